@@ -1,0 +1,29 @@
+# The two plug-in modules. Each links its own copy of the system's static
+# libraries whole (print entry points live in them and nothing else refers to
+# them). The version script keeps every C++ symbol local, so only the
+# extern "C" exports are visible to the host.
+set(KOVRA_MODULE_VERSION_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/module.map)
+
+function(kovra_module name)
+  cmake_parse_arguments(M "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_library(${name} SHARED ${M_SOURCES})
+  set(whole)
+  foreach(lib ${M_LIBRARIES})
+    if(TARGET ${lib})
+      list(APPEND whole "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    endif()
+  endforeach()
+  target_link_libraries(${name} PRIVATE ${whole})
+  target_link_options(${name} PRIVATE
+    "LINKER:--version-script=${KOVRA_MODULE_VERSION_SCRIPT}" "LINKER:--no-undefined")
+  set_target_properties(${name} PROPERTIES LINK_DEPENDS ${KOVRA_MODULE_VERSION_SCRIPT})
+endfunction()
+
+# Subsystem libraries in link order; a library that does not exist yet is skipped.
+kovra_module(faturix
+  SOURCES ${CMAKE_SOURCE_DIR}/framework/Faturix.cpp
+  LIBRARIES kovra_layouts kovra_freight kovra_notes kovra_finance kovra_edoc kovra_invoicing
+            kovra_services kovra_framework)
+kovra_module(vendix
+  SOURCES ${CMAKE_SOURCE_DIR}/fiscalnotes/Vendix.cpp
+  LIBRARIES kovra_fiscalnotes kovra_services kovra_framework)

@@ -1,0 +1,18 @@
+-- Cluster-wide roles: the application role and the ERP users (PostgreSQL login roles).
+-- Idempotent: roles outlive the databases that load this file.
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'kovra_user') THEN
+    CREATE ROLE kovra_user NOLOGIN;
+  END IF;
+  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'kovra') THEN
+    CREATE ROLE kovra LOGIN PASSWORD 'kovra';
+  END IF;
+  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'faturista') THEN
+    CREATE ROLE faturista LOGIN PASSWORD 'faturista';
+  END IF;
+  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'supervisor') THEN
+    CREATE ROLE supervisor LOGIN PASSWORD 'supervisor';
+  END IF;
+END $$;
+GRANT kovra_user TO kovra, faturista, supervisor;

@@ -1,0 +1,64 @@
+#include "Headless.h"
+#include "HostSession.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextStream>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+class WindowGrabber {
+public:
+  explicit WindowGrabber(QString dir) : dir(std::move(dir)) {}
+
+  // Grabs each visible top-level window once; then closes a modal one so that
+  // the entry point's modal loop ends.
+  void Sweep() {
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible() || grabbed.contains(w)) continue;
+      grabbed.insert(w);
+      if (dir.isEmpty()) continue;
+      QString name = w->objectName().isEmpty() ? w->windowTitle() : w->objectName();
+      name.replace(QRegularExpression("[^A-Za-z0-9_-]+"), "_");
+      const QString file = QDir(dir).filePath(QString("%1-%2.png").arg(++count, 2, 10, QChar('0')).arg(name));
+      w->grab().save(file);
+      QTextStream(stdout) << "grab: " << file << "\n";
+    }
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && grabbed.contains(modal)) modal->close();
+  }
+
+private:
+  QString dir;
+  QSet<const QWidget *> grabbed;  // top-level windows are only compared, never dereferenced
+  int count = 0;
+};
+
+} // namespace
+
+int HeadlessRun::Run(HostSession &session) {
+  QTextStream out(stdout);
+  for (const auto &m : session.Modules())
+    out << m->Path().section('/', -1) << ": " << m->Exports().join(' ') << "\n";
+  out.flush();
+  if (Call.isEmpty()) return 0;
+  if (!GrabDir.isEmpty()) QDir().mkpath(GrabDir);
+
+  WindowGrabber grabber(GrabDir);
+  QTimer sweep;
+  QObject::connect(&sweep, &QTimer::timeout, [&] { grabber.Sweep(); });
+  sweep.start(300);
+  const bool ok = session.CallEntryPoint(Call, Modal);
+  QApplication::processEvents();
+  grabber.Sweep();
+  sweep.stop();
+  for (QWidget *w : QApplication::topLevelWidgets()) w->close();
+  if (!ok) {
+    QTextStream(stderr) << session.Error() << "\n";
+    return 3;
+  }
+  return 0;
+}

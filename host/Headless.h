@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+class HostSession;
+
+// Runs without a display: reports the modules' exports, optionally calls one
+// entry point, and grabs every window it shows to PNG (closing modal ones so
+// the call returns). Returns the process exit code.
+struct HeadlessRun {
+  QString Call;      // entry point to call, empty for none
+  bool Modal = false;
+  QString GrabDir;   // folder of the PNG grabs, empty for none
+  int Run(HostSession &session);
+};

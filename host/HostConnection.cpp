@@ -1,0 +1,79 @@
+#include "HostConnection.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+
+void LoginParams::ReadEnvironment() {
+  auto env = [](const char *name) { return qEnvironmentVariable(name); };
+  if (!env("KOVRA_SERVER").isEmpty()) Server = env("KOVRA_SERVER");
+  if (!env("KOVRA_PORT").isEmpty()) Port = env("KOVRA_PORT").toInt();
+  if (!env("KOVRA_DATABASE").isEmpty()) Database = env("KOVRA_DATABASE");
+  if (!env("KOVRA_USER").isEmpty()) User = env("KOVRA_USER");
+  if (qEnvironmentVariableIsSet("KOVRA_PASSWORD")) Password = env("KOVRA_PASSWORD");
+  if (!env("KOVRA_LANGUAGE").isEmpty()) Language = env("KOVRA_LANGUAGE").toInt();
+  if (!env("KOVRA_COMPANY").isEmpty()) DefaultCompany = env("KOVRA_COMPANY").toInt();
+}
+
+HostConnection::~HostConnection() { Close(); }
+
+bool HostConnection::Open(const LoginParams &params) {
+  Close();
+  login = params;
+  const QByteArray host = params.Server.toUtf8(), port = QByteArray::number(params.Port),
+                   db = params.Database.toUtf8(), user = params.User.toUtf8(),
+                   password = params.Password.toUtf8();
+  const char *keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout",
+                        "application_name", "client_encoding", nullptr};
+  const char *values[] = {host.constData(), port.constData(), db.constData(), user.constData(),
+                          password.constData(), "10", "kovra-host", "UTF8", nullptr};
+  conn = PQconnectdbParams(keys, values, 0);
+  if (PQstatus(conn) != CONNECTION_OK) {
+    // libpq's text names the cause (refused, unknown host, authentication) but never the password
+    error = QString("Não foi possível conectar ao banco de dados %1 em %2:%3 como %4.\n%5")
+                .arg(params.Database, params.Server)
+                .arg(params.Port)
+                .arg(params.User, QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+    Close();
+    return false;
+  }
+  return true;
+}
+
+void HostConnection::Close() {
+  if (conn) PQfinish(conn);
+  conn = nullptr;
+}
+
+bool HostConnection::exec(const char *sql, int nParams, const char *const *values) {
+  PGresult *res = PQexecParams(conn, sql, nParams, nullptr, values, nullptr, nullptr, 0);
+  const bool ok = PQresultStatus(res) == PGRES_COMMAND_OK || PQresultStatus(res) == PGRES_TUPLES_OK;
+  if (!ok) error = QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+  PQclear(res);
+  return ok;
+}
+
+bool HostConnection::PublishSessionParameters() {
+  const QList<QPair<QString, QString>> rows = {
+      {"LANGUAGE", QString::number(login.Language)},
+      {"DEFAULT COMPANY", QString::number(login.DefaultCompany)},
+      {"SERVER NAME", QString("%1:%2/%3").arg(login.Server).arg(login.Port).arg(login.Database)},
+      {"USER NAME", login.User},
+  };
+  if (!exec("BEGIN")) return false;
+  ClearSessionParameters();
+  int order = 1;
+  for (const auto &[name, value] : rows) {
+    const QByteArray n = ("*BDE*" + name).toUtf8(), v = value.toUtf8(), o = QByteArray::number(order++);
+    const char *values[] = {n.constData(), v.constData(), o.constData()};
+    if (!exec("insert into kovra.kovra_session (name, c_value, n_value) values ($1, $2, $3)", 3, values)) {
+      exec("ROLLBACK");
+      return false;
+    }
+  }
+  return exec("COMMIT");
+}
+
+void HostConnection::ClearSessionParameters() {
+  exec("delete from kovra.kovra_session where name like '*BDE*%'");
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+#include <libpq-fe.h>
+
+// The host's own database session, opened from a login.
+struct LoginParams {
+  QString Server = "127.0.0.1";
+  int Port = 5432;
+  QString Database = "kovra_demo";
+  QString User;
+  QString Password;
+  int Language = 1;
+  int DefaultCompany = 1;
+
+  // Fills what the environment gives (KOVRA_SERVER, KOVRA_PORT, KOVRA_DATABASE,
+  // KOVRA_USER, KOVRA_PASSWORD, KOVRA_LANGUAGE, KOVRA_COMPANY).
+  void ReadEnvironment();
+};
+
+class HostConnection {
+public:
+  ~HostConnection();
+  // Opens the session; on failure returns false and sets Error to a message for the user.
+  bool Open(const LoginParams &params);
+  void Close();
+  PGconn *Handle() const { return conn; }
+  const QString &Error() const { return error; }
+
+  // Publishes the connection parameters for the next DBSync as rows of
+  // kovra.kovra_session ("*BDE*" + name, in n_value order). Never the password.
+  bool PublishSessionParameters();
+  // Removes what a module did not consume (a DBSync that failed midway).
+  void ClearSessionParameters();
+
+private:
+  bool exec(const char *sql, int nParams = 0, const char *const *values = nullptr);
+  PGconn *conn = nullptr;
+  LoginParams login;
+  QString error;
+};

@@ -1,0 +1,40 @@
+#include "LoginDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QSpinBox>
+
+LoginDialog::LoginDialog(const LoginParams &defaults, QWidget *parent)
+    : QDialog(parent), defaults(defaults) {
+  setWindowTitle("KOVRA - Login");
+  auto *form = new QFormLayout(this);
+  server = new QLineEdit(defaults.Server);
+  port = new QSpinBox;
+  port->setRange(1, 65535);
+  port->setValue(defaults.Port);
+  database = new QLineEdit(defaults.Database);
+  user = new QLineEdit(defaults.User);
+  password = new QLineEdit(defaults.Password);
+  password->setEchoMode(QLineEdit::Password);
+  form->addRow("Servidor", server);
+  form->addRow("Porta", port);
+  form->addRow("Banco de dados", database);
+  form->addRow("Usuário", user);
+  form->addRow("Senha", password);
+  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  form->addRow(buttons);
+  (defaults.User.isEmpty() ? user : password)->setFocus();
+}
+
+LoginParams LoginDialog::Params() const {
+  LoginParams p = defaults;
+  p.Server = server->text().trimmed();
+  p.Port = port->value();
+  p.Database = database->text().trimmed();
+  p.User = user->text().trimmed();
+  p.Password = password->text();
+  return p;
+}

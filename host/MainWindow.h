@@ -1,0 +1,19 @@
+#pragma once
+#include <QMainWindow>
+
+class HostSession;
+class QAction;
+
+// The host ERP's main window: the menus that open the modules' screens.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit MainWindow(HostSession &session, QWidget *parent = nullptr);
+
+private:
+  void addEntryPoint(QMenu *menu, const QString &caption, const QString &exportName);
+  void callEntryPoint(const QString &exportName);
+  void callPrintExport();
+  HostSession &session;
+  QAction *modal;
+};

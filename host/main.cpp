@@ -1,0 +1,79 @@
+// kovra-host: the host ERP's stand-in. Logs in, loads both modules, hands them
+// its database session and opens their screens from its menus.
+#include "Headless.h"
+#include "HostSession.h"
+#include "LoginDialog.h"
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QMessageBox>
+#include <QTextStream>
+
+int main(int argc, char **argv) {
+  const bool headless = [&] {
+    for (int i = 1; i < argc; ++i)
+      if (QByteArray(argv[i]) == "--headless") return true;
+    return false;
+  }();
+  if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("kovra-host");
+
+  QCommandLineParser cli;
+  cli.setApplicationDescription("KOVRA ERP host: loads the Faturix and Vendix modules.\n"
+                                "The password is taken from KOVRA_PASSWORD or the login dialog.");
+  cli.addHelpOption();
+  cli.addOptions({
+      {"headless", "Run without a display; report the exports, call --call, grab windows."},
+      {"server", "Database server.", "host"},
+      {"port", "Database port.", "port"},
+      {"database", "Database name.", "name"},
+      {"user", "User name.", "user"},
+      {"call", "Entry point to call in headless mode.", "export"},
+      {"modal", "Call the entry point modally."},
+      {"grab", "Folder for PNG grabs of the windows shown in headless mode.", "dir"},
+  });
+  cli.process(app);
+
+  LoginParams login;
+  login.ReadEnvironment();
+  if (cli.isSet("server")) login.Server = cli.value("server");
+  if (cli.isSet("port")) login.Port = cli.value("port").toInt();
+  if (cli.isSet("database")) login.Database = cli.value("database");
+  if (cli.isSet("user")) login.User = cli.value("user");
+
+  HostSession session(DefaultModuleDir());
+  auto fail = [&](int code) {
+    if (headless) QTextStream(stderr) << session.Error() << "\n";
+    else QMessageBox::critical(nullptr, "KOVRA", session.Error());
+    return code;
+  };
+
+  if (headless) {
+    if (!session.Login(login)) return fail(1);
+  } else {
+    for (;;) {
+      LoginDialog dialog(login);
+      if (dialog.exec() != QDialog::Accepted) return 0;
+      login = dialog.Params();
+      if (session.Login(login)) break;
+      QMessageBox::critical(nullptr, "KOVRA", session.Error());
+    }
+  }
+
+  for (const char *file : {"libfaturix.so", "libvendix.so"})
+    if (!session.LoadModule(file)) return fail(2);
+
+  int code = 0;
+  if (headless) {
+    HeadlessRun run{cli.value("call"), cli.isSet("modal"), cli.value("grab")};
+    code = run.Run(session);
+  } else {
+    MainWindow window(session);
+    window.show();
+    code = app.exec();
+  }
+  session.UnloadAll();
+  return code;
+}

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs the host with both modules on the demo database. Arguments go to kovra-host
+# (for example --headless --user faturista, with KOVRA_PASSWORD set).
+set -euo pipefail
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$ROOT/scripts/build.sh" >/dev/null
+"$ROOT/scripts/db.sh"
+export KOVRA_SERVER=${KOVRA_SERVER:-127.0.0.1}
+export KOVRA_PORT=${KOVRA_PORT:-$(eval "$("$ROOT/scripts/pg.sh" env)"; echo "$KOVRA_PGPORT")}
+export KOVRA_DATABASE=${KOVRA_DATABASE:-kovra_demo}
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --headless "* ]]; then
+  echo "run.sh: no display; add --headless (or run under a desktop or Xvfb)" >&2
+  exit 2
+fi
+exec "$ROOT/build/bin/kovra-host" "$@"

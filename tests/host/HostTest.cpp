@@ -1,0 +1,125 @@
+#include "HostSession.h"
+#include "KitConfig.h"
+#include "TestDatabase.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <link.h>
+
+namespace {
+
+LoginParams LoginFor(const TestDatabase &db, const QString &user, const QString &password) {
+  LoginParams p;
+  p.Server = "127.0.0.1";
+  p.Port = TestDatabase::Port();
+  p.Database = db.Name();
+  p.User = user;
+  p.Password = password;
+  return p;
+}
+
+QString Nm(const QStringList &args) {
+  QProcess nm;
+  nm.start("nm", args);
+  nm.waitForFinished();
+  return QString::fromLocal8Bit(nm.readAllStandardOutput());
+}
+
+QString ModuleFile(const char *name) { return QString(KOVRA_BUILD_BIN_DIR) + "/" + name; }
+
+} // namespace
+
+TEST(HostLogin, RefusesWrongCredentialsAndUnreachableServer) {
+  TestDatabase db;
+  HostSession session(KOVRA_BUILD_BIN_DIR);
+  EXPECT_FALSE(session.Login(LoginFor(db, "faturista", "errada")));
+  EXPECT_TRUE(session.Error().contains("Não foi possível conectar")) << session.Error().toStdString();
+  EXPECT_FALSE(session.Error().contains("errada"));
+
+  LoginParams unreachable = LoginFor(db, "faturista", "faturista");
+  unreachable.Port = 1;
+  EXPECT_FALSE(session.Login(unreachable));
+  EXPECT_TRUE(session.Login(LoginFor(db, "faturista", "faturista")));
+}
+
+TEST(HostModules, BothModulesLoadIntoOneProcessWithTheirOwnGlobals) {
+  TestDatabase db;
+  HostSession session(KOVRA_BUILD_BIN_DIR);
+  ASSERT_TRUE(session.Login(LoginFor(db, "faturista", "faturista")));
+  ModuleLoader *faturix = session.LoadModule("libfaturix.so");
+  ASSERT_NE(faturix, nullptr) << session.Error().toStdString();
+  ModuleLoader *vendix = session.LoadModule("libvendix.so");
+  ASSERT_NE(vendix, nullptr) << session.Error().toStdString();
+
+  EXPECT_TRUE(faturix->Exports().contains("DBSync"));
+  EXPECT_TRUE(vendix->Exports().contains("LibExit"));
+  EXPECT_NE(faturix->Resolve("DBSync"), vendix->Resolve("DBSync"));
+  // the framework's globals are hidden: the host cannot reach them by name
+  EXPECT_EQ(faturix->Resolve("Host"), nullptr);
+
+  // each module carries its own copy of the framework's module global
+  auto globalAddress = [](const QString &file, void *handle) -> quintptr {
+    const QRegularExpression line("^([0-9a-f]+) [bBdD] Host$", QRegularExpression::MultilineOption);
+    const auto match = line.match(Nm({"--defined-only", file}));
+    if (!match.hasMatch()) return 0;
+    link_map *map = nullptr;
+    dlinfo(handle, RTLD_DI_LINKMAP, &map);
+    return map->l_addr + match.captured(1).toULongLong(nullptr, 16);
+  };
+  void *fh = dlopen(ModuleFile("libfaturix.so").toUtf8(), RTLD_NOW | RTLD_NOLOAD);
+  void *vh = dlopen(ModuleFile("libvendix.so").toUtf8(), RTLD_NOW | RTLD_NOLOAD);
+  const quintptr fa = globalAddress(ModuleFile("libfaturix.so"), fh), va = globalAddress(ModuleFile("libvendix.so"), vh);
+  dlclose(fh);
+  dlclose(vh);
+  EXPECT_NE(fa, 0u);
+  EXPECT_NE(va, 0u);
+  EXPECT_NE(fa, va);
+
+  // the host published its parameters for each DBSync and left none behind
+  EXPECT_EQ(db.Scalar("select count(*) from kovra.kovra_session"), "0");
+}
+
+TEST(HostModules, OnlyCExportsAreVisible) {
+  for (const char *file : {"libfaturix.so", "libvendix.so"}) {
+    const QString symbols = Nm({"-D", "--defined-only", ModuleFile(file)});
+    EXPECT_FALSE(symbols.isEmpty()) << file;
+    EXPECT_FALSE(symbols.contains(QRegularExpression(" _Z"))) << file << "\n" << symbols.toStdString();
+  }
+}
+
+TEST(HostModules, MissingModuleOrExportIsReportedAndWritesNothing) {
+  TestDatabase db;
+  HostSession session(KOVRA_BUILD_BIN_DIR);
+  ASSERT_TRUE(session.Login(LoginFor(db, "faturista", "faturista")));
+  EXPECT_EQ(session.LoadModule("libnaoexiste.so"), nullptr);
+  EXPECT_TRUE(session.Error().contains("libnaoexiste.so"));
+  EXPECT_EQ(db.Scalar("select count(*) from kovra.kovra_session"), "0");
+
+  ASSERT_NE(session.LoadModule("libvendix.so"), nullptr);
+  EXPECT_FALSE(session.CallEntryPoint("nao_exportada", true));
+  EXPECT_TRUE(session.Error().contains("nao_exportada"));
+}
+
+TEST(HostHeadless, ReportsExportsAndFailsClearlyOnBadLogin) {
+  TestDatabase db;
+  auto run = [&](const QString &password, QString *out) {
+    QProcess host;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KOVRA_PASSWORD", password);
+    host.setProcessEnvironment(env);
+    host.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-host",
+               {"--headless", "--server", "127.0.0.1", "--port", QString::number(TestDatabase::Port()),
+                "--database", db.Name(), "--user", "faturista"});
+    host.waitForFinished(60000);
+    *out = QString::fromUtf8(host.readAllStandardOutput() + host.readAllStandardError());
+    return host.exitCode();
+  };
+  QString out;
+  EXPECT_EQ(run("faturista", &out), 0) << out.toStdString();
+  EXPECT_TRUE(out.contains(QRegularExpression("libfaturix.so: .*DBSync"))) << out.toStdString();
+  EXPECT_TRUE(out.contains(QRegularExpression("libvendix.so: .*DBSync"))) << out.toStdString();
+  EXPECT_EQ(run("errada", &out), 1);
+  EXPECT_TRUE(out.contains("Não foi possível conectar")) << out.toStdString();
+}

@@ -1,0 +1,83 @@
+#include "TestDatabase.h"
+
+#include <QByteArray>
+#include <atomic>
+#include <stdexcept>
+#include <unistd.h>
+
+QString TestDatabase::Host() { return qEnvironmentVariable("KOVRA_PGHOST"); }
+int TestDatabase::Port() { return qEnvironmentVariableIntValue("KOVRA_PGPORT"); }
+QString TestDatabase::Admin() { return qEnvironmentVariable("KOVRA_PGADMIN", "kovra_admin"); }
+
+static PGconn *connect(const QString &host, const QString &db, const QString &user, const QString &password) {
+  const QByteArray h = host.toUtf8(), p = QByteArray::number(TestDatabase::Port()), d = db.toUtf8(),
+                   u = user.toUtf8(), w = password.toUtf8();
+  const char *keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout", nullptr};
+  const char *values[] = {h.constData(), p.constData(), d.constData(), u.constData(),
+                          password.isNull() ? nullptr : w.constData(), "10", nullptr};
+  return PQconnectdbParams(keys, values, 0);
+}
+
+static void run(PGconn *conn, const QString &sql, QString *first = nullptr) {
+  PGresult *res = PQexec(conn, sql.toUtf8().constData());
+  const auto status = PQresultStatus(res);
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+    const std::string msg = std::string(PQresultErrorMessage(res)) + " in: " + sql.toStdString();
+    PQclear(res);
+    throw std::runtime_error(msg);
+  }
+  if (first && PQntuples(res) > 0) *first = QString::fromUtf8(PQgetvalue(res, 0, 0));
+  PQclear(res);
+}
+
+TestDatabase::TestDatabase() {
+  if (Host().isEmpty()) throw std::runtime_error("KOVRA_PGHOST is not set: run the tests through ctest");
+  static std::atomic<int> counter{0};
+  name = QString("test_%1_%2").arg(getpid()).arg(counter++);
+  PGconn *admin = connect(Host(), "postgres", Admin(), QString());
+  if (PQstatus(admin) != CONNECTION_OK) {
+    const std::string msg = PQerrorMessage(admin);
+    PQfinish(admin);
+    throw std::runtime_error("cannot reach the test cluster: " + msg);
+  }
+  try {
+    run(admin, QString("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    run(admin, QString("CREATE DATABASE %1 TEMPLATE kovra_template").arg(name));
+  } catch (...) {
+    PQfinish(admin);
+    throw;
+  }
+  PQfinish(admin);
+}
+
+TestDatabase::~TestDatabase() {
+  PGconn *admin = connect(Host(), "postgres", Admin(), QString());
+  if (PQstatus(admin) == CONNECTION_OK) {
+    try {
+      run(admin, QString("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    } catch (...) {
+    }
+  }
+  PQfinish(admin);
+}
+
+PGconn *TestDatabase::ConnectAdmin() const { return connect(Host(), name, Admin(), QString()); }
+
+PGconn *TestDatabase::ConnectAs(const QString &user, const QString &password) const {
+  return connect("127.0.0.1", name, user, password);
+}
+
+QString TestDatabase::Scalar(const QString &sql) const {
+  PGconn *c = ConnectAdmin();
+  QString value;
+  try {
+    run(c, sql, &value);
+  } catch (...) {
+    PQfinish(c);
+    throw;
+  }
+  PQfinish(c);
+  return value;
+}
+
+void TestDatabase::Exec(const QString &sql) const { Scalar(sql); }

@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <libpq-fe.h>
+
+// A database of the test's own, cloned from the reference template and dropped
+// afterwards, so that tests run in parallel and in any order.
+class TestDatabase {
+public:
+  TestDatabase();
+  ~TestDatabase();
+  TestDatabase(const TestDatabase &) = delete;
+  TestDatabase &operator=(const TestDatabase &) = delete;
+
+  const QString &Name() const { return name; }
+  // A new connection as the cluster's administrator (the caller finishes it).
+  PGconn *ConnectAdmin() const;
+  // A new connection over TCP as an ERP user with a password (may fail: check PQstatus).
+  PGconn *ConnectAs(const QString &user, const QString &password) const;
+  // Runs one statement as administrator and returns the first column of the first row.
+  QString Scalar(const QString &sql) const;
+  void Exec(const QString &sql) const;
+
+  static QString Host();  // the cluster's socket folder
+  static int Port();
+  static QString Admin();
+
+private:
+  QString name;
+};
