@@ -9,7 +9,8 @@ PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
 VAR="$ROOT/var/pg"
 DATA="$VAR/data"
 LOG="$VAR/server.log"
-export KOVRA_PGPORT=${KOVRA_PGPORT:-55432}
+# Each checkout has its own cluster on its own port (derived from its path).
+export KOVRA_PGPORT=${KOVRA_PGPORT:-$((54000 + 0x$(printf '%s' "$ROOT" | md5sum | cut -c1-4) % 1000))}
 ADMIN=kovra_admin
 
 # Unix socket paths are limited to ~107 bytes; fall back to a short private folder.
