@@ -8,6 +8,13 @@ LANGUAGE sql IMMUTABLE AS $$
   SELECT p_pid::text || ':' || to_char(p_inicio AT TIME ZONE 'UTC', 'YYYYMMDDHH24MISSUS')
 $$;
 
+-- The statistics hide a backend's start time from a role other than its login (the
+-- application role is set after login): read as the owner.
+CREATE OR REPLACE FUNCTION kovra.inicio_sessao() RETURNS timestamptz
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+  SELECT a.backend_start FROM pg_stat_activity a WHERE a.pid = pg_backend_pid()
+$$;
+
 -- Kept in a session setting after the first look-up: views filter on it row by row.
 CREATE OR REPLACE FUNCTION kovra.sessao_atual() RETURNS text
 LANGUAGE plpgsql STABLE AS $$
@@ -15,8 +22,7 @@ DECLARE
   k text := current_setting('kovra.sessao', true);
 BEGIN
   IF k IS NULL OR k = '' THEN
-    SELECT kovra.chave_sessao(a.pid, a.backend_start) INTO k
-      FROM pg_stat_activity a WHERE a.pid = pg_backend_pid();
+    k := kovra.chave_sessao(pg_backend_pid(), kovra.inicio_sessao());
     PERFORM set_config('kovra.sessao', k, false);
   END IF;
   RETURN k;
