@@ -79,11 +79,14 @@ void TPreviewWidget::Render() {
     const double scale = Scale();
     const QSizeF size = source->PageSizePoints(page) * scale;
     QImage image(size.toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const double dpi = 72.0 * scale;
+    image.setDotsPerMeterX(int(dpi / 0.0254));
+    image.setDotsPerMeterY(int(dpi / 0.0254));
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale, scale);
-    source->PaintPage(painter, page);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    source->PaintPage(painter, page, dpi);
     painter.end();
     canvas->setPixmap(QPixmap::fromImage(image));
   }

@@ -10,13 +10,14 @@ class QPainter;
 class QSpinBox;
 class QToolButton;
 
-// What a preview shows: pages of some size, painted in points (1/72 inch).
+// What a preview shows: pages of some size, painted on a device of the given
+// resolution (the painter is not scaled).
 class TPageSource {
 public:
   virtual ~TPageSource() = default;
   virtual int PageCount() const = 0;
   virtual QSizeF PageSizePoints(int pageIndex) const = 0;
-  virtual void PaintPage(QPainter &painter, int pageIndex) const = 0;
+  virtual void PaintPage(QPainter &painter, int pageIndex, double dotsPerInch) const = 0;
 };
 
 enum class TZoomMode { PageWidth, WholePage, Percent };

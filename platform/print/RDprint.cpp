@@ -64,7 +64,12 @@ public:
   explicit JobPages(const Job &job) : job(job) {}
   int PageCount() const override { return int(job.pages.size()); }
   QSizeF PageSizePoints(int i) const override { return textprint::PageSizePoints(job.pages.at(size_t(i))); }
-  void PaintPage(QPainter &painter, int i) const override { textprint::PaintPage(painter, job.pages.at(size_t(i))); }
+  void PaintPage(QPainter &painter, int i, double dotsPerInch) const override {
+    painter.save();
+    painter.scale(dotsPerInch / 72.0, dotsPerInch / 72.0);
+    textprint::PaintPage(painter, job.pages.at(size_t(i)));
+    painter.restore();
+  }
 
 private:
   const Job &job;
