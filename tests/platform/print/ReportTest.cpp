@@ -238,6 +238,18 @@ TEST(Report, PreviewShowsThePreparedPages) {
   r.report.Print();
   SetPreviewHook(nullptr);
   EXPECT_EQ(shown, 3);
+
+  // The viewer of a preview window: pages by number, clamped, with its events.
+  TppViewer viewer;
+  QStringList statuses;
+  viewer.OnStatusChange = [&](TComponent *) { statuses << viewer.Status(); };
+  viewer.SetReport(&r.report);
+  viewer.GotoPage(3);
+  viewer.NextPage();
+  EXPECT_EQ(viewer.AbsolutePageNo(), 3);
+  viewer.FirstPage();
+  EXPECT_EQ(statuses.last(), QStringLiteral("Page 1 of 3"));
+  EXPECT_TRUE(statuses.contains(QStringLiteral("Page 3 of 3")));
 }
 
 TEST(ReportText, ValuesFollowTheirDisplayFormats) {
