@@ -47,7 +47,7 @@ void SetPortTarget(const QString &port, const QString &target) { PortTable().ins
 QString PortTarget(const QString &port) {
   const QString mapped = PortTable().value(port.toUpper());
   if (!mapped.isEmpty()) return mapped;
-  if (IsPath(port)) return port;
+  if (IsPath(port) || Available().contains(port)) return port;
   const QString fallback = Default();
   if (fallback.isEmpty())
     throw EPrinterError(QStringLiteral("Printer port \"%1\" has no printer: no port target is set and CUPS has no default printer").arg(port));

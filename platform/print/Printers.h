@@ -20,7 +20,8 @@ QString Default();  // empty when CUPS has no default destination
 
 // Where a printer port of the original installations ("LPT1", "PRN") sends its
 // jobs here: a CUPS queue name, or a path (a device such as /dev/usb/lp0, or a
-// file). Ports without an entry go to the default CUPS destination.
+// file). A port without an entry that names a CUPS queue or a path goes there;
+// any other goes to the default CUPS destination.
 void SetPortTarget(const QString &port, const QString &target);
 QString PortTarget(const QString &port);
 

@@ -139,10 +139,10 @@ QString DefaultFormat(const QVariant &value, const QString &displayFormat) {
 }
 
 // The part of a line that fits the width, kept from the side it is aligned to.
-QString Fit(const QString &line, const TReportFont &font, double widthMm, TAlignment alignment) {
+QString Fit(const QString &line, const TReportFont &font, double widthMm, int alignment) {
   QString text = line;
   while (!text.isEmpty() && TextWidthMm(text, font) > widthMm + 1e-6) {
-    if (alignment == taRightJustify) text.remove(0, 1);
+    if (alignment == reportalign::Right) text.remove(0, 1);
     else text.chop(1);
   }
   return text;
@@ -314,7 +314,7 @@ void TReportShape::Emit(TReportPage &page, double x, double y) const {
     page.ops.push_back(op);
   };
   switch (shape) {
-    case stRectangle: {
+    case qrsRectangle: {
       TReportDrawOp op;
       op.kind = TReportDrawOp::Rect;
       op.rect = r;
@@ -323,13 +323,13 @@ void TReportShape::Emit(TReportPage &page, double x, double y) const {
       page.ops.push_back(op);
       break;
     }
-    case stHorLine: line({r.left(), r.center().y()}, {r.right(), r.center().y()}); break;
-    case stVertLine: line({r.center().x(), r.top()}, {r.center().x(), r.bottom()}); break;
-    case stTopAndBottom:
+    case qrsHorLine: line({r.left(), r.center().y()}, {r.right(), r.center().y()}); break;
+    case qrsVertLine: line({r.center().x(), r.top()}, {r.center().x(), r.bottom()}); break;
+    case qrsTopAndBottom:
       line(r.topLeft(), r.topRight());
       line(r.bottomLeft(), r.bottomRight());
       break;
-    case stLeftAndRight:
+    case qrsRightAndLeft:
       line(r.topLeft(), r.bottomLeft());
       line(r.topRight(), r.bottomRight());
       break;
@@ -625,7 +625,7 @@ void TCustomReport::PaintPage(QPainter &painter, int pageIndex, double dpi) cons
       case TReportDrawOp::Text: {
         painter.setFont(QtFont(op.font));
         painter.setPen(op.font.Color);
-        const Qt::Alignment align = op.alignment == taRightJustify ? Qt::AlignRight : op.alignment == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+        const Qt::Alignment align = op.alignment == reportalign::Right ? Qt::AlignRight : op.alignment == reportalign::Center ? Qt::AlignHCenter : Qt::AlignLeft;
         painter.drawText(px(op.rect), int(align | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine), op.text);
         break;
       }

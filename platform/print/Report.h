@@ -25,7 +25,11 @@ class TReportGroup;
 class TReportSubDetail;
 class QPainter;
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+// Text alignment of a printable. The values are those of the VCL's TAlignment
+// (taLeftJustify, taRightJustify, taCenter), which report code passes as they are.
+namespace reportalign {
+enum : int { Left = 0, Right = 1, Center = 2 };
+}
 enum TReportOrientation { poPortrait, poLandscape };
 
 // Fonts are drawn with DejaVu Sans (DejaVu Sans Mono for "Courier" and other
@@ -46,7 +50,7 @@ struct TReportDrawOp {
   QRectF rect;
   QString text;
   TReportFont font;
-  TAlignment alignment = taLeftJustify;
+  int alignment = reportalign::Left;
   QColor color = Qt::black;  // pen of lines, fill of rectangles (invalid: none)
   double penWidth = 0.2;     // mm
   QImage image;
@@ -89,8 +93,8 @@ public:
   bool Enabled() const { return visible; }
   void SetEnabled(bool value) { visible = value; }
   TReportFont &Font() { return font; }
-  TAlignment Alignment() const { return alignment; }
-  void SetAlignment(TAlignment value) { alignment = value; }
+  int Alignment() const { return alignment; }
+  void SetAlignment(int value) { alignment = value; }
   bool WordWrap() const { return wordWrap; }
   void SetWordWrap(bool value) { wordWrap = value; }
   // A stretching item grows downwards with its wrapped text, and its band with it.
@@ -117,7 +121,7 @@ protected:
 private:
   TReportBand *band;
   bool visible = true;
-  TAlignment alignment = taLeftJustify;
+  int alignment = reportalign::Left;
   bool wordWrap = false;
   bool stretch = false;
   bool autoSize = true;
@@ -208,13 +212,13 @@ private:
   QString displayFormat;
 };
 
-enum TShapeType { stRectangle, stHorLine, stVertLine, stTopAndBottom, stLeftAndRight };
+enum TReportShapeType { qrsRectangle, qrsHorLine, qrsVertLine, qrsTopAndBottom, qrsRightAndLeft };
 
 class TReportShape : public TReportItem {
 public:
   using TReportItem::TReportItem;
-  TShapeType Shape() const { return shape; }
-  void SetShape(TShapeType value) { shape = value; }
+  TReportShapeType Shape() const { return shape; }
+  void SetShape(TReportShapeType value) { shape = value; }
   double PenWidth() const { return penWidth; }
   void SetPenWidth(double mm) { penWidth = mm; }
   QColor BrushColor() const { return brush; }
@@ -222,7 +226,7 @@ public:
   void Emit(TReportPage &page, double x, double y) const override;
 
 private:
-  TShapeType shape = stRectangle;
+  TReportShapeType shape = qrsRectangle;
   double penWidth = 0.2;
   QColor brush;  // invalid: not filled
 };

@@ -84,7 +84,7 @@ TppDBMemo::TppDBMemo(TReportBand *band) : TppDBText(band) {
   SetStretch(true);
 }
 
-TppLine::TppLine(TReportBand *band) : TReportShape(band) { SetShape(stHorLine); }
+TppLine::TppLine(TReportBand *band) : TReportShape(band) { SetShape(qrsHorLine); }
 
 class TppViewer::Pages : public TPageSource {
 public:

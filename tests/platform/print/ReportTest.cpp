@@ -32,7 +32,7 @@ TppDBText *Field(TReportBand *band, const QString &field, double left, double wi
   text->SetDataField(field);
   text->SetBounds(left, 1, width, 5);
   text->SetDisplayFormat(format);
-  if (!format.isEmpty()) text->SetAlignment(taRightJustify);
+  if (!format.isEmpty()) text->SetAlignment(reportalign::Right);
   return text;
 }
 
@@ -50,7 +50,7 @@ TppDBCalc *Calc(TReportBand *band, TCalcType type, TReportGroup *reset, double l
   calc->SetResetGroup(reset);
   calc->SetDisplayFormat(type == dcSum ? QStringLiteral("#,0.00") : QString());
   calc->SetBounds(left, 1, 40, 5);
-  calc->SetAlignment(taRightJustify);
+  calc->SetAlignment(reportalign::Right);
   return calc;
 }
 
@@ -69,7 +69,7 @@ struct NotesReport {
     pages->SetVarType(vtPageNoDesc);
     pages->SetDisplayFormat(QStringLiteral("Página %1 de %2"));
     pages->SetBounds(140, 1, 50, 5);
-    pages->SetAlignment(taRightJustify);
+    pages->SetAlignment(reportalign::Right);
     auto *detail = new TppDetailBand(&report);
     detail->SetHeight(6);
     Field(detail, "NOTA", 20, 30);
