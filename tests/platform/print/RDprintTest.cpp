@@ -3,7 +3,7 @@
 #include "PrintPreview.h"
 #include "RDprint.h"
 
-#include <QDir>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -96,7 +96,8 @@ TEST_F(RDprintTest, TwoPageJobGivesRecordGridAndEscPOfItsGoldenFiles) {
 TEST_F(RDprintTest, PdfPagesCarryTheSameText) {
   TRDprint rd;
   PrintSampleJob(rd);
-  const QString pdf = QDir::temp().filePath(QStringLiteral("kovra-print-two-page-job.pdf"));
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("two-page-job.pdf"));
   rd.SalvarPdf(pdf);
   QProcess info;
   info.start(QStringLiteral("pdfinfo"), {pdf});

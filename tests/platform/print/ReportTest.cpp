@@ -2,7 +2,7 @@
 #include "PrintPreview.h"
 #include "ReportComponents.h"
 
-#include <QDir>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -117,7 +117,8 @@ QString Money(double value) { return FormatReportValue(value, QStringLiteral("#,
 TEST(Report, TwoGroupsAndSummaryGiveTheExpectedPagesAndTotalsInThePdf) {
   auto notes = Notes(15);
   NotesReport r(notes.get());
-  const QString pdf = QDir::temp().filePath(QStringLiteral("kovra-report-two-groups.pdf"));
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("two-groups.pdf"));
   r.report.SetDeviceType(QStringLiteral("PDFFile"));
   r.report.SetTextFileName(pdf);
   r.report.Print();
