@@ -1,0 +1,30 @@
+#include "Classes.h"
+
+#include <algorithm>
+
+TComponent::TComponent(TComponent *AOwner) {
+  if (AOwner) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  while (!components.empty()) delete components.back();  // each child removes itself
+  if (owner) owner->RemoveComponent(this);
+}
+
+TComponent *TComponent::FindComponent(const QString &componentName) const {
+  if (componentName.isEmpty()) return nullptr;
+  for (TComponent *c : components)
+    if (c->name.compare(componentName, Qt::CaseInsensitive) == 0) return c;
+  return nullptr;
+}
+
+void TComponent::InsertComponent(TComponent *component) {
+  if (component->owner) component->owner->RemoveComponent(component);
+  components.push_back(component);
+  component->owner = this;
+}
+
+void TComponent::RemoveComponent(TComponent *component) {
+  components.erase(std::remove(components.begin(), components.end(), component), components.end());
+  component->owner = nullptr;
+}
