@@ -360,7 +360,11 @@ QString TField::plainText(const QVariant &v) const {
   }
 }
 
-QString TField::AsString() const { return plainText(Value()); }
+QString TField::AsString() const {
+  QString text;
+  if (!validating && dataSet && dataSet->FieldText(this, text)) return text;
+  return plainText(Value());
+}
 
 void TField::SetAsString(const QString &value) { SetValue(value); }
 
@@ -385,6 +389,8 @@ qint64 TField::AsLargeInt() const {
 }
 
 double TField::AsFloat() const {
+  double d;
+  if (!validating && dataSet && dataSet->FieldFloat(this, d)) return d;
   const QVariant v = Value();
   if (v.isNull()) return 0;
   switch (v.typeId()) {
@@ -396,6 +402,8 @@ double TField::AsFloat() const {
 }
 
 QDateTime TField::AsDateTime() const {
+  QDateTime dt;
+  if (!validating && dataSet && dataSet->FieldDateTime(this, dt)) return dt;
   const QVariant v = Value();
   if (v.isNull()) return QDateTime();
   switch (v.typeId()) {
@@ -951,6 +959,27 @@ QVariant TDataSet::FieldValue(const TField *field) const {
   return rec ? recordValue(*rec, field) : QVariant();
 }
 
+const TDataSet::Record *TDataSet::fetchedRecord(const TField *field) const {
+  if (field->FieldKind() != fkData || field->column < 0 || readRecord || state != dsBrowse || !source) return nullptr;
+  const Record *rec = currentRecord();
+  return rec && rec->Source >= 0 && rec->Values.isEmpty() ? rec : nullptr;
+}
+
+bool TDataSet::FieldFloat(const TField *field, double &value) const {
+  const Record *rec = fetchedRecord(field);
+  return rec && source->Float(rec->Source, field->column, value);
+}
+
+bool TDataSet::FieldText(const TField *field, QString &value) const {
+  const Record *rec = fetchedRecord(field);
+  return rec && source->Text(rec->Source, field->column, value);
+}
+
+bool TDataSet::FieldDateTime(const TField *field, QDateTime &value) const {
+  const Record *rec = fetchedRecord(field);
+  return rec && source->DateTime(rec->Source, field->column, value);
+}
+
 QVariant TDataSet::FieldOldValue(const TField *field) const {
   if (field->FieldKind() != fkData || field->slot < 0) return FieldValue(field);
   const Record *rec = readRecord ? readRecord : currentRecord();
@@ -1086,8 +1115,9 @@ quint64 TDataSet::currentId() const {
 void TDataSet::rebuildView(quint64 curId) {
   view.clear();
   view.reserve(records.size());
+  const bool filtering = filtered && (filterExpr || OnFilterRecord);
   for (int i = 0; i < int(records.size()); ++i)
-    if (accepts(i)) view.push_back(i);
+    if (filtering ? accepts(i) : records[size_t(i)].Status != usDeleted) view.push_back(i);
   cursor = 0;
   if (curId)
     for (int i = 0; i < int(view.size()); ++i)

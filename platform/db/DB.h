@@ -474,6 +474,10 @@ public:
   virtual int RowCount() const = 0;
   virtual QVariant Value(int row, int column) const = 0;
   virtual bool IsNull(int row, int column) const = 0;
+  // Number and text of a non-null value without a variant in between (false: use Value).
+  virtual bool Float(int row, int column, double &value) const { return false; }
+  virtual bool Text(int row, int column, QString &value) const { return false; }
+  virtual bool DateTime(int row, int column, QDateTime &value) const { return false; }
 };
 
 class TDataSet : public TComponent {
@@ -586,6 +590,10 @@ public:
 
   // ---- for TField, TDataSource and update objects
   QVariant FieldValue(const TField *field) const;
+  // Fast reads of a fetched, unchanged row (false: read through FieldValue).
+  bool FieldFloat(const TField *field, double &value) const;
+  bool FieldText(const TField *field, QString &value) const;
+  bool FieldDateTime(const TField *field, QDateTime &value) const;
   QVariant FieldOldValue(const TField *field) const;
   void SetFieldValue(TField *field, const QVariant &value);
   bool FieldModified(const TField *field) const;
@@ -627,6 +635,7 @@ private:
   class FilterExpr;
 
   const Record *currentRecord() const;
+  const Record *fetchedRecord(const TField *field) const;
   Record *currentRecord();
   QVariant recordValue(const Record &rec, const TField *field) const;
   QVariantList materialize(const Record &rec) const;

@@ -118,7 +118,14 @@ QDateTime parseTimestamp(const char *s, int len) {
     }
     time = QTime(num(11, 2), num(14, 2), num(17, 2), ms);
   }
-  return QDateTime(date, time);
+  // Local time as the server's wall clock. Building a local QDateTime asks the C
+  // library for the zone each time (a file lookup); the offset of each date and hour
+  // is asked once instead.
+  thread_local QHash<qint64, int> offsets;
+  const qint64 key = date.toJulianDay() * 24 + time.hour();
+  auto it = offsets.constFind(key);
+  if (it == offsets.constEnd()) it = offsets.insert(key, QDateTime(date, time).offsetFromUtc());
+  return QDateTime(date, time, Qt::OffsetFromUTC, *it);
 }
 
 QVariant pgValue(TFieldType type, const char *s, int len) {
@@ -146,6 +153,25 @@ public:
   QVariant Value(int row, int column) const override {
     if (PQgetisnull(res.get(), row, column)) return QVariant();
     return pgValue(types[size_t(column)], PQgetvalue(res.get(), row, column), PQgetlength(res.get(), row, column));
+  }
+  bool Float(int row, int column, double &value) const override {
+    if (types[size_t(column)] != ftFloat || PQgetisnull(res.get(), row, column)) return false;
+    const char *s = PQgetvalue(res.get(), row, column);
+    value = 0;
+    std::from_chars(s, s + PQgetlength(res.get(), row, column), value);
+    return true;
+  }
+  bool DateTime(int row, int column, QDateTime &value) const override {
+    if (types[size_t(column)] != ftDateTime) return false;
+    value = PQgetisnull(res.get(), row, column)
+                ? QDateTime()
+                : parseTimestamp(PQgetvalue(res.get(), row, column), PQgetlength(res.get(), row, column));
+    return true;
+  }
+  bool Text(int row, int column, QString &value) const override {
+    if (types[size_t(column)] != ftString) return false;
+    value = QString::fromUtf8(PQgetvalue(res.get(), row, column), PQgetlength(res.get(), row, column));
+    return true;  // null reads as empty text, as AsString gives it
   }
 
 private:
@@ -706,12 +732,17 @@ TQuery::~TQuery() {
 void TQuery::queryChanged() {
   Close();
   prepared = false;
-  if (!paramCheck) return;
+  paramsStale = paramCheck;
+}
+
+void TQuery::parseParams() const {
+  if (!paramsStale) return;
   try {
     params.Rebuild(oracle::ParseParams(sql.Text()));
   } catch (const std::exception &e) {
     throw EDatabaseError(QString::fromUtf8(e.what()));
   }
+  paramsStale = false;
 }
 
 void TQuery::Prepare() {
@@ -725,6 +756,7 @@ void TQuery::Prepare() {
 }
 
 void TQuery::paramsFromMaster() {
+  parseParams();
   TDataSource *ds = masterLink.DataSource();
   if (!ds || !ds->DataSet() || !ds->DataSet()->Active()) return;
   for (int i = 0; i < params.Count(); ++i) {

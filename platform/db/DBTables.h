@@ -183,9 +183,18 @@ public:
   // Changing the text closes the query and rebuilds its parameters (values of
   // parameters that keep their name are kept).
   TDBStringList *SQL() { return &sql; }
-  TParams &Params() { return params; }
-  TParam *ParamByName(const QString &name) const { return params.ParamByName(name); }
-  int ParamCount() const { return params.Count(); }
+  TParams &Params() {
+    parseParams();
+    return params;
+  }
+  TParam *ParamByName(const QString &name) const {
+    parseParams();
+    return params.ParamByName(name);
+  }
+  int ParamCount() const {
+    parseParams();
+    return params.Count();
+  }
   bool ParamCheck() const { return paramCheck; }
   void SetParamCheck(bool value) { paramCheck = value; }
 
@@ -225,10 +234,14 @@ private:
   };
 
   void queryChanged();
+  // The parameters follow the text; a text is parsed when they are asked for (lines
+  // are added one at a time, and a half-written text need not parse).
+  void parseParams() const;
   void paramsFromMaster();
 
   TDBStringList sql;
-  TParams params;
+  mutable TParams params;
+  mutable bool paramsStale = false;
   bool paramCheck = true, prepared = false;
   int rowsAffected = 0;
   bool lastWasBlock = false;
