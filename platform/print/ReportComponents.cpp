@@ -1,10 +1,18 @@
 #include "ReportComponents.h"
 
+#include "DB.h"
 #include "Printers.h"
 
 #include <QPainter>
 #include <QRegularExpression>
 #include <stdexcept>
+
+TQuickRep::~TQuickRep() = default;
+
+void TQuickRep::SetDataSet(TDataSet *dataSet) {
+  dataSetSource = dataSet ? std::make_unique<TDataSetReportSource>(dataSet) : nullptr;
+  SetDataSource(dataSetSource.get());
+}
 
 TQRChildBand::TQRChildBand(TQuickRep *report, TReportBand *parent) : TReportBand(report, rbChild), parent(parent) {
   parent->SetChildBand(this);
@@ -51,6 +59,11 @@ QString TQRExpr::Text() const {
     case Aggregate: break;
   }
   return TReportCalc::Text();
+}
+
+void TppDBPipeline::SetDataSource(TDataSource *dataSource) {
+  dataSetSource = dataSource && dataSource->DataSet() ? std::make_unique<TDataSetReportSource>(dataSource->DataSet()) : nullptr;
+  source = dataSetSource.get();
 }
 
 TReportDataSource &TppDBPipeline::Source() const {

@@ -1,8 +1,10 @@
 #pragma once
 #include "PrintPreview.h"
 #include "Report.h"
+#include "ReportDataSet.h"
 
 #include <QPointer>
+#include <memory>
 
 // The report components under the names of the two report tools the reports
 // were designed with. Both are the engine of Report.h; these classes only give
@@ -12,11 +14,17 @@
 
 class TQuickRep : public TCustomReport {
 public:
+  ~TQuickRep() override;
   using TCustomReport::TCustomReport;
   TReportDataSource *DataSet() const { return DataSource(); }
   void SetDataSet(TReportDataSource *value) { SetDataSource(value); }
+  // The report's rows come from a dataset of the database layer.
+  void SetDataSet(TDataSet *dataSet);
   // QuickReport's Print goes to the printer; Preview opens the preview window.
   void Print() { PrintToPrinter(PrinterName()); }
+
+private:
+  std::unique_ptr<TDataSetReportSource> dataSetSource;
 };
 
 class TQRBand : public TReportBand {
@@ -120,6 +128,8 @@ public:
   using TComponent::TComponent;
   TReportDataSource *DataSource() const { return source; }
   void SetDataSource(TReportDataSource *value) { source = value; }
+  // The pipeline reads the dataset of a data source of the database layer.
+  void SetDataSource(TDataSource *dataSource);
 
   void First() override { Source().First(); }
   void Next() override { Source().Next(); }
@@ -131,6 +141,7 @@ public:
 private:
   TReportDataSource &Source() const;
   TReportDataSource *source = nullptr;
+  std::unique_ptr<TDataSetReportSource> dataSetSource;
 };
 
 class TppReport : public TCustomReport {
