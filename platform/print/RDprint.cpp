@@ -1,0 +1,297 @@
+#include "RDprint.h"
+
+#include "EscP.h"
+#include "Printers.h"
+#include "PrintPreview.h"
+#include "TextPainter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPainter>
+#include <QToolButton>
+
+namespace {
+
+using namespace textprint;
+
+std::function<bool(TRDprint &)> &SetupHook() {
+  static std::function<bool(TRDprint &)> hook;
+  return hook;
+}
+
+std::function<void(const TRDprint &, const Job &)> &SpoolHook() {
+  static std::function<void(const TRDprint &, const Job &)> hook;
+  return hook;
+}
+
+const char *const kFontNames[] = {"normal", "negrito", "italico", "sublinhado", "expandido", "comp12", "comp15", "comp17", "comp20"};
+const char *const kLppNames[] = {"Seis", "Oito"};
+const char *const kPitchNames[] = {"S05cpp", "S10cpp", "S12cpp", "S15cpp", "S17cpp", "S20cpp"};
+const int kPitches[] = {5, 10, 12, 15, 17, 20};
+
+QString Quote(const QString &text) {
+  QString quoted = QStringLiteral("\"");
+  for (QChar c : text) {
+    if (c == '"' || c == '\\') quoted += '\\', quoted += c;
+    else if (c == '\r') quoted += QLatin1String("\\r");
+    else if (c == '\n') quoted += QLatin1String("\\n");
+    else if (c == '\t') quoted += QLatin1String("\\t");
+    else if (c.unicode() < 0x20 || c.unicode() == 0x7F) quoted += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    else quoted += c;
+  }
+  return quoted + '"';
+}
+
+unsigned AttributesOf(TFonteSet fonts) {
+  unsigned attributes = 0;
+  if (fonts.Contains(negrito)) attributes |= Bold;
+  if (fonts.Contains(italico)) attributes |= Italic;
+  if (fonts.Contains(sublinhado)) attributes |= Underline;
+  if (fonts.Contains(expandido)) attributes |= Expanded;
+  if (fonts.Contains(comp12)) attributes |= Pitch12;
+  if (fonts.Contains(comp15)) attributes |= Pitch15;
+  if (fonts.Contains(comp17)) attributes |= Pitch17;
+  if (fonts.Contains(comp20)) attributes |= Pitch20;
+  return attributes;
+}
+
+// A text job as a preview shows it.
+class JobPages : public TPageSource {
+public:
+  explicit JobPages(const Job &job) : job(job) {}
+  int PageCount() const override { return int(job.pages.size()); }
+  QSizeF PageSizePoints(int i) const override { return textprint::PageSizePoints(job.pages.at(size_t(i))); }
+  void PaintPage(QPainter &painter, int i, double dotsPerInch) const override {
+    painter.save();
+    painter.scale(dotsPerInch / 72.0, dotsPerInch / 72.0);
+    textprint::PaintPage(painter, job.pages.at(size_t(i)));
+    painter.restore();
+  }
+
+private:
+  const Job &job;
+};
+
+}  // namespace
+
+TFonteSet::TFonteSet(std::initializer_list<TFonte> fonts) {
+  for (TFonte f : fonts) bits |= 1u << f;
+}
+
+QString TFonteSet::Text() const {
+  QStringList names;
+  for (int f = normal; f <= comp20; ++f)
+    if (bits & (1u << f)) names << QString::fromLatin1(kFontNames[f]);
+  return '[' + names.join(QLatin1String(", ")) + ']';
+}
+
+void TOpcoesPreview::SetPreview(bool value) {
+  preview = value;
+  owner->Record(QStringLiteral("OpcoesPreview.Preview := %1").arg(value ? "True" : "False"));
+}
+
+void TOpcoesPreview::SetBotaoImprimir(TBotaoPreview value) {
+  botaoImprimir = value;
+  owner->Record(QStringLiteral("OpcoesPreview.BotaoImprimir := %1").arg(value == Ativo ? "Ativo" : "Inativo"));
+}
+
+void TOpcoesPreview::SetBotaoSetup(TBotaoPreview value) {
+  botaoSetup = value;
+  owner->Record(QStringLiteral("OpcoesPreview.BotaoSetup := %1").arg(value == Ativo ? "Ativo" : "Inativo"));
+}
+
+TRDprint::TRDprint(TComponent *AOwner) : TComponent(AOwner) { opcoesPreview.owner = this; }
+
+TRDprint::~TRDprint() = default;
+
+void TRDprint::SetSetupHook(std::function<bool(TRDprint &)> hook) { SetupHook() = std::move(hook); }
+
+void TRDprint::SetSpoolHook(std::function<void(const TRDprint &, const textprint::Job &)> hook) { SpoolHook() = std::move(hook); }
+
+// Settings changed while a job is open are part of its record; before Abrir
+// they show in the settings that Abrir records.
+void TRDprint::Record(const QString &call) {
+  if (open) job.calls << call;
+}
+
+void TRDprint::SetTamanhoQteLinhas(int value) {
+  geometry.lines = value;
+  Record(QStringLiteral("TamanhoQteLinhas := %1").arg(value));
+}
+
+void TRDprint::SetTamanhoQteColunas(int value) {
+  geometry.columns = value;
+  Record(QStringLiteral("TamanhoQteColunas := %1").arg(value));
+}
+
+void TRDprint::SetTamanhoQteLPP(TTamanhoQteLPP value) {
+  lpp = value;
+  Record(QStringLiteral("TamanhoQteLPP := %1").arg(kLppNames[value]));
+}
+
+void TRDprint::SetFonteTamanhoPadrao(TFonteTamanhoPadrao value) {
+  fontePadrao = value;
+  Record(QStringLiteral("FonteTamanhoPadrao := %1").arg(kPitchNames[value]));
+}
+
+void TRDprint::SetUsaGerenciadorImpr(bool value) {
+  usaGerenciador = value;
+  Record(QStringLiteral("UsaGerenciadorImpr := %1").arg(value ? "True" : "False"));
+}
+
+void TRDprint::SetPortaComunicacao(const QString &value) {
+  porta = value;
+  Record(QStringLiteral("PortaComunicacao := %1").arg(Quote(value)));
+}
+
+void TRDprint::SetAcentuacao(TAcentuacao value) {
+  acentuacao = value;
+  Record(QStringLiteral("Acentuacao := %1").arg(value == Transliterate ? "Transliterate" : "SemAcento"));
+}
+
+void TRDprint::SetImpressora(const QString &value) {
+  impressora = value;
+  Record(QStringLiteral("Impressora := %1").arg(Quote(value)));
+}
+
+Geometry TRDprint::CurrentGeometry() const {
+  Geometry g = geometry;
+  g.linesPerInch = lpp == Oito ? 8 : 6;
+  g.pitch = kPitches[fontePadrao];
+  return g;
+}
+
+void TRDprint::StartPage() {
+  Page page;
+  page.geometry = CurrentGeometry();
+  job.pages.push_back(std::move(page));
+}
+
+bool TRDprint::Abrir() {
+  // A job opened again before it was ended is dropped: it never prints.
+  job = textprint::Job{};
+  job.title = titulo.isEmpty() ? Name() : titulo;
+  open = true;
+  printed = false;
+  destination.clear();
+  Record(QStringLiteral("Abrir [%1 x %2, %3, %4]")
+             .arg(geometry.lines)
+             .arg(geometry.columns)
+             .arg(kLppNames[lpp], kPitchNames[fontePadrao]));
+  StartPage();
+  return true;
+}
+
+bool TRDprint::Setup() {
+  const bool confirmed = SetupHook() ? SetupHook()(*this) : ShowSetupDialog();
+  Record(QStringLiteral("Setup -> %1").arg(confirmed ? "True" : "False"));
+  if (!confirmed) {
+    open = false;
+    if (OnCancel) OnCancel(this);
+  }
+  return confirmed;
+}
+
+bool TRDprint::ShowSetupDialog() {
+  QDialog dialog;
+  dialog.setWindowTitle(QStringLiteral("Printer set-up"));
+  auto *printer = new QComboBox;
+  printer->addItems(printers::Available());
+  printer->setCurrentText(impressora.isEmpty() ? printers::Default() : impressora);
+  auto *preview = new QCheckBox;
+  preview->setChecked(opcoesPreview.preview);
+  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto *form = new QFormLayout(&dialog);
+  form->addRow(QStringLiteral("Printer"), printer);
+  form->addRow(QStringLiteral("Preview"), preview);
+  form->addRow(buttons);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  impressora = printer->currentText();
+  opcoesPreview.preview = preview->isChecked();
+  return true;
+}
+
+void TRDprint::Place(int Linha, int Coluna, const QString &Texto, unsigned attributes, const QString &call) {
+  if (!open) {
+    job.calls << call + QLatin1String(" -> no open job");
+    return;
+  }
+  if (Linha < 1 || Linha > 999 || Coluna < 1) {
+    Record(call + QLatin1String(" -> outside the page"));
+    if (OnErro) OnErro(this, Linha, Coluna, Texto);
+    return;
+  }
+  Record(call);
+  QString printable;
+  printable.reserve(Texto.size());
+  for (QChar c : Texto)
+    if (c.unicode() >= 0x20 && c.unicode() != 0x7F) printable += c;
+  if (acentuacao == SemAcento) printable = StripAccents(printable);
+  if (printable.isEmpty()) return;
+  job.pages.back().texts.push_back({Linha, Coluna, printable, attributes});
+}
+
+void TRDprint::Imp(int Linha, int Coluna, const QString &Texto) {
+  Place(Linha, Coluna, Texto, 0, QStringLiteral("Imp(%1, %2, %3)").arg(Linha).arg(Coluna).arg(Quote(Texto)));
+}
+
+void TRDprint::ImpF(int Linha, int Coluna, const QString &Texto, TFonteSet Fonte) {
+  Place(Linha, Coluna, Texto, AttributesOf(Fonte),
+        QStringLiteral("ImpF(%1, %2, %3, %4)").arg(Linha).arg(Coluna).arg(Quote(Texto), Fonte.Text()));
+}
+
+void TRDprint::Novapagina() {
+  if (!open) {
+    job.calls << QStringLiteral("Novapagina -> no open job");
+    return;
+  }
+  Record(QStringLiteral("Novapagina"));
+  StartPage();
+}
+
+void TRDprint::Fechar() {
+  if (!open) {
+    job.calls << QStringLiteral("Fechar -> no open job");
+    return;
+  }
+  Record(QStringLiteral("Fechar"));
+  open = false;
+  if (opcoesPreview.preview) Preview();
+  else Spool();
+}
+
+QByteArray TRDprint::EscP() const { return EncodeEscP(job, codePage); }
+
+void TRDprint::SalvarPdf(const QString &path) const { WritePdf(job, path); }
+
+void TRDprint::Imprimir() { Spool(); }
+
+void TRDprint::Spool() {
+  printed = false;
+  destination.clear();
+  if (SpoolHook()) {
+    SpoolHook()(*this, job);
+    destination = QStringLiteral("spool hook");
+  } else {
+    const QString target = usaGerenciador ? (impressora.isEmpty() ? printers::Default() : impressora) : printers::PortTarget(porta);
+    if (target.isEmpty()) throw EPrinterError(QStringLiteral("No printer was chosen and CUPS has no default printer"));
+    printers::Deliver(EscP(), target, job.title);
+    destination = target;
+  }
+  printed = true;
+}
+
+void TRDprint::Preview() {
+  JobPages pages(job);
+  TPrintPreviewDialog dialog(pages, job.title);
+  dialog.PrintButton()->setEnabled(opcoesPreview.botaoImprimir == Ativo);
+  dialog.SetupButton()->setEnabled(opcoesPreview.botaoSetup == Ativo);
+  dialog.OnPrint = [this] { Spool(); };
+  dialog.OnSetup = [this] { SetupHook() ? SetupHook()(*this) : ShowSetupDialog(); };
+  ShowPreview(dialog);
+}

@@ -1,0 +1,708 @@
+#include "Report.h"
+
+#include "Printers.h"
+#include "PrintPreview.h"
+#include "ReportFonts.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QToolButton>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Text is measured on a fixed 1200 dpi device, so that widths and line breaks
+// do not depend on where the report is shown.
+constexpr double kMeasureDpi = 1200;
+
+const QImage &MeasureDevice() {
+  static const QImage device = [] {
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(std::lround(kMeasureDpi / 0.0254)));
+    image.setDotsPerMeterY(int(std::lround(kMeasureDpi / 0.0254)));
+    return image;
+  }();
+  return device;
+}
+
+double PxToMm(double px) { return px / kMeasureDpi * 25.4; }
+double MmToPx(double mm) { return mm / 25.4 * kMeasureDpi; }
+
+QFont QtFont(const TReportFont &f) {
+  const bool fixed = f.Name.contains(QLatin1String("Courier"), Qt::CaseInsensitive) || f.Name.contains(QLatin1String("Mono"), Qt::CaseInsensitive);
+  QFont font(fixed ? printfonts::MonoFamily() : printfonts::SansFamily());
+  font.setPointSizeF(f.Size);
+  font.setBold(f.Bold);
+  font.setItalic(f.Italic);
+  font.setUnderline(f.Underline);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+std::function<QString(const QVariant &, const QString &)> &Formatter() {
+  static std::function<QString(const QVariant &, const QString &)> formatter;
+  return formatter;
+}
+
+// Picture masks of the float formats: "0" a digit always shown, "#" a digit
+// shown when significant, "," anywhere asks for thousands grouping, "." marks
+// the decimals; text before and after the digits is kept; ";" separates the
+// masks of positive, negative and zero values.
+QString FormatNumber(double value, const QString &displayFormat) {
+  const QStringList sections = displayFormat.split(';');
+  QString mask = sections[0];
+  bool minus = value < 0;
+  if (value < 0 && sections.size() > 1 && !sections[1].isEmpty()) mask = sections[1], minus = false;
+  else if (value == 0 && sections.size() > 2 && !sections[2].isEmpty()) mask = sections[2];
+  int start = -1, end = -1;
+  for (int i = 0; i < mask.size(); ++i) {
+    if (QStringLiteral("0#,.").contains(mask[i]) && start < 0) start = i;
+    if (mask[i] == '0' || mask[i] == '#') end = i;
+  }
+  if (start < 0 || end < 0) return mask;
+  const QString core = mask.mid(start, end - start + 1);
+  const bool thousands = core.contains(',');
+  const int point = core.indexOf('.');
+  const QString integerMask = point < 0 ? core : core.left(point);
+  const QString decimalMask = point < 0 ? QString() : core.mid(point + 1);
+  const int minInteger = integerMask.count('0');
+  const int decimals = decimalMask.count('0') + decimalMask.count('#');
+  const int minDecimals = decimalMask.count('0');
+
+  QString digits = QString::number(std::fabs(value), 'f', decimals);
+  QString integerPart = digits.section('.', 0, 0);
+  QString decimalPart = digits.section('.', 1);
+  while (decimalPart.size() > minDecimals && decimalPart.endsWith('0')) decimalPart.chop(1);
+  if (integerPart == QLatin1String("0") && minInteger == 0) integerPart.clear();
+  while (integerPart.size() < minInteger) integerPart.prepend('0');
+  if (thousands)
+    for (int i = integerPart.size() - 3; i > 0; i -= 3) integerPart.insert(i, '.');
+  QString number = integerPart;
+  if (!decimalPart.isEmpty()) number += ',' + decimalPart;
+  if (minus && (integerPart.contains(QRegularExpression("[1-9]")) || decimalPart.contains(QRegularExpression("[1-9]")))) number.prepend('-');
+  return mask.left(start).remove('"') + number + mask.mid(end + 1).remove('"');
+}
+
+// Date masks as the run time writes them ("dd/mm/yyyy hh:nn:ss").
+QString FormatDate(const QDateTime &value, const QString &displayFormat) {
+  QString qtMask;
+  for (int i = 0; i < displayFormat.size();) {
+    auto run = [&](QChar c) {
+      int n = 0;
+      while (i + n < displayFormat.size() && displayFormat[i + n].toLower() == c) ++n;
+      return n;
+    };
+    const QChar c = displayFormat[i].toLower();
+    const int n = (c == 'd' || c == 'm' || c == 'y' || c == 'h' || c == 'n' || c == 's') ? run(c) : 1;
+    if (c == 'm') qtMask += QString(n, 'M');
+    else if (c == 'n') qtMask += QString(n, 'm');
+    else if (c == 'd' || c == 'y' || c == 'h' || c == 's') qtMask += QString(n, c);
+    else qtMask += '\'' + QString(displayFormat[i]) + '\'';
+    i += n;
+  }
+  return value.toString(qtMask);
+}
+
+QString DefaultFormat(const QVariant &value, const QString &displayFormat) {
+  if (value.isNull() || !value.isValid()) return {};
+  switch (value.typeId()) {
+    case QMetaType::QDate:
+      return FormatDate(value.toDate().startOfDay(), displayFormat.isEmpty() ? QStringLiteral("dd/mm/yyyy") : displayFormat);
+    case QMetaType::QDateTime: {
+      const QDateTime dt = value.toDateTime();
+      const QString mask = !displayFormat.isEmpty() ? displayFormat
+                           : dt.time() == QTime(0, 0) ? QStringLiteral("dd/mm/yyyy")
+                                                      : QStringLiteral("dd/mm/yyyy hh:nn:ss");
+      return FormatDate(dt, mask);
+    }
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+      if (!displayFormat.isEmpty()) return FormatNumber(value.toDouble(), displayFormat);
+      return QString::number(value.toDouble(), 'g', 15).replace('.', ',');
+    case QMetaType::Bool:
+      return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+      return value.toString();
+  }
+}
+
+// The part of a line that fits the width, kept from the side it is aligned to.
+QString Fit(const QString &line, const TReportFont &font, double widthMm, int alignment) {
+  QString text = line;
+  while (!text.isEmpty() && TextWidthMm(text, font) > widthMm + 1e-6) {
+    if (alignment == reportalign::Right) text.remove(0, 1);
+    else text.chop(1);
+  }
+  return text;
+}
+
+template <class T>
+std::vector<T *> ItemsOfType(const std::vector<TReportBand *> &bands) {
+  std::vector<T *> found;
+  for (TReportBand *band : bands)
+    for (TReportItem *item : band->Items())
+      if (auto *t = dynamic_cast<T *>(item)) found.push_back(t);
+  return found;
+}
+
+// A prepared report as the preview shows it.
+class ReportPages : public TPageSource {
+public:
+  explicit ReportPages(const TCustomReport &report) : report(report) {}
+  int PageCount() const override { return report.PageCount(); }
+  QSizeF PageSizePoints(int) const override { return {report.PageWidth() / 25.4 * 72, report.PageHeight() / 25.4 * 72}; }
+  void PaintPage(QPainter &painter, int i, double dpi) const override { report.PaintPage(painter, i, dpi); }
+
+private:
+  const TCustomReport &report;
+};
+
+}  // namespace
+
+QString FormatReportValue(const QVariant &value, const QString &displayFormat) {
+  return Formatter() ? Formatter()(value, displayFormat) : DefaultFormat(value, displayFormat);
+}
+
+void SetReportFormatter(std::function<QString(const QVariant &, const QString &)> formatter) { Formatter() = std::move(formatter); }
+
+double TextWidthMm(const QString &text, const TReportFont &font) {
+  return PxToMm(QFontMetricsF(QtFont(font), &MeasureDevice()).horizontalAdvance(text));
+}
+
+double LineHeightMm(const TReportFont &font) { return PxToMm(QFontMetricsF(QtFont(font), &MeasureDevice()).lineSpacing()); }
+
+QStringList WrapText(const QString &text, const TReportFont &font, double widthMm) {
+  QStringList lines;
+  const QFont qfont = QtFont(font);
+  for (QString paragraph : QString(text).remove('\r').split('\n')) {
+    if (paragraph.isEmpty()) {
+      lines << QString();
+      continue;
+    }
+    QTextLayout layout(paragraph, qfont, &MeasureDevice());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(MmToPx(widthMm));
+      QString piece = paragraph.mid(line.textStart(), line.textLength());
+      while (piece.endsWith(' ')) piece.chop(1);
+      lines << piece;
+    }
+    layout.endLayout();
+  }
+  return lines;
+}
+
+// ---- items
+
+TReportItem::TReportItem(TReportBand *band) : TComponent(band), band(band) {}
+
+TCustomReport *TReportItem::Report() const { return band->Report(); }
+
+double TReportItem::NeededHeight() const {
+  if (!stretch) return Height();
+  const QString text = Text();
+  const int lines = wordWrap ? int(WrapText(text, font, Width()).size()) : int(text.split('\n').size());
+  return std::max(Height(), lines * LineHeightMm(font));
+}
+
+void TReportItem::Emit(TReportPage &page, double x, double y) const {
+  const QString text = Text();
+  if (text.isEmpty()) return;
+  const double lineHeight = LineHeightMm(font);
+  QStringList lines = wordWrap ? WrapText(text, font, Width()) : QString(text).remove('\r').split('\n');
+  const int fitting = stretch ? int(lines.size()) : std::max(1, int(Height() / lineHeight + 1e-6));
+  for (int i = 0; i < std::min(int(lines.size()), fitting); ++i) {
+    TReportDrawOp op;
+    op.kind = TReportDrawOp::Text;
+    op.rect = QRectF(x + Left(), y + Top() + i * lineHeight, Width(), lineHeight);
+    op.text = autoSize ? lines[i] : Fit(lines[i], font, Width(), alignment);
+    op.font = font;
+    op.alignment = alignment;
+    page.ops.push_back(op);
+  }
+}
+
+TReportMemo::TReportMemo(TReportBand *band) : TReportItem(band) { SetWordWrap(true); }
+
+QString TReportDBText::Text() const {
+  TReportDataSource *source = dataSource ? dataSource : Report()->SourceOf(Band());
+  if (!source) return {};
+  return FormatReportValue(source->FieldValue(dataField), displayFormat);
+}
+
+TReportCalc::TReportCalc(TReportBand *band) : TReportDBText(band) {}
+
+void TReportCalc::Reset() {
+  sum = 0;
+  count = 0;
+  min = max = QVariant();
+}
+
+void TReportCalc::Accumulate() {
+  ++count;
+  if (calcType == dcCount || DataField().isEmpty()) return;
+  TReportDataSource *source = DataSource() ? DataSource() : Report()->SourceOf(Band());
+  const QVariant value = source->FieldValue(DataField());
+  if (value.isNull()) return;
+  sum += value.toDouble();
+  if (!min.isValid() || QVariant::compare(value, min) == QPartialOrdering::Less) min = value;
+  if (!max.isValid() || QVariant::compare(value, max) == QPartialOrdering::Greater) max = value;
+}
+
+QVariant TReportCalc::Value() const {
+  switch (calcType) {
+    case dcSum: return sum;
+    case dcCount: return count;
+    case dcMin: return min;
+    case dcMax: return max;
+    case dcAverage: return count ? QVariant(sum / count) : QVariant(0.0);
+  }
+  return {};
+}
+
+QString TReportCalc::Text() const { return FormatReportValue(Value(), DisplayFormat()); }
+
+QString TReportSystemVariable::Text() const {
+  const TCustomReport *report = Report();
+  switch (varType) {
+    case vtPageNo: return QString::number(report->PageNumber());
+    case vtPageCount: return QString::number(report->PageCount());
+    case vtPageNoDesc:
+      return QString(displayFormat.isEmpty() ? QStringLiteral("%1/%2") : displayFormat).arg(report->PageNumber()).arg(report->PageCount());
+    case vtPrintDate: return FormatDate(report->PrintTime(), displayFormat.isEmpty() ? QStringLiteral("dd/mm/yyyy") : displayFormat);
+    case vtPrintTime: return FormatDate(report->PrintTime(), displayFormat.isEmpty() ? QStringLiteral("hh:nn:ss") : displayFormat);
+    case vtPrintDateTime:
+      return FormatDate(report->PrintTime(), displayFormat.isEmpty() ? QStringLiteral("dd/mm/yyyy hh:nn:ss") : displayFormat);
+    case vtDetailNo: return QString::number(report->RecordNumber());
+    case vtReportTitle: return report->ReportTitle();
+  }
+  return {};
+}
+
+void TReportSystemVariable::Emit(TReportPage &page, double x, double y) const {
+  const size_t before = page.ops.size();
+  TReportItem::Emit(page, x, y);
+  // The page count is known only when the whole report is laid out.
+  if ((varType == vtPageCount || varType == vtPageNoDesc) && page.ops.size() > before) {
+    TReportDrawOp &op = page.ops.back();
+    op.pageCountPending = true;
+    op.pendingFormat = varType == vtPageCount ? QStringLiteral("%2")
+                       : displayFormat.isEmpty()  ? QStringLiteral("%1/%2")
+                                                  : displayFormat;
+  }
+}
+
+void TReportShape::Emit(TReportPage &page, double x, double y) const {
+  const QRectF r(x + Left(), y + Top(), Width(), Height());
+  auto line = [&](QPointF a, QPointF b) {
+    TReportDrawOp op;
+    op.kind = TReportDrawOp::Line;
+    op.rect = QRectF(a, b);
+    op.penWidth = penWidth;
+    page.ops.push_back(op);
+  };
+  switch (shape) {
+    case qrsRectangle: {
+      TReportDrawOp op;
+      op.kind = TReportDrawOp::Rect;
+      op.rect = r;
+      op.penWidth = penWidth;
+      op.color = brush;
+      page.ops.push_back(op);
+      break;
+    }
+    case qrsHorLine: line({r.left(), r.center().y()}, {r.right(), r.center().y()}); break;
+    case qrsVertLine: line({r.center().x(), r.top()}, {r.center().x(), r.bottom()}); break;
+    case qrsTopAndBottom:
+      line(r.topLeft(), r.topRight());
+      line(r.bottomLeft(), r.bottomRight());
+      break;
+    case qrsRightAndLeft:
+      line(r.topLeft(), r.bottomLeft());
+      line(r.topRight(), r.bottomRight());
+      break;
+  }
+}
+
+void TReportImage::Emit(TReportPage &page, double x, double y) const {
+  if (picture.isNull()) return;
+  QRectF r(x + Left(), y + Top(), Width(), Height());
+  if (keepAspect) {
+    const QSizeF fitted = QSizeF(picture.size()).scaled(r.size(), Qt::KeepAspectRatio);
+    r.setSize(fitted);
+  }
+  TReportDrawOp op;
+  op.kind = TReportDrawOp::Image;
+  op.rect = r;
+  op.image = picture;
+  page.ops.push_back(op);
+}
+
+// ---- bands and groups
+
+TReportBand::TReportBand(TCustomReport *report, TBandType type) : TComponent(report), report(report), type(type) { report->Register(this); }
+
+TReportBand::~TReportBand() { report->Unregister(this); }
+
+std::vector<TReportItem *> TReportBand::Items() const {
+  std::vector<TReportItem *> items;
+  for (int i = 0; i < ComponentCount(); ++i)
+    if (auto *item = dynamic_cast<TReportItem *>(Components(i))) items.push_back(item);
+  return items;
+}
+
+TReportGroup::TReportGroup(TCustomReport *report) : TComponent(report), report(report) { report->Register(this); }
+
+TReportGroup::~TReportGroup() { report->Unregister(this); }
+
+TReportSubDetail::TReportSubDetail(TCustomReport *report) : TReportBand(report, rbSubDetail) {}
+
+// ---- report
+
+TCustomReport::TCustomReport(TComponent *AOwner) : TComponent(AOwner) {}
+
+TCustomReport::~TCustomReport() {
+  // Bands and groups unregister themselves: free them while the lists live.
+  while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+}
+
+void TCustomReport::Unregister(TReportBand *band) { bands.erase(std::remove(bands.begin(), bands.end(), band), bands.end()); }
+
+void TCustomReport::Unregister(TReportGroup *group) { groups.erase(std::remove(groups.begin(), groups.end(), group), groups.end()); }
+
+void TCustomReport::SetPaperSize(double widthMm, double heightMm) {
+  paperWidth = widthMm;
+  paperHeight = heightMm;
+}
+
+void TCustomReport::SetMargins(double left, double top, double right, double bottom) {
+  margins.left = left;
+  margins.top = top;
+  margins.right = right;
+  margins.bottom = bottom;
+}
+
+std::vector<TReportBand *> TCustomReport::Bands() const { return bands; }
+
+TReportBand *TCustomReport::BandOfType(TBandType type) const {
+  for (TReportBand *band : bands)
+    if (band->BandType() == type) return band;
+  return nullptr;
+}
+
+TReportDataSource *TCustomReport::SourceOf(const TReportBand *band) const {
+  if (auto *sub = dynamic_cast<const TReportSubDetail *>(band)) return sub->DataSource();
+  for (TReportBand *b : bands) {
+    if (auto *sub = dynamic_cast<TReportSubDetail *>(b); sub && (sub->HeaderBand() == band || sub->FooterBand() == band)) return sub->DataSource();
+    if (b->ChildBand() == band) return SourceOf(b);
+  }
+  return dataSource;
+}
+
+double TCustomReport::BandHeight(TReportBand *band) const {
+  double height = band->Height();
+  for (TReportItem *item : band->Items())
+    if (item->Visible()) height = std::max(height, item->Top() + item->NeededHeight());
+  return height;
+}
+
+double TCustomReport::FooterHeight() const {
+  TReportBand *footer = BandOfType(rbPageFooter);
+  return footer && footer->Visible() ? BandHeight(footer) : 0;
+}
+
+void TCustomReport::ResetCalcs(TReportGroup *group) {
+  for (TReportCalc *calc : ItemsOfType<TReportCalc>(bands))
+    if (calc->ResetGroup() == group) calc->Reset();
+}
+
+void TCustomReport::AccumulateCalcs(TReportDataSource *source) {
+  for (TReportCalc *calc : ItemsOfType<TReportCalc>(bands))
+    if ((calc->DataSource() ? calc->DataSource() : SourceOf(calc->Band())) == source) calc->Accumulate();
+}
+
+std::vector<QVariant> TCustomReport::BreakValues() const {
+  std::vector<QVariant> values;
+  for (TReportGroup *group : groups) values.push_back(group->BreakField().isEmpty() ? QVariant() : dataSource->FieldValue(group->BreakField()));
+  return values;
+}
+
+int TCustomReport::BreakLevel(const std::vector<QVariant> &previous) const {
+  const std::vector<QVariant> current = BreakValues();
+  for (size_t g = 0; g < groups.size(); ++g)
+    if (current[g] != previous[g]) return int(g);
+  return int(groups.size());
+}
+
+void TCustomReport::StartPage() {
+  pages.emplace_back();
+  ++pageNumber;
+  y = margins.top;
+  inPageBands = true;
+  if (pageNumber > 1 || firstPageHeader) PrintBand(BandOfType(rbPageHeader));
+  if (pageNumber == 1) PrintBand(BandOfType(rbTitle));
+  PrintBand(BandOfType(rbColumnHeader));
+  inPageBands = false;
+  pageEmpty = true;
+}
+
+void TCustomReport::EndPage() {
+  TReportBand *footer = BandOfType(rbPageFooter);
+  if (!footer) return;
+  inPageBands = true;
+  y = PageHeight() - margins.bottom - BandHeight(footer);
+  PrintBand(footer);
+  inPageBands = false;
+}
+
+bool TCustomReport::PrintBand(TReportBand *band) {
+  if (!band || !band->Visible()) return false;
+  bool print = true;
+  if (band->BeforePrint) band->BeforePrint(band, print);
+  if (!print || !band->Visible()) {
+    if (band->AfterPrint) band->AfterPrint(band, false);
+    return false;
+  }
+  for (TReportItem *item : band->Items())
+    if (item->Visible() && item->OnPrint) item->OnPrint(item);
+  const double height = BandHeight(band);
+  if (!inPageBands) {
+    const double limit = PageHeight() - margins.bottom - FooterHeight();
+    if ((band->ForceNewPage() && !pageEmpty) || (y + height > limit + 1e-6 && !pageEmpty)) {
+      EndPage();
+      StartPage();
+    }
+  }
+  TReportPage &page = pages.back();
+  const QRectF area(margins.left, y, ContentWidth(), height);
+  if (band->Color().isValid()) {
+    TReportDrawOp fill;
+    fill.kind = TReportDrawOp::Rect;
+    fill.rect = area;
+    fill.color = band->Color();
+    fill.penWidth = 0;
+    page.ops.push_back(fill);
+  }
+  for (TReportItem *item : band->Items())
+    if (item->Visible()) item->Emit(page, margins.left, y);
+  const TBandFrame &frame = band->Frame();
+  auto edge = [&](bool draw, QPointF a, QPointF b) {
+    if (!draw) return;
+    TReportDrawOp op;
+    op.kind = TReportDrawOp::Line;
+    op.rect = QRectF(a, b);
+    op.penWidth = frame.Width;
+    page.ops.push_back(op);
+  };
+  edge(frame.DrawTop, area.topLeft(), area.topRight());
+  edge(frame.DrawBottom, area.bottomLeft(), area.bottomRight());
+  edge(frame.DrawLeft, area.topLeft(), area.bottomLeft());
+  edge(frame.DrawRight, area.topRight(), area.bottomRight());
+  y += height;
+  if (!inPageBands) pageEmpty = false;
+  if (band->AfterPrint) band->AfterPrint(band, true);
+  PrintBand(band->ChildBand());
+  PrintSubDetails(band);
+  return true;
+}
+
+void TCustomReport::PrintSubDetails(TReportBand *master) {
+  for (TReportBand *band : std::vector<TReportBand *>(bands))
+    if (auto *sub = dynamic_cast<TReportSubDetail *>(band); sub && sub->Master() == master) RunSubDetail(sub);
+}
+
+void TCustomReport::RunSubDetail(TReportSubDetail *sub) {
+  TReportDataSource *source = sub->DataSource();
+  if (!source) return;
+  source->First();
+  const bool empty = source->Eof();
+  if (empty && !sub->PrintIfEmpty()) return;
+  for (TReportCalc *calc : ItemsOfType<TReportCalc>(bands))
+    if (!calc->ResetGroup() && (calc->DataSource() ? calc->DataSource() : SourceOf(calc->Band())) == source) calc->Reset();
+  PrintBand(sub->HeaderBand());
+  if (empty) PrintBand(sub);
+  for (; !empty && !source->Eof(); source->Next()) {
+    AccumulateCalcs(source);
+    PrintBand(sub);
+  }
+  PrintBand(sub->FooterBand());
+}
+
+void TCustomReport::ResolvePageCounts() {
+  const int count = PageCount();
+  for (size_t p = 0; p < pages.size(); ++p)
+    for (TReportDrawOp &op : pages[p].ops)
+      if (op.pageCountPending) {
+        op.text = QString(op.pendingFormat).arg(p + 1).arg(count);
+        op.pageCountPending = false;
+      }
+}
+
+void TCustomReport::Prepare() {
+  pages.clear();
+  pageNumber = 0;
+  recordNumber = 0;
+  printTime = fixedPrintTime.isValid() ? fixedPrintTime : QDateTime::currentDateTime();
+  for (TReportCalc *calc : ItemsOfType<TReportCalc>(bands)) calc->Reset();
+  if (BeforePrint) BeforePrint(this);
+  bool hasRows = true;
+  if (dataSource) {
+    dataSource->First();
+    hasRows = !dataSource->Eof();
+  }
+  if (!hasRows && !printIfEmpty) {
+    if (AfterPrint) AfterPrint(this);
+    return;
+  }
+  StartPage();
+  TReportBand *detail = BandOfType(rbDetail);
+  if (!dataSource) {
+    recordNumber = 1;
+    PrintBand(detail);
+  } else if (hasRows) {
+    std::vector<QVariant> previous;
+    for (bool first = true;; first = false) {
+      ++recordNumber;
+      const int level = first ? 0 : BreakLevel(previous);
+      for (size_t g = size_t(level); g < groups.size(); ++g) {
+        ResetCalcs(groups[g]);
+        if (groups[g]->NewPage() && !pageEmpty) {
+          EndPage();
+          StartPage();
+        }
+        PrintBand(groups[g]->HeaderBand());
+      }
+      AccumulateCalcs(dataSource);
+      PrintBand(detail);
+      previous = BreakValues();
+      dataSource->Next();
+      const bool eof = dataSource->Eof();
+      const int nextLevel = eof ? 0 : BreakLevel(previous);
+      if (nextLevel < int(groups.size())) {
+        // Footers print while the source still stands on the group's last row.
+        if (!eof) dataSource->Prior();
+        for (int g = int(groups.size()) - 1; g >= nextLevel; --g) PrintBand(groups[size_t(g)]->FooterBand());
+        if (!eof) dataSource->Next();
+      }
+      if (eof) break;
+    }
+  }
+  PrintBand(BandOfType(rbSummary));
+  if (lastPageFooter) EndPage();
+  ResolvePageCounts();
+  if (AfterPrint) AfterPrint(this);
+}
+
+QStringList TCustomReport::PageTexts(int pageIndex) const {
+  std::vector<const TReportDrawOp *> texts;
+  for (const TReportDrawOp &op : pages.at(size_t(pageIndex)).ops)
+    if (op.kind == TReportDrawOp::Text) texts.push_back(&op);
+  std::stable_sort(texts.begin(), texts.end(), [](const TReportDrawOp *a, const TReportDrawOp *b) {
+    return std::abs(a->rect.top() - b->rect.top()) > 0.01 ? a->rect.top() < b->rect.top() : a->rect.left() < b->rect.left();
+  });
+  QStringList result;
+  for (const TReportDrawOp *op : texts) result << op->text;
+  return result;
+}
+
+void TCustomReport::PaintPage(QPainter &painter, int pageIndex, double dpi) const {
+  const double f = dpi / 25.4;
+  auto px = [f](const QRectF &r) { return QRectF(r.left() * f, r.top() * f, r.width() * f, r.height() * f); };
+  for (const TReportDrawOp &op : pages.at(size_t(pageIndex)).ops) {
+    switch (op.kind) {
+      case TReportDrawOp::Text: {
+        painter.setFont(QtFont(op.font));
+        painter.setPen(op.font.Color);
+        const Qt::Alignment align = op.alignment == reportalign::Right ? Qt::AlignRight : op.alignment == reportalign::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+        painter.drawText(px(op.rect), int(align | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine), op.text);
+        break;
+      }
+      case TReportDrawOp::Rect:
+        painter.setPen(op.penWidth > 0 ? QPen(Qt::black, op.penWidth * f) : QPen(Qt::NoPen));
+        painter.setBrush(op.color.isValid() ? QBrush(op.color) : QBrush(Qt::NoBrush));
+        painter.drawRect(px(op.rect));
+        painter.setBrush(Qt::NoBrush);
+        break;
+      case TReportDrawOp::Line:
+        painter.setPen(QPen(op.color, op.penWidth * f));
+        painter.drawLine(px(op.rect).topLeft(), px(op.rect).bottomRight());
+        break;
+      case TReportDrawOp::Image:
+        painter.drawImage(px(op.rect), op.image);
+        break;
+    }
+  }
+}
+
+void TCustomReport::Print() {
+  switch (deviceType) {
+    case dtScreen: Preview(); break;
+    case dtPrinter: PrintToPrinter(printerName); break;
+    case dtPDFFile: ExportToPdf(fileName); break;
+  }
+}
+
+void TCustomReport::Preview() {
+  Prepare();
+  ReportPages source(*this);
+  TPrintPreviewDialog dialog(source, title.isEmpty() ? Name() : title);
+  dialog.SetupButton()->hide();
+  // The pages shown are the ones printed: printing from the preview does not lay them out again.
+  dialog.OnPrint = [this] { PrintPrepared(printerName); };
+  ShowPreview(dialog);
+}
+
+void TCustomReport::PrintToPrinter(const QString &name) {
+  Prepare();
+  PrintPrepared(name);
+}
+
+void TCustomReport::PrintPrepared(const QString &name) {
+  const QString target = name.isEmpty() ? printers::Default() : name;
+  if (target.isEmpty()) throw EPrinterError(QStringLiteral("No printer was chosen and CUPS has no default printer"));
+  if (!printers::Available().contains(target)) throw EPrinterError(QStringLiteral("Printer \"%1\" is not available").arg(target));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPrinterName(target);
+  printer.setDocName(title.isEmpty() ? Name() : title);
+  printer.setFullPage(true);
+  printer.setPageSize(QPageSize(QSizeF(paperWidth, paperHeight), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+  printer.setPageOrientation(orientation == poPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+  if (!printer.isValid()) throw EPrinterError(QStringLiteral("Printer \"%1\" is not available").arg(target));
+  QPainter painter;
+  if (!painter.begin(&printer)) throw EPrinterError(QStringLiteral("Printer \"%1\" did not accept the report").arg(target));
+  for (int i = 0; i < PageCount(); ++i) {
+    if (i > 0) printer.newPage();
+    PaintPage(painter, i, printer.resolution());
+  }
+  if (!painter.end() || printer.printerState() == QPrinter::Error)
+    throw EPrinterError(QStringLiteral("Printer \"%1\" did not accept the report").arg(target));
+}
+
+void TCustomReport::ExportToPdf(const QString &path) {
+  Prepare();
+  QPdfWriter writer(path);
+  writer.setResolution(int(kMeasureDpi));
+  writer.setTitle(title);
+  writer.setCreator(QStringLiteral("kovra"));
+  writer.setPageLayout(QPageLayout(QPageSize(QSizeF(PageWidth(), PageHeight()), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                                   QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  QPainter painter;
+  if (!painter.begin(&writer)) throw EPrinterError(QStringLiteral("Cannot write the PDF file %1").arg(path));
+  for (int i = 0; i < PageCount(); ++i) {
+    if (i > 0) writer.newPage();
+    PaintPage(painter, i, kMeasureDpi);
+  }
+  painter.end();
+}

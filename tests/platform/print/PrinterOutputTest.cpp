@@ -1,0 +1,92 @@
+#include "Printers.h"
+#include "RDprint.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A stand-in for CUPS's lp: keeps its arguments and input, refuses the queue "missing".
+class FakeLp : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    QFile script(dir.filePath("lp"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\n"
+                                "printf '%s\\n' \"$@\" > '%1/args'\n"
+                                "cat > '%1/data'\n"
+                                "if [ \"$2\" = missing ]; then echo 'lp: The printer or class does not exist.' >&2; exit 1; fi\n"
+                                "echo \"request id is $2-7 (0 file(s))\"\n")
+                     .arg(dir.path())
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    printers::SetLpProgram(script.fileName());
+    qputenv("CUPS_SERVER", "127.0.0.1:9");  // no scheduler: no printers, no default
+  }
+  void TearDown() override { printers::SetLpProgram(QStringLiteral("lp")); }
+  QByteArray Read(const QString &name) {
+    QFile f(dir.filePath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  void PrintOneLine(TRDprint &rd) {
+    rd.Abrir();
+    rd.Imp(1, 1, QStringLiteral("DUPLICATA"));
+    rd.Fechar();
+  }
+  QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(FakeLp, RawQueueGetsTheEscPBytesThroughAnArgumentList) {
+  TRDprint rd;
+  rd.SetTitulo(QStringLiteral("Nota; rm -rf /"));
+  rd.SetImpressora(QStringLiteral("matricial"));
+  PrintOneLine(rd);
+  EXPECT_TRUE(rd.Impresso());
+  EXPECT_EQ(rd.Destino(), QStringLiteral("matricial"));
+  EXPECT_EQ(Read("args"), QByteArray("-d\nmatricial\n-o\nraw\n-t\nNota; rm -rf /\n"));
+  EXPECT_EQ(Read("data"), rd.EscP());
+}
+
+TEST_F(FakeLp, UnavailablePrinterIsReportedAndTheJobIsNotPrinted) {
+  TRDprint rd;
+  rd.SetImpressora(QStringLiteral("missing"));
+  try {
+    PrintOneLine(rd);
+    FAIL() << "printing to a missing queue succeeded";
+  } catch (const EPrinterError &e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Printer \"missing\" is not available: lp: The printer or class does not exist."));
+  }
+  EXPECT_FALSE(rd.Impresso());
+
+  // Without a chosen printer and without a default one there is nowhere to print.
+  EXPECT_TRUE(printers::Available().isEmpty());
+  rd.SetImpressora(QString());
+  EXPECT_THROW(PrintOneLine(rd), EPrinterError);
+  EXPECT_FALSE(rd.Impresso());
+}
+
+TEST_F(FakeLp, PortsGoToTheirTargetsAndRawFilesFollow) {
+  const QString notaTxt = dir.filePath("Nota.txt");
+  printers::SetPortTarget(QStringLiteral("LPT1"), notaTxt);
+  printers::SetPortTarget(QStringLiteral("PRN"), QStringLiteral("matricial"));
+  TRDprint rd;
+  rd.SetUsaGerenciadorImpr(false);
+  PrintOneLine(rd);
+  EXPECT_EQ(rd.Destino(), notaTxt);
+  EXPECT_EQ(Read("Nota.txt"), rd.EscP());
+
+  // "type Dup.txt > PRN": the file goes unchanged to the port's queue.
+  const QString dup = dir.filePath("Dup.txt");
+  QFile f(dup);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("\x1b\x0f" "BILL\r\n\x1b\x12");
+  f.close();
+  EXPECT_EQ(printers::SendRawFile(dup, QStringLiteral("PRN")), QStringLiteral("request id is matricial-7 (0 file(s))"));
+  EXPECT_EQ(Read("data"), QByteArray("\x1b\x0f" "BILL\r\n\x1b\x12"));
+  EXPECT_THROW(printers::SendRawFile(dir.filePath("none.txt"), QStringLiteral("PRN")), EPrinterError);
+}

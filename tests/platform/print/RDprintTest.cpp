@@ -1,0 +1,172 @@
+#include "Golden.h"
+#include "Printers.h"
+#include "PrintPreview.h"
+#include "RDprint.h"
+
+#include <QTemporaryDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct OutOfPage {
+  int line, column;
+};
+
+// Two sheets of 12 lines by 40 columns with every font set, texts at and past
+// the last column and line, control characters and positions off the page.
+void PrintSampleJob(TRDprint &rd) {
+  rd.SetTamanhoQteLinhas(12);
+  rd.SetTamanhoQteColunas(40);
+  rd.SetTamanhoQteLPP(Seis);
+  rd.SetFonteTamanhoPadrao(S10cpp);
+  rd.Abrir();
+  rd.Imp(1, 1, QStringLiteral("NOTA FISCAL"));
+  rd.ImpF(1, 35, QStringLiteral("000123"), expandido);
+  rd.ImpF(2, 1, QStringLiteral("normal"), normal);
+  rd.ImpF(2, 10, QStringLiteral("negrito"), negrito);
+  rd.ImpF(2, 20, QStringLiteral("italico"), italico);
+  rd.ImpF(2, 30, QStringLiteral("sublinhado"), sublinhado);
+  rd.ImpF(3, 1, QStringLiteral("comp12"), comp12);
+  rd.ImpF(3, 10, QStringLiteral("comp15"), comp15);
+  rd.ImpF(3, 20, QStringLiteral("comp17"), comp17);
+  rd.ImpF(3, 30, QStringLiteral("comp20"), comp20);
+  rd.ImpF(4, 1, QStringLiteral("NEGRITO COMP12"), {negrito, comp12});
+  rd.Imp(5, 1, QStringLiteral("AÇÚCAR E MAÇÃ \"R$ 1,00\""));
+  rd.Imp(6, 40, QStringLiteral("X"));
+  rd.Imp(7, 35, QStringLiteral("PASSA DO FIM"));
+  rd.Imp(8, 1, QStringLiteral("LINHA\r\nQUEBRADA"));
+  rd.Imp(0, 5, QStringLiteral("fora"));
+  rd.Imp(1000, 1, QStringLiteral("fora"));
+  rd.Imp(3, 0, QStringLiteral("fora"));
+  rd.Novapagina();
+  rd.Imp(1, 1, QStringLiteral("FOLHA 2"));
+  rd.ImpF(12, 1, QStringLiteral("ULTIMA LINHA"), negrito);
+  rd.Imp(13, 1, QStringLiteral("ALEM DA ULTIMA LINHA"));
+  rd.Fechar();
+}
+
+class RDprintTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    TRDprint::SetSpoolHook([this](const TRDprint &, const textprint::Job &job) { spooled.push_back(job); });
+    TRDprint::SetSetupHook([this](TRDprint &) { return setupAnswer; });
+    SetPreviewHook([this](TPrintPreviewDialog &dialog) {
+      ++previews;
+      printEnabled = dialog.PrintButton()->isEnabled();
+      if (clickPrint) dialog.PrintButton()->click();
+    });
+  }
+  void TearDown() override {
+    TRDprint::SetSpoolHook(nullptr);
+    TRDprint::SetSetupHook(nullptr);
+    SetPreviewHook(nullptr);
+  }
+  std::vector<textprint::Job> spooled;
+  bool setupAnswer = true;
+  int previews = 0;
+  bool printEnabled = false;
+  bool clickPrint = false;
+};
+
+}  // namespace
+
+TEST_F(RDprintTest, TwoPageJobGivesRecordGridAndEscPOfItsGoldenFiles) {
+  TRDprint rd;
+  rd.SetName(QStringLiteral("RDprint"));
+  std::vector<OutOfPage> errors;
+  rd.OnErro = [&](TComponent *, int line, int column, const QString &) { errors.push_back({line, column}); };
+  PrintSampleJob(rd);
+
+  ASSERT_EQ(spooled.size(), 1u);
+  EXPECT_TRUE(rd.Impresso());
+  const textprint::Job &job = spooled.front();
+  ASSERT_EQ(job.pages.size(), 2u);
+  ExpectGolden(job.Record().toUtf8(), QStringLiteral("two_page_job.record.txt"));
+  ExpectGolden(job.Grid().toUtf8(), QStringLiteral("two_page_job.grid.txt"));
+  ExpectGolden(rd.EscP(), QStringLiteral("two_page_job.escp"));
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_EQ(errors[0].line, 0);
+  EXPECT_EQ(errors[1].line, 1000);
+  EXPECT_EQ(errors[2].column, 0);
+}
+
+TEST_F(RDprintTest, PdfPagesCarryTheSameText) {
+  TRDprint rd;
+  PrintSampleJob(rd);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("two-page-job.pdf"));
+  rd.SalvarPdf(pdf);
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  ASSERT_TRUE(info.waitForFinished());
+  EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages: +2\\n")));
+  for (int page = 1; page <= 2; ++page) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished());
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    const QStringList expected = page == 1 ? QStringList{"NOTA FISCAL", "000123", "negrito", "comp17", "AÇÚCAR E MAÇÃ", "PASSA DO FIM", "LINHAQUEBRADA"}
+                                           : QStringList{"FOLHA 2", "ULTIMA LINHA", "ALEM DA ULTIMA LINHA"};
+    for (const QString &piece : expected) EXPECT_TRUE(out.contains(piece)) << "page " << page << " lacks " << piece.toStdString() << "\n" << out.toStdString();
+  }
+}
+
+TEST_F(RDprintTest, AccentsAreDroppedWhenThePrinterIsSetWithoutThem) {
+  TRDprint rd;
+  rd.SetAcentuacao(SemAcento);
+  rd.Abrir();
+  rd.Imp(1, 1, QStringLiteral("AÇÚCAR"));
+  rd.Fechar();
+  EXPECT_TRUE(spooled.front().Grid().contains(QStringLiteral("  1|ACUCAR\n")));
+  EXPECT_TRUE(spooled.front().Record().contains(QStringLiteral("Imp(1, 1, \"AÇÚCAR\")")));
+}
+
+TEST_F(RDprintTest, JobLifecycle) {
+  TRDprint rd;
+  int cancels = 0;
+  rd.OnCancel = [&](TComponent *) { ++cancels; };
+
+  // A job opened again before Fechar is dropped unprinted.
+  rd.Abrir();
+  rd.Imp(1, 1, QStringLiteral("PERDIDO"));
+  rd.Abrir();
+  rd.Imp(1, 1, QStringLiteral("VALE"));
+  rd.Fechar();
+  ASSERT_EQ(spooled.size(), 1u);
+  EXPECT_FALSE(spooled[0].Grid().contains(QStringLiteral("PERDIDO")));
+
+  // A cancelled set-up abandons the job: nothing prints, the cancel event runs.
+  setupAnswer = false;
+  rd.Abrir();
+  EXPECT_FALSE(rd.Setup());
+  rd.Imp(1, 1, QStringLiteral("ABANDONADO"));
+  rd.Fechar();
+  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(spooled.size(), 1u);
+  EXPECT_FALSE(rd.Impresso());
+  EXPECT_TRUE(rd.Job().Record().contains(QStringLiteral("Imp(1, 1, \"ABANDONADO\") -> no open job")));
+
+  // The cancel event may end the run, as the forms' handlers do.
+  rd.OnCancel = [](TComponent *) { throw std::runtime_error("abort"); };
+  rd.Abrir();
+  EXPECT_THROW(rd.Setup(), std::runtime_error);
+}
+
+TEST_F(RDprintTest, PreviewPrintsOnlyFromAnActivePrintButton) {
+  TRDprint rd;
+  rd.OpcoesPreview()->SetPreview(true);
+  for (TBotaoPreview button : {Inativo, Ativo}) {
+    rd.OpcoesPreview()->SetBotaoImprimir(button);
+    clickPrint = true;
+    rd.Abrir();
+    rd.Imp(1, 1, QStringLiteral("PREVIA"));
+    rd.Fechar();
+  }
+  EXPECT_EQ(previews, 2);
+  EXPECT_TRUE(printEnabled);
+  ASSERT_EQ(spooled.size(), 1u);  // the inactive button printed nothing
+  EXPECT_TRUE(rd.Impresso());
+}

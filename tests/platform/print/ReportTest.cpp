@@ -1,0 +1,203 @@
+#include "Printers.h"
+#include "PrintPreview.h"
+#include "NotesReport.h"
+#include "ReportComponents.h"
+
+#include <QTemporaryDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+QString RunTool(const QString &program, const QStringList &arguments) {
+  QProcess p;
+  p.start(program, arguments);
+  p.waitForFinished();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Notes of six customers in two regions, ordered as the report groups them.
+std::unique_ptr<TMemoryTable> Notes(int notesPerCustomer) {
+  auto table = std::make_unique<TMemoryTable>(QStringList{"REGIAO", "CLIENTE", "NOTA", "VALOR"});
+  int nota = 1000;
+  for (int c = 1; c <= 6; ++c)
+    for (int i = 1; i <= notesPerCustomer; ++i)
+      table->AppendRow({c <= 3 ? "Norte" : "Sul", QStringLiteral("Cliente %1").arg(c), ++nota, 100.5 * c + i * 10.25});
+  return table;
+}
+
+
+}  // namespace
+
+using namespace notesreport;
+
+TEST(Report, TwoGroupsAndSummaryGiveTheExpectedPagesAndTotalsInThePdf) {
+  auto notes = Notes(15);
+  NotesReport r(notes.get());
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("two-groups.pdf"));
+  r.report.SetDeviceType(QStringLiteral("PDFFile"));
+  r.report.SetTextFileName(pdf);
+  r.report.Print();
+
+  // 15 rows of 6 mm per customer on pages of 252 mm between header and footer:
+  // page 1 ends inside the third customer, page 2 inside the fifth.
+  ASSERT_EQ(r.report.PageCount(), 3);
+  EXPECT_TRUE(RunTool("pdfinfo", {pdf}).contains(QRegularExpression("Pages: +3\\n")));
+
+  std::map<QString, double> byCustomer, byRegion;
+  double total = 0;
+  for (notes->First(); !notes->Eof(); notes->Next()) {
+    const double v = notes->FieldValue("VALOR").toDouble();
+    byCustomer[notes->FieldValue("CLIENTE").toString()] += v;
+    byRegion[notes->FieldValue("REGIAO").toString()] += v;
+    total += v;
+  }
+  QString text;
+  for (int page = 1; page <= 3; ++page) {
+    const QString pageText = RunTool("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    EXPECT_TRUE(pageText.contains(QStringLiteral("Página %1 de 3").arg(page))) << pageText.toStdString();
+    EXPECT_TRUE(pageText.contains(QStringLiteral("05/03/2026 14:30")));
+    text += pageText;
+  }
+  auto line = [](QStringList parts) { return QRegularExpression(parts.replaceInStrings(QRegularExpression("([.()$])"), "\\\\1").join(" +")); };
+  for (const auto &[customer, sum] : byCustomer)
+    EXPECT_TRUE(text.contains(line({"Total do cliente", customer, Money(sum)}))) << customer.toStdString();
+  EXPECT_TRUE(text.contains(line({"Total da região", "Norte", "45", Money(byRegion["Norte"])})));
+  EXPECT_TRUE(text.contains(line({"Total da região", "Sul", "45", Money(byRegion["Sul"])})));
+  EXPECT_TRUE(text.contains(line({"Total geral", "90", Money(total)}))) << text.toStdString();
+  // The last page holds the end of the sixth customer and the summary only.
+  const QString last = RunTool("pdftotext", {"-layout", "-f", "3", "-l", "3", pdf, "-"});
+  EXPECT_FALSE(last.contains("Cliente 4"));
+  EXPECT_TRUE(last.contains("Total geral"));
+}
+
+TEST(Report, SubDetailsPrintBandSwitchAndChildBands) {
+  // Two titles; the second refers to no earlier title.
+  TMemoryTable titles({"TITULO"});
+  titles.AppendRow({"T-1"});
+  titles.AppendRow({"T-2"});
+  TMemoryTable referred({"NUMERO", "VALOR"});
+  TQuickRep report;
+  report.SetDataSet(&titles);
+  auto *detail = new TQRBand(&report, rbDetail);
+  detail->SetHeight(8);
+  auto *title = new TQRDBText(detail);
+  title->SetDataField("TITULO");
+  auto *child = new TQRChildBand(&report, detail);
+  child->SetHeight(5);
+  (new TQRLabel(child))->SetCaption(QStringLiteral("child"));
+  auto *sub = new TQRSubDetail(&report);
+  sub->SetMaster(detail);
+  sub->SetDataSet(&referred);
+  sub->SetPrintIfEmpty(true);
+  sub->SetHeight(5);
+  auto *first = new TQRLabel(sub);
+  first->SetCaption(QStringLiteral("Referente a:"));
+  auto *numero = new TQRDBText(sub);
+  numero->SetDataField("NUMERO");
+  numero->SetLeft(60);
+  auto *subHeader = new TQRBand(&report, rbGroupHeader);
+  subHeader->SetHeight(5);
+  (new TQRLabel(subHeader))->SetCaption(QStringLiteral("Número"));
+  sub->SetHeaderBand(subHeader);
+  // The label shows on the first referred title only; the first detail's
+  // child band is switched off.
+  subHeader->BeforePrint = [&](TReportBand *, bool &) { first->SetEnabled(true); };
+  sub->AfterPrint = [&](TReportBand *, bool) { first->SetEnabled(false); };
+  child->BeforePrint = [&](TReportBand *, bool &print) { print = titles.FieldValue("TITULO") != "T-1"; };
+  detail->BeforePrint = [&](TReportBand *, bool &) {
+    referred = TMemoryTable({"NUMERO", "VALOR"});
+    if (titles.FieldValue("TITULO") == "T-1")
+      for (const char *n : {"A", "B"}) referred.AppendRow({n, 1.0});
+  };
+
+  report.Prepare();
+  ASSERT_EQ(report.PageCount(), 1);
+  // Without rows the sub-detail prints once, empty, under its header.
+  EXPECT_EQ(report.PageTexts(0), (QStringList{"T-1", "Número", "Referente a:", "A", "B", "T-2", "child", "Número", "Referente a:"}));
+}
+
+TEST(Report, EmptyDataGivesNoPageUnlessAskedForOne) {
+  TMemoryTable empty({"X"});
+  TQuickRep report;
+  report.SetDataSet(&empty);
+  (new TQRLabel(new TQRBand(&report, rbTitle)))->SetCaption(QStringLiteral("Título"));
+  report.Prepare();
+  EXPECT_EQ(report.PageCount(), 0);
+  report.SetPrintIfEmpty(true);
+  report.Prepare();
+  ASSERT_EQ(report.PageCount(), 1);
+  EXPECT_EQ(report.PageTexts(0), QStringList{"Título"});
+}
+
+TEST(Report, UnavailablePrinterIsReported) {
+  qputenv("CUPS_SERVER", "127.0.0.1:9");
+  auto notes = Notes(1);
+  NotesReport r(notes.get());
+  try {
+    r.report.PrintToPrinter(QStringLiteral("laser"));
+    FAIL() << "printing to a missing printer succeeded";
+  } catch (const EPrinterError &e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Printer \"laser\" is not available"));
+  }
+}
+
+TEST(Report, PreviewShowsThePreparedPages) {
+  auto notes = Notes(15);
+  NotesReport r(notes.get());
+  int shown = 0;
+  SetPreviewHook([&](TPrintPreviewDialog &dialog) {
+    shown = dialog.Viewer()->PageCount();
+    dialog.Viewer()->LastPage();
+    EXPECT_EQ(dialog.Viewer()->AbsolutePageNo(), 3);
+  });
+  r.report.SetDeviceType(QStringLiteral("Screen"));
+  r.report.Print();
+  SetPreviewHook(nullptr);
+  EXPECT_EQ(shown, 3);
+
+  // The viewer of a preview window: pages by number, clamped, with its events.
+  TppViewer viewer;
+  QStringList statuses;
+  viewer.OnStatusChange = [&](TComponent *) { statuses << viewer.Status(); };
+  viewer.SetReport(&r.report);
+  viewer.GotoPage(3);
+  viewer.NextPage();
+  EXPECT_EQ(viewer.AbsolutePageNo(), 3);
+  viewer.FirstPage();
+  EXPECT_EQ(statuses.last(), QStringLiteral("Page 1 of 3"));
+  EXPECT_TRUE(statuses.contains(QStringLiteral("Page 3 of 3")));
+}
+
+TEST(ReportText, ValuesFollowTheirDisplayFormats) {
+  struct Case {
+    QVariant value;
+    QString format, expected;
+  } cases[] = {
+      {1234567.891, "#,0.00", "1.234.567,89"},
+      {1234.5, "R$,0.00", "R$1.234,50"},
+      {-1234.5, "#,0.00;-#,0.00", "-1.234,50"},
+      {-5.0, "#,0.00", "-5,00"},
+      {0.5, "###,###,##0.00", "0,50"},
+      {42.0, "000000", "000042"},
+      {0.0, "#.##", ""},
+      {12.3456, "##0.000#", "12,3456"},
+      {QDate(2026, 3, 5), "", "05/03/2026"},
+      {QDateTime(QDate(2026, 3, 5), QTime(9, 7, 0)), "dd/mm/yyyy hh:nn", "05/03/2026 09:07"},
+      {QVariant(), "#,0.00", ""},
+  };
+  for (const Case &c : cases) EXPECT_EQ(FormatReportValue(c.value, c.format), c.expected) << c.format.toStdString();
+}
+
+TEST(ReportText, WrappingKeepsEveryWordAndTheWidth) {
+  TReportFont font;
+  const QString text = QStringLiteral("um real e cinquenta centavos * * * * * * * * * * * * * * * * * * * * * * * * * *");
+  const QStringList lines = WrapText(text, font, 60);
+  ASSERT_GT(lines.size(), 1);
+  for (const QString &line : lines) EXPECT_LE(TextWidthMm(line, font), 60.0);
+  EXPECT_EQ(lines.join(' '), text);
+  EXPECT_EQ(WrapText(QStringLiteral("a\r\nb"), font, 60), (QStringList{"a", "b"}));
+}
