@@ -135,6 +135,16 @@ public:
     return out;
   }
 
+  // Typed access for derived contracts; templates, so that a contract can name
+  // contracts declared after it.
+  template <class T> T *GetContractAs(int index) const { return static_cast<T *>(GetContract(index)); }
+  template <class T> void SetContractFrom(int index, std::unique_ptr<T> value) { SetContract(index, std::move(value)); }
+  template <class T> void SetItemsFrom(int index, std::vector<std::unique_ptr<T>> items) {
+    std::vector<std::unique_ptr<TRemotable>> generic;
+    for (auto &item : items) generic.push_back(std::move(item));
+    SetItems(index, std::move(generic));
+  }
+
   // Each setter stores the value, takes ownership of objects and sets the flag.
   void SetString(int index, const QString &value) { SetField(index).Scalar = value; }
   void SetInt(int index, int value) { SetField(index).Scalar = value; }
@@ -155,10 +165,3 @@ private:
   std::vector<TFieldValue> fields;
   std::vector<bool> specified;
 };
-
-// Moves typed items into the generic list of a contract element.
-template <class T> std::vector<std::unique_ptr<TRemotable>> ToRemotableItems(std::vector<std::unique_ptr<T>> items) {
-  std::vector<std::unique_ptr<TRemotable>> out;
-  for (auto &item : items) out.push_back(std::move(item));
-  return out;
-}
