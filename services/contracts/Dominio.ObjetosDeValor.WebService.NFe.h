@@ -1,4 +1,4 @@
-// Generated from the services' contract tables; edit the tables, not the code.
+// The transport-management services' wire tables, written out once from their contract tables.
 
 #pragma once
 #include "Enumerations.h"
