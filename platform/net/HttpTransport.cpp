@@ -1,0 +1,155 @@
+#include "HttpTransport.h"
+
+#include <QUrl>
+#include <curl/curl.h>
+
+namespace {
+
+struct CurlGlobal {
+  CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+};
+
+size_t WriteBody(char *data, size_t size, size_t count, void *target) {
+  static_cast<QByteArray *>(target)->append(data, qsizetype(size * count));
+  return size * count;
+}
+
+size_t WriteHeader(char *data, size_t size, size_t count, void *target) {
+  auto *reply = static_cast<THttpReply *>(target);
+  const QString line = QString::fromLatin1(data, qsizetype(size * count)).trimmed();
+  if (line.startsWith("HTTP/")) {  // a new response (after a redirect or 100 Continue)
+    reply->StatusLine = line;
+    reply->Headers.clear();
+  } else if (const int colon = line.indexOf(':'); colon > 0) {
+    reply->Headers.append(QPair<QString, QString>{line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+  }
+  return size * count;
+}
+
+}  // namespace
+
+QString THttpReply::Header(const QString &name) const {
+  for (const auto &[key, value] : Headers)
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+  return {};
+}
+
+THttpTransport::THttpTransport(bool keepCookies) : keepCookies(keepCookies) {
+  static CurlGlobal global;
+  curl = curl_easy_init();
+  if (!curl) throw EIdException("HTTP client could not be initialised");
+}
+
+THttpTransport::~THttpTransport() { curl_easy_cleanup(static_cast<CURL *>(curl)); }
+
+void THttpTransport::ClearCookies() {
+  curl_easy_setopt(static_cast<CURL *>(curl), CURLOPT_COOKIELIST, "ALL");
+}
+
+QString THttpTransport::SafeURL(const QString &url) {
+  return QUrl(url).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+}
+
+THttpReply THttpTransport::Execute(const THttpCall &call) {
+  CURL *h = static_cast<CURL *>(curl);
+  curl_easy_reset(h);  // keeps the cookies and the live connections
+  THttpReply reply;
+  char error[CURL_ERROR_SIZE] = {0};
+  const QByteArray url = call.URL.toUtf8();
+  const QByteArray method = call.Method.toUpper().toLatin1();
+  curl_easy_setopt(h, CURLOPT_URL, url.constData());
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(call.ConnectTimeout));
+  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(call.ReadTimeout));
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, call.HandleRedirects ? 1L : 0L);
+  curl_easy_setopt(h, CURLOPT_MAXREDIRS, long(call.RedirectMaximum));
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, call.SSL.VerifyPeer ? 1L : 0L);
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, call.SSL.VerifyPeer ? 2L : 0L);
+  const QByteArray caFile = call.SSL.RootCertFile.toLocal8Bit();
+  if (!caFile.isEmpty()) curl_easy_setopt(h, CURLOPT_CAINFO, caFile.constData());
+  if (keepCookies) curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, WriteBody);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &reply.Body);
+  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, WriteHeader);
+  curl_easy_setopt(h, CURLOPT_HEADERDATA, &reply);
+
+  const QByteArray user = call.Username.toUtf8(), password = call.Password.toUtf8();
+  const QByteArray bearer = call.BearerToken.toUtf8();
+  if (!call.Username.isEmpty()) {
+    curl_easy_setopt(h, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+    curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
+  } else if (!call.BearerToken.isEmpty()) {
+    curl_easy_setopt(h, CURLOPT_HTTPAUTH, CURLAUTH_BEARER);
+    curl_easy_setopt(h, CURLOPT_XOAUTH2_BEARER, bearer.constData());
+  }
+
+  // A cookie line of the caller joins the engine's cookies in one header.
+  curl_slist *headers = nullptr;
+  QByteArray cookie;
+  for (const auto &[name, value] : call.Headers) {
+    if (name.compare("Cookie", Qt::CaseInsensitive) == 0)
+      cookie += (cookie.isEmpty() ? "" : "; ") + value.toUtf8();
+    else
+      headers = curl_slist_append(headers, (name + ": " + value).toUtf8().constData());
+  }
+  if (!cookie.isEmpty()) curl_easy_setopt(h, CURLOPT_COOKIE, cookie.constData());
+  if (call.HasBody) headers = curl_slist_append(headers, "Expect:");
+  curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+
+  curl_mime *mime = nullptr;
+  if (!call.Multipart.empty()) {
+    mime = curl_mime_init(h);
+    for (const TIdFormDataField &field : call.Multipart) {
+      curl_mimepart *part = curl_mime_addpart(mime);
+      curl_mime_name(part, field.FieldName.toUtf8().constData());
+      curl_mime_data(part, field.Value.constData(), size_t(field.Value.size()));
+      if (!field.FileName.isEmpty()) curl_mime_filename(part, field.FileName.toUtf8().constData());
+      if (!field.ContentType.isEmpty()) curl_mime_type(part, field.ContentType.toUtf8().constData());
+    }
+    curl_easy_setopt(h, CURLOPT_MIMEPOST, mime);
+    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method.constData());
+  } else if (call.HasBody) {
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(call.Body.size()));
+    curl_easy_setopt(h, CURLOPT_COPYPOSTFIELDS, call.Body.constData());
+    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method.constData());
+  } else if (method == "HEAD") {
+    curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
+  } else if (method != "GET") {
+    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, method.constData());
+  }
+
+  const CURLcode rc = curl_easy_perform(h);
+  long status = 0;
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  reply.StatusCode = int(status);
+  curl_slist_free_all(headers);
+  if (mime) curl_mime_free(mime);
+
+  if (rc != CURLE_OK) {
+    const QString where = method + " " + SafeURL(call.URL);
+    const QString detail = QString::fromUtf8(*error ? error : curl_easy_strerror(rc));
+    switch (rc) {
+    case CURLE_OPERATION_TIMEDOUT:
+      throw EIdReadTimeout(QString("No answer within %1 ms: %2").arg(call.ReadTimeout).arg(where));
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CACERT_BADFILE:
+      throw EIdSSLError(QString("Secure connection refused (%1): %2").arg(detail, where));
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_GOT_NOTHING:
+      throw EIdSocketError(QString("Connection failed (%1): %2").arg(detail, where));
+    default:
+      throw EIdException(QString("HTTP request failed (%1): %2").arg(detail, where));
+    }
+  }
+  return reply;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The one libcurl exchange behind TIdHTTP, the REST request and the SOAP
+// transport. Failures surface as EIdException descendants whose texts carry
+// neither credentials, cookies nor query strings.
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <stdexcept>
+
+class EIdException : public std::runtime_error {
+public:
+  explicit EIdException(const QString &message) : std::runtime_error(message.toStdString()) {}
+  QString Message() const { return QString::fromStdString(what()); }
+};
+// No connection could be made (refused, unknown host, reset).
+class EIdSocketError : public EIdException { using EIdException::EIdException; };
+// The server took longer than the configured time-out.
+class EIdReadTimeout : public EIdException { using EIdException::EIdException; };
+// The TLS handshake failed, among others because the peer's certificate is not trusted.
+class EIdSSLError : public EIdException { using EIdException::EIdException; };
+
+struct TIdSSLOptions {
+  QString RootCertFile;  // trusted authorities in PEM; empty = the system's
+  bool VerifyPeer = true;
+};
+
+// One part of a multipart/form-data body.
+struct TIdFormDataField {
+  QString FieldName;
+  QByteArray Value;
+  QString FileName;     // set for file parts
+  QString ContentType;  // set for file parts
+};
+
+struct THttpCall {
+  QString Method = "GET";
+  QString URL;
+  QList<QPair<QString, QString>> Headers;  // sent as given, after the fixed ones
+  QByteArray Body;
+  bool HasBody = false;
+  std::vector<TIdFormDataField> Multipart;  // non-empty: the body is multipart
+  QString Username, Password;               // basic authentication when Username is set
+  QString BearerToken;
+  int ConnectTimeout = 30000;  // milliseconds
+  int ReadTimeout = 60000;     // milliseconds, the whole exchange
+  bool HandleRedirects = true;
+  int RedirectMaximum = 15;
+  TIdSSLOptions SSL;
+};
+
+struct THttpReply {
+  int StatusCode = 0;
+  QString StatusLine;                       // "HTTP/1.1 200 OK"
+  QList<QPair<QString, QString>> Headers;   // of the final response
+  QByteArray Body;
+  QString Header(const QString &name) const;
+};
+
+// Keeps one libcurl handle, and with it the cookies the servers set, for the
+// lifetime of the client that owns it.
+class THttpTransport {
+public:
+  explicit THttpTransport(bool keepCookies = true);
+  ~THttpTransport();
+  THttpTransport(const THttpTransport &) = delete;
+  THttpTransport &operator=(const THttpTransport &) = delete;
+
+  THttpReply Execute(const THttpCall &call);
+  void ClearCookies();
+
+  // The address as it may appear in a message: no user information, no query.
+  static QString SafeURL(const QString &url);
+
+private:
+  void *curl;
+  bool keepCookies;
+};

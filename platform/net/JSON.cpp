@@ -1,0 +1,136 @@
+#include "JSON.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+QJsonValue ParseJSONValue(const QByteArray &text, const QString &what) {
+  QJsonParseError error;
+  // QJsonDocument takes only arrays and objects at the top; wrap to accept any value.
+  const QJsonDocument doc = QJsonDocument::fromJson("[" + text + "\n]", &error);
+  if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1) {
+    const QString reason = error.error != QJsonParseError::NoError ? error.errorString() : "not one JSON value";
+    throw EJSONParseError(QString("Malformed JSON in %1 at offset %2: %3")
+                              .arg(what).arg(qMax(0, error.offset - 1)).arg(reason));
+  }
+  return doc.array().at(0);
+}
+
+QJsonObject ParseJSONObject(const QByteArray &text, const QString &what) {
+  const QJsonValue value = ParseJSONValue(text, what);
+  if (!value.isObject()) throw EJSONParseError(QString("%1 is not a JSON object").arg(what));
+  return value.toObject();
+}
+
+TJSONValue TJSONValue::String(const QString &value) {
+  TJSONValue v;
+  v.kind = jkString;
+  v.text = value;
+  return v;
+}
+
+TJSONValue TJSONValue::Number(double value) {
+  TJSONValue v;
+  v.kind = jkNumber;
+  v.text = QString::number(value, 'g', 17);
+  // the shortest text that reads back as the same double
+  for (int precision = 1; precision <= 17; ++precision)
+    if (QString::number(value, 'g', precision).toDouble() == value) {
+      v.text = QString::number(value, 'g', precision);
+      break;
+    }
+  return v;
+}
+
+TJSONValue TJSONValue::NumberToken(const QString &token) {
+  static const QRegularExpression number("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][+-]?[0-9]+)?$");
+  if (!number.match(token).hasMatch())
+    throw EJSONParseError(QString("\"%1\" is not a JSON number").arg(token));
+  TJSONValue v;
+  v.kind = jkNumber;
+  v.text = token;
+  return v;
+}
+
+TJSONValue TJSONValue::Boolean(bool value) {
+  TJSONValue v;
+  v.kind = jkBoolean;
+  v.boolean = value;
+  return v;
+}
+
+TJSONValue TJSONValue::Array() {
+  TJSONValue v;
+  v.kind = jkArray;
+  return v;
+}
+
+TJSONValue TJSONValue::Object() {
+  TJSONValue v;
+  v.kind = jkObject;
+  return v;
+}
+
+TJSONValue TJSONValue::FromQJson(const QJsonValue &value) {
+  switch (value.type()) {
+  case QJsonValue::Bool: return Boolean(value.toBool());
+  case QJsonValue::Double: return Number(value.toDouble());
+  case QJsonValue::String: return String(value.toString());
+  case QJsonValue::Array: {
+    TJSONValue array = Array();
+    for (const QJsonValue &item : value.toArray()) array.Add(FromQJson(item));
+    return array;
+  }
+  case QJsonValue::Object: {
+    TJSONValue object = Object();
+    const QJsonObject source = value.toObject();
+    for (auto it = source.begin(); it != source.end(); ++it) object.AddPair(it.key(), FromQJson(it.value()));
+    return object;
+  }
+  default: return {};
+  }
+}
+
+TJSONValue &TJSONValue::AddPair(const QString &name, TJSONValue value) {
+  pairs.emplace_back(name, std::move(value));
+  return *this;
+}
+
+TJSONValue &TJSONValue::Add(TJSONValue value) {
+  items.push_back(std::move(value));
+  return *this;
+}
+
+const TJSONValue *TJSONValue::Get(const QString &name) const {
+  for (const auto &[key, value] : pairs)
+    if (key == name) return &value;
+  return nullptr;
+}
+
+namespace {
+QString Quote(const QString &text) {
+  // QJsonDocument's string escaping, without building a document per string.
+  const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+  return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+}  // namespace
+
+QString TJSONValue::ToJSON() const {
+  switch (kind) {
+  case jkNull: return "null";
+  case jkBoolean: return boolean ? "true" : "false";
+  case jkNumber: return text;
+  case jkString: return Quote(text);
+  case jkArray: {
+    QStringList parts;
+    for (const TJSONValue &item : items) parts << item.ToJSON();
+    return '[' + parts.join(',') + ']';
+  }
+  case jkObject: {
+    QStringList parts;
+    for (const auto &[name, value] : pairs) parts << Quote(name) + ':' + value.ToJSON();
+    return '{' + parts.join(',') + '}';
+  }
+  }
+  return {};
+}

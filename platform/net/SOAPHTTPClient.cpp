@@ -1,0 +1,66 @@
+#include "SOAPHTTPClient.h"
+
+const TInterfaceDef &THTTPRIO::QueryInterface(const QString &guid) {
+  const TInterfaceDef *def = InvRegistry().InterfaceByGuid(guid);
+  if (!def) throw EInterfaceNotRegistered(QString("Interface %1 is not registered").arg(guid));
+  // The registered style wins over whatever the proxy was set to.
+  ConverterOptions.soDocument = def->DocumentStyle;
+  ConverterOptions.soLiteralParams = false;
+  ConverterOptions.soSOAP12 = false;
+  HTTPWebNode.UseSOAP12 = false;
+  HTTPWebNode.SoapAction = def->SoapAction;
+  bound = def;
+  return *def;
+}
+
+std::unique_ptr<TRemotable> THTTPRIO::Invoke(const QString &operationName, const std::vector<TSOAPArg> &args) {
+  if (!bound) throw ESOAPDomConvertError(QString("%1: the proxy is bound to no interface").arg(operationName));
+  const TOperationDef *op = bound->Operation(operationName);
+  const QString where = QString("%1.%2").arg(bound->Name, operationName);
+  if (!op) throw ESOAPDomConvertError(where + ": no such operation is registered");
+  const bool soap12 = ConverterOptions.soSOAP12 || HTTPWebNode.UseSOAP12;
+
+  QByteArray request = WriteSOAPRequest(*bound, *op, args, SOAPHeaders, soap12);
+  if (OnBeforeExecute) OnBeforeExecute(operationName, request);
+
+  THttpCall call;
+  call.Method = "POST";
+  call.URL = URL;
+  call.Body = request;
+  call.HasBody = true;
+  call.ConnectTimeout = HTTPWebNode.ConnectTimeout;
+  call.ReadTimeout = HTTPWebNode.ReceiveTimeout;
+  call.SSL = HTTPWebNode.SSLOptions;
+  call.Username = HTTPWebNode.UserName;
+  call.Password = HTTPWebNode.Password;
+  const QString action = QString(HTTPWebNode.SoapAction).replace("%operationName%", operationName);
+  if (soap12) {
+    call.Headers.append(QPair<QString, QString>{"Content-Type", QString("application/soap+xml; charset=utf-8; action=\"%1\"").arg(action)});
+  } else {
+    call.Headers.append(QPair<QString, QString>{"Content-Type", "text/xml; charset=utf-8"});
+    call.Headers.append(QPair<QString, QString>{"SOAPAction", '"' + action + '"'});
+  }
+  call.Headers.append(QPair<QString, QString>{"User-Agent", "Borland SOAP 1.2"});
+
+  THttpReply reply;
+  try {
+    if (URL.isEmpty()) throw EIdException("no endpoint address is set");
+    reply = transport.Execute(call);
+  } catch (const EIdException &error) {
+    throw ESOAPHTTPException(where + ": " + error.Message());
+  }
+  if (OnAfterExecute) OnAfterExecute(operationName, reply.Body);
+  if (reply.StatusCode >= 300) {
+    // A fault travels with status 500; any other error status is a transport failure.
+    try {
+      ReadSOAPResponse(*bound, *op, reply.Body, soap12);
+    } catch (const ERemotableException &) {
+      throw;
+    } catch (const ESOAPError &) {
+    }
+    throw ESOAPHTTPException(QString("%1: %2").arg(where, reply.StatusLine.isEmpty() ? QString("HTTP %1").arg(reply.StatusCode)
+                                                                                   : reply.StatusLine),
+                             reply.StatusCode);
+  }
+  return ReadSOAPResponse(*bound, *op, reply.Body, soap12);
+}

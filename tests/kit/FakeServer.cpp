@@ -1,0 +1,128 @@
+#include "FakeServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <map>
+#include <mutex>
+#include <thread>
+
+struct FakeServer::Impl {
+  QTemporaryDir certDir;
+  std::unique_ptr<httplib::Server> server;
+  std::thread thread;
+  mutable std::mutex mutex;
+  std::condition_variable stopping;
+  bool stopped = false;
+  std::vector<FakeRequest> requests;
+  std::map<QString, std::function<FakeReply(const FakeRequest &)>> handlers;  // "METHOD path"
+
+  void Serve(const httplib::Request &req, httplib::Response &res) {
+    FakeRequest r;
+    r.Method = QString::fromStdString(req.method);
+    r.Path = QString::fromStdString(req.path);
+    const auto q = req.target.find('?');
+    if (q != std::string::npos) r.Query = QString::fromStdString(req.target.substr(q + 1));
+    for (const auto &[name, value] : req.headers)
+      r.Headers.append({QString::fromStdString(name), QString::fromStdString(value)});
+    r.Body = QByteArray::fromStdString(req.body);
+    for (const auto &[name, file] : req.files)
+      r.Parts.push_back({QString::fromStdString(file.name), QString::fromStdString(file.filename),
+                         QString::fromStdString(file.content_type), QByteArray::fromStdString(file.content)});
+    std::function<FakeReply(const FakeRequest &)> handler;
+    {
+      std::lock_guard lock(mutex);
+      requests.push_back(r);
+      const auto it = handlers.find(r.Method + ' ' + r.Path);
+      if (it != handlers.end()) handler = it->second;
+    }
+    FakeReply reply;
+    if (handler) reply = handler(r);
+    else reply = {404, "no reply scripted for " + (r.Method + ' ' + r.Path).toUtf8()};
+    if (reply.DelayMs > 0) {
+      std::unique_lock lock(mutex);
+      stopping.wait_for(lock, std::chrono::milliseconds(reply.DelayMs), [this] { return stopped; });
+    }
+    res.status = reply.Status;
+    for (const auto &[name, value] : reply.Headers) res.set_header(name.toStdString(), value.toStdString());
+    res.set_content(reply.Body.toStdString(), reply.ContentType.toStdString());
+  }
+};
+
+QString FakeRequest::Header(const QString &name) const {
+  for (const auto &[key, value] : Headers)
+    if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+  return {};
+}
+
+QString FakeRequest::SoapOperation() const {
+  QString action = Header("SOAPAction");
+  action.remove('"');
+  return action.section('/', -1);
+}
+
+FakeServer::FakeServer(Kind kind) : impl(std::make_unique<Impl>()) {
+  if (kind == Https) {
+    const QString dir = impl->certDir.path();
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                              "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", dir + "/key.pem", "-out",
+                              dir + "/cert.pem"});
+    if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+      throw std::runtime_error("openssl could not make the test certificate: " +
+                               openssl.readAllStandardError().toStdString());
+    impl->server = std::make_unique<httplib::SSLServer>((dir + "/cert.pem").toLocal8Bit().constData(),
+                                                        (dir + "/key.pem").toLocal8Bit().constData());
+  } else {
+    impl->server = std::make_unique<httplib::Server>();
+  }
+  auto serve = [this](const httplib::Request &req, httplib::Response &res) { impl->Serve(req, res); };
+  impl->server->Get(".*", serve);
+  impl->server->Post(".*", serve);
+  impl->server->Put(".*", serve);
+  impl->server->Delete(".*", serve);
+  impl->server->Patch(".*", serve);
+  port = impl->server->bind_to_any_port("127.0.0.1");
+  if (port <= 0) throw std::runtime_error("the fake server could not bind to 127.0.0.1");
+  impl->thread = std::thread([this] { impl->server->listen_after_bind(); });
+  while (!impl->server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+FakeServer::~FakeServer() {
+  {
+    std::lock_guard lock(impl->mutex);
+    impl->stopped = true;
+  }
+  impl->stopping.notify_all();
+  impl->server->stop();
+  if (impl->thread.joinable()) impl->thread.join();
+}
+
+QString FakeServer::BaseURL() const {
+  return QString("%1://127.0.0.1:%2").arg(impl->certDir.isValid() && QFile::exists(CertFile()) ? "https" : "http").arg(port);
+}
+
+QString FakeServer::CertFile() const { return impl->certDir.path() + "/cert.pem"; }
+
+void FakeServer::Reply(const QString &method, const QString &path, const FakeReply &reply) {
+  Handle(method, path, [reply](const FakeRequest &) { return reply; });
+}
+
+void FakeServer::Handle(const QString &method, const QString &path, std::function<FakeReply(const FakeRequest &)> handler) {
+  std::lock_guard lock(impl->mutex);
+  impl->handlers[method.toUpper() + ' ' + path] = std::move(handler);
+}
+
+std::vector<FakeRequest> FakeServer::Requests() const {
+  std::lock_guard lock(impl->mutex);
+  return impl->requests;
+}
+
+FakeRequest FakeServer::LastRequest() const {
+  std::lock_guard lock(impl->mutex);
+  EXPECT_FALSE(impl->requests.empty()) << "the fake server received no request";
+  return impl->requests.empty() ? FakeRequest{} : impl->requests.back();
+}

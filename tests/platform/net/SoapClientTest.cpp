@@ -1,0 +1,264 @@
+#include "FakeServer.h"
+#include "SOAPHTTPClient.h"
+#include "XMLDoc.h"
+
+#include <gtest/gtest.h>
+
+// A small service described as data, as the bindings describe theirs.
+namespace {
+
+constexpr const char *kNsItem = "http://example.test/Item";
+constexpr const char *kNsPedido = "http://example.test/Pedido";
+constexpr const char *kNsRetorno = "http://example.test/Retorno";
+constexpr const char *kNsTempuri = "http://tempuri.org/";
+
+constexpr const char *kCorValues[] = {"Azul", "Verde", "Poupança"};
+constexpr TEnumDef kCor{kNsPedido, "Cor", kCorValues, 3};
+
+constexpr TElementDef kItemElements[] = {
+    {"Codigo", TXSKind::Int, efOptional},
+    {"Nome", TXSKind::String, efOptional | efNillable},
+    {"Preco", TXSKind::Decimal, efOptional},
+};
+TRemotable *NewItem();
+constexpr TRemotableClassDef kItem{kNsItem, "Item", kItemElements, 3, NewItem};
+TRemotable *NewItem() { return new TRemotable(kItem); }
+
+constexpr TElementDef kPedidoElements[] = {
+    {"Numero", TXSKind::Int, 0},
+    {"Cliente", TXSKind::String, efOptional | efNillable},
+    {"Itens", TXSKind::List, efOptional | efNillable, kNsItem, "Item", TXSKind::Contract, "Item"},
+    {"Tags", TXSKind::List, efOptional, nullptr, nullptr, TXSKind::String, "string"},
+    {"Cor", TXSKind::Enumeration, efOptional, kNsPedido, "Cor"},
+    {"Emissao", TXSKind::DateTime, efOptional | efNillable},
+    {"Principal", TXSKind::Contract, efOptional | efNillable, kNsItem, "Item"},
+};
+TRemotable *NewPedido();
+constexpr TRemotableClassDef kPedido{kNsPedido, "Pedido", kPedidoElements, 7, NewPedido};
+TRemotable *NewPedido() { return new TRemotable(kPedido); }
+
+constexpr TElementDef kRetornoElements[] = {
+    {"CodigoMensagem", TXSKind::Int, efOptional},
+    {"Mensagem", TXSKind::String, efOptional | efNillable},
+    {"Objeto", TXSKind::Contract, efOptional | efNillable, kNsPedido, "Pedido"},
+};
+TRemotable *NewRetorno();
+constexpr TRemotableClassDef kRetorno{kNsRetorno, "RetornoOfPedido", kRetornoElements, 3, NewRetorno};
+TRemotable *NewRetorno() { return new TRemotable(kRetorno); }
+
+constexpr TParamDef kEnviarParams[] = {
+    {{"pedido", TXSKind::Contract, efNillable, kNsPedido, "Pedido"}, true},
+    {{"protocolo", TXSKind::Int, 0}, false},
+    {{"codigos", TXSKind::List, efNillable, nullptr, nullptr, TXSKind::Int, "int"}, true},
+};
+constexpr TOperationDef kOperations[] = {{"Enviar", kEnviarParams, 3, kNsRetorno, "RetornoOfPedido", 5}};
+constexpr TInterfaceDef kITeste{"ITeste", "{11111111-2222-3333-4444-555555555555}", kNsTempuri, "utf-8",
+                                "http://tempuri.org/ITeste/%operationName%", true, kOperations, 1};
+
+struct Registration {
+  Registration() {
+    InvRegistry().RegisterInterface(kITeste);
+    RemClassRegistry().RegisterXSInfo(kCor);
+    for (const TRemotableClassDef *c : {&kItem, &kPedido, &kRetorno}) RemClassRegistry().RegisterXSClass(*c);
+  }
+} registration;
+
+// What a caller holds: the proxy, bound to the interface, kept alive by it.
+std::shared_ptr<THTTPRIO> Proxy(const QString &url) {
+  auto rio = THTTPRIO::Create();
+  rio->ConverterOptions.soSOAP12 = true;  // the registered style wins
+  rio->HTTPWebNode.UseSOAP12 = true;
+  rio->QueryInterface(kITeste.Guid);
+  rio->URL = url;
+  return rio;
+}
+
+std::unique_ptr<TRemotable> Item(int codigo, const QString &nome, const QString &preco) {
+  auto item = std::make_unique<TRemotable>(kItem);
+  item->SetInt(0, codigo);
+  item->SetString(1, nome);
+  item->SetDecimal(2, TXSDecimal::FromString(preco));
+  return item;
+}
+
+pugi::xml_node Child(pugi::xml_node node, const char *name) {
+  pugi::xml_node child = node.child(name);
+  EXPECT_TRUE(child) << "missing " << name;
+  return child;
+}
+
+TEST(SOAPClient, CallsWithANestedContractAndArraysAndReadsTheReplyBack) {
+  FakeServer server;
+  std::unique_ptr<pugi::xml_document> sent;
+  server.Handle("POST", "/Teste.svc", [&](const FakeRequest &r) {
+    sent = LoadXMLDocument(r.Body, "request");
+    TRemotable reply(kRetorno);
+    reply.SetInt(0, 200);
+    reply.SetString(1, "Poupança ok");
+    auto pedido = std::make_unique<TRemotable>(kPedido);
+    pedido->SetInt(0, 42);
+    std::vector<std::unique_ptr<TRemotable>> itens;
+    itens.push_back(Item(1, "Picanha", "10.50"));
+    itens.push_back(Item(2, "", "0.333"));
+    pedido->SetItems(2, std::move(itens));
+    pedido->SetScalarItems(3, {"a", "b"});
+    pedido->SetEnum(4, 2);
+    pedido->SetContract(6, nullptr);
+    reply.SetContract(2, std::move(pedido));
+    return FakeReply{200, WriteSOAPResponse(kITeste, kOperations[0], &reply), "text/xml; charset=utf-8"};
+  });
+
+  auto rio = Proxy(server.BaseURL() + "/Teste.svc");
+  QByteArray seenRequest;
+  rio->OnBeforeExecute = [&](const QString &method, QByteArray &request) {
+    EXPECT_EQ(method, "Enviar");
+    seenRequest = request;
+  };
+  TRemotable pedido(kPedido);
+  pedido.SetInt(0, 7);
+  pedido.SetString(1, "");
+  std::vector<std::unique_ptr<TRemotable>> itens;
+  itens.push_back(Item(5, "Alcatra", "1234.5600"));
+  pedido.SetItems(2, std::move(itens));
+  pedido.SetEnum(4, 1);
+  pedido.SetDateTime(5, nullptr);
+  const auto result = rio->Invoke("Enviar", {TSOAPArg::Of(&pedido), TSOAPArg::Of(0), TSOAPArg::OfScalarItems({3, 4})});
+
+  const FakeRequest r = server.LastRequest();
+  EXPECT_EQ(r.Header("SOAPAction"), "\"http://tempuri.org/ITeste/Enviar\"");
+  EXPECT_EQ(r.Header("Content-Type"), "text/xml; charset=utf-8");
+  EXPECT_EQ(r.Body, seenRequest);
+  ASSERT_TRUE(sent);
+  // Element by element; prefixes are ours, namespaces the registrations'.
+  const pugi::xml_node envelope = sent->document_element();
+  EXPECT_STREQ(envelope.name(), "SOAP-ENV:Envelope");
+  EXPECT_STREQ(envelope.attribute("xmlns:SOAP-ENV").value(), "http://schemas.xmlsoap.org/soap/envelope/");
+  auto ns = [&](pugi::xml_node n) {
+    const QString name = n.name();
+    return QString(envelope.attribute(("xmlns:" + name.section(':', 0, 0)).toUtf8().constData()).value());
+  };
+  auto local = [](pugi::xml_node n) { return QString(n.name()).section(':', -1); };
+  const pugi::xml_node call = Child(envelope, "SOAP-ENV:Body").first_child();
+  EXPECT_EQ(local(call), "Enviar");
+  EXPECT_EQ(ns(call), kNsTempuri);
+  QStringList params;
+  for (pugi::xml_node p : call.children()) params << local(p) + "@" + ns(p) + "=" + p.text().get();
+  EXPECT_EQ(params, (QStringList{"pedido@" + QString(kNsTempuri) + "=", "protocolo@" + QString(kNsTempuri) + "=0",
+                                 "codigos@" + QString(kNsTempuri) + "="}));
+  QStringList elements;
+  for (pugi::xml_node e : call.first_child().children())
+    elements << local(e) + "@" + ns(e) + (e.attribute("xsi:nil") ? "=nil" : "=" + QString(e.text().get()));
+  EXPECT_EQ(elements, (QStringList{"Numero@" + QString(kNsPedido) + "=7", "Cliente@" + QString(kNsPedido) + "=",
+                                   "Itens@" + QString(kNsPedido) + "=", "Cor@" + QString(kNsPedido) + "=Verde",
+                                   "Emissao@" + QString(kNsPedido) + "=nil"}));
+  const pugi::xml_node item = call.first_child().child(QString(call.first_child().first_child().next_sibling().next_sibling().name()).toUtf8().constData()).first_child();
+  EXPECT_EQ(local(item) + "@" + ns(item), "Item@" + QString(kNsItem));
+  EXPECT_EQ(QString(item.last_child().text().get()), "1234.56");
+  QStringList codigos;
+  for (pugi::xml_node c : call.last_child().children()) codigos << local(c) + "@" + ns(c) + "=" + c.text().get();
+  EXPECT_EQ(codigos, (QStringList{"int@" + QString(kSerializationArraysNS) + "=3", "int@" + QString(kSerializationArraysNS) + "=4"}));
+
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->GetInt(0), 200);
+  EXPECT_EQ(result->GetString(1), "Poupança ok");
+  const TRemotable *objeto = result->GetContract(2);
+  ASSERT_TRUE(objeto);
+  EXPECT_EQ(objeto->GetInt(0), 42);
+  const auto readItems = objeto->GetItems<TRemotable>(2);
+  ASSERT_EQ(readItems.size(), 2u);
+  EXPECT_EQ(readItems[0]->GetString(1), "Picanha");
+  EXPECT_EQ(readItems[1]->GetDecimal(2)->DecimalString(), "0.333");
+  EXPECT_TRUE(readItems[1]->IsSpecified(1));
+  EXPECT_EQ(objeto->GetStringItems(3), (QStringList{"a", "b"}));
+  EXPECT_EQ(objeto->GetEnum(4), 2);
+  EXPECT_FALSE(objeto->IsSpecified(1));  // absent
+  EXPECT_FALSE(objeto->IsSpecified(6));  // nil contract reads as absent
+  EXPECT_FALSE(objeto->GetContract(6));
+}
+
+TEST(SOAPClient, AFaultRaisesWithItsCodeAndText) {
+  FakeServer server;
+  server.Reply("POST", "/Teste.svc", {500, WriteSOAPFault("s:Client", "Token inválido"), "text/xml"});
+  TRemotable pedido(kPedido);
+  try {
+    Proxy(server.BaseURL() + "/Teste.svc")->Invoke("Enviar", {TSOAPArg::Of(&pedido), TSOAPArg::Of(0), {}});
+    FAIL() << "no exception";
+  } catch (const ERemotableException &e) {
+    EXPECT_EQ(e.FaultCode(), "s:Client");
+    EXPECT_EQ(e.FaultString(), "Token inválido");
+    EXPECT_EQ(e.Message(), "ITeste.Enviar: SOAP fault s:Client: Token inválido");
+  }
+}
+
+TEST(SOAPClient, TransportFailuresNameTheOperation) {
+  FakeServer server;
+  server.Reply("POST", "/missing.svc", {404, "not here", "text/html"});
+  server.Reply("POST", "/slow.svc", {200, "", "text/xml", {}, 10000});
+  TRemotable pedido(kPedido);
+  const std::vector<TSOAPArg> args{TSOAPArg::Of(&pedido), TSOAPArg::Of(0), {}};
+  auto missing = Proxy(server.BaseURL() + "/missing.svc");
+  try {
+    missing->Invoke("Enviar", args);
+    FAIL() << "no exception";
+  } catch (const ESOAPHTTPException &e) {
+    EXPECT_EQ(e.StatusCode(), 404);
+    EXPECT_TRUE(e.Message().startsWith("ITeste.Enviar: HTTP/1.1 404")) << e.what();
+  }
+  auto slow = Proxy(server.BaseURL() + "/slow.svc");
+  slow->HTTPWebNode.ReceiveTimeout = 300;
+  try {
+    slow->Invoke("Enviar", args);
+    FAIL() << "no exception";
+  } catch (const ESOAPHTTPException &e) {
+    EXPECT_TRUE(e.Message().startsWith("ITeste.Enviar: No answer within 300 ms")) << e.what();
+  }
+}
+
+TEST(SOAPClient, RepliesThatDoNotFitTheContractsAreClearErrors) {
+  const QByteArray ok = WriteSOAPResponse(kITeste, kOperations[0], nullptr);
+  const QString nsP = kNsPedido, nsR = kNsRetorno;
+  auto reply = [&](const QString &result) {
+    return QString("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                   "<EnviarResponse xmlns=\"http://tempuri.org/\"><EnviarResult xmlns:a=\"%1\" xmlns:p=\"%2\">%3"
+                   "</EnviarResult></EnviarResponse></s:Body></s:Envelope>").arg(nsR, nsP, result).toUtf8();
+  };
+  const struct { QByteArray body; const char *error; } cases[] = {
+      {reply("<a:Desconhecido>1</a:Desconhecido>"), "unknown element Desconhecido"},
+      {reply("<a:CodigoMensagem>abc</a:CodigoMensagem>"), "invalid int value \"abc\" in element CodigoMensagem"},
+      {reply("<a:Objeto><p:Numero>1</p:Numero><p:Cor>Roxo</p:Cor></a:Objeto>"), "\"Roxo\" is not a value of Cor"},
+      {reply("<a:Objeto><p:Cliente>x</p:Cliente></a:Objeto>"), "required element Numero missing in Pedido"},
+      {reply("<a:Objeto><p:Numero>1</p:Numero><p:Itens><p:Item/></p:Itens></a:Objeto>"), "unknown item Item"},
+      {"<html>erro</html>", "the reply is not a SOAP envelope"},
+      {"<s:Envelope", "Malformed XML in SOAP reply"},
+  };
+  FakeServer server;
+  TRemotable pedido(kPedido);
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.error);
+    server.Reply("POST", "/Teste.svc", {200, c.body, "text/xml"});
+    try {
+      Proxy(server.BaseURL() + "/Teste.svc")->Invoke("Enviar", {TSOAPArg::Of(&pedido), TSOAPArg::Of(0), {}});
+      FAIL() << "no exception";
+    } catch (const ESOAPDomConvertError &e) {
+      EXPECT_TRUE(e.Message().startsWith("ITeste.Enviar: ")) << e.what();
+      EXPECT_TRUE(e.Message().contains(c.error)) << e.what();
+    }
+  }
+  server.Reply("POST", "/Teste.svc", {200, ok, "text/xml"});
+  const auto empty = Proxy(server.BaseURL() + "/Teste.svc")->Invoke("Enviar", {TSOAPArg::Of(&pedido), TSOAPArg::Of(0), {}});
+  EXPECT_FALSE(empty->IsSpecified(0));
+}
+
+TEST(SOAPClient, WhatCannotBeWrittenFailsBeforeAnythingIsSent) {
+  FakeServer server;
+  auto rio = Proxy(server.BaseURL() + "/Teste.svc");
+  TRemotable wrongType(kItem);
+  EXPECT_THROW(rio->Invoke("Enviar", {TSOAPArg::Of(&wrongType), TSOAPArg::Of(0), {}}), ESOAPDomConvertError);
+  TRemotable badEnum(kPedido);
+  badEnum.SetEnum(4, 9);
+  EXPECT_THROW(rio->Invoke("Enviar", {TSOAPArg::Of(&badEnum), TSOAPArg::Of(0), {}}), ESOAPDomConvertError);
+  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_THROW(THTTPRIO::Create()->QueryInterface("{00000000-0000-0000-0000-000000000000}"), EInterfaceNotRegistered);
+}
+
+}  // namespace
