@@ -40,6 +40,10 @@ bool HostConnection::Open(const LoginParams &params) {
   return true;
 }
 
+QString HostConnection::Description() const {
+  return QString("%1 @ %2:%3/%4").arg(login.User, login.Server).arg(login.Port).arg(login.Database);
+}
+
 void HostConnection::Close() {
   if (conn) PQfinish(conn);
   conn = nullptr;

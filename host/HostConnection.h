@@ -25,6 +25,8 @@ public:
   void Close();
   PGconn *Handle() const { return conn; }
   const QString &Error() const { return error; }
+  // "user @ server:port/database", for the main window's status bar.
+  QString Description() const;
 
   // Publishes the connection parameters for the next DBSync as rows of
   // kovra.kovra_session ("*BDE*" + name, in n_value order). Never the password.

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 
 LoginDialog::LoginDialog(const LoginParams &defaults, QWidget *parent)
@@ -23,6 +24,7 @@ LoginDialog::LoginDialog(const LoginParams &defaults, QWidget *parent)
   form->addRow("Usuário", user);
   form->addRow("Senha", password);
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  buttons->button(QDialogButtonBox::Cancel)->setText("Cancelar");
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(buttons);

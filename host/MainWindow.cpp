@@ -29,6 +29,7 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
   auto *center = new QLabel(QString("Módulos carregados: %1").arg(loaded.join(", ")));
   center->setAlignment(Qt::AlignCenter);
   setCentralWidget(center);
+  statusBar()->showMessage(session.Connection().Description());
 }
 
 void MainWindow::addEntryPoint(QMenu *menu, const QString &caption, const QString &exportName) {

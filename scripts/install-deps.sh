@@ -13,7 +13,7 @@ PACKAGES=(
   libcpp-httplib-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcups2-dev cups-client
-  fonts-dejavu-core poppler-utils
+  fonts-dejavu-core poppler-utils xdg-utils
 )
 
 missing=()

@@ -1,4 +1,6 @@
--- Stand-in of KOVRA.PKG_KOVRA: the session's current company lives in a session setting.
+-- Stand-in of KOVRA.PKG_KOVRA: the session's current company and form live in session
+-- settings; the user's rights come from KOVRA.PERMISSAO_USUARIO. The user is the login
+-- (session_user, upper-cased as Oracle's USER), not the application role set after it.
 CREATE OR REPLACE FUNCTION kovra."pkg_kovra.set_empresa"(p_empresa numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
@@ -9,4 +11,59 @@ CREATE OR REPLACE FUNCTION kovra."pkg_kovra.get_empresa"() RETURNS numeric
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
   RETURN coalesce(nullif(current_setting('kovra.empresa', true), ''), '1')::numeric;
+END $$;
+
+-- The form whose rights GET_NO_INSERT, GET_NO_UPDATE and GET_NO_DELETE answer; without one
+-- they answer the user's general rights (form '*').
+CREATE OR REPLACE FUNCTION kovra."pkg_kovra.set_form"(p_form varchar) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  PERFORM set_config('kovra.form', coalesce(p_form, ''), false);
+END $$;
+
+CREATE OR REPLACE FUNCTION kovra."pkg_kovra.get_form"() RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT nullif(current_setting('kovra.form', true), '')::varchar
+$$;
+
+-- The rights row of the session user for a form: the form's own row, else the user's
+-- general row; none when the user has neither.
+CREATE OR REPLACE FUNCTION kovra."pkg_kovra.permissao"(p_form varchar) RETURNS kovra.permissao_usuario
+LANGUAGE sql STABLE AS $$
+  SELECT p.*
+    FROM kovra.permissao_usuario p
+   WHERE upper(p.username) = upper(session_user)
+     AND upper(p.form) IN (upper(coalesce(p_form, '*')), '*')
+   ORDER BY (p.form = '*')
+   LIMIT 1
+$$;
+
+CREATE OR REPLACE FUNCTION kovra."pkg_kovra.get_no_insert"() RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((kovra."pkg_kovra.permissao"(kovra."pkg_kovra.get_form"())).no_insert, 0)
+$$;
+
+CREATE OR REPLACE FUNCTION kovra."pkg_kovra.get_no_update"() RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((kovra."pkg_kovra.permissao"(kovra."pkg_kovra.get_form"())).no_update, 0)
+$$;
+
+CREATE OR REPLACE FUNCTION kovra."pkg_kovra.get_no_delete"() RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((kovra."pkg_kovra.permissao"(kovra."pkg_kovra.get_form"())).no_delete, 0)
+$$;
+
+-- 1 when the session user may perform the action ('print', 'insert', 'update', 'delete')
+-- on the named form, else 0. An action without a right of its own is allowed.
+CREATE OR REPLACE FUNCTION kovra."pkg_kovra.verifica_permissao"(p_acao varchar, p_form varchar) RETURNS numeric
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  p kovra.permissao_usuario := kovra."pkg_kovra.permissao"(p_form);
+BEGIN
+  RETURN 1 - coalesce(CASE lower(p_acao)
+                        WHEN 'print'  THEN p.no_print
+                        WHEN 'insert' THEN p.no_insert
+                        WHEN 'update' THEN p.no_update
+                        WHEN 'delete' THEN p.no_delete
+                      END, 0);
 END $$;

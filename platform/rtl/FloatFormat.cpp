@@ -1,0 +1,311 @@
+// Number to text and back under the module's settings.
+#include "DecimalText.h"
+#include "SysUtils.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
+bool TDecimalText::IsZero() const {
+  if (!IntDigits.isEmpty()) return false;
+  for (QChar c : FracDigits)
+    if (c != u'0') return false;
+  return true;
+}
+
+TDecimalText RoundDecimal(double Value, int Decimals) {
+  TDecimalText r;
+  r.Negative = Value < 0;
+  if (!std::isfinite(Value)) {
+    r.IntDigits = std::isnan(Value) ? QStringLiteral("NAN") : QStringLiteral("INF");
+    return r;
+  }
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(Value), std::chars_format::scientific, 14);
+  const std::string text(buf, res.ptr);  // d.dddddddddddddde±x
+  std::string digits = text.substr(0, 1) + text.substr(2, 14);
+  int point = std::stoi(text.substr(text.find('e') + 1)) + 1;  // digits before the decimal point
+  const int keep = point + Decimals;
+  if (keep < 0) {
+    digits.clear();
+  } else if (keep < int(digits.size())) {
+    const bool up = digits[size_t(keep)] >= '5';
+    digits.resize(size_t(keep));
+    if (up) {
+      int i = keep - 1;
+      while (i >= 0 && digits[size_t(i)] == '9') digits[size_t(i--)] = '0';
+      if (i >= 0) {
+        ++digits[size_t(i)];
+      } else {
+        digits.insert(digits.begin(), '1');
+        ++point;
+      }
+    }
+  }
+  QString all = QString::fromLatin1(digits.data(), qsizetype(digits.size()));
+  if (point <= 0) {
+    r.FracDigits = QString(-point, u'0') + all;
+  } else {
+    if (all.size() < point) all += QString(point - all.size(), u'0');
+    r.IntDigits = all.left(point);
+    r.FracDigits = all.mid(point);
+  }
+  while (r.IntDigits.startsWith(u'0')) r.IntDigits.remove(0, 1);
+  r.FracDigits = r.FracDigits.leftJustified(Decimals, u'0', true);
+  return r;
+}
+
+namespace {
+
+QString GroupThousands(const QString &digits) {
+  QString r;
+  for (qsizetype i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) r += FormatSettings.ThousandSeparator;
+    r += digits[i];
+  }
+  return r;
+}
+
+// Splits at the ';' that are not inside quoted text.
+QStringList SplitSections(const QString &format) {
+  QStringList sections{QString()};
+  QChar quote;
+  for (QChar c : format) {
+    if (!quote.isNull()) {
+      if (c == quote) quote = QChar();
+    } else if (c == u'\'' || c == u'"') {
+      quote = c;
+    } else if (c == u';') {
+      sections.append(QString());
+      continue;
+    }
+    sections.last() += c;
+  }
+  return sections;
+}
+
+struct FloatMask {
+  enum Kind { Literal, IntDigit, Point, FracDigit };
+  struct Token {
+    Kind kind;
+    QString text;
+  };
+  std::vector<Token> tokens;
+  int intPlaceholders = 0;
+  int requiredIntDigits = 0;  // placeholders from the first '0' to the decimal point
+  int maxDecimals = 0;
+  int minDecimals = 0;  // up to the last '0' after the decimal point
+  bool grouping = false;
+
+  explicit FloatMask(const QString &section) {
+    bool afterPoint = false;
+    int firstIntZero = -1;
+    for (qsizetype i = 0; i < section.size(); ++i) {
+      const QChar c = section[i];
+      if (c == u'\'' || c == u'"') {
+        const qsizetype end = section.indexOf(c, i + 1);
+        const qsizetype stop = end < 0 ? section.size() : end;
+        tokens.push_back({Literal, section.mid(i + 1, stop - i - 1)});
+        i = stop;
+      } else if (c == u'0' || c == u'#') {
+        if (afterPoint) {
+          ++maxDecimals;
+          if (c == u'0') minDecimals = maxDecimals;
+          tokens.push_back({FracDigit, {}});
+        } else {
+          if (c == u'0' && firstIntZero < 0) firstIntZero = intPlaceholders;
+          ++intPlaceholders;
+          tokens.push_back({IntDigit, {}});
+        }
+      } else if (c == u'.') {
+        if (!afterPoint) tokens.push_back({Point, {}});
+        afterPoint = true;
+      } else if (c == u',') {
+        grouping = true;
+      } else {
+        tokens.push_back({Literal, QString(c)});
+      }
+    }
+    if (firstIntZero >= 0) requiredIntDigits = intPlaceholders - firstIntZero;
+  }
+
+  QString Apply(const TDecimalText &number, bool minus) const {
+    QString fraction = number.FracDigits;
+    while (fraction.size() > minDecimals && fraction.endsWith(u'0')) fraction.chop(1);
+    QString integer = number.IntDigits.rightJustified(requiredIntDigits, u'0');
+    if (grouping) integer = GroupThousands(integer);
+    QString out = minus ? QStringLiteral("-") : QString();
+    bool integerWritten = false;
+    int fracIndex = 0;
+    for (const Token &t : tokens) {
+      switch (t.kind) {
+        case Literal: out += t.text; break;
+        case IntDigit:
+          if (!integerWritten) out += integer;
+          integerWritten = true;
+          break;
+        case Point:
+          if (!integerWritten) out += integer;  // a mask such as ".00" still shows the integer part
+          integerWritten = true;
+          if (!fraction.isEmpty()) out += FormatSettings.DecimalSeparator;
+          break;
+        case FracDigit:
+          if (fracIndex < fraction.size()) out += fraction[fracIndex];
+          ++fracIndex;
+          break;
+      }
+    }
+    return out;
+  }
+};
+
+QString FormatFixed(double value, int decimals, bool grouping) {
+  const TDecimalText number = RoundDecimal(value, decimals);
+  QString integer = number.IntDigits.isEmpty() ? QStringLiteral("0") : number.IntDigits;
+  if (grouping) integer = GroupThousands(integer);
+  QString out = (number.Negative && !number.IsZero()) ? QStringLiteral("-") : QString();
+  out += integer;
+  if (decimals > 0) out += FormatSettings.DecimalSeparator + number.FracDigits;
+  return out;
+}
+
+}  // namespace
+
+QString FormatFloat(const QString &Format, double Value) {
+  if (Format.isEmpty()) return FloatToStr(Value);
+  const QStringList sections = SplitSections(Format);
+  int section = 0;
+  if (Value < 0 && sections.size() > 1 && !sections[1].isEmpty()) section = 1;
+  FloatMask mask(sections[section]);
+  TDecimalText number = RoundDecimal(Value, mask.maxDecimals);
+  if (number.IsZero() && sections.size() > 2 && !sections[2].isEmpty()) {
+    mask = FloatMask(sections[2]);
+    number = RoundDecimal(Value, mask.maxDecimals);
+    section = 2;
+  }
+  // The negative section carries its own sign; a value that rounds to zero has none.
+  const bool minus = section == 0 && number.Negative && !number.IsZero();
+  return mask.Apply(number, minus);
+}
+
+QString FloatToStr(double Value) {
+  if (std::isnan(Value)) return QStringLiteral("NAN");
+  if (std::isinf(Value)) return Value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, Value, std::chars_format::general, 15);
+  const QString text = QString::fromLatin1(buf, res.ptr - buf);
+  const qsizetype e = text.indexOf(u'e');
+  QString mantissa = text.left(e < 0 ? text.size() : e);
+  mantissa.replace(u'.', FormatSettings.DecimalSeparator);
+  if (e < 0) return mantissa;
+  return mantissa + u'E' + QString::number(text.mid(e + 1).toInt());
+}
+
+bool TryStrToFloat(const QString &S, double &Value) {
+  const QString t = Trim(S);
+  QString plain;
+  qsizetype i = 0;
+  if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) plain += t[i++];
+  int mantissaDigits = 0;
+  bool point = false;
+  for (; i < t.size(); ++i) {
+    const QChar c = t[i];
+    if (c >= u'0' && c <= u'9') {
+      ++mantissaDigits;
+      plain += c;
+    } else if (c == FormatSettings.DecimalSeparator && !point) {
+      point = true;
+      plain += u'.';
+    } else {
+      break;
+    }
+  }
+  if (mantissaDigits == 0) return false;
+  if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+    plain += u'e';
+    ++i;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) plain += t[i++];
+    int exponentDigits = 0;
+    for (; i < t.size() && t[i] >= u'0' && t[i] <= u'9'; ++i, ++exponentDigits) plain += t[i];
+    if (exponentDigits == 0) return false;
+  }
+  if (i != t.size()) return false;
+  bool ok = false;
+  const double v = plain.toDouble(&ok);  // always the C locale
+  if (ok) Value = v;
+  return ok;
+}
+
+double StrToFloat(const QString &S) {
+  double value = 0;
+  if (!TryStrToFloat(S, value))
+    throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(S));
+  return value;
+}
+
+double StrToFloatDef(const QString &S, double Default) {
+  double value = 0;
+  return TryStrToFloat(S, value) ? value : Default;
+}
+
+QString Format(const QString &Fmt, const QVariantList &Args) {
+  const auto invalid = [&Fmt]() {
+    return EConvertError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(Fmt));
+  };
+  QString out;
+  qsizetype argIndex = 0;
+  for (qsizetype i = 0; i < Fmt.size(); ++i) {
+    if (Fmt[i] != u'%') {
+      out += Fmt[i];
+      continue;
+    }
+    if (++i >= Fmt.size()) throw invalid();
+    if (Fmt[i] == u'%') {
+      out += u'%';
+      continue;
+    }
+    const bool left = Fmt[i] == u'-';
+    if (left) ++i;
+    int width = 0;
+    for (; i < Fmt.size() && Fmt[i].isDigit(); ++i) width = width * 10 + Fmt[i].digitValue();
+    int precision = -1;
+    if (i < Fmt.size() && Fmt[i] == u'.') {
+      precision = 0;
+      for (++i; i < Fmt.size() && Fmt[i].isDigit(); ++i) precision = precision * 10 + Fmt[i].digitValue();
+    }
+    if (i >= Fmt.size() || argIndex >= Args.size()) throw invalid();
+    const QVariant &arg = Args[argIndex++];
+    const int type = arg.typeId();
+    const bool integral = type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::LongLong ||
+                          type == QMetaType::ULongLong || type == QMetaType::Long || type == QMetaType::ULong ||
+                          type == QMetaType::Short || type == QMetaType::UShort;
+    const bool numeric = integral || type == QMetaType::Double || type == QMetaType::Float;
+    QString item;
+    switch (Fmt[i].toLower().unicode()) {
+      case u's':
+        item = arg.toString();
+        if (precision >= 0) item.truncate(precision);
+        break;
+      case u'd': {
+        if (!integral) throw invalid();
+        const qlonglong v = arg.toLongLong();
+        item = QString::number(v < 0 ? -v : v).rightJustified(precision, u'0');
+        if (v < 0) item.prepend(u'-');
+        break;
+      }
+      case u'x':
+        if (!integral) throw invalid();
+        item = QString::number(arg.toULongLong(), 16).toUpper().rightJustified(precision, u'0');
+        break;
+      case u'f':
+      case u'n':
+        if (!numeric) throw invalid();
+        item = FormatFixed(arg.toDouble(), precision < 0 ? 2 : precision, Fmt[i].toLower() == u'n');
+        break;
+      default: throw invalid();
+    }
+    out += left ? item.leftJustified(width) : item.rightJustified(width);
+  }
+  return out;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "QtPrinters.h"
+#include "SysUtils.h"
+
+// Puts the module's locale settings back after a test that changes them.
+class SettingsGuard {
+public:
+  SettingsGuard() : saved(FormatSettings) {}
+  ~SettingsGuard() { FormatSettings = saved; }
+
+private:
+  TFormatSettings saved;
+};
