@@ -219,6 +219,8 @@ public:
   // What the control does with a key before its own widget sees it; true when
   // the key was used up.
   virtual bool KeyDownDefault(int &key, TShiftState shift) { return false; }
+  // The same for a typed character, after OnKeyPress; setting it to null drops it.
+  virtual bool KeyPressDefault(QChar &key) { return false; }
 
   virtual void DoEnter();
   virtual void DoExit();

@@ -160,6 +160,7 @@ private:
         QChar ch = text[0];
         if (control != form && form->KeyPreview() && form->OnKeyPress) form->OnKeyPress(form, ch);
         if (!ch.isNull() && control->OnKeyPress) control->OnKeyPress(control, ch);
+        if (!ch.isNull()) control->KeyPressDefault(ch);
         if (ch.isNull())
           swallow = true;
         else if (ch != text[0])

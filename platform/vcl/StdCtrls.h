@@ -175,6 +175,8 @@ protected:
   void CaptionChanged() override;
   // The user toggled the box.
   virtual void Toggled();
+  // Shows a state without firing OnClick (a data-aware box following its field).
+  void SetStateQuietly(TCheckBoxState value) { state = value; }
 
 private:
   TCheckBoxState state = cbUnchecked;
