@@ -1,0 +1,1728 @@
+#include "DB.h"
+
+#include <QTimeZone>
+
+#include <algorithm>
+#include <cmath>
+
+// ================================================================ errors
+
+EDatabaseError::EDatabaseError(const QString &message)
+    : std::runtime_error(message.toStdString()), message(message) {}
+
+EDBEngineError::EDBEngineError(const QString &message, const QString &sqlState, const QString &serverMessage)
+    : EDatabaseError(message), sqlState(sqlState), serverMessage(serverMessage) {}
+
+void DatabaseError(const QString &message) { throw EDatabaseError(message); }
+
+bool IsBlobType(TFieldType type) {
+  switch (type) {
+  case ftBlob: case ftMemo: case ftGraphic: case ftFmtMemo: case ftOraBlob: case ftOraClob: case ftWideMemo:
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool IsNumericType(TFieldType type) {
+  switch (type) {
+  case ftSmallint: case ftInteger: case ftWord: case ftFloat: case ftCurrency: case ftBCD: case ftAutoInc:
+  case ftLargeint: case ftFMTBcd:
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool IsDateTimeType(TFieldType type) {
+  return type == ftDate || type == ftTime || type == ftDateTime || type == ftTimeStamp;
+}
+
+static bool isTextType(TFieldType type) {
+  switch (type) {
+  case ftString: case ftFixedChar: case ftWideString: case ftMemo: case ftFmtMemo: case ftOraClob: case ftWideMemo:
+    return true;
+  default:
+    return false;
+  }
+}
+
+static bool isIntegerType(TFieldType type) {
+  return type == ftSmallint || type == ftInteger || type == ftWord || type == ftAutoInc || type == ftLargeint;
+}
+
+// ================================================================ text conventions
+
+// Delphi's date-time as a number: days since 1899-12-30, the fraction being the time of day.
+static const QDate kDelphiEpoch(1899, 12, 30);
+
+static double dateTimeToDays(const QDateTime &dt) {
+  if (!dt.isValid()) return 0;
+  return double(kDelphiEpoch.daysTo(dt.date())) + dt.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+static QDateTime daysToDateTime(double days) {
+  const double whole = std::floor(days);
+  const qint64 ms = qint64(std::llround((days - whole) * 86400000.0));
+  return QDateTime(kDelphiEpoch.addDays(qint64(whole)), QTime(0, 0)).addMSecs(ms);
+}
+
+std::function<QString(double)> TDBFormats::FloatToStr = [](double v) {
+  return QString::number(v, 'g', QLocale::FloatingPointShortest).replace('.', ',');
+};
+
+std::function<double(const QString &)> TDBFormats::StrToFloat = [](const QString &text) {
+  bool ok = false;
+  QString t = text.trimmed();
+  t.replace(',', '.');
+  const double v = t.toDouble(&ok);
+  if (!ok) throw EDatabaseError(QString("'%1' is not a valid floating point value").arg(text));
+  return v;
+};
+
+std::function<QString(const QDateTime &)> TDBFormats::DateTimeToStr = [](const QDateTime &dt) {
+  if (dt.time() == QTime(0, 0)) return dt.toString("dd/MM/yyyy");
+  return dt.toString("dd/MM/yyyy HH:mm:ss");
+};
+
+std::function<QDateTime(const QString &)> TDBFormats::StrToDateTime = [](const QString &text) {
+  const QString t = text.trimmed();
+  for (const char *format : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy", "yyyy-MM-dd HH:mm:ss",
+                             "yyyy-MM-dd"}) {
+    const QDateTime dt = QDateTime::fromString(t, format);
+    if (dt.isValid()) return dt;
+  }
+  throw EDatabaseError(QString("'%1' is not a valid date and time").arg(text));
+};
+
+std::function<QString(const QString &, double)> TDBFormats::FormatFloat;
+std::function<QString(const QString &, const QDateTime &)> TDBFormats::FormatDateTime;
+
+// ================================================================ parameters
+
+static TFieldType typeOfVariant(const QVariant &v) {
+  switch (v.typeId()) {
+  case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort:
+    return ftInteger;
+  case QMetaType::LongLong: case QMetaType::ULongLong:
+    return ftLargeint;
+  case QMetaType::Double: case QMetaType::Float:
+    return ftFloat;
+  case QMetaType::Bool:
+    return ftBoolean;
+  case QMetaType::QDateTime:
+    return ftDateTime;
+  case QMetaType::QDate:
+    return ftDate;
+  case QMetaType::QTime:
+    return ftTime;
+  case QMetaType::QByteArray:
+    return ftBlob;
+  case QMetaType::QString:
+    return ftString;
+  default:
+    return ftUnknown;
+  }
+}
+
+void TParam::SetValue(const QVariant &v) {
+  if (dataType == ftUnknown) dataType = typeOfVariant(v);
+  value = v.typeId() == QMetaType::QDate ? QVariant(QDateTime(v.toDate(), QTime(0, 0))) : v;
+  bound = true;
+}
+
+void TParam::Clear() {
+  value = QVariant();
+  bound = true;
+}
+
+void TParam::set(TFieldType type, const QVariant &v) {
+  dataType = type;
+  value = v;
+  bound = true;
+}
+
+QString TParam::AsString() const {
+  if (value.isNull()) return QString();
+  switch (value.typeId()) {
+  case QMetaType::Double: return TDBFormats::FloatToStr(value.toDouble());
+  case QMetaType::QDateTime: return TDBFormats::DateTimeToStr(value.toDateTime());
+  case QMetaType::Bool: return value.toBool() ? "True" : "False";
+  default: return value.toString();
+  }
+}
+
+int TParam::AsInteger() const {
+  if (value.typeId() == QMetaType::QString) return int(std::nearbyint(TDBFormats::StrToFloat(value.toString())));
+  return int(std::nearbyint(value.toDouble()));
+}
+
+double TParam::AsFloat() const {
+  if (value.typeId() == QMetaType::QString) return value.toString().isEmpty() ? 0 : TDBFormats::StrToFloat(value.toString());
+  if (value.typeId() == QMetaType::QDateTime) return dateTimeToDays(value.toDateTime());
+  return value.toDouble();
+}
+
+QDateTime TParam::AsDateTime() const {
+  if (value.typeId() == QMetaType::QString) return TDBFormats::StrToDateTime(value.toString());
+  if (value.typeId() == QMetaType::Double) return daysToDateTime(value.toDouble());
+  return value.toDateTime();
+}
+
+bool TParam::AsBoolean() const {
+  if (value.typeId() == QMetaType::QString) {
+    const QString s = value.toString();
+    return !s.isEmpty() && QString("TtYy").contains(s[0]);
+  }
+  return value.toBool();
+}
+
+void TParam::Assign(const TParam &source) {
+  name = source.name;
+  dataType = source.dataType;
+  paramType = source.paramType;
+  value = source.value;
+  bound = source.bound;
+}
+
+void TParam::AssignField(const TField *field) {
+  TFieldType type = field->DataType();
+  if (type == ftMemo || type == ftWideMemo || type == ftOraClob || type == ftFmtMemo) type = ftMemo;
+  dataType = type;
+  value = field->Value();
+  bound = true;
+}
+
+TParam *TParams::FindParam(const QString &name) const {
+  for (const auto &p : items)
+    if (p->Name().compare(name, Qt::CaseInsensitive) == 0) return p.get();
+  return nullptr;
+}
+
+TParam *TParams::ParamByName(const QString &name) const {
+  TParam *p = FindParam(name);
+  if (!p) DatabaseError(QString("Parameter '%1' not found").arg(name));
+  return p;
+}
+
+TParam *TParams::CreateParam(TFieldType dataType, const QString &name, TParamType paramType) {
+  items.push_back(std::make_unique<TParam>(name, dataType, paramType));
+  return items.back().get();
+}
+
+void TParams::Assign(const TParams &source) {
+  items.clear();
+  for (const auto &p : source.items) {
+    items.push_back(std::make_unique<TParam>());
+    items.back()->Assign(*p);
+  }
+}
+
+void TParams::AssignValues(const TParams &source) {
+  for (const auto &p : items)
+    if (const TParam *s = source.FindParam(p->Name())) {
+      const TParamType kept = p->ParamType();
+      p->Assign(*s);
+      p->SetName(p->Name());
+      if (kept != ptUnknown) p->SetParamType(kept);
+    }
+}
+
+void TParams::Rebuild(const QStringList &names) {
+  TParams old;
+  std::swap(old.items, items);
+  for (const QString &n : names) {
+    if (FindParam(n)) continue;
+    TParam *p = CreateParam(ftUnknown, n, ptInput);
+    if (const TParam *o = old.FindParam(n)) {
+      p->Assign(*o);
+      p->SetName(n);
+    }
+  }
+}
+
+// ================================================================ fields
+
+TField *CreateField(TFieldType type, TComponent *owner) {
+  switch (type) {
+  case ftString: case ftFixedChar: return new TStringField(owner);
+  case ftWideString: return new TWideStringField(owner);
+  case ftSmallint: case ftWord: return new TSmallintField(owner);
+  case ftInteger: return new TIntegerField(owner);
+  case ftAutoInc: return new TAutoIncField(owner);
+  case ftLargeint: return new TLargeintField(owner);
+  case ftFloat: return new TFloatField(owner);
+  case ftCurrency: return new TCurrencyField(owner);
+  case ftBCD: return new TBCDField(owner);
+  case ftFMTBcd: return new TFMTBCDField(owner);
+  case ftBoolean: return new TBooleanField(owner);
+  case ftDate: return new TDateField(owner);
+  case ftTime: return new TTimeField(owner);
+  case ftDateTime: return new TDateTimeField(owner);
+  case ftTimeStamp: return new TSQLTimeStampField(owner);
+  case ftMemo: case ftFmtMemo: case ftOraClob: case ftWideMemo: return new TMemoField(owner);
+  case ftGraphic: return new TGraphicField(owner);
+  default: return new TBlobField(owner);
+  }
+}
+
+TField::TField(TComponent *owner, TFieldType dataType) : TComponent(owner), dataType(dataType), persistent(true) {}
+
+TField::~TField() {
+  if (dataSet) dataSet->RemoveField(this);
+}
+
+void TField::SetDataSet(TDataSet *value) {
+  if (dataSet == value) return;
+  if (dataSet) dataSet->RemoveField(this);
+  if (value) value->AddField(this);
+}
+
+int TField::Index() const {
+  if (!dataSet) return -1;
+  const auto &list = dataSet->Fields();
+  for (int i = 0; i < list.Count(); ++i)
+    if (list[i] == this) return i;
+  return -1;
+}
+
+QVariant TField::Value() const {
+  if (validating) return *validating;
+  if (!dataSet) return QVariant();
+  return dataSet->FieldValue(this);
+}
+
+void TField::SetValue(const QVariant &value) {
+  if (!dataSet) DatabaseError(QString("Field '%1' has no dataset").arg(fieldName));
+  dataSet->SetFieldValue(this, coerce(value));
+}
+
+QVariant TField::OldValue() const { return dataSet ? dataSet->FieldOldValue(this) : QVariant(); }
+
+bool TField::Modified() const { return dataSet && dataSet->FieldModified(this); }
+
+QVariant TField::coerce(const QVariant &v) const {
+  if (v.isNull()) return QVariant();
+  const bool fromText = v.typeId() == QMetaType::QString;
+  if (isTextType(dataType)) {
+    const QString s = fromText ? v.toString() : plainText(v);
+    return s.isEmpty() ? QVariant() : QVariant(s);  // Oracle keeps no empty strings
+  }
+  if (fromText && v.toString().trimmed().isEmpty() && dataType != ftBlob && dataType != ftGraphic) return QVariant();
+  if (isIntegerType(dataType)) {
+    if (fromText) return qlonglong(std::nearbyint(TDBFormats::StrToFloat(v.toString())));
+    if (v.typeId() == QMetaType::Bool) return qlonglong(v.toBool());
+    return dataType == ftLargeint ? QVariant(v.toLongLong()) : QVariant(int(std::nearbyint(v.toDouble())));
+  }
+  if (IsNumericType(dataType)) {
+    if (fromText) return TDBFormats::StrToFloat(v.toString());
+    if (v.typeId() == QMetaType::QDateTime) return dateTimeToDays(v.toDateTime());
+    return v.toDouble();
+  }
+  if (IsDateTimeType(dataType)) {
+    QDateTime dt;
+    if (fromText) dt = TDBFormats::StrToDateTime(v.toString());
+    else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+      dt = daysToDateTime(v.toDouble());
+    else if (v.typeId() == QMetaType::QDate) dt = QDateTime(v.toDate(), QTime(0, 0));
+    else dt = v.toDateTime();
+    if (dataType == ftDate) dt.setTime(QTime(0, 0));
+    return dt;
+  }
+  if (dataType == ftBoolean) {
+    if (fromText) {
+      const QString s = v.toString();
+      return !s.isEmpty() && QString("TtYy").contains(s[0]);
+    }
+    return v.toBool();
+  }
+  if (IsBlobType(dataType) || dataType == ftBytes || dataType == ftVarBytes) {
+    if (fromText) return v.toString().toUtf8();
+    return v.toByteArray();
+  }
+  return v;
+}
+
+QString TField::plainText(const QVariant &v) const {
+  if (v.isNull()) return QString();
+  switch (v.typeId()) {
+  case QMetaType::QString: return v.toString();
+  case QMetaType::Double: return TDBFormats::FloatToStr(v.toDouble());
+  case QMetaType::Bool: return v.toBool() ? "True" : "False";
+  case QMetaType::QDateTime: {
+    const QDateTime dt = v.toDateTime();
+    if (dataType == ftDate) return TDBFormats::DateTimeToStr(QDateTime(dt.date(), QTime(0, 0)));
+    if (dataType == ftTime) return dt.time().toString("HH:mm:ss");
+    return TDBFormats::DateTimeToStr(dt);
+  }
+  case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
+  default: return v.toString();
+  }
+}
+
+QString TField::AsString() const {
+  QString text;
+  if (!validating && dataSet && dataSet->FieldText(this, text)) return text;
+  return plainText(Value());
+}
+
+void TField::SetAsString(const QString &value) { SetValue(value); }
+
+int TField::AsInteger() const {
+  const QVariant v = Value();
+  if (v.isNull()) return 0;
+  if (v.typeId() == QMetaType::QString) {
+    bool ok = false;
+    const int i = v.toString().trimmed().toInt(&ok);
+    if (!ok) DatabaseError(QString("'%1' is not a valid integer value").arg(v.toString()));
+    return i;
+  }
+  if (v.typeId() == QMetaType::QDateTime) return int(dateTimeToDays(v.toDateTime()));
+  return int(std::nearbyint(v.toDouble()));
+}
+
+qint64 TField::AsLargeInt() const {
+  const QVariant v = Value();
+  if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) return v.toLongLong();
+  if (v.typeId() == QMetaType::QString) return qint64(std::nearbyint(TDBFormats::StrToFloat(v.toString())));
+  return qint64(std::nearbyint(v.toDouble()));
+}
+
+double TField::AsFloat() const {
+  double d;
+  if (!validating && dataSet && dataSet->FieldFloat(this, d)) return d;
+  const QVariant v = Value();
+  if (v.isNull()) return 0;
+  switch (v.typeId()) {
+  case QMetaType::Double: return v.toDouble();
+  case QMetaType::QString: return TDBFormats::StrToFloat(v.toString());
+  case QMetaType::QDateTime: return dateTimeToDays(v.toDateTime());
+  default: return v.toDouble();
+  }
+}
+
+QDateTime TField::AsDateTime() const {
+  QDateTime dt;
+  if (!validating && dataSet && dataSet->FieldDateTime(this, dt)) return dt;
+  const QVariant v = Value();
+  if (v.isNull()) return QDateTime();
+  switch (v.typeId()) {
+  case QMetaType::QDateTime: return v.toDateTime();
+  case QMetaType::QString: return TDBFormats::StrToDateTime(v.toString());
+  default: return daysToDateTime(v.toDouble());
+  }
+}
+
+bool TField::AsBoolean() const {
+  const QVariant v = Value();
+  if (v.typeId() == QMetaType::QString) {
+    const QString s = v.toString();
+    return !s.isEmpty() && QString("TtYy").contains(s[0]);
+  }
+  return v.toBool();
+}
+
+QString TField::Text() const {
+  QString text = AsString();
+  if (OnGetText) OnGetText(const_cast<TField *>(this), text, false);
+  return text;
+}
+
+void TField::SetText(const QString &value) {
+  if (OnSetText) OnSetText(this, value);
+  else SetAsString(value);
+}
+
+QString TField::DisplayText() const {
+  if (OnGetText) {
+    QString text = AsString();
+    OnGetText(const_cast<TField *>(this), text, true);
+    return text;
+  }
+  const QVariant v = Value();
+  if (v.isNull()) return QString();
+  if (!displayFormat.isEmpty()) {
+    if (IsNumericType(dataType) && TDBFormats::FormatFloat) return TDBFormats::FormatFloat(displayFormat, AsFloat());
+    if (IsDateTimeType(dataType) && TDBFormats::FormatDateTime)
+      return TDBFormats::FormatDateTime(displayFormat, AsDateTime());
+  }
+  if (dataType == ftMemo || dataType == ftWideMemo || dataType == ftFmtMemo || dataType == ftOraClob) return "(MEMO)";
+  if (IsBlobType(dataType)) return "(BLOB)";
+  return plainText(v);
+}
+
+TField *TFields::FindField(const QString &name) const {
+  for (TField *f : list)
+    if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f;
+  return nullptr;
+}
+
+TField *TFields::FieldByName(const QString &name) const {
+  TField *f = FindField(name);
+  if (!f) DatabaseError(QString("Field '%1' not found").arg(name));
+  return f;
+}
+
+int TFieldDefs::IndexOf(const QString &name) const {
+  for (size_t i = 0; i < defs.size(); ++i)
+    if (defs[i].Name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
+  return -1;
+}
+
+// ================================================================ data sources
+
+TDataLink::~TDataLink() { SetDataSource(nullptr); }
+
+void TDataLink::SetDataSource(TDataSource *value) {
+  if (dataSource == value) return;
+  if (dataSource) {
+    auto &l = dataSource->links;
+    l.erase(std::remove(l.begin(), l.end(), this), l.end());
+  }
+  dataSource = value;
+  if (dataSource) dataSource->links.push_back(this);
+  ActiveChanged();
+}
+
+TDataSet *TDataLink::DataSet() const { return dataSource ? dataSource->DataSet() : nullptr; }
+
+bool TDataLink::Active() const { return DataSet() && DataSet()->Active() && dataSource->Enabled(); }
+
+bool TDataLink::Editing() const {
+  return Active() && (DataSet()->State() == dsEdit || DataSet()->State() == dsInsert);
+}
+
+bool TDataLink::Edit() {
+  if (Active() && !Editing()) dataSource->Edit();
+  return Editing();
+}
+
+TDataSource::~TDataSource() {
+  SetDataSet(nullptr);
+  for (TDataLink *l : std::vector<TDataLink *>(links)) l->SetDataSource(nullptr);
+}
+
+void TDataSource::SetDataSet(TDataSet *value) {
+  if (dataSet == value) return;
+  if (dataSet) dataSet->DetachDataSource(this);
+  dataSet = value;
+  if (dataSet) dataSet->AttachDataSource(this);
+  lastState = State();
+  for (TDataLink *l : std::vector<TDataLink *>(links)) l->ActiveChanged();
+}
+
+TDataSetState TDataSource::State() const { return dataSet && enabled ? dataSet->State() : dsInactive; }
+
+void TDataSource::SetEnabled(bool value) {
+  if (enabled == value) return;
+  enabled = value;
+  for (TDataLink *l : std::vector<TDataLink *>(links)) l->ActiveChanged();
+}
+
+void TDataSource::Edit() {
+  if (autoEdit && dataSet && dataSet->State() == dsBrowse) dataSet->Edit();
+}
+
+void TDataSource::DataEvent(TDataEvent event, TField *field, int distance) {
+  if (!enabled) return;
+  const std::vector<TDataLink *> targets(links);
+  if (event == deUpdateState) {
+    const TDataSetState now = State();
+    const bool wasActive = lastState != dsInactive, isActive = now != dsInactive;
+    const bool wasEditing = lastState == dsEdit || lastState == dsInsert;
+    const bool isEditing = now == dsEdit || now == dsInsert;
+    lastState = now;
+    if (wasActive != isActive)
+      for (TDataLink *l : targets) l->ActiveChanged();
+    if (wasEditing != isEditing)
+      for (TDataLink *l : targets) l->EditingChanged();
+    if (OnStateChange) OnStateChange(this);
+    return;
+  }
+  if (event == deUpdateRecord) {
+    for (TDataLink *l : targets) l->UpdateData();
+    if (OnUpdateData) OnUpdateData(this);
+    return;
+  }
+  if (event == deCheckBrowseMode) return;
+  for (TDataLink *l : targets) {
+    switch (event) {
+    case deFieldChange: l->RecordChanged(field); break;
+    case deRecordChange: l->RecordChanged(nullptr); break;
+    case deDataSetScroll: l->DataSetScrolled(distance); break;
+    case deLayoutChange: l->LayoutChanged(); break;
+    default: l->DataSetChanged(); break;
+    }
+  }
+  if (OnDataChange) OnDataChange(this, event == deFieldChange ? field : nullptr);
+}
+
+// ================================================================ filter expressions
+
+class TDataSet::FilterExpr {
+public:
+  FilterExpr(const QString &text, TDataSet *dataSet) : text(text), dataSet(dataSet) {
+    root = parseOr();
+    skipBlanks();
+    if (pos < text.size()) fail();
+  }
+  bool Evaluate(TFilterOptions options) const { return truthy(eval(*root, options)); }
+
+private:
+  struct Node {
+    enum Kind { Or, And, Not, Compare, IsNull, IsNotNull, Field, Literal } kind;
+    QString op;
+    TField *field = nullptr;
+    QVariant literal;
+    std::unique_ptr<Node> left, right;
+  };
+
+  [[noreturn]] void fail() const { DatabaseError(QString("Invalid filter expression: %1").arg(text)); }
+
+  void skipBlanks() {
+    while (pos < text.size() && text[pos].isSpace()) ++pos;
+  }
+  bool keyword(const char *word) {
+    skipBlanks();
+    const QString w = QString::fromLatin1(word);
+    if (text.mid(pos, w.size()).compare(w, Qt::CaseInsensitive) != 0) return false;
+    const int end = pos + int(w.size());
+    if (end < text.size() && (text[end].isLetterOrNumber() || text[end] == '_')) return false;
+    pos = end;
+    return true;
+  }
+  std::unique_ptr<Node> binary(Node::Kind kind, std::unique_ptr<Node> l, std::unique_ptr<Node> r) {
+    auto n = std::make_unique<Node>();
+    n->kind = kind;
+    n->left = std::move(l);
+    n->right = std::move(r);
+    return n;
+  }
+  std::unique_ptr<Node> parseOr() {
+    auto l = parseAnd();
+    while (keyword("or")) l = binary(Node::Or, std::move(l), parseAnd());
+    return l;
+  }
+  std::unique_ptr<Node> parseAnd() {
+    auto l = parseNot();
+    while (keyword("and")) l = binary(Node::And, std::move(l), parseNot());
+    return l;
+  }
+  std::unique_ptr<Node> parseNot() {
+    if (keyword("not")) return binary(Node::Not, parseNot(), nullptr);
+    return parseCompare();
+  }
+  std::unique_ptr<Node> parseCompare() {
+    skipBlanks();
+    if (pos < text.size() && text[pos] == '(') {
+      ++pos;
+      auto inner = parseOr();
+      skipBlanks();
+      if (pos >= text.size() || text[pos] != ')') fail();
+      ++pos;
+      return inner;
+    }
+    auto l = parseOperand();
+    if (keyword("is")) {
+      const bool negated = keyword("not");
+      if (!keyword("null")) fail();
+      return binary(negated ? Node::IsNotNull : Node::IsNull, std::move(l), nullptr);
+    }
+    skipBlanks();
+    static const char *ops[] = {"<>", "<=", ">=", "=", "<", ">"};
+    for (const char *op : ops) {
+      const QString o = QString::fromLatin1(op);
+      if (text.mid(pos, o.size()) == o) {
+        pos += int(o.size());
+        auto n = binary(Node::Compare, std::move(l), parseOperand());
+        n->op = o;
+        return n;
+      }
+    }
+    fail();
+  }
+  std::unique_ptr<Node> parseOperand() {
+    skipBlanks();
+    if (pos >= text.size()) fail();
+    auto n = std::make_unique<Node>();
+    const QChar c = text[pos];
+    if (c == '\'') {
+      QString s;
+      ++pos;
+      for (;;) {
+        if (pos >= text.size()) fail();
+        if (text[pos] == '\'') {
+          if (pos + 1 < text.size() && text[pos + 1] == '\'') {
+            s += '\'';
+            pos += 2;
+            continue;
+          }
+          ++pos;
+          break;
+        }
+        s += text[pos++];
+      }
+      n->kind = Node::Literal;
+      n->literal = s;
+      return n;
+    }
+    if (c.isDigit() || c == '-' || c == '.') {
+      const int start = pos++;
+      while (pos < text.size() && (text[pos].isDigit() || text[pos] == '.')) ++pos;
+      bool ok = false;
+      const double v = text.mid(start, pos - start).toDouble(&ok);
+      if (!ok) fail();
+      n->kind = Node::Literal;
+      n->literal = v;
+      return n;
+    }
+    if (keyword("null")) {
+      n->kind = Node::Literal;
+      return n;
+    }
+    QString name;
+    if (c == '[') {
+      const int close = int(text.indexOf(']', pos));
+      if (close < 0) fail();
+      name = text.mid(pos + 1, close - pos - 1);
+      pos = close + 1;
+    } else {
+      while (pos < text.size() && (text[pos].isLetterOrNumber() || text[pos] == '_')) name += text[pos++];
+    }
+    if (name.isEmpty()) fail();
+    n->kind = Node::Field;
+    n->field = dataSet->FieldByName(name);
+    return n;
+  }
+
+  static bool truthy(const QVariant &v) { return v.toBool(); }
+
+  QVariant eval(const Node &n, TFilterOptions options) const {
+    switch (n.kind) {
+    case Node::Or: return truthy(eval(*n.left, options)) || truthy(eval(*n.right, options));
+    case Node::And: return truthy(eval(*n.left, options)) && truthy(eval(*n.right, options));
+    case Node::Not: return !truthy(eval(*n.left, options));
+    case Node::IsNull: return eval(*n.left, options).isNull();
+    case Node::IsNotNull: return !eval(*n.left, options).isNull();
+    case Node::Field: return n.field->Value();
+    case Node::Literal: return n.literal;
+    case Node::Compare: break;
+    }
+    const QVariant l = eval(*n.left, options), r = eval(*n.right, options);
+    if (l.isNull() || r.isNull()) return n.op == "<>" ? l.isNull() != r.isNull() : (n.op == "=" && l.isNull() && r.isNull());
+    int cmp;
+    if (r.typeId() == QMetaType::QString || l.typeId() == QMetaType::QString) {
+      QString a = l.typeId() == QMetaType::QString ? l.toString() : n.left->field ? n.left->field->AsString() : l.toString();
+      QString b = r.toString();
+      const Qt::CaseSensitivity cs = (options & foCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+      if (!(options & foNoPartialCompare) && b.endsWith('*') && (n.op == "=" || n.op == "<>")) {
+        const bool match = a.startsWith(b.left(b.size() - 1), cs);
+        return n.op == "=" ? match : !match;
+      }
+      cmp = QString::compare(a, b, cs);
+    } else if (l.typeId() == QMetaType::QDateTime) {
+      const QDateTime a = l.toDateTime(), b = r.toDateTime();
+      cmp = a < b ? -1 : (a > b ? 1 : 0);
+    } else {
+      const double a = l.toDouble(), b = r.toDouble();
+      cmp = a < b ? -1 : (a > b ? 1 : 0);
+    }
+    if (n.op == "=") return cmp == 0;
+    if (n.op == "<>") return cmp != 0;
+    if (n.op == "<") return cmp < 0;
+    if (n.op == ">") return cmp > 0;
+    if (n.op == "<=") return cmp <= 0;
+    return cmp >= 0;
+  }
+
+  QString text;
+  TDataSet *dataSet;
+  int pos = 0;
+  std::unique_ptr<Node> root;
+};
+
+// ================================================================ datasets
+
+TDataSet::TDataSet(TComponent *owner) : TComponent(owner) {}
+
+TDataSet::~TDataSet() {
+  for (TDataSource *s : std::vector<TDataSource *>(dataSources)) s->SetDataSet(nullptr);
+  for (TField *f : std::vector<TField *>(fields.list))
+    if (f->persistent) f->dataSet = nullptr;
+  fields.list.clear();
+  if (updateObject && updateObject->DataSet() == this) updateObject->SetDataSet(nullptr);
+}
+
+void TDataSet::AddField(TField *field) {
+  if (Active()) DatabaseError("Cannot perform this operation on an open dataset");
+  field->dataSet = this;
+  fields.list.push_back(field);
+}
+
+void TDataSet::RemoveField(TField *field) {
+  auto &l = fields.list;
+  l.erase(std::remove(l.begin(), l.end(), field), l.end());
+  field->dataSet = nullptr;
+}
+
+void TDataSet::AttachDataSource(TDataSource *source) { dataSources.push_back(source); }
+
+void TDataSet::DetachDataSource(TDataSource *source) {
+  dataSources.erase(std::remove(dataSources.begin(), dataSources.end(), source), dataSources.end());
+}
+
+void TDataSet::DataEvent(TDataEvent event, TField *field, int distance) {
+  if (event == deFieldChange && field && !field->Calculated() && !inCalc && (state == dsEdit || state == dsInsert))
+    calcCurrent();
+  if (disableCount > 0 && event != deUpdateState && event != deUpdateRecord) return;
+  for (TDataSource *s : std::vector<TDataSource *>(dataSources)) s->DataEvent(event, field, distance);
+}
+
+QStringList TDataSet::FieldNames() const {
+  QStringList names;
+  for (TField *f : fields.list) names << f->FieldName();
+  return names;
+}
+
+void TDataSet::setState(TDataSetState value) {
+  if (state == value) return;
+  state = value;
+  DataEvent(deUpdateState);
+}
+
+// ---------------------------------------------------------------- open and close
+
+void TDataSet::SetActive(bool value) {
+  if (value == Active()) return;
+  if (value) openDataSet();
+  else closeDataSet();
+}
+
+void TDataSet::openDataSet() {
+  if (BeforeOpen) BeforeOpen(this);
+  records.clear();
+  view.clear();
+  source.reset();
+  ++generation;
+  try {
+    InternalOpen();
+    BindFields();
+  } catch (...) {
+    records.clear();
+    source.reset();
+    defaultFields.clear();
+    throw;
+  }
+  state = dsBrowse;
+  cursor = 0;
+  rebuildView(0);
+  bof = true;
+  eof = view.empty();
+  calcCurrent();
+  DataEvent(deUpdateState);
+  DataEvent(deLayoutChange);
+  if (AfterOpen) AfterOpen(this);
+  if (!IsEmpty() && AfterScroll) AfterScroll(this);
+}
+
+void TDataSet::BindFields() {
+  // Persistent fields keep their place; columns without one get a default field.
+  for (const auto &f : defaultFields) RemoveField(f.get());
+  defaultFields.clear();
+  int calcSlot = 0;
+  for (TField *f : fields.list) {
+    if (f->FieldKind() != fkData) {
+      if (f->Calculated()) f->slot = calcSlot++;
+      continue;
+    }
+    const int def = fieldDefs.IndexOf(f->FieldName());
+    if (def < 0) DatabaseError(QString("Field '%1' not found").arg(f->FieldName()));
+    f->column = def;
+  }
+  for (int i = 0; i < fieldDefs.Count(); ++i) {
+    const TFieldDef &d = fieldDefs.Items(i);
+    bool bound = false;
+    for (TField *f : fields.list)
+      if (f->FieldKind() == fkData && f->column == i) bound = true;
+    if (bound) continue;
+    std::unique_ptr<TField> f(CreateField(d.DataType));
+    f->persistent = false;
+    f->SetFieldName(d.Name);
+    f->SetSize(d.Size);
+    f->SetRequired(d.Required);
+    f->column = i;
+    f->dataSet = this;
+    fields.list.push_back(f.get());
+    defaultFields.push_back(std::move(f));
+  }
+  // Record values are kept in FieldDefs order.
+  for (TField *f : fields.list)
+    if (f->FieldKind() == fkData) f->slot = f->column;
+  dataFieldCount = fieldDefs.Count();
+  calcFieldCount = calcSlot;
+  calcBuffer.assign(size_t(calcFieldCount), QVariant());
+}
+
+std::vector<TField *> TDataSet::DataFields() const {
+  std::vector<TField *> out;
+  for (TField *f : fields.list)
+    if (f->FieldKind() == fkData) out.push_back(f);
+  return out;
+}
+
+void TDataSet::closeDataSet() {
+  if (BeforeClose) BeforeClose(this);
+  if (state == dsEdit || state == dsInsert) {
+    editBuffer.clear();
+    insertedRecord = -1;
+  }
+  InternalClose();
+  records.clear();
+  view.clear();
+  source.reset();
+  for (const auto &f : defaultFields) RemoveField(f.get());
+  defaultFields.clear();
+  for (TField *f : fields.list) f->column = -1;
+  bof = eof = true;
+  modified = false;
+  setState(dsInactive);
+  if (AfterClose) AfterClose(this);
+}
+
+void TDataSet::SetRowSource(std::unique_ptr<TRowSource> rows) {
+  source = std::move(rows);
+  const int n = source->RowCount();
+  records.resize(size_t(n));
+  for (int i = 0; i < n; ++i) {
+    records[size_t(i)].Source = i;
+    records[size_t(i)].Id = nextId++;
+  }
+}
+
+void TDataSet::AppendRecordValues(QVariantList values) {
+  const quint64 keep = currentId();
+  Record r;
+  r.Values = std::move(values);
+  r.Id = nextId++;
+  records.push_back(std::move(r));
+  if (Active()) rebuildView(keep);
+}
+
+void TDataSet::ClearRecords() {
+  records.clear();
+  view.clear();
+  source.reset();
+  cursor = 0;
+  bof = eof = true;
+  if (state == dsEdit || state == dsInsert) setState(dsBrowse);
+  insertedRecord = -1;
+  calcCurrent();
+  DataEvent(deDataSetChange);
+}
+
+// ---------------------------------------------------------------- record access
+
+const TDataSet::Record *TDataSet::currentRecord() const {
+  if (view.empty() || cursor < 0 || cursor >= int(view.size())) return nullptr;
+  return &records[size_t(view[size_t(cursor)])];
+}
+
+TDataSet::Record *TDataSet::currentRecord() {
+  return const_cast<Record *>(static_cast<const TDataSet *>(this)->currentRecord());
+}
+
+QVariant TDataSet::recordValue(const Record &rec, const TField *field) const {
+  if (!rec.Values.isEmpty()) return rec.Values[field->slot];
+  if (rec.Source >= 0 && source) return source->Value(rec.Source, field->column);
+  return QVariant();
+}
+
+QVariantList TDataSet::materialize(const Record &rec) const {
+  if (!rec.Values.isEmpty()) return rec.Values;
+  QVariantList values;
+  values.reserve(dataFieldCount);
+  for (int c = 0; c < dataFieldCount; ++c)
+    values.append(rec.Source >= 0 && source ? source->Value(rec.Source, c) : QVariant());
+  return values;
+}
+
+QVariant TDataSet::FieldValue(const TField *field) const {
+  if (field->Lookup()) return lookupValue(field);
+  if (field->Calculated()) {
+    const std::vector<QVariant> &buffer = readCalc ? *readCalc : calcBuffer;
+    return field->slot >= 0 && field->slot < int(buffer.size()) ? buffer[size_t(field->slot)] : QVariant();
+  }
+  if (field->slot < 0) return QVariant();
+  if (readRecord) return recordValue(*readRecord, field);
+  if (state == dsEdit || state == dsInsert) return editBuffer.value(field->slot);
+  const Record *rec = currentRecord();
+  return rec ? recordValue(*rec, field) : QVariant();
+}
+
+const TDataSet::Record *TDataSet::fetchedRecord(const TField *field) const {
+  if (field->FieldKind() != fkData || field->column < 0 || readRecord || state != dsBrowse || !source) return nullptr;
+  const Record *rec = currentRecord();
+  return rec && rec->Source >= 0 && rec->Values.isEmpty() ? rec : nullptr;
+}
+
+bool TDataSet::FieldFloat(const TField *field, double &value) const {
+  const Record *rec = fetchedRecord(field);
+  return rec && source->Float(rec->Source, field->column, value);
+}
+
+bool TDataSet::FieldText(const TField *field, QString &value) const {
+  const Record *rec = fetchedRecord(field);
+  return rec && source->Text(rec->Source, field->column, value);
+}
+
+bool TDataSet::FieldDateTime(const TField *field, QDateTime &value) const {
+  const Record *rec = fetchedRecord(field);
+  return rec && source->DateTime(rec->Source, field->column, value);
+}
+
+QVariant TDataSet::FieldOldValue(const TField *field) const {
+  if (field->FieldKind() != fkData || field->slot < 0) return FieldValue(field);
+  const Record *rec = readRecord ? readRecord : currentRecord();
+  if (!rec || (!readRecord && state == dsInsert)) return QVariant();
+  if (rec->Original) return rec->Original->value(field->slot);
+  return recordValue(*rec, field);
+}
+
+bool TDataSet::FieldModified(const TField *field) const {
+  if (state != dsEdit && state != dsInsert) return false;
+  return field->slot >= 0 && size_t(field->slot) < blobModified.size() && blobModified[size_t(field->slot)];
+}
+
+QVariant TDataSet::lookupValue(const TField *field) const {
+  TDataSet *target = field->LookupDataSet();
+  if (!target || !target->Active()) return QVariant();
+  const QStringList keys = field->KeyFields().split(';', Qt::SkipEmptyParts);
+  QVariantList values;
+  for (const QString &k : keys) values << FieldByName(k.trimmed())->Value();
+  if (values.size() == 1 && values[0].isNull()) return QVariant();
+  return target->Lookup(field->LookupKeyFields(), values.size() == 1 ? values[0] : QVariant(values),
+                        field->LookupResultField());
+}
+
+void TDataSet::SetFieldValue(TField *field, const QVariant &value) {
+  if (field->Lookup()) DatabaseError(QString("Field '%1' cannot be modified").arg(field->FieldName()));
+  if (field->Calculated()) {
+    if (!inCalc && state != dsEdit && state != dsInsert)
+      DatabaseError("Dataset not in edit or insert mode");
+    std::vector<QVariant> &buffer = readCalc ? *readCalc : calcBuffer;
+    if (field->slot >= 0 && field->slot < int(buffer.size())) buffer[size_t(field->slot)] = value;
+    return;
+  }
+  if (state != dsEdit && state != dsInsert) DatabaseError("Dataset not in edit or insert mode");
+  if (field->ReadOnly()) DatabaseError(QString("Field '%1' cannot be modified").arg(field->FieldName()));
+  if (field->OnValidate) {
+    field->validating = &value;
+    try {
+      field->OnValidate(field);
+    } catch (...) {
+      field->validating = nullptr;
+      throw;
+    }
+    field->validating = nullptr;
+  }
+  editBuffer[field->slot] = value;
+  if (size_t(field->slot) < blobModified.size()) blobModified[size_t(field->slot)] = true;
+  modified = true;
+  if (field->OnChange) field->OnChange(field);
+  DataEvent(deFieldChange, field);
+}
+
+// ---------------------------------------------------------------- calculated fields
+
+void TDataSet::calcInto(std::vector<QVariant> &buffer) {
+  std::fill(buffer.begin(), buffer.end(), QVariant());
+  if (!OnCalcFields || calcFieldCount == 0) return;
+  std::vector<QVariant> *savedCalc = readCalc;
+  readCalc = &buffer;
+  const bool savedIn = inCalc;
+  inCalc = true;
+  try {
+    OnCalcFields(this);
+  } catch (...) {
+    inCalc = savedIn;
+    readCalc = savedCalc;
+    throw;
+  }
+  inCalc = savedIn;
+  readCalc = savedCalc;
+}
+
+void TDataSet::calcCurrent() {
+  if (calcFieldCount == 0) return;
+  if (!currentRecord() && state != dsInsert) {
+    std::fill(calcBuffer.begin(), calcBuffer.end(), QVariant());
+    return;
+  }
+  calcInto(calcBuffer);
+}
+
+void TDataSet::ReadRecord(int recNo, const std::function<void()> &reader) {
+  if (recNo < 1 || recNo > int(view.size())) DatabaseError("Record not found");
+  const bool isCurrent = recNo - 1 == cursor;
+  if (isCurrent) {
+    reader();
+    return;
+  }
+  const Record *savedRecord = readRecord;
+  std::vector<QVariant> *savedCalc = readCalc;
+  std::vector<QVariant> calc(static_cast<size_t>(calcFieldCount));
+  readRecord = &records[size_t(view[size_t(recNo - 1)])];
+  struct Restore {
+    TDataSet *ds;
+    const Record *r;
+    std::vector<QVariant> *c;
+    ~Restore() {
+      ds->readRecord = r;
+      ds->readCalc = c;
+    }
+  } restore{this, savedRecord, savedCalc};
+  if (calcFieldCount > 0) calcInto(calc);
+  readCalc = &calc;
+  reader();
+}
+
+// ---------------------------------------------------------------- view and navigation
+
+bool TDataSet::accepts(int recordIndex) {
+  const Record &rec = records[size_t(recordIndex)];
+  if (rec.Status == usDeleted) return false;
+  if (!filtered || recordIndex == insertedRecord) return true;
+  if (!filterExpr && !OnFilterRecord) return true;
+  const Record *savedRecord = readRecord;
+  readRecord = &rec;
+  bool accept = true;
+  try {
+    if (filterExpr) accept = filterExpr->Evaluate(filterOptions);
+    if (accept && OnFilterRecord) OnFilterRecord(this, accept);
+  } catch (...) {
+    readRecord = savedRecord;
+    throw;
+  }
+  readRecord = savedRecord;
+  return accept;
+}
+
+quint64 TDataSet::currentId() const {
+  const Record *rec = currentRecord();
+  return rec ? rec->Id : 0;
+}
+
+void TDataSet::rebuildView(quint64 curId) {
+  view.clear();
+  view.reserve(records.size());
+  const bool filtering = filtered && (filterExpr || OnFilterRecord);
+  for (int i = 0; i < int(records.size()); ++i)
+    if (filtering ? accepts(i) : records[size_t(i)].Status != usDeleted) view.push_back(i);
+  cursor = 0;
+  if (curId)
+    for (int i = 0; i < int(view.size()); ++i)
+      if (records[size_t(view[size_t(i)])].Id == curId) cursor = i;
+  if (view.empty()) bof = eof = true;
+}
+
+void TDataSet::moveTo(int position, bool events) {
+  if (events && BeforeScroll) BeforeScroll(this);
+  const int old = cursor;
+  cursor = position;
+  calcCurrent();
+  DataEvent(deDataSetScroll, nullptr, cursor - old);
+  if (events && AfterScroll) AfterScroll(this);
+}
+
+static void checkActive(const TDataSet *ds) {
+  if (!ds->Active()) DatabaseError("Cannot perform this operation on a closed dataset");
+}
+
+void TDataSet::First() {
+  checkActive(this);
+  CheckBrowseMode();
+  if (BeforeScroll) BeforeScroll(this);
+  cursor = 0;
+  bof = true;
+  eof = view.empty();
+  calcCurrent();
+  DataEvent(deDataSetChange);
+  if (AfterScroll) AfterScroll(this);
+}
+
+void TDataSet::Last() {
+  checkActive(this);
+  CheckBrowseMode();
+  if (BeforeScroll) BeforeScroll(this);
+  cursor = view.empty() ? 0 : int(view.size()) - 1;
+  eof = true;
+  bof = view.empty();
+  calcCurrent();
+  DataEvent(deDataSetChange);
+  if (AfterScroll) AfterScroll(this);
+}
+
+int TDataSet::MoveBy(int distance) {
+  checkActive(this);
+  CheckBrowseMode();
+  if (distance == 0) return 0;
+  bof = eof = false;
+  if (view.empty()) {
+    bof = eof = true;
+    return 0;
+  }
+  int target = cursor + distance;
+  if (target < 0) {
+    target = 0;
+    bof = true;
+  } else if (target >= int(view.size())) {
+    target = int(view.size()) - 1;
+    eof = true;
+  }
+  const int moved = target - cursor;
+  if (moved != 0) moveTo(target, true);
+  return moved;
+}
+
+void TDataSet::SetRecNo(int value) {
+  checkActive(this);
+  CheckBrowseMode();
+  if (value < 1 || value > int(view.size()) || value - 1 == cursor) return;
+  bof = eof = false;
+  moveTo(value - 1, true);
+}
+
+int TDataSet::indexOfRecordId(quint64 id) const {
+  for (int i = 0; i < int(view.size()); ++i)
+    if (records[size_t(view[size_t(i)])].Id == id) return i;
+  return -1;
+}
+
+TBookmark TDataSet::GetBookmark() const {
+  const Record *rec = currentRecord();
+  if (!rec) return TBookmark();
+  return TBookmark{rec->Id, RecNo(), generation};
+}
+
+bool TDataSet::BookmarkValid(const TBookmark &bookmark) const {
+  if (bookmark.IsNull() || !Active()) return false;
+  if (bookmark.Generation == generation) return indexOfRecordId(bookmark.Id) >= 0;
+  return bookmark.RecNo <= int(view.size());  // after a reopen, the same record number
+}
+
+void TDataSet::GotoBookmark(const TBookmark &bookmark) {
+  checkActive(this);
+  CheckBrowseMode();
+  if (!BookmarkValid(bookmark)) DatabaseError("Record not found");
+  const int position = bookmark.Generation == generation ? indexOfRecordId(bookmark.Id) : bookmark.RecNo - 1;
+  bof = eof = false;
+  moveTo(position, true);
+}
+
+bool TDataSet::matchValues(const std::vector<TField *> &keys, const QVariantList &values,
+                           TLocateOptions options) const {
+  for (size_t k = 0; k < keys.size(); ++k) {
+    const QVariant have = keys[k]->Value();
+    const QVariant want = values.value(int(k));
+    if (want.isNull() || have.isNull()) {
+      if (want.isNull() != have.isNull()) return false;
+      continue;
+    }
+    if (want.typeId() == QMetaType::QString || isTextType(keys[k]->DataType())) {
+      const QString a = keys[k]->AsString(), b = want.toString();
+      const Qt::CaseSensitivity cs = (options & loCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+      if (options & loPartialKey ? !a.startsWith(b, cs) : a.compare(b, cs) != 0) return false;
+    } else if (IsDateTimeType(keys[k]->DataType())) {
+      if (keys[k]->AsDateTime() != want.toDateTime()) return false;
+    } else if (keys[k]->AsFloat() != want.toDouble()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+static QVariantList keyValueList(const QVariant &values, int count) {
+  if (count > 1 || values.typeId() == QMetaType::QVariantList) return values.toList();
+  return QVariantList{values};
+}
+
+bool TDataSet::Locate(const QString &keyFields, const QVariant &keyValues, TLocateOptions options) {
+  checkActive(this);
+  CheckBrowseMode();
+  std::vector<TField *> keys;
+  for (const QString &k : keyFields.split(';', Qt::SkipEmptyParts)) keys.push_back(FieldByName(k.trimmed()));
+  const QVariantList values = keyValueList(keyValues, int(keys.size()));
+  for (int i = 0; i < int(view.size()); ++i) {
+    bool match = false;
+    ReadRecord(i + 1, [&] { match = matchValues(keys, values, options); });
+    if (match) {
+      bof = eof = false;
+      if (i != cursor) moveTo(i, true);
+      return true;
+    }
+  }
+  return false;
+}
+
+QVariant TDataSet::Lookup(const QString &keyFields, const QVariant &keyValues, const QString &resultFields) {
+  checkActive(this);
+  std::vector<TField *> keys;
+  for (const QString &k : keyFields.split(';', Qt::SkipEmptyParts)) keys.push_back(FieldByName(k.trimmed()));
+  const QVariantList values = keyValueList(keyValues, int(keys.size()));
+  std::vector<TField *> results;
+  for (const QString &r : resultFields.split(';', Qt::SkipEmptyParts)) results.push_back(FieldByName(r.trimmed()));
+  for (int i = 0; i < int(view.size()); ++i) {
+    QVariant answer;
+    bool match = false;
+    ReadRecord(i + 1, [&] {
+      match = matchValues(keys, values, 0);
+      if (!match) return;
+      if (results.size() == 1) {
+        answer = results[0]->Value();
+      } else {
+        QVariantList list;
+        for (TField *r : results) list << r->Value();
+        answer = list;
+      }
+    });
+    if (match) return answer;
+  }
+  return QVariant();
+}
+
+// ---------------------------------------------------------------- filtering
+
+void TDataSet::SetFilter(const QString &value) {
+  filter = value;
+  filterExpr.reset();
+  if (Active()) Refilter();
+}
+
+void TDataSet::SetFiltered(bool value) {
+  if (filtered == value) return;
+  filtered = value;
+  if (Active()) Refilter();
+}
+
+void TDataSet::SetFilterOptions(TFilterOptions value) {
+  filterOptions = value;
+  if (Active()) Refilter();
+}
+
+void TDataSet::Refilter() {
+  checkActive(this);
+  CheckBrowseMode();
+  filterExpr.reset();
+  if (filtered && !filter.trimmed().isEmpty()) filterExpr = std::make_unique<FilterExpr>(filter, this);
+  rebuildView(0);
+  cursor = 0;
+  bof = true;
+  eof = view.empty();
+  calcCurrent();
+  DataEvent(deDataSetChange);
+  if (AfterScroll) AfterScroll(this);
+}
+
+void TDataSet::EnableControls() {
+  if (disableCount > 0 && --disableCount == 0) DataEvent(deDataSetChange);
+}
+
+// ---------------------------------------------------------------- editing
+
+void TDataSet::CheckCanModify() const {
+  checkActive(this);
+  if (!CanModify()) DatabaseError("Cannot modify a read-only dataset");
+}
+
+void TDataSet::Edit() {
+  if (state == dsEdit || state == dsInsert) return;
+  CheckCanModify();
+  if (view.empty()) {
+    Insert();
+    return;
+  }
+  if (BeforeEdit) BeforeEdit(this);
+  editBuffer = materialize(*currentRecord());
+  blobModified.assign(size_t(dataFieldCount), false);
+  modified = false;
+  setState(dsEdit);
+  DataEvent(deRecordChange);
+  if (AfterEdit) AfterEdit(this);
+}
+
+void TDataSet::Insert() { startInsert(false); }
+void TDataSet::Append() { startInsert(true); }
+
+void TDataSet::startInsert(bool append) {
+  CheckCanModify();
+  CheckBrowseMode();
+  if (BeforeInsert) BeforeInsert(this);
+  if (BeforeScroll) BeforeScroll(this);
+  Record r;
+  r.Id = nextId++;
+  r.Status = usInserted;
+  int at = append || view.empty() ? int(records.size()) : view[size_t(cursor)];
+  records.insert(records.begin() + at, std::move(r));
+  insertedRecord = at;
+  rebuildView(0);
+  for (int i = 0; i < int(view.size()); ++i)
+    if (view[size_t(i)] == at) cursor = i;
+  editBuffer = QVariantList();
+  for (int i = 0; i < dataFieldCount; ++i) editBuffer.append(QVariant());
+  blobModified.assign(size_t(dataFieldCount), false);
+  bof = eof = false;
+  state = dsInsert;
+  try {
+    if (OnNewRecord) {
+      OnNewRecord(this);
+      std::fill(blobModified.begin(), blobModified.end(), false);
+    }
+  } catch (...) {
+    records.erase(records.begin() + at);
+    insertedRecord = -1;
+    state = dsBrowse;
+    rebuildView(0);
+    throw;
+  }
+  modified = false;
+  calcCurrent();
+  DataEvent(deUpdateState);
+  DataEvent(deDataSetChange);
+  if (AfterInsert) AfterInsert(this);
+  if (AfterScroll) AfterScroll(this);
+}
+
+void TDataSet::UpdateRecord() {
+  if (state != dsEdit && state != dsInsert) DatabaseError("Dataset not in edit or insert mode");
+  DataEvent(deUpdateRecord);
+}
+
+void TDataSet::checkRequired() {
+  for (TField *f : fields.list)
+    if (f->FieldKind() == fkData && f->Required() && !f->ReadOnly() && editBuffer.value(f->slot).isNull())
+      DatabaseError(QString("Field '%1' must have a value").arg(f->DisplayLabel()));
+}
+
+void TDataSet::Post() {
+  UpdateRecord();
+  for (;;) {
+    try {
+      if (BeforePost) BeforePost(this);
+      checkRequired();
+      finishPost();
+      break;
+    } catch (EDatabaseError &e) {
+      TDataAction action = daFail;
+      if (OnPostError) OnPostError(this, e, action);
+      if (action == daRetry) continue;
+      if (action == daAbort) Abort();
+      throw;
+    }
+  }
+  if (AfterPost) AfterPost(this);
+}
+
+void TDataSet::finishPost() {
+  Record *rec = currentRecord();
+  const bool inserting = state == dsInsert;
+  if (writesThrough()) {
+    // Written at once: the update object reads the new values from the edit buffer.
+    applyWithHandlers(inserting ? ukInsert : ukModify);
+    rec = currentRecord();
+    rec->Values = editBuffer;
+    rec->Source = -1;
+    rec->Status = usUnmodified;
+    rec->Original.reset();
+  } else if (cachedUpdates) {
+    if (!inserting && rec->Status == usUnmodified) {
+      rec->Original = std::make_unique<QVariantList>(materialize(*rec));
+      rec->Status = usModified;
+    }
+    rec->Values = editBuffer;
+    rec->Applied = false;
+  } else {
+    rec->Values = editBuffer;
+    rec->Status = usUnmodified;
+  }
+  insertedRecord = -1;
+  editBuffer.clear();
+  modified = false;
+  setState(dsBrowse);
+  calcCurrent();
+  DataEvent(deDataSetChange);
+}
+
+void TDataSet::Cancel() {
+  if (state != dsEdit && state != dsInsert) return;
+  if (BeforeCancel) BeforeCancel(this);
+  const bool inserting = state == dsInsert;
+  editBuffer.clear();
+  modified = false;
+  if (inserting) {
+    const int at = insertedRecord;
+    insertedRecord = -1;
+    records.erase(records.begin() + at);
+    state = dsBrowse;
+    const int keep = cursor;
+    rebuildView(0);
+    cursor = view.empty() ? 0 : std::min(keep, int(view.size()) - 1);
+    bof = cursor == 0;
+    eof = view.empty();
+  }
+  state = dsBrowse;
+  calcCurrent();
+  DataEvent(deUpdateState);
+  DataEvent(deDataSetChange);
+  if (AfterCancel) AfterCancel(this);
+}
+
+void TDataSet::Delete() {
+  checkActive(this);
+  if (state == dsInsert) {
+    Cancel();
+    return;
+  }
+  if (view.empty()) DatabaseError("Cannot perform this operation on an empty dataset");
+  CheckCanModify();
+  CheckBrowseMode();
+  for (;;) {
+    try {
+      if (BeforeDelete) BeforeDelete(this);
+      break;
+    } catch (EDatabaseError &e) {
+      TDataAction action = daFail;
+      if (OnDeleteError) OnDeleteError(this, e, action);
+      if (action == daRetry) continue;
+      if (action == daAbort) Abort();
+      throw;
+    }
+  }
+  if (BeforeScroll) BeforeScroll(this);
+  const int at = view[size_t(cursor)];
+  Record &rec = records[size_t(at)];
+  if (cachedUpdates && rec.Status != usInserted) {
+    if (!rec.Original) rec.Original = std::make_unique<QVariantList>(materialize(rec));
+    rec.Status = usDeleted;
+    rec.Applied = false;
+  } else {
+    if (writesThrough()) applyWithHandlers(ukDelete);
+    records.erase(records.begin() + at);
+  }
+  const int keep = cursor;
+  rebuildView(0);
+  cursor = view.empty() ? 0 : std::min(keep, int(view.size()) - 1);
+  bof = cursor == 0;
+  eof = view.empty();
+  calcCurrent();
+  DataEvent(deDataSetChange);
+  if (AfterDelete) AfterDelete(this);
+  if (AfterScroll) AfterScroll(this);
+}
+
+void TDataSet::CheckBrowseMode() {
+  checkActive(this);
+  DataEvent(deCheckBrowseMode);
+  if (state == dsEdit || state == dsInsert) {
+    UpdateRecord();
+    if (modified) Post();
+    else Cancel();
+  }
+}
+
+// ---------------------------------------------------------------- cached updates
+
+void TDataSet::SetCachedUpdates(bool value) {
+  if (cachedUpdates == value) return;
+  if (Active()) CheckBrowseMode();
+  cachedUpdates = value;
+}
+
+void TDataSet::SetUpdateObject(TDataSetUpdateObject *value) {
+  if (updateObject == value) return;
+  TDataSetUpdateObject *old = updateObject;
+  updateObject = value;
+  if (old && old->DataSet() == this) old->SetDataSet(nullptr);
+  if (value && value->DataSet() != this) value->SetDataSet(this);
+}
+
+bool TDataSet::UpdatesPending() const {
+  for (const Record &r : records)
+    if (r.Status != usUnmodified && int(&r - records.data()) != insertedRecord) return true;
+  return false;
+}
+
+TUpdateStatus TDataSet::UpdateStatus() const {
+  if (state == dsInsert) return usInserted;
+  const Record *rec = currentRecord();
+  return rec ? rec->Status : usUnmodified;
+}
+
+void TDataSet::ApplyUpdates() { ApplyCachedRecords(); }
+
+bool TDataSet::applyOne(int recordIndex, TUpdateKind kind) {
+  const Record *savedRecord = readRecord;
+  std::vector<QVariant> *savedCalc = readCalc;
+  std::vector<QVariant> calc(static_cast<size_t>(calcFieldCount));
+  readRecord = &records[size_t(recordIndex)];
+  struct Restore {
+    TDataSet *ds;
+    const Record *r;
+    std::vector<QVariant> *c;
+    ~Restore() {
+      ds->readRecord = r;
+      ds->readCalc = c;
+    }
+  } restore{this, savedRecord, savedCalc};
+  if (calcFieldCount > 0) calcInto(calc);
+  readCalc = &calc;
+  return applyWithHandlers(kind);
+}
+
+bool TDataSet::applyWithHandlers(TUpdateKind kind) {
+  for (;;) {
+    TUpdateAction action = uaFail;
+    try {
+      if (OnUpdateRecord) {
+        OnUpdateRecord(this, kind, action);
+        if (action == uaApplied) return true;
+        if (action == uaSkip) return false;
+        if (action == uaAbort) Abort();
+        if (action == uaRetry) continue;
+      }
+      if (!updateObject) DatabaseError("No update object: the dataset cannot write its changes");
+      updateObject->Apply(kind);
+      return true;
+    } catch (EDatabaseError &e) {
+      action = uaFail;
+      if (OnUpdateError) OnUpdateError(this, e, kind, action);
+      switch (action) {
+      case uaRetry: continue;
+      case uaSkip: return false;
+      case uaApplied: return true;
+      case uaAbort: Abort();
+      default: throw;
+      }
+    }
+  }
+}
+
+void TDataSet::ApplyCachedRecords() {
+  checkActive(this);
+  CheckBrowseMode();
+  if (!cachedUpdates) DatabaseError("Cached updates not enabled");
+  try {
+    for (int i = 0; i < int(records.size()); ++i) {
+      Record &r = records[size_t(i)];
+      if (r.Status == usUnmodified) continue;
+      // Everything pending goes every time: a caller's rollback may have undone an earlier apply.
+      const TUpdateKind kind = r.Status == usInserted ? ukInsert : r.Status == usDeleted ? ukDelete : ukModify;
+      records[size_t(i)].Applied = applyOne(i, kind);
+    }
+  } catch (...) {
+    for (Record &r : records) r.Applied = false;
+    throw;
+  }
+}
+
+void TDataSet::CommitUpdates() {
+  checkActive(this);
+  const quint64 keep = currentId();
+  for (int i = int(records.size()) - 1; i >= 0; --i) {
+    Record &r = records[size_t(i)];
+    if (!r.Applied) continue;
+    if (r.Status == usDeleted) {
+      records.erase(records.begin() + i);
+      continue;
+    }
+    r.Status = usUnmodified;
+    r.Original.reset();
+    r.Applied = false;
+  }
+  rebuildView(keep);
+  calcCurrent();
+}
+
+void TDataSet::CancelUpdates() {
+  checkActive(this);
+  if (state == dsEdit || state == dsInsert) Cancel();
+  for (int i = int(records.size()) - 1; i >= 0; --i) {
+    Record &r = records[size_t(i)];
+    if (r.Status == usInserted) {
+      records.erase(records.begin() + i);
+      continue;
+    }
+    if (r.Original) r.Values = std::move(*r.Original);
+    r.Original.reset();
+    r.Status = usUnmodified;
+    r.Applied = false;
+  }
+  const int keep = cursor;
+  rebuildView(0);
+  cursor = view.empty() ? 0 : std::min(keep, int(view.size()) - 1);
+  eof = view.empty();
+  calcCurrent();
+  DataEvent(deDataSetChange);
+}
+
+void TDataSet::RevertRecord() {
+  checkActive(this);
+  if (state == dsEdit || state == dsInsert) Cancel();
+  Record *rec = currentRecord();
+  if (!rec) return;
+  const int at = view[size_t(cursor)];
+  if (rec->Status == usInserted) {
+    records.erase(records.begin() + at);
+  } else {
+    if (rec->Original) rec->Values = std::move(*rec->Original);
+    rec->Original.reset();
+    rec->Status = usUnmodified;
+    rec->Applied = false;
+  }
+  rebuildView(0);
+  calcCurrent();
+  DataEvent(deDataSetChange);
+}
+
+// ---------------------------------------------------------------- sorting
+
+void TDataSet::SortRecords(const QString &fieldNames, bool caseInsensitive) {
+  checkActive(this);
+  CheckBrowseMode();
+  struct Key {
+    TField *field;
+    bool descending;
+  };
+  std::vector<Key> keys;
+  for (QString part : fieldNames.split(';', Qt::SkipEmptyParts)) {
+    part = part.trimmed();
+    bool desc = false;
+    if (part.endsWith(":D", Qt::CaseInsensitive)) {
+      desc = true;
+      part.chop(2);
+    } else if (part.endsWith(":A", Qt::CaseInsensitive)) {
+      part.chop(2);
+    }
+    TField *f = FieldByName(part.trimmed());
+    if (f->FieldKind() != fkData) DatabaseError(QString("Field '%1' cannot be used to sort").arg(f->FieldName()));
+    keys.push_back({f, desc});
+  }
+  auto compare = [&](const QVariant &a, const QVariant &b) -> int {
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    if (a.typeId() == QMetaType::QString)
+      return QString::compare(a.toString(), b.toString(), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    if (a.typeId() == QMetaType::QDateTime) return a.toDateTime() < b.toDateTime() ? -1 : (b.toDateTime() < a.toDateTime());
+    const double x = a.toDouble(), y = b.toDouble();
+    return x < y ? -1 : (y < x ? 1 : 0);
+  };
+  const quint64 curId = currentId();
+  std::stable_sort(records.begin(), records.end(), [&](const Record &a, const Record &b) {
+    for (const Key &k : keys) {
+      const int c = compare(recordValue(a, k.field), recordValue(b, k.field));
+      if (c != 0) return k.descending ? c > 0 : c < 0;
+    }
+    return false;
+  });
+  rebuildView(curId);
+  calcCurrent();
+  DataEvent(deDataSetChange);
+}

@@ -1,0 +1,979 @@
+#include "DBTables.h"
+
+#include "oracle/OracleDialect.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+// ================================================================ string lists
+
+void TDBStringList::changed() {
+  if (updating > 0) {
+    pending = true;
+    return;
+  }
+  if (OnChange) OnChange();
+}
+
+void TDBStringList::EndUpdate() {
+  if (updating > 0 && --updating == 0 && pending) {
+    pending = false;
+    if (OnChange) OnChange();
+  }
+}
+
+void TDBStringList::setLines(const QStringList &value) {
+  lines = value;
+  changed();
+}
+
+void TDBStringList::SetStrings(int index, const QString &value) {
+  lines[index] = value;
+  changed();
+}
+
+void TDBStringList::Add(const QString &line) {
+  // A text with line breaks becomes several lines, as TStrings.Add gives after a reload.
+  lines += line.contains('\n') || line.contains('\r') ? QString(line).replace("\r\n", "\n").split(QRegularExpression("[\r\n]"))
+                                                      : QStringList{line};
+  changed();
+}
+
+void TDBStringList::Insert(int index, const QString &line) {
+  lines.insert(index, line);
+  changed();
+}
+
+void TDBStringList::Delete(int index) {
+  lines.removeAt(index);
+  changed();
+}
+
+void TDBStringList::Clear() {
+  if (lines.isEmpty()) return;
+  lines.clear();
+  changed();
+}
+
+int TDBStringList::IndexOf(const QString &line) const {
+  for (int i = 0; i < lines.size(); ++i)
+    if (lines[i].compare(line, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+QString TDBStringList::Text() const {
+  QString text;
+  for (const QString &l : lines) text += l + "\r\n";
+  return text;
+}
+
+void TDBStringList::SetText(const QString &text) {
+  QString t = text;
+  t.replace("\r\n", "\n").replace('\r', '\n');
+  if (t.endsWith('\n')) t.chop(1);
+  setLines(t.isEmpty() && text.isEmpty() ? QStringList() : t.split('\n'));
+}
+
+QString TDBStringList::Values(const QString &name) const {
+  for (const QString &l : lines)
+    if (l.section('=', 0, 0).compare(name, Qt::CaseInsensitive) == 0) return l.section('=', 1);
+  return QString();
+}
+
+void TDBStringList::SetValues(const QString &name, const QString &value) {
+  for (int i = 0; i < lines.size(); ++i)
+    if (lines[i].section('=', 0, 0).compare(name, Qt::CaseInsensitive) == 0) {
+      if (value.isEmpty()) lines.removeAt(i);
+      else lines[i] = name + "=" + value;
+      changed();
+      return;
+    }
+  if (!value.isEmpty()) Add(name + "=" + value);
+}
+
+// ================================================================ values of results
+
+namespace {
+
+QDateTime parseTimestamp(const char *s, int len) {
+  auto num = [&](int at, int digits) {
+    int v = 0;
+    for (int i = at; i < at + digits && i < len; ++i) v = v * 10 + (s[i] - '0');
+    return v;
+  };
+  if (len < 10) return QDateTime();
+  const QDate date(num(0, 4), num(5, 2), num(8, 2));
+  QTime time(0, 0);
+  if (len >= 19 && (s[10] == ' ' || s[10] == 'T')) {
+    int ms = 0;
+    if (len > 20 && s[19] == '.') {
+      int digits = 0;
+      for (int i = 20; i < len && s[i] >= '0' && s[i] <= '9'; ++i, ++digits)
+        if (digits < 3) ms = ms * 10 + (s[i] - '0');
+      for (; digits < 3; ++digits) ms *= 10;
+    }
+    time = QTime(num(11, 2), num(14, 2), num(17, 2), ms);
+  }
+  // Local time as the server's wall clock. Building a local QDateTime asks the C
+  // library for the zone each time (a file lookup); the offset of each date and hour
+  // is asked once instead.
+  thread_local QHash<qint64, int> offsets;
+  const qint64 key = date.toJulianDay() * 24 + time.hour();
+  auto it = offsets.constFind(key);
+  if (it == offsets.constEnd()) it = offsets.insert(key, QDateTime(date, time).offsetFromUtc());
+  return QDateTime(date, time, Qt::OffsetFromUTC, *it);
+}
+
+QVariant pgValue(TFieldType type, const char *s, int len) {
+  switch (type) {
+  case ftFloat: {
+    double d = 0;
+    std::from_chars(s, s + len, d);
+    return d;
+  }
+  case ftBoolean: return len > 0 && s[0] == 't';
+  case ftDateTime: return parseTimestamp(s, len);
+  case ftBlob:
+    if (len >= 2 && s[0] == '\\' && s[1] == 'x') return QByteArray::fromHex(QByteArray::fromRawData(s + 2, len - 2));
+    return QByteArray(s, len);
+  default: return QString::fromUtf8(s, len);
+  }
+}
+
+// Rows of a server result, converted field by field when read.
+class PgRows : public TRowSource {
+public:
+  PgRows(std::shared_ptr<PGresult> res, std::vector<TFieldType> types) : res(std::move(res)), types(std::move(types)) {}
+  int RowCount() const override { return PQntuples(res.get()); }
+  bool IsNull(int row, int column) const override { return PQgetisnull(res.get(), row, column); }
+  QVariant Value(int row, int column) const override {
+    if (PQgetisnull(res.get(), row, column)) return QVariant();
+    return pgValue(types[size_t(column)], PQgetvalue(res.get(), row, column), PQgetlength(res.get(), row, column));
+  }
+  bool Float(int row, int column, double &value) const override {
+    if (types[size_t(column)] != ftFloat || PQgetisnull(res.get(), row, column)) return false;
+    const char *s = PQgetvalue(res.get(), row, column);
+    value = 0;
+    std::from_chars(s, s + PQgetlength(res.get(), row, column), value);
+    return true;
+  }
+  bool DateTime(int row, int column, QDateTime &value) const override {
+    if (types[size_t(column)] != ftDateTime) return false;
+    value = PQgetisnull(res.get(), row, column)
+                ? QDateTime()
+                : parseTimestamp(PQgetvalue(res.get(), row, column), PQgetlength(res.get(), row, column));
+    return true;
+  }
+  bool Text(int row, int column, QString &value) const override {
+    if (types[size_t(column)] != ftString) return false;
+    value = QString::fromUtf8(PQgetvalue(res.get(), row, column), PQgetlength(res.get(), row, column));
+    return true;  // null reads as empty text, as AsString gives it
+  }
+
+private:
+  std::shared_ptr<PGresult> res;
+  std::vector<TFieldType> types;
+};
+
+QByteArray floatText(double d) {
+  if (!std::isfinite(d)) DatabaseError("Invalid floating point value in a parameter");
+  return QString::number(d, 'g', QLocale::FloatingPointShortest).toLatin1();
+}
+
+// Parameter values as libpq takes them: text is sent untyped (the server types it
+// from its place, as Oracle converts text into numbers and dates); empty text is NULL.
+struct Binds {
+  std::vector<QByteArray> data;
+  std::vector<bool> nulls;
+  std::vector<int> lengths, formats;
+  std::vector<Oid> types;
+  std::vector<const char *> values;
+
+  // typed: as the translations expect them (see OracleDialect.h); otherwise all text, untyped.
+  void add(const QVariant &v, bool blob, bool typed, bool referenced = true) {
+    QByteArray d;
+    Oid type = 0;
+    int format = 0;
+    bool null = v.isNull();
+    auto integral = [&](double x) {
+      if (x >= -2147483648.0 && x <= 2147483647.0) type = 23;
+      else type = 20;
+      d = QByteArray::number(qint64(x));
+    };
+    if (!null) switch (v.typeId()) {
+      case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort:
+      case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Bool:
+        integral(v.toDouble());
+        break;
+      case QMetaType::Double: case QMetaType::Float: {
+        const double x = v.toDouble();
+        if (std::isfinite(x) && x == std::trunc(x) && std::fabs(x) < 9.2e18) integral(x);
+        else {
+          d = floatText(x);
+          type = 1700;
+        }
+        break;
+      }
+      case QMetaType::QDateTime: d = v.toDateTime().toString("yyyy-MM-dd HH:mm:ss").toLatin1(); type = 1114; break;
+      case QMetaType::QDate: d = v.toDate().toString("yyyy-MM-dd").toLatin1(); type = 1114; break;
+      case QMetaType::QByteArray:
+        d = v.toByteArray();
+        if (blob) {
+          type = 17;
+          format = 1;
+        } else {
+          null = d.isEmpty();
+        }
+        break;
+      default: d = v.toString().toUtf8(); null = d.isEmpty(); break;
+      }
+    if (!typed && format == 0) type = 0;
+    // a parameter the statement does not use must still be typed for the server
+    if (!referenced && type == 0) type = 25;
+    data.push_back(null ? QByteArray() : d);
+    nulls.push_back(null);
+    types.push_back(type);
+    formats.push_back(null ? 0 : format);
+    lengths.push_back(null ? 0 : int(d.size()));
+  }
+  const char *const *pointers() {
+    values.clear();
+    for (size_t i = 0; i < data.size(); ++i) values.push_back(nulls[i] ? nullptr : data[i].constData());
+    return values.data();
+  }
+};
+
+bool isBlobParam(const TParam &p) {
+  return p.DataType() == ftBlob || p.DataType() == ftGraphic || p.DataType() == ftOraBlob ||
+         p.DataType() == ftBytes || p.DataType() == ftVarBytes;
+}
+
+std::vector<TDatabase *> &allDatabases() {
+  static std::vector<TDatabase *> list;
+  return list;
+}
+
+bool isLive(const TDatabase *db) {
+  const auto &l = allDatabases();
+  return std::find(l.begin(), l.end(), db) != l.end();
+}
+
+QString fieldNameOf(const char *pgName) {
+  // Unquoted names come back folded to lower case; Oracle gives them in upper case.
+  const QString name = QString::fromUtf8(pgName);
+  return name == name.toLower() ? name.toUpper() : name;
+}
+
+}  // namespace
+
+// ================================================================ database
+
+TDatabase::TDatabase(TComponent *owner) : TComponent(owner) { allDatabases().push_back(this); }
+
+TDatabase::~TDatabase() {
+  try {
+    SetConnected(false);
+  } catch (...) {
+  }
+  auto &l = allDatabases();
+  l.erase(std::remove(l.begin(), l.end(), this), l.end());
+}
+
+void TDatabase::SetDatabaseName(const QString &value) { databaseName = value; }
+
+TDatabase *TDatabase::FindDatabase(const QString &alias) {
+  for (TDatabase *db : allDatabases())
+    if (db->databaseName.compare(alias, Qt::CaseInsensitive) == 0) return db;
+  return nullptr;
+}
+
+void TDatabase::SetConnected(bool value) {
+  if (value == Connected()) return;
+  if (value) {
+    openOwnConnection();
+    return;
+  }
+  if (BeforeDisconnect) BeforeDisconnect(this);
+  CloseDataSets();
+  if (inTransaction && PQstatus(conn) == CONNECTION_OK) {
+    PGresult *r = PQexec(conn, "ROLLBACK");
+    PQclear(r);
+  }
+  inTransaction = false;
+  if (ownsConnection) PQfinish(conn);
+  conn = nullptr;
+  ownsConnection = false;
+  typeCache.clear();
+  if (AfterDisconnect) AfterDisconnect(this);
+}
+
+void TDatabase::SetHandle(PGconn *handle) {
+  if (Connected()) Close();
+  if (!handle) return;
+  conn = handle;
+  ownsConnection = false;
+  inTransaction = false;
+}
+
+void TDatabase::CopyConnectionFrom(PGconn *handle) {
+  inherited.clear();
+  if (!handle) return;
+  auto add = [&](const char *key, const char *value) {
+    if (value && *value) inherited.append(qMakePair(QByteArray(key), QByteArray(value)));
+  };
+  add("host", PQhost(handle));
+  add("port", PQport(handle));
+  add("dbname", PQdb(handle));
+  add("user", PQuser(handle));
+  add("password", PQpass(handle));
+}
+
+void TDatabase::openOwnConnection() {
+  if (BeforeConnect) BeforeConnect(this);
+  QList<QPair<QByteArray, QByteArray>> kv;
+  const QString server = params.Values("SERVER NAME").trimmed();
+  bool expand = false;
+  if (server.contains('=')) {
+    kv.append(qMakePair(QByteArray("dbname"), server.toUtf8()));
+    expand = true;
+  }
+  kv += inherited;
+  auto set = [&](const char *key, const QString &value) {
+    if (value.isEmpty()) return;
+    for (auto &p : kv)
+      if (p.first == key && !(expand && &p == &kv.first())) {
+        p.second = value.toUtf8();
+        return;
+      }
+    kv.append(qMakePair(QByteArray(key), value.toUtf8()));
+  };
+  if (!server.isEmpty() && !expand) {
+    QString rest = server;
+    const int slash = int(rest.lastIndexOf('/'));
+    // "host:port/database"; a socket folder is itself a path, so the database is after the last '/'
+    if (slash > 0 && rest.indexOf(':') >= 0 && slash > rest.lastIndexOf(':')) {
+      set("dbname", rest.mid(slash + 1));
+      rest = rest.left(slash);
+    }
+    const int colon = int(rest.lastIndexOf(':'));
+    if (colon > 0) {
+      set("host", rest.left(colon));
+      set("port", rest.mid(colon + 1));
+    } else {
+      set("host", rest);
+    }
+  }
+  set("dbname", params.Values("DATABASE NAME"));
+  set("user", params.Values("USER NAME"));
+  set("password", params.Values("PASSWORD"));
+  set("client_encoding", "UTF8");
+  set("options", "-c datestyle=ISO,DMY");
+  set("connect_timeout", "10");
+  set("application_name", "kovra");
+  std::vector<const char *> keys, values;
+  for (const auto &p : kv) {
+    keys.push_back(p.first.constData());
+    values.push_back(p.second.constData());
+  }
+  keys.push_back(nullptr);
+  values.push_back(nullptr);
+  PGconn *c = PQconnectdbParams(keys.data(), values.data(), expand ? 1 : 0);
+  if (PQstatus(c) != CONNECTION_OK) {
+    const QString detail = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+    PQfinish(c);
+    throw EDBEngineError("Unable to connect to the database: " + detail, "08001", detail);
+  }
+  conn = c;
+  ownsConnection = true;
+  inTransaction = false;
+  typeCache.clear();
+  if (AfterConnect) {
+    try {
+      AfterConnect(this);
+    } catch (...) {
+      // A session without its set-up (role, company) must not be used.
+      SetConnected(false);
+      throw;
+    }
+  }
+}
+
+void TDatabase::CheckConnected() {
+  if (!conn) Open();
+}
+
+bool TDatabase::InTransaction() const {
+  if (inTransaction && conn && PQtransactionStatus(conn) == PQTRANS_IDLE) inTransaction = false;
+  return inTransaction;
+}
+
+void TDatabase::execSimple(const char *sql) {
+  std::shared_ptr<PGresult> res(PQexec(conn, sql), PQclear);
+  check(res, QString::fromLatin1(sql));
+}
+
+void TDatabase::StartTransaction() {
+  CheckConnected();
+  if (InTransaction()) DatabaseError("A transaction is already active");
+  execSimple("BEGIN");
+  inTransaction = true;
+}
+
+void TDatabase::Commit() {
+  if (!InTransaction()) return;
+  inTransaction = false;
+  std::shared_ptr<PGresult> res(PQexec(conn, "COMMIT"), PQclear);
+  check(res, "COMMIT");
+  if (qstrcmp(PQcmdStatus(res.get()), "ROLLBACK") == 0)
+    DatabaseError("The transaction was rolled back by the server; nothing was committed");
+}
+
+void TDatabase::Rollback() {
+  if (!InTransaction()) return;
+  inTransaction = false;
+  execSimple("ROLLBACK");
+}
+
+void TDatabase::RegisterDataSet(TDataSet *dataSet) {
+  if (std::find(dataSets.begin(), dataSets.end(), dataSet) == dataSets.end()) dataSets.push_back(dataSet);
+}
+
+void TDatabase::UnregisterDataSet(TDataSet *dataSet) {
+  dataSets.erase(std::remove(dataSets.begin(), dataSets.end(), dataSet), dataSets.end());
+}
+
+void TDatabase::CloseDataSets() {
+  for (TDataSet *ds : std::vector<TDataSet *>(dataSets)) ds->Close();
+  dataSets.clear();
+}
+
+void TDatabase::ApplyUpdates(const std::vector<TDataSet *> &dataSetsToApply) {
+  CheckConnected();
+  StartTransaction();
+  try {
+    for (TDataSet *ds : dataSetsToApply) ds->ApplyUpdates();
+    Commit();
+  } catch (...) {
+    try {
+      Rollback();
+    } catch (...) {
+    }
+    throw;
+  }
+  for (TDataSet *ds : dataSetsToApply) ds->CommitUpdates();
+}
+
+int TDatabase::Execute(const QString &sql, const TParams *parameters) {
+  return Run(sql, parameters ? *parameters : TParams()).RowsAffected;
+}
+
+void TDatabase::connectionLost(const QString &detail) {
+  inTransaction = false;
+  if (ownsConnection) {
+    // the next statement opens a new connection (with its AfterConnect)
+    PQfinish(conn);
+    conn = nullptr;
+    ownsConnection = false;
+    typeCache.clear();
+  }
+  throw EDBEngineError("Connection to the database lost: " + detail, "08006", detail);
+}
+
+void TDatabase::check(const std::shared_ptr<PGresult> &res, const QString &sql) {
+  const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
+  if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
+  if (!conn || PQstatus(conn) != CONNECTION_OK)
+    connectionLost(conn ? QString::fromUtf8(PQerrorMessage(conn)).trimmed() : QString("no connection"));
+  const char *state = res ? PQresultErrorField(res.get(), PG_DIAG_SQLSTATE) : nullptr;
+  const char *primary = res ? PQresultErrorField(res.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+  const QString sqlState = QString::fromLatin1(state ? state : "XX000");
+  const QString message = QString::fromUtf8(primary ? primary : PQerrorMessage(conn)).trimmed();
+  const QString full = res ? QString::fromUtf8(PQresultErrorMessage(res.get())).trimmed() : message;
+  Q_UNUSED(sql);
+  throw EDBEngineError(oracle::OracleErrorText(sqlState, message), sqlState, full);
+}
+
+std::shared_ptr<PGresult> TDatabase::execBlock(const QByteArray &text) {
+  // Blocks go as simple queries: a rendered block may hold more than one statement.
+  if (!InTransaction() || plainStatements) return std::shared_ptr<PGresult>(PQexec(conn, text.constData()), PQclear);
+  execSimple("SAVEPOINT kovra_statement");
+  std::shared_ptr<PGresult> result(PQexec(conn, text.constData()), PQclear);
+  const ExecStatusType st = PQresultStatus(result.get());
+  if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) {
+    execSimple("RELEASE SAVEPOINT kovra_statement");
+  } else if (PQstatus(conn) == CONNECTION_OK) {
+    PGresult *r = PQexec(conn, "ROLLBACK TO SAVEPOINT kovra_statement; RELEASE SAVEPOINT kovra_statement");
+    PQclear(r);
+  }
+  return result;
+}
+
+std::shared_ptr<PGresult> TDatabase::exec(const QByteArray &sql, int n, const Oid *types, const char *const *values,
+                                          const int *lengths, const int *formats) {
+  if (!InTransaction() || plainStatements)
+    return std::shared_ptr<PGresult>(PQexecParams(conn, sql.constData(), n, types, values, lengths, formats, 0),
+                                     PQclear);
+  // Oracle undoes a failed statement alone and keeps the transaction: each statement
+  // runs under a savepoint, sent in one round trip with the statement.
+  static const char *kSavepoint = "SAVEPOINT kovra_statement";
+  static const char *kRelease = "RELEASE SAVEPOINT kovra_statement";
+  std::shared_ptr<PGresult> result;
+  bool failed = false;
+  if (PQenterPipelineMode(conn)) {
+    PQsendQueryParams(conn, kSavepoint, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    PQsendQueryParams(conn, sql.constData(), n, types, values, lengths, formats, 0);
+    PQsendQueryParams(conn, kRelease, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    PQpipelineSync(conn);
+    for (int step = 0; step < 4; ++step) {
+      PGresult *r;
+      while ((r = PQgetResult(conn)) != nullptr) {
+        const ExecStatusType st = PQresultStatus(r);
+        if (st == PGRES_PIPELINE_SYNC) {
+          PQclear(r);
+          step = 4;
+          break;
+        }
+        if (step == 1 || (st == PGRES_FATAL_ERROR && !result)) {
+          if (!result) result.reset(r, PQclear);
+          else PQclear(r);
+        } else {
+          PQclear(r);
+        }
+        if (st == PGRES_FATAL_ERROR || st == PGRES_PIPELINE_ABORTED) failed = true;
+      }
+      if (PQstatus(conn) != CONNECTION_OK) break;
+    }
+    PQexitPipelineMode(conn);
+  } else {
+    connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+  }
+  if (failed && PQstatus(conn) == CONNECTION_OK) {
+    PGresult *r = PQexec(conn, "ROLLBACK TO SAVEPOINT kovra_statement; RELEASE SAVEPOINT kovra_statement");
+    PQclear(r);
+  }
+  return result;
+}
+
+TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parameters) {
+  CheckConnected();
+  const oracle::Translation *t;
+  try {
+    t = &oracle::Translate(oracleSql);
+  } catch (const std::exception &e) {
+    throw EDatabaseError(QString::fromUtf8(e.what()));
+  }
+  QList<QVariant> values;
+  std::vector<bool> blobs;
+  values.reserve(t->Params.size());
+  for (const QString &name : t->Params) {
+    const TParam *p = parameters.FindParam(name);
+    if (!p || (!p->Bound() && p->DataType() == ftUnknown))
+      DatabaseError(QString("No value for parameter '%1'").arg(name));
+    values.append(p->Value());
+    blobs.push_back(isBlobParam(*p));
+  }
+  Result result;
+  result.IsBlock = t->IsBlock;
+  if (t->IsBlock) {
+    // A COMMIT inside a block ends the caller's transaction on Oracle: inside one, the
+    // block runs without its COMMITs, then the transaction commits and a new one begins.
+    const bool commitsInside = t->Commits && t->InTransaction && InTransaction();
+    const QByteArray text = oracle::RenderBlock(commitsInside ? *t->InTransaction : *t, values).toUtf8();
+    result.Rows = execBlock(text);
+    check(result.Rows, oracleSql);
+    if (commitsInside) {
+      execSimple("COMMIT");
+      execSimple("BEGIN");
+    }
+    return result;
+  }
+  Binds b;
+  for (int i = 0; i < values.size(); ++i) b.add(values[i], blobs[size_t(i)], true, t->Referenced.value(i, true));
+  const char *const *pointers = b.pointers();
+  result.Rows = exec(t->Sql.toUtf8(), int(values.size()), b.types.data(), pointers, b.lengths.data(),
+                     b.formats.data());
+  check(result.Rows, oracleSql);
+  result.RowsAffected = QByteArray(PQcmdTuples(result.Rows.get())).toInt();
+  return result;
+}
+
+TDatabase::Result TDatabase::RunNative(const QString &sql, const QList<QVariant> &values) {
+  CheckConnected();
+  QList<QVariant> texts;
+  for (const QVariant &v : values) {
+    switch (v.typeId()) {
+    case QMetaType::Double: texts.append(QString::fromLatin1(floatText(v.toDouble()))); break;
+    case QMetaType::QDateTime: texts.append(v.toDateTime().toString("yyyy-MM-dd HH:mm:ss.zzz")); break;
+    case QMetaType::Bool: texts.append(v.toBool() ? "1" : "0"); break;
+    case QMetaType::QByteArray: texts.append(QString("\\x") + QString::fromLatin1(v.toByteArray().toHex())); break;
+    default: texts.append(v.isNull() ? QVariant() : QVariant(v.toString())); break;
+    }
+  }
+  Binds b;
+  for (const QVariant &v : texts) b.add(v, false, false);
+  const char *const *pointers = b.pointers();
+  Result result;
+  result.Rows = exec(sql.toUtf8(), int(texts.size()), nullptr, pointers, b.lengths.data(), b.formats.data());
+  check(result.Rows, sql);
+  result.RowsAffected = QByteArray(PQcmdTuples(result.Rows.get())).toInt();
+  return result;
+}
+
+TFieldType TDatabase::ColumnType(Oid typeOid) {
+  switch (typeOid) {
+  case 16: return ftBoolean;
+  case 17: return ftBlob;
+  case 20: case 21: case 23: case 26: case 700: case 701: case 1700: return ftFloat;  // every NUMBER is a float
+  case 1082: case 1114: case 1184: return ftDateTime;
+  case 18: case 19: case 25: case 705: case 1042: case 1043: case 1083: case 1266: return ftString;
+  default: break;
+  }
+  if (auto it = typeCache.find(typeOid); it != typeCache.end()) return *it;
+  TFieldType type = ftString;
+  const QByteArray oid = QByteArray::number(typeOid);
+  const char *values[] = {oid.constData()};
+  PGresult *r = PQexecParams(conn, "select typtype, typbasetype, typcategory from pg_type where oid = $1", 1, nullptr,
+                             values, nullptr, nullptr, 0);
+  if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) {
+    const char kind = PQgetvalue(r, 0, 0)[0], category = PQgetvalue(r, 0, 2)[0];
+    const Oid base = Oid(QByteArray(PQgetvalue(r, 0, 1)).toUInt());
+    if (kind == 'd' && base != 0) type = ColumnType(base);
+    else if (category == 'N') type = ftFloat;
+    else if (category == 'D') type = ftDateTime;
+    else if (category == 'B') type = ftBoolean;
+  }
+  PQclear(r);
+  typeCache.insert(typeOid, type);
+  return type;
+}
+
+TDatabase::ApplyScope::ApplyScope(TDatabase *db, bool statementSavepoints) : db(db), savedPlain(db->plainStatements) {
+  db->CheckConnected();
+  if (!db->InTransaction()) {
+    db->StartTransaction();
+    ownTransaction = true;
+  } else {
+    db->execSimple("SAVEPOINT kovra_apply");
+  }
+  db->plainStatements = !statementSavepoints;
+}
+
+void TDatabase::ApplyScope::Release() {
+  db->plainStatements = savedPlain;
+  done = true;
+  if (ownTransaction) db->Commit();
+  else db->execSimple("RELEASE SAVEPOINT kovra_apply");
+}
+
+TDatabase::ApplyScope::~ApplyScope() {
+  db->plainStatements = savedPlain;
+  if (done) return;
+  try {
+    if (ownTransaction) db->Rollback();
+    else if (db->conn && PQstatus(db->conn) == CONNECTION_OK)
+      db->execSimple("ROLLBACK TO SAVEPOINT kovra_apply; RELEASE SAVEPOINT kovra_apply");
+  } catch (...) {
+    // the failure that brought us here is the one to report
+  }
+}
+
+// ================================================================ datasets on a database
+
+TDBDataSet::~TDBDataSet() {
+  if (registeredWith && isLive(registeredWith)) registeredWith->UnregisterDataSet(this);
+}
+
+void TDBDataSet::SetDatabaseName(const QString &value) {
+  if (Active()) DatabaseError("Cannot perform this operation on an open dataset");
+  databaseName = value;
+  database = nullptr;
+}
+
+void TDBDataSet::SetDatabase(TDatabase *value) {
+  if (Active()) DatabaseError("Cannot perform this operation on an open dataset");
+  database = value;
+  if (value) databaseName = value->DatabaseName();
+}
+
+TDatabase *TDBDataSet::Database() const {
+  if (database && isLive(database)) return database;
+  TDatabase *db = TDatabase::FindDatabase(databaseName);
+  if (!db) DatabaseError(QString("Database '%1' not found").arg(databaseName));
+  return db;
+}
+
+void TDBDataSet::attachDatabase() {
+  TDatabase *db = Database();
+  db->CheckConnected();
+  db->RegisterDataSet(this);
+  registeredWith = db;
+}
+
+void TDBDataSet::InternalClose() {
+  if (registeredWith && isLive(registeredWith)) registeredWith->UnregisterDataSet(this);
+  registeredWith = nullptr;
+}
+
+// ================================================================ queries
+
+TQuery::TQuery(TComponent *owner) : TDBDataSet(owner) {
+  sql.OnChange = [this] { queryChanged(); };
+}
+
+TQuery::~TQuery() {
+  sql.OnChange = nullptr;
+  masterLink.SetDataSource(nullptr);
+}
+
+void TQuery::queryChanged() {
+  Close();
+  prepared = false;
+  paramsStale = paramCheck;
+}
+
+void TQuery::parseParams() const {
+  if (!paramsStale) return;
+  try {
+    params.Rebuild(oracle::ParseParams(sql.Text()));
+  } catch (const std::exception &e) {
+    throw EDatabaseError(QString::fromUtf8(e.what()));
+  }
+  paramsStale = false;
+}
+
+void TQuery::Prepare() {
+  Database()->CheckConnected();
+  try {
+    oracle::Translate(sql.Text());
+  } catch (const std::exception &e) {
+    throw EDatabaseError(QString::fromUtf8(e.what()));
+  }
+  prepared = true;
+}
+
+void TQuery::paramsFromMaster() {
+  parseParams();
+  TDataSource *ds = masterLink.DataSource();
+  if (!ds || !ds->DataSet() || !ds->DataSet()->Active()) return;
+  for (int i = 0; i < params.Count(); ++i) {
+    TParam *p = params[i];
+    if (p->Bound()) continue;
+    p->AssignField(ds->DataSet()->FieldByName(p->Name()));
+    p->SetBound(false);  // keeps following the master
+  }
+}
+
+void TQuery::MasterLink::refresh() {
+  TDataSet *master = DataSet();
+  if (!query->Active() || !master || !master->Active()) return;
+  query->DisableControls();
+  try {
+    query->Close();
+    query->Open();
+  } catch (...) {
+    query->EnableControls();
+    throw;
+  }
+  query->EnableControls();
+}
+
+void TQuery::InternalOpen() {
+  attachDatabase();
+  TDatabase *db = Database();
+  paramsFromMaster();
+  TDatabase::Result r = db->Run(sql.Text(), params);
+  lastWasBlock = r.IsBlock;
+  rowsAffected = r.RowsAffected;
+  if (!r.Rows || PQresultStatus(r.Rows.get()) != PGRES_TUPLES_OK) DatabaseError("Error creating cursor handle");
+  PGresult *res = r.Rows.get();
+  FieldDefs().Clear();
+  std::vector<TFieldType> types;
+  const int columns = PQnfields(res);
+  for (int c = 0; c < columns; ++c) {
+    const TFieldType type = db->ColumnType(PQftype(res, c));
+    QString name = fieldNameOf(PQfname(res, c));
+    if (FieldDefs().IndexOf(name) >= 0) {
+      int n = 1;
+      while (FieldDefs().IndexOf(name + "_" + QString::number(n)) >= 0) ++n;
+      name += "_" + QString::number(n);
+    }
+    const int mod = PQfmod(res, c);
+    FieldDefs().Add(name, type, type == ftString && mod > 4 ? mod - 4 : 0);
+    types.push_back(type);
+  }
+  SetRowSource(std::make_unique<PgRows>(r.Rows, std::move(types)));
+}
+
+void TQuery::ExecSQL() {
+  TDatabase *db = Database();
+  db->CheckConnected();
+  paramsFromMaster();
+  TDatabase::Result r = db->Run(sql.Text(), params);
+  lastWasBlock = r.IsBlock;
+  rowsAffected = r.RowsAffected;
+}
+
+bool TQuery::CanModify() const { return Active() && (CachedUpdates() || UpdateObject() || OnUpdateRecord); }
+
+void TQuery::ApplyUpdates() {
+  TDatabase *db = Database();
+  TDatabase::ApplyScope scope(db, bool(OnUpdateError));
+  ApplyCachedRecords();
+  scope.Release();
+}
+
+// ================================================================ update objects
+
+TUpdateSQL::TUpdateSQL(TComponent *owner) : TDataSetUpdateObject(owner) {
+  for (auto &q : queries) q = std::make_unique<TQuery>();
+}
+
+TUpdateSQL::~TUpdateSQL() {
+  if (dataSet && dataSet->UpdateObject() == this) dataSet->SetUpdateObject(nullptr);
+}
+
+void TUpdateSQL::SetDataSet(TDataSet *value) {
+  if (dataSet == value) return;
+  TDataSet *old = dataSet;
+  dataSet = value;
+  if (old && old->UpdateObject() == this) old->SetUpdateObject(nullptr);
+  if (value && value->UpdateObject() != this) value->SetUpdateObject(this);
+}
+
+TQuery *TUpdateSQL::Query(TUpdateKind kind) {
+  TQuery *q = queries[kind].get();
+  if (auto *owner = dynamic_cast<TDBDataSet *>(dataSet)) q->SetDatabase(owner->Database());
+  return q;
+}
+
+void TUpdateSQL::SetParams(TUpdateKind kind) {
+  if (!dataSet) DatabaseError("The update object has no dataset");
+  TQuery *q = Query(kind);
+  for (int i = 0; i < q->ParamCount(); ++i) {
+    TParam *p = q->Params()[i];
+    QString name = p->Name();
+    const bool old = name.startsWith("OLD_", Qt::CaseInsensitive);
+    if (old) name = name.mid(4);
+    const TField *field = dataSet->FindField(name);
+    if (!field) continue;
+    p->AssignField(field);
+    if (old) p->SetValue(field->OldValue());
+  }
+}
+
+void TUpdateSQL::ExecSQL(TUpdateKind kind) {
+  TQuery *q = Query(kind);
+  if (q->SQL()->Count() == 0) DatabaseError("No SQL statement available for this update");
+  q->ExecSQL();
+  if (!q->LastWasBlock() && q->RowsAffected() != 1) DatabaseError("Update failed");
+}
+
+void TUpdateSQL::Apply(TUpdateKind kind) {
+  SetParams(kind);
+  ExecSQL(kind);
+}
+
+// ================================================================ stored procedures
+
+void TStoredProc::SetStoredProcName(const QString &value) {
+  if (Active()) Close();
+  procName = value;
+  prepared = false;
+  arguments.clear();
+}
+
+static TFieldType typeOfPgName(const QString &type) {
+  const QString t = type.toLower();
+  if (t.startsWith("numeric") || t.contains("int") || t.startsWith("double") || t == "real") return ftFloat;
+  if (t.startsWith("timestamp") || t == "date" || t == "oracle.date") return ftDateTime;
+  if (t == "bytea") return ftBlob;
+  if (t == "boolean") return ftBoolean;
+  return ftString;
+}
+
+void TStoredProc::Prepare() {
+  attachDatabase();
+  TDatabase *db = Database();
+  const QStringList parts = procName.trimmed().toLower().split('.');
+  QList<QPair<QString, QString>> candidates;
+  if (parts.size() == 3) candidates.append({parts[0], parts[1] + "." + parts[2]});
+  else if (parts.size() == 2) candidates += {{parts[0], parts[1]}, {QString(), parts.join('.')}};
+  else candidates.append({QString(), parts.value(0)});
+  QString oid;
+  for (const auto &[schema, name] : candidates) {
+    TDatabase::Result r = db->RunNative(
+        "select p.oid, quote_ident(n.nspname) || '.' || quote_ident(p.proname), format_type(p.prorettype, null)"
+        " from pg_proc p join pg_namespace n on n.oid = p.pronamespace"
+        " where p.proname = $2 and (($1 <> '' and n.nspname = $1) or ($1 = '' and pg_function_is_visible(p.oid)))"
+        " order by p.oid",
+        {schema, name});
+    if (PQntuples(r.Rows.get()) == 0) continue;
+    oid = QString::fromLatin1(PQgetvalue(r.Rows.get(), 0, 0));
+    qualifiedName = QString::fromUtf8(PQgetvalue(r.Rows.get(), 0, 1));
+    returnType = QString::fromUtf8(PQgetvalue(r.Rows.get(), 0, 2));
+    break;
+  }
+  if (oid.isEmpty()) DatabaseError(QString("Stored procedure '%1' not found").arg(procName));
+  TDatabase::Result args = db->RunNative(
+      "select coalesce(a.name, ''), coalesce(a.mode::text, 'i'), format_type(a.type, null)"
+      " from pg_proc p, unnest(coalesce(p.proallargtypes, p.proargtypes::oid[]), p.proargnames, p.proargmodes)"
+      " with ordinality as a(type, name, mode, ord) where p.oid = $1::oid and a.type is not null order by a.ord",
+      {oid});
+  arguments.clear();
+  bool hasOut = false;
+  for (int i = 0; i < PQntuples(args.Rows.get()); ++i) {
+    Argument a;
+    a.Name = QString::fromUtf8(PQgetvalue(args.Rows.get(), i, 0));
+    a.Mode = PQgetvalue(args.Rows.get(), i, 1)[0];
+    a.Type = QString::fromUtf8(PQgetvalue(args.Rows.get(), i, 2));
+    hasOut = hasOut || a.Mode == 'o' || a.Mode == 'b';
+    arguments.push_back(a);
+  }
+  returnsValue = !hasOut && returnType != "void";
+  if (params.Count() == 0) {
+    if (returnsValue) params.CreateParam(typeOfPgName(returnType), "Result", ptResult);
+    for (const Argument &a : arguments)
+      params.CreateParam(typeOfPgName(a.Type), a.Name.toUpper(),
+                         a.Mode == 'o' ? ptOutput : a.Mode == 'b' ? ptInputOutput : ptInput);
+  }
+  prepared = true;
+}
+
+void TStoredProc::ExecProc() {
+  if (!prepared) Prepare();
+  TDatabase *db = Database();
+  QStringList call;
+  QList<QVariant> values;
+  bool hasOut = false;
+  for (const Argument &a : arguments) {
+    if (a.Mode == 'o' || a.Mode == 'b') hasOut = true;
+    if (a.Mode == 'o') continue;
+    const TParam *p = params.FindParam(a.Name);
+    if (!p) continue;  // the routine's default applies
+    values.append(p->Value());
+    call << QString("\"%1\" => $%2::%3").arg(QString(a.Name).replace('"', "\"\""), QString::number(values.size()), a.Type);
+  }
+  const QString args = call.join(", ");
+  const QString text = hasOut ? QString("select * from %1(%2)").arg(qualifiedName, args)
+                              : QString("select %1(%2)").arg(qualifiedName, args);
+  TDatabase::Result r = db->RunNative(text, values);
+  PGresult *res = r.Rows.get();
+  if (PQntuples(res) == 0) return;
+  for (int c = 0; c < PQnfields(res); ++c) {
+    TParam *p = hasOut ? params.FindParam(QString::fromUtf8(PQfname(res, c))) : params.FindParam("Result");
+    if (!p || (!hasOut && !returnsValue)) continue;
+    const TFieldType type = db->ColumnType(PQftype(res, c));
+    const QVariant v = PQgetisnull(res, 0, c) ? QVariant() : pgValue(type, PQgetvalue(res, 0, c), PQgetlength(res, 0, c));
+    const TFieldType kept = p->DataType();
+    const TParamType kind = p->ParamType();
+    p->SetValue(v);
+    if (kept != ftUnknown) p->SetDataType(kept);
+    p->SetParamType(kind);
+  }
+}
+
+void TStoredProc::InternalOpen() { DatabaseError("The stored procedure returns no result set"); }

@@ -1,0 +1,312 @@
+// The database session and the server-side datasets over libpq: TDatabase,
+// TQuery (also the FireDAC query's role), TUpdateSQL and TStoredProc. SQL is
+// written in the Oracle dialect and translated by platform/db/oracle.
+#pragma once
+
+#include "DB.h"
+
+#include <libpq-fe.h>
+
+#include <memory>
+
+class TQuery;
+
+// A list of text lines (TStrings' role for SQL texts and parameter lists).
+// Text() joins the lines with CR LF, each line ended by one, as Delphi does.
+class TDBStringList {
+public:
+  int Count() const { return int(lines.size()); }
+  const QString &Strings(int index) const { return lines.at(index); }
+  QString operator[](int index) const { return lines.at(index); }
+  void SetStrings(int index, const QString &value);
+  void Add(const QString &line);
+  void Insert(int index, const QString &line);
+  void Delete(int index);
+  void Clear();
+  int IndexOf(const QString &line) const;
+  QString Text() const;
+  void SetText(const QString &text);  // splits on CR LF, LF or CR
+  const QStringList &Lines() const { return lines; }
+  void Assign(const TDBStringList &other) { setLines(other.lines); }
+  // NAME=VALUE lines (names case-insensitive).
+  QString Values(const QString &name) const;
+  void SetValues(const QString &name, const QString &value);
+  QString Names(int index) const { return lines.at(index).section('=', 0, 0); }
+  // Batches changes into one change notification.
+  void BeginUpdate() { ++updating; }
+  void EndUpdate();
+
+  std::function<void()> OnChange;
+
+private:
+  void setLines(const QStringList &value);
+  void changed();
+
+  QStringList lines;
+  int updating = 0;
+  bool pending = false;
+};
+
+// The database connection of a module, named by its alias (DatabaseName), which
+// every query of the module names. It either adopts a connection handle that
+// someone else owns (SetHandle) or opens its own from its parameter list:
+//   SERVER NAME   host[:port][/database], or a libpq connection string (key=value ...)
+//   DATABASE NAME database (when SERVER NAME names none)
+//   USER NAME, PASSWORD
+// and then runs AfterConnect. Outside StartTransaction every statement commits by
+// itself ("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"). Inside a transaction a failed
+// statement is undone alone and the transaction goes on, as on Oracle.
+class TDatabase : public TComponent {
+public:
+  explicit TDatabase(TComponent *owner = nullptr);
+  ~TDatabase() override;
+
+  // The alias; registered for FindDatabase within this module.
+  const QString &DatabaseName() const { return databaseName; }
+  void SetDatabaseName(const QString &value);
+  static TDatabase *FindDatabase(const QString &alias);
+
+  const QString &DriverName() const { return driverName; }
+  void SetDriverName(const QString &value) { driverName = value; }
+  const QString &SessionName() const { return sessionName; }
+  void SetSessionName(const QString &value) { sessionName = value; }
+  bool LoginPrompt() const { return loginPrompt; }
+  void SetLoginPrompt(bool value) { loginPrompt = value; }
+  TDBStringList *Params() { return &params; }
+
+  bool Connected() const { return conn != nullptr; }
+  void SetConnected(bool value);
+  void Open() { SetConnected(true); }
+  // Closes every dataset and lets the connection go (an adopted handle is only let go).
+  void Close() { SetConnected(false); }
+  // The connection handle: adopted (not owned; nullptr lets it go) or the own one.
+  PGconn *Handle() const { return conn; }
+  void SetHandle(PGconn *handle);
+  // Host, port, database, user and password for the own connection, taken from a
+  // live handle (so a second connection needs no password from anywhere else).
+  void CopyConnectionFrom(PGconn *handle);
+
+  void StartTransaction();
+  void Commit();
+  void Rollback();
+  bool InTransaction() const;
+
+  // Datasets that name this database and are open.
+  int DataSetCount() const { return int(dataSets.size()); }
+  TDataSet *DataSets(int index) const { return dataSets.at(size_t(index)); }
+  void CloseDataSets();
+  // Applies the cached updates of the datasets in one transaction, then clears their caches.
+  void ApplyUpdates(const std::vector<TDataSet *> &dataSetsToApply);
+  // Runs one statement (Oracle dialect) with optional parameters; the rows affected.
+  int Execute(const QString &sql, const TParams *params = nullptr);
+
+  std::function<void(TDatabase *Sender)> BeforeConnect, AfterConnect, BeforeDisconnect, AfterDisconnect;
+
+  // ---- for the datasets of this layer
+  struct Result {
+    std::shared_ptr<PGresult> Rows;
+    int RowsAffected = 0;
+    bool IsBlock = false;
+  };
+  Result Run(const QString &oracleSql, const TParams &params);
+  // Runs PostgreSQL text as it stands, values bound as $1..$n (untyped text, NULL for null).
+  Result RunNative(const QString &sql, const QList<QVariant> &values);
+  void CheckConnected();  // opens the own connection when there is none
+  void RegisterDataSet(TDataSet *dataSet);
+  void UnregisterDataSet(TDataSet *dataSet);
+  // Applying cached updates: one savepoint around the whole apply, no per-statement ones.
+  class ApplyScope {
+  public:
+    explicit ApplyScope(TDatabase *db, bool statementSavepoints);
+    ~ApplyScope();
+    void Release();
+
+  private:
+    TDatabase *db;
+    bool ownTransaction = false, done = false;
+    bool savedPlain;
+  };
+  // Field type of a result column (resolving domains through the catalogue).
+  TFieldType ColumnType(Oid typeOid);
+
+private:
+  std::shared_ptr<PGresult> exec(const QByteArray &sql, int n, const Oid *types, const char *const *values,
+                                 const int *lengths, const int *formats);
+  std::shared_ptr<PGresult> execBlock(const QByteArray &text);
+  void check(const std::shared_ptr<PGresult> &res, const QString &sql);
+  void execSimple(const char *sql);
+  void openOwnConnection();
+  [[noreturn]] void connectionLost(const QString &detail);
+
+  QString databaseName, driverName = "ORACLE", sessionName = "Default";
+  bool loginPrompt = false;
+  TDBStringList params;
+  PGconn *conn = nullptr;
+  bool ownsConnection = false;
+  mutable bool inTransaction = false;
+  bool plainStatements = false;
+  QList<QPair<QByteArray, QByteArray>> inherited;  // connection keywords from CopyConnectionFrom
+  std::vector<TDataSet *> dataSets;
+  QHash<Oid, TFieldType> typeCache;
+};
+
+using TFDConnection = TDatabase;
+
+// A dataset that names its database by alias (or is given one directly, as a
+// FireDAC dataset is given its Connection).
+class TDBDataSet : public TDataSet {
+public:
+  explicit TDBDataSet(TComponent *owner = nullptr) : TDataSet(owner) {}
+  ~TDBDataSet() override;
+  const QString &DatabaseName() const { return databaseName; }
+  void SetDatabaseName(const QString &value);
+  void SetDatabase(TDatabase *value);
+  void SetConnection(TDatabase *value) { SetDatabase(value); }
+  // The database named (raises when no database has the alias).
+  TDatabase *Database() const;
+
+protected:
+  void attachDatabase();
+  void InternalClose() override;
+
+private:
+  QString databaseName;
+  TDatabase *database = nullptr;
+  TDatabase *registeredWith = nullptr;
+};
+
+class TQuery : public TDBDataSet {
+public:
+  explicit TQuery(TComponent *owner = nullptr);
+  ~TQuery() override;
+
+  // Changing the text closes the query and rebuilds its parameters (values of
+  // parameters that keep their name are kept).
+  TDBStringList *SQL() { return &sql; }
+  TParams &Params() {
+    parseParams();
+    return params;
+  }
+  TParam *ParamByName(const QString &name) const {
+    parseParams();
+    return params.ParamByName(name);
+  }
+  int ParamCount() const {
+    parseParams();
+    return params.Count();
+  }
+  bool ParamCheck() const { return paramCheck; }
+  void SetParamCheck(bool value) { paramCheck = value; }
+
+  // Master-detail: parameters without a value of their own take the values of the
+  // master's fields of the same name; the query reopens when the master scrolls.
+  TDataSource *DataSource() const { return masterLink.DataSource(); }
+  void SetDataSource(TDataSource *value) { masterLink.SetDataSource(value); }
+
+  void Prepare();
+  void UnPrepare() { prepared = false; }
+  bool Prepared() const { return prepared; }
+  void ExecSQL();
+  int RowsAffected() const { return rowsAffected; }
+  // The last statement run was an anonymous block.
+  bool LastWasBlock() const { return lastWasBlock; }
+
+  void ApplyUpdates() override;
+  bool CanModify() const override;
+
+protected:
+  void InternalOpen() override;
+
+private:
+  class MasterLink : public TDataLink {
+  public:
+    explicit MasterLink(TQuery *query) : query(query) {}
+    void ActiveChanged() override { refresh(); }
+    void DataSetChanged() override { refresh(); }
+    void DataSetScrolled(int) override { refresh(); }
+    void RecordChanged(TField *field) override {
+      if (!field) refresh();
+    }
+
+  private:
+    void refresh();
+    TQuery *query;
+  };
+
+  void queryChanged();
+  // The parameters follow the text; a text is parsed when they are asked for (lines
+  // are added one at a time, and a half-written text need not parse).
+  void parseParams() const;
+  void paramsFromMaster();
+
+  TDBStringList sql;
+  mutable TParams params;
+  mutable bool paramsStale = false;
+  bool paramCheck = true, prepared = false;
+  int rowsAffected = 0;
+  bool lastWasBlock = false;
+  MasterLink masterLink{this};
+};
+
+using TFDQuery = TQuery;
+
+// The statements that write a cached dataset's changes. Parameters named like a
+// field take the field's new value; OLD_ + field name takes its stored value;
+// other parameters keep what the caller set. The statements may be swapped at
+// any time, even between two applies.
+class TUpdateSQL : public TDataSetUpdateObject {
+public:
+  explicit TUpdateSQL(TComponent *owner = nullptr);
+  ~TUpdateSQL() override;
+
+  TDBStringList *ModifySQL() { return sqlOf(ukModify); }
+  TDBStringList *InsertSQL() { return sqlOf(ukInsert); }
+  TDBStringList *DeleteSQL() { return sqlOf(ukDelete); }
+  TDBStringList *SQL(TUpdateKind kind) { return sqlOf(kind); }
+  TQuery *Query(TUpdateKind kind);
+
+  TDataSet *DataSet() const override { return dataSet; }
+  void SetDataSet(TDataSet *value) override;
+  void SetParams(TUpdateKind kind);
+  // Runs the statement; a write that touches no row (or several) is a failure.
+  void ExecSQL(TUpdateKind kind);
+  void Apply(TUpdateKind kind) override;
+
+private:
+  TDBStringList *sqlOf(TUpdateKind kind) { return queries[kind]->SQL(); }
+  TDataSet *dataSet = nullptr;
+  std::unique_ptr<TQuery> queries[3];
+};
+
+// A stored procedure or function: StoredProcName is "SCHEMA.PROC", "SCHEMA.PACKAGE.MEMBER"
+// or a name in the search path. Parameters (IN, OUT, IN OUT, and "Result" for a function's
+// value) are read from the server when the code defines none.
+class TStoredProc : public TDBDataSet {
+public:
+  explicit TStoredProc(TComponent *owner = nullptr) : TDBDataSet(owner) {}
+
+  const QString &StoredProcName() const { return procName; }
+  void SetStoredProcName(const QString &value);
+  TParams &Params() { return params; }
+  TParam *ParamByName(const QString &name) const { return params.ParamByName(name); }
+  int ParamCount() const { return params.Count(); }
+
+  void Prepare();
+  bool Prepared() const { return prepared; }
+  void UnPrepare() { prepared = false; }
+  // Runs the routine; OUT and IN OUT parameters and Result take the answers.
+  void ExecProc();
+
+protected:
+  void InternalOpen() override;
+
+private:
+  struct Argument {
+    QString Name, Type;
+    char Mode = 'i';  // i, o, b (in out)
+  };
+  TParams params;
+  QString procName, qualifiedName, returnType;
+  std::vector<Argument> arguments;
+  bool prepared = false, returnsValue = false;
+};

@@ -1,0 +1,141 @@
+#include "OracleDialect.h"
+
+#include "OracleLexer.h"
+#include "OracleTranslator.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace oracle {
+
+namespace {
+
+struct TextHash {
+  size_t operator()(const QString &s) const noexcept { return qHash(s); }
+};
+
+struct Cache {
+  std::shared_mutex mutex;
+  std::unordered_map<QString, std::unique_ptr<Translation>, TextHash> entries;
+  // Entries of earlier schema lists: callers may still hold references to them.
+  std::vector<std::unique_ptr<Translation>> retired;
+  KnownSchemas schemas{{}, {"KOVRA"}};
+};
+
+Cache &TheCache() {
+  static Cache cache;
+  return cache;
+}
+
+QString Number(double v) {
+  if (!std::isfinite(v)) throw EDialectError("cannot bind a number that is not finite");
+  const QString s = QString::number(v, 'g', QLocale::FloatingPointShortest);
+  return v < 0 ? u'(' + s + u')' : s;
+}
+
+QString Text(const QString &s) {
+  if (s.contains(QChar(0))) throw EDialectError("cannot bind a text holding a NUL character");
+  QString body = s;
+  body.replace(u'\'', QLatin1String("''"));
+  if (!body.contains(u'\\')) return u'\'' + body + u'\'';
+  // An escape literal reads the same whatever standard_conforming_strings says.
+  body.replace(u'\\', QLatin1String("\\\\"));
+  return "E'" + body + u'\'';
+}
+
+QString Literal(const QVariant &v) {
+  if (!v.isValid() || v.isNull()) return "NULL";
+  switch (v.typeId()) {
+  case QMetaType::QString:
+  case QMetaType::QChar: {
+    const QString s = v.toString();
+    return s.isEmpty() ? QString("NULL") : Text(s); // Oracle's empty string is NULL
+  }
+  case QMetaType::Bool:
+    return v.toBool() ? "1" : "0";
+  case QMetaType::Int:
+  case QMetaType::Short:
+  case QMetaType::Long:
+  case QMetaType::LongLong: {
+    const qlonglong i = v.toLongLong();
+    return i < 0 ? u'(' + QString::number(i) + u')' : QString::number(i);
+  }
+  case QMetaType::UInt:
+  case QMetaType::UShort:
+  case QMetaType::ULong:
+  case QMetaType::ULongLong:
+    return QString::number(v.toULongLong());
+  case QMetaType::Double:
+  case QMetaType::Float:
+    return Number(v.toDouble());
+  case QMetaType::QDateTime:
+  case QMetaType::QDate: {
+    const QDateTime d = v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime();
+    if (!d.isValid()) return "NULL";
+    return "CAST('" + d.toString("yyyy-MM-dd HH:mm:ss") + "' AS oracle.date)";
+  }
+  case QMetaType::QByteArray: {
+    const QByteArray b = v.toByteArray();
+    return b.isEmpty() ? QString("NULL") : "decode('" + QString::fromLatin1(b.toHex()) + "', 'hex')";
+  }
+  default:
+    throw EDialectError(QString("cannot bind a value of type %1").arg(v.typeName()).toStdString());
+  }
+}
+
+} // namespace
+
+const Translation &Translate(const QString &oracleSql) {
+  Cache &cache = TheCache();
+  KnownSchemas schemas;
+  {
+    std::shared_lock lock(cache.mutex);
+    const auto it = cache.entries.find(oracleSql);
+    if (it != cache.entries.end()) return *it->second;
+    schemas = cache.schemas;
+  }
+  auto translation = std::make_unique<Translation>(TranslateText(oracleSql, schemas));
+  std::unique_lock lock(cache.mutex);
+  const auto [it, inserted] = cache.entries.try_emplace(oracleSql, std::move(translation));
+  return *it->second;
+}
+
+QStringList ParseParams(const QString &oracleSql) { return LexParams(oracleSql); }
+
+QString RenderBlock(const Translation &t, const QList<QVariant> &values) {
+  if (!t.IsBlock) throw EDialectError("RenderBlock takes the translation of a PL/SQL block");
+  QString body = t.BlockSegments.value(0);
+  for (qsizetype i = 0; i < t.BlockParams.size(); ++i) {
+    const int k = t.BlockParams[i];
+    if (k >= values.size()) throw EDialectError(QString("no value for the parameter %1").arg(t.Params.value(k)).toStdString());
+    body += Literal(values[k]);
+    body += t.BlockSegments.value(i + 1);
+  }
+  // A dollar quote that nothing inside the body can close early.
+  body = u'\n' + body + u'\n';
+  QString tag = "$$";
+  for (int k = 1; (body + tag).indexOf(tag) != body.size(); ++k) tag = QString("$b%1$").arg(k);
+  return "DO " + tag + body + tag;
+}
+
+void SetKnownSchemas(const QStringList &schemas) {
+  KnownSchemas known;
+  for (const QString &s : schemas) {
+    if (s.endsWith(u'*')) known.prefixes << s.chopped(1).toUpper();
+    else known.exact << s.toUpper();
+  }
+  Cache &cache = TheCache();
+  std::unique_lock lock(cache.mutex);
+  cache.schemas = known;
+  for (auto &[text, translation] : cache.entries) cache.retired.push_back(std::move(translation));
+  cache.entries.clear();
+}
+
+} // namespace oracle

@@ -1,0 +1,76 @@
+// Oracle SQL as the forms and routines write it, run on PostgreSQL (with orafce).
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <stdexcept>
+
+namespace oracle {
+
+// A statement the dialect layer cannot translate; what() names the construct.
+class EDialectError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Translation {
+  QString Sql;            // PostgreSQL text; parameters as $1..$n
+  QStringList Params;     // BDE parameter list: one entry per :name occurrence in text order (as written, without ':'); $k is Params[k-1]
+  bool IsBlock = false;   // an anonymous PL/SQL block (BEGIN…END / DECLARE…): PostgreSQL takes no binds there
+  bool ReturnsRows = false; // a SELECT (or WITH … SELECT) that yields a result set
+
+  // Referenced[k-1] is false when $k does not occur in Sql (a parameter only inside a
+  // comment, or in a dropped clause): bind it typed (e.g. text, OID 25), since PostgreSQL
+  // refuses an untyped parameter it cannot place.
+  QList<bool> Referenced;
+
+  // Blocks only. Oracle's COMMIT inside a block ends the caller's transaction, while
+  // PostgreSQL refuses COMMIT in a DO run inside a transaction block. Outside a transaction
+  // run Sql; inside one, when Commits is set, run InTransaction (the same block without its
+  // COMMITs) and then commit the transaction (a new one may begin at once), as Oracle did.
+  bool Commits = false;
+  std::shared_ptr<const Translation> InTransaction;
+
+  // Blocks only, for RenderBlock: the block text cut at its binds; BlockSegments[i] is
+  // followed by the literal of bind BlockParams[i] (0-based), the last segment by nothing.
+  QStringList BlockSegments;
+  QList<int> BlockParams;
+};
+
+// Parses and translates once; cached by exact text (thread-safe). Throws EDialectError
+// (derives from std::runtime_error) naming the construct it cannot translate; never
+// returns a half translation.
+//
+// Binds of plain statements, as the translations expect them:
+//  - text: untyped (OID 0), so PostgreSQL types it from its place, as Oracle converts text
+//    implicitly into date and number columns; an empty text is NULL (Oracle's '' is NULL);
+//  - numbers: integral values as int4 (int8 beyond its range), others as numeric, in C
+//    notation; float8 would not match round(numeric, int), decode(..) and the like;
+//  - dates: timestamp (OID 1114) as "yyyy-MM-dd HH:mm:ss"; blobs: bytea; null: NULL.
+const Translation &Translate(const QString &oracleSql);
+
+// The BDE parameter list of a text without translating it (":name"; "::" is a literal
+// colon; parameters inside comments count; not inside string literals or quoted
+// identifiers).
+QStringList ParseParams(const QString &oracleSql);
+
+// For IsBlock translations: the block text with each $k replaced by a safely quoted SQL
+// literal of values[k-1] (NULL for null/empty text — Oracle's empty string is NULL).
+// Values are QVariant (string, integer, double, QDateTime/QDate, QByteArray, null).
+QString RenderBlock(const Translation &t, const QList<QVariant> &values);
+
+// Oracle-like error text for a PostgreSQL error (SQLSTATE + message), e.g. a unique
+// violation gives "ORA-00001: ..."; a message that already starts with "ORA-" (raised by
+// the PL/pgSQL stand-ins) is kept as is.
+QString OracleErrorText(const QString &sqlState, const QString &pgMessage);
+
+// Schema names whose two- and three-part dotted names are routine and package calls
+// rather than alias.column (case-insensitive; a trailing '*' matches a prefix, e.g.
+// "KOVRA*"). Set once at start-up, before the first Translate.
+void SetKnownSchemas(const QStringList &schemas);
+
+} // namespace oracle

@@ -1,0 +1,1874 @@
+#include "OracleTranslator.h"
+
+#include "OracleLexer.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace oracle {
+
+bool KnownSchemas::Contains(const QString &upperName) const {
+  if (exact.contains(upperName)) return true;
+  for (const QString &p : prefixes)
+    if (upperName.startsWith(p)) return true;
+  return false;
+}
+
+namespace {
+
+using K = TokKind;
+
+// Words that never stand for a value: they end or separate expressions.
+const QSet<QString> &Keywords() {
+  static const QSet<QString> words = {
+      "SELECT", "FROM", "WHERE", "AND", "OR", "NOT", "IN", "IS", "LIKE", "BETWEEN", "THEN",
+      "ELSE", "WHEN", "CASE", "BY", "ON", "AS", "HAVING", "GROUP", "ORDER", "UNION", "MINUS",
+      "INTERSECT", "EXCEPT", "SET", "VALUES", "INTO", "DISTINCT", "ALL", "ANY", "SOME", "EXISTS",
+      "PRIOR", "ESCAPE", "RETURN", "RETURNING", "USING", "JOIN", "LEFT", "RIGHT", "FULL", "INNER",
+      "OUTER", "CROSS", "NATURAL", "WITH", "FOR", "LOOP", "IF", "ELSIF", "ASC", "DESC", "NULLS",
+      "WHILE", "BEGIN", "DECLARE", "EXCEPTION", "INSERT", "UPDATE", "DELETE", "MERGE", "UNIQUE",
+      "OVER", "PARTITION", "WITHIN", "START", "CONNECT", "EXIT", "CONTINUE", "IDENTIFIED",
+      "TABLE", "MODE", "NOWAIT", "OF", "LIMIT", "OFFSET", "FETCH", "END"};
+  return words;
+}
+
+// Aggregates: a query that uses them cannot take ROWNUM as a LIMIT.
+const QSet<QString> &Aggregates() {
+  static const QSet<QString> words = {"COUNT", "SUM", "MIN", "MAX", "AVG", "STDDEV", "VARIANCE",
+                                      "LISTAGG", "WM_CONCAT", "MEDIAN"};
+  return words;
+}
+
+// Oracle text functions that give NULL where PostgreSQL gives an empty text.
+const QSet<QString> &EmptyIsNullFunctions() {
+  static const QSet<QString> words = {"TRIM", "LTRIM", "RTRIM", "LPAD", "RPAD", "TRANSLATE", "CONCAT", "SUBSTR"};
+  return words;
+}
+
+QString OracleExceptionName(const QString &upper) {
+  static const QHash<QString, QString> names = {
+      {"OTHERS", "OTHERS"},
+      {"NO_DATA_FOUND", "no_data_found"},
+      {"TOO_MANY_ROWS", "too_many_rows"},
+      {"DUP_VAL_ON_INDEX", "unique_violation"},
+      {"ZERO_DIVIDE", "division_by_zero"},
+      {"VALUE_ERROR", "data_exception"},
+      {"INVALID_NUMBER", "invalid_text_representation"},
+      {"TIMEOUT_ON_RESOURCE", "lock_not_available"},
+      {"INVALID_CURSOR", "invalid_cursor_state"},
+      {"CURSOR_ALREADY_OPEN", "duplicate_cursor"},
+      {"LOGIN_DENIED", "invalid_authorization_specification"},
+      {"STORAGE_ERROR", "out_of_memory"},
+      {"ROWTYPE_MISMATCH", "datatype_mismatch"},
+  };
+  return names.value(upper);
+}
+
+// SYSDATE: the server's local time to the second, as Oracle's DATE (orafce's own sysdate()
+// answers in GMT).
+const QString SysdateSql = QStringLiteral("(date_trunc('second', statement_timestamp())::timestamp::oracle.date)");
+
+struct Scope {
+  const Scope *parent = nullptr;
+  QStringList names;  // upper case: aliases, table names, schema.table
+  bool Has(const QString &upperName) const {
+    for (const Scope *s = this; s; s = s->parent)
+      if (s->names.contains(upperName)) return true;
+    return false;
+  }
+};
+
+class Translator {
+public:
+  Translator(const QString &text, const KnownSchemas &schemas)
+      : L(Lex(text)), T(L.toks), S(L.src), schemas(schemas) {}
+
+  Translation Run();
+
+private:
+  Lexed L;
+  std::vector<Token> &T;
+  const QString &S;
+  const KnownSchemas &schemas;
+  QChar mark;             // stands for a parameter in rendered text; absent from the source
+  bool plsql = false;
+  int derivedTables = 0;
+  QStringList recordVars; // implicit records of FOR loops over queries
+  bool usesRowcount = false;
+  std::vector<int> dmlEnds;          // semicolons after SQL statements of a block
+  std::vector<std::pair<int, int>> commits; // COMMIT statements of a block: keyword, semicolon
+  bool endsTransaction = false;
+  Scope root;
+
+  // ---------------------------------------------------------------- tokens
+  int n() const { return int(T.size()); }
+  bool sig(int i) const { return T[i].kind != K::Space && T[i].kind != K::Comment; }
+  int next(int i, int e) const {
+    while (i < e && !sig(i)) ++i;
+    return i;
+  }
+  int prev(int i, int b) const {
+    --i;
+    while (i >= b && !sig(i)) --i;
+    return i;
+  }
+  int after(int i) const { return T[i].kind == K::LParen ? T[i].match + 1 : i + 1; }
+  int nextItem(int i, int e) const { return next(after(i), e); }
+  QStringView text(int i) const { return QStringView(S).mid(T[i].pos, T[i].len); }
+  bool is(int i, const char *word) const {
+    return i >= 0 && i < n() && T[i].kind == K::Word && text(i).compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+  }
+  bool isOp(int i, const char *op) const {
+    return i >= 0 && i < n() && T[i].kind == K::Op && text(i) == QLatin1String(op);
+  }
+  bool isName(int i) const { return i >= 0 && i < n() && (T[i].kind == K::Word || T[i].kind == K::QuotedIdent); }
+  QString upper(int i) const { return text(i).toString().toUpper(); }
+  bool keyword(int i) const { return T[i].kind == K::Word && Keywords().contains(upper(i)); }
+
+  [[noreturn]] void Fail(const QString &what) const {
+    throw EDialectError(QString("cannot translate to PostgreSQL: %1").arg(what).toStdString());
+  }
+
+  // Name part as Oracle compares it: unquoted upper case, quoted as written.
+  QString part(int i) const {
+    if (T[i].kind == K::QuotedIdent) return text(i).mid(1, text(i).size() - 2).toString().replace("\"\"", "\"");
+    return upper(i);
+  }
+  // Name part as PostgreSQL should see it.
+  QString pgName(int i) const {
+    if (T[i].kind == K::QuotedIdent) return quoteIdent(foldCase(part(i)));
+    return text(i).toString().toLower();
+  }
+  // Oracle folds unquoted names to upper case and PostgreSQL to lower case: a quoted
+  // upper-case name means what an unquoted one does.
+  static QString foldCase(const QString &name) {
+    for (QChar c : name)
+      if (c.isLower()) return name;
+    return name.toLower();
+  }
+  static QString quoteIdent(const QString &name) {
+    QString s = name;
+    s.replace(u'"', QLatin1String("\"\""));
+    return u'"' + s + u'"';
+  }
+  void foldQuoted(int i) {
+    if (T[i].kind == K::QuotedIdent && !T[i].hasRepl) {
+      const QString folded = foldCase(part(i));
+      if (folded != part(i)) {
+        T[i].hasRepl = true;
+        T[i].repl = quoteIdent(folded);
+      }
+    } else if (T[i].kind == K::Word && text(i).contains(u'#') && !T[i].hasRepl) {
+      T[i].hasRepl = true;
+      T[i].repl = quoteIdent(text(i).toString().toLower());
+    }
+  }
+
+  void renderTo(QString &out, int b, int e) const {
+    for (int i = b; i < e; ++i) {
+      const Token &t = T[i];
+      if (t.removed) continue;
+      out += t.before;
+      if (t.hasRepl) out += t.repl;
+      else if (t.kind == K::Param) out += mark + QString::number(t.param) + mark;
+      else if (t.kind == K::Colon) out += u':';
+      else out += text(i);
+      out += t.after;
+    }
+  }
+  QString render(int b, int e) const {
+    QString s;
+    renderTo(s, b, e);
+    return s;
+  }
+  // Rendered text of the significant tokens from b to last (inclusive), without the
+  // whitespace around them.
+  QString renderTrim(int b, int last) const { return render(next(b, last + 1), last + 1).trimmed(); }
+  void replaceRange(int b, int e, const QString &text) {
+    Token &head = T[b];
+    head.before.clear();
+    head.after.clear();
+    head.repl = text;
+    head.hasRepl = true;
+    head.removed = false;
+    for (int i = b + 1; i < e; ++i) T[i].removed = true;
+  }
+  void setRepl(int i, const QString &text) {
+    T[i].hasRepl = true;
+    T[i].repl = text;
+  }
+
+  bool isSubquery(int lparen) const {
+    const int m = T[lparen].match;
+    const int f = next(lparen + 1, m);
+    if (f >= m) return false;
+    if (is(f, "SELECT") || is(f, "WITH")) return true;
+    if (T[f].kind != K::LParen) return false;
+    for (int j = f; j < m; j = nextItem(j, m))
+      if (is(j, "UNION") || is(j, "MINUS") || is(j, "INTERSECT") || is(j, "EXCEPT")) return true;
+    return isSubquery(f);
+  }
+
+  // Every token of [b, e) outside subqueries.
+  void visit(int b, int e, const std::function<void(int)> &f) const {
+    for (int i = b; i < e; ++i) {
+      if (T[i].kind == K::LParen && isSubquery(i)) {
+        i = T[i].match;
+        continue;
+      }
+      f(i);
+    }
+  }
+
+  // Name parts of the dotted name that starts at i.
+  std::vector<int> chainAt(int i, int e) const {
+    std::vector<int> parts{i};
+    for (;;) {
+      const int d = next(parts.back() + 1, e);
+      if (d >= e || T[d].kind != K::Dot) break;
+      const int w = next(d + 1, e);
+      if (w >= e || !isName(w)) break;
+      parts.push_back(w);
+    }
+    return parts;
+  }
+  int chainStartBack(int k, int b) const {
+    for (;;) {
+      const int d = prev(k, b);
+      if (d < b || T[d].kind != K::Dot) return k;
+      const int w = prev(d, b);
+      if (w < b || !isName(w)) return k;
+      k = w;
+    }
+  }
+
+  bool operandEnd(int i, int b) const {
+    if (i < b) return false;
+    switch (T[i].kind) {
+    case K::QuotedIdent:
+    case K::String:
+    case K::Number:
+    case K::Param:
+    case K::RParen:
+    case K::OuterMark:
+      return true;
+    case K::Word:
+      return !keyword(i) || is(i, "END");
+    default:
+      return false;
+    }
+  }
+
+  // The last token of the operand that starts at i, or -1.
+  int unitEnd(int i, int e) const {
+    while (i < e && (isOp(i, "+") || isOp(i, "-"))) i = next(i + 1, e);
+    if (i >= e) return -1;
+    switch (T[i].kind) {
+    case K::String:
+    case K::Number:
+    case K::Param:
+      return i;
+    case K::LParen:
+      return T[i].match;
+    case K::Word:
+      if (is(i, "CASE")) {
+        int depth = 0;
+        for (int j = i; j < e; j = nextItem(j, e)) {
+          if (is(j, "CASE")) ++depth;
+          else if (is(j, "END") && --depth == 0) return j;
+        }
+        return -1;
+      }
+      if ((is(i, "DATE") || is(i, "TIMESTAMP")) && next(i + 1, e) < e && T[next(i + 1, e)].kind == K::String)
+        return next(i + 1, e);
+      if (keyword(i)) return -1;
+      [[fallthrough]];
+    case K::QuotedIdent: {
+      int last = chainAt(i, e).back();
+      int j = next(last + 1, e);
+      if (j < e && T[j].kind == K::LParen) {
+        last = T[j].match;
+        j = next(last + 1, e);
+        if (is(j, "WITHIN")) {
+          const int g = next(next(j + 1, e) + 1, e);
+          if (g < e && T[g].kind == K::LParen) {
+            last = T[g].match;
+            j = next(last + 1, e);
+          }
+        }
+        if (is(j, "OVER")) {
+          const int g = next(j + 1, e);
+          if (g < e && T[g].kind == K::LParen) last = T[g].match;
+        }
+      } else if (j < e && T[j].kind == K::OuterMark) {
+        last = j;
+      } else if (isOp(j, "%")) {
+        const int a = next(j + 1, e);
+        if (a < e && T[a].kind == K::Word) last = a;
+      }
+      return last;
+    }
+    default:
+      return -1;
+    }
+  }
+
+  // The first token of the operand that ends at j, or -1.
+  int unitStart(int j, int b) const {
+    if (j < b) return -1;
+    int start = -1;
+    switch (T[j].kind) {
+    case K::RParen: {
+      const int g = T[j].match;
+      const int k = prev(g, b);
+      if (is(k, "OVER")) {
+        const int f = prev(k, b);
+        start = f >= b && T[f].kind == K::RParen ? unitStart(f, b) : -1;
+      } else if (k >= b && isName(k) && !keyword(k)) {
+        start = chainStartBack(k, b);
+      } else {
+        start = g;
+      }
+      break;
+    }
+    case K::OuterMark: {
+      const int k = prev(j, b);
+      start = k >= b && isName(k) ? chainStartBack(k, b) : -1;
+      break;
+    }
+    case K::String: {
+      const int k = prev(j, b);
+      start = is(k, "DATE") || is(k, "TIMESTAMP") ? k : j;
+      break;
+    }
+    case K::Number:
+    case K::Param:
+      start = j;
+      break;
+    case K::Word:
+      if (is(j, "END")) {
+        int depth = 0;
+        for (int k = j; k >= b; k = prev(T[k].kind == K::RParen ? T[k].match : k, b)) {
+          if (is(k, "END")) ++depth;
+          else if (is(k, "CASE") && --depth == 0) {
+            start = k;
+            break;
+          }
+        }
+        break;
+      }
+      if (keyword(j)) return -1;
+      [[fallthrough]];
+    case K::QuotedIdent: {
+      const int p = prev(j, b);
+      if (isOp(p, "%")) {
+        const int k = prev(p, b);
+        start = k >= b && isName(k) ? chainStartBack(k, b) : -1;
+      } else {
+        start = chainStartBack(j, b);
+      }
+      break;
+    }
+    default:
+      return -1;
+    }
+    if (start < 0) return -1;
+    const int p = prev(start, b);
+    if ((isOp(p, "-") || isOp(p, "+")) && !operandEnd(prev(p, b), b)) start = p;
+    return start;
+  }
+
+  // A term binds * and / around its operands, as || + - bind looser in Oracle.
+  int termEnd(int i, int e) const {
+    int last = unitEnd(i, e);
+    while (last >= 0) {
+      const int op = next(last + 1, e);
+      if (!(isOp(op, "*") || isOp(op, "/"))) break;
+      last = unitEnd(next(op + 1, e), e);
+    }
+    return last;
+  }
+  int termStart(int j, int b) const {
+    int start = unitStart(j, b);
+    while (start >= 0) {
+      const int op = prev(start, b);
+      if (!(isOp(op, "*") || isOp(op, "/"))) break;
+      start = unitStart(prev(op, b), b);
+    }
+    return start;
+  }
+
+  // ---------------------------------------------------------------- expressions
+  void expr(int b, int e, const Scope *sc) {
+    for (int i = next(b, e); i < e; i = next(i, e)) {
+      if (T[i].kind == K::LParen) {
+        const int m = T[i].match;
+        if (isSubquery(i)) {
+          query(i + 1, m, sc, false);
+        } else {
+          const int fn = prev(i, b);
+          const bool function = fn >= b && T[fn].kind == K::Word && !T[fn].removed && T[prev(fn, b)].kind != K::Dot;
+          if (function && is(fn, "CAST")) castType(i);
+          expr(i + 1, m, sc);
+          if (function && is(fn, "DECODE")) decodeCall(fn, i);
+          else if (function && is(fn, "REPLACE")) replaceCall(fn, i);
+        }
+        i = m + 1;
+        continue;
+      }
+      if (T[i].handled || T[i].tableName || T[i].removed) {
+        ++i;
+        continue;
+      }
+      i = rule(i, e, sc);
+    }
+    divisions(b, e);
+    concatenations(b, e);
+  }
+
+  int rule(int i, int e, const Scope *sc) {
+    switch (T[i].kind) {
+    case K::String:
+      if ((T[i].hasRepl ? QStringView(T[i].repl) : text(i)) == QLatin1String("''")) setRepl(i, "NULL");
+      return i + 1;
+    case K::Op:
+      if (isOp(i, "^=")) setRepl(i, "<>");
+      return i + 1;
+    case K::OuterMark:
+      Fail("(+) outside a join condition of a WHERE clause");
+    case K::Word:
+    case K::QuotedIdent:
+      return name(i, e, sc);
+    default:
+      return i + 1;
+    }
+  }
+
+  // A dotted name in an expression: column, sequence, routine or package call, keyword.
+  int name(int i, int e, const Scope *sc) {
+    const std::vector<int> parts = chainAt(i, e);
+    const int last = parts.back();
+    const int nx = next(last + 1, e);
+    const bool call = nx < e && T[nx].kind == K::LParen;
+    const size_t len = parts.size();
+
+    if (nx < e && isOp(nx, "%")) return attribute(i, parts, nx, e);
+    if (len >= 2 && (part(last) == "NEXTVAL" || part(last) == "CURRVAL")) {
+      QStringList seq;
+      for (size_t k = 0; k + 1 < len; ++k) seq << (T[parts[k]].kind == K::QuotedIdent ? foldCase(part(parts[k])) : part(parts[k]).toLower());
+      QString quoted = seq.join(u'.');
+      quoted.replace(u'\'', QLatin1String("''"));
+      replaceRange(i, last + 1, QString("%1('%2')").arg(part(last) == "NEXTVAL" ? "nextval" : "currval", quoted));
+      return last + 1;
+    }
+    if (len == 1) return word(i, call, nx);
+
+    const QString q1 = part(parts[0]);
+    const QString q12 = q1 + u'.' + part(parts[1]);
+    const bool tableStar = len == 2 && nx < e && T[nx].kind == K::Dot;
+    const bool known = !sc->Has(q1) && !sc->Has(q12) && schemas.Contains(q1) && !tableStar;
+    if (len == 3 && known) {
+      packageCall(i, parts, call);
+    } else {
+      for (int p : parts) foldQuoted(p);
+      if (len == 2 && known && !call) T[last].after += "()";
+    }
+    return last + 1;
+  }
+
+  // schema.package.member -> schema."package.member", the stand-ins' names.
+  void packageCall(int i, const std::vector<int> &parts, bool call) {
+    const auto plain = [&](int p) { return T[p].kind == K::QuotedIdent ? foldCase(part(p)) : part(p).toLower(); };
+    replaceRange(i, parts[2] + 1, pgName(parts[0]) + u'.' + quoteIdent(plain(parts[1]) + u'.' + plain(parts[2])) + (call ? "" : "()"));
+  }
+
+  int attribute(int i, const std::vector<int> &parts, int percent, int e) {
+    const int a = next(percent + 1, e);
+    if (a >= e || T[a].kind != K::Word) Fail("a % attribute");
+    const QString attr = upper(a);
+    if (attr == "TYPE" || attr == "ROWTYPE") {
+      for (int p : parts) foldQuoted(p);
+      return a + 1;
+    }
+    if (!plsql || parts.size() != 1) Fail(text(i).toString() + "%" + attr);
+    const bool implicit = part(i) == "SQL";
+    QString pg;
+    if (attr == "FOUND") pg = "FOUND";
+    else if (attr == "NOTFOUND") pg = "(NOT FOUND)";
+    else if (attr == "ROWCOUNT" && implicit) {
+      pg = "ora_rowcount";
+      usesRowcount = true;
+    } else Fail(text(i).toString() + "%" + attr);
+    replaceRange(i, a + 1, pg);
+    return a + 1;
+  }
+
+  int word(int i, bool call, int nx) {
+    if (T[i].kind == K::QuotedIdent) {
+      foldQuoted(i);
+      return i + 1;
+    }
+    const QString w = upper(i);
+    if (!call) {
+      if (w == "SYSDATE") setRepl(i, SysdateSql);
+      else if (w == "SYSTIMESTAMP") setRepl(i, "statement_timestamp()");
+      else if (w == "USER") setRepl(i, "upper(session_user::text)");
+      else if (w == "UID") setRepl(i, "(SELECT r.oid::bigint FROM pg_catalog.pg_roles r WHERE r.rolname = session_user)");
+      else if (w == "ROWNUM") Fail("ROWNUM in this position");
+      else if (w == "ROWID") Fail("ROWID");
+      else if (w == "PRIOR") Fail("CONNECT BY");
+      else if (w == "MINUS") Fail("MINUS in this position");
+      else foldQuoted(i);
+      return i + 1;
+    }
+    const int close = T[nx].match;
+    if (w == "TO_DATE") {
+      setRepl(i, "oracle.to_date");
+    } else if (w == "NVL") {
+      setRepl(i, "coalesce"); // resolves mixed and unknown argument types as Oracle converts them
+    } else if (EmptyIsNullFunctions().contains(w)) {
+      if (w == "SUBSTR") setRepl(i, "oracle.substr");
+      T[i].before.prepend("nullif(");
+      T[close].after += ", '')";
+    } else if (w == "LISTAGG" || w == "SYS_CONNECT_BY_PATH") {
+      Fail(w);
+    } else {
+      foldQuoted(i);
+    }
+    return i + 1;
+  }
+
+  // The arguments of a call, as ranges of significant tokens (first, last).
+  std::vector<std::pair<int, int>> arguments(int lparen) const {
+    const int close = T[lparen].match;
+    std::vector<std::pair<int, int>> args;
+    int start = lparen + 1;
+    for (int j = next(start, close);; j = nextItem(j, close)) {
+      if (j >= close || T[j].kind == K::Comma) {
+        const int f = next(start, j), l = prev(j, start);
+        if (f < j) args.push_back({f, l});
+        if (j >= close) break;
+        start = j + 1;
+      }
+    }
+    return args;
+  }
+
+  // REPLACE(s, a, b): Oracle takes a NULL search or replacement as an empty text.
+  void replaceCall(int fn, int lparen) {
+    const int close = T[lparen].match;
+    const std::vector<std::pair<int, int>> args = arguments(lparen);
+    if (args.size() < 2 || args.size() > 3) Fail("REPLACE with " + QString::number(args.size()) + " arguments");
+    for (size_t k = 1; k < args.size(); ++k) {
+      const auto [f, l] = args[k];
+      const QString arg = renderTrim(f, l);
+      if (arg == "NULL" || arg == "''") {
+        replaceRange(f, l + 1, "''");
+      } else if (!(f == l && T[f].kind == K::String)) {
+        addBefore(f, "coalesce(");
+        addAfter(l, ", '')");
+      }
+    }
+    if (args.size() == 2) addAfter(args[1].second, ", ''");
+    addBefore(fn, "nullif(");
+    addAfter(close, ", '')");
+  }
+
+  // DECODE(e, s1, r1, ..., default): Oracle compares with conversions and takes NULL as
+  // equal to NULL; orafce's decode() wants one type for e and every s.
+  void decodeCall(int fn, int lparen) {
+    const std::vector<std::pair<int, int>> args = arguments(lparen);
+    if (args.size() < 3) Fail("DECODE with fewer than 3 arguments");
+    const QString e = renderTrim(args[0].first, args[0].second);
+    QString pg = "(CASE";
+    size_t k = 1;
+    for (; k + 1 < args.size(); k += 2)
+      pg += " WHEN (" + e + ") IS NOT DISTINCT FROM (" + renderTrim(args[k].first, args[k].second) + ") THEN " +
+            renderTrim(args[k + 1].first, args[k + 1].second);
+    if (k < args.size()) pg += " ELSE " + renderTrim(args[k].first, args[k].second);
+    replaceRange(fn, T[lparen].match + 1, pg + " END)");
+  }
+
+  // Text around a token that a collapsed range may have swallowed.
+  void addAfter(int j, const QString &text) {
+    while (j > 0 && T[j].removed) --j;
+    T[j].after += text;
+  }
+  void addBefore(int j, const QString &text) {
+    while (j + 1 < n() && T[j].removed) ++j;
+    T[j].before.prepend(text);
+  }
+
+  // CAST(x AS <Oracle type>)
+  void castType(int lparen) {
+    const int close = T[lparen].match;
+    int as = -1;
+    for (int j = next(lparen + 1, close); j < close; j = nextItem(j, close))
+      if (is(j, "AS")) as = j;
+    if (as >= 0) mapType(next(as + 1, close), close);
+  }
+
+  void mapType(int t, int e) {
+    if (t >= e || T[t].kind != K::Word) return;
+    const QString w = upper(t);
+    const int g = next(t + 1, e);
+    const bool group = g < e && T[g].kind == K::LParen;
+    if (w == "NUMBER") setRepl(t, "numeric");
+    else if (w == "VARCHAR2" || w == "NVARCHAR2") setRepl(t, "varchar");
+    else if (w == "DATE") setRepl(t, "oracle.date");
+    else if (w == "CLOB" || w == "NCLOB") setRepl(t, "text");
+    else if (w == "BLOB" || w == "RAW") setRepl(t, "bytea");
+    else if (w == "LONG") {
+      if (is(g, "RAW")) {
+        setRepl(t, "bytea");
+        T[g].removed = true;
+      } else setRepl(t, "text");
+    } else if (w == "PLS_INTEGER" || w == "BINARY_INTEGER" || w == "NATURAL" || w == "POSITIVE" || w == "SIMPLE_INTEGER")
+      setRepl(t, "integer");
+    else if (w == "BINARY_DOUBLE" || w == "BINARY_FLOAT") setRepl(t, "double precision");
+    else if (w == "FLOAT") {
+      setRepl(t, "numeric");
+      if (group)
+        for (int j = g; j <= T[g].match; ++j) T[j].removed = true;
+    }
+    if (group && (w == "VARCHAR2" || w == "NVARCHAR2" || w == "CHAR" || w == "NCHAR"))
+      for (int j = g + 1; j < T[g].match; ++j)
+        if (is(j, "CHAR") || is(j, "BYTE")) T[j].removed = true;
+  }
+
+  // Oracle's NUMBER division never truncates; PostgreSQL's integer division does.
+  void divisions(int b, int e) {
+    for (int i = next(b, e); i < e; i = nextItem(i, e)) {
+      if (!isOp(i, "/") || T[i].removed) continue;
+      const int u = next(i + 1, e);
+      const int last = unitEnd(u, e);
+      if (last < 0) Fail("the divisor after /");
+      if (u == last && T[u].kind == K::Number && (text(u).contains(u'.') || text(u).contains(u'e', Qt::CaseInsensitive)))
+        continue;
+      addBefore(u, "(");
+      addAfter(last, ")::numeric");
+    }
+  }
+
+  // Oracle's || takes NULL as an empty text and gives NULL only for an empty result.
+  void concatenations(int b, int e) {
+    for (int i = next(b, e); i < e; i = nextItem(i, e)) {
+      if (!isOp(i, "||") || T[i].removed) continue;
+      int s = termStart(prev(i, b), b);
+      if (s < 0) Fail("the left operand of ||");
+      for (;;) {
+        const int p = prev(s, b);
+        const bool additive = isOp(p, "||") || ((isOp(p, "+") || isOp(p, "-")) && operandEnd(prev(p, b), b));
+        if (!additive) break;
+        const int s2 = termStart(prev(p, b), b);
+        if (s2 < 0) break;
+        s = s2;
+      }
+      // Walk the chain from its start, folding left to right as Oracle does.
+      QStringList parts;  // pending concat() arguments
+      QString acc;
+      bool accIsConcat = false;
+      int z = termEnd(s, e);
+      if (z < 0) Fail("the operands of ||");
+      acc = renderChecked(s, z);
+      for (;;) {
+        const int op = next(z + 1, e);
+        if (!(isOp(op, "||") || isOp(op, "+") || isOp(op, "-"))) break;
+        const int r = next(op + 1, e);
+        const int rz = termEnd(r, e);
+        if (rz < 0) Fail("the right operand of " + text(op).toString());
+        const QString term = renderChecked(r, rz);
+        if (isOp(op, "||")) {
+          if (!accIsConcat) {
+            parts = QStringList{acc};
+            accIsConcat = true;
+          }
+          parts << term;
+        } else {
+          if (accIsConcat) {
+            acc = "nullif(concat(" + parts.join(", ") + "), '')";
+            accIsConcat = false;
+          }
+          acc = acc + u' ' + text(op).toString() + u' ' + term;
+        }
+        z = rz;
+      }
+      if (accIsConcat) acc = "nullif(concat(" + parts.join(", ") + "), '')";
+      replaceRange(s, z + 1, acc);
+      i = z;
+    }
+  }
+  QString renderChecked(int f, int l) const {
+    for (int k = f; k <= l; ++k)
+      if ((T[k].kind == K::OuterMark && !T[k].removed) || (is(k, "ROWNUM") && T[k].handled))
+        Fail("(+) or ROWNUM inside a || operand");
+    return renderTrim(f, l);
+  }
+
+  // ---------------------------------------------------------------- queries
+  struct FromItem {
+    int first = -1, last = -1; // significant tokens
+    QStringList names;         // upper case
+    bool join = false;         // holds ANSI joins
+    int derived = -1;          // the subquery's parenthesis
+    bool aliased = false;
+  };
+  struct Conjunct {
+    int b = -1, e = -1; // its tokens, separators excluded
+    bool removed = false;
+    int outer = -1;     // (+): the item joined to the others
+    QSet<int> deps;     // (+): the other items it names
+    std::vector<int> marks;
+  };
+
+  // A query: WITH, then blocks joined by set operators.
+  void query(int b, int e, const Scope *sc, bool plInto) {
+    int i = next(b, e);
+    if (is(i, "WITH")) {
+      i = next(i + 1, e);
+      for (;;) {
+        int as = i;
+        while (as < e && !is(as, "AS")) as = nextItem(as, e);
+        const int g = next(as + 1, e);
+        if (g >= e || T[g].kind != K::LParen) Fail("the WITH clause");
+        query(g + 1, T[g].match, sc, false);
+        const int k = next(T[g].match + 1, e);
+        if (k < e && T[k].kind == K::Comma) {
+          i = next(k + 1, e);
+          continue;
+        }
+        i = k;
+        break;
+      }
+    }
+    std::vector<std::pair<int, int>> branches;
+    int start = i;
+    for (int j = i; j < e;) {
+      if (is(j, "UNION") || is(j, "INTERSECT") || is(j, "MINUS") || is(j, "EXCEPT")) {
+        branches.push_back({start, j});
+        if (is(j, "MINUS")) setRepl(j, "EXCEPT");
+        int k = next(j + 1, e);
+        if (is(k, "ALL") || is(k, "DISTINCT")) k = next(k + 1, e);
+        start = j = k;
+        continue;
+      }
+      j = nextItem(j, e);
+    }
+    branches.push_back({start, e});
+    for (size_t k = 0; k < branches.size(); ++k) {
+      const auto [bs, be] = branches[k];
+      const int f = next(bs, be);
+      if (is(f, "SELECT")) {
+        block(f, be, sc, branches.size() > 1, k + 1 == branches.size(), plInto);
+      } else if (f < be && T[f].kind == K::LParen) {
+        query(f + 1, T[f].match, sc, false);
+        expr(T[f].match + 1, be, sc);
+      } else {
+        Fail("a query that does not start with SELECT");
+      }
+    }
+  }
+
+  void block(int sel, int e, const Scope *sc, bool setBranch, bool lastBranch, bool plInto) {
+    int from = -1, where = -1, group = -1, having = -1, order = -1, forUpdate = -1, into = -1;
+    for (int j = next(sel + 1, e); j < e; j = nextItem(j, e)) {
+      if (is(j, "FROM") && from < 0) from = j;
+      else if (is(j, "INTO") && from < 0 && into < 0) into = j;
+      else if (is(j, "WHERE") && where < 0) where = j;
+      else if (is(j, "GROUP") && is(next(j + 1, e), "BY")) group = j;
+      else if (is(j, "HAVING")) having = j;
+      else if (is(j, "ORDER") && is(next(j + 1, e), "BY")) order = j;
+      else if (is(j, "FOR") && is(next(j + 1, e), "UPDATE")) forUpdate = j;
+      else if ((is(j, "CONNECT") && is(next(j + 1, e), "BY")) || (is(j, "START") && is(next(j + 1, e), "WITH")))
+        Fail("CONNECT BY");
+    }
+    std::vector<int> marks{from, where, group, having, order, forUpdate, e};
+    const auto clauseEnd = [&](int kw) {
+      int end = e;
+      for (int m : marks)
+        if (m > kw && m < end) end = m;
+      return end;
+    };
+
+    // The select list.
+    int listStart = next(sel + 1, e);
+    bool distinct = false;
+    if (is(listStart, "DISTINCT") || is(listStart, "UNIQUE")) {
+      if (is(listStart, "UNIQUE")) setRepl(listStart, "DISTINCT");
+      distinct = true;
+      listStart = next(listStart + 1, e);
+    } else if (is(listStart, "ALL")) {
+      listStart = next(listStart + 1, e);
+    }
+    const int listEnd = into >= 0 ? into : from >= 0 ? from : clauseEnd(sel);
+    if (into >= 0 && !plInto) Fail("SELECT INTO outside a PL/SQL block");
+
+    // FROM items and the scope they open.
+    Scope scope;
+    scope.parent = sc;
+    std::vector<FromItem> items;
+    std::vector<std::pair<int, int>> outerOn = std::move(pendingOn);
+    pendingOn.clear();
+    if (from >= 0) items = fromItems(from + 1, clauseEnd(from), sc, scope);
+    const std::vector<std::pair<int, int>> on = std::move(pendingOn);
+    pendingOn = std::move(outerOn);
+
+    // WHERE conjuncts: ROWNUM limits and (+) joins.
+    std::vector<Conjunct> conj;
+    int whereEnd = where >= 0 ? clauseEnd(where) : -1;
+    int rownum = -1;      // the conjunct holding ROWNUM
+    int rownumTok = -1;
+    if (where >= 0) {
+      conj = conjuncts(where + 1, whereEnd);
+      for (size_t c = 0; c < conj.size(); ++c) {
+        Conjunct &cj = conj[c];
+        for (int j = next(cj.b, cj.e); j < cj.e; j = nextItem(j, cj.e)) {
+          if (is(j, "ROWNUM") && T[prev(j, cj.b)].kind != K::Dot) {
+            if (rownum >= 0) Fail("ROWNUM in two conditions");
+            rownum = int(c);
+            rownumTok = j;
+          }
+        }
+        visit(cj.b, cj.e, [&](int j) {
+          if (T[j].kind == K::OuterMark) cj.marks.push_back(j);
+        });
+        if (!cj.marks.empty()) outerJoin(cj, items);
+      }
+    }
+    struct Limit {
+      QString op;
+      int first = -1, last = -1; // the compared expression
+      bool rownumFirst = true;
+    } limit;
+    if (rownum >= 0) {
+      const Conjunct &cj = conj[size_t(rownum)];
+      const int f = next(cj.b, cj.e), l = prev(cj.e, cj.b);
+      T[rownumTok].handled = true;
+      int op;
+      if (rownumTok == f) {
+        op = next(f + 1, cj.e);
+        limit.first = next(op + 1, cj.e);
+        limit.last = l;
+      } else if (rownumTok == l) {
+        op = prev(l, cj.b);
+        limit.first = f;
+        limit.last = prev(op, cj.b);
+        limit.rownumFirst = false;
+      } else {
+        Fail("ROWNUM inside an expression");
+      }
+      limit.op = text(op).toString();
+      if (!(limit.op == "=" || limit.op == "<" || limit.op == "<=" || limit.op == ">" || limit.op == ">="))
+        Fail("ROWNUM compared with " + limit.op);
+      if (group >= 0 || having >= 0 || distinct || aggregates(listStart, listEnd))
+        Fail("ROWNUM in the WHERE of a grouping or DISTINCT query");
+      if (setBranch && lastBranch && order >= 0) Fail("ROWNUM in the last query of a set operation with ORDER BY");
+    }
+
+    // ROWNUM in the select list.
+    std::vector<int> listRownums;
+    visit(listStart, listEnd, [&](int j) {
+      if (is(j, "ROWNUM") && T[prev(j, listStart)].kind != K::Dot) {
+        listRownums.push_back(j);
+        T[j].handled = true;
+      }
+    });
+
+    // Everything inside.
+    for (FromItem &it : items)
+      if (it.derived >= 0) query(it.derived + 1, T[it.derived].match, sc, false);
+    expr(listStart, listEnd, &scope);
+    for (const auto &[c, ce] : on) expr(c, ce, &scope);
+    if (into >= 0) {
+      const int intoEnd = from >= 0 ? from : e;
+      for (int j = into; j < intoEnd; ++j)
+        if (T[j].kind == K::Param) Fail("a bind variable as an INTO target");
+      T[into].after += " STRICT";
+      expr(into + 1, intoEnd, &scope);
+    }
+    if (where >= 0) expr(where + 1, whereEnd, &scope);
+    if (group >= 0) expr(group + 1, clauseEnd(group), &scope);
+    if (having >= 0) expr(having + 1, clauseEnd(having), &scope);
+    if (order >= 0) expr(order + 1, clauseEnd(order), &scope);
+
+    // Rewrites of the block's shape.
+    for (int j : listRownums) listRownum(j, listStart, listEnd, group, order, e);
+    aliases(listStart, listEnd);
+    for (FromItem &it : items)
+      if (it.derived >= 0 && !it.aliased) T[T[it.derived].match].after += QString(" AS \"_sq%1\"").arg(++derivedTables);
+    bool outer = false;
+    for (const Conjunct &cj : conj) outer = outer || cj.outer >= 0;
+    if (outer) rebuildFrom(from, clauseEnd(from), items, conj);
+    QString count;
+    if (rownum >= 0) {
+      for (int k = limit.first; k <= limit.last; ++k)
+        if (T[k].kind == K::Param) {
+          T[k].before.prepend("CAST(");
+          T[k].after += " AS numeric)";
+        }
+      count = limitCount(limit.op, limit.rownumFirst, limit.first, limit.last);
+      conj[size_t(rownum)].removed = true;
+    }
+    bool dropped = false;
+    for (const Conjunct &cj : conj) dropped = dropped || cj.removed;
+    if (dropped) rebuildWhere(where, whereEnd, conj);
+    if (rownum >= 0) {
+      if (!count.isEmpty()) {
+        const QString clause = "\nLIMIT " + count;
+        if (forUpdate >= 0) {
+          T[forUpdate].before += clause.mid(1) + u' ';
+        } else {
+          int j = e - 1;
+          while (j > sel && T[j].removed) --j;
+          T[j].after += clause;
+          if (setBranch) {
+            T[sel].before.prepend("(");
+            T[j].after += ") ";
+          }
+        }
+      }
+    }
+  }
+
+  std::vector<FromItem> fromItems(int b, int e, const Scope *sc, Scope &scope) {
+    std::vector<FromItem> items;
+    int start = b;
+    for (int j = next(b, e);; j = nextItem(j, e)) {
+      if (j >= e || T[j].kind == K::Comma) {
+        const int f = next(start, j), l = prev(j, start);
+        if (f >= j) Fail("an empty FROM item");
+        items.push_back(fromItem(f, l, sc, scope));
+        if (j >= e) break;
+        start = j + 1;
+      }
+    }
+    return items;
+  }
+
+  bool joinWord(int j) const {
+    return is(j, "JOIN") || is(j, "LEFT") || is(j, "RIGHT") || is(j, "INNER") || is(j, "FULL") || is(j, "CROSS") ||
+           is(j, "NATURAL") || is(j, "OUTER");
+  }
+
+  FromItem fromItem(int f, int l, const Scope *sc, Scope &scope) {
+    FromItem it;
+    it.first = f;
+    it.last = l;
+    int j = f;
+    bool first = true;
+    for (;;) {
+      // a table reference: name or subquery, then its alias
+      QStringList names;
+      if (T[j].kind == K::LParen) {
+        if (!isSubquery(j)) Fail("a parenthesised join");
+        if (first) it.derived = j;
+        else query(j + 1, T[j].match, sc, false);
+        j = next(T[j].match + 1, l + 1);
+      } else if (isName(j)) {
+        const std::vector<int> parts = chainAt(j, l + 1);
+        for (int k = parts.front(); k <= parts.back(); ++k) T[k].tableName = true;
+        for (int p : parts) foldQuoted(p);
+        names << part(parts.back());
+        if (parts.size() >= 2) names << part(parts[parts.size() - 2]) + u'.' + part(parts.back());
+        j = next(parts.back() + 1, l + 1);
+        if (isOp(j, "@")) Fail("a database link");
+      } else {
+        Fail("the FROM item " + text(j).toString());
+      }
+      if (is(j, "AS")) j = next(j + 1, l + 1);
+      if (j <= l && isName(j) && !keyword(j)) {
+        foldQuoted(j);
+        names = QStringList{part(j)};
+        if (first) it.aliased = true;
+        j = next(j + 1, l + 1);
+      }
+      scope.names << names;
+      if (first) it.names = names;
+      first = false;
+      if (j > l) break;
+      // ANSI joins: the condition of the reference just read, then the next join
+      if (is(j, "ON")) {
+        const int c = next(j + 1, l + 1);
+        int ce = c;
+        while (ce <= l && !joinWord(ce)) ce = nextItem(ce, l + 1);
+        pendingOn.push_back({c, ce});
+        j = ce;
+      } else if (is(j, "USING")) {
+        j = nextItem(next(j + 1, l + 1), l + 1);
+      }
+      if (j > l) break;
+      it.join = true;
+      while (j <= l && joinWord(j) && !is(j, "JOIN")) j = next(j + 1, l + 1);
+      if (!is(j, "JOIN")) Fail("the FROM item near " + text(j).toString());
+      j = next(j + 1, l + 1);
+    }
+    return it;
+  }
+  std::vector<std::pair<int, int>> pendingOn; // ON conditions, translated with the block's scope
+
+  static Conjunct conjunct(int b, int e) {
+    Conjunct c;
+    c.b = b;
+    c.e = e;
+    return c;
+  }
+  std::vector<Conjunct> conjuncts(int b, int e) const {
+    std::vector<Conjunct> out;
+    bool hasOr = false;
+    for (int j = next(b, e); j < e; j = nextItem(j, e)) hasOr = hasOr || is(j, "OR");
+    int start = b;
+    bool between = false;
+    for (int j = next(b, e); j < e; j = nextItem(j, e)) {
+      if (is(j, "BETWEEN")) between = true;
+      else if (is(j, "AND") && !hasOr) {
+        if (between) {
+          between = false;
+          continue;
+        }
+        out.push_back(conjunct(start, j));
+        start = j + 1;
+      }
+    }
+    out.push_back(conjunct(start, e));
+    return out;
+  }
+
+  // The items that a (+) condition joins: the marked one and those it compares with.
+  void outerJoin(Conjunct &cj, const std::vector<FromItem> &items) {
+    const auto itemOf = [&](const QString &qualifier) {
+      for (size_t k = 0; k < items.size(); ++k)
+        if (items[k].names.contains(qualifier)) return int(k);
+      return -1;
+    };
+    const auto qualifier = [&](const std::vector<int> &parts) {
+      QStringList q;
+      for (size_t k = 0; k + 1 < parts.size(); ++k) q << part(parts[k]);
+      return q.join(u'.');
+    };
+    for (int m : cj.marks) {
+      T[m].handled = true;
+      const int col = prev(m, cj.b);
+      if (!isName(col)) Fail("(+) after " + text(col).toString());
+      const int start = chainStartBack(col, cj.b);
+      const std::vector<int> parts = chainAt(start, col + 1);
+      if (parts.size() < 2) Fail("(+) on a column without its table");
+      const int item = itemOf(qualifier(parts));
+      if (item < 0) Fail("(+) on a column of " + qualifier(parts));
+      if (cj.outer >= 0 && cj.outer != item) Fail("(+) on two tables in one condition");
+      cj.outer = item;
+    }
+    visit(cj.b, cj.e, [&](int j) {
+      if (!isName(j) || T[prev(j, cj.b)].kind == K::Dot) return;
+      const std::vector<int> parts = chainAt(j, cj.e);
+      if (parts.size() < 2) return;
+      const int nx = next(parts.back() + 1, cj.e);
+      if (nx < cj.e && (T[nx].kind == K::LParen || T[nx].kind == K::OuterMark)) return;
+      const int item = itemOf(qualifier(parts));
+      if (item >= 0 && item != cj.outer) cj.deps.insert(item);
+    });
+  }
+
+  void rebuildFrom(int from, int fromEnd, std::vector<FromItem> &items, std::vector<Conjunct> &conj) {
+    const int count = int(items.size());
+    std::vector<int> parent(items.size());
+    for (int k = 0; k < count; ++k) parent[k] = k;
+    const std::function<int(int)> root = [&](int k) { return parent[k] == k ? k : parent[k] = root(parent[k]); };
+    std::vector<bool> isOuter(items.size(), false);
+    std::vector<QSet<int>> deps(items.size());
+    std::vector<QStringList> conditions(items.size());
+    for (Conjunct &cj : conj) {
+      if (cj.outer < 0) continue;
+      isOuter[cj.outer] = true;
+      deps[cj.outer] += cj.deps;
+      for (int d : cj.deps) parent[root(d)] = root(cj.outer);
+      for (int m : cj.marks) T[m].removed = true;
+      conditions[cj.outer] << renderTrim(cj.b, prev(cj.e, cj.b));
+      cj.removed = true;
+    }
+    std::vector<bool> grouped(items.size(), false);
+    for (int k = 0; k < count; ++k) {
+      if (isOuter[k] && deps[k].isEmpty()) Fail("(+) join of " + items[k].names.value(0) + " without a partner table");
+      for (int d : deps[k]) {
+        if (items[d].join || items[k].join) Fail("(+) together with JOIN");
+        grouped[k] = grouped[d] = true;
+      }
+    }
+
+    // Each group of joined items becomes one join tree, in the place of its first item:
+    // the inner items crossed, then every outer one once the items it names are in.
+    QStringList texts;
+    std::vector<bool> done(items.size(), false);
+    for (int k = 0; k < count; ++k) {
+      if (done[k]) continue;
+      done[k] = true;
+      if (!grouped[k]) {
+        texts << renderTrim(items[k].first, items[k].last);
+        continue;
+      }
+      const int r = root(k);
+      QStringList inner;
+      std::vector<int> outers;
+      std::vector<bool> placed(items.size(), false);
+      for (int m = 0; m < count; ++m) {
+        if (!grouped[m] || root(m) != r) continue;
+        done[m] = true;
+        if (isOuter[m]) {
+          outers.push_back(m);
+        } else {
+          inner << renderTrim(items[m].first, items[m].last);
+          placed[m] = true;
+        }
+      }
+      QString join = inner.join(" CROSS JOIN ");
+      for (size_t left = outers.size(); left > 0;) {
+        bool progress = false;
+        for (int o : outers) {
+          if (placed[o]) continue;
+          bool ready = true;
+          for (int d : deps[o]) ready = ready && placed[d];
+          if (!ready) continue;
+          join += " LEFT JOIN " + renderTrim(items[o].first, items[o].last) + " ON " + conditions[o].join(" AND ");
+          placed[o] = true;
+          --left;
+          progress = true;
+        }
+        if (!progress) Fail("(+) joins that depend on each other");
+      }
+      texts << join;
+    }
+    const int f = next(from + 1, fromEnd), l = prev(fromEnd, from + 1);
+    replaceRange(f, l + 1, texts.join(", "));
+  }
+
+  void rebuildWhere(int where, int whereEnd, const std::vector<Conjunct> &conj) {
+    QStringList kept;
+    for (const Conjunct &cj : conj)
+      if (!cj.removed) kept << render(cj.b, cj.e);
+    if (kept.isEmpty()) replaceRange(where, whereEnd, " ");
+    else replaceRange(where + 1, whereEnd, kept.join("AND"));
+  }
+
+  QString limitCount(const QString &op, bool rownumFirst, int f, int l) {
+    QString o = op;
+    if (!rownumFirst) o = op == "<" ? ">" : op == ">" ? "<" : op == "<=" ? ">=" : op == ">=" ? "<=" : op;
+    const bool literal = f == l && T[f].kind == K::Number;
+    const double v = literal ? text(f).toString().toDouble() : 0;
+    const QString x = renderTrim(f, l);
+    if (o == "=") return literal ? (v == 1 ? "1" : "0") : QString("CASE WHEN CAST(%1 AS numeric) = 1 THEN 1 ELSE 0 END").arg(x);
+    if (o == "<=") return literal ? QString::number(std::max(0.0, std::floor(v)), 'f', 0) : QString("CAST(greatest(floor(CAST(%1 AS numeric)), 0) AS bigint)").arg(x);
+    if (o == "<") return literal ? QString::number(std::max(0.0, std::ceil(v) - 1), 'f', 0) : QString("CAST(greatest(ceil(CAST(%1 AS numeric)) - 1, 0) AS bigint)").arg(x);
+    if (!literal) Fail("ROWNUM " + op + " " + x);
+    // ROWNUM > v holds for every row when v < 1 and for none otherwise (the first row
+    // is number 1); likewise ROWNUM >= v with v <= 1.
+    if (o == ">") return v < 1 ? QString() : "0";
+    return v <= 1 ? QString() : "0";
+  }
+
+  bool aggregates(int b, int e) const {
+    bool found = false;
+    visit(b, e, [&](int j) {
+      if (T[j].kind != K::Word || !Aggregates().contains(upper(j))) return;
+      const int g = next(j + 1, e);
+      if (g >= e || T[g].kind != K::LParen) return;
+      if (!is(next(T[g].match + 1, e), "OVER")) found = true;
+    });
+    return found;
+  }
+
+  // ROWNUM in a select list: a row number in the order the rows come (Oracle numbers them
+  // as it reads them, an order the query's ORDER BY is one case of).
+  void listRownum(int j, int listStart, int listEnd, int group, int order, int e) {
+    const int g = prev(j, listStart);
+    const int close = next(j + 1, listEnd);
+    const bool wrapped = g >= listStart && T[g].kind == K::LParen && close < listEnd && T[close].kind == K::RParen &&
+                         T[close].match == g;
+    const int fn = wrapped ? prev(g, listStart) : -1;
+    if (group >= 0) {
+      // MAX(ROWNUM) per group: rows read group after group, in the grouping's order.
+      if (!wrapped || !(is(fn, "MAX") || is(fn, "MIN") || is(fn, "COUNT"))) Fail("ROWNUM in a grouping query");
+      const int by = next(group + 1, e);
+      int groupEnd = e;
+      for (int k = next(by + 1, e); k < e; k = nextItem(k, e))
+        if (is(k, "HAVING") || (is(k, "ORDER") && is(next(k + 1, e), "BY")) || (is(k, "FOR") && is(next(k + 1, e), "UPDATE"))) {
+          groupEnd = k;
+          break;
+        }
+      const QString keys = renderTrim(by + 1, prev(groupEnd, by + 1));
+      const QString running = "sum(count(*)) over (ORDER BY " + keys + ")";
+      QString pg = is(fn, "MAX") ? running : is(fn, "MIN") ? "(" + running + " - count(*) + 1)" : QString("count(*)");
+      replaceRange(fn, close + 1, pg);
+      return;
+    }
+    QString over;
+    if (order >= 0) {
+      const int by = next(order + 1, e);
+      int orderEnd = e;
+      for (int k = next(by + 1, e); k < e; k = nextItem(k, e))
+        if (is(k, "FOR") && is(next(k + 1, e), "UPDATE")) orderEnd = k;
+      bool plain = true; // positions and output names mean nothing inside OVER
+      int start = by + 1;
+      for (int k = next(start, orderEnd);; k = nextItem(k, orderEnd)) {
+        if (k >= orderEnd || T[k].kind == K::Comma) {
+          const int f = next(start, k);
+          if (f < k && T[f].kind == K::Number) plain = false;
+          if (k >= orderEnd) break;
+          start = k + 1;
+        }
+      }
+      if (plain) over = "ORDER BY " + renderTrim(by + 1, prev(orderEnd, by + 1));
+    }
+    setRepl(j, "row_number() over (" + over + ")");
+  }
+
+  // Oracle names an unaliased column after its text; PostgreSQL after the function.
+  void aliases(int b, int e) {
+    int start = b;
+    for (int j = next(b, e);; j = nextItem(j, e)) {
+      if (j >= e || T[j].kind == K::Comma) {
+        const int f = next(start, j), l = prev(j, start);
+        if (f < j) alias(f, l);
+        if (j >= e) break;
+        start = j + 1;
+      }
+    }
+  }
+  void alias(int f, int l) {
+    if (isOp(l, "*")) return;
+    const int p = prev(l, f);
+    if (isName(l) && p >= f && (is(p, "AS") || (operandEnd(p, f) && T[p].kind != K::Dot && !is(l, "END")))) {
+      if (!keyword(l) || T[l].kind == K::QuotedIdent) {
+        if (!is(p, "AS")) T[l].before += (l > 0 && !sig(l - 1) ? "AS " : " AS ");
+        return;
+      }
+    }
+    bool plainColumn = true;
+    for (int k = f; k <= l; ++k) {
+      const Token &t = T[k];
+      if (!sig(k)) continue;
+      if (t.hasRepl || t.removed || !t.before.isEmpty() || !t.after.isEmpty() || !(isName(k) || t.kind == K::Dot)) {
+        plainColumn = false;
+        break;
+      }
+    }
+    if (plainColumn) return;
+    QString heading;
+    for (int k = f; k <= l; ++k) {
+      if (!sig(k)) continue;
+      heading += T[k].kind == K::QuotedIdent ? part(k) : text(k).toString().toUpper();
+    }
+    heading = foldCase(heading);
+    while (heading.toUtf8().size() > 63) heading.chop(1);
+    addAfter(l, " AS " + quoteIdent(heading));
+  }
+
+  // ---------------------------------------------------------------- DML
+  // INSERT, UPDATE, DELETE, MERGE; e excludes a final semicolon.
+  void dml(int b, int e, const Scope *sc) {
+    const int k = next(b, e);
+    Scope scope;
+    scope.parent = sc;
+    if (is(k, "INSERT")) {
+      const int into = next(k + 1, e);
+      if (!is(into, "INTO")) Fail("INSERT without INTO");
+      int j = table(next(into + 1, e), e, scope, true);
+      if (j < e && T[j].kind == K::LParen && !isSubquery(j)) {
+        expr(j + 1, T[j].match, &scope);
+        j = next(T[j].match + 1, e);
+      }
+      if (is(j, "VALUES")) expr(j + 1, e, &scope);
+      else if (is(j, "SELECT") || is(j, "WITH") || (j < e && T[j].kind == K::LParen)) query(j, returning(j, e, &scope), sc, false);
+      else Fail("INSERT without VALUES or SELECT");
+    } else if (is(k, "UPDATE")) {
+      const int set = table(next(k + 1, e), e, scope, false);
+      if (!is(set, "SET")) Fail("UPDATE without SET");
+      assignments(set + 1, e, scope);
+      expr(set + 1, e, &scope);
+    } else if (is(k, "DELETE")) {
+      int j = next(k + 1, e);
+      if (is(j, "FROM")) j = next(j + 1, e);
+      else T[j].before = "FROM " + T[j].before;
+      j = table(j, e, scope, false);
+      expr(j, e, &scope);
+    } else if (is(k, "MERGE")) {
+      const int into = next(k + 1, e);
+      if (!is(into, "INTO")) Fail("MERGE without INTO");
+      int j = table(next(into + 1, e), e, scope, false);
+      if (!is(j, "USING")) Fail("MERGE without USING");
+      j = next(j + 1, e);
+      if (T[j].kind == K::LParen) {
+        query(j + 1, T[j].match, sc, false);
+        j = next(T[j].match + 1, e);
+        if (is(j, "AS")) j = next(j + 1, e);
+        if (isName(j) && !keyword(j)) {
+          scope.names << part(j);
+          j = next(j + 1, e);
+        }
+      } else {
+        j = table(j, e, scope, false);
+      }
+      for (int s = j; s < e; s = nextItem(s, e))
+        if (is(s, "SET")) assignments(s + 1, e, scope);
+      expr(j, e, &scope);
+    } else {
+      Fail("the statement " + text(k).toString());
+    }
+  }
+
+  // A table name with its alias in a DML statement; returns the token after them.
+  int table(int j, int e, Scope &scope, bool insert) {
+    if (!isName(j)) Fail("a table name");
+    const std::vector<int> parts = chainAt(j, e);
+    for (int k = parts.front(); k <= parts.back(); ++k) T[k].tableName = true;
+    for (int p : parts) foldQuoted(p);
+    scope.names << part(parts.back());
+    if (parts.size() >= 2) scope.names << part(parts[parts.size() - 2]) + u'.' + part(parts.back());
+    int k = next(parts.back() + 1, e);
+    if (isOp(k, "@")) Fail("a database link");
+    const bool as = is(k, "AS");
+    if (as) k = next(k + 1, e);
+    if (k < e && isName(k) && !keyword(k)) {
+      foldQuoted(k);
+      scope.names << part(k);
+      if (insert && !as) T[k].before += "AS ";
+      k = next(k + 1, e);
+    }
+    return k;
+  }
+
+  // PostgreSQL takes no qualifier on the columns that SET assigns.
+  void assignments(int b, int e, const Scope &scope) {
+    int start = b;
+    for (int j = next(b, e);; j = nextItem(j, e)) {
+      const bool end = j >= e || is(j, "WHERE") || is(j, "WHEN") || is(j, "RETURNING") || is(j, "DELETE");
+      if (end || T[j].kind == K::Comma) {
+        const int f = next(start, j);
+        if (f < j && isName(f)) {
+          const std::vector<int> parts = chainAt(f, j);
+          if (parts.size() >= 2 && scope.names.contains(part(parts[parts.size() - 2])))
+            for (int k = f; k < parts.back(); ++k) T[k].removed = true;
+        }
+        if (end) break;
+        start = j + 1;
+      }
+    }
+  }
+
+  int returning(int j, int e, const Scope *sc) {
+    for (int k = j; k < e; k = nextItem(k, e))
+      if (is(k, "RETURNING")) {
+        expr(k + 1, e, sc);
+        return k;
+      }
+    return e;
+  }
+
+  // ---------------------------------------------------------------- PL/SQL
+  int semicolon(int i) const {
+    for (int j = i; j < n(); j = after(j))
+      if (T[j].kind == K::Semicolon) return j;
+    Fail("a PL/SQL statement without ';'");
+  }
+  void expect(int i, const char *word) const {
+    if (!is(i, word)) Fail(QString("PL/SQL: %1 expected near %2").arg(word, i < n() ? text(i).toString() : QString("the end")));
+  }
+
+  // Whether the block that opens at this BEGIN has an EXCEPTION section.
+  bool hasHandler(int begin) const {
+    int depth = 0;
+    for (int j = begin; j < n(); j = nextItem(j, n())) {
+      if (is(j, "END")) {
+        const int k = next(j + 1, n());
+        if (--depth == 0) return false;
+        if (is(k, "IF") || is(k, "LOOP") || is(k, "CASE")) j = k;
+      } else if (is(j, "BEGIN") || is(j, "IF") || is(j, "LOOP") || is(j, "CASE")) {
+        ++depth;
+      } else if (is(j, "EXCEPTION") && depth == 1) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void plBlock(int &p, bool handled) {
+    if (is(p, "DECLARE")) {
+      p = next(p + 1, n());
+      declarations(p);
+    }
+    expect(p, "BEGIN");
+    const bool inner = handled || hasHandler(p);
+    p = next(p + 1, n());
+    statements(p, inner, {"EXCEPTION", "END"});
+    if (is(p, "EXCEPTION")) {
+      p = next(p + 1, n());
+      while (is(p, "WHEN")) {
+        int j = next(p + 1, n());
+        for (; j < n() && !is(j, "THEN"); j = next(j + 1, n())) {
+          if (is(j, "OR")) continue;
+          const QString pg = OracleExceptionName(upper(j));
+          if (pg.isEmpty()) Fail("the exception " + text(j).toString());
+          setRepl(j, pg);
+        }
+        expect(j, "THEN");
+        p = next(j + 1, n());
+        statements(p, true, {"WHEN", "END"});
+      }
+    }
+    expect(p, "END");
+    p = next(p + 1, n());
+    if (p < n() && T[p].kind == K::Word) p = next(p + 1, n());
+    if (p < n() && T[p].kind == K::Semicolon) p = next(p + 1, n());
+  }
+
+  void declarations(int &p) {
+    while (p < n() && !is(p, "BEGIN")) {
+      const int semi = semicolon(p);
+      if (is(p, "CURSOR")) {
+        const int name = next(p + 1, semi);
+        T[p].removed = true;
+        T[name].after += " CURSOR";
+        int j = next(name + 1, semi);
+        if (j < semi && T[j].kind == K::LParen) {
+          for (int k = j + 1; k < T[j].match; ++k)
+            if (T[k].kind == K::Word) mapType(k, T[j].match);
+          j = next(T[j].match + 1, semi);
+        }
+        if (!(is(j, "IS") || is(j, "FOR"))) Fail("the cursor declaration");
+        query(next(j + 1, semi), semi, &root, false);
+      } else if (is(p, "PRAGMA") || is(p, "TYPE") || is(p, "SUBTYPE") || is(p, "PROCEDURE") || is(p, "FUNCTION")) {
+        Fail(upper(p) + " declarations");
+      } else {
+        int j = next(p + 1, semi);
+        if (is(j, "EXCEPTION")) Fail("user-defined exceptions");
+        if (is(j, "CONSTANT")) j = next(j + 1, semi);
+        mapType(j, semi);
+        for (int k = j; k < semi; k = nextItem(k, semi))
+          if (isOp(k, ":=") || is(k, "DEFAULT")) {
+            expr(k + 1, semi, &root);
+            break;
+          }
+      }
+      p = next(semi + 1, n());
+    }
+  }
+
+  bool stopAt(int p, std::initializer_list<const char *> stops) const {
+    for (const char *s : stops)
+      if (is(p, s)) return true;
+    return false;
+  }
+
+  void statements(int &p, bool handled, std::initializer_list<const char *> stops) {
+    while (p < n() && !stopAt(p, stops)) statement(p, handled);
+    if (p >= n()) Fail("a PL/SQL block without END");
+  }
+
+  int findWord(int from, const char *word) const {
+    int cases = 0;
+    for (int j = from; j < n(); j = nextItem(j, n())) {
+      if (is(j, "CASE")) ++cases;
+      else if (is(j, "END") && cases > 0) --cases;
+      else if (cases == 0 && is(j, word)) return j;
+    }
+    Fail(QString("PL/SQL: %1 expected").arg(word));
+  }
+
+  void endOf(int &p, const char *what) {
+    expect(p, "END");
+    p = next(p + 1, n());
+    expect(p, what);
+    p = next(p + 1, n());
+    if (p < n() && T[p].kind == K::Word) p = next(p + 1, n());
+    if (p >= n() || T[p].kind != K::Semicolon) Fail(QString("END %1 without ';'").arg(what));
+    p = next(p + 1, n());
+  }
+
+  void loopBody(int &p, bool handled) {
+    expect(p, "LOOP");
+    p = next(p + 1, n());
+    statements(p, handled, {"END"});
+    endOf(p, "LOOP");
+  }
+
+  void statement(int &p, bool handled) {
+    if (isOp(p, "<<")) {
+      while (p < n() && !isOp(p, ">>")) ++p;
+      p = next(p + 1, n());
+      return;
+    }
+    if (is(p, "BEGIN") || is(p, "DECLARE")) return plBlock(p, handled);
+    if (is(p, "IF")) {
+      for (;;) {
+        const int then = findWord(p + 1, "THEN");
+        expr(p + 1, then, &root);
+        p = next(then + 1, n());
+        statements(p, handled, {"ELSIF", "ELSE", "END"});
+        if (!is(p, "ELSIF")) break;
+      }
+      if (is(p, "ELSE")) {
+        p = next(p + 1, n());
+        statements(p, handled, {"END"});
+      }
+      return endOf(p, "IF");
+    }
+    if (is(p, "CASE")) {
+      int j = next(p + 1, n());
+      if (!is(j, "WHEN")) {
+        const int when = findWord(j, "WHEN");
+        expr(j, when, &root);
+        j = when;
+      }
+      while (is(j, "WHEN")) {
+        const int then = findWord(j + 1, "THEN");
+        expr(j + 1, then, &root);
+        j = next(then + 1, n());
+        statements(j, handled, {"WHEN", "ELSE", "END"});
+      }
+      if (is(j, "ELSE")) {
+        j = next(j + 1, n());
+        statements(j, handled, {"END"});
+      }
+      p = j;
+      return endOf(p, "CASE");
+    }
+    if (is(p, "LOOP")) return loopBody(p, handled);
+    if (is(p, "WHILE")) {
+      const int loop = findWord(p + 1, "LOOP");
+      expr(p + 1, loop, &root);
+      p = loop;
+      return loopBody(p, handled);
+    }
+    if (is(p, "FOR")) {
+      const int var = next(p + 1, n());
+      const int in = next(var + 1, n());
+      expect(in, "IN");
+      int j = next(in + 1, n());
+      if (is(j, "REVERSE")) j = next(j + 1, n());
+      const int loop = findWord(j, "LOOP");
+      if (T[j].kind == K::LParen && T[j].match == prev(loop, j)) {
+        query(j + 1, T[j].match, &root, false);
+        if (!recordVars.contains(text(var).toString().toLower())) recordVars << text(var).toString().toLower();
+      } else {
+        int range = -1;
+        for (int k = j; k < loop; k = nextItem(k, loop))
+          if (isOp(k, "..")) range = k;
+        if (range >= 0) {
+          expr(j, range, &root);
+          expr(range + 1, loop, &root);
+        } else {
+          expr(next(j + 1, loop), loop, &root); // cursor arguments
+        }
+      }
+      p = loop;
+      return loopBody(p, handled);
+    }
+    const int semi = semicolon(p);
+    if (is(p, "EXIT") || is(p, "CONTINUE")) {
+      for (int k = p; k < semi; k = nextItem(k, semi))
+        if (is(k, "WHEN")) expr(k + 1, semi, &root);
+    } else if (is(p, "NULL") || is(p, "RETURN") || is(p, "CLOSE")) {
+      if (is(p, "RETURN") && next(p + 1, semi) < semi) Fail("RETURN with a value");
+    } else if (is(p, "COMMIT")) {
+      endsTransaction = true;
+      if (handled) {
+        // PostgreSQL cannot commit inside a block with an exception handler; the work is
+        // committed when the whole block ends.
+        nullStatement(p, semi);
+      } else {
+        commits.push_back({p, semi});
+      }
+    } else if (is(p, "ROLLBACK")) {
+      endsTransaction = true;
+      if (handled) Fail("ROLLBACK inside a block with an exception handler");
+      if (is(next(p + 1, semi), "TO")) Fail("ROLLBACK TO SAVEPOINT");
+    } else if (is(p, "SAVEPOINT") || is(p, "EXECUTE") || is(p, "GOTO") || is(p, "FORALL") || is(p, "PIPE")) {
+      Fail(upper(p) + " in PL/SQL");
+    } else if (is(p, "RAISE")) {
+      const int name = next(p + 1, semi);
+      if (name < semi) {
+        const QString pg = OracleExceptionName(upper(name));
+        if (pg.isEmpty() || pg == "OTHERS") Fail("RAISE " + text(name).toString());
+        setRepl(name, pg);
+      }
+    } else if (is(p, "RAISE_APPLICATION_ERROR")) {
+      raiseApplicationError(p, semi);
+    } else if (is(p, "SELECT") || is(p, "WITH")) {
+      query(p, semi, &root, true);
+      dmlEnds.push_back(semi);
+    } else if (is(p, "INSERT") || is(p, "UPDATE") || is(p, "DELETE") || is(p, "MERGE")) {
+      dml(p, semi, &root);
+      dmlEnds.push_back(semi);
+    } else if (is(p, "LOCK")) {
+      lockTable(p, semi);
+    } else if (is(p, "OPEN")) {
+      for (int k = p; k < semi; k = nextItem(k, semi)) {
+        if (T[k].kind == K::LParen) expr(k + 1, T[k].match, &root);
+        if (is(k, "FOR")) {
+          query(next(k + 1, semi), semi, &root, false);
+          break;
+        }
+      }
+    } else if (is(p, "FETCH")) {
+      for (int k = p; k < semi; ++k)
+        if (T[k].kind == K::Param) Fail("a bind variable as a FETCH target");
+    } else if (T[p].kind == K::Param) {
+      Fail("a bind variable as an assignment target");
+    } else if (isName(p)) {
+      callOrAssignment(p, semi);
+    } else {
+      Fail("the PL/SQL statement near " + text(p).toString());
+    }
+    p = next(semi + 1, n());
+  }
+
+  void nullStatement(int b, int semi) {
+    setRepl(b, "NULL");
+    for (int k = b + 1; k < semi; ++k) T[k].removed = true;
+  }
+
+  void callOrAssignment(int p, int semi) {
+    const std::vector<int> parts = chainAt(p, semi);
+    int j = next(parts.back() + 1, semi);
+    if (j < semi && T[j].kind == K::LParen && isOp(next(T[j].match + 1, semi), ":=")) j = next(T[j].match + 1, semi);
+    if (isOp(j, ":=")) {
+      for (int k = p; k < j; ++k)
+        if (T[k].kind == K::Param) Fail("a bind variable as an assignment target");
+      expr(p, j, &root);
+      expr(j + 1, semi, &root);
+      return;
+    }
+    // A procedure call: the stand-ins are functions.
+    const bool args = j < semi && T[j].kind == K::LParen;
+    if (args && next(T[j].match + 1, semi) < semi) Fail("the PL/SQL statement near " + text(p).toString());
+    if (!args && j < semi) Fail("the PL/SQL statement near " + text(p).toString());
+    if (parts.size() == 3) packageCall(p, parts, args);
+    else {
+      for (int k : parts) foldQuoted(k);
+      if (!args) T[parts.back()].after += "()";
+    }
+    T[p].before.prepend("PERFORM ");
+    if (args) expr(j + 1, T[j].match, &root);
+  }
+
+  // raise_application_error(code, message): the message as Oracle shows it.
+  void raiseApplicationError(int p, int semi) {
+    const int g = next(p + 1, semi);
+    if (g >= semi || T[g].kind != K::LParen) Fail("RAISE_APPLICATION_ERROR");
+    const int close = T[g].match;
+    std::vector<std::pair<int, int>> args;
+    int start = g + 1;
+    for (int j = next(start, close);; j = nextItem(j, close)) {
+      if (j >= close || T[j].kind == K::Comma) {
+        args.push_back({start, std::min(j, close)});
+        if (j >= close) break;
+        start = j + 1;
+      }
+    }
+    if (args.size() < 2) Fail("RAISE_APPLICATION_ERROR");
+    for (const auto &[b, e] : args) expr(b, e, &root);
+    const QString code = render(args[0].first, args[0].second).trimmed();
+    const QString message = render(args[1].first, args[1].second).trimmed();
+    replaceRange(p, semi, QString("RAISE EXCEPTION USING MESSAGE = concat('ORA', (%1)::text, ': ', %2)").arg(code, message));
+  }
+
+  void lockTable(int p, int e) {
+    const int t = next(p + 1, e);
+    expect(t, "TABLE");
+    int j = next(t + 1, e);
+    for (;;) {
+      if (!isName(j)) Fail("LOCK TABLE");
+      const std::vector<int> parts = chainAt(j, e);
+      for (int k = parts.front(); k <= parts.back(); ++k) T[k].tableName = true;
+      for (int k : parts) foldQuoted(k);
+      j = next(parts.back() + 1, e);
+      if (j < e && T[j].kind == K::Comma) {
+        j = next(j + 1, e);
+        continue;
+      }
+      break;
+    }
+    if (!is(j, "IN")) Fail("LOCK TABLE without IN ... MODE");
+  }
+
+  // ---------------------------------------------------------------- output
+  QChar chooseMark() const {
+    for (ushort c = 0xE000; c < 0xF8FF; ++c)
+      if (!S.contains(QChar(c))) return QChar(c);
+    Fail("a text that uses every private character");
+  }
+
+  // Parameters from marks to $k; which of them occur.
+  QString placeParams(const QString &text, QList<bool> &referenced) const {
+    QString out;
+    out.reserve(text.size() + 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (text[i] != mark) {
+        out += text[i];
+        continue;
+      }
+      const qsizetype close = text.indexOf(mark, i + 1);
+      const int k = text.mid(i + 1, close - i - 1).toInt();
+      if (!out.isEmpty() && IsIdentChar(out.back())) out += u' ';
+      out += u'$' + QString::number(k + 1);
+      if (close + 1 < text.size() && text[close + 1].isDigit()) out += u' ';
+      referenced[k] = true;
+      i = close;
+    }
+    return out;
+  }
+
+  // A block's body cut at its binds.
+  void cut(const QString &body, Translation &t) const {
+    QString segment;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+      if (body[i] != mark) {
+        segment += body[i];
+        continue;
+      }
+      const qsizetype close = body.indexOf(mark, i + 1);
+      const int k = body.mid(i + 1, close - i - 1).toInt();
+      t.BlockSegments << segment;
+      t.BlockParams << k;
+      t.Referenced[k] = true;
+      segment.clear();
+      i = close;
+    }
+    t.BlockSegments << segment;
+    QString shown;
+    for (qsizetype s = 0; s < t.BlockSegments.size(); ++s) {
+      shown += t.BlockSegments[s];
+      if (s < t.BlockParams.size()) shown += u'$' + QString::number(t.BlockParams[s] + 1);
+    }
+    t.Sql = "DO $$\n" + shown + "\n$$";
+  }
+
+  Translation blockTranslation(const QString &body) const {
+    Translation t;
+    t.Params = L.params;
+    t.Referenced = QList<bool>(L.params.size(), false);
+    t.IsBlock = true;
+    cut(body, t);
+    return t;
+  }
+
+  Translation runBlock(int f) {
+    plsql = true;
+    int p = f;
+    if (isOp(p, "<<")) {
+      while (p < n() && !isOp(p, ">>")) ++p;
+      p = next(p + 1, n());
+    }
+    const int start = p;
+    plBlock(p, false);
+    if (p < n()) Fail("text after the end of the PL/SQL block");
+    QStringList declared;
+    for (const QString &r : recordVars) declared << "  " + r + " record;";
+    if (usesRowcount) {
+      declared << "  ora_rowcount integer;";
+      for (int semi : dmlEnds) T[semi].after += " GET DIAGNOSTICS ora_rowcount = ROW_COUNT;";
+    }
+    if (!declared.isEmpty()) {
+      if (is(start, "DECLARE")) T[start].after += "\n" + declared.join("\n") + "\n";
+      else T[start].before.prepend("DECLARE\n" + declared.join("\n") + "\n");
+    }
+    const QString prologue = "#variable_conflict use_column\n";
+    Translation t = blockTranslation(prologue + render(0, n()));
+    t.Commits = endsTransaction;
+    if (endsTransaction) {
+      for (const auto &[c, semi] : commits) nullStatement(c, semi);
+      auto inTransaction = std::make_shared<Translation>(blockTranslation(prologue + render(0, n())));
+      inTransaction->Commits = false;
+      t.InTransaction = inTransaction;
+    }
+    return t;
+  }
+
+  Translation runStatement(int f) {
+    int end = n();
+    const int last = prev(n(), 0);
+    if (T[last].kind == K::Semicolon) {
+      T[last].removed = true;
+      end = last;
+    }
+    for (int j = f; j < end; j = nextItem(j, end))
+      if (T[j].kind == K::Semicolon) Fail("several statements in one text");
+
+    Translation t;
+    t.Params = L.params;
+    t.Referenced = QList<bool>(L.params.size(), false);
+    QString sql;
+    if (is(f, "SELECT") || is(f, "WITH") || T[f].kind == K::LParen) {
+      query(f, end, &root, false);
+      t.ReturnsRows = true;
+    } else if (is(f, "UPDATE") && probe(f, end)) {
+      // The harmless statement that "applies" a refreshed row: one row, nothing written.
+      sql = "SELECT 1 FROM dual";
+    } else if (is(f, "INSERT") || is(f, "UPDATE") || is(f, "DELETE") || is(f, "MERGE")) {
+      dml(f, end, &root);
+    } else if (is(f, "LOCK")) {
+      // PostgreSQL locks only inside a transaction; a block is one even in autocommit,
+      // where Oracle would also release the lock at once.
+      lockTable(f, end);
+      return blockTranslation("BEGIN\n" + render(0, end) + ";\nEND;");
+    } else if (is(f, "SET")) {
+      sql = setRole(f, end);
+    } else if (is(f, "COMMIT") || is(f, "ROLLBACK") || is(f, "TRUNCATE")) {
+      if (is(f, "TRUNCATE")) {
+        const int tbl = next(f + 1, end);
+        expect(tbl, "TABLE");
+        const std::vector<int> parts = chainAt(next(tbl + 1, end), end);
+        if (next(parts.back() + 1, end) < end) Fail("TRUNCATE options");
+        for (int k : parts) foldQuoted(k);
+      }
+    } else {
+      Fail("the statement " + text(f).toString());
+    }
+    if (sql.isEmpty()) sql = render(0, end).trimmed();
+    t.Sql = placeParams(sql, t.Referenced);
+    return t;
+  }
+
+  bool probe(int f, int end) const {
+    static const char *const words[] = {"UPDATE", "DUAL", "SET", "DUMMY", "=", "DUMMY"};
+    int j = f;
+    for (const char *w : words) {
+      if (j >= end) return false;
+      if (QString(w) == "=" ? !isOp(j, "=") : !is(j, w)) return false;
+      j = next(j + 1, end);
+    }
+    return j >= end;
+  }
+
+  // PostgreSQL roles take no password.
+  QString setRole(int f, int end) {
+    const int role = next(f + 1, end);
+    expect(role, "ROLE");
+    const int name = next(role + 1, end);
+    if (!isName(name) || is(name, "ALL")) Fail("SET ROLE");
+    const int j = next(name + 1, end);
+    if (j < end && !(is(j, "IDENTIFIED") && is(next(j + 1, end), "BY"))) Fail("SET ROLE with several roles");
+    foldQuoted(name);
+    return "SET ROLE " + render(name, name + 1);
+  }
+
+public:
+  Translation Go() {
+    mark = chooseMark();
+    const int f = next(0, n());
+    if (f >= n()) Fail("an empty statement");
+    if (is(f, "BEGIN") || is(f, "DECLARE") || isOp(f, "<<")) return runBlock(f);
+    return runStatement(f);
+  }
+};
+
+Translation Translator::Run() { return Go(); }
+
+} // namespace
+
+Translation TranslateText(const QString &oracleSql, const KnownSchemas &schemas) {
+  return Translator(oracleSql, schemas).Run();
+}
+
+} // namespace oracle

@@ -1,0 +1,350 @@
+// The dataset interface on in-memory tables: navigation, states and events,
+// fields, searching, filtering, sorting and the data-source observers.
+#include "MemData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// CODIGO, NOME, VALOR with the rows (1,'Alfa',10) (2,'beta',20) (3,'Gama',30).
+struct Items {
+  TRxMemoryData table;
+  Items() {
+    table.FieldDefs().Add("CODIGO", ftInteger);
+    table.FieldDefs().Add("NOME", ftString, 30);
+    table.FieldDefs().Add("VALOR", ftFloat);
+    table.CreateDataSet();
+    Add(1, "Alfa", 10);
+    Add(2, "beta", 20);
+    Add(3, "Gama", 30);
+    table.First();
+  }
+  void Add(int codigo, const QString &nome, double valor) {
+    table.Append();
+    table.FieldByName("CODIGO")->SetAsInteger(codigo);
+    table.FieldByName("NOME")->SetAsString(nome);
+    table.FieldByName("VALOR")->SetAsFloat(valor);
+    table.Post();
+  }
+  QList<int> Codes() {
+    QList<int> codes;
+    for (table.First(); !table.Eof(); table.Next()) codes << table.FieldByName("codigo")->AsInteger();
+    return codes;
+  }
+};
+
+TEST(DataSet, NavigatesWithBofEofAndRecNo) {
+  Items t;
+  TDataSet &ds = t.table;
+  EXPECT_EQ(ds.RecordCount(), 3);
+  EXPECT_TRUE(ds.Bof());
+  EXPECT_EQ(ds.RecNo(), 1);
+  ds.Prior();
+  EXPECT_TRUE(ds.Bof());
+  EXPECT_EQ(ds.MoveBy(5), 2);  // stops at the last record
+  EXPECT_TRUE(ds.Eof());
+  EXPECT_EQ(ds.FieldByName("NOME")->AsString(), "Gama");
+  ds.Next();
+  EXPECT_TRUE(ds.Eof());
+  EXPECT_EQ(ds.RecNo(), 3);
+  ds.SetRecNo(2);
+  EXPECT_FALSE(ds.Eof());
+  EXPECT_EQ(ds.Fields(1)->AsString(), "beta");
+  EXPECT_EQ(t.Codes(), (QList<int>{1, 2, 3}));
+  ds.Close();
+  EXPECT_THROW(ds.First(), EDatabaseError);
+}
+
+TEST(DataSet, EventsRunInTheComponentOrder) {
+  Items t;
+  QStringList log;
+  auto note = [&](const char *name) { return [&log, name](TDataSet *) { log << name; }; };
+  TDataSet &ds = t.table;
+  ds.BeforeInsert = note("BeforeInsert");
+  ds.OnNewRecord = [&](TDataSet *d) {
+    log << "OnNewRecord";
+    d->FieldByName("VALOR")->SetAsFloat(1);  // defaults set here do not count as a change
+  };
+  ds.AfterInsert = note("AfterInsert");
+  ds.BeforePost = note("BeforePost");
+  ds.AfterPost = note("AfterPost");
+  ds.BeforeScroll = note("BeforeScroll");
+  ds.AfterScroll = note("AfterScroll");
+  ds.BeforeEdit = note("BeforeEdit");
+  ds.AfterEdit = note("AfterEdit");
+  ds.BeforeCancel = note("BeforeCancel");
+  ds.AfterCancel = note("AfterCancel");
+  ds.BeforeDelete = note("BeforeDelete");
+  ds.AfterDelete = note("AfterDelete");
+
+  ds.Insert();
+  EXPECT_EQ(ds.State(), dsInsert);
+  EXPECT_FALSE(ds.Modified());
+  ds.FieldByName("CODIGO")->SetAsInteger(9);
+  ds.Next();  // moving posts the pending insert
+  EXPECT_EQ(log, (QStringList{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll",
+                              "BeforePost", "AfterPost", "BeforeScroll", "AfterScroll"}));
+  log.clear();
+  ds.Edit();
+  ds.Cancel();
+  ds.Delete();
+  EXPECT_EQ(log, (QStringList{"BeforeEdit", "AfterEdit", "BeforeCancel", "AfterCancel", "BeforeDelete",
+                              "BeforeScroll", "AfterDelete", "AfterScroll"}));
+  EXPECT_EQ(t.Codes(), (QList<int>{9, 2, 3}));
+}
+
+TEST(DataSet, SilentAbortInBeforePostKeepsTheEdit) {
+  Items t;
+  TDataSet &ds = t.table;
+  ds.BeforePost = [](TDataSet *d) {
+    if (d->FieldByName("VALOR")->AsFloat() < 0) Abort();
+  };
+  ds.Edit();
+  ds.FieldByName("VALOR")->SetAsFloat(-5);
+  EXPECT_THROW(ds.Post(), EAbort);
+  EXPECT_EQ(ds.State(), dsEdit);
+  EXPECT_EQ(ds.FieldByName("VALOR")->AsFloat(), -5);
+  EXPECT_EQ(ds.FieldByName("VALOR")->OldValue().toDouble(), 10);
+  ds.Cancel();
+  EXPECT_EQ(ds.FieldByName("VALOR")->AsFloat(), 10);
+  EXPECT_THROW(ds.FieldByName("VALOR")->SetAsFloat(1), EDatabaseError);  // not in edit
+}
+
+TEST(DataSet, FieldValidateSeesTheNewValueAndCanRefuseIt) {
+  Items t;
+  TField *nome = t.table.FieldByName("NOME");
+  QString seen, changed;
+  nome->OnValidate = [&](TField *f) {
+    seen = f->AsString();
+    if (seen == "x") throw EDatabaseError("no x");
+  };
+  nome->OnChange = [&](TField *f) { changed = f->AsString(); };
+  t.table.Edit();
+  EXPECT_THROW(nome->SetAsString("x"), EDatabaseError);
+  EXPECT_EQ(seen, "x");
+  EXPECT_EQ(nome->AsString(), "Alfa");
+  EXPECT_TRUE(changed.isEmpty());
+  nome->SetAsString("Delta");
+  EXPECT_EQ(changed, "Delta");
+  t.table.Post();
+  EXPECT_EQ(nome->AsString(), "Delta");
+}
+
+TEST(DataSet, ValuesConvertAsTheComponentsDid) {
+  TFDMemTable t;
+  t.FieldDefs().Add("TEXTO", ftString, 10);
+  t.FieldDefs().Add("NUMERO", ftFloat);
+  t.FieldDefs().Add("DATA", ftDateTime);
+  t.FieldDefs().Add("INTEIRO", ftInteger);
+  t.Open();
+  t.Append();
+  TField *texto = t.FieldByName("texto"), *numero = t.FieldByName("Numero"), *data = t.FieldByName("DATA"),
+         *inteiro = t.FieldByName("INTEIRO");
+  texto->SetAsString("");
+  EXPECT_TRUE(texto->IsNull());  // Oracle keeps no empty strings
+  numero->SetAsString("1234,5");
+  EXPECT_DOUBLE_EQ(numero->AsFloat(), 1234.5);
+  EXPECT_EQ(numero->AsString(), "1234,5");
+  numero->SetAsString("");
+  EXPECT_TRUE(numero->IsNull());
+  EXPECT_EQ(numero->AsFloat(), 0);
+  numero->SetAsFloat(2.5);
+  EXPECT_EQ(numero->AsInteger(), 2);  // rounds half to even, as Delphi's Round
+  inteiro->SetAsString("7");
+  EXPECT_EQ(inteiro->AsInteger(), 7);
+  EXPECT_THROW(inteiro->SetAsString("abc"), EDatabaseError);
+  data->SetAsString("25/12/2024");
+  EXPECT_EQ(data->AsDateTime(), QDateTime(QDate(2024, 12, 25), QTime(0, 0)));
+  EXPECT_EQ(data->AsString(), "25/12/2024");
+  data->SetAsDateTime(QDateTime(QDate(2024, 12, 25), QTime(10, 30)));
+  EXPECT_EQ(data->AsString(), "25/12/2024 10:30:00");
+  EXPECT_DOUBLE_EQ(data->AsFloat(), 45651 + 10.5 / 24);  // days since 1899-12-30
+  texto->OnGetText = [](TField *f, QString &text, bool display) {
+    if (display) text = "[" + f->AsString() + "]";
+  };
+  texto->SetAsString("a");
+  EXPECT_EQ(texto->DisplayText(), "[a]");
+  EXPECT_EQ(texto->Text(), "a");
+  EXPECT_THROW(t.FieldByName("NADA"), EDatabaseError);
+  EXPECT_EQ(t.FindField("NADA"), nullptr);
+}
+
+TEST(DataSet, CalculatedAndLookupFields) {
+  TRxMemoryData nomes;
+  nomes.FieldDefs().Add("ID", ftInteger);
+  nomes.FieldDefs().Add("DESCRICAO", ftString, 20);
+  nomes.Open();
+  for (auto [id, d] : {std::pair{1, "um"}, std::pair{2, "dois"}}) {
+    nomes.Append();
+    nomes.FieldByName("ID")->SetAsInteger(id);
+    nomes.FieldByName("DESCRICAO")->SetAsString(d);
+    nomes.Post();
+  }
+  TRxMemoryData itens;
+  auto *qtde = new TFloatField(&itens);
+  qtde->SetFieldName("QTDE");
+  qtde->SetDataSet(&itens);
+  auto *id = new TIntegerField(&itens);
+  id->SetFieldName("ID");
+  id->SetDataSet(&itens);
+  auto *dobro = new TFloatField(&itens);
+  dobro->SetFieldName("DOBRO");
+  dobro->SetFieldKind(fkCalculated);
+  dobro->SetDataSet(&itens);
+  auto *descricao = new TStringField(&itens);
+  descricao->SetFieldName("DESCRICAO");
+  descricao->SetFieldKind(fkLookup);
+  descricao->SetKeyFields("ID");
+  descricao->SetLookupDataSet(&nomes);
+  descricao->SetLookupKeyFields("ID");
+  descricao->SetLookupResultField("DESCRICAO");
+  descricao->SetDataSet(&itens);
+  itens.OnCalcFields = [](TDataSet *d) {
+    d->FieldByName("DOBRO")->SetAsFloat(d->FieldByName("QTDE")->AsFloat() * 2);
+  };
+  itens.Open();
+  for (auto [q, i] : {std::pair{1.5, 1}, std::pair{4.0, 2}}) {
+    itens.Append();
+    qtde->SetAsFloat(q);
+    id->SetAsInteger(i);
+    EXPECT_EQ(dobro->AsFloat(), q * 2);  // recalculated while editing
+    itens.Post();
+  }
+  itens.First();
+  EXPECT_EQ(dobro->AsFloat(), 3);
+  EXPECT_EQ(descricao->AsString(), "um");
+  QString other;
+  itens.ReadRecord(2, [&] { other = descricao->AsString() + "/" + dobro->AsString(); });
+  EXPECT_EQ(other, "dois/8");
+  EXPECT_EQ(itens.RecNo(), 1);
+  EXPECT_EQ(dobro->AsFloat(), 3);
+}
+
+TEST(DataSet, LocateAndLookup) {
+  Items t;
+  TDataSet &ds = t.table;
+  EXPECT_TRUE(ds.Locate("NOME", "BE", loCaseInsensitive | loPartialKey));
+  EXPECT_EQ(ds.FieldByName("CODIGO")->AsInteger(), 2);
+  EXPECT_FALSE(ds.Locate("NOME", "BE", loPartialKey));
+  EXPECT_EQ(ds.RecNo(), 2);  // a failed search does not move
+  EXPECT_TRUE(ds.Locate("CODIGO;NOME", QVariantList{3, "Gama"}));
+  EXPECT_FALSE(ds.Locate("CODIGO;NOME", QVariantList{3, "Alfa"}));
+  ds.First();
+  EXPECT_EQ(ds.Lookup("CODIGO", 3, "NOME").toString(), "Gama");
+  EXPECT_EQ(ds.Lookup("CODIGO", 3, "NOME;VALOR").toList(), (QVariantList{"Gama", 30.0}));
+  EXPECT_TRUE(ds.Lookup("CODIGO", 7, "NOME").isNull());
+  EXPECT_EQ(ds.RecNo(), 1);
+}
+
+TEST(DataSet, FilterExpressionsEventAndSort) {
+  Items t;
+  TDataSet &ds = t.table;
+  const struct {
+    const char *filter;
+    TFilterOptions options;
+    QList<int> codes;
+  } cases[] = {
+      {"VALOR >= 20", 0, {2, 3}},
+      {"NOME = 'g*'", foCaseInsensitive, {3}},
+      {"NOME = 'g*'", 0, {}},
+      {"(CODIGO = 1 OR CODIGO = 3) AND NOT NOME = 'Gama'", 0, {1}},
+      {"NOME <> 'beta' and VALOR < 30", 0, {1}},
+      {"NOME IS NULL", 0, {}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.filter);
+    ds.SetFilterOptions(c.options);
+    ds.SetFilter(c.filter);
+    ds.SetFiltered(true);
+    EXPECT_EQ(t.Codes(), c.codes);
+    ds.SetFiltered(false);
+  }
+  ds.SetFilter("");
+  ds.OnFilterRecord = [](TDataSet *d, bool &accept) { accept = d->FieldByName("CODIGO")->AsInteger() != 2; };
+  ds.SetFiltered(true);
+  EXPECT_EQ(t.Codes(), (QList<int>{1, 3}));
+  ds.OnFilterRecord = nullptr;
+  EXPECT_THROW(ds.SetFilter("VALOR >"), EDatabaseError);
+  ds.SetFilter("");
+  ds.SetFiltered(false);
+  t.table.SortOnFields("VALOR", true, true);
+  EXPECT_EQ(t.Codes(), (QList<int>{3, 2, 1}));
+  t.table.SetIndexFieldNames("NOME");  // case-sensitive: upper case first
+  EXPECT_EQ(t.Codes(), (QList<int>{1, 3, 2}));
+}
+
+TEST(DataSet, BookmarksSurviveChangesAndReopen) {
+  Items t;
+  TDataSet &ds = t.table;
+  ds.SetRecNo(3);
+  TBookmark mark = ds.GetBookmark();
+  ds.First();
+  ds.Insert();
+  ds.FieldByName("CODIGO")->SetAsInteger(0);
+  ds.Post();
+  ds.GotoBookmark(mark);
+  EXPECT_EQ(ds.FieldByName("CODIGO")->AsInteger(), 3);
+  ds.Delete();
+  EXPECT_FALSE(ds.BookmarkValid(mark));
+  EXPECT_THROW(ds.GotoBookmark(mark), EDatabaseError);
+  ds.First();
+  EXPECT_EQ(ds.RecordCount(), 3);
+}
+
+// Counts what a data-aware control would be told.
+struct RecordingLink : TDataLink {
+  QStringList events;
+  void ActiveChanged() override { events << "active"; }
+  void DataSetChanged() override { events << "changed"; }
+  void DataSetScrolled(int distance) override { events << QString("scrolled %1").arg(distance); }
+  void RecordChanged(TField *field) override { events << "record " + (field ? field->FieldName() : "*"); }
+  void EditingChanged() override { events << "editing"; }
+  void UpdateData() override { events << "update"; }
+};
+
+TEST(DataSet, DataSourceTellsItsLinks) {
+  Items t;
+  TDataSource ds;
+  ds.SetDataSet(&t.table);
+  RecordingLink link;
+  link.SetDataSource(&ds);
+  QStringList states;
+  ds.OnStateChange = [&](TDataSource *s) { states << QString::number(s->State()); };
+  link.events.clear();
+  t.table.Next();
+  EXPECT_EQ(link.events, QStringList{"scrolled 1"});
+  link.events.clear();
+  EXPECT_TRUE(link.Edit());
+  t.table.FieldByName("NOME")->SetAsString("x");
+  t.table.Post();
+  EXPECT_EQ(link.events, (QStringList{"editing", "record *", "record NOME", "update", "editing", "changed"}));
+  EXPECT_EQ(states, (QStringList{QString::number(dsEdit), QString::number(dsBrowse)}));
+  link.events.clear();
+  t.table.DisableControls();
+  t.table.Last();
+  t.table.First();
+  EXPECT_TRUE(link.events.isEmpty());
+  t.table.EnableControls();
+  EXPECT_EQ(link.events, QStringList{"changed"});
+  link.events.clear();
+  t.table.Close();
+  EXPECT_EQ(link.events, QStringList{"active"});
+}
+
+TEST(DataSet, LoadsFromAnotherDataSet) {
+  Items t;
+  t.table.SetRecNo(2);
+  TClientDataSet copy;
+  copy.LoadFromDataSet(&t.table);
+  EXPECT_EQ(copy.RecordCount(), 3);
+  EXPECT_EQ(copy.FieldCount(), 3);
+  copy.Last();
+  EXPECT_EQ(copy.FieldByName("NOME")->AsString(), "Gama");
+  EXPECT_EQ(copy.FieldByName("VALOR")->DataType(), ftFloat);
+  EXPECT_EQ(t.table.RecNo(), 2);
+  copy.EmptyTable();
+  EXPECT_TRUE(copy.IsEmpty());
+  EXPECT_TRUE(copy.Active());
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+// TQuery and TDatabase against the real server: fields, parameters, errors,
+// master-detail, transactions, own and adopted connections, a lost connection.
+#include "DbFixture.h"
+
+namespace {
+
+class Queries : public DbFixture {};
+
+TEST_F(Queries, ReadsColumnsAsTheBdeOracleDriverDid) {
+  testDb.Exec("create table public.t (valor numeric(12,2), nome varchar(30), data timestamp(0), b bytea, n integer)");
+  testDb.Exec("insert into public.t values (1.5, 'ação', '2024-12-25 10:30:00', '\\x00ff', 7), (null, null, null, null, null)");
+  auto q = Query("select valor, nome, data, b, n, n + 1 \"Mixed\" from public.t order by valor");
+  q->Open();
+  ASSERT_EQ(q->FieldCount(), 6);
+  EXPECT_EQ(q->Fields(0)->FieldName(), "VALOR");  // unquoted names come back in upper case
+  EXPECT_EQ(q->Fields(5)->FieldName(), "Mixed");
+  EXPECT_EQ(q->FieldByName("valor")->DataType(), ftFloat);
+  EXPECT_EQ(q->FieldByName("N")->DataType(), ftFloat);  // every number is a float
+  EXPECT_EQ(q->FieldByName("NOME")->DataType(), ftString);
+  EXPECT_EQ(q->FieldByName("NOME")->Size(), 30);
+  EXPECT_EQ(q->FieldByName("DATA")->DataType(), ftDateTime);
+  EXPECT_EQ(q->FieldByName("B")->DataType(), ftBlob);
+  EXPECT_DOUBLE_EQ(q->FieldByName("VALOR")->AsFloat(), 1.5);
+  EXPECT_EQ(q->FieldByName("NOME")->AsString(), "ação");
+  EXPECT_EQ(q->FieldByName("DATA")->AsDateTime(), QDateTime(QDate(2024, 12, 25), QTime(10, 30)));
+  EXPECT_EQ(q->FieldByName("B")->AsBytes(), QByteArray::fromHex("00ff"));
+  EXPECT_EQ(q->FieldByName("Mixed")->AsInteger(), 8);
+  q->Next();
+  for (int i = 0; i < q->FieldCount(); ++i) EXPECT_TRUE(q->Fields(i)->IsNull()) << i;
+  EXPECT_EQ(q->RecordCount(), 2);
+  EXPECT_THROW(q->Edit(), EDatabaseError);  // no cache and no update object: read-only
+}
+
+TEST_F(Queries, ChangingTheSqlClosesTheQueryAndKeepsParameterValues) {
+  auto q = Query("select :A + 1 as x");
+  q->SQL()->Add("from dual");
+  EXPECT_EQ(q->SQL()->Text(), "select :A + 1 as x\r\nfrom dual\r\n");
+  q->ParamByName("a")->SetAsInteger(41);
+  q->Open();
+  EXPECT_EQ(q->FieldByName("X")->AsInteger(), 42);
+  q->SQL()->SetStrings(0, "select :A + :b as x");
+  EXPECT_FALSE(q->Active());
+  ASSERT_EQ(q->ParamCount(), 2);
+  EXPECT_EQ(q->ParamByName("A")->AsInteger(), 41);
+  EXPECT_THROW(q->Open(), EDatabaseError);  // B has no value
+  q->ParamByName("B")->SetAsFloat(0.5);
+  q->Open();
+  EXPECT_DOUBLE_EQ(q->FieldByName("X")->AsFloat(), 41.5);
+  EXPECT_THROW(q->ParamByName("C"), EDatabaseError);
+}
+
+TEST_F(Queries, ParameterValuesAreNeverSql) {
+  testDb.Exec("create table public.t (id numeric, texto varchar(100))");
+  const QStringList values = {"O'Brien", "x'); drop table public.t; --", "/* c */ 1", "a::b", ":nome", "\\", "ação;"};
+  auto ins = Query("insert into public.t (id, texto) values (:id, :texto)");
+  for (int i = 0; i < values.size(); ++i) {
+    ins->ParamByName("id")->SetAsInteger(i);
+    ins->ParamByName("texto")->SetAsString(values[i]);
+    ins->ExecSQL();
+    EXPECT_EQ(ins->RowsAffected(), 1);
+  }
+  auto q = Query("select texto from public.t where texto = :v");
+  for (const QString &v : values) {
+    q->Close();
+    q->ParamByName("v")->SetAsString(v);
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 1) << v.toStdString();
+    EXPECT_EQ(q->FieldByName("TEXTO")->AsString(), v);
+  }
+  EXPECT_EQ(Committed("select count(*) from public.t"), "7");
+}
+
+TEST_F(Queries, ErrorsCarryTheServerMessage) {
+  testDb.Exec("create table public.t (id numeric primary key)");
+  auto ins = Query("insert into public.t values (1)");
+  ins->ExecSQL();
+  try {
+    ins->ExecSQL();
+    FAIL() << "a duplicate key was accepted";
+  } catch (const EDBEngineError &e) {
+    EXPECT_EQ(e.SQLState(), "23505");
+    EXPECT_TRUE(e.ServerMessage().contains("duplicate key")) << e.ServerMessage().toStdString();
+    EXPECT_FALSE(e.Message().isEmpty());
+  }
+  auto upd = Query("update public.t set id = 2");
+  EXPECT_THROW(upd->Open(), EDatabaseError);  // a statement without rows opens no cursor
+  auto other = std::make_unique<TQuery>();
+  other->SetDatabaseName("Nowhere");
+  other->SQL()->Add("select 1 from dual");
+  EXPECT_THROW(other->Open(), EDatabaseError);
+}
+
+TEST_F(Queries, DetailFollowsItsMaster) {
+  testDb.Exec("create table public.m (id numeric); insert into public.m values (1), (2), (3)");
+  testDb.Exec("create table public.d (id numeric, item varchar(5));"
+              "insert into public.d values (1, 'a'), (1, 'b'), (3, 'c')");
+  auto master = Query("select id from public.m order by id");
+  TDataSource ds;
+  ds.SetDataSet(master.get());
+  auto detail = Query("select item from public.d where id = :ID order by item");
+  detail->SetDataSource(&ds);
+  master->Open();
+  detail->Open();
+  EXPECT_EQ(detail->RecordCount(), 2);
+  master->Next();
+  EXPECT_TRUE(detail->Active());
+  EXPECT_TRUE(detail->IsEmpty());
+  master->Next();
+  EXPECT_EQ(detail->FieldByName("ITEM")->AsString(), "c");
+  detail->ParamByName("ID")->SetAsInteger(1);  // a value of its own wins over the master's
+  master->First();
+  EXPECT_EQ(detail->RecordCount(), 2);
+}
+
+TEST_F(Queries, TransactionsFollowSharedAutocommit) {
+  testDb.Exec("create table public.t (id numeric primary key)");
+  auto ins = Query("insert into public.t values (:id)");
+  auto insert = [&](int id) {
+    ins->ParamByName("id")->SetAsInteger(id);
+    ins->ExecSQL();
+  };
+  insert(1);  // outside a transaction: committed at once
+  EXPECT_EQ(Committed("select count(*) from public.t"), "1");
+  db->StartTransaction();
+  EXPECT_TRUE(db->InTransaction());
+  EXPECT_THROW(db->StartTransaction(), EDatabaseError);
+  insert(2);
+  EXPECT_EQ(Committed("select count(*) from public.t"), "1");  // a second connection sees only committed rows
+  db->Rollback();
+  EXPECT_FALSE(db->InTransaction());
+  EXPECT_EQ(Committed("select count(*) from public.t"), "1");
+  db->StartTransaction();
+  insert(3);
+  EXPECT_THROW(insert(1), EDBEngineError);  // fails alone; the transaction goes on, as on Oracle
+  insert(4);
+  db->Commit();
+  EXPECT_EQ(Committed("select string_agg(id::text, ',' order by id) from public.t"), "1,3,4");
+}
+
+class OwnConnection : public DbFixture {
+protected:
+  void SetUp() override {
+    DbFixture::SetUp();
+    own.SetDatabaseName("Own");
+    own.Params()->Add(QString("SERVER NAME=%1:%2/%3").arg(TestDatabase::Host()).arg(TestDatabase::Port()).arg(testDb.Name()));
+    own.Params()->Add("USER NAME=" + TestDatabase::Admin());
+    own.AfterConnect = [this](TDatabase *sender) {
+      ++connects;
+      TQuery q;
+      q.SetDatabaseName(sender->DatabaseName());
+      q.SQL()->Add("BEGIN KOVRA.SET_NLS_PARAMETERS; END;");
+      q.ExecSQL();
+    };
+  }
+  TDatabase own;
+  int connects = 0;
+};
+
+TEST_F(OwnConnection, OpensFromItsParametersAndRunsAfterConnect) {
+  auto q = std::make_unique<TQuery>();
+  q->SetDatabaseName("own");
+  q->SQL()->Add("select current_setting('datestyle') ds from dual");
+  q->Open();  // opening the query connects the database
+  EXPECT_TRUE(own.Connected());
+  EXPECT_EQ(connects, 1);
+  EXPECT_EQ(q->FieldByName("DS")->AsString(), "ISO, DMY");
+  EXPECT_EQ(own.DataSetCount(), 1);
+  own.Close();
+  EXPECT_FALSE(q->Active());
+  // Database1 adopting a handle runs no AfterConnect.
+  int adoptedConnects = 0;
+  db->AfterConnect = [&](TDatabase *) { ++adoptedConnects; };
+  db->SetHandle(handle);
+  EXPECT_EQ(adoptedConnects, 0);
+  EXPECT_EQ(db->Handle(), handle);
+}
+
+TEST_F(OwnConnection, SecondConnectionTakesTheCredentialsOfAHandle) {
+  PGconn *user = testDb.ConnectAs("faturista", "faturista");
+  ASSERT_EQ(PQstatus(user), CONNECTION_OK);
+  TDatabase second;
+  second.SetDatabaseName("Second");
+  second.CopyConnectionFrom(user);
+  second.Open();
+  EXPECT_NE(second.Handle(), user);
+  auto q = std::make_unique<TQuery>();
+  q->SetDatabaseName("Second");
+  q->SQL()->Add("select current_user u from dual");
+  q->Open();
+  EXPECT_EQ(q->FieldByName("U")->AsString(), "faturista");
+  second.Close();
+  PQfinish(user);
+  TDatabase wrong;
+  wrong.SetDatabaseName("Wrong");
+  wrong.Params()->Add(QString("SERVER NAME=127.0.0.1:%1/%2").arg(TestDatabase::Port()).arg(testDb.Name()));
+  wrong.Params()->Add("USER NAME=faturista");
+  wrong.Params()->Add("PASSWORD=errada");
+  EXPECT_THROW(wrong.Open(), EDBEngineError);
+  EXPECT_FALSE(wrong.Connected());
+}
+
+TEST_F(OwnConnection, LostConnectionIsReportedAndNothingClaimsSuccess) {
+  testDb.Exec("create table public.t (id numeric)");
+  auto pid = [&] {
+    auto q = std::make_unique<TQuery>();
+    q->SetDatabaseName("Own");
+    q->SQL()->Add("select pg_backend_pid() pid from dual");
+    q->Open();
+    return q->FieldByName("PID")->AsInteger();
+  };
+  own.StartTransaction();
+  auto ins = std::make_unique<TQuery>();
+  ins->SetDatabaseName("Own");
+  ins->SQL()->Add("insert into public.t values (1)");
+  ins->ExecSQL();
+  testDb.Exec(QString("select pg_terminate_backend(%1)").arg(pid()));
+  try {
+    own.Commit();
+    FAIL() << "a commit on a lost connection claimed success";
+  } catch (const EDBEngineError &e) {
+    EXPECT_TRUE(e.ConnectionLost()) << e.Message().toStdString();
+  }
+  EXPECT_FALSE(own.InTransaction());
+  EXPECT_EQ(Committed("select count(*) from public.t"), "0");
+  ins->ExecSQL();  // the own connection comes back, with its set-up
+  EXPECT_EQ(connects, 2);
+  EXPECT_EQ(Committed("select count(*) from public.t"), "1");
+
+  // An adopted handle is not ours to reopen: every use fails clearly.
+  PGconn *victim = testDb.ConnectAdmin();
+  TDatabase adopted;
+  adopted.SetDatabaseName("Adopted");
+  adopted.SetHandle(victim);
+  testDb.Exec(QString("select pg_terminate_backend(%1)").arg(PQbackendPID(victim)));
+  auto q = std::make_unique<TQuery>();
+  q->SetDatabaseName("Adopted");
+  q->SQL()->Add("select 1 x from dual");
+  for (int i = 0; i < 2; ++i) EXPECT_THROW(q->Open(), EDBEngineError);
+  adopted.SetHandle(nullptr);
+  PQfinish(victim);
+}
+
+}  // namespace
