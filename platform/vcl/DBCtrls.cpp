@@ -1,6 +1,8 @@
 #include "DBCtrls.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTextEdit>
 #include <QLineEdit>
 #include <QSignalBlocker>
 

@@ -108,7 +108,13 @@ public:
     return column ? grid->RowText(index.row(), column) : QVariant();
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (orientation == Qt::Vertical) return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+    if (orientation == Qt::Vertical) {
+      // The indicator: the dataset's current row.
+      if (role != Qt::DisplayRole) return {};
+      TDataSet *dataSet = grid->DataSet();
+      const bool current = dataSet && dataSet->Active() && section < grid->RowCount() && grid->RowRecNo(section) == dataSet->RecNo();
+      return current ? QStringLiteral("\u25B8") : QString();
+    }
     TColumn *column = Column(section);
     if (!column) return {};
     if (role == Qt::DisplayRole) return column->Caption();
@@ -280,6 +286,7 @@ TDBGrid::TDBGrid(TComponent *AOwner)
   view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 5);
   view->verticalHeader()->setFixedWidth(12);
   view->horizontalHeader()->setHighlightSections(false);
+  view->horizontalHeader()->setStretchLastSection(true);
   view->horizontalHeader()->setSectionsClickable(true);
   view->setWordWrap(false);
   view->setFocusPolicy(Qt::StrongFocus);
@@ -534,6 +541,7 @@ void TDBGrid::SyncCurrent() {
   view->scrollTo(index);
   syncing = false;
   view->viewport()->update();
+  model->headerDataChanged(Qt::Vertical, 0, std::max(0, RowCount() - 1));
 }
 
 void TDBGrid::ApplySelection() {
@@ -630,9 +638,15 @@ void TDBGrid::TitleClicked(int column) {
   if (column >= 0 && column < int(shown.size()) && OnTitleClick) OnTitleClick(shown[size_t(column)]);
 }
 
+bool TDBGrid::Editing() const {
+  // An open cell editor lives in the view's viewport and has the focus.
+  QWidget *focused = QApplication::focusWidget();
+  return focused && view->viewport()->isAncestorOf(focused);
+}
+
 bool TDBGrid::WantsKey(int key) const {
   return key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT || key == VK_PRIOR || key == VK_NEXT ||
-         (key == VK_TAB && (options & dgTabs)) || (key == VK_ESCAPE && view->state() == QAbstractItemView::EditingState);
+         (key == VK_TAB && (options & dgTabs)) || (key == VK_ESCAPE && Editing());;
 }
 
 void TDBGrid::PaintCell(QPainter *painter, const QRect &rect, int row, int column, bool isSelected, bool focused) {

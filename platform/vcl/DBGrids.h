@@ -5,6 +5,7 @@
 
 class QTableView;
 class TDBGrid;
+class TColumn;
 
 enum TGridOption {
   dgEditing = 1, dgAlwaysShowEditor = 2, dgTitles = 4, dgIndicator = 8, dgColumnResize = 16, dgColLines = 32,
@@ -27,6 +28,7 @@ public:
 
 private:
   friend class TColumn;
+  friend class TDBGrid;
   TColumn *column = nullptr;
   QString caption;
   TAlignment alignment = taLeftJustify;
@@ -76,6 +78,7 @@ private:
   void Changed();
   TDBGrid *grid;
   friend class TDBGrid;
+  friend class TColumnTitle;
   QString fieldName;
   TColumnTitle title;
   int width = 64;
@@ -175,7 +178,8 @@ public:
   TNotifyEvent OnColExit;
 
   bool WantsKey(int key) const override;
-  void SetFocusPolicyFor(QWidget *) const;
+  // A cell editor is open.
+  bool Editing() const;
 
   // The Qt side tells the grid.
   void PaintCell(QPainter *painter, const QRect &rect, int row, int column, bool selected, bool focused);
