@@ -7,7 +7,7 @@ TComponent::TComponent(TComponent *AOwner) {
 }
 
 TComponent::~TComponent() {
-  while (!components.empty()) delete components.back();  // each child removes itself
+  while (!components.empty()) components.back()->Free();  // each child removes itself
   if (owner) owner->RemoveComponent(this);
 }
 

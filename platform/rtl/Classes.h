@@ -11,6 +11,15 @@ public:
   TComponent(const TComponent &) = delete;
   TComponent &operator=(const TComponent &) = delete;
 
+  // Runs before any destructor, while the whole object is still intact (a form's
+  // OnDestroy reaches into its descendant's members). Owners call it on the
+  // components they destroy; Free() calls it, a plain delete does not.
+  virtual void BeforeDestruction() {}
+  void Free() {
+    BeforeDestruction();
+    delete this;
+  }
+
   TComponent *Owner() const { return owner; }
   const QString &Name() const { return name; }
   void SetName(const QString &value) { name = value; }

@@ -1,0 +1,406 @@
+#include "ComCtrls.h"
+
+#include <QDateTimeEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+class SeparatorWidget : public QWidget {
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter painter(this);
+    const int x = width() / 2;
+    painter.setPen(ColorToQColor(clBtnShadow));
+    painter.drawLine(x - 1, 2, x - 1, height() - 3);
+    painter.setPen(ColorToQColor(clBtnHighlight));
+    painter.drawLine(x, 2, x, height() - 3);
+  }
+};
+
+class StatusWidget : public QWidget {
+protected:
+  void paintEvent(QPaintEvent *) override {
+    if (auto *bar = dynamic_cast<TStatusBar *>(TControl::FromWidget(this))) {
+      QPainter painter(this);
+      bar->Paint(&painter);
+    }
+  }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- TToolBar
+
+TToolBar::TToolBar(TComponent *AOwner) : TWinControl(AOwner, new QWidget) {
+  SetBounds(0, 0, 150, 29);
+  SetAlign(alTop);
+}
+
+void TToolBar::SetButtonHeight(int value) { buttonHeight = value, Realign(); }
+void TToolBar::SetButtonWidth(int value) { buttonWidth = value, Realign(); }
+void TToolBar::SetIndent(int value) { indent = value, Realign(); }
+
+void TToolBar::ChildMoved(TControl *child) {
+  moved = child;
+  Realign();
+  moved = nullptr;
+}
+
+void TToolBar::InsertControl(TControl *control) {
+  PlaceChild(control, 1 << 20, control->Top(), control->Width(), control->Height());  // a new button goes last
+  TWinControl::InsertControl(control);
+}
+
+void TToolBar::Realign() {
+  if (arranging) return;
+  arranging = true;
+  std::vector<TControl *> shown;
+  for (int i = 0; i < ControlCount(); ++i)
+    if (Controls(i)->Visible()) shown.push_back(Controls(i));
+  std::stable_sort(shown.begin(), shown.end(), [this](TControl *a, TControl *b) {
+    return a->Left() < b->Left() || (a->Left() == b->Left() && a == moved);
+  });
+  int x = indent;
+  for (TControl *c : shown) {
+    const bool button = dynamic_cast<TGraphicControl *>(c) != nullptr;
+    const int height = button ? buttonHeight : c->Height();
+    PlaceChild(c, x, button ? 0 : std::max(0, (buttonHeight - height) / 2), c->Width(), height);
+    x += c->Width();
+  }
+  arranging = false;
+}
+
+TToolButton::TToolButton(TComponent *AOwner) : TGraphicControl(AOwner, new QToolButton) {
+  static_cast<QToolButton *>(Widget())->setFocusPolicy(Qt::NoFocus);
+  static_cast<QToolButton *>(Widget())->setAutoRaise(true);
+  SetBounds(0, 0, 23, 22);
+  QObject::connect(static_cast<QToolButton *>(Widget()), &QToolButton::clicked, Widget(),
+                   [this] { Dispatch([this] { Click(); }); });
+}
+
+void TToolButton::CaptionChanged() {
+  if (auto *button = qobject_cast<QToolButton *>(Widget())) button->setText(caption);
+}
+
+void TToolButton::SetStyle(TToolButtonStyle value) {
+  style = value;
+  if (value == tbsSeparator || value == tbsDivider) {
+    // A separator draws a groove and takes the width of a gap.
+    static_cast<QToolButton *>(Widget())->setEnabled(false);
+    static_cast<QToolButton *>(Widget())->setAutoRaise(true);
+    static_cast<QToolButton *>(Widget())->setText(QString());
+    static_cast<QToolButton *>(Widget())->setStyleSheet(QStringLiteral("border: none;"));
+    SetWidth(8);
+    auto *line = new SeparatorWidget;
+    line->setParent(Widget());
+    line->setGeometry(0, 0, 8, 22);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->show();
+  }
+  static_cast<QToolButton *>(Widget())->setCheckable(value == tbsCheck);
+}
+
+// ---------------------------------------------------------------- pages
+
+TTabSheet::TTabSheet(TComponent *AOwner) : TWinControl(AOwner, new QWidget) {}
+
+TPageControl *TTabSheet::PageControl() const { return dynamic_cast<TPageControl *>(Parent()); }
+
+void TTabSheet::SetPageControl(TPageControl *value) { SetParent(value); }
+
+int TTabSheet::PageIndex() const {
+  TPageControl *pages = PageControl();
+  if (!pages) return -1;
+  for (int i = 0; i < pages->PageCount(); ++i)
+    if (pages->Pages(i) == this) return i;
+  return -1;
+}
+
+void TTabSheet::SetTabVisible(bool value) {
+  tabVisible = value;
+  if (TPageControl *pages = PageControl()) pages->SheetChanged(this);
+}
+
+void TTabSheet::SetVisible(bool value) {
+  TPageControl *pages = PageControl();
+  if (!pages) return TControl::SetVisible(value);
+  if (value) pages->SetActivePage(this);
+}
+
+void TTabSheet::CaptionChanged() {
+  if (TPageControl *pages = PageControl()) pages->SheetChanged(this);
+}
+
+TPageControl::TPageControl(TComponent *AOwner) : TWinControl(AOwner, new QTabWidget) {
+  SetBounds(0, 0, 289, 193);
+  SetTabStop(true);
+  Tabs()->setFocusPolicy(Qt::StrongFocus);
+  QObject::connect(Tabs(), &QTabWidget::currentChanged, Tabs(), [this](int index) { UserSelected(index); });
+}
+
+QTabWidget *TPageControl::Tabs() const { return static_cast<QTabWidget *>(Widget()); }
+
+void TPageControl::InsertControl(TControl *control) {
+  TWinControl::InsertControl(control);
+  if (auto *sheet = dynamic_cast<TTabSheet *>(control)) {
+    pages.push_back(sheet);
+    Rebuild();
+    if (!activePage && sheet->TabVisible()) SetActivePage(sheet);
+    else sheet->SetShown(sheet == activePage);
+  }
+}
+
+void TPageControl::RemoveControl(TControl *control) {
+  auto *sheet = dynamic_cast<TTabSheet *>(control);
+  if (sheet) {
+    pages.erase(std::remove(pages.begin(), pages.end(), sheet), pages.end());
+    if (activePage == sheet) activePage = nullptr;
+    QSignalBlocker block(Widget());
+    const int index = Tabs()->indexOf(sheet->Widget());
+    if (index >= 0) Tabs()->removeTab(index);
+  }
+  TWinControl::RemoveControl(control);
+}
+
+void TPageControl::Rebuild() {
+  QSignalBlocker block(Widget());
+  while (Tabs()->count() > 0) Tabs()->removeTab(0);
+  for (TTabSheet *sheet : pages) {
+    const int index = Tabs()->addTab(sheet->Widget(), sheet->Caption());
+    Tabs()->setTabVisible(index, sheet->TabVisible());
+  }
+  if (activePage) Tabs()->setCurrentWidget(activePage->Widget());
+}
+
+void TPageControl::SheetChanged(TTabSheet *sheet) {
+  QSignalBlocker block(Widget());
+  const int index = Tabs()->indexOf(sheet->Widget());
+  if (index < 0) return;
+  Tabs()->setTabText(index, sheet->Caption());
+  Tabs()->setTabVisible(index, sheet->TabVisible());
+  if (sheet == activePage && !sheet->TabVisible()) {
+    activePage = nullptr;
+    sheet->SetShown(false);
+    for (TTabSheet *other : pages)
+      if (other->TabVisible()) return SetActivePage(other);
+  }
+}
+
+void TPageControl::SetActivePage(TTabSheet *value) {
+  if (value && value->PageControl() != this) return;
+  activePage = value;
+  for (TTabSheet *sheet : pages) sheet->SetShown(sheet == value);
+  QSignalBlocker block(Widget());
+  if (value) Tabs()->setCurrentWidget(value->Widget());
+}
+
+int TPageControl::ActivePageIndex() const { return activePage ? activePage->PageIndex() : -1; }
+
+void TPageControl::SetActivePageIndex(int value) {
+  SetActivePage(value >= 0 && value < PageCount() ? pages[size_t(value)] : nullptr);
+}
+
+void TPageControl::UserSelected(int tabIndex) {
+  TTabSheet *chosen = nullptr;
+  for (TTabSheet *sheet : pages)
+    if (Tabs()->indexOf(sheet->Widget()) == tabIndex) chosen = sheet;
+  if (!chosen || chosen == activePage) return;
+  TTabSheet *previous = activePage;
+  // OnChanging sees the page being left, and may keep it.
+  SetActivePage(previous);
+  Dispatch([&] {
+    bool allow = true;
+    if (OnChanging) OnChanging(this, allow);
+    if (!allow) return;
+    SetActivePage(chosen);
+    if (OnChange) OnChange(this);
+  });
+}
+
+// ---------------------------------------------------------------- TDateTimePicker
+
+TDateTimePicker::TDateTimePicker(TComponent *AOwner) : TWinControl(AOwner, new QDateTimeEdit) {
+  Editor()->setCalendarPopup(true);
+  Editor()->setFocusPolicy(Qt::StrongFocus);
+  SetTabStop(true);
+  SetBounds(0, 0, 186, 21);
+  SetColor(clWindow);
+  SetFormat(QString());
+  Editor()->setDateTime(QDateTime::currentDateTime());
+  QObject::connect(Editor(), &QDateTimeEdit::dateTimeChanged, Widget(), [this] {
+    Dispatch([this] {
+      if (OnChange) OnChange(this);
+    });
+  });
+}
+
+QDateTimeEdit *TDateTimePicker::Editor() const { return static_cast<QDateTimeEdit *>(Widget()); }
+
+QDate TDateTimePicker::Date() const { return Editor()->date(); }
+void TDateTimePicker::SetDate(const QDate &value) {
+  QSignalBlocker block(Widget());
+  Editor()->setDate(value);
+}
+QTime TDateTimePicker::Time() const { return Editor()->time(); }
+void TDateTimePicker::SetTime(const QTime &value) {
+  QSignalBlocker block(Widget());
+  Editor()->setTime(value);
+}
+QDateTime TDateTimePicker::DateTime() const { return Editor()->dateTime(); }
+void TDateTimePicker::SetDateTime(const QDateTime &value) {
+  QSignalBlocker block(Widget());
+  Editor()->setDateTime(value);
+}
+
+void TDateTimePicker::SetKind(TDateTimeKind value) {
+  kind = value;
+  SetFormat(format);
+}
+
+void TDateTimePicker::SetFormat(const QString &value) {
+  format = value;
+  if (!value.isEmpty())
+    Editor()->setDisplayFormat(value);
+  else
+    Editor()->setDisplayFormat(kind == dtkTime   ? QStringLiteral("HH:mm:ss")
+                               : kind == dtkDate ? QStringLiteral("dd/MM/yyyy")
+                                                 : QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+void TDateTimePicker::SetMinDate(const QDate &value) { Editor()->setMinimumDate(value); }
+void TDateTimePicker::SetMaxDate(const QDate &value) { Editor()->setMaximumDate(value); }
+
+void TDateTimePicker::ApplyColor() {
+  QPalette palette = Widget()->palette();
+  palette.setColor(QPalette::Base, ColorToQColor(Color() == clDefault ? clWindow : Color()));
+  Widget()->setPalette(palette);
+}
+
+// ---------------------------------------------------------------- TProgressBar
+
+TProgressBar::TProgressBar(TComponent *AOwner) : TWinControl(AOwner, new QProgressBar) {
+  SetBounds(0, 0, 150, 17);
+  Bar()->setRange(min, max);
+  Bar()->setValue(position);
+  Bar()->setTextVisible(false);
+}
+
+QProgressBar *TProgressBar::Bar() const { return static_cast<QProgressBar *>(Widget()); }
+
+void TProgressBar::SetMin(int value) { min = value, Bar()->setMinimum(value), SetPosition(position); }
+void TProgressBar::SetMax(int value) { max = value, Bar()->setMaximum(value), SetPosition(position); }
+void TProgressBar::SetPosition(int value) {
+  position = std::clamp(value, min, std::max(min, max));
+  Bar()->setValue(position);
+}
+
+// ---------------------------------------------------------------- TStatusBar
+
+void TStatusPanel::SetText(const QString &value) {
+  text = value;
+  if (bar) bar->PanelsChanged();
+}
+
+void TStatusPanel::SetWidth(int value) {
+  width = value;
+  if (bar) bar->PanelsChanged();
+}
+
+TStatusBar::TStatusBar(TComponent *AOwner) : TWinControl(AOwner, new StatusWidget) {
+  SetBounds(0, 0, 200, 19);
+  SetAlign(alBottom);
+}
+
+TStatusBar::~TStatusBar() {
+  for (TStatusPanel *panel : panels) delete panel;
+}
+
+TStatusPanel *TStatusBar::AddPanel() {
+  auto *panel = new TStatusPanel;
+  panel->bar = this;
+  panels.push_back(panel);
+  PanelsChanged();
+  return panel;
+}
+
+void TStatusBar::SetSimplePanel(bool value) { simplePanel = value, PanelsChanged(); }
+void TStatusBar::SetSimpleText(const QString &value) { simpleText = value, PanelsChanged(); }
+void TStatusBar::PanelsChanged() { Refresh(); }
+
+void TStatusBar::Paint(QPainter *painter) {
+  painter->setPen(ColorToQColor(clBtnShadow));
+  painter->drawLine(0, 0, Width(), 0);
+  painter->setPen(Widget()->palette().color(QPalette::WindowText));
+  if (simplePanel) {
+    painter->drawText(QRect(4, 1, Width() - 8, Height() - 2), Qt::AlignVCenter | Qt::AlignLeft, simpleText);
+    return;
+  }
+  int x = 0;
+  for (size_t i = 0; i < panels.size(); ++i) {
+    const bool last = i + 1 == panels.size();
+    const int width = last ? Width() - x : panels[i]->Width();
+    painter->drawText(QRect(x + 4, 1, width - 8, Height() - 2), Qt::AlignVCenter | Qt::AlignLeft, panels[i]->Text());
+    if (!last) {
+      painter->setPen(ColorToQColor(clBtnShadow));
+      painter->drawLine(x + width - 1, 3, x + width - 1, Height() - 3);
+      painter->setPen(Widget()->palette().color(QPalette::WindowText));
+    }
+    x += width;
+  }
+}
+
+// ---------------------------------------------------------------- TCustomRichEdit
+
+QTextCharFormat TTextAttributes::Format() const {
+  QTextCharFormat format;
+  format.setForeground(ColorToQColor(color));
+  format.setFontWeight(style & fsBold ? QFont::Bold : QFont::Normal);
+  format.setFontItalic(style & fsItalic);
+  format.setFontUnderline(style & fsUnderline);
+  format.setFontStrikeOut(style & fsStrikeOut);
+  if (size > 0) format.setFontPointSize(size);
+  if (!name.isEmpty()) format.setFontFamilies({name});
+  return format;
+}
+
+TCustomRichEdit::TCustomRichEdit(TComponent *AOwner) : TCustomMemo(AOwner) {
+  TextEdit()->setAcceptRichText(true);
+  lines.SetAppender([this](const QString &text) { AppendLine(text); });
+}
+
+void TCustomRichEdit::AppendLine(const QString &text) {
+  QTextCursor cursor(TextEdit()->document());
+  cursor.movePosition(QTextCursor::End);
+  {
+    QSignalBlocker block(Widget());
+    if (!TextEdit()->document()->isEmpty()) cursor.insertBlock();
+    cursor.setCharFormat(selAttributes.Format());
+    cursor.insertText(text, selAttributes.Format());
+  }
+  TextEdit()->setTextCursor(cursor);
+  TextEdit()->ensureCursorVisible();
+  Change();
+}
+
+TColor TCustomRichEdit::LineColor(int line) const {
+  const QTextBlock block = TextEdit()->document()->findBlockByNumber(line);
+  if (!block.isValid() || block.begin().atEnd()) return clWindowText;
+  return QColorToColor(block.begin().fragment().charFormat().foreground().color());
+}
+
+TFontStyles TCustomRichEdit::LineStyle(int line) const {
+  const QTextBlock block = TextEdit()->document()->findBlockByNumber(line);
+  if (!block.isValid() || block.begin().atEnd()) return 0;
+  const QTextCharFormat format = block.begin().fragment().charFormat();
+  return (format.fontWeight() >= QFont::Bold ? fsBold : 0) | (format.fontItalic() ? fsItalic : 0) |
+         (format.fontUnderline() ? fsUnderline : 0) | (format.fontStrikeOut() ? fsStrikeOut : 0);
+}

@@ -1,0 +1,508 @@
+#include "Controls.h"
+
+#include "Forms.h"
+#include "Menus.h"
+
+#include <SysUtils.h>
+
+#include <QCursor>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QEvent>
+#include <QGuiApplication>
+#include <algorithm>
+#include <cxxabi.h>
+#include <memory>
+
+namespace {
+
+const char *const ControlProperty = "vcl.control";
+
+Qt::CursorShape CursorShape(TCursor cursor) {
+  switch (cursor) {
+    case crCross: return Qt::CrossCursor;
+    case crIBeam: return Qt::IBeamCursor;
+    case crSizeWE: return Qt::SizeHorCursor;
+    case crSizeNS: return Qt::SizeVerCursor;
+    case crHourGlass:
+    case crSQLWait: return Qt::WaitCursor;
+    case crNo: return Qt::ForbiddenCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+// Containers re-align their children when Qt resizes them (a window resized by
+// the user, a page resized by its tab widget).
+class ResizeWatcher : public QObject {
+public:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Resize)
+      if (auto *control = dynamic_cast<TWinControl *>(TControl::FromWidget(static_cast<QWidget *>(watched))))
+        if (control->Widget() == watched) control->ResizedByQt();
+    return false;
+  }
+};
+
+ResizeWatcher *Watcher() {
+  static ResizeWatcher watcher;
+  return &watcher;
+}
+
+}  // namespace
+
+QString ClassName(const TComponent *component) {
+  if (!component) return {};
+  int status = 0;
+  std::unique_ptr<char, void (*)(void *)> demangled(
+      abi::__cxa_demangle(typeid(*component).name(), nullptr, nullptr, &status), std::free);
+  return status == 0 ? QString::fromLatin1(demangled.get()) : QString::fromLatin1(typeid(*component).name());
+}
+
+QString StripAccelerator(const QString &caption) {
+  QString result;
+  for (int i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&') {
+      if (i + 1 < caption.size() && caption[i + 1] == '&') result += '&', ++i;
+      continue;
+    }
+    result += caption[i];
+  }
+  return result;
+}
+
+QChar AcceleratorChar(const QString &caption) {
+  for (int i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return caption[i + 1].toUpper();
+  }
+  return QChar();
+}
+
+// ---------------------------------------------------------------- TControlStrings
+
+TControlStrings::TControlStrings(std::function<QStringList()> read, std::function<void(const QStringList &)> write)
+    : read(std::move(read)), write(std::move(write)) {}
+
+int TControlStrings::Count() const { return int(read().size()); }
+
+QString TControlStrings::Strings(int index) const {
+  const QStringList items = read();
+  if (index < 0 || index >= items.size()) throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+  return items[index];
+}
+
+void TControlStrings::SetStrings(int index, const QString &value) {
+  QStringList items = read();
+  if (index < 0 || index >= items.size()) throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+  items[index] = value;
+  write(items);
+}
+
+int TControlStrings::Add(const QString &value) { return AddObject(value, QVariant()); }
+
+int TControlStrings::AddObject(const QString &value, const QVariant &object) {
+  if (append) {
+    append(value);
+    const int index = Count() - 1;
+    objects.resize(size_t(index) + 1);
+    objects.back() = object;
+    return index;
+  }
+  QStringList items = read();
+  items << value;
+  objects.resize(size_t(items.size()));
+  objects.back() = object;
+  write(items);
+  return int(items.size()) - 1;
+}
+
+void TControlStrings::Insert(int index, const QString &value) {
+  QStringList items = read();
+  if (index < 0 || index > items.size()) throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+  items.insert(index, value);
+  objects.resize(size_t(items.size()) - 1);
+  objects.insert(objects.begin() + index, QVariant());
+  write(items);
+}
+
+void TControlStrings::Delete(int index) {
+  QStringList items = read();
+  if (index < 0 || index >= items.size()) throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+  items.removeAt(index);
+  if (size_t(index) < objects.size()) objects.erase(objects.begin() + index);
+  write(items);
+}
+
+void TControlStrings::Clear() {
+  objects.clear();
+  write({});
+}
+
+int TControlStrings::IndexOf(const QString &value) const {
+  const QStringList items = read();
+  for (int i = 0; i < items.size(); ++i)
+    if (items[i].compare(value, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+QString TControlStrings::Text() const {
+  QString text;
+  for (const QString &line : read()) text += line + QStringLiteral("\r\n");
+  return text;
+}
+
+void TControlStrings::SetText(const QString &value) {
+  QString normalized = value;
+  normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+  QStringList lines = normalized.split('\n');
+  if (normalized.endsWith('\n')) lines.removeLast();
+  Assign(lines);
+}
+
+QString TControlStrings::CommaText() const {
+  QStringList quoted;
+  for (const QString &item : read()) {
+    bool plain = !item.isEmpty() && !item.contains(QRegularExpression(QStringLiteral("[\\s,\"]")));
+    quoted << (plain ? item : '"' + QString(item).replace('"', QStringLiteral("\"\"")) + '"');
+  }
+  return quoted.join(',');
+}
+
+void TControlStrings::Assign(const QStringList &values) {
+  objects.clear();
+  write(values);
+}
+
+QVariant TControlStrings::Objects(int index) const {
+  return size_t(index) < objects.size() && index >= 0 ? objects[size_t(index)] : QVariant();
+}
+
+void TControlStrings::SetObjects(int index, const QVariant &object) {
+  if (index < 0 || index >= Count()) throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+  if (objects.size() <= size_t(index)) objects.resize(size_t(index) + 1);
+  objects[size_t(index)] = object;
+}
+
+// ---------------------------------------------------------------- TControl
+
+TControl::TControl(TComponent *AOwner, QWidget *widget) : TComponent(AOwner), widget(widget) {
+  widget->setProperty(ControlProperty, QVariant::fromValue(quintptr(this)));
+  QFont qtFont = widget->font();
+  font.SetName(qtFont.family());
+  font.SetSize(qtFont.pointSize());
+  font.OnChange = [this] { ApplyFont(); };
+  const QSize hint = widget->sizeHint();
+  width = hint.isValid() ? hint.width() : 100;
+  height = hint.isValid() ? hint.height() : 25;
+}
+
+TControl::~TControl() {
+  if (parent) parent->RemoveControl(this);
+  delete widget.data();
+}
+
+TControl *TControl::FromWidget(const QWidget *widget) {
+  for (const QWidget *w = widget; w; w = w->parentWidget()) {
+    const QVariant value = w->property(ControlProperty);
+    if (value.isValid()) return reinterpret_cast<TControl *>(value.value<quintptr>());
+  }
+  return nullptr;
+}
+
+void TControl::SetParent(TWinControl *value) {
+  if (parent == value) return;
+  if (parent) parent->RemoveControl(this);
+  if (value) value->InsertControl(this);
+}
+
+TForm *TControl::ParentForm() const {
+  for (const TControl *c = this; c; c = c->parent)
+    if (auto *form = dynamic_cast<const TForm *>(c)) return const_cast<TForm *>(form);
+  return nullptr;
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  left = ALeft;
+  top = ATop;
+  width = std::max(0, AWidth);
+  height = std::max(0, AHeight);
+  if (widget) widget->setGeometry(left, top, width, height);
+  if (parent && align != alNone) parent->Realign();
+  if (parent) parent->ChildMoved(this);
+}
+
+void TControl::SetAlign(TAlign value) {
+  if (align == value) return;
+  align = value;
+  if (parent) parent->Realign();
+}
+
+void TControl::SetVisible(bool value) {
+  visible = value;
+  if (widget && parent) widget->setVisible(value);
+  if (parent) {
+    if (align != alNone) parent->Realign();
+    parent->ChildMoved(this);
+  }
+}
+
+bool TControl::Showing() const {
+  if (!visible) return false;
+  if (!parent) return widget && widget->isVisible();
+  return parent->Showing();
+}
+
+void TControl::SetEnabled(bool value) {
+  enabled = value;
+  if (widget) widget->setEnabled(value);
+}
+
+void TControl::SetCaption(const QString &value) {
+  if (caption == value) return;
+  caption = value;
+  CaptionChanged();
+}
+
+void TControl::SetHint(const QString &value) {
+  hint = value;
+  if (widget) widget->setToolTip(value);
+}
+
+void TControl::SetShowHint(bool value) { showHint = value; }
+
+void TControl::SetColor(TColor value) {
+  color = value;
+  ApplyColor();
+}
+
+void TControl::ApplyColor() {
+  if (!widget) return;
+  QPalette palette = widget->palette();
+  if (color == clDefault) {
+    widget->setAutoFillBackground(false);
+    palette.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
+  } else {
+    widget->setAutoFillBackground(true);
+    palette.setColor(QPalette::Window, ColorToQColor(color));
+  }
+  widget->setPalette(palette);
+}
+
+void TControl::ApplyFont() {
+  if (!widget) return;
+  widget->setFont(font.ToQFont());
+  QPalette palette = widget->palette();
+  const QColor text = ColorToQColor(font.Color());
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
+  widget->setPalette(palette);
+}
+
+void TControl::SetCursor(TCursor value) {
+  cursor = value;
+  if (!widget) return;
+  if (value == crDefault)
+    widget->unsetCursor();
+  else
+    widget->setCursor(CursorShape(value));
+}
+
+void TControl::SetPopupMenu(TPopupMenu *value) {
+  popupMenu = value;
+  popupGuard = value ? value->QtMenu() : nullptr;
+  if (!widget) return;
+  widget->setContextMenuPolicy(value ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+  QObject::disconnect(widget, &QWidget::customContextMenuRequested, nullptr, nullptr);
+  if (value)
+    QObject::connect(widget, &QWidget::customContextMenuRequested, widget, [this](const QPoint &pos) {
+      if (TPopupMenu *menu = PopupMenu()) {
+        const QPoint global = Widget()->mapToGlobal(pos);
+        Dispatch([&] { menu->PopupFor(this, global.x(), global.y()); });
+      }
+    });
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::FireDblClick() {
+  Dispatch([this] {
+    if (OnDblClick) OnDblClick(this);
+  });
+}
+
+void TControl::Refresh() {
+  if (widget) widget->update();
+}
+
+bool TControl::Dispatch(const std::function<void()> &handler) { return Application->Invoke(this, handler); }
+
+// ---------------------------------------------------------------- TWinControl
+
+TWinControl::TWinControl(TComponent *AOwner, QWidget *widget) : TControl(AOwner, widget) {
+  widget->installEventFilter(Watcher());
+}
+
+TWinControl::~TWinControl() {
+  while (!controls.empty()) controls.back()->Free();
+}
+
+void TWinControl::InsertControl(TControl *control) {
+  controls.push_back(control);
+  if (auto *win = dynamic_cast<TWinControl *>(control)) tabList.push_back(win);
+  control->parent = this;
+  if (QWidget *w = control->widget) {
+    w->setParent(ClientWidget());
+    w->setGeometry(control->left, control->top, control->width, control->height);
+    w->setVisible(control->visible);
+  }
+  if (control->align != alNone) Realign();
+  ChildMoved(control);
+}
+
+void TWinControl::RemoveControl(TControl *control) {
+  if (TForm *form = ParentForm()) form->ControlRemoved(control);
+  controls.erase(std::remove(controls.begin(), controls.end(), control), controls.end());
+  tabList.erase(std::remove(tabList.begin(), tabList.end(), control), tabList.end());
+  control->parent = nullptr;
+  if (QWidget *w = control->widget) {
+    w->hide();
+    w->setParent(nullptr);
+  }
+  if (control->align != alNone) Realign();
+}
+
+int TWinControl::TabOrder() const {
+  if (!Parent()) return -1;
+  const auto &list = Parent()->tabList;
+  return int(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void TWinControl::SetTabOrder(int value) {
+  if (!Parent()) return;
+  auto &list = Parent()->tabList;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  value = std::clamp(value, 0, int(list.size()));
+  list.insert(list.begin() + value, this);
+}
+
+void TWinControl::SetTabStop(bool value) {
+  tabStop = value;
+  if (Widget() && Widget()->focusPolicy() == Qt::NoFocus && value) Widget()->setFocusPolicy(Qt::StrongFocus);
+}
+
+bool TWinControl::CanFocus() const {
+  const TForm *form = ParentForm();
+  if (!form) return false;
+  for (const TControl *c = this; c && c != form; c = c->Parent())
+    if (!c->Visible() || !c->Enabled()) return false;
+  return true;
+}
+
+bool TWinControl::Focused() const {
+  const TForm *form = ParentForm();
+  return form && form->ActiveControl() == this;
+}
+
+void TWinControl::SetFocus() {
+  TForm *form = ParentForm();
+  if (!form) throw EInvalidOperation(QStringLiteral("Control '%1' has no parent window").arg(Name()));
+  form->FocusControl(this);
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl *> &list) const {
+  for (TWinControl *control : tabList) {
+    list.push_back(control);
+    control->GetTabOrderList(list);
+  }
+}
+
+TWinControl *TWinControl::FindNextControl(TWinControl *current, bool goForward, bool checkTabStop) const {
+  std::vector<TWinControl *> list;
+  GetTabOrderList(list);
+  if (list.empty()) return nullptr;
+  const int count = int(list.size());
+  int start = int(std::find(list.begin(), list.end(), current) - list.begin());
+  if (start == count) start = goForward ? count - 1 : 0;
+  int i = start;
+  do {
+    i = goForward ? (i + 1) % count : (i + count - 1) % count;
+    TWinControl *candidate = list[size_t(i)];
+    if (candidate->CanFocus() && (!checkTabStop || candidate->TabStop())) return candidate;
+  } while (i != start);
+  return nullptr;
+}
+
+void TWinControl::SelectNext(TWinControl *current, bool goForward, bool checkTabStop) {
+  if (TWinControl *next = FindNextControl(current, goForward, checkTabStop)) next->SetFocus();
+}
+
+void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  const bool resized = AWidth != Width() || AHeight != Height();
+  TControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+  if (resized) Realign();
+}
+
+TRect TWinControl::AlignRect() const {
+  const QWidget *client = ClientWidget();
+  const QRect r = client ? client->contentsRect() : QRect(0, 0, ClientWidth(), ClientHeight());
+  return Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+}
+
+void TWinControl::PlaceChild(TControl *c, int l, int t, int w, int h) {
+  c->left = l, c->top = t, c->width = std::max(0, w), c->height = std::max(0, h);
+  if (c->widget) c->widget->setGeometry(c->left, c->top, c->width, c->height);
+}
+
+void TWinControl::Realign() {
+  if (aligning) return;
+  aligning = true;
+  TRect rect = AlignRect();
+  auto place = [this](TControl *c, int l, int t, int w, int h) { PlaceChild(c, l, t, w, h); };
+  auto of = [this](TAlign a) {
+    std::vector<TControl *> list;
+    for (TControl *c : controls)
+      if (c->align == a && c->visible) list.push_back(c);
+    return list;
+  };
+  auto tops = of(alTop);
+  std::stable_sort(tops.begin(), tops.end(), [](TControl *a, TControl *b) { return a->top < b->top; });
+  for (TControl *c : tops) place(c, rect.Left, rect.Top, rect.Width(), c->height), rect.Top += c->height;
+  auto bottoms = of(alBottom);
+  std::stable_sort(bottoms.begin(), bottoms.end(),
+                   [](TControl *a, TControl *b) { return a->top + a->height > b->top + b->height; });
+  for (TControl *c : bottoms) rect.Bottom -= c->height, place(c, rect.Left, rect.Bottom, rect.Width(), c->height);
+  auto lefts = of(alLeft);
+  std::stable_sort(lefts.begin(), lefts.end(), [](TControl *a, TControl *b) { return a->left < b->left; });
+  for (TControl *c : lefts) place(c, rect.Left, rect.Top, c->width, rect.Height()), rect.Left += c->width;
+  auto rights = of(alRight);
+  std::stable_sort(rights.begin(), rights.end(),
+                   [](TControl *a, TControl *b) { return a->left + a->width > b->left + b->width; });
+  for (TControl *c : rights) rect.Right -= c->width, place(c, rect.Right, rect.Top, c->width, rect.Height());
+  for (TControl *c : of(alClient)) place(c, rect.Left, rect.Top, rect.Width(), rect.Height());
+  aligning = false;
+  for (TControl *c : controls)
+    if (c->align != alNone)
+      if (auto *win = dynamic_cast<TWinControl *>(c)) win->Realign();
+}
+
+void TWinControl::ResizedByQt() {
+  QWidget *w = Widget();
+  if (!w || (w->width() == Width() && w->height() == Height())) return;
+  SyncSize(w->width(), w->height());
+  Realign();
+  if (OnResize) Dispatch([this] { OnResize(this); });
+}
+
+void TWinControl::DoEnter() {
+  if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::DoExit() {
+  if (OnExit) OnExit(this);
+}

@@ -1,0 +1,444 @@
+#include "DBCtrls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTextEdit>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+// ---------------------------------------------------------------- TFieldDataLink
+
+void TFieldDataLink::SetFieldName(const QString &value) {
+  fieldName = value;
+  UpdateField();
+}
+
+void TFieldDataLink::UpdateField() {
+  field = Active() && !fieldName.isEmpty() ? DataSet()->FindField(fieldName) : nullptr;
+  modified = false;
+  if (OnDataChange) OnDataChange();
+}
+
+bool TFieldDataLink::CanModify() const {
+  return !ControlReadOnly && field && !field->ReadOnly() && field->FieldKind() == fkData && DataSet() &&
+         DataSet()->CanModify();
+}
+
+bool TFieldDataLink::Edit() {
+  if (!CanModify()) return false;
+  if (!Editing()) TDataLink::Edit();
+  return Editing();
+}
+
+void TFieldDataLink::Reset() { RecordChanged(nullptr); }
+
+void TFieldDataLink::UpdateRecord() {
+  if (!modified) return;
+  if (OnUpdateData) OnUpdateData();
+  modified = false;
+}
+
+void TFieldDataLink::ActiveChanged() {
+  UpdateField();
+  if (OnActiveChange) OnActiveChange();
+}
+
+void TFieldDataLink::RecordChanged(TField *changed) {
+  if (changed && changed != field) return;
+  if (OnDataChange) OnDataChange();
+  modified = false;
+}
+
+void TFieldDataLink::EditingChanged() {
+  if (OnEditingChange) OnEditingChange();
+}
+
+void TFieldDataLink::UpdateData() { UpdateRecord(); }
+
+void TFieldDataLink::LayoutChanged() { UpdateField(); }
+
+bool FieldAcceptsChar(const TField *field, QChar ch) {
+  if (!field || ch < QChar(' ')) return true;
+  switch (field->DataType()) {
+    case ftSmallint:
+    case ftInteger:
+    case ftWord:
+    case ftAutoInc:
+    case ftLargeint: return ch.isDigit() || ch == '+' || ch == '-';
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD:
+    case ftFMTBcd: return ch.isDigit() || QStringLiteral("+-,.eE").contains(ch);
+    default: return true;
+  }
+}
+
+// ---------------------------------------------------------------- edits
+
+template <class Edit>
+TDBEditControl<Edit>::TDBEditControl(TComponent *AOwner) : Edit(AOwner) {
+  link.OnDataChange = [this] { Show(); };
+  link.OnEditingChange = [this] { EditingChange(); };
+  link.OnActiveChange = [this] { EditingChange(); };
+  link.OnUpdateData = [this] { WriteField(this->Text()); };
+  EditingChange();
+}
+
+template <class Edit>
+QString TDBEditControl<Edit>::FieldText(bool forEditing) const {
+  return forEditing ? Field()->Text() : Field()->DisplayText();
+}
+
+template <class Edit>
+void TDBEditControl<Edit>::WriteField(const QString &text) {
+  Field()->SetText(text);
+}
+
+template <class Edit>
+void TDBEditControl<Edit>::Show() {
+  showing = true;
+  if (Field())
+    this->SetText(FieldText(this->Focused() && link.CanModify()));
+  else
+    this->SetText(QString());
+  showing = false;
+}
+
+template <class Edit>
+void TDBEditControl<Edit>::Change() {
+  if (!showing) link.Modified();
+  Edit::Change();
+}
+
+template <class Edit>
+void TDBEditControl<Edit>::EditingChange() {
+  // The Qt edit takes keys only while the record is being edited: the first key
+  // of the user starts the edit (KeyPressDefault).
+  const bool editable = !this->ReadOnly() && link.Editing() && link.CanModify();
+  if (auto *line = qobject_cast<QLineEdit *>(this->Widget())) line->setReadOnly(!editable);
+  if (auto *text = qobject_cast<QTextEdit *>(this->Widget())) text->setReadOnly(!editable);
+}
+
+template <class Edit>
+void TDBEditControl<Edit>::SetReadOnly(bool value) {
+  Edit::SetReadOnly(value);
+  link.ControlReadOnly = value;
+  EditingChange();
+}
+
+template <class Edit>
+void TDBEditControl<Edit>::DoEnter() {
+  if (Field() && link.CanModify() && !link.IsModified()) Show();
+  Edit::DoEnter();
+}
+
+template <class Edit>
+void TDBEditControl<Edit>::DoExit() {
+  try {
+    link.UpdateRecord();
+  } catch (...) {
+    this->SelectAll();
+    throw;
+  }
+  if (!link.IsModified() && Field()) {
+    showing = true;
+    this->SetText(FieldText(false));
+    showing = false;
+  }
+  Edit::DoExit();
+}
+
+template <class Edit>
+bool TDBEditControl<Edit>::KeyDownDefault(int &key, TShiftState shift) {
+  if (key == VK_DELETE || (key == VK_INSERT && (shift & ssShift))) link.Edit();
+  return Edit::KeyDownDefault(key, shift);
+}
+
+template <class Edit>
+bool TDBEditControl<Edit>::KeyPressDefault(QChar &key) {
+  if (key == QChar(27)) {  // Esc drops the user's change
+    link.Reset();
+    this->SelectAll();
+    key = QChar();
+    return true;
+  }
+  const bool editingKey = key >= QChar(' ') || key == QChar(8) || key == QChar(22) || key == QChar(24) ||
+                          (key == QChar('\r') && this->WantsKey(VK_RETURN));
+  if (!editingKey) return false;
+  if (!AcceptsChar(key) || !link.Edit()) {
+    key = QChar();
+    return true;
+  }
+  return false;
+}
+
+template class TDBEditControl<TCustomMaskEdit>;
+template class TDBEditControl<TCustomMemo>;
+template class TDBEditControl<TCustomNumEdit>;
+
+QString TDBMemo::FieldText(bool) const { return Field()->AsString(); }
+
+void TDBMemo::WriteField(const QString &text) { Field()->SetAsString(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))); }
+
+TDBDateEdit::TDBDateEdit(TComponent *AOwner) : TDBEditControl(AOwner) { SetEditMask(QStringLiteral("!99/99/9999;1;_")); }
+
+QDate TDBDateEdit::Date() const { return QDate::fromString(Text(), QStringLiteral("dd/MM/yyyy")); }
+
+void TDBDateEdit::SetDate(const QDate &value) {
+  SetText(value.isValid() ? value.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+}
+
+QString TDBDateEdit::FieldText(bool) const {
+  return Field()->IsNull() ? QString() : Field()->AsDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void TDBDateEdit::WriteField(const QString &text) {
+  QString digits = text;
+  digits.remove('/').remove(' ').remove('_');
+  if (digits.isEmpty()) return Field()->Clear();
+  const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
+  if (!date.isValid()) throw Exception(QStringLiteral("'%1' is not a valid date").arg(text.trimmed()));
+  Field()->SetAsDateTime(QDateTime(date, QTime(0, 0)));
+}
+
+QString TDBNumEdit::FieldText(bool) const { return Field()->IsNull() ? QString() : Formatted(Field()->AsFloat()); }
+
+void TDBNumEdit::WriteField(const QString &text) {
+  if (text.trimmed().isEmpty()) return Field()->Clear();
+  Field()->SetAsFloat(Value());
+}
+
+// ---------------------------------------------------------------- TDBText
+
+TDBText::TDBText(TComponent *AOwner) : TCustomLabel(AOwner) {
+  SetAutoSize(false);
+  link.OnDataChange = [this] { SetCaption(Field() ? Field()->DisplayText() : QString()); };
+}
+
+// ---------------------------------------------------------------- TDBCheckBox
+
+TDBCheckBox::TDBCheckBox(TComponent *AOwner) : TCustomCheckBox(AOwner) {
+  link.OnDataChange = [this] { Show(); };
+}
+
+void TDBCheckBox::SetValueChecked(const QString &value) {
+  valueChecked = value;
+  Show();
+}
+
+void TDBCheckBox::SetValueUnchecked(const QString &value) {
+  valueUnchecked = value;
+  Show();
+}
+
+void TDBCheckBox::Show() {
+  TCheckBoxState state = cbGrayed;
+  if (TField *field = Field(); field && !field->IsNull()) {
+    if (field->DataType() == ftBoolean) {
+      state = field->AsBoolean() ? cbChecked : cbUnchecked;
+    } else {
+      const QString text = field->Text();
+      auto listed = [&](const QString &values) {
+        for (const QString &v : values.split(';'))
+          if (text.compare(v, Qt::CaseInsensitive) == 0) return true;
+        return false;
+      };
+      state = listed(valueChecked) ? cbChecked : listed(valueUnchecked) ? cbUnchecked : cbGrayed;
+    }
+  } else if (Field()) {
+    state = cbUnchecked;
+  }
+  QSignalBlocker block(Widget());
+  static_cast<QCheckBox *>(Widget())->setCheckState(state == cbChecked ? Qt::Checked
+                                                    : state == cbGrayed ? Qt::PartiallyChecked
+                                                                        : Qt::Unchecked);
+  TCustomCheckBox::SetStateQuietly(state);
+}
+
+void TDBCheckBox::Toggled() {
+  const bool wanted = State() != cbChecked;
+  if (!link.Edit()) return Show();  // the box goes back to what the field holds
+  TField *field = Field();
+  if (field->DataType() == ftBoolean)
+    field->SetAsBoolean(wanted);
+  else
+    field->SetText((wanted ? valueChecked : valueUnchecked).section(';', 0, 0));
+  Click();
+}
+
+// ---------------------------------------------------------------- TDBComboBox
+
+TDBComboBox::TDBComboBox(TComponent *AOwner) : TCustomComboBox(AOwner) {
+  link.OnDataChange = [this] { Show(); };
+  link.OnUpdateData = [this] { Field()->SetText(Text()); };
+}
+
+void TDBComboBox::SetReadOnly(bool value) {
+  link.ControlReadOnly = value;
+  Combo()->setEnabled(Enabled());
+  if (Combo()->lineEdit()) Combo()->lineEdit()->setReadOnly(value);
+}
+
+void TDBComboBox::Show() {
+  showing = true;
+  SetText(Field() ? Field()->Text() : QString());
+  showing = false;
+}
+
+void TDBComboBox::Change() {
+  if (!showing) {
+    if (!link.Edit()) return Show();
+    link.Modified();
+  }
+  TCustomComboBox::Change();
+}
+
+void TDBComboBox::Select() {
+  if (!link.Edit()) return Show();
+  link.Modified();
+  link.UpdateRecord();
+  TCustomComboBox::Select();
+}
+
+void TDBComboBox::DoExit() {
+  link.UpdateRecord();
+  TCustomComboBox::DoExit();
+}
+
+// ---------------------------------------------------------------- TDBLookupComboBox
+
+// Follows the list dataset: the rows to choose from.
+class TDBLookupComboBox::ListLink : public TDataLink {
+public:
+  explicit ListLink(TDBLookupComboBox *combo) : combo(combo) {}
+  void ActiveChanged() override { combo->RebuildList(); }
+  void DataSetChanged() override { combo->RebuildList(); }
+  void DataSetScrolled(int) override {}
+  void RecordChanged(TField *) override { combo->RebuildList(); }
+
+private:
+  TDBLookupComboBox *combo;
+};
+
+TDBLookupComboBox::TDBLookupComboBox(TComponent *AOwner)
+    : TWinControl(AOwner, new QComboBox), listLink(new ListLink(this)) {
+  auto *combo = static_cast<QComboBox *>(Widget());
+  combo->setFocusPolicy(Qt::StrongFocus);
+  SetTabStop(true);
+  SetBounds(0, 0, 145, 21);
+  SetColor(clWindow);
+  link.OnDataChange = [this] { Show(); };
+  QObject::connect(combo, &QComboBox::activated, combo, [this](int row) { Dispatch([this, row] { Choose(row); }); });
+}
+
+TDBLookupComboBox::~TDBLookupComboBox() { delete listLink; }
+
+TDataSource *TDBLookupComboBox::ListSource() const { return listLink->DataSource(); }
+
+void TDBLookupComboBox::SetListSource(TDataSource *value) {
+  listLink->SetDataSource(value);
+  RebuildList();
+}
+
+void TDBLookupComboBox::SetKeyField(const QString &value) {
+  keyField = value;
+  RebuildList();
+}
+
+void TDBLookupComboBox::SetListField(const QString &value) {
+  listField = value;
+  RebuildList();
+}
+
+void TDBLookupComboBox::RebuildList() {
+  auto *combo = static_cast<QComboBox *>(Widget());
+  QSignalBlocker block(combo);
+  combo->clear();
+  keys.clear();
+  TDataSet *list = listLink->DataSet();
+  if (list && list->Active() && !keyField.isEmpty() && !listField.isEmpty()) {
+    TField *key = list->FindField(keyField);
+    std::vector<TField *> shown;
+    for (const QString &name : listField.split(';'))
+      if (TField *f = list->FindField(name.trimmed())) shown.push_back(f);
+    if (key && !shown.empty())
+      for (int recNo = 1; recNo <= list->RecordCount(); ++recNo)
+        list->ReadRecord(recNo, [&] {
+          QStringList parts;
+          for (TField *f : shown) parts << f->DisplayText();
+          keys.push_back(key->Value());
+          combo->addItem(parts.join(QStringLiteral(" - ")));
+        });
+  }
+  Show();
+}
+
+void TDBLookupComboBox::Show() {
+  if (Field()) keyValue = Field()->Value();
+  int row = -1;
+  for (size_t i = 0; i < keys.size() && !keyValue.isNull(); ++i)
+    if (keys[i] == keyValue || keys[i].toString() == keyValue.toString()) row = int(i);
+  auto *combo = static_cast<QComboBox *>(Widget());
+  QSignalBlocker block(combo);
+  combo->setCurrentIndex(row);
+}
+
+void TDBLookupComboBox::SetKeyValue(const QVariant &value) {
+  keyValue = value;
+  if (Field() && link.Edit()) Field()->SetValue(value);
+  Show();
+}
+
+QString TDBLookupComboBox::Text() const { return static_cast<QComboBox *>(Widget())->currentText(); }
+
+void TDBLookupComboBox::SetReadOnly(bool value) { link.ControlReadOnly = value; }
+
+void TDBLookupComboBox::Choose(int row) {
+  if (row < 0 || row >= int(keys.size())) return;
+  if (Field() && !link.Edit()) return Show();
+  SetKeyValue(keys[size_t(row)]);
+  Click();
+  if (OnCloseUp) OnCloseUp(this);
+}
+
+void TDBLookupComboBox::ApplyColor() {
+  QPalette palette = Widget()->palette();
+  palette.setColor(QPalette::Base, ColorToQColor(Color() == clDefault ? clWindow : Color()));
+  palette.setColor(QPalette::Button, ColorToQColor(Color() == clDefault ? clWindow : Color()));
+  Widget()->setPalette(palette);
+}
+
+// ---------------------------------------------------------------- TDBRadioGroup
+
+TDBRadioGroup::TDBRadioGroup(TComponent *AOwner) : TCustomRadioGroup(AOwner) { link.OnDataChange = [this] { Show(); }; }
+
+void TDBRadioGroup::SetValues(const QStringList &value) {
+  values = value;
+  Show();
+}
+
+QString TDBRadioGroup::Value() const {
+  if (ItemIndex() < 0) return {};
+  return values.isEmpty() ? Button(ItemIndex())->Caption() : values.value(ItemIndex());
+}
+
+void TDBRadioGroup::Show() {
+  int index = -1;
+  if (Field()) {
+    const QString text = Field()->Text();
+    for (int i = 0; i < ControlCount(); ++i) {
+      const QString value = values.isEmpty() ? Controls(i)->Caption() : values.value(i);
+      if (value.compare(text, Qt::CaseInsensitive) == 0) index = i;
+    }
+  }
+  showing = true;
+  SetItemIndex(index);
+  showing = false;
+}
+
+void TDBRadioGroup::ButtonClicked(int index) {
+  if (showing) return;
+  if (!link.Edit()) return Show();
+  TCustomRadioGroup::ButtonClicked(index);
+  Field()->SetText(Value());
+}

@@ -1,0 +1,222 @@
+#pragma once
+#include "ComCtrls.h"
+#include "Mask.h"
+
+#include <DB.h>
+
+// The link of a data-aware control to one field of a data source: shows the
+// field of the current record, follows scrolling and the dataset's state, and
+// writes what the user changed when the control is left or the record posted.
+class TFieldDataLink : public TDataLink {
+public:
+  TFieldDataLink() = default;
+  QString FieldName() const { return fieldName; }
+  void SetFieldName(const QString &value);
+  TField *Field() const { return field; }
+  // The field can take the user's change now or after an Edit.
+  bool CanModify() const;
+  // Puts the dataset into edit state (AutoEdit allowing); true when editing.
+  bool Edit();
+  bool IsModified() const { return modified; }
+  void Modified() { modified = true; }
+  // Shows the field's value again, dropping the user's change.
+  void Reset();
+  // Writes a pending change into the field (the field's conversion error travels up).
+  void UpdateRecord();
+  bool ControlReadOnly = false;
+
+  std::function<void()> OnDataChange;
+  std::function<void()> OnUpdateData;
+  std::function<void()> OnEditingChange;
+  std::function<void()> OnActiveChange;
+
+protected:
+  void ActiveChanged() override;
+  void DataSetChanged() override { RecordChanged(nullptr); }
+  void RecordChanged(TField *changed) override;
+  void EditingChanged() override;
+  void UpdateData() override;
+  void LayoutChanged() override;
+
+private:
+  void UpdateField();
+  QString fieldName;
+  TField *field = nullptr;
+  bool modified = false;
+  bool editing = false;
+};
+
+// The common part of the controls bound to one field.
+class TDBControlBinding {
+public:
+  TDataSource *DataSource() const { return link.DataSource(); }
+  void SetDataSource(TDataSource *value) { link.SetDataSource(value); }
+  QString DataField() const { return link.FieldName(); }
+  void SetDataField(const QString &value) { link.SetFieldName(value); }
+  TField *Field() const { return link.Field(); }
+  TFieldDataLink *DataLink() { return &link; }
+
+protected:
+  TFieldDataLink link;
+};
+
+// Whether a typed character can go into a field of that type.
+bool FieldAcceptsChar(const TField *field, QChar ch);
+
+// The edits bound to a field (text, memo, date, number): typing puts the
+// dataset into edit state, leaving the control (or posting) writes the text
+// through the field; a text the field cannot take raises its conversion error
+// there, the field keeps its value and the control keeps the focus.
+template <class Edit>
+class TDBEditControl : public Edit, public TDBControlBinding {
+public:
+  explicit TDBEditControl(TComponent *AOwner);
+  void SetReadOnly(bool value) override;
+  void DoEnter() override;
+  void DoExit() override;
+  bool KeyDownDefault(int &key, TShiftState shift) override;
+  bool KeyPressDefault(QChar &key) override;
+
+protected:
+  void Change() override;
+  // The field as the control shows it (focused and editable: the edit text).
+  virtual QString FieldText(bool forEditing) const;
+  virtual void WriteField(const QString &text);
+  virtual bool AcceptsChar(QChar ch) const { return FieldAcceptsChar(Field(), ch); }
+  void Show();
+
+private:
+  void EditingChange();
+  bool showing = false;
+};
+
+class TDBEdit : public TDBEditControl<TCustomMaskEdit> {
+public:
+  using TDBEditControl::TDBEditControl;
+};
+
+class TDBMemo : public TDBEditControl<TCustomMemo> {
+public:
+  using TDBEditControl::TDBEditControl;
+
+protected:
+  QString FieldText(bool forEditing) const override;
+  void WriteField(const QString &text) override;
+};
+
+// A date edit of the RxLib kind: "dd/mm/yyyy" typed over a mask; empty is null.
+class TDBDateEdit : public TDBEditControl<TCustomMaskEdit> {
+public:
+  explicit TDBDateEdit(TComponent *AOwner);
+  QDate Date() const;
+  void SetDate(const QDate &value);
+
+protected:
+  QString FieldText(bool forEditing) const override;
+  void WriteField(const QString &text) override;
+  bool AcceptsChar(QChar ch) const override { return ch.isDigit(); }
+};
+
+class TDBNumEdit : public TDBEditControl<TCustomNumEdit> {
+public:
+  using TDBEditControl::TDBEditControl;
+
+protected:
+  QString FieldText(bool forEditing) const override;
+  void WriteField(const QString &text) override;
+};
+
+// The field's display text (the VCL's TDBText).
+class TDBText : public TCustomLabel, public TDBControlBinding {
+public:
+  explicit TDBText(TComponent *AOwner);
+};
+
+// Checked when the field holds ValueChecked (a Boolean field: true); clicking
+// writes the value at once.
+class TDBCheckBox : public TCustomCheckBox, public TDBControlBinding {
+public:
+  explicit TDBCheckBox(TComponent *AOwner);
+  QString ValueChecked() const { return valueChecked; }
+  void SetValueChecked(const QString &value);
+  QString ValueUnchecked() const { return valueUnchecked; }
+  void SetValueUnchecked(const QString &value);
+  bool ReadOnly() const { return link.ControlReadOnly; }
+  void SetReadOnly(bool value) { link.ControlReadOnly = value; }
+
+protected:
+  void Toggled() override;
+
+private:
+  void Show();
+  QString valueChecked = QStringLiteral("True"), valueUnchecked = QStringLiteral("False");
+};
+
+// The field's text among the items; a choice is written at once.
+class TDBComboBox : public TCustomComboBox, public TDBControlBinding {
+public:
+  explicit TDBComboBox(TComponent *AOwner);
+  bool ReadOnly() const { return link.ControlReadOnly; }
+  void SetReadOnly(bool value);
+  void DoExit() override;
+
+protected:
+  void Change() override;
+  void Select() override;
+
+private:
+  void Show();
+  bool showing = false;
+};
+
+// Shows, for the field's value, the ListField of the row of ListSource whose
+// KeyField holds it; a choice writes that row's key into the field.
+class TDBLookupComboBox : public TWinControl, public TDBControlBinding {
+public:
+  explicit TDBLookupComboBox(TComponent *AOwner);
+  ~TDBLookupComboBox() override;
+  TDataSource *ListSource() const;
+  void SetListSource(TDataSource *value);
+  QString KeyField() const { return keyField; }
+  void SetKeyField(const QString &value);
+  QString ListField() const { return listField; }
+  void SetListField(const QString &value);  // "NOME" or "NOME;CIDADE"
+  QVariant KeyValue() const { return keyValue; }
+  void SetKeyValue(const QVariant &value);
+  QString Text() const;
+  bool ReadOnly() const { return link.ControlReadOnly; }
+  void SetReadOnly(bool value);
+  TNotifyEvent OnCloseUp;
+  // The user picked the list row with that index.
+  void Choose(int row);
+  void RebuildList();
+
+protected:
+  void ApplyColor() override;
+
+private:
+  void Show();
+  class ListLink;
+  ListLink *listLink;
+  QString keyField, listField;
+  QVariant keyValue;
+  std::vector<QVariant> keys;
+};
+
+// The item whose value (Values, or the caption when Values is empty) the field
+// holds; a click writes the value at once.
+class TDBRadioGroup : public TCustomRadioGroup, public TDBControlBinding {
+public:
+  explicit TDBRadioGroup(TComponent *AOwner);
+  QStringList Values() const { return values; }
+  void SetValues(const QStringList &value);
+  QString Value() const;
+  bool ReadOnly() const { return link.ControlReadOnly; }
+  void SetReadOnly(bool value) { link.ControlReadOnly = value; }
+  void ButtonClicked(int index) override;
+
+private:
+  void Show();
+  QStringList values;
+  bool showing = false;
+};

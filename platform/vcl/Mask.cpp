@@ -1,0 +1,114 @@
+#include "Mask.h"
+
+#include <QLineEdit>
+#include <QLocale>
+
+namespace {
+
+// The same mask in Qt's notation; literal positions marked 'L' in map.
+QString QtMask(const QString &mask, QString &map) {
+  QString result;
+  map.clear();
+  static const QString qtSpecial = QStringLiteral("AaNnXx90Dd#HhBb><!{}[]");
+  for (int i = 0; i < mask.size(); ++i) {
+    const QChar c = mask[i];
+    switch (c.unicode()) {
+      case '0': result += '9', map += 'M'; break;
+      case '9': result += '0', map += 'M'; break;
+      case 'L': result += 'A', map += 'M'; break;
+      case 'l': result += 'a', map += 'M'; break;
+      case 'A': result += 'N', map += 'M'; break;
+      case 'a': result += 'n', map += 'M'; break;
+      case 'C': result += 'X', map += 'M'; break;
+      case 'c': result += 'x', map += 'M'; break;
+      case '#': result += '#', map += 'M'; break;
+      case '>':
+        result += (i + 1 < mask.size() && mask[i + 1] == '<') ? (++i, QChar('!')) : QChar('>');
+        break;
+      case '<': result += '<'; break;
+      case '!': break;
+      case '\\':
+        if (++i < mask.size()) result += '\\' + QString(mask[i]), map += 'L';
+        break;
+      default:
+        result += qtSpecial.contains(c) ? '\\' + QString(c) : QString(c);
+        map += 'L';
+        break;
+    }
+  }
+  return result;
+}
+
+const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+
+}  // namespace
+
+TCustomMaskEdit::TCustomMaskEdit(TComponent *AOwner) : TCustomEdit(AOwner) {}
+
+void TCustomMaskEdit::SetEditMask(const QString &value) {
+  editMask = value;
+  QString mask = value;
+  QChar blank = '_';
+  saveLiterals = true;
+  const QStringList parts = value.split(';');
+  if (parts.size() >= 3) {
+    mask = parts.mid(0, parts.size() - 2).join(';');
+    saveLiterals = parts[parts.size() - 2].trimmed() != QLatin1String("0");
+    if (!parts.last().isEmpty()) blank = parts.last()[0];
+  } else if (parts.size() == 2) {
+    mask = parts[0];
+    saveLiterals = parts[1].trimmed() != QLatin1String("0");
+  }
+  LineEdit()->setInputMask(mask.isEmpty() ? QString() : QtMask(mask, literalMap) + ';' + blank);
+  if (mask.isEmpty()) literalMap.clear();
+}
+
+QString TCustomMaskEdit::EditText() const { return LineEdit()->text(); }
+
+QString TCustomMaskEdit::Text() const {
+  const QString shown = LineEdit()->text();
+  if (saveLiterals || literalMap.isEmpty()) return shown;
+  QString raw;
+  for (int i = 0; i < shown.size(); ++i)
+    if (i >= literalMap.size() || literalMap[i] != 'L') raw += shown[i];
+  return raw;
+}
+
+void TCustomMaskEdit::SetText(const QString &value) {
+  if (saveLiterals || literalMap.isEmpty()) return TCustomEdit::SetText(value);
+  // Raw characters go into the mask positions.
+  QString shown;
+  int next = 0;
+  for (int i = 0; i < literalMap.size(); ++i)
+    shown += literalMap[i] == 'L' ? QChar(' ') : (next < value.size() ? value[next++] : QChar(' '));
+  TCustomEdit::SetText(shown);
+}
+
+TCustomNumEdit::TCustomNumEdit(TComponent *AOwner) : TCustomEdit(AOwner) {
+  SetAlignment(taRightJustify);
+  SetValue(0);
+}
+
+QString TCustomNumEdit::Formatted(double value) const { return brazil.toString(value, 'f', decimals); }
+
+double TCustomNumEdit::Value() const {
+  QString text = Text().trimmed();
+  if (text.isEmpty()) return 0;
+  bool ok = false;
+  double value = brazil.toDouble(text, &ok);
+  if (!ok) value = text.remove('.').replace(',', '.').toDouble(&ok);
+  return ok ? value : 0;
+}
+
+void TCustomNumEdit::SetValue(double value) { SetText(Formatted(value)); }
+
+void TCustomNumEdit::SetDecimals(int value) {
+  const double current = Value();
+  decimals = std::max(0, value);
+  SetValue(current);
+}
+
+void TCustomNumEdit::DoExit() {
+  SetValue(Value());
+  TCustomEdit::DoExit();
+}

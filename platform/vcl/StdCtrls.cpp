@@ -1,0 +1,576 @@
+#include "StdCtrls.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTextBlock>
+#include <QTextEdit>
+
+namespace {
+
+Qt::Alignment HorizontalAlignment(TAlignment alignment) {
+  return alignment == taRightJustify ? Qt::AlignRight : alignment == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+// The combo box's window: tells the control when the list opens and closes.
+class ComboWidget : public QComboBox {
+public:
+  void showPopup() override {
+    if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->DroppingDown();
+    QComboBox::showPopup();
+  }
+  void hidePopup() override {
+    QComboBox::hidePopup();
+    if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->ClosedUp();
+  }
+};
+
+// Owner-drawn combo items go through the control's OnDrawItem.
+class OwnerDrawDelegate : public QStyledItemDelegate {
+public:
+  explicit OwnerDrawDelegate(TCustomComboBox *combo) : combo(combo) {}
+  void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    if (!combo->OnDrawItem) return QStyledItemDelegate::paint(painter, option, index);
+    TOwnerDrawState state = 0;
+    if (option.state & QStyle::State_Selected) state |= odSelected;
+    if (option.state & QStyle::State_HasFocus) state |= odFocused;
+    if (!(option.state & QStyle::State_Enabled)) state |= odDisabled;
+    combo->DrawItem(painter, index.row(), option.rect, state);
+  }
+
+private:
+  TCustomComboBox *combo;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- TCustomLabel
+
+TCustomLabel::TCustomLabel(TComponent *AOwner) : TGraphicControl(AOwner, new QLabel) {
+  static_cast<QLabel *>(Widget())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Adjust();
+}
+
+void TCustomLabel::CaptionChanged() {
+  static_cast<QLabel *>(Widget())->setText(StripAccelerator(caption));
+  Adjust();
+}
+
+void TCustomLabel::ApplyFont() {
+  TGraphicControl::ApplyFont();
+  Adjust();
+}
+
+void TCustomLabel::SetAlignment(TAlignment value) {
+  alignment = value;
+  SetLayout(layout);
+}
+
+void TCustomLabel::SetLayout(TTextLayout value) {
+  layout = value;
+  const Qt::Alignment vertical = value == tlCenter ? Qt::AlignVCenter : value == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
+  static_cast<QLabel *>(Widget())->setAlignment(HorizontalAlignment(alignment) | vertical);
+}
+
+void TCustomLabel::SetAutoSize(bool value) {
+  autoSize = value;
+  Adjust();
+}
+
+void TCustomLabel::SetWordWrap(bool value) {
+  wordWrap = value;
+  static_cast<QLabel *>(Widget())->setWordWrap(value);
+  Adjust();
+}
+
+void TCustomLabel::Adjust() {
+  if (!autoSize) return;
+  const QSize hint = Widget()->sizeHint();
+  if (wordWrap)
+    SetBounds(Left(), Top(), Width(), static_cast<QLabel *>(Widget())->heightForWidth(Width()));
+  else if (alignment == taRightJustify)
+    SetBounds(Left() + Width() - hint.width(), Top(), hint.width(), hint.height());
+  else
+    SetBounds(Left(), Top(), hint.width(), hint.height());
+}
+
+// ---------------------------------------------------------------- TCustomEdit
+
+TCustomEdit::TCustomEdit(TComponent *AOwner) : TCustomEdit(AOwner, new QLineEdit) {
+  SetBounds(0, 0, 121, 21);
+  QObject::connect(LineEdit(), &QLineEdit::textEdited, Widget(), [this] { Dispatch([this] { UserEdited(); }); });
+}
+
+TCustomEdit::TCustomEdit(TComponent *AOwner, QWidget *widget) : TWinControl(AOwner, widget) {
+  widget->setFocusPolicy(Qt::StrongFocus);
+  SetTabStop(true);
+  SetColor(clWindow);
+}
+
+QLineEdit *TCustomEdit::LineEdit() const { return qobject_cast<QLineEdit *>(Widget()); }
+
+QString TCustomEdit::Text() const { return LineEdit()->text(); }
+
+void TCustomEdit::SetText(const QString &value) {
+  if (Text() == value) return;
+  {
+    QSignalBlocker block(Widget());
+    LineEdit()->setText(value);
+  }
+  Change();
+}
+
+QString TCustomEdit::Cased(const QString &text) const {
+  return charCase == ecUpperCase ? text.toUpper() : charCase == ecLowerCase ? text.toLower() : text;
+}
+
+void TCustomEdit::UserEdited() {
+  if (LineEdit() && Cased(Text()) != Text()) {
+    const int cursor = LineEdit()->cursorPosition();
+    QSignalBlocker block(Widget());
+    LineEdit()->setText(Cased(Text()));
+    LineEdit()->setCursorPosition(cursor);
+  }
+  Change();
+}
+
+void TCustomEdit::Change() {
+  modified = true;
+  if (OnChange) OnChange(this);
+}
+
+void TCustomEdit::SetReadOnly(bool value) {
+  readOnly = value;
+  if (LineEdit()) LineEdit()->setReadOnly(value);
+}
+
+void TCustomEdit::SetMaxLength(int value) {
+  maxLength = value;
+  if (LineEdit()) LineEdit()->setMaxLength(value > 0 ? value : 32767);
+}
+
+void TCustomEdit::SetAlignment(TAlignment value) {
+  alignment = value;
+  if (LineEdit()) LineEdit()->setAlignment(HorizontalAlignment(value) | Qt::AlignVCenter);
+}
+
+void TCustomEdit::SetPasswordChar(QChar value) {
+  passwordChar = value;
+  if (LineEdit()) LineEdit()->setEchoMode(value.isNull() ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+int TCustomEdit::SelStart() const {
+  return LineEdit()->hasSelectedText() ? LineEdit()->selectionStart() : LineEdit()->cursorPosition();
+}
+
+void TCustomEdit::SetSelStart(int value) { LineEdit()->setCursorPosition(value); }
+
+int TCustomEdit::SelLength() const { return int(LineEdit()->selectedText().size()); }
+
+void TCustomEdit::SetSelLength(int value) { LineEdit()->setSelection(SelStart(), value); }
+
+QString TCustomEdit::SelText() const { return LineEdit()->selectedText(); }
+
+void TCustomEdit::SelectAll() { LineEdit()->selectAll(); }
+
+void TCustomEdit::ApplyColor() {
+  QPalette palette = Widget()->palette();
+  palette.setColor(QPalette::Base, ColorToQColor(Color() == clDefault ? clWindow : Color()));
+  Widget()->setPalette(palette);
+}
+
+// ---------------------------------------------------------------- TCustomMemo
+
+TCustomMemo::TCustomMemo(TComponent *AOwner)
+    : TCustomEdit(AOwner, new QTextEdit),
+      lines([this] { return TextEdit()->toPlainText().isEmpty() ? QStringList() : TextEdit()->toPlainText().split('\n'); },
+            [this](const QStringList &list) { SetText(list.join(QStringLiteral("\r\n"))); }) {
+  TextEdit()->setAcceptRichText(false);
+  TextEdit()->setTabChangesFocus(true);
+  SetBounds(0, 0, 185, 89);
+  QObject::connect(TextEdit(), &QTextEdit::textChanged, Widget(), [this] {
+    Dispatch([this] { Change(); });
+  });
+}
+
+QTextEdit *TCustomMemo::TextEdit() const { return static_cast<QTextEdit *>(Widget()); }
+
+QString TCustomMemo::Text() const { return TextEdit()->toPlainText().replace('\n', QStringLiteral("\r\n")); }
+
+void TCustomMemo::SetText(const QString &value) {
+  QString plain = value;
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+  if (TextEdit()->toPlainText() == plain) return;
+  {
+    QSignalBlocker block(Widget());
+    TextEdit()->setPlainText(plain);
+  }
+  Change();
+}
+
+void TCustomMemo::SetReadOnly(bool value) {
+  TCustomEdit::SetReadOnly(value);
+  TextEdit()->setReadOnly(value);
+}
+
+int TCustomMemo::SelStart() const { return TextEdit()->textCursor().selectionStart(); }
+
+void TCustomMemo::SetSelStart(int value) {
+  QTextCursor cursor = TextEdit()->textCursor();
+  cursor.setPosition(std::clamp(value, 0, int(TextEdit()->toPlainText().size())));
+  TextEdit()->setTextCursor(cursor);
+}
+
+int TCustomMemo::SelLength() const {
+  const QTextCursor cursor = TextEdit()->textCursor();
+  return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void TCustomMemo::SetSelLength(int value) {
+  QTextCursor cursor = TextEdit()->textCursor();
+  cursor.setPosition(cursor.selectionStart());
+  cursor.setPosition(std::min(cursor.position() + value, int(TextEdit()->toPlainText().size())), QTextCursor::KeepAnchor);
+  TextEdit()->setTextCursor(cursor);
+}
+
+QString TCustomMemo::SelText() const { return TextEdit()->textCursor().selectedText(); }
+
+void TCustomMemo::SelectAll() { TextEdit()->selectAll(); }
+
+void TCustomMemo::SetWordWrap(bool value) {
+  wordWrap = value;
+  TextEdit()->setLineWrapMode(value ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void TCustomMemo::SetScrollBars(TScrollStyle value) {
+  scrollBars = value;
+  const bool horizontal = value == ssHorizontal || value == ssBoth;
+  const bool vertical = value == ssVertical || value == ssBoth;
+  TextEdit()->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  TextEdit()->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TCustomMemo::SetBorderStyle(TFormBorderStyle value) {
+  borderStyle = value;
+  TextEdit()->setFrameShape(value == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+bool TCustomMemo::WantsKey(int key) const {
+  return (key == VK_RETURN && wantReturns) || (key == VK_TAB && wantTabs);
+}
+
+// ---------------------------------------------------------------- TButton
+
+TButton::TButton(TComponent *AOwner) : TWinControl(AOwner, new QPushButton) {
+  auto *button = static_cast<QPushButton *>(Widget());
+  button->setAutoDefault(false);
+  button->setFocusPolicy(Qt::StrongFocus);
+  SetTabStop(true);
+  SetBounds(0, 0, 75, 25);
+  QObject::connect(button, &QPushButton::clicked, button, [this] { Dispatch([this] { Click(); }); });
+}
+
+void TButton::CaptionChanged() { static_cast<QPushButton *>(Widget())->setText(caption); }
+
+void TButton::Click() {
+  if (modalResult != mrNone)
+    if (TForm *form = ParentForm()) form->SetModalResult(modalResult);
+  TWinControl::Click();
+}
+
+// ---------------------------------------------------------------- check and radio boxes
+
+TCustomCheckBox::TCustomCheckBox(TComponent *AOwner) : TWinControl(AOwner, new QCheckBox) {
+  Widget()->setFocusPolicy(Qt::StrongFocus);
+  SetTabStop(true);
+  SetBounds(0, 0, 97, 17);
+  QObject::connect(static_cast<QCheckBox *>(Widget()), &QCheckBox::clicked, Widget(),
+                   [this] { Dispatch([this] { Toggled(); }); });
+}
+
+void TCustomCheckBox::CaptionChanged() { static_cast<QCheckBox *>(Widget())->setText(caption); }
+
+void TCustomCheckBox::SetAllowGrayed(bool value) {
+  allowGrayed = value;
+  static_cast<QCheckBox *>(Widget())->setTristate(value);
+}
+
+void TCustomCheckBox::SetState(TCheckBoxState value) {
+  if (state == value) return;
+  state = value;
+  {
+    QSignalBlocker block(Widget());
+    static_cast<QCheckBox *>(Widget())->setCheckState(value == cbChecked   ? Qt::Checked
+                                                      : value == cbGrayed ? Qt::PartiallyChecked
+                                                                          : Qt::Unchecked);
+  }
+  Click();
+}
+
+void TCustomCheckBox::Toggled() {
+  // Qt has already changed the box; the VCL state follows and fires OnClick.
+  const Qt::CheckState shown = static_cast<QCheckBox *>(Widget())->checkState();
+  const TCheckBoxState now = shown == Qt::Checked ? cbChecked : shown == Qt::PartiallyChecked ? cbGrayed : cbUnchecked;
+  if (now == state) return;
+  state = now;
+  Click();
+}
+
+TRadioButton::TRadioButton(TComponent *AOwner) : TWinControl(AOwner, new QRadioButton) {
+  auto *radio = static_cast<QRadioButton *>(Widget());
+  radio->setAutoExclusive(false);  // the siblings are unchecked here, among VCL controls only
+  radio->setFocusPolicy(Qt::StrongFocus);
+  SetTabStop(true);
+  SetBounds(0, 0, 113, 17);
+  QObject::connect(radio, &QRadioButton::clicked, radio, [this] {
+    Dispatch([this] {
+      checked = false;
+      SetChecked(true);
+    });
+  });
+}
+
+void TRadioButton::CaptionChanged() { static_cast<QRadioButton *>(Widget())->setText(caption); }
+
+void TRadioButton::SetChecked(bool value) {
+  {
+    QSignalBlocker block(Widget());
+    static_cast<QRadioButton *>(Widget())->setChecked(value);
+  }
+  if (checked == value) return;
+  checked = value;
+  if (!value) return;
+  if (Parent())
+    for (int i = 0; i < Parent()->ControlCount(); ++i)
+      if (auto *sibling = dynamic_cast<TRadioButton *>(Parent()->Controls(i)); sibling && sibling != this)
+        sibling->SetChecked(false);
+  Click();
+}
+
+// ---------------------------------------------------------------- TCustomComboBox
+
+TCustomComboBox::TCustomComboBox(TComponent *AOwner)
+    : TWinControl(AOwner, new ComboWidget),
+      items([this] {
+        QStringList list;
+        for (int i = 0; i < Combo()->count(); ++i) list << Combo()->itemText(i);
+        return list;
+      },
+            [this](const QStringList &list) { SetItemsList(list); }) {
+  Combo()->setEditable(true);
+  Combo()->setInsertPolicy(QComboBox::NoInsert);
+  Combo()->setFocusPolicy(Qt::StrongFocus);
+  SetTabStop(true);
+  SetBounds(0, 0, 145, 21);
+  SetColor(clWindow);
+  QObject::connect(Combo(), &QComboBox::activated, Widget(), [this] {
+    Dispatch([this] {
+      Click();
+      Select();
+    });
+  });
+  QObject::connect(Combo(), &QComboBox::editTextChanged, Widget(), [this](const QString &text) {
+    if (!Combo()->lineEdit() || !Combo()->lineEdit()->isModified()) return;
+    Dispatch([this, text] {
+      const QString cased = charCase == ecUpperCase ? text.toUpper() : charCase == ecLowerCase ? text.toLower() : text;
+      if (cased != text) {
+        QSignalBlocker block(Widget());
+        Combo()->setEditText(cased);
+      }
+      Change();
+    });
+  });
+}
+
+QComboBox *TCustomComboBox::Combo() const { return static_cast<QComboBox *>(Widget()); }
+
+void TCustomComboBox::SetItemsList(const QStringList &list) {
+  QSignalBlocker block(Widget());
+  const QString text = Combo()->currentText();
+  Combo()->clear();
+  Combo()->addItems(list);
+  if (sorted) Combo()->model()->sort(0);
+  if (Combo()->isEditable())
+    Combo()->setEditText(text);
+  else
+    Combo()->setCurrentIndex(-1);
+}
+
+int TCustomComboBox::ItemIndex() const {
+  if (Combo()->isEditable() && Combo()->currentIndex() >= 0 && Combo()->currentText() != Combo()->itemText(Combo()->currentIndex()))
+    return -1;
+  return Combo()->currentIndex();
+}
+
+void TCustomComboBox::SetItemIndex(int value) {
+  QSignalBlocker block(Widget());
+  Combo()->setCurrentIndex(value);
+  if (value < 0 && Combo()->isEditable()) Combo()->setEditText(QString());
+}
+
+QString TCustomComboBox::Text() const { return Combo()->currentText(); }
+
+void TCustomComboBox::SetText(const QString &value) {
+  QSignalBlocker block(Widget());
+  if (Combo()->isEditable()) {
+    const int index = Combo()->findText(value, Qt::MatchFixedString);
+    Combo()->setCurrentIndex(index);
+    Combo()->setEditText(value);
+  } else {
+    Combo()->setCurrentIndex(Combo()->findText(value, Qt::MatchFixedString));
+  }
+}
+
+void TCustomComboBox::SetStyle(TComboBoxStyle value) {
+  style = value;
+  const int index = Combo()->currentIndex();
+  QSignalBlocker block(Widget());
+  Combo()->setEditable(value == csDropDown || value == csSimple);
+  if (Combo()->isEditable()) Combo()->setInsertPolicy(QComboBox::NoInsert);
+  Combo()->setCurrentIndex(index);
+  const bool ownerDraw = value == csOwnerDrawFixed || value == csOwnerDrawVariable;
+  Combo()->setItemDelegate(ownerDraw ? static_cast<QAbstractItemDelegate *>(new OwnerDrawDelegate(this))
+                                     : new QStyledItemDelegate(Combo()));
+}
+
+void TCustomComboBox::SetDropDownCount(int value) {
+  dropDownCount = value;
+  Combo()->setMaxVisibleItems(value);
+}
+
+void TCustomComboBox::SetSorted(bool value) {
+  sorted = value;
+  if (value) Combo()->model()->sort(0);
+}
+
+bool TCustomComboBox::DroppedDown() const { return Combo()->view()->isVisible(); }
+
+void TCustomComboBox::SetDroppedDown(bool value) {
+  if (value)
+    Combo()->showPopup();
+  else
+    Combo()->hidePopup();
+}
+
+bool TCustomComboBox::WantsKey(int key) const {
+  return DroppedDown() && (key == VK_RETURN || key == VK_ESCAPE);
+}
+
+void TCustomComboBox::DrawItem(QPainter *painter, int index, const QRect &rect, TOwnerDrawState state) {
+  TCanvas drawing(painter);
+  drawing.Brush()->SetColor(state & odSelected ? clHighlight : clWindow);
+  drawing.Font()->SetColor(state & odSelected ? clHighlightText : clWindowText);
+  canvas = &drawing;
+  Dispatch([&] { OnDrawItem(this, index, Rect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1), state); });
+  canvas = nullptr;
+}
+
+void TCustomComboBox::ClosedUp() {
+  if (OnCloseUp) Dispatch([this] { OnCloseUp(this); });
+}
+
+void TCustomComboBox::DroppingDown() {
+  if (OnDropDown) Dispatch([this] { OnDropDown(this); });
+}
+
+void TCustomComboBox::Change() {
+  if (OnChange) OnChange(this);
+}
+
+void TCustomComboBox::Select() {
+  if (OnSelect)
+    OnSelect(this);
+  else
+    Change();
+}
+
+void TCustomComboBox::ApplyColor() {
+  QPalette palette = Widget()->palette();
+  palette.setColor(QPalette::Base, ColorToQColor(Color() == clDefault ? clWindow : Color()));
+  Widget()->setPalette(palette);
+}
+
+// ---------------------------------------------------------------- TListBox
+
+TListBox::TListBox(TComponent *AOwner)
+    : TWinControl(AOwner, new QListWidget),
+      items([this] {
+        QStringList list;
+        for (int i = 0; i < List()->count(); ++i) list << List()->item(i)->text();
+        return list;
+      },
+            [this](const QStringList &list) {
+              QSignalBlocker block(Widget());
+              List()->clear();
+              List()->addItems(list);
+              if (sorted) List()->sortItems();
+            }) {
+  Widget()->setFocusPolicy(Qt::StrongFocus);
+  SetTabStop(true);
+  SetBounds(0, 0, 121, 97);
+  SetColor(clWindow);
+  QObject::connect(List(), &QListWidget::itemClicked, Widget(), [this] { Dispatch([this] { Click(); }); });
+}
+
+QListWidget *TListBox::List() const { return static_cast<QListWidget *>(Widget()); }
+
+int TListBox::ItemIndex() const { return List()->currentRow(); }
+
+void TListBox::SetItemIndex(int value) {
+  QSignalBlocker block(Widget());
+  List()->setCurrentRow(value);
+}
+
+void TListBox::SetMultiSelect(bool value) {
+  multiSelect = value;
+  List()->setSelectionMode(value ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+bool TListBox::Selected(int index) const {
+  QListWidgetItem *item = List()->item(index);
+  if (!item) throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+  return item->isSelected();
+}
+
+void TListBox::SetSelected(int index, bool value) {
+  QListWidgetItem *item = List()->item(index);
+  if (!item) throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+  item->setSelected(value);
+}
+
+int TListBox::SelCount() const { return int(List()->selectedItems().size()); }
+
+void TListBox::SetSorted(bool value) {
+  sorted = value;
+  if (value) List()->sortItems();
+}
+
+void TListBox::ApplyColor() {
+  QPalette palette = Widget()->palette();
+  palette.setColor(QPalette::Base, ColorToQColor(Color() == clDefault ? clWindow : Color()));
+  Widget()->setPalette(palette);
+}
+
+// ---------------------------------------------------------------- TCustomGroupBox
+
+TCustomGroupBox::TCustomGroupBox(TComponent *AOwner) : TCustomGroupBox(AOwner, new QGroupBox) {}
+
+TCustomGroupBox::TCustomGroupBox(TComponent *AOwner, QWidget *widget) : TWinControl(AOwner, widget) {
+  SetBounds(0, 0, 185, 105);
+}
+
+void TCustomGroupBox::CaptionChanged() { static_cast<QGroupBox *>(Widget())->setTitle(caption); }
+
+TRect TCustomGroupBox::AlignRect() const {
+  const int title = Widget()->fontMetrics().height();
+  return Rect(2, title + 2, Width() - 2, Height() - 2);
+}

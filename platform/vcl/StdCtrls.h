@@ -1,0 +1,298 @@
+#pragma once
+#include "Controls.h"
+#include "Forms.h"
+
+class QLineEdit;
+class QTextEdit;
+class QComboBox;
+class QListWidget;
+
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
+enum TOwnerDrawStateItem { odSelected = 1, odGrayed = 2, odDisabled = 4, odChecked = 8, odFocused = 16,
+                           odDefault = 32, odComboBoxEdit = 4096 };
+using TOwnerDrawState = int;
+using TDrawItemEvent = std::function<void(TComponent *Control, int Index, const TRect &Rect, TOwnerDrawState State)>;
+
+class TCustomLabel : public TGraphicControl {
+public:
+  explicit TCustomLabel(TComponent *AOwner);
+  TAlignment Alignment() const { return alignment; }
+  void SetAlignment(TAlignment value);
+  TTextLayout Layout() const { return layout; }
+  void SetLayout(TTextLayout value);
+  bool AutoSize() const { return autoSize; }
+  void SetAutoSize(bool value);
+  bool WordWrap() const { return wordWrap; }
+  void SetWordWrap(bool value);
+  bool Transparent() const { return Color() == clDefault; }
+  bool ClicksOnMouse() const override { return true; }
+
+protected:
+  void CaptionChanged() override;
+  void ApplyFont() override;
+
+private:
+  void Adjust();
+  TAlignment alignment = taLeftJustify;
+  TTextLayout layout = tlTop;
+  bool autoSize = true;
+  bool wordWrap = false;
+};
+
+class TLabel : public TCustomLabel {
+public:
+  using TCustomLabel::TCustomLabel;
+};
+
+// The edits: a line edit here, a multi-line one in the memos.
+class TCustomEdit : public TWinControl {
+public:
+  explicit TCustomEdit(TComponent *AOwner);
+  virtual QString Text() const;
+  virtual void SetText(const QString &value);
+  bool ReadOnly() const { return readOnly; }
+  virtual void SetReadOnly(bool value);
+  int MaxLength() const { return maxLength; }
+  void SetMaxLength(int value);
+  TEditCharCase CharCase() const { return charCase; }
+  void SetCharCase(TEditCharCase value) { charCase = value; }
+  TAlignment Alignment() const { return alignment; }
+  void SetAlignment(TAlignment value);
+  QChar PasswordChar() const { return passwordChar; }
+  void SetPasswordChar(QChar value);
+  virtual int SelStart() const;
+  virtual void SetSelStart(int value);
+  virtual int SelLength() const;
+  virtual void SetSelLength(int value);
+  virtual QString SelText() const;
+  virtual void SelectAll();
+  void Clear() { SetText(QString()); }
+  bool Modified() const { return modified; }
+  void SetModified(bool value) { modified = value; }
+  TNotifyEvent OnChange;
+
+protected:
+  TCustomEdit(TComponent *AOwner, QWidget *widget);
+  // The text changed (typed or set): the modified flag and OnChange.
+  virtual void Change();
+  // The user typed: the case rule, then Change.
+  void UserEdited();
+  void ApplyColor() override;
+  QString Cased(const QString &text) const;
+  QLineEdit *LineEdit() const;
+
+private:
+  bool readOnly = false;
+  int maxLength = 0;
+  TEditCharCase charCase = ecNormal;
+  TAlignment alignment = taLeftJustify;
+  QChar passwordChar;
+  bool modified = false;
+};
+
+class TEdit : public TCustomEdit {
+public:
+  using TCustomEdit::TCustomEdit;
+};
+
+class TCustomMemo : public TCustomEdit {
+public:
+  explicit TCustomMemo(TComponent *AOwner);
+  TControlStrings *Lines() { return &lines; }
+  QString Text() const override;
+  void SetText(const QString &value) override;
+  void SetReadOnly(bool value) override;
+  int SelStart() const override;
+  void SetSelStart(int value) override;
+  int SelLength() const override;
+  void SetSelLength(int value) override;
+  QString SelText() const override;
+  void SelectAll() override;
+  bool WantReturns() const { return wantReturns; }
+  void SetWantReturns(bool value) { wantReturns = value; }
+  bool WantTabs() const { return wantTabs; }
+  void SetWantTabs(bool value) { wantTabs = value; }
+  bool WordWrap() const { return wordWrap; }
+  void SetWordWrap(bool value);
+  TScrollStyle ScrollBars() const { return scrollBars; }
+  void SetScrollBars(TScrollStyle value);
+  TFormBorderStyle BorderStyle() const { return borderStyle; }
+  void SetBorderStyle(TFormBorderStyle value);
+  bool WantsKey(int key) const override;
+
+protected:
+  QTextEdit *TextEdit() const;
+  TControlStrings lines;
+
+private:
+  bool wantReturns = true, wantTabs = false, wordWrap = true;
+  TScrollStyle scrollBars = ssNone;
+  TFormBorderStyle borderStyle = bsSingle;
+};
+
+class TMemo : public TCustomMemo {
+public:
+  using TCustomMemo::TCustomMemo;
+};
+
+class TButton : public TWinControl {
+public:
+  explicit TButton(TComponent *AOwner);
+  QString Caption() const override { return caption; }
+  TModalResult ModalResult() const { return modalResult; }
+  void SetModalResult(TModalResult value) { modalResult = value; }
+  bool Default() const { return isDefault; }
+  void SetDefault(bool value) { isDefault = value; }
+  bool Cancel() const { return isCancel; }
+  void SetCancel(bool value) { isCancel = value; }
+  // Sets the form's ModalResult to the button's, then OnClick.
+  void Click() override;
+
+protected:
+  void CaptionChanged() override;
+
+private:
+  TModalResult modalResult = mrNone;
+  bool isDefault = false, isCancel = false;
+};
+
+class TCustomCheckBox : public TWinControl {
+public:
+  explicit TCustomCheckBox(TComponent *AOwner);
+  bool Checked() const { return state == cbChecked; }
+  // Fires OnClick when the state changes, as the VCL does.
+  void SetChecked(bool value) { SetState(value ? cbChecked : cbUnchecked); }
+  TCheckBoxState State() const { return state; }
+  virtual void SetState(TCheckBoxState value);
+  bool AllowGrayed() const { return allowGrayed; }
+  void SetAllowGrayed(bool value);
+
+protected:
+  void CaptionChanged() override;
+  // The user toggled the box.
+  virtual void Toggled();
+  // Shows a state without firing OnClick (a data-aware box following its field).
+  void SetStateQuietly(TCheckBoxState value) { state = value; }
+
+private:
+  TCheckBoxState state = cbUnchecked;
+  bool allowGrayed = false;
+};
+
+class TCheckBox : public TCustomCheckBox {
+public:
+  using TCustomCheckBox::TCustomCheckBox;
+};
+
+// Radio buttons of one parent exclude one another.
+class TRadioButton : public TWinControl {
+public:
+  explicit TRadioButton(TComponent *AOwner);
+  bool Checked() const { return checked; }
+  // Checking fires OnClick and unchecks the siblings.
+  void SetChecked(bool value);
+
+protected:
+  void CaptionChanged() override;
+
+private:
+  bool checked = false;
+};
+
+class TCustomComboBox : public TWinControl {
+public:
+  explicit TCustomComboBox(TComponent *AOwner);
+  TControlStrings *Items() { return &items; }
+  int ItemIndex() const;
+  void SetItemIndex(int value);  // no OnChange, as in the VCL
+  virtual QString Text() const;
+  virtual void SetText(const QString &value);
+  TComboBoxStyle Style() const { return style; }
+  void SetStyle(TComboBoxStyle value);
+  int DropDownCount() const { return dropDownCount; }
+  void SetDropDownCount(int value);
+  TEditCharCase CharCase() const { return charCase; }
+  void SetCharCase(TEditCharCase value) { charCase = value; }
+  bool Sorted() const { return sorted; }
+  void SetSorted(bool value);
+  bool DroppedDown() const;
+  void SetDroppedDown(bool value);
+  // The canvas of an owner-drawn item, while OnDrawItem runs.
+  TCanvas *Canvas() const { return canvas; }
+  bool WantsKey(int key) const override;
+
+  TNotifyEvent OnChange;
+  TNotifyEvent OnSelect;
+  TNotifyEvent OnCloseUp;
+  TNotifyEvent OnDropDown;
+  TDrawItemEvent OnDrawItem;
+
+  // Called by the Qt side.
+  void DrawItem(QPainter *painter, int index, const QRect &rect, TOwnerDrawState state);
+  void ClosedUp();
+  void DroppingDown();
+
+protected:
+  virtual void Change();
+  virtual void Select();
+  QComboBox *Combo() const;
+  void ApplyColor() override;
+
+private:
+  void SetItemsList(const QStringList &list);
+  TControlStrings items;
+  TComboBoxStyle style = csDropDown;
+  int dropDownCount = 8;
+  TEditCharCase charCase = ecNormal;
+  bool sorted = false;
+  TCanvas *canvas = nullptr;
+};
+
+class TComboBox : public TCustomComboBox {
+public:
+  using TCustomComboBox::TCustomComboBox;
+};
+
+class TListBox : public TWinControl {
+public:
+  explicit TListBox(TComponent *AOwner);
+  TControlStrings *Items() { return &items; }
+  int Count() const { return items.Count(); }
+  int ItemIndex() const;
+  void SetItemIndex(int value);
+  bool MultiSelect() const { return multiSelect; }
+  void SetMultiSelect(bool value);
+  bool Selected(int index) const;
+  void SetSelected(int index, bool value);
+  int SelCount() const;
+  bool Sorted() const { return sorted; }
+  void SetSorted(bool value);
+  void Clear() { items.Clear(); }
+
+protected:
+  QListWidget *List() const;
+  void ApplyColor() override;
+
+private:
+  TControlStrings items;
+  bool multiSelect = false, sorted = false;
+};
+
+class TCustomGroupBox : public TWinControl {
+public:
+  explicit TCustomGroupBox(TComponent *AOwner);
+  TRect AlignRect() const override;
+
+protected:
+  TCustomGroupBox(TComponent *AOwner, QWidget *widget);
+  void CaptionChanged() override;
+};
+
+class TGroupBox : public TCustomGroupBox {
+public:
+  using TCustomGroupBox::TCustomGroupBox;
+};

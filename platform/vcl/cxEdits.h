@@ -1,0 +1,57 @@
+#pragma once
+#include "DBCtrls.h"
+
+// The DevExpress editors the screen routines tell apart by class. Each keeps the
+// behaviour of the VCL control of the same kind and adds the editor's ReadOnly.
+class TcxDateEdit : public TDateTimePicker {
+public:
+  using TDateTimePicker::TDateTimePicker;
+  bool ReadOnly() const { return readOnly; }
+  void SetReadOnly(bool value);
+
+private:
+  bool readOnly = false;
+};
+
+class TcxRadioGroup : public TCustomRadioGroup {
+public:
+  using TCustomRadioGroup::TCustomRadioGroup;
+};
+
+class TcxDBDateEdit : public TDBDateEdit {
+public:
+  using TDBDateEdit::TDBDateEdit;
+};
+
+class TcxDBCurrencyEdit : public TDBNumEdit {
+public:
+  using TDBNumEdit::TDBNumEdit;
+};
+
+class TcxDBCalcEdit : public TDBNumEdit {
+public:
+  using TDBNumEdit::TDBNumEdit;
+};
+
+class TcxDBSpinEdit : public TDBNumEdit {
+public:
+  explicit TcxDBSpinEdit(TComponent *AOwner) : TDBNumEdit(AOwner) { SetDecimals(0); }
+};
+
+class TcxDBMemo : public TDBMemo {
+public:
+  using TDBMemo::TDBMemo;
+};
+
+class TcxDBCheckBox : public TDBCheckBox {
+public:
+  explicit TcxDBCheckBox(TComponent *AOwner) : TDBCheckBox(AOwner) {
+    SetValueChecked(QStringLiteral("1"));
+    SetValueUnchecked(QStringLiteral("0"));
+  }
+};
+
+class TcxDBRadioGroup : public TDBRadioGroup {
+public:
+  using TDBRadioGroup::TDBRadioGroup;
+};

@@ -1,0 +1,254 @@
+// The controls as the screen routines use them: layout, class identity, the
+// click rules of boxes and groups, owner-drawn combos, logs, masks, timers and
+// the language switch.
+#include "VclTestKit.h"
+
+#include <Buttons.h>
+#include <ComCtrls.h>
+#include <Mask.h>
+#include <Menus.h>
+#include <StdCtrls.h>
+#include <cxClasses.h>
+#include <siLang.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+namespace {
+
+using LayoutTest = ScriptedScreen;
+
+TEST_F(LayoutTest, AlignedControlsShareTheClientAreaAndFollowItsSize) {
+  TForm form(nullptr);
+  form.SetBounds(0, 0, 400, 300);
+  auto *top = CreateControl<TPanel>(&form, &form, "Top");
+  top->SetHeight(37), top->SetAlign(alTop);
+  auto *status = CreateControl<TStatusBar>(&form, &form, "Status");
+  auto *left = CreateControl<TPanel>(&form, &form, "Left");
+  left->SetWidth(100), left->SetAlign(alLeft);
+  auto *client = CreateControl<TPanel>(&form, &form, "Client");
+  client->SetAlign(alClient);
+  auto *hidden = CreateControl<TPanel>(&form, &form, "Hidden");
+  hidden->SetHeight(50), hidden->SetAlign(alTop), hidden->SetTop(100), hidden->SetVisible(false);
+  EXPECT_EQ(QRect(client->Left(), client->Top(), client->Width(), client->Height()), QRect(100, 37, 300, 244));
+  EXPECT_EQ(status->Top(), 281);
+  hidden->SetVisible(true);
+  form.SetBounds(0, 0, 500, 400);
+  EXPECT_EQ(QRect(client->Left(), client->Top(), client->Width(), client->Height()), QRect(100, 87, 400, 294));
+  EXPECT_EQ(client->Widget()->geometry(), QRect(100, 87, 400, 294));
+}
+
+TEST_F(LayoutTest, ToolBarPacksItsVisibleButtonsByTheirLeft) {
+  TForm form(nullptr);
+  auto *bar = CreateControl<TToolBar>(&form, &form, "ToolBar1");
+  auto make = [&](const char *name, int left) {
+    auto *b = CreateControl<TSpeedButton>(&form, bar, name);
+    b->SetWidth(60), b->SetLeft(left);
+    return b;
+  };
+  auto *novo = make("B_Novo", 0);
+  auto *altera = make("B_Altera", 60);
+  auto *exclui = make("B_Exclui", 120);
+  auto *sair = make("B_Sair", 180);
+  auto lefts = [&] { return QList<int>({novo->Left(), altera->Left(), exclui->Left(), sair->Left()}); };
+  altera->SetVisible(false);
+  EXPECT_EQ(lefts().mid(2), QList<int>({60, 120}));
+  altera->SetVisible(true);
+  EXPECT_EQ(lefts(), QList<int>({0, 60, 120, 180}));
+  // Re-ordering by setting Left in a new order, one button after the other.
+  sair->SetLeft(0);
+  exclui->SetLeft(60);
+  EXPECT_EQ(lefts(), QList<int>({120, 180, 60, 0}));
+}
+
+TEST(ClassIdentityTest, ExactClassNamesAndDescendants) {
+  TForm form(nullptr);
+  auto *edit = new TEdit(&form);
+  auto *mask = new TMaskEdit(&form);
+  auto *memo = new TMemo(&form);
+  auto *rich = new TRichEdit(&form);
+  EXPECT_EQ(ClassName(edit), "TEdit");
+  EXPECT_EQ(ClassName(rich), "TRichEdit");
+  EXPECT_EQ(ClassName(&form), "TForm");
+  for (TComponent *c : {static_cast<TComponent *>(mask), static_cast<TComponent *>(memo), static_cast<TComponent *>(rich)}) {
+    EXPECT_TRUE(dynamic_cast<TCustomEdit *>(c));
+    EXPECT_FALSE(dynamic_cast<TEdit *>(c));
+  }
+  EXPECT_TRUE(dynamic_cast<TCustomMemo *>(rich));
+}
+
+using ClickRulesTest = ScriptedScreen;
+
+TEST_F(ClickRulesTest, CheckBoxesAndRadioGroupsClickWhenSetInCode) {
+  TForm form(nullptr);
+  auto *ativos = CreateControl<TCheckBox>(&form, &form, "chkAtivos");
+  auto *group = CreateControl<TRadioGroup>(&form, &form, "RadioGroup1");
+  group->Items()->SetText("Sobrepor\nAcrescentar\nIgnorar");
+  QStringList clicks;
+  ativos->OnClick = [&](TComponent *) { clicks << QString("box:%1").arg(ativos->Checked()); };
+  group->OnClick = [&](TComponent *) { clicks << QString("group:%1").arg(group->ItemIndex()); };
+  ativos->SetChecked(true);
+  ativos->SetChecked(true);  // no change, no click
+  group->SetItemIndex(1);
+  form.Show();
+  static_cast<QAbstractButton *>(group->Controls(2)->Widget())->click();  // the user picks the third
+  static_cast<QAbstractButton *>(ativos->Widget())->click();
+  EXPECT_EQ(clicks.join(','), "box:1,group:1,group:2,box:0");
+  EXPECT_EQ(group->ControlCount(), 3);  // its buttons are controls of its own
+  EXPECT_FALSE(static_cast<TRadioButton *>(group->Controls(1))->Checked());
+}
+
+TEST_F(ClickRulesTest, ComboBoxChangesOnlyOnTheUsersChoice) {
+  TForm form(nullptr);
+  auto *combo = CreateControl<TComboBox>(&form, &form, "comboModo");
+  combo->SetStyle(csDropDownList);
+  combo->Items()->AddObject("Normal", 0);
+  combo->Items()->AddObject("FS-DA", 1);
+  QStringList events;
+  combo->OnChange = [&](TComponent *) { events << QString("change:%1").arg(combo->ItemIndex()); };
+  combo->OnCloseUp = [&](TComponent *) { events << "closeup"; };
+  combo->SetItemIndex(1);
+  EXPECT_EQ(combo->Text(), "FS-DA");
+  EXPECT_EQ(combo->Items()->Objects(1).toInt(), 1);
+  form.Show();
+  auto *qt = static_cast<QComboBox *>(combo->Widget());
+  qt->showPopup();
+  qt->view()->setCurrentIndex(qt->model()->index(0, 0));
+  QTest::keyClick(qt->view(), Qt::Key_Return);
+  EXPECT_EQ(events.join(','), "closeup,change:0");
+}
+
+TEST(OwnerDrawTest, OwnerDrawnItemsAreDrawnByTheHandler) {
+  TForm form(nullptr);
+  auto *combo = CreateControl<TComboBox>(&form, &form, "comboModo");
+  combo->SetStyle(csOwnerDrawFixed);
+  combo->Items()->SetText("Normal\nFS-DA\nSVC");
+  QList<int> drawn;
+  combo->OnDrawItem = [&](TComponent *control, int index, const TRect &rect, TOwnerDrawState state) {
+    TCanvas *canvas = static_cast<TComboBox *>(control)->Canvas();
+    drawn << index;
+    canvas->Brush()->SetColor(clWhite);
+    canvas->FillRect(rect);
+    canvas->Font()->SetColor(index == 1 ? TColor(8421504) : (state & odSelected ? clWhite : clBlack));
+    canvas->Brush()->SetStyle(bsClear);
+    canvas->TextOut(rect.Left, rect.Top, combo->Items()->Strings(index));
+  };
+  auto *view = static_cast<QComboBox *>(combo->Widget())->view();
+  QImage image(200, 20, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QStyleOptionViewItem option;
+  option.rect = QRect(0, 0, 200, 20);
+  option.state = QStyle::State_Enabled;
+  view->itemDelegate()->paint(&painter, option, view->model()->index(1, 0));
+  painter.end();
+  EXPECT_EQ(drawn, QList<int>({1}));
+  bool grey = false;
+  for (int x = 0; x < 60 && !grey; ++x)
+    for (int y = 0; y < 20 && !grey; ++y) grey = image.pixelColor(x, y) != QColor(Qt::white);
+  EXPECT_TRUE(grey) << "the item text was not drawn";
+}
+
+TEST(RichEditTest, LogLinesKeepTheirColourAndStyle) {
+  TForm form(nullptr);
+  auto *log = CreateControl<TRichEdit>(&form, &form, "RichProgresso");
+  log->SelAttributes()->SetColor(clBlack);
+  log->Lines()->Add("Enviando lote...");
+  log->SelAttributes()->SetColor(TColor(255));
+  log->SelAttributes()->SetStyle(fsBold);
+  log->Lines()->Add("Rejeição 539");
+  log->SelAttributes()->SetColor(TColor(32768));
+  log->Lines()->Add("Autorizado o uso");
+  EXPECT_EQ(log->Lines()->Count(), 3);
+  EXPECT_EQ(log->Lines()->Strings(1), "Rejeição 539");
+  EXPECT_EQ(QList<int>({log->LineColor(0), log->LineColor(1), log->LineColor(2)}), QList<int>({clBlack, clRed, clGreen}));
+  EXPECT_EQ(log->LineStyle(1), fsBold);
+  log->Lines()->Clear();
+  EXPECT_EQ(log->Lines()->Count(), 0);
+}
+
+TEST(MaskEditTest, TextKeepsOrDropsTheLiteralsAsTheMaskSays) {
+  TForm form(nullptr);
+  auto *cep = CreateControl<TMaskEdit>(&form, &form, "edCep");
+  cep->SetEditMask("99999-999;0;_");
+  cep->SetText("88010400");
+  EXPECT_EQ(cep->EditText(), "88010-400");
+  EXPECT_EQ(cep->Text(), "88010400");
+  cep->SetEditMask("99999-999;1;_");
+  cep->SetText("88010-400");
+  EXPECT_EQ(cep->Text(), "88010-400");
+  auto *valor = CreateControl<TNumEdit>(&form, &form, "edValor");
+  valor->SetValue(1234.5);
+  EXPECT_EQ(valor->Text(), "1.234,50");
+  valor->SetText("7.654,3");
+  EXPECT_DOUBLE_EQ(valor->Value(), 7654.3);
+}
+
+using TimerTest = ScriptedScreen;
+
+TEST_F(TimerTest, TimersFireInTimeOrderOnTheInjectedClock) {
+  TForm form(nullptr);
+  auto *search = new TTimer(&form);
+  search->SetInterval(60000);
+  auto *status = new TTimer(&form);
+  status->SetInterval(25000);
+  QStringList fired;
+  search->OnTimer = [&](TComponent *) { fired << QString("search@%1").arg(clock.Now()); };
+  status->OnTimer = [&](TComponent *) {
+    fired << QString("status@%1").arg(clock.Now());
+    status->SetEnabled(false);  // a one-shot, as the status button's timer
+  };
+  clock.Advance(130000);
+  EXPECT_EQ(fired.join(','), "status@25000,search@60000,search@120000");
+  search->SetEnabled(false);
+  clock.Advance(60000);
+  EXPECT_EQ(fired.size(), 3);
+  search->OnTimer = [](TComponent *) { throw Exception("timer failure"); };
+  search->SetEnabled(true);
+  dialogs.Answer(IDOK, "timer failure");
+  clock.Advance(60000);  // the failure goes to the message box, not out of the clock
+}
+
+TEST(LocalizationTest, TheDispatcherSwitchesCaptionsHintsAndStrings) {
+  TForm form(nullptr);
+  form.SetName("F_DetailGrid5");
+  auto *grava = CreateControl<TSpeedButton>(&form, &form, "B_Grava");
+  auto *menu = new TMenuItem(&form);
+  menu->SetName("Grava1");
+  TsiLangDispatcher dispatcher(nullptr);
+  dispatcher.SetLangNames({"Portuguese", "Spanish", "English"});
+  auto *lang = new TsiLang(&form);
+  lang->SetCaption("B_Grava", {"&Grava", "&Graba", "&Save"});
+  lang->SetHint("B_Grava", {"Gravar e fechar a tela", "", "Save and close"});
+  lang->SetCaption("Grava1", {"&Grava", "&Graba", "&Save"});
+  lang->SetCaption("F_DetailGrid5", {"Detalhe", "Detalle", "Detail"});
+  lang->SetString("IDS_0", {"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"});
+  lang->SetLangDispatcher(&dispatcher);
+  EXPECT_EQ(grava->Caption(), "&Grava");
+  dispatcher.SetActiveLanguage(3);
+  EXPECT_EQ(QStringList({grava->Caption(), grava->Hint(), menu->Caption(), form.Caption(), lang->GetText("IDS_0")}),
+            QStringList({"&Save", "Save and close", "&Save", "Detail", "Do you delete record?"}));
+  dispatcher.SetActiveLanguage(2);
+  EXPECT_EQ(grava->Hint(), "Gravar e fechar a tela");  // no Spanish text: the first language's
+  dispatcher.SetActiveLanguage(7);
+  EXPECT_EQ(dispatcher.ActiveLanguage(), 2);
+}
+
+TEST(LocalizationTest, TheLocalizerClampsItsLanguageToTheFile) {
+  QTemporaryDir dir;
+  QFile ini(dir.filePath("traducaodevexpress.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[English]\ncxSGridNoDataInfoText=<No data to display>\n[Portuguese]\ncxSGridNoDataInfoText=<Sem dados>\n");
+  ini.close();
+  TcxLocalizer localizer(nullptr);
+  EXPECT_EQ(cxGetResourceString("cxSGridNoDataInfoText", "<No data>"), "<No data>");
+  localizer.LoadFromFile(ini.fileName());
+  localizer.SetLanguageIndex(5);
+  localizer.SetActive(true);
+  EXPECT_EQ(localizer.LanguageIndex(), 1);
+  EXPECT_EQ(cxGetResourceString("cxSGridNoDataInfoText", "<No data>"), "<Sem dados>");
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+// The application wrapper, forms, modal shows, the dialog service and the
+// keyboard rules that every screen relies on.
+#include "VclTestKit.h"
+
+#include <Buttons.h>
+#include <ComCtrls.h>
+#include <Menus.h>
+#include <StdCtrls.h>
+
+#include <stdexcept>
+
+namespace {
+
+// A small entry form: three edits in a panel, a memo, a tool button and a popup.
+class TEntryForm : public TForm {
+public:
+  explicit TEntryForm(TComponent *owner) : TForm(owner) {
+    SetName("F_Entry");
+    SetCaption("Entry");
+    SetKeyPreview(true);
+    Panel = CreateControl<TPanel>(this, this, "Panel");
+    Panel->SetAlign(alClient);
+    Edit1 = CreateControl<TEdit>(this, Panel, "Edit1");
+    Edit2 = CreateControl<TEdit>(this, Panel, "Edit2");
+    Edit3 = CreateControl<TEdit>(this, Panel, "Edit3");
+    Memo1 = CreateControl<TMemo>(this, Panel, "Memo1");
+    Edit1->SetTop(10), Edit2->SetTop(40), Edit3->SetTop(70), Memo1->SetTop(100);
+    B_Grava = CreateControl<TSpeedButton>(this, this, "B_Grava");
+    B_Grava->SetCaption("&Grava");
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->SetName("PopupMenu1");
+    Grava1 = new TMenuItem(this);
+    Grava1->SetName("Grava1");
+    Grava1->SetCaption("&Grava");
+    Grava1->SetShortCut(TextToShortCut("Ctrl+S"));
+    Grava1->OnClick = [this](TComponent *) { B_Grava->Click(); };
+    PopupMenu1->Items()->Add(Grava1);
+    SetPopupMenu(PopupMenu1);
+    // The Enter rule of the single-record screens: Enter moves on, but not out of a memo.
+    OnKeyPress = [this](TComponent *, QChar &key) {
+      if (key == '\r' && !dynamic_cast<TCustomMemo *>(ActiveControl())) {
+        key = QChar();
+        SelectNext(ActiveControl(), true, true);
+      }
+    };
+  }
+  TPanel *Panel;
+  TEdit *Edit1, *Edit2, *Edit3;
+  TMemo *Memo1;
+  TSpeedButton *B_Grava;
+  TPopupMenu *PopupMenu1;
+  TMenuItem *Grava1;
+};
+
+using WrapperTest = ScriptedScreen;
+
+TEST_F(WrapperTest, HandlerFailuresReachOnExceptionAndAbortReachesNothing) {
+  TEntryForm form(nullptr);
+  QStringList reported;
+  Application->OnException = [&](TComponent *sender, const Exception &e) {
+    reported << sender->Name() + ": " + e.Message();
+  };
+  struct Case {
+    std::function<void()> raise;
+    QString expected;
+  } cases[] = {
+      {[] { throw Exception("Registro travado"); }, "B_Grava: Registro travado"},
+      {[] { throw std::runtime_error("ORA-00001: chave duplicada"); }, "B_Grava: ORA-00001: chave duplicada"},
+      {[] { throw 42; }, "B_Grava: Unknown exception"},
+      {[] { Abort(); }, ""},
+  };
+  for (const Case &c : cases) {
+    reported.clear();
+    form.B_Grava->OnClick = [&](TComponent *) { c.raise(); };
+    static_cast<QAbstractButton *>(form.B_Grava->Widget())->click();  // the user's click
+    EXPECT_EQ(reported.join('|'), c.expected);
+  }
+}
+
+TEST_F(WrapperTest, WithoutHandlerTheMessageBoxShowsTheMessage) {
+  TEntryForm form(nullptr);
+  form.B_Grava->OnClick = [](TComponent *) { throw Exception("Falha ao gravar"); };
+  dialogs.Answer(IDOK, "Falha ao gravar.");
+  static_cast<QAbstractButton *>(form.B_Grava->Widget())->click();
+  ASSERT_EQ(dialogs.Calls().size(), 1u);
+  EXPECT_EQ(dialogs.Calls()[0].Request.Flags, MB_OK | MB_ICONSTOP);
+}
+
+TEST_F(WrapperTest, AFailingExceptionHandlerStillNeverEscapes) {
+  TEntryForm form(nullptr);
+  Application->OnException = [](TComponent *, const Exception &) { throw std::logic_error("handler broke"); };
+  form.B_Grava->OnClick = [](TComponent *) { throw Exception("first"); };
+  dialogs.Answer(IDOK, "handler broke");
+  static_cast<QAbstractButton *>(form.B_Grava->Widget())->click();
+}
+
+using LifecycleTest = ScriptedScreen;
+
+class TOrderedForm : public TForm {
+public:
+  TOrderedForm(TComponent *owner) : TForm(owner) {
+    OnCreate = [this](TComponent *) { log << "create:" + QString(Global == this ? "global set" : "global unset"); };
+    OnDestroy = [this](TComponent *) { log << "destroy:" + Marker; };  // reaches a member of the descendant
+  }
+  ~TOrderedForm() override { log << "destructor"; }
+  static inline TOrderedForm *Global = nullptr;
+  static inline QStringList log;
+  QString Marker = "intact";
+};
+
+TEST_F(LifecycleTest, CreateFormSetsTheGlobalFirstAndOwnersRunOnDestroyBeforeDestructors) {
+  TOrderedForm::log.clear();
+  auto *owner = new TComponent(nullptr);
+  TOrderedForm *&global = TOrderedForm::Global;
+  global = new TOrderedForm(owner);  // as CreateForm does it for the application
+  global->AfterConstruction();
+  TOrderedForm::Global = nullptr;
+  Application->CreateForm(TOrderedForm::Global);
+  TOrderedForm::Global->Free();
+  delete owner;
+  EXPECT_EQ(TOrderedForm::log.join(','),
+            "create:global set,create:global set,destroy:intact,destructor,destroy:intact,destructor");
+}
+
+TEST_F(LifecycleTest, CloseWithFreeActionReleasesAfterTheEvents) {
+  auto *form = CreateForm<TEntryForm>(nullptr);
+  QPointer<QWidget> window = form->Widget();
+  form->OnClose = [](TComponent *, TCloseAction &action) { action = caFree; };
+  form->Show();
+  form->Close();
+  EXPECT_TRUE(window) << "freed while its own handler may still run";
+  Application->ProcessMessages();
+  EXPECT_FALSE(window);
+}
+
+TEST_F(LifecycleTest, CloseQueryCanKeepTheFormOpen) {
+  TEntryForm form(nullptr);
+  bool allow = false;
+  form.OnCloseQuery = [&](TComponent *, bool &canClose) { canClose = allow; };
+  form.Show();
+  form.Close();
+  EXPECT_TRUE(form.Visible());
+  allow = true;
+  form.Close();
+  EXPECT_FALSE(form.Visible());
+}
+
+using ModalTest = ScriptedScreen;
+
+TEST_F(ModalTest, AScriptedModalChildReturnsItsModalResult) {
+  TEntryForm parent(nullptr);
+  parent.Show();
+  TForm child(&parent);
+  child.SetName("F_Child");
+  auto *ok = CreateControl<TButton>(&child, &child, "B_OK");
+  ok->SetModalResult(mrOk);
+  QStringList events;
+  child.OnShow = [&](TComponent *) { events << "show"; };
+  child.OnClose = [&](TComponent *, TCloseAction &) { events << "close"; };
+  dialogs.OnModal("F_Child", [&](TForm &form) {
+    events << (form.Modal() ? "modal" : "not modal");
+    ok->Click();
+  });
+  EXPECT_EQ(child.ShowModal(), mrOk);
+  EXPECT_FALSE(child.Visible());
+  EXPECT_EQ(events.join(','), "show,modal,close");
+  EXPECT_EQ(Screen->ActiveForm(), &parent);
+}
+
+TEST_F(ModalTest, ARefusedCloseNeedsAnotherRoundAndAnUnqueuedFormIsReported) {
+  TForm child(nullptr);
+  child.SetName("F_Detail");
+  int asked = 0;
+  child.OnCloseQuery = [&](TComponent *, bool &canClose) { canClose = ++asked > 1; };
+  dialogs.OnModal("F_Detail", [](TForm &form) { form.Close(); });
+  dialogs.OnModal("F_Detail", [](TForm &form) { form.SetModalResult(mrNo); });
+  EXPECT_EQ(child.ShowModal(), mrNo);
+  EXPECT_EQ(asked, 2);
+
+  QStringList unexpected;
+  dialogs.OnUnexpected = [&](const QString &what) { unexpected << what; };
+  EXPECT_EQ(child.ShowModal(), mrCancel);
+  ASSERT_EQ(unexpected.size(), 1);
+  EXPECT_TRUE(unexpected[0].contains("F_Detail"));
+}
+
+TEST_F(ModalTest, ShowModalOfAVisibleFormFails) {
+  TForm form(nullptr);
+  form.Show();
+  EXPECT_THROW(form.ShowModal(), EInvalidOperation);
+}
+
+using DialogTest = ScriptedScreen;
+
+TEST_F(DialogTest, AnswersComeInOrderAndAMismatchIsReportedWithItsText) {
+  dialogs.Answer(mrYes, "excluir").Answer(IDNO).AnswerInput("12", true, "Quantidade");
+  EXPECT_EQ(MessageDlg("Deseja excluir registro?", mtConfirmation, mbYesNo), mrYes);
+  EXPECT_EQ(Application->MessageBox("Continua?", "Atenção", MB_YESNO | MB_ICONQUESTION), IDNO);
+  EXPECT_EQ(InputBox("Pedido", "Quantidade", "1"), "12");
+
+  QStringList unexpected;
+  dialogs.OnUnexpected = [&](const QString &what) { unexpected << what; };
+  dialogs.Answer(mrOk, "Gravado");
+  EXPECT_EQ(MessageDlg("Erro no filtro!", mtError, {mbOK}), mrCancel);
+  ASSERT_EQ(unexpected.size(), 1);
+  EXPECT_TRUE(unexpected[0].contains("Erro no filtro!"));
+  MessageDlg("Gravado", mtInformation, {mbOK});
+  EXPECT_EQ(dialogs.Calls()[0].Request.Buttons.Bits(), mbYesNo.Bits());
+}
+
+TEST_F(DialogTest, SaveDialogGivesATypedNameTheChosenFiltersExtension) {
+  TSaveDialog save(nullptr);
+  save.SetFilter("Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS");
+  save.SetDefaultExt("xlsx");
+  dialogs.AnswerFile("/tmp/vendas", 2).AnswerFile("/tmp/vendas.csv", 1).AnswerFile("");
+  ASSERT_TRUE(save.Execute());
+  EXPECT_EQ(save.FileName(), "/tmp/vendas.XLS");
+  ASSERT_TRUE(save.Execute());
+  EXPECT_EQ(save.FileName(), "/tmp/vendas.csv");
+  EXPECT_FALSE(save.Execute());
+}
+
+using KeyboardTest = ScriptedScreen;
+
+TEST_F(KeyboardTest, EnterMovesInTabOrderSkippingWhatCannotTakeTheFocus) {
+  TEntryForm form(nullptr);
+  form.Edit2->SetTabOrder(0);  // Edit2, Edit1, Edit3, Memo1
+  form.Edit3->SetEnabled(false);
+  form.Show();
+  EXPECT_EQ(form.ActiveControl(), form.Edit2);
+  Press(&form, Qt::Key_Return);
+  EXPECT_EQ(form.ActiveControl(), form.Edit1);
+  EXPECT_EQ(QApplication::focusWidget(), form.Edit1->Widget());
+  Press(&form, Qt::Key_Return);
+  EXPECT_EQ(form.ActiveControl(), form.Memo1);
+  Press(&form, Qt::Key_Return);  // a memo keeps its Enter under this form's rule
+  EXPECT_EQ(form.ActiveControl(), form.Memo1);
+  Press(&form, Qt::Key_Tab);     // Tab wraps around to the first
+  EXPECT_EQ(form.ActiveControl(), form.Edit2);
+  Press(&form, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(form.ActiveControl(), form.Memo1);
+}
+
+TEST_F(KeyboardTest, PopupShortcutsClickTheirButtonAndTheControlsOwnPopupComesFirst) {
+  TEntryForm form(nullptr);
+  QStringList clicks;
+  form.B_Grava->OnClick = [&](TComponent *) { clicks << "form"; };
+  auto *own = new TPopupMenu(&form);
+  auto *item = new TMenuItem(&form);
+  item->SetShortCut(TextToShortCut("Ctrl+S"));
+  item->OnClick = [&](TComponent *) { clicks << "edit"; };
+  own->Items()->Add(item);
+  form.Edit3->SetPopupMenu(own);
+  form.Show();
+  Press(&form, Qt::Key_S, Qt::ControlModifier);  // focus on Edit1: the form's popup
+  form.Edit3->SetFocus();
+  Press(&form, Qt::Key_S, Qt::ControlModifier);  // Edit3's own popup
+  item->SetEnabled(false);
+  Press(&form, Qt::Key_S, Qt::ControlModifier);  // a disabled item passes the key on
+  form.Grava1->SetEnabled(false);
+  Press(&form, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(clicks.join(','), "form,edit,form");
+}
+
+TEST_F(KeyboardTest, KeyPressCanChangeTheCharacterTyped) {
+  TEntryForm form(nullptr);
+  form.Edit1->OnKeyPress = [](TComponent *, QChar &key) { key = key.toUpper(); };
+  form.Show();
+  Type(&form, "sp1");
+  EXPECT_EQ(form.Edit1->Text(), "SP1");
+}
+
+TEST_F(KeyboardTest, AFailingExitKeepsTheFocusWhereItWas) {
+  TEntryForm form(nullptr);
+  form.Show();
+  QStringList reported;
+  Application->OnException = [&](TComponent *, const Exception &e) { reported << e.Message(); };
+  form.Edit1->OnExit = [&](TComponent *) {
+    if (form.Edit1->Text().isEmpty()) throw Exception("Informe o código");
+  };
+  Press(&form, Qt::Key_Return);
+  EXPECT_EQ(form.ActiveControl(), form.Edit1);
+  EXPECT_EQ(reported, QStringList{"Informe o código"});
+  form.Edit2->Widget()->setFocus();  // a mouse click elsewhere
+  EXPECT_EQ(form.ActiveControl(), form.Edit1);
+  EXPECT_EQ(QApplication::focusWidget(), form.Edit1->Widget());
+  EXPECT_THROW(form.SetActiveControl(nullptr), Exception);  // code sees the failure itself
+}
+
+}  // namespace
