@@ -3,6 +3,7 @@
 #include "Printers.h"
 #include "PrintPreview.h"
 #include "ReportFonts.h"
+#include "SysUtils.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -47,81 +48,19 @@ QFont QtFont(const TReportFont &f) {
   return font;
 }
 
-std::function<QString(const QVariant &, const QString &)> &Formatter() {
-  static std::function<QString(const QVariant &, const QString &)> formatter;
-  return formatter;
-}
-
-// Picture masks of the float formats: "0" a digit always shown, "#" a digit
-// shown when significant, "," anywhere asks for thousands grouping, "." marks
-// the decimals; text before and after the digits is kept; ";" separates the
-// masks of positive, negative and zero values.
-QString FormatNumber(double value, const QString &displayFormat) {
-  const QStringList sections = displayFormat.split(';');
-  QString mask = sections[0];
-  bool minus = value < 0;
-  if (value < 0 && sections.size() > 1 && !sections[1].isEmpty()) mask = sections[1], minus = false;
-  else if (value == 0 && sections.size() > 2 && !sections[2].isEmpty()) mask = sections[2];
-  int start = -1, end = -1;
-  for (int i = 0; i < mask.size(); ++i) {
-    if (QStringLiteral("0#,.").contains(mask[i]) && start < 0) start = i;
-    if (mask[i] == '0' || mask[i] == '#') end = i;
-  }
-  if (start < 0 || end < 0) return mask;
-  const QString core = mask.mid(start, end - start + 1);
-  const bool thousands = core.contains(',');
-  const int point = core.indexOf('.');
-  const QString integerMask = point < 0 ? core : core.left(point);
-  const QString decimalMask = point < 0 ? QString() : core.mid(point + 1);
-  const int minInteger = integerMask.count('0');
-  const int decimals = decimalMask.count('0') + decimalMask.count('#');
-  const int minDecimals = decimalMask.count('0');
-
-  QString digits = QString::number(std::fabs(value), 'f', decimals);
-  QString integerPart = digits.section('.', 0, 0);
-  QString decimalPart = digits.section('.', 1);
-  while (decimalPart.size() > minDecimals && decimalPart.endsWith('0')) decimalPart.chop(1);
-  if (integerPart == QLatin1String("0") && minInteger == 0) integerPart.clear();
-  while (integerPart.size() < minInteger) integerPart.prepend('0');
-  if (thousands)
-    for (int i = integerPart.size() - 3; i > 0; i -= 3) integerPart.insert(i, '.');
-  QString number = integerPart;
-  if (!decimalPart.isEmpty()) number += ',' + decimalPart;
-  if (minus && (integerPart.contains(QRegularExpression("[1-9]")) || decimalPart.contains(QRegularExpression("[1-9]")))) number.prepend('-');
-  return mask.left(start).remove('"') + number + mask.mid(end + 1).remove('"');
-}
-
-// Date masks as the run time writes them ("dd/mm/yyyy hh:nn:ss").
-QString FormatDate(const QDateTime &value, const QString &displayFormat) {
-  QString qtMask;
-  for (int i = 0; i < displayFormat.size();) {
-    auto run = [&](QChar c) {
-      int n = 0;
-      while (i + n < displayFormat.size() && displayFormat[i + n].toLower() == c) ++n;
-      return n;
-    };
-    const QChar c = displayFormat[i].toLower();
-    const int n = (c == 'd' || c == 'm' || c == 'y' || c == 'h' || c == 'n' || c == 's') ? run(c) : 1;
-    if (c == 'm') qtMask += QString(n, 'M');
-    else if (c == 'n') qtMask += QString(n, 'm');
-    else if (c == 'd' || c == 'y' || c == 'h' || c == 's') qtMask += QString(n, c);
-    else qtMask += '\'' + QString(displayFormat[i]) + '\'';
-    i += n;
-  }
-  return value.toString(qtMask);
-}
-
+// Display formats are the run time's masks, with the module's separators.
 QString DefaultFormat(const QVariant &value, const QString &displayFormat) {
   if (value.isNull() || !value.isValid()) return {};
   switch (value.typeId()) {
     case QMetaType::QDate:
-      return FormatDate(value.toDate().startOfDay(), displayFormat.isEmpty() ? QStringLiteral("dd/mm/yyyy") : displayFormat);
+      return FormatDateTime(displayFormat.isEmpty() ? QStringLiteral("dd/mm/yyyy") : displayFormat,
+                            QDateTimeToDateTime(value.toDate().startOfDay()));
     case QMetaType::QDateTime: {
       const QDateTime dt = value.toDateTime();
       const QString mask = !displayFormat.isEmpty() ? displayFormat
                            : dt.time() == QTime(0, 0) ? QStringLiteral("dd/mm/yyyy")
                                                       : QStringLiteral("dd/mm/yyyy hh:nn:ss");
-      return FormatDate(dt, mask);
+      return FormatDateTime(mask, QDateTimeToDateTime(dt));
     }
     case QMetaType::Double:
     case QMetaType::Float:
@@ -129,8 +68,8 @@ QString DefaultFormat(const QVariant &value, const QString &displayFormat) {
     case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong:
-      if (!displayFormat.isEmpty()) return FormatNumber(value.toDouble(), displayFormat);
-      return QString::number(value.toDouble(), 'g', 15).replace('.', ',');
+      if (!displayFormat.isEmpty()) return FormatFloat(displayFormat, value.toDouble());
+      return FloatToStr(value.toDouble());
     case QMetaType::Bool:
       return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     default:
@@ -171,11 +110,7 @@ private:
 
 }  // namespace
 
-QString FormatReportValue(const QVariant &value, const QString &displayFormat) {
-  return Formatter() ? Formatter()(value, displayFormat) : DefaultFormat(value, displayFormat);
-}
-
-void SetReportFormatter(std::function<QString(const QVariant &, const QString &)> formatter) { Formatter() = std::move(formatter); }
+QString FormatReportValue(const QVariant &value, const QString &displayFormat) { return DefaultFormat(value, displayFormat); }
 
 double TextWidthMm(const QString &text, const TReportFont &font) {
   return PxToMm(QFontMetricsF(QtFont(font), &MeasureDevice()).horizontalAdvance(text));
@@ -281,10 +216,10 @@ QString TReportSystemVariable::Text() const {
     case vtPageCount: return QString::number(report->PageCount());
     case vtPageNoDesc:
       return QString(displayFormat.isEmpty() ? QStringLiteral("%1/%2") : displayFormat).arg(report->PageNumber()).arg(report->PageCount());
-    case vtPrintDate: return FormatDate(report->PrintTime(), displayFormat.isEmpty() ? QStringLiteral("dd/mm/yyyy") : displayFormat);
-    case vtPrintTime: return FormatDate(report->PrintTime(), displayFormat.isEmpty() ? QStringLiteral("hh:nn:ss") : displayFormat);
+    case vtPrintDate: return FormatDateTime(displayFormat.isEmpty() ? QStringLiteral("dd/mm/yyyy") : displayFormat, QDateTimeToDateTime(report->PrintTime()));
+    case vtPrintTime: return FormatDateTime(displayFormat.isEmpty() ? QStringLiteral("hh:nn:ss") : displayFormat, QDateTimeToDateTime(report->PrintTime()));
     case vtPrintDateTime:
-      return FormatDate(report->PrintTime(), displayFormat.isEmpty() ? QStringLiteral("dd/mm/yyyy hh:nn:ss") : displayFormat);
+      return FormatDateTime(displayFormat.isEmpty() ? QStringLiteral("dd/mm/yyyy hh:nn:ss") : displayFormat, QDateTimeToDateTime(report->PrintTime()));
     case vtDetailNo: return QString::number(report->RecordNumber());
     case vtReportTitle: return report->ReportTitle();
   }

@@ -62,11 +62,9 @@ struct TReportPage {
   std::vector<TReportDrawOp> ops;
 };
 
-// Number and date texts of the reports. Masks follow the picture rules of the
-// float formats ("#,0.00", "R$,0.00", "###,###,##0.00", "0.00;-0.00"), with
-// "," as decimal separator and "." as thousands separator unless set otherwise.
+// Number and date texts of the reports: the run time's FormatFloat and
+// FormatDateTime masks ("#,0.00", "dd/mm/yyyy"), with the module's separators.
 QString FormatReportValue(const QVariant &value, const QString &displayFormat);
-void SetReportFormatter(std::function<QString(const QVariant &, const QString &)> formatter);
 
 // Line breaking as the reports do it, with the report's own fonts.
 QStringList WrapText(const QString &text, const TReportFont &font, double widthMm);
