@@ -451,15 +451,15 @@ QString TField::DisplayText() const {
   return plainText(v);
 }
 
-TField *TFields::FindField(const QString &name) const {
+TField *TFields::FindField(QAnyStringView name) const {
   for (TField *f : list)
-    if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f;
+    if (QAnyStringView::compare(f->FieldName(), name, Qt::CaseInsensitive) == 0) return f;
   return nullptr;
 }
 
-TField *TFields::FieldByName(const QString &name) const {
+TField *TFields::FieldByName(QAnyStringView name) const {
   TField *f = FindField(name);
-  if (!f) DatabaseError(QString("Field '%1' not found").arg(name));
+  if (!f) DatabaseError(QString("Field '%1' not found").arg(name.toString()));
   return f;
 }
 

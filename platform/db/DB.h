@@ -6,6 +6,7 @@
 #include "Classes.h"
 #include "EAbort.h"
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -341,8 +342,9 @@ public:
   int Count() const { return int(list.size()); }
   TField *operator[](int index) const { return list.at(size_t(index)); }
   TField *Fields(int index) const { return list.at(size_t(index)); }
-  TField *FindField(const QString &name) const;
-  TField *FieldByName(const QString &name) const;  // raises "Field 'X' not found"
+  // Names are matched without regard to case; a literal name costs no allocation.
+  TField *FindField(QAnyStringView name) const;
+  TField *FieldByName(QAnyStringView name) const;  // raises "Field 'X' not found"
   auto begin() const { return list.begin(); }
   auto end() const { return list.end(); }
 
@@ -496,8 +498,8 @@ public:
   TFields &Fields() { return fields; }
   TField *Fields(int index) const { return fields[index]; }
   int FieldCount() const { return fields.Count(); }
-  TField *FieldByName(const QString &name) const { return fields.FieldByName(name); }
-  TField *FindField(const QString &name) const { return fields.FindField(name); }
+  TField *FieldByName(QAnyStringView name) const { return fields.FieldByName(name); }
+  TField *FindField(QAnyStringView name) const { return fields.FindField(name); }
   TFieldDefs &FieldDefs() { return fieldDefs; }
   QStringList FieldNames() const;
 
