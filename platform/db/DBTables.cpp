@@ -367,7 +367,12 @@ void TDatabase::openOwnConnection() {
       set("host", rest);
     }
   }
+  // FireDAC's names, for the connections that stand for an FDConnection
+  set("host", params.Values("Server"));
+  set("port", params.Values("Port"));
+  set("dbname", params.Values("Database"));
   set("dbname", params.Values("DATABASE NAME"));
+  set("user", params.Values("User_Name"));
   set("user", params.Values("USER NAME"));
   set("password", params.Values("PASSWORD"));
   set("client_encoding", "UTF8");
