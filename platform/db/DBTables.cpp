@@ -149,7 +149,6 @@ class PgRows : public TRowSource {
 public:
   PgRows(std::shared_ptr<PGresult> res, std::vector<TFieldType> types) : res(std::move(res)), types(std::move(types)) {}
   int RowCount() const override { return PQntuples(res.get()); }
-  bool IsNull(int row, int column) const override { return PQgetisnull(res.get(), row, column); }
   QVariant Value(int row, int column) const override {
     if (PQgetisnull(res.get(), row, column)) return QVariant();
     return pgValue(types[size_t(column)], PQgetvalue(res.get(), row, column), PQgetlength(res.get(), row, column));
