@@ -254,8 +254,19 @@ private:
 
   void renderTo(QString &out, int b, int e) const {
     if (b < e && out.isEmpty()) out.reserve(T[e - 1].pos + T[e - 1].len - T[b].pos + 64);
+    // Unchanged tokens lie side by side in the source: they go out as one piece.
+    int run = -1;
+    const auto flush = [&](int end) {
+      if (run >= 0) out += QStringView(S).mid(run, end - run);
+      run = -1;
+    };
     for (int i = b; i < e; ++i) {
       const Token &t = T[i];
+      if (t.edit < 0 && !t.removed && t.kind != K::Param && t.kind != K::Colon) {
+        if (run < 0) run = t.pos;
+        continue;
+      }
+      flush(t.pos);
       if (t.removed) continue;
       const Edit *e = edit(i);
       if (e) out += e->before;
@@ -264,11 +275,11 @@ private:
         out += mark;
         appendNumber(out, t.param);
         out += mark;
-      }
-      else if (t.kind == K::Colon) out += u':';
+      } else if (t.kind == K::Colon) out += u':';
       else out += text(i);
       if (e) out += e->after;
     }
+    if (b < e) flush(T[e - 1].pos + T[e - 1].len);
   }
   static void appendNumber(QString &out, int k) {
     char16_t digits[12];
