@@ -708,7 +708,14 @@ private:
   void decodeCall(int fn, int lparen) {
     const std::vector<std::pair<int, int>> args = arguments(lparen);
     if (args.size() < 3) Fail("DECODE with fewer than 3 arguments");
-    const QString e = renderTrim(args[0].first, args[0].second);
+    QString e = renderTrim(args[0].first, args[0].second);
+    // A bare bind compared only with texts and NULLs is a text, as orafce's decode() took it.
+    bool textual = args[0].first == args[0].second && T[args[0].first].kind == K::Param;
+    for (size_t k = 1; textual && k + 1 < args.size(); k += 2) {
+      const auto [f, l] = args[k];
+      textual = f == l && (T[f].kind == K::String || is(f, "NULL"_w));
+    }
+    if (textual) e = "CAST(" + e + " AS text)";
     QString pg = "(CASE";
     size_t k = 1;
     for (; k + 1 < args.size(); k += 2)
@@ -801,6 +808,7 @@ private:
       int z = termEnd(s, e);
       if (z < 0) Fail("the operands of ||");
       acc = renderChecked(s, z);
+      bool accParam = s == z && T[s].kind == K::Param;
       for (;;) {
         const int op = next(z + 1, e);
         if (!(isOp(op, "||") || isOp(op, "+") || isOp(op, "-"))) break;
@@ -809,11 +817,13 @@ private:
         if (rz < 0) Fail("the right operand of " + text(op).toString());
         const QString term = renderChecked(r, rz);
         if (isOp(op, "||")) {
+          // concat() takes any type, so a bare bind gets none from it: Oracle's || reads text
+          const auto text = [](const QString &t, bool param) { return param ? "CAST(" + t + " AS text)" : t; };
           if (!accIsConcat) {
-            parts = QStringList{acc};
+            parts = QStringList{text(acc, accParam)};
             accIsConcat = true;
           }
-          parts << term;
+          parts << text(term, r == rz && T[r].kind == K::Param);
         } else {
           if (accIsConcat) {
             acc = "nullif(concat(" + parts.join(", ") + "), '')";
@@ -821,6 +831,7 @@ private:
           }
           acc = acc + u' ' + text(op).toString() + u' ' + term;
         }
+        accParam = false;
         z = rz;
       }
       if (accIsConcat) acc = "nullif(concat(" + parts.join(", ") + "), '')";

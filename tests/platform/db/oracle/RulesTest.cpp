@@ -73,6 +73,9 @@ TEST_F(Rules, EmptyStringIsNullAndConcatenationToleratesNull) {
       {"select replace('a-b-c', '-') || replace(nome, NULL, 'x') from kovra.t_item where id = 1", {}, "abcum"},
       {"select trim('   ') from dual", {}, "<null>"},
       {"select nvl(substr('abc', 5), 'fora') from dual", {}, "fora"},
+      // untyped text binds, as the query layer sends them (an empty text goes as NULL)
+      {"select 'a' || :v || :w from dual", {"b", QString()}, "ab"},
+      {"select decode(:v, '', 'vazio', 'cheio'), decode(:n, 1, 'um', 'outro') from dual", {QString(), "1"}, "vazio|um"},
   });
 }
 
