@@ -2,7 +2,6 @@
 
 #include "OracleLexer.h"
 
-#include <QSet>
 
 #include <string_view>
 
@@ -137,7 +136,13 @@ public:
     edits.reserve(T.size() / 4 + 8);
   }
 
-  Translation Run();
+  Translation Run() {
+    mark = chooseMark();
+    const int f = next(0, n());
+    if (f >= n()) Fail("an empty statement");
+    if (is(f, "BEGIN"_w) || is(f, "DECLARE"_w) || isOp(f, "<<")) return runBlock(f);
+    return runStatement(f);
+  }
 
 private:
   Lexed L;
@@ -2014,17 +2019,7 @@ private:
     return "SET ROLE " + render(name, name + 1);
   }
 
-public:
-  Translation Go() {
-    mark = chooseMark();
-    const int f = next(0, n());
-    if (f >= n()) Fail("an empty statement");
-    if (is(f, "BEGIN"_w) || is(f, "DECLARE"_w) || isOp(f, "<<")) return runBlock(f);
-    return runStatement(f);
-  }
 };
-
-Translation Translator::Run() { return Go(); }
 
 } // namespace
 
