@@ -30,8 +30,9 @@ struct Translation {
 
   // Blocks only. Oracle's COMMIT inside a block ends the caller's transaction, while
   // PostgreSQL refuses COMMIT in a DO run inside a transaction block. Outside a transaction
-  // run Sql; inside one, when Commits is set, run InTransaction (the same block without its
-  // COMMITs) and then commit the transaction (a new one may begin at once), as Oracle did.
+  // render this translation; inside one, when Commits is set, render InTransaction (the same
+  // block without its COMMITs) and then commit the transaction (a new one may begin at
+  // once), as Oracle did.
   bool Commits = false;
   std::shared_ptr<const Translation> InTransaction;
 
