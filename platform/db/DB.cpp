@@ -724,12 +724,6 @@ void TDataSet::DataEvent(TDataEvent event, TField *field, int distance) {
   for (TDataSource *s : std::vector<TDataSource *>(dataSources)) s->DataEvent(event, field, distance);
 }
 
-QStringList TDataSet::FieldNames() const {
-  QStringList names;
-  for (TField *f : fields.list) names << f->FieldName();
-  return names;
-}
-
 void TDataSet::setState(TDataSetState value) {
   if (state == value) return;
   state = value;
@@ -807,13 +801,6 @@ void TDataSet::BindFields() {
   dataFieldCount = fieldDefs.Count();
   calcFieldCount = calcSlot;
   calcBuffer.assign(size_t(calcFieldCount), QVariant());
-}
-
-std::vector<TField *> TDataSet::DataFields() const {
-  std::vector<TField *> out;
-  for (TField *f : fields.list)
-    if (f->FieldKind() == fkData) out.push_back(f);
-  return out;
 }
 
 void TDataSet::closeDataSet() {

@@ -457,7 +457,6 @@ public:
   virtual ~TRowSource() = default;
   virtual int RowCount() const = 0;
   virtual QVariant Value(int row, int column) const = 0;
-  virtual bool IsNull(int row, int column) const = 0;
   // Number and text of a non-null value without a variant in between (false: use Value).
   virtual bool Float(int row, int column, double &value) const { return false; }
   virtual bool Text(int row, int column, QString &value) const { return false; }
@@ -483,7 +482,6 @@ public:
   TField *FieldByName(QAnyStringView name) const { return fields.FieldByName(name); }
   TField *FindField(QAnyStringView name) const { return fields.FindField(name); }
   TFieldDefs &FieldDefs() { return fieldDefs; }
-  QStringList FieldNames() const;
 
   // ---- navigation (RecNo is 1-based; 0 when empty)
   void First();
@@ -605,7 +603,6 @@ protected:
   void ClearRecords();
   // The fields bound to FieldDefs after InternalOpen; ready to read.
   void BindFields();
-  std::vector<TField *> DataFields() const;
 
 private:
   struct Record {
