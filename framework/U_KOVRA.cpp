@@ -182,8 +182,7 @@ void HabilitaControlesMarcados(TWinControl *Container, bool Habilita, int Marca)
     } else if (control->Enabled()) {
       control->SetTag(Marca);
     }
-    // Read-only edits are not disabled, so an edit that was already read-only
-    // comes back editable: the mark records Enabled only.
+    // The mark records Enabled only: an edit that was read-only before comes back editable.
     SwitchControl(control, Habilita, false);
   }
 }
@@ -195,7 +194,8 @@ void HabilitaEdicaoControles(TWinControl *Container, int Habilita) {
       HabilitaEdicaoControles(static_cast<TWinControl *>(control), Habilita);
     else if (IsVcl<TCustomEdit>(control))
       AlteraEstadoEdicaoControle(control, Habilita);
-    else if (IsA<TButton, TSpeedButton, TcxRadioGroup>(control) || IsVcl<TCustomRadioGroup, TCheckBox, TDBCheckBox>(control))
+    else if (IsA<TButton, TSpeedButton, TcxRadioGroup>(control) ||
+             IsVcl<TCustomRadioGroup, TCheckBox, TDBCheckBox>(control))
       control->SetEnabled(Habilita == 1);
     else if (IsA<TcxDBRadioGroup>(control))
       SetReadOnly(control, Habilita == 0);
@@ -227,14 +227,16 @@ void AlteraEstadoEdicaoControle(TControl *Controle, int Habilita) {
   }
 }
 
-void HabilitaEdicaoControle(TControl *Controle, bool Habilita) { AlteraEstadoEdicaoControle(Controle, Habilita ? 1 : 0); }
+void HabilitaEdicaoControle(TControl *Controle, bool Habilita) {
+  AlteraEstadoEdicaoControle(Controle, Habilita ? 1 : 0);
+}
 
 void FocaControle(TControl *Controle) {
   std::vector<TControl *> chain;
   for (TControl *c = Controle; c && !dynamic_cast<TForm *>(c); c = c->Parent()) chain.push_back(c);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     auto *sheet = dynamic_cast<TTabSheet *>(*it);
-    if (sheet && dynamic_cast<TPageControl *>(sheet->Parent())) static_cast<TPageControl *>(sheet->Parent())->SetActivePage(sheet);
+    if (auto *pages = sheet ? dynamic_cast<TPageControl *>(sheet->Parent()) : nullptr) pages->SetActivePage(sheet);
     auto *windowed = dynamic_cast<TWinControl *>(*it);
     if (windowed && windowed->CanFocus()) windowed->SetFocus();
   }
@@ -257,6 +259,7 @@ void OrganizaToolBar(TToolBar *Barra) {
 
 void HabilitaCampoDiferimento(const QString &CodigoSituacaoTributaria, TControl *Edit, int Habilita) {
   if (Habilita == -1 && !CodigoSituacaoTributaria.isEmpty()) {
+    // RetornaCampo's lookup: the key bound as text, a missing row read as null.
     auto q = Consulta({"SELECT diferimento FROM Kovra_fis.Situacao_Tributaria WHERE codigo_situacao_tributaria = :1"});
     q->ParamByName("1")->SetAsString(CodigoSituacaoTributaria);
     q->Open();
