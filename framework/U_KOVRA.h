@@ -3,7 +3,10 @@
 // key-list, audit, preference, screen and file routines join it in groups of
 // their own.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include "System.h"
 
 // ---- Text, number and value routines -----------------------------------------
 
@@ -24,3 +27,130 @@ QVariant RetornaCondicional(const QVariant &Condicao, const QVariant &ValorVerda
 // back into the argument; a text without digits raises EConvertError.
 QString FormataCNPJ(QString &Texto);
 QString FormataCPF(QString &Texto);
+
+// ---- Screen controls and grid export -------------------------------------------
+// The routines know the module's control classes; a control of any other class is
+// left alone. The DevExpress editors count only as their own classes, never as the
+// VCL edit, check box or radio group they resemble.
+
+class TControl;
+class TWinControl;
+class TToolBar;
+class TcxGrid;
+
+// Data-entry controls inside the container (depth first) on or off: plain and
+// data-aware edits become read-only, the other edits, buttons, boxes and grids
+// disabled.
+void HabilitaControles(TWinControl *Container, bool Habilita);
+// The same, reversible: switching off marks (Tag := Marca) the controls that were
+// enabled, switching on touches only the marked ones.
+void HabilitaControlesMarcados(TWinControl *Container, bool Habilita, int Marca);
+// Edits inside the container editable (1) or read-only (0); a control holding two
+// or more controls is walked into and not switched itself.
+void HabilitaEdicaoControles(TWinControl *Container, int Habilita);
+// One edit editable (non-zero) or read-only, by its exact class.
+void AlteraEstadoEdicaoControle(TControl *Controle, int Habilita);
+void HabilitaEdicaoControle(TControl *Controle, bool Habilita);
+// Shows the tab pages on the way to the control and focuses it.
+void FocaControle(TControl *Controle);
+// The bar's visible controls from the left in Tag order 0, 1, 2 …
+void OrganizaToolBar(TToolBar *Barra);
+// The item's ICMS-deferral edit (a data-aware edit): flag 1 enabled, any other
+// disabled with its field set to 0; -1 with a code takes the flag from the tax
+// situation (an unknown code or a null deferral raises EConvertError).
+void HabilitaCampoDiferimento(const QString &CodigoSituacaoTributaria, TControl *Edit, int Habilita);
+// Asks for a file and writes the grid's rows there. A file named .xls gets the
+// Office Open XML content of an .xlsx (no maintained writer of the old binary format
+// exists here; spreadsheet programs open the file by its content).
+void ExportaGridExcel(TcxGrid *Grid);
+// The file chosen in the save dialog, or empty (cancelled, or an existing file not
+// to be replaced).
+QString SelecionaArquivoExportacao();
+
+// ---- Business checks -------------------------------------------------------------
+
+bool VerificaHomologacaoBoleto(const QString &Conta, bool ExibeMensagem, double SequencialContaCorrente,
+                               double IdEspecieCobranca);
+bool VerificaImpressaoBoletoTitulo(double SequencialTituloReceber);
+bool VerificaImpressaoBoletosNota(double SequencialNotaSaida);
+bool VerificaCategoriaPedidoAtiva(double SequencialCategoriaPedido);
+// Erro is empty when the 44-digit key matches what was typed of the note. A non-digit
+// among the first 43 characters raises EConvertError.
+void ValidaChaveAcesso(const QString &Chave, int CodigoUF, const QString &CNPJEmitente, TDateTime DataEmissao,
+                       int Modelo, int Serie, int Numero, const QString &CNPJAlternativo, QString &Erro);
+// Warns and aborts silently when the session user may not manifest a CT-e.
+void VerificaPermissaoManifestarCTe();
+// Mensagem is empty when the truck weighing may serve the load list.
+void ValidaPesagemRomaneio(QString &Mensagem, double IdPesagem, double SequencialRomaneio);
+int RetornaEntidadeAtiva(double IdEntidade);
+bool ValidaCNPJ(const QString &CNPJ);
+bool VerificaRecursoIntegracao(const QString &NomeApi, const QString &NomeRecurso);
+QString RetornaRegiaoUFCliente(double CodigoCliente);
+int VerificaLiberacaoVencimentoPagar(const QString &NumeroTitulo, const QString &UsuarioLiberado,
+                                     double CodigoEmpresa, double CodigoFornecedor, TDateTime DataVencimento);
+QString FormataNumeroTituloReceber(const QString &NumeroTitulo, const QString &Separador, const QString &Formato,
+                                   double CodigoEmpresa, double Parcela);
+bool VerificaEntidadeConsultaSefaz(double IdEntidade);
+// Contexto: ENTIDADE, PEDIDO, ROMANEIO, EXPEDICAO, FATSAIDA, OCORIGINACAO or
+// FATORIGINACAO; company 0 is the session's; entity 0 asks about the switch alone.
+bool VerificaConsultaSefaz(const QString &Contexto, double CodigoEmpresa, double IdEntidade);
+
+// ---- Files, programs, components and text scrambling -----------------------------
+
+// The temporary folder, with its trailing separator.
+QString RetornaDiretorioTemporario();
+// A shell folder by its CSIDL number, or empty.
+QString RetornaDiretorioEspecial(int Pasta);
+QString RetornaDiretorioDadosComuns();
+// The document to its program (opened or printed); false when it does not exist.
+// A program is never run this way: it raises EShellRefused.
+bool AbreArquivo(const QString &Arquivo);
+bool ImprimeArquivo(const QString &Arquivo);
+// Starts the program with its arguments, one by one (never through a shell), and
+// waits for its end with the screens alive. There is no elevation here: the
+// program runs as the user. False when it could not start.
+bool ExecutaComoAdministrador(const QString &Programa, const QStringList &Parametros);
+// Registers (or unregisters) a component library. A file that cannot be loaded is
+// ignored without a word; a library that cannot be registered here is reported as
+// not registered.
+void RegistraDLL(const QString &Arquivo, bool Registra, bool ExibeMensagem);
+bool VerificaDLLCarregavel(const QString &Biblioteca);
+// The PDF split-and-merge component is part of the module: nothing is copied or run,
+// its registration is confirmed.
+void InstalaPDFSplitMerge(bool ExibeMensagem);
+// The files, in list order, into the temporary folder + Nome; the merged file's path.
+QString MesclaPDFs(const QStringList &Arquivos, const QString &Nome);
+// The remote client's name (ClientName) when it is a usable one, else the computer's;
+// upper case.
+QString RetornaNomeComputador();
+// " * / : < > ? \ | become "-".
+QString RemoveCaracteresNomeArquivo(const QString &Texto);
+// Line breaks removed, then split at any of the delimiter's characters (empty pieces kept).
+void DivideTexto(const QString &Texto, const QString &Delimitador, QStringList &Lista);
+// Operation "E" scrambles, "D" unscrambles (anything else gives an empty text). The
+// key is PrefixoChave followed by the installation's key, the setting
+// KOVRA_TEXT_SCRAMBLE_KEY (47 printable ASCII characters; a built-in default when unset).
+// Unscrambling anything but pairs of hexadecimal digits raises EConvertError.
+void CriptografaTexto(const QString &Operacao, const QString &Texto, const QString &PrefixoChave, QString &Resultado);
+
+// ---- Tax lookups and the ICMS of incoming items ------------------------------------
+
+// Tipos is an SQL list of nature types written by the calling code ("'E','S'").
+void RetornaOperacaoStDief(const QString &Tipos, QVariant &Operacao, double CodigoNaturezaOperacao,
+                           double ValorImposto);
+bool VerificaCSTMonofasico(const QString &CodigoSituacaoTributaria);
+int RetornaTributacaoMonofasicaProduto(const QString &Tipo, double SequencialProduto);
+QString RetornaUnidadeTributavel(double SequencialProduto);
+int VerificaSomaIPIBaseICMS(const QString &CodigoProduto, double SequencialCategoriaPedido, double CodigoCliente);
+void RetornaAdRemICMSCombustivel(double &AdRemICMS, double &IndiceMistura, double CodigoMaterial,
+                                 TDateTime DataEntrada);
+// The ICMS of one incoming item: its shares of the note's discount and expenses (with
+// the rounding residue when ApuraResiduo is 1), the base and the value. A note total
+// of zero with a discount or expenses to share raises an error instead of dividing.
+void CalculaICMSItemEntrada(double &ICMS, double &ReducaoICMS, double &BaseCalculoICMS, double DescontosNota,
+                            double ValorMercadoria, double TotalNota, double DespesasNota, double ValorFrete,
+                            double ValorIPIBase, int CodigoTipoTributacao, int ApuraResiduo, double &DescontoNota,
+                            double &DespesasAcessorias, double &ValorICMSNFe, int AtualizaBase, int CalculaValor,
+                            double SequencialNotaEntrada, double SequencialItemEntrada, int NaoConsideraDesconto,
+                            int Transferencia, double ICMSDiferido, double ValorDescontoItem, int ModalidadeICMS,
+                            double ValorPauta);
