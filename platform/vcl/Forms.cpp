@@ -402,6 +402,9 @@ void TForm::Activate() {
 }
 
 void TForm::ActivatedByQt() {
+  // A window behind a modal one does not take the activation back from it (the two
+  // would hand it to each other for ever).
+  if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != Widget()) return;
   if (Visible()) Activate();
 }
 
@@ -605,8 +608,12 @@ TApplication::TApplication() = default;
 TApplication::~TApplication() {
   // At program exit Qt may be gone already: the remaining windows cannot be
   // destroyed any more and are left to the process's end.
-  if (!QCoreApplication::instance())
+  if (!QCoreApplication::instance()) {
     while (ComponentCount() > 0) RemoveComponent(Components(ComponentCount() - 1));
+    return;
+  }
+  // A module unloaded while Qt runs on takes its watcher along: its code goes with it.
+  delete eventFilter;
 }
 
 void TApplication::Initialize() {
