@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
+#include <QTimeZone>
 
 void LoginParams::ReadEnvironment() {
   auto env = [](const char *name) { return qEnvironmentVariable(name); };
@@ -23,10 +24,14 @@ bool HostConnection::Open(const LoginParams &params) {
   const QByteArray host = params.Server.toUtf8(), port = QByteArray::number(params.Port),
                    db = params.Database.toUtf8(), user = params.User.toUtf8(),
                    password = params.Password.toUtf8();
+  // The session reads the server's clock in this machine's zone, so that the
+  // modules' server-clock check compares like with like.
+  const QByteArray zone = QTimeZone::systemTimeZoneId(),
+                   options = zone.isEmpty() ? QByteArray() : "-c TimeZone=" + zone;
   const char *keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout",
-                        "application_name", "client_encoding", nullptr};
+                        "application_name", "client_encoding", "options", nullptr};
   const char *values[] = {host.constData(), port.constData(), db.constData(), user.constData(),
-                          password.constData(), "10", "kovra-host", "UTF8", nullptr};
+                          password.constData(), "10", "kovra-host", "UTF8", options.constData(), nullptr};
   conn = PQconnectdbParams(keys, values, 0);
   if (PQstatus(conn) != CONNECTION_OK) {
     // libpq's text names the cause (refused, unknown host, authentication) but never the password

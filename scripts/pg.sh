@@ -56,7 +56,6 @@ max_connections = 300
 fsync = off
 synchronous_commit = off
 full_page_writes = off
-timezone = 'America/Sao_Paulo'
 # Oracle's functions (orafce) resolve without a schema, as in the ERP's SQL
 search_path = '"\$user", public, oracle'
 CONF

@@ -1,10 +1,13 @@
 #include "DBTables.h"
 
+#include <QTimeZone>
+
 #include "oracle/OracleDialect.h"
 
 #include <QHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <charconv>
@@ -378,7 +381,10 @@ void TDatabase::openOwnConnection() {
   set("user", params.Values("USER NAME"));
   set("password", params.Values("PASSWORD"));
   set("client_encoding", "UTF8");
-  set("options", "-c datestyle=ISO,DMY");
+  // The server's clock is read in this machine's zone, as on a desktop next to its
+  // Oracle server: SYSDATE and the local clock then agree.
+  const QByteArray zone = QTimeZone::systemTimeZoneId();
+  set("options", "-c datestyle=ISO,DMY" + (zone.isEmpty() ? QString() : " -c TimeZone=" + QString::fromLatin1(zone)));
   set("connect_timeout", "10");
   set("application_name", "kovra");
   std::vector<const char *> keys, values;

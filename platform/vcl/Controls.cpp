@@ -16,7 +16,13 @@
 
 namespace {
 
-const char *const ControlProperty = "vcl.control";
+// Each module carries its own copy of this layer and sees every widget of the
+// process: the property's name carries the module's own address, so that a module
+// never takes another module's widget for one of its controls.
+const char *ControlProperty() {
+  static const QByteArray name = "vcl.control." + QByteArray::number(quintptr(&name), 16);
+  return name.constData();
+}
 
 Qt::CursorShape CursorShape(TCursor cursor) {
   switch (cursor) {
@@ -191,7 +197,7 @@ void TControlStrings::SetObjects(int index, const QVariant &object) {
 // ---------------------------------------------------------------- TControl
 
 TControl::TControl(TComponent *AOwner, QWidget *widget) : TComponent(AOwner), widget(widget) {
-  widget->setProperty(ControlProperty, QVariant::fromValue(quintptr(this)));
+  widget->setProperty(ControlProperty(), QVariant::fromValue(quintptr(this)));
   QFont qtFont = widget->font();
   font.SetName(qtFont.family());
   font.SetSize(qtFont.pointSize());
@@ -208,7 +214,7 @@ TControl::~TControl() {
 
 TControl *TControl::FromWidget(const QWidget *widget) {
   for (const QWidget *w = widget; w; w = w->parentWidget()) {
-    const QVariant value = w->property(ControlProperty);
+    const QVariant value = w->property(ControlProperty());
     if (value.isValid()) return reinterpret_cast<TControl *>(value.value<quintptr>());
   }
   return nullptr;

@@ -221,8 +221,10 @@ protected:
   }
 };
 
-TApplication theApplication;
+// The screen outlives the application: forms the application still owns at
+// unload leave the screen's list as they are destroyed.
 TScreen theScreen;
+TApplication theApplication;
 
 }  // namespace
 
