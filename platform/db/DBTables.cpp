@@ -1,7 +1,5 @@
 #include "DBTables.h"
 
-#include <QTimeZone>
-
 #include "oracle/OracleDialect.h"
 
 #include <QHash>
