@@ -3,6 +3,7 @@
 #include "SysUtils.h"
 #include "U_Utils.h"
 #include "Variants.h"
+#include "DBTables.h"
 
 #include <QRegularExpression>
 
@@ -74,4 +75,25 @@ QString FormataCNPJ(QString &Texto) {
 
 QString FormataCPF(QString &Texto) {
   return MascaraDocumento(Texto, 11, {{3, QChar()}, {3, u'.'}, {3, u'.'}, {2, u'-'}});
+}
+
+QString RetornaUsuario() {
+  TQuery q;
+  q.SetDatabaseName(QStringLiteral("Data_Base"));
+  q.SQL()->Add(QStringLiteral("SELECT USER \"USER\" FROM DUAL"));
+  q.Open();
+  return q.FieldByName("USER")->AsString();
+}
+
+double RetornaProximoSequencial(const QString &Sequencia) {
+  const QString nome = Trim(Sequencia);
+  try {
+    TQuery q;
+    q.SetDatabaseName(QStringLiteral("Data_Base"));
+    q.SQL()->Add(QStringLiteral("SELECT ") + nome + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
+    q.Open();
+    return q.FieldByName("SEQUENCIAL")->AsFloat();
+  } catch (const std::exception &) {
+    throw Exception(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
+  }
 }

@@ -24,3 +24,10 @@ QVariant RetornaCondicional(const QVariant &Condicao, const QVariant &ValorVerda
 // back into the argument; a text without digits raises EConvertError.
 QString FormataCNPJ(QString &Texto);
 QString FormataCPF(QString &Texto);
+
+// ---- Database routines -------------------------------------------------------
+
+// The database session's user name.
+QString RetornaUsuario();
+// The sequence's next value; any failure raises "Sequence <name> não existe!".
+double RetornaProximoSequencial(const QString &Sequencia);
