@@ -1,6 +1,7 @@
 #include "Webhooks.API.Conn.h"
 
 #include "SysUtils.h"
+#include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 
 #include <optional>
@@ -64,6 +65,16 @@ TConexao::TConexao(TComponent *AOwner) : TDataModule(AOwner) {
   TIntegracaoRecurso = query("TIntegracaoRecurso", {});
   TIntegracaoLog = query("TIntegracaoLog", {});
   OnCreate = [this](TComponent *Sender) { DataModuleCreate(Sender); };
+  Conexao->AfterConnect = [this](TDatabase *Sender) { ConexaoAfterConnect(Sender); };
+}
+
+void TConexao::ConexaoAfterConnect(TDatabase *Sender) {
+  // the application role, with the same settings as the module's database
+  TQuery papel;
+  papel.SetDatabase(Sender);
+  papel.SQL()->Add("SET ROLE " + ConfiguracaoBanco("ROLE NAME") + " IDENTIFIED BY " +
+                   ConfiguracaoBanco("ROLE PASSWORD"));
+  papel.ExecSQL();
 }
 
 void TConexao::DataModuleCreate(TComponent *) {

@@ -44,6 +44,7 @@ public:
   TQuery *TIntegracaoLog;
 
   void DataModuleCreate(TComponent *Sender);
+  void ConexaoAfterConnect(TDatabase *Sender);
 
 private:
   struct TCodigoOperacao {
