@@ -75,7 +75,6 @@ TF_Erro::TF_Erro(TComponent *AOwner) : TForm(AOwner) {
   Memo1->SetBounds(20, 60, 439, 96);
   Memo1->SetReadOnly(true);
   Memo1->SetBorderStyle(bsNone);
-  Memo1->SetScrollBars(ssVertical);
   Memo1->SetColor(clWhite);
   Memo1->Font()->SetColor(clNavy);
   Memo1->Font()->SetSize(9);

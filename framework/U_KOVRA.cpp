@@ -100,6 +100,18 @@ QString TextoDoValor(const QVariant &Valor) {
   return texto.AsString();
 }
 
+// The text form of a value bound as text for the database to convert: as above, but
+// numbers with a decimal point, which is what the server reads (Oracle read the
+// session's decimal comma; PostgreSQL has no such setting).
+QString TextoParaBanco(const QVariant &Valor) {
+  switch (Valor.typeId()) {
+    case QMetaType::Float: case QMetaType::Double:
+      return QString::number(Valor.toDouble(), 'g', 15);
+    default:
+      return TextoDoValor(Valor);
+  }
+}
+
 std::unique_ptr<TQuery> ConsultaCampo(const QString &Tabela, const QString &Campo, const QString &CampoChave,
                                       const QString &Condicao) {
   auto query = NovaQuery();
@@ -113,7 +125,7 @@ std::unique_ptr<TQuery> ConsultaCampo(const QString &Tabela, const QString &Camp
 QVariant RetornaCampo(const QString &Tabela, const QString &Campo, const QString &CampoChave,
                       const QString &Condicao, const QVariant &Chave) {
   auto query = ConsultaCampo(Tabela, Campo, CampoChave, Condicao);
-  query->ParamByName("1")->SetAsString(TextoDoValor(Chave));
+  query->ParamByName("1")->SetAsString(TextoParaBanco(Chave));
   query->Open();
   return query->IsEmpty() ? QVariant() : query->Fields(0)->Value();
 }
@@ -368,7 +380,7 @@ void InsereClausulaIn(int Chave, const QVariant &Valor) {
   query->SQL()->Add(coluna);
   query->SQL()->Add("VALUES ( :CHAVE , :DADOS )");
   query->ParamByName("CHAVE")->SetAsInteger(Chave);
-  query->ParamByName("DADOS")->SetAsString(TextoDoValor(Valor));
+  query->ParamByName("DADOS")->SetAsString(TextoParaBanco(Valor));
   query->ExecSQL();
 }
 

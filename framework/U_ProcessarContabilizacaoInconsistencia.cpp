@@ -100,11 +100,11 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
   };
   cxGrid1DBTableView1CODIGO_EMPRESA = coluna("CODIGO_EMPRESA", "Empresa", 70);
   cxGrid1DBTableView1CODIGO_EMPRESA->SetFooterSummary(skCount, "Total:,0");
-  cxGrid1DBTableView1DATA = coluna("DATA", "Data", 80);
+  cxGrid1DBTableView1DATA = coluna("DATA", "Data", 130);
   cxGrid1DBTableView1CHAVE = coluna("CHAVE", "Chave", 110);
   cxGrid1DBTableView1ESPECIE = coluna("ESPECIE", "Espécie", 80);
   cxGrid1DBTableView1DOCUMENTO = coluna("DOCUMENTO", "Documento", 100);
-  cxGrid1DBTableView1DESCRICAO = coluna("DESCRICAO", "Descrição", 420);
+  cxGrid1DBTableView1DESCRICAO = coluna("DESCRICAO", "Descrição", 370);
 
   MontaRelatorio();
 }
