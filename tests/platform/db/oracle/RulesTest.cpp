@@ -168,6 +168,40 @@ TEST_F(Rules, OuterJoins) {
   });
 }
 
+TEST_F(Rules, ParenthesisedTableReferences) {
+  // the fuel ad-rem lookup, literally; the date bound as a timestamp, the material as a number
+  const QString fuel = QStringList{
+      "select p.codigo_produto_anp", ",   c.adrem_icms", ",   p.indice_mistura", "from kovra_ven.produto             p",
+      "inner join(kovra_mat.material  m)", "on(p.codigo_material       = m.codigo_material and",
+      "p.codigo_unidade_medida = m.codigo_unidade_medida)", "inner join kovra_fis.combustiveis_trib_monofasic c",
+      "on(c.codigo_produto_anp = p.codigo_produto_anp)",
+      "where (trunc(:data_entrada) >= trunc(nvl(c.inicio_vigencia, sysdate)) or (c.inicio_vigencia is null))",
+      "and (trunc(:data_entrada) <= trunc(nvl(c.fim_vigencia, sysdate))  or (c.fim_vigencia is null))",
+      "and m.codigo_material      = :codigo_material"}.join("\r\n");
+  const oracle::Translation &t = oracle::Translate(fuel);
+  const std::vector<unsigned> types{1114, 1114, 23};
+  const PgOutcome prepared = pg.prepare(t.Sql, types);
+  ASSERT_TRUE(prepared.ok) << prepared.message.toStdString() << "\nin: " << t.Sql.toStdString();
+  for (const auto &[date, rows] : {std::pair{"2023-06-01", "820101034|0.9456|14.0000"},
+                                   std::pair{"2024-03-01", "820101034|1.0635|14.0000"}, std::pair{"2022-01-01", ""}}) {
+    const QString at = QString(date) + " 00:00:00";
+    EXPECT_EQ(Rows(pg.run(t.Sql, {at, at, "201"}, types)).toStdString(), rows) << date;
+  }
+
+  check({
+      {"select i.nome from (kovra.t_item i) where i.id = 1", {}, "um"},
+      {"select count(*) from kovra.t_item a join (kovra.t_item) on (t_item.id = a.id)", {}, "5"},
+      {"select ns.codigo_produto, p.id_cf from kovra.ns ns left join ( kovra.p as p )on p.codigo_produto = ns.codigo_produto "
+       "order by 1",
+       {},
+       "1|10,2|20,3|<null>"},
+      {"select ns.codigo_produto, p.id_cf from (kovra.ns ns), (kovra.p p) where p.codigo_produto(+) = ns.codigo_produto "
+       "order by 1",
+       {},
+       "1|10,2|20,3|<null>"},
+  });
+}
+
 TEST_F(Rules, NamesArithmeticAndFunctions) {
   EXPECT_EQ(RunOracle(pg, "select 1 \"VALOR\", 2 \"Data\", count(*), 3 from dual").columns,
             (QStringList{"valor", "Data", "count(*)", "3"}));
