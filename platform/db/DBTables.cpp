@@ -307,6 +307,7 @@ void TDatabase::SetConnected(bool value) {
   conn = nullptr;
   ownsConnection = false;
   typeCache.clear();
+  dateTypeOid = 0;
   prepared.clear();
   if (AfterDisconnect) AfterDisconnect(this);
 }
@@ -397,6 +398,7 @@ void TDatabase::openOwnConnection() {
   ownsConnection = true;
   inTransaction = false;
   typeCache.clear();
+  dateTypeOid = 0;
   prepared.clear();
   if (AfterConnect) {
     try {
@@ -486,6 +488,7 @@ void TDatabase::connectionLost(const QString &detail) {
     conn = nullptr;
     ownsConnection = false;
     typeCache.clear();
+    dateTypeOid = 0;
   }
   prepared.clear();
   throw EDBEngineError("Connection to the database lost: " + detail, "08006", detail);
@@ -638,6 +641,9 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   }
   Binds b;
   for (int i = 0; i < values.size(); ++i) b.add(values[i], blobs[size_t(i)], true, t->Referenced.value(i, true));
+  // Dates go as Oracle's DATE, so that arithmetic on them gives days, not intervals.
+  for (Oid &type : b.types)
+    if (type == 1114) type = DateTypeOid();
   const char *const *pointers = b.pointers();
   result.Rows = exec(t->Sql.toUtf8(), int(values.size()), b.types.data(), pointers, b.lengths.data(),
                      b.formats.data(), !t->ReturnsRows);
@@ -666,6 +672,17 @@ TDatabase::Result TDatabase::RunNative(const QString &sql, const QList<QVariant>
   check(result.Rows, sql);
   result.RowsAffected = QByteArray(PQcmdTuples(result.Rows.get())).toInt();
   return result;
+}
+
+Oid TDatabase::DateTypeOid() {
+  if (dateTypeOid != 0) return dateTypeOid;
+  PGresult *r = PQexec(conn, "select coalesce(to_regtype('oracle.date')::oid, 1114)");
+  const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
+  const Oid oid = ok ? Oid(QByteArray(PQgetvalue(r, 0, 0)).toUInt()) : 0;
+  PQclear(r);
+  if (PQstatus(conn) != CONNECTION_OK) connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+  if (oid == 0) return 1114;  // the statement's own error will tell what is wrong
+  return dateTypeOid = oid;
 }
 
 TFieldType TDatabase::ColumnType(Oid typeOid) {

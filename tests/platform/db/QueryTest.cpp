@@ -56,6 +56,17 @@ TEST_F(Queries, ChangingTheSqlClosesTheQueryAndKeepsParameterValues) {
   EXPECT_THROW(q->ParamByName("C"), EDatabaseError);
 }
 
+TEST_F(Queries, DateParametersCountDaysAsOracleDoes) {
+  auto q = Query("select trunc(:vencimento) - trunc(:emissao) dias, :emissao + 1 seguinte, sysdate - :emissao desde from dual");
+  q->ParamByName("vencimento")->SetAsDateTime(QDateTime(QDate(2024, 3, 10), QTime(15, 0)));
+  q->ParamByName("emissao")->SetAsDate(QDate(2024, 3, 1));
+  q->Open();
+  EXPECT_DOUBLE_EQ(q->FieldByName("DIAS")->AsFloat(), 9);
+  EXPECT_EQ(q->FieldByName("SEGUINTE")->AsDateTime(), QDateTime(QDate(2024, 3, 2), QTime(0, 0)));
+  EXPECT_EQ(q->FieldByName("DESDE")->DataType(), ftFloat);
+  EXPECT_GT(q->FieldByName("DESDE")->AsFloat(), 300);
+}
+
 TEST_F(Queries, ParameterValuesAreNeverSql) {
   testDb.Exec("create table public.t (id numeric, texto varchar(100))");
   const QStringList values = {"O'Brien", "x'); drop table public.t; --", "/* c */ 1", "a::b", ":nome", "\\", "ação;"};

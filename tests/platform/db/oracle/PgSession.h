@@ -33,7 +33,7 @@ public:
   bool connected() const { return PQstatus(conn.get()) == CONNECTION_OK; }
 
   // Text parameters, untyped as the query layer sends text (a null QString is NULL);
-  // types gives the OIDs of those bound typed, as it binds dates (1114) and numbers.
+  // types gives the OIDs of those bound typed, as it binds dates and numbers.
   PgOutcome run(const QString &sql, const QStringList &params = {}, const std::vector<unsigned> &types = {}) const {
     std::vector<QByteArray> values;
     std::vector<const char *> pointers;

@@ -20,7 +20,7 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(pg.connected());
     for (const char *sql : {
-             "DROP TABLE IF EXISTS kovra.t_item, kovra.ns, kovra.p, kovra.cf CASCADE",
+             "DROP TABLE IF EXISTS kovra.t_item, kovra.ns, kovra.p, kovra.cf, kovra.t_data CASCADE",
              "CREATE TABLE kovra.t_item (id numeric PRIMARY KEY, nome varchar(40), grupo varchar(10))",
              "INSERT INTO kovra.t_item VALUES (1,'um','A'), (2,'dois','A'), (3,'tres','B'), (4,'quatro','B'), (5,NULL,'B')",
              "CREATE SEQUENCE kovra.sq_dialect",
@@ -42,6 +42,8 @@ protected:
              "INSERT INTO kovra.ns VALUES (1), (2), (3)",
              "INSERT INTO kovra.p VALUES (1, 10), (2, 20)",
              "INSERT INTO kovra.cf VALUES (10, 'S'), (20, 'N')",
+             "CREATE TABLE kovra.t_data (d oracle.date)",
+             "INSERT INTO kovra.t_data VALUES ('2024-03-01 08:00:00')",
          }) {
       const PgOutcome o = pg.run(sql);
       ASSERT_TRUE(o.ok) << o.message.toStdString() << " in " << sql;
@@ -166,6 +168,25 @@ TEST_F(Rules, OuterJoins) {
        {},
        "3"},
   });
+}
+
+// Oracle's DATE arithmetic: days as numbers, a date plus a number is a date, TRUNC keeps a date.
+TEST_F(Rules, DateArithmetic) {
+  check({
+      {"select trunc(d) - trunc(to_date('25/02/2024 23:00', 'DD/MM/YYYY HH24:MI')) from kovra.t_data", {}, "5"},
+      {"select trunc(d, 'MM') - trunc(d - 1, 'MM') from kovra.t_data", {}, "29"},
+      {"select to_char(d + 1, 'DD/MM/YYYY HH24:MI'), to_char(trunc(d) - 30, 'DD/MM/YYYY') from kovra.t_data", {},
+       "02/03/2024 08:00|31/01/2024"},
+      {"select (d + 1.5) - d, round((d - 1/24) - trunc(d), 4) from kovra.t_data", {}, "1.5|0.2917"},
+      {"select count(*) from kovra.t_data where sysdate - d > 300 and trunc(sysdate) - 30 > d", {}, "1"},
+      {"select trunc(sysdate) - 30 - trunc(sysdate), sysdate - (sysdate - 2) from dual", {}, "-30|2"},
+      {"select trunc(nvl(d, sysdate)) - trunc(d) from kovra.t_data", {}, "0"},
+  });
+  // dates bound as the query layer binds them
+  const unsigned date = pg.run("select 'oracle.date'::regtype::oid").first().toUInt();
+  const oracle::Translation &t = oracle::Translate("select trunc(:vencimento) - trunc(:emissao) dias, :emissao + 1 from dual");
+  EXPECT_EQ(Rows(pg.run(t.Sql, {"2024-03-10 15:00:00", "2024-03-01 08:00:00", "2024-03-01 08:00:00"}, {date, date, date})),
+            "9|2024-03-02 08:00:00");
 }
 
 TEST_F(Rules, ParenthesisedTableReferences) {
