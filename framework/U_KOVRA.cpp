@@ -832,7 +832,7 @@ void RetornaAdRemICMSCombustivel(double &AdRemICMS, double &IndiceMistura, doubl
   AdRemICMS = 0;
   IndiceMistura = 0;
   auto q = Consulta({"select p.codigo_produto_anp", ",   c.adrem_icms", ",   p.indice_mistura",
-                     "from kovra_ven.produto             p", "inner join kovra_mat.material  m",
+                     "from kovra_ven.produto             p", "inner join(kovra_mat.material  m)",
                      "on(p.codigo_material       = m.codigo_material and",
                      "p.codigo_unidade_medida = m.codigo_unidade_medida)",
                      "inner join kovra_fis.combustiveis_trib_monofasic c",

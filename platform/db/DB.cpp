@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 // ================================================================ errors
 
@@ -397,9 +398,37 @@ QString TField::DisplayText() const {
   return plainText(v);
 }
 
+namespace {
+
+// Field names, and the names code asks for, are nearly always plain ASCII: those are told
+// apart without Unicode case folding, which costs more than the rest of a row's reading.
+// 1: the same name, 0: another name, -1: undecided (a character beyond ASCII).
+constexpr char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+template <class View> int compareAsciiNames(QStringView field, View name) {
+  const qsizetype n = std::min(field.size(), name.size());
+  const auto *chars = name.data();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t a = field[i].unicode();
+    char16_t b;
+    if constexpr (std::is_same_v<View, QStringView>) b = chars[i].unicode();
+    else b = char16_t(uchar(chars[i]));
+    if (a >= 0x80 || b >= 0x80) return -1;
+    if (a != b && asciiLower(a) != asciiLower(b)) return 0;
+  }
+  // an ASCII prefix that matched, and more characters on one side only
+  return field.size() == name.size() ? 1 : 0;
+}
+
+bool sameFieldName(const QString &field, QAnyStringView name) {
+  const int ascii = name.visit([&](auto view) { return compareAsciiNames(QStringView(field), view); });
+  return ascii >= 0 ? ascii == 1 : QAnyStringView::compare(field, name, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
 TField *TFields::FindField(QAnyStringView name) const {
   for (TField *f : list)
-    if (QAnyStringView::compare(f->FieldName(), name, Qt::CaseInsensitive) == 0) return f;
+    if (sameFieldName(f->FieldName(), name)) return f;
   return nullptr;
 }
 

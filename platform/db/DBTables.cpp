@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 // ================================================================ string lists
 
@@ -101,6 +102,19 @@ void TDBStringList::SetValues(const QString &name, const QString &value) {
 
 namespace {
 
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar (as QDate counts).
+constexpr qint64 daysFromCivil(int y, int m, int d) {
+  y -= m <= 2;
+  const qint64 era = (y >= 0 ? y : y - 399) / 400;
+  const int yoe = int(y - era * 400);
+  const int doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+// The server's text of a date or timestamp ("YYYY-MM-DD[ HH:MM:SS[.ffffff]]"), as local
+// time: the server's wall clock. Built straight from the digits, since screens read it
+// row after row; QDate and QTime serve only an hour not seen before.
 QDateTime parseTimestamp(const char *s, int len) {
   auto num = [&](int at, int digits) {
     int v = 0;
@@ -108,26 +122,34 @@ QDateTime parseTimestamp(const char *s, int len) {
     return v;
   };
   if (len < 10) return QDateTime();
-  const QDate date(num(0, 4), num(5, 2), num(8, 2));
-  QTime time(0, 0);
+  const int year = num(0, 4), month = num(5, 2), day = num(8, 2);
+  int hour = 0, minute = 0, second = 0, ms = 0;
   if (len >= 19 && (s[10] == ' ' || s[10] == 'T')) {
-    int ms = 0;
     if (len > 20 && s[19] == '.') {
       int digits = 0;
       for (int i = 20; i < len && s[i] >= '0' && s[i] <= '9'; ++i, ++digits)
         if (digits < 3) ms = ms * 10 + (s[i] - '0');
       for (; digits < 3; ++digits) ms *= 10;
     }
-    time = QTime(num(11, 2), num(14, 2), num(17, 2), ms);
+    hour = num(11, 2), minute = num(14, 2), second = num(17, 2);
   }
-  // Local time as the server's wall clock. Building a local QDateTime asks the C
-  // library for the zone each time (a file lookup); the offset of each date and hour
-  // is asked once instead.
+  if (!QDate::isValid(year, month, day) || !QTime::isValid(hour, minute, second, ms)) return QDateTime();
+  const qint64 days = daysFromCivil(year, month, day);
+  const qint64 localMsecs = days * 86400000 + ((hour * 60 + minute) * 60 + second) * 1000 + ms;
+  // Asking the C library for the zone's offset is a file lookup: each date and hour is
+  // asked once, and rows in order mostly repeat the previous hour's.
   thread_local QHash<qint64, int> offsets;
-  const qint64 key = date.toJulianDay() * 24 + time.hour();
-  auto it = offsets.constFind(key);
-  if (it == offsets.constEnd()) it = offsets.insert(key, QDateTime(date, time).offsetFromUtc());
-  return QDateTime(date, time, Qt::OffsetFromUTC, *it);
+  thread_local qint64 lastKey = std::numeric_limits<qint64>::min();
+  thread_local int lastOffset = 0;
+  const qint64 key = days * 24 + hour;
+  if (key != lastKey) {
+    auto it = offsets.constFind(key);
+    if (it == offsets.constEnd())
+      it = offsets.insert(key, QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms)).offsetFromUtc());
+    lastKey = key;
+    lastOffset = *it;
+  }
+  return QDateTime::fromMSecsSinceEpoch(localMsecs - lastOffset * 1000LL, Qt::OffsetFromUTC, lastOffset);
 }
 
 QVariant pgValue(TFieldType type, const char *s, int len) {
@@ -309,6 +331,7 @@ void TDatabase::SetConnected(bool value) {
   conn = nullptr;
   ownsConnection = false;
   typeCache.clear();
+  dateTypeOid = 0;
   prepared.clear();
   if (AfterDisconnect) AfterDisconnect(this);
 }
@@ -402,6 +425,7 @@ void TDatabase::openOwnConnection() {
   ownsConnection = true;
   inTransaction = false;
   typeCache.clear();
+  dateTypeOid = 0;
   prepared.clear();
   if (AfterConnect) {
     try {
@@ -491,6 +515,7 @@ void TDatabase::connectionLost(const QString &detail) {
     conn = nullptr;
     ownsConnection = false;
     typeCache.clear();
+    dateTypeOid = 0;
   }
   prepared.clear();
   throw EDBEngineError("Connection to the database lost: " + detail, "08006", detail);
@@ -647,6 +672,9 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   }
   Binds b;
   for (int i = 0; i < values.size(); ++i) b.add(values[i], blobs[size_t(i)], true, t->Referenced.value(i, true));
+  // Dates go as Oracle's DATE, so that arithmetic on them gives days, not intervals.
+  for (Oid &type : b.types)
+    if (type == 1114) type = DateTypeOid();
   const char *const *pointers = b.pointers();
   result.Rows = exec(t->Sql.toUtf8(), int(values.size()), b.types.data(), pointers, b.lengths.data(),
                      b.formats.data(), !t->ReturnsRows);
@@ -675,6 +703,17 @@ TDatabase::Result TDatabase::RunNative(const QString &sql, const QList<QVariant>
   check(result.Rows, sql);
   result.RowsAffected = QByteArray(PQcmdTuples(result.Rows.get())).toInt();
   return result;
+}
+
+Oid TDatabase::DateTypeOid() {
+  if (dateTypeOid != 0) return dateTypeOid;
+  PGresult *r = PQexec(conn, "select coalesce(to_regtype('oracle.date')::oid, 1114)");
+  const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1;
+  const Oid oid = ok ? Oid(QByteArray(PQgetvalue(r, 0, 0)).toUInt()) : 0;
+  PQclear(r);
+  if (PQstatus(conn) != CONNECTION_OK) connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+  if (oid == 0) return 1114;  // the statement's own error will tell what is wrong
+  return dateTypeOid = oid;
 }
 
 TFieldType TDatabase::ColumnType(Oid typeOid) {

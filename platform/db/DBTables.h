@@ -131,6 +131,8 @@ public:
   };
   // Field type of a result column (resolving domains through the catalogue).
   TFieldType ColumnType(Oid typeOid);
+  // The type date parameters are bound as: orafce's oracle.date (timestamp without it).
+  Oid DateTypeOid();
 
 private:
   std::shared_ptr<PGresult> exec(const QByteArray &sql, int n, const Oid *types, const char *const *values,
@@ -153,6 +155,7 @@ private:
   QList<QPair<QByteArray, QByteArray>> inherited;  // connection keywords from CopyConnectionFrom
   std::vector<TDataSet *> dataSets;
   QHash<Oid, TFieldType> typeCache;
+  Oid dateTypeOid = 0;
   QHash<QByteArray, QByteArray> prepared;  // statement text and types -> prepared statement name
 };
 

@@ -52,7 +52,8 @@ struct Translation {
 //    implicitly into date and number columns; an empty text is NULL (Oracle's '' is NULL);
 //  - numbers: integral values as int4 (int8 beyond its range), others as numeric, in C
 //    notation; float8 would not match round(numeric, int), decode(..) and the like;
-//  - dates: timestamp (OID 1114) as "yyyy-MM-dd HH:mm:ss"; blobs: bytea; null: NULL.
+//  - dates: orafce's oracle.date (its OID, looked up per connection) as "yyyy-MM-dd HH:mm:ss",
+//    so that date arithmetic gives days as Oracle does; blobs: bytea; null: NULL.
 const Translation &Translate(const QString &oracleSql);
 
 // The BDE parameter list of a text without translating it (":name"; "::" is a literal

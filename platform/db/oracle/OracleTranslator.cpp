@@ -1114,6 +1114,33 @@ private:
            is(j, "NATURAL"_w) || is(j, "OUTER"_w);
   }
 
+  // The table name at j (names: the name, and schema.name); the token after it.
+  int tableName(int j, int e, bool first, FromItem &it, QStringList &names) {
+    const Chain parts = chainAt(j, e);
+    for (int k = parts.front(); k <= parts.back(); ++k) T[k].tableName = true;
+    for (int p : parts) foldQuoted(p);
+    names << part(parts.back());
+    if (parts.size() >= 2) names << part(parts[parts.size() - 2]) + u'.' + part(parts.back());
+    if (first) it.alias = pgName(parts.back());
+    j = next(parts.back() + 1, e);
+    if (isOp(j, "@")) Fail("a database link");
+    return j;
+  }
+  // An optional [AS] alias at j, which then is the only name of the reference; the token after it.
+  int tableAlias(int j, int e, bool first, FromItem &it, QStringList &names) {
+    if (is(j, "AS"_w)) j = next(j + 1, e);
+    if (j < e && isName(j) && !keyword(j)) {
+      foldQuoted(j);
+      names = QStringList{part(j)};
+      if (first) {
+        it.aliased = true;
+        it.alias = render(j, j + 1);
+      }
+      j = next(j + 1, e);
+    }
+    return j;
+  }
+
   FromItem fromItem(int f, int l, const Scope *sc, Scope &scope) {
     FromItem it;
     it.first = f;
@@ -1123,32 +1150,27 @@ private:
     for (;;) {
       // a table reference: name or subquery, then its alias
       QStringList names;
-      if (T[j].kind == K::LParen) {
-        if (!isSubquery(j)) Fail("a parenthesised join");
+      if (T[j].kind == K::LParen && isSubquery(j)) {
         if (first) it.derived = j;
         else query(j + 1, T[j].match, sc, false);
-        j = next(T[j].match + 1, l + 1);
+        j = tableAlias(next(T[j].match + 1, l + 1), l + 1, first, it, names);
+      } else if (T[j].kind == K::LParen) {
+        // Oracle takes a lone table in parentheses, "join (t a)"; PostgreSQL does not
+        const int close = T[j].match;
+        const int inner = next(j + 1, close);
+        if (!isName(inner)) Fail("the parenthesised FROM item " + text(inner).toString());
+        const int end = tableAlias(tableName(inner, close, first, it, names), close, first, it, names);
+        if (end < close) {
+          if (joinWord(end) || T[end].kind == K::Comma) Fail("a parenthesised join of several tables");
+          Fail("the parenthesised FROM item near " + text(end).toString());
+        }
+        setRepl(j, " ");
+        setRepl(close, " ");
+        j = next(close + 1, l + 1);
       } else if (isName(j)) {
-        const Chain parts = chainAt(j, l + 1);
-        for (int k = parts.front(); k <= parts.back(); ++k) T[k].tableName = true;
-        for (int p : parts) foldQuoted(p);
-        names << part(parts.back());
-        if (parts.size() >= 2) names << part(parts[parts.size() - 2]) + u'.' + part(parts.back());
-        if (first) it.alias = pgName(parts.back());
-        j = next(parts.back() + 1, l + 1);
-        if (isOp(j, "@")) Fail("a database link");
+        j = tableAlias(tableName(j, l + 1, first, it, names), l + 1, first, it, names);
       } else {
         Fail("the FROM item " + text(j).toString());
-      }
-      if (is(j, "AS"_w)) j = next(j + 1, l + 1);
-      if (j <= l && isName(j) && !keyword(j)) {
-        foldQuoted(j);
-        names = QStringList{part(j)};
-        if (first) {
-          it.aliased = true;
-          it.alias = render(j, j + 1);
-        }
-        j = next(j + 1, l + 1);
       }
       scope.names << names;
       if (first) it.names = names;

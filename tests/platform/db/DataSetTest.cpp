@@ -55,6 +55,26 @@ TEST(DataSet, NavigatesWithBofEofAndRecNo) {
   EXPECT_THROW(ds.First(), EDatabaseError);
 }
 
+// Names match without regard to case, whatever string type asks, accents included.
+TEST(DataSet, FieldNamesMatchWithoutRegardToCase) {
+  TRxMemoryData table;
+  for (const char *name : {"NOME", "NOME_2", "A@B", "DESCRIÇÃO", "Ação"}) table.FieldDefs().Add(QString::fromUtf8(name), ftString, 10);
+  table.CreateDataSet();
+  const struct {
+    QAnyStringView asked;
+    int field;  // -1: none
+  } cases[] = {
+      {"nome", 0}, {u"Nome", 0}, {QLatin1StringView("NOME"), 0}, {"nome_2", 1}, {"NOM", -1}, {"NOMEX", -1},
+      {"a@b", 2}, {"A`B", -1}, {"descrição", 3}, {u"Descrição", 3}, {QLatin1StringView("DESCRI\xC7\xC3O"), 3},
+      {"AÇÃO", 4}, {"ACAO", -1}, {"", -1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.asked.toString().toStdString());
+    EXPECT_EQ(table.FindField(c.asked), c.field < 0 ? nullptr : table.Fields(c.field));
+  }
+  EXPECT_THROW(table.FieldByName("NOM"), EDatabaseError);
+}
+
 TEST(DataSet, EventsRunInTheComponentOrder) {
   Items t;
   QStringList log;

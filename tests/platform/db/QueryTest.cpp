@@ -38,6 +38,38 @@ TEST_F(Queries, ReadsColumnsAsTheBdeOracleDriverDid) {
   EXPECT_EQ(q->RecNo(), 2);
 }
 
+// Read as local time, the server's wall clock; the last value falls in a daylight-saving
+// overlap where the zone has one (run under TZ=America/Sao_Paulo to see it).
+TEST_F(Queries, DateTimesReadAsTheServersWallClock) {
+  const struct {
+    const char *text;
+    QDateTime local;
+  } cases[] = {
+      {"2024-12-25 10:30:00", QDateTime(QDate(2024, 12, 25), QTime(10, 30))},
+      {"2024-02-29", QDateTime(QDate(2024, 2, 29), QTime(0, 0))},
+      {"2024-03-01 08:00:00.125", QDateTime(QDate(2024, 3, 1), QTime(8, 0, 0, 125))},
+      {"1969-12-31 23:59:59.5", QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 500))},
+      {"1900-03-01 00:00:00", QDateTime(QDate(1900, 3, 1), QTime(0, 0))},
+      {"2100-12-31 23:59:59", QDateTime(QDate(2100, 12, 31), QTime(23, 59, 59))},
+      {"2019-02-16 23:30:00", QDateTime(QDate(2019, 2, 16), QTime(23, 30))},
+  };
+  testDb.Exec("create table public.t (n integer, d timestamp(3))");
+  for (size_t i = 0; i < std::size(cases); ++i)
+    testDb.Exec(QString("insert into public.t values (%1, '%2')").arg(i).arg(cases[i].text));
+  testDb.Exec("insert into public.t values (99, null)");
+  auto q = Query("select d from public.t order by n");
+  q->Open();
+  for (const auto &c : cases) {
+    const QDateTime read = q->FieldByName("D")->AsDateTime();
+    EXPECT_EQ(read, c.local) << c.text;
+    EXPECT_EQ(read.date(), c.local.date()) << c.text;
+    EXPECT_EQ(read.time(), c.local.time()) << c.text;
+    q->Next();
+  }
+  EXPECT_TRUE(q->FieldByName("D")->IsNull());
+  EXPECT_FALSE(q->FieldByName("D")->AsDateTime().isValid());
+}
+
 TEST_F(Queries, ChangingTheSqlClosesTheQueryAndKeepsParameterValues) {
   auto q = Query("select :A + 1 as x");
   q->SQL()->Add("from dual");
@@ -54,6 +86,17 @@ TEST_F(Queries, ChangingTheSqlClosesTheQueryAndKeepsParameterValues) {
   q->Open();
   EXPECT_DOUBLE_EQ(q->FieldByName("X")->AsFloat(), 41.5);
   EXPECT_THROW(q->ParamByName("C"), EDatabaseError);
+}
+
+TEST_F(Queries, DateParametersCountDaysAsOracleDoes) {
+  auto q = Query("select trunc(:vencimento) - trunc(:emissao) dias, :emissao + 1 seguinte, sysdate - :emissao desde from dual");
+  q->ParamByName("vencimento")->SetAsDateTime(QDateTime(QDate(2024, 3, 10), QTime(15, 0)));
+  q->ParamByName("emissao")->SetAsDate(QDate(2024, 3, 1));
+  q->Open();
+  EXPECT_DOUBLE_EQ(q->FieldByName("DIAS")->AsFloat(), 9);
+  EXPECT_EQ(q->FieldByName("SEGUINTE")->AsDateTime(), QDateTime(QDate(2024, 3, 2), QTime(0, 0)));
+  EXPECT_EQ(q->FieldByName("DESDE")->DataType(), ftFloat);
+  EXPECT_GT(q->FieldByName("DESDE")->AsFloat(), 300);
 }
 
 TEST_F(Queries, ParameterValuesAreNeverSql) {

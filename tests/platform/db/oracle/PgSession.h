@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <ostream>
+#include <vector>
 
 // Readable QString values in test failures.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -31,13 +32,14 @@ public:
   PGconn *get() const { return conn.get(); }
   bool connected() const { return PQstatus(conn.get()) == CONNECTION_OK; }
 
-  // Text parameters, untyped as the query layer sends them (a null QString is NULL).
-  PgOutcome run(const QString &sql, const QStringList &params = {}) const {
+  // Text parameters, untyped as the query layer sends text (a null QString is NULL);
+  // types gives the OIDs of those bound typed, as it binds dates and numbers.
+  PgOutcome run(const QString &sql, const QStringList &params = {}, const std::vector<unsigned> &types = {}) const {
     std::vector<QByteArray> values;
     std::vector<const char *> pointers;
     for (const QString &p : params) values.push_back(p.toUtf8());
     for (size_t i = 0; i < values.size(); ++i) pointers.push_back(params[int(i)].isNull() ? nullptr : values[i].constData());
-    PGresult *res = PQexecParams(conn.get(), sql.toUtf8().constData(), int(params.size()), nullptr,
+    PGresult *res = PQexecParams(conn.get(), sql.toUtf8().constData(), int(params.size()), types.empty() ? nullptr : types.data(),
                                  pointers.data(), nullptr, nullptr, 0);
     return outcome(res);
   }

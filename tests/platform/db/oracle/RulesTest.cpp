@@ -20,7 +20,7 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(pg.connected());
     for (const char *sql : {
-             "DROP TABLE IF EXISTS kovra.t_item, kovra.ns, kovra.p, kovra.cf CASCADE",
+             "DROP TABLE IF EXISTS kovra.t_item, kovra.ns, kovra.p, kovra.cf, kovra.t_data CASCADE",
              "CREATE TABLE kovra.t_item (id numeric PRIMARY KEY, nome varchar(40), grupo varchar(10))",
              "INSERT INTO kovra.t_item VALUES (1,'um','A'), (2,'dois','A'), (3,'tres','B'), (4,'quatro','B'), (5,NULL,'B')",
              "CREATE SEQUENCE kovra.sq_dialect",
@@ -42,6 +42,8 @@ protected:
              "INSERT INTO kovra.ns VALUES (1), (2), (3)",
              "INSERT INTO kovra.p VALUES (1, 10), (2, 20)",
              "INSERT INTO kovra.cf VALUES (10, 'S'), (20, 'N')",
+             "CREATE TABLE kovra.t_data (d oracle.date)",
+             "INSERT INTO kovra.t_data VALUES ('2024-03-01 08:00:00')",
          }) {
       const PgOutcome o = pg.run(sql);
       ASSERT_TRUE(o.ok) << o.message.toStdString() << " in " << sql;
@@ -165,6 +167,59 @@ TEST_F(Rules, OuterJoins) {
        "and p.codigo_produto is null",
        {},
        "3"},
+  });
+}
+
+// Oracle's DATE arithmetic: days as numbers, a date plus a number is a date, TRUNC keeps a date.
+TEST_F(Rules, DateArithmetic) {
+  check({
+      {"select trunc(d) - trunc(to_date('25/02/2024 23:00', 'DD/MM/YYYY HH24:MI')) from kovra.t_data", {}, "5"},
+      {"select trunc(d, 'MM') - trunc(d - 1, 'MM') from kovra.t_data", {}, "29"},
+      {"select to_char(d + 1, 'DD/MM/YYYY HH24:MI'), to_char(trunc(d) - 30, 'DD/MM/YYYY') from kovra.t_data", {},
+       "02/03/2024 08:00|31/01/2024"},
+      {"select (d + 1.5) - d, round((d - 1/24) - trunc(d), 4) from kovra.t_data", {}, "1.5|0.2917"},
+      {"select count(*) from kovra.t_data where sysdate - d > 300 and trunc(sysdate) - 30 > d", {}, "1"},
+      {"select trunc(sysdate) - 30 - trunc(sysdate), sysdate - (sysdate - 2) from dual", {}, "-30|2"},
+      {"select trunc(nvl(d, sysdate)) - trunc(d) from kovra.t_data", {}, "0"},
+  });
+  // dates bound as the query layer binds them
+  const unsigned date = pg.run("select 'oracle.date'::regtype::oid").first().toUInt();
+  const oracle::Translation &t = oracle::Translate("select trunc(:vencimento) - trunc(:emissao) dias, :emissao + 1 from dual");
+  EXPECT_EQ(Rows(pg.run(t.Sql, {"2024-03-10 15:00:00", "2024-03-01 08:00:00", "2024-03-01 08:00:00"}, {date, date, date})),
+            "9|2024-03-02 08:00:00");
+}
+
+TEST_F(Rules, ParenthesisedTableReferences) {
+  // the fuel ad-rem lookup, literally; the date bound as a timestamp, the material as a number
+  const QString fuel = QStringList{
+      "select p.codigo_produto_anp", ",   c.adrem_icms", ",   p.indice_mistura", "from kovra_ven.produto             p",
+      "inner join(kovra_mat.material  m)", "on(p.codigo_material       = m.codigo_material and",
+      "p.codigo_unidade_medida = m.codigo_unidade_medida)", "inner join kovra_fis.combustiveis_trib_monofasic c",
+      "on(c.codigo_produto_anp = p.codigo_produto_anp)",
+      "where (trunc(:data_entrada) >= trunc(nvl(c.inicio_vigencia, sysdate)) or (c.inicio_vigencia is null))",
+      "and (trunc(:data_entrada) <= trunc(nvl(c.fim_vigencia, sysdate))  or (c.fim_vigencia is null))",
+      "and m.codigo_material      = :codigo_material"}.join("\r\n");
+  const oracle::Translation &t = oracle::Translate(fuel);
+  const std::vector<unsigned> types{1114, 1114, 23};
+  const PgOutcome prepared = pg.prepare(t.Sql, types);
+  ASSERT_TRUE(prepared.ok) << prepared.message.toStdString() << "\nin: " << t.Sql.toStdString();
+  for (const auto &[date, rows] : {std::pair{"2023-06-01", "820101034|0.9456|14.0000"},
+                                   std::pair{"2024-03-01", "820101034|1.0635|14.0000"}, std::pair{"2022-01-01", ""}}) {
+    const QString at = QString(date) + " 00:00:00";
+    EXPECT_EQ(Rows(pg.run(t.Sql, {at, at, "201"}, types)).toStdString(), rows) << date;
+  }
+
+  check({
+      {"select i.nome from (kovra.t_item i) where i.id = 1", {}, "um"},
+      {"select count(*) from kovra.t_item a join (kovra.t_item) on (t_item.id = a.id)", {}, "5"},
+      {"select ns.codigo_produto, p.id_cf from kovra.ns ns left join ( kovra.p as p )on p.codigo_produto = ns.codigo_produto "
+       "order by 1",
+       {},
+       "1|10,2|20,3|<null>"},
+      {"select ns.codigo_produto, p.id_cf from (kovra.ns ns), (kovra.p p) where p.codigo_produto(+) = ns.codigo_produto "
+       "order by 1",
+       {},
+       "1|10,2|20,3|<null>"},
   });
 }
 
