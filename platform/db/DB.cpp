@@ -1030,10 +1030,14 @@ void TDataSet::ReadRecord(int recNo, const std::function<void()> &reader) {
     reader();
     return;
   }
+  readingRecord(size_t(view[size_t(recNo - 1)]), reader);
+}
+
+void TDataSet::readingRecord(size_t recordIndex, const std::function<void()> &reader) {
   const Record *savedRecord = readRecord;
   std::vector<QVariant> *savedCalc = readCalc;
   std::vector<QVariant> calc(static_cast<size_t>(calcFieldCount));
-  readRecord = &records[size_t(view[size_t(recNo - 1)])];
+  readRecord = &records[recordIndex];
   struct Restore {
     TDataSet *ds;
     const Record *r;
@@ -1522,22 +1526,9 @@ TUpdateStatus TDataSet::UpdateStatus() const {
 void TDataSet::ApplyUpdates() { ApplyCachedRecords(); }
 
 bool TDataSet::applyOne(int recordIndex, TUpdateKind kind) {
-  const Record *savedRecord = readRecord;
-  std::vector<QVariant> *savedCalc = readCalc;
-  std::vector<QVariant> calc(static_cast<size_t>(calcFieldCount));
-  readRecord = &records[size_t(recordIndex)];
-  struct Restore {
-    TDataSet *ds;
-    const Record *r;
-    std::vector<QVariant> *c;
-    ~Restore() {
-      ds->readRecord = r;
-      ds->readCalc = c;
-    }
-  } restore{this, savedRecord, savedCalc};
-  if (calcFieldCount > 0) calcInto(calc);
-  readCalc = &calc;
-  return applyWithHandlers(kind);
+  bool applied = false;
+  readingRecord(size_t(recordIndex), [&] { applied = applyWithHandlers(kind); });
+  return applied;
 }
 
 bool TDataSet::applyWithHandlers(TUpdateKind kind) {

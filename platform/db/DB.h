@@ -633,6 +633,9 @@ private:
   void finishPost();
   void checkRequired();
   bool applyOne(int recordIndex, TUpdateKind kind);
+  // Runs reader with the fields reading that record (its calculated fields computed),
+  // then puts the current record back.
+  void readingRecord(size_t recordIndex, const std::function<void()> &reader);
   bool applyWithHandlers(TUpdateKind kind);
   // Without cached updates, an update object (or OnUpdateRecord) writes each row as it is posted.
   bool writesThrough() const { return !cachedUpdates && (updateObject || OnUpdateRecord); }

@@ -197,17 +197,6 @@ TEST_F(MachineRoutines, ComponentRegistrationIsReportedAsItIs) {
   EXPECT_FALSE(QDir(Path("comum")).exists()) << "no code is copied at run time";
 }
 
-// A PDF whose pages carry the given texts, one per page.
-void MakePdf(const QString &fileName, const QStringList &pages) {
-  QPdfWriter writer(fileName);
-  QPainter painter(&writer);
-  for (int i = 0; i < pages.size(); ++i) {
-    if (i > 0) writer.newPage();
-    painter.setFont(QFont("DejaVu Sans", 24));
-    painter.drawText(QPointF(500, 1000), pages[i]);
-  }
-}
-
 TEST_F(MachineRoutines, MergedPdfInTheTemporaryFolder) {
   ScopedEnv temp("KOVRA_TEMP_DIR", Path("temp"));
   MakePdf(Path("a.pdf"), {"NOTA1"});

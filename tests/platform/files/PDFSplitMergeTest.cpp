@@ -9,17 +9,6 @@
 
 namespace {
 
-// A PDF whose pages carry the given texts, one per page.
-void MakePdf(const QString &fileName, const QStringList &pages) {
-  QPdfWriter writer(fileName);
-  QPainter painter(&writer);
-  for (int i = 0; i < pages.size(); ++i) {
-    if (i > 0) writer.newPage();
-    painter.setFont(QFont("DejaVu Sans", 24));
-    painter.drawText(QPointF(500, 1000), pages[i]);
-  }
-}
-
 // The page texts as poppler reads them, so the check does not rest on our own reader.
 QStringList PageTexts(const QString &fileName) {
   QProcess pdftotext;
