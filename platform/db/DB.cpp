@@ -1,19 +1,18 @@
 #include "DB.h"
 
-#include <QTimeZone>
-
 #include <algorithm>
 #include <cmath>
 
 // ================================================================ errors
 
-EDatabaseError::EDatabaseError(const QString &message)
-    : std::runtime_error(message.toStdString()), message(message) {}
-
 EDBEngineError::EDBEngineError(const QString &message, const QString &sqlState, const QString &serverMessage)
     : EDatabaseError(message), sqlState(sqlState), serverMessage(serverMessage) {}
 
 void DatabaseError(const QString &message) { throw EDatabaseError(message); }
+
+// Dates as the run time writes and reads them (with the module's settings).
+static QString dateTimeText(const QDateTime &dt) { return DateTimeToStr(QDateTimeToDateTime(dt)); }
+static QDateTime dateTimeOf(const QString &text) { return DateTimeToQDateTime(StrToDateTime(text)); }
 
 bool IsBlobType(TFieldType type) {
   switch (type) {
@@ -50,53 +49,6 @@ static bool isTextType(TFieldType type) {
 static bool isIntegerType(TFieldType type) {
   return type == ftSmallint || type == ftInteger || type == ftWord || type == ftAutoInc || type == ftLargeint;
 }
-
-// ================================================================ text conventions
-
-// Delphi's date-time as a number: days since 1899-12-30, the fraction being the time of day.
-static const QDate kDelphiEpoch(1899, 12, 30);
-
-static double dateTimeToDays(const QDateTime &dt) {
-  if (!dt.isValid()) return 0;
-  return double(kDelphiEpoch.daysTo(dt.date())) + dt.time().msecsSinceStartOfDay() / 86400000.0;
-}
-
-static QDateTime daysToDateTime(double days) {
-  const double whole = std::floor(days);
-  const qint64 ms = qint64(std::llround((days - whole) * 86400000.0));
-  return QDateTime(kDelphiEpoch.addDays(qint64(whole)), QTime(0, 0)).addMSecs(ms);
-}
-
-std::function<QString(double)> TDBFormats::FloatToStr = [](double v) {
-  return QString::number(v, 'g', QLocale::FloatingPointShortest).replace('.', ',');
-};
-
-std::function<double(const QString &)> TDBFormats::StrToFloat = [](const QString &text) {
-  bool ok = false;
-  QString t = text.trimmed();
-  t.replace(',', '.');
-  const double v = t.toDouble(&ok);
-  if (!ok) throw EDatabaseError(QString("'%1' is not a valid floating point value").arg(text));
-  return v;
-};
-
-std::function<QString(const QDateTime &)> TDBFormats::DateTimeToStr = [](const QDateTime &dt) {
-  if (dt.time() == QTime(0, 0)) return dt.toString("dd/MM/yyyy");
-  return dt.toString("dd/MM/yyyy HH:mm:ss");
-};
-
-std::function<QDateTime(const QString &)> TDBFormats::StrToDateTime = [](const QString &text) {
-  const QString t = text.trimmed();
-  for (const char *format : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy", "yyyy-MM-dd HH:mm:ss",
-                             "yyyy-MM-dd"}) {
-    const QDateTime dt = QDateTime::fromString(t, format);
-    if (dt.isValid()) return dt;
-  }
-  throw EDatabaseError(QString("'%1' is not a valid date and time").arg(text));
-};
-
-std::function<QString(const QString &, double)> TDBFormats::FormatFloat;
-std::function<QString(const QString &, const QDateTime &)> TDBFormats::FormatDateTime;
 
 // ================================================================ parameters
 
@@ -145,27 +97,27 @@ void TParam::set(TFieldType type, const QVariant &v) {
 QString TParam::AsString() const {
   if (value.isNull()) return QString();
   switch (value.typeId()) {
-  case QMetaType::Double: return TDBFormats::FloatToStr(value.toDouble());
-  case QMetaType::QDateTime: return TDBFormats::DateTimeToStr(value.toDateTime());
+  case QMetaType::Double: return FloatToStr(value.toDouble());
+  case QMetaType::QDateTime: return dateTimeText(value.toDateTime());
   case QMetaType::Bool: return value.toBool() ? "True" : "False";
   default: return value.toString();
   }
 }
 
 int TParam::AsInteger() const {
-  if (value.typeId() == QMetaType::QString) return int(std::nearbyint(TDBFormats::StrToFloat(value.toString())));
-  return int(std::nearbyint(value.toDouble()));
+  if (value.typeId() == QMetaType::QString) return int(Round(StrToFloat(value.toString())));
+  return int(Round(value.toDouble()));
 }
 
 double TParam::AsFloat() const {
-  if (value.typeId() == QMetaType::QString) return value.toString().isEmpty() ? 0 : TDBFormats::StrToFloat(value.toString());
-  if (value.typeId() == QMetaType::QDateTime) return dateTimeToDays(value.toDateTime());
+  if (value.typeId() == QMetaType::QString) return value.toString().isEmpty() ? 0 : StrToFloat(value.toString());
+  if (value.typeId() == QMetaType::QDateTime) return QDateTimeToDateTime(value.toDateTime());
   return value.toDouble();
 }
 
 QDateTime TParam::AsDateTime() const {
-  if (value.typeId() == QMetaType::QString) return TDBFormats::StrToDateTime(value.toString());
-  if (value.typeId() == QMetaType::Double) return daysToDateTime(value.toDouble());
+  if (value.typeId() == QMetaType::QString) return dateTimeOf(value.toString());
+  if (value.typeId() == QMetaType::Double) return DateTimeToQDateTime(value.toDouble());
   return value.toDateTime();
 }
 
@@ -310,20 +262,20 @@ QVariant TField::coerce(const QVariant &v) const {
   }
   if (fromText && v.toString().trimmed().isEmpty() && dataType != ftBlob && dataType != ftGraphic) return QVariant();
   if (isIntegerType(dataType)) {
-    if (fromText) return qlonglong(std::nearbyint(TDBFormats::StrToFloat(v.toString())));
+    if (fromText) return qlonglong(Round(StrToFloat(v.toString())));
     if (v.typeId() == QMetaType::Bool) return qlonglong(v.toBool());
-    return dataType == ftLargeint ? QVariant(v.toLongLong()) : QVariant(int(std::nearbyint(v.toDouble())));
+    return dataType == ftLargeint ? QVariant(v.toLongLong()) : QVariant(int(Round(v.toDouble())));
   }
   if (IsNumericType(dataType)) {
-    if (fromText) return TDBFormats::StrToFloat(v.toString());
-    if (v.typeId() == QMetaType::QDateTime) return dateTimeToDays(v.toDateTime());
+    if (fromText) return StrToFloat(v.toString());
+    if (v.typeId() == QMetaType::QDateTime) return QDateTimeToDateTime(v.toDateTime());
     return v.toDouble();
   }
   if (IsDateTimeType(dataType)) {
     QDateTime dt;
-    if (fromText) dt = TDBFormats::StrToDateTime(v.toString());
+    if (fromText) dt = dateTimeOf(v.toString());
     else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
-      dt = daysToDateTime(v.toDouble());
+      dt = DateTimeToQDateTime(v.toDouble());
     else if (v.typeId() == QMetaType::QDate) dt = QDateTime(v.toDate(), QTime(0, 0));
     else dt = v.toDateTime();
     if (dataType == ftDate) dt.setTime(QTime(0, 0));
@@ -347,13 +299,13 @@ QString TField::plainText(const QVariant &v) const {
   if (v.isNull()) return QString();
   switch (v.typeId()) {
   case QMetaType::QString: return v.toString();
-  case QMetaType::Double: return TDBFormats::FloatToStr(v.toDouble());
+  case QMetaType::Double: return FloatToStr(v.toDouble());
   case QMetaType::Bool: return v.toBool() ? "True" : "False";
   case QMetaType::QDateTime: {
     const QDateTime dt = v.toDateTime();
-    if (dataType == ftDate) return TDBFormats::DateTimeToStr(QDateTime(dt.date(), QTime(0, 0)));
-    if (dataType == ftTime) return dt.time().toString("HH:mm:ss");
-    return TDBFormats::DateTimeToStr(dt);
+    if (dataType == ftDate) return DateToStr(QDateTimeToDateTime(dt));
+    if (dataType == ftTime) return TimeToStr(QDateTimeToDateTime(dt));
+    return dateTimeText(dt);
   }
   case QMetaType::QByteArray: return QString::fromUtf8(v.toByteArray());
   default: return v.toString();
@@ -371,21 +323,16 @@ void TField::SetAsString(const QString &value) { SetValue(value); }
 int TField::AsInteger() const {
   const QVariant v = Value();
   if (v.isNull()) return 0;
-  if (v.typeId() == QMetaType::QString) {
-    bool ok = false;
-    const int i = v.toString().trimmed().toInt(&ok);
-    if (!ok) DatabaseError(QString("'%1' is not a valid integer value").arg(v.toString()));
-    return i;
-  }
-  if (v.typeId() == QMetaType::QDateTime) return int(dateTimeToDays(v.toDateTime()));
-  return int(std::nearbyint(v.toDouble()));
+  if (v.typeId() == QMetaType::QString) return StrToInt(v.toString());
+  if (v.typeId() == QMetaType::QDateTime) return int(QDateTimeToDateTime(v.toDateTime()));
+  return int(Round(v.toDouble()));
 }
 
 qint64 TField::AsLargeInt() const {
   const QVariant v = Value();
   if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int) return v.toLongLong();
-  if (v.typeId() == QMetaType::QString) return qint64(std::nearbyint(TDBFormats::StrToFloat(v.toString())));
-  return qint64(std::nearbyint(v.toDouble()));
+  if (v.typeId() == QMetaType::QString) return qint64(Round(StrToFloat(v.toString())));
+  return qint64(Round(v.toDouble()));
 }
 
 double TField::AsFloat() const {
@@ -395,8 +342,8 @@ double TField::AsFloat() const {
   if (v.isNull()) return 0;
   switch (v.typeId()) {
   case QMetaType::Double: return v.toDouble();
-  case QMetaType::QString: return TDBFormats::StrToFloat(v.toString());
-  case QMetaType::QDateTime: return dateTimeToDays(v.toDateTime());
+  case QMetaType::QString: return StrToFloat(v.toString());
+  case QMetaType::QDateTime: return QDateTimeToDateTime(v.toDateTime());
   default: return v.toDouble();
   }
 }
@@ -408,8 +355,8 @@ QDateTime TField::AsDateTime() const {
   if (v.isNull()) return QDateTime();
   switch (v.typeId()) {
   case QMetaType::QDateTime: return v.toDateTime();
-  case QMetaType::QString: return TDBFormats::StrToDateTime(v.toString());
-  default: return daysToDateTime(v.toDouble());
+  case QMetaType::QString: return dateTimeOf(v.toString());
+  default: return DateTimeToQDateTime(v.toDouble());
   }
 }
 
@@ -442,24 +389,23 @@ QString TField::DisplayText() const {
   const QVariant v = Value();
   if (v.isNull()) return QString();
   if (!displayFormat.isEmpty()) {
-    if (IsNumericType(dataType) && TDBFormats::FormatFloat) return TDBFormats::FormatFloat(displayFormat, AsFloat());
-    if (IsDateTimeType(dataType) && TDBFormats::FormatDateTime)
-      return TDBFormats::FormatDateTime(displayFormat, AsDateTime());
+    if (IsNumericType(dataType)) return FormatFloat(displayFormat, AsFloat());
+    if (IsDateTimeType(dataType)) return FormatDateTime(displayFormat, QDateTimeToDateTime(AsDateTime()));
   }
   if (dataType == ftMemo || dataType == ftWideMemo || dataType == ftFmtMemo || dataType == ftOraClob) return "(MEMO)";
   if (IsBlobType(dataType)) return "(BLOB)";
   return plainText(v);
 }
 
-TField *TFields::FindField(const QString &name) const {
+TField *TFields::FindField(QAnyStringView name) const {
   for (TField *f : list)
-    if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f;
+    if (QAnyStringView::compare(f->FieldName(), name, Qt::CaseInsensitive) == 0) return f;
   return nullptr;
 }
 
-TField *TFields::FieldByName(const QString &name) const {
+TField *TFields::FieldByName(QAnyStringView name) const {
   TField *f = FindField(name);
-  if (!f) DatabaseError(QString("Field '%1' not found").arg(name));
+  if (!f) DatabaseError(QString("Field '%1' not found").arg(name.toString()));
   return f;
 }
 
@@ -778,12 +724,6 @@ void TDataSet::DataEvent(TDataEvent event, TField *field, int distance) {
   for (TDataSource *s : std::vector<TDataSource *>(dataSources)) s->DataEvent(event, field, distance);
 }
 
-QStringList TDataSet::FieldNames() const {
-  QStringList names;
-  for (TField *f : fields.list) names << f->FieldName();
-  return names;
-}
-
 void TDataSet::setState(TDataSetState value) {
   if (state == value) return;
   state = value;
@@ -861,13 +801,6 @@ void TDataSet::BindFields() {
   dataFieldCount = fieldDefs.Count();
   calcFieldCount = calcSlot;
   calcBuffer.assign(size_t(calcFieldCount), QVariant());
-}
-
-std::vector<TField *> TDataSet::DataFields() const {
-  std::vector<TField *> out;
-  for (TField *f : fields.list)
-    if (f->FieldKind() == fkData) out.push_back(f);
-  return out;
 }
 
 void TDataSet::closeDataSet() {

@@ -4,8 +4,9 @@
 #pragma once
 
 #include "Classes.h"
-#include "EAbort.h"
+#include "SysUtils.h"
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -24,15 +25,12 @@ class TField;
 
 // ---------------------------------------------------------------- errors
 
-// The database error family. Message() is the text shown to the user; for errors
-// raised by the server it is the server's own text (Oracle-like, see EDBEngineError).
-class EDatabaseError : public std::runtime_error {
+// The database error family (an Exception of the run time, so that event wrappers
+// treat it like any other failure). Message() is the text shown to the user; for
+// errors raised by the server it is the server's own text (see EDBEngineError).
+class EDatabaseError : public Exception {
 public:
-  explicit EDatabaseError(const QString &message);
-  const QString &Message() const { return message; }
-
-private:
-  QString message;
+  using Exception::Exception;
 };
 
 // An error reported by the database server, or the loss of the connection
@@ -93,21 +91,6 @@ using TUpdateErrorEvent =
     std::function<void(TDataSet *DataSet, EDatabaseError &E, TUpdateKind UpdateKind, TUpdateAction &UpdateAction)>;
 using TUpdateRecordEvent = std::function<void(TDataSet *DataSet, TUpdateKind UpdateKind, TUpdateAction &UpdateAction)>;
 using TFilterRecordEvent = std::function<void(TDataSet *DataSet, bool &Accept)>;
-
-// ---------------------------------------------------------------- text conventions
-
-// How numbers and dates become text and back (AsString, DisplayText, SetAsString).
-// Defaults follow the Brazilian settings the system runs under (decimal comma,
-// "dd/mm/yyyy"); the run-time library may install its own formatting routines.
-struct TDBFormats {
-  static std::function<QString(double)> FloatToStr;
-  static std::function<double(const QString &)> StrToFloat;  // throws EDatabaseError when invalid
-  static std::function<QString(const QDateTime &)> DateTimeToStr;
-  static std::function<QDateTime(const QString &)> StrToDateTime;  // throws EDatabaseError when invalid
-  // DisplayFormat masks; when unset, DisplayText falls back to the plain text form.
-  static std::function<QString(const QString &mask, double)> FormatFloat;
-  static std::function<QString(const QString &mask, const QDateTime &)> FormatDateTime;
-};
 
 // ---------------------------------------------------------------- parameters
 
@@ -341,8 +324,9 @@ public:
   int Count() const { return int(list.size()); }
   TField *operator[](int index) const { return list.at(size_t(index)); }
   TField *Fields(int index) const { return list.at(size_t(index)); }
-  TField *FindField(const QString &name) const;
-  TField *FieldByName(const QString &name) const;  // raises "Field 'X' not found"
+  // Names are matched without regard to case; a literal name costs no allocation.
+  TField *FindField(QAnyStringView name) const;
+  TField *FieldByName(QAnyStringView name) const;  // raises "Field 'X' not found"
   auto begin() const { return list.begin(); }
   auto end() const { return list.end(); }
 
@@ -473,7 +457,6 @@ public:
   virtual ~TRowSource() = default;
   virtual int RowCount() const = 0;
   virtual QVariant Value(int row, int column) const = 0;
-  virtual bool IsNull(int row, int column) const = 0;
   // Number and text of a non-null value without a variant in between (false: use Value).
   virtual bool Float(int row, int column, double &value) const { return false; }
   virtual bool Text(int row, int column, QString &value) const { return false; }
@@ -496,10 +479,9 @@ public:
   TFields &Fields() { return fields; }
   TField *Fields(int index) const { return fields[index]; }
   int FieldCount() const { return fields.Count(); }
-  TField *FieldByName(const QString &name) const { return fields.FieldByName(name); }
-  TField *FindField(const QString &name) const { return fields.FindField(name); }
+  TField *FieldByName(QAnyStringView name) const { return fields.FieldByName(name); }
+  TField *FindField(QAnyStringView name) const { return fields.FindField(name); }
   TFieldDefs &FieldDefs() { return fieldDefs; }
-  QStringList FieldNames() const;
 
   // ---- navigation (RecNo is 1-based; 0 when empty)
   void First();
@@ -621,7 +603,6 @@ protected:
   void ClearRecords();
   // The fields bound to FieldDefs after InternalOpen; ready to read.
   void BindFields();
-  std::vector<TField *> DataFields() const;
 
 private:
   struct Record {

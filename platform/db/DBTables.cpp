@@ -149,7 +149,6 @@ class PgRows : public TRowSource {
 public:
   PgRows(std::shared_ptr<PGresult> res, std::vector<TFieldType> types) : res(std::move(res)), types(std::move(types)) {}
   int RowCount() const override { return PQntuples(res.get()); }
-  bool IsNull(int row, int column) const override { return PQgetisnull(res.get(), row, column); }
   QVariant Value(int row, int column) const override {
     if (PQgetisnull(res.get(), row, column)) return QVariant();
     return pgValue(types[size_t(column)], PQgetvalue(res.get(), row, column), PQgetlength(res.get(), row, column));
@@ -367,7 +366,12 @@ void TDatabase::openOwnConnection() {
       set("host", rest);
     }
   }
+  // FireDAC's names, for the connections that stand for an FDConnection
+  set("host", params.Values("Server"));
+  set("port", params.Values("Port"));
+  set("dbname", params.Values("Database"));
   set("dbname", params.Values("DATABASE NAME"));
+  set("user", params.Values("User_Name"));
   set("user", params.Values("USER NAME"));
   set("password", params.Values("PASSWORD"));
   set("client_encoding", "UTF8");

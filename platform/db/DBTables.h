@@ -53,7 +53,7 @@ private:
 //   SERVER NAME   host[:port][/database], or a libpq connection string (key=value ...)
 //   DATABASE NAME database (when SERVER NAME names none)
 //   USER NAME, PASSWORD
-// and then runs AfterConnect. Outside StartTransaction every statement commits by
+// (or FireDAC's Server, Port, Database, User_Name, Password) and then runs AfterConnect. Outside StartTransaction every statement commits by
 // itself ("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"). Inside a transaction a failed
 // statement is undone alone and the transaction goes on, as on Oracle.
 class TDatabase : public TComponent {

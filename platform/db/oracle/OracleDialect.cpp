@@ -7,6 +7,8 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -17,13 +19,45 @@ namespace oracle {
 
 namespace {
 
+// Statements run to kilobytes and the cached lookup must stay far below a microsecond:
+// four independent xor-multiply lanes over the text, 32 bytes a round.
 struct TextHash {
-  size_t operator()(const QString &s) const noexcept { return qHash(s); }
+  size_t operator()(const QString &s) const noexcept {
+    const auto *p = reinterpret_cast<const unsigned char *>(s.constData());
+    size_t n = size_t(s.size()) * sizeof(QChar);
+    constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull;
+    const auto word = [](const unsigned char *at) {
+      std::uint64_t v;
+      std::memcpy(&v, at, 8);
+      return v;
+    };
+    const auto step = [](std::uint64_t h, std::uint64_t v) { return ((h ^ v) * k) ^ (h >> 32); };
+    std::uint64_t a = k ^ n, b = 0xC2B2AE3D27D4EB4Full, c = 0x165667B19E3779F9ull, d = 0x27D4EB2F165667C5ull;
+    for (; n >= 32; n -= 32, p += 32) {
+      a = step(a, word(p));
+      b = step(b, word(p + 8));
+      c = step(c, word(p + 16));
+      d = step(d, word(p + 24));
+    }
+    for (; n >= 8; n -= 8, p += 8) a = step(a, word(p));
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, p, n);
+    std::uint64_t h = step(step(step(step(a, tail), b), c), d);
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return size_t(h ^ (h >> 32));
+  }
+};
+
+struct TextEqual {
+  bool operator()(const QString &x, const QString &y) const noexcept {
+    return x.size() == y.size() && std::memcmp(x.constData(), y.constData(), size_t(x.size()) * sizeof(QChar)) == 0;
+  }
 };
 
 struct Cache {
   std::shared_mutex mutex;
-  std::unordered_map<QString, std::unique_ptr<Translation>, TextHash> entries;
+  std::unordered_map<QString, std::unique_ptr<Translation>, TextHash, TextEqual> entries;
   // Entries of earlier schema lists: callers may still hold references to them.
   std::vector<std::unique_ptr<Translation>> retired;
   KnownSchemas schemas{{}, {"KOVRA"}};

@@ -4,10 +4,6 @@
 
 namespace oracle {
 
-bool IsIdentChar(QChar c) {
-  return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
-}
-
 namespace {
 
 class Lexer {
@@ -17,7 +13,7 @@ public:
   Lexed Run() {
     const QString &s = out.src;
     const int n = int(s.size());
-    out.toks.reserve(n / 3 + 8);
+    out.toks.reserve(n / 2 + 8);
     int i = 0;
     while (i < n) {
       const QChar c = s[i];
@@ -65,9 +61,11 @@ public:
       } else if (c.isDigit() || (c == u'.' && d.isDigit() && !afterName())) {
         i = number(i);
       } else if (IsIdentChar(c)) {
+        std::uint32_t code = WordCode(WordSeed, c.unicode());
         int j = i + 1;
-        while (j < n && IsIdentChar(s[j])) ++j;
+        for (; j < n && IsIdentChar(s[j]); ++j) code = WordCode(code, s[j].unicode());
         push(TokKind::Word, i, j);
+        out.toks.back().code = code;
         i = j;
       } else if (c == u':') {
         if (d == u':') {
@@ -148,12 +146,19 @@ private:
   int depth = 0;
 
   void push(TokKind kind, int from, int to) {
-    Token t;
+    Token &t = out.toks.emplace_back();
     t.kind = kind;
     t.pos = from;
     t.len = to - from;
     t.depth = depth;
-    out.toks.push_back(std::move(t));
+  }
+
+  // The last token renders as a normalised literal.
+  void replace(const QString &literal) {
+    out.toks.back().edit = int(out.edits.size());
+    Edit &e = out.edits.emplace_back();
+    e.hasRepl = true;
+    e.repl = literal;
   }
 
   bool afterName() const {
@@ -212,10 +217,7 @@ private:
       ++j;
     }
     push(TokKind::String, from, j + 1);
-    if (quote != from) {
-      out.toks.back().hasRepl = true;
-      out.toks.back().repl = s.mid(quote, j + 1 - quote);
-    }
+    if (quote != from) replace(s.mid(quote, j + 1 - quote));
     return j + 1;
   }
 
@@ -234,8 +236,7 @@ private:
     QString body = s.mid(delimiterAt + 1, j - delimiterAt - 1);
     body.replace(u'\'', QLatin1String("''"));
     push(TokKind::String, from, j + 2);
-    out.toks.back().hasRepl = true;
-    out.toks.back().repl = u'\'' + body + u'\'';
+    replace(u'\'' + body + u'\'');
     return j + 2;
   }
 

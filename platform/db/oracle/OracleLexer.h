@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cstdint>
 #include <vector>
 
 namespace oracle {
@@ -33,10 +34,17 @@ struct Token {
   int match = -1;        // the matching parenthesis
   int param = -1;        // for parameters: index in the parameter list
   int depth = 0;         // parenthesis depth (a parenthesis has the depth of its outside)
+  std::uint32_t code = 0; // words: WordCode of the upper-case text
+  int edit = -1;         // its Edit, when the translation changes it
   bool removed = false;  // renders as nothing
-  bool hasRepl = false;  // renders as repl instead of its source text
   bool tableName = false; // part of a table name in a table position
   bool handled = false;  // consumed by a clause rewrite; expression rules leave it alone
+  mutable signed char keyword = -1; // a word that is no value (1), a name (0), not yet known (-1)
+};
+
+// How a token renders when the translation changes it.
+struct Edit {
+  bool hasRepl = false;  // renders as repl instead of its source text
   QString repl;
   QString before, after; // text rendered around the token
 };
@@ -46,6 +54,7 @@ struct Token {
 struct Lexed {
   QString src;
   std::vector<Token> toks;
+  std::vector<Edit> edits;
   QStringList params;
 };
 
@@ -55,6 +64,28 @@ Lexed Lex(const QString &src);
 // The parameter names of a text, as BDE lists them.
 QStringList LexParams(const QString &src);
 
-bool IsIdentChar(QChar c);
+inline bool IsIdentChar(QChar c) {
+  const char16_t u = c.unicode();
+  if (u < 128) return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '$' || u == '#';
+  return c.isLetterOrNumber();
+}
+
+// A hash of a word without regard to ASCII case, to compare words cheaply.
+constexpr std::uint32_t WordCode(std::uint32_t h, char16_t c) {
+  if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
+  return (h ^ c) * 16777619u;
+}
+constexpr std::uint32_t WordSeed = 2166136261u;
+
+struct WordLiteral {
+  std::uint32_t code;
+  int len;
+  const char *text;
+};
+consteval WordLiteral operator""_w(const char *text, size_t len) {
+  std::uint32_t h = WordSeed;
+  for (size_t i = 0; i < len; ++i) h = WordCode(h, char16_t(text[i]));
+  return {h, int(len), text};
+}
 
 } // namespace oracle

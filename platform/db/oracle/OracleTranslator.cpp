@@ -4,16 +4,19 @@
 
 #include <QSet>
 
+#include <string_view>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
 namespace oracle {
 
-bool KnownSchemas::Contains(const QString &upperName) const {
-  if (exact.contains(upperName)) return true;
+bool KnownSchemas::Contains(QStringView name) const {
+  for (const QString &e : exact)
+    if (name.compare(e, Qt::CaseInsensitive) == 0) return true;
   for (const QString &p : prefixes)
-    if (upperName.startsWith(p)) return true;
+    if (name.startsWith(p, Qt::CaseInsensitive)) return true;
   return false;
 }
 
@@ -21,31 +24,25 @@ namespace {
 
 using K = TokKind;
 
-// Words that never stand for a value: they end or separate expressions.
-const QSet<QString> &Keywords() {
-  static const QSet<QString> words = {
-      "SELECT", "FROM", "WHERE", "AND", "OR", "NOT", "IN", "IS", "LIKE", "BETWEEN", "THEN",
-      "ELSE", "WHEN", "CASE", "BY", "ON", "AS", "HAVING", "GROUP", "ORDER", "UNION", "MINUS",
-      "INTERSECT", "EXCEPT", "SET", "VALUES", "INTO", "DISTINCT", "ALL", "ANY", "SOME", "EXISTS",
-      "PRIOR", "ESCAPE", "RETURN", "RETURNING", "USING", "JOIN", "LEFT", "RIGHT", "FULL", "INNER",
-      "OUTER", "CROSS", "NATURAL", "WITH", "FOR", "LOOP", "IF", "ELSIF", "ASC", "DESC", "NULLS",
-      "WHILE", "BEGIN", "DECLARE", "EXCEPTION", "INSERT", "UPDATE", "DELETE", "MERGE", "UNIQUE",
-      "OVER", "PARTITION", "WITHIN", "START", "CONNECT", "EXIT", "CONTINUE", "IDENTIFIED",
-      "TABLE", "MODE", "NOWAIT", "OF", "LIMIT", "OFFSET", "FETCH", "END"};
-  return words;
-}
+// Words that never stand for a value: they end or separate expressions (sorted).
+constexpr std::string_view KeywordList[] = {
+    "ALL", "AND", "ANY", "AS", "ASC", "BEGIN", "BETWEEN", "BY", "CASE", "CONNECT", "CONTINUE", "CROSS",
+    "DECLARE", "DELETE", "DESC", "DISTINCT", "ELSE", "ELSIF", "END", "ESCAPE", "EXCEPT", "EXCEPTION",
+    "EXISTS", "EXIT", "FETCH", "FOR", "FROM", "FULL", "GROUP", "HAVING", "IDENTIFIED", "IF", "IN", "INNER",
+    "INSERT", "INTERSECT", "INTO", "IS", "JOIN", "LEFT", "LIKE", "LIMIT", "LOOP", "MERGE", "MINUS", "MODE",
+    "NATURAL", "NOT", "NOWAIT", "NULLS", "OF", "OFFSET", "ON", "OR", "ORDER", "OUTER", "OVER", "PARTITION",
+    "PRIOR", "RETURN", "RETURNING", "RIGHT", "SELECT", "SET", "SOME", "START", "TABLE", "THEN", "UNION",
+    "UNIQUE", "UPDATE", "USING", "VALUES", "WHEN", "WHERE", "WHILE", "WITH", "WITHIN"};
 
-// Aggregates: a query that uses them cannot take ROWNUM as a LIMIT.
-const QSet<QString> &Aggregates() {
-  static const QSet<QString> words = {"COUNT", "SUM", "MIN", "MAX", "AVG", "STDDEV", "VARIANCE",
-                                      "LISTAGG", "WM_CONCAT", "MEDIAN"};
-  return words;
-}
+// Aggregates: a query that uses them takes ROWNUM below its grouping (sorted).
+constexpr std::string_view AggregateList[] = {"AVG", "COUNT", "LISTAGG", "MAX", "MEDIAN", "MIN",
+                                              "STDDEV", "SUM", "VARIANCE", "WM_CONCAT"};
 
-// Oracle text functions that give NULL where PostgreSQL gives an empty text.
-const QSet<QString> &EmptyIsNullFunctions() {
-  static const QSet<QString> words = {"TRIM", "LTRIM", "RTRIM", "LPAD", "RPAD", "TRANSLATE", "CONCAT", "SUBSTR"};
-  return words;
+// Oracle text functions that give NULL where PostgreSQL gives an empty text (sorted).
+constexpr std::string_view EmptyIsNullList[] = {"CONCAT", "LPAD", "LTRIM", "RPAD", "RTRIM", "SUBSTR", "TRANSLATE", "TRIM"};
+
+template <size_t N> bool Listed(const std::string_view (&list)[N], std::string_view upperWord) {
+  return std::binary_search(std::begin(list), std::end(list), upperWord);
 }
 
 QString OracleExceptionName(const QString &upper) {
@@ -71,12 +68,32 @@ QString OracleExceptionName(const QString &upper) {
 // answers in GMT).
 const QString SysdateSql = QStringLiteral("(date_trunc('second', statement_timestamp())::timestamp::oracle.date)");
 
+// The token indexes of the parts of a dotted name.
+struct Chain {
+  static constexpr size_t capacity = 4;
+  int items[capacity] = {};
+  size_t count = 0;
+  void push_back(int i) { items[count++] = i; }
+  size_t size() const { return count; }
+  int front() const { return items[0]; }
+  int back() const { return items[count - 1]; }
+  int operator[](size_t k) const { return items[k]; }
+  const int *begin() const { return items; }
+  const int *end() const { return items + count; }
+};
+
 struct Scope {
   const Scope *parent = nullptr;
   QStringList names;  // upper case: aliases, table names, schema.table
-  bool Has(const QString &upperName) const {
+  // A name, or schema.name, without regard to case.
+  bool Has(QStringView name, QStringView second = {}) const {
     for (const Scope *s = this; s; s = s->parent)
-      if (s->names.contains(upperName)) return true;
+      for (const QString &known : s->names) {
+        if (second.isEmpty() ? known.compare(name, Qt::CaseInsensitive) == 0
+                             : known.size() == name.size() + 1 + second.size() && known[name.size()] == u'.' &&
+                                   known.startsWith(name, Qt::CaseInsensitive) && known.endsWith(second, Qt::CaseInsensitive))
+          return true;
+      }
     return false;
   }
 };
@@ -84,13 +101,16 @@ struct Scope {
 class Translator {
 public:
   Translator(const QString &text, const KnownSchemas &schemas)
-      : L(Lex(text)), T(L.toks), S(L.src), schemas(schemas) {}
+      : L(Lex(text)), T(L.toks), edits(L.edits), S(L.src), schemas(schemas) {
+    edits.reserve(T.size() / 4 + 8);
+  }
 
   Translation Run();
 
 private:
   Lexed L;
   std::vector<Token> &T;
+  std::vector<Edit> &edits;
   const QString &S;
   const KnownSchemas &schemas;
   QChar mark;             // stands for a parameter in rendered text; absent from the source
@@ -105,6 +125,19 @@ private:
 
   // ---------------------------------------------------------------- tokens
   int n() const { return int(T.size()); }
+  Edit &ed(int i) {
+    if (T[i].edit < 0) {
+      T[i].edit = int(edits.size());
+      edits.emplace_back();
+    }
+    return edits[size_t(T[i].edit)];
+  }
+  const Edit *edit(int i) const { return T[i].edit < 0 ? nullptr : &edits[size_t(T[i].edit)]; }
+  bool hasRepl(int i) const { return T[i].edit >= 0 && edits[size_t(T[i].edit)].hasRepl; }
+  bool changed(int i) const {
+    const Edit *e = edit(i);
+    return e && (e->hasRepl || !e->before.isEmpty() || !e->after.isEmpty());
+  }
   bool sig(int i) const { return T[i].kind != K::Space && T[i].kind != K::Comment; }
   int next(int i, int e) const {
     while (i < e && !sig(i)) ++i;
@@ -118,15 +151,40 @@ private:
   int after(int i) const { return T[i].kind == K::LParen ? T[i].match + 1 : i + 1; }
   int nextItem(int i, int e) const { return next(after(i), e); }
   QStringView text(int i) const { return QStringView(S).mid(T[i].pos, T[i].len); }
-  bool is(int i, const char *word) const {
-    return i >= 0 && i < n() && T[i].kind == K::Word && text(i).compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+  bool is(int i, QLatin1StringView word) const {
+    return i >= 0 && i < n() && T[i].kind == K::Word && T[i].len == word.size() &&
+           text(i).compare(word, Qt::CaseInsensitive) == 0;
   }
-  bool isOp(int i, const char *op) const {
-    return i >= 0 && i < n() && T[i].kind == K::Op && text(i) == QLatin1String(op);
+  [[gnu::always_inline]] bool is(int i, const WordLiteral &word) const {
+    return i >= 0 && i < n() && T[i].code == word.code && T[i].kind == K::Word && T[i].len == word.len && same(i, word);
+  }
+  bool same(int i, const WordLiteral &word) const {
+    return text(i).compare(QLatin1StringView(word.text, word.len), Qt::CaseInsensitive) == 0;
+  }
+  template <size_t N> bool isOp(int i, const char (&op)[N]) const {
+    return i >= 0 && i < n() && T[i].kind == K::Op && T[i].len == int(N - 1) && text(i) == QLatin1StringView(op, N - 1);
   }
   bool isName(int i) const { return i >= 0 && i < n() && (T[i].kind == K::Word || T[i].kind == K::QuotedIdent); }
   QString upper(int i) const { return text(i).toString().toUpper(); }
-  bool keyword(int i) const { return T[i].kind == K::Word && Keywords().contains(upper(i)); }
+  // The word in upper case, when it is short plain ASCII (else empty).
+  std::string_view upperAscii(int i, char (&buf)[32]) const {
+    if (T[i].kind != K::Word || T[i].len >= int(sizeof buf)) return {};
+    const QStringView w = text(i);
+    for (qsizetype k = 0; k < w.size(); ++k) {
+      const char16_t c = w[k].unicode();
+      if (c >= 128) return {};
+      buf[k] = char(c >= 'a' && c <= 'z' ? c - 32 : c);
+    }
+    return std::string_view(buf, size_t(w.size()));
+  }
+  bool keyword(int i) const {
+    if (T[i].kind != K::Word) return false;
+    if (T[i].keyword < 0) {
+      char buf[32];
+      T[i].keyword = Listed(KeywordList, upperAscii(i, buf)) ? 1 : 0;
+    }
+    return T[i].keyword == 1;
+  }
 
   [[noreturn]] void Fail(const QString &what) const {
     throw EDialectError(QString("cannot translate to PostgreSQL: %1").arg(what).toStdString());
@@ -137,6 +195,8 @@ private:
     if (T[i].kind == K::QuotedIdent) return text(i).mid(1, text(i).size() - 2).toString().replace("\"\"", "\"");
     return upper(i);
   }
+  // Name part without its quotes.
+  QStringView bare(int i) const { return T[i].kind == K::QuotedIdent ? text(i).mid(1, T[i].len - 2) : text(i); }
   // Name part as PostgreSQL should see it.
   QString pgName(int i) const {
     if (T[i].kind == K::QuotedIdent) return quoteIdent(foldCase(part(i)));
@@ -155,28 +215,26 @@ private:
     return u'"' + s + u'"';
   }
   void foldQuoted(int i) {
-    if (T[i].kind == K::QuotedIdent && !T[i].hasRepl) {
+    if (T[i].kind == K::QuotedIdent && !hasRepl(i)) {
       const QString folded = foldCase(part(i));
-      if (folded != part(i)) {
-        T[i].hasRepl = true;
-        T[i].repl = quoteIdent(folded);
-      }
-    } else if (T[i].kind == K::Word && text(i).contains(u'#') && !T[i].hasRepl) {
-      T[i].hasRepl = true;
-      T[i].repl = quoteIdent(text(i).toString().toLower());
+      if (folded != part(i)) setRepl(i, quoteIdent(folded));
+    } else if (T[i].kind == K::Word && text(i).contains(u'#') && !hasRepl(i)) {
+      setRepl(i, quoteIdent(text(i).toString().toLower()));
     }
   }
 
   void renderTo(QString &out, int b, int e) const {
+    if (b < e) out.reserve(out.size() + T[e - 1].pos + T[e - 1].len - T[b].pos + 64);
     for (int i = b; i < e; ++i) {
       const Token &t = T[i];
       if (t.removed) continue;
-      out += t.before;
-      if (t.hasRepl) out += t.repl;
+      const Edit *e = edit(i);
+      if (e) out += e->before;
+      if (e && e->hasRepl) out += e->repl;
       else if (t.kind == K::Param) out += mark + QString::number(t.param) + mark;
       else if (t.kind == K::Colon) out += u':';
       else out += text(i);
-      out += t.after;
+      if (e) out += e->after;
     }
   }
   QString render(int b, int e) const {
@@ -188,32 +246,33 @@ private:
   // whitespace around them.
   QString renderTrim(int b, int last) const { return render(next(b, last + 1), last + 1).trimmed(); }
   void replaceRange(int b, int e, const QString &text) {
-    Token &head = T[b];
+    Edit &head = ed(b);
     head.before.clear();
     head.after.clear();
     head.repl = text;
     head.hasRepl = true;
-    head.removed = false;
+    T[b].removed = false;
     for (int i = b + 1; i < e; ++i) T[i].removed = true;
   }
   void setRepl(int i, const QString &text) {
-    T[i].hasRepl = true;
-    T[i].repl = text;
+    Edit &e = ed(i);
+    e.hasRepl = true;
+    e.repl = text;
   }
 
   bool isSubquery(int lparen) const {
     const int m = T[lparen].match;
     const int f = next(lparen + 1, m);
     if (f >= m) return false;
-    if (is(f, "SELECT") || is(f, "WITH")) return true;
+    if (is(f, "SELECT"_w) || is(f, "WITH"_w)) return true;
     if (T[f].kind != K::LParen) return false;
     for (int j = f; j < m; j = nextItem(j, m))
-      if (is(j, "UNION") || is(j, "MINUS") || is(j, "INTERSECT") || is(j, "EXCEPT")) return true;
+      if (is(j, "UNION"_w) || is(j, "MINUS"_w) || is(j, "INTERSECT"_w) || is(j, "EXCEPT"_w)) return true;
     return isSubquery(f);
   }
 
   // Every token of [b, e) outside subqueries.
-  void visit(int b, int e, const std::function<void(int)> &f) const {
+  template <class F> void visit(int b, int e, F &&f) const {
     for (int i = b; i < e; ++i) {
       if (T[i].kind == K::LParen && isSubquery(i)) {
         i = T[i].match;
@@ -224,13 +283,15 @@ private:
   }
 
   // Name parts of the dotted name that starts at i.
-  std::vector<int> chainAt(int i, int e) const {
-    std::vector<int> parts{i};
+  Chain chainAt(int i, int e) const {
+    Chain parts;
+    parts.push_back(i);
     for (;;) {
       const int d = next(parts.back() + 1, e);
       if (d >= e || T[d].kind != K::Dot) break;
       const int w = next(d + 1, e);
       if (w >= e || !isName(w)) break;
+      if (parts.size() == Chain::capacity) Fail("a name of more than four parts");
       parts.push_back(w);
     }
     return parts;
@@ -256,7 +317,7 @@ private:
     case K::OuterMark:
       return true;
     case K::Word:
-      return !keyword(i) || is(i, "END");
+      return !keyword(i) || is(i, "END"_w);
     default:
       return false;
     }
@@ -274,15 +335,15 @@ private:
     case K::LParen:
       return T[i].match;
     case K::Word:
-      if (is(i, "CASE")) {
+      if (is(i, "CASE"_w)) {
         int depth = 0;
         for (int j = i; j < e; j = nextItem(j, e)) {
-          if (is(j, "CASE")) ++depth;
-          else if (is(j, "END") && --depth == 0) return j;
+          if (is(j, "CASE"_w)) ++depth;
+          else if (is(j, "END"_w) && --depth == 0) return j;
         }
         return -1;
       }
-      if ((is(i, "DATE") || is(i, "TIMESTAMP")) && next(i + 1, e) < e && T[next(i + 1, e)].kind == K::String)
+      if ((is(i, "DATE"_w) || is(i, "TIMESTAMP"_w)) && next(i + 1, e) < e && T[next(i + 1, e)].kind == K::String)
         return next(i + 1, e);
       if (keyword(i)) return -1;
       [[fallthrough]];
@@ -292,14 +353,14 @@ private:
       if (j < e && T[j].kind == K::LParen) {
         last = T[j].match;
         j = next(last + 1, e);
-        if (is(j, "WITHIN")) {
+        if (is(j, "WITHIN"_w)) {
           const int g = next(next(j + 1, e) + 1, e);
           if (g < e && T[g].kind == K::LParen) {
             last = T[g].match;
             j = next(last + 1, e);
           }
         }
-        if (is(j, "OVER")) {
+        if (is(j, "OVER"_w)) {
           const int g = next(j + 1, e);
           if (g < e && T[g].kind == K::LParen) last = T[g].match;
         }
@@ -324,7 +385,7 @@ private:
     case K::RParen: {
       const int g = T[j].match;
       const int k = prev(g, b);
-      if (is(k, "OVER")) {
+      if (is(k, "OVER"_w)) {
         const int f = prev(k, b);
         start = f >= b && T[f].kind == K::RParen ? unitStart(f, b) : -1;
       } else if (k >= b && isName(k) && !keyword(k)) {
@@ -341,7 +402,7 @@ private:
     }
     case K::String: {
       const int k = prev(j, b);
-      start = is(k, "DATE") || is(k, "TIMESTAMP") ? k : j;
+      start = is(k, "DATE"_w) || is(k, "TIMESTAMP"_w) ? k : j;
       break;
     }
     case K::Number:
@@ -349,11 +410,11 @@ private:
       start = j;
       break;
     case K::Word:
-      if (is(j, "END")) {
+      if (is(j, "END"_w)) {
         int depth = 0;
         for (int k = j; k >= b; k = prev(T[k].kind == K::RParen ? T[k].match : k, b)) {
-          if (is(k, "END")) ++depth;
-          else if (is(k, "CASE") && --depth == 0) {
+          if (is(k, "END"_w)) ++depth;
+          else if (is(k, "CASE"_w) && --depth == 0) {
             start = k;
             break;
           }
@@ -411,10 +472,10 @@ private:
         } else {
           const int fn = prev(i, b);
           const bool function = fn >= b && T[fn].kind == K::Word && !T[fn].removed && T[prev(fn, b)].kind != K::Dot;
-          if (function && is(fn, "CAST")) castType(i);
+          if (function && is(fn, "CAST"_w)) castType(i);
           expr(i + 1, m, sc);
-          if (function && is(fn, "DECODE")) decodeCall(fn, i);
-          else if (function && is(fn, "REPLACE")) replaceCall(fn, i);
+          if (function && is(fn, "DECODE"_w)) decodeCall(fn, i);
+          else if (function && is(fn, "REPLACE"_w)) replaceCall(fn, i);
         }
         i = m + 1;
         continue;
@@ -432,7 +493,7 @@ private:
   int rule(int i, int e, const Scope *sc) {
     switch (T[i].kind) {
     case K::String:
-      if ((T[i].hasRepl ? QStringView(T[i].repl) : text(i)) == QLatin1String("''")) setRepl(i, "NULL");
+      if ((hasRepl(i) ? QStringView(ed(i).repl) : text(i)) == QLatin1String("''")) setRepl(i, "NULL");
       return i + 1;
     case K::Op:
       if (isOp(i, "^=")) setRepl(i, "<>");
@@ -449,43 +510,42 @@ private:
 
   // A dotted name in an expression: column, sequence, routine or package call, keyword.
   int name(int i, int e, const Scope *sc) {
-    const std::vector<int> parts = chainAt(i, e);
+    const Chain parts = chainAt(i, e);
     const int last = parts.back();
     const int nx = next(last + 1, e);
     const bool call = nx < e && T[nx].kind == K::LParen;
     const size_t len = parts.size();
 
     if (nx < e && isOp(nx, "%")) return attribute(i, parts, nx, e);
-    if (len >= 2 && (part(last) == "NEXTVAL" || part(last) == "CURRVAL")) {
+    if (len >= 2 && (is(last, "NEXTVAL"_w) || is(last, "CURRVAL"_w))) {
       QStringList seq;
       for (size_t k = 0; k + 1 < len; ++k) seq << (T[parts[k]].kind == K::QuotedIdent ? foldCase(part(parts[k])) : part(parts[k]).toLower());
       QString quoted = seq.join(u'.');
       quoted.replace(u'\'', QLatin1String("''"));
-      replaceRange(i, last + 1, QString("%1('%2')").arg(part(last) == "NEXTVAL" ? "nextval" : "currval", quoted));
+      replaceRange(i, last + 1, QString("%1('%2')").arg(is(last, "NEXTVAL"_w) ? "nextval" : "currval", quoted));
       return last + 1;
     }
     if (len == 1) return word(i, call, nx);
 
-    const QString q1 = part(parts[0]);
-    const QString q12 = q1 + u'.' + part(parts[1]);
+    const QStringView q1 = bare(parts[0]), q2 = bare(parts[1]);
     const bool tableStar = len == 2 && nx < e && T[nx].kind == K::Dot;
-    const bool known = !sc->Has(q1) && !sc->Has(q12) && schemas.Contains(q1) && !tableStar;
+    const bool known = !tableStar && schemas.Contains(q1) && !sc->Has(q1) && !sc->Has(q1, q2);
     if (len == 3 && known) {
       packageCall(i, parts, call);
     } else {
       for (int p : parts) foldQuoted(p);
-      if (len == 2 && known && !call) T[last].after += "()";
+      if (len == 2 && known && !call) ed(last).after += "()";
     }
     return last + 1;
   }
 
   // schema.package.member -> schema."package.member", the stand-ins' names.
-  void packageCall(int i, const std::vector<int> &parts, bool call) {
+  void packageCall(int i, const Chain &parts, bool call) {
     const auto plain = [&](int p) { return T[p].kind == K::QuotedIdent ? foldCase(part(p)) : part(p).toLower(); };
     replaceRange(i, parts[2] + 1, pgName(parts[0]) + u'.' + quoteIdent(plain(parts[1]) + u'.' + plain(parts[2])) + (call ? "" : "()"));
   }
 
-  int attribute(int i, const std::vector<int> &parts, int percent, int e) {
+  int attribute(int i, const Chain &parts, int percent, int e) {
     const int a = next(percent + 1, e);
     if (a >= e || T[a].kind != K::Word) Fail("a % attribute");
     const QString attr = upper(a);
@@ -511,7 +571,8 @@ private:
       foldQuoted(i);
       return i + 1;
     }
-    const QString w = upper(i);
+    char buf[32];
+    const std::string_view w = upperAscii(i, buf);
     if (!call) {
       if (w == "SYSDATE") setRepl(i, SysdateSql);
       else if (w == "SYSTIMESTAMP") setRepl(i, "statement_timestamp()");
@@ -529,12 +590,12 @@ private:
       setRepl(i, "oracle.to_date");
     } else if (w == "NVL") {
       setRepl(i, "coalesce"); // resolves mixed and unknown argument types as Oracle converts them
-    } else if (EmptyIsNullFunctions().contains(w)) {
+    } else if (Listed(EmptyIsNullList, w)) {
       if (w == "SUBSTR") setRepl(i, "oracle.substr");
-      T[i].before.prepend("nullif(");
-      T[close].after += ", '')";
+      ed(i).before.prepend("nullif(");
+      ed(close).after += ", '')";
     } else if (w == "LISTAGG" || w == "SYS_CONNECT_BY_PATH") {
-      Fail(w);
+      Fail(QString::fromLatin1(w.data(), qsizetype(w.size())));
     } else {
       foldQuoted(i);
     }
@@ -595,11 +656,11 @@ private:
   // Text around a token that a collapsed range may have swallowed.
   void addAfter(int j, const QString &text) {
     while (j > 0 && T[j].removed) --j;
-    T[j].after += text;
+    ed(j).after += text;
   }
   void addBefore(int j, const QString &text) {
     while (j + 1 < n() && T[j].removed) ++j;
-    T[j].before.prepend(text);
+    ed(j).before.prepend(text);
   }
 
   // CAST(x AS <Oracle type>)
@@ -607,13 +668,14 @@ private:
     const int close = T[lparen].match;
     int as = -1;
     for (int j = next(lparen + 1, close); j < close; j = nextItem(j, close))
-      if (is(j, "AS")) as = j;
+      if (is(j, "AS"_w)) as = j;
     if (as >= 0) mapType(next(as + 1, close), close);
   }
 
   void mapType(int t, int e) {
     if (t >= e || T[t].kind != K::Word) return;
-    const QString w = upper(t);
+    char buf[32];
+    const std::string_view w = upperAscii(t, buf);
     const int g = next(t + 1, e);
     const bool group = g < e && T[g].kind == K::LParen;
     if (w == "NUMBER") setRepl(t, "numeric");
@@ -622,7 +684,7 @@ private:
     else if (w == "CLOB" || w == "NCLOB") setRepl(t, "text");
     else if (w == "BLOB" || w == "RAW") setRepl(t, "bytea");
     else if (w == "LONG") {
-      if (is(g, "RAW")) {
+      if (is(g, "RAW"_w)) {
         setRepl(t, "bytea");
         T[g].removed = true;
       } else setRepl(t, "text");
@@ -636,7 +698,7 @@ private:
     }
     if (group && (w == "VARCHAR2" || w == "NVARCHAR2" || w == "CHAR" || w == "NCHAR"))
       for (int j = g + 1; j < T[g].match; ++j)
-        if (is(j, "CHAR") || is(j, "BYTE")) T[j].removed = true;
+        if (is(j, "CHAR"_w) || is(j, "BYTE"_w)) T[j].removed = true;
   }
 
   // Oracle's NUMBER division never truncates; PostgreSQL's integer division does.
@@ -703,7 +765,7 @@ private:
   }
   QString renderChecked(int f, int l) const {
     for (int k = f; k <= l; ++k)
-      if ((T[k].kind == K::OuterMark && !T[k].removed) || (is(k, "ROWNUM") && T[k].handled))
+      if ((T[k].kind == K::OuterMark && !T[k].removed) || (is(k, "ROWNUM"_w) && T[k].handled))
         Fail("(+) or ROWNUM inside a || operand");
     return renderTrim(f, l);
   }
@@ -715,6 +777,7 @@ private:
     bool join = false;         // holds ANSI joins
     int derived = -1;          // the subquery's parenthesis
     bool aliased = false;
+    QString alias;             // the name the query refers to it by
   };
   struct Conjunct {
     int b = -1, e = -1; // its tokens, separators excluded
@@ -727,11 +790,11 @@ private:
   // A query: WITH, then blocks joined by set operators.
   void query(int b, int e, const Scope *sc, bool plInto) {
     int i = next(b, e);
-    if (is(i, "WITH")) {
+    if (is(i, "WITH"_w)) {
       i = next(i + 1, e);
       for (;;) {
         int as = i;
-        while (as < e && !is(as, "AS")) as = nextItem(as, e);
+        while (as < e && !is(as, "AS"_w)) as = nextItem(as, e);
         const int g = next(as + 1, e);
         if (g >= e || T[g].kind != K::LParen) Fail("the WITH clause");
         query(g + 1, T[g].match, sc, false);
@@ -747,11 +810,11 @@ private:
     std::vector<std::pair<int, int>> branches;
     int start = i;
     for (int j = i; j < e;) {
-      if (is(j, "UNION") || is(j, "INTERSECT") || is(j, "MINUS") || is(j, "EXCEPT")) {
+      if (is(j, "UNION"_w) || is(j, "INTERSECT"_w) || is(j, "MINUS"_w) || is(j, "EXCEPT"_w)) {
         branches.push_back({start, j});
-        if (is(j, "MINUS")) setRepl(j, "EXCEPT");
+        if (is(j, "MINUS"_w)) setRepl(j, "EXCEPT");
         int k = next(j + 1, e);
-        if (is(k, "ALL") || is(k, "DISTINCT")) k = next(k + 1, e);
+        if (is(k, "ALL"_w) || is(k, "DISTINCT"_w)) k = next(k + 1, e);
         start = j = k;
         continue;
       }
@@ -761,7 +824,7 @@ private:
     for (size_t k = 0; k < branches.size(); ++k) {
       const auto [bs, be] = branches[k];
       const int f = next(bs, be);
-      if (is(f, "SELECT")) {
+      if (is(f, "SELECT"_w)) {
         block(f, be, sc, branches.size() > 1, k + 1 == branches.size(), plInto);
       } else if (f < be && T[f].kind == K::LParen) {
         query(f + 1, T[f].match, sc, false);
@@ -775,14 +838,14 @@ private:
   void block(int sel, int e, const Scope *sc, bool setBranch, bool lastBranch, bool plInto) {
     int from = -1, where = -1, group = -1, having = -1, order = -1, forUpdate = -1, into = -1;
     for (int j = next(sel + 1, e); j < e; j = nextItem(j, e)) {
-      if (is(j, "FROM") && from < 0) from = j;
-      else if (is(j, "INTO") && from < 0 && into < 0) into = j;
-      else if (is(j, "WHERE") && where < 0) where = j;
-      else if (is(j, "GROUP") && is(next(j + 1, e), "BY")) group = j;
-      else if (is(j, "HAVING")) having = j;
-      else if (is(j, "ORDER") && is(next(j + 1, e), "BY")) order = j;
-      else if (is(j, "FOR") && is(next(j + 1, e), "UPDATE")) forUpdate = j;
-      else if ((is(j, "CONNECT") && is(next(j + 1, e), "BY")) || (is(j, "START") && is(next(j + 1, e), "WITH")))
+      if (is(j, "FROM"_w) && from < 0) from = j;
+      else if (is(j, "INTO"_w) && from < 0 && into < 0) into = j;
+      else if (is(j, "WHERE"_w) && where < 0) where = j;
+      else if (is(j, "GROUP"_w) && is(next(j + 1, e), "BY"_w)) group = j;
+      else if (is(j, "HAVING"_w)) having = j;
+      else if (is(j, "ORDER"_w) && is(next(j + 1, e), "BY"_w)) order = j;
+      else if (is(j, "FOR"_w) && is(next(j + 1, e), "UPDATE"_w)) forUpdate = j;
+      else if ((is(j, "CONNECT"_w) && is(next(j + 1, e), "BY"_w)) || (is(j, "START"_w) && is(next(j + 1, e), "WITH"_w)))
         Fail("CONNECT BY");
     }
     std::vector<int> marks{from, where, group, having, order, forUpdate, e};
@@ -796,11 +859,11 @@ private:
     // The select list.
     int listStart = next(sel + 1, e);
     bool distinct = false;
-    if (is(listStart, "DISTINCT") || is(listStart, "UNIQUE")) {
-      if (is(listStart, "UNIQUE")) setRepl(listStart, "DISTINCT");
+    if (is(listStart, "DISTINCT"_w) || is(listStart, "UNIQUE"_w)) {
+      if (is(listStart, "UNIQUE"_w)) setRepl(listStart, "DISTINCT");
       distinct = true;
       listStart = next(listStart + 1, e);
-    } else if (is(listStart, "ALL")) {
+    } else if (is(listStart, "ALL"_w)) {
       listStart = next(listStart + 1, e);
     }
     const int listEnd = into >= 0 ? into : from >= 0 ? from : clauseEnd(sel);
@@ -826,7 +889,7 @@ private:
       for (size_t c = 0; c < conj.size(); ++c) {
         Conjunct &cj = conj[c];
         for (int j = next(cj.b, cj.e); j < cj.e; j = nextItem(j, cj.e)) {
-          if (is(j, "ROWNUM") && T[prev(j, cj.b)].kind != K::Dot) {
+          if (is(j, "ROWNUM"_w) && T[prev(j, cj.b)].kind != K::Dot) {
             if (rownum >= 0) Fail("ROWNUM in two conditions");
             rownum = int(c);
             rownumTok = j;
@@ -838,6 +901,7 @@ private:
         if (!cj.marks.empty()) outerJoin(cj, items);
       }
     }
+    bool wrapLimit = false;
     struct Limit {
       QString op;
       int first = -1, last = -1; // the compared expression
@@ -863,15 +927,17 @@ private:
       limit.op = text(op).toString();
       if (!(limit.op == "=" || limit.op == "<" || limit.op == "<=" || limit.op == ">" || limit.op == ">="))
         Fail("ROWNUM compared with " + limit.op);
-      if (group >= 0 || having >= 0 || distinct || aggregates(listStart, listEnd))
-        Fail("ROWNUM in the WHERE of a grouping or DISTINCT query");
+      // Oracle numbers rows before it groups them: the limit then goes below the grouping.
+      wrapLimit = group >= 0 || having >= 0 || distinct || aggregates(listStart, listEnd);
+      if (wrapLimit && (items.size() != 1 || items[0].join))
+        Fail("ROWNUM in the WHERE of a grouping or DISTINCT query over several tables");
       if (setBranch && lastBranch && order >= 0) Fail("ROWNUM in the last query of a set operation with ORDER BY");
     }
 
     // ROWNUM in the select list.
     std::vector<int> listRownums;
     visit(listStart, listEnd, [&](int j) {
-      if (is(j, "ROWNUM") && T[prev(j, listStart)].kind != K::Dot) {
+      if (is(j, "ROWNUM"_w) && T[prev(j, listStart)].kind != K::Dot) {
         listRownums.push_back(j);
         T[j].handled = true;
       }
@@ -886,7 +952,7 @@ private:
       const int intoEnd = from >= 0 ? from : e;
       for (int j = into; j < intoEnd; ++j)
         if (T[j].kind == K::Param) Fail("a bind variable as an INTO target");
-      T[into].after += " STRICT";
+      ed(into).after += " STRICT";
       expr(into + 1, intoEnd, &scope);
     }
     if (where >= 0) expr(where + 1, whereEnd, &scope);
@@ -898,7 +964,10 @@ private:
     for (int j : listRownums) listRownum(j, listStart, listEnd, group, order, e);
     aliases(listStart, listEnd);
     for (FromItem &it : items)
-      if (it.derived >= 0 && !it.aliased) T[T[it.derived].match].after += QString(" AS \"_sq%1\"").arg(++derivedTables);
+      if (it.derived >= 0 && !it.aliased) {
+        it.alias = QString("\"_sq%1\"").arg(++derivedTables);
+        ed(T[it.derived].match).after += " AS " + it.alias;
+      }
     bool outer = false;
     for (const Conjunct &cj : conj) outer = outer || cj.outer >= 0;
     if (outer) rebuildFrom(from, clauseEnd(from), items, conj);
@@ -906,11 +975,22 @@ private:
     if (rownum >= 0) {
       for (int k = limit.first; k <= limit.last; ++k)
         if (T[k].kind == K::Param) {
-          T[k].before.prepend("CAST(");
-          T[k].after += " AS numeric)";
+          ed(k).before.prepend("CAST(");
+          ed(k).after += " AS numeric)";
         }
       count = limitCount(limit.op, limit.rownumFirst, limit.first, limit.last);
       conj[size_t(rownum)].removed = true;
+    }
+    if (wrapLimit) {
+      QStringList kept;
+      for (const Conjunct &cj : conj)
+        if (!cj.removed) kept << render(cj.b, cj.e);
+      const FromItem &it = items[0];
+      const QString inner = "(SELECT * FROM " + renderTrim(it.first, it.last) + (kept.isEmpty() ? "" : " WHERE" + kept.join("AND")) +
+                            (count.isEmpty() ? "" : "\nLIMIT " + count) + ") " + it.alias;
+      replaceRange(it.first, it.last + 1, inner);
+      replaceRange(where, whereEnd, " ");
+      return;
     }
     bool dropped = false;
     for (const Conjunct &cj : conj) dropped = dropped || cj.removed;
@@ -919,14 +999,14 @@ private:
       if (!count.isEmpty()) {
         const QString clause = "\nLIMIT " + count;
         if (forUpdate >= 0) {
-          T[forUpdate].before += clause.mid(1) + u' ';
+          ed(forUpdate).before += clause.mid(1) + u' ';
         } else {
           int j = e - 1;
           while (j > sel && T[j].removed) --j;
-          T[j].after += clause;
+          ed(j).after += clause;
           if (setBranch) {
-            T[sel].before.prepend("(");
-            T[j].after += ") ";
+            ed(sel).before.prepend("(");
+            ed(j).after += ") ";
           }
         }
       }
@@ -949,8 +1029,8 @@ private:
   }
 
   bool joinWord(int j) const {
-    return is(j, "JOIN") || is(j, "LEFT") || is(j, "RIGHT") || is(j, "INNER") || is(j, "FULL") || is(j, "CROSS") ||
-           is(j, "NATURAL") || is(j, "OUTER");
+    return is(j, "JOIN"_w) || is(j, "LEFT"_w) || is(j, "RIGHT"_w) || is(j, "INNER"_w) || is(j, "FULL"_w) || is(j, "CROSS"_w) ||
+           is(j, "NATURAL"_w) || is(j, "OUTER"_w);
   }
 
   FromItem fromItem(int f, int l, const Scope *sc, Scope &scope) {
@@ -968,21 +1048,25 @@ private:
         else query(j + 1, T[j].match, sc, false);
         j = next(T[j].match + 1, l + 1);
       } else if (isName(j)) {
-        const std::vector<int> parts = chainAt(j, l + 1);
+        const Chain parts = chainAt(j, l + 1);
         for (int k = parts.front(); k <= parts.back(); ++k) T[k].tableName = true;
         for (int p : parts) foldQuoted(p);
         names << part(parts.back());
         if (parts.size() >= 2) names << part(parts[parts.size() - 2]) + u'.' + part(parts.back());
+        if (first) it.alias = pgName(parts.back());
         j = next(parts.back() + 1, l + 1);
         if (isOp(j, "@")) Fail("a database link");
       } else {
         Fail("the FROM item " + text(j).toString());
       }
-      if (is(j, "AS")) j = next(j + 1, l + 1);
+      if (is(j, "AS"_w)) j = next(j + 1, l + 1);
       if (j <= l && isName(j) && !keyword(j)) {
         foldQuoted(j);
         names = QStringList{part(j)};
-        if (first) it.aliased = true;
+        if (first) {
+          it.aliased = true;
+          it.alias = render(j, j + 1);
+        }
         j = next(j + 1, l + 1);
       }
       scope.names << names;
@@ -990,19 +1074,19 @@ private:
       first = false;
       if (j > l) break;
       // ANSI joins: the condition of the reference just read, then the next join
-      if (is(j, "ON")) {
+      if (is(j, "ON"_w)) {
         const int c = next(j + 1, l + 1);
         int ce = c;
         while (ce <= l && !joinWord(ce)) ce = nextItem(ce, l + 1);
         pendingOn.push_back({c, ce});
         j = ce;
-      } else if (is(j, "USING")) {
+      } else if (is(j, "USING"_w)) {
         j = nextItem(next(j + 1, l + 1), l + 1);
       }
       if (j > l) break;
       it.join = true;
-      while (j <= l && joinWord(j) && !is(j, "JOIN")) j = next(j + 1, l + 1);
-      if (!is(j, "JOIN")) Fail("the FROM item near " + text(j).toString());
+      while (j <= l && joinWord(j) && !is(j, "JOIN"_w)) j = next(j + 1, l + 1);
+      if (!is(j, "JOIN"_w)) Fail("the FROM item near " + text(j).toString());
       j = next(j + 1, l + 1);
     }
     return it;
@@ -1018,12 +1102,12 @@ private:
   std::vector<Conjunct> conjuncts(int b, int e) const {
     std::vector<Conjunct> out;
     bool hasOr = false;
-    for (int j = next(b, e); j < e; j = nextItem(j, e)) hasOr = hasOr || is(j, "OR");
+    for (int j = next(b, e); j < e; j = nextItem(j, e)) hasOr = hasOr || is(j, "OR"_w);
     int start = b;
     bool between = false;
     for (int j = next(b, e); j < e; j = nextItem(j, e)) {
-      if (is(j, "BETWEEN")) between = true;
-      else if (is(j, "AND") && !hasOr) {
+      if (is(j, "BETWEEN"_w)) between = true;
+      else if (is(j, "AND"_w) && !hasOr) {
         if (between) {
           between = false;
           continue;
@@ -1043,7 +1127,7 @@ private:
         if (items[k].names.contains(qualifier)) return int(k);
       return -1;
     };
-    const auto qualifier = [&](const std::vector<int> &parts) {
+    const auto qualifier = [&](const Chain &parts) {
       QStringList q;
       for (size_t k = 0; k + 1 < parts.size(); ++k) q << part(parts[k]);
       return q.join(u'.');
@@ -1053,7 +1137,7 @@ private:
       const int col = prev(m, cj.b);
       if (!isName(col)) Fail("(+) after " + text(col).toString());
       const int start = chainStartBack(col, cj.b);
-      const std::vector<int> parts = chainAt(start, col + 1);
+      const Chain parts = chainAt(start, col + 1);
       if (parts.size() < 2) Fail("(+) on a column without its table");
       const int item = itemOf(qualifier(parts));
       if (item < 0) Fail("(+) on a column of " + qualifier(parts));
@@ -1062,7 +1146,7 @@ private:
     }
     visit(cj.b, cj.e, [&](int j) {
       if (!isName(j) || T[prev(j, cj.b)].kind == K::Dot) return;
-      const std::vector<int> parts = chainAt(j, cj.e);
+      const Chain parts = chainAt(j, cj.e);
       if (parts.size() < 2) return;
       const int nx = next(parts.back() + 1, cj.e);
       if (nx < cj.e && (T[nx].kind == K::LParen || T[nx].kind == K::OuterMark)) return;
@@ -1170,10 +1254,11 @@ private:
   bool aggregates(int b, int e) const {
     bool found = false;
     visit(b, e, [&](int j) {
-      if (T[j].kind != K::Word || !Aggregates().contains(upper(j))) return;
+      char buf[32];
+      if (!Listed(AggregateList, upperAscii(j, buf))) return;
       const int g = next(j + 1, e);
       if (g >= e || T[g].kind != K::LParen) return;
-      if (!is(next(T[g].match + 1, e), "OVER")) found = true;
+      if (!is(next(T[g].match + 1, e), "OVER"_w)) found = true;
     });
     return found;
   }
@@ -1188,17 +1273,17 @@ private:
     const int fn = wrapped ? prev(g, listStart) : -1;
     if (group >= 0) {
       // MAX(ROWNUM) per group: rows read group after group, in the grouping's order.
-      if (!wrapped || !(is(fn, "MAX") || is(fn, "MIN") || is(fn, "COUNT"))) Fail("ROWNUM in a grouping query");
+      if (!wrapped || !(is(fn, "MAX"_w) || is(fn, "MIN"_w) || is(fn, "COUNT"_w))) Fail("ROWNUM in a grouping query");
       const int by = next(group + 1, e);
       int groupEnd = e;
       for (int k = next(by + 1, e); k < e; k = nextItem(k, e))
-        if (is(k, "HAVING") || (is(k, "ORDER") && is(next(k + 1, e), "BY")) || (is(k, "FOR") && is(next(k + 1, e), "UPDATE"))) {
+        if (is(k, "HAVING"_w) || (is(k, "ORDER"_w) && is(next(k + 1, e), "BY"_w)) || (is(k, "FOR"_w) && is(next(k + 1, e), "UPDATE"_w))) {
           groupEnd = k;
           break;
         }
       const QString keys = renderTrim(by + 1, prev(groupEnd, by + 1));
       const QString running = "sum(count(*)) over (ORDER BY " + keys + ")";
-      QString pg = is(fn, "MAX") ? running : is(fn, "MIN") ? "(" + running + " - count(*) + 1)" : QString("count(*)");
+      QString pg = is(fn, "MAX"_w) ? running : is(fn, "MIN"_w) ? "(" + running + " - count(*) + 1)" : QString("count(*)");
       replaceRange(fn, close + 1, pg);
       return;
     }
@@ -1207,7 +1292,7 @@ private:
       const int by = next(order + 1, e);
       int orderEnd = e;
       for (int k = next(by + 1, e); k < e; k = nextItem(k, e))
-        if (is(k, "FOR") && is(next(k + 1, e), "UPDATE")) orderEnd = k;
+        if (is(k, "FOR"_w) && is(next(k + 1, e), "UPDATE"_w)) orderEnd = k;
       bool plain = true; // positions and output names mean nothing inside OVER
       int start = by + 1;
       for (int k = next(start, orderEnd);; k = nextItem(k, orderEnd)) {
@@ -1238,9 +1323,9 @@ private:
   void alias(int f, int l) {
     if (isOp(l, "*")) return;
     const int p = prev(l, f);
-    if (isName(l) && p >= f && (is(p, "AS") || (operandEnd(p, f) && T[p].kind != K::Dot && !is(l, "END")))) {
+    if (isName(l) && p >= f && (is(p, "AS"_w) || (operandEnd(p, f) && T[p].kind != K::Dot && !is(l, "END"_w)))) {
       if (!keyword(l) || T[l].kind == K::QuotedIdent) {
-        if (!is(p, "AS")) T[l].before += (l > 0 && !sig(l - 1) ? "AS " : " AS ");
+        if (!is(p, "AS"_w)) ed(l).before += (l > 0 && !sig(l - 1) ? "AS " : " AS ");
         return;
       }
     }
@@ -1248,7 +1333,7 @@ private:
     for (int k = f; k <= l; ++k) {
       const Token &t = T[k];
       if (!sig(k)) continue;
-      if (t.hasRepl || t.removed || !t.before.isEmpty() || !t.after.isEmpty() || !(isName(k) || t.kind == K::Dot)) {
+      if (changed(k) || t.removed || !(isName(k) || t.kind == K::Dot)) {
         plainColumn = false;
         break;
       }
@@ -1270,38 +1355,38 @@ private:
     const int k = next(b, e);
     Scope scope;
     scope.parent = sc;
-    if (is(k, "INSERT")) {
+    if (is(k, "INSERT"_w)) {
       const int into = next(k + 1, e);
-      if (!is(into, "INTO")) Fail("INSERT without INTO");
+      if (!is(into, "INTO"_w)) Fail("INSERT without INTO");
       int j = table(next(into + 1, e), e, scope, true);
       if (j < e && T[j].kind == K::LParen && !isSubquery(j)) {
         expr(j + 1, T[j].match, &scope);
         j = next(T[j].match + 1, e);
       }
-      if (is(j, "VALUES")) expr(j + 1, e, &scope);
-      else if (is(j, "SELECT") || is(j, "WITH") || (j < e && T[j].kind == K::LParen)) query(j, returning(j, e, &scope), sc, false);
+      if (is(j, "VALUES"_w)) expr(j + 1, e, &scope);
+      else if (is(j, "SELECT"_w) || is(j, "WITH"_w) || (j < e && T[j].kind == K::LParen)) query(j, returning(j, e, &scope), sc, false);
       else Fail("INSERT without VALUES or SELECT");
-    } else if (is(k, "UPDATE")) {
+    } else if (is(k, "UPDATE"_w)) {
       const int set = table(next(k + 1, e), e, scope, false);
-      if (!is(set, "SET")) Fail("UPDATE without SET");
+      if (!is(set, "SET"_w)) Fail("UPDATE without SET");
       assignments(set + 1, e, scope);
       expr(set + 1, e, &scope);
-    } else if (is(k, "DELETE")) {
+    } else if (is(k, "DELETE"_w)) {
       int j = next(k + 1, e);
-      if (is(j, "FROM")) j = next(j + 1, e);
-      else T[j].before = "FROM " + T[j].before;
+      if (is(j, "FROM"_w)) j = next(j + 1, e);
+      else ed(j).before.prepend("FROM ");
       j = table(j, e, scope, false);
       expr(j, e, &scope);
-    } else if (is(k, "MERGE")) {
+    } else if (is(k, "MERGE"_w)) {
       const int into = next(k + 1, e);
-      if (!is(into, "INTO")) Fail("MERGE without INTO");
+      if (!is(into, "INTO"_w)) Fail("MERGE without INTO");
       int j = table(next(into + 1, e), e, scope, false);
-      if (!is(j, "USING")) Fail("MERGE without USING");
+      if (!is(j, "USING"_w)) Fail("MERGE without USING");
       j = next(j + 1, e);
       if (T[j].kind == K::LParen) {
         query(j + 1, T[j].match, sc, false);
         j = next(T[j].match + 1, e);
-        if (is(j, "AS")) j = next(j + 1, e);
+        if (is(j, "AS"_w)) j = next(j + 1, e);
         if (isName(j) && !keyword(j)) {
           scope.names << part(j);
           j = next(j + 1, e);
@@ -1310,7 +1395,7 @@ private:
         j = table(j, e, scope, false);
       }
       for (int s = j; s < e; s = nextItem(s, e))
-        if (is(s, "SET")) assignments(s + 1, e, scope);
+        if (is(s, "SET"_w)) assignments(s + 1, e, scope);
       expr(j, e, &scope);
     } else {
       Fail("the statement " + text(k).toString());
@@ -1320,19 +1405,19 @@ private:
   // A table name with its alias in a DML statement; returns the token after them.
   int table(int j, int e, Scope &scope, bool insert) {
     if (!isName(j)) Fail("a table name");
-    const std::vector<int> parts = chainAt(j, e);
+    const Chain parts = chainAt(j, e);
     for (int k = parts.front(); k <= parts.back(); ++k) T[k].tableName = true;
     for (int p : parts) foldQuoted(p);
     scope.names << part(parts.back());
     if (parts.size() >= 2) scope.names << part(parts[parts.size() - 2]) + u'.' + part(parts.back());
     int k = next(parts.back() + 1, e);
     if (isOp(k, "@")) Fail("a database link");
-    const bool as = is(k, "AS");
+    const bool as = is(k, "AS"_w);
     if (as) k = next(k + 1, e);
     if (k < e && isName(k) && !keyword(k)) {
       foldQuoted(k);
       scope.names << part(k);
-      if (insert && !as) T[k].before += "AS ";
+      if (insert && !as) ed(k).before += "AS ";
       k = next(k + 1, e);
     }
     return k;
@@ -1342,11 +1427,11 @@ private:
   void assignments(int b, int e, const Scope &scope) {
     int start = b;
     for (int j = next(b, e);; j = nextItem(j, e)) {
-      const bool end = j >= e || is(j, "WHERE") || is(j, "WHEN") || is(j, "RETURNING") || is(j, "DELETE");
+      const bool end = j >= e || is(j, "WHERE"_w) || is(j, "WHEN"_w) || is(j, "RETURNING"_w) || is(j, "DELETE"_w);
       if (end || T[j].kind == K::Comma) {
         const int f = next(start, j);
         if (f < j && isName(f)) {
-          const std::vector<int> parts = chainAt(f, j);
+          const Chain parts = chainAt(f, j);
           if (parts.size() >= 2 && scope.names.contains(part(parts[parts.size() - 2])))
             for (int k = f; k < parts.back(); ++k) T[k].removed = true;
         }
@@ -1358,7 +1443,7 @@ private:
 
   int returning(int j, int e, const Scope *sc) {
     for (int k = j; k < e; k = nextItem(k, e))
-      if (is(k, "RETURNING")) {
+      if (is(k, "RETURNING"_w)) {
         expr(k + 1, e, sc);
         return k;
       }
@@ -1372,20 +1457,20 @@ private:
     Fail("a PL/SQL statement without ';'");
   }
   void expect(int i, const char *word) const {
-    if (!is(i, word)) Fail(QString("PL/SQL: %1 expected near %2").arg(word, i < n() ? text(i).toString() : QString("the end")));
+    if (!is(i, QLatin1StringView(word))) Fail(QString("PL/SQL: %1 expected near %2").arg(word, i < n() ? text(i).toString() : QString("the end")));
   }
 
   // Whether the block that opens at this BEGIN has an EXCEPTION section.
   bool hasHandler(int begin) const {
     int depth = 0;
     for (int j = begin; j < n(); j = nextItem(j, n())) {
-      if (is(j, "END")) {
+      if (is(j, "END"_w)) {
         const int k = next(j + 1, n());
         if (--depth == 0) return false;
-        if (is(k, "IF") || is(k, "LOOP") || is(k, "CASE")) j = k;
-      } else if (is(j, "BEGIN") || is(j, "IF") || is(j, "LOOP") || is(j, "CASE")) {
+        if (is(k, "IF"_w) || is(k, "LOOP"_w) || is(k, "CASE"_w)) j = k;
+      } else if (is(j, "BEGIN"_w) || is(j, "IF"_w) || is(j, "LOOP"_w) || is(j, "CASE"_w)) {
         ++depth;
-      } else if (is(j, "EXCEPTION") && depth == 1) {
+      } else if (is(j, "EXCEPTION"_w) && depth == 1) {
         return true;
       }
     }
@@ -1393,7 +1478,7 @@ private:
   }
 
   void plBlock(int &p, bool handled) {
-    if (is(p, "DECLARE")) {
+    if (is(p, "DECLARE"_w)) {
       p = next(p + 1, n());
       declarations(p);
     }
@@ -1401,12 +1486,12 @@ private:
     const bool inner = handled || hasHandler(p);
     p = next(p + 1, n());
     statements(p, inner, {"EXCEPTION", "END"});
-    if (is(p, "EXCEPTION")) {
+    if (is(p, "EXCEPTION"_w)) {
       p = next(p + 1, n());
-      while (is(p, "WHEN")) {
+      while (is(p, "WHEN"_w)) {
         int j = next(p + 1, n());
-        for (; j < n() && !is(j, "THEN"); j = next(j + 1, n())) {
-          if (is(j, "OR")) continue;
+        for (; j < n() && !is(j, "THEN"_w); j = next(j + 1, n())) {
+          if (is(j, "OR"_w)) continue;
           const QString pg = OracleExceptionName(upper(j));
           if (pg.isEmpty()) Fail("the exception " + text(j).toString());
           setRepl(j, pg);
@@ -1423,29 +1508,29 @@ private:
   }
 
   void declarations(int &p) {
-    while (p < n() && !is(p, "BEGIN")) {
+    while (p < n() && !is(p, "BEGIN"_w)) {
       const int semi = semicolon(p);
-      if (is(p, "CURSOR")) {
+      if (is(p, "CURSOR"_w)) {
         const int name = next(p + 1, semi);
         T[p].removed = true;
-        T[name].after += " CURSOR";
+        ed(name).after += " CURSOR";
         int j = next(name + 1, semi);
         if (j < semi && T[j].kind == K::LParen) {
           for (int k = j + 1; k < T[j].match; ++k)
             if (T[k].kind == K::Word) mapType(k, T[j].match);
           j = next(T[j].match + 1, semi);
         }
-        if (!(is(j, "IS") || is(j, "FOR"))) Fail("the cursor declaration");
+        if (!(is(j, "IS"_w) || is(j, "FOR"_w))) Fail("the cursor declaration");
         query(next(j + 1, semi), semi, &root, false);
-      } else if (is(p, "PRAGMA") || is(p, "TYPE") || is(p, "SUBTYPE") || is(p, "PROCEDURE") || is(p, "FUNCTION")) {
+      } else if (is(p, "PRAGMA"_w) || is(p, "TYPE"_w) || is(p, "SUBTYPE"_w) || is(p, "PROCEDURE"_w) || is(p, "FUNCTION"_w)) {
         Fail(upper(p) + " declarations");
       } else {
         int j = next(p + 1, semi);
-        if (is(j, "EXCEPTION")) Fail("user-defined exceptions");
-        if (is(j, "CONSTANT")) j = next(j + 1, semi);
+        if (is(j, "EXCEPTION"_w)) Fail("user-defined exceptions");
+        if (is(j, "CONSTANT"_w)) j = next(j + 1, semi);
         mapType(j, semi);
         for (int k = j; k < semi; k = nextItem(k, semi))
-          if (isOp(k, ":=") || is(k, "DEFAULT")) {
+          if (isOp(k, ":=") || is(k, "DEFAULT"_w)) {
             expr(k + 1, semi, &root);
             break;
           }
@@ -1456,7 +1541,7 @@ private:
 
   bool stopAt(int p, std::initializer_list<const char *> stops) const {
     for (const char *s : stops)
-      if (is(p, s)) return true;
+      if (is(p, QLatin1StringView(s))) return true;
     return false;
   }
 
@@ -1468,9 +1553,9 @@ private:
   int findWord(int from, const char *word) const {
     int cases = 0;
     for (int j = from; j < n(); j = nextItem(j, n())) {
-      if (is(j, "CASE")) ++cases;
-      else if (is(j, "END") && cases > 0) --cases;
-      else if (cases == 0 && is(j, word)) return j;
+      if (is(j, "CASE"_w)) ++cases;
+      else if (is(j, "END"_w) && cases > 0) --cases;
+      else if (cases == 0 && is(j, QLatin1StringView(word))) return j;
     }
     Fail(QString("PL/SQL: %1 expected").arg(word));
   }
@@ -1498,54 +1583,54 @@ private:
       p = next(p + 1, n());
       return;
     }
-    if (is(p, "BEGIN") || is(p, "DECLARE")) return plBlock(p, handled);
-    if (is(p, "IF")) {
+    if (is(p, "BEGIN"_w) || is(p, "DECLARE"_w)) return plBlock(p, handled);
+    if (is(p, "IF"_w)) {
       for (;;) {
         const int then = findWord(p + 1, "THEN");
         expr(p + 1, then, &root);
         p = next(then + 1, n());
         statements(p, handled, {"ELSIF", "ELSE", "END"});
-        if (!is(p, "ELSIF")) break;
+        if (!is(p, "ELSIF"_w)) break;
       }
-      if (is(p, "ELSE")) {
+      if (is(p, "ELSE"_w)) {
         p = next(p + 1, n());
         statements(p, handled, {"END"});
       }
       return endOf(p, "IF");
     }
-    if (is(p, "CASE")) {
+    if (is(p, "CASE"_w)) {
       int j = next(p + 1, n());
-      if (!is(j, "WHEN")) {
+      if (!is(j, "WHEN"_w)) {
         const int when = findWord(j, "WHEN");
         expr(j, when, &root);
         j = when;
       }
-      while (is(j, "WHEN")) {
+      while (is(j, "WHEN"_w)) {
         const int then = findWord(j + 1, "THEN");
         expr(j + 1, then, &root);
         j = next(then + 1, n());
         statements(j, handled, {"WHEN", "ELSE", "END"});
       }
-      if (is(j, "ELSE")) {
+      if (is(j, "ELSE"_w)) {
         j = next(j + 1, n());
         statements(j, handled, {"END"});
       }
       p = j;
       return endOf(p, "CASE");
     }
-    if (is(p, "LOOP")) return loopBody(p, handled);
-    if (is(p, "WHILE")) {
+    if (is(p, "LOOP"_w)) return loopBody(p, handled);
+    if (is(p, "WHILE"_w)) {
       const int loop = findWord(p + 1, "LOOP");
       expr(p + 1, loop, &root);
       p = loop;
       return loopBody(p, handled);
     }
-    if (is(p, "FOR")) {
+    if (is(p, "FOR"_w)) {
       const int var = next(p + 1, n());
       const int in = next(var + 1, n());
       expect(in, "IN");
       int j = next(in + 1, n());
-      if (is(j, "REVERSE")) j = next(j + 1, n());
+      if (is(j, "REVERSE"_w)) j = next(j + 1, n());
       const int loop = findWord(j, "LOOP");
       if (T[j].kind == K::LParen && T[j].match == prev(loop, j)) {
         query(j + 1, T[j].match, &root, false);
@@ -1565,12 +1650,12 @@ private:
       return loopBody(p, handled);
     }
     const int semi = semicolon(p);
-    if (is(p, "EXIT") || is(p, "CONTINUE")) {
+    if (is(p, "EXIT"_w) || is(p, "CONTINUE"_w)) {
       for (int k = p; k < semi; k = nextItem(k, semi))
-        if (is(k, "WHEN")) expr(k + 1, semi, &root);
-    } else if (is(p, "NULL") || is(p, "RETURN") || is(p, "CLOSE")) {
-      if (is(p, "RETURN") && next(p + 1, semi) < semi) Fail("RETURN with a value");
-    } else if (is(p, "COMMIT")) {
+        if (is(k, "WHEN"_w)) expr(k + 1, semi, &root);
+    } else if (is(p, "NULL"_w) || is(p, "RETURN"_w) || is(p, "CLOSE"_w)) {
+      if (is(p, "RETURN"_w) && next(p + 1, semi) < semi) Fail("RETURN with a value");
+    } else if (is(p, "COMMIT"_w)) {
       endsTransaction = true;
       if (handled) {
         // PostgreSQL cannot commit inside a block with an exception handler; the work is
@@ -1579,38 +1664,38 @@ private:
       } else {
         commits.push_back({p, semi});
       }
-    } else if (is(p, "ROLLBACK")) {
+    } else if (is(p, "ROLLBACK"_w)) {
       endsTransaction = true;
       if (handled) Fail("ROLLBACK inside a block with an exception handler");
-      if (is(next(p + 1, semi), "TO")) Fail("ROLLBACK TO SAVEPOINT");
-    } else if (is(p, "SAVEPOINT") || is(p, "EXECUTE") || is(p, "GOTO") || is(p, "FORALL") || is(p, "PIPE")) {
+      if (is(next(p + 1, semi), "TO"_w)) Fail("ROLLBACK TO SAVEPOINT");
+    } else if (is(p, "SAVEPOINT"_w) || is(p, "EXECUTE"_w) || is(p, "GOTO"_w) || is(p, "FORALL"_w) || is(p, "PIPE"_w)) {
       Fail(upper(p) + " in PL/SQL");
-    } else if (is(p, "RAISE")) {
+    } else if (is(p, "RAISE"_w)) {
       const int name = next(p + 1, semi);
       if (name < semi) {
         const QString pg = OracleExceptionName(upper(name));
         if (pg.isEmpty() || pg == "OTHERS") Fail("RAISE " + text(name).toString());
         setRepl(name, pg);
       }
-    } else if (is(p, "RAISE_APPLICATION_ERROR")) {
+    } else if (is(p, "RAISE_APPLICATION_ERROR"_w)) {
       raiseApplicationError(p, semi);
-    } else if (is(p, "SELECT") || is(p, "WITH")) {
+    } else if (is(p, "SELECT"_w) || is(p, "WITH"_w)) {
       query(p, semi, &root, true);
       dmlEnds.push_back(semi);
-    } else if (is(p, "INSERT") || is(p, "UPDATE") || is(p, "DELETE") || is(p, "MERGE")) {
+    } else if (is(p, "INSERT"_w) || is(p, "UPDATE"_w) || is(p, "DELETE"_w) || is(p, "MERGE"_w)) {
       dml(p, semi, &root);
       dmlEnds.push_back(semi);
-    } else if (is(p, "LOCK")) {
+    } else if (is(p, "LOCK"_w)) {
       lockTable(p, semi);
-    } else if (is(p, "OPEN")) {
+    } else if (is(p, "OPEN"_w)) {
       for (int k = p; k < semi; k = nextItem(k, semi)) {
         if (T[k].kind == K::LParen) expr(k + 1, T[k].match, &root);
-        if (is(k, "FOR")) {
+        if (is(k, "FOR"_w)) {
           query(next(k + 1, semi), semi, &root, false);
           break;
         }
       }
-    } else if (is(p, "FETCH")) {
+    } else if (is(p, "FETCH"_w)) {
       for (int k = p; k < semi; ++k)
         if (T[k].kind == K::Param) Fail("a bind variable as a FETCH target");
     } else if (T[p].kind == K::Param) {
@@ -1629,7 +1714,7 @@ private:
   }
 
   void callOrAssignment(int p, int semi) {
-    const std::vector<int> parts = chainAt(p, semi);
+    const Chain parts = chainAt(p, semi);
     int j = next(parts.back() + 1, semi);
     if (j < semi && T[j].kind == K::LParen && isOp(next(T[j].match + 1, semi), ":=")) j = next(T[j].match + 1, semi);
     if (isOp(j, ":=")) {
@@ -1646,9 +1731,9 @@ private:
     if (parts.size() == 3) packageCall(p, parts, args);
     else {
       for (int k : parts) foldQuoted(k);
-      if (!args) T[parts.back()].after += "()";
+      if (!args) ed(parts.back()).after += "()";
     }
-    T[p].before.prepend("PERFORM ");
+    ed(p).before.prepend("PERFORM ");
     if (args) expr(j + 1, T[j].match, &root);
   }
 
@@ -1679,7 +1764,7 @@ private:
     int j = next(t + 1, e);
     for (;;) {
       if (!isName(j)) Fail("LOCK TABLE");
-      const std::vector<int> parts = chainAt(j, e);
+      const Chain parts = chainAt(j, e);
       for (int k = parts.front(); k <= parts.back(); ++k) T[k].tableName = true;
       for (int k : parts) foldQuoted(k);
       j = next(parts.back() + 1, e);
@@ -1689,7 +1774,7 @@ private:
       }
       break;
     }
-    if (!is(j, "IN")) Fail("LOCK TABLE without IN ... MODE");
+    if (!is(j, "IN"_w)) Fail("LOCK TABLE without IN ... MODE");
   }
 
   // ---------------------------------------------------------------- output
@@ -1703,44 +1788,36 @@ private:
   QString placeParams(const QString &text, QList<bool> &referenced) const {
     QString out;
     out.reserve(text.size() + 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      if (text[i] != mark) {
-        out += text[i];
-        continue;
-      }
-      const qsizetype close = text.indexOf(mark, i + 1);
-      const int k = text.mid(i + 1, close - i - 1).toInt();
+    qsizetype from = 0;
+    for (qsizetype open = text.indexOf(mark); open >= 0; open = text.indexOf(mark, from)) {
+      const qsizetype close = text.indexOf(mark, open + 1);
+      const int k = QStringView(text).mid(open + 1, close - open - 1).toInt();
+      out += QStringView(text).mid(from, open - from);
       if (!out.isEmpty() && IsIdentChar(out.back())) out += u' ';
       out += u'$' + QString::number(k + 1);
       if (close + 1 < text.size() && text[close + 1].isDigit()) out += u' ';
       referenced[k] = true;
-      i = close;
+      from = close + 1;
     }
+    out += QStringView(text).mid(from);
     return out;
   }
 
   // A block's body cut at its binds.
   void cut(const QString &body, Translation &t) const {
-    QString segment;
-    for (qsizetype i = 0; i < body.size(); ++i) {
-      if (body[i] != mark) {
-        segment += body[i];
-        continue;
-      }
-      const qsizetype close = body.indexOf(mark, i + 1);
-      const int k = body.mid(i + 1, close - i - 1).toInt();
-      t.BlockSegments << segment;
+    qsizetype from = 0;
+    QString shown;
+    for (qsizetype open = body.indexOf(mark); open >= 0; open = body.indexOf(mark, from)) {
+      const qsizetype close = body.indexOf(mark, open + 1);
+      const int k = QStringView(body).mid(open + 1, close - open - 1).toInt();
+      t.BlockSegments << body.mid(from, open - from);
       t.BlockParams << k;
       t.Referenced[k] = true;
-      segment.clear();
-      i = close;
+      shown += t.BlockSegments.back() + u'$' + QString::number(k + 1);
+      from = close + 1;
     }
-    t.BlockSegments << segment;
-    QString shown;
-    for (qsizetype s = 0; s < t.BlockSegments.size(); ++s) {
-      shown += t.BlockSegments[s];
-      if (s < t.BlockParams.size()) shown += u'$' + QString::number(t.BlockParams[s] + 1);
-    }
+    t.BlockSegments << body.mid(from);
+    shown += t.BlockSegments.back();
     t.Sql = "DO $$\n" + shown + "\n$$";
   }
 
@@ -1767,11 +1844,11 @@ private:
     for (const QString &r : recordVars) declared << "  " + r + " record;";
     if (usesRowcount) {
       declared << "  ora_rowcount integer;";
-      for (int semi : dmlEnds) T[semi].after += " GET DIAGNOSTICS ora_rowcount = ROW_COUNT;";
+      for (int semi : dmlEnds) ed(semi).after += " GET DIAGNOSTICS ora_rowcount = ROW_COUNT;";
     }
     if (!declared.isEmpty()) {
-      if (is(start, "DECLARE")) T[start].after += "\n" + declared.join("\n") + "\n";
-      else T[start].before.prepend("DECLARE\n" + declared.join("\n") + "\n");
+      if (is(start, "DECLARE"_w)) ed(start).after += "\n" + declared.join("\n") + "\n";
+      else ed(start).before.prepend("DECLARE\n" + declared.join("\n") + "\n");
     }
     const QString prologue = "#variable_conflict use_column\n";
     Translation t = blockTranslation(prologue + render(0, n()));
@@ -1799,26 +1876,23 @@ private:
     t.Params = L.params;
     t.Referenced = QList<bool>(L.params.size(), false);
     QString sql;
-    if (is(f, "SELECT") || is(f, "WITH") || T[f].kind == K::LParen) {
+    if (is(f, "SELECT"_w) || is(f, "WITH"_w) || T[f].kind == K::LParen) {
       query(f, end, &root, false);
       t.ReturnsRows = true;
-    } else if (is(f, "UPDATE") && probe(f, end)) {
-      // The harmless statement that "applies" a refreshed row: one row, nothing written.
-      sql = "SELECT 1 FROM dual";
-    } else if (is(f, "INSERT") || is(f, "UPDATE") || is(f, "DELETE") || is(f, "MERGE")) {
+    } else if (is(f, "INSERT"_w) || is(f, "UPDATE"_w) || is(f, "DELETE"_w) || is(f, "MERGE"_w)) {
       dml(f, end, &root);
-    } else if (is(f, "LOCK")) {
+    } else if (is(f, "LOCK"_w)) {
       // PostgreSQL locks only inside a transaction; a block is one even in autocommit,
       // where Oracle would also release the lock at once.
       lockTable(f, end);
       return blockTranslation("BEGIN\n" + render(0, end) + ";\nEND;");
-    } else if (is(f, "SET")) {
+    } else if (is(f, "SET"_w)) {
       sql = setRole(f, end);
-    } else if (is(f, "COMMIT") || is(f, "ROLLBACK") || is(f, "TRUNCATE")) {
-      if (is(f, "TRUNCATE")) {
+    } else if (is(f, "COMMIT"_w) || is(f, "ROLLBACK"_w) || is(f, "TRUNCATE"_w)) {
+      if (is(f, "TRUNCATE"_w)) {
         const int tbl = next(f + 1, end);
         expect(tbl, "TABLE");
-        const std::vector<int> parts = chainAt(next(tbl + 1, end), end);
+        const Chain parts = chainAt(next(tbl + 1, end), end);
         if (next(parts.back() + 1, end) < end) Fail("TRUNCATE options");
         for (int k : parts) foldQuoted(k);
       }
@@ -1830,25 +1904,14 @@ private:
     return t;
   }
 
-  bool probe(int f, int end) const {
-    static const char *const words[] = {"UPDATE", "DUAL", "SET", "DUMMY", "=", "DUMMY"};
-    int j = f;
-    for (const char *w : words) {
-      if (j >= end) return false;
-      if (QString(w) == "=" ? !isOp(j, "=") : !is(j, w)) return false;
-      j = next(j + 1, end);
-    }
-    return j >= end;
-  }
-
   // PostgreSQL roles take no password.
   QString setRole(int f, int end) {
     const int role = next(f + 1, end);
     expect(role, "ROLE");
     const int name = next(role + 1, end);
-    if (!isName(name) || is(name, "ALL")) Fail("SET ROLE");
+    if (!isName(name) || is(name, "ALL"_w)) Fail("SET ROLE");
     const int j = next(name + 1, end);
-    if (j < end && !(is(j, "IDENTIFIED") && is(next(j + 1, end), "BY"))) Fail("SET ROLE with several roles");
+    if (j < end && !(is(j, "IDENTIFIED"_w) && is(next(j + 1, end), "BY"_w))) Fail("SET ROLE with several roles");
     foldQuoted(name);
     return "SET ROLE " + render(name, name + 1);
   }
@@ -1858,7 +1921,7 @@ public:
     mark = chooseMark();
     const int f = next(0, n());
     if (f >= n()) Fail("an empty statement");
-    if (is(f, "BEGIN") || is(f, "DECLARE") || isOp(f, "<<")) return runBlock(f);
+    if (is(f, "BEGIN"_w) || is(f, "DECLARE"_w) || isOp(f, "<<")) return runBlock(f);
     return runStatement(f);
   }
 };

@@ -9,7 +9,7 @@ namespace oracle {
 struct KnownSchemas {
   QStringList exact;
   QStringList prefixes;
-  bool Contains(const QString &upperName) const;
+  bool Contains(QStringView name) const;
 };
 
 Translation TranslateText(const QString &oracleSql, const KnownSchemas &schemas);

@@ -150,9 +150,12 @@ TEST(DataSet, ValuesConvertAsTheComponentsDid) {
   EXPECT_EQ(numero->AsFloat(), 0);
   numero->SetAsFloat(2.5);
   EXPECT_EQ(numero->AsInteger(), 2);  // rounds half to even, as Delphi's Round
+  numero->SetAsFloat(1234.5);
+  numero->SetDisplayFormat("#,##0.00");
+  EXPECT_EQ(numero->DisplayText(), "1.234,50");
   inteiro->SetAsString("7");
   EXPECT_EQ(inteiro->AsInteger(), 7);
-  EXPECT_THROW(inteiro->SetAsString("abc"), EDatabaseError);
+  EXPECT_THROW(inteiro->SetAsString("abc"), EConvertError);
   data->SetAsString("25/12/2024");
   EXPECT_EQ(data->AsDateTime(), QDateTime(QDate(2024, 12, 25), QTime(0, 0)));
   EXPECT_EQ(data->AsString(), "25/12/2024");

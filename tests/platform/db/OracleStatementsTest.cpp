@@ -14,7 +14,30 @@ struct KnownSchemas : ::testing::Environment {
 };
 const auto *const knownSchemas = ::testing::AddGlobalTestEnvironment(new KnownSchemas);
 
+// The test's own copies of the objects (whatever the reference schema holds of them),
+// with rows whose answers the cases know.
 const char *const kSchema = R"(
+  do $$
+  declare r record;
+  begin
+    for r in select p.oid::regprocedure as sig from pg_proc p join pg_namespace n on n.oid = p.pronamespace
+        where n.nspname || '.' || p.proname in ('kovra_ven.pkg_frete_destino_faixa_km.tipo_calculo_tabela_frete',
+          'kovra_ven.pkg_frete_destino_faixa_km.valor_frete_romaneio', 'kovra.pkg_kovra.get_no_insert',
+          'kovra.pkg_kovra.get_no_update', 'kovra.pkg_kovra.get_no_delete', 'kovra.pkg_erro.mensagem_erro',
+          'kovra.pkg_erro.mensagem_pkg', 'kovra_mat.gerar_numero_nfe', 'kovra_fro.descricao_equipamento',
+          'kovra_fin.pkg_titulo_receber.geranossonumero', 'kovra.formata_rg_inscricao') loop
+      execute 'drop function ' || r.sig || ' cascade';
+    end loop;
+  end $$;
+  drop table if exists kovra_ven.setor_entrega, kovra_ven.romaneio, kovra_ven.pedido, kovra_ven.container,
+    kovra_ven.transportadora, kovra_fin.cliente, kovra.log_kovra, kovra.config_kovra,
+    kovra.cache_cadastro, kovra.parameters, kovra_fro.equipamento, kovra_fis.empresa, kovra_fin.banco,
+    kovra_fin.agencia, kovra_fin.conta_corrente, kovra_fin.relacionamento_titulo_receber, kovra_mat.nota_saida,
+    kovra_mat.nota_saida_sequencia cascade;
+  drop sequence if exists kovra_fin.sq_cheque_pre, kovra_mat.sq_nota_entrada cascade;
+  delete from kovra.kovra_session;
+  create table kovra_fis.empresa (codigo_empresa numeric(6) primary key, razao_social varchar(100), cgc varchar(18),
+    endereco varchar(100), cep varchar(9), bairro varchar(50), cidade varchar(50), uf varchar(2));
   create table kovra_ven.setor_entrega (id_setor_entrega numeric primary key, distancia_km numeric);
   create table kovra_ven.romaneio (sequencial_romaneio numeric primary key, id_setor_entrega numeric,
     km_total_viagem_roteirizacao numeric, valor_frete numeric, status_monitoramento varchar(1), placa_veiculo varchar(8));
@@ -38,7 +61,6 @@ const char *const kSchema = R"(
   create table kovra_fin.cliente (codigo_cliente numeric primary key, cep varchar(9), razao_social varchar(100),
     uf varchar(2), cgc varchar(18), id_entidade numeric);
   insert into kovra_fin.cliente values (500, '79000-000', 'Zeta', 'MS', '111', 1), (501, '01000-000', 'Alfa', 'SP', '222', 2);
-  create table kovra.clausula_in (chave numeric, numero numeric, data oracle.date, caracter varchar(200));
   create table kovra.log_kovra (usuario varchar(30), data oracle.date, form varchar(100), action varchar(100),
     observacao varchar(4000));
   create table kovra.config_kovra (calculo_faturamento varchar(20));
@@ -60,8 +82,6 @@ const char *const kSchema = R"(
   insert into kovra_fro.equipamento values (7, 12000, 'A');
   create function kovra_fro.descricao_equipamento(c numeric) returns varchar
     language sql as $$ select 'Caminhão número ' || c || ' com descrição bem longa' $$;
-  alter table kovra_fis.empresa add column cgc varchar(18), add column endereco varchar(100), add column cep varchar(9),
-    add column bairro varchar(50), add column cidade varchar(50);
   insert into kovra_fis.empresa (codigo_empresa, razao_social, uf, cgc) values (101, 'Empresa Um', 'MS', '1'),
     (103, 'Empresa Tres', 'SP', '3'), (105, 'Empresa Cinco', 'PR', '5');
   create table kovra_fin.banco (codigo_banco numeric, tipo_numeracao_boleto varchar(1), numero_boleto numeric,
@@ -129,6 +149,12 @@ protected:
   void SetUp() override {
     DbFixture::SetUp();
     testDb.Exec(kSchema);
+  }
+  // First column of the first row, read in this session (key lists are private to it).
+  QString Here(const QString &sql) {
+    auto q = Query(sql);
+    q->Open();
+    return q->Fields(0)->AsString();
   }
   void Run(const Case &c) {
     SCOPED_TRACE(std::string(c.rule) + ": " + c.sql.join(' ').toStdString());
@@ -337,13 +363,13 @@ TEST_F(OracleStatements, RunAsWrittenInTheScreens) {
   for (const Case &c : cases) Run(c);
 
   // What the statements left behind, as another session sees it.
-  EXPECT_EQ(Committed("select to_char(data, 'DD/MM/YYYY HH24:MI:SS') from kovra.clausula_in where chave = 15"),
+  EXPECT_EQ(Here("select to_char(data, 'DD/MM/YYYY HH24:MI:SS') from kovra.clausula_in where chave = 15"),
             "25/12/2024 00:00:00");
-  EXPECT_EQ(Committed("select to_char(data, 'DD/MM/YYYY HH24:MI:SS') from kovra.clausula_in where chave = 16"),
+  EXPECT_EQ(Here("select to_char(data, 'DD/MM/YYYY HH24:MI:SS') from kovra.clausula_in where chave = 16"),
             "31/12/2024 23:59:58");
-  EXPECT_EQ(Committed("select count(*) from kovra.clausula_in where chave = 17 and caracter is null"), "1");
+  EXPECT_EQ(Here("select count(*) from kovra.clausula_in where chave = 17 and caracter is null"), "1");
   EXPECT_EQ(Committed("select observacao || '|' || form from kovra.log_kovra"), "O'Brien; -- /* :x */|TF_Teste");
-  EXPECT_EQ(Committed("select numero from kovra.clausula_in where chave = 77"), "70");
+  EXPECT_EQ(Here("select numero from kovra.clausula_in where chave = 77"), "70");
   EXPECT_EQ(Committed("select count(*) from kovra.cache_cadastro"), "1");
   EXPECT_EQ(Committed("select fechado || situacao_producao || quantidade_pallet from kovra_ven.pedido where "
                       "sequencial_pedido = 100"),
@@ -364,18 +390,18 @@ TEST_F(OracleStatements, EmptyStringIsNullEndToEnd) {
        first("N", "1")},
   };
   for (const Case &c : cases) Run(c);
-  EXPECT_EQ(Committed("select count(*) from kovra.clausula_in where caracter = ''"), "0");
+  EXPECT_EQ(Here("select count(*) from kovra.clausula_in where caracter = ''"), "0");
 }
 
 TEST_F(OracleStatements, CommitInsideABlockEndsTheCallersTransaction) {
   db->StartTransaction();
-  auto ins = Query("INSERT INTO KOVRA.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( 99 , 1 )");
+  auto ins = Query("insert into kovra.cache_cadastro (id) values (99)");
   ins->ExecSQL();
   Run({"block with COMMIT inside a transaction", kLogBlock, {{"form", "F"}, {"action", "A"}, {"log", "L"}}, nullptr});
   EXPECT_TRUE(db->InTransaction());
   ins->ExecSQL();  // in the transaction that began after the block's COMMIT
   db->Rollback();
-  EXPECT_EQ(Committed("select count(*) from kovra.clausula_in where chave = 99"), "1");
+  EXPECT_EQ(Committed("select count(*) from kovra.cache_cadastro where id = 99"), "1");
   EXPECT_EQ(Committed("select count(*) from kovra.log_kovra"), "1");
 }
 

@@ -29,6 +29,13 @@ TEST_F(Queries, ReadsColumnsAsTheBdeOracleDriverDid) {
   for (int i = 0; i < q->FieldCount(); ++i) EXPECT_TRUE(q->Fields(i)->IsNull()) << i;
   EXPECT_EQ(q->RecordCount(), 2);
   EXPECT_THROW(q->Edit(), EDatabaseError);  // no cache and no update object: read-only
+  // Reopening returns to a bookmark by its record number.
+  const TBookmark mark = q->GetBookmark();
+  q->Close();
+  q->Open();
+  ASSERT_TRUE(q->BookmarkValid(mark));
+  q->GotoBookmark(mark);
+  EXPECT_EQ(q->RecNo(), 2);
 }
 
 TEST_F(Queries, ChangingTheSqlClosesTheQueryAndKeepsParameterValues) {

@@ -40,7 +40,7 @@ TEST(BadInput, UntranslatableConstructsFailNamingThem) {
       {"begin execute immediate 'drop table x'; end;", "EXECUTE"},
       {"select 1 from dual; select 2 from dual", "several statements"},
       {"select 1 from kovra.t where a = 1 or rownum = 1", "ROWNUM"},
-      {"select count(*) from kovra.t where rownum < 5", "ROWNUM in the WHERE of a grouping"},
+      {"select count(*) from kovra.a, kovra.b where rownum < 5", "ROWNUM in the WHERE of a grouping"},
       {"select 1 from kovra.a, kovra.b where x(+) = b.y", "(+) on a column without its table"},
       {"select 1 from kovra.a a, kovra.b b where a.x(+) = b.y(+)", "(+) on two tables"},
       {"select 1 from kovra.a a join kovra.b b on a.x = b.x, kovra.c c where c.y(+) = a.y", "(+) together with JOIN"},

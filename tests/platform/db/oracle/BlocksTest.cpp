@@ -18,11 +18,6 @@ protected:
              "CREATE TABLE kovra.t_item (id numeric PRIMARY KEY, nome varchar(200), grupo varchar(10), valor numeric,"
              " data oracle.date, arquivo bytea)",
              "INSERT INTO kovra.t_item (id, nome, grupo) VALUES (1,'um','A'), (2,'dois','A'), (3,'tres','B')",
-             "CREATE TABLE kovra.log_kovra (usuario varchar(30), data oracle.date, form varchar(60), action varchar(60),"
-             " observacao varchar(400))",
-             "CREATE TABLE kovra.preferencia_usuario (id_preferencia_usuario numeric, username varchar(30),"
-             " form varchar(60), preferencia bytea)",
-             "CREATE SEQUENCE kovra.sq_preferencia_usuario",
          }) {
       const PgOutcome o = pg.run(sql);
       ASSERT_TRUE(o.ok) << o.message.toStdString() << " in " << sql;
@@ -60,11 +55,11 @@ TEST_F(Blocks, AuditLogCommitsInsideAnExceptionHandler) {
                         "    values (USER, sysdate, :form, :action, :log ); \n  commit;\n EXCEPTION WHEN others THEN\n"
                         "   null;\n end;\nend;";
   ASSERT_TRUE(block(audit, {"TF_Teste", "Abrir", "descrição"}).ok);
-  EXPECT_EQ(Rows(other.run("select usuario, form, action, observacao from kovra.log_kovra")),
+  EXPECT_EQ(Rows(other.run("select usuario, form, action, observacao from kovra.log_kovra where action = 'Abrir'")),
             "KOVRA_ADMIN|TF_Teste|Abrir|descrição");
   // a failing insert is swallowed, as the audit routine wants
-  ASSERT_TRUE(block(audit, {QString(61, u'x'), "Abrir", ""}).ok);
-  EXPECT_EQ(other.run("select count(*) from kovra.log_kovra").first(), "1");
+  ASSERT_TRUE(block(audit, {QString(101, u'x'), "Abrir", ""}).ok);
+  EXPECT_EQ(other.run("select count(*) from kovra.log_kovra where action = 'Abrir'").first(), "1");
 }
 
 TEST_F(Blocks, UpdateOrInsertBySqlNotFound) {
@@ -76,9 +71,9 @@ TEST_F(Blocks, UpdateOrInsertBySqlNotFound) {
   // BDE lists FORM and PREFERENCIA twice; each occurrence gets the value
   ASSERT_TRUE(block(save, {QByteArray("[a]"), "TF_X", "TF_X", QByteArray("[a]")}).ok);
   ASSERT_TRUE(block(save, {QByteArray("[b]"), "TF_X", "TF_X", QByteArray("[b]")}).ok);
-  EXPECT_EQ(Rows(pg.run("select id_preferencia_usuario, username, form, convert_from(preferencia, 'UTF8')"
-                        " from kovra.preferencia_usuario")),
-            "1|KOVRA_ADMIN|TF_X|[b]");
+  EXPECT_EQ(Rows(pg.run("select username, convert_from(preferencia, 'UTF8') from kovra.preferencia_usuario"
+                        " where form = 'TF_X'")),
+            "KOVRA_ADMIN|[b]");
 }
 
 TEST_F(Blocks, LoopsDeclarationsAndRowCounts) {

@@ -11,6 +11,10 @@
 #include <libpq-fe.h>
 
 #include <memory>
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 struct PgOutcome {
   bool ok = false;

@@ -20,10 +20,12 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(pg.connected());
     for (const char *sql : {
+             "DROP TABLE IF EXISTS kovra.t_item, kovra.ns, kovra.p, kovra.cf CASCADE",
              "CREATE TABLE kovra.t_item (id numeric PRIMARY KEY, nome varchar(40), grupo varchar(10))",
              "INSERT INTO kovra.t_item VALUES (1,'um','A'), (2,'dois','A'), (3,'tres','B'), (4,'quatro','B'), (5,NULL,'B')",
              "CREATE SEQUENCE kovra.sq_dialect",
-             // piece of the load-list freight: a load list may have no delivery sector
+             // the load-list freight's tables, reduced to the columns its statement reads
+             "DROP TABLE IF EXISTS kovra_ven.romaneio, kovra_ven.setor_entrega CASCADE",
              "CREATE TABLE kovra_ven.setor_entrega (id_setor_entrega numeric PRIMARY KEY, distancia_km numeric)",
              "CREATE TABLE kovra_ven.romaneio (sequencial_romaneio numeric PRIMARY KEY, id_setor_entrega numeric,"
              " km_total_viagem_roteirizacao numeric)",
@@ -33,9 +35,6 @@ protected:
              " LANGUAGE sql AS 'SELECT 1::numeric'",
              "CREATE FUNCTION kovra_ven.\"pkg_frete_destino_faixa_km.valor_frete_romaneio\"(numeric) RETURNS numeric"
              " LANGUAGE sql AS 'SELECT $1 * 10'",
-             "CREATE FUNCTION kovra.\"pkg_kovra.get_no_insert\"() RETURNS numeric LANGUAGE sql AS 'SELECT NULL::numeric'",
-             "CREATE FUNCTION kovra.\"pkg_kovra.get_no_update\"() RETURNS numeric LANGUAGE sql AS 'SELECT 1::numeric'",
-             "CREATE FUNCTION kovra.\"pkg_kovra.get_no_delete\"() RETURNS numeric LANGUAGE sql AS 'SELECT 0::numeric'",
              // three tables outer-joined in a chain
              "CREATE TABLE kovra.ns (codigo_produto numeric)",
              "CREATE TABLE kovra.p (codigo_produto numeric, id_cf numeric)",
@@ -109,7 +108,7 @@ TEST_F(Rules, PackageCallsWithAndWithoutParentheses) {
       {"SELECT NVL(kovra.pkg_kovra.get_NO_INSERT,0) NO_INSERT, NVL(kovra.pkg_kovra.get_NO_UPDATE,0) NO_UPDATE, "
        "NVL(kovra.pkg_kovra.get_NO_DELETE,0) NO_DELETE from DUAL",
        {},
-       "0|1|0"},
+       "0|0|0"}, // the administrator may do everything
       {"SELECT id FROM kovra.t_item WHERE id = KOVRA.PKG_KOVRA.GET_EMPRESA - 6", {}, "1"},
   });
 }
@@ -125,6 +124,8 @@ TEST_F(Rules, RownumForms) {
       {"select * from (select id from kovra.t_item order by id desc) where rownum = 1", {}, "5"},
       {"select id, rownum reg from kovra.t_item where grupo = 'B' order by id desc", {}, "5|1,4|2,3|3"},
       {"select grupo, max(rownum) num from kovra.t_item group by grupo order by grupo", {}, "A|2,B|5"},
+      {"select count(*), max(i.id) from kovra.t_item i where i.grupo = 'B' and rownum <= 2", {}, "2|4"},
+      {"select distinct grupo from kovra.t_item where rownum < 3", {}, "A"},
       {"select id from kovra.t_item where grupo = 'A' and rownum = 1 union select 9 from dual order by 1", {}, "1,9"},
   });
 }

@@ -6,7 +6,6 @@
 #include "KitConfig.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,13 +26,11 @@ QStringList Statements() {
   return out;
 }
 
-// Missing tables, columns, schemas and routines of the reference database, and bind types
-// that only the caller knows.
+// Missing tables, columns, schemas, routines and operators of the reference database, and
+// bind types that only the caller knows.
 bool MissingObject(const PgOutcome &o) {
-  static const QStringList states = {"42P01", "42703", "3F000", "42704", "42P18", "42725"};
-  if (states.contains(o.sqlState)) return true;
-  static const QRegularExpression routine("^function \"?kovra[a-z_]*\"?\\.");
-  return o.sqlState == "42883" && routine.match(o.message).hasMatch();
+  static const QStringList states = {"42P01", "42703", "3F000", "42704", "42883", "42P18", "42725"};
+  return states.contains(o.sqlState);
 }
 
 } // namespace

@@ -1,0 +1,62 @@
+// Translating a 2 KB statement once (goal: at most 100 µs) and again from the cache
+// (goal: at most 1 µs).
+#include "OracleDialect.h"
+#include "OracleTranslator.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// About 2 KB of the Oracle the screens write: outer joins, ||, DECODE, NVL, package
+// calls, sequences, ROWNUM, binds and ticket comments.
+QString Statement() {
+  QString sql =
+      "SELECT /*PRG# 4405*/ R.SEQUENCIAL_ROMANEIO, R.PLACA_VEICULO, NVL(R.KM_TOTAL_VIAGEM_ROTEIRIZACAO, 0) KM,\n"
+      "       DECODE(NVL(R.KM_TOTAL_VIAGEM_ROTEIRIZACAO,0),0,ST.DISTANCIA_KM,R.KM_TOTAL_VIAGEM_ROTEIRIZACAO) TOTAL_KM,\n"
+      "       KOVRA_VEN.PKG_FRETE_DESTINO_FAIXA_KM.VALOR_FRETE_ROMANEIO(R.SEQUENCIAL_ROMANEIO) VALOR_FRETE,\n"
+      "       C.CIDADE || ' - ' || C.UF DESTINO, C.ENDERECO || ' ' || C.NUMERO ENDERECO,\n"
+      "       SUBSTR(KOVRA_FRO.DESCRICAO_EQUIPAMENTO(R.CODIGO_VEICULO),1,100) || ' PLACA: ' || R.PLACA_VEICULO MEIO,\n"
+      "       TO_CHAR(R.DATA_SAIDA, 'DD/MM/YYYY HH24:MI') SAIDA, SYSDATE - R.DATA_SAIDA DIAS, USER USUARIO,\n"
+      "       KOVRA.PKG_KOVRA.GET_EMPRESA EMPRESA, T.RAZAO_SOCIAL TRANSPORTADORA, NVL(T.MDFE_GERAR, 0) MDFE,\n"
+      "       (SELECT MAX(P.ORDEM_CARREGAMENTO) FROM KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) ULTIMA\n"
+      "  FROM KOVRA_VEN.ROMANEIO R, KOVRA_VEN.SETOR_ENTREGA ST, KOVRA_VEN.TRANSPORTADORA T,\n"
+      "       KOVRA_FIN.CLIENTE C, KOVRA_VEN.PEDIDO PED, KOVRA_FIS.EMPRESA E\n"
+      " WHERE ST.ID_SETOR_ENTREGA (+) = R.ID_SETOR_ENTREGA\n"
+      "   AND T.SEQUENCIAL_TRANSPORTADORA (+) = R.SEQUENCIAL_TRANSPORTADORA\n"
+      "   AND T.ATIVO (+) = 'S'\n"
+      "   AND PED.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+      "   AND C.CODIGO_CLIENTE = PED.CODIGO_CLIENTE\n"
+      "   AND E.CODIGO_EMPRESA = DECODE(:EMPRESA, 1, 3, 2, 4, :EMPRESA)\n"
+      "   AND R.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n"
+      "   AND R.DATA_SAIDA BETWEEN TO_DATE(:INICIO, 'DD/MM/YYYY') AND TO_DATE(:FIM, 'DD/MM/YYYY') + 1\n"
+      "   AND NVL(R.SITUACAO, 'A') <> ''\n"
+      "   AND PED.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 14)\n"
+      "   AND R.SEQUENCIAL_ROMANEIO > (SELECT NVL(MIN(X.SEQUENCIAL_ROMANEIO), 0) FROM KOVRA_VEN.ROMANEIO X\n"
+      "                                 WHERE X.PLACA_VEICULO = R.PLACA_VEICULO AND ROWNUM = 1)\n"
+      "   AND (R.STATUS_MONITORAMENTO = :STATUS OR :STATUS IS NULL)\n"
+      "   AND ROWNUM <= :LIMITE\n"
+      " ORDER BY R.SEQUENCIAL_ROMANEIO DESC, C.CIDADE || ' - ' || C.UF\n";
+  while (sql.size() < 2048) sql += "/* Clausula WHERE */\n";
+  return sql;
+}
+
+void Uncached(benchmark::State &state) {
+  const QString sql = Statement();
+  const oracle::KnownSchemas schemas{{}, {"KOVRA"}};
+  for (auto _ : state) benchmark::DoNotOptimize(oracle::TranslateText(sql, schemas));
+  state.SetLabel(QString("%1 characters; goal at most 100 us").arg(sql.size()).toStdString());
+}
+
+void Cached(benchmark::State &state) {
+  const QString sql = Statement();
+  oracle::Translate(sql);
+  for (auto _ : state) benchmark::DoNotOptimize(&oracle::Translate(sql));
+  state.SetLabel(QString("%1 characters; goal at most 1 us").arg(sql.size()).toStdString());
+}
+
+} // namespace
+
+BENCHMARK(Uncached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Cached)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
