@@ -147,6 +147,11 @@ TPageControl::TPageControl(TComponent *AOwner) : TWinControl(AOwner, new QTabWid
   QObject::connect(Tabs(), &QTabWidget::currentChanged, Tabs(), [this](int index) { UserSelected(index); });
 }
 
+TPageControl::~TPageControl() {
+  // The sheets go after this part of the control: Qt must not report their removal.
+  Tabs()->blockSignals(true);
+}
+
 QTabWidget *TPageControl::Tabs() const { return static_cast<QTabWidget *>(Widget()); }
 
 void TPageControl::InsertControl(TControl *control) {

@@ -78,6 +78,7 @@ using TTabChangingEvent = std::function<void(TComponent *Sender, bool &AllowChan
 class TPageControl : public TWinControl {
 public:
   explicit TPageControl(TComponent *AOwner);
+  ~TPageControl() override;
   int PageCount() const { return int(pages.size()); }
   TTabSheet *Pages(int index) const { return pages.at(size_t(index)); }
   TTabSheet *ActivePage() const { return activePage; }

@@ -436,6 +436,10 @@ void TDBRadioGroup::Show() {
   showing = false;
 }
 
+void TDBRadioGroup::Click() {
+  if (!showing) TCustomRadioGroup::Click();
+}
+
 void TDBRadioGroup::ButtonClicked(int index) {
   if (showing) return;
   if (!link.Edit()) return Show();

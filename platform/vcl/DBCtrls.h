@@ -214,6 +214,8 @@ public:
   bool ReadOnly() const { return link.ControlReadOnly; }
   void SetReadOnly(bool value) { link.ControlReadOnly = value; }
   void ButtonClicked(int index) override;
+  // Showing the field's value is no click.
+  void Click() override;
 
 private:
   void Show();

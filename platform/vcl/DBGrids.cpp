@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QLocale>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -13,19 +12,9 @@
 
 namespace {
 
-// A summary in a FormatFloat-like mask ("Total:,0", ",0.00"); the run time's own
-// formatting is used when the database layer has one installed.
+// A footer summary in its FormatFloat mask ("Total:,0"); no mask: two decimals.
 QString FormatSummary(const QString &format, double value) {
-  if (format.isEmpty()) return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(value, 'f', 2);
-  if (TDBFormats::FormatFloat) return TDBFormats::FormatFloat(format, value);
-  int start = 0;
-  while (start < format.size() && !QStringLiteral("#0,.").contains(format[start])) ++start;
-  const QString prefix = format.left(start), pattern = format.mid(start);
-  const int point = int(pattern.indexOf('.'));
-  const int decimals = point < 0 ? 0 : int(pattern.size()) - point - 1;
-  QString number = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(value, 'f', decimals);
-  if (!pattern.contains(',')) number.remove('.');
-  return prefix + number;
+  return FormatFloat(format.isEmpty() ? QStringLiteral(",0.00") : format, value);
 }
 
 class GridDelegate : public QStyledItemDelegate {

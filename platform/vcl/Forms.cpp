@@ -88,12 +88,14 @@ public:
       case QEvent::KeyPress:
       case QEvent::KeyRelease: {
         if (event == reinjected) return false;
-        // Qt hands an ignored key on to the parents: it was handled already.
-        if (event == lastKey && lastReceiver && lastReceiver != widget && widget->isAncestorOf(lastReceiver))
-          return false;
-        lastKey = event;
-        lastReceiver = widget;
         auto *key = static_cast<QKeyEvent *>(event);
+        // Qt hands an ignored key on to the parents: it was handled already. (The
+        // same address may come back for a later event: the key and time tell.)
+        const KeySeen seen{event, event->type(), key->key(), key->timestamp()};
+        if (seen == lastKey && lastReceiver && lastReceiver != widget && widget->isAncestorOf(lastReceiver))
+          return false;
+        lastKey = seen;
+        lastReceiver = widget;
         return event->type() == QEvent::KeyPress ? KeyPress(widget, key) : KeyRelease(widget, key);
       }
       case QEvent::FocusIn:
@@ -193,7 +195,14 @@ private:
     return key == 0;
   }
 
-  const QEvent *lastKey = nullptr;
+  struct KeySeen {
+    const QEvent *event = nullptr;
+    QEvent::Type type = QEvent::None;
+    int key = 0;
+    quint64 timestamp = 0;
+    bool operator==(const KeySeen &) const = default;
+  };
+  KeySeen lastKey;
   const QEvent *lastMouse = nullptr;
   const QEvent *reinjected = nullptr;
   QPointer<QWidget> lastReceiver;

@@ -4,6 +4,7 @@
 #include "VclTestKit.h"
 
 #include <Buttons.h>
+#include <Clipbrd.h>
 #include <ComCtrls.h>
 #include <Mask.h>
 #include <Menus.h>
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPainter>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -62,6 +64,37 @@ TEST_F(LayoutTest, ToolBarPacksItsVisibleButtonsByTheirLeft) {
   sair->SetLeft(0);
   exclui->SetLeft(60);
   EXPECT_EQ(lefts(), QList<int>({120, 180, 60, 0}));
+}
+
+TEST_F(LayoutTest, ControlsOnAHiddenPageCannotTakeTheFocusUntilItShows) {
+  TForm form(nullptr);
+  auto *pages = CreateControl<TPageControl>(&form, &form, "PageControl1");
+  auto *first = CreateControl<TTabSheet>(&form, pages, "tbsRomaneio");
+  auto *second = CreateControl<TTabSheet>(&form, pages, "tbsConsulta");
+  auto *edit = CreateControl<TEdit>(&form, second, "edNota");
+  QStringList events;
+  bool allow = false;
+  pages->OnChanging = [&](TComponent *, bool &allowChange) {
+    events << "changing:" + pages->ActivePage()->Name();
+    allowChange = allow;
+  };
+  pages->OnChange = [&](TComponent *) { events << "change:" + pages->ActivePage()->Name(); };
+  form.Show();
+  EXPECT_EQ(pages->ActivePage(), first);
+  EXPECT_FALSE(edit->CanFocus());
+  EXPECT_THROW(edit->SetFocus(), EInvalidOperation);
+  auto *tabs = static_cast<QTabWidget *>(pages->Widget());
+  tabs->setCurrentIndex(1);  // the user clicks the tab, and is refused
+  EXPECT_EQ(pages->ActivePage(), first);
+  allow = true;
+  tabs->setCurrentIndex(1);
+  EXPECT_EQ(events.join(','), "changing:tbsRomaneio,changing:tbsRomaneio,change:tbsConsulta");
+  EXPECT_TRUE(edit->CanFocus());
+  second->SetTabVisible(false);  // hiding the shown page's tab shows another page
+  EXPECT_EQ(pages->ActivePage(), first);
+
+  Clipboard()->SetAsText("****** Mensagem Exibida ******\r\n");
+  EXPECT_EQ(Clipboard()->AsText(), "****** Mensagem Exibida ******\r\n");
 }
 
 TEST(ClassIdentityTest, ExactClassNamesAndDescendants) {

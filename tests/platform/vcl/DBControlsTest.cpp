@@ -1,0 +1,164 @@
+// Data-aware controls and the grid over an in-memory table: values shown and
+// written, the grid's rows as displayed, multi-selection by bookmarks, the check
+// column, footer sums and cell drawing on the drawn row.
+#include "VclTestKit.h"
+
+#include <DBGrids.h>
+#include <MemData.h>
+#include <cxEdits.h>
+#include <cxGrid.h>
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QTableView>
+
+namespace {
+
+class DataAwareTest : public ScriptedScreen {
+protected:
+  DataAwareTest() : form(nullptr) {
+    table = new TFDMemTable(&form);
+    table->FieldDefs().Add("NUMERO", ftInteger);
+    table->FieldDefs().Add("SITUACAO", ftString, 1);
+    table->FieldDefs().Add("VALOR", ftFloat);
+    table->FieldDefs().Add("SELECAO", ftInteger);
+    table->CreateDataSet();
+    const QVariantList rows[] = {{30, "G", 10.5, 0}, {10, "C", 200.0, 0}, {20, "G", 1000.25, 0}};
+    for (const QVariantList &row : rows) {
+      table->Append();
+      for (int i = 0; i < row.size(); ++i) table->Fields(i)->SetValue(row[i]);
+      table->Post();
+    }
+    table->First();
+    source = new TDataSource(&form);
+    source->SetDataSet(table);
+  }
+  TForm form;
+  TFDMemTable *table;
+  TDataSource *source;
+};
+
+TEST_F(DataAwareTest, CheckBoxAndRadioGroupShowAndWriteTheirValues) {
+  auto *box = CreateControl<TcxDBCheckBox>(&form, &form, "chkSelecao");  // "1" / "0"
+  box->SetDataSource(source);
+  box->SetDataField("SELECAO");
+  auto *group = CreateControl<TDBRadioGroup>(&form, &form, "rgSituacao");
+  group->Items()->SetText("Gerada\nCancelada");
+  group->SetValues({"G", "C"});
+  group->SetDataSource(source);
+  group->SetDataField("SITUACAO");
+  int groupClicks = 0;
+  group->OnClick = [&](TComponent *) { ++groupClicks; };
+  EXPECT_FALSE(box->Checked());
+  EXPECT_EQ(group->ItemIndex(), 0);
+  table->Next();
+  EXPECT_EQ(group->ItemIndex(), 1);
+  EXPECT_EQ(groupClicks, 0) << "showing the field is no click";
+
+  form.Show();
+  static_cast<QAbstractButton *>(box->Widget())->click();
+  static_cast<QAbstractButton *>(group->Controls(0)->Widget())->click();
+  EXPECT_EQ(table->State(), dsEdit);
+  EXPECT_EQ(table->FieldByName("SELECAO")->AsInteger(), 1);
+  EXPECT_EQ(table->FieldByName("SITUACAO")->AsString(), "G");
+  EXPECT_EQ(groupClicks, 1);
+  table->Cancel();
+  EXPECT_FALSE(box->Checked());
+  EXPECT_EQ(group->ItemIndex(), 1);
+}
+
+TEST_F(DataAwareTest, ReadOnlyFieldsAndControlsTakeNoTyping) {
+  auto *edit = CreateControl<TDBEdit>(&form, &form, "edValor");
+  edit->SetDataSource(source);
+  edit->SetDataField("VALOR");
+  form.Show();
+  edit->SetReadOnly(true);
+  Type(&form, "5");
+  EXPECT_EQ(table->State(), dsBrowse);
+  edit->SetReadOnly(false);
+  edit->SelectAll();
+  Type(&form, "7,5");
+  EXPECT_EQ(table->State(), dsEdit);
+  table->Post();
+  EXPECT_DOUBLE_EQ(table->FieldByName("VALOR")->AsFloat(), 7.5);
+}
+
+TEST_F(DataAwareTest, GridRowsFollowItsOwnSortAndFilterAndSelectionKeepsBookmarks) {
+  auto *view = CreateControl<TcxGridDBTableView>(&form, &form, "cxGrid1DBTableView1");
+  view->SetDataSource(source);
+  auto *numero = view->CreateColumn("cxNumero", "NUMERO", "Número");
+  view->CreateColumn("cxSituacao", "SITUACAO", "Situação");
+  auto *valor = view->CreateColumn("cxValor", "VALOR", "Valor");
+  EXPECT_EQ(form.FindComponent("cxValor"), valor);
+  auto numbers = [&] {
+    QStringList shown;
+    for (int row = 0; row < view->RowCount(); ++row) shown << view->RowText(row, numero);
+    return shown.join(',');
+  };
+  EXPECT_EQ(numbers(), "30,10,20");
+  numero->SetSortOrder(soAscending);
+  EXPECT_EQ(numbers(), "10,20,30");
+  view->FilterByValues(view->ColumnByFieldName("SITUACAO"), {"G"});
+  EXPECT_EQ(numbers(), "20,30");
+  valor->SetFooterSummary(skSum, "Total:,0.00");
+  EXPECT_EQ(view->FooterText(valor), "Total:1.010,75");
+  view->ClearFilter();
+
+  view->SetOptions(view->Options() | dgMultiSelect);
+  form.Show();
+  auto *qt = view->View();
+  qt->selectionModel()->select(QItemSelection(qt->model()->index(2, 0), qt->model()->index(2, 2)),
+                               QItemSelectionModel::Select);  // the row of 30
+  qt->selectionModel()->select(QItemSelection(qt->model()->index(0, 0), qt->model()->index(0, 2)),
+                               QItemSelectionModel::Select);  // the row of 10
+  ASSERT_EQ(view->SelectedRows()->Count(), 2);
+  EXPECT_EQ(table->RecNo(), 1) << "collecting bookmarks leaves the dataset where it was";
+  QStringList visited;
+  for (int i = 0; i < view->SelectedRows()->Count(); ++i) {
+    table->GotoBookmark(view->SelectedRows()->Items(i));
+    visited << table->FieldByName("NUMERO")->AsString();
+  }
+  EXPECT_EQ(visited.join(','), "30,10");  // bookmark order: the dataset's
+  EXPECT_TRUE(view->SelectedRows()->CurrentRowSelected());
+}
+
+TEST_F(DataAwareTest, CheckColumnWritesItsFieldAndCellsDrawTheirOwnRow) {
+  auto *grid = CreateControl<TDBGrid>(&form, &form, "DBGrid1");
+  grid->SetDataSource(source);
+  auto *check = grid->AddColumn("SELECAO", "", 24);
+  check->SetCheckBox("1", "0");
+  grid->AddColumn("NUMERO", "Número", 60);
+  QStringList drawn;
+  grid->OnDrawColumnCell = [&](TComponent *, const TRect &, int dataCol, TColumn *, TGridDrawState) {
+    if (dataCol == 1) drawn << table->FieldByName("SITUACAO")->AsString() + table->FieldByName("NUMERO")->AsString();
+  };
+  form.Show();
+  grid->UserClicked(2, 0);
+  EXPECT_EQ(table->RecNo(), 3);
+  EXPECT_EQ(table->State(), dsBrowse);
+  EXPECT_EQ(table->FieldByName("SELECAO")->AsInteger(), 1);
+
+  QImage image(200, 100, QImage::Format_RGB32);
+  QPainter painter(&image);
+  for (int row = 0; row < grid->RowCount(); ++row) grid->PaintCell(&painter, QRect(0, row * 20, 60, 20), row, 1, false, false);
+  EXPECT_EQ(drawn.join(','), "G30,C10,G20");
+
+  // The Enter rule of the framework walks the grid's columns and wraps.
+  grid->SetSelectedIndex(1);
+  grid->SetSelectedIndex(grid->SelectedIndex() < grid->FieldCount() - 1 ? grid->SelectedIndex() + 1 : 0);
+  EXPECT_EQ(grid->SelectedIndex(), 0);
+}
+
+TEST(DataAwareClassTest, ExactClassesOfTheDataAwareControls) {
+  TForm form(nullptr);
+  TComponent *made[] = {new TDBEdit(&form), new TDBLookupComboBox(&form), new TDBDateEdit(&form),
+                        new TcxDBDateEdit(&form), new TcxDBMemo(&form), new TDBComboBox(&form)};
+  QStringList names;
+  for (TComponent *c : made) names << ClassName(c);
+  EXPECT_EQ(names.join(','), "TDBEdit,TDBLookupComboBox,TDBDateEdit,TcxDBDateEdit,TcxDBMemo,TDBComboBox");
+  EXPECT_TRUE(dynamic_cast<TCustomEdit *>(made[0]));
+  EXPECT_FALSE(dynamic_cast<TCustomEdit *>(made[1]));
+  EXPECT_TRUE(dynamic_cast<TDBMemo *>(made[4]));
+}
+
+}  // namespace
