@@ -307,6 +307,7 @@ void TDatabase::SetConnected(bool value) {
   conn = nullptr;
   ownsConnection = false;
   typeCache.clear();
+  prepared.clear();
   if (AfterDisconnect) AfterDisconnect(this);
 }
 
@@ -316,6 +317,7 @@ void TDatabase::SetHandle(PGconn *handle) {
   conn = handle;
   ownsConnection = false;
   inTransaction = false;
+  prepared.clear();
 }
 
 void TDatabase::CopyConnectionFrom(PGconn *handle) {
@@ -395,6 +397,7 @@ void TDatabase::openOwnConnection() {
   ownsConnection = true;
   inTransaction = false;
   typeCache.clear();
+  prepared.clear();
   if (AfterConnect) {
     try {
       AfterConnect(this);
@@ -484,6 +487,7 @@ void TDatabase::connectionLost(const QString &detail) {
     ownsConnection = false;
     typeCache.clear();
   }
+  prepared.clear();
   throw EDBEngineError("Connection to the database lost: " + detail, "08006", detail);
 }
 
@@ -516,48 +520,85 @@ std::shared_ptr<PGresult> TDatabase::execBlock(const QByteArray &text) {
   return result;
 }
 
+QByteArray TDatabase::preparedName(const QByteArray &sql, int n, const Oid *types, bool &isNew) {
+  QByteArray key = sql;
+  key.append('\0').append(reinterpret_cast<const char *>(types), qsizetype(n) * qsizetype(sizeof(Oid)));
+  QByteArray &name = prepared[key];
+  isNew = name.isEmpty();
+  // named after this object: a handle adopted by two modules carries the statements of both
+  if (isNew) name = "kovra_" + QByteArray::number(quintptr(this), 16) + "_" + QByteArray::number(prepared.size());
+  return name;
+}
+
+void TDatabase::forgetPrepared(const QByteArray &name) {
+  for (auto it = prepared.begin(); it != prepared.end(); ++it)
+    if (it.value() == name) {
+      prepared.erase(it);
+      return;
+    }
+}
+
 std::shared_ptr<PGresult> TDatabase::exec(const QByteArray &sql, int n, const Oid *types, const char *const *values,
-                                          const int *lengths, const int *formats) {
-  if (!InTransaction() || plainStatements)
-    return std::shared_ptr<PGresult>(PQexecParams(conn, sql.constData(), n, types, values, lengths, formats, 0),
-                                     PQclear);
+                                          const int *lengths, const int *formats, bool reuse) {
+  // Statements that write are prepared once and run again by name (cached updates run
+  // the same statement for every row); statements with rows are not, as a change of a
+  // table would change their result.
+  bool isNew = false;
+  const QByteArray name = reuse ? preparedName(sql, n, types, isNew) : QByteArray();
+  if (!InTransaction() || plainStatements) {
+    if (!reuse)
+      return std::shared_ptr<PGresult>(PQexecParams(conn, sql.constData(), n, types, values, lengths, formats, 0),
+                                       PQclear);
+    if (isNew) {
+      std::shared_ptr<PGresult> p(PQprepare(conn, name.constData(), sql.constData(), n, types), PQclear);
+      if (PQresultStatus(p.get()) != PGRES_COMMAND_OK) {
+        forgetPrepared(name);
+        return p;
+      }
+    }
+    return std::shared_ptr<PGresult>(PQexecPrepared(conn, name.constData(), n, values, lengths, formats, 0), PQclear);
+  }
   // Oracle undoes a failed statement alone and keeps the transaction: each statement
   // runs under a savepoint, sent in one round trip with the statement.
-  static const char *kSavepoint = "SAVEPOINT kovra_statement";
-  static const char *kRelease = "RELEASE SAVEPOINT kovra_statement";
+  if (!PQenterPipelineMode(conn)) connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+  PQsendQueryParams(conn, "SAVEPOINT kovra_statement", 0, nullptr, nullptr, nullptr, nullptr, 0);
+  if (isNew) PQsendPrepare(conn, name.constData(), sql.constData(), n, types);
+  if (reuse) PQsendQueryPrepared(conn, name.constData(), n, values, lengths, formats, 0);
+  else PQsendQueryParams(conn, sql.constData(), n, types, values, lengths, formats, 0);
+  PQsendQueryParams(conn, "RELEASE SAVEPOINT kovra_statement", 0, nullptr, nullptr, nullptr, nullptr, 0);
+  PQpipelineSync(conn);
+  // One result per command, in order, then the sync.
+  std::vector<std::shared_ptr<PGresult>> results;
+  for (int idle = 0; idle < 2;) {
+    PGresult *r = PQgetResult(conn);
+    if (!r) {
+      if (PQstatus(conn) != CONNECTION_OK) break;
+      ++idle;
+      continue;
+    }
+    idle = 0;
+    if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+      PQclear(r);
+      break;
+    }
+    results.emplace_back(r, PQclear);
+  }
+  PQexitPipelineMode(conn);
   std::shared_ptr<PGresult> result;
   bool failed = false;
-  if (PQenterPipelineMode(conn)) {
-    PQsendQueryParams(conn, kSavepoint, 0, nullptr, nullptr, nullptr, nullptr, 0);
-    PQsendQueryParams(conn, sql.constData(), n, types, values, lengths, formats, 0);
-    PQsendQueryParams(conn, kRelease, 0, nullptr, nullptr, nullptr, nullptr, 0);
-    PQpipelineSync(conn);
-    for (int step = 0; step < 4; ++step) {
-      PGresult *r;
-      while ((r = PQgetResult(conn)) != nullptr) {
-        const ExecStatusType st = PQresultStatus(r);
-        if (st == PGRES_PIPELINE_SYNC) {
-          PQclear(r);
-          step = 4;
-          break;
-        }
-        if (step == 1 || (st == PGRES_FATAL_ERROR && !result)) {
-          if (!result) result.reset(r, PQclear);
-          else PQclear(r);
-        } else {
-          PQclear(r);
-        }
-        if (st == PGRES_FATAL_ERROR || st == PGRES_PIPELINE_ABORTED) failed = true;
-      }
-      if (PQstatus(conn) != CONNECTION_OK) break;
-    }
-    PQexitPipelineMode(conn);
-  } else {
-    connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+  for (const auto &r : results) {
+    const ExecStatusType st = PQresultStatus(r.get());
+    if (st == PGRES_FATAL_ERROR && !result) result = r;
+    failed = failed || st == PGRES_FATAL_ERROR || st == PGRES_PIPELINE_ABORTED;
   }
-  if (failed && PQstatus(conn) == CONNECTION_OK) {
-    PGresult *r = PQexec(conn, "ROLLBACK TO SAVEPOINT kovra_statement; RELEASE SAVEPOINT kovra_statement");
-    PQclear(r);
+  const size_t statement = isNew ? 2 : 1;
+  if (!result && results.size() > statement) result = results[statement];
+  if (failed) {
+    if (isNew) forgetPrepared(name);
+    if (PQstatus(conn) == CONNECTION_OK) {
+      PGresult *r = PQexec(conn, "ROLLBACK TO SAVEPOINT kovra_statement; RELEASE SAVEPOINT kovra_statement");
+      PQclear(r);
+    }
   }
   return result;
 }
@@ -599,7 +640,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
   for (int i = 0; i < values.size(); ++i) b.add(values[i], blobs[size_t(i)], true, t->Referenced.value(i, true));
   const char *const *pointers = b.pointers();
   result.Rows = exec(t->Sql.toUtf8(), int(values.size()), b.types.data(), pointers, b.lengths.data(),
-                     b.formats.data());
+                     b.formats.data(), !t->ReturnsRows);
   check(result.Rows, oracleSql);
   result.RowsAffected = QByteArray(PQcmdTuples(result.Rows.get())).toInt();
   return result;
@@ -621,7 +662,7 @@ TDatabase::Result TDatabase::RunNative(const QString &sql, const QList<QVariant>
   for (const QVariant &v : texts) b.add(v, false, false);
   const char *const *pointers = b.pointers();
   Result result;
-  result.Rows = exec(sql.toUtf8(), int(texts.size()), nullptr, pointers, b.lengths.data(), b.formats.data());
+  result.Rows = exec(sql.toUtf8(), int(texts.size()), nullptr, pointers, b.lengths.data(), b.formats.data(), false);
   check(result.Rows, sql);
   result.RowsAffected = QByteArray(PQcmdTuples(result.Rows.get())).toInt();
   return result;

@@ -5,6 +5,9 @@
 
 #include "DB.h"
 
+#include <QHash>
+#include <QPair>
+
 #include <libpq-fe.h>
 
 #include <memory>
@@ -131,7 +134,9 @@ public:
 
 private:
   std::shared_ptr<PGresult> exec(const QByteArray &sql, int n, const Oid *types, const char *const *values,
-                                 const int *lengths, const int *formats);
+                                 const int *lengths, const int *formats, bool reuse);
+  QByteArray preparedName(const QByteArray &sql, int n, const Oid *types, bool &isNew);
+  void forgetPrepared(const QByteArray &name);
   std::shared_ptr<PGresult> execBlock(const QByteArray &text);
   void check(const std::shared_ptr<PGresult> &res, const QString &sql);
   void execSimple(const char *sql);
@@ -148,6 +153,7 @@ private:
   QList<QPair<QByteArray, QByteArray>> inherited;  // connection keywords from CopyConnectionFrom
   std::vector<TDataSet *> dataSets;
   QHash<Oid, TFieldType> typeCache;
+  QHash<QByteArray, QByteArray> prepared;  // statement text and types -> prepared statement name
 };
 
 using TFDConnection = TDatabase;

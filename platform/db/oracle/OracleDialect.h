@@ -30,13 +30,15 @@ struct Translation {
 
   // Blocks only. Oracle's COMMIT inside a block ends the caller's transaction, while
   // PostgreSQL refuses COMMIT in a DO run inside a transaction block. Outside a transaction
-  // run Sql; inside one, when Commits is set, run InTransaction (the same block without its
-  // COMMITs) and then commit the transaction (a new one may begin at once), as Oracle did.
+  // render this translation; inside one, when Commits is set, render InTransaction (the same
+  // block without its COMMITs) and then commit the transaction (a new one may begin at
+  // once), as Oracle did.
   bool Commits = false;
   std::shared_ptr<const Translation> InTransaction;
 
-  // Blocks only, for RenderBlock: the block text cut at its binds; BlockSegments[i] is
-  // followed by the literal of bind BlockParams[i] (0-based), the last segment by nothing.
+  // Blocks only, for RenderBlock: the block's PL/pgSQL body (without DO and its quotes) cut
+  // at its binds; BlockSegments[i] is followed by the literal of bind BlockParams[i]
+  // (0-based), the last segment by nothing.
   QStringList BlockSegments;
   QList<int> BlockParams;
 };
@@ -60,17 +62,22 @@ QStringList ParseParams(const QString &oracleSql);
 
 // For IsBlock translations: the block text with each $k replaced by a safely quoted SQL
 // literal of values[k-1] (NULL for null/empty text — Oracle's empty string is NULL).
-// Values are QVariant (string, integer, double, QDateTime/QDate, QByteArray, null).
+// Values are QVariant (string, integer, double, QDateTime/QDate, QByteArray, null); a
+// QByteArray is a bytea, a date an oracle.date, a bool 1 or 0. The DO block's dollar
+// quote is chosen so that no value can close it. Throws EDialectError for a missing value,
+// a number that is not finite, a text holding NUL, or a value of another type.
 QString RenderBlock(const Translation &t, const QList<QVariant> &values);
 
-// Oracle-like error text for a PostgreSQL error (SQLSTATE + message), e.g. a unique
-// violation gives "ORA-00001: ..."; a message that already starts with "ORA-" (raised by
-// the PL/pgSQL stand-ins) is kept as is.
+// Oracle-like error text for a PostgreSQL error (SQLSTATE + primary message), e.g. a
+// unique violation gives "ORA-00001: unique constraint (NAME) violated", followed on a
+// second line by the server's own message; a message that already starts with "ORA-"
+// (raised by the PL/pgSQL stand-ins) is kept as is; a state without an Oracle counterpart
+// gives the message alone.
 QString OracleErrorText(const QString &sqlState, const QString &pgMessage);
 
 // Schema names whose two- and three-part dotted names are routine and package calls
 // rather than alias.column (case-insensitive; a trailing '*' matches a prefix, e.g.
-// "KOVRA*"). Set once at start-up, before the first Translate.
+// "KOVRA*"); the default is "KOVRA*". Set once at start-up, before the first Translate.
 void SetKnownSchemas(const QStringList &schemas);
 
 } // namespace oracle

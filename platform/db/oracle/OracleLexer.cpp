@@ -62,10 +62,15 @@ public:
         i = number(i);
       } else if (IsIdentChar(c)) {
         std::uint32_t code = WordCode(WordSeed, c.unicode());
+        bool sharp = c == u'#';
         int j = i + 1;
-        for (; j < n && IsIdentChar(s[j]); ++j) code = WordCode(code, s[j].unicode());
+        for (; j < n && IsIdentChar(s[j]); ++j) {
+          code = WordCode(code, s[j].unicode());
+          sharp = sharp || s[j] == u'#';
+        }
         push(TokKind::Word, i, j);
         out.toks.back().code = code;
+        out.toks.back().sharp = sharp;
         i = j;
       } else if (c == u':') {
         if (d == u':') {

@@ -39,6 +39,7 @@ struct Token {
   bool removed = false;  // renders as nothing
   bool tableName = false; // part of a table name in a table position
   bool handled = false;  // consumed by a clause rewrite; expression rules leave it alone
+  bool sharp = false;    // a word holding '#', which PostgreSQL takes only quoted
   mutable signed char keyword = -1; // a word that is no value (1), a name (0), not yet known (-1)
 };
 

@@ -2,7 +2,6 @@
 
 #include "OracleLexer.h"
 
-#include <QSet>
 
 #include <string_view>
 
@@ -41,8 +40,40 @@ constexpr std::string_view AggregateList[] = {"AVG", "COUNT", "LISTAGG", "MAX", 
 // Oracle text functions that give NULL where PostgreSQL gives an empty text (sorted).
 constexpr std::string_view EmptyIsNullList[] = {"CONCAT", "LPAD", "LTRIM", "RPAD", "RTRIM", "SUBSTR", "TRANSLATE", "TRIM"};
 
-template <size_t N> bool Listed(const std::string_view (&list)[N], std::string_view upperWord) {
-  return std::binary_search(std::begin(list), std::end(list), upperWord);
+// A set of upper-case words, looked up by the lexer's word code.
+class WordSet {
+public:
+  template <size_t N> explicit WordSet(const std::string_view (&words)[N]) {
+    for (std::string_view w : words) {
+      std::uint32_t h = WordSeed;
+      for (char c : w) h = WordCode(h, char16_t(c));
+      entries.push_back({h, w});
+    }
+    std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+  }
+  bool Contains(const Token &t, QStringView text) const {
+    if (t.kind != TokKind::Word) return false;
+    auto it = std::lower_bound(entries.begin(), entries.end(), t.code, [](const auto &e, std::uint32_t c) { return e.first < c; });
+    for (; it != entries.end() && it->first == t.code; ++it)
+      if (text.compare(QLatin1StringView(it->second.data(), qsizetype(it->second.size())), Qt::CaseInsensitive) == 0) return true;
+    return false;
+  }
+
+private:
+  std::vector<std::pair<std::uint32_t, std::string_view>> entries;
+};
+
+const WordSet &Keywords() {
+  static const WordSet set(KeywordList);
+  return set;
+}
+const WordSet &Aggregates() {
+  static const WordSet set(AggregateList);
+  return set;
+}
+const WordSet &EmptyIsNullFunctions() {
+  static const WordSet set(EmptyIsNullList);
+  return set;
 }
 
 QString OracleExceptionName(const QString &upper) {
@@ -105,7 +136,13 @@ public:
     edits.reserve(T.size() / 4 + 8);
   }
 
-  Translation Run();
+  Translation Run() {
+    mark = chooseMark();
+    const int f = next(0, n());
+    if (f >= n()) Fail("an empty statement");
+    if (is(f, "BEGIN"_w) || is(f, "DECLARE"_w) || isOp(f, "<<")) return runBlock(f);
+    return runStatement(f);
+  }
 
 private:
   Lexed L;
@@ -179,10 +216,7 @@ private:
   }
   bool keyword(int i) const {
     if (T[i].kind != K::Word) return false;
-    if (T[i].keyword < 0) {
-      char buf[32];
-      T[i].keyword = Listed(KeywordList, upperAscii(i, buf)) ? 1 : 0;
-    }
+    if (T[i].keyword < 0) T[i].keyword = Keywords().Contains(T[i], text(i)) ? 1 : 0;
     return T[i].keyword == 1;
   }
 
@@ -218,24 +252,48 @@ private:
     if (T[i].kind == K::QuotedIdent && !hasRepl(i)) {
       const QString folded = foldCase(part(i));
       if (folded != part(i)) setRepl(i, quoteIdent(folded));
-    } else if (T[i].kind == K::Word && text(i).contains(u'#') && !hasRepl(i)) {
+    } else if (T[i].kind == K::Word && T[i].sharp && !hasRepl(i)) {
       setRepl(i, quoteIdent(text(i).toString().toLower()));
     }
   }
 
   void renderTo(QString &out, int b, int e) const {
-    if (b < e) out.reserve(out.size() + T[e - 1].pos + T[e - 1].len - T[b].pos + 64);
+    if (b < e && out.isEmpty()) out.reserve(T[e - 1].pos + T[e - 1].len - T[b].pos + 64);
+    // Unchanged tokens lie side by side in the source: they go out as one piece.
+    int run = -1;
+    const auto flush = [&](int end) {
+      if (run >= 0) out += QStringView(S).mid(run, end - run);
+      run = -1;
+    };
     for (int i = b; i < e; ++i) {
       const Token &t = T[i];
+      if (t.edit < 0 && !t.removed && t.kind != K::Param && t.kind != K::Colon) {
+        if (run < 0) run = t.pos;
+        continue;
+      }
+      flush(t.pos);
       if (t.removed) continue;
       const Edit *e = edit(i);
       if (e) out += e->before;
       if (e && e->hasRepl) out += e->repl;
-      else if (t.kind == K::Param) out += mark + QString::number(t.param) + mark;
-      else if (t.kind == K::Colon) out += u':';
+      else if (t.kind == K::Param) {
+        out += mark;
+        appendNumber(out, t.param);
+        out += mark;
+      } else if (t.kind == K::Colon) out += u':';
       else out += text(i);
       if (e) out += e->after;
     }
+    if (b < e) flush(T[e - 1].pos + T[e - 1].len);
+  }
+  static void appendNumber(QString &out, int k) {
+    char16_t digits[12];
+    int d = 0;
+    do {
+      digits[d++] = char16_t(u'0' + k % 10);
+      k /= 10;
+    } while (k > 0);
+    while (d > 0) out += QChar(digits[--d]);
   }
   QString render(int b, int e) const {
     QString s;
@@ -476,6 +534,7 @@ private:
           expr(i + 1, m, sc);
           if (function && is(fn, "DECODE"_w)) decodeCall(fn, i);
           else if (function && is(fn, "REPLACE"_w)) replaceCall(fn, i);
+          else if (function && (is(fn, "TO_CHAR"_w) || is(fn, "TO_DATE"_w))) dateFormat(i);
         }
         i = m + 1;
         continue;
@@ -571,31 +630,30 @@ private:
       foldQuoted(i);
       return i + 1;
     }
-    char buf[32];
-    const std::string_view w = upperAscii(i, buf);
     if (!call) {
-      if (w == "SYSDATE") setRepl(i, SysdateSql);
-      else if (w == "SYSTIMESTAMP") setRepl(i, "statement_timestamp()");
-      else if (w == "USER") setRepl(i, "upper(session_user::text)");
-      else if (w == "UID") setRepl(i, "(SELECT r.oid::bigint FROM pg_catalog.pg_roles r WHERE r.rolname = session_user)");
-      else if (w == "ROWNUM") Fail("ROWNUM in this position");
-      else if (w == "ROWID") Fail("ROWID");
-      else if (w == "PRIOR") Fail("CONNECT BY");
-      else if (w == "MINUS") Fail("MINUS in this position");
+      if (is(i, "SYSDATE"_w)) setRepl(i, SysdateSql);
+      else if (is(i, "SYSTIMESTAMP"_w)) setRepl(i, "statement_timestamp()");
+      else if (is(i, "CURRENT_DATE"_w)) setRepl(i, SysdateSql); // a date with its time, in Oracle
+      else if (is(i, "USER"_w)) setRepl(i, "upper(session_user::text)");
+      else if (is(i, "UID"_w)) setRepl(i, "(SELECT r.oid::bigint FROM pg_catalog.pg_roles r WHERE r.rolname = session_user)");
+      else if (is(i, "ROWNUM"_w)) Fail("ROWNUM in this position");
+      else if (is(i, "ROWID"_w)) Fail("ROWID");
+      else if (is(i, "PRIOR"_w)) Fail("CONNECT BY");
+      else if (is(i, "MINUS"_w)) Fail("MINUS in this position");
       else foldQuoted(i);
       return i + 1;
     }
     const int close = T[nx].match;
-    if (w == "TO_DATE") {
+    if (is(i, "TO_DATE"_w)) {
       setRepl(i, "oracle.to_date");
-    } else if (w == "NVL") {
+    } else if (is(i, "NVL"_w)) {
       setRepl(i, "coalesce"); // resolves mixed and unknown argument types as Oracle converts them
-    } else if (Listed(EmptyIsNullList, w)) {
-      if (w == "SUBSTR") setRepl(i, "oracle.substr");
+    } else if (EmptyIsNullFunctions().Contains(T[i], text(i))) {
+      if (is(i, "SUBSTR"_w)) setRepl(i, "oracle.substr");
       ed(i).before.prepend("nullif(");
       ed(close).after += ", '')";
-    } else if (w == "LISTAGG" || w == "SYS_CONNECT_BY_PATH") {
-      Fail(QString::fromLatin1(w.data(), qsizetype(w.size())));
+    } else if (is(i, "LISTAGG"_w) || is(i, "SYS_CONNECT_BY_PATH"_w)) {
+      Fail(text(i).toString().toUpper());
     } else {
       foldQuoted(i);
     }
@@ -638,12 +696,31 @@ private:
     addAfter(close, ", '')");
   }
 
+  // Oracle's RR and RRRR years, which PostgreSQL reads as text, in a literal format.
+  void dateFormat(int lparen) {
+    const std::vector<std::pair<int, int>> args = arguments(lparen);
+    if (args.size() < 2 || args[1].first != args[1].second || T[args[1].first].kind != K::String) return;
+    const int f = args[1].first;
+    QString format = hasRepl(f) ? ed(f).repl : text(f).toString();
+    if (!format.contains(QLatin1String("RR"), Qt::CaseInsensitive)) return;
+    format.replace(QLatin1String("RRRR"), QLatin1String("YYYY"), Qt::CaseInsensitive);
+    format.replace(QLatin1String("RR"), QLatin1String("YY"), Qt::CaseInsensitive);
+    setRepl(f, format);
+  }
+
   // DECODE(e, s1, r1, ..., default): Oracle compares with conversions and takes NULL as
   // equal to NULL; orafce's decode() wants one type for e and every s.
   void decodeCall(int fn, int lparen) {
     const std::vector<std::pair<int, int>> args = arguments(lparen);
     if (args.size() < 3) Fail("DECODE with fewer than 3 arguments");
-    const QString e = renderTrim(args[0].first, args[0].second);
+    QString e = renderTrim(args[0].first, args[0].second);
+    // A bare bind compared only with texts and NULLs is a text, as orafce's decode() took it.
+    bool textual = args[0].first == args[0].second && T[args[0].first].kind == K::Param;
+    for (size_t k = 1; textual && k + 1 < args.size(); k += 2) {
+      const auto [f, l] = args[k];
+      textual = f == l && (T[f].kind == K::String || is(f, "NULL"_w));
+    }
+    if (textual) e = "CAST(" + e + " AS text)";
     QString pg = "(CASE";
     size_t k = 1;
     for (; k + 1 < args.size(); k += 2)
@@ -736,6 +813,7 @@ private:
       int z = termEnd(s, e);
       if (z < 0) Fail("the operands of ||");
       acc = renderChecked(s, z);
+      bool accParam = s == z && T[s].kind == K::Param;
       for (;;) {
         const int op = next(z + 1, e);
         if (!(isOp(op, "||") || isOp(op, "+") || isOp(op, "-"))) break;
@@ -744,11 +822,13 @@ private:
         if (rz < 0) Fail("the right operand of " + text(op).toString());
         const QString term = renderChecked(r, rz);
         if (isOp(op, "||")) {
+          // concat() takes any type, so a bare bind gets none from it: Oracle's || reads text
+          const auto text = [](const QString &t, bool param) { return param ? "CAST(" + t + " AS text)" : t; };
           if (!accIsConcat) {
-            parts = QStringList{acc};
+            parts = QStringList{text(acc, accParam)};
             accIsConcat = true;
           }
-          parts << term;
+          parts << text(term, r == rz && T[r].kind == K::Param);
         } else {
           if (accIsConcat) {
             acc = "nullif(concat(" + parts.join(", ") + "), '')";
@@ -756,6 +836,7 @@ private:
           }
           acc = acc + u' ' + text(op).toString() + u' ' + term;
         }
+        accParam = false;
         z = rz;
       }
       if (accIsConcat) acc = "nullif(concat(" + parts.join(", ") + "), '')";
@@ -783,7 +864,7 @@ private:
     int b = -1, e = -1; // its tokens, separators excluded
     bool removed = false;
     int outer = -1;     // (+): the item joined to the others
-    QSet<int> deps;     // (+): the other items it names
+    std::vector<int> deps; // (+): the other items it names
     std::vector<int> marks;
   };
 
@@ -1151,7 +1232,8 @@ private:
       const int nx = next(parts.back() + 1, cj.e);
       if (nx < cj.e && (T[nx].kind == K::LParen || T[nx].kind == K::OuterMark)) return;
       const int item = itemOf(qualifier(parts));
-      if (item >= 0 && item != cj.outer) cj.deps.insert(item);
+      if (item >= 0 && item != cj.outer && std::find(cj.deps.begin(), cj.deps.end(), item) == cj.deps.end())
+        cj.deps.push_back(item);
     });
   }
 
@@ -1161,12 +1243,12 @@ private:
     for (int k = 0; k < count; ++k) parent[k] = k;
     const std::function<int(int)> root = [&](int k) { return parent[k] == k ? k : parent[k] = root(parent[k]); };
     std::vector<bool> isOuter(items.size(), false);
-    std::vector<QSet<int>> deps(items.size());
+    std::vector<std::vector<int>> deps(items.size());
     std::vector<QStringList> conditions(items.size());
     for (Conjunct &cj : conj) {
       if (cj.outer < 0) continue;
       isOuter[cj.outer] = true;
-      deps[cj.outer] += cj.deps;
+      deps[cj.outer].insert(deps[cj.outer].end(), cj.deps.begin(), cj.deps.end());
       for (int d : cj.deps) parent[root(d)] = root(cj.outer);
       for (int m : cj.marks) T[m].removed = true;
       conditions[cj.outer] << renderTrim(cj.b, prev(cj.e, cj.b));
@@ -1174,7 +1256,7 @@ private:
     }
     std::vector<bool> grouped(items.size(), false);
     for (int k = 0; k < count; ++k) {
-      if (isOuter[k] && deps[k].isEmpty()) Fail("(+) join of " + items[k].names.value(0) + " without a partner table");
+      if (isOuter[k] && deps[k].empty()) Fail("(+) join of " + items[k].names.value(0) + " without a partner table");
       for (int d : deps[k]) {
         if (items[d].join || items[k].join) Fail("(+) together with JOIN");
         grouped[k] = grouped[d] = true;
@@ -1254,8 +1336,7 @@ private:
   bool aggregates(int b, int e) const {
     bool found = false;
     visit(b, e, [&](int j) {
-      char buf[32];
-      if (!Listed(AggregateList, upperAscii(j, buf))) return;
+      if (!Aggregates().Contains(T[j], text(j))) return;
       const int g = next(j + 1, e);
       if (g >= e || T[g].kind != K::LParen) return;
       if (!is(next(T[g].match + 1, e), "OVER"_w)) found = true;
@@ -1271,18 +1352,22 @@ private:
     const bool wrapped = g >= listStart && T[g].kind == K::LParen && close < listEnd && T[close].kind == K::RParen &&
                          T[close].match == g;
     const int fn = wrapped ? prev(g, listStart) : -1;
-    if (group >= 0) {
+    const bool aggregate = wrapped && (is(fn, "MAX"_w) || is(fn, "MIN"_w) || is(fn, "COUNT"_w));
+    if (group >= 0 && !aggregate) Fail("ROWNUM in a grouping query");
+    if (aggregate) {
       // MAX(ROWNUM) per group: rows read group after group, in the grouping's order.
-      if (!wrapped || !(is(fn, "MAX"_w) || is(fn, "MIN"_w) || is(fn, "COUNT"_w))) Fail("ROWNUM in a grouping query");
-      const int by = next(group + 1, e);
-      int groupEnd = e;
-      for (int k = next(by + 1, e); k < e; k = nextItem(k, e))
-        if (is(k, "HAVING"_w) || (is(k, "ORDER"_w) && is(next(k + 1, e), "BY"_w)) || (is(k, "FOR"_w) && is(next(k + 1, e), "UPDATE"_w))) {
-          groupEnd = k;
-          break;
-        }
-      const QString keys = renderTrim(by + 1, prev(groupEnd, by + 1));
-      const QString running = "sum(count(*)) over (ORDER BY " + keys + ")";
+      QString keys;
+      if (group >= 0) {
+        const int by = next(group + 1, e);
+        int groupEnd = e;
+        for (int k = next(by + 1, e); k < e; k = nextItem(k, e))
+          if (is(k, "HAVING"_w) || (is(k, "ORDER"_w) && is(next(k + 1, e), "BY"_w)) || (is(k, "FOR"_w) && is(next(k + 1, e), "UPDATE"_w))) {
+            groupEnd = k;
+            break;
+          }
+        keys = "ORDER BY " + renderTrim(by + 1, prev(groupEnd, by + 1));
+      }
+      const QString running = "sum(count(*)) over (" + keys + ")";
       QString pg = is(fn, "MAX"_w) ? running : is(fn, "MIN"_w) ? "(" + running + " - count(*) + 1)" : QString("count(*)");
       replaceRange(fn, close + 1, pg);
       return;
@@ -1340,12 +1425,30 @@ private:
     }
     if (plainColumn) return;
     QString heading;
+    heading.reserve(T[l].pos + T[l].len - T[f].pos);
+    bool lower = false; // quoted names keep their case; the rest reads in upper case
     for (int k = f; k <= l; ++k) {
       if (!sig(k)) continue;
-      heading += T[k].kind == K::QuotedIdent ? part(k) : text(k).toString().toUpper();
+      if (T[k].kind == K::QuotedIdent) {
+        const QString name = part(k);
+        lower = lower || name != name.toUpper();
+        heading += name;
+      } else {
+        for (QChar c : text(k)) heading += c.toUpper();
+      }
     }
-    heading = foldCase(heading);
-    while (heading.toUtf8().size() > 63) heading.chop(1);
+    if (!lower) heading = heading.toLower();
+    // PostgreSQL keeps 63 bytes of a name
+    if (heading.size() > 15) {
+      qsizetype bytes = 0, keep = 0;
+      for (; keep < heading.size(); ++keep) {
+        const char16_t c = heading[keep].unicode();
+        bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        if (bytes > 63) break;
+      }
+      if (keep > 0 && keep < heading.size() && heading[keep - 1].isHighSurrogate()) --keep;
+      heading.truncate(keep);
+    }
     addAfter(l, " AS " + quoteIdent(heading));
   }
 
@@ -1916,17 +2019,7 @@ private:
     return "SET ROLE " + render(name, name + 1);
   }
 
-public:
-  Translation Go() {
-    mark = chooseMark();
-    const int f = next(0, n());
-    if (f >= n()) Fail("an empty statement");
-    if (is(f, "BEGIN"_w) || is(f, "DECLARE"_w) || isOp(f, "<<")) return runBlock(f);
-    return runStatement(f);
-  }
 };
-
-Translation Translator::Run() { return Go(); }
 
 } // namespace
 

@@ -3,16 +3,9 @@
 // stand-ins they need are made in the test's own database.
 #include "DbFixture.h"
 
-#include "oracle/OracleDialect.h"
-
 #include <functional>
 
 namespace {
-
-struct KnownSchemas : ::testing::Environment {
-  void SetUp() override { oracle::SetKnownSchemas({"KOVRA*"}); }
-};
-const auto *const knownSchemas = ::testing::AddGlobalTestEnvironment(new KnownSchemas);
 
 // The test's own copies of the objects (whatever the reference schema holds of them),
 // with rows whose answers the cases know.

@@ -73,6 +73,9 @@ TEST_F(Rules, EmptyStringIsNullAndConcatenationToleratesNull) {
       {"select replace('a-b-c', '-') || replace(nome, NULL, 'x') from kovra.t_item where id = 1", {}, "abcum"},
       {"select trim('   ') from dual", {}, "<null>"},
       {"select nvl(substr('abc', 5), 'fora') from dual", {}, "fora"},
+      // untyped text binds, as the query layer sends them (an empty text goes as NULL)
+      {"select 'a' || :v || :w from dual", {"b", QString()}, "ab"},
+      {"select decode(:v, '', 'vazio', 'cheio'), decode(:n, 1, 'um', 'outro') from dual", {QString(), "1"}, "vazio|um"},
   });
 }
 
@@ -124,6 +127,7 @@ TEST_F(Rules, RownumForms) {
       {"select * from (select id from kovra.t_item order by id desc) where rownum = 1", {}, "5"},
       {"select id, rownum reg from kovra.t_item where grupo = 'B' order by id desc", {}, "5|1,4|2,3|3"},
       {"select grupo, max(rownum) num from kovra.t_item group by grupo order by grupo", {}, "A|2,B|5"},
+      {"select max(rownum) from kovra.t_item where grupo = 'B'", {}, "3"},
       {"select count(*), max(i.id) from kovra.t_item i where i.grupo = 'B' and rownum <= 2", {}, "2|4"},
       {"select distinct grupo from kovra.t_item where rownum < 3", {}, "A"},
       {"select id from kovra.t_item where grupo = 'A' and rownum = 1 union select 9 from dual order by 1", {}, "1,9"},
@@ -171,6 +175,7 @@ TEST_F(Rules, NamesArithmeticAndFunctions) {
       {"select 1/4, 7/2 from dual", {}, "0.25000000000000000000|3.5000000000000000"},
       {"select substr('abcdef', 0, 2) from dual", {}, "ab"},
       {"select to_char(to_date('02/01/2024 10:30:00','DD/MM/YYYY HH24:MI:SS') + 1, 'DD/MM HH24:MI') from dual", {}, "03/01 10:30"},
+      {"select to_char(to_date('17/12/26', 'DD/MM/RR'), 'RRRR-MM-DD') from dual", {}, "2026-12-17"},
       {"select count(*) from dual where 1 ^= 2", {}, "1"},
       {"select nome from kovra.t_item where id = :1", {"2"}, "dois"},
   });
