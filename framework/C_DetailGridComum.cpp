@@ -1,6 +1,6 @@
 #include "C_DetailGridComum.h"
 
-#include "C_ModuloFramework.h"
+#include "U_KOVRA.h"
 
 #include <DBCtrls.h>
 #include <DBGrids.h>

@@ -1,7 +1,7 @@
 #include "C_EntryGrid2.h"
 
 #include "C_FiltroGlobal.h"
-#include "C_ModuloFramework.h"
+#include "U_KOVRA.h"
 #include "U_Listagem5.h"
 
 #include <DBGrids.h>
@@ -100,7 +100,7 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent *AOwner) : TForm(AOwner) {
   Sair1->OnClick = [this](TComponent *s) { Sair1Click(s); };
 }
 
-void TF_EntryGrid2::FormCreate(TComponent *) { AtivaLogAuditoriaModulo(); }
+void TF_EntryGrid2::FormCreate(TComponent *) { FormularioGradeCriado = true; }
 
 void TF_EntryGrid2::FormShow(TComponent *) {
   if (!MainTableFiltro) MainTableFiltro = MainTable;

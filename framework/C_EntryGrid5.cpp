@@ -1,7 +1,7 @@
 #include "C_EntryGrid5.h"
 
 #include "C_FiltroGlobal2.h"
-#include "C_ModuloFramework.h"
+#include "U_KOVRA.h"
 #include "U_Listagem5.h"
 
 #include <DBGrids.h>
@@ -102,7 +102,7 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes() {
   Imprime1->SetEnabled(B_Print->Enabled());
 }
 
-void TF_EntryGrid5::FormCreate(TComponent *) { AtivaLogAuditoriaModulo(); }
+void TF_EntryGrid5::FormCreate(TComponent *) { FormularioGradeCriado = true; }
 
 void TF_EntryGrid5::FormShow(TComponent *) {
   Q_Criterio_Filtro2->Open();

@@ -1,6 +1,6 @@
 #include "C_FormKit.h"
 
-#include "C_ModuloFramework.h"
+#include "U_Datamodule_Library.h"
 
 #include <DBGrids.h>
 #include <ExtCtrls.h>
@@ -117,7 +117,7 @@ TMenuItem *CriaItemDoBotao(TForm *form, TPopupMenu *menu, const QString &nome, c
 TsiLang *CriaTraducao(TForm *form, const QString &nome) {
   auto *lang = new TsiLang(form);
   lang->SetName(nome);
-  lang->SetLangDispatcher(DespachanteIdiomaModulo());
+  if (DataModule_Library) lang->SetLangDispatcher(DataModule_Library->siLangDispatcher_Main);
   return lang;
 }
 

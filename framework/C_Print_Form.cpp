@@ -1,6 +1,6 @@
 #include "C_Print_Form.h"
 
-#include "C_ModuloFramework.h"
+#include "U_KOVRA.h"
 
 void ExecutaProtegido(TForm *form, bool &botaoClicado, const TNotifyEvent &filho, TComponent *Sender) {
   form->SetActiveControl(nullptr);

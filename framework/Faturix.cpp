@@ -1,7 +1,10 @@
 // Exports of the invoicing module.
-#include "HostBinding.h"
+#include "Biblioteca.h"
 #include "ModuleExport.h"
 
-KOVRA_EXPORT void DBSync(void *, void *handle, void *) { BindHost(handle); }
+KOVRA_EXPORT void DBSync(void *, void *handle, void *) {
+  IniciaBiblioteca();
+  SincronizaBanco(handle);
+}
 
-KOVRA_EXPORT void LibExit() { Host = HostBinding{}; }
+KOVRA_EXPORT void LibExit() { FinalizaBiblioteca(); }

@@ -1,12 +1,14 @@
 #include "U_Relatorio_Default.h"
 
-#include "C_ModuloFramework.h"
+#include "U_KOVRA.h"
+
+#include <Graphics.h>
 
 void CarregaLogotipoEm(TQRImage *imagem) {
   if (!imagem->Enabled() || imagem->Tag() != 0) return;
   imagem->SetTag(1);
   try {
-    imagem->SetPicture(RetornaLogotipoEmpresa());
+    if (const auto logotipo = RetornaLogotipoEmpresa()) imagem->SetPicture(logotipo->Image());
   } catch (const std::exception &) {
     // the report prints without a logo
   }

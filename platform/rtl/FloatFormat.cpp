@@ -249,6 +249,19 @@ double StrToFloatDef(const QString &S, double Default) {
   return TryStrToFloat(S, value) ? value : Default;
 }
 
+bool TryStrToBool(const QString &S, bool &Value) {
+  double number = 0;
+  if (TryStrToFloat(S, number)) {
+    Value = number != 0;
+    return true;
+  }
+  if (S.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || S.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
+    Value = S.size() == 4;
+    return true;
+  }
+  return false;
+}
+
 QString Format(const QString &Fmt, const QVariantList &Args) {
   const auto invalid = [&Fmt]() {
     return EConvertError(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(Fmt));

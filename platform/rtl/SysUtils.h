@@ -98,6 +98,9 @@ bool TryStrToFloat(const QString &S, double &Value);
 // Up to 15 significant digits, exponent form ("1,5E20") for large and tiny values.
 QString FloatToStr(double Value);
 
+// "True" or "False" in any letter case, or a number (0 is false, any other true).
+bool TryStrToBool(const QString &S, bool &Value);
+
 // Delphi float masks: '0' digit or zero, '#' digit if any, '.' decimal point, ','
 // anywhere in the integer part groups thousands, "positive;negative;zero"
 // sections, literal text in quotes. The value is rounded half away from zero

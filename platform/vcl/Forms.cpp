@@ -605,8 +605,12 @@ TApplication::TApplication() = default;
 TApplication::~TApplication() {
   // At program exit Qt may be gone already: the remaining windows cannot be
   // destroyed any more and are left to the process's end.
-  if (!QCoreApplication::instance())
+  if (!QCoreApplication::instance()) {
     while (ComponentCount() > 0) RemoveComponent(Components(ComponentCount() - 1));
+    return;
+  }
+  // A module unloaded while Qt runs on takes its watcher along: its code goes with it.
+  delete eventFilter;
 }
 
 void TApplication::Initialize() {

@@ -57,11 +57,11 @@ TEST(HostModules, BothModulesLoadIntoOneProcessWithTheirOwnGlobals) {
   EXPECT_TRUE(vendix->Exports().contains("LibExit"));
   EXPECT_NE(faturix->Resolve("DBSync"), vendix->Resolve("DBSync"));
   // the framework's globals are hidden: the host cannot reach them by name
-  EXPECT_EQ(faturix->Resolve("Host"), nullptr);
+  EXPECT_EQ(faturix->Resolve("DataModule_Library"), nullptr);
 
   // each module carries its own copy of the framework's module global
   auto globalAddress = [](const QString &file, void *handle) -> quintptr {
-    const QRegularExpression line("^([0-9a-f]+) [bBdD] Host$", QRegularExpression::MultilineOption);
+    const QRegularExpression line("^([0-9a-f]+) [bBdD] DataModule_Library$", QRegularExpression::MultilineOption);
     const auto match = line.match(Nm({"--defined-only", file}));
     if (!match.hasMatch()) return 0;
     link_map *map = nullptr;

@@ -1,0 +1,103 @@
+#include "Biblioteca.h"
+
+#include "C_PesquisaGlobal.h"
+#include "C_PesquisaGlobal2.h"
+#include "C_PesquisaGlobal5.h"
+#include "C_PesquisaGlobal5Report.h"
+#include "U_Datamodule_Library.h"
+#include "U_Erro.h"
+#include "U_KOVRA.h"
+
+#include <Dialogs.h>
+#include <SysUtils.h>
+
+#include <QtGlobal>
+
+namespace {
+
+bool iniciada = false;
+
+template <class T>
+void Libera(T *&global) {
+  T *objeto = global;
+  global = nullptr;
+  if (objeto) objeto->Free();
+}
+
+// More than three hours (0.125 day) apart, counted in whole milliseconds so that a
+// difference of exactly three hours is not taken for more.
+bool RelogiosDistantes(TDateTime servidor, TDateTime local) {
+  const qint64 diferenca = qRound64((servidor - local) * 86400000.0);
+  return qAbs(diferenca) > qint64(3) * 3600 * 1000;
+}
+
+}  // namespace
+
+bool BibliotecaIniciada() { return iniciada; }
+
+void IniciaBiblioteca() {
+  if (iniciada) return;
+  iniciada = true;
+  Application->CreateForm(F_PesquisaGlobal);
+  Application->CreateForm(F_PesquisaGlobal2);
+  Application->CreateForm(F_PesquisaGlobal5);
+  Application->CreateForm(F_PesquisaGlobal5Report);
+  Application->CreateForm(F_Erro);
+  Application->CreateForm(DataModule_Library);
+  FormatSettings.ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+}
+
+void SincronizaBanco(void *Handle) {
+  Application->Initialize();
+  Application->OnException = [](TComponent *Sender, const Exception &E) {
+    if (F_Erro) F_Erro->Translate(Sender, E);
+    else Application->ShowException(E);
+  };
+  TDatabase *banco = DataModule_Library->Database1;
+  DataModule_Library->LiberaConexaoAuditoria();
+  banco->CloseDataSets();
+  banco->Close();
+  PGconn *conexao = static_cast<PGconn *>(Handle);
+  banco->SetHandle(conexao);
+  const QString parametros = RetornaParametrosSessaoBDE();
+  banco->SetHandle(nullptr);
+  banco->Params()->SetText(parametros);
+  banco->SetHandle(conexao);
+  DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(StrToIntDef(banco->Params()->Values("LANGUAGE"), 1));
+}
+
+void FinalizaBiblioteca() {
+  if (!iniciada) return;
+  iniciada = false;
+  Application->OnException = nullptr;
+  Libera(F_PesquisaGlobal);
+  Libera(F_PesquisaGlobal2);
+  Libera(F_PesquisaGlobal5);
+  // F_PesquisaGlobal5Report stays: the application, its owner, frees it at unload.
+  Libera(F_Erro);
+  Libera(DataModule_Library);
+}
+
+void ExibeFormulario(TForm *Formulario, bool Modal) {
+  TDateTime servidor = 0, local = 0;
+  try {
+    servidor = RetornaDataHoraServidor();
+    local = Now();
+  } catch (...) {
+    Formulario->Free();
+    throw;
+  }
+  if (!Modal) {
+    Formulario->Show();
+    return;
+  }
+  struct LiberaAoFim {
+    TForm *formulario;
+    ~LiberaAoFim() { formulario->Free(); }
+  } liberaAoFim{Formulario};
+  if (RelogiosDistantes(servidor, local)) {
+    MessageDlg(QString::fromUtf8("Data/hora do servidor é muito diferente do computador local."), mtWarning, {mbOK});
+    return;
+  }
+  Formulario->ShowModal();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The module frame: start, binding to the host's database connection, the opening of
+// the module's main screens and the release before unloading. The exports of each
+// module (Faturix.cpp, Vendix.cpp) call these.
+#include <Forms.h>
+
+// Module start: the shared forms and the data module, owned by the application, and
+// the run time's short date format. Runs once; a shared library's own initialisers
+// run before those of the static libraries linked into it, so the exports start the
+// module on the host's first call rather than at load.
+void IniciaBiblioteca();
+bool BibliotecaIniciada();
+
+// DBSync's work: binds Database1 to the host's connection, takes over the host's
+// connection parameters from its session rows and sets the language.
+void SincronizaBanco(void *Handle);
+
+// LibExit's work: frees the shared forms and the data module, clearing their globals.
+void FinalizaBiblioteca();
+
+// Shows a main form of the module. Modal, the form is shown only when the server's
+// clock and the local one are at most three hours apart; either way it is freed
+// afterwards. Modeless, it is shown and lives on. When the server's clock cannot be
+// read the form is freed unshown and the failure travels on.
+void ExibeFormulario(TForm *Formulario, bool Modal);
+
+// The same for a form held in a module global, which the form may use while it is
+// shown and which is cleared once the form is freed.
+template <class T>
+void ExibeFormulario(T *&Formulario, bool Modal) {
+  try {
+    ExibeFormulario(static_cast<TForm *>(Formulario), Modal);
+  } catch (...) {
+    Formulario = nullptr;
+    throw;
+  }
+  if (Modal) Formulario = nullptr;
+}

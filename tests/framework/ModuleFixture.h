@@ -1,0 +1,55 @@
+#pragma once
+// The module as the host leaves it: started, with Database1 on a connection of the
+// test's own database that is set up as the host sets up its session (date
+// conventions, current company, and the time zone of this machine, so that the
+// server's clock reads as the local one). Dialogs are scripted and any dialog nothing
+// was queued for fails the test.
+#include "Biblioteca.h"
+#include "QtPrinters.h"
+#include "TestDatabase.h"
+#include "U_Datamodule_Library.h"
+#include "U_Erro.h"
+#include "U_KOVRA.h"
+
+#include <Dialogs.h>
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+// A connection as a user of the host, with the host's session set-up.
+inline PGconn *ConectaComoHost(const TestDatabase &db, const QString &user = "faturista") {
+  PGconn *conn = db.ConnectAs(user, user);
+  if (PQstatus(conn) != CONNECTION_OK) {
+    ADD_FAILURE() << PQerrorMessage(conn);
+    return conn;
+  }
+  const QByteArray setup = "SET TIME ZONE '" + QTimeZone::systemTimeZoneId() +
+                           "'; SELECT kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"(1)";
+  PGresult *res = PQexec(conn, setup.constData());
+  EXPECT_EQ(PQresultStatus(res), PGRES_TUPLES_OK) << PQresultErrorMessage(res);
+  PQclear(res);
+  return conn;
+}
+
+class ModuleFixture : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dialogs.OnUnexpected = [](const QString &what) { ADD_FAILURE() << what.toStdString(); };
+    host = ConectaComoHost(db);
+    IniciaBiblioteca();
+    DataModule_Library->Database1->SetHandle(host);
+  }
+  void TearDown() override {
+    FinalizaBiblioteca();
+    PQfinish(host);
+    EXPECT_EQ(dialogs.Pending(), 0) << "answers left unused";
+  }
+
+  // First column of the first row as the administrator sees it (committed work only).
+  QString Committed(const QString &sql) const { return db.Scalar(sql); }
+  TDatabase *Database1() const { return DataModule_Library->Database1; }
+
+  TestDatabase db;
+  PGconn *host = nullptr;
+  TScriptedDialogs dialogs;
+};
