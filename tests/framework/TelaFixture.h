@@ -11,6 +11,22 @@
 
 #include "KitConfig.h"
 
+// A query on "Data_Base" owned by a form.
+inline TQuery *Consulta(TComponent *owner, const QString &sql) {
+  auto *query = new TQuery(owner);
+  query->SetDatabaseName("Data_Base");
+  query->SQL()->SetText(sql);
+  return query;
+}
+
+// A column's values from the first row to the last; the dataset is left on its first row.
+inline QStringList Coluna(TDataSet *dataSet, const QString &campo) {
+  QStringList valores;
+  for (dataSet->First(); !dataSet->Eof(); dataSet->Next()) valores << dataSet->FieldByName(campo)->AsString();
+  dataSet->First();
+  return valores;
+}
+
 class TelaFixture : public ModuleFixture {
 protected:
   void SetUp() override {
@@ -29,18 +45,6 @@ protected:
                 .arg(noInsert)
                 .arg(noUpdate)
                 .arg(noDelete));
-  }
-  static TQuery *Consulta(TComponent *owner, const QString &sql) {
-    auto *query = new TQuery(owner);
-    query->SetDatabaseName("Data_Base");
-    query->SQL()->SetText(sql);
-    return query;
-  }
-  static QStringList Coluna(TDataSet *dataSet, const QString &campo) {
-    QStringList valores;
-    for (dataSet->First(); !dataSet->Eof(); dataSet->Next()) valores << dataSet->FieldByName(campo)->AsString();
-    dataSet->First();
-    return valores;
   }
   static void Grab(TForm *form, const QString &name) {
     const QString folder = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
