@@ -148,7 +148,7 @@ void TF_EntryGrid2::Filtra(bool oculto, const QString &condicaoExtra) {
   libera.reset();
 
   // The same statement with the same values is no change (a value travels as a parameter).
-  if (novo.compare(atual, Qt::CaseInsensitive) == 0 && MesmosValores(MainTableFiltro, parametros)) return;
+  if (Trim(novo).compare(Trim(atual), Qt::CaseInsensitive) == 0 && MesmosValores(MainTableFiltro, parametros)) return;
   ULTIMO_CRITERIO_Filtro = criterio;
   ULTIMO_ORDER_BY_Filtro = ordenacao;
   if (oculto) ULTIMA_CONDICAO_EXTRA = condicaoExtra;
