@@ -33,8 +33,11 @@ void TF_PesquisaGlobal5::MostraPesquisa(bool mostra) {
 
 void TF_PesquisaGlobal5::PreencheCampos(int DefaultField) {
   TF_PesquisaGlobalComum::PreencheCampos(DefaultField);
+  const QString escolhido = ComboBox1->Text();
   const int rowid = ComboBox1->Items()->IndexOf("ROWID");
-  if (rowid >= 0) ComboBox1->Items()->Delete(rowid);
+  if (rowid < 0) return;
+  ComboBox1->Items()->Delete(rowid);
+  ComboBox1->SetItemIndex(ComboBox1->Items()->IndexOf(escolhido));
 }
 
 void TF_PesquisaGlobal5::FormShow(TComponent *) {
@@ -60,9 +63,11 @@ void TF_PesquisaGlobal5::B_LocalizaClick(TComponent *) { Pesquisa(); }
 
 void TF_PesquisaGlobal5::Word_SearchChange(TComponent *) { B_Localiza->SetEnabled(!Word_Search->Text().isEmpty()); }
 
-void TF_PesquisaGlobal5::QueryAfterOpen(TDataSet *) {
-  for (int i = 0; i < DBGrid1->ColumnCount(); ++i)
-    if (DBGrid1->Columns(i)->FieldName().compare("ROWID", Qt::CaseInsensitive) == 0) DBGrid1->Columns(i)->SetVisible(false);
+void TF_PesquisaGlobal5::QueryAfterOpen(TDataSet *DataSet) {
+  // The grid shows a column per visible field.
+  for (TField *field : DataSet->Fields())
+    if (field->FieldName().compare("ROWID", Qt::CaseInsensitive) == 0) field->SetVisible(false);
+  DataSet->DataEvent(deLayoutChange);
 }
 
 void TF_PesquisaGlobal5::Pesquisar1Click(TComponent *) { B_Localiza->Click(); }
