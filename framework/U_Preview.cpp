@@ -26,7 +26,8 @@ TF_Preview::TF_Preview(TComponent *AOwner) : TForm(AOwner) {
 
   GroupBox_Paginacao = CreateControl<TGroupBox>(this, ToolBar1, "GroupBox_Paginacao");
   GroupBox_Paginacao->SetCaption("Paginação");
-  GroupBox_Paginacao->SetBounds(0, 0, 220, 50);
+  GroupBox_Paginacao->SetWidth(224);  // the tool bar places it after the buttons
+  GroupBox_Paginacao->SetHeight(50);
   auto navegacao = [this](const QString &nome, const QString &caption, const QString &hint, int left) {
     auto *botao = CreateControl<TSpeedButton>(this, GroupBox_Paginacao, nome);
     botao->SetCaption(caption);
@@ -50,7 +51,8 @@ TF_Preview::TF_Preview(TComponent *AOwner) : TForm(AOwner) {
 
   GroupBox_Zoom = CreateControl<TGroupBox>(this, ToolBar1, "GroupBox_Zoom");
   GroupBox_Zoom->SetCaption("Zoom");
-  GroupBox_Zoom->SetBounds(0, 0, 170, 50);
+  GroupBox_Zoom->SetWidth(172);
+  GroupBox_Zoom->SetHeight(50);
   ZoruzoComboBox1 = CreateControl<TComboBox>(this, GroupBox_Zoom, "ZoruzoComboBox1");
   ZoruzoComboBox1->SetBounds(8, 20, 154, 23);
   ZoruzoComboBox1->SetStyle(csDropDownList);

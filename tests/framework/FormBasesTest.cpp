@@ -5,6 +5,7 @@
 #include "C_DetailGrid5.h"
 #include "C_EntryGrid2.h"
 #include "C_EntryGrid5.h"
+#include "C_Filter.h"
 #include "C_Filter5.h"
 #include "C_Form.h"
 #include "C_Form5.h"
@@ -238,6 +239,26 @@ TEST_F(TelaFixture, FlagHelpersSetTheKeyAndFailOnAnUnknownField) {
   EXPECT_THROW(tela.SetFlagKey(dados, {"NAO_EXISTE"}), EDatabaseError);
   EXPECT_EQ(dados->FieldByName("RAZAO_SOCIAL")->ProviderFlags(), pfInUpdate);  // nothing changed
   EXPECT_THROW(tela.SetFlagField(dados, {"NAO_EXISTE"}, pfInUpdate), EDatabaseError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TelaFixture, ParameterDialogsCloseAlikeInTheOlderFamilyAndByResultInTheNewer) {
+  TFilter antigo(nullptr);
+  dialogs.OnModal("Filter", [](TForm &f) { static_cast<TFilter &>(f).B_OK->Click(); });
+  dialogs.OnModal("Filter", [](TForm &f) { static_cast<TFilter &>(f).B_Cancela->Click(); });
+  EXPECT_EQ(antigo.ShowModal(), antigo.ShowModal());
+
+  TFilter5 novo(nullptr);
+  auto *edit = CreateControl<TEdit>(&novo, &novo, "Edit1");
+  edit->SetTop(60);
+  dialogs.OnModal("Filter5", [](TForm &f) { static_cast<TFilter5 &>(f).SpeedButton2->Click(); });
+  EXPECT_EQ(novo.ShowModal(), mrOk);
+  EXPECT_EQ(novo.ActiveControl(), nullptr);  // a pending edit was written
+  dialogs.OnModal("Filter5", [](TForm &f) { static_cast<TFilter5 &>(f).SpeedButton1->Click(); });
+  EXPECT_EQ(novo.ShowModal(), mrCancel);
 }
 
 }  // namespace
