@@ -37,6 +37,15 @@ bool HostConnection::Open(const LoginParams &params) {
     Close();
     return false;
   }
+  // The ERP's session set-up, which the modules find on the connection they are
+  // handed: the date conventions and the company chosen at login.
+  const QByteArray company = QByteArray::number(params.DefaultCompany);
+  const char *companyValue[] = {company.constData()};
+  if (!exec("select kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"($1)", 1, companyValue)) {
+    error = QString("Não foi possível preparar a sessão de %1: %2").arg(params.User, error);
+    Close();
+    return false;
+  }
   return true;
 }
 

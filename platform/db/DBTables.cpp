@@ -3,6 +3,7 @@
 #include "oracle/OracleDialect.h"
 
 #include <QHash>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -525,8 +526,12 @@ QByteArray TDatabase::preparedName(const QByteArray &sql, int n, const Oid *type
   key.append('\0').append(reinterpret_cast<const char *>(types), qsizetype(n) * qsizetype(sizeof(Oid)));
   QByteArray &name = prepared[key];
   isNew = name.isEmpty();
-  // named after this object: a handle adopted by two modules carries the statements of both
-  if (isNew) name = "kovra_" + QByteArray::number(quintptr(this), 16) + "_" + QByteArray::number(prepared.size());
+  // A handle outlives the objects that adopt it (DBSync lets it go and takes it again, a
+  // module is unloaded and loaded again, two modules share it), and so do the statements
+  // prepared on it: names are never reused, within or across module instances.
+  static const QByteArray prefix = "kovra_" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + "_";
+  static quint64 serial = 0;
+  if (isNew) name = prefix + QByteArray::number(++serial);
   return name;
 }
 

@@ -402,6 +402,9 @@ void TForm::Activate() {
 }
 
 void TForm::ActivatedByQt() {
+  // A window behind a modal one does not take the activation back from it (the two
+  // would hand it to each other for ever).
+  if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != Widget()) return;
   if (Visible()) Activate();
 }
 
