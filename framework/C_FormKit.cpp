@@ -164,6 +164,14 @@ TDireitosUsuario LeDireitosUsuario() {
   return direitos;
 }
 
+// ---- grids ----------------------------------------------------------------------
+
+void LarguraPelosTitulos(TDataSet *dataSet) {
+  for (TField *field : dataSet->Fields())
+    field->SetDisplayWidth(std::max(field->DisplayWidth(), int(field->DisplayLabel().size()) + 4));
+  dataSet->DataEvent(deLayoutChange);
+}
+
 // ---- markers ---------------------------------------------------------------------
 
 QString CampoEntreAspas(const QString &campo) {

@@ -76,6 +76,12 @@ public:
   TCursorAmpulheta &operator=(const TCursorAmpulheta &) = delete;
 };
 
+// ---- grids --------------------------------------------------------------------
+
+// Every field of an open dataset shown wide enough for its title in a grid's own
+// columns (the lookups list statements they know nothing of).
+void LarguraPelosTitulos(TDataSet *dataSet);
+
 // ---- SQL marker lines ---------------------------------------------------------
 
 extern const QString MarcadorWhere;    // "/* Clausula WHERE */"

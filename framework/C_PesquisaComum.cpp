@@ -98,6 +98,7 @@ TF_PesquisaGlobalComum::TF_PesquisaGlobalComum(TComponent *AOwner, const QString
   DBGrid1->SetPopupMenu(PopupMenu1);
   SetPopupMenu(PopupMenu1);
 
+  Query->AfterOpen = [](TDataSet *d) { LarguraPelosTitulos(d); };
   B_OK->OnClick = [this](TComponent *s) { B_OKClick(s); };
   B_Cancela->OnClick = [this](TComponent *s) { B_CancelaClick(s); };
   DBGrid1->OnDblClick = [this](TComponent *s) { DBGrid1DblClick(s); };

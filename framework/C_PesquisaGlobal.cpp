@@ -102,6 +102,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(TComponent *AOwner) : TForm(AOwner) {
   Cancela1 = CriaItem(this, PopupMenu1, "Cancela1", "Cancela", "Esc");
   DBGrid1->SetPopupMenu(PopupMenu1);
 
+  Query->AfterOpen = [](TDataSet *d) { LarguraPelosTitulos(d); };
   OnShow = [this](TComponent *s) { FormShow(s); };
   B_OK->OnClick = [this](TComponent *s) { B_OKClick(s); };
   B_Cancela->OnClick = [this](TComponent *s) { B_CancelaClick(s); };

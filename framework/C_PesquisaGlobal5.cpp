@@ -67,7 +67,7 @@ void TF_PesquisaGlobal5::QueryAfterOpen(TDataSet *DataSet) {
   // The grid shows a column per visible field.
   for (TField *field : DataSet->Fields())
     if (field->FieldName().compare("ROWID", Qt::CaseInsensitive) == 0) field->SetVisible(false);
-  DataSet->DataEvent(deLayoutChange);
+  LarguraPelosTitulos(DataSet);
 }
 
 void TF_PesquisaGlobal5::Pesquisar1Click(TComponent *) { B_Localiza->Click(); }

@@ -10,6 +10,7 @@
 #include "C_Form.h"
 #include "C_Form5.h"
 #include "C_Global_Form7.h"
+#include "C_Print_Form5.h"
 #include "C_PesquisaGlobal.h"
 #include "TelaFixture.h"
 
@@ -259,6 +260,24 @@ TEST_F(TelaFixture, ParameterDialogsCloseAlikeInTheOlderFamilyAndByResultInTheNe
   EXPECT_EQ(novo.ActiveControl(), nullptr);  // a pending edit was written
   dialogs.OnModal("Filter5", [](TForm &f) { static_cast<TFilter5 &>(f).SpeedButton1->Click(); });
   EXPECT_EQ(novo.ShowModal(), mrCancel);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TelaFixture, NewerFormsSpeakTheModulesLanguage) {
+  auto *detalhe = CreateForm<TF_DetailGrid5>(nullptr);
+  auto *browse = CreateForm<TF_EntryGrid5>(nullptr);
+  auto *impressao = CreateForm<TF_Print_Form5>(nullptr);
+  DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(3);
+  EXPECT_EQ(detalhe->siLang_F_DetailGrid5->GetText("IDS_1"), "Do you save record?");
+  EXPECT_EQ(browse->siLang_F_EntryGrid5->GetText("IDS_0"), "Report");
+  EXPECT_EQ(impressao->B_Sair->Caption(), "E&xit");
+  EXPECT_EQ(impressao->Caption(), "Report");
+  DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(1);
+  EXPECT_EQ(impressao->B_Visualiza->Hint(), "Exibir o relatório em vídeo");
+  for (TForm *f : std::initializer_list<TForm *>{detalhe, browse, impressao}) f->Free();
 }
 
 }  // namespace
