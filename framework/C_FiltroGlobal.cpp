@@ -52,7 +52,6 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent *AOwner) : TForm(AOwner) {
   SetBorderStyle(bsDialog);
   SetPosition(poScreenCenter);
   SetBounds(0, 0, 560, 420);
-  SetKeyPreview(true);
 
   const TToolBarPadrao bar = CriaToolBarPadrao(this, this, FamiliaAntiga);
   Panel_ToolBar = bar.Panel_ToolBar;
@@ -130,7 +129,6 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent *AOwner) : TForm(AOwner) {
   Query1->SetName("Query1");
   Query1->SetDatabaseName("Data_Base");
 
-  OnKeyPress = [this](TComponent *s, QChar &k) { FormKeyPress(s, k); };
   B_OK->OnClick = [this](TComponent *s) { B_OKClick(s); };
   B_Cancela->OnClick = [this](TComponent *s) { B_CancelaClick(s); };
   B_adiciona->OnClick = [this](TComponent *s) { B_adicionaClick(s); };
@@ -167,8 +165,6 @@ TSpeedButton *TF_FiltroGlobal::Operador(const QString &nome, const QString &capt
   botao->SetBounds(10 + left * 76, 22 + top * 32, 72, 26);
   return botao;
 }
-
-void TF_FiltroGlobal::FormKeyPress(TComponent *, QChar &Key) { RegraEnter(this, Key, NaoMoveEmGrade | NaoMoveEmMemo); }
 
 QString TF_FiltroGlobal::CampoSelecionado() const {
   const int i = ListFieldWhere->ItemIndex();

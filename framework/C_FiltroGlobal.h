@@ -59,7 +59,6 @@ public:
   virtual void B_CancelaClick(TComponent *Sender);
   virtual void B_adicionaClick(TComponent *Sender);
   virtual void B_RemoveClick(TComponent *Sender);
-  virtual void FormKeyPress(TComponent *Sender, QChar &Key);
 
 private:
   // The value as it enters the condition text, by the kind of the selected field.

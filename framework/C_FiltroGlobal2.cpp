@@ -48,7 +48,6 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent *AOwner) : TForm(AOwner) {
   SetBorderIcons(biSystemMenu);
   SetPosition(poScreenCenter);
   SetBounds(0, 0, 640, 400);
-  SetKeyPreview(true);
 
   const TToolBarPadrao bar = CriaToolBarPadrao(this, this, FamiliaNova);
   Panel_ToolBar = bar.Panel_ToolBar;
@@ -118,7 +117,6 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent *AOwner) : TForm(AOwner) {
   DBEdit2->SetDataSource(DS_Criterio);
   DBEdit2->SetDataField("VALOR2");
 
-  OnKeyPress = [this](TComponent *s, QChar &k) { FormKeyPress(s, k); };
   B_OK->OnClick = [this](TComponent *s) { B_OKClick(s); };
   B_Cancela->OnClick = [this](TComponent *s) { B_CancelaClick(s); };
   Q_Criterio->OnNewRecord = [this](TDataSet *d) { Q_CriterioNewRecord(d); };
@@ -131,8 +129,6 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent *AOwner) : TForm(AOwner) {
   DBEdit2->OnClick = [this](TComponent *s) { DBEdit2Enter(s); };
   DBEdit2->OnDblClick = [this](TComponent *s) { DBEdit2Enter(s); };
 }
-
-void TF_FiltroGlobal2::FormKeyPress(TComponent *, QChar &Key) { RegraEnter(this, Key, NaoMoveEmGrade | NaoMoveEmMemo); }
 
 void TF_FiltroGlobal2::Q_CriterioNewRecord(TDataSet *DataSet) {
   DataSet->FieldByName("CONECTOR")->SetAsString("E");

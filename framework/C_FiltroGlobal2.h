@@ -35,7 +35,6 @@ public:
 
   virtual void B_OKClick(TComponent *Sender);
   virtual void B_CancelaClick(TComponent *Sender);
-  virtual void FormKeyPress(TComponent *Sender, QChar &Key);
   virtual void Q_CriterioNewRecord(TDataSet *DataSet);
   virtual void OperadorChange(TField *Sender);
   virtual void DBEdit1Enter(TComponent *Sender);

@@ -220,3 +220,19 @@ TEST_F(MultiSelectLookup, SingleSelectReturnsTheRowAndAFailureReturnsNoList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lookup, ModuleStartCreatesTheLookupsAndExitFreesAllButTheMultiSelectOne) {
+  ASSERT_TRUE(F_PesquisaGlobal && F_PesquisaGlobal2 && F_PesquisaGlobal5 && F_PesquisaGlobal5Report);
+  EXPECT_EQ(F_PesquisaGlobal5Report->Owner(), Application);
+  TF_PesquisaGlobal5Report *multipla = F_PesquisaGlobal5Report;
+  FinalizaBiblioteca();  // LibExit's work
+  EXPECT_EQ(F_PesquisaGlobal, nullptr);
+  EXPECT_EQ(F_PesquisaGlobal2, nullptr);
+  EXPECT_EQ(F_PesquisaGlobal5, nullptr);
+  EXPECT_EQ(F_PesquisaGlobal5Report, multipla);  // the application frees it at unload
+  EXPECT_EQ(multipla->Caption(), "Pesquisa ");
+}
+
+}  // namespace
