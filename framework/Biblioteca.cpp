@@ -1,5 +1,9 @@
 #include "Biblioteca.h"
 
+#include "C_PesquisaGlobal.h"
+#include "C_PesquisaGlobal2.h"
+#include "C_PesquisaGlobal5.h"
+#include "C_PesquisaGlobal5Report.h"
 #include "U_Datamodule_Library.h"
 #include "U_Erro.h"
 #include "U_KOVRA.h"
@@ -34,8 +38,10 @@ bool BibliotecaIniciada() { return iniciada; }
 void IniciaBiblioteca() {
   if (iniciada) return;
   iniciada = true;
-  // The lookup dialogs (F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5 and
-  // F_PesquisaGlobal5Report) are created here, before the error form.
+  Application->CreateForm(F_PesquisaGlobal);
+  Application->CreateForm(F_PesquisaGlobal2);
+  Application->CreateForm(F_PesquisaGlobal5);
+  Application->CreateForm(F_PesquisaGlobal5Report);
   Application->CreateForm(F_Erro);
   Application->CreateForm(DataModule_Library);
   FormatSettings.ShortDateFormat = QStringLiteral("dd/mm/yyyy");
@@ -64,6 +70,10 @@ void FinalizaBiblioteca() {
   if (!iniciada) return;
   iniciada = false;
   Application->OnException = nullptr;
+  Libera(F_PesquisaGlobal);
+  Libera(F_PesquisaGlobal2);
+  Libera(F_PesquisaGlobal5);
+  // F_PesquisaGlobal5Report stays: the application, its owner, frees it at unload.
   Libera(F_Erro);
   Libera(DataModule_Library);
 }

@@ -179,6 +179,37 @@ QString TControlStrings::CommaText() const {
   return quoted.join(',');
 }
 
+void TControlStrings::SetCommaText(const QString &value) {
+  QStringList items;
+  int i = 0;
+  const int n = int(value.size());
+  auto blank = [&](int at) { return value[at] == u',' || value[at].unicode() <= ' '; };
+  while (i < n) {
+    while (i < n && value[i].unicode() <= ' ') ++i;
+    if (i >= n) break;
+    QString item;
+    if (value[i] == u'"') {
+      for (++i; i < n; ++i) {
+        if (value[i] != u'"') {
+          item += value[i];
+        } else if (i + 1 < n && value[i + 1] == u'"') {
+          item += u'"';
+          ++i;
+        } else {
+          ++i;
+          break;
+        }
+      }
+    } else {
+      while (i < n && !blank(i)) item += value[i++];
+    }
+    items << item;
+    while (i < n && value[i].unicode() <= ' ') ++i;
+    if (i < n && value[i] == u',') ++i;
+  }
+  Assign(items);
+}
+
 void TControlStrings::Assign(const QStringList &values) {
   objects.clear();
   write(values);

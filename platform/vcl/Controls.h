@@ -67,6 +67,9 @@ public:
   QString Text() const;                     // one line each, every line ended by a line break
   void SetText(const QString &value);
   QString CommaText() const;
+  // Items split at commas and blanks outside double quotes; quoted items lose their
+  // quotes ("" inside stands for one).
+  void SetCommaText(const QString &value);
   QStringList ToList() const { return read(); }
   void Assign(const QStringList &values);
   // The value associated with an item (the VCL's Objects[]).

@@ -1,0 +1,208 @@
+#include "C_FormKit.h"
+
+#include "U_Datamodule_Library.h"
+
+#include <DBGrids.h>
+#include <ExtCtrls.h>
+#include <cxGrid.h>
+
+#include <QApplication>
+#include <QHash>
+#include <QStyle>
+
+const QString MarcadorWhere = QStringLiteral("/* Clausula WHERE */");
+const QString MarcadorOrderBy = QStringLiteral("/* Clausula ORDER BY */");
+
+namespace {
+
+// The glyph of a tool button, taken from the desktop's own icons by the button's role.
+QImage GlifoDoBotao(const QString &nome) {
+  static const QHash<QString, QStyle::StandardPixmap> glifos{
+      {"b_novo", QStyle::SP_FileIcon},
+      {"b_altera", QStyle::SP_FileDialogDetailedView},
+      {"b_exclui", QStyle::SP_TrashIcon},
+      {"b_filtro", QStyle::SP_FileDialogContentsView},
+      {"b_print", QStyle::SP_FileDialogListView},
+      {"b_imprime", QStyle::SP_FileDialogListView},
+      {"b_localiza", QStyle::SP_FileDialogToParent},
+      {"b_grava", QStyle::SP_DialogSaveButton},
+      {"b_sair", QStyle::SP_DialogCloseButton},
+      {"b_ok", QStyle::SP_DialogApplyButton},
+      {"b_cancela", QStyle::SP_DialogCancelButton},
+      {"b_visualiza", QStyle::SP_FileDialogInfoView},
+      {"b_exportar", QStyle::SP_DriveFDIcon},
+      {"b_envia", QStyle::SP_ArrowForward},
+      {"b_detalhe", QStyle::SP_FileDialogInfoView},
+      {"b_grafico", QStyle::SP_ComputerIcon},
+      {"b_legenda", QStyle::SP_MessageBoxInformation},
+  };
+  const auto found = glifos.find(nome.toLower());
+  if (found == glifos.end()) return {};
+  return QApplication::style()->standardIcon(*found).pixmap(16, 16).toImage();
+}
+
+}  // namespace
+
+TToolBarPadrao CriaToolBarPadrao(TForm *form, TWinControl *parent, TFamilia familia, int alturaPainel) {
+  TToolBarPadrao bar;
+  const int alturaBotao = familia == FamiliaNova ? 36 : 26;
+  bar.Panel_ToolBar = CreateControl<TPanel>(form, parent, "Panel_ToolBar");
+  bar.Panel_ToolBar->SetAlign(alTop);
+  bar.Panel_ToolBar->SetHeight(alturaPainel > 0 ? alturaPainel : alturaBotao + 11);
+  bar.Panel_ToolBar->SetBevelOuter(bvNone);
+  bar.Panel_ToolBar->SetColor(clWhite);
+  bar.Panel_TopToolBar = CreateControl<TPanel>(form, bar.Panel_ToolBar, "Panel_TopToolBar");
+  bar.Panel_TopToolBar->SetAlign(alTop);
+  bar.Panel_TopToolBar->SetHeight(5);
+  bar.Panel_TopToolBar->SetBevelOuter(bvNone);
+  bar.Panel_TopToolBar->SetColor(clWhite);
+  bar.Bevel_Panel = CreateControl<TBevel>(form, bar.Panel_ToolBar, "Bevel_Panel");
+  bar.Bevel_Panel->SetShape(bsBottomLine);
+  bar.Bevel_Panel->SetAlign(alBottom);
+  bar.Bevel_Panel->SetHeight(3);
+  bar.ToolBar1 = CreateControl<TToolBar>(form, bar.Panel_ToolBar, "ToolBar1");
+  bar.ToolBar1->SetAlign(alClient);
+  bar.ToolBar1->SetButtonHeight(alturaBotao);
+  bar.ToolBar1->SetIndent(2);
+  bar.ToolBar1->SetColor(clWhite);
+  return bar;
+}
+
+TSpeedButton *CriaBotao(TForm *form, TToolBar *bar, const QString &nome, const QString &caption,
+                        const QString &hint, TFamilia familia) {
+  auto *botao = CreateControl<TSpeedButton>(form, bar, nome);
+  botao->SetFlat(true);
+  botao->SetCaption(caption);
+  botao->SetHint(hint);
+  botao->SetShowHint(!hint.isEmpty());
+  botao->Font()->SetName("MS Sans Serif");
+  botao->Font()->SetSize(8);
+  botao->Font()->SetStyle(fsBold);
+  botao->Font()->SetColor(clNavy);
+  botao->SetLayout(familia == FamiliaNova ? blGlyphTop : blGlyphLeft);
+  botao->Glyph()->SetImage(GlifoDoBotao(nome));
+  botao->SetWidth(familia == FamiliaNova ? 64 : 78);
+  return botao;
+}
+
+TToolButton *CriaDivisor(TForm *form, TToolBar *bar, const QString &nome) {
+  auto *divisor = CreateControl<TToolButton>(form, bar, nome);
+  divisor->SetStyle(tbsSeparator);
+  return divisor;
+}
+
+TPopupMenu *CriaPopup(TForm *form, const QString &nome) {
+  auto *menu = new TPopupMenu(form);
+  menu->SetName(nome);
+  return menu;
+}
+
+TMenuItem *CriaItem(TForm *form, TPopupMenu *menu, const QString &nome, const QString &caption,
+                    const QString &shortCut) {
+  auto *item = new TMenuItem(form);
+  item->SetName(nome);
+  item->SetCaption(caption);
+  if (!shortCut.isEmpty()) item->SetShortCut(TextToShortCut(shortCut));
+  menu->Items()->Add(item);
+  return item;
+}
+
+TMenuItem *CriaItemDoBotao(TForm *form, TPopupMenu *menu, const QString &nome, const QString &caption,
+                           const QString &shortCut, TSpeedButton *botao) {
+  TMenuItem *item = CriaItem(form, menu, nome, caption, shortCut);
+  item->OnClick = [botao](TComponent *) { botao->Click(); };
+  return item;
+}
+
+TsiLang *CriaTraducao(TForm *form, const QString &nome) {
+  auto *lang = new TsiLang(form);
+  lang->SetName(nome);
+  if (DataModule_Library) lang->SetLangDispatcher(DataModule_Library->siLangDispatcher_Main);
+  return lang;
+}
+
+// ---- Enter ---------------------------------------------------------------------
+
+void RegraEnter(TForm *form, QChar &Key, int excecoes) {
+  if (Key != u'\r') return;
+  TWinControl *ativo = form->ActiveControl();
+  if (!ativo && (excecoes & SemControleNadaFaz)) return;
+  const bool gradeCx = dynamic_cast<TcxGridDBTableView *>(ativo) != nullptr;
+  auto *grade = gradeCx ? nullptr : dynamic_cast<TDBGrid *>(ativo);
+  if (grade && (excecoes & NaoMoveEmGrade)) {
+    const int colunas = grade->FieldCount();
+    if (colunas > 0) grade->SetSelectedIndex(grade->SelectedIndex() + 1 < colunas ? grade->SelectedIndex() + 1 : 0);
+    return;
+  }
+  if (gradeCx && (excecoes & NaoMoveEmGradeCx)) return;
+  if (dynamic_cast<TCustomMemo *>(ativo) && (excecoes & NaoMoveEmMemo)) return;
+  Key = QChar();
+  if (excecoes & SemControleNadaFaz) {
+    try {
+      form->SelectNext(ativo, true, true);
+    } catch (const Exception &) {
+      // a control that refuses the focus keeps the user where he is
+    }
+    return;
+  }
+  form->SelectNext(ativo, true, true);
+}
+
+// ---- rights ----------------------------------------------------------------------
+
+TDireitosUsuario LeDireitosUsuario() {
+  TQuery query;
+  query.SetDatabaseName("Data_Base");
+  query.SQL()->Add(
+      "SELECT NVL(kovra.pkg_kovra.get_NO_INSERT,0) NO_INSERT, NVL(kovra.pkg_kovra.get_NO_UPDATE,0) NO_UPDATE, "
+      "NVL(kovra.pkg_kovra.get_NO_DELETE,0) NO_DELETE from DUAL");
+  query.Open();
+  TDireitosUsuario direitos;
+  direitos.NO_Insert = query.FieldByName("NO_INSERT")->AsFloat() == 1;
+  direitos.NO_Update = query.FieldByName("NO_UPDATE")->AsFloat() == 1;
+  direitos.NO_Delete = query.FieldByName("NO_DELETE")->AsFloat() == 1;
+  return direitos;
+}
+
+// ---- grids ----------------------------------------------------------------------
+
+void LarguraPelosTitulos(TDataSet *dataSet) {
+  for (TField *field : dataSet->Fields())
+    field->SetDisplayWidth(std::max(field->DisplayWidth(), int(field->DisplayLabel().size()) + 4));
+  dataSet->DataEvent(deLayoutChange);
+}
+
+// ---- markers ---------------------------------------------------------------------
+
+QString CampoEntreAspas(const QString &campo) {
+  return u'"' + QString(campo).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+int UltimaLinhaContendo(const TDBStringList &linhas, const QString &texto, int aPartirDe) {
+  for (int i = linhas.Count() - 1; i >= aPartirDe; --i)
+    if (linhas.Strings(i).contains(texto)) return i;
+  return -1;
+}
+
+void OrdenaPorMarcadores(TQuery *query, const QString &linhaOrderBy, TVarianteMarcadores variante) {
+  TDBStringList *sql = query->SQL();
+  sql->BeginUpdate();
+  // A marker on the first line is no marker: the statement itself starts there.
+  const int orderBy = UltimaLinhaContendo(*sql, MarcadorOrderBy, 1);
+  if (orderBy > 0)
+    while (sql->Count() > orderBy) sql->Delete(sql->Count() - 1);
+  else if (variante == TVarianteMarcadores::Padrao ||
+           (variante == TVarianteMarcadores::EntryGrid5 && !sql->Text().contains(MarcadorWhere)))
+    sql->Add(MarcadorWhere);
+  sql->Add(MarcadorOrderBy);
+  sql->Add(linhaOrderBy);
+  sql->EndUpdate();
+  query->Open();
+}
+
+void OrdenaColunaPorMarcadores(TColumn *Column, TVarianteMarcadores variante) {
+  auto *query = dynamic_cast<TQuery *>(Column->Grid()->DataSet());
+  if (!query) return;
+  TCursorAmpulheta ampulheta;
+  OrdenaPorMarcadores(query, "ORDER BY " + CampoEntreAspas(Column->FieldName()), variante);
+}
