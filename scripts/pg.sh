@@ -7,6 +7,14 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
 VAR="$ROOT/var/pg"
+# Run as root, the server runs as the 'postgres' account, which must reach its data
+# folder through every parent folder. A checkout inside a closed folder (such as
+# /root) keeps its cluster in /var/tmp instead, with var/pg pointing at it.
+if [ "$(id -u)" -eq 0 ] && id postgres >/dev/null 2>&1 && ! runuser -u postgres -- test -x "$ROOT"; then
+  VAR="/var/tmp/kovra-pg-$(printf '%s' "$ROOT" | md5sum | cut -c1-12)"
+  mkdir -p "$ROOT/var"
+  [ "$(readlink "$ROOT/var/pg" 2>/dev/null)" = "$VAR" ] || { rm -rf "$ROOT/var/pg"; ln -s "$VAR" "$ROOT/var/pg"; }
+fi
 DATA="$VAR/data"
 LOG="$VAR/server.log"
 # Each checkout has its own cluster on its own port (derived from its path).
@@ -32,7 +40,7 @@ prepare_dirs() {
     [ -d "$DATA" ] && chown -R postgres:postgres "$DATA"
     # the server account must reach its folders through every parent folder
     if ! runuser -u postgres -- test -w "$VAR"; then
-      echo "pg.sh: the 'postgres' account cannot reach $VAR (a parent folder is closed); move the project or open the folders to it" >&2
+      echo "pg.sh: the 'postgres' account cannot write to $VAR" >&2
       exit 1
     fi
   fi
