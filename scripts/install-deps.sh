@@ -14,6 +14,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libcups2-dev cups-client
   fonts-dejavu-core poppler-utils xdg-utils
+  libzint-dev qt6-serialport-dev
+  libxml2-dev libxml2-utils libxmlsec1-dev libxmlsec1-openssl xmlsec1
+  zbar-tools clang libclang-rt-14-dev
 )
 
 missing=()

@@ -8,4 +8,4 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$ROOT/scripts/build.sh"
 "$ROOT/scripts/db.sh"
 cd "$ROOT/build"
-ctest -j "$(nproc)" --output-on-failure --timeout 600 "$@"
+ctest -j "${KOVRA_JOBS:-$(nproc)}" --output-on-failure --timeout 600 "$@"
