@@ -6,6 +6,8 @@
 #include "KitConfig.h"
 #include "TestDatabase.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -147,19 +149,6 @@ BENCHMARK(BM_WalkTQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertRawPrepared)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertCachedUpdates)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time so that the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-  std::map<std::string, double> times, cpu;
-  void ReportRuns(const std::vector<Run> &runs) override {
-    for (const Run &r : runs) {
-      times[r.benchmark_name()] = r.GetAdjustedRealTime();
-      cpu[r.benchmark_name()] = r.GetAdjustedCPUTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -182,15 +171,9 @@ int main(int argc, char **argv) {
   database = &dataBase;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto ratio = [&](const char *mine, const char *base, double goal) {
-    if (!reporter.times.count(mine) || !reporter.times.count(base)) return;
-    const double r = reporter.times[mine] / reporter.times[base];
-    const double c = reporter.cpu[mine] / reporter.cpu[base];
-    std::printf("%-24s / %-22s = %.2fx real, %.2fx CPU (goal at most %.1fx)\n", mine, base, r, c, goal);
-  };
-  ratio("BM_WalkTQuery/0", "BM_WalkRawLibpq/0", 1.3);
-  ratio("BM_WalkTQuery/1", "BM_WalkRawLibpq/1", 1.3);
-  ratio("BM_InsertCachedUpdates", "BM_InsertRawPrepared", 1.5);
+  reporter.PrintRatio("BM_WalkTQuery/0", "BM_WalkRawLibpq/0", 1.1);
+  reporter.PrintRatio("BM_WalkTQuery/1", "BM_WalkRawLibpq/1", 1.1);
+  reporter.PrintRatio("BM_InsertCachedUpdates", "BM_InsertRawPrepared", 1.1);
   dataBase.SetHandle(nullptr);
   PQfinish(conn);
   return 0;
