@@ -1,7 +1,6 @@
 #include "EscP.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -84,16 +83,17 @@ void AppendPage(QByteArray &out, const Page &page, Mode &current, TCodePage code
   };
   // Layouts mostly place their texts top to bottom already.
   if (!std::is_sorted(byLine.begin(), byLine.end(), before)) std::stable_sort(byLine.begin(), byLine.end(), before);
-  int lastLine = 0;
-  for (const PlacedText *t : byLine) lastLine = std::max(lastLine, t->line);
+  const int lastLine = byLine.empty() ? 0 : byLine.back()->line;
   const int lineCount = formLength ? lastLine : page.GridLines();
+  const double pitchWidth = PitchWidth(g.pitch);
 
   auto next = byLine.begin();
   for (int line = 1; line <= lineCount; ++line) {
     for (; next != byLine.end() && (*next)->line == line; ++next) {
       const PlacedText &t = **next;
       // Absolute horizontal position, in sixtieths of an inch from the margin.
-      const int position = int(std::lround((t.column - 1) * 60.0 / PitchWidth(g.pitch)));
+      // (rounds half up, as lround does for these positive positions)
+      const int position = int((t.column - 1) * 60.0 / pitchWidth + 0.5);
       out += Bytes({ESC, '$', char(position % 256), char(position / 256)});
       SwitchMode(out, current, ModeOf(t.attributes, g.pitch));
       AppendForPrinter(out, t.text, codePage);
