@@ -1,6 +1,6 @@
 // The dataset layer against raw libpq on the same server, in one run:
-//   - walking a 100,000-row result (goal: TQuery at most 1.3x raw libpq);
-//   - applying 10,000 cached inserts (goal: at most 1.5x raw prepared inserts).
+//   - walking a 100,000-row result (goal: TQuery at most 1.1x raw libpq in CPU);
+//   - applying 10,000 cached inserts (goal: at most 1.1x raw prepared inserts).
 // Prints each pair's ratio after the timings.
 #include "DBTables.h"
 #include "KitConfig.h"
@@ -144,10 +144,10 @@ void BM_InsertCachedUpdates(benchmark::State &state) {
 }
 
 // Argument 1: the date-time column is read too.
-BENCHMARK(BM_WalkRawLibpq)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WalkTQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InsertRawPrepared)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InsertCachedUpdates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkRawLibpq)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WalkTQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_InsertRawPrepared)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_InsertCachedUpdates)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -12,14 +12,18 @@
 //   benchmark::RunSpecifiedBenchmarks(&reporter);
 //   reporter.PrintRatio("BM_Mine", "BM_Baseline", 1.1);
 //
-// A name that did not run (filtered out) prints nothing.
+// A benchmark run with repetitions is kept by its median, which a machine busy
+// with other work disturbs least. A name that did not run prints nothing.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run> &runs) override {
     for (const Run &r : runs) {
-      real[r.benchmark_name()] = r.GetAdjustedRealTime();
-      cpu[r.benchmark_name()] = r.GetAdjustedCPUTime();
-      for (const auto &[name, counter] : r.counters) counters[r.benchmark_name() + "." + name] = counter.value;
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+      const std::string &args = r.run_name.args;
+      const std::string name = r.run_name.function_name + (args.empty() ? "" : "/" + args);
+      real[name] = r.GetAdjustedRealTime();
+      cpu[name] = r.GetAdjustedCPUTime();
+      for (const auto &[counterName, counter] : r.counters) counters[name + "." + counterName] = counter.value;
     }
     ConsoleReporter::ReportRuns(runs);
   }

@@ -59,7 +59,7 @@ void BM_TextJobToGridAndEscP(benchmark::State &state) {
   }
   PagesPerSecond(state);
 }
-BENCHMARK(BM_TextJobToGridAndEscP)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextJobToGridAndEscP)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The least any text printer does with the same calls: each text copied into
 // fixed lines of its sheet, the sheets joined into one stream.
@@ -94,7 +94,7 @@ void BM_BaselinePlainLines(benchmark::State &state) {
   }
   PagesPerSecond(state);
 }
-BENCHMARK(BM_BaselinePlainLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselinePlainLines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
