@@ -131,7 +131,7 @@ TEST(ReportTemplate, ATemplateThatDoesNotParseNamesTheLine) {
 // printed to PDF with the note's pipelines.
 TEST(ReportTemplate, SavedInTheLayoutTableLoadedByNameAndPrintedToPdf) {
   TestDatabase testDb;
-  testDb.Exec("insert into kovra_fis.layout_nota_fiscal (id_layout_nota_fiscal, descricao) values (7, 'NOTA PADRAO')");
+  testDb.Exec("insert into kovra_fis.layout_nota_fiscal (id_layout_nota_fiscal, descricao) values (nextval('kovra_fis.sq_layout_nota_fiscal'), 'NOTA PADRAO')");
   PGconn *handle = testDb.ConnectAdmin();
   ASSERT_EQ(PQstatus(handle), CONNECTION_OK);
   TDatabase db;
@@ -157,14 +157,18 @@ TEST(ReportTemplate, SavedInTheLayoutTableLoadedByNameAndPrintedToPdf) {
     layout.DatabaseSettings() = {pp_Reports, "DESCRICAO", "LAYOUT", "NOTA PADRAO"};
     layout.SaveToDatabase();
   }
-  EXPECT_EQ(testDb.Scalar("select count(*) from kovra_fis.layout_nota_fiscal"), "1");
-  EXPECT_TRUE(testDb.Scalar("select layout from kovra_fis.layout_nota_fiscal where id_layout_nota_fiscal = 7").contains("band type=subdetail"));
+  EXPECT_EQ(testDb.Scalar("select count(*) from kovra_fis.layout_nota_fiscal where descricao = 'NOTA PADRAO'"), "1");
+  EXPECT_TRUE(testDb.Scalar("select layout from kovra_fis.layout_nota_fiscal where descricao = 'NOTA PADRAO'").contains("band type=subdetail"));
 
   layouts->Close();
   TppReport report(&data.form);
   TReportTemplate layout(report);
   layout.DatabaseSettings() = {pp_Reports, "DESCRICAO", "LAYOUT", "NOTA FALTANTE"};
   EXPECT_THROW(layout.LoadFromDatabase(), EReportTemplateError);
+  // The demo's layout loads as well.
+  layout.DatabaseSettings().Name = "NOTA PADRAO FORMULARIO";
+  layout.LoadFromDatabase();
+  EXPECT_EQ(report.Bands().size(), 3u);
   layout.DatabaseSettings().Name = "NOTA PADRAO";
   layout.LoadFromDatabase();
 
