@@ -153,17 +153,11 @@ protected:
       }
       case dkBarCode: {
         auto *code = static_cast<TReportBarCode *>(item);
-        bool drawn = false;
-        if (code->DataField().isEmpty() && !code->Data().isEmpty()) {
-          try {
-            TBarCode symbol(code->BarCodeType(), code->Data());
-            if (code->QuietZone() >= 0) symbol.SetQuietZone(code->QuietZone());
-            symbol.Paint(p, r);
-            drawn = true;
-          } catch (const EBarCodeError &) {
-          }
-        }
-        if (!drawn) {
+        if (code->DataField().isEmpty() && !code->Data().isEmpty() && BarCodeFault(code->BarCodeType(), code->Data()).isEmpty()) {
+          TBarCode symbol(code->BarCodeType(), code->Data());
+          if (code->QuietZone() >= 0) symbol.SetQuietZone(code->QuietZone());
+          symbol.Paint(p, r);
+        } else {
           p.fillRect(r, QColor(0xf0, 0xf0, 0xf0));
           p.setPen(Qt::darkGray);
           p.drawText(r, Qt::AlignCenter, designer.Describe(item));
@@ -424,6 +418,7 @@ void TReportDesigner::Rebuild() {
 void TReportDesigner::Select(TReportBand *band, TReportItem *item) {
   selectedBand = item ? item->Band() : band;
   selectedItem = item;
+  status->clear();
   Rebuild();
   ShowProperties();
 }
@@ -560,14 +555,7 @@ void TReportDesigner::ApplyProperties() {
       code->SetDataSource(pipeline);
       code->SetModuleWidth(moduleBox->value());
       code->SetAlignment(alignBox->currentIndex());
-      status->clear();
-      if (!code->Data().isEmpty() && code->DataField().isEmpty()) {
-        try {
-          TBarCode check(code->BarCodeType(), code->Data());
-        } catch (const EBarCodeError &e) {
-          status->setText(QString::fromUtf8(e.what()));
-        }
-      }
+      status->setText(code->Data().isEmpty() || !code->DataField().isEmpty() ? QString() : BarCodeFault(code->BarCodeType(), code->Data()));
     }
   } else if (TReportBand *band = selectedBand) {
     band->SetHeight(heightBox->value());

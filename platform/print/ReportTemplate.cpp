@@ -390,13 +390,8 @@ private:
     code->SetDataField(Str("field"));
     code->SetModuleWidth(Number("module", 0));
     code->SetQuietZone(int(Number("quiet", -1)));
-    if (!code->Data().isEmpty() && code->DataField().isEmpty()) {
-      try {
-        TBarCode check(code->BarCodeType(), code->Data());
-      } catch (const EBarCodeError &e) {
-        Fail(QString::fromUtf8(e.what()));
-      }
-    }
+    if (!code->Data().isEmpty() && code->DataField().isEmpty())
+      if (const QString fault = BarCodeFault(code->BarCodeType(), code->Data()); !fault.isEmpty()) Fail(fault);
   }
 
   TCustomReport &report;

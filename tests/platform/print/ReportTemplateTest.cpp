@@ -244,9 +244,26 @@ TEST(ReportDesigner, AClerkBuildsMovesSavesAndCloses) {
   designer.TopBox()->setValue(14);
   designer.HeightBox()->setValue(12);
 
-  designer.ItemButton(dkLine)->click();
+  // A company stamp from a picture file, at the right of the bar code.
+  QTemporaryDir dir;
+  const QString stamp = dir.filePath("carimbo.png");
+  TBarCode(bcQRCode, "carimbo").ToImage(4).save(stamp);
   designer.ItemButton(dkImage)->click();
-  designer.DeleteButton()->click();  // the image was a slip of the hand
+  designer.ImageFileBox()->setText(stamp);
+  emit designer.ImageFileBox()->editingFinished();
+  designer.LeftBox()->setValue(140);
+  designer.TopBox()->setValue(14);
+  designer.WidthBox()->setValue(14);
+  designer.HeightBox()->setValue(14);
+  EXPECT_FALSE(static_cast<TReportImage *>(designer.SelectedItem())->Picture().isNull());
+
+  // A second bar code with a value it cannot carry is flagged, then deleted.
+  designer.ItemButton(dkBarCode)->click();
+  designer.SymbologyBox()->setCurrentIndex(bcInterleaved2of5);
+  designer.TextBox()->setText("12A4");
+  emit designer.TextBox()->editingFinished();
+  EXPECT_TRUE(designer.Status()->text().contains("not a digit")) << designer.Status()->text().toStdString();
+  designer.DeleteButton()->click();
 
   designer.Select(detail);
   designer.BandKindBox()->setCurrentIndex(dbSubDetail);
@@ -283,4 +300,5 @@ TEST(ReportDesigner, AClerkBuildsMovesSavesAndCloses) {
   ASSERT_NE(numberOp, ops.end());
   EXPECT_DOUBLE_EQ(numberOp->rect.left(), 10 + 100);  // margin + where it was dragged
   EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const TReportDrawOp &op) { return op.kind == TReportDrawOp::BarCode; }), 1);
+  EXPECT_EQ(std::count_if(ops.begin(), ops.end(), [](const TReportDrawOp &op) { return op.kind == TReportDrawOp::Image; }), 1);
 }
