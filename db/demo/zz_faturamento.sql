@@ -4,7 +4,8 @@
 -- every situation; expedited orders still without load list.
 INSERT INTO kovra_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf, ramo_atividade) VALUES
   (3, 'AGROCENTER INSUMOS AGRICOLAS LTDA', 'AGROCENTER', '44.555.666/0001-20', '112233445', 'GO', 'AGRI');
-UPDATE kovra_fis.empresa SET cgc = cnpj, cep = '75900-000';
+INSERT INTO kovra_fis.pais (id_pais, codigo_pais, nome) VALUES (1, 1058, 'BRASIL');
+UPDATE kovra_fis.empresa SET cgc = cnpj, cep = '75900-000', id_pais = 1;
 UPDATE kovra.config_kovra SET calculo_faturamento = 'N', calculo_mora = 'N', forma_faturamento = 'R',
        utiliza_liberacao_romaneio = 0, utiliza_pedido_balcao = 0;
 

@@ -8,7 +8,13 @@ ALTER TABLE kovra.config_kovra
   ADD COLUMN IF NOT EXISTS utiliza_liberacao_romaneio numeric(1),
   ADD COLUMN IF NOT EXISTS utiliza_pedido_balcao      numeric(1);
 
+CREATE TABLE kovra_fis.pais (
+  id_pais     numeric(6) PRIMARY KEY,
+  codigo_pais numeric(6),
+  nome        varchar(60)
+);
 ALTER TABLE kovra_fis.empresa
+  ADD COLUMN IF NOT EXISTS id_pais                    numeric(6),
   ADD COLUMN IF NOT EXISTS cgc                        varchar(18),
   ADD COLUMN IF NOT EXISTS cep                        varchar(9),
   ADD COLUMN IF NOT EXISTS identificacao_ambiente_nfe numeric(1) DEFAULT 2;
@@ -134,7 +140,8 @@ ALTER TABLE kovra_ven.pedido
   ADD COLUMN IF NOT EXISTS ordem_carregamento        numeric(4),
   ADD COLUMN IF NOT EXISTS usuario_inclusao_romaneio varchar(30),
   ADD COLUMN IF NOT EXISTS data_inclusao_romaneio    oracle.date,
-  ADD COLUMN IF NOT EXISTS reentrega                 numeric(1) DEFAULT 0;
+  ADD COLUMN IF NOT EXISTS reentrega                 numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS sequencial_romaneio_anterior numeric(10);
 ALTER TABLE kovra_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS obriga_conferencia_pesagem   numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS gera_doc_sem_validade_fiscal numeric(1) DEFAULT 0,
