@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Runs the host with both modules on the demo database. Arguments go to kovra-host
+# Runs the host with both modules on the demo database, in the demo cluster (safe
+# settings; never dropped here: see scripts/db.sh). Arguments go to kovra-host
 # (for example --headless --user faturista, with KOVRA_PASSWORD set).
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export KOVRA_CLUSTER=demo
 "$ROOT/scripts/build.sh" >/dev/null
 "$ROOT/scripts/db.sh"
 export KOVRA_SERVER=${KOVRA_SERVER:-127.0.0.1}
