@@ -163,10 +163,18 @@ TEST_F(EntryGrid, CriteriaFilterRefusesValuesThatAreNoDataOfTheirField) {
   tela->MainTable->AfterOpen = [&](TDataSet *) { ++aberturas; };
   const QString antes = tela->MainTable->SQL()->Text();
 
-  // A number field given SQL: the test query refuses it, the main query is untouched.
-  dialogs.Answer(mrOk, "Erro no Critério de Seleção!");
-  Criterios({{"E", "CODIGO_ENTIDADE", "IGUAL", "1001 OR 1 = 1", ""}});
-  tela->B_Filtro->Click();
+  // A number field given SQL, a word or nothing: the criteria fail their test, the
+  // main query is untouched.
+  for (const Criterio &c : std::vector<Criterio>{{"E", "CODIGO_ENTIDADE", "IGUAL", "1001 OR 1 = 1", ""},
+                                                 {"E", "CODIGO_ENTIDADE", "IGUAL", "abc", ""},
+                                                 {"E", "CODIGO_ENTIDADE", "MAIOR", "", ""},
+                                                 {"E", "CODIGO_ENTIDADE", "ENTRE", "1000", ""},
+                                                 {"E", "CODIGO_ENTIDADE", "DENTRO", "1001, , 1002", ""}}) {
+    dialogs.Answer(mrOk, "Erro no Critério de Seleção!");
+    Criterios({c});
+    tela->B_Filtro->Click();
+    EXPECT_EQ(tela->MainTable->SQL()->Text(), antes) << c.operador.toStdString() << " " << c.valor1.toStdString();
+  }
   // A text value that looks like SQL is only a value.
   Criterios({{"E", "UF", "IGUAL", "GO' OR '1' = '1", ""}});
   tela->B_Filtro->Click();
@@ -277,6 +285,24 @@ TEST_F(EntryGrid, RefreshingOneRowWritesNothingAndMakesTheReadValuesTheStoredOne
   db.Exec("delete from kovra_ven.entidade where id_entidade = 4");
   tela->AtualizaValueFields("ID_ENTIDADE");
   EXPECT_EQ(q->FieldByName("RAZAO_SOCIAL")->AsString(), "NOVO NOME");  // gone: the row stays as it was
+}
+
+TEST_F(EntryGrid, RefreshingOneRowTakesTheMainQuerysParametersByPosition) {
+  TF_EntidadesAntigas *tela = Antiga();
+  TQuery *q = tela->Q_Entidade;
+  q->Close();
+  q->SQL()->SetText("SELECT ID_ENTIDADE, CODIGO_ENTIDADE, RAZAO_SOCIAL, UF, ATIVA FROM KOVRA_VEN.ENTIDADE "
+                    "WHERE UF = :UF_TELA");
+  q->ParamByName("UF_TELA")->SetAsString("GO");
+  q->Open();
+  // the initial statement names its parameter otherwise: only its position tells
+  tela->SQL_INICIAL_Filtro = "SELECT ID_ENTIDADE, CODIGO_ENTIDADE, RAZAO_SOCIAL, UF, ATIVA FROM KOVRA_VEN.ENTIDADE "
+                             "WHERE UF = :UF_INICIAL";
+  ASSERT_FALSE(q->IsEmpty());
+  const QString id = q->FieldByName("ID_ENTIDADE")->AsString();
+  db.Exec("update kovra_ven.entidade set razao_social = 'RELIDA' where id_entidade = " + id);
+  tela->AtualizaValueFields("ID_ENTIDADE");
+  EXPECT_EQ(q->FieldByName("RAZAO_SOCIAL")->AsString(), "RELIDA");
 }
 
 TEST_F(EntryGrid, PrintListsTheGridInAPreviewTitledAfterTheScreen) {
