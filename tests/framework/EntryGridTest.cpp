@@ -260,6 +260,42 @@ TEST_F(EntryGrid, FreeConditionFilterBindsItsLiteralsAndKeepsTheUsersChoices) {
   EXPECT_EQ(Codigos(tela->Q_Entidade), QStringList({"1003"}));
 }
 
+TEST_F(EntryGrid, FreeConditionRefusesCommentsAndQueriesOfOtherTables) {
+  TF_EntidadesAntigas *tela = Antiga();
+  db.Exec("update kovra_mat.integracao_api set senha = 'segredo'");
+  const struct { const char *condicao, *motivo; } recusadas[] = {
+      {"exists(select 1 from kovra_mat.integracao_api a where a.senha like 's%')", "consultas"},
+      {"\"UF\" = 'GO' OR \"ID_ENTIDADE\" IN (SeLeCt id_integracao_api FROM kovra_mat.integracao_api)", "consultas"},
+      {"length(query_to_xml('select senha from kovra_mat.integracao_api', true, true, '')::text) > 0", "consultas"},
+      {"\"UF\" = 'GO') OR (1 = 1 --", "comentários"},
+      {"\"UF\" = 'GO' /* fim */", "comentários"},
+  };
+  for (const auto &c : recusadas) {
+    const qsizetype antes = dialogs.Texts().size();
+    dialogs.Answer(mrOk, "Erro no filtro!");
+    dialogs.OnModal("F_FiltroGlobal", [&](TForm &form) {
+      auto &filtro = static_cast<TF_FiltroGlobal &>(form);
+      filtro.MemoWhere->SetText(QString::fromUtf8(c.condicao));
+      Application->Invoke(&filtro, [&] { filtro.B_OK->Click(); });
+      EXPECT_EQ(filtro.ModalResult(), mrNone) << c.condicao;
+      filtro.B_Cancela->Click();
+    });
+    tela->B_Filtro->Click();
+    const QStringList mensagens = dialogs.Texts().mid(antes).filter("Erro no filtro!");
+    ASSERT_EQ(mensagens.size(), 1) << c.condicao;
+    EXPECT_TRUE(mensagens[0].contains(QString::fromUtf8(c.motivo))) << mensagens[0].toStdString();
+    EXPECT_EQ(tela->Q_Entidade->RecordCount(), 10) << c.condicao;
+  }
+  // Columns, literals (also with the markers inside), operators and functions stay the clerk's.
+  dialogs.OnModal("F_FiltroGlobal", [](TForm &form) {
+    auto &filtro = static_cast<TF_FiltroGlobal &>(form);
+    filtro.MemoWhere->SetText("upper(\"UF\") = 'GO' AND nvl(\"RAZAO_SOCIAL\", '--') <> '/* select */'");
+    filtro.B_OK->Click();
+  });
+  tela->B_Filtro->Click();
+  EXPECT_EQ(Codigos(tela->Q_Entidade), QStringList({"1002", "2001", "2002", "3001", "9001", "9002", "9003"}));
+}
+
 TEST_F(EntryGrid, ExtraConditionFiltersWithoutTheDialog) {
   TF_EntidadesAntigas *tela = Antiga();
   tela->AplicaFiltro("ATIVA = 0");
