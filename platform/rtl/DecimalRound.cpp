@@ -15,11 +15,12 @@ double RoundHalfEven(double Value, int Decimals) {
   const int exponent = std::stoi(text.substr(text.find('e') + 1));
   const int keep = exponent + 1 + Decimals;  // significant digits before the cut
   if (keep >= int(digits.size())) return Value;  // nothing beyond the cut
-  if (keep < 0) return std::copysign(0.0, Value);
+  if (keep < 0) return 0.0;  // no "-0" for a small negative amount
   std::int64_t kept = keep == 0 ? 0 : std::stoll(digits.substr(0, size_t(keep)));
   const char first = digits[size_t(keep)];
   const bool moreAfter = digits.find_first_not_of('0', size_t(keep) + 1) != std::string::npos;
   if (first > '5' || (first == '5' && (moreAfter || kept % 2 == 1))) ++kept;
+  if (kept == 0) return 0.0;
   // kept × 10^-Decimals, read back as the nearest double
   const std::string rounded = std::to_string(kept) + "e" + std::to_string(-Decimals);
   return std::copysign(std::strtod(rounded.c_str(), nullptr), Value);

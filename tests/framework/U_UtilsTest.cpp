@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(U_Utils, BlanksAndPadding) {
   EXPECT_EQ(RemoveEspacosEsquerda("    ab"), "ab");
   EXPECT_EQ(RemoveEspacosEsquerda("  a b  "), "a b  ");
@@ -100,6 +102,7 @@ TEST(U_Utils, DatesAndRounding) {
                         Case{2, 0.005, 0}, Case{2, 0.0051, 0.01}, Case{2, 0.0004, 0}, Case{0, 0.5, 0},
                         Case{2, 99.995, 100}, Case{2, 1.1 * 3, 3.3}, Case{2, 1e20, 1e20}})
     EXPECT_DOUBLE_EQ(ArredondaCasasDecimais(c.places, c.value), c.expected) << c.places << " " << c.value;
+  EXPECT_FALSE(std::signbit(ArredondaCasasDecimais(2, -0.004))) << "a small negative amount is 0, not -0";
 }
 
 TEST(U_Utils, TextoParaNumeroDropsThousands) {
