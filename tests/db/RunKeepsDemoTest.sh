@@ -19,6 +19,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 mkdir -p "$ROOT/scripts" "$ROOT/build"
 cp "$SRC"/scripts/{pg.sh,db.sh,run.sh} "$ROOT/scripts/"
+# the copy's port comes from its folder: take another folder while that port is busy
+port() { eval "$("$ROOT/scripts/pg.sh" env)"; echo "$KOVRA_PGPORT"; }
+while (exec 3<>"/dev/tcp/127.0.0.1/$(port)") 2>/dev/null; do
+  NEXT=$(mktemp -d /tmp/kovra-run-check.XXXXXX); mv "$ROOT/scripts" "$ROOT/build" "$NEXT/"; rm -rf "$ROOT"; ROOT=$NEXT
+done
 printf '#!/bin/sh\n' >"$ROOT/scripts/build.sh"   # the real build is already there
 chmod +x "$ROOT/scripts/build.sh"
 cp -r "$SRC/db" "$ROOT/db"
