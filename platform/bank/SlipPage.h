@@ -1,0 +1,35 @@
+#pragma once
+// The laser slip page: the payer's receipt, the compensation form with its
+// bars and, when asked, the delivery receipt, drawn by one painter from the
+// position table of the slip's layout.
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+
+// Every text of one slip, worked out and checked (TgbTitulo::Slip).
+struct TgbSlip {
+  QString Layout;  // "399" (unregistered), "104" or "" (standard)
+  QString Banco, DigitoBanco, NomeBanco;
+  QString CodigoBarras;  // 44 digits
+  QString LinhaDigitavel;  // with separators
+  QString LocalPagamento, Vencimento, Beneficiario, EnderecoBeneficiario, AgenciaCodigo;
+  QString DataDocumento, NumeroDocumento, EspecieDocumento, Aceite, DataProcessamento, NossoNumero;
+  QString UsoBanco, Carteira, ValorDocumento;
+  QStringList Instrucoes;  // as the box holds them, one entry per printed line
+  QStringList Pagador;     // name and tax number, street, postal code and city
+  QString Avalista;
+  bool ComprovanteEntrega = false;
+};
+
+namespace slippage {
+
+// A4 portrait.
+QSizeF PageSizeMm();
+// The instruction text wrapped to the instruction box of the layout.
+QStringList QuebraInstrucoes(const QStringList &entries);
+// Paints the slip on an unscaled painter of a device of that resolution.
+void PaintSlip(QPainter &painter, const TgbSlip &slip, double dotsPerInch);
+
+}  // namespace slippage
