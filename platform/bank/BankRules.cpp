@@ -311,7 +311,7 @@ TResultadoBanco Calcula(const TDadosCobranca &in) {
   out.AgenciaCodigo = QString::fromLatin1(r.agenciaCodigo)
                           .replace(QStringLiteral("%a"), withDigit(in.Agencia, in.DigitoAgencia))
                           .replace(QStringLiteral("%t"), withDigit(in.Conta, in.DigitoConta))
-                          .replace(QStringLiteral("%k"), withDigit(in.CodigoCedente, in.DigitoCedente));
+                          .replace(QStringLiteral("%k"), withDigit(d.cedente.isEmpty() ? in.CodigoCedente : d.cedente, in.DigitoCedente));
   QString &campo = out.CampoLivre;
   for (const TSegmento &s : r.campoLivre) {
     switch (s.fonte) {

@@ -86,7 +86,7 @@ const TLayout &Padrao() {
       {
           {tTexto, 0, 0, 45, 6, nullptr, &TgbSlip::NomeBanco, nullptr, false, 10, true},
           {tCodigoBanco, 45, 0, 20, 6, nullptr},
-          {tTexto, 65, 1, 125, 5, nullptr, &TgbSlip::LinhaDigitavel, nullptr, true, 10.5, true},
+          {tTexto, 65, 1, 125, 5, nullptr, &TgbSlip::LinhaDigitavel, nullptr, true, 9.5, true},
           {tCaixa, 0, 7, kRight, kRow, "Local de Pagamento", &TgbSlip::LocalPagamento},
           {tCaixa, kRight, 7, 45, kRow, "Vencimento", &TgbSlip::Vencimento, nullptr, true, kValue, true},
           {tCaixa, 0, 7 + kRow, kRight, kRow, "Beneficiário", &TgbSlip::Beneficiario},
@@ -119,54 +119,50 @@ const TLayout &Padrao() {
   return layout;
 }
 
-// A layout that differs from the standard one in some positions: its table is
-// the standard table with those positions replaced, and some added.
+// A layout that differs from the standard one in some boxes: its tables are
+// the standard ones with those captions (and fields) replaced, and some
+// positions added.
 struct TMudanca {
-  const char *tituloPadrao;  // the position replaced (its caption), or null to add one
-  TPosicao nova;
+  const char *de, *para;
+  QString TgbSlip::*campo;  // null: the field stays
 };
 
-TTabela Altera(const TTabela &base, const std::vector<TMudanca> &mudancas) {
+TTabela Altera(const TTabela &base, const std::vector<TMudanca> &mudancas, const TTabela &novas = {}) {
   TTabela out = base;
-  for (const TMudanca &m : mudancas) {
-    if (!m.tituloPadrao) {
-      out.push_back(m.nova);
-      continue;
-    }
+  for (const TMudanca &m : mudancas)
     for (TPosicao &p : out)
-      if (p.titulo && qstrcmp(p.titulo, m.tituloPadrao) == 0) p = m.nova;
-  }
+      if (p.titulo && qstrcmp(p.titulo, m.de) == 0) {
+        p.titulo = m.para;
+        if (m.campo) p.campo = m.campo;
+      }
+  out.insert(out.end(), novas.begin(), novas.end());
   return out;
 }
 
-// CAIXA slip ("Leiaute do boleto CAIXA"): the beneficiary code box, and the
-// beneficiary's address printed under the name on receipt and form.
+// The beneficiary's address, at the right of the name in the form's beneficiary box.
+const TPosicao kEnderecoNaFicha{tTexto, 60, 7 + kRow + 4.2, 84, 4, nullptr, &TgbSlip::EnderecoBeneficiario, nullptr, true, 6};
+
+// CAIXA slip ("Leiaute do boleto CAIXA"): the beneficiary's tax number and
+// address on the form.
 const TLayout &Caixa() {
-  static const std::vector<TMudanca> comum{
-      {"Agência/Código do Beneficiário", {tCaixa, kRight, 7 + kRow, 45, kRow, "Agência / Código do Beneficiário", &TgbSlip::AgenciaCodigo, nullptr, true}},
-      {"Beneficiário", {tCaixa, 0, 7 + kRow, kRight, kRow, "Beneficiário / CPF-CNPJ", &TgbSlip::Beneficiario}},
-      {nullptr, {tTexto, 40, 7 + kRow + 5.6, 105, 3, nullptr, &TgbSlip::EnderecoBeneficiario, nullptr, false, 6}},
+  static const std::vector<TMudanca> ficha{
+      {"Agência/Código do Beneficiário", "Agência / Código do Beneficiário", nullptr},
+      {"Beneficiário", "Beneficiário / CPF-CNPJ", nullptr},
   };
-  static const std::vector<TMudanca> recibo{
-      {nullptr, {tTexto, 0, 7 + 3 * kRow + 1, 100, 3, nullptr, &TgbSlip::EnderecoBeneficiario, nullptr, false, 6}},
-      {"Recibo do Pagador", {tTexto, 65, 1, 125, 5, "Recibo do Pagador - SAC CAIXA", nullptr, nullptr, true, 9, true}},
-  };
-  static const TLayout layout{"104", Padrao().entrega, Altera(Padrao().recibo, recibo), Altera(Padrao().ficha, comum)};
+  static const TLayout layout{"104", Padrao().entrega, Padrao().recibo, Altera(Padrao().ficha, ficha, {kEnderecoNaFicha})};
   return layout;
 }
 
 // HSBC unregistered collection ("CNR"): the beneficiary code alone, the
-// beneficiary's street and complement under the name, no acceptance.
+// beneficiary's street and complement on the form, no acceptance.
 const TLayout &HsbcCnr() {
+  static const std::vector<TMudanca> codigo{{"Agência/Código do Beneficiário", "Código do Beneficiário", nullptr}};
   static const std::vector<TMudanca> ficha{
-      {"Agência/Código do Beneficiário", {tCaixa, kRight, 7 + kRow, 45, kRow, "Código do Beneficiário", &TgbSlip::AgenciaCodigo, nullptr, true}},
-      {"Aceite", {tCaixa, 90, 7 + 2 * kRow, 15, kRow, "", nullptr}},
-      {nullptr, {tTexto, 40, 7 + kRow + 5.6, 105, 3, nullptr, &TgbSlip::EnderecoBeneficiario, nullptr, false, 6}},
+      {"Agência/Código do Beneficiário", "Código do Beneficiário", nullptr},
+      {"Aceite", "", &TgbSlip::Vazio},
   };
-  static const std::vector<TMudanca> recibo{
-      {"Agência/Código do Beneficiário", {tCaixa, 100, 7, 45, kRow, "Código do Beneficiário", &TgbSlip::AgenciaCodigo}},
-  };
-  static const TLayout layout{"399", Padrao().entrega, Altera(Padrao().recibo, recibo), Altera(Padrao().ficha, ficha)};
+  static const TLayout layout{"399", Altera(Padrao().entrega, codigo), Altera(Padrao().recibo, codigo),
+                              Altera(Padrao().ficha, ficha, {kEnderecoNaFicha})};
   return layout;
 }
 

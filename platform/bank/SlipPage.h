@@ -20,6 +20,7 @@ struct TgbSlip {
   QStringList Instrucoes;  // as the box holds them, one entry per printed line
   QStringList Pagador;     // name and tax number, street, postal code and city
   QString Avalista;
+  QString Vazio;  // what a box of a layout that leaves it empty shows
   bool ComprovanteEntrega = false;
 };
 
