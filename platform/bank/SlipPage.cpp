@@ -1,12 +1,20 @@
 #include "SlipPage.h"
 
 #include "BarCode.h"
+#include "PrintPreview.h"
+#include "Printers.h"
 #include "Report.h"
 #include "ReportFonts.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
-#include <vector>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTextDocument>
+#include <QToolButton>
 
 namespace slippage {
 namespace {
@@ -22,6 +30,9 @@ constexpr double kValue = 8.5;   // value size, points
 constexpr double kNarrowBar = 0.254;
 constexpr double kBarHeight = 13;
 constexpr int kQuietModules = 20;
+constexpr double kReciboTopo = 50;     // mm from the top of the page
+constexpr double kReciboAltura = 45;   // mm
+constexpr double kPdfDpi = 600;
 
 enum TTipo {
   tCaixa,        // box with caption and a value
@@ -251,6 +262,39 @@ void PaintSection(QPainter &painter, const TTabela &tabela, const TgbSlip &slip,
   }
 }
 
+// HTML that loads nothing from outside its own text.
+class ReciboDocument : public QTextDocument {
+protected:
+  QVariant loadResource(int, const QUrl &) override { return {}; }
+};
+
+void PaintHtml(QPainter &painter, const QString &html, double top, double dpi) {
+  const auto px = [dpi](double mm) { return mm * dpi / 25.4; };
+  ReciboDocument doc;
+  doc.documentLayout()->setPaintDevice(painter.device());
+  doc.setDefaultFont(Fonte(kValue, false));
+  doc.setHtml(html);
+  doc.setTextWidth(px(kWidth));
+  const QRectF clip(0, 0, px(kWidth), px(kReciboAltura));
+  painter.save();
+  painter.translate(px(kLeft), px(top));
+  doc.drawContents(&painter, clip);
+  painter.restore();
+}
+
+QPageSize A4() { return QPageSize(PageSizeMm(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch); }
+
+class SlipPages : public TPageSource {
+public:
+  explicit SlipPages(const std::vector<TgbSlip> &slips) : slips(slips) {}
+  int PageCount() const override { return int(slips.size()); }
+  QSizeF PageSizePoints(int) const override { return PageSizeMm() / 25.4 * 72; }
+  void PaintPage(QPainter &painter, int i, double dpi) const override { PaintSlip(painter, slips[size_t(i)], dpi); }
+
+private:
+  const std::vector<TgbSlip> &slips;
+};
+
 }  // namespace
 
 QSizeF PageSizeMm() { return {210, 297}; }
@@ -265,8 +309,57 @@ QStringList QuebraInstrucoes(const QStringList &entries) {
 void PaintSlip(QPainter &painter, const TgbSlip &slip, double dpi) {
   const TLayout &layout = LayoutDe(slip.Layout);
   if (slip.ComprovanteEntrega) PaintSection(painter, layout.entrega, slip, 8, dpi);
-  PaintSection(painter, layout.recibo, slip, 50, dpi);
+  if (slip.ReciboHTML.isEmpty()) PaintSection(painter, layout.recibo, slip, kReciboTopo, dpi);
+  else PaintHtml(painter, slip.ReciboHTML, kReciboTopo, dpi);
   PaintSection(painter, layout.ficha, slip, 100, dpi);
+}
+
+void Imprime(const std::vector<TgbSlip> &slips, const QString &printerName, const QString &title) {
+  const QString target = printerName.isEmpty() ? printers::Default() : printerName;
+  if (target.isEmpty()) throw EPrinterError(QStringLiteral("No printer was chosen and CUPS has no default printer"));
+  if (!printers::Available().contains(target)) throw EPrinterError(QStringLiteral("Printer \"%1\" is not available").arg(target));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPrinterName(target);
+  printer.setDocName(title);
+  printer.setFullPage(true);
+  printer.setPageSize(A4());
+  QPainter painter;
+  if (!printer.isValid() || !painter.begin(&printer))
+    throw EPrinterError(QStringLiteral("Printer \"%1\" did not accept the slips").arg(target));
+  for (size_t i = 0; i < slips.size(); ++i) {
+    if (i > 0) printer.newPage();
+    PaintSlip(painter, slips[i], printer.resolution());
+  }
+  if (!painter.end() || printer.printerState() == QPrinter::Error)
+    throw EPrinterError(QStringLiteral("Printer \"%1\" did not accept the slips").arg(target));
+}
+
+void GravaPDF(const std::vector<TgbSlip> &slips, const QString &fileName, const QString &title) {
+  try {
+    QPdfWriter writer(fileName);
+    writer.setResolution(int(kPdfDpi));
+    writer.setCreator(QStringLiteral("kovra"));
+    writer.setTitle(title);
+    writer.setPageLayout(QPageLayout(A4(), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&writer)) throw EPrinterError(QStringLiteral("Cannot write the PDF file %1").arg(fileName));
+    for (size_t i = 0; i < slips.size(); ++i) {
+      if (i > 0) writer.newPage();
+      PaintSlip(painter, slips[i], kPdfDpi);
+    }
+    if (!painter.end()) throw EPrinterError(QStringLiteral("Cannot write the PDF file %1").arg(fileName));
+  } catch (...) {
+    QFile::remove(fileName);
+    throw;
+  }
+}
+
+void Visualiza(const std::vector<TgbSlip> &slips, const QString &printerName, const QString &title) {
+  SlipPages pages(slips);
+  TPrintPreviewDialog dialog(pages, title);
+  dialog.SetupButton()->hide();
+  dialog.OnPrint = [&] { Imprime(slips, printerName, title); };
+  ShowPreview(dialog);
 }
 
 }  // namespace slippage

@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QPainter;
 
@@ -22,6 +23,9 @@ struct TgbSlip {
   QString Avalista;
   QString Vazio;  // what a box of a layout that leaves it empty shows
   bool ComprovanteEntrega = false;
+  // A receipt of the beneficiary's own, in HTML, drawn in the place of the
+  // payer's receipt; nothing it names outside itself (images, style sheets) is loaded.
+  QString ReciboHTML;
 };
 
 namespace slippage {
@@ -32,5 +36,13 @@ QSizeF PageSizeMm();
 QStringList QuebraInstrucoes(const QStringList &entries);
 // Paints the slip on an unscaled painter of a device of that resolution.
 void PaintSlip(QPainter &painter, const TgbSlip &slip, double dotsPerInch);
+
+// One page per slip, as one job: to the printer (the default one when the name
+// is empty; EPrinterError when none takes the job), or to a PDF file (no file
+// is left when it cannot be written).
+void Imprime(const std::vector<TgbSlip> &slips, const QString &printerName, const QString &title);
+void GravaPDF(const std::vector<TgbSlip> &slips, const QString &fileName, const QString &title);
+// Shows the slips in the print preview; its print button prints them.
+void Visualiza(const std::vector<TgbSlip> &slips, const QString &printerName, const QString &title);
 
 }  // namespace slippage

@@ -2,20 +2,9 @@
 
 #include "BankRules.h"
 #include "Febraban.h"
-#include "PrintPreview.h"
-#include "Printers.h"
 #include "SlipPage.h"
 
-#include <QFile>
-#include <QPageLayout>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QPrinter>
-#include <QToolButton>
-
 namespace {
-
-constexpr double kPdfDpi = 600;
 
 QString Data(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
@@ -31,34 +20,6 @@ QString Juntos(const QStringList &parts, const QString &separator) {
   for (const QString &p : parts)
     if (!p.trimmed().isEmpty()) kept << p.trimmed();
   return kept.join(separator);
-}
-
-class SlipPages : public TPageSource {
-public:
-  explicit SlipPages(const TgbSlip &slip) : slip(slip) {}
-  int PageCount() const override { return 1; }
-  QSizeF PageSizePoints(int) const override { return slippage::PageSizeMm() / 25.4 * 72; }
-  void PaintPage(QPainter &painter, int, double dpi) const override { slippage::PaintSlip(painter, slip, dpi); }
-
-private:
-  const TgbSlip &slip;
-};
-
-void PrintSlip(const TgbSlip &slip, const QString &printerName) {
-  const QString target = printerName.isEmpty() ? printers::Default() : printerName;
-  if (target.isEmpty()) throw EPrinterError(QStringLiteral("No printer was chosen and CUPS has no default printer"));
-  if (!printers::Available().contains(target)) throw EPrinterError(QStringLiteral("Printer \"%1\" is not available").arg(target));
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setPrinterName(target);
-  printer.setDocName(QStringLiteral("Boleto %1").arg(slip.NossoNumero));
-  printer.setFullPage(true);
-  printer.setPageSize(QPageSize(slippage::PageSizeMm(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-  QPainter painter;
-  if (!printer.isValid() || !painter.begin(&printer))
-    throw EPrinterError(QStringLiteral("Printer \"%1\" did not accept the slip").arg(target));
-  slippage::PaintSlip(painter, slip, printer.resolution());
-  if (!painter.end() || printer.printerState() == QPrinter::Error)
-    throw EPrinterError(QStringLiteral("Printer \"%1\" did not accept the slip").arg(target));
 }
 
 }  // namespace
@@ -168,33 +129,12 @@ TgbSlip TgbTitulo::Slip() const {
   return s;
 }
 
-void TgbTitulo::Imprimir() { PrintSlip(Slip(), impressora); }
+void TgbTitulo::Imprimir() { slippage::Imprime({Slip()}, impressora, QStringLiteral("Boleto")); }
 
-void TgbTitulo::Visualizar() {
-  const TgbSlip slip = Slip();
-  SlipPages pages(slip);
-  TPrintPreviewDialog dialog(pages, QStringLiteral("Boleto"));
-  dialog.SetupButton()->hide();
-  dialog.OnPrint = [this, &slip] { PrintSlip(slip, impressora); };
-  ShowPreview(dialog);
-}
+void TgbTitulo::Visualizar() { slippage::Visualiza({Slip()}, impressora, QStringLiteral("Boleto")); }
 
 QStringList TgbTitulo::GerarPDF(const QString &fileName) {
   const TgbSlip slip = Slip();
-  try {
-    QPdfWriter writer(fileName);
-    writer.setResolution(int(kPdfDpi));
-    writer.setCreator(QStringLiteral("kovra"));
-    writer.setTitle(QStringLiteral("Boleto %1").arg(slip.NossoNumero));
-    writer.setPageLayout(QPageLayout(QPageSize(slippage::PageSizeMm(), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    if (!painter.begin(&writer)) throw EPrinterError(QStringLiteral("Cannot write the PDF file %1").arg(fileName));
-    slippage::PaintSlip(painter, slip, kPdfDpi);
-    if (!painter.end()) throw EPrinterError(QStringLiteral("Cannot write the PDF file %1").arg(fileName));
-  } catch (...) {
-    QFile::remove(fileName);
-    throw;
-  }
+  slippage::GravaPDF({slip}, fileName, QStringLiteral("Boleto %1").arg(slip.NossoNumero));
   return slip.Instrucoes;
 }
