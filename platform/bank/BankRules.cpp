@@ -133,7 +133,7 @@ const std::vector<TRegra> &Regras() {
        {{fCarteira, 3}, {fNossoNumero, 8}, {fDigitoNN, 1}, {fAgencia, 4}, {fConta, 5},
         {fCalculo, 1, 1, nullptr, AgenciaContaItau}, {fLiteral, 3, 1, "000"}}},
       // HSBC, "Cobrança Não Registrada — CNR": beneficiary code, document number, Julian due date, product 2.
-      {"399", "1", HsbcNaoRegistrada, "CobrancaRegistrada", 13, nullptr, dvHsbcCnr, nullptr,
+      {"399", "9", HsbcNaoRegistrada, "CobrancaRegistrada", 13, nullptr, dvHsbcCnr, nullptr,
        "%n%d", "HSBC", "%k",
        {{fCedente, 7}, {fNossoNumero, 13}, {fDataJuliana, 4}, {fLiteral, 1, 1, "2"}}},
       // Sicoob, "Leiaute do boleto Sicoob — código de barras": wallet 1, modality, client, number and installment.

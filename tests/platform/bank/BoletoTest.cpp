@@ -58,6 +58,19 @@ TEST(BoletoExemplos, EachBankMatchesItsWorkedExampleDigitByDigit) {
   }
 }
 
+TEST(BoletoExemplos, BankCodesCarryTheirDigit) {
+  // Module 11 of the code, weights 2-4 from the right, 10 and 11 giving 0.
+  const QStringList esperados{"001-9", "033-7", "104-0", "237-2", "341-7", "399-9", "756-0"};
+  QStringList impressos;
+  for (const TExemplo &e : Exemplos()) {
+    TgbTitulo titulo;
+    Preenche(titulo, e);
+    const TgbSlip slip = titulo.Slip();
+    if (!impressos.contains(slip.Banco + u'-' + slip.DigitoBanco)) impressos << slip.Banco + u'-' + slip.DigitoBanco;
+  }
+  EXPECT_EQ(impressos, esperados);
+}
+
 TEST(BoletoExemplos, TypedLineAndBarCodeConvertBothWaysAndTheFrameworkAcceptsThem) {
   for (const TExemplo &e : Exemplos()) {
     SCOPED_TRACE(e.nome.toStdString());
