@@ -165,20 +165,22 @@ int Largura(const TRegra &r, TFonte fonte) {
   return width;
 }
 
+// Weights 9 down to 2 from the right (the mirror of weights 2..9); the remainder by 11.
+int RestoPesos9a2(const QString &digits) {
+  int sum = 0, weight = 9;
+  for (qsizetype i = digits.size(); i-- > 0;) {
+    sum += digits[i].digitValue() * weight;
+    weight = weight == 2 ? 9 : weight - 1;
+  }
+  return sum % 11;
+}
+
 QString CalculaDigito(const TRegra &r, const TDados &d) {
   const QString base = r.baseDigito ? r.baseDigito(d) : d.numero;
   const int resto = febraban::Modulo11Resto(base, r.regraDigito == dvBase7RestoP ? 7 : 9);
   switch (r.regraDigito) {
     case dvNenhum: return {};
-    case dvBase9RestoX: {
-      // Weights 9 down to 2 from the right: the mirror of weights 2..9.
-      int sum = 0, weight = 9;
-      for (qsizetype i = base.size(); i-- > 0;) {
-        sum += base[i].digitValue() * weight;
-        weight = weight == 2 ? 9 : weight - 1;
-      }
-      return sum % 11 == 10 ? QStringLiteral("X") : QString::number(sum % 11);
-    }
+    case dvBase9RestoX: return RestoPesos9a2(base) == 10 ? QStringLiteral("X") : QString::number(RestoPesos9a2(base));
     case dvBase7RestoP: return resto == 0 ? QStringLiteral("0") : resto == 1 ? QStringLiteral("P") : QString::number(11 - resto);
     case dvModulo10: return QString::number(febraban::Modulo10(base));
     case dvBase9Santander: return QString::number(resto <= 1 ? 0 : resto == 10 ? 1 : 11 - resto);
@@ -190,15 +192,8 @@ QString CalculaDigito(const TRegra &r, const TDados &d) {
       return QString::number(sum % 11 <= 1 ? 0 : 11 - sum % 11);
     }
     case dvHsbcCnr: {
-      // Weights 9..2 from the right, the remainder, 10 giving 0.
-      const auto mod = [](const QString &digits) {
-        int sum = 0, weight = 9;
-        for (qsizetype i = digits.size(); i-- > 0;) {
-          sum += digits[i].digitValue() * weight;
-          weight = weight == 2 ? 9 : weight - 1;
-        }
-        return sum % 11 > 9 ? 0 : sum % 11;
-      };
+      // The remainder, 10 giving 0.
+      const auto mod = [](const QString &digits) { return RestoPesos9a2(digits) % 10; };
       // First digit over the number; then the identifier type (4: tied to the
       // due date, 5: not); the second over the sum of that, the beneficiary
       // code and, for type 4, the due date as DDMMYY.

@@ -30,6 +30,8 @@ constexpr double kValue = 8.5;   // value size, points
 constexpr double kNarrowBar = 0.254;
 constexpr double kBarHeight = 13;
 constexpr int kQuietModules = 20;
+constexpr double kLinha = 3.4;         // mm between the lines of a box of lines
+constexpr double kPrimeiraLinha = 3;   // mm from a box's top to its first line
 constexpr double kReciboTopo = 50;     // mm from the top of the page
 constexpr double kReciboAltura = 45;   // mm
 constexpr double kPdfDpi = 600;
@@ -222,8 +224,8 @@ void PaintSection(QPainter &painter, const TTabela &tabela, const TgbSlip &slip,
         if (p.campo) {
           painter.drawText(r.adjusted(pad, 0, -pad, -px(0.6)), horizontal | Qt::AlignBottom | Qt::TextSingleLine, slip.*p.campo);
         } else if (p.linhas) {
-          const double line = px(3.4);
-          double y = r.top() + px(3);
+          const double line = px(kLinha);
+          double y = r.top() + px(kPrimeiraLinha);
           for (const QString &text : slip.*p.linhas) {
             if (y + line > r.bottom()) break;
             painter.drawText(QRectF(r.left() + pad, y, r.width() - 2 * pad, line), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
@@ -303,7 +305,7 @@ QStringList QuebraInstrucoes(const QStringList &entries) {
   QStringList lines;
   const TReportFont font = FonteInstrucoes();
   for (const QString &entry : entries) lines << WrapText(entry, font, CaixaInstrucoes().w - 2);
-  return lines;
+  return lines.mid(0, int((CaixaInstrucoes().h - kPrimeiraLinha) / kLinha));
 }
 
 void PaintSlip(QPainter &painter, const TgbSlip &slip, double dpi) {

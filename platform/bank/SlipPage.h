@@ -32,7 +32,7 @@ namespace slippage {
 
 // A4 portrait.
 QSizeF PageSizeMm();
-// The instruction text wrapped to the instruction box of the layout.
+// The instruction text wrapped to the instruction box, as many lines as it holds.
 QStringList QuebraInstrucoes(const QStringList &entries);
 // Paints the slip on an unscaled painter of a device of that resolution.
 void PaintSlip(QPainter &painter, const TgbSlip &slip, double dotsPerInch);

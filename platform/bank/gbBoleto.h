@@ -199,7 +199,8 @@ public:
   // Shows the slip in the print preview.
   void Visualizar();
   // Writes the slip to a PDF file and answers the instruction text as laid
-  // out, one line per printed line. On EBoletoError no file is written.
+  // out, one line per printed line (lines past the box's end are not printed
+  // and not answered). On EBoletoError no file is written.
   QStringList GerarPDF(const QString &fileName);
   const QString &NomeImpressora() const { return impressora; }
   void SetNomeImpressora(const QString &value) { impressora = value; }

@@ -91,6 +91,15 @@ TEST_F(SlipPage, PreviewShowsTheSlipOffscreen) {
   EXPECT_GT(dark, 1000);
 }
 
+TEST_F(SlipPage, InstructionLinesPastTheBoxAreNeitherPrintedNorAnswered) {
+  TgbTitulo titulo;
+  Preenche(titulo, Exemplo("237"));
+  for (int i = 1; i <= 20; ++i) titulo.Instrucoes() << QStringLiteral("Linha %1").arg(i);
+  const QStringList linhas = titulo.GerarPDF(dir.filePath("long.pdf"));
+  ASSERT_EQ(linhas.size(), 11);
+  EXPECT_EQ(linhas.back(), QStringLiteral("Linha 11"));
+}
+
 TEST_F(SlipPage, ARefusedPrintJobIsAPrinterError) {
   TgbTitulo titulo;
   Preenche(titulo, Exemplo("237"));
