@@ -235,7 +235,7 @@ void NossoNumero(const TRegra &r, TDados &d) {
   // Only the last character of a number given with its digit may be a letter ("P", "X").
   for (qsizetype i = 0; i < given.size(); ++i) {
     const QChar c = given[i];
-    const bool lastLetter = i == given.size() - 1 && digitWidth > 0 && (c == u'P' || c == u'X');
+    const bool lastLetter = i == given.size() - 1 && digitWidth > 0 && given.size() == full + digitWidth && (c == u'P' || c == u'X');
     if (!(c.isDigit() && c.unicode() < 128) && !lastLetter) throw EBoletoError(bank, field, given, QStringLiteral("not a number"));
   }
   bool allZero = true;

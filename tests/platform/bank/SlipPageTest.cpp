@@ -147,6 +147,7 @@ TEST_F(SlipPage, BadInputNamesBankFieldAndValueAndLeavesNoFileNorJob) {
       {"empty number", [](TgbTitulo &t) { t.SetNossoNumero(""); }, "Bank 237, field NossoNumero, value \"\": empty"},
       {"zero number", [](TgbTitulo &t) { t.SetNossoNumero("0000"); }, "Bank 237, field NossoNumero, value \"0000\": zero"},
       {"non-digit number", [](TgbTitulo &t) { t.SetNossoNumero("12-3"); }, "Bank 237, field NossoNumero, value \"12-3\": not a number"},
+      {"digit letter alone", [](TgbTitulo &t) { t.SetNossoNumero("12P"); }, "Bank 237, field NossoNumero, value \"12P\": not a number"},
       {"too-long number", [](TgbTitulo &t) { t.SetNossoNumero("1234567890123"); }, "Bank 237, field NossoNumero, value \"1234567890123\""},
       {"wrong digit", [](TgbTitulo &t) { t.SetNossoNumero("000000000021"); },
        "Bank 237, field NossoNumero, value \"000000000021\": wrong check digit (P expected)"},
