@@ -1,10 +1,12 @@
 // The dataset layer against raw libpq on the same server, in one run:
-//   - walking a 100,000-row result (goal: TQuery at most 1.3x raw libpq);
-//   - applying 10,000 cached inserts (goal: at most 1.5x raw prepared inserts).
+//   - walking a 100,000-row result (goal: TQuery at most 1.1x raw libpq in CPU);
+//   - applying 10,000 cached inserts (goal: at most 1.1x raw prepared inserts).
 // Prints each pair's ratio after the timings.
 #include "DBTables.h"
 #include "KitConfig.h"
 #include "TestDatabase.h"
+
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -142,23 +144,10 @@ void BM_InsertCachedUpdates(benchmark::State &state) {
 }
 
 // Argument 1: the date-time column is read too.
-BENCHMARK(BM_WalkRawLibpq)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WalkTQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InsertRawPrepared)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InsertCachedUpdates)->Unit(benchmark::kMillisecond);
-
-// Keeps each benchmark's time so that the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-  std::map<std::string, double> times, cpu;
-  void ReportRuns(const std::vector<Run> &runs) override {
-    for (const Run &r : runs) {
-      times[r.benchmark_name()] = r.GetAdjustedRealTime();
-      cpu[r.benchmark_name()] = r.GetAdjustedCPUTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
+BENCHMARK(BM_WalkRawLibpq)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WalkTQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_InsertRawPrepared)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_InsertCachedUpdates)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -182,15 +171,9 @@ int main(int argc, char **argv) {
   database = &dataBase;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  auto ratio = [&](const char *mine, const char *base, double goal) {
-    if (!reporter.times.count(mine) || !reporter.times.count(base)) return;
-    const double r = reporter.times[mine] / reporter.times[base];
-    const double c = reporter.cpu[mine] / reporter.cpu[base];
-    std::printf("%-24s / %-22s = %.2fx real, %.2fx CPU (goal at most %.1fx)\n", mine, base, r, c, goal);
-  };
-  ratio("BM_WalkTQuery/0", "BM_WalkRawLibpq/0", 1.3);
-  ratio("BM_WalkTQuery/1", "BM_WalkRawLibpq/1", 1.3);
-  ratio("BM_InsertCachedUpdates", "BM_InsertRawPrepared", 1.5);
+  reporter.PrintRatio("BM_WalkTQuery/0", "BM_WalkRawLibpq/0", 1.1);
+  reporter.PrintRatio("BM_WalkTQuery/1", "BM_WalkRawLibpq/1", 1.1);
+  reporter.PrintRatio("BM_InsertCachedUpdates", "BM_InsertRawPrepared", 1.1);
   dataBase.SetHandle(nullptr);
   PQfinish(conn);
   return 0;

@@ -1,8 +1,10 @@
 // Pages per second of a text job of 1,000 sheets: laid out through the text
 // printer and rendered to the page grid and to ESC/P bytes, against the
-// baseline of writing the same texts into plain lines.
+// baseline of the same layout calls writing their texts into plain lines.
+// Goals: at least 10,000 pages a second, at most 3 times the baseline.
 #include "EscP.h"
 #include "RDprint.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +13,8 @@ namespace {
 constexpr int kPages = 1000;
 
 // A sheet like an outbound note: a header block, 30 item lines, totals.
-void PrintSheet(TRDprint &rd, int sheet) {
+template <class Printer>
+void PrintSheet(Printer &rd, int sheet) {
   rd.ImpF(3, 144, QString::number(sheet).rightJustified(6, '0'), expandido);
   rd.ImpF(6, 5, QStringLiteral("VENDA DE PRODUTOS DO ESTABELECIMENTO"), comp17);
   rd.Imp(9, 5, QStringLiteral("FRIGORIFICO EXEMPLO LTDA - AÇOUGUE CENTRAL"));
@@ -27,10 +30,10 @@ void PrintSheet(TRDprint &rd, int sheet) {
   rd.Imp(60, 5, QStringLiteral("TRANSPORTADORA EXEMPLO"));
 }
 
-textprint::Job BuildJob() {
-  textprint::Job job;
-  TRDprint::SetSpoolHook([&job](const TRDprint &, const textprint::Job &printed) { job = printed; });
-  TRDprint rd;
+// The job is read from the component after Fechar: copying it out of the spool
+// hook would measure the copy, not the printer.
+void BuildJob(TRDprint &rd) {
+  TRDprint::SetSpoolHook([](const TRDprint &, const textprint::Job &) {});
   rd.SetTamanhoQteLinhas(66);
   rd.SetTamanhoQteColunas(160);
   rd.SetFonteTamanhoPadrao(S20cpp);
@@ -41,7 +44,6 @@ textprint::Job BuildJob() {
   }
   rd.Fechar();
   TRDprint::SetSpoolHook(nullptr);
-  return job;
 }
 
 void PagesPerSecond(benchmark::State &state) {
@@ -50,31 +52,59 @@ void PagesPerSecond(benchmark::State &state) {
 
 void BM_TextJobToGridAndEscP(benchmark::State &state) {
   for (auto _ : state) {
-    const textprint::Job job = BuildJob();
-    benchmark::DoNotOptimize(job.Grid());
-    benchmark::DoNotOptimize(EncodeEscP(job, TCodePage::CP850));
+    TRDprint rd;
+    BuildJob(rd);
+    benchmark::DoNotOptimize(rd.Job().Grid());
+    benchmark::DoNotOptimize(EncodeEscP(rd.Job(), TCodePage::CP850));
   }
   PagesPerSecond(state);
 }
-BENCHMARK(BM_TextJobToGridAndEscP)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextJobToGridAndEscP)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The least any renderer does: the same texts copied into fixed lines.
-void BM_BaselinePlainLines(benchmark::State &state) {
-  const textprint::Job job = BuildJob();
-  for (auto _ : state) {
-    QByteArray out;
-    for (const textprint::Page &page : job.pages) {
-      std::vector<QByteArray> lines(size_t(page.GridLines()), QByteArray(page.GridColumns(), ' '));
-      for (const textprint::PlacedText &t : page.texts) {
-        const QByteArray bytes = t.text.toLatin1();
-        lines[size_t(t.line - 1)].replace(t.column - 1, bytes.size(), bytes);
-      }
-      for (const QByteArray &line : lines) out += line + "\r\n";
+// The least any text printer does with the same calls: each text copied into
+// fixed lines of its sheet, the sheets joined into one stream.
+class PlainLines {
+public:
+  void Imp(int line, int column, const QString &text) {
+    const QByteArray bytes = text.toLatin1();
+    lines[size_t(line - 1)].replace(column - 1, bytes.size(), bytes);
+  }
+  void ImpF(int line, int column, const QString &text, TFonteSet) { Imp(line, column, text); }
+  void Novapagina() {
+    for (QByteArray &line : lines) {
+      out += line;
+      out += "\r\n";
+      line.fill(' ');
     }
-    benchmark::DoNotOptimize(out);
+  }
+  QByteArray out;
+
+private:
+  std::vector<QByteArray> lines = std::vector<QByteArray>(66, QByteArray(160, ' '));
+};
+
+void BM_BaselinePlainLines(benchmark::State &state) {
+  for (auto _ : state) {
+    PlainLines plain;
+    for (int sheet = 1; sheet <= kPages; ++sheet) {
+      PrintSheet(plain, sheet);
+      plain.Novapagina();
+    }
+    benchmark::DoNotOptimize(plain.out);
   }
   PagesPerSecond(state);
 }
-BENCHMARK(BM_BaselinePlainLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselinePlainLines)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
+
+int main(int argc, char **argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (reporter.Ran("BM_TextJobToGridAndEscP"))
+    std::printf("%-28s   %.0f pages a second (goal at least 10000)\n", "BM_TextJobToGridAndEscP",
+                reporter.Counter("BM_TextJobToGridAndEscP", "pages_per_second"));
+  reporter.PrintRatio("BM_TextJobToGridAndEscP", "BM_BaselinePlainLines", 3);
+  return 0;
+}

@@ -420,7 +420,14 @@ template <class View> int compareAsciiNames(QStringView field, View name) {
 }
 
 bool sameFieldName(const QString &field, QAnyStringView name) {
-  const int ascii = name.visit([&](auto view) { return compareAsciiNames(QStringView(field), view); });
+  const int ascii = name.visit([&](auto view) {
+    // Case folding is one character for one, so names of other lengths differ
+    // (a UTF-8 name may have fewer characters than bytes, never more).
+    if (view.size() < field.size()) return 0;
+    if constexpr (!std::is_same_v<decltype(view), QUtf8StringView>)
+      if (view.size() != field.size()) return 0;
+    return compareAsciiNames(QStringView(field), view);
+  });
   return ascii >= 0 ? ascii == 1 : QAnyStringView::compare(field, name, Qt::CaseInsensitive) == 0;
 }
 
@@ -1330,9 +1337,18 @@ void TDataSet::startInsert(bool append) {
   int at = append || view.empty() ? int(records.size()) : view[size_t(cursor)];
   records.insert(records.begin() + at, std::move(r));
   insertedRecord = at;
-  rebuildView(0);
-  for (int i = 0; i < int(view.size()); ++i)
-    if (view[size_t(i)] == at) cursor = i;
+  if (filtered && (filterExpr || OnFilterRecord)) {
+    rebuildView(0);
+    for (int i = 0; i < int(view.size()); ++i)
+      if (view[size_t(i)] == at) cursor = i;
+  } else {
+    // Unfiltered, the view is every live record in order: shifted in place, so
+    // that appending many rows stays linear.
+    const auto position = std::lower_bound(view.begin(), view.end(), at);
+    for (auto i = position; i != view.end(); ++i) ++*i;
+    const auto inserted = view.insert(position, at);
+    cursor = int(inserted - view.begin());
+  }
   editBuffer = QVariantList();
   for (int i = 0; i < dataFieldCount; ++i) editBuffer.append(QVariant());
   blobModified.assign(size_t(dataFieldCount), false);

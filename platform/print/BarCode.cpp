@@ -116,3 +116,12 @@ void TBarCode::Paint(QPainter &painter, const QRectF &target) const {
   painter.fillPath(path, Qt::black);
   painter.restore();
 }
+
+QString BarCodeFault(TBarCodeType type, const QString &value) {
+  try {
+    TBarCode check(type, value);
+    return {};
+  } catch (const EBarCodeError &e) {
+    return QString::fromUtf8(e.what());
+  }
+}

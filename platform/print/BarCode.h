@@ -63,6 +63,10 @@ public:
 // QR error-correction levels (share of the symbol that may be lost): L 7%, M 15%, Q 25%, H 30%.
 enum TQRErrorLevel { qrL = 1, qrM = 2, qrQ = 3, qrH = 4 };
 
+// Why the symbology refuses the value (the text EBarCodeError would carry);
+// empty when it takes it.
+QString BarCodeFault(TBarCodeType type, const QString &value);
+
 class TBarCode {
 public:
   // Encodes the value; throws EBarCodeError as described above.

@@ -1,6 +1,7 @@
 #include "CodePage.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -36,13 +37,38 @@ const std::array<char16_t, 128> *UpperHalf(TCodePage codePage) {
   return nullptr;
 }
 
-int EncodeChar(char16_t c, TCodePage codePage) {
-  if (c < 0x80) return c;
-  const auto *table = UpperHalf(codePage);
-  if (!table) return c <= 0xFF ? c : -1;
-  for (int i = 0; i < 128; ++i)
-    if ((*table)[size_t(i)] == c) return 0x80 + i;
-  return -1;
+// Byte of every character below U+2600 in one code page (0 where it has none),
+// built once: encoding is then one look-up per character.
+class ReverseTable {
+public:
+  explicit ReverseTable(TCodePage codePage) : bytes(0x2600, 0) {
+    for (int c = 0; c < 0x80; ++c) bytes[size_t(c)] = uchar(c);
+    const auto *table = UpperHalf(codePage);
+    if (!table) {
+      for (int c = 0x80; c <= 0xFF; ++c) bytes[size_t(c)] = uchar(c);
+      return;
+    }
+    for (int i = 0; i < 128; ++i)
+      if ((*table)[size_t(i)] < bytes.size()) bytes[(*table)[size_t(i)]] = uchar(0x80 + i);
+  }
+  int Byte(char16_t c) const {
+    if (c == 0) return 0;
+    if (c >= bytes.size() || bytes[c] == 0) return -1;
+    return bytes[c];
+  }
+
+private:
+  std::vector<uchar> bytes;
+};
+
+const ReverseTable &Reverse(TCodePage codePage) {
+  static const ReverseTable cp850(TCodePage::CP850), cp437(TCodePage::CP437), latin1(TCodePage::Latin1);
+  switch (codePage) {
+    case TCodePage::CP850: return cp850;
+    case TCodePage::CP437: return cp437;
+    case TCodePage::Latin1: return latin1;
+  }
+  return cp850;
 }
 
 }  // namespace
@@ -55,17 +81,28 @@ QString StripAccents(const QString &text) {
   return result.normalized(QString::NormalizationForm_C);
 }
 
-QByteArray EncodeForPrinter(const QString &text, TCodePage codePage) {
-  QByteArray bytes;
-  bytes.reserve(text.size());
+void AppendForPrinter(QByteArray &out, const QString &text, TCodePage codePage) {
+  const ReverseTable &table = Reverse(codePage);
+  const qsizetype start = out.size();
+  out.resize(start + text.size());
+  char *next = out.data() + start;
   for (QChar c : text) {
-    int b = EncodeChar(c.unicode(), codePage);
+    if (c.unicode() < 0x80) {
+      *next++ = char(c.unicode());
+      continue;
+    }
+    int b = table.Byte(c.unicode());
     if (b < 0) {
       const QString base = StripAccents(QString(c));
-      b = base.size() == 1 ? EncodeChar(base.at(0).unicode(), codePage) : -1;
+      b = base.size() == 1 ? table.Byte(base.at(0).unicode()) : -1;
     }
-    bytes += char(b < 0 ? '?' : b);
+    *next++ = char(b < 0 ? '?' : b);
   }
+}
+
+QByteArray EncodeForPrinter(const QString &text, TCodePage codePage) {
+  QByteArray bytes;
+  AppendForPrinter(bytes, text, codePage);
   return bytes;
 }
 

@@ -8,6 +8,8 @@
 enum class TCodePage { CP850, CP437, Latin1 };
 
 QByteArray EncodeForPrinter(const QString &text, TCodePage codePage);
+// The same, appended to a stream being built.
+void AppendForPrinter(QByteArray &out, const QString &text, TCodePage codePage);
 QString DecodeFromPrinter(const QByteArray &bytes, TCodePage codePage);
 // The text with every accented letter replaced by its base letter.
 QString StripAccents(const QString &text);

@@ -1,7 +1,6 @@
 #include "EscP.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -9,7 +8,14 @@ using namespace textprint;
 
 constexpr char ESC = 0x1B;
 
-QByteArray Bytes(std::initializer_list<char> bytes) { return QByteArray(bytes.begin(), qsizetype(bytes.size())); }
+// Printer commands are appended in place: a job has hundreds of thousands.
+struct Bytes {
+  Bytes(std::initializer_list<char> bytes) : size(int(bytes.size())) { std::copy(bytes.begin(), bytes.end(), data); }
+  char data[4];
+  int size;
+};
+
+QByteArray &operator+=(QByteArray &out, const Bytes &bytes) { return out.append(bytes.data, bytes.size); }
 
 // What the printer is set to between two texts.
 struct Mode {
@@ -70,23 +76,27 @@ void AppendPage(QByteArray &out, const Page &page, Mode &current, TCodePage code
   current.doubleWidth = pageDefault.doubleWidth;
 
   std::vector<const PlacedText *> byLine;
+  byLine.reserve(page.texts.size());
   for (const PlacedText &t : page.texts) byLine.push_back(&t);
-  std::stable_sort(byLine.begin(), byLine.end(), [](const PlacedText *a, const PlacedText *b) {
+  const auto before = [](const PlacedText *a, const PlacedText *b) {
     return a->line != b->line ? a->line < b->line : a->column < b->column;
-  });
-  int lastLine = 0;
-  for (const PlacedText *t : byLine) lastLine = std::max(lastLine, t->line);
+  };
+  // Layouts mostly place their texts top to bottom already.
+  if (!std::is_sorted(byLine.begin(), byLine.end(), before)) std::stable_sort(byLine.begin(), byLine.end(), before);
+  const int lastLine = byLine.empty() ? 0 : byLine.back()->line;
   const int lineCount = formLength ? lastLine : page.GridLines();
+  const double pitchWidth = PitchWidth(g.pitch);
 
   auto next = byLine.begin();
   for (int line = 1; line <= lineCount; ++line) {
     for (; next != byLine.end() && (*next)->line == line; ++next) {
       const PlacedText &t = **next;
       // Absolute horizontal position, in sixtieths of an inch from the margin.
-      const int position = int(std::lround((t.column - 1) * 60.0 / PitchWidth(g.pitch)));
+      // (rounds half up, as lround does for these positive positions)
+      const int position = int((t.column - 1) * 60.0 / pitchWidth + 0.5);
       out += Bytes({ESC, '$', char(position % 256), char(position / 256)});
       SwitchMode(out, current, ModeOf(t.attributes, g.pitch));
-      out += EncodeForPrinter(t.text, codePage);
+      AppendForPrinter(out, t.text, codePage);
     }
     out += "\r\n";
   }
@@ -97,6 +107,9 @@ void AppendPage(QByteArray &out, const Page &page, Mode &current, TCodePage code
 
 QByteArray EncodeEscP(const Job &job, TCodePage codePage) {
   QByteArray out;
+  size_t texts = 0;
+  for (const Page &page : job.pages) texts += page.texts.size();
+  out.reserve(qsizetype(texts) * 48 + qsizetype(job.pages.size()) * 160);
   out += Bytes({ESC, '@'});
   Mode current;
   for (const Page &page : job.pages) AppendPage(out, page, current, codePage);

@@ -13,6 +13,9 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include <algorithm>
+#include <charconv>
+
 namespace {
 
 using namespace textprint;
@@ -32,17 +35,51 @@ const char *const kLppNames[] = {"Seis", "Oito"};
 const char *const kPitchNames[] = {"S05cpp", "S10cpp", "S12cpp", "S15cpp", "S17cpp", "S20cpp"};
 const int kPitches[] = {5, 10, 12, 15, 17, 20};
 
-QString Quote(const QString &text) {
-  QString quoted = QStringLiteral("\"");
-  for (QChar c : text) {
-    if (c == '"' || c == '\\') quoted += '\\', quoted += c;
-    else if (c == '\r') quoted += QLatin1String("\\r");
-    else if (c == '\n') quoted += QLatin1String("\\n");
-    else if (c == '\t') quoted += QLatin1String("\\t");
-    else if (c.unicode() < 0x20 || c.unicode() == 0x7F) quoted += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-    else quoted += c;
+bool IsControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }
+
+void AppendQuoted(QString &out, const QString &text) {
+  out += '"';
+  const auto plain = [](QChar c) { return c != '"' && c != '\\' && !IsControl(c); };
+  if (std::all_of(text.begin(), text.end(), plain)) {
+    out += text;
+    out += '"';
+    return;
   }
-  return quoted + '"';
+  for (QChar c : text) {
+    if (c == '"' || c == '\\') out += '\\', out += c;
+    else if (c == '\r') out += QLatin1String("\\r");
+    else if (c == '\n') out += QLatin1String("\\n");
+    else if (c == '\t') out += QLatin1String("\\t");
+    else if (IsControl(c)) out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    else out += c;
+  }
+  out += '"';
+}
+
+QString Quote(const QString &text) {
+  QString quoted;
+  quoted.reserve(text.size() + 2);
+  AppendQuoted(quoted, text);
+  return quoted;
+}
+
+// "Imp(12, 5, \"TEXT\")" as the call record writes it, appended in place:
+// every text placed is recorded, and format strings or temporaries would cost
+// more than the placing. The head is put together in a local buffer.
+void AppendPlacingCall(QString &out, QLatin1String name, int Linha, int Coluna, const QString &Texto, const QString &fonts) {
+  char head[48];
+  char *next = std::copy(name.begin(), name.end(), head);
+  *next++ = '(';
+  next = std::to_chars(next, head + sizeof head, Linha).ptr;
+  *next++ = ',';
+  *next++ = ' ';
+  next = std::to_chars(next, head + sizeof head, Coluna).ptr;
+  *next++ = ',';
+  *next++ = ' ';
+  out += QLatin1String(head, next - head);
+  AppendQuoted(out, Texto);
+  if (!fonts.isEmpty()) out += QLatin1String(", ") + fonts;
+  out += ')';
 }
 
 unsigned AttributesOf(TFonteSet fonts) {
@@ -114,7 +151,12 @@ void TRDprint::SetSpoolHook(std::function<void(const TRDprint &, const textprint
 // Settings changed while a job is open are part of its record; before Abrir
 // they show in the settings that Abrir records.
 void TRDprint::Record(const QString &call) {
-  if (open) job.calls << call;
+  if (open) RecordAlways(call);
+}
+
+void TRDprint::RecordAlways(const QString &call) {
+  job.calls += call;
+  job.calls += '\n';
 }
 
 void TRDprint::SetTamanhoQteLinhas(int value) {
@@ -216,38 +258,36 @@ bool TRDprint::ShowSetupDialog() {
   return true;
 }
 
-void TRDprint::Place(int Linha, int Coluna, const QString &Texto, unsigned attributes, const QString &call) {
-  if (!open) {
-    job.calls << call + QLatin1String(" -> no open job");
-    return;
-  }
-  if (Linha < 1 || Linha > 999 || Coluna < 1) {
+void TRDprint::Place(int Linha, int Coluna, const QString &Texto, unsigned attributes, QLatin1String name, const QString &fonts) {
+  if (!open || Linha < 1 || Linha > 999 || Coluna < 1) {
+    QString call;
+    AppendPlacingCall(call, name, Linha, Coluna, Texto, fonts);
+    if (!open) {
+      RecordAlways(call + QLatin1String(" -> no open job"));
+      return;
+    }
     Record(call + QLatin1String(" -> outside the page"));
     if (OnErro) OnErro(this, Linha, Coluna, Texto);
     return;
   }
-  Record(call);
-  QString printable;
-  printable.reserve(Texto.size());
-  for (QChar c : Texto)
-    if (c.unicode() >= 0x20 && c.unicode() != 0x7F) printable += c;
+  AppendPlacingCall(job.calls, name, Linha, Coluna, Texto, fonts);
+  job.calls += '\n';
+  QString printable = Texto;
+  if (std::any_of(Texto.begin(), Texto.end(), IsControl)) printable.removeIf(IsControl);
   if (acentuacao == SemAcento) printable = StripAccents(printable);
   if (printable.isEmpty()) return;
-  job.pages.back().texts.push_back({Linha, Coluna, printable, attributes});
+  job.pages.back().texts.push_back({Linha, Coluna, std::move(printable), attributes});
 }
 
-void TRDprint::Imp(int Linha, int Coluna, const QString &Texto) {
-  Place(Linha, Coluna, Texto, 0, QStringLiteral("Imp(%1, %2, %3)").arg(Linha).arg(Coluna).arg(Quote(Texto)));
-}
+void TRDprint::Imp(int Linha, int Coluna, const QString &Texto) { Place(Linha, Coluna, Texto, 0, QLatin1String("Imp"), {}); }
 
 void TRDprint::ImpF(int Linha, int Coluna, const QString &Texto, TFonteSet Fonte) {
-  Place(Linha, Coluna, Texto, AttributesOf(Fonte),
-        QStringLiteral("ImpF(%1, %2, %3, %4)").arg(Linha).arg(Coluna).arg(Quote(Texto), Fonte.Text()));
+  Place(Linha, Coluna, Texto, AttributesOf(Fonte), QLatin1String("ImpF"), Fonte.Text());
 }
 
 void TRDprint::Novapagina() {
   if (!open) {
-    job.calls << QStringLiteral("Novapagina -> no open job");
+    RecordAlways(QStringLiteral("Novapagina -> no open job"));
     return;
   }
   Record(QStringLiteral("Novapagina"));
@@ -256,7 +296,7 @@ void TRDprint::Novapagina() {
 
 void TRDprint::Fechar() {
   if (!open) {
-    job.calls << QStringLiteral("Fechar -> no open job");
+    RecordAlways(QStringLiteral("Fechar -> no open job"));
     return;
   }
   Record(QStringLiteral("Fechar"));

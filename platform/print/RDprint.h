@@ -125,8 +125,9 @@ public:
 
 private:
   friend class TOpcoesPreview;
-  void Record(const QString &call);
-  void Place(int Linha, int Coluna, const QString &Texto, unsigned attributes, const QString &call);
+  void Record(const QString &call);  // while a job is open
+  void RecordAlways(const QString &call);
+  void Place(int Linha, int Coluna, const QString &Texto, unsigned attributes, QLatin1String name, const QString &fonts);
   void StartPage();
   textprint::Geometry CurrentGeometry() const;
   bool ShowSetupDialog();

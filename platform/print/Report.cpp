@@ -173,7 +173,7 @@ TReportMemo::TReportMemo(TReportBand *band) : TReportItem(band) { SetWordWrap(tr
 
 QString TReportDBText::Text() const {
   TReportDataSource *source = dataSource ? dataSource : Report()->SourceOf(Band());
-  if (!source) return {};
+  if (!source || dataField.isEmpty()) return {};
   return FormatReportValue(source->FieldValue(dataField), displayFormat);
 }
 

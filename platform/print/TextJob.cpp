@@ -27,34 +27,70 @@ double CharsPerInch(unsigned attributes, int defaultPitch) {
   return (attributes & Expanded) ? PitchWidth(pitch) / 2 : PitchWidth(pitch);
 }
 
-QString Job::Record() const { return calls.join('\n') + '\n'; }
+QString Job::Record() const { return calls.isEmpty() ? QStringLiteral("\n") : calls; }
+
+namespace {
+
+// "  7|": the numbered margin of a grid line, made once for every line a page can have.
+const QString &LineMargin(int line) {
+  static const std::vector<QString> margins = [] {
+    std::vector<QString> all(1000);
+    for (int i = 1; i < 1000; ++i) all[size_t(i)] = QString::number(i).rightJustified(3) + '|';
+    return all;
+  }();
+  return margins.at(size_t(line));
+}
+
+// Appends one page's grid; later texts overwrite earlier ones cell by cell, as
+// the print head would. The cells and row ends are the caller's, reused from
+// page to page; a row is cleared only when a text first lands on it.
+void AppendPageGrid(QString &grid, const Job &job, int pageIndex, std::vector<QChar> &cells, std::vector<int> &rowEnd) {
+  const Page &page = job.pages.at(size_t(pageIndex));
+  const int lines = page.GridLines();
+  const size_t columns = size_t(page.GridColumns());
+  const QString blank(qsizetype(columns), QChar(' '));
+  cells.resize(size_t(lines) * columns);
+  rowEnd.assign(size_t(lines), -1);
+  for (const PlacedText &t : page.texts) {
+    const auto row = cells.begin() + ptrdiff_t(size_t(t.line - 1) * columns);
+    int &end = rowEnd[size_t(t.line - 1)];
+    if (end < 0) std::copy(blank.begin(), blank.end(), row);
+    std::copy(t.text.begin(), t.text.end(), row + (t.column - 1));
+    end = std::max(end, t.column - 1 + int(t.text.size()));
+  }
+  grid += QStringLiteral("--- page %1 of %2 (%3 x %4) ---\n")
+              .arg(pageIndex + 1)
+              .arg(job.pages.size())
+              .arg(page.geometry.lines)
+              .arg(page.geometry.columns);
+  for (int i = 0; i < lines; ++i) {
+    const QChar *row = cells.data() + size_t(i) * columns;
+    int length = std::max(rowEnd[size_t(i)], 0);
+    while (length > 0 && row[length - 1] == QChar(' ')) --length;
+    grid += LineMargin(i + 1);
+    grid.append(row, length);
+    grid += '\n';
+  }
+}
+
+}  // namespace
 
 QString Job::PageGrid(int pageIndex) const {
-  const Page &page = pages.at(size_t(pageIndex));
-  std::vector<QString> rows(size_t(page.GridLines()));
-  // Later texts overwrite earlier ones cell by cell, as the print head would.
-  for (const PlacedText &t : page.texts) {
-    QString &row = rows[size_t(t.line - 1)];
-    const int end = t.column - 1 + int(t.text.size());
-    if (row.size() < end) row = row.leftJustified(end, ' ');
-    row.replace(t.column - 1, t.text.size(), t.text);
-  }
-  QString grid = QStringLiteral("--- page %1 of %2 (%3 x %4) ---\n")
-                     .arg(pageIndex + 1)
-                     .arg(pages.size())
-                     .arg(page.geometry.lines)
-                     .arg(page.geometry.columns);
-  for (size_t i = 0; i < rows.size(); ++i) {
-    QString row = rows[i];
-    while (row.endsWith(' ')) row.chop(1);
-    grid += QStringLiteral("%1|%2\n").arg(int(i + 1), 3).arg(row);
-  }
+  QString grid;
+  std::vector<QChar> cells;
+  std::vector<int> rowEnd;
+  AppendPageGrid(grid, *this, pageIndex, cells, rowEnd);
   return grid;
 }
 
 QString Job::Grid() const {
+  qsizetype size = 0;
+  for (const Page &page : pages) size += 64 + qsizetype(page.GridLines()) * (page.GridColumns() + 5);
   QString grid;
-  for (int i = 0; i < int(pages.size()); ++i) grid += PageGrid(i);
+  grid.reserve(size);
+  std::vector<QChar> cells;
+  std::vector<int> rowEnd;
+  for (int i = 0; i < int(pages.size()); ++i) AppendPageGrid(grid, *this, i, cells, rowEnd);
   return grid;
 }
 

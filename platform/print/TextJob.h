@@ -49,7 +49,7 @@ double CharsPerInch(unsigned attributes, int defaultPitch);
 
 struct Job {
   QString title;
-  QStringList calls;  // the ordered record of the calls that built the job
+  QString calls;  // the ordered record of the calls that built the job, each ending in a new line
   std::vector<Page> pages;
 
   QString Record() const;  // the calls, one per line
