@@ -8,8 +8,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
-#include <map>
 
 namespace {
 
@@ -46,7 +47,7 @@ void BM_SlipsToPdf(benchmark::State &state) {
   for (auto _ : state) slippage::GravaPDF(Slips(), folder->filePath("slips.pdf"), "Boletos");
   SlipsPerSecond(state);
 }
-BENCHMARK(BM_SlipsToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlipsToPdf)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same writer, page size and resolution, nothing drawn.
 void BM_BlankPagesToPdf(benchmark::State &state) {
@@ -61,16 +62,7 @@ void BM_BlankPagesToPdf(benchmark::State &state) {
   }
   SlipsPerSecond(state);
 }
-BENCHMARK(BM_BlankPagesToPdf)->Unit(benchmark::kMillisecond);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-  std::map<std::string, double> times;
-  void ReportRuns(const std::vector<Run> &runs) override {
-    for (const Run &r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
+BENCHMARK(BM_BlankPagesToPdf)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -82,8 +74,8 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto &t = reporter.times;
-  if (t.count("BM_SlipsToPdf") && t.count("BM_BlankPagesToPdf"))
-    std::printf("BM_SlipsToPdf / BM_BlankPagesToPdf = %.2fx real\n", t.at("BM_SlipsToPdf") / t.at("BM_BlankPagesToPdf"));
+  for (const char *name : {"BM_SlipsToPdf", "BM_BlankPagesToPdf"})
+    if (reporter.Ran(name)) std::printf("%-28s   %.0f slips a second (goal for slips at least 500)\n", name, reporter.Counter(name, "slips_per_second"));
+  reporter.PrintRatio("BM_SlipsToPdf", "BM_BlankPagesToPdf", 40);
   return 0;
 }
