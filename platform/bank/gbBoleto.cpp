@@ -22,6 +22,11 @@ QString Juntos(const QStringList &parts, const QString &separator) {
   return kept.join(separator);
 }
 
+// "NAME - CPF/CNPJ: 00000000000000", or the name alone.
+QString NomeEDocumento(const QString &nome, const QString &documento) {
+  return Juntos({nome, documento.trimmed().isEmpty() ? QString() : QStringLiteral("CPF/CNPJ: ") + documento.trimmed()}, QStringLiteral(" - "));
+}
+
 }  // namespace
 
 QString gbTexto(const QString &v) { return v; }
@@ -102,8 +107,7 @@ TgbSlip TgbTitulo::Slip() const {
   s.LinhaDigitavel = febraban::LinhaDigitavelFormatada(febraban::LinhaDigitavel(s.CodigoBarras));
   s.LocalPagamento = LocalPagamento();
   s.Vencimento = Data(vencimento);
-  const QString documento = Cedente.NumeroCPFCGC().trimmed();
-  s.Beneficiario = Juntos({Cedente.Nome(), documento.isEmpty() ? QString() : QStringLiteral("CPF/CNPJ: ") + documento}, QStringLiteral(" - "));
+  s.Beneficiario = NomeEDocumento(Cedente.Nome(), Cedente.NumeroCPFCGC());
   s.EnderecoBeneficiario = s.Layout == u"399" ? Juntos({Cedente.Endereco.Rua(), Cedente.Endereco.Complemento()}, QStringLiteral(" - "))
                                               : Cedente.EnderecoCedente();
   s.AgenciaCodigo = regra.AgenciaCodigo;
@@ -120,11 +124,10 @@ TgbSlip TgbTitulo::Slip() const {
   s.Instrucoes = slippage::QuebraInstrucoes(instrucoes);
   const TgbEndereco &e = Sacado.Endereco;
   s.Pagador = QStringList{
-      Juntos({Sacado.Nome(), Sacado.NumeroCPFCGC().trimmed().isEmpty() ? QString() : QStringLiteral("CPF/CNPJ: ") + Sacado.NumeroCPFCGC().trimmed()},
-             QStringLiteral(" - ")),
+      NomeEDocumento(Sacado.Nome(), Sacado.NumeroCPFCGC()),
       Juntos({e.Rua(), e.Complemento(), e.Bairro()}, QStringLiteral(" - ")),
       Juntos({e.CEP(), Juntos({e.Cidade(), e.Estado()}, QStringLiteral("/"))}, QStringLiteral(" "))};
-  s.Avalista = Juntos({SacadoAvalista.Nome(), SacadoAvalista.NumeroCPFCGC()}, QStringLiteral(" - "));
+  s.Avalista = NomeEDocumento(SacadoAvalista.Nome(), SacadoAvalista.NumeroCPFCGC());
   s.ComprovanteEntrega = ImprimeComprovanteEntrega() == aSim;
   return s;
 }
