@@ -89,6 +89,11 @@ public:
   // The device that a port name stands for.
   static QString DevicePath(const QString &portName);
 
+  // The port's own setup dialog (form "ComSetupForm", shown modally): port, baud rate,
+  // data bits, stop bits, parity and flow control; OK applies the choices (to the open
+  // port at once). False when it was cancelled.
+  bool ShowSetupDialog();
+
   TNotifyEvent OnAfterOpen;
   TNotifyEvent OnAfterClose;
   std::function<void(TComponent *Sender, int Count)> OnRxChar;

@@ -1,6 +1,9 @@
 // The serial port on a pseudo-terminal pair: the test writes on the master side what a
 // reader would send, the port opens the slave side by its device path.
 #include "CPort.h"
+#include "Dialogs.h"
+#include "Forms.h"
+#include "StdCtrls.h"
 
 #include <QTest>
 #include <fcntl.h>
@@ -144,6 +147,36 @@ TEST(ComPort, APortThatDoesNotOpenSaysWhichAndWhy) {
   qunsetenv("KOVRA_COM77");
   EXPECT_EQ(TComPort::DevicePath("COM1"), "/dev/ttyS0");
   EXPECT_EQ(TComPort::DevicePath("com3"), "/dev/ttyS2");
+}
+
+TEST(ComPort, TheSetupDialogChangesThePortOnlyWhenConfirmed) {
+  PseudoTerminal pty;
+  TComPort port(nullptr);
+  port.SetPort("COM2");
+  TScriptedDialogs dialogs;
+  dialogs.OnModal("ComSetupForm", [](TForm &form) { static_cast<TButton *>(form.FindComponent("B_Cancel"))->Click(); });
+  EXPECT_FALSE(port.ShowSetupDialog());
+  EXPECT_EQ(port.Port(), "COM2");
+  EXPECT_EQ(port.BaudRate(), br9600);
+
+  dialogs.OnModal("ComSetupForm", [&](TForm &form) {
+    static_cast<TComboBox *>(form.FindComponent("CB_Port"))->SetText(pty.path);
+    static_cast<TComboBox *>(form.FindComponent("CB_BaudRate"))->SetItemIndex(br4800);
+    static_cast<TComboBox *>(form.FindComponent("CB_StopBits"))->SetItemIndex(sbTwoStopBits);
+    static_cast<TComboBox *>(form.FindComponent("CB_Parity"))->SetItemIndex(prOdd);
+    static_cast<TComboBox *>(form.FindComponent("CB_FlowControl"))->SetItemIndex(fcHardware);
+    if (const QByteArray dir = qgetenv("KOVRA_GRAB_DIR"); !dir.isEmpty()) form.GrabToFile(dir + "/ComSetupForm.png");
+    static_cast<TButton *>(form.FindComponent("B_OK"))->Click();
+  });
+  EXPECT_TRUE(port.ShowSetupDialog());
+  EXPECT_EQ(port.Port(), pty.path);
+  EXPECT_EQ(port.BaudRate(), br4800);
+  EXPECT_EQ(port.StopBits(), sbTwoStopBits);
+  EXPECT_EQ(port.Parity().Bits, prOdd);
+  EXPECT_EQ(port.FlowControl().FlowControl(), fcHardware);
+  EXPECT_EQ(port.DataBits(), dbEight);
+  port.Open();
+  EXPECT_TRUE(port.Connected());
 }
 
 }  // namespace
