@@ -14,6 +14,17 @@ int Rate(TBaudRate rate, int custom) {
   return rate == brCustom ? custom : rates[rate];
 }
 
+// Moves a packet splitter or a lamp from the port it listened to (if any) to another.
+template <class T>
+void Rebind(T *self, TComPort *&current, TComPort *value, std::vector<T *> &(*listOf)(TComPort *)) {
+  if (current) {
+    std::vector<T *> &list = listOf(current);
+    list.erase(std::remove(list.begin(), list.end(), self), list.end());
+  }
+  current = value;
+  if (current) listOf(current).push_back(self);
+}
+
 QSerialPort::FlowControl QtFlow(const TComFlowControl &flow) {
   if (flow.XonXoffIn || flow.XonXoffOut) return QSerialPort::SoftwareControl;
   if (flow.OutCTSFlow || flow.ControlRTS == rtsHandshake) return QSerialPort::HardwareControl;
@@ -178,9 +189,7 @@ TComDataPacket::TComDataPacket(TComponent *AOwner) : TComponent(AOwner) {}
 TComDataPacket::~TComDataPacket() { SetComPort(nullptr); }
 
 void TComDataPacket::SetComPort(TComPort *value) {
-  if (port) port->packets.erase(std::remove(port->packets.begin(), port->packets.end(), this), port->packets.end());
-  port = value;
-  if (port) port->packets.push_back(this);
+  Rebind<TComDataPacket>(this, port, value, [](TComPort *p) -> std::vector<TComDataPacket *> & { return p->packets; });
   ResetBuffer();
 }
 
@@ -246,9 +255,7 @@ TComLed::TComLed(TComponent *AOwner) : TGraphicControl(AOwner, new QFrame) {
 TComLed::~TComLed() { SetComPort(nullptr); }
 
 void TComLed::SetComPort(TComPort *value) {
-  if (port) port->leds.erase(std::remove(port->leds.begin(), port->leds.end(), this), port->leds.end());
-  port = value;
-  if (port) port->leds.push_back(this);
+  Rebind<TComLed>(this, port, value, [](TComPort *p) -> std::vector<TComLed *> & { return p->leds; });
   Update();
 }
 
