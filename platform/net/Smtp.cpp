@@ -67,12 +67,22 @@ QString EncodedWord(const QString &text) {
   return words.join(' ');
 }
 
-// "Name <address>" with the name encoded when it is not plain ASCII.
+// The bare address of "Name <address>" or of "address".
+QString MailAddress(const QString &mailbox) {
+  const qsizetype open = mailbox.indexOf('<');
+  if (open < 0) return mailbox.trimmed();
+  return mailbox.mid(open + 1).section('>', 0, 0).trimmed();
+}
+
+// "Name <address>" with the name encoded when it is not plain ASCII, quoted when it holds
+// a character that would split or end it.
 QString HeaderMailbox(const QString &mailbox) {
   const QString address = MailAddress(mailbox);
-  const QString name = mailbox.section('<', 0, 0).trimmed().remove('"');
+  const QString name = mailbox.section('<', 0, 0).trimmed().remove('"').remove('\\');
   if (name.isEmpty() || !mailbox.contains('<')) return address;
-  return EncodedWord(name) + " <" + address + ">";
+  const QString word = EncodedWord(name);
+  static const QRegularExpression specials(R"([()<>@,;:.\[\]])");
+  return (word == name && name.contains(specials) ? '"' + name + '"' : word) + " <" + address + ">";
 }
 
 QStringList CheckedAddresses(const QStringList &mailboxes, const char *field) {
@@ -87,12 +97,6 @@ QStringList CheckedAddresses(const QStringList &mailboxes, const char *field) {
 }
 
 }  // namespace
-
-QString MailAddress(const QString &mailbox) {
-  const qsizetype open = mailbox.indexOf('<');
-  if (open < 0) return mailbox.trimmed();
-  return mailbox.mid(open + 1).section('>', 0, 0).trimmed();
-}
 
 void SendMail(const TSmtpSettings &settings, const TMailMessage &message) {
   // Everything that can be refused here is refused before the server hears of the message.

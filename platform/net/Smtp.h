@@ -69,6 +69,3 @@ private:
 
 // Sends the message; see above for what goes out and what is refused.
 void SendMail(const TSmtpSettings &settings, const TMailMessage &message);
-
-// The bare address of "Name <address>" or of "address".
-QString MailAddress(const QString &mailbox);

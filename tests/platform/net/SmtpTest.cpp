@@ -41,7 +41,7 @@ TEST(Smtp, MailWithTwoAttachmentsArrivesPartByPart) {
   server.RequireLogin("faturamento@frigorifico.com.br", Secret);
   TMailMessage mail;
   mail.From = "Frigorífico Boa Carne <faturamento@frigorifico.com.br>";
-  mail.To = {"cliente@mercado.com.br", "Compras <compras@mercado.com.br>"};
+  mail.To = {"cliente@mercado.com.br", "Compras, Setor <compras@mercado.com.br>"};
   mail.Cc = {"contador@escritorio.com.br"};
   mail.Bcc = {"arquivo@frigorifico.com.br"};
   mail.Subject = "NOTA FISCAL ELETRÔNICA nº 123 – série 1, emitida para o cliente MERCADO SÃO JOSÉ LTDA";
@@ -60,7 +60,7 @@ TEST(Smtp, MailWithTwoAttachmentsArrivesPartByPart) {
                                          "arquivo@frigorifico.com.br"}));
   EXPECT_EQ(got.Header("Subject"), mail.Subject);
   EXPECT_EQ(got.Header("From"), "Frigorífico Boa Carne <faturamento@frigorifico.com.br>");
-  EXPECT_EQ(got.Header("To"), "cliente@mercado.com.br, Compras <compras@mercado.com.br>");
+  EXPECT_EQ(got.Header("To"), "cliente@mercado.com.br, \"Compras, Setor\" <compras@mercado.com.br>");
   EXPECT_EQ(got.Header("Cc"), "contador@escritorio.com.br");
   EXPECT_TRUE(got.Header("Bcc").isEmpty());
   EXPECT_FALSE(got.Data.contains("arquivo@frigorifico.com.br"));  // a blind copy stays blind
