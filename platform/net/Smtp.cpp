@@ -31,7 +31,7 @@ int Trace(CURL *, curl_infotype type, char *data, size_t size, void *target) {
     for (const char *known : {"EHLO", "HELO", "STARTTLS", "AUTH", "MAIL", "RCPT", "DATA"})
       if (verb == known) {
         dialogue->lastVerb = verb;
-        if (verb == "RCPT") dialogue->lastRecipient = line.section(':', 1).trimmed();
+        if (verb == "RCPT") dialogue->lastRecipient = line.section(':', 1).trimmed().remove('<').remove('>');
       }
   }
   return 0;
@@ -196,7 +196,9 @@ void SendMail(const TSmtpSettings &settings, const TMailMessage &message) {
   case CURLE_COULDNT_RESOLVE_HOST:
     throw EIdSocketError(QString("The mail server %1 cannot be reached (%2)").arg(server, curl_easy_strerror(rc)));
   case CURLE_USE_SSL_FAILED:
-    throw ESmtpError(ESmtpError::Tls, QString("The mail server %1 does not offer a secure connection (%2)").arg(server, reply));
+    if (dialogue.lastVerb != "STARTTLS")
+      throw ESmtpError(ESmtpError::Tls, QString("The mail server %1 does not offer a secure connection (no STARTTLS)").arg(server));
+    break;
   case CURLE_SSL_CONNECT_ERROR:
   case CURLE_PEER_FAILED_VERIFICATION:
   case CURLE_SSL_CERTPROBLEM:

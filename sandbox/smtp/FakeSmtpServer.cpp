@@ -1,6 +1,7 @@
 #include "FakeSmtpServer.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <mutex>
 #include <netinet/in.h>
@@ -166,6 +167,7 @@ struct FakeSmtpServer::Impl {
   bool stopping = false;
   std::set<int> clients;
   std::vector<std::thread> sessions;
+  std::vector<std::thread::id> finished;  // sessions that ended, to be joined
   QString user, password;
   std::set<QString> refusedSenders, refusedRecipients;
   bool refuseStartTls = false;
@@ -180,12 +182,20 @@ struct FakeSmtpServer::Impl {
         if (fd >= 0) ::close(fd);
         return;
       }
+      // A server that runs for long keeps no thread of an ended session.
+      for (const std::thread::id id : finished) {
+        const auto ended = std::find_if(sessions.begin(), sessions.end(), [id](const std::thread &t) { return t.get_id() == id; });
+        ended->join();
+        sessions.erase(ended);
+      }
+      finished.clear();
       clients.insert(fd);
       sessions.emplace_back([this, fd] {
         Session(fd);
         std::lock_guard lock(mutex);
         clients.erase(fd);
         ::close(fd);
+        finished.push_back(std::this_thread::get_id());
       });
     }
   }

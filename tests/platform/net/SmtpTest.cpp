@@ -120,7 +120,7 @@ TEST(Smtp, RefusalsThrowAndNothingIsTaken) {
        [](FakeSmtpServer &s, TSmtpSettings &, TMailMessage &) { s.RequireLogin("faturamento@frigorifico.com.br", "outra"); },
        ESmtpError::Login, "535"},
       {"STARTTLS not offered", FakeSmtpServer::Plain, TSmtpSecurity::StartTLS,
-       [](FakeSmtpServer &, TSmtpSettings &, TMailMessage &) {}, ESmtpError::Tls, "secure"},
+       [](FakeSmtpServer &, TSmtpSettings &, TMailMessage &) {}, ESmtpError::Tls, "STARTTLS"},
       {"STARTTLS refused", FakeSmtpServer::StartTLS, TSmtpSecurity::StartTLS,
        [](FakeSmtpServer &s, TSmtpSettings &, TMailMessage &) { s.RefuseStartTls(); }, ESmtpError::Tls, "454"},
       {"untrusted certificate", FakeSmtpServer::TLS, TSmtpSecurity::TLS,
