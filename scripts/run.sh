@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# Runs the host with both modules on the demo database, beside kovra-sandbox (the stand-ins
-# of the remote services, logging to var/sandbox/sandbox.log). Arguments go to kovra-host
+# Runs the host with both modules on the demo database. Arguments go to kovra-host
 # (for example --headless --user faturista, with KOVRA_PASSWORD set).
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -13,7 +12,8 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --headless "* ]]
   echo "run.sh: no display; add --headless (or run under a desktop or Xvfb)" >&2
   exit 2
 fi
-# The stand-ins of the remote services, where the demo data point; it ends with the host.
+# Beside it kovra-sandbox, the stand-ins of the remote services where the demo data point
+# (its log, with their addresses: var/sandbox/sandbox.log); it ends with the host.
 mkdir -p "$ROOT/var/sandbox"
 : >"$ROOT/var/sandbox/sandbox.log"
 "$ROOT/build/bin/kovra-sandbox" --with-parent --data "$ROOT/var/sandbox" >"$ROOT/var/sandbox/sandbox.log" 2>&1 &
