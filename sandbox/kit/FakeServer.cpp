@@ -75,6 +75,12 @@ FakeServer::FakeServer(Kind kind, int port) : impl(std::make_unique<Impl>()) {
   impl->server->Put(".*", serve);
   impl->server->Delete(".*", serve);
   impl->server->Patch(".*", serve);
+  // httplib's default would let a second server share the port (SO_REUSEPORT): a demo port
+  // taken by another sandbox must fail to bind instead.
+  impl->server->set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   if (port == 0) this->port = impl->server->bind_to_any_port("127.0.0.1");
   else this->port = impl->server->bind_to_port("127.0.0.1", port) ? port : -1;
   if (this->port <= 0) throw std::runtime_error("the fake server could not bind to 127.0.0.1:" + std::to_string(port));
