@@ -14,4 +14,13 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --headless "* ]]
   echo "run.sh: no display; add --headless (or run under a desktop or Xvfb)" >&2
   exit 2
 fi
+# Beside it kovra-sandbox, the stand-ins of the remote services where the demo data point
+# (its log, with their addresses: var/sandbox/sandbox.log); it ends with the host.
+mkdir -p "$ROOT/var/sandbox"
+: >"$ROOT/var/sandbox/sandbox.log"
+"$ROOT/build/bin/kovra-sandbox" --with-parent --data "$ROOT/var/sandbox" >"$ROOT/var/sandbox/sandbox.log" 2>&1 &
+until grep -qx ready "$ROOT/var/sandbox/sandbox.log"; do
+  kill -0 $! 2>/dev/null || { echo "run.sh: the sandbox did not start:" >&2; cat "$ROOT/var/sandbox/sandbox.log" >&2; exit 1; }
+  sleep 0.1
+done
 exec "$ROOT/build/bin/kovra-host" "$@"
