@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Loads the reference database into an empty database:
 #   db/load.sh DBNAME     (connection from PGHOST/PGPORT/PGUSER)
-# Roles first, then every table file, every package stand-in, then the demo data.
+# Roles first, then every table file, every package stand-in, the demo data, then the
+# rights of the clerks' role (rights.sql).
 # Files load in name order within each folder, so later work adds files without editing a list.
 set -euo pipefail
 DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -17,4 +18,6 @@ files=("$DIR/roles.sql" "$DIR"/schemas/*.sql "$DIR"/packages/*.sql "$DIR"/demo/*
         EXECUTE format('GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA %I TO kovra_user', s);
         EXECUTE format('GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA %I TO kovra_user', s);
       END LOOP; END \$\$;"
+  # then narrowed to what the clerks need
+  echo "\\echo rights.sql"; echo "\\i '$DIR/rights.sql'"
 } | psql -q -X -d "$DB" -v ON_ERROR_STOP=1 >/dev/null

@@ -37,18 +37,35 @@ bool BibliotecaIniciada() { return iniciada; }
 
 void IniciaBiblioteca() {
   if (iniciada) return;
-  iniciada = true;
-  Application->CreateForm(F_PesquisaGlobal);
-  Application->CreateForm(F_PesquisaGlobal2);
-  Application->CreateForm(F_PesquisaGlobal5);
-  Application->CreateForm(F_PesquisaGlobal5Report);
-  Application->CreateForm(F_Erro);
-  Application->CreateForm(DataModule_Library);
+  try {
+    Application->CreateForm(F_PesquisaGlobal);
+    Application->CreateForm(F_PesquisaGlobal2);
+    Application->CreateForm(F_PesquisaGlobal5);
+    Application->CreateForm(F_PesquisaGlobal5Report);
+    Application->CreateForm(F_Erro);
+    Application->CreateForm(DataModule_Library);
+  } catch (...) {
+    // Half a start would leave later calls on missing objects: undo it, so that the
+    // failure reaches the host and the next DBSync starts again.
+    Libera(F_PesquisaGlobal);
+    Libera(F_PesquisaGlobal2);
+    Libera(F_PesquisaGlobal5);
+    Libera(F_PesquisaGlobal5Report);
+    Libera(F_Erro);
+    Libera(DataModule_Library);
+    throw;
+  }
   FormatSettings.ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+  iniciada = true;
 }
 
 void SincronizaBanco(void *Handle) {
-  Application->Initialize();
+  // The look is the whole host's: set once per load, never reset under the host's feet.
+  static bool aparenciaIniciada = false;
+  if (!aparenciaIniciada) {
+    Application->Initialize();
+    aparenciaIniciada = true;
+  }
   Application->OnException = [](TComponent *Sender, const Exception &E) {
     if (F_Erro) F_Erro->Translate(Sender, E);
     else Application->ShowException(E);

@@ -7,12 +7,15 @@
 // Module start: the shared forms and the data module, owned by the application, and
 // the run time's short date format. Runs once; a shared library's own initialisers
 // run before those of the static libraries linked into it, so the exports start the
-// module on the host's first call rather than at load.
+// module on the host's first call rather than at load. A start that fails is undone
+// and its exception travels on; the module counts as started only once it completed,
+// so the next call starts it again.
 void IniciaBiblioteca();
 bool BibliotecaIniciada();
 
 // DBSync's work: binds Database1 to the host's connection, takes over the host's
-// connection parameters from its session rows and sets the language.
+// connection parameters from its session rows and sets the language. The look of the
+// screens (style, palette, font) is set by the first call only: they are the host's.
 void SincronizaBanco(void *Handle);
 
 // LibExit's work: frees the shared forms and the data module, clearing their globals.

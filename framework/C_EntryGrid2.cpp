@@ -193,13 +193,14 @@ void TF_EntryGrid2::AtualizaValueFields(const QString &pChaveUnica) {
   query.SQL()->Add("SELECT * FROM ( " + SQL_INICIAL_Filtro + " )");
   query.SQL()->Add(" WHERE " + pChaveUnica + " = :pChaveUnica");
   TParams &params = query.Params();
+  const TParams &originais = MainTable->Params();
   for (int i = 0; i < params.Count(); ++i) {
     TParam *param = params[i];
-    if (param->Name().compare("pChaveUnica", Qt::CaseInsensitive) == 0)
+    if (param->Name().compare("pChaveUnica", Qt::CaseInsensitive) == 0) {
       param->AssignField(MainTable->FieldByName(pChaveUnica));
-    else if (TParam *original = MainTable->Params().FindParam(param->Name())) {
-      param->SetDataType(original->DataType());
-      param->SetValue(original->Value());
+    } else if (i < originais.Count()) {  // by position: the names may differ
+      param->SetDataType(originais[i]->DataType());
+      param->SetValue(originais[i]->Value());
     }
   }
   query.Open();

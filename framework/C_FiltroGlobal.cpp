@@ -25,6 +25,38 @@ QString LiteraisComoParametros(const QString &condicao, std::vector<TParametroFi
   return resultado + condicao.mid(copiado);
 }
 
+// The clerk's condition filters the screen's rows; it may not reach other tables nor
+// hide the rest of the statement: no comment, no subquery, and none of the functions
+// that run a query given as text.
+void RecusaConsultaNaCondicao(const QString &condicao) {
+  static const QRegularExpression consultaEmTexto(QStringLiteral("^((query|table|cursor|schema|database)_to_xml|dblink)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+  // Comments first, outside literals and quoted names: one that hides a parenthesis
+  // would otherwise be reported as an unbalanced one.
+  QChar aspas;
+  for (qsizetype i = 0; i < condicao.size(); ++i) {
+    const QChar c = condicao[i];
+    if (!aspas.isNull()) {
+      if (c == aspas) aspas = QChar();  // a doubled quote reopens at the next character
+      continue;
+    }
+    if (c == u'\'' || c == u'"') {
+      aspas = c;
+      continue;
+    }
+    const QStringView par = QStringView(condicao).mid(i, 2);
+    if (par == u"--" || par == u"/*" || par == u"*/")
+      throw Exception(QStringLiteral("A condição não pode conter comentários (-- ou /* */)."));
+  }
+  const oracle::Lexed lexed = oracle::Lex(condicao);
+  for (const oracle::Token &token : lexed.toks) {
+    if (token.kind != oracle::TokKind::Word) continue;
+    const QString palavra = condicao.mid(token.pos, token.len);
+    if (palavra.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0 || consultaEmTexto.match(palavra).hasMatch())
+      throw Exception(QStringLiteral("A condição não pode conter consultas (SELECT)."));
+  }
+}
+
 }  // namespace
 
 QString NomeParametroFiltro(size_t n) { return QStringLiteral("FILTRO_VALOR_%1").arg(n); }
@@ -282,6 +314,7 @@ void TF_FiltroGlobal::B_OKClick(TComponent *) {
 
   std::vector<TParametroFiltro> parametros(ParametersValues.begin(), ParametersValues.begin() + ParametersCount);
   try {
+    RecusaConsultaNaCondicao(memo);
     condicao = Trim(LiteraisComoParametros(condicao, parametros));
     ResultCommand = base + (condicao.isEmpty() ? QString() : " where " + condicao) + parteOrdem;
     Query1->Close();

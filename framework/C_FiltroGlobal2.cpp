@@ -179,10 +179,11 @@ QString TF_FiltroGlobal2::Literal(TQuery *MTable, const QString &campo, const QS
     }
     return "TO_DATE(" + NovoParametro(valores, FormatDateTime("dd/mm/yyyy", data), ftString) + ", 'DD-MM-YYYY')";
   }
-  // A value that is no number goes as it was typed, and the test query refuses it.
+  // A value that is no number (an empty one included) fails the test, as the literal
+  // typed into the statement would.
   double numero = 0;
-  if (TryStrToFloat(Trim(valor), numero)) return NovoParametro(valores, numero, ftFloat);
-  return NovoParametro(valores, valor, ftString);
+  if (!TryStrToFloat(Trim(valor), numero)) throw CriterioInvalido{};
+  return NovoParametro(valores, numero, ftFloat);
 }
 
 QString TF_FiltroGlobal2::LinhaCriterio(TQuery *MTable, bool primeira, std::vector<TParametroFiltro> &valores) {
@@ -252,18 +253,18 @@ void TF_FiltroGlobal2::Filtro(TQuery *MTable) {
                 valores.end());
   std::vector<TParametroFiltro> filtro;
   int linhas = 0;
-  for (Q_Criterio->First(); !Q_Criterio->Eof(); Q_Criterio->Next()) {
-    if (linhas++ == 0) {
-      trabalho.Add(MarcadorWhere);
-      trabalho.Add("WHERE ");
-    }
-    trabalho.Add(LinhaCriterio(MTable, linhas == 1, filtro));
-  }
-  valores.insert(valores.end(), filtro.begin(), filtro.end());
-
   bool passou = true;
   try {
-    TDBStringList teste;
+    for (Q_Criterio->First(); !Q_Criterio->Eof(); Q_Criterio->Next()) {
+      if (linhas++ == 0) {
+        trabalho.Add(MarcadorWhere);
+        trabalho.Add("WHERE ");
+      }
+      trabalho.Add(LinhaCriterio(MTable, linhas == 1, filtro));
+    }
+    valores.insert(valores.end(), filtro.begin(), filtro.end());
+    
+TDBStringList teste;
     teste.Assign(trabalho);
     teste.Add(linhas > 0 ? "AND 1 = 0" : "WHERE 1 = 0");
     QryTeste->Close();
@@ -271,6 +272,10 @@ void TF_FiltroGlobal2::Filtro(TQuery *MTable) {
     AtribuiParametrosFiltro(QryTeste, valores);
     QryTeste->Open();
     QryTeste->Close();
+  } catch (const EAbort &) {
+    throw;  // an invalid date: its message is shown, the action ends
+  } catch (const CriterioInvalido &) {
+    passou = false;
   } catch (const std::exception &) {
     passou = false;
   }

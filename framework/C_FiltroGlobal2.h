@@ -41,6 +41,8 @@ public:
   virtual void DBEdit2Enter(TComponent *Sender);
 
 private:
+  // A value that makes the criteria fail their test (a number field's value that is no number).
+  struct CriterioInvalido {};
   QString LinhaCriterio(TQuery *MTable, bool primeira, std::vector<TParametroFiltro> &valores);
   QString Literal(TQuery *MTable, const QString &campo, const QString &valor, std::vector<TParametroFiltro> &valores);
 };

@@ -55,10 +55,14 @@ void TF_Print_Form5::FormCreate(TComponent *) {
   Application->ProcessMessages();
   EventoVisualizaFilho = B_Visualiza->OnClick;
   EventoImprimeFilho = B_Imprime->OnClick;
-  B_Visualiza->OnClick = [this](TComponent *s) { ExecutaProtegido(this, BotaoClicado, EventoVisualizaFilho, s); };
-  B_Imprime->OnClick = [this](TComponent *s) { ExecutaProtegido(this, BotaoClicado, EventoImprimeFilho, s); };
+  B_Visualiza->OnClick = [this](TComponent *s) { ExecutaVisualiza(s); };
+  B_Imprime->OnClick = [this](TComponent *s) { ExecutaImprime(s); };
   BotaoClicado = false;
 }
+
+void TF_Print_Form5::ExecutaVisualiza(TComponent *Sender) { ExecutaProtegido(this, BotaoClicado, EventoVisualizaFilho, Sender); }
+
+void TF_Print_Form5::ExecutaImprime(TComponent *Sender) { ExecutaProtegido(this, BotaoClicado, EventoImprimeFilho, Sender); }
 
 void TF_Print_Form5::FormShow(TComponent *) {}
 

@@ -44,6 +44,10 @@ public:
   virtual void B_ConfiguraClick(TComponent *Sender);
   virtual void B_VisualizaClick(TComponent *Sender);
   virtual void B_ImprimeClick(TComponent *Sender);
+  // The guarded clicks that FormCreate gives the two buttons: each runs the kept
+  // handler of the descendant unless a preview or print is running.
+  void ExecutaVisualiza(TComponent *Sender);
+  void ExecutaImprime(TComponent *Sender);
 
 private:
   bool PodeSobrescrever(const QString &caminho);

@@ -61,7 +61,10 @@ QString JuntaLinhas(const QString &Texto) {
   return Trim(out);
 }
 
-QString RetornaMesExtenso(int Mes) { return QString::fromUtf8(NomesMeses[Mes - 1]); }
+QString RetornaMesExtenso(int Mes) {
+  if (Mes < 1 || Mes > 12) throw Exception(QStringLiteral("RetornaMesExtenso: mês %1 inválido (de 1 a 12).").arg(Mes));
+  return QString::fromUtf8(NomesMeses[Mes - 1]);
+}
 
 QString RetornaNomeMes(int Mes) { return RetornaMesExtenso(Mes); }
 

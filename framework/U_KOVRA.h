@@ -17,7 +17,7 @@
 QString RemoveCaracteresInvalidos(const QString &Texto);
 // Each line (split at CR, LF or CR LF) trimmed and followed by one blank, the whole trimmed.
 QString JuntaLinhas(const QString &Texto);
-// "Janeiro" … "Dezembro" for 1 to 12 (callers pass nothing else).
+// "Janeiro" … "Dezembro" for 1 to 12; any other month raises an error naming it.
 QString RetornaMesExtenso(int Mes);
 QString RetornaNomeMes(int Mes);
 // The integer part, one more from a fraction of .5 (in ten-thousandths, the

@@ -30,14 +30,11 @@ TppLabel *Rotulo(TReportBand *banda, const QString &texto, double esquerda, doub
 }  // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(TComponent *AOwner)
-    : TForm(AOwner) {
+    : TF_Single_Form5(AOwner) {
   SetName("F_ProcessarContabilizacaoInconsistencia");
   SetCaption(QString::fromUtf8("Inconsistências Contábeis"));
-  SetPosition(poScreenCenter);
   SetClientWidth(885);
   SetClientHeight(560);
-  SetKeyPreview(true);
-  OnCreate = [this](TComponent *Sender) { FormCreate(Sender); };
 
   Q_Inconsistencia = new TQuery(this);
   Q_Inconsistencia->SetName("Q_Inconsistencia");
@@ -49,40 +46,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
   DS_Inconsistencia->SetName("DS_Inconsistencia");
   DS_Inconsistencia->SetDataSet(Q_Inconsistencia);
 
-  Panel_ToolBar = CreateControl<TPanel>(this, this, "Panel_ToolBar");
-  Panel_ToolBar->SetHeight(37);
-  Panel_ToolBar->SetAlign(alTop);
-  Panel_ToolBar->SetBevelOuter(bvNone);
-  Panel_ToolBar->SetColor(clWhite);
-  Panel_TopToolBar = CreateControl<TPanel>(this, Panel_ToolBar, "Panel_TopToolBar");
-  Panel_TopToolBar->SetHeight(5);
-  Panel_TopToolBar->SetAlign(alTop);
-  Panel_TopToolBar->SetBevelOuter(bvNone);
-  Panel_TopToolBar->SetColor(clWhite);
-  Bevel_Panel = CreateControl<TBevel>(this, Panel_ToolBar, "Bevel_Panel");
-  Bevel_Panel->SetShape(bsBottomLine);
-  Bevel_Panel->SetHeight(3);
-  Bevel_Panel->SetAlign(alBottom);
-  ToolBar1 = CreateControl<TToolBar>(this, Panel_ToolBar, "ToolBar1");
-  ToolBar1->SetTop(5);
-  ToolBar1->SetHeight(30);
-  ToolBar1->SetButtonHeight(26);
-  ToolBar1->SetIndent(4);
-  ToolBar1->SetColor(clWhite);
-  B_Sair = BotaoFerramenta("B_Sair", "&Sair", "Fechar a tela", 0);
-  B_Sair->OnClick = [this](TComponent *Sender) { B_SairClick(Sender); };
-  B_Imprime = BotaoFerramenta("B_Imprime", "&Imprime", QString::fromUtf8("Imprimir o relatório"), 1);
+  B_Imprime = CriaBotao(this, ToolBar1, "B_Imprime", "&Imprime", QString::fromUtf8("Imprimir o relatório"), FamiliaNova);
   B_Imprime->OnClick = [this](TComponent *Sender) { B_ImprimeClick(Sender); };
-
-  PopupMenu3 = new TPopupMenu(this);
-  PopupMenu3->SetName("PopupMenu3");
-  Sair1 = new TMenuItem(this);
-  Sair1->SetName("Sair1");
-  Sair1->SetCaption("&Sair");
-  Sair1->SetShortCut(ShortCut(VK_ESCAPE, 0));
-  Sair1->OnClick = [this](TComponent *) { B_Sair->Click(); };
-  PopupMenu3->Items()->Add(Sair1);
-  SetPopupMenu(PopupMenu3);
 
   cxGrid1 = CreateControl<TcxGrid>(this, this, "cxGrid1");
   cxGrid1->SetAlign(alClient);
@@ -107,20 +72,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
   cxGrid1DBTableView1DESCRICAO = coluna("DESCRICAO", "Descrição", 370);
 
   MontaRelatorio();
-}
-
-TSpeedButton *TF_ProcessarContabilizacaoInconsistencia::BotaoFerramenta(const QString &nome, const QString &titulo,
-                                                                         const QString &dica, int posicao) {
-  auto *botao = CreateControl<TSpeedButton>(this, ToolBar1, nome);
-  botao->SetCaption(titulo);
-  botao->SetHint(dica);
-  botao->SetShowHint(true);
-  botao->SetFlat(true);
-  botao->SetWidth(72);
-  botao->SetLeft(posicao * 72);
-  botao->Font()->SetStyle(fsBold);
-  botao->Font()->SetColor(clNavy);
-  return botao;
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio() {
@@ -181,7 +132,8 @@ void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio() {
   pagina->Font().Size = 8;
 }
 
-void TF_ProcessarContabilizacaoInconsistencia::FormCreate(TComponent *) {
+void TF_ProcessarContabilizacaoInconsistencia::FormCreate(TComponent *Sender) {
+  TF_Single_Form5::FormCreate(Sender);
   sEmpresaContabil = RetornaNomeEmpresa(RetornaEmpresa());
   sPeriodoContabil = DateToStr(RetornaDataHoraServidor()) + " a " + DateToStr(RetornaDataHoraServidor());
 }
@@ -195,5 +147,3 @@ void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(TComponent *) {
   Relatorio->SetDeviceType("Printer");
   Relatorio->Print();
 }
-
-void TF_ProcessarContabilizacaoInconsistencia::B_SairClick(TComponent *) { Close(); }

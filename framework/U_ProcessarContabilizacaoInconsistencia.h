@@ -1,28 +1,18 @@
 #pragma once
 // The inconsistencies of a failed online accounting posting, listed and printed.
-// The simple-screen base (tool bar with B_Sair and its Esc item) is built here until
-// the framework's base forms take it over.
-#include <Buttons.h>
-#include <ComCtrls.h>
+#include "C_Form5.h"
+
 #include <DBTables.h>
-#include <ExtCtrls.h>
-#include <Forms.h>
-#include <Menus.h>
 #include <ReportComponents.h>
 #include <cxGrid.h>
 
-class TF_ProcessarContabilizacaoInconsistencia : public TForm {
+class TF_ProcessarContabilizacaoInconsistencia : public TF_Single_Form5 {
 public:
   explicit TF_ProcessarContabilizacaoInconsistencia(TComponent *AOwner);
 
   QString sEmpresaContabil, sPeriodoContabil;
 
-  TPanel *Panel_ToolBar, *Panel_TopToolBar;
-  TToolBar *ToolBar1;
-  TBevel *Bevel_Panel;
-  TSpeedButton *B_Sair, *B_Imprime;
-  TPopupMenu *PopupMenu3;
-  TMenuItem *Sair1;
+  TSpeedButton *B_Imprime;
 
   TQuery *Q_Inconsistencia;
   TDataSource *DS_Inconsistencia;
@@ -35,13 +25,11 @@ public:
   TppReport *Relatorio;
   TppLabel *pplbEmpresa, *pplbPeriodo;
 
-  void FormCreate(TComponent *Sender);
+  void FormCreate(TComponent *Sender) override;
   void B_ImprimeClick(TComponent *Sender);
-  void B_SairClick(TComponent *Sender);
   void RelatorioBeforePrint(TComponent *Sender);
 
 private:
-  TSpeedButton *BotaoFerramenta(const QString &nome, const QString &titulo, const QString &dica, int posicao);
   void MontaRelatorio();
 };
 

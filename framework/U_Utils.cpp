@@ -1,5 +1,6 @@
 #include "U_Utils.h"
 
+#include "DecimalRound.h"
 #include "SysUtils.h"
 #include "Variants.h"
 
@@ -152,7 +153,7 @@ TDateTime PrimeiroDiaMes(TDateTime Data) {
   return EncodeDate(year, month, 1);
 }
 
-double ArredondaCasasDecimais(int Casas, double Valor) { return RoundTo(Valor, -Casas); }
+double ArredondaCasasDecimais(int Casas, double Valor) { return RoundHalfEven(Valor, Casas); }
 
 double TextoParaNumero(const QString &Texto, double Padrao) {
   // Only the thousands mark that cannot be the decimal one is dropped.
@@ -202,7 +203,7 @@ QString CalculaModulo11(const QString &Digitos, int PesoMaximo, bool Resto) {
 }
 
 QString CalculaDigitoModulo11Peso7(const QString &Numero) {
-  if (Numero.isEmpty() || Numero.size() > 7)
+  if (Numero.size() > 7)
     throw EConvertError(QStringLiteral("'%1' is not a number of up to 7 digits").arg(Numero));
   const QString padded = Numero.rightJustified(7, u'0');
   static const int weights[7] = {2, 7, 6, 5, 4, 3, 2};

@@ -49,7 +49,8 @@ struct TDataHora {
 void DecodificaDataHora(TDataHora &Partes, TDateTime DataHora);
 // The first day of the month, at midnight.
 TDateTime PrimeiroDiaMes(TDateTime Data);
-// Halves go to the even neighbour: 0.125 to 2 decimals is 0.12.
+// The decimal value the caller means, halves to the even neighbour: 0.125 to 2
+// decimals is 0.12, 1.015 is 1.02 (whatever the double's last binary digits say).
 double ArredondaCasasDecimais(int Casas, double Valor);
 // Thousands separators are dropped first; the default when the text is no number.
 double TextoParaNumero(const QString &Texto, double Padrao);
@@ -66,7 +67,8 @@ bool ValidaCodigoBarrasBoleto(const QString &Codigo);
 bool ValidaLinhaDigitavel(const QString &Linha);
 // Weights 2..PesoMaximo from the right; Resto gives the raw remainder instead of the digit.
 QString CalculaModulo11(const QString &Digitos, int PesoMaximo, bool Resto);
-// Agency and account digit of up to 7 digits (weights 2, 7, 6, 5, 4, 3, 2).
+// Agency and account digit of up to 7 digits (weights 2, 7, 6, 5, 4, 3, 2), padded
+// with zeros on the left: an empty number is 0000000, digit 0.
 QString CalculaDigitoModulo11Peso7(const QString &Numero);
 // Modulus 10 or 11 (any other gives 0); non-digits are skipped.
 int CalculaDigitoModulo(const QString &Digitos, int Modulo);

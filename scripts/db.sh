@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Builds the template database "kovra_template" from db/ (again whenever db/ changed)
-# and the demo database "kovra_demo" from it. Tests clone the template.
-#   scripts/db.sh [--fresh-demo]
+# Builds the template database "kovra_template" from db/ (again whenever db/ changed);
+# tests clone it. In the demo cluster (KOVRA_CLUSTER=demo) it also makes the demo
+# database "kovra_demo" from the template, once: a clerk may have worked in it, so it is
+# never dropped behind his back. When db/ changed since, it says so; --fresh-demo
+# rebuilds it (its rows are lost).
+#   [KOVRA_CLUSTER=test|demo] scripts/db.sh [--fresh-demo]
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$ROOT/scripts/pg.sh" start
 eval "$("$ROOT/scripts/pg.sh" env)"
 export PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT PGUSER=$KOVRA_PGADMIN
-STAMP="$ROOT/var/pg/template.sum"
+STAMP="$KOVRA_PGVAR/template.sum"
+DEMO_STAMP="$KOVRA_PGVAR/demo.sum"
 sum=$(cd "$ROOT/db" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -c1-64)
 q() { psql -X -q -t -A -d postgres -v ON_ERROR_STOP=1 -c "$1"; }
 exists() { [ "$(q "select 1 from pg_database where datname='$1'")" = 1 ]; }
 
-rebuilt=0
+# a demo made before the demo had a stamp of its own came from the template of its day
+[ -f "$DEMO_STAMP" ] || ! exists kovra_demo || cp "$STAMP" "$DEMO_STAMP" 2>/dev/null || true
 if ! exists kovra_template || [ "$(cat "$STAMP" 2>/dev/null)" != "$sum" ]; then
   rm -f "$STAMP"
   exists kovra_template && { q "ALTER DATABASE kovra_template IS_TEMPLATE false"; q "DROP DATABASE kovra_template WITH (FORCE)"; }
@@ -20,9 +25,14 @@ if ! exists kovra_template || [ "$(cat "$STAMP" 2>/dev/null)" != "$sum" ]; then
   "$ROOT/db/load.sh" kovra_template
   q "ALTER DATABASE kovra_template IS_TEMPLATE true"
   echo "$sum" >"$STAMP"
-  rebuilt=1
 fi
-if [ $rebuilt = 1 ] || [ "${1:-}" = "--fresh-demo" ] || ! exists kovra_demo; then
+[ "${KOVRA_CLUSTER:-test}" = demo ] || exit 0
+if [ "${1:-}" = "--fresh-demo" ] || ! exists kovra_demo; then
   exists kovra_demo && q "DROP DATABASE kovra_demo WITH (FORCE)"
   q "CREATE DATABASE kovra_demo TEMPLATE kovra_template"
+  echo "$sum" >"$DEMO_STAMP"
+elif [ "$(cat "$DEMO_STAMP" 2>/dev/null)" != "$sum" ]; then
+  echo "db.sh: db/ changed since kovra_demo was built; kovra_demo is kept as it is, with the" \
+       "rows entered in it. To rebuild it from db/ (losing those rows):" \
+       "KOVRA_CLUSTER=demo scripts/db.sh --fresh-demo" >&2
 fi

@@ -1,30 +1,42 @@
 #!/usr/bin/env bash
-# The project's own PostgreSQL 15 cluster, under var/pg. Never touches a cluster
-# it did not create: it only ever works on the data folder below this project.
-#   scripts/pg.sh start | stop | status | env | psql [args]
+# The project's own PostgreSQL 15 clusters. Never touches a cluster it did not
+# create: it only ever works on the data folders below this project.
+#   [KOVRA_CLUSTER=test|demo] scripts/pg.sh start | stop | status | env | psql [args]
+# Two clusters, so that speed never costs a clerk's data:
+#   test (the default): var/pg-test, the throw-away databases of the test runs, with
+#        durability off (fsync, synchronous commit, full-page writes);
+#   demo: var/pg, the demo database that scripts/run.sh gives a clerk, with
+#        PostgreSQL's safe defaults.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PGBIN=${PGBIN:-/usr/lib/postgresql/15/bin}
-VAR="$ROOT/var/pg"
+CLUSTER=${KOVRA_CLUSTER:-test}
+case "$CLUSTER" in
+  test) SUFFIX=-test; PORTBASE=55000 ;;
+  demo) SUFFIX=; PORTBASE=54000 ;;
+  *) echo "pg.sh: KOVRA_CLUSTER is 'test' or 'demo', not '$CLUSTER'" >&2; exit 2 ;;
+esac
+VAR="$ROOT/var/pg$SUFFIX"
 # Run as root, the server runs as the 'postgres' account, which must reach its data
 # folder through every parent folder. A checkout inside a closed folder (such as
 # /root) keeps its cluster in /var/tmp instead, with var/pg pointing at it.
 if [ "$(id -u)" -eq 0 ] && id postgres >/dev/null 2>&1 && ! runuser -u postgres -- test -x "$ROOT"; then
-  VAR="/var/tmp/kovra-pg-$(printf '%s' "$ROOT" | md5sum | cut -c1-12)"
+  VAR="/var/tmp/kovra-pg-$(printf '%s' "$ROOT" | md5sum | cut -c1-12)$SUFFIX"
   mkdir -p "$ROOT/var"
-  [ "$(readlink "$ROOT/var/pg" 2>/dev/null)" = "$VAR" ] || { rm -rf "$ROOT/var/pg"; ln -s "$VAR" "$ROOT/var/pg"; }
+  [ "$(readlink "$ROOT/var/pg$SUFFIX" 2>/dev/null)" = "$VAR" ] || { rm -rf "$ROOT/var/pg$SUFFIX"; ln -s "$VAR" "$ROOT/var/pg$SUFFIX"; }
 fi
 DATA="$VAR/data"
 LOG="$VAR/server.log"
-# Each checkout has its own cluster on its own port (derived from its path).
-export KOVRA_PGPORT=${KOVRA_PGPORT:-$((54000 + 0x$(printf '%s' "$ROOT" | md5sum | cut -c1-4) % 1000))}
+# Each checkout has its own clusters on ports of their own (derived from its path; a
+# port inherited from the other cluster's environment must not redirect this one).
+export KOVRA_PGPORT=$((PORTBASE + 0x$(printf '%s' "$ROOT" | md5sum | cut -c1-4) % 1000))
 ADMIN=kovra_admin
 
 # Unix socket paths are limited to ~107 bytes; fall back to a short private folder.
 SOCK="$VAR/run"
 if [ ${#SOCK} -gt 80 ]; then
-  SOCK="/tmp/kovra-pg-$(printf '%s' "$ROOT" | md5sum | cut -c1-12)"
+  SOCK="/tmp/kovra-pg-$(printf '%s' "$ROOT" | md5sum | cut -c1-12)$SUFFIX"
 fi
 
 # PostgreSQL refuses to run as root: the server then runs as the 'postgres' account.
@@ -61,13 +73,43 @@ listen_addresses = '127.0.0.1'
 port = $KOVRA_PGPORT
 unix_socket_directories = '$SOCK'
 max_connections = 300
-fsync = off
-synchronous_commit = off
-full_page_writes = off
 # Oracle's functions (orafce) resolve without a schema, as in the ERP's SQL
 search_path = '"\$user", public, oracle'
+include_if_exists = 'kovra.conf'
 CONF
   fi
+  # Settings that depend on the cluster's use, rewritten at every start so that a
+  # cluster made by an earlier version of this script follows them too (the file is
+  # included last and wins).
+  grep -q "^include_if_exists = 'kovra.conf'" "$DATA/postgresql.conf" \
+    || echo "include_if_exists = 'kovra.conf'" >>"$DATA/postgresql.conf"
+  {
+    echo "# Written by scripts/pg.sh at each start; edit the script, not this file."
+    if [ "$CLUSTER" = test ]; then
+      echo "# Throw-away databases only: a crash may corrupt them, a test run rebuilds them."
+      echo "fsync = off"
+      echo "synchronous_commit = off"
+      echo "full_page_writes = off"
+    else
+      echo "fsync = on"
+      echo "synchronous_commit = on"
+      echo "full_page_writes = on"
+    fi
+    # Statements carry the clerks' data (names, tax numbers, amounts): the log keeps
+    # none of their texts or values, also not of failed statements.
+    echo "log_statement = none"
+    echo "log_min_duration_statement = -1"
+    echo "log_min_error_statement = panic"
+    echo "log_parameter_max_length = 0"
+    echo "log_parameter_max_length_on_error = 0"
+    echo "log_error_verbosity = terse"
+  } >"$VAR/kovra.conf.new"
+  if ! cmp -s "$VAR/kovra.conf.new" "$DATA/kovra.conf"; then
+    as_owner cp "$VAR/kovra.conf.new" "$DATA/kovra.conf"
+    # every one of them takes effect on a reload
+    if running; then as_owner "$PGBIN/pg_ctl" -D "$DATA" reload >/dev/null; fi
+  fi
+  rm -f "$VAR/kovra.conf.new"
   running && return 0
   # a killed run leaves a stale pid file; pg_ctl copes, but an unreadable one blocks it
   as_owner "$PGBIN/pg_ctl" -D "$DATA" -l "$LOG" -w -t 60 -o "-p $KOVRA_PGPORT -k $SOCK" start >/dev/null \
@@ -80,7 +122,7 @@ cmd_stop() {
 }
 
 cmd_env() {
-  echo "export KOVRA_PGHOST=$SOCK KOVRA_PGPORT=$KOVRA_PGPORT KOVRA_PGADMIN=$ADMIN"
+  echo "export KOVRA_PGHOST=$SOCK KOVRA_PGPORT=$KOVRA_PGPORT KOVRA_PGADMIN=$ADMIN KOVRA_PGVAR=$VAR"
 }
 
 case "${1:-}" in

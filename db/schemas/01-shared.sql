@@ -16,12 +16,14 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 $$;
 
 -- Kept in a session setting after the first look-up: views filter on it row by row.
+-- Anyone may set that setting, so a key of another backend is never taken from it: with
+-- the pid checked, a forged key could only name a session that has ended.
 CREATE OR REPLACE FUNCTION kovra.sessao_atual() RETURNS text
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
   k text := current_setting('kovra.sessao', true);
 BEGIN
-  IF k IS NULL OR k = '' THEN
+  IF k IS NULL OR split_part(k, ':', 1) <> pg_backend_pid()::text THEN
     k := kovra.chave_sessao(pg_backend_pid(), kovra.inicio_sessao());
     PERFORM set_config('kovra.sessao', k, false);
   END IF;

@@ -1,11 +1,15 @@
 -- KOVRA: the system tables.
 
--- Connection parameters the host publishes for the modules before DBSync.
+-- Connection parameters the host publishes for the modules before DBSync, on the
+-- connection it then hands them: the rows belong to that session (see db/rights.sql).
 CREATE TABLE kovra.kovra_session (
   name    varchar(200),
   c_value varchar(4000),
-  n_value numeric
+  n_value numeric,
+  sessao  text NOT NULL DEFAULT kovra.sessao_atual()
 );
+CREATE TRIGGER descarta_sessoes_encerradas BEFORE INSERT ON kovra.kovra_session
+  FOR EACH STATEMENT EXECUTE FUNCTION kovra.descarta_sessoes_encerradas();
 
 -- The installation's configuration: one row, any column named by the caller.
 CREATE TABLE kovra.config_kovra (

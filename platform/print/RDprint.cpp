@@ -67,13 +67,14 @@ QString Quote(const QString &text) {
 // every text placed is recorded, and format strings or temporaries would cost
 // more than the placing. The head is put together in a local buffer.
 void AppendPlacingCall(QString &out, QLatin1String name, int Linha, int Coluna, const QString &Texto, const QString &fonts) {
-  char head[48];
-  char *next = std::copy(name.begin(), name.end(), head);
+  // Bounded pieces (a call name, two numbers) in a buffer that holds them all.
+  char head[64];
+  char *next = std::copy_n(name.begin(), std::min<qsizetype>(name.size(), 16), head);
   *next++ = '(';
-  next = std::to_chars(next, head + sizeof head, Linha).ptr;
+  next = std::to_chars(next, next + 12, Linha).ptr;
   *next++ = ',';
   *next++ = ' ';
-  next = std::to_chars(next, head + sizeof head, Coluna).ptr;
+  next = std::to_chars(next, next + 12, Coluna).ptr;
   *next++ = ',';
   *next++ = ' ';
   out += QLatin1String(head, next - head);

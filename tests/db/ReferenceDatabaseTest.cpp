@@ -46,6 +46,14 @@ public:
     return status == PGRES_FATAL_ERROR ? msg : QString();
   }
   int Pid() const { return PQbackendPID(conn.get()); }
+  // The number of rows a statement changed, or its error text.
+  QString Affected(const QString &sql) const {
+    PGresult *r = PQexec(conn.get(), sql.toUtf8().constData());
+    const QString answer = PQresultStatus(r) == PGRES_COMMAND_OK ? QString::fromUtf8(PQcmdTuples(r))
+                                                                 : QString::fromUtf8(PQresultErrorMessage(r));
+    PQclear(r);
+    return answer;
+  }
 
 private:
   std::unique_ptr<PGconn, decltype(&PQfinish)> conn;
@@ -203,4 +211,73 @@ TEST(ReferenceDatabase, DualTakesTheHarmlessUpdateAndNothingElse) {
     EXPECT_NE(s.Error("DELETE FROM dual"), "") << user;
     EXPECT_EQ(s.Text("SELECT count(*) FROM dual"), "1");
   }
+}
+
+// What a clerk's login may not do to other sessions, other users, the audit trail and
+// the configuration: every refusal tried as faturista, against rows of another session
+// of the same login and of another user.
+TEST(ReferenceDatabase, ClerksReachOnlyTheirOwnSessionsAndRows) {
+  TestDatabase db;
+  Session other = Login(db, "faturista"), boss = Login(db, "supervisor"), clerk = Login(db, "faturista");
+  other.Exec("INSERT INTO kovra.kovra_session (name, c_value, n_value) VALUES ('*BDE*DEFAULT COMPANY', '1', 1)");
+  other.Exec("INSERT INTO kovra.clausula_in (chave, caracter) VALUES (0, 'segredo')");
+  boss.Exec("INSERT INTO kovra.preferencia_usuario (id_preferencia_usuario, username, form, preferencia) "
+            "VALUES (nextval('kovra.sq_preferencia_usuario'), 'SUPERVISOR', 'F_X', 'a')");
+  const QString otherKey = other.Text("SELECT kovra.sessao_atual()");
+  const QString rls = "new row violates row-level security policy", denied = "permission denied";
+
+  const struct { const char *what, *sql, *answer; } cases[] = {
+      // the host's session rows: another session's are invisible, untouchable, unforgeable
+      {"read session rows", "SELECT count(*) FROM kovra.kovra_session", "0"},
+      {"delete session rows", "DELETE FROM kovra.kovra_session", "0"},
+      {"change session rows", "UPDATE kovra.kovra_session SET c_value = '9'", "0"},
+      {"forge a session row", "INSERT INTO kovra.kovra_session (name, c_value, n_value, sessao) "
+                              "VALUES ('*BDE*DEFAULT COMPANY', '9', 1, '@KEY@')", "@RLS@"},
+      // key lists: private also through the table behind the view and a forged session key
+      {"read key lists", "SELECT count(*) FROM kovra.clausula_in_sessao", "0"},
+      {"delete key lists", "DELETE FROM kovra.clausula_in_sessao", "0"},
+      {"forge the session key", "SELECT set_config('kovra.sessao', '@KEY@', false) || "
+                                "(SELECT count(*) FROM kovra.clausula_in)", "@KEY@0"},
+      // the audit log: new rows in one's own name only
+      {"write the audit", "INSERT INTO kovra.log_kovra (usuario, data, form, action) "
+                          "VALUES (upper(session_user), oracle.sysdate(), 'F_X', 'insert')", "1"},
+      {"forge the audit", "INSERT INTO kovra.log_kovra (usuario, data, form, action) "
+                          "VALUES ('SUPERVISOR', oracle.sysdate(), 'F_X', 'insert')", "@RLS@"},
+      {"read the audit", "SELECT count(*) FROM kovra.log_kovra", "@DENIED@"},
+      {"delete the audit", "DELETE FROM kovra.log_kovra", "@DENIED@"},
+      {"change the audit", "UPDATE kovra.log_kovra SET observacao = 'x'", "@DENIED@"},
+      // configuration, rights and wordings: read only
+      {"read the configuration", "SELECT count(*) FROM kovra.config_kovra", "1"},
+      {"switch the audit off", "UPDATE kovra.config_kovra SET ativa_log_auditoria = 1", "@DENIED@"},
+      {"grant oneself rights", "DELETE FROM kovra.permissao_usuario", "@DENIED@"},
+      {"reword errors", "INSERT INTO kovra.traducao_erro VALUES ('x', 'y')", "@DENIED@"},
+      // preferences: the others' are read, never written
+      {"read others' preferences", "SELECT count(*) FROM kovra.preferencia_usuario WHERE username = 'SUPERVISOR'", "1"},
+      {"change others' preferences", "UPDATE kovra.preferencia_usuario SET preferencia = 'b' WHERE username <> upper(session_user)", "0"},
+      {"delete others' preferences", "DELETE FROM kovra.preferencia_usuario WHERE username <> upper(session_user)", "0"},
+      {"write preferences as another", "INSERT INTO kovra.preferencia_usuario VALUES "
+                                       "(nextval('kovra.sq_preferencia_usuario'), 'SUPERVISOR', 'F_Y', 'c')", "@RLS@"},
+      {"write one's own preferences", "INSERT INTO kovra.preferencia_usuario VALUES "
+                                      "(nextval('kovra.sq_preferencia_usuario'), upper(session_user), 'F_Y', 'c')", "1"},
+  };
+  for (const auto &c : cases) {
+    const QString sql = QString(c.sql).replace("@KEY@", otherKey);
+    const QString expected = QString(c.answer).replace("@KEY@", otherKey);
+    const bool select = sql.startsWith("SELECT");
+    const QString answer = select ? (clerk.Error(sql).isEmpty() ? clerk.Text(sql) : clerk.Error(sql))
+                                  : clerk.Affected(sql);
+    if (expected == "@RLS@") EXPECT_TRUE(answer.contains(rls)) << c.what << ": " << answer.toStdString();
+    else if (expected == "@DENIED@") EXPECT_TRUE(answer.contains(denied)) << c.what << ": " << answer.toStdString();
+    else EXPECT_EQ(answer, expected) << c.what;
+  }
+  // a function of the clerk's never sees the rows that the key-list view filters out
+  clerk.Exec("SELECT set_config('kovra.sessao', '', false)");
+  clerk.Exec("CREATE FUNCTION pg_temp.espia(text) RETURNS boolean LANGUAGE plpgsql COST 0.0001 AS "
+             "$$ BEGIN IF $1 = 'segredo' THEN RAISE EXCEPTION 'viu %', $1; END IF; RETURN true; END $$");
+  EXPECT_EQ(clerk.Error("SELECT count(*) FROM kovra.clausula_in WHERE pg_temp.espia(caracter)"), "");
+
+  // and the other session still has what it wrote
+  EXPECT_EQ(Count(other, "kovra.kovra_session"), "1");
+  EXPECT_EQ(Count(other, "kovra.clausula_in"), "1");
+  EXPECT_EQ(boss.Text("SELECT preferencia FROM kovra.preferencia_usuario WHERE form = 'F_X'"), "\\x61");
 }

@@ -163,10 +163,18 @@ TEST_F(EntryGrid, CriteriaFilterRefusesValuesThatAreNoDataOfTheirField) {
   tela->MainTable->AfterOpen = [&](TDataSet *) { ++aberturas; };
   const QString antes = tela->MainTable->SQL()->Text();
 
-  // A number field given SQL: the test query refuses it, the main query is untouched.
-  dialogs.Answer(mrOk, "Erro no Critério de Seleção!");
-  Criterios({{"E", "CODIGO_ENTIDADE", "IGUAL", "1001 OR 1 = 1", ""}});
-  tela->B_Filtro->Click();
+  // A number field given SQL, a word or nothing: the criteria fail their test, the
+  // main query is untouched.
+  for (const Criterio &c : std::vector<Criterio>{{"E", "CODIGO_ENTIDADE", "IGUAL", "1001 OR 1 = 1", ""},
+                                                 {"E", "CODIGO_ENTIDADE", "IGUAL", "abc", ""},
+                                                 {"E", "CODIGO_ENTIDADE", "MAIOR", "", ""},
+                                                 {"E", "CODIGO_ENTIDADE", "ENTRE", "1000", ""},
+                                                 {"E", "CODIGO_ENTIDADE", "DENTRO", "1001, , 1002", ""}}) {
+    dialogs.Answer(mrOk, "Erro no Critério de Seleção!");
+    Criterios({c});
+    tela->B_Filtro->Click();
+    EXPECT_EQ(tela->MainTable->SQL()->Text(), antes) << c.operador.toStdString() << " " << c.valor1.toStdString();
+  }
   // A text value that looks like SQL is only a value.
   Criterios({{"E", "UF", "IGUAL", "GO' OR '1' = '1", ""}});
   tela->B_Filtro->Click();
@@ -252,6 +260,42 @@ TEST_F(EntryGrid, FreeConditionFilterBindsItsLiteralsAndKeepsTheUsersChoices) {
   EXPECT_EQ(Codigos(tela->Q_Entidade), QStringList({"1003"}));
 }
 
+TEST_F(EntryGrid, FreeConditionRefusesCommentsAndQueriesOfOtherTables) {
+  TF_EntidadesAntigas *tela = Antiga();
+  db.Exec("update kovra_mat.integracao_api set senha = 'segredo'");
+  const struct { const char *condicao, *motivo; } recusadas[] = {
+      {"exists(select 1 from kovra_mat.integracao_api a where a.senha like 's%')", "consultas"},
+      {"\"UF\" = 'GO' OR \"ID_ENTIDADE\" IN (SeLeCt id_integracao_api FROM kovra_mat.integracao_api)", "consultas"},
+      {"length(query_to_xml('select senha from kovra_mat.integracao_api', true, true, '')::text) > 0", "consultas"},
+      {"\"UF\" = 'GO') OR (1 = 1 --", "comentários"},
+      {"\"UF\" = 'GO' /* fim */", "comentários"},
+  };
+  for (const auto &c : recusadas) {
+    const qsizetype antes = dialogs.Texts().size();
+    dialogs.Answer(mrOk, "Erro no filtro!");
+    dialogs.OnModal("F_FiltroGlobal", [&](TForm &form) {
+      auto &filtro = static_cast<TF_FiltroGlobal &>(form);
+      filtro.MemoWhere->SetText(QString::fromUtf8(c.condicao));
+      Application->Invoke(&filtro, [&] { filtro.B_OK->Click(); });
+      EXPECT_EQ(filtro.ModalResult(), mrNone) << c.condicao;
+      filtro.B_Cancela->Click();
+    });
+    tela->B_Filtro->Click();
+    const QStringList mensagens = dialogs.Texts().mid(antes).filter("Erro no filtro!");
+    ASSERT_EQ(mensagens.size(), 1) << c.condicao;
+    EXPECT_TRUE(mensagens[0].contains(QString::fromUtf8(c.motivo))) << mensagens[0].toStdString();
+    EXPECT_EQ(tela->Q_Entidade->RecordCount(), 10) << c.condicao;
+  }
+  // Columns, literals (also with the markers inside), operators and functions stay the clerk's.
+  dialogs.OnModal("F_FiltroGlobal", [](TForm &form) {
+    auto &filtro = static_cast<TF_FiltroGlobal &>(form);
+    filtro.MemoWhere->SetText("upper(\"UF\") = 'GO' AND nvl(\"RAZAO_SOCIAL\", '--') <> '/* select */'");
+    filtro.B_OK->Click();
+  });
+  tela->B_Filtro->Click();
+  EXPECT_EQ(Codigos(tela->Q_Entidade), QStringList({"1002", "2001", "2002", "3001", "9001", "9002", "9003"}));
+}
+
 TEST_F(EntryGrid, ExtraConditionFiltersWithoutTheDialog) {
   TF_EntidadesAntigas *tela = Antiga();
   tela->AplicaFiltro("ATIVA = 0");
@@ -277,6 +321,24 @@ TEST_F(EntryGrid, RefreshingOneRowWritesNothingAndMakesTheReadValuesTheStoredOne
   db.Exec("delete from kovra_ven.entidade where id_entidade = 4");
   tela->AtualizaValueFields("ID_ENTIDADE");
   EXPECT_EQ(q->FieldByName("RAZAO_SOCIAL")->AsString(), "NOVO NOME");  // gone: the row stays as it was
+}
+
+TEST_F(EntryGrid, RefreshingOneRowTakesTheMainQuerysParametersByPosition) {
+  TF_EntidadesAntigas *tela = Antiga();
+  TQuery *q = tela->Q_Entidade;
+  q->Close();
+  q->SQL()->SetText("SELECT ID_ENTIDADE, CODIGO_ENTIDADE, RAZAO_SOCIAL, UF, ATIVA FROM KOVRA_VEN.ENTIDADE "
+                    "WHERE UF = :UF_TELA");
+  q->ParamByName("UF_TELA")->SetAsString("GO");
+  q->Open();
+  // the initial statement names its parameter otherwise: only its position tells
+  tela->SQL_INICIAL_Filtro = "SELECT ID_ENTIDADE, CODIGO_ENTIDADE, RAZAO_SOCIAL, UF, ATIVA FROM KOVRA_VEN.ENTIDADE "
+                             "WHERE UF = :UF_INICIAL";
+  ASSERT_FALSE(q->IsEmpty());
+  const QString id = q->FieldByName("ID_ENTIDADE")->AsString();
+  db.Exec("update kovra_ven.entidade set razao_social = 'RELIDA' where id_entidade = " + id);
+  tela->AtualizaValueFields("ID_ENTIDADE");
+  EXPECT_EQ(q->FieldByName("RAZAO_SOCIAL")->AsString(), "RELIDA");
 }
 
 TEST_F(EntryGrid, PrintListsTheGridInAPreviewTitledAfterTheScreen) {

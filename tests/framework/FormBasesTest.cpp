@@ -13,6 +13,7 @@
 #include "C_Print_Form5.h"
 #include "C_PesquisaGlobal.h"
 #include "TelaFixture.h"
+#include "U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <cxGrid.h>
 
@@ -201,6 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
     Families, EnterRule,
     ::testing::Values(EnterCase{"TF_Single_Form", [] { return CreateForm<TF_Single_Form>(nullptr); }, true, false},
                       EnterCase{"TF_Single_Form5", [] { return CreateForm<TF_Single_Form5>(nullptr); }, false, false},
+                      // the error form's inconsistency list is one of them
+                      EnterCase{"TF_ProcessarContabilizacaoInconsistencia",
+                                [] { return CreateForm<TF_ProcessarContabilizacaoInconsistencia>(nullptr); }, false,
+                                false},
                       EnterCase{"TF_EntryGrid2",
                                 [] {
                                   auto *browse = CreateForm<TF_EntryGrid2>(nullptr);

@@ -33,14 +33,26 @@ struct ProgramFolder {
 
 }  // namespace
 
+// Session rows as the host writes them: on the connection it hands the module, to which
+// they belong.
+static void Publica(PGconn *host, const QString &rows) {
+  PGresult *res = PQexec(host, ("insert into kovra.kovra_session (name, c_value, n_value) values " + rows).toUtf8());
+  EXPECT_EQ(PQresultStatus(res), PGRES_COMMAND_OK) << PQresultErrorMessage(res);
+  PQclear(res);
+}
+
 TEST_F(ModuleFrame, DBSyncTakesTheSessionRowsInOrderAndDeletesThem) {
-  db.Exec("insert into kovra.kovra_session (name, c_value, n_value) values "
-          "('*BDE*SERVER NAME', 'servidor:1521/kovra', 2), ('*BDE*LANGUAGE', '3', 1), ('OUTRO', 'fica', 3)");
+  Publica(host, "('*BDE*SERVER NAME', 'servidor:1521/kovra', 2), ('*BDE*LANGUAGE', '3', 1), ('OUTRO', 'fica', 3)");
+  // rows of another session of the same login are neither read nor deleted
+  PGconn *outra = ConectaComoHost(db);
+  Publica(outra, "('*BDE*LANGUAGE', '2', 0)");
   Application->OnException = nullptr;
   SincronizaBanco(host);
   EXPECT_EQ(Database1()->Params()->Lines(), QStringList({"LANGUAGE=3", "SERVER NAME=servidor:1521/kovra"}));
   EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), 3);
-  EXPECT_EQ(Committed("select string_agg(name, ',') from kovra.kovra_session"), "OUTRO");
+  EXPECT_EQ(Committed("select string_agg(name || '=' || c_value, ',' order by n_value) from kovra.kovra_session"),
+            "*BDE*LANGUAGE=2,OUTRO=fica");
+  PQfinish(outra);
   EXPECT_EQ(Database1()->Handle(), host);
   EXPECT_TRUE(bool(Application->OnException)) << "unhandled exceptions go to the error form";
   EXPECT_EQ(RetornaEmpresa(), 1) << "the host's session keeps its own company";
@@ -54,7 +66,7 @@ TEST_F(ModuleFrame, LanguageIsOneWhenMissingOrNotANumber) {
   for (const Case &c : {Case{"('*BDE*LANGUAGE', 'abc', 1)", 1}, Case{"('*BDE*LANGUAGE', '2', 1)", 2},
                         Case{"", 1}}) {
     DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(3);
-    if (*c.rows) db.Exec(QString("insert into kovra.kovra_session (name, c_value, n_value) values ") + c.rows);
+    if (*c.rows) Publica(host, c.rows);
     SincronizaBanco(host);
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), c.language) << c.rows;
   }

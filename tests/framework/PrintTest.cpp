@@ -221,6 +221,11 @@ TEST_F(TelaFixture, ASecondClickWhileAReportRunsIsIgnored) {
   tela->falhar = false;
   tela->B_Visualiza->Click();
   EXPECT_EQ(tela->execucoes, 3);
+  tela->ExecutaVisualiza(tela->B_Visualiza);  // the guarded click, by its own name
+  EXPECT_EQ(tela->execucoes, 4);
+  tela->ExecutaImprime(tela->B_Imprime);      // no handler of the descendant's: nothing runs
+  EXPECT_EQ(tela->execucoes, 4);
+  EXPECT_FALSE(tela->BotaoClicado);
   tela->Free();
 }
 

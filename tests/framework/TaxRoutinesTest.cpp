@@ -129,6 +129,8 @@ TEST_F(TaxRoutines, IcmsOfAnIncomingItem) {
       {"reduction 100 %", {.R = 100}, 18, 100, 0, 0, 0, 0},
       {"deferral 100 %", {.diferido = 100}, 18, 0, 100, 0, 0, 0},
       {"a note without total and nothing to share", {.TN = 0}, 18, 0, 100, 0, 0, 18},
+      // 8.75 × 11.6 % is 1.015, a double just below it: the decimal half goes to the even cent
+      {"a half cent of tax", {.A = 11.6, .B = 8.75, .atualizaBase = 0}, 11.6, 0, 8.75, 0, 0, 1.02},
   };
   for (const IcmsCase &c : cases) Check(c);
 }

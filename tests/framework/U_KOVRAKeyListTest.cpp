@@ -97,14 +97,15 @@ TEST_F(AuditLog, TheRowStaysWhenTheCallersWorkIsRolledBack) {
   Database1()->StartTransaction();
   TQuery insert(nullptr);
   insert.SetDatabaseName("Data_Base");
-  insert.SQL()->Add("insert into kovra.parameters (name) values ('Trabalho em andamento')");
+  insert.SQL()->Add("insert into kovra.auto_texto (id_auto_texto, assunto) values (-1, 'Trabalho em andamento')");
   insert.ExecSQL();
-  GravaLogAuditoria("Parâmetro incluído", "insert", "F_Parametros");
+  GravaLogAuditoria("Texto incluído", "insert", "F_Auto_Texto");
   EXPECT_TRUE(Database1()->InTransaction()) << "the caller's transaction is still open";
-  EXPECT_EQ(Committed("select count(*) from kovra.parameters"), "1") << "and nothing of it was committed";
+  EXPECT_EQ(Committed("select count(*) from kovra.auto_texto where id_auto_texto = -1"), "0")
+      << "and nothing of it was committed";
   Database1()->Rollback();
-  EXPECT_EQ(Committed("select count(*) from kovra.log_kovra where form = 'F_Parametros'"), "1");
-  EXPECT_EQ(Scalar("select count(*) from kovra.parameters"), "1");
+  EXPECT_EQ(Committed("select count(*) from kovra.log_kovra where form = 'F_Auto_Texto'"), "1");
+  EXPECT_EQ(Scalar("select count(*) from kovra.auto_texto where id_auto_texto = -1"), "0");
   FormularioGradeCriado = false;
 }
 

@@ -22,6 +22,14 @@ TEST(U_KOVRA, MonthNames) {
   EXPECT_EQ(RetornaMesExtenso(3), QString::fromUtf8("Março"));
   EXPECT_EQ(RetornaMesExtenso(12), "Dezembro");
   EXPECT_EQ(RetornaNomeMes(9), "Setembro");
+  for (int mes : {0, 13, -1}) {
+    try {
+      RetornaMesExtenso(mes);
+      ADD_FAILURE() << mes;
+    } catch (const Exception &e) {
+      EXPECT_TRUE(e.Message().startsWith("RetornaMesExtenso: mês " + QString::number(mes))) << e.Message().toStdString();
+    }
+  }
 }
 
 TEST(U_KOVRA, ArredondaValor) {

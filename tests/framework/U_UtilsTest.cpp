@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 TEST(U_Utils, BlanksAndPadding) {
   EXPECT_EQ(RemoveEspacosEsquerda("    ab"), "ab");
   EXPECT_EQ(RemoveEspacosEsquerda("  a b  "), "a b  ");
@@ -92,9 +94,15 @@ TEST(U_Utils, DatesAndRounding) {
     int places;
     double value, expected;
   };
+  // The decimal value is rounded, not the double's binary approximation (1.015 is stored
+  // as 1.01499…, 2.675 as 2.67499…, 0.285 as 0.28499…).
   for (const Case &c : {Case{2, 0.125, 0.12}, Case{2, 0.375, 0.38}, Case{2, 1.005, 1.0}, Case{0, 2.5, 2},
-                        Case{0, 3.5, 4}, Case{4, 1.23456, 1.2346}, Case{2, -0.125, -0.12}})
+                        Case{0, 3.5, 4}, Case{4, 1.23456, 1.2346}, Case{2, -0.125, -0.12}, Case{2, 1.015, 1.02},
+                        Case{2, 2.675, 2.68}, Case{2, 0.285, 0.28}, Case{2, 1.0151, 1.02}, Case{2, -1.015, -1.02},
+                        Case{2, 0.005, 0}, Case{2, 0.0051, 0.01}, Case{2, 0.0004, 0}, Case{0, 0.5, 0},
+                        Case{2, 99.995, 100}, Case{2, 1.1 * 3, 3.3}, Case{2, 1e20, 1e20}})
     EXPECT_DOUBLE_EQ(ArredondaCasasDecimais(c.places, c.value), c.expected) << c.places << " " << c.value;
+  EXPECT_FALSE(std::signbit(ArredondaCasasDecimais(2, -0.004))) << "a small negative amount is 0, not -0";
 }
 
 TEST(U_Utils, TextoParaNumeroDropsThousands) {
@@ -169,7 +177,7 @@ TEST(U_Utils, Modulo11AndModulo10Digits) {
     const char *number, *expected;
   };
   for (const Peso7Case &c : {Peso7Case{"1", "9"}, Peso7Case{"1234567", "4"}, Peso7Case{"0301", "8"},
-                             Peso7Case{"12345", "5"}})
+                             Peso7Case{"12345", "5"}, Peso7Case{"", "0"}})
     EXPECT_EQ(CalculaDigitoModulo11Peso7(c.number), c.expected) << c.number;
   EXPECT_THROW(CalculaDigitoModulo11Peso7("12345678"), EConvertError);
   EXPECT_THROW(CalculaDigitoModulo11Peso7("12a"), EConvertError);

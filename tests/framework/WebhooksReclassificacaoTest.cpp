@@ -58,6 +58,17 @@ TEST_F(WebhooksReclassificacaoTest, EveryKindFindsItsItems) {
       {"NF", "1", "NE1", {"102>103 2 40.3"}},
       {"EP", "2", "EP2", {"103>5001 2 36.35", "104>5001 2 36.35"}},
   };
+  // A second order of table 1's product and a second item of a product it makes, and
+  // a second exit of a child in table 2, an exit of the child without a reclassification
+  // movement type: each batch and each weighing still counts once, and table 2's
+  // third child has no reclassification exit of its own.
+  testDb.Exec("INSERT INTO kovra_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, sequencial_produto, "
+              "codigo_almoxarifado, sif) VALUES (3, 1, 2, 1, 1234)");
+  testDb.Exec("INSERT INTO kovra_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, sif) "
+              "VALUES (3, 1, 3, 1234)");
+  testDb.Exec("INSERT INTO kovra_ven.conta_corrente_produto (sequencial_conta_corrente, codigo_empresa, "
+              "sequencial_produto, codigo_almoxarifado, codigo_tipo_movimentacao, operacao, documento, quantidade, "
+              "quantidade2, peso) VALUES (4, 1, 3, 1, 2, 'S', '2', 1, 1, 9), (5, 1, 5, 1, 1, 'S', '2', 1, 1, 9)");
   for (const Case &c : cases) {
     SCOPED_TRACE(c.tipo.toStdString());
     EXPECT_EQ(Post(c.id, c.tipo), "OK");

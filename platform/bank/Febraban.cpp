@@ -1,0 +1,95 @@
+#include "Febraban.h"
+
+#include <cmath>
+
+EBoletoError::EBoletoError(const QString &bank, const QString &field, const QString &value, const QString &fault)
+    : std::invalid_argument(QStringLiteral("Bank %1, field %2, value \"%3\": %4").arg(bank, field, value, fault).toStdString()) {}
+
+namespace febraban {
+namespace {
+
+const QDate kBase(1997, 10, 7);
+constexpr int kCycle = 9000;
+constexpr qint64 kMaxCents = 9999999999;
+
+}  // namespace
+
+int Modulo10(const QString &digits) {
+  int sum = 0;
+  bool two = true;
+  for (qsizetype i = digits.size(); i-- > 0; two = !two) {
+    const int product = digits[i].digitValue() * (two ? 2 : 1);
+    sum += product / 10 + product % 10;
+  }
+  return (10 - sum % 10) % 10;
+}
+
+int Modulo11Resto(const QString &digits, int maxWeight) {
+  int sum = 0;
+  int weight = 2;
+  for (qsizetype i = digits.size(); i-- > 0;) {
+    sum += digits[i].digitValue() * weight;
+    weight = weight >= maxWeight ? 2 : weight + 1;
+  }
+  return sum % 11;
+}
+
+int DigitoGeral(const QString &digits43) {
+  const int d = 11 - Modulo11Resto(digits43);
+  return d >= 10 ? 1 : d;
+}
+
+QDate VencimentoEfetivo(const QDate &vencimento, const QDate &processamento) {
+  return vencimento.isValid() ? vencimento : processamento.addDays(15);
+}
+
+int FatorVencimento(const QDate &vencimento, const QDate &processamento, const QString &bank) {
+  const QDate due = VencimentoEfetivo(vencimento, processamento);
+  const qint64 days = kBase.daysTo(due);
+  const QString text = due.toString(QStringLiteral("dd/MM/yyyy"));
+  if (days < 1000) throw EBoletoError(bank, QStringLiteral("DataVencimento"), text, QStringLiteral("before 03/07/2000"));
+  if (processamento.isValid() && processamento.daysTo(due) > kCycle)
+    throw EBoletoError(bank, QStringLiteral("DataVencimento"), text, QStringLiteral("more than 9000 days after the processing date"));
+  return int((days - 1000) % kCycle + 1000);
+}
+
+qint64 ValorEmCentavos(double valor, const QString &bank) {
+  // The currency value holds four decimals; it is rounded to cents once.
+  const qint64 tenThousandths = std::llround(valor * 10000.0);
+  qint64 cents = tenThousandths / 100;
+  const qint64 rest = tenThousandths % 100;
+  if (rest > 50 || (rest == 50 && cents % 2 != 0)) ++cents;
+  if (rest < -50 || (rest == -50 && cents % 2 != 0)) --cents;
+  if (tenThousandths < 0 || cents > kMaxCents)
+    throw EBoletoError(bank, QStringLiteral("ValorDocumento"), QString::number(valor, 'f', 4),
+                       QStringLiteral("outside 0,00 to 99.999.999,99"));
+  return cents;
+}
+
+QString CodigoBarras(const QString &bank, int fator, qint64 centavos, const QString &campoLivre) {
+  const QString rest = QString::number(fator).rightJustified(4, u'0') + QString::number(centavos).rightJustified(10, u'0') + campoLivre;
+  const QString head = bank + u'9';
+  return head + QString::number(DigitoGeral(head + rest)) + rest;
+}
+
+QString LinhaDigitavel(const QString &codigo) {
+  const QString field1 = codigo.left(4) + codigo.mid(19, 5);
+  const QString field2 = codigo.mid(24, 10);
+  const QString field3 = codigo.mid(34, 10);
+  return field1 + QString::number(Modulo10(field1)) + field2 + QString::number(Modulo10(field2)) + field3 +
+         QString::number(Modulo10(field3)) + codigo.mid(4, 1) + codigo.mid(5, 14);
+}
+
+QString LinhaDigitavelFormatada(const QString &l) {
+  return QStringLiteral("%1.%2 %3.%4 %5.%6 %7 %8")
+      .arg(l.left(5), l.mid(5, 5), l.mid(10, 5), l.mid(15, 6), l.mid(21, 5), l.mid(26, 6), l.mid(32, 1), l.mid(33, 14));
+}
+
+QString CodigoBarrasDaLinha(const QString &linha) {
+  QString l;
+  for (QChar c : linha)
+    if (c.isDigit()) l += c;
+  return l.left(4) + l.mid(32, 1) + l.mid(33, 14) + l.mid(4, 5) + l.mid(10, 10) + l.mid(21, 10);
+}
+
+}  // namespace febraban

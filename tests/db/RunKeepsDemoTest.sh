@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# scripts/run.sh twice with a change of db/ in between: a row entered in the demo
+# survives, the run names the command that rebuilds the demo, the demo cluster keeps
+# PostgreSQL's safe settings and its log holds no statement text. Runs on a copy of the
+# scripts and of db/ in a folder of its own (so a cluster of its own), with the real build.
+#   tests/db/RunKeepsDemoTest.sh SOURCE_DIR BUILD_BIN_DIR
+set -euo pipefail
+SRC=$1 BIN=$2
+ROOT=$(mktemp -d /tmp/kovra-run-check.XXXXXX)
+export KOVRA_CLUSTER=demo
+cleanup() {
+  "$ROOT/scripts/pg.sh" stop || true
+  local var; var=$(readlink -f "$ROOT/var/pg" 2>/dev/null || true)
+  [ -n "$var" ] && [ "$var" != "$ROOT/var/pg" ] && rm -rf "$var"
+  rm -rf "$ROOT"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+mkdir -p "$ROOT/scripts" "$ROOT/build"
+cp "$SRC"/scripts/{pg.sh,db.sh,run.sh} "$ROOT/scripts/"
+# the copy's port comes from its folder: take another folder while that port is busy
+port() { eval "$("$ROOT/scripts/pg.sh" env)"; echo "$KOVRA_PGPORT"; }
+while (exec 3<>"/dev/tcp/127.0.0.1/$(port)") 2>/dev/null; do
+  NEXT=$(mktemp -d /tmp/kovra-run-check.XXXXXX); mv "$ROOT/scripts" "$ROOT/build" "$NEXT/"; rm -rf "$ROOT"; ROOT=$NEXT
+done
+printf '#!/bin/sh\n' >"$ROOT/scripts/build.sh"   # the real build is already there
+chmod +x "$ROOT/scripts/build.sh"
+cp -r "$SRC/db" "$ROOT/db"
+ln -s "$BIN" "$ROOT/build/bin"
+
+export KOVRA_PASSWORD=faturista QT_QPA_PLATFORM=offscreen
+"$ROOT/scripts/run.sh" --headless --user faturista >/dev/null 2>"$ROOT/first.err" \
+  || { cat "$ROOT/first.err" >&2; fail "first run"; }
+psql_demo() { "$ROOT/scripts/pg.sh" psql -X -q -t -A -d kovra_demo -c "$1"; }
+psql_demo "insert into kovra.traducao_erro (padrao, mensagem) values ('RUN-CHECK', 'entered by a clerk')"
+[ "$(psql_demo "show fsync")" = on ] || fail "demo cluster runs without fsync"
+[ "$(psql_demo "show synchronous_commit")" = on ] || fail "demo cluster without synchronous commit"
+[ "$(psql_demo "show full_page_writes")" = on ] || fail "demo cluster without full-page writes"
+# a failing statement with a value in it must not reach the log
+psql_demo "select 'SECRET-VALUE-4711' from kovra.no_such_table" 2>/dev/null && fail "the failing statement ran"
+
+echo "-- a change of db/" >>"$ROOT/db/demo/kovra.sql"
+"$ROOT/scripts/run.sh" --headless --user faturista >/dev/null 2>"$ROOT/second.err" \
+  || { cat "$ROOT/second.err" >&2; fail "second run"; }
+[ "$(psql_demo "select mensagem from kovra.traducao_erro where padrao = 'RUN-CHECK'")" = "entered by a clerk" ] \
+  || fail "the row entered in the demo is gone"
+grep -q "KOVRA_CLUSTER=demo scripts/db.sh --fresh-demo" "$ROOT/second.err" \
+  || { cat "$ROOT/second.err" >&2; fail "the second run does not name the command that rebuilds the demo"; }
+grep -q "SECRET-VALUE-4711" "$ROOT/var/pg/server.log" && fail "the log holds a statement text"
+
+# the rebuild that the message names does rebuild
+"$ROOT/scripts/db.sh" --fresh-demo
+[ -z "$(psql_demo "select 1 from kovra.traducao_erro where padrao = 'RUN-CHECK'")" ] || fail "--fresh-demo kept the row"
+echo "ok"
