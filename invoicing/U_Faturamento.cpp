@@ -45,7 +45,7 @@ std::pair<QDate, QDate> IntervaloDoPeriodo(int item, const QDate &hoje) {
 
 QDate DataDoTexto(const TMaskEdit *edit) {
   TDateTime valor = 0;
-  const QString texto = Trim(edit->Text());
+  QString texto = Trim(edit->Text());
   if (texto.remove('/').trimmed().isEmpty() || !TryStrToDate(Trim(edit->Text()), valor)) return {};
   return DateTimeToQDateTime(valor).date();
 }
@@ -206,7 +206,6 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   pnl_EtiquetaSituacaoFat->SetBounds(364, 20, 90, 23);
   pnl_EtiquetaSituacaoFat->SetAlignment(taCenter);
   pnl_EtiquetaSituacaoFat->Font()->SetColor(clWhite);
-  pnl_EtiquetaSituacaoFat->SetTransparent(false);
   lblAbertura = CreateControl<TLabel>(this, pnl_DataFaturamento, "lblAbertura");
   lblAbertura->SetBounds(460, 14, 270, 16);
   lblFechamento = CreateControl<TLabel>(this, pnl_DataFaturamento, "lblFechamento");

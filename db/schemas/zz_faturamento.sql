@@ -330,3 +330,42 @@ ALTER TABLE kovra_rh.funcionario
   ADD COLUMN IF NOT EXISTS libera_carregamento_divergente numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS liberar_expedicao             numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS encerrar_item_expedicao       numeric(1) DEFAULT 0;
+
+-- Retained ICMS ST of incoming items, read by the check before invoicing.
+ALTER TABLE kovra_mat.item_entrada
+  ADD COLUMN IF NOT EXISTS valor_icms_st_retido        numeric(15,2),
+  ADD COLUMN IF NOT EXISTS base_calculo_icms_st_retido numeric(15,2);
+
+-- Collection species: 'CO' bank slip, 'CA' trade bill; bound to the account that remits them.
+CREATE TABLE kovra_fin.especie_cobranca (
+  id_especie_cobranca       numeric(5) PRIMARY KEY,
+  descricao                 varchar(60),
+  tipo                      varchar(2),
+  sequencial_conta_corrente numeric(10)
+);
+ALTER TABLE kovra_fin.conta_corrente
+  ADD COLUMN IF NOT EXISTS tipo_remessa varchar(2);   -- 'PM', 'PA': the bank prints the slips
+
+-- Quantities of export orders as declared for customs.
+CREATE TABLE kovra_ven.item_pedido_exportacao (
+  id_item_pedido_exportacao numeric(10) PRIMARY KEY,
+  sequencial_pedido         numeric(10) NOT NULL,
+  sequencial_produto        numeric(10) NOT NULL,
+  quantidade_exportada      numeric(15,3)
+);
+-- Distribution of a representative's order among his customers.
+CREATE TABLE kovra_ven.distribuicao_zirevevi (
+  id_distribuicao_zirevevi numeric(10) PRIMARY KEY,
+  sequencial_pedido        numeric(10) NOT NULL,
+  codigo_cliente           numeric(10),
+  quantidade               numeric(15,4)
+);
+
+-- Sales representatives (agents) of the orders.
+CREATE TABLE kovra_fin.representante (
+  codigo_representante numeric(10) PRIMARY KEY,
+  razao_social         varchar(100)
+);
+ALTER TABLE kovra_ven.pedido ADD COLUMN IF NOT EXISTS data_chegada oracle.date;
+-- An early note is tied to the order it invoiced in advance.
+ALTER TABLE kovra_mat.nota_saida ADD COLUMN IF NOT EXISTS sequencial_pedido_faturado numeric(10);
