@@ -379,8 +379,8 @@ void TF_Faturamento::enviarReclassificacao(const QString &Romaneio, const QStrin
   try {
     const double numero = TextoParaNumero(Romaneio, 0);
     if (!PossuiItemReclassificado(numero) || !VerificaRecursoIntegracao("AlbironWebhooks", "Reclassificacao")) return;
-    TReclassificacao reclassificacao;
-    const QString resultado = reclassificacao.Post_Reclassificacao(Romaneio, Operacao, "FAT", "N");
+    std::unique_ptr<TReclassificacao> reclassificacao(CreateForm<TReclassificacao>(nullptr));
+    const QString resultado = reclassificacao->Post_Reclassificacao(Romaneio, Operacao, "FAT", "N");
     if (resultado != "OK") throw Exception(resultado);
   } catch (const std::exception &e) {
     throw Exception("Erro ao comunicar com o WebHooks \r" + QString::fromUtf8(e.what()));
