@@ -32,7 +32,7 @@ BEGIN
     v_data := coalesce(p_data, kovra_ven."pkg_nota_saida.data_faturamento"(ped.codigo_empresa));
     SELECT coalesce(serie_nfe, '1') INTO v_serie FROM kovra_ven.parametros WHERE codigo_empresa = ped.codigo_empresa;
     v_serie := coalesce(v_serie, '1');
-    v_numero := kovra_mat.gerar_numero_nfe(ped.codigo_empresa, v_serie);
+    v_numero := kovra_mat.gerar_numero_nfe(ped.codigo_empresa, 'S', v_serie);
     v_nota := nextval('kovra_mat.sq_nota_saida');
     v_nfe := nextval('kovra_nfe.sq_nota_fiscal');
     INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, codigo_cliente,

@@ -459,6 +459,7 @@ TEST_F(FaturamentoTest, ScreensAndDialogsAsTheClerkSeesThem) {
   f.pgcPrincipal->SetActivePage(f.tbsMDFe);
   for (TCheckBox *c : {f.cbMDFeAbertos, f.cbMDFeEmitidos, f.cbMDFeDenegados, f.cbMDFeEncerrados, f.cbMDFeCancelados}) c->SetChecked(true);
   EXPECT_GE(f.Q_MDFe->RecordCount(), 1);
+  EXPECT_GT(f.grdMDFeDBTableView1->Height(), 300);  // a page first shown later fills its tab
   Grab(&f, "mdfe");
   f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
   Clica(f.B_Localiza);
