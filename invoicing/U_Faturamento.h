@@ -120,6 +120,11 @@ public:
   void AtualizaSituacaoDataFaturamento();
   void AtualizaPedidosExpedidos();
 
+  // ---- load-list editing rules ----
+  void Q_RomaneioBeforePost(TDataSet *DataSet);
+  void Q_RomaneioAfterPost(TDataSet *DataSet);
+  void cxRomaneioPropertiesEditValueChanged(TComponent *Sender);
+
   // ---- billing date ----
   void btn_abrirClick(TComponent *Sender);
   void btn_FecharClick(TComponent *Sender);

@@ -478,3 +478,36 @@ TEST_F(FaturamentoTest, ScreensAndDialogsAsTheClerkSeesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FaturamentoTest, EditingRulesOfALoadListRow) {
+  db.Exec("update kovra_ven.entidade set ativa = 0 where id_entidade = 7");  // the carrier of every demo load list
+  struct Caso {
+    int modalidade;
+    bool gravandoFrete;
+    QString justificativa, mensagem;
+  } casos[] = {
+      {9, false, "", ""},  // no transport: the people checks do not apply
+      {0, false, "", "Atenção! Essa Transportadora encontra-se inativada no Sistema."},
+      {9, true, "Frete revisado.", ""},   // 15 characters
+      {9, true, "Frete revisado", "É Necessário informar uma Justificativa maior que 15 caracteres"},
+  };
+  TF_Faturamento &f = Tela();
+  TodasSituacoes();
+  Clica(f.B_Localiza);
+  for (const Caso &c : casos) {
+    ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 2002));
+    f.GravandoFreteRomaneio = c.gravandoFrete;
+    f.Q_Romaneio->Edit();
+    f.Q_Romaneio->FieldByName("CODIGO_MODALIDADE_FRETE")->SetAsInteger(c.modalidade);
+    f.Q_Romaneio->FieldByName("JUSTIFICATIVA_ALTERACAO_FRETE")->SetAsString(c.justificativa);
+    if (!c.mensagem.isEmpty()) dialogs.Answer(mrOk, c.mensagem);
+    const bool postou = Application->Invoke(&f, [&] { f.Q_Romaneio->Post(); });
+    EXPECT_EQ(dialogs.Pending(), 0);
+    EXPECT_EQ(f.Q_Romaneio->State() == dsBrowse, c.mensagem.isEmpty()) << c.mensagem.toStdString();
+    if (!postou) f.Q_Romaneio->Cancel();
+  }
+}
+
+}  // namespace
