@@ -511,3 +511,50 @@ TEST_F(FaturamentoTest, EditingRulesOfALoadListRow) {
 }
 
 }  // namespace
+
+#include "U_ExpedicaoLogin.h"
+#include "U_Verifica_Senha.h"
+
+namespace {
+
+TEST_F(FaturamentoTest, SupervisorConfirmations) {
+  FormularioGradeCriado = true;  // the module's audit rule: a browse grid was opened
+  auto sessoes = [this] {
+    return Committed("select count(*) from pg_stat_activity where usename = 'supervisor' and datname = current_database()");
+  };
+  // two wrong passwords (one only in the wrong case), then the right one
+  TF_ExpedicaoLogin expedicao(Application);
+  dialogs.OnModal("F_ExpedicaoLogin", [&](TForm &) {
+    for (const char *senha : {"errada", "SUPERVISOR", "supervisor"}) {
+      expedicao.Usuario->SetText("supervisor");
+      expedicao.UsuarioExit(&expedicao);
+      expedicao.Senha->SetText(senha);
+      Clica(expedicao.B_OK);
+    }
+  });
+  dialogs.Answer(mrOk, "Senha e usuário não combinam !").Answer(mrOk, "Senha e usuário não combinam !");
+  EXPECT_EQ(expedicao.ShowModal(), mrOk);
+  EXPECT_TRUE(expedicao.Conectou);
+  EXPECT_EQ(expedicao.Current_User, "SUPERVISOR");  // who confirmed, not the clerk
+  EXPECT_EQ(expedicao.Codigo_User, 2);
+  EXPECT_EQ(sessoes(), 0);
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(action || ': ' || observacao, ' | ' order by observacao desc) "
+                                   "from kovra.log_kovra where form = 'F_ExpedicaoLogin'"),
+            "Recusado: Senha não confere para o supervisor SUPERVISOR | Recusado: Senha não confere para o supervisor "
+            "SUPERVISOR | Confirmado: Confirmação do supervisor SUPERVISOR");
+
+  // the third wrong password ends the dialog unconfirmed
+  TF_Verifica_Senha senha(Application);
+  dialogs.OnModal("F_Verifica_Senha", [&](TForm &) {
+    for (int i = 0; i < 3; ++i) {
+      senha.Usuario->SetText("SUPERVISOR");
+      senha.Senha->SetText("x");
+      Clica(senha.B_OK);
+    }
+  });
+  for (int i = 0; i < 3; ++i) dialogs.Answer(mrOk, "Senha e usuário não combinam !");
+  EXPECT_NE(senha.ShowModal(), mrOk);
+  EXPECT_FALSE(senha.Conectou);
+}
+
+}  // namespace
