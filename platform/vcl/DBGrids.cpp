@@ -978,7 +978,7 @@ void TDBGrid::Relayout() {
       continue;
     }
     view->setIndexWidget(model->index(line, 0), detail);
-    view->setRowHeight(line, detail->sizeHint().height());
+    view->setRowHeight(line, detail->minimumHeight() > 0 ? detail->minimumHeight() : detail->sizeHint().height());
   }
   syncing = false;
   selectedIndex = std::clamp(selectedIndex, 0, std::max(0, int(shown.size()) - 1));

@@ -48,7 +48,7 @@ TCustomMaskEdit::TCustomMaskEdit(TComponent *AOwner) : TCustomEdit(AOwner) {}
 void TCustomMaskEdit::SetEditMask(const QString &value) {
   editMask = value;
   QString mask = value;
-  QChar blank = '_';
+  blank = '_';
   saveLiterals = true;
   const QStringList parts = value.split(';');
   if (parts.size() >= 3) {
@@ -64,6 +64,14 @@ void TCustomMaskEdit::SetEditMask(const QString &value) {
 }
 
 QString TCustomMaskEdit::EditText() const { return LineEdit()->text(); }
+
+void TCustomMaskEdit::ValidateEdit() const {
+  if (literalMap.isEmpty() || LineEdit()->hasAcceptableInput()) return;
+  const QString shown = LineEdit()->displayText();
+  for (int i = 0; i < shown.size() && i < literalMap.size(); ++i)
+    if (literalMap[i] != 'L' && shown[i] != blank && shown[i] != ' ')
+      throw Exception(QStringLiteral("Invalid input value.  Use escape key to abandon changes"));
+}
 
 QString TCustomMaskEdit::Text() const {
   const QString shown = LineEdit()->text();

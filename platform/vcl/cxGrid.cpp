@@ -194,7 +194,6 @@ QWidget *TcxGridDBTableView::CreateDetail(int recNo) {
   for (int i = 0; i < int(columns.size()); ++i) table->setColumnWidth(i, columns[size_t(i)]->Width());
   const int shown = std::clamp(table->model()->rowCount(), 1, 8);
   table->setFixedHeight(table->horizontalHeader()->sizeHint().height() + shown * rowHeight + 2 * table->frameWidth());
-  table->setContentsMargins(14, 0, 0, 0);
   return table;
 }
 
@@ -228,7 +227,7 @@ TcxGridBand *TcxGridBands::Add(const QString &caption) {
 class TcxGridDBBandedTableView::BandHeader : public QWidget {
 public:
   explicit BandHeader(TcxGridDBBandedTableView *view) : view(view) {
-    setFixedHeight(view->View()->horizontalHeader()->sizeHint().height());
+    setFixedHeight(fontMetrics().height() + 8);
     hide();
   }
 
