@@ -83,13 +83,19 @@ QString TCustomMaskEdit::Text() const {
 }
 
 void TCustomMaskEdit::SetText(const QString &value) {
-  if (saveLiterals || literalMap.isEmpty()) return TCustomEdit::SetText(value);
-  // Raw characters go into the mask positions.
-  QString shown;
-  int next = 0;
-  for (int i = 0; i < literalMap.size(); ++i)
-    shown += literalMap[i] == 'L' ? QChar(' ') : (next < value.size() ? value[next++] : QChar(' '));
-  TCustomEdit::SetText(shown);
+  if (literalMap.isEmpty()) return TCustomEdit::SetText(value);
+  if (saveLiterals) {
+    TCustomEdit::SetText(value);
+  } else {
+    // Raw characters go into the mask positions.
+    QString shown;
+    int next = 0;
+    for (int i = 0; i < literalMap.size(); ++i)
+      shown += literalMap[i] == 'L' ? QChar(' ') : (next < value.size() ? value[next++] : QChar(' '));
+    TCustomEdit::SetText(shown);
+  }
+  // Typing then fills the mask from its first position.
+  LineEdit()->setCursorPosition(0);
 }
 
 TCustomNumEdit::TCustomNumEdit(TComponent *AOwner) : TCustomEdit(AOwner) {
