@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QMouseEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -11,6 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -19,18 +21,50 @@ QString FormatSummary(const QString &format, double value) {
   return FormatFloat(format.isEmpty() ? QStringLiteral(",0.00") : format, value);
 }
 
-// Orders two values of one field: nulls first, then numbers, dates or texts.
-int CompareValues(const QVariant &a, const QVariant &b) {
-  if (a.isNull() || b.isNull()) return int(!a.isNull()) - int(!b.isNull());
-  if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double) {
-    const double x = a.toDouble(), y = b.toDouble();
-    return x < y ? -1 : x > y ? 1 : 0;
+}  // namespace
+
+// A value of a sort or group column made ready to compare: nulls first, then
+// numbers (dates as their milliseconds), then texts.
+struct TDBGrid::SortKey {
+  quint8 Kind = 0;  // 0 null, 1 number, 2 text
+  double Number = 0;
+  QString Text;
+  explicit SortKey(const QVariant &value) {
+    if (value.isNull()) return;
+    switch (value.typeId()) {
+      case QMetaType::Double:
+      case QMetaType::Int:
+      case QMetaType::LongLong:
+      case QMetaType::Bool: Kind = 1, Number = value.toDouble(); break;
+      case QMetaType::QDateTime: Kind = 1, Number = double(value.toDateTime().toMSecsSinceEpoch()); break;
+      case QMetaType::QDate: Kind = 1, Number = double(value.toDate().toJulianDay()); break;
+      default: Kind = 2, Text = value.toString();
+    }
   }
-  if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
-    return a.toString().compare(b.toString());
-  const auto order = QVariant::compare(a, b);
-  return order == QPartialOrdering::Less ? -1 : order == QPartialOrdering::Greater ? 1 : 0;
-}
+  // Texts compare by their rank among the column's texts (set by RankTexts).
+  int Compare(const SortKey &other) const {
+    if (Kind != other.Kind) return Kind < other.Kind ? -1 : 1;
+    return Number < other.Number ? -1 : Number > other.Number ? 1 : 0;
+  }
+  // Ranks the texts of each of the width columns of keys (row after row), so that
+  // sorting compares numbers: few distinct texts are compared once each.
+  static void RankTexts(std::vector<SortKey> &keys, size_t width) {
+    for (size_t k = 0; k < width; ++k) {
+      QHash<QString, int> rank;
+      for (size_t i = k; i < keys.size(); i += width)
+        if (keys[i].Kind == 2) rank.insert(keys[i].Text, 0);
+      if (rank.isEmpty()) continue;
+      QStringList distinct = rank.keys();
+      std::sort(distinct.begin(), distinct.end());
+      for (int i = 0; i < distinct.size(); ++i) rank[distinct[i]] = i;
+      for (size_t i = k; i < keys.size(); i += width)
+        if (keys[i].Kind == 2) keys[i].Number = rank.value(keys[i].Text);
+    }
+  }
+  QString Path() const { return Kind == 1 ? QString::number(Number, 'g', 17) : Text; }
+};
+
+namespace {
 
 constexpr int kButtonWidth = 18;  // the button of a button-edit cell
 constexpr int kExpanderWidth = 14;  // the box that opens a group or a detail
@@ -108,25 +142,36 @@ public:
     grid->selected.marks.clear();
     grid->openDetails.clear();
     grid->Rebuild();
+    // An opening dataset tells its new layout next: the grid is built already.
+    opened = grid->DataSet() && grid->DataSet()->Active();
   }
   void DataSetChanged() override {
+    opened = false;
     if (!quiet) grid->Rebuild();
   }
   void DataSetScrolled(int) override {
+    opened = false;
     if (!quiet) grid->SyncCurrent();
   }
   void RecordChanged(TField *) override {
+    opened = false;
     if (quiet) return;
     grid->summariesValid = false;
     grid->View()->viewport()->update();
     grid->footer->update();
   }
-  void EditingChanged() override { grid->View()->viewport()->update(); }
-  void LayoutChanged() override { grid->Rebuild(); }
+  void EditingChanged() override {
+    opened = false;
+    grid->View()->viewport()->update();
+  }
+  void LayoutChanged() override {
+    if (!std::exchange(opened, false)) grid->Rebuild();
+  }
   bool quiet = false;
 
 private:
   TDBGrid *grid;
+  bool opened = false;
 };
 
 class TDBGrid::Model : public QAbstractTableModel {
@@ -351,8 +396,7 @@ void TColumn::Changed() {
 // ---------------------------------------------------------------- summaries
 
 QString TcxDataSummaryItem::Text(const QVariant &value, bool isFooter) {
-  // No mask: two decimals.
-  QString text = FormatFloat(format.isEmpty() ? QStringLiteral(",0.00") : format, value.toDouble());
+  QString text = FormatSummary(format, value.toDouble());
   if (OnGetText) OnGetText(this, value, isFooter, text);
   return text;
 }
@@ -659,7 +703,7 @@ QString TDBGrid::SummaryText(TcxDataSummaryItem *item, const Accumulator &acc, b
   QString text;
   const QVariant value = acc.Result(item->Kind());
   if (!const_cast<TDBGrid *>(this)->Dispatch([&] { text = item->Text(value, isFooter); }))
-    text = FormatFloat(item->Format().isEmpty() ? QStringLiteral(",0.00") : item->Format(), value.toDouble());
+    text = FormatSummary(item->Format(), value.toDouble());
   return text;
 }
 
@@ -856,16 +900,18 @@ void TDBGrid::Rebuild() {
         descending.push_back(column->SortOrder() == soDescending);
       }
       const size_t width = keyed.size();
-      std::vector<QVariant> keys(rows.size() * width);
+      std::vector<SortKey> keys;
+      keys.reserve(rows.size() * width);
       for (size_t r = 0; r < rows.size(); ++r)
         dataSet->ReadRecord(rows[r], [&] {
-          for (size_t k = 0; k < width; ++k) keys[r * width + k] = fields[k]->Value();
+          for (size_t k = 0; k < width; ++k) keys.emplace_back(fields[k]->Value());
         });
+      SortKey::RankTexts(keys, width);
       std::vector<int> order(rows.size());
       for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
       std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         for (size_t k = 0; k < width; ++k) {
-          const int c = CompareValues(keys[size_t(a) * width + k], keys[size_t(b) * width + k]);
+          const int c = keys[size_t(a) * width + k].Compare(keys[size_t(b) * width + k]);
           if (c) return descending[k] ? c > 0 : c < 0;
         }
         return false;
@@ -874,10 +920,9 @@ void TDBGrid::Rebuild() {
       for (size_t i = 0; i < order.size(); ++i) sorted[i] = rows[size_t(order[i])];
       rows.swap(sorted);
       if (!grouping.empty()) {
-        std::vector<std::vector<QVariant>> groupKeys(rows.size());
-        for (size_t i = 0; i < order.size(); ++i)
-          groupKeys[i].assign(keys.begin() + qsizetype(size_t(order[i]) * width),
-                              keys.begin() + qsizetype(size_t(order[i]) * width + grouping.size()));
+        // The group keys of each row in display order, as an index into keys.
+        std::vector<const SortKey *> groupKeys(rows.size());
+        for (size_t i = 0; i < order.size(); ++i) groupKeys[i] = &keys[size_t(order[i]) * width];
         BuildGroups(grouping, groupKeys);
       }
     }
@@ -888,7 +933,7 @@ void TDBGrid::Rebuild() {
   if (!refused.isEmpty()) throw Exception(refused);
 }
 
-void TDBGrid::BuildGroups(const std::vector<TColumn *> &grouping, const std::vector<std::vector<QVariant>> &keys) {
+void TDBGrid::BuildGroups(const std::vector<TColumn *> &grouping, const std::vector<const SortKey *> &keys) {
   const int levels = int(grouping.size());
   std::vector<int> open(size_t(levels), -1);
   rowGroup.assign(rows.size(), -1);
@@ -899,7 +944,7 @@ void TDBGrid::BuildGroups(const std::vector<TColumn *> &grouping, const std::vec
       changed = 0;
     else
       for (int k = 0; k < levels; ++k)
-        if (CompareValues(keys[size_t(r)][size_t(k)], keys[size_t(r - 1)][size_t(k)]) != 0) {
+        if (keys[size_t(r)][k].Compare(keys[size_t(r - 1)][k]) != 0) {
           changed = k;
           break;
         }
@@ -907,8 +952,7 @@ void TDBGrid::BuildGroups(const std::vector<TColumn *> &grouping, const std::vec
       if (open[size_t(level)] >= 0) groups[size_t(open[size_t(level)])].Last = r - 1;
       const int parent = level > 0 ? open[size_t(level - 1)] : -1;
       Group group{level, r, r, parent, false, {}, {}, {}};
-      group.Path = (parent >= 0 ? groups[size_t(parent)].Path + QChar(0x1f) : QString()) +
-                   keys[size_t(r)][size_t(level)].toString();
+      group.Path = (parent >= 0 ? groups[size_t(parent)].Path + QChar(0x1f) : QString()) + keys[size_t(r)][level].Path();
       group.Expanded = groupsExpanded != bool(toggledGroups.count(group.Path));
       TField *field = grouping[size_t(level)]->Field();
       TcxCustomEditProperties *properties = grouping[size_t(level)]->PropertiesOf(rows[size_t(r)]);

@@ -400,7 +400,8 @@ private:
   friend class TcxGridDataController;
   friend class TcxDataSummary;
   friend class TcxDataSummaryItems;
-  void BuildGroups(const std::vector<TColumn *> &grouping, const std::vector<std::vector<QVariant>> &keys);
+  struct SortKey;
+  void BuildGroups(const std::vector<TColumn *> &grouping, const std::vector<const SortKey *> &keys);
   void BuildLines();
   void ComputeSummaries() const;
   void Relayout();
