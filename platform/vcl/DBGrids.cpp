@@ -764,6 +764,12 @@ std::vector<TColumn *> TDBGrid::GroupingColumns() const {
   return grouping;
 }
 
+std::vector<TColumn *> TDBGrid::ExportColumns() const {
+  std::vector<TColumn *> exported = GroupingColumns();
+  exported.insert(exported.end(), VisibleColumns().begin(), VisibleColumns().end());
+  return exported;
+}
+
 void TDBGrid::FullExpand() {
   groupsExpanded = true;
   toggledGroups.clear();

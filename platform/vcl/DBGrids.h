@@ -317,6 +317,9 @@ public:
   // Grouping: the columns with a GroupIndex, in its order. Groups open and
   // close one by one or all at once; a new grouping starts closed.
   std::vector<TColumn *> GroupingColumns() const;
+  // What an export writes for each row (RowValue over RowCount, in display
+  // order): the grouped columns in grouping order, then the visible ones.
+  std::vector<TColumn *> ExportColumns() const;
   void FullExpand();
   void FullCollapse();
   TcxGridGroupFootersMode GroupFooters() const { return groupFooters; }

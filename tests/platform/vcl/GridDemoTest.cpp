@@ -95,6 +95,15 @@ TEST_F(GridDemoTest, BandedGridGroupedByTwoColumnsDrivenByTheUser) {
   EXPECT_EQ(view->RowText(0, form->colProduto), "DIANTEIRO BOVINO RESFRIADO");  // the lookup column
   Grab(form, "grid-2-expanded");
 
+  // An export walks the rows in this order, the grouped columns first.
+  const auto exported = view->ExportColumns();
+  ASSERT_GE(exported.size(), 3u);
+  EXPECT_EQ(exported[0], form->colPedido);
+  EXPECT_EQ(exported[1], form->colCodigoProduto);
+  EXPECT_EQ(exported[2], form->colLote);
+  for (int row = 1; row < view->RowCount(); ++row)
+    EXPECT_LE(view->RowValue(row - 1, form->colPedido).toDouble(), view->RowValue(row, form->colPedido).toDouble());
+
   // The user closes the first order by a click on its group row.
   Click(view, 0, 0);
   EXPECT_FALSE(view->LineExpanded(0));
