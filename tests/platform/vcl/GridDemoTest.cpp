@@ -3,36 +3,18 @@
 // inside a group, selecting rows, the summaries read through the DataController,
 // the check-box and button columns, and a detail level under master rows.
 #include "GridDemoForm.h"
-#include "KitConfig.h"
-#include "TestDatabase.h"
-#include "VclTestKit.h"
+#include "ScreenDatabase.h"
 
-#include <QComboBox>
-#include <QDir>
 #include <QHeaderView>
 #include <QTableView>
 
 namespace {
 
-class GridDemoTest : public ScriptedScreen {
+class GridDemoTest : public DatabaseScreen {
 protected:
-  void SetUp() override {
-    handle = testDb.ConnectAdmin();
-    ASSERT_EQ(PQstatus(handle), CONNECTION_OK) << PQerrorMessage(handle);
-    database = new TDatabase(nullptr);
-    database->SetDatabaseName("Data_Base");
-    database->SetHandle(handle);
-    Application->Initialize();
-  }
-  void TearDown() override {
-    delete database;
-    PQfinish(handle);
-  }
   static void Grab(TForm *form, const QString &name) {
-    const QString folder = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
-    QDir().mkpath(folder);
     QApplication::processEvents();
-    form->GrabToFile(folder + "/" + name + ".png");
+    form->GrabToFile(ScreenFile(name));
   }
   // A click where the user would: on a line's cell, x pixels into it (-1: centre).
   static void Click(TDBGrid *grid, int line, int column, int x = -1, Qt::KeyboardModifiers modifiers = {}) {
@@ -47,11 +29,7 @@ protected:
       if (grid->LineKind(line) == TDBGrid::lkGroup && grid->GroupText(line).startsWith(textStart)) return line;
     return -1;
   }
-  double Db(const QString &sql) { return testDb.Scalar(sql).toDouble(); }
-
-  TestDatabase testDb;
-  PGconn *handle = nullptr;
-  TDatabase *database = nullptr;
+  double Db(const QString &sql) { return Committed(sql).toDouble(); }
 };
 
 TEST_F(GridDemoTest, BandedGridGroupedByTwoColumnsDrivenByTheUser) {

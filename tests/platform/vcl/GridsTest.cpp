@@ -1,21 +1,13 @@
 // The string grid and the vertical grid as the screens set them up, grabbed to PNG.
-#include "KitConfig.h"
 #include "VclTestKit.h"
 
 #include <Grids.h>
 #include <MemData.h>
 #include <cxVGrid.h>
 
-#include <QDir>
 #include <QTableView>
 
 namespace {
-
-QString ScreenFile(const QString &name) {
-  const QString folder = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
-  QDir().mkpath(folder);
-  return folder + "/" + name + ".png";
-}
 
 TEST(StringGridTest, ThreeColumnsWithoutHeadingsSelectWholeRows) {
   TForm form(nullptr);
