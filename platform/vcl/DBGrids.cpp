@@ -734,24 +734,29 @@ void TDBGrid::ComputeSummaries() const {
   summariesValid = true;
   TDataSet *dataSet = DataSet();
   if (!dataSet || !dataSet->Active()) return;
-  auto fieldsOf = [](TcxDataSummaryItems *items) {
-    std::vector<TField *> fields;
-    for (int i = 0; i < items->Count(); ++i) fields.push_back(items->Items(i)->Column()->Field());
-    return fields;
+  // Each summed field is read once per row, whatever number of items sum it.
+  std::vector<TField *> read;
+  auto placesOf = [&](TcxDataSummaryItems *items) {
+    std::vector<int> places;
+    for (int i = 0; i < items->Count(); ++i) {
+      TField *field = items->Items(i)->Column()->Field();
+      auto known = std::find(read.begin(), read.end(), field);
+      places.push_back(int(known - read.begin()));
+      if (known == read.end()) read.push_back(field);
+    }
+    return places;
   };
-  const std::vector<TField *> footerFields = fieldsOf(footerItems), groupFields = fieldsOf(groupItems);
-  if (footerFields.empty() && (groupFields.empty() || groups.empty())) return;
+  const std::vector<int> footerPlaces = placesOf(footerItems), groupPlaces = placesOf(groupItems);
+  if (footerPlaces.empty() && (groupPlaces.empty() || groups.empty())) return;
+  std::vector<QVariant> values(read.size());
   for (int row = 0; row < RowCount(); ++row) {
     dataSet->ReadRecord(RowRecNo(row), [&] {
-      for (size_t i = 0; i < footerFields.size(); ++i)
-        footerTotals[i].Add(footerFields[i] ? footerFields[i]->Value() : QVariant());
-      if (groups.empty()) return;
-      for (size_t i = 0; i < groupFields.size(); ++i) {
-        const QVariant value = groupFields[i] ? groupFields[i]->Value() : QVariant();
-        for (int group = rowGroup[size_t(row)]; group >= 0; group = groups[size_t(group)].Parent)
-          groupTotals[size_t(group)][i].Add(value);
-      }
+      for (size_t i = 0; i < read.size(); ++i) values[i] = read[i] ? read[i]->Value() : QVariant();
     });
+    for (size_t i = 0; i < footerPlaces.size(); ++i) footerTotals[i].Add(values[size_t(footerPlaces[i])]);
+    if (groups.empty()) continue;
+    for (int group = rowGroup[size_t(row)]; group >= 0; group = groups[size_t(group)].Parent)
+      for (size_t i = 0; i < groupPlaces.size(); ++i) groupTotals[size_t(group)][i].Add(values[size_t(groupPlaces[i])]);
   }
 }
 
