@@ -29,7 +29,8 @@ struct TDBGrid::SortKey {
   quint8 Kind = 0;  // 0 null, 1 number, 2 text
   double Number = 0;
   QString Text;
-  explicit SortKey(const QVariant &value) {
+  // Texts are numbered in the order first seen in their column (texts: one per column).
+  SortKey(const QVariant &value, QHash<QString, int> &texts) {
     if (value.isNull()) return;
     switch (value.typeId()) {
       case QMetaType::Double:
@@ -38,7 +39,10 @@ struct TDBGrid::SortKey {
       case QMetaType::Bool: Kind = 1, Number = value.toDouble(); break;
       case QMetaType::QDateTime: Kind = 1, Number = double(value.toDateTime().toMSecsSinceEpoch()); break;
       case QMetaType::QDate: Kind = 1, Number = double(value.toDate().toJulianDay()); break;
-      default: Kind = 2, Text = value.toString();
+      default:
+        Kind = 2, Text = value.toString();
+        auto known = texts.constFind(Text);
+        Number = known != texts.constEnd() ? *known : *texts.insert(Text, int(texts.size()));
     }
   }
   // Texts compare by their rank among the column's texts (set by RankTexts).
@@ -46,19 +50,17 @@ struct TDBGrid::SortKey {
     if (Kind != other.Kind) return Kind < other.Kind ? -1 : 1;
     return Number < other.Number ? -1 : Number > other.Number ? 1 : 0;
   }
-  // Ranks the texts of each of the width columns of keys (row after row), so that
-  // sorting compares numbers: few distinct texts are compared once each.
-  static void RankTexts(std::vector<SortKey> &keys, size_t width) {
+  // Turns the numbers of the texts of each of the width columns of keys (row
+  // after row) into their ranks, so that sorting compares numbers.
+  static void RankTexts(std::vector<SortKey> &keys, size_t width, const std::vector<QHash<QString, int>> &texts) {
     for (size_t k = 0; k < width; ++k) {
-      QHash<QString, int> rank;
-      for (size_t i = k; i < keys.size(); i += width)
-        if (keys[i].Kind == 2) rank.insert(keys[i].Text, 0);
-      if (rank.isEmpty()) continue;
-      QStringList distinct = rank.keys();
+      if (texts[k].isEmpty()) continue;
+      QStringList distinct = texts[k].keys();
       std::sort(distinct.begin(), distinct.end());
-      for (int i = 0; i < distinct.size(); ++i) rank[distinct[i]] = i;
+      std::vector<int> rank(size_t(distinct.size()));
+      for (int i = 0; i < distinct.size(); ++i) rank[size_t(texts[k].value(distinct[i]))] = i;
       for (size_t i = k; i < keys.size(); i += width)
-        if (keys[i].Kind == 2) keys[i].Number = rank.value(keys[i].Text);
+        if (keys[i].Kind == 2) keys[i].Number = rank[size_t(keys[i].Number)];
     }
   }
   QString Path() const { return Kind == 1 ? QString::number(Number, 'g', 17) : Text; }
@@ -912,12 +914,13 @@ void TDBGrid::Rebuild() {
       }
       const size_t width = keyed.size();
       std::vector<SortKey> keys;
+      std::vector<QHash<QString, int>> texts(width);
       keys.reserve(rows.size() * width);
       for (size_t r = 0; r < rows.size(); ++r)
         dataSet->ReadRecord(rows[r], [&] {
-          for (size_t k = 0; k < width; ++k) keys.emplace_back(fields[k]->Value());
+          for (size_t k = 0; k < width; ++k) keys.emplace_back(fields[k]->Value(), texts[k]);
         });
-      SortKey::RankTexts(keys, width);
+      SortKey::RankTexts(keys, width, texts);
       std::vector<int> order(rows.size());
       for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
       std::stable_sort(order.begin(), order.end(), [&](int a, int b) {

@@ -137,6 +137,12 @@ TEST_F(GridDemoTest, BandedGridGroupedByTwoColumnsDrivenByTheUser) {
   ASSERT_EQ(form->LotesClicados.size(), 1);
   EXPECT_EQ(form->LotesClicados[0], form->Q_Lote->FieldByName("ID_ITEM_PEDIDO_LOTE")->AsInteger());
   EXPECT_EQ(form->Q_Lote->RecNo(), view->RowRecNo(3));
+  EXPECT_EQ(controller->FocusedRecordIndex(), view->RowRecNo(3) - 1);
+  const int focusedRow = controller->FocusedRowIndex();
+  EXPECT_EQ(controller->GetRowRecordIndex(focusedRow), view->RowRecNo(3) - 1);
+  EXPECT_EQ(controller->GetRowLevel(focusedRow), 2);
+  EXPECT_EQ(controller->DisplayTexts(controller->FocusedRecordIndex(), form->colProduto->Index()),
+            view->RowText(3, form->colProduto));
   Grab(form, "grid-7-button-clicked");
 
   // Grouping by the user: ungrouping the code from the group-by box regroups by order only.
