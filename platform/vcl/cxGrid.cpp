@@ -288,6 +288,10 @@ void TcxGridDBBandedTableView::BandsChanged() {
 
 // ---------------------------------------------------------------- levels and grid
 
+TcxGridLevel::~TcxGridLevel() {
+  if (view) view->level = nullptr;
+}
+
 TcxGridLevel *TcxGridLevel::Add() {
   levels.push_back(std::make_unique<TcxGridLevel>(grid, this));
   return levels.back().get();

@@ -102,6 +102,9 @@ private:
 class TcxGridLevel {
 public:
   explicit TcxGridLevel(class TcxGrid *grid, TcxGridLevel *parent) : grid(grid), parent(parent) {}
+  ~TcxGridLevel();
+  TcxGridLevel(const TcxGridLevel &) = delete;
+  TcxGridLevel &operator=(const TcxGridLevel &) = delete;
   TcxGridDBTableView *GridView() const { return view; }
   void SetGridView(TcxGridDBTableView *value);
   QString Caption() const { return caption; }
