@@ -615,7 +615,12 @@ const std::vector<TColumn *> &TDBGrid::VisibleColumns() const {
 void TDBGrid::DefaultColumns() {
   shownValid = false;
   if (!columns.empty()) return;
-  for (TColumn *c : automatic) c->grid = nullptr, delete c;
+  for (TColumn *c : automatic) {
+    summary.FooterSummaryItems()->Forget(c);
+    summary.DefaultGroupSummaryItems()->Forget(c);
+    c->grid = nullptr;
+    delete c;
+  }
   automatic.clear();
   TDataSet *dataSet = DataSet();
   if (!dataSet || !dataSet->Active()) return;

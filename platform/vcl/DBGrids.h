@@ -159,6 +159,7 @@ public:
 
 private:
   friend class TColumn;
+  friend class TDBGrid;
   void Forget(const TColumn *column);
   TDBGrid *grid;
   std::vector<std::unique_ptr<TcxDataSummaryItem>> items;
