@@ -40,9 +40,9 @@ private:
   TFont font;
 };
 
-// A column of a grid: the field it shows and how. A column can show a check
-// box held in its field, sum its rows in the footer, and sort the grid's rows
-// on the grid's side (the DevExpress views).
+// A column of a grid: the field it shows and how (its editor Properties). A
+// column can sum its rows in the footer and in group footers, sort the grid's
+// rows on the grid's side, and group them (the DevExpress views).
 class TColumn : public TComponent {
 public:
   TColumn(TComponent *AOwner, TDBGrid *grid);
@@ -263,8 +263,10 @@ using TDrawColumnCellEvent =
 using TDBGridClickEvent = std::function<void(TColumn *Column)>;
 
 // The data-aware grid, also standing for the DevExpress table views. Rows are
-// shown in the dataset's order, or in the grid's own sort and filter; the
-// current row follows the dataset and the dataset follows the user.
+// shown in the dataset's order, or in the grid's own sort and filter, under the
+// group rows of its grouped columns; the current row follows the dataset and
+// the dataset follows the user. One Qt model over the dataset: a line per data
+// row, group row, group footer or opened detail, read as it is painted.
 class TDBGrid : public TWinControl {
 public:
   explicit TDBGrid(TComponent *AOwner);
