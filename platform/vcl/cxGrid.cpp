@@ -11,6 +11,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 // Where a view's cells start, in the grid frame's pixels.
@@ -71,6 +73,7 @@ QVariantList KeyValues(TDataSet *dataSet, const QString &fieldNames, int recNo) 
 class TcxGridDBTableView::GroupBox : public QWidget {
 public:
   explicit GroupBox(TcxGridDBTableView *view) : view(view) {
+    setObjectName(QStringLiteral("GroupByBox"));
     setFixedHeight(fontMetrics().height() + 14);
     hide();
   }
@@ -110,6 +113,37 @@ private:
   std::vector<std::pair<QRect, TColumn *>> chips;
 };
 
+// A title dragged onto the group-by box groups by its column.
+class TitleDrag : public QObject {
+public:
+  TitleDrag(TcxGridDBTableView *view, QWidget *box) : QObject(box), view(view), box(box) {}
+
+protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease) return false;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    QHeaderView *titles = view->View()->horizontalHeader();
+    if (event->type() == QEvent::MouseButtonPress) {
+      pressed = titles->logicalIndexAt(mouse->position().toPoint());
+      return false;
+    }
+    const int section = std::exchange(pressed, -1);
+    const QPoint at = box->mapFromGlobal(mouse->globalPosition().toPoint());
+    if (section >= 0 && section < int(view->VisibleColumns().size()) && box->isVisible() && box->rect().contains(at)) {
+      // After the title has finished with the release: grouping rebuilds the titles.
+      TColumn *column = view->VisibleColumns()[size_t(section)];
+      QMetaObject::invokeMethod(box, [view = view, column] { view->UserGroupBy(column, true); }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+private:
+  TcxGridDBTableView *view;
+  QWidget *box;
+  int pressed = -1;
+};
+
 // ---------------------------------------------------------------- table view
 
 TcxGridDBColumn::TcxGridDBColumn(TComponent *AOwner, TcxGridDBTableView *view) : TColumn(AOwner, view) {}
@@ -118,6 +152,7 @@ TcxGridDBTableView::TcxGridDBTableView(TComponent *AOwner) : TDBGrid(AOwner), gr
   SetOptions(dgEditing | dgTitles | dgColumnResize | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
   InsertAbove(this, groupBox, 0);
   QHeaderView *titles = View()->horizontalHeader();
+  titles->viewport()->installEventFilter(new TitleDrag(this, groupBox));
   titles->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(titles, &QHeaderView::customContextMenuRequested, titles, [this, titles](const QPoint &at) {
     const int section = titles->logicalIndexAt(at);

@@ -20,8 +20,9 @@ public:
                                 int width = 64);
   // The rows as shown (after the grid's sort and filter) and the selection.
   int SelectedCount() { return SelectedRows()->Count(); }
-  // The box above the titles where the user groups: it lists the grouped
-  // columns (a click on one ungroups it); a title's context menu groups by it.
+  // The box above the titles where the user groups: a title dragged onto it
+  // (or its context menu) groups by that column; the box lists the grouped
+  // columns, and a click on one ungroups it.
   bool GroupByBox() const;
   void SetGroupByBox(bool value);
   // The level this view shows (set by the level).

@@ -145,13 +145,29 @@ TEST_F(GridDemoTest, BandedGridGroupedByTwoColumnsDrivenByTheUser) {
             view->RowText(3, form->colProduto));
   Grab(form, "grid-7-button-clicked");
 
-  // Grouping by the user: ungrouping the code from the group-by box regroups by order only.
-  view->UserGroupBy(form->colCodigoProduto, false);
+  // Grouping by the user: the code's box clicked away regroups by order only;
+  // the lot title dragged onto the box groups by lot under the order.
+  auto *box = view->Widget()->findChild<QWidget *>("GroupByBox");
+  ASSERT_TRUE(box && box->isVisible());
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 40, box->height() / 2));
+  EXPECT_EQ(form->colCodigoProduto->GroupIndex(), 1) << "a click beside the columns changes nothing";
+  const int secondChip = 6 + box->fontMetrics().horizontalAdvance("Pedido") + 16 + 8 + 10;
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(secondChip, box->height() / 2));
   EXPECT_EQ(view->GroupingColumns().size(), 1u);
   EXPECT_EQ(form->colCodigoProduto->GroupIndex(), -1);
   view->FullExpand();
   EXPECT_EQ(view->LineKind(1), TDBGrid::lkData);
   Grab(form, "grid-8-grouped-by-order-only");
+  const auto &shown = view->VisibleColumns();
+  const int loteSection = int(std::find(shown.begin(), shown.end(), form->colLote) - shown.begin());
+  const QPoint onLote(titles->sectionViewportPosition(loteSection) + 10, titles->height() / 2);
+  QTest::mousePress(titles->viewport(), Qt::LeftButton, {}, onLote);
+  QTest::mouseRelease(titles->viewport(), Qt::LeftButton, {},
+                      titles->viewport()->mapFromGlobal(box->mapToGlobal(box->rect().center())));
+  QApplication::processEvents();
+  EXPECT_EQ(form->colLote->GroupIndex(), 1);
+  EXPECT_EQ(view->GroupingColumns().size(), 2u);
+  Grab(form, "grid-9-grouped-by-dragged-title");
   form->Free();
 }
 
