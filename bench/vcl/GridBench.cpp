@@ -8,10 +8,11 @@
 #include "cxGrid.h"
 
 #include <QApplication>
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -101,15 +102,6 @@ BENCHMARK(BM_OpenQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenGroupedGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Regroup)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-  std::map<std::string, double> times;
-  void ReportRuns(const std::vector<Run> &runs) override {
-    for (const Run &r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -133,11 +125,9 @@ int main(int argc, char **argv) {
   dataBase.SetHandle(conn);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (reporter.times.count("BM_OpenGroupedGrid") && reporter.times.count("BM_OpenQuery"))
-    std::printf("%-20s / %-14s = %.2fx real (goal at most 1.5x)\n", "BM_OpenGroupedGrid", "BM_OpenQuery",
-                reporter.times["BM_OpenGroupedGrid"] / reporter.times["BM_OpenQuery"]);
-  if (reporter.times.count("BM_Regroup"))
-    std::printf("%-20s = %.0f ms (goal under 300 ms)\n", "BM_Regroup", reporter.times["BM_Regroup"]);
+  reporter.PrintRatio("BM_OpenGroupedGrid", "BM_OpenQuery", 1.5);
+  if (reporter.Ran("BM_Regroup"))
+    std::printf("%-28s   %.0f ms (goal under 300 ms)\n", "BM_Regroup", reporter.Real("BM_Regroup"));
   dataBase.SetHandle(nullptr);
   PQfinish(conn);
   return 0;
