@@ -8,6 +8,7 @@
 #include "U_DocumentosInconsistentes.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
+#include "U_Faturamento_Impressao_Parametros.h"
 #include "U_Faturamento_SQL.h"
 
 #include <Dialogs.h>
@@ -559,6 +560,7 @@ void TF_Faturamento::FormCreate(TComponent *Sender) {
   TF_Single_Form::FormCreate(Sender);
   Timer1->SetEnabled(false);
   Q_Empresa->Open();
+  F_Faturamento_Impressao_Parametros = new TF_Faturamento_Impressao_Parametros(this);
   PedidosExpedidosSQL = Q_PedidosExpedidos->SQL()->Text();
   FexibindoNotasPaineis = 0;
   SetPosition(poScreenCenter);

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+class TF_Faturamento_Impressao_Parametros;
+
 // The clock the period combos count from; tests pin it.
 using TRelogioServidor = std::function<TDateTime()>;
 
@@ -79,6 +81,8 @@ public:
   TDataSource *DS_Empresa, *DS_Romaneio, *DS_ObservacaoFaturamento, *DS_Painel, *DS_MDFe, *DS_ConsultaNFe,
       *DS_PedidosExpedidos, *DS_AgruparRomaneios;
   TRxMemoryData *Q_AgruparRomaneios;
+  // The print parameters asked before every print of a range, kept while the screen lives.
+  TF_Faturamento_Impressao_Parametros *F_Faturamento_Impressao_Parametros = nullptr;
 
   // ---- state shared with the other screens ----
   double empresa = 0;

@@ -5,6 +5,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_Faturamento_Agrupar_Romaneios.h"
 #include "U_Faturamento_Detalhe.h"
+#include "U_Faturamento_Impressao_Parametros.h"
 #include "U_KOVRA.h"
 
 #include <Dialogs.h>
@@ -261,5 +262,7 @@ void TF_Faturamento::b_PedidosClick(TComponent *) {
 }
 
 void TF_Faturamento::b_ordem_entregaClick(TComponent *) {
+  F_Faturamento_Impressao_Parametros->MostraControlesBoleto(false);
+  if (F_Faturamento_Impressao_Parametros->ShowModal() != mrOk) return;
   ParaSemSubsistema("o relatório de ordem de entrega (RP_Ordem_Carregamento)");
 }

@@ -558,3 +558,52 @@ TEST_F(FaturamentoTest, SupervisorConfirmations) {
 }
 
 }  // namespace
+
+#include "U_Faturamento_Impressao_Parametros.h"
+
+namespace {
+
+TEST_F(FaturamentoTest, PrintParametersChecks) {
+  TF_Faturamento &f = Tela();
+  TF_Faturamento_Impressao_Parametros &p = *f.F_Faturamento_Impressao_Parametros;
+  struct Caso {
+    double inicial, final_;
+    int tipo;
+    double banco, boleto1, boleto2;
+    bool mostraBoletos;
+    QString mensagem;  // empty: accepted
+  } casos[] = {
+      {7, 3, 0, 0, 5, 5, true, "Romaneio inicial não pode ser maior que o final !"},
+      {3, 3, 0, 0, 5, 5, true, ""},  // dot-matrix without bank: every bank
+      {0, 3, 0, 0, 5, 5, true, "Romaneio inicial e/ou final deve ser maior que ZERO !"},
+      {1, 3, 0, 0, 0, 0, true, "Digite o número do primeiro boleto!"},
+      {1, 3, 0, 0, 1001, 1010, true, "Número do boleto não confere! Digite novamente!"},
+      {1, 3, 1, 0, 0, 0, true, "Na Impressão a Laser não é permitido o banco 0!"},
+      {1, 3, 1, 0, 0, 0, false, ""},  // the laser choice left from a slip print holds no other opener
+  };
+  for (const Caso &c : casos) {
+    p.MostraControlesBoleto(c.mostraBoletos);
+    p.rgTipoImpressao->SetItemIndex(c.tipo);
+    p.FormShow(&p);
+    p.Romaneio_Inicial->SetValue(c.inicial);
+    p.Romaneio_Final->SetValue(c.final_);
+    p.CurrencyEdit1->SetValue(c.banco);
+    p.boleto_1->SetValue(c.boleto1);
+    p.boleto_2->SetValue(c.boleto2);
+    p.SetModalResult(mrNone);
+    if (!c.mensagem.isEmpty()) dialogs.Answer(mrOk, c.mensagem);
+    p.B_OKClick(&p);
+    EXPECT_EQ(p.ModalResult() == mrOk, c.mensagem.isEmpty()) << c.mensagem.toStdString();
+    EXPECT_EQ(dialogs.Pending(), 0);
+  }
+  EXPECT_EQ(p.boleto_1->Value(), 0);  // emptied by the mismatch
+  EXPECT_EQ(p.Metodo_Impressao, "L");
+  EXPECT_FALSE(p.boleto_1->Enabled());
+  p.Romaneio_Inicial->SetValue(2001);
+  p.Romaneio_Final->SetValue(2011);
+  p.Romaneio_FinalExit(&p);
+  EXPECT_FALSE(p.ZoruzoDateTimeEdit1->Enabled());  // no order priced on an index
+  Grab(&p, "impressao-parametros");
+}
+
+}  // namespace
