@@ -1,9 +1,9 @@
 #include "U_Faturamento_Impressao_Parametros.h"
 
+#include <Dialogs.h>
+
 #include "C_PesquisaGlobal.h"
 #include "U_KOVRA.h"
-
-#include <Dialogs.h>
 
 namespace {
 TNumEdit *CriaNumero(TForm *form, const QString &nome, int left, int top) {
@@ -65,8 +65,8 @@ TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(TCompon
 }
 
 void TF_Faturamento_Impressao_Parametros::MostraControlesBoleto(bool Mostra) {
-  for (TControl *c : std::initializer_list<TControl *>{Label6, boleto_1, Label3, boleto_2, Label4, b_banco, CurrencyEdit1,
-                                                        Label5, rgTipoImpressao})
+  for (TControl *c : std::initializer_list<TControl *>{Label6, boleto_1, Label3, boleto_2, Label4, b_banco,
+                                                       CurrencyEdit1, Label5, rgTipoImpressao})
     c->SetVisible(Mostra);
 }
 
@@ -108,8 +108,9 @@ void TF_Faturamento_Impressao_Parametros::B_OKClick(TComponent *) {
     if (boleto_1->CanFocus()) boleto_1->SetFocus();
     return;
   }
-  // The laser's bank is asked only while the print type shows; an opener that hides it
-  // prints no slips and must not be held by a choice the clerk cannot see.
+  // The laser's bank is asked only while the print type shows; an opener that
+  // hides it prints no slips and must not be held by a choice the clerk cannot
+  // see.
   if (rgTipoImpressao->Visible() && CurrencyEdit1->Value() == 0 && Metodo_Impressao == "L") {
     MessageDlg("Na Impressão a Laser não é permitido o banco 0!", mtError, {mbOK});
     return;
@@ -128,8 +129,10 @@ void TF_Faturamento_Impressao_Parametros::CurrencyEdit1Exit(TComponent *) {
 
 void TF_Faturamento_Impressao_Parametros::b_bancoClick(TComponent *) {
   if (CurrencyEdit1->CanFocus()) CurrencyEdit1->SetFocus();
-  F_PesquisaGlobal->Query->SQL()->SetText("SELECT Codigo_Banco \"Código\", Nome \"Nome\"\r\n FROM KOVRA_FIN.Banco\r\n"
-                                          " WHERE nome like :wordsearch ");
+  F_PesquisaGlobal->Query->SQL()->SetText(
+      "SELECT Codigo_Banco \"Código\", Nome \"Nome\"\r\n FROM "
+      "KOVRA_FIN.Banco\r\n"
+      " WHERE nome like :wordsearch ");
   F_PesquisaGlobal->ResultField = 1;
   F_PesquisaGlobal->WordSearch = true;
   QVariant escolhido;
@@ -142,10 +145,12 @@ void TF_Faturamento_Impressao_Parametros::b_bancoClick(TComponent *) {
 void TF_Faturamento_Impressao_Parametros::Romaneio_FinalExit(TComponent *) {
   TQuery q;
   q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("SELECT 1 FROM kovra_ven.tabela_preco t, kovra_ven.pedido p \r\n"
-                   " WHERE t.sequencial_Tabela_preco = p.sequencial_tabela_preco \r\n"
-                   "   AND t.codigo_indice <> 1 \r\n"
-                   "   AND p.sequencial_romaneio between :romaneio_inicial and :romaneio_final ");
+  q.SQL()->SetText(
+      "SELECT 1 FROM kovra_ven.tabela_preco t, kovra_ven.pedido p \r\n"
+      " WHERE t.sequencial_Tabela_preco = p.sequencial_tabela_preco \r\n"
+      "   AND t.codigo_indice <> 1 \r\n"
+      "   AND p.sequencial_romaneio between :romaneio_inicial and "
+      ":romaneio_final ");
   q.ParamByName("romaneio_inicial")->SetAsFloat(Romaneio_Inicial->Value());
   q.ParamByName("romaneio_final")->SetAsFloat(Romaneio_Final->Value());
   q.Open();

@@ -1,15 +1,16 @@
 #pragma once
-// The range of load lists, the base date and, for bank slips, the bank, print type and
-// first pre-printed slip that the invoicing screen asks before printing for a range.
-#include "C_Filter.h"
-
+// The range of load lists, the base date and, for bank slips, the bank, print
+// type and first pre-printed slip that the invoicing screen asks before
+// printing for a range.
 #include <ExtCtrls.h>
 #include <Mask.h>
 #include <StdCtrls.h>
 #include <cxEdits.h>
 
+#include "C_Filter.h"
+
 class TF_Faturamento_Impressao_Parametros : public TFilter {
-public:
+ public:
   explicit TF_Faturamento_Impressao_Parametros(TComponent *AOwner);
 
   TLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label13;

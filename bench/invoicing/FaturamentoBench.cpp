@@ -1,21 +1,22 @@
 // The invoicing screen against its own database work, in one run:
-//   - opening the screen over 1,000 load lists of today against its queries opened alone
+//   - opening the screen over 1,000 load lists of today against its queries
+//   opened alone
 //     (goal: at most 1.5x);
-//   - invoicing a load list of 30 orders through the screen's run against the invoicing
+//   - invoicing a load list of 30 orders through the screen's run against the
+//   invoicing
 //     package called alone on an identical load list (goal: at most 1.3x).
-#include "Biblioteca.h"
-#include "KitConfig.h"
-#include "TestDatabase.h"
-#include "U_Datamodule_Library.h"
-#include "U_Faturamento.h"
-
-#include "RatioReporter.h"
-
 #include <Dialogs.h>
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTimeZone>
-#include <benchmark/benchmark.h>
+
+#include "Biblioteca.h"
+#include "KitConfig.h"
+#include "RatioReporter.h"
+#include "TestDatabase.h"
+#include "U_Datamodule_Library.h"
+#include "U_Faturamento.h"
 
 namespace {
 
@@ -35,17 +36,23 @@ void exec(PGconn *conn, const QString &sql) {
   PQclear(r);
 }
 
-// A load list of the branch (company 2, whose list holds only these) apt to invoice, with
-// n orders of one item each.
+// A load list of the branch (company 2, whose list holds only these) apt to
+// invoice, with n orders of one item each.
 int NovoRomaneio(int pedidos) {
   const int r = proximo++;
-  testDb->Exec(QString("insert into kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, placa_veiculo, "
-                       "uf_placa, numero_lacre, codigo_modalidade_frete, horario_saida) values (%1, 2, oracle.sysdate(), 'A', "
+  testDb->Exec(QString("insert into kovra_ven.romaneio (sequencial_romaneio, "
+                       "codigo_empresa, data, situacao, placa_veiculo, "
+                       "uf_placa, numero_lacre, codigo_modalidade_frete, horario_saida) "
+                       "values (%1, 2, oracle.sysdate(), 'A', "
                        "'BEN0001', 'GO', 'L', 9, '08:00');"
-                       "insert into kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio, "
-                       "situacao, codigo_condicao_pagamento) select %1 * 100 + g, 2, 1001, %1, 'A', 1 from generate_series(1, %2) g;"
-                       "insert into kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
-                       "quantidade_faturar, quantidade_peso, preco_unitario) select %1 * 100 + g, %1 * 100 + g, 1, 1, 10, 20 "
+                       "insert into kovra_ven.pedido (sequencial_pedido, "
+                       "codigo_empresa, codigo_cliente, sequencial_romaneio, "
+                       "situacao, codigo_condicao_pagamento) select %1 * 100 + g, 2, "
+                       "1001, %1, 'A', 1 from generate_series(1, %2) g;"
+                       "insert into kovra_ven.item_pedido (sequencial_item_pedido, "
+                       "sequencial_pedido, sequencial_produto, "
+                       "quantidade_faturar, quantidade_peso, preco_unitario) select %1 "
+                       "* 100 + g, %1 * 100 + g, 1, 1, 10, 20 "
                        "from generate_series(1, %2) g")
                    .arg(r)
                    .arg(pedidos));
@@ -122,14 +129,20 @@ void BM_PacoteFaturamento(benchmark::State &state) {
     state.PauseTiming();
     const int r = NovoRomaneio(kNotas);
     state.ResumeTiming();
-    exec(host, QString("begin; select kovra_ven.\"pkg_nota_saida.faturamento\"(%1, trunc(oracle.sysdate())); commit").arg(r));
+    exec(host, QString("begin; select kovra_ven.\"pkg_nota_saida.faturamento\"(%1, "
+                       "trunc(oracle.sysdate())); commit")
+                   .arg(r));
   }
 }
 
 BENCHMARK(BM_AbreTela)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ConsultasDaTela)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Faturar)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PacoteFaturamento)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PacoteFaturamento)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -143,18 +156,26 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   TestDatabase db;
   testDb = &db;
-  // the screen's list: 1,000 pending load lists of today (no truck yet), one order each
-  db.Exec(QString("insert into kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, codigo_modalidade_frete) "
-                  "select 10000 + g, 1, oracle.sysdate(), 'A', 0 from generate_series(1, %1) g;"
-                  "insert into kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio, situacao) "
-                  "select 10000 + g, 1, 1001, 10000 + g, 'A' from generate_series(1, %1) g;"
-                  "insert into kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
-                  "quantidade_faturar, quantidade_peso, preco_unitario) select 10000 + g, 10000 + g, 1, 1, 10, 20 "
+  // the screen's list: 1,000 pending load lists of today (no truck yet), one
+  // order each
+  db.Exec(QString("insert into kovra_ven.romaneio (sequencial_romaneio, "
+                  "codigo_empresa, data, situacao, codigo_modalidade_frete) "
+                  "select 10000 + g, 1, oracle.sysdate(), 'A', 0 from "
+                  "generate_series(1, %1) g;"
+                  "insert into kovra_ven.pedido (sequencial_pedido, "
+                  "codigo_empresa, codigo_cliente, sequencial_romaneio, situacao) "
+                  "select 10000 + g, 1, 1001, 10000 + g, 'A' from "
+                  "generate_series(1, %1) g;"
+                  "insert into kovra_ven.item_pedido (sequencial_item_pedido, "
+                  "sequencial_pedido, sequencial_produto, "
+                  "quantidade_faturar, quantidade_peso, preco_unitario) select "
+                  "10000 + g, 10000 + g, 1, 1, 10, 20 "
                   "from generate_series(1, %1) g; analyze")
               .arg(kRomaneios));
   host = db.ConnectAs("faturista", "faturista");
-  exec(host, "SET TIME ZONE '" + QTimeZone::systemTimeZoneId() + "'; SELECT kovra.set_nls_parameters(), "
-             "kovra.\"pkg_kovra.set_empresa\"(1)");
+  exec(host, "SET TIME ZONE '" + QTimeZone::systemTimeZoneId() +
+                 "'; SELECT kovra.set_nls_parameters(), "
+                 "kovra.\"pkg_kovra.set_empresa\"(1)");
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
   RatioReporter reporter;
