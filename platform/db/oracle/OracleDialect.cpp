@@ -124,6 +124,22 @@ QString Literal(const QVariant &v) {
   }
 }
 
+// A dollar quote that nothing inside the body can close early: "$$", or the first "$bK$"
+// that the body does not hold, found in one pass.
+QString DollarTag(const QString &body) {
+  if (!body.contains(QLatin1String("$$"))) return "$$";
+  std::vector<bool> taken(size_t(body.size()) / 4 + 2, false); // a body holds fewer tags than this
+  for (qsizetype at = body.indexOf(QLatin1String("$b")); at >= 0; at = body.indexOf(QLatin1String("$b"), at + 1)) {
+    qsizetype j = at + 2;
+    size_t k = 0;
+    while (j < body.size() && body[j].isDigit() && k < taken.size()) k = k * 10 + size_t(body[j++].digitValue());
+    if (j < body.size() && body[j] == u'$' && j > at + 2 && k < taken.size()) taken[k] = true;
+  }
+  size_t k = 1;
+  while (taken[k]) ++k;
+  return QString("$b%1$").arg(k);
+}
+
 } // namespace
 
 const Translation &Translate(const QString &oracleSql) {
@@ -145,17 +161,19 @@ QStringList ParseParams(const QString &oracleSql) { return LexParams(oracleSql);
 
 QString RenderBlock(const Translation &t, const QList<QVariant> &values) {
   if (!t.IsBlock) throw EDialectError("RenderBlock takes the translation of a PL/SQL block");
-  QString body = t.BlockSegments.value(0);
+  QString body = u'\n' + t.BlockSegments.value(0);
   for (qsizetype i = 0; i < t.BlockParams.size(); ++i) {
     const int k = t.BlockParams[i];
     if (k >= values.size()) throw EDialectError(QString("no value for the parameter %1").arg(t.Params.value(k)).toStdString());
+    // A bind glued to a word ("AND:v") stays a word of its own, as in plain statements.
+    if (IsIdentChar(body.back())) body += u' ';
     body += Literal(values[k]);
-    body += t.BlockSegments.value(i + 1);
+    const QString &rest = t.BlockSegments.value(i + 1);
+    if (!rest.isEmpty() && IsIdentChar(rest.front())) body += u' ';
+    body += rest;
   }
-  // A dollar quote that nothing inside the body can close early.
-  body = u'\n' + body + u'\n';
-  QString tag = "$$";
-  for (int k = 1; (body + tag).indexOf(tag) != body.size(); ++k) tag = QString("$b%1$").arg(k);
+  body += u'\n';
+  const QString tag = DollarTag(body);
   return "DO " + tag + body + tag;
 }
 

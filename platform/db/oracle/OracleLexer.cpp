@@ -105,6 +105,7 @@ public:
             continue;
           }
         }
+        if (depth == MaxNesting) throw EDialectError(QString("parentheses nested deeper than %1 levels").arg(MaxNesting).toStdString());
         open.push_back(int(out.toks.size()));
         push(TokKind::LParen, i, i + 1);
         ++depth;

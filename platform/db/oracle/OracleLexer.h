@@ -59,7 +59,12 @@ struct Lexed {
   QStringList params;
 };
 
-// Throws EDialectError for an unterminated literal or unbalanced parentheses.
+// How deep parentheses and PL/SQL blocks may nest: far beyond what people write, and
+// shallow enough that the recursive translation stays within a thread's stack.
+constexpr int MaxNesting = 255;
+
+// Throws EDialectError for an unterminated literal, unbalanced parentheses or parentheses
+// nested deeper than MaxNesting.
 Lexed Lex(const QString &src);
 
 // The parameter names of a text, as BDE lists them.

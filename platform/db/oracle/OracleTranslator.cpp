@@ -153,6 +153,7 @@ private:
   QChar mark;             // stands for a parameter in rendered text; absent from the source
   bool plsql = false;
   int derivedTables = 0;
+  qsizetype decodeText = 0; // text written by DECODE translations so far
   QStringList recordVars; // implicit records of FOR loops over queries
   bool usesRowcount = false;
   std::vector<int> dmlEnds;          // semicolons after SQL statements of a block
@@ -727,6 +728,10 @@ private:
       pg += " WHEN (" + e + ") IS NOT DISTINCT FROM (" + renderTrim(args[k].first, args[k].second) + ") THEN " +
             renderTrim(args[k + 1].first, args[k + 1].second);
     if (k < args.size()) pg += " ELSE " + renderTrim(args[k].first, args[k].second);
+    // Each search repeats the compared expression: DECODEs nested there grow the text
+    // geometrically, so their total is bounded by the size of the statement.
+    decodeText += pg.size();
+    if (decodeText > 16 * S.size() + 65536) Fail("DECODE nested in the compared expression too deeply");
     replaceRange(fn, T[lparen].match + 1, pg + " END)");
   }
 
@@ -839,6 +844,8 @@ private:
         accParam = false;
         z = rz;
       }
+      // The chain must take in the || it started from, or the walk would come back to it.
+      if (z <= i) Fail("the left operand of ||");
       if (accIsConcat) acc = "nullif(concat(" + parts.join(", ") + "), '')";
       replaceRange(s, z + 1, acc);
       i = z;
@@ -993,7 +1000,9 @@ private:
       const int f = next(cj.b, cj.e), l = prev(cj.e, cj.b);
       T[rownumTok].handled = true;
       int op;
-      if (rownumTok == f) {
+      if (rownumTok == f && f == l) {
+        Fail("ROWNUM without a comparison");
+      } else if (rownumTok == f) {
         op = next(f + 1, cj.e);
         limit.first = next(op + 1, cj.e);
         limit.last = l;
@@ -1008,6 +1017,8 @@ private:
       limit.op = text(op).toString();
       if (!(limit.op == "=" || limit.op == "<" || limit.op == "<=" || limit.op == ">" || limit.op == ">="))
         Fail("ROWNUM compared with " + limit.op);
+      if (limit.first > limit.last || limit.first >= cj.e)
+        Fail("ROWNUM " + limit.op + " without a value to compare with");
       // Oracle numbers rows before it groups them: the limit then goes below the grouping.
       wrapLimit = group >= 0 || having >= 0 || distinct || aggregates(listStart, listEnd);
       if (wrapLimit && (items.size() != 1 || items[0].join))
@@ -1585,22 +1596,24 @@ private:
     if (!is(i, QLatin1StringView(word))) Fail(QString("PL/SQL: %1 expected near %2").arg(word, i < n() ? text(i).toString() : QString("the end")));
   }
 
-  // Whether the block that opens at this BEGIN has an EXCEPTION section.
-  bool hasHandler(int begin) const {
-    int depth = 0;
-    for (int j = begin; j < n(); j = nextItem(j, n())) {
+  // The BEGINs whose block has an EXCEPTION section, in one pass over the text.
+  void findHandlers() {
+    std::vector<int> open;
+    for (int j = 0; j < n(); j = nextItem(j, n())) {
       if (is(j, "END"_w)) {
         const int k = next(j + 1, n());
-        if (--depth == 0) return false;
+        if (!open.empty()) open.pop_back();
         if (is(k, "IF"_w) || is(k, "LOOP"_w) || is(k, "CASE"_w)) j = k;
       } else if (is(j, "BEGIN"_w) || is(j, "IF"_w) || is(j, "LOOP"_w) || is(j, "CASE"_w)) {
-        ++depth;
-      } else if (is(j, "EXCEPTION"_w) && depth == 1) {
-        return true;
+        open.push_back(j);
+      } else if (is(j, "EXCEPTION"_w) && !open.empty() && is(open.back(), "BEGIN"_w)) {
+        handlers.push_back(open.back());
       }
     }
-    return false;
+    std::sort(handlers.begin(), handlers.end());
   }
+  bool hasHandler(int begin) const { return std::binary_search(handlers.begin(), handlers.end(), begin); }
+  std::vector<int> handlers;
 
   void plBlock(int &p, bool handled) {
     if (is(p, "DECLARE"_w)) {
@@ -1702,7 +1715,17 @@ private:
     endOf(p, "LOOP");
   }
 
+  // Nesting of PL/SQL statements in the recursive walk.
+  struct Nested {
+    int &depth;
+    explicit Nested(int &depth) : depth(depth) { ++depth; }
+    ~Nested() { --depth; }
+  };
+  int statementDepth = 0;
+
   void statement(int &p, bool handled) {
+    const Nested nested(statementDepth);
+    if (statementDepth > MaxNesting) Fail(QString("PL/SQL blocks nested deeper than %1 levels").arg(MaxNesting));
     if (isOp(p, "<<")) {
       while (p < n() && !isOp(p, ">>")) ++p;
       p = next(p + 1, n());
@@ -1957,6 +1980,7 @@ private:
 
   Translation runBlock(int f) {
     plsql = true;
+    findHandlers();
     int p = f;
     if (isOp(p, "<<")) {
       while (p < n() && !isOp(p, ">>")) ++p;

@@ -66,3 +66,62 @@ TEST(BadInput, UntranslatableConstructsFailNamingThem) {
     }
   }
 }
+
+// Crafted texts from the filter dialog: each ends at once, whole or with an error naming what it refused.
+TEST(BadInput, CraftedStatementsEndWithAnErrorNamingTheConstruct) {
+  const auto nested = [](const QString &open, const QString &middle, const QString &close, int levels) {
+    return open.repeated(levels) + middle + close.repeated(levels);
+  };
+  const struct {
+    QString oracle;
+    const char *named;
+  } cases[] = {
+      {"SELECT F(B ? G(H(I) * NVL(Q ? (*) OVER() || 'x' N, 0)) / 100) P", "left operand of ||"},
+      {"select * from kovra.t where rownum", "ROWNUM without a comparison"},
+      {"select * from kovra.t where rownum <", "ROWNUM < without a value"},
+      {"select * from kovra.t where < rownum", "ROWNUM < without a value"},
+      {"select " + nested("(select ", "1 from dual", ")", 8000) + " from dual", "nested deeper than 255 levels"},
+      {"select " + nested("decode(", "x", ", 1, 2, 3)", 10000) + " from dual", "nested deeper than 255 levels"},
+      {"select " + nested("decode(", "x", ", 1, 2, 3, 4, 5)", 40) + " from dual", "DECODE nested in the compared expression"},
+      {nested("begin ", "null;", " end;", 100000), "PL/SQL blocks nested deeper than 255 levels"},
+      {nested("begin if 1 = 1 then ", "null;", " end if; end;", 200), "PL/SQL blocks nested deeper than 255 levels"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.oracle.left(80).toStdString());
+    try {
+      const oracle::Translation &t = oracle::Translate(c.oracle);
+      ADD_FAILURE() << "translated to " << t.Sql.left(200).toStdString();
+    } catch (const oracle::EDialectError &e) {
+      EXPECT_TRUE(QString(e.what()).contains(c.named)) << e.what();
+    }
+  }
+}
+
+TEST(BadInput, NestingUpToTheBoundStillRuns) {
+  TestDatabase db;
+  PgSession pg(db.ConnectAdmin());
+  ASSERT_TRUE(pg.connected());
+  const QString deep = "select " + QString("(select ").repeated(254) + "7 from dual" + QString(")").repeated(254) + " x from dual";
+  EXPECT_EQ(Rows(RunOracle(pg, deep)), "7");
+  const QString block = QString("begin ").repeated(255) + "insert into kovra.log_kovra (usuario, action) values (user, 'fundo');" +
+                        QString(" end;").repeated(255);
+  ASSERT_EQ(Rows(RunOracle(pg, block)), "");
+  EXPECT_EQ(pg.run("select count(*) from kovra.log_kovra where action = 'fundo'").first(), "1");
+}
+
+TEST(BadInput, BlockValuesFullOfDollarQuotesAndBindsGluedToWords) {
+  TestDatabase db;
+  PgSession pg(db.ConnectAdmin());
+  ASSERT_TRUE(pg.connected());
+  // Every tag the quote could take, in a large value: found in one pass, not one search per tag.
+  QString value = "$$";
+  for (int k = 0; value.size() < 800000; ++k) value += QString("$b%1$").arg(k);
+  const QString keep = "begin set_config('kovra.teste', :v, false); end;";
+  ASSERT_TRUE(pg.run(oracle::RenderBlock(oracle::Translate(keep), {value})).ok);
+  EXPECT_EQ(pg.run("select current_setting('kovra.teste') = $1", {value}).first(), "t");
+
+  const QString glued = "begin insert into kovra.log_kovra (usuario, action) select user, 'colado' from dual where 1=1 AND:v=1; end;";
+  const PgOutcome o = pg.run(oracle::RenderBlock(oracle::Translate(glued), {1}));
+  ASSERT_TRUE(o.ok) << o.message.toStdString();
+  EXPECT_EQ(pg.run("select count(*) from kovra.log_kovra where action = 'colado'").first(), "1");
+}
