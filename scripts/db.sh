@@ -12,12 +12,26 @@ sum=$(cd "$ROOT/db" && find . -type f -print0 | sort -z | xargs -0 sha256sum | s
 q() { psql -X -q -t -A -d postgres -v ON_ERROR_STOP=1 -c "$1"; }
 exists() { [ "$(q "select 1 from pg_database where datname='$1'")" = 1 ]; }
 
+# The database link's password is a setting; without one, a password made once for this cluster.
+LINK_SECRET="$ROOT/var/pg/link.password"
+if [ -z "${KOVRA_LINK_PASSWORD:-}" ]; then
+  [ -s "$LINK_SECRET" ] || (umask 077; openssl rand -hex 24 >"$LINK_SECRET")
+  KOVRA_LINK_PASSWORD=$(cat "$LINK_SECRET")
+fi
+export KOVRA_LINK_PASSWORD
+
 rebuilt=0
-if ! exists kovra_template || [ "$(cat "$STAMP" 2>/dev/null)" != "$sum" ]; then
+if ! exists kovra_template || ! exists kovra_master_template || [ "$(cat "$STAMP" 2>/dev/null)" != "$sum" ]; then
   rm -f "$STAMP"
   exists kovra_template && { q "ALTER DATABASE kovra_template IS_TEMPLATE false"; q "DROP DATABASE kovra_template WITH (FORCE)"; }
   q "CREATE DATABASE kovra_template"
   "$ROOT/db/load.sh" kovra_template
+  # the master plant's database, reached through the database link MASTER: the same schema
+  exists kovra_master_template && { q "ALTER DATABASE kovra_master_template IS_TEMPLATE false"; q "DROP DATABASE kovra_master_template WITH (FORCE)"; }
+  q "CREATE DATABASE kovra_master_template TEMPLATE kovra_template IS_TEMPLATE true"
+  exists kovra_master && q "DROP DATABASE kovra_master WITH (FORCE)"
+  q "CREATE DATABASE kovra_master TEMPLATE kovra_master_template"
+  "$ROOT/db/link.sh" kovra_template kovra_master
   q "ALTER DATABASE kovra_template IS_TEMPLATE true"
   echo "$sum" >"$STAMP"
   rebuilt=1
@@ -26,3 +40,5 @@ if [ $rebuilt = 1 ] || [ "${1:-}" = "--fresh-demo" ] || ! exists kovra_demo; the
   exists kovra_demo && q "DROP DATABASE kovra_demo WITH (FORCE)"
   q "CREATE DATABASE kovra_demo TEMPLATE kovra_template"
 fi
+exists kovra_master || q "CREATE DATABASE kovra_master TEMPLATE kovra_master_template"
+

@@ -55,11 +55,28 @@ TestDatabase::~TestDatabase() {
   if (PQstatus(admin) == CONNECTION_OK) {
     try {
       run(admin, QString("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+      if (master) run(admin, QString("DROP DATABASE IF EXISTS %1_master WITH (FORCE)").arg(name));
     } catch (...) {
     }
   }
   PQfinish(admin);
 }
+
+void TestDatabase::CloneMaster() {
+  PGconn *admin = connect(Host(), "postgres", Admin(), QString());
+  try {
+    run(admin, QString("DROP DATABASE IF EXISTS %1_master WITH (FORCE)").arg(name));
+    run(admin, QString("CREATE DATABASE %1_master TEMPLATE kovra_master_template").arg(name));
+  } catch (...) {
+    PQfinish(admin);
+    throw;
+  }
+  PQfinish(admin);
+  master = true;
+  Exec(QString("ALTER SERVER master OPTIONS (SET dbname '%1_master')").arg(name));
+}
+
+PGconn *TestDatabase::ConnectMaster() const { return connect(Host(), name + "_master", Admin(), QString()); }
 
 PGconn *TestDatabase::ConnectAdmin() const { return connect(Host(), name, Admin(), QString()); }
 

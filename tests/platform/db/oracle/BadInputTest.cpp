@@ -35,8 +35,8 @@ TEST(BadInput, UntranslatableConstructsFailNamingThem) {
     const char *named;
   } cases[] = {
       {"select level from dual connect by level < 3", "CONNECT BY"},
-      {"select rowid from kovra.t", "ROWID"},
-      {"select * from kovra.t@MASTER", "database link"},
+      {"select * from t@MASTER", "a table of a database link without its schema"},
+      {"select * from kovra.t@ MASTER", "a database link without its name"},
       {"begin execute immediate 'drop table x'; end;", "EXECUTE"},
       {"select 1 from dual; select 2 from dual", "several statements"},
       {"select 1 from kovra.t where a = 1 or rownum = 1", "ROWNUM"},
@@ -51,7 +51,7 @@ TEST(BadInput, UntranslatableConstructsFailNamingThem) {
       {"select (1 from dual", "unbalanced parentheses"},
       {"begin :saida := 1; end;", "bind variable"},
       {"declare e exception; begin null; end;", "user-defined exceptions"},
-      {"create table kovra.x (a number)", "the statement create"},
+      {"create index i on kovra.x (a)", "the statement CREATE INDEX"},
       {"", "an empty statement"},
   };
   for (const auto &c : cases) {
