@@ -1,5 +1,5 @@
-// Translating a 2 KB statement once (goal: at most 100 µs) and again from the cache
-// (goal: at most 1 µs).
+// Translating a 2 KB statement once (goal: at most 25 µs) and again from the cache
+// (goal: under 0.3 µs), also for an equal text held in another string.
 #include "OracleDialect.h"
 #include "OracleTranslator.h"
 
@@ -44,19 +44,20 @@ void Uncached(benchmark::State &state) {
   const QString sql = Statement();
   const oracle::KnownSchemas schemas{{}, {"KOVRA"}};
   for (auto _ : state) benchmark::DoNotOptimize(oracle::TranslateText(sql, schemas));
-  state.SetLabel(QString("%1 characters; goal at most 100 us").arg(sql.size()).toStdString());
+  state.SetLabel(QString("%1 characters; goal at most 25 us").arg(sql.size()).toStdString());
 }
 
 void Cached(benchmark::State &state) {
   const QString sql = Statement();
   oracle::Translate(sql);
-  for (auto _ : state) benchmark::DoNotOptimize(&oracle::Translate(sql));
-  state.SetLabel(QString("%1 characters; goal at most 1 us").arg(sql.size()).toStdString());
+  const QString equal(sql.constData(), sql.size()); // the same text in a buffer of its own
+  for (auto _ : state) benchmark::DoNotOptimize(&oracle::Translate(state.range(0) ? equal : sql));
+  state.SetLabel(QString("%1 characters%2; goal under 0.3 us").arg(sql.size()).arg(state.range(0) ? ", equal text" : "").toStdString());
 }
 
 } // namespace
 
 BENCHMARK(Uncached)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Cached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Cached)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -20,32 +20,34 @@ namespace oracle {
 namespace {
 
 // Statements run to kilobytes and the cached lookup must stay far below a microsecond:
-// four independent xor-multiply lanes over the text, 32 bytes a round.
+// four independent lanes, each folding 16 bytes a round through a 64x64->128-bit multiply.
 struct TextHash {
+  static std::uint64_t Mix(std::uint64_t a, std::uint64_t b) noexcept {
+    const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
+    return std::uint64_t(r) ^ std::uint64_t(r >> 64);
+  }
+  static std::uint64_t Word(const unsigned char *at) noexcept {
+    std::uint64_t v;
+    std::memcpy(&v, at, 8);
+    return v;
+  }
   size_t operator()(const QString &s) const noexcept {
     const auto *p = reinterpret_cast<const unsigned char *>(s.constData());
     size_t n = size_t(s.size()) * sizeof(QChar);
-    constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull;
-    const auto word = [](const unsigned char *at) {
-      std::uint64_t v;
-      std::memcpy(&v, at, 8);
-      return v;
-    };
-    const auto step = [](std::uint64_t h, std::uint64_t v) { return ((h ^ v) * k) ^ (h >> 32); };
-    std::uint64_t a = k ^ n, b = 0xC2B2AE3D27D4EB4Full, c = 0x165667B19E3779F9ull, d = 0x27D4EB2F165667C5ull;
-    for (; n >= 32; n -= 32, p += 32) {
-      a = step(a, word(p));
-      b = step(b, word(p + 8));
-      c = step(c, word(p + 16));
-      d = step(d, word(p + 24));
+    constexpr std::uint64_t k0 = 0xa0761d6478bd642full, k1 = 0xe7037ed1a0b428dbull, k2 = 0x8ebc6af09c88c6e3ull,
+                            k3 = 0x589965cc75374cc3ull;
+    std::uint64_t a = k0 ^ n, b = k1, c = k2, d = k3;
+    for (; n >= 64; n -= 64, p += 64) {
+      a = Mix(Word(p) ^ a, Word(p + 8) ^ k1);
+      b = Mix(Word(p + 16) ^ b, Word(p + 24) ^ k2);
+      c = Mix(Word(p + 32) ^ c, Word(p + 40) ^ k3);
+      d = Mix(Word(p + 48) ^ d, Word(p + 56) ^ k0);
     }
-    for (; n >= 8; n -= 8, p += 8) a = step(a, word(p));
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, p, n);
-    std::uint64_t h = step(step(step(step(a, tail), b), c), d);
-    h ^= h >> 29;
-    h *= 0xBF58476D1CE4E5B9ull;
-    return size_t(h ^ (h >> 32));
+    for (; n >= 16; n -= 16, p += 16) a = Mix(Word(p) ^ a, Word(p + 8) ^ k1);
+    std::uint64_t tail[2] = {0, 0};
+    std::memcpy(tail, p, n);
+    a = Mix(tail[0] ^ a, tail[1] ^ k2);
+    return size_t(Mix(a ^ c ^ k3, b ^ d ^ k0));
   }
 };
 

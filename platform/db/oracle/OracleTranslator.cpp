@@ -196,14 +196,36 @@ private:
   [[gnu::always_inline]] bool is(int i, const WordLiteral &word) const {
     return i >= 0 && i < n() && T[i].code == word.code && T[i].kind == K::Word && T[i].len == word.len && same(i, word);
   }
+  // The word literals are upper-case ASCII: a word equals one when its letters, upper-cased, do.
   bool same(int i, const WordLiteral &word) const {
-    return text(i).compare(QLatin1StringView(word.text, word.len), Qt::CaseInsensitive) == 0;
+    const QChar *w = S.constData() + T[i].pos;
+    for (int k = 0; k < word.len; ++k) {
+      const char16_t c = w[k].unicode();
+      if ((c >= u'a' && c <= u'z' ? char16_t(c - 32) : c) != char16_t(word.text[k])) return false;
+    }
+    return true;
   }
   template <size_t N> bool isOp(int i, const char (&op)[N]) const {
-    return i >= 0 && i < n() && T[i].kind == K::Op && T[i].len == int(N - 1) && text(i) == QLatin1StringView(op, N - 1);
+    if (i < 0 || i >= n() || T[i].kind != K::Op || T[i].len != int(N - 1)) return false;
+    const QChar *o = S.constData() + T[i].pos;
+    for (size_t k = 0; k + 1 < N; ++k)
+      if (o[k].unicode() != char16_t(op[k])) return false;
+    return true;
   }
   bool isName(int i) const { return i >= 0 && i < n() && (T[i].kind == K::Word || T[i].kind == K::QuotedIdent); }
-  QString upper(int i) const { return text(i).toString().toUpper(); }
+  QString upper(int i) const { return Cased(text(i), true); }
+  QString lower(int i) const { return Cased(text(i), false); }
+  // Names are nearly always ASCII: their case changes without Unicode tables.
+  static QString Cased(QStringView w, bool up) {
+    QString out(w.size(), Qt::Uninitialized);
+    QChar *o = out.data();
+    for (qsizetype k = 0; k < w.size(); ++k) {
+      const char16_t c = w[k].unicode();
+      if (c >= 128) return up ? w.toString().toUpper() : w.toString().toLower();
+      o[k] = QChar(up ? (c >= 'a' && c <= 'z' ? char16_t(c - 32) : c) : (c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c));
+    }
+    return out;
+  }
   // The word in upper case, when it is short plain ASCII (else empty).
   std::string_view upperAscii(int i, char (&buf)[32]) const {
     if (T[i].kind != K::Word || T[i].len >= int(sizeof buf)) return {};
@@ -235,7 +257,7 @@ private:
   // Name part as PostgreSQL should see it.
   QString pgName(int i) const {
     if (T[i].kind == K::QuotedIdent) return quoteIdent(foldCase(part(i)));
-    return text(i).toString().toLower();
+    return lower(i);
   }
   // Oracle folds unquoted names to upper case and PostgreSQL to lower case: a quoted
   // upper-case name means what an unquoted one does.
@@ -254,7 +276,7 @@ private:
       const QString folded = foldCase(part(i));
       if (folded != part(i)) setRepl(i, quoteIdent(folded));
     } else if (T[i].kind == K::Word && T[i].sharp && !hasRepl(i)) {
-      setRepl(i, quoteIdent(text(i).toString().toLower()));
+      setRepl(i, quoteIdent(lower(i)));
     }
   }
 
@@ -584,7 +606,7 @@ private:
     if (isOp(nx, "@")) return linked(i, parts, nx, e, sc);
     if (len >= 2 && (is(last, "NEXTVAL"_w) || is(last, "CURRVAL"_w))) {
       QStringList seq;
-      for (size_t k = 0; k + 1 < len; ++k) seq << (T[parts[k]].kind == K::QuotedIdent ? foldCase(part(parts[k])) : part(parts[k]).toLower());
+      for (size_t k = 0; k + 1 < len; ++k) seq << (T[parts[k]].kind == K::QuotedIdent ? foldCase(part(parts[k])) : lower(parts[k]));
       QString quoted = seq.join(u'.');
       quoted.replace(u'\'', QLatin1String("''"));
       replaceRange(i, last + 1, QString("%1('%2')").arg(is(last, "NEXTVAL"_w) ? "nextval" : "currval", quoted));
@@ -619,7 +641,7 @@ private:
   void packageCall(int i, const Chain &parts, bool call) {
     replaceRange(i, parts[2] + 1, routineName(parts) + (call ? "" : "()"));
   }
-  QString plainName(int p) const { return T[p].kind == K::QuotedIdent ? foldCase(part(p)) : part(p).toLower(); }
+  QString plainName(int p) const { return T[p].kind == K::QuotedIdent ? foldCase(part(p)) : lower(p); }
   QString routineName(const Chain &parts) const {
     if (parts.size() == 3) return pgName(parts[0]) + u'.' + quoteIdent(plainName(parts[1]) + u'.' + plainName(parts[2]));
     QStringList names;
@@ -1189,8 +1211,8 @@ private:
       for (const Conjunct &cj : conj)
         if (!cj.removed) kept << render(cj.b, cj.e);
       const FromItem &it = items[0];
-      const QString inner = "(SELECT * FROM " + renderTrim(it.first, it.last) + (kept.isEmpty() ? "" : " WHERE" + kept.join("AND")) +
-                            (count.isEmpty() ? "" : "\nLIMIT " + count) + ") " + it.alias;
+      const QString inner = "(SELECT * FROM " + renderTrim(it.first, it.last) + (kept.isEmpty() ? QString() : " WHERE" + kept.join("AND")) +
+                            (count.isEmpty() ? QString() : "\nLIMIT " + count) + ") " + it.alias;
       replaceRange(it.first, it.last + 1, inner);
       replaceRange(where, whereEnd, " ");
       return;
