@@ -2200,13 +2200,7 @@ private:
     } else if (is(f, "CREATE"_w)) {
       createTable(f, end);
     } else if (is(f, "DROP"_w)) {
-      const int tbl = next(f + 1, end);
-      if (!is(tbl, "TABLE"_w)) Fail("the statement DROP " + (tbl < end ? upper(tbl) : QString()));
-      const int name = next(tbl + 1, end);
-      if (!isName(name)) Fail("DROP TABLE without a table name");
-      const Chain parts = chainAt(name, end);
-      for (int k : parts) foldQuoted(k);
-      const int option = next(parts.back() + 1, end);
+      const int option = tableOf(f, end);
       if (is(option, "PURGE"_w) && next(option + 1, end) >= end) T[option].removed = true; // PostgreSQL keeps no recycle bin
       else if (option < end) Fail("DROP TABLE options");
     } else if (is(f, "COMMIT"_w) || is(f, "ROLLBACK"_w) || is(f, "TRUNCATE"_w)) {
@@ -2225,15 +2219,20 @@ private:
     return t;
   }
 
-  // CREATE TABLE name (column type [DEFAULT value] [NOT NULL], ...) or CREATE TABLE name AS query.
-  void createTable(int f, int end) {
+  // CREATE or DROP at f, then TABLE and its name; the token after the name.
+  int tableOf(int f, int end) {
     const int tbl = next(f + 1, end);
-    if (!is(tbl, "TABLE"_w)) Fail("the statement CREATE " + (tbl < end ? upper(tbl) : QString()));
+    if (!is(tbl, "TABLE"_w)) Fail("the statement " + upper(f) + u' ' + (tbl < end ? upper(tbl) : QString()));
     const int name = next(tbl + 1, end);
-    if (!isName(name)) Fail("CREATE TABLE without a table name");
+    if (!isName(name)) Fail(upper(f) + " TABLE without a table name");
     const Chain parts = chainAt(name, end);
     for (int k : parts) foldQuoted(k);
-    int j = next(parts.back() + 1, end);
+    return next(parts.back() + 1, end);
+  }
+
+  // CREATE TABLE name (column type [DEFAULT value] [NOT NULL], ...) or CREATE TABLE name AS query.
+  void createTable(int f, int end) {
+    int j = tableOf(f, end);
     if (is(j, "AS"_w)) return query(next(j + 1, end), end, &root, false);
     if (j >= end || T[j].kind != K::LParen || next(T[j].match + 1, end) < end) Fail("CREATE TABLE options");
     const int close = T[j].match;

@@ -29,9 +29,14 @@ TEST(BadInput, HostileBindValuesRenderedIntoABlockAreData) {
   EXPECT_EQ(pg.run("select count(*) from kovra.t_texto").first(), QString::number(hostile.size()));
 }
 
+// What cannot be translated, and crafted texts from the filter dialog (the clerk's own text):
+// each ends at once with an error naming what it refused.
 TEST(BadInput, UntranslatableConstructsFailNamingThem) {
+  const auto nested = [](const QString &open, const QString &middle, const QString &close, int levels) {
+    return open.repeated(levels) + middle + close.repeated(levels);
+  };
   const struct {
-    const char *oracle;
+    QString oracle;
     const char *named;
   } cases[] = {
       {"select level from dual connect by level < 3", "CONNECT BY"},
@@ -52,30 +57,15 @@ TEST(BadInput, UntranslatableConstructsFailNamingThem) {
       {"begin :saida := 1; end;", "bind variable"},
       {"declare e exception; begin null; end;", "user-defined exceptions"},
       {"create index i on kovra.x (a)", "the statement CREATE INDEX"},
+      {"create global temporary table t (x number)", "the statement CREATE GLOBAL"},
+      {"drop table kovra.t cascade constraints", "DROP TABLE options"},
+      {"select 1 from kovra_pec.pesagem_desossa@master pd; delete from kovra.log_kovra", "several statements"},
+      {"select * from table(v_lista)", "TABLE() of something other than a function call"},
+      {"select * from table(cast(v as t_lista))", "TABLE() of a collection"},
+      {"select listagg(x, ',') from kovra.t", "LISTAGG without WITHIN GROUP"},
+      {"select listagg(x) within group (order by x) over () from kovra.t", "LISTAGG ... OVER"},
+      {"select dbms_lob.substr(x, 1, 1) from kovra.t", "DBMS_LOB.SUBSTR"},
       {"", "an empty statement"},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.oracle);
-    for (int attempt = 0; attempt < 2; ++attempt) { // a failure is never cached as a translation
-      try {
-        const oracle::Translation &t = oracle::Translate(c.oracle);
-        ADD_FAILURE() << "translated to " << t.Sql.toStdString();
-      } catch (const oracle::EDialectError &e) {
-        EXPECT_TRUE(QString(e.what()).contains(c.named)) << e.what();
-      }
-    }
-  }
-}
-
-// Crafted texts from the filter dialog: each ends at once, whole or with an error naming what it refused.
-TEST(BadInput, CraftedStatementsEndWithAnErrorNamingTheConstruct) {
-  const auto nested = [](const QString &open, const QString &middle, const QString &close, int levels) {
-    return open.repeated(levels) + middle + close.repeated(levels);
-  };
-  const struct {
-    QString oracle;
-    const char *named;
-  } cases[] = {
       {"SELECT F(B ? G(H(I) * NVL(Q ? (*) OVER() || 'x' N, 0)) / 100) P", "left operand of ||"},
       {"select * from kovra.t where rownum", "ROWNUM without a comparison"},
       {"select * from kovra.t where rownum <", "ROWNUM < without a value"},
@@ -88,11 +78,13 @@ TEST(BadInput, CraftedStatementsEndWithAnErrorNamingTheConstruct) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.oracle.left(80).toStdString());
-    try {
-      const oracle::Translation &t = oracle::Translate(c.oracle);
-      ADD_FAILURE() << "translated to " << t.Sql.left(200).toStdString();
-    } catch (const oracle::EDialectError &e) {
-      EXPECT_TRUE(QString(e.what()).contains(c.named)) << e.what();
+    for (int attempt = 0; attempt < 2; ++attempt) { // a failure is never cached as a translation
+      try {
+        const oracle::Translation &t = oracle::Translate(c.oracle);
+        ADD_FAILURE() << "translated to " << t.Sql.left(200).toStdString();
+      } catch (const oracle::EDialectError &e) {
+        EXPECT_TRUE(QString(e.what()).contains(c.named)) << e.what();
+      }
     }
   }
 }
