@@ -65,6 +65,15 @@ TEST_F(Links, TablesSequencesAndPackagesOfTheMaster) {
                              " WHERE sequencial_item_pedido = 70")),
             "1002|70|81.000");
   EXPECT_EQ(pg.run("SELECT count(*) FROM kovra_ven.item_pedido_lote WHERE id_item_pedido_lote = 5").first(), "0");
+
+  // the master's rows go with the local transaction: a later local failure takes them back
+  const PgOutcome failed = RunOracle(pg,
+                                     "BEGIN\n"
+                                     "  DELETE FROM KOVRA_VEN.ITEM_PEDIDO_LOTE@MASTER WHERE SEQUENCIAL_ITEM_PEDIDO = 70;\n"
+                                     "  INSERT INTO KOVRA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (6, 2);\n"
+                                     "END;");
+  EXPECT_EQ(failed.sqlState, "23505");
+  EXPECT_EQ(master->run("SELECT count(*) FROM kovra_ven.item_pedido_lote WHERE sequencial_item_pedido = 70").first(), "1");
 }
 
 TEST_F(Links, ALinkThatIsDownFailsNamingItAndNothingIsHalfDone) {
