@@ -1,9 +1,11 @@
-// Translating a 2 KB statement once (goal: at most 25 µs) and again from the cache
-// (goal: under 0.3 µs), also for an equal text held in another string.
+// Translating a 2 KB statement once (goal: at most 25 µs) and again from the cache (goal:
+// under 0.3 µs), for the same text and for equal texts held in buffers of their own.
 #include "OracleDialect.h"
 #include "OracleTranslator.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -50,9 +52,13 @@ void Uncached(benchmark::State &state) {
 void Cached(benchmark::State &state) {
   const QString sql = Statement();
   oracle::Translate(sql);
-  const QString equal(sql.constData(), sql.size()); // the same text in a buffer of its own
-  for (auto _ : state) benchmark::DoNotOptimize(&oracle::Translate(state.range(0) ? equal : sql));
-  state.SetLabel(QString("%1 characters%2; goal under 0.3 us").arg(sql.size()).arg(state.range(0) ? ", equal text" : "").toStdString());
+  // Equal texts in buffers of their own, more than the per-thread memory of recent texts holds:
+  // each lookup hashes and compares the whole text.
+  std::vector<QString> equal;
+  for (int k = 0; k < 64; ++k) equal.emplace_back(sql.constData(), sql.size());
+  size_t k = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(&oracle::Translate(state.range(0) ? equal[k++ % equal.size()] : sql));
+  state.SetLabel(QString("%1 characters%2; goal under 0.3 us").arg(sql.size()).arg(state.range(0) ? ", equal text elsewhere" : ", same text").toStdString());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -63,7 +64,18 @@ struct Cache {
   // Entries of earlier schema lists: callers may still hold references to them.
   std::vector<std::unique_ptr<Translation>> retired;
   KnownSchemas schemas{{}, {"KOVRA"}};
+  std::uint64_t generation = 1; // moves on with every change of the schema list
 };
+
+// The translations this thread looked up last, by the buffer of their text. A text that shares
+// its buffer with one kept here is that text (a shared buffer does not change), so a query
+// that runs its own text again skips the hash.
+struct Recent {
+  QString text;
+  const Translation *translation = nullptr;
+  std::uint64_t generation = 0;
+};
+thread_local std::array<Recent, 16> recent;
 
 Cache &TheCache() {
   static Cache cache;
@@ -146,17 +158,25 @@ QString DollarTag(const QString &body) {
 
 const Translation &Translate(const QString &oracleSql) {
   Cache &cache = TheCache();
+  Recent &mine = recent[(reinterpret_cast<std::uintptr_t>(oracleSql.constData()) >> 4) % recent.size()];
+  const auto remember = [&](const Translation &t, std::uint64_t generation) -> const Translation & {
+    if (oracleSql.data_ptr().isMutable()) mine = Recent{oracleSql, &t, generation}; // literals and raw data own no buffer
+    return t;
+  };
   KnownSchemas schemas;
   {
     std::shared_lock lock(cache.mutex);
+    if (mine.translation && mine.generation == cache.generation && mine.text.data_ptr().isSharedWith(oracleSql.data_ptr()) &&
+        mine.text.constData() == oracleSql.constData() && mine.text.size() == oracleSql.size())
+      return *mine.translation;
     const auto it = cache.entries.find(oracleSql);
-    if (it != cache.entries.end()) return *it->second;
+    if (it != cache.entries.end()) return remember(*it->second, cache.generation);
     schemas = cache.schemas;
   }
   auto translation = std::make_unique<Translation>(TranslateText(oracleSql, schemas));
   std::unique_lock lock(cache.mutex);
   const auto [it, inserted] = cache.entries.try_emplace(oracleSql, std::move(translation));
-  return *it->second;
+  return remember(*it->second, cache.generation);
 }
 
 QStringList ParseParams(const QString &oracleSql) { return LexParams(oracleSql); }
@@ -188,6 +208,7 @@ void SetKnownSchemas(const QStringList &schemas) {
   Cache &cache = TheCache();
   std::unique_lock lock(cache.mutex);
   cache.schemas = known;
+  ++cache.generation;
   for (auto &[text, translation] : cache.entries) cache.retired.push_back(std::move(translation));
   cache.entries.clear();
 }
