@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -71,9 +72,14 @@ Lexed Lex(const QString &src);
 QStringList LexParams(const QString &src);
 
 inline bool IsIdentChar(QChar c) {
+  static constexpr std::array<bool, 128> ascii = [] {
+    std::array<bool, 128> t{};
+    for (int u = 0; u < 128; ++u)
+      t[size_t(u)] = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '$' || u == '#';
+    return t;
+  }();
   const char16_t u = c.unicode();
-  if (u < 128) return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '$' || u == '#';
-  return c.isLetterOrNumber();
+  return u < 128 ? ascii[u] : c.isLetterOrNumber();
 }
 
 // A hash of a word without regard to ASCII case, to compare words cheaply.

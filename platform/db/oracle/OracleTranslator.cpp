@@ -1610,18 +1610,16 @@ private:
     if (plainColumn) return;
     QString heading;
     heading.reserve(T[l].pos + T[l].len - T[f].pos);
-    bool lower = false; // quoted names keep their case; the rest reads in upper case
+    // Quoted names keep their case and the rest reads in upper case, unless no quoted name
+    // holds a lower-case letter: then all of it is lower case.
+    bool lower = false;
+    for (int k = f; k <= l && !lower; ++k)
+      if (T[k].kind == K::QuotedIdent) lower = part(k) != part(k).toUpper();
     for (int k = f; k <= l; ++k) {
       if (!sig(k)) continue;
-      if (T[k].kind == K::QuotedIdent) {
-        const QString name = part(k);
-        lower = lower || name != name.toUpper();
-        heading += name;
-      } else {
-        for (QChar c : text(k)) heading += c.toUpper();
-      }
+      if (T[k].kind == K::QuotedIdent) heading += lower ? part(k) : part(k).toLower();
+      else heading += Cased(text(k), lower);
     }
-    if (!lower) heading = heading.toLower();
     // PostgreSQL keeps 63 bytes of a name
     if (heading.size() > 15) {
       qsizetype bytes = 0, keep = 0;
