@@ -1516,9 +1516,9 @@ private:
   bool aggregates(int b, int e) const {
     bool found = false;
     visit(b, e, [&](int j) {
-      if (!Aggregates().Contains(T[j], text(j))) return;
+      if (found || T[j].kind != K::Word) return;
       const int g = next(j + 1, e);
-      if (g >= e || T[g].kind != K::LParen) return;
+      if (g >= e || T[g].kind != K::LParen || !Aggregates().Contains(T[j], text(j))) return;
       if (!is(next(T[g].match + 1, e), "OVER"_w)) found = true;
     });
     return found;
