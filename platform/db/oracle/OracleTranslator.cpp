@@ -137,6 +137,7 @@ public:
   }
 
   Translation Run() {
+    caseNesting();
     mark = chooseMark();
     const int f = next(0, n());
     if (f >= n()) Fail("an empty statement");
@@ -153,7 +154,7 @@ private:
   QChar mark;             // stands for a parameter in rendered text; absent from the source
   bool plsql = false;
   int derivedTables = 0;
-  qsizetype decodeText = 0; // text written by DECODE translations so far
+  qsizetype decodeCopies = 0; // text DECODE translations wrote more than once
   QStringList recordVars; // implicit records of FOR loops over queries
   bool usesRowcount = false;
   std::vector<int> dmlEnds;          // semicolons after SQL statements of a block
@@ -839,16 +840,16 @@ private:
       textual = f == l && (T[f].kind == K::String || is(f, "NULL"_w));
     }
     if (textual) e = "CAST(" + e + " AS text)";
+    // Each search repeats the compared expression: DECODEs nested there grow the text
+    // geometrically, so the copies beyond the first are bounded by the size of the statement.
+    decodeCopies += e.size() * (qsizetype(args.size() - 1) / 2 - 1);
+    if (decodeCopies > 16 * S.size() + 65536) Fail("DECODE nested in the compared expression too deeply");
     QString pg = "(CASE";
     size_t k = 1;
     for (; k + 1 < args.size(); k += 2)
       pg += " WHEN (" + e + ") IS NOT DISTINCT FROM (" + renderTrim(args[k].first, args[k].second) + ") THEN " +
             renderTrim(args[k + 1].first, args[k + 1].second);
     if (k < args.size()) pg += " ELSE " + renderTrim(args[k].first, args[k].second);
-    // Each search repeats the compared expression: DECODEs nested there grow the text
-    // geometrically, so their total is bounded by the size of the statement.
-    decodeText += pg.size();
-    if (decodeText > 16 * S.size() + 65536) Fail("DECODE nested in the compared expression too deeply");
     replaceRange(fn, T[lparen].match + 1, pg + " END)");
   }
 
@@ -1743,6 +1744,20 @@ private:
   }
   void expect(int i, const char *word) const {
     if (!is(i, QLatin1StringView(word))) Fail(QString("PL/SQL: %1 expected near %2").arg(word, i < n() ? text(i).toString() : QString("the end")));
+  }
+
+  // CASE ... END nests without parentheses: bounded as they are, for the same reasons.
+  void caseNesting() const {
+    int depth = 0;
+    for (int j = 0; j < n(); ++j) {
+      if (is(j, "CASE"_w)) {
+        if (++depth > MaxNesting) Fail(QString("CASE nested deeper than %1 levels").arg(MaxNesting));
+      } else if (is(j, "END"_w)) {
+        if (depth > 0) --depth;
+        const int k = next(j + 1, n());
+        if (is(k, "CASE"_w) || is(k, "IF"_w) || is(k, "LOOP"_w)) j = k;
+      }
+    }
   }
 
   // The BEGINs whose block has an EXCEPTION section, in one pass over the text.

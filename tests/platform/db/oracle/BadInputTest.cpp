@@ -74,6 +74,7 @@ TEST(BadInput, UntranslatableConstructsFailNamingThem) {
       {"select " + nested("decode(", "x", ", 1, 2, 3)", 10000) + " from dual", "nested deeper than 255 levels"},
       {"select " + nested("decode(", "x", ", 1, 2, 3, 4, 5)", 40) + " from dual", "DECODE nested in the compared expression"},
       {nested("begin ", "null;", " end;", 100000), "PL/SQL blocks nested deeper than 255 levels"},
+      {"select " + nested("case when 1=1 then ", "'x'", " end || 'y'", 20000) + " from dual", "CASE nested deeper than 255 levels"},
       {nested("begin if 1 = 1 then ", "null;", " end if; end;", 200), "PL/SQL blocks nested deeper than 255 levels"},
   };
   for (const auto &c : cases) {
