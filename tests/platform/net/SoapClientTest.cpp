@@ -217,17 +217,31 @@ TEST(SOAPClient, TransportFailuresNameTheOperation) {
 TEST(SOAPClient, RepliesThatDoNotFitTheContractsAreClearErrors) {
   const QByteArray ok = WriteSOAPResponse(kITeste, kOperations[0], nullptr);
   const QString nsP = kNsPedido, nsR = kNsRetorno;
-  auto reply = [&](const QString &result) {
+  auto response = [&](const QString &content) {
     return QString("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
-                   "<EnviarResponse xmlns=\"http://tempuri.org/\"><EnviarResult xmlns:a=\"%1\" xmlns:p=\"%2\">%3"
-                   "</EnviarResult></EnviarResponse></s:Body></s:Envelope>").arg(nsR, nsP, result).toUtf8();
+                   "<EnviarResponse xmlns=\"http://tempuri.org/\">%1</EnviarResponse></s:Body></s:Envelope>")
+        .arg(content).toUtf8();
   };
+  auto reply = [&](const QString &result) {
+    return response(QString("<EnviarResult xmlns:a=\"%1\" xmlns:p=\"%2\" xmlns:i=\"%3\" xmlns:xsi=\"%4\">%5</EnviarResult>")
+                        .arg(nsR, nsP, kNsItem, kXMLSchemaInstanceNS, result));
+  };
+  QString deep;
+  for (int i = 0; i < 10000; ++i) deep += "<p:Principal>";
+  for (int i = 0; i < 10000; ++i) deep += "</p:Principal>";
   const struct { QByteArray body; const char *error; } cases[] = {
       {reply("<a:Desconhecido>1</a:Desconhecido>"), "unknown element Desconhecido"},
       {reply("<a:CodigoMensagem>abc</a:CodigoMensagem>"), "invalid int value \"abc\" in element CodigoMensagem"},
       {reply("<a:Objeto><p:Numero>1</p:Numero><p:Cor>Roxo</p:Cor></a:Objeto>"), "\"Roxo\" is not a value of Cor"},
       {reply("<a:Objeto><p:Cliente>x</p:Cliente></a:Objeto>"), "required element Numero missing in Pedido"},
       {reply("<a:Objeto><p:Numero>1</p:Numero><p:Itens><p:Item/></p:Itens></a:Objeto>"), "unknown item Item"},
+      {reply("<a:Objeto><p:Numero>1</p:Numero><p:Itens><i:Item xsi:nil=\"true\"/></p:Itens></a:Objeto>"),
+       "nil item Item in list Itens"},
+      {reply("<a:CodigoMensagem>200</a:CodigoMensagem><a:CodigoMensagem>500</a:CodigoMensagem>"),
+       "element CodigoMensagem repeated in RetornoOfPedido"},
+      {reply("<a:Objeto><p:Numero>1</p:Numero>" + deep + "</a:Objeto>"), "nested deeper than 256 levels"},
+      {response(""), "the reply holds no EnviarResult"},
+      {ok, "the reply's EnviarResult is nil"},
       {"<html>erro</html>", "the reply is not a SOAP envelope"},
       {"<s:Envelope", "Malformed XML in SOAP reply"},
   };
@@ -244,9 +258,14 @@ TEST(SOAPClient, RepliesThatDoNotFitTheContractsAreClearErrors) {
       EXPECT_TRUE(e.Message().contains(c.error)) << e.what();
     }
   }
-  server.Reply("POST", "/Teste.svc", {200, ok, "text/xml"});
+  // A result without CodigoMensagem is still a result: code 0, flag unset; a list
+  // element may come twice and gathers the items of both.
+  server.Reply("POST", "/Teste.svc", {200, reply("<a:Objeto><p:Numero>1</p:Numero><p:Itens><i:Item/></p:Itens>"
+                                                 "<p:Itens><i:Item/></p:Itens></a:Objeto>"), "text/xml"});
   const auto empty = Proxy(server.BaseURL() + "/Teste.svc")->Invoke("Enviar", {TSOAPArg::Of(&pedido), TSOAPArg::Of(0), {}});
   EXPECT_FALSE(empty->IsSpecified(0));
+  EXPECT_EQ(empty->GetInt(0), 0);
+  EXPECT_EQ(empty->GetContract(2)->GetItems<TRemotable>(2).size(), 2u);
 }
 
 TEST(SOAPClient, WhatCannotBeWrittenFailsBeforeAnythingIsSent) {
@@ -257,6 +276,14 @@ TEST(SOAPClient, WhatCannotBeWrittenFailsBeforeAnythingIsSent) {
   TRemotable badEnum(kPedido);
   badEnum.SetEnum(4, 9);
   EXPECT_THROW(rio->Invoke("Enviar", {TSOAPArg::Of(&badEnum), TSOAPArg::Of(0), {}}), ESOAPDomConvertError);
+  TRemotable control(kPedido);
+  control.SetString(1, QString("Jo") + QChar(1) + "ão");
+  try {
+    rio->Invoke("Enviar", {TSOAPArg::Of(&control), TSOAPArg::Of(0), {}});
+    ADD_FAILURE() << "no exception";
+  } catch (const ESOAPDomConvertError &e) {
+    EXPECT_EQ(e.Message(), "ITeste.Enviar: element Cliente holds the character U+0001, which XML cannot carry");
+  }
   EXPECT_TRUE(server.Requests().empty());
   EXPECT_THROW(THTTPRIO::Create()->QueryInterface("{00000000-0000-0000-0000-000000000000}"), EInterfaceNotRegistered);
 }
