@@ -214,6 +214,34 @@ TEST(SOAPClient, TransportFailuresNameTheOperation) {
   }
 }
 
+// The caller's token travels in the envelope itself.
+class TTokenHeader : public TSOAPHeader {
+public:
+  void ObjectToSOAP(pugi::xml_node header) const override {
+    pugi::xml_node token = header.append_child("Token");
+    token.append_attribute("xmlns") = "Token";
+    token.text().set("segredo-token");
+  }
+};
+
+TEST(SOAPClient, ARedirectToAnotherServerNeverReceivesTheEnvelope) {
+  FakeServer server, other;
+  server.Reply("POST", "/Teste.svc", {307, "", "text/plain", {{"Location", other.BaseURL() + "/Teste.svc"}}});
+  other.Reply("POST", "/Teste.svc", {200, WriteSOAPFault("s:Client", "não devia chegar"), "text/xml"});
+  auto rio = Proxy(server.BaseURL() + "/Teste.svc");
+  rio->SOAPHeaders.push_back(std::make_shared<TTokenHeader>());
+  TRemotable pedido(kPedido);
+  try {
+    rio->Invoke("Enviar", {TSOAPArg::Of(&pedido), TSOAPArg::Of(0), {}});
+    FAIL() << "no exception";
+  } catch (const ESOAPHTTPException &e) {
+    EXPECT_TRUE(e.Message().contains("ITeste.Enviar: POST " + server.BaseURL() + "/Teste.svc was redirected (HTTP 307)"))
+        << e.what();
+  }
+  EXPECT_TRUE(server.LastRequest().Body.contains("segredo-token"));
+  EXPECT_TRUE(other.Requests().empty());
+}
+
 TEST(SOAPClient, RepliesThatDoNotFitTheContractsAreClearErrors) {
   const QByteArray ok = WriteSOAPResponse(kITeste, kOperations[0], nullptr);
   const QString nsP = kNsPedido, nsR = kNsRetorno;
