@@ -204,6 +204,15 @@ TEST(SOAPClient, TransportFailuresNameTheOperation) {
     EXPECT_EQ(e.StatusCode(), 404);
     EXPECT_TRUE(e.Message().startsWith("ITeste.Enviar: HTTP/1.1 404")) << e.what();
   }
+  server.Reply("POST", "/big.svc", {200, QByteArray(4096, ' ') + WriteSOAPFault("s:Client", "grande"), "text/xml"});
+  auto big = Proxy(server.BaseURL() + "/big.svc");
+  big->HTTPWebNode.MaxReplySize = 4096;
+  try {
+    big->Invoke("Enviar", args);
+    FAIL() << "no exception";
+  } catch (const ESOAPHTTPException &e) {
+    EXPECT_TRUE(e.Message().startsWith("ITeste.Enviar: Reply larger than 4096 bytes refused")) << e.what();
+  }
   auto slow = Proxy(server.BaseURL() + "/slow.svc");
   slow->HTTPWebNode.ReceiveTimeout = 300;
   try {
