@@ -1,0 +1,355 @@
+#include "U_ControleTipoDocumento.h"
+
+#include "DBTables.h"
+#include "Forms.h"
+#include "SysUtils.h"
+#include "U_eDoc.h"
+#include "Workstation.h"
+#include "XMLDoc.h"
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+TParametrosEdocEmpresa Parametros;
+
+const char *const SQLParametrosEdoc =
+    "SELECT E.UF, KOVRA.SO_NUMERO(E.CGC) CNPJ, P.CAMINHO_CERTIFICADO CaminhoCertificado,"
+    " P.SENHA_CERTIFICADO SenhaCertificado, P.MENSAGEIRO, P.ARQUIVO_LOGO,"
+    " P.ARQUIVO_SERVIDORES_HOM ArquivoServidoresHom, P.ARQUIVO_SERVIDORES_PROD ArquivoServidoresProd,"
+    " P.DIRETORIO_ESQUEMAS DiretorioEsquemas, P.DIRETORIO_TEMPLATES DiretorioTemplates,"
+    " P.DIRETORIO_LOG DiretorioLog, P.DIRETORIO_XML_DEST Destinatario, P.TIPO_CERTIFICADO TipoCertificado,"
+    " P.IDENTIFICACAO_AMBIENTE_NFE Ambiente, ES.FUSO_HORARIO"
+    " FROM KOVRA_NFE.PARAMETROS P, KOVRA_FIS.EMPRESA E, KOVRA_MAT.ESTADO ES"
+    " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND P.CODIGO_EMPRESA = :P_CODIGO_EMPRESA AND E.UF = ES.UF (+)";
+
+std::unique_ptr<TQuery> AbreParametrosEdoc(double CodigoEmpresa) {
+  auto query = std::make_unique<TQuery>();
+  query->SetDatabaseName("data_base");
+  query->SQL()->Add(SQLParametrosEdoc);
+  query->ParamByName("p_codigo_empresa")->SetAsFloat(CodigoEmpresa);
+  query->Open();
+  return query;
+}
+
+// ---- Reply walking --------------------------------------------------------------
+
+using TNo = pugi::xml_node;
+
+// The reply as a document; null when it has no root element.
+std::unique_ptr<pugi::xml_document> CarregaRetorno(const QString &Retorno) {
+  auto documento = std::make_unique<pugi::xml_document>();
+  const QByteArray texto = Retorno.toUtf8();
+  const pugi::xml_parse_result resultado = documento->load_buffer(texto.constData(), size_t(texto.size()));
+  if (resultado.status == pugi::status_no_document_element) return nullptr;
+  if (!resultado)
+    throw EDOMParseError(QString("XML inválido (pugixml) na posição %1: %2")
+                             .arg(resultado.offset)
+                             .arg(QString::fromUtf8(resultado.description())));
+  return documento;
+}
+
+QString Texto(TNo no) { return XMLText(no); }
+QString Data(TNo no) { return ConverteDataHoraSefaz(Texto(no)); }
+bool Nome(TNo no, const char *nome) { return std::strcmp(no.name(), nome) == 0; }
+TNo PrimeiroFilho(TNo no) { return no.first_child().type() == pugi::node_element ? no.first_child() : TNo(); }
+
+// The elements below a node, in document order.
+void ParaCadaFilho(TNo no, const std::function<void(TNo)> &faz) {
+  for (TNo filho = no.first_child(); filho; filho = filho.next_sibling())
+    if (filho.type() == pugi::node_element) faz(filho);
+}
+
+// A child looked up by name that the reply must have.
+TNo FilhoObrigatorio(TNo no, const char *nome) {
+  TNo filho = no.child(nome);
+  if (!filho) throw Exception(QString("Elemento %1 não encontrado em %2").arg(nome, no.name()));
+  return filho;
+}
+
+// The frame every record reader shares: a fresh record, the root's children
+// walked, the whole reply kept as XML.
+void LeRetorno(const QString &Retorno, TRetornoManager &Resultado, const std::function<void(TNo, TRetornoManager &)> &le) {
+  auto documento = CarregaRetorno(Retorno);
+  if (!documento) return;
+  TRetornoManager r;
+  const TNo raiz = documento->document_element();
+  ParaCadaFilho(raiz, [&](TNo filho) { le(filho, r); });
+  r.XML = QStringList{Retorno};
+  Resultado = std::move(r);
+}
+
+// Fields of one authorisation protocol (protNFe, protCTe, protMDFe).
+void LeProtocolo(TNo prot, const char *chave, TRetornoManager &r) {
+  ParaCadaFilho(PrimeiroFilho(prot), [&](TNo c) {
+    if (Nome(c, chave)) r.chaveAcesso = Texto(c);
+    else if (Nome(c, "nProt")) r.protocolo = Texto(c);
+    else if (Nome(c, "dhRecbto")) r.dataAutorizacao = Data(c);
+  });
+}
+
+// A cancellation (or closing) event: key, protocol and date into the given fields.
+void LeEvento(TNo inf, const char *chave, QString TRetornoManager::*protocolo, QString TRetornoManager::*data,
+              TRetornoManager &r) {
+  ParaCadaFilho(inf, [&](TNo c) {
+    if (Nome(c, chave)) r.chaveAcesso = Texto(c);
+    else if (Nome(c, "nProt")) r.*protocolo = Texto(c);
+    else if (Nome(c, "dhRegEvento")) r.*data = Data(c);
+  });
+}
+
+}  // namespace
+
+const TParametrosEdocEmpresa &ParametrosEdocEmpresa() { return Parametros; }
+
+void CarregaParametrosEdocEmpresa(double CodigoEmpresa) {
+  auto query = AbreParametrosEdoc(CodigoEmpresa);
+  Parametros = {query->FieldByName("MENSAGEIRO")->AsString(), query->FieldByName("CNPJ")->AsString(),
+                query->FieldByName("UF")->AsString(), query->FieldByName("CaminhoCertificado")->AsString(),
+                query->FieldByName("arquivo_logo")->AsString()};
+}
+
+QString RetornaMensageiroEmpresa(int CodigoEmpresa) {
+  return AbreParametrosEdoc(CodigoEmpresa)->FieldByName("MENSAGEIRO")->AsString();
+}
+
+IImplementsEdoc *CriaGerenciadorEdoc(unsigned char, double CodigoEmpresa) {
+  CarregaParametrosEdocEmpresa(CodigoEmpresa);
+  if (Parametros.MENSAGEIRO == "M") {
+    Application->CreateForm(F_eDoc);
+    return F_eDoc;
+  }
+  throw Exception(
+      "O gerenciador de documentos eletrônicos pelos componentes fiscais (TF_eDoc_Nativo) ainda não está "
+      "disponível. Configure a empresa para o Manager eDoc (mensageiro \"M\").");
+}
+
+QString RetornaFusoHorarioUF(const QString &UF) {
+  TQuery query;
+  query.SetDatabaseName("data_base");
+  query.SQL()->Add("select fuso_horario from kovra_mat.estado where uf = :pUF");
+  query.ParamByName("pUF")->SetAsString(UF);
+  query.Open();
+  return query.IsEmpty() ? QString() : query.FieldByName("fuso_horario")->AsString();
+}
+
+QString FormataDataHoraSefaz(const QString &Fuso, const QDateTime &Momento) {
+  return Momento.toString("yyyy-MM-dd") + "T" + Momento.toString("HH:mm:ss") + Fuso;
+}
+
+QString RetornaPastaTemporaria() { return WindowsTempFolder(); }
+
+QString ExtraiTextoEntreMarcas(const QString &Texto, const QString &MarcaInicio, const QString &MarcaFim) {
+  const qsizetype inicio = Texto.indexOf(MarcaInicio);
+  if (inicio < 0) return {};
+  const qsizetype fim = Texto.indexOf(MarcaFim);
+  const qsizetype primeiro = inicio + MarcaInicio.size() + 1;
+  if (fim < primeiro) return {};
+  return Texto.mid(primeiro, fim - primeiro);
+}
+
+// ---- Tax-authority replies ------------------------------------------------------
+
+void LeRetornoSimplesSefaz(const QString &Retorno, TRetornoManager &Resultado) {
+  LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
+    if (Nome(c, "xMotivo")) r.descricaoRetorno = Texto(c);
+    else if (Nome(c, "cStat")) r.situacao = Texto(c);
+  });
+}
+
+void LeRetornoReciboCTeMDFe(const QString &Retorno, TRetornoManager &Resultado) {
+  LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
+    const TNo raiz = c.parent();
+    r.descricaoSituacao = Texto(FilhoObrigatorio(raiz, "xMotivo"));
+    r.situacao = Texto(FilhoObrigatorio(raiz, "cStat"));
+    if (Nome(c, "infRec")) {
+      if (TNo nRec = c.child("nRec")) r.recibo = Texto(nRec);
+    } else if (Nome(c, "protMDFe")) {
+      LeProtocolo(c, "chMDFe", r);
+    } else if (Nome(c, "protCTe")) {
+      LeProtocolo(c, "chCTe", r);
+    }
+  });
+}
+
+void LeRetornoEventoCTe(const QString &Retorno, TRetornoManager &Resultado) {
+  LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
+    if (Nome(c, "infEvento") && Nome(c.parent(), "retEventoCTe")) {
+      ParaCadaFilho(c, [&](TNo e) {
+        if (Nome(e, "chCTe")) r.chaveAcesso = Texto(e);
+        else if (Nome(e, "nProt")) r.protocolo = Texto(e);
+        else if (Nome(e, "dhRegEvento")) r.dataAutorizacao = Data(e);
+        else if (Nome(e, "cStat")) r.situacao = Texto(e);
+        else if (Nome(e, "xMotivo")) r.descricaoSituacao = Texto(e);
+      });
+    } else if (Nome(c, "retEnvEvento")) {
+      for (TNo ret : c.children("retEvento"))
+        for (TNo inf : ret.children("infEvento"))
+          ParaCadaFilho(inf, [&](TNo e) {
+            if (Nome(e, "xMotivo")) r.descricaoRetorno = Texto(e);
+            else if (Nome(e, "cStat")) r.situacao = Texto(e);
+            else if (Nome(e, "dhRegEvento")) r.dataAutorizacao = Data(e);
+            else if (Nome(e, "nProt")) r.protocolo = Texto(e);
+          });
+    }
+  });
+}
+
+void LeRetornoConsultaSefaz(const QString &Retorno, TRetornoManager &Resultado) {
+  // Events of a kind carry tpEvento; only cancellations (and MDF-e closings) count.
+  const auto evento = [](TNo ret, const char *chave, bool encerramento, TRetornoManager &r) {
+    const TNo inf = PrimeiroFilho(ret);
+    const QString tipo = Texto(FilhoObrigatorio(inf, "tpEvento"));
+    if (tipo == "110111")
+      LeEvento(inf, chave, &TRetornoManager::protocoloCancelamento, &TRetornoManager::dataCancelamento, r);
+    else if (encerramento && tipo == "110112")
+      LeEvento(inf, chave, &TRetornoManager::protocoloEncerramento, &TRetornoManager::dataEncerramento, r);
+  };
+  LeRetorno(Retorno, Resultado, [&](TNo c, TRetornoManager &r) {
+    if (Nome(c, "cStat")) r.situacao = Texto(c);
+    else if (Nome(c, "xMotivo")) r.descricaoSituacao = Texto(c);
+    else if (Nome(c, "protNFe")) LeProtocolo(c, "chNFe", r);
+    else if (Nome(c, "retCancNFe")) {
+      ParaCadaFilho(PrimeiroFilho(c), [&](TNo e) {
+        if (Nome(e, "chNFe")) r.chaveAcesso = Texto(e);
+        else if (Nome(e, "nProt")) r.protocoloCancelamento = Texto(e);
+        else if (Nome(e, "dhRecbto")) r.dataCancelamento = Data(e);
+      });
+    } else if (Nome(c, "protMDFe")) LeProtocolo(c, "chMDFe", r);
+    else if (Nome(c, "protCTe")) LeProtocolo(c, "chCTe", r);
+    else if (Nome(c, "procEventoNFe")) {
+      for (TNo ret : c.children("retEvento")) evento(ret, "chNFe", false, r);
+    } else if (Nome(c, "procEventoCTe")) {
+      for (TNo ret : c.children("retEventoCTe")) evento(ret, "chCTe", false, r);
+    } else if (Nome(c, "procEventoMDFe")) {
+      for (TNo ret : c.children("retEventoMDFe")) evento(ret, "chMDFe", true, r);
+    } else if (Nome(c, "retEnvEvento")) {
+      for (TNo ret : c.children("retEvento"))
+        ParaCadaFilho(PrimeiroFilho(ret), [&](TNo e) {
+          if (Nome(e, "cStat")) r.situacao = Texto(e);
+          else if (Nome(e, "xMotivo")) r.descricaoSituacao = Texto(e);
+          else if (Nome(e, "chNFe")) r.chaveAcesso = Texto(e);
+          else if (Nome(e, "nProt")) r.protocoloCancelamento = Texto(e);
+          else if (Nome(e, "dhRegEvento")) r.dataCancelamento = Data(e);
+        });
+    }
+  });
+}
+
+void LeRetornoReciboNFe(const QString &Retorno, int QuantidadeNotas, TRetornoRecibo &Resultado) {
+  auto documento = CarregaRetorno(Retorno);
+  if (!documento) return;
+  TRetornoRecibo recibo;
+  recibo.protNFe.resize(size_t(std::max(QuantidadeNotas, 0)));
+  size_t proxima = 0;
+  ParaCadaFilho(documento->document_element(), [&](TNo c) {
+    if (Nome(c, "nRec")) recibo.nRec = Texto(c);
+    else if (Nome(c, "cStat")) recibo.cStat = Texto(c);
+    else if (Nome(c, "dhRecbto")) recibo.dhRecbto = Data(c);
+    else if (Nome(c, "xMotivo")) recibo.xMotivo = Texto(c);
+    else if (Nome(c, "protNFe")) {
+      // A reply with more notes than the caller counted keeps them all.
+      if (proxima == recibo.protNFe.size()) recibo.protNFe.emplace_back();
+      TRetornoManager &r = recibo.protNFe[proxima++];
+      ParaCadaFilho(PrimeiroFilho(c), [&](TNo e) {
+        if (Nome(e, "chNFe")) r.chaveAcesso = Texto(e);
+        else if (Nome(e, "cStat")) r.situacao = Texto(e);
+        else if (Nome(e, "nProt")) r.protocolo = Texto(e);
+        else if (Nome(e, "dhRecbto")) r.dataAutorizacao = Data(e);
+        else if (Nome(e, "xMotivo")) r.descricaoSituacao = Texto(e);
+      });
+      r.XML = QStringList{Retorno};
+    }
+  });
+  Resultado = std::move(recibo);
+}
+
+void LeRetornoEventoSefaz(const QString &Retorno, TRetornoManager &Resultado) {
+  LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
+    if (Nome(c, "retEnvEvento")) {
+      for (TNo ret : c.children("retEvento"))
+        ParaCadaFilho(PrimeiroFilho(ret), [&](TNo e) {
+          if (Nome(e, "chNFe")) r.chaveAcesso = Texto(e);
+          else if (Nome(e, "cStat")) r.codigoRetorno = Texto(e);
+          else if (Nome(e, "nProt")) r.protocoloCancelamento = Texto(e);
+          else if (Nome(e, "dhRegEvento")) r.dataCancelamento = Data(e);
+          else if (Nome(e, "xMotivo")) r.descricaoRetorno = Texto(e);
+          else if (Nome(e, "xEvento")) r.descricaoRetorno = r.descricaoRetorno + ". " + Texto(e);
+        });
+    } else if (Nome(c, "infEvento")) {
+      ParaCadaFilho(c, [&](TNo e) {
+        if (Nome(e, "chCTe") || Nome(e, "chMDFe")) r.chaveAcesso = Texto(e);
+        else if (Nome(e, "nProt")) r.protocoloCancelamento = Texto(e);
+        else if (Nome(e, "cStat")) r.situacao = Texto(e);
+        else if (Nome(e, "dhRegEvento")) r.dataCancelamento = Data(e);
+        else if (Nome(e, "xMotivo")) r.descricaoSituacao = Texto(e);
+      });
+    } else if (Nome(c, "retEvento")) {
+      ParaCadaFilho(PrimeiroFilho(c), [&](TNo e) {
+        if (Nome(e, "chNFe")) r.chaveAcesso = Texto(e);
+        else if (Nome(e, "cStat")) r.situacao = Texto(e);
+        else if (Nome(e, "nProt")) r.protocoloCancelamento = Texto(e);
+        else if (Nome(e, "dhRegEvento")) r.dataCancelamento = Data(e);
+        else if (Nome(e, "xMotivo")) r.descricaoSituacao = Texto(e);
+        else if (Nome(e, "xEvento")) r.descricaoRetorno = r.descricaoSituacao + ". " + Texto(e);
+      });
+      if (r.descricaoRetorno.trimmed().isEmpty() && !r.descricaoSituacao.trimmed().isEmpty())
+        r.descricaoRetorno = r.descricaoSituacao;
+    }
+  });
+}
+
+void LeRetornoInutilizacao(const QString &Retorno, TRetornoManager &Resultado) {
+  LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
+    if (!Nome(c, "infInut")) return;
+    ParaCadaFilho(c, [&](TNo e) {
+      if (Nome(e, "cStat")) r.codigoRetorno = Texto(e);
+      else if (Nome(e, "dhRecbto")) r.dataAutorizacao = Data(e);
+      else if (Nome(e, "xMotivo")) r.descricaoRetorno = Texto(e);
+      else if (Nome(e, "nProt")) r.protocolo = Texto(e);
+    });
+  });
+}
+
+void LeRetornoConsultaNFe(const QString &Retorno, TRetornoManager &Resultado) {
+  LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
+    if (Nome(c, "cStat") || Nome(c, "cSitNFe")) r.situacao = Texto(c);
+    else if (Nome(c, "xMotivo")) r.descricaoSituacao = Texto(c);
+    else if (Nome(c, "protNFe") || Nome(c, "resNFe")) {
+      ParaCadaFilho(PrimeiroFilho(c), [&](TNo e) {
+        if (Nome(e, "cStat") || Nome(e, "cSitNFe")) r.situacao = Texto(e);
+        else if (Nome(e, "xMotivo") && Nome(c, "protNFe")) r.descricaoSituacao = Texto(e);
+        else if (Nome(e, "chNFe")) r.chaveAcesso = Texto(e);
+        else if (Nome(e, "nProt")) r.protocolo = Texto(e);
+        else if (Nome(e, "dhRecbto")) r.dataAutorizacao = Data(e);
+      });
+    }
+  });
+}
+
+void ExtraiDocZipLoteDFe(const QString &Retorno, QString &Documento) {
+  auto documento = CarregaRetorno(Retorno);
+  if (!documento) return;
+  Documento.clear();
+  ParaCadaFilho(documento->document_element(), [&](TNo c) {
+    if (Nome(c, "loteDistDFeInt") && Nome(PrimeiroFilho(c), "docZip")) Documento = Texto(PrimeiroFilho(c));
+  });
+}
+
+QString RetornaSituacaoPorCStat(int CStat) {
+  switch (CStat) {
+    case 1: case 100: case 138: return "A";
+    case 3: case 101: case 135: case 151: return "C";
+    case 103: case 104: case 105: case 204: case 501: return "P";
+    case 110: return "G";
+    case 132: return "E";
+    case 656: return "X";
+    default: return "D";
+  }
+}
+
+QString ConverteDataHoraSefaz(const QString &DataHora) {
+  const QString d = DataHora.left(19).replace('T', ' ');
+  return d.mid(8, 2) + "/" + d.mid(5, 2) + "/" + d.mid(0, 4) + " " + d.mid(11, 8);
+}

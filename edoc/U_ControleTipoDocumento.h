@@ -1,0 +1,89 @@
+#pragma once
+// The single door to the e-document machinery: the interface both e-document
+// managers implement, the factory that picks one by the company's settings,
+// the company-settings loader, small date and text routines and the readers
+// of the tax authorities' XML replies.
+#include "U_KOVRA.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class TQuery;
+
+// One note as a manager hands it back to its caller.
+struct TNFe {
+  int id_nota = 0;
+  QStringList NFe;
+  QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao;
+};
+
+// What every e-document manager offers, in the order callers rely on. The
+// managers are forms owned by the module's application object: a caller holds
+// this pointer and neither keeps the form alive nor frees it.
+class IImplementsEdoc {
+public:
+  virtual void parametroControleDataFaturamento(int pParametroDataFaturamento, const QString &pDataFaturamento,
+                                                int pCodigoEmpresa) = 0;
+  virtual void gerenciarRomaneio() = 0;
+  virtual void gerenciarCTe() = 0;
+  virtual void gerenciarMDFe() = 0;
+  virtual void gerenciarViagem() = 0;
+  virtual void gerenciarNFSe(int id_nota_fiscal) = 0;
+  virtual void gerenciarOrdemCompra(int id_ordem_compra) = 0;
+  virtual TNFe gerenciarNFe(int id_nota_fiscal) = 0;
+  virtual void fncSetIdentificador(const QString &pIdentificador) = 0;
+  virtual void fncSetEmitenteCTe(double pEmitente) = 0;
+  virtual TQuery *selecionarNFe() = 0;
+  virtual TQuery *selecionarCTe() = 0;
+
+protected:
+  ~IImplementsEdoc() = default;
+};
+
+// The company's e-document settings as the last load left them (empty at start).
+// The certificate password is not among them: a component that needs it reads it
+// for itself and keeps it no longer than the component lives.
+struct TParametrosEdocEmpresa {
+  QString MENSAGEIRO, CNPJ, UF, CaminhoCertificado, ARQUIVO_LOGO;
+};
+const TParametrosEdocEmpresa &ParametrosEdocEmpresa();
+
+// Loads the company's settings and creates its manager: "M" (exactly) the
+// document-manager screen, anything else the component back end. Flag is not read.
+// Raises when the database or the creation of the form fails.
+IImplementsEdoc *CriaGerenciadorEdoc(unsigned char Flag, double CodigoEmpresa);
+// Replaces the stored settings by the company's; no parameters row leaves them empty.
+void CarregaParametrosEdocEmpresa(double CodigoEmpresa);
+// The company's MENSAGEIRO, without touching the stored settings.
+QString RetornaMensageiroEmpresa(int CodigoEmpresa);
+
+// The state's time-zone text ("-03:00"), empty when the state has no row.
+QString RetornaFusoHorarioUF(const QString &UF);
+// "yyyy-mm-ddThh:nn:ss" followed by the suffix when there is one.
+QString FormataDataHoraSefaz(const QString &Fuso, const QDateTime &Momento);
+// The shared temporary folder of the machine ("C:\WINDOWS\TEMP\").
+QString RetornaPastaTemporaria();
+// The text after the start marker's closing ">" up to the end marker; empty when
+// the start marker is missing or the end marker is missing or comes first.
+QString ExtraiTextoEntreMarcas(const QString &Texto, const QString &MarcaInicio, const QString &MarcaFim);
+
+// ---- Tax-authority replies ------------------------------------------------------
+// Each reader raises the XML parser's error on a text that is not well-formed, and
+// leaves the out record as it was when the text has no root element. Element names
+// are matched exactly, without namespaces. Dates come as dd/mm/yyyy hh:nn:ss.
+void LeRetornoSimplesSefaz(const QString &Retorno, TRetornoManager &Resultado);
+void LeRetornoReciboCTeMDFe(const QString &Retorno, TRetornoManager &Resultado);
+void LeRetornoEventoCTe(const QString &Retorno, TRetornoManager &Resultado);
+void LeRetornoConsultaSefaz(const QString &Retorno, TRetornoManager &Resultado);
+// One entry per note of the batch; protNFe beyond that number grow the array.
+void LeRetornoReciboNFe(const QString &Retorno, int QuantidadeNotas, TRetornoRecibo &Resultado);
+void LeRetornoEventoSefaz(const QString &Retorno, TRetornoManager &Resultado);
+void LeRetornoInutilizacao(const QString &Retorno, TRetornoManager &Resultado);
+void LeRetornoConsultaNFe(const QString &Retorno, TRetornoManager &Resultado);
+// The first docZip of a distribution batch, still packed; empty when there is none.
+void ExtraiDocZipLoteDFe(const QString &Retorno, QString &Documento);
+// The one-letter situation of a status code.
+QString RetornaSituacaoPorCStat(int CStat);
+// "2024-03-05T14:07:09-03:00" -> "05/03/2024 14:07:09": the offset is dropped.
+QString ConverteDataHoraSefaz(const QString &DataHora);

@@ -1,0 +1,866 @@
+#include "U_eDoc.h"
+
+#include "Dialogs.h"
+#include "Forms.h"
+#include "SysUtils.h"
+#include "U_KOVRA.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+TF_eDoc *F_eDoc = nullptr;
+
+namespace {
+
+const char *const SQLParametros =
+    "select p.edoc_usuario, p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_senha, p.edoc_serie_scan,"
+    " p.edoc_motivos_contingencia, p.edoc_delimitador, kovra.so_numero(e.cgc) cnpj, p.impressoras_edoc,"
+    " p.versao_cte_modal,"
+    " case when e.uf in ('AC','AL','AP','DF','ES','MG','PB','RJ','RN','RO','RR','RS','SC','SE','SP','TO')"
+    "  then 'SVC-AN' else 'SVC-RS' end svc,"
+    " nvl(p.qtd_dias_notificacao,50) qtd_dias_notificacao, e.cidade, nvl(pf.enviar_email_boleto,0) enviar_email_boleto,"
+    " p.codigo_empresa, nvl(p.identificacao_ambiente_nfe,2) identificacao_ambiente_nfe, p.id_csrt_resp_tecnico,"
+    " nvl(p.envia_hash_resp_tecnico,0) envia_hash_resp_tecnico, nvl(p.ativa_controle_epec,0) ativa_controle_epec,"
+    " nvl(p.controle_epec_intervalo,0) controle_epec_intervalo"
+    " from kovra_nfe.parametros p, kovra_fis.empresa e, kovra_fin.parametros pf"
+    " where p.codigo_empresa = e.codigo_empresa and p.codigo_empresa = pf.codigo_empresa (+)"
+    " and p.codigo_empresa = :codigo_empresa";
+
+const char *const SQLParametrosVendas =
+    "SELECT CASE WHEN P.UTILIZA_MONITORAMENTO_VIAGEM = 1 AND P.LAYOUT_INTEGRACAO = 'R' THEN 1 ELSE 0 END"
+    " UTILIZA_MONITORAMENTO_VIAGEM, P.IMPRIME_RECIBO_PGTO_ENTREGA, P.UTILIZA_NFE, P.INTEGRA_SAFE_TRACE,"
+    " P.NAO_ENVIAR_TRANSP_OP_INTERMUN, P.ID_DOCUMENTO_TERMO_COMPROMISSO, E.TIPO_PESSOA"
+    " FROM KOVRA_VEN.PARAMETROS P, KOVRA_FIS.EMPRESA E"
+    " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
+
+const char *const SQLNFe =
+    "select nf.id_nota_fiscal, nf.codigo_empresa, nf.numero, nf.serie, nf.chave_acesso, nf.situacao, nf.origem,"
+    " nf.sequencial_nota, nf.valor_total, nf.destinatario, nf.data_emissao, v.cnpj_emit,"
+    " decode(nf.tipo_documento, 1, 'Saída', 'Entrada') tipo,"
+    " substr(kovra_nfe.descricao_situacao(nf.situacao), 1, 100) Situacao_nota,"
+    " substr(kovra_nfe.descricao_forma_emissao(nf.forma_emissao), 1, 100) Modo,"
+    " nf.numero_protocolo || ' - ' || to_char(nf.data_autorizacao, 'dd/mm/yyyy HH24:MI:SS') protocolo,"
+    " nf.numero_protocolo_cancelamento || ' - ' || to_char(nf.data_cancelamento, 'dd/mm/yyyy HH24:MI:SS')"
+    " protocolo_cancelamento"
+    " from kovra_nfe.nota_fiscal nf, kovra_nfe.vw_nfe2 v"
+    " where v.id_nota_fiscal = nf.id_nota_fiscal and nf.id_nota_fiscal = :id_nota_fiscal"
+    " and (v.visualizar = 1 or :codigo_pais = 5860)";
+
+const char *const SQLNotasDestinadas =
+    "select ne.sequencial_nota_entrada, ne.codigo_empresa, ne.nota_entrada, ne.serie, ne.codigo_fornecedor,"
+    " nvl(ne.importada,0) importada, ne.especie, ne.chave_acesso_nfe"
+    " from kovra_mat.nota_entrada ne where ne.sequencial_nota_entrada = :id_nota_fiscal";
+
+const char *const SQLRomaneio =
+    "select 0 sel, r.sequencial_romaneio, ns.sequencial_nota_saida, nf.id_nota_fiscal, nf.codigo_empresa, nf.numero,"
+    " nf.serie, nf.chave_acesso, nf.situacao, nf.forma_emissao, nf.valor_total, nf.destinatario,"
+    " to_char(nf.data_saida_entrada, 'dd/mm/yyyy') data_saida_entrada,"
+    " substr(kovra_nfe.descricao_situacao(nf.situacao), 1, 100) situacao_nota"
+    " from kovra_ven.romaneio r, kovra_mat.nota_saida ns, kovra_nfe.nota_fiscal nf"
+    " where ns.sequencial_romaneio = r.sequencial_romaneio and nf.id_nota_fiscal = ns.id_nota_fiscal"
+    " and r.sequencial_romaneio in (select numero from kovra.clausula_in where chave = 14)"
+    " order by nf.numero";
+
+const char *const SQLOrdemCompra =
+    "select decode(nf.situacao, 'P', 1, 'D', 1, 0) sel, decode(nf.tipo_documento, 1, 'S', 'E') tipo,"
+    " nf.id_nota_fiscal, nf.codigo_empresa, nf.numero, nf.serie, nf.chave_acesso, nf.situacao, nf.valor_total,"
+    " nf.destinatario, substr(kovra_nfe.descricao_situacao(nf.situacao), 1, 100) situacao_nota"
+    " from kovra_nfe.nota_fiscal nf where nf.id_ordem_compra_gado = :id_ordem_compra"
+    " order by 2, nf.id_nota_fiscal";
+
+TQuery *NovaQuery(TComponent *owner, const QString &nome, const QString &sql) {
+  auto *q = new TQuery(owner);
+  q->SetName(nome);
+  q->SetDatabaseName("Data_Base");
+  q->SQL()->SetText(sql);
+  return q;
+}
+
+int Ambiente(const QString &nome, int padrao) {
+  bool ok = false;
+  const int valor = qEnvironmentVariable(nome.toUtf8().constData()).toInt(&ok);
+  return ok && valor > 0 ? valor : padrao;
+}
+
+// A cookie value that would add a field or end the header is refused.
+void ValidaValorCookie(const QString &valor) {
+  if (valor.contains('&') || valor.contains(';') || valor.contains('\r') || valor.contains('\n'))
+    throw Exception("Atenção! Parâmetro do eDoc com caractere não permitido (&, ; ou quebra de linha)!");
+}
+
+}  // namespace
+
+TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
+  SetName("F_eDoc");
+  SetCaption("Gerenciador e-Doc");
+  SetBounds(0, 0, 1000, 605);
+
+  Q_NFe = NovaQuery(this, "Q_NFe", SQLNFe);
+  Q_NotasDestinadas = NovaQuery(this, "Q_NotasDestinadas", SQLNotasDestinadas);
+  Q_Romaneio = NovaQuery(this, "Q_Romaneio", SQLRomaneio);
+  Q_OrdemCompra = NovaQuery(this, "Q_OrdemCompra", SQLOrdemCompra);
+  Q_Parametros = NovaQuery(this, "Q_Parametros", SQLParametros);
+  Q_ParametrosVendas = NovaQuery(this, "Q_ParametrosVendas", SQLParametrosVendas);
+  Q_NFe->AfterOpen = [this](TDataSet *d) { Q_NFeAfterOpen(d); };
+  Q_OrdemCompra->AfterOpen = [this](TDataSet *d) { Q_NFeAfterOpen(d); };
+  const auto fonte = [this](const QString &nome, TDataSet *d) {
+    auto *ds = new TDataSource(this);
+    ds->SetName(nome);
+    ds->SetDataSet(d);
+    return ds;
+  };
+  DS_NFe = fonte("DS_NFe", Q_NFe);
+  DS_NotasDestinadas = fonte("DS_NotasDestinadas", Q_NotasDestinadas);
+  DS_Romaneio = fonte("DS_Romaneio", Q_Romaneio);
+  DS_OrdemCompra = fonte("DS_OrdemCompra", Q_OrdemCompra);
+
+  IdHTTP1 = new TIdHTTP;
+  IdHTTP1->ForceEncodeParams = false;
+  IdHTTP1->Request.Accept = "*/*";
+  IdHTTP1->Request.ContentLanguage = "pt-br";
+  IdHTTP1->Request.ContentType = "application/x-www-form-urlencoded";
+  IdHTTP1->ConnectTimeout = Ambiente("KOVRA_EDOC_CONNECT_TIMEOUT", 10000);
+  IdHTTP1->ReadTimeout = Ambiente("KOVRA_EDOC_READ_TIMEOUT", 120000);
+
+  TimerAtualizaStatus = new TTimer(this);
+  TimerAtualizaStatus->SetName("TimerAtualizaStatus");
+  TimerAtualizaStatus->SetInterval(180000);
+  TimerStandBy = new TTimer(this);
+  TimerStandBy->SetName("TimerStandBy");
+  TimerStandBy->SetEnabled(false);
+  TimerStandBy->SetInterval(60000);
+
+  const auto label = [this](TWinControl *pai, const QString &nome, const QString &caption, int x, int y, int w) {
+    auto *l = CreateControl<TLabel>(this, pai, nome);
+    l->SetCaption(caption);
+    l->SetBounds(x, y, w, 16);
+    return l;
+  };
+  const auto botao = [this](TWinControl *pai, const QString &nome, const QString &caption, int x, int y) {
+    auto *b = CreateControl<TButton>(this, pai, nome);
+    b->SetCaption(caption);
+    b->SetBounds(x, y, 80, 26);
+    return b;
+  };
+
+  // Certificate banner across the top.
+  pnlVerificaCertificado = CreateControl<TPanel>(this, this, "pnlVerificaCertificado");
+  pnlVerificaCertificado->SetAlign(alTop);
+  pnlVerificaCertificado->SetHeight(26);
+  pnlVerificaCertificado->SetBevelOuter(bvNone);
+  lblInfoCertificado = label(pnlVerificaCertificado, "lblInfoCertificado", "", 8, 5, 640);
+  lblInfoCertificado->Font()->SetColor(clRed);
+  lblInfoCertificado->Font()->SetStyle(fsBold);
+  lblInfoDataCertificado = label(pnlVerificaCertificado, "lblInfoDataCertificado", "", 660, 5, 320);
+  lblInfoDataCertificado->Font()->SetColor(clNavy);
+  lblInfoDataCertificado->Font()->SetStyle(fsBold);
+
+  pnlAlerta = CreateControl<TPanel>(this, this, "pnlAlerta");
+  pnlAlerta->SetAlign(alTop);
+  pnlAlerta->SetHeight(24);
+  lblAlerta = label(pnlAlerta, "lblAlerta", "Existem documentos em contingência!", 8, 4, 600);
+
+  // Operations, progress and the manager group at the bottom.
+  Panel1 = CreateControl<TPanel>(this, this, "Panel1");
+  Panel1->SetAlign(alBottom);
+  Panel1->SetHeight(250);
+  lblOperacoes = label(Panel1, "lblOperacoes", "Operações", 8, 4, 100);
+  btnEnvia = botao(Panel1, "btnEnvia", "Envia", 8, 22);
+  btnResolve = botao(Panel1, "btnResolve", "Resolve", 92, 22);
+  btnCancela = botao(Panel1, "btnCancela", "Cancela", 176, 22);
+  btnInutiliza = botao(Panel1, "btnInutiliza", "Inutiliza", 260, 22);
+  btnEncerra = botao(Panel1, "btnEncerra", "Encerra", 344, 22);
+  lblImpressao = label(Panel1, "lblImpressao", "DANFE", 8, 52, 100);
+  btnImprime = botao(Panel1, "btnImprime", "Imprime", 8, 70);
+  btnPreview = botao(Panel1, "btnPreview", "Preview", 92, 70);
+  btnExportaXML = botao(Panel1, "btnExportaXML", "Exporta XML", 176, 70);
+  btnReenviaEmail = botao(Panel1, "btnReenviaEmail", "Reenvia Email", 260, 70);
+  lblExtras = label(Panel1, "lblExtras", "Extras", 8, 100, 100);
+  btnDocumentos = botao(Panel1, "btnDocumentos", "Documentos", 8, 118);
+  BtnCertificados = botao(Panel1, "BtnCertificados", "Certificados", 92, 118);
+  btnComprovantes = botao(Panel1, "btnComprovantes", "Comprovantes", 176, 118);
+  BtnMonitoramento = botao(Panel1, "BtnMonitoramento", "Monitoramento", 260, 118);
+  btnTermoCompromisso = botao(Panel1, "btnTermoCompromisso", "Termo Compromisso", 344, 118);
+  btnTermoCompromisso->SetWidth(120);
+  GroupBoxCancelamento = CreateControl<TGroupBox>(this, Panel1, "GroupBoxCancelamento");
+  GroupBoxCancelamento->SetCaption("Cancelamento");
+  GroupBoxCancelamento->SetBounds(8, 150, 456, 90);
+  GroupBoxProgresso = CreateControl<TGroupBox>(this, Panel1, "GroupBoxProgresso");
+  GroupBoxProgresso->SetCaption("Progresso");
+  GroupBoxProgresso->SetBounds(470, 4, 260, 240);
+  RichProgresso = CreateControl<TRichEdit>(this, GroupBoxProgresso, "RichProgresso");
+  RichProgresso->SetBounds(6, 18, 248, 216);
+  RichProgresso->SetReadOnly(true);
+  GroupBoxEdoc = CreateControl<TGroupBox>(this, Panel1, "GroupBoxEdoc");
+  GroupBoxEdoc->SetCaption("Gerenciador e-Doc");
+  GroupBoxEdoc->SetBounds(736, 4, 256, 240);
+  lblAmbiente = label(GroupBoxEdoc, "lblAmbiente", "", 8, 20, 240);
+  lblModo = label(GroupBoxEdoc, "lblModo", "Modo", 8, 40, 60);
+  comboModo = CreateControl<TComboBox>(this, GroupBoxEdoc, "comboModo");
+  comboModo->SetBounds(70, 38, 178, 22);
+  for (const char *modo : {"Normal", "FS-DA", "SVC", "EPEC"}) comboModo->Items()->Add(modo);
+  comboModo->SetItemIndex(0);
+  comboModo->OnDrawItem = [this](TComponent *c, int i, const TRect &r, TOwnerDrawState s) { comboModoDrawItem(c, i, r, s); };
+  lblSituacaoSefaz = label(GroupBoxEdoc, "lblSituacaoSefaz", "Situação SEFAZ:", 8, 66, 240);
+  lblSituacaoScan = label(GroupBoxEdoc, "lblSituacaoScan", "Situação SCAN:", 8, 84, 240);
+  btnAtualiza = botao(GroupBoxEdoc, "btnAtualiza", "Atualiza", 168, 100);
+  GroupBoxContingencia = CreateControl<TGroupBox>(this, GroupBoxEdoc, "GroupBoxContingencia");
+  GroupBoxContingencia->SetCaption("Motivo Contingência");
+  GroupBoxContingencia->SetBounds(6, 128, 244, 46);
+  ComboBoxMotivoContingencia = CreateControl<TComboBox>(this, GroupBoxContingencia, "ComboBoxMotivoContingencia");
+  ComboBoxMotivoContingencia->SetBounds(6, 18, 232, 22);
+  GroupBoxContingencia->SetVisible(false);
+  GroupBoxImpressao = CreateControl<TGroupBox>(this, GroupBoxEdoc, "GroupBoxImpressao");
+  GroupBoxImpressao->SetCaption("Impressão");
+  GroupBoxImpressao->SetBounds(6, 178, 244, 58);
+  CheckUtilizaImpressaoEdoc = CreateControl<TCheckBox>(this, GroupBoxImpressao, "CheckUtilizaImpressaoEdoc");
+  CheckUtilizaImpressaoEdoc->SetCaption("Utilizar Gerenciador eDoc");
+  CheckUtilizaImpressaoEdoc->SetBounds(6, 16, 230, 18);
+  ComboBoxImpressoras = CreateControl<TComboBox>(this, GroupBoxImpressao, "ComboBoxImpressoras");
+  ComboBoxImpressoras->SetBounds(6, 34, 232, 22);
+  pnlStatusComunicacaoManager = CreateControl<TPanel>(this, Panel1, "pnlStatusComunicacaoManager");
+  pnlStatusComunicacaoManager->SetBounds(470, 200, 522, 44);
+  pnlStatusComunicacaoManager->SetColor(clYellow);
+  lblStatusComunicacao = label(pnlStatusComunicacaoManager, "lblStatusComunicacao", "", 6, 4, 510);
+  lblStatusComunicacao->SetHeight(36);
+  lblStatusComunicacao->SetWordWrap(true);
+  lblStatusComunicacao->Font()->SetColor(clRed);
+  lblStatusComunicacao->Font()->SetStyle(fsBold);
+  pnlStatusComunicacaoManager->SetVisible(false);
+
+  // Printing of companies that do not use NF-e.
+  Pnl_Impressao = CreateControl<TPanel>(this, this, "Pnl_Impressao");
+  Pnl_Impressao->SetAlign(alBottom);
+  Pnl_Impressao->SetHeight(60);
+  btnImprimeNota = botao(Pnl_Impressao, "btnImprimeNota", "Imprime", 8, 16);
+  btnCancelaIntegral = botao(Pnl_Impressao, "btnCancelaIntegral", "Integral", 92, 16);
+  btnCancelaFormulario = botao(Pnl_Impressao, "btnCancelaFormulario", "Formulário", 176, 16);
+  btnComprovante = botao(Pnl_Impressao, "btnComprovante", "Comprovante", 260, 16);
+  btnDocumentosImpressao = botao(Pnl_Impressao, "btnDocumentosImpressao", "Documentos", 344, 16);
+  Pnl_Impressao->SetVisible(false);
+
+  // Row selection of the lists.
+  Panel4 = CreateControl<TPanel>(this, this, "Panel4");
+  Panel4->SetAlign(alBottom);
+  Panel4->SetHeight(32);
+  btnSelecionaTodos = botao(Panel4, "btnSelecionaTodos", "Todos", 8, 3);
+  btnDesmarcaTodos = botao(Panel4, "btnDesmarcaTodos", "Nenhum", 92, 3);
+  btnInverteSelecao = botao(Panel4, "btnInverteSelecao", "Inverte", 176, 3);
+  btnExportaPlanilha = botao(Panel4, "btnExportaPlanilha", "Planilha", 260, 3);
+
+  PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
+  PageControl1->SetAlign(alClient);
+  const auto aba = [this](const QString &nome, const QString &caption) {
+    auto *t = CreateControl<TTabSheet>(this, PageControl1, nome);
+    t->SetPageControl(PageControl1);
+    t->SetCaption(caption);
+    return t;
+  };
+  const auto grade = [this](TTabSheet *pai, const QString &nome, TDataSource *ds,
+                            const std::vector<std::pair<QString, QString>> &colunas) {
+    auto *g = CreateControl<TDBGrid>(this, pai, nome);
+    g->SetAlign(alClient);
+    g->SetDataSource(ds);
+    for (const auto &[campo, titulo] : colunas) g->AddColumn(campo, titulo, campo == "DESTINATARIO" ? 260 : 90);
+    return g;
+  };
+  const std::vector<std::pair<QString, QString>> colunasNotas{
+      {"SEL", "Sel"}, {"NUMERO", "Número"}, {"SERIE", "Série"}, {"SITUACAO_NOTA", "Situação"},
+      {"DESTINATARIO", "Destinatário"}, {"VALOR_TOTAL", "Valor Total"}, {"CHAVE_ACESSO", "Chave de Acesso"}};
+  TabSheetNFe = aba("TabSheetNFe", "NFe");
+  GridNFe = grade(TabSheetNFe, "GridNFe", DS_NFe,
+                  {{"NUMERO", "Número"}, {"SERIE", "Série"}, {"TIPO", "Tipo"}, {"SITUACAO_NOTA", "Situação"},
+                   {"MODO", "Modo"}, {"DESTINATARIO", "Destinatário"}, {"VALOR_TOTAL", "Valor Total"},
+                   {"PROTOCOLO", "Protocolo"}, {"CHAVE_ACESSO", "Chave de Acesso"}});
+  TabSheetDFe = aba("TabSheetDFe", " DFe ");
+  GridNotasDestinadas = grade(TabSheetDFe, "GridNotasDestinadas", DS_NotasDestinadas,
+                              {{"NOTA_ENTRADA", "Nota"}, {"SERIE", "Série"}, {"ESPECIE", "Espécie"},
+                               {"CHAVE_ACESSO_NFE", "Chave de Acesso"}});
+  TabSheetRomaneio = aba("TabSheetRomaneio", "Romaneio");
+  GridRomaneio = grade(TabSheetRomaneio, "GridRomaneio", DS_Romaneio, colunasNotas);
+  TabSheetOrdemCompra = aba("TabSheetOrdemCompra", "Ordem de Compra");
+  GridOrdemCompra = grade(TabSheetOrdemCompra, "GridOrdemCompra", DS_OrdemCompra, colunasNotas);
+  TabSheetCTe = aba("TabSheetCTe", "CTe");
+  TabSheetViagem = aba("TabSheetViagem", "Viagem");
+  TabSheetNFSe = aba("TabSheetNFSe", "NFSe");
+  TabSheetMDFe = aba("TabSheetMDFe", "MDFe");
+
+  btnCancela->OnClick = [this](TComponent *s) { btnCancelaClick(s); };
+  for (TButton *b : {btnEnvia, btnResolve, btnImprime, btnPreview, btnReenviaEmail, btnExportaXML, btnInutiliza,
+                     btnDocumentos, BtnCertificados, btnComprovantes, btnEncerra, BtnMonitoramento,
+                     btnTermoCompromisso, btnAtualiza, btnImprimeNota, btnCancelaIntegral, btnCancelaFormulario,
+                     btnComprovante, btnDocumentosImpressao, btnSelecionaTodos, btnDesmarcaTodos, btnInverteSelecao,
+                     btnExportaPlanilha})
+    b->OnClick = [this](TComponent *s) { btnAcaoClick(s); };
+  TimerStandBy->OnTimer = [](TComponent *) {};
+}
+
+void TF_eDoc::FormCreate(TComponent *Sender) {
+  TF_Single_Form5::FormCreate(Sender);
+  FSemControle = false;
+  vParametroDataFaturamento = 0;
+  vDataFaturamento.clear();
+  V_ValidaSigSifApuracaoFechamentoAbate = V_ExistGuiaRecolhimento = false;
+  TabSheetDFe->SetTabVisible(false);
+}
+
+void TF_eDoc::FormShow(TComponent *Sender) {
+  TF_Single_Form5::FormShow(Sender);
+  pnlAlerta->SetVisible(false);
+  pnlAlerta->SetEnabled(false);
+  verificarModoManager();
+  if (TabSheetDFe->TabVisible()) {
+    GroupBoxEdoc->SetVisible(false);
+    return;
+  }
+  BtnCertificados->SetVisible(TabSheetNFe->TabVisible() && Q_NFe->Active() && !Q_NFe->IsEmpty() &&
+                              Q_NFe->FieldByName("ORIGEM")->AsString() == "A" &&
+                              Q_NFe->FieldByName("SITUACAO")->AsString() == "A");
+  btnDocumentos->SetVisible(TabSheetNFe->TabVisible() || TabSheetRomaneio->TabVisible() ||
+                            TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible() || TabSheetNFSe->TabVisible());
+  btnTermoCompromisso->SetVisible(TabSheetRomaneio->TabVisible());
+  btnImprimeNota->SetEnabled(true);
+  BtnMonitoramento->SetVisible(utilizaSistemaMonitoramento);
+  HabilitarControleContingenciaEPEC(true);
+  vPermiteContigenciaFSDA = permiteContingenciaFSDA(codigoEmpresaAtual());
+  comboModo->SetStyle(vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed);
+}
+
+// ---- Entry operations ----------------------------------------------------------------
+
+void TF_eDoc::mostraSomente(TTabSheet *aba) {
+  for (int i = 0; i < PageControl1->PageCount(); ++i) PageControl1->Pages(i)->SetTabVisible(PageControl1->Pages(i) == aba);
+  PageControl1->SetActivePage(aba);
+}
+
+void TF_eDoc::abreParametros() {
+  const double empresa = codigoEmpresaAtual();
+  Q_Parametros->Close();
+  Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(empresa);
+  Q_Parametros->Open();
+  Q_ParametrosVendas->Close();
+  Q_ParametrosVendas->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
+  Q_ParametrosVendas->Open();
+  utilizaSistemaMonitoramento = Q_ParametrosVendas->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->AsInteger() == 1;
+  utilizaIntegracaoSafeTrace = Q_ParametrosVendas->FieldByName("INTEGRA_SAFE_TRACE")->AsInteger() == 1;
+}
+
+void TF_eDoc::preparaPainelImpressao() {
+  Panel1->SetVisible(false);
+  pnlVerificaCertificado->SetVisible(false);
+  Pnl_Impressao->SetVisible(true);
+  SetHeight(607 - Panel1->Height());
+  btnCancelaFormulario->SetEnabled(false);
+}
+
+void TF_eDoc::preparaPainelOperacoes(int altura) {
+  configurarParametrosEdoc();
+  VerificaVencimentoCertificado("nfe");
+  pnlVerificaCertificado->SetVisible(true);
+  carregaMotivosContingencia();
+  Panel1->SetVisible(true);
+  Pnl_Impressao->SetVisible(false);
+  SetHeight(altura);
+}
+
+void TF_eDoc::carregaMotivosContingencia() {
+  ComboBoxMotivoContingencia->Items()->Clear();
+  for (const QString &motivo : Q_Parametros->FieldByName("edoc_motivos_contingencia")->AsString().split(';', Qt::SkipEmptyParts))
+    ComboBoxMotivoContingencia->Items()->Add(motivo);
+}
+
+TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
+  TNFe resultado;
+  mostraSomente(TabSheetNFe);
+  btnExportaPlanilha->SetVisible(false);
+  Panel4->SetVisible(false);
+  btnComprovantes->SetVisible(true);
+  Q_NFe->Close();
+  Q_NFe->ParamByName("id_nota_fiscal")->SetAsFloat(id_nota_fiscal);
+  Q_NFe->ParamByName("codigo_pais")->SetAsFloat(RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toDouble());
+  Q_NFe->Open();
+  const bool recebida = vIdentificador == "Ex_F_Nota_Entrada_Novo";
+  if (recebida) {
+    Q_NotasDestinadas->Close();
+    Q_NotasDestinadas->ParamByName("id_nota_fiscal")->SetAsFloat(id_nota_fiscal);
+    Q_NotasDestinadas->Open();
+  }
+  const auto preencheResultado = [&] {
+    resultado.id_nota = Q_NFe->IsEmpty() ? 0 : Q_NFe->FieldByName("id_nota_fiscal")->AsInteger();
+    resultado.situacao = Q_NFe->IsEmpty() ? QString() : Q_NFe->FieldByName("situacao")->AsString();
+    resultado.descricao_situacao = Q_NFe->IsEmpty() ? QString() : Q_NFe->FieldByName("SITUACAO_NOTA")->AsString();
+  };
+  if (recebida && !Q_NotasDestinadas->IsEmpty() && Q_NotasDestinadas->FieldByName("importada")->AsInteger() == 1) {
+    const double empresa = Q_NotasDestinadas->FieldByName("codigo_empresa")->AsFloat();
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(empresa);
+    Q_Parametros->Open();
+    Q_ParametrosVendas->Close();
+    Q_ParametrosVendas->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
+    Q_ParametrosVendas->Open();
+    mostraSomente(TabSheetDFe);
+    comboModo->SetEnabled(false);
+    Panel1->SetVisible(true);
+    pnlVerificaCertificado->SetVisible(false);
+    Pnl_Impressao->SetVisible(false);
+    GroupBoxCancelamento->SetVisible(false);
+    GroupBoxEdoc->SetVisible(false);
+    lblOperacoes->SetVisible(false);
+    lblExtras->SetVisible(false);
+    for (int i = 0; i < ComponentCount(); ++i)
+      if (auto *b = dynamic_cast<TButton *>(Components(i)); b && b->Parent() == Panel1)
+        b->SetVisible(b == btnImprime || b == btnPreview || b == btnExportaXML);
+    const QString especie = Q_NotasDestinadas->FieldByName("especie")->AsString().toUpper();
+    if (especie == "NFE") {
+      lblImpressao->SetCaption("DANFE");
+      TabSheetDFe->SetCaption(" NFe ");
+    } else if (especie == "CTE") {
+      lblImpressao->SetCaption("DACTE");
+      TabSheetDFe->SetCaption(" CTe ");
+    }
+    lblImpressao->SetLeft(14);
+    btnImprime->SetLeft(11);
+    btnPreview->SetLeft(90);
+    btnExportaXML->SetLeft(169);
+    btnExportaXML->SetWidth(75);
+    if (Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->AsInteger() == 1) {
+      configurarParametrosEdoc();
+      Pnl_Impressao->SetVisible(false);
+      SetHeight(531);
+    }
+    ShowModal();
+    preencheResultado();
+  } else if (!Q_NFe->IsEmpty()) {
+    abreParametros();
+    GroupBoxCancelamento->SetVisible(Q_NFe->FieldByName("situacao")->AsString() == "C");
+    if (Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->AsInteger() != 1)
+      preparaPainelImpressao();
+    else
+      preparaPainelOperacoes(605);
+    V_ExistGuiaRecolhimento = false;
+    ShowModal();
+    preencheResultado();
+  } else {
+    MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK}, 0);
+  }
+  V_ExistGuiaRecolhimento = false;
+  return resultado;
+}
+
+void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra) {
+  mostraSomente(TabSheetOrdemCompra);
+  btnExportaPlanilha->SetVisible(false);
+  btnComprovantes->SetVisible(false);
+  Q_OrdemCompra->Close();
+  Q_OrdemCompra->ParamByName("id_ordem_compra")->SetAsFloat(id_ordem_compra);
+  Q_OrdemCompra->Open();
+  V_ValidaSigSifApuracaoFechamentoAbate = V_ExistGuiaRecolhimento = false;
+  Panel4->SetVisible(true);
+  if (!Q_OrdemCompra->IsEmpty()) {
+    abreParametros();
+    preparaPainelOperacoes(605);
+    V_ValidaSigSifApuracaoFechamentoAbate = verificaApuracaoSigSifFechada(id_ordem_compra);
+    V_ExistGuiaRecolhimento =
+        verificaGuiaRecolhimentoOrdemCompra(id_ordem_compra, Q_OrdemCompra->FieldByName("codigo_empresa")->AsFloat());
+    ShowModal();
+  } else {
+    MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK}, 0);
+  }
+  V_ValidaSigSifApuracaoFechamentoAbate = V_ExistGuiaRecolhimento = false;
+}
+
+void TF_eDoc::gerenciarRomaneio() {
+  struct Fim {
+    TF_eDoc *tela;
+    ~Fim() {
+      try {
+        LimpaClausulaIn(14);
+        FechaQuerys(tela);
+      } catch (...) {
+      }
+    }
+  } fim{this};
+  mostraSomente(TabSheetRomaneio);
+  btnExportaPlanilha->SetVisible(true);
+  btnComprovantes->SetVisible(true);
+  Q_Romaneio->Close();
+  Q_Romaneio->Open();
+  Panel4->SetVisible(true);
+  if (Q_Romaneio->IsEmpty()) return;
+  abreParametros();
+  if (Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->AsInteger() != 1)
+    preparaPainelImpressao();
+  else
+    preparaPainelOperacoes(600);
+  ShowModal();
+}
+
+void TF_eDoc::naoDisponivel(const QString &oque) const {
+  MessageDlg("Atenção! " + oque + " ainda não está disponível no Gerenciador e-Doc.", mtWarning, {mbOK}, 0);
+  Abort();
+}
+
+void TF_eDoc::gerenciarCTe() { naoDisponivel("O gerenciamento de CT-e"); }
+void TF_eDoc::gerenciarMDFe() { naoDisponivel("O gerenciamento de MDF-e"); }
+void TF_eDoc::gerenciarViagem() { naoDisponivel("O gerenciamento de viagens"); }
+void TF_eDoc::gerenciarNFSe(int) { naoDisponivel("O gerenciamento de NFS-e"); }
+TQuery *TF_eDoc::selecionarNFe() { naoDisponivel("A seleção de NF-e"); }
+TQuery *TF_eDoc::selecionarCTe() { naoDisponivel("A seleção de CT-e"); }
+
+void TF_eDoc::parametroControleDataFaturamento(int pParametroDataFaturamento, const QString &pDataFaturamento,
+                                               int pCodigoEmpresa) {
+  vParametroDataFaturamento = pParametroDataFaturamento;
+  vDataFaturamento = pDataFaturamento;
+  vCodigoEmpresa = pCodigoEmpresa;
+}
+
+void TF_eDoc::fncSetIdentificador(const QString &pIdentificador) { vIdentificador = pIdentificador; }
+
+double TF_eDoc::codigoEmpresaAtual() const {
+  for (TQuery *q : {Q_NFe, Q_Romaneio, Q_OrdemCompra})
+    if (q->Active() && !q->IsEmpty()) return q->FieldByName("codigo_empresa")->AsFloat();
+  if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty())
+    return Q_NotasDestinadas->FieldByName("codigo_empresa")->AsFloat();
+  return 0;
+}
+
+// ---- The wire ----------------------------------------------------------------------
+
+void TF_eDoc::configurarParametrosEdoc(const QVariant &cnpj) {
+  try {
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(codigoEmpresaAtual());
+    Q_Parametros->Open();
+    const std::pair<const char *, const char *> obrigatorios[] = {
+        {"edoc_host", "Atenção! Host não configurado!"},           {"edoc_porta", "Atenção! Porta não configurada!"},
+        {"edoc_grupo", "Atenção! Grupo não configurado!"},         {"edoc_usuario", "Atenção! Usuario não configurado!"},
+        {"edoc_senha", "Atenção! Senha não configurada!"},         {"edoc_delimitador", "Atenção! Delimitador não configurado!"}};
+    for (const auto &[campo, mensagem] : obrigatorios)
+      if (Q_Parametros->IsEmpty() || Q_Parametros->FieldByName(campo)->IsNull()) throw Exception(mensagem);
+    const QString documento = cnpj.isNull() ? Q_Parametros->FieldByName("cnpj")->AsString() : cnpj.toString();
+    const QString grupo = Q_Parametros->FieldByName("edoc_grupo")->AsString();
+    const QString usuario = Q_Parametros->FieldByName("edoc_usuario")->AsString();
+    const QString senha = Q_Parametros->FieldByName("edoc_senha")->AsString();
+    for (const QString &valor : {documento, grupo, usuario, senha}) ValidaValorCookie(valor);
+    const QString host = Q_Parametros->FieldByName("edoc_host")->AsString();
+    // A host written with its scheme keeps it (https: TLS); a bare name is plain HTTP.
+    const bool comEsquema = host.startsWith("http://", Qt::CaseInsensitive) || host.startsWith("https://", Qt::CaseInsensitive);
+    FServerURL = (comEsquema ? host : "http://" + host) + ":" + Q_Parametros->FieldByName("edoc_porta")->AsString();
+    IdHTTP1->Request.CustomHeaders = QStringList{"Cookie: ManagerAPIWeb=cnpj=" + documento + "&grupo=" + grupo +
+                                                 "&usuario=" + usuario + "&senha=" + senha + ";"};
+    Fdelimitador = Q_Parametros->FieldByName("edoc_delimitador")->AsString();
+  } catch (const std::exception &E) {
+    Application->MessageBox(
+        "Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r" + QString::fromUtf8(E.what()),
+        Caption(), MB_OK | MB_ICONERROR);
+  }
+}
+
+namespace {
+// The server's address is not configured: nothing is sent.
+void ExigeServidor(const QString &url) {
+  if (url.isEmpty()) throw Exception("Atenção! Host não configurado!");
+}
+
+template <class F>
+QString Requisicao(const QString &caminho, F &&faz) {
+  try {
+    return faz();
+  } catch (const EIdHTTPProtocolException &E) {
+    throw Exception(QString("Erro HTTP %1 do Manager eDoc em %2").arg(E.ErrorCode()).arg(caminho));
+  } catch (const EIdReadTimeout &) {
+    throw Exception("Tempo esgotado aguardando o Manager eDoc em " + caminho);
+  } catch (const EIdException &E) {
+    throw Exception("Falha de comunicação com o Manager eDoc em " + caminho + ": " + E.Message());
+  }
+}
+}  // namespace
+
+QString TF_eDoc::GetEdoc(const QString &caminho) {
+  ExigeServidor(FServerURL);
+  return Requisicao(caminho, [&] { return IdHTTP1->Get(FServerURL + caminho); });
+}
+
+QString TF_eDoc::PostEdoc(const QString &caminho, const QStringList &linhas) {
+  ExigeServidor(FServerURL);
+  return Requisicao(caminho, [&] { return IdHTTP1->Post(FServerURL + caminho, linhas); });
+}
+
+QString TF_eDoc::PostEdocTexto(const QString &caminho, const QStringList &campos) {
+  ExigeServidor(FServerURL);
+  const QByteArray corpo = URLEncode(campos.join("\r\n") + "\r\n").toUtf8();
+  return Requisicao(caminho, [&] { return IdHTTP1->Post(FServerURL + caminho, corpo); });
+}
+
+QString TF_eDoc::CampoEdoc(const QString &nome, const QString &valor) { return nome + "=" + URLEncode(valor); }
+
+bool TF_eDoc::validaExceptionSemRetornarExcecao(const QString &retorno) const {
+  return retorno.toUpper().contains("EXCEPTION");
+}
+
+void TF_eDoc::validaException(const QString &retorno) {
+  if (!validaExceptionSemRetornarExcecao(retorno)) return;
+  const qsizetype primeiro = retorno.indexOf(Fdelimitador);
+  QString resto = primeiro < 0 || Fdelimitador.isEmpty() ? retorno : retorno.mid(primeiro + Fdelimitador.size());
+  const qsizetype segundo = Fdelimitador.isEmpty() ? -1 : resto.indexOf(Fdelimitador);
+  const QString classe = segundo < 0 ? resto : resto.left(segundo);
+  resto = segundo < 0 ? QString() : resto.mid(segundo + Fdelimitador.size());
+  throw Exception(classe + " " + resto);
+}
+
+QString TF_eDoc::campoRetorno(const QString &linha, int posicao) const {
+  if (posicao < 1 || Fdelimitador.isEmpty()) return {};
+  qsizetype inicio = 0;
+  for (int i = 1; i < posicao; ++i) {
+    const qsizetype d = linha.indexOf(Fdelimitador, inicio);
+    if (d < 0) return {};
+    inicio = d + Fdelimitador.size();
+  }
+  const qsizetype fim = linha.indexOf(Fdelimitador, inicio);
+  return fim < 0 ? linha.mid(inicio) : linha.mid(inicio, fim - inicio);
+}
+
+QString TF_eDoc::xmlRetorno(const QString &campo, const QString &fechamentoRaiz) {
+  const QString xml = campo.mid(9);
+  const qsizetype fim = xml.indexOf(fechamentoRaiz);
+  return fim < 0 ? xml : xml.left(fim + fechamentoRaiz.size());
+}
+
+// ---- Screen services ------------------------------------------------------------------
+
+void TF_eDoc::exibirLog(const QString &texto, TColor cor) {
+  RichProgresso->SelAttributes()->SetColor(cor);
+  RichProgresso->SelAttributes()->SetStyle(cor != clBlack ? fsBold : 0);
+  RichProgresso->Lines()->Add(texto);
+  if (RichProgresso->CanFocus()) RichProgresso->SetFocus();
+  // Only error lines are worth a box: progress lines would stop every step.
+  if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860 && !texto.isEmpty() && cor == clRed)
+    MessageDlg("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r" + texto,
+               mtWarning, {mbOK}, 0);
+  // Paint the line now, but take no clicks: a click must not start a second action.
+  Application->ProcessMessages();
+}
+
+void TF_eDoc::Registra_Log_Retorno(const QString &form, const QString &action, const QString &obs) {
+  try {
+    TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->Add("INSERT INTO KOVRA.LOG_KOVRA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"
+                 " VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO)");
+    q.ParamByName("FORM")->SetAsString(form);
+    q.ParamByName("ACTION")->SetAsString(action);
+    q.ParamByName("OBSERVACAO")->SetAsString(obs);
+    q.ExecSQL();
+  } catch (const std::exception &) {
+  }
+}
+
+void TF_eDoc::HabilitarControleContingenciaEPEC(bool Habilitar) {
+  if (!Q_Parametros->Active()) {
+    Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(codigoEmpresaAtual());
+    Q_Parametros->Open();
+  }
+  if (!Q_Parametros->IsEmpty() && Q_Parametros->FieldByName("ativa_controle_epec")->AsInteger() == 1) {
+    const int intervalo = Q_Parametros->FieldByName("controle_epec_intervalo")->AsInteger();
+    if (intervalo == 0) {
+      TimerStandBy->SetEnabled(false);
+      MessageDlg("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!",
+                 mtWarning, {mbOK}, 0);
+      Abort();
+    }
+    TimerStandBy->SetInterval(intervalo * 60000);
+    TimerStandBy->SetEnabled(Habilitar);
+  } else {
+    TimerStandBy->SetEnabled(false);
+  }
+}
+
+void TF_eDoc::desabilitarItemCombo(TComboBox *combo, int indice, bool desabilitar) {
+  if (!combo || vPermiteContigenciaFSDA || indice >= combo->Items()->Count() || !desabilitar) return;
+  if (combo->Items()->Objects(indice).toInt() == 1) return;
+  if (combo->ItemIndex() == indice) combo->SetTag(-1);
+  combo->Items()->SetObjects(indice, 1);
+  combo->Items()->SetStrings(indice, combo->Items()->Strings(indice) + " (Desabilitado)");
+}
+
+void TF_eDoc::comboModoDrawItem(TComponent *, int Index, const TRect &Rect, TOwnerDrawState) {
+  TCanvas *canvas = comboModo->Canvas();
+  if (!canvas) return;
+  canvas->Font()->SetColor(comboModo->Items()->Objects(Index).toInt() == 1 ? clGray : clBlack);
+  canvas->FillRect(Rect);
+  canvas->TextOut(Rect.Left + 2, Rect.Top + 1, comboModo->Items()->Strings(Index));
+}
+
+bool TF_eDoc::permiteContingenciaFSDA(double codigoEmpresa) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->Add("select nvl(permite_contigencia_FSDA, 1) permite from kovra_ven.parametros where codigo_empresa = :empresa");
+  q.ParamByName("empresa")->SetAsFloat(codigoEmpresa);
+  q.Open();
+  return !q.IsEmpty() && q.FieldByName("permite")->AsInteger() == 1;
+}
+
+void TF_eDoc::validaSeriePessoaFisica(int serie, bool pessoaFisica) {
+  if (pessoaFisica && (serie < 920 || serie > 969))
+    throw Exception("Atenção! Série " + QString::number(serie) +
+                    " não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969");
+}
+
+bool TF_eDoc::verificaApuracaoSigSifFechada(double) {
+  // The slaughter-map accounting tables come with the cattle purchase screens.
+  return false;
+}
+
+bool TF_eDoc::verificaGuiaRecolhimentoOrdemCompra(double, double) {
+  // The payment-guide tables come with the cattle purchase screens.
+  return false;
+}
+
+namespace {
+struct TDadosCancelamento {
+  QString justificativa, motivo;
+  int reimprime = 0, id_recepcao_produto = 0, sequencial_pedido_destino = 0;
+  bool confirmado = false;
+} DadosCancelamento;
+}  // namespace
+
+void TF_eDoc::dadosCancelamento(const QString &justificativa, const QString &motivo, int reimprime,
+                                int id_recepcao_produto, int sequencial_pedido_destino, bool cancelamento_nota) {
+  DadosCancelamento = {justificativa, motivo, reimprime, id_recepcao_produto, sequencial_pedido_destino, cancelamento_nota};
+}
+
+void TF_eDoc::exibirFalhaComunicacao(bool exibir, const QString &mensagem) {
+  lblStatusComunicacao->SetCaption(mensagem);
+  pnlStatusComunicacaoManager->SetVisible(exibir);
+}
+
+QString TF_eDoc::retornaModoCTe() {
+  const QString retorno = GetEdoc("/ManagerAPIWeb/cte/modo?getconfig");
+  validaException(retorno);
+  if (!retorno.toUpper().contains("MODOOPERACAO=FSDA")) return "NORMAL";
+  const qsizetype a = retorno.toUpper().indexOf("AMBIENTE=");
+  const QString ambiente = a < 0 ? QString() : retorno.mid(a + 9, 1);
+  lblAmbiente->SetCaption(ambiente == '2' ? "Homologação" : "Produção");
+  comboModo->SetItemIndex(1);
+  GroupBoxContingencia->SetVisible(true);
+  return "CONTINGENCIA";
+}
+
+void TF_eDoc::verificarModoManager() {
+  try {
+    QString modo;
+    if (TabSheetCTe->TabVisible() || TabSheetViagem->TabVisible()) {
+      modo = retornaModoCTe();
+    } else {
+      const QString tipo = TabSheetMDFe->TabVisible() ? "mdfe" : "nfe";
+      const QString retorno = GetEdoc("/ManagerAPIWeb/" + tipo + "/modo?getconfig");
+      validaException(retorno);
+      for (const QString &linha : retorno.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts))
+        if (linha.section('=', 0, 0).trimmed().compare("ModoOperacao", Qt::CaseInsensitive) == 0)
+          modo = linha.section('=', 1).trimmed();
+    }
+    modo = modo.toUpper();
+    if (modo == "NORMAL") comboModo->SetItemIndex(0);
+    else if (modo == "FSDA" || modo == "FS") comboModo->SetItemIndex(1);
+    else if (modo == "SVCAN" || modo == "SVCRS") comboModo->SetItemIndex(2);
+    else if (modo == "EPEC") comboModo->SetItemIndex(3);
+    GroupBoxContingencia->SetVisible(comboModo->ItemIndex() != 0);
+    exibirFalhaComunicacao(false);
+  } catch (const std::exception &E) {
+    FSemControle = true;
+    exibirFalhaComunicacao(true, "Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [" +
+                                     QString::fromUtf8(E.what()) + "]");
+  }
+}
+
+void TF_eDoc::VerificaVencimentoCertificado(const QString &tipo) {
+  lblInfoCertificado->SetCaption("");
+  try {
+    const int dias = Q_Parametros->FieldByName("qtd_dias_notificacao")->AsInteger();
+    const QString grupo = URLEncode(Q_Parametros->FieldByName("edoc_grupo")->AsString());
+    const QString cnpj = URLEncode(Q_Parametros->FieldByName("cnpj")->AsString());
+    const QString caminho =
+        tipo == "nfse"
+            ? "/ManagerAPIWeb/nfse/modo?GETVENCIMENTOCERTIFICADO&nomecidade=" +
+                  URLEncode(Q_Parametros->FieldByName("cidade")->AsString()) + "&Grupo=" + grupo + "&CNPJ=" + cnpj
+            : "/ManagerAPIWeb/" + tipo + "/modo?GETVENCIMENTOCERTIFICADO&Grupo=" + grupo + "&CNPJ=" + cnpj;
+    const QString retorno = GetEdoc(caminho).trimmed();
+    validaException(retorno);
+    if (retorno.isEmpty()) {
+      lblInfoCertificado->SetCaption("Data de Validade do Certificado não encontrada!");
+      return;
+    }
+    lblInfoDataCertificado->SetCaption(retorno);
+    TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->Add("select trunc(to_date(:vencimento, 'DD/MM/YYYY HH24:MI:SS')) - trunc(sysdate) dias from dual");
+    q.ParamByName("vencimento")->SetAsString(retorno);
+    q.Open();
+    const int restam = q.IsEmpty() ? 0 : q.FieldByName("dias")->AsInteger();
+    if (restam > 0 && restam < dias)
+      lblInfoCertificado->SetCaption("Faltam " + QString::number(restam) + " Dia(s) para vencer o Certificado Digital!");
+    else if (restam == 0)
+      lblInfoCertificado->SetCaption("O Certificado Digital Vence Hoje!");
+    else if (restam < 0)
+      lblInfoCertificado->SetCaption("O Certificado Digital expirou!");
+    if (restam < dias) lblInfoDataCertificado->Font()->SetColor(clRed);
+  } catch (const std::exception &E) {
+    MessageDlg("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r" +
+                   QString::fromUtf8(E.what()),
+               mtError, {mbOK}, 0);
+  }
+}
+
+void TF_eDoc::validaControleDataFaturamento(TComponent *, const QString &dataFaturamento, const QString &dataNota,
+                                            double codigoEmpresa) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->Add("SELECT SITUACAO FROM KOVRA_FIS.CONTROLE_DATA_FATURAMENTO"
+               " WHERE DATA_FATURAMENTO = TO_DATE(:DATA, 'DD/MM/YYYY') AND CODIGO_EMPRESA = :EMPRESA");
+  q.ParamByName("DATA")->SetAsString(dataFaturamento);
+  q.ParamByName("EMPRESA")->SetAsFloat(codigoEmpresa);
+  q.Open();
+  const QString situacao = q.IsEmpty() ? QString() : q.FieldByName("SITUACAO")->AsString();
+  const auto recusa = [](const QString &m) {
+    MessageDlg(m, mtError, {mbOK}, 0);
+    Abort();
+  };
+  if (situacao.isEmpty() || situacao == "P") recusa("Operação não permitida! A Data de Faturamento escolhida não foi aberta! ");
+  if (situacao == "F") recusa("Operação não permitida! A Data de Faturamento escolhida está Fechada! ");
+  const QDate nota = QDate::fromString(dataNota.left(10), "dd/MM/yyyy");
+  const QDate faturamento = QDate::fromString(dataFaturamento.left(10), "dd/MM/yyyy");
+  if (nota < faturamento)
+    recusa("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela principal! "
+           "(Data Saída Nota: " + dataNota + " Data de Faturamento: " + dataFaturamento + ")");
+  if (nota > faturamento)
+    recusa("A Data Movimento " + dataNota + " maior que a Data do Faturamento " + dataFaturamento);
+}
+
+void TF_eDoc::btnCancelaClick(TComponent *) {
+  if (vParametroDataFaturamento == 1 && Q_Romaneio->Active()) {
+    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next())
+      if (Q_Romaneio->FieldByName("forma_emissao")->AsInteger() == 1)
+        validaControleDataFaturamento(this, vDataFaturamento, Q_Romaneio->FieldByName("DATA_SAIDA_ENTRADA")->AsString(),
+                                      vCodigoEmpresa);
+  }
+  if (FSemControle) {
+    MessageDlg("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle.",
+               mtWarning, {mbOK}, 0);
+    return;
+  }
+  naoDisponivel("O cancelamento de documentos");
+}
+
+void TF_eDoc::btnAcaoClick(TComponent *Sender) {
+  auto *botao = dynamic_cast<TButton *>(Sender);
+  if (FSemControle && (botao == btnEnvia || botao == btnResolve)) {
+    MessageDlg("Atenção! Falha de comunicação com o Manager eDoc! Operação não permitida. Processo sem Controle.",
+               mtWarning, {mbOK}, 0);
+    return;
+  }
+  naoDisponivel("A operação \"" + (botao ? botao->Caption() : QString()) + "\"");
+}
+
+void TF_eDoc::Q_NFeAfterOpen(TDataSet *DataSet) {
+  if (auto *f = DataSet->FindField("VALOR_TOTAL")) f->SetDisplayFormat("#,0.00");
+}

@@ -1,0 +1,126 @@
+#pragma once
+// "Gerenciador e-Doc": the e-document manager of the document-manager server. It
+// shows one tab for the caller's document list and hands the documents to the
+// server over HTTP (IdHTTP1). Created only by CriaGerenciadorEdoc.
+#include "C_Form5.h"
+#include "ComCtrls.h"
+#include "DBGrids.h"
+#include "DBTables.h"
+#include "ExtCtrls.h"
+#include "IdHTTP.h"
+#include "StdCtrls.h"
+#include "U_ControleTipoDocumento.h"
+
+class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
+public:
+  explicit TF_eDoc(TComponent *AOwner);
+
+  TPageControl *PageControl1;
+  TTabSheet *TabSheetNFe, *TabSheetDFe, *TabSheetRomaneio, *TabSheetOrdemCompra, *TabSheetCTe, *TabSheetViagem,
+      *TabSheetNFSe, *TabSheetMDFe;
+  TDBGrid *GridRomaneio, *GridOrdemCompra, *GridNFe, *GridNotasDestinadas;
+  TPanel *Panel1, *Panel4, *Pnl_Impressao, *pnlVerificaCertificado, *pnlAlerta, *pnlStatusComunicacaoManager;
+  TLabel *lblOperacoes, *lblExtras, *lblImpressao, *lblInfoCertificado, *lblInfoDataCertificado, *lblStatusComunicacao,
+      *lblAlerta, *lblAmbiente, *lblModo, *lblSituacaoSefaz, *lblSituacaoScan;
+  TButton *btnEnvia, *btnResolve, *btnCancela, *btnImprime, *btnPreview, *btnReenviaEmail, *btnExportaXML,
+      *btnInutiliza, *btnDocumentos, *BtnCertificados, *btnComprovantes, *btnEncerra, *BtnMonitoramento,
+      *btnTermoCompromisso, *btnAtualiza;
+  TButton *btnSelecionaTodos, *btnDesmarcaTodos, *btnInverteSelecao, *btnExportaPlanilha;
+  TButton *btnImprimeNota, *btnCancelaIntegral, *btnCancelaFormulario, *btnComprovante, *btnDocumentosImpressao;
+  TGroupBox *GroupBoxProgresso, *GroupBoxEdoc, *GroupBoxCancelamento, *GroupBoxContingencia, *GroupBoxImpressao;
+  TRichEdit *RichProgresso;
+  TComboBox *comboModo, *ComboBoxMotivoContingencia, *ComboBoxImpressoras;
+  TCheckBox *CheckUtilizaImpressaoEdoc;
+  TTimer *TimerAtualizaStatus, *TimerStandBy;
+  TQuery *Q_NFe, *Q_NotasDestinadas, *Q_Romaneio, *Q_OrdemCompra, *Q_Parametros, *Q_ParametrosVendas;
+  TDataSource *DS_NFe, *DS_NotasDestinadas, *DS_Romaneio, *DS_OrdemCompra;
+  TIdHTTP *IdHTTP1;
+
+  // ---- IImplementsEdoc ----
+  void parametroControleDataFaturamento(int pParametroDataFaturamento, const QString &pDataFaturamento,
+                                        int pCodigoEmpresa) override;
+  void gerenciarRomaneio() override;
+  void gerenciarCTe() override;
+  void gerenciarMDFe() override;
+  void gerenciarViagem() override;
+  void gerenciarNFSe(int id_nota_fiscal) override;
+  void gerenciarOrdemCompra(int id_ordem_compra) override;
+  TNFe gerenciarNFe(int id_nota_fiscal) override;
+  void fncSetIdentificador(const QString &pIdentificador) override;
+  void fncSetEmitenteCTe(double) override {}
+  TQuery *selecionarNFe() override;
+  TQuery *selecionarCTe() override;
+  void parametroControleCTe(double vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
+
+  // ---- The wire ----
+  // Reads the server's address, the cookie and the delimiter for the company of the
+  // current document list; a null cnpj keeps the company's own. A failure shows the
+  // error box and leaves the settings as they were.
+  void configurarParametrosEdoc(const QVariant &cnpj = {});
+  // GET of base + path + query, and the two POST forms: lines joined by "&" as they
+  // stand, and a text sent as the whole body. HTTP errors, time-outs and connection
+  // failures raise naming the path; an EXCEPTION reply is left to validaException.
+  QString GetEdoc(const QString &caminho);
+  QString PostEdoc(const QString &caminho, const QStringList &linhas);
+  QString PostEdocTexto(const QString &caminho, const QStringList &campos);
+  // "name=" + the value form-encoded: one field of a form line.
+  static QString CampoEdoc(const QString &nome, const QString &valor);
+  void validaException(const QString &retorno);
+  bool validaExceptionSemRetornarExcecao(const QString &retorno) const;
+  // Field n (1-based) of a delimited reply line; the last runs to the line's end,
+  // positions beyond it give an empty text.
+  QString campoRetorno(const QString &linha, int posicao) const;
+  // The XML of an XML field: its wrapper dropped, cut after the root's closing tag.
+  static QString xmlRetorno(const QString &campo, const QString &fechamentoRaiz);
+  const QString &ServerURL() const { return FServerURL; }
+  const QString &delimitador() const { return Fdelimitador; }
+
+  // ---- Screen services ----
+  void exibirLog(const QString &texto, TColor cor);
+  void Registra_Log_Retorno(const QString &form, const QString &action, const QString &obs);
+  void HabilitarControleContingenciaEPEC(bool Habilitar);
+  void desabilitarItemCombo(TComboBox *combo, int indice, bool desabilitar);
+  bool permiteContingenciaFSDA(double codigoEmpresa);
+  static void validaSeriePessoaFisica(int serie, bool pessoaFisica);
+  bool verificaApuracaoSigSifFechada(double idOrdemCompra);
+  bool verificaGuiaRecolhimentoOrdemCompra(double idOrdemCompra, double codigoEmpresa);
+  void dadosCancelamento(const QString &justificativa, const QString &motivo, int reimprime, int id_recepcao_produto,
+                         int sequencial_pedido_destino, bool cancelamento_nota);
+  void verificarModoManager();
+  void exibirFalhaComunicacao(bool exibir, const QString &mensagem = {});
+  QString retornaModoCTe();
+  void VerificaVencimentoCertificado(const QString &tipo);
+  static void validaControleDataFaturamento(TComponent *owner, const QString &dataFaturamento,
+                                            const QString &dataNota, double codigoEmpresa);
+  // The company of the first non-empty document list of the tabs.
+  double codigoEmpresaAtual() const;
+
+  void FormCreate(TComponent *Sender) override;
+  void FormShow(TComponent *Sender) override;
+  void btnCancelaClick(TComponent *Sender);
+  void btnAcaoClick(TComponent *Sender);
+  void comboModoDrawItem(TComponent *Control, int Index, const TRect &Rect, TOwnerDrawState State);
+  void Q_NFeAfterOpen(TDataSet *DataSet);
+
+  bool FSemControle = false;
+  int vParametroDataFaturamento = 0;
+  QString vDataFaturamento;
+  int vCodigoEmpresa = 0;
+  QString vIdentificador;
+  double FEmitente_CTe = 0;
+  bool utilizaSistemaMonitoramento = false, utilizaIntegracaoSafeTrace = false;
+  bool V_ValidaSigSifApuracaoFechamentoAbate = false, V_ExistGuiaRecolhimento = false;
+  bool vPermiteContigenciaFSDA = false;
+
+private:
+  void abreParametros();
+  void mostraSomente(TTabSheet *aba);
+  void preparaPainelOperacoes(int altura);
+  void preparaPainelImpressao();
+  void carregaMotivosContingencia();
+  [[noreturn]] void naoDisponivel(const QString &oque) const;
+
+  QString FServerURL, Fdelimitador;
+};
+
+extern TF_eDoc *F_eDoc;
