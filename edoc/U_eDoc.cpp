@@ -139,7 +139,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   const auto botao = [this](TWinControl *pai, const QString &nome, const QString &caption, int x, int y) {
     auto *b = CreateControl<TButton>(this, pai, nome);
     b->SetCaption(caption);
-    b->SetBounds(x, y, 80, 26);
+    b->SetBounds(x, y, 82, 26);
     return b;
   };
 

@@ -1,4 +1,5 @@
 // The stand-ins kovra-sandbox runs: one line each.
+#include "FakeManagerEdoc.h"
 #include "FakeSmtpServer.h"
 #include "FakeTransportServices.h"
 #include "FakeWebhooks.h"
@@ -35,6 +36,7 @@ const std::vector<TSandboxService> &SandboxServices() {
       {"webhooks", 18080, "http://127.0.0.1:%1/webhooks", StartWebhooks},
       {"transport", 18081, "http://127.0.0.1:%1/SGT.WebService", StartOnPort<FakeTransportServices>},
       {"smtp", 18025, "smtp://127.0.0.1:%1", StartSmtp},
+      {"managerdoc", 18082, "http://127.0.0.1:%1/ManagerAPIWeb", StartOnPort<FakeManagerEdoc>},
   };
   return services;
 }

@@ -1,0 +1,316 @@
+#include "FakeManagerEdoc.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+
+const QStringList Tipos{"nfe", "nfce", "cte", "mdfe", "nfse"};
+const QStringList Operacoes{"envia", "consulta", "resolve", "descarta", "cancela", "encerra", "inccond", "email",
+                            "inutiliza", "exportaxml", "xml", "imprime", "status", "modo", "consultaoffline"};
+
+QString Decodifica(QString texto) { return QUrl::fromPercentEncoding(texto.replace('+', ' ').toUtf8()); }
+
+// name=value pairs of a query or form body; names without regard to case.
+QMap<QString, QString> Pares(const QString &texto) {
+  QMap<QString, QString> pares;
+  for (const QString &par : texto.split('&', Qt::SkipEmptyParts)) {
+    const qsizetype igual = par.indexOf('=');
+    pares[Decodifica(par.left(igual < 0 ? par.size() : igual)).toLower()] = igual < 0 ? QString() : Decodifica(par.mid(igual + 1));
+  }
+  return pares;
+}
+
+QString Agora() { return QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss"); }
+
+QString SituacaoPorCStat(const QString &cstat) {
+  if (cstat == "100") return "AUTORIZADA";
+  if (cstat == "110" || cstat == "301" || cstat == "302") return "DENEGADA";
+  if (cstat == "108" || cstat == "109") return "ENVIADA";
+  return "REJEITADA";
+}
+
+// 44 digits: state, year and month, issuer, model, series, number, emission form, code, check digit.
+QString ChaveAcesso(const QString &cnpj, const QString &modelo, const QString &serie, const QString &numero, int handle) {
+  QString base = "51" + QDate::currentDate().toString("yyMM") + cnpj.rightJustified(14, '0').right(14) + modelo +
+                 serie.rightJustified(3, '0').right(3) + numero.rightJustified(9, '0').right(9) + "1" +
+                 QString::number(handle).rightJustified(8, '0');
+  int soma = 0, peso = 2;
+  for (qsizetype i = base.size() - 1; i >= 0; --i) {
+    soma += base[i].digitValue() * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  const int resto = soma % 11;
+  return base + QString::number(resto < 2 ? 0 : 11 - resto);
+}
+
+QString Modelo(const QString &kind) {
+  return kind == "nfce" ? "65" : kind == "cte" ? "57" : kind == "mdfe" ? "58" : "55";
+}
+
+QString Raiz(const QString &kind) { return kind == "cte" ? "cteProc" : kind == "mdfe" ? "mdfeProc" : "nfeProc"; }
+
+QString CampoTX2(const QString &tx2, const QString &prefixo) {
+  const QRegularExpression re("^" + QRegularExpression::escape(prefixo) + "[^=]*=(.*)$", QRegularExpression::MultilineOption);
+  const auto m = re.match(tx2);
+  return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+}  // namespace
+
+FakeManagerEdoc::FakeManagerEdoc(int port, const QString &grupo, const QString &usuario, const QString &senha)
+    : server(FakeServer::Http, port), grupo(grupo), usuario(usuario), senha(senha) {
+  for (const QString &kind : Tipos) {
+    modos[kind] = "NORMAL";
+    vencimentos[kind] = QDateTime::currentDateTime().addDays(200).toString("dd/MM/yyyy HH:mm:ss");
+    status[kind] = "Serviço em Operação";
+    for (const QString &op : Operacoes)
+      for (const char *method : {"GET", "POST"})
+        server.Handle(method, "/ManagerAPIWeb/" + kind + "/" + op,
+                      [this, kind, op](const FakeRequest &r) { return Serve(kind, op, r); });
+  }
+  for (const char *method : {"GET", "POST"}) {
+    server.Handle(method, "/ManagerAPIWeb/printmanager", [this](const FakeRequest &r) { return Serve("nfe", "printmanager", r); });
+    server.Handle(method, "/ManagerAPIWeb/pdf", [this](const FakeRequest &r) { return Serve("nfe", "pdf", r); });
+  }
+}
+
+void FakeManagerEdoc::ScriptOutcome(const QString &cstat, const QString &motivo) {
+  std::lock_guard lock(mutex);
+  outcomeCStat = cstat;
+  outcomeMotivo = motivo;
+}
+
+void FakeManagerEdoc::ScriptFault(TFalha f, const QString &classe, int holdMs) {
+  std::lock_guard lock(mutex);
+  falha = f;
+  falhaClasse = classe;
+  falhaEspera = holdMs;
+}
+
+void FakeManagerEdoc::SetMode(const QString &kind, const QString &modo) {
+  std::lock_guard lock(mutex);
+  modos[kind] = modo;
+}
+
+void FakeManagerEdoc::SetCertificateExpiry(const QString &kind, const QString &v) {
+  std::lock_guard lock(mutex);
+  vencimentos[kind] = v;
+}
+
+void FakeManagerEdoc::SetStatusText(const QString &kind, const QString &texto) {
+  std::lock_guard lock(mutex);
+  status[kind] = texto;
+}
+
+std::vector<FakeEdocDocumento> FakeManagerEdoc::Documents(const QString &kind) const {
+  std::lock_guard lock(mutex);
+  const auto i = documentos.find(kind);
+  return i == documentos.end() ? std::vector<FakeEdocDocumento>{} : i->second;
+}
+
+QString FakeManagerEdoc::Mode(const QString &kind) const {
+  std::lock_guard lock(mutex);
+  return modos.at(kind);
+}
+
+FakeReply FakeManagerEdoc::Serve(const QString &kind, const QString &op, const FakeRequest &request) {
+  const QString cookie = request.Header("Cookie");
+  const QRegularExpression re("ManagerAPIWeb=cnpj=([^&;]*)&grupo=([^&;]*)&usuario=([^&;]*)&senha=([^&;]*);?");
+  const auto m = re.match(cookie);
+  TFalha f;
+  QString classe;
+  int espera;
+  {
+    std::lock_guard lock(mutex);
+    if (op != "pdf" && (!m.hasMatch() || m.captured(2) != grupo || m.captured(3) != usuario || m.captured(4) != senha))
+      return FakeReply(200, "EXCEPTION|EspdManAcessoNegadoException|Acesso negado: grupo, usuário ou senha inválidos");
+    f = falha;
+    classe = falhaClasse;
+    espera = falhaEspera;
+    falha = Nenhuma;
+  }
+  switch (f) {
+    case Excecao: return FakeReply(200, ("EXCEPTION|" + classe + "|Falha simulada em " + op).toUtf8());
+    case Retida: return FakeReply(200, "OK", "text/plain; charset=utf-8", {}, espera);
+    case ErroHTTP: return FakeReply(500, "Internal Server Error");
+    case LinhaMalformada: return FakeReply(200, "linha sem delimitadores");
+    case SituacaoDesconhecida: {
+      std::lock_guard lock(mutex);
+      for (auto &d : documentos[kind]) d.situacao = "DESCONHECIDA";
+      break;
+    }
+    case Nenhuma: break;
+  }
+  const QByteArray corpo = request.Body;
+  QMap<QString, QString> form = Pares(QString::fromUtf8(corpo));
+  // A body sent encoded as one text has no raw "=": its fields are its lines.
+  if (!corpo.isEmpty() && !corpo.contains('=')) {
+    form.clear();
+    for (const QString &linha : QUrl::fromPercentEncoding(QByteArray(corpo).replace('+', ' ')).split("\r\n", Qt::SkipEmptyParts))
+      form[linha.section('=', 0, 0).toLower()] = linha.section('=', 1);
+  }
+  std::lock_guard lock(mutex);
+  return Answer(kind, op, Pares(request.Query), form, corpo);
+}
+
+FakeEdocDocumento *FakeManagerEdoc::Localiza(const QString &kind, const QString &chave) {
+  for (auto &d : documentos[kind])
+    if (d.chave == chave || QString::number(d.handle) == chave || d.idintegracao == chave) return &d;
+  return nullptr;
+}
+
+QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
+  const QString lote = CampoTX2(tx2, "NumLote");
+  const QStringList partes = tx2.split(QRegularExpression("^INCLUIR[^\\n]*$", QRegularExpression::MultilineOption));
+  for (qsizetype i = 1; i < partes.size(); ++i) {
+    const QString doc = partes[i].section(QRegularExpression("^SALVAR", QRegularExpression::MultilineOption), 0, 0);
+    FakeEdocDocumento d;
+    d.handle = proximoHandle++;
+    d.lote = lote;
+    d.tx2 = doc.trimmed();
+    d.numero = CampoTX2(doc, kind == "cte" ? "nCT" : kind == "mdfe" ? "nMDF" : kind == "nfse" ? "NumeroRps" : "nNF");
+    d.serie = CampoTX2(doc, kind == "nfse" ? "SerieRps" : "serie");
+    d.idintegracao = CampoTX2(doc, "IdIntegracao");
+    d.chave = kind == "nfse" ? QString() : ChaveAcesso(CampoTX2(doc, "CNPJ"), Modelo(kind), d.serie, d.numero, d.handle);
+    d.cstat = outcomeCStat;
+    d.motivo = outcomeMotivo;
+    d.situacao = SituacaoPorCStat(outcomeCStat);
+    if (d.situacao == "AUTORIZADA" || d.situacao == "DENEGADA") {
+      d.protocolo = "1512600000" + QString::number(d.handle).rightJustified(5, '0');
+      d.dtAutorizacao = Agora();
+      d.xml = "<" + Raiz(kind) + "><!-- TX2 recebido; XML não assinado: motor fiscal ausente -->" +
+              d.tx2.toHtmlEscaped() + "</" + Raiz(kind) + ">";
+    }
+    documentos[kind].push_back(d);
+  }
+  return "OK";
+}
+
+QString FakeManagerEdoc::Consulta(const QString &kind, const QMap<QString, QString> &query) {
+  const QStringList campos = query.value("campos").split(',', Qt::SkipEmptyParts);
+  QList<QPair<QString, QString>> condicoes;
+  for (const QString &c : query.value("filtro").split(QRegularExpression("(\\+| )and(\\+| )", QRegularExpression::CaseInsensitiveOption)))
+    if (c.contains('=')) condicoes.append({c.section('=', 0, 0).trimmed().toLower(), c.section('=', 1).trimmed()});
+  const int limite = query.value("limite").toInt();
+  QStringList linhas;
+  for (const auto &d : documentos[kind]) {
+    const auto valor = [&](const QString &campo) -> QString {
+      const QString c = campo.toLower();
+      if (c == "handle") return QString::number(d.handle);
+      if (c == "chave") return d.chave;
+      if (c == "lote" || c == "nlote") return d.lote;
+      if (c == "idintegracao") return d.idintegracao;
+      if (c == "situacao") return d.situacao;
+      if (c == "cstat") return d.cstat;
+      if (c == "xmotivo" || c == "motivo") return d.motivo;
+      if (c == "nprotenvio" || c == "nprotocolo") return d.protocolo;
+      if (c == "envemail") return d.emails.isEmpty() ? "0" : "1";
+      if (c == "email" || c == "emailtomador") return d.emails.join(";");
+      if (c == "dtcancelamento") return d.dtCancelamento;
+      if (c == "dtautorizacao") return d.dtAutorizacao;
+      if (c == "nnf" || c == "numero" || c == "nct" || c == "nmdf" || c == "nrps") return d.numero;
+      if (c == "serie") return d.serie;
+      if (c == "nprotcanc") return d.protocoloCancelamento;
+      if (c == "dtencerramento") return d.dtEncerramento;
+      if (c == "nprotenc") return d.protocoloEncerramento;
+      if (c == "cnpj") return d.chave.mid(6, 14);
+      if (c == "xmldestinatario" || c == "xmlcteautorizado" || c == "xml")
+        return d.xml.isEmpty() ? QString() : "<![CDATA[" + d.xml + "\\linedelimiter]]>";
+      if (c == "xmlcancdestinatario" || c == "xmlctecancelamento")
+        return d.xmlCancelamento.isEmpty() ? QString() : "<![CDATA[" + d.xmlCancelamento + "\\linedelimiter]]>";
+      return {};
+    };
+    bool casa = true;
+    for (const auto &[campo, esperado] : condicoes)
+      if (campo != "cnpj" && valor(campo).compare(esperado, Qt::CaseInsensitive) != 0) casa = false;
+    if (!casa) continue;
+    QStringList linha;
+    for (const QString &campo : campos) linha << valor(campo);
+    linhas << linha.join('|');
+    if (limite > 0 && linhas.size() >= limite) break;
+  }
+  return linhas.isEmpty() ? "Nenhum registro foi encontrado" : linhas.join("\r\n");
+}
+
+FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const QMap<QString, QString> &query,
+                                  const QMap<QString, QString> &form, const QByteArray &) {
+  const auto texto = [](const QString &t) { return FakeReply(200, t.toUtf8()); };
+  const auto naoEncontrado = [&] {
+    return texto("EXCEPTION|EspdMan" + QString(kind == "nfe" ? "NFe" : kind == "cte" ? "CTe" : kind.toUpper()) +
+                 "HandleNotFoundException|Documento não encontrado");
+  };
+  const QString chave = form.value("chavenota", query.value("chavenota", form.value("handle", query.value("handle"))));
+  if (op == "envia") {
+    if (!form.contains("arquivo")) return texto("EXCEPTION|EspdManParametroException|Campo arquivo ausente");
+    return texto(Envia(kind, form.value("arquivo")));
+  }
+  if (op == "consulta") return texto(Consulta(kind, query));
+  if (op == "status")
+    return texto("AMBIENTE=2-Homologação\r\nMODOATUAL=" + modos[kind] + "\r\nSCAN=" + status[kind] + "\r\nNORMAL=" +
+                 status[kind] + "\r\n[Estatística]\r\nDocumentos=" + QString::number(documentos[kind].size()));
+  if (op == "modo") {
+    if (query.contains("getvencimentocertificado")) return texto(vencimentos[kind]);
+    if (query.contains("getconfig"))
+      return texto("ModoOperacao=" + modos[kind] + "\r\nNumeroAutomatico=0\r\nAMBIENTE=2");
+    if (query.contains("imprimirunidadetributada")) return texto("OK");
+    if (query.contains("modo")) {
+      modos[kind] = query.value("modo").toUpper();
+      return texto("OK|Modo alterado para " + modos[kind]);
+    }
+    return texto("ModoOperacao=" + modos[kind]);
+  }
+  if (op == "exportaxml") return texto(server.BaseURL() + "/ManagerAPIWeb/pdf?xml=" + kind);
+  if (op == "inutiliza")
+    return texto("OK|102|Inutilização de número homologado|" + form.value("serie") + "|" + form.value("nfini") + "|" +
+                 form.value("nffin"));
+  if (op == "printmanager") return texto("OK");
+  if (op == "pdf") {
+    const QByteArray pdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>"
+                           "endobj\n3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n";
+    return FakeReply(200, pdf, "application/pdf");
+  }
+  FakeEdocDocumento *d = Localiza(kind, chave);
+  if (!d && kind == "nfse") d = Localiza(kind, form.value("idintegracao"));
+  if (!d) return naoEncontrado();
+  if (op == "resolve") {
+    if (d->situacao == "ENVIADA") {
+      d->situacao = "AUTORIZADA";
+      d->cstat = "100";
+    }
+    return texto("OK");
+  }
+  if (op == "descarta") {
+    d->situacao = "DESCARTADA";
+    return texto("OK");
+  }
+  if (op == "cancela") {
+    if (d->situacao != "AUTORIZADA") return texto("EXCEPTION|EspdManCancelamentoException|Documento não autorizado");
+    d->situacao = "CANCELADA";
+    d->cstat = "135";
+    d->justificativa = form.value("justificativa");
+    d->protocoloCancelamento = "1512600009" + QString::number(d->handle).rightJustified(5, '0');
+    d->dtCancelamento = Agora();
+    d->xmlCancelamento = "<procCancNFe><justificativa>" + d->justificativa.toHtmlEscaped() + "</justificativa></procCancNFe>";
+    return texto("OK|135|" + d->protocoloCancelamento + "|" + d->dtCancelamento);
+  }
+  if (op == "encerra") {
+    d->situacao = "ENCERRADA";
+    d->protocoloEncerramento = "1512600008" + QString::number(d->handle).rightJustified(5, '0');
+    d->dtEncerramento = Agora();
+    return texto("OK|135|" + d->protocoloEncerramento + "|" + d->dtEncerramento);
+  }
+  if (op == "inccond") return texto("OK|135|Evento registrado|" + form.value("nomecondutor"));
+  if (op == "email") {
+    d->emails << form.value("emaildestinatario", form.value("emailtomador"));
+    return texto("OK,E-mail enviado para " + d->emails.last());
+  }
+  if (op == "xml") return texto(d->xml);
+  if (op == "imprime") {
+    if (query.value("url") == "1") return texto(server.BaseURL() + "/ManagerAPIWeb/pdf?handle=" + QString::number(d->handle));
+    return texto("OK");
+  }
+  return naoEncontrado();
+}
