@@ -3,8 +3,10 @@
 #include "Dialogs.h"
 #include "Forms.h"
 #include "SysUtils.h"
+#include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QRegularExpression>
 
@@ -76,6 +78,13 @@ TQuery *NovaQuery(TComponent *owner, const QString &nome, const QString &sql) {
   return q;
 }
 
+// The value of a key in the server's configuration reply (lines of key=value).
+QString valorConfiguracao(const QString &retorno, const QString &chave) {
+  for (const QString &linha : retorno.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts))
+    if (linha.section('=', 0, 0).trimmed().compare(chave, Qt::CaseInsensitive) == 0) return linha.section('=', 1).trimmed();
+  return {};
+}
+
 int Ambiente(const QString &nome, int padrao) {
   bool ok = false;
   const int valor = qEnvironmentVariable(nome.toUtf8().constData()).toInt(&ok);
@@ -103,6 +112,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   Q_ParametrosVendas = NovaQuery(this, "Q_ParametrosVendas", SQLParametrosVendas);
   Q_NFe->AfterOpen = [this](TDataSet *d) { Q_NFeAfterOpen(d); };
   Q_OrdemCompra->AfterOpen = [this](TDataSet *d) { Q_NFeAfterOpen(d); };
+  Q_Romaneio->AfterOpen = [this](TDataSet *d) { Q_NFeAfterOpen(d); };
   const auto fonte = [this](const QString &nome, TDataSet *d) {
     auto *ds = new TDataSource(this);
     ds->SetName(nome);
@@ -139,7 +149,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   const auto botao = [this](TWinControl *pai, const QString &nome, const QString &caption, int x, int y) {
     auto *b = CreateControl<TButton>(this, pai, nome);
     b->SetCaption(caption);
-    b->SetBounds(x, y, 82, 26);
+    b->SetBounds(x, y, 98, 26);
     return b;
   };
 
@@ -166,30 +176,30 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   Panel1->SetHeight(250);
   lblOperacoes = label(Panel1, "lblOperacoes", "Operações", 8, 4, 100);
   btnEnvia = botao(Panel1, "btnEnvia", "Envia", 8, 22);
-  btnResolve = botao(Panel1, "btnResolve", "Resolve", 92, 22);
-  btnCancela = botao(Panel1, "btnCancela", "Cancela", 176, 22);
-  btnInutiliza = botao(Panel1, "btnInutiliza", "Inutiliza", 260, 22);
-  btnEncerra = botao(Panel1, "btnEncerra", "Encerra", 344, 22);
+  btnResolve = botao(Panel1, "btnResolve", "Resolve", 110, 22);
+  btnCancela = botao(Panel1, "btnCancela", "Cancela", 212, 22);
+  btnInutiliza = botao(Panel1, "btnInutiliza", "Inutiliza", 314, 22);
+  btnEncerra = botao(Panel1, "btnEncerra", "Encerra", 416, 22);
   lblImpressao = label(Panel1, "lblImpressao", "DANFE", 8, 52, 100);
   btnImprime = botao(Panel1, "btnImprime", "Imprime", 8, 70);
-  btnPreview = botao(Panel1, "btnPreview", "Preview", 92, 70);
-  btnExportaXML = botao(Panel1, "btnExportaXML", "Exporta XML", 176, 70);
-  btnReenviaEmail = botao(Panel1, "btnReenviaEmail", "Reenvia Email", 260, 70);
+  btnPreview = botao(Panel1, "btnPreview", "Preview", 110, 70);
+  btnExportaXML = botao(Panel1, "btnExportaXML", "Exporta XML", 212, 70);
+  btnReenviaEmail = botao(Panel1, "btnReenviaEmail", "Reenvia Email", 314, 70);
   lblExtras = label(Panel1, "lblExtras", "Extras", 8, 100, 100);
   btnDocumentos = botao(Panel1, "btnDocumentos", "Documentos", 8, 118);
-  BtnCertificados = botao(Panel1, "BtnCertificados", "Certificados", 92, 118);
-  btnComprovantes = botao(Panel1, "btnComprovantes", "Comprovantes", 176, 118);
-  BtnMonitoramento = botao(Panel1, "BtnMonitoramento", "Monitoramento", 260, 118);
-  btnTermoCompromisso = botao(Panel1, "btnTermoCompromisso", "Termo Compromisso", 344, 118);
-  btnTermoCompromisso->SetWidth(120);
+  BtnCertificados = botao(Panel1, "BtnCertificados", "Certificados", 110, 118);
+  btnComprovantes = botao(Panel1, "btnComprovantes", "Comprovantes", 212, 118);
+  BtnMonitoramento = botao(Panel1, "BtnMonitoramento", "Monitoramento", 314, 118);
+  btnTermoCompromisso = botao(Panel1, "btnTermoCompromisso", "Termo Compromisso", 416, 118);
+  btnTermoCompromisso->SetWidth(110);
   GroupBoxCancelamento = CreateControl<TGroupBox>(this, Panel1, "GroupBoxCancelamento");
   GroupBoxCancelamento->SetCaption("Cancelamento");
-  GroupBoxCancelamento->SetBounds(8, 150, 456, 90);
+  GroupBoxCancelamento->SetBounds(8, 150, 518, 90);
   GroupBoxProgresso = CreateControl<TGroupBox>(this, Panel1, "GroupBoxProgresso");
   GroupBoxProgresso->SetCaption("Progresso");
-  GroupBoxProgresso->SetBounds(470, 4, 260, 240);
+  GroupBoxProgresso->SetBounds(530, 4, 200, 240);
   RichProgresso = CreateControl<TRichEdit>(this, GroupBoxProgresso, "RichProgresso");
-  RichProgresso->SetBounds(6, 18, 248, 216);
+  RichProgresso->SetBounds(6, 18, 188, 216);
   RichProgresso->SetReadOnly(true);
   GroupBoxEdoc = CreateControl<TGroupBox>(this, Panel1, "GroupBoxEdoc");
   GroupBoxEdoc->SetCaption("Gerenciador e-Doc");
@@ -203,7 +213,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   comboModo->OnDrawItem = [this](TComponent *c, int i, const TRect &r, TOwnerDrawState s) { comboModoDrawItem(c, i, r, s); };
   lblSituacaoSefaz = label(GroupBoxEdoc, "lblSituacaoSefaz", "Situação SEFAZ:", 8, 66, 240);
   lblSituacaoScan = label(GroupBoxEdoc, "lblSituacaoScan", "Situação SCAN:", 8, 84, 240);
-  btnAtualiza = botao(GroupBoxEdoc, "btnAtualiza", "Atualiza", 168, 100);
+  btnAtualiza = botao(GroupBoxEdoc, "btnAtualiza", "Atualiza", 150, 100);
   GroupBoxContingencia = CreateControl<TGroupBox>(this, GroupBoxEdoc, "GroupBoxContingencia");
   GroupBoxContingencia->SetCaption("Motivo Contingência");
   GroupBoxContingencia->SetBounds(6, 128, 244, 46);
@@ -218,11 +228,12 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   CheckUtilizaImpressaoEdoc->SetBounds(6, 16, 230, 18);
   ComboBoxImpressoras = CreateControl<TComboBox>(this, GroupBoxImpressao, "ComboBoxImpressoras");
   ComboBoxImpressoras->SetBounds(6, 34, 232, 22);
-  pnlStatusComunicacaoManager = CreateControl<TPanel>(this, Panel1, "pnlStatusComunicacaoManager");
-  pnlStatusComunicacaoManager->SetBounds(470, 200, 522, 44);
+  pnlStatusComunicacaoManager = CreateControl<TPanel>(this, this, "pnlStatusComunicacaoManager");
+  pnlStatusComunicacaoManager->SetAlign(alTop);
+  pnlStatusComunicacaoManager->SetHeight(56);
   pnlStatusComunicacaoManager->SetColor(clYellow);
-  lblStatusComunicacao = label(pnlStatusComunicacaoManager, "lblStatusComunicacao", "", 6, 4, 510);
-  lblStatusComunicacao->SetHeight(36);
+  lblStatusComunicacao = label(pnlStatusComunicacaoManager, "lblStatusComunicacao", "", 6, 4, 980);
+  lblStatusComunicacao->SetHeight(50);
   lblStatusComunicacao->SetWordWrap(true);
   lblStatusComunicacao->Font()->SetColor(clRed);
   lblStatusComunicacao->Font()->SetStyle(fsBold);
@@ -637,14 +648,17 @@ void TF_eDoc::exibirLog(const QString &texto, TColor cor) {
   if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860 && !texto.isEmpty() && cor == clRed)
     MessageDlg("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r" + texto,
                mtWarning, {mbOK}, 0);
-  // Paint the line now, but take no clicks: a click must not start a second action.
-  Application->ProcessMessages();
+  // Paint the line now, but take no clicks or keys: they would start a second action
+  // in the middle of the running one.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void TF_eDoc::Registra_Log_Retorno(const QString &form, const QString &action, const QString &obs) {
+  // On the audit connection: the line stays even when the caller rolls back, and the
+  // caller's open work is not committed with it.
   try {
     TQuery q;
-    q.SetDatabaseName("Data_Base");
+    q.SetDatabase(DataModule_Library->ConexaoAuditoria());
     q.SQL()->Add("INSERT INTO KOVRA.LOG_KOVRA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"
                  " VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO)");
     q.ParamByName("FORM")->SetAsString(form);
@@ -746,6 +760,25 @@ QString TF_eDoc::retornaModoCTe() {
   return "CONTINGENCIA";
 }
 
+QString TF_eDoc::configuracaoManager(const QString &tipo) {
+  if (!QStringList{"NFCE", "NFE", "MDFE", "CTE"}.contains(tipo)) return {};
+  const QString retorno = GetEdoc("/ManagerAPIWeb/" + tipo.toLower() + "/modo?GetConfig=1");
+  return valorConfiguracao(retorno, "NumeroAutomatico");
+}
+
+bool TF_eDoc::servicoSefazParalisado(const QString &resposta) {
+  const bool paralisado = resposta.toUpper().contains("PARALISADO");
+  if (paralisado && resposta.contains("108")) {
+    exibirLog("SEFAZ: Serviço paralizado Momentaneamente", clRed);
+    return true;
+  }
+  if (paralisado && resposta.contains("109")) {
+    exibirLog("SEFAZ: Serviço paralizado sem Previsão", clRed);
+    return true;
+  }
+  return false;
+}
+
 void TF_eDoc::verificarModoManager() {
   try {
     QString modo;
@@ -755,9 +788,7 @@ void TF_eDoc::verificarModoManager() {
       const QString tipo = TabSheetMDFe->TabVisible() ? "mdfe" : "nfe";
       const QString retorno = GetEdoc("/ManagerAPIWeb/" + tipo + "/modo?getconfig");
       validaException(retorno);
-      for (const QString &linha : retorno.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts))
-        if (linha.section('=', 0, 0).trimmed().compare("ModoOperacao", Qt::CaseInsensitive) == 0)
-          modo = linha.section('=', 1).trimmed();
+      modo = valorConfiguracao(retorno, "ModoOperacao");
     }
     modo = modo.toUpper();
     if (modo == "NORMAL") comboModo->SetItemIndex(0);

@@ -89,6 +89,10 @@ public:
   void verificarModoManager();
   void exibirFalhaComunicacao(bool exibir, const QString &mensagem = {});
   QString retornaModoCTe();
+  // The server's "NumeroAutomatico" for "NFCE", "NFE", "MDFE" or "CTE"; empty for another kind.
+  QString configuracaoManager(const QString &tipo);
+  // True, with a red log line, when the reply says the authority's service is paused (108, 109).
+  bool servicoSefazParalisado(const QString &resposta);
   void VerificaVencimentoCertificado(const QString &tipo);
   static void validaControleDataFaturamento(TComponent *owner, const QString &dataFaturamento,
                                             const QString &dataNota, double codigoEmpresa);
