@@ -124,13 +124,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   DS_Romaneio = fonte("DS_Romaneio", Q_Romaneio);
   DS_OrdemCompra = fonte("DS_OrdemCompra", Q_OrdemCompra);
 
-  IdHTTP1 = new TIdHTTP;
-  IdHTTP1->ForceEncodeParams = false;
-  IdHTTP1->Request.Accept = "*/*";
-  IdHTTP1->Request.ContentLanguage = "pt-br";
-  IdHTTP1->Request.ContentType = "application/x-www-form-urlencoded";
-  IdHTTP1->ConnectTimeout = Ambiente("KOVRA_EDOC_CONNECT_TIMEOUT", 10000);
-  IdHTTP1->ReadTimeout = Ambiente("KOVRA_EDOC_READ_TIMEOUT", 120000);
+  IdHTTP1 = NovoClienteEdoc();
 
   TimerAtualizaStatus = new TTimer(this);
   TimerAtualizaStatus->SetName("TimerAtualizaStatus");
@@ -619,15 +613,26 @@ void TF_eDoc::validaException(const QString &retorno) {
   throw Exception(classe + " " + resto);
 }
 
-QString TF_eDoc::campoRetorno(const QString &linha, int posicao) const {
-  if (posicao < 1 || Fdelimitador.isEmpty()) return {};
+std::unique_ptr<TIdHTTP> TF_eDoc::NovoClienteEdoc() {
+  auto cliente = std::make_unique<TIdHTTP>();
+  cliente->ForceEncodeParams = false;
+  cliente->Request.Accept = "*/*";
+  cliente->Request.ContentLanguage = "pt-br";
+  cliente->Request.ContentType = "application/x-www-form-urlencoded";
+  cliente->ConnectTimeout = Ambiente("KOVRA_EDOC_CONNECT_TIMEOUT", 10000);
+  cliente->ReadTimeout = Ambiente("KOVRA_EDOC_READ_TIMEOUT", 120000);
+  return cliente;
+}
+
+QString TF_eDoc::CampoDelimitado(const QString &linha, const QString &delimitador, int posicao) {
+  if (posicao < 1 || delimitador.isEmpty()) return {};
   qsizetype inicio = 0;
   for (int i = 1; i < posicao; ++i) {
-    const qsizetype d = linha.indexOf(Fdelimitador, inicio);
+    const qsizetype d = linha.indexOf(delimitador, inicio);
     if (d < 0) return {};
-    inicio = d + Fdelimitador.size();
+    inicio = d + delimitador.size();
   }
-  const qsizetype fim = linha.indexOf(Fdelimitador, inicio);
+  const qsizetype fim = linha.indexOf(delimitador, inicio);
   return fim < 0 ? linha.mid(inicio) : linha.mid(inicio, fim - inicio);
 }
 

@@ -34,7 +34,7 @@ public:
   TTimer *TimerAtualizaStatus, *TimerStandBy;
   TQuery *Q_NFe, *Q_NotasDestinadas, *Q_Romaneio, *Q_OrdemCompra, *Q_Parametros, *Q_ParametrosVendas;
   TDataSource *DS_NFe, *DS_NotasDestinadas, *DS_Romaneio, *DS_OrdemCompra;
-  TIdHTTP *IdHTTP1;
+  std::unique_ptr<TIdHTTP> IdHTTP1;
 
   // ---- IImplementsEdoc ----
   void parametroControleDataFaturamento(int pParametroDataFaturamento, const QString &pDataFaturamento,
@@ -69,7 +69,11 @@ public:
   bool validaExceptionSemRetornarExcecao(const QString &retorno) const;
   // Field n (1-based) of a delimited reply line; the last runs to the line's end,
   // positions beyond it give an empty text.
-  QString campoRetorno(const QString &linha, int posicao) const;
+  QString campoRetorno(const QString &linha, int posicao) const { return CampoDelimitado(linha, Fdelimitador, posicao); }
+  static QString CampoDelimitado(const QString &linha, const QString &delimitador, int posicao);
+  // The HTTP client as the server expects it: forms as they stand, the fixed headers,
+  // the time-outs of the settings KOVRA_EDOC_CONNECT_TIMEOUT and KOVRA_EDOC_READ_TIMEOUT (ms).
+  static std::unique_ptr<TIdHTTP> NovoClienteEdoc();
   // The XML of an XML field: its wrapper dropped, cut after the root's closing tag.
   static QString xmlRetorno(const QString &campo, const QString &fechamentoRaiz);
   const QString &ServerURL() const { return FServerURL; }
