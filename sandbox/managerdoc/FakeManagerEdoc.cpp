@@ -25,11 +25,37 @@ QMap<QString, QString> Pares(const QString &texto) {
 
 QString Agora() { return QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss"); }
 
+// Authorised (also in EPEC, 124), denied, waiting for a paused authority, or rejected.
 QString SituacaoPorCStat(const QString &cstat) {
-  if (cstat == "100") return "AUTORIZADA";
-  if (cstat == "110" || cstat == "301" || cstat == "302") return "DENEGADA";
+  if (cstat == "100" || cstat == "124") return "AUTORIZADA";
+  if (QStringList{"110", "205", "301", "302", "303"}.contains(cstat)) return "DENEGADA";
   if (cstat == "108" || cstat == "109") return "ENVIADA";
   return "REJEITADA";
+}
+
+// A one-page PDF with a few lines of text, offsets worked out so that readers accept it.
+QByteArray PdfSimples(const QStringList &linhas) {
+  QByteArray texto = "BT /F1 14 Tf 56 780 Td 18 TL";
+  for (QString linha : linhas)
+    texto += " (" + linha.replace("\\", "\\\\").replace("(", "\\(").replace(")", "\\)").toLatin1() + ") '";
+  texto += " ET";
+  const QList<QByteArray> objetos{
+      "<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Kids[3 0 R]/Count 1>>",
+      "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Resources<</Font<</F1 5 0 R>>>>/Contents 4 0 R>>",
+      "<</Length " + QByteArray::number(texto.size()) + ">>stream\n" + texto + "\nendstream",
+      "<</Type/Font/Subtype/Type1/BaseFont/Helvetica/Encoding/WinAnsiEncoding>>"};
+  QByteArray pdf = "%PDF-1.4\n";
+  QList<qsizetype> posicoes;
+  for (qsizetype i = 0; i < objetos.size(); ++i) {
+    posicoes << pdf.size();
+    pdf += QByteArray::number(i + 1) + " 0 obj" + objetos[i] + "endobj\n";
+  }
+  const qsizetype xref = pdf.size();
+  pdf += "xref\n0 " + QByteArray::number(objetos.size() + 1) + "\n0000000000 65535 f \n";
+  for (qsizetype p : posicoes) pdf += QByteArray::number(p).rightJustified(10, '0') + " 00000 n \n";
+  pdf += "trailer<</Size " + QByteArray::number(objetos.size() + 1) + "/Root 1 0 R>>\nstartxref\n" +
+         QByteArray::number(xref) + "\n%%EOF\n";
+  return pdf;
 }
 
 // 44 digits: state, year and month, issuer, model, series, number, emission form, code, check digit.
@@ -73,7 +99,9 @@ FakeManagerEdoc::FakeManagerEdoc(int port, const QString &grupo, const QString &
   }
   for (const char *method : {"GET", "POST"}) {
     server.Handle(method, "/ManagerAPIWeb/printmanager", [this](const FakeRequest &r) { return Serve("nfe", "printmanager", r); });
+    // The files it hands out by address are fetched without the cookie.
     server.Handle(method, "/ManagerAPIWeb/pdf", [this](const FakeRequest &r) { return Serve("nfe", "pdf", r); });
+    server.Handle(method, "/ManagerAPIWeb/xmls", [this](const FakeRequest &r) { return Serve("nfe", "xmls", r); });
   }
 }
 
@@ -125,7 +153,7 @@ FakeReply FakeManagerEdoc::Serve(const QString &kind, const QString &op, const F
   int espera;
   {
     std::lock_guard lock(mutex);
-    if (op != "pdf" && (!m.hasMatch() || m.captured(2) != grupo || m.captured(3) != usuario || m.captured(4) != senha))
+    if (op != "pdf" && op != "xmls" && (!m.hasMatch() || m.captured(2) != grupo || m.captured(3) != usuario || m.captured(4) != senha))
       return FakeReply(200, "EXCEPTION|EspdManAcessoNegadoException|Acesso negado: grupo, usuário ou senha inválidos");
     f = falha;
     classe = falhaClasse;
@@ -176,13 +204,19 @@ QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
     d.idintegracao = CampoTX2(doc, "IdIntegracao");
     d.chave = kind == "nfse" ? QString() : ChaveAcesso(CampoTX2(doc, "CNPJ"), Modelo(kind), d.serie, d.numero, d.handle);
     d.cstat = outcomeCStat;
-    d.motivo = outcomeMotivo;
+    d.motivo = outcomeCStat == "204" || outcomeCStat == "539" ? outcomeMotivo + " [chNFe:" + d.chave + "]" : outcomeMotivo;
     d.situacao = SituacaoPorCStat(outcomeCStat);
     if (d.situacao == "AUTORIZADA" || d.situacao == "DENEGADA") {
       d.protocolo = "1512600000" + QString::number(d.handle).rightJustified(5, '0');
       d.dtAutorizacao = Agora();
-      d.xml = "<" + Raiz(kind) + "><!-- TX2 recebido; XML não assinado: motor fiscal ausente -->" +
-              d.tx2.toHtmlEscaped() + "</" + Raiz(kind) + ">";
+      d.xml = kind == "nfse"
+                  ? "<CompNfse><Nfse><InfNfse><Numero>" + d.numero + "</Numero><CodigoVerificacao>" +
+                        QString::number(d.handle * 7919).rightJustified(8, '0') +
+                        "</CodigoVerificacao><DataEmissao>" + QDateTime::currentDateTime().toString(Qt::ISODate) +
+                        "</DataEmissao><IdentificacaoRps><Numero>" + d.numero + "</Numero><Serie>" + d.serie +
+                        "</Serie></IdentificacaoRps></InfNfse></Nfse></CompNfse>"
+                  : "<" + Raiz(kind) + "><!-- TX2 recebido; XML não assinado: motor fiscal ausente -->" +
+                        d.tx2.toHtmlEscaped() + "</" + Raiz(kind) + ">";
     }
     documentos[kind].push_back(d);
   }
@@ -262,20 +296,43 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
     }
     return texto("ModoOperacao=" + modos[kind]);
   }
-  if (op == "exportaxml") return texto(server.BaseURL() + "/ManagerAPIWeb/pdf?xml=" + kind);
-  if (op == "inutiliza")
-    return texto("OK|102|Inutilização de número homologado|" + form.value("serie") + "|" + form.value("nfini") + "|" +
-                 form.value("nffin"));
+  if (op == "exportaxml") return texto(server.BaseURL() + "/ManagerAPIWeb/xmls?tipo=" + kind);
+  if (op == "inutiliza") {
+    // The CT-e request repeats its fields in "arquivo", one per line.
+    QMap<QString, QString> campos = form;
+    for (const QString &linha : form.value("arquivo").split(QRegularExpression("[\\r\\n]+"), Qt::SkipEmptyParts))
+      campos[linha.section('=', 0, 0).toLower()] = linha.section('=', 1);
+    const QString inicio = campos.value(kind == "cte" ? "ctini" : "nfini"), fim = campos.value(kind == "cte" ? "ctfin" : "nffin");
+    if (inicio.isEmpty() || fim.isEmpty() || campos.value("justificativa").size() < 15)
+      return texto("EXCEPTION|EspdManInutilizacaoException|Rejeição: faixa ou justificativa inválida");
+    const QString protocolo = "1512600007" + QString::number(proximoHandle++).rightJustified(5, '0');
+    inutilizacoes[kind] << campos.value("serie") + ":" + inicio + "-" + fim;
+    return texto(protocolo + "|102|Inutilizacao homologada, Inutilização de número homologado");
+  }
   if (op == "printmanager") return texto("OK");
+  if (op == "xmls") {
+    QString xmls;
+    for (const auto &doc : documentos[query.value("tipo")]) xmls += doc.xml;
+    return FakeReply(200, ("<documentos>" + xmls + "</documentos>").toUtf8(), "application/xml");
+  }
   if (op == "pdf") {
-    const QByteArray pdf = "%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj\n2 0 obj<</Type/Pages/Kids[3 0 R]/Count 1>>"
-                           "endobj\n3 0 obj<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n";
-    return FakeReply(200, pdf, "application/pdf");
+    const QString tipo = query.value("tipo", "nfe");
+    const FakeEdocDocumento *d = Localiza(tipo, query.value("handle"));
+    if (!d) return FakeReply(404, "documento não encontrado");
+    const QString titulo = tipo == "nfse" ? "NFS-e - Nota Fiscal de Serviço Eletrônica"
+                           : tipo == "cte" ? "DACTE" : tipo == "mdfe" ? "DAMDFE" : "DANFE";
+    return FakeReply(200,
+                     PdfSimples({titulo, "Numero " + d->numero + "  Serie " + d->serie, "Chave " + d->chave,
+                                 "Situacao " + d->situacao + "  Protocolo " + d->protocolo,
+                                 "Documento de demonstracao (sandbox do Manager eDoc)"}),
+                     "application/pdf");
   }
   FakeEdocDocumento *d = Localiza(kind, chave);
   if (!d && kind == "nfse") d = Localiza(kind, form.value("idintegracao"));
   if (!d) return naoEncontrado();
   if (op == "resolve") {
+    if (d->situacao == "ENVIADA" && (outcomeCStat == "108" || outcomeCStat == "109"))
+      return texto(outcomeCStat + "|" + outcomeMotivo);
     if (d->situacao == "ENVIADA") {
       d->situacao = "AUTORIZADA";
       d->cstat = "100";
@@ -309,8 +366,15 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
   }
   if (op == "xml") return texto(d->xml);
   if (op == "imprime") {
-    if (query.value("url") == "1") return texto(server.BaseURL() + "/ManagerAPIWeb/pdf?handle=" + QString::number(d->handle));
+    if (query.value("url") == "1")
+      return texto(server.BaseURL() + "/ManagerAPIWeb/pdf?tipo=" + kind + "&handle=" + QString::number(d->handle));
     return texto("OK");
   }
   return naoEncontrado();
+}
+
+QStringList FakeManagerEdoc::Voidings(const QString &kind) const {
+  std::lock_guard lock(mutex);
+  const auto i = inutilizacoes.find(kind);
+  return i == inutilizacoes.end() ? QStringList{} : i->second;
 }

@@ -39,8 +39,9 @@ public:
   int Port() const { return server.Port(); }
   QString BaseURL() const { return server.BaseURL(); }
 
-  // The outcome of the next documents sent: a status code and reason; 100 authorises,
-  // 110/301/302 deny, 108/109 leave them in processing, anything else rejects.
+  // The outcome of the next documents sent: a status code and reason. 100 and 124
+  // (EPEC) authorise, 110/205/301/302/303 deny, 108/109 leave them sent (a resolve
+  // answers the paused service), anything else (204 and 539 duplicity, 999, 468 …) rejects.
   void ScriptOutcome(const QString &cstat, const QString &motivo);
   enum TFalha { Nenhuma, Excecao, Retida, ErroHTTP, LinhaMalformada, SituacaoDesconhecida };
   // The next request (of any path) fails this way; Excecao raises the class given.
@@ -50,6 +51,8 @@ public:
   void SetStatusText(const QString &kind, const QString &texto);
 
   std::vector<FakeEdocDocumento> Documents(const QString &kind) const;
+  // The ranges voided, "series:first-last".
+  QStringList Voidings(const QString &kind) const;
   QString Mode(const QString &kind) const;
 
 private:
@@ -65,6 +68,7 @@ private:
   mutable std::mutex mutex;
   std::map<QString, std::vector<FakeEdocDocumento>> documentos;
   std::map<QString, QString> modos, vencimentos, status;
+  std::map<QString, QStringList> inutilizacoes;
   QString outcomeCStat = "100", outcomeMotivo = "Autorizado o uso da NF-e";
   TFalha falha = Nenhuma;
   QString falhaClasse;
