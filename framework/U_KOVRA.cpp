@@ -304,7 +304,7 @@ void ExportaGridExcel(TcxGrid *Grid) {
   TcxGridDBTableView *view = Grid->ActiveView();
   view->FullExpand();
   TSpreadsheetWriter sheet(fileName);
-  const std::vector<TColumn *> columns = view->VisibleColumns();
+  const std::vector<TColumn *> columns = view->ExportColumns();
   for (size_t c = 0; c < columns.size(); ++c) {
     sheet.WriteCell(0, int(c), columns[c]->Caption(), {QString(), true});
     sheet.SetColumnWidth(int(c), columns[c]->Width() / 7.0);  // pixels of the grid's font to characters

@@ -29,6 +29,8 @@ public:
   }
 
   bool Ran(const std::string &name) const { return real.count(name) > 0; }
+  // Real time of one iteration, in the benchmark's own unit.
+  double Real(const std::string &name) const { return Ran(name) ? real.at(name) : 0; }
   // A counter's value as reported (rates already divided by the time).
   double Counter(const std::string &name, const std::string &counter) const {
     const auto it = counters.find(name + "." + counter);

@@ -1381,7 +1381,8 @@ void TDataSet::UpdateRecord() {
 
 void TDataSet::checkRequired() {
   for (TField *f : fields.list)
-    if (f->FieldKind() == fkData && f->Required() && !f->ReadOnly() && editBuffer.value(f->slot).isNull())
+    if (f->FieldKind() == fkData && f->Required() && !f->ReadOnly() &&
+        editBuffer.value(f->slot).toString().trimmed().isEmpty())  // blank text is empty, as the server takes it
       DatabaseError(QString("Field '%1' must have a value").arg(f->DisplayLabel()));
 }
 

@@ -40,7 +40,29 @@ public:
   explicit TFDMemTable(TComponent *owner = nullptr) : TMemDataSet(owner) {}
 };
 
+class TDataSetProvider;
+
+// Without a provider, an in-memory table. With ProviderName (a TDataSetProvider
+// among the owner's components), Open takes the provider's rows, edits are held
+// as cached changes, and ApplyUpdates writes them through the provider in one
+// transaction: all or none; a failure raises and keeps the changes (MaxErrors
+// allows no error).
 class TClientDataSet : public TMemDataSet {
 public:
-  explicit TClientDataSet(TComponent *owner = nullptr) : TMemDataSet(owner) {}
+  explicit TClientDataSet(TComponent *owner = nullptr);
+  ~TClientDataSet() override;
+  QString ProviderName() const { return providerName; }
+  void SetProviderName(const QString &value) { providerName = value; }
+  // Null without a ProviderName; raises when the name finds no provider.
+  TDataSetProvider *Provider() const;
+  // The number of errors (0; see above).
+  int ApplyUpdates(int MaxErrors);
+
+protected:
+  void InternalOpen() override;
+
+private:
+  class Resolver;
+  QString providerName;
+  std::unique_ptr<Resolver> resolver;
 };

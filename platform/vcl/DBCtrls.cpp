@@ -176,6 +176,25 @@ template class TDBEditControl<TCustomMaskEdit>;
 template class TDBEditControl<TCustomMemo>;
 template class TDBEditControl<TCustomNumEdit>;
 
+TDBEdit::TDBEdit(TComponent *AOwner) : TDBEditControl(AOwner) {
+  link.OnDataChange = [this] {
+    FollowFieldMask();
+    Show();
+  };
+}
+
+void TDBEdit::FollowFieldMask() {
+  const QString wanted = Field() ? Field()->EditMask() : QString();
+  if (EditMask() != fieldMask || wanted == fieldMask) return;
+  fieldMask = wanted;
+  SetEditMask(wanted);
+}
+
+void TDBEdit::WriteField(const QString &text) {
+  ValidateEdit();
+  TDBEditControl::WriteField(text);
+}
+
 QString TDBMemo::FieldText(bool) const { return Field()->AsString(); }
 
 void TDBMemo::WriteField(const QString &text) { Field()->SetAsString(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))); }

@@ -90,9 +90,18 @@ private:
   bool showing = false;
 };
 
+// Takes its field's EditMask unless a mask was set on the control; text that
+// does not fit the mask is refused (ValidateEdit) and the field keeps its value.
 class TDBEdit : public TDBEditControl<TCustomMaskEdit> {
 public:
-  using TDBEditControl::TDBEditControl;
+  explicit TDBEdit(TComponent *AOwner);
+
+protected:
+  void WriteField(const QString &text) override;
+
+private:
+  void FollowFieldMask();
+  QString fieldMask;  // the mask taken from the field, while the control has no own one
 };
 
 class TDBMemo : public TDBEditControl<TCustomMemo> {

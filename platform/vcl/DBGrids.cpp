@@ -2,6 +2,9 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QComboBox>
+#include <QHash>
+#include <QMouseEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
@@ -9,6 +12,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -17,6 +21,56 @@ QString FormatSummary(const QString &format, double value) {
   return FormatFloat(format.isEmpty() ? QStringLiteral(",0.00") : format, value);
 }
 
+}  // namespace
+
+// A value of a sort or group column made ready to compare: nulls first, then
+// numbers (dates as their milliseconds), then texts.
+struct TDBGrid::SortKey {
+  quint8 Kind = 0;  // 0 null, 1 number, 2 text
+  double Number = 0;
+  QString Text;
+  // Texts are numbered in the order first seen in their column (texts: one per column).
+  SortKey(const QVariant &value, QHash<QString, int> &texts) {
+    if (value.isNull()) return;
+    switch (value.typeId()) {
+      case QMetaType::Double:
+      case QMetaType::Int:
+      case QMetaType::LongLong:
+      case QMetaType::Bool: Kind = 1, Number = value.toDouble(); break;
+      case QMetaType::QDateTime: Kind = 1, Number = double(value.toDateTime().toMSecsSinceEpoch()); break;
+      case QMetaType::QDate: Kind = 1, Number = double(value.toDate().toJulianDay()); break;
+      default:
+        Kind = 2, Text = value.toString();
+        auto known = texts.constFind(Text);
+        Number = known != texts.constEnd() ? *known : *texts.insert(Text, int(texts.size()));
+    }
+  }
+  // Texts compare by their rank among the column's texts (set by RankTexts).
+  int Compare(const SortKey &other) const {
+    if (Kind != other.Kind) return Kind < other.Kind ? -1 : 1;
+    return Number < other.Number ? -1 : Number > other.Number ? 1 : 0;
+  }
+  // Turns the numbers of the texts of each of the width columns of keys (row
+  // after row) into their ranks, so that sorting compares numbers.
+  static void RankTexts(std::vector<SortKey> &keys, size_t width, const std::vector<QHash<QString, int>> &texts) {
+    for (size_t k = 0; k < width; ++k) {
+      if (texts[k].isEmpty()) continue;
+      QStringList distinct = texts[k].keys();
+      std::sort(distinct.begin(), distinct.end());
+      std::vector<int> rank(size_t(distinct.size()));
+      for (int i = 0; i < distinct.size(); ++i) rank[size_t(texts[k].value(distinct[i]))] = i;
+      for (size_t i = k; i < keys.size(); i += width)
+        if (keys[i].Kind == 2) keys[i].Number = rank[size_t(keys[i].Number)];
+    }
+  }
+  QString Path() const { return Kind == 1 ? QString::number(Number, 'g', 17) : Text; }
+};
+
+namespace {
+
+constexpr int kButtonWidth = 18;  // the button of a button-edit cell
+constexpr int kExpanderWidth = 14;  // the box that opens a group or a detail
+
 class GridDelegate : public QStyledItemDelegate {
 public:
   explicit GridDelegate(TDBGrid *grid) : grid(grid) {}
@@ -24,9 +78,34 @@ public:
     grid->PaintCell(painter, option.rect, index.row(), index.column(), option.state & QStyle::State_Selected,
                     option.state & QStyle::State_HasFocus);
   }
+  QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    const auto shown = grid->VisibleColumns();
+    const int row = grid->LineRow(index.row());
+    if (index.column() < int(shown.size()) && row >= 0) {
+      TcxCustomEditProperties *properties = shown[size_t(index.column())]->PropertiesOf(grid->RowRecNo(row));
+      if (properties->HasList()) {
+        auto *combo = new QComboBox(parent);
+        combo->addItems(properties->ListItems());
+        return combo;
+      }
+    }
+    return QStyledItemDelegate::createEditor(parent, option, index);
+  }
 
 private:
   TDBGrid *grid;
+};
+
+// The view remembers where the last click fell inside its cells (button cells).
+class GridView : public QTableView {
+public:
+  QPoint lastPress;
+
+protected:
+  void mousePressEvent(QMouseEvent *event) override {
+    lastPress = event->position().toPoint();
+    QTableView::mousePressEvent(event);
+  }
 };
 
 class FooterWidget : public QWidget {
@@ -63,45 +142,66 @@ public:
   explicit Link(TDBGrid *grid) : grid(grid) {}
   void ActiveChanged() override {
     grid->selected.marks.clear();
+    grid->openDetails.clear();
     grid->Rebuild();
+    // An opening dataset tells its new layout next: the grid is built already.
+    opened = grid->DataSet() && grid->DataSet()->Active();
   }
   void DataSetChanged() override {
+    opened = false;
     if (!quiet) grid->Rebuild();
   }
   void DataSetScrolled(int) override {
+    opened = false;
     if (!quiet) grid->SyncCurrent();
   }
   void RecordChanged(TField *) override {
+    opened = false;
     if (quiet) return;
+    grid->summariesValid = false;
     grid->View()->viewport()->update();
     grid->footer->update();
   }
-  void EditingChanged() override { grid->View()->viewport()->update(); }
-  void LayoutChanged() override { grid->Rebuild(); }
+  void EditingChanged() override {
+    opened = false;
+    grid->View()->viewport()->update();
+  }
+  void LayoutChanged() override {
+    if (!std::exchange(opened, false)) grid->Rebuild();
+  }
   bool quiet = false;
 
 private:
   TDBGrid *grid;
+  bool opened = false;
 };
 
 class TDBGrid::Model : public QAbstractTableModel {
 public:
   explicit Model(TDBGrid *grid) : grid(grid) {}
-  int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : grid->RowCount(); }
+  int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : grid->LineCount(); }
   int columnCount(const QModelIndex &parent) const override {
     return parent.isValid() ? 0 : int(grid->VisibleColumns().size());
   }
   QVariant data(const QModelIndex &index, int role) const override {
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    if (grid->LineKind(index.row()) == lkGroup) return index.column() == 0 ? grid->GroupText(index.row()) : QString();
+    const int row = grid->LineRow(index.row());
     TColumn *column = Column(index.column());
-    return column ? grid->RowText(index.row(), column) : QVariant();
+    if (!column || row < 0 || grid->LineKind(index.row()) != lkData) return {};
+    if (role == Qt::DisplayRole || column->PropertiesOf(grid->RowRecNo(row))->HasList()) return grid->RowText(row, column);
+    QString text;
+    TField *field = column->Field();
+    if (field) grid->DataSet()->ReadRecord(grid->RowRecNo(row), [&] { text = field->Text(); });
+    return text;
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation == Qt::Vertical) {
       // The indicator: the dataset's current row.
-      if (role != Qt::DisplayRole) return {};
+      if (role != Qt::DisplayRole || section >= grid->LineCount() || grid->LineKind(section) != lkData) return {};
       TDataSet *dataSet = grid->DataSet();
-      const bool current = dataSet && dataSet->Active() && section < grid->RowCount() && grid->RowRecNo(section) == dataSet->RecNo();
+      const int row = grid->LineRow(section);
+      const bool current = dataSet && dataSet->Active() && grid->RowRecNo(row) == dataSet->RecNo();
       return current ? QStringLiteral("\u25B8") : QString();
     }
     TColumn *column = Column(section);
@@ -118,8 +218,13 @@ public:
   Qt::ItemFlags flags(const QModelIndex &index) const override {
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     TColumn *column = Column(index.column());
-    if (column && (grid->Options() & dgEditing) && !grid->ReadOnly() && !column->ReadOnly() && !column->IsCheckBox() &&
-        column->Field() && !column->Field()->ReadOnly())
+    const int row = grid->LineRow(index.row());
+    if (!column || row < 0 || grid->LineKind(index.row()) != lkData) return flags;
+    TcxCustomEditProperties *properties = column->PropertiesOf(grid->RowRecNo(row));
+    const auto *button = dynamic_cast<TcxButtonEditProperties *>(properties);
+    if ((grid->Options() & dgEditing) && !grid->ReadOnly() && !column->ReadOnly() && !properties->ReadOnly() &&
+        !dynamic_cast<TcxCheckBoxProperties *>(properties) && !(button && button->HideText()) && column->Field() &&
+        !column->Field()->ReadOnly())
       flags |= Qt::ItemIsEditable;
     return flags;
   }
@@ -135,7 +240,7 @@ public:
 
 private:
   TColumn *Column(int visibleIndex) const {
-    const auto columns = grid->VisibleColumns();
+    const auto &columns = grid->VisibleColumns();
     return visibleIndex >= 0 && visibleIndex < int(columns.size()) ? columns[size_t(visibleIndex)] : nullptr;
   }
   TDBGrid *grid;
@@ -159,6 +264,8 @@ TColumn::~TColumn() {
   drop(grid->columns);
   drop(grid->automatic);
   if (grid->filterColumn == this) grid->filterColumn = nullptr;
+  grid->summary.FooterSummaryItems()->Forget(this);
+  grid->summary.DefaultGroupSummaryItems()->Forget(this);
   grid->ColumnsChanged();
 }
 
@@ -205,28 +312,168 @@ void TColumn::SetAlignment(TAlignment value) {
 }
 
 void TColumn::SetCheckBox(const QString &checked, const QString &unchecked) {
-  checkBox = true;
-  valueChecked = checked;
-  valueUnchecked = unchecked;
-  Changed();
+  auto *box = SetPropertiesClass<TcxCheckBoxProperties>();
+  box->SetValueChecked(checked);
+  box->SetValueUnchecked(unchecked);
 }
 
+bool TColumn::IsCheckBox() const { return dynamic_cast<TcxCheckBoxProperties *>(properties.get()) != nullptr; }
+
+QString TColumn::ValueChecked() const {
+  auto *box = dynamic_cast<TcxCheckBoxProperties *>(properties.get());
+  return box ? box->ValueChecked() : QString();
+}
+
+QString TColumn::ValueUnchecked() const {
+  auto *box = dynamic_cast<TcxCheckBoxProperties *>(properties.get());
+  return box ? box->ValueUnchecked() : QString();
+}
+
+namespace {
+
+// One summary per column in a list: replaced, or removed by skNone.
+void SetColumnSummary(TcxDataSummaryItems *items, TColumn *column, TSummaryKind kind, const QString &format) {
+  if (TcxDataSummaryItem *item = items->ItemOfColumn(column)) items->Delete(items->IndexOf(item));
+  if (kind != skNone) items->Add(column, kind, format);
+}
+
+}  // namespace
+
 void TColumn::SetFooterSummary(TSummaryKind kind, const QString &format) {
-  footerKind = kind;
-  footerFormat = format;
-  if (grid) grid->footer->update();
+  if (!grid) return;
+  SetColumnSummary(grid->summary.FooterSummaryItems(), this, kind, format);
+}
+
+TSummaryKind TColumn::FooterKind() const {
+  TcxDataSummaryItem *item = grid ? grid->summary.FooterSummaryItems()->ItemOfColumn(this) : nullptr;
+  return item ? item->Kind() : skNone;
+}
+
+QString TColumn::FooterFormat() const {
+  TcxDataSummaryItem *item = grid ? grid->summary.FooterSummaryItems()->ItemOfColumn(this) : nullptr;
+  return item ? item->Format() : QString();
+}
+
+void TColumn::SetGroupSummary(TSummaryKind kind, const QString &format) {
+  if (!grid) return;
+  SetColumnSummary(grid->summary.DefaultGroupSummaryItems(), this, kind, format);
 }
 
 void TColumn::SetSortOrder(TSortOrder value) {
   if (grid && value != soNone)
     for (TColumn *other : grid->columns)
-      if (other != this) other->sortOrder = soNone;
+      if (other != this && other->groupIndex < 0) other->sortOrder = soNone;
   sortOrder = value;
-  if (grid) grid->Rebuild();
+  if (!grid) return;
+  grid->Rebuild();
+  if (grid->dataController.OnSortingChanged) grid->Dispatch([this] { grid->dataController.OnSortingChanged(grid); });
+}
+
+void TColumn::SetGroupIndex(int value) {
+  groupIndex = value < 0 ? -1 : value;
+  if (grid) grid->groupsExpanded = false, grid->toggledGroups.clear();
+  Changed();
+}
+
+TcxCustomEditProperties *TColumn::PropertiesOf(int recNo) {
+  TcxCustomEditProperties *chosen = properties.get();
+  if (OnGetProperties && chosen) {
+    TcxCustomEditProperties *asked = chosen;
+    if (grid) grid->Dispatch([&] { OnGetProperties(this, recNo - 1, asked); });
+    if (asked) chosen = asked;
+  }
+  return chosen;
+}
+
+void TColumn::SetBandIndex(int band, int colIndex) {
+  position.BandIndex = band;
+  position.ColIndex = colIndex;
+  Changed();
 }
 
 void TColumn::Changed() {
   if (grid) grid->ColumnsChanged();
+}
+
+// ---------------------------------------------------------------- summaries
+
+QString TcxDataSummaryItem::Text(const QVariant &value, bool isFooter) {
+  QString text = FormatSummary(format, value.toDouble());
+  if (OnGetText) OnGetText(this, value, isFooter, text);
+  return text;
+}
+
+TcxDataSummaryItem *TcxDataSummaryItems::Add(TColumn *column, TSummaryKind kind, const QString &format) {
+  auto item = std::make_unique<TcxDataSummaryItem>();
+  item->column = column;
+  item->kind = kind;
+  item->format = format;
+  items.push_back(std::move(item));
+  grid->summariesValid = false;
+  grid->footer->update();
+  grid->View()->viewport()->update();
+  return items.back().get();
+}
+
+void TcxDataSummaryItems::Delete(int index) {
+  items.erase(items.begin() + index);
+  grid->summariesValid = false;
+  grid->footer->update();
+}
+
+TcxDataSummaryItem *TcxDataSummaryItems::ItemOfColumn(const TColumn *column) const {
+  for (const auto &item : items)
+    if (item->column == column) return item.get();
+  return nullptr;
+}
+
+int TcxDataSummaryItems::IndexOf(const TcxDataSummaryItem *item) const {
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i].get() == item) return int(i);
+  return -1;
+}
+
+void TcxDataSummaryItems::Forget(const TColumn *column) {
+  items.erase(std::remove_if(items.begin(), items.end(), [&](const auto &item) { return item->column == column; }),
+              items.end());
+  grid->summariesValid = false;
+}
+
+void TDBGrid::Accumulator::Add(const QVariant &value) {
+  ++Rows;
+  if (value.isNull()) return;
+  const double v = value.toDouble();
+  Min = Count ? std::min(Min, v) : v;
+  Max = Count ? std::max(Max, v) : v;
+  Sum += v;
+  ++Count;
+}
+
+QVariant TDBGrid::Accumulator::Result(TSummaryKind kind) const {
+  switch (kind) {
+    case skCount: return Rows;
+    case skMin: return Min;
+    case skMax: return Max;
+    case skAverage: return Count ? Sum / Count : 0.0;
+    default: return Sum;
+  }
+}
+
+QVariant TcxDataSummary::FooterSummaryValues(int index) const {
+  grid->ComputeSummaries();
+  return grid->footerTotals.at(size_t(index)).Result(footer.Items(index)->Kind());
+}
+
+QString TcxDataSummary::FooterSummaryTexts(int index) const {
+  grid->ComputeSummaries();
+  return grid->SummaryText(footer.Items(index), grid->footerTotals.at(size_t(index)), true);
+}
+
+QVariant TcxDataSummary::GroupSummaryValues(int rowIndex, int index) const {
+  const int line = grid->controllerRows.at(size_t(rowIndex));
+  if (grid->LineKind(line) != TDBGrid::lkGroup) return {};
+  grid->ComputeSummaries();
+  return grid->groupTotals.at(size_t(grid->lines[size_t(line)].Index)).at(size_t(index)).Result(group.Items(index)->Kind());
 }
 
 // ---------------------------------------------------------------- bookmarks
@@ -261,8 +508,8 @@ void TBookmarkList::Clear() {
 // ---------------------------------------------------------------- TDBGrid
 
 TDBGrid::TDBGrid(TComponent *AOwner)
-    : TWinControl(AOwner, new QWidget), link(new Link(this)), model(new Model(this)), view(new QTableView),
-      footer(new FooterWidget(this)), selected(this) {
+    : TWinControl(AOwner, new QWidget), link(new Link(this)), model(new Model(this)), view(new GridView),
+      footer(new FooterWidget(this)), summary(this), dataController(this), selected(this) {
   auto *layout = new QVBoxLayout(Widget());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -286,12 +533,14 @@ TDBGrid::TDBGrid(TComponent *AOwner)
   QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view,
                    [this](int section) { Dispatch([this, section] { TitleClicked(section); }); });
   QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view, [this](int section, int, int size) {
-    const auto shown = VisibleColumns();
+    const auto &shown = VisibleColumns();
     if (section < int(shown.size())) shown[size_t(section)]->width = size;
     footer->update();
   });
-  QObject::connect(view, &QTableView::clicked, view,
-                   [this](const QModelIndex &index) { Dispatch([this, index] { UserClicked(index.row(), index.column()); }); });
+  QObject::connect(view, &QTableView::clicked, view, [this](const QModelIndex &index) {
+    const int x = static_cast<GridView *>(view)->lastPress.x() - view->columnViewportPosition(index.column());
+    Dispatch([this, index, x] { UserClicked(index.row(), index.column(), x); });
+  });
   QObject::connect(view, &QTableView::doubleClicked, view, [this] { FireDblClick(); });
   QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
                    [this](const QModelIndex &current) {
@@ -304,6 +553,7 @@ TDBGrid::TDBGrid(TComponent *AOwner)
 
 TDBGrid::~TDBGrid() {
   for (TColumn *c : columns) c->grid = nullptr;
+  shownValid = false;
   for (TColumn *c : automatic) {
     c->grid = nullptr;
     delete c;
@@ -333,6 +583,7 @@ TColumn *TDBGrid::AddColumn(const QString &fieldName, const QString &caption, in
 
 void TDBGrid::Adopt(TColumn *column) {
   column->grid = this;
+  shownValid = false;
   if (std::find(columns.begin(), columns.end(), column) == columns.end()) columns.push_back(column);
   ColumnsChanged();
 }
@@ -347,16 +598,29 @@ TColumn *TDBGrid::ColumnByFieldName(const QString &fieldName) const {
   return nullptr;
 }
 
-std::vector<TColumn *> TDBGrid::VisibleColumns() const {
-  std::vector<TColumn *> shown;
+const std::vector<TColumn *> &TDBGrid::VisibleColumns() const {
+  if (shownValid) return shownColumns;
+  shownColumns.clear();
   for (int i = 0; i < ColumnCount(); ++i)
-    if (Columns(i)->Visible()) shown.push_back(Columns(i));
-  return shown;
+    if (Columns(i)->Visible() && Columns(i)->GroupIndex() < 0) shownColumns.push_back(Columns(i));
+  std::stable_sort(shownColumns.begin(), shownColumns.end(), [this](TColumn *a, TColumn *b) {
+    const int bandA = a->position.BandIndex < 0 ? -1 : BandOrder(a->position.BandIndex);
+    const int bandB = b->position.BandIndex < 0 ? -1 : BandOrder(b->position.BandIndex);
+    return bandA != bandB ? bandA < bandB : a->position.ColIndex < b->position.ColIndex;
+  });
+  shownValid = true;
+  return shownColumns;
 }
 
 void TDBGrid::DefaultColumns() {
+  shownValid = false;
   if (!columns.empty()) return;
-  for (TColumn *c : automatic) c->grid = nullptr, delete c;
+  for (TColumn *c : automatic) {
+    summary.FooterSummaryItems()->Forget(c);
+    summary.DefaultGroupSummaryItems()->Forget(c);
+    c->grid = nullptr;
+    delete c;
+  }
   automatic.clear();
   TDataSet *dataSet = DataSet();
   if (!dataSet || !dataSet->Active()) return;
@@ -408,8 +672,7 @@ TField *TDBGrid::SelectedField() const {
 }
 
 int TDBGrid::RowOfRecNo(int recNo) const {
-  auto it = std::find(rows.begin(), rows.end(), recNo);
-  return it == rows.end() ? -1 : int(it - rows.begin());
+  return recNo >= 1 && recNo < int(rowOfRecNo.size()) ? rowOfRecNo[size_t(recNo)] : -1;
 }
 
 QVariant TDBGrid::RowValue(int row, TColumn *column) const {
@@ -425,8 +688,9 @@ QString TDBGrid::RowText(int row, TColumn *column) const {
   TDataSet *dataSet = DataSet();
   TField *field = column->Field();
   if (!field || row < 0 || row >= RowCount() || RowRecNo(row) > dataSet->RecordCount()) return {};
+  TcxCustomEditProperties *properties = column->PropertiesOf(RowRecNo(row));
   QString text;
-  dataSet->ReadRecord(RowRecNo(row), [&] { text = field->DisplayText(); });
+  dataSet->ReadRecord(RowRecNo(row), [&] { text = properties->DisplayText(field); });
   return text;
 }
 
@@ -442,33 +706,177 @@ void TDBGrid::ClearFilter() {
   Rebuild();
 }
 
-QString TDBGrid::FooterText(TColumn *column) const {
-  if (column->FooterKind() == skNone) return {};
-  if (column->FooterKind() == skCount) return FormatSummary(column->FooterFormat(), RowCount());
-  double sum = 0, min = 0, max = 0;
-  int count = 0;
-  for (int row = 0; row < RowCount(); ++row) {
-    const QVariant value = RowValue(row, column);
-    if (value.isNull()) continue;
-    const double v = value.toDouble();
-    sum += v;
-    min = count ? std::min(min, v) : v;
-    max = count ? std::max(max, v) : v;
-    ++count;
-  }
-  double result = sum;
-  if (column->FooterKind() == skMin) result = min;
-  if (column->FooterKind() == skMax) result = max;
-  if (column->FooterKind() == skAverage) result = count ? sum / count : 0;
-  return FormatSummary(column->FooterFormat(), result);
+QString TDBGrid::SummaryText(TcxDataSummaryItem *item, const Accumulator &acc, bool isFooter) const {
+  QString text;
+  const QVariant value = acc.Result(item->Kind());
+  if (!const_cast<TDBGrid *>(this)->Dispatch([&] { text = item->Text(value, isFooter); }))
+    text = FormatSummary(item->Format(), value.toDouble());
+  return text;
 }
 
-void TDBGrid::ColumnsChanged() { Rebuild(); }
+QString TDBGrid::FooterText(TColumn *column) const {
+  auto *items = const_cast<TcxDataSummary &>(summary).FooterSummaryItems();
+  TcxDataSummaryItem *item = items->ItemOfColumn(column);
+  if (!item) return {};
+  ComputeSummaries();
+  return SummaryText(item, footerTotals.at(size_t(items->IndexOf(item))), true);
+}
+
+QString TDBGrid::GroupFooterText(int line, TColumn *column) const {
+  if (line < 0 || line >= LineCount() || lines[size_t(line)].Kind != lkGroupFooter) return {};
+  auto *items = const_cast<TcxDataSummary &>(summary).DefaultGroupSummaryItems();
+  TcxDataSummaryItem *item = items->ItemOfColumn(column);
+  if (!item) return {};
+  ComputeSummaries();
+  return SummaryText(item, groupTotals.at(size_t(lines[size_t(line)].Index)).at(size_t(items->IndexOf(item))), false);
+}
+
+void TDBGrid::ComputeSummaries() const {
+  if (summariesValid) return;
+  auto &self = const_cast<TDBGrid &>(*this);
+  TcxDataSummaryItems *footerItems = self.summary.FooterSummaryItems();
+  TcxDataSummaryItems *groupItems = self.summary.DefaultGroupSummaryItems();
+  footerTotals.assign(size_t(footerItems->Count()), {});
+  groupTotals.assign(groups.size(), std::vector<Accumulator>(size_t(groupItems->Count())));
+  summariesValid = true;
+  TDataSet *dataSet = DataSet();
+  if (!dataSet || !dataSet->Active()) return;
+  // Each summed field is read once per row, whatever number of items sum it.
+  std::vector<TField *> read;
+  auto placesOf = [&](TcxDataSummaryItems *items) {
+    std::vector<int> places;
+    for (int i = 0; i < items->Count(); ++i) {
+      TField *field = items->Items(i)->Column()->Field();
+      auto known = std::find(read.begin(), read.end(), field);
+      places.push_back(int(known - read.begin()));
+      if (known == read.end()) read.push_back(field);
+    }
+    return places;
+  };
+  const std::vector<int> footerPlaces = placesOf(footerItems), groupPlaces = placesOf(groupItems);
+  if (footerPlaces.empty() && (groupPlaces.empty() || groups.empty())) return;
+  std::vector<QVariant> values(read.size());
+  for (int row = 0; row < RowCount(); ++row) {
+    dataSet->ReadRecord(RowRecNo(row), [&] {
+      for (size_t i = 0; i < read.size(); ++i) values[i] = read[i] ? read[i]->Value() : QVariant();
+    });
+    for (size_t i = 0; i < footerPlaces.size(); ++i) footerTotals[i].Add(values[size_t(footerPlaces[i])]);
+    if (groups.empty()) continue;
+    for (int group = rowGroup[size_t(row)]; group >= 0; group = groups[size_t(group)].Parent)
+      for (size_t i = 0; i < groupPlaces.size(); ++i) groupTotals[size_t(group)][i].Add(values[size_t(groupPlaces[i])]);
+  }
+}
+
+std::vector<TColumn *> TDBGrid::GroupingColumns() const {
+  std::vector<TColumn *> grouping;
+  for (int i = 0; i < ColumnCount(); ++i)
+    if (Columns(i)->GroupIndex() >= 0) grouping.push_back(Columns(i));
+  std::stable_sort(grouping.begin(), grouping.end(),
+                   [](TColumn *a, TColumn *b) { return a->GroupIndex() < b->GroupIndex(); });
+  return grouping;
+}
+
+std::vector<TColumn *> TDBGrid::ExportColumns() const {
+  std::vector<TColumn *> exported = GroupingColumns();
+  exported.insert(exported.end(), VisibleColumns().begin(), VisibleColumns().end());
+  return exported;
+}
+
+void TDBGrid::FullExpand() {
+  groupsExpanded = true;
+  toggledGroups.clear();
+  for (Group &group : groups) group.Expanded = true;
+  Relayout();
+}
+
+void TDBGrid::FullCollapse() {
+  groupsExpanded = false;
+  toggledGroups.clear();
+  for (Group &group : groups) group.Expanded = false;
+  Relayout();
+}
+
+void TDBGrid::SetGroupFooters(TcxGridGroupFootersMode value) {
+  groupFooters = value;
+  Relayout();
+}
+
+int TDBGrid::LineRow(int line) const {
+  if (line < 0 || line >= LineCount()) return -1;
+  const Line &l = lines[size_t(line)];
+  return l.Kind == lkData || l.Kind == lkDetail ? l.Index : -1;
+}
+
+int TDBGrid::RowLine(int row) const { return row >= 0 && row < int(lineOfRow.size()) ? lineOfRow[size_t(row)] : -1; }
+
+int TDBGrid::LineLevel(int line) const {
+  const Line &l = lines.at(size_t(line));
+  return l.Kind == lkGroup || l.Kind == lkGroupFooter ? groups[size_t(l.Index)].Level : int(GroupingColumns().size());
+}
+
+QString TDBGrid::GroupText(int line) const {
+  const Line &l = lines.at(size_t(line));
+  if (l.Kind != lkGroup) return {};
+  const Group &group = groups[size_t(l.Index)];
+  const std::vector<TColumn *> grouping = GroupingColumns();
+  QString text = grouping.at(size_t(group.Level))->Caption() + QStringLiteral(": ") + group.Text +
+                 QStringLiteral(" (%1)").arg(group.Last - group.First + 1);
+  // Without footers the group row carries the group summaries.
+  auto *items = const_cast<TcxDataSummary &>(summary).DefaultGroupSummaryItems();
+  if (groupFooters == gfInvisible && items->Count() > 0) {
+    ComputeSummaries();
+    QStringList parts;
+    for (int i = 0; i < items->Count(); ++i)
+      parts << items->Items(i)->Column()->Caption() + QStringLiteral(" = ") +
+                   SummaryText(items->Items(i), groupTotals[size_t(l.Index)][size_t(i)], false);
+    text += QStringLiteral("   ") + parts.join(QStringLiteral("; "));
+  }
+  return text;
+}
+
+bool TDBGrid::LineExpanded(int line) const {
+  const Line &l = lines.at(size_t(line));
+  if (l.Kind == lkGroup) return groups[size_t(l.Index)].Expanded;
+  return l.Kind == lkData && openDetails.count(RowRecNo(l.Index));
+}
+
+void TDBGrid::SetLineExpanded(int line, bool expanded) {
+  if (line < 0 || line >= LineCount()) return;
+  const Line l = lines[size_t(line)];
+  if (l.Kind == lkData) return SetDetailOpen(RowRecNo(l.Index), expanded);
+  if (l.Kind != lkGroup) return;
+  Group &group = groups[size_t(l.Index)];
+  if (group.Expanded == expanded) return;
+  group.Expanded = expanded;
+  if (expanded != groupsExpanded)
+    toggledGroups.insert(group.Path);
+  else
+    toggledGroups.erase(group.Path);
+  Relayout();
+}
+
+void TDBGrid::SetDetailOpen(int recNo, bool open) {
+  if (!HasDetailLevel() || open == bool(openDetails.count(recNo))) return;
+  if (open)
+    openDetails.insert(recNo);
+  else
+    openDetails.erase(recNo);
+  Relayout();
+}
+
+void TDBGrid::ColumnsChanged() {
+  shownValid = false;
+  Rebuild();
+}
 
 void TDBGrid::Rebuild() {
   if (link->quiet) return;
   DefaultColumns();
   rows.clear();
+  groups.clear();
+  topGroups.clear();
+  rowGroup.clear();
+  QString refused;
   TDataSet *dataSet = DataSet();
   if (dataSet && dataSet->Active()) {
     for (int recNo = 1; recNo <= dataSet->RecordCount(); ++recNo) rows.push_back(recNo);
@@ -484,43 +892,176 @@ void TDBGrid::Rebuild() {
       }
       rows = kept;
     }
-    TColumn *sortColumn = nullptr;
+    // Sort keys: the grouped columns, then the sorted one; a column without its
+    // field is left out and reported once the grid is consistent.
+    std::vector<TColumn *> grouping;
+    for (TColumn *column : GroupingColumns())
+      if (column->Field())
+        grouping.push_back(column);
+      else if (refused.isEmpty())
+        refused = QStringLiteral("Grid column '%1' is grouped on field '%2', which the dataset does not have")
+                      .arg(column->Name().isEmpty() ? column->Caption() : column->Name(), column->FieldName());
+    for (TcxDataSummaryItems *items : {summary.FooterSummaryItems(), summary.DefaultGroupSummaryItems()})
+      for (int i = 0; i < items->Count() && refused.isEmpty(); ++i)
+        if (TColumn *column = items->Items(i)->Column(); !column->Field())
+          refused = QStringLiteral("Grid column '%1' sums field '%2', which the dataset does not have")
+                        .arg(column->Name().isEmpty() ? column->Caption() : column->Name(), column->FieldName());
+    std::vector<TColumn *> keyed = grouping;
     for (int i = 0; i < ColumnCount(); ++i)
-      if (Columns(i)->SortOrder() != soNone) sortColumn = Columns(i);
-    if (sortColumn && sortColumn->Field()) {
-      TField *field = sortColumn->Field();
-      std::vector<std::pair<QVariant, int>> keyed;
-      for (int recNo : rows) {
-        QVariant value;
-        dataSet->ReadRecord(recNo, [&] { value = field->Value(); });
-        keyed.push_back({value, recNo});
+      if (Columns(i)->SortOrder() != soNone && Columns(i)->GroupIndex() < 0 && Columns(i)->Field())
+        keyed.push_back(Columns(i));
+    if (!keyed.empty()) {
+      std::vector<TField *> fields;
+      std::vector<bool> descending;
+      for (TColumn *column : keyed) {
+        fields.push_back(column->Field());
+        descending.push_back(column->SortOrder() == soDescending);
       }
-      const bool descending = sortColumn->SortOrder() == soDescending;
-      std::stable_sort(keyed.begin(), keyed.end(), [&](const auto &a, const auto &b) {
-        const auto order = QVariant::compare(a.first, b.first);
-        return descending ? order == QPartialOrdering::Greater : order == QPartialOrdering::Less;
+      const size_t width = keyed.size();
+      std::vector<SortKey> keys;
+      std::vector<QHash<QString, int>> texts(width);
+      keys.reserve(rows.size() * width);
+      for (size_t r = 0; r < rows.size(); ++r)
+        dataSet->ReadRecord(rows[r], [&] {
+          for (size_t k = 0; k < width; ++k) keys.emplace_back(fields[k]->Value(), texts[k]);
+        });
+      SortKey::RankTexts(keys, width, texts);
+      std::vector<int> order(rows.size());
+      for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+      std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (size_t k = 0; k < width; ++k) {
+          const int c = keys[size_t(a) * width + k].Compare(keys[size_t(b) * width + k]);
+          if (c) return descending[k] ? c > 0 : c < 0;
+        }
+        return false;
       });
-      for (size_t i = 0; i < keyed.size(); ++i) rows[i] = keyed[i].second;
+      std::vector<int> sorted(rows.size());
+      for (size_t i = 0; i < order.size(); ++i) sorted[i] = rows[size_t(order[i])];
+      rows.swap(sorted);
+      if (!grouping.empty()) {
+        // The group keys of each row in display order, as an index into keys.
+        std::vector<const SortKey *> groupKeys(rows.size());
+        for (size_t i = 0; i < order.size(); ++i) groupKeys[i] = &keys[size_t(order[i]) * width];
+        BuildGroups(grouping, groupKeys);
+      }
     }
   }
+  rowOfRecNo.assign(dataSet && dataSet->Active() ? size_t(dataSet->RecordCount()) + 1 : 1, -1);
+  for (size_t i = 0; i < rows.size(); ++i) rowOfRecNo[size_t(rows[i])] = int(i);
+  Relayout();
+  if (!refused.isEmpty()) throw Exception(refused);
+}
+
+void TDBGrid::BuildGroups(const std::vector<TColumn *> &grouping, const std::vector<const SortKey *> &keys) {
+  const int levels = int(grouping.size());
+  std::vector<int> open(size_t(levels), -1);
+  rowGroup.assign(rows.size(), -1);
+  TDataSet *dataSet = DataSet();
+  for (int r = 0; r < int(rows.size()); ++r) {
+    int changed = levels;
+    if (r == 0)
+      changed = 0;
+    else
+      for (int k = 0; k < levels; ++k)
+        if (keys[size_t(r)][k].Compare(keys[size_t(r - 1)][k]) != 0) {
+          changed = k;
+          break;
+        }
+    for (int level = changed; level < levels; ++level) {
+      if (open[size_t(level)] >= 0) groups[size_t(open[size_t(level)])].Last = r - 1;
+      const int parent = level > 0 ? open[size_t(level - 1)] : -1;
+      Group group{level, r, r, parent, false, {}, {}, {}};
+      group.Path = (parent >= 0 ? groups[size_t(parent)].Path + QChar(0x1f) : QString()) + keys[size_t(r)][level].Path();
+      group.Expanded = groupsExpanded != bool(toggledGroups.count(group.Path));
+      TField *field = grouping[size_t(level)]->Field();
+      TcxCustomEditProperties *properties = grouping[size_t(level)]->PropertiesOf(rows[size_t(r)]);
+      dataSet->ReadRecord(rows[size_t(r)], [&] { group.Text = properties->DisplayText(field); });
+      const int index = int(groups.size());
+      groups.push_back(std::move(group));
+      (parent >= 0 ? groups[size_t(parent)].Children : topGroups).push_back(index);
+      open[size_t(level)] = index;
+    }
+    rowGroup[size_t(r)] = open[size_t(levels - 1)];
+  }
+  for (int index : open)
+    if (index >= 0) groups[size_t(index)].Last = int(rows.size()) - 1;
+}
+
+void TDBGrid::BuildLines() {
+  lines.clear();
+  controllerRows.clear();
+  lineOfRow.assign(rows.size(), -1);
+  const bool details = HasDetailLevel();
+  auto emitRows = [&](int first, int last) {
+    for (int r = first; r <= last; ++r) {
+      lineOfRow[size_t(r)] = int(lines.size());
+      controllerRows.push_back(int(lines.size()));
+      lines.push_back({lkData, r});
+      if (details && openDetails.count(rows[size_t(r)])) lines.push_back({lkDetail, r});
+    }
+  };
+  const bool footers = groupFooters != gfInvisible && summary.DefaultGroupSummaryItems()->Count() > 0;
+  std::function<void(int)> emitGroup = [&](int index) {
+    const Group &group = groups[size_t(index)];
+    controllerRows.push_back(int(lines.size()));
+    lines.push_back({lkGroup, index});
+    if (group.Expanded) {
+      if (group.Children.empty())
+        emitRows(group.First, group.Last);
+      else
+        for (int child : group.Children) emitGroup(child);
+    }
+    if (footers && (group.Expanded || groupFooters == gfAlwaysVisible)) lines.push_back({lkGroupFooter, index});
+  };
+  if (groups.empty())
+    emitRows(0, int(rows.size()) - 1);
+  else
+    for (int index : topGroups) emitGroup(index);
+}
+
+void TDBGrid::Relayout() {
+  BuildLines();
+  summariesValid = false;
   syncing = true;
   model->Reset();
-  const auto shown = VisibleColumns();
+  const auto &shown = VisibleColumns();
   for (int i = 0; i < int(shown.size()); ++i) view->setColumnWidth(i, shown[size_t(i)]->Width());
+  view->clearSpans();
+  const int columnCount = std::max(1, int(shown.size()));
+  std::vector<int> failed;
+  for (int line = 0; line < LineCount(); ++line) {
+    const Line &l = lines[size_t(line)];
+    if (l.Kind != lkGroup && l.Kind != lkDetail) continue;
+    if (columnCount > 1) view->setSpan(line, 0, 1, columnCount);
+    if (l.Kind != lkDetail) continue;
+    QWidget *detail = nullptr;
+    Dispatch([&] { detail = CreateDetail(RowRecNo(l.Index)); });
+    if (!detail) {
+      failed.push_back(RowRecNo(l.Index));
+      continue;
+    }
+    view->setIndexWidget(model->index(line, 0), detail);
+    view->setRowHeight(line, detail->minimumHeight() > 0 ? detail->minimumHeight() : detail->sizeHint().height());
+  }
   syncing = false;
   selectedIndex = std::clamp(selectedIndex, 0, std::max(0, int(shown.size()) - 1));
   ApplySelection();
   SyncCurrent();
   footer->update();
+  // A detail that could not open (its error already reported) closes again.
+  if (!failed.empty()) {
+    for (int recNo : failed) openDetails.erase(recNo);
+    Relayout();
+  }
 }
 
 void TDBGrid::SyncCurrent() {
   TDataSet *dataSet = DataSet();
   if (!dataSet || !dataSet->Active() || dataSet->IsEmpty()) return;
-  const int row = RowOfRecNo(dataSet->RecNo());
-  if (row < 0) return;
+  const int line = RowLine(RowOfRecNo(dataSet->RecNo()));
+  if (line < 0) return;  // in a closed group
   syncing = true;
-  const QModelIndex index = model->index(row, selectedIndex);
+  const QModelIndex index = model->index(line, selectedIndex);
   if (options & dgMultiSelect)
     view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
   else
@@ -530,7 +1071,7 @@ void TDBGrid::SyncCurrent() {
   view->scrollTo(index);
   syncing = false;
   view->viewport()->update();
-  model->headerDataChanged(Qt::Vertical, 0, std::max(0, RowCount() - 1));
+  model->headerDataChanged(Qt::Vertical, 0, std::max(0, LineCount() - 1));
 }
 
 void TDBGrid::ApplySelection() {
@@ -538,8 +1079,8 @@ void TDBGrid::ApplySelection() {
   syncing = true;
   QItemSelection selection;
   for (const TBookmark &mark : selected.marks) {
-    const int row = RowOfRecNo(mark.RecNo);
-    if (row >= 0) selection.select(model->index(row, 0), model->index(row, std::max(0, model->columnCount({}) - 1)));
+    const int line = RowLine(RowOfRecNo(mark.RecNo));
+    if (line >= 0) selection.select(model->index(line, 0), model->index(line, std::max(0, model->columnCount({}) - 1)));
   }
   view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
   syncing = false;
@@ -567,7 +1108,7 @@ TBookmark TDBGrid::BookmarkOf(int recNo) {
   return mark;
 }
 
-void TDBGrid::UserMovedTo(int row, int column) {
+void TDBGrid::UserMovedTo(int line, int column) {
   Dispatch([&] {
     if (column != selectedIndex) {
       if (OnColExit) OnColExit(this);
@@ -575,31 +1116,43 @@ void TDBGrid::UserMovedTo(int row, int column) {
       if (OnColEnter) OnColEnter(this);
     }
     TDataSet *dataSet = DataSet();
-    if (dataSet && dataSet->Active() && row < RowCount() && RowRecNo(row) != dataSet->RecNo())
-      dataSet->SetRecNo(RowRecNo(row));
+    const int row = LineKind(line) == lkData ? LineRow(line) : -1;
+    if (dataSet && dataSet->Active() && row >= 0 && RowRecNo(row) != dataSet->RecNo()) dataSet->SetRecNo(RowRecNo(row));
   });
-  SyncCurrent();  // a refused move puts the grid back on the dataset's row
+  if (line < LineCount() && LineKind(line) == lkData) SyncCurrent();  // a refused move puts the grid back on the dataset's row
 }
 
-void TDBGrid::UserClicked(int row, int column) {
-  const auto shown = VisibleColumns();
-  if (column < 0 || column >= int(shown.size())) return;
+void TDBGrid::UserClicked(int line, int column, int x) {
+  const auto &shown = VisibleColumns();
+  if (line < 0 || line >= LineCount() || column < 0 || column >= int(shown.size())) return;
+  if (LineKind(line) == lkGroup) return SetLineExpanded(line, !LineExpanded(line));
+  if (LineKind(line) != lkData) return;
+  const int row = LineRow(line);
+  if (HasDetailLevel() && column == 0 && x >= 0 && x < kExpanderWidth) return SetLineExpanded(line, !LineExpanded(line));
   TColumn *clicked = shown[size_t(column)];
   TDataSet *dataSet = DataSet();
   TField *field = clicked->Field();
-  if (clicked->IsCheckBox() && field && !readOnly && !clicked->ReadOnly() && row < RowCount()) {
-    if (dataSet->RecNo() != RowRecNo(row)) dataSet->SetRecNo(RowRecNo(row));
-    const bool checked = field->Text().compare(clicked->ValueChecked(), Qt::CaseInsensitive) == 0;
+  TcxCustomEditProperties *properties = clicked->PropertiesOf(RowRecNo(row));
+  auto *box = dynamic_cast<TcxCheckBoxProperties *>(properties);
+  auto *button = dynamic_cast<TcxButtonEditProperties *>(properties);
+  if (field && dataSet->RecNo() != RowRecNo(row)) dataSet->SetRecNo(RowRecNo(row));
+  if (box && field && !readOnly && !clicked->ReadOnly() && !box->ReadOnly()) {
+    const bool checked = box->Checked(field);
     dataSet->Edit();
-    field->SetText(checked ? clicked->ValueUnchecked() : clicked->ValueChecked());
+    field->SetText(checked ? box->ValueUnchecked() : box->ValueChecked());
+    if (box->OnChange) box->OnChange(clicked);
     dataSet->Post();
+    if (box->OnEditValueChanged) box->OnEditValueChanged(clicked);
   }
+  if (button && button->OnButtonClick && (button->HideText() || (x >= 0 && x >= view->columnWidth(column) - kButtonWidth)))
+    button->OnButtonClick(clicked, 0);
   if (OnCellClick) OnCellClick(clicked);
 }
 
 void TDBGrid::UserSelectionChanged() {
   std::vector<int> chosen;
-  for (const QModelIndex &index : view->selectionModel()->selectedRows()) chosen.push_back(RowRecNo(index.row()));
+  for (const QModelIndex &index : view->selectionModel()->selectedRows())
+    if (LineKind(index.row()) == lkData) chosen.push_back(RowRecNo(LineRow(index.row())));
   std::sort(chosen.begin(), chosen.end());
   std::vector<TBookmark> marks;
   for (int recNo : chosen) {
@@ -609,43 +1162,99 @@ void TDBGrid::UserSelectionChanged() {
   selected.marks = marks;
 }
 
-void TDBGrid::UserEdited(int row, int column, const QString &text) {
+void TDBGrid::UserEdited(int line, int column, const QString &text) {
   Dispatch([&] {
-    const auto shown = VisibleColumns();
+    const auto &shown = VisibleColumns();
     TDataSet *dataSet = DataSet();
-    TField *field = column < int(shown.size()) ? shown[size_t(column)]->Field() : nullptr;
-    if (!field || row >= RowCount()) return;
+    const int row = LineKind(line) == lkData ? LineRow(line) : -1;
+    TColumn *edited = column < int(shown.size()) ? shown[size_t(column)] : nullptr;
+    TField *field = edited ? edited->Field() : nullptr;
+    if (!field || row < 0) return;
     if (dataSet->RecNo() != RowRecNo(row)) dataSet->SetRecNo(RowRecNo(row));
-    if (field->Text() == text) return;
+    TcxCustomEditProperties *properties = edited->PropertiesOf(RowRecNo(row));
+    if (properties->HasList() ? properties->DisplayText(field) == text : field->Text() == text) return;
+    QVariant shownValue = text;
+    if (properties->OnValidate) {
+      QString error;
+      bool refused = false;
+      properties->OnValidate(edited, shownValue, error, refused);
+      if (refused) throw Exception(error.isEmpty() ? QStringLiteral("Invalid input value") : error);
+    }
     dataSet->Edit();
-    field->SetText(text);
+    if (properties->HasList())
+      field->SetValue(properties->ValueOfText(shownValue.toString()));
+    else
+      field->SetText(shownValue.toString());
+    if (properties->OnChange) properties->OnChange(edited);
+    if (properties->OnEditValueChanged) properties->OnEditValueChanged(edited);
   });
 }
 
 void TDBGrid::TitleClicked(int column) {
-  const auto shown = VisibleColumns();
+  const auto &shown = VisibleColumns();
   if (column >= 0 && column < int(shown.size()) && OnTitleClick) OnTitleClick(shown[size_t(column)]);
 }
 
 bool TDBGrid::Editing() const {
   // An open cell editor lives in the view's viewport and has the focus.
   QWidget *focused = QApplication::focusWidget();
-  return focused && view->viewport()->isAncestorOf(focused);
+  return focused && view->viewport()->isAncestorOf(focused) && !dynamic_cast<QAbstractItemView *>(focused);
 }
 
 bool TDBGrid::WantsKey(int key) const {
   return key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT || key == VK_PRIOR || key == VK_NEXT ||
-         (key == VK_TAB && (options & dgTabs)) || (key == VK_ESCAPE && Editing());;
+         (key == VK_TAB && (options & dgTabs)) || (key == VK_ESCAPE && Editing());
 }
 
-void TDBGrid::PaintCell(QPainter *painter, const QRect &rect, int row, int column, bool isSelected, bool focused) {
+namespace {
+
+// The open/closed box of a group or a master row.
+void DrawExpander(QPainter *painter, const QRect &cell, int indent, bool expanded) {
+  const QRect box(cell.left() + indent + 2, cell.top() + (cell.height() - 9) / 2, 9, 9);
+  painter->save();
+  painter->setPen(ColorToQColor(clBtnShadow));
+  painter->setBrush(Qt::white);
+  painter->drawRect(box);
+  painter->setPen(Qt::black);
+  const int midY = box.top() + 4, midX = box.left() + 4;
+  painter->drawLine(box.left() + 2, midY, box.right() - 2, midY);
+  if (!expanded) painter->drawLine(midX, box.top() + 2, midX, box.bottom() - 2);
+  painter->restore();
+}
+
+}  // namespace
+
+void TDBGrid::PaintCell(QPainter *painter, const QRect &rect, int line, int column, bool isSelected, bool focused) {
   TDataSet *dataSet = DataSet();
-  const auto shown = VisibleColumns();
-  if (!dataSet || !dataSet->Active() || row >= RowCount() || column >= int(shown.size()) ||
-      RowRecNo(row) > dataSet->RecordCount())
+  const auto &shown = VisibleColumns();
+  if (!dataSet || !dataSet->Active() || line >= LineCount() || column >= int(shown.size())) return;
+  const Line l = lines[size_t(line)];
+  if (l.Kind == lkGroup) {
+    const int indent = groups[size_t(l.Index)].Level * kExpanderWidth;
+    painter->fillRect(rect, isSelected ? ColorToQColor(clHighlight) : ColorToQColor(clBtnFace));
+    DrawExpander(painter, rect, indent, groups[size_t(l.Index)].Expanded);
+    painter->save();
+    QFont font = view->font();
+    font.setBold(true);
+    painter->setFont(font);
+    painter->setPen(ColorToQColor(isSelected ? clHighlightText : clWindowText));
+    painter->drawText(rect.adjusted(indent + kExpanderWidth + 4, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                      GroupText(line));
+    painter->restore();
     return;
+  }
+  if (l.Kind == lkGroupFooter) {
+    painter->fillRect(rect, ColorToQColor(clBtnFace));
+    painter->save();
+    painter->setPen(ColorToQColor(clWindowText));
+    painter->drawText(rect.adjusted(2, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight,
+                      GroupFooterText(line, shown[size_t(column)]));
+    painter->restore();
+    return;
+  }
+  if (l.Kind != lkData || RowRecNo(l.Index) > dataSet->RecordCount()) return;
   TColumn *col = shown[size_t(column)];
-  const bool current = RowRecNo(row) == dataSet->RecNo();
+  const bool current = RowRecNo(l.Index) == dataSet->RecNo();
   const bool highlighted = isSelected || (current && (options & dgRowSelect));
   TCanvas drawing(painter);
   drawing.Font()->SetName(view->font().family());
@@ -653,10 +1262,18 @@ void TDBGrid::PaintCell(QPainter *painter, const QRect &rect, int row, int colum
   drawing.Font()->SetStyle(col->Font()->Style());
   drawing.Font()->SetColor(highlighted ? clHighlightText : col->Font()->Color());
   drawing.Brush()->SetColor(highlighted ? clHighlight : col->Color());
-  const TRect r = Rect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
+  QRect area = rect;
+  // A master row keeps room for its detail's box.
+  const bool expander = HasDetailLevel() && column == 0;
+  if (expander) {
+    painter->fillRect(QRect(rect.left(), rect.top(), kExpanderWidth, rect.height()), ColorToQColor(clWindow));
+    DrawExpander(painter, rect, 0, openDetails.count(RowRecNo(l.Index)));
+    area.setLeft(rect.left() + kExpanderWidth);
+  }
+  const TRect r = Rect(area.left(), area.top(), area.right() + 1, area.bottom() + 1);
   const TGridDrawState state = (highlighted ? gdSelected : 0) | (focused || (current && column == selectedIndex) ? gdFocused : 0);
   canvas = &drawing;
-  drawingRecNo = RowRecNo(row);
+  drawingRecNo = RowRecNo(l.Index);
   dataSet->ReadRecord(drawingRecNo, [&] {
     if (defaultDrawing) DefaultDrawColumnCell(r, column, col, state);
     if (OnDrawColumnCell) Dispatch([&] { OnDrawColumnCell(this, r, column, col, state); });
@@ -671,24 +1288,173 @@ void TDBGrid::DefaultDrawColumnCell(const TRect &rect, int, TColumn *column, TGr
   TField *field = column->Field();
   if (!field) return;
   QPainter *painter = canvas->Painter();
-  if (column->IsCheckBox()) {
-    QStyleOptionButton box;
+  TcxCustomEditProperties *properties = column->PropertiesOf(drawingRecNo);
+  if (auto *box = dynamic_cast<TcxCheckBoxProperties *>(properties)) {
+    QStyleOptionButton option;
     const int size = 13;
-    box.rect = QRect(rect.Left + (rect.Width() - size) / 2, rect.Top + (rect.Height() - size) / 2, size, size);
-    box.state = QStyle::State_Enabled |
-                (field->Text().compare(column->ValueChecked(), Qt::CaseInsensitive) == 0 ? QStyle::State_On : QStyle::State_Off);
-    view->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, view);
+    option.rect = QRect(rect.Left + (rect.Width() - size) / 2, rect.Top + (rect.Height() - size) / 2, size, size);
+    option.state = QStyle::State_Enabled | (box->Checked(field) ? QStyle::State_On : QStyle::State_Off);
+    view->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, painter, view);
     return;
   }
-  const QString text = field->DisplayText();
-  TAlignment alignment = column->Alignment();
-  if (alignment == taLeftJustify && IsNumericType(field->DataType())) alignment = taRightJustify;
+  QRect textArea(rect.Left + 3, rect.Top, rect.Width() - 6, rect.Height());
+  if (auto *button = dynamic_cast<TcxButtonEditProperties *>(properties)) {
+    QStyleOptionButton option;
+    option.rect = button->HideText() ? QRect(rect.Left + 1, rect.Top + 1, rect.Width() - 2, rect.Height() - 2)
+                                     : QRect(rect.Right - kButtonWidth, rect.Top + 1, kButtonWidth - 1, rect.Height() - 2);
+    option.text = button->ButtonCaption();
+    option.state = QStyle::State_Enabled | QStyle::State_Raised;
+    view->style()->drawControl(QStyle::CE_PushButton, &option, painter, view);
+    textArea.setRight(option.rect.left() - 2);
+  }
+  if (auto *images = dynamic_cast<TcxImageComboBoxProperties *>(properties)) {
+    const TcxImageComboBoxItem *item = images->ItemOf(field->Value());
+    if (item && images->Images()) {
+      const int size = std::min(16, rect.Height() - 2);
+      images->Images()->Images(item->ImageIndex).paint(painter, QRect(textArea.left(), rect.Top + (rect.Height() - size) / 2, size, size));
+      textArea.setLeft(textArea.left() + size + 3);
+    }
+  }
+  const QString text = properties->DisplayText(field);
+  TAlignment alignment = properties->AlignmentSet() ? properties->Alignment() : column->Alignment();
+  if (alignment == taLeftJustify && !properties->AlignmentSet() && IsNumericType(field->DataType()) && !properties->HasList())
+    alignment = taRightJustify;
   const Qt::Alignment flags = (alignment == taRightJustify ? Qt::AlignRight : alignment == taCenter ? Qt::AlignHCenter : Qt::AlignLeft) |
                               Qt::AlignVCenter;
   painter->save();
   QFont font = canvas->Font()->ToQFont();
   painter->setFont(font);
   painter->setPen(ColorToQColor(canvas->Font()->Color()));
-  painter->drawText(QRect(rect.Left + 3, rect.Top, rect.Width() - 6, rect.Height()), flags, text);
+  painter->drawText(textArea, flags, text);
   painter->restore();
+}
+
+// ---------------------------------------------------------------- DataController
+
+TcxGridDataController::TcxGridDataController(TDBGrid *grid) : grid(grid) {}
+
+TDataSource *TcxGridDataController::DataSource() const { return grid->DataSource(); }
+
+void TcxGridDataController::SetDataSource(TDataSource *value) { grid->SetDataSource(value); }
+
+TDataSet *TcxGridDataController::DataSet() const { return grid->DataSet(); }
+
+int TcxGridDataController::RecordCount() const {
+  TDataSet *dataSet = DataSet();
+  return dataSet && dataSet->Active() ? dataSet->RecordCount() : 0;
+}
+
+int TcxGridDataController::FilteredRecordCount() const { return grid->RowCount(); }
+
+int TcxGridDataController::FilteredRecordIndex(int index) const { return grid->RowRecNo(index) - 1; }
+
+int TcxGridDataController::RowCount() const { return int(grid->controllerRows.size()); }
+
+int TcxGridDataController::GetRowRecordIndex(int rowIndex) const {
+  const int line = grid->controllerRows.at(size_t(rowIndex));
+  return grid->LineKind(line) == TDBGrid::lkData ? grid->RowRecNo(grid->LineRow(line)) - 1 : -1;
+}
+
+int TcxGridDataController::GetRowLevel(int rowIndex) const { return grid->LineLevel(grid->controllerRows.at(size_t(rowIndex))); }
+
+bool TcxGridDataController::GetRowExpanded(int rowIndex) const {
+  return grid->LineExpanded(grid->controllerRows.at(size_t(rowIndex)));
+}
+
+void TcxGridDataController::ChangeRowExpanding(int rowIndex, bool expanded) {
+  grid->SetLineExpanded(grid->controllerRows.at(size_t(rowIndex)), expanded);
+}
+
+int TcxGridDataController::FocusedRecordIndex() const {
+  TDataSet *dataSet = DataSet();
+  return dataSet && dataSet->Active() && !dataSet->IsEmpty() ? dataSet->RecNo() - 1 : -1;
+}
+
+void TcxGridDataController::SetFocusedRecordIndex(int value) { DataSet()->SetRecNo(value + 1); }
+
+int TcxGridDataController::FocusedRowIndex() const {
+  const int line = grid->RowLine(grid->RowOfRecNo(FocusedRecordIndex() + 1));
+  auto it = std::find(grid->controllerRows.begin(), grid->controllerRows.end(), line);
+  return line < 0 || it == grid->controllerRows.end() ? -1 : int(it - grid->controllerRows.begin());
+}
+
+void TcxGridDataController::SetFocusedRowIndex(int value) {
+  const int record = GetRowRecordIndex(value);
+  if (record >= 0) SetFocusedRecordIndex(record);
+}
+
+QVariant TcxGridDataController::Values(int recordIndex, int itemIndex) const {
+  TField *field = grid->Columns(itemIndex)->Field();
+  QVariant value;
+  if (field) DataSet()->ReadRecord(recordIndex + 1, [&] { value = field->Value(); });
+  return value;
+}
+
+QString TcxGridDataController::DisplayTexts(int recordIndex, int itemIndex) const {
+  TColumn *column = grid->Columns(itemIndex);
+  TField *field = column->Field();
+  QString text;
+  TcxCustomEditProperties *properties = column->PropertiesOf(recordIndex + 1);
+  if (field) DataSet()->ReadRecord(recordIndex + 1, [&] { text = properties->DisplayText(field); });
+  return text;
+}
+
+void TcxGridDataController::SetValue(int recordIndex, int itemIndex, const QVariant &value) {
+  TDataSet *dataSet = DataSet();
+  dataSet->SetRecNo(recordIndex + 1);
+  dataSet->Edit();
+  grid->Columns(itemIndex)->Field()->SetValue(value);
+}
+
+namespace {
+
+// The selection in display order.
+std::vector<TBookmark> ShownOrder(const TDBGrid *grid, std::vector<TBookmark> marks) {
+  std::stable_sort(marks.begin(), marks.end(), [grid](const TBookmark &a, const TBookmark &b) {
+    return grid->RowOfRecNo(a.RecNo) < grid->RowOfRecNo(b.RecNo);
+  });
+  return marks;
+}
+
+}  // namespace
+
+int TcxGridDataController::GetSelectedCount() const { return grid->selected.Count(); }
+
+int TcxGridDataController::GetSelectedRecordIndex(int index) const {
+  return ShownOrder(grid, grid->selected.marks).at(size_t(index)).RecNo - 1;
+}
+
+int TcxGridDataController::GetSelectedRowIndex(int index) const {
+  const int line = grid->RowLine(grid->RowOfRecNo(GetSelectedRecordIndex(index) + 1));
+  auto it = std::find(grid->controllerRows.begin(), grid->controllerRows.end(), line);
+  return line < 0 || it == grid->controllerRows.end() ? -1 : int(it - grid->controllerRows.begin());
+}
+
+void TcxGridDataController::SelectAll() {
+  grid->selected.marks.clear();
+  for (int row = 0; row < grid->RowCount(); ++row) grid->selected.marks.push_back(grid->BookmarkOf(grid->RowRecNo(row)));
+  std::sort(grid->selected.marks.begin(), grid->selected.marks.end(),
+            [](const TBookmark &a, const TBookmark &b) { return a.RecNo < b.RecNo; });
+  grid->ApplySelection();
+}
+
+void TcxGridDataController::ClearSelection() { grid->selected.Clear(); }
+
+void TcxGridDataController::ChangeRowSelection(int rowIndex, bool chosen) {
+  const int record = GetRowRecordIndex(rowIndex);
+  if (record < 0) return;
+  auto &marks = grid->selected.marks;
+  marks.erase(std::remove_if(marks.begin(), marks.end(), [&](const TBookmark &m) { return m.RecNo == record + 1; }),
+              marks.end());
+  if (chosen) marks.push_back(grid->BookmarkOf(record + 1));
+  std::sort(marks.begin(), marks.end(), [](const TBookmark &a, const TBookmark &b) { return a.RecNo < b.RecNo; });
+  grid->ApplySelection();
+}
+
+TcxDataSummary *TcxGridDataController::Summary() const { return &grid->summary; }
+
+bool TcxGridDataController::GetDetailExpanding(int recordIndex) const { return grid->openDetails.count(recordIndex + 1); }
+
+void TcxGridDataController::ChangeDetailExpanding(int recordIndex, bool expanded) {
+  grid->SetDetailOpen(recordIndex + 1, expanded);
 }

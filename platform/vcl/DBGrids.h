@@ -1,11 +1,14 @@
 #pragma once
 #include "DBCtrls.h"
+#include "cxEdit.h"
 
+#include <memory>
 #include <set>
 
 class QTableView;
 class TDBGrid;
 class TColumn;
+class TcxGridDataController;
 
 enum TGridOption {
   dgEditing = 1, dgAlwaysShowEditor = 2, dgTitles = 4, dgIndicator = 8, dgColumnResize = 16, dgColLines = 32,
@@ -17,6 +20,8 @@ enum TGridDrawStateItem { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
 using TGridDrawState = int;
 enum TSummaryKind { skNone, skSum, skMin, skMax, skCount, skAverage };
 enum TSortOrder { soNone, soAscending, soDescending };
+// When a group shows its footer of group summaries.
+enum TcxGridGroupFootersMode { gfInvisible, gfVisibleWhenExpanded, gfAlwaysVisible };
 
 class TColumnTitle {
 public:
@@ -35,9 +40,9 @@ private:
   TFont font;
 };
 
-// A column of a grid: the field it shows and how. A column can show a check
-// box held in its field, sum its rows in the footer, and sort the grid's rows
-// on the grid's side (the DevExpress views).
+// A column of a grid: the field it shows and how (its editor Properties). A
+// column can sum its rows in the footer and in group footers, sort the grid's
+// rows on the grid's side, and group them (the DevExpress views).
 class TColumn : public TComponent {
 public:
   TColumn(TComponent *AOwner, TDBGrid *grid);
@@ -62,17 +67,44 @@ public:
   TAlignment Alignment() const { return alignment; }
   void SetAlignment(TAlignment value);
   // A check box: checked when the field's text is ValueChecked; a click writes
-  // the other value and posts it.
+  // the other value and posts it (check-box Properties).
   void SetCheckBox(const QString &valueChecked, const QString &valueUnchecked);
-  bool IsCheckBox() const { return checkBox; }
-  QString ValueChecked() const { return valueChecked; }
-  QString ValueUnchecked() const { return valueUnchecked; }
-  // Footer summary: kind and format ("Total:,0", ",0.00").
+  bool IsCheckBox() const;
+  QString ValueChecked() const;
+  QString ValueUnchecked() const;
+  // Footer summary: kind and format ("Total:,0", ",0.00"); an item of the
+  // grid's DataController summary.
   void SetFooterSummary(TSummaryKind kind, const QString &format = {});
-  TSummaryKind FooterKind() const { return footerKind; }
-  QString FooterFormat() const { return footerFormat; }
+  TSummaryKind FooterKind() const;
+  QString FooterFormat() const;
+  // The same summary in every group footer (and group row).
+  void SetGroupSummary(TSummaryKind kind, const QString &format = {});
   TSortOrder SortOrder() const { return sortOrder; }
   void SetSortOrder(TSortOrder value);
+  // Grouping level of the column (0 first, -1 not grouped). A grouped column
+  // leaves the cells and heads a level of group rows.
+  int GroupIndex() const { return groupIndex; }
+  void SetGroupIndex(int value);
+
+  // The column's editor: how cells show and edit the value. Text by default.
+  TcxCustomEditProperties *Properties() const { return properties.get(); }
+  template <class T> T *SetPropertiesClass() {
+    auto *made = new T;
+    properties.reset(made);
+    Changed();
+    return made;
+  }
+  // Per record: other Properties for one cell (ARecordIndex counts from 0 in
+  // the dataset's order).
+  std::function<void(TColumn *Sender, int ARecordIndex, TcxCustomEditProperties *&AProperties)> OnGetProperties;
+  // The Properties of a record's cell (OnGetProperties applied).
+  TcxCustomEditProperties *PropertiesOf(int recNo);
+  // Band and place of the column in a banded view (band -1: none).
+  struct TPosition {
+    int BandIndex = -1, ColIndex = 0, RowIndex = 0;
+  };
+  TPosition *Position() { return &position; }
+  void SetBandIndex(int band, int colIndex = 0);
 
 private:
   void Changed();
@@ -82,14 +114,72 @@ private:
   QString fieldName;
   TColumnTitle title;
   int width = 64;
-  bool visible = true, readOnly = false, checkBox = false;
+  bool visible = true, readOnly = false;
   TColor color = clWindow;
   TFont font;
   TAlignment alignment = taLeftJustify;
-  QString valueChecked = QStringLiteral("1"), valueUnchecked = QStringLiteral("0");
-  TSummaryKind footerKind = skNone;
-  QString footerFormat;
   TSortOrder sortOrder = soNone;
+  int groupIndex = -1;
+  TPosition position;
+  std::unique_ptr<TcxCustomEditProperties> properties = std::make_unique<TcxTextEditProperties>();
+};
+
+// A footer or group summary: the column it sums, the kind and its FormatFloat
+// mask; OnGetText may change the text shown.
+class TcxDataSummaryItem {
+public:
+  TColumn *Column() const { return column; }
+  TSummaryKind Kind() const { return kind; }
+  void SetKind(TSummaryKind value) { kind = value; }
+  QString Format() const { return format; }
+  void SetFormat(const QString &value) { format = value; }
+  std::function<void(TcxDataSummaryItem *Sender, const QVariant &AValue, bool AIsFooter, QString &AText)> OnGetText;
+  // The value as shown (format and OnGetText applied).
+  QString Text(const QVariant &value, bool isFooter);
+
+private:
+  friend class TcxDataSummaryItems;
+  TColumn *column = nullptr;
+  TSummaryKind kind = skNone;
+  QString format;
+};
+
+class TcxDataSummaryItems {
+public:
+  explicit TcxDataSummaryItems(TDBGrid *grid) : grid(grid) {}
+  int Count() const { return int(items.size()); }
+  TcxDataSummaryItem *Items(int index) const { return items.at(size_t(index)).get(); }
+  // A summary of the column; a column the dataset has no field for raises
+  // when the grid computes it.
+  TcxDataSummaryItem *Add(TColumn *column, TSummaryKind kind, const QString &format = {});
+  void Delete(int index);
+  // The first item of the column (null: none).
+  TcxDataSummaryItem *ItemOfColumn(const TColumn *column) const;
+  int IndexOf(const TcxDataSummaryItem *item) const;
+
+private:
+  friend class TColumn;
+  friend class TDBGrid;
+  void Forget(const TColumn *column);
+  TDBGrid *grid;
+  std::vector<std::unique_ptr<TcxDataSummaryItem>> items;
+};
+
+// The grid's summaries as code reads them.
+class TcxDataSummary {
+public:
+  explicit TcxDataSummary(TDBGrid *grid) : grid(grid), footer(grid), group(grid) {}
+  TcxDataSummaryItems *FooterSummaryItems() { return &footer; }
+  TcxDataSummaryItems *DefaultGroupSummaryItems() { return &group; }
+  // Null when no row has a value (a count is 0).
+  QVariant FooterSummaryValues(int index) const;
+  QString FooterSummaryTexts(int index) const;
+  // The summary of a group row (a DataController row index).
+  QVariant GroupSummaryValues(int rowIndex, int index) const;
+
+private:
+  TDBGrid *grid;
+  TcxDataSummaryItems footer, group;
 };
 
 // The rows picked in a multi-select grid, as bookmarks in record order.
@@ -106,8 +196,66 @@ public:
 
 private:
   friend class TDBGrid;
+  friend class TcxGridDataController;
   TDBGrid *grid;
   std::vector<TBookmark> marks;
+};
+
+// What code reads of a grid's rows (the DevExpress data controller). Records
+// are counted from 0 in the dataset's order; rows are what the grid shows: group
+// rows and the data rows of open groups, top to bottom.
+class TcxGridDataController {
+public:
+  explicit TcxGridDataController(TDBGrid *grid);
+  TDataSource *DataSource() const;
+  void SetDataSource(TDataSource *value);
+  TDataSet *DataSet() const;
+  QString KeyFieldNames() const { return keyFieldNames; }
+  void SetKeyFieldNames(const QString &value) { keyFieldNames = value; }
+  // A detail view's link to its master: the detail rows of a master row are
+  // those whose DetailKeyFieldNames equal the master's MasterKeyFieldNames.
+  QString MasterKeyFieldNames() const { return masterKeyFieldNames; }
+  void SetMasterKeyFieldNames(const QString &value) { masterKeyFieldNames = value; }
+  QString DetailKeyFieldNames() const { return detailKeyFieldNames; }
+  void SetDetailKeyFieldNames(const QString &value) { detailKeyFieldNames = value; }
+
+  int RecordCount() const;
+  // The records the grid keeps (after its filter), in display order.
+  int FilteredRecordCount() const;
+  int FilteredRecordIndex(int index) const;
+  int RowCount() const;
+  // The record of a row; -1 for a group row.
+  int GetRowRecordIndex(int rowIndex) const;
+  bool IsGroupRow(int rowIndex) const { return GetRowRecordIndex(rowIndex) < 0; }
+  // Grouping level of a row (data rows: the number of grouped columns).
+  int GetRowLevel(int rowIndex) const;
+  bool GetRowExpanded(int rowIndex) const;
+  void ChangeRowExpanding(int rowIndex, bool expanded);
+  int FocusedRecordIndex() const;
+  void SetFocusedRecordIndex(int value);
+  int FocusedRowIndex() const;
+  void SetFocusedRowIndex(int value);
+  // Value and text of a record's cell (itemIndex: the column's index).
+  QVariant Values(int recordIndex, int itemIndex) const;
+  QString DisplayTexts(int recordIndex, int itemIndex) const;
+  void SetValue(int recordIndex, int itemIndex, const QVariant &value);
+  // The selection (multi-select grids): its rows in display order.
+  int GetSelectedCount() const;
+  int GetSelectedRecordIndex(int index) const;
+  int GetSelectedRowIndex(int index) const;
+  void SelectAll();
+  void ClearSelection();
+  void ChangeRowSelection(int rowIndex, bool selected);
+  TcxDataSummary *Summary() const;
+  // Detail levels: whether a master record shows its detail.
+  bool GetDetailExpanding(int recordIndex) const;
+  void ChangeDetailExpanding(int recordIndex, bool expanded);
+  // Sorting changed by the user (a title click) or by code.
+  TNotifyEvent OnSortingChanged;
+
+private:
+  TDBGrid *grid;
+  QString keyFieldNames, masterKeyFieldNames, detailKeyFieldNames;
 };
 
 using TDrawColumnCellEvent =
@@ -115,8 +263,10 @@ using TDrawColumnCellEvent =
 using TDBGridClickEvent = std::function<void(TColumn *Column)>;
 
 // The data-aware grid, also standing for the DevExpress table views. Rows are
-// shown in the dataset's order, or in the grid's own sort and filter; the
-// current row follows the dataset and the dataset follows the user.
+// shown in the dataset's order, or in the grid's own sort and filter, under the
+// group rows of its grouped columns; the current row follows the dataset and
+// the dataset follows the user. One Qt model over the dataset: a line per data
+// row, group row, group footer or opened detail, read as it is painted.
 class TDBGrid : public TWinControl {
 public:
   explicit TDBGrid(TComponent *AOwner);
@@ -136,7 +286,8 @@ public:
   TColumn *Columns(int index) const;
   TColumn *ColumnByFieldName(const QString &fieldName) const;
   // The visible columns, left to right (DataCol counts these).
-  std::vector<TColumn *> VisibleColumns() const;
+  // Grouped columns leave the cells; banded views order them by band.
+  const std::vector<TColumn *> &VisibleColumns() const;
 
   TDBGridOptions Options() const { return options; }
   void SetOptions(TDBGridOptions value);
@@ -166,6 +317,36 @@ public:
   bool Filtering() const { return filterColumn != nullptr; }
   QString FooterText(TColumn *column) const;
 
+  // Grouping: the columns with a GroupIndex, in its order. Groups open and
+  // close one by one or all at once; a new grouping starts closed.
+  std::vector<TColumn *> GroupingColumns() const;
+  // What an export writes for each row (RowValue over RowCount, in display
+  // order): the grouped columns in grouping order, then the visible ones.
+  std::vector<TColumn *> ExportColumns() const;
+  void FullExpand();
+  void FullCollapse();
+  TcxGridGroupFootersMode GroupFooters() const { return groupFooters; }
+  void SetGroupFooters(TcxGridGroupFootersMode value);
+  TcxGridDataController *DataController() { return &dataController; }
+  const TcxGridDataController *DataController() const { return &dataController; }
+
+  // The lines of the view (what the Qt model shows): data rows, group rows,
+  // group footers and opened details.
+  enum TLineKind : quint8 { lkData, lkGroup, lkGroupFooter, lkDetail };
+  int LineCount() const { return int(lines.size()); }
+  TLineKind LineKind(int line) const { return lines.at(size_t(line)).Kind; }
+  // The data row of a data or detail line (-1 otherwise); the line of a data row
+  // (-1 while its group is closed).
+  int LineRow(int line) const;
+  int RowLine(int row) const;
+  // Group lines: the group's level, caption text and record count; open or closed.
+  int LineLevel(int line) const;
+  QString GroupText(int line) const;
+  bool LineExpanded(int line) const;
+  void SetLineExpanded(int line, bool expanded);
+  // A group footer line's summary text for a column.
+  QString GroupFooterText(int line, TColumn *column) const;
+
   // While OnDrawColumnCell runs: the canvas of the cell, and the default drawing
   // with the canvas's colours.
   TCanvas *Canvas() const { return canvas; }
@@ -181,10 +362,11 @@ public:
   // A cell editor is open.
   bool Editing() const;
 
-  // The Qt side tells the grid.
+  // The Qt side tells the grid (rows here are lines).
   void PaintCell(QPainter *painter, const QRect &rect, int row, int column, bool selected, bool focused);
   void UserMovedTo(int row, int column);
-  void UserClicked(int row, int column);
+  // x: the click's place in the cell from its left edge (-1: unknown).
+  void UserClicked(int row, int column, int x = -1);
   void UserSelectionChanged();
   void UserEdited(int row, int column, const QString &text);
   void TitleClicked(int column);
@@ -192,11 +374,47 @@ public:
   void Rebuild();
   QTableView *View() const { return view; }
 
+protected:
+  // Detail levels (the DevExpress views): whether the grid has one, and the
+  // widget showing a master record's detail (owned by the grid's view).
+  virtual bool HasDetailLevel() const { return false; }
+  virtual QWidget *CreateDetail(int recNo) { return nullptr; }
+
 private:
   class Link;
   class Model;
+  struct Line {
+    TLineKind Kind;
+    int Index;  // data row, or group
+  };
+  struct Group {
+    int Level, First, Last;  // rows First..Last (display order)
+    int Parent;
+    bool Expanded;
+    QString Path;  // the values from the top level down, which keep it open across rebuilds
+    QString Text;  // the value as shown
+    std::vector<int> Children;
+  };
+  struct Accumulator {
+    double Sum = 0, Min = 0, Max = 0;
+    int Count = 0, Rows = 0;
+    void Add(const QVariant &value);
+    QVariant Result(TSummaryKind kind) const;
+  };
   friend class TColumn;
   friend class TBookmarkList;
+  friend class TcxGridDataController;
+  friend class TcxDataSummary;
+  friend class TcxDataSummaryItems;
+  struct SortKey;
+  void BuildGroups(const std::vector<TColumn *> &grouping, const std::vector<const SortKey *> &keys);
+  void BuildLines();
+  void ComputeSummaries() const;
+  void Relayout();
+  // Banded views put their columns in band order.
+  virtual int BandOrder(int bandIndex) const { return bandIndex; }
+  QString SummaryText(TcxDataSummaryItem *item, const Accumulator &acc, bool isFooter) const;
+  void SetDetailOpen(int recNo, bool open);
   void SyncCurrent();
   TBookmark BookmarkOf(int recNo);
   void DefaultColumns();
@@ -208,6 +426,24 @@ private:
   std::vector<TColumn *> columns;   // added by code
   std::vector<TColumn *> automatic; // from the fields while none were added
   std::vector<int> rows;
+  std::vector<int> rowOfRecNo;  // by record number; -1 when filtered out
+  std::vector<Line> lines;
+  std::vector<int> lineOfRow;
+  std::vector<Group> groups;
+  std::vector<int> topGroups;
+  std::vector<int> rowGroup;        // the deepest group of each row
+  std::vector<int> controllerRows;  // lines that are DataController rows
+  mutable std::vector<TColumn *> shownColumns;
+  mutable bool shownValid = false;
+  std::set<QString> toggledGroups;   // groups opened (or closed, after FullExpand) by hand
+  bool groupsExpanded = false;
+  std::set<int> openDetails;  // record numbers
+  TcxGridGroupFootersMode groupFooters = gfInvisible;
+  TcxDataSummary summary;
+  TcxGridDataController dataController;
+  mutable bool summariesValid = false;
+  mutable std::vector<Accumulator> footerTotals;
+  mutable std::vector<std::vector<Accumulator>> groupTotals;  // [group][item]
   TBookmarkList selected;
   TDBGridOptions options = dgEditing | dgTitles | dgIndicator | dgColumnResize | dgColLines | dgRowLines | dgTabs |
                            dgConfirmDelete | dgCancelOnExit;

@@ -48,7 +48,7 @@ TCustomMaskEdit::TCustomMaskEdit(TComponent *AOwner) : TCustomEdit(AOwner) {}
 void TCustomMaskEdit::SetEditMask(const QString &value) {
   editMask = value;
   QString mask = value;
-  QChar blank = '_';
+  blank = '_';
   saveLiterals = true;
   const QStringList parts = value.split(';');
   if (parts.size() >= 3) {
@@ -65,6 +65,14 @@ void TCustomMaskEdit::SetEditMask(const QString &value) {
 
 QString TCustomMaskEdit::EditText() const { return LineEdit()->text(); }
 
+void TCustomMaskEdit::ValidateEdit() const {
+  if (literalMap.isEmpty() || LineEdit()->hasAcceptableInput()) return;
+  const QString shown = LineEdit()->displayText();
+  for (int i = 0; i < shown.size() && i < literalMap.size(); ++i)
+    if (literalMap[i] != 'L' && shown[i] != blank && shown[i] != ' ')
+      throw Exception(QStringLiteral("Invalid input value.  Use escape key to abandon changes"));
+}
+
 QString TCustomMaskEdit::Text() const {
   const QString shown = LineEdit()->text();
   if (saveLiterals || literalMap.isEmpty()) return shown;
@@ -75,13 +83,19 @@ QString TCustomMaskEdit::Text() const {
 }
 
 void TCustomMaskEdit::SetText(const QString &value) {
-  if (saveLiterals || literalMap.isEmpty()) return TCustomEdit::SetText(value);
-  // Raw characters go into the mask positions.
-  QString shown;
-  int next = 0;
-  for (int i = 0; i < literalMap.size(); ++i)
-    shown += literalMap[i] == 'L' ? QChar(' ') : (next < value.size() ? value[next++] : QChar(' '));
-  TCustomEdit::SetText(shown);
+  if (literalMap.isEmpty()) return TCustomEdit::SetText(value);
+  if (saveLiterals) {
+    TCustomEdit::SetText(value);
+  } else {
+    // Raw characters go into the mask positions.
+    QString shown;
+    int next = 0;
+    for (int i = 0; i < literalMap.size(); ++i)
+      shown += literalMap[i] == 'L' ? QChar(' ') : (next < value.size() ? value[next++] : QChar(' '));
+    TCustomEdit::SetText(shown);
+  }
+  // Typing then fills the mask from its first position.
+  LineEdit()->setCursorPosition(0);
 }
 
 TCustomNumEdit::TCustomNumEdit(TComponent *AOwner) : TCustomEdit(AOwner) {

@@ -14,9 +14,13 @@ public:
   QString EditText() const;
   QString Text() const override;
   void SetText(const QString &value) override;
+  // Raises "Invalid input value..." when typed text leaves a required position
+  // of the mask blank; a mask left wholly blank passes (an empty value).
+  void ValidateEdit() const;
 
 private:
   QString editMask;
+  QChar blank = '_';
   QString literalMap;  // per position: 'L' literal, 'M' mask character
   bool saveLiterals = true;
 };

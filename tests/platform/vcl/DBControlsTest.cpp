@@ -149,6 +149,47 @@ TEST_F(DataAwareTest, CheckColumnWritesItsFieldAndCellsDrawTheirOwnRow) {
   EXPECT_EQ(grid->SelectedIndex(), 0);
 }
 
+TEST_F(DataAwareTest, ColumnEditorsShowAndWriteThroughTheirProperties) {
+  auto *view = new TcxGridDBTableView(&form);
+  view->SetDataSource(source);
+  auto *situacao = view->CreateColumn("colSituacao", "SITUACAO", "Situação", 90);
+  auto *images = situacao->SetPropertiesClass<TcxImageComboBoxProperties>();
+  images->AddItem("G", 0, "Gerada");
+  images->AddItem("C", 1, "Cancelada");
+  auto *valor = view->CreateColumn("colValor", "VALOR", "Valor", 90);
+  auto *money = valor->SetPropertiesClass<TcxCurrencyEditProperties>();
+  money->OnValidate = [](TComponent *, QVariant &shown, QString &error, bool &refused) {
+    refused = shown.toString().startsWith('-');
+    error = "Valor negativo";
+  };
+  // Per record: a button only on the rows above 15.
+  auto *numero = view->CreateColumn("colNumero", "NUMERO", "Número", 60);
+  TcxButtonEditProperties buttons;
+  numero->OnGetProperties = [&](TColumn *, int record, TcxCustomEditProperties *&properties) {
+    table->ReadRecord(record + 1, [&] {
+      if (table->FieldByName("NUMERO")->AsInteger() > 15) properties = &buttons;
+    });
+  };
+  QStringList reported;
+  Application->OnException = [&](TComponent *, const Exception &e) { reported << e.Message(); };
+  form.Show();
+
+  EXPECT_EQ(view->RowText(1, situacao), "Cancelada");
+  EXPECT_EQ(view->RowText(2, valor), "1.000,25");
+  EXPECT_EQ(view->DataController()->DisplayTexts(0, situacao->Index()), "Gerada");
+  EXPECT_DOUBLE_EQ(view->DataController()->Values(2, valor->Index()).toDouble(), 1000.25);
+  EXPECT_EQ(numero->PropertiesOf(1), &buttons);        // 30
+  EXPECT_NE(numero->PropertiesOf(2), &buttons);        // 10
+
+  view->UserEdited(1, 0, "Gerada");  // a list cell stores the item's value
+  EXPECT_EQ(table->FieldByName("SITUACAO")->AsString(), "G");
+  table->Post();
+  view->UserEdited(0, 1, "-5");
+  ASSERT_EQ(reported, QStringList{"Valor negativo"});
+  EXPECT_DOUBLE_EQ(table->FieldByName("VALOR")->AsFloat(), 10.5);
+  EXPECT_EQ(table->State(), dsBrowse);
+}
+
 TEST(DataAwareClassTest, ExactClassesOfTheDataAwareControls) {
   TForm form(nullptr);
   TComponent *made[] = {new TDBEdit(&form), new TDBLookupComboBox(&form), new TDBDateEdit(&form),

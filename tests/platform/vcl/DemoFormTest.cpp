@@ -2,46 +2,29 @@
 // would: typing into data-aware edits, the popup shortcuts, Enter, the grid, a
 // scripted confirmation, a modal child, and failures in handlers.
 #include "DemoForm.h"
-#include "KitConfig.h"
-#include "TestDatabase.h"
-#include "VclTestKit.h"
+#include "ScreenDatabase.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QTableView>
 
 namespace {
 
-class DemoScreenTest : public ScriptedScreen {
+class DemoScreenTest : public DatabaseScreen {
 protected:
   void SetUp() override {
-    handle = testDb.ConnectAdmin();
-    ASSERT_EQ(PQstatus(handle), CONNECTION_OK) << PQerrorMessage(handle);
-    database = new TDatabase(nullptr);
-    database->SetDatabaseName("Data_Base");
-    database->SetHandle(handle);
-    Application->Initialize();
+    DatabaseScreen::SetUp();
     form = CreateForm<TF_DemoAutoTexto>(nullptr);
     form->Show();
   }
   void TearDown() override {
     form->Free();
-    delete database;
-    PQfinish(handle);
+    DatabaseScreen::TearDown();
   }
-  QString Committed(const QString &sql) { return testDb.Scalar(sql); }
   QString GridText(int row, int column) {
     return form->DBGrid1->RowText(row, form->DBGrid1->VisibleColumns()[size_t(column)]);
   }
-  void Grab(const QString &name) {
-    const QString folder = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
-    QDir().mkpath(folder);
-    form->GrabToFile(folder + "/" + name + ".png");
-  }
+  void Grab(const QString &name) { form->GrabToFile(ScreenFile(name)); }
 
-  TestDatabase testDb;
-  PGconn *handle = nullptr;
-  TDatabase *database = nullptr;
   TF_DemoAutoTexto *form = nullptr;
 };
 

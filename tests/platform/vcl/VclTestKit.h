@@ -2,13 +2,23 @@
 // What a screen test needs: scripted dialogs that fail the test on any dialog
 // nothing was queued for, a clock for the timers, and key presses delivered the
 // way the user's keyboard delivers them (to the focused widget).
+#include "KitConfig.h"
+
 #include <ExtCtrls.h>
 #include <Forms.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+// Where a screen grabbed to PNG goes (build/screens/NAME.png).
+inline QString ScreenFile(const QString &name) {
+  const QString folder = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
+  QDir().mkpath(folder);
+  return folder + "/" + name + ".png";
+}
 
 class ScriptedScreen : public ::testing::Test {
 protected:
