@@ -7,6 +7,8 @@
 #include "Workstation.h"
 #include "XMLDoc.h"
 
+#include <QRegularExpression>
+
 #include <cstring>
 #include <functional>
 
@@ -147,6 +149,104 @@ QString ExtraiTextoEntreMarcas(const QString &Texto, const QString &MarcaInicio,
   const qsizetype primeiro = inicio + MarcaInicio.size() + 1;
   if (fim < primeiro) return {};
   return Texto.mid(primeiro, fim - primeiro);
+}
+
+// ---- The document-manager server --------------------------------------------------
+
+namespace {
+
+int Ambiente(const char *nome, int padrao) {
+  bool ok = false;
+  const int valor = qEnvironmentVariable(nome).toInt(&ok);
+  return ok && valor > 0 ? valor : padrao;
+}
+
+template <class F>
+QString Requisicao(const QString &url, const QString &caminho, F &&faz) {
+  if (url.isEmpty()) throw Exception("Atenção! Host não configurado!");
+  try {
+    return faz();
+  } catch (const EIdHTTPProtocolException &E) {
+    throw Exception(QString("Erro HTTP %1 do Manager eDoc em %2").arg(E.ErrorCode()).arg(caminho));
+  } catch (const EIdReadTimeout &) {
+    throw Exception("Tempo esgotado aguardando o Manager eDoc em " + caminho);
+  } catch (const EIdException &E) {
+    throw Exception("Falha de comunicação com o Manager eDoc em " + caminho + ": " + E.Message());
+  }
+}
+
+}  // namespace
+
+TConexaoManagerEdoc::TConexaoManagerEdoc() {
+  Cliente.ForceEncodeParams = false;
+  Cliente.Request.Accept = "*/*";
+  Cliente.Request.ContentLanguage = "pt-br";
+  Cliente.Request.ContentType = "application/x-www-form-urlencoded";
+  Cliente.ConnectTimeout = Ambiente("KOVRA_EDOC_CONNECT_TIMEOUT", 10000);
+  Cliente.ReadTimeout = Ambiente("KOVRA_EDOC_READ_TIMEOUT", 120000);
+}
+
+void TConexaoManagerEdoc::Configura(const TParametrosManagerEdoc &p) {
+  for (const QString &valor : {p.cnpj, p.grupo, p.usuario, p.senha})
+    if (valor.contains('&') || valor.contains(';') || valor.contains('\r') || valor.contains('\n'))
+      throw Exception("Atenção! Parâmetro do eDoc com caractere não permitido (&, ; ou quebra de linha)!");
+  const bool comEsquema =
+      p.host.startsWith("http://", Qt::CaseInsensitive) || p.host.startsWith("https://", Qt::CaseInsensitive);
+  serverURL = (comEsquema ? p.host : "http://" + p.host) + ":" + p.porta;
+  Cliente.Request.CustomHeaders = QStringList{"Cookie: ManagerAPIWeb=cnpj=" + p.cnpj + "&grupo=" + p.grupo +
+                                              "&usuario=" + p.usuario + "&senha=" + p.senha + ";"};
+  delimitador = p.delimitador;
+}
+
+QString TConexaoManagerEdoc::Get(const QString &caminho) {
+  return Requisicao(serverURL, caminho, [&] { return Cliente.Get(serverURL + caminho); });
+}
+
+QString TConexaoManagerEdoc::Post(const QString &caminho, const QStringList &linhas) {
+  return Requisicao(serverURL, caminho, [&] { return Cliente.Post(serverURL + caminho, linhas); });
+}
+
+QString TConexaoManagerEdoc::PostTexto(const QString &caminho, const QStringList &campos) {
+  const QByteArray corpo = URLEncode(campos.join("\r\n") + "\r\n").toUtf8();
+  return Requisicao(serverURL, caminho, [&] { return Cliente.Post(serverURL + caminho, corpo); });
+}
+
+QString TConexaoManagerEdoc::Campo(const QString &nome, const QString &valor) { return nome + "=" + URLEncode(valor); }
+
+bool TConexaoManagerEdoc::ErroRetorno(const QString &retorno) { return retorno.toUpper().contains("EXCEPTION"); }
+
+void TConexaoManagerEdoc::ValidaRetorno(const QString &retorno) const {
+  if (!ErroRetorno(retorno)) return;
+  const qsizetype primeiro = delimitador.isEmpty() ? -1 : retorno.indexOf(delimitador);
+  QString resto = primeiro < 0 ? retorno : retorno.mid(primeiro + delimitador.size());
+  const qsizetype segundo = delimitador.isEmpty() ? -1 : resto.indexOf(delimitador);
+  const QString classe = segundo < 0 ? resto : resto.left(segundo);
+  resto = segundo < 0 ? QString() : resto.mid(segundo + delimitador.size());
+  throw Exception(classe + " " + resto);
+}
+
+QString TConexaoManagerEdoc::CampoDelimitado(const QString &linha, const QString &delimitador, int posicao) {
+  if (posicao < 1 || delimitador.isEmpty()) return {};
+  qsizetype inicio = 0;
+  for (int i = 1; i < posicao; ++i) {
+    const qsizetype d = linha.indexOf(delimitador, inicio);
+    if (d < 0) return {};
+    inicio = d + delimitador.size();
+  }
+  const qsizetype fim = linha.indexOf(delimitador, inicio);
+  return fim < 0 ? linha.mid(inicio) : linha.mid(inicio, fim - inicio);
+}
+
+QString TConexaoManagerEdoc::XmlRetorno(const QString &campo, const QString &fechamentoRaiz) {
+  const QString xml = campo.mid(9);
+  const qsizetype fim = xml.indexOf(fechamentoRaiz);
+  return fim < 0 ? xml : xml.left(fim + fechamentoRaiz.size());
+}
+
+QString TConexaoManagerEdoc::ValorConfiguracao(const QString &retorno, const QString &chave) {
+  for (const QString &linha : retorno.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts))
+    if (linha.section('=', 0, 0).trimmed().compare(chave, Qt::CaseInsensitive) == 0) return linha.section('=', 1).trimmed();
+  return {};
 }
 
 // ---- Tax-authority replies ------------------------------------------------------

@@ -3,6 +3,7 @@
 // managers implement, the factory that picks one by the company's settings,
 // the company-settings loader, small date and text routines and the readers
 // of the tax authorities' XML replies.
+#include "IdHTTP.h"
 #include "U_KOVRA.h"
 
 #include <QDateTime>
@@ -67,6 +68,60 @@ QString RetornaPastaTemporaria();
 // The text after the start marker's closing ">" up to the end marker; empty when
 // the start marker is missing or the end marker is missing or comes first.
 QString ExtraiTextoEntreMarcas(const QString &Texto, const QString &MarcaInicio, const QString &MarcaFim);
+
+// ---- The document-manager server --------------------------------------------------
+
+// Where the server is and how the company signs in to it.
+struct TParametrosManagerEdoc {
+  QString host;  // a name or address; written with http:// or https:// it keeps that scheme (https: TLS)
+  QString porta, cnpj, grupo, usuario, senha, delimitador;
+};
+
+// The wire to the document-manager server, shared by both e-document managers. The
+// client sends forms as they stand (a caller encodes a value with Campo), with the
+// cookie line, "Accept: */*" and "Content-Language: pt-br"; its time-outs are the
+// settings KOVRA_EDOC_CONNECT_TIMEOUT and KOVRA_EDOC_READ_TIMEOUT (milliseconds,
+// defaults 10000 and 120000). The password travels only in the cookie: no error text
+// of this class carries it.
+class TConexaoManagerEdoc {
+public:
+  TConexaoManagerEdoc();
+  TIdHTTP Cliente;
+
+  // Address, cookie and delimiter. A cookie value holding "&", ";" or a line break
+  // would change the cookie and is refused; nothing is changed then.
+  void Configura(const TParametrosManagerEdoc &parametros);
+  // "http://host:port" (no trailing slash); empty until configured.
+  const QString &ServerURL() const { return serverURL; }
+  const QString &Delimitador() const { return delimitador; }
+
+  // GET of the address + path (+ query), and the two POST bodies: form lines joined by
+  // "&", and fields sent as one encoded text (their lines joined by CR LF). HTTP errors,
+  // time-outs and connection failures raise naming the path; nothing is sent before
+  // the address is configured.
+  QString Get(const QString &caminho);
+  QString Post(const QString &caminho, const QStringList &linhas);
+  QString PostTexto(const QString &caminho, const QStringList &campos);
+  // "name=" + the value form-encoded: one field of a form line.
+  static QString Campo(const QString &nome, const QString &valor);
+
+  // An error reply holds "EXCEPTION" in any case.
+  static bool ErroRetorno(const QString &retorno);
+  // Raises "class message" for an error reply (leading part, delimiter, class name,
+  // delimiter, message); returns for any other.
+  void ValidaRetorno(const QString &retorno) const;
+  // Field n (1-based) of a delimited reply line; the last runs to the line's end,
+  // positions beyond it give an empty text.
+  QString CampoRetorno(const QString &linha, int posicao) const { return CampoDelimitado(linha, delimitador, posicao); }
+  static QString CampoDelimitado(const QString &linha, const QString &delimitador, int posicao);
+  // The XML of an XML field: its nine-character wrapper dropped, cut after the root's closing tag.
+  static QString XmlRetorno(const QString &campo, const QString &fechamentoRaiz);
+  // The value of a key in a reply of key=value lines (the configuration reply).
+  static QString ValorConfiguracao(const QString &retorno, const QString &chave);
+
+private:
+  QString serverURL, delimitador;
+};
 
 // ---- Tax-authority replies ------------------------------------------------------
 // Each reader raises the XML parser's error on a text that is not well-formed, and

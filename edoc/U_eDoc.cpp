@@ -78,25 +78,6 @@ TQuery *NovaQuery(TComponent *owner, const QString &nome, const QString &sql) {
   return q;
 }
 
-// The value of a key in the server's configuration reply (lines of key=value).
-QString valorConfiguracao(const QString &retorno, const QString &chave) {
-  for (const QString &linha : retorno.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts))
-    if (linha.section('=', 0, 0).trimmed().compare(chave, Qt::CaseInsensitive) == 0) return linha.section('=', 1).trimmed();
-  return {};
-}
-
-int Ambiente(const QString &nome, int padrao) {
-  bool ok = false;
-  const int valor = qEnvironmentVariable(nome.toUtf8().constData()).toInt(&ok);
-  return ok && valor > 0 ? valor : padrao;
-}
-
-// A cookie value that would add a field or end the header is refused.
-void ValidaValorCookie(const QString &valor) {
-  if (valor.contains('&') || valor.contains(';') || valor.contains('\r') || valor.contains('\n'))
-    throw Exception("Atenção! Parâmetro do eDoc com caractere não permitido (&, ; ou quebra de linha)!");
-}
-
 }  // namespace
 
 TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
@@ -124,7 +105,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   DS_Romaneio = fonte("DS_Romaneio", Q_Romaneio);
   DS_OrdemCompra = fonte("DS_OrdemCompra", Q_OrdemCompra);
 
-  IdHTTP1 = NovoClienteEdoc();
+  IdHTTP1 = &Manager.Cliente;
 
   TimerAtualizaStatus = new TTimer(this);
   TimerAtualizaStatus->SetName("TimerAtualizaStatus");
@@ -140,11 +121,16 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
     l->SetBounds(x, y, w, 16);
     return l;
   };
-  const auto botao = [this](TWinControl *pai, const QString &nome, const QString &caption, int x, int y) {
-    auto *b = CreateControl<TButton>(this, pai, nome);
-    b->SetCaption(caption);
-    b->SetBounds(x, y, 98, 26);
-    return b;
+  // A row of buttons from the left, each as wide as its caption needs.
+  const auto linha = [this](TWinControl *pai, int y, std::initializer_list<std::tuple<TButton **, const char *, const char *>> botoes) {
+    int x = 8;
+    for (const auto &[botao, nome, caption] : botoes) {
+      *botao = CreateControl<TButton>(this, pai, nome);
+      (*botao)->SetCaption(caption);
+      const int largura = QString(caption).size() > 12 ? 136 : 98;
+      (*botao)->SetBounds(x, y, largura, 26);
+      x += largura + 4;
+    }
   };
 
   // Certificate banner across the top.
@@ -169,26 +155,20 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   Panel1->SetAlign(alBottom);
   Panel1->SetHeight(250);
   lblOperacoes = label(Panel1, "lblOperacoes", "Operações", 8, 4, 100);
-  btnEnvia = botao(Panel1, "btnEnvia", "Envia", 8, 22);
-  btnResolve = botao(Panel1, "btnResolve", "Resolve", 110, 22);
-  btnCancela = botao(Panel1, "btnCancela", "Cancela", 212, 22);
-  btnInutiliza = botao(Panel1, "btnInutiliza", "Inutiliza", 314, 22);
-  btnEncerra = botao(Panel1, "btnEncerra", "Encerra", 416, 22);
+  linha(Panel1, 22, {{&btnEnvia, "btnEnvia", "Envia"}, {&btnResolve, "btnResolve", "Resolve"},
+                     {&btnCancela, "btnCancela", "Cancela"}, {&btnInutiliza, "btnInutiliza", "Inutiliza"},
+                     {&btnEncerra, "btnEncerra", "Encerra"}});
   lblImpressao = label(Panel1, "lblImpressao", "DANFE", 8, 52, 100);
-  btnImprime = botao(Panel1, "btnImprime", "Imprime", 8, 70);
-  btnPreview = botao(Panel1, "btnPreview", "Preview", 110, 70);
-  btnExportaXML = botao(Panel1, "btnExportaXML", "Exporta XML", 212, 70);
-  btnReenviaEmail = botao(Panel1, "btnReenviaEmail", "Reenvia Email", 314, 70);
+  linha(Panel1, 70, {{&btnImprime, "btnImprime", "Imprime"}, {&btnPreview, "btnPreview", "Preview"},
+                     {&btnExportaXML, "btnExportaXML", "Exporta XML"}, {&btnReenviaEmail, "btnReenviaEmail", "Reenvia Email"}});
   lblExtras = label(Panel1, "lblExtras", "Extras", 8, 100, 100);
-  btnDocumentos = botao(Panel1, "btnDocumentos", "Documentos", 8, 118);
-  BtnCertificados = botao(Panel1, "BtnCertificados", "Certificados", 110, 118);
-  btnComprovantes = botao(Panel1, "btnComprovantes", "Comprovantes", 212, 118);
-  BtnMonitoramento = botao(Panel1, "BtnMonitoramento", "Monitoramento", 314, 118);
-  btnTermoCompromisso = botao(Panel1, "btnTermoCompromisso", "Termo Compromisso", 416, 118);
-  btnTermoCompromisso->SetWidth(110);
+  linha(Panel1, 118, {{&btnDocumentos, "btnDocumentos", "Documentos"}, {&BtnCertificados, "BtnCertificados", "Certificados"},
+                      {&btnComprovantes, "btnComprovantes", "Comprovantes"}});
+  linha(Panel1, 148, {{&BtnMonitoramento, "BtnMonitoramento", "Monitoramento"},
+                      {&btnTermoCompromisso, "btnTermoCompromisso", "Termo Compromisso"}});
   GroupBoxCancelamento = CreateControl<TGroupBox>(this, Panel1, "GroupBoxCancelamento");
   GroupBoxCancelamento->SetCaption("Cancelamento");
-  GroupBoxCancelamento->SetBounds(8, 150, 518, 90);
+  GroupBoxCancelamento->SetBounds(8, 178, 518, 66);
   GroupBoxProgresso = CreateControl<TGroupBox>(this, Panel1, "GroupBoxProgresso");
   GroupBoxProgresso->SetCaption("Progresso");
   GroupBoxProgresso->SetBounds(530, 4, 200, 240);
@@ -207,7 +187,8 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   comboModo->OnDrawItem = [this](TComponent *c, int i, const TRect &r, TOwnerDrawState s) { comboModoDrawItem(c, i, r, s); };
   lblSituacaoSefaz = label(GroupBoxEdoc, "lblSituacaoSefaz", "Situação SEFAZ:", 8, 66, 240);
   lblSituacaoScan = label(GroupBoxEdoc, "lblSituacaoScan", "Situação SCAN:", 8, 84, 240);
-  btnAtualiza = botao(GroupBoxEdoc, "btnAtualiza", "Atualiza", 150, 100);
+  linha(GroupBoxEdoc, 100, {{&btnAtualiza, "btnAtualiza", "Atualiza"}});
+  btnAtualiza->SetLeft(150);
   GroupBoxContingencia = CreateControl<TGroupBox>(this, GroupBoxEdoc, "GroupBoxContingencia");
   GroupBoxContingencia->SetCaption("Motivo Contingência");
   GroupBoxContingencia->SetBounds(6, 128, 244, 46);
@@ -237,21 +218,18 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   Pnl_Impressao = CreateControl<TPanel>(this, this, "Pnl_Impressao");
   Pnl_Impressao->SetAlign(alBottom);
   Pnl_Impressao->SetHeight(60);
-  btnImprimeNota = botao(Pnl_Impressao, "btnImprimeNota", "Imprime", 8, 16);
-  btnCancelaIntegral = botao(Pnl_Impressao, "btnCancelaIntegral", "Integral", 92, 16);
-  btnCancelaFormulario = botao(Pnl_Impressao, "btnCancelaFormulario", "Formulário", 176, 16);
-  btnComprovante = botao(Pnl_Impressao, "btnComprovante", "Comprovante", 260, 16);
-  btnDocumentosImpressao = botao(Pnl_Impressao, "btnDocumentosImpressao", "Documentos", 344, 16);
+  linha(Pnl_Impressao, 16, {{&btnImprimeNota, "btnImprimeNota", "Imprime"}, {&btnCancelaIntegral, "btnCancelaIntegral", "Integral"},
+                            {&btnCancelaFormulario, "btnCancelaFormulario", "Formulário"},
+                            {&btnComprovante, "btnComprovante", "Comprovante"},
+                            {&btnDocumentosImpressao, "btnDocumentosImpressao", "Documentos"}});
   Pnl_Impressao->SetVisible(false);
 
   // Row selection of the lists.
   Panel4 = CreateControl<TPanel>(this, this, "Panel4");
   Panel4->SetAlign(alBottom);
   Panel4->SetHeight(32);
-  btnSelecionaTodos = botao(Panel4, "btnSelecionaTodos", "Todos", 8, 3);
-  btnDesmarcaTodos = botao(Panel4, "btnDesmarcaTodos", "Nenhum", 92, 3);
-  btnInverteSelecao = botao(Panel4, "btnInverteSelecao", "Inverte", 176, 3);
-  btnExportaPlanilha = botao(Panel4, "btnExportaPlanilha", "Planilha", 260, 3);
+  linha(Panel4, 3, {{&btnSelecionaTodos, "btnSelecionaTodos", "Todos"}, {&btnDesmarcaTodos, "btnDesmarcaTodos", "Nenhum"},
+                    {&btnInverteSelecao, "btnInverteSelecao", "Inverte"}, {&btnExportaPlanilha, "btnExportaPlanilha", "Planilha"}});
 
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
   PageControl1->SetAlign(alClient);
@@ -338,8 +316,7 @@ void TF_eDoc::mostraSomente(TTabSheet *aba) {
   PageControl1->SetActivePage(aba);
 }
 
-void TF_eDoc::abreParametros() {
-  const double empresa = codigoEmpresaAtual();
+void TF_eDoc::abreParametros(double empresa) {
   Q_Parametros->Close();
   Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(empresa);
   Q_Parametros->Open();
@@ -396,13 +373,7 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
     resultado.descricao_situacao = Q_NFe->IsEmpty() ? QString() : Q_NFe->FieldByName("SITUACAO_NOTA")->AsString();
   };
   if (recebida && !Q_NotasDestinadas->IsEmpty() && Q_NotasDestinadas->FieldByName("importada")->AsInteger() == 1) {
-    const double empresa = Q_NotasDestinadas->FieldByName("codigo_empresa")->AsFloat();
-    Q_Parametros->Close();
-    Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(empresa);
-    Q_Parametros->Open();
-    Q_ParametrosVendas->Close();
-    Q_ParametrosVendas->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
-    Q_ParametrosVendas->Open();
+    abreParametros(Q_NotasDestinadas->FieldByName("codigo_empresa")->AsFloat());
     mostraSomente(TabSheetDFe);
     comboModo->SetEnabled(false);
     Panel1->SetVisible(true);
@@ -427,7 +398,7 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
     btnImprime->SetLeft(11);
     btnPreview->SetLeft(90);
     btnExportaXML->SetLeft(169);
-    btnExportaXML->SetWidth(75);
+    for (TButton *b : {btnImprime, btnPreview, btnExportaXML}) b->SetWidth(75);
     if (Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->AsInteger() == 1) {
       configurarParametrosEdoc();
       Pnl_Impressao->SetVisible(false);
@@ -436,7 +407,7 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
     ShowModal();
     preencheResultado();
   } else if (!Q_NFe->IsEmpty()) {
-    abreParametros();
+    abreParametros(codigoEmpresaAtual());
     GroupBoxCancelamento->SetVisible(Q_NFe->FieldByName("situacao")->AsString() == "C");
     if (Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->AsInteger() != 1)
       preparaPainelImpressao();
@@ -462,7 +433,7 @@ void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra) {
   V_ValidaSigSifApuracaoFechamentoAbate = V_ExistGuiaRecolhimento = false;
   Panel4->SetVisible(true);
   if (!Q_OrdemCompra->IsEmpty()) {
-    abreParametros();
+    abreParametros(codigoEmpresaAtual());
     preparaPainelOperacoes(605);
     V_ValidaSigSifApuracaoFechamentoAbate = verificaApuracaoSigSifFechada(id_ordem_compra);
     V_ExistGuiaRecolhimento =
@@ -492,7 +463,7 @@ void TF_eDoc::gerenciarRomaneio() {
   Q_Romaneio->Open();
   Panel4->SetVisible(true);
   if (Q_Romaneio->IsEmpty()) return;
-  abreParametros();
+  abreParametros(codigoEmpresaAtual());
   if (Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->AsInteger() != 1)
     preparaPainelImpressao();
   else
@@ -542,104 +513,16 @@ void TF_eDoc::configurarParametrosEdoc(const QVariant &cnpj) {
         {"edoc_senha", "Atenção! Senha não configurada!"},         {"edoc_delimitador", "Atenção! Delimitador não configurado!"}};
     for (const auto &[campo, mensagem] : obrigatorios)
       if (Q_Parametros->IsEmpty() || Q_Parametros->FieldByName(campo)->IsNull()) throw Exception(mensagem);
-    const QString documento = cnpj.isNull() ? Q_Parametros->FieldByName("cnpj")->AsString() : cnpj.toString();
-    const QString grupo = Q_Parametros->FieldByName("edoc_grupo")->AsString();
-    const QString usuario = Q_Parametros->FieldByName("edoc_usuario")->AsString();
-    const QString senha = Q_Parametros->FieldByName("edoc_senha")->AsString();
-    for (const QString &valor : {documento, grupo, usuario, senha}) ValidaValorCookie(valor);
-    const QString host = Q_Parametros->FieldByName("edoc_host")->AsString();
-    // A host written with its scheme keeps it (https: TLS); a bare name is plain HTTP.
-    const bool comEsquema = host.startsWith("http://", Qt::CaseInsensitive) || host.startsWith("https://", Qt::CaseInsensitive);
-    FServerURL = (comEsquema ? host : "http://" + host) + ":" + Q_Parametros->FieldByName("edoc_porta")->AsString();
-    IdHTTP1->Request.CustomHeaders = QStringList{"Cookie: ManagerAPIWeb=cnpj=" + documento + "&grupo=" + grupo +
-                                                 "&usuario=" + usuario + "&senha=" + senha + ";"};
-    Fdelimitador = Q_Parametros->FieldByName("edoc_delimitador")->AsString();
+    Manager.Configura({Q_Parametros->FieldByName("edoc_host")->AsString(), Q_Parametros->FieldByName("edoc_porta")->AsString(),
+                       cnpj.isNull() ? Q_Parametros->FieldByName("cnpj")->AsString() : cnpj.toString(),
+                       Q_Parametros->FieldByName("edoc_grupo")->AsString(), Q_Parametros->FieldByName("edoc_usuario")->AsString(),
+                       Q_Parametros->FieldByName("edoc_senha")->AsString(),
+                       Q_Parametros->FieldByName("edoc_delimitador")->AsString()});
   } catch (const std::exception &E) {
     Application->MessageBox(
         "Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r" + QString::fromUtf8(E.what()),
         Caption(), MB_OK | MB_ICONERROR);
   }
-}
-
-namespace {
-// The server's address is not configured: nothing is sent.
-void ExigeServidor(const QString &url) {
-  if (url.isEmpty()) throw Exception("Atenção! Host não configurado!");
-}
-
-template <class F>
-QString Requisicao(const QString &caminho, F &&faz) {
-  try {
-    return faz();
-  } catch (const EIdHTTPProtocolException &E) {
-    throw Exception(QString("Erro HTTP %1 do Manager eDoc em %2").arg(E.ErrorCode()).arg(caminho));
-  } catch (const EIdReadTimeout &) {
-    throw Exception("Tempo esgotado aguardando o Manager eDoc em " + caminho);
-  } catch (const EIdException &E) {
-    throw Exception("Falha de comunicação com o Manager eDoc em " + caminho + ": " + E.Message());
-  }
-}
-}  // namespace
-
-QString TF_eDoc::GetEdoc(const QString &caminho) {
-  ExigeServidor(FServerURL);
-  return Requisicao(caminho, [&] { return IdHTTP1->Get(FServerURL + caminho); });
-}
-
-QString TF_eDoc::PostEdoc(const QString &caminho, const QStringList &linhas) {
-  ExigeServidor(FServerURL);
-  return Requisicao(caminho, [&] { return IdHTTP1->Post(FServerURL + caminho, linhas); });
-}
-
-QString TF_eDoc::PostEdocTexto(const QString &caminho, const QStringList &campos) {
-  ExigeServidor(FServerURL);
-  const QByteArray corpo = URLEncode(campos.join("\r\n") + "\r\n").toUtf8();
-  return Requisicao(caminho, [&] { return IdHTTP1->Post(FServerURL + caminho, corpo); });
-}
-
-QString TF_eDoc::CampoEdoc(const QString &nome, const QString &valor) { return nome + "=" + URLEncode(valor); }
-
-bool TF_eDoc::validaExceptionSemRetornarExcecao(const QString &retorno) const {
-  return retorno.toUpper().contains("EXCEPTION");
-}
-
-void TF_eDoc::validaException(const QString &retorno) {
-  if (!validaExceptionSemRetornarExcecao(retorno)) return;
-  const qsizetype primeiro = retorno.indexOf(Fdelimitador);
-  QString resto = primeiro < 0 || Fdelimitador.isEmpty() ? retorno : retorno.mid(primeiro + Fdelimitador.size());
-  const qsizetype segundo = Fdelimitador.isEmpty() ? -1 : resto.indexOf(Fdelimitador);
-  const QString classe = segundo < 0 ? resto : resto.left(segundo);
-  resto = segundo < 0 ? QString() : resto.mid(segundo + Fdelimitador.size());
-  throw Exception(classe + " " + resto);
-}
-
-std::unique_ptr<TIdHTTP> TF_eDoc::NovoClienteEdoc() {
-  auto cliente = std::make_unique<TIdHTTP>();
-  cliente->ForceEncodeParams = false;
-  cliente->Request.Accept = "*/*";
-  cliente->Request.ContentLanguage = "pt-br";
-  cliente->Request.ContentType = "application/x-www-form-urlencoded";
-  cliente->ConnectTimeout = Ambiente("KOVRA_EDOC_CONNECT_TIMEOUT", 10000);
-  cliente->ReadTimeout = Ambiente("KOVRA_EDOC_READ_TIMEOUT", 120000);
-  return cliente;
-}
-
-QString TF_eDoc::CampoDelimitado(const QString &linha, const QString &delimitador, int posicao) {
-  if (posicao < 1 || delimitador.isEmpty()) return {};
-  qsizetype inicio = 0;
-  for (int i = 1; i < posicao; ++i) {
-    const qsizetype d = linha.indexOf(delimitador, inicio);
-    if (d < 0) return {};
-    inicio = d + delimitador.size();
-  }
-  const qsizetype fim = linha.indexOf(delimitador, inicio);
-  return fim < 0 ? linha.mid(inicio) : linha.mid(inicio, fim - inicio);
-}
-
-QString TF_eDoc::xmlRetorno(const QString &campo, const QString &fechamentoRaiz) {
-  const QString xml = campo.mid(9);
-  const qsizetype fim = xml.indexOf(fechamentoRaiz);
-  return fim < 0 ? xml : xml.left(fim + fechamentoRaiz.size());
 }
 
 // ---- Screen services ------------------------------------------------------------------
@@ -754,7 +637,7 @@ void TF_eDoc::exibirFalhaComunicacao(bool exibir, const QString &mensagem) {
 }
 
 QString TF_eDoc::retornaModoCTe() {
-  const QString retorno = GetEdoc("/ManagerAPIWeb/cte/modo?getconfig");
+  const QString retorno = Manager.Get("/ManagerAPIWeb/cte/modo?getconfig");
   validaException(retorno);
   if (!retorno.toUpper().contains("MODOOPERACAO=FSDA")) return "NORMAL";
   const qsizetype a = retorno.toUpper().indexOf("AMBIENTE=");
@@ -767,8 +650,8 @@ QString TF_eDoc::retornaModoCTe() {
 
 QString TF_eDoc::configuracaoManager(const QString &tipo) {
   if (!QStringList{"NFCE", "NFE", "MDFE", "CTE"}.contains(tipo)) return {};
-  const QString retorno = GetEdoc("/ManagerAPIWeb/" + tipo.toLower() + "/modo?GetConfig=1");
-  return valorConfiguracao(retorno, "NumeroAutomatico");
+  const QString retorno = Manager.Get("/ManagerAPIWeb/" + tipo.toLower() + "/modo?GetConfig=1");
+  return TConexaoManagerEdoc::ValorConfiguracao(retorno, "NumeroAutomatico");
 }
 
 bool TF_eDoc::servicoSefazParalisado(const QString &resposta) {
@@ -791,9 +674,9 @@ void TF_eDoc::verificarModoManager() {
       modo = retornaModoCTe();
     } else {
       const QString tipo = TabSheetMDFe->TabVisible() ? "mdfe" : "nfe";
-      const QString retorno = GetEdoc("/ManagerAPIWeb/" + tipo + "/modo?getconfig");
+      const QString retorno = Manager.Get("/ManagerAPIWeb/" + tipo + "/modo?getconfig");
       validaException(retorno);
-      modo = valorConfiguracao(retorno, "ModoOperacao");
+      modo = TConexaoManagerEdoc::ValorConfiguracao(retorno, "ModoOperacao");
     }
     modo = modo.toUpper();
     if (modo == "NORMAL") comboModo->SetItemIndex(0);
@@ -820,7 +703,7 @@ void TF_eDoc::VerificaVencimentoCertificado(const QString &tipo) {
             ? "/ManagerAPIWeb/nfse/modo?GETVENCIMENTOCERTIFICADO&nomecidade=" +
                   URLEncode(Q_Parametros->FieldByName("cidade")->AsString()) + "&Grupo=" + grupo + "&CNPJ=" + cnpj
             : "/ManagerAPIWeb/" + tipo + "/modo?GETVENCIMENTOCERTIFICADO&Grupo=" + grupo + "&CNPJ=" + cnpj;
-    const QString retorno = GetEdoc(caminho).trimmed();
+    const QString retorno = Manager.Get(caminho).trimmed();
     validaException(retorno);
     if (retorno.isEmpty()) {
       lblInfoCertificado->SetCaption("Data de Validade do Certificado não encontrada!");

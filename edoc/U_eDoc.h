@@ -34,7 +34,8 @@ public:
   TTimer *TimerAtualizaStatus, *TimerStandBy;
   TQuery *Q_NFe, *Q_NotasDestinadas, *Q_Romaneio, *Q_OrdemCompra, *Q_Parametros, *Q_ParametrosVendas;
   TDataSource *DS_NFe, *DS_NotasDestinadas, *DS_Romaneio, *DS_OrdemCompra;
-  std::unique_ptr<TIdHTTP> IdHTTP1;
+  TConexaoManagerEdoc Manager;
+  TIdHTTP *IdHTTP1;  // the client of Manager
 
   // ---- IImplementsEdoc ----
   void parametroControleDataFaturamento(int pParametroDataFaturamento, const QString &pDataFaturamento,
@@ -57,27 +58,9 @@ public:
   // current document list; a null cnpj keeps the company's own. A failure shows the
   // error box and leaves the settings as they were.
   void configurarParametrosEdoc(const QVariant &cnpj = {});
-  // GET of base + path + query, and the two POST forms: lines joined by "&" as they
-  // stand, and a text sent as the whole body. HTTP errors, time-outs and connection
-  // failures raise naming the path; an EXCEPTION reply is left to validaException.
-  QString GetEdoc(const QString &caminho);
-  QString PostEdoc(const QString &caminho, const QStringList &linhas);
-  QString PostEdocTexto(const QString &caminho, const QStringList &campos);
-  // "name=" + the value form-encoded: one field of a form line.
-  static QString CampoEdoc(const QString &nome, const QString &valor);
-  void validaException(const QString &retorno);
-  bool validaExceptionSemRetornarExcecao(const QString &retorno) const;
-  // Field n (1-based) of a delimited reply line; the last runs to the line's end,
-  // positions beyond it give an empty text.
-  QString campoRetorno(const QString &linha, int posicao) const { return CampoDelimitado(linha, Fdelimitador, posicao); }
-  static QString CampoDelimitado(const QString &linha, const QString &delimitador, int posicao);
-  // The HTTP client as the server expects it: forms as they stand, the fixed headers,
-  // the time-outs of the settings KOVRA_EDOC_CONNECT_TIMEOUT and KOVRA_EDOC_READ_TIMEOUT (ms).
-  static std::unique_ptr<TIdHTTP> NovoClienteEdoc();
-  // The XML of an XML field: its wrapper dropped, cut after the root's closing tag.
-  static QString xmlRetorno(const QString &campo, const QString &fechamentoRaiz);
-  const QString &ServerURL() const { return FServerURL; }
-  const QString &delimitador() const { return Fdelimitador; }
+  void validaException(const QString &retorno) { Manager.ValidaRetorno(retorno); }
+  bool validaExceptionSemRetornarExcecao(const QString &retorno) const { return TConexaoManagerEdoc::ErroRetorno(retorno); }
+  QString campoRetorno(const QString &linha, int posicao) const { return Manager.CampoRetorno(linha, posicao); }
 
   // ---- Screen services ----
   void exibirLog(const QString &texto, TColor cor);
@@ -121,14 +104,13 @@ public:
   bool vPermiteContigenciaFSDA = false;
 
 private:
-  void abreParametros();
+  void abreParametros(double empresa);
   void mostraSomente(TTabSheet *aba);
   void preparaPainelOperacoes(int altura);
   void preparaPainelImpressao();
   void carregaMotivosContingencia();
   [[noreturn]] void naoDisponivel(const QString &oque) const;
 
-  QString FServerURL, Fdelimitador;
 };
 
 extern TF_eDoc *F_eDoc;

@@ -1,9 +1,9 @@
 // The document manager's consult replies through the delimited reader against a
-// plain split, and a round trip through the manager's HTTP client against raw
+// plain split, and a round trip through the manager's wire against raw
 // libcurl, both to the stand-in of the server.
 #include "FakeManagerEdoc.h"
 #include "RatioReporter.h"
-#include "U_eDoc.h"
+#include "U_ControleTipoDocumento.h"
 
 #include <curl/curl.h>
 
@@ -29,8 +29,8 @@ void BM_LeitorDelimitado(benchmark::State &state) {
   for (auto _ : state) {
     qsizetype total = 0;
     for (const QString &linha : Resposta().split("\r\n")) {
-      total += TF_eDoc::CampoDelimitado(linha, "|", 2).size() + TF_eDoc::CampoDelimitado(linha, "|", 5).size();
-      total += TF_eDoc::xmlRetorno(TF_eDoc::CampoDelimitado(linha, "|", 13), "</nfeProc>").size();
+      total += TConexaoManagerEdoc::CampoDelimitado(linha, "|", 2).size() + TConexaoManagerEdoc::CampoDelimitado(linha, "|", 5).size();
+      total += TConexaoManagerEdoc::XmlRetorno(TConexaoManagerEdoc::CampoDelimitado(linha, "|", 13), "</nfeProc>").size();
     }
     benchmark::DoNotOptimize(total);
   }
@@ -56,10 +56,9 @@ FakeManagerEdoc *Servidor() {
 const char *const Cookie = "Cookie: ManagerAPIWeb=cnpj=11222333000262&grupo=FRIGOVALE&usuario=demo&senha=demo;";
 
 void BM_IdHTTP1(benchmark::State &state) {
-  auto cliente = TF_eDoc::NovoClienteEdoc();
-  cliente->Request.CustomHeaders = QStringList{Cookie};
-  const QString url = Servidor()->BaseURL() + "/ManagerAPIWeb/nfe/status";
-  for (auto _ : state) benchmark::DoNotOptimize(cliente->Get(url));
+  TConexaoManagerEdoc conexao;
+  conexao.Configura({"127.0.0.1", QString::number(Servidor()->Port()), "11222333000262", "FRIGOVALE", "demo", "demo", "|"});
+  for (auto _ : state) benchmark::DoNotOptimize(conexao.Get("/ManagerAPIWeb/nfe/status"));
 }
 BENCHMARK(BM_IdHTTP1)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -1,6 +1,6 @@
 // The stand-in of the document-manager server answers every path in its form.
 #include "FakeManagerEdoc.h"
-#include "U_eDoc.h"
+#include "U_ControleTipoDocumento.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +17,14 @@ protected:
   QString Envia(const QString &kind, const QString &numero) {
     const QString tx2 = "NumLote=1\r\nINCLUIR\r\nnNF_B08=" + numero + "\r\nnCT_B08=" + numero + "\r\nnMDF=" + numero +
                         "\r\nNumeroRps=" + numero + "\r\nIdIntegracao=" + numero + "\r\nserie=1\r\nSALVAR\r\n";
-    EXPECT_EQ(Post("/ManagerAPIWeb/" + kind + "/envia", {TF_eDoc::CampoEdoc("arquivo", tx2)}), "OK");
+    EXPECT_EQ(Post("/ManagerAPIWeb/" + kind + "/envia", {TConexaoManagerEdoc::Campo("arquivo", tx2)}), "OK");
     const FakeEdocDocumento d = fake.Documents(kind).back();
     return kind == "nfse" ? QString::number(d.handle) : d.chave;
   }
 
   FakeManagerEdoc fake;
-  std::unique_ptr<TIdHTTP> http = TF_eDoc::NovoClienteEdoc();
+  TConexaoManagerEdoc conexao;
+  TIdHTTP *http = &conexao.Cliente;
 };
 
 }  // namespace
@@ -62,11 +63,11 @@ TEST_F(StandIn, EveryPathAnswersInItsForm) {
       {"POST", "/ManagerAPIWeb/nfe/resolve", {"chaveNota=" + nfe}, "OK"},
       {"POST", "/ManagerAPIWeb/printmanager", {"chave=" + nfe, "Visao=TspdNFe", "sincronizadopm=0"}, "OK"},
       {"POST", "/ManagerAPIWeb/nfe/inutiliza",
-       {"Grupo=FRIGOVALE", "CNPJ=" + cnpj, "Ano=26", "Serie=1", "NFIni=20", "NFFin=22", TF_eDoc::CampoEdoc("Justificativa", "numeracao pulada por erro")},
+       {"Grupo=FRIGOVALE", "CNPJ=" + cnpj, "Ano=26", "Serie=1", "NFIni=20", "NFFin=22", TConexaoManagerEdoc::Campo("Justificativa", "numeracao pulada por erro")},
        ""},
       {"POST", "/ManagerAPIWeb/cte/inutiliza",
-       {"Ano=26", "cnpj=" + cnpj, "Serie=1", "CTIni=5", "CTFin=5", TF_eDoc::CampoEdoc("Justificativa", "numeracao pulada por erro"),
-        TF_eDoc::CampoEdoc("arquivo", "Ano=26\r\ncnpj=" + cnpj + "\r\nSerie=1\r\nCTIni=5\r\nCTFin=5\r\nJustificativa=numeracao pulada por erro")},
+       {"Ano=26", "cnpj=" + cnpj, "Serie=1", "CTIni=5", "CTFin=5", TConexaoManagerEdoc::Campo("Justificativa", "numeracao pulada por erro"),
+        TConexaoManagerEdoc::Campo("arquivo", "Ano=26\r\ncnpj=" + cnpj + "\r\nSerie=1\r\nCTIni=5\r\nCTFin=5\r\nJustificativa=numeracao pulada por erro")},
        ""},
       {"POST", "/ManagerAPIWeb/mdfe/encerra", {"ChaveNota=" + mdfe + "&DHEvento=2026-12-17T10:00:00-04:00&NumProtocolo=1&SequenciaEvento=1"}, "OK|135|"},
       {"POST", "/ManagerAPIWeb/mdfe/inccond", {"ChaveNota=" + mdfe + "&NomeCondutor=JOAO&CPFCondutor=1"}, "OK|135|"},

@@ -72,7 +72,7 @@ TEST_F(ManagerEdoc, FactoryOpensTheManagerScreenOnlyForAnExactM) {
 
 TEST_F(ManagerEdoc, CookieCarriesTheCallersTaxNumberAndRefusesSeparators) {
   Tela();
-  EXPECT_EQ(tela->ServerURL(), QString("http://127.0.0.1:%1").arg(fake.Port()));
+  EXPECT_EQ(tela->Manager.ServerURL(), QString("http://127.0.0.1:%1").arg(fake.Port()));
   EXPECT_EQ(tela->IdHTTP1->Request.CustomHeaders,
             QStringList{"Cookie: ManagerAPIWeb=cnpj=11222333000262&grupo=FRIGOVALE&usuario=demo&senha=demo;"});
   tela->configurarParametrosEdoc(QString("99888777000166"));
@@ -84,7 +84,7 @@ TEST_F(ManagerEdoc, CookieCarriesTheCallersTaxNumberAndRefusesSeparators) {
   // A host written with https keeps its scheme.
   db.Exec("UPDATE kovra_nfe.parametros SET edoc_senha = 'demo', edoc_host = 'https://manager.local' WHERE codigo_empresa = 2");
   tela->configurarParametrosEdoc();
-  EXPECT_EQ(tela->ServerURL(), QString("https://manager.local:%1").arg(fake.Port()));
+  EXPECT_EQ(tela->Manager.ServerURL(), QString("https://manager.local:%1").arg(fake.Port()));
 }
 
 TEST_F(ManagerEdoc, MissingSettingShowsItsBoxAndSendsNothing) {
@@ -92,8 +92,8 @@ TEST_F(ManagerEdoc, MissingSettingShowsItsBoxAndSendsNothing) {
   dialogs.Answer(mrOk, "Atenção! Delimitador não configurado!");
   Tela();
   EXPECT_TRUE(dialogs.Texts().last().startsWith("Ocorreu um erro ao configurar os Parâmetros do eDoc."));
-  EXPECT_TRUE(tela->ServerURL().isEmpty());
-  EXPECT_THROW(tela->GetEdoc("/ManagerAPIWeb/nfe/status"), Exception);
+  EXPECT_TRUE(tela->Manager.ServerURL().isEmpty());
+  EXPECT_THROW(tela->Manager.Get("/ManagerAPIWeb/nfe/status"), Exception);
   EXPECT_TRUE(fake.Server().Requests().empty());
 }
 
@@ -101,7 +101,7 @@ TEST_F(ManagerEdoc, FormBodiesAreEncodedAsTheServerReadsThem) {
   Tela();
   const QString tx2 = "NumLote=7\r\nFormato=tx2\r\nINCLUIR\r\nnNF_B08=501\r\nserie_B07=1\r\n"
                       "xNome=AÇOUGUE & CIA = LTDA\r\nSALVAR\r\n";
-  tela->validaException(tela->PostEdoc("/ManagerAPIWeb/nfe/envia", {TF_eDoc::CampoEdoc("arquivo", tx2)}));
+  tela->validaException(tela->Manager.Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", tx2)}));
   const FakeRequest envio = fake.Server().LastRequest();
   EXPECT_TRUE(envio.Body.startsWith("arquivo=NumLote%3D7%0D%0AFormato%3Dtx2"));
   EXPECT_TRUE(envio.Body.contains("A%C3%87OUGUE+%26+CIA+%3D+LTDA"));
@@ -115,13 +115,13 @@ TEST_F(ManagerEdoc, FormBodiesAreEncodedAsTheServerReadsThem) {
   EXPECT_TRUE(doc.tx2.contains("AÇOUGUE & CIA = LTDA"));
 
   // A justification with "&" stays one field.
-  tela->PostEdoc("/ManagerAPIWeb/nfe/cancela",
-                 {"ChaveNota=" + doc.chave + "&" + TF_eDoc::CampoEdoc("Justificativa", "erro & acerto de preço"), "CNPJ=1",
+  tela->Manager.Post("/ManagerAPIWeb/nfe/cancela",
+                 {"ChaveNota=" + doc.chave + "&" + TConexaoManagerEdoc::Campo("Justificativa", "erro & acerto de preço"), "CNPJ=1",
                   "Grupo=G"});
   EXPECT_EQ(fake.Documents("nfe")[0].justificativa, "erro & acerto de preço");
 
   // The e-mail request is one encoded text: no raw "=" or "&" between its fields.
-  const QString resposta = tela->PostEdocTexto(
+  const QString resposta = tela->Manager.PostTexto(
       "/ManagerAPIWeb/nfe/email", {"EmailDestinatario=a@b.com", "ChaveNota=" + doc.chave, "Assunto=NF-e & boleto"});
   EXPECT_TRUE(resposta.startsWith("OK,"));
   const QByteArray corpo = fake.Server().LastRequest().Body;
@@ -131,21 +131,21 @@ TEST_F(ManagerEdoc, FormBodiesAreEncodedAsTheServerReadsThem) {
 
 TEST_F(ManagerEdoc, ConsultAnswersTheFieldsInOrderAndTheReaderTakesThemByPosition) {
   Tela();
-  tela->PostEdoc("/ManagerAPIWeb/nfe/envia", {TF_eDoc::CampoEdoc("arquivo", "NumLote=9\nINCLUIR\nnNF_B08=77\nSALVAR\n")});
-  const QString linha = tela->GetEdoc("/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,nnf,"
+  tela->Manager.Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", "NumLote=9\nINCLUIR\nnNF_B08=77\nSALVAR\n")});
+  const QString linha = tela->Manager.Get("/ManagerAPIWeb/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,nnf,"
                                       "xmldestinatario&Visao=TspdNFe&Filtro=lote=9");
   EXPECT_EQ(tela->campoRetorno(linha, 3), "100");
   EXPECT_EQ(tela->campoRetorno(linha, 5), "AUTORIZADA");
   EXPECT_EQ(tela->campoRetorno(linha, 6), "77");
-  const QString xml = TF_eDoc::xmlRetorno(tela->campoRetorno(linha, 7), "</nfeProc>");
+  const QString xml = TConexaoManagerEdoc::XmlRetorno(tela->campoRetorno(linha, 7), "</nfeProc>");
   EXPECT_TRUE(xml.startsWith("<nfeProc>") && xml.endsWith("</nfeProc>")) << xml.toStdString();
   EXPECT_EQ(tela->campoRetorno("a|b", 5), "");  // a short line gives empty fields
   EXPECT_EQ(tela->campoRetorno("a|b", 2), "b");
-  EXPECT_EQ(tela->GetEdoc("/ManagerAPIWeb/nfe/consulta?Campos=chave&Filtro=lote=10"), "Nenhum registro foi encontrado");
+  EXPECT_EQ(tela->Manager.Get("/ManagerAPIWeb/nfe/consulta?Campos=chave&Filtro=lote=10"), "Nenhum registro foi encontrado");
   // Encoded query values are read as well.
   const QString chave = tela->campoRetorno(linha, 2);
-  EXPECT_EQ(tela->GetEdoc("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nnf&Filtro=chave%3D" + chave), "77");
-  EXPECT_TRUE(tela->GetEdoc("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + chave + "&url=1&ModoImpressao=PDF")
+  EXPECT_EQ(tela->Manager.Get("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nnf&Filtro=chave%3D" + chave), "77");
+  EXPECT_TRUE(tela->Manager.Get("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + chave + "&url=1&ModoImpressao=PDF")
                   .startsWith(fake.BaseURL() + "/ManagerAPIWeb/pdf?"));
   EXPECT_EQ(tela->configuracaoManager("NFE"), "0");
   EXPECT_EQ(tela->configuracaoManager("NFSE"), "");
@@ -156,7 +156,7 @@ TEST_F(ManagerEdoc, ErrorRepliesRaiseClassAndMessage) {
   EXPECT_FALSE(tela->validaExceptionSemRetornarExcecao("OK|tudo certo"));
   EXPECT_NO_THROW(tela->validaException("OK|tudo certo"));
   fake.ScriptFault(FakeManagerEdoc::Excecao, "EspdManNFeHandleNotFoundException");
-  const QString retorno = tela->GetEdoc("/ManagerAPIWeb/nfe/status");
+  const QString retorno = tela->Manager.Get("/ManagerAPIWeb/nfe/status");
   try {
     tela->validaException(retorno);
     FAIL();
@@ -166,7 +166,7 @@ TEST_F(ManagerEdoc, ErrorRepliesRaiseClassAndMessage) {
   EXPECT_TRUE(tela->validaExceptionSemRetornarExcecao("erro|exception|x"));
   fake.ScriptFault(FakeManagerEdoc::ErroHTTP);
   try {
-    tela->GetEdoc("/ManagerAPIWeb/nfe/status");
+    tela->Manager.Get("/ManagerAPIWeb/nfe/status");
     FAIL();
   } catch (const Exception &E) {
     EXPECT_EQ(QString::fromUtf8(E.what()), "Erro HTTP 500 do Manager eDoc em /ManagerAPIWeb/nfe/status");
@@ -175,7 +175,7 @@ TEST_F(ManagerEdoc, ErrorRepliesRaiseClassAndMessage) {
   tela->IdHTTP1->ReadTimeout = 300;
   fake.ScriptFault(FakeManagerEdoc::Retida, {}, 2000);
   try {
-    tela->GetEdoc("/ManagerAPIWeb/nfe/status");
+    tela->Manager.Get("/ManagerAPIWeb/nfe/status");
     FAIL();
   } catch (const Exception &E) {
     EXPECT_EQ(QString::fromUtf8(E.what()), "Tempo esgotado aguardando o Manager eDoc em /ManagerAPIWeb/nfe/status");
@@ -183,7 +183,7 @@ TEST_F(ManagerEdoc, ErrorRepliesRaiseClassAndMessage) {
   // A wrong password is refused by the server, and no error text carries it.
   db.Exec("UPDATE kovra_nfe.parametros SET edoc_senha = 'outra' WHERE codigo_empresa = 2");
   tela->configurarParametrosEdoc();
-  const QString recusa = tela->GetEdoc("/ManagerAPIWeb/nfe/status");
+  const QString recusa = tela->Manager.Get("/ManagerAPIWeb/nfe/status");
   EXPECT_TRUE(tela->validaExceptionSemRetornarExcecao(recusa));
   EXPECT_FALSE(recusa.contains("outra"));
 }
