@@ -276,6 +276,11 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
                      btnExportaPlanilha})
     b->OnClick = [this](TComponent *s) { btnAcaoClick(s); };
   TimerStandBy->OnTimer = [](TComponent *) {};
+  CheckUtilizaImpressaoEdoc->OnClick = [this](TComponent *c) { CheckUtilizaImpressaoEdocClick(c); };
+  ComboBoxImpressoras->SetStyle(csDropDownList);
+  ComboBoxImpressoras->OnCloseUp = [this](TComponent *c) { ComboBoxImpressorasCloseUp(c); };
+  OnCloseQuery = [this](TComponent *c, bool &pode) { FormCloseQuery(c, pode); };
+  OnClose = [this](TComponent *c, TCloseAction &acao) { FormClose(c, acao); };
 }
 
 void TF_eDoc::FormCreate(TComponent *Sender) {
@@ -291,6 +296,7 @@ void TF_eDoc::FormShow(TComponent *Sender) {
   TF_Single_Form5::FormShow(Sender);
   pnlAlerta->SetVisible(false);
   pnlAlerta->SetEnabled(false);
+  carregarPreferenciasImpressao();
   verificarModoManager();
   if (TabSheetDFe->TabVisible()) {
     GroupBoxEdoc->SetVisible(false);
@@ -302,6 +308,7 @@ void TF_eDoc::FormShow(TComponent *Sender) {
   btnDocumentos->SetVisible(TabSheetNFe->TabVisible() || TabSheetRomaneio->TabVisible() ||
                             TabSheetViagem->TabVisible() || TabSheetCTe->TabVisible() || TabSheetNFSe->TabVisible());
   btnTermoCompromisso->SetVisible(TabSheetRomaneio->TabVisible());
+  carregarPreferenciasImpressao();
   btnImprimeNota->SetEnabled(true);
   BtnMonitoramento->SetVisible(utilizaSistemaMonitoramento);
   HabilitarControleContingenciaEPEC(true);

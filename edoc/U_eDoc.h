@@ -86,6 +86,15 @@ public:
   // The company of the first non-empty document list of the tabs.
   double codigoEmpresaAtual() const;
 
+  // ---- Printing preference ----
+  void carregarPreferenciasImpressao();
+  void gravarPreferenciasImpressao();
+  void carregarImpressoras(const QString &lista, const QString &impressora);
+  void CheckUtilizaImpressaoEdocClick(TComponent *Sender);
+  void ComboBoxImpressorasCloseUp(TComponent *Sender);
+  void FormCloseQuery(TComponent *Sender, bool &CanClose);
+  void FormClose(TComponent *Sender, TCloseAction &Action);
+
   void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;
   void btnCancelaClick(TComponent *Sender);
@@ -105,6 +114,12 @@ public:
 
 private:
   void abreParametros(double empresa);
+  // The user's printing preference as stored or about to be stored.
+  struct {
+    bool carregada = false;
+    double id_entidade = 0;
+    QString impressora;
+  } FPreferencia;
   void mostraSomente(TTabSheet *aba);
   void preparaPainelOperacoes(int altura);
   void preparaPainelImpressao();

@@ -86,15 +86,27 @@ CREATE TABLE kovra_fis.controle_data_faturamento (
   PRIMARY KEY (codigo_empresa, data_faturamento)
 );
 
--- Each user's e-document printing preference.
+-- Each user's e-document printing preference, by the user's entity (the employee's).
+-- Everybody's may be read, only one's own written.
 CREATE SEQUENCE kovra.sq_usuario_preferencias;
 CREATE TABLE kovra.usuario_preferencias (
   id_usuario_preferencias numeric(10) PRIMARY KEY,
-  usuario                 varchar(30) NOT NULL UNIQUE,
-  utiliza_impressao_edoc  numeric(1),
+  utiliza_impressao_edoc  numeric(1),            -- 1: the document manager prints
   impressora              varchar(255),
-  id_entidade             numeric(10)
+  id_entidade             numeric(10) UNIQUE
 );
+CREATE FUNCTION kovra.entidade_usuario_sessao() RETURNS numeric
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+  SELECT id_entidade FROM kovra_rh.funcionario WHERE upper(username) = upper(session_user::text)
+$$;
+ALTER TABLE kovra.usuario_preferencias ENABLE ROW LEVEL SECURITY;
+CREATE POLICY le_todas ON kovra.usuario_preferencias FOR SELECT USING (true);
+CREATE POLICY grava_propria ON kovra.usuario_preferencias FOR INSERT
+  WITH CHECK (id_entidade = kovra.entidade_usuario_sessao());
+CREATE POLICY altera_propria ON kovra.usuario_preferencias FOR UPDATE
+  USING (id_entidade = kovra.entidade_usuario_sessao()) WITH CHECK (id_entidade = kovra.entidade_usuario_sessao());
+CREATE POLICY exclui_propria ON kovra.usuario_preferencias FOR DELETE
+  USING (id_entidade = kovra.entidade_usuario_sessao());
 
 -- Texts of the one-letter situations and of the emission forms.
 CREATE FUNCTION kovra_nfe.descricao_situacao(p_situacao varchar) RETURNS varchar

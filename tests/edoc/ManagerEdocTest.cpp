@@ -328,3 +328,31 @@ TEST_F(ManagerEdoc, NoteNotFoundLeavesTheResultAndWarns) {
   LimpaClausulaIn(14);
   NovaTela()->gerenciarRomaneio();  // nothing to show, nothing shown
 }
+
+TEST_F(ManagerEdoc, PrintingPreferenceIsTheUsersOwn) {
+  dialogs.OnModal("F_eDoc", [this](TForm &f) {
+    EXPECT_FALSE(tela->CheckUtilizaImpressaoEdoc->Checked());
+    EXPECT_FALSE(tela->ComboBoxImpressoras->Visible());
+    tela->CheckUtilizaImpressaoEdoc->SetChecked(true);
+    EXPECT_EQ(tela->ComboBoxImpressoras->Items()->Count(), 3);
+    EXPECT_EQ(tela->ComboBoxImpressoras->Text(), "PDF");
+    tela->ComboBoxImpressoras->SetItemIndex(1);
+    f.SetModalResult(mrCancel);
+  });
+  NovaTela()->gerenciarNFe(20);
+  EXPECT_EQ(Committed("select utiliza_impressao_edoc || ' ' || impressora from kovra.usuario_preferencias where id_entidade = 10"),
+            "1 HP-EXPEDICAO");
+  dialogs.OnModal("F_eDoc", [this](TForm &f) {
+    EXPECT_TRUE(tela->CheckUtilizaImpressaoEdoc->Checked());
+    EXPECT_EQ(tela->ComboBoxImpressoras->Text(), "HP-EXPEDICAO");
+    f.SetModalResult(mrCancel);
+  });
+  NovaTela()->gerenciarNFe(20);
+  // Another user's preference is read, never written.
+  db.Exec("INSERT INTO kovra.usuario_preferencias VALUES (99, 1, 'OUTRA', 11)");
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->Add("UPDATE KOVRA.USUARIO_PREFERENCIAS SET IMPRESSORA = 'MINHA' WHERE ID_ENTIDADE = 11");
+  q.ExecSQL();
+  EXPECT_EQ(Committed("select impressora from kovra.usuario_preferencias where id_entidade = 11"), "OUTRA");
+}
