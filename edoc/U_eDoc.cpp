@@ -148,7 +148,9 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   pnlAlerta = CreateControl<TPanel>(this, this, "pnlAlerta");
   pnlAlerta->SetAlign(alTop);
   pnlAlerta->SetHeight(24);
-  lblAlerta = label(pnlAlerta, "lblAlerta", "Existem documentos em contingência!", 8, 4, 600);
+  lblTextoDocumentosPendentes = label(pnlAlerta, "lblTextoDocumentosPendentes", "", 8, 4, 600);
+  lblTextoDocumentosPendentes->Font()->SetColor(clRed);
+  lblTextoDocumentosPendentes->Font()->SetStyle(fsBold);
 
   // Operations, progress and the manager group at the bottom.
   Panel1 = CreateControl<TPanel>(this, this, "Panel1");
@@ -275,7 +277,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
                      btnComprovante, btnDocumentosImpressao, btnSelecionaTodos, btnDesmarcaTodos, btnInverteSelecao,
                      btnExportaPlanilha})
     b->OnClick = [this](TComponent *s) { btnAcaoClick(s); };
-  TimerStandBy->OnTimer = [](TComponent *) {};
+  TimerStandBy->OnTimer = [this](TComponent *) { TrataIndicadoresContingencia(formaEmissaoAtual()); };
   CheckUtilizaImpressaoEdoc->OnClick = [this](TComponent *c) { CheckUtilizaImpressaoEdocClick(c); };
   ComboBoxImpressoras->SetStyle(csDropDownList);
   ComboBoxImpressoras->OnCloseUp = [this](TComponent *c) { ComboBoxImpressorasCloseUp(c); };
@@ -312,6 +314,7 @@ void TF_eDoc::FormShow(TComponent *Sender) {
   btnImprimeNota->SetEnabled(true);
   BtnMonitoramento->SetVisible(utilizaSistemaMonitoramento);
   HabilitarControleContingenciaEPEC(true);
+  TrataIndicadoresContingencia(formaEmissaoAtual());
   vPermiteContigenciaFSDA = permiteContingenciaFSDA(codigoEmpresaAtual());
   comboModo->SetStyle(vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed);
 }
@@ -346,16 +349,46 @@ void TF_eDoc::preparaPainelOperacoes(int altura) {
   configurarParametrosEdoc();
   VerificaVencimentoCertificado("nfe");
   pnlVerificaCertificado->SetVisible(true);
-  carregaMotivosContingencia();
+  carregarMotivosContingencia(Q_Parametros->FieldByName("edoc_motivos_contingencia")->AsString());
   Panel1->SetVisible(true);
   Pnl_Impressao->SetVisible(false);
   SetHeight(altura);
 }
 
-void TF_eDoc::carregaMotivosContingencia() {
+void TF_eDoc::carregarMotivosContingencia(const QString &motivos) {
   ComboBoxMotivoContingencia->Items()->Clear();
-  for (const QString &motivo : Q_Parametros->FieldByName("edoc_motivos_contingencia")->AsString().split(';', Qt::SkipEmptyParts))
-    ComboBoxMotivoContingencia->Items()->Add(motivo);
+  for (const QString &motivo : motivos.split(';'))
+    if (!motivo.trimmed().isEmpty()) ComboBoxMotivoContingencia->Items()->Add(motivo.trimmed());
+  ComboBoxMotivoContingencia->SetItemIndex(-1);
+}
+
+int TF_eDoc::formaEmissaoAtual() const {
+  switch (comboModo->ItemIndex()) {
+    case 1: return 5;
+    case 2: return Q_Parametros->Active() && Q_Parametros->FieldByName("svc")->AsString() == "SVC-RS" ? 7 : 6;
+    case 3: return 4;
+    default: return 1;
+  }
+}
+
+void TF_eDoc::TrataIndicadoresContingencia(int forma) {
+  if (!Q_Parametros->Active()) {
+    Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(codigoEmpresaAtual());
+    Q_Parametros->Open();
+  }
+  if (forma != 1 || Q_Parametros->IsEmpty() || Q_Parametros->FieldByName("ativa_controle_epec")->AsInteger() != 1) return;
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->Add("select count(*) qtd from kovra_nfe.nota_fiscal where codigo_empresa = :empresa"
+               " and substr(chave_acesso, 21, 2) = '55' and chave_acesso is not null"
+               " and situacao = 'P' and forma_emissao = '4'");
+  q.ParamByName("empresa")->SetAsFloat(Q_Parametros->FieldByName("codigo_empresa")->AsFloat());
+  q.Open();
+  const int pendentes = q.FieldByName("qtd")->AsInteger();
+  lblTextoDocumentosPendentes->SetCaption(
+      QString("Documentos em Contingência não Autorizados: %1 (Transmitir)").arg(pendentes));
+  pnlAlerta->SetVisible(pendentes > 0);
+  pnlAlerta->SetEnabled(pendentes > 0);
 }
 
 TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {

@@ -21,7 +21,7 @@ public:
   TDBGrid *GridRomaneio, *GridOrdemCompra, *GridNFe, *GridNotasDestinadas;
   TPanel *Panel1, *Panel4, *Pnl_Impressao, *pnlVerificaCertificado, *pnlAlerta, *pnlStatusComunicacaoManager;
   TLabel *lblOperacoes, *lblExtras, *lblImpressao, *lblInfoCertificado, *lblInfoDataCertificado, *lblStatusComunicacao,
-      *lblAlerta, *lblAmbiente, *lblModo, *lblSituacaoSefaz, *lblSituacaoScan;
+      *lblTextoDocumentosPendentes, *lblAmbiente, *lblModo, *lblSituacaoSefaz, *lblSituacaoScan;
   TButton *btnEnvia, *btnResolve, *btnCancela, *btnImprime, *btnPreview, *btnReenviaEmail, *btnExportaXML,
       *btnInutiliza, *btnDocumentos, *BtnCertificados, *btnComprovantes, *btnEncerra, *BtnMonitoramento,
       *btnTermoCompromisso, *btnAtualiza;
@@ -66,6 +66,11 @@ public:
   void exibirLog(const QString &texto, TColor cor);
   void Registra_Log_Retorno(const QString &form, const QString &action, const QString &obs);
   void HabilitarControleContingenciaEPEC(bool Habilitar);
+  // Shows the alert of NF-e still pending in EPEC while the form is Normal (1).
+  void TrataIndicadoresContingencia(int forma);
+  // The emission form of the mode combo: 1 Normal, 5 FS-DA, 6 or 7 SVC, 4 EPEC.
+  int formaEmissaoAtual() const;
+  void carregarMotivosContingencia(const QString &motivos);
   void desabilitarItemCombo(TComboBox *combo, int indice, bool desabilitar);
   bool permiteContingenciaFSDA(double codigoEmpresa);
   static void validaSeriePessoaFisica(int serie, bool pessoaFisica);
@@ -123,7 +128,6 @@ private:
   void mostraSomente(TTabSheet *aba);
   void preparaPainelOperacoes(int altura);
   void preparaPainelImpressao();
-  void carregaMotivosContingencia();
   [[noreturn]] void naoDisponivel(const QString &oque) const;
 
 };

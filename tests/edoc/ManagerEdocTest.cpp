@@ -218,6 +218,15 @@ TEST_F(ManagerEdoc, EpecTimerSeriesPausedServiceAndBillingDate) {
   tela->HabilitarControleContingenciaEPEC(true);
   EXPECT_TRUE(tela->TimerStandBy->Enabled());
   EXPECT_EQ(tela->TimerStandBy->Interval(), 300000);
+  // A note still pending in EPEC shows the alert while the form is Normal.
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'P', forma_emissao = 4,"
+          " chave_acesso = '51261211222333000262550010000005021000000219' WHERE id_nota_fiscal = 21");
+  tela->TrataIndicadoresContingencia(1);
+  EXPECT_TRUE(tela->pnlAlerta->Visible());
+  EXPECT_EQ(tela->lblTextoDocumentosPendentes->Caption(), "Documentos em Contingência não Autorizados: 1 (Transmitir)");
+  tela->carregarMotivosContingencia(" Sem sinal ;; SEFAZ fora ");
+  EXPECT_EQ(tela->ComboBoxMotivoContingencia->Items()->Count(), 2);
+  EXPECT_EQ(tela->ComboBoxMotivoContingencia->ItemIndex(), -1);
   db.Exec("UPDATE kovra_nfe.parametros SET controle_epec_intervalo = 0 WHERE codigo_empresa = 2");
   tela->Q_Parametros->Close();
   dialogs.Answer(mrOk, "Intervalo para o Controle de Contingência EPEC não configurado");
