@@ -276,6 +276,14 @@ TEST_F(ManagerEdoc, LogLinesAuditLineAndTheBoxOfCountry5860) {
   tela->Registra_Log_Retorno("F_eDoc", "insert", "MDF-e d'Oeste; enviado");
   Database1()->Rollback();
   EXPECT_EQ(Committed("select observacao from kovra.log_kovra where form = 'F_eDoc'"), "MDF-e d'Oeste; enviado");
+
+  // The replication-mode stand-in records its calls.
+  TQuery rpl;
+  rpl.SetDatabaseName("Data_Base");
+  rpl.SQL()->Add("BEGIN KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE; KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE; END;");
+  rpl.ExecSQL();
+  EXPECT_EQ(Committed("select string_agg(acao, ',' order by quando) from kovra.pkg_rpl_chamada"),
+            "ENABLE_REPLICATION_MODE,DISABLE_REPLICATION_MODE");
 }
 
 TEST_F(ManagerEdoc, ScreensAsTheClerkSeesThem) {
