@@ -39,23 +39,23 @@ std::unique_ptr<TQuery> AbreParametrosEdoc(double CodigoEmpresa) {
 
 using TNo = pugi::xml_node;
 
-// The reply as a document; null when it has no root element.
+// The reply as a document; null when it has no root element. The platform's reader
+// raises for malformed text (naming the parser) and bounds the nesting.
 std::unique_ptr<pugi::xml_document> CarregaRetorno(const QString &Retorno) {
-  auto documento = std::make_unique<pugi::xml_document>();
   const QByteArray texto = Retorno.toUtf8();
-  const pugi::xml_parse_result resultado = documento->load_buffer(texto.constData(), size_t(texto.size()));
-  if (resultado.status == pugi::status_no_document_element) return nullptr;
-  if (!resultado)
-    throw EDOMParseError(QString("XML inválido (pugixml) na posição %1: %2")
-                             .arg(resultado.offset)
-                             .arg(QString::fromUtf8(resultado.description())));
-  return documento;
+  pugi::xml_document sonda;
+  if (sonda.load_buffer(texto.constData(), size_t(texto.size())).status == pugi::status_no_document_element) return nullptr;
+  return LoadXMLDocument(texto, "resposta da SEFAZ (pugixml)");
 }
 
 QString Texto(TNo no) { return XMLText(no); }
 QString Data(TNo no) { return ConverteDataHoraSefaz(Texto(no)); }
 bool Nome(TNo no, const char *nome) { return std::strcmp(no.name(), nome) == 0; }
-TNo PrimeiroFilho(TNo no) { return no.first_child().type() == pugi::node_element ? no.first_child() : TNo(); }
+TNo PrimeiroFilho(TNo no) {
+  for (TNo filho = no.first_child(); filho; filho = filho.next_sibling())
+    if (filho.type() == pugi::node_element) return filho;
+  return {};
+}
 
 // The elements below a node, in document order.
 void ParaCadaFilho(TNo no, const std::function<void(TNo)> &faz) {

@@ -16,6 +16,14 @@ TEST(ReplyParsers, BatchReceiptKeepsTheBatchStatusAndTheDocumentsProtocol) {
   EXPECT_EQ(r.protocolo, "P1");
   EXPECT_EQ(r.dataAutorizacao, "05/03/2024 14:07:09");
   EXPECT_EQ(r.XML.size(), 1);
+
+  // As the authority indents it, with a comment before the protocol's body.
+  LeRetornoReciboCTeMDFe("<?xml version=\"1.0\"?>\n<retConsReciMDFe>\n  <cStat>104</cStat>\n  <xMotivo>Lote</xMotivo>\n"
+                         "  <protMDFe>\n    <!-- protocolo -->\n    <infProt>\n      <chMDFe>M1</chMDFe>\n"
+                         "      <nProt>P2</nProt>\n    </infProt>\n  </protMDFe>\n</retConsReciMDFe>\n",
+                         r);
+  EXPECT_EQ(r.chaveAcesso, "M1");
+  EXPECT_EQ(r.protocolo, "P2");
 }
 
 TEST(ReplyParsers, ConsultWithCancellationAfterTheAuthorisation) {
