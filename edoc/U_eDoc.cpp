@@ -63,11 +63,25 @@ const char *const SQLRomaneio =
     " and r.sequencial_romaneio in (select numero from kovra.clausula_in where chave = 14)"
     " order by nf.numero";
 
+// The notes of the order's settlements: its incoming notes (producer's and purchase
+// notes) and its return notes, each while the settlement is open only when the note
+// is authorised, cancelled or denied.
 const char *const SQLOrdemCompra =
-    "select decode(nf.situacao, 'P', 1, 'D', 1, 0) sel, decode(nf.tipo_documento, 1, 'S', 'E') tipo,"
-    " nf.id_nota_fiscal, nf.codigo_empresa, nf.numero, nf.serie, nf.chave_acesso, nf.situacao, nf.valor_total,"
-    " nf.destinatario, substr(kovra_nfe.descricao_situacao(nf.situacao), 1, 100) situacao_nota"
-    " from kovra_nfe.nota_fiscal nf where nf.id_ordem_compra_gado = :id_ordem_compra"
+    "select decode(nf.situacao, 'P', 1, 'D', 1, 0) sel, n.tipo, nf.id_nota_fiscal, nf.codigo_empresa, nf.numero,"
+    " nf.serie, nf.chave_acesso, nf.situacao, nf.valor_total, nf.destinatario,"
+    " substr(kovra_nfe.descricao_situacao(nf.situacao), 1, 100) situacao_nota"
+    " from (select 'E' tipo, anf.sequencial_nota_entrada sequencial_nota, 0 tipo_documento, a.encerrado"
+    "         from kovra_pec.acerto a, kovra_pec.acerto_nota_fiscal anf"
+    "        where anf.id_acerto = a.id_acerto and anf.tipo_nota in ('F', 'P') and a.id_ordem_compra_gado = :id_ordem_compra"
+    "       union all"
+    "       select 'S', a.seq_nota_saida_devolucao, 1, a.encerrado from kovra_pec.acerto a"
+    "        where a.seq_nota_saida_devolucao is not null and a.id_ordem_compra_gado = :id_ordem_compra"
+    "       union all"
+    "       select 'E', a.seq_nota_entrada_devolucao, 0, a.encerrado from kovra_pec.acerto a"
+    "        where a.seq_nota_entrada_devolucao is not null and a.id_ordem_compra_gado = :id_ordem_compra) n,"
+    "      kovra_nfe.nota_fiscal nf"
+    " where nf.sequencial_nota = n.sequencial_nota and nf.tipo_documento = n.tipo_documento"
+    "   and (n.encerrado = 1 or nf.situacao in ('A', 'C', 'G'))"
     " order by 2, nf.id_nota_fiscal";
 
 TQuery *NovaQuery(TComponent *owner, const QString &nome, const QString &sql) {
@@ -454,6 +468,17 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal) {
     else
       preparaPainelOperacoes(605);
     V_ExistGuiaRecolhimento = false;
+    if (Q_NFe->FieldByName("ORIGEM")->AsString() == "FE") {
+      TQuery ordem;
+      ordem.SetDatabaseName("Data_Base");
+      ordem.SQL()->Add("SELECT A.ID_ORDEM_COMPRA_GADO, A.CODIGO_EMPRESA FROM KOVRA_PEC.ACERTO_NOTA_FISCAL ANF, KOVRA_PEC.ACERTO A"
+                       " WHERE A.ID_ACERTO = ANF.ID_ACERTO AND ANF.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA");
+      ordem.ParamByName("SEQUENCIAL_NOTA")->SetAsFloat(Q_NFe->FieldByName("SEQUENCIAL_NOTA")->AsFloat());
+      ordem.Open();
+      if (!ordem.IsEmpty())
+        V_ExistGuiaRecolhimento = verificaGuiaRecolhimentoOrdemCompra(ordem.FieldByName("ID_ORDEM_COMPRA_GADO")->AsFloat(),
+                                                                      ordem.FieldByName("CODIGO_EMPRESA")->AsFloat());
+    }
     ShowModal();
     preencheResultado();
   } else {
@@ -648,14 +673,31 @@ void TF_eDoc::validaSeriePessoaFisica(int serie, bool pessoaFisica) {
                     " não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969");
 }
 
-bool TF_eDoc::verificaApuracaoSigSifFechada(double) {
-  // The slaughter-map accounting tables come with the cattle purchase screens.
-  return false;
+bool TF_eDoc::verificaApuracaoSigSifFechada(double idOrdemCompra) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->Add("select count(*) qtd from kovra_pec.acerto a, kovra_pec.acerto_lote al, kovra_pec.lote_abate la"
+               " where al.id_acerto = a.id_acerto and la.id_lote_abate = al.id_lote_abate"
+               " and a.id_ordem_compra_gado = :id_ordem_compra"
+               " and exists (select 1 from kovra_pcp.sigsif_apuracao_abate s, kovra_pcp.sigsif_apuracao_abate_lote sl"
+               "              where sl.id_sigsif_apuracao_abate = s.id_sigsif_apuracao_abate"
+               "                and s.data_abate = la.data_abate and sl.id_lote_abate = la.id_lote_abate"
+               "                and s.fechamento_data is not null and nvl(s.situacao, 'X') <> 'A')");
+  q.ParamByName("id_ordem_compra")->SetAsFloat(idOrdemCompra);
+  q.Open();
+  return q.FieldByName("qtd")->AsInteger() > 0;
 }
 
-bool TF_eDoc::verificaGuiaRecolhimentoOrdemCompra(double, double) {
-  // The payment-guide tables come with the cattle purchase screens.
-  return false;
+bool TF_eDoc::verificaGuiaRecolhimentoOrdemCompra(double idOrdemCompra, double codigoEmpresa) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->Add("select count(*) qtd from kovra_pec.parametro_ordem_compra_gado p, kovra_pec.ordem_compra_guia_rec_icms g"
+               " where p.codigo_empresa = :empresa and nvl(p.informar_guia_recolhimento, 0) = 1"
+               " and g.id_ordem_compra_gado = :id_ordem_compra and g.numero_guia is not null");
+  q.ParamByName("empresa")->SetAsFloat(codigoEmpresa);
+  q.ParamByName("id_ordem_compra")->SetAsFloat(idOrdemCompra);
+  q.Open();
+  return q.FieldByName("qtd")->AsInteger() > 0;
 }
 
 namespace {

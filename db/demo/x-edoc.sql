@@ -20,13 +20,17 @@ INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissa
   (2001, 2, trunc(oracle.sysdate()), NULL, NULL);
 INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, chave_acesso, situacao,
     forma_emissao, tipo_documento, origem, sequencial_nota, data_emissao, data_saida_entrada, valor_total,
-    destinatario, id_ordem_compra_gado) VALUES
+    destinatario) VALUES
   (20, 2, '55', 1, 501, NULL, 'D', 1, 1, 'S', 20, trunc(oracle.sysdate()), trunc(oracle.sysdate()), 15230.40,
-   'SUPERMERCADO BOA COMPRA LTDA', NULL),
+   'SUPERMERCADO BOA COMPRA LTDA'),
   (21, 2, '55', 1, 502, NULL, 'D', 1, 1, 'S', 21, trunc(oracle.sysdate()), trunc(oracle.sysdate()), 8120.00,
-   'ACOUGUE CENTRAL LTDA', NULL),
+   'ACOUGUE CENTRAL LTDA'),
   (22, 2, '55', 1, 503, NULL, 'D', 1, 0, 'FE', 22, trunc(oracle.sysdate()), trunc(oracle.sysdate()), 96400.00,
-   'JOSE DA SILVA (FAZENDA BOA VISTA)', 1);
+   'JOSE DA SILVA (FAZENDA BOA VISTA)');
+-- The purchase note of the cattle of order 1, its settlement closed.
+INSERT INTO kovra_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, encerrado) VALUES (1, 1, 2, 1);
+INSERT INTO kovra_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo_nota) VALUES (1, 22, 'P');
+INSERT INTO kovra_pec.parametro_ordem_compra_gado (codigo_empresa, informar_guia_recolhimento) VALUES (2, 1);
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, codigo_cliente,
     id_nota_fiscal, sequencial_romaneio) VALUES
   (20, 2, 501, '1', trunc(oracle.sysdate()), 1001, 20, 2001),

@@ -65,7 +65,6 @@ ALTER TABLE kovra_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS numero_protocolo varc
 ALTER TABLE kovra_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS data_autorizacao oracle.date;
 ALTER TABLE kovra_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS numero_protocolo_cancelamento varchar(20);
 ALTER TABLE kovra_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS data_cancelamento oracle.date;
-ALTER TABLE kovra_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS id_ordem_compra_gado numeric(10);
 
 ALTER TABLE kovra_mat.nota_saida ADD COLUMN IF NOT EXISTS sequencial_romaneio numeric(10);
 ALTER TABLE kovra_mat.nota_entrada ADD COLUMN IF NOT EXISTS importada numeric(1);
@@ -141,4 +140,46 @@ CREATE TABLE kovra.pkg_rpl_chamada (
   sessao text NOT NULL DEFAULT kovra.sessao_atual(),
   quando timestamp NOT NULL DEFAULT clock_timestamp(),
   acao   varchar(30) NOT NULL
+);
+
+-- Settlements of cattle purchase orders and the notes they hold, as the e-document
+-- manager reads them (the purchase-order screens own these tables).
+CREATE TABLE kovra_pec.acerto (
+  id_acerto                  numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado       numeric(10) NOT NULL,
+  codigo_empresa             numeric(6),
+  encerrado                  numeric(1) DEFAULT 0,
+  seq_nota_saida_devolucao   numeric(10),   -- outbound return note (KOVRA_NFE.NOTA_FISCAL.SEQUENCIAL_NOTA)
+  seq_nota_entrada_devolucao numeric(10)    -- incoming return note
+);
+CREATE TABLE kovra_pec.acerto_nota_fiscal (
+  id_acerto                numeric(10) NOT NULL REFERENCES kovra_pec.acerto,
+  sequencial_nota_entrada  numeric(10) NOT NULL,
+  tipo_nota                varchar(1)       -- F producer's note, P purchase note
+);
+CREATE TABLE kovra_pec.lote_abate (
+  id_lote_abate numeric(10) PRIMARY KEY,
+  data_abate    oracle.date
+);
+CREATE TABLE kovra_pec.acerto_lote (
+  id_acerto     numeric(10) NOT NULL REFERENCES kovra_pec.acerto,
+  id_lote_abate numeric(10) NOT NULL REFERENCES kovra_pec.lote_abate
+);
+CREATE TABLE kovra_pcp.sigsif_apuracao_abate (
+  id_sigsif_apuracao_abate numeric(10) PRIMARY KEY,
+  data_abate               oracle.date,
+  fechamento_data          oracle.date,   -- set when the accounting is closed
+  situacao                 varchar(1)
+);
+CREATE TABLE kovra_pcp.sigsif_apuracao_abate_lote (
+  id_sigsif_apuracao_abate numeric(10) NOT NULL REFERENCES kovra_pcp.sigsif_apuracao_abate,
+  id_lote_abate            numeric(10) NOT NULL
+);
+CREATE TABLE kovra_pec.parametro_ordem_compra_gado (
+  codigo_empresa             numeric(6) PRIMARY KEY,
+  informar_guia_recolhimento numeric(1)
+);
+CREATE TABLE kovra_pec.ordem_compra_guia_rec_icms (
+  id_ordem_compra_gado numeric(10) NOT NULL,
+  numero_guia          varchar(30)
 );
