@@ -267,10 +267,23 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
       {"SEL", "Sel"}, {"NUMERO", "Número"}, {"SERIE", "Série"}, {"SITUACAO_NOTA", "Situação"},
       {"DESTINATARIO", "Destinatário"}, {"VALOR_TOTAL", "Valor Total"}, {"CHAVE_ACESSO", "Chave de Acesso"}};
   TabSheetNFe = aba("TabSheetNFe", "NFe");
-  GridNFe = grade(TabSheetNFe, "GridNFe", DS_NFe,
-                  {{"NUMERO", "Número"}, {"SERIE", "Série"}, {"TIPO", "Tipo"}, {"SITUACAO_NOTA", "Situação"},
-                   {"MODO", "Modo"}, {"DESTINATARIO", "Destinatário"}, {"VALOR_TOTAL", "Valor Total"},
-                   {"PROTOCOLO", "Protocolo"}, {"CHAVE_ACESSO", "Chave de Acesso"}});
+  // The one note as labelled fields, two columns of them.
+  const std::pair<const char *, const char *> camposNFe[] = {
+      {"NUMERO", "Número"}, {"SERIE", "Série"}, {"TIPO", "Tipo"}, {"DATA_EMISSAO", "Emissão"},
+      {"SITUACAO_NOTA", "Situação"}, {"MODO", "Forma de Emissão"}, {"DESTINATARIO", "Destinatário"},
+      {"VALOR_TOTAL", "Valor Total"}, {"CHAVE_ACESSO", "Chave de Acesso"}, {"PROTOCOLO", "Protocolo"},
+      {"PROTOCOLO_CANCELAMENTO", "Protocolo Cancelamento"}, {"CNPJ_EMIT", "CNPJ Emitente"}};
+  int posicao = 0;
+  for (const auto &[campo, titulo] : camposNFe) {
+    const int x = posicao % 2 == 0 ? 16 : 500, y = 16 + (posicao / 2) * 30;
+    label(TabSheetNFe, QString("lbl") + campo, QString(titulo) + ":", x, y, 150);
+    auto *valor = CreateControl<TDBText>(this, TabSheetNFe, QString("DBText") + campo);
+    valor->SetBounds(x + 150, y, 330, 16);
+    valor->Font()->SetStyle(fsBold);
+    valor->SetDataSource(DS_NFe);
+    valor->SetDataField(campo);
+    ++posicao;
+  }
   TabSheetDFe = aba("TabSheetDFe", " DFe ");
   GridNotasDestinadas = grade(TabSheetDFe, "GridNotasDestinadas", DS_NotasDestinadas,
                               {{"NOTA_ENTRADA", "Nota"}, {"SERIE", "Série"}, {"ESPECIE", "Espécie"},

@@ -4,6 +4,7 @@
 // server over HTTP (IdHTTP1). Created only by CriaGerenciadorEdoc.
 #include "C_Form5.h"
 #include "ComCtrls.h"
+#include "DBCtrls.h"
 #include "DBGrids.h"
 #include "DBTables.h"
 #include "ExtCtrls.h"
@@ -18,7 +19,7 @@ public:
   TPageControl *PageControl1;
   TTabSheet *TabSheetNFe, *TabSheetDFe, *TabSheetRomaneio, *TabSheetOrdemCompra, *TabSheetCTe, *TabSheetViagem,
       *TabSheetNFSe, *TabSheetMDFe;
-  TDBGrid *GridRomaneio, *GridOrdemCompra, *GridNFe, *GridNotasDestinadas;
+  TDBGrid *GridRomaneio, *GridOrdemCompra, *GridNotasDestinadas;
   TPanel *Panel1, *Panel4, *Pnl_Impressao, *pnlVerificaCertificado, *pnlAlerta, *pnlStatusComunicacaoManager;
   TLabel *lblOperacoes, *lblExtras, *lblImpressao, *lblInfoCertificado, *lblInfoDataCertificado, *lblStatusComunicacao,
       *lblTextoDocumentosPendentes, *lblAmbiente, *lblModo, *lblSituacaoSefaz, *lblSituacaoScan;
