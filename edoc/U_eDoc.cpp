@@ -50,8 +50,12 @@ const char *const SQLNFe =
 
 const char *const SQLNotasDestinadas =
     "select ne.sequencial_nota_entrada, ne.codigo_empresa, ne.nota_entrada, ne.serie, ne.codigo_fornecedor,"
-    " nvl(ne.importada,0) importada, ne.especie, ne.chave_acesso_nfe"
-    " from kovra_mat.nota_entrada ne where ne.sequencial_nota_entrada = :id_nota_fiscal";
+    " ent.razao_social emitente, ent.cpf_cnpj cnpj_emitente, nvl(ne.importada,0) importada, ne.especie,"
+    " ne.chave_acesso_nfe, ne.data_emissao,"
+    " decode(ne.situacao, 'A', 'Aberta', 'F', 'Fechada', 'C', 'Cancelada', 'R', 'Denegada', 'D', 'Divergencias',"
+    "        'V', 'Advertencias', 'O', 'Ag. Análise', 'L', 'Análisado', 'Desconhecida') situacao_nota"
+    " from kovra_mat.nota_entrada ne, kovra_ven.entidade ent"
+    " where ent.codigo_entidade (+) = ne.codigo_fornecedor and ne.sequencial_nota_entrada = :id_nota_fiscal";
 
 const char *const SQLRomaneio =
     "select 0 sel, r.sequencial_romaneio, ns.sequencial_nota_saida, nf.id_nota_fiscal, nf.codigo_empresa, nf.numero,"
@@ -260,7 +264,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
     auto *g = CreateControl<TDBGrid>(this, pai, nome);
     g->SetAlign(alClient);
     g->SetDataSource(ds);
-    for (const auto &[campo, titulo] : colunas) g->AddColumn(campo, titulo, campo == "DESTINATARIO" ? 260 : 90);
+    for (const auto &[campo, titulo] : colunas) g->AddColumn(campo, titulo, campo == "DESTINATARIO" || campo == "EMITENTE" ? 260 : campo.startsWith("CHAVE") ? 330 : 90);
     return g;
   };
   const std::vector<std::pair<QString, QString>> colunasNotas{
@@ -287,6 +291,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   TabSheetDFe = aba("TabSheetDFe", " DFe ");
   GridNotasDestinadas = grade(TabSheetDFe, "GridNotasDestinadas", DS_NotasDestinadas,
                               {{"NOTA_ENTRADA", "Nota"}, {"SERIE", "Série"}, {"ESPECIE", "Espécie"},
+                               {"EMITENTE", "Emitente"}, {"SITUACAO_NOTA", "Situação"},
                                {"CHAVE_ACESSO_NFE", "Chave de Acesso"}});
   TabSheetRomaneio = aba("TabSheetRomaneio", "Romaneio");
   GridRomaneio = grade(TabSheetRomaneio, "GridRomaneio", DS_Romaneio, colunasNotas);

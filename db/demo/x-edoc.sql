@@ -37,9 +37,9 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
   (21, 2, 502, '1', trunc(oracle.sysdate()), 1002, 21, 2001);
 INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, codigo_fornecedor,
     data_emissao, data_entrada, total_produtos, valor_servico, descontos, despesas_acessorias, codigo_indice, origem,
-    importada, especie, chave_acesso_nfe) VALUES
-  (30, 2, 88121, '1', 2002, trunc(oracle.sysdate()) - 1, trunc(oracle.sysdate()), 4310.00, 0, 0, 0, 1, 'NF',
-   1, 'NFE', '52261299888777000166550010000881211000881215');
+    importada, especie, chave_acesso_nfe, situacao) VALUES
+  (30, 2, 88121, '1', 2001, trunc(oracle.sysdate()) - 1, trunc(oracle.sysdate()), 4310.00, 0, 0, 0, 1, 'NF',
+   1, 'NFE', '52261299888777000166550010000881211000881215', 'A');
 
 INSERT INTO kovra_fis.controle_data_faturamento (codigo_empresa, data_faturamento, situacao) VALUES
   (2, trunc(oracle.sysdate()), 'A');

@@ -70,6 +70,7 @@ ALTER TABLE kovra_mat.nota_saida ADD COLUMN IF NOT EXISTS sequencial_romaneio nu
 ALTER TABLE kovra_mat.nota_entrada ADD COLUMN IF NOT EXISTS importada numeric(1);
 ALTER TABLE kovra_mat.nota_entrada ADD COLUMN IF NOT EXISTS especie varchar(5);
 ALTER TABLE kovra_mat.nota_entrada ADD COLUMN IF NOT EXISTS chave_acesso_nfe varchar(44);
+ALTER TABLE kovra_mat.nota_entrada ADD COLUMN IF NOT EXISTS situacao varchar(1);   -- A open, F closed, C cancelled …
 
 -- The notes a company may see, with the issuer's tax number.
 CREATE VIEW kovra_nfe.vw_nfe2 AS
