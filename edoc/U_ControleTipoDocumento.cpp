@@ -82,23 +82,32 @@ void LeRetorno(const QString &Retorno, TRetornoManager &Resultado, const std::fu
   Resultado = std::move(r);
 }
 
-// Fields of one authorisation protocol (protNFe, protCTe, protMDFe).
-void LeProtocolo(TNo prot, const char *chave, TRetornoManager &r) {
-  ParaCadaFilho(PrimeiroFilho(prot), [&](TNo c) {
-    if (Nome(c, chave)) r.chaveAcesso = Texto(c);
-    else if (Nome(c, "nProt")) r.protocolo = Texto(c);
-    else if (Nome(c, "dhRecbto")) r.dataAutorizacao = Data(c);
-  });
+// Which element fills which field; dates are converted.
+struct TCampoRetorno {
+  const char *elemento;
+  QString TRetornoManager::*campo;
+  bool data = false;
+};
+using TCampos = std::vector<TCampoRetorno>;
+using R = TRetornoManager;
+
+// One element through the table.
+void LeCampo(TNo e, const TCampos &campos, TRetornoManager &r) {
+  for (const TCampoRetorno &c : campos)
+    if (Nome(e, c.elemento)) r.*c.campo = c.data ? Data(e) : Texto(e);
+}
+// The children of a node through the table; a later element overwrites an earlier one.
+void LeCampos(TNo no, const TCampos &campos, TRetornoManager &r) {
+  ParaCadaFilho(no, [&](TNo e) { LeCampo(e, campos, r); });
 }
 
-// A cancellation (or closing) event: key, protocol and date into the given fields.
-void LeEvento(TNo inf, const char *chave, QString TRetornoManager::*protocolo, QString TRetornoManager::*data,
-              TRetornoManager &r) {
-  ParaCadaFilho(inf, [&](TNo c) {
-    if (Nome(c, chave)) r.chaveAcesso = Texto(c);
-    else if (Nome(c, "nProt")) r.*protocolo = Texto(c);
-    else if (Nome(c, "dhRegEvento")) r.*data = Data(c);
-  });
+// An authorisation protocol (protNFe, protCTe, protMDFe): its body's key, number and date.
+TCampos Protocolo(const char *chave) {
+  return {{chave, &R::chaveAcesso}, {"nProt", &R::protocolo}, {"dhRecbto", &R::dataAutorizacao, true}};
+}
+// A cancellation event's key, number and date.
+TCampos Cancelamento(const char *chave, const char *data = "dhRegEvento") {
+  return {{chave, &R::chaveAcesso}, {"nProt", &R::protocoloCancelamento}, {data, &R::dataCancelamento, true}};
 }
 
 }  // namespace
@@ -253,22 +262,22 @@ QString TConexaoManagerEdoc::ValorConfiguracao(const QString &retorno, const QSt
 
 void LeRetornoSimplesSefaz(const QString &Retorno, TRetornoManager &Resultado) {
   LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
-    if (Nome(c, "xMotivo")) r.descricaoRetorno = Texto(c);
-    else if (Nome(c, "cStat")) r.situacao = Texto(c);
+    LeCampo(c, {{"xMotivo", &R::descricaoRetorno}, {"cStat", &R::situacao}}, r);
   });
 }
 
 void LeRetornoReciboCTeMDFe(const QString &Retorno, TRetornoManager &Resultado) {
   LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
+    // The batch's own status, looked up at every step: a root without it fails.
     const TNo raiz = c.parent();
     r.descricaoSituacao = Texto(FilhoObrigatorio(raiz, "xMotivo"));
     r.situacao = Texto(FilhoObrigatorio(raiz, "cStat"));
     if (Nome(c, "infRec")) {
       if (TNo nRec = c.child("nRec")) r.recibo = Texto(nRec);
     } else if (Nome(c, "protMDFe")) {
-      LeProtocolo(c, "chMDFe", r);
+      LeCampos(PrimeiroFilho(c), Protocolo("chMDFe"), r);
     } else if (Nome(c, "protCTe")) {
-      LeProtocolo(c, "chCTe", r);
+      LeCampos(PrimeiroFilho(c), Protocolo("chCTe"), r);
     }
   });
 }
@@ -276,63 +285,41 @@ void LeRetornoReciboCTeMDFe(const QString &Retorno, TRetornoManager &Resultado) 
 void LeRetornoEventoCTe(const QString &Retorno, TRetornoManager &Resultado) {
   LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
     if (Nome(c, "infEvento") && Nome(c.parent(), "retEventoCTe")) {
-      ParaCadaFilho(c, [&](TNo e) {
-        if (Nome(e, "chCTe")) r.chaveAcesso = Texto(e);
-        else if (Nome(e, "nProt")) r.protocolo = Texto(e);
-        else if (Nome(e, "dhRegEvento")) r.dataAutorizacao = Data(e);
-        else if (Nome(e, "cStat")) r.situacao = Texto(e);
-        else if (Nome(e, "xMotivo")) r.descricaoSituacao = Texto(e);
-      });
+      LeCampos(c, {{"chCTe", &R::chaveAcesso}, {"nProt", &R::protocolo}, {"dhRegEvento", &R::dataAutorizacao, true},
+                   {"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}}, r);
     } else if (Nome(c, "retEnvEvento")) {
       for (TNo ret : c.children("retEvento"))
         for (TNo inf : ret.children("infEvento"))
-          ParaCadaFilho(inf, [&](TNo e) {
-            if (Nome(e, "xMotivo")) r.descricaoRetorno = Texto(e);
-            else if (Nome(e, "cStat")) r.situacao = Texto(e);
-            else if (Nome(e, "dhRegEvento")) r.dataAutorizacao = Data(e);
-            else if (Nome(e, "nProt")) r.protocolo = Texto(e);
-          });
+          LeCampos(inf, {{"xMotivo", &R::descricaoRetorno}, {"cStat", &R::situacao},
+                         {"dhRegEvento", &R::dataAutorizacao, true}, {"nProt", &R::protocolo}}, r);
     }
   });
 }
 
 void LeRetornoConsultaSefaz(const QString &Retorno, TRetornoManager &Resultado) {
-  // Events of a kind carry tpEvento; only cancellations (and MDF-e closings) count.
+  // Only cancellations (and MDF-e closings) of an event list count; an event
+  // without its type fails.
   const auto evento = [](TNo ret, const char *chave, bool encerramento, TRetornoManager &r) {
     const TNo inf = PrimeiroFilho(ret);
     const QString tipo = Texto(FilhoObrigatorio(inf, "tpEvento"));
     if (tipo == "110111")
-      LeEvento(inf, chave, &TRetornoManager::protocoloCancelamento, &TRetornoManager::dataCancelamento, r);
+      LeCampos(inf, Cancelamento(chave), r);
     else if (encerramento && tipo == "110112")
-      LeEvento(inf, chave, &TRetornoManager::protocoloEncerramento, &TRetornoManager::dataEncerramento, r);
+      LeCampos(inf, {{chave, &R::chaveAcesso}, {"nProt", &R::protocoloEncerramento}, {"dhRegEvento", &R::dataEncerramento, true}}, r);
   };
   LeRetorno(Retorno, Resultado, [&](TNo c, TRetornoManager &r) {
-    if (Nome(c, "cStat")) r.situacao = Texto(c);
-    else if (Nome(c, "xMotivo")) r.descricaoSituacao = Texto(c);
-    else if (Nome(c, "protNFe")) LeProtocolo(c, "chNFe", r);
-    else if (Nome(c, "retCancNFe")) {
-      ParaCadaFilho(PrimeiroFilho(c), [&](TNo e) {
-        if (Nome(e, "chNFe")) r.chaveAcesso = Texto(e);
-        else if (Nome(e, "nProt")) r.protocoloCancelamento = Texto(e);
-        else if (Nome(e, "dhRecbto")) r.dataCancelamento = Data(e);
-      });
-    } else if (Nome(c, "protMDFe")) LeProtocolo(c, "chMDFe", r);
-    else if (Nome(c, "protCTe")) LeProtocolo(c, "chCTe", r);
-    else if (Nome(c, "procEventoNFe")) {
-      for (TNo ret : c.children("retEvento")) evento(ret, "chNFe", false, r);
-    } else if (Nome(c, "procEventoCTe")) {
-      for (TNo ret : c.children("retEventoCTe")) evento(ret, "chCTe", false, r);
-    } else if (Nome(c, "procEventoMDFe")) {
-      for (TNo ret : c.children("retEventoMDFe")) evento(ret, "chMDFe", true, r);
-    } else if (Nome(c, "retEnvEvento")) {
-      for (TNo ret : c.children("retEvento"))
-        ParaCadaFilho(PrimeiroFilho(ret), [&](TNo e) {
-          if (Nome(e, "cStat")) r.situacao = Texto(e);
-          else if (Nome(e, "xMotivo")) r.descricaoSituacao = Texto(e);
-          else if (Nome(e, "chNFe")) r.chaveAcesso = Texto(e);
-          else if (Nome(e, "nProt")) r.protocoloCancelamento = Texto(e);
-          else if (Nome(e, "dhRegEvento")) r.dataCancelamento = Data(e);
-        });
+    LeCampo(c, {{"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}}, r);
+    if (Nome(c, "protNFe")) LeCampos(PrimeiroFilho(c), Protocolo("chNFe"), r);
+    else if (Nome(c, "retCancNFe")) LeCampos(PrimeiroFilho(c), Cancelamento("chNFe", "dhRecbto"), r);
+    else if (Nome(c, "protMDFe")) LeCampos(PrimeiroFilho(c), Protocolo("chMDFe"), r);
+    else if (Nome(c, "protCTe")) LeCampos(PrimeiroFilho(c), Protocolo("chCTe"), r);
+    else if (Nome(c, "procEventoNFe")) for (TNo ret : c.children("retEvento")) evento(ret, "chNFe", false, r);
+    else if (Nome(c, "procEventoCTe")) for (TNo ret : c.children("retEventoCTe")) evento(ret, "chCTe", false, r);
+    else if (Nome(c, "procEventoMDFe")) for (TNo ret : c.children("retEventoMDFe")) evento(ret, "chMDFe", true, r);
+    else if (Nome(c, "retEnvEvento")) {
+      TCampos campos = Cancelamento("chNFe");
+      campos.insert(campos.end(), {{"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}});
+      for (TNo ret : c.children("retEvento")) LeCampos(PrimeiroFilho(ret), campos, r);
     }
   });
 }
@@ -343,6 +330,8 @@ void LeRetornoReciboNFe(const QString &Retorno, int QuantidadeNotas, TRetornoRec
   TRetornoRecibo recibo;
   recibo.protNFe.resize(size_t(std::max(QuantidadeNotas, 0)));
   size_t proxima = 0;
+  TCampos campos = Protocolo("chNFe");
+  campos.insert(campos.end(), {{"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}});
   ParaCadaFilho(documento->document_element(), [&](TNo c) {
     if (Nome(c, "nRec")) recibo.nRec = Texto(c);
     else if (Nome(c, "cStat")) recibo.cStat = Texto(c);
@@ -352,13 +341,7 @@ void LeRetornoReciboNFe(const QString &Retorno, int QuantidadeNotas, TRetornoRec
       // A reply with more notes than the caller counted keeps them all.
       if (proxima == recibo.protNFe.size()) recibo.protNFe.emplace_back();
       TRetornoManager &r = recibo.protNFe[proxima++];
-      ParaCadaFilho(PrimeiroFilho(c), [&](TNo e) {
-        if (Nome(e, "chNFe")) r.chaveAcesso = Texto(e);
-        else if (Nome(e, "cStat")) r.situacao = Texto(e);
-        else if (Nome(e, "nProt")) r.protocolo = Texto(e);
-        else if (Nome(e, "dhRecbto")) r.dataAutorizacao = Data(e);
-        else if (Nome(e, "xMotivo")) r.descricaoSituacao = Texto(e);
-      });
+      LeCampos(PrimeiroFilho(c), campos, r);
       r.XML = QStringList{Retorno};
     }
   });
@@ -368,32 +351,24 @@ void LeRetornoReciboNFe(const QString &Retorno, int QuantidadeNotas, TRetornoRec
 void LeRetornoEventoSefaz(const QString &Retorno, TRetornoManager &Resultado) {
   LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
     if (Nome(c, "retEnvEvento")) {
-      for (TNo ret : c.children("retEvento"))
-        ParaCadaFilho(PrimeiroFilho(ret), [&](TNo e) {
-          if (Nome(e, "chNFe")) r.chaveAcesso = Texto(e);
-          else if (Nome(e, "cStat")) r.codigoRetorno = Texto(e);
-          else if (Nome(e, "nProt")) r.protocoloCancelamento = Texto(e);
-          else if (Nome(e, "dhRegEvento")) r.dataCancelamento = Data(e);
-          else if (Nome(e, "xMotivo")) r.descricaoRetorno = Texto(e);
-          else if (Nome(e, "xEvento")) r.descricaoRetorno = r.descricaoRetorno + ". " + Texto(e);
-        });
+      TCampos campos = Cancelamento("chNFe");
+      campos.insert(campos.end(), {{"cStat", &R::codigoRetorno}, {"xMotivo", &R::descricaoRetorno}});
+      for (TNo ret : c.children("retEvento")) {
+        const TNo inf = PrimeiroFilho(ret);
+        LeCampos(inf, campos, r);
+        // The event's description follows the reason.
+        for (TNo e : inf.children("xEvento")) r.descricaoRetorno = r.descricaoRetorno + ". " + Texto(e);
+      }
     } else if (Nome(c, "infEvento")) {
-      ParaCadaFilho(c, [&](TNo e) {
-        if (Nome(e, "chCTe") || Nome(e, "chMDFe")) r.chaveAcesso = Texto(e);
-        else if (Nome(e, "nProt")) r.protocoloCancelamento = Texto(e);
-        else if (Nome(e, "cStat")) r.situacao = Texto(e);
-        else if (Nome(e, "dhRegEvento")) r.dataCancelamento = Data(e);
-        else if (Nome(e, "xMotivo")) r.descricaoSituacao = Texto(e);
-      });
+      TCampos campos = Cancelamento("chCTe");
+      campos.insert(campos.end(), {{"chMDFe", &R::chaveAcesso}, {"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}});
+      LeCampos(c, campos, r);
     } else if (Nome(c, "retEvento")) {
-      ParaCadaFilho(PrimeiroFilho(c), [&](TNo e) {
-        if (Nome(e, "chNFe")) r.chaveAcesso = Texto(e);
-        else if (Nome(e, "cStat")) r.situacao = Texto(e);
-        else if (Nome(e, "nProt")) r.protocoloCancelamento = Texto(e);
-        else if (Nome(e, "dhRegEvento")) r.dataCancelamento = Data(e);
-        else if (Nome(e, "xMotivo")) r.descricaoSituacao = Texto(e);
-        else if (Nome(e, "xEvento")) r.descricaoRetorno = r.descricaoSituacao + ". " + Texto(e);
-      });
+      const TNo inf = PrimeiroFilho(c);
+      TCampos campos = Cancelamento("chNFe");
+      campos.insert(campos.end(), {{"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}});
+      LeCampos(inf, campos, r);
+      for (TNo e : inf.children("xEvento")) r.descricaoRetorno = r.descricaoSituacao + ". " + Texto(e);
       if (r.descricaoRetorno.trimmed().isEmpty() && !r.descricaoSituacao.trimmed().isEmpty())
         r.descricaoRetorno = r.descricaoSituacao;
     }
@@ -402,28 +377,22 @@ void LeRetornoEventoSefaz(const QString &Retorno, TRetornoManager &Resultado) {
 
 void LeRetornoInutilizacao(const QString &Retorno, TRetornoManager &Resultado) {
   LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
-    if (!Nome(c, "infInut")) return;
-    ParaCadaFilho(c, [&](TNo e) {
-      if (Nome(e, "cStat")) r.codigoRetorno = Texto(e);
-      else if (Nome(e, "dhRecbto")) r.dataAutorizacao = Data(e);
-      else if (Nome(e, "xMotivo")) r.descricaoRetorno = Texto(e);
-      else if (Nome(e, "nProt")) r.protocolo = Texto(e);
-    });
+    if (Nome(c, "infInut"))
+      LeCampos(c, {{"cStat", &R::codigoRetorno}, {"dhRecbto", &R::dataAutorizacao, true},
+                   {"xMotivo", &R::descricaoRetorno}, {"nProt", &R::protocolo}}, r);
   });
 }
 
 void LeRetornoConsultaNFe(const QString &Retorno, TRetornoManager &Resultado) {
   LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
-    if (Nome(c, "cStat") || Nome(c, "cSitNFe")) r.situacao = Texto(c);
-    else if (Nome(c, "xMotivo")) r.descricaoSituacao = Texto(c);
-    else if (Nome(c, "protNFe") || Nome(c, "resNFe")) {
-      ParaCadaFilho(PrimeiroFilho(c), [&](TNo e) {
-        if (Nome(e, "cStat") || Nome(e, "cSitNFe")) r.situacao = Texto(e);
-        else if (Nome(e, "xMotivo") && Nome(c, "protNFe")) r.descricaoSituacao = Texto(e);
-        else if (Nome(e, "chNFe")) r.chaveAcesso = Texto(e);
-        else if (Nome(e, "nProt")) r.protocolo = Texto(e);
-        else if (Nome(e, "dhRecbto")) r.dataAutorizacao = Data(e);
-      });
+    TCampos protocolo = Protocolo("chNFe");
+    LeCampo(c, {{"cStat", &R::situacao}, {"cSitNFe", &R::situacao}, {"xMotivo", &R::descricaoSituacao}}, r);
+    if (Nome(c, "protNFe")) {
+      protocolo.insert(protocolo.end(), {{"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}});
+      LeCampos(PrimeiroFilho(c), protocolo, r);
+    } else if (Nome(c, "resNFe")) {
+      protocolo.push_back({"cSitNFe", &R::situacao});
+      LeCampos(PrimeiroFilho(c), protocolo, r);
     }
   });
 }

@@ -1,4 +1,5 @@
 #include "U_ControleTipoDocumento.h"
+#include "SysUtils.h"
 #include "XMLDoc.h"
 
 #include <gtest/gtest.h>
@@ -104,4 +105,35 @@ TEST(ReplyParsers, SituationLettersAndSmallRoutines) {
   const QDateTime momento(QDate(2024, 3, 5), QTime(14, 7, 9));
   EXPECT_EQ(FormataDataHoraSefaz("-03:00", momento), "2024-03-05T14:07:09-03:00");
   EXPECT_EQ(FormataDataHoraSefaz("", momento), "2024-03-05T14:07:09");
+}
+
+TEST(ReplyParsers, VoidingRecipientSummaryCteEventAndPackedDocument) {
+  TRetornoManager r;
+  LeRetornoInutilizacao("<retInutNFe><infInut><cStat>102</cStat><xMotivo>Inutilizado</xMotivo><nProt>I1</nProt>"
+                        "<dhRecbto>2024-03-05T08:00:00-03:00</dhRecbto></infInut></retInutNFe>", r);
+  EXPECT_EQ(r.codigoRetorno, "102");
+  EXPECT_EQ(r.protocolo, "I1");
+  EXPECT_EQ(r.dataAutorizacao, "05/03/2024 08:00:00");
+
+  LeRetornoConsultaNFe("<retConsSitNFe><cStat>138</cStat><resNFe><x><chNFe>K9</chNFe><cSitNFe>3</cSitNFe>"
+                       "<nProt>N9</nProt></x></resNFe></retConsSitNFe>", r);
+  EXPECT_EQ(r.situacao, "3");
+  EXPECT_EQ(r.chaveAcesso, "K9");
+  EXPECT_EQ(r.protocolo, "N9");
+
+  LeRetornoEventoCTe("<retEventoCTe><infEvento><cStat>135</cStat><xMotivo>Evento registrado</xMotivo><chCTe>C7</chCTe>"
+                     "<nProt>E7</nProt></infEvento></retEventoCTe>", r);
+  EXPECT_EQ(r.situacao, "135");
+  EXPECT_EQ(r.chaveAcesso, "C7");
+  EXPECT_EQ(r.protocolo, "E7");
+
+  QString doc = "antes";
+  ExtraiDocZipLoteDFe("<retDistDFeInt><cStat>138</cStat><loteDistDFeInt><docZip NSU=\"1\">H4sI</docZip>"
+                      "<docZip NSU=\"2\">outro</docZip></loteDistDFeInt></retDistDFeInt>", doc);
+  EXPECT_EQ(doc, "H4sI");
+  ExtraiDocZipLoteDFe("<retDistDFeInt><cStat>137</cStat></retDistDFeInt>", doc);
+  EXPECT_EQ(doc, "");
+
+  // The receipt of CT-e and MDF-e needs the batch's own status.
+  EXPECT_THROW(LeRetornoReciboCTeMDFe("<retConsReciCTe><infRec><nRec>1</nRec></infRec></retConsReciCTe>", r), Exception);
 }
