@@ -128,6 +128,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   TimerAtualizaStatus = new TTimer(this);
   TimerAtualizaStatus->SetName("TimerAtualizaStatus");
   TimerAtualizaStatus->SetInterval(180000);
+  TimerAtualizaStatus->SetEnabled(false);  // the NF-e, CT-e and MDF-e flows start it after a status consult
   TimerStandBy = new TTimer(this);
   TimerStandBy->SetName("TimerStandBy");
   TimerStandBy->SetEnabled(false);
