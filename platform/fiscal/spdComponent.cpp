@@ -1,0 +1,157 @@
+#include "spdComponent.h"
+
+#include "AccessKey.h"
+#include "IniFiles.h"
+#include "XmlSchema.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <pugixml.hpp>
+
+namespace {
+
+const char *const accentList = "áéíóúàèìòùâêîôûäëïöüãõñçÁÉÍÓÚÀÈÌÒÙÂÊÎÔÛÄËÏÖÜÃÕÑÇºª";
+
+const struct {
+  TModoOperacao mode;
+  const char *name;
+} modeNames[] = {{moNormal, "Normal"}, {moSVCAN, "SVCAN"},   {moSVCRS, "SVCRS"}, {moEPEC, "EPEC"},
+                 {moFSDA, "FSDA"},     {moSVCSP, "SVCSP"},   {moNFF, "NFF"},     {moContingencia, "Contingencia"}};
+
+QString modeName(TModoOperacao m) {
+  for (const auto &n : modeNames)
+    if (n.mode == m) return n.name;
+  return "Normal";
+}
+
+QString envName(TAmbiente a) { return a == akProducao ? "Producao" : "Homologacao"; }
+
+}  // namespace
+
+TspdFiscalComponent::TspdFiscalComponent(const QString &name, TVersaoManual manual, int maxLote)
+    : className(name), versaoManual(manual), maxSizeLote(maxLote), acentos(QString::fromUtf8(accentList)) {}
+
+void TspdFiscalComponent::NaoDisponivel(const QString &member, const QString &missing) const {
+  throw EspdConfigError(className + "." + member + ": not available, " + missing + " is not built yet");
+}
+
+void TspdFiscalComponent::LoadConfig(const QString &FileName) {
+  if (!QFileInfo(FileName).isFile()) throw EspdConfigError(className + ".LoadConfig: settings file " + FileName + " not found");
+  TMemIniFile ini(FileName);
+  const QString s = ConfigSection();
+  ambiente = ini.ReadInteger(s, "Ambiente", ambiente) == 1 ? akProducao : akHomologacao;
+  const QString m = ini.ReadString(s, "ModoOperacao", modeName(modo));
+  for (const auto &n : modeNames)
+    if (m.compare(n.name, Qt::CaseInsensitive) == 0) modo = n.mode;
+  cnpj = ini.ReadString(s, "CNPJ", cnpj);
+  uf = ini.ReadString(s, "UF", uf);
+  caminhoCertificado = ini.ReadString(s, "CaminhoCertificado", caminhoCertificado);
+  diretorioTemplates = ini.ReadString(s, "DiretorioTemplates", diretorioTemplates);
+  diretorioEsquemas = ini.ReadString(s, "DiretorioEsquemas", diretorioEsquemas);
+  diretorioXmlDestinatario = ini.ReadString(s, "DiretorioXmlDestinatario", diretorioXmlDestinatario);
+  maxSizeLote = ini.ReadInteger(s, "MaxSizeLoteEnvio", maxSizeLote);
+  timeoutConexao = ini.ReadInteger(s, "TimeOutConexao", timeoutConexao);
+  timeoutLeitura = ini.ReadInteger(s, "TimeOutLeitura", timeoutLeitura);
+  autoridadeServidor = ini.ReadString(s, "AutoridadeServidor", autoridadeServidor);
+  impressao.LogotipoEmitente = ini.ReadString(s, "LogotipoEmitente", impressao.LogotipoEmitente);
+  tokenQrCode = ini.ReadString(s, "TokenQrCode", tokenQrCode);
+  idTokenQrCode = ini.ReadString(s, "IdTokenQrCode", idTokenQrCode);
+  for (TAmbiente a : {akProducao, akHomologacao})
+    for (const auto &n : modeNames) {
+      const QString key = envName(a) + "." + n.name;
+      const QString url = ini.ReadString("Servidores", key, QString());
+      if (!url.isEmpty()) enderecos.insert(key, url);
+    }
+  const QString e = "Email";
+  email.ServidorSmtp = ini.ReadString(e, "ServidorSmtp", email.ServidorSmtp);
+  email.Porta = ini.ReadInteger(e, "Porta", email.Porta);
+  email.Autenticacao = ini.ReadBool(e, "Autenticacao", email.Autenticacao);
+  email.TimeOut = ini.ReadInteger(e, "TimeOut", email.TimeOut);
+  email.QtdeTentativas = ini.ReadInteger(e, "QtdeTentativas", email.QtdeTentativas);
+  email.UseTLS = ini.ReadBool(e, "UseTLS", email.UseTLS);
+  email.EmailRemetente = ini.ReadString(e, "EmailRemetente", email.EmailRemetente);
+  email.Usuario = ini.ReadString(e, "Usuario", email.Usuario);
+  email.Senha = ini.ReadString(e, "Senha", email.Senha);
+}
+
+QString TspdFiscalComponent::EnderecoServico(TAmbiente a, TModoOperacao m) const {
+  return enderecos.value(envName(a) + "." + modeName(m));
+}
+
+void TspdFiscalComponent::SetCaminhoCertificado(const QString &v) {
+  if (v != caminhoCertificado) certificado.reset();
+  caminhoCertificado = v;
+}
+
+void TspdFiscalComponent::SetSenhaCertificado(const QString &v) {
+  senhaCertificado.fill(QChar(0));
+  senhaCertificado = v;
+  certificado.reset();
+}
+
+QDateTime TspdFiscalComponent::VencimentoCertificado() {
+  if (!certificado) {
+    certificado = TA1Certificate::Load(caminhoCertificado, senhaCertificado);
+    senhaCertificado.fill(QChar(0));
+    senhaCertificado.clear();
+  }
+  return certificado->NotAfter();
+}
+
+const TA1Certificate &TspdFiscalComponent::CertificadoValido(const QString &operation) {
+  const QDateTime expiry = VencimentoCertificado();
+  if (expiry < Agora())
+    throw EspdCertificateError(className + "." + operation + ": the certificate " + caminhoCertificado +
+                               " expired on " + expiry.toString("dd/MM/yyyy HH:mm:ss") + " UTC");
+  return *certificado;
+}
+
+QString TspdFiscalComponent::SchemaPath(const QString &relative) const {
+  if (diretorioEsquemas.isEmpty())
+    throw EspdConfigError(className + ": DiretorioEsquemas (the schema folder) is not set");
+  return QDir(diretorioEsquemas).filePath(relative);
+}
+
+std::vector<TTx2Document> TspdFiscalComponent::ConvertTx2Lot(const TLayout &layout, const QString &tx2,
+                                                             const QString &operation) {
+  std::vector<TTx2Document> docs;
+  try {
+    docs = ConvertTx2(layout, ParseTx2(tx2));
+  } catch (const EspdTx2Error &e) {
+    throw EspdTx2Error(className + "." + operation + ": " + e.Message().mid(e.ClassName().size() + 1));
+  }
+  if (static_cast<int>(docs.size()) > maxSizeLote)
+    throw EspdTx2Error(QString("%1.%2: the lot holds %3 documents, more than MaxSizeLoteEnvio (%4)")
+                           .arg(className, operation).arg(docs.size()).arg(maxSizeLote));
+  const QString schema = SchemaPath(layout.Schema);
+  for (size_t i = 0; i < docs.size(); ++i) {
+    const TTx2Document &d = docs[i];
+    const QString which = QString("document %1 (TX2 line %2, %3)").arg(i + 1).arg(d.FirstLine).arg(d.Id);
+    const QStringList errors = ValidateXml(d.Xml.toUtf8(), schema, {"xmldsig#}Signature"});
+    if (!errors.isEmpty())
+      throw EspdSchemaError(className + "." + operation + ": " + which + " does not follow the schema: " +
+                            errors.join("; "));
+    pugi::xml_document x;
+    x.load_buffer(d.Xml.toUtf8().constData(), d.Xml.toUtf8().size());
+    pugi::xml_node signedNode = x.document_element().child(layout.SignedGroup.toUtf8().constData());
+    TAccessKeyParts fields;
+    QHash<QString, QString *> keyParts = {{"cUF", &fields.cUF},   {"AAMM", &fields.AAMM},     {"CNPJ", &fields.CNPJ},
+                                       {"mod", &fields.mod},   {"serie", &fields.serie},   {"nNF", &fields.nNF},
+                                       {"tpEmis", &fields.tpEmis}, {"cNF", &fields.cNF}, {"cDV", &fields.cDV}};
+    for (const auto &kf : layout.KeyFields) {
+      QString value;
+      for (const QString &path : kf.second.split('|')) {
+        pugi::xml_node n = signedNode.first_element_by_path(path.toUtf8().constData());
+        if (n) value = QString::fromUtf8(n.text().get());
+      }
+      if (kf.first == "AAMM") value = value.mid(2, 2) + value.mid(5, 2);  // from yyyy-mm-dd
+      if (keyParts.contains(kf.first)) *keyParts.value(kf.first) = value;
+    }
+    try {
+      CheckAccessKey(d.Id.mid(layout.KeyPrefix.size()), fields);
+    } catch (const EspdSchemaError &e) {
+      throw EspdSchemaError(className + "." + operation + ": " + which + ": " + e.Message().mid(e.ClassName().size() + 1));
+    }
+  }
+  return docs;
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The fiscal components with the members the system calls: TspdNFe (NF-e, model
+// 55), TspdNFCe (NFC-e, model 65), TspdCTe and TspdMDFe. Each is built with the
+// design-time values its screens set (manual version, lot size, DANFE phrases).
+//
+// Built: settings, company values, certificate, TX2 -> XML (validated, access key
+// checked) and the signature. Members that need what is not built yet (the
+// authority's transport, the document PDFs, e-mail, the CT-e and MDF-e layout
+// tables) raise EspdConfigError naming the member and what is missing.
+#include "spdComponent.h"
+
+#include <QString>
+
+class TspdNFe : public TspdFiscalComponent {
+public:
+  TspdNFe();
+  const QString &DiretorioXmlDestinatario() const { return diretorioXmlDestinatario; }
+  void SetDiretorioXmlDestinatario(const QString &v) { diretorioXmlDestinatario = v; }
+  TPrintSettings &DanfeSettings() { return impressao; }
+
+  // The notes of a TX2 lot as NF-e 4.00 XML, one <NFe> after another, unsigned.
+  QString ConverterLoteParaXml(const QString &aLote, TLoteKind aTipo = lkTXTDataSet,
+                               const QString &aVersaoLayout = "pl_009o");
+  // Signs every note of the text (enveloped, infNFe) with the A1 certificate.
+  QString AssinarNota(const QString &aXml);
+
+  QString EnviarNF(const QString &aNumLote, const QString &aXml, bool aSincrono = false);
+  QString ConsultarRecibo(const QString &aNumRecibo);
+  QString ConsultarNF(const QString &aChave);
+  QString CancelarNFeEvento(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
+                            const QString &aDataHoraEvento, int aSequenciaEvento, const QString &aFusoHorario);
+  QString InutilizarNF(const QString &aLote, const QString &aAno, const QString &aCNPJ, const QString &aModelo,
+                       const QString &aSerie, const QString &aNumeroInicial, const QString &aNumeroFinal,
+                       const QString &aJustificativa);
+  QString StatusDoServico();
+  QString EnviarCCe(const QString &aChave, const QString &aCorrecao, const QString &aDataHoraEvento,
+                    int aSequenciaEvento, const QString &aFusoHorario);
+  QString ConsultarCadastro(const QString &aDocumento, const QString &aTipoDocumento, const QString &aUF);
+  QString EnviarManifestacaoDestinatario(const QString &aChave, const QString &aTipoEvento,
+                                         const QString &aJustificativa, const QString &aDataHoraEvento,
+                                         int aSequenciaEvento, const QString &aFusoHorario);
+  QString ConsultarDistribuicaoDFeChave(const QString &aUF, const QString &aCNPJ, const QString &aChave);
+  QString DescompactarXMLZip(const QString &aDocZip);
+  void ImprimirDanfe(const QString &aNumLote, const QString &aLoteNotas, const QString &aArquivoModelo,
+                     const QString &aImpressora);
+  void ExportarDanfe(const QString &aNumLote, const QString &aLoteNotas, const QString &aArquivoModelo,
+                     int aFormato, const QString &aExportarParaArquivo, bool aCnpjDeTerceiro = false);
+  void ExportarCCe(const QString &aXmlNota, const QString &aXmlEvento, const QString &aArquivoModelo,
+                   const QString &aExportarParaArquivo);
+  void ImprimirCCe(const QString &aXmlNota, const QString &aXmlEvento, const QString &aArquivoModelo,
+                   const QString &aImpressora);
+  void EnviarNotaDestinatarioAnexos(const QString &aChave, const QString &aEmailDestinatario,
+                                    const QStringList &aAnexos);
+
+protected:
+  QString ConfigSection() const override { return "NFe"; }
+  std::shared_ptr<const TLayout> Layout() const;
+};
+
+class TspdNFCe : public TspdNFe {
+public:
+  TspdNFCe();
+  TPrintSettings &DanfceSettings() { return impressao; }
+  QString CancelarNF(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
+                     const QString &aDataHoraEvento, int aSequenciaEvento, const QString &aFusoHorario);
+  void ImprimirDanfce(const QString &aXml, const QString &aImpressora);
+  void ExportarDanfce(const QString &aXml, const QString &aExportarParaArquivo);
+
+protected:
+  QString ConfigSection() const override { return "NFCe"; }
+};
+
+class TspdCTe : public TspdFiscalComponent {
+public:
+  TspdCTe();
+  const QString &DiretorioXmlTomadorServico() const { return diretorioXmlDestinatario; }
+  void SetDiretorioXmlTomadorServico(const QString &v) { diretorioXmlDestinatario = v; }
+  TPrintSettings &DacteSettings() { return impressao; }
+  QString GerarXMLporTX(const QString &aTx2);
+  QString AssinarCT(const QString &aXml);
+  QString EnviarCTSincrono(const QString &aXml);
+  QString ConsultarCT(const QString &aChave);
+  QString CancelarCTEvento(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
+                           const QString &aDataHoraEvento, int aSequenciaEvento, const QString &aFusoHorario);
+  QString EnviarDesacordo(const QString &aChave, const QString &aObservacao, const QString &aDataHoraEvento,
+                          int aSequenciaEvento, const QString &aFusoHorario);
+  QString ConsultarDistribuicaoDFe(const QString &aUF, const QString &aCNPJ, const QString &aUltNSU);
+  QString DescompactarXMLZip(const QString &aDocZip);
+  QString StatusDoServico();
+  void ImprimirDACTE(const QString &aXml, const QString &aArquivoModelo, const QString &aImpressora);
+  void ExportarDACTEParaPDF(const QString &aXml, const QString &aArquivoModelo, const QString &aArquivoPDF);
+  void EnviarConhecimentoTomadorAnexos(const QString &aChave, const QString &aEmailDestinatario,
+                                       const QStringList &aAnexos);
+
+protected:
+  QString ConfigSection() const override { return "CTe"; }
+};
+
+class TspdMDFe : public TspdFiscalComponent {
+public:
+  TspdMDFe();
+  const QString &DiretorioXmlDestinatario() const { return diretorioXmlDestinatario; }
+  void SetDiretorioXmlDestinatario(const QString &v) { diretorioXmlDestinatario = v; }
+  TPrintSettings &DAMDFESettings() { return impressao; }
+  QString ConverterTx2ParaXml(const QString &aTx2);
+  QString AssinarMDFe(const QString &aXml);
+  QString EnviarMDFeSincrono(const QString &aXml);
+  QString ConsultarMDFe(const QString &aChave);
+  QString CancelarMDFe(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
+                       const QString &aDataHoraEvento, int aSequenciaEvento, const QString &aFusoHorario);
+  QString EncerrarMDFe(const QString &aChave, const QString &aProtocolo, const QString &aDataEncerramento,
+                       const QString &aUF, const QString &aCodigoMunicipio, const QString &aDataHoraEvento,
+                       int aSequenciaEvento, const QString &aFusoHorario);
+  QString StatusDoServicoMDFe();
+  void ImprimirMDFe(const QString &aXml, const QString &aImpressora);
+  void ExportarMDFe(const QString &aXml, const QString &aArquivoPDF);
+  void EnviaEmailXMLMDFe(const QString &aChave, const QString &aEmailDestinatario);
+
+protected:
+  QString ConfigSection() const override { return "MDFe"; }
+};

@@ -1,0 +1,110 @@
+#include "FiscalFixtures.h"
+#include "spdNFe.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(Certificate, OpensCurrentAndLegacyFilesAndGivesItsOwnExpiry) {
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  for (const QString &file : {certs.a1, certs.a1Legacy}) {
+    TspdNFe nfe;
+    nfe.SetCaminhoCertificado(file);
+    nfe.SetSenhaCertificado(certs.password);
+    const QDateTime expiry = nfe.VencimentoCertificado();
+    EXPECT_GT(expiry, QDateTime::currentDateTimeUtc().addDays(19)) << file.toStdString();
+    EXPECT_LT(expiry, QDateTime::currentDateTimeUtc().addDays(21));
+  }
+}
+
+TEST(Certificate, FailuresNameTheFileAndNeverThePassword) {
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  const QString notP12 = certs.caPem;
+  const struct {
+    QString file, password;
+    const char *expected;
+  } cases[] = {
+      {certs.dir.path() + "/none.pfx", "senha-errada-1", "not found"},
+      {notP12, "senha-errada-2", "is not a PKCS#12"},
+      {certs.a1, "senha-errada-3", "the password does not open it"},
+  };
+  for (const auto &c : cases) {
+    TspdNFe nfe;
+    nfe.SetCaminhoCertificado(c.file);
+    nfe.SetSenhaCertificado(c.password);
+    try {
+      nfe.VencimentoCertificado();
+      ADD_FAILURE() << c.expected;
+    } catch (const EspdCertificateError &e) {
+      EXPECT_TRUE(e.Message().startsWith("EspdCertificateError "));
+      EXPECT_TRUE(e.Message().contains(c.file)) << e.what();
+      EXPECT_TRUE(e.Message().contains(c.expected)) << e.what();
+      EXPECT_FALSE(e.Message().contains(c.password)) << e.what();
+    }
+  }
+}
+
+TEST(Certificate, ExpiredCertificateIsRefusedBeforeSigningWithTheDate) {
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  TspdNFe nfe;
+  nfe.SetDiretorioEsquemas(SchemaDir());
+  nfe.SetCaminhoCertificado(certs.a1);
+  nfe.SetSenhaCertificado(certs.password);
+  const QDateTime expiry = nfe.VencimentoCertificado();
+  nfe.Agora = [expiry] { return expiry.addSecs(1); };
+  const QString xml = nfe.ConverterLoteParaXml(DemoNFeTx2("3001"));
+  try {
+    nfe.AssinarNota(xml);
+    FAIL();
+  } catch (const EspdCertificateError &e) {
+    EXPECT_TRUE(e.Message().contains("expired on " + expiry.toString("dd/MM/yyyy"))) << e.what();
+  }
+}
+
+TEST(Settings, FileGivesAddressesFoldersAndTimeOutsAndCompanyValuesOverride) {
+  QTemporaryDir dir;
+  const QString file = dir.path() + "/nfeConfig.ini";
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("[NFe]\nAmbiente=2\nModoOperacao=SVCAN\nCNPJ=99999999000191\nUF=SP\nDiretorioEsquemas=/esquemas\n"
+          "DiretorioXmlDestinatario=/xml/\nTimeOutConexao=5000\nTimeOutLeitura=20000\nMaxSizeLoteEnvio=50\n"
+          "AutoridadeServidor=/ca.pem\n"
+          "[Servidores]\nHomologacao.Normal=https://127.0.0.1:9443/nfe\nHomologacao.SVCAN=https://127.0.0.1:9444/svc\n"
+          "[Email]\nServidorSmtp=127.0.0.1\nPorta=2525\nUseTLS=1\nSenha=segredo-smtp\n");
+  f.close();
+  TspdNFe nfe;
+  EXPECT_EQ(nfe.MaxSizeLoteEnvio(), 500);
+  EXPECT_EQ(nfe.VersaoManual(), vm60);
+  EXPECT_EQ(nfe.DanfeSettings().MensagemHomologacao, "SEM VALOR FISCAL");
+  nfe.SetAtualizarArquivoServidores(false);
+  nfe.LoadConfig(file);
+  nfe.SetCNPJ("11222333000181");
+  nfe.SetUF("GO");
+  EXPECT_EQ(nfe.CNPJ(), "11222333000181");
+  EXPECT_EQ(nfe.UF(), "GO");
+  EXPECT_EQ(nfe.Ambiente(), akHomologacao);
+  EXPECT_EQ(nfe.ModoOperacao(), moSVCAN);
+  EXPECT_EQ(nfe.EnderecoServico(akHomologacao, moSVCAN), "https://127.0.0.1:9444/svc");
+  EXPECT_EQ(nfe.EnderecoServico(akProducao, moNormal), "");
+  EXPECT_EQ(nfe.DiretorioXmlDestinatario(), "/xml/");
+  EXPECT_EQ(nfe.TimeOutLeitura(), 20000);
+  EXPECT_EQ(nfe.MaxSizeLoteEnvio(), 50);
+  EXPECT_EQ(nfe.EmailSettings().Porta, 2525);
+  EXPECT_TRUE(nfe.EmailSettings().UseTLS);
+  EXPECT_EQ(TspdMDFe().MaxSizeLoteEnvio(), 2048);
+  EXPECT_THROW(nfe.LoadConfig(dir.path() + "/cteConfig.ini"), EspdConfigError);
+}
+
+TEST(Components, MembersNotBuiltYetSayWhatIsMissing) {
+  TspdNFe nfe;
+  try {
+    nfe.StatusDoServico();
+    FAIL();
+  } catch (const EspdConfigError &e) {
+    EXPECT_EQ(e.Message(),
+              "EspdConfigError TspdNFe.StatusDoServico: not available, the transport to the tax authority is not "
+              "built yet");
+  }
+  EXPECT_THROW(TspdMDFe().ConverterTx2ParaXml("incluirenviMDFe\nsalvarenviMDFe"), EspdConfigError);
+  EXPECT_THROW(TspdCTe().GerarXMLporTX("INCLUIR\nSALVAR"), EspdConfigError);
+}

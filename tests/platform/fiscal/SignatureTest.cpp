@@ -1,0 +1,69 @@
+#include "FiscalFixtures.h"
+#include "XmlSchema.h"
+#include "XmlSignature.h"
+#include "spdNFe.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+TspdNFe signingComponent() {
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  TspdNFe nfe;
+  nfe.SetDiretorioEsquemas(SchemaDir());
+  nfe.SetCaminhoCertificado(certs.a1);
+  nfe.SetSenhaCertificado(certs.password);
+  return nfe;
+}
+
+// What the xmlsec1 program says of one signed note.
+int xmlsecVerify(const QByteArray &xml) {
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  const QString file = certs.dir.path() + "/verify.xml";
+  QFile f(file);
+  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  f.write(xml);
+  f.close();
+  QProcess p;
+  p.start("xmlsec1", {"--verify", "--id-attr:Id", "infNFe", "--trusted-pem", certs.caPem, file});
+  p.waitForFinished(30000);
+  return p.exitCode();
+}
+
+}  // namespace
+
+TEST(Signature, SignedNoteIsAcceptedByXmlsecAndTheSchemaAndOneChangedByteFails) {
+  TspdNFe nfe = signingComponent();
+  const QString signedXml = nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2("2001")));
+  const QByteArray bytes = signedXml.toUtf8();
+  EXPECT_TRUE(signedXml.contains("<SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/>"));
+  EXPECT_TRUE(signedXml.contains("<Reference URI=\"#NFe" + DemoNFeKey("2001") + "\">"));
+  EXPECT_TRUE(signedXml.endsWith("</Signature></NFe>"));
+  EXPECT_EQ(ValidateXml(bytes, SchemaDir() + "/nfe/nfe_v4.00.xsd"), QStringList());
+  EXPECT_EQ(xmlsecVerify(bytes), 0);
+  EXPECT_EQ(VerifyXmlSignatures(bytes, "infNFe", TTestCertificates::Shared().caPem), "");
+
+  QByteArray changed = bytes;
+  changed.replace("<vNF>1500.00</vNF>", "<vNF>1500.01</vNF>");
+  ASSERT_NE(changed, bytes);
+  EXPECT_NE(xmlsecVerify(changed), 0);
+  EXPECT_NE(VerifyXmlSignatures(changed, "infNFe", TTestCertificates::Shared().caPem), "");
+}
+
+TEST(Signature, EveryNoteOfALotIsSignedOnItsOwn) {
+  TspdNFe nfe = signingComponent();
+  const QString lot = nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2("2002") + "\n" + DemoNFeTx2("2003")));
+  EXPECT_EQ(lot.count("<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\">"), 2);
+  EXPECT_EQ(VerifyXmlSignatures(lot.toUtf8(), "infNFe", TTestCertificates::Shared().caPem), "");
+  // Signing again replaces the signature rather than adding one.
+  EXPECT_EQ(nfe.AssinarNota(lot).count("<Signature "), 2);
+}
+
+TEST(Signature, XmlWithADtdIsRefused) {
+  TspdNFe nfe = signingComponent();
+  const QString withDtd = "<!DOCTYPE NFe [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><NFe><infNFe Id=\"NFe1\">&x;</infNFe></NFe>";
+  EXPECT_THROW(nfe.AssinarNota(withDtd), EspdCertificateError);
+  EXPECT_FALSE(IsSafeWellFormedXml(withDtd.toUtf8()));
+}
