@@ -8,6 +8,7 @@
 
 // Texts of the built-in tables, generated from layouts/*.txt.
 extern const char *const kovraFiscalLayoutNFe400;
+extern const char *const kovraFiscalLayoutMDFe300;
 
 bool TLayoutNode::IsChoice() const {
   for (const TLayoutNode *c : Children)
@@ -68,6 +69,9 @@ std::shared_ptr<const TLayout> TLayout::Parse(const QString &text) {
       L.KeyPrefix = parts.value(0);
       for (int k = 1; k < parts.size(); ++k)
         L.KeyFields.append({parts[k].section('=', 0, 0), parts[k].section('=', 1)});
+    } else if (word == "modal") {
+      L.ModalGroup = rest.section(' ', 0, 0);
+      L.ModalSchema = rest.section(' ', 1, 1);
     } else if (word == "schema") {
       L.Schema = rest;
     } else if (word == "blocks") {
@@ -131,7 +135,8 @@ std::shared_ptr<const TLayout> TLayout::Parse(const QString &text) {
         if (parts.size() != 2) fail(g.line, "\"" + child + "\" is not \"tag ID\"");
         auto field = std::make_unique<TLayoutNode>();
         field->IsAttribute = parts[0].startsWith('@');
-        field->Tag = field->IsAttribute ? parts[0].mid(1) : parts[0];
+        field->Repeats = parts[0].endsWith('*');
+        field->Tag = parts[0].mid(field->IsAttribute ? 1 : 0).remove('*');
         node = field.get();
         for (const QString &id : parts[1].split('|')) {
           const QString name = field->Tag + "_" + id;
@@ -158,6 +163,7 @@ std::shared_ptr<const TLayout> TLayout::Find(const QString &document, const QStr
   static std::map<QString, std::shared_ptr<const TLayout>> cache;
   static const std::map<QString, const char *> texts = {
       {"NFe 4.00", kovraFiscalLayoutNFe400},
+      {"MDFe 3.00", kovraFiscalLayoutMDFe300},
   };
   const QString key = document + " " + version;
   std::lock_guard guard(lock);

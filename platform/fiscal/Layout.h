@@ -12,7 +12,7 @@ struct TLayoutNode {
   QString Tag;                 // element or attribute name, case as published
   bool IsGroup = false;
   bool IsAttribute = false;
-  bool Repeats = false;        // a group of which each TX2 block makes a new one
+  bool Repeats = false;        // a repeating group or element
   QString Key;                 // the group's name in the table ("IPI#2"); empty for fields
   int Order = 0;               // position among the parent's children
   // A choice alternative: FIELD=v1|v2 conditions and FIELD presence conditions.
@@ -40,6 +40,8 @@ public:
   // group that hold it ("ide/cUF"; "emit/CNPJ|emit/CPF" for either).
   QList<QPair<QString, QString>> KeyFields;
   QString Schema;           // the document's schema file, relative to the schema folder
+  // The group whose child is a modal with its own schema, and that schema.
+  QString ModalGroup, ModalSchema;
   TLayoutNode *Root = nullptr;
   // TX2 block name (upper case) -> group key whose instance the block makes.
   QHash<QString, QString> BlockGroups;

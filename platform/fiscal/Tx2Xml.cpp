@@ -161,7 +161,7 @@ private:
                        [](const auto &a, const auto &b) { return a.first->Order < b.first->Order; });
       return;
     }
-    XNode *leaf = parent->child(target);
+    XNode *leaf = target->Repeats ? nullptr : parent->child(target);
     if (!leaf) leaf = parent->add(target);
     leaf->value = value;
   }
@@ -178,12 +178,14 @@ private:
       XNode *n = s->made.value(g);
       if (n && n->parent == parent) return n;
     }
-    const Scope *owner = scope;
-    for (const Scope *s = scope; s; s = s->outer)
-      if (s->maps == g) {
-        owner = s;
-        break;
-      }
+    const Scope *owner = nullptr;
+    for (const Scope *s = scope; s && !owner; s = s->outer)
+      if (s->maps == g) owner = s;
+    if (!owner) {
+      for (auto it = parent->children.rbegin(); it != parent->children.rend(); ++it)
+        if ((*it)->def == g) return it->get();
+      owner = scope;
+    }
     XNode *n = parent->add(g);
     owner->made.insert(g, n);
     return n;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <pugixml.hpp>
+#include <sstream>
 
 namespace {
 
@@ -131,9 +132,22 @@ std::vector<TTx2Document> TspdFiscalComponent::ConvertTx2Lot(const TLayout &layo
     if (!errors.isEmpty())
       throw EspdSchemaError(className + "." + operation + ": " + which + " does not follow the schema: " +
                             errors.join("; "));
+    const QByteArray utf8 = d.Xml.toUtf8();
     pugi::xml_document x;
-    x.load_buffer(d.Xml.toUtf8().constData(), d.Xml.toUtf8().size());
+    x.load_buffer(utf8.constData(), utf8.size());
     pugi::xml_node signedNode = x.document_element().child(layout.SignedGroup.toUtf8().constData());
+    if (!layout.ModalSchema.isEmpty()) {
+      pugi::xml_node modal = signedNode.child(layout.ModalGroup.toUtf8().constData()).first_child();
+      pugi::xml_document alone;
+      pugi::xml_node copy = alone.append_copy(modal);
+      copy.prepend_attribute("xmlns").set_value(layout.Namespace.toUtf8().constData());
+      std::ostringstream text;
+      alone.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+      const QStringList modalErrors = ValidateXml(QByteArray::fromStdString(text.str()), SchemaPath(layout.ModalSchema));
+      if (!modal || !modalErrors.isEmpty())
+        throw EspdSchemaError(className + "." + operation + ": " + which + ": the modal in " + layout.ModalGroup +
+                              " does not follow its schema: " + (modal ? modalErrors.join("; ") : "it is missing"));
+    }
     TAccessKeyParts fields;
     QHash<QString, QString *> keyParts = {{"cUF", &fields.cUF},   {"AAMM", &fields.AAMM},     {"CNPJ", &fields.CNPJ},
                                        {"mod", &fields.mod},   {"serie", &fields.serie},   {"nNF", &fields.nNF},

@@ -84,7 +84,6 @@ void TspdNFCe::ExportarDanfce(const QString &, const QString &) { NaoDisponivel(
 
 namespace {
 const QString cteLayout = "the CT-e 4.00 layout table";
-const QString mdfeLayout = "the MDF-e 3.00 layout table";
 }  // namespace
 
 TspdCTe::TspdCTe() : TspdFiscalComponent("TspdCTe", vm300, 500) {}
@@ -118,7 +117,11 @@ void TspdCTe::EnviarConhecimentoTomadorAnexos(const QString &, const QString &, 
 }
 
 TspdMDFe::TspdMDFe() : TspdFiscalComponent("TspdMDFe", vm30a, 2048) {}
-QString TspdMDFe::ConverterTx2ParaXml(const QString &) { NaoDisponivel("ConverterTx2ParaXml", mdfeLayout); }
+QString TspdMDFe::ConverterTx2ParaXml(const QString &aTx2) {
+  QString out;
+  for (const TTx2Document &d : ConvertTx2Lot(*TLayout::Find("MDFe", "3.00"), aTx2, "ConverterTx2ParaXml")) out += d.Xml;
+  return out;
+}
 QString TspdMDFe::AssinarMDFe(const QString &aXml) {
   const TA1Certificate &cert = CertificadoValido("AssinarMDFe");
   return QString::fromUtf8(SignXml(aXml.toUtf8(), "infMDFe", cert));

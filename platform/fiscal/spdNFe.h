@@ -5,8 +5,7 @@
 //
 // Built: settings, company values, certificate, TX2 -> XML (validated, access key
 // checked) and the signature. Members that need what is not built yet (the
-// authority's transport, the document PDFs, e-mail, the CT-e and MDF-e layout
-// tables) raise EspdConfigError naming the member and what is missing.
+// authority's transport, the document PDFs, e-mail, the CT-e layout table) raise EspdConfigError naming the member and what is missing.
 #include "spdComponent.h"
 
 #include <QString>
@@ -102,6 +101,8 @@ public:
   const QString &DiretorioXmlDestinatario() const { return diretorioXmlDestinatario; }
   void SetDiretorioXmlDestinatario(const QString &v) { diretorioXmlDestinatario = v; }
   TPrintSettings &DAMDFESettings() { return impressao; }
+  // The manifests of a TX2 text as MDF-e 3.00 XML, one <MDFe> after another, unsigned;
+  // each checked against its schema, its road modal and its access key.
   QString ConverterTx2ParaXml(const QString &aTx2);
   QString AssinarMDFe(const QString &aXml);
   QString EnviarMDFeSincrono(const QString &aXml);

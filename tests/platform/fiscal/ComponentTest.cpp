@@ -105,6 +105,5 @@ TEST(Components, MembersNotBuiltYetSayWhatIsMissing) {
               "EspdConfigError TspdNFe.StatusDoServico: not available, the transport to the tax authority is not "
               "built yet");
   }
-  EXPECT_THROW(TspdMDFe().ConverterTx2ParaXml("incluirenviMDFe\nsalvarenviMDFe"), EspdConfigError);
   EXPECT_THROW(TspdCTe().GerarXMLporTX("INCLUIR\nSALVAR"), EspdConfigError);
 }

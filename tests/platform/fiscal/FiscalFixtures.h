@@ -17,8 +17,11 @@ struct TTestCertificates {
 };
 
 QString SchemaDir();
-// The 44-digit key of a demo-company NF-e with its check digit.
+// The 44-digit key of a demo-company document with its check digit.
 QString DemoNFeKey(const QString &nNF, const QString &tpEmis = "1", const QString &mod = "55");
+// A demo-company road manifest of two notes unloaded in one city, with its CIOT,
+// driver, trailer, toll voucher, insurance with two endorsements and freight payment.
+QString DemoMDFeTx2(const QString &nMDF);
 // A demo-company note: header, references, charge, payments, an item with ICMS 00
 // and an import declaration with two additions, an item with ICMS 60, e-mail lines.
 QString DemoNFeTx2(const QString &nNF);

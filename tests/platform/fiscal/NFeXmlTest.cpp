@@ -26,21 +26,25 @@ QString expectRefused(const QString &tx2) {
   return {};
 }
 
+// The golden file of a test; KOVRA_WRITE_GOLDEN=1 writes a missing one.
+QString golden(const QString &name, const QString &xml) {
+  QFile f(QString(KOVRA_SOURCE_DIR) + "/tests/platform/fiscal/golden/" + name);
+  if (!f.exists() && qEnvironmentVariableIsSet("KOVRA_WRITE_GOLDEN")) {
+    f.open(QIODevice::WriteOnly);
+    f.write(xml.toUtf8());
+    f.close();
+  }
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+  return QString::fromUtf8(f.readAll());
+}
+
 }  // namespace
 
 TEST(NFeXml, DemoLotBecomesTheGoldenXmlOfTwoNotes) {
   TspdNFe nfe = component();
   const QString lot = "NumLote=1\r\nFormato=tx2\r\n" + DemoNFeTx2("1001") + "\r\n" + DemoNFeTx2("1002");
   const QString xml = nfe.ConverterLoteParaXml(lot, lkTXTDataSet, "pl_009o");
-  const QString golden = QString(KOVRA_SOURCE_DIR) + "/tests/platform/fiscal/golden/nfe_demo_lot.xml";
-  QFile f(golden);
-  if (!f.exists() && qEnvironmentVariableIsSet("KOVRA_WRITE_GOLDEN")) {
-    f.open(QIODevice::WriteOnly);
-    f.write(xml.toUtf8());
-    f.close();
-  }
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << golden.toStdString();
-  EXPECT_EQ(xml, QString::fromUtf8(f.readAll()));
+  EXPECT_EQ(xml, golden("nfe_demo_lot.xml", xml));
   // Each note alone, once signed, is a schema document; unsigned it lacks only the signature.
   const int second = xml.indexOf("<NFe ", 1);
   for (const QString &note : {xml.left(second), xml.mid(second)})
@@ -93,6 +97,30 @@ TEST(NFeXml, RefusesBadNotesBeforeAnythingIsSignedOrSent) {
     EXPECT_TRUE(msg.contains(c.expected)) << msg.toStdString() << "\nexpected: " << c.expected;
     EXPECT_TRUE(msg.startsWith("Espd")) << msg.toStdString();
   }
+}
+
+TEST(MDFeXml, DemoManifestBecomesTheGoldenXmlWithItsRoadModal) {
+  TspdMDFe mdfe;
+  mdfe.SetDiretorioEsquemas(SchemaDir());
+  const QString xml = mdfe.ConverterTx2ParaXml(DemoMDFeTx2("501"));
+  EXPECT_EQ(xml, golden("mdfe_demo.xml", xml));
+  EXPECT_TRUE(xml.contains("<nAver>AVER-1</nAver><nAver>AVER-2</nAver>"));
+  EXPECT_TRUE(xml.contains("<infMunDescarga><cMunDescarga>3550308</cMunDescarga><xMunDescarga>SAO PAULO</xMunDescarga>"
+                           "<infNFe><chNFe>" + DemoNFeKey("1001") + "</chNFe></infNFe><infNFe>"));
+  // Payment parts written after their payment go into it.
+  EXPECT_TRUE(xml.contains("<Comp><tpComp>02</tpComp><vComp>2500.00</vComp><xComp>FRETE</xComp></Comp><vContrato>"));
+  EXPECT_FALSE(xml.contains("idLote"));
+
+  const QString badModal = QString(DemoMDFeTx2("502")).replace("tpRod_rodo_34=03\r\n", "");
+  try {
+    mdfe.ConverterTx2ParaXml(badModal);
+    ADD_FAILURE();
+  } catch (const EspdSchemaError &e) {
+    EXPECT_TRUE(e.Message().contains("the modal in infModal does not follow its schema")) << e.what();
+    EXPECT_TRUE(e.Message().contains("tpRod")) << e.what();
+  }
+  EXPECT_THROW(mdfe.ConverterTx2ParaXml(QString(DemoMDFeTx2("503")).replace("chNFe_58", "nCT_52=1\r\nchNFe_58")),
+               EspdTx2Error);
 }
 
 TEST(NFeXml, AccessKeyCheckDigitAndParts) {

@@ -61,6 +61,17 @@ TEST(Signature, EveryNoteOfALotIsSignedOnItsOwn) {
   EXPECT_EQ(nfe.AssinarNota(lot).count("<Signature "), 2);
 }
 
+TEST(Signature, SignedManifestFollowsItsSchemaAndVerifies) {
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  TspdMDFe mdfe;
+  mdfe.SetDiretorioEsquemas(SchemaDir());
+  mdfe.SetCaminhoCertificado(certs.a1);
+  mdfe.SetSenhaCertificado(certs.password);
+  const QByteArray signedXml = mdfe.AssinarMDFe(mdfe.ConverterTx2ParaXml(DemoMDFeTx2("601"))).toUtf8();
+  EXPECT_EQ(ValidateXml(signedXml, SchemaDir() + "/mdfe/mdfe_v3.00.xsd"), QStringList());
+  EXPECT_EQ(VerifyXmlSignatures(signedXml, "infMDFe", certs.caPem), "");
+}
+
 TEST(Signature, XmlWithADtdIsRefused) {
   TspdNFe nfe = signingComponent();
   const QString withDtd = "<!DOCTYPE NFe [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><NFe><infNFe Id=\"NFe1\">&x;</infNFe></NFe>";
