@@ -9,6 +9,7 @@
 // Texts of the built-in tables, generated from layouts/*.txt.
 extern const char *const kovraFiscalLayoutNFe400;
 extern const char *const kovraFiscalLayoutMDFe300;
+extern const char *const kovraFiscalLayoutCTe400;
 
 bool TLayoutNode::IsChoice() const {
   for (const TLayoutNode *c : Children)
@@ -80,9 +81,9 @@ std::shared_ptr<const TLayout> TLayout::Parse(const QString &text) {
         const int gt = p.indexOf('>');
         L.BlockGroups.insert(p.left(gt).toUpper(), p.mid(gt + 1));
       }
-    } else if (word == "retired") {
+    } else if (word == "retired" || word == "dropped") {
       for (const QString &f : rest.split(',', Qt::SkipEmptyParts)) {
-        L.retired << f.trimmed().toLower();
+        (word == "retired" ? L.retired : L.dropped) << f.trimmed().toLower();
         L.fieldNames.insert(f.trimmed().toLower(), f.trimmed());
       }
     } else {
@@ -138,8 +139,10 @@ std::shared_ptr<const TLayout> TLayout::Parse(const QString &text) {
         field->Repeats = parts[0].endsWith('*');
         field->Tag = parts[0].mid(field->IsAttribute ? 1 : 0).remove('*');
         node = field.get();
+        if (parts[1].startsWith('=')) field->Constant = parts[1].mid(1);
         for (const QString &id : parts[1].split('|')) {
-          const QString name = field->Tag + "_" + id;
+          if (!field->Constant.isNull()) break;
+          const QString name = id.startsWith('~') ? id.mid(1) : field->Tag + "_" + id;
           L.targets[name.toLower()].push_back(node);
           L.fieldNames.insert(name.toLower(), name);
         }
@@ -164,6 +167,7 @@ std::shared_ptr<const TLayout> TLayout::Find(const QString &document, const QStr
   static const std::map<QString, const char *> texts = {
       {"NFe 4.00", kovraFiscalLayoutNFe400},
       {"MDFe 3.00", kovraFiscalLayoutMDFe300},
+      {"CTe 4.00", kovraFiscalLayoutCTe400},
   };
   const QString key = document + " " + version;
   std::lock_guard guard(lock);

@@ -14,6 +14,7 @@ struct TLayoutNode {
   bool IsAttribute = false;
   bool Repeats = false;        // a repeating group or element
   QString Key;                 // the group's name in the table ("IPI#2"); empty for fields
+  QString Constant;            // an element that always holds this value
   int Order = 0;               // position among the parent's children
   // A choice alternative: FIELD=v1|v2 conditions and FIELD presence conditions.
   QList<QPair<QString, QStringList>> SelectValues;
@@ -40,7 +41,8 @@ public:
   // group that hold it ("ide/cUF"; "emit/CNPJ|emit/CPF" for either).
   QList<QPair<QString, QString>> KeyFields;
   QString Schema;           // the document's schema file, relative to the schema folder
-  // The group whose child is a modal with its own schema, and that schema.
+  // The group (path below the signed group) whose child is a modal with its own
+  // schema, and that schema.
   QString ModalGroup, ModalSchema;
   TLayoutNode *Root = nullptr;
   // TX2 block name (upper case) -> group key whose instance the block makes.
@@ -49,6 +51,7 @@ public:
   // Every node a TX2 field name fills (lower-cased "tag_id" -> nodes).
   const std::vector<TLayoutNode *> *Targets(const QString &fieldName) const;
   bool IsRetired(const QString &fieldName) const { return retired.contains(fieldName.toLower()); }
+  bool IsDropped(const QString &fieldName) const { return dropped.contains(fieldName.toLower()); }
   TLayoutNode *Group(const QString &key) const { return groups.value(key); }
   QStringList FieldNames() const;  // every TX2 name the table knows, as written in it
 
@@ -57,5 +60,5 @@ private:
   QHash<QString, TLayoutNode *> groups;
   QHash<QString, std::vector<TLayoutNode *>> targets;
   QHash<QString, QString> fieldNames;
-  QStringList retired;
+  QStringList retired, dropped;
 };

@@ -120,6 +120,7 @@ private:
   void placeField(const TTx2Field &f, const Scope *scope) {
     const auto *targets = L.Targets(f.Name);
     if (!targets) {
+      if (L.IsDropped(f.Name)) return;
       if (L.IsRetired(f.Name)) {
         if (f.Value.isEmpty()) return;
         throw EspdTx2Error(QString("TX2 line %1: field %2 belongs to an older layout than %3 %4")
@@ -166,13 +167,20 @@ private:
     leaf->value = value;
   }
 
+  static void addConstants(XNode *group) {
+    for (const TLayoutNode *c : group->def->Children)
+      if (!c->Constant.isNull()) group->add(c)->value = c->Constant;
+  }
+
   // The element of group g that fields of this scope go into, made when missing.
   XNode *instance(const TLayoutNode *g, const Scope *scope) {
     if (g == L.Root) return &root;
     XNode *parent = instance(g->Parent, scope);
     if (!g->Repeats) {
       if (XNode *n = parent->child(g)) return n;
-      return parent->add(g);
+      XNode *n = parent->add(g);
+      addConstants(n);
+      return n;
     }
     for (const Scope *s = scope; s; s = s->outer) {
       XNode *n = s->made.value(g);
@@ -188,6 +196,7 @@ private:
     }
     XNode *n = parent->add(g);
     owner->made.insert(g, n);
+    addConstants(n);
     return n;
   }
 };

@@ -137,7 +137,7 @@ std::vector<TTx2Document> TspdFiscalComponent::ConvertTx2Lot(const TLayout &layo
     x.load_buffer(utf8.constData(), utf8.size());
     pugi::xml_node signedNode = x.document_element().child(layout.SignedGroup.toUtf8().constData());
     if (!layout.ModalSchema.isEmpty()) {
-      pugi::xml_node modal = signedNode.child(layout.ModalGroup.toUtf8().constData()).first_child();
+      pugi::xml_node modal = signedNode.first_element_by_path(layout.ModalGroup.toUtf8().constData()).first_child();
       pugi::xml_document alone;
       pugi::xml_node copy = alone.append_copy(modal);
       copy.prepend_attribute("xmlns").set_value(layout.Namespace.toUtf8().constData());

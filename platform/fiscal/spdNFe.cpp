@@ -82,12 +82,25 @@ QString TspdNFCe::CancelarNF(const QString &, const QString &, const QString &, 
 void TspdNFCe::ImprimirDanfce(const QString &, const QString &) { NaoDisponivel("ImprimirDanfce", pdf); }
 void TspdNFCe::ExportarDanfce(const QString &, const QString &) { NaoDisponivel("ExportarDanfce", pdf); }
 
-namespace {
-const QString cteLayout = "the CT-e 4.00 layout table";
-}  // namespace
-
 TspdCTe::TspdCTe() : TspdFiscalComponent("TspdCTe", vm300, 500) {}
-QString TspdCTe::GerarXMLporTX(const QString &) { NaoDisponivel("GerarXMLporTX", cteLayout); }
+
+QString TspdCTe::GerarXMLporTX(const QString &aTx2) {
+  QString version;
+  for (const QString &line : aTx2.split('\n'))
+    if (line.trimmed().startsWith("versao_2=", Qt::CaseInsensitive)) {
+      version = line.trimmed().mid(9).trimmed();
+      break;
+    }
+  if (version == "2.00")
+    throw EspdTx2Error(className + ".GerarXMLporTX: CT-e layout 2.00 is no longer accepted by the tax authority");
+  auto layout = TLayout::Find("CTe", version);
+  if (!layout)
+    throw EspdConfigError(className + ".GerarXMLporTX: CT-e layout \"" + version +
+                          "\" is not offered; the schema folder publishes 4.00");
+  QString out;
+  for (const TTx2Document &d : ConvertTx2Lot(*layout, aTx2, "GerarXMLporTX")) out += d.Xml;
+  return out;
+}
 QString TspdCTe::AssinarCT(const QString &aXml) {
   const TA1Certificate &cert = CertificadoValido("AssinarCT");
   return QString::fromUtf8(SignXml(aXml.toUtf8(), "infCte", cert));

@@ -5,7 +5,7 @@
 //
 // Built: settings, company values, certificate, TX2 -> XML (validated, access key
 // checked) and the signature. Members that need what is not built yet (the
-// authority's transport, the document PDFs, e-mail, the CT-e layout table) raise EspdConfigError naming the member and what is missing.
+// authority's transport, the document PDFs, e-mail) raise EspdConfigError naming the member and what is missing.
 #include "spdComponent.h"
 
 #include <QString>
@@ -75,6 +75,10 @@ public:
   const QString &DiretorioXmlTomadorServico() const { return diretorioXmlDestinatario; }
   void SetDiretorioXmlTomadorServico(const QString &v) { diretorioXmlDestinatario = v; }
   TPrintSettings &DacteSettings() { return impressao; }
+  // The CT-e of a TX2 text as CT-e 4.00 XML, unsigned, each checked against its
+  // schema, its road modal and its access key. The layout is the text's versao_2:
+  // 2.00 is refused (the tax authority no longer takes it), and so is any layout
+  // whose schema the schema folder does not publish.
   QString GerarXMLporTX(const QString &aTx2);
   QString AssinarCT(const QString &aXml);
   QString EnviarCTSincrono(const QString &aXml);

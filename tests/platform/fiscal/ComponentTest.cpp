@@ -105,5 +105,4 @@ TEST(Components, MembersNotBuiltYetSayWhatIsMissing) {
               "EspdConfigError TspdNFe.StatusDoServico: not available, the transport to the tax authority is not "
               "built yet");
   }
-  EXPECT_THROW(TspdCTe().GerarXMLporTX("INCLUIR\nSALVAR"), EspdConfigError);
 }

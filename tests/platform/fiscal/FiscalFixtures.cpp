@@ -401,3 +401,42 @@ QString DemoMDFeTx2(const QString &nMDF) {
       "salvarinfPrazo",
   }.join("\r\n");
 }
+
+QString DemoCTeTx2(const QString &nCT) {
+  const QString key = DemoNFeKey(nCT, "1", "57");
+  return QStringList{
+      "incluirenviCTe", "idLote=31", "versao=4.00", "salvarenviCTe", "Formato=tx2",
+      "incluirCTe",
+      "versao_2=4.00", "id_3=CTe" + key, "cUF_5=52", "cCT_6=00001234", "CFOP_7=6353",
+      "natOp_8=PRESTACAO DE SERVICO DE TRANSPORTE", "mod_10=57", "serie_11=1", "nCT_12=" + nCT,
+      "dhEmi_13=2024-03-05T14:07:09-03:00", "tpImp_14=1", "tpEmis_15=1", "cDV_16=" + key.right(1), "tpAmb_17=2",
+      "tpCTE_18=0", "procEmi_19=0", "verProc_20=KOVRA 1.0", "cMunEnv_672=5218805", "xMunEnv_673=RIO VERDE",
+      "UFEnv_674=GO", "modal_25=01", "tpServ_26=0", "cMunIni_27=5218805", "xMunIni_28=RIO VERDE", "UFIni_29=GO",
+      "cMunFim_30=3550308", "xMunFim_31=SAO PAULO", "UFFim_32=SP", "retira_33=1", "indIEToma_1406=1", "toma_36=0",
+      "xObs_87=Entrega agendada",
+      "cnpj_95=11222333000181", "ie_96=123456789", "xNome_97=FRIGORIFICO VALE DO RIO VERDE LTDA",
+      "xLgr_100=RODOVIA BR 060", "nro_101=KM 388", "xBairro_103=ZONA RURAL", "cMun_104=5218805",
+      "xMun_105=RIO VERDE", "cep_106=75901970", "uf_107=GO", "CRT_1573=3",
+      "cnpj_112=11222333000181", "ie_114=123456789", "xNome_115=FRIGORIFICO VALE DO RIO VERDE LTDA",
+      "xLgr_119=RODOVIA BR 060", "nro_120=KM 388", "xBairro_122=ZONA RURAL", "cMun_123=5218805",
+      "xMun_124=RIO VERDE", "CEP_125=75901970", "uf_126=GO", "cPais_127=1058", "xPais_128=BRASIL",
+      "cnpj_199=33000167000101", "ie_201=111222333444", "xNome_202=FRIGORIFICO VALE DO RIO VERDE LTDA",
+      "xLgr_206=AVENIDA PAULISTA", "nro_207=1000", "xBairro_209=BELA VISTA", "cMun_210=3550308",
+      "xMun_211=SAO PAULO", "cep_212=01310100", "uf_213=SP",
+      "vTPrest_228=350.00", "vRec_229=350.00",
+      "cst_609=00", "vBC_610=350.00", "pICMS_611=12.00", "vICMS_612=42.00",
+      "vCarga_671=3000.00", "proPred_271=CARNE BOVINA CONGELADA", "versaoModal_636=4.00",
+      "nfat_637=" + nCT, "vOrig_638=350.00", "vLiq_640=350.00", "rntrc_305=12345678",
+      "xNome_354=JOAO DA SILVA", "cpf_355=52998224725",
+      "CNPJ_471=11222333000181", "xContato_472=SUPORTE KOVRA", "email_473=suporte@kovra.com.br",
+      "fone_474=6430001000",
+      "salvarCTe",
+      "incluirInfNFe", "chave_156=" + DemoNFeKey("1001"), "salvarInfNFe",
+      "incluirInfNFe", "chave_156=" + DemoNFeKey("1002"), "salvarInfNFe",
+      "incluirComp", "xNome_231=FRETE PESO", "vComp_232=300.00", "salvarComp",
+      "incluirComp", "xNome_231=PEDAGIO", "vComp_232=50.00", "salvarComp",
+      "incluirinfQ", "cUnid_274=01", "tpMed_275=PESO BRUTO", "qCarga_276=640.0000", "salvarinfQ",
+      "incluirObsCont", "xCampo_89=PLACA", "xTexto_90=ABC1D23", "salvarObsCont",
+      "incluirObsCont", "xCampo_89=MOTORISTA", "xTexto_90=JOAO DA SILVA", "salvarObsCont",
+  }.join("\r\n");
+}

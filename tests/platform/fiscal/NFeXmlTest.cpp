@@ -123,6 +123,31 @@ TEST(MDFeXml, DemoManifestBecomesTheGoldenXmlWithItsRoadModal) {
                EspdTx2Error);
 }
 
+TEST(CTeXml, DemoCTeBecomesTheGoldenXmlAndOlderLayoutsAreRefused) {
+  TspdCTe cte;
+  cte.SetDiretorioEsquemas(SchemaDir());
+  const QString xml = cte.GerarXMLporTX(DemoCTeTx2("701"));
+  EXPECT_EQ(xml, golden("cte_demo.xml", xml));
+  EXPECT_TRUE(xml.contains("<ICMS><ICMS00><CST>00</CST><vBC>350.00</vBC>"));
+  EXPECT_TRUE(xml.contains("<ObsCont xCampo=\"PLACA\"><xTexto>ABC1D23</xTexto></ObsCont><ObsCont xCampo=\"MOTORISTA\">"));
+  EXPECT_FALSE(xml.contains("52998224725"));  // the 2.00 driver fields have no place in 4.00
+
+  const QString simples = QString(DemoCTeTx2("702"))
+                              .replace("cst_609=00\r\nvBC_610=350.00\r\npICMS_611=12.00\r\nvICMS_612=42.00", "indSN_635=1")
+                              .replace("CRT_1573=3", "CRT_1573=1");
+  EXPECT_TRUE(cte.GerarXMLporTX(simples).contains("<ICMSSN><CST>90</CST><indSN>1</indSN></ICMSSN>"));
+
+  for (const char *version : {"2.00", "3.00"}) {
+    try {
+      cte.GerarXMLporTX(QString(DemoCTeTx2("703")).replace("versao_2=4.00", QString("versao_2=") + version));
+      ADD_FAILURE() << version;
+    } catch (const EspdFiscalError &e) {
+      EXPECT_TRUE(e.Message().contains(QString("CT-e layout ") + (version[0] == '2' ? "2.00" : "\"3.00\"")))
+          << e.what();
+    }
+  }
+}
+
 TEST(NFeXml, AccessKeyCheckDigitAndParts) {
   // A published example key and its digit.
   EXPECT_EQ(AccessKeyCheckDigit("5206043300991100250655012000000780026730161"), 5);

@@ -61,15 +61,21 @@ TEST(Signature, EveryNoteOfALotIsSignedOnItsOwn) {
   EXPECT_EQ(nfe.AssinarNota(lot).count("<Signature "), 2);
 }
 
-TEST(Signature, SignedManifestFollowsItsSchemaAndVerifies) {
+TEST(Signature, SignedManifestAndCTeFollowTheirSchemasAndVerify) {
   const TTestCertificates &certs = TTestCertificates::Shared();
   TspdMDFe mdfe;
-  mdfe.SetDiretorioEsquemas(SchemaDir());
-  mdfe.SetCaminhoCertificado(certs.a1);
-  mdfe.SetSenhaCertificado(certs.password);
-  const QByteArray signedXml = mdfe.AssinarMDFe(mdfe.ConverterTx2ParaXml(DemoMDFeTx2("601"))).toUtf8();
-  EXPECT_EQ(ValidateXml(signedXml, SchemaDir() + "/mdfe/mdfe_v3.00.xsd"), QStringList());
-  EXPECT_EQ(VerifyXmlSignatures(signedXml, "infMDFe", certs.caPem), "");
+  TspdCTe cte;
+  for (TspdFiscalComponent *c : std::initializer_list<TspdFiscalComponent *>{&mdfe, &cte}) {
+    c->SetDiretorioEsquemas(SchemaDir());
+    c->SetCaminhoCertificado(certs.a1);
+    c->SetSenhaCertificado(certs.password);
+  }
+  const QByteArray signedMDFe = mdfe.AssinarMDFe(mdfe.ConverterTx2ParaXml(DemoMDFeTx2("601"))).toUtf8();
+  EXPECT_EQ(ValidateXml(signedMDFe, SchemaDir() + "/mdfe/mdfe_v3.00.xsd"), QStringList());
+  EXPECT_EQ(VerifyXmlSignatures(signedMDFe, "infMDFe", certs.caPem), "");
+  const QByteArray signedCTe = cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2("602"))).toUtf8();
+  EXPECT_EQ(ValidateXml(signedCTe, SchemaDir() + "/cte/cte_v4.00.xsd"), QStringList());
+  EXPECT_EQ(VerifyXmlSignatures(signedCTe, "infCte", certs.caPem), "");
 }
 
 TEST(Signature, XmlWithADtdIsRefused) {
