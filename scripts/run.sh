@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the host with both modules on the demo database. Arguments go to kovra-host
+# Runs the host with both modules on the demo database, beside kovra-sandbox (the stand-ins
+# of the remote services, logging to var/sandbox/sandbox.log). Arguments go to kovra-host
 # (for example --headless --user faturista, with KOVRA_PASSWORD set).
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -12,4 +13,12 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --headless "* ]]
   echo "run.sh: no display; add --headless (or run under a desktop or Xvfb)" >&2
   exit 2
 fi
+# The stand-ins of the remote services, where the demo data point; it ends with the host.
+mkdir -p "$ROOT/var/sandbox"
+: >"$ROOT/var/sandbox/sandbox.log"
+"$ROOT/build/bin/kovra-sandbox" --with-parent --data "$ROOT/var/sandbox" >"$ROOT/var/sandbox/sandbox.log" 2>&1 &
+until grep -qx ready "$ROOT/var/sandbox/sandbox.log"; do
+  kill -0 $! 2>/dev/null || { echo "run.sh: the sandbox did not start:" >&2; cat "$ROOT/var/sandbox/sandbox.log" >&2; exit 1; }
+  sleep 0.1
+done
 exec "$ROOT/build/bin/kovra-host" "$@"

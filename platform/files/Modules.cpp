@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <dlfcn.h>
+#include <elf.h>
+#include <link.h>
 
 namespace {
 
@@ -24,3 +26,36 @@ bool LibraryLoadable(const QString &FileName) {
 }
 
 bool RegisterServer(const QString &FileName, bool Register) { return BuiltIn(FileName); }
+
+void *HInstance() {
+  Dl_info self{};
+  if (!dladdr(reinterpret_cast<void *>(&HInstance), &self)) return nullptr;
+  // A module already loaded is found by its file without being loaded again; the program
+  // itself is not found by name and answers to the null name.
+  void *handle = self.dli_fname ? dlopen(self.dli_fname, RTLD_LAZY | RTLD_NOLOAD) : nullptr;
+  if (!handle) handle = dlopen(nullptr, RTLD_LAZY);
+  if (handle) dlclose(handle);  // the module stays loaded: this code runs inside it
+  return handle;
+}
+
+void *GetProcAddress(void *Module, const QString &ProcName) {
+  if (!Module || ProcName.isEmpty()) return nullptr;
+  const QByteArray name = ProcName.toUtf8();
+  dlerror();
+  void *address = dlsym(Module, name.constData());
+  if (!address) return nullptr;
+  // dlsym also searches the libraries the module depends on: the symbol must be the
+  // module's own function of that very name.
+  link_map *module = nullptr;
+  Dl_info found{};
+  void *entry = nullptr;
+  if (dlinfo(Module, RTLD_DI_LINKMAP, &module) != 0 || !module || !dladdr1(address, &found, &entry, RTLD_DL_SYMENT) ||
+      !entry)
+    return nullptr;
+  const auto *symbol = static_cast<const ElfW(Sym) *>(entry);
+  Dl_info own{};
+  const bool inModule = dladdr(reinterpret_cast<void *>(module->l_ld), &own) && own.dli_fbase == found.dli_fbase;
+  const bool function = ELF64_ST_TYPE(symbol->st_info) == STT_FUNC;
+  const bool sameName = found.dli_sname && name == found.dli_sname;
+  return inModule && function && sameName ? address : nullptr;
+}

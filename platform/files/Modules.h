@@ -14,3 +14,14 @@ bool LibraryLoadable(const QString &FileName);
 // a built-in component needs nothing and answers true; any other file cannot be a
 // COM server and answers false.
 bool RegisterServer(const QString &FileName, bool Register);
+
+// The module this code is linked into, as the dynamic loader knows it: the role of the
+// module's own instance handle (each plug-in carries its own copy of this layer, so each
+// gets its own). nullptr when the loader cannot name it.
+void *HInstance();
+
+// The procedure that the module exports under exactly this name, letter case included:
+// a function defined in the module itself, never a symbol of a library the module uses,
+// never data. nullptr for a null module, an empty name or any name that is not such an
+// export, so that a configured name can never call anything else.
+void *GetProcAddress(void *Module, const QString &ProcName);

@@ -15,9 +15,10 @@
 class FakeWebhooks {
 public:
   explicit FakeWebhooks(const QString &user = "demo", const QString &password = "demo",
-                        const QStringList &services = {"Reclassificacao"});
+                        const QStringList &services = {"Reclassificacao"}, int port = 0);
 
   FakeServer &Server() { return server; }
+  int Port() const { return server.Port(); }
   // The address registered for the API ("http://127.0.0.1:port/webhooks").
   QString BaseURL() const { return server.BaseURL() + "/webhooks"; }
 

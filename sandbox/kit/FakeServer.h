@@ -8,7 +8,6 @@
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -41,7 +40,8 @@ struct FakeReply {
 class FakeServer {
 public:
   enum Kind { Http, Https };
-  explicit FakeServer(Kind kind = Http);
+  // port 0: an ephemeral one
+  explicit FakeServer(Kind kind = Http, int port = 0);
   ~FakeServer();
   FakeServer(const FakeServer &) = delete;
   FakeServer &operator=(const FakeServer &) = delete;
@@ -56,7 +56,7 @@ public:
   void Handle(const QString &method, const QString &path, std::function<FakeReply(const FakeRequest &)> handler);
 
   std::vector<FakeRequest> Requests() const;
-  FakeRequest LastRequest() const;  // fails the test when there was none
+  FakeRequest LastRequest() const;  // throws std::logic_error when there was none
 
 private:
   struct Impl;

@@ -1,17 +1,14 @@
 #include "FakeServer.h"
+#include "SelfSignedCertificate.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <condition_variable>
-#include <gtest/gtest.h>
 #include <httplib.h>
 #include <map>
 #include <mutex>
 #include <thread>
 
 struct FakeServer::Impl {
-  QTemporaryDir certDir;
+  std::unique_ptr<TSelfSignedCertificate> certificate;
   std::unique_ptr<httplib::Server> server;
   std::thread thread;
   mutable std::mutex mutex;
@@ -64,18 +61,11 @@ QString FakeRequest::SoapOperation() const {
   return action.section('/', -1);
 }
 
-FakeServer::FakeServer(Kind kind) : impl(std::make_unique<Impl>()) {
+FakeServer::FakeServer(Kind kind, int port) : impl(std::make_unique<Impl>()) {
   if (kind == Https) {
-    const QString dir = impl->certDir.path();
-    QProcess openssl;
-    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
-                              "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", dir + "/key.pem", "-out",
-                              dir + "/cert.pem"});
-    if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
-      throw std::runtime_error("openssl could not make the test certificate: " +
-                               openssl.readAllStandardError().toStdString());
-    impl->server = std::make_unique<httplib::SSLServer>((dir + "/cert.pem").toLocal8Bit().constData(),
-                                                        (dir + "/key.pem").toLocal8Bit().constData());
+    impl->certificate = std::make_unique<TSelfSignedCertificate>();
+    impl->server = std::make_unique<httplib::SSLServer>(impl->certificate->CertFile().toLocal8Bit().constData(),
+                                                        impl->certificate->KeyFile().toLocal8Bit().constData());
   } else {
     impl->server = std::make_unique<httplib::Server>();
   }
@@ -85,8 +75,9 @@ FakeServer::FakeServer(Kind kind) : impl(std::make_unique<Impl>()) {
   impl->server->Put(".*", serve);
   impl->server->Delete(".*", serve);
   impl->server->Patch(".*", serve);
-  port = impl->server->bind_to_any_port("127.0.0.1");
-  if (port <= 0) throw std::runtime_error("the fake server could not bind to 127.0.0.1");
+  if (port == 0) this->port = impl->server->bind_to_any_port("127.0.0.1");
+  else this->port = impl->server->bind_to_port("127.0.0.1", port) ? port : -1;
+  if (this->port <= 0) throw std::runtime_error("the fake server could not bind to 127.0.0.1:" + std::to_string(port));
   impl->thread = std::thread([this] { impl->server->listen_after_bind(); });
   while (!impl->server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
@@ -102,10 +93,10 @@ FakeServer::~FakeServer() {
 }
 
 QString FakeServer::BaseURL() const {
-  return QString("%1://127.0.0.1:%2").arg(impl->certDir.isValid() && QFile::exists(CertFile()) ? "https" : "http").arg(port);
+  return QString("%1://127.0.0.1:%2").arg(impl->certificate ? "https" : "http").arg(port);
 }
 
-QString FakeServer::CertFile() const { return impl->certDir.path() + "/cert.pem"; }
+QString FakeServer::CertFile() const { return impl->certificate ? impl->certificate->CertFile() : QString(); }
 
 void FakeServer::Reply(const QString &method, const QString &path, const FakeReply &reply) {
   Handle(method, path, [reply](const FakeRequest &) { return reply; });
@@ -123,6 +114,6 @@ std::vector<FakeRequest> FakeServer::Requests() const {
 
 FakeRequest FakeServer::LastRequest() const {
   std::lock_guard lock(impl->mutex);
-  EXPECT_FALSE(impl->requests.empty()) << "the fake server received no request";
-  return impl->requests.empty() ? FakeRequest{} : impl->requests.back();
+  if (impl->requests.empty()) throw std::logic_error("the fake server received no request");
+  return impl->requests.back();
 }

@@ -12,9 +12,10 @@
 
 class FakeTransportServices {
 public:
-  FakeTransportServices();
+  explicit FakeTransportServices(int port = 0);  // port 0: an ephemeral one
 
   FakeServer &Server() { return server; }
+  int Port() const { return server.Port(); }
   // The base address the freight screens configure ("…/SGT.WebService").
   QString BaseURL() const { return server.BaseURL() + "/SGT.WebService"; }
   // service: "Cargas", "NFe", "CTe" or "MDFe".

@@ -2,7 +2,7 @@
 
 #include <map>
 
-FakeTransportServices::FakeTransportServices() {
+FakeTransportServices::FakeTransportServices(int port) : server(FakeServer::Http, port) {
   for (const char *service : {"Cargas", "NFe", "CTe", "MDFe"})
     server.Handle("POST", QString("/SGT.WebService/") + service + ".svc",
                   [this, service](const FakeRequest &r) { return Serve(QString("I") + service, r); });

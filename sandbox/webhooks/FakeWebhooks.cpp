@@ -22,8 +22,8 @@ QString ShapeError(const QJsonObject &document) {
 }
 }  // namespace
 
-FakeWebhooks::FakeWebhooks(const QString &user, const QString &password, const QStringList &services)
-    : user(user), password(password) {
+FakeWebhooks::FakeWebhooks(const QString &user, const QString &password, const QStringList &services, int port)
+    : server(FakeServer::Http, port), user(user), password(password) {
   for (const QString &service : services)
     for (const char *method : {"POST", "PUT", "DELETE"})
       server.Handle(method, "/webhooks/" + service, [this, service](const FakeRequest &r) { return Serve(service, r); });

@@ -1,0 +1,40 @@
+// The stand-ins kovra-sandbox runs: one line each.
+#include "FakeSmtpServer.h"
+#include "FakeTransportServices.h"
+#include "FakeWebhooks.h"
+#include "SandboxService.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// Every message the mail server takes is kept as an .eml file for the clerk to open.
+std::shared_ptr<void> StartSmtp(int &port, const QString &dataDir) {
+  auto server = std::make_shared<FakeSmtpServer>(FakeSmtpServer::Plain, port);
+  port = server->Port();
+  server->OnMail([dataDir](const FakeMail &mail) {
+    QDir().mkpath(dataDir);
+    QFile file(QDir(dataDir).filePath(QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz") + ".eml"));
+    if (file.open(QIODevice::WriteOnly)) file.write(mail.Data);
+  });
+  return server;
+}
+
+std::shared_ptr<void> StartWebhooks(int &port, const QString &) {
+  auto webhooks = std::make_shared<FakeWebhooks>("demo", "demo", QStringList{"Reclassificacao"}, port);
+  port = webhooks->Port();
+  return webhooks;
+}
+
+}  // namespace
+
+const std::vector<TSandboxService> &SandboxServices() {
+  static const std::vector<TSandboxService> services{
+      {"webhooks", 18080, "http://127.0.0.1:%1/webhooks", StartWebhooks},
+      {"transport", 18081, "http://127.0.0.1:%1/SGT.WebService", StartOnPort<FakeTransportServices>},
+      {"smtp", 18025, "smtp://127.0.0.1:%1", StartSmtp},
+  };
+  return services;
+}

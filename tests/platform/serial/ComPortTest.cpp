@@ -1,0 +1,149 @@
+// The serial port on a pseudo-terminal pair: the test writes on the master side what a
+// reader would send, the port opens the slave side by its device path.
+#include "CPort.h"
+
+#include <QTest>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+class PseudoTerminal {
+public:
+  PseudoTerminal() {
+    char name[256] = {0};
+    if (openpty(&master, &slave, name, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
+    path = QString::fromLocal8Bit(name);
+  }
+  ~PseudoTerminal() {
+    ::close(master);
+    ::close(slave);
+  }
+  void Send(const QByteArray &bytes) const { ASSERT_EQ(::write(master, bytes.constData(), size_t(bytes.size())), bytes.size()); }
+  QByteArray Receive() const {
+    QByteArray bytes(256, '\0');
+    fcntl(master, F_SETFL, O_NONBLOCK);
+    const ssize_t n = ::read(master, bytes.data(), size_t(bytes.size()));
+    return bytes.left(n > 0 ? qsizetype(n) : 0);
+  }
+  termios Settings() const {
+    termios t{};
+    tcgetattr(slave, &t);
+    return t;
+  }
+
+  QString path;
+  int master = -1, slave = -1;
+};
+
+TEST(ComPort, PacketsAreFramedAsTheReadersSendThem) {
+  struct Case {
+    const char *name;
+    QString start, stop;
+    int size;
+    std::vector<QByteArray> chunks;  // written one after the other, the port reading between
+    QStringList packets;
+  };
+  const Case cases[] = {
+      {"cheque reader", QString("\x02<"), QString(":\x03"), 0,
+       {"ru\xED" "do\x02<23701234", "5678901234567890123456:\x03\x02<00112345:\x03"},
+       {"237012345678901234567890123456", "00112345"}},
+      {"barcode reader", "", "\r\n", 0, {"  34191790010", "104351004791020150008291070026000\r\n\r\n"},
+       {"  34191790010104351004791020150008291070026000", ""}},
+      {"start string in pieces", QString("\x02<"), QString(":\x03"), 0, {"xx\x02", "<1:", "\x03"}, {"1"}},
+      {"fixed size", "", "", 4, {"12", "3456", "78"}, {"1234", "5678"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    PseudoTerminal pty;
+    TComPort port(nullptr);
+    TComDataPacket packet(nullptr);
+    packet.SetComPort(&port);
+    packet.SetStartString(c.start);
+    packet.SetStopString(c.stop);
+    packet.SetSize(c.size);
+    QStringList received;
+    packet.OnPacket = [&](TComponent *, const QString &text) { received << text; };
+    port.SetPort(pty.path);
+    port.Open();
+    for (const QByteArray &chunk : c.chunks) {
+      pty.Send(chunk);
+      QTest::qWait(60);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received.size() >= c.packets.size(); }, 2000));
+    EXPECT_EQ(received, c.packets);
+  }
+}
+
+TEST(ComPort, SettingsReachTheDeviceAndStateIsShown) {
+  PseudoTerminal pty;
+  TComPort port(nullptr);
+  TComLed led(nullptr);
+  led.SetComPort(&port);
+  QStringList events;
+  port.OnAfterOpen = [&](TComponent *) { events << "open"; };
+  port.OnAfterClose = [&](TComponent *) { events << "close"; };
+  led.OnChange = [&](TComponent *, TLedState state) { events << (state == lsOn ? "lit" : "dark"); };
+  qputenv("KOVRA_COM2", pty.path.toLocal8Bit());
+  port.SetPort("COM2");
+  port.SetBaudRate(br2400);
+  port.SetDataBits(dbSeven);
+  port.Parity().Bits = prEven;
+  port.FlowControl().SetFlowControl(fcNone);
+  port.Open();
+  qunsetenv("KOVRA_COM2");
+  ASSERT_TRUE(port.Connected());
+  EXPECT_EQ(led.State(), lsOn);
+  termios t = pty.Settings();  // a pseudo-terminal keeps eight bits without parity
+  EXPECT_EQ(cfgetispeed(&t), B2400);
+
+  port.SetBaudRate(br38400);  // applies to the open port
+  t = pty.Settings();
+  EXPECT_EQ(cfgetispeed(&t), B38400);
+
+  EXPECT_EQ(port.WriteStr("ENQ\r\n"), 5);
+  EXPECT_EQ(pty.Receive(), "ENQ\r\n");
+
+  port.Close();
+  EXPECT_EQ(led.State(), lsOff);
+  EXPECT_EQ(events, (QStringList{"lit", "open", "dark", "close"}));
+  EXPECT_THROW(port.WriteStr("x"), EComPort);
+}
+
+TEST(ComPort, APortThatDoesNotOpenSaysWhichAndWhy) {
+  const struct {
+    QString port;
+    QString named;
+  } cases[] = {
+      {"COM77", "/dev/kovra-no-such-port"},
+      {"/dev/kovra-no-such-port", "/dev/kovra-no-such-port"},
+      {"LPT1", "LPT1"},
+  };
+  qputenv("KOVRA_COM77", "/dev/kovra-no-such-port");
+  for (const auto &c : cases) {
+    TComPort port(nullptr);
+    TComLed led(nullptr);
+    led.SetComPort(&port);
+    bool opened = false;
+    port.OnAfterOpen = [&](TComponent *) { opened = true; };
+    port.SetPort(c.port);
+    try {
+      port.Open();
+      ADD_FAILURE() << "opened " << c.port.toStdString();
+    } catch (const EComPort &e) {
+      EXPECT_TRUE(e.Message().contains(c.named)) << e.Message().toStdString();
+      EXPECT_TRUE(e.Message().contains(c.port)) << e.Message().toStdString();
+    }
+    EXPECT_FALSE(port.Connected());
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(led.State(), lsOff);
+  }
+  qunsetenv("KOVRA_COM77");
+  EXPECT_EQ(TComPort::DevicePath("COM1"), "/dev/ttyS0");
+  EXPECT_EQ(TComPort::DevicePath("com3"), "/dev/ttyS2");
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// kovra-sandbox as the demo runs it, and the demo data pointing at it.
+#include "IdHTTP.h"
+#include "KitConfig.h"
+#include "SandboxService.h"
+#include "Smtp.h"
+#include "TestDatabase.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <map>
+
+namespace {
+
+QStringList Column(const TestDatabase &db, const QString &sql) {
+  PGconn *conn = db.ConnectAdmin();
+  PGresult *result = PQexec(conn, sql.toUtf8().constData());
+  QStringList values;
+  for (int row = 0; row < PQntuples(result); ++row) values << QString::fromUtf8(PQgetvalue(result, row, 0));
+  PQclear(result);
+  PQfinish(conn);
+  return values;
+}
+
+TEST(Sandbox, EveryServiceAddressOfTheDemoIsAStandIn) {
+  TestDatabase db;
+  const QStringList addresses = Column(db, "SELECT url FROM kovra_mat.integracao_api WHERE url IS NOT NULL");
+  ASSERT_FALSE(addresses.isEmpty());
+  for (const QString &address : addresses) {
+    bool served = false;
+    for (const TSandboxService &service : SandboxServices())
+      served = served || address.startsWith(service.Address.arg(service.Port));
+    EXPECT_TRUE(served) << address.toStdString();
+  }
+}
+
+TEST(Sandbox, TheProgramRunsEveryStandInUntilItIsTerminated) {
+  QTemporaryDir data;
+  QProcess sandbox;
+  sandbox.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-sandbox", {"--free-ports", "--data", data.path()});
+  std::map<QString, QString> address;
+  while (sandbox.waitForReadyRead(10000) || sandbox.canReadLine()) {
+    bool ready = false;
+    while (sandbox.canReadLine()) {
+      const QString line = QString::fromUtf8(sandbox.readLine()).trimmed();
+      ready = ready || line == "ready";
+      if (!ready) address[line.section(' ', 0, 0)] = line.section(' ', 1);
+    }
+    if (ready) break;
+  }
+  ASSERT_EQ(address.size(), SandboxServices().size()) << sandbox.readAllStandardError().toStdString();
+
+  {  // the clients end here: a live connection would hold the server's stop back
+    TIdHTTP http;
+    http.Request.BasicAuthentication = true;
+    http.Request.Username = "demo";
+    http.Request.Password = "demo";
+    const QByteArray document =
+        R"({"documento":"reclassificacao","operacao":"insert","id_integracao":1,"dados":{"itens":[]}})";
+    const QString webhooks = http.Post(address["webhooks"] + "/Reclassificacao", document);
+    EXPECT_EQ(QJsonDocument::fromJson(webhooks.toUtf8()).object()["status"].toString(), "OK") << webhooks.toStdString();
+
+    TIdHTTP soap;
+    soap.Request.CustomHeaders = {"SOAPAction: \"http://tempuri.org/INFe/BuscarNotasFiscaisComRecebimentoConfirmadoNoDestinatario\""};
+    soap.Request.ContentType = "text/xml; charset=utf-8";
+    const QString transport = soap.Post(address["transport"] + "/NFe.svc", QByteArray("<s:Envelope/>"));
+    EXPECT_EQ(soap.ResponseCode(), 200);
+    EXPECT_TRUE(transport.contains("CodigoMensagem>200<"))
+        << transport.toStdString();
+  }
+
+  TSmtpSettings smtp;
+  smtp.Host = "127.0.0.1";
+  smtp.Port = address["smtp"].section(':', -1).toInt();
+  SendMail(smtp, {"faturamento@frigovale.com.br", {"cliente@mercado.com.br"}, {}, {}, "Teste", "Corpo", false, {}});
+  const QStringList kept = QDir(data.filePath("smtp")).entryList({"*.eml"});
+  ASSERT_EQ(kept.size(), 1);
+
+  sandbox.terminate();
+  ASSERT_TRUE(sandbox.waitForFinished(10000));
+  EXPECT_EQ(sandbox.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(sandbox.exitCode(), 0);
+}
+
+}  // namespace
