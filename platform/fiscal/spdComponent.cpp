@@ -1,7 +1,9 @@
 #include "spdComponent.h"
 
 #include "AccessKey.h"
+#include "HttpTransport.h"
 #include "IniFiles.h"
+#include "SOAP12.h"
 #include "XmlSchema.h"
 
 #include <QDir>
@@ -168,4 +170,72 @@ std::vector<TTx2Document> TspdFiscalComponent::ConvertTx2Lot(const TLayout &layo
     }
   }
   return docs;
+}
+
+QString TspdFiscalComponent::CodigoUF(const QString &uf) const {
+  static const QHash<QString, QString> codes = {
+      {"RO", "11"}, {"AC", "12"}, {"AM", "13"}, {"RR", "14"}, {"PA", "15"}, {"AP", "16"}, {"TO", "17"},
+      {"MA", "21"}, {"PI", "22"}, {"CE", "23"}, {"RN", "24"}, {"PB", "25"}, {"PE", "26"}, {"AL", "27"},
+      {"SE", "28"}, {"BA", "29"}, {"MG", "31"}, {"ES", "32"}, {"RJ", "33"}, {"SP", "35"}, {"PR", "41"},
+      {"SC", "42"}, {"RS", "43"}, {"MS", "50"}, {"MT", "51"}, {"GO", "52"}, {"DF", "53"}};
+  const QString code = codes.value(uf.trimmed().toUpper());
+  if (code.isEmpty()) throw EspdConfigError(className + ": UF \"" + uf + "\" is not a state");
+  return code;
+}
+
+QString TspdFiscalComponent::ChamarAutoridade(const QString &member, const TAuthorityService &service,
+                                              const QByteArray &request, TModoOperacao modo) {
+  const QString where = className + "." + member;
+  const QStringList errors = ValidateXml(request, SchemaPath(service.Schema));
+  if (!errors.isEmpty())
+    throw EspdSchemaError(where + ": the request does not follow the schema: " + errors.join("; "));
+  const QString base = EnderecoServico(ambiente, modo);
+  if (base.isEmpty())
+    throw EspdConfigError(where + ": the settings file gives no address for " + envName(ambiente) + "." +
+                          modeName(modo));
+  const TA1Certificate &cert = CertificadoValido(member);
+  THttpCall call;
+  call.Method = "POST";
+  call.URL = base + "/" + service.Name;
+  call.HasBody = true;
+  call.Body = SOAP12Envelope("<nfeDadosMsg xmlns=\"" + QByteArray(service.MessageNamespace) + "\">" + request +
+                             "</nfeDadosMsg>");
+  call.Headers.append({"Content-Type", SOAP12ContentType(QString(service.MessageNamespace) + "/" + service.Action)});
+  call.ConnectTimeout = timeoutConexao;
+  call.ReadTimeout = timeoutLeitura;
+  call.HandleRedirects = false;
+  call.SSL.RootCertFile = autoridadeServidor;
+  call.SSL.ClientCertificatePem = cert.CertificatePem();
+  call.SSL.ClientKeyPem = cert.PrivateKeyPem();
+  const QString target = service.Name + QString(" at ") + THttpTransport::SafeURL(call.URL);
+  THttpReply reply;
+  try {
+    THttpTransport transport(false);
+    reply = transport.Execute(call);
+  } catch (const EIdException &e) {
+    throw EspdTransportError(where + ": " + target + ": " + e.Message());
+  }
+  QByteArray message;
+  try {
+    message = SOAP12BodyElement(reply.Body);
+  } catch (const ESOAP12Fault &e) {
+    throw EspdTransportError(where + ": " + target + " answered with a SOAP fault: " + e.Code() + " " + e.Reason());
+  } catch (const ESOAP12Error &e) {
+    throw EspdTransportError(where + ": " + target + QString(" answered HTTP %1: ").arg(reply.StatusCode) +
+                             e.Message());
+  }
+  if (reply.StatusCode != 200)
+    throw EspdTransportError(where + ": " + target + QString(" answered HTTP %1").arg(reply.StatusCode));
+  pugi::xml_document doc;
+  doc.load_buffer(message.constData(), size_t(message.size()));
+  pugi::xml_node result = doc.document_element().find_child([](const pugi::xml_node &n) {
+    return n.type() == pugi::node_element;
+  });
+  if (!result || !result.find_node([](const pugi::xml_node &n) { return QByteArray(n.name()) == "cStat"; }))
+    throw EspdTransportError(where + ": " + target + " answered without cStat");
+  pugi::xml_document alone;
+  alone.append_copy(result);
+  std::ostringstream text;
+  alone.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+  return QString::fromStdString(text.str());
 }

@@ -25,6 +25,12 @@ enum TModoOperacao { moNormal, moSVCAN, moSVCRS, moEPEC, moFSDA, moSVCSP, moNFF,
 enum TVersaoManual { vm60, vm300, vm30a };
 enum TLoteKind { lkTXTDataSet };
 
+// One web service of the tax authority: its name (the last segment of its address),
+// the namespace of its message element, its SOAP action and the schema its request follows.
+struct TAuthorityService {
+  const char *Name, *MessageNamespace, *Action, *Schema;
+};
+
 struct TEmailSettings {
   QString ServidorSmtp;
   int Porta = 25;
@@ -101,6 +107,16 @@ protected:
   // Opens the certificate when needed and refuses one that has expired.
   const TA1Certificate &CertificadoValido(const QString &operation);
   QString SchemaPath(const QString &relative) const;
+  // Checks the request against its schema, then posts it to the service at the
+  // address of the environment and mode (SOAP 1.2 over HTTPS, the certificate as
+  // client certificate, the settings' time-outs, no redirects) and returns the
+  // authority's reply document. Failures raise EspdTransportError naming the member,
+  // the service and the address: refused, time-out, TLS, HTTP status, SOAP fault,
+  // a reply that is no XML or carries no cStat.
+  QString ChamarAutoridade(const QString &member, const TAuthorityService &service, const QByteArray &request,
+                           TModoOperacao modo);
+  // The state's code of the tax authorities ("GO" -> "52"); EspdConfigError for another text.
+  QString CodigoUF(const QString &uf) const;
   virtual QString ConfigSection() const = 0;
 
   QString className;

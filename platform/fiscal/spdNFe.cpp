@@ -2,11 +2,54 @@
 
 #include "XmlSignature.h"
 
+#include <QDir>
+#include <QSaveFile>
+#include <pugixml.hpp>
+#include <sstream>
+
 namespace {
 const QString transport = "the transport to the tax authority";
+const char *const nfeNs = "http://www.portalfiscal.inf.br/nfe";
+
+const TAuthorityService statusService{"NFeStatusServico4",
+                                      "http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4",
+                                      "nfeStatusServicoNF", "nfe/consStatServ_v4.00.xsd"};
+const TAuthorityService lotService{"NFeAutorizacao4", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeAutorizacao4",
+                                   "nfeAutorizacaoLote", "nfe/enviNFe_v4.00.xsd"};
+const TAuthorityService receiptService{"NFeRetAutorizacao4",
+                                       "http://www.portalfiscal.inf.br/nfe/wsdl/NFeRetAutorizacao4",
+                                       "nfeRetAutorizacaoLote", "nfe/consReciNFe_v4.00.xsd"};
+const TAuthorityService consultService{"NFeConsultaProtocolo4",
+                                       "http://www.portalfiscal.inf.br/nfe/wsdl/NFeConsultaProtocolo4",
+                                       "nfeConsultaNF", "nfe/consSitNFe_v4.00.xsd"};
+const TAuthorityService cancelService{"NFeRecepcaoEvento4",
+                                      "http://www.portalfiscal.inf.br/nfe/wsdl/NFeRecepcaoEvento4",
+                                      "nfeRecepcaoEvento", "nfe/envEventoCancNFe_v1.00.xsd"};
+const TAuthorityService voidService{"NFeInutilizacao4", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeInutilizacao4",
+                                    "nfeInutilizacaoNF", "nfe/inutNFe_v4.00.xsd"};
+
+QString esc(QString s) { return s.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;"); }
+
 const QString pdf = "the document PDF";
 const QString mail = "the e-mail of documents";
+
+QString print(const pugi::xml_node &n) {
+  std::ostringstream out;
+  n.print(out, "", pugi::format_raw);
+  return QString::fromStdString(out.str());
+}
+
 }  // namespace
+
+QString TspdNFe::Ambiente2() const { return Ambiente() == akProducao ? "1" : "2"; }
+
+void TspdNFe::GravarArquivo(const QString &member, const QString &name, const QString &xml) const {
+  if (diretorioXmlDestinatario.isEmpty()) return;
+  QDir().mkpath(diretorioXmlDestinatario);
+  QSaveFile file(QDir(diretorioXmlDestinatario).filePath(name));
+  if (!file.open(QIODevice::WriteOnly) || file.write(xml.toUtf8()) < 0 || !file.commit())
+    throw EspdConfigError(className + "." + member + ": the file " + file.fileName() + " cannot be written");
+}
 
 TspdNFe::TspdNFe() : TspdFiscalComponent("TspdNFe", vm60, 500) {
   impressao.MensagemContingencia = "Danfe em contingência - Impresso em decorrência de problemas técnicos";
@@ -28,18 +71,105 @@ QString TspdNFe::AssinarNota(const QString &aXml) {
   return QString::fromUtf8(SignXml(aXml.toUtf8(), "infNFe", cert));
 }
 
-QString TspdNFe::EnviarNF(const QString &, const QString &, bool) { NaoDisponivel("EnviarNF", transport); }
-QString TspdNFe::ConsultarRecibo(const QString &) { NaoDisponivel("ConsultarRecibo", transport); }
-QString TspdNFe::ConsultarNF(const QString &) { NaoDisponivel("ConsultarNF", transport); }
-QString TspdNFe::CancelarNFeEvento(const QString &, const QString &, const QString &, const QString &, int,
-                                   const QString &) {
-  NaoDisponivel("CancelarNFeEvento", transport);
+QString TspdNFe::EnviarNF(const QString &aNumLote, const QString &aXml, bool aSincrono) {
+  if (ModoOperacao() == moEPEC || ModoOperacao() == moFSDA)
+    NaoDisponivel("EnviarNF", "the contingency registration (EPEC, FS-DA)");
+  const QByteArray utf8 = aXml.toUtf8();
+  pugi::xml_document notes;
+  notes.load_buffer(("<lote>" + utf8 + "</lote>").constData(), size_t(utf8.size() + 13));
+  int count = 0;
+  for (pugi::xml_node nfe = notes.document_element().child("NFe"); nfe; nfe = nfe.next_sibling("NFe")) {
+    enviadas.insert(QString::fromUtf8(nfe.child("infNFe").attribute("Id").value()).mid(3), print(nfe));
+    ++count;
+  }
+  if (count > MaxSizeLoteEnvio())
+    throw EspdTx2Error(QString("%1.EnviarNF: the lot holds %2 notes, more than MaxSizeLoteEnvio (%3)")
+                           .arg(className).arg(count).arg(MaxSizeLoteEnvio()));
+  const QString request = QString("<enviNFe xmlns=\"%1\" versao=\"4.00\"><idLote>%2</idLote><indSinc>%3</indSinc>")
+                              .arg(nfeNs, aNumLote.trimmed(), aSincrono ? "1" : "0") +
+                          aXml + "</enviNFe>";
+  return ChamarAutoridade("EnviarNF", lotService, request.toUtf8(), ModoOperacao());
 }
-QString TspdNFe::InutilizarNF(const QString &, const QString &, const QString &, const QString &, const QString &,
-                              const QString &, const QString &, const QString &) {
-  NaoDisponivel("InutilizarNF", transport);
+
+QString TspdNFe::ConsultarRecibo(const QString &aNumRecibo) {
+  const QString request = QString("<consReciNFe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><nRec>%3</nRec>"
+                                  "</consReciNFe>")
+                              .arg(nfeNs, Ambiente2(), aNumRecibo.trimmed());
+  const QString reply = ChamarAutoridade("ConsultarRecibo", receiptService, request.toUtf8(), ModoOperacao());
+  // Each authorised note sent from here is kept with its protocol.
+  pugi::xml_document doc;
+  doc.load_string(reply.toUtf8().constData());
+  for (pugi::xml_node prot = doc.document_element().child("protNFe"); prot; prot = prot.next_sibling("protNFe")) {
+    const QString key = QString::fromUtf8(prot.child("infProt").child("chNFe").text().get());
+    const QString cStat = QString::fromUtf8(prot.child("infProt").child("cStat").text().get());
+    if ((cStat == "100" || cStat == "110") && enviadas.contains(key))
+      GravarArquivo("ConsultarRecibo", key + "-nfe.xml",
+                    QString("<nfeProc xmlns=\"%1\" versao=\"4.00\">").arg(nfeNs) + enviadas.value(key) +
+                        print(prot) + "</nfeProc>");
+  }
+  return reply;
 }
-QString TspdNFe::StatusDoServico() { NaoDisponivel("StatusDoServico", transport); }
+
+QString TspdNFe::ConsultarNF(const QString &aChave) {
+  const QString request = QString("<consSitNFe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb>"
+                                  "<xServ>CONSULTAR</xServ><chNFe>%3</chNFe></consSitNFe>")
+                              .arg(nfeNs, Ambiente2(), aChave.trimmed());
+  return ChamarAutoridade("ConsultarNF", consultService, request.toUtf8(), ModoOperacao());
+}
+
+QString TspdNFe::CancelarNFeEvento(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
+                                   const QString &aDataHoraEvento, int aSequenciaEvento, const QString &aFusoHorario) {
+  const QString key = aChave.trimmed();
+  const QString seq = QString::number(aSequenciaEvento);
+  QString when = aDataHoraEvento.trimmed();
+  if (when.size() == 19) when += aFusoHorario.trimmed();
+  const QString evento =
+      QString("<evento xmlns=\"%1\" versao=\"1.00\"><infEvento Id=\"ID110111%2%3\"><cOrgao>%4</cOrgao>"
+              "<tpAmb>%5</tpAmb><CNPJ>%6</CNPJ><chNFe>%2</chNFe><dhEvento>%7</dhEvento><tpEvento>110111</tpEvento>"
+              "<nSeqEvento>%8</nSeqEvento><verEvento>1.00</verEvento><detEvento versao=\"1.00\">"
+              "<descEvento>Cancelamento</descEvento><nProt>%9</nProt><xJust>%10</xJust></detEvento></infEvento>"
+              "</evento>")
+          .arg(nfeNs, key, seq.rightJustified(2, '0'), key.left(2), Ambiente2(), CNPJ(), when, seq,
+               aProtocolo.trimmed())
+          .arg(esc(RemoveAccents(aJustificativa.trimmed())));
+  const QString signedEvent = QString::fromUtf8(SignXml(evento.toUtf8(), "infEvento", CertificadoValido("CancelarNFeEvento")));
+  const QString request = QString("<envEvento xmlns=\"%1\" versao=\"1.00\"><idLote>1</idLote>").arg(nfeNs) +
+                          signedEvent + "</envEvento>";
+  const QString reply = ChamarAutoridade("CancelarNFeEvento", cancelService, request.toUtf8(), ModoOperacao());
+  pugi::xml_document doc;
+  doc.load_string(reply.toUtf8().constData());
+  const pugi::xml_node retEvento = doc.document_element().child("retEvento");
+  if (QByteArray(retEvento.child("infEvento").child("cStat").text().get()) == "135")
+    GravarArquivo("CancelarNFeEvento", key + "-caneve.xml",
+                  QString("<procEventoNFe xmlns=\"%1\" versao=\"1.00\">").arg(nfeNs) + signedEvent +
+                      print(retEvento) + "</procEventoNFe>");
+  return reply;
+}
+
+QString TspdNFe::InutilizarNF(const QString &, const QString &aAno, const QString &aCNPJ, const QString &aModelo,
+                              const QString &aSerie, const QString &aNumeroInicial, const QString &aNumeroFinal,
+                              const QString &aJustificativa) {
+  const QString cUF = CodigoUF(UF());
+  const QString ano = aAno.trimmed().right(2);
+  const QString id = "ID" + cUF + ano + aCNPJ.trimmed() + aModelo.trimmed() + aSerie.trimmed().rightJustified(3, '0') +
+                     aNumeroInicial.trimmed().rightJustified(9, '0') + aNumeroFinal.trimmed().rightJustified(9, '0');
+  const QString inut =
+      QString("<inutNFe xmlns=\"%1\" versao=\"4.00\"><infInut Id=\"%2\"><tpAmb>%3</tpAmb>"
+              "<xServ>INUTILIZAR</xServ><cUF>%4</cUF><ano>%5</ano><CNPJ>%6</CNPJ><mod>%7</mod><serie>%8</serie>"
+              "<nNFIni>%9</nNFIni><nNFFin>%10</nNFFin><xJust>%11</xJust></infInut></inutNFe>")
+          .arg(nfeNs, id, Ambiente2(), cUF, ano, aCNPJ.trimmed(), aModelo.trimmed(), aSerie.trimmed(),
+               aNumeroInicial.trimmed())
+          .arg(aNumeroFinal.trimmed(), esc(RemoveAccents(aJustificativa.trimmed())));
+  const QByteArray request = SignXml(inut.toUtf8(), "infInut", CertificadoValido("InutilizarNF"));
+  return ChamarAutoridade("InutilizarNF", voidService, request, ModoOperacao());
+}
+
+QString TspdNFe::StatusDoServico() {
+  const QString request = QString("<consStatServ xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><cUF>%3</cUF>"
+                                  "<xServ>STATUS</xServ></consStatServ>")
+                              .arg(nfeNs, Ambiente2(), CodigoUF(UF()));
+  return ChamarAutoridade("StatusDoServico", statusService, request.toUtf8(), ModoOperacao());
+}
 QString TspdNFe::EnviarCCe(const QString &, const QString &, const QString &, int, const QString &) {
   NaoDisponivel("EnviarCCe", transport);
 }

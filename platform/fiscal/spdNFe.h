@@ -4,8 +4,13 @@
 // design-time values its screens set (manual version, lot size, DANFE phrases).
 //
 // Built: settings, company values, certificate, TX2 -> XML (validated, access key
-// checked) and the signature. Members that need what is not built yet (the
-// authority's transport, the document PDFs, e-mail) raise EspdConfigError naming the member and what is missing.
+// checked), the signature, and for TspdNFe the status, lot, receipt, consult,
+// cancellation and voiding services of the tax authority: each returns the
+// authority's reply document as it came (what the callers' reply readers take).
+// An authorised note's receipt writes DiretorioXmlDestinatario + key + "-nfe.xml"
+// (the note with its protocol), an accepted cancellation key + "-caneve.xml".
+// Members that need what is not built yet (the other services, the document PDFs,
+// e-mail) raise EspdConfigError naming the member and what is missing.
 #include "spdComponent.h"
 
 #include <QString>
@@ -54,6 +59,12 @@ public:
 protected:
   QString ConfigSection() const override { return "NFe"; }
   std::shared_ptr<const TLayout> Layout() const;
+
+private:
+  QString Ambiente2() const;  // "1" or "2", as the messages write it
+  // Writes a file of DiretorioXmlDestinatario whole or not at all (nothing when unset).
+  void GravarArquivo(const QString &member, const QString &name, const QString &xml) const;
+  QHash<QString, QString> enviadas;  // key -> signed <NFe> sent by EnviarNF
 };
 
 class TspdNFCe : public TspdNFe {

@@ -98,11 +98,16 @@ TEST(Settings, FileGivesAddressesFoldersAndTimeOutsAndCompanyValuesOverride) {
 TEST(Components, MembersNotBuiltYetSayWhatIsMissing) {
   TspdNFe nfe;
   try {
-    nfe.StatusDoServico();
+    nfe.EnviarCCe(DemoNFeKey("1"), "Correcao", "2024-03-05T15:00:00", 1, "-03:00");
     FAIL();
   } catch (const EspdConfigError &e) {
     EXPECT_EQ(e.Message(),
-              "EspdConfigError TspdNFe.StatusDoServico: not available, the transport to the tax authority is not "
-              "built yet");
+              "EspdConfigError TspdNFe.EnviarCCe: not available, the transport to the tax authority is not built yet");
+  }
+  try {
+    nfe.StatusDoServico();
+    FAIL();
+  } catch (const EspdConfigError &e) {
+    EXPECT_EQ(e.Message(), "EspdConfigError TspdNFe: UF \"\" is not a state");
   }
 }

@@ -1,0 +1,439 @@
+#include "FakeTaxAuthority.h"
+
+#include "AccessKey.h"
+#include "FiscalError.h"
+#include "SOAP12.h"
+#include "SelfSignedCertificate.h"
+#include "XmlSchema.h"
+#include "XmlSignature.h"
+
+#include <QDir>
+#include <QHash>
+#include <QMap>
+#include <httplib.h>
+#include <mutex>
+#include <openssl/ssl.h>
+#include <pugixml.hpp>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+const char *const nfeNs = "http://www.portalfiscal.inf.br/nfe";
+
+QString esc(QString s) { return s.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;"); }
+
+QString text(const pugi::xml_node &n, const char *path) {
+  return QString::fromUtf8(n.first_element_by_path(path).text().get());
+}
+
+QString xmlOf(const pugi::xml_node &n) {
+  std::ostringstream out;
+  n.print(out, "", pugi::format_raw);
+  return QString::fromStdString(out.str());
+}
+
+// The element as a document of its own, in the NF-e namespace it inherits.
+QByteArray standalone(const pugi::xml_node &n) {
+  pugi::xml_document d;
+  pugi::xml_node copy = d.append_copy(n);
+  if (!copy.attribute("xmlns")) copy.prepend_attribute("xmlns").set_value(nfeNs);
+  std::ostringstream out;
+  d.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+  return QByteArray::fromStdString(out.str());
+}
+
+QString now() { return QDateTime::currentDateTime().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate); }
+
+struct Note {
+  QString state;  // "100", "101", "110"
+  QString protocol, received, protXml;
+  QStringList events;  // procEventoNFe texts
+  int eventsCount = 0;
+};
+
+struct Lot {
+  QStringList protocols;  // protNFe texts
+  int inProcess = 0;
+};
+
+}  // namespace
+
+struct FakeTaxAuthority::Impl {
+  QString schemaDir, clientCa, certFile, keyFile;
+  std::unique_ptr<TSelfSignedCertificate> selfSigned;
+  std::unique_ptr<httplib::SSLServer> server;
+  std::thread thread;
+  int port = 0;
+  mutable std::mutex lock;
+  std::vector<FakeAuthorityRequest> requests;
+  QHash<QString, FakeAuthorityScript> serviceScripts, keyScripts;
+  QHash<QString, Note> notes;
+  QMap<QString, Lot> lots;
+  QStringList voided;  // "serie:ini:fin"
+  qint64 counter = 0;
+
+  QString next(const QString &prefix, int digits) { return prefix + QString::number(++counter).rightJustified(digits, '0'); }
+
+  void start();
+  void stop();
+  void answer(const httplib::Request &req, httplib::Response &res);
+  QString handle(const QString &service, const pugi::xml_node &msg, const QByteArray &raw);
+  QString status();
+  QString authorize(const pugi::xml_node &msg, const QByteArray &raw);
+  QString receipt(const pugi::xml_node &msg);
+  QString consult(const pugi::xml_node &msg);
+  QString event(const pugi::xml_node &msg, const QByteArray &raw);
+  QString voiding(const pugi::xml_node &msg, const QByteArray &raw);
+  QString protNFe(const QString &key, const QString &cStat, const QString &xMotivo, const QString &nProt);
+};
+
+namespace {
+
+// Each service's root reply element and the schema its request follows.
+const struct {
+  const char *service, *schema, *resultNs;
+} services[] = {
+    {"NFeStatusServico4", "nfe/consStatServ_v4.00.xsd", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4"},
+    {"NFeAutorizacao4", "nfe/enviNFe_v4.00.xsd", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeAutorizacao4"},
+    {"NFeRetAutorizacao4", "nfe/consReciNFe_v4.00.xsd", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeRetAutorizacao4"},
+    {"NFeConsultaProtocolo4", "nfe/consSitNFe_v4.00.xsd",
+     "http://www.portalfiscal.inf.br/nfe/wsdl/NFeConsultaProtocolo4"},
+    {"NFeRecepcaoEvento4", "nfe/envEventoCancNFe_v1.00.xsd",
+     "http://www.portalfiscal.inf.br/nfe/wsdl/NFeRecepcaoEvento4"},
+    {"NFeInutilizacao4", "nfe/inutNFe_v4.00.xsd", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeInutilizacao4"},
+};
+
+QString simple(const QString &root, const QString &cStat, const QString &xMotivo, const QString &version = "4.00") {
+  return QString("<%1 xmlns=\"%2\" versao=\"%3\"><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><cStat>%4</cStat>"
+                 "<xMotivo>%5</xMotivo><cUF>52</cUF><dhRecbto>%6</dhRecbto></%1>")
+      .arg(root, nfeNs, version, cStat, esc(xMotivo), now());
+}
+
+}  // namespace
+
+FakeTaxAuthority::FakeTaxAuthority(const QString &schemaDir, const QString &clientAuthorityPem, int port,
+                                   const QString &serverCertFile, const QString &serverKeyFile)
+    : impl(std::make_unique<Impl>()) {
+  impl->schemaDir = schemaDir;
+  impl->clientCa = clientAuthorityPem;
+  impl->port = port;
+  if (serverCertFile.isEmpty()) {
+    impl->selfSigned = std::make_unique<TSelfSignedCertificate>();
+    impl->certFile = impl->selfSigned->CertFile();
+    impl->keyFile = impl->selfSigned->KeyFile();
+  } else {
+    impl->certFile = serverCertFile;
+    impl->keyFile = serverKeyFile;
+  }
+  impl->start();
+}
+
+FakeTaxAuthority::~FakeTaxAuthority() { impl->stop(); }
+
+void FakeTaxAuthority::Impl::start() {
+  server = std::make_unique<httplib::SSLServer>(certFile.toLocal8Bit().constData(), keyFile.toLocal8Bit().constData(),
+                                                clientCa.toLocal8Bit().constData());
+  if (!server->is_valid()) throw std::runtime_error("the tax authority stand-in cannot load its certificates");
+  server->Post(R"(/.*)", [this](const httplib::Request &req, httplib::Response &res) { answer(req, res); });
+  if (port == 0)
+    port = server->bind_to_any_port("127.0.0.1");
+  else if (!server->bind_to_port("127.0.0.1", port))
+    throw std::runtime_error("the tax authority stand-in cannot take its port");
+  thread = std::thread([this] { server->listen_after_bind(); });
+}
+
+void FakeTaxAuthority::Impl::stop() {
+  if (!server) return;
+  server->stop();
+  if (thread.joinable()) thread.join();
+  server.reset();
+}
+
+int FakeTaxAuthority::Port() const { return impl->port; }
+QString FakeTaxAuthority::BaseURL() const { return QString("https://127.0.0.1:%1").arg(impl->port); }
+QString FakeTaxAuthority::CertFile() const { return impl->certFile; }
+void FakeTaxAuthority::Down() { impl->stop(); }
+void FakeTaxAuthority::Up() {
+  if (!impl->server) impl->start();
+}
+
+void FakeTaxAuthority::ScriptService(const QString &service, const FakeAuthorityScript &script) {
+  std::lock_guard guard(impl->lock);
+  impl->serviceScripts.insert(service, script);
+}
+
+void FakeTaxAuthority::ScriptKey(const QString &accessKey, const FakeAuthorityScript &script) {
+  std::lock_guard guard(impl->lock);
+  impl->keyScripts.insert(accessKey, script);
+}
+
+std::vector<FakeAuthorityRequest> FakeTaxAuthority::Requests() const {
+  std::lock_guard guard(impl->lock);
+  return impl->requests;
+}
+
+QString FakeTaxAuthority::NoteState(const QString &accessKey) const {
+  std::lock_guard guard(impl->lock);
+  return impl->notes.value(accessKey).state;
+}
+
+void FakeTaxAuthority::Impl::answer(const httplib::Request &req, httplib::Response &res) {
+  const QString service = QString::fromStdString(req.path).section('/', -1);
+  const QByteArray body = QByteArray::fromStdString(req.body);
+  FakeAuthorityScript script;
+  FakeAuthorityRequest record;
+  record.Service = service;
+  record.Path = QString::fromStdString(req.path);
+  record.ClientCertificate = req.ssl && SSL_get0_peer_certificate(req.ssl);
+  {
+    std::lock_guard guard(lock);
+    script = serviceScripts.value(service);
+  }
+  const char *resultNs = nullptr;
+  for (const auto &s : services)
+    if (service == s.service) resultNs = s.resultNs;
+  QString reply;
+  int status = 200;
+  try {
+    const QByteArray message = SOAP12BodyElement(body);
+    pugi::xml_document doc;
+    doc.load_buffer(message.constData(), size_t(message.size()));
+    const pugi::xml_node msg = doc.document_element().first_child();
+    std::ostringstream inner;
+    msg.print(inner, "", pugi::format_raw);
+    record.Message = QByteArray::fromStdString(inner.str());
+    if (!resultNs) {
+      status = 404;
+    } else {
+      std::lock_guard guard(lock);
+      reply = handle(service, msg, record.Message);
+    }
+  } catch (const std::exception &e) {
+    status = 400;
+    reply = esc(QString::fromUtf8(e.what()));
+  }
+  {
+    std::lock_guard guard(lock);
+    requests.push_back(record);
+  }
+  if (script.DelayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(script.DelayMs));
+  if (script.HttpStatus) {
+    res.status = script.HttpStatus;
+    return;
+  }
+  if (script.Malformed) {
+    res.set_content("<soap:Envelope><unclosed>", "application/soap+xml; charset=utf-8");
+    return;
+  }
+  if (script.SoapFault) {
+    res.status = 500;
+    res.set_content(SOAP12Envelope("<soap12:Fault><soap12:Code><soap12:Value>soap12:Receiver</soap12:Value>"
+                                   "</soap12:Code><soap12:Reason><soap12:Text xml:lang=\"pt-BR\">Falha interna"
+                                   "</soap12:Text></soap12:Reason></soap12:Fault>")
+                        .toStdString(),
+                    "application/soap+xml; charset=utf-8");
+    return;
+  }
+  res.status = status;
+  if (status != 200) return;
+  if (!script.cStat.isEmpty()) {
+    // A chosen status for the whole service replaces the one computed.
+    pugi::xml_document d;
+    d.load_string(reply.toUtf8().constData());
+    d.document_element().child("cStat").text().set(script.cStat.toUtf8().constData());
+    d.document_element().child("xMotivo").text().set(script.xMotivo.toUtf8().constData());
+    reply = xmlOf(d.document_element());
+  }
+  res.set_content(SOAP12Envelope("<nfeResultMsg xmlns=\"" + QByteArray(resultNs) + "\">" + reply.toUtf8() +
+                                 "</nfeResultMsg>")
+                      .toStdString(),
+                  "application/soap+xml; charset=utf-8");
+}
+
+QString FakeTaxAuthority::Impl::handle(const QString &service, const pugi::xml_node &msg, const QByteArray &raw) {
+  QString schema;
+  QString root = "retConsStatServ";
+  for (const auto &s : services)
+    if (service == s.service) schema = s.schema;
+  const QMap<QString, QString> roots = {{"NFeStatusServico4", "retConsStatServ"}, {"NFeAutorizacao4", "retEnviNFe"},
+                                        {"NFeRetAutorizacao4", "retConsReciNFe"},
+                                        {"NFeConsultaProtocolo4", "retConsSitNFe"},
+                                        {"NFeRecepcaoEvento4", "retEnvEvento"}, {"NFeInutilizacao4", "retInutNFe"}};
+  root = roots.value(service);
+  const QString version = service == "NFeRecepcaoEvento4" ? "1.00" : "4.00";
+  const QStringList errors = ValidateXml(raw, QDir(schemaDir).filePath(schema));
+  if (!errors.isEmpty()) return simple(root, "225", "Rejeição: Falha no Schema XML: " + errors.first(), version);
+  const QString tpAmb = text(msg, "tpAmb").isEmpty() ? text(msg, "NFe/infNFe/ide/tpAmb") : text(msg, "tpAmb");
+  const QString amb = service == "NFeRecepcaoEvento4" ? text(msg, "evento/infEvento/tpAmb")
+                      : service == "NFeInutilizacao4"  ? text(msg, "infInut/tpAmb")
+                                                       : tpAmb;
+  if (amb != "2")
+    return simple(root, "252", "Rejeição: Ambiente informado diverge do Ambiente de recebimento", version);
+  if (service == "NFeStatusServico4") return simple(root, "107", "Servico em Operacao");
+  if (service == "NFeAutorizacao4") return authorize(msg, raw);
+  if (service == "NFeRetAutorizacao4") return receipt(msg);
+  if (service == "NFeConsultaProtocolo4") return consult(msg);
+  if (service == "NFeRecepcaoEvento4") return event(msg, raw);
+  return voiding(msg, raw);
+}
+
+QString FakeTaxAuthority::Impl::protNFe(const QString &key, const QString &cStat, const QString &xMotivo,
+                                        const QString &nProt) {
+  return QString("<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic>"
+                 "<chNFe>%1</chNFe><dhRecbto>%2</dhRecbto>%3<cStat>%4</cStat><xMotivo>%5</xMotivo></infProt>"
+                 "</protNFe>")
+      .arg(key, now(), nProt.isEmpty() ? QString() : "<nProt>" + nProt + "</nProt>", cStat, esc(xMotivo));
+}
+
+QString FakeTaxAuthority::Impl::authorize(const pugi::xml_node &msg, const QByteArray &raw) {
+  Lot lot;
+  lot.inProcess = serviceScripts.value("NFeRetAutorizacao4").InProcessTimes;
+  for (pugi::xml_node nfe = msg.child("NFe"); nfe; nfe = nfe.next_sibling("NFe")) {
+    const pugi::xml_node inf = nfe.child("infNFe");
+    const QString key = QString::fromUtf8(inf.attribute("Id").value()).mid(3);
+    const FakeAuthorityScript keyScript = keyScripts.value(key);
+    lot.inProcess = std::max(lot.inProcess, keyScript.InProcessTimes);
+    QString cStat = "100", xMotivo = "Autorizado o uso da NF-e";
+    try {
+      CheckAccessKey(key, {text(inf, "ide/cUF"), text(inf, "ide/dhEmi").mid(2, 2) + text(inf, "ide/dhEmi").mid(5, 2),
+                           text(inf, "emit/CNPJ") + text(inf, "emit/CPF"), text(inf, "ide/mod"),
+                           text(inf, "ide/serie"), text(inf, "ide/nNF"), text(inf, "ide/tpEmis"),
+                           text(inf, "ide/cNF"), text(inf, "ide/cDV")});
+    } catch (const EspdFiscalError &) {
+      cStat = "502";
+      xMotivo = "Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos campos correspondentes";
+    }
+    if (cStat == "100" && !VerifyXmlSignatures(standalone(nfe), "infNFe", clientCa).isEmpty()) {
+      cStat = "297";
+      xMotivo = "Rejeição: Assinatura difere do calculado";
+    }
+    if (cStat == "100" && notes.contains(key)) {
+      cStat = "204";
+      xMotivo = "Rejeição: Duplicidade de NF-e";
+    }
+    if (!keyScript.cStat.isEmpty()) {
+      cStat = keyScript.cStat;
+      xMotivo = keyScript.xMotivo;
+    }
+    QString nProt;
+    if (cStat == "100" || cStat == "110") {
+      nProt = next("152", 12);
+      Note note;
+      note.state = cStat;
+      note.protocol = nProt;
+      note.protXml = protNFe(key, cStat, xMotivo, nProt);
+      notes.insert(key, note);
+      lot.protocols << note.protXml;
+    } else {
+      lot.protocols << protNFe(key, cStat, xMotivo, QString());
+    }
+  }
+  Q_UNUSED(raw);
+  const QString nRec = next("521", 12);
+  lots.insert(nRec, lot);
+  return QString("<retEnviNFe xmlns=\"%1\" versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic>"
+                 "<cStat>103</cStat><xMotivo>Lote recebido com sucesso</xMotivo><cUF>52</cUF>"
+                 "<dhRecbto>%2</dhRecbto><infRec><nRec>%3</nRec><tMed>1</tMed></infRec></retEnviNFe>")
+      .arg(nfeNs, now(), nRec);
+}
+
+QString FakeTaxAuthority::Impl::receipt(const pugi::xml_node &msg) {
+  const QString nRec = text(msg, "nRec");
+  auto head = [&](const QString &cStat, const QString &xMotivo) {
+    return QString("<retConsReciNFe xmlns=\"%1\" versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic>"
+                   "<nRec>%2</nRec><cStat>%3</cStat><xMotivo>%4</xMotivo><cUF>52</cUF><dhRecbto>%5</dhRecbto>")
+        .arg(nfeNs, nRec, cStat, esc(xMotivo), now());
+  };
+  if (!lots.contains(nRec)) return head("106", "Rejeição: Lote não localizado") + "</retConsReciNFe>";
+  Lot &lot = lots[nRec];
+  if (lot.inProcess > 0) {
+    --lot.inProcess;
+    return head("105", "Lote em processamento") + "</retConsReciNFe>";
+  }
+  return head("104", "Lote processado") + lot.protocols.join("") + "</retConsReciNFe>";
+}
+
+QString FakeTaxAuthority::Impl::consult(const pugi::xml_node &msg) {
+  const QString key = text(msg, "chNFe");
+  if (!notes.contains(key))
+    return simple("retConsSitNFe", "217", "Rejeição: NF-e não consta na base de dados da SEFAZ")
+        .replace("</retConsSitNFe>", "<chNFe>" + key + "</chNFe></retConsSitNFe>");
+  const Note &note = notes[key];
+  const QString xMotivo = note.state == "101" ? "Cancelamento de NF-e homologado"
+                          : note.state == "110" ? "Uso Denegado"
+                                                : "Autorizado o uso da NF-e";
+  return simple("retConsSitNFe", note.state, xMotivo)
+      .replace("</retConsSitNFe>", "<chNFe>" + key + "</chNFe>" + note.protXml + note.events.join("") +
+                                       "</retConsSitNFe>");
+}
+
+QString FakeTaxAuthority::Impl::event(const pugi::xml_node &msg, const QByteArray &raw) {
+  const pugi::xml_node evento = msg.child("evento");
+  const pugi::xml_node inf = evento.child("infEvento");
+  const QString key = text(inf, "chNFe"), seq = text(inf, "nSeqEvento"), type = text(inf, "tpEvento");
+  QString cStat = "135", xMotivo = "Evento registrado e vinculado a NF-e", nProt;
+  if (!VerifyXmlSignatures(standalone(evento), "infEvento", clientCa).isEmpty()) {
+    cStat = "297";
+    xMotivo = "Rejeição: Assinatura difere do calculado";
+  } else if (!notes.contains(key)) {
+    cStat = "217";
+    xMotivo = "Rejeição: NF-e não consta na base de dados da SEFAZ";
+  } else if (notes[key].state == "101") {
+    cStat = notes[key].eventsCount >= seq.toInt() ? "573" : "218";
+    xMotivo = cStat == "573" ? "Rejeição: Duplicidade de evento" : "Rejeição: NF-e já está cancelada na base de dados da SEFAZ";
+  } else if (notes[key].state != "100") {
+    cStat = "205";
+    xMotivo = "Rejeição: NF-e está denegada na base de dados da SEFAZ";
+  } else if (text(inf, "detEvento/nProt") != notes[key].protocol) {
+    cStat = "222";
+    xMotivo = "Rejeição: Protocolo de Autorização de Uso difere do cadastrado";
+  }
+  if (keyScripts.contains(key) && !keyScripts[key].cStat.isEmpty()) {
+    cStat = keyScripts[key].cStat;
+    xMotivo = keyScripts[key].xMotivo;
+  }
+  if (cStat == "135") {
+    nProt = next("152", 12);
+    notes[key].state = "101";
+    notes[key].eventsCount = seq.toInt();
+  }
+  const QString retEvento =
+      QString("<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic>"
+              "<cOrgao>52</cOrgao><cStat>%1</cStat><xMotivo>%2</xMotivo><chNFe>%3</chNFe><tpEvento>%4</tpEvento>"
+              "<xEvento>Cancelamento registrado</xEvento><nSeqEvento>%5</nSeqEvento><dhRegEvento>%6</dhRegEvento>"
+              "%7</infEvento></retEvento>")
+          .arg(cStat, esc(xMotivo), key, type, seq, now(), nProt.isEmpty() ? QString() : "<nProt>" + nProt + "</nProt>");
+  if (cStat == "135")
+    notes[key].events << "<procEventoNFe versao=\"1.00\">" + xmlOf(evento) + retEvento + "</procEventoNFe>";
+  Q_UNUSED(raw);
+  return QString("<retEnvEvento xmlns=\"%1\" versao=\"1.00\"><idLote>%2</idLote><tpAmb>2</tpAmb>"
+                 "<verAplic>KOVRA-SANDBOX</verAplic><cOrgao>52</cOrgao><cStat>128</cStat>"
+                 "<xMotivo>Lote de Evento Processado</xMotivo>%3</retEnvEvento>")
+      .arg(nfeNs, text(msg, "idLote"), retEvento);
+}
+
+QString FakeTaxAuthority::Impl::voiding(const pugi::xml_node &msg, const QByteArray &raw) {
+  const pugi::xml_node inf = msg.child("infInut");
+  const QString range = text(inf, "serie") + ":" + text(inf, "nNFIni") + ":" + text(inf, "nNFFin");
+  QString cStat = "102", xMotivo = "Inutilização de número homologado", nProt;
+  Q_UNUSED(raw);
+  if (!VerifyXmlSignatures(standalone(msg), "infInut", clientCa).isEmpty()) {
+    cStat = "297";
+    xMotivo = "Rejeição: Assinatura difere do calculado";
+  } else if (voided.contains(range)) {
+    cStat = "256";
+    xMotivo = "Rejeição: Uma NF-e da faixa já está inutilizada na Base de dados da SEFAZ";
+  }
+  if (cStat == "102") {
+    voided << range;
+    nProt = next("152", 12);
+  }
+  return QString("<retInutNFe xmlns=\"%1\" versao=\"4.00\"><infInut><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic>"
+                 "<cStat>%2</cStat><xMotivo>%3</xMotivo><cUF>52</cUF><ano>%4</ano><CNPJ>%5</CNPJ><mod>%6</mod>"
+                 "<serie>%7</serie><nNFIni>%8</nNFIni><nNFFin>%9</nNFFin><dhRecbto>%10</dhRecbto>%11</infInut>"
+                 "</retInutNFe>")
+      .arg(nfeNs, cStat, esc(xMotivo), text(inf, "ano"), text(inf, "CNPJ"), text(inf, "mod"), text(inf, "serie"),
+           text(inf, "nNFIni"), text(inf, "nNFFin"))
+      .arg(now(), nProt.isEmpty() ? QString() : "<nProt>" + nProt + "</nProt>");
+}

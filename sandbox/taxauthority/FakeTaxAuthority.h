@@ -1,0 +1,69 @@
+#pragma once
+// The tax authority's NF-e web services, stood in on 127.0.0.1: SOAP 1.2 over
+// HTTPS that demands a client certificate issued by the given authority.
+//
+// Services (the last path segment): NFeStatusServico4 (107), NFeAutorizacao4 (lot
+// received, 103 with a receipt number), NFeRetAutorizacao4 (104 with one protNFe per
+// note: 100 authorised, or the rejection; 105 while the lot is "in process"),
+// NFeConsultaProtocolo4 (100, 101 after a cancellation, 217 unknown), NFeRecepcaoEvento4
+// (cancellation 135; 573 for a repeated event; 218 when already cancelled),
+// NFeInutilizacao4 (102; 256 for a range already voided).
+// Every message is checked against the published schema (225 "Rejeição: Falha no Schema
+// XML" naming the element), for the homologation environment (252), and each note for
+// its signature (297) and access key (502). It keeps each note's state, its events and
+// the voided ranges, and records every request.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct FakeAuthorityRequest {
+  QString Path;         // "/ws/NFeAutorizacao4"
+  QString Service;      // "NFeAutorizacao4"
+  QByteArray Message;   // the element inside the SOAP body's message
+  bool ClientCertificate = false;
+};
+
+// What a test scripts for a service (all requests) or for one access key.
+struct FakeAuthorityScript {
+  QString cStat, xMotivo;   // a chosen answer (for a key: its protocol in the receipt)
+  int InProcessTimes = 0;   // receipts answer 105 this many times first
+  int DelayMs = 0;          // the reply is held this long
+  bool SoapFault = false;
+  bool Malformed = false;   // a reply that is no XML
+  int HttpStatus = 0;       // a reply with this HTTP status and no body
+};
+
+class FakeTaxAuthority {
+public:
+  // schemaDir: the published schema packages; clientAuthorityPem: the authority that
+  // issues the taxpayers' certificates (client certificates and signatures are checked
+  // against it); serverCertFile/serverKeyFile: the service's own certificate (empty: a
+  // self-signed one for 127.0.0.1, then CertFile() is what clients trust).
+  FakeTaxAuthority(const QString &schemaDir, const QString &clientAuthorityPem, int port = 0,
+                   const QString &serverCertFile = {}, const QString &serverKeyFile = {});
+  ~FakeTaxAuthority();
+  FakeTaxAuthority(const FakeTaxAuthority &) = delete;
+  FakeTaxAuthority &operator=(const FakeTaxAuthority &) = delete;
+
+  int Port() const;
+  QString BaseURL() const;   // "https://127.0.0.1:port"
+  QString CertFile() const;  // the certificate the service shows
+
+  void ScriptService(const QString &service, const FakeAuthorityScript &script);
+  void ScriptKey(const QString &accessKey, const FakeAuthorityScript &script);
+  // Stops answering (connections are refused) until Up().
+  void Down();
+  void Up();
+
+  std::vector<FakeAuthorityRequest> Requests() const;
+  // The state of a note: "" unknown, "100" authorised, "101" cancelled, "110" denied.
+  QString NoteState(const QString &accessKey) const;
+
+  struct Impl;
+
+private:
+  std::unique_ptr<Impl> impl;
+};

@@ -1,0 +1,191 @@
+#include "FakeTaxAuthority.h"
+#include "HttpTransport.h"
+#include "SOAP12.h"
+#include "FiscalFixtures.h"
+#include "XmlSchema.h"
+#include "spdNFe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+namespace {
+
+QString field(const QString &xml, const char *path) {
+  pugi::xml_document d;
+  d.load_string(xml.toUtf8().constData());
+  return QString::fromUtf8(d.document_element().first_element_by_path(path).text().get());
+}
+
+class Authority : public ::testing::Test {
+protected:
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  FakeTaxAuthority authority{SchemaDir(), certs.caPem};
+  QTemporaryDir dir;
+  TspdNFe nfe;
+
+  void SetUp() override {
+    QFile f(dir.path() + "/nfeConfig.ini");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QString("[NFe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
+                    "TimeOutConexao=2000\nTimeOutLeitura=1500\n[Servidores]\nHomologacao.Normal=%4/ws\n"
+                    "Homologacao.SVCAN=%4/svc-an\nHomologacao.SVCRS=%4/svc-rs\n")
+                .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL())
+                .toUtf8());
+    f.close();
+    nfe.LoadConfig(dir.path() + "/nfeConfig.ini");
+    nfe.SetCNPJ("11222333000181");
+    nfe.SetUF("GO");
+    nfe.SetCaminhoCertificado(certs.a1);
+    nfe.SetSenhaCertificado(certs.password);
+  }
+
+  QString signedNotes(const QStringList &numbers) {
+    QString tx2;
+    for (const QString &n : numbers) tx2 += DemoNFeTx2(n) + "\n";
+    return nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2));
+  }
+};
+
+}  // namespace
+
+TEST_F(Authority, StatusAnswers107OverMutualTls) {
+  const QString reply = nfe.StatusDoServico();
+  EXPECT_EQ(field(reply, "cStat"), "107");
+  ASSERT_EQ(authority.Requests().size(), 1u);
+  EXPECT_TRUE(authority.Requests()[0].ClientCertificate);
+  EXPECT_EQ(authority.Requests()[0].Path, "/ws/NFeStatusServico4");
+}
+
+TEST_F(Authority, LotIsReceivedThenInProcessThenAuthorisedAndRejectedNoteByNote) {
+  authority.ScriptService("NFeRetAutorizacao4", {"", "", 2});
+  authority.ScriptKey(DemoNFeKey("4002"), {"110", "Uso Denegado: Irregularidade fiscal do destinatario"});
+  authority.ScriptKey(DemoNFeKey("4003"), {"539", "Rejeicao: Duplicidade de NF-e com diferenca na Chave de Acesso"});
+  const QString sent = nfe.EnviarNF("1", signedNotes({"4001", "4002", "4003"}));
+  EXPECT_EQ(field(sent, "cStat"), "103");
+  const QString nRec = field(sent, "infRec/nRec");
+  ASSERT_EQ(nRec.size(), 15);
+  EXPECT_EQ(field(nfe.ConsultarRecibo(nRec), "cStat"), "105");
+  EXPECT_EQ(field(nfe.ConsultarRecibo(nRec), "cStat"), "105");
+  const QString receipt = nfe.ConsultarRecibo(nRec);
+  EXPECT_EQ(field(receipt, "cStat"), "104");
+  pugi::xml_document d;
+  d.load_string(receipt.toUtf8().constData());
+  QStringList statuses;
+  for (auto p = d.document_element().child("protNFe"); p; p = p.next_sibling("protNFe"))
+    statuses << p.child("infProt").child("cStat").text().get();
+  EXPECT_EQ(statuses, (QStringList{"100", "110", "539"}));
+
+  // The authorised and the denied note are kept with their protocols; the rejected one is not.
+  const QString xmlDir = dir.path() + "/xml/";
+  QFile authorised(xmlDir + DemoNFeKey("4001") + "-nfe.xml");
+  ASSERT_TRUE(authorised.open(QIODevice::ReadOnly));
+  const QByteArray proc = authorised.readAll();
+  EXPECT_EQ(ValidateXml(proc, SchemaDir() + "/nfe/procNFe_v4.00.xsd"), QStringList());
+  EXPECT_TRUE(QFile::exists(xmlDir + DemoNFeKey("4002") + "-nfe.xml"));
+  EXPECT_FALSE(QFile::exists(xmlDir + DemoNFeKey("4003") + "-nfe.xml"));
+  EXPECT_EQ(authority.NoteState(DemoNFeKey("4001")), "100");
+}
+
+TEST_F(Authority, ConsultCancelAndVoidFollowTheNoteState) {
+  const QString key = DemoNFeKey("4101");
+  const QString nRec = field(nfe.EnviarNF("1", signedNotes({"4101"})), "infRec/nRec");
+  const QString protocol = field(nfe.ConsultarRecibo(nRec), "protNFe/infProt/nProt");
+  EXPECT_EQ(field(nfe.ConsultarNF(key), "cStat"), "100");
+
+  const QString cancel = nfe.CancelarNFeEvento(key, protocol, "Erro na digitação dos itens da nota", "2024-03-05T15:00:00",
+                                               1, "-03:00");
+  EXPECT_EQ(field(cancel, "retEvento/infEvento/cStat"), "135");
+  EXPECT_TRUE(cancel.contains("<infEvento><tpAmb>"));  // no attribute on infEvento
+  EXPECT_TRUE(QFile::exists(dir.path() + "/xml/" + key + "-caneve.xml"));
+  const QString consult = nfe.ConsultarNF(key);
+  EXPECT_EQ(field(consult, "cStat"), "101");
+  EXPECT_TRUE(consult.contains("<procEventoNFe"));
+  EXPECT_EQ(field(nfe.CancelarNFeEvento(key, protocol, "Erro na digitação dos itens da nota", "2024-03-05T15:01:00", 1,
+                                        "-03:00"),
+                  "retEvento/infEvento/cStat"),
+            "573");
+  EXPECT_EQ(field(nfe.ConsultarNF(DemoNFeKey("4199")), "cStat"), "217");
+
+  const QString voided = nfe.InutilizarNF("1", "2024", "11222333000181", "55", "1", "5000", "5010",
+                                          "Numeracao pulada por falha do sistema");
+  EXPECT_EQ(field(voided, "infInut/cStat"), "102");
+  EXPECT_EQ(field(nfe.InutilizarNF("1", "2024", "11222333000181", "55", "1", "5000", "5010",
+                                   "Numeracao pulada por falha do sistema"),
+                  "infInut/cStat"),
+            "256");
+}
+
+TEST_F(Authority, ContingencyModeGoesToItsOwnAddress) {
+  nfe.SetModoOperacao(moSVCAN);
+  nfe.StatusDoServico();
+  nfe.SetModoOperacao(moSVCRS);
+  nfe.StatusDoServico();
+  nfe.SetModoOperacao(moSVCSP);
+  EXPECT_THROW(nfe.StatusDoServico(), EspdConfigError);  // no address in the settings
+  const auto requests = authority.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].Path, "/svc-an/NFeStatusServico4");
+  EXPECT_EQ(requests[1].Path, "/svc-rs/NFeStatusServico4");
+}
+
+TEST_F(Authority, FailuresNameServiceAndAddressNeverTheCredentials) {
+  const struct {
+    FakeAuthorityScript script;
+    bool down;
+    const char *expected;
+  } cases[] = {
+      {{"", "", 0, 3000}, false, "No answer within 1500 ms"},
+      {{"", "", 0, 0, true}, false, "answered with a SOAP fault: soap12:Receiver Falha interna"},
+      {{"", "", 0, 0, false, true}, false, "answered HTTP 200: The reply is not XML"},
+      {{"", "", 0, 0, false, false, 503}, false, "answered HTTP 503"},
+      {{}, true, "Connection failed"},
+  };
+  for (const auto &c : cases) {
+    authority.ScriptService("NFeStatusServico4", c.script);
+    if (c.down) authority.Down();
+    try {
+      nfe.StatusDoServico();
+      ADD_FAILURE() << c.expected;
+    } catch (const EspdTransportError &e) {
+      EXPECT_TRUE(e.Message().startsWith("EspdTransportError TspdNFe.StatusDoServico: NFeStatusServico4 at " +
+                                         authority.BaseURL() + "/ws/NFeStatusServico4"))
+          << e.what();
+      EXPECT_TRUE(e.Message().contains(c.expected)) << e.what();
+      EXPECT_FALSE(e.Message().contains(certs.password));
+    }
+    authority.Up();
+  }
+}
+
+TEST_F(Authority, StandInRefusesBrokenSignaturesAndMessagesOutsideTheSchema) {
+  QString notes = signedNotes({"4201"});
+  notes.replace("<vNF>1500.00</vNF>", "<vNF>1500.01</vNF>");
+  const QString nRec = field(nfe.EnviarNF("1", notes), "infRec/nRec");
+  EXPECT_EQ(field(nfe.ConsultarRecibo(nRec), "protNFe/infProt/cStat"), "297");
+
+  // A message the engine would never send, posted straight to the service.
+  const auto cert = TA1Certificate::Load(certs.a1, certs.password);
+  THttpCall call;
+  call.Method = "POST";
+  call.URL = authority.BaseURL() + "/ws/NFeStatusServico4";
+  call.HasBody = true;
+  call.Body = SOAP12Envelope("<nfeDadosMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4\">"
+                             "<consStatServ xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb>"
+                             "<xServ>STATUS</xServ></consStatServ></nfeDadosMsg>");
+  call.SSL.RootCertFile = authority.CertFile();
+  call.SSL.ClientCertificatePem = cert->CertificatePem();
+  call.SSL.ClientKeyPem = cert->PrivateKeyPem();
+  THttpTransport transport(false);
+  const QString reply = QString::fromUtf8(SOAP12BodyElement(transport.Execute(call).Body));
+  EXPECT_EQ(field(reply, "retConsStatServ/cStat"), "225");
+  EXPECT_TRUE(field(reply, "retConsStatServ/xMotivo").contains("Falha no Schema XML")) << reply.toStdString();
+  EXPECT_TRUE(field(reply, "retConsStatServ/xMotivo").contains("xServ")) << reply.toStdString();
+
+  // Without a client certificate the service does not answer at all.
+  call.SSL.ClientCertificatePem.clear();
+  call.SSL.ClientKeyPem.clear();
+  EXPECT_THROW(transport.Execute(call), EIdException);
+}
