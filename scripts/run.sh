@@ -6,6 +6,7 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$ROOT/scripts/build.sh" >/dev/null
 "$ROOT/scripts/db.sh"
+"$ROOT/scripts/fiscal-demo.sh"
 export KOVRA_SERVER=${KOVRA_SERVER:-127.0.0.1}
 export KOVRA_PORT=${KOVRA_PORT:-$(eval "$("$ROOT/scripts/pg.sh" env)"; echo "$KOVRA_PGPORT")}
 export KOVRA_DATABASE=${KOVRA_DATABASE:-kovra_demo}

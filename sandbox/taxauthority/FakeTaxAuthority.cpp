@@ -8,6 +8,8 @@
 #include "XmlSignature.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QHash>
 #include <QMap>
 #include <httplib.h>
@@ -436,4 +438,16 @@ QString FakeTaxAuthority::Impl::voiding(const pugi::xml_node &msg, const QByteAr
       .arg(nfeNs, cStat, esc(xMotivo), text(inf, "ano"), text(inf, "CNPJ"), text(inf, "mod"), text(inf, "serie"),
            text(inf, "nNFIni"), text(inf, "nNFFin"))
       .arg(now(), nProt.isEmpty() ? QString() : "<nProt>" + nProt + "</nProt>");
+}
+
+std::shared_ptr<void> StartFakeTaxAuthority(int &port, const QString &dataDir) {
+  const QString file = QDir(dataDir).filePath("taxauthority.ini");
+  if (!QFile::exists(file))
+    throw std::runtime_error((file + " is missing: run scripts/fiscal-demo.sh").toStdString());
+  QSettings ini(file, QSettings::IniFormat);
+  auto authority = std::make_shared<FakeTaxAuthority>(
+      ini.value("TaxAuthority/Schemas").toString(), ini.value("TaxAuthority/ClientAuthority").toString(), port,
+      ini.value("TaxAuthority/Certificate").toString(), ini.value("TaxAuthority/Key").toString());
+  port = authority->Port();
+  return authority;
 }

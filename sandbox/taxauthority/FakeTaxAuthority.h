@@ -67,3 +67,8 @@ public:
 private:
   std::unique_ptr<Impl> impl;
 };
+
+// kovra-sandbox's start of the stand-in: its folder holds "taxauthority.ini" (written by
+// scripts/fiscal-demo.sh) naming the schemas, the authority of the client certificates
+// and the service's certificate and key. Throws std::runtime_error when it is missing.
+std::shared_ptr<void> StartFakeTaxAuthority(int &port, const QString &dataDir);
