@@ -4,10 +4,13 @@
 #include "HttpTransport.h"
 #include "IniFiles.h"
 #include "SOAP12.h"
+#include "Smtp.h"
+#include "SupplierXML.h"
 #include "XmlSchema.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -75,6 +78,7 @@ void TspdFiscalComponent::LoadConfig(const QString &FileName) {
   email.EmailRemetente = ini.ReadString(e, "EmailRemetente", email.EmailRemetente);
   email.Usuario = ini.ReadString(e, "Usuario", email.Usuario);
   email.Senha = ini.ReadString(e, "Senha", email.Senha);
+  autoridadeEmail = ini.ReadString(e, "AutoridadeServidor", autoridadeEmail);
 }
 
 QString TspdFiscalComponent::EnderecoServico(TAmbiente a, TModoOperacao m) const {
@@ -238,4 +242,53 @@ QString TspdFiscalComponent::ChamarAutoridade(const QString &member, const TAuth
   std::ostringstream text;
   alone.save(text, "", pugi::format_raw | pugi::format_no_declaration);
   return QString::fromStdString(text.str());
+}
+
+QString TspdFiscalComponent::EnviarEmail(const QString &member, const QStringList &files) {
+  const QString where = className + "." + member;
+  TSmtpSettings smtp;
+  smtp.Host = email.ServidorSmtp;
+  smtp.Port = email.Porta;
+  smtp.Security = !email.UseTLS ? TSmtpSecurity::None : email.Porta == 465 ? TSmtpSecurity::TLS : TSmtpSecurity::StartTLS;
+  if (email.Autenticacao) {
+    smtp.Username = email.Usuario;
+    smtp.Password = email.Senha;
+  }
+  smtp.SSL.RootCertFile = autoridadeEmail;
+  smtp.ConnectTimeout = email.TimeOut;
+  smtp.Timeout = email.TimeOut;
+  TMailMessage mail;
+  auto addresses = [](const QString &text) {
+    QStringList out;
+    for (const QString &a : text.split(QRegularExpression("[,;]"), Qt::SkipEmptyParts))
+      if (!a.trimmed().isEmpty()) out << a.trimmed();
+    return out;
+  };
+  mail.From = email.EmailRemetente;
+  mail.To = addresses(email.EmailDestinatario);
+  mail.Cc = addresses(email.CC);
+  mail.Bcc = addresses(email.CCo);
+  mail.Subject = email.Assunto;
+  mail.Body = email.Mensagem;
+  mail.Attachments = files;
+  const QString server = QString("%1:%2").arg(email.ServidorSmtp).arg(email.Porta);
+  for (int attempt = 1;; ++attempt) {
+    try {
+      SendMail(smtp, mail);
+      return "Email enviado com sucesso para " + mail.To.join(", ");
+    } catch (const EIdSocketError &e) {
+      if (attempt >= std::max(1, email.QtdeTentativas))
+        throw EspdTransportError(where + ": mail server " + server + ": " + e.Message());
+    } catch (const EIdException &e) {
+      throw EspdTransportError(where + ": mail server " + server + ": " + e.Message());
+    }
+  }
+}
+
+QString TspdFiscalComponent::Descompactar(const QString &member, const QString &docZip) const {
+  try {
+    return QString::fromUtf8(UnpackDocZip(docZip.trimmed().toLatin1()));
+  } catch (const std::exception &e) {
+    throw EspdSchemaError(className + "." + member + ": " + QString::fromUtf8(e.what()));
+  }
 }

@@ -117,6 +117,13 @@ protected:
                            TModoOperacao modo);
   // The state's code of the tax authorities ("GO" -> "52"); EspdConfigError for another text.
   QString CodigoUF(const QString &uf) const;
+  // Sends the files through EmailSettings (server, port, TLS, login, sender,
+  // recipients, copies, subject, message), trying QtdeTentativas times while the server
+  // cannot be reached. Returns the reply text of a sent message; failures raise
+  // EspdTransportError naming the member and the server, never the password.
+  QString EnviarEmail(const QString &member, const QStringList &files);
+  // The document inside a distribution reply's docZip (base64 of gzip).
+  QString Descompactar(const QString &member, const QString &docZip) const;
   virtual QString ConfigSection() const = 0;
 
   QString className;
@@ -136,5 +143,6 @@ private:
   int timeoutConexao = 15000, timeoutLeitura = 60000;
   QString acentos;
   TEmailSettings email;
+  QString autoridadeEmail;  // trusted for the mail server's certificate; empty: the system's
   QHash<QString, QString> enderecos;  // "2.Normal" -> address
 };

@@ -31,7 +31,6 @@ const TAuthorityService voidService{"NFeInutilizacao4", "http://www.portalfiscal
 QString esc(QString s) { return s.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;"); }
 
 const QString pdf = "the document PDF";
-const QString mail = "the e-mail of documents";
 
 QString print(const pugi::xml_node &n) {
   std::ostringstream out;
@@ -183,9 +182,7 @@ QString TspdNFe::EnviarManifestacaoDestinatario(const QString &, const QString &
 QString TspdNFe::ConsultarDistribuicaoDFeChave(const QString &, const QString &, const QString &) {
   NaoDisponivel("ConsultarDistribuicaoDFeChave", transport);
 }
-QString TspdNFe::DescompactarXMLZip(const QString &) {
-  NaoDisponivel("DescompactarXMLZip", "the reading of distributed documents (docZip)");
-}
+QString TspdNFe::DescompactarXMLZip(const QString &aDocZip) { return Descompactar("DescompactarXMLZip", aDocZip); }
 void TspdNFe::ImprimirDanfe(const QString &, const QString &, const QString &, const QString &) {
   NaoDisponivel("ImprimirDanfe", pdf);
 }
@@ -198,8 +195,8 @@ void TspdNFe::ExportarCCe(const QString &, const QString &, const QString &, con
 void TspdNFe::ImprimirCCe(const QString &, const QString &, const QString &, const QString &) {
   NaoDisponivel("ImprimirCCe", pdf);
 }
-void TspdNFe::EnviarNotaDestinatarioAnexos(const QString &, const QString &, const QStringList &) {
-  NaoDisponivel("EnviarNotaDestinatarioAnexos", mail);
+QString TspdNFe::EnviarNotaDestinatarioAnexos(const QString &aArquivoPDF, const QString &aArquivoXML) {
+  return EnviarEmail("EnviarNotaDestinatarioAnexos", {aArquivoXML, aArquivoPDF});
 }
 
 TspdNFCe::TspdNFCe() {
@@ -247,16 +244,14 @@ QString TspdCTe::EnviarDesacordo(const QString &, const QString &, const QString
 QString TspdCTe::ConsultarDistribuicaoDFe(const QString &, const QString &, const QString &) {
   NaoDisponivel("ConsultarDistribuicaoDFe", transport);
 }
-QString TspdCTe::DescompactarXMLZip(const QString &) {
-  NaoDisponivel("DescompactarXMLZip", "the reading of distributed documents (docZip)");
-}
+QString TspdCTe::DescompactarXMLZip(const QString &aDocZip) { return Descompactar("DescompactarXMLZip", aDocZip); }
 QString TspdCTe::StatusDoServico() { NaoDisponivel("StatusDoServico", transport); }
 void TspdCTe::ImprimirDACTE(const QString &, const QString &, const QString &) { NaoDisponivel("ImprimirDACTE", pdf); }
 void TspdCTe::ExportarDACTEParaPDF(const QString &, const QString &, const QString &) {
   NaoDisponivel("ExportarDACTEParaPDF", pdf);
 }
-void TspdCTe::EnviarConhecimentoTomadorAnexos(const QString &, const QString &, const QStringList &) {
-  NaoDisponivel("EnviarConhecimentoTomadorAnexos", mail);
+QString TspdCTe::EnviarConhecimentoTomadorAnexos(const QString &aArquivoXML, const QString &aArquivoPDF) {
+  return EnviarEmail("EnviarConhecimentoTomadorAnexos", {aArquivoXML, aArquivoPDF});
 }
 
 TspdMDFe::TspdMDFe() : TspdFiscalComponent("TspdMDFe", vm30a, 2048) {}
@@ -282,4 +277,8 @@ QString TspdMDFe::EncerrarMDFe(const QString &, const QString &, const QString &
 QString TspdMDFe::StatusDoServicoMDFe() { NaoDisponivel("StatusDoServicoMDFe", transport); }
 void TspdMDFe::ImprimirMDFe(const QString &, const QString &) { NaoDisponivel("ImprimirMDFe", pdf); }
 void TspdMDFe::ExportarMDFe(const QString &, const QString &) { NaoDisponivel("ExportarMDFe", pdf); }
-void TspdMDFe::EnviaEmailXMLMDFe(const QString &, const QString &) { NaoDisponivel("EnviaEmailXMLMDFe", mail); }
+QString TspdMDFe::EnviaEmailXMLMDFe(const QString &aArquivoXML, const QString &aArquivoPDF) {
+  QStringList files{aArquivoXML};
+  if (!aArquivoPDF.isEmpty()) files << aArquivoPDF;
+  return EnviarEmail("EnviaEmailXMLMDFe", files);
+}

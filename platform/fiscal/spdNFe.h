@@ -9,8 +9,9 @@
 // authority's reply document as it came (what the callers' reply readers take).
 // An authorised note's receipt writes DiretorioXmlDestinatario + key + "-nfe.xml"
 // (the note with its protocol), an accepted cancellation key + "-caneve.xml".
-// Members that need what is not built yet (the other services, the document PDFs,
-// e-mail) raise EspdConfigError naming the member and what is missing.
+// The e-mail members send the files through EmailSettings (platform/net's SMTP).
+// Members that need what is not built yet (the other services, the document PDFs)
+// raise EspdConfigError naming the member and what is missing.
 #include "spdComponent.h"
 
 #include <QString>
@@ -44,6 +45,7 @@ public:
                                          const QString &aJustificativa, const QString &aDataHoraEvento,
                                          int aSequenciaEvento, const QString &aFusoHorario);
   QString ConsultarDistribuicaoDFeChave(const QString &aUF, const QString &aCNPJ, const QString &aChave);
+  // The document of a distribution reply's docZip.
   QString DescompactarXMLZip(const QString &aDocZip);
   void ImprimirDanfe(const QString &aNumLote, const QString &aLoteNotas, const QString &aArquivoModelo,
                      const QString &aImpressora);
@@ -53,8 +55,9 @@ public:
                    const QString &aExportarParaArquivo);
   void ImprimirCCe(const QString &aXmlNota, const QString &aXmlEvento, const QString &aArquivoModelo,
                    const QString &aImpressora);
-  void EnviarNotaDestinatarioAnexos(const QString &aChave, const QString &aEmailDestinatario,
-                                    const QStringList &aAnexos);
+  // E-mails the note's XML and its PDF with EmailSettings; the reply text, or
+  // EspdTransportError.
+  QString EnviarNotaDestinatarioAnexos(const QString &aArquivoPDF, const QString &aArquivoXML);
 
 protected:
   QString ConfigSection() const override { return "NFe"; }
@@ -103,8 +106,7 @@ public:
   QString StatusDoServico();
   void ImprimirDACTE(const QString &aXml, const QString &aArquivoModelo, const QString &aImpressora);
   void ExportarDACTEParaPDF(const QString &aXml, const QString &aArquivoModelo, const QString &aArquivoPDF);
-  void EnviarConhecimentoTomadorAnexos(const QString &aChave, const QString &aEmailDestinatario,
-                                       const QStringList &aAnexos);
+  QString EnviarConhecimentoTomadorAnexos(const QString &aArquivoXML, const QString &aArquivoPDF);
 
 protected:
   QString ConfigSection() const override { return "CTe"; }
@@ -130,7 +132,7 @@ public:
   QString StatusDoServicoMDFe();
   void ImprimirMDFe(const QString &aXml, const QString &aImpressora);
   void ExportarMDFe(const QString &aXml, const QString &aArquivoPDF);
-  void EnviaEmailXMLMDFe(const QString &aChave, const QString &aEmailDestinatario);
+  QString EnviaEmailXMLMDFe(const QString &aArquivoXML, const QString &aArquivoPDF);
 
 protected:
   QString ConfigSection() const override { return "MDFe"; }

@@ -1,7 +1,9 @@
+#include "FakeSmtpServer.h"
 #include "FiscalFixtures.h"
 #include "spdNFe.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -110,4 +112,63 @@ TEST(Components, MembersNotBuiltYetSayWhatIsMissing) {
   } catch (const EspdConfigError &e) {
     EXPECT_EQ(e.Message(), "EspdConfigError TspdNFe: UF \"\" is not a state");
   }
+}
+
+TEST(Components, EMailCarriesTheFilesToTheRecipientsAndFailuresKeepThePasswordOut) {
+  FakeSmtpServer smtp(FakeSmtpServer::StartTLS);
+  smtp.RequireLogin("faturamento", "senha-smtp-1");
+  QTemporaryDir dir;
+  QFile ini(dir.path() + "/nfeConfig.ini");
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write(QString("[Email]\nServidorSmtp=127.0.0.1\nPorta=%1\nUseTLS=1\nTimeOut=5000\nAutoridadeServidor=%2\n")
+                .arg(smtp.Port())
+                .arg(smtp.CertFile())
+                .toUtf8());
+  ini.close();
+  for (const char *name : {"nota.xml", "nota.pdf"}) {
+    QFile f(dir.path() + "/" + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("conteudo");
+  }
+  TspdNFe nfe;
+  nfe.LoadConfig(ini.fileName());
+  TEmailSettings &mail = nfe.EmailSettings();
+  mail.Autenticacao = true;
+  mail.Usuario = "faturamento";
+  mail.Senha = "senha-smtp-1";
+  mail.EmailRemetente = "faturamento@frigovale.com.br";
+  mail.EmailDestinatario = "compras@exemplo.com.br; fiscal@exemplo.com.br";
+  mail.Assunto = "NOTA FISCAL ELETRÔNICA : 1001";
+  mail.Mensagem = "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ";
+  const QString reply = nfe.EnviarNotaDestinatarioAnexos(dir.path() + "/nota.pdf", dir.path() + "/nota.xml");
+  EXPECT_FALSE(reply.toUpper().contains("EXCEPTION"));
+  ASSERT_EQ(smtp.Mails().size(), 1u);
+  const FakeMail sent = smtp.Mails()[0];
+  EXPECT_EQ(sent.Recipients, (QStringList{"compras@exemplo.com.br", "fiscal@exemplo.com.br"}));
+  EXPECT_EQ(sent.Header("Subject"), "NOTA FISCAL ELETRÔNICA : 1001");
+  QStringList files;
+  for (const auto &part : sent.Parts())
+    if (!part.FileName.isEmpty()) files << part.FileName;
+  EXPECT_EQ(files, (QStringList{"nota.xml", "nota.pdf"}));
+
+  mail.Senha = "senha-errada-2";
+  try {
+    nfe.EnviarNotaDestinatarioAnexos(dir.path() + "/nota.pdf", dir.path() + "/nota.xml");
+    FAIL();
+  } catch (const EspdTransportError &e) {
+    EXPECT_TRUE(e.Message().startsWith("EspdTransportError TspdNFe.EnviarNotaDestinatarioAnexos: mail server 127.0.0.1:"))
+        << e.what();
+    EXPECT_FALSE(e.Message().contains("senha-errada-2"));
+  }
+}
+
+TEST(Components, DistributedDocumentIsUnpackedFromItsDocZip) {
+  QProcess gzip;
+  gzip.start("gzip", {"-c"});
+  gzip.write("<resNFe><chNFe>1</chNFe></resNFe>");
+  gzip.closeWriteChannel();
+  gzip.waitForFinished();
+  const QString docZip = QString::fromLatin1(gzip.readAllStandardOutput().toBase64());
+  EXPECT_EQ(TspdNFe().DescompactarXMLZip(docZip), "<resNFe><chNFe>1</chNFe></resNFe>");
+  EXPECT_THROW(TspdCTe().DescompactarXMLZip("not base64 gzip"), EspdSchemaError);
 }
