@@ -14,6 +14,7 @@
 #include <xmlsec/openssl/evp.h>
 #include <xmlsec/openssl/x509.h>
 #include <xmlsec/templates.h>
+#include <xmlsec/errors.h>
 #include <xmlsec/xmldsig.h>
 #include <xmlsec/xmlsec.h>
 #include <xmlsec/xmltree.h>
@@ -26,6 +27,8 @@ void initXmlSec() {
     xmlInitParser();
     if (xmlSecInit() < 0 || xmlSecOpenSSLAppInit(nullptr) < 0 || xmlSecOpenSSLInit() < 0)
       throw EspdCertificateError("XML signature: the signature library does not start");
+    // A signature that does not hold is an answer of VerifyXmlSignatures, not a log line.
+    xmlSecErrorsDefaultCallbackEnableOutput(0);
   });
 }
 

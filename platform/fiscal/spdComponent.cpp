@@ -202,8 +202,10 @@ QString TspdFiscalComponent::ChamarAutoridade(const QString &member, const TAuth
   call.Method = "POST";
   call.URL = base + "/" + service.Name;
   call.HasBody = true;
-  call.Body = SOAP12Envelope("<nfeDadosMsg xmlns=\"" + QByteArray(service.MessageNamespace) + "\">" + request +
-                             "</nfeDadosMsg>");
+  const QByteArray ns = service.MessageNamespace;
+  call.Body = SOAP12Envelope(service.Wrapper ? "<" + QByteArray(service.Wrapper) + " xmlns=\"" + ns + "\"><nfeDadosMsg>" +
+                                                  request + "</nfeDadosMsg></" + service.Wrapper + ">"
+                                            : "<nfeDadosMsg xmlns=\"" + ns + "\">" + request + "</nfeDadosMsg>");
   call.Headers.append({"Content-Type", SOAP12ContentType(QString(service.MessageNamespace) + "/" + service.Action)});
   call.ConnectTimeout = timeoutConexao;
   call.ReadTimeout = timeoutLeitura;
@@ -232,11 +234,12 @@ QString TspdFiscalComponent::ChamarAutoridade(const QString &member, const TAuth
     throw EspdTransportError(where + ": " + target + QString(" answered HTTP %1").arg(reply.StatusCode));
   pugi::xml_document doc;
   doc.load_buffer(message.constData(), size_t(message.size()));
-  pugi::xml_node result = doc.document_element().find_child([](const pugi::xml_node &n) {
-    return n.type() == pugi::node_element;
+  // The authority's document is the first element that carries a cStat of its own.
+  const pugi::xml_node result = doc.document_element().find_node([](const pugi::xml_node &n) {
+    return n.type() == pugi::node_element && (n.child("cStat") || n.child("infCons").child("cStat") ||
+                                              n.child("infInut").child("cStat"));
   });
-  if (!result || !result.find_node([](const pugi::xml_node &n) { return QByteArray(n.name()) == "cStat"; }))
-    throw EspdTransportError(where + ": " + target + " answered without cStat");
+  if (!result) throw EspdTransportError(where + ": " + target + " answered without cStat");
   pugi::xml_document alone;
   alone.append_copy(result);
   std::ostringstream text;

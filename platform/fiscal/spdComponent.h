@@ -29,6 +29,7 @@ enum TLoteKind { lkTXTDataSet };
 // the namespace of its message element, its SOAP action and the schema its request follows.
 struct TAuthorityService {
   const char *Name, *MessageNamespace, *Action, *Schema;
+  const char *Wrapper = nullptr;  // an element around nfeDadosMsg, for the services that have one
 };
 
 struct TEmailSettings {

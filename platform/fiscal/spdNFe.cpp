@@ -25,6 +25,17 @@ const TAuthorityService consultService{"NFeConsultaProtocolo4",
 const TAuthorityService cancelService{"NFeRecepcaoEvento4",
                                       "http://www.portalfiscal.inf.br/nfe/wsdl/NFeRecepcaoEvento4",
                                       "nfeRecepcaoEvento", "nfe/envEventoCancNFe_v1.00.xsd"};
+const TAuthorityService cceService{"NFeRecepcaoEvento4", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeRecepcaoEvento4",
+                                   "nfeRecepcaoEvento", "nfe/envCCe_v1.00.xsd"};
+const TAuthorityService manifestService{"NFeRecepcaoEvento4",
+                                        "http://www.portalfiscal.inf.br/nfe/wsdl/NFeRecepcaoEvento4",
+                                        "nfeRecepcaoEvento", "nfe/envConfRecebto_v1.00.xsd"};
+const TAuthorityService registryService{"CadConsultaCadastro4",
+                                        "http://www.portalfiscal.inf.br/nfe/wsdl/CadConsultaCadastro4",
+                                        "consultaCadastro", "nfe/consCad_v2.00.xsd"};
+const TAuthorityService distributionService{"NFeDistribuicaoDFe",
+                                            "http://www.portalfiscal.inf.br/nfe/wsdl/NFeDistribuicaoDFe",
+                                            "nfeDistDFeInteresse", "nfe/distDFeInt_v1.01.xsd", "nfeDistDFeInteresse"};
 const TAuthorityService voidService{"NFeInutilizacao4", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeInutilizacao4",
                                     "nfeInutilizacaoNF", "nfe/inutNFe_v4.00.xsd"};
 
@@ -116,33 +127,89 @@ QString TspdNFe::ConsultarNF(const QString &aChave) {
   return ChamarAutoridade("ConsultarNF", consultService, request.toUtf8(), ModoOperacao());
 }
 
-QString TspdNFe::CancelarNFeEvento(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
-                                   const QString &aDataHoraEvento, int aSequenciaEvento, const QString &aFusoHorario) {
+QString TspdNFe::EnviarEvento(const QString &member, const TAuthorityService &service, const QString &aChave,
+                              const QString &tpEvento, int sequencia, const QString &dataHora, const QString &fuso,
+                              const QString &orgao, const QString &detalhe, const QString &sufixoArquivo) {
   const QString key = aChave.trimmed();
-  const QString seq = QString::number(aSequenciaEvento);
-  QString when = aDataHoraEvento.trimmed();
-  if (when.size() == 19) when += aFusoHorario.trimmed();
+  const QString seq = QString::number(sequencia);
+  QString when = dataHora.trimmed();
+  if (when.size() == 19) when += fuso.trimmed();
   const QString evento =
-      QString("<evento xmlns=\"%1\" versao=\"1.00\"><infEvento Id=\"ID110111%2%3\"><cOrgao>%4</cOrgao>"
-              "<tpAmb>%5</tpAmb><CNPJ>%6</CNPJ><chNFe>%2</chNFe><dhEvento>%7</dhEvento><tpEvento>110111</tpEvento>"
-              "<nSeqEvento>%8</nSeqEvento><verEvento>1.00</verEvento><detEvento versao=\"1.00\">"
-              "<descEvento>Cancelamento</descEvento><nProt>%9</nProt><xJust>%10</xJust></detEvento></infEvento>"
-              "</evento>")
-          .arg(nfeNs, key, seq.rightJustified(2, '0'), key.left(2), Ambiente2(), CNPJ(), when, seq,
-               aProtocolo.trimmed())
-          .arg(esc(RemoveAccents(aJustificativa.trimmed())));
-  const QString signedEvent = QString::fromUtf8(SignXml(evento.toUtf8(), "infEvento", CertificadoValido("CancelarNFeEvento")));
+      QString("<evento xmlns=\"%1\" versao=\"1.00\"><infEvento Id=\"ID%2%3%4\"><cOrgao>%5</cOrgao>"
+              "<tpAmb>%6</tpAmb><CNPJ>%7</CNPJ><chNFe>%3</chNFe><dhEvento>%8</dhEvento><tpEvento>%2</tpEvento>"
+              "<nSeqEvento>%9</nSeqEvento><verEvento>1.00</verEvento><detEvento versao=\"1.00\">")
+          .arg(nfeNs, tpEvento, key, seq.rightJustified(2, '0'), orgao, Ambiente2(), CNPJ(), when, seq) +
+      detalhe + "</detEvento></infEvento></evento>";
+  const QString signedEvent = QString::fromUtf8(SignXml(evento.toUtf8(), "infEvento", CertificadoValido(member)));
   const QString request = QString("<envEvento xmlns=\"%1\" versao=\"1.00\"><idLote>1</idLote>").arg(nfeNs) +
                           signedEvent + "</envEvento>";
-  const QString reply = ChamarAutoridade("CancelarNFeEvento", cancelService, request.toUtf8(), ModoOperacao());
+  const QString reply = ChamarAutoridade(member, service, request.toUtf8(), ModoOperacao());
   pugi::xml_document doc;
   doc.load_string(reply.toUtf8().constData());
   const pugi::xml_node retEvento = doc.document_element().child("retEvento");
-  if (QByteArray(retEvento.child("infEvento").child("cStat").text().get()) == "135")
-    GravarArquivo("CancelarNFeEvento", key + "-caneve.xml",
+  if (!sufixoArquivo.isEmpty() && QByteArray(retEvento.child("infEvento").child("cStat").text().get()) == "135")
+    GravarArquivo(member, key + sufixoArquivo,
                   QString("<procEventoNFe xmlns=\"%1\" versao=\"1.00\">").arg(nfeNs) + signedEvent +
                       print(retEvento) + "</procEventoNFe>");
   return reply;
+}
+
+QString TspdNFe::CancelarNFeEvento(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
+                                   const QString &aDataHoraEvento, int aSequenciaEvento, const QString &aFusoHorario) {
+  return EnviarEvento("CancelarNFeEvento", cancelService, aChave, "110111", aSequenciaEvento, aDataHoraEvento,
+                      aFusoHorario, aChave.trimmed().left(2),
+                      "<descEvento>Cancelamento</descEvento><nProt>" + aProtocolo.trimmed() + "</nProt><xJust>" +
+                          esc(RemoveAccents(aJustificativa.trimmed())) + "</xJust>",
+                      "-caneve.xml");
+}
+
+QString TspdNFe::EnviarCCe(const QString &aChave, const QString &aCorrecao, const QString &aDataHoraEvento,
+                           int aSequenciaEvento, const QString &aFusoHorario) {
+  static const QString conditions =
+      "A Carta de Correcao e disciplinada pelo paragrafo 1o-A do art. 7o do Convenio S/N, de 15 de dezembro de 1970 "
+      "e pode ser utilizada para regularizacao de erro ocorrido na emissao de documento fiscal, desde que o erro nao "
+      "esteja relacionado com: I - as variaveis que determinam o valor do imposto tais como: base de calculo, "
+      "aliquota, diferenca de preco, quantidade, valor da operacao ou da prestacao; II - a correcao de dados "
+      "cadastrais que implique mudanca do remetente ou do destinatario; III - a data de emissao ou de saida.";
+  return EnviarEvento("EnviarCCe", cceService, aChave, "110110", aSequenciaEvento, aDataHoraEvento, aFusoHorario,
+                      aChave.trimmed().left(2),
+                      "<descEvento>Carta de Correcao</descEvento><xCorrecao>" +
+                          esc(RemoveAccents(aCorrecao.trimmed())) + "</xCorrecao><xCondUso>" + conditions +
+                          "</xCondUso>",
+                      "-cce.xml");
+}
+
+QString TspdNFe::EnviarManifestacaoDestinatario(const QString &aChave, const QString &aTipoEvento,
+                                                const QString &aJustificativa, const QString &aDataHoraEvento,
+                                                int aSequenciaEvento, const QString &aFusoHorario) {
+  static const QHash<QString, QString> descriptions = {{"210200", "Confirmacao da Operacao"},
+                                                       {"210210", "Ciencia da Operacao"},
+                                                       {"210220", "Desconhecimento da Operacao"},
+                                                       {"210240", "Operacao nao Realizada"}};
+  const QString type = aTipoEvento.trimmed();
+  if (!descriptions.contains(type))
+    throw EspdConfigError(className + ".EnviarManifestacaoDestinatario: \"" + type + "\" is no recipient's event");
+  QString detail = "<descEvento>" + descriptions.value(type) + "</descEvento>";
+  if (type == "210240") detail += "<xJust>" + esc(RemoveAccents(aJustificativa.trimmed())) + "</xJust>";
+  return EnviarEvento("EnviarManifestacaoDestinatario", manifestService, aChave, type, aSequenciaEvento,
+                      aDataHoraEvento, aFusoHorario, "91", detail, QString());
+}
+
+QString TspdNFe::ConsultarCadastro(const QString &aDocumento, const QString &aTipoDocumento, const QString &aUF) {
+  const QString kind = aTipoDocumento.trimmed().toUpper();
+  if (kind != "CNPJ" && kind != "CPF" && kind != "IE")
+    throw EspdConfigError(className + ".ConsultarCadastro: \"" + aTipoDocumento + "\" is not CNPJ, CPF or IE");
+  const QString request = QString("<ConsCad xmlns=\"%1\" versao=\"2.00\"><infCons><xServ>CONS-CAD</xServ><UF>%2</UF>"
+                                  "<%3>%4</%3></infCons></ConsCad>")
+                              .arg(nfeNs, aUF.trimmed().toUpper(), kind, aDocumento.trimmed());
+  return ChamarAutoridade("ConsultarCadastro", registryService, request.toUtf8(), ModoOperacao());
+}
+
+QString TspdNFe::ConsultarDistribuicaoDFeChave(const QString &aUF, const QString &aCNPJ, const QString &aChave) {
+  const QString request = QString("<distDFeInt xmlns=\"%1\" versao=\"1.01\"><tpAmb>%2</tpAmb><cUFAutor>%3</cUFAutor>"
+                                  "<CNPJ>%4</CNPJ><consChNFe><chNFe>%5</chNFe></consChNFe></distDFeInt>")
+                              .arg(nfeNs, Ambiente2(), CodigoUF(aUF), aCNPJ.trimmed(), aChave.trimmed());
+  return ChamarAutoridade("ConsultarDistribuicaoDFeChave", distributionService, request.toUtf8(), ModoOperacao());
 }
 
 QString TspdNFe::InutilizarNF(const QString &, const QString &aAno, const QString &aCNPJ, const QString &aModelo,
@@ -168,19 +235,6 @@ QString TspdNFe::StatusDoServico() {
                                   "<xServ>STATUS</xServ></consStatServ>")
                               .arg(nfeNs, Ambiente2(), CodigoUF(UF()));
   return ChamarAutoridade("StatusDoServico", statusService, request.toUtf8(), ModoOperacao());
-}
-QString TspdNFe::EnviarCCe(const QString &, const QString &, const QString &, int, const QString &) {
-  NaoDisponivel("EnviarCCe", transport);
-}
-QString TspdNFe::ConsultarCadastro(const QString &, const QString &, const QString &) {
-  NaoDisponivel("ConsultarCadastro", transport);
-}
-QString TspdNFe::EnviarManifestacaoDestinatario(const QString &, const QString &, const QString &, const QString &,
-                                                int, const QString &) {
-  NaoDisponivel("EnviarManifestacaoDestinatario", transport);
-}
-QString TspdNFe::ConsultarDistribuicaoDFeChave(const QString &, const QString &, const QString &) {
-  NaoDisponivel("ConsultarDistribuicaoDFeChave", transport);
 }
 QString TspdNFe::DescompactarXMLZip(const QString &aDocZip) { return Descompactar("DescompactarXMLZip", aDocZip); }
 void TspdNFe::ImprimirDanfe(const QString &, const QString &, const QString &, const QString &) {

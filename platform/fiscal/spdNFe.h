@@ -5,10 +5,11 @@
 //
 // Built: settings, company values, certificate, TX2 -> XML (validated, access key
 // checked), the signature, and for TspdNFe the status, lot, receipt, consult,
-// cancellation and voiding services of the tax authority: each returns the
-// authority's reply document as it came (what the callers' reply readers take).
-// An authorised note's receipt writes DiretorioXmlDestinatario + key + "-nfe.xml"
-// (the note with its protocol), an accepted cancellation key + "-caneve.xml".
+// cancellation, correction letter, recipient's manifest, registry, distribution and
+// voiding services of the tax authority: each returns the authority's reply document
+// as it came (what the callers' reply readers take). An authorised note's receipt
+// writes DiretorioXmlDestinatario + key + "-nfe.xml" (the note with its protocol),
+// an accepted cancellation key + "-caneve.xml", a correction letter key + "-cce.xml".
 // The e-mail members send the files through EmailSettings (platform/net's SMTP).
 // Members that need what is not built yet (the other services, the document PDFs)
 // raise EspdConfigError naming the member and what is missing.
@@ -68,6 +69,10 @@ private:
   // Writes a file of DiretorioXmlDestinatario whole or not at all (nothing when unset).
   void GravarArquivo(const QString &member, const QString &name, const QString &xml) const;
   QHash<QString, QString> enviadas;  // key -> signed <NFe> sent by EnviarNF
+  // Signs and sends one event of a note; an accepted one (135) is written as key + suffix.
+  QString EnviarEvento(const QString &member, const TAuthorityService &service, const QString &aChave,
+                       const QString &tpEvento, int sequencia, const QString &dataHora, const QString &fuso,
+                       const QString &orgao, const QString &detalhe, const QString &sufixoArquivo);
 };
 
 class TspdNFCe : public TspdNFe {

@@ -18,6 +18,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <thread>
+#include <zlib.h>
 
 namespace {
 
@@ -50,8 +51,8 @@ QString now() { return QDateTime::currentDateTime().toOffsetFromUtc(-3 * 3600).t
 struct Note {
   QString state;  // "100", "101", "110"
   QString protocol, received, protXml;
-  QStringList events;  // procEventoNFe texts
-  int eventsCount = 0;
+  QStringList events;    // procEventoNFe texts
+  QStringList eventIds;  // "type:sequence" of the events taken (a manifest type alone)
 };
 
 struct Lot {
@@ -73,6 +74,8 @@ struct FakeTaxAuthority::Impl {
   QHash<QString, Note> notes;
   QMap<QString, Lot> lots;
   QStringList voided;  // "serie:ini:fin"
+  QMultiMap<QString, QString> registry;             // CNPJ -> infCad
+  QHash<QString, QHash<QString, QByteArray>> distribution;  // CNPJ -> key -> document
   qint64 counter = 0;
 
   QString next(const QString &prefix, int digits) { return prefix + QString::number(++counter).rightJustified(digits, '0'); }
@@ -87,6 +90,8 @@ struct FakeTaxAuthority::Impl {
   QString consult(const pugi::xml_node &msg);
   QString event(const pugi::xml_node &msg, const QByteArray &raw);
   QString voiding(const pugi::xml_node &msg, const QByteArray &raw);
+  QString registryQuery(const pugi::xml_node &msg);
+  QString distributionQuery(const pugi::xml_node &msg);
   QString protNFe(const QString &key, const QString &cStat, const QString &xMotivo, const QString &nProt);
 };
 
@@ -104,7 +109,30 @@ const struct {
     {"NFeRecepcaoEvento4", "nfe/envEventoCancNFe_v1.00.xsd",
      "http://www.portalfiscal.inf.br/nfe/wsdl/NFeRecepcaoEvento4"},
     {"NFeInutilizacao4", "nfe/inutNFe_v4.00.xsd", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeInutilizacao4"},
+    {"CadConsultaCadastro4", "nfe/consCad_v2.00.xsd", "http://www.portalfiscal.inf.br/nfe/wsdl/CadConsultaCadastro4"},
+    {"NFeDistribuicaoDFe", "nfe/distDFeInt_v1.01.xsd", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeDistribuicaoDFe"},
 };
+
+// The schema of an event's request, by its type.
+QString eventSchema(const QString &type) {
+  if (type == "110110") return "nfe/envCCe_v1.00.xsd";
+  if (type.startsWith("2102")) return "nfe/envConfRecebto_v1.00.xsd";
+  return "nfe/envEventoCancNFe_v1.00.xsd";
+}
+
+QByteArray gzipBase64(const QByteArray &data) {
+  z_stream z{};
+  deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
+  QByteArray out(int(deflateBound(&z, uLong(data.size()))) + 32, '\0');
+  z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+  z.avail_in = uInt(data.size());
+  z.next_out = reinterpret_cast<Bytef *>(out.data());
+  z.avail_out = uInt(out.size());
+  deflate(&z, Z_FINISH);
+  out.resize(int(z.total_out));
+  deflateEnd(&z);
+  return out.toBase64();
+}
 
 QString simple(const QString &root, const QString &cStat, const QString &xMotivo, const QString &version = "4.00") {
   return QString("<%1 xmlns=\"%2\" versao=\"%3\"><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><cStat>%4</cStat>"
@@ -175,6 +203,18 @@ std::vector<FakeAuthorityRequest> FakeTaxAuthority::Requests() const {
   return impl->requests;
 }
 
+void FakeTaxAuthority::AddRegistry(const QString &cnpj, const QString &ie, const QString &name, const QString &uf) {
+  std::lock_guard guard(impl->lock);
+  impl->registry.insert(cnpj, QString("<infCad><IE>%1</IE><CNPJ>%2</CNPJ><UF>%3</UF><cSit>1</cSit><indCredNFe>1</indCredNFe>"
+                                      "<indCredCTe>4</indCredCTe><xNome>%4</xNome></infCad>")
+                                  .arg(ie, cnpj, uf, esc(name)));
+}
+
+void FakeTaxAuthority::AddDistribution(const QString &cnpj, const QString &accessKey, const QByteArray &xml) {
+  std::lock_guard guard(impl->lock);
+  impl->distribution[cnpj].insert(accessKey, xml);
+}
+
 QString FakeTaxAuthority::NoteState(const QString &accessKey) const {
   std::lock_guard guard(impl->lock);
   return impl->notes.value(accessKey).state;
@@ -201,7 +241,10 @@ void FakeTaxAuthority::Impl::answer(const httplib::Request &req, httplib::Respon
     const QByteArray message = SOAP12BodyElement(body);
     pugi::xml_document doc;
     doc.load_buffer(message.constData(), size_t(message.size()));
-    const pugi::xml_node msg = doc.document_element().first_child();
+    const pugi::xml_node dadosMsg = doc.document_element().name() == std::string("nfeDadosMsg")
+                                        ? doc.document_element()
+                                        : doc.document_element().child("nfeDadosMsg");
+    const pugi::xml_node msg = dadosMsg.first_child();
     std::ostringstream inner;
     msg.print(inner, "", pugi::format_raw);
     record.Message = QByteArray::fromStdString(inner.str());
@@ -247,10 +290,12 @@ void FakeTaxAuthority::Impl::answer(const httplib::Request &req, httplib::Respon
     d.document_element().child("xMotivo").text().set(script.xMotivo.toUtf8().constData());
     reply = xmlOf(d.document_element());
   }
-  res.set_content(SOAP12Envelope("<nfeResultMsg xmlns=\"" + QByteArray(resultNs) + "\">" + reply.toUtf8() +
-                                 "</nfeResultMsg>")
-                      .toStdString(),
-                  "application/soap+xml; charset=utf-8");
+  const QByteArray result = service == "NFeDistribuicaoDFe"
+                               ? "<nfeDistDFeInteresseResponse xmlns=\"" + QByteArray(resultNs) +
+                                     "\"><nfeDistDFeInteresseResult>" + reply.toUtf8() +
+                                     "</nfeDistDFeInteresseResult></nfeDistDFeInteresseResponse>"
+                               : "<nfeResultMsg xmlns=\"" + QByteArray(resultNs) + "\">" + reply.toUtf8() + "</nfeResultMsg>";
+  res.set_content(SOAP12Envelope(result).toStdString(), "application/soap+xml; charset=utf-8");
 }
 
 QString FakeTaxAuthority::Impl::handle(const QString &service, const pugi::xml_node &msg, const QByteArray &raw) {
@@ -261,15 +306,21 @@ QString FakeTaxAuthority::Impl::handle(const QString &service, const pugi::xml_n
   const QMap<QString, QString> roots = {{"NFeStatusServico4", "retConsStatServ"}, {"NFeAutorizacao4", "retEnviNFe"},
                                         {"NFeRetAutorizacao4", "retConsReciNFe"},
                                         {"NFeConsultaProtocolo4", "retConsSitNFe"},
-                                        {"NFeRecepcaoEvento4", "retEnvEvento"}, {"NFeInutilizacao4", "retInutNFe"}};
+                                        {"NFeRecepcaoEvento4", "retEnvEvento"}, {"NFeInutilizacao4", "retInutNFe"},
+                                        {"CadConsultaCadastro4", "retConsCad"}, {"NFeDistribuicaoDFe", "retDistDFeInt"}};
   root = roots.value(service);
-  const QString version = service == "NFeRecepcaoEvento4" ? "1.00" : "4.00";
+  if (service == "NFeRecepcaoEvento4") schema = eventSchema(text(msg, "evento/infEvento/tpEvento"));
+  const QString version = service == "NFeRecepcaoEvento4"   ? "1.00"
+                          : service == "CadConsultaCadastro4" ? "2.00"
+                          : service == "NFeDistribuicaoDFe"   ? "1.01"
+                                                              : "4.00";
   const QStringList errors = ValidateXml(raw, QDir(schemaDir).filePath(schema));
   if (!errors.isEmpty()) return simple(root, "225", "Rejeição: Falha no Schema XML: " + errors.first(), version);
   const QString tpAmb = text(msg, "tpAmb").isEmpty() ? text(msg, "NFe/infNFe/ide/tpAmb") : text(msg, "tpAmb");
   const QString amb = service == "NFeRecepcaoEvento4" ? text(msg, "evento/infEvento/tpAmb")
                       : service == "NFeInutilizacao4"  ? text(msg, "infInut/tpAmb")
                                                        : tpAmb;
+  if (service == "CadConsultaCadastro4") return registryQuery(msg);
   if (amb != "2")
     return simple(root, "252", "Rejeição: Ambiente informado diverge do Ambiente de recebimento", version);
   if (service == "NFeStatusServico4") return simple(root, "107", "Servico em Operacao");
@@ -277,6 +328,7 @@ QString FakeTaxAuthority::Impl::handle(const QString &service, const pugi::xml_n
   if (service == "NFeRetAutorizacao4") return receipt(msg);
   if (service == "NFeConsultaProtocolo4") return consult(msg);
   if (service == "NFeRecepcaoEvento4") return event(msg, raw);
+  if (service == "NFeDistribuicaoDFe") return distributionQuery(msg);
   return voiding(msg, raw);
 }
 
@@ -374,20 +426,29 @@ QString FakeTaxAuthority::Impl::event(const pugi::xml_node &msg, const QByteArra
   const pugi::xml_node evento = msg.child("evento");
   const pugi::xml_node inf = evento.child("infEvento");
   const QString key = text(inf, "chNFe"), seq = text(inf, "nSeqEvento"), type = text(inf, "tpEvento");
+  const bool cancel = type == "110111", recipient = type.startsWith("2102");
+  const QString id = type + ":" + seq;
+  const QString xEvento = cancel ? "Cancelamento registrado"
+                          : recipient ? "Manifestacao do destinatario registrada"
+                                      : "Carta de Correcao registrada";
   QString cStat = "135", xMotivo = "Evento registrado e vinculado a NF-e", nProt;
+  Note *note = notes.contains(key) ? &notes[key] : nullptr;
   if (!VerifyXmlSignatures(standalone(evento), "infEvento", clientCa).isEmpty()) {
     cStat = "297";
     xMotivo = "Rejeição: Assinatura difere do calculado";
-  } else if (!notes.contains(key)) {
+  } else if (!note && !recipient) {
     cStat = "217";
     xMotivo = "Rejeição: NF-e não consta na base de dados da SEFAZ";
-  } else if (notes[key].state == "101") {
-    cStat = notes[key].eventsCount >= seq.toInt() ? "573" : "218";
-    xMotivo = cStat == "573" ? "Rejeição: Duplicidade de evento" : "Rejeição: NF-e já está cancelada na base de dados da SEFAZ";
-  } else if (notes[key].state != "100") {
+  } else if (note && note->eventIds.contains(recipient ? type : id)) {
+    cStat = "573";
+    xMotivo = "Rejeição: Duplicidade de evento";
+  } else if (note && note->state == "101") {
+    cStat = "218";
+    xMotivo = "Rejeição: NF-e já está cancelada na base de dados da SEFAZ";
+  } else if (note && note->state != "100") {
     cStat = "205";
     xMotivo = "Rejeição: NF-e está denegada na base de dados da SEFAZ";
-  } else if (text(inf, "detEvento/nProt") != notes[key].protocol) {
+  } else if (cancel && text(inf, "detEvento/nProt") != note->protocol) {
     cStat = "222";
     xMotivo = "Rejeição: Protocolo de Autorização de Uso difere do cadastrado";
   }
@@ -395,24 +456,51 @@ QString FakeTaxAuthority::Impl::event(const pugi::xml_node &msg, const QByteArra
     cStat = keyScripts[key].cStat;
     xMotivo = keyScripts[key].xMotivo;
   }
-  if (cStat == "135") {
-    nProt = next("152", 12);
-    notes[key].state = "101";
-    notes[key].eventsCount = seq.toInt();
-  }
   const QString retEvento =
       QString("<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic>"
-              "<cOrgao>52</cOrgao><cStat>%1</cStat><xMotivo>%2</xMotivo><chNFe>%3</chNFe><tpEvento>%4</tpEvento>"
-              "<xEvento>Cancelamento registrado</xEvento><nSeqEvento>%5</nSeqEvento><dhRegEvento>%6</dhRegEvento>"
-              "%7</infEvento></retEvento>")
-          .arg(cStat, esc(xMotivo), key, type, seq, now(), nProt.isEmpty() ? QString() : "<nProt>" + nProt + "</nProt>");
-  if (cStat == "135")
-    notes[key].events << "<procEventoNFe versao=\"1.00\">" + xmlOf(evento) + retEvento + "</procEventoNFe>";
+              "<cOrgao>%1</cOrgao><cStat>%2</cStat><xMotivo>%3</xMotivo><chNFe>%4</chNFe><tpEvento>%5</tpEvento>"
+              "<xEvento>%6</xEvento><nSeqEvento>%7</nSeqEvento><dhRegEvento>%8</dhRegEvento>%9</infEvento></retEvento>")
+          .arg(text(inf, "cOrgao"), cStat, esc(xMotivo), key, type, xEvento, seq, now(),
+               cStat == "135" ? "<nProt>" + (nProt = next("152", 12)) + "</nProt>" : QString());
+  if (cStat == "135" && note) {
+    if (cancel) note->state = "101";
+    note->eventIds << (recipient ? type : id);
+    note->events << "<procEventoNFe versao=\"1.00\">" + xmlOf(evento) + retEvento + "</procEventoNFe>";
+  }
   Q_UNUSED(raw);
   return QString("<retEnvEvento xmlns=\"%1\" versao=\"1.00\"><idLote>%2</idLote><tpAmb>2</tpAmb>"
-                 "<verAplic>KOVRA-SANDBOX</verAplic><cOrgao>52</cOrgao><cStat>128</cStat>"
-                 "<xMotivo>Lote de Evento Processado</xMotivo>%3</retEnvEvento>")
-      .arg(nfeNs, text(msg, "idLote"), retEvento);
+                 "<verAplic>KOVRA-SANDBOX</verAplic><cOrgao>%3</cOrgao><cStat>128</cStat>"
+                 "<xMotivo>Lote de Evento Processado</xMotivo>%4</retEnvEvento>")
+      .arg(nfeNs, text(msg, "idLote"), text(inf, "cOrgao"), retEvento);
+}
+
+QString FakeTaxAuthority::Impl::registryQuery(const pugi::xml_node &msg) {
+  const QString cnpj = text(msg, "infCons/CNPJ"), uf = text(msg, "infCons/UF");
+  const QStringList rows = registry.values(cnpj);
+  const QString cStat = rows.isEmpty() ? "259" : rows.size() == 1 ? "111" : "112";
+  const QString xMotivo = rows.isEmpty() ? "Rejeição: CNPJ da consulta não cadastrado como contribuinte na UF"
+                          : rows.size() == 1 ? "Consulta cadastro com uma ocorrência"
+                                             : "Consulta cadastro com mais de uma ocorrência";
+  return QString("<retConsCad xmlns=\"%1\" versao=\"2.00\"><infCons><verAplic>KOVRA-SANDBOX</verAplic>"
+                 "<cStat>%2</cStat><xMotivo>%3</xMotivo><UF>%4</UF><CNPJ>%5</CNPJ><dhCons>%6</dhCons><cUF>52</cUF>%7"
+                 "</infCons></retConsCad>")
+      .arg(nfeNs, cStat, esc(xMotivo), uf, cnpj, now(), rows.join(""));
+}
+
+QString FakeTaxAuthority::Impl::distributionQuery(const pugi::xml_node &msg) {
+  const QString cnpj = text(msg, "CNPJ"), key = text(msg, "consChNFe/chNFe");
+  const QByteArray doc = distribution.value(cnpj).value(key);
+  const QString head = QString("<retDistDFeInt xmlns=\"%1\" versao=\"1.01\"><tpAmb>2</tpAmb>"
+                               "<verAplic>KOVRA-SANDBOX</verAplic>").arg(nfeNs);
+  if (doc.isEmpty())
+    return head + QString("<cStat>137</cStat><xMotivo>Nenhum documento localizado</xMotivo><dhResp>%1</dhResp>"
+                          "<ultNSU>000000000000000</ultNSU><maxNSU>000000000000000</maxNSU></retDistDFeInt>")
+                      .arg(now());
+  const QString nsu = next("", 15);
+  return head + QString("<cStat>138</cStat><xMotivo>Documento localizado</xMotivo><dhResp>%1</dhResp>"
+                        "<ultNSU>%2</ultNSU><maxNSU>%2</maxNSU><loteDistDFeInt><docZip NSU=\"%2\" "
+                        "schema=\"procNFe_v4.00.xsd\">%3</docZip></loteDistDFeInt></retDistDFeInt>")
+                    .arg(now(), nsu, QString::fromLatin1(gzipBase64(doc)));
 }
 
 QString FakeTaxAuthority::Impl::voiding(const pugi::xml_node &msg, const QByteArray &raw) {

@@ -6,8 +6,10 @@
 // received, 103 with a receipt number), NFeRetAutorizacao4 (104 with one protNFe per
 // note: 100 authorised, or the rejection; 105 while the lot is "in process"),
 // NFeConsultaProtocolo4 (100, 101 after a cancellation, 217 unknown), NFeRecepcaoEvento4
-// (cancellation 135; 573 for a repeated event; 218 when already cancelled),
-// NFeInutilizacao4 (102; 256 for a range already voided).
+// (cancellation, correction letter and recipient's manifest: 135; 573 for a repeated
+// event; 218 when already cancelled), NFeInutilizacao4 (102; 256 for a range already
+// voided), CadConsultaCadastro4 (111 one row, 112 several, 259 none) and
+// NFeDistribuicaoDFe (138 with the document packed in docZip, 137 none).
 // Every message is checked against the published schema (225 "Rejeição: Falha no Schema
 // XML" naming the element), for the homologation environment (252), and each note for
 // its signature (297) and access key (502). It keeps each note's state, its events and
@@ -54,6 +56,10 @@ public:
 
   void ScriptService(const QString &service, const FakeAuthorityScript &script);
   void ScriptKey(const QString &accessKey, const FakeAuthorityScript &script);
+  // A registry row of a taxpayer, answered by CadConsultaCadastro4.
+  void AddRegistry(const QString &cnpj, const QString &ie, const QString &name, const QString &uf);
+  // A document the distribution service hands to this CNPJ when asked for its key.
+  void AddDistribution(const QString &cnpj, const QString &accessKey, const QByteArray &xml);
   // Stops answering (connections are refused) until Up().
   void Down();
   void Up();

@@ -189,3 +189,37 @@ TEST_F(Authority, StandInRefusesBrokenSignaturesAndMessagesOutsideTheSchema) {
   call.SSL.ClientKeyPem.clear();
   EXPECT_THROW(transport.Execute(call), EIdException);
 }
+
+TEST_F(Authority, CorrectionLetterManifestRegistryAndDistribution) {
+  const QString key = DemoNFeKey("4301");
+  nfe.ConsultarRecibo(field(nfe.EnviarNF("1", signedNotes({"4301"})), "infRec/nRec"));
+
+  const QString cce = nfe.EnviarCCe(key, "Endereço de entrega: Rua das Flores, 10", "2024-03-05T15:00:00", 1, "-03:00");
+  EXPECT_EQ(field(cce, "retEvento/infEvento/cStat"), "135");
+  QFile letter(dir.path() + "/xml/" + key + "-cce.xml");
+  ASSERT_TRUE(letter.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ValidateXml(letter.readAll(), SchemaDir() + "/nfe/procCCeNFe_v1.00.xsd"), QStringList());
+  EXPECT_EQ(field(nfe.EnviarCCe(key, "Outra correcao do endereco", "2024-03-05T15:05:00", 1, "-03:00"),
+                  "retEvento/infEvento/cStat"),
+            "573");
+
+  EXPECT_EQ(field(nfe.EnviarManifestacaoDestinatario(key, "210210", "", "2024-03-05T16:00:00", 1, "-03:00"),
+                  "retEvento/infEvento/cStat"),
+            "135");
+  EXPECT_EQ(field(nfe.EnviarManifestacaoDestinatario(key, "210210", "", "2024-03-05T16:01:00", 1, "-03:00"),
+                  "retEvento/infEvento/cStat"),
+            "573");
+
+  EXPECT_EQ(field(nfe.ConsultarCadastro("33000167000101", "CNPJ", "SP"), "infCons/cStat"), "259");
+  authority.AddRegistry("33000167000101", "111222333444", "CLIENTE EXEMPLO LTDA", "SP");
+  EXPECT_EQ(field(nfe.ConsultarCadastro("33000167000101", "CNPJ", "SP"), "infCons/cStat"), "111");
+  authority.AddRegistry("33000167000101", "111222333445", "CLIENTE EXEMPLO LTDA - FILIAL", "SP");
+  EXPECT_EQ(field(nfe.ConsultarCadastro("33000167000101", "CNPJ", "SP"), "infCons/cStat"), "112");
+
+  const QString other = DemoNFeKey("4302");
+  EXPECT_EQ(field(nfe.ConsultarDistribuicaoDFeChave("GO", "11222333000181", other), "cStat"), "137");
+  authority.AddDistribution("11222333000181", other, "<nfeProc versao=\"4.00\">...</nfeProc>");
+  const QString found = nfe.ConsultarDistribuicaoDFeChave("GO", "11222333000181", other);
+  EXPECT_EQ(field(found, "cStat"), "138");
+  EXPECT_EQ(nfe.DescompactarXMLZip(field(found, "loteDistDFeInt/docZip")), "<nfeProc versao=\"4.00\">...</nfeProc>");
+}

@@ -100,11 +100,10 @@ TEST(Settings, FileGivesAddressesFoldersAndTimeOutsAndCompanyValuesOverride) {
 TEST(Components, MembersNotBuiltYetSayWhatIsMissing) {
   TspdNFe nfe;
   try {
-    nfe.EnviarCCe(DemoNFeKey("1"), "Correcao", "2024-03-05T15:00:00", 1, "-03:00");
+    nfe.ExportarDanfe("1", "<NFe/>", "Danfe\\retrato.rtm", 1, "/tmp/danfe.pdf");
     FAIL();
   } catch (const EspdConfigError &e) {
-    EXPECT_EQ(e.Message(),
-              "EspdConfigError TspdNFe.EnviarCCe: not available, the transport to the tax authority is not built yet");
+    EXPECT_EQ(e.Message(), "EspdConfigError TspdNFe.ExportarDanfe: not available, the document PDF is not built yet");
   }
   try {
     nfe.StatusDoServico();
