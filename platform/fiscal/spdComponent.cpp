@@ -1,6 +1,7 @@
 #include "spdComponent.h"
 
 #include "AccessKey.h"
+#include "Gzip.h"
 #include "HttpTransport.h"
 #include "IniFiles.h"
 #include "SOAP12.h"
@@ -9,6 +10,7 @@
 #include "XmlSchema.h"
 
 #include <QDir>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <pugixml.hpp>
@@ -202,10 +204,12 @@ QString TspdFiscalComponent::ChamarAutoridade(const QString &member, const TAuth
   call.Method = "POST";
   call.URL = base + "/" + service.Name;
   call.HasBody = true;
-  const QByteArray ns = service.MessageNamespace;
-  call.Body = SOAP12Envelope(service.Wrapper ? "<" + QByteArray(service.Wrapper) + " xmlns=\"" + ns + "\"><nfeDadosMsg>" +
-                                                  request + "</nfeDadosMsg></" + service.Wrapper + ">"
-                                            : "<nfeDadosMsg xmlns=\"" + ns + "\">" + request + "</nfeDadosMsg>");
+  const QByteArray ns = service.MessageNamespace, element = service.MessageElement;
+  const QByteArray dados = "<" + element + (service.Wrapper ? QByteArray() : " xmlns=\"" + ns + "\"") + ">" +
+                             (service.Packed ? PackDocZip(request) : request) + "</" + element + ">";
+  call.Body = SOAP12Envelope(service.Wrapper ? "<" + QByteArray(service.Wrapper) + " xmlns=\"" + ns + "\">" + dados +
+                                                  "</" + service.Wrapper + ">"
+                                            : dados);
   call.Headers.append({"Content-Type", SOAP12ContentType(QString(service.MessageNamespace) + "/" + service.Action)});
   call.ConnectTimeout = timeoutConexao;
   call.ReadTimeout = timeoutLeitura;
@@ -237,7 +241,7 @@ QString TspdFiscalComponent::ChamarAutoridade(const QString &member, const TAuth
   // The authority's document is the first element that carries a cStat of its own.
   const pugi::xml_node result = doc.document_element().find_node([](const pugi::xml_node &n) {
     return n.type() == pugi::node_element && (n.child("cStat") || n.child("infCons").child("cStat") ||
-                                              n.child("infInut").child("cStat"));
+                                              n.child("infInut").child("cStat") || n.child("infEvento").child("cStat"));
   });
   if (!result) throw EspdTransportError(where + ": " + target + " answered without cStat");
   pugi::xml_document alone;
@@ -294,4 +298,14 @@ QString TspdFiscalComponent::Descompactar(const QString &member, const QString &
   } catch (const std::exception &e) {
     throw EspdSchemaError(className + "." + member + ": " + QString::fromUtf8(e.what()));
   }
+}
+
+QString TspdFiscalComponent::Ambiente2() const { return ambiente == akProducao ? "1" : "2"; }
+
+void TspdFiscalComponent::GravarArquivo(const QString &member, const QString &name, const QString &xml) const {
+  if (diretorioXmlDestinatario.isEmpty()) return;
+  QDir().mkpath(diretorioXmlDestinatario);
+  QSaveFile file(QDir(diretorioXmlDestinatario).filePath(name));
+  if (!file.open(QIODevice::WriteOnly) || file.write(xml.toUtf8()) < 0 || !file.commit())
+    throw EspdConfigError(className + "." + member + ": the file " + file.fileName() + " cannot be written");
 }

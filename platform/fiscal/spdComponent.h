@@ -29,7 +29,9 @@ enum TLoteKind { lkTXTDataSet };
 // the namespace of its message element, its SOAP action and the schema its request follows.
 struct TAuthorityService {
   const char *Name, *MessageNamespace, *Action, *Schema;
-  const char *Wrapper = nullptr;  // an element around nfeDadosMsg, for the services that have one
+  const char *Wrapper = nullptr;  // an element around the message element, for the services that have one
+  const char *MessageElement = "nfeDadosMsg";
+  bool Packed = false;  // the request travels as base64 of gzip (the synchronous receptions)
 };
 
 struct TEmailSettings {
@@ -123,6 +125,9 @@ protected:
   // cannot be reached. Returns the reply text of a sent message; failures raise
   // EspdTransportError naming the member and the server, never the password.
   QString EnviarEmail(const QString &member, const QStringList &files);
+  QString Ambiente2() const;  // "1" or "2", as the messages write it
+  // Writes a file of DiretorioXmlDestinatario whole or not at all (nothing when unset).
+  void GravarArquivo(const QString &member, const QString &name, const QString &xml) const;
   // The document inside a distribution reply's docZip (base64 of gzip).
   QString Descompactar(const QString &member, const QString &docZip) const;
   virtual QString ConfigSection() const = 0;

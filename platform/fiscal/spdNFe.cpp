@@ -51,16 +51,6 @@ QString print(const pugi::xml_node &n) {
 
 }  // namespace
 
-QString TspdNFe::Ambiente2() const { return Ambiente() == akProducao ? "1" : "2"; }
-
-void TspdNFe::GravarArquivo(const QString &member, const QString &name, const QString &xml) const {
-  if (diretorioXmlDestinatario.isEmpty()) return;
-  QDir().mkpath(diretorioXmlDestinatario);
-  QSaveFile file(QDir(diretorioXmlDestinatario).filePath(name));
-  if (!file.open(QIODevice::WriteOnly) || file.write(xml.toUtf8()) < 0 || !file.commit())
-    throw EspdConfigError(className + "." + member + ": the file " + file.fileName() + " cannot be written");
-}
-
 TspdNFe::TspdNFe() : TspdFiscalComponent("TspdNFe", vm60, 500) {
   impressao.MensagemContingencia = "Danfe em contingência - Impresso em decorrência de problemas técnicos";
   impressao.MensagemHomologacao = "SEM VALOR FISCAL";
@@ -318,17 +308,75 @@ QString TspdMDFe::AssinarMDFe(const QString &aXml) {
   const TA1Certificate &cert = CertificadoValido("AssinarMDFe");
   return QString::fromUtf8(SignXml(aXml.toUtf8(), "infMDFe", cert));
 }
-QString TspdMDFe::EnviarMDFeSincrono(const QString &) { NaoDisponivel("EnviarMDFeSincrono", transport); }
-QString TspdMDFe::ConsultarMDFe(const QString &) { NaoDisponivel("ConsultarMDFe", transport); }
-QString TspdMDFe::CancelarMDFe(const QString &, const QString &, const QString &, const QString &, int,
-                               const QString &) {
-  NaoDisponivel("CancelarMDFe", transport);
+namespace {
+const char *const mdfeNs = "http://www.portalfiscal.inf.br/mdfe";
+const TAuthorityService mdfeStatus{"MDFeStatusServico", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeStatusServico",
+                                   "mdfeStatusServicoMDF", "mdfe/consStatServMDFe_v3.00.xsd", nullptr, "mdfeDadosMsg"};
+const TAuthorityService mdfeReception{"MDFeRecepcaoSinc", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRecepcaoSinc",
+                                      "mdfeRecepcao", "mdfe/mdfe_v3.00.xsd", nullptr, "mdfeDadosMsg", true};
+const TAuthorityService mdfeConsult{"MDFeConsulta", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeConsulta",
+                                    "mdfeConsultaMDF", "mdfe/consSitMDFe_v3.00.xsd", nullptr, "mdfeDadosMsg"};
+const TAuthorityService mdfeEvent{"MDFeRecepcaoEvento", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRecepcaoEvento",
+                                  "mdfeRecepcaoEvento", "mdfe/eventoMDFe_v3.00.xsd", nullptr, "mdfeDadosMsg"};
+}  // namespace
+
+QString TspdMDFe::EnviarMDFeSincrono(const QString &aXml) {
+  const QString reply = ChamarAutoridade("EnviarMDFeSincrono", mdfeReception, aXml.trimmed().toUtf8(), ModoOperacao());
+  pugi::xml_document doc;
+  doc.load_string(reply.toUtf8().constData());
+  const pugi::xml_node prot = doc.document_element().child("protMDFe");
+  if (QByteArray(prot.child("infProt").child("cStat").text().get()) == "100")
+    GravarArquivo("EnviarMDFeSincrono", QString::fromUtf8(prot.child("infProt").child("chMDFe").text().get()) + "-mdfe.xml",
+                  QString("<mdfeProc xmlns=\"%1\" versao=\"3.00\">").arg(mdfeNs) + aXml.trimmed() + print(prot) +
+                      "</mdfeProc>");
+  return reply;
 }
-QString TspdMDFe::EncerrarMDFe(const QString &, const QString &, const QString &, const QString &, const QString &,
-                               const QString &, int, const QString &) {
-  NaoDisponivel("EncerrarMDFe", transport);
+
+QString TspdMDFe::ConsultarMDFe(const QString &aChave) {
+  const QString request = QString("<consSitMDFe xmlns=\"%1\" versao=\"3.00\"><tpAmb>%2</tpAmb>"
+                                  "<xServ>CONSULTAR</xServ><chMDFe>%3</chMDFe></consSitMDFe>")
+                              .arg(mdfeNs, Ambiente2(), aChave.trimmed());
+  return ChamarAutoridade("ConsultarMDFe", mdfeConsult, request.toUtf8(), ModoOperacao());
 }
-QString TspdMDFe::StatusDoServicoMDFe() { NaoDisponivel("StatusDoServicoMDFe", transport); }
+
+QString TspdMDFe::EnviarEvento(const QString &member, const QString &aChave, const QString &tpEvento, int sequencia,
+                               const QString &dataHora, const QString &fuso, const QString &detalhe) {
+  const QString key = aChave.trimmed();
+  QString when = dataHora.trimmed();
+  if (when.size() == 19) when += fuso.trimmed();
+  const QString evento =
+      QString("<eventoMDFe xmlns=\"%1\" versao=\"3.00\"><infEvento Id=\"ID%2%3%4\"><cOrgao>%5</cOrgao>"
+              "<tpAmb>%6</tpAmb><CNPJ>%7</CNPJ><chMDFe>%3</chMDFe><dhEvento>%8</dhEvento><tpEvento>%2</tpEvento>"
+              "<nSeqEvento>%9</nSeqEvento><detEvento versaoEvento=\"3.00\">")
+          .arg(mdfeNs, tpEvento, key, QString::number(sequencia).rightJustified(2, '0'), key.left(2), Ambiente2(),
+               CNPJ(), when, QString::number(sequencia)) +
+      detalhe + "</detEvento></infEvento></eventoMDFe>";
+  const QByteArray request = SignXml(evento.toUtf8(), "infEvento", CertificadoValido(member));
+  return ChamarAutoridade(member, mdfeEvent, request, ModoOperacao());
+}
+
+QString TspdMDFe::CancelarMDFe(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
+                               const QString &aDataHoraEvento, int aSequenciaEvento, const QString &aFusoHorario) {
+  return EnviarEvento("CancelarMDFe", aChave, "110111", aSequenciaEvento, aDataHoraEvento, aFusoHorario,
+                      "<evCancMDFe><descEvento>Cancelamento</descEvento><nProt>" + aProtocolo.trimmed() +
+                          "</nProt><xJust>" + esc(RemoveAccents(aJustificativa.trimmed())) + "</xJust></evCancMDFe>");
+}
+
+QString TspdMDFe::EncerrarMDFe(const QString &aChave, const QString &aProtocolo, const QString &aDataEncerramento,
+                               const QString &aUF, const QString &aCodigoMunicipio, const QString &aDataHoraEvento,
+                               int aSequenciaEvento, const QString &aFusoHorario) {
+  return EnviarEvento("EncerrarMDFe", aChave, "110112", aSequenciaEvento, aDataHoraEvento, aFusoHorario,
+                      "<evEncMDFe><descEvento>Encerramento</descEvento><nProt>" + aProtocolo.trimmed() +
+                          "</nProt><dtEnc>" + aDataEncerramento.trimmed() + "</dtEnc><cUF>" + CodigoUF(aUF) +
+                          "</cUF><cMun>" + aCodigoMunicipio.trimmed() + "</cMun></evEncMDFe>");
+}
+
+QString TspdMDFe::StatusDoServicoMDFe() {
+  const QString request = QString("<consStatServMDFe xmlns=\"%1\" versao=\"3.00\"><tpAmb>%2</tpAmb>"
+                                  "<xServ>STATUS</xServ></consStatServMDFe>")
+                              .arg(mdfeNs, Ambiente2());
+  return ChamarAutoridade("StatusDoServicoMDFe", mdfeStatus, request.toUtf8(), ModoOperacao());
+}
 void TspdMDFe::ImprimirMDFe(const QString &, const QString &) { NaoDisponivel("ImprimirMDFe", pdf); }
 void TspdMDFe::ExportarMDFe(const QString &, const QString &) { NaoDisponivel("ExportarMDFe", pdf); }
 QString TspdMDFe::EnviaEmailXMLMDFe(const QString &aArquivoXML, const QString &aArquivoPDF) {

@@ -65,9 +65,6 @@ protected:
   std::shared_ptr<const TLayout> Layout() const;
 
 private:
-  QString Ambiente2() const;  // "1" or "2", as the messages write it
-  // Writes a file of DiretorioXmlDestinatario whole or not at all (nothing when unset).
-  void GravarArquivo(const QString &member, const QString &name, const QString &xml) const;
   QHash<QString, QString> enviadas;  // key -> signed <NFe> sent by EnviarNF
   // Signs and sends one event of a note; an accepted one (135) is written as key + suffix.
   QString EnviarEvento(const QString &member, const TAuthorityService &service, const QString &aChave,
@@ -127,6 +124,9 @@ public:
   // each checked against its schema, its road modal and its access key.
   QString ConverterTx2ParaXml(const QString &aTx2);
   QString AssinarMDFe(const QString &aXml);
+  // The services of the MDF-e authority (synchronous reception, consult, cancellation,
+  // closing, status); each returns the authority's reply document. An authorised
+  // manifest is written as DiretorioXmlDestinatario + key + "-mdfe.xml" with its protocol.
   QString EnviarMDFeSincrono(const QString &aXml);
   QString ConsultarMDFe(const QString &aChave);
   QString CancelarMDFe(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
@@ -141,4 +141,8 @@ public:
 
 protected:
   QString ConfigSection() const override { return "MDFe"; }
+
+private:
+  QString EnviarEvento(const QString &member, const QString &aChave, const QString &tpEvento, int sequencia,
+                       const QString &dataHora, const QString &fuso, const QString &detalhe);
 };

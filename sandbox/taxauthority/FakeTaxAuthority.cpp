@@ -2,7 +2,9 @@
 
 #include "AccessKey.h"
 #include "FiscalError.h"
+#include "Gzip.h"
 #include "SOAP12.h"
+#include "SupplierXML.h"
 #include "SelfSignedCertificate.h"
 #include "XmlSchema.h"
 #include "XmlSignature.h"
@@ -18,7 +20,6 @@
 #include <pugixml.hpp>
 #include <sstream>
 #include <thread>
-#include <zlib.h>
 
 namespace {
 
@@ -37,10 +38,10 @@ QString xmlOf(const pugi::xml_node &n) {
 }
 
 // The element as a document of its own, in the NF-e namespace it inherits.
-QByteArray standalone(const pugi::xml_node &n) {
+QByteArray standalone(const pugi::xml_node &n, const char *ns = nfeNs) {
   pugi::xml_document d;
   pugi::xml_node copy = d.append_copy(n);
-  if (!copy.attribute("xmlns")) copy.prepend_attribute("xmlns").set_value(nfeNs);
+  if (!copy.attribute("xmlns")) copy.prepend_attribute("xmlns").set_value(ns);
   std::ostringstream out;
   d.save(out, "", pugi::format_raw | pugi::format_no_declaration);
   return QByteArray::fromStdString(out.str());
@@ -91,6 +92,7 @@ struct FakeTaxAuthority::Impl {
   QString event(const pugi::xml_node &msg, const QByteArray &raw);
   QString voiding(const pugi::xml_node &msg, const QByteArray &raw);
   QString registryQuery(const pugi::xml_node &msg);
+  QString handleMDFe(const QString &service, const pugi::xml_node &msg);
   QString distributionQuery(const pugi::xml_node &msg);
   QString protNFe(const QString &key, const QString &cStat, const QString &xMotivo, const QString &nProt);
 };
@@ -111,6 +113,10 @@ const struct {
     {"NFeInutilizacao4", "nfe/inutNFe_v4.00.xsd", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeInutilizacao4"},
     {"CadConsultaCadastro4", "nfe/consCad_v2.00.xsd", "http://www.portalfiscal.inf.br/nfe/wsdl/CadConsultaCadastro4"},
     {"NFeDistribuicaoDFe", "nfe/distDFeInt_v1.01.xsd", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeDistribuicaoDFe"},
+    {"MDFeStatusServico", "mdfe/consStatServMDFe_v3.00.xsd", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeStatusServico"},
+    {"MDFeRecepcaoSinc", "mdfe/mdfe_v3.00.xsd", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRecepcaoSinc"},
+    {"MDFeConsulta", "mdfe/consSitMDFe_v3.00.xsd", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeConsulta"},
+    {"MDFeRecepcaoEvento", "mdfe/eventoMDFe_v3.00.xsd", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRecepcaoEvento"},
 };
 
 // The schema of an event's request, by its type.
@@ -120,19 +126,7 @@ QString eventSchema(const QString &type) {
   return "nfe/envEventoCancNFe_v1.00.xsd";
 }
 
-QByteArray gzipBase64(const QByteArray &data) {
-  z_stream z{};
-  deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
-  QByteArray out(int(deflateBound(&z, uLong(data.size()))) + 32, '\0');
-  z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-  z.avail_in = uInt(data.size());
-  z.next_out = reinterpret_cast<Bytef *>(out.data());
-  z.avail_out = uInt(out.size());
-  deflate(&z, Z_FINISH);
-  out.resize(int(z.total_out));
-  deflateEnd(&z);
-  return out.toBase64();
-}
+
 
 QString simple(const QString &root, const QString &cStat, const QString &xMotivo, const QString &version = "4.00") {
   return QString("<%1 xmlns=\"%2\" versao=\"%3\"><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><cStat>%4</cStat>"
@@ -239,12 +233,18 @@ void FakeTaxAuthority::Impl::answer(const httplib::Request &req, httplib::Respon
   int status = 200;
   try {
     const QByteArray message = SOAP12BodyElement(body);
-    pugi::xml_document doc;
+    pugi::xml_document doc, unpacked;
     doc.load_buffer(message.constData(), size_t(message.size()));
-    const pugi::xml_node dadosMsg = doc.document_element().name() == std::string("nfeDadosMsg")
-                                        ? doc.document_element()
-                                        : doc.document_element().child("nfeDadosMsg");
-    const pugi::xml_node msg = dadosMsg.first_child();
+    auto isDadosMsg = [](const pugi::xml_node &n) { return QByteArray(n.name()).endsWith("DadosMsg"); };
+    const pugi::xml_node dadosMsg =
+        isDadosMsg(doc.document_element()) ? doc.document_element() : doc.document_element().find_node(isDadosMsg);
+    pugi::xml_node msg = dadosMsg.first_child();
+    if (msg.type() != pugi::node_element) {
+      // The synchronous receptions carry the document packed.
+      const QByteArray document = UnpackDocZip(QByteArray(dadosMsg.text().get()).trimmed());
+      unpacked.load_buffer(document.constData(), size_t(document.size()));
+      msg = unpacked.document_element();
+    }
     std::ostringstream inner;
     msg.print(inner, "", pugi::format_raw);
     record.Message = QByteArray::fromStdString(inner.str());
@@ -294,11 +294,14 @@ void FakeTaxAuthority::Impl::answer(const httplib::Request &req, httplib::Respon
                                ? "<nfeDistDFeInteresseResponse xmlns=\"" + QByteArray(resultNs) +
                                      "\"><nfeDistDFeInteresseResult>" + reply.toUtf8() +
                                      "</nfeDistDFeInteresseResult></nfeDistDFeInteresseResponse>"
+                           : service.startsWith("MDFe")
+                               ? "<mdfeResultMsg xmlns=\"" + QByteArray(resultNs) + "\">" + reply.toUtf8() + "</mdfeResultMsg>"
                                : "<nfeResultMsg xmlns=\"" + QByteArray(resultNs) + "\">" + reply.toUtf8() + "</nfeResultMsg>";
   res.set_content(SOAP12Envelope(result).toStdString(), "application/soap+xml; charset=utf-8");
 }
 
 QString FakeTaxAuthority::Impl::handle(const QString &service, const pugi::xml_node &msg, const QByteArray &raw) {
+  if (service.startsWith("MDFe")) return handleMDFe(service, msg);
   QString schema;
   QString root = "retConsStatServ";
   for (const auto &s : services)
@@ -500,7 +503,7 @@ QString FakeTaxAuthority::Impl::distributionQuery(const pugi::xml_node &msg) {
   return head + QString("<cStat>138</cStat><xMotivo>Documento localizado</xMotivo><dhResp>%1</dhResp>"
                         "<ultNSU>%2</ultNSU><maxNSU>%2</maxNSU><loteDistDFeInt><docZip NSU=\"%2\" "
                         "schema=\"procNFe_v4.00.xsd\">%3</docZip></loteDistDFeInt></retDistDFeInt>")
-                    .arg(now(), nsu, QString::fromLatin1(gzipBase64(doc)));
+                    .arg(now(), nsu, QString::fromLatin1(PackDocZip(doc)));
 }
 
 QString FakeTaxAuthority::Impl::voiding(const pugi::xml_node &msg, const QByteArray &raw) {
@@ -538,4 +541,112 @@ std::shared_ptr<void> StartFakeTaxAuthority(int &port, const QString &dataDir) {
       ini.value("TaxAuthority/Certificate").toString(), ini.value("TaxAuthority/Key").toString());
   port = authority->Port();
   return authority;
+}
+
+namespace {
+
+const char *const mdfeNs = "http://www.portalfiscal.inf.br/mdfe";
+
+QString mdfeReply(const QString &root, const QString &cStat, const QString &xMotivo, const QString &rest = {}) {
+  return QString("<%1 xmlns=\"%2\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><cStat>%3</cStat>"
+                 "<xMotivo>%4</xMotivo><cUF>52</cUF>%5</%1>")
+      .arg(root, mdfeNs, cStat, esc(xMotivo), rest);
+}
+
+}  // namespace
+
+QString FakeTaxAuthority::Impl::handleMDFe(const QString &service, const pugi::xml_node &msg) {
+  QString schema;
+  for (const auto &s : services)
+    if (service == s.service) schema = s.schema;
+  const QMap<QString, QString> roots = {{"MDFeStatusServico", "retConsStatServMDFe"},
+                                        {"MDFeRecepcaoSinc", "retMDFe"},
+                                        {"MDFeConsulta", "retConsSitMDFe"},
+                                        {"MDFeRecepcaoEvento", "retEventoMDFe"}};
+  const QString root = roots.value(service);
+  const QStringList errors = ValidateXml(standalone(msg, mdfeNs), QDir(schemaDir).filePath(schema));
+  if (!errors.isEmpty()) return mdfeReply(root, "225", "Rejeição: Falha no Schema XML: " + errors.first());
+  const QString amb = service == "MDFeRecepcaoSinc"     ? text(msg, "infMDFe/ide/tpAmb")
+                      : service == "MDFeRecepcaoEvento" ? text(msg, "infEvento/tpAmb")
+                                                        : text(msg, "tpAmb");
+  if (amb != "2") return mdfeReply(root, "252", "Rejeição: Ambiente informado diverge do Ambiente de recebimento");
+  if (service == "MDFeStatusServico") return mdfeReply(root, "107", "Servico em Operacao");
+  if (service == "MDFeRecepcaoSinc") {
+    const pugi::xml_node inf = msg.child("infMDFe");
+    const QString key = QString::fromUtf8(inf.attribute("Id").value()).mid(4);
+    QString cStat = "100", xMotivo = "Autorizado o uso do MDF-e", nProt;
+    try {
+      CheckAccessKey(key, {text(inf, "ide/cUF"), text(inf, "ide/dhEmi").mid(2, 2) + text(inf, "ide/dhEmi").mid(5, 2),
+                           text(inf, "emit/CNPJ") + text(inf, "emit/CPF"), text(inf, "ide/mod"), text(inf, "ide/serie"),
+                           text(inf, "ide/nMDF"), text(inf, "ide/tpEmis"), text(inf, "ide/cMDF"), text(inf, "ide/cDV")});
+    } catch (const EspdFiscalError &) {
+      cStat = "502";
+      xMotivo = "Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos campos correspondentes";
+    }
+    if (cStat == "100" && !VerifyXmlSignatures(standalone(msg, mdfeNs), "infMDFe", clientCa).isEmpty()) {
+      cStat = "297";
+      xMotivo = "Rejeição: Assinatura difere do calculado";
+    }
+    if (cStat == "100" && notes.contains(key)) {
+      cStat = "204";
+      xMotivo = "Rejeição: Duplicidade de MDF-e";
+    }
+    if (keyScripts.contains(key) && !keyScripts[key].cStat.isEmpty()) {
+      cStat = keyScripts[key].cStat;
+      xMotivo = keyScripts[key].xMotivo;
+    }
+    if (cStat == "100") nProt = next("952", 12);
+    const QString prot = QString("<protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic>"
+                                 "<chMDFe>%1</chMDFe><dhRecbto>%2</dhRecbto>%3<cStat>%4</cStat><xMotivo>%5</xMotivo>"
+                                 "</infProt></protMDFe>")
+                             .arg(key, now(), nProt.isEmpty() ? QString() : "<nProt>" + nProt + "</nProt>", cStat,
+                                  esc(xMotivo));
+    if (cStat == "100") notes.insert(key, Note{"100", nProt, now(), prot, {}, {}});
+    // The document's own status at the root, as the synchronous readers take it.
+    return mdfeReply(root, cStat, xMotivo, prot);
+  }
+  if (service == "MDFeConsulta") {
+    const QString key = text(msg, "chMDFe");
+    if (!notes.contains(key)) return mdfeReply(root, "217", "Rejeição: MDF-e não consta na base de dados da SEFAZ");
+    const Note &note = notes[key];
+    const QString xMotivo = note.state == "101" ? "Cancelamento de MDF-e homologado"
+                            : note.state == "132" ? "Encerramento de MDF-e homologado"
+                                                  : "Autorizado o uso do MDF-e";
+    return mdfeReply(root, note.state, xMotivo, note.protXml + note.events.join(""));
+  }
+  const pugi::xml_node inf = msg.child("infEvento");
+  const QString key = text(inf, "chMDFe"), type = text(inf, "tpEvento"), seq = text(inf, "nSeqEvento");
+  QString cStat = "135", xMotivo = "Evento registrado e vinculado a MDF-e", nProt;
+  Note *note = notes.contains(key) ? &notes[key] : nullptr;
+  if (!VerifyXmlSignatures(standalone(msg, mdfeNs), "infEvento", clientCa).isEmpty()) {
+    cStat = "297";
+    xMotivo = "Rejeição: Assinatura difere do calculado";
+  } else if (!note) {
+    cStat = "217";
+    xMotivo = "Rejeição: MDF-e não consta na base de dados da SEFAZ";
+  } else if (note->state == "101") {
+    cStat = "218";
+    xMotivo = "Rejeição: MDF-e já está cancelado";
+  } else if (note->state == "132") {
+    cStat = "609";
+    xMotivo = "Rejeição: MDF-e já está encerrado";
+  } else if (QString::fromUtf8(inf.child("detEvento").first_child().child("nProt").text().get()) != note->protocol) {
+    cStat = "222";
+    xMotivo = "Rejeição: Protocolo de Autorização de Uso difere do cadastrado";
+  }
+  if (cStat == "135") {
+    nProt = next("952", 12);
+    note->state = type == "110112" ? "132" : "101";
+  }
+  const QString xEvento = type == "110112" ? "Encerramento" : "Cancelamento";
+  const QString infEvento = QString("<infEvento><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><cOrgao>%1</cOrgao>"
+                                    "<cStat>%2</cStat><xMotivo>%3</xMotivo><chMDFe>%4</chMDFe><tpEvento>%5</tpEvento>"
+                                    "<xEvento>%6</xEvento><nSeqEvento>%7</nSeqEvento><dhRegEvento>%8</dhRegEvento>%9"
+                                    "</infEvento>")
+                                .arg(text(inf, "cOrgao"), cStat, esc(xMotivo), key, type, xEvento, seq, now(),
+                                     nProt.isEmpty() ? QString() : "<nProt>" + nProt + "</nProt>");
+  if (cStat == "135")
+    note->events << "<procEventoMDFe versao=\"3.00\">" + xmlOf(msg) + "<retEventoMDFe versao=\"3.00\">" + infEvento +
+                        "</retEventoMDFe></procEventoMDFe>";
+  return QString("<retEventoMDFe xmlns=\"%1\" versao=\"3.00\">%2</retEventoMDFe>").arg(mdfeNs, infEvento);
 }

@@ -9,7 +9,10 @@
 // (cancellation, correction letter and recipient's manifest: 135; 573 for a repeated
 // event; 218 when already cancelled), NFeInutilizacao4 (102; 256 for a range already
 // voided), CadConsultaCadastro4 (111 one row, 112 several, 259 none) and
-// NFeDistribuicaoDFe (138 with the document packed in docZip, 137 none).
+// NFeDistribuicaoDFe (138 with the document packed in docZip, 137 none); for the MDF-e,
+// MDFeStatusServico, MDFeRecepcaoSinc (the manifest's own status at the root: 100 with
+// its protocol, or the rejection), MDFeConsulta (100, 101 cancelled, 132 closed) and
+// MDFeRecepcaoEvento (cancellation and closing 135; 218 cancelled, 609 closed).
 // Every message is checked against the published schema (225 "Rejeição: Falha no Schema
 // XML" naming the element), for the homologation environment (252), and each note for
 // its signature (297) and access key (502). It keeps each note's state, its events and

@@ -223,3 +223,45 @@ TEST_F(Authority, CorrectionLetterManifestRegistryAndDistribution) {
   EXPECT_EQ(field(found, "cStat"), "138");
   EXPECT_EQ(nfe.DescompactarXMLZip(field(found, "loteDistDFeInt/docZip")), "<nfeProc versao=\"4.00\">...</nfeProc>");
 }
+
+TEST_F(Authority, ManifestIsAuthorisedSynchronouslyThenClosedOrCancelled) {
+  TspdMDFe mdfe;
+  QFile ini(dir.path() + "/mdfeConfig.ini");
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write(QString("[MDFe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
+                    "[Servidores]\nHomologacao.Normal=%4/ws\n")
+                .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL())
+                .toUtf8());
+  ini.close();
+  mdfe.LoadConfig(ini.fileName());
+  mdfe.SetCNPJ("11222333000181");
+  mdfe.SetUF("GO");
+  mdfe.SetCaminhoCertificado(certs.a1);
+  mdfe.SetSenhaCertificado(certs.password);
+  EXPECT_EQ(field(mdfe.StatusDoServicoMDFe(), "cStat"), "107");
+
+  const QString sent = mdfe.EnviarMDFeSincrono(mdfe.AssinarMDFe(mdfe.ConverterTx2ParaXml(DemoMDFeTx2("801"))));
+  EXPECT_EQ(field(sent, "cStat"), "100");
+  const QString key = DemoNFeKey("801", "1", "58");
+  const QString protocol = field(sent, "protMDFe/infProt/nProt");
+  QFile proc(dir.path() + "/xml/" + key + "-mdfe.xml");
+  ASSERT_TRUE(proc.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ValidateXml(proc.readAll(), SchemaDir() + "/mdfe/procMDFe_v3.00.xsd"), QStringList());
+  EXPECT_EQ(field(mdfe.ConsultarMDFe(key), "cStat"), "100");
+
+  EXPECT_EQ(field(mdfe.EncerrarMDFe(key, protocol, "2024-03-06", "SP", "3550308", "2024-03-06T10:00:00", 1, "-03:00"),
+                  "infEvento/cStat"),
+            "135");
+  EXPECT_EQ(field(mdfe.ConsultarMDFe(key), "cStat"), "132");
+  EXPECT_EQ(field(mdfe.CancelarMDFe(key, protocol, "Viagem cancelada pelo cliente", "2024-03-06T11:00:00", 1, "-03:00"),
+                  "infEvento/cStat"),
+            "609");
+
+  const QString other = field(mdfe.EnviarMDFeSincrono(mdfe.AssinarMDFe(mdfe.ConverterTx2ParaXml(DemoMDFeTx2("802")))),
+                              "protMDFe/infProt/nProt");
+  const QString otherKey = DemoNFeKey("802", "1", "58");
+  EXPECT_EQ(field(mdfe.CancelarMDFe(otherKey, other, "Viagem cancelada pelo cliente", "2024-03-06T11:00:00", 1, "-03:00"),
+                  "infEvento/cStat"),
+            "135");
+  EXPECT_EQ(field(mdfe.ConsultarMDFe(otherKey), "cStat"), "101");
+}
