@@ -7,6 +7,7 @@
 #include "SOAP12.h"
 #include "Smtp.h"
 #include "SupplierXML.h"
+#include "XmlSignature.h"
 #include "XmlSchema.h"
 
 #include <QDir>
@@ -308,4 +309,24 @@ void TspdFiscalComponent::GravarArquivo(const QString &member, const QString &na
   QSaveFile file(QDir(diretorioXmlDestinatario).filePath(name));
   if (!file.open(QIODevice::WriteOnly) || file.write(xml.toUtf8()) < 0 || !file.commit())
     throw EspdConfigError(className + "." + member + ": the file " + file.fileName() + " cannot be written");
+}
+
+QString TspdFiscalComponent::EnviarEventoDocumento(const QString &member, const TAuthorityService &service,
+                                                   const TEventoDocumento &tipo, const QString &aChave,
+                                                   const QString &tpEvento, int sequencia, const QString &dataHora,
+                                                   const QString &fuso, const QString &detalhe) {
+  const QString key = aChave.trimmed();
+  QString when = dataHora.trimmed();
+  if (when.size() == 19) when += fuso.trimmed();
+  const QString evento =
+      QString("<%1 xmlns=\"%2\" versao=\"%3\"><infEvento Id=\"ID%4%5%6\"><cOrgao>%7</cOrgao><tpAmb>%8</tpAmb>"
+              "<CNPJ>%9</CNPJ>")
+          .arg(tipo.Root, tipo.Namespace, tipo.Versao, tpEvento, key,
+               QString::number(sequencia).rightJustified(tipo.DigitosSequencia, '0'), key.left(2), Ambiente2(), cnpj) +
+      QString("<%1>%2</%1><dhEvento>%3</dhEvento><tpEvento>%4</tpEvento><nSeqEvento>%5</nSeqEvento>"
+              "<detEvento versaoEvento=\"%6\">")
+          .arg(tipo.ChaveTag, key, when, tpEvento, QString::number(sequencia), tipo.Versao) +
+      detalhe + "</detEvento></infEvento></" + tipo.Root + ">";
+  const QByteArray request = SignXml(evento.toUtf8(), "infEvento", CertificadoValido(member));
+  return ChamarAutoridade(member, service, request, modo);
 }

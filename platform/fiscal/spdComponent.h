@@ -34,6 +34,12 @@ struct TAuthorityService {
   bool Packed = false;  // the request travels as base64 of gzip (the synchronous receptions)
 };
 
+// The event layout of the CT-e and MDF-e authorities.
+struct TEventoDocumento {
+  const char *Root, *Namespace, *Versao, *ChaveTag;
+  int DigitosSequencia;
+};
+
 struct TEmailSettings {
   QString ServidorSmtp;
   int Porta = 25;
@@ -125,6 +131,10 @@ protected:
   // cannot be reached. Returns the reply text of a sent message; failures raise
   // EspdTransportError naming the member and the server, never the password.
   QString EnviarEmail(const QString &member, const QStringList &files);
+  // Signs and sends one CT-e or MDF-e event (detalhe: the element inside detEvento).
+  QString EnviarEventoDocumento(const QString &member, const TAuthorityService &service, const TEventoDocumento &tipo,
+                                const QString &aChave, const QString &tpEvento, int sequencia, const QString &dataHora,
+                                const QString &fuso, const QString &detalhe);
   QString Ambiente2() const;  // "1" or "2", as the messages write it
   // Writes a file of DiretorioXmlDestinatario whole or not at all (nothing when unset).
   void GravarArquivo(const QString &member, const QString &name, const QString &xml) const;

@@ -8,7 +8,6 @@
 #include <sstream>
 
 namespace {
-const QString transport = "the transport to the tax authority";
 const char *const nfeNs = "http://www.portalfiscal.inf.br/nfe";
 
 const TAuthorityService statusService{"NFeStatusServico4",
@@ -246,9 +245,13 @@ QString TspdNFe::EnviarNotaDestinatarioAnexos(const QString &aArquivoPDF, const 
 TspdNFCe::TspdNFCe() {
   className = "TspdNFCe";
 }
-QString TspdNFCe::CancelarNF(const QString &, const QString &, const QString &, const QString &, int,
-                             const QString &) {
-  NaoDisponivel("CancelarNF", transport);
+QString TspdNFCe::CancelarNF(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
+                             const QString &aDataHoraEvento, int aSequenciaEvento, const QString &aFusoHorario) {
+  return EnviarEvento("CancelarNF", cancelService, aChave, "110111", aSequenciaEvento, aDataHoraEvento, aFusoHorario,
+                      aChave.trimmed().left(2),
+                      "<descEvento>Cancelamento</descEvento><nProt>" + aProtocolo.trimmed() + "</nProt><xJust>" +
+                          esc(RemoveAccents(aJustificativa.trimmed())) + "</xJust>",
+                      "-caneve.xml");
 }
 void TspdNFCe::ImprimirDanfce(const QString &, const QString &) { NaoDisponivel("ImprimirDanfce", pdf); }
 void TspdNFCe::ExportarDanfce(const QString &, const QString &) { NaoDisponivel("ExportarDanfce", pdf); }
@@ -276,20 +279,66 @@ QString TspdCTe::AssinarCT(const QString &aXml) {
   const TA1Certificate &cert = CertificadoValido("AssinarCT");
   return QString::fromUtf8(SignXml(aXml.toUtf8(), "infCte", cert));
 }
-QString TspdCTe::EnviarCTSincrono(const QString &) { NaoDisponivel("EnviarCTSincrono", transport); }
-QString TspdCTe::ConsultarCT(const QString &) { NaoDisponivel("ConsultarCT", transport); }
-QString TspdCTe::CancelarCTEvento(const QString &, const QString &, const QString &, const QString &, int,
-                                  const QString &) {
-  NaoDisponivel("CancelarCTEvento", transport);
+namespace {
+const char *const cteNs = "http://www.portalfiscal.inf.br/cte";
+const TAuthorityService cteStatus{"CTeStatusServicoV4", "http://www.portalfiscal.inf.br/cte/wsdl/CTeStatusServicoV4",
+                                  "cteStatusServicoCT", "cte/consStatServCTe_v4.00.xsd", nullptr, "cteDadosMsg"};
+const TAuthorityService cteReception{"CTeRecepcaoSincV4", "http://www.portalfiscal.inf.br/cte/wsdl/CTeRecepcaoSincV4",
+                                     "cteRecepcao", "cte/cte_v4.00.xsd", nullptr, "cteDadosMsg", true};
+const TAuthorityService cteConsult{"CTeConsultaV4", "http://www.portalfiscal.inf.br/cte/wsdl/CTeConsultaV4",
+                                   "cteConsultaCT", "cte/consSitCTe_v4.00.xsd", nullptr, "cteDadosMsg"};
+const TAuthorityService cteEvent{"CTeRecepcaoEventoV4", "http://www.portalfiscal.inf.br/cte/wsdl/CTeRecepcaoEventoV4",
+                                 "cteRecepcaoEvento", "cte/eventoCTe_v4.00.xsd", nullptr, "cteDadosMsg"};
+const TEventoDocumento cteEventLayout{"eventoCTe", cteNs, "4.00", "chCTe", 3};
+}  // namespace
+
+QString TspdCTe::EnviarCTSincrono(const QString &aXml) {
+  const QString reply = ChamarAutoridade("EnviarCTSincrono", cteReception, aXml.trimmed().toUtf8(), ModoOperacao());
+  pugi::xml_document doc;
+  doc.load_string(reply.toUtf8().constData());
+  const pugi::xml_node prot = doc.document_element().child("protCTe");
+  if (QByteArray(prot.child("infProt").child("cStat").text().get()) == "100")
+    GravarArquivo("EnviarCTSincrono", QString::fromUtf8(prot.child("infProt").child("chCTe").text().get()) + "-cte.xml",
+                  QString("<cteProc xmlns=\"%1\" versao=\"4.00\">").arg(cteNs) + aXml.trimmed() + print(prot) +
+                      "</cteProc>");
+  return reply;
 }
-QString TspdCTe::EnviarDesacordo(const QString &, const QString &, const QString &, int, const QString &) {
-  NaoDisponivel("EnviarDesacordo", transport);
+
+QString TspdCTe::ConsultarCT(const QString &aChave) {
+  const QString request = QString("<consSitCTe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb>"
+                                  "<xServ>CONSULTAR</xServ><chCTe>%3</chCTe></consSitCTe>")
+                              .arg(cteNs, Ambiente2(), aChave.trimmed());
+  return ChamarAutoridade("ConsultarCT", cteConsult, request.toUtf8(), ModoOperacao());
 }
+
+QString TspdCTe::CancelarCTEvento(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
+                                  const QString &aDataHoraEvento, int aSequenciaEvento, const QString &aFusoHorario) {
+  return EnviarEventoDocumento("CancelarCTEvento", cteEvent, cteEventLayout, aChave, "110111", aSequenciaEvento,
+                               aDataHoraEvento, aFusoHorario,
+                               "<evCancCTe><descEvento>Cancelamento</descEvento><nProt>" + aProtocolo.trimmed() +
+                                   "</nProt><xJust>" + esc(RemoveAccents(aJustificativa.trimmed())) +
+                                   "</xJust></evCancCTe>");
+}
+
+QString TspdCTe::EnviarDesacordo(const QString &aChave, const QString &aObservacao, const QString &aDataHoraEvento,
+                                 int aSequenciaEvento, const QString &aFusoHorario) {
+  return EnviarEventoDocumento("EnviarDesacordo", cteEvent, cteEventLayout, aChave, "610110", aSequenciaEvento,
+                               aDataHoraEvento, aFusoHorario,
+                               "<evPrestDesacordo><descEvento>Prestacao do Servico em Desacordo</descEvento>"
+                               "<indDesacordoOper>1</indDesacordoOper><xObs>" +
+                                   esc(RemoveAccents(aObservacao.trimmed())) + "</xObs></evPrestDesacordo>");
+}
+
 QString TspdCTe::ConsultarDistribuicaoDFe(const QString &, const QString &, const QString &) {
-  NaoDisponivel("ConsultarDistribuicaoDFe", transport);
+  NaoDisponivel("ConsultarDistribuicaoDFe", "the CT-e distribution (its schema is not in the schema folder)");
 }
 QString TspdCTe::DescompactarXMLZip(const QString &aDocZip) { return Descompactar("DescompactarXMLZip", aDocZip); }
-QString TspdCTe::StatusDoServico() { NaoDisponivel("StatusDoServico", transport); }
+QString TspdCTe::StatusDoServico() {
+  const QString request = QString("<consStatServCTe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><cUF>%3</cUF>"
+                                  "<xServ>STATUS</xServ></consStatServCTe>")
+                              .arg(cteNs, Ambiente2(), CodigoUF(UF()));
+  return ChamarAutoridade("StatusDoServico", cteStatus, request.toUtf8(), ModoOperacao());
+}
 void TspdCTe::ImprimirDACTE(const QString &, const QString &, const QString &) { NaoDisponivel("ImprimirDACTE", pdf); }
 void TspdCTe::ExportarDACTEParaPDF(const QString &, const QString &, const QString &) {
   NaoDisponivel("ExportarDACTEParaPDF", pdf);
@@ -318,6 +367,7 @@ const TAuthorityService mdfeConsult{"MDFeConsulta", "http://www.portalfiscal.inf
                                     "mdfeConsultaMDF", "mdfe/consSitMDFe_v3.00.xsd", nullptr, "mdfeDadosMsg"};
 const TAuthorityService mdfeEvent{"MDFeRecepcaoEvento", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRecepcaoEvento",
                                   "mdfeRecepcaoEvento", "mdfe/eventoMDFe_v3.00.xsd", nullptr, "mdfeDadosMsg"};
+const TEventoDocumento mdfeEventLayout{"eventoMDFe", mdfeNs, "3.00", "chMDFe", 2};
 }  // namespace
 
 QString TspdMDFe::EnviarMDFeSincrono(const QString &aXml) {
@@ -339,25 +389,9 @@ QString TspdMDFe::ConsultarMDFe(const QString &aChave) {
   return ChamarAutoridade("ConsultarMDFe", mdfeConsult, request.toUtf8(), ModoOperacao());
 }
 
-QString TspdMDFe::EnviarEvento(const QString &member, const QString &aChave, const QString &tpEvento, int sequencia,
-                               const QString &dataHora, const QString &fuso, const QString &detalhe) {
-  const QString key = aChave.trimmed();
-  QString when = dataHora.trimmed();
-  if (when.size() == 19) when += fuso.trimmed();
-  const QString evento =
-      QString("<eventoMDFe xmlns=\"%1\" versao=\"3.00\"><infEvento Id=\"ID%2%3%4\"><cOrgao>%5</cOrgao>"
-              "<tpAmb>%6</tpAmb><CNPJ>%7</CNPJ><chMDFe>%3</chMDFe><dhEvento>%8</dhEvento><tpEvento>%2</tpEvento>"
-              "<nSeqEvento>%9</nSeqEvento><detEvento versaoEvento=\"3.00\">")
-          .arg(mdfeNs, tpEvento, key, QString::number(sequencia).rightJustified(2, '0'), key.left(2), Ambiente2(),
-               CNPJ(), when, QString::number(sequencia)) +
-      detalhe + "</detEvento></infEvento></eventoMDFe>";
-  const QByteArray request = SignXml(evento.toUtf8(), "infEvento", CertificadoValido(member));
-  return ChamarAutoridade(member, mdfeEvent, request, ModoOperacao());
-}
-
 QString TspdMDFe::CancelarMDFe(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
                                const QString &aDataHoraEvento, int aSequenciaEvento, const QString &aFusoHorario) {
-  return EnviarEvento("CancelarMDFe", aChave, "110111", aSequenciaEvento, aDataHoraEvento, aFusoHorario,
+  return EnviarEventoDocumento("CancelarMDFe", mdfeEvent, mdfeEventLayout, aChave, "110111", aSequenciaEvento, aDataHoraEvento, aFusoHorario,
                       "<evCancMDFe><descEvento>Cancelamento</descEvento><nProt>" + aProtocolo.trimmed() +
                           "</nProt><xJust>" + esc(RemoveAccents(aJustificativa.trimmed())) + "</xJust></evCancMDFe>");
 }
@@ -365,7 +399,7 @@ QString TspdMDFe::CancelarMDFe(const QString &aChave, const QString &aProtocolo,
 QString TspdMDFe::EncerrarMDFe(const QString &aChave, const QString &aProtocolo, const QString &aDataEncerramento,
                                const QString &aUF, const QString &aCodigoMunicipio, const QString &aDataHoraEvento,
                                int aSequenciaEvento, const QString &aFusoHorario) {
-  return EnviarEvento("EncerrarMDFe", aChave, "110112", aSequenciaEvento, aDataHoraEvento, aFusoHorario,
+  return EnviarEventoDocumento("EncerrarMDFe", mdfeEvent, mdfeEventLayout, aChave, "110112", aSequenciaEvento, aDataHoraEvento, aFusoHorario,
                       "<evEncMDFe><descEvento>Encerramento</descEvento><nProt>" + aProtocolo.trimmed() +
                           "</nProt><dtEnc>" + aDataEncerramento.trimmed() + "</dtEnc><cUF>" + CodigoUF(aUF) +
                           "</cUF><cMun>" + aCodigoMunicipio.trimmed() + "</cMun></evEncMDFe>");

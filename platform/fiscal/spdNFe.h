@@ -64,12 +64,13 @@ protected:
   QString ConfigSection() const override { return "NFe"; }
   std::shared_ptr<const TLayout> Layout() const;
 
-private:
-  QHash<QString, QString> enviadas;  // key -> signed <NFe> sent by EnviarNF
   // Signs and sends one event of a note; an accepted one (135) is written as key + suffix.
   QString EnviarEvento(const QString &member, const TAuthorityService &service, const QString &aChave,
                        const QString &tpEvento, int sequencia, const QString &dataHora, const QString &fuso,
                        const QString &orgao, const QString &detalhe, const QString &sufixoArquivo);
+
+private:
+  QHash<QString, QString> enviadas;  // key -> signed <NFe> sent by EnviarNF
 };
 
 class TspdNFCe : public TspdNFe {
@@ -97,6 +98,9 @@ public:
   // whose schema the schema folder does not publish.
   QString GerarXMLporTX(const QString &aTx2);
   QString AssinarCT(const QString &aXml);
+  // The services of the CT-e authority (synchronous reception, consult, cancellation,
+  // disagreement, status); each returns the authority's reply document. An authorised
+  // CT-e is written as DiretorioXmlTomadorServico + key + "-cte.xml" with its protocol.
   QString EnviarCTSincrono(const QString &aXml);
   QString ConsultarCT(const QString &aChave);
   QString CancelarCTEvento(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
@@ -141,8 +145,4 @@ public:
 
 protected:
   QString ConfigSection() const override { return "MDFe"; }
-
-private:
-  QString EnviarEvento(const QString &member, const QString &aChave, const QString &tpEvento, int sequencia,
-                       const QString &dataHora, const QString &fuso, const QString &detalhe);
 };

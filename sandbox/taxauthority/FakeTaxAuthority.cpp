@@ -92,7 +92,7 @@ struct FakeTaxAuthority::Impl {
   QString event(const pugi::xml_node &msg, const QByteArray &raw);
   QString voiding(const pugi::xml_node &msg, const QByteArray &raw);
   QString registryQuery(const pugi::xml_node &msg);
-  QString handleMDFe(const QString &service, const pugi::xml_node &msg);
+  QString handleDocument(const QString &service, const pugi::xml_node &msg);
   QString distributionQuery(const pugi::xml_node &msg);
   QString protNFe(const QString &key, const QString &cStat, const QString &xMotivo, const QString &nProt);
 };
@@ -117,6 +117,10 @@ const struct {
     {"MDFeRecepcaoSinc", "mdfe/mdfe_v3.00.xsd", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRecepcaoSinc"},
     {"MDFeConsulta", "mdfe/consSitMDFe_v3.00.xsd", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeConsulta"},
     {"MDFeRecepcaoEvento", "mdfe/eventoMDFe_v3.00.xsd", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRecepcaoEvento"},
+    {"CTeStatusServicoV4", "cte/consStatServCTe_v4.00.xsd", "http://www.portalfiscal.inf.br/cte/wsdl/CTeStatusServicoV4"},
+    {"CTeRecepcaoSincV4", "cte/cte_v4.00.xsd", "http://www.portalfiscal.inf.br/cte/wsdl/CTeRecepcaoSincV4"},
+    {"CTeConsultaV4", "cte/consSitCTe_v4.00.xsd", "http://www.portalfiscal.inf.br/cte/wsdl/CTeConsultaV4"},
+    {"CTeRecepcaoEventoV4", "cte/eventoCTe_v4.00.xsd", "http://www.portalfiscal.inf.br/cte/wsdl/CTeRecepcaoEventoV4"},
 };
 
 // The schema of an event's request, by its type.
@@ -294,14 +298,16 @@ void FakeTaxAuthority::Impl::answer(const httplib::Request &req, httplib::Respon
                                ? "<nfeDistDFeInteresseResponse xmlns=\"" + QByteArray(resultNs) +
                                      "\"><nfeDistDFeInteresseResult>" + reply.toUtf8() +
                                      "</nfeDistDFeInteresseResult></nfeDistDFeInteresseResponse>"
-                           : service.startsWith("MDFe")
-                               ? "<mdfeResultMsg xmlns=\"" + QByteArray(resultNs) + "\">" + reply.toUtf8() + "</mdfeResultMsg>"
+                           : service.startsWith("MDFe") || service.startsWith("CTe")
+                               ? "<" + service.left(service.startsWith("CTe") ? 3 : 4).toLower().toUtf8() +
+                                     "ResultMsg xmlns=\"" + QByteArray(resultNs) + "\">" + reply.toUtf8() + "</" +
+                                     service.left(service.startsWith("CTe") ? 3 : 4).toLower().toUtf8() + "ResultMsg>"
                                : "<nfeResultMsg xmlns=\"" + QByteArray(resultNs) + "\">" + reply.toUtf8() + "</nfeResultMsg>";
   res.set_content(SOAP12Envelope(result).toStdString(), "application/soap+xml; charset=utf-8");
 }
 
 QString FakeTaxAuthority::Impl::handle(const QString &service, const pugi::xml_node &msg, const QByteArray &raw) {
-  if (service.startsWith("MDFe")) return handleMDFe(service, msg);
+  if (service.startsWith("MDFe") || service.startsWith("CTe")) return handleDocument(service, msg);
   QString schema;
   QString root = "retConsStatServ";
   for (const auto &s : services)
@@ -545,108 +551,133 @@ std::shared_ptr<void> StartFakeTaxAuthority(int &port, const QString &dataDir) {
 
 namespace {
 
-const char *const mdfeNs = "http://www.portalfiscal.inf.br/mdfe";
+// The synchronous documents (MDF-e, CT-e): their services, names and protocol series.
+struct DocKind {
+  const char *prefix;  // "MDFe", "CTe"
+  const char *ns, *version, *signedTag, *keyTag, *numberTag, *codeTag, *name, *protSeries;
+  QMap<QString, QString> roots;  // service -> reply root
+};
 
-QString mdfeReply(const QString &root, const QString &cStat, const QString &xMotivo, const QString &rest = {}) {
-  return QString("<%1 xmlns=\"%2\" versao=\"3.00\"><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><cStat>%3</cStat>"
-                 "<xMotivo>%4</xMotivo><cUF>52</cUF>%5</%1>")
-      .arg(root, mdfeNs, cStat, esc(xMotivo), rest);
+const DocKind mdfeKind{"MDFe", "http://www.portalfiscal.inf.br/mdfe", "3.00", "infMDFe", "chMDFe", "nMDF", "cMDF",
+                       "MDF-e", "952",
+                       {{"MDFeStatusServico", "retConsStatServMDFe"}, {"MDFeRecepcaoSinc", "retMDFe"},
+                        {"MDFeConsulta", "retConsSitMDFe"}, {"MDFeRecepcaoEvento", "retEventoMDFe"}}};
+const DocKind cteKind{"CTe", "http://www.portalfiscal.inf.br/cte", "4.00", "infCte", "chCTe", "nCT", "cCT", "CT-e",
+                      "352",
+                      {{"CTeStatusServicoV4", "retConsStatServCTe"}, {"CTeRecepcaoSincV4", "retCTe"},
+                       {"CTeConsultaV4", "retConsSitCTe"}, {"CTeRecepcaoEventoV4", "retEventoCTe"}}};
+
+QString docReply(const DocKind &k, const QString &root, const QString &cStat, const QString &xMotivo,
+                 const QString &rest = {}) {
+  return QString("<%1 xmlns=\"%2\" versao=\"%3\"><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><cStat>%4</cStat>"
+                 "<xMotivo>%5</xMotivo><cUF>52</cUF>%6</%1>")
+      .arg(root, k.ns, k.version, cStat, esc(xMotivo), rest);
 }
 
 }  // namespace
 
-QString FakeTaxAuthority::Impl::handleMDFe(const QString &service, const pugi::xml_node &msg) {
+QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pugi::xml_node &msg) {
+  const DocKind &k = service.startsWith("MDFe") ? mdfeKind : cteKind;
+  const QString p = k.prefix;
   QString schema;
   for (const auto &s : services)
     if (service == s.service) schema = s.schema;
-  const QMap<QString, QString> roots = {{"MDFeStatusServico", "retConsStatServMDFe"},
-                                        {"MDFeRecepcaoSinc", "retMDFe"},
-                                        {"MDFeConsulta", "retConsSitMDFe"},
-                                        {"MDFeRecepcaoEvento", "retEventoMDFe"}};
-  const QString root = roots.value(service);
-  const QStringList errors = ValidateXml(standalone(msg, mdfeNs), QDir(schemaDir).filePath(schema));
-  if (!errors.isEmpty()) return mdfeReply(root, "225", "Rejeição: Falha no Schema XML: " + errors.first());
-  const QString amb = service == "MDFeRecepcaoSinc"     ? text(msg, "infMDFe/ide/tpAmb")
-                      : service == "MDFeRecepcaoEvento" ? text(msg, "infEvento/tpAmb")
-                                                        : text(msg, "tpAmb");
-  if (amb != "2") return mdfeReply(root, "252", "Rejeição: Ambiente informado diverge do Ambiente de recebimento");
-  if (service == "MDFeStatusServico") return mdfeReply(root, "107", "Servico em Operacao");
-  if (service == "MDFeRecepcaoSinc") {
-    const pugi::xml_node inf = msg.child("infMDFe");
-    const QString key = QString::fromUtf8(inf.attribute("Id").value()).mid(4);
-    QString cStat = "100", xMotivo = "Autorizado o uso do MDF-e", nProt;
+  const QString root = k.roots.value(service);
+  const QStringList errors = ValidateXml(standalone(msg, k.ns), QDir(schemaDir).filePath(schema));
+  if (!errors.isEmpty()) return docReply(k, root, "225", "Rejeição: Falha no Schema XML: " + errors.first());
+  const bool reception = root == "ret" + p, isEvent = root == "retEvento" + p;
+  const QString amb = reception ? text(msg, (QString(k.signedTag) + "/ide/tpAmb").toUtf8().constData())
+                      : isEvent ? text(msg, "infEvento/tpAmb")
+                                : text(msg, "tpAmb");
+  if (amb != "2") return docReply(k, root, "252", "Rejeição: Ambiente informado diverge do Ambiente de recebimento");
+  if (root.startsWith("retConsStatServ")) return docReply(k, root, "107", "Servico em Operacao");
+  if (reception) {
+    const pugi::xml_node inf = msg.child(k.signedTag);
+    const QString key = QString::fromUtf8(inf.attribute("Id").value()).mid(p.size());
+    QString cStat = "100", xMotivo = "Autorizado o uso do " + QString(k.name), nProt;
     try {
       CheckAccessKey(key, {text(inf, "ide/cUF"), text(inf, "ide/dhEmi").mid(2, 2) + text(inf, "ide/dhEmi").mid(5, 2),
                            text(inf, "emit/CNPJ") + text(inf, "emit/CPF"), text(inf, "ide/mod"), text(inf, "ide/serie"),
-                           text(inf, "ide/nMDF"), text(inf, "ide/tpEmis"), text(inf, "ide/cMDF"), text(inf, "ide/cDV")});
+                           text(inf, ("ide/" + QByteArray(k.numberTag)).constData()), text(inf, "ide/tpEmis"),
+                           text(inf, ("ide/" + QByteArray(k.codeTag)).constData()), text(inf, "ide/cDV")});
     } catch (const EspdFiscalError &) {
       cStat = "502";
       xMotivo = "Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos campos correspondentes";
     }
-    if (cStat == "100" && !VerifyXmlSignatures(standalone(msg, mdfeNs), "infMDFe", clientCa).isEmpty()) {
+    if (cStat == "100" && !VerifyXmlSignatures(standalone(msg, k.ns), k.signedTag, clientCa).isEmpty()) {
       cStat = "297";
       xMotivo = "Rejeição: Assinatura difere do calculado";
     }
     if (cStat == "100" && notes.contains(key)) {
       cStat = "204";
-      xMotivo = "Rejeição: Duplicidade de MDF-e";
+      xMotivo = "Rejeição: Duplicidade de " + QString(k.name);
     }
     if (keyScripts.contains(key) && !keyScripts[key].cStat.isEmpty()) {
       cStat = keyScripts[key].cStat;
       xMotivo = keyScripts[key].xMotivo;
     }
-    if (cStat == "100") nProt = next("952", 12);
-    const QString prot = QString("<protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic>"
-                                 "<chMDFe>%1</chMDFe><dhRecbto>%2</dhRecbto>%3<cStat>%4</cStat><xMotivo>%5</xMotivo>"
-                                 "</infProt></protMDFe>")
-                             .arg(key, now(), nProt.isEmpty() ? QString() : "<nProt>" + nProt + "</nProt>", cStat,
-                                  esc(xMotivo));
+    if (cStat == "100") nProt = next(k.protSeries, 12);
+    const QString prot = QString("<prot%1 versao=\"%2\"><infProt><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic>"
+                                 "<%3>%4</%3><dhRecbto>%5</dhRecbto>%6<cStat>%7</cStat><xMotivo>%8</xMotivo>"
+                                 "</infProt></prot%1>")
+                             .arg(p, k.version, k.keyTag, key, now(),
+                                  nProt.isEmpty() ? QString() : "<nProt>" + nProt + "</nProt>", cStat)
+                             .arg(esc(xMotivo));
     if (cStat == "100") notes.insert(key, Note{"100", nProt, now(), prot, {}, {}});
     // The document's own status at the root, as the synchronous readers take it.
-    return mdfeReply(root, cStat, xMotivo, prot);
+    return docReply(k, root, cStat, xMotivo, prot);
   }
-  if (service == "MDFeConsulta") {
-    const QString key = text(msg, "chMDFe");
-    if (!notes.contains(key)) return mdfeReply(root, "217", "Rejeição: MDF-e não consta na base de dados da SEFAZ");
+  if (!isEvent) {
+    const QString key = text(msg, k.keyTag);
+    if (!notes.contains(key))
+      return docReply(k, root, "217", "Rejeição: " + QString(k.name) + " não consta na base de dados da SEFAZ");
     const Note &note = notes[key];
-    const QString xMotivo = note.state == "101" ? "Cancelamento de MDF-e homologado"
-                            : note.state == "132" ? "Encerramento de MDF-e homologado"
-                                                  : "Autorizado o uso do MDF-e";
-    return mdfeReply(root, note.state, xMotivo, note.protXml + note.events.join(""));
+    const QString xMotivo = note.state == "101"   ? "Cancelamento homologado"
+                            : note.state == "132" ? "Encerramento homologado"
+                                                  : "Autorizado o uso do " + QString(k.name);
+    return docReply(k, root, note.state, xMotivo, note.protXml + note.events.join(""));
   }
   const pugi::xml_node inf = msg.child("infEvento");
-  const QString key = text(inf, "chMDFe"), type = text(inf, "tpEvento"), seq = text(inf, "nSeqEvento");
-  QString cStat = "135", xMotivo = "Evento registrado e vinculado a MDF-e", nProt;
+  const QString key = text(inf, k.keyTag), type = text(inf, "tpEvento"), seq = text(inf, "nSeqEvento");
+  const bool cancel = type == "110111", closing = type == "110112", disagreement = type == "610110";
+  QString cStat = "135", xMotivo = "Evento registrado e vinculado a " + QString(k.name), nProt;
   Note *note = notes.contains(key) ? &notes[key] : nullptr;
-  if (!VerifyXmlSignatures(standalone(msg, mdfeNs), "infEvento", clientCa).isEmpty()) {
+  if (!VerifyXmlSignatures(standalone(msg, k.ns), "infEvento", clientCa).isEmpty()) {
     cStat = "297";
     xMotivo = "Rejeição: Assinatura difere do calculado";
   } else if (!note) {
     cStat = "217";
-    xMotivo = "Rejeição: MDF-e não consta na base de dados da SEFAZ";
+    xMotivo = "Rejeição: " + QString(k.name) + " não consta na base de dados da SEFAZ";
+  } else if (disagreement && note->eventIds.contains(type)) {
+    cStat = "631";
+    xMotivo = "Rejeição: Duplicidade de evento";
   } else if (note->state == "101") {
     cStat = "218";
-    xMotivo = "Rejeição: MDF-e já está cancelado";
+    xMotivo = "Rejeição: " + QString(k.name) + " já está cancelado";
   } else if (note->state == "132") {
     cStat = "609";
-    xMotivo = "Rejeição: MDF-e já está encerrado";
-  } else if (QString::fromUtf8(inf.child("detEvento").first_child().child("nProt").text().get()) != note->protocol) {
+    xMotivo = "Rejeição: " + QString(k.name) + " já está encerrado";
+  } else if ((cancel || closing) &&
+             QString::fromUtf8(inf.child("detEvento").first_child().child("nProt").text().get()) != note->protocol) {
     cStat = "222";
     xMotivo = "Rejeição: Protocolo de Autorização de Uso difere do cadastrado";
   }
   if (cStat == "135") {
-    nProt = next("952", 12);
-    note->state = type == "110112" ? "132" : "101";
+    nProt = next(k.protSeries, 12);
+    if (cancel) note->state = "101";
+    if (closing) note->state = "132";
+    note->eventIds << type;
   }
-  const QString xEvento = type == "110112" ? "Encerramento" : "Cancelamento";
+  const QString xEvento = closing ? "Encerramento" : cancel ? "Cancelamento" : "Prestacao do Servico em Desacordo";
   const QString infEvento = QString("<infEvento><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><cOrgao>%1</cOrgao>"
-                                    "<cStat>%2</cStat><xMotivo>%3</xMotivo><chMDFe>%4</chMDFe><tpEvento>%5</tpEvento>"
-                                    "<xEvento>%6</xEvento><nSeqEvento>%7</nSeqEvento><dhRegEvento>%8</dhRegEvento>%9"
-                                    "</infEvento>")
-                                .arg(text(inf, "cOrgao"), cStat, esc(xMotivo), key, type, xEvento, seq, now(),
-                                     nProt.isEmpty() ? QString() : "<nProt>" + nProt + "</nProt>");
+                                    "<cStat>%2</cStat><xMotivo>%3</xMotivo><%4>%5</%4><tpEvento>%6</tpEvento>"
+                                    "<xEvento>%7</xEvento><nSeqEvento>%8</nSeqEvento><dhRegEvento>%9</dhRegEvento>")
+                                .arg(text(inf, "cOrgao"), cStat, esc(xMotivo), k.keyTag, key, type, xEvento, seq,
+                                     now()) +
+                            (nProt.isEmpty() ? QString() : "<nProt>" + nProt + "</nProt>") + "</infEvento>";
   if (cStat == "135")
-    note->events << "<procEventoMDFe versao=\"3.00\">" + xmlOf(msg) + "<retEventoMDFe versao=\"3.00\">" + infEvento +
-                        "</retEventoMDFe></procEventoMDFe>";
-  return QString("<retEventoMDFe xmlns=\"%1\" versao=\"3.00\">%2</retEventoMDFe>").arg(mdfeNs, infEvento);
+    note->events << QString("<procEvento%1 versao=\"%2\">").arg(p, k.version) + xmlOf(msg) +
+                        QString("<retEvento%1 versao=\"%2\">").arg(p, k.version) + infEvento + "</retEvento" + p +
+                        "></procEvento" + p + ">";
+  return QString("<retEvento%1 xmlns=\"%2\" versao=\"%3\">%4</retEvento%1>").arg(p, k.ns, k.version, infEvento);
 }

@@ -265,3 +265,40 @@ TEST_F(Authority, ManifestIsAuthorisedSynchronouslyThenClosedOrCancelled) {
             "135");
   EXPECT_EQ(field(mdfe.ConsultarMDFe(otherKey), "cStat"), "101");
 }
+
+TEST_F(Authority, CTeIsAuthorisedSynchronouslyThenDisputedAndCancelled) {
+  TspdCTe cte;
+  QFile ini(dir.path() + "/cteConfig.ini");
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write(QString("[CTe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
+                    "[Servidores]\nHomologacao.Normal=%4/ws\n")
+                .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL())
+                .toUtf8());
+  ini.close();
+  cte.LoadConfig(ini.fileName());
+  cte.SetCNPJ("11222333000181");
+  cte.SetUF("GO");
+  cte.SetCaminhoCertificado(certs.a1);
+  cte.SetSenhaCertificado(certs.password);
+  EXPECT_EQ(field(cte.StatusDoServico(), "cStat"), "107");
+
+  const QString sent = cte.EnviarCTSincrono(cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2("901"))));
+  EXPECT_EQ(field(sent, "cStat"), "100");
+  const QString key = DemoNFeKey("901", "1", "57");
+  const QString protocol = field(sent, "protCTe/infProt/nProt");
+  QFile proc(dir.path() + "/xml/" + key + "-cte.xml");
+  ASSERT_TRUE(proc.open(QIODevice::ReadOnly));
+  EXPECT_EQ(ValidateXml(proc.readAll(), SchemaDir() + "/cte/procCTe_v4.00.xsd"), QStringList());
+  EXPECT_EQ(field(cte.ConsultarCT(key), "cStat"), "100");
+
+  EXPECT_EQ(field(cte.EnviarDesacordo(key, "Mercadoria nao recebida", "2024-03-06T10:00:00", 1, "-03:00"),
+                  "infEvento/cStat"),
+            "135");
+  EXPECT_EQ(field(cte.EnviarDesacordo(key, "Mercadoria nao recebida", "2024-03-06T10:05:00", 2, "-03:00"),
+                  "infEvento/cStat"),
+            "631");
+  EXPECT_EQ(field(cte.CancelarCTEvento(key, protocol, "Frete lancado em duplicidade", "2024-03-06T11:00:00", 1, "-03:00"),
+                  "infEvento/cStat"),
+            "135");
+  EXPECT_EQ(field(cte.ConsultarCT(key), "cStat"), "101");
+}
