@@ -312,7 +312,7 @@ void TspdFiscalComponent::GravarArquivo(const QString &member, const QString &na
 }
 
 QString TspdFiscalComponent::EnviarEventoDocumento(const QString &member, const TAuthorityService &service,
-                                                   const TEventoDocumento &tipo, const QString &aChave,
+                                                   const TDocumentoSincrono &tipo, const QString &aChave,
                                                    const QString &tpEvento, int sequencia, const QString &dataHora,
                                                    const QString &fuso, const QString &detalhe) {
   const QString key = aChave.trimmed();
@@ -321,12 +321,37 @@ QString TspdFiscalComponent::EnviarEventoDocumento(const QString &member, const 
   const QString evento =
       QString("<%1 xmlns=\"%2\" versao=\"%3\"><infEvento Id=\"ID%4%5%6\"><cOrgao>%7</cOrgao><tpAmb>%8</tpAmb>"
               "<CNPJ>%9</CNPJ>")
-          .arg(tipo.Root, tipo.Namespace, tipo.Versao, tpEvento, key,
+          .arg(tipo.EventoRoot, tipo.Namespace, tipo.Versao, tpEvento, key,
                QString::number(sequencia).rightJustified(tipo.DigitosSequencia, '0'), key.left(2), Ambiente2(), cnpj) +
       QString("<%1>%2</%1><dhEvento>%3</dhEvento><tpEvento>%4</tpEvento><nSeqEvento>%5</nSeqEvento>"
               "<detEvento versaoEvento=\"%6\">")
           .arg(tipo.ChaveTag, key, when, tpEvento, QString::number(sequencia), tipo.Versao) +
-      detalhe + "</detEvento></infEvento></" + tipo.Root + ">";
+      detalhe + "</detEvento></infEvento></" + tipo.EventoRoot + ">";
   const QByteArray request = SignXml(evento.toUtf8(), "infEvento", CertificadoValido(member));
   return ChamarAutoridade(member, service, request, modo);
+}
+
+QString TspdFiscalComponent::EnviarDocumentoSincrono(const QString &member, const TAuthorityService &service,
+                                                     const TDocumentoSincrono &tipo, const QString &xml) {
+  const QString reply = ChamarAutoridade(member, service, xml.trimmed().toUtf8(), modo);
+  pugi::xml_document doc;
+  doc.load_string(reply.toUtf8().constData());
+  const pugi::xml_node prot = doc.document_element().child(tipo.ProtTag);
+  if (QByteArray(prot.child("infProt").child("cStat").text().get()) == "100") {
+    std::ostringstream protText;
+    prot.print(protText, "", pugi::format_raw);
+    GravarArquivo(member, QString::fromUtf8(prot.child("infProt").child(tipo.ChaveTag).text().get()) + tipo.SufixoArquivo,
+                  QString("<%1 xmlns=\"%2\" versao=\"%3\">").arg(tipo.ProcRoot, tipo.Namespace, tipo.Versao) +
+                      xml.trimmed() + QString::fromStdString(protText.str()) + "</" + tipo.ProcRoot + ">");
+  }
+  return reply;
+}
+
+QString TspdFiscalComponent::ConsultarDocumento(const QString &member, const TAuthorityService &service,
+                                                const TDocumentoSincrono &tipo, const QString &aChave) {
+  const QString request = QString("<%1 xmlns=\"%2\" versao=\"%3\"><tpAmb>%4</tpAmb><xServ>CONSULTAR</xServ>"
+                                  "<%5>%6</%5></%1>")
+                              .arg(tipo.ConsultaRoot, tipo.Namespace, tipo.Versao, Ambiente2(), tipo.ChaveTag,
+                                   aChave.trimmed());
+  return ChamarAutoridade(member, service, request.toUtf8(), modo);
 }

@@ -34,10 +34,11 @@ struct TAuthorityService {
   bool Packed = false;  // the request travels as base64 of gzip (the synchronous receptions)
 };
 
-// The event layout of the CT-e and MDF-e authorities.
-struct TEventoDocumento {
-  const char *Root, *Namespace, *Versao, *ChaveTag;
-  int DigitosSequencia;
+// How the CT-e and MDF-e authorities name things: namespace, layout version, the key's
+// element, the consult and event roots, the protocol and its kept file.
+struct TDocumentoSincrono {
+  const char *Namespace, *Versao, *ChaveTag, *ConsultaRoot, *EventoRoot, *ProtTag, *ProcRoot, *SufixoArquivo;
+  int DigitosSequencia;  // of the event's sequence in its Id
 };
 
 struct TEmailSettings {
@@ -132,9 +133,15 @@ protected:
   // EspdTransportError naming the member and the server, never the password.
   QString EnviarEmail(const QString &member, const QStringList &files);
   // Signs and sends one CT-e or MDF-e event (detalhe: the element inside detEvento).
-  QString EnviarEventoDocumento(const QString &member, const TAuthorityService &service, const TEventoDocumento &tipo,
+  QString EnviarEventoDocumento(const QString &member, const TAuthorityService &service, const TDocumentoSincrono &tipo,
                                 const QString &aChave, const QString &tpEvento, int sequencia, const QString &dataHora,
                                 const QString &fuso, const QString &detalhe);
+  // Sends a signed CT-e or MDF-e to the synchronous reception; an authorised one is
+  // written with its protocol.
+  QString EnviarDocumentoSincrono(const QString &member, const TAuthorityService &service,
+                                  const TDocumentoSincrono &tipo, const QString &xml);
+  QString ConsultarDocumento(const QString &member, const TAuthorityService &service, const TDocumentoSincrono &tipo,
+                             const QString &aChave);
   QString Ambiente2() const;  // "1" or "2", as the messages write it
   // Writes a file of DiretorioXmlDestinatario whole or not at all (nothing when unset).
   void GravarArquivo(const QString &member, const QString &name, const QString &xml) const;

@@ -289,31 +289,18 @@ const TAuthorityService cteConsult{"CTeConsultaV4", "http://www.portalfiscal.inf
                                    "cteConsultaCT", "cte/consSitCTe_v4.00.xsd", nullptr, "cteDadosMsg"};
 const TAuthorityService cteEvent{"CTeRecepcaoEventoV4", "http://www.portalfiscal.inf.br/cte/wsdl/CTeRecepcaoEventoV4",
                                  "cteRecepcaoEvento", "cte/eventoCTe_v4.00.xsd", nullptr, "cteDadosMsg"};
-const TEventoDocumento cteEventLayout{"eventoCTe", cteNs, "4.00", "chCTe", 3};
+const TDocumentoSincrono cteLayout{cteNs, "4.00", "chCTe", "consSitCTe", "eventoCTe", "protCTe", "cteProc", "-cte.xml", 3};
 }  // namespace
 
 QString TspdCTe::EnviarCTSincrono(const QString &aXml) {
-  const QString reply = ChamarAutoridade("EnviarCTSincrono", cteReception, aXml.trimmed().toUtf8(), ModoOperacao());
-  pugi::xml_document doc;
-  doc.load_string(reply.toUtf8().constData());
-  const pugi::xml_node prot = doc.document_element().child("protCTe");
-  if (QByteArray(prot.child("infProt").child("cStat").text().get()) == "100")
-    GravarArquivo("EnviarCTSincrono", QString::fromUtf8(prot.child("infProt").child("chCTe").text().get()) + "-cte.xml",
-                  QString("<cteProc xmlns=\"%1\" versao=\"4.00\">").arg(cteNs) + aXml.trimmed() + print(prot) +
-                      "</cteProc>");
-  return reply;
+  return EnviarDocumentoSincrono("EnviarCTSincrono", cteReception, cteLayout, aXml);
 }
 
-QString TspdCTe::ConsultarCT(const QString &aChave) {
-  const QString request = QString("<consSitCTe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb>"
-                                  "<xServ>CONSULTAR</xServ><chCTe>%3</chCTe></consSitCTe>")
-                              .arg(cteNs, Ambiente2(), aChave.trimmed());
-  return ChamarAutoridade("ConsultarCT", cteConsult, request.toUtf8(), ModoOperacao());
-}
+QString TspdCTe::ConsultarCT(const QString &aChave) { return ConsultarDocumento("ConsultarCT", cteConsult, cteLayout, aChave); }
 
 QString TspdCTe::CancelarCTEvento(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
                                   const QString &aDataHoraEvento, int aSequenciaEvento, const QString &aFusoHorario) {
-  return EnviarEventoDocumento("CancelarCTEvento", cteEvent, cteEventLayout, aChave, "110111", aSequenciaEvento,
+  return EnviarEventoDocumento("CancelarCTEvento", cteEvent, cteLayout, aChave, "110111", aSequenciaEvento,
                                aDataHoraEvento, aFusoHorario,
                                "<evCancCTe><descEvento>Cancelamento</descEvento><nProt>" + aProtocolo.trimmed() +
                                    "</nProt><xJust>" + esc(RemoveAccents(aJustificativa.trimmed())) +
@@ -322,7 +309,7 @@ QString TspdCTe::CancelarCTEvento(const QString &aChave, const QString &aProtoco
 
 QString TspdCTe::EnviarDesacordo(const QString &aChave, const QString &aObservacao, const QString &aDataHoraEvento,
                                  int aSequenciaEvento, const QString &aFusoHorario) {
-  return EnviarEventoDocumento("EnviarDesacordo", cteEvent, cteEventLayout, aChave, "610110", aSequenciaEvento,
+  return EnviarEventoDocumento("EnviarDesacordo", cteEvent, cteLayout, aChave, "610110", aSequenciaEvento,
                                aDataHoraEvento, aFusoHorario,
                                "<evPrestDesacordo><descEvento>Prestacao do Servico em Desacordo</descEvento>"
                                "<indDesacordoOper>1</indDesacordoOper><xObs>" +
@@ -367,31 +354,21 @@ const TAuthorityService mdfeConsult{"MDFeConsulta", "http://www.portalfiscal.inf
                                     "mdfeConsultaMDF", "mdfe/consSitMDFe_v3.00.xsd", nullptr, "mdfeDadosMsg"};
 const TAuthorityService mdfeEvent{"MDFeRecepcaoEvento", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRecepcaoEvento",
                                   "mdfeRecepcaoEvento", "mdfe/eventoMDFe_v3.00.xsd", nullptr, "mdfeDadosMsg"};
-const TEventoDocumento mdfeEventLayout{"eventoMDFe", mdfeNs, "3.00", "chMDFe", 2};
+const TDocumentoSincrono mdfeLayout{mdfeNs,     "3.00",     "chMDFe",    "consSitMDFe", "eventoMDFe",
+                                   "protMDFe", "mdfeProc", "-mdfe.xml", 2};
 }  // namespace
 
 QString TspdMDFe::EnviarMDFeSincrono(const QString &aXml) {
-  const QString reply = ChamarAutoridade("EnviarMDFeSincrono", mdfeReception, aXml.trimmed().toUtf8(), ModoOperacao());
-  pugi::xml_document doc;
-  doc.load_string(reply.toUtf8().constData());
-  const pugi::xml_node prot = doc.document_element().child("protMDFe");
-  if (QByteArray(prot.child("infProt").child("cStat").text().get()) == "100")
-    GravarArquivo("EnviarMDFeSincrono", QString::fromUtf8(prot.child("infProt").child("chMDFe").text().get()) + "-mdfe.xml",
-                  QString("<mdfeProc xmlns=\"%1\" versao=\"3.00\">").arg(mdfeNs) + aXml.trimmed() + print(prot) +
-                      "</mdfeProc>");
-  return reply;
+  return EnviarDocumentoSincrono("EnviarMDFeSincrono", mdfeReception, mdfeLayout, aXml);
 }
 
 QString TspdMDFe::ConsultarMDFe(const QString &aChave) {
-  const QString request = QString("<consSitMDFe xmlns=\"%1\" versao=\"3.00\"><tpAmb>%2</tpAmb>"
-                                  "<xServ>CONSULTAR</xServ><chMDFe>%3</chMDFe></consSitMDFe>")
-                              .arg(mdfeNs, Ambiente2(), aChave.trimmed());
-  return ChamarAutoridade("ConsultarMDFe", mdfeConsult, request.toUtf8(), ModoOperacao());
+  return ConsultarDocumento("ConsultarMDFe", mdfeConsult, mdfeLayout, aChave);
 }
 
 QString TspdMDFe::CancelarMDFe(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
                                const QString &aDataHoraEvento, int aSequenciaEvento, const QString &aFusoHorario) {
-  return EnviarEventoDocumento("CancelarMDFe", mdfeEvent, mdfeEventLayout, aChave, "110111", aSequenciaEvento, aDataHoraEvento, aFusoHorario,
+  return EnviarEventoDocumento("CancelarMDFe", mdfeEvent, mdfeLayout, aChave, "110111", aSequenciaEvento, aDataHoraEvento, aFusoHorario,
                       "<evCancMDFe><descEvento>Cancelamento</descEvento><nProt>" + aProtocolo.trimmed() +
                           "</nProt><xJust>" + esc(RemoveAccents(aJustificativa.trimmed())) + "</xJust></evCancMDFe>");
 }
@@ -399,7 +376,7 @@ QString TspdMDFe::CancelarMDFe(const QString &aChave, const QString &aProtocolo,
 QString TspdMDFe::EncerrarMDFe(const QString &aChave, const QString &aProtocolo, const QString &aDataEncerramento,
                                const QString &aUF, const QString &aCodigoMunicipio, const QString &aDataHoraEvento,
                                int aSequenciaEvento, const QString &aFusoHorario) {
-  return EnviarEventoDocumento("EncerrarMDFe", mdfeEvent, mdfeEventLayout, aChave, "110112", aSequenciaEvento, aDataHoraEvento, aFusoHorario,
+  return EnviarEventoDocumento("EncerrarMDFe", mdfeEvent, mdfeLayout, aChave, "110112", aSequenciaEvento, aDataHoraEvento, aFusoHorario,
                       "<evEncMDFe><descEvento>Encerramento</descEvento><nProt>" + aProtocolo.trimmed() +
                           "</nProt><dtEnc>" + aDataEncerramento.trimmed() + "</dtEnc><cUF>" + CodigoUF(aUF) +
                           "</cUF><cMun>" + aCodigoMunicipio.trimmed() + "</cMun></evEncMDFe>");

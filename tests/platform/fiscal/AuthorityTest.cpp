@@ -26,20 +26,23 @@ protected:
   QTemporaryDir dir;
   TspdNFe nfe;
 
-  void SetUp() override {
-    QFile f(dir.path() + "/nfeConfig.ini");
+  void SetUp() override { Configure(nfe, "NFe"); }
+
+  // The component's settings file pointing at the stand-in, and the demo company.
+  void Configure(TspdFiscalComponent &c, const QString &section) {
+    QFile f(dir.path() + "/" + section.toLower() + "Config.ini");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QString("[NFe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
+    f.write(QString("[%5]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
                     "TimeOutConexao=2000\nTimeOutLeitura=1500\n[Servidores]\nHomologacao.Normal=%4/ws\n"
                     "Homologacao.SVCAN=%4/svc-an\nHomologacao.SVCRS=%4/svc-rs\n")
-                .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL())
+                .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL(), section)
                 .toUtf8());
     f.close();
-    nfe.LoadConfig(dir.path() + "/nfeConfig.ini");
-    nfe.SetCNPJ("11222333000181");
-    nfe.SetUF("GO");
-    nfe.SetCaminhoCertificado(certs.a1);
-    nfe.SetSenhaCertificado(certs.password);
+    c.LoadConfig(f.fileName());
+    c.SetCNPJ("11222333000181");
+    c.SetUF("GO");
+    c.SetCaminhoCertificado(certs.a1);
+    c.SetSenhaCertificado(certs.password);
   }
 
   QString signedNotes(const QStringList &numbers) {
@@ -226,18 +229,7 @@ TEST_F(Authority, CorrectionLetterManifestRegistryAndDistribution) {
 
 TEST_F(Authority, ManifestIsAuthorisedSynchronouslyThenClosedOrCancelled) {
   TspdMDFe mdfe;
-  QFile ini(dir.path() + "/mdfeConfig.ini");
-  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-  ini.write(QString("[MDFe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
-                    "[Servidores]\nHomologacao.Normal=%4/ws\n")
-                .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL())
-                .toUtf8());
-  ini.close();
-  mdfe.LoadConfig(ini.fileName());
-  mdfe.SetCNPJ("11222333000181");
-  mdfe.SetUF("GO");
-  mdfe.SetCaminhoCertificado(certs.a1);
-  mdfe.SetSenhaCertificado(certs.password);
+  Configure(mdfe, "MDFe");
   EXPECT_EQ(field(mdfe.StatusDoServicoMDFe(), "cStat"), "107");
 
   const QString sent = mdfe.EnviarMDFeSincrono(mdfe.AssinarMDFe(mdfe.ConverterTx2ParaXml(DemoMDFeTx2("801"))));
@@ -268,18 +260,7 @@ TEST_F(Authority, ManifestIsAuthorisedSynchronouslyThenClosedOrCancelled) {
 
 TEST_F(Authority, CTeIsAuthorisedSynchronouslyThenDisputedAndCancelled) {
   TspdCTe cte;
-  QFile ini(dir.path() + "/cteConfig.ini");
-  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-  ini.write(QString("[CTe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
-                    "[Servidores]\nHomologacao.Normal=%4/ws\n")
-                .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL())
-                .toUtf8());
-  ini.close();
-  cte.LoadConfig(ini.fileName());
-  cte.SetCNPJ("11222333000181");
-  cte.SetUF("GO");
-  cte.SetCaminhoCertificado(certs.a1);
-  cte.SetSenhaCertificado(certs.password);
+  Configure(cte, "CTe");
   EXPECT_EQ(field(cte.StatusDoServico(), "cStat"), "107");
 
   const QString sent = cte.EnviarCTSincrono(cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2("901"))));
