@@ -61,7 +61,10 @@ QString TspdNFe::ConverterLoteParaXml(const QString &aLote, TLoteKind, const QSt
   if (aVersaoLayout.compare("pl_009o", Qt::CaseInsensitive) != 0)
     throw EspdConfigError(className + ".ConverterLoteParaXml: layout " + aVersaoLayout + " is not offered (pl_009o is)");
   QString out;
-  for (const TTx2Document &d : ConvertTx2Lot(*Layout(), aLote, "ConverterLoteParaXml")) out += d.Xml;
+  for (const TTx2Document &d : ConvertTx2Lot(*Layout(), aLote, "ConverterLoteParaXml")) {
+    out += d.Xml;
+    ignorarModo.insert(d.Id.mid(3), d.Control("ignorarmodo").compare("true", Qt::CaseInsensitive) == 0);
+  }
   return out;
 }
 
@@ -71,26 +74,57 @@ QString TspdNFe::AssinarNota(const QString &aXml) {
 }
 
 QString TspdNFe::EnviarNF(const QString &aNumLote, const QString &aXml, bool aSincrono) {
-  if (ModoOperacao() == moEPEC || ModoOperacao() == moFSDA)
-    NaoDisponivel("EnviarNF", "the contingency registration (EPEC, FS-DA)");
   const QByteArray utf8 = aXml.toUtf8();
   pugi::xml_document notes;
   notes.load_buffer(("<lote>" + utf8 + "</lote>").constData(), size_t(utf8.size() + 13));
-  int count = 0;
+  QStringList keys;
+  int registered = 0, ignoring = 0;
   for (pugi::xml_node nfe = notes.document_element().child("NFe"); nfe; nfe = nfe.next_sibling("NFe")) {
-    enviadas.insert(QString::fromUtf8(nfe.child("infNFe").attribute("Id").value()).mid(3), print(nfe));
-    ++count;
+    const QString key = QString::fromUtf8(nfe.child("infNFe").attribute("Id").value()).mid(3);
+    const QString tpEmis = QString::fromUtf8(nfe.child("infNFe").child("ide").child("tpEmis").text().get());
+    enviadas.insert(key, print(nfe));
+    keys << key;
+    if (ignorarModo.value(key)) ++ignoring;
+    else if (tpEmis == "5" || tpEmis == "9" || ModoOperacao() == moFSDA) ++registered;
+    else if (tpEmis == "4" || ModoOperacao() == moEPEC) NaoDisponivel("EnviarNF", "the EPEC registration");
   }
-  if (count > MaxSizeLoteEnvio())
+  if (keys.size() > MaxSizeLoteEnvio())
     throw EspdTx2Error(QString("%1.EnviarNF: the lot holds %2 notes, more than MaxSizeLoteEnvio (%3)")
-                           .arg(className).arg(count).arg(MaxSizeLoteEnvio()));
+                           .arg(className).arg(keys.size()).arg(MaxSizeLoteEnvio()));
+  if (registered > 0 && registered < keys.size())
+    throw EspdTx2Error(className + ".EnviarNF: a lot mixes notes registered in contingency with notes to send");
+  if (registered > 0) {
+    // FS-DA and offline NFC-e notes are registered here and travel later: the receipt
+    // answers each with the registration instead of a protocol.
+    const QString nRec = "9" + QString::number(++recibosLocais).rightJustified(14, '0');
+    QStringList protocols;
+    for (const QString &key : keys) {
+      protocols << QString("<protNFe versao=\"4.00\"><infProt><tpAmb>%1</tpAmb><verAplic>KOVRA</verAplic>"
+                           "<chNFe>%2</chNFe><dhRecbto>%3</dhRecbto><cStat>999</cStat>"
+                           "<xMotivo>NF-e REGISTRADA em contingencia (999)</xMotivo></infProt></protNFe>")
+                       .arg(Ambiente2(), key, QDateTime::currentDateTime().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate));
+      GravarArquivo("EnviarNF", key + "-nfe.xml", enviadas.value(key));
+    }
+    lotesRegistrados.insert(nRec, protocols);
+    return QString("<retEnviNFe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><verAplic>KOVRA</verAplic><cStat>103</cStat>"
+                   "<xMotivo>Lote REGISTRADO em contingencia</xMotivo><cUF>%3</cUF><dhRecbto>%4</dhRecbto>"
+                   "<infRec><nRec>%5</nRec><tMed>0</tMed></infRec></retEnviNFe>")
+        .arg(nfeNs, Ambiente2(), keys.first().left(2),
+             QDateTime::currentDateTime().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate), nRec);
+  }
   const QString request = QString("<enviNFe xmlns=\"%1\" versao=\"4.00\"><idLote>%2</idLote><indSinc>%3</indSinc>")
                               .arg(nfeNs, aNumLote.trimmed(), aSincrono ? "1" : "0") +
                           aXml + "</enviNFe>";
-  return ChamarAutoridade("EnviarNF", lotService, request.toUtf8(), ModoOperacao());
+  // Notes sent again alone with "ignorarmodo=true" go to the normal address.
+  return ChamarAutoridade("EnviarNF", lotService, request.toUtf8(), ignoring == keys.size() ? moNormal : ModoOperacao());
 }
 
 QString TspdNFe::ConsultarRecibo(const QString &aNumRecibo) {
+  if (lotesRegistrados.contains(aNumRecibo.trimmed()))
+    return QString("<retConsReciNFe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><verAplic>KOVRA</verAplic>"
+                   "<nRec>%3</nRec><cStat>104</cStat><xMotivo>Lote processado</xMotivo><cUF>%4</cUF>")
+               .arg(nfeNs, Ambiente2(), aNumRecibo.trimmed(), CodigoUF(UF())) +
+           lotesRegistrados.value(aNumRecibo.trimmed()).join("") + "</retConsReciNFe>";
   const QString request = QString("<consReciNFe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><nRec>%3</nRec>"
                                   "</consReciNFe>")
                               .arg(nfeNs, Ambiente2(), aNumRecibo.trimmed());

@@ -24,12 +24,18 @@ public:
   void SetDiretorioXmlDestinatario(const QString &v) { diretorioXmlDestinatario = v; }
   TPrintSettings &DanfeSettings() { return impressao; }
 
-  // The notes of a TX2 lot as NF-e 4.00 XML, one <NFe> after another, unsigned.
+  // The notes of a TX2 lot as NF-e 4.00 XML, one <NFe> after another, unsigned; each
+  // note's "ignorarmodo=true" is remembered for EnviarNF.
   QString ConverterLoteParaXml(const QString &aLote, TLoteKind aTipo = lkTXTDataSet,
                                const QString &aVersaoLayout = "pl_009o");
   // Signs every note of the text (enveloped, infNFe) with the A1 certificate.
   QString AssinarNota(const QString &aXml);
 
+  // Sends signed notes (just converted, or stored ones) to the address of the mode;
+  // notes whose TX2 said "ignorarmodo=true" to the normal address. FS-DA notes (type 5,
+  // or the FS-DA mode) and offline NFC-e (type 9) are not sent: they are registered,
+  // kept as key + "-nfe.xml" without protocol, and the receipt answers each with cStat
+  // 999 "REGISTRADA". EPEC is not offered yet.
   QString EnviarNF(const QString &aNumLote, const QString &aXml, bool aSincrono = false);
   QString ConsultarRecibo(const QString &aNumRecibo);
   QString ConsultarNF(const QString &aChave);
@@ -70,7 +76,10 @@ protected:
                        const QString &orgao, const QString &detalhe, const QString &sufixoArquivo);
 
 private:
-  QHash<QString, QString> enviadas;  // key -> signed <NFe> sent by EnviarNF
+  QHash<QString, QString> enviadas;                // key -> signed <NFe> sent by EnviarNF
+  QHash<QString, bool> ignorarModo;                // key -> its TX2 said "ignorarmodo=true"
+  QHash<QString, QStringList> lotesRegistrados;    // local receipt -> the registrations' protNFe
+  int recibosLocais = 0;
 };
 
 class TspdNFCe : public TspdNFe {

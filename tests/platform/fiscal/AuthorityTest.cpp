@@ -283,3 +283,24 @@ TEST_F(Authority, CTeIsAuthorisedSynchronouslyThenDisputedAndCancelled) {
             "135");
   EXPECT_EQ(field(cte.ConsultarCT(key), "cStat"), "101");
 }
+
+TEST_F(Authority, FsdaNotesAreRegisteredWithoutSendingAndIgnorarModoGoesToTheNormalAddress) {
+  nfe.SetModoOperacao(moSVCAN);
+  const QString fsda = nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2("4401", "5")));
+  const QString registered = nfe.EnviarNF("1", fsda);
+  EXPECT_EQ(field(registered, "cStat"), "103");
+  const QString receipt = nfe.ConsultarRecibo(field(registered, "infRec/nRec"));
+  EXPECT_EQ(field(receipt, "protNFe/infProt/cStat"), "999");
+  EXPECT_TRUE(field(receipt, "protNFe/infProt/xMotivo").toUpper().contains("REGISTRADA"));
+  QFile kept(dir.path() + "/xml/" + DemoNFeKey("4401", "5") + "-nfe.xml");
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(kept.readAll().startsWith("<NFe "));  // no protocol yet
+  EXPECT_TRUE(authority.Requests().empty());
+
+  nfe.EnviarNF("1", nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2("4402") + "\nignorarmodo=true")));
+  nfe.EnviarNF("1", nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2("4403"))));
+  const auto requests = authority.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].Path, "/ws/NFeAutorizacao4");
+  EXPECT_EQ(requests[1].Path, "/svc-an/NFeAutorizacao4");
+}

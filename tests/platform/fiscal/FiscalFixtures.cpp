@@ -42,8 +42,8 @@ QString DemoNFeKey(const QString &nNF, const QString &tpEmis, const QString &mod
   return first + QString::number(AccessKeyCheckDigit(first));
 }
 
-QString DemoNFeTx2(const QString &nNF) {
-  const QString key = DemoNFeKey(nNF);
+QString DemoNFeTx2(const QString &nNF, const QString &tpEmis) {
+  const QString key = DemoNFeKey(nNF, tpEmis);
   return QStringList{
       "INCLUIR",
       "versao_A02=4.00",
@@ -60,7 +60,7 @@ QString DemoNFeTx2(const QString &nNF) {
       "idDest_B11a=2",
       "cMunFG_B12=5218805",
       "tpImp_B21=1",
-      "tpEmis_B22=1",
+      "tpEmis_B22=" + tpEmis,
       "cDV_B23=" + key.right(1),
       "tpAmb_B24=2",
       "finNFe_B25=1",
