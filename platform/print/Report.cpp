@@ -173,7 +173,7 @@ TReportMemo::TReportMemo(TReportBand *band) : TReportItem(band) { SetWordWrap(tr
 
 QString TReportDBText::Text() const {
   TReportDataSource *source = dataSource ? dataSource : Report()->SourceOf(Band());
-  if (!source) return {};
+  if (!source || dataField.isEmpty()) return {};
   return FormatReportValue(source->FieldValue(dataField), displayFormat);
 }
 
@@ -282,6 +282,31 @@ void TReportImage::Emit(TReportPage &page, double x, double y) const {
   op.kind = TReportDrawOp::Image;
   op.rect = r;
   op.image = picture;
+  page.ops.push_back(op);
+}
+
+QString TReportBarCode::Text() const {
+  if (dataField.isEmpty()) return data;
+  TReportDataSource *source = dataSource ? dataSource : Report()->SourceOf(Band());
+  return source ? source->FieldValue(dataField).toString() : QString();
+}
+
+void TReportBarCode::Emit(TReportPage &page, double x, double y) const {
+  const QString value = Text();
+  if (value.isEmpty()) return;
+  auto symbol = std::make_shared<TBarCode>(barCodeType, value);
+  if (quietZone >= 0) symbol->SetQuietZone(quietZone);
+  QRectF r(x + Left(), y + Top(), Width(), Height());
+  if (moduleWidth > 0) {
+    const double width = symbol->TotalWidthMm(moduleWidth);
+    const double height = symbol->Linear() ? Height() : symbol->ModulesHigh() * moduleWidth;
+    const double left = Alignment() == reportalign::Right ? r.right() - width : Alignment() == reportalign::Center ? r.center().x() - width / 2 : r.left();
+    r = QRectF(left, r.top(), width, height);
+  }
+  TReportDrawOp op;
+  op.kind = TReportDrawOp::BarCode;
+  op.rect = r;
+  op.barCode = std::move(symbol);
   page.ops.push_back(op);
 }
 
@@ -576,6 +601,9 @@ void TCustomReport::PaintPage(QPainter &painter, int pageIndex, double dpi) cons
         break;
       case TReportDrawOp::Image:
         painter.drawImage(px(op.rect), op.image);
+        break;
+      case TReportDrawOp::BarCode:
+        op.barCode->Paint(painter, px(op.rect));
         break;
     }
   }

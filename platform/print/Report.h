@@ -1,4 +1,5 @@
 #pragma once
+#include "BarCode.h"
 #include "Classes.h"
 #include "ReportData.h"
 
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // The banded report engine (the QuickReport and ReportBuilder roles). A report
@@ -45,7 +47,7 @@ struct TReportFont {
 
 // One drawing operation of a prepared page, in millimetres from the page's top left.
 struct TReportDrawOp {
-  enum Kind { Text, Rect, Line, Image };
+  enum Kind { Text, Rect, Line, Image, BarCode };
   Kind kind = Text;
   QRectF rect;
   QString text;
@@ -54,6 +56,7 @@ struct TReportDrawOp {
   QColor color = Qt::black;  // pen of lines, fill of rectangles (invalid: none)
   double penWidth = 0.2;     // mm
   QImage image;
+  std::shared_ptr<const TBarCode> barCode;  // drawn into rect by TBarCode::Paint
   bool pageCountPending = false;  // text waits for the page count
   QString pendingFormat;
 };
@@ -243,6 +246,43 @@ private:
   bool keepAspect = true;
 };
 
+// A bar code or QR code (BarCode.h) of a fixed value or of a field. With a
+// module width, the symbol (quiet zones included) is that many millimetres a
+// module wide from the item's left edge, or centred or right-aligned by the
+// item's alignment; without one (0) it fills the item's width. Bars run the
+// item's height; a QR code is the largest square that fits. An empty value
+// draws nothing; a value outside the symbology's alphabet stops the printing
+// with EBarCodeError.
+class TReportBarCode : public TReportItem {
+public:
+  using TReportItem::TReportItem;
+  TBarCodeType BarCodeType() const { return barCodeType; }
+  void SetBarCodeType(TBarCodeType value) { barCodeType = value; }
+  const QString &Data() const { return data; }
+  void SetData(const QString &value) { data = value; }
+  // Set, the value comes from this field of the data source (the report's when not set).
+  TReportDataSource *DataSource() const { return dataSource; }
+  void SetDataSource(TReportDataSource *value) { dataSource = value; }
+  const QString &DataField() const { return dataField; }
+  void SetDataField(const QString &value) { dataField = value; }
+  double ModuleWidth() const { return moduleWidth; }
+  void SetModuleWidth(double mm) { moduleWidth = mm; }
+  // Quiet zone in modules; below zero, the symbology's own.
+  int QuietZone() const { return quietZone; }
+  void SetQuietZone(int modules) { quietZone = modules; }
+  QString Text() const override;
+  double NeededHeight() const override { return Height(); }
+  void Emit(TReportPage &page, double x, double y) const override;
+
+private:
+  TBarCodeType barCodeType = bcCode128;
+  QString data;
+  TReportDataSource *dataSource = nullptr;
+  QString dataField;
+  double moduleWidth = 0;
+  int quietZone = -1;
+};
+
 enum TBandType { rbTitle, rbPageHeader, rbColumnHeader, rbDetail, rbPageFooter, rbSummary, rbGroupHeader, rbGroupFooter, rbSubDetail, rbChild };
 
 struct TBandFrame {
@@ -423,6 +463,7 @@ private:
   friend class TReportItem;
   friend class TReportDBText;
   friend class TReportCalc;
+  friend class TReportBarCode;
   void Register(TReportBand *band) { bands.push_back(band); }
   void Unregister(TReportBand *band);
   void Register(TReportGroup *group) { groups.push_back(group); }

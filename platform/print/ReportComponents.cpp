@@ -66,6 +66,11 @@ void TppDBPipeline::SetDataSource(TDataSource *dataSource) {
   source = dataSetSource.get();
 }
 
+void TppDBPipeline::First() {
+  if (DataSet() && !DataSet()->Active()) DataSet()->Open();
+  Source().First();
+}
+
 TReportDataSource &TppDBPipeline::Source() const {
   if (!source) throw std::logic_error("Pipeline '" + Name().toStdString() + "' has no data source");
   return *source;

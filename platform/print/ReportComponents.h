@@ -128,10 +128,12 @@ public:
   using TComponent::TComponent;
   TReportDataSource *DataSource() const { return source; }
   void SetDataSource(TReportDataSource *value) { source = value; }
-  // The pipeline reads the dataset of a data source of the database layer.
+  // The pipeline reads the dataset of a data source of the database layer,
+  // and opens it when it is closed as the report starts reading.
   void SetDataSource(TDataSource *dataSource);
+  TDataSet *DataSet() const { return dataSetSource ? dataSetSource->DataSet() : nullptr; }
 
-  void First() override { Source().First(); }
+  void First() override;
   void Next() override { Source().Next(); }
   void Prior() override { Source().Prior(); }
   bool Eof() const override { return Source().Eof(); }
