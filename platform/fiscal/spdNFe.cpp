@@ -1,5 +1,7 @@
 #include "spdNFe.h"
 
+#include "Danfe.h"
+#include "Report.h"
 #include "XmlSignature.h"
 
 #include <QDir>
@@ -260,11 +262,40 @@ QString TspdNFe::StatusDoServico() {
   return ChamarAutoridade("StatusDoServico", statusService, request.toUtf8(), ModoOperacao());
 }
 QString TspdNFe::DescompactarXMLZip(const QString &aDocZip) { return Descompactar("DescompactarXMLZip", aDocZip); }
-void TspdNFe::ImprimirDanfe(const QString &, const QString &, const QString &, const QString &) {
-  NaoDisponivel("ImprimirDanfe", pdf);
+std::unique_ptr<TDanfeReport> TspdNFe::Danfe(const QString &member, const QString &aLoteNotas,
+                                             const QString &aArquivoModelo) const {
+  // The template names the variant by its file name ("Danfe\\retrato.rtm").
+  const QString variant = aArquivoModelo.section('\\', -1).section('/', -1).section('.', 0, 0).toLower();
+  if (!variant.isEmpty() && variant != "retrato")
+    NaoDisponivel(member, "the DANFE variant \"" + variant + "\" (retrato is)");
+  try {
+    return std::make_unique<TDanfeReport>(aLoteNotas, TDanfeOptions{impressao.LogotipoEmitente,
+                                                                    impressao.MensagemContingencia,
+                                                                    impressao.MensagemHomologacao});
+  } catch (const EspdFiscalError &e) {
+    throw EspdSchemaError(className + "." + member + ": " + e.Message().mid(e.ClassName().size() + 1));
+  }
 }
-void TspdNFe::ExportarDanfe(const QString &, const QString &, const QString &, int, const QString &, bool) {
-  NaoDisponivel("ExportarDanfe", pdf);
+
+void TspdNFe::ImprimirDanfe(const QString &, const QString &aLoteNotas, const QString &aArquivoModelo,
+                            const QString &aImpressora) {
+  auto danfe = Danfe("ImprimirDanfe", aLoteNotas, aArquivoModelo);
+  try {
+    danfe->Report().PrintToPrinter(aImpressora);
+  } catch (const std::exception &e) {
+    throw EspdConfigError(className + ".ImprimirDanfe: " + QString::fromUtf8(e.what()));
+  }
+}
+
+void TspdNFe::ExportarDanfe(const QString &, const QString &aLoteNotas, const QString &aArquivoModelo, int aFormato,
+                            const QString &aExportarParaArquivo, bool) {
+  if (aFormato != 1) NaoDisponivel("ExportarDanfe", QString("the export format %1 (1, PDF, is)").arg(aFormato));
+  auto danfe = Danfe("ExportarDanfe", aLoteNotas, aArquivoModelo);
+  try {
+    danfe->Report().ExportToPdf(aExportarParaArquivo);
+  } catch (const std::exception &e) {
+    throw EspdConfigError(className + ".ExportarDanfe: " + QString::fromUtf8(e.what()));
+  }
 }
 void TspdNFe::ExportarCCe(const QString &, const QString &, const QString &, const QString &) {
   NaoDisponivel("ExportarCCe", pdf);

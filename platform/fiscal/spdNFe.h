@@ -54,6 +54,9 @@ public:
   QString ConsultarDistribuicaoDFeChave(const QString &aUF, const QString &aCNPJ, const QString &aChave);
   // The document of a distribution reply's docZip.
   QString DescompactarXMLZip(const QString &aDocZip);
+  // The DANFE of the note XML in aLoteNotas, the variant named by the template's file
+  // name ("Danfe\\retrato.rtm"; only "retrato" is drawn), printed on the named printer
+  // or exported (format 1, PDF) to the file.
   void ImprimirDanfe(const QString &aNumLote, const QString &aLoteNotas, const QString &aArquivoModelo,
                      const QString &aImpressora);
   void ExportarDanfe(const QString &aNumLote, const QString &aLoteNotas, const QString &aArquivoModelo,
@@ -70,6 +73,8 @@ protected:
   QString ConfigSection() const override { return "NFe"; }
   std::shared_ptr<const TLayout> Layout() const;
 
+  std::unique_ptr<class TDanfeReport> Danfe(const QString &member, const QString &aLoteNotas,
+                                            const QString &aArquivoModelo) const;
   // Signs and sends one event of a note; an accepted one (135) is written as key + suffix.
   QString EnviarEvento(const QString &member, const TAuthorityService &service, const QString &aChave,
                        const QString &tpEvento, int sequencia, const QString &dataHora, const QString &fuso,

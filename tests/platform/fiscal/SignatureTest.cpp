@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,4 +84,34 @@ TEST(Signature, XmlWithADtdIsRefused) {
   const QString withDtd = "<!DOCTYPE NFe [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><NFe><infNFe Id=\"NFe1\">&x;</infNFe></NFe>";
   EXPECT_THROW(nfe.AssinarNota(withDtd), EspdCertificateError);
   EXPECT_FALSE(IsSafeWellFormedXml(withDtd.toUtf8()));
+}
+
+TEST(Danfe, PdfCarriesTheKeyAsAReadableBarCodeAndTheHomologationNotice) {
+  TspdNFe nfe = signingComponent();
+  const QString key = DemoNFeKey("5001");
+  const QString proc = "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
+                       nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2("5001"))) +
+                       "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS</verAplic><chNFe>" + key +
+                       "</chNFe><dhRecbto>2024-03-05T14:10:00-03:00</dhRecbto><nProt>152240000000001</nProt>"
+                       "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>";
+  QTemporaryDir dir;
+  const QString pdf = dir.path() + "/danfe.pdf";
+  nfe.ExportarDanfe("1", proc, "Danfe\\retrato.rtm", 1, pdf);
+  QProcess png;
+  png.start("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, dir.path() + "/danfe"});
+  ASSERT_TRUE(png.waitForFinished(60000));
+  if (qEnvironmentVariableIsSet("KOVRA_KEEP_DANFE")) QFile::copy(pdf, qEnvironmentVariable("KOVRA_KEEP_DANFE"));
+  QProcess zbar;
+  zbar.start("zbarimg", {"--quiet", "--raw", dir.path() + "/danfe.png"});
+  ASSERT_TRUE(zbar.waitForFinished(60000));
+  EXPECT_EQ(QString::fromLatin1(zbar.readAllStandardOutput()).trimmed(), key);
+  QProcess text;
+  text.start("pdftotext", {pdf, "-"});
+  ASSERT_TRUE(text.waitForFinished(60000));
+  const QString page = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(page.contains("SEM VALOR FISCAL"));
+  EXPECT_TRUE(page.contains("FRIGORIFICO VALE DO RIO VERDE LTDA"));
+  EXPECT_TRUE(page.contains("CARNE BOVINA CONGELADA - TRASEIRO"));
+  EXPECT_TRUE(page.contains("152240000000001"));
+  EXPECT_THROW(nfe.ExportarDanfe("1", proc, "Danfe\\paisagem.rtm", 1, pdf), EspdConfigError);
 }
