@@ -100,10 +100,11 @@ TEST(Settings, FileGivesAddressesFoldersAndTimeOutsAndCompanyValuesOverride) {
 TEST(Components, MembersNotBuiltYetSayWhatIsMissing) {
   TspdNFe nfe;
   try {
-    nfe.ExportarDanfe("1", "<NFe/>", "Danfe\\retrato.rtm", 1, "/tmp/danfe.pdf");
+    TspdCTe().ExportarDACTEParaPDF("<CTe/>", "Dacte\\retrato.rtm", "/tmp/dacte.pdf");
     FAIL();
   } catch (const EspdConfigError &e) {
-    EXPECT_EQ(e.Message(), "EspdConfigError TspdNFe.ExportarDanfe: not available, the document PDF is not built yet");
+    EXPECT_EQ(e.Message(),
+              "EspdConfigError TspdCTe.ExportarDACTEParaPDF: not available, the document PDF is not built yet");
   }
   try {
     nfe.StatusDoServico();
