@@ -1,7 +1,9 @@
 #include "spdComponent.h"
 
 #include "AccessKey.h"
+#include "DocumentForm.h"
 #include "Gzip.h"
+#include "Report.h"
 #include "HttpTransport.h"
 #include "IniFiles.h"
 #include "SOAP12.h"
@@ -354,4 +356,28 @@ QString TspdFiscalComponent::ConsultarDocumento(const QString &member, const TAu
                               .arg(tipo.ConsultaRoot, tipo.Namespace, tipo.Versao, Ambiente2(), tipo.ChaveTag,
                                    aChave.trimmed());
   return ChamarAutoridade(member, service, request.toUtf8(), modo);
+}
+
+void TspdFiscalComponent::ImprimirFormulario(const QString &member, int formKind, const QString &xml,
+                                             const QString &modelo, const QString &impressora,
+                                             const QString &arquivoPdf) const {
+  const QString variant = modelo.section('\\', -1).section('/', -1).section('.', 0, 0).toLower();
+  if (!variant.isEmpty() && variant != "retrato") NaoDisponivel(member, "the variant \"" + variant + "\" (retrato is)");
+  std::unique_ptr<TDocumentForm> form;
+  try {
+    form = std::make_unique<TDocumentForm>(TDocumentFormKind(formKind), xml,
+                                           TDocumentFormOptions{impressao.LogotipoEmitente,
+                                                                impressao.MensagemContingencia,
+                                                                impressao.MensagemHomologacao});
+  } catch (const EspdFiscalError &e) {
+    throw EspdSchemaError(className + "." + member + ": " + e.Message().mid(e.ClassName().size() + 1));
+  }
+  try {
+    if (arquivoPdf.isEmpty())
+      form->Report().PrintToPrinter(impressora);
+    else
+      form->Report().ExportToPdf(arquivoPdf);
+  } catch (const std::exception &e) {
+    throw EspdConfigError(className + "." + member + ": " + QString::fromUtf8(e.what()));
+  }
 }

@@ -54,7 +54,7 @@ struct TEmailSettings {
 struct TPrintSettings {
   QString LogotipoEmitente;
   QString MensagemContingencia;  // printed on documents issued in contingency
-  QString MensagemHomologacao;   // printed on every document of the homologation environment
+  QString MensagemHomologacao = "SEM VALOR FISCAL";  // printed on every document of the homologation environment
   int QtdeCopias = 1;
   int ColunasInfoAdicionais = 68, LinhasInfoAdicionais = 7;
   bool ImprimirDuplicatas = true;
@@ -142,6 +142,11 @@ protected:
                                   const TDocumentoSincrono &tipo, const QString &xml);
   QString ConsultarDocumento(const QString &member, const TAuthorityService &service, const TDocumentoSincrono &tipo,
                              const QString &aChave);
+  // Draws the printed form of a document and prints it on the printer or writes it as
+  // PDF to the file; the template names the variant by its file name
+  // ("Danfe\\retrato.rtm"), and only the portrait one ("retrato") is drawn.
+  void ImprimirFormulario(const QString &member, int formKind, const QString &xml, const QString &modelo,
+                          const QString &impressora, const QString &arquivoPdf) const;
   QString Ambiente2() const;  // "1" or "2", as the messages write it
   // Writes a file of DiretorioXmlDestinatario whole or not at all (nothing when unset).
   void GravarArquivo(const QString &member, const QString &name, const QString &xml) const;

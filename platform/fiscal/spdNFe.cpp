@@ -1,6 +1,6 @@
 #include "spdNFe.h"
 
-#include "Danfe.h"
+#include "DocumentForm.h"
 #include "Report.h"
 #include "XmlSignature.h"
 
@@ -54,7 +54,6 @@ QString print(const pugi::xml_node &n) {
 
 TspdNFe::TspdNFe() : TspdFiscalComponent("TspdNFe", vm60, 500) {
   impressao.MensagemContingencia = "Danfe em contingência - Impresso em decorrência de problemas técnicos";
-  impressao.MensagemHomologacao = "SEM VALOR FISCAL";
 }
 
 std::shared_ptr<const TLayout> TspdNFe::Layout() const { return TLayout::Find("NFe", "4.00"); }
@@ -262,40 +261,15 @@ QString TspdNFe::StatusDoServico() {
   return ChamarAutoridade("StatusDoServico", statusService, request.toUtf8(), ModoOperacao());
 }
 QString TspdNFe::DescompactarXMLZip(const QString &aDocZip) { return Descompactar("DescompactarXMLZip", aDocZip); }
-std::unique_ptr<TDanfeReport> TspdNFe::Danfe(const QString &member, const QString &aLoteNotas,
-                                             const QString &aArquivoModelo) const {
-  // The template names the variant by its file name ("Danfe\\retrato.rtm").
-  const QString variant = aArquivoModelo.section('\\', -1).section('/', -1).section('.', 0, 0).toLower();
-  if (!variant.isEmpty() && variant != "retrato")
-    NaoDisponivel(member, "the DANFE variant \"" + variant + "\" (retrato is)");
-  try {
-    return std::make_unique<TDanfeReport>(aLoteNotas, TDanfeOptions{impressao.LogotipoEmitente,
-                                                                    impressao.MensagemContingencia,
-                                                                    impressao.MensagemHomologacao});
-  } catch (const EspdFiscalError &e) {
-    throw EspdSchemaError(className + "." + member + ": " + e.Message().mid(e.ClassName().size() + 1));
-  }
-}
-
 void TspdNFe::ImprimirDanfe(const QString &, const QString &aLoteNotas, const QString &aArquivoModelo,
                             const QString &aImpressora) {
-  auto danfe = Danfe("ImprimirDanfe", aLoteNotas, aArquivoModelo);
-  try {
-    danfe->Report().PrintToPrinter(aImpressora);
-  } catch (const std::exception &e) {
-    throw EspdConfigError(className + ".ImprimirDanfe: " + QString::fromUtf8(e.what()));
-  }
+  ImprimirFormulario("ImprimirDanfe", dfDanfe, aLoteNotas, aArquivoModelo, aImpressora, QString());
 }
 
 void TspdNFe::ExportarDanfe(const QString &, const QString &aLoteNotas, const QString &aArquivoModelo, int aFormato,
                             const QString &aExportarParaArquivo, bool) {
   if (aFormato != 1) NaoDisponivel("ExportarDanfe", QString("the export format %1 (1, PDF, is)").arg(aFormato));
-  auto danfe = Danfe("ExportarDanfe", aLoteNotas, aArquivoModelo);
-  try {
-    danfe->Report().ExportToPdf(aExportarParaArquivo);
-  } catch (const std::exception &e) {
-    throw EspdConfigError(className + ".ExportarDanfe: " + QString::fromUtf8(e.what()));
-  }
+  ImprimirFormulario("ExportarDanfe", dfDanfe, aLoteNotas, aArquivoModelo, QString(), aExportarParaArquivo);
 }
 void TspdNFe::ExportarCCe(const QString &, const QString &, const QString &, const QString &) {
   NaoDisponivel("ExportarCCe", pdf);
@@ -391,9 +365,11 @@ QString TspdCTe::StatusDoServico() {
                               .arg(cteNs, Ambiente2(), CodigoUF(UF()));
   return ChamarAutoridade("StatusDoServico", cteStatus, request.toUtf8(), ModoOperacao());
 }
-void TspdCTe::ImprimirDACTE(const QString &, const QString &, const QString &) { NaoDisponivel("ImprimirDACTE", pdf); }
-void TspdCTe::ExportarDACTEParaPDF(const QString &, const QString &, const QString &) {
-  NaoDisponivel("ExportarDACTEParaPDF", pdf);
+void TspdCTe::ImprimirDACTE(const QString &aXml, const QString &aArquivoModelo, const QString &aImpressora) {
+  ImprimirFormulario("ImprimirDACTE", dfDacte, aXml, aArquivoModelo, aImpressora, QString());
+}
+void TspdCTe::ExportarDACTEParaPDF(const QString &aXml, const QString &aArquivoModelo, const QString &aArquivoPDF) {
+  ImprimirFormulario("ExportarDACTEParaPDF", dfDacte, aXml, aArquivoModelo, QString(), aArquivoPDF);
 }
 QString TspdCTe::EnviarConhecimentoTomadorAnexos(const QString &aArquivoXML, const QString &aArquivoPDF) {
   return EnviarEmail("EnviarConhecimentoTomadorAnexos", {aArquivoXML, aArquivoPDF});
@@ -453,8 +429,12 @@ QString TspdMDFe::StatusDoServicoMDFe() {
                               .arg(mdfeNs, Ambiente2());
   return ChamarAutoridade("StatusDoServicoMDFe", mdfeStatus, request.toUtf8(), ModoOperacao());
 }
-void TspdMDFe::ImprimirMDFe(const QString &, const QString &) { NaoDisponivel("ImprimirMDFe", pdf); }
-void TspdMDFe::ExportarMDFe(const QString &, const QString &) { NaoDisponivel("ExportarMDFe", pdf); }
+void TspdMDFe::ImprimirMDFe(const QString &aXml, const QString &aImpressora) {
+  ImprimirFormulario("ImprimirMDFe", dfDamdfe, aXml, QString(), aImpressora, QString());
+}
+void TspdMDFe::ExportarMDFe(const QString &aXml, const QString &aArquivoPDF) {
+  ImprimirFormulario("ExportarMDFe", dfDamdfe, aXml, QString(), QString(), aArquivoPDF);
+}
 QString TspdMDFe::EnviaEmailXMLMDFe(const QString &aArquivoXML, const QString &aArquivoPDF) {
   QStringList files{aArquivoXML};
   if (!aArquivoPDF.isEmpty()) files << aArquivoPDF;

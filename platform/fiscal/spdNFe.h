@@ -73,8 +73,6 @@ protected:
   QString ConfigSection() const override { return "NFe"; }
   std::shared_ptr<const TLayout> Layout() const;
 
-  std::unique_ptr<class TDanfeReport> Danfe(const QString &member, const QString &aLoteNotas,
-                                            const QString &aArquivoModelo) const;
   // Signs and sends one event of a note; an accepted one (135) is written as key + suffix.
   QString EnviarEvento(const QString &member, const TAuthorityService &service, const QString &aChave,
                        const QString &tpEvento, int sequencia, const QString &dataHora, const QString &fuso,

@@ -100,11 +100,10 @@ TEST(Settings, FileGivesAddressesFoldersAndTimeOutsAndCompanyValuesOverride) {
 TEST(Components, MembersNotBuiltYetSayWhatIsMissing) {
   TspdNFe nfe;
   try {
-    TspdCTe().ExportarDACTEParaPDF("<CTe/>", "Dacte\\retrato.rtm", "/tmp/dacte.pdf");
+    TspdNFCe().ExportarDanfce("<NFe/>", "/tmp/danfce.pdf");
     FAIL();
   } catch (const EspdConfigError &e) {
-    EXPECT_EQ(e.Message(),
-              "EspdConfigError TspdCTe.ExportarDACTEParaPDF: not available, the document PDF is not built yet");
+    EXPECT_EQ(e.Message(), "EspdConfigError TspdNFCe.ExportarDanfce: not available, the document PDF is not built yet");
   }
   try {
     nfe.StatusDoServico();

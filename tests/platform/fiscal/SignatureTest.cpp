@@ -4,6 +4,7 @@
 #include "spdNFe.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -86,32 +87,71 @@ TEST(Signature, XmlWithADtdIsRefused) {
   EXPECT_FALSE(IsSafeWellFormedXml(withDtd.toUtf8()));
 }
 
-TEST(Danfe, PdfCarriesTheKeyAsAReadableBarCodeAndTheHomologationNotice) {
-  TspdNFe nfe = signingComponent();
-  const QString key = DemoNFeKey("5001");
-  const QString proc = "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
-                       nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2("5001"))) +
-                       "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS</verAplic><chNFe>" + key +
-                       "</chNFe><dhRecbto>2024-03-05T14:10:00-03:00</dhRecbto><nProt>152240000000001</nProt>"
-                       "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>";
-  QTemporaryDir dir;
-  const QString pdf = dir.path() + "/danfe.pdf";
-  nfe.ExportarDanfe("1", proc, "Danfe\\retrato.rtm", 1, pdf);
+namespace {
+
+// The texts of a PDF and the bar code read back from its page at 300 dpi.
+QPair<QString, QString> readBack(const QString &pdf) {
   QProcess png;
-  png.start("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, dir.path() + "/danfe"});
-  ASSERT_TRUE(png.waitForFinished(60000));
-  if (qEnvironmentVariableIsSet("KOVRA_KEEP_DANFE")) QFile::copy(pdf, qEnvironmentVariable("KOVRA_KEEP_DANFE"));
+  png.start("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, pdf + "-page"});
+  png.waitForFinished(60000);
+  if (qEnvironmentVariableIsSet("KOVRA_KEEP_FORMS"))
+    QFile::copy(pdf, qEnvironmentVariable("KOVRA_KEEP_FORMS") + "/" + QFileInfo(pdf).fileName());
   QProcess zbar;
-  zbar.start("zbarimg", {"--quiet", "--raw", dir.path() + "/danfe.png"});
-  ASSERT_TRUE(zbar.waitForFinished(60000));
-  EXPECT_EQ(QString::fromLatin1(zbar.readAllStandardOutput()).trimmed(), key);
+  zbar.start("zbarimg", {"--quiet", "--raw", pdf + "-page.png"});
+  zbar.waitForFinished(60000);
   QProcess text;
   text.start("pdftotext", {pdf, "-"});
-  ASSERT_TRUE(text.waitForFinished(60000));
-  const QString page = QString::fromUtf8(text.readAllStandardOutput());
-  EXPECT_TRUE(page.contains("SEM VALOR FISCAL"));
-  EXPECT_TRUE(page.contains("FRIGORIFICO VALE DO RIO VERDE LTDA"));
-  EXPECT_TRUE(page.contains("CARNE BOVINA CONGELADA - TRASEIRO"));
-  EXPECT_TRUE(page.contains("152240000000001"));
-  EXPECT_THROW(nfe.ExportarDanfe("1", proc, "Danfe\\paisagem.rtm", 1, pdf), EspdConfigError);
+  text.waitForFinished(60000);
+  return {QString::fromUtf8(text.readAllStandardOutput()), QString::fromLatin1(zbar.readAllStandardOutput()).trimmed()};
+}
+
+QString protocol(const char *tag, const char *keyTag, const char *version, const QString &key) {
+  return QString("<%1 versao=\"%2\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS</verAplic><%3>%4</%3>"
+                 "<dhRecbto>2024-03-05T14:10:00-03:00</dhRecbto><nProt>152240000000001</nProt><cStat>100</cStat>"
+                 "<xMotivo>Autorizado o uso</xMotivo></infProt></%1>")
+      .arg(tag, version, keyTag, key);
+}
+
+}  // namespace
+
+TEST(PrintedForms, DanfeDacteAndDamdfeCarryTheKeyAsAReadableBarCodeAndTheHomologationNotice) {
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  TspdNFe nfe = signingComponent();
+  TspdCTe cte;
+  TspdMDFe mdfe;
+  for (TspdFiscalComponent *c : std::initializer_list<TspdFiscalComponent *>{&cte, &mdfe}) {
+    c->SetDiretorioEsquemas(SchemaDir());
+    c->SetCaminhoCertificado(certs.a1);
+    c->SetSenhaCertificado(certs.password);
+  }
+  QTemporaryDir dir;
+  const QString nfeKey = DemoNFeKey("5001"), cteKey = DemoNFeKey("5002", "1", "57"),
+                mdfeKey = DemoNFeKey("5003", "1", "58");
+  nfe.ExportarDanfe("1",
+                    "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
+                        nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2("5001"))) +
+                        protocol("protNFe", "chNFe", "4.00", nfeKey) + "</nfeProc>",
+                    "Danfe\\retrato.rtm", 1, dir.path() + "/danfe.pdf");
+  cte.ExportarDACTEParaPDF("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\">" +
+                               cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2("5002"))) +
+                               protocol("protCTe", "chCTe", "4.00", cteKey) + "</cteProc>",
+                           "Dacte\\retrato.rtm", dir.path() + "/dacte.pdf");
+  mdfe.ExportarMDFe(mdfe.AssinarMDFe(mdfe.ConverterTx2ParaXml(DemoMDFeTx2("5003"))), dir.path() + "/damdfe.pdf");
+
+  const struct {
+    const char *file;
+    QString key;
+    QStringList texts;
+  } forms[] = {
+      {"danfe.pdf", nfeKey, {"DANFE", "SEM VALOR FISCAL", "CARNE BOVINA CONGELADA - TRASEIRO", "152240000000001"}},
+      {"dacte.pdf", cteKey, {"DACTE", "SEM VALOR FISCAL", DemoNFeKey("1002"), "350.00"}},
+      {"damdfe.pdf", mdfeKey, {"DAMDFE", "SEM VALOR FISCAL", DemoNFeKey("1001"), "ABC1D23", "JOAO DA SILVA"}},
+  };
+  for (const auto &f : forms) {
+    const auto [text, barCode] = readBack(dir.path() + "/" + f.file);
+    EXPECT_EQ(barCode, f.key) << f.file;
+    for (const QString &t : f.texts) EXPECT_TRUE(text.contains(t)) << f.file << ": " << t.toStdString();
+  }
+  EXPECT_THROW(cte.ExportarDACTEParaPDF("<cteProc/>", "Dacte\\paisagem.rtm", dir.path() + "/x.pdf"), EspdConfigError);
+  EXPECT_THROW(nfe.ExportarDanfe("1", "<CTe/>", "", 1, dir.path() + "/x.pdf"), EspdSchemaError);
 }

@@ -1,18 +1,20 @@
-#include "Danfe.h"
+#include "DocumentForm.h"
 
 #include "FiscalError.h"
 #include "Report.h"
 
 #include <QImage>
+#include <cstring>
 #include <map>
 #include <pugixml.hpp>
 
 namespace {
 
-// One printable of the form: band, position and size in mm, font size, bold, alignment,
-// and what it shows: "=text" a caption, "@path" the note's element (below infNFe; for an
-// item, below det, with ";format" the number's display format),
-// "#key" the key's digits in groups of four, "|key" the key as Code 128, "[]" a box.
+// One printable of a form: band, position and size in mm, font size, bold, alignment,
+// and what it shows: "=text" a caption, "@path" the document's element (below its signed
+// group; for a row, below the row's element, with ";format" a number's display format),
+// "#key" the key's digits in groups of four, "|key" the key as Code 128, "[]" a box,
+// "@protocolo" the authorisation protocol.
 struct Cell {
   TBandType band;
   double x, y, w, h, size;
@@ -21,7 +23,7 @@ struct Cell {
   const char *what;
 };
 
-const Cell form[] = {
+const Cell danfe[] = {
     // Issuer, title, number and key.
     {rbTitle, 0, 0, 80, 32, 0, false, 0, "[]"},
     {rbTitle, 2, 12, 76, 5, 9, true, 2, "@emit/xNome"},
@@ -115,40 +117,148 @@ const Cell form[] = {
     {rbSummary, 1, 7, 188, 22, 7, false, 0, "@infAdic/infCpl"},
 };
 
+// The header of the CT-e and MDF-e forms: issuer, title, key, protocol.
+#define KOVRA_FORM_HEADER(TITLE, SUBTITLE)                                                \
+  {rbTitle, 0, 0, 80, 32, 0, false, 0, "[]"}, {rbTitle, 2, 12, 76, 5, 9, true, 2, "@emit/xNome"}, \
+      {rbTitle, 2, 18, 76, 4, 7, false, 2, "@emit/enderEmit/xLgr"},                              \
+      {rbTitle, 2, 22, 76, 4, 7, false, 2, "@emit/enderEmit/xMun"},                              \
+      {rbTitle, 2, 26, 76, 4, 7, false, 2, "@emit/CNPJ"}, {rbTitle, 80, 0, 32, 32, 0, false, 0, "[]"}, \
+      {rbTitle, 81, 2, 30, 6, 12, true, 2, TITLE}, {rbTitle, 81, 9, 30, 8, 6, false, 2, SUBTITLE},   \
+      {rbTitle, 112, 0, 78, 32, 0, false, 0, "[]"}, {rbTitle, 114, 2, 74, 13, 0, false, 0, "|key"}, \
+      {rbTitle, 114, 16, 74, 4, 6, false, 0, "=CHAVE DE ACESSO"},                                 \
+      {rbTitle, 113, 20, 76, 5, 6.5, false, 2, "#key"}, {rbTitle, 113, 25, 76, 7, 6, false, 2, "@protocolo"}
+
+const Cell dacte[] = {
+    KOVRA_FORM_HEADER("=DACTE", "=Documento Auxiliar do Conhecimento de Transporte Eletrônico"),
+    {rbTitle, 81, 20, 15, 5, 7, true, 0, "@ide/nCT"},
+    {rbTitle, 97, 20, 14, 5, 7, true, 0, "@ide/serie"},
+    {rbTitle, 0, 32, 120, 10, 0, false, 0, "[]"},
+    {rbTitle, 1, 33, 118, 3, 6, false, 0, "=CFOP - NATUREZA DA PRESTAÇÃO"},
+    {rbTitle, 1, 37, 118, 5, 8, false, 0, "@ide/natOp"},
+    {rbTitle, 120, 32, 70, 10, 0, false, 0, "[]"},
+    {rbTitle, 121, 33, 68, 3, 6, false, 0, "=INÍCIO / TÉRMINO DA PRESTAÇÃO"},
+    {rbTitle, 121, 37, 34, 5, 8, false, 0, "@ide/xMunIni"},
+    {rbTitle, 155, 37, 34, 5, 8, false, 0, "@ide/xMunFim"},
+    {rbTitle, 0, 44, 95, 9, 0, false, 0, "[]"},
+    {rbTitle, 1, 45, 93, 3, 6, false, 0, "=REMETENTE"},
+    {rbTitle, 1, 48, 93, 5, 8, false, 0, "@rem/xNome"},
+    {rbTitle, 95, 44, 95, 9, 0, false, 0, "[]"},
+    {rbTitle, 96, 45, 93, 3, 6, false, 0, "=DESTINATÁRIO"},
+    {rbTitle, 96, 48, 93, 5, 8, false, 0, "@dest/xNome"},
+    {rbTitle, 0, 55, 63, 9, 0, false, 0, "[]"},
+    {rbTitle, 1, 56, 61, 3, 6, false, 0, "=PRODUTO PREDOMINANTE"},
+    {rbTitle, 1, 59, 61, 5, 8, false, 0, "@infCTeNorm/infCarga/proPred"},
+    {rbTitle, 63, 55, 63, 9, 0, false, 0, "[]"},
+    {rbTitle, 64, 56, 61, 3, 6, false, 0, "=VALOR TOTAL DA CARGA"},
+    {rbTitle, 64, 59, 61, 5, 8, false, 1, "@infCTeNorm/infCarga/vCarga"},
+    {rbTitle, 126, 55, 64, 9, 0, false, 0, "[]"},
+    {rbTitle, 127, 56, 62, 3, 6, false, 0, "=VALOR TOTAL DA PRESTAÇÃO"},
+    {rbTitle, 127, 59, 62, 5, 9, true, 1, "@vPrest/vTPrest"},
+    {rbColumnHeader, 0, 0, 190, 5, 0, false, 0, "[]"},
+    {rbColumnHeader, 1, 1, 120, 4, 6, true, 0, "=DOCUMENTOS ORIGINÁRIOS - CHAVE DA NF-e"},
+    {rbDetail, 1, 0, 120, 4, 7, false, 0, "@chave"},
+    {rbSummary, 0, 2, 190, 4, 7, true, 0, "=OBSERVAÇÕES"},
+    {rbSummary, 0, 6, 190, 24, 0, false, 0, "[]"},
+    {rbSummary, 1, 7, 188, 22, 7, false, 0, "@compl/xObs"},
+};
+
+const Cell damdfe[] = {
+    KOVRA_FORM_HEADER("=DAMDFE", "=Documento Auxiliar do Manifesto Eletrônico de Documentos Fiscais"),
+    {rbTitle, 81, 20, 15, 5, 7, true, 0, "@ide/nMDF"},
+    {rbTitle, 97, 20, 14, 5, 7, true, 0, "@ide/serie"},
+    {rbTitle, 0, 32, 38, 10, 0, false, 0, "[]"},
+    {rbTitle, 1, 33, 36, 3, 6, false, 0, "=UF CARREGAMENTO"},
+    {rbTitle, 1, 37, 36, 5, 8, false, 0, "@ide/UFIni"},
+    {rbTitle, 38, 32, 38, 10, 0, false, 0, "[]"},
+    {rbTitle, 39, 33, 36, 3, 6, false, 0, "=UF DESCARREGAMENTO"},
+    {rbTitle, 39, 37, 36, 5, 8, false, 0, "@ide/UFFim"},
+    {rbTitle, 76, 32, 38, 10, 0, false, 0, "[]"},
+    {rbTitle, 77, 33, 36, 3, 6, false, 0, "=QTD. NF-e"},
+    {rbTitle, 77, 37, 36, 5, 8, false, 1, "@tot/qNFe"},
+    {rbTitle, 114, 32, 38, 10, 0, false, 0, "[]"},
+    {rbTitle, 115, 33, 36, 3, 6, false, 0, "=VALOR DA CARGA"},
+    {rbTitle, 115, 37, 36, 5, 8, false, 1, "@tot/vCarga"},
+    {rbTitle, 152, 32, 38, 10, 0, false, 0, "[]"},
+    {rbTitle, 153, 33, 36, 3, 6, false, 0, "=PESO TOTAL (KG)"},
+    {rbTitle, 153, 37, 36, 5, 8, false, 1, "@tot/qCarga"},
+    {rbTitle, 0, 44, 63, 9, 0, false, 0, "[]"},
+    {rbTitle, 1, 45, 61, 3, 6, false, 0, "=PLACA DO VEÍCULO"},
+    {rbTitle, 1, 48, 61, 5, 8, false, 0, "@infModal/rodo/veicTracao/placa"},
+    {rbTitle, 63, 44, 63, 9, 0, false, 0, "[]"},
+    {rbTitle, 64, 45, 61, 3, 6, false, 0, "=RNTRC"},
+    {rbTitle, 64, 48, 61, 5, 8, false, 0, "@infModal/rodo/infANTT/RNTRC"},
+    {rbTitle, 126, 44, 64, 9, 0, false, 0, "[]"},
+    {rbTitle, 127, 45, 62, 3, 6, false, 0, "=CONDUTOR"},
+    {rbTitle, 127, 48, 62, 5, 8, false, 0, "@infModal/rodo/veicTracao/condutor/xNome"},
+    {rbColumnHeader, 0, 0, 190, 5, 0, false, 0, "[]"},
+    {rbColumnHeader, 1, 1, 120, 4, 6, true, 0, "=DOCUMENTOS VINCULADOS - CHAVE DA NF-e"},
+    {rbDetail, 1, 0, 120, 4, 7, false, 0, "@chNFe"},
+    {rbSummary, 0, 2, 190, 4, 7, true, 0, "=INFORMAÇÕES COMPLEMENTARES"},
+    {rbSummary, 0, 6, 190, 24, 0, false, 0, "[]"},
+    {rbSummary, 1, 7, 188, 22, 7, false, 0, "@infAdic/infCpl"},
+};
+#undef KOVRA_FORM_HEADER
+
+// What tells the documents apart: their root, signed group, protocol, Id prefix, the
+// repeated element of the rows and the row's columns, and the form.
+struct Kind {
+  const char *procRoot, *docRoot, *signedTag, *protTag, *idPrefix, *rowPath;
+  QStringList columns;  // relative to the row; those after ";" are numbers
+  const Cell *cells;
+  size_t cellCount;
+};
+
+const Kind kinds[] = {
+    {"nfeProc", "NFe", "infNFe", "protNFe", "NFe", "det",
+     {"prod/cProd", "prod/xProd", "prod/NCM", "prod/CFOP", "prod/uCom", ";prod/qCom", ";prod/vUnCom", ";prod/vProd"},
+     danfe, std::size(danfe)},
+    {"cteProc", "CTe", "infCte", "protCTe", "CTe", "infCTeNorm/infDoc/infNFe", {"chave"}, dacte, std::size(dacte)},
+    {"mdfeProc", "MDFe", "infMDFe", "protMDFe", "MDFe", "infDoc/infMunDescarga/infNFe", {"chNFe"}, damdfe,
+     std::size(damdfe)},
+};
+
 QString at(const pugi::xml_node &n, const char *path) {
   return QString::fromUtf8(n.first_element_by_path(path).text().get());
 }
 
 }  // namespace
 
-TDanfeReport::~TDanfeReport() = default;
+TDocumentForm::~TDocumentForm() = default;
 
-TDanfeReport::TDanfeReport(const QString &xml, const TDanfeOptions &options) {
+TDocumentForm::TDocumentForm(TDocumentFormKind formKind, const QString &xml, const TDocumentFormOptions &options) {
+  const Kind &k = kinds[formKind];
   pugi::xml_document doc;
   const QByteArray utf8 = xml.toUtf8();
   doc.load_buffer(utf8.constData(), size_t(utf8.size()), pugi::parse_default & ~pugi::parse_doctype);
   pugi::xml_node root = doc.document_element();
-  const pugi::xml_node nfe = QByteArray(root.name()) == "nfeProc" ? root.child("NFe") : root;
-  const pugi::xml_node inf = nfe.child("infNFe");
-  if (!inf) throw EspdSchemaError("DANFE: the XML holds no NF-e");
-  const QString key = QString::fromUtf8(inf.attribute("Id").value()).mid(3);
-  const pugi::xml_node prot = root.child("protNFe").child("infProt");
+  const pugi::xml_node doc0 = QByteArray(root.name()) == k.procRoot ? root.child(k.docRoot) : root;
+  const pugi::xml_node inf = doc0.child(k.signedTag);
+  if (!inf) throw EspdSchemaError(QString("Printed form: the XML holds no %1").arg(k.docRoot));
+  const QString key = QString::fromUtf8(inf.attribute("Id").value()).mid(int(strlen(k.idPrefix)));
+  const pugi::xml_node prot = root.child(k.protTag).child("infProt");
   const QString protocol = prot ? "PROTOCOLO DE AUTORIZAÇÃO: " + at(prot, "nProt") + " - " + at(prot, "dhRecbto") : QString();
   QString grouped;
   for (int i = 0; i < key.size(); i += 4) grouped += key.mid(i, 4) + (i + 4 < key.size() ? " " : "");
 
   report = std::make_unique<TCustomReport>();
-  report->SetReportTitle("DANFE " + key);
-  items = std::make_unique<TMemoryTable>(QStringList{"prod/cProd", "prod/xProd", "prod/NCM", "prod/CFOP", "prod/uCom",
-                                                     "prod/qCom", "prod/vUnCom", "prod/vProd"});
-  for (pugi::xml_node det = inf.child("det"); det; det = det.next_sibling("det")) {
-    QVariantList row;
-    for (const char *f : {"prod/cProd", "prod/xProd", "prod/NCM", "prod/CFOP", "prod/uCom"}) row << at(det, f);
-    // The amounts travel with a decimal point; the report formats them as numbers.
-    for (const char *f : {"prod/qCom", "prod/vUnCom", "prod/vProd"}) row << at(det, f).toDouble();
-    items->AppendRow(row);
-  }
-  report->SetDataSource(items.get());
+  report->SetReportTitle(QString(k.docRoot) + " " + key);
+  QStringList names;
+  for (const QString &c : k.columns) names << QString(c).remove(';');
+  rows = std::make_unique<TMemoryTable>(names);
+  const QByteArray rowPath = k.rowPath;
+  const QByteArray rowTag = rowPath.mid(rowPath.lastIndexOf('/') + 1);
+  const pugi::xml_node first = inf.first_element_by_path(rowPath.constData());
+  // Rows under several parents (the MDF-e's unloading cities) follow each other.
+  for (pugi::xml_node parent = first.parent(); first && parent; parent = parent.next_sibling(first.parent().name()))
+    for (pugi::xml_node r = parent.child(rowTag.constData()); r; r = r.next_sibling(rowTag.constData())) {
+      QVariantList row;
+      // The amounts travel with a decimal point; the report formats them as numbers.
+      for (const QString &c : k.columns)
+        row << (c.startsWith(';') ? QVariant(at(r, c.mid(1).toUtf8().constData()).toDouble())
+                                  : QVariant(at(r, c.toUtf8().constData())));
+      rows->AppendRow(row);
+    }
+  report->SetDataSource(rows.get());
 
   std::map<TBandType, TReportBand *> bands;
   auto band = [&](TBandType type) {
@@ -156,7 +266,8 @@ TDanfeReport::TDanfeReport(const QString &xml, const TDanfeOptions &options) {
     return bands[type];
   };
   const double heights[] = {110, 0, 6, 5, 0, 32};
-  for (const Cell &c : form) {
+  for (size_t n = 0; n < k.cellCount; ++n) {
+    const Cell &c = k.cells[n];
     TReportBand *b = band(c.band);
     b->SetHeight(heights[c.band] ? heights[c.band] : b->Height());
     const QString what = QString::fromUtf8(c.what);
