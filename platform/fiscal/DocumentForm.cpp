@@ -199,6 +199,26 @@ const Cell damdfe[] = {
 };
 #undef KOVRA_FORM_HEADER
 
+const Cell danfce[] = {
+    {rbTitle, 0, 0, 74, 5, 8, true, 2, "@emit/xNome"},
+    {rbTitle, 0, 5, 74, 4, 6, false, 2, "@emit/CNPJ"},
+    {rbTitle, 0, 9, 74, 4, 6, false, 2, "@emit/enderEmit/xLgr"},
+    {rbTitle, 0, 14, 74, 8, 7, true, 2, "=DANFE NFC-e - Documento Auxiliar da Nota Fiscal de Consumidor Eletrônica"},
+    {rbColumnHeader, 0, 0, 44, 4, 6, true, 0, "=DESCRIÇÃO"},
+    {rbColumnHeader, 44, 0, 14, 4, 6, true, 1, "=QTDE"},
+    {rbColumnHeader, 58, 0, 16, 4, 6, true, 1, "=VALOR"},
+    {rbDetail, 0, 0, 44, 4, 6, false, 0, "@prod/xProd"},
+    {rbDetail, 44, 0, 14, 4, 6, false, 1, "@prod/qCom;#,0.000"},
+    {rbDetail, 58, 0, 16, 4, 6, false, 1, "@prod/vProd;#,0.00"},
+    {rbSummary, 0, 1, 44, 5, 8, true, 0, "=VALOR TOTAL R$"},
+    {rbSummary, 44, 1, 30, 5, 8, true, 1, "@total/ICMSTot/vNF"},
+    {rbSummary, 0, 7, 74, 4, 6, false, 2, "=Consulte pela Chave de Acesso em"},
+    {rbSummary, 0, 11, 74, 4, 6, false, 2, "@urlChave"},
+    {rbSummary, 0, 15, 74, 4, 6, false, 2, "#key"},
+    {rbSummary, 0, 19, 74, 7, 6, false, 2, "@protocolo"},
+    {rbSummary, 17, 27, 40, 40, 0, false, 0, "|qr"},
+};
+
 // What tells the documents apart: their root, signed group, protocol, Id prefix, the
 // repeated element of the rows and the row's columns, and the form.
 struct Kind {
@@ -206,15 +226,19 @@ struct Kind {
   QStringList columns;  // relative to the row; those after ";" are numbers
   const Cell *cells;
   size_t cellCount;
+  double paperWidth;  // mm; 0: A4
+  double titleHeight, summaryHeight, noticeTop;  // mm
 };
 
 const Kind kinds[] = {
     {"nfeProc", "NFe", "infNFe", "protNFe", "NFe", "det",
      {"prod/cProd", "prod/xProd", "prod/NCM", "prod/CFOP", "prod/uCom", ";prod/qCom", ";prod/vUnCom", ";prod/vProd"},
-     danfe, std::size(danfe)},
-    {"cteProc", "CTe", "infCte", "protCTe", "CTe", "infCTeNorm/infDoc/infNFe", {"chave"}, dacte, std::size(dacte)},
+     danfe, std::size(danfe), 0, 110, 32, 98},
+    {"cteProc", "CTe", "infCte", "protCTe", "CTe", "infCTeNorm/infDoc/infNFe", {"chave"}, dacte, std::size(dacte), 0, 110, 32, 98},
     {"mdfeProc", "MDFe", "infMDFe", "protMDFe", "MDFe", "infDoc/infMunDescarga/infNFe", {"chNFe"}, damdfe,
-     std::size(damdfe)},
+     std::size(damdfe), 0, 110, 32, 98},
+    {"nfeProc", "NFe", "infNFe", "protNFe", "NFe", "det", {"prod/xProd", ";prod/qCom", ";prod/vProd"}, danfce,
+     std::size(danfce), 80, 36, 70, 23},
 };
 
 QString at(const pugi::xml_node &n, const char *path) {
@@ -242,6 +266,10 @@ TDocumentForm::TDocumentForm(TDocumentFormKind formKind, const QString &xml, con
 
   report = std::make_unique<TCustomReport>();
   report->SetReportTitle(QString(k.docRoot) + " " + key);
+  if (k.paperWidth > 0) {
+    report->SetPaperSize(k.paperWidth, 297);
+    report->SetMargins(3, 3, 3, 3);
+  }
   QStringList names;
   for (const QString &c : k.columns) names << QString(c).remove(';');
   rows = std::make_unique<TMemoryTable>(names);
@@ -265,7 +293,7 @@ TDocumentForm::TDocumentForm(TDocumentFormKind formKind, const QString &xml, con
     if (!bands.count(type)) bands[type] = new TReportBand(report.get(), type);
     return bands[type];
   };
-  const double heights[] = {110, 0, 6, 5, 0, 32};
+  const double heights[] = {k.titleHeight, 0, 6, 5, 0, k.summaryHeight};
   for (size_t n = 0; n < k.cellCount; ++n) {
     const Cell &c = k.cells[n];
     TReportBand *b = band(c.band);
@@ -277,11 +305,11 @@ TDocumentForm::TDocumentForm(TDocumentFormKind formKind, const QString &xml, con
       box->SetShape(qrsRectangle);
       box->SetPenWidth(0.2);
       item = box;
-    } else if (what == "|key") {
+    } else if (what == "|key" || what == "|qr") {
       auto *bar = new TReportBarCode(b);
-      bar->SetBarCodeType(bcCode128);
-      bar->SetData(key);
-      bar->SetModuleWidth(0.25);
+      bar->SetBarCodeType(what == "|key" ? bcCode128 : bcQRCode);
+      bar->SetData(what == "|key" ? key : QString::fromUtf8(doc0.child("infNFeSupl").child("qrCode").text().get()));
+      bar->SetModuleWidth(what == "|key" ? 0.25 : 0.5);
       item = bar;
     } else if (c.band == rbDetail) {
       auto *field = new TReportDBText(b);
@@ -292,6 +320,7 @@ TDocumentForm::TDocumentForm(TDocumentFormKind formKind, const QString &xml, con
       auto *label = new TReportLabel(b);
       label->SetCaption(what == "#key"        ? grouped
                         : what == "@protocolo" ? protocol
+                        : what == "@urlChave"  ? QString::fromUtf8(doc0.child("infNFeSupl").child("urlChave").text().get())
                         : what.startsWith('=') ? what.mid(1)
                                                : at(inf, what.mid(1).toUtf8().constData()));
       label->SetWordWrap(c.h > 6);
@@ -316,7 +345,7 @@ TDocumentForm::TDocumentForm(TDocumentFormKind formKind, const QString &xml, con
   for (int i = 0; i < notices.size(); ++i) {
     auto *notice = new TReportLabel(title);
     notice->SetCaption(notices[i]);
-    notice->SetBounds(0, 98 + 6 * i, 190, 6);
+    notice->SetBounds(0, k.noticeTop + 6 * i, report->ContentWidth(), 6);
     notice->SetAutoSize(false);
     notice->SetAlignment(reportalign::Center);
     notice->Font().Size = 12;

@@ -4,14 +4,14 @@
 // table of boxes and fields (data), the access key as Code 128 and as digits in groups
 // of four, the rows of the document's items or documents, "SEM VALOR FISCAL" in the
 // homologation environment and the contingency phrase for a document not issued
-// normally. Portrait A4.
+// normally. Portrait A4; the DANFE NFC-e on 80 mm paper with the QR code.
 #include <QString>
 #include <memory>
 
 class TCustomReport;
 class TMemoryTable;
 
-enum TDocumentFormKind { dfDanfe, dfDacte, dfDamdfe };
+enum TDocumentFormKind { dfDanfe, dfDacte, dfDamdfe, dfDanfce };
 
 struct TDocumentFormOptions {
   QString LogotipoEmitente;      // image file; empty: no logo

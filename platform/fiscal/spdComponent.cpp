@@ -67,6 +67,8 @@ void TspdFiscalComponent::LoadConfig(const QString &FileName) {
   impressao.LogotipoEmitente = ini.ReadString(s, "LogotipoEmitente", impressao.LogotipoEmitente);
   tokenQrCode = ini.ReadString(s, "TokenQrCode", tokenQrCode);
   idTokenQrCode = ini.ReadString(s, "IdTokenQrCode", idTokenQrCode);
+  urlQrCode = ini.ReadString(s, "UrlQrCode", urlQrCode);
+  urlChave = ini.ReadString(s, "UrlChave", urlChave);
   for (TAmbiente a : {akProducao, akHomologacao})
     for (const auto &n : modeNames) {
       const QString key = envName(a) + "." + n.name;

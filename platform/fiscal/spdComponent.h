@@ -157,7 +157,8 @@ protected:
   QString className;
   QString diretorioXmlDestinatario;
   TPrintSettings impressao;
-  QString tokenQrCode, idTokenQrCode;
+  QString tokenQrCode, idTokenQrCode;  // the NFC-e QR code's secret and its number
+  QString urlQrCode, urlChave;           // the state's NFC-e QR-code and key-consult pages
 
 private:
   bool atualizarServidores = true, diagnostico = false;

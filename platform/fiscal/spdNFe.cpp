@@ -4,6 +4,7 @@
 #include "Report.h"
 #include "XmlSignature.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QSaveFile>
 #include <pugixml.hpp>
@@ -71,7 +72,39 @@ QString TspdNFe::ConverterLoteParaXml(const QString &aLote, TLoteKind, const QSt
 
 QString TspdNFe::AssinarNota(const QString &aXml) {
   const TA1Certificate &cert = CertificadoValido("AssinarNota");
-  return QString::fromUtf8(SignXml(aXml.toUtf8(), "infNFe", cert));
+  const QByteArray signedXml = SignXml(aXml.toUtf8(), "infNFe", cert);
+  if (!signedXml.contains("<mod>65</mod>")) return QString::fromUtf8(signedXml);
+  // An NFC-e carries its QR code beside the signed group, outside the signature.
+  pugi::xml_document lot;
+  const QByteArray text = "<lote>" + signedXml + "</lote>";
+  lot.load_buffer(text.constData(), size_t(text.size()));
+  QString out;
+  for (pugi::xml_node nfe = lot.document_element().child("NFe"); nfe; nfe = nfe.next_sibling("NFe")) {
+    const pugi::xml_node inf = nfe.child("infNFe");
+    if (QByteArray(inf.child("ide").child("mod").text().get()) == "65" && !nfe.child("infNFeSupl")) {
+      if (tokenQrCode.isEmpty() || idTokenQrCode.isEmpty() || urlQrCode.isEmpty() || urlChave.isEmpty())
+        throw EspdConfigError(className + ".AssinarNota: the NFC-e QR code needs TokenQrCode, IdTokenQrCode, UrlQrCode "
+                                          "and UrlChave in the settings");
+      const QString key = QString::fromUtf8(inf.attribute("Id").value()).mid(3);
+      const QString tpAmb = QString::fromUtf8(inf.child("ide").child("tpAmb").text().get());
+      const QString idToken = QString::number(idTokenQrCode.toInt());
+      QString p = key + "|2|" + tpAmb + "|";
+      if (QByteArray(inf.child("ide").child("tpEmis").text().get()) == "9") {
+        const QByteArray digest = nfe.child("Signature").child("SignedInfo").child("Reference").child("DigestValue").text().get();
+        p += QString::fromUtf8(inf.child("ide").child("dhEmi").text().get()).mid(8, 2) + "|" +
+             QString::fromUtf8(inf.child("total").child("ICMSTot").child("vNF").text().get()) + "|" +
+             QString::fromLatin1(digest.toHex()) + "|";
+      }
+      p += idToken;
+      const QString hash = QString::fromLatin1(
+          QCryptographicHash::hash((p + tokenQrCode).toUtf8(), QCryptographicHash::Sha1).toHex().toUpper());
+      pugi::xml_node supl = nfe.insert_child_after("infNFeSupl", inf);
+      supl.append_child("qrCode").text().set((urlQrCode + "?p=" + p + "|" + hash).toUtf8().constData());
+      supl.append_child("urlChave").text().set(urlChave.toUtf8().constData());
+    }
+    out += print(nfe);
+  }
+  return out;
 }
 
 QString TspdNFe::EnviarNF(const QString &aNumLote, const QString &aXml, bool aSincrono) {
@@ -292,8 +325,12 @@ QString TspdNFCe::CancelarNF(const QString &aChave, const QString &aProtocolo, c
                           esc(RemoveAccents(aJustificativa.trimmed())) + "</xJust>",
                       "-caneve.xml");
 }
-void TspdNFCe::ImprimirDanfce(const QString &, const QString &) { NaoDisponivel("ImprimirDanfce", pdf); }
-void TspdNFCe::ExportarDanfce(const QString &, const QString &) { NaoDisponivel("ExportarDanfce", pdf); }
+void TspdNFCe::ImprimirDanfce(const QString &aXml, const QString &aImpressora) {
+  ImprimirFormulario("ImprimirDanfce", dfDanfce, aXml, QString(), aImpressora, QString());
+}
+void TspdNFCe::ExportarDanfce(const QString &aXml, const QString &aExportarParaArquivo) {
+  ImprimirFormulario("ExportarDanfce", dfDanfce, aXml, QString(), QString(), aExportarParaArquivo);
+}
 
 TspdCTe::TspdCTe() : TspdFiscalComponent("TspdCTe", vm300, 500) {}
 

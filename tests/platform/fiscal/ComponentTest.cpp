@@ -100,10 +100,10 @@ TEST(Settings, FileGivesAddressesFoldersAndTimeOutsAndCompanyValuesOverride) {
 TEST(Components, MembersNotBuiltYetSayWhatIsMissing) {
   TspdNFe nfe;
   try {
-    TspdNFCe().ExportarDanfce("<NFe/>", "/tmp/danfce.pdf");
+    nfe.ExportarCCe("<NFe/>", "<evento/>", "Danfe\\modeloCCe.rtm", "/tmp/cce.pdf");
     FAIL();
   } catch (const EspdConfigError &e) {
-    EXPECT_EQ(e.Message(), "EspdConfigError TspdNFCe.ExportarDanfce: not available, the document PDF is not built yet");
+    EXPECT_EQ(e.Message(), "EspdConfigError TspdNFe.ExportarCCe: not available, the document PDF is not built yet");
   }
   try {
     nfe.StatusDoServico();

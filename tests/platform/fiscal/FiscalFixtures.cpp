@@ -42,8 +42,8 @@ QString DemoNFeKey(const QString &nNF, const QString &tpEmis, const QString &mod
   return first + QString::number(AccessKeyCheckDigit(first));
 }
 
-QString DemoNFeTx2(const QString &nNF, const QString &tpEmis) {
-  const QString key = DemoNFeKey(nNF, tpEmis);
+QString DemoNFeTx2(const QString &nNF, const QString &tpEmis, const QString &mod) {
+  const QString key = DemoNFeKey(nNF, tpEmis, mod);
   return QStringList{
       "INCLUIR",
       "versao_A02=4.00",
@@ -51,7 +51,7 @@ QString DemoNFeTx2(const QString &nNF, const QString &tpEmis) {
       "cUF_B02=52",
       "cNF_B03=00001234",
       "natOp_B04=VENDA DE PRODUÇÃO DO ESTABELECIMENTO",
-      "mod_B06=55",
+      "mod_B06=" + mod,
       "serie_B07=1",
       "nNF_B08=" + nNF,
       "dhEmi_B09=2024-03-05T14:07:09-03:00",

@@ -27,4 +27,4 @@ QString DemoMDFeTx2(const QString &nMDF);
 QString DemoCTeTx2(const QString &nCT);
 // A demo-company note: header, references, charge, payments, an item with ICMS 00
 // and an import declaration with two additions, an item with ICMS 60, e-mail lines.
-QString DemoNFeTx2(const QString &nNF, const QString &tpEmis = "1");
+QString DemoNFeTx2(const QString &nNF, const QString &tpEmis = "1", const QString &mod = "55");

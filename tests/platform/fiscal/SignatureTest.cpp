@@ -3,6 +3,7 @@
 #include "XmlSignature.h"
 #include "spdNFe.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -154,4 +155,42 @@ TEST(PrintedForms, DanfeDacteAndDamdfeCarryTheKeyAsAReadableBarCodeAndTheHomolog
   }
   EXPECT_THROW(cte.ExportarDACTEParaPDF("<cteProc/>", "Dacte\\paisagem.rtm", dir.path() + "/x.pdf"), EspdConfigError);
   EXPECT_THROW(nfe.ExportarDanfe("1", "<CTe/>", "", 1, dir.path() + "/x.pdf"), EspdSchemaError);
+}
+
+TEST(PrintedForms, NfceCarriesItsQrCodeInTheXmlAndOnTheDanfce) {
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  QTemporaryDir dir;
+  QFile ini(dir.path() + "/nfceConfig.ini");
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write(QString("[NFCe]\nDiretorioEsquemas=%1\nTokenQrCode=CSC-SEGREDO-123\nIdTokenQrCode=000001\n"
+                    "UrlQrCode=https://nfce.sefaz.go.gov.br/qrcode\nUrlChave=www.sefaz.go.gov.br/nfce/consulta\n")
+                .arg(SchemaDir())
+                .toUtf8());
+  ini.close();
+  TspdNFCe nfce;
+  nfce.LoadConfig(ini.fileName());
+  nfce.SetCaminhoCertificado(certs.a1);
+  nfce.SetSenhaCertificado(certs.password);
+  const QString key = DemoNFeKey("6001", "1", "65");
+  const QString xml = nfce.AssinarNota(nfce.ConverterLoteParaXml(DemoNFeTx2("6001", "1", "65")));
+  EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/nfe_v4.00.xsd"), QStringList());
+  EXPECT_EQ(VerifyXmlSignatures(xml.toUtf8(), "infNFe", certs.caPem), "");
+  const QString p = key + "|2|2|1";
+  const QString hash = QString::fromLatin1(
+      QCryptographicHash::hash((p + "CSC-SEGREDO-123").toUtf8(), QCryptographicHash::Sha1).toHex().toUpper());
+  const QString qr = "https://nfce.sefaz.go.gov.br/qrcode?p=" + p + "|" + hash;
+  EXPECT_TRUE(xml.contains("<infNFeSupl><qrCode>" + qr + "</qrCode>")) << xml.toStdString();
+  EXPECT_FALSE(xml.contains("CSC-SEGREDO-123"));
+
+  nfce.ExportarDanfce(xml, dir.path() + "/danfce.pdf");
+  const auto [text, codes] = readBack(dir.path() + "/danfce.pdf");
+  EXPECT_EQ(codes, qr);
+  EXPECT_TRUE(text.contains("DANFE NFC-e")) << text.toStdString();
+  EXPECT_TRUE(text.contains("SEM VALOR FISCAL"));
+
+  TspdNFCe unset;
+  unset.SetDiretorioEsquemas(SchemaDir());
+  unset.SetCaminhoCertificado(certs.a1);
+  unset.SetSenhaCertificado(certs.password);
+  EXPECT_THROW(unset.AssinarNota(unset.ConverterLoteParaXml(DemoNFeTx2("6002", "1", "65"))), EspdConfigError);
 }
