@@ -32,6 +32,8 @@ const TAuthorityService cceService{"NFeRecepcaoEvento4", "http://www.portalfisca
 const TAuthorityService manifestService{"NFeRecepcaoEvento4",
                                         "http://www.portalfiscal.inf.br/nfe/wsdl/NFeRecepcaoEvento4",
                                         "nfeRecepcaoEvento", "nfe/envConfRecebto_v1.00.xsd"};
+const TAuthorityService epecService{"NFeRecepcaoEvento4", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeRecepcaoEvento4",
+                                    "nfeRecepcaoEvento", "nfe/envEPEC_v1.00.xsd"};
 const TAuthorityService registryService{"CadConsultaCadastro4",
                                         "http://www.portalfiscal.inf.br/nfe/wsdl/CadConsultaCadastro4",
                                         "consultaCadastro", "nfe/consCad_v2.00.xsd"};
@@ -112,7 +114,7 @@ QString TspdNFe::EnviarNF(const QString &aNumLote, const QString &aXml, bool aSi
   pugi::xml_document notes;
   notes.load_buffer(("<lote>" + utf8 + "</lote>").constData(), size_t(utf8.size() + 13));
   QStringList keys;
-  int registered = 0, ignoring = 0;
+  int registered = 0, epec = 0, ignoring = 0;
   for (pugi::xml_node nfe = notes.document_element().child("NFe"); nfe; nfe = nfe.next_sibling("NFe")) {
     const QString key = QString::fromUtf8(nfe.child("infNFe").attribute("Id").value()).mid(3);
     const QString tpEmis = QString::fromUtf8(nfe.child("infNFe").child("ide").child("tpEmis").text().get());
@@ -120,37 +122,68 @@ QString TspdNFe::EnviarNF(const QString &aNumLote, const QString &aXml, bool aSi
     keys << key;
     if (ignorarModo.value(key)) ++ignoring;
     else if (tpEmis == "5" || tpEmis == "9" || ModoOperacao() == moFSDA) ++registered;
-    else if (tpEmis == "4" || ModoOperacao() == moEPEC) NaoDisponivel("EnviarNF", "the EPEC registration");
+    else if (tpEmis == "4" || ModoOperacao() == moEPEC) ++epec;
   }
   if (keys.size() > MaxSizeLoteEnvio())
     throw EspdTx2Error(QString("%1.EnviarNF: the lot holds %2 notes, more than MaxSizeLoteEnvio (%3)")
                            .arg(className).arg(keys.size()).arg(MaxSizeLoteEnvio()));
-  if (registered > 0 && registered < keys.size())
-    throw EspdTx2Error(className + ".EnviarNF: a lot mixes notes registered in contingency with notes to send");
-  if (registered > 0) {
-    // FS-DA and offline NFC-e notes are registered here and travel later: the receipt
-    // answers each with the registration instead of a protocol.
-    const QString nRec = "9" + QString::number(++recibosLocais).rightJustified(14, '0');
+  if ((registered > 0 && registered < keys.size()) || (epec > 0 && epec < keys.size()))
+    throw EspdTx2Error(className + ".EnviarNF: a lot mixes notes in contingency with notes to send");
+  if (registered > 0 || epec > 0) {
+    // FS-DA and offline NFC-e notes are registered here, EPEC notes by their EPEC event;
+    // all travel later, and the receipt answers each with its registration.
+    const QString now = QDateTime::currentDateTime().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate);
     QStringList protocols;
-    for (const QString &key : keys) {
+    for (pugi::xml_node nfe = notes.document_element().child("NFe"); nfe; nfe = nfe.next_sibling("NFe")) {
+      const QString key = QString::fromUtf8(nfe.child("infNFe").attribute("Id").value()).mid(3);
+      QString cStat = "999", xMotivo = "NF-e REGISTRADA em contingencia (999)";
+      if (epec > 0) {
+        const QString reply = RegistrarEPEC(nfe.child("infNFe"), now);
+        pugi::xml_document r;
+        r.load_string(reply.toUtf8().constData());
+        const pugi::xml_node inf = r.document_element().child("retEvento").child("infEvento");
+        cStat = QString::fromUtf8(inf.child("cStat").text().get());
+        xMotivo = "EPEC " + QString::fromUtf8(inf.child("xMotivo").text().get());
+        if (cStat == "136") {
+          cStat = "124";
+          xMotivo = "EPEC RECEBIDO (124) protocolo " + QString::fromUtf8(inf.child("nProt").text().get());
+        }
+      }
       protocols << QString("<protNFe versao=\"4.00\"><infProt><tpAmb>%1</tpAmb><verAplic>KOVRA</verAplic>"
-                           "<chNFe>%2</chNFe><dhRecbto>%3</dhRecbto><cStat>999</cStat>"
-                           "<xMotivo>NF-e REGISTRADA em contingencia (999)</xMotivo></infProt></protNFe>")
-                       .arg(Ambiente2(), key, QDateTime::currentDateTime().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate));
-      GravarArquivo("EnviarNF", key + "-nfe.xml", enviadas.value(key));
+                           "<chNFe>%2</chNFe><dhRecbto>%3</dhRecbto><cStat>%4</cStat><xMotivo>%5</xMotivo></infProt>"
+                           "</protNFe>")
+                       .arg(Ambiente2(), key, now, cStat, esc(xMotivo));
+      if (cStat == "999" || cStat == "124") GravarArquivo("EnviarNF", key + "-nfe.xml", enviadas.value(key));
     }
+    const QString nRec = "9" + QString::number(++recibosLocais).rightJustified(14, '0');
     lotesRegistrados.insert(nRec, protocols);
     return QString("<retEnviNFe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><verAplic>KOVRA</verAplic><cStat>103</cStat>"
                    "<xMotivo>Lote REGISTRADO em contingencia</xMotivo><cUF>%3</cUF><dhRecbto>%4</dhRecbto>"
                    "<infRec><nRec>%5</nRec><tMed>0</tMed></infRec></retEnviNFe>")
-        .arg(nfeNs, Ambiente2(), keys.first().left(2),
-             QDateTime::currentDateTime().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate), nRec);
+        .arg(nfeNs, Ambiente2(), keys.first().left(2), now, nRec);
   }
   const QString request = QString("<enviNFe xmlns=\"%1\" versao=\"4.00\"><idLote>%2</idLote><indSinc>%3</indSinc>")
                               .arg(nfeNs, aNumLote.trimmed(), aSincrono ? "1" : "0") +
                           aXml + "</enviNFe>";
   // Notes sent again alone with "ignorarmodo=true" go to the normal address.
   return ChamarAutoridade("EnviarNF", lotService, request.toUtf8(), ignoring == keys.size() ? moNormal : ModoOperacao());
+}
+
+QString TspdNFe::RegistrarEPEC(const pugi::xml_node &inf, const QString &now) {
+  auto at = [&inf](const char *path) { return esc(QString::fromUtf8(inf.first_element_by_path(path).text().get())); };
+  const pugi::xml_node dest = inf.child("dest");
+  QString destId;
+  for (const char *tag : {"CNPJ", "CPF", "idEstrangeiro"})
+    if (dest.child(tag)) destId = QString("<%1>%2</%1>").arg(tag, esc(QString::fromUtf8(dest.child(tag).text().get())));
+  const QString detail =
+      QString("<descEvento>EPEC</descEvento><cOrgaoAutor>%1</cOrgaoAutor><tpAutor>1</tpAutor><verAplic>KOVRA</verAplic>"
+              "<dhEmi>%2</dhEmi><tpNF>%3</tpNF><IE>%4</IE><dest><UF>%5</UF>%6%7<vNF>%8</vNF><vICMS>%9</vICMS>")
+          .arg(at("ide/cUF"), at("ide/dhEmi"), at("ide/tpNF"), at("emit/IE"), at("dest/enderDest/UF"), destId,
+               dest.child("IE") ? "<IE>" + at("dest/IE") + "</IE>" : QString(), at("total/ICMSTot/vNF"),
+               at("total/ICMSTot/vICMS")) +
+      "<vST>" + at("total/ICMSTot/vST") + "</vST></dest>";
+  const QString key = QString::fromUtf8(inf.attribute("Id").value()).mid(3);
+  return EnviarEvento("EnviarNF", epecService, key, "110140", 1, now, QString(), "91", detail, QString(), moEPEC);
 }
 
 QString TspdNFe::ConsultarRecibo(const QString &aNumRecibo) {
@@ -186,7 +219,8 @@ QString TspdNFe::ConsultarNF(const QString &aChave) {
 
 QString TspdNFe::EnviarEvento(const QString &member, const TAuthorityService &service, const QString &aChave,
                               const QString &tpEvento, int sequencia, const QString &dataHora, const QString &fuso,
-                              const QString &orgao, const QString &detalhe, const QString &sufixoArquivo) {
+                              const QString &orgao, const QString &detalhe, const QString &sufixoArquivo,
+                              TModoOperacao modo) {
   const QString key = aChave.trimmed();
   const QString seq = QString::number(sequencia);
   QString when = dataHora.trimmed();
@@ -200,7 +234,7 @@ QString TspdNFe::EnviarEvento(const QString &member, const TAuthorityService &se
   const QString signedEvent = QString::fromUtf8(SignXml(evento.toUtf8(), "infEvento", CertificadoValido(member)));
   const QString request = QString("<envEvento xmlns=\"%1\" versao=\"1.00\"><idLote>1</idLote>").arg(nfeNs) +
                           signedEvent + "</envEvento>";
-  const QString reply = ChamarAutoridade(member, service, request.toUtf8(), ModoOperacao());
+  const QString reply = ChamarAutoridade(member, service, request.toUtf8(), modo);
   pugi::xml_document doc;
   doc.load_string(reply.toUtf8().constData());
   const pugi::xml_node retEvento = doc.document_element().child("retEvento");
@@ -217,7 +251,7 @@ QString TspdNFe::CancelarNFeEvento(const QString &aChave, const QString &aProtoc
                       aFusoHorario, aChave.trimmed().left(2),
                       "<descEvento>Cancelamento</descEvento><nProt>" + aProtocolo.trimmed() + "</nProt><xJust>" +
                           esc(RemoveAccents(aJustificativa.trimmed())) + "</xJust>",
-                      "-caneve.xml");
+                      "-caneve.xml", ModoOperacao());
 }
 
 QString TspdNFe::EnviarCCe(const QString &aChave, const QString &aCorrecao, const QString &aDataHoraEvento,
@@ -233,7 +267,7 @@ QString TspdNFe::EnviarCCe(const QString &aChave, const QString &aCorrecao, cons
                       "<descEvento>Carta de Correcao</descEvento><xCorrecao>" +
                           esc(RemoveAccents(aCorrecao.trimmed())) + "</xCorrecao><xCondUso>" + conditions +
                           "</xCondUso>",
-                      "-cce.xml");
+                      "-cce.xml", ModoOperacao());
 }
 
 QString TspdNFe::EnviarManifestacaoDestinatario(const QString &aChave, const QString &aTipoEvento,
@@ -249,7 +283,7 @@ QString TspdNFe::EnviarManifestacaoDestinatario(const QString &aChave, const QSt
   QString detail = "<descEvento>" + descriptions.value(type) + "</descEvento>";
   if (type == "210240") detail += "<xJust>" + esc(RemoveAccents(aJustificativa.trimmed())) + "</xJust>";
   return EnviarEvento("EnviarManifestacaoDestinatario", manifestService, aChave, type, aSequenciaEvento,
-                      aDataHoraEvento, aFusoHorario, "91", detail, QString());
+                      aDataHoraEvento, aFusoHorario, "91", detail, QString(), ModoOperacao());
 }
 
 QString TspdNFe::ConsultarCadastro(const QString &aDocumento, const QString &aTipoDocumento, const QString &aUF) {
@@ -323,7 +357,7 @@ QString TspdNFCe::CancelarNF(const QString &aChave, const QString &aProtocolo, c
                       aChave.trimmed().left(2),
                       "<descEvento>Cancelamento</descEvento><nProt>" + aProtocolo.trimmed() + "</nProt><xJust>" +
                           esc(RemoveAccents(aJustificativa.trimmed())) + "</xJust>",
-                      "-caneve.xml");
+                      "-caneve.xml", ModoOperacao());
 }
 void TspdNFCe::ImprimirDanfce(const QString &aXml, const QString &aImpressora) {
   ImprimirFormulario("ImprimirDanfce", dfDanfce, aXml, QString(), aImpressora, QString());

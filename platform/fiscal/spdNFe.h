@@ -15,6 +15,8 @@
 // raise EspdConfigError naming the member and what is missing.
 #include "spdComponent.h"
 
+#include <pugixml.hpp>
+
 #include <QString>
 
 class TspdNFe : public TspdFiscalComponent {
@@ -35,7 +37,8 @@ public:
   // notes whose TX2 said "ignorarmodo=true" to the normal address. FS-DA notes (type 5,
   // or the FS-DA mode) and offline NFC-e (type 9) are not sent: they are registered,
   // kept as key + "-nfe.xml" without protocol, and the receipt answers each with cStat
-  // 999 "REGISTRADA". EPEC is not offered yet.
+  // 999 "REGISTRADA"; EPEC notes (type 4, or the EPEC mode) register their EPEC event at
+  // the EPEC address and the receipt answers "EPEC RECEBIDO (124)", or the event's refusal.
   QString EnviarNF(const QString &aNumLote, const QString &aXml, bool aSincrono = false);
   QString ConsultarRecibo(const QString &aNumRecibo);
   QString ConsultarNF(const QString &aChave);
@@ -76,9 +79,12 @@ protected:
   // Signs and sends one event of a note; an accepted one (135) is written as key + suffix.
   QString EnviarEvento(const QString &member, const TAuthorityService &service, const QString &aChave,
                        const QString &tpEvento, int sequencia, const QString &dataHora, const QString &fuso,
-                       const QString &orgao, const QString &detalhe, const QString &sufixoArquivo);
+                       const QString &orgao, const QString &detalhe, const QString &sufixoArquivo,
+                       TModoOperacao modo);
 
 private:
+  // The EPEC event of a note (type 4), at the EPEC address; the authority's reply.
+  QString RegistrarEPEC(const pugi::xml_node &infNFe, const QString &now);
   QHash<QString, QString> enviadas;                // key -> signed <NFe> sent by EnviarNF
   QHash<QString, bool> ignorarModo;                // key -> its TX2 said "ignorarmodo=true"
   QHash<QString, QStringList> lotesRegistrados;    // local receipt -> the registrations' protNFe

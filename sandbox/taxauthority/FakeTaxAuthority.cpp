@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <httplib.h>
 #include <mutex>
 #include <openssl/ssl.h>
@@ -75,6 +76,7 @@ struct FakeTaxAuthority::Impl {
   QHash<QString, Note> notes;
   QMap<QString, Lot> lots;
   QStringList voided;  // "serie:ini:fin"
+  QSet<QString> epecKeys;  // notes with an EPEC registered
   QMultiMap<QString, QString> registry;             // CNPJ -> infCad
   QHash<QString, QHash<QString, QByteArray>> distribution;  // CNPJ -> key -> document
   qint64 counter = 0;
@@ -126,6 +128,7 @@ const struct {
 // The schema of an event's request, by its type.
 QString eventSchema(const QString &type) {
   if (type == "110110") return "nfe/envCCe_v1.00.xsd";
+  if (type == "110140") return "nfe/envEPEC_v1.00.xsd";
   if (type.startsWith("2102")) return "nfe/envConfRecebto_v1.00.xsd";
   return "nfe/envEventoCancNFe_v1.00.xsd";
 }
@@ -435,16 +438,21 @@ QString FakeTaxAuthority::Impl::event(const pugi::xml_node &msg, const QByteArra
   const pugi::xml_node evento = msg.child("evento");
   const pugi::xml_node inf = evento.child("infEvento");
   const QString key = text(inf, "chNFe"), seq = text(inf, "nSeqEvento"), type = text(inf, "tpEvento");
-  const bool cancel = type == "110111", recipient = type.startsWith("2102");
+  const bool cancel = type == "110111", recipient = type.startsWith("2102"), epec = type == "110140";
   const QString id = type + ":" + seq;
-  const QString xEvento = cancel ? "Cancelamento registrado"
+  const QString xEvento = cancel      ? "Cancelamento registrado"
                           : recipient ? "Manifestacao do destinatario registrada"
+                          : epec      ? "EPEC"
                                       : "Carta de Correcao registrada";
   QString cStat = "135", xMotivo = "Evento registrado e vinculado a NF-e", nProt;
   Note *note = notes.contains(key) ? &notes[key] : nullptr;
   if (!VerifyXmlSignatures(standalone(evento), "infEvento", clientCa).isEmpty()) {
     cStat = "297";
     xMotivo = "Rejeição: Assinatura difere do calculado";
+  } else if (epec) {
+    // The note of an EPEC reaches the authority later: the event stands alone.
+    cStat = epecKeys.contains(key) ? "573" : "136";
+    xMotivo = cStat == "573" ? "Rejeição: Duplicidade de evento" : "Evento registrado, mas não vinculado a NF-e";
   } else if (!note && !recipient) {
     cStat = "217";
     xMotivo = "Rejeição: NF-e não consta na base de dados da SEFAZ";
@@ -470,7 +478,8 @@ QString FakeTaxAuthority::Impl::event(const pugi::xml_node &msg, const QByteArra
               "<cOrgao>%1</cOrgao><cStat>%2</cStat><xMotivo>%3</xMotivo><chNFe>%4</chNFe><tpEvento>%5</tpEvento>"
               "<xEvento>%6</xEvento><nSeqEvento>%7</nSeqEvento><dhRegEvento>%8</dhRegEvento>%9</infEvento></retEvento>")
           .arg(text(inf, "cOrgao"), cStat, esc(xMotivo), key, type, xEvento, seq, now(),
-               cStat == "135" ? "<nProt>" + (nProt = next("152", 12)) + "</nProt>" : QString());
+               cStat == "135" || cStat == "136" ? "<nProt>" + (nProt = next("152", 12)) + "</nProt>" : QString());
+  if (cStat == "136") epecKeys << key;
   if (cStat == "135" && note) {
     if (cancel) note->state = "101";
     note->eventIds << (recipient ? type : id);

@@ -7,7 +7,7 @@
 // note: 100 authorised, or the rejection; 105 while the lot is "in process"),
 // NFeConsultaProtocolo4 (100, 101 after a cancellation, 217 unknown), NFeRecepcaoEvento4
 // (cancellation, correction letter and recipient's manifest: 135; 573 for a repeated
-// event; 218 when already cancelled), NFeInutilizacao4 (102; 256 for a range already
+// event; 218 when already cancelled; EPEC: 136, not yet linked to a note), NFeInutilizacao4 (102; 256 for a range already
 // voided), CadConsultaCadastro4 (111 one row, 112 several, 259 none) and
 // NFeDistribuicaoDFe (138 with the document packed in docZip, 137 none); for the MDF-e,
 // MDFeStatusServico, MDFeRecepcaoSinc (the manifest's own status at the root: 100 with

@@ -304,3 +304,24 @@ TEST_F(Authority, FsdaNotesAreRegisteredWithoutSendingAndIgnorarModoGoesToTheNor
   EXPECT_EQ(requests[0].Path, "/ws/NFeAutorizacao4");
   EXPECT_EQ(requests[1].Path, "/svc-an/NFeAutorizacao4");
 }
+
+TEST_F(Authority, EpecNotesRegisterTheirEventAtTheEpecAddress) {
+  QFile f(dir.path() + "/nfeConfig.ini");
+  ASSERT_TRUE(f.open(QIODevice::Append));
+  f.write(QString("Homologacao.EPEC=%1/epec\n").arg(authority.BaseURL()).toUtf8());
+  f.close();
+  nfe.LoadConfig(f.fileName());
+  const QString key = DemoNFeKey("4501", "4");
+  const QString sent = nfe.EnviarNF("1", nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2("4501", "4"))));
+  EXPECT_EQ(field(sent, "cStat"), "103");
+  const QString reason = field(nfe.ConsultarRecibo(field(sent, "infRec/nRec")), "protNFe/infProt/xMotivo").toUpper();
+  for (const char *token : {"EPEC", "124", "RECEBIDO"}) EXPECT_TRUE(reason.contains(token)) << reason.toStdString();
+  const auto requests = authority.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].Path, "/epec/NFeRecepcaoEvento4");
+  EXPECT_TRUE(QFile::exists(dir.path() + "/xml/" + key + "-nfe.xml"));
+
+  // The same EPEC twice is refused, and the refusal is what the receipt tells.
+  const QString again = nfe.EnviarNF("1", nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2("4501", "4"))));
+  EXPECT_EQ(field(nfe.ConsultarRecibo(field(again, "infRec/nRec")), "protNFe/infProt/cStat"), "573");
+}
