@@ -14,7 +14,7 @@ namespace {
 // and what it shows: "=text" a caption, "@path" the document's element (below its signed
 // group; for a row, below the row's element, with ";format" a number's display format),
 // "#key" the key's digits in groups of four, "|key" the key as Code 128, "[]" a box,
-// "@protocolo" the authorisation protocol.
+// "@protocolo" the authorisation protocol, "^path" an element from the form's root.
 struct Cell {
   TBandType band;
   double x, y, w, h, size;
@@ -219,6 +219,31 @@ const Cell danfce[] = {
     {rbSummary, 17, 27, 40, 40, 0, false, 0, "|qr"},
 };
 
+// The correction letter: the note's NFe and the letter's procEventoNFe under one root.
+const Cell cce[] = {
+    {rbTitle, 0, 0, 190, 8, 12, true, 2, "=CARTA DE CORREÇÃO ELETRÔNICA"},
+    {rbTitle, 0, 10, 190, 16, 0, false, 0, "[]"},
+    {rbTitle, 2, 11, 120, 5, 9, true, 0, "@emit/xNome"},
+    {rbTitle, 2, 16, 120, 4, 7, false, 0, "@emit/CNPJ"},
+    {rbTitle, 112, 11, 76, 10, 0, false, 0, "|key"},
+    {rbTitle, 0, 28, 190, 10, 0, false, 0, "[]"},
+    {rbTitle, 1, 29, 188, 3, 6, false, 0, "=CHAVE DE ACESSO DA NF-e"},
+    {rbTitle, 1, 32, 188, 5, 8, false, 0, "#key"},
+    {rbTitle, 0, 40, 95, 10, 0, false, 0, "[]"},
+    {rbTitle, 1, 41, 93, 3, 6, false, 0, "=PROTOCOLO DO EVENTO"},
+    {rbTitle, 1, 44, 93, 5, 8, false, 0, "^procEventoNFe/retEvento/infEvento/nProt"},
+    {rbTitle, 95, 40, 95, 10, 0, false, 0, "[]"},
+    {rbTitle, 96, 41, 93, 3, 6, false, 0, "=SEQUÊNCIA / REGISTRO"},
+    {rbTitle, 96, 44, 10, 5, 8, false, 0, "^procEventoNFe/evento/infEvento/nSeqEvento"},
+    {rbTitle, 110, 44, 79, 5, 8, false, 0, "^procEventoNFe/retEvento/infEvento/dhRegEvento"},
+    {rbTitle, 0, 52, 190, 4, 7, true, 0, "=CORREÇÃO"},
+    {rbTitle, 0, 56, 190, 30, 0, false, 0, "[]"},
+    {rbTitle, 1, 57, 188, 28, 8, false, 0, "^procEventoNFe/evento/infEvento/detEvento/xCorrecao"},
+    {rbSummary, 0, 2, 190, 4, 7, true, 0, "=CONDIÇÕES DE USO"},
+    {rbSummary, 0, 6, 190, 24, 0, false, 0, "[]"},
+    {rbSummary, 1, 7, 188, 22, 6, false, 0, "^procEventoNFe/evento/infEvento/detEvento/xCondUso"},
+};
+
 // What tells the documents apart: their root, signed group, protocol, Id prefix, the
 // repeated element of the rows and the row's columns, and the form.
 struct Kind {
@@ -239,6 +264,7 @@ const Kind kinds[] = {
      std::size(damdfe), 0, 110, 32, 98},
     {"nfeProc", "NFe", "infNFe", "protNFe", "NFe", "det", {"prod/xProd", ";prod/qCom", ";prod/vProd"}, danfce,
      std::size(danfce), 80, 36, 70, 23},
+    {"cartaCorrecao", "NFe", "infNFe", "", "NFe", "", {}, cce, std::size(cce), 0, 96, 32, 88},
 };
 
 QString at(const pugi::xml_node &n, const char *path) {
@@ -275,7 +301,7 @@ TDocumentForm::TDocumentForm(TDocumentFormKind formKind, const QString &xml, con
   rows = std::make_unique<TMemoryTable>(names);
   const QByteArray rowPath = k.rowPath;
   const QByteArray rowTag = rowPath.mid(rowPath.lastIndexOf('/') + 1);
-  const pugi::xml_node first = inf.first_element_by_path(rowPath.constData());
+  const pugi::xml_node first = rowPath.isEmpty() ? pugi::xml_node() : inf.first_element_by_path(rowPath.constData());
   // Rows under several parents (the MDF-e's unloading cities) follow each other.
   for (pugi::xml_node parent = first.parent(); first && parent; parent = parent.next_sibling(first.parent().name()))
     for (pugi::xml_node r = parent.child(rowTag.constData()); r; r = r.next_sibling(rowTag.constData())) {
@@ -287,6 +313,7 @@ TDocumentForm::TDocumentForm(TDocumentFormKind formKind, const QString &xml, con
       rows->AppendRow(row);
     }
   report->SetDataSource(rows.get());
+  report->SetPrintIfEmpty(true);  // a form without rows (the correction letter) still has its page
 
   std::map<TBandType, TReportBand *> bands;
   auto band = [&](TBandType type) {
@@ -322,6 +349,7 @@ TDocumentForm::TDocumentForm(TDocumentFormKind formKind, const QString &xml, con
                         : what == "@protocolo" ? protocol
                         : what == "@urlChave"  ? QString::fromUtf8(doc0.child("infNFeSupl").child("urlChave").text().get())
                         : what.startsWith('=') ? what.mid(1)
+                        : what.startsWith('^') ? at(root, what.mid(1).toUtf8().constData())
                                                : at(inf, what.mid(1).toUtf8().constData()));
       label->SetWordWrap(c.h > 6);
       item = label;

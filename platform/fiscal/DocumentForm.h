@@ -11,7 +11,9 @@
 class TCustomReport;
 class TMemoryTable;
 
-enum TDocumentFormKind { dfDanfe, dfDacte, dfDamdfe, dfDanfce };
+// dfCCe draws the correction letter of a text holding the note's NFe and the letter's
+// procEventoNFe under one root element "cartaCorrecao".
+enum TDocumentFormKind { dfDanfe, dfDacte, dfDamdfe, dfDanfce, dfCCe };
 
 struct TDocumentFormOptions {
   QString LogotipoEmitente;      // image file; empty: no logo

@@ -364,7 +364,9 @@ void TspdFiscalComponent::ImprimirFormulario(const QString &member, int formKind
                                              const QString &modelo, const QString &impressora,
                                              const QString &arquivoPdf) const {
   const QString variant = modelo.section('\\', -1).section('/', -1).section('.', 0, 0).toLower();
-  if (!variant.isEmpty() && variant != "retrato") NaoDisponivel(member, "the variant \"" + variant + "\" (retrato is)");
+  const QString drawn = formKind == dfCCe ? "modelocce" : "retrato";
+  if (!variant.isEmpty() && variant != drawn)
+    NaoDisponivel(member, "the variant \"" + variant + "\" (" + drawn + " is)");
   std::unique_ptr<TDocumentForm> form;
   try {
     form = std::make_unique<TDocumentForm>(TDocumentFormKind(formKind), xml,

@@ -144,7 +144,8 @@ protected:
                              const QString &aChave);
   // Draws the printed form of a document and prints it on the printer or writes it as
   // PDF to the file; the template names the variant by its file name
-  // ("Danfe\\retrato.rtm"), and only the portrait one ("retrato") is drawn.
+  // ("Danfe\\retrato.rtm"): the portrait one ("retrato") is drawn, and for the
+  // correction letter "modeloCCe".
   void ImprimirFormulario(const QString &member, int formKind, const QString &xml, const QString &modelo,
                           const QString &impressora, const QString &arquivoPdf) const;
   QString Ambiente2() const;  // "1" or "2", as the messages write it

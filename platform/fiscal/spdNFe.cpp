@@ -45,7 +45,6 @@ const TAuthorityService voidService{"NFeInutilizacao4", "http://www.portalfiscal
 
 QString esc(QString s) { return s.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;"); }
 
-const QString pdf = "the document PDF";
 
 QString print(const pugi::xml_node &n) {
   std::ostringstream out;
@@ -338,11 +337,23 @@ void TspdNFe::ExportarDanfe(const QString &, const QString &aLoteNotas, const QS
   if (aFormato != 1) NaoDisponivel("ExportarDanfe", QString("the export format %1 (1, PDF, is)").arg(aFormato));
   ImprimirFormulario("ExportarDanfe", dfDanfe, aLoteNotas, aArquivoModelo, QString(), aExportarParaArquivo);
 }
-void TspdNFe::ExportarCCe(const QString &, const QString &, const QString &, const QString &) {
-  NaoDisponivel("ExportarCCe", pdf);
+// The note (nfeProc or NFe) and the letter (procEventoNFe) under the form's one root.
+static QString cartaCorrecao(const QString &aXmlNota, const QString &aXmlEvento) {
+  QString note = aXmlNota.trimmed();
+  const int start = note.indexOf("<NFe"), end = note.indexOf("</NFe>");
+  if (start >= 0 && end > start) note = note.mid(start, end + 6 - start);
+  return "<cartaCorrecao>" + note + aXmlEvento.trimmed() + "</cartaCorrecao>";
 }
-void TspdNFe::ImprimirCCe(const QString &, const QString &, const QString &, const QString &) {
-  NaoDisponivel("ImprimirCCe", pdf);
+
+void TspdNFe::ExportarCCe(const QString &aXmlNota, const QString &aXmlEvento, const QString &aArquivoModelo,
+                          const QString &aExportarParaArquivo) {
+  ImprimirFormulario("ExportarCCe", dfCCe, cartaCorrecao(aXmlNota, aXmlEvento), aArquivoModelo, QString(),
+                     aExportarParaArquivo);
+}
+void TspdNFe::ImprimirCCe(const QString &aXmlNota, const QString &aXmlEvento, const QString &aArquivoModelo,
+                          const QString &aImpressora) {
+  ImprimirFormulario("ImprimirCCe", dfCCe, cartaCorrecao(aXmlNota, aXmlEvento), aArquivoModelo, aImpressora,
+                     QString());
 }
 QString TspdNFe::EnviarNotaDestinatarioAnexos(const QString &aArquivoPDF, const QString &aArquivoXML) {
   return EnviarEmail("EnviarNotaDestinatarioAnexos", {aArquivoXML, aArquivoPDF});

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -199,9 +200,20 @@ TEST_F(Authority, CorrectionLetterManifestRegistryAndDistribution) {
 
   const QString cce = nfe.EnviarCCe(key, "Endereço de entrega: Rua das Flores, 10", "2024-03-05T15:00:00", 1, "-03:00");
   EXPECT_EQ(field(cce, "retEvento/infEvento/cStat"), "135");
-  QFile letter(dir.path() + "/xml/" + key + "-cce.xml");
+  QFile letter(dir.path() + "/xml/" + key + "-cce.xml"), note(dir.path() + "/xml/" + key + "-nfe.xml");
   ASSERT_TRUE(letter.open(QIODevice::ReadOnly));
-  EXPECT_EQ(ValidateXml(letter.readAll(), SchemaDir() + "/nfe/procCCeNFe_v1.00.xsd"), QStringList());
+  ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+  const QByteArray letterXml = letter.readAll();
+  EXPECT_EQ(ValidateXml(letterXml, SchemaDir() + "/nfe/procCCeNFe_v1.00.xsd"), QStringList());
+  const QString pdf = dir.path() + "/cce.pdf";
+  nfe.ExportarCCe(QString::fromUtf8(note.readAll()), QString::fromUtf8(letterXml), "Danfe\\modeloCCe.rtm", pdf);
+  if (qEnvironmentVariableIsSet("KOVRA_KEEP_FORMS")) QFile::copy(pdf, qEnvironmentVariable("KOVRA_KEEP_FORMS") + "/cce.pdf");
+  QProcess text;
+  text.start("pdftotext", {pdf, "-"});
+  ASSERT_TRUE(text.waitForFinished(60000));
+  const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(printed.contains("CARTA DE CORREÇÃO ELETRÔNICA")) << printed.toStdString();
+  EXPECT_TRUE(printed.contains("Endereco de entrega: Rua das Flores, 10")) << printed.toStdString();
   EXPECT_EQ(field(nfe.EnviarCCe(key, "Outra correcao do endereco", "2024-03-05T15:05:00", 1, "-03:00"),
                   "retEvento/infEvento/cStat"),
             "573");

@@ -100,10 +100,11 @@ TEST(Settings, FileGivesAddressesFoldersAndTimeOutsAndCompanyValuesOverride) {
 TEST(Components, MembersNotBuiltYetSayWhatIsMissing) {
   TspdNFe nfe;
   try {
-    nfe.ExportarCCe("<NFe/>", "<evento/>", "Danfe\\modeloCCe.rtm", "/tmp/cce.pdf");
+    TspdCTe().ConsultarDistribuicaoDFe("GO", "11222333000181", "0");
     FAIL();
   } catch (const EspdConfigError &e) {
-    EXPECT_EQ(e.Message(), "EspdConfigError TspdNFe.ExportarCCe: not available, the document PDF is not built yet");
+    EXPECT_EQ(e.Message(), "EspdConfigError TspdCTe.ConsultarDistribuicaoDFe: not available, the CT-e distribution (its "
+                           "schema is not in the schema folder) is not built yet");
   }
   try {
     nfe.StatusDoServico();
