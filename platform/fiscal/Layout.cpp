@@ -32,6 +32,29 @@ QStringList TLayout::FieldNames() const {
   return out;
 }
 
+QStringList TLayout::FieldsOf(const QString &parentTag, const QString &tag) const {
+  QStringList out;
+  for (auto it = targets.constBegin(); it != targets.constEnd(); ++it)
+    for (const TLayoutNode *n : it.value())
+      if (n->Tag == tag && n->Parent && n->Parent->Tag == parentTag && !out.contains(fieldNames.value(it.key())))
+        out << fieldNames.value(it.key());
+  out.sort();
+  return out;
+}
+
+QStringList TLayout::FieldsBeside(const QString &siblingTag, const QString &tag) const {
+  QStringList out;
+  for (auto it = targets.constBegin(); it != targets.constEnd(); ++it)
+    for (const TLayoutNode *n : it.value()) {
+      bool beside = false;
+      if (n->Tag == tag && n->Parent)
+        for (const TLayoutNode *c : n->Parent->Children) beside = beside || c->Tag == siblingTag;
+      if (beside && !out.contains(fieldNames.value(it.key()))) out << fieldNames.value(it.key());
+    }
+  out.sort();
+  return out;
+}
+
 std::shared_ptr<const TLayout> TLayout::Parse(const QString &text) {
   auto layout = std::make_shared<TLayout>();
   TLayout &L = *layout;

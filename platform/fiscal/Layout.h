@@ -54,6 +54,11 @@ public:
   bool IsDropped(const QString &fieldName) const { return dropped.contains(fieldName.toLower()); }
   TLayoutNode *Group(const QString &key) const { return groups.value(key); }
   QStringList FieldNames() const;  // every TX2 name the table knows, as written in it
+  // The TX2 names that fill the element tag inside the group parentTag ("enderEmit",
+  // "CEP" -> "CEP_C13"); empty when none does.
+  QStringList FieldsOf(const QString &parentTag, const QString &tag) const;
+  // The same for an element of a group that also holds siblingTag.
+  QStringList FieldsBeside(const QString &siblingTag, const QString &tag) const;
 
 private:
   std::vector<std::unique_ptr<TLayoutNode>> nodes;

@@ -141,13 +141,33 @@ std::vector<TTx2Document> TspdFiscalComponent::ConvertTx2Lot(const TLayout &layo
   for (size_t i = 0; i < docs.size(); ++i) {
     const TTx2Document &d = docs[i];
     const QString which = QString("document %1 (TX2 line %2, %3)").arg(i + 1).arg(d.FirstLine).arg(d.Id);
-    const QStringList errors = ValidateXml(d.Xml.toUtf8(), schema, {"xmldsig#}Signature"});
-    if (!errors.isEmpty())
-      throw EspdSchemaError(className + "." + operation + ": " + which + " does not follow the schema: " +
-                            errors.join("; "));
+    QStringList errors = ValidateXml(d.Xml.toUtf8(), schema, {"xmldsig#}Signature"});
     const QByteArray utf8 = d.Xml.toUtf8();
     pugi::xml_document x;
     x.load_buffer(utf8.constData(), utf8.size());
+    // A missing element is named by the TX2 field that fills it: the field of the group
+    // that, in this document, holds the element the schema stopped at and lacks the one
+    // it expected.
+    static const QRegularExpression missing("Element '\\{[^}]*\\}(\\w+)': (Missing child element\\(s\\)|This element "
+                                            "is not expected)\\. Expected is \\( \\{[^}]*\\}(\\w+)");
+    for (QString &e : errors) {
+      const QRegularExpressionMatch m = missing.match(e);
+      if (!m.hasMatch()) continue;
+      const bool inside = m.captured(2).startsWith("M");
+      QStringList fields;
+      for (const QString &f : inside ? layout.FieldsOf(m.captured(1), m.captured(3))
+                                     : layout.FieldsBeside(m.captured(1), m.captured(3)))
+        for (const TLayoutNode *n : *layout.Targets(f)) {
+          const pugi::xml_node group = x.document_element().first_element_by_path(n->Parent->Path().toUtf8().constData());
+          if (group && !group.child(n->Tag.toUtf8().constData()) &&
+              (inside || group.child(m.captured(1).toUtf8().constData())) && !fields.contains(f))
+            fields << f;
+        }
+      if (!fields.isEmpty()) e += " (TX2 field " + fields.join(" or ") + ")";
+    }
+    if (!errors.isEmpty())
+      throw EspdSchemaError(className + "." + operation + ": " + which + " does not follow the schema: " +
+                            errors.join("; "));
     pugi::xml_node signedNode = x.document_element().child(layout.SignedGroup.toUtf8().constData());
     if (!layout.ModalSchema.isEmpty()) {
       pugi::xml_node modal = signedNode.first_element_by_path(layout.ModalGroup.toUtf8().constData()).first_child();

@@ -80,7 +80,9 @@ TEST(NFeXml, RefusesBadNotesBeforeAnythingIsSignedOrSent) {
     const char *expected;
   } cases[] = {
       {QString(good).replace("xFant_C04=", "xFantasia_C04="), "line 27: unknown field xFantasia_C04"},
-      {QString(good).replace("xNome_C03=FRIGORIFICO VALE DO RIO VERDE LTDA\r\n", ""), "xNome"},
+      {QString(good).replace("xNome_C03=FRIGORIFICO VALE DO RIO VERDE LTDA\r\n", ""),
+       "(TX2 field xNome_C03)"},
+      {QString(good).replace("CEP_C13=75901970\r\n", ""), "Expected is ( {http://www.portalfiscal.inf.br/nfe}CEP ). (TX2 field CEP_C13)"},
       {QString(good).replace("nNF_B08=1005", "nNF_B08=1006"), "the number is 000001005 in the key and 1006"},
       {QString(good).replace(DemoNFeKey("1005"), otherKey), "the model is 65 in the key and 55"},
       {QString(good).replace("cDV_B23=" + DemoNFeKey("1005").right(1),
