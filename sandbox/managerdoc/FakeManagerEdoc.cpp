@@ -1,6 +1,12 @@
 #include "FakeManagerEdoc.h"
 
+#include "spdNFe.h"
+
+#include <pugixml.hpp>
+
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 #include <QUrl>
@@ -190,11 +196,61 @@ FakeEdocDocumento *FakeManagerEdoc::Localiza(const QString &kind, const QString 
   return nullptr;
 }
 
+void FakeManagerEdoc::UseFiscalEngine(const FakeEdocMotorFiscal &m) {
+  std::lock_guard lock(mutex);
+  motor = m;
+}
+
+// The note through the engine: TX2 to signed XML, the authority's receipt, the DANFE.
+void FakeManagerEdoc::EmiteNFe(FakeEdocDocumento &d, const QString &tx2) {
+  const auto campo = [](const QString &xml, const char *caminho) {
+    pugi::xml_document doc;
+    const QByteArray texto = xml.toUtf8();
+    doc.load_buffer(texto.constData(), size_t(texto.size()));
+    return QString::fromUtf8(doc.document_element().first_element_by_path(caminho).text().get());
+  };
+  try {
+    TspdNFe nfe;
+    nfe.LoadConfig(motor->ConfigNFe);
+    nfe.SetCNPJ(motor->CNPJ);
+    nfe.SetUF(motor->UF);
+    nfe.SetCaminhoCertificado(motor->Certificado);
+    nfe.SetSenhaCertificado(motor->Senha);
+    const QString assinada = nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2));
+    const QRegularExpressionMatch id = QRegularExpression("Id=\"NFe(\\d{44})\"").match(assinada);
+    d.chave = id.captured(1);
+    const QString recibo = campo(nfe.EnviarNF(d.lote.isEmpty() ? "1" : d.lote, assinada), "infRec/nRec");
+    QString resposta = nfe.ConsultarRecibo(recibo);
+    for (int tentativa = 0; tentativa < 5 && campo(resposta, "cStat") == "105"; ++tentativa) resposta = nfe.ConsultarRecibo(recibo);
+    d.cstat = campo(resposta, "protNFe/infProt/cStat");
+    d.motivo = campo(resposta, "protNFe/infProt/xMotivo");
+    if (d.cstat.isEmpty()) {  // the lot itself was refused
+      d.cstat = campo(resposta, "cStat");
+      d.motivo = campo(resposta, "xMotivo");
+    }
+    d.situacao = d.cstat == "999" ? "REGISTRADA" : SituacaoPorCStat(d.cstat);
+    d.protocolo = campo(resposta, "protNFe/infProt/nProt");
+    if (!d.protocolo.isEmpty()) d.dtAutorizacao = Agora();
+    QFile proc(nfe.DiretorioXmlDestinatario() + d.chave + "-nfe.xml");
+    if (proc.open(QIODevice::ReadOnly)) d.xml = QString::fromUtf8(proc.readAll());
+    if (!d.xml.isEmpty() && !motor->PastaPdf.isEmpty()) {
+      QDir().mkpath(motor->PastaPdf);
+      d.pdf = QDir(motor->PastaPdf).filePath(d.chave + ".pdf");
+      nfe.ExportarDanfe("1", d.xml, "Danfe\\retrato.rtm", 1, d.pdf);
+    }
+  } catch (const std::exception &E) {
+    // What the engine refuses (a TX2 out of the layout, a schema failure) is a rejection.
+    d.situacao = "REJEITADA";
+    d.cstat = "225";
+    d.motivo = "Rejeição: " + QString::fromUtf8(E.what());
+  }
+}
+
 QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
   const QString lote = CampoTX2(tx2, "NumLote");
-  const QStringList partes = tx2.split(QRegularExpression("^INCLUIR[^\\n]*$", QRegularExpression::MultilineOption));
+  const QStringList partes = tx2.split(QRegularExpression("^INCLUIR\\s*$", QRegularExpression::MultilineOption));
   for (qsizetype i = 1; i < partes.size(); ++i) {
-    const QString doc = partes[i].section(QRegularExpression("^SALVAR", QRegularExpression::MultilineOption), 0, 0);
+    const QString doc = partes[i].section(QRegularExpression("^SALVAR\\s*$", QRegularExpression::MultilineOption), 0, 0);
     FakeEdocDocumento d;
     d.handle = proximoHandle++;
     d.lote = lote;
@@ -206,7 +262,9 @@ QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
     d.cstat = outcomeCStat;
     d.motivo = outcomeCStat == "204" || outcomeCStat == "539" ? outcomeMotivo + " [chNFe:" + d.chave + "]" : outcomeMotivo;
     d.situacao = SituacaoPorCStat(outcomeCStat);
-    if (d.situacao == "AUTORIZADA" || d.situacao == "DENEGADA") {
+    if (motor && kind == "nfe") {
+      EmiteNFe(d, "INCLUIR\n" + QString(doc).replace("\r\n", "\n").trimmed() + "\nSALVAR\n");
+    } else if (d.situacao == "AUTORIZADA" || d.situacao == "DENEGADA") {
       d.protocolo = "1512600000" + QString::number(d.handle).rightJustified(5, '0');
       d.dtAutorizacao = Agora();
       d.xml = kind == "nfse"
@@ -319,6 +377,8 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
     const QString tipo = query.value("tipo", "nfe");
     const FakeEdocDocumento *d = Localiza(tipo, query.value("handle"));
     if (!d) return FakeReply(404, "documento não encontrado");
+    QFile danfe(d->pdf);
+    if (!d->pdf.isEmpty() && danfe.open(QIODevice::ReadOnly)) return FakeReply(200, danfe.readAll(), "application/pdf");
     const QString titulo = tipo == "nfse" ? "NFS-e - Nota Fiscal de Serviço Eletrônica"
                            : tipo == "cte" ? "DACTE" : tipo == "mdfe" ? "DAMDFE" : "DANFE";
     return FakeReply(200,

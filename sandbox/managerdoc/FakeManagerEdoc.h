@@ -6,9 +6,12 @@
 // nfce, cte, mdfe, nfse) it keeps the documents sent, the emission mode, the
 // configuration and the certificate expiry:
 // - envia takes the form field "arquivo" (a TX2 batch: "NumLote=", documents between
-//   "INCLUIR" and "SALVAR"); each document gets a handle, a key and the outcome
-//   scripted for it (authorised when nothing is scripted). No fiscal engine is linked
-//   yet: the document's XML holds the TX2 as received, marked as not signed.
+//   "INCLUIR" and "SALVAR"); each document gets a handle and a key. With the fiscal
+//   engine (UseFiscalEngine) an NF-e becomes signed XML that the tax authority named in
+//   the engine's settings answers (authorised with its protocol and nfeProc, rejected,
+//   denied …) and its DANFE a PDF; without it, or for the other kinds, a document gets
+//   the outcome scripted for it (authorised when nothing is scripted) and its XML holds
+//   the TX2 as received, marked as not signed.
 // - consulta answers "Campos=" in order, one line per document that matches
 //   "Filtro=" (conditions joined by "+and+"), fields separated by "|"; XML fields come
 //   wrapped as "<![CDATA[" … "\linedelimiter]]>"; no match: "Nenhum registro foi encontrado".
@@ -21,12 +24,20 @@
 #include <QMap>
 #include <map>
 #include <mutex>
+#include <optional>
+
+// The company whose documents the server signs, and the engine's settings file
+// ("nfeConfig.ini": the tax authority's address, the schemas, the XML folder).
+struct FakeEdocMotorFiscal {
+  QString ConfigNFe, CNPJ, UF, Certificado, Senha;
+  QString PastaPdf;  // where the DANFE PDFs are kept
+};
 
 struct FakeEdocDocumento {
   int handle = 0;
   QString chave, lote, idintegracao, situacao, protocolo, cstat, motivo, dtAutorizacao, dtCancelamento,
       protocoloCancelamento, justificativa, dtEncerramento, protocoloEncerramento, numero, serie, xml, xmlCancelamento,
-      tx2;
+      tx2, pdf;
   QStringList emails;
 };
 
@@ -47,6 +58,7 @@ public:
   // The next request (of any path) fails this way; Excecao raises the class given.
   void ScriptFault(TFalha falha, const QString &classe = "EspdManException", int holdMs = 3000);
   void SetMode(const QString &kind, const QString &modo);
+  void UseFiscalEngine(const FakeEdocMotorFiscal &motor);
   void SetCertificateExpiry(const QString &kind, const QString &ddmmyyyyhhnnss);
   void SetStatusText(const QString &kind, const QString &texto);
 
@@ -60,6 +72,7 @@ private:
   FakeReply Answer(const QString &kind, const QString &op, const QMap<QString, QString> &query,
                    const QMap<QString, QString> &form, const QByteArray &body);
   QString Envia(const QString &kind, const QString &tx2);
+  void EmiteNFe(FakeEdocDocumento &d, const QString &tx2);
   QString Consulta(const QString &kind, const QMap<QString, QString> &query);
   FakeEdocDocumento *Localiza(const QString &kind, const QString &chave);
 
@@ -74,4 +87,5 @@ private:
   QString falhaClasse;
   int falhaEspera = 0;
   int proximoHandle = 1;
+  std::optional<FakeEdocMotorFiscal> motor;
 };

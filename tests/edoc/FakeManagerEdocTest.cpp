@@ -1,7 +1,12 @@
 // The stand-in of the document-manager server answers every path in its form.
 #include "FakeManagerEdoc.h"
+#include "FakeTaxAuthority.h"
+#include "FiscalFixtures.h"
 #include "U_ControleTipoDocumento.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,4 +116,39 @@ TEST_F(StandIn, ScriptedOutcomesAndFaults) {
   fake.ScriptFault(FakeManagerEdoc::ErroHTTP);
   EXPECT_THROW(Get("/ManagerAPIWeb/nfe/status"), EIdHTTPProtocolException);
   EXPECT_TRUE(Get("/ManagerAPIWeb/nfe/status").startsWith("AMBIENTE="));  // a fault is for one request
+}
+
+TEST_F(StandIn, TheFiscalEngineSignsSendsAndDrawsTheNote) {
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  FakeTaxAuthority authority(SchemaDir(), certs.caPem);
+  QTemporaryDir dir;
+  QFile config(dir.filePath("nfeConfig.ini"));
+  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+  config.write(QString("[NFe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
+                       "TimeOutConexao=2000\nTimeOutLeitura=5000\n[Servidores]\nHomologacao.Normal=%4/ws\n")
+                   .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL())
+                   .toUtf8());
+  config.close();
+  fake.UseFiscalEngine({config.fileName(), "11222333000181", "GO", certs.a1, certs.password, dir.filePath("pdf")});
+
+  const QString lote = "NumLote=31\r\nFormato=tx2\r\n" + DemoNFeTx2("5101") + "\r\n" + DemoNFeTx2("5102") + "\r\n";
+  EXPECT_EQ(Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", lote)}), "OK");
+  ASSERT_EQ(fake.Documents("nfe").size(), 2u);
+  const FakeEdocDocumento nota = fake.Documents("nfe")[0];
+  EXPECT_EQ(nota.chave, DemoNFeKey("5101"));
+  EXPECT_EQ(nota.situacao, "AUTORIZADA") << nota.motivo.toStdString();
+  EXPECT_FALSE(nota.protocolo.isEmpty());
+  EXPECT_TRUE(nota.xml.contains("<nfeProc") && nota.xml.contains("<Signature")) << nota.xml.left(200).toStdString();
+  const QString linha = Get("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=situacao,nprotenvio,xmldestinatario&Filtro=chave=" + nota.chave);
+  EXPECT_TRUE(linha.startsWith("AUTORIZADA|" + nota.protocolo + "|<![CDATA[<")) << linha.left(120).toStdString();
+  const QByteArray pdf = http->GetBytes(Get("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + nota.chave + "&url=1&ModoImpressao=PDF"));
+  EXPECT_TRUE(pdf.startsWith("%PDF"));
+  EXPECT_GT(pdf.size(), 5000);
+  QDir().mkpath(QDir::temp().filePath("edoc-grabs"));
+  QFile copia(QDir::temp().filePath("edoc-grabs/danfe-sandbox.pdf"));
+  if (copia.open(QIODevice::WriteOnly)) copia.write(pdf);
+
+  // A note the engine cannot take is a rejection, not a fault of the server.
+  Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", "NumLote=32\nINCLUIR\nnNF_B08=1\nSALVAR\n")});
+  EXPECT_EQ(fake.Documents("nfe").back().situacao, "REJEITADA");
 }
