@@ -4,11 +4,13 @@
 
 #include <pugixml.hpp>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
+#include <QSettings>
 #include <QUrl>
 
 namespace {
@@ -233,7 +235,10 @@ void FakeManagerEdoc::EmiteNFe(FakeEdocDocumento &d, const QString &tx2) {
     if (!d.protocolo.isEmpty()) d.dtAutorizacao = Agora();
     QFile proc(nfe.DiretorioXmlDestinatario() + d.chave + "-nfe.xml");
     if (proc.open(QIODevice::ReadOnly)) d.xml = QString::fromUtf8(proc.readAll());
-    if (!d.xml.isEmpty() && !motor->PastaPdf.isEmpty()) {
+    // The DANFE's drawing needs the fonts of a GUI application; elsewhere the
+    // stand-in's own page stands for it.
+    const bool desenha = QCoreApplication::instance() && QCoreApplication::instance()->inherits("QGuiApplication");
+    if (desenha && !d.xml.isEmpty() && !motor->PastaPdf.isEmpty()) {
       QDir().mkpath(motor->PastaPdf);
       d.pdf = QDir(motor->PastaPdf).filePath(d.chave + ".pdf");
       nfe.ExportarDanfe("1", d.xml, "Danfe\\retrato.rtm", 1, d.pdf);
@@ -437,4 +442,19 @@ QStringList FakeManagerEdoc::Voidings(const QString &kind) const {
   std::lock_guard lock(mutex);
   const auto i = inutilizacoes.find(kind);
   return i == inutilizacoes.end() ? QStringList{} : i->second;
+}
+
+std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir) {
+  auto manager = std::make_shared<FakeManagerEdoc>(port);
+  port = manager->Port();
+  const QString arquivo = QDir(dataDir).filePath("managerdoc.ini");
+  if (QFile::exists(arquivo)) {
+    QSettings ini(arquivo, QSettings::IniFormat);
+    QFile senha(ini.value("Motor/ArquivoSenha").toString());
+    if (!senha.open(QIODevice::ReadOnly)) throw std::runtime_error((senha.fileName() + " cannot be read").toStdString());
+    manager->UseFiscalEngine({ini.value("Motor/ConfigNFe").toString(), ini.value("Motor/CNPJ").toString(),
+                              ini.value("Motor/UF").toString(), ini.value("Motor/Certificado").toString(),
+                              QString::fromUtf8(senha.readAll()).trimmed(), QDir(dataDir).filePath("pdf")});
+  }
+  return manager;
 }

@@ -89,3 +89,9 @@ private:
   int proximoHandle = 1;
   std::optional<FakeEdocMotorFiscal> motor;
 };
+
+// As kovra-sandbox runs it: with the fiscal engine when dataDir holds "managerdoc.ini",
+// section [Motor]: ConfigNFe (the engine's settings file), CNPJ, UF, Certificado (the
+// company's A1 file) and ArquivoSenha (a file holding its password); PDFs go to
+// dataDir/pdf. Without the file the TX2 is kept as received.
+std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir);

@@ -122,26 +122,35 @@ TEST_F(StandIn, TheFiscalEngineSignsSendsAndDrawsTheNote) {
   const TTestCertificates &certs = TTestCertificates::Shared();
   FakeTaxAuthority authority(SchemaDir(), certs.caPem);
   QTemporaryDir dir;
-  QFile config(dir.filePath("nfeConfig.ini"));
-  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-  config.write(QString("[NFe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
-                       "TimeOutConexao=2000\nTimeOutLeitura=5000\n[Servidores]\nHomologacao.Normal=%4/ws\n")
-                   .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL())
-                   .toUtf8());
-  config.close();
-  fake.UseFiscalEngine({config.fileName(), "11222333000181", "GO", certs.a1, certs.password, dir.filePath("pdf")});
+  const auto escreve = [&](const QString &nome, const QString &texto) {
+    QFile f(dir.filePath(nome));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto.toUtf8());
+    return f.fileName();
+  };
+  const QString config = escreve("nfeConfig.ini",
+      QString("[NFe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
+              "TimeOutConexao=2000\nTimeOutLeitura=5000\n[Servidores]\nHomologacao.Normal=%4/ws\n")
+          .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL()));
+  // As kovra-sandbox starts it: the engine's settings in its data folder, the password in a file of its own.
+  escreve("managerdoc.ini", "[Motor]\nConfigNFe=" + config + "\nCNPJ=11222333000181\nUF=GO\nCertificado=" + certs.a1 +
+                                "\nArquivoSenha=" + escreve("senha", certs.password) + "\n");
+  int porta = 0;
+  const auto servidor = std::static_pointer_cast<FakeManagerEdoc>(StartFakeManagerEdoc(porta, dir.path()));
+  const QString base = servidor->BaseURL();
 
   const QString lote = "NumLote=31\r\nFormato=tx2\r\n" + DemoNFeTx2("5101") + "\r\n" + DemoNFeTx2("5102") + "\r\n";
-  EXPECT_EQ(Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", lote)}), "OK");
-  ASSERT_EQ(fake.Documents("nfe").size(), 2u);
-  const FakeEdocDocumento nota = fake.Documents("nfe")[0];
+  EXPECT_EQ(http->Post(base + "/ManagerAPIWeb/nfe/envia", QStringList{TConexaoManagerEdoc::Campo("arquivo", lote)}), "OK");
+  ASSERT_EQ(servidor->Documents("nfe").size(), 2u);
+  const FakeEdocDocumento nota = servidor->Documents("nfe")[0];
   EXPECT_EQ(nota.chave, DemoNFeKey("5101"));
   EXPECT_EQ(nota.situacao, "AUTORIZADA") << nota.motivo.toStdString();
   EXPECT_FALSE(nota.protocolo.isEmpty());
   EXPECT_TRUE(nota.xml.contains("<nfeProc") && nota.xml.contains("<Signature")) << nota.xml.left(200).toStdString();
-  const QString linha = Get("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=situacao,nprotenvio,xmldestinatario&Filtro=chave=" + nota.chave);
+  const QString linha = http->Get(base + "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=situacao,nprotenvio,xmldestinatario"
+                                         "&Filtro=chave=" + nota.chave);
   EXPECT_TRUE(linha.startsWith("AUTORIZADA|" + nota.protocolo + "|<![CDATA[<")) << linha.left(120).toStdString();
-  const QByteArray pdf = http->GetBytes(Get("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + nota.chave + "&url=1&ModoImpressao=PDF"));
+  const QByteArray pdf = http->GetBytes(http->Get(base + "/ManagerAPIWeb/nfe/imprime?ChaveNota=" + nota.chave + "&url=1"));
   EXPECT_TRUE(pdf.startsWith("%PDF"));
   EXPECT_GT(pdf.size(), 5000);
   QDir().mkpath(QDir::temp().filePath("edoc-grabs"));
@@ -149,6 +158,7 @@ TEST_F(StandIn, TheFiscalEngineSignsSendsAndDrawsTheNote) {
   if (copia.open(QIODevice::WriteOnly)) copia.write(pdf);
 
   // A note the engine cannot take is a rejection, not a fault of the server.
-  Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", "NumLote=32\nINCLUIR\nnNF_B08=1\nSALVAR\n")});
-  EXPECT_EQ(fake.Documents("nfe").back().situacao, "REJEITADA");
+  http->Post(base + "/ManagerAPIWeb/nfe/envia",
+             QStringList{TConexaoManagerEdoc::Campo("arquivo", "NumLote=32\nINCLUIR\nnNF_B08=1\nSALVAR\n")});
+  EXPECT_EQ(servidor->Documents("nfe").back().situacao, "REJEITADA");
 }
