@@ -145,7 +145,7 @@ TEST_F(Authority, FailuresNameServiceAndAddressNeverTheCredentials) {
       {{"", "", 0, 0, true}, false, "answered with a SOAP fault: soap12:Receiver Falha interna"},
       {{"", "", 0, 0, false, true}, false, "answered HTTP 200: The reply is not XML"},
       {{"", "", 0, 0, false, false, 503}, false, "answered HTTP 503"},
-      {{}, true, "Connection failed"},
+      {{}, true, "Connection refused"},
   };
   for (const auto &c : cases) {
     authority.ScriptService("NFeStatusServico4", c.script);
