@@ -6,6 +6,9 @@
 #include "U_eDoc.h"
 #include "Workstation.h"
 #include "XMLDoc.h"
+#include "spdNFe.h"
+
+#include <QFile>
 
 #include <QRegularExpression>
 
@@ -15,6 +18,7 @@
 namespace {
 
 TParametrosEdocEmpresa Parametros;
+double EmpresaCarregada = 0;  // whose settings Parametros holds
 
 const char *const SQLParametrosEdoc =
     "SELECT E.UF, KOVRA.SO_NUMERO(E.CGC) CNPJ, P.CAMINHO_CERTIFICADO CaminhoCertificado,"
@@ -116,6 +120,7 @@ const TParametrosEdocEmpresa &ParametrosEdocEmpresa() { return Parametros; }
 
 void CarregaParametrosEdocEmpresa(double CodigoEmpresa) {
   auto query = AbreParametrosEdoc(CodigoEmpresa);
+  EmpresaCarregada = CodigoEmpresa;
   Parametros = {query->FieldByName("MENSAGEIRO")->AsString(), query->FieldByName("CNPJ")->AsString(),
                 query->FieldByName("UF")->AsString(), query->FieldByName("CaminhoCertificado")->AsString(),
                 query->FieldByName("arquivo_logo")->AsString()};
@@ -135,6 +140,43 @@ IImplementsEdoc *CriaGerenciadorEdoc(unsigned char, double CodigoEmpresa) {
       "O gerenciador de documentos eletrônicos pelos componentes fiscais (TF_eDoc_Nativo) ainda não está "
       "disponível. Configure a empresa para o Manager eDoc (mensageiro \"M\").");
 }
+
+namespace {
+
+// The steps every kind shares.
+void ConfiguraComponente(TspdFiscalComponent &componente, const char *arquivo, TPrintSettings &impressao) {
+  const QString caminho = ProgramFolder() + "/" + arquivo;
+  if (!QFile::exists(caminho)) return;
+  componente.SetAtualizarArquivoServidores(false);
+  componente.LoadConfig(caminho);
+  componente.SetCNPJ(Parametros.CNPJ);
+  componente.SetUF(Parametros.UF);
+  componente.SetCaminhoCertificado(Parametros.CaminhoCertificado);
+  // Read for this component only: the password stays in no variable of the module.
+  componente.SetSenhaCertificado(AbreParametrosEdoc(EmpresaCarregada)->FieldByName("SenhaCertificado")->AsString());
+  if (!Parametros.ARQUIVO_LOGO.isEmpty()) impressao.LogotipoEmitente = Parametros.ARQUIVO_LOGO;
+}
+
+template <class T>
+std::unique_ptr<T> CriaComponente(int CodigoEmpresa, void (*configura)(T &)) {
+  auto componente = std::make_unique<T>();
+  CarregaParametrosEdocEmpresa(CodigoEmpresa);
+  configura(*componente);
+  return componente;
+}
+
+}  // namespace
+
+void ConfiguraComponenteNFe(TspdNFe &c) { ConfiguraComponente(c, "nfeConfig.ini", c.DanfeSettings()); }
+void ConfiguraComponenteNFCe(TspdNFCe &c) { ConfiguraComponente(c, "nfceConfig.ini", c.DanfceSettings()); }
+void ConfiguraComponenteCTe(TspdCTe &c) { ConfiguraComponente(c, "cteConfig.ini", c.DacteSettings()); }
+void ConfiguraComponenteMDFe(TspdMDFe &c) { ConfiguraComponente(c, "mdfeConfig.ini", c.DAMDFESettings()); }
+
+std::unique_ptr<TspdNFe> CriaComponenteNFe(int CodigoEmpresa) { return CriaComponente(CodigoEmpresa, ConfiguraComponenteNFe); }
+std::unique_ptr<TspdNFCe> CriaComponenteNFCe(int CodigoEmpresa) {
+  return CriaComponente(CodigoEmpresa, ConfiguraComponenteNFCe);
+}
+std::unique_ptr<TspdCTe> CriaComponenteCTe(int CodigoEmpresa) { return CriaComponente(CodigoEmpresa, ConfiguraComponenteCTe); }
 
 QString RetornaFusoHorarioUF(const QString &UF) {
   TQuery query;

@@ -11,6 +11,12 @@
 #include <QStringList>
 
 class TQuery;
+class TspdFiscalComponent;
+class TspdNFe;
+class TspdNFCe;
+class TspdCTe;
+class TspdMDFe;
+struct TPrintSettings;
 
 // One note as a manager hands it back to its caller.
 struct TNFe {
@@ -58,6 +64,22 @@ IImplementsEdoc *CriaGerenciadorEdoc(unsigned char Flag, double CodigoEmpresa);
 void CarregaParametrosEdocEmpresa(double CodigoEmpresa);
 // The company's MENSAGEIRO, without touching the stored settings.
 QString RetornaMensageiroEmpresa(int CodigoEmpresa);
+
+// The fiscal components of a company, created without owner (the caller frees them),
+// configured from "nfeConfig.ini", "nfceConfig.ini", "cteConfig.ini" in the host
+// program's folder and from the company's settings.
+std::unique_ptr<TspdNFe> CriaComponenteNFe(int CodigoEmpresa);
+std::unique_ptr<TspdNFCe> CriaComponenteNFCe(int CodigoEmpresa);
+std::unique_ptr<TspdCTe> CriaComponenteCTe(int CodigoEmpresa);
+// A component from its settings file ("nfeConfig.ini" …, in the host program's folder)
+// and the settings last loaded: company tax number, state, certificate (its password
+// read from the company's parameters, handed to the component, not kept), the logo
+// when one is set. Without the file the component keeps the kit's defaults and none
+// of the company's settings.
+void ConfiguraComponenteNFe(TspdNFe &spdNFe);
+void ConfiguraComponenteNFCe(TspdNFCe &spdNFCe);
+void ConfiguraComponenteCTe(TspdCTe &spdCTe);
+void ConfiguraComponenteMDFe(TspdMDFe &spdMDFe);
 
 // The state's time-zone text ("-03:00"), empty when the state has no row.
 QString RetornaFusoHorarioUF(const QString &UF);

@@ -4,7 +4,10 @@
 #include "U_ControleTipoDocumento.h"
 #include "U_eDoc.h"
 
+#include "spdNFe.h"
+
 #include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -392,4 +395,27 @@ TEST_F(ManagerEdoc, PurchaseOrderGuidesAndClosedSlaughterAccounting) {
   EXPECT_TRUE(tela->verificaApuracaoSigSifFechada(1));
   db.Exec("UPDATE kovra_pcp.sigsif_apuracao_abate SET situacao = 'A'");
   EXPECT_FALSE(tela->verificaApuracaoSigSifFechada(1));
+}
+
+TEST_F(ManagerEdoc, ComponentsTakeTheCompanysSettingsOnlyWithTheirFile) {
+  QTemporaryDir pasta;
+  qputenv("KOVRA_PROGRAM_DIR", pasta.path().toUtf8());
+  db.Exec("UPDATE kovra_nfe.parametros SET caminho_certificado = '/certs/filial.pfx', senha_certificado = 'x',"
+          " arquivo_logo = '/logos/filial.png' WHERE codigo_empresa = 2");
+  const auto sem = CriaComponenteNFe(2);  // no nfeConfig.ini beside the host program
+  EXPECT_TRUE(sem->CNPJ().isEmpty());
+  EXPECT_TRUE(sem->CaminhoCertificado().isEmpty());
+
+  QFile ini(pasta.filePath("nfeConfig.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[NFe]\nAmbiente=2\nCNPJ=99999999000199\nLogotipoEmitente=/ini/logo.png\n");
+  ini.close();
+  const auto com = CriaComponenteNFe(2);
+  EXPECT_EQ(com->CNPJ(), "11222333000262");
+  EXPECT_EQ(com->UF(), "MT");
+  EXPECT_EQ(com->CaminhoCertificado(), "/certs/filial.pfx");
+  EXPECT_EQ(com->DanfeSettings().LogotipoEmitente, "/logos/filial.png");
+  db.Exec("UPDATE kovra_nfe.parametros SET arquivo_logo = NULL WHERE codigo_empresa = 2");
+  EXPECT_EQ(CriaComponenteNFe(2)->DanfeSettings().LogotipoEmitente, "/ini/logo.png");
+  qunsetenv("KOVRA_PROGRAM_DIR");
 }
