@@ -203,46 +203,84 @@ void FakeManagerEdoc::UseFiscalEngine(const FakeEdocMotorFiscal &m) {
   motor = m;
 }
 
-// The note through the engine: TX2 to signed XML, the authority's receipt, the DANFE.
-void FakeManagerEdoc::EmiteNFe(FakeEdocDocumento &d, const QString &tx2) {
+// The document through the engine: TX2 to signed XML, the authority's answer (an NF-e
+// lot's receipt, a CT-e's or MDF-e's synchronous reply), the document with its
+// protocol, its printed form as PDF.
+void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QString &tx2) {
   const auto campo = [](const QString &xml, const char *caminho) {
     pugi::xml_document doc;
     const QByteArray texto = xml.toUtf8();
     doc.load_buffer(texto.constData(), size_t(texto.size()));
     return QString::fromUtf8(doc.document_element().first_element_by_path(caminho).text().get());
   };
+  const auto configura = [&](TspdFiscalComponent &c, const QString &arquivo) {
+    c.LoadConfig(arquivo);
+    c.SetCNPJ(motor->CNPJ);
+    c.SetUF(motor->UF);
+    c.SetCaminhoCertificado(motor->Certificado);
+    c.SetSenhaCertificado(motor->Senha);
+  };
+  // The DANFE's drawing needs the fonts of a GUI application; elsewhere the
+  // stand-in's own page stands for it.
+  const bool desenha = QCoreApplication::instance() && QCoreApplication::instance()->inherits("QGuiApplication") &&
+                       !motor->PastaPdf.isEmpty();
+  const auto lido = [](const QString &arquivo) {
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  };
   try {
-    TspdNFe nfe;
-    nfe.LoadConfig(motor->ConfigNFe);
-    nfe.SetCNPJ(motor->CNPJ);
-    nfe.SetUF(motor->UF);
-    nfe.SetCaminhoCertificado(motor->Certificado);
-    nfe.SetSenhaCertificado(motor->Senha);
-    const QString assinada = nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2));
-    const QRegularExpressionMatch id = QRegularExpression("Id=\"NFe(\\d{44})\"").match(assinada);
-    d.chave = id.captured(1);
-    const QString recibo = campo(nfe.EnviarNF(d.lote.isEmpty() ? "1" : d.lote, assinada), "infRec/nRec");
-    QString resposta = nfe.ConsultarRecibo(recibo);
-    for (int tentativa = 0; tentativa < 5 && campo(resposta, "cStat") == "105"; ++tentativa) resposta = nfe.ConsultarRecibo(recibo);
-    d.cstat = campo(resposta, "protNFe/infProt/cStat");
-    d.motivo = campo(resposta, "protNFe/infProt/xMotivo");
-    if (d.cstat.isEmpty()) {  // the lot itself was refused
+    QString resposta, prot, pasta;
+    if (kind == "nfe") {
+      TspdNFe nfe;
+      configura(nfe, motor->ConfigNFe);
+      const QString assinada = nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2));
+      d.chave = QRegularExpression("Id=\"NFe(\\d{44})\"").match(assinada).captured(1);
+      const QString recibo = campo(nfe.EnviarNF(d.lote.isEmpty() ? "1" : d.lote, assinada), "infRec/nRec");
+      resposta = nfe.ConsultarRecibo(recibo);
+      for (int vez = 0; vez < 5 && campo(resposta, "cStat") == "105"; ++vez) resposta = nfe.ConsultarRecibo(recibo);
+      d.xml = lido(nfe.DiretorioXmlDestinatario() + d.chave + "-nfe.xml");
+      prot = "protNFe/infProt/";
+      if (desenha && !d.xml.isEmpty()) {
+        d.pdf = QDir(motor->PastaPdf).filePath(d.chave + ".pdf");
+        QDir().mkpath(motor->PastaPdf);
+        nfe.ExportarDanfe("1", d.xml, "Danfe\\retrato.rtm", 1, d.pdf);
+      }
+    } else if (kind == "cte") {
+      TspdCTe cte;
+      configura(cte, motor->ConfigCTe);
+      const QString assinado = cte.AssinarCT(cte.GerarXMLporTX(tx2));
+      d.chave = QRegularExpression("Id=\"CTe(\\d{44})\"").match(assinado).captured(1);
+      resposta = cte.EnviarCTSincrono(assinado);
+      d.xml = lido(cte.DiretorioXmlTomadorServico() + d.chave + "-cte.xml");
+      prot = "protCTe/infProt/";
+      if (desenha && !d.xml.isEmpty()) {
+        d.pdf = QDir(motor->PastaPdf).filePath(d.chave + ".pdf");
+        QDir().mkpath(motor->PastaPdf);
+        cte.ExportarDACTEParaPDF(d.xml, {}, d.pdf);
+      }
+    } else {
+      TspdMDFe mdfe;
+      configura(mdfe, motor->ConfigMDFe);
+      const QString assinado = mdfe.AssinarMDFe(mdfe.ConverterTx2ParaXml(tx2));
+      d.chave = QRegularExpression("Id=\"MDFe(\\d{44})\"").match(assinado).captured(1);
+      resposta = mdfe.EnviarMDFeSincrono(assinado);
+      d.xml = lido(mdfe.DiretorioXmlDestinatario() + d.chave + "-mdfe.xml");
+      prot = "protMDFe/infProt/";
+      if (desenha && !d.xml.isEmpty()) {
+        d.pdf = QDir(motor->PastaPdf).filePath(d.chave + ".pdf");
+        QDir().mkpath(motor->PastaPdf);
+        mdfe.ExportarMDFe(d.xml, d.pdf);
+      }
+    }
+    d.cstat = campo(resposta, (prot + "cStat").toUtf8().constData());
+    d.motivo = campo(resposta, (prot + "xMotivo").toUtf8().constData());
+    if (d.cstat.isEmpty()) {  // refused as a whole
       d.cstat = campo(resposta, "cStat");
       d.motivo = campo(resposta, "xMotivo");
     }
     d.situacao = d.cstat == "999" ? "REGISTRADA" : SituacaoPorCStat(d.cstat);
-    d.protocolo = campo(resposta, "protNFe/infProt/nProt");
+    d.protocolo = campo(resposta, (prot + "nProt").toUtf8().constData());
     if (!d.protocolo.isEmpty()) d.dtAutorizacao = Agora();
-    QFile proc(nfe.DiretorioXmlDestinatario() + d.chave + "-nfe.xml");
-    if (proc.open(QIODevice::ReadOnly)) d.xml = QString::fromUtf8(proc.readAll());
-    // The DANFE's drawing needs the fonts of a GUI application; elsewhere the
-    // stand-in's own page stands for it.
-    const bool desenha = QCoreApplication::instance() && QCoreApplication::instance()->inherits("QGuiApplication");
-    if (desenha && !d.xml.isEmpty() && !motor->PastaPdf.isEmpty()) {
-      QDir().mkpath(motor->PastaPdf);
-      d.pdf = QDir(motor->PastaPdf).filePath(d.chave + ".pdf");
-      nfe.ExportarDanfe("1", d.xml, "Danfe\\retrato.rtm", 1, d.pdf);
-    }
   } catch (const std::exception &E) {
     // What the engine refuses (a TX2 out of the layout, a schema failure) is a rejection.
     d.situacao = "REJEITADA";
@@ -253,9 +291,25 @@ void FakeManagerEdoc::EmiteNFe(FakeEdocDocumento &d, const QString &tx2) {
 
 QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
   const QString lote = CampoTX2(tx2, "NumLote");
-  const QStringList partes = tx2.split(QRegularExpression("^INCLUIR\\s*$", QRegularExpression::MultilineOption));
+  const QString config = !motor ? QString() : kind == "nfe" ? motor->ConfigNFe : kind == "cte" ? motor->ConfigCTe
+                                            : kind == "mdfe" ? motor->ConfigMDFe : QString();
+  // A CT-e's or MDF-e's text, lot header included, is the engine's as it stands.
+  if (!config.isEmpty() && kind != "nfe") {
+    FakeEdocDocumento d;
+    d.handle = proximoHandle++;
+    d.lote = lote;
+    d.tx2 = tx2;
+    d.numero = CampoTX2(tx2, kind == "cte" ? "nCT" : "nMDF");
+    d.serie = CampoTX2(tx2, "serie");
+    Emite(kind, d, QString(tx2).replace("\r\n", "\n"));
+    documentos[kind].push_back(d);
+    return "OK";
+  }
+  const QRegularExpression::PatternOptions linhas =
+      QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption;
+  const QStringList partes = tx2.split(QRegularExpression("^INCLUIR(CTe|MDFe)?\\s*$", linhas));
   for (qsizetype i = 1; i < partes.size(); ++i) {
-    const QString doc = partes[i].section(QRegularExpression("^SALVAR\\s*$", QRegularExpression::MultilineOption), 0, 0);
+    const QString doc = partes[i].section(QRegularExpression("^SALVAR(CTe|MDFe)?\\s*$", linhas), 0, 0);
     FakeEdocDocumento d;
     d.handle = proximoHandle++;
     d.lote = lote;
@@ -267,8 +321,8 @@ QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
     d.cstat = outcomeCStat;
     d.motivo = outcomeCStat == "204" || outcomeCStat == "539" ? outcomeMotivo + " [chNFe:" + d.chave + "]" : outcomeMotivo;
     d.situacao = SituacaoPorCStat(outcomeCStat);
-    if (motor && kind == "nfe") {
-      EmiteNFe(d, "INCLUIR\n" + QString(doc).replace("\r\n", "\n").trimmed() + "\nSALVAR\n");
+    if (!config.isEmpty()) {
+      Emite(kind, d, "INCLUIR\n" + QString(doc).replace("\r\n", "\n").trimmed() + "\nSALVAR\n");
     } else if (d.situacao == "AUTORIZADA" || d.situacao == "DENEGADA") {
       d.protocolo = "1512600000" + QString::number(d.handle).rightJustified(5, '0');
       d.dtAutorizacao = Agora();
@@ -454,7 +508,8 @@ std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir) {
     if (!senha.open(QIODevice::ReadOnly)) throw std::runtime_error((senha.fileName() + " cannot be read").toStdString());
     manager->UseFiscalEngine({ini.value("Motor/ConfigNFe").toString(), ini.value("Motor/CNPJ").toString(),
                               ini.value("Motor/UF").toString(), ini.value("Motor/Certificado").toString(),
-                              QString::fromUtf8(senha.readAll()).trimmed(), QDir(dataDir).filePath("pdf")});
+                              QString::fromUtf8(senha.readAll()).trimmed(), QDir(dataDir).filePath("pdf"),
+                              ini.value("Motor/ConfigCTe").toString(), ini.value("Motor/ConfigMDFe").toString()});
   }
   return manager;
 }

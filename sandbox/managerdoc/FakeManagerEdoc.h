@@ -7,9 +7,10 @@
 // configuration and the certificate expiry:
 // - envia takes the form field "arquivo" (a TX2 batch: "NumLote=", documents between
 //   "INCLUIR" and "SALVAR"); each document gets a handle and a key. With the fiscal
-//   engine (UseFiscalEngine) an NF-e becomes signed XML that the tax authority named in
-//   the engine's settings answers (authorised with its protocol and nfeProc, rejected,
-//   denied …) and its DANFE a PDF; without it, or for the other kinds, a document gets
+//   engine (UseFiscalEngine) an NF-e, CT-e or MDF-e becomes signed XML that the tax
+//   authority named in the engine's settings answers (authorised with its protocol and
+//   the document with it, rejected, denied …) and its printed form a PDF; without it,
+//   or for NFS-e, a document gets
 //   the outcome scripted for it (authorised when nothing is scripted) and its XML holds
 //   the TX2 as received, marked as not signed.
 // - consulta answers "Campos=" in order, one line per document that matches
@@ -26,11 +27,13 @@
 #include <mutex>
 #include <optional>
 
-// The company whose documents the server signs, and the engine's settings file
-// ("nfeConfig.ini": the tax authority's address, the schemas, the XML folder).
+// The company whose documents the server signs, and the engine's settings file of
+// each kind ("nfeConfig.ini" …: the tax authority's address, the schemas, the XML
+// folder); a kind without one keeps the TX2 as received.
 struct FakeEdocMotorFiscal {
   QString ConfigNFe, CNPJ, UF, Certificado, Senha;
-  QString PastaPdf;  // where the DANFE PDFs are kept
+  QString PastaPdf;  // where the DANFE, DACTE and DAMDFE PDFs are kept
+  QString ConfigCTe, ConfigMDFe;
 };
 
 struct FakeEdocDocumento {
@@ -72,7 +75,7 @@ private:
   FakeReply Answer(const QString &kind, const QString &op, const QMap<QString, QString> &query,
                    const QMap<QString, QString> &form, const QByteArray &body);
   QString Envia(const QString &kind, const QString &tx2);
-  void EmiteNFe(FakeEdocDocumento &d, const QString &tx2);
+  void Emite(const QString &kind, FakeEdocDocumento &d, const QString &tx2);
   QString Consulta(const QString &kind, const QMap<QString, QString> &query);
   FakeEdocDocumento *Localiza(const QString &kind, const QString &chave);
 
@@ -93,5 +96,6 @@ private:
 // As kovra-sandbox runs it: with the fiscal engine when dataDir holds "managerdoc.ini",
 // section [Motor]: ConfigNFe (the engine's settings file), CNPJ, UF, Certificado (the
 // company's A1 file) and ArquivoSenha (a file holding its password); PDFs go to
-// dataDir/pdf. Without the file the TX2 is kept as received.
+// dataDir/pdf; ConfigCTe and ConfigMDFe add those kinds. Without the file the TX2 is
+// kept as received.
 std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir);

@@ -128,12 +128,15 @@ TEST_F(StandIn, TheFiscalEngineSignsSendsAndDrawsTheNote) {
     f.write(texto.toUtf8());
     return f.fileName();
   };
-  const QString config = escreve("nfeConfig.ini",
-      QString("[NFe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
-              "TimeOutConexao=2000\nTimeOutLeitura=5000\n[Servidores]\nHomologacao.Normal=%4/ws\n")
-          .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL()));
+  const auto config = [&](const QString &secao) {
+    return escreve(secao.toLower() + "Config.ini",
+                   QString("[%5]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
+                           "TimeOutConexao=2000\nTimeOutLeitura=5000\n[Servidores]\nHomologacao.Normal=%4/ws\n")
+                       .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL(), secao));
+  };
   // As kovra-sandbox starts it: the engine's settings in its data folder, the password in a file of its own.
-  escreve("managerdoc.ini", "[Motor]\nConfigNFe=" + config + "\nCNPJ=11222333000181\nUF=GO\nCertificado=" + certs.a1 +
+  escreve("managerdoc.ini", "[Motor]\nConfigNFe=" + config("NFe") + "\nConfigCTe=" + config("CTe") + "\nConfigMDFe=" +
+                                config("MDFe") + "\nCNPJ=11222333000181\nUF=GO\nCertificado=" + certs.a1 +
                                 "\nArquivoSenha=" + escreve("senha", certs.password) + "\n");
   int porta = 0;
   const auto servidor = std::static_pointer_cast<FakeManagerEdoc>(StartFakeManagerEdoc(porta, dir.path()));
@@ -156,6 +159,18 @@ TEST_F(StandIn, TheFiscalEngineSignsSendsAndDrawsTheNote) {
   QDir().mkpath(QDir::temp().filePath("edoc-grabs"));
   QFile copia(QDir::temp().filePath("edoc-grabs/danfe-sandbox.pdf"));
   if (copia.open(QIODevice::WriteOnly)) copia.write(pdf);
+
+  // CT-e and MDF-e go the synchronous way.
+  for (const auto &[kind, tx2, raiz] : {std::tuple<QString, QString, QString>{"cte", DemoCTeTx2("7101"), "<cteProc"},
+                                        {"mdfe", DemoMDFeTx2("8101"), "<mdfeProc"}}) {
+    http->Post(base + "/ManagerAPIWeb/" + kind + "/envia", QStringList{TConexaoManagerEdoc::Campo("arquivo", tx2)});
+    ASSERT_EQ(servidor->Documents(kind).size(), 1u) << kind.toStdString();
+    const FakeEdocDocumento doc = servidor->Documents(kind)[0];
+    EXPECT_EQ(doc.situacao, "AUTORIZADA") << kind.toStdString() << ": " << doc.motivo.toStdString();
+    EXPECT_TRUE(doc.xml.contains(raiz)) << doc.xml.left(100).toStdString();
+    EXPECT_TRUE(http->GetBytes(http->Get(base + "/ManagerAPIWeb/" + kind + "/imprime?ChaveNota=" + doc.chave + "&url=1"))
+                    .startsWith("%PDF"));
+  }
 
   // A note the engine cannot take is a rejection, not a fault of the server.
   http->Post(base + "/ManagerAPIWeb/nfe/envia",
