@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -224,53 +226,50 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
   // stand-in's own page stands for it.
   const bool desenha = QCoreApplication::instance() && QCoreApplication::instance()->inherits("QGuiApplication") &&
                        !motor->PastaPdf.isEmpty();
-  const auto lido = [](const QString &arquivo) {
+  // The key of the signed document, then the document with its protocol as the engine
+  // keeps it and its printed form.
+  const auto chave = [&](const QString &assinado, const char *prefixo) {
+    d.chave = QRegularExpression(QString("Id=\"%1(\\d{44})\"").arg(prefixo)).match(assinado).captured(1);
+  };
+  const auto guarda = [&](const QString &arquivo, const std::function<void(const QString &)> &exporta) {
     QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    if (f.open(QIODevice::ReadOnly)) d.xml = QString::fromUtf8(f.readAll());
+    if (!desenha || d.xml.isEmpty()) return;
+    QDir().mkpath(motor->PastaPdf);
+    d.pdf = QDir(motor->PastaPdf).filePath(d.chave + ".pdf");
+    exporta(d.pdf);
   };
   try {
-    QString resposta, prot, pasta;
+    QString resposta, prot;
     if (kind == "nfe") {
       TspdNFe nfe;
       configura(nfe, motor->ConfigNFe);
       const QString assinada = nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2));
-      d.chave = QRegularExpression("Id=\"NFe(\\d{44})\"").match(assinada).captured(1);
+      chave(assinada, "NFe");
       const QString recibo = campo(nfe.EnviarNF(d.lote.isEmpty() ? "1" : d.lote, assinada), "infRec/nRec");
       resposta = nfe.ConsultarRecibo(recibo);
       for (int vez = 0; vez < 5 && campo(resposta, "cStat") == "105"; ++vez) resposta = nfe.ConsultarRecibo(recibo);
-      d.xml = lido(nfe.DiretorioXmlDestinatario() + d.chave + "-nfe.xml");
       prot = "protNFe/infProt/";
-      if (desenha && !d.xml.isEmpty()) {
-        d.pdf = QDir(motor->PastaPdf).filePath(d.chave + ".pdf");
-        QDir().mkpath(motor->PastaPdf);
-        nfe.ExportarDanfe("1", d.xml, "Danfe\\retrato.rtm", 1, d.pdf);
-      }
+      guarda(nfe.DiretorioXmlDestinatario() + d.chave + "-nfe.xml",
+             [&](const QString &pdf) { nfe.ExportarDanfe("1", d.xml, "Danfe\\retrato.rtm", 1, pdf); });
     } else if (kind == "cte") {
       TspdCTe cte;
       configura(cte, motor->ConfigCTe);
       const QString assinado = cte.AssinarCT(cte.GerarXMLporTX(tx2));
-      d.chave = QRegularExpression("Id=\"CTe(\\d{44})\"").match(assinado).captured(1);
+      chave(assinado, "CTe");
       resposta = cte.EnviarCTSincrono(assinado);
-      d.xml = lido(cte.DiretorioXmlTomadorServico() + d.chave + "-cte.xml");
       prot = "protCTe/infProt/";
-      if (desenha && !d.xml.isEmpty()) {
-        d.pdf = QDir(motor->PastaPdf).filePath(d.chave + ".pdf");
-        QDir().mkpath(motor->PastaPdf);
-        cte.ExportarDACTEParaPDF(d.xml, {}, d.pdf);
-      }
+      guarda(cte.DiretorioXmlTomadorServico() + d.chave + "-cte.xml",
+             [&](const QString &pdf) { cte.ExportarDACTEParaPDF(d.xml, {}, pdf); });
     } else {
       TspdMDFe mdfe;
       configura(mdfe, motor->ConfigMDFe);
       const QString assinado = mdfe.AssinarMDFe(mdfe.ConverterTx2ParaXml(tx2));
-      d.chave = QRegularExpression("Id=\"MDFe(\\d{44})\"").match(assinado).captured(1);
+      chave(assinado, "MDFe");
       resposta = mdfe.EnviarMDFeSincrono(assinado);
-      d.xml = lido(mdfe.DiretorioXmlDestinatario() + d.chave + "-mdfe.xml");
       prot = "protMDFe/infProt/";
-      if (desenha && !d.xml.isEmpty()) {
-        d.pdf = QDir(motor->PastaPdf).filePath(d.chave + ".pdf");
-        QDir().mkpath(motor->PastaPdf);
-        mdfe.ExportarMDFe(d.xml, d.pdf);
-      }
+      guarda(mdfe.DiretorioXmlDestinatario() + d.chave + "-mdfe.xml",
+             [&](const QString &pdf) { mdfe.ExportarMDFe(d.xml, pdf); });
     }
     d.cstat = campo(resposta, (prot + "cStat").toUtf8().constData());
     d.motivo = campo(resposta, (prot + "xMotivo").toUtf8().constData());
