@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "SysUtils.h"
 #include "U_eDoc.h"
+#include "U_eDoc_Nativo.h"
 #include "Workstation.h"
 #include "XMLDoc.h"
 #include "spdNFe.h"
@@ -136,9 +137,11 @@ IImplementsEdoc *CriaGerenciadorEdoc(unsigned char, double CodigoEmpresa) {
     Application->CreateForm(F_eDoc);
     return F_eDoc;
   }
-  throw Exception(
-      "O gerenciador de documentos eletrônicos pelos componentes fiscais (TF_eDoc_Nativo) ainda não está "
-      "disponível. Configure a empresa para o Manager eDoc (mensageiro \"M\").");
+  Application->CreateForm(F_eDoc_Nativo);
+  ConfiguraComponenteNFe(*F_eDoc_Nativo->spdNFe);
+  ConfiguraComponenteCTe(*F_eDoc_Nativo->spdCTe);
+  ConfiguraComponenteMDFe(*F_eDoc_Nativo->spdMDFe);
+  return F_eDoc_Nativo;
 }
 
 namespace {
