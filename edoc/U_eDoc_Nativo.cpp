@@ -207,6 +207,9 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   comboModo->SetStyle(csDropDownList);
   for (const char *modo : {"Normal", "FS-DA", "SCAN", "EPEC"}) comboModo->Items()->Add(modo);
   comboModo->SetItemIndex(0);
+  comboModo->OnChange = [this](TComponent *c) { comboModoChange(c); };
+  comboModo->OnCloseUp = [this](TComponent *c) { comboModoCloseUp(c); };
+  comboModo->OnDrawItem = [this](TComponent *c, int i, const TRect &r, TOwnerDrawState e) { comboModoDrawItem(c, i, r, e); };
   lblSefaz = label(GroupBoxEdoc, "lblSefaz", "Situação SEFAZ", 8, 64, 250);
   lblScan = label(GroupBoxEdoc, "lblScan", "Situação SCAN", 8, 82, 250);
   linha(GroupBoxEdoc, 60, {{&btnAtualizaStatus, "btnAtualizaStatus", "Atualiza"}});
@@ -387,6 +390,9 @@ void TF_eDoc_Nativo::FormShow(TComponent *Sender) {
   btnTermoCompromisso->SetVisible(TabSheetRomaneio->TabVisible());
   btnImprimeNota->SetEnabled(true);
   BtnMonitoramento->SetVisible(utilizaSistemaMonitoramento);
+  if (TDataSet *ativo = retornaDatasetAtivo())
+    vPermiteContigenciaFSDA = permiteContingenciaFSDA(ativo->FieldByName("codigo_empresa")->AsFloat());
+  comboModo->SetStyle(vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed);
 }
 
 // ---- Entry operations ---------------------------------------------------------------
@@ -435,6 +441,7 @@ void TF_eDoc_Nativo::preencheModos() {
     for (const QString &modo : {QString("FS-DA"), Q_Parametros->FieldByName("svc")->AsString(), QString("EPEC")})
       comboModo->Items()->Add(modo);
   comboModo->SetItemIndex(0);
+  FModoAnterior = FModoEmVigor = 0;
   GroupBoxMotivo->SetVisible(!FIs_NFCe && spdNFe->ModoOperacao() != moNormal);
   const auto &componente = FIs_NFCe && spdNFCe ? static_cast<const TspdFiscalComponent &>(*spdNFCe) : *spdNFe;
   lblAmbiente->SetCaption(componente.Ambiente() == akProducao ? "Produção" : "Homologação");

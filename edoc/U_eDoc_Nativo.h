@@ -73,6 +73,18 @@ public:
   void marcarOrdemCompra(int valor);
   void inverterSelecaoOrdemCompra();
 
+  // ---- Emission mode (the NF-e unit) ----
+  // The box's emission form: 1 Normal, 5 FS-DA, 6 SVC-AN, 7 SVC-RS, 4 EPEC, with its text.
+  int retornaFormaEmissao(QString *descricao = nullptr) const;
+  // The chosen reason outside normal form; empty in normal form or with none chosen.
+  QString retornaMotivoContingencia() const;
+  void alterarModoEmissaoNFe(const QString &modo);
+  bool permiteContingenciaFSDA(double codigoEmpresa);
+  void comboModoChange(TComponent *Sender);
+  void comboModoCloseUp(TComponent *Sender);
+  void comboModoDrawItem(TComponent *Control, int Index, const TRect &Rect, TOwnerDrawState State);
+  bool vPermiteContigenciaFSDA = true;
+
   void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;
 
@@ -94,6 +106,7 @@ private:
   // The operations panel of a company that sends its notes, or the printing panel of one that does not.
   void preparaPaineis(int altura);
   void carregarMotivosContingencia();
+  int FModoAnterior = 0, FModoEmVigor = 0;  // the box's previous choice and the mode the component is in
   void preencheModos();
   void lerConfiguracaoNFe();
   void selecionarImpressoraSalva();

@@ -3,6 +3,7 @@
 #include "ModuleFixture.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_eDoc_Nativo.h"
+#include "spdNFe.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -144,4 +145,52 @@ TEST_F(Nativo, NoteOfACompanyWithoutNFeGetsThePrintingPanel) {
   EXPECT_EQ(nota.situacao, "P");
   dialogs.Answer(mrOk, "O gerenciamento de CT-e ainda não está disponível");
   EXPECT_THROW(edoc->gerenciarCTe(), EAbort);
+}
+
+TEST_F(Nativo, EmissionModesReasonsAndFsdaByItsText) {
+  db.Exec("UPDATE kovra_nfe.parametros SET edoc_motivos_contingencia = 'Falha SEFAZ; ;Sem internet;' WHERE codigo_empresa = 1");
+  db.Exec("UPDATE kovra_ven.parametros SET permite_contigencia_fsda = 0 WHERE codigo_empresa = 1");
+  TF_eDoc_Nativo *edoc = Gerenciador();
+  Romaneio(2008);
+  dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+    ASSERT_EQ(edoc->ComboBoxMotivoContingencia->Items()->Count(), 2);
+    EXPECT_EQ(edoc->ComboBoxMotivoContingencia->Items()->Strings(0), "Falha SEFAZ");
+    EXPECT_EQ(edoc->ComboBoxMotivoContingencia->Items()->Strings(1), "Sem internet");
+    EXPECT_EQ(edoc->ComboBoxMotivoContingencia->ItemIndex(), -1);
+    EXPECT_FALSE(edoc->vPermiteContigenciaFSDA);
+    EXPECT_EQ(edoc->comboModo->Style(), csOwnerDrawFixed);
+
+    // SVC-RS stays choosable though FS-DA is not.
+    edoc->comboModo->SetItemIndex(2);
+    edoc->comboModoChange(edoc->comboModo);
+    dialogs.Answer(mrYes, "Deseja realmente mudar o Modo de Transmissão?")
+        .Answer(mrOk, "Modo de Emissão alterado com sucesso para Contingência SVC-RS");
+    edoc->comboModoCloseUp(edoc->comboModo);
+    EXPECT_EQ(edoc->spdNFe->ModoOperacao(), moSVCRS);
+    EXPECT_TRUE(edoc->GroupBoxMotivo->Visible());
+    EXPECT_EQ(edoc->retornaMotivoContingencia(), "");
+    edoc->ComboBoxMotivoContingencia->SetItemIndex(1);
+    QString descricao;
+    EXPECT_EQ(edoc->retornaFormaEmissao(&descricao), 7);
+    EXPECT_EQ(descricao, "SVC-RS");
+    EXPECT_EQ(edoc->retornaMotivoContingencia(), "Sem internet");
+    Grava(f, "modo-sem-fsda");
+
+    // FS-DA picked: the previous choice comes back; closed on it: the warning and item 0.
+    edoc->comboModo->SetItemIndex(1);
+    edoc->comboModoChange(edoc->comboModo);
+    EXPECT_EQ(edoc->comboModo->Text(), "SVC-RS");
+    edoc->comboModo->SetItemIndex(1);
+    dialogs.Answer(mrOk, "O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.");
+    EXPECT_THROW(edoc->comboModoCloseUp(edoc->comboModo), EAbort);
+    EXPECT_EQ(edoc->comboModo->ItemIndex(), 0);
+
+    dialogs.Answer(mrYes, "Deseja realmente").Answer(mrOk, "alterado com sucesso para Normal");
+    edoc->comboModoCloseUp(edoc->comboModo);
+    EXPECT_EQ(edoc->spdNFe->ModoOperacao(), moNormal);
+    EXPECT_EQ(edoc->ComboBoxMotivoContingencia->ItemIndex(), -1);
+    EXPECT_FALSE(edoc->GroupBoxMotivo->Visible());
+    f.SetModalResult(mrCancel);
+  });
+  edoc->gerenciarRomaneio();
 }

@@ -1,0 +1,94 @@
+// The NF-e side of the component manager: emission mode and contingency reasons.
+#include "Dialogs.h"
+#include "SysUtils.h"
+#include "U_eDoc_Nativo.h"
+#include "spdNFe.h"
+
+namespace {
+
+const QString FSDA = "FS-DA";
+
+struct TModo {
+  const char *texto;
+  int codigo;
+  TModoOperacao modo;
+};
+const TModo Modos[] = {{"FS-DA", 5, moFSDA}, {"SVC-AN", 6, moSVCAN}, {"SVC-RS", 7, moSVCRS}, {"EPEC", 4, moEPEC}};
+
+const TModo *ModoDoTexto(const QString &texto) {
+  for (const TModo &m : Modos)
+    if (texto.compare(m.texto, Qt::CaseInsensitive) == 0) return &m;
+  return nullptr;
+}
+
+}  // namespace
+
+int TF_eDoc_Nativo::retornaFormaEmissao(QString *descricao) const {
+  const TModo *m = ModoDoTexto(comboModo->Text());
+  if (descricao) *descricao = m ? m->texto : "Normal";
+  return m ? m->codigo : 1;
+}
+
+QString TF_eDoc_Nativo::retornaMotivoContingencia() const {
+  if (retornaFormaEmissao() == 1 || ComboBoxMotivoContingencia->ItemIndex() < 0) return {};
+  return ComboBoxMotivoContingencia->Text();
+}
+
+void TF_eDoc_Nativo::alterarModoEmissaoNFe(const QString &modo) {
+  try {
+    const TModo *m = ModoDoTexto(modo);
+    // FS-DA is printed on security paper: the component's mode stays as it was.
+    if (!m || m->codigo != 5) spdNFe->SetModoOperacao(m ? m->modo : moNormal);
+    if (!m) ComboBoxMotivoContingencia->SetItemIndex(-1);
+    GroupBoxMotivo->SetVisible(m != nullptr);
+    MessageDlg(m ? "Modo de Emissão alterado com sucesso para Contingência " + modo + "\rInforme o Motivo da Contingência."
+                 : QString("Modo de Emissão alterado com sucesso para Normal"),
+               mtInformation, {mbOK}, 0);
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    MessageDlg("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" +
+                   QString::fromUtf8(E.what()),
+               mtError, {mbOK}, 0);
+  }
+}
+
+bool TF_eDoc_Nativo::permiteContingenciaFSDA(double codigoEmpresa) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->Add("select nvl(permite_contigencia_FSDA, 1) permite from kovra_ven.parametros where codigo_empresa = :empresa");
+  q.ParamByName("empresa")->SetAsFloat(codigoEmpresa);
+  q.Open();
+  return q.IsEmpty() || q.FieldByName("permite")->AsInteger() == 1;
+}
+
+// FS-DA is recognised by its text: on the NF-e tab item 1 may well be an SVC mode.
+void TF_eDoc_Nativo::comboModoChange(TComponent *) {
+  if (!vPermiteContigenciaFSDA && comboModo->Text() == FSDA)
+    comboModo->SetItemIndex(FModoAnterior);
+  else
+    FModoAnterior = comboModo->ItemIndex();
+}
+
+void TF_eDoc_Nativo::comboModoCloseUp(TComponent *) {
+  if (comboModo->ItemIndex() == FModoEmVigor) return;  // closed on the mode in effect: nothing to change
+  if (!vPermiteContigenciaFSDA && comboModo->Text() == FSDA) {
+    comboModo->SetItemIndex(0);
+    FModoAnterior = 0;
+    MessageDlg("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.", mtWarning, {mbOK}, 0);
+    Abort();
+  }
+  if (MessageDlg("Deseja realmente mudar o Modo de Transmissão?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;
+  alterarModoEmissaoNFe(comboModo->Text());
+  FModoEmVigor = comboModo->ItemIndex();
+}
+
+void TF_eDoc_Nativo::comboModoDrawItem(TComponent *, int Index, const TRect &Rect, TOwnerDrawState State) {
+  TCanvas *canvas = comboModo->Canvas();
+  if (!canvas) return;
+  const bool fsda = comboModo->Items()->Strings(Index) == FSDA, selecionado = State & odSelected;
+  canvas->Brush()->SetColor(selecionado && !fsda ? clHighlight : clWhite);
+  canvas->FillRect(Rect);
+  canvas->Font()->SetColor(fsda ? TColor(8421504) : selecionado ? clWhite : clBlack);
+  canvas->TextOut(Rect.Left + 2, Rect.Top + 1, comboModo->Items()->Strings(Index));
+}
