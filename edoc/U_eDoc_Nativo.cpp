@@ -83,6 +83,17 @@ const char *const SQLNFeSelecionada =
     " where nf.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 1)"
     " order by nf.data_emissao, nf.serie, nf.modelo, nf.numero";
 
+}  // namespace
+
+QString SvcDaUF(const QString &uf) {
+  static const QStringList an{"AC", "AL", "AP", "CE", "DF", "ES", "MG", "PA", "PB", "PI",
+                              "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"},
+      rs{"AM", "BA", "GO", "MA", "MS", "MT", "PE", "PR"};
+  return an.contains(uf) ? "SVC-AN" : rs.contains(uf) ? "SVC-RS" : QString();
+}
+
+namespace {
+
 TQuery *NovaQuery(TComponent *owner, const QString &nome, const QString &sql) {
   auto *q = new TQuery(owner);
   q->SetName(nome);
@@ -437,9 +448,11 @@ void TF_eDoc_Nativo::carregarMotivosContingencia() {
 void TF_eDoc_Nativo::preencheModos() {
   comboModo->Items()->Clear();
   comboModo->Items()->Add("Normal");
-  if (!FIs_NFCe)
-    for (const QString &modo : {QString("FS-DA"), Q_Parametros->FieldByName("svc")->AsString(), QString("EPEC")})
-      comboModo->Items()->Add(modo);
+  if (!FIs_NFCe) {
+    const QString svc = SvcDaUF(spdNFe->UF());
+    if (!svc.isEmpty()) comboModo->Items()->Add(svc);
+    comboModo->Items()->Add("EPEC");
+  }
   comboModo->SetItemIndex(0);
   FModoAnterior = FModoEmVigor = 0;
   GroupBoxMotivo->SetVisible(!FIs_NFCe && spdNFe->ModoOperacao() != moNormal);

@@ -116,3 +116,6 @@ private:
 };
 
 extern TF_eDoc_Nativo *F_eDoc_Nativo;
+
+// The NF-e contingency server of a state ("SVC-AN" or "SVC-RS"); empty for a state in neither list.
+QString SvcDaUF(const QString &uf);

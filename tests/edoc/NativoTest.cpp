@@ -17,6 +17,8 @@ protected:
     ModuleFixture::SetUp();
     qputenv("KOVRA_PROGRAM_DIR", programa.path().toUtf8());
     qputenv("KOVRA_TEMP_DIR", temporaria.path().toUtf8());
+    // With its settings file the NF-e component takes the company's state.
+    TIniFile(programa.filePath("nfeConfig.ini")).WriteString("NFe", "Ambiente", "2");
   }
   void TearDown() override {
     qunsetenv("KOVRA_PROGRAM_DIR");
@@ -83,8 +85,8 @@ TEST_F(Nativo, LoadListOpensOnItsNotesTicksTheOnesToSendAndSelectsTheTicked) {
     EXPECT_FALSE(edoc->TabSheetNFe->TabVisible());
     EXPECT_TRUE(edoc->Panel1->Visible());
     EXPECT_EQ(edoc->DBTVRomaneio->RowCount(), 4);
-    EXPECT_EQ(edoc->comboModo->Items()->Count(), 4);
-    EXPECT_EQ(edoc->comboModo->Items()->Strings(2), "SVC-RS");  // GO
+    EXPECT_EQ(edoc->comboModo->Items()->Count(), 3);
+    EXPECT_EQ(edoc->comboModo->Items()->Strings(1), "SVC-RS");  // GO
     edoc->exibirLog("Enviando NF-e 1103", clBlack);
     edoc->exibirLog("NF-e 1104 autorizada", TColor(32768));
     edoc->exibirLog("NF-e 1105 rejeitada", clRed);
@@ -160,8 +162,9 @@ TEST_F(Nativo, EmissionModesReasonsAndFsdaByItsText) {
     EXPECT_FALSE(edoc->vPermiteContigenciaFSDA);
     EXPECT_EQ(edoc->comboModo->Style(), csOwnerDrawFixed);
 
-    // SVC-RS stays choosable though FS-DA is not.
-    edoc->comboModo->SetItemIndex(2);
+    // Item 1 is SVC-RS here: choosable though FS-DA is not.
+    EXPECT_EQ(edoc->comboModo->Items()->Strings(1), "SVC-RS");
+    edoc->comboModo->SetItemIndex(1);
     edoc->comboModoChange(edoc->comboModo);
     dialogs.Answer(mrYes, "Deseja realmente mudar o Modo de Transmissão?")
         .Answer(mrOk, "Modo de Emissão alterado com sucesso para Contingência SVC-RS");
@@ -176,11 +179,12 @@ TEST_F(Nativo, EmissionModesReasonsAndFsdaByItsText) {
     EXPECT_EQ(edoc->retornaMotivoContingencia(), "Sem internet");
     Grava(f, "modo-sem-fsda");
 
-    // FS-DA picked: the previous choice comes back; closed on it: the warning and item 0.
-    edoc->comboModo->SetItemIndex(1);
+    // A box that offers FS-DA: picked, the previous choice comes back; closed on it, the warning and item 0.
+    edoc->comboModo->Items()->Add("FS-DA");
+    edoc->comboModo->SetItemIndex(3);
     edoc->comboModoChange(edoc->comboModo);
     EXPECT_EQ(edoc->comboModo->Text(), "SVC-RS");
-    edoc->comboModo->SetItemIndex(1);
+    edoc->comboModo->SetItemIndex(3);
     dialogs.Answer(mrOk, "O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.");
     EXPECT_THROW(edoc->comboModoCloseUp(edoc->comboModo), EAbort);
     EXPECT_EQ(edoc->comboModo->ItemIndex(), 0);
