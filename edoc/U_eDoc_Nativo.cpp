@@ -324,6 +324,16 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   TabSheetMDFe = aba("TabSheetMDFe", "MDFe");
   TabSheetDFe = aba("TabSheetDFe", " DFe ");
 
+  btnAtualizaStatus->OnClick = [this](TComponent *) {
+    if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860) return;
+    try {
+      atualizarStatusNFe();
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &E) {
+      exibirLog(QString::fromUtf8(E.what()), clRed);
+    }
+  };
   b_SelecionarTodos->OnClick = [this](TComponent *) {
     TabSheetRomaneio->TabVisible() ? marcarRomaneio(1) : marcarOrdemCompra(1);
   };
@@ -336,7 +346,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   // The NF-e operations are wired by the units that build them; until then each says so.
   for (TButton *b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza,
                      btnDocumentos, BtnCertificados, btnComprovante, BtnMonitoramento, btnTermoCompromisso,
-                     btnAtualizaStatus, btnContingencia, btnExportaRomaneioExcel, btnImprimeNota, BtnCancelaIntegral,
+                     btnContingencia, btnExportaRomaneioExcel, btnImprimeNota, BtnCancelaIntegral,
                      BtnCancelaFormulario, btnComprovantePy, btnDocumentosPy})
     b->OnClick = [this, b](TComponent *) {
       exibirLog("A operação \"" + b->Caption() + "\" do Gerenciador e-Doc ainda não está disponível.", clRed);

@@ -85,6 +85,13 @@ public:
   void comboModoDrawItem(TComponent *Control, int Index, const TRect &Rect, TOwnerDrawState State);
   bool vPermiteContigenciaFSDA = true;
 
+  // ---- Service status ----
+  // The normal server's status into lblSefaz; unless it is in operation (107), the state's
+  // SVC server's into lblScan. The component's mode is the same afterwards.
+  void consultaStatusServicoNFe();
+  // Behind "Atualiza": at most once every three minutes, never in FS-DA or EPEC.
+  void atualizarStatusNFe();
+
   void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;
 

@@ -1,6 +1,7 @@
 // The NF-e side of the component manager: emission mode and contingency reasons.
 #include "Dialogs.h"
 #include "SysUtils.h"
+#include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
 
@@ -91,4 +92,38 @@ void TF_eDoc_Nativo::comboModoDrawItem(TComponent *, int Index, const TRect &Rec
   canvas->FillRect(Rect);
   canvas->Font()->SetColor(fsda ? TColor(8421504) : selecionado ? clWhite : clBlack);
   canvas->TextOut(Rect.Left + 2, Rect.Top + 1, comboModo->Items()->Strings(Index));
+}
+
+void TF_eDoc_Nativo::consultaStatusServicoNFe() {
+  const TModoOperacao salvo = spdNFe->ModoOperacao();
+  struct Restaura {
+    TspdNFe &nfe;
+    TModoOperacao modo;
+    ~Restaura() { nfe.SetModoOperacao(modo); }
+  } restaura{*spdNFe, salvo};
+  TRetornoManager retorno;
+  spdNFe->SetModoOperacao(moNormal);
+  LeRetornoSimplesSefaz(spdNFe->StatusDoServico(), retorno);
+  lblSefaz->SetCaption(retorno.situacao + " - " + retorno.descricaoRetorno);
+  if (retorno.situacao == "107") {
+    lblScan->SetCaption("Status do serviço não consultado - SEFAZ em Operação");
+    return;
+  }
+  const QString svc = SvcDaUF(spdNFe->UF());
+  if (!svc.isEmpty()) spdNFe->SetModoOperacao(svc == "SVC-AN" ? moSVCAN : moSVCRS);
+  TRetornoManager contingencia;
+  LeRetornoSimplesSefaz(spdNFe->StatusDoServico(), contingencia);
+  lblScan->SetCaption(contingencia.situacao + " - " + contingencia.descricaoRetorno);
+}
+
+void TF_eDoc_Nativo::atualizarStatusNFe() {
+  const int forma = retornaFormaEmissao();
+  if (!btnAtualizaStatus->Enabled() || forma == 5 || forma == 4) return;
+  btnAtualizaStatus->SetEnabled(false);
+  exibirLog("Consultando Status do Serviço...", clBlack);
+  consultaStatusServicoNFe();
+  if (DateTimeToQDateTime(RetornaDataHoraServidor()) <= spdNFe->VencimentoCertificado()) {
+    TimerAtualizaStatus->SetEnabled(spdNFe->ModoOperacao() != moEPEC);
+    RichProgresso->Clear();
+  }
 }
