@@ -2,6 +2,7 @@
 
 #include "DBTables.h"
 #include "Forms.h"
+#include "StdCtrls.h"
 #include "SysUtils.h"
 #include "U_eDoc.h"
 #include "U_eDoc_Nativo.h"
@@ -125,6 +126,27 @@ void CarregaParametrosEdocEmpresa(double CodigoEmpresa) {
   Parametros = {query->FieldByName("MENSAGEIRO")->AsString(), query->FieldByName("CNPJ")->AsString(),
                 query->FieldByName("UF")->AsString(), query->FieldByName("CaminhoCertificado")->AsString(),
                 query->FieldByName("arquivo_logo")->AsString()};
+}
+
+void MostraVencimentoCertificado(const QString &Vencimento, int DiasNotificacao, TLabel *Info, TLabel *Data) {
+  if (Vencimento.isEmpty()) {
+    Info->SetCaption("Data de Validade do Certificado não encontrada!");
+    return;
+  }
+  Data->SetCaption(Vencimento);
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->Add("select trunc(to_date(:vencimento, 'DD/MM/YYYY HH24:MI:SS')) - trunc(sysdate) dias from dual");
+  q.ParamByName("vencimento")->SetAsString(Vencimento);
+  q.Open();
+  const int restam = q.IsEmpty() ? 0 : q.FieldByName("dias")->AsInteger();
+  if (restam > 0 && restam < DiasNotificacao)
+    Info->SetCaption("Faltam " + QString::number(restam) + " Dia(s) para vencer o Certificado Digital!");
+  else if (restam == 0)
+    Info->SetCaption("O Certificado Digital Vence Hoje!");
+  else if (restam < 0)
+    Info->SetCaption("O Certificado Digital expirou!");
+  if (restam < DiasNotificacao) Data->Font()->SetColor(clRed);
 }
 
 QString RetornaMensageiroEmpresa(int CodigoEmpresa) {

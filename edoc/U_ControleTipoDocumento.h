@@ -81,6 +81,12 @@ void ConfiguraComponenteNFCe(TspdNFCe &spdNFCe);
 void ConfiguraComponenteCTe(TspdCTe &spdCTe);
 void ConfiguraComponenteMDFe(TspdMDFe &spdMDFe);
 
+// The certificate banner from a validity date (dd/mm/yyyy ...): the date in the date
+// label and, under the notice days, the days left, "today" or "expired" with the date
+// in red; an empty date says the date was not found.
+class TLabel;
+void MostraVencimentoCertificado(const QString &Vencimento, int DiasNotificacao, TLabel *Info, TLabel *Data);
+
 // The state's time-zone text ("-03:00"), empty when the state has no row.
 QString RetornaFusoHorarioUF(const QString &UF);
 // "yyyy-mm-ddThh:nn:ss" followed by the suffix when there is one.

@@ -173,6 +173,9 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   lblInfoCertificado = label(pnlVerificaCertificado, "lblInfoCertificado", "", 8, 5, 640);
   lblInfoCertificado->Font()->SetColor(clRed);
   lblInfoCertificado->Font()->SetStyle(fsBold);
+  lblInfoDataCertificado = label(pnlVerificaCertificado, "lblInfoDataCertificado", "", 660, 5, 320);
+  lblInfoDataCertificado->Font()->SetColor(clNavy);
+  lblInfoDataCertificado->Font()->SetStyle(fsBold);
 
   pnlAlerta = CreateControl<TPanel>(this, this, "pnlAlerta");
   pnlAlerta->SetAlign(alTop);
@@ -253,7 +256,6 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   linha(Pnl_Impressao, 12, {{&btnImprimeNota, "btnImprimeNota", "Imprime"}, {&BtnCancelaIntegral, "BtnCancelaIntegral", "Integral"},
                             {&BtnCancelaFormulario, "BtnCancelaFormulario", "Formulário"},
                             {&btnComprovantePy, "btnComprovantePy", "Comprovante"}, {&btnDocumentosPy, "btnDocumentosPy", "Documentos"}});
-  lblInfoDataCertificado = label(Pnl_Impressao, "lblInfoDataCertificado", "", 600, 16, 300);
   Pnl_Impressao->SetVisible(false);
 
   Panel4 = CreateControl<TPanel>(this, this, "Panel4");
@@ -480,6 +482,7 @@ void TF_eDoc_Nativo::preparaPaineis(int altura) {
     return;
   }
   pnlVerificaCertificado->SetVisible(true);
+  VerificaVencimentoCertificado("nfe");
   Pnl_Impressao->SetVisible(false);
   Panel1->SetVisible(true);
   carregarMotivosContingencia();
@@ -532,6 +535,7 @@ void TF_eDoc_Nativo::gerenciarOrdemCompra(int id_ordem_compra) {
   abrirParametros();
   carregarMotivosContingencia();
   preencheModos();
+  VerificaVencimentoCertificado("nfe");
   ShowModal();
   V_ValidaSigSifApuracaoFechamentoAbate = V_ExistGuiaRecolhimento = false;
 }
@@ -657,4 +661,24 @@ void TF_eDoc_Nativo::habilitarBotoes(bool habilitar, bool manterAuxiliares) {
                      btnEncerra, btnAtualizaStatus})
     b->SetEnabled(habilitar);
   for (TButton *b : {btnDocumentos, btnTermoCompromisso, btnComprovante}) b->SetEnabled(habilitar || manterAuxiliares);
+}
+
+void TF_eDoc_Nativo::VerificaVencimentoCertificado(const QString &tipo) {
+  lblInfoCertificado->SetCaption("");
+  try {
+    QDateTime vencimento;
+    if (tipo == "nfe")
+      vencimento = spdNFe->VencimentoCertificado();
+    else if (tipo == "cte")
+      vencimento = spdCTe->VencimentoCertificado();
+    else if (tipo == "mdfe")
+      vencimento = spdMDFe->VencimentoCertificado();
+    MostraVencimentoCertificado(vencimento.isValid() ? vencimento.toString("dd/MM/yyyy") : QString(),
+                                Q_Parametros->FieldByName("qtd_dias_notificacao")->AsInteger(), lblInfoCertificado,
+                                lblInfoDataCertificado);
+  } catch (const std::exception &E) {
+    MessageDlg("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do certificado\"!\r" +
+                   QString::fromUtf8(E.what()),
+               mtError, {mbOK}, 0);
+  }
 }

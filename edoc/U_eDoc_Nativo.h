@@ -92,6 +92,9 @@ public:
   // Behind "Atualiza": at most once every three minutes, never in FS-DA or EPEC.
   void atualizarStatusNFe();
 
+  // The banner of the certificate of "nfe", "cte" or "mdfe"; the tab opens whatever it finds.
+  void VerificaVencimentoCertificado(const QString &tipo);
+
   void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;
 

@@ -6,6 +6,7 @@
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -47,8 +48,18 @@ TEST_F(NativoStatus, StatusAtMostOnceEveryThreeMinutesAndAuthorityDownInRed) {
   ASSERT_NE(edoc, nullptr);
   LimpaClausulaIn(14);
   InsereClausulaIn(14, 2008);
+  db.Exec("UPDATE kovra_nfe.parametros SET qtd_dias_notificacao = 9999 WHERE codigo_empresa = 1");
   dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+    // The banner counts the days the certificate has left.
+    const QDateTime vencimento = edoc->spdNFe->VencimentoCertificado();
+    EXPECT_EQ(edoc->lblInfoDataCertificado->Caption(), vencimento.toString("dd/MM/yyyy"));
+    EXPECT_EQ(edoc->lblInfoCertificado->Caption(),
+              QString("Faltam %1 Dia(s) para vencer o Certificado Digital!").arg(QDate::currentDate().daysTo(vencimento.date())));
+    EXPECT_EQ(edoc->lblInfoDataCertificado->Font()->Color(), clRed);
     edoc->btnAtualizaStatus->Click();
+    const QString pasta = QDir::temp().filePath("edoc-nativo-grabs");
+    QDir().mkpath(pasta);
+    EXPECT_TRUE(f.Grab().save(QDir(pasta).filePath("banner-e-status.png")));
     EXPECT_TRUE(edoc->lblSefaz->Caption().startsWith("107 - ")) << edoc->lblSefaz->Caption().toStdString();
     EXPECT_EQ(edoc->lblScan->Caption(), "Status do serviço não consultado - SEFAZ em Operação");
     EXPECT_FALSE(edoc->btnAtualizaStatus->Enabled());

@@ -34,6 +34,8 @@ protected:
     LimpaClausulaIn(14);
     InsereClausulaIn(14, numero);
   }
+  // The demo company has no certificate: the box says so and the tab opens all the same.
+  void SemCertificado() { dialogs.Answer(mrOk, "Não foi possível localizar o certificado digital. Favor verifique o parâmetro"); }
   static void Grava(TForm &f, const QString &nome) {
     const QString pasta = QDir::temp().filePath("edoc-nativo-grabs");
     QDir().mkpath(pasta);
@@ -80,6 +82,7 @@ TEST_F(Nativo, LoadListOpensOnItsNotesTicksTheOnesToSendAndSelectsTheTicked) {
   TF_eDoc_Nativo *edoc = Gerenciador();
   Romaneio(2008);
   QStringList selecionadas;
+  SemCertificado();
   dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
     EXPECT_TRUE(edoc->TabSheetRomaneio->TabVisible());
     EXPECT_FALSE(edoc->TabSheetNFe->TabVisible());
@@ -103,6 +106,7 @@ TEST_F(Nativo, LoadListOpensOnItsNotesTicksTheOnesToSendAndSelectsTheTicked) {
   });
   edoc->gerenciarRomaneio();
   EXPECT_EQ(selecionadas, QStringList{"1104"});
+  EXPECT_EQ(edoc->lblInfoCertificado->Caption(), "");
   EXPECT_EQ(db.Scalar("select count(*) from kovra.clausula_in where chave = 14"), "0");
   Romaneio(999999);
   edoc->gerenciarRomaneio();  // no notes: nothing shown, nothing said
@@ -116,6 +120,7 @@ TEST_F(Nativo, SelectAllOnMoreThanFiftyNotesMayTickOnlyTheFirstFifty) {
   TF_eDoc_Nativo *edoc = Gerenciador();
   for (const int resposta : {IDNO, IDYES}) {
     Romaneio(7777);
+    SemCertificado();
     int marcadas = -1;
     dialogs.Answer(resposta, "Deseja selecionar apenas as 50 primeiras NFe´s ?");
     dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
@@ -154,6 +159,7 @@ TEST_F(Nativo, EmissionModesReasonsAndFsdaByItsText) {
   db.Exec("UPDATE kovra_ven.parametros SET permite_contigencia_fsda = 0 WHERE codigo_empresa = 1");
   TF_eDoc_Nativo *edoc = Gerenciador();
   Romaneio(2008);
+  SemCertificado();
   dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
     ASSERT_EQ(edoc->ComboBoxMotivoContingencia->Items()->Count(), 2);
     EXPECT_EQ(edoc->ComboBoxMotivoContingencia->Items()->Strings(0), "Falha SEFAZ");

@@ -421,6 +421,7 @@ TEST_F(FaturamentoTest, EDocHandsTheLoadListToTheManagerAndOtherStepsStop) {
   QTemporaryDir programa;  // where the manager keeps its receipt-polling settings
   qputenv("KOVRA_PROGRAM_DIR", programa.path().toUtf8());
   QStringList notas;
+  dialogs.Answer(mrOk, "Não foi possível localizar o certificado digital");  // the demo company has none
   dialogs.OnModal("F_eDoc_Nativo", [&](TForm &gerenciador) {
     auto *edoc = dynamic_cast<TF_eDoc_Nativo *>(&gerenciador);
     for (TQuery *q = edoc->Q_Romaneio; !q->Eof(); q->Next()) notas << q->FieldByName("NUMERO_DOCUMENTO")->AsString();
