@@ -205,7 +205,11 @@ void TPageControl::SetActivePage(TTabSheet *value) {
   activePage = value;
   for (TTabSheet *sheet : pages) sheet->SetShown(sheet == value);
   QSignalBlocker block(Widget());
-  if (value) Tabs()->setCurrentWidget(value->Widget());
+  if (!value) return;
+  Tabs()->setCurrentWidget(value->Widget());
+  // A page that was hidden while the tab widget was laid out takes the stack's size now,
+  // so that its aligned controls fill it.
+  if (QWidget *stack = value->Widget()->parentWidget()) value->Widget()->setGeometry(stack->contentsRect());
 }
 
 int TPageControl::ActivePageIndex() const { return activePage ? activePage->PageIndex() : -1; }

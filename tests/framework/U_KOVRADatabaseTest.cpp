@@ -103,7 +103,7 @@ TEST_F(DatabaseRoutines, ADatabaseFailureReachesTheCallerInOracleWords) {
 
 TEST_F(DatabaseRoutines, AbreQueryReabreDataSetAndFechaQuerys) {
   TQuery *saida = nullptr;
-  std::unique_ptr<TQuery> query(AbreQuery("select codigo_empresa from kovra_fis.empresa order by 1", saida));
+  std::unique_ptr<TQuery> query(AbreQuery("select codigo_empresa from kovra_fis.empresa where codigo_empresa < 3 order by 1", saida));
   EXPECT_EQ(query.get(), saida);
   ASSERT_TRUE(query->Active());
   query->Last();

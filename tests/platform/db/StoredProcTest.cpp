@@ -26,6 +26,7 @@ protected:
         p_quantidade_refaturar := p_id * 2;
         p_dia := to_char(p_data, 'DD/MM/YYYY');
       end $$;
+      drop function kovra_mat.gerar_numero_nfe;
       create function kovra_mat.gerar_numero_nfe(p_empresa numeric, p_tipo varchar) returns numeric
       language plpgsql as $$ begin return p_empresa * 1000 + length(p_tipo); end $$;
       create function kovra_mat.falha(p_texto varchar) returns void language plpgsql as $$

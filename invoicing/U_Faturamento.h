@@ -1,0 +1,204 @@
+#pragma once
+// The invoicing screen: finds the company's load lists by period and situation,
+// shows the billing-date panel and its dashboard, invoices a load list through
+// the invoicing package, hands notes and manifests to the e-document manager,
+// exports stored notes and groups authorised load lists.
+#include <DBCtrls.h>
+#include <Dialogs.h>
+#include <ExtCtrls.h>
+#include <Mask.h>
+#include <MemData.h>
+#include <StdCtrls.h>
+#include <cxEdits.h>
+#include <cxGrid.h>
+
+#include <functional>
+#include <memory>
+
+#include "C_Form.h"
+
+class TF_Faturamento_Impressao_Parametros;
+
+// The clock the period combos count from; tests pin it.
+using TRelogioServidor = std::function<TDateTime()>;
+
+class TF_Faturamento : public TF_Single_Form {
+ public:
+  explicit TF_Faturamento(TComponent *AOwner);
+  ~TF_Faturamento() override;
+
+  // ---- layout ----
+  TSpeedButton *SpeedButton2, *B_Localiza, *b_frete, *b_distribuir, *b_ordem_entrega;
+  TPanel *pnlTopoPrincipalFaturamento, *pnl_dataFaturamentoOriginal, *pnl_DataFaturamento, *pnlDashBoard;
+  TDBLookupComboBox *combo_empresas;
+  TcxDateEdit *ZoruzoDateTimeEdit3, *ZoruzoDateTimeEdit3_new;
+  TButton *btn_abrir, *btn_Fechar, *btnAtualizar;
+  TLabel *pnl_EtiquetaSituacaoFat, *lblAbertura, *lblFechamento;
+  TDBText *DBTXT_Autorizadas, *DBTXT_Digitacao, *DBTXT_Faturadas, *DBTXT_Processamento, *DBTXT_Contingencia,
+      *DBTXT_Anteriores, *DBTXT_Denegadas, *DBTXT_Canceladas;
+  TPageControl *pgcPrincipal, *pgcRomaneio;
+  TTabSheet *tbsExpedicao, *tbsRomaneio, *tbsFaturamento, *tbsMDFe, *tbsConsulta;
+  // Faturamento tab
+  TComboBox *ComboPeriodo;
+  TPanel *pnData, *pnlBotoesFuncoes;
+  TMaskEdit *DataInicial, *DataFinal;
+  TCheckBox *cbPendentes, *cbAptosFaturar, *cbFaturados, *cbAutorizados;
+  TButton *b_Pedidos, *b_fechamento, *b_faturar, *b_eDoc, *b_Agrupar, *b_MultiCTe, *b_Monitoramento;
+  TcxGridDBTableView *cxGrid1DBTableView1;
+  TcxGridDBColumn *cxRomaneio;
+  TSpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao;
+  TGroupBox *gpbObservacoesFaturamento;
+  TDBGrid *grdObservacoes;
+  TLabel *LblMensagem;
+  // MDFe tab
+  TComboBox *comboPeriodoMDfe;
+  TPanel *pnDataMDFe;
+  TMaskEdit *DataIniMDFe, *DataFimMDFe;
+  TCheckBox *cbMDFeAbertos, *cbMDFeEmitidos, *cbMDFeDenegados, *cbMDFeEncerrados, *cbSemMDFe, *cbMDFeCancelados;
+  TButton *b_eDocMDFe, *btnGerarMDFe;
+  TcxGridDBTableView *grdMDFeDBTableView1;
+  TcxGridDBColumn *DBTVSelecao;
+  TSpeedButton *SpeedButton9, *SpeedButton10, *SpeedButton11;
+  // Consulta tab
+  TMaskEdit *dtInicialConsulta, *dtFinalConsulta;
+  TCheckBox *cbAutorizadasConsulta, *cbCanceladasConsulta, *cbDenegadasConsulta;
+  TButton *btnXMLConsulta, *cxButton7;
+  TcxGridDBTableView *cxDBTConsulta;
+  TcxGridDBColumn *cxConsulta;
+  TSpeedButton *btnSelecionarTodosConsulta, *btnDesmarcarTodosConsulta, *btnInverterSelecaoConsulta;
+  // Expedição and Romaneio tabs
+  TEdit *edtPedidoExpedicao, *edtRomaneio;
+  TPanel *pnlBackgroudPedidoRomaneio;
+  TDBGrid *grdPedidosExpedidos;
+  TPopupMenu *PopupMenu1;
+  TMenuItem *Faturar1, *Pedidos1, *eDoc1, *Fechamento1, *Frete1, *ExecutaConsulta1;
+  TMenuItem *Imprime1, *Detalhes1, *SelecionarTodos1, *Distribuir1;
+  TTimer *Timer1;
+
+  // ---- datasets ----
+  TQuery *Q_Empresa, *Q_Parametros, *Q_Romaneio, *Q_ObservacaoFaturamento, *Q_ControleDataFaturamento, *Q_Painel,
+      *Q_MDFe, *Q_ConsultaNFe, *Q_PedidosExpedidos, *Q_Pesagem, *Q_PesoRomaneios, *Q_PesoTipoFrota, *Q_RomaneioMestre,
+      *Q_ParametrosNFe;
+  TUpdateSQL *Upd_Romaneio;
+  TDataSource *DS_Empresa, *DS_Romaneio, *DS_ObservacaoFaturamento, *DS_Painel, *DS_MDFe, *DS_ConsultaNFe,
+      *DS_PedidosExpedidos, *DS_AgruparRomaneios;
+  TRxMemoryData *Q_AgruparRomaneios;
+  // The print parameters asked before every print of a range, kept while the
+  // screen lives.
+  TF_Faturamento_Impressao_Parametros *F_Faturamento_Impressao_Parametros = nullptr;
+
+  // ---- state shared with the other screens ----
+  double empresa = 0;
+  QString vRamoAtividade;
+  QString calculo_faturamento, Metodo_Faturamento, Calculo_Mora, forma_faturamento;
+  double Utiliza_Liberacao_Romaneio = 0, utiliza_pedido_balcao = 0;
+  bool ProcessoSimplificadoExpedicaoManual = false;
+  int vTimerAtivo = 0;
+  QString PedidosExpedidosSQL;
+  bool frete = false, grava_romaneio = false, distribuido = false, GravandoFreteRomaneio = false;
+  int exibindoNotasPaineis() const { return FexibindoNotasPaineis; }
+  void SetexibindoNotasPaineis(int value) { FexibindoNotasPaineis = value; }
+  TRelogioServidor RelogioServidor;  // RetornaDataHoraServidor unless a test pins it
+
+  // ---- set-up and search ----
+  void FormCreate(TComponent *Sender) override;
+  void FormShow(TComponent *Sender) override;
+  void FormDestroy(TComponent *Sender) override;
+  void FormKeyDown(TComponent *Sender, int &Key, TShiftState Shift);
+  void b_executaClick(TComponent *Sender);
+  void ExecutaConsulta1Click(TComponent *Sender);
+  void combo_empresasCloseUp(TComponent *Sender);
+  void ComboPeriodoCloseUp(TComponent *Sender);
+  void comboPeriodoMDfeCloseUp(TComponent *Sender);
+  void ZoruzoDateTimeEdit3_newExit(TComponent *Sender);
+  void ZoruzoDateTimeEdit2Exit(TComponent *Sender);
+  void Q_EmpresaAfterScroll(TDataSet *DataSet);
+  void Q_ControleDataFaturamentoBeforeOpen(TDataSet *DataSet);
+  void Q_PainelBeforeOpen(TDataSet *DataSet);
+  void Q_RomaneioAfterOpen(TDataSet *DataSet);
+  void Timer1Timer(TComponent *Sender);
+  void cxGrid1DBTableView1FocusedRecordChanged();
+  void pgcPrincipalChange(TComponent *Sender);
+  void DefineControleDataFaturamento(int Valor) { FparametroControleDataFaturamento = Valor; }
+  int parametroControleDataFaturamento() const { return FparametroControleDataFaturamento; }
+  void ExibeDocumentosPainel(int Painel);
+  void AtualizaBotoesRomaneio();
+  void AtualizaPainel();
+  void AtualizaSituacaoDataFaturamento();
+  void AtualizaPedidosExpedidos();
+  void ExecutaControleDataFaturamento(const QString &Procedimento);
+
+  // ---- load-list editing rules ----
+  void Q_RomaneioBeforePost(TDataSet *DataSet);
+  void Q_RomaneioAfterPost(TDataSet *DataSet);
+  void cxRomaneioPropertiesEditValueChanged(TComponent *Sender);
+
+  // ---- billing date ----
+  void btn_abrirClick(TComponent *Sender);
+  void btn_FecharClick(TComponent *Sender);
+  void btnAtualizarClick(TComponent *Sender);
+
+  // ---- invoicing ----
+  void b_faturarClick(TComponent *Sender);
+  void faturar();
+  void faturamentoAntecipado();
+  void gravarDiferencaPeso(double Diferenca, double IdPesagem);
+  bool geraMDFeAutomatico(double CodigoEmpresa);
+  void enviarReclassificacao(const QString &Romaneio, const QString &Operacao);
+  bool PossuiItemReclassificado(double Romaneio);
+  int UtilizaICMSSTRet(double Romaneio);
+  bool VerificaICMSRetido(double Romaneio);
+  bool ExisteQtdSuficiente(double AQtd, double AMaterial, double AEmpresa);
+  double RetornaMaterial(double ASequencial);
+  bool GeraLogKovra(double Romaneio);
+  void gerarArquivosExportacaoPedido(double Romaneio);
+  void LimpaEnvioArquivoFaturamento(double Romaneio);
+  bool cobrarFreteCliente(double Romaneio);
+
+  // ---- selection, e-documents, export and grouping ----
+  int contarRomaneiosSelecionados();
+  int ContaMDFeSelecionados();
+  int ContaNotasSelecionadas();
+  void localizarRomaneio(double Romaneio);
+  void MarcaSelecao(TcxGridDBTableView *Grade, const QString &Campo,
+                    int Valor);  // -1 inverts
+  void b_eDocClick(TComponent *Sender);
+  void b_eDocMDFeClick(TComponent *Sender);
+  void btnXMLConsultaClick(TComponent *Sender);
+  void cxButton7Click(TComponent *Sender);
+  void ExportaDocumentosConsulta(int Tipo);
+  void b_AgruparClick(TComponent *Sender);
+  void b_PedidosClick(TComponent *Sender);
+  void b_ordem_entregaClick(TComponent *Sender);
+
+ private:
+  void Pesquisa(TComponent *Sender);
+  void PesquisaRomaneios(TComponent *Sender);
+  void PesquisaMDFe();
+  void PesquisaConsulta();
+  void AplicaEmpresa();
+  void LeDataFaturamento();
+  TDateTime DataFaturamento() const;
+  bool PeriodoValido(TComboBox *Combo, TMaskEdit *Inicial, TMaskEdit *Final, TDataSet *Fechar);
+  void MostraAbaInicial(bool Pesquisar);
+  void RegraMonitoramento();
+  // The timer goes back on after a modal action only when the company searches
+  // by itself.
+  void ReativaTimer();
+  TQuery *NovaQuery(const QString &Nome, const QString &Texto);
+
+  int FparametroControleDataFaturamento = 0;
+  int FexibindoNotasPaineis = 0;
+};
+
+extern TF_Faturamento *F_Faturamento;
+
+// A statement of the screen on "Data_Base", with a query of its own.
+std::unique_ptr<TQuery> ConsultaFaturamento(const QString &Texto);
+// A refused action: its message, then the silent abort.
+[[noreturn]] void RecusaFaturamento(const QString &Mensagem, TMsgDlgType Tipo = mtWarning);
+
+// A step that needs a screen or subsystem not built yet: rolls back an open
+// transaction of the module's database, tells the clerk what is missing and
+// ends the action.
+[[noreturn]] void ParaSemSubsistema(const QString &Falta);

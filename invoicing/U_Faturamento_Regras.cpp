@@ -1,0 +1,82 @@
+// The invoicing screen: the rules a load list's row passes before it is posted.
+#include <Dialogs.h>
+#include <SysUtils.h>
+
+#include "U_Faturamento.h"
+#include "U_KOVRA.h"
+
+namespace {
+
+bool SemTransporte(TDataSet *d) {
+  const int modalidade = d->FieldByName("CODIGO_MODALIDADE_FRETE")->AsInteger();
+  return modalidade == 2 || modalidade == 9;
+}
+
+}  // namespace
+
+// Ticking the selection box is no edit of the load list.
+void TF_Faturamento::cxRomaneioPropertiesEditValueChanged(TComponent *) { grava_romaneio = false; }
+
+void TF_Faturamento::Q_RomaneioAfterPost(TDataSet *DataSet) {
+  TField *selecao = DataSet->FieldByName("SELECAO_EDOC");
+  if (selecao->Value() == selecao->OldValue()) grava_romaneio = true;
+}
+
+// The rules that need the load-list detail form open (seal against open orders,
+// carrier, hooks, weighing, delivery sector, CT-e order) apply only while it
+// exists; it is not part of this screen yet, so they are not reached here.
+void TF_Faturamento::Q_RomaneioBeforePost(TDataSet *DataSet) {
+  TField *lacre = DataSet->FieldByName("NUMERO_LACRE");
+  if (grava_romaneio && frete && lacre->AsString() != lacre->OldValue().toString() && !lacre->AsString().isEmpty() &&
+      DataSet->FieldByName("USUARIO_LIBERACAO_FATURAMENTO")->AsString().isEmpty())
+    RecusaFaturamento(
+        "Atenção! É Necessário fazer o Encerramento do Frete, "
+        "caso informado o número do lacre!",
+        mtWarning);
+  TField *selecao = DataSet->FieldByName("SELECAO_EDOC");
+  if (selecao->Value() != selecao->OldValue()) return;
+
+  if (GravandoFreteRomaneio && Trim(DataSet->FieldByName("JUSTIFICATIVA_ALTERACAO_FRETE")->AsString()).size() < 15)
+    RecusaFaturamento("É Necessário informar uma Justificativa maior que 15 caracteres", mtWarning);
+
+  if (!SemTransporte(DataSet)) {
+    struct TPessoa {
+      const char *codigo, *nome, *tabela, *chave, *mensagem;
+    };
+    static const TPessoa pessoas[] = {
+        {"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", "KOVRA_VEN.transportadora", "sequencial_transportadora",
+         "Atenção! Essa Transportadora encontra-se inativada no Sistema. "
+         "Verificar o Cadastro de Entidades! "},
+        {"CODIGO_MOTORISTA", "MOTORISTA_NOME", "KOVRA_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO",
+         "Atenção! Esse Mototrista encontra-se inativada no Sistema. Verificar "
+         "o Cadastro de Entidades! "},
+        {"CODIGO_ENTREGADOR", "ENTREGADOR_NOME", "KOVRA_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO",
+         "Atenção! Esse Entregador 1 encontra-se inativada no Sistema. "
+         "Verificar o Cadastro de Entidades! "},
+        {"CODIGO_ENTREGADOR2", "ENTREGADOR_NOME2", "KOVRA_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO",
+         "Atenção! Esse Entregador 2 encontra-se inativada no Sistema. "
+         "Verificar o Cadastro de Entidades! "}};
+    for (const TPessoa &p : pessoas) {
+      TField *codigo = DataSet->FindField(p.codigo);
+      TField *nome = DataSet->FindField(p.nome);
+      if (!codigo || codigo->AsFloat() <= 0 || !nome || nome->AsString().isEmpty()) continue;
+      const QVariant entidade = RetornaCampo(p.tabela, "id_entidade", p.chave, "", codigo->AsFloat());
+      if (RetornaEntidadeAtiva(entidade.toDouble()) != 1) RecusaFaturamento(QString::fromUtf8(p.mensagem), mtError);
+    }
+  }
+
+  if (!DataSet->FieldByName("CODIGO_VEICULO")->IsNull()) {
+    TQuery veiculo;
+    veiculo.SetDatabaseName("Data_Base");
+    veiculo.SQL()->SetText(
+        "SELECT substr(kovra_fro.descricao_equipamento(:codigo),1,30) "
+        "Descricao , e.capacidade_carga, "
+        "e.ativo_inativo FROM KOVRA_FRO.EQUIPAMENTO E WHERE CODIGO_EQUIPAMENTO "
+        "= :CODIGO");
+    veiculo.ParamByName("CODIGO")->SetAsFloat(DataSet->FieldByName("CODIGO_VEICULO")->AsFloat());
+    veiculo.Open();
+    if (veiculo.IsEmpty()) RecusaFaturamento("Atenção! Veículo não localizado. Verifique!", mtWarning);
+    if (veiculo.FieldByName("ATIVO_INATIVO")->AsString() != "A")
+      RecusaFaturamento("Atenção! Veículo encontra-se Inativo no sistema. Verifique!", mtWarning);
+  }
+}
