@@ -9,6 +9,7 @@
 #include "U_KOVRA.h"
 #include "U_Utils.h"
 #include "U_Faturamento_SQL.h"
+#include "U_Nota_Faturada.h"
 
 #include <Dialogs.h>
 #include <SysUtils.h>
@@ -553,6 +554,8 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
 
 TF_Faturamento::~TF_Faturamento() {
   if (F_Faturamento == this) F_Faturamento = nullptr;
+  delete F_Nota_Faturada;
+  F_Nota_Faturada = nullptr;
 }
 
 void TF_Faturamento::FormCreate(TComponent *Sender) {
@@ -562,6 +565,7 @@ void TF_Faturamento::FormCreate(TComponent *Sender) {
   PedidosExpedidosSQL = Q_PedidosExpedidos->SQL()->Text();
   FexibindoNotasPaineis = 0;
   SetPosition(poScreenCenter);
+  F_Nota_Faturada = CreateForm<TF_Nota_Faturada>(Application);
 }
 
 void TF_Faturamento::FormDestroy(TComponent *Sender) { TF_Single_Form::FormDestroy(Sender); }

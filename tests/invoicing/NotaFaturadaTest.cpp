@@ -1,0 +1,331 @@
+// The invoiced-notes browser and the print contract its layouts read: a layout stand-in
+// exported by this program receives F_Nota_Faturada and records what each caller left.
+#include "FaturamentoFixture.h"
+#include "U_Nota_Faturada.h"
+
+#include <DBGrids.h>
+
+#include <QTemporaryFile>
+
+#define LAYOUT_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+// What a layout saw at its call.
+struct TVisto {
+  int chamadas = 0;
+  QString clausula_in, sql_impressao, sql_duplicata;
+  QStringList chave0, chave1, notasImpressas;
+  double numero_nota_inicial = -1, controla_formulario = -1;
+  bool VerificouCondEspeciais = true;
+};
+TVisto visto;
+
+QStringList ListaDeChaves(int chave) {
+  QStringList numeros;
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(QString("SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = %1 ORDER BY NUMERO").arg(chave));
+  q.Open();
+  for (; !q.Eof(); q.Next()) numeros << q.FieldByName("NUMERO")->AsString();
+  return numeros;
+}
+
+}  // namespace
+
+// A note layout as the packing companies write theirs: rebuilds the print query from
+// sql_impressao and key list 0.
+LAYOUT_EXPORT void ex_layout_nota_teste(TF_Nota_Faturada **form) {
+  TF_Nota_Faturada &f = **form;
+  ++visto.chamadas;
+  visto.clausula_in = f.clausula_in;
+  visto.sql_impressao = f.sql_impressao;
+  visto.chave0 = ListaDeChaves(0);
+  visto.chave1 = ListaDeChaves(1);
+  visto.numero_nota_inicial = f.numero_nota_inicial;
+  visto.controla_formulario = f.controla_formulario;
+  f.Q_Imprime_Nota->Close();
+  f.Q_Imprime_Nota->SQL()->SetText(f.sql_impressao + (f.clausula_in.isEmpty()
+      ? " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)"
+      : " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (" + f.clausula_in + ")") + " ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+  f.Q_Imprime_Nota->Open();
+  visto.notasImpressas.clear();
+  for (; !f.Q_Imprime_Nota->Eof(); f.Q_Imprime_Nota->Next()) {
+    const double chave = f.Q_Imprime_Nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
+    f.Q_Item_Nota->Close();
+    f.Q_Item_Nota->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(chave);
+    f.Q_Item_Nota->Open();
+    visto.notasImpressas << f.Q_Imprime_Nota->FieldByName("NOTA_SAIDA")->AsString();
+  }
+}
+
+// A trade-bill layout: rebuilds its query from sql_impressao_duplicata and key list 0.
+LAYOUT_EXPORT void ex_layout_duplicata_teste(TF_Nota_Faturada **form) {
+  TF_Nota_Faturada &f = **form;
+  ++visto.chamadas;
+  visto.clausula_in = f.clausula_in;
+  visto.sql_duplicata = f.sql_impressao_duplicata;
+  visto.chave0 = ListaDeChaves(0);
+  visto.chave1 = ListaDeChaves(1);
+  visto.VerificouCondEspeciais = f.VerificouCondEspeciais;
+  f.Q_Impressao_Duplicata->Close();
+  f.Q_Impressao_Duplicata->SQL()->SetText(f.sql_impressao_duplicata +
+                                          "and nf.sequencial_nota_saida in ( SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0) "
+                                          "order by nf.nota_saida");
+  f.Q_Impressao_Duplicata->Open();
+  f.VerificouCondEspeciais = true;
+}
+
+namespace {
+
+TEST(NotaFaturadaContrato, AlignmentRoutinesPadButNeverCutExceptRetSpace) {
+  TF_Nota_Faturada f(nullptr);
+  struct Caso {
+    QString (TF_Nota_Faturada::*rotina)(const QString &, int) const;
+    QString texto;
+    int largura;
+    QString esperado;
+  } casos[] = {
+      {&TF_Nota_Faturada::RetRec, "123", 5, "  123"},   {&TF_Nota_Faturada::RetRec, "123456", 5, "123456"},
+      {&TF_Nota_Faturada::RetRec, "", 3, "   "},        {&TF_Nota_Faturada::RetRec, "12", -1, "12"},
+      {&TF_Nota_Faturada::RetZero, "7", 4, "0007"},     {&TF_Nota_Faturada::RetZero, "12345", 4, "12345"},
+      {&TF_Nota_Faturada::RetSpace, "AB", 4, "AB  "},   {&TF_Nota_Faturada::RetSpace, "ABCDEF", 4, "ABCD"},
+      {&TF_Nota_Faturada::RetSpace, "AB", 0, ""},       {&TF_Nota_Faturada::RetSpace, "AB", -2, ""},
+      {&TF_Nota_Faturada::RetSpace, "ÇÃO", 5, "ÇÃO  "},
+  };
+  for (const Caso &c : casos)
+    EXPECT_EQ((f.*c.rotina)(c.texto, c.largura), c.esperado) << c.texto.toStdString() << " " << c.largura;
+
+  QTemporaryFile arquivo;
+  ASSERT_TRUE(arquivo.open());
+  f.F.setFileName(arquivo.fileName());
+  ASSERT_TRUE(f.F.open(QIODevice::WriteOnly));
+  f.num = 0;
+  f.pula_linha(nullptr);
+  f.num = 3;
+  f.pula_linha(nullptr);
+  f.F.close();
+  EXPECT_EQ(f.F.size(), 6);
+  f.num = 1;  // closed file: the write fails loudly
+  EXPECT_THROW(f.pula_linha(nullptr), Exception);
+}
+
+TEST(NotaFaturadaContrato, BuiltWithoutTheInvoicingScreen) {
+  ASSERT_EQ(F_Faturamento, nullptr);
+  TF_Nota_Faturada f(nullptr);
+  struct Geometria {
+    TRDprint *impressora;
+    int linhas, colunas;
+    TTamanhoQteLPP lpp;
+    TFonteTamanhoPadrao passo;
+  } geometrias[] = {{f.RDprint, 72, 170, Seis, S20cpp},  {f.RDprint1, 64, 80, Oito, S17cpp},
+                    {f.RDprint2, 66, 80, Seis, S12cpp},  {f.RDprint3, 66, 80, Seis, S12cpp},
+                    {f.RDprint4, 66, 80, Seis, S10cpp},  {f.RDPrintDup, 36, 80, Seis, S10cpp},
+                    {f.RDReceituario, 66, 80, Seis, S12cpp}};
+  for (const Geometria &g : geometrias) {
+    SCOPED_TRACE(g.impressora->Name().toStdString());
+    EXPECT_EQ(g.impressora->Owner(), &f);
+    EXPECT_EQ(g.impressora->TamanhoQteLinhas(), g.linhas);
+    EXPECT_EQ(g.impressora->TamanhoQteColunas(), g.colunas);
+    EXPECT_EQ(g.impressora->TamanhoQteLPP(), g.lpp);
+    EXPECT_EQ(g.impressora->FonteTamanhoPadrao(), g.passo);
+    EXPECT_EQ(g.impressora->PortaComunicacao(), "LPT1");
+    EXPECT_FALSE(g.impressora->OpcoesPreview()->Preview());
+  }
+  EXPECT_EQ(f.sql_impressao, f.Q_Imprime_Nota->SQL()->Text());
+  EXPECT_EQ(f.sql_impressao_duplicata, f.Q_Impressao_Duplicata->SQL()->Text());
+  for (TQuery *q : {f.Q_Impressao_Duplicata, f.Q_Impressao_Duplicata_MetodoC, f.Q_DuplicataSemTitulo, f.Q_Duplicata_Zirevevi})
+    EXPECT_TRUE(q->SQL()->Text().contains(" nf,") || q->SQL()->Text().contains(" nf\n")) << q->Name().toStdString();
+  f.Extenso1->SetValue(2.01);
+  EXPECT_TRUE(f.Extenso1->Text().contains("reais")) << f.Extenso1->Text().toStdString();
+  EXPECT_TRUE(f.Extenso1->Text().contains("centavo")) << f.Extenso1->Text().toStdString();
+}
+
+class NotaFaturadaTest : public FaturamentoFixture {
+protected:
+  void SetUp() override {
+    FaturamentoFixture::SetUp();
+    visto = {};
+    db.Exec("update kovra.config_kovra set imprime_nota_saida = 'ex_layout_nota_teste', "
+            "imprime_duplicata = ' ex_layout_duplicata_teste ', controla_formulario = 0");
+    // two generated notes beside the demo's cancelled, denied and printed ones
+    db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, "
+            "data_emissao, data_saida, codigo_cliente, situacao, origem, sequencial_romaneio, sequencial_pedido, "
+            "valor_total, peso_liquido, quantidade_volumes) values "
+            "(910, 1, 1240, '1', 'NF', current_date, current_date, 1003, 'G', 'A', 2009, 6009, 450.00, 180, 12), "
+            "(911, 1, 1241, '1', 'NF', current_date, current_date, 1002, 'G', 'A', 2009, 6009, 1250.50, 500, 40)");
+  }
+  void TearDown() override {
+    delete F_Nota_Faturada;
+    F_Nota_Faturada = nullptr;
+    FaturamentoFixture::TearDown();
+  }
+  // The browser alone on a load list, every row selected.
+  TF_Nota_Faturada &Browser(double romaneio) {
+    F_Nota_Faturada = CreateForm<TF_Nota_Faturada>(Application);
+    F_Nota_Faturada->Ativa_Query(romaneio);
+    F_Nota_Faturada->Show();
+    Clica(F_Nota_Faturada->b_Selecionar);
+    return *F_Nota_Faturada;
+  }
+};
+
+TEST_F(NotaFaturadaTest, NotePrintOfAPackingCompanyHandsTheLiveNotesInKeyListZero) {
+  TF_Nota_Faturada &f = Browser(2009);
+  EXPECT_EQ(Coluna(f.Q_Nota_Fiscal, "NOTA_SAIDA"), QStringList({"1101", "1102", "1238", "1240", "1241"}));
+  EXPECT_EQ(Coluna(f.Q_Nota_Fiscal, "DESCRICAO_SITUACAO"),
+            QStringList({"Cancelada", "Denegada", "Impressa", "Gerada", "Gerada"}));
+  EXPECT_EQ(f.L_Quantidade->Caption(), "Quantidade: 5");
+  EXPECT_EQ(f.L_Valor_Total->Caption(), "Valor Total: 11.868,50");
+  f.DBGrid1->SelectedRows()->Clear();
+  Grab(&f, "nota_faturada");
+  Clica(f.b_Selecionar);
+  Clica(f.b_imprime_nota);
+  ASSERT_EQ(visto.chamadas, 1);
+  EXPECT_EQ(visto.chave0, QStringList({"910", "911", "1001"}));
+  EXPECT_TRUE(visto.clausula_in.isEmpty());
+  EXPECT_EQ(visto.notasImpressas, QStringList({"1238", "1240", "1241"}));
+  EXPECT_EQ(visto.sql_impressao, f.sql_impressao);
+  EXPECT_EQ(visto.controla_formulario, 0);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaFaturadaTest, OtherCompaniesGetCommaSeparatedIntegerKeys) {
+  db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, situacao, origem, "
+          "sequencial_romaneio, codigo_cliente, valor_total) values (920, 3, 5, '1', 'G', 'A', 3001, 1001, 10), "
+          "(921, 3, 6, '1', 'C', 'A', 3001, 1002, 20), (922, 3, 7, '1', 'I', 'A', 3001, 1003, 30)");
+  TF_Nota_Faturada &f = Browser(3001);
+  Clica(f.b_imprime_nota);
+  ASSERT_EQ(visto.chamadas, 1);
+  EXPECT_EQ(visto.clausula_in, "920,922");
+  EXPECT_TRUE(visto.chave0.isEmpty());
+  EXPECT_EQ(visto.notasImpressas, QStringList({"5", "7"}));
+
+  // Trade bills: key list 1 with every selected note, clausula_in instead of key list 0.
+  Clica(f.b_Selecionar);
+  Clica(f.b_imprime_duplicata);
+  ASSERT_EQ(visto.chamadas, 2);
+  EXPECT_EQ(visto.chave1, QStringList({"920", "921", "922"}));
+  EXPECT_TRUE(visto.chave0.isEmpty());
+  EXPECT_EQ(visto.clausula_in, "920,921,922");
+  EXPECT_FALSE(visto.VerificouCondEspeciais);
+  EXPECT_EQ(visto.sql_duplicata, f.sql_impressao_duplicata);
+}
+
+TEST_F(NotaFaturadaTest, TradeBillsOfAPackingCompanyUseBothKeyLists) {
+  TF_Nota_Faturada &f = Browser(2009);
+  f.VerificouCondEspeciais = true;
+  Clica(f.b_imprime_duplicata);
+  ASSERT_EQ(visto.chamadas, 1);
+  EXPECT_EQ(visto.chave0, QStringList({"901", "902", "910", "911", "1001"}));
+  EXPECT_EQ(visto.chave1, visto.chave0);
+  EXPECT_TRUE(visto.clausula_in.isEmpty());
+  EXPECT_FALSE(visto.VerificouCondEspeciais);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaFaturadaTest, RefusalsAndNamesThatDoNotResolve) {
+  TF_Nota_Faturada &f = Browser(2009);
+  // nothing selected
+  f.DBGrid1->SelectedRows()->Clear();
+  dialogs.Answer(mrOk, "ATENÇÃO: É necessário selecionar a(s) nota(s) !");
+  Clica(f.b_imprime_nota);
+  dialogs.Answer(mrOk, "ATENÇÃO: É necessário selecionar a(s) duplicata(s) !");
+  Clica(f.b_imprime_duplicata);
+  Clica(f.b_Selecionar);
+  // a name that is no export of the module
+  db.Exec("update kovra.config_kovra set imprime_nota_saida = 'ex_inexistente', imprime_duplicata = null");
+  dialogs.Answer(mrOk, "Não foi possível executar a impressão da(s) nota(s)!");
+  Clica(f.b_imprime_nota);
+  Clica(f.b_Selecionar);
+  dialogs.Answer(mrOk, "Não foi possível executar a impressão da(s) duplicata(s)!");
+  Clica(f.b_imprime_duplicata);
+  EXPECT_EQ(visto.chamadas, 0);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaFaturadaTest, NumberedPrintAsksTheFirstFormNumber) {
+  db.Exec("update kovra.config_kovra set controla_formulario = 1");
+  TF_Nota_Faturada &f = Browser(3001);
+  struct Caso {
+    QString digitado;
+    bool ok;
+    const char *mensagem;
+    double inicial;
+  } casos[] = {
+      {"abc", true, "Número Inválido!", -1},
+      {"1", false, nullptr, -1},  // cancelled: nothing printed, no message
+      {"1", true, nullptr, 1},    // the proposed number: no question
+  };
+  db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, situacao, origem, "
+          "sequencial_romaneio, codigo_cliente, valor_total) values (930, 3, 5, '1', 'G', 'A', 3001, 1001, 10)");
+  f.Ativa_Query(3001);
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.digitado.toStdString());
+    visto = {};
+    Clica(f.b_Selecionar);
+    dialogs.OnModal("F_Numero_Nota", [&](TForm &form) {
+      auto &n = static_cast<TF_Numero_Nota &>(form);
+      EXPECT_EQ(n.CurrencyEdit1->Text(), "1");  // sequence of company 3 + 1
+      n.CurrencyEdit1->SetText(c.digitado);
+      Clica(c.ok ? n.BOk : n.BCancela);
+    });
+    if (c.mensagem) dialogs.Answer(mrOk, QString::fromUtf8(c.mensagem));
+    Clica(f.b_imprime_nota);
+    EXPECT_EQ(visto.numero_nota_inicial, c.inicial);
+    EXPECT_EQ(visto.chamadas, c.inicial > 0 ? 1 : 0);
+  }
+  // A number changed by the clerk is confirmed first.
+  visto = {};
+  Clica(f.b_Selecionar);
+  dialogs.OnModal("F_Numero_Nota", [](TForm &form) {
+    auto &n = static_cast<TF_Numero_Nota &>(form);
+    n.CurrencyEdit1->SetText("77");
+    Clica(n.BOk);
+  });
+  dialogs.Answer(mrNo, "Confirma a Impressão da Nota de número: 77?");
+  Clica(f.b_imprime_nota);
+  EXPECT_EQ(visto.chamadas, 0);
+
+  // Below zero nothing is printed at all.
+  db.Exec("update kovra.config_kovra set controla_formulario = -1");
+  f.controla_formulario = -1;
+  Clica(f.b_Selecionar);
+  Clica(f.b_imprime_nota);
+  EXPECT_EQ(visto.chamadas, 0);
+}
+
+TEST_F(NotaFaturadaTest, ProductionNfeStopsNamingTheMissingWriter) {
+  db.Exec("update kovra_ven.parametros set utiliza_nfe = 1, identificacao_ambiente_nfe = 1 where codigo_empresa = 1");
+  TF_Nota_Faturada &f = Browser(2009);
+  dialogs.Answer(mrOk, "TF_NFe");
+  Clica(f.b_imprime_nota);
+  EXPECT_EQ(visto.chamadas, 0);
+}
+
+TEST_F(NotaFaturadaTest, ReleasedNotesMoveUpAThousandAndReturnToGenerated) {
+  db.Exec("update kovra.config_kovra set controla_formulario = 1");
+  TF_Nota_Faturada &f = Browser(2009);
+  f.DBGrid1->SelectedRows()->Clear();
+  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 1001));
+  f.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+  EXPECT_TRUE(f.SpeedButton1->Enabled());
+  dialogs.Answer(mrNo, "Deseja liberar as Notas Selecionadas");
+  Clica(f.SpeedButton1);
+  EXPECT_EQ(Committed("select nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = 1001"), 1238);
+  dialogs.Answer(mrYes, "Deseja liberar as Notas Selecionadas").Answer(mrOk, "Processo concluído com sucesso!");
+  Clica(f.SpeedButton1);
+  EXPECT_EQ(Committed("select nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = 1001"), 2238);
+  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 1001"), "G");
+}
+
+TEST_F(NotaFaturadaTest, TheInvoicingScreenCreatesAndReleasesTheBrowser) {
+  Tela();
+  ASSERT_NE(F_Nota_Faturada, nullptr);
+  EXPECT_EQ(F_Nota_Faturada->Owner(), Application);
+  delete F_Faturamento;
+  F_Faturamento = nullptr;
+  EXPECT_EQ(F_Nota_Faturada, nullptr);
+}
+
+}  // namespace
