@@ -4,6 +4,7 @@
 #include "ProcedimentoExportado.h"
 #include "U_Datamodule_Library.h"
 #include "U_Faturamento.h"
+#include "U_Faturamento_Impressao_Parametros.h"
 #include "U_KOVRA.h"
 
 #include <DBGrids.h>
@@ -419,6 +420,36 @@ void ChamaLayoutNotaFaturada(const QString &Configuracao, const QString &Falha) 
   } catch (const ErroCarregandoDll &) {
     MessageDlg(Falha, mtError, {mbOK});
   }
+}
+
+// The trade bills of the notes of a range of load lists, from the invoicing screen.
+void TF_Faturamento::b_imprime_duplicataClick(TComponent *) {
+  Timer1->SetEnabled(false);
+  F_Faturamento_Impressao_Parametros->MostraControlesBoleto(false);
+  if (F_Faturamento_Impressao_Parametros->ShowModal() == mrOk) {
+    TQuery q(this);
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->SetText("SELECT SEQUENCIAL_NOTA_SAIDA FROM KOVRA_MAT.NOTA_SAIDA\n"
+                     "WHERE SEQUENCIAL_ROMANEIO BETWEEN :inicial AND :final AND SITUACAO IN ('G','I')\n"
+                     "ORDER BY SEQUENCIAL_ROMANEIO, NOTA_SAIDA");
+    q.ParamByName("inicial")->SetValue(F_Faturamento_Impressao_Parametros->Romaneio_Inicial->Value());
+    q.ParamByName("final")->SetValue(F_Faturamento_Impressao_Parametros->Romaneio_Final->Value());
+    q.Open();
+    QStringList chaves;
+    LimpaClausulaIn(1);
+    for (; !q.Eof(); q.Next()) {
+      chaves << QString::number(qint64(q.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat()));
+      InsereClausulaIn(1, q.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
+    }
+    F_Nota_Faturada->clausula_in = chaves.join(",");
+    if (chaves.isEmpty()) {
+      MessageDlg("Não há duplicatas a serem impressas !", mtInformation, {mbOK});
+      return;
+    }
+    F_Nota_Faturada->VerificouCondEspeciais = false;
+    ChamaLayoutNotaFaturada("imprime_duplicata", "Não foi possível executar a impressão da(s) duplicata(s)!");
+  }
+  ReativaTimer();
 }
 
 void TF_Nota_Faturada::b_imprime_notaClick(TComponent *) {

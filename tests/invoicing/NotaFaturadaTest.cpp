@@ -1,6 +1,7 @@
 // The invoiced-notes browser and the print contract its layouts read: a layout stand-in
 // exported by this program receives F_Nota_Faturada and records what each caller left.
 #include "FaturamentoFixture.h"
+#include "U_Faturamento_Impressao_Parametros.h"
 #include "U_Nota_Faturada.h"
 
 #include <DBGrids.h>
@@ -326,6 +327,34 @@ TEST_F(NotaFaturadaTest, TheInvoicingScreenCreatesAndReleasesTheBrowser) {
   delete F_Faturamento;
   F_Faturamento = nullptr;
   EXPECT_EQ(F_Nota_Faturada, nullptr);
+}
+
+TEST_F(NotaFaturadaTest, TheInvoicingScreensTradeBillsTakeTheRangesLiveNotesInKeyListOne) {
+  TF_Faturamento &f = Tela();
+  InsereClausulaIn(0, 77.0);
+  struct Caso {
+    double inicial, final_;
+    int chamadas;
+  } casos[] = {{1, 2, 0}, {2008, 2009, 1}};
+  for (const Caso &c : casos) {
+    dialogs.OnModal("F_Faturamento_Impressao_Parametros", [&](TForm &form) {
+      auto &p = static_cast<TF_Faturamento_Impressao_Parametros &>(form);
+      EXPECT_FALSE(p.boleto_1->Visible());
+      p.Romaneio_Inicial->SetValue(c.inicial);
+      p.Romaneio_Final->SetValue(c.final_);
+      p.B_OKClick(&p);
+    });
+    if (c.chamadas == 0) dialogs.Answer(mrOk, "Não há duplicatas a serem impressas !");
+    F_Nota_Faturada->VerificouCondEspeciais = true;
+    Application->Invoke(f.ImprimeDuplicatas1, [&f] { f.ImprimeDuplicatas1->Click(); });
+    EXPECT_EQ(visto.chamadas, c.chamadas);
+  }
+  // in load-list and note order; only notes generated or printed
+  EXPECT_EQ(visto.clausula_in, "1001,910,911");
+  EXPECT_EQ(visto.chave1, QStringList({"910", "911", "1001"}));
+  EXPECT_EQ(visto.chave0, QStringList({"77"}));
+  EXPECT_FALSE(visto.VerificouCondEspeciais);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 }  // namespace
