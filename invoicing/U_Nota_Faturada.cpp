@@ -5,6 +5,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_Faturamento.h"
 #include "U_Faturamento_Impressao_Parametros.h"
+#include "U_Nota_Fiscal_Cancela.h"
 #include "U_KOVRA.h"
 
 #include <DBGrids.h>
@@ -69,6 +70,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   b_Selecionar = CriaBotao(this, ToolBar1, "b_Selecionar", "Selecionar &Todos", {}, FamiliaAntiga);
   b_Selecionar->SetWidth(110);
   SpeedButton1 = CriaBotao(this, ToolBar1, "SpeedButton1", "Liberar Notas", {}, FamiliaAntiga);
+  b_Cancelar = CriaBotao(this, ToolBar1, "b_Cancelar", "&Cancela", {}, FamiliaAntiga);
 
   Q_Nota_Fiscal = Publica(
       this, "Q_Nota_Fiscal",
@@ -273,6 +275,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   b_imprime_duplicata->OnClick = [this](TComponent *s) { b_imprime_duplicataClick(s); };
   b_Selecionar->OnClick = [this](TComponent *s) { b_SelecionarClick(s); };
   SpeedButton1->OnClick = [this](TComponent *s) { SpeedButton1Click(s); };
+  b_Cancelar->OnClick = [this](TComponent *s) { b_CancelarClick(s); };
 }
 
 QString TF_Nota_Faturada::RetRec(const QString &Rec, int QUANT) const {
@@ -369,8 +372,7 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
     q->ParamByName("romaneio")->SetValue(Romaneio());
     q->Open();
   }
-  const bool dividido = Q_VerificaZirevevi->FieldByName("PEDIDOS")->AsInteger() > 0 ||
-                        Q_VerificaDistribuicao->FieldByName("ROMANEIOS")->AsInteger() > 0;
+  const bool dividido = Dividido();
   if (!RamoFrigorifico()) {
     Largura("RAZAO_SOCIAL", 225);
     Largura("NOME_FANTAZIA", 0);
@@ -386,18 +388,42 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
     else sql_impressao_duplicata = Q_Impressao_Duplicata_MetodoC->SQL()->Text();
   }
   CalculaPeso();
+  TQuery direito(this);
+  direito.SetDatabaseName("Data_Base");
+  direito.SQL()->SetText("SELECT NVL(MAX(CANCELAR_PEDIDO),0) CANCELAR_PEDIDO FROM KOVRA_RH.FUNCIONARIO WHERE USERNAME = USER");
+  direito.Open();
+  Permite_Cancelar = direito.FieldByName("CANCELAR_PEDIDO")->AsInteger() == 1;
+  DBGrid1RowChange();
+}
+
+bool TF_Nota_Faturada::Dividido() const {
+  if (F_Faturamento && F_Faturamento->Q_Romaneio->Active() && !F_Faturamento->Q_Romaneio->IsEmpty())
+    return F_Faturamento->Q_Romaneio->FieldByName("ZIREVEVI")->AsFloat() > 0 ||
+           F_Faturamento->Q_Romaneio->FieldByName("DISTRIBUIR")->AsString() == "C";
+  return (Q_VerificaZirevevi->Active() && Q_VerificaZirevevi->FieldByName("PEDIDOS")->AsInteger() > 0) ||
+         (Q_VerificaDistribuicao->Active() && Q_VerificaDistribuicao->FieldByName("ROMANEIOS")->AsInteger() > 0);
+}
+
+void TF_Nota_Faturada::LiberaLotes(double SequencialNotaSaida) {
+  TQuery q(this);
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("UPDATE KOVRA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL\n"
+                   "WHERE DISTRIBUIDO = 1 AND ID_ITEM_SAIDA_PRODUTO IN (SELECT ID_ITEM_SAIDA_PRODUTO\n"
+                   "  FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :nota)");
+  q.ParamByName("nota")->SetValue(SequencialNotaSaida);
+  q.ExecSQL();
 }
 
 void TF_Nota_Faturada::DBGrid1RowChange() {
   if (!Q_Nota_Fiscal->Active() || Q_Nota_Fiscal->IsEmpty()) {
-    b_imprime_nota->SetEnabled(false);
-    B_Desfazer->SetEnabled(false);
+    for (TSpeedButton *b : {b_imprime_nota, B_Desfazer, b_Cancelar}) b->SetEnabled(false);
     return;
   }
   const QString s = Situacao(Q_Nota_Fiscal);
   B_Desfazer->SetEnabled(s != "Impressa" && Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->AsFloat() ==
                                                 Q_Nota_Fiscal->FieldByName("MAIOR_NOTA")->AsFloat());
   SpeedButton1->SetEnabled(s == "Impressa");
+  b_Cancelar->SetEnabled(s == "Impressa" && Permite_Cancelar);
   if (s == "Cancelada" || s == "Denegada") b_imprime_nota->SetEnabled(false);
   else if (s == "Impressa") b_imprime_nota->SetEnabled(controla_formulario == 0);
   else b_imprime_nota->SetEnabled(true);
@@ -574,7 +600,39 @@ void TF_Nota_Faturada::b_SelecionarClick(TComponent *) {
 
 void TF_Nota_Faturada::B_DesfazerClick(TComponent *) {
   if (MessageDlg("Deseja desfazer faturamento?", mtConfirmation, {mbYes, mbNo}) != mrYes) Abort();
-  ParaSemSubsistema("o desfazimento do faturamento (KOVRA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO)");
+  TDatabase *db = DataModule_Library->Database1;
+  db->StartTransaction();
+  try {
+    TQuery q(this);
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->SetText("BEGIN KOVRA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); END;");
+    q.ParamByName("seq_romaneio")->SetValue(Romaneio());
+    q.ParamByName("sequencial_pedido")->SetValue(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+    q.ExecSQL();
+    db->Commit();
+  } catch (...) {
+    if (db->InTransaction()) db->Rollback();
+    throw;
+  }
+  MessageDlg("Processamento Concluído!", mtInformation, {mbOK});
+  Ativa_Query(Romaneio());
+  Q_Nota_Fiscal->Last();
+}
+
+void TF_Nota_Faturada::b_CancelarClick(TComponent *) {
+  if (utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1) {
+    MessageDlg("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Kovra.", mtInformation, {mbOK});
+    return;
+  }
+  GravaLogAuditoria("(Cancelamento) - Nota Saída: " + Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->AsString() +
+                        " - Usuário: " + RetornaUsuario() + " - Data: " + DateToStr(RetornaDataHoraServidor()),
+                    "update", "F_Nota_Faturada");
+  {
+    TF_Nota_Fiscal_Cancela dialogo(this);
+    dialogo.ShowModal();
+  }
+  Ativa_Query(Romaneio());
+  CalculaPeso();
 }
 
 void TF_Nota_Faturada::SpeedButton1Click(TComponent *) {

@@ -65,7 +65,7 @@ public:
   // ---- screen
   TDBGrid *DBGrid1;
   TSpeedButton *B_Desfazer, *b_imprime_nota, *b_imprime_boleto, *b_imprime_duplicata, *b_Selecionar,
-      *SpeedButton1;
+      *SpeedButton1, *b_Cancelar;
   TPanel *Panel_Totais;
   TLabel *L_Quantidade, *L_Valor_Total, *L_Peso_Total;
 
@@ -88,6 +88,7 @@ public:
   void b_imprime_boletoClick(TComponent *Sender);
   void b_SelecionarClick(TComponent *Sender);
   void B_DesfazerClick(TComponent *Sender);
+  void b_CancelarClick(TComponent *Sender);
   void SpeedButton1Click(TComponent *Sender);
   void DBGrid1RowChange();
 
@@ -95,9 +96,14 @@ public:
   double Romaneio() const;
   // "FRIG" and "SOAP" companies.
   bool RamoFrigorifico() const;
+  // A load list split among a representative's customers.
+  bool Dividido() const;
+  // Frees the batches distributed to the items of the note (inside the caller's transaction).
+  void LiberaLotes(double SequencialNotaSaida);
 
 private:
   double romaneio = 0;
+  bool Permite_Cancelar = false;
   void Largura(const QString &Campo, int Largura);
   bool MarcaSelecionadas(const QString &Mensagem);
 };

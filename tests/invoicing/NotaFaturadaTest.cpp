@@ -3,6 +3,7 @@
 #include "FaturamentoFixture.h"
 #include "U_Faturamento_Impressao_Parametros.h"
 #include "U_Nota_Faturada.h"
+#include "U_Nota_Fiscal_Cancela.h"
 
 #include <DBGrids.h>
 
@@ -355,6 +356,73 @@ TEST_F(NotaFaturadaTest, TheInvoicingScreensTradeBillsTakeTheRangesLiveNotesInKe
   EXPECT_EQ(visto.chave0, QStringList({"77"}));
   EXPECT_FALSE(visto.VerificouCondEspeciais);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaFaturadaTest, UndoOnlyOnTheLastGeneratedNoteRemovesTheOrdersNotesWithTitles) {
+  db.Exec("update kovra.config_kovra set forma_faturamento = 'P'");
+  TF_Nota_Faturada &f = Browser(2009);
+  EXPECT_TRUE(f.B_Desfazer->Visible());
+  struct Caso {
+    double nota;
+    bool habilitado;
+  } casos[] = {{1001, false}, {910, false}, {911, true}};  // printed; generated but not last; last generated
+  for (const Caso &c : casos) {
+    ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", c.nota));
+    EXPECT_EQ(f.B_Desfazer->Enabled(), c.habilitado) << c.nota;
+  }
+  dialogs.Answer(mrNo, "Deseja desfazer faturamento?");
+  Clica(f.B_Desfazer);
+  EXPECT_EQ(NotasDo(2009), 5);
+  dialogs.Answer(mrYes, "Deseja desfazer faturamento?").Answer(mrOk, "Processamento Concluído!");
+  Clica(f.B_Desfazer);
+  EXPECT_EQ(NotasDo(2009), 0);
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where sequencial_nota_saida in (901, 902, 1001)"), 0);
+  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_ven.pedido where sequencial_pedido = 6009"), "A");
+  EXPECT_EQ(f.Q_Nota_Fiscal->RecordCount(), 0);
+  EXPECT_FALSE(Database1()->InTransaction());
+}
+
+TEST_F(NotaFaturadaTest, CancellingAPrintedNoteWithReprintLeavesTheOrderWhileNotesLive) {
+  db.Exec("update kovra_rh.funcionario set cancelar_pedido = 1 where username = 'FATURISTA'");
+  TF_Nota_Faturada &f = Browser(2009);
+  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 910));
+  EXPECT_FALSE(f.b_Cancelar->Enabled());  // only printed notes
+  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 1001));
+  ASSERT_TRUE(f.b_Cancelar->Enabled());
+  dialogs.OnModal("F_Nota_Fiscal_Cancela", [](TForm &form) {
+    auto &d = static_cast<TF_Nota_Fiscal_Cancela &>(form);
+    EXPECT_TRUE(d.CheckBox1->Enabled());
+    d.Edit1->SetText("Erro de digitação no peso");
+    d.CheckBox1->SetChecked(true);
+    Clica(d.BOk);
+  });
+  dialogs.Answer(mrYes, "Confirma o cancelamento da Nota de Saida!").Answer(mrOk, "Cancelamento Concluído!");
+  Clica(f.b_Cancelar);
+  EXPECT_EQ(TelaFixture::Committed("select situacao || observacoes_livros_fiscais from kovra_mat.nota_saida "
+                                   "where sequencial_nota_saida = 1001"),
+            "CErro de digitação no peso");
+  // the reprint copy with the note's titles, and the order still open beside the live notes
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2009 and situacao = 'G'"), 3);
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where sequencial_nota_saida = 1001"), 0);
+  EXPECT_NE(TelaFixture::Committed("select situacao from kovra_ven.pedido where sequencial_pedido = 6009"), "C");
+  EXPECT_EQ(f.Q_Nota_Fiscal->RecordCount(), 6);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaFaturadaTest, CancellingTheLastLiveNoteCancelsTheOrder) {
+  db.Exec("update kovra_rh.funcionario set cancelar_pedido = 1 where username = 'FATURISTA'");
+  db.Exec("delete from kovra_mat.nota_saida where sequencial_nota_saida in (902, 910, 911)");
+  TF_Nota_Faturada &f = Browser(2009);
+  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 1001));
+  dialogs.OnModal("F_Nota_Fiscal_Cancela", [](TForm &form) { Clica(static_cast<TF_Nota_Fiscal_Cancela &>(form).BOk); });
+  dialogs.Answer(mrYes, "Confirma o cancelamento").Answer(mrOk, "Cancelamento Concluído!");
+  Clica(f.b_Cancelar);
+  EXPECT_EQ(TelaFixture::Committed("select situacao || reimprimir_nota from kovra_ven.pedido where sequencial_pedido = 6009"), "C0");
+
+  // production NF-e by the own emitter: cancelled there, not here
+  f.utiliza_nfe = f.tipo_ambiente = f.tipo_emissor = 1;
+  dialogs.Answer(mrOk, "Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Kovra.");
+  Clica(f.b_Cancelar);
 }
 
 }  // namespace
