@@ -425,4 +425,24 @@ TEST_F(NotaFaturadaTest, CancellingTheLastLiveNoteCancelsTheOrder) {
   Clica(f.b_Cancelar);
 }
 
+TEST_F(NotaFaturadaTest, MoreThanTwoHundredNotesForTheNfeAreRefusedNamingTheLimit) {
+  db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, situacao, origem, "
+          "sequencial_romaneio, codigo_cliente, valor_total) "
+          "select 5000 + n, 3, n, '1', 'G', 'A', 3001, 1001, 1 from generate_series(1, 201) n");
+  // the NF-e settings of the session's company, in its homologation environment
+  db.Exec("update kovra_ven.parametros set utiliza_nfe = 1, identificacao_ambiente_nfe = 2 where codigo_empresa = 1");
+  TF_Nota_Faturada &f = Browser(3001);
+  ASSERT_EQ(f.Q_Nota_Fiscal->RecordCount(), 201);
+  dialogs.Answer(mrOk, "no máximo 200 notas");
+  Clica(f.b_imprime_nota);
+  EXPECT_EQ(visto.chamadas, 0);
+  // within the limit the NF-e writer comes first, and it is not installed: nothing printed
+  f.DBGrid1->SelectedRows()->Clear();
+  f.Q_Nota_Fiscal->First();
+  f.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+  dialogs.Answer(mrOk, "TF_NFe");
+  Clica(f.b_imprime_nota);
+  EXPECT_EQ(visto.chamadas, 0);
+}
+
 }  // namespace
