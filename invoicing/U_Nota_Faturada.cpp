@@ -306,12 +306,7 @@ double TF_Nota_Faturada::Romaneio() const {
   return romaneio > 0 || !F_Faturamento ? romaneio : F_Faturamento->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
 }
 
-bool TF_Nota_Faturada::RamoFrigorifico() const {
-  const QString ramo = RetornaRamoAtividade(Q_Nota_Fiscal->Active() && !Q_Nota_Fiscal->IsEmpty()
-                                                ? Q_Nota_Fiscal->FieldByName("CODIGO_EMPRESA")->AsFloat()
-                                                : RetornaEmpresa());
-  return ramo == "FRIG" || ramo == "SOAP";
-}
+bool TF_Nota_Faturada::RamoFrigorifico() const { return ramo_atividade == "FRIG" || ramo_atividade == "SOAP"; }
 
 void TF_Nota_Faturada::Ativa_Query(double Sequencial_Romaneio) {
   romaneio = Sequencial_Romaneio;
@@ -322,6 +317,9 @@ void TF_Nota_Faturada::Ativa_Query(double Sequencial_Romaneio) {
   Q_Nota_Fiscal->ParamByName("romaneio")->SetValue(Sequencial_Romaneio);
   Q_Nota_Fiscal->Open();
   if (atual.isValid()) Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", atual);
+  // the notes of a load list are all of its company
+  ramo_atividade = RetornaRamoAtividade(Q_Nota_Fiscal->IsEmpty() ? RetornaEmpresa()
+                                                                 : Q_Nota_Fiscal->FieldByName("CODIGO_EMPRESA")->AsFloat());
   Q_Total->Close();
   Q_Total->ParamByName("romaneio")->SetValue(Sequencial_Romaneio);
   Q_Total->Open();

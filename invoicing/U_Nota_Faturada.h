@@ -92,8 +92,12 @@ public:
   void SpeedButton1Click(TComponent *Sender);
   void DBGrid1RowChange();
 
-  // The load list the browser shows; the invoicing screen's current one unless set.
+  // The load list the browser shows: the one of the last Ativa_Query, else the invoicing
+  // screen's current one. Set it to show the browser without the invoicing screen.
+  double romaneio = 0;
   double Romaneio() const;
+  // The activity branch of the load list's company, read by Ativa_Query.
+  QString ramo_atividade;
   // "FRIG" and "SOAP" companies.
   bool RamoFrigorifico() const;
   // A load list split among a representative's customers.
@@ -102,7 +106,6 @@ public:
   void LiberaLotes(double SequencialNotaSaida);
 
 private:
-  double romaneio = 0;
   bool Permite_Cancelar = false;
   void Largura(const QString &Campo, int Largura);
   bool MarcaSelecionadas(const QString &Mensagem);

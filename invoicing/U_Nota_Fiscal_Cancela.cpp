@@ -46,8 +46,7 @@ void TF_Nota_Fiscal_Cancela::BOkClick(TComponent *) {
   const double chave = nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
   const double pedido = nota->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
   const int reimprimir = CheckBox1->Checked() ? 1 : 0;
-  const QString ramo = RetornaRamoAtividade(nota->FieldByName("CODIGO_EMPRESA")->AsFloat());
-  const bool pacote = browser->RamoFrigorifico() || ramo == "AGRI" ||
+  const bool pacote = browser->RamoFrigorifico() || browser->ramo_atividade == "AGRI" ||
                       RetornaConfiguracao("calculo_faturamento").toString() == "METODO_B";
   const bool dividido = browser->Dividido();
   TDatabase *db = DataModule_Library->Database1;
