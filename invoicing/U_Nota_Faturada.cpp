@@ -5,6 +5,8 @@
 #include "U_Datamodule_Library.h"
 #include "U_Faturamento.h"
 #include "U_Faturamento_Impressao_Parametros.h"
+#include "U_AtualizaObservacaoNota.h"
+#include "U_Faturamento_Mensagem.h"
 #include "U_Nota_Fiscal_Cancela.h"
 #include "U_KOVRA.h"
 
@@ -71,6 +73,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   b_Selecionar->SetWidth(110);
   SpeedButton1 = CriaBotao(this, ToolBar1, "SpeedButton1", "Liberar Notas", {}, FamiliaAntiga);
   b_Cancelar = CriaBotao(this, ToolBar1, "b_Cancelar", "&Cancela", {}, FamiliaAntiga);
+  SpeedButton2 = CriaBotao(this, ToolBar1, "SpeedButton2", "Alterar Obs", {}, FamiliaAntiga);
 
   Q_Nota_Fiscal = Publica(
       this, "Q_Nota_Fiscal",
@@ -84,7 +87,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
       "  DECODE(EC.TIPO,'CO','Sim','Não') BOLETO, DECODE(EC.TIPO,'CA','Sim','Não') DUPLICATA,\n"
       "  COUNT(*) OVER () LINHA, MAX(NOTA_SAIDA.NOTA_SAIDA) OVER () MAIOR_NOTA,\n"
       "  (SELECT NVL(MAX(F.ALTERAR_NOTA_SAIDA),0) FROM KOVRA_RH.FUNCIONARIO F WHERE F.USERNAME = USER) ALTERAR_NOTA_SAIDA,\n"
-      "  EMP.ID_PAIS CODIGO_PAIS, KOVRA.SO_NUMERO(EMP.CNPJ) CNPJ, EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,\n"
+      "  (SELECT PA.CODIGO_PAIS FROM KOVRA_FIS.PAIS PA WHERE PA.ID_PAIS = EMP.ID_PAIS) CODIGO_PAIS,\n"
+      "  KOVRA.SO_NUMERO(EMP.CNPJ) CNPJ, EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,\n"
       "  (SELECT COUNT(*) FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
       "    WHERE RT.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) EXISTE_TITULO\n"
       "FROM KOVRA_MAT.NOTA_SAIDA NOTA_SAIDA, KOVRA_VEN.PEDIDO PEDIDO, KOVRA_VEN.CATEGORIA_PEDIDO CAT,\n"
@@ -276,6 +280,10 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   b_Selecionar->OnClick = [this](TComponent *s) { b_SelecionarClick(s); };
   SpeedButton1->OnClick = [this](TComponent *s) { SpeedButton1Click(s); };
   b_Cancelar->OnClick = [this](TComponent *s) { b_CancelarClick(s); };
+  SpeedButton2->OnClick = [this](TComponent *) {
+    TF_AtualizaObservacaoNota dialogo(this);
+    dialogo.ShowModal();
+  };
 }
 
 QString TF_Nota_Faturada::RetRec(const QString &Rec, int QUANT) const {
@@ -414,10 +422,11 @@ void TF_Nota_Faturada::LiberaLotes(double SequencialNotaSaida) {
 
 void TF_Nota_Faturada::DBGrid1RowChange() {
   if (!Q_Nota_Fiscal->Active() || Q_Nota_Fiscal->IsEmpty()) {
-    for (TSpeedButton *b : {b_imprime_nota, B_Desfazer, b_Cancelar}) b->SetEnabled(false);
+    for (TSpeedButton *b : {b_imprime_nota, B_Desfazer, b_Cancelar, SpeedButton2}) b->SetEnabled(false);
     return;
   }
   const QString s = Situacao(Q_Nota_Fiscal);
+  SpeedButton2->SetEnabled(s == "Gerada");
   B_Desfazer->SetEnabled(s != "Impressa" && Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->AsFloat() ==
                                                 Q_Nota_Fiscal->FieldByName("MAIOR_NOTA")->AsFloat());
   SpeedButton1->SetEnabled(s == "Impressa");
@@ -476,6 +485,36 @@ void TF_Faturamento::b_imprime_duplicataClick(TComponent *) {
   ReativaTimer();
 }
 
+// The current note's order against its receivable titles; a difference is shown and, unless
+// the company locks it, may be accepted.
+bool TF_Nota_Faturada::ValoresConferem() {
+  const QVariant pedido = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  for (TQuery *q : {Q_ConferePedido, Q_ConfereTitulo}) {
+    q->Close();
+    q->ParamByName("sequencial_pedido")->SetValue(pedido);
+    q->Open();
+  }
+  const double valorPedido = Q_ConferePedido->FieldByName("VALOR_1")->AsFloat();
+  const double valorTitulo = Q_ConfereTitulo->FieldByName("VALOR_1")->AsFloat();
+  if (valorPedido == valorTitulo) return true;
+  const bool trava = Q_Parametros->FieldByName("TRAVAR_FAT_VALOR_DIVERGENTE")->AsInteger() == 1;
+  TF_Faturamento_Mensagem mensagem(this);
+  mensagem.Label1->SetCaption("O Valor do Pedido " + pedido.toString() + " (R$ " + FormatFloat("###,###,##0.00", valorPedido) +
+                              ") não confere ");
+  mensagem.Label2->SetCaption("com o valor do Título (R$ " + FormatFloat("###,###,##0.00", valorTitulo) +
+                              (trava ? ")!" : ")! Deseja continuar?"));
+  mensagem.BitBtn2->SetLeft(320);
+  mensagem.BitBtn2->Font()->SetColor(clRed);
+  if (trava) {
+    mensagem.BitBtn3->SetVisible(false);
+    mensagem.BitBtn2->SetCaption("&Sair");
+    mensagem.BitBtn2->SetLeft(240);
+    mensagem.BitBtn2->Font()->SetColor(clBlack);
+  }
+  mensagem.ShowModal();
+  return mensagem.confirma;
+}
+
 void TF_Nota_Faturada::b_imprime_notaClick(TComponent *) {
   if (!MarcaSelecionadas("ATENÇÃO: É necessário selecionar a(s) nota(s) !")) return;
   const bool frigorifico = RamoFrigorifico();
@@ -495,6 +534,12 @@ void TF_Nota_Faturada::b_imprime_notaClick(TComponent *) {
     else chaves << QString::number(chave);
     const int semValidade = Q_Nota_Fiscal->FieldByName("GERA_DOC_SEM_VALIDADE_FISCAL")->AsInteger();
     if (utiliza_nfe == 1 && (tipo_ambiente == 2 || (tipo_ambiente == 1 && semValidade == 0))) nfe << QString::number(chave);
+    if (frigorifico && Q_Nota_Fiscal->FieldByName("CODIGO_PAIS")->AsString() == "55" &&
+        Q_Nota_Fiscal->FieldByName("OPERACAO_PEDIDO")->AsString() != "B" &&
+        Q_Nota_Fiscal->FieldByName("EXISTE_TITULO")->AsInteger() != 0 && !ValoresConferem()) {
+      Q_Nota_Fiscal->EnableControls();
+      return;
+    }
   }
   clausula_in = chaves.join(",");
   Q_Nota_Fiscal->GotoBookmark(posicao);

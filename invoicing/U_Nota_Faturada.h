@@ -65,7 +65,7 @@ public:
   // ---- screen
   TDBGrid *DBGrid1;
   TSpeedButton *B_Desfazer, *b_imprime_nota, *b_imprime_boleto, *b_imprime_duplicata, *b_Selecionar,
-      *SpeedButton1, *b_Cancelar;
+      *SpeedButton1, *b_Cancelar, *SpeedButton2;
   TPanel *Panel_Totais;
   TLabel *L_Quantidade, *L_Valor_Total, *L_Peso_Total;
 
@@ -109,6 +109,7 @@ private:
   bool Permite_Cancelar = false;
   void Largura(const QString &Campo, int Largura);
   bool MarcaSelecionadas(const QString &Mensagem);
+  bool ValoresConferem();
 };
 
 // Reached by the layouts through its address.

@@ -11,6 +11,7 @@ ALTER TABLE kovra_mat.nota_saida
   ADD COLUMN IF NOT EXISTS frete                       numeric(15,2),
   ADD COLUMN IF NOT EXISTS aliquota_frete              numeric(7,4),
   ADD COLUMN IF NOT EXISTS observacoes                 varchar(4000),
+  ADD COLUMN IF NOT EXISTS observacoes_corpo           varchar(4000),
   ADD COLUMN IF NOT EXISTS observacoes_livros_fiscais  varchar(40),
   ADD COLUMN IF NOT EXISTS selo_fiscal                 varchar(20),
   ADD COLUMN IF NOT EXISTS selo_fiscal_numero          varchar(7),

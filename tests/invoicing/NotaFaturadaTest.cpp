@@ -1,7 +1,9 @@
 // The invoiced-notes browser and the print contract its layouts read: a layout stand-in
 // exported by this program receives F_Nota_Faturada and records what each caller left.
 #include "FaturamentoFixture.h"
+#include "U_AtualizaObservacaoNota.h"
 #include "U_Faturamento_Impressao_Parametros.h"
+#include "U_Faturamento_Mensagem.h"
 #include "U_Nota_Faturada.h"
 #include "U_Nota_Fiscal_Cancela.h"
 
@@ -443,6 +445,56 @@ TEST_F(NotaFaturadaTest, MoreThanTwoHundredNotesForTheNfeAreRefusedNamingTheLimi
   dialogs.Answer(mrOk, "TF_NFe");
   Clica(f.b_imprime_nota);
   EXPECT_EQ(visto.chamadas, 0);
+}
+
+TEST_F(NotaFaturadaTest, AnOrderWhoseTitlesDoNotMatchAsksBeforePrinting) {
+  db.Exec("insert into kovra_fis.pais (id_pais, codigo_pais, nome) values (55, 55, 'PAIS 55')");
+  db.Exec("update kovra_fis.empresa set id_pais = 55 where codigo_empresa = 1");
+  struct Caso {
+    int trava;
+    bool confirma;
+    int chamadas;
+  } casos[] = {{0, false, 0}, {0, true, 1}, {1, false, 0}};
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.trava * 10 + c.confirma);
+    visto = {};
+    db.Exec(QString("update kovra_ven.parametros set travar_fat_valor_divergente = %1 where codigo_empresa = 1").arg(c.trava));
+    TF_Nota_Faturada &f = Browser(2009);
+    f.DBGrid1->SelectedRows()->Clear();
+    ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 1001));
+    f.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+    dialogs.OnModal("F_Faturamento_Mensagem", [&](TForm &form) {
+      auto &m = static_cast<TF_Faturamento_Mensagem &>(form);
+      EXPECT_TRUE(m.Label1->Caption().startsWith("O Valor do Pedido 6009 (R$ 11.868,50) não confere"));
+      EXPECT_EQ(m.Label2->Caption().endsWith("Deseja continuar?"), c.trava == 0);
+      EXPECT_EQ(m.BitBtn3->Visible(), c.trava == 0);
+      EXPECT_EQ(m.BitBtn2->Caption(), c.trava ? "&Sair" : "&Não");
+      Clica(c.confirma ? m.BitBtn3 : m.BitBtn2);
+    });
+    Clica(f.b_imprime_nota);
+    EXPECT_EQ(visto.chamadas, c.chamadas);
+    delete F_Nota_Faturada;
+    F_Nota_Faturada = nullptr;
+  }
+}
+
+TEST_F(NotaFaturadaTest, ObservationReplacedOrExtendedOnGeneratedNotesOnly) {
+  db.Exec("update kovra_mat.nota_saida set observacoes_corpo = 'PALETE 3' where sequencial_nota_saida = 911");
+  TF_Nota_Faturada &f = Browser(2009);
+  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 910));
+  EXPECT_TRUE(f.SpeedButton2->Enabled());
+  dialogs.OnModal("F_AtualizaObservacaoNota", [](TForm &form) {
+    auto &d = static_cast<TF_AtualizaObservacaoNota &>(form);
+    EXPECT_EQ(d.Memo1->Text(), "");
+    d.Memo1->SetText("ENTREGA APOS 14H");
+    d.ZoruzoRadioButton2->SetChecked(true);
+    Grab(&d, "atualiza_observacao_nota");
+    d.B_OKClick(&d);
+  });
+  Clica(f.SpeedButton2);
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(sequencial_nota_saida || '=' || coalesce(observacoes_corpo, '-'), ';' "
+                                   "order by sequencial_nota_saida) from kovra_mat.nota_saida where sequencial_romaneio = 2009"),
+            "901=-;902=-;910= ENTREGA APOS 14H;911=PALETE 3 ENTREGA APOS 14H;1001=-");
 }
 
 }  // namespace
