@@ -19,14 +19,6 @@ TF_Nota_Faturada *F_Nota_Faturada = nullptr;
 
 namespace {
 
-TQuery *Publica(TF_Nota_Faturada *form, const QString &nome, const QString &sql) {
-  auto *q = new TQuery(form);
-  q->SetName(nome);
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
-
 struct TGeometria {
   TRDprint *TF_Nota_Faturada::*membro;
   const char *nome;
@@ -55,6 +47,143 @@ const QString DuplicataCampos =
     "WHERE c.codigo_cliente = nf.codigo_cliente AND rt.sequencial_nota_saida = nf.sequencial_nota_saida\n"
     "  AND tr.sequencial_titulo_receber = rt.sequencial_titulo_receber\n";
 
+// Every query the browser and its layouts use, with its name and statement. The note query
+// of the layouts is rebuilt by them from sql_impressao.
+struct TConsulta {
+  TQuery *TF_Nota_Faturada::*membro;
+  const char *nome;
+  QString sql;
+};
+
+const QString ItensNota =
+    "SELECT I.SEQUENCIAL_PRODUTO CODIGO_PRODUTO, SUBSTR(P.DESCRICAO,1,50) DESCRICAO, I.QUANTIDADE,\n"
+    "  I.VALOR_UNITARIO, I.PESO PESO_LIQUIDO, I.VALOR_UNITARIO * NVL(I.PESO,I.QUANTIDADE) TOTAL_ITEM\n"
+    "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P\n"
+    "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO";
+const QString ObservacaoNota = "SELECT OBSERVACOES FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA";
+
+const TConsulta Consultas[] = {
+    {&TF_Nota_Faturada::Q_Nota_Fiscal, "Q_Nota_Fiscal",
+     "SELECT NOTA_SAIDA.*, PEDIDO.NUMERO_PEDIDO, NVL(PEDIDO.TIPO_MERCADO,'I') TIPO_MERCADO,\n"
+     "  SUBSTR(KOVRA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA),1,20) CODIGO_NATUREZA_OPERACAO,\n"
+     "  SUBSTR(KOVRA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA),1,20) DESCRICAO_NATUREZA_OPERACAO,\n"
+     "  CAT.DESCRICAO DESCRICAO_CATEGORIA, CAT.OPERACAO OPERACAO_PEDIDO, CAT.SERIE SERIE_CATEGORIA,\n"
+     "  CAT.ESPECIE ESPECIE_CATEGORIA, NVL(CAT.GERA_DOC_SEM_VALIDADE_FISCAL,0) GERA_DOC_SEM_VALIDADE_FISCAL,\n"
+     "  CLIENTE.RAZAO_SOCIAL, ENT.FANTASIA NOME_FANTAZIA,\n"
+     "  DECODE(NOTA_SAIDA.SITUACAO,'G','Gerada','I','Impressa','C','Cancelada','R','Denegada',NULL) DESCRICAO_SITUACAO,\n"
+     "  DECODE(EC.TIPO,'CO','Sim','Não') BOLETO, DECODE(EC.TIPO,'CA','Sim','Não') DUPLICATA,\n"
+     "  COUNT(*) OVER () LINHA, MAX(NOTA_SAIDA.NOTA_SAIDA) OVER () MAIOR_NOTA,\n"
+     "  (SELECT NVL(MAX(F.ALTERAR_NOTA_SAIDA),0) FROM KOVRA_RH.FUNCIONARIO F WHERE F.USERNAME = USER) ALTERAR_NOTA_SAIDA,\n"
+     "  (SELECT PA.CODIGO_PAIS FROM KOVRA_FIS.PAIS PA WHERE PA.ID_PAIS = EMP.ID_PAIS) CODIGO_PAIS,\n"
+     "  KOVRA.SO_NUMERO(EMP.CNPJ) CNPJ, EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,\n"
+     "  (SELECT COUNT(*) FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+     "    WHERE RT.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) EXISTE_TITULO\n"
+     "FROM KOVRA_MAT.NOTA_SAIDA NOTA_SAIDA, KOVRA_VEN.PEDIDO PEDIDO, KOVRA_VEN.CATEGORIA_PEDIDO CAT,\n"
+     "  KOVRA_FIN.CLIENTE CLIENTE, KOVRA_VEN.ENTIDADE ENT, KOVRA_FIN.ESPECIE_COBRANCA EC, KOVRA_FIS.EMPRESA EMP\n"
+     "WHERE NOTA_SAIDA.SEQUENCIAL_ROMANEIO = :romaneio AND NVL(NOTA_SAIDA.ORIGEM,'A') <> 'M'\n"
+     "  AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA > 0\n"
+     "  AND PEDIDO.SEQUENCIAL_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_PEDIDO\n"
+     "  AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO(+) = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+     "  AND CLIENTE.CODIGO_CLIENTE(+) = NOTA_SAIDA.CODIGO_CLIENTE AND ENT.ID_ENTIDADE(+) = CLIENTE.ID_ENTIDADE\n"
+     "  AND EC.ID_ESPECIE_COBRANCA(+) = PEDIDO.ID_ESPECIE_COBRANCA AND EMP.CODIGO_EMPRESA(+) = NOTA_SAIDA.CODIGO_EMPRESA\n"
+     "ORDER BY NOTA_SAIDA.NOTA_SAIDA"},
+    {&TF_Nota_Faturada::Q_Total, "Q_Total",
+     "SELECT NVL(SUM(VALOR_TOTAL),0) TOTAL FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :romaneio\n"
+     "  AND NVL(ORIGEM,'A') <> 'M' AND SITUACAO NOT IN ('C','R')"},
+    {&TF_Nota_Faturada::Q_Peso_Romaneio, "Q_Peso_Romaneio",
+     "SELECT NVL(SUM(PESO_LIQUIDO),0) PESO FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :romaneio\n"
+     "  AND NVL(ORIGEM,'A') <> 'M' AND SITUACAO NOT IN ('C','R')"},
+    {&TF_Nota_Faturada::Q_Parametros, "Q_Parametros",
+     "SELECT NVL(UTILIZA_SELO_FISCAL,0) UTILIZA_SELO_FISCAL, SERIE, NVL(TRAVAR_FAT_VALOR_DIVERGENTE,0)\n"
+     "  TRAVAR_FAT_VALOR_DIVERGENTE FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"},
+    {&TF_Nota_Faturada::Q_VerificaZirevevi, "Q_VerificaZirevevi",
+     "SELECT COUNT(*) PEDIDOS FROM KOVRA_VEN.PEDIDO P, KOVRA_FIN.REPRESENTANTE R\n"
+     "WHERE P.SEQUENCIAL_ROMANEIO = :romaneio AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
+     "  AND R.TIPO_COMISSAO = 3"},
+    {&TF_Nota_Faturada::Q_VerificaDistribuicao, "Q_VerificaDistribuicao",
+     "SELECT COUNT(*) ROMANEIOS FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :romaneio\n"
+     "  AND DISTRIBUIR = 'C'"},
+    {&TF_Nota_Faturada::Q_Imprime_Nota, "Q_Imprime_Nota",
+     "SELECT NOTA_SAIDA.*, CLIENTE.RAZAO_SOCIAL, DECODE(CLIENTE.UF,'EX',NULL,CLIENTE.UF) UF,\n"
+     "  PEDIDO.NUMERO_PEDIDO, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.CODIGO_REPRESENTANTE\n"
+     "FROM KOVRA_MAT.NOTA_SAIDA NOTA_SAIDA, KOVRA_FIN.CLIENTE CLIENTE, KOVRA_VEN.PEDIDO PEDIDO\n"
+     "WHERE CLIENTE.CODIGO_CLIENTE(+) = NOTA_SAIDA.CODIGO_CLIENTE\n"
+     "  AND PEDIDO.SEQUENCIAL_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_PEDIDO"},
+    {&TF_Nota_Faturada::Q_Item_Nota, "Q_Item_Nota",
+     ItensNota},
+    {&TF_Nota_Faturada::Q_Item_Nota_MetodoC, "Q_Item_Nota_MetodoC",
+     ItensNota},
+    {&TF_Nota_Faturada::Q_Item_Nota_Frig, "Q_Item_Nota_Frig",
+     ItensNota},
+    {&TF_Nota_Faturada::Q_Fatura, "Q_Fatura",
+     "SELECT TR.NUMERO_TITULO, TR.DATA_VENCIMENTO, TR.VALOR\n"
+     "FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, KOVRA_FIN.TITULO_RECEBER TR\n"
+     "WHERE RT.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+     "  AND TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER ORDER BY TR.NUMERO_TITULO"},
+    {&TF_Nota_Faturada::Q_TituloNota, "Q_TituloNota",
+     "SELECT COUNT(*) OVER () TOTAL_TITULOS, TR.NUMERO_TITULO, TR.VALOR VALOR_PARCELA,\n"
+     "  SUM(TR.VALOR) OVER () VALOR, TO_CHAR(TR.DATA_VENCIMENTO,'DD/MM/YYYY') VENCIMENTO\n"
+     "FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, KOVRA_FIN.TITULO_RECEBER TR\n"
+     "WHERE RT.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+     "  AND TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER ORDER BY TR.NUMERO_TITULO"},
+    {&TF_Nota_Faturada::Q_Titulo_Observacao, "Q_Titulo_Observacao",
+     {}},
+    {&TF_Nota_Faturada::Q_Observacao, "Q_Observacao",
+     ObservacaoNota},
+    {&TF_Nota_Faturada::Q_Observacao_MetodoC, "Q_Observacao_MetodoC",
+     ObservacaoNota},
+    {&TF_Nota_Faturada::Q_ObservacaoZirevevi, "Q_ObservacaoZirevevi",
+     ObservacaoNota},
+    {&TF_Nota_Faturada::Q_PesoNota, "Q_PesoNota",
+     "SELECT NVL(SUM(PESO),0) PESO_LIQUIDO, NVL(SUM(PESO),0) PESO_BRUTO FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO\n"
+     "WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"},
+    {&TF_Nota_Faturada::Q_Frete, "Q_Frete",
+     "SELECT CODIGO_CLIENTE, FRETE, ALIQUOTA_FRETE ALIQUOTA_ICMS, :tipo_frete TIPO_FRETE FROM KOVRA_MAT.NOTA_SAIDA\n"
+     "WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"},
+    {&TF_Nota_Faturada::Q_Resumo, "Q_Resumo",
+     "SELECT I.CFOP, SUM(T.BASE_CALCULO) BASE, T.ALIQUOTA, SUM(T.VALOR) IMPOSTO, COUNT(*) OVER () LINHAS\n"
+     "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_FIS.TRIBUTACAO_SAIDA T\n"
+     "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
+     "  AND T.IMPOSTO = 'ICMS' AND T.VALOR > 0 GROUP BY I.CFOP, T.ALIQUOTA"},
+    {&TF_Nota_Faturada::Q_PesquisaEmpresa, "Q_PesquisaEmpresa",
+     "SELECT E.UF UF_EMPRESA, C.UF UF_NOTA FROM KOVRA_FIS.EMPRESA E, KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.CLIENTE C\n"
+     "WHERE E.CODIGO_EMPRESA = :codigo_empresa AND N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+     "  AND C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE"},
+    {&TF_Nota_Faturada::Q_Atualiza_Nota, "Q_Atualiza_Nota",
+     "BEGIN\n"
+     "  UPDATE KOVRA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota\n"
+     "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"
+     "  UPDATE KOVRA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;\n"
+     "  UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;\n"
+     "  COMMIT;\n"
+     "END;"},
+    {&TF_Nota_Faturada::Q_Atualiza_Titulo, "Q_Atualiza_Titulo",
+     "BEGIN\n"
+     "  UPDATE KOVRA_FIN.TITULO_RECEBER TR SET NUMERO_TITULO = :nota || SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO,'-'))\n"
+     "   WHERE INSTR(NUMERO_TITULO,'-') > 0 AND SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER\n"
+     "     FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+     "       OR SEQUENCIAL_PEDIDO = :sequencial_pedido);\n"
+     "  COMMIT;\n"
+     "END;"},
+    {&TF_Nota_Faturada::Q_Impressao_Duplicata, "Q_Impressao_Duplicata",
+     DuplicataCampos},
+    {&TF_Nota_Faturada::Q_Impressao_Duplicata_MetodoC, "Q_Impressao_Duplicata_MetodoC",
+     DuplicataCampos},
+    {&TF_Nota_Faturada::Q_Duplicata_Zirevevi, "Q_Duplicata_Zirevevi",
+     DuplicataCampos},
+    {&TF_Nota_Faturada::Q_DuplicataSemTitulo, "Q_DuplicataSemTitulo",
+     "SELECT NULL sequencial_titulo_receber, nf.data_emissao, TO_CHAR(nf.nota_saida) numero_titulo,\n"
+     "  nf.data_emissao data_vencimento, nf.valor_total valor, nf.sequencial_nota_saida, nf.nota_saida,\n"
+     "  c.razao_social, c.uf\n"
+     "FROM KOVRA_MAT.NOTA_SAIDA nf, KOVRA_FIN.CLIENTE c\n"
+     "WHERE c.codigo_cliente = nf.codigo_cliente\n"},
+    {&TF_Nota_Faturada::Q_ConferePedido, "Q_ConferePedido",
+     "SELECT NVL(SUM(VALOR_TOTAL),0) VALOR_1 FROM KOVRA_MAT.NOTA_SAIDA\n"
+     "WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido AND SITUACAO NOT IN ('C','R')"},
+    {&TF_Nota_Faturada::Q_ConfereTitulo, "Q_ConfereTitulo",
+     "SELECT NVL(SUM(VALOR),0) VALOR_1 FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido"},
+};
+
 QString Situacao(TDataSet *q) { return q->FieldByName("DESCRICAO_SITUACAO")->AsString(); }
 
 }  // namespace
@@ -75,129 +204,13 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   b_Cancelar = CriaBotao(this, ToolBar1, "b_Cancelar", "&Cancela", {}, FamiliaAntiga);
   SpeedButton2 = CriaBotao(this, ToolBar1, "SpeedButton2", "Alterar Obs", {}, FamiliaAntiga);
 
-  Q_Nota_Fiscal = Publica(
-      this, "Q_Nota_Fiscal",
-      "SELECT NOTA_SAIDA.*, PEDIDO.NUMERO_PEDIDO, NVL(PEDIDO.TIPO_MERCADO,'I') TIPO_MERCADO,\n"
-      "  SUBSTR(KOVRA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA),1,20) CODIGO_NATUREZA_OPERACAO,\n"
-      "  SUBSTR(KOVRA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA),1,20) DESCRICAO_NATUREZA_OPERACAO,\n"
-      "  CAT.DESCRICAO DESCRICAO_CATEGORIA, CAT.OPERACAO OPERACAO_PEDIDO, CAT.SERIE SERIE_CATEGORIA,\n"
-      "  CAT.ESPECIE ESPECIE_CATEGORIA, NVL(CAT.GERA_DOC_SEM_VALIDADE_FISCAL,0) GERA_DOC_SEM_VALIDADE_FISCAL,\n"
-      "  CLIENTE.RAZAO_SOCIAL, ENT.FANTASIA NOME_FANTAZIA,\n"
-      "  DECODE(NOTA_SAIDA.SITUACAO,'G','Gerada','I','Impressa','C','Cancelada','R','Denegada',NULL) DESCRICAO_SITUACAO,\n"
-      "  DECODE(EC.TIPO,'CO','Sim','Não') BOLETO, DECODE(EC.TIPO,'CA','Sim','Não') DUPLICATA,\n"
-      "  COUNT(*) OVER () LINHA, MAX(NOTA_SAIDA.NOTA_SAIDA) OVER () MAIOR_NOTA,\n"
-      "  (SELECT NVL(MAX(F.ALTERAR_NOTA_SAIDA),0) FROM KOVRA_RH.FUNCIONARIO F WHERE F.USERNAME = USER) ALTERAR_NOTA_SAIDA,\n"
-      "  (SELECT PA.CODIGO_PAIS FROM KOVRA_FIS.PAIS PA WHERE PA.ID_PAIS = EMP.ID_PAIS) CODIGO_PAIS,\n"
-      "  KOVRA.SO_NUMERO(EMP.CNPJ) CNPJ, EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,\n"
-      "  (SELECT COUNT(*) FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
-      "    WHERE RT.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) EXISTE_TITULO\n"
-      "FROM KOVRA_MAT.NOTA_SAIDA NOTA_SAIDA, KOVRA_VEN.PEDIDO PEDIDO, KOVRA_VEN.CATEGORIA_PEDIDO CAT,\n"
-      "  KOVRA_FIN.CLIENTE CLIENTE, KOVRA_VEN.ENTIDADE ENT, KOVRA_FIN.ESPECIE_COBRANCA EC, KOVRA_FIS.EMPRESA EMP\n"
-      "WHERE NOTA_SAIDA.SEQUENCIAL_ROMANEIO = :romaneio AND NVL(NOTA_SAIDA.ORIGEM,'A') <> 'M'\n"
-      "  AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA > 0\n"
-      "  AND PEDIDO.SEQUENCIAL_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_PEDIDO\n"
-      "  AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO(+) = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-      "  AND CLIENTE.CODIGO_CLIENTE(+) = NOTA_SAIDA.CODIGO_CLIENTE AND ENT.ID_ENTIDADE(+) = CLIENTE.ID_ENTIDADE\n"
-      "  AND EC.ID_ESPECIE_COBRANCA(+) = PEDIDO.ID_ESPECIE_COBRANCA AND EMP.CODIGO_EMPRESA(+) = NOTA_SAIDA.CODIGO_EMPRESA\n"
-      "ORDER BY NOTA_SAIDA.NOTA_SAIDA");
-  Q_Total = Publica(this, "Q_Total",
-                    "SELECT NVL(SUM(VALOR_TOTAL),0) TOTAL FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :romaneio\n"
-                    "  AND NVL(ORIGEM,'A') <> 'M' AND SITUACAO NOT IN ('C','R')");
-  Q_Peso_Romaneio = Publica(this, "Q_Peso_Romaneio",
-                            "SELECT NVL(SUM(PESO_LIQUIDO),0) PESO FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :romaneio\n"
-                            "  AND NVL(ORIGEM,'A') <> 'M' AND SITUACAO NOT IN ('C','R')");
-  Q_Parametros = Publica(this, "Q_Parametros",
-                         "SELECT NVL(UTILIZA_SELO_FISCAL,0) UTILIZA_SELO_FISCAL, SERIE, NVL(TRAVAR_FAT_VALOR_DIVERGENTE,0)\n"
-                         "  TRAVAR_FAT_VALOR_DIVERGENTE FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa");
-  Q_VerificaZirevevi = Publica(
-      this, "Q_VerificaZirevevi",
-      "SELECT COUNT(*) PEDIDOS FROM KOVRA_VEN.PEDIDO P, KOVRA_FIN.REPRESENTANTE R\n"
-      "WHERE P.SEQUENCIAL_ROMANEIO = :romaneio AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
-      "  AND R.TIPO_COMISSAO = 3");
-  Q_VerificaDistribuicao = Publica(this, "Q_VerificaDistribuicao",
-                                   "SELECT COUNT(*) ROMANEIOS FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :romaneio\n"
-                                   "  AND DISTRIBUIR = 'C'");
-
-  // What the layouts read; the note query is rebuilt by them from sql_impressao.
-  Q_Imprime_Nota = Publica(
-      this, "Q_Imprime_Nota",
-      "SELECT NOTA_SAIDA.*, CLIENTE.RAZAO_SOCIAL, DECODE(CLIENTE.UF,'EX',NULL,CLIENTE.UF) UF,\n"
-      "  PEDIDO.NUMERO_PEDIDO, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.CODIGO_REPRESENTANTE\n"
-      "FROM KOVRA_MAT.NOTA_SAIDA NOTA_SAIDA, KOVRA_FIN.CLIENTE CLIENTE, KOVRA_VEN.PEDIDO PEDIDO\n"
-      "WHERE CLIENTE.CODIGO_CLIENTE(+) = NOTA_SAIDA.CODIGO_CLIENTE\n"
-      "  AND PEDIDO.SEQUENCIAL_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_PEDIDO");
-  const QString itens =
-      "SELECT I.SEQUENCIAL_PRODUTO CODIGO_PRODUTO, SUBSTR(P.DESCRICAO,1,50) DESCRICAO, I.QUANTIDADE,\n"
-      "  I.VALOR_UNITARIO, I.PESO PESO_LIQUIDO, I.VALOR_UNITARIO * NVL(I.PESO,I.QUANTIDADE) TOTAL_ITEM\n"
-      "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P\n"
-      "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO";
-  Q_Item_Nota = Publica(this, "Q_Item_Nota", itens);
-  Q_Item_Nota_MetodoC = Publica(this, "Q_Item_Nota_MetodoC", itens);
-  Q_Item_Nota_Frig = Publica(this, "Q_Item_Nota_Frig", itens);
-  Q_Fatura = Publica(this, "Q_Fatura",
-                     "SELECT TR.NUMERO_TITULO, TR.DATA_VENCIMENTO, TR.VALOR\n"
-                     "FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, KOVRA_FIN.TITULO_RECEBER TR\n"
-                     "WHERE RT.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-                     "  AND TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER ORDER BY TR.NUMERO_TITULO");
-  Q_TituloNota = Publica(this, "Q_TituloNota",
-                         "SELECT COUNT(*) OVER () TOTAL_TITULOS, TR.NUMERO_TITULO, TR.VALOR VALOR_PARCELA,\n"
-                         "  SUM(TR.VALOR) OVER () VALOR, TO_CHAR(TR.DATA_VENCIMENTO,'DD/MM/YYYY') VENCIMENTO\n"
-                         "FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, KOVRA_FIN.TITULO_RECEBER TR\n"
-                         "WHERE RT.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-                         "  AND TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER ORDER BY TR.NUMERO_TITULO");
-  Q_Titulo_Observacao = Publica(this, "Q_Titulo_Observacao", {});
-  const QString observacao = "SELECT OBSERVACOES FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA";
-  Q_Observacao = Publica(this, "Q_Observacao", observacao);
-  Q_Observacao_MetodoC = Publica(this, "Q_Observacao_MetodoC", observacao);
-  Q_ObservacaoZirevevi = Publica(this, "Q_ObservacaoZirevevi", observacao);
-  Q_PesoNota = Publica(this, "Q_PesoNota",
-                       "SELECT NVL(SUM(PESO),0) PESO_LIQUIDO, NVL(SUM(PESO),0) PESO_BRUTO FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO\n"
-                       "WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
-  Q_Frete = Publica(this, "Q_Frete",
-                    "SELECT CODIGO_CLIENTE, FRETE, ALIQUOTA_FRETE ALIQUOTA_ICMS, :tipo_frete TIPO_FRETE FROM KOVRA_MAT.NOTA_SAIDA\n"
-                    "WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
-  Q_Resumo = Publica(this, "Q_Resumo",
-                     "SELECT I.CFOP, SUM(T.BASE_CALCULO) BASE, T.ALIQUOTA, SUM(T.VALOR) IMPOSTO, COUNT(*) OVER () LINHAS\n"
-                     "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_FIS.TRIBUTACAO_SAIDA T\n"
-                     "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
-                     "  AND T.IMPOSTO = 'ICMS' AND T.VALOR > 0 GROUP BY I.CFOP, T.ALIQUOTA");
-  Q_PesquisaEmpresa = Publica(this, "Q_PesquisaEmpresa",
-                              "SELECT E.UF UF_EMPRESA, C.UF UF_NOTA FROM KOVRA_FIS.EMPRESA E, KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.CLIENTE C\n"
-                              "WHERE E.CODIGO_EMPRESA = :codigo_empresa AND N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-                              "  AND C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE");
-  Q_Atualiza_Nota = Publica(
-      this, "Q_Atualiza_Nota",
-      "BEGIN\n"
-      "  UPDATE KOVRA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota\n"
-      "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"
-      "  UPDATE KOVRA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;\n"
-      "  UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;\n"
-      "  COMMIT;\n"
-      "END;");
-  Q_Atualiza_Titulo = Publica(
-      this, "Q_Atualiza_Titulo",
-      "BEGIN\n"
-      "  UPDATE KOVRA_FIN.TITULO_RECEBER TR SET NUMERO_TITULO = :nota || SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO,'-'))\n"
-      "   WHERE INSTR(NUMERO_TITULO,'-') > 0 AND SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER\n"
-      "     FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-      "       OR SEQUENCIAL_PEDIDO = :sequencial_pedido);\n"
-      "  COMMIT;\n"
-      "END;");
-  Q_Impressao_Duplicata = Publica(this, "Q_Impressao_Duplicata", DuplicataCampos);
-  Q_Impressao_Duplicata_MetodoC = Publica(this, "Q_Impressao_Duplicata_MetodoC", DuplicataCampos);
-  Q_Duplicata_Zirevevi = Publica(this, "Q_Duplicata_Zirevevi", DuplicataCampos);
-  Q_DuplicataSemTitulo = Publica(
-      this, "Q_DuplicataSemTitulo",
-      "SELECT NULL sequencial_titulo_receber, nf.data_emissao, TO_CHAR(nf.nota_saida) numero_titulo,\n"
-      "  nf.data_emissao data_vencimento, nf.valor_total valor, nf.sequencial_nota_saida, nf.nota_saida,\n"
-      "  c.razao_social, c.uf\n"
-      "FROM KOVRA_MAT.NOTA_SAIDA nf, KOVRA_FIN.CLIENTE c\n"
-      "WHERE c.codigo_cliente = nf.codigo_cliente\n");
-  Q_ConferePedido = Publica(this, "Q_ConferePedido",
-                            "SELECT NVL(SUM(VALOR_TOTAL),0) VALOR_1 FROM KOVRA_MAT.NOTA_SAIDA\n"
-                            "WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido AND SITUACAO NOT IN ('C','R')");
-  Q_ConfereTitulo = Publica(this, "Q_ConfereTitulo",
-                            "SELECT NVL(SUM(VALOR),0) VALOR_1 FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido");
+  for (const TConsulta &c : Consultas) {
+    auto *q = new TQuery(this);
+    q->SetName(c.nome);
+    q->SetDatabaseName("Data_Base");
+    q->SQL()->SetText(c.sql);
+    this->*c.membro = q;
+  }
   sql_impressao = Q_Imprime_Nota->SQL()->Text();
   sql_impressao_duplicata = Q_Impressao_Duplicata->SQL()->Text();
 
