@@ -271,6 +271,7 @@ TEST_F(NotaFaturadaTest, NumberedPrintAsksTheFirstFormNumber) {
     dialogs.OnModal("F_Numero_Nota", [&](TForm &form) {
       auto &n = static_cast<TF_Numero_Nota &>(form);
       EXPECT_EQ(n.CurrencyEdit1->Text(), "1");  // sequence of company 3 + 1
+      if (c.inicial > 0) Grab(&n, "numero_nota");
       n.CurrencyEdit1->SetText(c.digitado);
       Clica(c.ok ? n.BOk : n.BCancela);
     });
@@ -396,6 +397,7 @@ TEST_F(NotaFaturadaTest, CancellingAPrintedNoteWithReprintLeavesTheOrderWhileNot
     EXPECT_TRUE(d.CheckBox1->Enabled());
     d.Edit1->SetText("Erro de digitação no peso");
     d.CheckBox1->SetChecked(true);
+    Grab(&d, "nota_fiscal_cancela");
     Clica(d.BOk);
   });
   dialogs.Answer(mrYes, "Confirma o cancelamento da Nota de Saida!").Answer(mrOk, "Cancelamento Concluído!");
@@ -469,6 +471,7 @@ TEST_F(NotaFaturadaTest, AnOrderWhoseTitlesDoNotMatchAsksBeforePrinting) {
       EXPECT_EQ(m.Label2->Caption().endsWith("Deseja continuar?"), c.trava == 0);
       EXPECT_EQ(m.BitBtn3->Visible(), c.trava == 0);
       EXPECT_EQ(m.BitBtn2->Caption(), c.trava ? "&Sair" : "&Não");
+      Grab(&m, c.trava ? "faturamento_mensagem_trava" : "faturamento_mensagem");
       Clica(c.confirma ? m.BitBtn3 : m.BitBtn2);
     });
     Clica(f.b_imprime_nota);
