@@ -1,6 +1,7 @@
 #include "U_Faturamento_Detalhe.h"
 
 #include "U_Faturamento.h"
+#include "U_KOVRA.h"
 
 namespace {
 // One select per rule of the company's master freight: a master with its
@@ -33,6 +34,8 @@ TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(TComponent *AOwner) : TF_Single_F
   SetPosition(poScreenCenter);
   b_volta_expedicao =
       CriaBotao(this, ToolBar1, "b_volta_expedicao", "&Voltar para Expedição", "Continuar Expedição", FamiliaAntiga);
+  b_volta_expedicao->SetWidth(170);
+  OrganizaToolBar(ToolBar1);
   b_volta_expedicao->OnClick = [](TComponent *) { ParaSemSubsistema("a volta do pedido para a expedição"); };
   Q_Pedido = new TQuery(this);
   Q_Pedido->SetName("Q_Pedido");

@@ -11,6 +11,8 @@
 #include "FakeWebhooks.h"
 #include "FaturamentoFixture.h"
 #include "U_FaturamentoAntecipadoContainer.h"
+#include "U_Faturamento_Consulta_Pedidos.h"
+#include "U_Verifica_Senha.h"
 #include "U_Faturamento_Agrupar_Romaneios.h"
 
 namespace {
@@ -556,6 +558,14 @@ TEST_F(FaturamentoTest, ScreensAndDialogsAsTheClerkSeesThem) {
   });
   Clica(f.DBTXT_Faturadas);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  TF_Faturamento_Consulta_Pedidos pedidos(&f);
+  pedidos.Q_Pedidos->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(2003);
+  pedidos.Q_Pedidos->Open();
+  pedidos.Show();
+  Grab(&pedidos, "consulta-pedidos");
+  TF_Verifica_Senha senha(&f);
+  senha.Show();
+  Grab(&senha, "verifica-senha");
 }
 
 }  // namespace
