@@ -7,6 +7,7 @@
 #include "U_Faturamento_Impressao_Parametros.h"
 #include "U_AtualizaObservacaoNota.h"
 #include "U_Faturamento_Mensagem.h"
+#include "U_Nota_Faturada_Volumes.h"
 #include "U_Nota_Fiscal_Cancela.h"
 #include "U_KOVRA.h"
 
@@ -202,6 +203,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   b_Selecionar->SetWidth(110);
   SpeedButton1 = CriaBotao(this, ToolBar1, "SpeedButton1", "Liberar Notas", {}, FamiliaAntiga);
   b_Cancelar = CriaBotao(this, ToolBar1, "b_Cancelar", "&Cancela", {}, FamiliaAntiga);
+  b_volumes = CriaBotao(this, ToolBar1, "b_volumes", "&Alterar Volumes", {}, FamiliaAntiga);
+  b_volumes->SetWidth(102);
   SpeedButton2 = CriaBotao(this, ToolBar1, "SpeedButton2", "Alterar Obs", {}, FamiliaAntiga);
 
   for (const TConsulta &c : Consultas) {
@@ -211,6 +214,23 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
     q->SQL()->SetText(c.sql);
     this->*c.membro = q;
   }
+  // The browser writes its notes back by key; the joined columns are only shown.
+  UpdateSQL1 = new TUpdateSQL(this);
+  UpdateSQL1->SetName("UpdateSQL1");
+  UpdateSQL1->ModifySQL()->SetText(
+      "UPDATE KOVRA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO, CODIGO_EMPRESA = :CODIGO_EMPRESA,\n"
+      "  ESPECIE = :ESPECIE, SERIE = :SERIE, DATA_SAIDA = TRUNC(:DATA_SAIDA), DATA_EMISSAO = TRUNC(:DATA_EMISSAO),\n"
+      "  TOTAL_PRODUTOS = :TOTAL_PRODUTOS, VALOR_TOTAL = :VALOR_TOTAL, QUANTIDADE_VOLUMES = :QUANTIDADE_VOLUMES,\n"
+      "  ESPECIE_VOLUMES = :ESPECIE_VOLUMES, SITUACAO = :SITUACAO, SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,\n"
+      "  PESO_LIQUIDO = :PESO_LIQUIDO, PESO_BRUTO = :PESO_BRUTO, CODIGO_CLIENTE = :CODIGO_CLIENTE,\n"
+      "  TIPO_FRETE = :TIPO_FRETE, FRETE = :FRETE, OBSERVACOES = :OBSERVACOES,\n"
+      "  SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO, OBSERVACOES_CORPO = :OBSERVACOES_CORPO,\n"
+      "  SELO_FISCAL = :SELO_FISCAL, ALIQUOTA_FRETE = :ALIQUOTA_FRETE, SELO_FISCAL_NUMERO = :SELO_FISCAL_NUMERO,\n"
+      "  SELO_FISCAL_DIGITO = :SELO_FISCAL_DIGITO, SELO_FISCAL_SERIE = :SELO_FISCAL_SERIE\n"
+      "WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA");
+  UpdateSQL1->DeleteSQL()->SetText("DELETE FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA");
+  Q_Nota_Fiscal->SetCachedUpdates(true);
+  Q_Nota_Fiscal->SetUpdateObject(UpdateSQL1);
   sql_impressao = Q_Imprime_Nota->SQL()->Text();
   sql_impressao_duplicata = Q_Impressao_Duplicata->SQL()->Text();
 
@@ -293,6 +313,8 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   b_Selecionar->OnClick = [this](TComponent *s) { b_SelecionarClick(s); };
   SpeedButton1->OnClick = [this](TComponent *s) { SpeedButton1Click(s); };
   b_Cancelar->OnClick = [this](TComponent *s) { b_CancelarClick(s); };
+  b_volumes->OnClick = [this](TComponent *) { F_Nota_Faturada_Volumes->AlteraRegistro(Q_Nota_Fiscal); };
+  F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(this);
   SpeedButton2->OnClick = [this](TComponent *) {
     TF_AtualizaObservacaoNota dialogo(this);
     dialogo.ShowModal();
@@ -392,6 +414,7 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
     q->Open();
   }
   const bool dividido = Dividido();
+  b_volumes->SetVisible(ramo_atividade == "OUTR");
   if (!RamoFrigorifico()) {
     Largura("RAZAO_SOCIAL", 225);
     Largura("NOME_FANTAZIA", 0);

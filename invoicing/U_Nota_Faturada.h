@@ -61,11 +61,13 @@ public:
   TQuery *Q_Impressao_Duplicata, *Q_Impressao_Duplicata_MetodoC, *Q_DuplicataSemTitulo, *Q_Duplicata_Zirevevi;
   TQuery *Q_ConferePedido, *Q_ConfereTitulo;
   TDataSource *DS_Nota_Fiscal;
+  TUpdateSQL *UpdateSQL1;
 
   // ---- screen
   TDBGrid *DBGrid1;
   TSpeedButton *B_Desfazer, *b_imprime_nota, *b_imprime_boleto, *b_imprime_duplicata, *b_Selecionar,
-      *SpeedButton1, *b_Cancelar, *SpeedButton2;
+      *SpeedButton1, *b_Cancelar, *SpeedButton2, *b_volumes;
+  class TF_Nota_Faturada_Volumes *F_Nota_Faturada_Volumes;
   TPanel *Panel_Totais;
   TLabel *L_Quantidade, *L_Valor_Total, *L_Peso_Total;
 

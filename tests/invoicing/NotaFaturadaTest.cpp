@@ -5,6 +5,7 @@
 #include "U_Faturamento_Impressao_Parametros.h"
 #include "U_Faturamento_Mensagem.h"
 #include "U_Nota_Faturada.h"
+#include "U_Nota_Faturada_Volumes.h"
 #include "U_Nota_Fiscal_Cancela.h"
 
 #include <DBGrids.h>
@@ -498,6 +499,25 @@ TEST_F(NotaFaturadaTest, ObservationReplacedOrExtendedOnGeneratedNotesOnly) {
   EXPECT_EQ(TelaFixture::Committed("select string_agg(sequencial_nota_saida || '=' || coalesce(observacoes_corpo, '-'), ';' "
                                    "order by sequencial_nota_saida) from kovra_mat.nota_saida where sequencial_romaneio = 2009"),
             "901=-;902=-;910= ENTREGA APOS 14H;911=PALETE 3 ENTREGA APOS 14H;1001=-");
+}
+
+TEST_F(NotaFaturadaTest, VolumesAreSavedForTheEditedNote) {
+  TF_Nota_Faturada &f = Browser(2009);
+  EXPECT_FALSE(f.b_volumes->Visible());  // a packing company
+  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 910));
+  dialogs.OnModal("F_Nota_Faturada_Volumes", [](TForm &form) {
+    auto &v = static_cast<TF_Nota_Faturada_Volumes &>(form);
+    EXPECT_EQ(v.DBGrid1->SelectedField()->FieldName(), "QUANTIDADE_VOLUMES");
+    v.MainTable->Edit();
+    v.MainTable->FieldByName("QUANTIDADE_VOLUMES")->SetAsInteger(15);
+    Grab(&v, "nota_faturada_volumes");
+    Clica(v.B_Grava);
+    v.SetModalResult(mrOk);
+  });
+  Clica(f.b_volumes);
+  EXPECT_EQ(Committed("select quantidade_volumes from kovra_mat.nota_saida where sequencial_nota_saida = 910"), 15);
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2009"), 5);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 }  // namespace
