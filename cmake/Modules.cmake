@@ -26,4 +26,4 @@ kovra_module(faturix
             kovra_services kovra_framework)
 kovra_module(vendix
   SOURCES ${CMAKE_SOURCE_DIR}/fiscalnotes/Vendix.cpp
-  LIBRARIES kovra_fiscalnotes kovra_services kovra_framework)
+  LIBRARIES kovra_fiscalnotes kovra_edoc kovra_services kovra_framework)

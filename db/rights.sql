@@ -37,7 +37,8 @@ CREATE POLICY no_proprio_nome ON kovra.log_kovra FOR INSERT
 
 -- Configuration, rights and error wording are the administrator's.
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE
-  ON kovra.config_kovra, kovra.parameters, kovra.permissao_usuario, kovra.traducao_erro
+  ON kovra.config_kovra, kovra.parameters, kovra.permissao_usuario, kovra.traducao_erro,
+     kovra_nfe.parametros, kovra_fin.parametros
   FROM kovra_user;
 
 -- Preferences: everybody's may be read, only one's own written.

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 #include "System.h"
 
@@ -236,3 +237,24 @@ void GravaPreferenciaUsuario(const QString &Formulario, TWinControl *GroupBox);
 void CarregaPreferenciaUsuario(const QString &Formulario, TWinControl *GroupBox);
 // Whether the session user may do the action ("print") on the named form.
 bool VerificaPermissao(const QString &Acao, const QString &Formulario);
+
+// ---- Results of e-document operations -------------------------------------------
+
+// The outcome of one e-document operation, filled by the reply readers and the
+// document flows. XML belongs to whoever holds the record.
+struct TRetornoManager {
+  double id_documento = 0;
+  QString recibo, protocolo, chaveAcesso, digitoChaveAcesso, formaEmissao, modeloDocumento, codigoRetorno,
+      descricaoRetorno, situacao, descricaoSituacao, eMailEnviado, destinatariosEmail, descricaoFormaEmissao,
+      dataCancelamento, dataAutorizacao, numero_documento, serie_documento, protocoloCancelamento, xmlDestinatario,
+      dataEncerramento, protocoloEncerramento, retorno_completo;
+  bool EPEC = false;
+  QStringList XML;
+};
+using TArrayRetornoSefaz = std::vector<TRetornoManager>;
+
+// The receipt of an NF-e batch: the batch's own status and one entry per note.
+struct TRetornoRecibo {
+  QString nRec, cStat, xMotivo, cUF, dhRecbto;
+  TArrayRetornoSefaz protNFe;
+};

@@ -183,8 +183,8 @@ int main(int argc, char **argv) {
   DataModule_Library->Database1->SetHandle(host);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("BM_AbreTela_median", "BM_ConsultasDaTela_median", 1.5);
-  reporter.PrintRatio("BM_Faturar/iterations:5_median", "BM_PacoteFaturamento/iterations:5_median", 1.3);
+  reporter.PrintRatio("BM_AbreTela", "BM_ConsultasDaTela", 1.5);
+  reporter.PrintRatio("BM_Faturar", "BM_PacoteFaturamento", 1.3);
   FinalizaBiblioteca();
   PQfinish(host);
   return 0;

@@ -5,7 +5,7 @@
 INSERT INTO kovra_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf, ramo_atividade) VALUES
   (3, 'AGROCENTER INSUMOS AGRICOLAS LTDA', 'AGROCENTER', '44.555.666/0001-20', '112233445', 'GO', 'AGRI');
 INSERT INTO kovra_fis.pais (id_pais, codigo_pais, nome) VALUES (1, 1058, 'BRASIL');
-UPDATE kovra_fis.empresa SET cgc = cnpj, cep = '75900-000', id_pais = 1;
+UPDATE kovra_fis.empresa SET cep = '75900-000', id_pais = 1;
 UPDATE kovra.config_kovra SET calculo_faturamento = 'N', calculo_mora = 'N', forma_faturamento = 'R',
        utiliza_liberacao_romaneio = 0, utiliza_pedido_balcao = 0;
 
@@ -47,7 +47,7 @@ VALUES (50, 1, 1, trunc(oracle.sysdate()), 'RVD2A34', 9000, 10000, 0, 1000, 1, t
 
 INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, situacao, id_pesagem, sequencial_romaneio_mestre,
     placa_veiculo, uf_placa, numero_lacre, codigo_modalidade_frete, sequencial_transportadora, codigo_veiculo, horario_saida, observacoes) VALUES
-  (2001, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 8.0/24, 'A', NULL, NULL, NULL, NULL, NULL, 0, 1, NULL, NULL, 'Aguardando placa do veículo'),
+  (2012, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 8.0/24, 'A', NULL, NULL, NULL, NULL, NULL, 0, 1, NULL, NULL, 'Aguardando placa do veículo'),
   (2002, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 8.5/24, 'A', NULL, NULL, 'RVD2A34', 'GO', 'L-20021', 0, 1, 1, '09:00', NULL),
   (2003, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 9.0/24, 'A', NULL, NULL, 'RVD5B67', 'GO', 'L-20031', 0, 1, 2, '10:00', 'Romaneio mestre'),
   (2004, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 9.0/24, 'A', NULL, 2003, 'RVD5B67', 'GO', 'L-20031', 0, 1, 2, '10:00', NULL),
@@ -62,7 +62,7 @@ INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissa
 
 INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, data_emissao,
     sequencial_romaneio, situacao, id_especie_cobranca, codigo_condicao_pagamento, expedido, ordem_carregamento, observacao_nota) VALUES
-  (6001, 16001, 1, 1001, 1, trunc(oracle.sysdate()), 2001, 'A', NULL, 1, 1, 1, NULL),
+  (6001, 16001, 1, 1001, 1, trunc(oracle.sysdate()), 2012, 'A', NULL, 1, 1, 1, NULL),
   (6002, 16002, 1, 1002, 1, trunc(oracle.sysdate()), 2002, 'A', NULL, 1, 1, 1, 'Entregar pela doca 3'),
   (6003, 16003, 1, 1001, 1, trunc(oracle.sysdate()), 2003, 'A', NULL, 2, 1, 1, NULL),
   (6004, 16004, 1, 1002, 1, trunc(oracle.sysdate()), 2004, 'A', NULL, 1, 1, 2, NULL),
@@ -133,5 +133,5 @@ INSERT INTO kovra_fis.mdfe (id_mdfe, codigo_empresa, sequencial_romaneio, numero
   (3, 1, 2008, NULL, 1, 'D', 1, trunc(oracle.sysdate()), 7188.00, 120),
   (4, 1, 2002, 503, 1, 'G', 1, trunc(oracle.sysdate()), 0, 0),
   (5, 1, 2007, 504, 1, 'C', 2, trunc(oracle.sysdate()), 0, 0),
-  (6, 1, 2001, NULL, 1, 'P', 1, trunc(oracle.sysdate()), 0, 0);
-INSERT INTO kovra_nfe.parametros (codigo_empresa, arquivo_rtm) VALUES (1, NULL), (3, NULL);
+  (6, 1, 2012, NULL, 1, 'P', 1, trunc(oracle.sysdate()), 0, 0);
+INSERT INTO kovra_nfe.parametros (codigo_empresa, mensageiro, identificacao_ambiente_nfe) VALUES (3, 'N', 2);

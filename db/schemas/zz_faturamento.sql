@@ -1,5 +1,6 @@
 -- Invoicing screen: load lists, orders and their notes, the billing-date control, the
--- MDF-e of a load list and the fleet. Loads after the schema files it extends.
+-- MDF-e of a load list and the fleet. Loads after the schema files it extends (the
+-- e-document settings and the billing-date table among them).
 
 ALTER TABLE kovra.config_kovra
   ADD COLUMN IF NOT EXISTS calculo_faturamento        varchar(10),
@@ -244,10 +245,8 @@ ALTER TABLE kovra_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS data_emissao          oracle.date,
   ADD COLUMN IF NOT EXISTS arquivo_nfe           text;
 CREATE SEQUENCE kovra_nfe.sq_nota_fiscal START 1000;
-CREATE TABLE IF NOT EXISTS kovra_nfe.parametros (
-  codigo_empresa numeric(6) PRIMARY KEY,
-  arquivo_rtm    varchar(260)
-);
+-- The company's DANFE template file (none: the fiscal component's own).
+ALTER TABLE kovra_nfe.parametros ADD COLUMN IF NOT EXISTS arquivo_rtm varchar(260);
 
 ALTER TABLE kovra_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS sequencial_pedido       numeric(10),
@@ -265,18 +264,14 @@ CREATE TABLE kovra_fis.tributacao_saida (
   valor                 numeric(15,2)
 );
 
+-- Who opened and closed each billing date, and when.
 CREATE SEQUENCE kovra_fis.sq_controle_data_faturamento;
-CREATE TABLE kovra_fis.controle_data_faturamento (
-  id_controle_data_faturamento numeric(10) PRIMARY KEY,
-  codigo_empresa               numeric(6) NOT NULL,
-  data_faturamento             oracle.date NOT NULL,
-  usuario_abertura             varchar(30),
-  data_abertura                oracle.date,
-  usuario_fechamento           varchar(30),
-  data_fechamento              oracle.date,
-  situacao                     varchar(1) NOT NULL,   -- 'P' prepared, 'A' open, 'F' closed
-  UNIQUE (codigo_empresa, data_faturamento)
-);
+ALTER TABLE kovra_fis.controle_data_faturamento
+  ADD COLUMN IF NOT EXISTS id_controle_data_faturamento numeric(10),
+  ADD COLUMN IF NOT EXISTS usuario_abertura             varchar(30),
+  ADD COLUMN IF NOT EXISTS data_abertura                oracle.date,
+  ADD COLUMN IF NOT EXISTS usuario_fechamento           varchar(30),
+  ADD COLUMN IF NOT EXISTS data_fechamento              oracle.date;
 
 -- Cargo manifests of load lists.
 CREATE SEQUENCE kovra_fis.sq_mdfe START 1000;
@@ -377,3 +372,11 @@ CREATE TABLE kovra_ven.tabela_preco (
   codigo_indice           numeric(3) DEFAULT 1
 );
 ALTER TABLE kovra_ven.pedido ADD COLUMN IF NOT EXISTS sequencial_tabela_preco numeric(10);
+
+-- The invoicing screen's search counts each order's notes and items.
+CREATE INDEX IF NOT EXISTS nota_saida_pedido ON kovra_mat.nota_saida (sequencial_pedido);
+CREATE INDEX IF NOT EXISTS nota_saida_romaneio ON kovra_mat.nota_saida (sequencial_romaneio);
+CREATE INDEX IF NOT EXISTS pedido_romaneio ON kovra_ven.pedido (sequencial_romaneio);
+CREATE INDEX IF NOT EXISTS item_pedido_pedido ON kovra_ven.item_pedido (sequencial_pedido);
+CREATE INDEX IF NOT EXISTS romaneio_data ON kovra_ven.romaneio (data);
+CREATE INDEX IF NOT EXISTS romaneio_mestre ON kovra_ven.romaneio (sequencial_romaneio_mestre);

@@ -71,7 +71,20 @@ FakeServer::FakeServer(Kind kind, int port) : impl(std::make_unique<Impl>()) {
   }
   auto serve = [this](const httplib::Request &req, httplib::Response &res) { impl->Serve(req, res); };
   impl->server->Get(".*", serve);
-  impl->server->Post(".*", serve);
+  // Bodies are read here, not by httplib, whose own reading refuses url-encoded forms above
+  // 8 KB (413): a form field may carry a whole lot of documents.
+  impl->server->Post(".*", [this](const httplib::Request &req, httplib::Response &res, const httplib::ContentReader &reader) {
+    httplib::Request lido = req;
+    if (req.is_multipart_form_data()) {
+      httplib::MultipartFormDataItems partes;
+      reader([&](const httplib::MultipartFormData &parte) { partes.push_back(parte); return true; },
+             [&](const char *data, size_t n) { partes.back().content.append(data, n); return true; });
+      for (const auto &parte : partes) lido.files.emplace(parte.name, parte);
+    } else {
+      reader([&](const char *data, size_t n) { lido.body.append(data, n); return true; });
+    }
+    impl->Serve(lido, res);
+  });
   impl->server->Put(".*", serve);
   impl->server->Delete(".*", serve);
   impl->server->Patch(".*", serve);

@@ -1,4 +1,5 @@
 // The stand-ins kovra-sandbox runs: one line each.
+#include "FakeManagerEdoc.h"
 #include "FakeSmtpServer.h"
 #include "FakeTaxAuthority.h"
 #include "FakeTransportServices.h"
@@ -37,6 +38,7 @@ const std::vector<TSandboxService> &SandboxServices() {
       {"transport", 18081, "http://127.0.0.1:%1/SGT.WebService", StartOnPort<FakeTransportServices>},
       {"smtp", 18025, "smtp://127.0.0.1:%1", StartSmtp},
       {"taxauthority", 18443, "https://127.0.0.1:%1/ws", StartFakeTaxAuthority},
+      {"managerdoc", 18082, "http://127.0.0.1:%1/ManagerAPIWeb", StartFakeManagerEdoc},
   };
   return services;
 }

@@ -251,6 +251,8 @@ TEST(ReferenceDatabase, ClerksReachOnlyTheirOwnSessionsAndRows) {
       {"switch the audit off", "UPDATE kovra.config_kovra SET ativa_log_auditoria = 1", "@DENIED@"},
       {"grant oneself rights", "DELETE FROM kovra.permissao_usuario", "@DENIED@"},
       {"reword errors", "INSERT INTO kovra.traducao_erro VALUES ('x', 'y')", "@DENIED@"},
+      {"point the documents elsewhere", "UPDATE kovra_nfe.parametros SET edoc_host = 'evil.example'", "@DENIED@"},
+      {"change the finance settings", "DELETE FROM kovra_fin.parametros", "@DENIED@"},
       // preferences: the others' are read, never written
       {"read others' preferences", "SELECT count(*) FROM kovra.preferencia_usuario WHERE username = 'SUPERVISOR'", "1"},
       {"change others' preferences", "UPDATE kovra.preferencia_usuario SET preferencia = 'b' WHERE username <> upper(session_user)", "0"},

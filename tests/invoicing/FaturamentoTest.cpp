@@ -60,7 +60,7 @@ TEST_F(FaturamentoTest, SearchListsEachLoadListOnceWithItsSituation) {
   TF_Faturamento &f = TelaListada();
   // the master 2003 carries its children's orders; cancelled 2010 and returned
   // 2011 are left out
-  EXPECT_EQ(Listados(), QStringList({"2001P1", "2002A1", "2003A3", "2006A1", "2007A1", "2008F1", "2009I1"}));
+  EXPECT_EQ(Listados(), QStringList({"2002A1", "2003A3", "2006A1", "2007A1", "2008F1", "2009I1", "2012P1"}));
   f.cbPendentes->SetChecked(false);
   f.cbFaturados->SetChecked(false);
   EXPECT_EQ(Listados(), QStringList({"2002A1", "2003A3", "2006A1", "2007A1", "2009I1"}));
@@ -152,8 +152,8 @@ TEST_F(FaturamentoTest, RefusalsWriteNothing) {
       {"", {}, "Não foi selecionado um romaneio para gerar as notas fiscais."},
       {"", {2002, 2006}, "É permitido selecionar apenas 1 romaneio para gerar as notas fiscais."},
       {"update kovra_ven.romaneio set horario_saida = '09:00' where "
-       "sequencial_romaneio = 2001",
-       {2001},
+       "sequencial_romaneio = 2012",
+       {2012},
        "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."},
       {"update kovra_ven.romaneio set horario_saida = '0' where "
        "sequencial_romaneio = 2002",
@@ -178,7 +178,7 @@ TEST_F(FaturamentoTest, RefusalsWriteNothing) {
     Clica(f.b_faturar);
     EXPECT_EQ(dialogs.Pending(), 0) << c.mensagem.toStdString();
     EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_saida where "
-                        "sequencial_romaneio between 2001 and 2007"),
+                        "sequencial_pedido between 6001 and 6007"),
               0);
     delete F_Faturamento;
   }

@@ -1,0 +1,466 @@
+#include "U_ControleTipoDocumento.h"
+
+#include "DBTables.h"
+#include "Forms.h"
+#include "SysUtils.h"
+#include "U_eDoc.h"
+#include "Workstation.h"
+#include "XMLDoc.h"
+#include "spdNFe.h"
+
+#include <QFile>
+
+#include <QRegularExpression>
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+TParametrosEdocEmpresa Parametros;
+double EmpresaCarregada = 0;  // whose settings Parametros holds
+
+const char *const SQLParametrosEdoc =
+    "SELECT E.UF, KOVRA.SO_NUMERO(E.CGC) CNPJ, P.CAMINHO_CERTIFICADO CaminhoCertificado,"
+    " P.SENHA_CERTIFICADO SenhaCertificado, P.MENSAGEIRO, P.ARQUIVO_LOGO,"
+    " P.ARQUIVO_SERVIDORES_HOM ArquivoServidoresHom, P.ARQUIVO_SERVIDORES_PROD ArquivoServidoresProd,"
+    " P.DIRETORIO_ESQUEMAS DiretorioEsquemas, P.DIRETORIO_TEMPLATES DiretorioTemplates,"
+    " P.DIRETORIO_LOG DiretorioLog, P.DIRETORIO_XML_DEST Destinatario, P.TIPO_CERTIFICADO TipoCertificado,"
+    " P.IDENTIFICACAO_AMBIENTE_NFE Ambiente, ES.FUSO_HORARIO"
+    " FROM KOVRA_NFE.PARAMETROS P, KOVRA_FIS.EMPRESA E, KOVRA_MAT.ESTADO ES"
+    " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND P.CODIGO_EMPRESA = :P_CODIGO_EMPRESA AND E.UF = ES.UF (+)";
+
+std::unique_ptr<TQuery> AbreParametrosEdoc(double CodigoEmpresa) {
+  auto query = std::make_unique<TQuery>();
+  query->SetDatabaseName("data_base");
+  query->SQL()->Add(SQLParametrosEdoc);
+  query->ParamByName("p_codigo_empresa")->SetAsFloat(CodigoEmpresa);
+  query->Open();
+  return query;
+}
+
+// ---- Reply walking --------------------------------------------------------------
+
+using TNo = pugi::xml_node;
+
+// The reply as a document; null when it has no root element. The platform's reader
+// raises for malformed text (naming the parser) and bounds the nesting.
+std::unique_ptr<pugi::xml_document> CarregaRetorno(const QString &Retorno) {
+  const QByteArray texto = Retorno.toUtf8();
+  pugi::xml_document sonda;
+  if (sonda.load_buffer(texto.constData(), size_t(texto.size())).status == pugi::status_no_document_element) return nullptr;
+  return LoadXMLDocument(texto, "resposta da SEFAZ (pugixml)");
+}
+
+QString Texto(TNo no) { return XMLText(no); }
+QString Data(TNo no) { return ConverteDataHoraSefaz(Texto(no)); }
+bool Nome(TNo no, const char *nome) { return std::strcmp(no.name(), nome) == 0; }
+TNo PrimeiroFilho(TNo no) {
+  for (TNo filho = no.first_child(); filho; filho = filho.next_sibling())
+    if (filho.type() == pugi::node_element) return filho;
+  return {};
+}
+
+// The elements below a node, in document order.
+void ParaCadaFilho(TNo no, const std::function<void(TNo)> &faz) {
+  for (TNo filho = no.first_child(); filho; filho = filho.next_sibling())
+    if (filho.type() == pugi::node_element) faz(filho);
+}
+
+// A child looked up by name that the reply must have.
+TNo FilhoObrigatorio(TNo no, const char *nome) {
+  TNo filho = no.child(nome);
+  if (!filho) throw Exception(QString("Elemento %1 não encontrado em %2").arg(nome, no.name()));
+  return filho;
+}
+
+// The frame every record reader shares: a fresh record, the root's children
+// walked, the whole reply kept as XML.
+void LeRetorno(const QString &Retorno, TRetornoManager &Resultado, const std::function<void(TNo, TRetornoManager &)> &le) {
+  auto documento = CarregaRetorno(Retorno);
+  if (!documento) return;
+  TRetornoManager r;
+  const TNo raiz = documento->document_element();
+  ParaCadaFilho(raiz, [&](TNo filho) { le(filho, r); });
+  r.XML = QStringList{Retorno};
+  Resultado = std::move(r);
+}
+
+// Which element fills which field; dates are converted.
+struct TCampoRetorno {
+  const char *elemento;
+  QString TRetornoManager::*campo;
+  bool data = false;
+};
+using TCampos = std::vector<TCampoRetorno>;
+using R = TRetornoManager;
+
+// One element through the table.
+void LeCampo(TNo e, const TCampos &campos, TRetornoManager &r) {
+  for (const TCampoRetorno &c : campos)
+    if (Nome(e, c.elemento)) r.*c.campo = c.data ? Data(e) : Texto(e);
+}
+// The children of a node through the table; a later element overwrites an earlier one.
+void LeCampos(TNo no, const TCampos &campos, TRetornoManager &r) {
+  ParaCadaFilho(no, [&](TNo e) { LeCampo(e, campos, r); });
+}
+
+// An authorisation protocol (protNFe, protCTe, protMDFe): its body's key, number and date.
+TCampos Protocolo(const char *chave) {
+  return {{chave, &R::chaveAcesso}, {"nProt", &R::protocolo}, {"dhRecbto", &R::dataAutorizacao, true}};
+}
+// A cancellation event's key, number and date.
+TCampos Cancelamento(const char *chave, const char *data = "dhRegEvento") {
+  return {{chave, &R::chaveAcesso}, {"nProt", &R::protocoloCancelamento}, {data, &R::dataCancelamento, true}};
+}
+
+}  // namespace
+
+const TParametrosEdocEmpresa &ParametrosEdocEmpresa() { return Parametros; }
+
+void CarregaParametrosEdocEmpresa(double CodigoEmpresa) {
+  auto query = AbreParametrosEdoc(CodigoEmpresa);
+  EmpresaCarregada = CodigoEmpresa;
+  Parametros = {query->FieldByName("MENSAGEIRO")->AsString(), query->FieldByName("CNPJ")->AsString(),
+                query->FieldByName("UF")->AsString(), query->FieldByName("CaminhoCertificado")->AsString(),
+                query->FieldByName("arquivo_logo")->AsString()};
+}
+
+QString RetornaMensageiroEmpresa(int CodigoEmpresa) {
+  return AbreParametrosEdoc(CodigoEmpresa)->FieldByName("MENSAGEIRO")->AsString();
+}
+
+IImplementsEdoc *CriaGerenciadorEdoc(unsigned char, double CodigoEmpresa) {
+  CarregaParametrosEdocEmpresa(CodigoEmpresa);
+  if (Parametros.MENSAGEIRO == "M") {
+    Application->CreateForm(F_eDoc);
+    return F_eDoc;
+  }
+  throw Exception(
+      "O gerenciador de documentos eletrônicos pelos componentes fiscais (TF_eDoc_Nativo) ainda não está "
+      "disponível. Configure a empresa para o Manager eDoc (mensageiro \"M\").");
+}
+
+namespace {
+
+// The steps every kind shares.
+void ConfiguraComponente(TspdFiscalComponent &componente, const char *arquivo, TPrintSettings &impressao) {
+  const QString caminho = ProgramFolder() + "/" + arquivo;
+  if (!QFile::exists(caminho)) return;
+  componente.SetAtualizarArquivoServidores(false);
+  componente.LoadConfig(caminho);
+  componente.SetCNPJ(Parametros.CNPJ);
+  componente.SetUF(Parametros.UF);
+  componente.SetCaminhoCertificado(Parametros.CaminhoCertificado);
+  // Read for this component only: the password stays in no variable of the module.
+  componente.SetSenhaCertificado(AbreParametrosEdoc(EmpresaCarregada)->FieldByName("SenhaCertificado")->AsString());
+  if (!Parametros.ARQUIVO_LOGO.isEmpty()) impressao.LogotipoEmitente = Parametros.ARQUIVO_LOGO;
+}
+
+template <class T>
+std::unique_ptr<T> CriaComponente(int CodigoEmpresa, void (*configura)(T &)) {
+  auto componente = std::make_unique<T>();
+  CarregaParametrosEdocEmpresa(CodigoEmpresa);
+  configura(*componente);
+  return componente;
+}
+
+}  // namespace
+
+void ConfiguraComponenteNFe(TspdNFe &c) { ConfiguraComponente(c, "nfeConfig.ini", c.DanfeSettings()); }
+void ConfiguraComponenteNFCe(TspdNFCe &c) { ConfiguraComponente(c, "nfceConfig.ini", c.DanfceSettings()); }
+void ConfiguraComponenteCTe(TspdCTe &c) { ConfiguraComponente(c, "cteConfig.ini", c.DacteSettings()); }
+void ConfiguraComponenteMDFe(TspdMDFe &c) { ConfiguraComponente(c, "mdfeConfig.ini", c.DAMDFESettings()); }
+
+std::unique_ptr<TspdNFe> CriaComponenteNFe(int CodigoEmpresa) { return CriaComponente(CodigoEmpresa, ConfiguraComponenteNFe); }
+std::unique_ptr<TspdNFCe> CriaComponenteNFCe(int CodigoEmpresa) {
+  return CriaComponente(CodigoEmpresa, ConfiguraComponenteNFCe);
+}
+std::unique_ptr<TspdCTe> CriaComponenteCTe(int CodigoEmpresa) { return CriaComponente(CodigoEmpresa, ConfiguraComponenteCTe); }
+
+QString RetornaFusoHorarioUF(const QString &UF) {
+  TQuery query;
+  query.SetDatabaseName("data_base");
+  query.SQL()->Add("select fuso_horario from kovra_mat.estado where uf = :pUF");
+  query.ParamByName("pUF")->SetAsString(UF);
+  query.Open();
+  return query.IsEmpty() ? QString() : query.FieldByName("fuso_horario")->AsString();
+}
+
+QString FormataDataHoraSefaz(const QString &Fuso, const QDateTime &Momento) {
+  return Momento.toString("yyyy-MM-dd") + "T" + Momento.toString("HH:mm:ss") + Fuso;
+}
+
+QString RetornaPastaTemporaria() { return WindowsTempFolder(); }
+
+QString ExtraiTextoEntreMarcas(const QString &Texto, const QString &MarcaInicio, const QString &MarcaFim) {
+  const qsizetype inicio = Texto.indexOf(MarcaInicio);
+  if (inicio < 0) return {};
+  const qsizetype fim = Texto.indexOf(MarcaFim);
+  const qsizetype primeiro = inicio + MarcaInicio.size() + 1;
+  if (fim < primeiro) return {};
+  return Texto.mid(primeiro, fim - primeiro);
+}
+
+// ---- The document-manager server --------------------------------------------------
+
+namespace {
+
+int Ambiente(const char *nome, int padrao) {
+  bool ok = false;
+  const int valor = qEnvironmentVariable(nome).toInt(&ok);
+  return ok && valor > 0 ? valor : padrao;
+}
+
+template <class F>
+QString Requisicao(const QString &url, const QString &caminho, F &&faz) {
+  if (url.isEmpty()) throw Exception("Atenção! Host não configurado!");
+  try {
+    return faz();
+  } catch (const EIdHTTPProtocolException &E) {
+    throw Exception(QString("Erro HTTP %1 do Manager eDoc em %2").arg(E.ErrorCode()).arg(caminho));
+  } catch (const EIdReadTimeout &) {
+    throw Exception("Tempo esgotado aguardando o Manager eDoc em " + caminho);
+  } catch (const EIdException &E) {
+    throw Exception("Falha de comunicação com o Manager eDoc em " + caminho + ": " + E.Message());
+  }
+}
+
+}  // namespace
+
+TConexaoManagerEdoc::TConexaoManagerEdoc() {
+  Cliente.ForceEncodeParams = false;
+  Cliente.Request.Accept = "*/*";
+  Cliente.Request.ContentLanguage = "pt-br";
+  Cliente.Request.ContentType = "application/x-www-form-urlencoded";
+  Cliente.ConnectTimeout = Ambiente("KOVRA_EDOC_CONNECT_TIMEOUT", 10000);
+  Cliente.ReadTimeout = Ambiente("KOVRA_EDOC_READ_TIMEOUT", 120000);
+}
+
+void TConexaoManagerEdoc::Configura(const TParametrosManagerEdoc &p) {
+  for (const QString &valor : {p.cnpj, p.grupo, p.usuario, p.senha})
+    if (valor.contains('&') || valor.contains(';') || valor.contains('\r') || valor.contains('\n'))
+      throw Exception("Atenção! Parâmetro do eDoc com caractere não permitido (&, ; ou quebra de linha)!");
+  const bool comEsquema =
+      p.host.startsWith("http://", Qt::CaseInsensitive) || p.host.startsWith("https://", Qt::CaseInsensitive);
+  serverURL = (comEsquema ? p.host : "http://" + p.host) + ":" + p.porta;
+  Cliente.Request.CustomHeaders = QStringList{"Cookie: ManagerAPIWeb=cnpj=" + p.cnpj + "&grupo=" + p.grupo +
+                                              "&usuario=" + p.usuario + "&senha=" + p.senha + ";"};
+  delimitador = p.delimitador;
+}
+
+QString TConexaoManagerEdoc::Get(const QString &caminho) {
+  return Requisicao(serverURL, caminho, [&] { return Cliente.Get(serverURL + caminho); });
+}
+
+QString TConexaoManagerEdoc::Post(const QString &caminho, const QStringList &linhas) {
+  return Requisicao(serverURL, caminho, [&] { return Cliente.Post(serverURL + caminho, linhas); });
+}
+
+QString TConexaoManagerEdoc::PostTexto(const QString &caminho, const QStringList &campos) {
+  const QByteArray corpo = URLEncode(campos.join("\r\n") + "\r\n").toUtf8();
+  return Requisicao(serverURL, caminho, [&] { return Cliente.Post(serverURL + caminho, corpo); });
+}
+
+QString TConexaoManagerEdoc::Campo(const QString &nome, const QString &valor) { return nome + "=" + URLEncode(valor); }
+
+bool TConexaoManagerEdoc::ErroRetorno(const QString &retorno) { return retorno.toUpper().contains("EXCEPTION"); }
+
+void TConexaoManagerEdoc::ValidaRetorno(const QString &retorno) const {
+  if (!ErroRetorno(retorno)) return;
+  const qsizetype primeiro = delimitador.isEmpty() ? -1 : retorno.indexOf(delimitador);
+  QString resto = primeiro < 0 ? retorno : retorno.mid(primeiro + delimitador.size());
+  const qsizetype segundo = delimitador.isEmpty() ? -1 : resto.indexOf(delimitador);
+  const QString classe = segundo < 0 ? resto : resto.left(segundo);
+  resto = segundo < 0 ? QString() : resto.mid(segundo + delimitador.size());
+  throw Exception(classe + " " + resto);
+}
+
+QString TConexaoManagerEdoc::CampoDelimitado(const QString &linha, const QString &delimitador, int posicao) {
+  if (posicao < 1 || delimitador.isEmpty()) return {};
+  qsizetype inicio = 0;
+  for (int i = 1; i < posicao; ++i) {
+    const qsizetype d = linha.indexOf(delimitador, inicio);
+    if (d < 0) return {};
+    inicio = d + delimitador.size();
+  }
+  const qsizetype fim = linha.indexOf(delimitador, inicio);
+  return fim < 0 ? linha.mid(inicio) : linha.mid(inicio, fim - inicio);
+}
+
+QString TConexaoManagerEdoc::XmlRetorno(const QString &campo, const QString &fechamentoRaiz) {
+  const QString xml = campo.mid(9);
+  const qsizetype fim = xml.indexOf(fechamentoRaiz);
+  return fim < 0 ? xml : xml.left(fim + fechamentoRaiz.size());
+}
+
+QString TConexaoManagerEdoc::ValorConfiguracao(const QString &retorno, const QString &chave) {
+  for (const QString &linha : retorno.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts))
+    if (linha.section('=', 0, 0).trimmed().compare(chave, Qt::CaseInsensitive) == 0) return linha.section('=', 1).trimmed();
+  return {};
+}
+
+// ---- Tax-authority replies ------------------------------------------------------
+
+void LeRetornoSimplesSefaz(const QString &Retorno, TRetornoManager &Resultado) {
+  LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
+    LeCampo(c, {{"xMotivo", &R::descricaoRetorno}, {"cStat", &R::situacao}}, r);
+  });
+}
+
+void LeRetornoReciboCTeMDFe(const QString &Retorno, TRetornoManager &Resultado) {
+  LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
+    // The batch's own status, looked up at every step: a root without it fails.
+    const TNo raiz = c.parent();
+    r.descricaoSituacao = Texto(FilhoObrigatorio(raiz, "xMotivo"));
+    r.situacao = Texto(FilhoObrigatorio(raiz, "cStat"));
+    if (Nome(c, "infRec")) {
+      if (TNo nRec = c.child("nRec")) r.recibo = Texto(nRec);
+    } else if (Nome(c, "protMDFe")) {
+      LeCampos(PrimeiroFilho(c), Protocolo("chMDFe"), r);
+    } else if (Nome(c, "protCTe")) {
+      LeCampos(PrimeiroFilho(c), Protocolo("chCTe"), r);
+    }
+  });
+}
+
+void LeRetornoEventoCTe(const QString &Retorno, TRetornoManager &Resultado) {
+  LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
+    if (Nome(c, "infEvento") && Nome(c.parent(), "retEventoCTe")) {
+      LeCampos(c, {{"chCTe", &R::chaveAcesso}, {"nProt", &R::protocolo}, {"dhRegEvento", &R::dataAutorizacao, true},
+                   {"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}}, r);
+    } else if (Nome(c, "retEnvEvento")) {
+      for (TNo ret : c.children("retEvento"))
+        for (TNo inf : ret.children("infEvento"))
+          LeCampos(inf, {{"xMotivo", &R::descricaoRetorno}, {"cStat", &R::situacao},
+                         {"dhRegEvento", &R::dataAutorizacao, true}, {"nProt", &R::protocolo}}, r);
+    }
+  });
+}
+
+void LeRetornoConsultaSefaz(const QString &Retorno, TRetornoManager &Resultado) {
+  // Only cancellations (and MDF-e closings) of an event list count; an event
+  // without its type fails.
+  const auto evento = [](TNo ret, const char *chave, bool encerramento, TRetornoManager &r) {
+    const TNo inf = PrimeiroFilho(ret);
+    const QString tipo = Texto(FilhoObrigatorio(inf, "tpEvento"));
+    if (tipo == "110111")
+      LeCampos(inf, Cancelamento(chave), r);
+    else if (encerramento && tipo == "110112")
+      LeCampos(inf, {{chave, &R::chaveAcesso}, {"nProt", &R::protocoloEncerramento}, {"dhRegEvento", &R::dataEncerramento, true}}, r);
+  };
+  LeRetorno(Retorno, Resultado, [&](TNo c, TRetornoManager &r) {
+    LeCampo(c, {{"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}}, r);
+    if (Nome(c, "protNFe")) LeCampos(PrimeiroFilho(c), Protocolo("chNFe"), r);
+    else if (Nome(c, "retCancNFe")) LeCampos(PrimeiroFilho(c), Cancelamento("chNFe", "dhRecbto"), r);
+    else if (Nome(c, "protMDFe")) LeCampos(PrimeiroFilho(c), Protocolo("chMDFe"), r);
+    else if (Nome(c, "protCTe")) LeCampos(PrimeiroFilho(c), Protocolo("chCTe"), r);
+    else if (Nome(c, "procEventoNFe")) for (TNo ret : c.children("retEvento")) evento(ret, "chNFe", false, r);
+    else if (Nome(c, "procEventoCTe")) for (TNo ret : c.children("retEventoCTe")) evento(ret, "chCTe", false, r);
+    else if (Nome(c, "procEventoMDFe")) for (TNo ret : c.children("retEventoMDFe")) evento(ret, "chMDFe", true, r);
+    else if (Nome(c, "retEnvEvento")) {
+      TCampos campos = Cancelamento("chNFe");
+      campos.insert(campos.end(), {{"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}});
+      for (TNo ret : c.children("retEvento")) LeCampos(PrimeiroFilho(ret), campos, r);
+    }
+  });
+}
+
+void LeRetornoReciboNFe(const QString &Retorno, int QuantidadeNotas, TRetornoRecibo &Resultado) {
+  auto documento = CarregaRetorno(Retorno);
+  if (!documento) return;
+  TRetornoRecibo recibo;
+  recibo.protNFe.resize(size_t(std::max(QuantidadeNotas, 0)));
+  size_t proxima = 0;
+  TCampos campos = Protocolo("chNFe");
+  campos.insert(campos.end(), {{"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}});
+  ParaCadaFilho(documento->document_element(), [&](TNo c) {
+    if (Nome(c, "nRec")) recibo.nRec = Texto(c);
+    else if (Nome(c, "cStat")) recibo.cStat = Texto(c);
+    else if (Nome(c, "dhRecbto")) recibo.dhRecbto = Data(c);
+    else if (Nome(c, "xMotivo")) recibo.xMotivo = Texto(c);
+    else if (Nome(c, "protNFe")) {
+      // A reply with more notes than the caller counted keeps them all.
+      if (proxima == recibo.protNFe.size()) recibo.protNFe.emplace_back();
+      TRetornoManager &r = recibo.protNFe[proxima++];
+      LeCampos(PrimeiroFilho(c), campos, r);
+      r.XML = QStringList{Retorno};
+    }
+  });
+  Resultado = std::move(recibo);
+}
+
+void LeRetornoEventoSefaz(const QString &Retorno, TRetornoManager &Resultado) {
+  LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
+    if (Nome(c, "retEnvEvento")) {
+      TCampos campos = Cancelamento("chNFe");
+      campos.insert(campos.end(), {{"cStat", &R::codigoRetorno}, {"xMotivo", &R::descricaoRetorno}});
+      for (TNo ret : c.children("retEvento")) {
+        const TNo inf = PrimeiroFilho(ret);
+        LeCampos(inf, campos, r);
+        // The event's description follows the reason.
+        for (TNo e : inf.children("xEvento")) r.descricaoRetorno = r.descricaoRetorno + ". " + Texto(e);
+      }
+    } else if (Nome(c, "infEvento")) {
+      TCampos campos = Cancelamento("chCTe");
+      campos.insert(campos.end(), {{"chMDFe", &R::chaveAcesso}, {"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}});
+      LeCampos(c, campos, r);
+    } else if (Nome(c, "retEvento")) {
+      const TNo inf = PrimeiroFilho(c);
+      TCampos campos = Cancelamento("chNFe");
+      campos.insert(campos.end(), {{"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}});
+      LeCampos(inf, campos, r);
+      for (TNo e : inf.children("xEvento")) r.descricaoRetorno = r.descricaoSituacao + ". " + Texto(e);
+      if (r.descricaoRetorno.trimmed().isEmpty() && !r.descricaoSituacao.trimmed().isEmpty())
+        r.descricaoRetorno = r.descricaoSituacao;
+    }
+  });
+}
+
+void LeRetornoInutilizacao(const QString &Retorno, TRetornoManager &Resultado) {
+  LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
+    if (Nome(c, "infInut"))
+      LeCampos(c, {{"cStat", &R::codigoRetorno}, {"dhRecbto", &R::dataAutorizacao, true},
+                   {"xMotivo", &R::descricaoRetorno}, {"nProt", &R::protocolo}}, r);
+  });
+}
+
+void LeRetornoConsultaNFe(const QString &Retorno, TRetornoManager &Resultado) {
+  LeRetorno(Retorno, Resultado, [](TNo c, TRetornoManager &r) {
+    TCampos protocolo = Protocolo("chNFe");
+    LeCampo(c, {{"cStat", &R::situacao}, {"cSitNFe", &R::situacao}, {"xMotivo", &R::descricaoSituacao}}, r);
+    if (Nome(c, "protNFe")) {
+      protocolo.insert(protocolo.end(), {{"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}});
+      LeCampos(PrimeiroFilho(c), protocolo, r);
+    } else if (Nome(c, "resNFe")) {
+      protocolo.push_back({"cSitNFe", &R::situacao});
+      LeCampos(PrimeiroFilho(c), protocolo, r);
+    }
+  });
+}
+
+void ExtraiDocZipLoteDFe(const QString &Retorno, QString &Documento) {
+  auto documento = CarregaRetorno(Retorno);
+  if (!documento) return;
+  Documento.clear();
+  ParaCadaFilho(documento->document_element(), [&](TNo c) {
+    if (Nome(c, "loteDistDFeInt") && Nome(PrimeiroFilho(c), "docZip")) Documento = Texto(PrimeiroFilho(c));
+  });
+}
+
+QString RetornaSituacaoPorCStat(int CStat) {
+  switch (CStat) {
+    case 1: case 100: case 138: return "A";
+    case 3: case 101: case 135: case 151: return "C";
+    case 103: case 104: case 105: case 204: case 501: return "P";
+    case 110: return "G";
+    case 132: return "E";
+    case 656: return "X";
+    default: return "D";
+  }
+}
+
+QString ConverteDataHoraSefaz(const QString &DataHora) {
+  const QString d = DataHora.left(19).replace('T', ' ');
+  return d.mid(8, 2) + "/" + d.mid(5, 2) + "/" + d.mid(0, 4) + " " + d.mid(11, 8);
+}

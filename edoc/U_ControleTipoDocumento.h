@@ -1,0 +1,166 @@
+#pragma once
+// The single door to the e-document machinery: the interface both e-document
+// managers implement, the factory that picks one by the company's settings,
+// the company-settings loader, small date and text routines and the readers
+// of the tax authorities' XML replies.
+#include "IdHTTP.h"
+#include "U_KOVRA.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class TQuery;
+class TspdFiscalComponent;
+class TspdNFe;
+class TspdNFCe;
+class TspdCTe;
+class TspdMDFe;
+struct TPrintSettings;
+
+// One note as a manager hands it back to its caller.
+struct TNFe {
+  int id_nota = 0;
+  QStringList NFe;
+  QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao;
+};
+
+// What every e-document manager offers, in the order callers rely on. The
+// managers are forms owned by the module's application object: a caller holds
+// this pointer and neither keeps the form alive nor frees it.
+class IImplementsEdoc {
+public:
+  virtual void parametroControleDataFaturamento(int pParametroDataFaturamento, const QString &pDataFaturamento,
+                                                int pCodigoEmpresa) = 0;
+  virtual void gerenciarRomaneio() = 0;
+  virtual void gerenciarCTe() = 0;
+  virtual void gerenciarMDFe() = 0;
+  virtual void gerenciarViagem() = 0;
+  virtual void gerenciarNFSe(int id_nota_fiscal) = 0;
+  virtual void gerenciarOrdemCompra(int id_ordem_compra) = 0;
+  virtual TNFe gerenciarNFe(int id_nota_fiscal) = 0;
+  virtual void fncSetIdentificador(const QString &pIdentificador) = 0;
+  virtual void fncSetEmitenteCTe(double pEmitente) = 0;
+  virtual TQuery *selecionarNFe() = 0;
+  virtual TQuery *selecionarCTe() = 0;
+
+protected:
+  ~IImplementsEdoc() = default;
+};
+
+// The company's e-document settings as the last load left them (empty at start).
+// The certificate password is not among them: a component that needs it reads it
+// for itself and keeps it no longer than the component lives.
+struct TParametrosEdocEmpresa {
+  QString MENSAGEIRO, CNPJ, UF, CaminhoCertificado, ARQUIVO_LOGO;
+};
+const TParametrosEdocEmpresa &ParametrosEdocEmpresa();
+
+// Loads the company's settings and creates its manager: "M" (exactly) the
+// document-manager screen, anything else the component back end. Flag is not read.
+// Raises when the database or the creation of the form fails.
+IImplementsEdoc *CriaGerenciadorEdoc(unsigned char Flag, double CodigoEmpresa);
+// Replaces the stored settings by the company's; no parameters row leaves them empty.
+void CarregaParametrosEdocEmpresa(double CodigoEmpresa);
+// The company's MENSAGEIRO, without touching the stored settings.
+QString RetornaMensageiroEmpresa(int CodigoEmpresa);
+
+// The fiscal components of a company, created without owner (the caller frees them),
+// configured from "nfeConfig.ini", "nfceConfig.ini", "cteConfig.ini" in the host
+// program's folder and from the company's settings.
+std::unique_ptr<TspdNFe> CriaComponenteNFe(int CodigoEmpresa);
+std::unique_ptr<TspdNFCe> CriaComponenteNFCe(int CodigoEmpresa);
+std::unique_ptr<TspdCTe> CriaComponenteCTe(int CodigoEmpresa);
+// A component from its settings file ("nfeConfig.ini" …, in the host program's folder)
+// and the settings last loaded: company tax number, state, certificate (its password
+// read from the company's parameters, handed to the component, not kept), the logo
+// when one is set. Without the file the component keeps the kit's defaults and none
+// of the company's settings.
+void ConfiguraComponenteNFe(TspdNFe &spdNFe);
+void ConfiguraComponenteNFCe(TspdNFCe &spdNFCe);
+void ConfiguraComponenteCTe(TspdCTe &spdCTe);
+void ConfiguraComponenteMDFe(TspdMDFe &spdMDFe);
+
+// The state's time-zone text ("-03:00"), empty when the state has no row.
+QString RetornaFusoHorarioUF(const QString &UF);
+// "yyyy-mm-ddThh:nn:ss" followed by the suffix when there is one.
+QString FormataDataHoraSefaz(const QString &Fuso, const QDateTime &Momento);
+// The shared temporary folder of the machine ("C:\WINDOWS\TEMP\").
+QString RetornaPastaTemporaria();
+// The text after the start marker's closing ">" up to the end marker; empty when
+// the start marker is missing or the end marker is missing or comes first.
+QString ExtraiTextoEntreMarcas(const QString &Texto, const QString &MarcaInicio, const QString &MarcaFim);
+
+// ---- The document-manager server --------------------------------------------------
+
+// Where the server is and how the company signs in to it.
+struct TParametrosManagerEdoc {
+  QString host;  // a name or address; written with http:// or https:// it keeps that scheme (https: TLS)
+  QString porta, cnpj, grupo, usuario, senha, delimitador;
+};
+
+// The wire to the document-manager server, shared by both e-document managers. The
+// client sends forms as they stand (a caller encodes a value with Campo), with the
+// cookie line, "Accept: */*" and "Content-Language: pt-br"; its time-outs are the
+// settings KOVRA_EDOC_CONNECT_TIMEOUT and KOVRA_EDOC_READ_TIMEOUT (milliseconds,
+// defaults 10000 and 120000). The password travels only in the cookie: no error text
+// of this class carries it.
+class TConexaoManagerEdoc {
+public:
+  TConexaoManagerEdoc();
+  TIdHTTP Cliente;
+
+  // Address, cookie and delimiter. A cookie value holding "&", ";" or a line break
+  // would change the cookie and is refused; nothing is changed then.
+  void Configura(const TParametrosManagerEdoc &parametros);
+  // "http://host:port" (no trailing slash); empty until configured.
+  const QString &ServerURL() const { return serverURL; }
+  const QString &Delimitador() const { return delimitador; }
+
+  // GET of the address + path (+ query), and the two POST bodies: form lines joined by
+  // "&", and fields sent as one encoded text (their lines joined by CR LF). HTTP errors,
+  // time-outs and connection failures raise naming the path; nothing is sent before
+  // the address is configured.
+  QString Get(const QString &caminho);
+  QString Post(const QString &caminho, const QStringList &linhas);
+  QString PostTexto(const QString &caminho, const QStringList &campos);
+  // "name=" + the value form-encoded: one field of a form line.
+  static QString Campo(const QString &nome, const QString &valor);
+
+  // An error reply holds "EXCEPTION" in any case.
+  static bool ErroRetorno(const QString &retorno);
+  // Raises "class message" for an error reply (leading part, delimiter, class name,
+  // delimiter, message); returns for any other.
+  void ValidaRetorno(const QString &retorno) const;
+  // Field n (1-based) of a delimited reply line; the last runs to the line's end,
+  // positions beyond it give an empty text.
+  QString CampoRetorno(const QString &linha, int posicao) const { return CampoDelimitado(linha, delimitador, posicao); }
+  static QString CampoDelimitado(const QString &linha, const QString &delimitador, int posicao);
+  // The XML of an XML field: its nine-character wrapper dropped, cut after the root's closing tag.
+  static QString XmlRetorno(const QString &campo, const QString &fechamentoRaiz);
+  // The value of a key in a reply of key=value lines (the configuration reply).
+  static QString ValorConfiguracao(const QString &retorno, const QString &chave);
+
+private:
+  QString serverURL, delimitador;
+};
+
+// ---- Tax-authority replies ------------------------------------------------------
+// Each reader raises the XML parser's error on a text that is not well-formed, and
+// leaves the out record as it was when the text has no root element. Element names
+// are matched exactly, without namespaces. Dates come as dd/mm/yyyy hh:nn:ss.
+void LeRetornoSimplesSefaz(const QString &Retorno, TRetornoManager &Resultado);
+void LeRetornoReciboCTeMDFe(const QString &Retorno, TRetornoManager &Resultado);
+void LeRetornoEventoCTe(const QString &Retorno, TRetornoManager &Resultado);
+void LeRetornoConsultaSefaz(const QString &Retorno, TRetornoManager &Resultado);
+// One entry per note of the batch; protNFe beyond that number grow the array.
+void LeRetornoReciboNFe(const QString &Retorno, int QuantidadeNotas, TRetornoRecibo &Resultado);
+void LeRetornoEventoSefaz(const QString &Retorno, TRetornoManager &Resultado);
+void LeRetornoInutilizacao(const QString &Retorno, TRetornoManager &Resultado);
+void LeRetornoConsultaNFe(const QString &Retorno, TRetornoManager &Resultado);
+// The first docZip of a distribution batch, still packed; empty when there is none.
+void ExtraiDocZipLoteDFe(const QString &Retorno, QString &Documento);
+// The one-letter situation of a status code.
+QString RetornaSituacaoPorCStat(int CStat);
+// "2024-03-05T14:07:09-03:00" -> "05/03/2024 14:07:09": the offset is dropped.
+QString ConverteDataHoraSefaz(const QString &DataHora);

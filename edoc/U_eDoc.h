@@ -1,0 +1,136 @@
+#pragma once
+// "Gerenciador e-Doc": the e-document manager of the document-manager server. It
+// shows one tab for the caller's document list and hands the documents to the
+// server over HTTP (IdHTTP1). Created only by CriaGerenciadorEdoc.
+#include "C_Form5.h"
+#include "ComCtrls.h"
+#include "DBCtrls.h"
+#include "DBGrids.h"
+#include "DBTables.h"
+#include "ExtCtrls.h"
+#include "IdHTTP.h"
+#include "StdCtrls.h"
+#include "U_ControleTipoDocumento.h"
+
+class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
+public:
+  explicit TF_eDoc(TComponent *AOwner);
+
+  TPageControl *PageControl1;
+  TTabSheet *TabSheetNFe, *TabSheetDFe, *TabSheetRomaneio, *TabSheetOrdemCompra, *TabSheetCTe, *TabSheetViagem,
+      *TabSheetNFSe, *TabSheetMDFe;
+  TDBGrid *GridRomaneio, *GridOrdemCompra, *GridNotasDestinadas;
+  TPanel *Panel1, *Panel4, *Pnl_Impressao, *pnlVerificaCertificado, *pnlAlerta, *pnlStatusComunicacaoManager;
+  TLabel *lblOperacoes, *lblExtras, *lblImpressao, *lblInfoCertificado, *lblInfoDataCertificado, *lblStatusComunicacao,
+      *lblTextoDocumentosPendentes, *lblAmbiente, *lblModo, *lblSituacaoSefaz, *lblSituacaoScan;
+  TButton *btnEnvia, *btnResolve, *btnCancela, *btnImprime, *btnPreview, *btnReenviaEmail, *btnExportaXML,
+      *btnInutiliza, *btnDocumentos, *BtnCertificados, *btnComprovantes, *btnEncerra, *BtnMonitoramento,
+      *btnTermoCompromisso, *btnAtualiza;
+  TButton *btnSelecionaTodos, *btnDesmarcaTodos, *btnInverteSelecao, *btnExportaPlanilha;
+  TButton *btnImprimeNota, *btnCancelaIntegral, *btnCancelaFormulario, *btnComprovante, *btnDocumentosImpressao;
+  TGroupBox *GroupBoxProgresso, *GroupBoxEdoc, *GroupBoxCancelamento, *GroupBoxContingencia, *GroupBoxImpressao;
+  TRichEdit *RichProgresso;
+  TComboBox *comboModo, *ComboBoxMotivoContingencia, *ComboBoxImpressoras;
+  TCheckBox *CheckUtilizaImpressaoEdoc;
+  TTimer *TimerAtualizaStatus, *TimerStandBy;
+  TQuery *Q_NFe, *Q_NotasDestinadas, *Q_Romaneio, *Q_OrdemCompra, *Q_Parametros, *Q_ParametrosVendas;
+  TDataSource *DS_NFe, *DS_NotasDestinadas, *DS_Romaneio, *DS_OrdemCompra;
+  TConexaoManagerEdoc Manager;
+  TIdHTTP *IdHTTP1;  // the client of Manager
+
+  // ---- IImplementsEdoc ----
+  void parametroControleDataFaturamento(int pParametroDataFaturamento, const QString &pDataFaturamento,
+                                        int pCodigoEmpresa) override;
+  void gerenciarRomaneio() override;
+  void gerenciarCTe() override;
+  void gerenciarMDFe() override;
+  void gerenciarViagem() override;
+  void gerenciarNFSe(int id_nota_fiscal) override;
+  void gerenciarOrdemCompra(int id_ordem_compra) override;
+  TNFe gerenciarNFe(int id_nota_fiscal) override;
+  void fncSetIdentificador(const QString &pIdentificador) override;
+  void fncSetEmitenteCTe(double) override {}
+  TQuery *selecionarNFe() override;
+  TQuery *selecionarCTe() override;
+  void parametroControleCTe(double vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
+
+  // ---- The wire ----
+  // Reads the server's address, the cookie and the delimiter for the company of the
+  // current document list; a null cnpj keeps the company's own. A failure shows the
+  // error box and leaves the settings as they were.
+  void configurarParametrosEdoc(const QVariant &cnpj = {});
+  void validaException(const QString &retorno) { Manager.ValidaRetorno(retorno); }
+  bool validaExceptionSemRetornarExcecao(const QString &retorno) const { return TConexaoManagerEdoc::ErroRetorno(retorno); }
+  QString campoRetorno(const QString &linha, int posicao) const { return Manager.CampoRetorno(linha, posicao); }
+
+  // ---- Screen services ----
+  void exibirLog(const QString &texto, TColor cor);
+  void Registra_Log_Retorno(const QString &form, const QString &action, const QString &obs);
+  void HabilitarControleContingenciaEPEC(bool Habilitar);
+  // Shows the alert of NF-e still pending in EPEC while the form is Normal (1).
+  void TrataIndicadoresContingencia(int forma);
+  // The emission form of the mode combo: 1 Normal, 5 FS-DA, 6 or 7 SVC, 4 EPEC.
+  int formaEmissaoAtual() const;
+  void carregarMotivosContingencia(const QString &motivos);
+  void desabilitarItemCombo(TComboBox *combo, int indice, bool desabilitar);
+  bool permiteContingenciaFSDA(double codigoEmpresa);
+  static void validaSeriePessoaFisica(int serie, bool pessoaFisica);
+  bool verificaApuracaoSigSifFechada(double idOrdemCompra);
+  bool verificaGuiaRecolhimentoOrdemCompra(double idOrdemCompra, double codigoEmpresa);
+  void dadosCancelamento(const QString &justificativa, const QString &motivo, int reimprime, int id_recepcao_produto,
+                         int sequencial_pedido_destino, bool cancelamento_nota);
+  void verificarModoManager();
+  void exibirFalhaComunicacao(bool exibir, const QString &mensagem = {});
+  QString retornaModoCTe();
+  // The server's "NumeroAutomatico" for "NFCE", "NFE", "MDFE" or "CTE"; empty for another kind.
+  QString configuracaoManager(const QString &tipo);
+  // True, with a red log line, when the reply says the authority's service is paused (108, 109).
+  bool servicoSefazParalisado(const QString &resposta);
+  void VerificaVencimentoCertificado(const QString &tipo);
+  static void validaControleDataFaturamento(TComponent *owner, const QString &dataFaturamento,
+                                            const QString &dataNota, double codigoEmpresa);
+  // The company of the first non-empty document list of the tabs.
+  double codigoEmpresaAtual() const;
+
+  // ---- Printing preference ----
+  void carregarPreferenciasImpressao();
+  void gravarPreferenciasImpressao();
+  void carregarImpressoras(const QString &lista, const QString &impressora);
+  void CheckUtilizaImpressaoEdocClick(TComponent *Sender);
+  void ComboBoxImpressorasCloseUp(TComponent *Sender);
+  void FormCloseQuery(TComponent *Sender, bool &CanClose);
+  void FormClose(TComponent *Sender, TCloseAction &Action);
+
+  void FormCreate(TComponent *Sender) override;
+  void FormShow(TComponent *Sender) override;
+  void btnCancelaClick(TComponent *Sender);
+  void btnAcaoClick(TComponent *Sender);
+  void comboModoDrawItem(TComponent *Control, int Index, const TRect &Rect, TOwnerDrawState State);
+  void Q_NFeAfterOpen(TDataSet *DataSet);
+
+  bool FSemControle = false;
+  int vParametroDataFaturamento = 0;
+  QString vDataFaturamento;
+  int vCodigoEmpresa = 0;
+  QString vIdentificador;
+  double FEmitente_CTe = 0;
+  bool utilizaSistemaMonitoramento = false, utilizaIntegracaoSafeTrace = false;
+  bool V_ValidaSigSifApuracaoFechamentoAbate = false, V_ExistGuiaRecolhimento = false;
+  bool vPermiteContigenciaFSDA = false;
+
+private:
+  void abreParametros(double empresa);
+  // The user's printing preference as stored or about to be stored.
+  struct {
+    bool carregada = false;
+    double id_entidade = 0;
+    QString impressora;
+  } FPreferencia;
+  void mostraSomente(TTabSheet *aba);
+  void preparaPainelOperacoes(int altura);
+  void preparaPainelImpressao();
+  [[noreturn]] void naoDisponivel(const QString &oque) const;
+
+};
+
+extern TF_eDoc *F_eDoc;

@@ -1,0 +1,514 @@
+#include "FakeManagerEdoc.h"
+
+#include "spdNFe.h"
+
+#include <pugixml.hpp>
+
+#include <functional>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+#include <QSettings>
+#include <QUrl>
+
+namespace {
+
+const QStringList Tipos{"nfe", "nfce", "cte", "mdfe", "nfse"};
+const QStringList Operacoes{"envia", "consulta", "resolve", "descarta", "cancela", "encerra", "inccond", "email",
+                            "inutiliza", "exportaxml", "xml", "imprime", "status", "modo", "consultaoffline"};
+
+QString Decodifica(QString texto) { return QUrl::fromPercentEncoding(texto.replace('+', ' ').toUtf8()); }
+
+// name=value pairs of a query or form body; names without regard to case.
+QMap<QString, QString> Pares(const QString &texto) {
+  QMap<QString, QString> pares;
+  for (const QString &par : texto.split('&', Qt::SkipEmptyParts)) {
+    const qsizetype igual = par.indexOf('=');
+    pares[Decodifica(par.left(igual < 0 ? par.size() : igual)).toLower()] = igual < 0 ? QString() : Decodifica(par.mid(igual + 1));
+  }
+  return pares;
+}
+
+QString Agora() { return QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss"); }
+
+// Authorised (also in EPEC, 124), denied, waiting for a paused authority, or rejected.
+QString SituacaoPorCStat(const QString &cstat) {
+  if (cstat == "100" || cstat == "124") return "AUTORIZADA";
+  if (QStringList{"110", "205", "301", "302", "303"}.contains(cstat)) return "DENEGADA";
+  if (cstat == "108" || cstat == "109") return "ENVIADA";
+  return "REJEITADA";
+}
+
+// A one-page PDF with a few lines of text, offsets worked out so that readers accept it.
+QByteArray PdfSimples(const QStringList &linhas) {
+  QByteArray texto = "BT /F1 14 Tf 56 780 Td 18 TL";
+  for (QString linha : linhas)
+    texto += " (" + linha.replace("\\", "\\\\").replace("(", "\\(").replace(")", "\\)").toLatin1() + ") '";
+  texto += " ET";
+  const QList<QByteArray> objetos{
+      "<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Kids[3 0 R]/Count 1>>",
+      "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Resources<</Font<</F1 5 0 R>>>>/Contents 4 0 R>>",
+      "<</Length " + QByteArray::number(texto.size()) + ">>stream\n" + texto + "\nendstream",
+      "<</Type/Font/Subtype/Type1/BaseFont/Helvetica/Encoding/WinAnsiEncoding>>"};
+  QByteArray pdf = "%PDF-1.4\n";
+  QList<qsizetype> posicoes;
+  for (qsizetype i = 0; i < objetos.size(); ++i) {
+    posicoes << pdf.size();
+    pdf += QByteArray::number(i + 1) + " 0 obj" + objetos[i] + "endobj\n";
+  }
+  const qsizetype xref = pdf.size();
+  pdf += "xref\n0 " + QByteArray::number(objetos.size() + 1) + "\n0000000000 65535 f \n";
+  for (qsizetype p : posicoes) pdf += QByteArray::number(p).rightJustified(10, '0') + " 00000 n \n";
+  pdf += "trailer<</Size " + QByteArray::number(objetos.size() + 1) + "/Root 1 0 R>>\nstartxref\n" +
+         QByteArray::number(xref) + "\n%%EOF\n";
+  return pdf;
+}
+
+// 44 digits: state, year and month, issuer, model, series, number, emission form, code, check digit.
+QString ChaveAcesso(const QString &cnpj, const QString &modelo, const QString &serie, const QString &numero, int handle) {
+  QString base = "51" + QDate::currentDate().toString("yyMM") + cnpj.rightJustified(14, '0').right(14) + modelo +
+                 serie.rightJustified(3, '0').right(3) + numero.rightJustified(9, '0').right(9) + "1" +
+                 QString::number(handle).rightJustified(8, '0');
+  int soma = 0, peso = 2;
+  for (qsizetype i = base.size() - 1; i >= 0; --i) {
+    soma += base[i].digitValue() * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  const int resto = soma % 11;
+  return base + QString::number(resto < 2 ? 0 : 11 - resto);
+}
+
+QString Modelo(const QString &kind) {
+  return kind == "nfce" ? "65" : kind == "cte" ? "57" : kind == "mdfe" ? "58" : "55";
+}
+
+QString Raiz(const QString &kind) { return kind == "cte" ? "cteProc" : kind == "mdfe" ? "mdfeProc" : "nfeProc"; }
+
+QString CampoTX2(const QString &tx2, const QString &prefixo) {
+  const QRegularExpression re("^" + QRegularExpression::escape(prefixo) + "[^=]*=(.*)$", QRegularExpression::MultilineOption);
+  const auto m = re.match(tx2);
+  return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+}  // namespace
+
+FakeManagerEdoc::FakeManagerEdoc(int port, const QString &grupo, const QString &usuario, const QString &senha)
+    : server(FakeServer::Http, port), grupo(grupo), usuario(usuario), senha(senha) {
+  for (const QString &kind : Tipos) {
+    modos[kind] = "NORMAL";
+    vencimentos[kind] = QDateTime::currentDateTime().addDays(200).toString("dd/MM/yyyy HH:mm:ss");
+    status[kind] = "Serviço em Operação";
+    for (const QString &op : Operacoes)
+      for (const char *method : {"GET", "POST"})
+        server.Handle(method, "/ManagerAPIWeb/" + kind + "/" + op,
+                      [this, kind, op](const FakeRequest &r) { return Serve(kind, op, r); });
+  }
+  for (const char *method : {"GET", "POST"}) {
+    server.Handle(method, "/ManagerAPIWeb/printmanager", [this](const FakeRequest &r) { return Serve("nfe", "printmanager", r); });
+    // The files it hands out by address are fetched without the cookie.
+    server.Handle(method, "/ManagerAPIWeb/pdf", [this](const FakeRequest &r) { return Serve("nfe", "pdf", r); });
+    server.Handle(method, "/ManagerAPIWeb/xmls", [this](const FakeRequest &r) { return Serve("nfe", "xmls", r); });
+  }
+}
+
+void FakeManagerEdoc::ScriptOutcome(const QString &cstat, const QString &motivo) {
+  std::lock_guard lock(mutex);
+  outcomeCStat = cstat;
+  outcomeMotivo = motivo;
+}
+
+void FakeManagerEdoc::ScriptFault(TFalha f, const QString &classe, int holdMs) {
+  std::lock_guard lock(mutex);
+  falha = f;
+  falhaClasse = classe;
+  falhaEspera = holdMs;
+}
+
+void FakeManagerEdoc::SetMode(const QString &kind, const QString &modo) {
+  std::lock_guard lock(mutex);
+  modos[kind] = modo;
+}
+
+void FakeManagerEdoc::SetCertificateExpiry(const QString &kind, const QString &v) {
+  std::lock_guard lock(mutex);
+  vencimentos[kind] = v;
+}
+
+void FakeManagerEdoc::SetStatusText(const QString &kind, const QString &texto) {
+  std::lock_guard lock(mutex);
+  status[kind] = texto;
+}
+
+std::vector<FakeEdocDocumento> FakeManagerEdoc::Documents(const QString &kind) const {
+  std::lock_guard lock(mutex);
+  const auto i = documentos.find(kind);
+  return i == documentos.end() ? std::vector<FakeEdocDocumento>{} : i->second;
+}
+
+QString FakeManagerEdoc::Mode(const QString &kind) const {
+  std::lock_guard lock(mutex);
+  return modos.at(kind);
+}
+
+FakeReply FakeManagerEdoc::Serve(const QString &kind, const QString &op, const FakeRequest &request) {
+  const QString cookie = request.Header("Cookie");
+  const QRegularExpression re("ManagerAPIWeb=cnpj=([^&;]*)&grupo=([^&;]*)&usuario=([^&;]*)&senha=([^&;]*);?");
+  const auto m = re.match(cookie);
+  TFalha f;
+  QString classe;
+  int espera;
+  {
+    std::lock_guard lock(mutex);
+    if (op != "pdf" && op != "xmls" && (!m.hasMatch() || m.captured(2) != grupo || m.captured(3) != usuario || m.captured(4) != senha))
+      return FakeReply(200, "EXCEPTION|EspdManAcessoNegadoException|Acesso negado: grupo, usuário ou senha inválidos");
+    f = falha;
+    classe = falhaClasse;
+    espera = falhaEspera;
+    falha = Nenhuma;
+  }
+  switch (f) {
+    case Excecao: return FakeReply(200, ("EXCEPTION|" + classe + "|Falha simulada em " + op).toUtf8());
+    case Retida: return FakeReply(200, "OK", "text/plain; charset=utf-8", {}, espera);
+    case ErroHTTP: return FakeReply(500, "Internal Server Error");
+    case LinhaMalformada: return FakeReply(200, "linha sem delimitadores");
+    case SituacaoDesconhecida: {
+      std::lock_guard lock(mutex);
+      for (auto &d : documentos[kind]) d.situacao = "DESCONHECIDA";
+      break;
+    }
+    case Nenhuma: break;
+  }
+  const QByteArray corpo = request.Body;
+  QMap<QString, QString> form = Pares(QString::fromUtf8(corpo));
+  // A body sent encoded as one text has no raw "=": its fields are its lines.
+  if (!corpo.isEmpty() && !corpo.contains('=')) {
+    form.clear();
+    for (const QString &linha : QUrl::fromPercentEncoding(QByteArray(corpo).replace('+', ' ')).split("\r\n", Qt::SkipEmptyParts))
+      form[linha.section('=', 0, 0).toLower()] = linha.section('=', 1);
+  }
+  std::lock_guard lock(mutex);
+  return Answer(kind, op, Pares(request.Query), form, corpo);
+}
+
+FakeEdocDocumento *FakeManagerEdoc::Localiza(const QString &kind, const QString &chave) {
+  for (auto &d : documentos[kind])
+    if (d.chave == chave || QString::number(d.handle) == chave || d.idintegracao == chave) return &d;
+  return nullptr;
+}
+
+void FakeManagerEdoc::UseFiscalEngine(const FakeEdocMotorFiscal &m) {
+  std::lock_guard lock(mutex);
+  motor = m;
+}
+
+// The document through the engine: TX2 to signed XML, the authority's answer (an NF-e
+// lot's receipt, a CT-e's or MDF-e's synchronous reply), the document with its
+// protocol, its printed form as PDF.
+void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QString &tx2) {
+  const auto campo = [](const QString &xml, const char *caminho) {
+    pugi::xml_document doc;
+    const QByteArray texto = xml.toUtf8();
+    doc.load_buffer(texto.constData(), size_t(texto.size()));
+    return QString::fromUtf8(doc.document_element().first_element_by_path(caminho).text().get());
+  };
+  const auto configura = [&](TspdFiscalComponent &c, const QString &arquivo) {
+    c.LoadConfig(arquivo);
+    c.SetCNPJ(motor->CNPJ);
+    c.SetUF(motor->UF);
+    c.SetCaminhoCertificado(motor->Certificado);
+    c.SetSenhaCertificado(motor->Senha);
+  };
+  // The DANFE's drawing needs the fonts of a GUI application; elsewhere the
+  // stand-in's own page stands for it.
+  const bool desenha = QCoreApplication::instance() && QCoreApplication::instance()->inherits("QGuiApplication") &&
+                       !motor->PastaPdf.isEmpty();
+  // The key of the signed document, then the document with its protocol as the engine
+  // keeps it and its printed form.
+  const auto chave = [&](const QString &assinado, const char *prefixo) {
+    d.chave = QRegularExpression(QString("Id=\"%1(\\d{44})\"").arg(prefixo)).match(assinado).captured(1);
+  };
+  const auto guarda = [&](const QString &arquivo, const std::function<void(const QString &)> &exporta) {
+    QFile f(arquivo);
+    if (f.open(QIODevice::ReadOnly)) d.xml = QString::fromUtf8(f.readAll());
+    if (!desenha || d.xml.isEmpty()) return;
+    QDir().mkpath(motor->PastaPdf);
+    d.pdf = QDir(motor->PastaPdf).filePath(d.chave + ".pdf");
+    exporta(d.pdf);
+  };
+  try {
+    QString resposta, prot;
+    if (kind == "nfe") {
+      TspdNFe nfe;
+      configura(nfe, motor->ConfigNFe);
+      const QString assinada = nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2));
+      chave(assinada, "NFe");
+      const QString recibo = campo(nfe.EnviarNF(d.lote.isEmpty() ? "1" : d.lote, assinada), "infRec/nRec");
+      resposta = nfe.ConsultarRecibo(recibo);
+      for (int vez = 0; vez < 5 && campo(resposta, "cStat") == "105"; ++vez) resposta = nfe.ConsultarRecibo(recibo);
+      prot = "protNFe/infProt/";
+      guarda(nfe.DiretorioXmlDestinatario() + d.chave + "-nfe.xml",
+             [&](const QString &pdf) { nfe.ExportarDanfe("1", d.xml, "Danfe\\retrato.rtm", 1, pdf); });
+    } else if (kind == "cte") {
+      TspdCTe cte;
+      configura(cte, motor->ConfigCTe);
+      const QString assinado = cte.AssinarCT(cte.GerarXMLporTX(tx2));
+      chave(assinado, "CTe");
+      resposta = cte.EnviarCTSincrono(assinado);
+      prot = "protCTe/infProt/";
+      guarda(cte.DiretorioXmlTomadorServico() + d.chave + "-cte.xml",
+             [&](const QString &pdf) { cte.ExportarDACTEParaPDF(d.xml, {}, pdf); });
+    } else {
+      TspdMDFe mdfe;
+      configura(mdfe, motor->ConfigMDFe);
+      const QString assinado = mdfe.AssinarMDFe(mdfe.ConverterTx2ParaXml(tx2));
+      chave(assinado, "MDFe");
+      resposta = mdfe.EnviarMDFeSincrono(assinado);
+      prot = "protMDFe/infProt/";
+      guarda(mdfe.DiretorioXmlDestinatario() + d.chave + "-mdfe.xml",
+             [&](const QString &pdf) { mdfe.ExportarMDFe(d.xml, pdf); });
+    }
+    d.cstat = campo(resposta, (prot + "cStat").toUtf8().constData());
+    d.motivo = campo(resposta, (prot + "xMotivo").toUtf8().constData());
+    if (d.cstat.isEmpty()) {  // refused as a whole
+      d.cstat = campo(resposta, "cStat");
+      d.motivo = campo(resposta, "xMotivo");
+    }
+    d.situacao = d.cstat == "999" ? "REGISTRADA" : SituacaoPorCStat(d.cstat);
+    d.protocolo = campo(resposta, (prot + "nProt").toUtf8().constData());
+    if (!d.protocolo.isEmpty()) d.dtAutorizacao = Agora();
+  } catch (const std::exception &E) {
+    // What the engine refuses (a TX2 out of the layout, a schema failure) is a rejection.
+    d.situacao = "REJEITADA";
+    d.cstat = "225";
+    d.motivo = "Rejeição: " + QString::fromUtf8(E.what());
+  }
+}
+
+QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
+  const QString lote = CampoTX2(tx2, "NumLote");
+  const QString config = !motor ? QString() : kind == "nfe" ? motor->ConfigNFe : kind == "cte" ? motor->ConfigCTe
+                                            : kind == "mdfe" ? motor->ConfigMDFe : QString();
+  // A CT-e's or MDF-e's text, lot header included, is the engine's as it stands.
+  if (!config.isEmpty() && kind != "nfe") {
+    FakeEdocDocumento d;
+    d.handle = proximoHandle++;
+    d.lote = lote;
+    d.tx2 = tx2;
+    d.numero = CampoTX2(tx2, kind == "cte" ? "nCT" : "nMDF");
+    d.serie = CampoTX2(tx2, "serie");
+    Emite(kind, d, QString(tx2).replace("\r\n", "\n"));
+    documentos[kind].push_back(d);
+    return "OK";
+  }
+  const QRegularExpression::PatternOptions linhas =
+      QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption;
+  const QStringList partes = tx2.split(QRegularExpression("^INCLUIR(CTe|MDFe)?\\s*$", linhas));
+  for (qsizetype i = 1; i < partes.size(); ++i) {
+    const QString doc = partes[i].section(QRegularExpression("^SALVAR(CTe|MDFe)?\\s*$", linhas), 0, 0);
+    FakeEdocDocumento d;
+    d.handle = proximoHandle++;
+    d.lote = lote;
+    d.tx2 = doc.trimmed();
+    d.numero = CampoTX2(doc, kind == "cte" ? "nCT" : kind == "mdfe" ? "nMDF" : kind == "nfse" ? "NumeroRps" : "nNF");
+    d.serie = CampoTX2(doc, kind == "nfse" ? "SerieRps" : "serie");
+    d.idintegracao = CampoTX2(doc, "IdIntegracao");
+    d.chave = kind == "nfse" ? QString() : ChaveAcesso(CampoTX2(doc, "CNPJ"), Modelo(kind), d.serie, d.numero, d.handle);
+    d.cstat = outcomeCStat;
+    d.motivo = outcomeCStat == "204" || outcomeCStat == "539" ? outcomeMotivo + " [chNFe:" + d.chave + "]" : outcomeMotivo;
+    d.situacao = SituacaoPorCStat(outcomeCStat);
+    if (!config.isEmpty()) {
+      Emite(kind, d, "INCLUIR\n" + QString(doc).replace("\r\n", "\n").trimmed() + "\nSALVAR\n");
+    } else if (d.situacao == "AUTORIZADA" || d.situacao == "DENEGADA") {
+      d.protocolo = "1512600000" + QString::number(d.handle).rightJustified(5, '0');
+      d.dtAutorizacao = Agora();
+      d.xml = kind == "nfse"
+                  ? "<CompNfse><Nfse><InfNfse><Numero>" + d.numero + "</Numero><CodigoVerificacao>" +
+                        QString::number(d.handle * 7919).rightJustified(8, '0') +
+                        "</CodigoVerificacao><DataEmissao>" + QDateTime::currentDateTime().toString(Qt::ISODate) +
+                        "</DataEmissao><IdentificacaoRps><Numero>" + d.numero + "</Numero><Serie>" + d.serie +
+                        "</Serie></IdentificacaoRps></InfNfse></Nfse></CompNfse>"
+                  : "<" + Raiz(kind) + "><!-- TX2 recebido; XML não assinado: motor fiscal ausente -->" +
+                        d.tx2.toHtmlEscaped() + "</" + Raiz(kind) + ">";
+    }
+    documentos[kind].push_back(d);
+  }
+  return "OK";
+}
+
+QString FakeManagerEdoc::Consulta(const QString &kind, const QMap<QString, QString> &query) {
+  const QStringList campos = query.value("campos").split(',', Qt::SkipEmptyParts);
+  QList<QPair<QString, QString>> condicoes;
+  for (const QString &c : query.value("filtro").split(QRegularExpression("(\\+| )and(\\+| )", QRegularExpression::CaseInsensitiveOption)))
+    if (c.contains('=')) condicoes.append({c.section('=', 0, 0).trimmed().toLower(), c.section('=', 1).trimmed()});
+  const int limite = query.value("limite").toInt();
+  QStringList linhas;
+  for (const auto &d : documentos[kind]) {
+    const auto valor = [&](const QString &campo) -> QString {
+      const QString c = campo.toLower();
+      if (c == "handle") return QString::number(d.handle);
+      if (c == "chave") return d.chave;
+      if (c == "lote" || c == "nlote") return d.lote;
+      if (c == "idintegracao") return d.idintegracao;
+      if (c == "situacao") return d.situacao;
+      if (c == "cstat") return d.cstat;
+      if (c == "xmotivo" || c == "motivo") return d.motivo;
+      if (c == "nprotenvio" || c == "nprotocolo") return d.protocolo;
+      if (c == "envemail") return d.emails.isEmpty() ? "0" : "1";
+      if (c == "email" || c == "emailtomador") return d.emails.join(";");
+      if (c == "dtcancelamento") return d.dtCancelamento;
+      if (c == "dtautorizacao") return d.dtAutorizacao;
+      if (c == "nnf" || c == "numero" || c == "nct" || c == "nmdf" || c == "nrps") return d.numero;
+      if (c == "serie") return d.serie;
+      if (c == "nprotcanc") return d.protocoloCancelamento;
+      if (c == "dtencerramento") return d.dtEncerramento;
+      if (c == "nprotenc") return d.protocoloEncerramento;
+      if (c == "cnpj") return d.chave.mid(6, 14);
+      if (c == "xmldestinatario" || c == "xmlcteautorizado" || c == "xml")
+        return d.xml.isEmpty() ? QString() : "<![CDATA[" + d.xml + "\\linedelimiter]]>";
+      if (c == "xmlcancdestinatario" || c == "xmlctecancelamento")
+        return d.xmlCancelamento.isEmpty() ? QString() : "<![CDATA[" + d.xmlCancelamento + "\\linedelimiter]]>";
+      return {};
+    };
+    bool casa = true;
+    for (const auto &[campo, esperado] : condicoes)
+      if (campo != "cnpj" && valor(campo).compare(esperado, Qt::CaseInsensitive) != 0) casa = false;
+    if (!casa) continue;
+    QStringList linha;
+    for (const QString &campo : campos) linha << valor(campo);
+    linhas << linha.join('|');
+    if (limite > 0 && linhas.size() >= limite) break;
+  }
+  return linhas.isEmpty() ? "Nenhum registro foi encontrado" : linhas.join("\r\n");
+}
+
+FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const QMap<QString, QString> &query,
+                                  const QMap<QString, QString> &form, const QByteArray &) {
+  const auto texto = [](const QString &t) { return FakeReply(200, t.toUtf8()); };
+  const auto naoEncontrado = [&] {
+    return texto("EXCEPTION|EspdMan" + QString(kind == "nfe" ? "NFe" : kind == "cte" ? "CTe" : kind.toUpper()) +
+                 "HandleNotFoundException|Documento não encontrado");
+  };
+  const QString chave = form.value("chavenota", query.value("chavenota", form.value("handle", query.value("handle"))));
+  if (op == "envia") {
+    if (!form.contains("arquivo")) return texto("EXCEPTION|EspdManParametroException|Campo arquivo ausente");
+    return texto(Envia(kind, form.value("arquivo")));
+  }
+  if (op == "consulta") return texto(Consulta(kind, query));
+  if (op == "status")
+    return texto("AMBIENTE=2-Homologação\r\nMODOATUAL=" + modos[kind] + "\r\nSCAN=" + status[kind] + "\r\nNORMAL=" +
+                 status[kind] + "\r\n[Estatística]\r\nDocumentos=" + QString::number(documentos[kind].size()));
+  if (op == "modo") {
+    if (query.contains("getvencimentocertificado")) return texto(vencimentos[kind]);
+    if (query.contains("getconfig"))
+      return texto("ModoOperacao=" + modos[kind] + "\r\nNumeroAutomatico=0\r\nAMBIENTE=2");
+    if (query.contains("imprimirunidadetributada")) return texto("OK");
+    if (query.contains("modo")) {
+      modos[kind] = query.value("modo").toUpper();
+      return texto("OK|Modo alterado para " + modos[kind]);
+    }
+    return texto("ModoOperacao=" + modos[kind]);
+  }
+  if (op == "exportaxml") return texto(server.BaseURL() + "/ManagerAPIWeb/xmls?tipo=" + kind);
+  if (op == "inutiliza") {
+    // The CT-e request repeats its fields in "arquivo", one per line.
+    QMap<QString, QString> campos = form;
+    for (const QString &linha : form.value("arquivo").split(QRegularExpression("[\\r\\n]+"), Qt::SkipEmptyParts))
+      campos[linha.section('=', 0, 0).toLower()] = linha.section('=', 1);
+    const QString inicio = campos.value(kind == "cte" ? "ctini" : "nfini"), fim = campos.value(kind == "cte" ? "ctfin" : "nffin");
+    if (inicio.isEmpty() || fim.isEmpty() || campos.value("justificativa").size() < 15)
+      return texto("EXCEPTION|EspdManInutilizacaoException|Rejeição: faixa ou justificativa inválida");
+    const QString protocolo = "1512600007" + QString::number(proximoHandle++).rightJustified(5, '0');
+    inutilizacoes[kind] << campos.value("serie") + ":" + inicio + "-" + fim;
+    return texto(protocolo + "|102|Inutilizacao homologada, Inutilização de número homologado");
+  }
+  if (op == "printmanager") return texto("OK");
+  if (op == "xmls") {
+    QString xmls;
+    for (const auto &doc : documentos[query.value("tipo")]) xmls += doc.xml;
+    return FakeReply(200, ("<documentos>" + xmls + "</documentos>").toUtf8(), "application/xml");
+  }
+  if (op == "pdf") {
+    const QString tipo = query.value("tipo", "nfe");
+    const FakeEdocDocumento *d = Localiza(tipo, query.value("handle"));
+    if (!d) return FakeReply(404, "documento não encontrado");
+    QFile danfe(d->pdf);
+    if (!d->pdf.isEmpty() && danfe.open(QIODevice::ReadOnly)) return FakeReply(200, danfe.readAll(), "application/pdf");
+    const QString titulo = tipo == "nfse" ? "NFS-e - Nota Fiscal de Serviço Eletrônica"
+                           : tipo == "cte" ? "DACTE" : tipo == "mdfe" ? "DAMDFE" : "DANFE";
+    return FakeReply(200,
+                     PdfSimples({titulo, "Numero " + d->numero + "  Serie " + d->serie, "Chave " + d->chave,
+                                 "Situacao " + d->situacao + "  Protocolo " + d->protocolo,
+                                 "Documento de demonstracao (sandbox do Manager eDoc)"}),
+                     "application/pdf");
+  }
+  FakeEdocDocumento *d = Localiza(kind, chave);
+  if (!d && kind == "nfse") d = Localiza(kind, form.value("idintegracao"));
+  if (!d) return naoEncontrado();
+  if (op == "resolve") {
+    if (d->situacao == "ENVIADA" && (outcomeCStat == "108" || outcomeCStat == "109"))
+      return texto(outcomeCStat + "|" + outcomeMotivo);
+    if (d->situacao == "ENVIADA") {
+      d->situacao = "AUTORIZADA";
+      d->cstat = "100";
+    }
+    return texto("OK");
+  }
+  if (op == "descarta") {
+    d->situacao = "DESCARTADA";
+    return texto("OK");
+  }
+  if (op == "cancela") {
+    if (d->situacao != "AUTORIZADA") return texto("EXCEPTION|EspdManCancelamentoException|Documento não autorizado");
+    d->situacao = "CANCELADA";
+    d->cstat = "135";
+    d->justificativa = form.value("justificativa");
+    d->protocoloCancelamento = "1512600009" + QString::number(d->handle).rightJustified(5, '0');
+    d->dtCancelamento = Agora();
+    d->xmlCancelamento = "<procCancNFe><justificativa>" + d->justificativa.toHtmlEscaped() + "</justificativa></procCancNFe>";
+    return texto("OK|135|" + d->protocoloCancelamento + "|" + d->dtCancelamento);
+  }
+  if (op == "encerra") {
+    d->situacao = "ENCERRADA";
+    d->protocoloEncerramento = "1512600008" + QString::number(d->handle).rightJustified(5, '0');
+    d->dtEncerramento = Agora();
+    return texto("OK|135|" + d->protocoloEncerramento + "|" + d->dtEncerramento);
+  }
+  if (op == "inccond") return texto("OK|135|Evento registrado|" + form.value("nomecondutor"));
+  if (op == "email") {
+    d->emails << form.value("emaildestinatario", form.value("emailtomador"));
+    return texto("OK,E-mail enviado para " + d->emails.last());
+  }
+  if (op == "xml") return texto(d->xml);
+  if (op == "imprime") {
+    if (query.value("url") == "1")
+      return texto(server.BaseURL() + "/ManagerAPIWeb/pdf?tipo=" + kind + "&handle=" + QString::number(d->handle));
+    return texto("OK");
+  }
+  return naoEncontrado();
+}
+
+QStringList FakeManagerEdoc::Voidings(const QString &kind) const {
+  std::lock_guard lock(mutex);
+  const auto i = inutilizacoes.find(kind);
+  return i == inutilizacoes.end() ? QStringList{} : i->second;
+}
+
+std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir) {
+  auto manager = std::make_shared<FakeManagerEdoc>(port);
+  port = manager->Port();
+  const QString arquivo = QDir(dataDir).filePath("managerdoc.ini");
+  if (QFile::exists(arquivo)) {
+    QSettings ini(arquivo, QSettings::IniFormat);
+    QFile senha(ini.value("Motor/ArquivoSenha").toString());
+    if (!senha.open(QIODevice::ReadOnly)) throw std::runtime_error((senha.fileName() + " cannot be read").toStdString());
+    manager->UseFiscalEngine({ini.value("Motor/ConfigNFe").toString(), ini.value("Motor/CNPJ").toString(),
+                              ini.value("Motor/UF").toString(), ini.value("Motor/Certificado").toString(),
+                              QString::fromUtf8(senha.readAll()).trimmed(), QDir(dataDir).filePath("pdf"),
+                              ini.value("Motor/ConfigCTe").toString(), ini.value("Motor/ConfigMDFe").toString()});
+  }
+  return manager;
+}

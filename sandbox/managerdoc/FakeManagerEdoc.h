@@ -1,0 +1,101 @@
+#pragma once
+// A stand-in of the document-manager server (paths under "/ManagerAPIWeb/") on a
+// FakeServer. Every request must carry the cookie
+// "ManagerAPIWeb=cnpj=…&grupo=…&usuario=…&senha=…" of the configured group, user and
+// password (a wrong one gets an EspdManAcessoNegadoException reply). Per kind (nfe,
+// nfce, cte, mdfe, nfse) it keeps the documents sent, the emission mode, the
+// configuration and the certificate expiry:
+// - envia takes the form field "arquivo" (a TX2 batch: "NumLote=", documents between
+//   "INCLUIR" and "SALVAR"); each document gets a handle and a key. With the fiscal
+//   engine (UseFiscalEngine) an NF-e, CT-e or MDF-e becomes signed XML that the tax
+//   authority named in the engine's settings answers (authorised with its protocol and
+//   the document with it, rejected, denied …) and its printed form a PDF; without it,
+//   or for NFS-e, a document gets
+//   the outcome scripted for it (authorised when nothing is scripted) and its XML holds
+//   the TX2 as received, marked as not signed.
+// - consulta answers "Campos=" in order, one line per document that matches
+//   "Filtro=" (conditions joined by "+and+"), fields separated by "|"; XML fields come
+//   wrapped as "<![CDATA[" … "\linedelimiter]]>"; no match: "Nenhum registro foi encontrado".
+// - resolve, descarta, cancela, encerra, inccond, email, inutiliza, exportaxml, xml,
+//   imprime (url=1: the address of a PDF it serves), status, modo, printmanager.
+// A test scripts the next reply's fault: an EXCEPTION of a class, a held reply, an
+// HTTP error, a malformed line, an unknown situation.
+#include "FakeServer.h"
+
+#include <QMap>
+#include <map>
+#include <mutex>
+#include <optional>
+
+// The company whose documents the server signs, and the engine's settings file of
+// each kind ("nfeConfig.ini" …: the tax authority's address, the schemas, the XML
+// folder); a kind without one keeps the TX2 as received.
+struct FakeEdocMotorFiscal {
+  QString ConfigNFe, CNPJ, UF, Certificado, Senha;
+  QString PastaPdf;  // where the DANFE, DACTE and DAMDFE PDFs are kept
+  QString ConfigCTe, ConfigMDFe;
+};
+
+struct FakeEdocDocumento {
+  int handle = 0;
+  QString chave, lote, idintegracao, situacao, protocolo, cstat, motivo, dtAutorizacao, dtCancelamento,
+      protocoloCancelamento, justificativa, dtEncerramento, protocoloEncerramento, numero, serie, xml, xmlCancelamento,
+      tx2, pdf;
+  QStringList emails;
+};
+
+class FakeManagerEdoc {
+public:
+  explicit FakeManagerEdoc(int port = 0, const QString &grupo = "FRIGOVALE", const QString &usuario = "demo",
+                           const QString &senha = "demo");
+
+  FakeServer &Server() { return server; }
+  int Port() const { return server.Port(); }
+  QString BaseURL() const { return server.BaseURL(); }
+
+  // The outcome of the next documents sent: a status code and reason. 100 and 124
+  // (EPEC) authorise, 110/205/301/302/303 deny, 108/109 leave them sent (a resolve
+  // answers the paused service), anything else (204 and 539 duplicity, 999, 468 …) rejects.
+  void ScriptOutcome(const QString &cstat, const QString &motivo);
+  enum TFalha { Nenhuma, Excecao, Retida, ErroHTTP, LinhaMalformada, SituacaoDesconhecida };
+  // The next request (of any path) fails this way; Excecao raises the class given.
+  void ScriptFault(TFalha falha, const QString &classe = "EspdManException", int holdMs = 3000);
+  void SetMode(const QString &kind, const QString &modo);
+  void UseFiscalEngine(const FakeEdocMotorFiscal &motor);
+  void SetCertificateExpiry(const QString &kind, const QString &ddmmyyyyhhnnss);
+  void SetStatusText(const QString &kind, const QString &texto);
+
+  std::vector<FakeEdocDocumento> Documents(const QString &kind) const;
+  // The ranges voided, "series:first-last".
+  QStringList Voidings(const QString &kind) const;
+  QString Mode(const QString &kind) const;
+
+private:
+  FakeReply Serve(const QString &kind, const QString &op, const FakeRequest &request);
+  FakeReply Answer(const QString &kind, const QString &op, const QMap<QString, QString> &query,
+                   const QMap<QString, QString> &form, const QByteArray &body);
+  QString Envia(const QString &kind, const QString &tx2);
+  void Emite(const QString &kind, FakeEdocDocumento &d, const QString &tx2);
+  QString Consulta(const QString &kind, const QMap<QString, QString> &query);
+  FakeEdocDocumento *Localiza(const QString &kind, const QString &chave);
+
+  FakeServer server;
+  QString grupo, usuario, senha;
+  mutable std::mutex mutex;
+  std::map<QString, std::vector<FakeEdocDocumento>> documentos;
+  std::map<QString, QString> modos, vencimentos, status;
+  std::map<QString, QStringList> inutilizacoes;
+  QString outcomeCStat = "100", outcomeMotivo = "Autorizado o uso da NF-e";
+  TFalha falha = Nenhuma;
+  QString falhaClasse;
+  int falhaEspera = 0;
+  int proximoHandle = 1;
+  std::optional<FakeEdocMotorFiscal> motor;
+};
+
+// As kovra-sandbox runs it: with the fiscal engine when dataDir holds "managerdoc.ini",
+// section [Motor]: ConfigNFe (the engine's settings file), CNPJ, UF, Certificado (the
+// company's A1 file) and ArquivoSenha (a file holding its password); PDFs go to
+// dataDir/pdf; ConfigCTe and ConfigMDFe add those kinds. Without the file the TX2 is
+// kept as received.
+std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir);
