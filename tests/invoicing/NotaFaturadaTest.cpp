@@ -153,6 +153,8 @@ protected:
     visto = {};
     db.Exec("update kovra.config_kovra set imprime_nota_saida = 'ex_layout_nota_teste', "
             "imprime_duplicata = ' ex_layout_duplicata_teste ', controla_formulario = 0");
+    // printed on pre-printed forms unless a test turns the NF-e on
+    db.Exec("update kovra_ven.parametros set utiliza_nfe = 0");
     // two generated notes beside the demo's cancelled, denied and printed ones
     db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, "
             "data_emissao, data_saida, codigo_cliente, situacao, origem, sequencial_romaneio, sequencial_pedido, "
