@@ -73,6 +73,7 @@ class TF_Faturamento : public TF_Single_Form {
   TPopupMenu *PopupMenu1;
   TMenuItem *Faturar1, *Pedidos1, *eDoc1, *Fechamento1, *Frete1, *ExecutaConsulta1;
   TMenuItem *Imprime1, *Detalhes1, *SelecionarTodos1, *Distribuir1;
+  TMenuItem *ImprimeDuplicatas1;
   TTimer *Timer1;
 
   // ---- datasets ----
@@ -170,6 +171,7 @@ class TF_Faturamento : public TF_Single_Form {
   void b_AgruparClick(TComponent *Sender);
   void b_PedidosClick(TComponent *Sender);
   void b_ordem_entregaClick(TComponent *Sender);
+  void b_imprime_duplicataClick(TComponent *Sender);
 
  private:
   void Pesquisa(TComponent *Sender);
