@@ -160,6 +160,7 @@ public:
   void ExportaDocumentosConsulta(int Tipo);
   void b_AgruparClick(TComponent *Sender);
   void b_PedidosClick(TComponent *Sender);
+  void b_fechamentoClick(TComponent *Sender);
   void b_ordem_entregaClick(TComponent *Sender);
 
 private:
