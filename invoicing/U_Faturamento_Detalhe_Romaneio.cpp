@@ -528,7 +528,6 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   Q_Certificado->Close();
   Q_Certificado->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
   Q_Certificado->Open();
-  MASK_CNPJ = RetornaConfiguracao("MASCARA_CNPJ").toString();
 
   v_pedido_exportacao = false;
   auto semMascaras = [&] {
@@ -1105,13 +1104,11 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent *) {
   TDataSet *r = Romaneio();
   auto *rq = static_cast<TQuery *>(MainTable);
   if (fat) fat->grava_romaneio = true;
-  struct Final {
-    TF_Faturamento_Detalhe_Romaneio *f;
-    ~Final() {
-      f->AtualizaSituacaoFechamento(f->Romaneio()->FieldByName("NUMERO_LACRE")->AsString());
-      f->EdicaoColunasItens(f->btnEncerrar->Caption() == "&Fechar Romaneio");
-    }
-  } final{this};
+  // After a "no" or a completed step; a refusal leaves the form as it stood.
+  auto final = [this] {
+    AtualizaSituacaoFechamento(Romaneio()->FieldByName("NUMERO_LACRE")->AsString());
+    EdicaoColunasItens(btnEncerrar->Caption() == "&Fechar Romaneio");
+  };
   TQuery *q = Q_Item_Pedido;
   auto gravaRomaneio = [&] {
     r->Post();
@@ -1120,7 +1117,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent *) {
     r->Edit();
   };
   if (btnEncerrar->Caption() != "&Fechar Romaneio") {
-    if (MessageDlg("Deseja reabrir o romaneio? ", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+    if (MessageDlg("Deseja reabrir o romaneio? ", mtConfirmation, {mbYes, mbNo}) != mrYes) return final();
     auto faturado = Comando("SELECT 1 FROM KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND "
                             "EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)");
     faturado->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(r->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
@@ -1138,9 +1135,9 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent *) {
       q->Post();
     });
     gravaRomaneio();
-    return;
+    return final();
   }
-  if (MessageDlg("Deseja fechar o Romaneio? ", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  if (MessageDlg("Deseja fechar o Romaneio? ", mtConfirmation, {mbYes, mbNo}) != mrYes) return final();
   if (ActiveControl() == DBEdit6) SetActiveControl(cxDBTimeEdit1);
   if (Trim(r->FieldByName("NUMERO_LACRE")->AsString()).isEmpty())
     Recusa("Atenção! É necessário informar o número do lacre!", mtError);
@@ -1197,6 +1194,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent *) {
       q->Post();
     }
   });
+  final();
 }
 
 // ---- certificates -----------------------------------------------------------------

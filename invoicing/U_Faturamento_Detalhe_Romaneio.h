@@ -49,7 +49,6 @@ public:
   TStoredProc *prcAtualizaHistCreditoCliente;
 
   // ---- state ----
-  QString MASK_CNPJ;
   bool vExecutouAtualizacaoLimiteCredCliente = false;
   QString vRamoAtividade, usuario;
   double vCodigoVeiculoOld = 0;

@@ -2,6 +2,8 @@
 -- truck without a reader and wait for their weights. Its three customers show the credit
 -- rules: 1001 near its credit limit, 1002 with a limit per day, 1004 a branch whose head
 -- office (1003) carries the limit. The truck was weighed the day before.
+-- Brazil's code is the dialling code, as the invoicing screen's "<Todas>" row carries it.
+UPDATE kovra_fis.pais SET codigo_pais = 55 WHERE id_pais = 1;
 UPDATE kovra_ven.parametros SET utiliza_controle_csn = 1 WHERE codigo_empresa = 1;
 UPDATE kovra_ven.categoria_pedido SET bloqueio_por_limite = 1, tolerancia = 0 WHERE sequencial_categoria_pedido = 1;
 
@@ -42,7 +44,7 @@ INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
   (631, 6031, 3, 60, 60, 60, 1, 39.90, 39.90, 0, 'B', 0),
   (632, 6031, 4, 40, 40, 40, 1, 42.00, 42.00, 0, 'B', 0),
   (633, 6032, 5, 120, 120, 120, 1, 28.40, 28.40, 0, 'B', 0);
-UPDATE kovra_ven.item_pedido SET tipo_unidade_medida = 'P' WHERE sequencial_item_pedido BETWEEN 630 AND 633;
+UPDATE kovra_ven.item_pedido SET tipo_unidade_medida = 'P', quantidade_faturar = quantidade WHERE sequencial_item_pedido BETWEEN 630 AND 633;
 
 INSERT INTO kovra_ven.romaneio_certificado (id_romaneio_certificado, sequencial_romaneio, certificado_sanitario_nacional) VALUES
   (nextval('kovra_ven.sq_romaneio_certificado'), 2007, 'CSN-2026-000417');

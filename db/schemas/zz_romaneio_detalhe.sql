@@ -84,3 +84,6 @@ CREATE TABLE kovra_ven.romaneio_certificado (
 CREATE INDEX romaneio_certificado_romaneio ON kovra_ven.romaneio_certificado (sequencial_romaneio);
 CREATE SEQUENCE IF NOT EXISTS kovra_ven.sq_romaneio_certificado;
 ALTER TABLE kovra_ven.entidade ADD COLUMN IF NOT EXISTS tipo_entidade varchar(1);   -- 'E' foreign
+ALTER TABLE kovra_rh.funcionario
+  ADD COLUMN IF NOT EXISTS permite_inf_qtde_ganchos_roman numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS permite_inf_qtde_pallet_roman  numeric(1) DEFAULT 1;
