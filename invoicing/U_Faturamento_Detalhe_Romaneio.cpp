@@ -208,6 +208,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   btnEncerrar = CriaBotao(this, ToolBar1, "btnEncerrar", "&Fechar Romaneio", "Encerrar / Reabrir Encerramento do Frete",
                           FamiliaAntiga);
   btnControlePallet = CriaBotao(this, ToolBar1, "btnControlePallet", "&Controle Pallet", "Controle Pallet", FamiliaAntiga);
+  for (TSpeedButton *b : {b_ImportaPesos, b_CalcularFrete, b_FecharFrete, btnEncerrar, btnControlePallet}) b->SetWidth(120);
 
   // ---- datasets ----
   TF_Faturamento *fat = F_Faturamento;
@@ -276,7 +277,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   // ---- upper pages: general data ----
   pgc_dados_gerais = CreateControl<TPageControl>(this, this, "pgc_dados_gerais");
   pgc_dados_gerais->SetAlign(alTop);
-  pgc_dados_gerais->SetHeight(300);
+  pgc_dados_gerais->SetHeight(350);
   TabDadosGerais = CreateControl<TTabSheet>(this, pgc_dados_gerais, "TabDadosGerais");
   TabDadosGerais->SetCaption("Dados Gerais");
   TBS_frete = CreateControl<TTabSheet>(this, pgc_dados_gerais, "TBS_frete");
@@ -285,7 +286,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   pnlPainelDados->SetAlign(alClient);
   pnlPainelDados->SetBevelOuter(bvNone);
   Panel1 = CreateControl<TPanel>(this, pnlPainelDados, "Panel1");
-  Panel1->SetBounds(0, 0, 640, 270);
+  Panel1->SetBounds(0, 0, 520, 300);
   TDataSource *ds = fat ? fat->DS_Romaneio : nullptr;
   int linha = 0, coluna = 0;
   TLabel *ultimoRotulo = nullptr;
@@ -296,7 +297,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
     return l;
   };
   auto edit = [&](TWinControl *pai, const QString &nome, const QString &texto, const QString &campo, int largura = 120) {
-    const int x = 8 + coluna * 210, y = 8 + linha * 40;
+    const int x = 8 + coluna * 170, y = 8 + linha * 40;
     ultimoRotulo = rotulo(pai, "lbl" + nome, texto, x, y);
     auto *e = CreateControl<TDBEdit>(this, pai, nome);
     e->SetDataSource(ds);
@@ -320,12 +321,13 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   DBEdit16 = edit(Panel1, "DBEdit16", "Selo Fiscal", "SELO_FISCAL_NUMERO", 90);
   lblSeloFiscal = ultimoRotulo;
   DBEdit19 = edit(Panel1, "DBEdit19", "Dígito", "SELO_FISCAL_DIGITO", 30);
+  lblDigito = ultimoRotulo;
   DBEdit20 = edit(Panel1, "DBEdit20", "Série", "SELO_FISCAL_SERIE", 50);
   lblSerie = ultimoRotulo;
   DBEditCarregamento = edit(Panel1, "DBEditCarregamento", "Carregamento", "CARREGAMENTO", 40);
   LabelCarregamento = ultimoRotulo;
   PanelNumeroRomaneio = CreateControl<TPanel>(this, Panel1, "PanelNumeroRomaneio");
-  PanelNumeroRomaneio->SetBounds(8 + coluna * 210, 8 + linha * 40, 200, 38);
+  PanelNumeroRomaneio->SetBounds(8 + coluna * 170, 8 + linha * 40, 160, 38);
   rotulo(PanelNumeroRomaneio, "lblRomaneio", "Romaneio", 4, 0);
   DBText1 = CreateControl<TDBText>(this, PanelNumeroRomaneio, "DBText1");
   DBText1->SetDataSource(ds);
@@ -333,7 +335,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   DBText1->SetBounds(4, 18, 120, 18);
   pnlPlacaVeiculo = CreateControl<TPanel>(this, Panel1, "pnlPlacaVeiculo");
   ++linha, coluna = 0;
-  pnlPlacaVeiculo->SetBounds(8, 8 + linha * 40, 420, 40);
+  pnlPlacaVeiculo->SetBounds(8, 8 + linha * 40, 500, 40);
   rotulo(pnlPlacaVeiculo, "lblPlacaVeiculo", "Placa Veículo / UF", 0, 0);
   DBEdit1 = CreateControl<TDBEdit>(this, pnlPlacaVeiculo, "DBEdit1");
   DBEdit1->SetDataSource(ds);
@@ -353,7 +355,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   Panel1->SetHeight(8 + (linha + 1) * 40 + 4);
 
   Panel2 = CreateControl<TPanel>(this, pnlPainelDados, "Panel2");
-  Panel2->SetBounds(646, 0, 220, 120);
+  Panel2->SetBounds(524, 0, 270, 100);
   linha = coluna = 0;
   DBEdit4 = edit(Panel2, "DBEdit4", "Qtde. Ganchos", "QUANTIDADE_GANCHO", 80);
   linha = 1, coluna = 0;
@@ -363,23 +365,23 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
 
   GroupBox4 = CreateControl<TGroupBox>(this, pnlPainelDados, "GroupBox4");
   GroupBox4->SetCaption("Situação do Cliente ");
-  GroupBox4->SetBounds(872, 0, 300, 200);
+  GroupBox4->SetBounds(524, 104, 270, 212);
   static const char *titulos[] = {"Limite Crédito", "Tolerância Categ.", "Débito", "Pedidos Pendentes", "Saldo", ""};
-  lblTituloCliente = rotulo(GroupBox4, "lblTituloCliente", "Cliente", 150, 18);
-  lblTituloRede = rotulo(GroupBox4, "lblTituloRede", "Rede", 150, 18);
+  lblTituloCliente = rotulo(GroupBox4, "lblTituloCliente", "Cliente", 130, 18);
+  lblTituloRede = rotulo(GroupBox4, "lblTituloRede", "Rede", 130, 18);
   for (int i = 0; i < 6; ++i) {
     TLabel *t = rotulo(GroupBox4, QString("lblCredito%1").arg(i), titulos[i], 8, 38 + i * 22);
     if (i == 5) Label20 = t, Label20->SetName("Label20"), Label20->SetCaption("Limite p/ Pedido");
-    lblCreditoCliente[i] = rotulo(GroupBox4, QString("lblCreditoCliente%1").arg(i), "", 150, 38 + i * 22);
-    lblCreditoRede[i] = rotulo(GroupBox4, QString("lblCreditoRede%1").arg(i), "", 150, 38 + i * 22);
+    lblCreditoCliente[i] = rotulo(GroupBox4, QString("lblCreditoCliente%1").arg(i), "", 130, 38 + i * 22);
+    lblCreditoRede[i] = rotulo(GroupBox4, QString("lblCreditoRede%1").arg(i), "", 130, 38 + i * 22);
     lblCreditoCliente[i]->SetAlignment(taRightJustify);
     lblCreditoRede[i]->SetAlignment(taRightJustify);
   }
   lblObservacaoCredito = rotulo(GroupBox4, "lblObservacaoCredito", "", 8, 172);
-  lblObservacaoCredito->SetWidth(280);
+  lblObservacaoCredito->SetWidth(250);
 
   Panel5 = CreateControl<TPanel>(this, pnlPainelDados, "Panel5");
-  Panel5->SetBounds(646, 124, 220, 150);
+  Panel5->SetBounds(800, 0, 220, 170);
   linha = coluna = 0;
   DBEdit12 = edit(Panel5, "DBEdit12", "Lacre Agência", "NUMERO_LACRE_AGENCIA");
   linha = 1, coluna = 0;
@@ -601,7 +603,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   LabelCarregamento->SetVisible(csn);
   DBEditCarregamento->SetVisible(csn);
   const bool selo = Q_Parametros->FieldByName("UTILIZA_SELO_FISCAL")->AsInteger() == 1;
-  for (TControl *c : std::initializer_list<TControl *>{lblSeloFiscal, DBEdit16, DBEdit19, lblSerie, DBEdit20})
+  for (TControl *c : std::initializer_list<TControl *>{lblSeloFiscal, DBEdit16, lblDigito, DBEdit19, lblSerie, DBEdit20})
     c->SetVisible(selo);
   if (selo) Panel1->SetWidth(Panel1->Width() - 22);
 

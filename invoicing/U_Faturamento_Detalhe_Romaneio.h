@@ -29,7 +29,7 @@ public:
       *DBEdit13, *DBEdit16, *DBEdit19, *DBEdit20, *DBEdit2, *DBEditCarregamento, *edtPedidoCTe, *DBEdit1, *cmbUF,
       *DBEdit4, *DBEdit5, *DBEdit11, *DBEdit12, *dbEdtLacreNavio, *dbEdtLacreInsp;
   TDBText *DBText1;
-  TLabel *Label3, *Label20, *LabelCarregamento, *lblSeloFiscal, *lblSerie;
+  TLabel *Label3, *Label20, *LabelCarregamento, *lblSeloFiscal, *lblDigito, *lblSerie;
   TCheckBox *CheckBox1;
   TGroupBox *GroupBox4;
   TLabel *lblCreditoCliente[6], *lblCreditoRede[6], *lblTituloCliente, *lblTituloRede, *lblObservacaoCredito;

@@ -13,7 +13,7 @@ UPDATE kovra_ven.produto SET sequencial_embalagem = 1, codigo_unidade_peso = 'KG
  WHERE sequencial_produto BETWEEN 1 AND 5;
 
 INSERT INTO kovra_fin.situacao_cliente (id_situacao_cliente, descricao) VALUES (1, 'ATIVO'), (2, 'EM ANALISE');
-UPDATE kovra_fin.cliente SET cgc = '61.585.865/0001-51', bloqueio_limite = 1, limite_credito = 2500,
+UPDATE kovra_fin.cliente SET cgc = '61.585.865/0001-51', bloqueio_limite = 1, limite_credito = 22300,
        tipo_limite_pedido = 'P', limite_pedido = 0, id_situacao_cliente = 1, tipo_pessoa = 'J', inscricao_estadual = '110.042.490.114'
  WHERE codigo_cliente = 1001;
 UPDATE kovra_fin.cliente SET cgc = '02.916.265/0001-60', bloqueio_limite = 1, limite_credito = 50000,

@@ -110,6 +110,11 @@ TEST_F(DetalheRomaneioTest, ThePendingLoadListIsCompletedSealedClosedAndThenInvo
   EXPECT_EQ(Item(630, "quantidade_expedido, quantidade_peso, quantidade_peso_bruto, expedido"),
             "5.0000/100.000/107.500/1");
   EXPECT_TRUE(Listados().contains("2020A3")) << Listados().join(",").toStdString();
+  Marca(2020);
+  dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrOk, "Processamento Concluído!");
+  Clica(F_Faturamento->b_faturar);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(NotasDo(2020), 3);
 }
 
 TEST_F(DetalheRomaneioTest, ItemChangesPassTheCreditCheckOnlyWhenTheyRaiseTheOrder) {
