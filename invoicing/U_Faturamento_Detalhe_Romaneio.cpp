@@ -177,6 +177,31 @@ const QString SQL_Ins_ItemPedidoLote =
     "VALUES (KOVRA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL, :SEQUENCIAL_ITEM_PEDIDO, :ID_LOTE, :PESO, :NUMERO_CAIXA, :DATA_PRODUCAO,\n"
     "  :SEQUENCIAL_PRODUTO, :QUANTIDADE, :DATA_MOVIMENTACAO, :PESO_EMBALAGEM, :SEQUENCIAL_PEDIDO)";
 
+const QString SQL_ItensSemLeitorRoscalia =
+    "SELECT X.*, X.PESO_EXPEDIDO + X.PESO_EMBALAGEM PESO_BRUTO\n"
+    "  FROM (SELECT IP.SEQUENCIAL_PEDIDO, IP.SEQUENCIAL_ITEM_PEDIDO, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO,\n"
+    "               IP.TIPO_UNIDADE_MEDIDA, DECODE(IP.TIPO_UNIDADE_MEDIDA,'P','KG','U','PC','L','LT','-') DESCRICAO_TIPO_UNIDADE_MEDIDA,\n"
+    "               IP.QUANTIDADE QUANTIDADE_PEDIDO, IP.EXPEDIDO, IP.QUANTIDADE_EXPEDIDO QUANTIDADE_EXPEDIDA,\n"
+    "               NVL(IP.QUANTIDADE_PESO,0) PESO_EXPEDIDO,\n"
+    "               NVL(IP.QUANTIDADE_EXPEDIDO,0) * NVL((SELECT E.PESO FROM KOVRA_VEN.EMBALAGEM E\n"
+    "                   WHERE E.SEQUENCIAL_EMBALAGEM = PR.SEQUENCIAL_EMBALAGEM),0) PESO_EMBALAGEM\n"
+    "          FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PEDIDO P, KOVRA_VEN.PRODUTO PR\n"
+    "         WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+    "           AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND IP.MODO_EMBARQUE = 'B') X\n"
+    " ORDER BY X.SEQUENCIAL_ITEM_PEDIDO";
+
+const QString SQL_TotalItensRoscalia =
+    "SELECT NVL(SUM(DECODE(IP.TIPO_UNIDADE_MEDIDA,'P',IP.QUANTIDADE,0)),0) QUANTIDADE_PEDIDO_PESO,\n"
+    "       NVL(SUM(DECODE(IP.TIPO_UNIDADE_MEDIDA,'P',0,IP.QUANTIDADE)),0) QUANTIDADE_PEDIDO_UND,\n"
+    "       NVL((SELECT SUM(L.PESO) FROM KOVRA_VEN.ITEM_PEDIDO_LOTE L, KOVRA_VEN.ITEM_PEDIDO I, KOVRA_VEN.PEDIDO P2\n"
+    "             WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = P2.SEQUENCIAL_PEDIDO\n"
+    "               AND P2.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO),0) QUANTIDADE_EXPEDIDO_PESO,\n"
+    "       NVL((SELECT SUM(L.QUANTIDADE) FROM KOVRA_VEN.ITEM_PEDIDO_LOTE L, KOVRA_VEN.ITEM_PEDIDO I, KOVRA_VEN.PEDIDO P2\n"
+    "             WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = P2.SEQUENCIAL_PEDIDO\n"
+    "               AND P2.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO),0) QUANTIDADE_EXPEDIDO_UND\n"
+    "  FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PEDIDO P\n"
+    " WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO";
+
 // One box of an expedition file, its fields cut from the fixed columns.
 struct CaixaExpedicao {
   QString pedido, caixa1, caixa2, produto, peso, embalagem, quantidade, ano, mes, dia, hora, minuto;
@@ -247,6 +272,12 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
       "SELECT BLOQUEIO_POR_LIMITE, NECESSITA_APROVACAO, SUB_OPERACAO FROM KOVRA_VEN.CATEGORIA_PEDIDO\n"
       " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO");
   Q_Pedidos_Dia = NovaQuery("Q_Pedidos_Dia", SQL_Pedidos_Dia);
+  Q_ItensSemLeitorRoscalia = NovaQuery("Q_ItensSemLeitorRoscalia", SQL_ItensSemLeitorRoscalia);
+  Q_ItensSemLeitorRoscalia->SetCachedUpdates(true);
+  DS_ItensSemLeitorRoscalia = new TDataSource(this);
+  DS_ItensSemLeitorRoscalia->SetDataSet(Q_ItensSemLeitorRoscalia);
+  Q_TotalItensRoscalia = NovaQuery("Q_TotalItensRoscalia", SQL_TotalItensRoscalia);
+  Q_VerificaItensSemLeitorRoscalia = NovaQuery("Q_VerificaItensSemLeitorRoscalia", "");
   Q_Pedidos = NovaQuery("Q_Pedidos",
       "SELECT SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, DATA_EMISSAO, CODIGO_CLIENTE FROM KOVRA_VEN.PEDIDO\n"
       " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO AND SITUACAO = 'A' ORDER BY SEQUENCIAL_PEDIDO");
@@ -444,6 +475,24 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   lblValorTotal->SetAlign(alBottom);
   lblValorTotal->SetHeight(20);
 
+  dbgItensSemLeitorRoscalia = CreateControl<TDBGrid>(this, TabPedidoSemLeitorRoscalia, "dbgItensSemLeitorRoscalia");
+  dbgItensSemLeitorRoscalia->SetAlign(alClient);
+  dbgItensSemLeitorRoscalia->SetDataSource(DS_ItensSemLeitorRoscalia);
+  for (auto [campo, titulo, largura, editavel] :
+       std::initializer_list<std::tuple<const char *, const char *, int, bool>>{
+           {"SEQUENCIAL_PEDIDO", "Pedido", 70, false},
+           {"CODIGO_PRODUTO", "Produto", 70, false},
+           {"DESCRICAO_PRODUTO", "Descrição", 280, false},
+           {"DESCRICAO_TIPO_UNIDADE_MEDIDA", "Und.", 40, false},
+           {"QUANTIDADE_PEDIDO", "Qtd. Pedido", 90, false},
+           {"PESO_BRUTO", "Expedido (Kg)", 100, true},
+           {"QUANTIDADE_EXPEDIDA", "Quantidade", 90, true},
+           {"PESO_EMBALAGEM", "Peso Embalagem", 100, false}})
+    dbgItensSemLeitorRoscalia->AddColumn(campo, titulo, largura)->SetReadOnly(!editavel);
+  lblTotaisRoscalia = CreateControl<TLabel>(this, TabPedidoSemLeitorRoscalia, "lblTotaisRoscalia");
+  lblTotaisRoscalia->SetAlign(alBottom);
+  lblTotaisRoscalia->SetHeight(20);
+
   auto *barra = CreateControl<TPanel>(this, TabSheet3, "pnlCertificado");
   barra->SetAlign(alTop);
   barra->SetHeight(30);
@@ -469,6 +518,17 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   Q_Item_Pedido->BeforePost = [this](TDataSet *d) { Q_Item_PedidoBeforePost(d); };
   Q_Item_Pedido->AfterPost = [this](TDataSet *d) { Q_Item_PedidoAfterPost(d); };
   Q_Item_Pedido->AfterScroll = [this](TDataSet *d) { Q_Item_PedidoAfterScroll(d); };
+  Q_ItensSemLeitorRoscalia->BeforeInsert = [](TDataSet *) { Abort(); };
+  Q_ItensSemLeitorRoscalia->AfterOpen = [this](TDataSet *) {
+    TDataSet *q = Q_ItensSemLeitorRoscalia;
+    for (const char *c : {"PESO_BRUTO", "PESO_EXPEDIDO", "PESO_EMBALAGEM"}) q->FieldByName(c)->SetDisplayFormat(",0.000");
+    q->FieldByName("QUANTIDADE_EXPEDIDA")->SetDisplayFormat(",0");
+    q->FieldByName("QUANTIDADE_PEDIDO")->OnGetText = [q](TField *Sender, QString &Text, bool) {
+      Text = FormatFloat(q->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "P" ? ",0.000" : ",0", Sender->AsFloat());
+    };
+  };
+  Q_ItensSemLeitorRoscalia->BeforePost = [this](TDataSet *d) { Q_ItensSemLeitorRoscaliaBeforePost(d); };
+  Q_ItensSemLeitorRoscalia->AfterPost = [this](TDataSet *d) { Q_ItensSemLeitorRoscaliaAfterPost(d); };
   Q_Certificado->AfterInsert = [this](TDataSet *) {
     Q_Certificado->FieldByName("ID_ROMANEIO_CERTIFICADO")->SetAsFloat(RetornaProximoSequencial("KOVRA_VEN.SQ_ROMANEIO_CERTIFICADO"));
     Q_Certificado->FieldByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio()->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
@@ -580,9 +640,13 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
     vUtilizaLimiteCreditoRpl = 0;
   }
 
+  Q_VerificaItensSemLeitorRoscalia->SQL()->SetText(
+      "SELECT count(1) total,sum(decode(v.expedido, 1, 1, 0)) total_expedido  FROM (" + SQL_ItensSemLeitorRoscalia +
+      ") v   WHERE v.sequencial_pedido = :sequencial_pedido");
   Q_Item_Pedido->Close();
   Q_Item_Pedido->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
   Q_Item_Pedido->Open();
+  AtualizaItensSemLeitor();
   const bool temItens = !Q_Item_Pedido->IsEmpty();
   CheckBox1->SetVisible(temItens);
   b_ImportaPesos->SetVisible(temItens);
@@ -638,10 +702,11 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   semLeitor->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
   semLeitor->Open();
   if (!semLeitor->IsEmpty()) {
-    // The simpler page of "OUTR" companies comes with its own work; they keep the full page meanwhile.
-    TabPedidoSemLeitor->SetTabVisible(true);
+    TTabSheet *pagina = vRamoAtividade == "OUTR" ? TabPedidoSemLeitorRoscalia : TabPedidoSemLeitor;
+    pagina->SetTabVisible(true);
     GroupBox4->SetVisible(true);
-    PageControl1->SetActivePage(TabPedidoSemLeitor);
+    PageControl1->SetActivePage(pagina);
+    if (pagina == TabPedidoSemLeitorRoscalia) ReabreItensSemLeitor();
   } else if (csn) {
     PageControl1->SetActivePage(TabSheet3);
   }
@@ -705,6 +770,9 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TComponent *Sender) {
     } else if (Q_Certificado->State() == dsEdit || Q_Certificado->State() == dsInsert) Q_Certificado->Post();
   }
   if (PageControl1->ActivePage() == TabPedidoSemLeitor && Q_Item_Pedido->State() == dsEdit) Q_Item_Pedido->Post();
+  if (PageControl1->ActivePage() == TabPedidoSemLeitorRoscalia && Q_ItensSemLeitorRoscalia->State() == dsEdit)
+    Q_ItensSemLeitorRoscalia->Post();
+  AtualizaItensSemLeitor();
   TF_DetailGrid2::B_GravaClick(Sender);
 }
 
@@ -822,6 +890,76 @@ void TF_Faturamento_Detalhe_Romaneio::ImportaItensPedido() {
     else bloco->ParamByName("QUANTIDADE_EXPEDIDO")->SetAsFloat(q->AsFloat());
     bloco->ExecSQL();
   }
+}
+
+// ---- simplified no-reader items ---------------------------------------------------
+
+void TF_Faturamento_Detalhe_Romaneio::ReabreItensSemLeitor() {
+  TQuery *q = Q_ItensSemLeitorRoscalia;
+  const double item = q->Active() ? q->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat() : 0;
+  q->Close();
+  q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio()->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+  q->Open();
+  if (item != 0) q->Locate("SEQUENCIAL_ITEM_PEDIDO", item);
+  Q_TotalItensRoscalia->Close();
+  Q_TotalItensRoscalia->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio()->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+  Q_TotalItensRoscalia->Open();
+  TDataSet *t = Q_TotalItensRoscalia;
+  lblTotaisRoscalia->SetCaption(
+      "Total  Und: " + FormatFloat(",0", t->FieldByName("QUANTIDADE_PEDIDO_UND")->AsFloat()) + " / " +
+      FormatFloat(",0.00", t->FieldByName("QUANTIDADE_EXPEDIDO_UND")->AsFloat()) + "    Peso: " +
+      FormatFloat(",0.000", t->FieldByName("QUANTIDADE_PEDIDO_PESO")->AsFloat()) + " / " +
+      FormatFloat(",0.000", t->FieldByName("QUANTIDADE_EXPEDIDO_PESO")->AsFloat()));
+}
+
+// Re-posts every item, so each goes through the rules of a typed row.
+void TF_Faturamento_Detalhe_Romaneio::AtualizaItensSemLeitor() {
+  if (PageControl1->ActivePage() != TabPedidoSemLeitorRoscalia || !TabPedidoSemLeitorRoscalia->TabVisible()) return;
+  TQuery *q = Q_ItensSemLeitorRoscalia;
+  if (q->Active()) q->First();
+  ReabreItensSemLeitor();
+  for (q->First(); !q->Eof(); q->Next()) {
+    q->Edit();
+    q->Post();
+  }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorRoscaliaBeforePost(TDataSet *) {
+  TDataSet *q = Q_ItensSemLeitorRoscalia;
+  const double w = q->FieldByName("PESO_BRUTO")->AsFloat(), quantidade = q->FieldByName("QUANTIDADE_EXPEDIDA")->AsFloat();
+  q->FieldByName("PESO_EXPEDIDO")->SetAsFloat(w);
+  if (quantidade <= 0) Recusa("Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!");
+  auto embalagem = Comando("SELECT :QUANTIDADE * NVL((SELECT E.PESO FROM KOVRA_VEN.PRODUTO P, KOVRA_VEN.EMBALAGEM E "
+                           "WHERE E.SEQUENCIAL_EMBALAGEM = P.SEQUENCIAL_EMBALAGEM AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO),0) "
+                           "PESO FROM DUAL");
+  embalagem->ParamByName("QUANTIDADE")->SetAsFloat(quantidade);
+  embalagem->ParamByName("CODIGO_PRODUTO")->SetAsString(q->FieldByName("CODIGO_PRODUTO")->AsString());
+  embalagem->Open();
+  const double pe = embalagem->FieldByName("PESO")->AsFloat();
+  auto item = Comando("UPDATE KOVRA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = :QUANTIDADE_PESO, QUANTIDADE_EXPEDIDO = :QUANTIDADE,\n"
+                      " QUANTIDADE_FATURAR = :QUANTIDADE, QUANTIDADE_PESO_BRUTO = :QUANTIDADE_PESO_BRUTO\n"
+                      " WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO");
+  item->ParamByName("QUANTIDADE_PESO")->SetAsFloat(w == 0 ? quantidade : w - pe);
+  item->ParamByName("QUANTIDADE")->SetAsFloat(quantidade);
+  item->ParamByName("QUANTIDADE_PESO_BRUTO")->SetAsFloat(w == 0 ? quantidade : w);
+  item->ParamByName("SEQUENCIAL_ITEM_PEDIDO")->SetAsFloat(q->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat());
+  item->ExecSQL();
+  Q_TotalItensRoscalia->Close();
+  Q_TotalItensRoscalia->Open();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorRoscaliaAfterPost(TDataSet *) {
+  const double pedido = Q_ItensSemLeitorRoscalia->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
+  TQuery *v = Q_VerificaItensSemLeitorRoscalia;
+  v->Close();
+  v->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio()->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+  v->ParamByName("sequencial_pedido")->SetAsFloat(pedido);
+  v->Open();
+  auto expedido = Comando("UPDATE KOVRA_VEN.PEDIDO SET EXPEDIDO = :EXPEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+  expedido->ParamByName("EXPEDIDO")->SetAsFloat(v->FieldByName("TOTAL")->AsFloat() > v->FieldByName("TOTAL_EXPEDIDO")->AsFloat() ? 0 : 1);
+  expedido->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(pedido);
+  expedido->ExecSQL();
+  ReabreItensSemLeitor();
 }
 
 // ---- credit -----------------------------------------------------------------------

@@ -38,10 +38,13 @@ public:
   TcxGridDBColumn *colPedido, *colProduto, *colDescricao, *colEmFalta, *colNrLote, *colQuantidade, *colPeso, *colUnd,
       *colPesoBruto;
   TLabel *lblValorTotal;
-  TDBGrid *DBGrid2;
+  TDBGrid *DBGrid2, *dbgItensSemLeitorRoscalia;
+  TLabel *lblTotaisRoscalia;
   TSpeedButton *btn_Adiciona, *btn_excluir;
 
   // ---- datasets ----
+  TQuery *Q_ItensSemLeitorRoscalia, *Q_TotalItensRoscalia, *Q_VerificaItensSemLeitorRoscalia;
+  TDataSource *DS_ItensSemLeitorRoscalia;
   TQuery *Q_Parametros, *Q_ParametrosExportacao, *Q_Cliente, *Q_Container, *Q_PermissaoFuncionario, *Q_Item_Pedido,
       *Q_TotalItem, *Q_Credito_Cliente, *Q_Categoria, *Q_Pedidos_Dia, *Q_Certificado, *Q_Pedidos;
   TUpdateSQL *Upd_Item_Pedido, *UpdateSQLCertificado;
@@ -75,6 +78,12 @@ public:
   void Q_Item_PedidoAfterScroll(TDataSet *DataSet);
   void grdFamiliaGrupoDBTableView1Column9PropertiesEditValueChanged(const QVariant &Valor);
   void EdicaoColunasItens(bool Editavel);
+
+  // ---- simplified no-reader items ----
+  void AtualizaItensSemLeitor();
+  void ReabreItensSemLeitor();
+  void Q_ItensSemLeitorRoscaliaBeforePost(TDataSet *DataSet);
+  void Q_ItensSemLeitorRoscaliaAfterPost(TDataSet *DataSet);
 
   // ---- credit ----
   void AtualizaCreditoCliente();

@@ -315,3 +315,32 @@ TEST_F(DetalheRomaneioTest, CertificatesStoreTypedNumbersOnlyAndTheFreightModeSt
   Clica(f.b_fechamento);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
+
+TEST_F(DetalheRomaneioTest, OutrCompaniesTypeUnitsAndGrossWeightOnTheSimplerPage) {
+  db.Exec("update kovra_fis.empresa set ramo_atividade = 'OUTR' where codigo_empresa = 1");
+  db.Exec("update kovra_ven.embalagem set peso = 0.1");
+  Abre(2020, [this](TF_Faturamento_Detalhe_Romaneio &d) {
+    EXPECT_TRUE(d.TabPedidoSemLeitorRoscalia->TabVisible());
+    EXPECT_FALSE(d.TabPedidoSemLeitor->TabVisible());
+    TDataSet *q = d.Q_ItensSemLeitorRoscalia;
+    auto digita = [&](int item, double bruto, double quantidade) {
+      ASSERT_TRUE(q->Locate("SEQUENCIAL_ITEM_PEDIDO", item));
+      Application->Invoke(&d, [&] {
+        q->Edit();
+        q->FieldByName("PESO_BRUTO")->SetAsFloat(bruto);
+        q->FieldByName("QUANTIDADE_EXPEDIDA")->SetAsFloat(quantidade);
+        q->Post();
+      });
+    };
+    digita(633, 12.5, 5);
+    digita(632, 0, 5);
+    Grab(&d, "detalhe-romaneio-outr");
+    // Saving re-writes every item and stops at the first without a quantity.
+    dialogs.Answer(mrOk, "Quantidade não pode ser menor ou igual a zero");
+    Application->Invoke(&d, [&] { d.B_Grava->Click(); });
+    EXPECT_EQ(d.ModalResult(), mrNone);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Item(633, "quantidade_peso, quantidade_peso_bruto, quantidade_expedido"), "12.000/12.500/5.0000");
+  EXPECT_EQ(Item(632, "quantidade_peso, quantidade_peso_bruto"), "5.000/5.000");
+}
