@@ -203,8 +203,8 @@ QString TConexao::RequestJson(const QString &ANomeApi, const QString &AOperacao,
     return resposta;
   } catch (const std::exception &E) {
     const QString mensagem = QString::fromUtf8(E.what());
-    // A refused or unreachable server is told apart in the log.
-    const int status = dynamic_cast<const EIdSocketError *>(&E) ? 10061 : 404;
+    // Only a refused connection is told apart in the log, by the code its message carries.
+    const int status = Trim(mensagem).mid(15, 5) == "10061" ? 10061 : 404;
     try {
       if (retornoForaDoPadrao)
         GravaLogIntegracao(ANomeApi, AServico, AMetodoLog, status, Aid_integracao, envio, *retornoForaDoPadrao,

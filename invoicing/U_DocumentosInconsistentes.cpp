@@ -5,34 +5,56 @@
 
 namespace {
 const QString SQL_Documentos =
-    "SELECT TMP.*, SUM(TMP.NOTAS_FISCAIS_PEDIDO) OVER () NOTAS_FISCAIS, SUM(TMP.NOTAS_IMPRESSAS_PEDIDO) OVER () NOTAS_IMPRESSAS,\n"
-    "       MIN(TMP.DATA_ROMANEIO) OVER () MENOR_DATA, MAX(TMP.DATA_ROMANEIO) OVER () MAIOR_DATA FROM (\n"
-    "SELECT NF.MODELO, 'NF-e' ESPECIE, N.SERIE, N.NOTA_SAIDA NUMERO_DOCUMENTO, T.SEQUENCIAL_ROMANEIO,\n"
-    "  SUBSTR(DECODE(NF.SITUACAO,'A','Autorizada','D','Digitação','P','Processamento','G','Denegada','C','Cancelada',NF.SITUACAO),1,100) SITUACAO_NOTA,\n"
+    "SELECT TMP.*, SUM(TMP.NOTAS_FISCAIS_PEDIDO) OVER () NOTAS_FISCAIS, "
+    "SUM(TMP.NOTAS_IMPRESSAS_PEDIDO) OVER () NOTAS_IMPRESSAS,\n"
+    "       MIN(TMP.DATA_ROMANEIO) OVER () MENOR_DATA, MAX(TMP.DATA_ROMANEIO) "
+    "OVER () MAIOR_DATA FROM (\n"
+    "SELECT NF.MODELO, 'NF-e' ESPECIE, N.SERIE, N.NOTA_SAIDA NUMERO_DOCUMENTO, "
+    "T.SEQUENCIAL_ROMANEIO,\n"
+    "  "
+    "SUBSTR(DECODE(NF.SITUACAO,'A','Autorizada','D','Digitação','P','"
+    "Processamento','G','Denegada','C','Cancelada',NF.SITUACAO),1,100) "
+    "SITUACAO_NOTA,\n"
     "  SUBSTR(DECODE(NF.FORMA_EMISSAO,1,'Normal','Contingência'),1,100) MODO,\n"
-    "  DECODE(PED.REENTREGA,1,'Sim','Não') REENTREGA, N.CODIGO_CLIENTE CODIGO_ENTIDADE_DEST, C.RAZAO_SOCIAL NOME_DEST,\n"
+    "  DECODE(PED.REENTREGA,1,'Sim','Não') REENTREGA, N.CODIGO_CLIENTE "
+    "CODIGO_ENTIDADE_DEST, C.RAZAO_SOCIAL NOME_DEST,\n"
     "  N.DATA_EMISSAO, TRUNC(T.DATA) DATA_ROMANEIO,\n"
-    "  (SELECT COUNT(1) FROM KOVRA_MAT.NOTA_SAIDA X WHERE X.SEQUENCIAL_PEDIDO = PED.SEQUENCIAL_PEDIDO AND X.ORIGEM <> 'M') NOTAS_FISCAIS_PEDIDO,\n"
-    "  (SELECT COUNT(1) FROM KOVRA_MAT.NOTA_SAIDA X WHERE X.SEQUENCIAL_PEDIDO = PED.SEQUENCIAL_PEDIDO AND X.ORIGEM <> 'M'\n"
-    "      AND (X.SITUACAO IN ('C','R','I') OR (X.SITUACAO = 'G' AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL,0) <> 0))) NOTAS_IMPRESSAS_PEDIDO\n"
-    "FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.ROMANEIO T, KOVRA_NFE.NOTA_FISCAL NF, KOVRA_VEN.PEDIDO PED,\n"
+    "  (SELECT COUNT(1) FROM KOVRA_MAT.NOTA_SAIDA X WHERE X.SEQUENCIAL_PEDIDO "
+    "= PED.SEQUENCIAL_PEDIDO AND X.ORIGEM <> 'M') NOTAS_FISCAIS_PEDIDO,\n"
+    "  (SELECT COUNT(1) FROM KOVRA_MAT.NOTA_SAIDA X WHERE X.SEQUENCIAL_PEDIDO "
+    "= PED.SEQUENCIAL_PEDIDO AND X.ORIGEM <> 'M'\n"
+    "      AND (X.SITUACAO IN ('C','R','I') OR (X.SITUACAO = 'G' AND "
+    "NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL,0) <> 0))) NOTAS_IMPRESSAS_PEDIDO\n"
+    "FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.ROMANEIO T, KOVRA_NFE.NOTA_FISCAL "
+    "NF, KOVRA_VEN.PEDIDO PED,\n"
     "     KOVRA_VEN.CATEGORIA_PEDIDO CP, KOVRA_FIN.CLIENTE C\n"
-    "WHERE T.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO AND NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
-    "  AND PED.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = PED.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-    "  AND C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE AND N.ORIGEM = 'A' AND N.CODIGO_EMPRESA = :codigo_empresa\n"
-    "  /*CRITERIO-DATA-SAIDA(R) and n.data_saida = ::data_faturamento CRITERIO-DATA-SAIDA(R)*/\n"
-    "  /*CRITERIO-EMISSAO-NORMAL(R) AND FORMA_EMISSAO = 1 CRITERIO-EMISSAO-NORMAL(R)*/\n"
+    "WHERE T.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO AND NF.ID_NOTA_FISCAL "
+    "= N.ID_NOTA_FISCAL\n"
+    "  AND PED.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND "
+    "CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = PED.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "  AND C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE AND N.ORIGEM = 'A' AND "
+    "N.CODIGO_EMPRESA = :codigo_empresa\n"
+    "  /*CRITERIO-DATA-SAIDA(R) and n.data_saida = ::data_faturamento "
+    "CRITERIO-DATA-SAIDA(R)*/\n"
+    "  /*CRITERIO-EMISSAO-NORMAL(R) AND FORMA_EMISSAO = 1 "
+    "CRITERIO-EMISSAO-NORMAL(R)*/\n"
     "  /*CRITERIO-FATURADO(R) AND PED.SITUACAO = 'F' CRITERIO-FATURADO(R)*/\n"
-    "  /*CRITERIO-AUTORIZADO(R) AND NF.SITUACAO = 'A' CRITERIO-AUTORIZADO(R)*/\n"
+    "  /*CRITERIO-AUTORIZADO(R) AND NF.SITUACAO = 'A' "
+    "CRITERIO-AUTORIZADO(R)*/\n"
     "  /*CRITERIO-DIGITACAO(R) AND NF.SITUACAO = 'D' CRITERIO-DIGITACAO(R)*/\n"
-    "  /*CRITERIO-PROCESSAMENTO(R) AND NF.SITUACAO = 'P' CRITERIO-PROCESSAMENTO(R)*/\n"
-    "  /*CRITERIO-CONTINGENCIA(R) AND NF.SITUACAO = 'P' CRITERIO-CONTINGENCIA(R)*/\n"
-    "  /*CRITERIO-EMISSAO-CONTINGENCIA(R) AND FORMA_EMISSAO IN (2,3,4,5) CRITERIO-EMISSAO-CONTINGENCIA(R)*/\n"
-    "  /*CRITERIO-CONTINGENCIA-ANTERIORES(R) and n.data_saida < ::data_faturamento CRITERIO-CONTINGENCIA-ANTERIORES(R)*/\n"
+    "  /*CRITERIO-PROCESSAMENTO(R) AND NF.SITUACAO = 'P' "
+    "CRITERIO-PROCESSAMENTO(R)*/\n"
+    "  /*CRITERIO-CONTINGENCIA(R) AND NF.SITUACAO = 'P' "
+    "CRITERIO-CONTINGENCIA(R)*/\n"
+    "  /*CRITERIO-EMISSAO-CONTINGENCIA(R) AND FORMA_EMISSAO IN (2,3,4,5) "
+    "CRITERIO-EMISSAO-CONTINGENCIA(R)*/\n"
+    "  /*CRITERIO-CONTINGENCIA-ANTERIORES(R) and n.data_saida < "
+    "::data_faturamento CRITERIO-CONTINGENCIA-ANTERIORES(R)*/\n"
     "  /*CRITERIO-DENEGADO(R) AND NF.SITUACAO = 'G' CRITERIO-DENEGADO(R)*/\n"
     "  /*CRITERIO-CANCELADA(R) AND NF.SITUACAO = 'C' CRITERIO-CANCELADA(R)*/\n"
     ") TMP\n"
-    "/*CRITERIO-FATURADO-02(R) WHERE TMP.NOTAS_IMPRESSAS_PEDIDO < TMP.NOTAS_FISCAIS_PEDIDO CRITERIO-FATURADO-02(R)*/\n"
+    "/*CRITERIO-FATURADO-02(R) WHERE TMP.NOTAS_IMPRESSAS_PEDIDO < "
+    "TMP.NOTAS_FISCAIS_PEDIDO CRITERIO-FATURADO-02(R)*/\n"
     "ORDER BY TMP.NUMERO_DOCUMENTO";
 
 // The criteria of each tile, in the dashboard's order.
@@ -66,10 +88,17 @@ TF_DocumentosInconsistentes::TF_DocumentosInconsistentes(TComponent *AOwner) : T
   DBGrid1->SetAlign(alClient);
   DBGrid1->SetDataSource(DS_DocumentosInconsistentes);
   DBGrid1->SetReadOnly(true);
-  const std::pair<const char *, const char *> colunas[] = {
-      {"MODELO", "Mod"}, {"ESPECIE", "Esp"}, {"SERIE", "Série"}, {"NUMERO_DOCUMENTO", "Documento"},
-      {"SEQUENCIAL_ROMANEIO", "Romaneio"}, {"SITUACAO_NOTA", "Situação"}, {"MODO", "Modo"}, {"REENTREGA", "Reentrega"},
-      {"CODIGO_ENTIDADE_DEST", "Destinatário"}, {"NOME_DEST", "Razão Social"}, {"DATA_EMISSAO", "Emissão"}};
+  const std::pair<const char *, const char *> colunas[] = {{"MODELO", "Mod"},
+                                                           {"ESPECIE", "Esp"},
+                                                           {"SERIE", "Série"},
+                                                           {"NUMERO_DOCUMENTO", "Documento"},
+                                                           {"SEQUENCIAL_ROMANEIO", "Romaneio"},
+                                                           {"SITUACAO_NOTA", "Situação"},
+                                                           {"MODO", "Modo"},
+                                                           {"REENTREGA", "Reentrega"},
+                                                           {"CODIGO_ENTIDADE_DEST", "Destinatário"},
+                                                           {"NOME_DEST", "Razão Social"},
+                                                           {"DATA_EMISSAO", "Emissão"}};
   for (const auto &[campo, titulo] : colunas) DBGrid1->AddColumn(campo, QString::fromUtf8(titulo), 85);
 }
 
@@ -78,7 +107,8 @@ bool TF_DocumentosInconsistentes::Abre(int Painel, const QDate &DataFaturamento,
   Q_DocumentosInconsistentes->SQL()->SetText(SQL_Documentos);
   if (Painel >= 0 && Painel < int(std::size(CriteriosDoPainel)))
     AtivaTrechosSQL(Q_DocumentosInconsistentes, CriteriosDoPainel[Painel], true);
-  if (TParam *data = Q_DocumentosInconsistentes->Params().FindParam("data_faturamento")) data->SetAsDate(DataFaturamento);
+  if (TParam *data = Q_DocumentosInconsistentes->Params().FindParam("data_faturamento"))
+    data->SetAsDate(DataFaturamento);
   Q_DocumentosInconsistentes->ParamByName("codigo_empresa")->SetAsFloat(CodigoEmpresa);
   Q_DocumentosInconsistentes->Open();
   return !Q_DocumentosInconsistentes->IsEmpty();

@@ -27,7 +27,9 @@ void TF_ExpedicaoLogin::Confirmou(bool Conectou_) {
   if (!Conectou_) return;
   TQuery q;
   q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("SELECT CODIGO_FUNCIONARIO FROM KOVRA_RH.FUNCIONARIO WHERE USERNAME = :USUARIO");
+  q.SQL()->SetText(
+      "SELECT CODIGO_FUNCIONARIO FROM KOVRA_RH.FUNCIONARIO WHERE "
+      "USERNAME = :USUARIO");
   q.ParamByName("USUARIO")->SetAsString(Current_User);
   q.Open();
   if (!q.IsEmpty()) Codigo_User = q.FieldByName("CODIGO_FUNCIONARIO")->AsInteger();

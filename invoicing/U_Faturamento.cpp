@@ -1,17 +1,19 @@
-// The invoicing screen: layout, start-up, company, billing-date panel and the searches.
+// The invoicing screen: layout, start-up, company, billing-date panel and the
+// searches.
 #include "U_Faturamento.h"
+
+#include <Dialogs.h>
+#include <SysUtils.h>
 
 #include "Biblioteca.h"
 #include "C_FormKit.h"
 #include "ModuleExport.h"
 #include "U_Datamodule_Library.h"
 #include "U_DocumentosInconsistentes.h"
+#include "U_Faturamento_Impressao_Parametros.h"
+#include "U_Faturamento_SQL.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
-#include "U_Faturamento_SQL.h"
-
-#include <Dialogs.h>
-#include <SysUtils.h>
 
 TF_Faturamento *F_Faturamento = nullptr;
 
@@ -22,10 +24,22 @@ void ParaSemSubsistema(const QString &Falta) {
   Abort();
 }
 
+std::unique_ptr<TQuery> ConsultaFaturamento(const QString &Texto) {
+  auto q = std::make_unique<TQuery>();
+  q->SetDatabaseName("Data_Base");
+  q->SQL()->SetText(Texto);
+  return q;
+}
+
+void RecusaFaturamento(const QString &Mensagem, TMsgDlgType Tipo) {
+  MessageDlg(Mensagem, Tipo, {mbOK});
+  Abort();
+}
+
 namespace {
 
-const QStringList Periodos = {"Hoje", "Ontem", "Esta Semana", "Semana Passada", "Este Mês", "Mês Passado",
-                              "Periodo Personalizado"};
+const QStringList Periodos = {"Hoje",     "Ontem",       "Esta Semana",          "Semana Passada",
+                              "Este Mês", "Mês Passado", "Periodo Personalizado"};
 const int PeriodoPersonalizado = 6;
 
 QDate SegundaDaSemana(const QDate &d) { return d.addDays(1 - d.dayOfWeek()); }
@@ -34,12 +48,18 @@ QDate SegundaDaSemana(const QDate &d) { return d.addDays(1 - d.dayOfWeek()); }
 std::pair<QDate, QDate> IntervaloDoPeriodo(int item, const QDate &hoje) {
   const QDate mes = QDate(hoje.year(), hoje.month(), 1);
   switch (item) {
-  case 1: return {hoje.addDays(-1), hoje.addDays(-1)};
-  case 2: return {SegundaDaSemana(hoje), hoje};
-  case 3: return {SegundaDaSemana(SegundaDaSemana(hoje).addDays(-1)), SegundaDaSemana(hoje).addDays(-1)};
-  case 4: return {mes, hoje};
-  case 5: return {mes.addMonths(-1), mes.addDays(-1)};
-  default: return {hoje, hoje};
+    case 1:
+      return {hoje.addDays(-1), hoje.addDays(-1)};
+    case 2:
+      return {SegundaDaSemana(hoje), hoje};
+    case 3:
+      return {SegundaDaSemana(SegundaDaSemana(hoje).addDays(-1)), SegundaDaSemana(hoje).addDays(-1)};
+    case 4:
+      return {mes, hoje};
+    case 5:
+      return {mes.addMonths(-1), mes.addDays(-1)};
+    default:
+      return {hoje, hoje};
   }
 }
 
@@ -151,7 +171,9 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   Q_PesoRomaneios = NovaQuery("Q_PesoRomaneios", SQL_PesoRomaneios);
   Q_PesoTipoFrota = NovaQuery("Q_PesoTipoFrota", SQL_PesoTipoFrota);
   Q_RomaneioMestre = NovaQuery("Q_RomaneioMestre", SQL_RomaneioMestre);
-  Q_ParametrosNFe = NovaQuery("Q_ParametrosNFe", "SELECT * FROM KOVRA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  Q_ParametrosNFe = NovaQuery("Q_ParametrosNFe",
+                              "SELECT * FROM KOVRA_NFE.PARAMETROS WHERE "
+                              "CODIGO_EMPRESA = :CODIGO_EMPRESA");
   Q_AgruparRomaneios = new TRxMemoryData(this);
   Q_AgruparRomaneios->SetName("Q_AgruparRomaneios");
   DS_AgruparRomaneios = new TDataSource(this);
@@ -165,7 +187,8 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   b_frete->SetVisible(false);
   b_distribuir = CriaBotao(this, ToolBar1, "b_distribuir", "Dis&tribuir", "", FamiliaAntiga);
   b_distribuir->SetVisible(false);
-  b_ordem_entrega = CriaBotao(this, ToolBar1, "b_ordem_entrega", "&Ordem Entrega", "Imprime Ordem de Entrega", FamiliaAntiga);
+  b_ordem_entrega =
+      CriaBotao(this, ToolBar1, "b_ordem_entrega", "&Ordem Entrega", "Imprime Ordem de Entrega", FamiliaAntiga);
 
   // ---- top panel: company, billing date and dashboard ----
   pnlTopoPrincipalFaturamento = CreateControl<TPanel>(this, this, "pnlTopoPrincipalFaturamento");
@@ -319,36 +342,35 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   cxGrid1DBTableView1->SetDataSource(DS_Romaneio);
   cxRomaneio = cxGrid1DBTableView1->CreateColumn("cxRomaneio", "SELECAO_EDOC", "", 24);
   cxRomaneio->SetCheckBox("1", "0");
-  CriaColunas(cxGrid1DBTableView1,
-              {{"cxRomaneioSequencial", "SEQUENCIAL_ROMANEIO", "Romaneio", 70, true},
-               {"cxRomaneioMestre", "SEQUENCIAL_ROMANEIO_MESTRE", "Rom. Mestre", 75, true},
-               {"cxRomaneioFrete", "SEQUENCIAL_ROMANEIO_FRETE", "Rom. Frete", 70, false},
-               {"cxTransbordo", "POSSUI_TRANSBORDO", "Transbordo", 70, true},
-               {"cxPlaca", "PLACA_VEICULO", "Placa", 70, true},
-               {"cxData", "DATA_ROMANEIO", "Data", 80, true},
-               {"cxDataFaturamento", "DATA_FATURAMENTO", "Data Faturamento", 100, true},
-               {"cxPedidos", "PEDIDOS", "Pedido", 50, true},
-               {"cxNotas", "NOTAS_FISCAIS", "Notas Fiscais", 80, true},
-               {"cxNotasAutorizadas", "NOTAS_IMPRESSAS", "Notas Autorizadas", 100, true},
-               {"cxMultiCTe", "SITUACAO_MULTI_CTE", "Multi CTe", 70, true},
-               {"cxMonitoramento", "MONITORAMENTO", "Monitoramento", 90, false},
-               {"cxCTes", "QTD_CTE", "CTes ", 50, true},
-               {"cxCTesAutorizados", "QTD_CTE_AUTORIZADOS", "CTes Autorizados", 100, true},
-               {"cxBoletos", "QUANTIDADE_BOLETOS", "Boletos", 55, true},
-               {"cxDuplicatas", "QUANTIDADE_DUPLICATAS", "Duplicatas", 65, true},
-               {"cxRegiao", "REGIAO_VENDA", "Região de Venda", 100, true},
-               {"cxObservacoes", "OBSERVACOES_ROMANEIO", "Observações", 200, true},
-               {"cxTipoRomaneio", "TIPO_ROMANEIO", "TIPO_ROMANEIO", 40, false},
-               {"cxLiberado", "LIBERADO", "LIBERADO", 40, false},
-               {"cxTransportadora", "SEQUENCIAL_TRANSPORTADORA", "Transportadora", 90, true},
-               {"cxRazaoSocial", "RAZAO_SOCIAL", "Razão Social", 200, true},
-               {"cxMDFeAutomatico", "GERA_MDFE_AUTOMATICO", "MDFe Automático", 100, true},
-               {"cxLocalExpedicao", "LOCAL_EXPEDICAO", "local_expedicao", 40, false},
-               {"cxModalidade", "CODIGO_MODALIDADE_FRETE", "CODIGO_MODALIDADE_FRETE", 40, false},
-               {"cxVeiculo", "CODIGO_VEICULO", "CODIGO_VEICULO", 40, false},
-               {"cxMotorista", "CODIGO_MOTORISTA", "CODIGO_MOTORISTA", 40, false},
-               {"cxIdMDFe", "ID_MDFE", "ID_MDFE", 40, false},
-               {"cxRM", "RM", "RM", 40, false}});
+  CriaColunas(cxGrid1DBTableView1, {{"cxRomaneioSequencial", "SEQUENCIAL_ROMANEIO", "Romaneio", 70, true},
+                                    {"cxRomaneioMestre", "SEQUENCIAL_ROMANEIO_MESTRE", "Rom. Mestre", 75, true},
+                                    {"cxRomaneioFrete", "SEQUENCIAL_ROMANEIO_FRETE", "Rom. Frete", 70, false},
+                                    {"cxTransbordo", "POSSUI_TRANSBORDO", "Transbordo", 70, true},
+                                    {"cxPlaca", "PLACA_VEICULO", "Placa", 70, true},
+                                    {"cxData", "DATA_ROMANEIO", "Data", 80, true},
+                                    {"cxDataFaturamento", "DATA_FATURAMENTO", "Data Faturamento", 100, true},
+                                    {"cxPedidos", "PEDIDOS", "Pedido", 50, true},
+                                    {"cxNotas", "NOTAS_FISCAIS", "Notas Fiscais", 80, true},
+                                    {"cxNotasAutorizadas", "NOTAS_IMPRESSAS", "Notas Autorizadas", 100, true},
+                                    {"cxMultiCTe", "SITUACAO_MULTI_CTE", "Multi CTe", 70, true},
+                                    {"cxMonitoramento", "MONITORAMENTO", "Monitoramento", 90, false},
+                                    {"cxCTes", "QTD_CTE", "CTes ", 50, true},
+                                    {"cxCTesAutorizados", "QTD_CTE_AUTORIZADOS", "CTes Autorizados", 100, true},
+                                    {"cxBoletos", "QUANTIDADE_BOLETOS", "Boletos", 55, true},
+                                    {"cxDuplicatas", "QUANTIDADE_DUPLICATAS", "Duplicatas", 65, true},
+                                    {"cxRegiao", "REGIAO_VENDA", "Região de Venda", 100, true},
+                                    {"cxObservacoes", "OBSERVACOES_ROMANEIO", "Observações", 200, true},
+                                    {"cxTipoRomaneio", "TIPO_ROMANEIO", "TIPO_ROMANEIO", 40, false},
+                                    {"cxLiberado", "LIBERADO", "LIBERADO", 40, false},
+                                    {"cxTransportadora", "SEQUENCIAL_TRANSPORTADORA", "Transportadora", 90, true},
+                                    {"cxRazaoSocial", "RAZAO_SOCIAL", "Razão Social", 200, true},
+                                    {"cxMDFeAutomatico", "GERA_MDFE_AUTOMATICO", "MDFe Automático", 100, true},
+                                    {"cxLocalExpedicao", "LOCAL_EXPEDICAO", "local_expedicao", 40, false},
+                                    {"cxModalidade", "CODIGO_MODALIDADE_FRETE", "CODIGO_MODALIDADE_FRETE", 40, false},
+                                    {"cxVeiculo", "CODIGO_VEICULO", "CODIGO_VEICULO", 40, false},
+                                    {"cxMotorista", "CODIGO_MOTORISTA", "CODIGO_MOTORISTA", 40, false},
+                                    {"cxIdMDFe", "ID_MDFE", "ID_MDFE", 40, false},
+                                    {"cxRM", "RM", "RM", 40, false}});
   cxGrid1DBTableView1->ColumnByFieldName("OBSERVACOES_ROMANEIO")->SetReadOnly(true);
 
   // MDFe tab
@@ -422,9 +444,12 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   baixoConsulta->SetAlign(alBottom);
   baixoConsulta->SetHeight(32);
   baixoConsulta->SetBevelOuter(bvNone);
-  btnSelecionarTodosConsulta = CriaBotaoSelecao(this, baixoConsulta, "btnSelecionarTodosConsulta", "Selecionar Todos", 4, 4);
-  btnDesmarcarTodosConsulta = CriaBotaoSelecao(this, baixoConsulta, "btnDesmarcarTodosConsulta", "Desmarcar Todos", 32, 4);
-  btnInverterSelecaoConsulta = CriaBotaoSelecao(this, baixoConsulta, "btnInverterSelecaoConsulta", "Inverter Seleção", 60, 4);
+  btnSelecionarTodosConsulta =
+      CriaBotaoSelecao(this, baixoConsulta, "btnSelecionarTodosConsulta", "Selecionar Todos", 4, 4);
+  btnDesmarcarTodosConsulta =
+      CriaBotaoSelecao(this, baixoConsulta, "btnDesmarcarTodosConsulta", "Desmarcar Todos", 32, 4);
+  btnInverterSelecaoConsulta =
+      CriaBotaoSelecao(this, baixoConsulta, "btnInverterSelecaoConsulta", "Inverter Seleção", 60, 4);
   cxDBTConsulta = CreateControl<TcxGridDBTableView>(this, tbsConsulta, "cxDBTConsulta");
   cxDBTConsulta->SetAlign(alClient);
   cxDBTConsulta->SetDataSource(DS_ConsultaNFe);
@@ -450,7 +475,8 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
                               {"cxConsultaSeqNota", "SEQUENCIAL_NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", 40, false},
                               {"cxConsultaIdNota", "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", 40, false}});
 
-  // Expedição and Romaneio tabs: the order expedition and the assembly of load lists.
+  // Expedição and Romaneio tabs: the order expedition and the assembly of load
+  // lists.
   edtPedidoExpedicao = CreateControl<TEdit>(this, tbsExpedicao, "edtPedidoExpedicao");
   edtPedidoExpedicao->SetBounds(8, 8, 160, 23);
   pnlBackgroudPedidoRomaneio = CreateControl<TPanel>(this, tbsRomaneio, "pnlBackgroudPedidoRomaneio");
@@ -497,9 +523,9 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   combo_empresas->OnCloseUp = [this](TComponent *s) { combo_empresasCloseUp(s); };
   ComboPeriodo->OnCloseUp = [this](TComponent *s) { ComboPeriodoCloseUp(s); };
   comboPeriodoMDfe->OnCloseUp = [this](TComponent *s) { comboPeriodoMDfeCloseUp(s); };
-  for (TCheckBox *c : {cbPendentes, cbAptosFaturar, cbFaturados, cbAutorizados, cbSemMDFe, cbMDFeAbertos, cbMDFeEmitidos,
-                       cbMDFeDenegados, cbMDFeEncerrados, cbMDFeCancelados, cbAutorizadasConsulta, cbCanceladasConsulta,
-                       cbDenegadasConsulta})
+  for (TCheckBox *c : {cbPendentes, cbAptosFaturar, cbFaturados, cbAutorizados, cbSemMDFe, cbMDFeAbertos,
+                       cbMDFeEmitidos, cbMDFeDenegados, cbMDFeEncerrados, cbMDFeCancelados, cbAutorizadasConsulta,
+                       cbCanceladasConsulta, cbDenegadasConsulta})
     c->OnClick = [this](TComponent *s) { b_executaClick(s); };
   ZoruzoDateTimeEdit3_new->OnExit = [this](TComponent *s) { ZoruzoDateTimeEdit3_newExit(s); };
   ZoruzoDateTimeEdit3_new->OnChange = [this](TComponent *s) { ZoruzoDateTimeEdit3_newExit(s); };
@@ -525,9 +551,8 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   Pedidos1->OnClick = [this](TComponent *) { b_Pedidos->Click(); };
   b_ordem_entrega->OnClick = [this](TComponent *s) { b_ordem_entregaClick(s); };
   b_fechamento->OnClick = Fechamento1->OnClick = [this](TComponent *s) { b_fechamentoClick(s); };
-  b_distribuir->OnClick = Distribuir1->OnClick = [](TComponent *) {
-    ParaSemSubsistema("a distribuição de pedidos do representante");
-  };
+  b_distribuir->OnClick =
+      Distribuir1->OnClick = [](TComponent *) { ParaSemSubsistema("a distribuição de pedidos do representante"); };
   b_frete->OnClick = Frete1->OnClick = [](TComponent *) { ParaSemSubsistema("o frete do romaneio"); };
   b_MultiCTe->OnClick = [](TComponent *) { ParaSemSubsistema("a integração MultiCTe"); };
   b_Monitoramento->OnClick = [](TComponent *) { ParaSemSubsistema("o monitoramento de viagem"); };
@@ -557,6 +582,7 @@ void TF_Faturamento::FormCreate(TComponent *Sender) {
   TF_Single_Form::FormCreate(Sender);
   Timer1->SetEnabled(false);
   Q_Empresa->Open();
+  F_Faturamento_Impressao_Parametros = new TF_Faturamento_Impressao_Parametros(this);
   PedidosExpedidosSQL = Q_PedidosExpedidos->SQL()->Text();
   FexibindoNotasPaineis = 0;
   SetPosition(poScreenCenter);
@@ -594,8 +620,9 @@ void TF_Faturamento::FormShow(TComponent *Sender) {
   MostraAbaInicial(false);
 }
 
-// Step 4 of the show and the end of a company change: the expedition tab for the
-// simplified manual expedition, else the Faturamento tab with its search or its timer.
+// Step 4 of the show and the end of a company change: the expedition tab for
+// the simplified manual expedition, else the Faturamento tab with its search or
+// its timer.
 void TF_Faturamento::MostraAbaInicial(bool Pesquisar) {
   if (ProcessoSimplificadoExpedicaoManual) {
     Timer1->SetEnabled(false);
@@ -625,18 +652,19 @@ void TF_Faturamento::AplicaEmpresa() {
 }
 
 void TF_Faturamento::RegraMonitoramento() {
-  const bool monitora = Q_Parametros->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->AsInteger() == 1 &&
-                        QStringList{"P", "T", "R", "X", "A"}.contains(Q_Parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString());
+  const bool monitora =
+      Q_Parametros->FieldByName("UTILIZA_MONITORAMENTO_VIAGEM")->AsInteger() == 1 &&
+      QStringList{"P", "T", "R", "X", "A"}.contains(Q_Parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString());
   b_Monitoramento->SetVisible(monitora);
   cxGrid1DBTableView1->ColumnByFieldName("MONITORAMENTO")->SetVisible(monitora);
 }
 
 void TF_Faturamento::LeDataFaturamento() {
   TQuery *q = nullptr;
-  std::unique_ptr<TQuery> dono(AbreQuery(
-      " SELECT /*PRG# 4405*/ kovra_ven.pkg_nota_saida.data_faturamento(" +
-          QString::number(Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsInteger()) + ") data_faturamento FROM dual",
-      q));
+  std::unique_ptr<TQuery> dono(AbreQuery(" SELECT /*PRG# 4405*/ kovra_ven.pkg_nota_saida.data_faturamento(" +
+                                             QString::number(Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsInteger()) +
+                                             ") data_faturamento FROM dual",
+                                         q));
   const QDate data = q->FieldByName("DATA_FATURAMENTO")->AsDateTime().date();
   if (FparametroControleDataFaturamento == 1) {
     ZoruzoDateTimeEdit3_new->SetDate(data);
@@ -648,7 +676,8 @@ void TF_Faturamento::LeDataFaturamento() {
 }
 
 TDateTime TF_Faturamento::DataFaturamento() const {
-  const QDate d = FparametroControleDataFaturamento == 1 ? ZoruzoDateTimeEdit3_new->Date() : ZoruzoDateTimeEdit3->Date();
+  const QDate d =
+      FparametroControleDataFaturamento == 1 ? ZoruzoDateTimeEdit3_new->Date() : ZoruzoDateTimeEdit3->Date();
   return QDateTimeToDateTime(QDateTime(d, QTime(0, 0)));
 }
 
@@ -681,13 +710,18 @@ void TF_Faturamento::b_executaClick(TComponent *Sender) { Pesquisa(Sender); }
 
 void TF_Faturamento::Pesquisa(TComponent *Sender) {
   TTabSheet *ativa = pgcPrincipal->ActivePage();
-  if (ativa == tbsRomaneio) AtualizaPedidosExpedidos();
-  else if (ativa == tbsFaturamento) PesquisaRomaneios(Sender);
-  else if (ativa == tbsMDFe) PesquisaMDFe();
-  else if (ativa == tbsConsulta) PesquisaConsulta();
+  if (ativa == tbsRomaneio)
+    AtualizaPedidosExpedidos();
+  else if (ativa == tbsFaturamento)
+    PesquisaRomaneios(Sender);
+  else if (ativa == tbsMDFe)
+    PesquisaMDFe();
+  else if (ativa == tbsConsulta)
+    PesquisaConsulta();
 }
 
-// Custom period: both dates present and in order; other items: the dates from the server's clock.
+// Custom period: both dates present and in order; other items: the dates from
+// the server's clock.
 bool TF_Faturamento::PeriodoValido(TComboBox *Combo, TMaskEdit *Inicial, TMaskEdit *Final, TDataSet *Fechar) {
   if (Combo && Combo->ItemIndex() != PeriodoPersonalizado) {
     const auto [de, ate] = IntervaloDoPeriodo(Combo->ItemIndex(), DateTimeToQDateTime(RelogioServidor()).date());
@@ -709,16 +743,17 @@ bool TF_Faturamento::PeriodoValido(TComboBox *Combo, TMaskEdit *Inicial, TMaskEd
 
 void TF_Faturamento::PesquisaRomaneios(TComponent *Sender) {
   SetActiveControl(nullptr);
-  const double focado = Q_Romaneio->Active() && !Q_Romaneio->IsEmpty()
-                            ? Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat()
-                            : 0;
+  const double focado =
+      Q_Romaneio->Active() && !Q_Romaneio->IsEmpty() ? Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat() : 0;
   if (cxGrid1DBTableView1->CanFocus()) cxGrid1DBTableView1->SetFocus();
   if (ComboPeriodo->ItemIndex() == PeriodoPersonalizado && !PeriodoValido(nullptr, DataInicial, DataFinal, Q_Romaneio))
     return;
   ZoruzoDateTimeEdit2Exit(Sender);
   Q_Romaneio->Close();
-  if (ComboPeriodo->ItemIndex() != PeriodoPersonalizado) PeriodoValido(ComboPeriodo, DataInicial, DataFinal, Q_Romaneio);
-  // A drill-down of the dashboard restricts the list to the load lists it found.
+  if (ComboPeriodo->ItemIndex() != PeriodoPersonalizado)
+    PeriodoValido(ComboPeriodo, DataInicial, DataFinal, Q_Romaneio);
+  // A drill-down of the dashboard restricts the list to the load lists it
+  // found.
   AtivaTrechosSQL(Q_Romaneio, {"PAINEL"}, FexibindoNotasPaineis == 1);
   const QDate de = DataDoTexto(DataInicial), ate = DataDoTexto(DataFinal);
   Q_Romaneio->ParamByName("DATA_INICIAL")->SetAsDateTime(QDateTime(de, QTime(0, 0, 0)));
@@ -740,17 +775,19 @@ void TF_Faturamento::PesquisaRomaneios(TComponent *Sender) {
 void TF_Faturamento::PesquisaMDFe() {
   SetActiveControl(nullptr);
   if (grdMDFeDBTableView1->CanFocus()) grdMDFeDBTableView1->SetFocus();
-  if (comboPeriodoMDfe->ItemIndex() == PeriodoPersonalizado && !PeriodoValido(nullptr, DataIniMDFe, DataFimMDFe, Q_MDFe))
+  if (comboPeriodoMDfe->ItemIndex() == PeriodoPersonalizado &&
+      !PeriodoValido(nullptr, DataIniMDFe, DataFimMDFe, Q_MDFe))
     return;
   ZoruzoDateTimeEdit2Exit(this);
   Q_MDFe->Close();
-  if (comboPeriodoMDfe->ItemIndex() != PeriodoPersonalizado) PeriodoValido(comboPeriodoMDfe, DataIniMDFe, DataFimMDFe, Q_MDFe);
+  if (comboPeriodoMDfe->ItemIndex() != PeriodoPersonalizado)
+    PeriodoValido(comboPeriodoMDfe, DataIniMDFe, DataFimMDFe, Q_MDFe);
   Q_MDFe->ParamByName("DATA_INICIAL")->SetAsDate(DataDoTexto(DataIniMDFe));
   Q_MDFe->ParamByName("DATA_FINAL")->SetAsDate(DataDoTexto(DataFimMDFe));
   Q_MDFe->ParamByName("CODIGO_EMPRESA")->SetAsFloat(combo_empresas->KeyValue().toDouble());
-  const std::pair<const char *, TCheckBox *> filtros[] = {{"sem_mdfe", cbSemMDFe},       {"aberto", cbMDFeAbertos},
-                                                          {"emitido", cbMDFeEmitidos},   {"denegado", cbMDFeDenegados},
-                                                          {"cancelado", cbMDFeCancelados}, {"encerrado", cbMDFeEncerrados}};
+  const std::pair<const char *, TCheckBox *> filtros[] = {
+      {"sem_mdfe", cbSemMDFe},       {"aberto", cbMDFeAbertos},       {"emitido", cbMDFeEmitidos},
+      {"denegado", cbMDFeDenegados}, {"cancelado", cbMDFeCancelados}, {"encerrado", cbMDFeEncerrados}};
   for (const auto &[nome, check] : filtros) Q_MDFe->ParamByName(nome)->SetAsInteger(check->Checked() ? 1 : 0);
   Q_MDFe->Open();
 }
@@ -812,7 +849,8 @@ void TF_Faturamento::ReativaTimer() {
 void TF_Faturamento::Q_RomaneioAfterOpen(TDataSet *DataSet) {
   for (const char *campo : {"QUANTIDADE_GANCHO", "QUANTIDADE_PALLET"})
     DataSet->FieldByName(campo)->SetDisplayFormat("##,##0");
-  for (const char *campo : {"VALOR_FRETE", "VALOR_FRETE_TABELA"}) DataSet->FieldByName(campo)->SetDisplayFormat("##,##0.0000");
+  for (const char *campo : {"VALOR_FRETE", "VALOR_FRETE_TABELA"})
+    DataSet->FieldByName(campo)->SetDisplayFormat("##,##0.0000");
   for (const char *campo : {"DESPESA_ADICIONAL_PEDIDO", "TOTAL_FRETE_ROMANEIO", "VALOR_DESCARGA", "VALOR_PEDAGIO",
                             "VALOR_SEGURO", "CAPACIDADE_CARGA"})
     DataSet->FieldByName(campo)->SetDisplayFormat("##,##0.00");
@@ -846,8 +884,8 @@ void TF_Faturamento::AtualizaBotoesRomaneio() {
   if (!Q_Romaneio->Active() || Q_Romaneio->IsEmpty()) return;
   const QString ramo = RetornaRamoAtividade(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat()).toUpper();
   if (ramo != "FRIG" && ramo != "SOAP") return;
-  const bool distribui = Q_Romaneio->FieldByName("ZIREVEVI")->AsFloat() > 0 ||
-                         Q_Romaneio->FieldByName("DISTRIBUIR")->AsString() == "C";
+  const bool distribui =
+      Q_Romaneio->FieldByName("ZIREVEVI")->AsFloat() > 0 || Q_Romaneio->FieldByName("DISTRIBUIR")->AsString() == "C";
   const bool mostra = distribui && Q_Romaneio->FieldByName("TIPO_ROMANEIO")->AsString() == "P";
   b_distribuir->SetVisible(mostra);
   Distribuir1->SetEnabled(mostra);
@@ -871,9 +909,8 @@ void TF_Faturamento::AtualizaPainel() {
 void TF_Faturamento::AtualizaSituacaoDataFaturamento() {
   Q_ControleDataFaturamento->Close();
   Q_ControleDataFaturamento->Open();
-  const QString situacao = Q_ControleDataFaturamento->IsEmpty()
-                               ? QString()
-                               : Q_ControleDataFaturamento->FieldByName("SITUACAO")->AsString();
+  const QString situacao =
+      Q_ControleDataFaturamento->IsEmpty() ? QString() : Q_ControleDataFaturamento->FieldByName("SITUACAO")->AsString();
   pnl_EtiquetaSituacaoFat->SetVisible(situacao == "A" || situacao == "F");
   if (situacao == "A") {
     pnl_EtiquetaSituacaoFat->SetCaption("ABERTO");
@@ -884,10 +921,12 @@ void TF_Faturamento::AtualizaSituacaoDataFaturamento() {
   }
   btn_abrir->SetEnabled(situacao != "A");
   btn_Fechar->SetEnabled(situacao == "A");
-  lblAbertura->SetCaption(situacao.isEmpty() ? QString()
-                                             : "Abertura: " + Q_ControleDataFaturamento->FieldByName("DESC_ABERTURA")->AsString());
-  lblFechamento->SetCaption(situacao == "F" ? "Fechamento: " + Q_ControleDataFaturamento->FieldByName("DESC_FECHAMENTO")->AsString()
-                                            : QString());
+  lblAbertura->SetCaption(situacao.isEmpty()
+                              ? QString()
+                              : "Abertura: " + Q_ControleDataFaturamento->FieldByName("DESC_ABERTURA")->AsString());
+  lblFechamento->SetCaption(situacao == "F"
+                                ? "Fechamento: " + Q_ControleDataFaturamento->FieldByName("DESC_FECHAMENTO")->AsString()
+                                : QString());
 }
 
 void TF_Faturamento::ZoruzoDateTimeEdit3_newExit(TComponent *) {
@@ -914,7 +953,8 @@ void TF_Faturamento::AtualizaPedidosExpedidos() {
   Q_PedidosExpedidos->Open();
 }
 
-// A dashboard tile: the documents of its category in the inconsistent-documents list.
+// A dashboard tile: the documents of its category in the inconsistent-documents
+// list.
 void TF_Faturamento::ExibeDocumentosPainel(int Painel) {
   auto dialogo = std::make_unique<TF_DocumentosInconsistentes>(this);
   if (!dialogo->Abre(Painel, ZoruzoDateTimeEdit3_new->Date(), combo_empresas->KeyValue().toDouble())) {

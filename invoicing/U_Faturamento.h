@@ -1,11 +1,10 @@
 #pragma once
 // The invoicing screen: finds the company's load lists by period and situation,
-// shows the billing-date panel and its dashboard, invoices a load list through the
-// invoicing package, hands notes and manifests to the e-document manager, exports
-// stored notes and groups authorised load lists.
-#include "C_Form.h"
-
+// shows the billing-date panel and its dashboard, invoices a load list through
+// the invoicing package, hands notes and manifests to the e-document manager,
+// exports stored notes and groups authorised load lists.
 #include <DBCtrls.h>
+#include <Dialogs.h>
 #include <ExtCtrls.h>
 #include <Mask.h>
 #include <MemData.h>
@@ -14,12 +13,17 @@
 #include <cxGrid.h>
 
 #include <functional>
+#include <memory>
+
+#include "C_Form.h"
+
+class TF_Faturamento_Impressao_Parametros;
 
 // The clock the period combos count from; tests pin it.
 using TRelogioServidor = std::function<TDateTime()>;
 
 class TF_Faturamento : public TF_Single_Form {
-public:
+ public:
   explicit TF_Faturamento(TComponent *AOwner);
   ~TF_Faturamento() override;
 
@@ -73,12 +77,15 @@ public:
 
   // ---- datasets ----
   TQuery *Q_Empresa, *Q_Parametros, *Q_Romaneio, *Q_ObservacaoFaturamento, *Q_ControleDataFaturamento, *Q_Painel,
-      *Q_MDFe, *Q_ConsultaNFe, *Q_PedidosExpedidos, *Q_Pesagem, *Q_PesoRomaneios, *Q_PesoTipoFrota,
-      *Q_RomaneioMestre, *Q_ParametrosNFe;
+      *Q_MDFe, *Q_ConsultaNFe, *Q_PedidosExpedidos, *Q_Pesagem, *Q_PesoRomaneios, *Q_PesoTipoFrota, *Q_RomaneioMestre,
+      *Q_ParametrosNFe;
   TUpdateSQL *Upd_Romaneio;
   TDataSource *DS_Empresa, *DS_Romaneio, *DS_ObservacaoFaturamento, *DS_Painel, *DS_MDFe, *DS_ConsultaNFe,
       *DS_PedidosExpedidos, *DS_AgruparRomaneios;
   TRxMemoryData *Q_AgruparRomaneios;
+  // The print parameters asked before every print of a range, kept while the
+  // screen lives.
+  TF_Faturamento_Impressao_Parametros *F_Faturamento_Impressao_Parametros = nullptr;
 
   // ---- state shared with the other screens ----
   double empresa = 0;
@@ -119,6 +126,7 @@ public:
   void AtualizaPainel();
   void AtualizaSituacaoDataFaturamento();
   void AtualizaPedidosExpedidos();
+  void ExecutaControleDataFaturamento(const QString &Procedimento);
 
   // ---- load-list editing rules ----
   void Q_RomaneioBeforePost(TDataSet *DataSet);
@@ -152,7 +160,8 @@ public:
   int ContaMDFeSelecionados();
   int ContaNotasSelecionadas();
   void localizarRomaneio(double Romaneio);
-  void MarcaSelecao(TcxGridDBTableView *Grade, const QString &Campo, int Valor);  // -1 inverts
+  void MarcaSelecao(TcxGridDBTableView *Grade, const QString &Campo,
+                    int Valor);  // -1 inverts
   void b_eDocClick(TComponent *Sender);
   void b_eDocMDFeClick(TComponent *Sender);
   void btnXMLConsultaClick(TComponent *Sender);
@@ -163,7 +172,7 @@ public:
   void b_fechamentoClick(TComponent *Sender);
   void b_ordem_entregaClick(TComponent *Sender);
 
-private:
+ private:
   void Pesquisa(TComponent *Sender);
   void PesquisaRomaneios(TComponent *Sender);
   void PesquisaMDFe();
@@ -174,7 +183,8 @@ private:
   bool PeriodoValido(TComboBox *Combo, TMaskEdit *Inicial, TMaskEdit *Final, TDataSet *Fechar);
   void MostraAbaInicial(bool Pesquisar);
   void RegraMonitoramento();
-  // The timer goes back on after a modal action only when the company searches by itself.
+  // The timer goes back on after a modal action only when the company searches
+  // by itself.
   void ReativaTimer();
   TQuery *NovaQuery(const QString &Nome, const QString &Texto);
 
@@ -183,6 +193,11 @@ private:
 };
 
 extern TF_Faturamento *F_Faturamento;
+
+// A statement of the screen on "Data_Base", with a query of its own.
+std::unique_ptr<TQuery> ConsultaFaturamento(const QString &Texto);
+// A refused action: its message, then the silent abort.
+[[noreturn]] void RecusaFaturamento(const QString &Mensagem, TMsgDlgType Tipo = mtWarning);
 
 // A step that needs a screen or subsystem not built yet: rolls back an open
 // transaction of the module's database, tells the clerk what is missing and

@@ -1,14 +1,14 @@
 #pragma once
-// Early invoicing of an export container: the clerk names the outbound note that
-// already invoiced the goods; the invoicing run ties the load list to it.
-#include "C_Form5.h"
-
+// Early invoicing of an export container: the clerk names the outbound note
+// that already invoiced the goods; the invoicing run ties the load list to it.
 #include <ExtCtrls.h>
 #include <Mask.h>
 #include <StdCtrls.h>
 
+#include "C_Form5.h"
+
 class TF_FaturamentoAntecipadoContainer : public TF_Single_Form5 {
-public:
+ public:
   explicit TF_FaturamentoAntecipadoContainer(TComponent *AOwner);
 
   TLabel *lblEmpresa, *txtEmpresa, *lblNotaFiscal, *txtNotaFiscal;
@@ -29,6 +29,6 @@ public:
   void B_ConfirmaClick(TComponent *Sender);
   void B_SairClick(TComponent *Sender) override;
 
-private:
+ private:
   double romaneio = 0;
 };

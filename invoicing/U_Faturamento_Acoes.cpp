@@ -1,12 +1,5 @@
-// The invoicing screen: selection marks, billing-date opening and closing, hand-over
-// to the e-document manager, note export and grouping.
-#include "U_Faturamento.h"
-
-#include "U_Datamodule_Library.h"
-#include "U_Faturamento_Agrupar_Romaneios.h"
-#include "U_Faturamento_Detalhe.h"
-#include "U_KOVRA.h"
-
+// The invoicing screen: selection marks, billing-date opening and closing,
+// hand-over to the e-document manager, note export and grouping.
 #include <Dialogs.h>
 #include <SysUtils.h>
 #include <Zip.h>
@@ -14,19 +7,14 @@
 #include <QDir>
 #include <QFile>
 
+#include "U_Datamodule_Library.h"
+#include "U_Faturamento.h"
+#include "U_Faturamento_Agrupar_Romaneios.h"
+#include "U_Faturamento_Detalhe.h"
+#include "U_Faturamento_Impressao_Parametros.h"
+#include "U_KOVRA.h"
+
 namespace {
-
-std::unique_ptr<TQuery> Consulta(const QString &texto) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(texto);
-  return q;
-}
-
-[[noreturn]] void Recusa(const QString &mensagem) {
-  MessageDlg(mensagem, mtWarning, {mbOK});
-  Abort();
-}
 
 // The grid rows (as shown) whose selection box is ticked.
 std::vector<int> LinhasMarcadas(TcxGridDBTableView *grade, TColumn *coluna) {
@@ -38,7 +26,9 @@ std::vector<int> LinhasMarcadas(TcxGridDBTableView *grade, TColumn *coluna) {
 
 }  // namespace
 
-int TF_Faturamento::contarRomaneiosSelecionados() { return int(LinhasMarcadas(cxGrid1DBTableView1, cxRomaneio).size()); }
+int TF_Faturamento::contarRomaneiosSelecionados() {
+  return int(LinhasMarcadas(cxGrid1DBTableView1, cxRomaneio).size());
+}
 int TF_Faturamento::ContaMDFeSelecionados() { return int(LinhasMarcadas(grdMDFeDBTableView1, DBTVSelecao).size()); }
 int TF_Faturamento::ContaNotasSelecionadas() { return int(LinhasMarcadas(cxDBTConsulta, cxConsulta).size()); }
 
@@ -51,7 +41,8 @@ void TF_Faturamento::localizarRomaneio(double Romaneio) {
   if (alvo != 0) Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", alvo);
 }
 
-// Ticks (1), unticks (0) or inverts (-1) the rows the grid shows, then returns to the record.
+// Ticks (1), unticks (0) or inverts (-1) the rows the grid shows, then returns
+// to the record.
 void TF_Faturamento::MarcaSelecao(TcxGridDBTableView *Grade, const QString &Campo, int Valor) {
   TDataSet *dados = Grade->DataSet();
   if (!dados || !dados->Active() || dados->IsEmpty()) return;
@@ -70,13 +61,12 @@ void TF_Faturamento::MarcaSelecao(TcxGridDBTableView *Grade, const QString &Camp
   dados->EnableControls();
 }
 
-void TF_Faturamento::btn_abrirClick(TComponent *) {
-  const QString data = ZoruzoDateTimeEdit3_new->Date().toString("dd/MM/yyyy");
-  if (MessageDlg("Deseja Abrir o Faturamento do dia " + data + "?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
-  AtualizaSituacaoDataFaturamento();
-  AtualizaPainel();
+// Opens or closes the chosen billing date through its package; the database's
+// refusal is shown and changes nothing.
+void TF_Faturamento::ExecutaControleDataFaturamento(const QString &Procedimento) {
   try {
-    auto q = Consulta("BEGIN\n  KOVRA_MAT.PKG_NOTA_SAIDA.ABRIR_DATA_FATURAMENTO(:CODIGO_EMPRESA, :DATA_FATURAMENTO);\nEND;");
+    auto q = ConsultaFaturamento("BEGIN\n  KOVRA_MAT.PKG_NOTA_SAIDA." + Procedimento +
+                                 "(:CODIGO_EMPRESA, :DATA_FATURAMENTO);\nEND;");
     q->ParamByName("CODIGO_EMPRESA")->SetAsFloat(combo_empresas->KeyValue().toDouble());
     q->ParamByName("DATA_FATURAMENTO")->SetAsDate(ZoruzoDateTimeEdit3_new->Date());
     q->ExecSQL();
@@ -86,6 +76,14 @@ void TF_Faturamento::btn_abrirClick(TComponent *) {
   } catch (const std::exception &e) {
     MessageDlg("Erro: " + QString::fromUtf8(e.what()), mtInformation, {mbOK});
   }
+}
+
+void TF_Faturamento::btn_abrirClick(TComponent *) {
+  const QString data = ZoruzoDateTimeEdit3_new->Date().toString("dd/MM/yyyy");
+  if (MessageDlg("Deseja Abrir o Faturamento do dia " + data + "?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  AtualizaSituacaoDataFaturamento();
+  AtualizaPainel();
+  ExecutaControleDataFaturamento("ABRIR_DATA_FATURAMENTO");
 }
 
 void TF_Faturamento::btn_FecharClick(TComponent *) {
@@ -93,39 +91,35 @@ void TF_Faturamento::btn_FecharClick(TComponent *) {
   if (MessageDlg("Deseja Fechar o Faturamento do dia " + data + "?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   AtualizaSituacaoDataFaturamento();
   AtualizaPainel();
-  auto contingencia = Consulta("SELECT COUNT(1) QTDE FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_NFE.NOTA_FISCAL NF "
-                               "WHERE NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND N.ORIGEM = 'A' "
-                               "AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA AND N.DATA_SAIDA = :DATA_FATURAMENTO "
-                               "AND NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO IN (2,3,4,5)");
+  auto contingencia = ConsultaFaturamento(
+      "SELECT COUNT(1) QTDE FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_NFE.NOTA_FISCAL "
+      "NF "
+      "WHERE NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND N.ORIGEM = 'A' "
+      "AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA AND N.DATA_SAIDA = "
+      ":DATA_FATURAMENTO "
+      "AND NF.SITUACAO = 'P' AND NF.FORMA_EMISSAO IN (2,3,4,5)");
   contingencia->ParamByName("CODIGO_EMPRESA")->SetAsFloat(combo_empresas->KeyValue().toDouble());
   contingencia->ParamByName("DATA_FATURAMENTO")->SetAsDate(ZoruzoDateTimeEdit3_new->Date());
   contingencia->Open();
   if (contingencia->FieldByName("QTDE")->AsFloat() > 0 &&
-      MessageDlg("Encontramos notas em contingência que não foram transmitidas ainda. Deseja continuar?", mtConfirmation,
-                 {mbYes, mbNo}) != mrYes)
+      MessageDlg("Encontramos notas em contingência que não foram transmitidas "
+                 "ainda. Deseja continuar?",
+                 mtConfirmation, {mbYes, mbNo}) != mrYes)
     Abort();
-  try {
-    auto q = Consulta("BEGIN\n  KOVRA_MAT.PKG_NOTA_SAIDA.FECHAR_DATA_FATURAMENTO(:CODIGO_EMPRESA, :DATA_FATURAMENTO);\nEND;");
-    q->ParamByName("CODIGO_EMPRESA")->SetAsFloat(combo_empresas->KeyValue().toDouble());
-    q->ParamByName("DATA_FATURAMENTO")->SetAsDate(ZoruzoDateTimeEdit3_new->Date());
-    q->ExecSQL();
-    AtualizaSituacaoDataFaturamento();
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &e) {
-    MessageDlg("Erro: " + QString::fromUtf8(e.what()), mtInformation, {mbOK});
-  }
+  ExecutaControleDataFaturamento("FECHAR_DATA_FATURAMENTO");
 }
 
 void TF_Faturamento::b_eDocClick(TComponent *) {
-  if (contarRomaneiosSelecionados() == 0) Recusa("Selecione um romaneio para continuar.");
+  if (contarRomaneiosSelecionados() == 0) RecusaFaturamento("Selecione um romaneio para continuar.");
   LimpaClausulaIn(14);
   TColumn *numero = cxGrid1DBTableView1->ColumnByFieldName("SEQUENCIAL_ROMANEIO");
   TColumn *tipo = cxGrid1DBTableView1->ColumnByFieldName("TIPO_ROMANEIO");
   for (int row : LinhasMarcadas(cxGrid1DBTableView1, cxRomaneio)) {
     const QString letra = cxGrid1DBTableView1->RowValue(row, tipo).toString();
     if (letra != "F" && letra != "I")
-      Recusa("Para continuar todos os romaneios selecionados devem estar na situação \"Faturado\" ou \"Autorizado\".");
+      RecusaFaturamento(
+          "Para continuar todos os romaneios selecionados devem "
+          "estar na situação \"Faturado\" ou \"Autorizado\".");
     InsereClausulaIn(14, cxGrid1DBTableView1->RowValue(row, numero).toDouble());
   }
   Q_RomaneioMestre->Close();
@@ -137,13 +131,15 @@ void TF_Faturamento::b_eDocClick(TComponent *) {
 }
 
 void TF_Faturamento::b_eDocMDFeClick(TComponent *) {
-  if (ContaMDFeSelecionados() == 0) Recusa("Selecione um romaneio para continuar!");
+  if (ContaMDFeSelecionados() == 0) RecusaFaturamento("Selecione um romaneio para continuar!");
   LimpaClausulaIn(16);
   TColumn *chave = grdMDFeDBTableView1->ColumnByFieldName("ID_MDFE");
   for (int row : LinhasMarcadas(grdMDFeDBTableView1, DBTVSelecao)) {
     const QString id = Trim(grdMDFeDBTableView1->RowValue(row, chave).toString());
     if (id.isEmpty())
-      Recusa("Para continuar todos os romaneios selecionados devem estar com situação diferente de \"Sem MDFe\".");
+      RecusaFaturamento(
+          "Para continuar todos os romaneios selecionados devem "
+          "estar com situação diferente de \"Sem MDFe\".");
     InsereClausulaIn(16, id.toDouble());
   }
   ParaSemSubsistema("o gerenciador de documentos eletrônicos (CriaGerenciadorEdoc)");
@@ -154,10 +150,11 @@ void TF_Faturamento::cxButton7Click(TComponent *) { ExportaDocumentosConsulta(1)
 
 void TF_Faturamento::ExportaDocumentosConsulta(int Tipo) {
   const int n = ContaNotasSelecionadas();
-  if (n == 0) Recusa("Selecione ao menos uma nota para continuar.");
+  if (n == 0) RecusaFaturamento("Selecione ao menos uma nota para continuar.");
   LimpaClausulaIn(22);
   TColumn *id = cxDBTConsulta->ColumnByFieldName("ID_NOTA_FISCAL");
-  for (int row : LinhasMarcadas(cxDBTConsulta, cxConsulta)) InsereClausulaIn(22, cxDBTConsulta->RowValue(row, id).toInt());
+  for (int row : LinhasMarcadas(cxDBTConsulta, cxConsulta))
+    InsereClausulaIn(22, cxDBTConsulta->RowValue(row, id).toInt());
   QString pasta;
   if (!SelectDirectory("Selecione a pasta", "", pasta)) {
     LimpaClausulaIn(22);
@@ -172,8 +169,11 @@ void TF_Faturamento::ExportaDocumentosConsulta(int Tipo) {
   const QString pastaTrabalho = n > 1 ? QDir(RetornaDiretorioTemporario()).absolutePath() : pasta;
   try {
     if (n > 1) zip.Open(pasta + "/ArquivosCompactados - XML.zip", zmWrite);
-    auto exportacao = Consulta(" SELECT ARQUIVO_NFE, chave_acesso  \r\n   FROM kovra_nfe.nota_fiscal  \r\n"
-                               "  WHERE ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 22)");
+    auto exportacao = ConsultaFaturamento(
+        " SELECT ARQUIVO_NFE, chave_acesso  \r\n   FROM "
+        "kovra_nfe.nota_fiscal  \r\n"
+        "  WHERE ID_NOTA_FISCAL IN (SELECT NUMERO FROM "
+        "KOVRA.CLAUSULA_IN WHERE CHAVE = 22)");
     exportacao->Open();
     for (; !exportacao->Eof(); exportacao->Next()) {
       const QString alvo = pastaTrabalho + "/" + exportacao->FieldByName("CHAVE_ACESSO")->AsString() + ".xml";
@@ -197,26 +197,39 @@ void TF_Faturamento::ExportaDocumentosConsulta(int Tipo) {
 }
 
 void TF_Faturamento::b_AgruparClick(TComponent *) {
-  if (contarRomaneiosSelecionados() == 0) Recusa("Selecione um romaneio para continuar.");
-  if (MessageDlg("Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.", mtConfirmation, {mbYes, mbNo}) != mrYes)
+  if (contarRomaneiosSelecionados() == 0) RecusaFaturamento("Selecione um romaneio para continuar.");
+  if (MessageDlg("Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.", mtConfirmation,
+                 {mbYes, mbNo}) != mrYes)
     return;
   LimpaClausulaIn(14);
   Q_AgruparRomaneios->Close();
   Q_AgruparRomaneios->FieldDefs().Clear();
   for (const char *campo : {"PEDIDOS", "NOTAS_FISCAIS", "SEQUENCIAL_ROMANEIO", "CODIGO_EMPRESA", "DATA_ROMANEIO",
                             "SEQUENCIAL_TRANSPORTADORA", "PLACA_VEICULO", "RAZAO_SOCIAL"})
-    Q_AgruparRomaneios->FieldDefs().Add(campo, Q_Romaneio->FieldByName(campo)->DataType(), Q_Romaneio->FieldByName(campo)->Size());
+    Q_AgruparRomaneios->FieldDefs().Add(campo, Q_Romaneio->FieldByName(campo)->DataType(),
+                                        Q_Romaneio->FieldByName(campo)->Size());
   Q_AgruparRomaneios->CreateDataSet();
   struct TRegra {
     const char *campo, *mensagem;
   };
-  static const TRegra iguais[] = {
-      {"DATA_ROMANEIO", "Para continuar todos os romaneios selecionados devem ser da mesma \"Data\"."},
-      {"DATA_FATURAMENTO", "Para continuar todos os romaneios selecionados devem ser da mesma \"Data Faturamento\"."},
-      {"PLACA_VEICULO", "Para continuar todos os romaneios selecionados devem ter a mesma \"Placa\"."},
-      {"CODIGO_VEICULO", "Para continuar todos os romaneios selecionados devem ter o mesmo \"Veículo\"."},
-      {"SEQUENCIAL_TRANSPORTADORA", "Para continuar todos os romaneios selecionados devem ser a mesma \"Transportadora\"."},
-      {"CODIGO_MOTORISTA", "Para continuar todos os romaneios selecionados devem o mesmo \"Motorista\"."}};
+  static const TRegra iguais[] = {{"DATA_ROMANEIO",
+                                   "Para continuar todos os romaneios selecionados devem "
+                                   "ser da mesma \"Data\"."},
+                                  {"DATA_FATURAMENTO",
+                                   "Para continuar todos os romaneios selecionados "
+                                   "devem ser da mesma \"Data Faturamento\"."},
+                                  {"PLACA_VEICULO",
+                                   "Para continuar todos os romaneios selecionados devem "
+                                   "ter a mesma \"Placa\"."},
+                                  {"CODIGO_VEICULO",
+                                   "Para continuar todos os romaneios selecionados devem "
+                                   "ter o mesmo \"Veículo\"."},
+                                  {"SEQUENCIAL_TRANSPORTADORA",
+                                   "Para continuar todos os romaneios selecionados devem ser a mesma "
+                                   "\"Transportadora\"."},
+                                  {"CODIGO_MOTORISTA",
+                                   "Para continuar todos os romaneios selecionados "
+                                   "devem o mesmo \"Motorista\"."}};
   QStringList referencia;
   for (int row : LinhasMarcadas(cxGrid1DBTableView1, cxRomaneio)) {
     Q_Romaneio->SetRecNo(cxGrid1DBTableView1->RowRecNo(row));
@@ -224,13 +237,23 @@ void TF_Faturamento::b_AgruparClick(TComponent *) {
     if (referencia.isEmpty())
       for (const TRegra &r : iguais) referencia << texto(r.campo);
     for (size_t i = 0; i < std::size(iguais); ++i)
-      if (texto(iguais[i].campo) != referencia[int(i)]) Recusa(QString::fromUtf8(iguais[i].mensagem));
+      if (texto(iguais[i].campo) != referencia[int(i)]) RecusaFaturamento(QString::fromUtf8(iguais[i].mensagem));
     if (texto("TIPO_ROMANEIO") != "I")
-      Recusa("Para continuar todos os romaneios selecionados devem estar \"Faturados\" e \"Autorizados\".");
-    if (!Trim(texto("ID_MDFE")).isEmpty()) Recusa("Para continuar nenhum romaneio selecionado pode ter MDF-e relacionado.");
+      RecusaFaturamento(
+          "Para continuar todos os romaneios selecionados devem "
+          "estar \"Faturados\" e \"Autorizados\".");
+    if (!Trim(texto("ID_MDFE")).isEmpty())
+      RecusaFaturamento(
+          "Para continuar nenhum romaneio selecionado pode ter "
+          "MDF-e relacionado.");
     if (!Trim(texto("SEQUENCIAL_ROMANEIO_MESTRE")).isEmpty())
-      Recusa("Para continuar nenhum romaneio selecionado pode ter \"Romaneio Mestre\".");
-    if (texto("RM") == "1") Recusa("Para continuar nenhum romaneio selecionado pode ser um \"Romaneio Mestre\".");
+      RecusaFaturamento(
+          "Para continuar nenhum romaneio selecionado pode ter "
+          "\"Romaneio Mestre\".");
+    if (texto("RM") == "1")
+      RecusaFaturamento(
+          "Para continuar nenhum romaneio selecionado pode ser "
+          "um \"Romaneio Mestre\".");
     InsereClausulaIn(14, Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
     Q_AgruparRomaneios->Append();
     for (int f = 0; f < Q_AgruparRomaneios->FieldCount(); ++f) {
@@ -261,5 +284,7 @@ void TF_Faturamento::b_PedidosClick(TComponent *) {
 }
 
 void TF_Faturamento::b_ordem_entregaClick(TComponent *) {
+  F_Faturamento_Impressao_Parametros->MostraControlesBoleto(false);
+  if (F_Faturamento_Impressao_Parametros->ShowModal() != mrOk) return;
   ParaSemSubsistema("o relatório de ordem de entrega (RP_Ordem_Carregamento)");
 }

@@ -1,9 +1,9 @@
 #include "U_Faturamento_Agrupar_Romaneios.h"
 
+#include <Dialogs.h>
+
 #include "U_Datamodule_Library.h"
 #include "U_Faturamento.h"
-
-#include <Dialogs.h>
 
 TF_Faturamento_Agrupar_Romaneios::TF_Faturamento_Agrupar_Romaneios(TComponent *AOwner) : TF_Single_Form(AOwner) {
   SetName("F_Faturamento_Agrupar_Romaneios");
@@ -30,7 +30,8 @@ TF_Faturamento_Agrupar_Romaneios::TF_Faturamento_Agrupar_Romaneios(TComponent *A
 
 void TF_Faturamento_Agrupar_Romaneios::B_GravaClick(TComponent *) {
   if (F_Faturamento->Q_AgruparRomaneios->IsEmpty() ||
-      MessageDlg("Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.", mtConfirmation, {mbYes, mbNo}) != mrYes)
+      MessageDlg("Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.", mtConfirmation,
+                 {mbYes, mbNo}) != mrYes)
     return;
   TQuery alvo;
   alvo.SetDatabaseName("Data_Base");
@@ -45,15 +46,21 @@ void TF_Faturamento_Agrupar_Romaneios::B_GravaClick(TComponent *) {
     pedidos.SQL()->SetText(
         "BEGIN\n"
         "  FOR REG IN (SELECT SEQUENCIAL_PEDIDO FROM KOVRA_VEN.PEDIDO\n"
-        "               WHERE PEDIDO.SEQUENCIAL_ROMANEIO <> :SEQUENCIAL_ROMANEIO\n"
-        "                 AND EXISTS (SELECT 1 FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 14 AND NUMERO = PEDIDO.SEQUENCIAL_ROMANEIO)\n"
-        "               ORDER BY PEDIDO.SEQUENCIAL_ROMANEIO, PEDIDO.ORDEM_CARREGAMENTO) LOOP\n"
+        "               WHERE PEDIDO.SEQUENCIAL_ROMANEIO <> "
+        ":SEQUENCIAL_ROMANEIO\n"
+        "                 AND EXISTS (SELECT 1 FROM KOVRA.CLAUSULA_IN WHERE "
+        "CHAVE = 14 AND NUMERO = PEDIDO.SEQUENCIAL_ROMANEIO)\n"
+        "               ORDER BY PEDIDO.SEQUENCIAL_ROMANEIO, "
+        "PEDIDO.ORDEM_CARREGAMENTO) LOOP\n"
         "    UPDATE KOVRA_VEN.PEDIDO P\n"
         "       SET SEQUENCIAL_ROMANEIO_ANTERIOR = P.SEQUENCIAL_ROMANEIO,\n"
-        "           ORDEM_CARREGAMENTO = (SELECT NVL(MAX(NVL(ORDEM_CARREGAMENTO,0))+1,1) ORDEM_CARREGAMENTO\n"
+        "           ORDEM_CARREGAMENTO = (SELECT "
+        "NVL(MAX(NVL(ORDEM_CARREGAMENTO,0))+1,1) ORDEM_CARREGAMENTO\n"
         "                                   FROM KOVRA_VEN.PEDIDO D\n"
-        "                                  WHERE D.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-        "                                    AND D.SITUACAO = P.SITUACAO AND D.CODIGO_EMPRESA = P.CODIGO_EMPRESA),\n"
+        "                                  WHERE D.SEQUENCIAL_ROMANEIO = "
+        ":SEQUENCIAL_ROMANEIO\n"
+        "                                    AND D.SITUACAO = P.SITUACAO AND "
+        "D.CODIGO_EMPRESA = P.CODIGO_EMPRESA),\n"
         "           SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
         "     WHERE P.SEQUENCIAL_PEDIDO = REG.SEQUENCIAL_PEDIDO;\n"
         "  END LOOP;\n"
@@ -62,8 +69,11 @@ void TF_Faturamento_Agrupar_Romaneios::B_GravaClick(TComponent *) {
     pedidos.ExecSQL();
     TQuery notas;
     notas.SetDatabaseName("Data_Base");
-    notas.SQL()->SetText(" update KOVRA_MAT.NOTA_SAIDA \r\n    set SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\r\n"
-                         "  where EXISTS (SELECT 1 FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 14 AND NUMERO = NOTA_SAIDA.SEQUENCIAL_ROMANEIO)");
+    notas.SQL()->SetText(
+        " update KOVRA_MAT.NOTA_SAIDA \r\n    set SEQUENCIAL_ROMANEIO = "
+        ":SEQUENCIAL_ROMANEIO\r\n"
+        "  where EXISTS (SELECT 1 FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 14 AND "
+        "NUMERO = NOTA_SAIDA.SEQUENCIAL_ROMANEIO)");
     notas.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
     notas.ExecSQL();
     if (db->InTransaction()) db->Commit();

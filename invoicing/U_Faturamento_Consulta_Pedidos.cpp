@@ -7,18 +7,25 @@ TF_Faturamento_Consulta_Pedidos::TF_Faturamento_Consulta_Pedidos(TComponent *AOw
   SetCaption("Pedidos");
   SetBounds(0, 0, 860, 420);
   SetPosition(poScreenCenter);
-  b_faturar = CriaBotao(this, ToolBar1, "b_faturar", "&Faturar", "Faturar Romaneio e gerar as Notas Fiscais", FamiliaAntiga);
+  b_faturar =
+      CriaBotao(this, ToolBar1, "b_faturar", "&Faturar", "Faturar Romaneio e gerar as Notas Fiscais", FamiliaAntiga);
   Q_Pedidos = new TQuery(this);
   Q_Pedidos->SetName("Q_Pedidos");
   Q_Pedidos->SetDatabaseName("Data_Base");
   Q_Pedidos->SQL()->SetText(
-      "SELECT 1 sel, p.sequencial_pedido, p.sequencial_categoria_pedido, p.data_emissao, p.codigo_cliente, c.razao_social,\n"
-      "  decode(p.situacao,'P','Pendente','A','Aprovado','F','Faturado','C','Cancelado','R','Reprovado') situacao,\n"
+      "SELECT 1 sel, p.sequencial_pedido, p.sequencial_categoria_pedido, "
+      "p.data_emissao, p.codigo_cliente, c.razao_social,\n"
+      "  "
+      "decode(p.situacao,'P','Pendente','A','Aprovado','F','Faturado','C','"
+      "Cancelado','R','Reprovado') situacao,\n"
       "  rep.razao_social agente\n"
-      "FROM KOVRA_FIN.CLIENTE c, KOVRA_FIN.REPRESENTANTE rep, KOVRA_VEN.PEDIDO p, KOVRA_VEN.ROMANEIO ro\n"
-      "WHERE c.codigo_cliente(+) = p.codigo_cliente AND rep.codigo_representante(+) = p.codigo_representante\n"
+      "FROM KOVRA_FIN.CLIENTE c, KOVRA_FIN.REPRESENTANTE rep, KOVRA_VEN.PEDIDO "
+      "p, KOVRA_VEN.ROMANEIO ro\n"
+      "WHERE c.codigo_cliente(+) = p.codigo_cliente AND "
+      "rep.codigo_representante(+) = p.codigo_representante\n"
       "  AND ro.sequencial_romaneio = p.sequencial_romaneio\n"
-      "  AND nvl(ro.sequencial_romaneio_mestre,ro.sequencial_romaneio) = :sequencial_romaneio\n"
+      "  AND nvl(ro.sequencial_romaneio_mestre,ro.sequencial_romaneio) = "
+      ":sequencial_romaneio\n"
       " ORDER BY p.sequencial_pedido");
   DS_Pedidos = new TDataSource(this);
   DS_Pedidos->SetDataSet(Q_Pedidos);

@@ -1,11 +1,11 @@
 #pragma once
 // The orders of a load list and of the other load lists of its master.
-#include "C_Form.h"
-
 #include <DBGrids.h>
 
+#include "C_Form.h"
+
 class TF_Faturamento_Detalhe : public TF_Single_Form {
-public:
+ public:
   explicit TF_Faturamento_Detalhe(TComponent *AOwner);
   TQuery *Q_Pedido;
   TDataSource *DS_Pedido;

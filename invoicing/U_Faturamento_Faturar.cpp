@@ -1,79 +1,85 @@
-// The invoicing screen: the invoicing action, the run `faturar` and their checks.
-#include "U_Faturamento.h"
+// The invoicing screen: the invoicing action, the run `faturar` and their
+// checks.
+#include <Dialogs.h>
+#include <SysUtils.h>
+
+#include <memory>
 
 #include "ProcedimentoExportado.h"
 #include "U_Datamodule_Library.h"
+#include "U_Faturamento.h"
 #include "U_FaturamentoAntecipadoContainer.h"
 #include "U_Faturamento_Consulta_Pedidos.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
 #include "Webhooks.API.Reclassificacao.h"
 
-#include <Dialogs.h>
-#include <SysUtils.h>
-
-#include <memory>
-
-namespace {
-
-// A query of its own on "Data_Base", freed with the holder.
-std::unique_ptr<TQuery> Consulta(const QString &texto) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(texto);
-  return q;
-}
-
-[[noreturn]] void Recusa(const QString &mensagem, TMsgDlgType tipo = mtWarning) {
-  MessageDlg(mensagem, tipo, {mbOK});
-  Abort();
-}
-
-}  // namespace
-
 void TF_Faturamento::b_faturarClick(TComponent *) {
   const int marcados = contarRomaneiosSelecionados();
-  if (marcados == 0) Recusa("Não foi selecionado um romaneio para gerar as notas fiscais.");
-  if (marcados > 1) Recusa("É permitido selecionar apenas 1 romaneio para gerar as notas fiscais.");
+  if (marcados == 0) RecusaFaturamento("Não foi selecionado um romaneio para gerar as notas fiscais.");
+  if (marcados > 1)
+    RecusaFaturamento(
+        "É permitido selecionar apenas 1 romaneio para gerar as "
+        "notas fiscais.");
   double romaneio = 0;
   for (int row = 0; row < cxGrid1DBTableView1->RowCount(); ++row)
     if (cxGrid1DBTableView1->RowText(row, cxRomaneio) == "1" ||
         cxGrid1DBTableView1->RowValue(row, cxRomaneio).toString() == "1")
-      romaneio = cxGrid1DBTableView1->RowValue(row, cxGrid1DBTableView1->ColumnByFieldName("SEQUENCIAL_ROMANEIO")).toDouble();
+      romaneio =
+          cxGrid1DBTableView1->RowValue(row, cxGrid1DBTableView1->ColumnByFieldName("SEQUENCIAL_ROMANEIO")).toDouble();
   if (!Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", romaneio)) return;
   forma_faturamento = RetornaConfiguracao("forma_faturamento").toString();
   if (b_faturar->Caption() == "&Faturar") {
     if (Q_Parametros->FieldByName("HORA_SAIDA_FATURAMENTO")->AsInteger() == 1) {
       const QString saida = Trim(Q_Romaneio->FieldByName("HORARIO_SAIDA")->AsString());
       if (saida.isEmpty() || saida == "0")
-        Recusa("O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar\".");
+        RecusaFaturamento(
+            "O horário de saída deve ser preenchido manualmente "
+            "no Romaneio antes de faturar\".");
       if (Q_Romaneio->FieldByName("EXPORTACAO")->AsInteger() == 1 &&
           Trim(Q_Romaneio->FieldByName("HORARIO_SAIDA_REMESSA")->AsString()).isEmpty())
-        Recusa("O horário de saída \"Simples Remessa\" deve ser preenchido manualmente no Romaneio antes de faturar\".");
+        RecusaFaturamento(
+            "O horário de saída \"Simples Remessa\" deve ser preenchido "
+            "manualmente no Romaneio antes de faturar\".");
     }
     if (Q_Romaneio->FieldByName("TIPO_ROMANEIO")->AsString() != "A")
-      Recusa("Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".");
+      RecusaFaturamento(
+          "Para faturar o Romaneio deve estar com a situação "
+          "\"Apto a Faturar\".");
     if (FparametroControleDataFaturamento == 1) {
       AtualizaSituacaoDataFaturamento();
       const QString situacao = Q_ControleDataFaturamento->IsEmpty()
                                    ? QString()
                                    : Q_ControleDataFaturamento->FieldByName("SITUACAO")->AsString();
-      if (situacao == "F") Recusa("Operação não permitida! A Data de Faturamento escolhida está Fechada!");
-      if (situacao != "A") Recusa("Operação não permitida! A Data de Faturamento escolhida não foi aberta!");
+      if (situacao == "F")
+        RecusaFaturamento(
+            "Operação não permitida! A Data de Faturamento "
+            "escolhida está Fechada!");
+      if (situacao != "A")
+        RecusaFaturamento(
+            "Operação não permitida! A Data de Faturamento "
+            "escolhida não foi aberta!");
     }
     const double empresaRomaneio = Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat();
     if (VerificaConsultaSefaz("FATSAIDA", 0, empresaRomaneio)) {
-      auto sefaz = Consulta(
-          "SELECT SUM(DECODE(NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ,0),0,0,1)) CONSULTA_SEFAZ, "
+      auto sefaz = ConsultaFaturamento(
+          "SELECT SUM(DECODE(NVL(CP.CONSULTA_SIT_CLIENTE_SEFAZ,0),0,0,1)) "
+          "CONSULTA_SEFAZ, "
           "SUM(DECODE(NVL(CP.GERAR_NOTA_REMESSA,0),0,0,1)) GERAR_NOTA_REMESSA "
-          "FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ROMANEIO RO, KOVRA_VEN.CATEGORIA_PEDIDO CP "
-          "WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO "
+          "FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ROMANEIO RO, "
+          "KOVRA_VEN.CATEGORIA_PEDIDO CP "
+          "WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = "
+          "P.SEQUENCIAL_CATEGORIA_PEDIDO "
           "AND P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO "
-          "AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO");
+          "AND NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = "
+          ":SEQUENCIAL_ROMANEIO");
       sefaz->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
       sefaz->Open();
-      if (sefaz->FieldByName("CONSULTA_SEFAZ")->AsFloat() > 0 || sefaz->FieldByName("GERAR_NOTA_REMESSA")->AsFloat() > 0)
-        ParaSemSubsistema("a consulta dos clientes do romaneio na Sefaz (TF_FaturamentoConsultaClienteSefaz)");
+      if (sefaz->FieldByName("CONSULTA_SEFAZ")->AsFloat() > 0 ||
+          sefaz->FieldByName("GERAR_NOTA_REMESSA")->AsFloat() > 0)
+        ParaSemSubsistema(
+            "a consulta dos clientes do romaneio na Sefaz "
+            "(TF_FaturamentoConsultaClienteSefaz)");
       try {
         gerarArquivosExportacaoPedido(romaneio);
       } catch (const EAbort &) {
@@ -82,15 +88,20 @@ void TF_Faturamento::b_faturarClick(TComponent *) {
         MessageDlg(QString::fromUtf8(e.what()), mtError, {mbOK});
       }
     }
-    auto antecipado = Consulta(
-        "SELECT NVL(C.FATURAMENTO_ANTECIPADO, 0) FATURAMENTO_ANTECIPADO FROM KOVRA_VEN.CONTAINER C, KOVRA_VEN.PEDIDO P "
-        "WHERE C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+    auto antecipado = ConsultaFaturamento(
+        "SELECT NVL(C.FATURAMENTO_ANTECIPADO, 0) FATURAMENTO_ANTECIPADO FROM "
+        "KOVRA_VEN.CONTAINER C, KOVRA_VEN.PEDIDO P "
+        "WHERE C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND "
+        "P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
     antecipado->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
     antecipado->Open();
-    const bool faturaAntes = !antecipado->IsEmpty() && antecipado->FieldByName("FATURAMENTO_ANTECIPADO")->AsFloat() != 0;
+    const bool faturaAntes =
+        !antecipado->IsEmpty() && antecipado->FieldByName("FATURAMENTO_ANTECIPADO")->AsFloat() != 0;
     if (UtilizaICMSSTRet(romaneio) > 0 && !VerificaICMSRetido(romaneio)) {
-      if (MessageDlg("O Romaneio selecionado possui ítens configurados para calcular o ICMS-ST Retido Anteriormente, porém "
-                     "não foi encontrado quantidade suficiente destes produtos nas Notas de Entrada! Deseja continuar?",
+      if (MessageDlg("O Romaneio selecionado possui ítens configurados para "
+                     "calcular o ICMS-ST Retido Anteriormente, porém "
+                     "não foi encontrado quantidade suficiente destes produtos "
+                     "nas Notas de Entrada! Deseja continuar?",
                      mtConfirmation, {mbYes, mbNo}) != mrYes)
         Abort();
       GeraLogKovra(romaneio);
@@ -123,48 +134,62 @@ void TF_Faturamento::faturar() {
   const bool porFilho = ramo == "FRIG" || ramo == "SOAP";
 
   // 2. exported quantities must match the items to invoice
-  auto exportacao = Consulta(
-      "SELECT E.SEQUENCIAL_PEDIDO, E.SEQUENCIAL_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO, "
-      "SUM(E.QUANTIDADE_EXPORTADA) QUANTIDADE_EXPORTADA FROM KOVRA_VEN.ITEM_PEDIDO_EXPORTACAO E, KOVRA_VEN.PEDIDO P, "
-      "KOVRA_VEN.PRODUTO PR WHERE P.SEQUENCIAL_PEDIDO = E.SEQUENCIAL_PEDIDO AND PR.SEQUENCIAL_PRODUTO = E.SEQUENCIAL_PRODUTO "
-      "AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO GROUP BY E.SEQUENCIAL_PEDIDO, E.SEQUENCIAL_PRODUTO, PR.DESCRICAO");
+  auto exportacao = ConsultaFaturamento(
+      "SELECT E.SEQUENCIAL_PEDIDO, E.SEQUENCIAL_PRODUTO, PR.DESCRICAO "
+      "DESCRICAO_PRODUTO, "
+      "SUM(E.QUANTIDADE_EXPORTADA) QUANTIDADE_EXPORTADA FROM "
+      "KOVRA_VEN.ITEM_PEDIDO_EXPORTACAO E, KOVRA_VEN.PEDIDO P, "
+      "KOVRA_VEN.PRODUTO PR WHERE P.SEQUENCIAL_PEDIDO = E.SEQUENCIAL_PEDIDO "
+      "AND PR.SEQUENCIAL_PRODUTO = E.SEQUENCIAL_PRODUTO "
+      "AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO GROUP BY "
+      "E.SEQUENCIAL_PEDIDO, E.SEQUENCIAL_PRODUTO, PR.DESCRICAO");
   exportacao->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
   exportacao->Open();
   for (; !exportacao->Eof(); exportacao->Next()) {
-    auto item = Consulta(
-        "SELECT I.QUANTIDADE_PESO FROM KOVRA_VEN.ITEM_PEDIDO I, KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO "
-        "AND P.SITUACAO = 'A' AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND I.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO "
+    auto item = ConsultaFaturamento(
+        "SELECT I.QUANTIDADE_PESO FROM KOVRA_VEN.ITEM_PEDIDO I, "
+        "KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO "
+        "AND P.SITUACAO = 'A' AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND "
+        "I.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO "
         "ORDER BY I.SEQUENCIAL_ITEM_PEDIDO");
     item->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(exportacao->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
     item->ParamByName("SEQUENCIAL_PRODUTO")->SetAsFloat(exportacao->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat());
     item->Open();
     const QString descricao = exportacao->FieldByName("DESCRICAO_PRODUTO")->AsString();
-    if (item->IsEmpty()) Recusa("ATENÇÃO! Produto : " + descricao + ", não encontrato para o Faturamento!");
+    if (item->IsEmpty()) RecusaFaturamento("ATENÇÃO! Produto : " + descricao + ", não encontrato para o Faturamento!");
     if (item->FieldByName("QUANTIDADE_PESO")->AsFloat() != exportacao->FieldByName("QUANTIDADE_EXPORTADA")->AsFloat())
-      Recusa("ATENÇÃO! O produto: " + descricao + ", possui a quantidade a faturar de ( " +
-             item->FieldByName("QUANTIDADE_PESO")->AsString() + " ) e a quantidade exportada de ( " +
-             exportacao->FieldByName("QUANTIDADE_EXPORTADA")->AsString() + " ) !");
+      RecusaFaturamento("ATENÇÃO! O produto: " + descricao + ", possui a quantidade a faturar de ( " +
+                        item->FieldByName("QUANTIDADE_PESO")->AsString() + " ) e a quantidade exportada de ( " +
+                        exportacao->FieldByName("QUANTIDADE_EXPORTADA")->AsString() + " ) !");
   }
 
   // 3. freight closing
   if (Q_Parametros->FieldByName("FECHAMENTO_FRETE_FATURAMENTO")->AsInteger() == 1) {
-    auto frete = Consulta("SELECT CODIGO_MODALIDADE_FRETE, DATA_FECHAMENTO_FRETE FROM KOVRA_VEN.ROMANEIO "
-                          "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND FRETE = 'E' AND NVL(VALOR_FRETE,0) = 0");
+    auto frete = ConsultaFaturamento(
+        "SELECT CODIGO_MODALIDADE_FRETE, "
+        "DATA_FECHAMENTO_FRETE FROM KOVRA_VEN.ROMANEIO "
+        "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "
+        "AND FRETE = 'E' AND NVL(VALOR_FRETE,0) = 0");
     frete->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
     frete->Open();
     if (!frete->IsEmpty() && frete->FieldByName("CODIGO_MODALIDADE_FRETE")->AsInteger() == 0)
-      Recusa("ATENÇÃO! Valor do Frete não informado no Romaneio.");
+      RecusaFaturamento("ATENÇÃO! Valor do Frete não informado no Romaneio.");
     if (Q_Romaneio->FieldByName("CODIGO_MODALIDADE_FRETE")->AsInteger() == 0 &&
         Q_Romaneio->FieldByName("DATA_FECHAMENTO_FRETE")->IsNull())
-      Recusa("ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes de realizar o faturamento do Romaneio: " + numero);
+      RecusaFaturamento(
+          "ATENÇÃO! É necessário calcular o frete na tela de fechamento, antes "
+          "de realizar o faturamento do Romaneio: " +
+          numero);
   }
 
   // 4. zirevevi distribution
   const bool zirevevi = Q_Romaneio->FieldByName("ZIREVEVI")->AsFloat() > 0;
   const bool distribuir = Q_Romaneio->FieldByName("DISTRIBUIR")->AsString() == "C";
   if (Q_Parametros->FieldByName("DISTRIBUICAO_ZIREVEVI")->AsString() == "A" && (zirevevi || (distribuir && porFilho))) {
-    auto distribuicao = Consulta("SELECT 1 FROM KOVRA_VEN.DISTRIBUICAO_ZIREVEVI D, KOVRA_VEN.PEDIDO P "
-                                 "WHERE D.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+    auto distribuicao = ConsultaFaturamento(
+        "SELECT 1 FROM KOVRA_VEN.DISTRIBUICAO_ZIREVEVI D, KOVRA_VEN.PEDIDO P "
+        "WHERE D.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND "
+        "P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
     distribuicao->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
     distribuicao->Open();
     if (distribuicao->IsEmpty()) {
@@ -178,16 +203,21 @@ void TF_Faturamento::faturar() {
   const double pesagem = Q_Romaneio->FieldByName("ID_PESAGEM")->AsFloat();
   if (Q_Parametros->FieldByName("DESABILITAR_PESAGEM_BALANCAO")->AsInteger() == 0) {
     if (!temPesagem && Q_Romaneio->FieldByName("OBRIGA_CONFERENCIA_PESAGEM")->AsFloat() > 0)
-      Recusa("Atenção! Para este romaneio é obrigatório a pesagem do caminhão. Por favor, informe a pesagem para "
-             "continuar com o faturamento!",
-             mtError);
+      RecusaFaturamento(
+          "Atenção! Para este romaneio é obrigatório a pesagem "
+          "do caminhão. Por favor, informe a pesagem para "
+          "continuar com o faturamento!",
+          mtError);
     if (temPesagem) {
-      auto bruto = Consulta("SELECT DATA_CRIACAO FROM KOVRA_PEC.PESAGEM WHERE ID_PESAGEM = :ID_PESAGEM AND NVL(PESO_BRUTO, 0) = 0");
+      auto bruto = ConsultaFaturamento(
+          "SELECT DATA_CRIACAO FROM KOVRA_PEC.PESAGEM WHERE ID_PESAGEM = "
+          ":ID_PESAGEM AND NVL(PESO_BRUTO, 0) = 0");
       bruto->ParamByName("ID_PESAGEM")->SetAsFloat(pesagem);
       bruto->Open();
       if (!bruto->IsEmpty())
-        Recusa("ATENÇÃO! A Pesagem número " + Q_Romaneio->FieldByName("ID_PESAGEM")->AsString() + " do dia " +
-               bruto->FieldByName("DATA_CRIACAO")->AsDateTime().toString("dd/MM/yyyy") + " não possui \"Peso Bruto\" informado!");
+        RecusaFaturamento("ATENÇÃO! A Pesagem número " + Q_Romaneio->FieldByName("ID_PESAGEM")->AsString() +
+                          " do dia " + bruto->FieldByName("DATA_CRIACAO")->AsDateTime().toString("dd/MM/yyyy") +
+                          " não possui \"Peso Bruto\" informado!");
     }
   }
 
@@ -210,8 +240,11 @@ void TF_Faturamento::faturar() {
   }
 
   // 7. weight release
-  auto liberacao = Consulta("SELECT DIFERENCA_PESO, ID_PESAGEM, USUARIO_LIBERACAO_PESO, JUSTIFICATIVA_LIBERACAO_PESO "
-                            "FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+  auto liberacao = ConsultaFaturamento(
+      "SELECT DIFERENCA_PESO, ID_PESAGEM, USUARIO_LIBERACAO_PESO, "
+      "JUSTIFICATIVA_LIBERACAO_PESO "
+      "FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = "
+      ":SEQUENCIAL_ROMANEIO");
   liberacao->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
   liberacao->Open();
   if (liberacao->FieldByName("DIFERENCA_PESO")->AsFloat() != 0 && !liberacao->FieldByName("ID_PESAGEM")->IsNull() &&
@@ -220,15 +253,20 @@ void TF_Faturamento::faturar() {
     ParaSemSubsistema("a liberação da divergência de peso (TF_VerificaPeso)");
 
   // 8. at least one approved order
-  auto pendentes = Consulta("SELECT COUNT(1) TOTAL, SUM(DECODE(P.SITUACAO,'E',1,0)) PENDENTES "
-                            "FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ROMANEIO R WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
-                            "AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO");
+  auto pendentes = ConsultaFaturamento(
+      "SELECT COUNT(1) TOTAL, SUM(DECODE(P.SITUACAO,'E',1,0)) PENDENTES "
+      "FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ROMANEIO R WHERE "
+      "P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
+      "AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = "
+      ":SEQUENCIAL_ROMANEIO");
   pendentes->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
   pendentes->Open();
   if (pendentes->FieldByName("TOTAL")->AsFloat() == pendentes->FieldByName("PENDENTES")->AsFloat()) {
-    MessageDlg("Todos os pedidos deste romaneio estão com a situação Pendente. \r\nPara faturar é necessário que haja "
-               "pelo menos um pedido Aprovado.",
-               mtWarning, {mbOK});
+    MessageDlg(
+        "Todos os pedidos deste romaneio estão com a situação Pendente. "
+        "\r\nPara faturar é necessário que haja "
+        "pelo menos um pedido Aprovado.",
+        mtWarning, {mbOK});
     return;
   }
 
@@ -244,27 +282,35 @@ void TF_Faturamento::faturar() {
     Application->ProcessMessages();
     const TDateTime data = DataFaturamento();
     if (porFilho) {
-      auto fatura = Consulta("BEGIN\n"
-                             "  FOR R IN (SELECT SEQUENCIAL_ROMANEIO FROM KOVRA_VEN.ROMANEIO\n"
-                             "             WHERE SEQUENCIAL_ROMANEIO = :seq_romaneio OR SEQUENCIAL_ROMANEIO_MESTRE = :seq_romaneio\n"
-                             "             ORDER BY SEQUENCIAL_ROMANEIO) LOOP\n"
-                             "    KOVRA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(R.SEQUENCIAL_ROMANEIO, :data);\n"
-                             "  END LOOP;\n"
-                             "END;");
+      auto fatura = ConsultaFaturamento(
+          "BEGIN\n"
+          "  FOR R IN (SELECT SEQUENCIAL_ROMANEIO FROM KOVRA_VEN.ROMANEIO\n"
+          "             WHERE SEQUENCIAL_ROMANEIO = :seq_romaneio OR "
+          "SEQUENCIAL_ROMANEIO_MESTRE = :seq_romaneio\n"
+          "             ORDER BY SEQUENCIAL_ROMANEIO) LOOP\n"
+          "    KOVRA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(R.SEQUENCIAL_ROMANEIO, "
+          ":data);\n"
+          "  END LOOP;\n"
+          "END;");
       fatura->ParamByName("seq_romaneio")->SetAsFloat(romaneio);
       fatura->ParamByName("data")->SetAsDate(DateTimeToQDateTime(data).date());
       fatura->ExecSQL();
     } else {
-      auto fatura = Consulta("BEGIN\n  KOVRA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio);\nEND;");
+      auto fatura = ConsultaFaturamento(
+          "BEGIN\n  "
+          "KOVRA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio);\nEND;");
       fatura->ParamByName("seq_romaneio")->SetAsFloat(romaneio);
       fatura->ExecSQL();
     }
 
     // slips and digitable lines: they belong to the bank-slip form
-    auto contas = Consulta(
-        "SELECT COUNT(1) QUANTIDADE_CONTAS FROM KOVRA_VEN.PEDIDO P, KOVRA_FIN.ESPECIE_COBRANCA CE, "
-        "KOVRA_FIN.CONTA_CORRENTE CC WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "
-        "AND CE.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA AND CC.SEQUENCIAL_CONTA_CORRENTE = CE.SEQUENCIAL_CONTA_CORRENTE "
+    auto contas = ConsultaFaturamento(
+        "SELECT COUNT(1) QUANTIDADE_CONTAS FROM KOVRA_VEN.PEDIDO P, "
+        "KOVRA_FIN.ESPECIE_COBRANCA CE, "
+        "KOVRA_FIN.CONTA_CORRENTE CC WHERE P.SEQUENCIAL_ROMANEIO = "
+        ":SEQUENCIAL_ROMANEIO "
+        "AND CE.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA AND "
+        "CC.SEQUENCIAL_CONTA_CORRENTE = CE.SEQUENCIAL_CONTA_CORRENTE "
         "AND CC.TIPO_REMESSA IN ('PM','PA')");
     contas->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
     contas->Open();
@@ -276,29 +322,44 @@ void TF_Faturamento::faturar() {
     }
 
     // title numbers follow the note numbers
-    auto titulos = Consulta(
+    auto titulos = ConsultaFaturamento(
         "UPDATE KOVRA_FIN.TITULO_RECEBER T\n"
-        "   SET NUMERO_TITULO = (SELECT DECODE(T.VALOR, T.VALOR_ICMSST_ANTECIPADO, 'ICMS Antecipado / ') || N.NOTA_SAIDA ||\n"
-        "                               SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-'))\n"
-        "                          FROM KOVRA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA)\n"
-        " WHERE EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.ROMANEIO R, KOVRA_FIS.EMPRESA E, KOVRA_VEN.PEDIDO P,\n"
-        "                      KOVRA_VEN.CATEGORIA_PEDIDO CP, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+        "   SET NUMERO_TITULO = (SELECT DECODE(T.VALOR, "
+        "T.VALOR_ICMSST_ANTECIPADO, 'ICMS Antecipado / ') || N.NOTA_SAIDA ||\n"
+        "                               SUBSTR(T.NUMERO_TITULO, "
+        "INSTR(T.NUMERO_TITULO, '-'))\n"
+        "                          FROM KOVRA_MAT.NOTA_SAIDA N WHERE "
+        "N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA)\n"
+        " WHERE EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_SAIDA N, "
+        "KOVRA_VEN.ROMANEIO R, KOVRA_FIS.EMPRESA E, KOVRA_VEN.PEDIDO P,\n"
+        "                      KOVRA_VEN.CATEGORIA_PEDIDO CP, "
+        "KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
         "                WHERE R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO\n"
-        "                  AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO\n"
-        "                  AND N.SITUACAO <> 'I' AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND E.IDENTIFICACAO_AMBIENTE_NFE = 1\n"
-        "                  AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND T.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-        "                  AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+        "                  AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, "
+        "R.SEQUENCIAL_ROMANEIO) = :ROMANEIO\n"
+        "                  AND N.SITUACAO <> 'I' AND E.CODIGO_EMPRESA = "
+        "N.CODIGO_EMPRESA AND E.IDENTIFICACAO_AMBIENTE_NFE = 1\n"
+        "                  AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND "
+        "T.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+        "                  AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = "
+        "P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
         "                  AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL,0) = 0\n"
-        "                  AND RT.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
-        "                  AND RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
-        "                  AND T.NUMERO_TITULO <> DECODE(T.VALOR, T.VALOR_ICMSST_ANTECIPADO, 'ICMS Antecipado / ') ||\n"
-        "                      N.NOTA_SAIDA || SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-')))");
+        "                  AND RT.SEQUENCIAL_NOTA_SAIDA = "
+        "N.SEQUENCIAL_NOTA_SAIDA\n"
+        "                  AND RT.SEQUENCIAL_TITULO_RECEBER = "
+        "T.SEQUENCIAL_TITULO_RECEBER\n"
+        "                  AND T.NUMERO_TITULO <> DECODE(T.VALOR, "
+        "T.VALOR_ICMSST_ANTECIPADO, 'ICMS Antecipado / ') ||\n"
+        "                      N.NOTA_SAIDA || SUBSTR(T.NUMERO_TITULO, "
+        "INSTR(T.NUMERO_TITULO, '-')))");
     titulos->ParamByName("ROMANEIO")->SetAsFloat(romaneio);
     titulos->ExecSQL();
 
     // zirevevi notes of the representative's orders
     if (porFilho) {
-      auto valida = Consulta("SELECT DISTRIBUIR FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+      auto valida = ConsultaFaturamento(
+          "SELECT DISTRIBUIR FROM KOVRA_VEN.ROMANEIO WHERE "
+          "SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
       valida->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
       valida->Open();
       if (zirevevi || distribuir || valida->FieldByName("DISTRIBUIR")->AsString() == "C") {
@@ -307,7 +368,10 @@ void TF_Faturamento::faturar() {
           if (distribuido) ParaSemSubsistema("a geração manual de notas de saída (TF_Gera_Nota_Saida)");
         } else {
           distribuido = true;
-          auto zir = Consulta("BEGIN\n  KOVRA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_ZIREVEVI(:sequencial_romaneio, :data);\nEND;");
+          auto zir = ConsultaFaturamento(
+              "BEGIN\n  "
+              "KOVRA_VEN.PKG_NOTA_SAIDA.GERA_NOTA_ZIREVEVI("
+              ":sequencial_romaneio, :data);\nEND;");
           zir->ParamByName("sequencial_romaneio")->SetAsFloat(romaneio);
           zir->ParamByName("data")->SetAsDate(DateTimeToQDateTime(data).date());
           zir->ExecSQL();
@@ -317,13 +381,19 @@ void TF_Faturamento::faturar() {
 
     // automatic cargo manifest
     if (geraMDFeAutomatico(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat())) {
-      auto mdfe = Consulta(porFilho ? "BEGIN\n"
-                                      "  FOR R IN (SELECT SEQUENCIAL_ROMANEIO FROM KOVRA_VEN.ROMANEIO\n"
-                                      "             WHERE SEQUENCIAL_ROMANEIO = :seq_romaneio OR SEQUENCIAL_ROMANEIO_MESTRE = :seq_romaneio) LOOP\n"
-                                      "    KOVRA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(R.SEQUENCIAL_ROMANEIO, 1);\n"
-                                      "  END LOOP;\n"
-                                      "END;"
-                                    : "BEGIN\n  KOVRA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, 1);\nEND;");
+      auto mdfe = ConsultaFaturamento(porFilho ? "BEGIN\n"
+                                                 "  FOR R IN (SELECT SEQUENCIAL_ROMANEIO FROM "
+                                                 "KOVRA_VEN.ROMANEIO\n"
+                                                 "             WHERE SEQUENCIAL_ROMANEIO = :seq_romaneio "
+                                                 "OR SEQUENCIAL_ROMANEIO_MESTRE = :seq_romaneio) LOOP\n"
+                                                 "    "
+                                                 "KOVRA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(R.SEQUENCIAL_"
+                                                 "ROMANEIO, 1);\n"
+                                                 "  END LOOP;\n"
+                                                 "END;"
+                                               : "BEGIN\n  "
+                                                 "KOVRA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, "
+                                                 "1);\nEND;");
       mdfe->ParamByName("seq_romaneio")->SetAsFloat(romaneio);
       mdfe->ExecSQL();
     }
@@ -342,34 +412,47 @@ void TF_Faturamento::faturar() {
   Q_Romaneio->Open();
 }
 
-// Writes only its own update: it runs before the run's transaction, so it commits by itself.
+// Writes only its own update: it runs before the run's transaction, so it
+// commits by itself.
 void TF_Faturamento::gravarDiferencaPeso(double Diferenca, double IdPesagem) {
-  auto q = Consulta("BEGIN\n"
-                    "  UPDATE KOVRA_VEN.ROMANEIO SET DIFERENCA_PESO = :DIFERENCA, USUARIO_LIBERACAO_PESO = NULL,\n"
-                    "         DATA_LIBERACAO_PESO = NULL, JUSTIFICATIVA_LIBERACAO_PESO = NULL\n"
-                    "   WHERE ID_PESAGEM = :ID_PESAGEM AND DATA_LIBERACAO_PESO IS NULL;\n"
-                    "END;");
+  auto q = ConsultaFaturamento(
+      "BEGIN\n"
+      "  UPDATE KOVRA_VEN.ROMANEIO SET DIFERENCA_PESO = :DIFERENCA, "
+      "USUARIO_LIBERACAO_PESO = NULL,\n"
+      "         DATA_LIBERACAO_PESO = NULL, JUSTIFICATIVA_LIBERACAO_PESO = "
+      "NULL\n"
+      "   WHERE ID_PESAGEM = :ID_PESAGEM AND DATA_LIBERACAO_PESO IS NULL;\n"
+      "END;");
   q->ParamByName("DIFERENCA")->SetAsFloat(Diferenca);
   q->ParamByName("ID_PESAGEM")->SetAsFloat(IdPesagem);
   q->ExecSQL();
 }
 
 bool TF_Faturamento::geraMDFeAutomatico(double CodigoEmpresa) {
-  auto q = Consulta("SELECT T.GERA_MDFE_AUTOMATICO FROM KOVRA_VEN.TRANSPORTADORA T, KOVRA_FIS.EMPRESA E "
-                    "WHERE T.CGC = E.CGC AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  auto q = ConsultaFaturamento(
+      "SELECT T.GERA_MDFE_AUTOMATICO FROM KOVRA_VEN.TRANSPORTADORA T, "
+      "KOVRA_FIS.EMPRESA E "
+      "WHERE T.CGC = E.CGC AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
   q->ParamByName("CODIGO_EMPRESA")->SetAsFloat(CodigoEmpresa);
   q->Open();
   return !q->IsEmpty() && q->FieldByName("GERA_MDFE_AUTOMATICO")->AsInteger() == 1;
 }
 
 bool TF_Faturamento::PossuiItemReclassificado(double Romaneio) {
-  auto q = Consulta("SELECT 1 FROM KOVRA_VEN.PEDIDO PD WHERE PD.SEQUENCIAL_ROMANEIO = :sequencial_romaneio AND EXISTS ("
-                    "SELECT 1 FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.CONTA_CORRENTE_PRODUTO CC, KOVRA_VEN.PRODUTO PR, "
-                    "KOVRA_VEN.ITEM_PEDIDO_LOTE IPL, KOVRA_VEN.PRODUTO PR2, KOVRA_MAT.MATERIAL MT, KOVRA_FIS.TIPO_ITEM_EFD TIE "
-                    "WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO AND IP.SEQ_CONTA_CORRENTE_ENTRADA = CC.SEQUENCIAL_CONTA_CORRENTE "
-                    "AND PR.SEQUENCIAL_PRODUTO = CC.SEQUENCIAL_PRODUTO AND IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO "
-                    "AND PR2.SEQUENCIAL_PRODUTO = IPL.SEQUENCIAL_PRODUTO AND MT.CODIGO_MATERIAL = PR.CODIGO_MATERIAL "
-                    "AND TIE.CODIGO_TIPO_ITEM_EFD = MT.CODIGO_TIPO_ITEM_EFD)");
+  auto q = ConsultaFaturamento(
+      "SELECT 1 FROM KOVRA_VEN.PEDIDO PD WHERE PD.SEQUENCIAL_ROMANEIO = "
+      ":sequencial_romaneio AND EXISTS ("
+      "SELECT 1 FROM KOVRA_VEN.ITEM_PEDIDO IP, "
+      "KOVRA_VEN.CONTA_CORRENTE_PRODUTO CC, KOVRA_VEN.PRODUTO PR, "
+      "KOVRA_VEN.ITEM_PEDIDO_LOTE IPL, KOVRA_VEN.PRODUTO PR2, "
+      "KOVRA_MAT.MATERIAL MT, KOVRA_FIS.TIPO_ITEM_EFD TIE "
+      "WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO AND "
+      "IP.SEQ_CONTA_CORRENTE_ENTRADA = CC.SEQUENCIAL_CONTA_CORRENTE "
+      "AND PR.SEQUENCIAL_PRODUTO = CC.SEQUENCIAL_PRODUTO AND "
+      "IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO "
+      "AND PR2.SEQUENCIAL_PRODUTO = IPL.SEQUENCIAL_PRODUTO AND "
+      "MT.CODIGO_MATERIAL = PR.CODIGO_MATERIAL "
+      "AND TIE.CODIGO_TIPO_ITEM_EFD = MT.CODIGO_TIPO_ITEM_EFD)");
   q->ParamByName("sequencial_romaneio")->SetAsFloat(Romaneio);
   q->Open();
   return !q->IsEmpty();
@@ -388,20 +471,28 @@ void TF_Faturamento::enviarReclassificacao(const QString &Romaneio, const QStrin
 }
 
 int TF_Faturamento::UtilizaICMSSTRet(double Romaneio) {
-  auto q = Consulta("SELECT COUNT(1) QTDE FROM KOVRA_VEN.ITEM_PEDIDO I, KOVRA_VEN.PEDIDO P, KOVRA_VEN.PRODUTO PR, "
-                    "KOVRA_VEN.ITEM_GRUPO_ICMS G WHERE P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO "
-                    "AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND G.ID_GRUPO_ICMS = PR.ID_GRUPO_ICMS "
-                    "AND G.CODIGO_SITUACAO_TRIBUTARIA = '060' AND G.CALCULA_ICMSST_RETIDO_ANT = 1 "
-                    "AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+  auto q = ConsultaFaturamento(
+      "SELECT COUNT(1) QTDE FROM KOVRA_VEN.ITEM_PEDIDO I, "
+      "KOVRA_VEN.PEDIDO P, KOVRA_VEN.PRODUTO PR, "
+      "KOVRA_VEN.ITEM_GRUPO_ICMS G WHERE "
+      "P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO "
+      "AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
+      "AND G.ID_GRUPO_ICMS = PR.ID_GRUPO_ICMS "
+      "AND G.CODIGO_SITUACAO_TRIBUTARIA = '060' AND "
+      "G.CALCULA_ICMSST_RETIDO_ANT = 1 "
+      "AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
   q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio);
   q->Open();
   return q->FieldByName("QTDE")->AsInteger();
 }
 
 bool TF_Faturamento::VerificaICMSRetido(double Romaneio) {
-  auto q = Consulta("SELECT I.SEQUENCIAL_PRODUTO, SUM(NVL(I.QUANTIDADE_FATURAR,0)) QUANTIDADE FROM KOVRA_VEN.ITEM_PEDIDO I, "
-                    "KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO "
-                    "AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO GROUP BY I.SEQUENCIAL_PRODUTO");
+  auto q = ConsultaFaturamento(
+      "SELECT I.SEQUENCIAL_PRODUTO, SUM(NVL(I.QUANTIDADE_FATURAR,0)) "
+      "QUANTIDADE FROM KOVRA_VEN.ITEM_PEDIDO I, "
+      "KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO "
+      "AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO GROUP BY "
+      "I.SEQUENCIAL_PRODUTO");
   q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio);
   q->Open();
   for (; !q->Eof(); q->Next())
@@ -413,10 +504,15 @@ bool TF_Faturamento::VerificaICMSRetido(double Romaneio) {
 }
 
 bool TF_Faturamento::ExisteQtdSuficiente(double AQtd, double AMaterial, double AEmpresa) {
-  auto q = Consulta("SELECT I.CODIGO_MATERIAL, SUM(I.QUANTIDADE) QUANTIDADE_TOTAL FROM KOVRA_MAT.ITEM_ENTRADA I, "
-                    "KOVRA_MAT.NOTA_ENTRADA N WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA "
-                    "AND I.VALOR_ICMS_ST_RETIDO > 0 AND I.BASE_CALCULO_ICMS_ST_RETIDO > 0 AND I.QUANTIDADE > 0 "
-                    "AND N.CODIGO_EMPRESA = :EMPRESA AND I.CODIGO_MATERIAL = :MATERIAL GROUP BY I.CODIGO_MATERIAL");
+  auto q = ConsultaFaturamento(
+      "SELECT I.CODIGO_MATERIAL, SUM(I.QUANTIDADE) QUANTIDADE_TOTAL FROM "
+      "KOVRA_MAT.ITEM_ENTRADA I, "
+      "KOVRA_MAT.NOTA_ENTRADA N WHERE I.SEQUENCIAL_NOTA_ENTRADA = "
+      "N.SEQUENCIAL_NOTA_ENTRADA "
+      "AND I.VALOR_ICMS_ST_RETIDO > 0 AND I.BASE_CALCULO_ICMS_ST_RETIDO > 0 "
+      "AND I.QUANTIDADE > 0 "
+      "AND N.CODIGO_EMPRESA = :EMPRESA AND I.CODIGO_MATERIAL = :MATERIAL GROUP "
+      "BY I.CODIGO_MATERIAL");
   q->ParamByName("EMPRESA")->SetAsFloat(AEmpresa);
   q->ParamByName("MATERIAL")->SetAsFloat(AMaterial);
   q->Open();
@@ -424,35 +520,46 @@ bool TF_Faturamento::ExisteQtdSuficiente(double AQtd, double AMaterial, double A
 }
 
 double TF_Faturamento::RetornaMaterial(double ASequencial) {
-  auto q = Consulta("SELECT M.CODIGO_MATERIAL FROM KOVRA_MAT.MATERIAL M, KOVRA_VEN.PRODUTO P "
-                    "WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO");
+  auto q = ConsultaFaturamento(
+      "SELECT M.CODIGO_MATERIAL FROM KOVRA_MAT.MATERIAL M, KOVRA_VEN.PRODUTO P "
+      "WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND P.SEQUENCIAL_PRODUTO = "
+      ":SEQUENCIAL_PRODUTO");
   q->ParamByName("SEQUENCIAL_PRODUTO")->SetAsFloat(ASequencial);
   q->Open();
   return q->IsEmpty() ? 0 : q->FieldByName("CODIGO_MATERIAL")->AsFloat();
 }
 
-// The audit rule of the module's log (configuration, session user, a browse grid created),
-// written on a connection of its own so the caller's open work stays untouched.
+// The audit rule of the module's log (configuration, session user, a browse
+// grid created), written on a connection of its own so the caller's open work
+// stays untouched.
 bool TF_Faturamento::GeraLogKovra(double Romaneio) {
   if (RetornaConfiguracao("ativa_log_auditoria").toInt() != 0) return false;
   GravaLogAuditoria("SEQUENCIAL_ROMANEIO " + QString::number(Romaneio, 'f', 0) +
-                        " - ICMS-ST Retido Anteriormente não foi gerado para alguns itens porque não foi encontrado "
+                        " - ICMS-ST Retido Anteriormente não foi gerado para alguns itens "
+                        "porque não foi encontrado "
                         "quantidade suficiente de alguns produtos nas Notas de Entrada.",
                     "Insert", "F_Faturamento");
   return true;
 }
 
 void TF_Faturamento::gerarArquivosExportacaoPedido(double Romaneio) {
-  auto q = Consulta("SELECT AF.COMANDO, P.SEQUENCIAL_PEDIDO, P.CODIGO_EMPRESA FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ROMANEIO R, "
-                    "KOVRA_VEN.ARQUIVO_FATURAMENTO AF WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
-                    "AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO "
-                    "AND P.SITUACAO = 'F' AND AF.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND AF.COMANDO IS NOT NULL "
-                    "ORDER BY P.SEQUENCIAL_PEDIDO");
+  auto q = ConsultaFaturamento(
+      "SELECT AF.COMANDO, P.SEQUENCIAL_PEDIDO, P.CODIGO_EMPRESA FROM "
+      "KOVRA_VEN.PEDIDO P, KOVRA_VEN.ROMANEIO R, "
+      "KOVRA_VEN.ARQUIVO_FATURAMENTO AF WHERE P.SEQUENCIAL_ROMANEIO = "
+      "R.SEQUENCIAL_ROMANEIO "
+      "AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = "
+      ":SEQUENCIAL_ROMANEIO "
+      "AND P.SITUACAO = 'F' AND AF.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND "
+      "AF.COMANDO IS NOT NULL "
+      "ORDER BY P.SEQUENCIAL_PEDIDO");
   q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio);
   q->Open();
   for (; !q->Eof(); q->Next()) {
-    auto linha = Consulta("SELECT :COMANDO COMANDO, :SEQUENCIAL_PEDIDO SEQUENCIAL_PEDIDO, :CODIGO_EMPRESA CODIGO_EMPRESA, "
-                          ":DIRETORIO DIRETORIO, 'D' SITUACAO_NOTA, 1 GERA_LOG FROM DUAL");
+    auto linha = ConsultaFaturamento(
+        "SELECT :COMANDO COMANDO, :SEQUENCIAL_PEDIDO SEQUENCIAL_PEDIDO, "
+        ":CODIGO_EMPRESA CODIGO_EMPRESA, "
+        ":DIRETORIO DIRETORIO, 'D' SITUACAO_NOTA, 1 GERA_LOG FROM DUAL");
     linha->ParamByName("COMANDO")->SetAsString(Trim(q->FieldByName("COMANDO")->AsString()));
     linha->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(q->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
     linha->ParamByName("CODIGO_EMPRESA")->SetAsFloat(q->FieldByName("CODIGO_EMPRESA")->AsFloat());
@@ -468,16 +575,22 @@ void TF_Faturamento::gerarArquivosExportacaoPedido(double Romaneio) {
 }
 
 void TF_Faturamento::LimpaEnvioArquivoFaturamento(double Romaneio) {
-  auto q = Consulta("DELETE FROM KOVRA_VEN.ENVIO_ARQUIVO_FATURAMENTO E WHERE E.SITUACAO_ENVIO = 0 AND E.SEQUENCIAL_PEDIDO IN "
-                    "(SELECT P.SEQUENCIAL_PEDIDO FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ROMANEIO R "
-                    "WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
-                    "AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :SEQUENCIAL_ROMANEIO)");
+  auto q = ConsultaFaturamento(
+      "DELETE FROM KOVRA_VEN.ENVIO_ARQUIVO_FATURAMENTO E WHERE "
+      "E.SITUACAO_ENVIO = 0 AND E.SEQUENCIAL_PEDIDO IN "
+      "(SELECT P.SEQUENCIAL_PEDIDO FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ROMANEIO "
+      "R "
+      "WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
+      "AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = "
+      ":SEQUENCIAL_ROMANEIO)");
   q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio);
   q->ExecSQL();
 }
 
 bool TF_Faturamento::cobrarFreteCliente(double Romaneio) {
-  auto q = Consulta("SELECT MAX(NVL(COBRAR_FRETE_VENDA,0)) COBRAR FROM KOVRA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+  auto q = ConsultaFaturamento(
+      "SELECT MAX(NVL(COBRAR_FRETE_VENDA,0)) COBRAR FROM KOVRA_VEN.PEDIDO "
+      "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
   q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio);
   q->Open();
   return q->FieldByName("COBRAR")->AsFloat() > 0;
@@ -488,8 +601,14 @@ void TF_Faturamento::faturamentoAntecipado() {
   dialogo->Abre(Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
   if (dialogo->ShowModal() != mrOk) Abort();
   if (dialogo->NotaAntecipada() == 0)
-    Recusa("ATENÇÃO! Nota Fiscal Antecipada não informada. O Faturamento será abortado.", mtError);
-  auto q = Consulta("BEGIN\n  KOVRA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(:SEQUENCIAL_ROMANEIO, :NOTA_ANTECIPADA);\nEND;");
+    RecusaFaturamento(
+        "ATENÇÃO! Nota Fiscal Antecipada não informada. O "
+        "Faturamento será abortado.",
+        mtError);
+  auto q = ConsultaFaturamento(
+      "BEGIN\n  "
+      "KOVRA_VEN.PKG_NOTA_SAIDA.FATURAMENTO_ANTECIPADO(:"
+      "SEQUENCIAL_ROMANEIO, :NOTA_ANTECIPADA);\nEND;");
   q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
   q->ParamByName("NOTA_ANTECIPADA")->SetAsFloat(dialogo->NotaAntecipada());
   q->ExecSQL();

@@ -1,17 +1,11 @@
 // The invoicing screen: the rules a load list's row passes before it is posted.
-#include "U_Faturamento.h"
-
-#include "U_KOVRA.h"
-
 #include <Dialogs.h>
 #include <SysUtils.h>
 
-namespace {
+#include "U_Faturamento.h"
+#include "U_KOVRA.h"
 
-[[noreturn]] void Recusa(const QString &mensagem, TMsgDlgType tipo) {
-  MessageDlg(mensagem, tipo, {mbOK});
-  Abort();
-}
+namespace {
 
 bool SemTransporte(TDataSet *d) {
   const int modalidade = d->FieldByName("CODIGO_MODALIDADE_FRETE")->AsInteger();
@@ -28,19 +22,22 @@ void TF_Faturamento::Q_RomaneioAfterPost(TDataSet *DataSet) {
   if (selecao->Value() == selecao->OldValue()) grava_romaneio = true;
 }
 
-// The rules that need the load-list detail form open (seal against open orders, carrier,
-// hooks, weighing, delivery sector, CT-e order) apply only while it exists; it is not
-// part of this screen yet, so they are not reached here.
+// The rules that need the load-list detail form open (seal against open orders,
+// carrier, hooks, weighing, delivery sector, CT-e order) apply only while it
+// exists; it is not part of this screen yet, so they are not reached here.
 void TF_Faturamento::Q_RomaneioBeforePost(TDataSet *DataSet) {
   TField *lacre = DataSet->FieldByName("NUMERO_LACRE");
   if (grava_romaneio && frete && lacre->AsString() != lacre->OldValue().toString() && !lacre->AsString().isEmpty() &&
       DataSet->FieldByName("USUARIO_LIBERACAO_FATURAMENTO")->AsString().isEmpty())
-    Recusa("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!", mtWarning);
+    RecusaFaturamento(
+        "Atenção! É Necessário fazer o Encerramento do Frete, "
+        "caso informado o número do lacre!",
+        mtWarning);
   TField *selecao = DataSet->FieldByName("SELECAO_EDOC");
   if (selecao->Value() != selecao->OldValue()) return;
 
   if (GravandoFreteRomaneio && Trim(DataSet->FieldByName("JUSTIFICATIVA_ALTERACAO_FRETE")->AsString()).size() < 15)
-    Recusa("É Necessário informar uma Justificativa maior que 15 caracteres", mtWarning);
+    RecusaFaturamento("É Necessário informar uma Justificativa maior que 15 caracteres", mtWarning);
 
   if (!SemTransporte(DataSet)) {
     struct TPessoa {
@@ -48,31 +45,38 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet *DataSet) {
     };
     static const TPessoa pessoas[] = {
         {"SEQUENCIAL_TRANSPORTADORA", "RAZAO_SOCIAL", "KOVRA_VEN.transportadora", "sequencial_transportadora",
-         "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+         "Atenção! Essa Transportadora encontra-se inativada no Sistema. "
+         "Verificar o Cadastro de Entidades! "},
         {"CODIGO_MOTORISTA", "MOTORISTA_NOME", "KOVRA_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO",
-         "Atenção! Esse Mototrista encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+         "Atenção! Esse Mototrista encontra-se inativada no Sistema. Verificar "
+         "o Cadastro de Entidades! "},
         {"CODIGO_ENTREGADOR", "ENTREGADOR_NOME", "KOVRA_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO",
-         "Atenção! Esse Entregador 1 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "},
+         "Atenção! Esse Entregador 1 encontra-se inativada no Sistema. "
+         "Verificar o Cadastro de Entidades! "},
         {"CODIGO_ENTREGADOR2", "ENTREGADOR_NOME2", "KOVRA_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO",
-         "Atenção! Esse Entregador 2 encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "}};
+         "Atenção! Esse Entregador 2 encontra-se inativada no Sistema. "
+         "Verificar o Cadastro de Entidades! "}};
     for (const TPessoa &p : pessoas) {
       TField *codigo = DataSet->FindField(p.codigo);
       TField *nome = DataSet->FindField(p.nome);
       if (!codigo || codigo->AsFloat() <= 0 || !nome || nome->AsString().isEmpty()) continue;
       const QVariant entidade = RetornaCampo(p.tabela, "id_entidade", p.chave, "", codigo->AsFloat());
-      if (RetornaEntidadeAtiva(entidade.toDouble()) != 1) Recusa(QString::fromUtf8(p.mensagem), mtError);
+      if (RetornaEntidadeAtiva(entidade.toDouble()) != 1) RecusaFaturamento(QString::fromUtf8(p.mensagem), mtError);
     }
   }
 
   if (!DataSet->FieldByName("CODIGO_VEICULO")->IsNull()) {
     TQuery veiculo;
     veiculo.SetDatabaseName("Data_Base");
-    veiculo.SQL()->SetText("SELECT substr(kovra_fro.descricao_equipamento(:codigo),1,30) Descricao , e.capacidade_carga, "
-                           "e.ativo_inativo FROM KOVRA_FRO.EQUIPAMENTO E WHERE CODIGO_EQUIPAMENTO = :CODIGO");
+    veiculo.SQL()->SetText(
+        "SELECT substr(kovra_fro.descricao_equipamento(:codigo),1,30) "
+        "Descricao , e.capacidade_carga, "
+        "e.ativo_inativo FROM KOVRA_FRO.EQUIPAMENTO E WHERE CODIGO_EQUIPAMENTO "
+        "= :CODIGO");
     veiculo.ParamByName("CODIGO")->SetAsFloat(DataSet->FieldByName("CODIGO_VEICULO")->AsFloat());
     veiculo.Open();
-    if (veiculo.IsEmpty()) Recusa("Atenção! Veículo não localizado. Verifique!", mtWarning);
+    if (veiculo.IsEmpty()) RecusaFaturamento("Atenção! Veículo não localizado. Verifique!", mtWarning);
     if (veiculo.FieldByName("ATIVO_INATIVO")->AsString() != "A")
-      Recusa("Atenção! Veículo encontra-se Inativo no sistema. Verifique!", mtWarning);
+      RecusaFaturamento("Atenção! Veículo encontra-se Inativo no sistema. Verifique!", mtWarning);
   }
 }

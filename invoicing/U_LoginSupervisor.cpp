@@ -1,10 +1,10 @@
 #include "U_LoginSupervisor.h"
 
-#include "U_Datamodule_Library.h"
-#include "U_KOVRA.h"
-
 #include <Dialogs.h>
 #include <SysUtils.h>
+
+#include "U_Datamodule_Library.h"
+#include "U_KOVRA.h"
 
 TF_LoginSupervisor::TF_LoginSupervisor(TComponent *AOwner, const QString &Nome, const QString &NomeBanco, bool Atalhos)
     : TFilter(AOwner) {
@@ -40,8 +40,8 @@ TF_LoginSupervisor::TF_LoginSupervisor(TComponent *AOwner, const QString &Nome, 
 
 void TF_LoginSupervisor::UsuarioExit(TComponent *) { Usuario->SetText(Usuario->Text().toUpper()); }
 
-// A session of the typed user on the module's server: the host's server, port and
-// database, the typed name and password. Closed again at once.
+// A session of the typed user on the module's server: the host's server, port
+// and database, the typed name and password. Closed again at once.
 bool TF_LoginSupervisor::ConfereSenha() {
   try {
     Database_Login->Close();
@@ -58,8 +58,9 @@ bool TF_LoginSupervisor::ConfereSenha() {
 
 void TF_LoginSupervisor::B_OKClick(TComponent *Sender) {
   const bool conectou = ConfereSenha();
-  GravaLogAuditoria((conectou ? "Confirmação do supervisor " : "Senha não confere para o supervisor ") + Usuario->Text(),
-                    conectou ? "Confirmado" : "Recusado", Name());
+  GravaLogAuditoria(
+      (conectou ? "Confirmação do supervisor " : "Senha não confere para o supervisor ") + Usuario->Text(),
+      conectou ? "Confirmado" : "Recusado", Name());
   Confirmou(conectou);
   if (conectou) {
     SetModalResult(mrOk);

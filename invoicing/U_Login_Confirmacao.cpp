@@ -35,7 +35,9 @@ void TF_Login_Confirmacao::Confirmou(bool Conectou) {
 bool TF_Login_Confirmacao::permiteClienteDevRomaneio() {
   TQuery q;
   q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("SELECT PERMITE_CLIENTE_DEV_ROMANEIO\r\n  FROM KOVRA_RH.FUNCIONARIO\r\n WHERE USERNAME = :USUARIO");
+  q.SQL()->SetText(
+      "SELECT PERMITE_CLIENTE_DEV_ROMANEIO\r\n  FROM "
+      "KOVRA_RH.FUNCIONARIO\r\n WHERE USERNAME = :USUARIO");
   q.ParamByName("USUARIO")->SetAsString(current_user);
   q.Open();
   return !q.IsEmpty() && q.FieldByName("PERMITE_CLIENTE_DEV_ROMANEIO")->AsInteger() == 1;

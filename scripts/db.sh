@@ -18,11 +18,27 @@ exists() { [ "$(q "select 1 from pg_database where datname='$1'")" = 1 ]; }
 
 # a demo made before the demo had a stamp of its own came from the template of its day
 [ -f "$DEMO_STAMP" ] || ! exists kovra_demo || cp "$STAMP" "$DEMO_STAMP" 2>/dev/null || true
-if ! exists kovra_template || [ "$(cat "$STAMP" 2>/dev/null)" != "$sum" ]; then
+
+# The database link's password is a setting; without one, a password made once for this cluster.
+LINK_SECRET="$KOVRA_PGVAR/link.password"
+if [ -z "${KOVRA_LINK_PASSWORD:-}" ]; then
+  [ -s "$LINK_SECRET" ] || (umask 077; openssl rand -hex 24 >"$LINK_SECRET")
+  KOVRA_LINK_PASSWORD=$(cat "$LINK_SECRET")
+fi
+export KOVRA_LINK_PASSWORD
+
+if ! exists kovra_template || ! exists kovra_master_template || [ "$(cat "$STAMP" 2>/dev/null)" != "$sum" ]; then
   rm -f "$STAMP"
   exists kovra_template && { q "ALTER DATABASE kovra_template IS_TEMPLATE false"; q "DROP DATABASE kovra_template WITH (FORCE)"; }
   q "CREATE DATABASE kovra_template"
   "$ROOT/db/load.sh" kovra_template
+  # the master plant's database, reached through the database link MASTER: the same schema
+  exists kovra_master_template && { q "ALTER DATABASE kovra_master_template IS_TEMPLATE false"; q "DROP DATABASE kovra_master_template WITH (FORCE)"; }
+  q "CREATE DATABASE kovra_master_template TEMPLATE kovra_template IS_TEMPLATE true"
+  # the demo's master is kept like the demo itself; the test cluster's is made anew
+  [ "${KOVRA_CLUSTER:-test}" = demo ] || ! exists kovra_master || q "DROP DATABASE kovra_master WITH (FORCE)"
+  exists kovra_master || q "CREATE DATABASE kovra_master TEMPLATE kovra_master_template"
+  "$ROOT/db/link.sh" kovra_template kovra_master
   q "ALTER DATABASE kovra_template IS_TEMPLATE true"
   echo "$sum" >"$STAMP"
 fi
@@ -36,3 +52,5 @@ elif [ "$(cat "$DEMO_STAMP" 2>/dev/null)" != "$sum" ]; then
        "rows entered in it. To rebuild it from db/ (losing those rows):" \
        "KOVRA_CLUSTER=demo scripts/db.sh --fresh-demo" >&2
 fi
+exists kovra_master || q "CREATE DATABASE kovra_master TEMPLATE kovra_master_template"
+

@@ -369,3 +369,11 @@ CREATE TABLE kovra_fin.representante (
 ALTER TABLE kovra_ven.pedido ADD COLUMN IF NOT EXISTS data_chegada oracle.date;
 -- An early note is tied to the order it invoiced in advance.
 ALTER TABLE kovra_mat.nota_saida ADD COLUMN IF NOT EXISTS sequencial_pedido_faturado numeric(10);
+
+-- Price tables of the orders; an index other than 1 values the titles at a base date.
+CREATE TABLE kovra_ven.tabela_preco (
+  sequencial_tabela_preco numeric(10) PRIMARY KEY,
+  descricao               varchar(60),
+  codigo_indice           numeric(3) DEFAULT 1
+);
+ALTER TABLE kovra_ven.pedido ADD COLUMN IF NOT EXISTS sequencial_tabela_preco numeric(10);

@@ -338,15 +338,26 @@ qint64 TField::AsLargeInt() const {
 
 double TField::AsFloat() const {
   double d;
-  if (!validating && dataSet && dataSet->FieldFloat(this, d)) return d;
+  FloatValue(d);
+  return d;
+}
+
+bool TField::Utf8Value(QByteArrayView &value) const {
+  return !validating && dataSet && dataSet->FieldUtf8(this, value);
+}
+
+bool TField::FloatValue(double &value) const {
+  if (!validating && dataSet && dataSet->FieldFloat(this, value)) return true;
+  value = 0;
   const QVariant v = Value();
-  if (v.isNull()) return 0;
+  if (v.isNull()) return false;
   switch (v.typeId()) {
-  case QMetaType::Double: return v.toDouble();
-  case QMetaType::QString: return StrToFloat(v.toString());
-  case QMetaType::QDateTime: return QDateTimeToDateTime(v.toDateTime());
-  default: return v.toDouble();
+  case QMetaType::Double: value = v.toDouble(); break;
+  case QMetaType::QString: value = StrToFloat(v.toString()); break;
+  case QMetaType::QDateTime: value = QDateTimeToDateTime(v.toDateTime()); break;
+  default: value = v.toDouble();
   }
+  return true;
 }
 
 QDateTime TField::AsDateTime() const {
@@ -928,9 +939,12 @@ QVariant TDataSet::FieldValue(const TField *field) const {
   return rec ? recordValue(*rec, field) : QVariant();
 }
 
+// The record being read (ReadRecord's, or the current one while browsing) when
+// it is still the fetched row as it came, unchanged.
 const TDataSet::Record *TDataSet::fetchedRecord(const TField *field) const {
-  if (field->FieldKind() != fkData || field->column < 0 || readRecord || state != dsBrowse || !source) return nullptr;
-  const Record *rec = currentRecord();
+  if (field->FieldKind() != fkData || field->column < 0 || !source) return nullptr;
+  const Record *rec = readRecord;
+  if (!rec && state == dsBrowse) rec = currentRecord();
   return rec && rec->Source >= 0 && rec->Values.isEmpty() ? rec : nullptr;
 }
 
@@ -942,6 +956,11 @@ bool TDataSet::FieldFloat(const TField *field, double &value) const {
 bool TDataSet::FieldText(const TField *field, QString &value) const {
   const Record *rec = fetchedRecord(field);
   return rec && source->Text(rec->Source, field->column, value);
+}
+
+bool TDataSet::FieldUtf8(const TField *field, QByteArrayView &value) const {
+  const Record *rec = fetchedRecord(field);
+  return rec && source->Utf8(rec->Source, field->column, value);
 }
 
 bool TDataSet::FieldDateTime(const TField *field, QDateTime &value) const {

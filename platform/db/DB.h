@@ -245,6 +245,13 @@ public:
   void SetAsInteger(int value) { SetValue(value); }
   qint64 AsLargeInt() const;
   double AsFloat() const;
+  // The value as AsFloat gives it, read without a variant where the row allows;
+  // false (and 0) for null. For loops over many rows.
+  bool FloatValue(double &value) const;
+  // The text of a non-null string value as the row holds it, in UTF-8 and without
+  // a copy, valid while the dataset stays open and on this row's data; false when
+  // the row cannot give it so (null, another type, a changed row): use Value.
+  bool Utf8Value(QByteArrayView &value) const;
   void SetAsFloat(double value) { SetValue(value); }
   double AsCurrency() const { return AsFloat(); }
   void SetAsCurrency(double value) { SetValue(value); }
@@ -461,6 +468,8 @@ public:
   virtual bool Float(int row, int column, double &value) const { return false; }
   virtual bool Text(int row, int column, QString &value) const { return false; }
   virtual bool DateTime(int row, int column, QDateTime &value) const { return false; }
+  // The UTF-8 bytes of a non-null text, valid while the source lives (false: use Value).
+  virtual bool Utf8(int row, int column, QByteArrayView &value) const { return false; }
 };
 
 class TDataSet : public TComponent {
@@ -576,6 +585,7 @@ public:
   bool FieldFloat(const TField *field, double &value) const;
   bool FieldText(const TField *field, QString &value) const;
   bool FieldDateTime(const TField *field, QDateTime &value) const;
+  bool FieldUtf8(const TField *field, QByteArrayView &value) const;
   QVariant FieldOldValue(const TField *field) const;
   void SetFieldValue(TField *field, const QVariant &value);
   bool FieldModified(const TField *field) const;

@@ -196,6 +196,11 @@ public:
     value = QString::fromUtf8(PQgetvalue(res.get(), row, column), PQgetlength(res.get(), row, column));
     return true;  // null reads as empty text, as AsString gives it
   }
+  bool Utf8(int row, int column, QByteArrayView &value) const override {
+    if (types[size_t(column)] != ftString || PQgetisnull(res.get(), row, column)) return false;
+    value = QByteArrayView(PQgetvalue(res.get(), row, column), PQgetlength(res.get(), row, column));
+    return true;
+  }
 
 private:
   std::shared_ptr<PGresult> res;

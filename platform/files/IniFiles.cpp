@@ -19,7 +19,10 @@ bool ParseInteger(QString text, int *result) {
     base = 16;
     text.remove(0, 2);
   }
-  if (text.isEmpty() || text.startsWith('-') || text.startsWith('+')) return false;
+  // Digits only: a blank or a second sign after the first would be taken by toLongLong.
+  if (text.isEmpty()) return false;
+  for (const QChar c : text)
+    if (!(c.isDigit() && c.unicode() < 128) && !(base == 16 && QStringLiteral("abcdefABCDEF").contains(c))) return false;
   bool ok = false;
   const qlonglong magnitude = text.toLongLong(&ok, base);
   if (!ok) return false;

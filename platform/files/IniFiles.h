@@ -5,12 +5,6 @@
 #include <QStringList>
 #include <stdexcept>
 
-// A file that could not be written, or a name or value that an INI line cannot hold.
-class EIniFileException : public std::runtime_error {
-public:
-  explicit EIniFileException(const QString &message) : std::runtime_error(message.toStdString()) {}
-};
-
 // The reading and writing members shared by both INI kinds, with Delphi's rules:
 // section and key names ignore case; a missing key gives the default, a key that is
 // present but empty gives the empty text; numbers and Booleans are read from text and

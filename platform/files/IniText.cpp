@@ -1,7 +1,5 @@
 #include "IniText.h"
 
-#include "IniFiles.h"
-
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>

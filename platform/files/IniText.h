@@ -1,6 +1,13 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <stdexcept>
+
+// A file that could not be written, or a name or value that an INI line cannot hold.
+class EIniFileException : public std::runtime_error {
+public:
+  explicit EIniFileException(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
 
 // The text of an INI file as lines, so that a change rewrites only the line it
 // touches and keeps comments, blank lines, order and spelling of everything else.

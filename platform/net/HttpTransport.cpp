@@ -1,7 +1,9 @@
 #include "HttpTransport.h"
 
 #include <QUrl>
+#include <cerrno>
 #include <curl/curl.h>
+#include <memory>
 
 namespace {
 
@@ -9,21 +11,38 @@ struct CurlGlobal {
   CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 };
 
+struct BodySink {
+  QByteArray *body;
+  qint64 limit;
+  bool exceeded = false;
+};
+
 size_t WriteBody(char *data, size_t size, size_t count, void *target) {
-  static_cast<QByteArray *>(target)->append(data, qsizetype(size * count));
+  auto *sink = static_cast<BodySink *>(target);
+  if (sink->body->size() + qint64(size * count) > sink->limit) {
+    sink->exceeded = true;
+    return 0;  // libcurl ends the transfer
+  }
+  sink->body->append(data, qsizetype(size * count));
   return size * count;
 }
 
 size_t WriteHeader(char *data, size_t size, size_t count, void *target) {
   auto *reply = static_cast<THttpReply *>(target);
   const QString line = QString::fromLatin1(data, qsizetype(size * count)).trimmed();
-  if (line.startsWith("HTTP/")) {  // a new response (after a redirect or 100 Continue)
+  if (line.startsWith("HTTP/")) {  // a new response (after 100 Continue)
     reply->StatusLine = line;
     reply->Headers.clear();
   } else if (const int colon = line.indexOf(':'); colon > 0) {
     reply->Headers.append(QPair<QString, QString>{line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
   }
   return size * count;
+}
+
+// Scheme, host and port: what decides whether credentials may go along.
+QString Origin(const QUrl &url) {
+  const int port = url.port(url.scheme() == "https" ? 443 : 80);
+  return url.scheme().toLower() + "://" + url.host().toLower() + ":" + QString::number(port);
 }
 
 }  // namespace
@@ -50,10 +69,48 @@ QString THttpTransport::SafeURL(const QString &url) {
   return QUrl(url).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
 }
 
+// Redirects are followed here, not by libcurl, so that each hop is judged:
+// never from https to http; a request with a body is re-sent only to its own
+// origin (307, 308) or turns into a GET (303); a hop to another origin carries
+// no credentials, cookies or headers of the caller.
 THttpReply THttpTransport::Execute(const THttpCall &call) {
-  CURL *h = static_cast<CURL *>(curl);
+  const QString where = call.Method.toUpper() + " " + SafeURL(call.URL);
+  const QString origin = Origin(QUrl(call.URL));
+  THttpCall hop = call;
+  bool foreign = false;
+  for (int redirects = 0;; ++redirects) {
+    QString target;
+    THttpReply reply = Perform(hop, foreign, &target);
+    if (!call.HandleRedirects || reply.StatusCode < 300 || reply.StatusCode > 399 || target.isEmpty()) return reply;
+    if (redirects >= call.RedirectMaximum)
+      throw EIdException(QString("More than %1 redirects: %2").arg(call.RedirectMaximum).arg(where));
+    const QUrl next(target);
+    if (QUrl(hop.URL).scheme() == "https" && next.scheme() != "https")
+      throw EIdException(QString("Redirect from https to %1 refused: %2").arg(SafeURL(target), where));
+    const bool sameOrigin = Origin(next) == origin;
+    const bool body = hop.HasBody || !hop.Multipart.empty();
+    if (body && reply.StatusCode == 303) {
+      hop.Method = "GET";
+      hop.HasBody = false;
+      hop.Body.clear();
+      hop.Multipart.clear();
+    } else if (body && (!sameOrigin || (reply.StatusCode != 307 && reply.StatusCode != 308))) {
+      throw EIdException(QString("%1 was redirected (HTTP %2) to %3, where the request is not sent again")
+                             .arg(where).arg(reply.StatusCode).arg(SafeURL(target)));
+    }
+    foreign = foreign || !sameOrigin;
+    hop.URL = target;
+  }
+}
+
+THttpReply THttpTransport::Perform(const THttpCall &call, bool foreign, QString *redirect) {
+  // A hop to another origin goes through a handle of its own, without the cookie engine.
+  std::unique_ptr<CURL, void (*)(CURL *)> bare(foreign ? curl_easy_init() : nullptr, curl_easy_cleanup);
+  CURL *h = foreign ? bare.get() : static_cast<CURL *>(curl);
+  if (!h) throw EIdException("HTTP client could not be initialised");
   curl_easy_reset(h);  // keeps the cookies and the live connections
   THttpReply reply;
+  BodySink sink{&reply.Body, call.MaxReplySize};
   char error[CURL_ERROR_SIZE] = {0};
   const QByteArray url = call.URL.toUtf8();
   const QByteArray method = call.Method.toUpper().toLatin1();
@@ -62,27 +119,26 @@ THttpReply THttpTransport::Execute(const THttpCall &call) {
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(call.ConnectTimeout));
   curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(call.ReadTimeout));
-  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, call.HandleRedirects ? 1L : 0L);
-  curl_easy_setopt(h, CURLOPT_MAXREDIRS, long(call.RedirectMaximum));
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(call.MaxReplySize));
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, call.SSL.VerifyPeer ? 1L : 0L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, call.SSL.VerifyPeer ? 2L : 0L);
   const QByteArray caFile = call.SSL.RootCertFile.toLocal8Bit();
   if (!caFile.isEmpty()) curl_easy_setopt(h, CURLOPT_CAINFO, caFile.constData());
-  if (keepCookies) curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");
+  if (keepCookies && !foreign) curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, WriteBody);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &reply.Body);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, WriteHeader);
   curl_easy_setopt(h, CURLOPT_HEADERDATA, &reply);
 
   const QByteArray user = call.Username.toUtf8(), password = call.Password.toUtf8();
   const QByteArray bearer = call.BearerToken.toUtf8();
-  if (!call.Username.isEmpty()) {
+  if (!foreign && !call.Username.isEmpty()) {
     curl_easy_setopt(h, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
     curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
-  } else if (!call.BearerToken.isEmpty()) {
+  } else if (!foreign && !call.BearerToken.isEmpty()) {
     curl_easy_setopt(h, CURLOPT_HTTPAUTH, CURLAUTH_BEARER);
     curl_easy_setopt(h, CURLOPT_XOAUTH2_BEARER, bearer.constData());
   }
@@ -90,7 +146,7 @@ THttpReply THttpTransport::Execute(const THttpCall &call) {
   // A cookie line of the caller joins the engine's cookies in one header.
   curl_slist *headers = nullptr;
   QByteArray cookie;
-  for (const auto &[name, value] : call.Headers) {
+  for (const auto &[name, value] : foreign ? QList<QPair<QString, QString>>() : call.Headers) {
     if (name.compare("Cookie", Qt::CaseInsensitive) == 0)
       cookie += (cookie.isEmpty() ? "" : "; ") + value.toUtf8();
     else
@@ -126,12 +182,19 @@ THttpReply THttpTransport::Execute(const THttpCall &call) {
   long status = 0;
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
   reply.StatusCode = int(status);
+  char *location = nullptr;
+  if (curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
+    *redirect = QString::fromUtf8(location);
+  long osError = 0;
+  curl_easy_getinfo(h, CURLINFO_OS_ERRNO, &osError);
   curl_slist_free_all(headers);
   if (mime) curl_mime_free(mime);
 
   if (rc != CURLE_OK) {
     const QString where = method + " " + SafeURL(call.URL);
     const QString detail = QString::fromUtf8(*error ? error : curl_easy_strerror(rc));
+    if (sink.exceeded || rc == CURLE_FILESIZE_EXCEEDED)
+      throw EIdException(QString("Reply larger than %1 bytes refused: %2").arg(call.MaxReplySize).arg(where));
     switch (rc) {
     case CURLE_OPERATION_TIMEDOUT:
       throw EIdReadTimeout(QString("No answer within %1 ms: %2").arg(call.ReadTimeout).arg(where));
@@ -141,6 +204,9 @@ THttpReply THttpTransport::Execute(const THttpCall &call) {
     case CURLE_SSL_CACERT_BADFILE:
       throw EIdSSLError(QString("Secure connection refused (%1): %2").arg(detail, where));
     case CURLE_COULDNT_CONNECT:
+      // Worded as the Windows socket layer words it, code included: callers tell a refusal by it.
+      if (osError == ECONNREFUSED) throw EIdSocketError(QString("Socket Error # 10061 Connection refused: %1").arg(where));
+      [[fallthrough]];
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_RECV_ERROR:

@@ -15,7 +15,8 @@ public:
   explicit EIdException(const QString &message) : std::runtime_error(message.toStdString()) {}
   QString Message() const { return QString::fromStdString(what()); }
 };
-// No connection could be made (refused, unknown host, reset).
+// No connection could be made (unknown host, reset); a refused one says
+// "Socket Error # 10061" in its characters 16 to 20, as the Windows socket layer does.
 class EIdSocketError : public EIdException { using EIdException::EIdException; };
 // The server took longer than the configured time-out.
 class EIdReadTimeout : public EIdException { using EIdException::EIdException; };
@@ -35,6 +36,9 @@ struct TIdFormDataField {
   QString ContentType;  // set for file parts
 };
 
+// Generous for any document the services send (pages of Base64 PDFs included).
+inline constexpr qint64 kDefaultMaxReplySize = 64 * 1024 * 1024;
+
 struct THttpCall {
   QString Method = "GET";
   QString URL;
@@ -48,6 +52,7 @@ struct THttpCall {
   int ReadTimeout = 60000;     // milliseconds, the whole exchange
   bool HandleRedirects = true;
   int RedirectMaximum = 15;
+  qint64 MaxReplySize = kDefaultMaxReplySize;  // bytes of the reply's body; a larger one raises
   TIdSSLOptions SSL;
 };
 
@@ -68,6 +73,10 @@ public:
   THttpTransport(const THttpTransport &) = delete;
   THttpTransport &operator=(const THttpTransport &) = delete;
 
+  // Redirects (when the call handles them): never from https to http; a call
+  // with a body follows only a 307 or 308 to its own origin, or a 303 as a GET,
+  // and raises for any other; a hop to another origin carries none of the
+  // call's credentials, cookies or headers. A reply body above MaxReplySize raises.
   THttpReply Execute(const THttpCall &call);
   void ClearCookies();
 
@@ -75,6 +84,8 @@ public:
   static QString SafeURL(const QString &url);
 
 private:
+  THttpReply Perform(const THttpCall &call, bool foreign, QString *redirect);
+
   void *curl;
   bool keepCookies;
 };

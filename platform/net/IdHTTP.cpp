@@ -32,6 +32,7 @@ THttpCall TIdHTTP::NewCall(const QString &method, const QString &url) const {
   call.ReadTimeout = ReadTimeout;
   call.HandleRedirects = HandleRedirects;
   call.RedirectMaximum = RedirectMaximum;
+  call.MaxReplySize = MaxReplySize;
   call.SSL = SSLOptions;
   auto add = [&](const char *name, const QString &value) {
     if (!value.isEmpty()) call.Headers.append(QPair<QString, QString>{name, value});

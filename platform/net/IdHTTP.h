@@ -61,6 +61,7 @@ public:
   int ReadTimeout = 60000;     // milliseconds, for the whole exchange
   bool HandleRedirects = true;
   int RedirectMaximum = 15;
+  qint64 MaxReplySize = kDefaultMaxReplySize;  // bytes
   // A form of lines is sent with each value form-encoded (Indy's hoForceEncodeParams).
   bool ForceEncodeParams = true;
 

@@ -52,6 +52,10 @@ void TRemotableClassRegistry::RegisterXSInfo(const TEnumDef &def) { enums.insert
 
 void TRemotableClassRegistry::RegisterList(const TListTypeInfo &list) { lists.insert(Key(list.Namespace, list.XmlName), list); }
 
+void TRemotableClassRegistry::RegisterScalar(const QString &ns, const QString &xmlName, TXSKind kind) {
+  scalars.insert(Key(ns, xmlName), kind);
+}
+
 const TRemotableClassDef *TRemotableClassRegistry::FindClass(const QString &ns, const QString &xmlName) const {
   return classes.value(Key(ns, xmlName));
 }
@@ -72,6 +76,7 @@ bool TRemotableClassRegistry::IsRegistered(TRemotableTypeKind kind, const QStrin
   case TRemotableTypeKind::Element: return elements.contains(key);
   case TRemotableTypeKind::List: return lists.contains(key);
   case TRemotableTypeKind::Enumeration: return enums.contains(key);
+  case TRemotableTypeKind::Scalar: return scalars.contains(key);
   }
   return false;
 }
@@ -86,6 +91,7 @@ QStringList TRemotableClassRegistry::Names(TRemotableTypeKind kind) const {
   case TRemotableTypeKind::Element: return elements.keys();
   case TRemotableTypeKind::List: return lists.keys();
   case TRemotableTypeKind::Enumeration: return enums.keys();
+  case TRemotableTypeKind::Scalar: return scalars.keys();
   }
   return {};
 }

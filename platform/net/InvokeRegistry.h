@@ -53,7 +53,7 @@ private:
   QMap<QString, const TInterfaceDef *> byName;
 };
 
-enum class TRemotableTypeKind { Contract, Element, List, Enumeration };
+enum class TRemotableTypeKind { Contract, Element, List, Enumeration, Scalar };
 
 struct TListTypeInfo {
   QString Namespace;
@@ -70,6 +70,8 @@ public:
   void RegisterXSClass(const TRemotableClassDef &def);
   void RegisterXSInfo(const TEnumDef &def);
   void RegisterList(const TListTypeInfo &list);
+  // A named simple type of the services (a byte sequence such as StreamBody).
+  void RegisterScalar(const QString &ns, const QString &xmlName, TXSKind kind);
 
   const TRemotableClassDef *FindClass(const QString &ns, const QString &xmlName) const;
   const TEnumDef *FindEnum(const QString &ns, const QString &xmlName) const;
@@ -90,6 +92,7 @@ private:
   QHash<QString, const TRemotableClassDef *> elements;
   QHash<QString, const TEnumDef *> enums;
   QHash<QString, TListTypeInfo> lists;
+  QHash<QString, TXSKind> scalars;
   QHash<QString, QString> itemNames;  // ns|contract|element -> item name
 };
 

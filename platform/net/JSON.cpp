@@ -3,8 +3,49 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QVariant>
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+// What QJsonDocument would take but not keep: nesting deeper than the readers'
+// bound, and integers outside 64 bits, which it reads as doubles, losing digits.
+void CheckJSONLimits(const QByteArray &text, const QString &what) {
+  int depth = 0;
+  bool inString = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxNestingDepth)
+        throw EJSONParseError(QString("Malformed JSON in %1 at offset %2: nested deeper than %3 levels")
+                                  .arg(what).arg(i).arg(kMaxNestingDepth));
+    } else if (c == ']' || c == '}') {
+      --depth;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      qsizetype end = i + 1;
+      bool integral = true;
+      for (; end < text.size() && text[end] != '\0' && strchr("0123456789.eE+-", text[end]); ++end)
+        if (!std::isdigit(static_cast<unsigned char>(text[end]))) integral = false;
+      bool fits = false;
+      text.mid(i, end - i).toLongLong(&fits);
+      if (integral && !fits)
+        throw EJSONParseError(QString("JSON integer %1 in %2 at offset %3 does not fit 64 bits")
+                                  .arg(QString::fromLatin1(text.mid(i, qMin<qsizetype>(end - i, 40)))).arg(what).arg(i));
+      i = end - 1;
+    }
+  }
+}
+
+}  // namespace
 
 QJsonValue ParseJSONValue(const QByteArray &text, const QString &what) {
+  CheckJSONLimits(text, what);
   QJsonParseError error;
   // QJsonDocument takes only arrays and objects at the top; wrap to accept any value.
   const QJsonDocument doc = QJsonDocument::fromJson("[" + text + "\n]", &error);
@@ -74,7 +115,11 @@ TJSONValue TJSONValue::Object() {
 TJSONValue TJSONValue::FromQJson(const QJsonValue &value) {
   switch (value.type()) {
   case QJsonValue::Bool: return Boolean(value.toBool());
-  case QJsonValue::Double: return Number(value.toDouble());
+  case QJsonValue::Double:
+    // Integers come as 64-bit integers and keep every digit.
+    if (const QVariant number = value.toVariant(); number.typeId() == QMetaType::LongLong)
+      return NumberToken(QString::number(number.toLongLong()));
+    return Number(value.toDouble());
   case QJsonValue::String: return String(value.toString());
   case QJsonValue::Array: {
     TJSONValue array = Array();

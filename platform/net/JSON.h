@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include "ReaderLimits.h"
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@ public:
 };
 
 // `what` names the document in the error text ("REST response", "webhook reply").
+// Nesting deeper than kMaxNestingDepth and integers that do not fit 64 bits
+// (which could only be read with lost digits) are errors too.
 QJsonValue ParseJSONValue(const QByteArray &text, const QString &what);
 QJsonObject ParseJSONObject(const QByteArray &text, const QString &what);
 

@@ -72,6 +72,7 @@ void TRESTRequest::Execute() {
   call.ConnectTimeout = Client->ConnectTimeout;
   call.ReadTimeout = Client->ReadTimeout;
   call.HandleRedirects = Client->HandleRedirects;
+  call.MaxReplySize = Client->MaxReplySize;
   call.SSL = Client->SSLOptions;
   call.Headers.append(QPair<QString, QString>{"Accept", Client->Accept});
   call.Headers.append(QPair<QString, QString>{"User-Agent", Client->UserAgent});

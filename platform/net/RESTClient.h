@@ -39,6 +39,7 @@ public:
   bool HandleRedirects = true;
   int ConnectTimeout = 30000;  // milliseconds
   int ReadTimeout = 30000;     // milliseconds, for the whole exchange
+  qint64 MaxReplySize = kDefaultMaxReplySize;  // bytes
   TIdSSLOptions SSLOptions;
   // Not owned; stays attached until replaced (resetting the client keeps it).
   TCustomAuthenticator *Authenticator = nullptr;

@@ -67,11 +67,16 @@ public:
     return parent.append_child((prefix + ':' + local).toUtf8().constData());
   }
 
-  void Fail(const QString &message) const { throw ESOAPDomConvertError(where + ": " + message); }
+  [[noreturn]] void Fail(const QString &message) const { throw ESOAPDomConvertError(where + ": " + message); }
 
   static void SetNil(pugi::xml_node node) { node.append_attribute("xsi:nil") = "true"; }
-  static void SetText(pugi::xml_node node, const QString &text) {
-    if (!text.isEmpty()) node.text().set(text.toUtf8().constData());
+  // Characters that XML cannot carry are refused, never escaped into invalid XML.
+  void SetText(pugi::xml_node node, const QString &text) const {
+    if (text.isEmpty()) return;
+    if (const QString bad = ForbiddenXMLCharacter(text); !bad.isEmpty())
+      Fail(QString("element %1 holds the character %2, which XML cannot carry")
+               .arg(QString::fromUtf8(node.name()).section(':', -1), bad));
+    node.text().set(text.toUtf8().constData());
   }
 
   void WriteValue(pugi::xml_node parent, const QString &ns, const TElementDef &def, const TSOAPArg &value) {
@@ -178,6 +183,9 @@ public:
       const int index = object->IndexOf(local);
       if (index < 0 || NamespaceOf(child) != QLatin1String(cls.Namespace))
         Fail(QString("unknown element %1 in %2").arg(Describe(child), cls.XmlName));
+      // A second occurrence would overwrite the first; only a list gathers its items.
+      if (object->IsSpecified(index) && cls.Elements[index].Kind != TXSKind::List)
+        Fail(QString("element %1 repeated in %2").arg(local, cls.XmlName));
       ReadElement(*object, index, child);
     }
     for (int i = 0; i < cls.ElementCount; ++i)
@@ -206,6 +214,16 @@ public:
     return {};
   }
 
+  static bool IsNil(pugi::xml_node node) {
+    for (pugi::xml_attribute a : node.attributes()) {
+      const QString name = QString::fromUtf8(a.name());
+      if (name.section(':', -1) == "nil" && name.contains(':') &&
+          Resolve(node, name.section(':', 0, 0)) == kXMLSchemaInstanceNS)
+        return QString::fromUtf8(a.value()) == "true" || QString::fromUtf8(a.value()) == "1";
+    }
+    return false;
+  }
+
 private:
   static QString Resolve(pugi::xml_node node, const QString &prefix) {
     const QByteArray attribute = prefix.isEmpty() ? QByteArray("xmlns") : ("xmlns:" + prefix).toUtf8();
@@ -217,16 +235,6 @@ private:
   static QString Describe(pugi::xml_node node) {
     const QString ns = NamespaceOf(node);
     return ns.isEmpty() ? LocalName(node) : QString("%1 (%2)").arg(LocalName(node), ns);
-  }
-
-  static bool IsNil(pugi::xml_node node) {
-    for (pugi::xml_attribute a : node.attributes()) {
-      const QString name = QString::fromUtf8(a.name());
-      if (name.section(':', -1) == "nil" && name.contains(':') &&
-          Resolve(node, name.section(':', 0, 0)) == kXMLSchemaInstanceNS)
-        return QString::fromUtf8(a.value()) == "true" || QString::fromUtf8(a.value()) == "1";
-    }
-    return false;
   }
 
   [[noreturn]] void RaiseFault(pugi::xml_node fault) const {
@@ -325,8 +333,10 @@ private:
       if (item.type() != pugi::node_element) continue;
       if (!Is(item, list.Namespace, e.ItemName))
         Fail(QString("unknown item %1 in list %2 (expected %3)").arg(Describe(item), e.Name, e.ItemName));
+      if (e.ItemKind == TXSKind::Contract && IsNil(item))
+        Fail(QString("nil item %1 in list %2").arg(e.ItemName, e.Name));
       if (e.ItemKind == TXSKind::Contract)
-        field.Items.push_back(IsNil(item) ? nullptr : ReadContract(item, ClassOf(e.TypeNamespace, e.TypeName, e.Name)));
+        field.Items.push_back(ReadContract(item, ClassOf(e.TypeNamespace, e.TypeName, e.Name)));
       else if (e.ItemKind == TXSKind::Enumeration)
         field.ScalarItems << EnumPosition(e.TypeNamespace, e.TypeName, item, e.Name);
       else if (e.ItemKind == TXSKind::AnyType)
@@ -382,15 +392,17 @@ std::unique_ptr<TRemotable> ReadSOAPResponse(const TInterfaceDef &iface, const T
   if (!response || !TEnvelopeReader::Is(response, iface.Namespace, responseName))
     reader.Fail(QString("the reply holds no %1").arg(responseName));
   const TRemotableClassDef &resultClass = reader.ClassOf(op.ResultNamespace, op.ResultType, iface.ReturnName(op));
-  std::unique_ptr<TRemotable> result;
+  pugi::xml_node result;
   for (pugi::xml_node child : response.children()) {
     if (child.type() != pugi::node_element) continue;
     if (!TEnvelopeReader::Is(child, iface.Namespace, iface.ReturnName(op)) || result)
       reader.Fail(QString("unexpected element %1 in %2").arg(TEnvelopeReader::LocalName(child), responseName));
-    result = reader.ReadContract(child, resultClass);
+    result = child;
   }
-  // An absent or nil result reads as an envelope with nothing set.
-  return result ? std::move(result) : std::unique_ptr<TRemotable>(resultClass.Create());
+  // Every reply carries its verdict: without one, an empty envelope would read as success.
+  if (!result) reader.Fail(QString("the reply holds no %1").arg(iface.ReturnName(op)));
+  if (TEnvelopeReader::IsNil(result)) reader.Fail(QString("the reply's %1 is nil").arg(iface.ReturnName(op)));
+  return reader.ReadContract(result, resultClass);
 }
 
 QByteArray WriteSOAPResponse(const TInterfaceDef &iface, const TOperationDef &op, const TRemotable *result) {

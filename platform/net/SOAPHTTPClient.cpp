@@ -30,6 +30,7 @@ std::unique_ptr<TRemotable> THTTPRIO::Invoke(const QString &operationName, const
   call.HasBody = true;
   call.ConnectTimeout = HTTPWebNode.ConnectTimeout;
   call.ReadTimeout = HTTPWebNode.ReceiveTimeout;
+  call.MaxReplySize = HTTPWebNode.MaxReplySize;
   call.SSL = HTTPWebNode.SSLOptions;
   call.Username = HTTPWebNode.UserName;
   call.Password = HTTPWebNode.Password;

@@ -93,6 +93,7 @@ struct THTTPReqResp {
   bool UseSOAP12 = false;
   int ConnectTimeout = 30000;  // milliseconds
   int ReceiveTimeout = 60000;  // milliseconds, for the whole exchange
+  qint64 MaxReplySize = kDefaultMaxReplySize;  // bytes
   TIdSSLOptions SSLOptions;
   QString UserName;
   QString Password;

@@ -11,6 +11,22 @@ std::unique_ptr<pugi::xml_document> LoadXMLDocument(const QByteArray &text, cons
                              .arg(what).arg(result.offset).arg(QString::fromUtf8(result.description())));
   if (!document->document_element())
     throw EDOMParseError(QString("Malformed XML in %1: no root element").arg(what));
+  // Walked without recursion: the check must not itself run out of stack.
+  int depth = 0;
+  for (pugi::xml_node node = document->document_element(); node;) {
+    if (node.first_child()) {
+      node = node.first_child();
+      if (++depth >= kMaxNestingDepth)
+        throw EDOMParseError(QString("Malformed XML in %1: elements nested deeper than %2 levels")
+                                 .arg(what).arg(kMaxNestingDepth));
+      continue;
+    }
+    while (node && !node.next_sibling()) {
+      node = node.parent();
+      --depth;
+    }
+    if (node) node = node.next_sibling();
+  }
   return document;
 }
 
@@ -18,4 +34,19 @@ QByteArray SaveXMLDocument(const pugi::xml_document &document, bool indent) {
   std::ostringstream out;
   document.save(out, "  ", indent ? pugi::format_indent : pugi::format_raw, pugi::encoding_utf8);
   return QByteArray::fromStdString(out.str());
+}
+
+QString ForbiddenXMLCharacter(const QString &text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    bool forbidden = (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF;
+    if (QChar::isHighSurrogate(c)) {
+      if (i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) ++i;
+      else forbidden = true;
+    } else if (QChar::isLowSurrogate(c)) {
+      forbidden = true;
+    }
+    if (forbidden) return "U+" + QString("%1").arg(unsigned(c), 4, 16, QChar('0')).toUpper();
+  }
+  return {};
 }

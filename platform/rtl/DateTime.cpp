@@ -148,7 +148,7 @@ bool ParseDate(QStringView text, QDate &date) {
     }
   }
   date = QDate(year, month, day);
-  return date.isValid();
+  return date.isValid() && year >= 1 && year <= 9999;  // the years a TDateTime holds
 }
 
 bool ParseTime(QStringView text, QTime &time) {

@@ -3,6 +3,8 @@
 #include "DecimalText.h"
 #include "SysUtils.h"
 
+#include <cmath>
+
 namespace {
 
 const char *const Units[] = {"zero",  "um",       "dois",     "três",      "quatro",    "cinco",    "seis",
@@ -57,6 +59,8 @@ QString Number(qint64 n) {
 }  // namespace
 
 QString TExtenso::Text() const {
+  if (!std::isfinite(value))
+    throw EConvertError(QStringLiteral("Amount cannot be written in words: %1").arg(FloatToStr(value)));
   const TDecimalText amount = RoundDecimal(value, 2);
   if (amount.IntDigits.size() > 15)
     throw EConvertError(QStringLiteral("Amount too large to be written in words: %1").arg(FloatToStr(value)));

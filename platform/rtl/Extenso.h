@@ -25,7 +25,7 @@ public:
   const QString &CentavoPlural() const { return centavoPlural; }
   void SetCentavoPlural(const QString &s) { centavoPlural = s; }
 
-  // Amounts of a thousand trillion or more raise EConvertError.
+  // Amounts of a thousand trillion or more, infinity and NaN raise EConvertError.
   QString Text() const;
 
 private:

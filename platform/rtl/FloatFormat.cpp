@@ -193,7 +193,11 @@ QString FloatToStr(double Value) {
   if (std::isnan(Value)) return QStringLiteral("NAN");
   if (std::isinf(Value)) return Value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
   char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, Value, std::chars_format::general, 15);
+  auto res = std::to_chars(buf, buf + sizeof buf, Value, std::chars_format::general, 15);
+  // Near the largest double the 15-digit form reads back as an overflow: write the exact one.
+  double back = 0;
+  if (std::from_chars(buf, res.ptr, back).ec == std::errc::result_out_of_range)
+    res = std::to_chars(buf, buf + sizeof buf, Value, std::chars_format::scientific);
   const QString text = QString::fromLatin1(buf, res.ptr - buf);
   const qsizetype e = text.indexOf(u'e');
   QString mantissa = text.left(e < 0 ? text.size() : e);
@@ -280,12 +284,21 @@ QString Format(const QString &Fmt, const QVariantList &Args) {
     }
     const bool left = Fmt[i] == u'-';
     if (left) ++i;
-    int width = 0;
-    for (; i < Fmt.size() && Fmt[i].isDigit(); ++i) width = width * 10 + Fmt[i].digitValue();
+    // Widths and precisions are bounded: a typing slip must not ask for gigabytes.
+    const auto count = [&]() {
+      int n = 0;
+      for (; i < Fmt.size() && Fmt[i].isDigit(); ++i) {
+        n = n * 10 + Fmt[i].digitValue();
+        if (n > kMaxFormatWidth)
+          throw EConvertError(QStringLiteral("Format '%1': width or precision above %2").arg(Fmt).arg(kMaxFormatWidth));
+      }
+      return n;
+    };
+    const int width = count();
     int precision = -1;
     if (i < Fmt.size() && Fmt[i] == u'.') {
-      precision = 0;
-      for (++i; i < Fmt.size() && Fmt[i].isDigit(); ++i) precision = precision * 10 + Fmt[i].digitValue();
+      ++i;
+      precision = count();
     }
     if (i >= Fmt.size() || argIndex >= Args.size()) throw invalid();
     const QVariant &arg = Args[argIndex++];

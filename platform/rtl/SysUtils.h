@@ -34,6 +34,12 @@ public:
   using Exception::Exception;
 };
 
+// An invalid floating-point operation (a value that no integer can hold).
+class EInvalidOp : public Exception {
+public:
+  using Exception::Exception;
+};
+
 [[noreturn]] void Abort();
 
 // ---- Locale settings --------------------------------------------------------
@@ -95,7 +101,8 @@ bool TryStrToInt(const QString &S, int &Value);
 double StrToFloat(const QString &S);
 double StrToFloatDef(const QString &S, double Default);
 bool TryStrToFloat(const QString &S, double &Value);
-// Up to 15 significant digits, exponent form ("1,5E20") for large and tiny values.
+// Up to 15 significant digits, exponent form ("1,5E20") for large and tiny values;
+// more where 15 would not read back (MaxDouble), so StrToFloat reads every result.
 QString FloatToStr(double Value);
 
 // "True" or "False" in any letter case, or a number (0 is false, any other true).
@@ -108,7 +115,8 @@ bool TryStrToBool(const QString &S, bool &Value);
 QString FormatFloat(const QString &Format, double Value);
 
 // Delphi's Format for the specifiers %s, %d, %x, %f and %n, with optional '-'
-// (left-justify), width and precision; %% is a percent sign.
+// (left-justify), width and precision (each up to kMaxFormatWidth); %% is a percent sign.
+inline constexpr int kMaxFormatWidth = 65535;
 QString Format(const QString &Fmt, const QVariantList &Args);
 
 // ---- Dates and times --------------------------------------------------------
@@ -139,7 +147,7 @@ QString TimeToStr(TDateTime DateTime);
 QString DateTimeToStr(TDateTime DateTime);
 
 // Day, month and year in the order of ShortDateFormat, split by DateSeparator;
-// the year may be left out (this year) or have two digits.
+// the year may be left out (this year) or have two digits; years 1 to 9999.
 TDateTime StrToDate(const QString &S);
 bool TryStrToDate(const QString &S, TDateTime &Value);
 // A date, optionally followed by a blank and "h:n[:s[.z]]".

@@ -1,5 +1,7 @@
 #include "System.h"
 
+#include "SysUtils.h"
+
 #include <cmath>
 
 QString Copy(const QString &S, int Index, int Count) {
@@ -24,14 +26,23 @@ void Insert(const QString &Source, QString &S, int Index) {
   S.insert(Index - 1, Source);
 }
 
-int64_t Trunc(double X) { return int64_t(std::trunc(X)); }
+namespace {
+// An integral double as int64_t, which only the range -2^63 .. 2^63 - 1 allows.
+int64_t ToInt64(double integral, const char *routine, double X) {
+  if (!(integral >= -0x1p63 && integral < 0x1p63))
+    throw EInvalidOp(QStringLiteral("%1(%2): outside the 64-bit integer range").arg(routine, FloatToStr(X)));
+  return int64_t(integral);
+}
+}  // namespace
+
+int64_t Trunc(double X) { return ToInt64(std::trunc(X), "Trunc", X); }
 
 double Int(double X) { return std::trunc(X); }
 
 double Frac(double X) { return X - std::trunc(X); }
 
 // std::nearbyint follows the default rounding mode: to nearest, ties to even.
-int64_t Round(double X) { return int64_t(std::nearbyint(X)); }
+int64_t Round(double X) { return ToInt64(std::nearbyint(X), "Round", X); }
 
 double RoundTo(double X, int Digit) {
   const double factor = std::pow(10.0, std::abs(Digit));

@@ -16,12 +16,12 @@ void Delete(QString &S, int Index, int Count);
 // Index below 1 inserts in front, past the end appends.
 void Insert(const QString &Source, QString &S, int Index);
 
-// Towards zero.
+// Towards zero. A value outside the 64-bit range (or NaN) raises EInvalidOp.
 int64_t Trunc(double X);
 double Int(double X);
 // X - Int(X): keeps the sign of X.
 double Frac(double X);
-// Nearest integer, halves to the even neighbour.
+// Nearest integer, halves to the even neighbour; outside the 64-bit range as Trunc.
 int64_t Round(double X);
 
 // X rounded at the power of ten Digit (-2 = hundredths), halves to the even neighbour.

@@ -3,7 +3,6 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
-#include <QHash>
 #include <QMouseEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -12,6 +11,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -23,14 +26,48 @@ QString FormatSummary(const QString &format, double value) {
 
 }  // namespace
 
+namespace {
+
+// The distinct texts of one key column, numbered in the order first seen. Rows
+// give their texts' bytes where the dataset can, so that each distinct text is
+// decoded once however many rows hold it.
+class KeyTexts {
+public:
+  int Number(std::string_view utf8) {
+    if (const auto known = numbers.find(utf8); known != numbers.end()) return known->second;
+    texts.push_back(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    return numbers.emplace(std::string(utf8), int(texts.size()) - 1).first->second;
+  }
+  int Number(const QString &text) {
+    const QByteArray utf8 = text.toUtf8();
+    return Number(std::string_view(utf8.constData(), size_t(utf8.size())));
+  }
+  std::vector<QString> texts;  // by number
+
+private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, int, Hash, std::equal_to<>> numbers;
+};
+
+}  // namespace
+
 // A value of a sort or group column made ready to compare: nulls first, then
 // numbers (dates as their milliseconds), then texts.
 struct TDBGrid::SortKey {
   quint8 Kind = 0;  // 0 null, 1 number, 2 text
   double Number = 0;
   QString Text;
-  // Texts are numbered in the order first seen in their column (texts: one per column).
-  SortKey(const QVariant &value, QHash<QString, int> &texts) {
+  // The field's value on the row being read; texts are numbered by their column's KeyTexts.
+  SortKey(const TField *field, KeyTexts &texts) {
+    QByteArrayView utf8;
+    if (field->Utf8Value(utf8)) {
+      SetText(texts, texts.Number(std::string_view(utf8.data(), size_t(utf8.size()))));
+      return;
+    }
+    const QVariant value = field->Value();
     if (value.isNull()) return;
     switch (value.typeId()) {
       case QMetaType::Double:
@@ -39,11 +76,13 @@ struct TDBGrid::SortKey {
       case QMetaType::Bool: Kind = 1, Number = value.toDouble(); break;
       case QMetaType::QDateTime: Kind = 1, Number = double(value.toDateTime().toMSecsSinceEpoch()); break;
       case QMetaType::QDate: Kind = 1, Number = double(value.toDate().toJulianDay()); break;
-      default:
-        Kind = 2, Text = value.toString();
-        auto known = texts.constFind(Text);
-        Number = known != texts.constEnd() ? *known : *texts.insert(Text, int(texts.size()));
+      default: SetText(texts, texts.Number(value.toString()));
     }
+  }
+  void SetText(const KeyTexts &texts, int number) {
+    Kind = 2;
+    Number = number;
+    Text = texts.texts[size_t(number)];
   }
   // Texts compare by their rank among the column's texts (set by RankTexts).
   int Compare(const SortKey &other) const {
@@ -52,18 +91,82 @@ struct TDBGrid::SortKey {
   }
   // Turns the numbers of the texts of each of the width columns of keys (row
   // after row) into their ranks, so that sorting compares numbers.
-  static void RankTexts(std::vector<SortKey> &keys, size_t width, const std::vector<QHash<QString, int>> &texts) {
+  static void RankTexts(std::vector<SortKey> &keys, size_t width, const std::vector<KeyTexts> &texts) {
     for (size_t k = 0; k < width; ++k) {
-      if (texts[k].isEmpty()) continue;
-      QStringList distinct = texts[k].keys();
-      std::sort(distinct.begin(), distinct.end());
-      std::vector<int> rank(size_t(distinct.size()));
-      for (int i = 0; i < distinct.size(); ++i) rank[size_t(texts[k].value(distinct[i]))] = i;
+      const std::vector<QString> &distinct = texts[k].texts;
+      if (distinct.empty()) continue;
+      std::vector<int> byText(distinct.size());
+      for (size_t i = 0; i < byText.size(); ++i) byText[i] = int(i);
+      std::sort(byText.begin(), byText.end(), [&](int a, int b) { return distinct[size_t(a)] < distinct[size_t(b)]; });
+      std::vector<int> rank(distinct.size());
+      for (size_t i = 0; i < byText.size(); ++i) rank[size_t(byText[i])] = int(i);
       for (size_t i = k; i < keys.size(); i += width)
         if (keys[i].Kind == 2) keys[i].Number = rank[size_t(keys[i].Number)];
     }
   }
   QString Path() const { return Kind == 1 ? QString::number(Number, 'g', 17) : Text; }
+
+  // The rows (width keys each, row after row) in stable sorted order. Each
+  // column's keys become dense ranks, and a row's ranks one number: rows are
+  // then counted into place when those numbers are few (grouping columns
+  // mostly hold a handful of values), or sorted as pairs with their index.
+  static std::vector<int> StableOrder(const std::vector<SortKey> &keys, size_t width, const std::vector<bool> &descending) {
+    const size_t count = width ? keys.size() / width : 0;
+    std::vector<quint64> composite(count, 0);
+    quint64 range = 1;
+    bool fits = true;
+    std::vector<double> numbers;
+    for (size_t k = 0; k < width && fits; ++k) {
+      // Nulls rank first, then the distinct numbers, then the texts (already ranks).
+      bool nulls = false;
+      quint64 textCount = 0;
+      numbers.clear();
+      for (size_t r = 0; r < count; ++r) {
+        const SortKey &key = keys[r * width + k];
+        if (key.Kind == 0) nulls = true;
+        else if (key.Kind == 1) numbers.push_back(key.Number);
+        else textCount = std::max(textCount, quint64(key.Number) + 1);
+      }
+      std::sort(numbers.begin(), numbers.end());
+      numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+      const quint64 values = quint64(nulls) + numbers.size() + textCount;
+      if (values && range > std::numeric_limits<quint64>::max() / values) {
+        fits = false;
+        break;
+      }
+      range *= std::max<quint64>(values, 1);
+      for (size_t r = 0; r < count; ++r) {
+        const SortKey &key = keys[r * width + k];
+        quint64 rank = 0;
+        if (key.Kind == 1) rank = quint64(nulls) + quint64(std::lower_bound(numbers.begin(), numbers.end(), key.Number) - numbers.begin());
+        else if (key.Kind == 2) rank = quint64(nulls) + numbers.size() + quint64(key.Number);
+        if (descending[k]) rank = values - 1 - rank;
+        composite[r] = composite[r] * values + rank;
+      }
+    }
+    std::vector<int> order(count);
+    if (!fits) {
+      for (size_t i = 0; i < count; ++i) order[i] = int(i);
+      std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (size_t k = 0; k < width; ++k) {
+          const int c = keys[size_t(a) * width + k].Compare(keys[size_t(b) * width + k]);
+          if (c) return descending[k] ? c > 0 : c < 0;
+        }
+        return false;
+      });
+    } else if (range <= 4 * quint64(count) + 1024) {
+      std::vector<int> start(size_t(range) + 1, 0);
+      for (quint64 c : composite) ++start[size_t(c) + 1];
+      for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+      for (size_t r = 0; r < count; ++r) order[size_t(start[size_t(composite[r])]++)] = int(r);
+    } else {
+      std::vector<std::pair<quint64, int>> pairs(count);
+      for (size_t r = 0; r < count; ++r) pairs[r] = {composite[r], int(r)};
+      std::sort(pairs.begin(), pairs.end());
+      for (size_t r = 0; r < count; ++r) order[r] = pairs[r].second;
+    }
+    return order;
+  }
 };
 
 namespace {
@@ -439,10 +542,9 @@ void TcxDataSummaryItems::Forget(const TColumn *column) {
   grid->summariesValid = false;
 }
 
-void TDBGrid::Accumulator::Add(const QVariant &value) {
+void TDBGrid::Accumulator::Add(bool present, double v) {
   ++Rows;
-  if (value.isNull()) return;
-  const double v = value.toDouble();
+  if (!present) return;
   Min = Count ? std::min(Min, v) : v;
   Max = Count ? std::max(Max, v) : v;
   Sum += v;
@@ -755,15 +857,36 @@ void TDBGrid::ComputeSummaries() const {
   };
   const std::vector<int> footerPlaces = placesOf(footerItems), groupPlaces = placesOf(groupItems);
   if (footerPlaces.empty() && (groupPlaces.empty() || groups.empty())) return;
-  std::vector<QVariant> values(read.size());
+  // Number fields are read as numbers, without a variant per value; others
+  // count their rows and sum as their variants convert.
+  std::vector<bool> numeric(read.size());
+  for (size_t i = 0; i < read.size(); ++i) numeric[i] = read[i] && IsNumericType(read[i]->DataType());
+  std::vector<double> values(read.size());
+  std::vector<bool> present(read.size());
   for (int row = 0; row < RowCount(); ++row) {
     dataSet->ReadRecord(RowRecNo(row), [&] {
-      for (size_t i = 0; i < read.size(); ++i) values[i] = read[i] ? read[i]->Value() : QVariant();
+      for (size_t i = 0; i < read.size(); ++i) {
+        if (numeric[i]) {
+          double value;
+          present[i] = read[i]->FloatValue(value);
+          values[i] = value;
+          continue;
+        }
+        const QVariant value = read[i] ? read[i]->Value() : QVariant();
+        present[i] = !value.isNull();
+        values[i] = value.toDouble();
+      }
     });
-    for (size_t i = 0; i < footerPlaces.size(); ++i) footerTotals[i].Add(values[size_t(footerPlaces[i])]);
+    for (size_t i = 0; i < footerPlaces.size(); ++i) {
+      const size_t at = size_t(footerPlaces[i]);
+      footerTotals[i].Add(present[at], values[at]);
+    }
     if (groups.empty()) continue;
     for (int group = rowGroup[size_t(row)]; group >= 0; group = groups[size_t(group)].Parent)
-      for (size_t i = 0; i < groupPlaces.size(); ++i) groupTotals[size_t(group)][i].Add(values[size_t(groupPlaces[i])]);
+      for (size_t i = 0; i < groupPlaces.size(); ++i) {
+        const size_t at = size_t(groupPlaces[i]);
+        groupTotals[size_t(group)][i].Add(present[at], values[at]);
+      }
   }
 }
 
@@ -919,22 +1042,14 @@ void TDBGrid::Rebuild() {
       }
       const size_t width = keyed.size();
       std::vector<SortKey> keys;
-      std::vector<QHash<QString, int>> texts(width);
+      std::vector<KeyTexts> texts(width);
       keys.reserve(rows.size() * width);
       for (size_t r = 0; r < rows.size(); ++r)
         dataSet->ReadRecord(rows[r], [&] {
-          for (size_t k = 0; k < width; ++k) keys.emplace_back(fields[k]->Value(), texts[k]);
+          for (size_t k = 0; k < width; ++k) keys.emplace_back(fields[k], texts[k]);
         });
       SortKey::RankTexts(keys, width, texts);
-      std::vector<int> order(rows.size());
-      for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
-      std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        for (size_t k = 0; k < width; ++k) {
-          const int c = keys[size_t(a) * width + k].Compare(keys[size_t(b) * width + k]);
-          if (c) return descending[k] ? c > 0 : c < 0;
-        }
-        return false;
-      });
+      const std::vector<int> order = SortKey::StableOrder(keys, width, descending);
       std::vector<int> sorted(rows.size());
       for (size_t i = 0; i < order.size(); ++i) sorted[i] = rows[size_t(order[i])];
       rows.swap(sorted);

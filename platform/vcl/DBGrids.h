@@ -398,7 +398,7 @@ private:
   struct Accumulator {
     double Sum = 0, Min = 0, Max = 0;
     int Count = 0, Rows = 0;
-    void Add(const QVariant &value);
+    void Add(bool present, double value);  // present: not null
     QVariant Result(TSummaryKind kind) const;
   };
   friend class TColumn;

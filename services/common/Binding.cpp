@@ -34,6 +34,13 @@ void RegisterBinding(const TInterfaceDef &iface, const TRemotableClassDef *const
   InvRegistry().RegisterInterface(iface);
   for (size_t i = 0; i < enumCount; ++i) RemClassRegistry().RegisterXSInfo(*enums[i]);
   for (size_t i = 0; i < classCount; ++i) RemClassRegistry().RegisterXSClass(*classes[i]);
+  // Types that only parameters carry: their lists, and the byte type.
+  for (int o = 0; o < iface.OperationCount; ++o)
+    for (int p = 0; p < iface.Operations[o].ParamCount; ++p) {
+      const TElementDef &param = iface.Operations[o].Params[p].Element;
+      if (param.Kind == TXSKind::List) RemClassRegistry().RegisterList(TRemotableClassRegistry::ListTypeOf(param));
+      if (param.Kind == TXSKind::Bytes) RemClassRegistry().RegisterScalar(NS_StreamBody, "StreamBody", TXSKind::Bytes);
+    }
 }
 
 void UnregisterBinding(int &counter) { --counter; }

@@ -39,7 +39,8 @@ private:
 };
 
 // Registers the interface, its contracts (as types and global elements), their
-// list types and item names, and its enumerations; a second call only counts.
+// list types and item names, its enumerations, and the list types and byte
+// type of its parameters; a second call only counts.
 void RegisterBinding(const TInterfaceDef &iface, const TRemotableClassDef *const *classes, size_t classCount,
                      const TEnumDef *const *enums, size_t enumCount, int &counter);
 // Steps the counter back; registrations live until the module unloads.

@@ -226,6 +226,17 @@ TEST_F(WebhooksConnTest, RefusedConnectionIsLoggedAsServerOffline) {
   EXPECT_EQ(Resource()[1], "Não Houve Integração");
 }
 
+TEST_F(WebhooksConnTest, OtherConnectionFailuresKeepTheirOwnTextAndAre404) {
+  FakeServer tls(FakeServer::Https);  // speaks no plain HTTP: the connection ends without a reply
+  RegisterApi(QString("http://127.0.0.1:%1/").arg(tls.Port()), "demo", "demo");
+  const QString message = Failure();
+  EXPECT_FALSE(message.isEmpty() || message.contains("10061")) << message.toStdString();
+  const auto log = Log();
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0][3], "Integração Pendente (Cliente)");  // logged as 404
+  EXPECT_EQ(QJsonDocument::fromJson(log[0][5].toUtf8())["message"].toString(), message);
+}
+
 TEST_F(WebhooksConnTest, NewerExchangesResolveTheOlderPendingOne) {
   fake.Script("Reclassificacao", FakeReply(503, "fora do ar"));
   Request("N");

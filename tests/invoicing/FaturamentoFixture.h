@@ -1,21 +1,29 @@
 #pragma once
-// The invoicing screen shown offscreen on a test database cloned from the demo, as the
-// clerk "faturista" of the plant (company 1, billing date of today open).
+// The invoicing screen shown offscreen on a test database cloned from the demo,
+// as the clerk "faturista" of the plant (company 1, billing date of today
+// open).
+#include <SysUtils.h>
+
 #include "TelaFixture.h"
 #include "U_Faturamento.h"
 
-#include <SysUtils.h>
-
 class FaturamentoFixture : public TelaFixture {
-protected:
+ protected:
   void TearDown() override {
     delete F_Faturamento;
     TelaFixture::TearDown();
   }
-  // Shows the screen; the server's clock is the real one unless a date is given.
+  // A click as the clerk makes it: through the handler wrapper, so a refusal
+  // ends quietly and a failure reaches the application's exception handler.
+  static void Clica(TControl *controle) {
+    Application->Invoke(controle, [controle] { controle->Click(); });
+  }
+  // Shows the screen; the server's clock is the real one unless a date is
+  // given.
   TF_Faturamento &Tela(const QDate &hoje = {}) {
     F_Faturamento = new TF_Faturamento(Application);
-    if (hoje.isValid()) F_Faturamento->RelogioServidor = [hoje] { return QDateTimeToDateTime(QDateTime(hoje, QTime(10, 0))); };
+    if (hoje.isValid())
+      F_Faturamento->RelogioServidor = [hoje] { return QDateTimeToDateTime(QDateTime(hoje, QTime(10, 0))); };
     F_Faturamento->Show();
     return *F_Faturamento;
   }
@@ -23,6 +31,13 @@ protected:
   void TodasSituacoes() {
     TF_Faturamento &f = *F_Faturamento;
     for (TCheckBox *c : {f.cbPendentes, f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
+  }
+  // The screen listing today's load lists in every situation.
+  TF_Faturamento &TelaListada() {
+    TF_Faturamento &f = Tela();
+    TodasSituacoes();
+    Clica(f.B_Localiza);
+    return f;
   }
   // The load lists listed, each with its situation letter and order count.
   QStringList Listados() {
@@ -41,13 +56,10 @@ protected:
     q->FieldByName("SELECAO_EDOC")->SetAsInteger(1);
     q->Post();
   }
-  // A click as the clerk makes it: through the handler wrapper, so a refusal ends quietly
-  // and a failure reaches the application's exception handler.
-  static void Clica(TControl *controle) {
-    Application->Invoke(controle, [controle] { controle->Click(); });
-  }
   int Committed(const QString &sql) { return TelaFixture::Committed(sql).toInt(); }
   int NotasDo(int romaneio) {
-    return Committed(QString("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = %1").arg(romaneio));
+    return Committed(QString("select count(*) from kovra_mat.nota_saida where "
+                             "sequencial_romaneio = %1")
+                         .arg(romaneio));
   }
 };

@@ -1,16 +1,19 @@
-// The invoicing screen against the demo's load lists: the search, the invoicing run
-// through the invoicing package, its refusals, the note export and the grouping.
-#include "FakeWebhooks.h"
-#include "FaturamentoFixture.h"
-#include "U_FaturamentoAntecipadoContainer.h"
-#include "U_Faturamento_Agrupar_Romaneios.h"
-
+// The invoicing screen against the demo's load lists: the search, the invoicing
+// run through the invoicing package, its refusals, the note export and the
+// grouping.
 #include <Zip.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
 #include <thread>
+
+#include "FakeWebhooks.h"
+#include "FaturamentoFixture.h"
+#include "U_FaturamentoAntecipadoContainer.h"
+#include "U_Faturamento_Consulta_Pedidos.h"
+#include "U_Verifica_Senha.h"
+#include "U_Faturamento_Agrupar_Romaneios.h"
 
 namespace {
 
@@ -25,10 +28,8 @@ TEST_F(FaturamentoTest, PeriodsCountFromTheServersDate) {
     QString de, ate;
   } casos[] = {
       {QDate(2026, 12, 14), 3, "07/12/2026", "13/12/2026"},  // "Semana Passada" on a Monday
-      {QDate(2026, 12, 16), 2, "14/12/2026", "16/12/2026"},
-      {QDate(2026, 3, 1), 1, "28/02/2026", "28/02/2026"},
-      {QDate(2026, 3, 15), 5, "01/02/2026", "28/02/2026"},
-      {QDate(2026, 3, 15), 4, "01/03/2026", "15/03/2026"},
+      {QDate(2026, 12, 16), 2, "14/12/2026", "16/12/2026"}, {QDate(2026, 3, 1), 1, "28/02/2026", "28/02/2026"},
+      {QDate(2026, 3, 15), 5, "01/02/2026", "28/02/2026"},  {QDate(2026, 3, 15), 4, "01/03/2026", "15/03/2026"},
   };
   for (const Caso &c : casos) {
     TF_Faturamento &f = Tela(c.hoje);
@@ -44,7 +45,8 @@ TEST_F(FaturamentoTest, BlankOrReversedCustomDatesAreRefused) {
   TF_Faturamento &f = Tela();
   f.ComboPeriodo->SetItemIndex(6);
   const std::pair<QString, QString> casos[][1] = {{{"", Hoje()}}, {{Hoje(), Hoje(-1)}}};
-  const char *mensagens[] = {"Data Inicial e Data Final não podem ser nulas !", "Data inicial não pode ser maior que a final !"};
+  const char *mensagens[] = {"Data Inicial e Data Final não podem ser nulas !",
+                             "Data inicial não pode ser maior que a final !"};
   for (int i = 0; i < 2; ++i) {
     f.DataInicial->SetText(casos[i][0].first);
     f.DataFinal->SetText(casos[i][0].second);
@@ -55,10 +57,9 @@ TEST_F(FaturamentoTest, BlankOrReversedCustomDatesAreRefused) {
 }
 
 TEST_F(FaturamentoTest, SearchListsEachLoadListOnceWithItsSituation) {
-  TF_Faturamento &f = Tela();
-  TodasSituacoes();
-  Clica(f.B_Localiza);
-  // the master 2003 carries its children's orders; cancelled 2010 and returned 2011 are left out
+  TF_Faturamento &f = TelaListada();
+  // the master 2003 carries its children's orders; cancelled 2010 and returned
+  // 2011 are left out
   EXPECT_EQ(Listados(), QStringList({"2001P1", "2002A1", "2003A3", "2006A1", "2007A1", "2008F1", "2009I1"}));
   f.cbPendentes->SetChecked(false);
   f.cbFaturados->SetChecked(false);
@@ -67,28 +68,43 @@ TEST_F(FaturamentoTest, SearchListsEachLoadListOnceWithItsSituation) {
 }
 
 TEST_F(FaturamentoTest, TheDemosAptLoadListIsInvoicedIntoNotesItemsTaxesAndTitles) {
-  TF_Faturamento &f = Tela();
-  TodasSituacoes();
-  Clica(f.B_Localiza);
+  TF_Faturamento &f = TelaListada();
   Marca(2002);
   dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrOk, "Processamento Concluído!");
   Clica(f.b_faturar);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(NotasDo(2002), 1);
-  const QString nota = "(select sequencial_nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002)";
-  EXPECT_EQ(Committed("select count(*) from kovra_ven.item_saida_produto where sequencial_nota_saida = " + nota), 2);
-  EXPECT_EQ(TelaFixture::Committed("select string_agg(cfop || '/' || codigo_situacao_tributaria, ',' order by id_item_saida_produto) "
-                                   "from kovra_ven.item_saida_produto where sequencial_nota_saida = " + nota),
+  const QString nota =
+      "(select sequencial_nota_saida from "
+      "kovra_mat.nota_saida where sequencial_romaneio = 2002)";
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.item_saida_produto where "
+                      "sequencial_nota_saida = " +
+                      nota),
+            2);
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(cfop || '/' || codigo_situacao_tributaria, ',' "
+                                   "order by id_item_saida_produto) "
+                                   "from kovra_ven.item_saida_produto where sequencial_nota_saida = " +
+                                   nota),
             "5101/000,5101/000");
-  EXPECT_EQ(TelaFixture::Committed("select sum(t.valor) from kovra_fis.tributacao_saida t join kovra_ven.item_saida_produto i "
-                                   "using (id_item_saida_produto) where i.sequencial_nota_saida = " + nota),
+  EXPECT_EQ(TelaFixture::Committed("select sum(t.valor) from kovra_fis.tributacao_saida t join "
+                                   "kovra_ven.item_saida_produto i "
+                                   "using (id_item_saida_produto) where i.sequencial_nota_saida = " +
+                                   nota),
             "2042.40");  // 12 % of 11,980.00 + 5,040.00
-  EXPECT_EQ(TelaFixture::Committed("select string_agg(valor::text, ',' order by parcela) from kovra_fin.titulo_receber "
-                                   "where sequencial_nota_saida = " + nota),
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(valor::text, ',' order "
+                                   "by parcela) from kovra_fin.titulo_receber "
+                                   "where sequencial_nota_saida = " +
+                                   nota),
             "8510.00,8510.00");
-  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_nfe.nota_fiscal where sequencial_nota_saida = " + nota), "D");
-  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_ven.pedido where sequencial_pedido = 6002"), "F");
-  EXPECT_EQ(Committed("select count(*) from kovra_ven.item_pedido_lote where sequencial_pedido = 6002 and distribuido = 1 "
+  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_nfe.nota_fiscal "
+                                   "where sequencial_nota_saida = " +
+                                   nota),
+            "D");
+  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_ven.pedido "
+                                   "where sequencial_pedido = 6002"),
+            "F");
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.item_pedido_lote where "
+                      "sequencial_pedido = 6002 and distribuido = 1 "
                       "and id_item_saida_produto is not null"),
             3);
   ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 2002));
@@ -96,20 +112,23 @@ TEST_F(FaturamentoTest, TheDemosAptLoadListIsInvoicedIntoNotesItemsTaxesAndTitle
 }
 
 TEST_F(FaturamentoTest, FrigInvoicesTheMasterAndEachChildWithTheBillingDateAgriOnce) {
-  TF_Faturamento &f = Tela();
-  TodasSituacoes();
-  Clica(f.B_Localiza);
+  TF_Faturamento &f = TelaListada();
   Marca(2003);
   dialogs.Answer(mrYes, "Confirma").Answer(mrOk, "Processamento Concluído!");
   Clica(f.b_faturar);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
-  EXPECT_EQ(TelaFixture::Committed("select string_agg(sequencial_romaneio || ':' || to_char(data_saida, 'DD/MM/YYYY'), ',' "
-                                   "order by sequencial_romaneio) from kovra_mat.nota_saida where sequencial_romaneio between 2003 and 2005"),
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(sequencial_romaneio || ':' || "
+                                   "to_char(data_saida, 'DD/MM/YYYY'), ',' "
+                                   "order by sequencial_romaneio) from kovra_mat.nota_saida where "
+                                   "sequencial_romaneio between 2003 and 2005"),
             QString("2003:%1,2004:%1,2005:%1").arg(Hoje()));
 
-  // the control of billing dates stays the one of the company the screen opened with
-  db.Exec("insert into kovra_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, data_faturamento, "
-          "situacao) values (99, 3, trunc(oracle.sysdate()), 'A')");
+  // the control of billing dates stays the one of the company the screen opened
+  // with
+  db.Exec(
+      "insert into kovra_fis.controle_data_faturamento "
+      "(id_controle_data_faturamento, codigo_empresa, data_faturamento, "
+      "situacao) values (99, 3, trunc(oracle.sysdate()), 'A')");
   f.combo_empresas->SetKeyValue(3);
   f.combo_empresasCloseUp(&f);
   TodasSituacoes();
@@ -119,7 +138,9 @@ TEST_F(FaturamentoTest, FrigInvoicesTheMasterAndEachChildWithTheBillingDateAgriO
   Clica(f.b_faturar);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(NotasDo(3001), 1);
-  EXPECT_EQ(TelaFixture::Committed("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 3001"), "1");
+  EXPECT_EQ(TelaFixture::Committed("select nota_saida from kovra_mat.nota_saida "
+                                   "where sequencial_romaneio = 3001"),
+            "1");
 }
 
 TEST_F(FaturamentoTest, RefusalsWriteNothing) {
@@ -130,41 +151,53 @@ TEST_F(FaturamentoTest, RefusalsWriteNothing) {
   } casos[] = {
       {"", {}, "Não foi selecionado um romaneio para gerar as notas fiscais."},
       {"", {2002, 2006}, "É permitido selecionar apenas 1 romaneio para gerar as notas fiscais."},
-      {"update kovra_ven.romaneio set horario_saida = '09:00' where sequencial_romaneio = 2001", {2001}, "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."},
-      {"update kovra_ven.romaneio set horario_saida = '0' where sequencial_romaneio = 2002", {2002},
-       "O horário de saída deve ser preenchido manualmente no Romaneio antes de faturar\"."},
-      {"update kovra_ven.romaneio set horario_saida = '09:00' where sequencial_romaneio = 2002;"
-       "update kovra_fis.controle_data_faturamento set situacao = 'F'", {2002},
+      {"update kovra_ven.romaneio set horario_saida = '09:00' where "
+       "sequencial_romaneio = 2001",
+       {2001},
+       "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\"."},
+      {"update kovra_ven.romaneio set horario_saida = '0' where "
+       "sequencial_romaneio = 2002",
+       {2002},
+       "O horário de saída deve ser preenchido manualmente no Romaneio antes "
+       "de faturar\"."},
+      {"update kovra_ven.romaneio set horario_saida = '09:00' where "
+       "sequencial_romaneio = 2002;"
+       "update kovra_fis.controle_data_faturamento set situacao = 'F'",
+       {2002},
        "Operação não permitida! A Data de Faturamento escolhida está Fechada!"},
-      {"delete from kovra_fis.controle_data_faturamento", {2002},
-       "Operação não permitida! A Data de Faturamento escolhida não foi aberta!"},
+      {"delete from kovra_fis.controle_data_faturamento",
+       {2002},
+       "Operação não permitida! A Data de Faturamento escolhida não foi "
+       "aberta!"},
   };
   for (const Caso &c : casos) {
     if (!c.preparo.isEmpty()) db.Exec(c.preparo);
-    TF_Faturamento &f = Tela();
-    TodasSituacoes();
-    Clica(f.B_Localiza);
+    TF_Faturamento &f = TelaListada();
     for (int r : c.marcados) Marca(r);
     dialogs.Answer(mrOk, c.mensagem);
     Clica(f.b_faturar);
     EXPECT_EQ(dialogs.Pending(), 0) << c.mensagem.toStdString();
-    EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_saida where sequencial_romaneio between 2001 and 2007"), 0);
+    EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_saida where "
+                        "sequencial_romaneio between 2001 and 2007"),
+              0);
     delete F_Faturamento;
   }
 }
 
 TEST_F(FaturamentoTest, AProductWithoutIcmsGroupStopsTheWholeRun) {
-  db.Exec("update kovra_ven.produto set id_grupo_icms = null where sequencial_produto = 4");
-  TF_Faturamento &f = Tela();
-  TodasSituacoes();
-  Clica(f.B_Localiza);
+  db.Exec(
+      "update kovra_ven.produto set id_grupo_icms = null where "
+      "sequencial_produto = 4");
+  TF_Faturamento &f = TelaListada();
   Marca(2002);
   dialogs.Answer(mrYes, "Confirma");
   Clica(f.b_faturar);
   ASSERT_EQ(falhas.size(), 1);
   EXPECT_TRUE(falhas[0].contains("ORA-20101")) << falhas[0].toStdString();
   EXPECT_EQ(NotasDo(2002), 0);
-  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_ven.pedido where sequencial_pedido = 6002"), "A");
+  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_ven.pedido "
+                                   "where sequencial_pedido = 6002"),
+            "A");
   EXPECT_FALSE(DataModule_Library->Database1->InTransaction());
 }
 
@@ -172,10 +205,10 @@ TEST_F(FaturamentoTest, AFailingWebhookRollsTheWholeRunBack) {
   FakeWebhooks fake;
   fake.Answer("Reclassificacao", "Erro", "estoque indisponível");
   db.Exec("update kovra_mat.integracao_api set url = '" + fake.BaseURL() + "' where id_integracao_api = 1");
-  db.Exec("update kovra_ven.item_pedido set seq_conta_corrente_entrada = 1 where sequencial_item_pedido = 602");
-  TF_Faturamento &f = Tela();
-  TodasSituacoes();
-  Clica(f.B_Localiza);
+  db.Exec(
+      "update kovra_ven.item_pedido set seq_conta_corrente_entrada = 1 "
+      "where sequencial_item_pedido = 602");
+  TF_Faturamento &f = TelaListada();
   Marca(2002);
   dialogs.Answer(mrYes, "Confirma");
   Clica(f.b_faturar);
@@ -183,11 +216,16 @@ TEST_F(FaturamentoTest, AFailingWebhookRollsTheWholeRunBack) {
   EXPECT_TRUE(falhas[0].startsWith("Erro ao comunicar com o WebHooks \r")) << falhas[0].toStdString();
   EXPECT_EQ(fake.Requests("Reclassificacao").size(), 1u);
   EXPECT_EQ(NotasDo(2002), 0);
-  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where sequencial_pedido = 6002"), 0);
-  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_ven.pedido where sequencial_pedido = 6002"), "A");
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where "
+                      "sequencial_pedido = 6002"),
+            0);
+  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_ven.pedido "
+                                   "where sequencial_pedido = 6002"),
+            "A");
 }
 
-// Load list 2007: 1,000 kg net on the scale against 980 kg loaded, a difference of 20.
+// Load list 2007: 1,000 kg net on the scale against 980 kg loaded, a difference
+// of 20.
 TEST_F(FaturamentoTest, WeightDifferenceWithinTheToleranceIsRecordedAsZero) {
   struct Caso {
     QString frota;
@@ -199,14 +237,15 @@ TEST_F(FaturamentoTest, WeightDifferenceWithinTheToleranceIsRecordedAsZero) {
   };
   for (const Caso &c : casos) {
     db.Exec("update kovra_fro.tipo_frota set " + c.frota + " where id_tipo_frota = 1");
-    TF_Faturamento &f = Tela();
-    TodasSituacoes();
-    Clica(f.B_Localiza);
+    TF_Faturamento &f = TelaListada();
     Marca(2007);
-    if (c.diferenca == "0") dialogs.Answer(mrNo, "Confirma");
-    else dialogs.Answer(mrOk, "TF_VerificaPeso");
+    if (c.diferenca == "0")
+      dialogs.Answer(mrNo, "Confirma");
+    else
+      dialogs.Answer(mrOk, "TF_VerificaPeso");
     Clica(f.b_faturar);
-    EXPECT_EQ(TelaFixture::Committed("select diferenca_peso::numeric::int from kovra_ven.romaneio where sequencial_romaneio = 2007"),
+    EXPECT_EQ(TelaFixture::Committed("select diferenca_peso::numeric::int from kovra_ven.romaneio "
+                                     "where sequencial_romaneio = 2007"),
               c.diferenca)
         << c.frota.toStdString();
     EXPECT_EQ(NotasDo(2007), 0);
@@ -214,34 +253,44 @@ TEST_F(FaturamentoTest, WeightDifferenceWithinTheToleranceIsRecordedAsZero) {
   }
 }
 
-// Invoiced and authorised load lists of one truck, two orders each, loading orders 1 and 2.
+// Invoiced and authorised load lists of one truck, two orders each, loading
+// orders 1 and 2.
 void RomaneiosAutorizados(const TestDatabase &db, std::initializer_list<int> romaneios) {
   for (int r : romaneios) {
-    db.Exec(QString("insert into kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, placa_veiculo, uf_placa, "
-                    "numero_lacre, codigo_modalidade_frete, sequencial_transportadora, codigo_veiculo, horario_saida) values "
-                    "(%1, 1, trunc(oracle.sysdate()) + 0.5, 'A', 'RVD2A34', 'GO', 'L%1', 0, 1, 1, '08:00')")
+    db.Exec(QString("insert into kovra_ven.romaneio (sequencial_romaneio, "
+                    "codigo_empresa, data, situacao, placa_veiculo, uf_placa, "
+                    "numero_lacre, codigo_modalidade_frete, sequencial_transportadora, "
+                    "codigo_veiculo, horario_saida) values "
+                    "(%1, 1, trunc(oracle.sysdate()) + 0.5, 'A', 'RVD2A34', 'GO', "
+                    "'L%1', 0, 1, 1, '08:00')")
                 .arg(r));
     for (int k = 1; k <= 2; ++k) {
       const int pedido = r * 10 + k;
-      db.Exec(QString("insert into kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, "
-                      "sequencial_romaneio, situacao, codigo_condicao_pagamento, ordem_carregamento) values (%1, 1, 1001, 1, %2, 'A', 2, %3)")
+      db.Exec(QString("insert into kovra_ven.pedido (sequencial_pedido, "
+                      "codigo_empresa, codigo_cliente, sequencial_categoria_pedido, "
+                      "sequencial_romaneio, situacao, codigo_condicao_pagamento, "
+                      "ordem_carregamento) values (%1, 1, 1001, 1, %2, 'A', 2, %3)")
                   .arg(pedido)
                   .arg(r)
                   .arg(k));
-      db.Exec(QString("insert into kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, "
-                      "quantidade_faturar, quantidade_peso, preco_unitario) values (%1, %1, 1, 1, 1, 10, 20)")
+      db.Exec(QString("insert into kovra_ven.item_pedido (sequencial_item_pedido, "
+                      "sequencial_pedido, sequencial_produto, quantidade, "
+                      "quantidade_faturar, quantidade_peso, preco_unitario) values "
+                      "(%1, %1, 1, 1, 1, 10, 20)")
                   .arg(pedido));
     }
-    db.Exec(QString("select kovra_ven.\"pkg_nota_saida.faturamento\"(%1, trunc(oracle.sysdate()))").arg(r));
-    db.Exec(QString("update kovra_mat.nota_saida set situacao = 'I' where sequencial_romaneio = %1").arg(r));
+    db.Exec(QString("select kovra_ven.\"pkg_nota_saida.faturamento\"(%1, "
+                    "trunc(oracle.sysdate()))")
+                .arg(r));
+    db.Exec(QString("update kovra_mat.nota_saida set situacao = 'I' where "
+                    "sequencial_romaneio = %1")
+                .arg(r));
   }
 }
 
 TEST_F(FaturamentoTest, GroupingMovesOrdersAndNotesOntoTheLowestLoadList) {
   RomaneiosAutorizados(db, {118, 120, 125});
-  TF_Faturamento &f = Tela();
-  TodasSituacoes();
-  Clica(f.B_Localiza);
+  TF_Faturamento &f = TelaListada();
   for (int r : {120, 118, 125}) Marca(r);
   dialogs.Answer(mrYes, "Deseja agrupar os romaneios?")
       .OnModal("F_Faturamento_Agrupar_Romaneios",
@@ -252,8 +301,10 @@ TEST_F(FaturamentoTest, GroupingMovesOrdersAndNotesOntoTheLowestLoadList) {
       .Answer(mrYes, "Deseja agrupar os romaneios?");
   Clica(f.b_Agrupar);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
-  EXPECT_EQ(TelaFixture::Committed("select string_agg(sequencial_pedido || ':' || ordem_carregamento || ':' || "
-                                   "coalesce(sequencial_romaneio_anterior::text, '-'), ',' order by ordem_carregamento) "
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(sequencial_pedido || ':' || "
+                                   "ordem_carregamento || ':' || "
+                                   "coalesce(sequencial_romaneio_anterior::text, '-'), ',' order "
+                                   "by ordem_carregamento) "
                                    "from kovra_ven.pedido where sequencial_romaneio = 118"),
             "1181:1:-,1182:2:-,1201:3:120,1202:4:120,1251:5:125,1252:6:125");
   EXPECT_EQ(NotasDo(118), 6);
@@ -261,12 +312,14 @@ TEST_F(FaturamentoTest, GroupingMovesOrdersAndNotesOntoTheLowestLoadList) {
 
 TEST_F(FaturamentoTest, AFailedGroupingCommitsNothing) {
   RomaneiosAutorizados(db, {118, 120});
-  db.Exec("create or replace function kovra_ven.recusa_nota() returns trigger language plpgsql as "
-          "$$ begin raise exception 'ORA-20999: nota bloqueada'; end $$");
-  db.Exec("create trigger recusa before update on kovra_mat.nota_saida for each row execute function kovra_ven.recusa_nota()");
-  TF_Faturamento &f = Tela();
-  TodasSituacoes();
-  Clica(f.B_Localiza);
+  db.Exec(
+      "create or replace function kovra_ven.recusa_nota() returns trigger "
+      "language plpgsql as "
+      "$$ begin raise exception 'ORA-20999: nota bloqueada'; end $$");
+  db.Exec(
+      "create trigger recusa before update on kovra_mat.nota_saida for "
+      "each row execute function kovra_ven.recusa_nota()");
+  TF_Faturamento &f = TelaListada();
   Marca(118);
   Marca(120);
   dialogs.Answer(mrYes, "Deseja agrupar")
@@ -280,7 +333,9 @@ TEST_F(FaturamentoTest, AFailedGroupingCommitsNothing) {
   Clica(f.b_Agrupar);
   ASSERT_EQ(falhas.size(), 1);
   EXPECT_TRUE(falhas[0].contains("nota bloqueada"));
-  EXPECT_EQ(Committed("select count(*) from kovra_ven.pedido where sequencial_romaneio_anterior is not null"), 0);
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.pedido where "
+                      "sequencial_romaneio_anterior is not null"),
+            0);
   EXPECT_FALSE(DataModule_Library->Database1->InTransaction());
 }
 
@@ -297,7 +352,8 @@ TEST_F(FaturamentoTest, XmlExportWritesOneFileOrOneArchive) {
   f.Q_ConsultaNFe->Post();
   dialogs.AnswerFolder(pasta.path()).Answer(mrOk, "XML(s) exportado(s) com sucesso!");
   Clica(f.btnXMLConsulta);
-  const QString acesso = TelaFixture::Committed("select chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = " + chave);
+  const QString acesso =
+      TelaFixture::Committed("select chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = " + chave);
   QFile um(pasta.path() + "/" + acesso + ".xml");
   ASSERT_TRUE(um.open(QIODevice::ReadOnly));
   EXPECT_TRUE(um.readAll().contains(("NFe" + acesso).toUtf8()));
@@ -325,7 +381,9 @@ TEST_F(FaturamentoTest, ATimerTickSkipsTheNextConsultaSearchOnly) {
   f.pgcPrincipal->SetActivePage(f.tbsConsulta);
   f.cbAutorizadasConsulta->SetChecked(true);
   const int antes = f.Q_ConsultaNFe->RecordCount();
-  db.Exec("update kovra_mat.nota_saida set situacao = 'I' where sequencial_nota_saida = 903");
+  db.Exec(
+      "update kovra_mat.nota_saida set situacao = 'I' where "
+      "sequencial_nota_saida = 903");
   f.Timer1->Fire();
   EXPECT_EQ(f.Q_ConsultaNFe->RecordCount(), antes);
   Clica(f.B_Localiza);
@@ -337,9 +395,13 @@ TEST_F(FaturamentoTest, BillingDateOpensAndClosesWithTheContingencyQuestion) {
   EXPECT_EQ(f.pnl_EtiquetaSituacaoFat->Caption(), "ABERTO");
   EXPECT_FALSE(f.btn_abrir->Enabled());
   dialogs.Answer(mrYes, "Deseja Fechar o Faturamento do dia " + Hoje())
-      .Answer(mrNo, "Encontramos notas em contingência que não foram transmitidas ainda. Deseja continuar?");
+      .Answer(mrNo,
+              "Encontramos notas em contingência que não foram "
+              "transmitidas ainda. Deseja continuar?");
   Clica(f.btn_Fechar);
-  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_fis.controle_data_faturamento where data_faturamento = trunc(oracle.sysdate())"), "A");
+  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_fis.controle_data_faturamento "
+                                   "where data_faturamento = trunc(oracle.sysdate())"),
+            "A");
   dialogs.Answer(mrYes, "Deseja Fechar").Answer(mrYes, "contingência");
   Clica(f.btn_Fechar);
   EXPECT_EQ(f.pnl_EtiquetaSituacaoFat->Caption(), "FECHADO");
@@ -353,9 +415,7 @@ TEST_F(FaturamentoTest, BillingDateOpensAndClosesWithTheContingencyQuestion) {
 }
 
 TEST_F(FaturamentoTest, StepsOfSubsystemsNotBuiltStopAndChangeNothing) {
-  TF_Faturamento &f = Tela();
-  TodasSituacoes();
-  Clica(f.B_Localiza);
+  TF_Faturamento &f = TelaListada();
   Marca(2009);
   dialogs.Answer(mrOk, "CriaGerenciadorEdoc");
   Clica(f.b_eDoc);
@@ -368,11 +428,13 @@ TEST_F(FaturamentoTest, StepsOfSubsystemsNotBuiltStopAndChangeNothing) {
 }
 
 TEST_F(FaturamentoTest, TheEarlyInvoicedContainerTakesTheNamedNote) {
-  db.Exec("update kovra_nfe.nota_fiscal set situacao = 'A' where id_nota_fiscal = 903");
-  db.Exec("update kovra_mat.nota_saida set codigo_cliente = 1002 where sequencial_nota_saida = 903");
-  TF_Faturamento &f = Tela();
-  TodasSituacoes();
-  Clica(f.B_Localiza);
+  db.Exec(
+      "update kovra_nfe.nota_fiscal set situacao = 'A' where "
+      "id_nota_fiscal = 903");
+  db.Exec(
+      "update kovra_mat.nota_saida set codigo_cliente = 1002 where "
+      "sequencial_nota_saida = 903");
+  TF_Faturamento &f = TelaListada();
   Marca(2006);
   dialogs.OnModal("F_FaturamentoAntecipadoContainer", [](TForm &form) {
     auto &d = static_cast<TF_FaturamentoAntecipadoContainer &>(form);
@@ -383,7 +445,8 @@ TEST_F(FaturamentoTest, TheEarlyInvoicedContainerTakesTheNamedNote) {
   });
   Clica(f.b_faturar);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
-  EXPECT_EQ(TelaFixture::Committed("select situacao || nota_antecipada from kovra_ven.pedido p join kovra_ven.container c "
+  EXPECT_EQ(TelaFixture::Committed("select situacao || nota_antecipada from kovra_ven.pedido p "
+                                   "join kovra_ven.container c "
                                    "using (sequencial_pedido) where p.sequencial_pedido = 6006"),
             "F903");
 }
@@ -391,12 +454,19 @@ TEST_F(FaturamentoTest, TheEarlyInvoicedContainerTakesTheNamedNote) {
 // Four clerks invoicing four load lists of the plant at the same moment.
 TEST_F(FaturamentoTest, ConcurrentRunsGetDistinctNoteNumbers) {
   for (int r = 4001; r <= 4004; ++r) {
-    db.Exec(QString("insert into kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao) values (%1, 1, "
-                    "oracle.sysdate(), 'A')").arg(r));
-    db.Exec(QString("insert into kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_romaneio, situacao) "
-                    "values (%1, 1, 1001, %1, 'A')").arg(r));
-    db.Exec(QString("insert into kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
-                    "quantidade_faturar, quantidade_peso, preco_unitario) values (%1, %1, 1, 1, 10, 20)").arg(r));
+    db.Exec(QString("insert into kovra_ven.romaneio (sequencial_romaneio, "
+                    "codigo_empresa, data, situacao) values (%1, 1, "
+                    "oracle.sysdate(), 'A')")
+                .arg(r));
+    db.Exec(QString("insert into kovra_ven.pedido (sequencial_pedido, codigo_empresa, "
+                    "codigo_cliente, sequencial_romaneio, situacao) "
+                    "values (%1, 1, 1001, %1, 'A')")
+                .arg(r));
+    db.Exec(QString("insert into kovra_ven.item_pedido (sequencial_item_pedido, "
+                    "sequencial_pedido, sequencial_produto, "
+                    "quantidade_faturar, quantidade_peso, preco_unitario) values "
+                    "(%1, %1, 1, 1, 10, 20)")
+                .arg(r));
   }
   std::atomic<int> prontos{0};
   std::vector<std::thread> clerks;
@@ -407,8 +477,11 @@ TEST_F(FaturamentoTest, ConcurrentRunsGetDistinctNoteNumbers) {
       PQclear(PQexec(c, "begin"));
       ++prontos;
       while (prontos < 4) std::this_thread::yield();
-      PGresult *r = PQexec(c, QString("select kovra_ven.\"pkg_nota_saida.faturamento\"(%1, trunc(oracle.sysdate()))")
-                                  .arg(4001 + i).toUtf8().constData());
+      PGresult *r = PQexec(c, QString("select kovra_ven.\"pkg_nota_saida.faturamento\"(%1, "
+                                      "trunc(oracle.sysdate()))")
+                                  .arg(4001 + i)
+                                  .toUtf8()
+                                  .constData());
       if (PQresultStatus(r) != PGRES_TUPLES_OK) erros[i] = PQresultErrorMessage(r);
       PQclear(r);
       PQclear(PQexec(c, "commit"));
@@ -416,18 +489,24 @@ TEST_F(FaturamentoTest, ConcurrentRunsGetDistinctNoteNumbers) {
     });
   for (auto &t : clerks) t.join();
   for (const auto &e : erros) EXPECT_EQ(e, "");
-  EXPECT_EQ(Committed("select count(distinct nota_saida) from kovra_mat.nota_saida where sequencial_romaneio between 4001 and 4004"), 4);
+  EXPECT_EQ(Committed("select count(distinct nota_saida) from kovra_mat.nota_saida "
+                      "where sequencial_romaneio between 4001 and 4004"),
+            4);
 }
 
-// The session is killed while its run waits for the note number: nothing of the run stays.
+// The session is killed while its run waits for the note number: nothing of the
+// run stays.
 TEST_F(FaturamentoTest, AKilledSessionLeavesTheLoadListAsItWas) {
   PGconn *outro = db.ConnectAdmin();
-  PQclear(PQexec(outro, "begin; update kovra_mat.numeracao_nfe set ultimo_numero = ultimo_numero where codigo_empresa = 1"));
+  PQclear(PQexec(outro,
+                 "begin; update kovra_mat.numeracao_nfe set ultimo_numero = "
+                 "ultimo_numero where codigo_empresa = 1"));
   const int pid = PQbackendPID(host);
   std::thread carrasco([&] {
     PGconn *c = db.ConnectAdmin();
     for (int i = 0; i < 400; ++i) {
-      PGresult *r = PQexec(c, QString("select wait_event_type from pg_stat_activity where pid = %1").arg(pid).toUtf8().constData());
+      PGresult *r = PQexec(
+          c, QString("select wait_event_type from pg_stat_activity where pid = %1").arg(pid).toUtf8().constData());
       const bool espera = PQntuples(r) == 1 && QString(PQgetvalue(r, 0, 0)) == "Lock";
       PQclear(r);
       if (espera) break;
@@ -436,9 +515,7 @@ TEST_F(FaturamentoTest, AKilledSessionLeavesTheLoadListAsItWas) {
     PQclear(PQexec(c, QString("select pg_terminate_backend(%1)").arg(pid).toUtf8().constData()));
     PQfinish(c);
   });
-  TF_Faturamento &f = Tela();
-  TodasSituacoes();
-  Clica(f.B_Localiza);
+  TF_Faturamento &f = TelaListada();
   Marca(2002);
   dialogs.Answer(mrYes, "Confirma");
   Clica(f.b_faturar);
@@ -447,8 +524,12 @@ TEST_F(FaturamentoTest, AKilledSessionLeavesTheLoadListAsItWas) {
   PQfinish(outro);
   EXPECT_EQ(falhas.size(), 1);
   EXPECT_EQ(NotasDo(2002), 0);
-  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_ven.pedido where sequencial_pedido = 6002"), "A");
-  EXPECT_EQ(Committed("select count(*) from kovra_ven.item_pedido_lote where sequencial_pedido = 6002 and distribuido = 1"), 0);
+  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_ven.pedido "
+                                   "where sequencial_pedido = 6002"),
+            "A");
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.item_pedido_lote where "
+                      "sequencial_pedido = 6002 and distribuido = 1"),
+            0);
   delete F_Faturamento;  // its queries on the dead connection go with it
   F_Faturamento = nullptr;
 }
@@ -457,9 +538,11 @@ TEST_F(FaturamentoTest, ScreensAndDialogsAsTheClerkSeesThem) {
   TF_Faturamento &f = Tela();
   TodasSituacoes();
   f.pgcPrincipal->SetActivePage(f.tbsMDFe);
-  for (TCheckBox *c : {f.cbMDFeAbertos, f.cbMDFeEmitidos, f.cbMDFeDenegados, f.cbMDFeEncerrados, f.cbMDFeCancelados}) c->SetChecked(true);
+  for (TCheckBox *c : {f.cbMDFeAbertos, f.cbMDFeEmitidos, f.cbMDFeDenegados, f.cbMDFeEncerrados, f.cbMDFeCancelados})
+    c->SetChecked(true);
   EXPECT_GE(f.Q_MDFe->RecordCount(), 1);
-  EXPECT_GT(f.grdMDFeDBTableView1->Height(), 300);  // a page first shown later fills its tab
+  EXPECT_GT(f.grdMDFeDBTableView1->Height(),
+            300);  // a page first shown later fills its tab
   Grab(&f, "mdfe");
   f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
   Clica(f.B_Localiza);
@@ -475,6 +558,14 @@ TEST_F(FaturamentoTest, ScreensAndDialogsAsTheClerkSeesThem) {
   });
   Clica(f.DBTXT_Faturadas);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  TF_Faturamento_Consulta_Pedidos pedidos(&f);
+  pedidos.Q_Pedidos->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(2003);
+  pedidos.Q_Pedidos->Open();
+  pedidos.Show();
+  Grab(&pedidos, "consulta-pedidos");
+  TF_Verifica_Senha senha(&f);
+  senha.Show();
+  Grab(&senha, "verifica-senha");
 }
 
 }  // namespace
@@ -482,7 +573,13 @@ TEST_F(FaturamentoTest, ScreensAndDialogsAsTheClerkSeesThem) {
 namespace {
 
 TEST_F(FaturamentoTest, EditingRulesOfALoadListRow) {
-  db.Exec("update kovra_ven.entidade set ativa = 0 where id_entidade = 7");  // the carrier of every demo load list
+  db.Exec("update kovra_ven.entidade set ativa = 0 where id_entidade = 7");  // the
+                                                                             // carrier
+                                                                             // of
+                                                                             // every
+                                                                             // demo
+                                                                             // load
+                                                                             // list
   struct Caso {
     int modalidade;
     bool gravandoFrete;
@@ -490,12 +587,10 @@ TEST_F(FaturamentoTest, EditingRulesOfALoadListRow) {
   } casos[] = {
       {9, false, "", ""},  // no transport: the people checks do not apply
       {0, false, "", "Atenção! Essa Transportadora encontra-se inativada no Sistema."},
-      {9, true, "Frete revisado.", ""},   // 15 characters
+      {9, true, "Frete revisado.", ""},  // 15 characters
       {9, true, "Frete revisado", "É Necessário informar uma Justificativa maior que 15 caracteres"},
   };
-  TF_Faturamento &f = Tela();
-  TodasSituacoes();
-  Clica(f.B_Localiza);
+  TF_Faturamento &f = TelaListada();
   for (const Caso &c : casos) {
     ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", 2002));
     f.GravandoFreteRomaneio = c.gravandoFrete;
@@ -520,7 +615,9 @@ namespace {
 TEST_F(FaturamentoTest, SupervisorConfirmations) {
   FormularioGradeCriado = true;  // the module's audit rule: a browse grid was opened
   auto sessoes = [this] {
-    return Committed("select count(*) from pg_stat_activity where usename = 'supervisor' and datname = current_database()");
+    return Committed(
+        "select count(*) from pg_stat_activity where usename = "
+        "'supervisor' and datname = current_database()");
   };
   // two wrong passwords (one only in the wrong case), then the right one
   TF_ExpedicaoLogin expedicao(Application);
@@ -535,12 +632,15 @@ TEST_F(FaturamentoTest, SupervisorConfirmations) {
   dialogs.Answer(mrOk, "Senha e usuário não combinam !").Answer(mrOk, "Senha e usuário não combinam !");
   EXPECT_EQ(expedicao.ShowModal(), mrOk);
   EXPECT_TRUE(expedicao.Conectou);
-  EXPECT_EQ(expedicao.Current_User, "SUPERVISOR");  // who confirmed, not the clerk
+  EXPECT_EQ(expedicao.Current_User,
+            "SUPERVISOR");  // who confirmed, not the clerk
   EXPECT_EQ(expedicao.Codigo_User, 2);
   EXPECT_EQ(sessoes(), 0);
-  EXPECT_EQ(TelaFixture::Committed("select string_agg(action || ': ' || observacao, ' | ' order by observacao desc) "
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(action || ': ' || observacao, ' | ' order "
+                                   "by observacao desc) "
                                    "from kovra.log_kovra where form = 'F_ExpedicaoLogin'"),
-            "Recusado: Senha não confere para o supervisor SUPERVISOR | Recusado: Senha não confere para o supervisor "
+            "Recusado: Senha não confere para o supervisor SUPERVISOR | "
+            "Recusado: Senha não confere para o supervisor "
             "SUPERVISOR | Confirmado: Confirmação do supervisor SUPERVISOR");
 
   // the third wrong password ends the dialog unconfirmed
@@ -555,6 +655,55 @@ TEST_F(FaturamentoTest, SupervisorConfirmations) {
   for (int i = 0; i < 3; ++i) dialogs.Answer(mrOk, "Senha e usuário não combinam !");
   EXPECT_NE(senha.ShowModal(), mrOk);
   EXPECT_FALSE(senha.Conectou);
+}
+
+}  // namespace
+
+#include "U_Faturamento_Impressao_Parametros.h"
+
+namespace {
+
+TEST_F(FaturamentoTest, PrintParametersChecks) {
+  TF_Faturamento &f = Tela();
+  TF_Faturamento_Impressao_Parametros &p = *f.F_Faturamento_Impressao_Parametros;
+  struct Caso {
+    double inicial, final_;
+    int tipo;
+    double banco, boleto1, boleto2;
+    bool mostraBoletos;
+    QString mensagem;  // empty: accepted
+  } casos[] = {
+      {7, 3, 0, 0, 5, 5, true, "Romaneio inicial não pode ser maior que o final !"},
+      {3, 3, 0, 0, 5, 5, true, ""},  // dot-matrix without bank: every bank
+      {0, 3, 0, 0, 5, 5, true, "Romaneio inicial e/ou final deve ser maior que ZERO !"},
+      {1, 3, 0, 0, 0, 0, true, "Digite o número do primeiro boleto!"},
+      {1, 3, 0, 0, 1001, 1010, true, "Número do boleto não confere! Digite novamente!"},
+      {1, 3, 1, 0, 0, 0, true, "Na Impressão a Laser não é permitido o banco 0!"},
+      {1, 3, 1, 0, 0, 0, false, ""},  // the laser choice left from a slip print holds no other opener
+  };
+  for (const Caso &c : casos) {
+    p.MostraControlesBoleto(c.mostraBoletos);
+    p.rgTipoImpressao->SetItemIndex(c.tipo);
+    p.FormShow(&p);
+    p.Romaneio_Inicial->SetValue(c.inicial);
+    p.Romaneio_Final->SetValue(c.final_);
+    p.CurrencyEdit1->SetValue(c.banco);
+    p.boleto_1->SetValue(c.boleto1);
+    p.boleto_2->SetValue(c.boleto2);
+    p.SetModalResult(mrNone);
+    if (!c.mensagem.isEmpty()) dialogs.Answer(mrOk, c.mensagem);
+    p.B_OKClick(&p);
+    EXPECT_EQ(p.ModalResult() == mrOk, c.mensagem.isEmpty()) << c.mensagem.toStdString();
+    EXPECT_EQ(dialogs.Pending(), 0);
+  }
+  EXPECT_EQ(p.boleto_1->Value(), 0);  // emptied by the mismatch
+  EXPECT_EQ(p.Metodo_Impressao, "L");
+  EXPECT_FALSE(p.boleto_1->Enabled());
+  p.Romaneio_Inicial->SetValue(2001);
+  p.Romaneio_Final->SetValue(2011);
+  p.Romaneio_FinalExit(&p);
+  EXPECT_FALSE(p.ZoruzoDateTimeEdit1->Enabled());  // no order priced on an index
+  Grab(&p, "impressao-parametros");
 }
 
 }  // namespace

@@ -30,11 +30,9 @@ static void run(PGconn *conn, const QString &sql, QString *first = nullptr) {
   PQclear(res);
 }
 
-TestDatabase::TestDatabase() {
-  if (Host().isEmpty()) throw std::runtime_error("KOVRA_PGHOST is not set: run the tests through ctest");
-  static std::atomic<int> counter{0};
-  name = QString("test_%1_%2").arg(getpid()).arg(counter++);
-  PGconn *admin = connect(Host(), "postgres", Admin(), QString());
+// A fresh database of this name, copied from a template.
+static void clone(const QString &name, const char *templateName) {
+  PGconn *admin = connect(TestDatabase::Host(), "postgres", TestDatabase::Admin(), QString());
   if (PQstatus(admin) != CONNECTION_OK) {
     const std::string msg = PQerrorMessage(admin);
     PQfinish(admin);
@@ -42,7 +40,7 @@ TestDatabase::TestDatabase() {
   }
   try {
     run(admin, QString("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-    run(admin, QString("CREATE DATABASE %1 TEMPLATE kovra_template").arg(name));
+    run(admin, QString("CREATE DATABASE %1 TEMPLATE %2").arg(name, templateName));
   } catch (...) {
     PQfinish(admin);
     throw;
@@ -50,16 +48,32 @@ TestDatabase::TestDatabase() {
   PQfinish(admin);
 }
 
+TestDatabase::TestDatabase() {
+  if (Host().isEmpty()) throw std::runtime_error("KOVRA_PGHOST is not set: run the tests through ctest");
+  static std::atomic<int> counter{0};
+  name = QString("test_%1_%2").arg(getpid()).arg(counter++);
+  clone(name, "kovra_template");
+}
+
 TestDatabase::~TestDatabase() {
   PGconn *admin = connect(Host(), "postgres", Admin(), QString());
   if (PQstatus(admin) == CONNECTION_OK) {
     try {
       run(admin, QString("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+      if (master) run(admin, QString("DROP DATABASE IF EXISTS %1_master WITH (FORCE)").arg(name));
     } catch (...) {
     }
   }
   PQfinish(admin);
 }
+
+void TestDatabase::CloneMaster() {
+  clone(name + "_master", "kovra_master_template");
+  master = true;
+  Exec(QString("ALTER SERVER master OPTIONS (SET dbname '%1_master')").arg(name));
+}
+
+PGconn *TestDatabase::ConnectMaster() const { return connect(Host(), name + "_master", Admin(), QString()); }
 
 PGconn *TestDatabase::ConnectAdmin() const { return connect(Host(), name, Admin(), QString()); }
 

@@ -20,10 +20,17 @@ public:
   QString Scalar(const QString &sql) const;
   void Exec(const QString &sql) const;
 
+  // Gives this database a master database of its own (a clone of the master's template) and
+  // points the database link MASTER at it; dropped with this database.
+  void CloneMaster();
+  // A new connection to that master database as administrator (the caller finishes it).
+  PGconn *ConnectMaster() const;
+
   static QString Host();  // the cluster's socket folder
   static int Port();
   static QString Admin();
 
 private:
   QString name;
+  bool master = false;
 };

@@ -73,6 +73,14 @@ TEST(ServiceRegistrations, EveryOperationParameterContractAndEnumerationIsRegist
   // List types and item names as a contract registers them.
   EXPECT_TRUE(RemClassRegistry().IsRegistered(TRemotableTypeKind::List, ns("Dominio.ObjetosDeValor.Embarcador.Enumeradores"), "ArrayOfDiaSemana"));
   EXPECT_EQ(RemClassRegistry().ItemName(ns("Dominio.ObjetosDeValor.WebService.Carga"), "CargaIntegracao", "Produtos"), "Produto");
+  // List types and the byte type that only parameters carry.
+  for (const auto &[space, list] : {std::pair{"Dominio.ObjetosDeValor.WebService.Carga", "ArrayOfPostagemCorreios"},
+                                    {"Dominio.ObjetosDeValor.WebService.GestaoPatio", "ArrayOfAtualizacaoStatusEtapa"},
+                                    {"Dominio.ObjetosDeValor.Embarcador.NFe", "ArrayOfNotaFiscalChave"},
+                                    {"Dominio.ObjetosDeValor.Embarcador.NFe", "ArrayOfTokenNF"},
+                                    {"Dominio.ObjetosDeValor.Embarcador.CTe", "ArrayOfTokenCte"}})
+    EXPECT_TRUE(RemClassRegistry().IsRegistered(TRemotableTypeKind::List, ns(space), list)) << list;
+  EXPECT_TRUE(RemClassRegistry().IsRegistered(TRemotableTypeKind::Scalar, "http://schemas.microsoft.com/Message", "StreamBody"));
 }
 
 TEST(ServiceFactories, DefaultAndGivenAddressesAndTheRegisteredStyle) {

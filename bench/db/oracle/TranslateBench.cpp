@@ -1,9 +1,11 @@
-// Translating a 2 KB statement once (goal: at most 100 µs) and again from the cache
-// (goal: at most 1 µs).
+// Translating a 2 KB statement once (goal: at most 25 µs) and again from the cache (goal:
+// under 0.3 µs), for the same text and for equal texts held in buffers of their own.
 #include "OracleDialect.h"
 #include "OracleTranslator.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -44,19 +46,24 @@ void Uncached(benchmark::State &state) {
   const QString sql = Statement();
   const oracle::KnownSchemas schemas{{}, {"KOVRA"}};
   for (auto _ : state) benchmark::DoNotOptimize(oracle::TranslateText(sql, schemas));
-  state.SetLabel(QString("%1 characters; goal at most 100 us").arg(sql.size()).toStdString());
+  state.SetLabel(QString("%1 characters; goal at most 25 us").arg(sql.size()).toStdString());
 }
 
 void Cached(benchmark::State &state) {
   const QString sql = Statement();
   oracle::Translate(sql);
-  for (auto _ : state) benchmark::DoNotOptimize(&oracle::Translate(sql));
-  state.SetLabel(QString("%1 characters; goal at most 1 us").arg(sql.size()).toStdString());
+  // Equal texts in buffers of their own, more than the per-thread memory of recent texts holds:
+  // each lookup hashes and compares the whole text.
+  std::vector<QString> equal;
+  for (int k = 0; k < 64; ++k) equal.emplace_back(sql.constData(), sql.size());
+  size_t k = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(&oracle::Translate(state.range(0) ? equal[k++ % equal.size()] : sql));
+  state.SetLabel(QString("%1 characters%2; goal under 0.3 us").arg(sql.size()).arg(state.range(0) ? ", equal text elsewhere" : ", same text").toStdString());
 }
 
 } // namespace
 
 BENCHMARK(Uncached)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Cached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Cached)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

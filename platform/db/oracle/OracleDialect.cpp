@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -20,32 +21,34 @@ namespace oracle {
 namespace {
 
 // Statements run to kilobytes and the cached lookup must stay far below a microsecond:
-// four independent xor-multiply lanes over the text, 32 bytes a round.
+// four independent lanes, each folding 16 bytes a round through a 64x64->128-bit multiply.
 struct TextHash {
+  static std::uint64_t Mix(std::uint64_t a, std::uint64_t b) noexcept {
+    const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
+    return std::uint64_t(r) ^ std::uint64_t(r >> 64);
+  }
+  static std::uint64_t Word(const unsigned char *at) noexcept {
+    std::uint64_t v;
+    std::memcpy(&v, at, 8);
+    return v;
+  }
   size_t operator()(const QString &s) const noexcept {
     const auto *p = reinterpret_cast<const unsigned char *>(s.constData());
     size_t n = size_t(s.size()) * sizeof(QChar);
-    constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull;
-    const auto word = [](const unsigned char *at) {
-      std::uint64_t v;
-      std::memcpy(&v, at, 8);
-      return v;
-    };
-    const auto step = [](std::uint64_t h, std::uint64_t v) { return ((h ^ v) * k) ^ (h >> 32); };
-    std::uint64_t a = k ^ n, b = 0xC2B2AE3D27D4EB4Full, c = 0x165667B19E3779F9ull, d = 0x27D4EB2F165667C5ull;
-    for (; n >= 32; n -= 32, p += 32) {
-      a = step(a, word(p));
-      b = step(b, word(p + 8));
-      c = step(c, word(p + 16));
-      d = step(d, word(p + 24));
+    constexpr std::uint64_t k0 = 0xa0761d6478bd642full, k1 = 0xe7037ed1a0b428dbull, k2 = 0x8ebc6af09c88c6e3ull,
+                            k3 = 0x589965cc75374cc3ull;
+    std::uint64_t a = k0 ^ n, b = k1, c = k2, d = k3;
+    for (; n >= 64; n -= 64, p += 64) {
+      a = Mix(Word(p) ^ a, Word(p + 8) ^ k1);
+      b = Mix(Word(p + 16) ^ b, Word(p + 24) ^ k2);
+      c = Mix(Word(p + 32) ^ c, Word(p + 40) ^ k3);
+      d = Mix(Word(p + 48) ^ d, Word(p + 56) ^ k0);
     }
-    for (; n >= 8; n -= 8, p += 8) a = step(a, word(p));
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, p, n);
-    std::uint64_t h = step(step(step(step(a, tail), b), c), d);
-    h ^= h >> 29;
-    h *= 0xBF58476D1CE4E5B9ull;
-    return size_t(h ^ (h >> 32));
+    for (; n >= 16; n -= 16, p += 16) a = Mix(Word(p) ^ a, Word(p + 8) ^ k1);
+    std::uint64_t tail[2] = {0, 0};
+    std::memcpy(tail, p, n);
+    a = Mix(tail[0] ^ a, tail[1] ^ k2);
+    return size_t(Mix(a ^ c ^ k3, b ^ d ^ k0));
   }
 };
 
@@ -61,7 +64,18 @@ struct Cache {
   // Entries of earlier schema lists: callers may still hold references to them.
   std::vector<std::unique_ptr<Translation>> retired;
   KnownSchemas schemas{{}, {"KOVRA"}};
+  std::uint64_t generation = 1; // moves on with every change of the schema list
 };
+
+// The translations this thread looked up last, by the buffer of their text. A text that shares
+// its buffer with one kept here is that text (a shared buffer does not change), so a query
+// that runs its own text again skips the hash.
+struct Recent {
+  QString text;
+  const Translation *translation = nullptr;
+  std::uint64_t generation = 0;
+};
+thread_local std::array<Recent, 16> recent;
 
 Cache &TheCache() {
   static Cache cache;
@@ -124,38 +138,64 @@ QString Literal(const QVariant &v) {
   }
 }
 
+// A dollar quote that nothing inside the body can close early: "$$", or the first "$bK$"
+// that the body does not hold, found in one pass.
+QString DollarTag(const QString &body) {
+  if (!body.contains(QLatin1String("$$"))) return "$$";
+  std::vector<bool> taken(size_t(body.size()) / 4 + 2, false); // a body holds fewer tags than this
+  for (qsizetype at = body.indexOf(QLatin1String("$b")); at >= 0; at = body.indexOf(QLatin1String("$b"), at + 1)) {
+    qsizetype j = at + 2;
+    size_t k = 0;
+    while (j < body.size() && body[j].isDigit() && k < taken.size()) k = k * 10 + size_t(body[j++].digitValue());
+    if (j < body.size() && body[j] == u'$' && j > at + 2 && k < taken.size()) taken[k] = true;
+  }
+  size_t k = 1;
+  while (taken[k]) ++k;
+  return QString("$b%1$").arg(k);
+}
+
 } // namespace
 
 const Translation &Translate(const QString &oracleSql) {
   Cache &cache = TheCache();
+  Recent &mine = recent[(reinterpret_cast<std::uintptr_t>(oracleSql.constData()) >> 4) % recent.size()];
+  const auto remember = [&](const Translation &t, std::uint64_t generation) -> const Translation & {
+    if (oracleSql.data_ptr().isMutable()) mine = Recent{oracleSql, &t, generation}; // literals and raw data own no buffer
+    return t;
+  };
   KnownSchemas schemas;
   {
     std::shared_lock lock(cache.mutex);
+    if (mine.translation && mine.generation == cache.generation && mine.text.data_ptr().isSharedWith(oracleSql.data_ptr()) &&
+        mine.text.constData() == oracleSql.constData() && mine.text.size() == oracleSql.size())
+      return *mine.translation;
     const auto it = cache.entries.find(oracleSql);
-    if (it != cache.entries.end()) return *it->second;
+    if (it != cache.entries.end()) return remember(*it->second, cache.generation);
     schemas = cache.schemas;
   }
   auto translation = std::make_unique<Translation>(TranslateText(oracleSql, schemas));
   std::unique_lock lock(cache.mutex);
   const auto [it, inserted] = cache.entries.try_emplace(oracleSql, std::move(translation));
-  return *it->second;
+  return remember(*it->second, cache.generation);
 }
 
 QStringList ParseParams(const QString &oracleSql) { return LexParams(oracleSql); }
 
 QString RenderBlock(const Translation &t, const QList<QVariant> &values) {
   if (!t.IsBlock) throw EDialectError("RenderBlock takes the translation of a PL/SQL block");
-  QString body = t.BlockSegments.value(0);
+  QString body = u'\n' + t.BlockSegments.value(0);
   for (qsizetype i = 0; i < t.BlockParams.size(); ++i) {
     const int k = t.BlockParams[i];
     if (k >= values.size()) throw EDialectError(QString("no value for the parameter %1").arg(t.Params.value(k)).toStdString());
+    // A bind glued to a word ("AND:v") stays a word of its own, as in plain statements.
+    if (IsIdentChar(body.back())) body += u' ';
     body += Literal(values[k]);
-    body += t.BlockSegments.value(i + 1);
+    const QString &rest = t.BlockSegments.value(i + 1);
+    if (!rest.isEmpty() && IsIdentChar(rest.front())) body += u' ';
+    body += rest;
   }
-  // A dollar quote that nothing inside the body can close early.
-  body = u'\n' + body + u'\n';
-  QString tag = "$$";
-  for (int k = 1; (body + tag).indexOf(tag) != body.size(); ++k) tag = QString("$b%1$").arg(k);
+  body += u'\n';
+  const QString tag = DollarTag(body);
   return "DO " + tag + body + tag;
 }
 
@@ -168,6 +208,7 @@ void SetKnownSchemas(const QStringList &schemas) {
   Cache &cache = TheCache();
   std::unique_lock lock(cache.mutex);
   cache.schemas = known;
+  ++cache.generation;
   for (auto &[text, translation] : cache.entries) cache.retired.push_back(std::move(translation));
   cache.entries.clear();
 }

@@ -54,6 +54,13 @@ struct Translation {
 //    notation; float8 would not match round(numeric, int), decode(..) and the like;
 //  - dates: orafce's oracle.date (its OID, looked up per connection) as "yyyy-MM-dd HH:mm:ss",
 //    so that date arithmetic gives days as Oracle does; blobs: bytea; null: NULL.
+//
+// The database provides what some translations call on: a database link L is the foreign
+// server "l"; schema.table@L reads the table imported into the schema "schema@l" (postgres_fdw,
+// so its work commits or rolls back with the caller's transaction); seq.NEXTVAL@L and
+// routine@L(...) run on the other side through oracle.link_value('l', query) (dblink, so they
+// commit there on their own). ROWID is PostgreSQL's ctid, valid until the row changes.
+// Texts nested deeper than 255 levels (parentheses or PL/SQL blocks) are refused.
 const Translation &Translate(const QString &oracleSql);
 
 // The BDE parameter list of a text without translating it (":name"; "::" is a literal

@@ -76,6 +76,8 @@ QString OracleErrorText(const QString &sqlState, const QString &pgMessage) {
     oracle = "ORA-01013: user requested cancel of current operation";
   } else if (state == "28P01" || state == "28000") {
     oracle = "ORA-01017: invalid username/password; logon denied";
+  } else if (state == "08001") {
+    oracle = "ORA-12541: TNS:no listener"; // a database link whose server cannot be reached
   } else if (state.startsWith(QLatin1String("08"))) {
     oracle = "ORA-03114: not connected to ORACLE";
   } else {

@@ -11,8 +11,9 @@ public:
   explicit Lexer(const QString &text) { out.src = text; }
 
   Lexed Run() {
-    const QString &s = out.src;
-    const int n = int(s.size());
+    const QString &src = out.src;
+    const QChar *s = src.constData(); // a plain pointer the loop keeps in a register
+    const int n = int(src.size());
     out.toks.reserve(n / 2 + 8);
     int i = 0;
     while (i < n) {
@@ -30,7 +31,7 @@ public:
         push(TokKind::Comment, i, j);
         i = j;
       } else if (c == u'/' && d == u'*') {
-        const int close = int(s.indexOf(QLatin1String("*/"), i + 2));
+        const int close = int(src.indexOf(QLatin1String("*/"), i + 2));
         const int j = close < 0 ? n : close + 2;
         commentParams(i + 2, close < 0 ? n : close);
         push(TokKind::Comment, i, j);
@@ -80,14 +81,14 @@ public:
           push(TokKind::Op, i, i + 2);
           i += 2;
         } else if (d == u'"') {
-          const int close = int(s.indexOf(u'"', i + 2));
+          const int close = int(src.indexOf(u'"', i + 2));
           if (close < 0) throw EDialectError("unterminated quoted parameter name");
-          param(i, close + 1, s.mid(i + 2, close - i - 2));
+          param(i, close + 1, src.mid(i + 2, close - i - 2));
           i = close + 1;
         } else if (!d.isNull() && IsIdentChar(d)) {
           int j = i + 1;
           while (j < n && IsIdentChar(s[j])) ++j;
-          param(i, j, s.mid(i + 1, j - i - 1));
+          param(i, j, src.mid(i + 1, j - i - 1));
           i = j;
         } else {
           push(TokKind::Op, i, i + 1);
@@ -105,6 +106,7 @@ public:
             continue;
           }
         }
+        if (depth == MaxNesting) throw EDialectError(QString("parentheses nested deeper than %1 levels").arg(MaxNesting).toStdString());
         open.push_back(int(out.toks.size()));
         push(TokKind::LParen, i, i + 1);
         ++depth;

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -59,16 +60,26 @@ struct Lexed {
   QStringList params;
 };
 
-// Throws EDialectError for an unterminated literal or unbalanced parentheses.
+// How deep parentheses and PL/SQL blocks may nest: far beyond what people write, and
+// shallow enough that the recursive translation stays within a thread's stack.
+constexpr int MaxNesting = 255;
+
+// Throws EDialectError for an unterminated literal, unbalanced parentheses or parentheses
+// nested deeper than MaxNesting.
 Lexed Lex(const QString &src);
 
 // The parameter names of a text, as BDE lists them.
 QStringList LexParams(const QString &src);
 
 inline bool IsIdentChar(QChar c) {
+  static constexpr std::array<bool, 128> ascii = [] {
+    std::array<bool, 128> t{};
+    for (int u = 0; u < 128; ++u)
+      t[size_t(u)] = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '$' || u == '#';
+    return t;
+  }();
   const char16_t u = c.unicode();
-  if (u < 128) return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '$' || u == '#';
-  return c.isLetterOrNumber();
+  return u < 128 ? ascii[u] : c.isLetterOrNumber();
 }
 
 // A hash of a word without regard to ASCII case, to compare words cheaply.

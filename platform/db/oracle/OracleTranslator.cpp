@@ -137,6 +137,7 @@ public:
   }
 
   Translation Run() {
+    caseNesting();
     mark = chooseMark();
     const int f = next(0, n());
     if (f >= n()) Fail("an empty statement");
@@ -153,6 +154,7 @@ private:
   QChar mark;             // stands for a parameter in rendered text; absent from the source
   bool plsql = false;
   int derivedTables = 0;
+  qsizetype decodeCopies = 0; // text DECODE translations wrote more than once
   QStringList recordVars; // implicit records of FOR loops over queries
   bool usesRowcount = false;
   std::vector<int> dmlEnds;          // semicolons after SQL statements of a block
@@ -195,14 +197,36 @@ private:
   [[gnu::always_inline]] bool is(int i, const WordLiteral &word) const {
     return i >= 0 && i < n() && T[i].code == word.code && T[i].kind == K::Word && T[i].len == word.len && same(i, word);
   }
+  // The word literals are upper-case ASCII: a word equals one when its letters, upper-cased, do.
   bool same(int i, const WordLiteral &word) const {
-    return text(i).compare(QLatin1StringView(word.text, word.len), Qt::CaseInsensitive) == 0;
+    const QChar *w = S.constData() + T[i].pos;
+    for (int k = 0; k < word.len; ++k) {
+      const char16_t c = w[k].unicode();
+      if ((c >= u'a' && c <= u'z' ? char16_t(c - 32) : c) != char16_t(word.text[k])) return false;
+    }
+    return true;
   }
   template <size_t N> bool isOp(int i, const char (&op)[N]) const {
-    return i >= 0 && i < n() && T[i].kind == K::Op && T[i].len == int(N - 1) && text(i) == QLatin1StringView(op, N - 1);
+    if (i < 0 || i >= n() || T[i].kind != K::Op || T[i].len != int(N - 1)) return false;
+    const QChar *o = S.constData() + T[i].pos;
+    for (size_t k = 0; k + 1 < N; ++k)
+      if (o[k].unicode() != char16_t(op[k])) return false;
+    return true;
   }
   bool isName(int i) const { return i >= 0 && i < n() && (T[i].kind == K::Word || T[i].kind == K::QuotedIdent); }
-  QString upper(int i) const { return text(i).toString().toUpper(); }
+  QString upper(int i) const { return Cased(text(i), true); }
+  QString lower(int i) const { return Cased(text(i), false); }
+  // Names are nearly always ASCII: their case changes without Unicode tables.
+  static QString Cased(QStringView w, bool up) {
+    QString out(w.size(), Qt::Uninitialized);
+    QChar *o = out.data();
+    for (qsizetype k = 0; k < w.size(); ++k) {
+      const char16_t c = w[k].unicode();
+      if (c >= 128) return up ? w.toString().toUpper() : w.toString().toLower();
+      o[k] = QChar(up ? (c >= 'a' && c <= 'z' ? char16_t(c - 32) : c) : (c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c));
+    }
+    return out;
+  }
   // The word in upper case, when it is short plain ASCII (else empty).
   std::string_view upperAscii(int i, char (&buf)[32]) const {
     if (T[i].kind != K::Word || T[i].len >= int(sizeof buf)) return {};
@@ -234,7 +258,7 @@ private:
   // Name part as PostgreSQL should see it.
   QString pgName(int i) const {
     if (T[i].kind == K::QuotedIdent) return quoteIdent(foldCase(part(i)));
-    return text(i).toString().toLower();
+    return lower(i);
   }
   // Oracle folds unquoted names to upper case and PostgreSQL to lower case: a quoted
   // upper-case name means what an unquoted one does.
@@ -253,7 +277,7 @@ private:
       const QString folded = foldCase(part(i));
       if (folded != part(i)) setRepl(i, quoteIdent(folded));
     } else if (T[i].kind == K::Word && T[i].sharp && !hasRepl(i)) {
-      setRepl(i, quoteIdent(text(i).toString().toLower()));
+      setRepl(i, quoteIdent(lower(i)));
     }
   }
 
@@ -535,6 +559,10 @@ private:
           if (function && is(fn, "DECODE"_w)) decodeCall(fn, i);
           else if (function && is(fn, "REPLACE"_w)) replaceCall(fn, i);
           else if (function && (is(fn, "TO_CHAR"_w) || is(fn, "TO_DATE"_w))) dateFormat(i);
+          else if (function && is(fn, "LISTAGG"_w)) {
+            i = listaggCall(fn, i, e, sc);
+            continue;
+          }
         }
         i = m + 1;
         continue;
@@ -576,15 +604,27 @@ private:
     const size_t len = parts.size();
 
     if (nx < e && isOp(nx, "%")) return attribute(i, parts, nx, e);
+    if (isOp(nx, "@")) return linked(i, parts, nx, e, sc);
     if (len >= 2 && (is(last, "NEXTVAL"_w) || is(last, "CURRVAL"_w))) {
       QStringList seq;
-      for (size_t k = 0; k + 1 < len; ++k) seq << (T[parts[k]].kind == K::QuotedIdent ? foldCase(part(parts[k])) : part(parts[k]).toLower());
+      for (size_t k = 0; k + 1 < len; ++k) seq << (T[parts[k]].kind == K::QuotedIdent ? foldCase(part(parts[k])) : lower(parts[k]));
       QString quoted = seq.join(u'.');
       quoted.replace(u'\'', QLatin1String("''"));
       replaceRange(i, last + 1, QString("%1('%2')").arg(is(last, "NEXTVAL"_w) ? "nextval" : "currval", quoted));
       return last + 1;
     }
     if (len == 1) return word(i, call, nx);
+    if (len == 2 && !call && is(last, "ROWID"_w)) {
+      foldQuoted(parts[0]);
+      setRepl(last, "ctid");
+      return last + 1;
+    }
+    if (len == 2 && is(parts[0], "DBMS_LOB"_w)) {
+      // Characters of a CLOB, bytes of a BLOB: length() of text and of bytea.
+      if (!call || !is(last, "GETLENGTH"_w)) Fail("DBMS_LOB." + upper(last));
+      replaceRange(i, last + 1, "length");
+      return last + 1;
+    }
 
     const QStringView q1 = bare(parts[0]), q2 = bare(parts[1]);
     const bool tableStar = len == 2 && nx < e && T[nx].kind == K::Dot;
@@ -600,8 +640,81 @@ private:
 
   // schema.package.member -> schema."package.member", the stand-ins' names.
   void packageCall(int i, const Chain &parts, bool call) {
-    const auto plain = [&](int p) { return T[p].kind == K::QuotedIdent ? foldCase(part(p)) : part(p).toLower(); };
-    replaceRange(i, parts[2] + 1, pgName(parts[0]) + u'.' + quoteIdent(plain(parts[1]) + u'.' + plain(parts[2])) + (call ? "" : "()"));
+    replaceRange(i, parts[2] + 1, routineName(parts) + (call ? "" : "()"));
+  }
+  QString plainName(int p) const { return T[p].kind == K::QuotedIdent ? foldCase(part(p)) : lower(p); }
+  QString routineName(const Chain &parts) const {
+    if (parts.size() == 3) return pgName(parts[0]) + u'.' + quoteIdent(plainName(parts[1]) + u'.' + plainName(parts[2]));
+    QStringList names;
+    for (int p : parts) names << pgName(p);
+    return names.join(u'.');
+  }
+
+  // ---------------------------------------------------------------- database links
+  // A link maps to the foreign server of its name: tables through postgres_fdw, whose
+  // tables of schema S live in the schema "S@link"; sequences and routines through dblink,
+  // by the database's oracle.link_value(link, query), which answers the first column as text.
+
+  // The link name after '@' (at); the token after it.
+  int linkName(int at, int e, QString &link) const {
+    const int w = at + 1;
+    if (w >= e || !isName(w)) Fail("a database link without its name");
+    const Chain parts = chainAt(w, e);
+    QStringList names;
+    for (int p : parts) names << plainName(p);
+    link = names.join(u'.');
+    return parts.back() + 1;
+  }
+  static QString sqlText(QString text) { return u'\'' + text.replace(u'\'', QLatin1String("''")) + u'\''; }
+  // The value of a query run on the other side of a link; pieces are SQL text expressions.
+  static QString linkValue(const QString &link, const QStringList &pieces) {
+    return "oracle.link_value(" + sqlText(link) + ", " + (pieces.size() == 1 ? pieces[0] : "concat(" + pieces.join(", ") + ")") + ")";
+  }
+
+  // seq.NEXTVAL@link, pkg.fn@link(...), schema.fn@link in an expression.
+  int linked(int i, const Chain &parts, int at, int e, const Scope *sc) {
+    QString link;
+    const int after = linkName(at, e, link);
+    const int last = parts.back();
+    const size_t len = parts.size();
+    if (len >= 2 && (is(last, "NEXTVAL"_w) || is(last, "CURRVAL"_w))) {
+      QStringList seq;
+      for (size_t k = 0; k + 1 < len; ++k) seq << plainName(parts[k]);
+      const QString remote = QString("SELECT CAST(%1(%2) AS text)").arg(is(last, "NEXTVAL"_w) ? "nextval" : "currval", sqlText(seq.join(u'.')));
+      replaceRange(i, after, "CAST(" + linkValue(link, {sqlText(remote)}) + " AS numeric)");
+      return after;
+    }
+    if (len < 2) Fail("a database link on " + text(i).toString());
+    const int g = next(after, e);
+    const bool call = g < e && T[g].kind == K::LParen;
+    replaceRange(i, after, linkCall(link, parts, call ? g : -1, sc));
+    return call ? T[g].match + 1 : after;
+  }
+
+  // The call of a routine across a link: its arguments are computed here and travel as literals.
+  QString linkCall(const QString &link, const Chain &parts, int lparen, const Scope *sc) {
+    QStringList pieces{sqlText("SELECT CAST(" + routineName(parts) + "(")};
+    if (lparen >= 0) {
+      expr(lparen + 1, T[lparen].match, sc);
+      const std::vector<std::pair<int, int>> args = arguments(lparen);
+      for (size_t k = 0; k < args.size(); ++k) {
+        if (k > 0) pieces << "', '";
+        pieces << "quote_nullable(" + renderTrim(args[k].first, args[k].second) + ")";
+      }
+      for (int j = lparen; j <= T[lparen].match; ++j) T[j].removed = true;
+    }
+    pieces << "') AS text)'";
+    return linkValue(link, pieces);
+  }
+
+  // schema.table@link as a table reference; the token after it.
+  int linkedTable(const Chain &parts, int at, int e) {
+    QString link;
+    const int after = linkName(at, e, link);
+    if (parts.size() != 2) Fail("a table of a database link without its schema");
+    setRepl(parts[0], quoteIdent(plainName(parts[0]) + u'@' + link));
+    for (int j = at; j < after; ++j) T[j].removed = true;
+    return next(after, e);
   }
 
   int attribute(int i, const Chain &parts, int percent, int e) {
@@ -637,7 +750,7 @@ private:
       else if (is(i, "USER"_w)) setRepl(i, "upper(session_user::text)");
       else if (is(i, "UID"_w)) setRepl(i, "(SELECT r.oid::bigint FROM pg_catalog.pg_roles r WHERE r.rolname = session_user)");
       else if (is(i, "ROWNUM"_w)) Fail("ROWNUM in this position");
-      else if (is(i, "ROWID"_w)) Fail("ROWID");
+      else if (is(i, "ROWID"_w)) setRepl(i, "ctid");
       else if (is(i, "PRIOR"_w)) Fail("CONNECT BY");
       else if (is(i, "MINUS"_w)) Fail("MINUS in this position");
       else foldQuoted(i);
@@ -652,7 +765,7 @@ private:
       if (is(i, "SUBSTR"_w)) setRepl(i, "oracle.substr");
       ed(i).before.prepend("nullif(");
       ed(close).after += ", '')";
-    } else if (is(i, "LISTAGG"_w) || is(i, "SYS_CONNECT_BY_PATH"_w)) {
+    } else if (is(i, "SYS_CONNECT_BY_PATH"_w)) {
       Fail(text(i).toString().toUpper());
     } else {
       foldQuoted(i);
@@ -699,6 +812,12 @@ private:
   // Oracle's RR and RRRR years, which PostgreSQL reads as text, in a literal format.
   void dateFormat(int lparen) {
     const std::vector<std::pair<int, int>> args = arguments(lparen);
+    // TO_CHAR(:v, format, 'NLS_NUMERIC_CHARACTERS=...') formats a number: a text bind is one
+    if (args.size() == 3 && args[0].first == args[0].second && T[args[0].first].kind == K::Param &&
+        text(args[2].first).contains(QLatin1String("NLS_NUMERIC_CHARACTERS"), Qt::CaseInsensitive)) {
+      ed(args[0].first).before.prepend("CAST(");
+      ed(args[0].first).after += " AS numeric)";
+    }
     if (args.size() < 2 || args[1].first != args[1].second || T[args[1].first].kind != K::String) return;
     const int f = args[1].first;
     QString format = hasRepl(f) ? ed(f).repl : text(f).toString();
@@ -721,6 +840,10 @@ private:
       textual = f == l && (T[f].kind == K::String || is(f, "NULL"_w));
     }
     if (textual) e = "CAST(" + e + " AS text)";
+    // Each search repeats the compared expression: DECODEs nested there grow the text
+    // geometrically, so the copies beyond the first are bounded by the size of the statement.
+    decodeCopies += e.size() * (qsizetype(args.size() - 1) / 2 - 1);
+    if (decodeCopies > 16 * S.size() + 65536) Fail("DECODE nested in the compared expression too deeply");
     QString pg = "(CASE";
     size_t k = 1;
     for (; k + 1 < args.size(); k += 2)
@@ -728,6 +851,22 @@ private:
             renderTrim(args[k + 1].first, args[k + 1].second);
     if (k < args.size()) pg += " ELSE " + renderTrim(args[k].first, args[k].second);
     replaceRange(fn, T[lparen].match + 1, pg + " END)");
+  }
+
+  // LISTAGG(x, sep) WITHIN GROUP (ORDER BY ...): string_agg with the order inside; the token after it.
+  int listaggCall(int fn, int lparen, int e, const Scope *sc) {
+    const int within = next(T[lparen].match + 1, e), group = next(within + 1, e), order = next(group + 1, e);
+    if (!is(within, "WITHIN"_w) || !is(group, "GROUP"_w) || order >= e || T[order].kind != K::LParen)
+      Fail("LISTAGG without WITHIN GROUP (ORDER BY ...)");
+    if (is(next(T[order].match + 1, e), "OVER"_w)) Fail("LISTAGG ... OVER");
+    expr(order + 1, T[order].match, sc);
+    const std::vector<std::pair<int, int>> args = arguments(lparen);
+    if (args.empty() || args.size() > 2) Fail("LISTAGG with " + QString::number(args.size()) + " arguments");
+    const QString separator = args.size() == 2 ? renderTrim(args[1].first, args[1].second) : QString("''");
+    replaceRange(fn, T[order].match + 1,
+                 "string_agg(CAST(" + renderTrim(args[0].first, args[0].second) + " AS text), CAST(" + separator + " AS text) " +
+                     renderTrim(order + 1, prev(T[order].match, order)) + ")");
+    return T[order].match + 1;
   }
 
   // Text around a token that a collapsed range may have swallowed.
@@ -839,6 +978,8 @@ private:
         accParam = false;
         z = rz;
       }
+      // The chain must take in the || it started from, or the walk would come back to it.
+      if (z <= i) Fail("the left operand of ||");
       if (accIsConcat) acc = "nullif(concat(" + parts.join(", ") + "), '')";
       replaceRange(s, z + 1, acc);
       i = z;
@@ -993,7 +1134,9 @@ private:
       const int f = next(cj.b, cj.e), l = prev(cj.e, cj.b);
       T[rownumTok].handled = true;
       int op;
-      if (rownumTok == f) {
+      if (rownumTok == f && f == l) {
+        Fail("ROWNUM without a comparison");
+      } else if (rownumTok == f) {
         op = next(f + 1, cj.e);
         limit.first = next(op + 1, cj.e);
         limit.last = l;
@@ -1008,6 +1151,8 @@ private:
       limit.op = text(op).toString();
       if (!(limit.op == "=" || limit.op == "<" || limit.op == "<=" || limit.op == ">" || limit.op == ">="))
         Fail("ROWNUM compared with " + limit.op);
+      if (limit.first > limit.last || limit.first >= cj.e)
+        Fail("ROWNUM " + limit.op + " without a value to compare with");
       // Oracle numbers rows before it groups them: the limit then goes below the grouping.
       wrapLimit = group >= 0 || having >= 0 || distinct || aggregates(listStart, listEnd);
       if (wrapLimit && (items.size() != 1 || items[0].join))
@@ -1067,8 +1212,8 @@ private:
       for (const Conjunct &cj : conj)
         if (!cj.removed) kept << render(cj.b, cj.e);
       const FromItem &it = items[0];
-      const QString inner = "(SELECT * FROM " + renderTrim(it.first, it.last) + (kept.isEmpty() ? "" : " WHERE" + kept.join("AND")) +
-                            (count.isEmpty() ? "" : "\nLIMIT " + count) + ") " + it.alias;
+      const QString inner = "(SELECT * FROM " + renderTrim(it.first, it.last) + (kept.isEmpty() ? QString() : " WHERE" + kept.join("AND")) +
+                            (count.isEmpty() ? QString() : "\nLIMIT " + count) + ") " + it.alias;
       replaceRange(it.first, it.last + 1, inner);
       replaceRange(where, whereEnd, " ");
       return;
@@ -1123,7 +1268,7 @@ private:
     if (parts.size() >= 2) names << part(parts[parts.size() - 2]) + u'.' + part(parts.back());
     if (first) it.alias = pgName(parts.back());
     j = next(parts.back() + 1, e);
-    if (isOp(j, "@")) Fail("a database link");
+    if (isOp(j, "@")) j = linkedTable(parts, j, e);
     return j;
   }
   // An optional [AS] alias at j, which then is the only name of the reference; the token after it.
@@ -1167,6 +1312,20 @@ private:
         setRepl(j, " ");
         setRepl(close, " ");
         j = next(close + 1, l + 1);
+      } else if (is(j, "TABLE"_w) && next(j + 1, l + 1) <= l && T[next(j + 1, l + 1)].kind == K::LParen) {
+        // A pipelined function: the stand-in is a set-returning function, called in FROM as is.
+        const int g = next(j + 1, l + 1), close = T[g].match;
+        const int fn = next(g + 1, close);
+        if (!isName(fn)) Fail("TABLE() of something other than a function call");
+        const Chain parts = chainAt(fn, close);
+        const int args = next(parts.back() + 1, close);
+        if (args >= close || T[args].kind != K::LParen || next(T[args].match + 1, close) < close)
+          Fail("TABLE() of something other than a function call");
+        if (is(parts.back(), "CAST"_w) || parts.size() == 1) Fail("TABLE() of a collection");
+        T[j].removed = T[g].removed = T[close].removed = true;
+        expr(fn, close, sc);
+        if (first) it.alias.clear();
+        j = tableAlias(next(close + 1, l + 1), l + 1, first, it, names);
       } else if (isName(j)) {
         j = tableAlias(tableName(j, l + 1, first, it, names), l + 1, first, it, names);
       } else {
@@ -1358,9 +1517,9 @@ private:
   bool aggregates(int b, int e) const {
     bool found = false;
     visit(b, e, [&](int j) {
-      if (!Aggregates().Contains(T[j], text(j))) return;
+      if (found || T[j].kind != K::Word) return;
       const int g = next(j + 1, e);
-      if (g >= e || T[g].kind != K::LParen) return;
+      if (g >= e || T[g].kind != K::LParen || !Aggregates().Contains(T[j], text(j))) return;
       if (!is(next(T[g].match + 1, e), "OVER"_w)) found = true;
     });
     return found;
@@ -1429,6 +1588,10 @@ private:
   }
   void alias(int f, int l) {
     if (isOp(l, "*")) return;
+    if (is(l, "ROWID"_w) && chainStartBack(l, f) == f) {
+      addAfter(l, " AS rowid"); // Oracle heads t.ROWID as ROWID
+      return;
+    }
     const int p = prev(l, f);
     if (isName(l) && p >= f && (is(p, "AS"_w) || (operandEnd(p, f) && T[p].kind != K::Dot && !is(l, "END"_w)))) {
       if (!keyword(l) || T[l].kind == K::QuotedIdent) {
@@ -1448,18 +1611,16 @@ private:
     if (plainColumn) return;
     QString heading;
     heading.reserve(T[l].pos + T[l].len - T[f].pos);
-    bool lower = false; // quoted names keep their case; the rest reads in upper case
+    // Quoted names keep their case and the rest reads in upper case, unless no quoted name
+    // holds a lower-case letter: then all of it is lower case.
+    bool lower = false;
+    for (int k = f; k <= l && !lower; ++k)
+      if (T[k].kind == K::QuotedIdent) lower = part(k) != part(k).toUpper();
     for (int k = f; k <= l; ++k) {
       if (!sig(k)) continue;
-      if (T[k].kind == K::QuotedIdent) {
-        const QString name = part(k);
-        lower = lower || name != name.toUpper();
-        heading += name;
-      } else {
-        for (QChar c : text(k)) heading += c.toUpper();
-      }
+      if (T[k].kind == K::QuotedIdent) heading += lower ? part(k) : part(k).toLower();
+      else heading += Cased(text(k), lower);
     }
-    if (!lower) heading = heading.toLower();
     // PostgreSQL keeps 63 bytes of a name
     if (heading.size() > 15) {
       qsizetype bytes = 0, keep = 0;
@@ -1536,7 +1697,7 @@ private:
     scope.names << part(parts.back());
     if (parts.size() >= 2) scope.names << part(parts[parts.size() - 2]) + u'.' + part(parts.back());
     int k = next(parts.back() + 1, e);
-    if (isOp(k, "@")) Fail("a database link");
+    if (isOp(k, "@")) k = linkedTable(parts, k, e);
     const bool as = is(k, "AS"_w);
     if (as) k = next(k + 1, e);
     if (k < e && isName(k) && !keyword(k)) {
@@ -1585,22 +1746,38 @@ private:
     if (!is(i, QLatin1StringView(word))) Fail(QString("PL/SQL: %1 expected near %2").arg(word, i < n() ? text(i).toString() : QString("the end")));
   }
 
-  // Whether the block that opens at this BEGIN has an EXCEPTION section.
-  bool hasHandler(int begin) const {
+  // CASE ... END nests without parentheses: bounded as they are, for the same reasons.
+  void caseNesting() const {
     int depth = 0;
-    for (int j = begin; j < n(); j = nextItem(j, n())) {
-      if (is(j, "END"_w)) {
+    for (int j = 0; j < n(); ++j) {
+      if (is(j, "CASE"_w)) {
+        if (++depth > MaxNesting) Fail(QString("CASE nested deeper than %1 levels").arg(MaxNesting));
+      } else if (is(j, "END"_w)) {
+        if (depth > 0) --depth;
         const int k = next(j + 1, n());
-        if (--depth == 0) return false;
-        if (is(k, "IF"_w) || is(k, "LOOP"_w) || is(k, "CASE"_w)) j = k;
-      } else if (is(j, "BEGIN"_w) || is(j, "IF"_w) || is(j, "LOOP"_w) || is(j, "CASE"_w)) {
-        ++depth;
-      } else if (is(j, "EXCEPTION"_w) && depth == 1) {
-        return true;
+        if (is(k, "CASE"_w) || is(k, "IF"_w) || is(k, "LOOP"_w)) j = k;
       }
     }
-    return false;
   }
+
+  // The BEGINs whose block has an EXCEPTION section, in one pass over the text.
+  void findHandlers() {
+    std::vector<int> open;
+    for (int j = 0; j < n(); j = nextItem(j, n())) {
+      if (is(j, "END"_w)) {
+        const int k = next(j + 1, n());
+        if (!open.empty()) open.pop_back();
+        if (is(k, "IF"_w) || is(k, "LOOP"_w) || is(k, "CASE"_w)) j = k;
+      } else if (is(j, "BEGIN"_w) || is(j, "IF"_w) || is(j, "LOOP"_w) || is(j, "CASE"_w)) {
+        open.push_back(j);
+      } else if (is(j, "EXCEPTION"_w) && !open.empty() && is(open.back(), "BEGIN"_w)) {
+        handlers.push_back(open.back());
+      }
+    }
+    std::sort(handlers.begin(), handlers.end());
+  }
+  bool hasHandler(int begin) const { return std::binary_search(handlers.begin(), handlers.end(), begin); }
+  std::vector<int> handlers;
 
   void plBlock(int &p, bool handled) {
     if (is(p, "DECLARE"_w)) {
@@ -1702,7 +1879,17 @@ private:
     endOf(p, "LOOP");
   }
 
+  // Nesting of PL/SQL statements in the recursive walk.
+  struct Nested {
+    int &depth;
+    explicit Nested(int &depth) : depth(depth) { ++depth; }
+    ~Nested() { --depth; }
+  };
+  int statementDepth = 0;
+
   void statement(int &p, bool handled) {
+    const Nested nested(statementDepth);
+    if (statementDepth > MaxNesting) Fail(QString("PL/SQL blocks nested deeper than %1 levels").arg(MaxNesting));
     if (isOp(p, "<<")) {
       while (p < n() && !isOp(p, ">>")) ++p;
       p = next(p + 1, n());
@@ -1849,6 +2036,15 @@ private:
       expr(j + 1, semi, &root);
       return;
     }
+    if (isOp(j, "@")) {
+      QString link;
+      const int after = linkName(j, semi, link);
+      const int g = next(after, semi);
+      const bool args = g < semi && T[g].kind == K::LParen;
+      if (next(args ? T[g].match + 1 : after, semi) < semi) Fail("the PL/SQL statement near " + text(p).toString());
+      replaceRange(p, after, "PERFORM " + linkCall(link, parts, args ? g : -1, &root));
+      return;
+    }
     // A procedure call: the stand-ins are functions.
     const bool args = j < semi && T[j].kind == K::LParen;
     if (args && next(T[j].match + 1, semi) < semi) Fail("the PL/SQL statement near " + text(p).toString());
@@ -1957,6 +2153,7 @@ private:
 
   Translation runBlock(int f) {
     plsql = true;
+    findHandlers();
     int p = f;
     if (isOp(p, "<<")) {
       while (p < n() && !isOp(p, ">>")) ++p;
@@ -2013,6 +2210,12 @@ private:
       return blockTranslation("BEGIN\n" + render(0, end) + ";\nEND;");
     } else if (is(f, "SET"_w)) {
       sql = setRole(f, end);
+    } else if (is(f, "CREATE"_w)) {
+      createTable(f, end);
+    } else if (is(f, "DROP"_w)) {
+      const int option = tableOf(f, end);
+      if (is(option, "PURGE"_w) && next(option + 1, end) >= end) T[option].removed = true; // PostgreSQL keeps no recycle bin
+      else if (option < end) Fail("DROP TABLE options");
     } else if (is(f, "COMMIT"_w) || is(f, "ROLLBACK"_w) || is(f, "TRUNCATE"_w)) {
       if (is(f, "TRUNCATE"_w)) {
         const int tbl = next(f + 1, end);
@@ -2027,6 +2230,39 @@ private:
     if (sql.isEmpty()) sql = render(0, end).trimmed();
     t.Sql = placeParams(sql, t.Referenced);
     return t;
+  }
+
+  // CREATE or DROP at f, then TABLE and its name; the token after the name.
+  int tableOf(int f, int end) {
+    const int tbl = next(f + 1, end);
+    if (!is(tbl, "TABLE"_w)) Fail("the statement " + upper(f) + u' ' + (tbl < end ? upper(tbl) : QString()));
+    const int name = next(tbl + 1, end);
+    if (!isName(name)) Fail(upper(f) + " TABLE without a table name");
+    const Chain parts = chainAt(name, end);
+    for (int k : parts) foldQuoted(k);
+    return next(parts.back() + 1, end);
+  }
+
+  // CREATE TABLE name (column type [DEFAULT value] [NOT NULL], ...) or CREATE TABLE name AS query.
+  void createTable(int f, int end) {
+    int j = tableOf(f, end);
+    if (is(j, "AS"_w)) return query(next(j + 1, end), end, &root, false);
+    if (j >= end || T[j].kind != K::LParen || next(T[j].match + 1, end) < end) Fail("CREATE TABLE options");
+    const int close = T[j].match;
+    int start = j + 1;
+    for (int k = next(start, close);; k = nextItem(k, close)) {
+      if (k >= close || T[k].kind == K::Comma) {
+        const int column = next(start, k);
+        if (column >= k || !isName(column) || keyword(column)) Fail("CREATE TABLE constraints");
+        foldQuoted(column);
+        const int type = next(column + 1, k);
+        mapType(type, k);
+        for (int d = type; d < k; d = nextItem(d, k))
+          if (is(d, "DEFAULT"_w)) expr(d + 1, k, &root);
+        if (k >= close) break;
+        start = k + 1;
+      }
+    }
   }
 
   // PostgreSQL roles take no password.

@@ -2,6 +2,9 @@
 #include "IniFiles.h"
 
 #include <QTemporaryDir>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,7 +58,9 @@ TEST_F(IniFilesTest, TypedReadsFollowDelphi) {
   const QString file = Path("values.ini");
   WriteFile(file,
             "[S]\nempty=\nspaced=  a b  \ndec=42\nneg=-7\ndollar=$1F\nzerox=0x1f\nbad=12abc\n"
-            "one=1\nzero=0\ntwo=2\nword=True\ncomma=1,5\npoint=2.25\ngrouped=1.234,5\n");
+            "one=1\nzero=0\ntwo=2\nword=True\ncomma=1,5\npoint=2.25\ngrouped=1.234,5\n"
+            "int64min=-9223372036854775808\nsigns=- -5\nsignsmin=- -9223372036854775808\nintmin=-2147483648\n"
+            "mask=$FFFFFFFF\n");
   TIniFile ini(file);
 
   EXPECT_EQ(ini.ReadString("S", "missing", "dflt"), "dflt");
@@ -65,7 +70,8 @@ TEST_F(IniFilesTest, TypedReadsFollowDelphi) {
 
   struct IntCase { const char *key; int expected; };
   for (const IntCase &c : {IntCase{"dec", 42}, {"neg", -7}, {"dollar", 31}, {"zerox", 31}, {"bad", 99},
-                           {"empty", 99}, {"missing", 99}})
+                           {"empty", 99}, {"missing", 99}, {"int64min", 99}, {"signs", 99},
+                           {"signsmin", 99}, {"intmin", INT_MIN}, {"mask", -1}})
     EXPECT_EQ(ini.ReadInteger("S", c.key, 99), c.expected) << c.key;
 
   // A Boolean is an integer other than zero; "True" is not an integer and gives the default.

@@ -108,6 +108,70 @@ TEST(IdHTTP, FollowsRedirects) {
   EXPECT_EQ(http.ResponseCode(), 302);
 }
 
+TEST(IdHTTP, ARedirectToAnotherOriginCarriesNothingOfTheCaller) {
+  FakeServer origin, other;
+  origin.Reply("GET", "/login", {200, "ok", "text/plain", {{"Set-Cookie", "sessao=abc; Path=/"}}});
+  origin.Reply("GET", "/old", {302, "", "text/plain", {{"Location", other.BaseURL() + "/new"}}});
+  other.Reply("GET", "/new", {200, "there"});
+  TIdHTTP http;
+  http.Request.BasicAuthentication = true;
+  http.Request.Username = "u";
+  http.Request.Password = "segredo";
+  http.Request.CustomHeaders = {"Token: segredo-token", "Cookie: senha=segredo-cookie"};
+  http.Get(origin.BaseURL() + "/login");
+  EXPECT_EQ(http.Get(origin.BaseURL() + "/old"), "there");
+  EXPECT_TRUE(origin.LastRequest().Header("Cookie").contains("sessao=abc"));
+  const FakeRequest r = other.LastRequest();
+  for (const auto &[name, value] : r.Headers) EXPECT_FALSE(value.contains("segredo") || value.contains("sessao")) << name.toStdString();
+  EXPECT_EQ(r.Header("Authorization"), "");
+}
+
+TEST(IdHTTP, RedirectsThatCannotBeFollowedSafelyRaiseSayingSo) {
+  FakeServer plain, other;
+  FakeServer secure(FakeServer::Https);
+  secure.Reply("GET", "/down", {302, "", "text/plain", {{"Location", plain.BaseURL() + "/x"}}});
+  plain.Reply("POST", "/away", {307, "", "text/plain", {{"Location", other.BaseURL() + "/api"}}});
+  plain.Reply("POST", "/moved", {302, "", "text/plain", {{"Location", "/api"}}});
+  plain.Reply("POST", "/here", {307, "", "text/plain", {{"Location", "/api"}}});
+  plain.Reply("POST", "/seeother", {303, "", "text/plain", {{"Location", "/result"}}});
+  plain.Handle("POST", "/api", [](const FakeRequest &r) { return FakeReply{200, "posted " + r.Body}; });
+  plain.Reply("GET", "/result", {200, "result"});
+  plain.Reply("GET", "/x", {200, "insecure"});
+  TIdHTTP http;
+  http.SSLOptions.RootCertFile = secure.CertFile();
+  const struct { QString url; bool post; const char *error; } cases[] = {
+      {secure.BaseURL() + "/down", false, "Redirect from https to http://127.0.0.1"},
+      {plain.BaseURL() + "/away", true, "was redirected (HTTP 307) to " + other.BaseURL().toUtf8() + "/api"},
+      {plain.BaseURL() + "/moved", true, "was redirected (HTTP 302)"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.error);
+    try {
+      c.post ? http.Post(c.url, QByteArray("dados")) : http.Get(c.url);
+      ADD_FAILURE() << "no exception";
+    } catch (const EIdException &e) {
+      EXPECT_TRUE(e.Message().contains(c.error)) << e.what();
+    }
+  }
+  EXPECT_TRUE(other.Requests().empty());
+  EXPECT_EQ(http.Post(plain.BaseURL() + "/here", QByteArray("dados")), "posted dados");
+  EXPECT_EQ(http.Post(plain.BaseURL() + "/seeother", QByteArray("dados")), "result");
+}
+
+TEST(IdHTTP, AReplyAboveTheMaximumSizeIsRefused) {
+  FakeServer server;
+  server.Reply("GET", "/big", {200, QByteArray(5000, 'x')});
+  TIdHTTP http;
+  EXPECT_EQ(http.Get(server.BaseURL() + "/big").size(), 5000);
+  http.MaxReplySize = 4096;
+  try {
+    http.Get(server.BaseURL() + "/big");
+    FAIL() << "no exception";
+  } catch (const EIdException &e) {
+    EXPECT_TRUE(e.Message().startsWith("Reply larger than 4096 bytes refused: GET ")) << e.what();
+  }
+}
+
 TEST(IdHTTP, ErrorStatusRaisesWithTheBodyButNoSecret) {
   FakeServer server;
   server.Reply("POST", "/api", {403, "{\"message\":\"negado\"}"});
@@ -147,7 +211,12 @@ TEST(IdHTTP, ARefusedConnectionRaisesASocketError) {
   int port;
   { FakeServer gone; port = gone.Port(); }
   TIdHTTP http;
-  EXPECT_THROW(http.Get(QString("http://u:segredo@127.0.0.1:%1/x").arg(port)), EIdSocketError);
+  try {
+    http.Get(QString("http://u:segredo@127.0.0.1:%1/x").arg(port));
+    FAIL() << "no exception";
+  } catch (const EIdSocketError &e) {
+    EXPECT_EQ(e.Message(), QString("Socket Error # 10061 Connection refused: GET http://127.0.0.1:%1/x").arg(port));
+  }
 }
 
 TEST(IdHTTP, ASelfSignedServerIsRefusedUnlessTrusted) {

@@ -28,8 +28,30 @@ TEST(JSON, MalformedTextIsAClearError) {
     EXPECT_THROW(ParseJSONValue(text, "webhook reply"), EJSONParseError);
   }
   EXPECT_THROW(ParseJSONObject("[1]", "webhook reply"), EJSONParseError);
+  const struct { QByteArray text; const char *error; } limits[] = {
+      {QByteArray(10000, '[') + QByteArray(10000, ']'), "Malformed JSON in webhook reply at offset 256: nested deeper than 256 levels"},
+      {"{\"id\":18446744073709551617}", "JSON integer 18446744073709551617 in webhook reply at offset 6 does not fit 64 bits"},
+      {"[-9223372036854775809]", "JSON integer -9223372036854775809 in webhook reply at offset 1 does not fit 64 bits"},
+  };
+  for (const auto &c : limits) {
+    try {
+      ParseJSONValue(c.text, "webhook reply");
+      ADD_FAILURE() << "no exception for " << c.error;
+    } catch (const EJSONParseError &e) {
+      EXPECT_EQ(e.Message(), c.error);
+    }
+  }
   EXPECT_EQ(ParseJSONValue("\"OK\"", "x").toString(), "OK");
   EXPECT_EQ(ParseJSONObject("{\"status\":\"OK\"}", "x")["status"].toString(), "OK");
+}
+
+TEST(JSON, IntegersKeepEveryDigit) {
+  for (const char *text : {"9007199254740993", "-9223372036854775808", "9223372036854775807", "[1.5,\"9007199254740993\"]",
+                           "{\"valor\":12345678901234567}"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(TJSONValue::FromQJson(ParseJSONValue(text, "x")).ToJSON(), text);
+  }
+  EXPECT_EQ(ParseJSONValue("9007199254740993", "x").toInteger(), 9007199254740993LL);
 }
 
 class Rows : public IJSONRowSource {
@@ -66,7 +88,17 @@ TEST(XMLDoc, MalformedXMLIsAClearError) {
       EXPECT_TRUE(QString(e.what()).startsWith("Malformed XML in CT-e file")) << e.what();
     }
   }
+  try {
+    LoadXMLDocument(QByteArray("<a>").repeated(10000) + QByteArray("</a>").repeated(10000), "CT-e file");
+    FAIL() << "no exception";
+  } catch (const EDOMParseError &e) {
+    EXPECT_EQ(e.Message(), "Malformed XML in CT-e file: elements nested deeper than 256 levels");
+  }
   const auto doc = LoadXMLDocument("<cteProc><CTe>ç</CTe></cteProc>", "x");
+  EXPECT_EQ(ForbiddenXMLCharacter(QString::fromUtf8("ok\t\r\n\xF0\x9F\x98\x80")), "");
+  EXPECT_EQ(ForbiddenXMLCharacter(QString("a") + QChar(1)), "U+0001");
+  EXPECT_EQ(ForbiddenXMLCharacter(QString("a") + QChar(0xFFFE)), "U+FFFE");
+  EXPECT_EQ(ForbiddenXMLCharacter(QString("a") + QChar(0xD800)), "U+D800");
   EXPECT_EQ(XMLText(doc->document_element().child("CTe")), "ç");
 }
 

@@ -204,6 +204,15 @@ TEST(SOAPClient, TransportFailuresNameTheOperation) {
     EXPECT_EQ(e.StatusCode(), 404);
     EXPECT_TRUE(e.Message().startsWith("ITeste.Enviar: HTTP/1.1 404")) << e.what();
   }
+  server.Reply("POST", "/big.svc", {200, QByteArray(4096, ' ') + WriteSOAPFault("s:Client", "grande"), "text/xml"});
+  auto big = Proxy(server.BaseURL() + "/big.svc");
+  big->HTTPWebNode.MaxReplySize = 4096;
+  try {
+    big->Invoke("Enviar", args);
+    FAIL() << "no exception";
+  } catch (const ESOAPHTTPException &e) {
+    EXPECT_TRUE(e.Message().startsWith("ITeste.Enviar: Reply larger than 4096 bytes refused")) << e.what();
+  }
   auto slow = Proxy(server.BaseURL() + "/slow.svc");
   slow->HTTPWebNode.ReceiveTimeout = 300;
   try {
@@ -214,20 +223,62 @@ TEST(SOAPClient, TransportFailuresNameTheOperation) {
   }
 }
 
+// The caller's token travels in the envelope itself.
+class TTokenHeader : public TSOAPHeader {
+public:
+  void ObjectToSOAP(pugi::xml_node header) const override {
+    pugi::xml_node token = header.append_child("Token");
+    token.append_attribute("xmlns") = "Token";
+    token.text().set("segredo-token");
+  }
+};
+
+TEST(SOAPClient, ARedirectToAnotherServerNeverReceivesTheEnvelope) {
+  FakeServer server, other;
+  server.Reply("POST", "/Teste.svc", {307, "", "text/plain", {{"Location", other.BaseURL() + "/Teste.svc"}}});
+  other.Reply("POST", "/Teste.svc", {200, WriteSOAPFault("s:Client", "não devia chegar"), "text/xml"});
+  auto rio = Proxy(server.BaseURL() + "/Teste.svc");
+  rio->SOAPHeaders.push_back(std::make_shared<TTokenHeader>());
+  TRemotable pedido(kPedido);
+  try {
+    rio->Invoke("Enviar", {TSOAPArg::Of(&pedido), TSOAPArg::Of(0), {}});
+    FAIL() << "no exception";
+  } catch (const ESOAPHTTPException &e) {
+    EXPECT_TRUE(e.Message().contains("ITeste.Enviar: POST " + server.BaseURL() + "/Teste.svc was redirected (HTTP 307)"))
+        << e.what();
+  }
+  EXPECT_TRUE(server.LastRequest().Body.contains("segredo-token"));
+  EXPECT_TRUE(other.Requests().empty());
+}
+
 TEST(SOAPClient, RepliesThatDoNotFitTheContractsAreClearErrors) {
   const QByteArray ok = WriteSOAPResponse(kITeste, kOperations[0], nullptr);
   const QString nsP = kNsPedido, nsR = kNsRetorno;
-  auto reply = [&](const QString &result) {
+  auto response = [&](const QString &content) {
     return QString("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
-                   "<EnviarResponse xmlns=\"http://tempuri.org/\"><EnviarResult xmlns:a=\"%1\" xmlns:p=\"%2\">%3"
-                   "</EnviarResult></EnviarResponse></s:Body></s:Envelope>").arg(nsR, nsP, result).toUtf8();
+                   "<EnviarResponse xmlns=\"http://tempuri.org/\">%1</EnviarResponse></s:Body></s:Envelope>")
+        .arg(content).toUtf8();
   };
+  auto reply = [&](const QString &result) {
+    return response(QString("<EnviarResult xmlns:a=\"%1\" xmlns:p=\"%2\" xmlns:i=\"%3\" xmlns:xsi=\"%4\">%5</EnviarResult>")
+                        .arg(nsR, nsP, kNsItem, kXMLSchemaInstanceNS, result));
+  };
+  QString deep;
+  for (int i = 0; i < 10000; ++i) deep += "<p:Principal>";
+  for (int i = 0; i < 10000; ++i) deep += "</p:Principal>";
   const struct { QByteArray body; const char *error; } cases[] = {
       {reply("<a:Desconhecido>1</a:Desconhecido>"), "unknown element Desconhecido"},
       {reply("<a:CodigoMensagem>abc</a:CodigoMensagem>"), "invalid int value \"abc\" in element CodigoMensagem"},
       {reply("<a:Objeto><p:Numero>1</p:Numero><p:Cor>Roxo</p:Cor></a:Objeto>"), "\"Roxo\" is not a value of Cor"},
       {reply("<a:Objeto><p:Cliente>x</p:Cliente></a:Objeto>"), "required element Numero missing in Pedido"},
       {reply("<a:Objeto><p:Numero>1</p:Numero><p:Itens><p:Item/></p:Itens></a:Objeto>"), "unknown item Item"},
+      {reply("<a:Objeto><p:Numero>1</p:Numero><p:Itens><i:Item xsi:nil=\"true\"/></p:Itens></a:Objeto>"),
+       "nil item Item in list Itens"},
+      {reply("<a:CodigoMensagem>200</a:CodigoMensagem><a:CodigoMensagem>500</a:CodigoMensagem>"),
+       "element CodigoMensagem repeated in RetornoOfPedido"},
+      {reply("<a:Objeto><p:Numero>1</p:Numero>" + deep + "</a:Objeto>"), "nested deeper than 256 levels"},
+      {response(""), "the reply holds no EnviarResult"},
+      {ok, "the reply's EnviarResult is nil"},
       {"<html>erro</html>", "the reply is not a SOAP envelope"},
       {"<s:Envelope", "Malformed XML in SOAP reply"},
   };
@@ -244,9 +295,14 @@ TEST(SOAPClient, RepliesThatDoNotFitTheContractsAreClearErrors) {
       EXPECT_TRUE(e.Message().contains(c.error)) << e.what();
     }
   }
-  server.Reply("POST", "/Teste.svc", {200, ok, "text/xml"});
+  // A result without CodigoMensagem is still a result: code 0, flag unset; a list
+  // element may come twice and gathers the items of both.
+  server.Reply("POST", "/Teste.svc", {200, reply("<a:Objeto><p:Numero>1</p:Numero><p:Itens><i:Item/></p:Itens>"
+                                                 "<p:Itens><i:Item/></p:Itens></a:Objeto>"), "text/xml"});
   const auto empty = Proxy(server.BaseURL() + "/Teste.svc")->Invoke("Enviar", {TSOAPArg::Of(&pedido), TSOAPArg::Of(0), {}});
   EXPECT_FALSE(empty->IsSpecified(0));
+  EXPECT_EQ(empty->GetInt(0), 0);
+  EXPECT_EQ(empty->GetContract(2)->GetItems<TRemotable>(2).size(), 2u);
 }
 
 TEST(SOAPClient, WhatCannotBeWrittenFailsBeforeAnythingIsSent) {
@@ -257,6 +313,14 @@ TEST(SOAPClient, WhatCannotBeWrittenFailsBeforeAnythingIsSent) {
   TRemotable badEnum(kPedido);
   badEnum.SetEnum(4, 9);
   EXPECT_THROW(rio->Invoke("Enviar", {TSOAPArg::Of(&badEnum), TSOAPArg::Of(0), {}}), ESOAPDomConvertError);
+  TRemotable control(kPedido);
+  control.SetString(1, QString("Jo") + QChar(1) + "ão");
+  try {
+    rio->Invoke("Enviar", {TSOAPArg::Of(&control), TSOAPArg::Of(0), {}});
+    ADD_FAILURE() << "no exception";
+  } catch (const ESOAPDomConvertError &e) {
+    EXPECT_EQ(e.Message(), "ITeste.Enviar: element Cliente holds the character U+0001, which XML cannot carry");
+  }
   EXPECT_TRUE(server.Requests().empty());
   EXPECT_THROW(THTTPRIO::Create()->QueryInterface("{00000000-0000-0000-0000-000000000000}"), EInterfaceNotRegistered);
 }

@@ -122,7 +122,8 @@ TEST(StrToDate, ShortDateFormatOrder) {
                         Case{"5/3/80", true, QDate(1980, 3, 5)}, Case{"5/3/73", true, QDate(2073, 3, 5)},
                         Case{"05/03", true, QDate(2024, 3, 5)}, Case{"31/02/2024", false, {}},
                         Case{"2024-03-05", false, {}}, Case{"05/03/2024/1", false, {}}, Case{"abc", false, {}},
-                        Case{"", false, {}}}) {
+                        Case{"", false, {}}, Case{"01/01/777777776", false, {}}, Case{"01/01/0000", false, {}},
+                        Case{"31/12/9999", true, QDate(9999, 12, 31)}, Case{"01/01/10000", false, {}}}) {
     TDateTime value = -1;
     EXPECT_EQ(TryStrToDate(c.text, value), c.ok) << c.text;
     if (c.ok) {

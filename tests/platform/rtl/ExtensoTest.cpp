@@ -2,6 +2,9 @@
 #include "QtPrinters.h"
 #include "SysUtils.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(TExtenso, AmountsInReais) {
@@ -65,4 +68,8 @@ TEST(TExtenso, OwnedLikeAnyComponentAndLimited) {
   EXPECT_EQ(owner.ComponentCount(), 1);
   extenso->SetValue(1e15);
   EXPECT_THROW(extenso->Text(), EConvertError);
+  for (double value : {double(INFINITY), -double(INFINITY), double(NAN)}) {
+    extenso->SetValue(value);
+    EXPECT_THROW(extenso->Text(), EConvertError) << value;
+  }
 }

@@ -2,6 +2,9 @@
 #include "SettingsGuard.h"
 #include "SysUtils.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,8 +92,12 @@ TEST(FloatToStr, FifteenSignificantDigits) {
   };
   for (const Case &c : {Case{0.1, "0,1"}, Case{1234.5, "1234,5"}, Case{100, "100"}, Case{-2, "-2"},
                         Case{1.0 / 3, "0,333333333333333"}, Case{0.1 + 0.2, "0,3"}, Case{1e20, "1E20"},
-                        Case{1.5e-7, "1,5E-7"}, Case{0.0001, "0,0001"}, Case{123456789012345, "123456789012345"}})
+                        Case{1.5e-7, "1,5E-7"}, Case{0.0001, "0,0001"}, Case{123456789012345, "123456789012345"},
+                        Case{DBL_MAX, "1,7976931348623157E308"}, Case{-DBL_MAX, "-1,7976931348623157E308"}})
     EXPECT_EQ(FloatToStr(c.value), c.expected) << c.value;
+  EXPECT_EQ(StrToFloat(FloatToStr(DBL_MAX)), DBL_MAX);
+  EXPECT_EQ(StrToFloat(FloatToStr(-DBL_MAX)), -DBL_MAX);
+  EXPECT_THROW(StrToFloat("1,8E308"), EConvertError);
 }
 
 TEST(StrToFloat, DecimalCommaNoThousands) {
@@ -131,4 +138,12 @@ TEST(Format, MismatchIsAConversionError) {
   EXPECT_THROW(Format("%s %s", {"a"}), EConvertError);
   EXPECT_THROW(Format("%q", {1}), EConvertError);
   EXPECT_THROW(Format("50%", {}), EConvertError);
+  try {
+    Format("%99999999999s|", {"x"});
+    FAIL() << "no exception";
+  } catch (const EConvertError &e) {
+    EXPECT_EQ(e.Message(), "Format '%99999999999s|': width or precision above 65535");
+  }
+  EXPECT_THROW(Format("%.99999999999f", {1.5}), EConvertError);
+  EXPECT_EQ(Format("%65535s", {"x"}).size(), 65535);
 }

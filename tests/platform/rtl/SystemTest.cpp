@@ -1,6 +1,9 @@
 #include "QtPrinters.h"
 #include "SysUtils.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(System, CopyIsOneBasedAndForgiving) {
@@ -50,6 +53,18 @@ TEST(System, TruncFracAndBankersRounding) {
   EXPECT_EQ(Round(3.5), 4);
   EXPECT_EQ(Round(-2.5), -2);
   EXPECT_EQ(Round(2.51), 3);
+  EXPECT_EQ(Trunc(-9223372036854775808.0), INT64_MIN);
+  EXPECT_EQ(Round(9223372036854774784.0), 9223372036854774784);  // the largest double below 2^63
+  for (double outside : {9.3e18, -9.3e18, 9223372036854775808.0, 1e300, double(INFINITY), double(NAN)}) {
+    EXPECT_THROW(Trunc(outside), EInvalidOp) << outside;
+    EXPECT_THROW(Round(outside), EInvalidOp) << outside;
+  }
+  try {
+    Trunc(1e19);
+    FAIL() << "no exception";
+  } catch (const EInvalidOp &e) {
+    EXPECT_EQ(e.Message(), "Trunc(1E19): outside the 64-bit integer range");
+  }
 }
 
 TEST(System, RoundToHalvesToEvenOnTheBinaryValue) {

@@ -29,14 +29,19 @@ TEST(BadInput, HostileBindValuesRenderedIntoABlockAreData) {
   EXPECT_EQ(pg.run("select count(*) from kovra.t_texto").first(), QString::number(hostile.size()));
 }
 
+// What cannot be translated, and crafted texts from the filter dialog (the clerk's own text):
+// each ends at once with an error naming what it refused.
 TEST(BadInput, UntranslatableConstructsFailNamingThem) {
+  const auto nested = [](const QString &open, const QString &middle, const QString &close, int levels) {
+    return open.repeated(levels) + middle + close.repeated(levels);
+  };
   const struct {
-    const char *oracle;
+    QString oracle;
     const char *named;
   } cases[] = {
       {"select level from dual connect by level < 3", "CONNECT BY"},
-      {"select rowid from kovra.t", "ROWID"},
-      {"select * from kovra.t@MASTER", "database link"},
+      {"select * from t@MASTER", "a table of a database link without its schema"},
+      {"select * from kovra.t@ MASTER", "a database link without its name"},
       {"begin execute immediate 'drop table x'; end;", "EXECUTE"},
       {"select 1 from dual; select 2 from dual", "several statements"},
       {"select 1 from kovra.t where a = 1 or rownum = 1", "ROWNUM"},
@@ -51,18 +56,65 @@ TEST(BadInput, UntranslatableConstructsFailNamingThem) {
       {"select (1 from dual", "unbalanced parentheses"},
       {"begin :saida := 1; end;", "bind variable"},
       {"declare e exception; begin null; end;", "user-defined exceptions"},
-      {"create table kovra.x (a number)", "the statement create"},
+      {"create index i on kovra.x (a)", "the statement CREATE INDEX"},
+      {"create global temporary table t (x number)", "the statement CREATE GLOBAL"},
+      {"drop table kovra.t cascade constraints", "DROP TABLE options"},
+      {"select 1 from kovra_pec.pesagem_desossa@master pd; delete from kovra.log_kovra", "several statements"},
+      {"select * from table(v_lista)", "TABLE() of something other than a function call"},
+      {"select * from table(cast(v as t_lista))", "TABLE() of a collection"},
+      {"select listagg(x, ',') from kovra.t", "LISTAGG without WITHIN GROUP"},
+      {"select listagg(x) within group (order by x) over () from kovra.t", "LISTAGG ... OVER"},
+      {"select dbms_lob.substr(x, 1, 1) from kovra.t", "DBMS_LOB.SUBSTR"},
       {"", "an empty statement"},
+      {"SELECT F(B ? G(H(I) * NVL(Q ? (*) OVER() || 'x' N, 0)) / 100) P", "left operand of ||"},
+      {"select * from kovra.t where rownum", "ROWNUM without a comparison"},
+      {"select * from kovra.t where rownum <", "ROWNUM < without a value"},
+      {"select * from kovra.t where < rownum", "ROWNUM < without a value"},
+      {"select " + nested("(select ", "1 from dual", ")", 8000) + " from dual", "nested deeper than 255 levels"},
+      {"select " + nested("decode(", "x", ", 1, 2, 3)", 10000) + " from dual", "nested deeper than 255 levels"},
+      {"select " + nested("decode(", "x", ", 1, 2, 3, 4, 5)", 40) + " from dual", "DECODE nested in the compared expression"},
+      {nested("begin ", "null;", " end;", 100000), "PL/SQL blocks nested deeper than 255 levels"},
+      {"select " + nested("case when 1=1 then ", "'x'", " end || 'y'", 20000) + " from dual", "CASE nested deeper than 255 levels"},
+      {nested("begin if 1 = 1 then ", "null;", " end if; end;", 200), "PL/SQL blocks nested deeper than 255 levels"},
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.oracle);
+    SCOPED_TRACE(c.oracle.left(80).toStdString());
     for (int attempt = 0; attempt < 2; ++attempt) { // a failure is never cached as a translation
       try {
         const oracle::Translation &t = oracle::Translate(c.oracle);
-        ADD_FAILURE() << "translated to " << t.Sql.toStdString();
+        ADD_FAILURE() << "translated to " << t.Sql.left(200).toStdString();
       } catch (const oracle::EDialectError &e) {
         EXPECT_TRUE(QString(e.what()).contains(c.named)) << e.what();
       }
     }
   }
+}
+
+TEST(BadInput, NestingUpToTheBoundStillRuns) {
+  TestDatabase db;
+  PgSession pg(db.ConnectAdmin());
+  ASSERT_TRUE(pg.connected());
+  const QString deep = "select " + QString("(select ").repeated(254) + "7 from dual" + QString(")").repeated(254) + " x from dual";
+  EXPECT_EQ(Rows(RunOracle(pg, deep)), "7");
+  const QString block = QString("begin ").repeated(255) + "insert into kovra.log_kovra (usuario, action) values (user, 'fundo');" +
+                        QString(" end;").repeated(255);
+  ASSERT_EQ(Rows(RunOracle(pg, block)), "");
+  EXPECT_EQ(pg.run("select count(*) from kovra.log_kovra where action = 'fundo'").first(), "1");
+}
+
+TEST(BadInput, BlockValuesFullOfDollarQuotesAndBindsGluedToWords) {
+  TestDatabase db;
+  PgSession pg(db.ConnectAdmin());
+  ASSERT_TRUE(pg.connected());
+  // Every tag the quote could take, in a large value: found in one pass, not one search per tag.
+  QString value = "$$";
+  for (int k = 0; value.size() < 800000; ++k) value += QString("$b%1$").arg(k);
+  const QString keep = "begin set_config('kovra.teste', :v, false); end;";
+  ASSERT_TRUE(pg.run(oracle::RenderBlock(oracle::Translate(keep), {value})).ok);
+  EXPECT_EQ(pg.run("select current_setting('kovra.teste') = $1", {value}).first(), "t");
+
+  const QString glued = "begin insert into kovra.log_kovra (usuario, action) select user, 'colado' from dual where 1=1 AND:v=1; end;";
+  const PgOutcome o = pg.run(oracle::RenderBlock(oracle::Translate(glued), {1}));
+  ASSERT_TRUE(o.ok) << o.message.toStdString();
+  EXPECT_EQ(pg.run("select count(*) from kovra.log_kovra where action = 'colado'").first(), "1");
 }

@@ -77,10 +77,12 @@ TEST(Cache, OneTranslationPerTextAcrossThreads) {
 }
 
 TEST(Cache, KnownSchemasDecideWhatARoutineIs) {
-  EXPECT_EQ(oracle::Translate("select acme.pkg.f from dual").Sql, "select acme.pkg.f from dual");
+  const QString held = QString("select acme.pkg.f from dual"); // a query's own text, looked up again and again
+  EXPECT_EQ(oracle::Translate(held).Sql, "select acme.pkg.f from dual");
+  EXPECT_EQ(&oracle::Translate(held), &oracle::Translate(QString(held.constData(), held.size())));
   EXPECT_EQ(oracle::Translate("select kovra_fin.f from dual").Sql, "select kovra_fin.f() AS \"kovra_fin.f\" from dual");
   oracle::SetKnownSchemas({"ACME", "ERP*"});
-  EXPECT_EQ(oracle::Translate("select acme.pkg.f from dual").Sql, "select acme.\"pkg.f\"() AS \"acme.pkg.f\" from dual");
+  EXPECT_EQ(oracle::Translate(held).Sql, "select acme.\"pkg.f\"() AS \"acme.pkg.f\" from dual");
   EXPECT_EQ(oracle::Translate("select erp_x.f(1) from erp_x.t f").Sql, "select erp_x.f(1) AS \"erp_x.f(1)\" from erp_x.t f");
   EXPECT_EQ(oracle::Translate("select kovra_fin.f from dual").Sql, "select kovra_fin.f from dual");
   oracle::SetKnownSchemas({"KOVRA*"});

@@ -1,0 +1,188 @@
+// The invoicing screen against its own database work, in one run:
+//   - opening the screen over 1,000 load lists of today against its queries
+//   opened alone
+//     (goal: at most 1.5x);
+//   - invoicing a load list of 30 orders through the screen's run against the
+//   invoicing
+//     package called alone on an identical load list (goal: at most 1.3x).
+#include <Dialogs.h>
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTimeZone>
+
+#include "Biblioteca.h"
+#include "KitConfig.h"
+#include "RatioReporter.h"
+#include "TestDatabase.h"
+#include "U_Datamodule_Library.h"
+#include "U_Faturamento.h"
+
+namespace {
+
+constexpr int kRomaneios = 1000;
+constexpr int kNotas = 30;
+
+TestDatabase *testDb;
+PGconn *host;
+int proximo = 100000;  // next load list of the invoicing pair
+
+void exec(PGconn *conn, const QString &sql) {
+  PGresult *r = PQexec(conn, sql.toUtf8().constData());
+  if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
+    std::fprintf(stderr, "%s\n", PQresultErrorMessage(r));
+    std::exit(1);
+  }
+  PQclear(r);
+}
+
+// A load list of the branch (company 2, whose list holds only these) apt to
+// invoice, with n orders of one item each.
+int NovoRomaneio(int pedidos) {
+  const int r = proximo++;
+  testDb->Exec(QString("insert into kovra_ven.romaneio (sequencial_romaneio, "
+                       "codigo_empresa, data, situacao, placa_veiculo, "
+                       "uf_placa, numero_lacre, codigo_modalidade_frete, horario_saida) "
+                       "values (%1, 2, oracle.sysdate(), 'A', "
+                       "'BEN0001', 'GO', 'L', 9, '08:00');"
+                       "insert into kovra_ven.pedido (sequencial_pedido, "
+                       "codigo_empresa, codigo_cliente, sequencial_romaneio, "
+                       "situacao, codigo_condicao_pagamento) select %1 * 100 + g, 2, "
+                       "1001, %1, 'A', 1 from generate_series(1, %2) g;"
+                       "insert into kovra_ven.item_pedido (sequencial_item_pedido, "
+                       "sequencial_pedido, sequencial_produto, "
+                       "quantidade_faturar, quantidade_peso, preco_unitario) select %1 "
+                       "* 100 + g, %1 * 100 + g, 1, 1, 10, 20 "
+                       "from generate_series(1, %2) g")
+                   .arg(r)
+                   .arg(pedidos));
+  return r;
+}
+
+void BM_AbreTela(benchmark::State &state) {
+  TScriptedDialogs dialogs;
+  for (auto _ : state) {
+    F_Faturamento = new TF_Faturamento(Application);
+    F_Faturamento->Show();
+    if (F_Faturamento->Q_Romaneio->RecordCount() < kRomaneios) state.SkipWithError("the load lists are not listed");
+    delete F_Faturamento;
+  }
+}
+
+// The same datasets, opened alone as the screen opens them.
+void BM_ConsultasDaTela(benchmark::State &state) {
+  TScriptedDialogs dialogs;
+  auto *tela = new TF_Faturamento(Application);  // the statements and parameters, not the screen
+  const QDate hoje = QDate::currentDate();
+  for (auto _ : state) {
+    for (TQuery *q : {tela->Q_Empresa, tela->Q_Parametros, tela->Q_Romaneio, tela->Q_ObservacaoFaturamento,
+                      tela->Q_ControleDataFaturamento, tela->Q_Painel}) {
+      q->Close();
+      q->BeforeOpen = nullptr;
+      q->AfterOpen = nullptr;
+      q->AfterScroll = nullptr;
+    }
+    tela->Q_Empresa->Open();
+    tela->Q_Parametros->ParamByName("CODIGO_EMPRESA")->SetAsFloat(1);
+    tela->Q_Parametros->Open();
+    tela->Q_Romaneio->ParamByName("DATA_INICIAL")->SetAsDateTime(QDateTime(hoje, QTime(0, 0)));
+    tela->Q_Romaneio->ParamByName("DATA_FINAL")->SetAsDateTime(QDateTime(hoje, QTime(23, 59, 59)));
+    tela->Q_Romaneio->ParamByName("CODIGO_EMPRESA")->SetAsFloat(1);
+    tela->Q_Romaneio->ParamByName("PENDENTES")->SetAsInteger(1);  // the screen's first search
+    for (const char *p : {"APTOS", "FATURADOS", "AURORIZADOS"}) tela->Q_Romaneio->ParamByName(p)->SetAsInteger(0);
+    tela->Q_Romaneio->Open();
+    tela->Q_ObservacaoFaturamento->Open();
+    for (TQuery *q : {tela->Q_ControleDataFaturamento, tela->Q_Painel}) {
+      q->ParamByName("DATA_FATURAMENTO")->SetAsDate(hoje);
+      q->ParamByName("CODIGO_EMPRESA")->SetAsFloat(1);
+      q->Open();
+    }
+    benchmark::DoNotOptimize(tela->Q_Romaneio->RecordCount());
+  }
+  delete tela;
+}
+
+void BM_Faturar(benchmark::State &state) {
+  TScriptedDialogs dialogs;
+  F_Faturamento = new TF_Faturamento(Application);
+  F_Faturamento->Show();
+  F_Faturamento->combo_empresas->SetKeyValue(2);
+  F_Faturamento->combo_empresasCloseUp(F_Faturamento);
+  for (auto _ : state) {
+    state.PauseTiming();
+    const int r = NovoRomaneio(kNotas);
+    F_Faturamento->cbAptosFaturar->SetChecked(true);
+    F_Faturamento->B_Localiza->Click();
+    if (!F_Faturamento->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", r)) {
+      state.SkipWithError("the load list is not listed");
+      break;
+    }
+    dialogs.Answer(mrYes, "Confirma").Answer(mrOk, "Processamento Concluído!");
+    state.ResumeTiming();
+    F_Faturamento->faturar();
+  }
+  delete F_Faturamento;
+}
+
+void BM_PacoteFaturamento(benchmark::State &state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const int r = NovoRomaneio(kNotas);
+    state.ResumeTiming();
+    exec(host, QString("begin; select kovra_ven.\"pkg_nota_saida.faturamento\"(%1, "
+                       "trunc(oracle.sysdate())); commit")
+                   .arg(r));
+  }
+}
+
+BENCHMARK(BM_AbreTela)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConsultasDaTela)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Faturar)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PacoteFaturamento)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  for (const QString &pair : QString(KOVRA_PG_ENV).split(' ', Qt::SkipEmptyParts)) {
+    const QString key = pair.section('=', 0, 0);
+    if (!qEnvironmentVariableIsSet(key.toLatin1())) qputenv(key.toLatin1(), pair.section('=', 1).toUtf8());
+  }
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  TestDatabase db;
+  testDb = &db;
+  // the screen's list: 1,000 pending load lists of today (no truck yet), one
+  // order each
+  db.Exec(QString("insert into kovra_ven.romaneio (sequencial_romaneio, "
+                  "codigo_empresa, data, situacao, codigo_modalidade_frete) "
+                  "select 10000 + g, 1, oracle.sysdate(), 'A', 0 from "
+                  "generate_series(1, %1) g;"
+                  "insert into kovra_ven.pedido (sequencial_pedido, "
+                  "codigo_empresa, codigo_cliente, sequencial_romaneio, situacao) "
+                  "select 10000 + g, 1, 1001, 10000 + g, 'A' from "
+                  "generate_series(1, %1) g;"
+                  "insert into kovra_ven.item_pedido (sequencial_item_pedido, "
+                  "sequencial_pedido, sequencial_produto, "
+                  "quantidade_faturar, quantidade_peso, preco_unitario) select "
+                  "10000 + g, 10000 + g, 1, 1, 10, 20 "
+                  "from generate_series(1, %1) g; analyze")
+              .arg(kRomaneios));
+  host = db.ConnectAs("faturista", "faturista");
+  exec(host, "SET TIME ZONE '" + QTimeZone::systemTimeZoneId() +
+                 "'; SELECT kovra.set_nls_parameters(), "
+                 "kovra.\"pkg_kovra.set_empresa\"(1)");
+  IniciaBiblioteca();
+  DataModule_Library->Database1->SetHandle(host);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatio("BM_AbreTela_median", "BM_ConsultasDaTela_median", 1.5);
+  reporter.PrintRatio("BM_Faturar/iterations:5_median", "BM_PacoteFaturamento/iterations:5_median", 1.3);
+  FinalizaBiblioteca();
+  PQfinish(host);
+  return 0;
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Gives a database the database link MASTER, through which the ERP's SQL reaches the master
+# plant's database (tables, sequences, packages), and imports the master's table list:
+#   db/link.sh DBNAME MASTER_DBNAME     (connection from PGHOST/PGPORT/PGUSER)
+# The link's address and credentials are settings: KOVRA_LINK_HOST (default 127.0.0.1, this
+# cluster), KOVRA_LINK_PORT (default PGPORT), KOVRA_LINK_USER (default kovra_link) and
+# KOVRA_LINK_PASSWORD (required). On this cluster the link's login role is (re)created here.
+set -euo pipefail
+DB=$1
+MASTER=$2
+: "${KOVRA_LINK_PASSWORD:?the database link needs KOVRA_LINK_PASSWORD}"
+export KOVRA_LINK_PASSWORD
+export KOVRA_LINK_USER=${KOVRA_LINK_USER:-kovra_link}
+export KOVRA_LINK_HOST=${KOVRA_LINK_HOST:-127.0.0.1}
+export KOVRA_LINK_PORT=${KOVRA_LINK_PORT:-$PGPORT}
+export KOVRA_LINK_DB=$MASTER
+{
+  echo "\\set ON_ERROR_STOP 1"
+  echo "SET client_min_messages = warning;"
+  echo "\\getenv pw KOVRA_LINK_PASSWORD"
+  echo "\\getenv user KOVRA_LINK_USER"
+  echo "\\getenv host KOVRA_LINK_HOST"
+  echo "\\getenv port KOVRA_LINK_PORT"
+  echo "\\getenv master KOVRA_LINK_DB"
+  if [ "$KOVRA_LINK_HOST" = 127.0.0.1 ] && [ "$KOVRA_LINK_PORT" = "$PGPORT" ]; then
+    echo "SELECT format('CREATE ROLE %I LOGIN', :'user') WHERE NOT EXISTS (SELECT FROM pg_roles WHERE rolname = :'user') \\gexec"
+    echo "SELECT format('ALTER ROLE %I LOGIN PASSWORD %L', :'user', :'pw') \\gexec"
+    echo "SELECT format('GRANT kovra_user TO %I', :'user') \\gexec"
+  fi
+  echo "SELECT oracle.create_database_link('master', :'host', :'port'::integer, :'master', :'user', :'pw');"
+} | psql -q -X -d "$DB" -v ON_ERROR_STOP=1 >/dev/null
