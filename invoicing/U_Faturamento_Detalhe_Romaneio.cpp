@@ -10,6 +10,7 @@
 #include <Workstation.h>
 
 #include <QFile>
+#include <QHash>
 #include <QThread>
 
 TF_Faturamento_Detalhe_Romaneio *F_Faturamento_Detalhe_Romaneio = nullptr;
@@ -1118,6 +1119,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TComponent *) {
   try {
     auto insere = Comando(SQL_Ins_ItemPedidoLote);
     auto produto = Comando("SELECT SEQUENCIAL_PRODUTO FROM KOVRA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO");
+    QHash<QString, std::pair<double, double>> itens;  // order/product: item, product
     auto item = Comando("SELECT SEQUENCIAL_ITEM_PEDIDO FROM KOVRA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "
                         "AND SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO ORDER BY SEQUENCIAL_ITEM_PEDIDO");
     for (Q_Pedidos->First(); !Q_Pedidos->Eof(); Q_Pedidos->Next()) {
@@ -1147,29 +1149,35 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TComponent *) {
         const QDateTime producao(QDate(int(numero(c.ano, "ano")), int(numero(c.mes, "mês")), int(numero(c.dia, "dia"))),
                                  QTime(int(numero(c.hora, "hora")), int(numero(c.minuto, "minuto"))));
         if (!producao.isValid()) Recusa(onde + ": a data de produção não é válida!", mtError);
-        produto->Close();
-        produto->ParamByName("CODIGO_PRODUTO")->SetAsString(QString::number(qint64(codigo)));
-        produto->Open();
-        if (produto->IsEmpty())
-          Recusa(onde + ": o produto " + c.produto + " não está cadastrado!", mtError);
-        item->Close();
-        item->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(pedido);
-        item->ParamByName("SEQUENCIAL_PRODUTO")->SetAsFloat(produto->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat());
-        item->Open();
-        if (item->IsEmpty())
-          Recusa(onde + ": o produto " + c.produto + " não é item do pedido " + c.pedido + "!", mtError);
+        // Boxes of one product of one order come in runs: each pair is looked up once.
+        const QString chave = c.pedido + "/" + QString::number(qint64(codigo));
+        if (!itens.contains(chave)) {
+          produto->Close();
+          produto->ParamByName("CODIGO_PRODUTO")->SetAsString(QString::number(qint64(codigo)));
+          produto->Open();
+          if (produto->IsEmpty()) Recusa(onde + ": o produto " + c.produto + " não está cadastrado!", mtError);
+          item->Close();
+          item->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(pedido);
+          item->ParamByName("SEQUENCIAL_PRODUTO")->SetAsFloat(produto->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat());
+          item->Open();
+          if (item->IsEmpty())
+            Recusa(onde + ": o produto " + c.produto + " não é item do pedido " + c.pedido + "!", mtError);
+          itens.insert(chave, {item->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat(),
+                               produto->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat()});
+        }
+        const auto [sequencialItem, sequencialProduto] = itens.value(chave);
         const QString codigo4 = QString("%1").arg(qint64(codigo), 4, 10, QChar('0'));
         const QString caixa = c.caixa1 == "00000000"
                                   ? "9" + codigo4 + QString("%1").arg(qint64(std::llround(peso * 1000)), 7, 10, QChar('0')).left(6)
                                   : c.caixa1 + c.caixa2;
         const QString lote = caixa + "000000000" + c.produto + c.peso.left(4) + c.peso.mid(5) + "0" + c.ano.right(2) +
                              c.mes + c.dia;
-        insere->ParamByName("SEQUENCIAL_ITEM_PEDIDO")->SetAsFloat(item->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat());
+        insere->ParamByName("SEQUENCIAL_ITEM_PEDIDO")->SetAsFloat(sequencialItem);
         insere->ParamByName("ID_LOTE")->SetAsString(lote);
         insere->ParamByName("PESO")->SetAsFloat(peso);
         insere->ParamByName("NUMERO_CAIXA")->SetAsString(caixa);
         insere->ParamByName("DATA_PRODUCAO")->SetAsDateTime(producao);
-        insere->ParamByName("SEQUENCIAL_PRODUTO")->SetAsFloat(produto->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat());
+        insere->ParamByName("SEQUENCIAL_PRODUTO")->SetAsFloat(sequencialProduto);
         insere->ParamByName("QUANTIDADE")->SetAsFloat(quantidade);
         insere->ParamByName("DATA_MOVIMENTACAO")->SetAsDateTime(QDateTime::currentDateTime());
         insere->ParamByName("PESO_EMBALAGEM")->SetAsFloat(embalagem);
