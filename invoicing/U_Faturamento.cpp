@@ -553,9 +553,7 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   b_Pedidos->OnClick = [this](TComponent *s) { b_PedidosClick(s); };
   Pedidos1->OnClick = [this](TComponent *) { b_Pedidos->Click(); };
   b_ordem_entrega->OnClick = [this](TComponent *s) { b_ordem_entregaClick(s); };
-  b_fechamento->OnClick = Fechamento1->OnClick = [](TComponent *) {
-    ParaSemSubsistema("o fechamento do romaneio (tela de detalhe do romaneio)");
-  };
+  b_fechamento->OnClick = Fechamento1->OnClick = [this](TComponent *s) { b_fechamentoClick(s); };
   b_distribuir->OnClick =
       Distribuir1->OnClick = [](TComponent *) { ParaSemSubsistema("a distribuição de pedidos do representante"); };
   b_frete->OnClick = Frete1->OnClick = [](TComponent *) { ParaSemSubsistema("o frete do romaneio"); };

@@ -422,7 +422,7 @@ TEST_F(FaturamentoTest, StepsOfSubsystemsNotBuiltStopAndChangeNothing) {
   dialogs.Answer(mrOk, "Para continuar todos os romaneios selecionados devem estar na situação");
   Marca(2002);
   Clica(f.b_eDoc);
-  dialogs.Answer(mrOk, "fechamento do romaneio");
+  dialogs.Answer(mrOk, "apenas 1 romaneio para realizar o Fechamento");
   Clica(f.b_fechamento);
   EXPECT_TRUE(falhas.isEmpty());
 }
