@@ -7,6 +7,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # the build's tests keep the test cluster: only the database steps take the demo one
 KOVRA_CLUSTER=test "$ROOT/scripts/build.sh" >/dev/null
 KOVRA_CLUSTER=demo "$ROOT/scripts/db.sh"
+"$ROOT/scripts/fiscal-demo.sh"
 export KOVRA_SERVER=${KOVRA_SERVER:-127.0.0.1}
 export KOVRA_PORT=${KOVRA_PORT:-$(eval "$(KOVRA_CLUSTER=demo "$ROOT/scripts/pg.sh" env)"; echo "$KOVRA_PGPORT")}
 export KOVRA_DATABASE=${KOVRA_DATABASE:-kovra_demo}

@@ -126,6 +126,17 @@ THttpReply THttpTransport::Perform(const THttpCall &call, bool foreign, QString 
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, call.SSL.VerifyPeer ? 2L : 0L);
   const QByteArray caFile = call.SSL.RootCertFile.toLocal8Bit();
   if (!caFile.isEmpty()) curl_easy_setopt(h, CURLOPT_CAINFO, caFile.constData());
+  // The client certificate is a credential too: never presented to another origin.
+  if (!foreign && !call.SSL.ClientCertificatePem.isEmpty()) {
+    curl_blob cert{const_cast<char *>(call.SSL.ClientCertificatePem.constData()),
+                   size_t(call.SSL.ClientCertificatePem.size()), CURL_BLOB_COPY};
+    curl_blob key{const_cast<char *>(call.SSL.ClientKeyPem.constData()), size_t(call.SSL.ClientKeyPem.size()),
+                  CURL_BLOB_COPY};
+    curl_easy_setopt(h, CURLOPT_SSLCERTTYPE, "PEM");
+    curl_easy_setopt(h, CURLOPT_SSLCERT_BLOB, &cert);
+    curl_easy_setopt(h, CURLOPT_SSLKEYTYPE, "PEM");
+    curl_easy_setopt(h, CURLOPT_SSLKEY_BLOB, &key);
+  }
   if (keepCookies && !foreign) curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, WriteBody);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);

@@ -26,6 +26,9 @@ class EIdSSLError : public EIdException { using EIdException::EIdException; };
 struct TIdSSLOptions {
   QString RootCertFile;  // trusted authorities in PEM; empty = the system's
   bool VerifyPeer = true;
+  // A client certificate and its unencrypted key, PEM, handed to the TLS library in
+  // memory so that the key never lands on disk; empty = no client certificate.
+  QByteArray ClientCertificatePem, ClientKeyPem;
 };
 
 // One part of a multipart/form-data body.

@@ -1,5 +1,6 @@
 // The stand-ins kovra-sandbox runs: one line each.
 #include "FakeSmtpServer.h"
+#include "FakeTaxAuthority.h"
 #include "FakeTransportServices.h"
 #include "FakeWebhooks.h"
 #include "SandboxService.h"
@@ -35,6 +36,7 @@ const std::vector<TSandboxService> &SandboxServices() {
       {"webhooks", 18080, "http://127.0.0.1:%1/webhooks", StartWebhooks},
       {"transport", 18081, "http://127.0.0.1:%1/SGT.WebService", StartOnPort<FakeTransportServices>},
       {"smtp", 18025, "smtp://127.0.0.1:%1", StartSmtp},
+      {"taxauthority", 18443, "https://127.0.0.1:%1/ws", StartFakeTaxAuthority},
   };
   return services;
 }

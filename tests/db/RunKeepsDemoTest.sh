@@ -19,13 +19,25 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 mkdir -p "$ROOT/scripts" "$ROOT/build"
 cp "$SRC"/scripts/{pg.sh,db.sh,run.sh} "$ROOT/scripts/"
-# the copy's port comes from its folder: take another folder while that port is busy
-port() { eval "$("$ROOT/scripts/pg.sh" env)"; echo "$KOVRA_PGPORT"; }
-while (exec 3<>"/dev/tcp/127.0.0.1/$(port)") 2>/dev/null; do
-  NEXT=$(mktemp -d /tmp/kovra-run-check.XXXXXX); mv "$ROOT/scripts" "$ROOT/build" "$NEXT/"; rm -rf "$ROOT"; ROOT=$NEXT
-done
+# The copy's cluster gets a free port above the range the servers of tests running
+# beside it draw theirs from.
+export KOVRA_PGPORT=$((61000 + RANDOM % 4000))
+while (exec 3<>"/dev/tcp/127.0.0.1/$KOVRA_PGPORT") 2>/dev/null; do KOVRA_PGPORT=$((61000 + RANDOM % 4000)); done
 printf '#!/bin/sh\n' >"$ROOT/scripts/build.sh"   # the real build is already there
-chmod +x "$ROOT/scripts/build.sh"
+# The fiscal demo writes beside the real build's programs: here it only gives the
+# tax-authority stand-in of the sandbox what it serves with.
+cat >"$ROOT/scripts/fiscal-demo.sh" <<SCRIPT
+#!/bin/sh
+set -e
+dir="$ROOT/var/sandbox/taxauthority"
+mkdir -p "\$dir"
+[ -f "\$dir/taxauthority.ini" ] && exit 0
+openssl req -x509 -newkey rsa:2048 -nodes -days 1 -keyout "\$dir/key.pem" -out "\$dir/cert.pem" \\
+  -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 2>/dev/null
+printf '[TaxAuthority]\\nSchemas=%s\\nClientAuthority=%s\\nCertificate=%s\\nKey=%s\\n' \\
+  "$SRC/../shared/schemas" "\$dir/cert.pem" "\$dir/cert.pem" "\$dir/key.pem" >"\$dir/taxauthority.ini"
+SCRIPT
+chmod +x "$ROOT/scripts/build.sh" "$ROOT/scripts/fiscal-demo.sh"
 cp -r "$SRC/db" "$ROOT/db"
 ln -s "$BIN" "$ROOT/build/bin"
 

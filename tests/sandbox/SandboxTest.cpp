@@ -6,6 +6,7 @@
 #include "TestDatabase.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -38,8 +39,26 @@ TEST(Sandbox, EveryServiceAddressOfTheDemoIsAStandIn) {
   }
 }
 
+// What scripts/fiscal-demo.sh gives the tax-authority stand-in: a certificate for
+// 127.0.0.1 (here its own authority too) and the schemas.
+void PrepareTaxAuthority(const QString &dataDir) {
+  const QString dir = dataDir + "/taxauthority";
+  QDir().mkpath(dir);
+  const int made = QProcess::execute("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-keyout",
+                                                 dir + "/key.pem", "-out", dir + "/cert.pem", "-subj", "/CN=127.0.0.1",
+                                                 "-addext", "subjectAltName=IP:127.0.0.1"});
+  ASSERT_EQ(made, 0);
+  QFile ini(dir + "/taxauthority.ini");
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write(QString("[TaxAuthority]\nSchemas=%1/schemas\nClientAuthority=%2/cert.pem\nCertificate=%2/cert.pem\n"
+                    "Key=%2/key.pem\n")
+                .arg(KOVRA_SHARED_DIR, dir)
+                .toUtf8());
+}
+
 TEST(Sandbox, TheProgramRunsEveryStandInUntilItIsTerminated) {
   QTemporaryDir data;
+  PrepareTaxAuthority(data.path());
   QProcess sandbox;
   sandbox.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-sandbox", {"--free-ports", "--data", data.path()});
   std::map<QString, QString> address;

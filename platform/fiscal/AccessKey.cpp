@@ -1,0 +1,48 @@
+#include "AccessKey.h"
+
+#include "FiscalError.h"
+
+#include <QRegularExpression>
+
+int AccessKeyCheckDigit(const QString &first43) {
+  int sum = 0, weight = 2;
+  for (int i = first43.size() - 1; i >= 0; --i) {
+    sum += first43[i].digitValue() * weight;
+    weight = weight == 9 ? 2 : weight + 1;
+  }
+  const int rest = sum % 11;
+  return rest < 2 ? 0 : 11 - rest;
+}
+
+TAccessKeyParts SplitAccessKey(const QString &key) {
+  static const QRegularExpression digits("^[0-9]{44}$");
+  if (!digits.match(key).hasMatch())
+    throw EspdSchemaError("Access key \"" + key + "\": 44 digits expected");
+  return {key.mid(0, 2), key.mid(2, 4), key.mid(6, 14), key.mid(20, 2), key.mid(22, 3),
+          key.mid(25, 9), key.mid(34, 1), key.mid(35, 8), key.mid(43, 1)};
+}
+
+void CheckAccessKey(const QString &key, const TAccessKeyParts &fields) {
+  const TAccessKeyParts k = SplitAccessKey(key);
+  const int dv = AccessKeyCheckDigit(key.left(43));
+  if (k.cDV.toInt() != dv)
+    throw EspdSchemaError(QString("Access key %1: check digit %2, the key's digits give %3").arg(key, k.cDV).arg(dv));
+  auto same = [](const QString &a, const QString &b) {
+    bool okA = false, okB = false;
+    const qlonglong x = a.toLongLong(&okA), y = b.toLongLong(&okB);
+    return okA && okB ? x == y : a == b;
+  };
+  const struct {
+    const char *name;
+    const QString &inKey;
+    const QString &field;
+  } parts[] = {{"state (cUF)", k.cUF, fields.cUF},      {"year and month", k.AAMM, fields.AAMM},
+               {"issuer CNPJ/CPF", k.CNPJ, fields.CNPJ}, {"model", k.mod, fields.mod},
+               {"series", k.serie, fields.serie},        {"number", k.nNF, fields.nNF},
+               {"emission type", k.tpEmis, fields.tpEmis}, {"numeric code", k.cNF, fields.cNF},
+               {"check digit (cDV)", k.cDV, fields.cDV}};
+  for (const auto &p : parts)
+    if (!p.field.isEmpty() && !same(p.inKey, p.field))
+      throw EspdSchemaError(QString("Access key %1: the %2 is %3 in the key and %4 in the document")
+                                .arg(key, p.name, p.inKey, p.field));
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The 44-digit access key of NF-e, NFC-e, CT-e and MDF-e: state (2), year and
+// month (4), issuer CNPJ or CPF (14), model (2), series (3), number (9), emission
+// type (1), numeric code (8), check digit (1, modulus 11 with weights 2 to 9 from
+// the right; remainders 0 and 1 give 0).
+#include <QString>
+
+struct TAccessKeyParts {
+  QString cUF, AAMM, CNPJ, mod, serie, nNF, tpEmis, cNF, cDV;
+};
+
+int AccessKeyCheckDigit(const QString &first43);
+// Splits a key of 44 digits; anything else raises EspdSchemaError.
+TAccessKeyParts SplitAccessKey(const QString &key);
+// Checks the check digit and that each part equals the document's own field
+// (numbers compared as numbers, so "1" and "001" agree); a field left empty is
+// not compared. Raises EspdSchemaError naming the part that disagrees.
+void CheckAccessKey(const QString &key, const TAccessKeyParts &fields);

@@ -1,0 +1,10 @@
+# Writes the layout tables into one C++ source: cmake -DOUT=file -DINPUTS="name=path;..." -P EmbedLayout.cmake
+set(text "// Generated from platform/fiscal/layouts by EmbedLayout.cmake.\n")
+foreach(pair ${INPUTS})
+  string(REPLACE "=" ";" parts "${pair}")
+  list(GET parts 0 name)
+  list(GET parts 1 path)
+  file(READ "${path}" content)
+  string(APPEND text "extern const char *const ${name};\nconst char *const ${name} = R\"KOVRALAYOUT(${content})KOVRALAYOUT\";\n")
+endforeach()
+file(WRITE "${OUT}" "${text}")

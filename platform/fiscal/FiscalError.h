@@ -1,0 +1,44 @@
+#pragma once
+// Every failure of the fiscal components is one exception whose text is a class
+// name, a blank and the message, the shape in which the callers' reply checks
+// raise what a component reports, so each caller shows it as it stands. Texts
+// name the operation, the file or the address, never a password or a token.
+#include "SysUtils.h"
+
+#include <QString>
+
+class EspdFiscalError : public Exception {
+public:
+  EspdFiscalError(const QString &ClassName, const QString &Msg)
+      : Exception(ClassName + " " + Msg), className(ClassName) {}
+  const QString &ClassName() const { return className; }
+
+private:
+  QString className;
+};
+
+// TX2 text that cannot become the document: unknown field, missing field, open group.
+class EspdTx2Error : public EspdFiscalError {
+public:
+  explicit EspdTx2Error(const QString &Msg) : EspdFiscalError("EspdTx2Error", Msg) {}
+};
+// The document does not follow its published schema, or its access key disagrees.
+class EspdSchemaError : public EspdFiscalError {
+public:
+  explicit EspdSchemaError(const QString &Msg) : EspdFiscalError("EspdSchemaError", Msg) {}
+};
+// Certificate missing, unreadable, wrong password, expired; signature failures.
+class EspdCertificateError : public EspdFiscalError {
+public:
+  explicit EspdCertificateError(const QString &Msg) : EspdFiscalError("EspdCertificateError", Msg) {}
+};
+// The tax authority could not be reached or answered something that is no reply.
+class EspdTransportError : public EspdFiscalError {
+public:
+  explicit EspdTransportError(const QString &Msg) : EspdFiscalError("EspdTransportError", Msg) {}
+};
+// Settings that cannot be used, and members this engine does not offer yet.
+class EspdConfigError : public EspdFiscalError {
+public:
+  explicit EspdConfigError(const QString &Msg) : EspdFiscalError("EspdConfigError", Msg) {}
+};

@@ -1,0 +1,84 @@
+#include "Tx2.h"
+
+#include "FiscalError.h"
+
+namespace {
+
+const QStringList controlNames = {"formato", "numlote", "idlote", "versao", "ignorarmodo", "impressora",
+                                  "emaildestinatario", "emailcc", "emailcco", "assunto", "texto", "anexapdf",
+                                  "padrao", "nomecidade"};
+
+}  // namespace
+
+const TTx2Field *TTx2Block::Field(const QString &name) const {
+  for (const TTx2Field &f : Fields)
+    if (f.Name.compare(name, Qt::CaseInsensitive) == 0) return &f;
+  return nullptr;
+}
+
+bool IsTx2ControlName(const QString &name) { return controlNames.contains(name.trimmed().toLower()); }
+
+TTx2Text ParseTx2(const QString &text) {
+  TTx2Text out;
+  std::vector<TTx2Block> open;  // innermost last
+  const QStringList lines = text.split('\n');
+  for (int i = 0; i < lines.size(); ++i) {
+    const int lineNo = i + 1;
+    const QString line = lines[i].trimmed();
+    if (line.isEmpty()) continue;
+    const QString upper = line.toUpper();
+    const int eq = line.indexOf('=');
+    QString name = eq < 0 ? line : line.left(eq).trimmed();
+    const QString value = eq < 0 ? QString() : line.mid(eq + 1).trimmed();
+    const QString upperName = name.toUpper();
+
+    QString opens, closes;
+    bool isCommand = false;
+    if (upperName == "INCLUIRPARTE" || upperName == "SALVARPARTE") {
+      (upperName == "INCLUIRPARTE" ? opens : closes) = "PARTE=" + value.toUpper();
+      isCommand = true;
+    } else if (eq < 0 && upper.startsWith("INCLUIR")) {
+      opens = upper.mid(7);
+      isCommand = true;
+    } else if (eq < 0 && upper.startsWith("SALVAR")) {
+      closes = upper.mid(6);
+      isCommand = true;
+    }
+    if (isCommand && !closes.isNull()) {
+      if (open.empty() || open.back().Name != closes)
+        throw EspdTx2Error(QString("TX2 line %1: \"%2\" closes a block that is not open").arg(lineNo).arg(line));
+      TTx2Block done = std::move(open.back());
+      open.pop_back();
+      if (open.empty())
+        out.Blocks.push_back(std::move(done));
+      else
+        open.back().Children.push_back(std::move(done));
+      continue;
+    }
+    if (isCommand) {
+      TTx2Block b;
+      b.Name = opens;
+      b.Line = lineNo;
+      open.push_back(std::move(b));
+      continue;
+    }
+    if (eq < 0)
+      throw EspdTx2Error(QString("TX2 line %1: \"%2\" is neither a command nor a field").arg(lineNo).arg(line));
+    if (IsTx2ControlName(name)) {
+      out.Controls.push_back({name, value});
+      // A control inside a block belongs to the top-level block being built; one
+      // outside follows the last finished block, or the lot when there is none.
+      out.ControlPlace.push_back(open.empty() ? static_cast<int>(out.Blocks.size()) - 1
+                                              : static_cast<int>(out.Blocks.size()));
+      continue;
+    }
+    if (open.empty())
+      throw EspdTx2Error(QString("TX2 line %1: field %2 stands outside any block").arg(lineNo).arg(name));
+    open.back().Fields.push_back({name, value, lineNo});
+  }
+  if (!open.empty())
+    throw EspdTx2Error(QString("TX2: block \"%1\" opened on line %2 is never closed")
+                           .arg(open.back().Name.isEmpty() ? QString("INCLUIR") : "INCLUIR" + open.back().Name)
+                           .arg(open.back().Line));
+  return out;
+}

@@ -1,0 +1,269 @@
+#include "Tx2Xml.h"
+
+#include "FiscalError.h"
+
+#include <QHash>
+#include <memory>
+
+namespace {
+
+struct XNode {
+  const TLayoutNode *def = nullptr;
+  XNode *parent = nullptr;
+  QString value;
+  QList<QPair<const TLayoutNode *, QString>> attributes;
+  std::vector<std::unique_ptr<XNode>> children;
+
+  XNode *add(const TLayoutNode *d) {
+    auto node = std::make_unique<XNode>();
+    node->def = d;
+    node->parent = this;
+    auto pos = children.begin();
+    while (pos != children.end() && (*pos)->def->Order <= d->Order) ++pos;
+    return children.insert(pos, std::move(node))->get();
+  }
+  XNode *child(const TLayoutNode *d) const {
+    for (const auto &c : children)
+      if (c->def == d) return c.get();
+    return nullptr;
+  }
+};
+
+struct Scope {
+  const TTx2Block *block = nullptr;
+  const Scope *outer = nullptr;
+  const TLayoutNode *maps = nullptr;  // the group this block makes one of
+  mutable QHash<const TLayoutNode *, XNode *> made;
+};
+
+QString escape(const QString &s, bool attribute) {
+  QString out;
+  out.reserve(s.size());
+  for (QChar c : s) {
+    if (c == '&') out += "&amp;";
+    else if (c == '<') out += "&lt;";
+    else if (c == '>') out += "&gt;";
+    else if (attribute && c == '"') out += "&quot;";
+    else out += c;
+  }
+  return out;
+}
+
+void write(const XNode &n, QString &out, const QString &ns) {
+  out += '<' + n.def->Tag;
+  if (!ns.isEmpty()) out += " xmlns=\"" + ns + '"';
+  for (const auto &a : n.attributes) out += ' ' + a.first->Tag + "=\"" + escape(a.second, true) + '"';
+  out += '>';
+  if (n.def->IsGroup)
+    for (const auto &c : n.children) write(*c, out, QString());
+  else
+    out += escape(n.value, false);
+  out += "</" + n.def->Tag + '>';
+}
+
+const TTx2Field *findField(const Scope *scope, const QString &name) {
+  for (const Scope *s = scope; s; s = s->outer)
+    if (const TTx2Field *f = s->block->Field(name)) return f;
+  return nullptr;
+}
+
+bool holds(const TLayoutNode *alt, const Scope *scope) {
+  for (const auto &cond : alt->SelectValues) {
+    const TTx2Field *f = findField(scope, cond.first);
+    if (!f || !cond.second.contains(f->Value)) return false;
+  }
+  for (const QString &name : alt->SelectPresent) {
+    const TTx2Field *f = findField(scope, name);
+    if (!f || f->Value.isEmpty()) return false;
+  }
+  return true;
+}
+
+// The alternative of a choice group that the fields around the block select.
+const TLayoutNode *chosen(const TLayoutNode *choice, const Scope *scope) {
+  for (const TLayoutNode *alt : choice->Children)
+    if (alt->IsGroup && holds(alt, scope)) return alt;
+  return nullptr;
+}
+
+QString selectorText(const TLayoutNode *choice, const Scope *scope) {
+  QStringList names;
+  for (const TLayoutNode *alt : choice->Children)
+    for (const auto &cond : alt->SelectValues)
+      if (!names.contains(cond.first)) names << cond.first;
+  QStringList parts;
+  for (const QString &n : names) {
+    const TTx2Field *f = findField(scope, n);
+    parts << n + "=" + (f ? f->Value : QString("(none)"));
+  }
+  return parts.join(", ");
+}
+
+class Builder {
+public:
+  Builder(const TLayout &layout) : L(layout) { root.def = L.Root; }
+
+  void place(const TTx2Block &block, const Scope *outer) {
+    Scope scope;
+    scope.block = &block;
+    scope.outer = outer;
+    scope.maps = L.BlockGroups.contains(block.Name) ? L.Group(L.BlockGroups.value(block.Name)) : nullptr;
+    for (const TTx2Field &f : block.Fields) placeField(f, &scope);
+    for (const TTx2Block &child : block.Children) place(child, &scope);
+  }
+
+  XNode root;
+
+private:
+  const TLayout &L;
+
+  void placeField(const TTx2Field &f, const Scope *scope) {
+    const auto *targets = L.Targets(f.Name);
+    if (!targets) {
+      if (L.IsDropped(f.Name)) return;
+      if (L.IsRetired(f.Name)) {
+        if (f.Value.isEmpty()) return;
+        throw EspdTx2Error(QString("TX2 line %1: field %2 belongs to an older layout than %3 %4")
+                               .arg(f.Line).arg(f.Name, L.Document, L.Version));
+      }
+      throw EspdTx2Error(QString("TX2 line %1: unknown field %2 in the %3 %4 layout")
+                             .arg(f.Line).arg(f.Name, L.Document, L.Version));
+    }
+    if (f.Value.isEmpty()) return;
+    const TLayoutNode *target = nullptr;
+    for (const TLayoutNode *t : *targets) {
+      bool fits = true;
+      for (const TLayoutNode *g = t->Parent; g && fits; g = g->Parent)
+        if (g->Selects()) {
+          const TLayoutNode *c = chosen(g->Parent, scope);
+          if (!c)
+            throw EspdTx2Error(QString("TX2 line %1: no %2 group for %3")
+                                   .arg(f.Line).arg(g->Parent->Tag, selectorText(g->Parent, scope)));
+          fits = c == g;
+        }
+      if (fits) {
+        target = t;
+        break;
+      }
+    }
+    if (!target)
+      throw EspdTx2Error(QString("TX2 line %1: field %2 has no place in the group that %3 selects")
+                             .arg(f.Line).arg(f.Name, selectorText((*targets)[0]->Parent->Parent, scope)));
+    XNode *parent = instance(target->Parent, scope);
+    const QString value = RemoveAccents(f.Value);
+    if (target->IsAttribute) {
+      for (auto &a : parent->attributes)
+        if (a.first == target) {
+          a.second = value;
+          return;
+        }
+      parent->attributes.append({target, value});
+      std::stable_sort(parent->attributes.begin(), parent->attributes.end(),
+                       [](const auto &a, const auto &b) { return a.first->Order < b.first->Order; });
+      return;
+    }
+    XNode *leaf = target->Repeats ? nullptr : parent->child(target);
+    if (!leaf) leaf = parent->add(target);
+    leaf->value = value;
+  }
+
+  static void addConstants(XNode *group) {
+    for (const TLayoutNode *c : group->def->Children)
+      if (!c->Constant.isNull()) group->add(c)->value = c->Constant;
+  }
+
+  // The element of group g that fields of this scope go into, made when missing.
+  XNode *instance(const TLayoutNode *g, const Scope *scope) {
+    if (g == L.Root) return &root;
+    XNode *parent = instance(g->Parent, scope);
+    if (!g->Repeats) {
+      if (XNode *n = parent->child(g)) return n;
+      XNode *n = parent->add(g);
+      addConstants(n);
+      return n;
+    }
+    for (const Scope *s = scope; s; s = s->outer) {
+      XNode *n = s->made.value(g);
+      if (n && n->parent == parent) return n;
+    }
+    const Scope *owner = nullptr;
+    for (const Scope *s = scope; s && !owner; s = s->outer)
+      if (s->maps == g) owner = s;
+    if (!owner) {
+      for (auto it = parent->children.rbegin(); it != parent->children.rend(); ++it)
+        if ((*it)->def == g) return it->get();
+      owner = scope;
+    }
+    XNode *n = parent->add(g);
+    owner->made.insert(g, n);
+    addConstants(n);
+    return n;
+  }
+};
+
+}  // namespace
+
+QString TTx2Document::Control(const QString &name) const {
+  QString found;
+  for (const TTx2Control &c : Controls)
+    if (c.Name.compare(name, Qt::CaseInsensitive) == 0) found = c.Value;
+  return found;
+}
+
+QString RemoveAccents(const QString &text) {
+  bool plain = true;
+  for (QChar c : text)
+    if (c.unicode() > 127) plain = false;
+  if (plain) return text;
+  QString out;
+  for (QChar c : text) {
+    if (c.unicode() <= 127) {
+      out += c;
+      continue;
+    }
+    if (c == u'º') out += 'o';
+    else if (c == u'ª') out += 'a';
+    else {
+      const QString d = QString(c).normalized(QString::NormalizationForm_D);
+      if (d.size() > 1 && d[0].unicode() <= 127)
+        out += d[0];
+      else
+        out += c;
+    }
+  }
+  return out;
+}
+
+std::vector<TTx2Document> ConvertTx2(const TLayout &layout, const TTx2Text &text) {
+  std::vector<TTx2Document> docs;
+  const auto &blocks = text.Blocks;
+  size_t i = 0;
+  while (i < blocks.size() && blocks[i].Name != layout.DocumentCommand) ++i;
+  while (i < blocks.size()) {
+    size_t last = i + 1;
+    while (last < blocks.size() && blocks[last].Name != layout.DocumentCommand) ++last;
+    Builder b(layout);
+    Scope docScope;
+    docScope.block = &blocks[i];
+    b.place(blocks[i], nullptr);
+    for (size_t k = i + 1; k < last; ++k) b.place(blocks[k], &docScope);
+    TTx2Document doc;
+    doc.FirstLine = blocks[i].Line;
+    write(b.root, doc.Xml, layout.Namespace);
+    for (const auto &c : b.root.children)
+      if (c->def->Tag == layout.SignedGroup)
+        for (const auto &a : c->attributes)
+          if (a.first->Tag == "Id") doc.Id = a.second;
+    for (size_t c = 0; c < text.Controls.size(); ++c) {
+      const int place = text.ControlPlace[c];
+      if (place == -1 || (place >= static_cast<int>(i) && place < static_cast<int>(last)))
+        doc.Controls.append(text.Controls[c]);
+    }
+    docs.push_back(std::move(doc));
+    i = last;
+  }
+  if (docs.empty())
+    throw EspdTx2Error(QString("TX2: no %1 document (no \"INCLUIR%2\" line)")
+                           .arg(layout.Document, layout.DocumentCommand));
+  return docs;
+}

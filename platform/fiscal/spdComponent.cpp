@@ -1,0 +1,407 @@
+#include "spdComponent.h"
+
+#include "AccessKey.h"
+#include "DocumentForm.h"
+#include "Gzip.h"
+#include "Report.h"
+#include "HttpTransport.h"
+#include "IniFiles.h"
+#include "SOAP12.h"
+#include "Smtp.h"
+#include "SupplierXML.h"
+#include "XmlSignature.h"
+#include "XmlSchema.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <pugixml.hpp>
+#include <sstream>
+
+namespace {
+
+const char *const accentList = "áéíóúàèìòùâêîôûäëïöüãõñçÁÉÍÓÚÀÈÌÒÙÂÊÎÔÛÄËÏÖÜÃÕÑÇºª";
+
+const struct {
+  TModoOperacao mode;
+  const char *name;
+} modeNames[] = {{moNormal, "Normal"}, {moSVCAN, "SVCAN"},   {moSVCRS, "SVCRS"}, {moEPEC, "EPEC"},
+                 {moFSDA, "FSDA"},     {moSVCSP, "SVCSP"},   {moNFF, "NFF"},     {moContingencia, "Contingencia"}};
+
+QString modeName(TModoOperacao m) {
+  for (const auto &n : modeNames)
+    if (n.mode == m) return n.name;
+  return "Normal";
+}
+
+QString envName(TAmbiente a) { return a == akProducao ? "Producao" : "Homologacao"; }
+
+}  // namespace
+
+TspdFiscalComponent::TspdFiscalComponent(const QString &name, TVersaoManual manual, int maxLote)
+    : className(name), versaoManual(manual), maxSizeLote(maxLote), acentos(QString::fromUtf8(accentList)) {}
+
+void TspdFiscalComponent::NaoDisponivel(const QString &member, const QString &missing) const {
+  throw EspdConfigError(className + "." + member + ": not available, " + missing + " is not built yet");
+}
+
+void TspdFiscalComponent::LoadConfig(const QString &FileName) {
+  if (!QFileInfo(FileName).isFile()) throw EspdConfigError(className + ".LoadConfig: settings file " + FileName + " not found");
+  TMemIniFile ini(FileName);
+  const QString s = ConfigSection();
+  ambiente = ini.ReadInteger(s, "Ambiente", ambiente) == 1 ? akProducao : akHomologacao;
+  const QString m = ini.ReadString(s, "ModoOperacao", modeName(modo));
+  for (const auto &n : modeNames)
+    if (m.compare(n.name, Qt::CaseInsensitive) == 0) modo = n.mode;
+  cnpj = ini.ReadString(s, "CNPJ", cnpj);
+  uf = ini.ReadString(s, "UF", uf);
+  caminhoCertificado = ini.ReadString(s, "CaminhoCertificado", caminhoCertificado);
+  diretorioTemplates = ini.ReadString(s, "DiretorioTemplates", diretorioTemplates);
+  diretorioEsquemas = ini.ReadString(s, "DiretorioEsquemas", diretorioEsquemas);
+  diretorioXmlDestinatario = ini.ReadString(s, "DiretorioXmlDestinatario", diretorioXmlDestinatario);
+  maxSizeLote = ini.ReadInteger(s, "MaxSizeLoteEnvio", maxSizeLote);
+  timeoutConexao = ini.ReadInteger(s, "TimeOutConexao", timeoutConexao);
+  timeoutLeitura = ini.ReadInteger(s, "TimeOutLeitura", timeoutLeitura);
+  autoridadeServidor = ini.ReadString(s, "AutoridadeServidor", autoridadeServidor);
+  impressao.LogotipoEmitente = ini.ReadString(s, "LogotipoEmitente", impressao.LogotipoEmitente);
+  tokenQrCode = ini.ReadString(s, "TokenQrCode", tokenQrCode);
+  idTokenQrCode = ini.ReadString(s, "IdTokenQrCode", idTokenQrCode);
+  urlQrCode = ini.ReadString(s, "UrlQrCode", urlQrCode);
+  urlChave = ini.ReadString(s, "UrlChave", urlChave);
+  for (TAmbiente a : {akProducao, akHomologacao})
+    for (const auto &n : modeNames) {
+      const QString key = envName(a) + "." + n.name;
+      const QString url = ini.ReadString("Servidores", key, QString());
+      if (!url.isEmpty()) enderecos.insert(key, url);
+    }
+  const QString e = "Email";
+  email.ServidorSmtp = ini.ReadString(e, "ServidorSmtp", email.ServidorSmtp);
+  email.Porta = ini.ReadInteger(e, "Porta", email.Porta);
+  email.Autenticacao = ini.ReadBool(e, "Autenticacao", email.Autenticacao);
+  email.TimeOut = ini.ReadInteger(e, "TimeOut", email.TimeOut);
+  email.QtdeTentativas = ini.ReadInteger(e, "QtdeTentativas", email.QtdeTentativas);
+  email.UseTLS = ini.ReadBool(e, "UseTLS", email.UseTLS);
+  email.EmailRemetente = ini.ReadString(e, "EmailRemetente", email.EmailRemetente);
+  email.Usuario = ini.ReadString(e, "Usuario", email.Usuario);
+  email.Senha = ini.ReadString(e, "Senha", email.Senha);
+  autoridadeEmail = ini.ReadString(e, "AutoridadeServidor", autoridadeEmail);
+}
+
+QString TspdFiscalComponent::EnderecoServico(TAmbiente a, TModoOperacao m) const {
+  return enderecos.value(envName(a) + "." + modeName(m));
+}
+
+void TspdFiscalComponent::SetCaminhoCertificado(const QString &v) {
+  if (v != caminhoCertificado) certificado.reset();
+  caminhoCertificado = v;
+}
+
+void TspdFiscalComponent::SetSenhaCertificado(const QString &v) {
+  senhaCertificado.fill(QChar(0));
+  senhaCertificado = v;
+  certificado.reset();
+}
+
+QDateTime TspdFiscalComponent::VencimentoCertificado() {
+  if (!certificado) {
+    certificado = TA1Certificate::Load(caminhoCertificado, senhaCertificado);
+    senhaCertificado.fill(QChar(0));
+    senhaCertificado.clear();
+  }
+  return certificado->NotAfter();
+}
+
+const TA1Certificate &TspdFiscalComponent::CertificadoValido(const QString &operation) {
+  const QDateTime expiry = VencimentoCertificado();
+  if (expiry < Agora())
+    throw EspdCertificateError(className + "." + operation + ": the certificate " + caminhoCertificado +
+                               " expired on " + expiry.toString("dd/MM/yyyy HH:mm:ss") + " UTC");
+  return *certificado;
+}
+
+QString TspdFiscalComponent::SchemaPath(const QString &relative) const {
+  if (diretorioEsquemas.isEmpty())
+    throw EspdConfigError(className + ": DiretorioEsquemas (the schema folder) is not set");
+  return QDir(diretorioEsquemas).filePath(relative);
+}
+
+std::vector<TTx2Document> TspdFiscalComponent::ConvertTx2Lot(const TLayout &layout, const QString &tx2,
+                                                             const QString &operation) {
+  std::vector<TTx2Document> docs;
+  try {
+    docs = ConvertTx2(layout, ParseTx2(tx2));
+  } catch (const EspdTx2Error &e) {
+    throw EspdTx2Error(className + "." + operation + ": " + e.Message().mid(e.ClassName().size() + 1));
+  }
+  if (static_cast<int>(docs.size()) > maxSizeLote)
+    throw EspdTx2Error(QString("%1.%2: the lot holds %3 documents, more than MaxSizeLoteEnvio (%4)")
+                           .arg(className, operation).arg(docs.size()).arg(maxSizeLote));
+  const QString schema = SchemaPath(layout.Schema);
+  for (size_t i = 0; i < docs.size(); ++i) {
+    const TTx2Document &d = docs[i];
+    const QString which = QString("document %1 (TX2 line %2, %3)").arg(i + 1).arg(d.FirstLine).arg(d.Id);
+    QStringList errors = ValidateXml(d.Xml.toUtf8(), schema, {"xmldsig#}Signature"});
+    const QByteArray utf8 = d.Xml.toUtf8();
+    pugi::xml_document x;
+    x.load_buffer(utf8.constData(), utf8.size());
+    // A missing element is named by the TX2 field that fills it: the field of the group
+    // that, in this document, holds the element the schema stopped at and lacks the one
+    // it expected.
+    static const QRegularExpression missing("Element '\\{[^}]*\\}(\\w+)': (Missing child element\\(s\\)|This element "
+                                            "is not expected)\\. Expected is \\( \\{[^}]*\\}(\\w+)");
+    for (QString &e : errors) {
+      const QRegularExpressionMatch m = missing.match(e);
+      if (!m.hasMatch()) continue;
+      const bool inside = m.captured(2).startsWith("M");
+      QStringList fields;
+      for (const QString &f : inside ? layout.FieldsOf(m.captured(1), m.captured(3))
+                                     : layout.FieldsBeside(m.captured(1), m.captured(3)))
+        for (const TLayoutNode *n : *layout.Targets(f)) {
+          const pugi::xml_node group = x.document_element().first_element_by_path(n->Parent->Path().toUtf8().constData());
+          if (group && !group.child(n->Tag.toUtf8().constData()) &&
+              (inside || group.child(m.captured(1).toUtf8().constData())) && !fields.contains(f))
+            fields << f;
+        }
+      if (!fields.isEmpty()) e += " (TX2 field " + fields.join(" or ") + ")";
+    }
+    if (!errors.isEmpty())
+      throw EspdSchemaError(className + "." + operation + ": " + which + " does not follow the schema: " +
+                            errors.join("; "));
+    pugi::xml_node signedNode = x.document_element().child(layout.SignedGroup.toUtf8().constData());
+    if (!layout.ModalSchema.isEmpty()) {
+      pugi::xml_node modal = signedNode.first_element_by_path(layout.ModalGroup.toUtf8().constData()).first_child();
+      pugi::xml_document alone;
+      pugi::xml_node copy = alone.append_copy(modal);
+      copy.prepend_attribute("xmlns").set_value(layout.Namespace.toUtf8().constData());
+      std::ostringstream text;
+      alone.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+      const QStringList modalErrors = ValidateXml(QByteArray::fromStdString(text.str()), SchemaPath(layout.ModalSchema));
+      if (!modal || !modalErrors.isEmpty())
+        throw EspdSchemaError(className + "." + operation + ": " + which + ": the modal in " + layout.ModalGroup +
+                              " does not follow its schema: " + (modal ? modalErrors.join("; ") : "it is missing"));
+    }
+    TAccessKeyParts fields;
+    QHash<QString, QString *> keyParts = {{"cUF", &fields.cUF},   {"AAMM", &fields.AAMM},     {"CNPJ", &fields.CNPJ},
+                                       {"mod", &fields.mod},   {"serie", &fields.serie},   {"nNF", &fields.nNF},
+                                       {"tpEmis", &fields.tpEmis}, {"cNF", &fields.cNF}, {"cDV", &fields.cDV}};
+    for (const auto &kf : layout.KeyFields) {
+      QString value;
+      for (const QString &path : kf.second.split('|')) {
+        pugi::xml_node n = signedNode.first_element_by_path(path.toUtf8().constData());
+        if (n) value = QString::fromUtf8(n.text().get());
+      }
+      if (kf.first == "AAMM") value = value.mid(2, 2) + value.mid(5, 2);  // from yyyy-mm-dd
+      if (keyParts.contains(kf.first)) *keyParts.value(kf.first) = value;
+    }
+    try {
+      CheckAccessKey(d.Id.mid(layout.KeyPrefix.size()), fields);
+    } catch (const EspdSchemaError &e) {
+      throw EspdSchemaError(className + "." + operation + ": " + which + ": " + e.Message().mid(e.ClassName().size() + 1));
+    }
+  }
+  return docs;
+}
+
+QString TspdFiscalComponent::CodigoUF(const QString &uf) const {
+  static const QHash<QString, QString> codes = {
+      {"RO", "11"}, {"AC", "12"}, {"AM", "13"}, {"RR", "14"}, {"PA", "15"}, {"AP", "16"}, {"TO", "17"},
+      {"MA", "21"}, {"PI", "22"}, {"CE", "23"}, {"RN", "24"}, {"PB", "25"}, {"PE", "26"}, {"AL", "27"},
+      {"SE", "28"}, {"BA", "29"}, {"MG", "31"}, {"ES", "32"}, {"RJ", "33"}, {"SP", "35"}, {"PR", "41"},
+      {"SC", "42"}, {"RS", "43"}, {"MS", "50"}, {"MT", "51"}, {"GO", "52"}, {"DF", "53"}};
+  const QString code = codes.value(uf.trimmed().toUpper());
+  if (code.isEmpty()) throw EspdConfigError(className + ": UF \"" + uf + "\" is not a state");
+  return code;
+}
+
+QString TspdFiscalComponent::ChamarAutoridade(const QString &member, const TAuthorityService &service,
+                                              const QByteArray &request, TModoOperacao modo) {
+  const QString where = className + "." + member;
+  const QStringList errors = ValidateXml(request, SchemaPath(service.Schema));
+  if (!errors.isEmpty())
+    throw EspdSchemaError(where + ": the request does not follow the schema: " + errors.join("; "));
+  const QString base = EnderecoServico(ambiente, modo);
+  if (base.isEmpty())
+    throw EspdConfigError(where + ": the settings file gives no address for " + envName(ambiente) + "." +
+                          modeName(modo));
+  const TA1Certificate &cert = CertificadoValido(member);
+  THttpCall call;
+  call.Method = "POST";
+  call.URL = base + "/" + service.Name;
+  call.HasBody = true;
+  const QByteArray ns = service.MessageNamespace, element = service.MessageElement;
+  const QByteArray dados = "<" + element + (service.Wrapper ? QByteArray() : " xmlns=\"" + ns + "\"") + ">" +
+                             (service.Packed ? PackDocZip(request) : request) + "</" + element + ">";
+  call.Body = SOAP12Envelope(service.Wrapper ? "<" + QByteArray(service.Wrapper) + " xmlns=\"" + ns + "\">" + dados +
+                                                  "</" + service.Wrapper + ">"
+                                            : dados);
+  call.Headers.append({"Content-Type", SOAP12ContentType(QString(service.MessageNamespace) + "/" + service.Action)});
+  call.ConnectTimeout = timeoutConexao;
+  call.ReadTimeout = timeoutLeitura;
+  call.HandleRedirects = false;
+  call.SSL.RootCertFile = autoridadeServidor;
+  call.SSL.ClientCertificatePem = cert.CertificatePem();
+  call.SSL.ClientKeyPem = cert.PrivateKeyPem();
+  const QString target = service.Name + QString(" at ") + THttpTransport::SafeURL(call.URL);
+  THttpReply reply;
+  try {
+    THttpTransport transport(false);
+    reply = transport.Execute(call);
+  } catch (const EIdException &e) {
+    throw EspdTransportError(where + ": " + target + ": " + e.Message());
+  }
+  QByteArray message;
+  try {
+    message = SOAP12BodyElement(reply.Body);
+  } catch (const ESOAP12Fault &e) {
+    throw EspdTransportError(where + ": " + target + " answered with a SOAP fault: " + e.Code() + " " + e.Reason());
+  } catch (const ESOAP12Error &e) {
+    throw EspdTransportError(where + ": " + target + QString(" answered HTTP %1: ").arg(reply.StatusCode) +
+                             e.Message());
+  }
+  if (reply.StatusCode != 200)
+    throw EspdTransportError(where + ": " + target + QString(" answered HTTP %1").arg(reply.StatusCode));
+  pugi::xml_document doc;
+  doc.load_buffer(message.constData(), size_t(message.size()));
+  // The authority's document is the first element that carries a cStat of its own.
+  const pugi::xml_node result = doc.document_element().find_node([](const pugi::xml_node &n) {
+    return n.type() == pugi::node_element && (n.child("cStat") || n.child("infCons").child("cStat") ||
+                                              n.child("infInut").child("cStat") || n.child("infEvento").child("cStat"));
+  });
+  if (!result) throw EspdTransportError(where + ": " + target + " answered without cStat");
+  pugi::xml_document alone;
+  alone.append_copy(result);
+  std::ostringstream text;
+  alone.save(text, "", pugi::format_raw | pugi::format_no_declaration);
+  return QString::fromStdString(text.str());
+}
+
+QString TspdFiscalComponent::EnviarEmail(const QString &member, const QStringList &files) {
+  const QString where = className + "." + member;
+  TSmtpSettings smtp;
+  smtp.Host = email.ServidorSmtp;
+  smtp.Port = email.Porta;
+  smtp.Security = !email.UseTLS ? TSmtpSecurity::None : email.Porta == 465 ? TSmtpSecurity::TLS : TSmtpSecurity::StartTLS;
+  if (email.Autenticacao) {
+    smtp.Username = email.Usuario;
+    smtp.Password = email.Senha;
+  }
+  smtp.SSL.RootCertFile = autoridadeEmail;
+  smtp.ConnectTimeout = email.TimeOut;
+  smtp.Timeout = email.TimeOut;
+  TMailMessage mail;
+  auto addresses = [](const QString &text) {
+    QStringList out;
+    for (const QString &a : text.split(QRegularExpression("[,;]"), Qt::SkipEmptyParts))
+      if (!a.trimmed().isEmpty()) out << a.trimmed();
+    return out;
+  };
+  mail.From = email.EmailRemetente;
+  mail.To = addresses(email.EmailDestinatario);
+  mail.Cc = addresses(email.CC);
+  mail.Bcc = addresses(email.CCo);
+  mail.Subject = email.Assunto;
+  mail.Body = email.Mensagem;
+  mail.Attachments = files;
+  const QString server = QString("%1:%2").arg(email.ServidorSmtp).arg(email.Porta);
+  for (int attempt = 1;; ++attempt) {
+    try {
+      SendMail(smtp, mail);
+      return "Email enviado com sucesso para " + mail.To.join(", ");
+    } catch (const EIdSocketError &e) {
+      if (attempt >= std::max(1, email.QtdeTentativas))
+        throw EspdTransportError(where + ": mail server " + server + ": " + e.Message());
+    } catch (const EIdException &e) {
+      throw EspdTransportError(where + ": mail server " + server + ": " + e.Message());
+    }
+  }
+}
+
+QString TspdFiscalComponent::Descompactar(const QString &member, const QString &docZip) const {
+  try {
+    return QString::fromUtf8(UnpackDocZip(docZip.trimmed().toLatin1()));
+  } catch (const std::exception &e) {
+    throw EspdSchemaError(className + "." + member + ": " + QString::fromUtf8(e.what()));
+  }
+}
+
+QString TspdFiscalComponent::Ambiente2() const { return ambiente == akProducao ? "1" : "2"; }
+
+void TspdFiscalComponent::GravarArquivo(const QString &member, const QString &name, const QString &xml) const {
+  if (diretorioXmlDestinatario.isEmpty()) return;
+  QDir().mkpath(diretorioXmlDestinatario);
+  QSaveFile file(QDir(diretorioXmlDestinatario).filePath(name));
+  if (!file.open(QIODevice::WriteOnly) || file.write(xml.toUtf8()) < 0 || !file.commit())
+    throw EspdConfigError(className + "." + member + ": the file " + file.fileName() + " cannot be written");
+}
+
+QString TspdFiscalComponent::EnviarEventoDocumento(const QString &member, const TAuthorityService &service,
+                                                   const TDocumentoSincrono &tipo, const QString &aChave,
+                                                   const QString &tpEvento, int sequencia, const QString &dataHora,
+                                                   const QString &fuso, const QString &detalhe) {
+  const QString key = aChave.trimmed();
+  QString when = dataHora.trimmed();
+  if (when.size() == 19) when += fuso.trimmed();
+  const QString evento =
+      QString("<%1 xmlns=\"%2\" versao=\"%3\"><infEvento Id=\"ID%4%5%6\"><cOrgao>%7</cOrgao><tpAmb>%8</tpAmb>"
+              "<CNPJ>%9</CNPJ>")
+          .arg(tipo.EventoRoot, tipo.Namespace, tipo.Versao, tpEvento, key,
+               QString::number(sequencia).rightJustified(tipo.DigitosSequencia, '0'), key.left(2), Ambiente2(), cnpj) +
+      QString("<%1>%2</%1><dhEvento>%3</dhEvento><tpEvento>%4</tpEvento><nSeqEvento>%5</nSeqEvento>"
+              "<detEvento versaoEvento=\"%6\">")
+          .arg(tipo.ChaveTag, key, when, tpEvento, QString::number(sequencia), tipo.Versao) +
+      detalhe + "</detEvento></infEvento></" + tipo.EventoRoot + ">";
+  const QByteArray request = SignXml(evento.toUtf8(), "infEvento", CertificadoValido(member));
+  return ChamarAutoridade(member, service, request, modo);
+}
+
+QString TspdFiscalComponent::EnviarDocumentoSincrono(const QString &member, const TAuthorityService &service,
+                                                     const TDocumentoSincrono &tipo, const QString &xml) {
+  const QString reply = ChamarAutoridade(member, service, xml.trimmed().toUtf8(), modo);
+  pugi::xml_document doc;
+  doc.load_string(reply.toUtf8().constData());
+  const pugi::xml_node prot = doc.document_element().child(tipo.ProtTag);
+  if (QByteArray(prot.child("infProt").child("cStat").text().get()) == "100") {
+    std::ostringstream protText;
+    prot.print(protText, "", pugi::format_raw);
+    GravarArquivo(member, QString::fromUtf8(prot.child("infProt").child(tipo.ChaveTag).text().get()) + tipo.SufixoArquivo,
+                  QString("<%1 xmlns=\"%2\" versao=\"%3\">").arg(tipo.ProcRoot, tipo.Namespace, tipo.Versao) +
+                      xml.trimmed() + QString::fromStdString(protText.str()) + "</" + tipo.ProcRoot + ">");
+  }
+  return reply;
+}
+
+QString TspdFiscalComponent::ConsultarDocumento(const QString &member, const TAuthorityService &service,
+                                                const TDocumentoSincrono &tipo, const QString &aChave) {
+  const QString request = QString("<%1 xmlns=\"%2\" versao=\"%3\"><tpAmb>%4</tpAmb><xServ>CONSULTAR</xServ>"
+                                  "<%5>%6</%5></%1>")
+                              .arg(tipo.ConsultaRoot, tipo.Namespace, tipo.Versao, Ambiente2(), tipo.ChaveTag,
+                                   aChave.trimmed());
+  return ChamarAutoridade(member, service, request.toUtf8(), modo);
+}
+
+void TspdFiscalComponent::ImprimirFormulario(const QString &member, int formKind, const QString &xml,
+                                             const QString &modelo, const QString &impressora,
+                                             const QString &arquivoPdf) const {
+  const QString variant = modelo.section('\\', -1).section('/', -1).section('.', 0, 0).toLower();
+  const QString drawn = formKind == dfCCe ? "modelocce" : "retrato";
+  if (!variant.isEmpty() && variant != drawn)
+    NaoDisponivel(member, "the variant \"" + variant + "\" (" + drawn + " is)");
+  std::unique_ptr<TDocumentForm> form;
+  try {
+    form = std::make_unique<TDocumentForm>(TDocumentFormKind(formKind), xml,
+                                           TDocumentFormOptions{impressao.LogotipoEmitente,
+                                                                impressao.MensagemContingencia,
+                                                                impressao.MensagemHomologacao});
+  } catch (const EspdFiscalError &e) {
+    throw EspdSchemaError(className + "." + member + ": " + e.Message().mid(e.ClassName().size() + 1));
+  }
+  try {
+    if (arquivoPdf.isEmpty())
+      form->Report().PrintToPrinter(impressora);
+    else
+      form->Report().ExportToPdf(arquivoPdf);
+  } catch (const std::exception &e) {
+    throw EspdConfigError(className + "." + member + ": " + QString::fromUtf8(e.what()));
+  }
+}

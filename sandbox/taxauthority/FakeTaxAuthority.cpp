@@ -1,0 +1,692 @@
+#include "FakeTaxAuthority.h"
+
+#include "AccessKey.h"
+#include "FiscalError.h"
+#include "Gzip.h"
+#include "SOAP12.h"
+#include "SupplierXML.h"
+#include "SelfSignedCertificate.h"
+#include "XmlSchema.h"
+#include "XmlSignature.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <httplib.h>
+#include <mutex>
+#include <openssl/ssl.h>
+#include <pugixml.hpp>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+const char *const nfeNs = "http://www.portalfiscal.inf.br/nfe";
+
+QString esc(QString s) { return s.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;"); }
+
+QString text(const pugi::xml_node &n, const char *path) {
+  return QString::fromUtf8(n.first_element_by_path(path).text().get());
+}
+
+QString xmlOf(const pugi::xml_node &n) {
+  std::ostringstream out;
+  n.print(out, "", pugi::format_raw);
+  return QString::fromStdString(out.str());
+}
+
+// The element as a document of its own, in the NF-e namespace it inherits.
+QByteArray standalone(const pugi::xml_node &n, const char *ns = nfeNs) {
+  pugi::xml_document d;
+  pugi::xml_node copy = d.append_copy(n);
+  if (!copy.attribute("xmlns")) copy.prepend_attribute("xmlns").set_value(ns);
+  std::ostringstream out;
+  d.save(out, "", pugi::format_raw | pugi::format_no_declaration);
+  return QByteArray::fromStdString(out.str());
+}
+
+QString now() { return QDateTime::currentDateTime().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate); }
+
+struct Note {
+  QString state;  // "100", "101", "110"
+  QString protocol, received, protXml;
+  QStringList events;    // procEventoNFe texts
+  QStringList eventIds;  // "type:sequence" of the events taken (a manifest type alone)
+};
+
+struct Lot {
+  QStringList protocols;  // protNFe texts
+  int inProcess = 0;
+};
+
+}  // namespace
+
+struct FakeTaxAuthority::Impl {
+  QString schemaDir, clientCa, certFile, keyFile;
+  std::unique_ptr<TSelfSignedCertificate> selfSigned;
+  std::unique_ptr<httplib::SSLServer> server;
+  std::thread thread;
+  int port = 0;
+  mutable std::mutex lock;
+  std::vector<FakeAuthorityRequest> requests;
+  QHash<QString, FakeAuthorityScript> serviceScripts, keyScripts;
+  QHash<QString, Note> notes;
+  QMap<QString, Lot> lots;
+  QStringList voided;  // "serie:ini:fin"
+  QSet<QString> epecKeys;  // notes with an EPEC registered
+  QMultiMap<QString, QString> registry;             // CNPJ -> infCad
+  QHash<QString, QHash<QString, QByteArray>> distribution;  // CNPJ -> key -> document
+  qint64 counter = 0;
+
+  QString next(const QString &prefix, int digits) { return prefix + QString::number(++counter).rightJustified(digits, '0'); }
+
+  void start();
+  void stop();
+  void answer(const httplib::Request &req, httplib::Response &res);
+  QString handle(const QString &service, const pugi::xml_node &msg, const QByteArray &raw);
+  QString status();
+  QString authorize(const pugi::xml_node &msg, const QByteArray &raw);
+  QString receipt(const pugi::xml_node &msg);
+  QString consult(const pugi::xml_node &msg);
+  QString event(const pugi::xml_node &msg, const QByteArray &raw);
+  QString voiding(const pugi::xml_node &msg, const QByteArray &raw);
+  QString registryQuery(const pugi::xml_node &msg);
+  QString handleDocument(const QString &service, const pugi::xml_node &msg);
+  QString distributionQuery(const pugi::xml_node &msg);
+  QString protNFe(const QString &key, const QString &cStat, const QString &xMotivo, const QString &nProt);
+};
+
+namespace {
+
+// Each service's root reply element and the schema its request follows.
+const struct {
+  const char *service, *schema, *resultNs;
+} services[] = {
+    {"NFeStatusServico4", "nfe/consStatServ_v4.00.xsd", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4"},
+    {"NFeAutorizacao4", "nfe/enviNFe_v4.00.xsd", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeAutorizacao4"},
+    {"NFeRetAutorizacao4", "nfe/consReciNFe_v4.00.xsd", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeRetAutorizacao4"},
+    {"NFeConsultaProtocolo4", "nfe/consSitNFe_v4.00.xsd",
+     "http://www.portalfiscal.inf.br/nfe/wsdl/NFeConsultaProtocolo4"},
+    {"NFeRecepcaoEvento4", "nfe/envEventoCancNFe_v1.00.xsd",
+     "http://www.portalfiscal.inf.br/nfe/wsdl/NFeRecepcaoEvento4"},
+    {"NFeInutilizacao4", "nfe/inutNFe_v4.00.xsd", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeInutilizacao4"},
+    {"CadConsultaCadastro4", "nfe/consCad_v2.00.xsd", "http://www.portalfiscal.inf.br/nfe/wsdl/CadConsultaCadastro4"},
+    {"NFeDistribuicaoDFe", "nfe/distDFeInt_v1.01.xsd", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeDistribuicaoDFe"},
+    {"MDFeStatusServico", "mdfe/consStatServMDFe_v3.00.xsd", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeStatusServico"},
+    {"MDFeRecepcaoSinc", "mdfe/mdfe_v3.00.xsd", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRecepcaoSinc"},
+    {"MDFeConsulta", "mdfe/consSitMDFe_v3.00.xsd", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeConsulta"},
+    {"MDFeRecepcaoEvento", "mdfe/eventoMDFe_v3.00.xsd", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRecepcaoEvento"},
+    {"CTeStatusServicoV4", "cte/consStatServCTe_v4.00.xsd", "http://www.portalfiscal.inf.br/cte/wsdl/CTeStatusServicoV4"},
+    {"CTeRecepcaoSincV4", "cte/cte_v4.00.xsd", "http://www.portalfiscal.inf.br/cte/wsdl/CTeRecepcaoSincV4"},
+    {"CTeConsultaV4", "cte/consSitCTe_v4.00.xsd", "http://www.portalfiscal.inf.br/cte/wsdl/CTeConsultaV4"},
+    {"CTeRecepcaoEventoV4", "cte/eventoCTe_v4.00.xsd", "http://www.portalfiscal.inf.br/cte/wsdl/CTeRecepcaoEventoV4"},
+};
+
+// The schema of an event's request, by its type.
+QString eventSchema(const QString &type) {
+  if (type == "110110") return "nfe/envCCe_v1.00.xsd";
+  if (type == "110140") return "nfe/envEPEC_v1.00.xsd";
+  if (type.startsWith("2102")) return "nfe/envConfRecebto_v1.00.xsd";
+  return "nfe/envEventoCancNFe_v1.00.xsd";
+}
+
+
+
+QString simple(const QString &root, const QString &cStat, const QString &xMotivo, const QString &version = "4.00") {
+  return QString("<%1 xmlns=\"%2\" versao=\"%3\"><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><cStat>%4</cStat>"
+                 "<xMotivo>%5</xMotivo><cUF>52</cUF><dhRecbto>%6</dhRecbto></%1>")
+      .arg(root, nfeNs, version, cStat, esc(xMotivo), now());
+}
+
+}  // namespace
+
+FakeTaxAuthority::FakeTaxAuthority(const QString &schemaDir, const QString &clientAuthorityPem, int port,
+                                   const QString &serverCertFile, const QString &serverKeyFile)
+    : impl(std::make_unique<Impl>()) {
+  impl->schemaDir = schemaDir;
+  impl->clientCa = clientAuthorityPem;
+  impl->port = port;
+  if (serverCertFile.isEmpty()) {
+    impl->selfSigned = std::make_unique<TSelfSignedCertificate>();
+    impl->certFile = impl->selfSigned->CertFile();
+    impl->keyFile = impl->selfSigned->KeyFile();
+  } else {
+    impl->certFile = serverCertFile;
+    impl->keyFile = serverKeyFile;
+  }
+  impl->start();
+}
+
+FakeTaxAuthority::~FakeTaxAuthority() { impl->stop(); }
+
+void FakeTaxAuthority::Impl::start() {
+  server = std::make_unique<httplib::SSLServer>(certFile.toLocal8Bit().constData(), keyFile.toLocal8Bit().constData(),
+                                                clientCa.toLocal8Bit().constData());
+  if (!server->is_valid()) throw std::runtime_error("the tax authority stand-in cannot load its certificates");
+  server->Post(R"(/.*)", [this](const httplib::Request &req, httplib::Response &res) { answer(req, res); });
+  if (port == 0)
+    port = server->bind_to_any_port("127.0.0.1");
+  else if (!server->bind_to_port("127.0.0.1", port))
+    throw std::runtime_error("the tax authority stand-in cannot take its port");
+  thread = std::thread([this] { server->listen_after_bind(); });
+}
+
+void FakeTaxAuthority::Impl::stop() {
+  if (!server) return;
+  server->stop();
+  if (thread.joinable()) thread.join();
+  server.reset();
+}
+
+int FakeTaxAuthority::Port() const { return impl->port; }
+QString FakeTaxAuthority::BaseURL() const { return QString("https://127.0.0.1:%1").arg(impl->port); }
+QString FakeTaxAuthority::CertFile() const { return impl->certFile; }
+void FakeTaxAuthority::Down() { impl->stop(); }
+void FakeTaxAuthority::Up() {
+  if (!impl->server) impl->start();
+}
+
+void FakeTaxAuthority::ScriptService(const QString &service, const FakeAuthorityScript &script) {
+  std::lock_guard guard(impl->lock);
+  impl->serviceScripts.insert(service, script);
+}
+
+void FakeTaxAuthority::ScriptKey(const QString &accessKey, const FakeAuthorityScript &script) {
+  std::lock_guard guard(impl->lock);
+  impl->keyScripts.insert(accessKey, script);
+}
+
+std::vector<FakeAuthorityRequest> FakeTaxAuthority::Requests() const {
+  std::lock_guard guard(impl->lock);
+  return impl->requests;
+}
+
+void FakeTaxAuthority::AddRegistry(const QString &cnpj, const QString &ie, const QString &name, const QString &uf) {
+  std::lock_guard guard(impl->lock);
+  impl->registry.insert(cnpj, QString("<infCad><IE>%1</IE><CNPJ>%2</CNPJ><UF>%3</UF><cSit>1</cSit><indCredNFe>1</indCredNFe>"
+                                      "<indCredCTe>4</indCredCTe><xNome>%4</xNome></infCad>")
+                                  .arg(ie, cnpj, uf, esc(name)));
+}
+
+void FakeTaxAuthority::AddDistribution(const QString &cnpj, const QString &accessKey, const QByteArray &xml) {
+  std::lock_guard guard(impl->lock);
+  impl->distribution[cnpj].insert(accessKey, xml);
+}
+
+QString FakeTaxAuthority::NoteState(const QString &accessKey) const {
+  std::lock_guard guard(impl->lock);
+  return impl->notes.value(accessKey).state;
+}
+
+void FakeTaxAuthority::Impl::answer(const httplib::Request &req, httplib::Response &res) {
+  const QString service = QString::fromStdString(req.path).section('/', -1);
+  const QByteArray body = QByteArray::fromStdString(req.body);
+  FakeAuthorityScript script;
+  FakeAuthorityRequest record;
+  record.Service = service;
+  record.Path = QString::fromStdString(req.path);
+  record.ClientCertificate = req.ssl && SSL_get0_peer_certificate(req.ssl);
+  {
+    std::lock_guard guard(lock);
+    script = serviceScripts.value(service);
+  }
+  const char *resultNs = nullptr;
+  for (const auto &s : services)
+    if (service == s.service) resultNs = s.resultNs;
+  QString reply;
+  int status = 200;
+  try {
+    const QByteArray message = SOAP12BodyElement(body);
+    pugi::xml_document doc, unpacked;
+    doc.load_buffer(message.constData(), size_t(message.size()));
+    auto isDadosMsg = [](const pugi::xml_node &n) { return QByteArray(n.name()).endsWith("DadosMsg"); };
+    const pugi::xml_node dadosMsg =
+        isDadosMsg(doc.document_element()) ? doc.document_element() : doc.document_element().find_node(isDadosMsg);
+    pugi::xml_node msg = dadosMsg.first_child();
+    if (msg.type() != pugi::node_element) {
+      // The synchronous receptions carry the document packed.
+      const QByteArray document = UnpackDocZip(QByteArray(dadosMsg.text().get()).trimmed());
+      unpacked.load_buffer(document.constData(), size_t(document.size()));
+      msg = unpacked.document_element();
+    }
+    std::ostringstream inner;
+    msg.print(inner, "", pugi::format_raw);
+    record.Message = QByteArray::fromStdString(inner.str());
+    if (!resultNs) {
+      status = 404;
+    } else {
+      std::lock_guard guard(lock);
+      reply = handle(service, msg, record.Message);
+    }
+  } catch (const std::exception &e) {
+    status = 400;
+    reply = esc(QString::fromUtf8(e.what()));
+  }
+  {
+    std::lock_guard guard(lock);
+    requests.push_back(record);
+  }
+  if (script.DelayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(script.DelayMs));
+  if (script.HttpStatus) {
+    res.status = script.HttpStatus;
+    return;
+  }
+  if (script.Malformed) {
+    res.set_content("<soap:Envelope><unclosed>", "application/soap+xml; charset=utf-8");
+    return;
+  }
+  if (script.SoapFault) {
+    res.status = 500;
+    res.set_content(SOAP12Envelope("<soap12:Fault><soap12:Code><soap12:Value>soap12:Receiver</soap12:Value>"
+                                   "</soap12:Code><soap12:Reason><soap12:Text xml:lang=\"pt-BR\">Falha interna"
+                                   "</soap12:Text></soap12:Reason></soap12:Fault>")
+                        .toStdString(),
+                    "application/soap+xml; charset=utf-8");
+    return;
+  }
+  res.status = status;
+  if (status != 200) return;
+  if (!script.cStat.isEmpty()) {
+    // A chosen status for the whole service replaces the one computed.
+    pugi::xml_document d;
+    d.load_string(reply.toUtf8().constData());
+    d.document_element().child("cStat").text().set(script.cStat.toUtf8().constData());
+    d.document_element().child("xMotivo").text().set(script.xMotivo.toUtf8().constData());
+    reply = xmlOf(d.document_element());
+  }
+  const QByteArray result = service == "NFeDistribuicaoDFe"
+                               ? "<nfeDistDFeInteresseResponse xmlns=\"" + QByteArray(resultNs) +
+                                     "\"><nfeDistDFeInteresseResult>" + reply.toUtf8() +
+                                     "</nfeDistDFeInteresseResult></nfeDistDFeInteresseResponse>"
+                           : service.startsWith("MDFe") || service.startsWith("CTe")
+                               ? "<" + service.left(service.startsWith("CTe") ? 3 : 4).toLower().toUtf8() +
+                                     "ResultMsg xmlns=\"" + QByteArray(resultNs) + "\">" + reply.toUtf8() + "</" +
+                                     service.left(service.startsWith("CTe") ? 3 : 4).toLower().toUtf8() + "ResultMsg>"
+                               : "<nfeResultMsg xmlns=\"" + QByteArray(resultNs) + "\">" + reply.toUtf8() + "</nfeResultMsg>";
+  res.set_content(SOAP12Envelope(result).toStdString(), "application/soap+xml; charset=utf-8");
+}
+
+QString FakeTaxAuthority::Impl::handle(const QString &service, const pugi::xml_node &msg, const QByteArray &raw) {
+  if (service.startsWith("MDFe") || service.startsWith("CTe")) return handleDocument(service, msg);
+  QString schema;
+  QString root = "retConsStatServ";
+  for (const auto &s : services)
+    if (service == s.service) schema = s.schema;
+  const QMap<QString, QString> roots = {{"NFeStatusServico4", "retConsStatServ"}, {"NFeAutorizacao4", "retEnviNFe"},
+                                        {"NFeRetAutorizacao4", "retConsReciNFe"},
+                                        {"NFeConsultaProtocolo4", "retConsSitNFe"},
+                                        {"NFeRecepcaoEvento4", "retEnvEvento"}, {"NFeInutilizacao4", "retInutNFe"},
+                                        {"CadConsultaCadastro4", "retConsCad"}, {"NFeDistribuicaoDFe", "retDistDFeInt"}};
+  root = roots.value(service);
+  if (service == "NFeRecepcaoEvento4") schema = eventSchema(text(msg, "evento/infEvento/tpEvento"));
+  const QString version = service == "NFeRecepcaoEvento4"   ? "1.00"
+                          : service == "CadConsultaCadastro4" ? "2.00"
+                          : service == "NFeDistribuicaoDFe"   ? "1.01"
+                                                              : "4.00";
+  const QStringList errors = ValidateXml(raw, QDir(schemaDir).filePath(schema));
+  if (!errors.isEmpty()) return simple(root, "225", "Rejeição: Falha no Schema XML: " + errors.first(), version);
+  const QString tpAmb = text(msg, "tpAmb").isEmpty() ? text(msg, "NFe/infNFe/ide/tpAmb") : text(msg, "tpAmb");
+  const QString amb = service == "NFeRecepcaoEvento4" ? text(msg, "evento/infEvento/tpAmb")
+                      : service == "NFeInutilizacao4"  ? text(msg, "infInut/tpAmb")
+                                                       : tpAmb;
+  if (service == "CadConsultaCadastro4") return registryQuery(msg);
+  if (amb != "2")
+    return simple(root, "252", "Rejeição: Ambiente informado diverge do Ambiente de recebimento", version);
+  if (service == "NFeStatusServico4") return simple(root, "107", "Servico em Operacao");
+  if (service == "NFeAutorizacao4") return authorize(msg, raw);
+  if (service == "NFeRetAutorizacao4") return receipt(msg);
+  if (service == "NFeConsultaProtocolo4") return consult(msg);
+  if (service == "NFeRecepcaoEvento4") return event(msg, raw);
+  if (service == "NFeDistribuicaoDFe") return distributionQuery(msg);
+  return voiding(msg, raw);
+}
+
+QString FakeTaxAuthority::Impl::protNFe(const QString &key, const QString &cStat, const QString &xMotivo,
+                                        const QString &nProt) {
+  return QString("<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic>"
+                 "<chNFe>%1</chNFe><dhRecbto>%2</dhRecbto>%3<cStat>%4</cStat><xMotivo>%5</xMotivo></infProt>"
+                 "</protNFe>")
+      .arg(key, now(), nProt.isEmpty() ? QString() : "<nProt>" + nProt + "</nProt>", cStat, esc(xMotivo));
+}
+
+QString FakeTaxAuthority::Impl::authorize(const pugi::xml_node &msg, const QByteArray &raw) {
+  Lot lot;
+  lot.inProcess = serviceScripts.value("NFeRetAutorizacao4").InProcessTimes;
+  for (pugi::xml_node nfe = msg.child("NFe"); nfe; nfe = nfe.next_sibling("NFe")) {
+    const pugi::xml_node inf = nfe.child("infNFe");
+    const QString key = QString::fromUtf8(inf.attribute("Id").value()).mid(3);
+    const FakeAuthorityScript keyScript = keyScripts.value(key);
+    lot.inProcess = std::max(lot.inProcess, keyScript.InProcessTimes);
+    QString cStat = "100", xMotivo = "Autorizado o uso da NF-e";
+    try {
+      CheckAccessKey(key, {text(inf, "ide/cUF"), text(inf, "ide/dhEmi").mid(2, 2) + text(inf, "ide/dhEmi").mid(5, 2),
+                           text(inf, "emit/CNPJ") + text(inf, "emit/CPF"), text(inf, "ide/mod"),
+                           text(inf, "ide/serie"), text(inf, "ide/nNF"), text(inf, "ide/tpEmis"),
+                           text(inf, "ide/cNF"), text(inf, "ide/cDV")});
+    } catch (const EspdFiscalError &) {
+      cStat = "502";
+      xMotivo = "Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos campos correspondentes";
+    }
+    if (cStat == "100" && !VerifyXmlSignatures(standalone(nfe), "infNFe", clientCa).isEmpty()) {
+      cStat = "297";
+      xMotivo = "Rejeição: Assinatura difere do calculado";
+    }
+    if (cStat == "100" && notes.contains(key)) {
+      cStat = "204";
+      xMotivo = "Rejeição: Duplicidade de NF-e";
+    }
+    if (!keyScript.cStat.isEmpty()) {
+      cStat = keyScript.cStat;
+      xMotivo = keyScript.xMotivo;
+    }
+    QString nProt;
+    if (cStat == "100" || cStat == "110") {
+      nProt = next("152", 12);
+      Note note;
+      note.state = cStat;
+      note.protocol = nProt;
+      note.protXml = protNFe(key, cStat, xMotivo, nProt);
+      notes.insert(key, note);
+      lot.protocols << note.protXml;
+    } else {
+      lot.protocols << protNFe(key, cStat, xMotivo, QString());
+    }
+  }
+  Q_UNUSED(raw);
+  const QString nRec = next("521", 12);
+  lots.insert(nRec, lot);
+  return QString("<retEnviNFe xmlns=\"%1\" versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic>"
+                 "<cStat>103</cStat><xMotivo>Lote recebido com sucesso</xMotivo><cUF>52</cUF>"
+                 "<dhRecbto>%2</dhRecbto><infRec><nRec>%3</nRec><tMed>1</tMed></infRec></retEnviNFe>")
+      .arg(nfeNs, now(), nRec);
+}
+
+QString FakeTaxAuthority::Impl::receipt(const pugi::xml_node &msg) {
+  const QString nRec = text(msg, "nRec");
+  auto head = [&](const QString &cStat, const QString &xMotivo) {
+    return QString("<retConsReciNFe xmlns=\"%1\" versao=\"4.00\"><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic>"
+                   "<nRec>%2</nRec><cStat>%3</cStat><xMotivo>%4</xMotivo><cUF>52</cUF><dhRecbto>%5</dhRecbto>")
+        .arg(nfeNs, nRec, cStat, esc(xMotivo), now());
+  };
+  if (!lots.contains(nRec)) return head("106", "Rejeição: Lote não localizado") + "</retConsReciNFe>";
+  Lot &lot = lots[nRec];
+  if (lot.inProcess > 0) {
+    --lot.inProcess;
+    return head("105", "Lote em processamento") + "</retConsReciNFe>";
+  }
+  return head("104", "Lote processado") + lot.protocols.join("") + "</retConsReciNFe>";
+}
+
+QString FakeTaxAuthority::Impl::consult(const pugi::xml_node &msg) {
+  const QString key = text(msg, "chNFe");
+  if (!notes.contains(key))
+    return simple("retConsSitNFe", "217", "Rejeição: NF-e não consta na base de dados da SEFAZ")
+        .replace("</retConsSitNFe>", "<chNFe>" + key + "</chNFe></retConsSitNFe>");
+  const Note &note = notes[key];
+  const QString xMotivo = note.state == "101" ? "Cancelamento de NF-e homologado"
+                          : note.state == "110" ? "Uso Denegado"
+                                                : "Autorizado o uso da NF-e";
+  return simple("retConsSitNFe", note.state, xMotivo)
+      .replace("</retConsSitNFe>", "<chNFe>" + key + "</chNFe>" + note.protXml + note.events.join("") +
+                                       "</retConsSitNFe>");
+}
+
+QString FakeTaxAuthority::Impl::event(const pugi::xml_node &msg, const QByteArray &raw) {
+  const pugi::xml_node evento = msg.child("evento");
+  const pugi::xml_node inf = evento.child("infEvento");
+  const QString key = text(inf, "chNFe"), seq = text(inf, "nSeqEvento"), type = text(inf, "tpEvento");
+  const bool cancel = type == "110111", recipient = type.startsWith("2102"), epec = type == "110140";
+  const QString id = type + ":" + seq;
+  const QString xEvento = cancel      ? "Cancelamento registrado"
+                          : recipient ? "Manifestacao do destinatario registrada"
+                          : epec      ? "EPEC"
+                                      : "Carta de Correcao registrada";
+  QString cStat = "135", xMotivo = "Evento registrado e vinculado a NF-e", nProt;
+  Note *note = notes.contains(key) ? &notes[key] : nullptr;
+  if (!VerifyXmlSignatures(standalone(evento), "infEvento", clientCa).isEmpty()) {
+    cStat = "297";
+    xMotivo = "Rejeição: Assinatura difere do calculado";
+  } else if (epec) {
+    // The note of an EPEC reaches the authority later: the event stands alone.
+    cStat = epecKeys.contains(key) ? "573" : "136";
+    xMotivo = cStat == "573" ? "Rejeição: Duplicidade de evento" : "Evento registrado, mas não vinculado a NF-e";
+  } else if (!note && !recipient) {
+    cStat = "217";
+    xMotivo = "Rejeição: NF-e não consta na base de dados da SEFAZ";
+  } else if (note && note->eventIds.contains(recipient ? type : id)) {
+    cStat = "573";
+    xMotivo = "Rejeição: Duplicidade de evento";
+  } else if (note && note->state == "101") {
+    cStat = "218";
+    xMotivo = "Rejeição: NF-e já está cancelada na base de dados da SEFAZ";
+  } else if (note && note->state != "100") {
+    cStat = "205";
+    xMotivo = "Rejeição: NF-e está denegada na base de dados da SEFAZ";
+  } else if (cancel && text(inf, "detEvento/nProt") != note->protocol) {
+    cStat = "222";
+    xMotivo = "Rejeição: Protocolo de Autorização de Uso difere do cadastrado";
+  }
+  if (keyScripts.contains(key) && !keyScripts[key].cStat.isEmpty()) {
+    cStat = keyScripts[key].cStat;
+    xMotivo = keyScripts[key].xMotivo;
+  }
+  const QString retEvento =
+      QString("<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic>"
+              "<cOrgao>%1</cOrgao><cStat>%2</cStat><xMotivo>%3</xMotivo><chNFe>%4</chNFe><tpEvento>%5</tpEvento>"
+              "<xEvento>%6</xEvento><nSeqEvento>%7</nSeqEvento><dhRegEvento>%8</dhRegEvento>%9</infEvento></retEvento>")
+          .arg(text(inf, "cOrgao"), cStat, esc(xMotivo), key, type, xEvento, seq, now(),
+               cStat == "135" || cStat == "136" ? "<nProt>" + (nProt = next("152", 12)) + "</nProt>" : QString());
+  if (cStat == "136") epecKeys << key;
+  if (cStat == "135" && note) {
+    if (cancel) note->state = "101";
+    note->eventIds << (recipient ? type : id);
+    note->events << "<procEventoNFe versao=\"1.00\">" + xmlOf(evento) + retEvento + "</procEventoNFe>";
+  }
+  Q_UNUSED(raw);
+  return QString("<retEnvEvento xmlns=\"%1\" versao=\"1.00\"><idLote>%2</idLote><tpAmb>2</tpAmb>"
+                 "<verAplic>KOVRA-SANDBOX</verAplic><cOrgao>%3</cOrgao><cStat>128</cStat>"
+                 "<xMotivo>Lote de Evento Processado</xMotivo>%4</retEnvEvento>")
+      .arg(nfeNs, text(msg, "idLote"), text(inf, "cOrgao"), retEvento);
+}
+
+QString FakeTaxAuthority::Impl::registryQuery(const pugi::xml_node &msg) {
+  const QString cnpj = text(msg, "infCons/CNPJ"), uf = text(msg, "infCons/UF");
+  const QStringList rows = registry.values(cnpj);
+  const QString cStat = rows.isEmpty() ? "259" : rows.size() == 1 ? "111" : "112";
+  const QString xMotivo = rows.isEmpty() ? "Rejeição: CNPJ da consulta não cadastrado como contribuinte na UF"
+                          : rows.size() == 1 ? "Consulta cadastro com uma ocorrência"
+                                             : "Consulta cadastro com mais de uma ocorrência";
+  return QString("<retConsCad xmlns=\"%1\" versao=\"2.00\"><infCons><verAplic>KOVRA-SANDBOX</verAplic>"
+                 "<cStat>%2</cStat><xMotivo>%3</xMotivo><UF>%4</UF><CNPJ>%5</CNPJ><dhCons>%6</dhCons><cUF>52</cUF>%7"
+                 "</infCons></retConsCad>")
+      .arg(nfeNs, cStat, esc(xMotivo), uf, cnpj, now(), rows.join(""));
+}
+
+QString FakeTaxAuthority::Impl::distributionQuery(const pugi::xml_node &msg) {
+  const QString cnpj = text(msg, "CNPJ"), key = text(msg, "consChNFe/chNFe");
+  const QByteArray doc = distribution.value(cnpj).value(key);
+  const QString head = QString("<retDistDFeInt xmlns=\"%1\" versao=\"1.01\"><tpAmb>2</tpAmb>"
+                               "<verAplic>KOVRA-SANDBOX</verAplic>").arg(nfeNs);
+  if (doc.isEmpty())
+    return head + QString("<cStat>137</cStat><xMotivo>Nenhum documento localizado</xMotivo><dhResp>%1</dhResp>"
+                          "<ultNSU>000000000000000</ultNSU><maxNSU>000000000000000</maxNSU></retDistDFeInt>")
+                      .arg(now());
+  const QString nsu = next("", 15);
+  return head + QString("<cStat>138</cStat><xMotivo>Documento localizado</xMotivo><dhResp>%1</dhResp>"
+                        "<ultNSU>%2</ultNSU><maxNSU>%2</maxNSU><loteDistDFeInt><docZip NSU=\"%2\" "
+                        "schema=\"procNFe_v4.00.xsd\">%3</docZip></loteDistDFeInt></retDistDFeInt>")
+                    .arg(now(), nsu, QString::fromLatin1(PackDocZip(doc)));
+}
+
+QString FakeTaxAuthority::Impl::voiding(const pugi::xml_node &msg, const QByteArray &raw) {
+  const pugi::xml_node inf = msg.child("infInut");
+  const QString range = text(inf, "serie") + ":" + text(inf, "nNFIni") + ":" + text(inf, "nNFFin");
+  QString cStat = "102", xMotivo = "Inutilização de número homologado", nProt;
+  Q_UNUSED(raw);
+  if (!VerifyXmlSignatures(standalone(msg), "infInut", clientCa).isEmpty()) {
+    cStat = "297";
+    xMotivo = "Rejeição: Assinatura difere do calculado";
+  } else if (voided.contains(range)) {
+    cStat = "256";
+    xMotivo = "Rejeição: Uma NF-e da faixa já está inutilizada na Base de dados da SEFAZ";
+  }
+  if (cStat == "102") {
+    voided << range;
+    nProt = next("152", 12);
+  }
+  return QString("<retInutNFe xmlns=\"%1\" versao=\"4.00\"><infInut><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic>"
+                 "<cStat>%2</cStat><xMotivo>%3</xMotivo><cUF>52</cUF><ano>%4</ano><CNPJ>%5</CNPJ><mod>%6</mod>"
+                 "<serie>%7</serie><nNFIni>%8</nNFIni><nNFFin>%9</nNFFin><dhRecbto>%10</dhRecbto>%11</infInut>"
+                 "</retInutNFe>")
+      .arg(nfeNs, cStat, esc(xMotivo), text(inf, "ano"), text(inf, "CNPJ"), text(inf, "mod"), text(inf, "serie"),
+           text(inf, "nNFIni"), text(inf, "nNFFin"))
+      .arg(now(), nProt.isEmpty() ? QString() : "<nProt>" + nProt + "</nProt>");
+}
+
+std::shared_ptr<void> StartFakeTaxAuthority(int &port, const QString &dataDir) {
+  const QString file = QDir(dataDir).filePath("taxauthority.ini");
+  if (!QFile::exists(file))
+    throw std::runtime_error((file + " is missing: run scripts/fiscal-demo.sh").toStdString());
+  QSettings ini(file, QSettings::IniFormat);
+  auto authority = std::make_shared<FakeTaxAuthority>(
+      ini.value("TaxAuthority/Schemas").toString(), ini.value("TaxAuthority/ClientAuthority").toString(), port,
+      ini.value("TaxAuthority/Certificate").toString(), ini.value("TaxAuthority/Key").toString());
+  port = authority->Port();
+  return authority;
+}
+
+namespace {
+
+// The synchronous documents (MDF-e, CT-e): their services, names and protocol series.
+struct DocKind {
+  const char *prefix;  // "MDFe", "CTe"
+  const char *ns, *version, *signedTag, *keyTag, *numberTag, *codeTag, *name, *protSeries;
+  QMap<QString, QString> roots;  // service -> reply root
+};
+
+const DocKind mdfeKind{"MDFe", "http://www.portalfiscal.inf.br/mdfe", "3.00", "infMDFe", "chMDFe", "nMDF", "cMDF",
+                       "MDF-e", "952",
+                       {{"MDFeStatusServico", "retConsStatServMDFe"}, {"MDFeRecepcaoSinc", "retMDFe"},
+                        {"MDFeConsulta", "retConsSitMDFe"}, {"MDFeRecepcaoEvento", "retEventoMDFe"}}};
+const DocKind cteKind{"CTe", "http://www.portalfiscal.inf.br/cte", "4.00", "infCte", "chCTe", "nCT", "cCT", "CT-e",
+                      "352",
+                      {{"CTeStatusServicoV4", "retConsStatServCTe"}, {"CTeRecepcaoSincV4", "retCTe"},
+                       {"CTeConsultaV4", "retConsSitCTe"}, {"CTeRecepcaoEventoV4", "retEventoCTe"}}};
+
+QString docReply(const DocKind &k, const QString &root, const QString &cStat, const QString &xMotivo,
+                 const QString &rest = {}) {
+  return QString("<%1 xmlns=\"%2\" versao=\"%3\"><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><cStat>%4</cStat>"
+                 "<xMotivo>%5</xMotivo><cUF>52</cUF>%6</%1>")
+      .arg(root, k.ns, k.version, cStat, esc(xMotivo), rest);
+}
+
+}  // namespace
+
+QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pugi::xml_node &msg) {
+  const DocKind &k = service.startsWith("MDFe") ? mdfeKind : cteKind;
+  const QString p = k.prefix;
+  QString schema;
+  for (const auto &s : services)
+    if (service == s.service) schema = s.schema;
+  const QString root = k.roots.value(service);
+  const QStringList errors = ValidateXml(standalone(msg, k.ns), QDir(schemaDir).filePath(schema));
+  if (!errors.isEmpty()) return docReply(k, root, "225", "Rejeição: Falha no Schema XML: " + errors.first());
+  const bool reception = root == "ret" + p, isEvent = root == "retEvento" + p;
+  const QString amb = reception ? text(msg, (QString(k.signedTag) + "/ide/tpAmb").toUtf8().constData())
+                      : isEvent ? text(msg, "infEvento/tpAmb")
+                                : text(msg, "tpAmb");
+  if (amb != "2") return docReply(k, root, "252", "Rejeição: Ambiente informado diverge do Ambiente de recebimento");
+  if (root.startsWith("retConsStatServ")) return docReply(k, root, "107", "Servico em Operacao");
+  if (reception) {
+    const pugi::xml_node inf = msg.child(k.signedTag);
+    const QString key = QString::fromUtf8(inf.attribute("Id").value()).mid(p.size());
+    QString cStat = "100", xMotivo = "Autorizado o uso do " + QString(k.name), nProt;
+    try {
+      CheckAccessKey(key, {text(inf, "ide/cUF"), text(inf, "ide/dhEmi").mid(2, 2) + text(inf, "ide/dhEmi").mid(5, 2),
+                           text(inf, "emit/CNPJ") + text(inf, "emit/CPF"), text(inf, "ide/mod"), text(inf, "ide/serie"),
+                           text(inf, ("ide/" + QByteArray(k.numberTag)).constData()), text(inf, "ide/tpEmis"),
+                           text(inf, ("ide/" + QByteArray(k.codeTag)).constData()), text(inf, "ide/cDV")});
+    } catch (const EspdFiscalError &) {
+      cStat = "502";
+      xMotivo = "Rejeição: Erro na Chave de Acesso - Campo Id não corresponde à concatenação dos campos correspondentes";
+    }
+    if (cStat == "100" && !VerifyXmlSignatures(standalone(msg, k.ns), k.signedTag, clientCa).isEmpty()) {
+      cStat = "297";
+      xMotivo = "Rejeição: Assinatura difere do calculado";
+    }
+    if (cStat == "100" && notes.contains(key)) {
+      cStat = "204";
+      xMotivo = "Rejeição: Duplicidade de " + QString(k.name);
+    }
+    if (keyScripts.contains(key) && !keyScripts[key].cStat.isEmpty()) {
+      cStat = keyScripts[key].cStat;
+      xMotivo = keyScripts[key].xMotivo;
+    }
+    if (cStat == "100") nProt = next(k.protSeries, 12);
+    const QString prot = QString("<prot%1 versao=\"%2\"><infProt><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic>"
+                                 "<%3>%4</%3><dhRecbto>%5</dhRecbto>%6<cStat>%7</cStat><xMotivo>%8</xMotivo>"
+                                 "</infProt></prot%1>")
+                             .arg(p, k.version, k.keyTag, key, now(),
+                                  nProt.isEmpty() ? QString() : "<nProt>" + nProt + "</nProt>", cStat)
+                             .arg(esc(xMotivo));
+    if (cStat == "100") notes.insert(key, Note{"100", nProt, now(), prot, {}, {}});
+    // The document's own status at the root, as the synchronous readers take it.
+    return docReply(k, root, cStat, xMotivo, prot);
+  }
+  if (!isEvent) {
+    const QString key = text(msg, k.keyTag);
+    if (!notes.contains(key))
+      return docReply(k, root, "217", "Rejeição: " + QString(k.name) + " não consta na base de dados da SEFAZ");
+    const Note &note = notes[key];
+    const QString xMotivo = note.state == "101"   ? "Cancelamento homologado"
+                            : note.state == "132" ? "Encerramento homologado"
+                                                  : "Autorizado o uso do " + QString(k.name);
+    return docReply(k, root, note.state, xMotivo, note.protXml + note.events.join(""));
+  }
+  const pugi::xml_node inf = msg.child("infEvento");
+  const QString key = text(inf, k.keyTag), type = text(inf, "tpEvento"), seq = text(inf, "nSeqEvento");
+  const bool cancel = type == "110111", closing = type == "110112", disagreement = type == "610110";
+  QString cStat = "135", xMotivo = "Evento registrado e vinculado a " + QString(k.name), nProt;
+  Note *note = notes.contains(key) ? &notes[key] : nullptr;
+  if (!VerifyXmlSignatures(standalone(msg, k.ns), "infEvento", clientCa).isEmpty()) {
+    cStat = "297";
+    xMotivo = "Rejeição: Assinatura difere do calculado";
+  } else if (!note) {
+    cStat = "217";
+    xMotivo = "Rejeição: " + QString(k.name) + " não consta na base de dados da SEFAZ";
+  } else if (disagreement && note->eventIds.contains(type)) {
+    cStat = "631";
+    xMotivo = "Rejeição: Duplicidade de evento";
+  } else if (note->state == "101") {
+    cStat = "218";
+    xMotivo = "Rejeição: " + QString(k.name) + " já está cancelado";
+  } else if (note->state == "132") {
+    cStat = "609";
+    xMotivo = "Rejeição: " + QString(k.name) + " já está encerrado";
+  } else if ((cancel || closing) &&
+             QString::fromUtf8(inf.child("detEvento").first_child().child("nProt").text().get()) != note->protocol) {
+    cStat = "222";
+    xMotivo = "Rejeição: Protocolo de Autorização de Uso difere do cadastrado";
+  }
+  if (cStat == "135") {
+    nProt = next(k.protSeries, 12);
+    if (cancel) note->state = "101";
+    if (closing) note->state = "132";
+    note->eventIds << type;
+  }
+  const QString xEvento = closing ? "Encerramento" : cancel ? "Cancelamento" : "Prestacao do Servico em Desacordo";
+  const QString infEvento = QString("<infEvento><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><cOrgao>%1</cOrgao>"
+                                    "<cStat>%2</cStat><xMotivo>%3</xMotivo><%4>%5</%4><tpEvento>%6</tpEvento>"
+                                    "<xEvento>%7</xEvento><nSeqEvento>%8</nSeqEvento><dhRegEvento>%9</dhRegEvento>")
+                                .arg(text(inf, "cOrgao"), cStat, esc(xMotivo), k.keyTag, key, type, xEvento, seq,
+                                     now()) +
+                            (nProt.isEmpty() ? QString() : "<nProt>" + nProt + "</nProt>") + "</infEvento>";
+  if (cStat == "135")
+    note->events << QString("<procEvento%1 versao=\"%2\">").arg(p, k.version) + xmlOf(msg) +
+                        QString("<retEvento%1 versao=\"%2\">").arg(p, k.version) + infEvento + "</retEvento" + p +
+                        "></procEvento" + p + ">";
+  return QString("<retEvento%1 xmlns=\"%2\" versao=\"%3\">%4</retEvento%1>").arg(p, k.ns, k.version, infEvento);
+}

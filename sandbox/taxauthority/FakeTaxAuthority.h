@@ -1,0 +1,83 @@
+#pragma once
+// The tax authority's NF-e web services, stood in on 127.0.0.1: SOAP 1.2 over
+// HTTPS that demands a client certificate issued by the given authority.
+//
+// Services (the last path segment): NFeStatusServico4 (107), NFeAutorizacao4 (lot
+// received, 103 with a receipt number), NFeRetAutorizacao4 (104 with one protNFe per
+// note: 100 authorised, or the rejection; 105 while the lot is "in process"),
+// NFeConsultaProtocolo4 (100, 101 after a cancellation, 217 unknown), NFeRecepcaoEvento4
+// (cancellation, correction letter and recipient's manifest: 135; 573 for a repeated
+// event; 218 when already cancelled; EPEC: 136, not yet linked to a note), NFeInutilizacao4 (102; 256 for a range already
+// voided), CadConsultaCadastro4 (111 one row, 112 several, 259 none) and
+// NFeDistribuicaoDFe (138 with the document packed in docZip, 137 none); for the MDF-e,
+// MDFeStatusServico, MDFeRecepcaoSinc (the manifest's own status at the root: 100 with
+// its protocol, or the rejection), MDFeConsulta (100, 101 cancelled, 132 closed) and
+// MDFeRecepcaoEvento (cancellation and closing 135; 218 cancelled, 609 closed).
+// Every message is checked against the published schema (225 "Rejeição: Falha no Schema
+// XML" naming the element), for the homologation environment (252), and each note for
+// its signature (297) and access key (502). It keeps each note's state, its events and
+// the voided ranges, and records every request.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct FakeAuthorityRequest {
+  QString Path;         // "/ws/NFeAutorizacao4"
+  QString Service;      // "NFeAutorizacao4"
+  QByteArray Message;   // the element inside the SOAP body's message
+  bool ClientCertificate = false;
+};
+
+// What a test scripts for a service (all requests) or for one access key.
+struct FakeAuthorityScript {
+  QString cStat, xMotivo;   // a chosen answer (for a key: its protocol in the receipt)
+  int InProcessTimes = 0;   // receipts answer 105 this many times first
+  int DelayMs = 0;          // the reply is held this long
+  bool SoapFault = false;
+  bool Malformed = false;   // a reply that is no XML
+  int HttpStatus = 0;       // a reply with this HTTP status and no body
+};
+
+class FakeTaxAuthority {
+public:
+  // schemaDir: the published schema packages; clientAuthorityPem: the authority that
+  // issues the taxpayers' certificates (client certificates and signatures are checked
+  // against it); serverCertFile/serverKeyFile: the service's own certificate (empty: a
+  // self-signed one for 127.0.0.1, then CertFile() is what clients trust).
+  FakeTaxAuthority(const QString &schemaDir, const QString &clientAuthorityPem, int port = 0,
+                   const QString &serverCertFile = {}, const QString &serverKeyFile = {});
+  ~FakeTaxAuthority();
+  FakeTaxAuthority(const FakeTaxAuthority &) = delete;
+  FakeTaxAuthority &operator=(const FakeTaxAuthority &) = delete;
+
+  int Port() const;
+  QString BaseURL() const;   // "https://127.0.0.1:port"
+  QString CertFile() const;  // the certificate the service shows
+
+  void ScriptService(const QString &service, const FakeAuthorityScript &script);
+  void ScriptKey(const QString &accessKey, const FakeAuthorityScript &script);
+  // A registry row of a taxpayer, answered by CadConsultaCadastro4.
+  void AddRegistry(const QString &cnpj, const QString &ie, const QString &name, const QString &uf);
+  // A document the distribution service hands to this CNPJ when asked for its key.
+  void AddDistribution(const QString &cnpj, const QString &accessKey, const QByteArray &xml);
+  // Stops answering (connections are refused) until Up().
+  void Down();
+  void Up();
+
+  std::vector<FakeAuthorityRequest> Requests() const;
+  // The state of a note: "" unknown, "100" authorised, "101" cancelled, "110" denied.
+  QString NoteState(const QString &accessKey) const;
+
+  struct Impl;
+
+private:
+  std::unique_ptr<Impl> impl;
+};
+
+// kovra-sandbox's start of the stand-in: its folder holds "taxauthority.ini" (written by
+// scripts/fiscal-demo.sh) naming the schemas, the authority of the client certificates
+// and the service's certificate and key. Throws std::runtime_error when it is missing.
+std::shared_ptr<void> StartFakeTaxAuthority(int &port, const QString &dataDir);

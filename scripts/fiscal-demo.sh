@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The fiscal components' demo set-up, made once and kept in var/fiscal: a demo
+# certificate authority, the tax-authority stand-in's certificate for 127.0.0.1 (issued
+# by it), an A1 certificate of the demo company (CNPJ 11222333000181) with a password
+# made here (var/fiscal/a1-password, readable by this user only), and the settings
+# files beside kovra-host pointing at the stand-in in homologation.
+# The company's CAMINHO_CERTIFICADO is var/fiscal/empresa-1-a1.pfx and its
+# SENHA_CERTIFICADO the content of var/fiscal/a1-password.
+set -euo pipefail
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+DIR="$ROOT/var/fiscal"
+BIN="$ROOT/build/bin"
+PORT=${KOVRA_TAXAUTHORITY_PORT:-18443}
+mkdir -p "$DIR/xml"
+chmod 700 "$DIR"
+cd "$DIR"
+if [ ! -f demo-authority.pem ]; then
+  openssl req -x509 -newkey rsa:2048 -nodes -days 3650 -keyout demo-authority.key -out demo-authority.pem \
+    -subj "/C=BR/O=KOVRA Demo/CN=KOVRA Demo Authority" 2>/dev/null
+fi
+if [ ! -f taxauthority.pem ]; then
+  openssl req -newkey rsa:2048 -nodes -keyout taxauthority.key -out taxauthority.csr -subj "/CN=127.0.0.1" 2>/dev/null
+  printf 'subjectAltName=IP:127.0.0.1\n' >taxauthority.ext
+  openssl x509 -req -in taxauthority.csr -CA demo-authority.pem -CAkey demo-authority.key -CAcreateserial \
+    -days 3650 -extfile taxauthority.ext -out taxauthority.pem 2>/dev/null
+  rm -f taxauthority.csr taxauthority.ext
+fi
+if [ ! -f empresa-1-a1.pfx ]; then
+  (umask 077 && openssl rand -hex 16 >a1-password)
+  openssl req -newkey rsa:2048 -nodes -keyout empresa-1-a1.key -out empresa-1-a1.csr \
+    -subj "/C=BR/O=FRIGORIFICO VALE DO RIO VERDE LTDA/CN=FRIGORIFICO VALE DO RIO VERDE LTDA:11222333000181" 2>/dev/null
+  openssl x509 -req -in empresa-1-a1.csr -CA demo-authority.pem -CAkey demo-authority.key -CAcreateserial \
+    -days 365 -out empresa-1-a1.pem 2>/dev/null
+  (umask 077 && openssl pkcs12 -export -inkey empresa-1-a1.key -in empresa-1-a1.pem -out empresa-1-a1.pfx \
+    -passout file:a1-password)
+  rm -f empresa-1-a1.key empresa-1-a1.csr
+fi
+chmod 600 demo-authority.key taxauthority.key a1-password empresa-1-a1.pfx
+mkdir -p "$BIN"
+for kind in NFe NFCe CTe MDFe; do
+  file="$BIN/$(echo "$kind" | tr 'A-Z' 'a-z')Config.ini"
+  cat >"$file" <<INI
+[$kind]
+Ambiente=2
+ModoOperacao=Normal
+DiretorioEsquemas=$ROOT/../shared/schemas
+DiretorioXmlDestinatario=$DIR/xml/
+AutoridadeServidor=$DIR/demo-authority.pem
+TimeOutConexao=5000
+TimeOutLeitura=30000
+[Servidores]
+Homologacao.Normal=https://127.0.0.1:$PORT/ws
+Homologacao.SVCAN=https://127.0.0.1:$PORT/svc-an
+Homologacao.SVCRS=https://127.0.0.1:$PORT/svc-rs
+Homologacao.SVCSP=https://127.0.0.1:$PORT/svc-sp
+Homologacao.EPEC=https://127.0.0.1:$PORT/epec
+INI
+done
+# What the tax-authority stand-in of kovra-sandbox serves with (its data folder).
+mkdir -p "$ROOT/var/sandbox/taxauthority"
+cat >"$ROOT/var/sandbox/taxauthority/taxauthority.ini" <<INI
+[TaxAuthority]
+Schemas=$ROOT/../shared/schemas
+ClientAuthority=$DIR/demo-authority.pem
+Certificate=$DIR/taxauthority.pem
+Key=$DIR/taxauthority.key
+INI

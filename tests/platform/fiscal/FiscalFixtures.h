@@ -1,0 +1,30 @@
+#pragma once
+// Test certificates made at test time with the openssl program (a demo authority
+// and A1 certificates it issues), and TX2 notes of the demo company.
+#include <QString>
+#include <QTemporaryDir>
+
+struct TTestCertificates {
+  QTemporaryDir dir;
+  QString caPem;        // the authority, to verify against
+  QString a1;           // PKCS#12 of the demo company, password "segredo-a1"
+  QString a1Legacy;     // the same key in a PKCS#12 with the older ciphers
+  QString password = "segredo-a1";
+  TTestCertificates();
+  static const TTestCertificates &Shared();
+  // Runs openssl in the folder; fails the test on a non-zero exit.
+  void Run(const QStringList &args) const;
+};
+
+QString SchemaDir();
+// The 44-digit key of a demo-company document with its check digit.
+QString DemoNFeKey(const QString &nNF, const QString &tpEmis = "1", const QString &mod = "55");
+// A demo-company road manifest of two notes unloaded in one city, with its CIOT,
+// driver, trailer, toll voucher, insurance with two endorsements and freight payment.
+QString DemoMDFeTx2(const QString &nMDF);
+// A demo-company road CT-e carrying two notes, with components, cargo, ICMS 00,
+// plate and driver observations and the bill.
+QString DemoCTeTx2(const QString &nCT);
+// A demo-company note: header, references, charge, payments, an item with ICMS 00
+// and an import declaration with two additions, an item with ICMS 60, e-mail lines.
+QString DemoNFeTx2(const QString &nNF, const QString &tpEmis = "1", const QString &mod = "55");

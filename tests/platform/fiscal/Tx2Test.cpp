@@ -1,0 +1,54 @@
+#include "FiscalError.h"
+#include "Tx2.h"
+
+#include <gtest/gtest.h>
+
+TEST(Tx2Reader, CommandsAndNamesIgnoreCaseGroupsNestAndControlsStayApart) {
+  const TTx2Text t = ParseTx2(
+      "Formato=tx2\nNumLote=7\n"
+      "incluir\ncUF_B02=52\n  natOp_B04 = VENDA = A PRAZO  \n"
+      "IncluirItem\nnItem_H02=1\nINCLUIRPARTE=di\nnDI_I19=1\nincluirparte=ADI\nnAdicao_I26=1\nSALVARPARTE=adi\n"
+      "salvarparte=DI\nSALVARITEM\nEmailDestinatario=a@b.com\nsalvar\nignorarmodo=true\n"
+      "INCLUIR\ncUF_B02=35\nSALVAR\n");
+  ASSERT_EQ(t.Blocks.size(), 2u);
+  const TTx2Block &note = t.Blocks[0];
+  EXPECT_EQ(note.Name, "");
+  ASSERT_EQ(note.Fields.size(), 2u);
+  EXPECT_EQ(note.Fields[1].Value, "VENDA = A PRAZO");
+  EXPECT_EQ(note.Fields[1].Line, 5);
+  ASSERT_EQ(note.Children.size(), 1u);
+  const TTx2Block &item = note.Children[0];
+  EXPECT_EQ(item.Name, "ITEM");
+  ASSERT_EQ(item.Children.size(), 1u);
+  EXPECT_EQ(item.Children[0].Name, "PARTE=DI");
+  EXPECT_EQ(item.Children[0].Children[0].Name, "PARTE=ADI");
+  EXPECT_NE(item.Field("NITEM_h02"), nullptr);
+
+  // Lot lines before every note, the e-mail inside the first note and the
+  // ignorarmodo line after it belong to the first note; none is a field.
+  ASSERT_EQ(t.Controls.size(), 4u);
+  EXPECT_EQ(t.ControlPlace, (std::vector<int>{-1, -1, 0, 0}));
+  EXPECT_EQ(note.Field("EmailDestinatario"), nullptr);
+}
+
+TEST(Tx2Reader, RefusesBrokenStructureNamingLineAndBlock) {
+  const struct {
+    const char *text;
+    const char *expected;
+  } cases[] = {
+      {"INCLUIR\ncUF_B02=52\n", "block \"INCLUIR\" opened on line 1 is never closed"},
+      {"INCLUIR\nINCLUIRPARTE=DI\nSALVAR\n", "line 3: \"SALVAR\" closes a block that is not open"},
+      {"cUF_B02=52\n", "line 1: field cUF_B02 stands outside any block"},
+      {"INCLUIR\nqualquer coisa\nSALVAR\n", "line 2: \"qualquer coisa\" is neither a command nor a field"},
+      {"INCLUIR\nINCLUIRITEM\nSALVAR\n", "line 3"},
+  };
+  for (const auto &c : cases) {
+    try {
+      ParseTx2(c.text);
+      ADD_FAILURE() << c.text;
+    } catch (const EspdTx2Error &e) {
+      EXPECT_TRUE(e.Message().startsWith("EspdTx2Error ")) << e.what();
+      EXPECT_TRUE(e.Message().contains(c.expected)) << e.what();
+    }
+  }
+}
