@@ -17,6 +17,7 @@
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
 #include "U_Faturamento.h"
+#include "U_Faturamento_SQL.h"
 
 namespace {
 
@@ -69,37 +70,39 @@ void BM_AbreTela(benchmark::State &state) {
   }
 }
 
-// The same datasets, opened alone as the screen opens them.
+// The same statements, opened alone with the parameters of the screen's first search.
 void BM_ConsultasDaTela(benchmark::State &state) {
-  TScriptedDialogs dialogs;
-  auto *tela = new TF_Faturamento(Application);  // the statements and parameters, not the screen
+  auto consulta = [](const QString &texto) {
+    auto q = std::make_unique<TQuery>();
+    q->SetDatabaseName("Data_Base");
+    q->SQL()->SetText(texto);
+    return q;
+  };
+  auto empresa = consulta(SQL_Empresa), parametros = consulta(SQL_Parametros), romaneio = consulta(SQL_Romaneio()),
+       observacao = consulta(SQL_ObservacaoFaturamento), controle = consulta(SQL_ControleDataFaturamento),
+       painel = consulta(SQL_Painel);
   const QDate hoje = QDate::currentDate();
   for (auto _ : state) {
-    for (TQuery *q : {tela->Q_Empresa, tela->Q_Parametros, tela->Q_Romaneio, tela->Q_ObservacaoFaturamento,
-                      tela->Q_ControleDataFaturamento, tela->Q_Painel}) {
+    for (TQuery *q : {empresa.get(), parametros.get(), romaneio.get(), observacao.get(), controle.get(), painel.get()})
       q->Close();
-      q->BeforeOpen = nullptr;
-      q->AfterOpen = nullptr;
-      q->AfterScroll = nullptr;
-    }
-    tela->Q_Empresa->Open();
-    tela->Q_Parametros->ParamByName("CODIGO_EMPRESA")->SetAsFloat(1);
-    tela->Q_Parametros->Open();
-    tela->Q_Romaneio->ParamByName("DATA_INICIAL")->SetAsDateTime(QDateTime(hoje, QTime(0, 0)));
-    tela->Q_Romaneio->ParamByName("DATA_FINAL")->SetAsDateTime(QDateTime(hoje, QTime(23, 59, 59)));
-    tela->Q_Romaneio->ParamByName("CODIGO_EMPRESA")->SetAsFloat(1);
-    tela->Q_Romaneio->ParamByName("PENDENTES")->SetAsInteger(1);  // the screen's first search
-    for (const char *p : {"APTOS", "FATURADOS", "AURORIZADOS"}) tela->Q_Romaneio->ParamByName(p)->SetAsInteger(0);
-    tela->Q_Romaneio->Open();
-    tela->Q_ObservacaoFaturamento->Open();
-    for (TQuery *q : {tela->Q_ControleDataFaturamento, tela->Q_Painel}) {
+    empresa->Open();
+    parametros->ParamByName("CODIGO_EMPRESA")->SetAsFloat(1);
+    parametros->Open();
+    romaneio->ParamByName("DATA_INICIAL")->SetAsDateTime(QDateTime(hoje, QTime(0, 0)));
+    romaneio->ParamByName("DATA_FINAL")->SetAsDateTime(QDateTime(hoje, QTime(23, 59, 59)));
+    romaneio->ParamByName("CODIGO_EMPRESA")->SetAsFloat(1);
+    romaneio->ParamByName("PENDENTES")->SetAsInteger(1);  // the screen's first search
+    for (const char *p : {"APTOS", "FATURADOS", "AURORIZADOS"}) romaneio->ParamByName(p)->SetAsInteger(0);
+    romaneio->Open();
+    observacao->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+    observacao->Open();
+    for (TQuery *q : {controle.get(), painel.get()}) {
       q->ParamByName("DATA_FATURAMENTO")->SetAsDate(hoje);
       q->ParamByName("CODIGO_EMPRESA")->SetAsFloat(1);
       q->Open();
     }
-    benchmark::DoNotOptimize(tela->Q_Romaneio->RecordCount());
+    if (romaneio->RecordCount() < kRomaneios) state.SkipWithError("the load lists are not listed");
   }
-  delete tela;
 }
 
 void BM_Faturar(benchmark::State &state) {
