@@ -76,11 +76,12 @@ TEST_F(LiberacaoPesoTest, OneReleaseCoversEveryLoadListOfTheWeighingAndIsMailedT
     db.Exec(QString("insert into kovra_rh.funcionario_subordinado values (%1, 2)").arg(i));
   }
   Justifica("  Balança recalibrada após a pesagem  ");
-  dialogs.Answer(mrNo, "Confirma");  // the run goes on past the release
+  dialogs.Answer(mrYes, "Confirma").Answer(mrOk, "Processamento Concluído!");
   Libera("supervisor");
   EXPECT_EQ(Liberacoes(),
             "2007:SUPERVISOR:  Balança recalibrada após a pesagem   2012:SUPERVISOR:  Balança recalibrada após a "
             "pesagem  ");
+  EXPECT_GT(NotasDo(2007), 0);  // invoiced once released
 
   const auto mails = smtp.Mails();
   ASSERT_EQ(mails.size(), 1u);
