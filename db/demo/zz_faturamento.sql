@@ -75,7 +75,7 @@ INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, 
   (6011, 16011, 1, 1004, 1, trunc(oracle.sysdate()), 2011, 'A', NULL, 1, 1, 1, NULL),
   (6020, 16020, 1, 1001, 1, trunc(oracle.sysdate()), NULL, 'A', NULL, 1, 1, NULL, NULL),
   (6021, 16021, 1, 1002, 1, trunc(oracle.sysdate()), NULL, 'A', NULL, 2, 1, NULL, NULL),
-  (7001, 17001, 3, 2001, 1, trunc(oracle.sysdate()), 3001, 'A', NULL, 1, 1, 1, NULL);
+  (8001, 18001, 3, 2001, 1, trunc(oracle.sysdate()), 3001, 'A', NULL, 1, 1, 1, NULL);
 INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, peso, codigo_almoxarifado,
     quantidade_faturar, quantidade_expedido, quantidade_peso, quantidade_peso_bruto, preco_unitario, expedido) VALUES
   (601, 6001, 1, 3, 240, 1, 3, 3, 240, 242, 21.50, 1),
@@ -92,11 +92,11 @@ INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
   (612, 6011, 4, 3, 72, 1, 3, 3, 72, 74, 42.00, 1),
   (620, 6020, 3, 2, 40, 1, 2, 2, 40, 41, 59.90, 1),
   (621, 6021, 5, 4, 120, 1, 4, 4, 120, 122, 28.40, 1),
-  (701, 7001, 7, 20, 20, 1, 20, 20, NULL, NULL, 35.00, 1);
+  (801, 8001, 7, 20, 20, 1, 20, 20, NULL, NULL, 35.00, 1);
 INSERT INTO kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, codigo_almoxarifado, peso, peso_embalagem, distribuido, sequencial_pedido) VALUES
-  (601, 602, 3, 1, 103.000, 3.000, 0, 6002),
-  (602, 602, 3, 1, 103.000, 3.000, 0, 6002),
-  (603, 603, 4, 1, 123.000, 3.000, 0, 6002);
+  (601, 602, 3, 2, 103.000, 3.000, 0, 6002),
+  (602, 602, 3, 2, 103.000, 3.000, 0, 6002),
+  (603, 603, 4, 2, 123.000, 3.000, 0, 6002);
 INSERT INTO kovra_ven.container (sequencial_container, sequencial_pedido, numero_container, faturamento_antecipado)
 VALUES (1, 6006, 'MSCU1234567', 1);
 

@@ -88,7 +88,8 @@ TF_DemoPedidos::TF_DemoPedidos(TComponent *AOwner) : TForm(AOwner) {
   Q_Pedido->SetDatabaseName("Data_Base");
   Q_Pedido->SQL()->Add("select p.sequencial_pedido, p.data_emissao, e.razao_social");
   Q_Pedido->SQL()->Add("  from kovra_ven.pedido p, kovra_ven.entidade e");
-  Q_Pedido->SQL()->Add(" where e.codigo_entidade = p.codigo_cliente order by p.sequencial_pedido");
+  Q_Pedido->SQL()->Add(" where e.codigo_entidade = p.codigo_cliente and p.sequencial_pedido < 6000");
+  Q_Pedido->SQL()->Add(" order by p.sequencial_pedido");
   DS_Pedido = new TDataSource(this);
   DS_Pedido->SetDataSet(Q_Pedido);
 
