@@ -1,6 +1,7 @@
 // The release of a divergent truck weighing: load list 2007 weighs 1,000 kg net
 // on the scale against 980 kg loaded, beyond its fleet type's 19 kg; load list
-// 2012 shares the weighing. The supervisor answers to the demo's two managers.
+// 2012 shares the weighing. The supervisor answers to the demo's administrator
+// (two personal addresses).
 #include <gtest/gtest.h>
 
 #include "FakeSmtpServer.h"
@@ -60,7 +61,7 @@ class LiberacaoPesoTest : public FaturamentoFixture {
 };
 
 TEST_F(LiberacaoPesoTest, OneReleaseCoversEveryLoadListOfTheWeighingAndIsMailedToEachSuperior) {
-  for (int i = 6; i < 44; ++i) {  // forty superiors in all
+  for (int i = 6; i < 44; ++i) {  // forty addresses in all
     db.Exec(QString("insert into kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, ativa) values "
                     "(%1, %2, 'GERENTE %1', 1)")
                 .arg(100 + i)
@@ -88,8 +89,8 @@ TEST_F(LiberacaoPesoTest, OneReleaseCoversEveryLoadListOfTheWeighingAndIsMailedT
   const FakeMail &mail = mails[0];
   EXPECT_EQ(mail.From, "faturamento@frigorifico.example");
   EXPECT_EQ(mail.Recipients.size(), 40);
-  EXPECT_TRUE(mail.Recipients.contains("mariana.lima@frigorifico.example"));
-  EXPECT_TRUE(mail.Recipients.contains("roberto.nunes@frigorifico.example"));
+  EXPECT_EQ(mail.Recipients.mid(0, 2),
+            QStringList({"administrador@frigorifico.example", "administrador.celular@frigorifico.example"}));
   EXPECT_FALSE(mail.Recipients.contains("faturamento.gerencia@frigorifico.example"));
   EXPECT_EQ(mail.Header("Subject"), "Liberação Romaneio 2007, 2012 com divergência de peso");
   const QString corpo = QString::fromUtf8(mail.Parts().at(0).Content);
