@@ -97,6 +97,9 @@ class TF_Faturamento : public TF_Single_Form {
   int vTimerAtivo = 0;
   QString PedidosExpedidosSQL;
   bool frete = false, grava_romaneio = false, distribuido = false, GravandoFreteRomaneio = false;
+  // Whether the slip-number range of the bank and account is past its end;
+  // warns when it is used up or running out.
+  bool AcabouFaixaNN(double CodigoBanco, double SeqContaCorrente);
   int exibindoNotasPaineis() const { return FexibindoNotasPaineis; }
   void SetexibindoNotasPaineis(int value) { FexibindoNotasPaineis = value; }
   TRelogioServidor RelogioServidor;  // RetornaDataHoraServidor unless a test pins it

@@ -242,7 +242,7 @@ TEST_F(FaturamentoTest, WeightDifferenceWithinTheToleranceIsRecordedAsZero) {
     if (c.diferenca == "0")
       dialogs.Answer(mrNo, "Confirma");
     else
-      dialogs.Answer(mrOk, "TF_VerificaPeso");
+      dialogs.OnModal("F_VerificaPeso", [](TForm &form) { form.Close(); });
     Clica(f.b_faturar);
     EXPECT_EQ(TelaFixture::Committed("select diferenca_peso::numeric::int from kovra_ven.romaneio "
                                      "where sequencial_romaneio = 2007"),
