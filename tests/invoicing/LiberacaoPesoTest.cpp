@@ -1,6 +1,6 @@
 // The release of a divergent truck weighing: load list 2007 weighs 1,000 kg net
 // on the scale against 980 kg loaded, beyond its fleet type's 19 kg; load list
-// 2012 shares the weighing. The supervisor answers to the demo's administrator
+// 2912 shares the weighing. The supervisor answers to the demo's administrator
 // (two personal addresses).
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ class LiberacaoPesoTest : public FaturamentoFixture {
     db.Exec("update kovra_fro.tipo_frota set peso_maximo_frota_balancao = 19, peso_minimo_frota_balancao = 19 "
             "where id_tipo_frota = 1");
     db.Exec("insert into kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, situacao, "
-            "id_pesagem) values (2012, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()), 'A', 50)");
+            "id_pesagem) values (2912, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()), 'A', 50)");
     db.Exec(QString("update kovra_fis.empresa set porta = %1 where codigo_empresa = 1").arg(smtp.Port()));
   }
   // Invoices load list 2007; the supervisor asks to release the difference and
@@ -80,7 +80,7 @@ TEST_F(LiberacaoPesoTest, OneReleaseCoversEveryLoadListOfTheWeighingAndIsMailedT
   dialogs.Answer(mrYes, "Confirma").Answer(mrOk, "Processamento Concluído!");
   Libera("supervisor");
   EXPECT_EQ(Liberacoes(),
-            "2007:SUPERVISOR:  Balança recalibrada após a pesagem   2012:SUPERVISOR:  Balança recalibrada após a "
+            "2007:SUPERVISOR:  Balança recalibrada após a pesagem   2912:SUPERVISOR:  Balança recalibrada após a "
             "pesagem  ");
   EXPECT_GT(NotasDo(2007), 0);  // invoiced once released
 
@@ -92,9 +92,9 @@ TEST_F(LiberacaoPesoTest, OneReleaseCoversEveryLoadListOfTheWeighingAndIsMailedT
   EXPECT_EQ(mail.Recipients.mid(0, 2),
             QStringList({"administrador@frigorifico.example", "administrador.celular@frigorifico.example"}));
   EXPECT_FALSE(mail.Recipients.contains("faturamento.gerencia@frigorifico.example"));
-  EXPECT_EQ(mail.Header("Subject"), "Liberação Romaneio 2007, 2012 com divergência de peso");
+  EXPECT_EQ(mail.Header("Subject"), "Liberação Romaneio 2007, 2912 com divergência de peso");
   const QString corpo = QString::fromUtf8(mail.Parts().at(0).Content);
-  EXPECT_TRUE(corpo.contains(" o usuário SUPERVISOR, liberou para faturamento o romaneio 2007, 2012 que apresenta "
+  EXPECT_TRUE(corpo.contains(" o usuário SUPERVISOR, liberou para faturamento o romaneio 2007, 2912 que apresenta "
                              "uma diferença de pesagem no Balanção de      20,000 kg. "))
       << corpo.toStdString();
   EXPECT_TRUE(corpo.contains("Peso Balanção:        1000 kg ")) << corpo.toStdString();
@@ -138,7 +138,7 @@ TEST_F(LiberacaoPesoTest, RefusalsStoreAndMailNothing) {
   db.Exec("update kovra_rh.funcionario set libera_carregamento_divergente = 0 where username = 'SUPERVISOR'");
   dialogs.Answer(mrOk, "Usuário sem permissão para Liberar Divergência de Peso!");
   Libera("supervisor");
-  EXPECT_EQ(Liberacoes(), "2007:-:- 2012:-:-");
+  EXPECT_EQ(Liberacoes(), "2007:-:- 2912:-:-");
   EXPECT_TRUE(smtp.Mails().empty());
   EXPECT_EQ(NotasDo(2007), 0);
 }
@@ -150,7 +150,7 @@ TEST_F(LiberacaoPesoTest, AMailFailureAfterTheReleaseSaysTheReleaseIsStored) {
   Libera("supervisor");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("|").toStdString();
   EXPECT_EQ(Liberacoes(),
-            "2007:SUPERVISOR:Balança recalibrada após a pesagem 2012:SUPERVISOR:Balança recalibrada após a pesagem");
+            "2007:SUPERVISOR:Balança recalibrada após a pesagem 2912:SUPERVISOR:Balança recalibrada após a pesagem");
 }
 
 }  // namespace

@@ -161,6 +161,8 @@ protected:
             "valor_total, peso_liquido, quantidade_volumes) values "
             "(910, 1, 1240, '1', 'NF', current_date, current_date, 1003, 'G', 'A', 2009, 6009, 450.00, 180, 12), "
             "(911, 1, 1241, '1', 'NF', current_date, current_date, 1002, 'G', 'A', 2009, 6009, 1250.50, 500, 40)");
+    // with their titles, so that the order's value agrees with them
+    db.Exec("select kovra_fin.gera_titulo(s) from unnest(array[910, 911]) s");
   }
   void TearDown() override {
     delete F_Nota_Faturada;
@@ -455,6 +457,9 @@ TEST_F(NotaFaturadaTest, MoreThanTwoHundredNotesForTheNfeAreRefusedNamingTheLimi
 TEST_F(NotaFaturadaTest, AnOrderWhoseTitlesDoNotMatchAsksBeforePrinting) {
   db.Exec("insert into kovra_fis.pais (id_pais, codigo_pais, nome) values (55, 55, 'PAIS 55')");
   db.Exec("update kovra_fis.empresa set id_pais = 55 where codigo_empresa = 1");
+  // one note of the order without its titles
+  db.Exec("delete from kovra_fin.relacionamento_titulo_receber where sequencial_nota_saida = 910");
+  db.Exec("delete from kovra_fin.titulo_receber where sequencial_nota_saida = 910");
   struct Caso {
     int trava;
     bool confirma;
