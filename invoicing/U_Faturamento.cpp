@@ -14,6 +14,7 @@
 #include "U_Faturamento_SQL.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
+#include "U_Nota_Faturada.h"
 
 TF_Faturamento *F_Faturamento = nullptr;
 
@@ -511,6 +512,8 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   Detalhes1 = CriaItem(this, PopupMenu1, "Detalhes1", "&Detalhes", "Alt+D");
   SelecionarTodos1 = CriaItem(this, PopupMenu1, "SelecionarTodos1", "Selecionar &Todos", "Alt+T");
   Distribuir1 = CriaItem(this, PopupMenu1, "Distribuir1", "Distribuir", "Ctrl+D");
+  ImprimeDuplicatas1 = CriaItem(this, PopupMenu1, "ImprimeDuplicatas1", "Imprimir D&uplicatas");
+  ImprimeDuplicatas1->OnClick = [this](TComponent *s) { b_imprime_duplicataClick(s); };
   Timer1 = new TTimer(this);
   Timer1->SetName("Timer1");
   Timer1->SetInterval(60000);
@@ -550,9 +553,7 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   b_Pedidos->OnClick = [this](TComponent *s) { b_PedidosClick(s); };
   Pedidos1->OnClick = [this](TComponent *) { b_Pedidos->Click(); };
   b_ordem_entrega->OnClick = [this](TComponent *s) { b_ordem_entregaClick(s); };
-  b_fechamento->OnClick = Fechamento1->OnClick = [](TComponent *) {
-    ParaSemSubsistema("o fechamento do romaneio (tela de detalhe do romaneio)");
-  };
+  b_fechamento->OnClick = Fechamento1->OnClick = [this](TComponent *s) { b_fechamentoClick(s); };
   b_distribuir->OnClick =
       Distribuir1->OnClick = [](TComponent *) { ParaSemSubsistema("a distribuição de pedidos do representante"); };
   b_frete->OnClick = Frete1->OnClick = [](TComponent *) { ParaSemSubsistema("o frete do romaneio"); };
@@ -578,6 +579,8 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
 
 TF_Faturamento::~TF_Faturamento() {
   if (F_Faturamento == this) F_Faturamento = nullptr;
+  delete F_Nota_Faturada;
+  F_Nota_Faturada = nullptr;
 }
 
 void TF_Faturamento::FormCreate(TComponent *Sender) {
@@ -588,6 +591,7 @@ void TF_Faturamento::FormCreate(TComponent *Sender) {
   PedidosExpedidosSQL = Q_PedidosExpedidos->SQL()->Text();
   FexibindoNotasPaineis = 0;
   SetPosition(poScreenCenter);
+  F_Nota_Faturada = CreateForm<TF_Nota_Faturada>(Application);
 }
 
 void TF_Faturamento::FormDestroy(TComponent *Sender) { TF_Single_Form::FormDestroy(Sender); }

@@ -73,6 +73,7 @@ class TF_Faturamento : public TF_Single_Form {
   TPopupMenu *PopupMenu1;
   TMenuItem *Faturar1, *Pedidos1, *eDoc1, *Fechamento1, *Frete1, *ExecutaConsulta1;
   TMenuItem *Imprime1, *Detalhes1, *SelecionarTodos1, *Distribuir1;
+  TMenuItem *ImprimeDuplicatas1;
   TTimer *Timer1;
 
   // ---- datasets ----
@@ -96,6 +97,9 @@ class TF_Faturamento : public TF_Single_Form {
   int vTimerAtivo = 0;
   QString PedidosExpedidosSQL;
   bool frete = false, grava_romaneio = false, distribuido = false, GravandoFreteRomaneio = false;
+  // Whether the slip-number range of the bank and account is past its end;
+  // warns when it is used up or running out.
+  bool AcabouFaixaNN(double CodigoBanco, double SeqContaCorrente);
   int exibindoNotasPaineis() const { return FexibindoNotasPaineis; }
   void SetexibindoNotasPaineis(int value) { FexibindoNotasPaineis = value; }
   TRelogioServidor RelogioServidor;  // RetornaDataHoraServidor unless a test pins it
@@ -169,7 +173,9 @@ class TF_Faturamento : public TF_Single_Form {
   void ExportaDocumentosConsulta(int Tipo);
   void b_AgruparClick(TComponent *Sender);
   void b_PedidosClick(TComponent *Sender);
+  void b_fechamentoClick(TComponent *Sender);
   void b_ordem_entregaClick(TComponent *Sender);
+  void b_imprime_duplicataClick(TComponent *Sender);
 
  private:
   void Pesquisa(TComponent *Sender);

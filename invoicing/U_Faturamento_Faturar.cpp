@@ -12,6 +12,7 @@
 #include "U_Faturamento_Consulta_Pedidos.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
+#include "U_VerificaPeso.h"
 #include "Webhooks.API.Reclassificacao.h"
 
 void TF_Faturamento::b_faturarClick(TComponent *) {
@@ -249,8 +250,9 @@ void TF_Faturamento::faturar() {
   liberacao->Open();
   if (liberacao->FieldByName("DIFERENCA_PESO")->AsFloat() != 0 && !liberacao->FieldByName("ID_PESAGEM")->IsNull() &&
       liberacao->FieldByName("USUARIO_LIBERACAO_PESO")->IsNull() &&
-      liberacao->FieldByName("JUSTIFICATIVA_LIBERACAO_PESO")->IsNull())
-    ParaSemSubsistema("a liberação da divergência de peso (TF_VerificaPeso)");
+      liberacao->FieldByName("JUSTIFICATIVA_LIBERACAO_PESO")->IsNull() &&
+      std::make_unique<TF_VerificaPeso>(this)->ShowModal() != mrOk)
+    Abort();
 
   // 8. at least one approved order
   auto pendentes = ConsultaFaturamento(

@@ -116,6 +116,8 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
   (903, 1, 1103, '1', trunc(oracle.sysdate()), 1001, 903, 'F', 'A', trunc(oracle.sysdate()), 6008, 2008, 210.00, 'FATURISTA', trunc(oracle.sysdate()) + 8.75/24),
   (904, 1, 1104, '1', trunc(oracle.sysdate()), 1004, 904, 'F', 'A', trunc(oracle.sysdate()), 6008, 2008, 99.00, 'FATURISTA', trunc(oracle.sysdate()) + 9.0/24),
   (905, 1, 1105, '1', trunc(oracle.sysdate()) - 2, 1004, 905, 'F', 'A', trunc(oracle.sysdate()) - 2, 6008, 2008, 80.00, 'FATURISTA', trunc(oracle.sysdate()) - 2 + 9.0/24);
+-- Live notes have their receivable titles, as the invoicing run leaves them.
+SELECT kovra_fin.gera_titulo(s) FROM unnest(ARRAY[903, 904, 905]) s;
 INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, chave_acesso, situacao, forma_emissao, sequencial_nota_saida, data_emissao, arquivo_nfe) VALUES
   (901, 1, '55', 1, 1101, '52261211222333000181550010000011011000009011', 'C', 1, 901, trunc(oracle.sysdate()), '<nfeProc versao="4.00"><NFe><infNFe Id="NFe52261211222333000181550010000011011000009011"/></NFe></nfeProc>'),
   (902, 1, '55', 1, 1102, '52261211222333000181550010000011021000009022', 'G', 1, 902, trunc(oracle.sysdate()), '<nfeProc versao="4.00"><NFe><infNFe Id="NFe52261211222333000181550010000011021000009022"/></NFe></nfeProc>'),

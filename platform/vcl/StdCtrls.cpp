@@ -61,7 +61,10 @@ TCustomLabel::TCustomLabel(TComponent *AOwner) : TGraphicControl(AOwner, new QLa
 }
 
 void TCustomLabel::CaptionChanged() {
-  static_cast<QLabel *>(Widget())->setText(StripAccelerator(caption));
+  // A carriage return alone breaks the line, as the Windows label draws it.
+  QString text = StripAccelerator(caption);
+  text.replace("\r\n", "\n").replace('\r', '\n');
+  static_cast<QLabel *>(Widget())->setText(text);
   Adjust();
 }
 

@@ -243,7 +243,7 @@ TEST_F(FaturamentoTest, WeightDifferenceWithinTheToleranceIsRecordedAsZero) {
     if (c.diferenca == "0")
       dialogs.Answer(mrNo, "Confirma");
     else
-      dialogs.Answer(mrOk, "TF_VerificaPeso");
+      dialogs.OnModal("F_VerificaPeso", [](TForm &form) { form.Close(); });
     Clica(f.b_faturar);
     EXPECT_EQ(TelaFixture::Committed("select diferenca_peso::numeric::int from kovra_ven.romaneio "
                                      "where sequencial_romaneio = 2007"),
@@ -431,10 +431,11 @@ TEST_F(FaturamentoTest, EDocHandsTheLoadListToTheManagerAndOtherStepsStop) {
   qunsetenv("KOVRA_PROGRAM_DIR");
   EXPECT_TRUE(notas.contains("1101") && notas.contains("1102")) << notas.join(" ").toStdString();
   EXPECT_EQ(f.exibindoNotasPaineis(), 0);
+  Marca(2009);  // the list was reopened after the manager: its marks are gone
   dialogs.Answer(mrOk, "Para continuar todos os romaneios selecionados devem estar na situação");
   Marca(2002);
   Clica(f.b_eDoc);
-  dialogs.Answer(mrOk, "fechamento do romaneio");
+  dialogs.Answer(mrOk, "apenas 1 romaneio para realizar o Fechamento");
   Clica(f.b_fechamento);
   EXPECT_TRUE(falhas.isEmpty());
 }

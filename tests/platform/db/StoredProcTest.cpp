@@ -9,6 +9,7 @@ protected:
   void SetUp() override {
     DbFixture::SetUp();
     testDb.Exec(R"(
+      drop procedure kovra_ven.atualiza_hist_credito_cliente;
       create function kovra_ven.atualiza_hist_credito_cliente(p_codigo_cliente numeric, inout p_atualizou numeric,
           p_empresa_local numeric) language plpgsql as $$
       begin

@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -217,6 +218,14 @@ TEST(MaskEditTest, TextKeepsOrDropsTheLiteralsAsTheMaskSays) {
   EXPECT_EQ(valor->Text(), "1.234,50");
   valor->SetText("7.654,3");
   EXPECT_DOUBLE_EQ(valor->Value(), 7654.3);
+}
+
+TEST(LabelTest, ACarriageReturnBreaksTheLineAndTheCaptionKeepsIt) {
+  TForm form(nullptr);
+  auto *rotulo = CreateControl<TLabel>(&form, &form, "lblMensagem");
+  rotulo->SetCaption("um\rdois\r\ntres");
+  EXPECT_EQ(rotulo->Caption(), "um\rdois\r\ntres");
+  EXPECT_EQ(static_cast<QLabel *>(rotulo->Widget())->text(), "um\ndois\ntres");
 }
 
 using TimerTest = ScriptedScreen;

@@ -1,0 +1,767 @@
+// The invoiced-notes browser: the contract the layouts read, the grid and its print actions.
+#include "U_Nota_Faturada.h"
+
+#include "ProcedimentoExportado.h"
+#include "U_Datamodule_Library.h"
+#include "U_Faturamento.h"
+#include "U_Faturamento_Impressao_Parametros.h"
+#include "U_AtualizaObservacaoNota.h"
+#include "U_Faturamento_Mensagem.h"
+#include "U_Nota_Faturada_Volumes.h"
+#include "U_Nota_Fiscal_Cancela.h"
+#include "U_KOVRA.h"
+
+#include <DBGrids.h>
+#include <Dialogs.h>
+#include <ExtCtrls.h>
+#include <SysUtils.h>
+
+TF_Nota_Faturada *F_Nota_Faturada = nullptr;
+
+namespace {
+
+struct TGeometria {
+  TRDprint *TF_Nota_Faturada::*membro;
+  const char *nome;
+  int linhas, colunas;
+  TTamanhoQteLPP lpp;
+  TFonteTamanhoPadrao passo;
+};
+
+// The seven text printers of the layouts: lines × columns, lines per inch, default pitch.
+const TGeometria Impressoras[] = {
+    {&TF_Nota_Faturada::RDprint, "RDprint", 72, 170, Seis, S20cpp},
+    {&TF_Nota_Faturada::RDprint1, "RDprint1", 64, 80, Oito, S17cpp},
+    {&TF_Nota_Faturada::RDprint2, "RDprint2", 66, 80, Seis, S12cpp},
+    {&TF_Nota_Faturada::RDprint3, "RDprint3", 66, 80, Seis, S12cpp},
+    {&TF_Nota_Faturada::RDprint4, "RDprint4", 66, 80, Seis, S10cpp},
+    {&TF_Nota_Faturada::RDPrintDup, "RDPrintDup", 36, 80, Seis, S10cpp},
+    {&TF_Nota_Faturada::RDReceituario, "RDReceituario", 66, 80, Seis, S12cpp},
+};
+
+// Every selected trade-bill text names the note nf and ends inside its WHERE clause.
+const QString DuplicataCampos =
+    "SELECT tr.sequencial_titulo_receber, tr.data_emissao, tr.numero_titulo, tr.data_vencimento, tr.valor,\n"
+    "  nf.sequencial_nota_saida, nf.nota_saida, c.razao_social, c.uf\n"
+    "FROM KOVRA_MAT.NOTA_SAIDA nf, KOVRA_FIN.CLIENTE c, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER rt,\n"
+    "  KOVRA_FIN.TITULO_RECEBER tr\n"
+    "WHERE c.codigo_cliente = nf.codigo_cliente AND rt.sequencial_nota_saida = nf.sequencial_nota_saida\n"
+    "  AND tr.sequencial_titulo_receber = rt.sequencial_titulo_receber\n";
+
+// Every query the browser and its layouts use, with its name and statement. The note query
+// of the layouts is rebuilt by them from sql_impressao.
+struct TConsulta {
+  TQuery *TF_Nota_Faturada::*membro;
+  const char *nome;
+  QString sql;
+};
+
+const QString ItensNota =
+    "SELECT I.SEQUENCIAL_PRODUTO CODIGO_PRODUTO, SUBSTR(P.DESCRICAO,1,50) DESCRICAO, I.QUANTIDADE,\n"
+    "  I.VALOR_UNITARIO, I.PESO PESO_LIQUIDO, I.VALOR_UNITARIO * NVL(I.PESO,I.QUANTIDADE) TOTAL_ITEM\n"
+    "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P\n"
+    "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO";
+const QString ObservacaoNota = "SELECT OBSERVACOES FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA";
+
+const TConsulta Consultas[] = {
+    {&TF_Nota_Faturada::Q_Nota_Fiscal, "Q_Nota_Fiscal",
+     "SELECT NOTA_SAIDA.*, PEDIDO.NUMERO_PEDIDO, NVL(PEDIDO.TIPO_MERCADO,'I') TIPO_MERCADO,\n"
+     "  SUBSTR(KOVRA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA),1,20) CODIGO_NATUREZA_OPERACAO,\n"
+     "  SUBSTR(KOVRA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA),1,20) DESCRICAO_NATUREZA_OPERACAO,\n"
+     "  CAT.DESCRICAO DESCRICAO_CATEGORIA, CAT.OPERACAO OPERACAO_PEDIDO, CAT.SERIE SERIE_CATEGORIA,\n"
+     "  CAT.ESPECIE ESPECIE_CATEGORIA, NVL(CAT.GERA_DOC_SEM_VALIDADE_FISCAL,0) GERA_DOC_SEM_VALIDADE_FISCAL,\n"
+     "  CLIENTE.RAZAO_SOCIAL, ENT.FANTASIA NOME_FANTAZIA,\n"
+     "  DECODE(NOTA_SAIDA.SITUACAO,'G','Gerada','I','Impressa','C','Cancelada','R','Denegada',NULL) DESCRICAO_SITUACAO,\n"
+     "  DECODE(EC.TIPO,'CO','Sim','Não') BOLETO, DECODE(EC.TIPO,'CA','Sim','Não') DUPLICATA,\n"
+     "  COUNT(*) OVER () LINHA, MAX(NOTA_SAIDA.NOTA_SAIDA) OVER () MAIOR_NOTA,\n"
+     "  (SELECT NVL(MAX(F.ALTERAR_NOTA_SAIDA),0) FROM KOVRA_RH.FUNCIONARIO F WHERE F.USERNAME = USER) ALTERAR_NOTA_SAIDA,\n"
+     "  (SELECT PA.CODIGO_PAIS FROM KOVRA_FIS.PAIS PA WHERE PA.ID_PAIS = EMP.ID_PAIS) CODIGO_PAIS,\n"
+     "  KOVRA.SO_NUMERO(EMP.CNPJ) CNPJ, EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,\n"
+     "  (SELECT COUNT(*) FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+     "    WHERE RT.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) EXISTE_TITULO\n"
+     "FROM KOVRA_MAT.NOTA_SAIDA NOTA_SAIDA, KOVRA_VEN.PEDIDO PEDIDO, KOVRA_VEN.CATEGORIA_PEDIDO CAT,\n"
+     "  KOVRA_FIN.CLIENTE CLIENTE, KOVRA_VEN.ENTIDADE ENT, KOVRA_FIN.ESPECIE_COBRANCA EC, KOVRA_FIS.EMPRESA EMP\n"
+     "WHERE NOTA_SAIDA.SEQUENCIAL_ROMANEIO = :romaneio AND NVL(NOTA_SAIDA.ORIGEM,'A') <> 'M'\n"
+     "  AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA > 0\n"
+     "  AND PEDIDO.SEQUENCIAL_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_PEDIDO\n"
+     "  AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO(+) = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+     "  AND CLIENTE.CODIGO_CLIENTE(+) = NOTA_SAIDA.CODIGO_CLIENTE AND ENT.ID_ENTIDADE(+) = CLIENTE.ID_ENTIDADE\n"
+     "  AND EC.ID_ESPECIE_COBRANCA(+) = PEDIDO.ID_ESPECIE_COBRANCA AND EMP.CODIGO_EMPRESA(+) = NOTA_SAIDA.CODIGO_EMPRESA\n"
+     "ORDER BY NOTA_SAIDA.NOTA_SAIDA"},
+    {&TF_Nota_Faturada::Q_Total, "Q_Total",
+     "SELECT NVL(SUM(VALOR_TOTAL),0) TOTAL FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :romaneio\n"
+     "  AND NVL(ORIGEM,'A') <> 'M' AND SITUACAO NOT IN ('C','R')"},
+    {&TF_Nota_Faturada::Q_Peso_Romaneio, "Q_Peso_Romaneio",
+     "SELECT NVL(SUM(PESO_LIQUIDO),0) PESO FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :romaneio\n"
+     "  AND NVL(ORIGEM,'A') <> 'M' AND SITUACAO NOT IN ('C','R')"},
+    {&TF_Nota_Faturada::Q_Parametros, "Q_Parametros",
+     "SELECT NVL(UTILIZA_SELO_FISCAL,0) UTILIZA_SELO_FISCAL, SERIE, NVL(TRAVAR_FAT_VALOR_DIVERGENTE,0)\n"
+     "  TRAVAR_FAT_VALOR_DIVERGENTE FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"},
+    {&TF_Nota_Faturada::Q_VerificaZirevevi, "Q_VerificaZirevevi",
+     "SELECT COUNT(*) PEDIDOS FROM KOVRA_VEN.PEDIDO P, KOVRA_FIN.REPRESENTANTE R\n"
+     "WHERE P.SEQUENCIAL_ROMANEIO = :romaneio AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
+     "  AND R.TIPO_COMISSAO = 3"},
+    {&TF_Nota_Faturada::Q_VerificaDistribuicao, "Q_VerificaDistribuicao",
+     "SELECT COUNT(*) ROMANEIOS FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :romaneio\n"
+     "  AND DISTRIBUIR = 'C'"},
+    {&TF_Nota_Faturada::Q_Imprime_Nota, "Q_Imprime_Nota",
+     "SELECT NOTA_SAIDA.*, CLIENTE.RAZAO_SOCIAL, DECODE(CLIENTE.UF,'EX',NULL,CLIENTE.UF) UF,\n"
+     "  PEDIDO.NUMERO_PEDIDO, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.CODIGO_REPRESENTANTE\n"
+     "FROM KOVRA_MAT.NOTA_SAIDA NOTA_SAIDA, KOVRA_FIN.CLIENTE CLIENTE, KOVRA_VEN.PEDIDO PEDIDO\n"
+     "WHERE CLIENTE.CODIGO_CLIENTE(+) = NOTA_SAIDA.CODIGO_CLIENTE\n"
+     "  AND PEDIDO.SEQUENCIAL_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_PEDIDO"},
+    {&TF_Nota_Faturada::Q_Item_Nota, "Q_Item_Nota",
+     ItensNota},
+    {&TF_Nota_Faturada::Q_Item_Nota_MetodoC, "Q_Item_Nota_MetodoC",
+     ItensNota},
+    {&TF_Nota_Faturada::Q_Item_Nota_Frig, "Q_Item_Nota_Frig",
+     ItensNota},
+    {&TF_Nota_Faturada::Q_Fatura, "Q_Fatura",
+     "SELECT TR.NUMERO_TITULO, TR.DATA_VENCIMENTO, TR.VALOR\n"
+     "FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, KOVRA_FIN.TITULO_RECEBER TR\n"
+     "WHERE RT.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+     "  AND TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER ORDER BY TR.NUMERO_TITULO"},
+    {&TF_Nota_Faturada::Q_TituloNota, "Q_TituloNota",
+     "SELECT COUNT(*) OVER () TOTAL_TITULOS, TR.NUMERO_TITULO, TR.VALOR VALOR_PARCELA,\n"
+     "  SUM(TR.VALOR) OVER () VALOR, TO_CHAR(TR.DATA_VENCIMENTO,'DD/MM/YYYY') VENCIMENTO\n"
+     "FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, KOVRA_FIN.TITULO_RECEBER TR\n"
+     "WHERE RT.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+     "  AND TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER ORDER BY TR.NUMERO_TITULO"},
+    {&TF_Nota_Faturada::Q_Titulo_Observacao, "Q_Titulo_Observacao",
+     {}},
+    {&TF_Nota_Faturada::Q_Observacao, "Q_Observacao",
+     ObservacaoNota},
+    {&TF_Nota_Faturada::Q_Observacao_MetodoC, "Q_Observacao_MetodoC",
+     ObservacaoNota},
+    {&TF_Nota_Faturada::Q_ObservacaoZirevevi, "Q_ObservacaoZirevevi",
+     ObservacaoNota},
+    {&TF_Nota_Faturada::Q_PesoNota, "Q_PesoNota",
+     "SELECT NVL(SUM(PESO),0) PESO_LIQUIDO, NVL(SUM(PESO),0) PESO_BRUTO FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO\n"
+     "WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"},
+    {&TF_Nota_Faturada::Q_Frete, "Q_Frete",
+     "SELECT CODIGO_CLIENTE, FRETE, ALIQUOTA_FRETE ALIQUOTA_ICMS, :tipo_frete TIPO_FRETE FROM KOVRA_MAT.NOTA_SAIDA\n"
+     "WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"},
+    {&TF_Nota_Faturada::Q_Resumo, "Q_Resumo",
+     "SELECT I.CFOP, SUM(T.BASE_CALCULO) BASE, T.ALIQUOTA, SUM(T.VALOR) IMPOSTO, COUNT(*) OVER () LINHAS\n"
+     "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_FIS.TRIBUTACAO_SAIDA T\n"
+     "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
+     "  AND T.IMPOSTO = 'ICMS' AND T.VALOR > 0 GROUP BY I.CFOP, T.ALIQUOTA"},
+    {&TF_Nota_Faturada::Q_PesquisaEmpresa, "Q_PesquisaEmpresa",
+     "SELECT E.UF UF_EMPRESA, C.UF UF_NOTA FROM KOVRA_FIS.EMPRESA E, KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.CLIENTE C\n"
+     "WHERE E.CODIGO_EMPRESA = :codigo_empresa AND N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+     "  AND C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE"},
+    {&TF_Nota_Faturada::Q_Atualiza_Nota, "Q_Atualiza_Nota",
+     "BEGIN\n"
+     "  UPDATE KOVRA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota\n"
+     "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"
+     "  UPDATE KOVRA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;\n"
+     "  UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;\n"
+     "  COMMIT;\n"
+     "END;"},
+    {&TF_Nota_Faturada::Q_Atualiza_Titulo, "Q_Atualiza_Titulo",
+     "BEGIN\n"
+     "  UPDATE KOVRA_FIN.TITULO_RECEBER TR SET NUMERO_TITULO = :nota || SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO,'-'))\n"
+     "   WHERE INSTR(NUMERO_TITULO,'-') > 0 AND SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER\n"
+     "     FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+     "       OR SEQUENCIAL_PEDIDO = :sequencial_pedido);\n"
+     "  COMMIT;\n"
+     "END;"},
+    {&TF_Nota_Faturada::Q_Impressao_Duplicata, "Q_Impressao_Duplicata",
+     DuplicataCampos},
+    {&TF_Nota_Faturada::Q_Impressao_Duplicata_MetodoC, "Q_Impressao_Duplicata_MetodoC",
+     DuplicataCampos},
+    {&TF_Nota_Faturada::Q_Duplicata_Zirevevi, "Q_Duplicata_Zirevevi",
+     DuplicataCampos},
+    {&TF_Nota_Faturada::Q_DuplicataSemTitulo, "Q_DuplicataSemTitulo",
+     "SELECT NULL sequencial_titulo_receber, nf.data_emissao, TO_CHAR(nf.nota_saida) numero_titulo,\n"
+     "  nf.data_emissao data_vencimento, nf.valor_total valor, nf.sequencial_nota_saida, nf.nota_saida,\n"
+     "  c.razao_social, c.uf\n"
+     "FROM KOVRA_MAT.NOTA_SAIDA nf, KOVRA_FIN.CLIENTE c\n"
+     "WHERE c.codigo_cliente = nf.codigo_cliente\n"},
+    {&TF_Nota_Faturada::Q_ConferePedido, "Q_ConferePedido",
+     "SELECT NVL(SUM(VALOR_TOTAL),0) VALOR_1 FROM KOVRA_MAT.NOTA_SAIDA\n"
+     "WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido AND SITUACAO NOT IN ('C','R')"},
+    {&TF_Nota_Faturada::Q_ConfereTitulo, "Q_ConfereTitulo",
+     "SELECT NVL(SUM(VALOR),0) VALOR_1 FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido"},
+};
+
+QString Situacao(TDataSet *q) { return q->FieldByName("DESCRICAO_SITUACAO")->AsString(); }
+
+}  // namespace
+
+TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
+  SetName("F_Nota_Faturada");
+  SetCaption("Notas Faturadas");
+  SetBounds(0, 0, 980, 520);
+  for (TSpeedButton *b : {B_Novo, B_Altera, B_Exclui, B_Filtro, B_Print}) b->SetVisible(false);
+  B_Desfazer = CriaBotao(this, ToolBar1, "B_Desfazer", "&Desfazer",
+                         "Exclui as Notas Fiscais geradas e volta a situação do Pedido para Aprovado.", FamiliaAntiga);
+  b_imprime_nota = CriaBotao(this, ToolBar1, "b_imprime_nota", "&Nota Fiscal", {}, FamiliaAntiga);
+  b_imprime_boleto = CriaBotao(this, ToolBar1, "b_imprime_boleto", "&Boleto", {}, FamiliaAntiga);
+  b_imprime_duplicata = CriaBotao(this, ToolBar1, "b_imprime_duplicata", "&Duplicata", {}, FamiliaAntiga);
+  b_Selecionar = CriaBotao(this, ToolBar1, "b_Selecionar", "Selecionar &Todos", {}, FamiliaAntiga);
+  b_Selecionar->SetWidth(110);
+  SpeedButton1 = CriaBotao(this, ToolBar1, "SpeedButton1", "Liberar Notas", {}, FamiliaAntiga);
+  b_Cancelar = CriaBotao(this, ToolBar1, "b_Cancelar", "&Cancela", {}, FamiliaAntiga);
+  b_volumes = CriaBotao(this, ToolBar1, "b_volumes", "&Alterar Volumes", {}, FamiliaAntiga);
+  b_volumes->SetWidth(102);
+  SpeedButton2 = CriaBotao(this, ToolBar1, "SpeedButton2", "Alterar Obs", {}, FamiliaAntiga);
+
+  for (const TConsulta &c : Consultas) {
+    auto *q = new TQuery(this);
+    q->SetName(c.nome);
+    q->SetDatabaseName("Data_Base");
+    q->SQL()->SetText(c.sql);
+    this->*c.membro = q;
+  }
+  // The browser writes its notes back by key; the joined columns are only shown.
+  UpdateSQL1 = new TUpdateSQL(this);
+  UpdateSQL1->SetName("UpdateSQL1");
+  UpdateSQL1->ModifySQL()->SetText(
+      "UPDATE KOVRA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO, CODIGO_EMPRESA = :CODIGO_EMPRESA,\n"
+      "  ESPECIE = :ESPECIE, SERIE = :SERIE, DATA_SAIDA = TRUNC(:DATA_SAIDA), DATA_EMISSAO = TRUNC(:DATA_EMISSAO),\n"
+      "  TOTAL_PRODUTOS = :TOTAL_PRODUTOS, VALOR_TOTAL = :VALOR_TOTAL, QUANTIDADE_VOLUMES = :QUANTIDADE_VOLUMES,\n"
+      "  ESPECIE_VOLUMES = :ESPECIE_VOLUMES, SITUACAO = :SITUACAO, SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,\n"
+      "  PESO_LIQUIDO = :PESO_LIQUIDO, PESO_BRUTO = :PESO_BRUTO, CODIGO_CLIENTE = :CODIGO_CLIENTE,\n"
+      "  TIPO_FRETE = :TIPO_FRETE, FRETE = :FRETE, OBSERVACOES = :OBSERVACOES,\n"
+      "  SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO, OBSERVACOES_CORPO = :OBSERVACOES_CORPO,\n"
+      "  SELO_FISCAL = :SELO_FISCAL, ALIQUOTA_FRETE = :ALIQUOTA_FRETE, SELO_FISCAL_NUMERO = :SELO_FISCAL_NUMERO,\n"
+      "  SELO_FISCAL_DIGITO = :SELO_FISCAL_DIGITO, SELO_FISCAL_SERIE = :SELO_FISCAL_SERIE\n"
+      "WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA");
+  UpdateSQL1->DeleteSQL()->SetText("DELETE FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :OLD_SEQUENCIAL_NOTA_SAIDA");
+  Q_Nota_Fiscal->SetCachedUpdates(true);
+  Q_Nota_Fiscal->SetUpdateObject(UpdateSQL1);
+  sql_impressao = Q_Imprime_Nota->SQL()->Text();
+  sql_impressao_duplicata = Q_Impressao_Duplicata->SQL()->Text();
+
+  for (const TGeometria &g : Impressoras) {
+    auto *p = new TRDprint(this);
+    p->SetName(g.nome);
+    p->SetTamanhoQteLinhas(g.linhas);
+    p->SetTamanhoQteColunas(g.colunas);
+    p->SetTamanhoQteLPP(g.lpp);
+    p->SetFonteTamanhoPadrao(g.passo);
+    p->SetPortaComunicacao("LPT1");
+    p->SetAcentuacao(Transliterate);
+    p->SetUsaGerenciadorImpr(true);
+    p->OpcoesPreview()->SetPreview(false);
+    this->*g.membro = p;
+  }
+  RDprint->OnCancel = [](TComponent *) { Abort(); };
+  Extenso1 = new TExtenso(this);
+  Extenso1->SetName("Extenso1");
+  Extenso1->SetMoedaSingular("real");
+  Extenso1->SetMoedaPlural("reais");
+  Extenso1->SetCentavoSingular("centavo");
+  Extenso1->SetCentavoPlural("centavos");
+  Extenso2 = new TExtenso(this);
+  Extenso2->SetName("Extenso2");
+
+  DS_Nota_Fiscal = new TDataSource(this);
+  DS_Nota_Fiscal->SetDataSet(Q_Nota_Fiscal);
+  Panel_Totais = CreateControl<TPanel>(this, this, "Panel_Totais");
+  Panel_Totais->SetAlign(alBottom);
+  Panel_Totais->SetHeight(28);
+  L_Quantidade = CreateControl<TLabel>(this, Panel_Totais, "L_Quantidade");
+  L_Quantidade->SetBounds(8, 6, 150, 16);
+  L_Valor_Total = CreateControl<TLabel>(this, Panel_Totais, "L_Valor_Total");
+  L_Valor_Total->SetBounds(170, 6, 250, 16);
+  L_Peso_Total = CreateControl<TLabel>(this, Panel_Totais, "L_Peso_Total");
+  L_Peso_Total->SetBounds(430, 6, 250, 16);
+  DBGrid1 = CreateControl<TDBGrid>(this, this, "DBGrid1");
+  DBGrid1->SetAlign(alClient);
+  DBGrid1->SetDataSource(DS_Nota_Fiscal);
+  DBGrid1->SetReadOnly(true);
+  DBGrid1->SetOptions(DBGrid1->Options() | dgMultiSelect);
+  const struct {
+    const char *campo, *titulo;
+    int largura;
+  } colunas[] = {{"NUMERO_PEDIDO", "Pedido", 60},       {"SEQUENCIAL_CATEGORIA_PEDIDO", "Categoria", 60},
+                 {"NOTA_SAIDA", "Nota Fiscal", 70},     {"CODIGO_CLIENTE", "Cliente", 60},
+                 {"RAZAO_SOCIAL", "Razão Social", 225}, {"NOME_FANTAZIA", "Fantasia", 0},
+                 {"VALOR_TOTAL", "Valor", 90},          {"DESCRICAO_SITUACAO", "Situação", 70},
+                 {"BOLETO", "Boleto", 45},              {"DUPLICATA", "Duplicata", 55},
+                 {"SELO_FISCAL_NUMERO", "Selo Fiscal", 0}, {"SELO_FISCAL_DIGITO", "Díg.", 0},
+                 {"SELO_FISCAL_SERIE", "Serie", 0},     {"DATA_EMISSAO", "Emissão", 75},
+                 {"DATA_SAIDA", "Saída", 75}};
+  for (const auto &c : colunas) {
+    DBGrid1->AddColumn(c.campo, c.titulo);
+    Largura(c.campo, c.largura);
+  }
+  DBGrid1->OnDrawColumnCell = [this](TComponent *, const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State) {
+    TCanvas *canvas = DBGrid1->Canvas();
+    if (State & gdSelected || DBGrid1->SelectedRows()->CurrentRowSelected()) canvas->Font()->SetColor(clWhite);
+    else {
+      const QString s = Situacao(Q_Nota_Fiscal);
+      canvas->Font()->SetColor(s == "Cancelada"  ? TColor(8421504)
+                               : s == "Denegada" ? TColor(10853917)
+                               : s == "Gerada"   ? TColor(32768)
+                                                 : clBlack);
+    }
+    DBGrid1->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+  };
+  Q_Nota_Fiscal->AfterScroll = [this](TDataSet *) { DBGrid1RowChange(); };
+  Q_Nota_Fiscal->AfterOpen = [this](TDataSet *) {
+    for (const char *campo : {"VALOR_TOTAL", "FRETE", "QUANTIDADE_VOLUMES", "PESO_BRUTO", "PESO_LIQUIDO", "TOTAL_PRODUTOS"})
+      Q_Nota_Fiscal->FieldByName(campo)->SetDisplayFormat(",0.00");
+  };
+
+  B_Desfazer->OnClick = [this](TComponent *s) { B_DesfazerClick(s); };
+  b_imprime_nota->OnClick = [this](TComponent *s) { b_imprime_notaClick(s); };
+  b_imprime_boleto->OnClick = [this](TComponent *s) { b_imprime_boletoClick(s); };
+  b_imprime_duplicata->OnClick = [this](TComponent *s) { b_imprime_duplicataClick(s); };
+  b_Selecionar->OnClick = [this](TComponent *s) { b_SelecionarClick(s); };
+  SpeedButton1->OnClick = [this](TComponent *s) { SpeedButton1Click(s); };
+  b_Cancelar->OnClick = [this](TComponent *s) { b_CancelarClick(s); };
+  b_volumes->OnClick = [this](TComponent *) { F_Nota_Faturada_Volumes->AlteraRegistro(Q_Nota_Fiscal); };
+  F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(this);
+  SpeedButton2->OnClick = [this](TComponent *) {
+    TF_AtualizaObservacaoNota dialogo(this);
+    dialogo.ShowModal();
+  };
+}
+
+QString TF_Nota_Faturada::RetRec(const QString &Rec, int QUANT) const {
+  return QUANT - Rec.size() > 0 ? QString(QUANT - Rec.size(), ' ') + Rec : Rec;
+}
+
+QString TF_Nota_Faturada::RetZero(const QString &ZEROS, int QUANT) const {
+  return QUANT - ZEROS.size() > 0 ? QString(QUANT - ZEROS.size(), '0') + ZEROS : ZEROS;
+}
+
+QString TF_Nota_Faturada::RetSpace(const QString &Space, int QUANT) const {
+  return QUANT <= 0 ? QString() : Space.leftJustified(QUANT, ' ', true);
+}
+
+void TF_Nota_Faturada::pula_linha(TComponent *) {
+  for (int i = 0; i < num; ++i)
+    if (F.write("\r\n") != 2) throw Exception("I/O error " + QString::number(int(F.error())) + ": " + F.errorString());
+}
+
+// A column of width 0 is a hidden one.
+void TF_Nota_Faturada::Largura(const QString &Campo, int Largura) {
+  TColumn *coluna = DBGrid1->ColumnByFieldName(Campo);
+  coluna->SetWidth(Largura);
+  coluna->SetVisible(Largura > 0);
+}
+
+double TF_Nota_Faturada::Romaneio() const {
+  return romaneio > 0 || !F_Faturamento ? romaneio : F_Faturamento->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+}
+
+bool TF_Nota_Faturada::RamoFrigorifico() const { return ramo_atividade == "FRIG" || ramo_atividade == "SOAP"; }
+
+void TF_Nota_Faturada::Ativa_Query(double Sequencial_Romaneio) {
+  romaneio = Sequencial_Romaneio;
+  const QVariant atual = Q_Nota_Fiscal->Active() && !Q_Nota_Fiscal->IsEmpty()
+                             ? Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()
+                             : QVariant();
+  Q_Nota_Fiscal->Close();
+  Q_Nota_Fiscal->ParamByName("romaneio")->SetValue(Sequencial_Romaneio);
+  Q_Nota_Fiscal->Open();
+  if (atual.isValid()) Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", atual);
+  // the notes of a load list are all of its company
+  ramo_atividade = RetornaRamoAtividade(Q_Nota_Fiscal->IsEmpty() ? RetornaEmpresa()
+                                                                 : Q_Nota_Fiscal->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  Q_Total->Close();
+  Q_Total->ParamByName("romaneio")->SetValue(Sequencial_Romaneio);
+  Q_Total->Open();
+  L_Quantidade->SetCaption("Quantidade: " + QString::number(Q_Nota_Fiscal->RecordCount()));
+  L_Valor_Total->SetCaption("Valor Total: " + FormatFloat("###,###,##0.00", Q_Total->FieldByName("TOTAL")->AsFloat()));
+  DBGrid1RowChange();
+}
+
+void TF_Nota_Faturada::CalculaPeso() {
+  Q_Peso_Romaneio->Close();
+  Q_Peso_Romaneio->ParamByName("romaneio")->SetValue(Romaneio());
+  Q_Peso_Romaneio->Open();
+  L_Peso_Total->SetCaption("Peso Total: " + FormatFloat("###,###,##0.00", Q_Peso_Romaneio->FieldByName("PESO")->AsFloat()));
+}
+
+void TF_Nota_Faturada::FormCreate(TComponent *Sender) {
+  TF_EntryGrid2::FormCreate(Sender);
+  MainTable = Q_Nota_Fiscal;
+}
+
+void TF_Nota_Faturada::FormShow(TComponent *Sender) {
+  Q_Nota_Fiscal->ParamByName("romaneio")->SetValue(Romaneio());
+  TF_EntryGrid2::FormShow(Sender);
+  TQuery nfe(this);
+  nfe.SetDatabaseName("Data_Base");
+  nfe.SQL()->SetText("SELECT NVL(UTILIZA_NFE,0) UTILIZA_NFE, NVL(IDENTIFICACAO_AMBIENTE_NFE,2) AMBIENTE,\n"
+                     "  NVL(TIPO_EMISSOR,0) TIPO_EMISSOR FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa");
+  nfe.ParamByName("empresa")->SetValue(RetornaEmpresa());
+  nfe.Open();
+  utiliza_nfe = nfe.FieldByName("UTILIZA_NFE")->AsInteger();
+  tipo_ambiente = nfe.FieldByName("AMBIENTE")->AsInteger();
+  tipo_emissor = nfe.FieldByName("TIPO_EMISSOR")->AsInteger();
+  novo_registro = 0;
+  controla_formulario = RetornaConfiguracao("controla_formulario").toDouble();
+  forma_faturamento = RetornaConfiguracao("forma_faturamento").toString();
+  SetCaption("Notas Faturadas  -  Romaneio: " + QString::number(Romaneio()));
+  Q_Parametros->Close();
+  Q_Parametros->ParamByName("empresa")->SetValue(RetornaEmpresa());
+  Q_Parametros->Open();
+  const bool selo = Q_Parametros->FieldByName("UTILIZA_SELO_FISCAL")->AsInteger() == 1;
+  Largura("SELO_FISCAL_NUMERO", selo ? 70 : 0);
+  Largura("SELO_FISCAL_DIGITO", selo ? 25 : 0);
+  Largura("SELO_FISCAL_SERIE", selo ? 35 : 0);
+  B_Desfazer->SetVisible(forma_faturamento == "P");
+  Ativa_Query(Romaneio());
+  for (TQuery *q : {Q_VerificaZirevevi, Q_VerificaDistribuicao}) {
+    q->Close();
+    q->ParamByName("romaneio")->SetValue(Romaneio());
+    q->Open();
+  }
+  const bool dividido = Dividido();
+  b_volumes->SetVisible(ramo_atividade == "OUTR");
+  if (!RamoFrigorifico()) {
+    Largura("RAZAO_SOCIAL", 225);
+    Largura("NOME_FANTAZIA", 0);
+    SpeedButton1->SetVisible(false);
+    sql_impressao_duplicata = Q_Impressao_Duplicata->SQL()->Text();
+  } else {
+    Largura("RAZAO_SOCIAL", 0);
+    Largura("NOME_FANTAZIA", 225);
+    SpeedButton1->SetVisible(controla_formulario == 1 && !(utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1));
+    if (dividido) sql_impressao_duplicata = Q_Duplicata_Zirevevi->SQL()->Text();
+    else if (!Q_Nota_Fiscal->IsEmpty() && Q_VerificaZirevevi->FieldByName("PEDIDOS")->AsInteger() > 0)
+      sql_impressao_duplicata = Q_DuplicataSemTitulo->SQL()->Text();
+    else sql_impressao_duplicata = Q_Impressao_Duplicata_MetodoC->SQL()->Text();
+  }
+  CalculaPeso();
+  TQuery direito(this);
+  direito.SetDatabaseName("Data_Base");
+  direito.SQL()->SetText("SELECT NVL(MAX(CANCELAR_PEDIDO),0) CANCELAR_PEDIDO FROM KOVRA_RH.FUNCIONARIO WHERE USERNAME = USER");
+  direito.Open();
+  Permite_Cancelar = direito.FieldByName("CANCELAR_PEDIDO")->AsInteger() == 1;
+  DBGrid1RowChange();
+}
+
+bool TF_Nota_Faturada::Dividido() const {
+  if (F_Faturamento && F_Faturamento->Q_Romaneio->Active() && !F_Faturamento->Q_Romaneio->IsEmpty())
+    return F_Faturamento->Q_Romaneio->FieldByName("ZIREVEVI")->AsFloat() > 0 ||
+           F_Faturamento->Q_Romaneio->FieldByName("DISTRIBUIR")->AsString() == "C";
+  return (Q_VerificaZirevevi->Active() && Q_VerificaZirevevi->FieldByName("PEDIDOS")->AsInteger() > 0) ||
+         (Q_VerificaDistribuicao->Active() && Q_VerificaDistribuicao->FieldByName("ROMANEIOS")->AsInteger() > 0);
+}
+
+void TF_Nota_Faturada::LiberaLotes(double SequencialNotaSaida) {
+  TQuery q(this);
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("UPDATE KOVRA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL\n"
+                   "WHERE DISTRIBUIDO = 1 AND ID_ITEM_SAIDA_PRODUTO IN (SELECT ID_ITEM_SAIDA_PRODUTO\n"
+                   "  FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :nota)");
+  q.ParamByName("nota")->SetValue(SequencialNotaSaida);
+  q.ExecSQL();
+}
+
+void TF_Nota_Faturada::DBGrid1RowChange() {
+  if (!Q_Nota_Fiscal->Active() || Q_Nota_Fiscal->IsEmpty()) {
+    for (TSpeedButton *b : {b_imprime_nota, B_Desfazer, b_Cancelar, SpeedButton2}) b->SetEnabled(false);
+    return;
+  }
+  const QString s = Situacao(Q_Nota_Fiscal);
+  SpeedButton2->SetEnabled(s == "Gerada");
+  B_Desfazer->SetEnabled(s != "Impressa" && Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->AsFloat() ==
+                                                Q_Nota_Fiscal->FieldByName("MAIOR_NOTA")->AsFloat());
+  SpeedButton1->SetEnabled(s == "Impressa");
+  b_Cancelar->SetEnabled(s == "Impressa" && Permite_Cancelar);
+  if (s == "Cancelada" || s == "Denegada") b_imprime_nota->SetEnabled(false);
+  else if (s == "Impressa") b_imprime_nota->SetEnabled(controla_formulario == 0);
+  else b_imprime_nota->SetEnabled(true);
+  if (!RamoFrigorifico()) b_imprime_duplicata->SetEnabled(Q_Nota_Fiscal->FieldByName("DUPLICATA")->AsString() == "Sim");
+}
+
+bool TF_Nota_Faturada::MarcaSelecionadas(const QString &Mensagem) {
+  TBookmarkList *sel = DBGrid1->SelectedRows();
+  if (sel->Count() == 0 || !sel->CurrentRowSelected()) {
+    MessageDlg(Mensagem, mtWarning, {mbOK});
+    DBGrid1->SetFocus();
+    return false;
+  }
+  return true;
+}
+
+void ChamaLayoutNotaFaturada(const QString &Configuracao, const QString &Falha) {
+  try {
+    ChamaProcedimentoExportado(RetornaConfiguracao(Configuracao).toString().trimmed(), &F_Nota_Faturada);
+  } catch (const ErroCarregandoDll &) {
+    MessageDlg(Falha, mtError, {mbOK});
+  }
+}
+
+// The trade bills of the notes of a range of load lists, from the invoicing screen.
+void TF_Faturamento::b_imprime_duplicataClick(TComponent *) {
+  Timer1->SetEnabled(false);
+  F_Faturamento_Impressao_Parametros->MostraControlesBoleto(false);
+  if (F_Faturamento_Impressao_Parametros->ShowModal() == mrOk) {
+    TQuery q(this);
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->SetText("SELECT SEQUENCIAL_NOTA_SAIDA FROM KOVRA_MAT.NOTA_SAIDA\n"
+                     "WHERE SEQUENCIAL_ROMANEIO BETWEEN :inicial AND :final AND SITUACAO IN ('G','I')\n"
+                     "ORDER BY SEQUENCIAL_ROMANEIO, NOTA_SAIDA");
+    q.ParamByName("inicial")->SetValue(F_Faturamento_Impressao_Parametros->Romaneio_Inicial->Value());
+    q.ParamByName("final")->SetValue(F_Faturamento_Impressao_Parametros->Romaneio_Final->Value());
+    q.Open();
+    QStringList chaves;
+    LimpaClausulaIn(1);
+    for (; !q.Eof(); q.Next()) {
+      chaves << QString::number(qint64(q.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat()));
+      InsereClausulaIn(1, q.FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
+    }
+    F_Nota_Faturada->clausula_in = chaves.join(",");
+    if (chaves.isEmpty()) {
+      MessageDlg("Não há duplicatas a serem impressas !", mtInformation, {mbOK});
+      return;
+    }
+    F_Nota_Faturada->VerificouCondEspeciais = false;
+    ChamaLayoutNotaFaturada("imprime_duplicata", "Não foi possível executar a impressão da(s) duplicata(s)!");
+  }
+  ReativaTimer();
+}
+
+// The current note's order against its receivable titles; a difference is shown and, unless
+// the company locks it, may be accepted.
+bool TF_Nota_Faturada::ValoresConferem() {
+  const QVariant pedido = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  for (TQuery *q : {Q_ConferePedido, Q_ConfereTitulo}) {
+    q->Close();
+    q->ParamByName("sequencial_pedido")->SetValue(pedido);
+    q->Open();
+  }
+  const double valorPedido = Q_ConferePedido->FieldByName("VALOR_1")->AsFloat();
+  const double valorTitulo = Q_ConfereTitulo->FieldByName("VALOR_1")->AsFloat();
+  if (valorPedido == valorTitulo) return true;
+  const bool trava = Q_Parametros->FieldByName("TRAVAR_FAT_VALOR_DIVERGENTE")->AsInteger() == 1;
+  TF_Faturamento_Mensagem mensagem(this);
+  mensagem.Label1->SetCaption("O Valor do Pedido " + pedido.toString() + " (R$ " + FormatFloat("###,###,##0.00", valorPedido) +
+                              ") não confere ");
+  mensagem.Label2->SetCaption("com o valor do Título (R$ " + FormatFloat("###,###,##0.00", valorTitulo) +
+                              (trava ? ")!" : ")! Deseja continuar?"));
+  mensagem.BitBtn2->SetLeft(320);
+  mensagem.BitBtn2->Font()->SetColor(clRed);
+  if (trava) {
+    mensagem.BitBtn3->SetVisible(false);
+    mensagem.BitBtn2->SetCaption("&Sair");
+    mensagem.BitBtn2->SetLeft(240);
+    mensagem.BitBtn2->Font()->SetColor(clBlack);
+  }
+  mensagem.ShowModal();
+  return mensagem.confirma;
+}
+
+void TF_Nota_Faturada::b_imprime_notaClick(TComponent *) {
+  if (!MarcaSelecionadas("ATENÇÃO: É necessário selecionar a(s) nota(s) !")) return;
+  const bool frigorifico = RamoFrigorifico();
+  QStringList chaves, nfe;
+  LimpaClausulaIn(0);
+  clausula_in.clear();
+  Q_Nota_Fiscal->DisableControls();
+  const TBookmark posicao = Q_Nota_Fiscal->GetBookmark();
+  TBookmarkList *sel = DBGrid1->SelectedRows();
+  for (int i = 0; i < sel->Count(); ++i) {
+    Q_Nota_Fiscal->GotoBookmark(sel->Items(i));
+    const QString s = Situacao(Q_Nota_Fiscal);
+    if (s == "Cancelada" || s == "Denegada") continue;
+    // Only integer keys reach the layouts' IN (...).
+    const qint64 chave = qint64(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
+    if (frigorifico) InsereClausulaIn(0, double(chave));
+    else chaves << QString::number(chave);
+    const int semValidade = Q_Nota_Fiscal->FieldByName("GERA_DOC_SEM_VALIDADE_FISCAL")->AsInteger();
+    if (utiliza_nfe == 1 && (tipo_ambiente == 2 || (tipo_ambiente == 1 && semValidade == 0))) nfe << QString::number(chave);
+    if (frigorifico && Q_Nota_Fiscal->FieldByName("CODIGO_PAIS")->AsString() == "55" &&
+        Q_Nota_Fiscal->FieldByName("OPERACAO_PEDIDO")->AsString() != "B" &&
+        Q_Nota_Fiscal->FieldByName("EXISTE_TITULO")->AsInteger() != 0 && !ValoresConferem()) {
+      Q_Nota_Fiscal->EnableControls();
+      return;
+    }
+  }
+  clausula_in = chaves.join(",");
+  Q_Nota_Fiscal->GotoBookmark(posicao);
+  Q_Nota_Fiscal->EnableControls();
+  const bool modoNfe = utiliza_nfe == 1 && (tipo_ambiente == 1 || tipo_ambiente == 2);
+  if (modoNfe && nfe.size() > 200) {
+    MessageDlg("Selecione no máximo 200 notas para a NF-e de uma vez.", mtWarning, {mbOK});
+    return;
+  }
+  auto *numero = new TF_Numero_Nota(this);
+  std::unique_ptr<TF_Numero_Nota, void (*)(TF_Numero_Nota *)> libera(numero, [](TF_Numero_Nota *f) { f->Free(); });
+  if (controla_formulario > 0) {
+    TQuery q(this);
+    q.SetDatabaseName("Data_Base");
+    const int empresa = Q_Nota_Fiscal->FieldByName("CODIGO_EMPRESA")->AsInteger();
+    if (utiliza_nfe != 0 && !(utiliza_nfe == 1 && tipo_ambiente == 2))
+      q.SQL()->SetText(QString("SELECT KOVRA_MAT.GERAR_NUMERO_NFE(%1,'NS') NUMERO FROM DUAL").arg(empresa));
+    else if (!frigorifico)
+      q.SQL()->SetText(QString("SELECT NVL(MAX(SEQUENCIA_NOTA),0) + 1 NUMERO FROM KOVRA_MAT.NOTA_SAIDA_SEQUENCIA\n"
+                               "WHERE CODIGO_EMPRESA = %1").arg(empresa));
+    else {
+      q.SQL()->SetText("SELECT NVL(MAX(NOTA_SAIDA),0) + 1 NUMERO FROM KOVRA_MAT.NOTA_SAIDA\n"
+                       "WHERE CODIGO_EMPRESA = :empresa AND SERIE = :serie AND ESPECIE = :especie");
+      q.ParamByName("empresa")->SetValue(empresa);
+      q.ParamByName("serie")->SetValue(Q_Nota_Fiscal->FieldByName("SERIE_CATEGORIA")->Value());
+      q.ParamByName("especie")->SetValue(Q_Nota_Fiscal->FieldByName("ESPECIE_CATEGORIA")->Value());
+    }
+    q.Open();
+    v_numero_aux = q.FieldByName("NUMERO")->AsFloat();
+    numero->ShowModal();
+    bool valido = false;
+    numero_nota_inicial = v_aux.trimmed().toDouble(&valido);
+    if (!valido) {
+      MessageDlg("Número Inválido!", mtWarning, {mbOK});
+      return;
+    }
+    if (numero->ok && (utiliza_nfe == 0 || tipo_ambiente == 2)) {
+      if (numero_nota_inicial != v_numero_aux &&
+          MessageDlg("A última Nota de Saída impressa foi a " + QString::number(qint64(v_numero_aux)) + "\r" +
+                         "Confirma a Impressão da Nota de número: " + QString::number(qint64(numero_nota_inicial)) + "?",
+                     mtConfirmation, {mbYes, mbNo}) != mrYes)
+        return;
+      if (frigorifico) {
+        q.Close();
+        q.SQL()->SetText("SELECT COUNT(*) N FROM KOVRA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = :empresa\n"
+                         "  AND NOTA_SAIDA = :nota AND SERIE = :serie AND ESPECIE = :especie");
+        q.ParamByName("empresa")->SetValue(empresa);
+        q.ParamByName("nota")->SetValue(numero_nota_inicial);
+        q.ParamByName("serie")->SetValue(Q_Nota_Fiscal->FieldByName("SERIE_CATEGORIA")->Value());
+        q.ParamByName("especie")->SetValue(Q_Nota_Fiscal->FieldByName("ESPECIE_CATEGORIA")->Value());
+        q.Open();
+        if (q.FieldByName("N")->AsInteger() > 0) {
+          MessageDlg(" Já existe uma Nota impressa com este mesmo número!", mtError, {mbOK});
+          return;
+        }
+      }
+    }
+  }
+  if (controla_formulario == 0 || (controla_formulario > 0 && numero->ok)) {
+    if (modoNfe) ParaSemSubsistema("o gerador de NF-e (TF_NFe)");
+    if (utiliza_nfe == 0 || tipo_ambiente == 2)
+      ChamaLayoutNotaFaturada("imprime_nota_saida", "Não foi possível executar a impressão da(s) nota(s)!");
+  }
+  Ativa_Query(Romaneio());
+}
+
+void TF_Nota_Faturada::b_imprime_duplicataClick(TComponent *) {
+  if (DBGrid1->SelectedRows()->Count() == 0) {
+    MessageDlg("ATENÇÃO: É necessário selecionar a(s) duplicata(s) !", mtWarning, {mbOK});
+    return;
+  }
+  const bool frigorifico = RamoFrigorifico();
+  LimpaClausulaIn(1);
+  clausula_in.clear();
+  LimpaClausulaIn(0);
+  QStringList chaves;
+  TBookmarkList *sel = DBGrid1->SelectedRows();
+  for (int i = 0; i < sel->Count(); ++i) {
+    Q_Nota_Fiscal->GotoBookmark(sel->Items(i));
+    const qint64 chave = qint64(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
+    InsereClausulaIn(1, double(chave));
+    if (frigorifico) InsereClausulaIn(0, double(chave));
+    else chaves << QString::number(chave);
+  }
+  clausula_in = chaves.join(",");
+  VerificouCondEspeciais = false;
+  ChamaLayoutNotaFaturada("imprime_duplicata", "Não foi possível executar a impressão da(s) duplicata(s)!");
+}
+
+void TF_Nota_Faturada::b_imprime_boletoClick(TComponent *) {
+  ParaSemSubsistema("o diálogo de impressão de boletos (TF_Nota_Faturada_Detalhe_Impressao)");
+}
+
+void TF_Nota_Faturada::b_SelecionarClick(TComponent *) {
+  Q_Nota_Fiscal->DisableControls();
+  for (Q_Nota_Fiscal->First(); !Q_Nota_Fiscal->Eof(); Q_Nota_Fiscal->Next())
+    DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+  Q_Nota_Fiscal->First();
+  Q_Nota_Fiscal->EnableControls();
+}
+
+void TF_Nota_Faturada::B_DesfazerClick(TComponent *) {
+  if (MessageDlg("Deseja desfazer faturamento?", mtConfirmation, {mbYes, mbNo}) != mrYes) Abort();
+  TDatabase *db = DataModule_Library->Database1;
+  db->StartTransaction();
+  try {
+    TQuery q(this);
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->SetText("BEGIN KOVRA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); END;");
+    q.ParamByName("seq_romaneio")->SetValue(Romaneio());
+    q.ParamByName("sequencial_pedido")->SetValue(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+    q.ExecSQL();
+    db->Commit();
+  } catch (...) {
+    if (db->InTransaction()) db->Rollback();
+    throw;
+  }
+  MessageDlg("Processamento Concluído!", mtInformation, {mbOK});
+  Ativa_Query(Romaneio());
+  Q_Nota_Fiscal->Last();
+}
+
+void TF_Nota_Faturada::b_CancelarClick(TComponent *) {
+  if (utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1) {
+    MessageDlg("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Kovra.", mtInformation, {mbOK});
+    return;
+  }
+  GravaLogAuditoria("(Cancelamento) - Nota Saída: " + Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->AsString() +
+                        " - Usuário: " + RetornaUsuario() + " - Data: " + DateToStr(RetornaDataHoraServidor()),
+                    "update", "F_Nota_Faturada");
+  {
+    TF_Nota_Fiscal_Cancela dialogo(this);
+    dialogo.ShowModal();
+  }
+  Ativa_Query(Romaneio());
+  CalculaPeso();
+}
+
+void TF_Nota_Faturada::SpeedButton1Click(TComponent *) {
+  GravaLogAuditoria("(Liberação) - Nota Saída: " + Q_Nota_Fiscal->FieldByName("NOTA_SAIDA")->AsString() +
+                        " - Usuário: " + RetornaUsuario() + " - Data: " + DateToStr(RetornaDataHoraServidor()),
+                    "update", "F_Nota_Faturada");
+  if (!MarcaSelecionadas("ATENÇÃO: É necessário selecionar a(s) nota(s) !")) return;
+  LimpaClausulaIn(0);
+  TBookmarkList *sel = DBGrid1->SelectedRows();
+  for (int i = 0; i < sel->Count(); ++i) {
+    Q_Nota_Fiscal->GotoBookmark(sel->Items(i));
+    InsereClausulaIn(0, Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
+  }
+  if (MessageDlg("Deseja liberar as Notas Selecionadas para uma nova impressão? ", mtConfirmation, {mbYes, mbNo}) != mrYes)
+    return;
+  TQuery q(this);
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("UPDATE KOVRA_MAT.NOTA_SAIDA SET NOTA_SAIDA = NOTA_SAIDA + 1000, SITUACAO = 'G'\n"
+                   "WHERE SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)");
+  q.ExecSQL();
+  MessageDlg("Processo concluído com sucesso!", mtInformation, {mbOK});
+  Ativa_Query(Romaneio());
+}
+
+TF_Numero_Nota::TF_Numero_Nota(TF_Nota_Faturada *AOwner) : TForm(AOwner) {
+  SetName("F_Numero_Nota");
+  SetCaption("Formulário Inicial");
+  SetPosition(poScreenCenter);
+  SetBounds(0, 0, 300, 130);
+  auto *rotulo = CreateControl<TLabel>(this, this, "Label1");
+  rotulo->SetCaption("Número do formulário Inicial:");
+  rotulo->SetBounds(12, 14, 200, 16);
+  CurrencyEdit1 = CreateControl<TEdit>(this, this, "CurrencyEdit1");
+  CurrencyEdit1->SetBounds(12, 36, 120, 22);
+  BOk = CreateControl<TButton>(this, this, "BOk");
+  BOk->SetCaption("OK");
+  BOk->SetBounds(120, 80, 80, 26);
+  BCancela = CreateControl<TButton>(this, this, "BCancela");
+  BCancela->SetCaption("Cancela");
+  BCancela->SetBounds(206, 80, 80, 26);
+  TF_Nota_Faturada *browser = AOwner;
+  OnShow = [this, browser](TComponent *) {
+    CurrencyEdit1->SetText(QString::number(qint64(browser->v_numero_aux)));
+    ok = false;
+  };
+  auto devolve = [this, browser](bool confirmado) {
+    browser->v_aux = CurrencyEdit1->Text();
+    ok = confirmado;
+    SetModalResult(confirmado ? mrOk : mrCancel);
+  };
+  BOk->OnClick = [devolve](TComponent *) { devolve(true); };
+  BCancela->OnClick = [devolve](TComponent *) { devolve(false); };
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The invoiced-notes browser of a load list, and the print contract that every outbound-note
+// and trade-bill layout reads. A layout receives the address of F_Nota_Faturada and reaches
+// the members below directly; the host compiles this same declaration, so the layouts it
+// runs headless see the same class.
+//
+// The contract without the invoicing screen: the constructor alone builds every published
+// query (with its SQL), the seven text printers with their geometry, the word spellers and
+// sql_impressao. The caller of a layout then fills the key lists of KOVRA.CLAUSULA_IN,
+// clausula_in and the numbering members, and calls the layout by its configured name.
+#include "C_EntryGrid2.h"
+
+#include <DBTables.h>
+#include <StdCtrls.h>
+#include <Extenso.h>
+#include <RDprint.h>
+
+#include <QFile>
+
+class TDBGrid;
+class TDataSource;
+class TLabel;
+class TPanel;
+
+class TF_Nota_Faturada : public TF_EntryGrid2 {
+public:
+  explicit TF_Nota_Faturada(TComponent *AOwner);
+
+  // ---- state the caller of a layout leaves (see the header comment)
+  QString sql_impressao;            // Q_Imprime_Nota as designed, taken at creation
+  QString sql_impressao_duplicata;  // trade-bill query chosen at show, ends inside its WHERE
+  QString clausula_in;              // note keys joined by "," (companies outside the packing branches)
+  double numero_nota_inicial = 0;   // first form number the user confirmed
+  double controla_formulario = 0;   // > 0 the layout numbers the notes; 0 it does not; < 0 no print
+  double v_numero_aux = 0;          // number proposed to the user
+  bool VerificouCondEspeciais = false;
+  QString CondEspeciais;
+  int utiliza_nfe = 0, tipo_ambiente = 0, tipo_emissor = 0;
+
+  // ---- working members of the layouts
+  QString extenso, texto1, texto2, texto3;
+  int num = 0;    // lines pula_linha writes
+  QFile F;        // the trade-bill text file a layout assigns
+  QString v_aux;  // text returned by the number dialog
+
+  // ---- browser state
+  QString forma_faturamento;
+  int novo_registro = 0;
+  double numero_nota = 0;
+  QString SQL_Exportacao, SQL_Somas;
+
+  // ---- printers and spellers (owned by the form)
+  TRDprint *RDprint, *RDprint1, *RDprint2, *RDprint3, *RDprint4, *RDPrintDup, *RDReceituario;
+  TExtenso *Extenso1, *Extenso2;
+
+  // ---- queries (owned by the form, on the module's database)
+  TQuery *Q_Nota_Fiscal, *Q_Total, *Q_Peso_Romaneio, *Q_Parametros, *Q_VerificaZirevevi, *Q_VerificaDistribuicao;
+  TQuery *Q_Imprime_Nota, *Q_Item_Nota, *Q_Item_Nota_MetodoC, *Q_Item_Nota_Frig, *Q_Fatura, *Q_TituloNota,
+      *Q_Titulo_Observacao, *Q_Observacao, *Q_Observacao_MetodoC, *Q_ObservacaoZirevevi, *Q_PesoNota, *Q_Frete,
+      *Q_Resumo, *Q_PesquisaEmpresa, *Q_Atualiza_Nota, *Q_Atualiza_Titulo;
+  TQuery *Q_Impressao_Duplicata, *Q_Impressao_Duplicata_MetodoC, *Q_DuplicataSemTitulo, *Q_Duplicata_Zirevevi;
+  TQuery *Q_ConferePedido, *Q_ConfereTitulo;
+  TDataSource *DS_Nota_Fiscal;
+  TUpdateSQL *UpdateSQL1;
+
+  // ---- screen
+  TDBGrid *DBGrid1;
+  TSpeedButton *B_Desfazer, *b_imprime_nota, *b_imprime_boleto, *b_imprime_duplicata, *b_Selecionar,
+      *SpeedButton1, *b_Cancelar, *SpeedButton2, *b_volumes;
+  class TF_Nota_Faturada_Volumes *F_Nota_Faturada_Volumes;
+  TPanel *Panel_Totais;
+  TLabel *L_Quantidade, *L_Valor_Total, *L_Peso_Total;
+
+  // Text of Rec preceded by blanks up to QUANT characters; never cut.
+  QString RetRec(const QString &Rec, int QUANT) const;
+  // The same with "0" as filler.
+  QString RetZero(const QString &ZEROS, int QUANT) const;
+  // Space followed by blanks, cut to exactly QUANT characters (empty when QUANT <= 0).
+  QString RetSpace(const QString &Space, int QUANT) const;
+  // Writes num empty lines to F; a failed write raises the run time's input/output error.
+  void pula_linha(TComponent *Sender);
+
+  void Ativa_Query(double Sequencial_Romaneio);
+  void CalculaPeso();
+
+  void FormCreate(TComponent *Sender) override;
+  void FormShow(TComponent *Sender) override;
+  void b_imprime_notaClick(TComponent *Sender);
+  void b_imprime_duplicataClick(TComponent *Sender);
+  void b_imprime_boletoClick(TComponent *Sender);
+  void b_SelecionarClick(TComponent *Sender);
+  void B_DesfazerClick(TComponent *Sender);
+  void b_CancelarClick(TComponent *Sender);
+  void SpeedButton1Click(TComponent *Sender);
+  void DBGrid1RowChange();
+
+  // The load list the browser shows: the one of the last Ativa_Query, else the invoicing
+  // screen's current one. Set it to show the browser without the invoicing screen.
+  double romaneio = 0;
+  double Romaneio() const;
+  // The activity branch of the load list's company, read by Ativa_Query.
+  QString ramo_atividade;
+  // "FRIG" and "SOAP" companies.
+  bool RamoFrigorifico() const;
+  // A load list split among a representative's customers.
+  bool Dividido() const;
+  // Frees the batches distributed to the items of the note (inside the caller's transaction).
+  void LiberaLotes(double SequencialNotaSaida);
+
+private:
+  bool Permite_Cancelar = false;
+  void Largura(const QString &Campo, int Largura);
+  bool MarcaSelecionadas(const QString &Mensagem);
+  bool ValoresConferem();
+};
+
+// Reached by the layouts through its address.
+extern TF_Nota_Faturada *F_Nota_Faturada;
+
+// The number dialog of a numbered print.
+class TF_Numero_Nota : public TForm {
+public:
+  // Its owner is the browser whose numbering members it reads and writes.
+  explicit TF_Numero_Nota(TF_Nota_Faturada *AOwner);
+  TEdit *CurrencyEdit1;
+  TButton *BOk, *BCancela;
+  bool ok = false;
+};
+
+// Calls the layout configured in the column of KOVRA.CONFIG_KOVRA with the browser by
+// reference; a name that does not resolve shows Falha as an error.
+void ChamaLayoutNotaFaturada(const QString &Configuracao, const QString &Falha);

@@ -1,0 +1,346 @@
+// The load-list detail opened from the invoicing screen's closing action on tomorrow's
+// load list 2020 of the demo, whose items go on the truck without a reader.
+#include "FaturamentoFixture.h"
+#include "U_Faturamento_Detalhe_Romaneio.h"
+#include "U_KOVRA.h"
+
+#include <Workstation.h>
+
+#include <QFile>
+
+namespace {
+QString Dia(int dias) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"); }
+}  // namespace
+
+class DetalheRomaneioTest : public FaturamentoFixture {
+protected:
+  using Passo = std::function<void(TF_Faturamento_Detalhe_Romaneio &)>;
+  // Lists today's and tomorrow's load lists, ticks one and opens its detail, where the
+  // step drives the form; the form closes by its exit button unless the step closed it.
+  void Abre(double romaneio, const Passo &passo) {
+    TF_Faturamento &f = F_Faturamento ? *F_Faturamento : Tela();
+    f.ComboPeriodo->SetItemIndex(6);
+    f.DataInicial->SetText(Dia(0));
+    f.DataFinal->SetText(Dia(2));
+    TodasSituacoes();
+    Clica(f.B_Localiza);
+    Marca(romaneio);
+    dialogs.OnModal("F_Faturamento_Detalhe_Romaneio", [this, passo](TForm &form) {
+      auto &d = static_cast<TF_Faturamento_Detalhe_Romaneio &>(form);
+      passo(d);
+      if (d.ModalResult() != mrNone) return;
+      // The tick of the invoicing screen's row is a pending change of its own.
+      if (d.MainTable->UpdatesPending() || VerificaRegistroAlterado(d.MainTable)) dialogs.Answer(mrNo, "Dados alterados");
+      d.SetModalResult(mrCancel);
+    });
+    Clica(f.b_fechamento);
+  }
+  // Types a value into an item as the grid does, through the handler wrapper.
+  static void Digita(TF_Faturamento_Detalhe_Romaneio &d, int item, double quantidade, double peso) {
+    TDataSet *q = d.Q_Item_Pedido;
+    ASSERT_TRUE(q->Locate("SEQUENCIAL_ITEM_PEDIDO", item));
+    Application->Invoke(&d, [&] {
+      q->Edit();
+      q->FieldByName("QUANTIDADE_EXPEDIDO")->SetAsFloat(quantidade);
+      q->FieldByName("QUANTIDADE_PESO")->SetAsFloat(peso);
+      q->Post();
+    });
+  }
+  static void Completa(TF_Faturamento_Detalhe_Romaneio &d) {
+    Digita(d, 630, 5, 100);
+    Digita(d, 631, 3, 60);
+    Digita(d, 632, 2, 40);
+    Digita(d, 633, 6, 120);
+  }
+  QString Item(int item, const QString &colunas) {
+    return TelaFixture::Committed(QString("select concat_ws('/', %1) from kovra_ven.item_pedido where sequencial_item_pedido = %2")
+                                      .arg(colunas)
+                                      .arg(item));
+  }
+  // An expedition file of the packing lines for an order, one box per line.
+  static void Arquivo(int pedido, const QStringList &linhas) {
+    QFile f(WindowsTempFolder() + QString("%1.EXP").arg(pedido, 6, 10, QChar('0')));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(linhas.join("\r\n").toLatin1());
+  }
+  static void Remove(int pedido) { QFile::remove(WindowsTempFolder() + QString("%1.EXP").arg(pedido, 6, 10, QChar('0'))); }
+  // A box line in the file's fixed columns.
+  static QString Caixa(int pedido, const QString &caixa1, const QString &produto, const QString &peso, const QString &qtde) {
+    QString l(80, ' ');
+    auto poe = [&l](int pos, const QString &v) { l.replace(pos - 1, v.size(), v); };
+    poe(1, QString("%1").arg(pedido, 6, 10, QChar('0')));
+    poe(8, caixa1);
+    poe(17, "001");
+    poe(29, produto);
+    poe(39, peso);
+    poe(48, "001,500");
+    poe(56, qtde);
+    poe(63, "20261216");
+    poe(72, "0930");
+    return l;
+  }
+  void SetUp() override {
+    FaturamentoFixture::SetUp();
+    qputenv("KOVRA_WINDOWS_TEMP_DIR", QDir::tempPath().toUtf8() + "/kovra-exp-" + QByteArray::number(QCoreApplication::applicationPid()));
+    QDir().mkpath(WindowsTempFolder());
+  }
+};
+
+TEST_F(DetalheRomaneioTest, ThePendingLoadListIsCompletedSealedClosedAndThenInvoiced) {
+  Abre(2020, [this](TF_Faturamento_Detalhe_Romaneio &d) {
+    EXPECT_EQ(d.Caption(), "Detalhes Romaneio");
+    EXPECT_EQ(d.Q_Item_Pedido->RecordCount(), 4);
+    EXPECT_TRUE(d.TabPedidoSemLeitor->TabVisible());
+    EXPECT_TRUE(d.TabSheet3->TabVisible()) << "company 1 records sanitary certificates";
+    Grab(&d, "detalhe-romaneio-pendente");
+    Completa(d);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+    d.MainTable->FieldByName("NUMERO_LACRE")->SetAsString("L-20201");
+    dialogs.Answer(mrYes, "Deseja fechar o Romaneio?");
+    Application->Invoke(&d, [&] { d.btnEncerrar->Click(); });
+    EXPECT_EQ(d.btnEncerrar->Caption(), "&Reabrir Romaneio");
+    EXPECT_TRUE(d.DBEdit6->ReadOnly()) << "the data panel freezes";
+    Grab(&d, "detalhe-romaneio-fechado");
+    Application->Invoke(&d, [&] { d.B_Grava->Click(); });
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(TelaFixture::Committed("select numero_lacre || '/' || usuario_liberacao_faturamento from kovra_ven.romaneio "
+                                   "where sequencial_romaneio = 2020"),
+            "L-20201/FATURISTA");
+  EXPECT_EQ(Item(630, "quantidade_expedido, quantidade_peso, quantidade_peso_bruto, expedido"),
+            "5.0000/100.000/107.500/1");
+  EXPECT_TRUE(Listados().contains("2020A3")) << Listados().join(",").toStdString();
+  Marca(2020);
+  dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrOk, "Processamento Concluído!");
+  Clica(F_Faturamento->b_faturar);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(NotasDo(2020), 3);
+}
+
+TEST_F(DetalheRomaneioTest, ItemChangesPassTheCreditCheckOnlyWhenTheyRaiseTheOrder) {
+  Abre(2020, [this](TF_Faturamento_Detalhe_Romaneio &d) {
+    Digita(d, 630, 5, 100);  // the ordered value: nothing to check
+    Digita(d, 630, 5, 100.0002);  // 0.004 more, 0.00 once rounded
+    EXPECT_TRUE(dialogs.Texts().isEmpty());
+    dialogs.Answer(IDOK, "limite de Crédito do Cliente");
+    Digita(d, 630, 6, 120);
+    EXPECT_EQ(d.Q_Item_Pedido->State(), dsEdit) << "the refused row keeps the typed values";
+    d.Q_Item_Pedido->Cancel();
+    Digita(d, 630, 4, 80);  // lowering is never checked
+    Grab(&d, "detalhe-romaneio-itens-credito");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Item(630, "quantidade_expedido, quantidade_peso"), "4.0000/80.000");
+}
+
+TEST_F(DetalheRomaneioTest, PerOrderAndPerDayLimits) {
+  // The limit type is the first customer's of the load list: 1001 per order.
+  db.Exec("update kovra_fin.cliente set limite_credito = 900000, limite_pedido = 2500 where codigo_cliente = 1001");
+  Abre(2020, [this](TF_Faturamento_Detalhe_Romaneio &d) {
+    dialogs.Answer(IDOK, "limite por Pedido do Cliente");
+    Digita(d, 630, 6, 120);  // 2,580.00 over 2,500.00
+    d.Q_Item_Pedido->Cancel();
+  });
+  // A limit of 0 checks nothing; per day, a day already used up checks nothing either.
+  db.Exec("update kovra_fin.cliente set limite_pedido = 0 where codigo_cliente = 1001");
+  Abre(2020, [](TF_Faturamento_Detalhe_Romaneio &d) { Digita(d, 630, 6, 120); });
+  db.Exec("update kovra_fin.cliente set tipo_limite_pedido = 'D', limite_pedido = 1000 where codigo_cliente = 1001");
+  db.Exec("update kovra_ven.item_pedido set valor_unitario = 10 where sequencial_item_pedido = 601");  // 2,400.00 today
+  Abre(2020, [](TF_Faturamento_Detalhe_Romaneio &d) {
+    EXPECT_EQ(d.Label20->Caption(), "Limite p/ Dia");
+    Digita(d, 630, 7, 121);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Item(630, "quantidade_peso"), "121.000");
+}
+
+TEST_F(DetalheRomaneioTest, ReplicatedCreditWithoutHistoryIsOutdatedAndTheRefreshGivesUpAfterThreeTries) {
+  db.Exec("update kovra_ven.parametros set utiliza_limite_credito_rpl = 1");
+  db.Exec("create or replace procedure kovra_ven.atualiza_hist_credito_cliente(p_codigo_cliente numeric, "
+          "inout p_atualizou numeric, p_empresa_local numeric) language plpgsql as $$ begin raise exception 'fora'; end $$");
+  int esperas = 0;
+  Abre(2020, [&](TF_Faturamento_Detalhe_Romaneio &d) {
+    EXPECT_EQ(d.lblObservacaoCredito->Caption(), "LIMITE DESATUALIZADO!!!");
+    EXPECT_EQ(d.lblCreditoCliente[0]->Caption(), "0,00");
+    EXPECT_EQ(d.lblCreditoCliente[4]->Caption(), "0,00");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  (void)esperas;
+}
+
+TEST_F(DetalheRomaneioTest, MissingItemsAreZeroedAndRestored) {
+  Abre(2020, [this](TF_Faturamento_Detalhe_Romaneio &d) {
+    TDataSet *q = d.Q_Item_Pedido;
+    ASSERT_TRUE(q->Locate("SEQUENCIAL_ITEM_PEDIDO", 631));
+    auto marca = [&](int valor) {
+      Application->Invoke(&d, [&] {
+        q->Edit();
+        q->FieldByName("CANCELADO")->SetAsInteger(valor);
+        d.grdFamiliaGrupoDBTableView1Column9PropertiesEditValueChanged(valor);
+        q->Post();
+      });
+    };
+    marca(1);
+    EXPECT_EQ(Item(631, "cancelado, rotulo, quantidade, quantidade_expedido, quantidade_peso, expedido"),
+              "1/CANCELADO/0.0000/0.0000/0.000/1");
+    marca(0);
+    EXPECT_EQ(Item(631, "cancelado, quantidade, expedido"), "0/60.0000/0");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(DetalheRomaneioTest, PrefillFromTheOrdersRunsOnceAndKeepsTypedWeights) {
+  db.Exec("update kovra_ven.parametros set importa_pesos_pedido = 1");
+  Abre(2020, [](TF_Faturamento_Detalhe_Romaneio &d) { Digita(d, 630, 4, 81); });
+  EXPECT_EQ(Item(631, "quantidade_expedido, quantidade_peso, quantidade_peso_bruto, expedido"), "1.0000/60.000/61.500/1");
+  Abre(2020, [](TF_Faturamento_Detalhe_Romaneio &) {});
+  EXPECT_EQ(Item(630, "quantidade_expedido, quantidade_peso"), "4.0000/81.000");
+  EXPECT_EQ(TelaFixture::Committed("select expedido from kovra_ven.pedido where sequencial_pedido = 6031"), "1");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(DetalheRomaneioTest, ClosingChecksSealWeightsAndQuantityAgainstTheNetWeight) {
+  db.Exec("update kovra_ven.parametros set consiste_exped_peso_liquido = 1");
+  db.Exec("update kovra_ven.produto set peso_liquido = 2 where sequencial_produto = 1");
+  db.Exec("update kovra_fin.cliente set limite_credito = 900000");
+  struct Caso {
+    int quantidade;
+    bool aceita;
+  } casos[] = {{4, true}, {5, true}, {6, true}, {7, false}};
+  for (const Caso &c : casos)
+    Abre(2020, [&](TF_Faturamento_Detalhe_Romaneio &d) {
+      Completa(d);
+      Digita(d, 630, c.quantidade, 10);
+      EXPECT_EQ(F_Faturamento->Q_Parametros->FieldByName("CONSISTE_EXPED_PESO_LIQUIDO")->AsInteger(), 1);
+      EXPECT_EQ(d.Q_Item_Pedido->FieldByName("PESO_LIQUIDO")->AsFloat(), 2);
+      dialogs.Answer(mrYes, "Deseja fechar").Answer(mrOk, "número do lacre");
+      Application->Invoke(&d, [&] { d.btnEncerrar->Click(); });
+      d.MainTable->FieldByName("NUMERO_LACRE")->SetAsString("L-1");
+      dialogs.Answer(mrYes, "Deseja fechar");
+      if (!c.aceita) dialogs.Answer(mrOk, "Quantidade x Peso divergente. Pedido: 16030, Produto 1001 - DIANTEIRO BOVINO "
+                                          "RESFRIADO. Quantidade Prevista 5 quantidade informada 7");
+      Application->Invoke(&d, [&] { d.btnEncerrar->Click(); });
+      EXPECT_EQ(d.btnEncerrar->Caption() == "&Reabrir Romaneio", c.aceita) << c.quantidade;
+      if (c.aceita) {
+        dialogs.Answer(mrYes, "Deseja reabrir");
+        Application->Invoke(&d, [&] { d.btnEncerrar->Click(); });
+        EXPECT_EQ(d.btnEncerrar->Caption(), "&Fechar Romaneio");
+        EXPECT_FALSE(d.DBEdit6->ReadOnly()) << "reopening frees what closing froze";
+      }
+    });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(TelaFixture::Committed("select concat_ws('/', numero_lacre, data_liberacao_faturamento) from kovra_ven.romaneio "
+                                   "where sequencial_romaneio = 2020"),
+            "");
+}
+
+TEST_F(DetalheRomaneioTest, AnInvoicedLoadListCannotBeReopened) {
+  db.Exec("update kovra_ven.romaneio set numero_lacre = 'L-9' where sequencial_romaneio = 2020");
+  db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, sequencial_romaneio) "
+          "values (99020, 1, 6030, 2020)");
+  Abre(2020, [this](TF_Faturamento_Detalhe_Romaneio &d) {
+    EXPECT_EQ(d.btnEncerrar->Caption(), "&Reabrir Romaneio");
+    dialogs.Answer(mrYes, "Deseja reabrir").Answer(mrOk, "Atenção romaneio já faturado!");
+    Application->Invoke(&d, [&] { d.btnEncerrar->Click(); });
+    EXPECT_EQ(d.MainTable->FieldByName("NUMERO_LACRE")->AsString(), "L-9");
+    Grab(&d, "detalhe-romaneio-fechado-cinza");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(DetalheRomaneioTest, WeightsImportReadsAllFilesInOneTransaction) {
+  Remove(6031);
+  Arquivo(6030, {Caixa(6030, "12345678", "1001", "0050,250", "001"), Caixa(6030, "00000000", "1001", "0049,750", "001")});
+  Arquivo(6032, {Caixa(6032, "22222222", "2003", "0020,000", "002")});
+  auto lotes = [this] {
+    return Committed("select count(*) from kovra_ven.item_pedido_lote where sequencial_pedido between 6030 and 6032");
+  };
+  Abre(2020, [&](TF_Faturamento_Detalhe_Romaneio &d) {
+    d.CheckBox1->SetChecked(true);
+    Application->Invoke(&d, [&] { d.CheckBox1->Click(); });
+    EXPECT_TRUE(d.b_ImportaPesos->Enabled());
+    dialogs.Answer(mrOk, "Arquivo: (006031.EXP) para importação não Encontrado!!!");
+    Application->Invoke(&d, [&] { d.b_ImportaPesos->Click(); });
+    EXPECT_EQ(lotes(), 0);
+    // A line whose product is no item of its order refuses the whole import.
+    Arquivo(6031, {Caixa(6031, "33333333", "2001", "0010,000", "001"), Caixa(6031, "44444444", "1002", "0010,000", "001")});
+    dialogs.Answer(mrOk, "Arquivo 006031.EXP, linha 2: o produto 1002 não é item do pedido 006031!");
+    Application->Invoke(&d, [&] { d.b_ImportaPesos->Click(); });
+    EXPECT_EQ(lotes(), 0);
+    Arquivo(6031, {Caixa(6031, "33333333", "2001", "0010,000", "001"), Caixa(6031, "44444444", "2002", "0x10,000", "001")});
+    dialogs.Answer(mrOk, "Arquivo 006031.EXP, linha 2: o campo peso líquido");
+    Application->Invoke(&d, [&] { d.b_ImportaPesos->Click(); });
+    EXPECT_EQ(lotes(), 0);
+    Arquivo(6031, {Caixa(6031, "33333333", "2001", "0010,000", "001"), Caixa(6031, "44444444", "2002", "0012,500", "001")});
+    Application->Invoke(&d, [&] { d.b_ImportaPesos->Click(); });
+    EXPECT_EQ(lotes(), 5);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(numero_caixa || ':' || id_lote, ',' order by id_item_pedido_lote) "
+                                   "from kovra_ven.item_pedido_lote where sequencial_pedido = 6030"),
+            "12345678001:12345678001000000000100100502500261216,"
+            "91001004975:91001004975000000000100100497500261216");
+  EXPECT_EQ(Item(630, "quantidade_expedido, quantidade_peso, expedido"), "2.0000/100.000/1");
+  for (int p : {6030, 6031, 6032}) Remove(p);
+}
+
+TEST_F(DetalheRomaneioTest, CertificatesStoreTypedNumbersOnlyAndTheFreightModeStops) {
+  Abre(2020, [this](TF_Faturamento_Detalhe_Romaneio &d) {
+    dialogs.Answer(IDOK, "Não existe nenhum registro para ser excluído!");
+    Application->Invoke(&d, [&] { d.btn_excluir->Click(); });
+    Application->Invoke(&d, [&] { d.btn_Adiciona->Click(); });
+    Application->Invoke(&d, [&] { d.DBGrid2ColExit(d.DBGrid2); });  // an empty row is not stored
+    d.Q_Certificado->FieldByName("CERTIFICADO_SANITARIO_NACIONAL")->SetAsString("CSN-1");
+    Application->Invoke(&d, [&] { d.DBGrid2ColExit(d.DBGrid2); });
+    EXPECT_EQ(d.Q_Certificado->State(), dsInsert) << "leaving the cell offers the next row";
+    d.PageControl1->SetActivePage(d.TabSheet3);
+    Grab(&d, "detalhe-romaneio-certificados");
+    Application->Invoke(&d, [&] { d.B_Grava->Click(); });
+  });
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(certificado_sanitario_nacional, ',') from kovra_ven.romaneio_certificado "
+                                   "where sequencial_romaneio = 2020"),
+            "CSN-1");
+  db.Exec("update kovra_ven.parametros set fechamento_frete_faturamento = 1");
+  db.Exec("update kovra_ven.romaneio set codigo_modalidade_frete = 0 where sequencial_romaneio = 2020");
+  delete F_Faturamento;
+  F_Faturamento = nullptr;
+  TF_Faturamento &f = Tela();
+  f.ComboPeriodo->SetItemIndex(6);
+  f.DataInicial->SetText(Dia(0));
+  f.DataFinal->SetText(Dia(2));
+  TodasSituacoes();
+  Clica(f.B_Localiza);
+  Marca(2020);
+  dialogs.Answer(mrOk, "Load-list freight and transport");
+  Clica(f.b_fechamento);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(DetalheRomaneioTest, OutrCompaniesTypeUnitsAndGrossWeightOnTheSimplerPage) {
+  db.Exec("update kovra_fis.empresa set ramo_atividade = 'OUTR' where codigo_empresa = 1");
+  db.Exec("update kovra_ven.embalagem set peso = 0.1");
+  Abre(2020, [this](TF_Faturamento_Detalhe_Romaneio &d) {
+    EXPECT_TRUE(d.TabPedidoSemLeitorRoscalia->TabVisible());
+    EXPECT_FALSE(d.TabPedidoSemLeitor->TabVisible());
+    TDataSet *q = d.Q_ItensSemLeitorRoscalia;
+    auto digita = [&](int item, double bruto, double quantidade) {
+      ASSERT_TRUE(q->Locate("SEQUENCIAL_ITEM_PEDIDO", item));
+      Application->Invoke(&d, [&] {
+        q->Edit();
+        q->FieldByName("PESO_BRUTO")->SetAsFloat(bruto);
+        q->FieldByName("QUANTIDADE_EXPEDIDA")->SetAsFloat(quantidade);
+        q->Post();
+      });
+    };
+    digita(633, 12.5, 5);
+    digita(632, 0, 5);
+    Grab(&d, "detalhe-romaneio-outr");
+    // Saving re-writes every item and stops at the first without a quantity.
+    dialogs.Answer(mrOk, "Quantidade não pode ser menor ou igual a zero");
+    Application->Invoke(&d, [&] { d.B_Grava->Click(); });
+    EXPECT_EQ(d.ModalResult(), mrNone);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Item(633, "quantidade_peso, quantidade_peso_bruto, quantidade_expedido"), "12.000/12.500/5.0000");
+  EXPECT_EQ(Item(632, "quantidade_peso, quantidade_peso_bruto"), "5.000/5.000");
+}

@@ -1,0 +1,530 @@
+// The invoiced-notes browser and the print contract its layouts read: a layout stand-in
+// exported by this program receives F_Nota_Faturada and records what each caller left.
+#include "FaturamentoFixture.h"
+#include "U_AtualizaObservacaoNota.h"
+#include "U_Faturamento_Impressao_Parametros.h"
+#include "U_Faturamento_Mensagem.h"
+#include "U_Nota_Faturada.h"
+#include "U_Nota_Faturada_Volumes.h"
+#include "U_Nota_Fiscal_Cancela.h"
+
+#include <DBGrids.h>
+
+#include <QTemporaryFile>
+
+#define LAYOUT_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+// What a layout saw at its call.
+struct TVisto {
+  int chamadas = 0;
+  QString clausula_in, sql_impressao, sql_duplicata;
+  QStringList chave0, chave1, notasImpressas;
+  double numero_nota_inicial = -1, controla_formulario = -1;
+  bool VerificouCondEspeciais = true;
+};
+TVisto visto;
+
+QStringList ListaDeChaves(int chave) {
+  QStringList numeros;
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(QString("SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = %1 ORDER BY NUMERO").arg(chave));
+  q.Open();
+  for (; !q.Eof(); q.Next()) numeros << q.FieldByName("NUMERO")->AsString();
+  return numeros;
+}
+
+}  // namespace
+
+// A note layout as the packing companies write theirs: rebuilds the print query from
+// sql_impressao and key list 0.
+LAYOUT_EXPORT void ex_layout_nota_teste(TF_Nota_Faturada **form) {
+  TF_Nota_Faturada &f = **form;
+  ++visto.chamadas;
+  visto.clausula_in = f.clausula_in;
+  visto.sql_impressao = f.sql_impressao;
+  visto.chave0 = ListaDeChaves(0);
+  visto.chave1 = ListaDeChaves(1);
+  visto.numero_nota_inicial = f.numero_nota_inicial;
+  visto.controla_formulario = f.controla_formulario;
+  f.Q_Imprime_Nota->Close();
+  f.Q_Imprime_Nota->SQL()->SetText(f.sql_impressao + (f.clausula_in.isEmpty()
+      ? " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)"
+      : " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (" + f.clausula_in + ")") + " ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+  f.Q_Imprime_Nota->Open();
+  visto.notasImpressas.clear();
+  for (; !f.Q_Imprime_Nota->Eof(); f.Q_Imprime_Nota->Next()) {
+    const double chave = f.Q_Imprime_Nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
+    f.Q_Item_Nota->Close();
+    f.Q_Item_Nota->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(chave);
+    f.Q_Item_Nota->Open();
+    visto.notasImpressas << f.Q_Imprime_Nota->FieldByName("NOTA_SAIDA")->AsString();
+  }
+}
+
+// A trade-bill layout: rebuilds its query from sql_impressao_duplicata and key list 0.
+LAYOUT_EXPORT void ex_layout_duplicata_teste(TF_Nota_Faturada **form) {
+  TF_Nota_Faturada &f = **form;
+  ++visto.chamadas;
+  visto.clausula_in = f.clausula_in;
+  visto.sql_duplicata = f.sql_impressao_duplicata;
+  visto.chave0 = ListaDeChaves(0);
+  visto.chave1 = ListaDeChaves(1);
+  visto.VerificouCondEspeciais = f.VerificouCondEspeciais;
+  f.Q_Impressao_Duplicata->Close();
+  f.Q_Impressao_Duplicata->SQL()->SetText(f.sql_impressao_duplicata +
+                                          "and nf.sequencial_nota_saida in ( SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0) "
+                                          "order by nf.nota_saida");
+  f.Q_Impressao_Duplicata->Open();
+  f.VerificouCondEspeciais = true;
+}
+
+namespace {
+
+TEST(NotaFaturadaContrato, AlignmentRoutinesPadButNeverCutExceptRetSpace) {
+  TF_Nota_Faturada f(nullptr);
+  struct Caso {
+    QString (TF_Nota_Faturada::*rotina)(const QString &, int) const;
+    QString texto;
+    int largura;
+    QString esperado;
+  } casos[] = {
+      {&TF_Nota_Faturada::RetRec, "123", 5, "  123"},   {&TF_Nota_Faturada::RetRec, "123456", 5, "123456"},
+      {&TF_Nota_Faturada::RetRec, "", 3, "   "},        {&TF_Nota_Faturada::RetRec, "12", -1, "12"},
+      {&TF_Nota_Faturada::RetZero, "7", 4, "0007"},     {&TF_Nota_Faturada::RetZero, "12345", 4, "12345"},
+      {&TF_Nota_Faturada::RetSpace, "AB", 4, "AB  "},   {&TF_Nota_Faturada::RetSpace, "ABCDEF", 4, "ABCD"},
+      {&TF_Nota_Faturada::RetSpace, "AB", 0, ""},       {&TF_Nota_Faturada::RetSpace, "AB", -2, ""},
+      {&TF_Nota_Faturada::RetSpace, "ÇÃO", 5, "ÇÃO  "},
+  };
+  for (const Caso &c : casos)
+    EXPECT_EQ((f.*c.rotina)(c.texto, c.largura), c.esperado) << c.texto.toStdString() << " " << c.largura;
+
+  QTemporaryFile arquivo;
+  ASSERT_TRUE(arquivo.open());
+  f.F.setFileName(arquivo.fileName());
+  ASSERT_TRUE(f.F.open(QIODevice::WriteOnly));
+  f.num = 0;
+  f.pula_linha(nullptr);
+  f.num = 3;
+  f.pula_linha(nullptr);
+  f.F.close();
+  EXPECT_EQ(f.F.size(), 6);
+  f.num = 1;  // closed file: the write fails loudly
+  EXPECT_THROW(f.pula_linha(nullptr), Exception);
+}
+
+TEST(NotaFaturadaContrato, BuiltWithoutTheInvoicingScreen) {
+  ASSERT_EQ(F_Faturamento, nullptr);
+  TF_Nota_Faturada f(nullptr);
+  struct Geometria {
+    TRDprint *impressora;
+    int linhas, colunas;
+    TTamanhoQteLPP lpp;
+    TFonteTamanhoPadrao passo;
+  } geometrias[] = {{f.RDprint, 72, 170, Seis, S20cpp},  {f.RDprint1, 64, 80, Oito, S17cpp},
+                    {f.RDprint2, 66, 80, Seis, S12cpp},  {f.RDprint3, 66, 80, Seis, S12cpp},
+                    {f.RDprint4, 66, 80, Seis, S10cpp},  {f.RDPrintDup, 36, 80, Seis, S10cpp},
+                    {f.RDReceituario, 66, 80, Seis, S12cpp}};
+  for (const Geometria &g : geometrias) {
+    SCOPED_TRACE(g.impressora->Name().toStdString());
+    EXPECT_EQ(g.impressora->Owner(), &f);
+    EXPECT_EQ(g.impressora->TamanhoQteLinhas(), g.linhas);
+    EXPECT_EQ(g.impressora->TamanhoQteColunas(), g.colunas);
+    EXPECT_EQ(g.impressora->TamanhoQteLPP(), g.lpp);
+    EXPECT_EQ(g.impressora->FonteTamanhoPadrao(), g.passo);
+    EXPECT_EQ(g.impressora->PortaComunicacao(), "LPT1");
+    EXPECT_FALSE(g.impressora->OpcoesPreview()->Preview());
+  }
+  EXPECT_EQ(f.sql_impressao, f.Q_Imprime_Nota->SQL()->Text());
+  EXPECT_EQ(f.sql_impressao_duplicata, f.Q_Impressao_Duplicata->SQL()->Text());
+  for (TQuery *q : {f.Q_Impressao_Duplicata, f.Q_Impressao_Duplicata_MetodoC, f.Q_DuplicataSemTitulo, f.Q_Duplicata_Zirevevi})
+    EXPECT_TRUE(q->SQL()->Text().contains(" nf,") || q->SQL()->Text().contains(" nf\n")) << q->Name().toStdString();
+  f.Extenso1->SetValue(2.01);
+  EXPECT_TRUE(f.Extenso1->Text().contains("reais")) << f.Extenso1->Text().toStdString();
+  EXPECT_TRUE(f.Extenso1->Text().contains("centavo")) << f.Extenso1->Text().toStdString();
+}
+
+class NotaFaturadaTest : public FaturamentoFixture {
+protected:
+  void SetUp() override {
+    FaturamentoFixture::SetUp();
+    visto = {};
+    db.Exec("update kovra.config_kovra set imprime_nota_saida = 'ex_layout_nota_teste', "
+            "imprime_duplicata = ' ex_layout_duplicata_teste ', controla_formulario = 0");
+    // printed on pre-printed forms unless a test turns the NF-e on
+    db.Exec("update kovra_ven.parametros set utiliza_nfe = 0");
+    // two generated notes beside the demo's cancelled, denied and printed ones
+    db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, "
+            "data_emissao, data_saida, codigo_cliente, situacao, origem, sequencial_romaneio, sequencial_pedido, "
+            "valor_total, peso_liquido, quantidade_volumes) values "
+            "(910, 1, 1240, '1', 'NF', current_date, current_date, 1003, 'G', 'A', 2009, 6009, 450.00, 180, 12), "
+            "(911, 1, 1241, '1', 'NF', current_date, current_date, 1002, 'G', 'A', 2009, 6009, 1250.50, 500, 40)");
+    // with their titles, so that the order's value agrees with them
+    db.Exec("select kovra_fin.gera_titulo(s) from unnest(array[910, 911]) s");
+  }
+  void TearDown() override {
+    delete F_Nota_Faturada;
+    F_Nota_Faturada = nullptr;
+    FaturamentoFixture::TearDown();
+  }
+  // The browser alone on a load list, every row selected.
+  TF_Nota_Faturada &Browser(double romaneio) {
+    F_Nota_Faturada = CreateForm<TF_Nota_Faturada>(Application);
+    F_Nota_Faturada->Ativa_Query(romaneio);
+    F_Nota_Faturada->Show();
+    Clica(F_Nota_Faturada->b_Selecionar);
+    return *F_Nota_Faturada;
+  }
+};
+
+TEST_F(NotaFaturadaTest, NotePrintOfAPackingCompanyHandsTheLiveNotesInKeyListZero) {
+  TF_Nota_Faturada &f = Browser(2009);
+  EXPECT_EQ(Coluna(f.Q_Nota_Fiscal, "NOTA_SAIDA"), QStringList({"1101", "1102", "1238", "1240", "1241"}));
+  EXPECT_EQ(Coluna(f.Q_Nota_Fiscal, "DESCRICAO_SITUACAO"),
+            QStringList({"Cancelada", "Denegada", "Impressa", "Gerada", "Gerada"}));
+  EXPECT_EQ(f.L_Quantidade->Caption(), "Quantidade: 5");
+  EXPECT_EQ(f.L_Valor_Total->Caption(), "Valor Total: 11.868,50");
+  f.DBGrid1->SelectedRows()->Clear();
+  Grab(&f, "nota_faturada");
+  Clica(f.b_Selecionar);
+  Clica(f.b_imprime_nota);
+  ASSERT_EQ(visto.chamadas, 1);
+  EXPECT_EQ(visto.chave0, QStringList({"910", "911", "1001"}));
+  EXPECT_TRUE(visto.clausula_in.isEmpty());
+  EXPECT_EQ(visto.notasImpressas, QStringList({"1238", "1240", "1241"}));
+  EXPECT_EQ(visto.sql_impressao, f.sql_impressao);
+  EXPECT_EQ(visto.controla_formulario, 0);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaFaturadaTest, OtherCompaniesGetCommaSeparatedIntegerKeys) {
+  db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, situacao, origem, "
+          "sequencial_romaneio, codigo_cliente, valor_total) values (920, 3, 5, '1', 'G', 'A', 3001, 1001, 10), "
+          "(921, 3, 6, '1', 'C', 'A', 3001, 1002, 20), (922, 3, 7, '1', 'I', 'A', 3001, 1003, 30)");
+  TF_Nota_Faturada &f = Browser(3001);
+  Clica(f.b_imprime_nota);
+  ASSERT_EQ(visto.chamadas, 1);
+  EXPECT_EQ(visto.clausula_in, "920,922");
+  EXPECT_TRUE(visto.chave0.isEmpty());
+  EXPECT_EQ(visto.notasImpressas, QStringList({"5", "7"}));
+
+  // Trade bills: key list 1 with every selected note, clausula_in instead of key list 0.
+  Clica(f.b_Selecionar);
+  Clica(f.b_imprime_duplicata);
+  ASSERT_EQ(visto.chamadas, 2);
+  EXPECT_EQ(visto.chave1, QStringList({"920", "921", "922"}));
+  EXPECT_TRUE(visto.chave0.isEmpty());
+  EXPECT_EQ(visto.clausula_in, "920,921,922");
+  EXPECT_FALSE(visto.VerificouCondEspeciais);
+  EXPECT_EQ(visto.sql_duplicata, f.sql_impressao_duplicata);
+}
+
+TEST_F(NotaFaturadaTest, TradeBillsOfAPackingCompanyUseBothKeyLists) {
+  TF_Nota_Faturada &f = Browser(2009);
+  f.VerificouCondEspeciais = true;
+  Clica(f.b_imprime_duplicata);
+  ASSERT_EQ(visto.chamadas, 1);
+  EXPECT_EQ(visto.chave0, QStringList({"901", "902", "910", "911", "1001"}));
+  EXPECT_EQ(visto.chave1, visto.chave0);
+  EXPECT_TRUE(visto.clausula_in.isEmpty());
+  EXPECT_FALSE(visto.VerificouCondEspeciais);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaFaturadaTest, RefusalsAndNamesThatDoNotResolve) {
+  TF_Nota_Faturada &f = Browser(2009);
+  // nothing selected
+  f.DBGrid1->SelectedRows()->Clear();
+  dialogs.Answer(mrOk, "ATENÇÃO: É necessário selecionar a(s) nota(s) !");
+  Clica(f.b_imprime_nota);
+  dialogs.Answer(mrOk, "ATENÇÃO: É necessário selecionar a(s) duplicata(s) !");
+  Clica(f.b_imprime_duplicata);
+  Clica(f.b_Selecionar);
+  // a name that is no export of the module
+  db.Exec("update kovra.config_kovra set imprime_nota_saida = 'ex_inexistente', imprime_duplicata = null");
+  dialogs.Answer(mrOk, "Não foi possível executar a impressão da(s) nota(s)!");
+  Clica(f.b_imprime_nota);
+  Clica(f.b_Selecionar);
+  dialogs.Answer(mrOk, "Não foi possível executar a impressão da(s) duplicata(s)!");
+  Clica(f.b_imprime_duplicata);
+  EXPECT_EQ(visto.chamadas, 0);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaFaturadaTest, NumberedPrintAsksTheFirstFormNumber) {
+  db.Exec("update kovra.config_kovra set controla_formulario = 1");
+  TF_Nota_Faturada &f = Browser(3001);
+  struct Caso {
+    QString digitado;
+    bool ok;
+    const char *mensagem;
+    double inicial;
+  } casos[] = {
+      {"abc", true, "Número Inválido!", -1},
+      {"1", false, nullptr, -1},  // cancelled: nothing printed, no message
+      {"1", true, nullptr, 1},    // the proposed number: no question
+  };
+  db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, situacao, origem, "
+          "sequencial_romaneio, codigo_cliente, valor_total) values (930, 3, 5, '1', 'G', 'A', 3001, 1001, 10)");
+  f.Ativa_Query(3001);
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.digitado.toStdString());
+    visto = {};
+    Clica(f.b_Selecionar);
+    dialogs.OnModal("F_Numero_Nota", [&](TForm &form) {
+      auto &n = static_cast<TF_Numero_Nota &>(form);
+      EXPECT_EQ(n.CurrencyEdit1->Text(), "1");  // sequence of company 3 + 1
+      if (c.inicial > 0) Grab(&n, "numero_nota");
+      n.CurrencyEdit1->SetText(c.digitado);
+      Clica(c.ok ? n.BOk : n.BCancela);
+    });
+    if (c.mensagem) dialogs.Answer(mrOk, QString::fromUtf8(c.mensagem));
+    Clica(f.b_imprime_nota);
+    EXPECT_EQ(visto.numero_nota_inicial, c.inicial);
+    EXPECT_EQ(visto.chamadas, c.inicial > 0 ? 1 : 0);
+  }
+  // A number changed by the clerk is confirmed first.
+  visto = {};
+  Clica(f.b_Selecionar);
+  dialogs.OnModal("F_Numero_Nota", [](TForm &form) {
+    auto &n = static_cast<TF_Numero_Nota &>(form);
+    n.CurrencyEdit1->SetText("77");
+    Clica(n.BOk);
+  });
+  dialogs.Answer(mrNo, "Confirma a Impressão da Nota de número: 77?");
+  Clica(f.b_imprime_nota);
+  EXPECT_EQ(visto.chamadas, 0);
+
+  // Below zero nothing is printed at all.
+  db.Exec("update kovra.config_kovra set controla_formulario = -1");
+  f.controla_formulario = -1;
+  Clica(f.b_Selecionar);
+  Clica(f.b_imprime_nota);
+  EXPECT_EQ(visto.chamadas, 0);
+}
+
+TEST_F(NotaFaturadaTest, ProductionNfeStopsNamingTheMissingWriter) {
+  db.Exec("update kovra_ven.parametros set utiliza_nfe = 1, identificacao_ambiente_nfe = 1 where codigo_empresa = 1");
+  TF_Nota_Faturada &f = Browser(2009);
+  dialogs.Answer(mrOk, "TF_NFe");
+  Clica(f.b_imprime_nota);
+  EXPECT_EQ(visto.chamadas, 0);
+}
+
+TEST_F(NotaFaturadaTest, ReleasedNotesMoveUpAThousandAndReturnToGenerated) {
+  db.Exec("update kovra.config_kovra set controla_formulario = 1");
+  TF_Nota_Faturada &f = Browser(2009);
+  f.DBGrid1->SelectedRows()->Clear();
+  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 1001));
+  f.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+  EXPECT_TRUE(f.SpeedButton1->Enabled());
+  dialogs.Answer(mrNo, "Deseja liberar as Notas Selecionadas");
+  Clica(f.SpeedButton1);
+  EXPECT_EQ(Committed("select nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = 1001"), 1238);
+  dialogs.Answer(mrYes, "Deseja liberar as Notas Selecionadas").Answer(mrOk, "Processo concluído com sucesso!");
+  Clica(f.SpeedButton1);
+  EXPECT_EQ(Committed("select nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = 1001"), 2238);
+  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 1001"), "G");
+}
+
+TEST_F(NotaFaturadaTest, TheInvoicingScreenCreatesAndReleasesTheBrowser) {
+  Tela();
+  ASSERT_NE(F_Nota_Faturada, nullptr);
+  EXPECT_EQ(F_Nota_Faturada->Owner(), Application);
+  delete F_Faturamento;
+  F_Faturamento = nullptr;
+  EXPECT_EQ(F_Nota_Faturada, nullptr);
+}
+
+TEST_F(NotaFaturadaTest, TheInvoicingScreensTradeBillsTakeTheRangesLiveNotesInKeyListOne) {
+  TF_Faturamento &f = Tela();
+  InsereClausulaIn(0, 77.0);
+  struct Caso {
+    double inicial, final_;
+    int chamadas;
+  } casos[] = {{1, 2, 0}, {2008, 2009, 1}};
+  for (const Caso &c : casos) {
+    dialogs.OnModal("F_Faturamento_Impressao_Parametros", [&](TForm &form) {
+      auto &p = static_cast<TF_Faturamento_Impressao_Parametros &>(form);
+      EXPECT_FALSE(p.boleto_1->Visible());
+      p.Romaneio_Inicial->SetValue(c.inicial);
+      p.Romaneio_Final->SetValue(c.final_);
+      p.B_OKClick(&p);
+    });
+    if (c.chamadas == 0) dialogs.Answer(mrOk, "Não há duplicatas a serem impressas !");
+    F_Nota_Faturada->VerificouCondEspeciais = true;
+    Application->Invoke(f.ImprimeDuplicatas1, [&f] { f.ImprimeDuplicatas1->Click(); });
+    EXPECT_EQ(visto.chamadas, c.chamadas);
+  }
+  // in load-list and note order; only notes generated or printed
+  EXPECT_EQ(visto.clausula_in, "1001,910,911");
+  EXPECT_EQ(visto.chave1, QStringList({"910", "911", "1001"}));
+  EXPECT_EQ(visto.chave0, QStringList({"77"}));
+  EXPECT_FALSE(visto.VerificouCondEspeciais);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaFaturadaTest, UndoOnlyOnTheLastGeneratedNoteRemovesTheOrdersNotesWithTitles) {
+  db.Exec("update kovra.config_kovra set forma_faturamento = 'P'");
+  TF_Nota_Faturada &f = Browser(2009);
+  EXPECT_TRUE(f.B_Desfazer->Visible());
+  struct Caso {
+    double nota;
+    bool habilitado;
+  } casos[] = {{1001, false}, {910, false}, {911, true}};  // printed; generated but not last; last generated
+  for (const Caso &c : casos) {
+    ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", c.nota));
+    EXPECT_EQ(f.B_Desfazer->Enabled(), c.habilitado) << c.nota;
+  }
+  dialogs.Answer(mrNo, "Deseja desfazer faturamento?");
+  Clica(f.B_Desfazer);
+  EXPECT_EQ(NotasDo(2009), 5);
+  dialogs.Answer(mrYes, "Deseja desfazer faturamento?").Answer(mrOk, "Processamento Concluído!");
+  Clica(f.B_Desfazer);
+  EXPECT_EQ(NotasDo(2009), 0);
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where sequencial_nota_saida in (901, 902, 1001)"), 0);
+  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_ven.pedido where sequencial_pedido = 6009"), "A");
+  EXPECT_EQ(f.Q_Nota_Fiscal->RecordCount(), 0);
+  EXPECT_FALSE(Database1()->InTransaction());
+}
+
+TEST_F(NotaFaturadaTest, CancellingAPrintedNoteWithReprintLeavesTheOrderWhileNotesLive) {
+  db.Exec("update kovra_rh.funcionario set cancelar_pedido = 1 where username = 'FATURISTA'");
+  TF_Nota_Faturada &f = Browser(2009);
+  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 910));
+  EXPECT_FALSE(f.b_Cancelar->Enabled());  // only printed notes
+  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 1001));
+  ASSERT_TRUE(f.b_Cancelar->Enabled());
+  dialogs.OnModal("F_Nota_Fiscal_Cancela", [](TForm &form) {
+    auto &d = static_cast<TF_Nota_Fiscal_Cancela &>(form);
+    EXPECT_TRUE(d.CheckBox1->Enabled());
+    d.Edit1->SetText("Erro de digitação no peso");
+    d.CheckBox1->SetChecked(true);
+    Grab(&d, "nota_fiscal_cancela");
+    Clica(d.BOk);
+  });
+  dialogs.Answer(mrYes, "Confirma o cancelamento da Nota de Saida!").Answer(mrOk, "Cancelamento Concluído!");
+  Clica(f.b_Cancelar);
+  EXPECT_EQ(TelaFixture::Committed("select situacao || observacoes_livros_fiscais from kovra_mat.nota_saida "
+                                   "where sequencial_nota_saida = 1001"),
+            "CErro de digitação no peso");
+  // the reprint copy with the note's titles, and the order still open beside the live notes
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2009 and situacao = 'G'"), 3);
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where sequencial_nota_saida = 1001"), 0);
+  EXPECT_NE(TelaFixture::Committed("select situacao from kovra_ven.pedido where sequencial_pedido = 6009"), "C");
+  EXPECT_EQ(f.Q_Nota_Fiscal->RecordCount(), 6);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaFaturadaTest, CancellingTheLastLiveNoteCancelsTheOrder) {
+  db.Exec("update kovra_rh.funcionario set cancelar_pedido = 1 where username = 'FATURISTA'");
+  db.Exec("delete from kovra_mat.nota_saida where sequencial_nota_saida in (902, 910, 911)");
+  TF_Nota_Faturada &f = Browser(2009);
+  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 1001));
+  dialogs.OnModal("F_Nota_Fiscal_Cancela", [](TForm &form) { Clica(static_cast<TF_Nota_Fiscal_Cancela &>(form).BOk); });
+  dialogs.Answer(mrYes, "Confirma o cancelamento").Answer(mrOk, "Cancelamento Concluído!");
+  Clica(f.b_Cancelar);
+  EXPECT_EQ(TelaFixture::Committed("select situacao || reimprimir_nota from kovra_ven.pedido where sequencial_pedido = 6009"), "C0");
+
+  // production NF-e by the own emitter: cancelled there, not here
+  f.utiliza_nfe = f.tipo_ambiente = f.tipo_emissor = 1;
+  dialogs.Answer(mrOk, "Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Kovra.");
+  Clica(f.b_Cancelar);
+}
+
+TEST_F(NotaFaturadaTest, MoreThanTwoHundredNotesForTheNfeAreRefusedNamingTheLimit) {
+  db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, situacao, origem, "
+          "sequencial_romaneio, codigo_cliente, valor_total) "
+          "select 5000 + n, 3, n, '1', 'G', 'A', 3001, 1001, 1 from generate_series(1, 201) n");
+  // the NF-e settings of the session's company, in its homologation environment
+  db.Exec("update kovra_ven.parametros set utiliza_nfe = 1, identificacao_ambiente_nfe = 2 where codigo_empresa = 1");
+  TF_Nota_Faturada &f = Browser(3001);
+  ASSERT_EQ(f.Q_Nota_Fiscal->RecordCount(), 201);
+  dialogs.Answer(mrOk, "no máximo 200 notas");
+  Clica(f.b_imprime_nota);
+  EXPECT_EQ(visto.chamadas, 0);
+  // within the limit the NF-e writer comes first, and it is not installed: nothing printed
+  f.DBGrid1->SelectedRows()->Clear();
+  f.Q_Nota_Fiscal->First();
+  f.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+  dialogs.Answer(mrOk, "TF_NFe");
+  Clica(f.b_imprime_nota);
+  EXPECT_EQ(visto.chamadas, 0);
+}
+
+TEST_F(NotaFaturadaTest, AnOrderWhoseTitlesDoNotMatchAsksBeforePrinting) {
+  db.Exec("insert into kovra_fis.pais (id_pais, codigo_pais, nome) values (55, 55, 'PAIS 55')");
+  db.Exec("update kovra_fis.empresa set id_pais = 55 where codigo_empresa = 1");
+  // one note of the order without its titles
+  db.Exec("delete from kovra_fin.relacionamento_titulo_receber where sequencial_nota_saida = 910");
+  db.Exec("delete from kovra_fin.titulo_receber where sequencial_nota_saida = 910");
+  struct Caso {
+    int trava;
+    bool confirma;
+    int chamadas;
+  } casos[] = {{0, false, 0}, {0, true, 1}, {1, false, 0}};
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.trava * 10 + c.confirma);
+    visto = {};
+    db.Exec(QString("update kovra_ven.parametros set travar_fat_valor_divergente = %1 where codigo_empresa = 1").arg(c.trava));
+    TF_Nota_Faturada &f = Browser(2009);
+    f.DBGrid1->SelectedRows()->Clear();
+    ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 1001));
+    f.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+    dialogs.OnModal("F_Faturamento_Mensagem", [&](TForm &form) {
+      auto &m = static_cast<TF_Faturamento_Mensagem &>(form);
+      EXPECT_TRUE(m.Label1->Caption().startsWith("O Valor do Pedido 6009 (R$ 11.868,50) não confere"));
+      EXPECT_EQ(m.Label2->Caption().endsWith("Deseja continuar?"), c.trava == 0);
+      EXPECT_EQ(m.BitBtn3->Visible(), c.trava == 0);
+      EXPECT_EQ(m.BitBtn2->Caption(), c.trava ? "&Sair" : "&Não");
+      Grab(&m, c.trava ? "faturamento_mensagem_trava" : "faturamento_mensagem");
+      Clica(c.confirma ? m.BitBtn3 : m.BitBtn2);
+    });
+    Clica(f.b_imprime_nota);
+    EXPECT_EQ(visto.chamadas, c.chamadas);
+    delete F_Nota_Faturada;
+    F_Nota_Faturada = nullptr;
+  }
+}
+
+TEST_F(NotaFaturadaTest, ObservationReplacedOrExtendedOnGeneratedNotesOnly) {
+  db.Exec("update kovra_mat.nota_saida set observacoes_corpo = 'PALETE 3' where sequencial_nota_saida = 911");
+  TF_Nota_Faturada &f = Browser(2009);
+  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 910));
+  EXPECT_TRUE(f.SpeedButton2->Enabled());
+  dialogs.OnModal("F_AtualizaObservacaoNota", [](TForm &form) {
+    auto &d = static_cast<TF_AtualizaObservacaoNota &>(form);
+    EXPECT_EQ(d.Memo1->Text(), "");
+    d.Memo1->SetText("ENTREGA APOS 14H");
+    d.ZoruzoRadioButton2->SetChecked(true);
+    Grab(&d, "atualiza_observacao_nota");
+    d.B_OKClick(&d);
+  });
+  Clica(f.SpeedButton2);
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(sequencial_nota_saida || '=' || coalesce(observacoes_corpo, '-'), ';' "
+                                   "order by sequencial_nota_saida) from kovra_mat.nota_saida where sequencial_romaneio = 2009"),
+            "901=-;902=-;910= ENTREGA APOS 14H;911=PALETE 3 ENTREGA APOS 14H;1001=-");
+}
+
+TEST_F(NotaFaturadaTest, VolumesAreSavedForTheEditedNote) {
+  TF_Nota_Faturada &f = Browser(2009);
+  EXPECT_FALSE(f.b_volumes->Visible());  // a packing company
+  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 910));
+  dialogs.OnModal("F_Nota_Faturada_Volumes", [](TForm &form) {
+    auto &v = static_cast<TF_Nota_Faturada_Volumes &>(form);
+    EXPECT_EQ(v.DBGrid1->SelectedField()->FieldName(), "QUANTIDADE_VOLUMES");
+    v.MainTable->Edit();
+    v.MainTable->FieldByName("QUANTIDADE_VOLUMES")->SetAsInteger(15);
+    Grab(&v, "nota_faturada_volumes");
+    Clica(v.B_Grava);
+    v.SetModalResult(mrOk);
+  });
+  Clica(f.b_volumes);
+  EXPECT_EQ(Committed("select quantidade_volumes from kovra_mat.nota_saida where sequencial_nota_saida = 910"), 15);
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2009"), 5);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+}  // namespace
