@@ -806,24 +806,7 @@ void TF_eDoc::VerificaVencimentoCertificado(const QString &tipo) {
             : "/ManagerAPIWeb/" + tipo + "/modo?GETVENCIMENTOCERTIFICADO&Grupo=" + grupo + "&CNPJ=" + cnpj;
     const QString retorno = Manager.Get(caminho).trimmed();
     validaException(retorno);
-    if (retorno.isEmpty()) {
-      lblInfoCertificado->SetCaption("Data de Validade do Certificado não encontrada!");
-      return;
-    }
-    lblInfoDataCertificado->SetCaption(retorno);
-    TQuery q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->Add("select trunc(to_date(:vencimento, 'DD/MM/YYYY HH24:MI:SS')) - trunc(sysdate) dias from dual");
-    q.ParamByName("vencimento")->SetAsString(retorno);
-    q.Open();
-    const int restam = q.IsEmpty() ? 0 : q.FieldByName("dias")->AsInteger();
-    if (restam > 0 && restam < dias)
-      lblInfoCertificado->SetCaption("Faltam " + QString::number(restam) + " Dia(s) para vencer o Certificado Digital!");
-    else if (restam == 0)
-      lblInfoCertificado->SetCaption("O Certificado Digital Vence Hoje!");
-    else if (restam < 0)
-      lblInfoCertificado->SetCaption("O Certificado Digital expirou!");
-    if (restam < dias) lblInfoDataCertificado->Font()->SetColor(clRed);
+    MostraVencimentoCertificado(retorno, dias, lblInfoCertificado, lblInfoDataCertificado);
   } catch (const std::exception &E) {
     MessageDlg("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r" +
                    QString::fromUtf8(E.what()),
