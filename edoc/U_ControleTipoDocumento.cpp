@@ -1,6 +1,9 @@
 #include "U_ControleTipoDocumento.h"
 
 #include "DBTables.h"
+#include "U_KOVRA.h"
+#include "Dialogs.h"
+#include "ComCtrls.h"
 #include "Forms.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -10,6 +13,7 @@
 #include "XMLDoc.h"
 #include "spdNFe.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <QRegularExpression>
@@ -126,6 +130,37 @@ void CarregaParametrosEdocEmpresa(double CodigoEmpresa) {
   Parametros = {query->FieldByName("MENSAGEIRO")->AsString(), query->FieldByName("CNPJ")->AsString(),
                 query->FieldByName("UF")->AsString(), query->FieldByName("CaminhoCertificado")->AsString(),
                 query->FieldByName("arquivo_logo")->AsString()};
+}
+
+TQuery *NovaQueryEdoc(TComponent *Owner, const QString &Nome, const QString &SQL) {
+  auto *q = new TQuery(Owner);
+  q->SetName(Nome);
+  q->SetDatabaseName("Data_Base");
+  q->SQL()->SetText(SQL);
+  return q;
+}
+
+void EscreveLogEdoc(TRichEdit *Log, const QString &Texto, TColor Cor) {
+  Log->SelAttributes()->SetColor(Cor);
+  Log->SelAttributes()->SetStyle(Cor != clBlack ? fsBold : 0);
+  Log->Lines()->Add(Texto);
+  if (Log->CanFocus()) Log->SetFocus();
+  // Only error lines are worth a box: progress lines would stop every step.
+  if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860 && !Texto.isEmpty() && Cor == clRed)
+    MessageDlg("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r" + Texto,
+               mtWarning, {mbOK}, 0);
+  // Paint the line now, but take no clicks or keys: they would start a second action
+  // in the middle of the running one.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool PermiteContingenciaFSDA(double CodigoEmpresa) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->Add("select nvl(permite_contigencia_FSDA, 1) permite from kovra_ven.parametros where codigo_empresa = :empresa");
+  q.ParamByName("empresa")->SetAsFloat(CodigoEmpresa);
+  q.Open();
+  return !q.IsEmpty() && q.FieldByName("permite")->AsInteger() == 1;
 }
 
 void MostraVencimentoCertificado(const QString &Vencimento, int DiasNotificacao, TLabel *Info, TLabel *Data) {

@@ -92,18 +92,6 @@ QString SvcDaUF(const QString &uf) {
   return an.contains(uf) ? "SVC-AN" : rs.contains(uf) ? "SVC-RS" : QString();
 }
 
-namespace {
-
-TQuery *NovaQuery(TComponent *owner, const QString &nome, const QString &sql) {
-  auto *q = new TQuery(owner);
-  q->SetName(nome);
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
-
-}  // namespace
-
 TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
     : TF_Single_Form5(AOwner), spdNFe(std::make_unique<TspdNFe>()), spdCTe(std::make_unique<TspdCTe>()),
       spdMDFe(std::make_unique<TspdMDFe>()) {
@@ -111,13 +99,13 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   SetCaption("Gerenciador e-Doc");
   SetBounds(0, 0, 997, 607);
 
-  Q_NFe = NovaQuery(this, "Q_NFe", SQLNFe);
-  Q_Parametros = NovaQuery(this, "Q_Parametros", SQLParametros);
-  Q_ParametrosVendas = NovaQuery(this, "Q_ParametrosVendas", SQLParametrosVendas);
-  Q_Romaneio = NovaQuery(this, "Q_Romaneio", SQLRomaneio);
-  Q_OrdemCompra = NovaQuery(this, "Q_OrdemCompra", SQLOrdemCompra);
-  Q_NotasDestinadas = NovaQuery(this, "Q_NotasDestinadas", SQLNotasDestinadas);
-  Q_NFeSelecionada = NovaQuery(this, "Q_NFeSelecionada", SQLNFeSelecionada);
+  Q_NFe = NovaQueryEdoc(this, "Q_NFe", SQLNFe);
+  Q_Parametros = NovaQueryEdoc(this, "Q_Parametros", SQLParametros);
+  Q_ParametrosVendas = NovaQueryEdoc(this, "Q_ParametrosVendas", SQLParametrosVendas);
+  Q_Romaneio = NovaQueryEdoc(this, "Q_Romaneio", SQLRomaneio);
+  Q_OrdemCompra = NovaQueryEdoc(this, "Q_OrdemCompra", SQLOrdemCompra);
+  Q_NotasDestinadas = NovaQueryEdoc(this, "Q_NotasDestinadas", SQLNotasDestinadas);
+  Q_NFeSelecionada = NovaQueryEdoc(this, "Q_NFeSelecionada", SQLNFeSelecionada);
   for (TQuery *q : {Q_Romaneio, Q_OrdemCompra}) q->SetCachedUpdates(true);
   const auto formatos = [this](TDataSet *d) {
     if (auto *f = d->FindField("VALOR_TOTAL")) f->SetDisplayFormat("#,0.00");
@@ -644,17 +632,7 @@ void TF_eDoc_Nativo::inverterSelecaoOrdemCompra() {
 
 // ---- Log and buttons ---------------------------------------------------------------
 
-void TF_eDoc_Nativo::exibirLog(const QString &texto, TColor cor) {
-  RichProgresso->SelAttributes()->SetColor(cor);
-  RichProgresso->SelAttributes()->SetStyle(cor != clBlack ? fsBold : 0);
-  RichProgresso->Lines()->Add(texto);
-  if (RichProgresso->CanFocus()) RichProgresso->SetFocus();
-  if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860 && !texto.isEmpty() && cor == clRed)
-    MessageDlg("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r" + texto,
-               mtWarning, {mbOK}, 0);
-  // Paint only: a click now would start a second operation inside the running one.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+void TF_eDoc_Nativo::exibirLog(const QString &texto, TColor cor) { EscreveLogEdoc(RichProgresso, texto, cor); }
 
 void TF_eDoc_Nativo::habilitarBotoes(bool habilitar, bool manterAuxiliares) {
   for (TButton *b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza,

@@ -54,14 +54,7 @@ void TF_eDoc_Nativo::alterarModoEmissaoNFe(const QString &modo) {
   }
 }
 
-bool TF_eDoc_Nativo::permiteContingenciaFSDA(double codigoEmpresa) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->Add("select nvl(permite_contigencia_FSDA, 1) permite from kovra_ven.parametros where codigo_empresa = :empresa");
-  q.ParamByName("empresa")->SetAsFloat(codigoEmpresa);
-  q.Open();
-  return q.IsEmpty() || q.FieldByName("permite")->AsInteger() == 1;
-}
+bool TF_eDoc_Nativo::permiteContingenciaFSDA(double codigoEmpresa) { return PermiteContingenciaFSDA(codigoEmpresa); }
 
 // FS-DA is recognised by its text: on the NF-e tab item 1 may well be an SVC mode.
 void TF_eDoc_Nativo::comboModoChange(TComponent *) {
