@@ -1,13 +1,19 @@
 #include "U_ControleTipoDocumento.h"
 
 #include "DBTables.h"
+#include "U_KOVRA.h"
+#include "Dialogs.h"
+#include "ComCtrls.h"
 #include "Forms.h"
+#include "StdCtrls.h"
 #include "SysUtils.h"
 #include "U_eDoc.h"
+#include "U_eDoc_Nativo.h"
 #include "Workstation.h"
 #include "XMLDoc.h"
 #include "spdNFe.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <QRegularExpression>
@@ -126,6 +132,58 @@ void CarregaParametrosEdocEmpresa(double CodigoEmpresa) {
                 query->FieldByName("arquivo_logo")->AsString()};
 }
 
+TQuery *NovaQueryEdoc(TComponent *Owner, const QString &Nome, const QString &SQL) {
+  auto *q = new TQuery(Owner);
+  q->SetName(Nome);
+  q->SetDatabaseName("Data_Base");
+  q->SQL()->SetText(SQL);
+  return q;
+}
+
+void EscreveLogEdoc(TRichEdit *Log, const QString &Texto, TColor Cor) {
+  Log->SelAttributes()->SetColor(Cor);
+  Log->SelAttributes()->SetStyle(Cor != clBlack ? fsBold : 0);
+  Log->Lines()->Add(Texto);
+  if (Log->CanFocus()) Log->SetFocus();
+  // Only error lines are worth a box: progress lines would stop every step.
+  if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860 && !Texto.isEmpty() && Cor == clRed)
+    MessageDlg("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r" + Texto,
+               mtWarning, {mbOK}, 0);
+  // Paint the line now, but take no clicks or keys: they would start a second action
+  // in the middle of the running one.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool PermiteContingenciaFSDA(double CodigoEmpresa) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->Add("select nvl(permite_contigencia_FSDA, 1) permite from kovra_ven.parametros where codigo_empresa = :empresa");
+  q.ParamByName("empresa")->SetAsFloat(CodigoEmpresa);
+  q.Open();
+  return !q.IsEmpty() && q.FieldByName("permite")->AsInteger() == 1;
+}
+
+void MostraVencimentoCertificado(const QString &Vencimento, int DiasNotificacao, TLabel *Info, TLabel *Data) {
+  if (Vencimento.isEmpty()) {
+    Info->SetCaption("Data de Validade do Certificado não encontrada!");
+    return;
+  }
+  Data->SetCaption(Vencimento);
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->Add("select trunc(to_date(:vencimento, 'DD/MM/YYYY HH24:MI:SS')) - trunc(sysdate) dias from dual");
+  q.ParamByName("vencimento")->SetAsString(Vencimento);
+  q.Open();
+  const int restam = q.IsEmpty() ? 0 : q.FieldByName("dias")->AsInteger();
+  if (restam > 0 && restam < DiasNotificacao)
+    Info->SetCaption("Faltam " + QString::number(restam) + " Dia(s) para vencer o Certificado Digital!");
+  else if (restam == 0)
+    Info->SetCaption("O Certificado Digital Vence Hoje!");
+  else if (restam < 0)
+    Info->SetCaption("O Certificado Digital expirou!");
+  if (restam < DiasNotificacao) Data->Font()->SetColor(clRed);
+}
+
 QString RetornaMensageiroEmpresa(int CodigoEmpresa) {
   return AbreParametrosEdoc(CodigoEmpresa)->FieldByName("MENSAGEIRO")->AsString();
 }
@@ -136,9 +194,11 @@ IImplementsEdoc *CriaGerenciadorEdoc(unsigned char, double CodigoEmpresa) {
     Application->CreateForm(F_eDoc);
     return F_eDoc;
   }
-  throw Exception(
-      "O gerenciador de documentos eletrônicos pelos componentes fiscais (TF_eDoc_Nativo) ainda não está "
-      "disponível. Configure a empresa para o Manager eDoc (mensageiro \"M\").");
+  Application->CreateForm(F_eDoc_Nativo);
+  ConfiguraComponenteNFe(*F_eDoc_Nativo->spdNFe);
+  ConfiguraComponenteCTe(*F_eDoc_Nativo->spdCTe);
+  ConfiguraComponenteMDFe(*F_eDoc_Nativo->spdMDFe);
+  return F_eDoc_Nativo;
 }
 
 namespace {

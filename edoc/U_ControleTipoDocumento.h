@@ -3,6 +3,7 @@
 // managers implement, the factory that picks one by the company's settings,
 // the company-settings loader, small date and text routines and the readers
 // of the tax authorities' XML replies.
+#include "Graphics.h"
 #include "IdHTTP.h"
 #include "U_KOVRA.h"
 
@@ -80,6 +81,21 @@ void ConfiguraComponenteNFe(TspdNFe &spdNFe);
 void ConfiguraComponenteNFCe(TspdNFCe &spdNFCe);
 void ConfiguraComponenteCTe(TspdCTe &spdCTe);
 void ConfiguraComponenteMDFe(TspdMDFe &spdMDFe);
+
+// The certificate banner from a validity date (dd/mm/yyyy ...): the date in the date
+// label and, under the notice days, the days left, "today" or "expired" with the date
+// in red; an empty date says the date was not found.
+class TLabel;
+void MostraVencimentoCertificado(const QString &Vencimento, int DiasNotificacao, TLabel *Info, TLabel *Data);
+
+// What both managers share: a query on "Data_Base" owned by the form; one line of the
+// progress log (0 black, 255 red, 32768 green, coloured lines bold; with country 5860
+// red lines also in a box; painted at once, taking no clicks meanwhile); whether the
+// company allows FS-DA contingency.
+class TRichEdit;
+TQuery *NovaQueryEdoc(TComponent *Owner, const QString &Nome, const QString &SQL);
+void EscreveLogEdoc(TRichEdit *Log, const QString &Texto, TColor Cor);
+bool PermiteContingenciaFSDA(double CodigoEmpresa);
 
 // The state's time-zone text ("-03:00"), empty when the state has no row.
 QString RetornaFusoHorarioUF(const QString &UF);

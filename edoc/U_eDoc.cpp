@@ -88,14 +88,6 @@ const char *const SQLOrdemCompra =
     "   and (n.encerrado = 1 or nf.situacao in ('A', 'C', 'G'))"
     " order by 2, nf.id_nota_fiscal";
 
-TQuery *NovaQuery(TComponent *owner, const QString &nome, const QString &sql) {
-  auto *q = new TQuery(owner);
-  q->SetName(nome);
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
-
 }  // namespace
 
 TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
@@ -103,12 +95,12 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   SetCaption("Gerenciador e-Doc");
   SetBounds(0, 0, 1000, 605);
 
-  Q_NFe = NovaQuery(this, "Q_NFe", SQLNFe);
-  Q_NotasDestinadas = NovaQuery(this, "Q_NotasDestinadas", SQLNotasDestinadas);
-  Q_Romaneio = NovaQuery(this, "Q_Romaneio", SQLRomaneio);
-  Q_OrdemCompra = NovaQuery(this, "Q_OrdemCompra", SQLOrdemCompra);
-  Q_Parametros = NovaQuery(this, "Q_Parametros", SQLParametros);
-  Q_ParametrosVendas = NovaQuery(this, "Q_ParametrosVendas", SQLParametrosVendas);
+  Q_NFe = NovaQueryEdoc(this, "Q_NFe", SQLNFe);
+  Q_NotasDestinadas = NovaQueryEdoc(this, "Q_NotasDestinadas", SQLNotasDestinadas);
+  Q_Romaneio = NovaQueryEdoc(this, "Q_Romaneio", SQLRomaneio);
+  Q_OrdemCompra = NovaQueryEdoc(this, "Q_OrdemCompra", SQLOrdemCompra);
+  Q_Parametros = NovaQueryEdoc(this, "Q_Parametros", SQLParametros);
+  Q_ParametrosVendas = NovaQueryEdoc(this, "Q_ParametrosVendas", SQLParametrosVendas);
   Q_NFe->AfterOpen = [this](TDataSet *d) { Q_NFeAfterOpen(d); };
   Q_OrdemCompra->AfterOpen = [this](TDataSet *d) { Q_NFeAfterOpen(d); };
   Q_Romaneio->AfterOpen = [this](TDataSet *d) { Q_NFeAfterOpen(d); };
@@ -611,19 +603,7 @@ void TF_eDoc::configurarParametrosEdoc(const QVariant &cnpj) {
 
 // ---- Screen services ------------------------------------------------------------------
 
-void TF_eDoc::exibirLog(const QString &texto, TColor cor) {
-  RichProgresso->SelAttributes()->SetColor(cor);
-  RichProgresso->SelAttributes()->SetStyle(cor != clBlack ? fsBold : 0);
-  RichProgresso->Lines()->Add(texto);
-  if (RichProgresso->CanFocus()) RichProgresso->SetFocus();
-  // Only error lines are worth a box: progress lines would stop every step.
-  if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860 && !texto.isEmpty() && cor == clRed)
-    MessageDlg("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r" + texto,
-               mtWarning, {mbOK}, 0);
-  // Paint the line now, but take no clicks or keys: they would start a second action
-  // in the middle of the running one.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+void TF_eDoc::exibirLog(const QString &texto, TColor cor) { EscreveLogEdoc(RichProgresso, texto, cor); }
 
 void TF_eDoc::Registra_Log_Retorno(const QString &form, const QString &action, const QString &obs) {
   // On the audit connection: the line stays even when the caller rolls back, and the
@@ -677,14 +657,7 @@ void TF_eDoc::comboModoDrawItem(TComponent *, int Index, const TRect &Rect, TOwn
   canvas->TextOut(Rect.Left + 2, Rect.Top + 1, comboModo->Items()->Strings(Index));
 }
 
-bool TF_eDoc::permiteContingenciaFSDA(double codigoEmpresa) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->Add("select nvl(permite_contigencia_FSDA, 1) permite from kovra_ven.parametros where codigo_empresa = :empresa");
-  q.ParamByName("empresa")->SetAsFloat(codigoEmpresa);
-  q.Open();
-  return !q.IsEmpty() && q.FieldByName("permite")->AsInteger() == 1;
-}
+bool TF_eDoc::permiteContingenciaFSDA(double codigoEmpresa) { return PermiteContingenciaFSDA(codigoEmpresa); }
 
 void TF_eDoc::validaSeriePessoaFisica(int serie, bool pessoaFisica) {
   if (pessoaFisica && (serie < 920 || serie > 969))
@@ -806,24 +779,7 @@ void TF_eDoc::VerificaVencimentoCertificado(const QString &tipo) {
             : "/ManagerAPIWeb/" + tipo + "/modo?GETVENCIMENTOCERTIFICADO&Grupo=" + grupo + "&CNPJ=" + cnpj;
     const QString retorno = Manager.Get(caminho).trimmed();
     validaException(retorno);
-    if (retorno.isEmpty()) {
-      lblInfoCertificado->SetCaption("Data de Validade do Certificado não encontrada!");
-      return;
-    }
-    lblInfoDataCertificado->SetCaption(retorno);
-    TQuery q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->Add("select trunc(to_date(:vencimento, 'DD/MM/YYYY HH24:MI:SS')) - trunc(sysdate) dias from dual");
-    q.ParamByName("vencimento")->SetAsString(retorno);
-    q.Open();
-    const int restam = q.IsEmpty() ? 0 : q.FieldByName("dias")->AsInteger();
-    if (restam > 0 && restam < dias)
-      lblInfoCertificado->SetCaption("Faltam " + QString::number(restam) + " Dia(s) para vencer o Certificado Digital!");
-    else if (restam == 0)
-      lblInfoCertificado->SetCaption("O Certificado Digital Vence Hoje!");
-    else if (restam < 0)
-      lblInfoCertificado->SetCaption("O Certificado Digital expirou!");
-    if (restam < dias) lblInfoDataCertificado->Font()->SetColor(clRed);
+    MostraVencimentoCertificado(retorno, dias, lblInfoCertificado, lblInfoDataCertificado);
   } catch (const std::exception &E) {
     MessageDlg("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r" +
                    QString::fromUtf8(E.what()),

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "U_ControleTipoDocumento.h"
 #include "U_Datamodule_Library.h"
 #include "U_Faturamento.h"
 #include "U_Faturamento_Agrupar_Romaneios.h"
@@ -127,7 +128,21 @@ void TF_Faturamento::b_eDocClick(TComponent *) {
   for (; !Q_RomaneioMestre->Eof(); Q_RomaneioMestre->Next())
     InsereClausulaIn(14, Q_RomaneioMestre->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
   Q_RomaneioMestre->Close();
-  ParaSemSubsistema("o gerenciador de documentos eletrônicos (CriaGerenciadorEdoc)");
+  {
+    // The panels' search waits while the manager is open, and runs again however it ends.
+    struct Fim {
+      TF_Faturamento *tela;
+      ~Fim() { tela->SetexibindoNotasPaineis(0); }
+    } fim{this};
+    IImplementsEdoc *edoc = CriaGerenciadorEdoc(0, Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat());
+    if (FparametroControleDataFaturamento == 1)
+      edoc->parametroControleDataFaturamento(1, DateToStr(QDateTimeToDateTime(ZoruzoDateTimeEdit3_new->Date().startOfDay())),
+                                             combo_empresas->KeyValue().toInt());
+    edoc->gerenciarRomaneio();
+  }
+  if (FparametroControleDataFaturamento == 1) AtualizaPainel();
+  ZoruzoDateTimeEdit2Exit(this);
+  localizarRomaneio(0);
 }
 
 void TF_Faturamento::b_eDocMDFeClick(TComponent *) {

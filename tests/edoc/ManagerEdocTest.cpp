@@ -59,17 +59,6 @@ TEST_F(ManagerEdoc, FactoryOpensTheManagerScreenOnlyForAnExactM) {
   EXPECT_EQ(ParametrosEdocEmpresa().CNPJ, "11222333000262");
   EXPECT_EQ(ParametrosEdocEmpresa().UF, "MT");
   EXPECT_EQ(RetornaFusoHorarioUF("MT"), "-04:00");
-  for (const char *mensageiro : {"'m'", "NULL", "'N'"}) {
-    db.Exec(QString("UPDATE kovra_nfe.parametros SET mensageiro = %1 WHERE codigo_empresa = 2").arg(mensageiro));
-    EXPECT_THROW(CriaGerenciadorEdoc(0, 2), Exception) << mensageiro;
-  }
-  try {
-    CriaGerenciadorEdoc(0, 99);  // no parameters row
-    FAIL();
-  } catch (const Exception &E) {
-    EXPECT_TRUE(QString::fromUtf8(E.what()).contains("TF_eDoc_Nativo"));
-  }
-  EXPECT_TRUE(ParametrosEdocEmpresa().MENSAGEIRO.isEmpty());
   EXPECT_EQ(RetornaMensageiroEmpresa(1), "N");
 }
 

@@ -13,6 +13,7 @@
 #include "U_FaturamentoAntecipadoContainer.h"
 #include "U_Faturamento_Consulta_Pedidos.h"
 #include "U_Verifica_Senha.h"
+#include "U_eDoc_Nativo.h"
 #include "U_Faturamento_Agrupar_Romaneios.h"
 
 namespace {
@@ -414,11 +415,23 @@ TEST_F(FaturamentoTest, BillingDateOpensAndClosesWithTheContingencyQuestion) {
   EXPECT_TRUE(falhas.isEmpty());
 }
 
-TEST_F(FaturamentoTest, StepsOfSubsystemsNotBuiltStopAndChangeNothing) {
+TEST_F(FaturamentoTest, EDocHandsTheLoadListToTheManagerAndOtherStepsStop) {
   TF_Faturamento &f = TelaListada();
   Marca(2009);
-  dialogs.Answer(mrOk, "CriaGerenciadorEdoc");
+  QTemporaryDir programa;  // where the manager keeps its receipt-polling settings
+  qputenv("KOVRA_PROGRAM_DIR", programa.path().toUtf8());
+  QStringList notas;
+  dialogs.Answer(mrOk, "Não foi possível localizar o certificado digital");  // the demo company has none
+  dialogs.OnModal("F_eDoc_Nativo", [&](TForm &gerenciador) {
+    auto *edoc = dynamic_cast<TF_eDoc_Nativo *>(&gerenciador);
+    for (TQuery *q = edoc->Q_Romaneio; !q->Eof(); q->Next()) notas << q->FieldByName("NUMERO_DOCUMENTO")->AsString();
+    gerenciador.SetModalResult(mrCancel);
+  });
   Clica(f.b_eDoc);
+  qunsetenv("KOVRA_PROGRAM_DIR");
+  EXPECT_TRUE(notas.contains("1101") && notas.contains("1102")) << notas.join(" ").toStdString();
+  EXPECT_EQ(f.exibindoNotasPaineis(), 0);
+  Marca(2009);  // the list was reopened after the manager: its marks are gone
   dialogs.Answer(mrOk, "Para continuar todos os romaneios selecionados devem estar na situação");
   Marca(2002);
   Clica(f.b_eDoc);
@@ -609,6 +622,7 @@ TEST_F(FaturamentoTest, EditingRulesOfALoadListRow) {
 
 #include "U_ExpedicaoLogin.h"
 #include "U_Verifica_Senha.h"
+#include "U_eDoc_Nativo.h"
 
 namespace {
 

@@ -1,0 +1,131 @@
+#pragma once
+// "Gerenciador e-Doc" of the component back end: one form that manages a company's
+// electronic notes and drives the fiscal components that build, sign and send them.
+// Created only by CriaGerenciadorEdoc, which configures its components first.
+#include "C_Form5.h"
+#include "ComCtrls.h"
+#include "DBCtrls.h"
+#include "DBTables.h"
+#include "ExtCtrls.h"
+#include "StdCtrls.h"
+#include "U_ControleTipoDocumento.h"
+#include "cxGrid.h"
+
+#include <memory>
+
+class TF_eDoc_Nativo : public TF_Single_Form5, public IImplementsEdoc {
+public:
+  explicit TF_eDoc_Nativo(TComponent *AOwner);
+  ~TF_eDoc_Nativo() override;
+
+  TPageControl *PageControl1;
+  TTabSheet *TabSheetNFe, *TabSheetCTe, *TabSheetNFSe, *TabSheetRomaneio, *TabSheetOrdemCompra, *TabSheetViagem,
+      *TabSheetMDFe, *TabSheetDFe;
+  TcxGridDBTableView *DBTVRomaneio, *DBTVOrdemCompra;
+  TPanel *Panel1, *Panel4, *Pnl_Impressao, *pnlVerificaCertificado, *pnlAlerta, *pnlStatusComunicacaoManager;
+  TLabel *lblOperacoes, *LblDanfeDacte, *lblExtras, *lblInfoCertificado, *lblInfoDataCertificado, *lblAmbiente,
+      *lblSefaz, *lblScan, *lblAlerta;
+  TButton *btnEnvia, *btnResolve, *btnCancela, *btnImprime, *btnPreview, *btnReenvia, *btnExporta, *btnInutiliza,
+      *btnDocumentos, *BtnCertificados, *btnComprovante, *btnEncerra, *BtnMonitoramento, *btnTermoCompromisso;
+  TButton *btnAtualizaStatus, *btnContingencia;
+  TButton *b_InverterSelecao, *b_DesmarcarTodos, *b_SelecionarTodos, *btnExportaRomaneioExcel;
+  TButton *btnImprimeNota, *BtnCancelaIntegral, *BtnCancelaFormulario, *btnComprovantePy, *btnDocumentosPy;
+  TGroupBox *GroupBoxProgresso, *GroupBoxEdoc, *GroupBoxMotivo, *GroupBoxImpressoras, *GroupCancelamento;
+  TRichEdit *RichProgresso;
+  TMemo *MemoMensagemFalhaComunicacao;
+  TComboBox *comboModo, *ComboBoxMotivoContingencia, *cmbImpressoras;
+  TTimer *TimerAtualizaStatus, *TimerStandBy;
+  TQuery *Q_NFe, *Q_Parametros, *Q_ParametrosVendas, *Q_Romaneio, *Q_OrdemCompra, *Q_NotasDestinadas,
+      *Q_NFeSelecionada;
+  TDataSource *DS_NFe, *DS_Romaneio, *DS_OrdemCompra, *DS_NotasDestinadas;
+  // Configured by the factory before any management call.
+  std::unique_ptr<TspdNFe> spdNFe;
+  std::unique_ptr<TspdCTe> spdCTe;
+  std::unique_ptr<TspdMDFe> spdMDFe;
+  std::unique_ptr<TspdNFCe> spdNFCe;  // only while an NFC-e is managed
+
+  // ---- IImplementsEdoc ----
+  void parametroControleDataFaturamento(int pParametroDataFaturamento, const QString &pDataFaturamento,
+                                        int pCodigoEmpresa) override;
+  void gerenciarRomaneio() override;
+  void gerenciarCTe() override;
+  void gerenciarMDFe() override;
+  void gerenciarViagem() override;
+  void gerenciarNFSe(int id_nota_fiscal) override;
+  void gerenciarOrdemCompra(int id_ordem_compra) override;
+  TNFe gerenciarNFe(int id_nota_fiscal) override;
+  void fncSetIdentificador(const QString &pIdentificador) override { vIdentificador = pIdentificador; }
+  void fncSetEmitenteCTe(double pEmitente) override { FEmitente_CTe = pEmitente; }
+  TQuery *selecionarNFe() override;
+  TQuery *selecionarCTe() override;
+  void parametroControleCTe(double vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
+
+  // One line of the progress log: 0 black, 255 red, 32768 green; coloured lines bold.
+  void exibirLog(const QString &texto, TColor cor);
+  // The first dataset with a current row; its company is the company of every lookup.
+  TDataSet *retornaDatasetAtivo() const;
+  void abrirParametros();
+  void habilitarBotoes(bool habilitar, bool manterAuxiliares = false);
+  // Ticks (1) or unticks (0) every row the grid shows; over 50 rows the clerk may
+  // tick only the first 50.
+  void marcarRomaneio(int valor);
+  void inverterSelecaoRomaneio();
+  void marcarOrdemCompra(int valor);
+  void inverterSelecaoOrdemCompra();
+
+  // ---- Emission mode (the NF-e unit) ----
+  // The box's emission form: 1 Normal, 5 FS-DA, 6 SVC-AN, 7 SVC-RS, 4 EPEC, with its text.
+  int retornaFormaEmissao(QString *descricao = nullptr) const;
+  // The chosen reason outside normal form; empty in normal form or with none chosen.
+  QString retornaMotivoContingencia() const;
+  void alterarModoEmissaoNFe(const QString &modo);
+  bool permiteContingenciaFSDA(double codigoEmpresa);
+  void comboModoChange(TComponent *Sender);
+  void comboModoCloseUp(TComponent *Sender);
+  void comboModoDrawItem(TComponent *Control, int Index, const TRect &Rect, TOwnerDrawState State);
+  bool vPermiteContigenciaFSDA = true;
+
+  // ---- Service status ----
+  // The normal server's status into lblSefaz; unless it is in operation (107), the state's
+  // SVC server's into lblScan. The component's mode is the same afterwards.
+  void consultaStatusServicoNFe();
+  // Behind "Atualiza": at most once every three minutes, never in FS-DA or EPEC.
+  void atualizarStatusNFe();
+
+  // The banner of the certificate of "nfe", "cte" or "mdfe"; the tab opens whatever it finds.
+  void VerificaVencimentoCertificado(const QString &tipo);
+
+  void FormCreate(TComponent *Sender) override;
+  void FormShow(TComponent *Sender) override;
+
+  int vParametroDataFaturamento = 0;
+  QString vDataFaturamento;
+  int vCodigoEmpresa = 0;
+  QString vIdentificador;
+  double FEmitente_CTe = 0;
+  bool FIs_NFCe = false;
+  bool utilizaSistemaMonitoramento = false, utilizaIntegracaoSafeTrace = false;
+  bool V_ValidaSigSifApuracaoFechamentoAbate = false, V_ExistGuiaRecolhimento = false;
+  int FIntervaloConsultaSefaz = 5000, FNumeroTentativas = 2;
+  QString FNomeImpressora, Caminho_Logo, Caminho_RTM;
+  int v_sequencial_romaneio_selecionado = 0, V_QtdeReentradaSelecionado = 0;
+
+private:
+  void mostraSomente(TTabSheet *aba);
+  void abreParametrosEmpresa(double empresa);
+  // The operations panel of a company that sends its notes, or the printing panel of one that does not.
+  void preparaPaineis(int altura);
+  void carregarMotivosContingencia();
+  int FModoAnterior = 0, FModoEmVigor = 0;  // the box's previous choice and the mode the component is in
+  void preencheModos();
+  void lerConfiguracaoNFe();
+  void selecionarImpressoraSalva();
+  void gravarImpressoraSelecionada();
+  static void marca(TcxGridDBTableView *grade, TQuery *q, const QString &colunaChave, const QString &campo, int valor);
+  [[noreturn]] void naoDisponivel(const QString &oque) const;
+};
+
+extern TF_eDoc_Nativo *F_eDoc_Nativo;
+
+// The NF-e contingency server of a state ("SVC-AN" or "SVC-RS"); empty for a state in neither list.
+QString SvcDaUF(const QString &uf);

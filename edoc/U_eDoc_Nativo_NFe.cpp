@@ -1,0 +1,122 @@
+// The NF-e side of the component manager: emission mode and contingency reasons.
+#include "Dialogs.h"
+#include "SysUtils.h"
+#include "U_KOVRA.h"
+#include "U_eDoc_Nativo.h"
+#include "spdNFe.h"
+
+namespace {
+
+const QString FSDA = "FS-DA";
+
+struct TModo {
+  const char *texto;
+  int codigo;
+  TModoOperacao modo;
+};
+const TModo Modos[] = {{"FS-DA", 5, moFSDA}, {"SVC-AN", 6, moSVCAN}, {"SVC-RS", 7, moSVCRS}, {"EPEC", 4, moEPEC}};
+
+const TModo *ModoDoTexto(const QString &texto) {
+  for (const TModo &m : Modos)
+    if (texto.compare(m.texto, Qt::CaseInsensitive) == 0) return &m;
+  return nullptr;
+}
+
+}  // namespace
+
+int TF_eDoc_Nativo::retornaFormaEmissao(QString *descricao) const {
+  const TModo *m = ModoDoTexto(comboModo->Text());
+  if (descricao) *descricao = m ? m->texto : "Normal";
+  return m ? m->codigo : 1;
+}
+
+QString TF_eDoc_Nativo::retornaMotivoContingencia() const {
+  if (retornaFormaEmissao() == 1 || ComboBoxMotivoContingencia->ItemIndex() < 0) return {};
+  return ComboBoxMotivoContingencia->Text();
+}
+
+void TF_eDoc_Nativo::alterarModoEmissaoNFe(const QString &modo) {
+  try {
+    const TModo *m = ModoDoTexto(modo);
+    // FS-DA is printed on security paper: the component's mode stays as it was.
+    if (!m || m->codigo != 5) spdNFe->SetModoOperacao(m ? m->modo : moNormal);
+    if (!m) ComboBoxMotivoContingencia->SetItemIndex(-1);
+    GroupBoxMotivo->SetVisible(m != nullptr);
+    MessageDlg(m ? "Modo de Emissão alterado com sucesso para Contingência " + modo + "\rInforme o Motivo da Contingência."
+                 : QString("Modo de Emissão alterado com sucesso para Normal"),
+               mtInformation, {mbOK}, 0);
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    MessageDlg("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" +
+                   QString::fromUtf8(E.what()),
+               mtError, {mbOK}, 0);
+  }
+}
+
+bool TF_eDoc_Nativo::permiteContingenciaFSDA(double codigoEmpresa) { return PermiteContingenciaFSDA(codigoEmpresa); }
+
+// FS-DA is recognised by its text: on the NF-e tab item 1 may well be an SVC mode.
+void TF_eDoc_Nativo::comboModoChange(TComponent *) {
+  if (!vPermiteContigenciaFSDA && comboModo->Text() == FSDA)
+    comboModo->SetItemIndex(FModoAnterior);
+  else
+    FModoAnterior = comboModo->ItemIndex();
+}
+
+void TF_eDoc_Nativo::comboModoCloseUp(TComponent *) {
+  if (comboModo->ItemIndex() == FModoEmVigor) return;  // closed on the mode in effect: nothing to change
+  if (!vPermiteContigenciaFSDA && comboModo->Text() == FSDA) {
+    comboModo->SetItemIndex(0);
+    FModoAnterior = 0;
+    MessageDlg("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais.", mtWarning, {mbOK}, 0);
+    Abort();
+  }
+  if (MessageDlg("Deseja realmente mudar o Modo de Transmissão?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;
+  alterarModoEmissaoNFe(comboModo->Text());
+  FModoEmVigor = comboModo->ItemIndex();
+}
+
+void TF_eDoc_Nativo::comboModoDrawItem(TComponent *, int Index, const TRect &Rect, TOwnerDrawState State) {
+  TCanvas *canvas = comboModo->Canvas();
+  if (!canvas) return;
+  const bool fsda = comboModo->Items()->Strings(Index) == FSDA, selecionado = State & odSelected;
+  canvas->Brush()->SetColor(selecionado && !fsda ? clHighlight : clWhite);
+  canvas->FillRect(Rect);
+  canvas->Font()->SetColor(fsda ? TColor(8421504) : selecionado ? clWhite : clBlack);
+  canvas->TextOut(Rect.Left + 2, Rect.Top + 1, comboModo->Items()->Strings(Index));
+}
+
+void TF_eDoc_Nativo::consultaStatusServicoNFe() {
+  const TModoOperacao salvo = spdNFe->ModoOperacao();
+  struct Restaura {
+    TspdNFe &nfe;
+    TModoOperacao modo;
+    ~Restaura() { nfe.SetModoOperacao(modo); }
+  } restaura{*spdNFe, salvo};
+  TRetornoManager retorno;
+  spdNFe->SetModoOperacao(moNormal);
+  LeRetornoSimplesSefaz(spdNFe->StatusDoServico(), retorno);
+  lblSefaz->SetCaption(retorno.situacao + " - " + retorno.descricaoRetorno);
+  if (retorno.situacao == "107") {
+    lblScan->SetCaption("Status do serviço não consultado - SEFAZ em Operação");
+    return;
+  }
+  const QString svc = SvcDaUF(spdNFe->UF());
+  if (!svc.isEmpty()) spdNFe->SetModoOperacao(svc == "SVC-AN" ? moSVCAN : moSVCRS);
+  TRetornoManager contingencia;
+  LeRetornoSimplesSefaz(spdNFe->StatusDoServico(), contingencia);
+  lblScan->SetCaption(contingencia.situacao + " - " + contingencia.descricaoRetorno);
+}
+
+void TF_eDoc_Nativo::atualizarStatusNFe() {
+  const int forma = retornaFormaEmissao();
+  if (!btnAtualizaStatus->Enabled() || forma == 5 || forma == 4) return;
+  btnAtualizaStatus->SetEnabled(false);
+  exibirLog("Consultando Status do Serviço...", clBlack);
+  consultaStatusServicoNFe();
+  if (DateTimeToQDateTime(RetornaDataHoraServidor()) <= spdNFe->VencimentoCertificado()) {
+    TimerAtualizaStatus->SetEnabled(spdNFe->ModoOperacao() != moEPEC);
+    RichProgresso->Clear();
+  }
+}
