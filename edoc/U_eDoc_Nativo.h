@@ -100,6 +100,12 @@ public:
   void converterRetornoNFe(const TRetornoManager &protocolo, TRetornoManager &resultado, double idNota);
   void atualizarSituacaoNFe(const TRetornoManager &resultado, bool permiteReenvio);
   void exibirRetornoNFe(const TRetornoManager &resultado, const QString &tipo);
+  // The note's situation at the tax authority, converted; a reply that is no XML still
+  // gives its status, protocol, key and reason.
+  void consultarNFe(const QString &chave, TRetornoManager &resultado, double idNota);
+  // Applies a consult's or a receipt's result to the note and logs it; a failure is
+  // logged in red and the caller goes on with its next note.
+  TRetornoManager resolverNFe(double idNota, const QString &chave, const TRetornoManager &entrada);
   // Each writer names its step and the database's text when the database refuses.
   void setarSituacaoNFeProcessamento(double idNota);
   void setarSituacaoNFeAutorizada(const QString &protocolo, const QString &dataAutorizacao, const QString &situacao,

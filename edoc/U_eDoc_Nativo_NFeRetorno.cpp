@@ -4,6 +4,9 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
+#include "spdNFe.h"
+
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -162,6 +165,54 @@ void TF_eDoc_Nativo::interpretarRetornoNFe(double idNota, const TRetornoManager 
     throw Exception("Atenção! O Manager eDoc encontrou problemas com esta NFe! Verifique! \r" +
                     QString::fromUtf8(E.what()));
   }
+}
+
+void TF_eDoc_Nativo::consultarNFe(const QString &chave, TRetornoManager &resultado, double idNota) {
+  const QString resposta = spdNFe->ConsultarNF(chave);
+  TRetornoManager lido;
+  try {
+    LeRetornoConsultaSefaz(resposta, lido);
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &) {
+    if (!resposta.contains("cStat")) throw;
+    // Read as the reply readers would: the status in situacao, the reason in descricaoSituacao.
+    const auto tag = [&](const QString &nome) {
+      const auto m = QRegularExpression("<" + nome + ">([^<]*)</" + nome + ">").match(resposta);
+      return m.hasMatch() ? m.captured(1).trimmed() : QString();
+    };
+    lido = TRetornoManager{};
+    lido.situacao = tag("cStat");
+    lido.protocolo = tag("nProt");
+    lido.chaveAcesso = tag("chNFe");
+    lido.descricaoSituacao = tag("xMotivo");
+  }
+  if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = chave;
+  converterRetornoNFe(lido, resultado, idNota);
+}
+
+TRetornoManager TF_eDoc_Nativo::resolverNFe(double idNota, const QString &chave, const TRetornoManager &entrada) {
+  TRetornoManager resultado = entrada;
+  try {
+    const QString &s = entrada.situacao;
+    if (s == "P" || s.isEmpty() || s == "REGISTRADA" || s == "ENVIADA" || s == "RECEBIDA") {
+      exibirLog("Setando parâmetros ...", clBlack);
+      exibirLog("Resolvendo NFe...", clBlack);
+      TRetornoManager protocolo = entrada;
+      protocolo.chaveAcesso = chave;
+      protocolo.situacao = entrada.codigoRetorno;
+      protocolo.descricaoSituacao = entrada.descricaoRetorno;
+      interpretarRetornoNFe(idNota, protocolo, resultado, QString());
+    }
+    exibirLog("Processando retorno...", clBlack);
+    atualizarSituacaoNFe(resultado, true);
+    exibirRetornoNFe(resultado, "NFe");
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    exibirLog(QString::fromUtf8(E.what()), clRed);
+  }
+  return resultado;
 }
 
 void TF_eDoc_Nativo::atualizarSituacaoNFe(const TRetornoManager &resultado, bool permiteReenvio) {

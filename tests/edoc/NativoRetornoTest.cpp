@@ -1,39 +1,18 @@
-#include "FakeTaxAuthority.h"
-#include "FiscalFixtures.h"
-#include "ModuleFixture.h"
+#include "NativoAutoridade.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 namespace {
 
-// Company 1 on the component back end, its NF-e component at the tax-authority stand-in,
-// and notes of its own in typing with the keys of the demo TX2 notes.
-class NativoRetorno : public ModuleFixture {
+// The manager of company 1 at the stand-in, and notes of its own in typing with the keys
+// of the demo TX2 notes.
+class NativoRetorno : public NativoAutoridade {
 protected:
   void SetUp() override {
-    ModuleFixture::SetUp();
-    qputenv("KOVRA_PROGRAM_DIR", programa.path().toUtf8());
-    qputenv("KOVRA_TEMP_DIR", programa.path().toUtf8());
-    QFile f(programa.filePath("nfeConfig.ini"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QString("[NFe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
-                    "TimeOutConexao=2000\nTimeOutLeitura=1500\n[Servidores]\nHomologacao.Normal=%4/ws\n")
-                .arg(SchemaDir(), programa.path(), authority.CertFile(), authority.BaseURL())
-                .toUtf8());
-    f.close();
-    db.Exec(QString("UPDATE kovra_nfe.parametros SET caminho_certificado = '%1', senha_certificado = '%2'"
-                    " WHERE codigo_empresa = 1").arg(certs.a1, certs.password));
+    NativoAutoridade::SetUp();
     edoc = dynamic_cast<TF_eDoc_Nativo *>(CriaGerenciadorEdoc(0, 1));
     ASSERT_NE(edoc, nullptr);
-  }
-  void TearDown() override {
-    qunsetenv("KOVRA_PROGRAM_DIR");
-    qunsetenv("KOVRA_TEMP_DIR");
-    ModuleFixture::TearDown();
   }
   // A note in typing with the key of demo note nNF, sent in contingency form forma.
   double Nota(const QString &nNF, int forma = 7) {
@@ -49,9 +28,6 @@ protected:
   }
   QString Linha(int i) { return edoc->RichProgresso->Lines()->Strings(i); }
 
-  const TTestCertificates &certs = TTestCertificates::Shared();
-  FakeTaxAuthority authority{SchemaDir(), certs.caPem};
-  QTemporaryDir programa;
   TF_eDoc_Nativo *edoc = nullptr;
 };
 
@@ -201,4 +177,35 @@ TEST_F(NativoRetorno, RefusedWritersNameTheirStep) {
   edoc->setarSituacaoNFeProcessamento(id);
   EXPECT_EQ(Coluna(id, "situacao"), "P");
   EXPECT_FALSE(Coluna(id, "usuario_transmissao").isEmpty());
+}
+
+// Notes left in processing are settled by consulting them: the authorised one gets its
+// protocol, the one the authority does not know goes back to typing.
+TEST_F(NativoRetorno, ResolveByConsultSettlesNotesInProcessing) {
+  const double autorizada = Nota("801"), desconhecida = Nota("802");
+  TspdNFe &nfe = *edoc->spdNFe;
+  TRetornoManager envio;
+  LeRetornoReciboCTeMDFe(nfe.EnviarNF("1", nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2("801")))), envio);
+  ASSERT_FALSE(envio.recibo.isEmpty());
+  nfe.ConsultarRecibo(envio.recibo);
+  for (double id : {autorizada, desconhecida}) edoc->setarSituacaoNFeProcessamento(id);
+
+  for (const auto &[id, numero] : {std::pair{autorizada, "801"}, std::pair{desconhecida, "802"}}) {
+    TRetornoManager consulta;
+    edoc->consultarNFe(DemoNFeKey(numero), consulta, id);
+    EXPECT_EQ(consulta.id_documento, id);
+    edoc->resolverNFe(id, DemoNFeKey(numero), consulta);
+  }
+  EXPECT_EQ(Coluna(autorizada, "situacao"), "A");
+  EXPECT_FALSE(Coluna(autorizada, "numero_protocolo").isEmpty());
+  EXPECT_EQ(Coluna(desconhecida, "situacao"), "D");
+  const QStringList linhas = edoc->RichProgresso->Lines()->Text().split("\n", Qt::SkipEmptyParts);
+  EXPECT_TRUE(linhas.filter("NFe: 000000801 : ").size() == 1) << linhas.join("|").toStdString();
+  EXPECT_TRUE(linhas.filter("NFe: 000000802 : Código 217").size() == 1) << linhas.join("|").toStdString();
+
+  // The authority down: the consult's failure reaches the caller, the note stays as it was.
+  authority.Down();
+  TRetornoManager consulta;
+  EXPECT_ANY_THROW(edoc->consultarNFe(DemoNFeKey("801"), consulta, autorizada));
+  EXPECT_EQ(Coluna(autorizada, "situacao"), "A");
 }
