@@ -92,6 +92,30 @@ public:
   // Behind "Atualiza": at most once every three minutes, never in FS-DA or EPEC.
   void atualizarStatusNFe();
 
+  // ---- Sending results (the NF-e unit) ----
+  // A protocol entry as the reply readers give it (status in situacao, reason in
+  // descricaoSituacao) into a result; modo is the description of the emission form.
+  void interpretarRetornoNFe(double idNota, const TRetornoManager &protocolo, TRetornoManager &resultado,
+                             const QString &modo);
+  void converterRetornoNFe(const TRetornoManager &protocolo, TRetornoManager &resultado, double idNota);
+  void atualizarSituacaoNFe(const TRetornoManager &resultado, bool permiteReenvio);
+  void exibirRetornoNFe(const TRetornoManager &resultado, const QString &tipo);
+  // The note's situation at the tax authority, converted; a reply that is no XML still
+  // gives its status, protocol, key and reason.
+  void consultarNFe(const QString &chave, TRetornoManager &resultado, double idNota);
+  // Applies a consult's or a receipt's result to the note and logs it; a failure is
+  // logged in red and the caller goes on with its next note.
+  TRetornoManager resolverNFe(double idNota, const QString &chave, const TRetornoManager &entrada);
+  // Each writer names its step and the database's text when the database refuses.
+  void setarSituacaoNFeProcessamento(double idNota);
+  void setarSituacaoNFeAutorizada(const QString &protocolo, const QString &dataAutorizacao, const QString &situacao,
+                                  double idNota);
+  void gravarXMLNFe(double idNota, const QStringList &xml);
+  void gravarReciboNFe(double idNota, const QString &recibo);
+  void setarSituacaoNFeDigitacao(double idNota);
+  void setarSituacaoNFeDenegada(double idNota);
+  void validarRegraTransportadora(double idNota);
+
   // The banner of the certificate of "nfe", "cte" or "mdfe"; the tab opens whatever it finds.
   void VerificaVencimentoCertificado(const QString &tipo);
 

@@ -1,45 +1,14 @@
-#include "FakeTaxAuthority.h"
-#include "FiscalFixtures.h"
 #include "Forms.h"
-#include "ModuleFixture.h"
+#include "NativoAutoridade.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
-// Company 1 (GO) on the component back end, its NF-e component at the tax-authority stand-in.
-class NativoStatus : public ModuleFixture {
-protected:
-  void SetUp() override {
-    ModuleFixture::SetUp();
-    qputenv("KOVRA_PROGRAM_DIR", programa.path().toUtf8());
-    qputenv("KOVRA_TEMP_DIR", programa.path().toUtf8());
-    QFile f(programa.filePath("nfeConfig.ini"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QString("[NFe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
-                    "TimeOutConexao=2000\nTimeOutLeitura=1500\n[Servidores]\nHomologacao.Normal=%4/ws\n"
-                    "Homologacao.SVCRS=%4/svc-rs\n")
-                .arg(SchemaDir(), programa.path(), authority.CertFile(), authority.BaseURL())
-                .toUtf8());
-    f.close();
-    db.Exec(QString("UPDATE kovra_nfe.parametros SET caminho_certificado = '%1', senha_certificado = '%2'"
-                    " WHERE codigo_empresa = 1").arg(certs.a1, certs.password));
-  }
-  void TearDown() override {
-    qunsetenv("KOVRA_PROGRAM_DIR");
-    qunsetenv("KOVRA_TEMP_DIR");
-    ModuleFixture::TearDown();
-  }
-
-  const TTestCertificates &certs = TTestCertificates::Shared();
-  FakeTaxAuthority authority{SchemaDir(), certs.caPem};
-  QTemporaryDir programa;
-};
+class NativoStatus : public NativoAutoridade {};
 
 }  // namespace
 

@@ -1,0 +1,255 @@
+// The NF-e side of the component manager: the tax authority's protocols turned into the
+// note's situation, the situation writers and the result lines of the progress log.
+#include "DBTables.h"
+#include "SysUtils.h"
+#include "U_KOVRA.h"
+#include "U_eDoc_Nativo.h"
+#include "spdNFe.h"
+
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace {
+
+// One statement on the note; a refusal names the step, then the database's text.
+void GravaNota(const QString &passo, const QString &sql, const std::function<void(TQuery &)> &parametros) {
+  try {
+    TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->SetText(sql);
+    parametros(q);
+    q.ExecSQL();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    throw Exception(passo + "\r" + QString::fromUtf8(E.what()));
+  }
+}
+
+std::function<void(TQuery &)> SoNota(double idNota) {
+  return [idNota](TQuery &q) { q.ParamByName("id_nota")->SetAsFloat(idNota); };
+}
+
+QString DescricaoSituacao(const QString &situacao) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("select kovra_nfe.descricao_situacao(:situacao) descricao from dual");
+  q.ParamByName("situacao")->SetAsString(situacao);
+  q.Open();
+  return q.FieldByName("descricao")->AsString();
+}
+
+}  // namespace
+
+void TF_eDoc_Nativo::setarSituacaoNFeProcessamento(double idNota) {
+  GravaNota("Problemas ao setar a NFe em processamento",
+            "update kovra_nfe.nota_fiscal set situacao = 'P', usuario_transmissao = trim(user)"
+            " where id_nota_fiscal = :id_nota",
+            SoNota(idNota));
+}
+
+void TF_eDoc_Nativo::setarSituacaoNFeAutorizada(const QString &protocolo, const QString &dataAutorizacao,
+                                                const QString &situacao, double idNota) {
+  if (situacao != "A") return;
+  GravaNota("Problemas ao setar a NFe para Autorizada",
+            "update kovra_nfe.nota_fiscal set situacao = 'A',"
+            " data_autorizacao = to_date(:data, 'dd/MM/YYYY HH24:MI:ss'), numero_protocolo = :protocolo"
+            " where id_nota_fiscal = :id_nota",
+            [&](TQuery &q) {
+              q.ParamByName("data")->SetAsString(dataAutorizacao);
+              q.ParamByName("protocolo")->SetAsString(protocolo);
+              q.ParamByName("id_nota")->SetAsFloat(idNota);
+            });
+}
+
+void TF_eDoc_Nativo::gravarXMLNFe(double idNota, const QStringList &xml) {
+  const QString texto = xml.join("\n");
+  if (texto.isEmpty()) return;
+  GravaNota("Problemas ao setar o XML na NFe!",
+            "update kovra_nfe.nota_fiscal set arquivo_nfe = :xml where id_nota_fiscal = :id_nota", [&](TQuery &q) {
+              q.ParamByName("xml")->SetAsString(texto);
+              q.ParamByName("id_nota")->SetAsFloat(idNota);
+            });
+}
+
+void TF_eDoc_Nativo::gravarReciboNFe(double idNota, const QString &recibo) {
+  GravaNota("Problemas ao setar o recibo na NFe! ",
+            "begin\n"
+            "  kovra.pkg_rpl.enable_replication_mode;\n"
+            "  begin\n"
+            "    update kovra_nfe.nota_fiscal set numero_recibo = :recibo where id_nota_fiscal = :id_nota;\n"
+            "  exception when others then\n"
+            "    kovra.pkg_rpl.disable_replication_mode;\n"
+            "    raise;\n"
+            "  end;\n"
+            "  kovra.pkg_rpl.disable_replication_mode;\n"
+            "end;",
+            [&](TQuery &q) {
+              q.ParamByName("recibo")->SetAsString(recibo);
+              q.ParamByName("id_nota")->SetAsFloat(idNota);
+            });
+}
+
+void TF_eDoc_Nativo::setarSituacaoNFeDigitacao(double idNota) {
+  GravaNota("Problemas ao setar a NFe em digitação",
+            "update kovra_nfe.nota_fiscal set situacao = 'D' where id_nota_fiscal = :id_nota", SoNota(idNota));
+}
+
+void TF_eDoc_Nativo::setarSituacaoNFeDenegada(double idNota) {
+  GravaNota("Problemas ao setar a situação da NFe para Denegada!",
+            "begin kovra_nfe.pkg_nota_fiscal.denegar_nfe_facade(:id_nota); end;", SoNota(idNota));
+}
+
+void TF_eDoc_Nativo::validarRegraTransportadora(double idNota) {
+  GravaNota("Problemas na Validação", "begin kovra_nfe.pkg_nota_fiscal.validaregratransportadora(:id_nota); end;",
+            SoNota(idNota));
+}
+
+void TF_eDoc_Nativo::converterRetornoNFe(const TRetornoManager &protocolo, TRetornoManager &resultado,
+                                         double idNota) {
+  try {
+    resultado.id_documento = idNota;
+    resultado.chaveAcesso = protocolo.chaveAcesso;
+    resultado.protocolo = protocolo.protocolo;
+    resultado.protocoloCancelamento = protocolo.protocoloCancelamento;
+    resultado.protocoloEncerramento = protocolo.protocoloEncerramento;
+    resultado.dataAutorizacao = protocolo.dataAutorizacao;
+    resultado.dataCancelamento = protocolo.dataCancelamento;
+    resultado.dataEncerramento = protocolo.dataEncerramento;
+    resultado.codigoRetorno = protocolo.situacao;
+    resultado.descricaoRetorno = protocolo.descricaoSituacao;
+    const QString &chave = protocolo.chaveAcesso;
+    resultado.digitoChaveAcesso = chave.right(1);
+    resultado.numero_documento = chave.mid(25, 9);
+    resultado.serie_documento = chave.mid(22, 3);
+    resultado.formaEmissao = chave.mid(34, 1);
+    resultado.modeloDocumento = chave.mid(20, 2);
+    resultado.EPEC = resultado.modeloDocumento == "55" &&
+                     (resultado.descricaoRetorno.contains(" EPEC ") || resultado.formaEmissao == "4");
+    resultado.situacao = RetornaSituacaoPorCStat(protocolo.situacao.trimmed().toInt());
+    resultado.xmlDestinatario = protocolo.XML.join("\n");
+    if (!resultado.situacao.isEmpty()) resultado.descricaoSituacao = DescricaoSituacao(resultado.situacao);
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    throw Exception("Atenção! O Manager eDoc encontrou problemas com este documento! Verifique! \r" +
+                    QString::fromUtf8(E.what()));
+  }
+}
+
+void TF_eDoc_Nativo::interpretarRetornoNFe(double idNota, const TRetornoManager &protocolo,
+                                           TRetornoManager &resultado, const QString &modo) {
+  try {
+    const QString motivo = protocolo.descricaoSituacao.toUpper();
+    const auto tem = [&](const char *parte) { return motivo.contains(parte); };
+    const bool registrada = (modo == "FS-DA" && tem("REGISTRADA") && tem("999")) ||
+                            (modo == "CONTINGENCIA" && tem("REGISTRADA")) ||
+                            (modo == "DPEC" && tem("DPEC") && tem("124") && tem("RECEBIDO")) ||
+                            (modo == "EPEC" && tem("EPEC") && tem("124") && (tem("RECEBIDO") || tem("ENVIAD")));
+    converterRetornoNFe(protocolo, resultado, idNota);
+    if (resultado.EPEC && resultado.codigoRetorno == "468")
+      resultado.descricaoRetorno += "\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e "
+                                    "Realize a Trasmissão da NFe Novamente.";
+    if (!registrada) return;
+    const bool porEvento = modo == "DPEC" || modo == "EPEC";
+    resultado.codigoRetorno = porEvento ? "124" : "999";
+    resultado.situacao = "P";
+    resultado.descricaoSituacao = "Processamento";
+    resultado.descricaoRetorno =
+        modo == "CONTINGENCIA" ? QString("MDFe emitido em Contingência") : "NFe emitida em Contingência " + modo;
+    resultado.descricaoFormaEmissao = modo;
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    throw Exception("Atenção! O Manager eDoc encontrou problemas com esta NFe! Verifique! \r" +
+                    QString::fromUtf8(E.what()));
+  }
+}
+
+void TF_eDoc_Nativo::consultarNFe(const QString &chave, TRetornoManager &resultado, double idNota) {
+  const QString resposta = spdNFe->ConsultarNF(chave);
+  TRetornoManager lido;
+  try {
+    LeRetornoConsultaSefaz(resposta, lido);
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &) {
+    if (!resposta.contains("cStat")) throw;
+    // Read as the reply readers would: the status in situacao, the reason in descricaoSituacao.
+    const auto tag = [&](const QString &nome) {
+      const auto m = QRegularExpression("<" + nome + ">([^<]*)</" + nome + ">").match(resposta);
+      return m.hasMatch() ? m.captured(1).trimmed() : QString();
+    };
+    lido = TRetornoManager{};
+    lido.situacao = tag("cStat");
+    lido.protocolo = tag("nProt");
+    lido.chaveAcesso = tag("chNFe");
+    lido.descricaoSituacao = tag("xMotivo");
+  }
+  if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = chave;
+  converterRetornoNFe(lido, resultado, idNota);
+}
+
+TRetornoManager TF_eDoc_Nativo::resolverNFe(double idNota, const QString &chave, const TRetornoManager &entrada) {
+  TRetornoManager resultado = entrada;
+  try {
+    const QString &s = entrada.situacao;
+    if (s == "P" || s.isEmpty() || s == "REGISTRADA" || s == "ENVIADA" || s == "RECEBIDA") {
+      exibirLog("Setando parâmetros ...", clBlack);
+      exibirLog("Resolvendo NFe...", clBlack);
+      TRetornoManager protocolo = entrada;
+      protocolo.chaveAcesso = chave;
+      protocolo.situacao = entrada.codigoRetorno;
+      protocolo.descricaoSituacao = entrada.descricaoRetorno;
+      interpretarRetornoNFe(idNota, protocolo, resultado, QString());
+    }
+    exibirLog("Processando retorno...", clBlack);
+    atualizarSituacaoNFe(resultado, true);
+    exibirRetornoNFe(resultado, "NFe");
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    exibirLog(QString::fromUtf8(E.what()), clRed);
+  }
+  return resultado;
+}
+
+void TF_eDoc_Nativo::atualizarSituacaoNFe(const TRetornoManager &resultado, bool permiteReenvio) {
+  const double idNota = resultado.id_documento;
+  const QString &letra = resultado.situacao;
+  if (letra == "A") {
+    setarSituacaoNFeAutorizada(resultado.protocolo, resultado.dataAutorizacao, letra, idNota);
+  } else if (letra == "G") {
+    setarSituacaoNFeDenegada(idNota);
+  } else if (letra == "C") {
+    // The cancellation columns are the cancellation's own writer, not built yet.
+    exibirLog("NFe " + resultado.numero_documento +
+                  ": a gravação do cancelamento ainda não está disponível no Gerenciador e-Doc; a nota mantém sua situação.",
+              clRed);
+  } else if (letra == "D") {
+    setarSituacaoNFeDigitacao(idNota);
+    GravaNota("Problemas ao setar a forma de Emissão para Contingência! ",
+              "begin kovra_nfe.pkg_nota_fiscal.setarformaemissao(:id_nota, 1, ''); end;", SoNota(idNota));
+  } else if (letra == "P") {
+    setarSituacaoNFeProcessamento(idNota);
+    validarRegraTransportadora(idNota);
+    if (permiteReenvio && resultado.EPEC)
+      exibirLog("NFe " + resultado.numero_documento +
+                    ": o envio individual da NFe ainda não está disponível no Gerenciador e-Doc; a nota fica em processamento.",
+                clRed);
+  }
+}
+
+void TF_eDoc_Nativo::exibirRetornoNFe(const TRetornoManager &resultado, const QString &tipo) {
+  const QString &letra = resultado.situacao, &forma = resultado.descricaoFormaEmissao;
+  const QString inicio = tipo + ": " + resultado.numero_documento + " : ";
+  const QString codigo = inicio + "Código " + resultado.codigoRetorno.trimmed() + "  " + resultado.descricaoRetorno;
+  const bool contingencia = forma == "FS-DA" || forma == "DPEC" || forma == "SCAN" || forma == "EPEC";
+  if ((letra == "P" && contingencia) || letra == "C" || letra == "A")
+    exibirLog(inicio + resultado.descricaoRetorno, clGreen);
+  else if (letra == "P" || letra == "D" || letra == "G")
+    exibirLog(codigo, clRed);
+  else
+    exibirLog(codigo, clBlack);
+}
