@@ -53,6 +53,8 @@ psql_demo "insert into kovra.traducao_erro (padrao, mensagem) values ('RUN-CHECK
 psql_demo "select 'SECRET-VALUE-4711' from kovra.no_such_table" 2>/dev/null && fail "the failing statement ran"
 
 echo "-- a change of db/" >>"$ROOT/db/demo/kovra.sql"
+# the first run's sandbox ends after its host: its ports come free a moment later
+for _ in $(seq 100); do (exec 3<>/dev/tcp/127.0.0.1/18080) 2>/dev/null || break; sleep 0.1; done
 "$ROOT/scripts/run.sh" --headless --user faturista >/dev/null 2>"$ROOT/second.err" \
   || { cat "$ROOT/second.err" >&2; fail "second run"; }
 [ "$(psql_demo "select mensagem from kovra.traducao_erro where padrao = 'RUN-CHECK'")" = "entered by a clerk" ] \
