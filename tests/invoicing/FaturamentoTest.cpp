@@ -377,6 +377,50 @@ TEST_F(FaturamentoTest, XmlExportWritesOneFileOrOneArchive) {
   Grab(&f, "consulta");
 }
 
+TEST_F(FaturamentoTest, DanfeExportRendersPdfsAndStopsOnARefusedNote) {
+  QTemporaryDir pasta;
+  TF_Faturamento &f = Tela();
+  f.pgcPrincipal->SetActivePage(f.tbsConsulta);
+  for (TCheckBox *c : {f.cbAutorizadasConsulta, f.cbCanceladasConsulta, f.cbDenegadasConsulta}) c->SetChecked(true);
+  ASSERT_GE(f.Q_ConsultaNFe->RecordCount(), 3);
+  auto marca = [&](int registro) {
+    f.Q_ConsultaNFe->SetRecNo(registro);
+    f.Q_ConsultaNFe->Edit();
+    f.Q_ConsultaNFe->FieldByName("SELECAO_EDOC")->SetAsInteger(1);
+    f.Q_ConsultaNFe->Post();
+    return f.Q_ConsultaNFe->FieldByName("ID_NOTA_FISCAL")->AsString();
+  };
+  const QString chave = marca(1);
+  const QString acesso =
+      TelaFixture::Committed("select chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = " + chave);
+  dialogs.AnswerFolder(pasta.path()).Answer(mrOk, "Danfe(s) exportado(s) com sucesso!");
+  Clica(f.cxButton7);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  QFile um(pasta.path() + "/" + acesso + ".pdf");
+  ASSERT_TRUE(um.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(um.read(5).startsWith("%PDF"));
+  EXPECT_FALSE(QFile::exists(pasta.path() + "/ArquivosCompactados - Danfe.zip"));
+
+  for (int i = 2; i <= 3; ++i) marca(i);
+  dialogs.AnswerFolder(pasta.path()).Answer(mrOk, "Danfe(s) exportado(s) com sucesso!");
+  Clica(f.cxButton7);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  {
+    TZipFile zip;
+    zip.Open(pasta.path() + "/ArquivosCompactados - Danfe.zip", zmRead);
+    EXPECT_EQ(zip.FileCount(), 3);
+    EXPECT_TRUE(zip.Read(acesso + ".pdf").startsWith("%PDF"));
+  }
+
+  // A note the component cannot draw ends the export with its message and no success.
+  db.Exec("update kovra_nfe.nota_fiscal set arquivo_nfe = '<naoNFe/>' where id_nota_fiscal = " + chave);
+  dialogs.AnswerFolder(pasta.path());
+  Clica(f.cxButton7);
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].startsWith(" Falha ao obter a DANFE da NFe!\r")) << falhas[0].toStdString();
+  EXPECT_EQ(Committed("select count(*) from kovra.clausula_in_sessao where chave = 22"), 0);
+}
+
 TEST_F(FaturamentoTest, ATimerTickSkipsTheNextConsultaSearchOnly) {
   TF_Faturamento &f = Tela();
   f.pgcPrincipal->SetActivePage(f.tbsConsulta);
