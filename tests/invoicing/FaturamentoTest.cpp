@@ -340,17 +340,27 @@ TEST_F(FaturamentoTest, AFailedGroupingCommitsNothing) {
   EXPECT_FALSE(DataModule_Library->Database1->InTransaction());
 }
 
-TEST_F(FaturamentoTest, XmlExportWritesOneFileOrOneArchive) {
-  QTemporaryDir pasta;
-  TF_Faturamento &f = Tela();
+// The Consulta tab listing every note situation, at least three of them.
+void AbreConsulta(TF_Faturamento &f) {
   f.pgcPrincipal->SetActivePage(f.tbsConsulta);
   for (TCheckBox *c : {f.cbAutorizadasConsulta, f.cbCanceladasConsulta, f.cbDenegadasConsulta}) c->SetChecked(true);
   ASSERT_GE(f.Q_ConsultaNFe->RecordCount(), 3);
-  f.Q_ConsultaNFe->First();
-  const QString chave = f.Q_ConsultaNFe->FieldByName("ID_NOTA_FISCAL")->AsString();
+}
+
+// Ticks the Consulta row and returns its note's id.
+QString MarcaNota(TF_Faturamento &f, int registro) {
+  f.Q_ConsultaNFe->SetRecNo(registro);
   f.Q_ConsultaNFe->Edit();
   f.Q_ConsultaNFe->FieldByName("SELECAO_EDOC")->SetAsInteger(1);
   f.Q_ConsultaNFe->Post();
+  return f.Q_ConsultaNFe->FieldByName("ID_NOTA_FISCAL")->AsString();
+}
+
+TEST_F(FaturamentoTest, XmlExportWritesOneFileOrOneArchive) {
+  QTemporaryDir pasta;
+  TF_Faturamento &f = Tela();
+  ASSERT_NO_FATAL_FAILURE(AbreConsulta(f));
+  const QString chave = MarcaNota(f, 1);
   dialogs.AnswerFolder(pasta.path()).Answer(mrOk, "XML(s) exportado(s) com sucesso!");
   Clica(f.btnXMLConsulta);
   const QString acesso =
@@ -360,12 +370,7 @@ TEST_F(FaturamentoTest, XmlExportWritesOneFileOrOneArchive) {
   EXPECT_TRUE(um.readAll().contains(("NFe" + acesso).toUtf8()));
   EXPECT_FALSE(QFile::exists(pasta.path() + "/ArquivosCompactados - XML.zip"));
 
-  for (int i = 0; i < 3; ++i) {
-    f.Q_ConsultaNFe->SetRecNo(i + 1);
-    f.Q_ConsultaNFe->Edit();
-    f.Q_ConsultaNFe->FieldByName("SELECAO_EDOC")->SetAsInteger(1);
-    f.Q_ConsultaNFe->Post();
-  }
+  for (int i = 2; i <= 3; ++i) MarcaNota(f, i);
   dialogs.AnswerFolder(pasta.path()).Answer(mrOk, "XML(s) exportado(s) com sucesso!");
   Clica(f.btnXMLConsulta);
   TZipFile zip;
@@ -380,17 +385,8 @@ TEST_F(FaturamentoTest, XmlExportWritesOneFileOrOneArchive) {
 TEST_F(FaturamentoTest, DanfeExportRendersPdfsAndStopsOnARefusedNote) {
   QTemporaryDir pasta;
   TF_Faturamento &f = Tela();
-  f.pgcPrincipal->SetActivePage(f.tbsConsulta);
-  for (TCheckBox *c : {f.cbAutorizadasConsulta, f.cbCanceladasConsulta, f.cbDenegadasConsulta}) c->SetChecked(true);
-  ASSERT_GE(f.Q_ConsultaNFe->RecordCount(), 3);
-  auto marca = [&](int registro) {
-    f.Q_ConsultaNFe->SetRecNo(registro);
-    f.Q_ConsultaNFe->Edit();
-    f.Q_ConsultaNFe->FieldByName("SELECAO_EDOC")->SetAsInteger(1);
-    f.Q_ConsultaNFe->Post();
-    return f.Q_ConsultaNFe->FieldByName("ID_NOTA_FISCAL")->AsString();
-  };
-  const QString chave = marca(1);
+  ASSERT_NO_FATAL_FAILURE(AbreConsulta(f));
+  const QString chave = MarcaNota(f, 1);
   const QString acesso =
       TelaFixture::Committed("select chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = " + chave);
   dialogs.AnswerFolder(pasta.path()).Answer(mrOk, "Danfe(s) exportado(s) com sucesso!");
@@ -401,7 +397,7 @@ TEST_F(FaturamentoTest, DanfeExportRendersPdfsAndStopsOnARefusedNote) {
   EXPECT_TRUE(um.read(5).startsWith("%PDF"));
   EXPECT_FALSE(QFile::exists(pasta.path() + "/ArquivosCompactados - Danfe.zip"));
 
-  for (int i = 2; i <= 3; ++i) marca(i);
+  for (int i = 2; i <= 3; ++i) MarcaNota(f, i);
   dialogs.AnswerFolder(pasta.path()).Answer(mrOk, "Danfe(s) exportado(s) com sucesso!");
   Clica(f.cxButton7);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
