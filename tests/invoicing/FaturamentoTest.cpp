@@ -417,6 +417,62 @@ TEST_F(FaturamentoTest, DanfeExportRendersPdfsAndStopsOnARefusedNote) {
   EXPECT_EQ(Committed("select count(*) from kovra.clausula_in_sessao where chave = 22"), 0);
 }
 
+TEST_F(FaturamentoTest, ExpeditionSearchRefusesWhatCannotBeShipped) {
+  struct Caso {
+    const char *pedido, *mensagem;
+  } casos[] = {
+      {" ", "Informe o número do pedido!"},
+      {"8001", "Pedido não encontrado!"},  // another company's order
+      {"6008", "Pedido já faturado. Nenhuma alteração será permitida."},
+      {"6010", "Pedido deve estar com situação \"Aprovado\"."},
+  };
+  TF_Faturamento &f = Tela();
+  for (const Caso &c : casos) {
+    f.edtPedidoExpedicao->SetText(c.pedido);
+    dialogs.Answer(mrOk, QString::fromUtf8(c.mensagem));
+    int enter = VK_RETURN;
+    f.edtPedidoExpedicao->OnKeyDown(f.edtPedidoExpedicao, enter, {});
+    EXPECT_FALSE(f.Q_Pedido->Active()) << c.pedido;
+    EXPECT_FALSE(f.Q_Item_Pedido->Active()) << c.pedido;
+  }
+  // Every item already expedited: the clerk is asked before changing it.
+  f.edtPedidoExpedicao->SetText("6020");
+  dialogs.Answer(mrNo, "Pedido já foi expedido. Deseja alterar os dados de expedição?");
+  Clica(f.btnLocalizaPedidos);
+  EXPECT_FALSE(f.Q_Pedido->Active());
+  dialogs.Answer(mrYes, "Pedido já foi expedido. Deseja alterar os dados de expedição?");
+  Clica(f.btnLocalizaPedidos);
+  EXPECT_TRUE(f.Q_Pedido->Active());
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(FaturamentoTest, ConcludingTheExpeditionMarksEveryItemAtOnce) {
+  TF_Faturamento &f = Tela();
+  f.edtPedidoExpedicao->SetText("6031");
+  Clica(f.btnLocalizaPedidos);
+  ASSERT_TRUE(f.Q_Item_Pedido->Active());
+  EXPECT_EQ(f.Q_Item_Pedido->RecordCount(), 2);
+  EXPECT_GT(f.Q_Item_Pedido->FieldByName("QUANTIDADE_EXPEDIDO")->AsFloat(), 0);
+  f.pgcPrincipal->SetActivePage(f.tbsExpedicao);
+  Grab(&f, "expedicao");
+  dialogs.Answer(mrNo, "Deseja concluir a expedição do pedido?");
+  int f5 = VK_F5;
+  f.OnKeyDown(&f, f5, {});
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.item_pedido where sequencial_pedido = 6031 and expedido = 1"),
+            0);
+  dialogs.Answer(mrYes, "Deseja concluir a expedição do pedido?");
+  Clica(f.btnConcluirExpedicao);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.item_pedido where sequencial_pedido = 6031 and expedido = 1"),
+            2);
+  EXPECT_EQ(f.edtPedidoExpedicao->Text(), "");
+  EXPECT_FALSE(f.Q_Pedido->Active());
+  EXPECT_FALSE(DataModule_Library->Database1->InTransaction());
+  // The order of another tab's work is not touched.
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.item_pedido where sequencial_pedido = 6030 and expedido = 1"),
+            0);
+}
+
 TEST_F(FaturamentoTest, ATimerTickSkipsTheNextConsultaSearchOnly) {
   TF_Faturamento &f = Tela();
   f.pgcPrincipal->SetActivePage(f.tbsConsulta);
