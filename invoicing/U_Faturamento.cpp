@@ -478,8 +478,7 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
 
   // Expedição and Romaneio tabs: the order expedition and the assembly of load
   // lists.
-  edtPedidoExpedicao = CreateControl<TEdit>(this, tbsExpedicao, "edtPedidoExpedicao");
-  edtPedidoExpedicao->SetBounds(8, 8, 160, 23);
+  CriaAbaExpedicao();
   pnlBackgroudPedidoRomaneio = CreateControl<TPanel>(this, tbsRomaneio, "pnlBackgroudPedidoRomaneio");
   pnlBackgroudPedidoRomaneio->SetAlign(alClient);
   pnlBackgroudPedidoRomaneio->SetBevelOuter(bvNone);
@@ -572,8 +571,8 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   btnSelecionarTodosConsulta->OnClick = [this](TComponent *) { MarcaSelecao(cxDBTConsulta, "SELECAO_EDOC", 1); };
   btnDesmarcarTodosConsulta->OnClick = [this](TComponent *) { MarcaSelecao(cxDBTConsulta, "SELECAO_EDOC", 0); };
   btnInverterSelecaoConsulta->OnClick = [this](TComponent *) { MarcaSelecao(cxDBTConsulta, "SELECAO_EDOC", -1); };
-  edtPedidoExpedicao->OnKeyDown = [](TComponent *, int &Key, TShiftState) {
-    if (Key == VK_RETURN) ParaSemSubsistema("a expedição de pedidos (editor de pedidos de venda)");
+  edtRomaneio->OnKeyDown = [this](TComponent *s, int &Key, TShiftState) {
+    if (Key == VK_RETURN) btnLocalizaPedidosClick(s);
   };
 }
 
@@ -708,6 +707,7 @@ void TF_Faturamento::ZoruzoDateTimeEdit2Exit(TComponent *) {
 
 void TF_Faturamento::FormKeyDown(TComponent *, int &Key, TShiftState) {
   if (Key == VK_F9) b_executaClick(this);
+  if (Key == VK_F5) btnConcluirExpedicaoClick(this);
 }
 
 void TF_Faturamento::ExecutaConsulta1Click(TComponent *) { b_executaClick(this); }

@@ -68,6 +68,9 @@ class TF_Faturamento : public TF_Single_Form {
   TSpeedButton *btnSelecionarTodosConsulta, *btnDesmarcarTodosConsulta, *btnInverterSelecaoConsulta;
   // Expedição and Romaneio tabs
   TEdit *edtPedidoExpedicao, *edtRomaneio;
+  TButton *btnLocalizaPedidos, *btnConcluirExpedicao, *btnEditarPedido;
+  TcxGridDBTableView *viewPedidoExpedicao;
+  TcxGridDBColumn *viewPedidoExpedicaoQUANTIDADE_EXPEDIDO;
   TPanel *pnlBackgroudPedidoRomaneio;
   TDBGrid *grdPedidosExpedidos;
   TPopupMenu *PopupMenu1;
@@ -79,7 +82,8 @@ class TF_Faturamento : public TF_Single_Form {
   // ---- datasets ----
   TQuery *Q_Empresa, *Q_Parametros, *Q_Romaneio, *Q_ObservacaoFaturamento, *Q_ControleDataFaturamento, *Q_Painel,
       *Q_MDFe, *Q_ConsultaNFe, *Q_PedidosExpedidos, *Q_Pesagem, *Q_PesoRomaneios, *Q_PesoTipoFrota, *Q_RomaneioMestre,
-      *Q_ParametrosNFe;
+      *Q_ParametrosNFe, *Q_Pedido, *Q_Item_Pedido;
+  TDataSource *DS_Pedido, *DS_Item_Pedido;
   TUpdateSQL *Upd_Romaneio;
   TDataSource *DS_Empresa, *DS_Romaneio, *DS_ObservacaoFaturamento, *DS_Painel, *DS_MDFe, *DS_ConsultaNFe,
       *DS_PedidosExpedidos, *DS_AgruparRomaneios;
@@ -130,6 +134,11 @@ class TF_Faturamento : public TF_Single_Form {
   void AtualizaPainel();
   void AtualizaSituacaoDataFaturamento();
   void AtualizaPedidosExpedidos();
+  void CriaAbaExpedicao();
+  void btnLocalizaPedidosClick(TComponent *Sender);
+  void btnConcluirExpedicaoClick(TComponent *Sender);
+  void Q_PedidoAfterScroll();
+  void FechaPedidoExpedicao();
   void ExecutaControleDataFaturamento(const QString &Procedimento);
 
   // ---- load-list editing rules ----

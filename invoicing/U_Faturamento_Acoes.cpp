@@ -3,6 +3,7 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 #include <Zip.h>
+#include "spdNFe.h"
 
 #include <QDir>
 #include <QFile>
@@ -175,15 +176,21 @@ void TF_Faturamento::ExportaDocumentosConsulta(int Tipo) {
     LimpaClausulaIn(22);
     return;
   }
-  if (Tipo == 1) {
-    LimpaClausulaIn(22);
-    ParaSemSubsistema("o componente de NF-e que gera a DANFE (CriaComponenteNFe)");
-  }
+  const bool danfe = Tipo == 1;
+  std::unique_ptr<TspdNFe> componente;
   const int registro = Q_ConsultaNFe->RecNo();
   TZipFile zip;
   const QString pastaTrabalho = n > 1 ? QDir(RetornaDiretorioTemporario()).absolutePath() : pasta;
   try {
-    if (n > 1) zip.Open(pasta + "/ArquivosCompactados - XML.zip", zmWrite);
+    componente = CriaComponenteNFe(combo_empresas->KeyValue().toInt());
+    Q_ParametrosNFe->Close();
+    Q_ParametrosNFe->ParamByName("CODIGO_EMPRESA")->SetAsFloat(combo_empresas->KeyValue().toInt());
+    Q_ParametrosNFe->Open();
+    const QString modelo = Q_ParametrosNFe->FieldByName("ARQUIVO_RTM")->IsNull()
+                               ? componente->DiretorioTemplates() + "Danfe\\retrato.rtm"
+                               : Q_ParametrosNFe->FieldByName("ARQUIVO_RTM")->AsString();
+    if (n > 1)
+      zip.Open(pasta + "/ArquivosCompactados - " + (danfe ? "Danfe" : "XML") + ".zip", zmWrite);
     auto exportacao = ConsultaFaturamento(
         " SELECT ARQUIVO_NFE, chave_acesso  \r\n   FROM "
         "kovra_nfe.nota_fiscal  \r\n"
@@ -191,13 +198,22 @@ void TF_Faturamento::ExportaDocumentosConsulta(int Tipo) {
         "KOVRA.CLAUSULA_IN WHERE CHAVE = 22)");
     exportacao->Open();
     for (; !exportacao->Eof(); exportacao->Next()) {
-      const QString alvo = pastaTrabalho + "/" + exportacao->FieldByName("CHAVE_ACESSO")->AsString() + ".xml";
-      QFile arquivo(alvo);
-      if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Exception("Não foi possível gravar o arquivo " + alvo + ".");
-      for (const QString &linha : exportacao->FieldByName("ARQUIVO_NFE")->AsString().split('\n'))
-        arquivo.write((QString(linha).remove('\r') + "\r\n").toUtf8());
-      arquivo.close();
+      const QString alvo =
+          pastaTrabalho + "/" + exportacao->FieldByName("CHAVE_ACESSO")->AsString() + (danfe ? ".pdf" : ".xml");
+      if (danfe) {
+        try {
+          componente->ExportarDanfe("1", exportacao->FieldByName("ARQUIVO_NFE")->AsString(), modelo, 1, alvo, false);
+        } catch (const std::exception &e) {
+          throw Exception(" Falha ao obter a DANFE da NFe!\r" + QString::fromUtf8(e.what()));
+        }
+      } else {
+        QFile arquivo(alvo);
+        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+          throw Exception("Não foi possível gravar o arquivo " + alvo + ".");
+        for (const QString &linha : exportacao->FieldByName("ARQUIVO_NFE")->AsString().split('\n'))
+          arquivo.write((QString(linha).remove('\r') + "\r\n").toUtf8());
+        arquivo.close();
+      }
       if (n > 1) zip.Add(alvo, QString(), zcDeflate);
     }
     Q_ConsultaNFe->SetRecNo(registro);
@@ -205,10 +221,12 @@ void TF_Faturamento::ExportaDocumentosConsulta(int Tipo) {
     LimpaClausulaIn(22);
   } catch (...) {
     Q_ConsultaNFe->SetRecNo(registro);
+    if (n > 1) zip.Close();
     LimpaClausulaIn(22);
     throw;
   }
-  MessageDlg("XML(s) exportado(s) com sucesso!", mtInformation, {mbOK});
+  MessageDlg(danfe ? "Danfe(s) exportado(s) com sucesso!" : "XML(s) exportado(s) com sucesso!", mtInformation,
+             {mbOK});
 }
 
 void TF_Faturamento::b_AgruparClick(TComponent *) {

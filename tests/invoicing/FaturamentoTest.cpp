@@ -340,17 +340,27 @@ TEST_F(FaturamentoTest, AFailedGroupingCommitsNothing) {
   EXPECT_FALSE(DataModule_Library->Database1->InTransaction());
 }
 
-TEST_F(FaturamentoTest, XmlExportWritesOneFileOrOneArchive) {
-  QTemporaryDir pasta;
-  TF_Faturamento &f = Tela();
+// The Consulta tab listing every note situation, at least three of them.
+void AbreConsulta(TF_Faturamento &f) {
   f.pgcPrincipal->SetActivePage(f.tbsConsulta);
   for (TCheckBox *c : {f.cbAutorizadasConsulta, f.cbCanceladasConsulta, f.cbDenegadasConsulta}) c->SetChecked(true);
   ASSERT_GE(f.Q_ConsultaNFe->RecordCount(), 3);
-  f.Q_ConsultaNFe->First();
-  const QString chave = f.Q_ConsultaNFe->FieldByName("ID_NOTA_FISCAL")->AsString();
+}
+
+// Ticks the Consulta row and returns its note's id.
+QString MarcaNota(TF_Faturamento &f, int registro) {
+  f.Q_ConsultaNFe->SetRecNo(registro);
   f.Q_ConsultaNFe->Edit();
   f.Q_ConsultaNFe->FieldByName("SELECAO_EDOC")->SetAsInteger(1);
   f.Q_ConsultaNFe->Post();
+  return f.Q_ConsultaNFe->FieldByName("ID_NOTA_FISCAL")->AsString();
+}
+
+TEST_F(FaturamentoTest, XmlExportWritesOneFileOrOneArchive) {
+  QTemporaryDir pasta;
+  TF_Faturamento &f = Tela();
+  ASSERT_NO_FATAL_FAILURE(AbreConsulta(f));
+  const QString chave = MarcaNota(f, 1);
   dialogs.AnswerFolder(pasta.path()).Answer(mrOk, "XML(s) exportado(s) com sucesso!");
   Clica(f.btnXMLConsulta);
   const QString acesso =
@@ -360,12 +370,7 @@ TEST_F(FaturamentoTest, XmlExportWritesOneFileOrOneArchive) {
   EXPECT_TRUE(um.readAll().contains(("NFe" + acesso).toUtf8()));
   EXPECT_FALSE(QFile::exists(pasta.path() + "/ArquivosCompactados - XML.zip"));
 
-  for (int i = 0; i < 3; ++i) {
-    f.Q_ConsultaNFe->SetRecNo(i + 1);
-    f.Q_ConsultaNFe->Edit();
-    f.Q_ConsultaNFe->FieldByName("SELECAO_EDOC")->SetAsInteger(1);
-    f.Q_ConsultaNFe->Post();
-  }
+  for (int i = 2; i <= 3; ++i) MarcaNota(f, i);
   dialogs.AnswerFolder(pasta.path()).Answer(mrOk, "XML(s) exportado(s) com sucesso!");
   Clica(f.btnXMLConsulta);
   TZipFile zip;
@@ -375,6 +380,97 @@ TEST_F(FaturamentoTest, XmlExportWritesOneFileOrOneArchive) {
   EXPECT_TRUE(zip.Read(acesso + ".xml").contains("\r\n"));
   EXPECT_EQ(Committed("select count(*) from kovra.clausula_in_sessao where chave = 22"), 0);
   Grab(&f, "consulta");
+}
+
+TEST_F(FaturamentoTest, DanfeExportRendersPdfsAndStopsOnARefusedNote) {
+  QTemporaryDir pasta;
+  TF_Faturamento &f = Tela();
+  ASSERT_NO_FATAL_FAILURE(AbreConsulta(f));
+  const QString chave = MarcaNota(f, 1);
+  const QString acesso =
+      TelaFixture::Committed("select chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = " + chave);
+  dialogs.AnswerFolder(pasta.path()).Answer(mrOk, "Danfe(s) exportado(s) com sucesso!");
+  Clica(f.cxButton7);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  QFile um(pasta.path() + "/" + acesso + ".pdf");
+  ASSERT_TRUE(um.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(um.read(5).startsWith("%PDF"));
+  EXPECT_FALSE(QFile::exists(pasta.path() + "/ArquivosCompactados - Danfe.zip"));
+
+  for (int i = 2; i <= 3; ++i) MarcaNota(f, i);
+  dialogs.AnswerFolder(pasta.path()).Answer(mrOk, "Danfe(s) exportado(s) com sucesso!");
+  Clica(f.cxButton7);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  {
+    TZipFile zip;
+    zip.Open(pasta.path() + "/ArquivosCompactados - Danfe.zip", zmRead);
+    EXPECT_EQ(zip.FileCount(), 3);
+    EXPECT_TRUE(zip.Read(acesso + ".pdf").startsWith("%PDF"));
+  }
+
+  // A note the component cannot draw ends the export with its message and no success.
+  db.Exec("update kovra_nfe.nota_fiscal set arquivo_nfe = '<naoNFe/>' where id_nota_fiscal = " + chave);
+  dialogs.AnswerFolder(pasta.path());
+  Clica(f.cxButton7);
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].startsWith(" Falha ao obter a DANFE da NFe!\r")) << falhas[0].toStdString();
+  EXPECT_EQ(Committed("select count(*) from kovra.clausula_in_sessao where chave = 22"), 0);
+}
+
+TEST_F(FaturamentoTest, ExpeditionSearchRefusesWhatCannotBeShipped) {
+  struct Caso {
+    const char *pedido, *mensagem;
+  } casos[] = {
+      {" ", "Informe o número do pedido!"},
+      {"8001", "Pedido não encontrado!"},  // another company's order
+      {"6008", "Pedido já faturado. Nenhuma alteração será permitida."},
+      {"6010", "Pedido deve estar com situação \"Aprovado\"."},
+  };
+  TF_Faturamento &f = Tela();
+  for (const Caso &c : casos) {
+    f.edtPedidoExpedicao->SetText(c.pedido);
+    dialogs.Answer(mrOk, QString::fromUtf8(c.mensagem));
+    int enter = VK_RETURN;
+    f.edtPedidoExpedicao->OnKeyDown(f.edtPedidoExpedicao, enter, {});
+    EXPECT_FALSE(f.Q_Pedido->Active()) << c.pedido;
+    EXPECT_FALSE(f.Q_Item_Pedido->Active()) << c.pedido;
+  }
+  // Every item already expedited: the clerk is asked before changing it.
+  f.edtPedidoExpedicao->SetText("6020");
+  dialogs.Answer(mrNo, "Pedido já foi expedido. Deseja alterar os dados de expedição?");
+  Clica(f.btnLocalizaPedidos);
+  EXPECT_FALSE(f.Q_Pedido->Active());
+  dialogs.Answer(mrYes, "Pedido já foi expedido. Deseja alterar os dados de expedição?");
+  Clica(f.btnLocalizaPedidos);
+  EXPECT_TRUE(f.Q_Pedido->Active());
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(FaturamentoTest, ConcludingTheExpeditionMarksEveryItemAtOnce) {
+  TF_Faturamento &f = Tela();
+  f.edtPedidoExpedicao->SetText("6031");
+  Clica(f.btnLocalizaPedidos);
+  ASSERT_TRUE(f.Q_Item_Pedido->Active());
+  EXPECT_EQ(f.Q_Item_Pedido->RecordCount(), 2);
+  EXPECT_GT(f.Q_Item_Pedido->FieldByName("QUANTIDADE_EXPEDIDO")->AsFloat(), 0);
+  f.pgcPrincipal->SetActivePage(f.tbsExpedicao);
+  Grab(&f, "expedicao");
+  dialogs.Answer(mrNo, "Deseja concluir a expedição do pedido?");
+  int f5 = VK_F5;
+  f.OnKeyDown(&f, f5, {});
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.item_pedido where sequencial_pedido = 6031 and expedido = 1"),
+            0);
+  dialogs.Answer(mrYes, "Deseja concluir a expedição do pedido?");
+  Clica(f.btnConcluirExpedicao);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.item_pedido where sequencial_pedido = 6031 and expedido = 1"),
+            2);
+  EXPECT_EQ(f.edtPedidoExpedicao->Text(), "");
+  EXPECT_FALSE(f.Q_Pedido->Active());
+  EXPECT_FALSE(DataModule_Library->Database1->InTransaction());
+  // The order of another tab's work is not touched.
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.item_pedido where sequencial_pedido = 6030 and expedido = 1"),
+            0);
 }
 
 TEST_F(FaturamentoTest, ATimerTickSkipsTheNextConsultaSearchOnly) {
