@@ -87,10 +87,13 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
   DBGrid1->SetOptions(DBGrid1->Options() | dgMultiSelect);
   const struct {
     const char *campo, *titulo;
-  } colunas[] = {{"CODIGO_BANCO", "Banco"}, {"NOTA_SAIDA", "Nota Fiscal"}, {"DATA_EMISSAO", "Data Emissão"},
-                 {"VALOR_TOTAL", "Valor Total"}, {"CGC", "CNPJ"}, {"RAZAO_SOCIAL", "Razão Social"},
-                 {"SITUACAO", "Situação Título"}};
-  for (const auto &c : colunas) DBGrid1->AddColumn(c.campo, c.titulo);
+    int largura;
+  } colunas[] = {{"CODIGO_BANCO", "Banco", 50},        {"NOTA_SAIDA", "Nota Fiscal", 75},
+                 {"DATA_EMISSAO", "Data Emissão", 85}, {"VALOR_TOTAL", "Valor Total", 95},
+                 {"CGC", "CNPJ", 130},                 {"RAZAO_SOCIAL", "Razão Social", 280},
+                 {"SITUACAO", "Situação Título", 90}};
+  for (const auto &c : colunas) DBGrid1->AddColumn(c.campo, c.titulo, c.largura);
+  Q_Nota->AfterOpen = [](TDataSet *d) { d->FieldByName("VALOR_TOTAL")->SetDisplayFormat("###,###,##0.00"); };
 
   Label1 = CriaRotulo(this, "Label1", "Banco", 8, 378);
   CurrencyEdit1 = CriaNumero(this, "CurrencyEdit1", 8, 396);

@@ -1,6 +1,7 @@
 // The slips of invoiced notes on the dot-matrix printer: layout stand-ins exported by
 // this program record which titles each bank's layout was handed.
 #include "FaturamentoFixture.h"
+#include "U_Nota_Faturada.h"
 #include "U_Nota_Faturada_Detalhe_Impressao.h"
 
 #include <DBGrids.h>
@@ -119,6 +120,29 @@ TEST_F(BoletoNotaTest, ALaserCompanyPrintsOnlyThroughTheLaserButton) {
   EXPECT_FALSE(f->b_imprime->Enabled());
   EXPECT_FALSE(f->boleto_1->Enabled());
   EXPECT_EQ(f->boleto_1->Value(), 0);
+}
+
+TEST_F(BoletoNotaTest, TheBrowsersSlipButtonOpensTheDialogOnItsLoadList) {
+  F_Nota_Faturada = CreateForm<TF_Nota_Faturada>(Application);
+  F_Nota_Faturada->Ativa_Query(2009);
+  F_Nota_Faturada->Show();
+  int mostrado = 0;
+  dialogs.OnModal("F_Nota_Faturada_Detalhe_Impressao", [&](TForm &form) {
+    auto &d = static_cast<TF_Nota_Faturada_Detalhe_Impressao &>(form);
+    ++mostrado;
+    EXPECT_EQ(d.Empresa, 1);
+    QStringList bancos = Coluna(d.Q_Nota, "CODIGO_BANCO");
+    bancos.removeDuplicates();
+    EXPECT_EQ(bancos.size(), 2);
+    EXPECT_EQ(F_Nota_Faturada_Detalhe_Impressao, &d);
+    d.SetModalResult(mrCancel);
+  });
+  Clica(F_Nota_Faturada->b_imprime_boleto);
+  EXPECT_EQ(mostrado, 1);
+  EXPECT_EQ(F_Nota_Faturada_Detalhe_Impressao, nullptr);
+  delete F_Nota_Faturada;
+  F_Nota_Faturada = nullptr;
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 }  // namespace
