@@ -6,6 +6,7 @@
 
 #include "ProcedimentoExportado.h"
 #include "U_Faturamento.h"
+#include "U_Faturamento_Impressao_Parametros.h"
 #include "U_KOVRA.h"
 
 TF_Nota_Faturada_Detalhe_Impressao *F_Nota_Faturada_Detalhe_Impressao = nullptr;
@@ -36,19 +37,6 @@ const char *SqlImpressaoBoleto =
     "  AND nota_saida.SEQUENCIAL_PEDIDO = pedido.SEQUENCIAL_PEDIDO\n"
     "  AND cliente.CODIGO_CLIENTE = pedido.CODIGO_CLIENTE\n"
     "  AND (titulo_receber.CODIGO_BANCO = :banco OR :banco = 0)\n";
-
-TNumEdit *CriaNumero(TForm *form, const QString &nome, int left, int top) {
-  auto *edit = CreateControl<TNumEdit>(form, form, nome);
-  edit->SetDecimals(0);
-  edit->SetBounds(left, top, 120, 23);
-  return edit;
-}
-TLabel *CriaRotulo(TForm *form, const QString &nome, const QString &caption, int left, int top) {
-  auto *label = CreateControl<TLabel>(form, form, nome);
-  label->SetCaption(caption);
-  label->SetBounds(left, top, 150, 18);
-  return label;
-}
 }  // namespace
 
 TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponent *AOwner) : TFilter(AOwner) {
@@ -97,7 +85,12 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
 
   Label1 = CriaRotulo(this, "Label1", "Banco", 8, 378);
   CurrencyEdit1 = CriaNumero(this, "CurrencyEdit1", 8, 396);
-  Label5 = CriaRotulo(this, "Label5", "<Todos>", 136, 400);
+  b_banco = CreateControl<TButton>(this, this, "b_banco");
+  b_banco->SetCaption("...");
+  b_banco->SetHint("Pesquisa Bancos");
+  b_banco->SetShowHint(true);
+  b_banco->SetBounds(132, 396, 28, 23);
+  Label5 = CriaRotulo(this, "Label5", "<Todos>", 168, 400);
   Label5->SetWidth(200);
   Label5->Font()->SetStyle(fsBold);
   Label5->Font()->SetColor(clNavy);
@@ -123,6 +116,12 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
   B_ImpressaoLaser->OnClick = [this](TComponent *s) { B_ImpressaoLaserClick(s); };
   CheckBox1->OnClick = [this](TComponent *s) { CheckBox1Click(s); };
   CurrencyEdit1->OnExit = [this](TComponent *s) { CurrencyEdit1Exit(s); };
+  CurrencyEdit1->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
+    if (Key == VK_F3) b_banco->Click();
+  };
+  b_banco->OnClick = [this](TComponent *) {
+    if (PesquisaBanco(CurrencyEdit1)) CurrencyEdit1Exit(this);
+  };
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::FormShow(TComponent *) {
@@ -167,11 +166,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::CheckBox1Click(TComponent *) {
   Q_Nota->First();
 }
 
-void TF_Nota_Faturada_Detalhe_Impressao::CurrencyEdit1Exit(TComponent *) {
-  const double banco = CurrencyEdit1->Value();
-  Label5->SetCaption(banco != 0 ? RetornaCampo("KOVRA_FIN.BANCO", "Nome", "Codigo_Banco", "", banco).toString()
-                                : QString("<Todos>"));
-}
+void TF_Nota_Faturada_Detalhe_Impressao::CurrencyEdit1Exit(TComponent *) { Label5->SetCaption(NomeBanco(CurrencyEdit1->Value())); }
 
 QList<double> TF_Nota_Faturada_Detalhe_Impressao::ColetaSelecionadas() {
   clausula_in.clear();

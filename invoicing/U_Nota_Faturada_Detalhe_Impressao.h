@@ -18,6 +18,7 @@ class TF_Nota_Faturada_Detalhe_Impressao : public TFilter {
 
   TSpeedButton *b_Sair, *b_imprime, *B_ImpressaoLaser;
   TCheckBox *CheckBox1;
+  TButton *b_banco;
   TDBGrid *DBGrid1;
   TDataSource *DS_Nota;
   TQuery *Q_Nota, *Q_Impressao_Boleto;

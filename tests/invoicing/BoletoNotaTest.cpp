@@ -6,6 +6,8 @@
 
 #include <DBGrids.h>
 
+#include "C_PesquisaGlobal.h"
+
 #define LAYOUT_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
@@ -120,6 +122,16 @@ TEST_F(BoletoNotaTest, ALaserCompanyPrintsOnlyThroughTheLaserButton) {
   EXPECT_FALSE(f->b_imprime->Enabled());
   EXPECT_FALSE(f->boleto_1->Enabled());
   EXPECT_EQ(f->boleto_1->Value(), 0);
+  // the bank comes from the lookup and names itself
+  dialogs.OnModal("F_PesquisaGlobal", [](TForm &form) {
+    auto &p = static_cast<TF_PesquisaGlobal &>(form);
+    for (p.Query->First(); p.Query->FieldByName("Código")->AsInteger() != 237; p.Query->Next()) {}
+    p.B_OK->Click();
+  });
+  Clica(f->b_banco);
+  EXPECT_EQ(f->CurrencyEdit1->Value(), 237);
+  EXPECT_EQ(f->Label5->Caption(), "BANCO BRADESCO S.A.");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 TEST_F(BoletoNotaTest, TheBrowsersSlipButtonOpensTheDialogOnItsLoadList) {
