@@ -5,7 +5,6 @@
 #include "C_PesquisaGlobal.h"
 #include "U_KOVRA.h"
 
-namespace {
 TNumEdit *CriaNumero(TForm *form, const QString &nome, int left, int top) {
   auto *edit = CreateControl<TNumEdit>(form, form, nome);
   edit->SetDecimals(0);
@@ -18,7 +17,6 @@ TLabel *CriaRotulo(TForm *form, const QString &nome, const QString &caption, int
   label->SetBounds(left, top, 150, 18);
   return label;
 }
-}  // namespace
 
 TF_Faturamento_Impressao_Parametros::TF_Faturamento_Impressao_Parametros(TComponent *AOwner) : TFilter(AOwner) {
   SetName("F_Faturamento_Impressao_Parametros");
@@ -121,14 +119,18 @@ void TF_Faturamento_Impressao_Parametros::B_OKClick(TComponent *) {
 
 void TF_Faturamento_Impressao_Parametros::B_CancelaClick(TComponent *) { SetModalResult(mrCancel); }
 
-void TF_Faturamento_Impressao_Parametros::CurrencyEdit1Exit(TComponent *) {
-  const double banco = CurrencyEdit1->Value();
-  Label5->SetCaption(banco != 0 ? RetornaCampo("KOVRA_FIN.BANCO", "Nome", "Codigo_Banco", "", banco).toString()
-                                : QString("<Todos>"));
+void TF_Faturamento_Impressao_Parametros::CurrencyEdit1Exit(TComponent *) { Label5->SetCaption(NomeBanco(CurrencyEdit1->Value())); }
+
+QString NomeBanco(double Banco) {
+  return Banco != 0 ? RetornaCampo("KOVRA_FIN.BANCO", "Nome", "Codigo_Banco", "", Banco).toString() : QString("<Todos>");
 }
 
 void TF_Faturamento_Impressao_Parametros::b_bancoClick(TComponent *) {
-  if (CurrencyEdit1->CanFocus()) CurrencyEdit1->SetFocus();
+  if (PesquisaBanco(CurrencyEdit1)) CurrencyEdit1Exit(this);
+}
+
+bool PesquisaBanco(TNumEdit *Edit) {
+  if (Edit->CanFocus()) Edit->SetFocus();
   F_PesquisaGlobal->Query->SQL()->SetText(
       "SELECT Codigo_Banco \"Código\", Nome \"Nome\"\r\n FROM "
       "KOVRA_FIN.Banco\r\n"
@@ -137,9 +139,9 @@ void TF_Faturamento_Impressao_Parametros::b_bancoClick(TComponent *) {
   F_PesquisaGlobal->WordSearch = true;
   QVariant escolhido;
   F_PesquisaGlobal->Open(escolhido);
-  if (escolhido.isNull()) return;
-  CurrencyEdit1->SetValue(escolhido.toDouble());
-  CurrencyEdit1Exit(this);
+  if (escolhido.isNull()) return false;
+  Edit->SetValue(escolhido.toDouble());
+  return true;
 }
 
 void TF_Faturamento_Impressao_Parametros::Romaneio_FinalExit(TComponent *) {

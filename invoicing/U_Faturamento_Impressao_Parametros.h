@@ -32,3 +32,10 @@ class TF_Faturamento_Impressao_Parametros : public TFilter {
   void b_bancoClick(TComponent *Sender);
   void Romaneio_FinalExit(TComponent *Sender);
 };
+
+// What the slip dialogs share: the bank lookup (the chosen code goes into the
+// edit), the bank's name ("<Todos>" for 0) and their number edits and labels.
+bool PesquisaBanco(TNumEdit *Edit);
+QString NomeBanco(double Banco);
+TNumEdit *CriaNumero(TForm *form, const QString &nome, int left, int top);
+TLabel *CriaRotulo(TForm *form, const QString &nome, const QString &caption, int left, int top);

@@ -7,6 +7,7 @@
 #include "U_Faturamento_Impressao_Parametros.h"
 #include "U_AtualizaObservacaoNota.h"
 #include "U_Faturamento_Mensagem.h"
+#include "U_Nota_Faturada_Detalhe_Impressao.h"
 #include "U_Nota_Faturada_Volumes.h"
 #include "U_Nota_Fiscal_Cancela.h"
 #include "U_KOVRA.h"
@@ -666,7 +667,24 @@ void TF_Nota_Faturada::b_imprime_duplicataClick(TComponent *) {
 }
 
 void TF_Nota_Faturada::b_imprime_boletoClick(TComponent *) {
-  ParaSemSubsistema("o diálogo de impressão de boletos (TF_Nota_Faturada_Detalhe_Impressao)");
+  if (Dividido()) ParaSemSubsistema("a lista de notas de romaneios divididos (Q_NotaZirevevi)");
+  std::unique_ptr<TF_Nota_Faturada_Detalhe_Impressao> dialogo(new TF_Nota_Faturada_Detalhe_Impressao(Application));
+  F_Nota_Faturada_Detalhe_Impressao = dialogo.get();
+  dialogo->Empresa = Q_Nota_Fiscal->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  dialogo->Q_Nota->Close();
+  dialogo->Q_Nota->ParamByName("romaneio")->SetAsFloat(Romaneio());
+  dialogo->Q_Nota->Open();
+  TQuery indice(this);
+  indice.SetDatabaseName("Data_Base");
+  indice.SQL()->SetText("SELECT 1 FROM kovra_ven.tabela_preco t, kovra_ven.pedido p WHERE t.sequencial_Tabela_preco = "
+                        "p.sequencial_tabela_preco AND t.codigo_indice <> 1 AND p.sequencial_romaneio = :sequencial_romaneio");
+  indice.ParamByName("sequencial_romaneio")->SetAsFloat(Romaneio());
+  indice.Open();
+  dialogo->ZoruzoDateTimeEdit1->SetEnabled(!indice.IsEmpty());
+  if (!indice.IsEmpty())
+    dialogo->ZoruzoDateTimeEdit1->SetDate(DateTimeToQDateTime(RetornaDataHoraServidor()).date());
+  dialogo->ShowModal();
+  F_Nota_Faturada_Detalhe_Impressao = nullptr;
 }
 
 void TF_Nota_Faturada::b_SelecionarClick(TComponent *) {

@@ -1,0 +1,253 @@
+#include "U_Nota_Faturada_Detalhe_Impressao.h"
+
+#include <Dialogs.h>
+#include <Forms.h>
+#include <SysUtils.h>
+
+#include "ProcedimentoExportado.h"
+#include "U_Faturamento.h"
+#include "U_Faturamento_Impressao_Parametros.h"
+#include "U_KOVRA.h"
+
+TF_Nota_Faturada_Detalhe_Impressao *F_Nota_Faturada_Detalhe_Impressao = nullptr;
+
+namespace {
+const char *SqlNota =
+    "SELECT DISTINCT T.CODIGO_BANCO, N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.VALOR_TOTAL, N.DATA_EMISSAO,\n"
+    "  C.CGC, C.INSCRICAO_ESTADUAL, C.RAZAO_SOCIAL,\n"
+    "  DECODE(T.SITUACAO, 'G', 'Gerado', 'I', 'Impresso', '') SITUACAO\n"
+    "FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.PEDIDO P, KOVRA_FIN.TITULO_RECEBER T,\n"
+    "  KOVRA_FIN.ESPECIE_COBRANCA E, KOVRA_FIN.CLIENTE C\n"
+    "WHERE N.SEQUENCIAL_ROMANEIO = :romaneio AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+    "  AND T.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND T.DATA_BAIXA IS NULL\n"
+    "  AND E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA AND E.TIPO = 'CO'\n"
+    "  AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    "ORDER BY N.NOTA_SAIDA";
+
+const char *SqlImpressaoBoleto =
+    "SELECT DISTINCT titulo_receber.CODIGO_BANCO, :numero_primeiro_boleto NUMERO_PRIMEIRO_BOLETO,\n"
+    "  titulo_receber.SEQUENCIAL_TITULO_RECEBER, titulo_receber.DATA_EMISSAO, titulo_receber.NUMERO_TITULO,\n"
+    "  titulo_receber.NUMERO_TITULO_BANCO, titulo_receber.DATA_VENCIMENTO, titulo_receber.VALOR,\n"
+    "  titulo_receber.CODIGO_EMPRESA, cliente.RAZAO_SOCIAL, cliente.CODIGO_CLIENTE,\n"
+    "  ' ' INSTRUCAO, ' ' OBSERVACAO_ESPECIE\n"
+    "FROM KOVRA_FIN.TITULO_RECEBER titulo_receber, KOVRA_FIN.ESPECIE_COBRANCA especie,\n"
+    "  KOVRA_VEN.PEDIDO pedido, KOVRA_MAT.NOTA_SAIDA nota_saida, KOVRA_FIN.CLIENTE cliente\n"
+    "WHERE titulo_receber.DATA_BAIXA IS NULL AND especie.ID_ESPECIE_COBRANCA = pedido.ID_ESPECIE_COBRANCA\n"
+    "  AND especie.TIPO = 'CO' AND titulo_receber.SEQUENCIAL_PEDIDO = pedido.SEQUENCIAL_PEDIDO\n"
+    "  AND nota_saida.SEQUENCIAL_PEDIDO = pedido.SEQUENCIAL_PEDIDO\n"
+    "  AND cliente.CODIGO_CLIENTE = pedido.CODIGO_CLIENTE\n"
+    "  AND (titulo_receber.CODIGO_BANCO = :banco OR :banco = 0)\n";
+}  // namespace
+
+TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponent *AOwner) : TFilter(AOwner) {
+  SetName("F_Nota_Faturada_Detalhe_Impressao");
+  SetCaption("Detalhe Nota Faturada");
+  SetBounds(0, 0, 860, 480);
+  for (TSpeedButton *b : {B_OK, B_Cancela}) {
+    b->SetVisible(false);
+    b->SetEnabled(false);
+  }
+  b_Sair = CriaBotao(this, ToolBar1, "b_Sair", "&Sair", {}, FamiliaAntiga);
+  b_imprime = CriaBotao(this, ToolBar1, "b_imprime", "&Imprimir", {}, FamiliaAntiga);
+  B_ImpressaoLaser = CriaBotao(this, ToolBar1, "B_ImpressaoLaser", "Impressão a &Laser", {}, FamiliaAntiga);
+  B_ImpressaoLaser->SetWidth(120);
+  B_ImpressaoLaser->SetVisible(false);
+
+  Q_Nota = new TQuery(this);
+  Q_Nota->SetName("Q_Nota");
+  Q_Nota->SetDatabaseName("Data_Base");
+  Q_Nota->SQL()->SetText(SqlNota);
+  Q_Impressao_Boleto = new TQuery(this);
+  Q_Impressao_Boleto->SetName("Q_Impressao_Boleto");
+  Q_Impressao_Boleto->SetDatabaseName("Data_Base");
+  Q_Impressao_Boleto->SQL()->SetText(SqlImpressaoBoleto);
+  sql_impressao_boleto = Q_Impressao_Boleto->SQL()->Text();
+  DS_Nota = new TDataSource(this);
+  DS_Nota->SetDataSet(Q_Nota);
+
+  CheckBox1 = CreateControl<TCheckBox>(this, this, "CheckBox1");
+  CheckBox1->SetCaption("Selecionar Todos");
+  CheckBox1->SetBounds(8, 64, 160, 20);
+  DBGrid1 = CreateControl<TDBGrid>(this, this, "DBGrid1");
+  DBGrid1->SetBounds(8, 88, 840, 280);
+  DBGrid1->SetDataSource(DS_Nota);
+  DBGrid1->SetReadOnly(true);
+  DBGrid1->SetOptions(DBGrid1->Options() | dgMultiSelect);
+  const struct {
+    const char *campo, *titulo;
+    int largura;
+  } colunas[] = {{"CODIGO_BANCO", "Banco", 50},        {"NOTA_SAIDA", "Nota Fiscal", 75},
+                 {"DATA_EMISSAO", "Data Emissão", 85}, {"VALOR_TOTAL", "Valor Total", 95},
+                 {"CGC", "CNPJ", 130},                 {"RAZAO_SOCIAL", "Razão Social", 280},
+                 {"SITUACAO", "Situação Título", 90}};
+  for (const auto &c : colunas) DBGrid1->AddColumn(c.campo, c.titulo, c.largura);
+  Q_Nota->AfterOpen = [](TDataSet *d) { d->FieldByName("VALOR_TOTAL")->SetDisplayFormat("###,###,##0.00"); };
+
+  Label1 = CriaRotulo(this, "Label1", "Banco", 8, 378);
+  CurrencyEdit1 = CriaNumero(this, "CurrencyEdit1", 8, 396);
+  b_banco = CreateControl<TButton>(this, this, "b_banco");
+  b_banco->SetCaption("...");
+  b_banco->SetHint("Pesquisa Bancos");
+  b_banco->SetShowHint(true);
+  b_banco->SetBounds(132, 396, 28, 23);
+  Label5 = CriaRotulo(this, "Label5", "<Todos>", 168, 400);
+  Label5->SetWidth(200);
+  Label5->Font()->SetStyle(fsBold);
+  Label5->Font()->SetColor(clNavy);
+  Label2 = CriaRotulo(this, "Label2", "Nro. 1º Boleto", 340, 378);
+  boleto_1 = CriaNumero(this, "boleto_1", 340, 396);
+  Label3 = CriaRotulo(this, "Label3", "Confirme Nro. 1º Boleto", 480, 378);
+  boleto_2 = CriaNumero(this, "boleto_2", 480, 396);
+  Label4 = CriaRotulo(this, "Label4", "Data Base", 640, 378);
+  ZoruzoDateTimeEdit1 = CreateControl<TcxDateEdit>(this, this, "ZoruzoDateTimeEdit1");
+  ZoruzoDateTimeEdit1->SetBounds(640, 396, 120, 23);
+
+  RDprint = new TRDprint(this);
+  RDprint->SetName("RDprint");
+  RDprint->SetTamanhoQteLinhas(24);
+  RDprint->SetTamanhoQteColunas(82);
+  RDprint->SetPortaComunicacao("LPT1");
+  RDprint->SetUsaGerenciadorImpr(true);
+  RDprint->OpcoesPreview()->SetPreview(false);
+
+  OnShow = [this](TComponent *s) { FormShow(s); };
+  b_Sair->OnClick = [this](TComponent *) { Close(); };
+  b_imprime->OnClick = [this](TComponent *s) { b_imprimeClick(s); };
+  B_ImpressaoLaser->OnClick = [this](TComponent *s) { B_ImpressaoLaserClick(s); };
+  CheckBox1->OnClick = [this](TComponent *s) { CheckBox1Click(s); };
+  CurrencyEdit1->OnExit = [this](TComponent *s) { CurrencyEdit1Exit(s); };
+  CurrencyEdit1->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
+    if (Key == VK_F3) b_banco->Click();
+  };
+  b_banco->OnClick = [this](TComponent *) {
+    if (PesquisaBanco(CurrencyEdit1)) CurrencyEdit1Exit(this);
+  };
+}
+
+void TF_Nota_Faturada_Detalhe_Impressao::FormShow(TComponent *) {
+  const double empresa = Empresa != 0 ? Empresa : RetornaEmpresa();
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(" SELECT P.IMPRIME_BOLETO_LASER FROM KOVRA_FIN.PARAMETROS P\r\n  WHERE P.CODIGO_EMPRESA = :EMPRESA ");
+  q.ParamByName("EMPRESA")->SetAsFloat(empresa);
+  q.Open();
+  const int laser = q.IsEmpty() ? 0 : q.FieldByName("IMPRIME_BOLETO_LASER")->AsInteger();
+  B_ImpressaoLaser->SetVisible(laser == 1);
+  b_imprime->SetEnabled(laser != 1);
+  RamoAtividade = RetornaRamoAtividade(empresa);
+  CheckBox1Click(this);
+  if (Q_Nota->Active() && !Q_Nota->IsEmpty()) CurrencyEdit1->SetValue(Q_Nota->FieldByName("CODIGO_BANCO")->AsFloat());
+  if (laser != 0) {
+    for (TNumEdit *edit : {boleto_1, boleto_2}) {
+      edit->SetEnabled(false);
+      edit->SetColor(clMenu);
+      edit->SetValue(0);
+    }
+    return;
+  }
+  q.Close();
+  q.SQL()->SetText(
+      " select TO_NUMBER(tr.numero_titulo_banco) + 1 numero_titulo_banco from kovra_fin.titulo_receber tr\r\n"
+      "  where tr.sequencial_titulo_receber = (select max(sequencial_titulo_receber) from kovra_fin.titulo_receber\r\n"
+      "  where length(numero_titulo_banco) = 11) ");
+  q.Open();
+  if (q.IsEmpty()) return;
+  for (TNumEdit *edit : {boleto_1, boleto_2}) {
+    edit->SetEnabled(true);
+    edit->SetColor(clWindow);
+    edit->SetValue(q.FieldByName("NUMERO_TITULO_BANCO")->AsFloat());
+  }
+}
+
+// Selects every row again; it never clears the selection.
+void TF_Nota_Faturada_Detalhe_Impressao::CheckBox1Click(TComponent *) {
+  if (!Q_Nota->Active()) return;
+  for (Q_Nota->First(); !Q_Nota->Eof(); Q_Nota->Next()) DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+  Q_Nota->First();
+}
+
+void TF_Nota_Faturada_Detalhe_Impressao::CurrencyEdit1Exit(TComponent *) { Label5->SetCaption(NomeBanco(CurrencyEdit1->Value())); }
+
+QList<double> TF_Nota_Faturada_Detalhe_Impressao::ColetaSelecionadas() {
+  clausula_in.clear();
+  LimpaClausulaIn(0);
+  QStringList chaves;
+  QList<double> bancos;
+  TBookmarkList *sel = DBGrid1->SelectedRows();
+  for (int i = 0; i < sel->Count(); ++i) {
+    Q_Nota->GotoBookmark(sel->Items(i));
+    const double nota = Q_Nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
+    if (Frigorifico()) InsereClausulaIn(0, nota);
+    else if (!chaves.contains(QString::number(qint64(nota)))) chaves << QString::number(qint64(nota));
+    const double banco = Q_Nota->FieldByName("CODIGO_BANCO")->AsFloat();
+    if (!bancos.contains(banco)) bancos << banco;
+  }
+  clausula_in = chaves.join(",");
+  return bancos;
+}
+
+void TF_Nota_Faturada_Detalhe_Impressao::Reabre() {
+  Q_Nota->Close();
+  Q_Nota->Open();
+}
+
+// Every bank's layout prints that bank's titles alone: one layout given titles
+// of another bank would print them on the wrong bank's form and bar code.
+void TF_Nota_Faturada_Detalhe_Impressao::b_imprimeClick(TComponent *) {
+  clausula_in.clear();
+  LimpaClausulaIn(0);
+  if (boleto_1->Value() == 0) {
+    MessageDlg("Digite o número do primeiro boleto!", mtError, {mbOK});
+    return;
+  }
+  if (boleto_1->Value() != boleto_2->Value()) {
+    MessageDlg("Número do boleto não confere! Digite novamente!", mtWarning, {mbOK});
+    boleto_1->SetValue(0);
+    boleto_2->SetValue(0);
+    if (boleto_1->CanFocus()) boleto_1->SetFocus();
+    return;
+  }
+  if (Frigorifico() && QString::number(qint64(boleto_1->Value())).rightJustified(11, '0').length() != 11) {
+    MessageDlg("Número de Boleto inválido!", mtError, {mbOK});
+    return;
+  }
+  QList<double> bancos = ColetaSelecionadas();
+  if (CurrencyEdit1->Value() != 0) bancos = {CurrencyEdit1->Value()};
+  const QString filtro = Frigorifico()
+      ? QString("and nota_saida.sequencial_nota_saida in ( SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0) ")
+      : "and nota_saida.sequencial_nota_saida in (" + clausula_in + ")";
+  try {
+    for (double banco : bancos) {
+      Q_Impressao_Boleto->Close();
+      Q_Impressao_Boleto->SQL()->SetText(sql_impressao_boleto);
+      Q_Impressao_Boleto->SQL()->Add(filtro);
+      Q_Impressao_Boleto->SQL()->Add(" order by titulo_receber.numero_titulo ");
+      Q_Impressao_Boleto->ParamByName("numero_primeiro_boleto")->SetAsFloat(boleto_1->Value());
+      Q_Impressao_Boleto->ParamByName("banco")->SetAsFloat(banco);
+      TQuery q;
+      q.SetDatabaseName("Data_Base");
+      q.SQL()->SetText("select    PROCEDURE_IMPRIME_BOLETO from    KOVRA_FIN.BANCO where    CODIGO_BANCO = :CODIGO_BANCO");
+      q.ParamByName("CODIGO_BANCO")->SetAsFloat(banco);
+      q.Open();
+      ChamaProcedimentoExportado(q.IsEmpty() ? QString() : q.FieldByName("PROCEDURE_IMPRIME_BOLETO")->AsString(),
+                                 &Q_Impressao_Boleto, &RDprint);
+    }
+  } catch (const ErroCarregandoDll &) {
+    Application->MessageBox("Não foi possível executar a impressão de boletos do banco", "Erro na impressão",
+                            MB_ICONWARNING | MB_OK);
+  }
+  Reabre();
+}
+
+void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(TComponent *) {
+  if (CurrencyEdit1->Value() == 0) {
+    ShowMessage("Não é possível imprimir os boletos para o banco 000!!!");
+    return;
+  }
+  if (DBGrid1->SelectedRows()->Count() == 0) {
+    Application->MessageBox("Selecione alguma Nota para poder imprimir o boleto!!!", ".:: Advertência ::.",
+                            MB_ICONWARNING | MB_OK);
+    return;
+  }
+  ParaSemSubsistema("a composição de boletos a laser (Q_Impressao_Boleto_Laser, gbBoleto, CobreBemX)");
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The bank slips of the open titles of invoiced notes: the notes with their
+// titles' bank and situation, the bank, first slip number and base date, and
+// the print through each bank's own layout.
+#include <DBGrids.h>
+#include <DBTables.h>
+#include <Mask.h>
+#include <StdCtrls.h>
+#include <cxEdits.h>
+
+#include "C_Filter.h"
+
+#include <RDprint.h>
+
+class TF_Nota_Faturada_Detalhe_Impressao : public TFilter {
+ public:
+  explicit TF_Nota_Faturada_Detalhe_Impressao(TComponent *AOwner);
+
+  TSpeedButton *b_Sair, *b_imprime, *B_ImpressaoLaser;
+  TCheckBox *CheckBox1;
+  TButton *b_banco;
+  TDBGrid *DBGrid1;
+  TDataSource *DS_Nota;
+  TQuery *Q_Nota, *Q_Impressao_Boleto;
+  TLabel *Label1, *Label2, *Label3, *Label4, *Label5;
+  TNumEdit *CurrencyEdit1, *boleto_1, *boleto_2;
+  TcxDateEdit *ZoruzoDateTimeEdit1;
+  TRDprint *RDprint;
+
+  double Empresa = 0;
+  QString clausula_in, sql_impressao_boleto, RamoAtividade;
+
+  void FormShow(TComponent *Sender);
+  void CheckBox1Click(TComponent *Sender);
+  void CurrencyEdit1Exit(TComponent *Sender);
+  void b_imprimeClick(TComponent *Sender);
+  void B_ImpressaoLaserClick(TComponent *Sender);
+
+ private:
+  bool Frigorifico() const { return RamoAtividade == "FRIG" || RamoAtividade == "SOAP"; }
+  // The selected notes into key list 0 or clausula_in; the banks of the
+  // selected titles, in list order.
+  QList<double> ColetaSelecionadas();
+  void Reabre();
+};
+extern TF_Nota_Faturada_Detalhe_Impressao *F_Nota_Faturada_Detalhe_Impressao;
