@@ -41,6 +41,15 @@ public:
   TDBGrid *DBGrid2, *dbgItensSemLeitorRoscalia;
   TLabel *lblTotaisRoscalia;
   TSpeedButton *btn_Adiciona, *btn_excluir;
+  // warehouse expedition
+  TLabel *lblArmazem, *lblNotaRetorno;
+  TDBEdit *DBEditNotaRetorno;
+  TButton *B_importar, *B_Detalhes;
+  TPageControl *pgcArmazem;
+  TTabSheet *TabPedidosArmazem, *TabInconsistencias;
+  TcxGrid *grdArmazem;
+  TcxGridDBTableView *grdArmazemDBTableView1;
+  TDBGrid *dbgInconsistencias;
 
   // ---- datasets ----
   TQuery *Q_ItensSemLeitorRoscalia, *Q_TotalItensRoscalia, *Q_VerificaItensSemLeitorRoscalia;
@@ -50,6 +59,10 @@ public:
   TUpdateSQL *Upd_Item_Pedido, *UpdateSQLCertificado;
   TDataSource *DS_Item_Pedido, *DS_Credito_Cliente, *DS_Certificado;
   TStoredProc *prcAtualizaHistCreditoCliente;
+  TQuery *Q_Romaneio, *Q_LayoutRetornoArmazenagem, *Q_TempRemessaArmazem, *Q_ValidaArquivo, *Q_Inconsistencias,
+      *Q_InconsistenciasObrigatorias, *Q_DesfazerImportacao;
+  TDataSource *DS_Inconsistencias;
+  TOpenDialog *OpenDialog1;
 
   // ---- state ----
   bool vExecutouAtualizacaoLimiteCredCliente = false;
@@ -102,12 +115,20 @@ public:
   void btnEncerrarClick(TComponent *Sender);
   void AtualizaSituacaoFechamento(const QString &Lacre);
 
+  // ---- warehouse expedition ----
+  void EstadoImportacao();
+  void B_importarClick(TComponent *Sender);
+  void B_DetalhesClick(TComponent *Sender);
+
   // ---- certificates ----
   void btn_AdicionaClick(TComponent *Sender);
   void btn_excluirClick(TComponent *Sender);
   void DBGrid2ColExit(TComponent *Sender);
 
 private:
+  void ImportaArquivoRetorno();
+  void ExibeInconsistencias();
+  void HabilitaNotaRetorno(bool Habilita);
   TQuery *NovaQuery(const QString &Nome, const QString &Texto);
   TDataSet *Romaneio() const { return MainTable; }
   void PercorreItens(const std::function<void()> &Passo);
