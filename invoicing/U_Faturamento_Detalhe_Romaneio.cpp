@@ -205,6 +205,12 @@ const QString SQL_TotalItensRoscalia =
     "  FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PEDIDO P\n"
     " WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO";
 
+// Orders of the load list, not cancelled, whose category asks for the acquirer's key.
+const QString PedidosComChaveAdquirente =
+    "FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.CATEGORIA_PEDIDO C WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND P.SITUACAO NOT IN ('C','R')\n"
+    "   AND NVL(C.EXIGIR_CHAVE_ADIQUIRENTE_ROMAN,0) = 1";
+
 // One box of an expedition file, its fields cut from the fixed columns.
 struct CaixaExpedicao {
   QString pedido, caixa1, caixa2, produto, peso, embalagem, quantidade, ano, mes, dia, hora, minuto;
@@ -559,13 +565,13 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   DBEditNotaRetorno->SetDataField("SEQUENCIAL_NOTA_ENTRADA");
   DBEditNotaRetorno->SetBounds(260, 22, 90, 22);
   lblNotaRetorno = rotulo(barraArmazem, "lblNotaRetorno", "", 360, 24);
-  lblNotaRetorno->SetWidth(220);
+  lblNotaRetorno->SetWidth(130);
   B_importar = CreateControl<TButton>(this, barraArmazem, "B_importar");
   B_importar->SetCaption("&Importar");
-  B_importar->SetBounds(600, 18, 130, 28);
+  B_importar->SetBounds(496, 18, 130, 28);
   B_Detalhes = CreateControl<TButton>(this, barraArmazem, "B_Detalhes");
   B_Detalhes->SetCaption("&Detalhes");
-  B_Detalhes->SetBounds(736, 18, 100, 28);
+  B_Detalhes->SetBounds(632, 18, 100, 28);
   pgcArmazem = CreateControl<TPageControl>(this, TabExpedicaoArmazem, "pgcArmazem");
   pgcArmazem->SetAlign(alClient);
   TabPedidosArmazem = CreateControl<TTabSheet>(this, pgcArmazem, "TabPedidosArmazem");
@@ -600,6 +606,63 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   dbgInconsistencias->AddColumn("DESCRICAO", "Descrição", 700)->SetReadOnly(true);
   B_importar->OnClick = [this](TComponent *s) { B_importarClick(s); };
   B_Detalhes->OnClick = [this](TComponent *s) { B_DetalhesClick(s); };
+
+  // ---- shipment on behalf of the acquirer ----
+  Q_NotaVendaAdquirente = NovaQuery("Q_NotaVendaAdquirente",
+      "SELECT N.ID_NOTA_VENDA_ADQUIRENTE, N.SEQUENCIAL_ROMANEIO, N.SEQUENCIAL_PEDIDO, N.CHAVE_ACESSO_NOTA_VENDA,\n"
+      "       E.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE, E.CPF_CNPJ CGC_CLIENTE,\n"
+      "       SUBSTR(KOVRA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(P.CODIGO_CLIENTE, P.CODIGO_EMPRESA),1,60) NOME_CLIENTE\n"
+      "  FROM KOVRA_VEN.NOTA_VENDA_ADQUIRENTE N, KOVRA_VEN.PEDIDO P, KOVRA_VEN.ENTIDADE E\n"
+      " WHERE P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND E.CODIGO_ENTIDADE = P.CODIGO_CLIENTE\n"
+      "   AND N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      " ORDER BY N.SEQUENCIAL_PEDIDO");
+  Q_NotaVendaAdquirente->SetCachedUpdates(true);
+  UpNotaVendaAdquirente = new TUpdateSQL(this);
+  UpNotaVendaAdquirente->SetName("UpNotaVendaAdquirente");
+  UpNotaVendaAdquirente->ModifySQL()->SetText(
+      "UPDATE KOVRA_VEN.NOTA_VENDA_ADQUIRENTE SET ID_NOTA_VENDA_ADQUIRENTE = :ID_NOTA_VENDA_ADQUIRENTE,\n"
+      " SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO,\n"
+      " CHAVE_ACESSO_NOTA_VENDA = TRIM(:CHAVE_ACESSO_NOTA_VENDA)\n"
+      " WHERE ID_NOTA_VENDA_ADQUIRENTE = :OLD_ID_NOTA_VENDA_ADQUIRENTE");
+  Q_NotaVendaAdquirente->SetUpdateObject(UpNotaVendaAdquirente);
+  DS_NotaVendaAdquirente = new TDataSource(this);
+  DS_NotaVendaAdquirente->SetDataSet(Q_NotaVendaAdquirente);
+  auto *barraRemessa = CreateControl<TPanel>(this, tabRemessaContaOrdem, "pnlRemessaContaOrdem");
+  barraRemessa->SetAlign(alTop);
+  barraRemessa->SetHeight(34);
+  b_FecharRemessa = CreateControl<TButton>(this, barraRemessa, "b_FecharRemessa");
+  b_FecharRemessa->SetCaption("Fechar");
+  b_FecharRemessa->SetHint("Fechar Remessa");
+  b_FecharRemessa->SetBounds(4, 3, 120, 28);
+  grdNotaVendaAdquirente = CreateControl<TcxGrid>(this, tabRemessaContaOrdem, "grdNotaVendaAdquirente");
+  grdNotaVendaAdquirente->SetAlign(alClient);
+  auto *vn = view_NotaVendaAdquirente = new TcxGridDBTableView(this);
+  vn->SetName("view_NotaVendaAdquirente");
+  vn->SetDataSource(DS_NotaVendaAdquirente);
+  vn->SetGroupByBox(false);
+  grdNotaVendaAdquirente->Levels()->Add()->SetGridView(vn);
+  vn->CreateColumn("colNVAPedido", "SEQUENCIAL_PEDIDO", "Pedido", 90)->SetReadOnly(true);
+  colChaveAcesso = vn->CreateColumn("colChaveAcesso", "CHAVE_ACESSO_NOTA_VENDA", "Chave Acesso", 380);
+  vn->CreateColumn("colNVACliente", "CODIGO_ENTIDADE_CLIENTE", "Cliente", 80)->SetReadOnly(true);
+  vn->CreateColumn("colNVANome", "NOME_CLIENTE", "Nome", 320)->SetReadOnly(true);
+  Q_NotaVendaAdquirente->AfterOpen = [](TDataSet *d) {
+    d->FieldByName("CHAVE_ACESSO_NOTA_VENDA")->SetEditMask("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
+  };
+  Q_NotaVendaAdquirente->BeforeInsert = [](TDataSet *) { Abort(); };
+  Q_NotaVendaAdquirente->BeforeDelete = [](TDataSet *) { Abort(); };
+  Q_NotaVendaAdquirente->BeforePost = [](TDataSet *d) {
+    TField *chave = d->FieldByName("CHAVE_ACESSO_NOTA_VENDA");
+    if (SomenteNumeros(Trim(chave->AsString())).isEmpty()) chave->Clear();
+  };
+  Q_NotaVendaAdquirente->AfterPost = [](TDataSet *d) {
+    auto *q = static_cast<TQuery *>(d);
+    q->ApplyUpdates();
+    q->CommitUpdates();
+  };
+  b_FecharRemessa->OnClick = [this](TComponent *s) { b_FecharRemessaClick(s); };
+  PageControl1->OnChange = [this](TComponent *) {
+    if (PageControl1->ActivePage() == tabRemessaContaOrdem) tabRemessaContaOrdemShow();
+  };
 
   // ---- handlers ----
   Q_Item_Pedido->AfterInsert = [](TDataSet *d) { d->Delete(); };
@@ -732,6 +795,11 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
     B_importar->SetEnabled(!fat || fat->cbPendentes->Checked());
     EstadoImportacao();
   }
+  auto adquirente = Comando("SELECT 1 " + PedidosComChaveAdquirente);
+  adquirente->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
+  adquirente->Open();
+  tabRemessaContaOrdem->SetTabVisible(!adquirente->IsEmpty());
+  if (tabRemessaContaOrdem->TabVisible()) tabRemessaContaOrdemShow();
   vRamoAtividade = RetornaCampo("KOVRA_FIS.EMPRESA", "RAMO_ATIVIDADE", "CODIGO_EMPRESA", "", empresa).toString();
 
   try {
@@ -848,6 +916,8 @@ void TF_Faturamento_Detalhe_Romaneio::AjustaAlturaFormulario() {
 
 void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TComponent *Sender) {
   TDataSet *r = Romaneio();
+  if (PageControl1->ActivePage() == tabRemessaContaOrdem && Q_NotaVendaAdquirente->State() == dsEdit)
+    Q_NotaVendaAdquirente->Post();
   if (Q_Parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString() == "T" && r->FindField("POLYLINE_ROTEIRIZADOR") &&
       !r->FieldByName("POLYLINE_ROTEIRIZADOR")->AsString().isEmpty()) {
     if (Trim(DBEdit2->Text()).isEmpty())
@@ -1648,6 +1718,142 @@ void TF_Faturamento_Detalhe_Romaneio::B_DetalhesClick(TComponent *) {
       Romaneio()->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
   detalhes->Q_Item_Pedido_Lote->Open();
   detalhes->ShowModal();
+}
+
+// ---- shipment on behalf of the acquirer -------------------------------------------
+
+void TF_Faturamento_Detalhe_Romaneio::PreparaNotaVendaAdquirente() {
+  auto q = Comando("BEGIN\n  INSERT INTO KOVRA_VEN.NOTA_VENDA_ADQUIRENTE (ID_NOTA_VENDA_ADQUIRENTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO)\n"
+                   "  SELECT KOVRA_VEN.SQ_NOTA_VENDA_ADQUIRENTE.NEXTVAL, P.SEQUENCIAL_ROMANEIO, P.SEQUENCIAL_PEDIDO " +
+                   PedidosComChaveAdquirente +
+                   "\n   AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.NOTA_VENDA_ADQUIRENTE N WHERE N.SEQUENCIAL_PEDIDO = "
+                   "P.SEQUENCIAL_PEDIDO AND N.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO);\nEND;");
+  q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio()->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+  q->ExecSQL();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::tabRemessaContaOrdemShow() {
+  if (Romaneio()->FieldByName("DATA_FECHAMENTO_REMESSA")->IsNull()) PreparaNotaVendaAdquirente();
+  Q_NotaVendaAdquirente->Close();
+  Q_NotaVendaAdquirente->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio()->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+  Q_NotaVendaAdquirente->Open();
+  AtualizaBotaoFecharRemessa();
+  if (grdNotaVendaAdquirente->CanFocus()) SetActiveControl(grdNotaVendaAdquirente);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AtualizaBotaoFecharRemessa() {
+  b_FecharRemessa->SetEnabled(Q_NotaVendaAdquirente->Active() && !Q_NotaVendaAdquirente->IsEmpty());
+  if (!tabRemessaContaOrdem->TabVisible()) return;
+  const bool fechada = !Romaneio()->FieldByName("DATA_FECHAMENTO_REMESSA")->IsNull();
+  b_FecharRemessa->SetCaption(fechada ? "Desfazer Fechar" : "Fechar");
+  b_FecharRemessa->SetHint(fechada ? "Desfazer Fechamento Remessa" : "Fechar Remessa");
+  colChaveAcesso->SetReadOnly(fechada);
+}
+
+int TF_Faturamento_Detalhe_Romaneio::ContaChavesNaoInformadas() {
+  int faltam = 0;
+  TDataSet *q = Q_NotaVendaAdquirente;
+  for (q->First(); !q->Eof(); q->Next())
+    if (SomenteNumeros(Trim(q->FieldByName("CHAVE_ACESSO_NOTA_VENDA")->AsString())).isEmpty()) ++faltam;
+  return faltam;
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ValidaChaveAcessoRemessa(const QString &Chave) {
+  if (Trim(Chave).isEmpty()) return;
+  QString erro;
+  ValidaChaveAcesso(Trim(Chave), 0, "", Date(), 55, 0, 0, "", erro);
+  if (erro.isEmpty()) return;
+  if (grdNotaVendaAdquirente->CanFocus()) SetActiveControl(grdNotaVendaAdquirente);
+  Recusa("Atenção! " + erro + " Por favor, verifique!");
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ValidaCNPJChaveAcesso(const QString &Chave, double Pedido) {
+  const QString cnpj = Trim(Chave.mid(6, 14));
+  if (cnpj.isEmpty()) return;
+  auto q = Comando("SELECT 1 FROM KOVRA_FIN.CLIENTE C, KOVRA_VEN.PEDIDO P WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE_REMESSA\n"
+                   "   AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND KOVRA.SO_NUMERO(C.CGC) = KOVRA.SO_NUMERO(:CNPJ)");
+  q->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Pedido);
+  q->ParamByName("CNPJ")->SetAsString(cnpj);
+  q->Open();
+  if (q->IsEmpty())
+    Recusa("CNPJ/CPF da Chave de Acesso " + Chave + " não confere com o CNPJ/CPF do cliente do Pedido " +
+               QString::number(qint64(Pedido)) + "!",
+           mtError);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::b_FecharRemessaClick(TComponent *) {
+  struct Final {
+    TF_Faturamento_Detalhe_Romaneio *f;
+    ~Final() { f->AtualizaBotaoFecharRemessa(); }
+  } final{this};
+  TDataSet *r = Romaneio();
+  auto *rq = static_cast<TQuery *>(MainTable);
+  TQuery *q = Q_NotaVendaAdquirente;
+  const double romaneio = r->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  const bool fechar = b_FecharRemessa->Caption() == "Fechar";
+  if (MessageDlg(fechar ? "Confirma o fechamento da Remessa por Conta e Ordem desse romaneio?"
+                        : "Deseja desfazer o fechamento da Remessa por Conta e Ordem desse romaneio?",
+                 mtConfirmation, {mbYes, mbNo}) != mrYes)
+    return;
+  if (fechar && ContaChavesNaoInformadas() > 0)
+    Recusa("É necessário informar a chave de acesso para todos os pedidos na Remessa por Conta e Ordem!");
+  TDatabase *db = DataModule_Library->Database1;
+  if (!db->InTransaction()) db->StartTransaction();
+  try {
+    for (q->First(); !q->Eof(); q->Next()) {
+      const QString chave = Trim(q->FieldByName("CHAVE_ACESSO_NOTA_VENDA")->AsString());
+      const double pedido = q->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
+      if (!fechar) {
+        auto apaga = Comando("DELETE FROM KOVRA_MAT.NOTA_SAIDA_DOCUMENTOS WHERE CHAVE_ACESSO = :CHAVE_ACESSO");
+        apaga->ParamByName("CHAVE_ACESSO")->SetAsString(chave);
+        apaga->ExecSQL();
+        continue;
+      }
+      const QString situacao = RetornaCampo("KOVRA_VEN.PEDIDO", "SITUACAO", "SEQUENCIAL_PEDIDO", "", pedido).toString();
+      const QString numero = QString::number(qint64(pedido));
+      if (situacao == "C" || situacao == "R") Recusa("O Pedido " + numero + " está com situação CANCELADO!", mtError);
+      ValidaChaveAcessoRemessa(chave);
+      ValidaCNPJChaveAcesso(chave, pedido);
+      const QVariant remessa = RetornaCampo("KOVRA_MAT.NOTA_SAIDA", "MIN(SEQUENCIAL_NOTA_SAIDA)", "SEQUENCIAL_PEDIDO", "", pedido);
+      if (remessa.isNull())
+        Recusa("Não foi encontrado uma Nota de Remessa para o Pedido " + numero + " para ser referenciada!", mtError);
+      const QVariant venda = RetornaCampo("KOVRA_NFE.NOTA_FISCAL", "MIN(ID_NOTA_FISCAL)", "CHAVE_ACESSO", "", chave);
+      if (venda.isNull())
+        Recusa("Não foi encontrado uma Nota Fiscal com a chave de acesso " + chave + " para ser referenciada!", mtError);
+      auto liga = Comando("INSERT INTO KOVRA_MAT.NOTA_SAIDA_DOCUMENTOS (ID_NOTA_SAIDA_DOCUMENTOS, SEQUENCIAL_NOTA_SAIDA,\n"
+                          "  ID_NOTA_FISCAL_REFERENCIADA, CHAVE_ACESSO) VALUES (KOVRA_MAT.SQ_NOTA_SAIDA_DOCUMENTO.NEXTVAL,\n"
+                          "  :SEQUENCIAL_NOTA_SAIDA, :ID_NOTA_FISCAL, :CHAVE_ACESSO)");
+      liga->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(remessa.toDouble());
+      liga->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(venda.toDouble());
+      liga->ParamByName("CHAVE_ACESSO")->SetAsString(chave);
+      liga->ExecSQL();
+      auto gera = Comando("BEGIN\n  KOVRA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(:p_sequencial_nota_fiscal, 'F', 1);\nEND;");
+      gera->ParamByName("p_sequencial_nota_fiscal")->SetAsFloat(remessa.toDouble());
+      gera->ExecSQL();
+    }
+    auto marca = Comando(fechar ? "UPDATE KOVRA_VEN.ROMANEIO SET DATA_FECHAMENTO_REMESSA = SYSDATE, USUARIO_FECHAMENTO_REMESSA = USER\n"
+                                  " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
+                                : "UPDATE KOVRA_VEN.ROMANEIO SET DATA_FECHAMENTO_REMESSA = NULL, USUARIO_FECHAMENTO_REMESSA = NULL\n"
+                                  " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+    marca->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
+    marca->ExecSQL();
+    if (r->State() != dsEdit) r->Edit();
+    if (fechar) {
+      r->FieldByName("DATA_FECHAMENTO_REMESSA")->SetAsDateTime(DateTimeToQDateTime(RetornaDataHoraServidor()));
+      r->FieldByName("USUARIO_FECHAMENTO_REMESSA")->SetAsString(RetornaUsuario());
+    } else {
+      r->FieldByName("DATA_FECHAMENTO_REMESSA")->Clear();
+      r->FieldByName("USUARIO_FECHAMENTO_REMESSA")->Clear();
+    }
+    r->Post();
+    rq->ApplyUpdates();
+    db->Commit();
+    rq->CommitUpdates();
+    r->Edit();
+  } catch (...) {
+    if (db->InTransaction()) db->Rollback();
+    throw;
+  }
 }
 
 // ---- certificates -----------------------------------------------------------------

@@ -50,6 +50,11 @@ public:
   TcxGrid *grdArmazem;
   TcxGridDBTableView *grdArmazemDBTableView1;
   TDBGrid *dbgInconsistencias;
+  // shipment on behalf of the acquirer
+  TcxGrid *grdNotaVendaAdquirente;
+  TcxGridDBTableView *view_NotaVendaAdquirente;
+  TcxGridDBColumn *colChaveAcesso;
+  TButton *b_FecharRemessa;
 
   // ---- datasets ----
   TQuery *Q_ItensSemLeitorRoscalia, *Q_TotalItensRoscalia, *Q_VerificaItensSemLeitorRoscalia;
@@ -63,6 +68,9 @@ public:
       *Q_InconsistenciasObrigatorias, *Q_DesfazerImportacao;
   TDataSource *DS_Inconsistencias;
   TOpenDialog *OpenDialog1;
+  TQuery *Q_NotaVendaAdquirente;
+  TUpdateSQL *UpNotaVendaAdquirente;
+  TDataSource *DS_NotaVendaAdquirente;
 
   // ---- state ----
   bool vExecutouAtualizacaoLimiteCredCliente = false;
@@ -119,6 +127,15 @@ public:
   void EstadoImportacao();
   void B_importarClick(TComponent *Sender);
   void B_DetalhesClick(TComponent *Sender);
+
+  // ---- shipment on behalf of the acquirer ----
+  void PreparaNotaVendaAdquirente();
+  void tabRemessaContaOrdemShow();
+  void AtualizaBotaoFecharRemessa();
+  int ContaChavesNaoInformadas();
+  void ValidaChaveAcessoRemessa(const QString &Chave);
+  void ValidaCNPJChaveAcesso(const QString &Chave, double Pedido);
+  void b_FecharRemessaClick(TComponent *Sender);
 
   // ---- certificates ----
   void btn_AdicionaClick(TComponent *Sender);

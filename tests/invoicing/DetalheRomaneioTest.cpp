@@ -444,3 +444,59 @@ TEST_F(DetalheRomaneioTest, AReturnFileOffTheLayoutRollsBackAndALayoutWithoutQua
                                    "kovra_ven.item_pedido_lote l where l.remessa_armazem = 1"),
             "1.0000:19.500,1.0000:20.500");
 }
+
+TEST_F(DetalheRomaneioTest, AcquirerKeysAreCheckedThenLinkTheRemittanceNoteAndTheUndoRemovesTheLinks) {
+  const QString chave = "52261233000167000101550010000095011123456787";
+  auto links = [this] {
+    return TelaFixture::Committed("select count(*) || '/' || (select coalesce(nfe_gerada, 0) from kovra_mat.nota_saida where "
+                                  "sequencial_nota_saida = 950) from kovra_mat.nota_saida_documentos where "
+                                  "sequencial_nota_saida = 950");
+  };
+  Abre(2022, [&](TF_Faturamento_Detalhe_Romaneio &d) {
+    ASSERT_TRUE(d.tabRemessaContaOrdem->TabVisible()) << falhas.join("\n").toStdString();
+    TDataSet *q = d.Q_NotaVendaAdquirente;
+    ASSERT_EQ(Coluna(q, "SEQUENCIAL_PEDIDO"), QStringList{"6050"});
+    EXPECT_EQ(d.b_FecharRemessa->Caption(), "Fechar");
+    auto digita = [&](const QString &valor) {
+      Application->Invoke(&d, [&] {
+        q->Edit();
+        q->FieldByName("CHAVE_ACESSO_NOTA_VENDA")->SetAsString(valor);
+        q->Post();
+      });
+    };
+    auto fecha = [&](const QString &resposta) {
+      dialogs.Answer(mrYes, "Remessa por Conta e Ordem desse romaneio?");
+      if (!resposta.isEmpty()) dialogs.Answer(mrOk, resposta);
+      Application->Invoke(&d, [&] { d.b_FecharRemessa->Click(); });
+    };
+    digita("  -    -  .   .   /    -  -  -   -         -         - ");
+    EXPECT_TRUE(q->FieldByName("CHAVE_ACESSO_NOTA_VENDA")->IsNull()) << "separators only are no key";
+    fecha("É necessário informar a chave de acesso para todos os pedidos na Remessa por Conta e Ordem!");
+    digita(chave.left(43) + "0");
+    fecha("Por favor, verifique!");
+    digita(chave);
+    db.Exec("update kovra_fin.cliente set cgc = '0033000167000101' where codigo_cliente = 1003");
+    fecha("CNPJ/CPF da Chave de Acesso " + chave + " não confere com o CNPJ/CPF do cliente do Pedido 6050!");
+    db.Exec("update kovra_fin.cliente set cgc = '33.000.167/0001-01' where codigo_cliente = 1003");
+    fecha("Não foi encontrado uma Nota de Remessa para o Pedido 6050 para ser referenciada!");
+    // The load list is invoiced while its form is open.
+    db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, "
+            "codigo_cliente, situacao, origem, data_saida, sequencial_pedido, sequencial_romaneio, valor_total) values "
+            "(950, 1, 1950, '1', trunc(oracle.sysdate()), 1004, 'A', 'A', trunc(oracle.sysdate()), 6050, 2022, 56.80)");
+    EXPECT_EQ(links(), "0/0");
+    fecha("");
+    EXPECT_EQ(d.b_FecharRemessa->Caption(), "Desfazer Fechar");
+    EXPECT_TRUE(d.colChaveAcesso->ReadOnly());
+    d.PageControl1->SetActivePage(d.tabRemessaContaOrdem);
+    Grab(&d, "detalhe-romaneio-remessa-conta-ordem");
+    EXPECT_EQ(links(), "1/1");
+    fecha("");
+    EXPECT_EQ(d.b_FecharRemessa->Caption(), "Fechar");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(links(), "0/1") << "the undo removes the links and generates nothing again";
+  EXPECT_EQ(TelaFixture::Committed("select coalesce(data_fechamento_remessa::text, 'aberta') || '/' || chave_acesso_nota_venda "
+                                   "from kovra_ven.romaneio r, kovra_ven.nota_venda_adquirente n where "
+                                   "n.sequencial_romaneio = r.sequencial_romaneio and r.sequencial_romaneio = 2022"),
+            "aberta/" + chave);
+}
