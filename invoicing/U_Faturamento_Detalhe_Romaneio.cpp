@@ -2,6 +2,7 @@
 
 #include "U_Datamodule_Library.h"
 #include "U_Faturamento.h"
+#include "U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
 
@@ -11,6 +12,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QThread>
 
 TF_Faturamento_Detalhe_Romaneio *F_Faturamento_Detalhe_Romaneio = nullptr;
@@ -202,6 +204,12 @@ const QString SQL_TotalItensRoscalia =
     "               AND P2.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO),0) QUANTIDADE_EXPEDIDO_UND\n"
     "  FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PEDIDO P\n"
     " WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO";
+
+// Orders of the load list, not cancelled, whose category asks for the acquirer's key.
+const QString PedidosComChaveAdquirente =
+    "FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.CATEGORIA_PEDIDO C WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND P.SITUACAO NOT IN ('C','R')\n"
+    "   AND NVL(C.EXIGIR_CHAVE_ADIQUIRENTE_ROMAN,0) = 1";
 
 // One box of an expedition file, its fields cut from the fixed columns.
 struct CaixaExpedicao {
@@ -508,6 +516,154 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   DBGrid2->SetDataSource(DS_Certificado);
   DBGrid2->AddColumn("CERTIFICADO_SANITARIO_NACIONAL", "CSN", 220);
 
+  // ---- warehouse expedition ----
+  Q_Romaneio = NovaQuery("Q_Romaneio",
+      "SELECT arquivo_importado FROM kovra_ven.romaneio WHERE sequencial_romaneio = :sequencial_romaneio");
+  Q_LayoutRetornoArmazenagem = NovaQuery("Q_LayoutRetornoArmazenagem",
+      "SELECT C.*, SUM(C.TAMANHO) OVER () TAMANHO_LINHA\n"
+      "  FROM KOVRA_VEN.LAYOUT_IMP_CAMPO C, KOVRA_VEN.LAYOUT_IMP_REGISTRO R, KOVRA_VEN.ARMAZEM_EXPORTACAO A\n"
+      " WHERE C.ID_LAYOUT_IMP_REGISTRO = R.ID_LAYOUT_IMP_REGISTRO AND R.ID_LAYOUT_INTEGRACAO = A.ID_LAYOUT_INTEGRACAO_RET_FAT\n"
+      "   AND A.ID_ARMAZEM_EXPORTACAO = :ID_ARMAZEM_EXPORTACAO\n"
+      " ORDER BY C.POSICAO_INICIAL");
+  Q_TempRemessaArmazem = NovaQuery("Q_TempRemessaArmazem",
+      "SELECT X.*, CASE WHEN ROW_NUMBER() OVER (ORDER BY X.SEQUENCIAL_PEDIDO DESC, X.CODIGO_PRODUTO DESC) = 1 THEN 1 ELSE 0 END\n"
+      "       ULTIMO_REGISTRO\n"
+      "  FROM (SELECT T.CODIGO_PRODUTO, T.SEQUENCIAL_PEDIDO, SUM(T.QUANTIDADE) QUANTIDADE, SUM(T.PESO) PESO,\n"
+      "               SUM(SUM(T.QUANTIDADE)) OVER (PARTITION BY T.CODIGO_PRODUTO) QUANTIDADE_TOTAL,\n"
+      "               SUM(SUM(T.PESO)) OVER (PARTITION BY T.CODIGO_PRODUTO) PESO_TOTAL\n"
+      "          FROM KOVRA_VEN.TEMP_REMESSA_ARMAZENAGEM T\n"
+      "         GROUP BY T.CODIGO_PRODUTO, T.SEQUENCIAL_PEDIDO) X\n"
+      " ORDER BY X.SEQUENCIAL_PEDIDO, X.CODIGO_PRODUTO");
+  Q_ValidaArquivo = NovaQuery("Q_ValidaArquivo",
+      "BEGIN\n"
+      "  KOVRA_VEN.PKG_ROMANEIO.VALIDA_ARQUIVO_REMESSA(:P_SEQUENCIAL_ROMANEIO, :P_SEQUENCIAL_PEDIDO, :P_QUANTIDADE_CARACTERES,\n"
+      "    :P_CODIGO_PRODUTO, :P_QUANTIDADE, :P_PESO, :P_CODIGO_BARRAS, :P_LINHA, :P_QUANTIDADE_EXPEDIDO, :P_QUANTIDADE_PESO,\n"
+      "    :P_QUANTIDADE_NOTA, :P_PESO_NOTA, :P_VALIDA_TOTAIS, :P_VALIDA_TOTAL_GERAL);\n"
+      "END;");
+  const QString inconsistencias =
+      "SELECT DISTINCT ID_ROMANEIO_DIVERGENCIA, TIPO, DESCRICAO FROM KOVRA_VEN.ROMANEIO_DIVERGENCIA\n"
+      " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO";
+  Q_Inconsistencias = NovaQuery("Q_Inconsistencias", inconsistencias + " ORDER BY ID_ROMANEIO_DIVERGENCIA");
+  Q_InconsistenciasObrigatorias =
+      NovaQuery("Q_InconsistenciasObrigatorias", inconsistencias + " AND TIPO = 'O' ORDER BY ID_ROMANEIO_DIVERGENCIA");
+  DS_Inconsistencias = new TDataSource(this);
+  DS_Inconsistencias->SetDataSet(Q_Inconsistencias);
+  Q_DesfazerImportacao = NovaQuery("Q_DesfazerImportacao",
+      "BEGIN\n  KOVRA_VEN.PKG_ROMANEIO.DESFAZER_IMPORTACAO_REMESSA(:P_SEQUENCIAL_ROMANEIO);\n  COMMIT;\nEND;");
+  OpenDialog1 = new TOpenDialog(this);
+  OpenDialog1->SetName("OpenDialog1");
+
+  auto *barraArmazem = CreateControl<TPanel>(this, TabExpedicaoArmazem, "pnlArmazem");
+  barraArmazem->SetAlign(alTop);
+  barraArmazem->SetHeight(56);
+  rotulo(barraArmazem, "lblTituloArmazem", "Armazém", 8, 4);
+  lblArmazem = rotulo(barraArmazem, "lblArmazem", "", 8, 24);
+  lblArmazem->SetWidth(240);
+  rotulo(barraArmazem, "lblTituloNotaRetorno", "Nota Retorno", 260, 4);
+  DBEditNotaRetorno = CreateControl<TDBEdit>(this, barraArmazem, "DBEditNotaRetorno");
+  DBEditNotaRetorno->SetDataSource(ds);
+  DBEditNotaRetorno->SetDataField("SEQUENCIAL_NOTA_ENTRADA");
+  DBEditNotaRetorno->SetBounds(260, 22, 90, 22);
+  lblNotaRetorno = rotulo(barraArmazem, "lblNotaRetorno", "", 360, 24);
+  lblNotaRetorno->SetWidth(130);
+  B_importar = CreateControl<TButton>(this, barraArmazem, "B_importar");
+  B_importar->SetCaption("&Importar");
+  B_importar->SetBounds(496, 18, 130, 28);
+  B_Detalhes = CreateControl<TButton>(this, barraArmazem, "B_Detalhes");
+  B_Detalhes->SetCaption("&Detalhes");
+  B_Detalhes->SetBounds(632, 18, 100, 28);
+  pgcArmazem = CreateControl<TPageControl>(this, TabExpedicaoArmazem, "pgcArmazem");
+  pgcArmazem->SetAlign(alClient);
+  TabPedidosArmazem = CreateControl<TTabSheet>(this, pgcArmazem, "TabPedidosArmazem");
+  TabPedidosArmazem->SetCaption("Pedidos");
+  TabInconsistencias = CreateControl<TTabSheet>(this, pgcArmazem, "TabInconsistencias");
+  TabInconsistencias->SetCaption("Inconsistências");
+  grdArmazem = CreateControl<TcxGrid>(this, TabPedidosArmazem, "grdArmazem");
+  grdArmazem->SetAlign(alClient);
+  auto *va = grdArmazemDBTableView1 = new TcxGridDBTableView(this);
+  va->SetName("grdArmazemDBTableView1");
+  va->SetDataSource(DS_Item_Pedido);
+  va->SetGroupByBox(false);
+  va->SetShowFooter(true);
+  va->SetGroupFooters(gfAlwaysVisible);
+  grdArmazem->Levels()->Add()->SetGridView(va);
+  va->CreateColumn("colArmazemPedido", "NUMERO_PEDIDO", "Pedido", 100)->SetGroupIndex(0);
+  va->CreateColumn("colArmazemProduto", "CODIGO_PRODUTO", "Produto", 70);
+  va->CreateColumn("colArmazemDescricao", "DESCRICAO", "Descrição", 300);
+  TcxGridDBColumn *qtde = va->CreateColumn("colArmazemQuantidade", "QUANTIDADE_EXPEDIDO", "Quantidade", 90);
+  TcxGridDBColumn *volume = va->CreateColumn("colArmazemVolume", "QUANTIDADE_PESO", "Volume", 90);
+  va->CreateColumn("colArmazemUnd", "CODIGO_UNIDADE_MEDIDA", "Und", 50);
+  TcxGridDBColumn *bruto = va->CreateColumn("colArmazemPesoBruto", "QUANTIDADE_PESO_BRUTO", "Peso Bruto", 90);
+  for (TcxGridDBColumn *c : {qtde, volume, bruto}) {
+    c->SetFooterSummary(skSum, c == qtde ? "#,##0.00" : "#,##0.000");
+    c->SetGroupSummary(skSum, c == qtde ? "#,##0.00" : "#,##0.000");
+  }
+  va->SetReadOnly(true);
+  dbgInconsistencias = CreateControl<TDBGrid>(this, TabInconsistencias, "dbgInconsistencias");
+  dbgInconsistencias->SetAlign(alClient);
+  dbgInconsistencias->SetDataSource(DS_Inconsistencias);
+  dbgInconsistencias->AddColumn("TIPO", "Tipo", 40)->SetReadOnly(true);
+  dbgInconsistencias->AddColumn("DESCRICAO", "Descrição", 700)->SetReadOnly(true);
+  B_importar->OnClick = [this](TComponent *s) { B_importarClick(s); };
+  B_Detalhes->OnClick = [this](TComponent *s) { B_DetalhesClick(s); };
+
+  // ---- shipment on behalf of the acquirer ----
+  Q_NotaVendaAdquirente = NovaQuery("Q_NotaVendaAdquirente",
+      "SELECT N.ID_NOTA_VENDA_ADQUIRENTE, N.SEQUENCIAL_ROMANEIO, N.SEQUENCIAL_PEDIDO, N.CHAVE_ACESSO_NOTA_VENDA,\n"
+      "       E.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE, E.CPF_CNPJ CGC_CLIENTE,\n"
+      "       SUBSTR(KOVRA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(P.CODIGO_CLIENTE, P.CODIGO_EMPRESA),1,60) NOME_CLIENTE\n"
+      "  FROM KOVRA_VEN.NOTA_VENDA_ADQUIRENTE N, KOVRA_VEN.PEDIDO P, KOVRA_VEN.ENTIDADE E\n"
+      " WHERE P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND E.CODIGO_ENTIDADE = P.CODIGO_CLIENTE\n"
+      "   AND N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+      " ORDER BY N.SEQUENCIAL_PEDIDO");
+  Q_NotaVendaAdquirente->SetCachedUpdates(true);
+  UpNotaVendaAdquirente = new TUpdateSQL(this);
+  UpNotaVendaAdquirente->SetName("UpNotaVendaAdquirente");
+  UpNotaVendaAdquirente->ModifySQL()->SetText(
+      "UPDATE KOVRA_VEN.NOTA_VENDA_ADQUIRENTE SET ID_NOTA_VENDA_ADQUIRENTE = :ID_NOTA_VENDA_ADQUIRENTE,\n"
+      " SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO,\n"
+      " CHAVE_ACESSO_NOTA_VENDA = TRIM(:CHAVE_ACESSO_NOTA_VENDA)\n"
+      " WHERE ID_NOTA_VENDA_ADQUIRENTE = :OLD_ID_NOTA_VENDA_ADQUIRENTE");
+  Q_NotaVendaAdquirente->SetUpdateObject(UpNotaVendaAdquirente);
+  DS_NotaVendaAdquirente = new TDataSource(this);
+  DS_NotaVendaAdquirente->SetDataSet(Q_NotaVendaAdquirente);
+  auto *barraRemessa = CreateControl<TPanel>(this, tabRemessaContaOrdem, "pnlRemessaContaOrdem");
+  barraRemessa->SetAlign(alTop);
+  barraRemessa->SetHeight(34);
+  b_FecharRemessa = CreateControl<TButton>(this, barraRemessa, "b_FecharRemessa");
+  b_FecharRemessa->SetCaption("Fechar");
+  b_FecharRemessa->SetHint("Fechar Remessa");
+  b_FecharRemessa->SetBounds(4, 3, 120, 28);
+  grdNotaVendaAdquirente = CreateControl<TcxGrid>(this, tabRemessaContaOrdem, "grdNotaVendaAdquirente");
+  grdNotaVendaAdquirente->SetAlign(alClient);
+  auto *vn = view_NotaVendaAdquirente = new TcxGridDBTableView(this);
+  vn->SetName("view_NotaVendaAdquirente");
+  vn->SetDataSource(DS_NotaVendaAdquirente);
+  vn->SetGroupByBox(false);
+  grdNotaVendaAdquirente->Levels()->Add()->SetGridView(vn);
+  vn->CreateColumn("colNVAPedido", "SEQUENCIAL_PEDIDO", "Pedido", 90)->SetReadOnly(true);
+  colChaveAcesso = vn->CreateColumn("colChaveAcesso", "CHAVE_ACESSO_NOTA_VENDA", "Chave Acesso", 380);
+  vn->CreateColumn("colNVACliente", "CODIGO_ENTIDADE_CLIENTE", "Cliente", 80)->SetReadOnly(true);
+  vn->CreateColumn("colNVANome", "NOME_CLIENTE", "Nome", 320)->SetReadOnly(true);
+  Q_NotaVendaAdquirente->AfterOpen = [](TDataSet *d) {
+    d->FieldByName("CHAVE_ACESSO_NOTA_VENDA")->SetEditMask("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
+  };
+  Q_NotaVendaAdquirente->BeforeInsert = [](TDataSet *) { Abort(); };
+  Q_NotaVendaAdquirente->BeforeDelete = [](TDataSet *) { Abort(); };
+  Q_NotaVendaAdquirente->BeforePost = [](TDataSet *d) {
+    TField *chave = d->FieldByName("CHAVE_ACESSO_NOTA_VENDA");
+    if (SomenteNumeros(Trim(chave->AsString())).isEmpty()) chave->Clear();
+  };
+  Q_NotaVendaAdquirente->AfterPost = [](TDataSet *d) {
+    auto *q = static_cast<TQuery *>(d);
+    q->ApplyUpdates();
+    q->CommitUpdates();
+  };
+  b_FecharRemessa->OnClick = [this](TComponent *s) { b_FecharRemessaClick(s); };
+  PageControl1->OnChange = [this](TComponent *) {
+    if (PageControl1->ActivePage() == tabRemessaContaOrdem) tabRemessaContaOrdemShow();
+  };
+
   // ---- handlers ----
   Q_Item_Pedido->AfterInsert = [](TDataSet *d) { d->Delete(); };
   Q_Item_Pedido->AfterOpen = [this](TDataSet *) {
@@ -630,6 +786,20 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   b_CalcularFrete->SetVisible(false);
   b_FecharFrete->SetVisible(false);
   PanelSetorEntrega->SetVisible(false);
+  const QString localExpedicao = r->FieldByName("LOCAL_EXPEDICAO")->AsString();
+  if (localExpedicao == "A" || localExpedicao == "M") {
+    TabExpedicaoArmazem->SetTabVisible(true);
+    pgcArmazem->SetActivePageIndex(0);
+    lblArmazem->SetCaption(RetornaCampo("KOVRA_VEN.ARMAZEM_EXPORTACAO", "DESCRICAO", "ID_ARMAZEM_EXPORTACAO", "",
+                                        r->FieldByName("ID_ARMAZEM_EXPORTACAO")->AsFloat()).toString());
+    B_importar->SetEnabled(!fat || fat->cbPendentes->Checked());
+    EstadoImportacao();
+  }
+  auto adquirente = Comando("SELECT 1 " + PedidosComChaveAdquirente);
+  adquirente->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
+  adquirente->Open();
+  tabRemessaContaOrdem->SetTabVisible(!adquirente->IsEmpty());
+  if (tabRemessaContaOrdem->TabVisible()) tabRemessaContaOrdemShow();
   vRamoAtividade = RetornaCampo("KOVRA_FIS.EMPRESA", "RAMO_ATIVIDADE", "CODIGO_EMPRESA", "", empresa).toString();
 
   try {
@@ -715,6 +885,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   HabilitaCamposRomaneio();
   if (DBEdit2->CanFocus()) SetActiveControl(DBEdit2);
   grdFamiliaGrupoDBTableView1->FullExpand();
+  grdArmazemDBTableView1->FullExpand();
 
   btnEncerrar->SetEnabled(r->FieldByName("DATA_FATURAMENTO")->IsNull());
   AtualizaSituacaoFechamento(r->FieldByName("NUMERO_LACRE")->AsString());
@@ -745,6 +916,8 @@ void TF_Faturamento_Detalhe_Romaneio::AjustaAlturaFormulario() {
 
 void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TComponent *Sender) {
   TDataSet *r = Romaneio();
+  if (PageControl1->ActivePage() == tabRemessaContaOrdem && Q_NotaVendaAdquirente->State() == dsEdit)
+    Q_NotaVendaAdquirente->Post();
   if (Q_Parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString() == "T" && r->FindField("POLYLINE_ROTEIRIZADOR") &&
       !r->FieldByName("POLYLINE_ROTEIRIZADOR")->AsString().isEmpty()) {
     if (Trim(DBEdit2->Text()).isEmpty())
@@ -1343,6 +1516,344 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent *) {
     }
   });
   final();
+}
+
+// ---- warehouse expedition ---------------------------------------------------------
+
+void TF_Faturamento_Detalhe_Romaneio::HabilitaNotaRetorno(bool Habilita) {
+  DBEditNotaRetorno->SetEnabled(Habilita);
+  DBEditNotaRetorno->SetColor(Habilita ? clWindow : clMenu);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ExibeInconsistencias() {
+  const double romaneio = Romaneio()->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  for (TQuery *q : {Q_Inconsistencias, Q_InconsistenciasObrigatorias}) {
+    q->Close();
+    q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
+    q->Open();
+  }
+  TabInconsistencias->SetTabVisible(!Q_Inconsistencias->IsEmpty());
+  B_Detalhes->SetEnabled(Q_Inconsistencias->IsEmpty());
+}
+
+void TF_Faturamento_Detalhe_Romaneio::EstadoImportacao() {
+  const double romaneio = Romaneio()->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  const QVariant nota = RetornaCampo("KOVRA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA || ' - ' || TO_CHAR(DATA_EMISSAO,'DD/MM/YYYY')",
+                                     "SEQUENCIAL_NOTA_ENTRADA", "", Romaneio()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+  lblNotaRetorno->SetCaption(nota.toString());
+  Q_Romaneio->Close();
+  Q_Romaneio->ParamByName("sequencial_romaneio")->SetAsFloat(romaneio);
+  Q_Romaneio->Open();
+  const bool importado = !Q_Romaneio->FieldByName("arquivo_importado")->IsNull();
+  B_importar->SetCaption(importado ? "Desfazer &Importar" : "&Importar");
+  HabilitaNotaRetorno(!importado);
+  if (importado) return ExibeInconsistencias();
+  TabInconsistencias->SetTabVisible(false);
+  B_Detalhes->SetEnabled(false);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::B_importarClick(TComponent *) {
+  TDataSet *r = Romaneio();
+  if (r->State() == dsEdit) {
+    Grava();
+    r->Edit();
+  }
+  if (r->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull()) Recusa("É necessário informar a Nota de Retorno! ", mtError);
+  if (B_importar->Caption() == "Desfazer &Importar") {
+    Q_DesfazerImportacao->ParamByName("P_SEQUENCIAL_ROMANEIO")->SetAsFloat(r->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+    Q_DesfazerImportacao->ExecSQL();
+    EstadoImportacao();
+  } else {
+    ImportaArquivoRetorno();
+  }
+  Q_Item_Pedido->Close();
+  Q_Item_Pedido->Open();
+  grdArmazemDBTableView1->FullExpand();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ImportaArquivoRetorno() {
+  TDataSet *r = Romaneio();
+  const double romaneio = r->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  TQuery *layout = Q_LayoutRetornoArmazenagem;
+  layout->Close();
+  layout->ParamByName("ID_ARMAZEM_EXPORTACAO")->SetAsFloat(r->FieldByName("ID_ARMAZEM_EXPORTACAO")->AsFloat());
+  layout->Open();
+  if (layout->IsEmpty())
+    Recusa("É necessário Configurar o Layout Arquivo Retorno Recepção Física no Cadastro do Armazém ! ", mtError);
+  // Where each field of a line sits, by its name; an absent field is passed as null.
+  QHash<QString, std::pair<int, int>> campos;
+  for (layout->First(); !layout->Eof(); layout->Next())
+    campos.insert(Trim(layout->FieldByName("NOME")->AsString()).toUpper(),
+                  {layout->FieldByName("POSICAO_INICIAL")->AsInteger(), layout->FieldByName("TAMANHO")->AsInteger()});
+  if (!OpenDialog1->Execute()) return;
+  QFile arquivo(OpenDialog1->FileName());
+  if (!arquivo.open(QIODevice::ReadOnly)) Recusa("Não foi possível abrir o arquivo " + OpenDialog1->FileName() + "!", mtError);
+  const QByteArray conteudo = arquivo.readAll();
+  arquivo.close();
+
+  TDatabase *db = DataModule_Library->Database1;
+  if (!db->InTransaction()) db->StartTransaction();
+  const QChar separador = FormatSettings.DecimalSeparator;
+  struct Restaura {
+    QChar s;
+    ~Restaura() { FormatSettings.DecimalSeparator = s; }
+  } restaura{separador};
+  try {
+    auto grava = Comando("update kovra_ven.romaneio set arquivo_importado = :arquivo where sequencial_romaneio = :sequencial_romaneio");
+    grava->ParamByName("arquivo")->SetAsBlob(conteudo);
+    grava->ParamByName("sequencial_romaneio")->SetAsFloat(romaneio);
+    grava->ExecSQL();
+    // The table shows this session's lines only; an earlier import of the session leaves none behind.
+    Comando("delete from kovra_ven.temp_remessa_armazenagem")->ExecSQL();
+    FormatSettings.DecimalSeparator = '.';
+    auto insere = Comando(
+        "insert into kovra_ven.temp_remessa_armazenagem (codigo_produto, quantidade, unidade, peso, codigo_barras, carga,\n"
+        "  sequencial_pedido, linha_entrega) values (:codigo_produto, :quantidade, :unidade, :peso, :codigo_barras, :carga,\n"
+        "  :sequencial_pedido, :linha_entrega)");
+    TQuery *valida = Q_ValidaArquivo;
+    auto parametro = [valida](const char *nome) { return valida->ParamByName(nome); };
+    const QStringList linhas = QString::fromLatin1(conteudo).split(QRegularExpression("\r?\n"));
+    int numero = 0;
+    for (const QString &linha : linhas) {
+      if (linha.trimmed().isEmpty()) continue;
+      ++numero;
+      auto campo = [&](const QString &nome) -> QVariant {
+        if (!campos.contains(nome)) return {};
+        const auto [inicio, tamanho] = campos.value(nome);
+        return Corta(linha, inicio, tamanho);
+      };
+      // Order and product must be numbers: a line that does not fit the layout stops the import.
+      auto inteiro = [&](const QString &nome) -> QVariant {
+        const QVariant v = campo(nome);
+        if (v.isNull()) return v;
+        return QString::number(qint64(StrToFloat(v.toString())));
+      };
+      auto valor = [&](const QString &nome, double ausente) {
+        const QVariant v = campo(nome);
+        return v.isNull() ? ausente : StrToFloatDef(v.toString(), 0);
+      };
+      const QVariant pedido = inteiro("SEQUENCIAL_PEDIDO"), produto = inteiro("CODIGO_PRODUTO");
+      const double quantidade = valor("QUANTIDADE", 1), peso = valor("PESO", 0);
+      const QVariant barras = campo("CODIGO_BARRA");
+      parametro("P_SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
+      parametro("P_SEQUENCIAL_PEDIDO")->SetValue(pedido.isNull() ? QVariant() : QVariant(pedido.toDouble()));
+      parametro("P_QUANTIDADE_CARACTERES")->SetAsFloat(linha.size());
+      parametro("P_CODIGO_PRODUTO")->SetValue(produto);
+      parametro("P_QUANTIDADE")->SetAsFloat(quantidade);
+      parametro("P_PESO")->SetValue(campos.contains("PESO") ? QVariant(peso) : QVariant());
+      parametro("P_CODIGO_BARRAS")->SetValue(barras);
+      parametro("P_LINHA")->SetAsFloat(numero);
+      for (const char *p : {"P_QUANTIDADE_EXPEDIDO", "P_QUANTIDADE_PESO", "P_QUANTIDADE_NOTA", "P_PESO_NOTA", "P_VALIDA_TOTAIS",
+                            "P_VALIDA_TOTAL_GERAL"})
+        parametro(p)->SetAsFloat(0);
+      valida->ExecSQL();
+      insere->ParamByName("codigo_produto")->SetValue(produto);
+      insere->ParamByName("quantidade")->SetAsFloat(quantidade);
+      insere->ParamByName("unidade")->SetValue(campo("UNIDADE"));
+      insere->ParamByName("peso")->SetAsFloat(peso);
+      insere->ParamByName("codigo_barras")->SetValue(barras);
+      insere->ParamByName("carga")->SetValue(campo("CARGA"));
+      insere->ParamByName("sequencial_pedido")->SetValue(pedido);
+      insere->ParamByName("linha_entrega")->SetValue(campo("LINHA_ENTREGA"));
+      insere->ExecSQL();
+    }
+    TQuery *totais = Q_TempRemessaArmazem;
+    totais->Close();
+    totais->Open();
+    for (; !totais->Eof(); totais->Next()) {
+      parametro("P_SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
+      parametro("P_SEQUENCIAL_PEDIDO")->SetAsFloat(totais->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+      parametro("P_CODIGO_PRODUTO")->SetAsString(totais->FieldByName("CODIGO_PRODUTO")->AsString());
+      for (const char *p : {"P_QUANTIDADE_CARACTERES", "P_QUANTIDADE", "P_PESO", "P_LINHA"}) parametro(p)->SetAsFloat(0);
+      parametro("P_CODIGO_BARRAS")->SetAsString(" ");
+      parametro("P_QUANTIDADE_EXPEDIDO")->SetAsFloat(totais->FieldByName("QUANTIDADE")->AsFloat());
+      parametro("P_QUANTIDADE_PESO")->SetAsFloat(totais->FieldByName("PESO")->AsFloat());
+      parametro("P_QUANTIDADE_NOTA")->SetAsFloat(totais->FieldByName("QUANTIDADE_TOTAL")->AsFloat());
+      parametro("P_PESO_NOTA")->SetAsFloat(totais->FieldByName("PESO_TOTAL")->AsFloat());
+      parametro("P_VALIDA_TOTAIS")->SetAsFloat(1);
+      parametro("P_VALIDA_TOTAL_GERAL")->SetAsFloat(totais->FieldByName("ULTIMO_REGISTRO")->AsFloat());
+      valida->ExecSQL();
+    }
+    totais->Close();
+    FormatSettings.DecimalSeparator = separador;
+
+    Q_Romaneio->Close();
+    Q_Romaneio->ParamByName("sequencial_romaneio")->SetAsFloat(romaneio);
+    Q_Romaneio->Open();
+    bool obrigatorias = false;
+    if (!Q_Romaneio->FieldByName("arquivo_importado")->IsNull()) {
+      ExibeInconsistencias();
+      obrigatorias = !Q_InconsistenciasObrigatorias->IsEmpty();
+      if (obrigatorias) {
+        MessageDlg("O Arquivo possui inconsistências. Por favor, verifique! ", mtInformation, {mbOK});
+        B_Detalhes->SetEnabled(false);
+      } else {
+        auto aplica = Comando("BEGIN\n  KOVRA_VEN.PKG_ROMANEIO.IMPORTACAO_REMESSA(:P_SEQUENCIAL_ROMANEIO);\nEND;");
+        aplica->ParamByName("P_SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
+        aplica->ExecSQL();
+        B_Detalhes->SetEnabled(true);
+      }
+      B_importar->SetCaption("Desfazer &Importar");
+      HabilitaNotaRetorno(false);
+    } else {
+      B_importar->SetCaption("&Importar");
+      TabInconsistencias->SetTabVisible(false);
+      B_Detalhes->SetEnabled(false);
+    }
+    db->Commit();
+    if (!obrigatorias) MessageDlg("Arquivo Importado com Sucesso! ", mtInformation, {mbOK});
+  } catch (...) {
+    B_importar->SetCaption("Desfazer &Importar");
+    B_Detalhes->SetEnabled(false);
+    HabilitaNotaRetorno(false);
+    if (db->InTransaction()) db->Rollback();
+    if (r->State() != dsEdit) r->Edit();
+    throw;
+  }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::B_DetalhesClick(TComponent *) {
+  auto detalhes = std::make_unique<TF_Faturamento_Detalhe_Romaneio_Remessa>(Application);
+  detalhes->Q_Item_Pedido_Lote->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(
+      Romaneio()->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+  detalhes->Q_Item_Pedido_Lote->Open();
+  detalhes->ShowModal();
+}
+
+// ---- shipment on behalf of the acquirer -------------------------------------------
+
+void TF_Faturamento_Detalhe_Romaneio::PreparaNotaVendaAdquirente() {
+  auto q = Comando("BEGIN\n  INSERT INTO KOVRA_VEN.NOTA_VENDA_ADQUIRENTE (ID_NOTA_VENDA_ADQUIRENTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO)\n"
+                   "  SELECT KOVRA_VEN.SQ_NOTA_VENDA_ADQUIRENTE.NEXTVAL, P.SEQUENCIAL_ROMANEIO, P.SEQUENCIAL_PEDIDO " +
+                   PedidosComChaveAdquirente +
+                   "\n   AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.NOTA_VENDA_ADQUIRENTE N WHERE N.SEQUENCIAL_PEDIDO = "
+                   "P.SEQUENCIAL_PEDIDO AND N.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO);\nEND;");
+  q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio()->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+  q->ExecSQL();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::tabRemessaContaOrdemShow() {
+  if (Romaneio()->FieldByName("DATA_FECHAMENTO_REMESSA")->IsNull()) PreparaNotaVendaAdquirente();
+  Q_NotaVendaAdquirente->Close();
+  Q_NotaVendaAdquirente->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio()->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+  Q_NotaVendaAdquirente->Open();
+  AtualizaBotaoFecharRemessa();
+  if (grdNotaVendaAdquirente->CanFocus()) SetActiveControl(grdNotaVendaAdquirente);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AtualizaBotaoFecharRemessa() {
+  b_FecharRemessa->SetEnabled(Q_NotaVendaAdquirente->Active() && !Q_NotaVendaAdquirente->IsEmpty());
+  if (!tabRemessaContaOrdem->TabVisible()) return;
+  const bool fechada = !Romaneio()->FieldByName("DATA_FECHAMENTO_REMESSA")->IsNull();
+  b_FecharRemessa->SetCaption(fechada ? "Desfazer Fechar" : "Fechar");
+  b_FecharRemessa->SetHint(fechada ? "Desfazer Fechamento Remessa" : "Fechar Remessa");
+  colChaveAcesso->SetReadOnly(fechada);
+}
+
+int TF_Faturamento_Detalhe_Romaneio::ContaChavesNaoInformadas() {
+  int faltam = 0;
+  TDataSet *q = Q_NotaVendaAdquirente;
+  for (q->First(); !q->Eof(); q->Next())
+    if (SomenteNumeros(Trim(q->FieldByName("CHAVE_ACESSO_NOTA_VENDA")->AsString())).isEmpty()) ++faltam;
+  return faltam;
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ValidaChaveAcessoRemessa(const QString &Chave) {
+  if (Trim(Chave).isEmpty()) return;
+  QString erro;
+  ValidaChaveAcesso(Trim(Chave), 0, "", Date(), 55, 0, 0, "", erro);
+  if (erro.isEmpty()) return;
+  if (grdNotaVendaAdquirente->CanFocus()) SetActiveControl(grdNotaVendaAdquirente);
+  Recusa("Atenção! " + erro + " Por favor, verifique!");
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ValidaCNPJChaveAcesso(const QString &Chave, double Pedido) {
+  const QString cnpj = Trim(Chave.mid(6, 14));
+  if (cnpj.isEmpty()) return;
+  auto q = Comando("SELECT 1 FROM KOVRA_FIN.CLIENTE C, KOVRA_VEN.PEDIDO P WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE_REMESSA\n"
+                   "   AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND KOVRA.SO_NUMERO(C.CGC) = KOVRA.SO_NUMERO(:CNPJ)");
+  q->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Pedido);
+  q->ParamByName("CNPJ")->SetAsString(cnpj);
+  q->Open();
+  if (q->IsEmpty())
+    Recusa("CNPJ/CPF da Chave de Acesso " + Chave + " não confere com o CNPJ/CPF do cliente do Pedido " +
+               QString::number(qint64(Pedido)) + "!",
+           mtError);
+}
+
+void TF_Faturamento_Detalhe_Romaneio::b_FecharRemessaClick(TComponent *) {
+  struct Final {
+    TF_Faturamento_Detalhe_Romaneio *f;
+    ~Final() { f->AtualizaBotaoFecharRemessa(); }
+  } final{this};
+  TDataSet *r = Romaneio();
+  auto *rq = static_cast<TQuery *>(MainTable);
+  TQuery *q = Q_NotaVendaAdquirente;
+  const double romaneio = r->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+  const bool fechar = b_FecharRemessa->Caption() == "Fechar";
+  if (MessageDlg(fechar ? "Confirma o fechamento da Remessa por Conta e Ordem desse romaneio?"
+                        : "Deseja desfazer o fechamento da Remessa por Conta e Ordem desse romaneio?",
+                 mtConfirmation, {mbYes, mbNo}) != mrYes)
+    return;
+  if (fechar && ContaChavesNaoInformadas() > 0)
+    Recusa("É necessário informar a chave de acesso para todos os pedidos na Remessa por Conta e Ordem!");
+  TDatabase *db = DataModule_Library->Database1;
+  if (!db->InTransaction()) db->StartTransaction();
+  try {
+    for (q->First(); !q->Eof(); q->Next()) {
+      const QString chave = Trim(q->FieldByName("CHAVE_ACESSO_NOTA_VENDA")->AsString());
+      const double pedido = q->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
+      if (!fechar) {
+        auto apaga = Comando("DELETE FROM KOVRA_MAT.NOTA_SAIDA_DOCUMENTOS WHERE CHAVE_ACESSO = :CHAVE_ACESSO");
+        apaga->ParamByName("CHAVE_ACESSO")->SetAsString(chave);
+        apaga->ExecSQL();
+        continue;
+      }
+      const QString situacao = RetornaCampo("KOVRA_VEN.PEDIDO", "SITUACAO", "SEQUENCIAL_PEDIDO", "", pedido).toString();
+      const QString numero = QString::number(qint64(pedido));
+      if (situacao == "C" || situacao == "R") Recusa("O Pedido " + numero + " está com situação CANCELADO!", mtError);
+      ValidaChaveAcessoRemessa(chave);
+      ValidaCNPJChaveAcesso(chave, pedido);
+      const QVariant remessa = RetornaCampo("KOVRA_MAT.NOTA_SAIDA", "MIN(SEQUENCIAL_NOTA_SAIDA)", "SEQUENCIAL_PEDIDO", "", pedido);
+      if (remessa.isNull())
+        Recusa("Não foi encontrado uma Nota de Remessa para o Pedido " + numero + " para ser referenciada!", mtError);
+      const QVariant venda = RetornaCampo("KOVRA_NFE.NOTA_FISCAL", "MIN(ID_NOTA_FISCAL)", "CHAVE_ACESSO", "", chave);
+      if (venda.isNull())
+        Recusa("Não foi encontrado uma Nota Fiscal com a chave de acesso " + chave + " para ser referenciada!", mtError);
+      auto liga = Comando("INSERT INTO KOVRA_MAT.NOTA_SAIDA_DOCUMENTOS (ID_NOTA_SAIDA_DOCUMENTOS, SEQUENCIAL_NOTA_SAIDA,\n"
+                          "  ID_NOTA_FISCAL_REFERENCIADA, CHAVE_ACESSO) VALUES (KOVRA_MAT.SQ_NOTA_SAIDA_DOCUMENTO.NEXTVAL,\n"
+                          "  :SEQUENCIAL_NOTA_SAIDA, :ID_NOTA_FISCAL, :CHAVE_ACESSO)");
+      liga->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(remessa.toDouble());
+      liga->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(venda.toDouble());
+      liga->ParamByName("CHAVE_ACESSO")->SetAsString(chave);
+      liga->ExecSQL();
+      auto gera = Comando("BEGIN\n  KOVRA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(:p_sequencial_nota_fiscal, 'F', 1);\nEND;");
+      gera->ParamByName("p_sequencial_nota_fiscal")->SetAsFloat(remessa.toDouble());
+      gera->ExecSQL();
+    }
+    auto marca = Comando(fechar ? "UPDATE KOVRA_VEN.ROMANEIO SET DATA_FECHAMENTO_REMESSA = SYSDATE, USUARIO_FECHAMENTO_REMESSA = USER\n"
+                                  " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
+                                : "UPDATE KOVRA_VEN.ROMANEIO SET DATA_FECHAMENTO_REMESSA = NULL, USUARIO_FECHAMENTO_REMESSA = NULL\n"
+                                  " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+    marca->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
+    marca->ExecSQL();
+    if (r->State() != dsEdit) r->Edit();
+    if (fechar) {
+      r->FieldByName("DATA_FECHAMENTO_REMESSA")->SetAsDateTime(DateTimeToQDateTime(RetornaDataHoraServidor()));
+      r->FieldByName("USUARIO_FECHAMENTO_REMESSA")->SetAsString(RetornaUsuario());
+    } else {
+      r->FieldByName("DATA_FECHAMENTO_REMESSA")->Clear();
+      r->FieldByName("USUARIO_FECHAMENTO_REMESSA")->Clear();
+    }
+    r->Post();
+    rq->ApplyUpdates();
+    db->Commit();
+    rq->CommitUpdates();
+    r->Edit();
+  } catch (...) {
+    if (db->InTransaction()) db->Rollback();
+    throw;
+  }
 }
 
 // ---- certificates -----------------------------------------------------------------

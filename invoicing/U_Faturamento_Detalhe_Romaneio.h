@@ -41,6 +41,20 @@ public:
   TDBGrid *DBGrid2, *dbgItensSemLeitorRoscalia;
   TLabel *lblTotaisRoscalia;
   TSpeedButton *btn_Adiciona, *btn_excluir;
+  // warehouse expedition
+  TLabel *lblArmazem, *lblNotaRetorno;
+  TDBEdit *DBEditNotaRetorno;
+  TButton *B_importar, *B_Detalhes;
+  TPageControl *pgcArmazem;
+  TTabSheet *TabPedidosArmazem, *TabInconsistencias;
+  TcxGrid *grdArmazem;
+  TcxGridDBTableView *grdArmazemDBTableView1;
+  TDBGrid *dbgInconsistencias;
+  // shipment on behalf of the acquirer
+  TcxGrid *grdNotaVendaAdquirente;
+  TcxGridDBTableView *view_NotaVendaAdquirente;
+  TcxGridDBColumn *colChaveAcesso;
+  TButton *b_FecharRemessa;
 
   // ---- datasets ----
   TQuery *Q_ItensSemLeitorRoscalia, *Q_TotalItensRoscalia, *Q_VerificaItensSemLeitorRoscalia;
@@ -50,6 +64,13 @@ public:
   TUpdateSQL *Upd_Item_Pedido, *UpdateSQLCertificado;
   TDataSource *DS_Item_Pedido, *DS_Credito_Cliente, *DS_Certificado;
   TStoredProc *prcAtualizaHistCreditoCliente;
+  TQuery *Q_Romaneio, *Q_LayoutRetornoArmazenagem, *Q_TempRemessaArmazem, *Q_ValidaArquivo, *Q_Inconsistencias,
+      *Q_InconsistenciasObrigatorias, *Q_DesfazerImportacao;
+  TDataSource *DS_Inconsistencias;
+  TOpenDialog *OpenDialog1;
+  TQuery *Q_NotaVendaAdquirente;
+  TUpdateSQL *UpNotaVendaAdquirente;
+  TDataSource *DS_NotaVendaAdquirente;
 
   // ---- state ----
   bool vExecutouAtualizacaoLimiteCredCliente = false;
@@ -102,12 +123,29 @@ public:
   void btnEncerrarClick(TComponent *Sender);
   void AtualizaSituacaoFechamento(const QString &Lacre);
 
+  // ---- warehouse expedition ----
+  void EstadoImportacao();
+  void B_importarClick(TComponent *Sender);
+  void B_DetalhesClick(TComponent *Sender);
+
+  // ---- shipment on behalf of the acquirer ----
+  void PreparaNotaVendaAdquirente();
+  void tabRemessaContaOrdemShow();
+  void AtualizaBotaoFecharRemessa();
+  int ContaChavesNaoInformadas();
+  void ValidaChaveAcessoRemessa(const QString &Chave);
+  void ValidaCNPJChaveAcesso(const QString &Chave, double Pedido);
+  void b_FecharRemessaClick(TComponent *Sender);
+
   // ---- certificates ----
   void btn_AdicionaClick(TComponent *Sender);
   void btn_excluirClick(TComponent *Sender);
   void DBGrid2ColExit(TComponent *Sender);
 
 private:
+  void ImportaArquivoRetorno();
+  void ExibeInconsistencias();
+  void HabilitaNotaRetorno(bool Habilita);
   TQuery *NovaQuery(const QString &Nome, const QString &Texto);
   TDataSet *Romaneio() const { return MainTable; }
   void PercorreItens(const std::function<void()> &Passo);

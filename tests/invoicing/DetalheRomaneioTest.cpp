@@ -2,11 +2,13 @@
 // load list 2020 of the demo, whose items go on the truck without a reader.
 #include "FaturamentoFixture.h"
 #include "U_Faturamento_Detalhe_Romaneio.h"
+#include "U_Faturamento_Detalhe_Romaneio_Remessa.h"
 #include "U_KOVRA.h"
 
 #include <Workstation.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 QString Dia(int dias) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"); }
@@ -343,4 +345,158 @@ TEST_F(DetalheRomaneioTest, OutrCompaniesTypeUnitsAndGrossWeightOnTheSimplerPage
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(Item(633, "quantidade_peso, quantidade_peso_bruto, quantidade_expedido"), "12.000/12.500/5.0000");
   EXPECT_EQ(Item(632, "quantidade_peso, quantidade_peso_bruto"), "5.000/5.000");
+}
+
+// Tomorrow's load list 2021 leaves through the export warehouse 1; the return files of
+// its warehouse sit beside this test.
+namespace {
+QString Retorno(const QString &nome) { return QString(KOVRA_RETORNOS_ARMAZEM) + "/" + nome; }
+}  // namespace
+
+TEST_F(DetalheRomaneioTest, WarehouseReturnFileIsCheckedAppliedAndUndone) {
+  Abre(2021, [this](TF_Faturamento_Detalhe_Romaneio &d) {
+    ASSERT_TRUE(d.TabExpedicaoArmazem->TabVisible());
+    EXPECT_EQ(d.lblArmazem->Caption(), "ARMAZEM PORTO SANTOS");
+    EXPECT_EQ(d.B_importar->Caption(), "&Importar");
+    EXPECT_FALSE(d.B_Detalhes->Enabled());
+    auto importa = [&] { Application->Invoke(&d, [&] { d.B_importar->Click(); }); };
+    dialogs.AnswerFile("");
+    importa();  // a cancelled file choice changes nothing
+    EXPECT_EQ(d.B_importar->Caption(), "&Importar");
+
+    dialogs.AnswerFile(Retorno("retorno-inconsistente.txt"));
+    dialogs.Answer(mrOk, "O Arquivo possui inconsistências. Por favor, verifique! ");
+    importa();
+    EXPECT_EQ(d.B_importar->Caption(), "Desfazer &Importar");
+    EXPECT_TRUE(d.TabInconsistencias->TabVisible());
+    EXPECT_FALSE(d.B_Detalhes->Enabled());
+    EXPECT_FALSE(d.DBEditNotaRetorno->Enabled());
+    EXPECT_EQ(Coluna(d.Q_InconsistenciasObrigatorias, "DESCRICAO"),
+              QStringList{"Linha 3: o produto 1002 não é item do pedido 6040."});
+    d.PageControl1->SetActivePage(d.TabExpedicaoArmazem);
+    d.pgcArmazem->SetActivePage(d.TabInconsistencias);
+    Grab(&d, "detalhe-romaneio-armazem-inconsistencias");
+    EXPECT_EQ(TelaFixture::Committed("select count(*) from kovra_ven.item_pedido_lote where remessa_armazem = 1"), "0")
+        << "a file with a mandatory inconsistency is not applied";
+
+    importa();  // undo
+    EXPECT_EQ(d.B_importar->Caption(), "&Importar");
+    EXPECT_FALSE(d.TabInconsistencias->TabVisible());
+    EXPECT_TRUE(d.DBEditNotaRetorno->Enabled());
+
+    dialogs.AnswerFile(Retorno("retorno-limpo.txt"));
+    dialogs.Answer(mrOk, "Arquivo Importado com Sucesso! ");
+    importa();
+    EXPECT_TRUE(d.B_Detalhes->Enabled());
+    EXPECT_FALSE(d.TabInconsistencias->TabVisible());
+    d.pgcArmazem->SetActivePage(d.TabPedidosArmazem);
+    Grab(&d, "detalhe-romaneio-armazem");
+    dialogs.OnModal("F_Faturamento_Detalhe_Romaneio_Remessa", [](TForm &form) {
+      auto &r = static_cast<TF_Faturamento_Detalhe_Romaneio_Remessa &>(form);
+      EXPECT_EQ(r.Q_Item_Pedido_Lote->RecordCount(), 7);
+      EXPECT_EQ(r.Q_Item_Pedido_Lote->FieldByName("PESO_TOTAL")->AsFloat(), 260);
+      EXPECT_EQ(r.Q_Item_Pedido_Lote->FieldByName("MEDIA_PESO_UNIDADE")->DisplayText(), "37,143");
+      Grab(&r, "detalhe-romaneio-remessa-lotes");
+      r.SetModalResult(mrCancel);
+    });
+    Application->Invoke(&d, [&] { d.B_Detalhes->Click(); });
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(TelaFixture::Committed("select count(*) || '/' || sum(quantidade) from kovra_ven.item_pedido_lote "
+                                   "where remessa_armazem = 1"),
+            "7/7.0000");
+  EXPECT_EQ(TelaFixture::Committed("select length(arquivo_importado) from kovra_ven.romaneio where sequencial_romaneio = 2021"),
+            QString::number(QFileInfo(Retorno("retorno-limpo.txt")).size()));
+}
+
+TEST_F(DetalheRomaneioTest, AReturnFileOffTheLayoutRollsBackAndALayoutWithoutQuantityCountsOnePerLine) {
+  Abre(2021, [this](TF_Faturamento_Detalhe_Romaneio &d) {
+    dialogs.AnswerFile(Retorno("retorno-fora-do-layout.txt"));
+    Application->Invoke(&d, [&] { d.B_importar->Click(); });
+    EXPECT_EQ(falhas.size(), 1);
+    EXPECT_EQ(d.MainTable->State(), dsEdit);
+  });
+  falhas.clear();
+  EXPECT_EQ(TelaFixture::Committed("select coalesce(length(arquivo_importado), 0) || '/' || (select count(*) from "
+                                   "kovra_ven.romaneio_divergencia) from kovra_ven.romaneio where sequencial_romaneio = 2021"),
+            "0/0");
+
+  db.Exec("update kovra_ven.romaneio set id_armazem_exportacao = 3 where sequencial_romaneio = 2021");
+  Abre(2021, [this](TF_Faturamento_Detalhe_Romaneio &d) {
+    dialogs.Answer(mrOk, "É necessário Configurar o Layout Arquivo Retorno Recepção Física no Cadastro do Armazém ! ");
+    Application->Invoke(&d, [&] { d.B_importar->Click(); });
+  });
+
+  db.Exec("update kovra_ven.romaneio set id_armazem_exportacao = 2 where sequencial_romaneio = 2021");
+  const QString arquivo = QDir::tempPath() + QString("/retorno-sem-quantidade-%1.txt").arg(QCoreApplication::applicationPid());
+  {
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("006041002003000020.500BARRA-SEM-QTDE-1   \r\n006041002003000019.500BARRA-SEM-QTDE-2   \r\n");
+  }
+  Abre(2021, [this, arquivo](TF_Faturamento_Detalhe_Romaneio &d) {
+    dialogs.AnswerFile(arquivo);
+    dialogs.Answer(mrOk, "Arquivo Importado com Sucesso! ");
+    Application->Invoke(&d, [&] { d.B_importar->Click(); });
+  });
+  QFile::remove(arquivo);
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(l.quantidade || ':' || l.peso, ',' order by l.peso) from "
+                                   "kovra_ven.item_pedido_lote l where l.remessa_armazem = 1"),
+            "1.0000:19.500,1.0000:20.500");
+}
+
+TEST_F(DetalheRomaneioTest, AcquirerKeysAreCheckedThenLinkTheRemittanceNoteAndTheUndoRemovesTheLinks) {
+  const QString chave = "52261233000167000101550010000095011123456787";
+  auto links = [this] {
+    return TelaFixture::Committed("select count(*) || '/' || (select coalesce(nfe_gerada, 0) from kovra_mat.nota_saida where "
+                                  "sequencial_nota_saida = 950) from kovra_mat.nota_saida_documentos where "
+                                  "sequencial_nota_saida = 950");
+  };
+  Abre(2022, [&](TF_Faturamento_Detalhe_Romaneio &d) {
+    ASSERT_TRUE(d.tabRemessaContaOrdem->TabVisible()) << falhas.join("\n").toStdString();
+    TDataSet *q = d.Q_NotaVendaAdquirente;
+    ASSERT_EQ(Coluna(q, "SEQUENCIAL_PEDIDO"), QStringList{"6050"});
+    EXPECT_EQ(d.b_FecharRemessa->Caption(), "Fechar");
+    auto digita = [&](const QString &valor) {
+      Application->Invoke(&d, [&] {
+        q->Edit();
+        q->FieldByName("CHAVE_ACESSO_NOTA_VENDA")->SetAsString(valor);
+        q->Post();
+      });
+    };
+    auto fecha = [&](const QString &resposta) {
+      dialogs.Answer(mrYes, "Remessa por Conta e Ordem desse romaneio?");
+      if (!resposta.isEmpty()) dialogs.Answer(mrOk, resposta);
+      Application->Invoke(&d, [&] { d.b_FecharRemessa->Click(); });
+    };
+    digita("  -    -  .   .   /    -  -  -   -         -         - ");
+    EXPECT_TRUE(q->FieldByName("CHAVE_ACESSO_NOTA_VENDA")->IsNull()) << "separators only are no key";
+    fecha("É necessário informar a chave de acesso para todos os pedidos na Remessa por Conta e Ordem!");
+    digita(chave.left(43) + "0");
+    fecha("Por favor, verifique!");
+    digita(chave);
+    db.Exec("update kovra_fin.cliente set cgc = '0033000167000101' where codigo_cliente = 1003");
+    fecha("CNPJ/CPF da Chave de Acesso " + chave + " não confere com o CNPJ/CPF do cliente do Pedido 6050!");
+    db.Exec("update kovra_fin.cliente set cgc = '33.000.167/0001-01' where codigo_cliente = 1003");
+    fecha("Não foi encontrado uma Nota de Remessa para o Pedido 6050 para ser referenciada!");
+    // The load list is invoiced while its form is open.
+    db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, "
+            "codigo_cliente, situacao, origem, data_saida, sequencial_pedido, sequencial_romaneio, valor_total) values "
+            "(950, 1, 1950, '1', trunc(oracle.sysdate()), 1004, 'A', 'A', trunc(oracle.sysdate()), 6050, 2022, 56.80)");
+    EXPECT_EQ(links(), "0/0");
+    fecha("");
+    EXPECT_EQ(d.b_FecharRemessa->Caption(), "Desfazer Fechar");
+    EXPECT_TRUE(d.colChaveAcesso->ReadOnly());
+    d.PageControl1->SetActivePage(d.tabRemessaContaOrdem);
+    Grab(&d, "detalhe-romaneio-remessa-conta-ordem");
+    EXPECT_EQ(links(), "1/1");
+    fecha("");
+    EXPECT_EQ(d.b_FecharRemessa->Caption(), "Fechar");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(links(), "0/1") << "the undo removes the links and generates nothing again";
+  EXPECT_EQ(TelaFixture::Committed("select coalesce(data_fechamento_remessa::text, 'aberta') || '/' || chave_acesso_nota_venda "
+                                   "from kovra_ven.romaneio r, kovra_ven.nota_venda_adquirente n where "
+                                   "n.sequencial_romaneio = r.sequencial_romaneio and r.sequencial_romaneio = 2022"),
+            "aberta/" + chave);
 }
