@@ -21,21 +21,9 @@ namespace {
 
 const QString Advertencia = ".:: Advertência ::.";
 
-[[noreturn]] void Recusa(const QString &mensagem, TMsgDlgType tipo = mtWarning) {
-  MessageDlg(mensagem, tipo, {mbOK});
-  Abort();
-}
-
 [[noreturn]] void RecusaCaixa(const QString &mensagem) {
   Application->MessageBox(mensagem, Advertencia, MB_OK | MB_ICONWARNING);
   Abort();
-}
-
-std::unique_ptr<TQuery> Comando(const QString &texto) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(texto);
-  return q;
 }
 
 // Closing value of an item (ip: item, pr: product; unidade: the product's unit column).
@@ -717,7 +705,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
 
 QString TF_Faturamento_Detalhe_Romaneio::RetornaMascaraPlaca(const QString &uf) {
   if (Trim(uf).isEmpty()) return "lll9a99";
-  auto q = Comando("SELECT CASE WHEN :UF IN ('AC','AL','AP','AM','BA','CE','DF','ES','GO','MA','MT','MS','MG','PA','PB','PR',"
+  auto q = ConsultaFaturamento("SELECT CASE WHEN :UF IN ('AC','AL','AP','AM','BA','CE','DF','ES','GO','MA','MT','MS','MG','PA','PB','PR',"
                    "'PE','PI','RJ','RN','RS','RO','RR','SC','SP','SE','TO') THEN 1 ELSE 0 END BRASIL FROM DUAL");
   q->ParamByName("UF")->SetAsString(uf);
   q->Open();
@@ -795,7 +783,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
     B_importar->SetEnabled(!fat || fat->cbPendentes->Checked());
     EstadoImportacao();
   }
-  auto adquirente = Comando("SELECT 1 " + PedidosComChaveAdquirente);
+  auto adquirente = ConsultaFaturamento("SELECT 1 " + PedidosComChaveAdquirente);
   adquirente->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
   adquirente->Open();
   tabRemessaContaOrdem->SetTabVisible(!adquirente->IsEmpty());
@@ -868,7 +856,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
 
   TabPedidoSemLeitor->SetTabVisible(false);
   TabPedidoSemLeitorRoscalia->SetTabVisible(false);
-  auto semLeitor = Comando("SELECT 1 FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = "
+  auto semLeitor = ConsultaFaturamento("SELECT 1 FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = "
                            "P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND I.MODO_EMBARQUE = 'B'");
   semLeitor->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
   semLeitor->Open();
@@ -921,9 +909,9 @@ void TF_Faturamento_Detalhe_Romaneio::B_GravaClick(TComponent *Sender) {
   if (Q_Parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString() == "T" && r->FindField("POLYLINE_ROTEIRIZADOR") &&
       !r->FieldByName("POLYLINE_ROTEIRIZADOR")->AsString().isEmpty()) {
     if (Trim(DBEdit2->Text()).isEmpty())
-      Recusa("Atenção! É Necessário selecionar a Transportadora para a utilização do Monitoramento de Viagens Trafegus!");
+      RecusaFaturamento("Atenção! É Necessário selecionar a Transportadora para a utilização do Monitoramento de Viagens Trafegus!");
     if (Trim(DBEdit8->Text()).isEmpty())
-      Recusa("Atenção! É Necessário selecionar o Motorista para a utilização do Monitoramento de Viagens Trafegus!");
+      RecusaFaturamento("Atenção! É Necessário selecionar o Motorista para a utilização do Monitoramento de Viagens Trafegus!");
   }
   if (Q_Parametros->FieldByName("VALIDAR_TIPO_FRETE_ROMANEIO")->AsInteger() == 1) {
     const QChar digito = QString::number(vCodigoModalidadeFrete).at(0);
@@ -975,7 +963,7 @@ void TF_Faturamento_Detalhe_Romaneio::AtualizaTotalItens() {
 void TF_Faturamento_Detalhe_Romaneio::CalculaPesoBrutoItem() {
   if (!Q_Item_Pedido->Active()) return;
   if (Q_Item_Pedido->State() != dsEdit && Q_Item_Pedido->State() != dsInsert) Q_Item_Pedido->Edit();
-  auto q = Comando("SELECT /*PRG#4407*/ KOVRA_VEN.PESO_BRUTO_PRODUTO(:SEQUENCIAL_PRODUTO, :PESO, :QUANTIDADE_PECA, "
+  auto q = ConsultaFaturamento("SELECT /*PRG#4407*/ KOVRA_VEN.PESO_BRUTO_PRODUTO(:SEQUENCIAL_PRODUTO, :PESO, :QUANTIDADE_PECA, "
                    ":QUANTIDADE_CAIXA) PESO_BRUTO FROM DUAL");
   q->ParamByName("SEQUENCIAL_PRODUTO")->SetAsFloat(Q_Item_Pedido->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat());
   q->ParamByName("PESO")->SetAsFloat(Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->AsFloat());
@@ -986,7 +974,7 @@ void TF_Faturamento_Detalhe_Romaneio::CalculaPesoBrutoItem() {
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AtualizaTotalPedido() {
-  auto q = Comando("SELECT SUM(" + ValorFechamento("PR.CODIGO_UNIDADE_MEDIDA") + ") TOTAL FROM KOVRA_VEN.PRODUTO PR, "
+  auto q = ConsultaFaturamento("SELECT SUM(" + ValorFechamento("PR.CODIGO_UNIDADE_MEDIDA") + ") TOTAL FROM KOVRA_VEN.PRODUTO PR, "
                    "KOVRA_VEN.ITEM_PEDIDO IP WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO "
                    "AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO GROUP BY IP.SEQUENCIAL_PEDIDO");
   q->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Q_Item_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
@@ -1052,10 +1040,10 @@ void TF_Faturamento_Detalhe_Romaneio::grdFamiliaGrupoDBTableView1Column9Properti
 // Pre-fills quantities and weights of the items still empty from what was ordered; each
 // item is a statement of its own, so a second opening finds nothing left to fill.
 void TF_Faturamento_Detalhe_Romaneio::ImportaItensPedido() {
-  auto itens = Comando(SQL_ImportaItensPedido);
+  auto itens = ConsultaFaturamento(SQL_ImportaItensPedido);
   itens->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio()->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
   itens->Open();
-  auto bloco = Comando(SQL_PreencheItem);
+  auto bloco = ConsultaFaturamento(SQL_PreencheItem);
   for (; !itens->Eof(); itens->Next()) {
     for (const char *c : {"SEQUENCIAL_ITEM_PEDIDO", "SEQUENCIAL_PEDIDO", "QUANTIDADE_PESO", "QUANTIDADE_PESO_BRUTO"})
       bloco->ParamByName(c)->SetAsFloat(itens->FieldByName(c)->AsFloat());
@@ -1102,15 +1090,15 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorRoscaliaBeforePost(TDataSe
   TDataSet *q = Q_ItensSemLeitorRoscalia;
   const double w = q->FieldByName("PESO_BRUTO")->AsFloat(), quantidade = q->FieldByName("QUANTIDADE_EXPEDIDA")->AsFloat();
   q->FieldByName("PESO_EXPEDIDO")->SetAsFloat(w);
-  if (quantidade <= 0) Recusa("Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!");
-  auto embalagem = Comando("SELECT :QUANTIDADE * NVL((SELECT E.PESO FROM KOVRA_VEN.PRODUTO P, KOVRA_VEN.EMBALAGEM E "
+  if (quantidade <= 0) RecusaFaturamento("Atenção! Quantidade não pode ser menor ou igual a zero. Por favor, verifique!");
+  auto embalagem = ConsultaFaturamento("SELECT :QUANTIDADE * NVL((SELECT E.PESO FROM KOVRA_VEN.PRODUTO P, KOVRA_VEN.EMBALAGEM E "
                            "WHERE E.SEQUENCIAL_EMBALAGEM = P.SEQUENCIAL_EMBALAGEM AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO),0) "
                            "PESO FROM DUAL");
   embalagem->ParamByName("QUANTIDADE")->SetAsFloat(quantidade);
   embalagem->ParamByName("CODIGO_PRODUTO")->SetAsString(q->FieldByName("CODIGO_PRODUTO")->AsString());
   embalagem->Open();
   const double pe = embalagem->FieldByName("PESO")->AsFloat();
-  auto item = Comando("UPDATE KOVRA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = :QUANTIDADE_PESO, QUANTIDADE_EXPEDIDO = :QUANTIDADE,\n"
+  auto item = ConsultaFaturamento("UPDATE KOVRA_VEN.ITEM_PEDIDO SET QUANTIDADE_PESO = :QUANTIDADE_PESO, QUANTIDADE_EXPEDIDO = :QUANTIDADE,\n"
                       " QUANTIDADE_FATURAR = :QUANTIDADE, QUANTIDADE_PESO_BRUTO = :QUANTIDADE_PESO_BRUTO\n"
                       " WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO");
   item->ParamByName("QUANTIDADE_PESO")->SetAsFloat(w == 0 ? quantidade : w - pe);
@@ -1129,7 +1117,7 @@ void TF_Faturamento_Detalhe_Romaneio::Q_ItensSemLeitorRoscaliaAfterPost(TDataSet
   v->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio()->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
   v->ParamByName("sequencial_pedido")->SetAsFloat(pedido);
   v->Open();
-  auto expedido = Comando("UPDATE KOVRA_VEN.PEDIDO SET EXPEDIDO = :EXPEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+  auto expedido = ConsultaFaturamento("UPDATE KOVRA_VEN.PEDIDO SET EXPEDIDO = :EXPEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
   expedido->ParamByName("EXPEDIDO")->SetAsFloat(v->FieldByName("TOTAL")->AsFloat() > v->FieldByName("TOTAL_EXPEDIDO")->AsFloat() ? 0 : 1);
   expedido->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(pedido);
   expedido->ExecSQL();
@@ -1283,22 +1271,22 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TComponent *) {
     const QString nome = nomeArquivo(Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
     if (!QFile::exists(WindowsTempFolder() + nome)) {
       Label3->SetCaption("Erro na Busca de Arquivos...");
-      Recusa("Arquivo: (" + nome + ") para importação não Encontrado!!!");
+      RecusaFaturamento("Arquivo: (" + nome + ") para importação não Encontrado!!!");
     }
   }
   Label3->SetCaption("Importando dados do arquivo...");
   TDatabase *db = DataModule_Library->Database1;
   if (!db->InTransaction()) db->StartTransaction();
   try {
-    auto insere = Comando(SQL_Ins_ItemPedidoLote);
-    auto produto = Comando("SELECT SEQUENCIAL_PRODUTO FROM KOVRA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO");
+    auto insere = ConsultaFaturamento(SQL_Ins_ItemPedidoLote);
+    auto produto = ConsultaFaturamento("SELECT SEQUENCIAL_PRODUTO FROM KOVRA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :CODIGO_PRODUTO");
     QHash<QString, std::pair<double, double>> itens;  // order/product: item, product
-    auto item = Comando("SELECT SEQUENCIAL_ITEM_PEDIDO FROM KOVRA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "
+    auto item = ConsultaFaturamento("SELECT SEQUENCIAL_ITEM_PEDIDO FROM KOVRA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO "
                         "AND SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO ORDER BY SEQUENCIAL_ITEM_PEDIDO");
     for (Q_Pedidos->First(); !Q_Pedidos->Eof(); Q_Pedidos->Next()) {
       const QString nome = nomeArquivo(Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
       QFile arquivo(WindowsTempFolder() + nome);
-      if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text)) Recusa("Arquivo: (" + nome + ") não pôde ser lido!", mtError);
+      if (!arquivo.open(QIODevice::ReadOnly | QIODevice::Text)) RecusaFaturamento("Arquivo: (" + nome + ") não pôde ser lido!", mtError);
       const QStringList linhas = QString::fromLatin1(arquivo.readAll()).split('\n');
       for (int n = 0; n < linhas.size(); ++n) {
         const QString linha = QString(linhas[n]).remove('\r');
@@ -1308,7 +1296,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TComponent *) {
         auto numero = [&](const QString &texto, const QString &campo) {
           bool ok = false;
           const double v = QString(texto).remove('.').replace(',', '.').toDouble(&ok);
-          if (!ok) Recusa(onde + ": o campo " + campo + " (\"" + texto + "\") não é um número válido!", mtError);
+          if (!ok) RecusaFaturamento(onde + ": o campo " + campo + " (\"" + texto + "\") não é um número válido!", mtError);
           return v;
         };
         const CaixaExpedicao c{Corta(linha, 1, 6),  Corta(linha, 8, 8),  Corta(linha, 17, 3), Corta(linha, 29, 4),
@@ -1321,20 +1309,20 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TComponent *) {
         const double quantidade = numero(c.quantidade, "quantidade");
         const QDateTime producao(QDate(int(numero(c.ano, "ano")), int(numero(c.mes, "mês")), int(numero(c.dia, "dia"))),
                                  QTime(int(numero(c.hora, "hora")), int(numero(c.minuto, "minuto"))));
-        if (!producao.isValid()) Recusa(onde + ": a data de produção não é válida!", mtError);
+        if (!producao.isValid()) RecusaFaturamento(onde + ": a data de produção não é válida!", mtError);
         // Boxes of one product of one order come in runs: each pair is looked up once.
         const QString chave = c.pedido + "/" + QString::number(qint64(codigo));
         if (!itens.contains(chave)) {
           produto->Close();
           produto->ParamByName("CODIGO_PRODUTO")->SetAsString(QString::number(qint64(codigo)));
           produto->Open();
-          if (produto->IsEmpty()) Recusa(onde + ": o produto " + c.produto + " não está cadastrado!", mtError);
+          if (produto->IsEmpty()) RecusaFaturamento(onde + ": o produto " + c.produto + " não está cadastrado!", mtError);
           item->Close();
           item->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(pedido);
           item->ParamByName("SEQUENCIAL_PRODUTO")->SetAsFloat(produto->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat());
           item->Open();
           if (item->IsEmpty())
-            Recusa(onde + ": o produto " + c.produto + " não é item do pedido " + c.pedido + "!", mtError);
+            RecusaFaturamento(onde + ": o produto " + c.produto + " não é item do pedido " + c.pedido + "!", mtError);
           itens.insert(chave, {item->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat(),
                                produto->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat()});
         }
@@ -1359,13 +1347,13 @@ void TF_Faturamento_Detalhe_Romaneio::b_ImportaPesosClick(TComponent *) {
       }
       Label3->SetCaption("Atualizando dados nos pedidos...");
       const double pedido = Q_Pedidos->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
-      auto expede = Comando("UPDATE /*PRG#4407*/ KOVRA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+      auto expede = ConsultaFaturamento("UPDATE /*PRG#4407*/ KOVRA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
       expede->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(pedido);
       expede->ExecSQL();
-      auto itens = Comando("SELECT SEQUENCIAL_ITEM_PEDIDO FROM KOVRA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+      auto itens = ConsultaFaturamento("SELECT SEQUENCIAL_ITEM_PEDIDO FROM KOVRA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
       itens->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(pedido);
       itens->Open();
-      auto atualiza = Comando("BEGIN\n  KOVRA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO(:SEQUENCIAL_ITEM_PEDIDO);\nEND;");
+      auto atualiza = ConsultaFaturamento("BEGIN\n  KOVRA_VEN.PKG_ITEM_PEDIDO_LOTE.ATUALIZA_ITEM_PEDIDO(:SEQUENCIAL_ITEM_PEDIDO);\nEND;");
       for (; !itens->Eof(); itens->Next()) {
         atualiza->ParamByName("SEQUENCIAL_ITEM_PEDIDO")->SetAsFloat(itens->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat());
         atualiza->ExecSQL();
@@ -1391,12 +1379,12 @@ void TF_Faturamento_Detalhe_Romaneio::ObtemPesoPesagem() {
   };
   if (pesagem->IsNull()) {
     foca();
-    Recusa("Atenção: É necessário informar uma pesagem para poder obter o peso correspondente. Por favor verifique!", mtError);
+    RecusaFaturamento("Atenção: É necessário informar uma pesagem para poder obter o peso correspondente. Por favor verifique!", mtError);
   }
   const QVariant peso = RetornaCampo("KOVRA_PEC.PESAGEM", "PESO_LIQUIDO", "ID_PESAGEM", "", pesagem->AsFloat());
   if (peso.isNull()) {
     foca();
-    Recusa("Atenção: A Pesagem informada não foi localizada. Por favor verifique!", mtError);
+    RecusaFaturamento("Atenção: A Pesagem informada não foi localizada. Por favor verifique!", mtError);
   }
   if (Q_Item_Pedido->State() != dsEdit) Q_Item_Pedido->Edit();
   Q_Item_Pedido->FieldByName("QUANTIDADE_PESO")->SetAsFloat(peso.toDouble());
@@ -1439,11 +1427,11 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent *) {
   };
   if (btnEncerrar->Caption() != "&Fechar Romaneio") {
     if (MessageDlg("Deseja reabrir o romaneio? ", mtConfirmation, {mbYes, mbNo}) != mrYes) return final();
-    auto faturado = Comando("SELECT 1 FROM KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND "
+    auto faturado = ConsultaFaturamento("SELECT 1 FROM KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND "
                             "EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)");
     faturado->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(r->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
     faturado->Open();
-    if (!faturado->IsEmpty()) Recusa("Atenção romaneio já faturado! Não é permitido desfazer o encerramento!", mtError);
+    if (!faturado->IsEmpty()) RecusaFaturamento("Atenção romaneio já faturado! Não é permitido desfazer o encerramento!", mtError);
     if (r->State() != dsEdit) r->Edit();
     for (const char *c : {"DATA_LIBERACAO_FATURAMENTO", "USUARIO_LIBERACAO_FATURAMENTO", "NUMERO_LACRE"}) r->FieldByName(c)->Clear();
     PercorreItens([q] {
@@ -1461,13 +1449,13 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent *) {
   if (MessageDlg("Deseja fechar o Romaneio? ", mtConfirmation, {mbYes, mbNo}) != mrYes) return final();
   if (ActiveControl() == DBEdit6) SetActiveControl(cxDBTimeEdit1);
   if (Trim(r->FieldByName("NUMERO_LACRE")->AsString()).isEmpty())
-    Recusa("Atenção! É necessário informar o número do lacre!", mtError);
+    RecusaFaturamento("Atenção! É necessário informar o número do lacre!", mtError);
   if (Q_Parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString() == "T" && r->FindField("POLYLINE_ROTEIRIZADOR") &&
       !r->FieldByName("POLYLINE_ROTEIRIZADOR")->AsString().isEmpty()) {
     if (Trim(DBEdit2->Text()).isEmpty())
-      Recusa("Atenção! É Necessário selecionar a Transportadora para a utilização do Monitoramento de Viagens Trafegus!");
+      RecusaFaturamento("Atenção! É Necessário selecionar a Transportadora para a utilização do Monitoramento de Viagens Trafegus!");
     if (Trim(DBEdit8->Text()).isEmpty())
-      Recusa("Atenção! É Necessário selecionar o Motorista para a utilização do Monitoramento de Viagens Trafegus!");
+      RecusaFaturamento("Atenção! É Necessário selecionar o Motorista para a utilização do Monitoramento de Viagens Trafegus!");
   }
   vCodigoModalidadeFrete = r->FieldByName("CODIGO_MODALIDADE_FRETE")->AsInteger();
   bool frete = false;
@@ -1476,21 +1464,21 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent *) {
             (vCodigoModalidadeFrete == 3 && fat->cobrarFreteCliente(r->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat()));
   if (fat) fat->frete = frete;
   if (frete && r->FieldByName("DATA_FECHAMENTO_FRETE")->IsNull())
-    Recusa("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!");
+    RecusaFaturamento("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!");
   const bool consiste = fat && fat->Q_Parametros->Active() &&
                         fat->Q_Parametros->FieldByName("CONSISTE_EXPED_PESO_LIQUIDO")->AsInteger() == 1;
   PercorreItens([&] {
     const QString produto = q->FieldByName("CODIGO_PRODUTO")->AsString() + " - " + q->FieldByName("DESCRICAO")->AsString();
     const bool emFalta = q->FieldByName("CANCELADO")->AsInteger() == 1;
     const double peso = q->FieldByName("QUANTIDADE_PESO")->AsFloat(), quantidade = q->FieldByName("QUANTIDADE_EXPEDIDO")->AsFloat();
-    if (peso == 0 && !emFalta) Recusa("Atenção! Informe o Peso para o Produto " + produto, mtError);
-    if (quantidade == 0 && !emFalta) Recusa("Atenção! Informe a Quantidade para o Produto " + produto, mtError);
+    if (peso == 0 && !emFalta) RecusaFaturamento("Atenção! Informe o Peso para o Produto " + produto, mtError);
+    if (quantidade == 0 && !emFalta) RecusaFaturamento("Atenção! Informe a Quantidade para o Produto " + produto, mtError);
     if (consiste) {
       const double unitario = q->FieldByName("PESO_LIQUIDO")->AsFloat();
-      if (unitario == 0) Recusa("Atenção! Informe o Peso Líquido para o Produto " + produto, mtError);
+      if (unitario == 0) RecusaFaturamento("Atenção! Informe o Peso Líquido para o Produto " + produto, mtError);
       const double prevista = peso / unitario;
       if (std::abs(quantidade - prevista) > 1)
-        Recusa("Atenção! Quantidade x Peso divergente. Pedido: " + q->FieldByName("NUMERO_PEDIDO")->AsString() + ", Produto " +
+        RecusaFaturamento("Atenção! Quantidade x Peso divergente. Pedido: " + q->FieldByName("NUMERO_PEDIDO")->AsString() + ", Produto " +
                    produto + ". Quantidade Prevista " + QString::number(ArredondaCasasDecimais(0, prevista + 0.4999), 'f', 0) +
                    " quantidade informada " + QString::number(ArredondaCasasDecimais(2, quantidade)),
                mtError);
@@ -1558,7 +1546,7 @@ void TF_Faturamento_Detalhe_Romaneio::B_importarClick(TComponent *) {
     Grava();
     r->Edit();
   }
-  if (r->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull()) Recusa("É necessário informar a Nota de Retorno! ", mtError);
+  if (r->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull()) RecusaFaturamento("É necessário informar a Nota de Retorno! ", mtError);
   if (B_importar->Caption() == "Desfazer &Importar") {
     Q_DesfazerImportacao->ParamByName("P_SEQUENCIAL_ROMANEIO")->SetAsFloat(r->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
     Q_DesfazerImportacao->ExecSQL();
@@ -1579,7 +1567,7 @@ void TF_Faturamento_Detalhe_Romaneio::ImportaArquivoRetorno() {
   layout->ParamByName("ID_ARMAZEM_EXPORTACAO")->SetAsFloat(r->FieldByName("ID_ARMAZEM_EXPORTACAO")->AsFloat());
   layout->Open();
   if (layout->IsEmpty())
-    Recusa("É necessário Configurar o Layout Arquivo Retorno Recepção Física no Cadastro do Armazém ! ", mtError);
+    RecusaFaturamento("É necessário Configurar o Layout Arquivo Retorno Recepção Física no Cadastro do Armazém ! ", mtError);
   // Where each field of a line sits, by its name; an absent field is passed as null.
   QHash<QString, std::pair<int, int>> campos;
   for (layout->First(); !layout->Eof(); layout->Next())
@@ -1587,7 +1575,7 @@ void TF_Faturamento_Detalhe_Romaneio::ImportaArquivoRetorno() {
                   {layout->FieldByName("POSICAO_INICIAL")->AsInteger(), layout->FieldByName("TAMANHO")->AsInteger()});
   if (!OpenDialog1->Execute()) return;
   QFile arquivo(OpenDialog1->FileName());
-  if (!arquivo.open(QIODevice::ReadOnly)) Recusa("Não foi possível abrir o arquivo " + OpenDialog1->FileName() + "!", mtError);
+  if (!arquivo.open(QIODevice::ReadOnly)) RecusaFaturamento("Não foi possível abrir o arquivo " + OpenDialog1->FileName() + "!", mtError);
   const QByteArray conteudo = arquivo.readAll();
   arquivo.close();
 
@@ -1599,14 +1587,14 @@ void TF_Faturamento_Detalhe_Romaneio::ImportaArquivoRetorno() {
     ~Restaura() { FormatSettings.DecimalSeparator = s; }
   } restaura{separador};
   try {
-    auto grava = Comando("update kovra_ven.romaneio set arquivo_importado = :arquivo where sequencial_romaneio = :sequencial_romaneio");
+    auto grava = ConsultaFaturamento("update kovra_ven.romaneio set arquivo_importado = :arquivo where sequencial_romaneio = :sequencial_romaneio");
     grava->ParamByName("arquivo")->SetAsBlob(conteudo);
     grava->ParamByName("sequencial_romaneio")->SetAsFloat(romaneio);
     grava->ExecSQL();
     // The table shows this session's lines only; an earlier import of the session leaves none behind.
-    Comando("delete from kovra_ven.temp_remessa_armazenagem")->ExecSQL();
+    ConsultaFaturamento("delete from kovra_ven.temp_remessa_armazenagem")->ExecSQL();
     FormatSettings.DecimalSeparator = '.';
-    auto insere = Comando(
+    auto insere = ConsultaFaturamento(
         "insert into kovra_ven.temp_remessa_armazenagem (codigo_produto, quantidade, unidade, peso, codigo_barras, carga,\n"
         "  sequencial_pedido, linha_entrega) values (:codigo_produto, :quantidade, :unidade, :peso, :codigo_barras, :carga,\n"
         "  :sequencial_pedido, :linha_entrega)");
@@ -1688,7 +1676,7 @@ void TF_Faturamento_Detalhe_Romaneio::ImportaArquivoRetorno() {
         MessageDlg("O Arquivo possui inconsistências. Por favor, verifique! ", mtInformation, {mbOK});
         B_Detalhes->SetEnabled(false);
       } else {
-        auto aplica = Comando("BEGIN\n  KOVRA_VEN.PKG_ROMANEIO.IMPORTACAO_REMESSA(:P_SEQUENCIAL_ROMANEIO);\nEND;");
+        auto aplica = ConsultaFaturamento("BEGIN\n  KOVRA_VEN.PKG_ROMANEIO.IMPORTACAO_REMESSA(:P_SEQUENCIAL_ROMANEIO);\nEND;");
         aplica->ParamByName("P_SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
         aplica->ExecSQL();
         B_Detalhes->SetEnabled(true);
@@ -1723,7 +1711,7 @@ void TF_Faturamento_Detalhe_Romaneio::B_DetalhesClick(TComponent *) {
 // ---- shipment on behalf of the acquirer -------------------------------------------
 
 void TF_Faturamento_Detalhe_Romaneio::PreparaNotaVendaAdquirente() {
-  auto q = Comando("BEGIN\n  INSERT INTO KOVRA_VEN.NOTA_VENDA_ADQUIRENTE (ID_NOTA_VENDA_ADQUIRENTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO)\n"
+  auto q = ConsultaFaturamento("BEGIN\n  INSERT INTO KOVRA_VEN.NOTA_VENDA_ADQUIRENTE (ID_NOTA_VENDA_ADQUIRENTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO)\n"
                    "  SELECT KOVRA_VEN.SQ_NOTA_VENDA_ADQUIRENTE.NEXTVAL, P.SEQUENCIAL_ROMANEIO, P.SEQUENCIAL_PEDIDO " +
                    PedidosComChaveAdquirente +
                    "\n   AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.NOTA_VENDA_ADQUIRENTE N WHERE N.SEQUENCIAL_PEDIDO = "
@@ -1764,19 +1752,19 @@ void TF_Faturamento_Detalhe_Romaneio::ValidaChaveAcessoRemessa(const QString &Ch
   ValidaChaveAcesso(Trim(Chave), 0, "", Date(), 55, 0, 0, "", erro);
   if (erro.isEmpty()) return;
   if (grdNotaVendaAdquirente->CanFocus()) SetActiveControl(grdNotaVendaAdquirente);
-  Recusa("Atenção! " + erro + " Por favor, verifique!");
+  RecusaFaturamento("Atenção! " + erro + " Por favor, verifique!");
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ValidaCNPJChaveAcesso(const QString &Chave, double Pedido) {
   const QString cnpj = Trim(Chave.mid(6, 14));
   if (cnpj.isEmpty()) return;
-  auto q = Comando("SELECT 1 FROM KOVRA_FIN.CLIENTE C, KOVRA_VEN.PEDIDO P WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE_REMESSA\n"
+  auto q = ConsultaFaturamento("SELECT 1 FROM KOVRA_FIN.CLIENTE C, KOVRA_VEN.PEDIDO P WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE_REMESSA\n"
                    "   AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND KOVRA.SO_NUMERO(C.CGC) = KOVRA.SO_NUMERO(:CNPJ)");
   q->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Pedido);
   q->ParamByName("CNPJ")->SetAsString(cnpj);
   q->Open();
   if (q->IsEmpty())
-    Recusa("CNPJ/CPF da Chave de Acesso " + Chave + " não confere com o CNPJ/CPF do cliente do Pedido " +
+    RecusaFaturamento("CNPJ/CPF da Chave de Acesso " + Chave + " não confere com o CNPJ/CPF do cliente do Pedido " +
                QString::number(qint64(Pedido)) + "!",
            mtError);
 }
@@ -1796,7 +1784,7 @@ void TF_Faturamento_Detalhe_Romaneio::b_FecharRemessaClick(TComponent *) {
                  mtConfirmation, {mbYes, mbNo}) != mrYes)
     return;
   if (fechar && ContaChavesNaoInformadas() > 0)
-    Recusa("É necessário informar a chave de acesso para todos os pedidos na Remessa por Conta e Ordem!");
+    RecusaFaturamento("É necessário informar a chave de acesso para todos os pedidos na Remessa por Conta e Ordem!");
   TDatabase *db = DataModule_Library->Database1;
   if (!db->InTransaction()) db->StartTransaction();
   try {
@@ -1804,34 +1792,34 @@ void TF_Faturamento_Detalhe_Romaneio::b_FecharRemessaClick(TComponent *) {
       const QString chave = Trim(q->FieldByName("CHAVE_ACESSO_NOTA_VENDA")->AsString());
       const double pedido = q->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
       if (!fechar) {
-        auto apaga = Comando("DELETE FROM KOVRA_MAT.NOTA_SAIDA_DOCUMENTOS WHERE CHAVE_ACESSO = :CHAVE_ACESSO");
+        auto apaga = ConsultaFaturamento("DELETE FROM KOVRA_MAT.NOTA_SAIDA_DOCUMENTOS WHERE CHAVE_ACESSO = :CHAVE_ACESSO");
         apaga->ParamByName("CHAVE_ACESSO")->SetAsString(chave);
         apaga->ExecSQL();
         continue;
       }
       const QString situacao = RetornaCampo("KOVRA_VEN.PEDIDO", "SITUACAO", "SEQUENCIAL_PEDIDO", "", pedido).toString();
       const QString numero = QString::number(qint64(pedido));
-      if (situacao == "C" || situacao == "R") Recusa("O Pedido " + numero + " está com situação CANCELADO!", mtError);
+      if (situacao == "C" || situacao == "R") RecusaFaturamento("O Pedido " + numero + " está com situação CANCELADO!", mtError);
       ValidaChaveAcessoRemessa(chave);
       ValidaCNPJChaveAcesso(chave, pedido);
       const QVariant remessa = RetornaCampo("KOVRA_MAT.NOTA_SAIDA", "MIN(SEQUENCIAL_NOTA_SAIDA)", "SEQUENCIAL_PEDIDO", "", pedido);
       if (remessa.isNull())
-        Recusa("Não foi encontrado uma Nota de Remessa para o Pedido " + numero + " para ser referenciada!", mtError);
+        RecusaFaturamento("Não foi encontrado uma Nota de Remessa para o Pedido " + numero + " para ser referenciada!", mtError);
       const QVariant venda = RetornaCampo("KOVRA_NFE.NOTA_FISCAL", "MIN(ID_NOTA_FISCAL)", "CHAVE_ACESSO", "", chave);
       if (venda.isNull())
-        Recusa("Não foi encontrado uma Nota Fiscal com a chave de acesso " + chave + " para ser referenciada!", mtError);
-      auto liga = Comando("INSERT INTO KOVRA_MAT.NOTA_SAIDA_DOCUMENTOS (ID_NOTA_SAIDA_DOCUMENTOS, SEQUENCIAL_NOTA_SAIDA,\n"
+        RecusaFaturamento("Não foi encontrado uma Nota Fiscal com a chave de acesso " + chave + " para ser referenciada!", mtError);
+      auto liga = ConsultaFaturamento("INSERT INTO KOVRA_MAT.NOTA_SAIDA_DOCUMENTOS (ID_NOTA_SAIDA_DOCUMENTOS, SEQUENCIAL_NOTA_SAIDA,\n"
                           "  ID_NOTA_FISCAL_REFERENCIADA, CHAVE_ACESSO) VALUES (KOVRA_MAT.SQ_NOTA_SAIDA_DOCUMENTO.NEXTVAL,\n"
                           "  :SEQUENCIAL_NOTA_SAIDA, :ID_NOTA_FISCAL, :CHAVE_ACESSO)");
       liga->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(remessa.toDouble());
       liga->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(venda.toDouble());
       liga->ParamByName("CHAVE_ACESSO")->SetAsString(chave);
       liga->ExecSQL();
-      auto gera = Comando("BEGIN\n  KOVRA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(:p_sequencial_nota_fiscal, 'F', 1);\nEND;");
+      auto gera = ConsultaFaturamento("BEGIN\n  KOVRA_NFE.PKG_NOTA_FISCAL.GERAR_NFE(:p_sequencial_nota_fiscal, 'F', 1);\nEND;");
       gera->ParamByName("p_sequencial_nota_fiscal")->SetAsFloat(remessa.toDouble());
       gera->ExecSQL();
     }
-    auto marca = Comando(fechar ? "UPDATE KOVRA_VEN.ROMANEIO SET DATA_FECHAMENTO_REMESSA = SYSDATE, USUARIO_FECHAMENTO_REMESSA = USER\n"
+    auto marca = ConsultaFaturamento(fechar ? "UPDATE KOVRA_VEN.ROMANEIO SET DATA_FECHAMENTO_REMESSA = SYSDATE, USUARIO_FECHAMENTO_REMESSA = USER\n"
                                   " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"
                                 : "UPDATE KOVRA_VEN.ROMANEIO SET DATA_FECHAMENTO_REMESSA = NULL, USUARIO_FECHAMENTO_REMESSA = NULL\n"
                                   " WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
@@ -1886,20 +1874,20 @@ void TF_Faturamento_Detalhe_Romaneio::DBGrid2ColExit(TComponent *) {
 
 void TF_Faturamento::b_fechamentoClick(TComponent *) {
   const int marcados = contarRomaneiosSelecionados();
-  if (marcados == 0) Recusa("Não foi selecionado um romaneio para realizar o Fechamento.");
-  if (marcados > 1) Recusa("É permitido selecionar apenas 1 romaneio para realizar o Fechamento .");
+  if (marcados == 0) RecusaFaturamento("Não foi selecionado um romaneio para realizar o Fechamento.");
+  if (marcados > 1) RecusaFaturamento("É permitido selecionar apenas 1 romaneio para realizar o Fechamento .");
   if (!Q_Romaneio->Locate("SELECAO_EDOC", 1)) return;
   const double romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
   const QString localExpedicao = Q_Romaneio->FieldByName("LOCAL_EXPEDICAO")->AsString();
   const int modalidade = int(TextoParaNumero(Q_Romaneio->FieldByName("CODIGO_MODALIDADE_FRETE")->AsString(), 0));
   if (forma_faturamento == "R" && localExpedicao == "L") {
-    auto leitor = Comando("SELECT * FROM kovra_ven.item_pedido i, kovra_ven.pedido p WHERE i.sequencial_pedido = "
+    auto leitor = ConsultaFaturamento("SELECT * FROM kovra_ven.item_pedido i, kovra_ven.pedido p WHERE i.sequencial_pedido = "
                           "p.sequencial_pedido AND p.sequencial_romaneio = :sequencial_romaneio AND i.expedido = 0 AND "
                           "i.modo_embarque = 'L'");
     leitor->ParamByName("sequencial_romaneio")->SetAsFloat(romaneio);
     leitor->Open();
     if (!leitor->IsEmpty())
-      Recusa("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! ", mtError);
+      RecusaFaturamento("Existem itens com leitor que ainda não foram encerrados na expedição. Por favor, verifique! ", mtError);
   }
   frete = false;
   if (Q_Parametros->Active() && Q_Parametros->FieldByName("FECHAMENTO_FRETE_FATURAMENTO")->AsInteger() == 1)
@@ -1918,7 +1906,7 @@ void TF_Faturamento::b_fechamentoClick(TComponent *) {
     detalhe->AlteraRegistro(Q_Romaneio);
     localizarRomaneio(romaneio);
   }
-  auto itens = Comando("SELECT 1 FROM kovra_ven.item_pedido ip, kovra_ven.pedido p, kovra_ven.romaneio ro WHERE "
+  auto itens = ConsultaFaturamento("SELECT 1 FROM kovra_ven.item_pedido ip, kovra_ven.pedido p, kovra_ven.romaneio ro WHERE "
                        "ip.sequencial_pedido = p.sequencial_pedido AND ((ip.quantidade_peso > 0) or (ip.quantidade_expedido "
                        "> 0) or (ip.quantidade_faturar > 0)) AND p.sequencial_romaneio = ro.sequencial_romaneio AND "
                        "nvl(ro.sequencial_romaneio_mestre,ro.sequencial_romaneio) = :sequencial_romaneio");
