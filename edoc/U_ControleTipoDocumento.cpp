@@ -140,6 +140,11 @@ TQuery *NovaQueryEdoc(TComponent *Owner, const QString &Nome, const QString &SQL
   return q;
 }
 
+void EdocNaoDisponivel(const QString &Operacao) {
+  MessageDlg("Atenção! " + Operacao + " ainda não está disponível no Gerenciador e-Doc.", mtWarning, {mbOK}, 0);
+  Abort();
+}
+
 void EscreveLogEdoc(TRichEdit *Log, const QString &Texto, TColor Cor) {
   Log->SelAttributes()->SetColor(Cor);
   Log->SelAttributes()->SetStyle(Cor != clBlack ? fsBold : 0);

@@ -96,6 +96,8 @@ class TRichEdit;
 TQuery *NovaQueryEdoc(TComponent *Owner, const QString &Nome, const QString &SQL);
 void EscreveLogEdoc(TRichEdit *Log, const QString &Texto, TColor Cor);
 bool PermiteContingenciaFSDA(double CodigoEmpresa);
+// Tells the clerk that an operation of a manager is not built yet, and aborts silently.
+[[noreturn]] void EdocNaoDisponivel(const QString &Operacao);
 
 // The state's time-zone text ("-03:00"), empty when the state has no row.
 QString RetornaFusoHorarioUF(const QString &UF);

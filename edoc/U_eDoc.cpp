@@ -547,10 +547,7 @@ void TF_eDoc::gerenciarRomaneio() {
   ShowModal();
 }
 
-void TF_eDoc::naoDisponivel(const QString &oque) const {
-  MessageDlg("Atenção! " + oque + " ainda não está disponível no Gerenciador e-Doc.", mtWarning, {mbOK}, 0);
-  Abort();
-}
+void TF_eDoc::naoDisponivel(const QString &oque) const { EdocNaoDisponivel(oque); }
 
 void TF_eDoc::gerenciarCTe() { naoDisponivel("O gerenciamento de CT-e"); }
 void TF_eDoc::gerenciarMDFe() { naoDisponivel("O gerenciamento de MDF-e"); }

@@ -549,10 +549,7 @@ void TF_eDoc_Nativo::gerenciarRomaneio() {
   ShowModal();
 }
 
-void TF_eDoc_Nativo::naoDisponivel(const QString &oque) const {
-  MessageDlg("Atenção! " + oque + " ainda não está disponível no Gerenciador e-Doc.", mtWarning, {mbOK}, 0);
-  Abort();
-}
+void TF_eDoc_Nativo::naoDisponivel(const QString &oque) const { EdocNaoDisponivel(oque); }
 
 void TF_eDoc_Nativo::gerenciarCTe() { naoDisponivel("O gerenciamento de CT-e"); }
 void TF_eDoc_Nativo::gerenciarMDFe() { naoDisponivel("O gerenciamento de MDF-e"); }

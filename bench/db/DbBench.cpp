@@ -6,6 +6,7 @@
 #include "KitConfig.h"
 #include "TestDatabase.h"
 
+#include "BenchCluster.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -152,10 +153,7 @@ BENCHMARK(BM_InsertCachedUpdates)->Unit(benchmark::kMillisecond)->Repetitions(5)
 }  // namespace
 
 int main(int argc, char **argv) {
-  for (const QString &pair : QString(KOVRA_PG_ENV).split(' ', Qt::SkipEmptyParts)) {
-    const QString key = pair.section('=', 0, 0);
-    if (!qEnvironmentVariableIsSet(key.toLatin1())) qputenv(key.toLatin1(), pair.section('=', 1).toUtf8());
-  }
+  UseTestCluster();
   benchmark::Initialize(&argc, argv);
   TestDatabase db;
   testDb = &db;

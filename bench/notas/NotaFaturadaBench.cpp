@@ -8,6 +8,7 @@
 
 #include "Biblioteca.h"
 #include "KitConfig.h"
+#include "BenchCluster.h"
 #include "RatioReporter.h"
 #include "TestDatabase.h"
 #include "U_Datamodule_Library.h"
@@ -68,11 +69,7 @@ BENCHMARK(BM_ConsultasDasNotas)->Unit(benchmark::kMillisecond)->Repetitions(5)->
 }  // namespace
 
 int main(int argc, char **argv) {
-  for (const QString &pair : QString(KOVRA_PG_ENV).split(' ', Qt::SkipEmptyParts)) {
-    const QString key = pair.section('=', 0, 0);
-    if (!qEnvironmentVariableIsSet(key.toLatin1())) qputenv(key.toLatin1(), pair.section('=', 1).toUtf8());
-  }
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseTestCluster();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   TestDatabase db;

@@ -8,6 +8,7 @@
 #include "cxGrid.h"
 
 #include <QApplication>
+#include "BenchCluster.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -105,11 +106,7 @@ BENCHMARK(BM_Regroup)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char **argv) {
-  for (const QString &pair : QString(KOVRA_PG_ENV).split(' ', Qt::SkipEmptyParts)) {
-    const QString key = pair.section('=', 0, 0);
-    if (!qEnvironmentVariableIsSet(key.toLatin1())) qputenv(key.toLatin1(), pair.section('=', 1).toUtf8());
-  }
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  UseTestCluster();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   TestDatabase db;
