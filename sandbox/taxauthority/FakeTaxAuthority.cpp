@@ -15,11 +15,14 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+#include <chrono>
 #include <httplib.h>
 #include <mutex>
 #include <openssl/ssl.h>
 #include <pugixml.hpp>
 #include <sstream>
+#include <thread>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -172,6 +175,9 @@ void FakeTaxAuthority::Impl::start() {
   else if (!server->bind_to_port("127.0.0.1", port))
     throw std::runtime_error("the tax authority stand-in cannot take its port");
   thread = std::thread([this] { server->listen_after_bind(); });
+  // A stop that comes before the server listens is lost, and its join would wait forever.
+  for (int waited = 0; waited < 10000 && !server->is_running(); ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void FakeTaxAuthority::Impl::stop() {
