@@ -37,14 +37,6 @@ const char *const SelectItemPedidoDistribuir =
     "GROUP BY IP.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO, P.CODIGO_UNIDADE_MEDIDA) X\n"
     "WHERE QUANTIDADE <> 0 ORDER BY NOME";
 
-TQuery *NovaConsulta(TComponent *dono, const QString &nome, const QString &sql) {
-  auto *q = new TQuery(dono);
-  q->SetName(nome);
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
-
 TLabel *Rotulo(TForm *form, TWinControl *pai, const QString &nome, const QString &texto, int x, int y, int w) {
   auto *l = CreateControl<TLabel>(form, pai, nome);
   l->SetCaption(texto);
@@ -63,27 +55,27 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent *AOwner) : TF_Single_Form(AOwn
   b_Detalhe = CriaBotao(this, ToolBar1, "b_Detalhe", "&Detalhes", "Detalhes", FamiliaAntiga);
   OrganizaToolBar(ToolBar1);
 
-  Q_Pedido = NovaConsulta(this, "Q_Pedido",
+  Q_Pedido = ConsultaNomeada(this, "Q_Pedido",
                           "SELECT * FROM kovra_ven.v_pedido WHERE sequencial_romaneio = :sequencial_romaneio "
                           "ORDER BY ordem_carregamento");
-  Q_Item_Pedido = NovaConsulta(this, "Q_Item_Pedido", SelectItemPedido);
-  Q_ItemPedidoDistribuir = NovaConsulta(this, "Q_ItemPedidoDistribuir", SelectItemPedidoDistribuir);
-  Q_Parametros = NovaConsulta(this, "Q_Parametros",
+  Q_Item_Pedido = ConsultaNomeada(this, "Q_Item_Pedido", SelectItemPedido);
+  Q_ItemPedidoDistribuir = ConsultaNomeada(this, "Q_ItemPedidoDistribuir", SelectItemPedidoDistribuir);
+  Q_Parametros = ConsultaNomeada(this, "Q_Parametros",
                               "SELECT consulta_sintegra_zirevevi, serie, especie FROM kovra_ven.parametros "
                               "WHERE codigo_empresa = :codigo_empresa");
-  Q_NumeroNFe = NovaConsulta(this, "Q_NumeroNFe",
+  Q_NumeroNFe = ConsultaNomeada(this, "Q_NumeroNFe",
                              "SELECT KOVRA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, 'NS') NUMERO_NOTA FROM DUAL");
-  Q_CategoriaPedido = NovaConsulta(
+  Q_CategoriaPedido = ConsultaNomeada(
       this, "Q_CategoriaPedido",
       "SELECT cp.gera_doc_sem_validade_fiscal, cp.serie serie_categoria, cp.especie especie_categoria\n"
       "FROM kovra_ven.categoria_pedido cp, kovra_ven.pedido p\n"
       "WHERE cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido\n"
       "  AND p.sequencial_romaneio = :sequencial_romaneio ORDER BY p.ordem_carregamento, p.sequencial_pedido");
-  Q_Peso_Romaneio = NovaConsulta(this, "Q_Peso_Romaneio",
+  Q_Peso_Romaneio = ConsultaNomeada(this, "Q_Peso_Romaneio",
                                  "SELECT NVL(SUM(i.peso),0) PESO FROM kovra_ven.item_saida_produto i, "
                                  "kovra_mat.nota_saida n\nWHERE n.sequencial_nota_saida = i.sequencial_nota_saida "
                                  "AND n.sequencial_romaneio = :sequencial_romaneio AND n.situacao NOT IN ('C','R')");
-  Q_Item_Nota = NovaConsulta(this, "Q_Item_Nota",
+  Q_Item_Nota = ConsultaNomeada(this, "Q_Item_Nota",
                              "SELECT i.id_item_saida_produto, p.codigo_produto, p.descricao, i.quantidade, i.peso\n"
                              "FROM kovra_ven.item_saida_produto i, kovra_ven.produto p\n"
                              "WHERE p.sequencial_produto = i.sequencial_produto "
