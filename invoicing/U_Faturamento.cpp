@@ -123,13 +123,15 @@ void CriaColunas(TcxGridDBTableView *view, std::initializer_list<TColunaGrade> c
 
 }  // namespace
 
-TQuery *TF_Faturamento::NovaQuery(const QString &Nome, const QString &Texto) {
-  auto *q = new TQuery(this);
+TQuery *ConsultaNomeada(TComponent *Dono, const QString &Nome, const QString &Texto) {
+  auto *q = new TQuery(Dono);
   q->SetName(Nome);
   q->SetDatabaseName("Data_Base");
   q->SQL()->SetText(Texto);
   return q;
 }
+
+TQuery *TF_Faturamento::NovaQuery(const QString &Nome, const QString &Texto) { return ConsultaNomeada(this, Nome, Texto); }
 
 TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   SetName("F_Faturamento");

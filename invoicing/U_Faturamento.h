@@ -210,6 +210,8 @@ extern TF_Faturamento *F_Faturamento;
 
 // A statement of the screen on "Data_Base", with a query of its own.
 std::unique_ptr<TQuery> ConsultaFaturamento(const QString &Texto);
+// A named query of a form on "Data_Base", owned by the form.
+TQuery *ConsultaNomeada(TComponent *Dono, const QString &Nome, const QString &Texto);
 // A refused action: its message, then the silent abort.
 [[noreturn]] void RecusaFaturamento(const QString &Mensagem, TMsgDlgType Tipo = mtWarning);
 

@@ -209,11 +209,7 @@ QString Corta(const QString &linha, int inicio, int tamanho) { return linha.mid(
 }  // namespace
 
 TQuery *TF_Faturamento_Detalhe_Romaneio::NovaQuery(const QString &Nome, const QString &Texto) {
-  auto *q = new TQuery(this);
-  q->SetName(Nome);
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(Texto);
-  return q;
+  return ConsultaNomeada(this, Nome, Texto);
 }
 
 TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOwner) : TF_DetailGrid2(AOwner) {

@@ -8,6 +8,7 @@
 #include "ProcedimentoExportado.h"
 #include "U_Datamodule_Library.h"
 #include "U_Faturamento.h"
+#include "U_Gera_Nota_Saida.h"
 #include "U_FaturamentoAntecipadoContainer.h"
 #include "U_Faturamento_Consulta_Pedidos.h"
 #include "U_KOVRA.h"
@@ -367,7 +368,15 @@ void TF_Faturamento::faturar() {
       if (zirevevi || distribuir || valida->FieldByName("DISTRIBUIR")->AsString() == "C") {
         if (Q_Parametros->FieldByName("DISTRIBUICAO_ZIREVEVI")->AsString() != "A") {
           distribuido = MessageDlg("Deseja distribuir?", mtConfirmation, {mbYes, mbNo}) == mrYes;
-          if (distribuido) ParaSemSubsistema("a geração manual de notas de saída (TF_Gera_Nota_Saida)");
+          if (distribuido) {
+            // the form commits each note it makes, and with it the run's work so far
+            if (db->InTransaction()) db->Commit();
+            F_Gera_Nota_Saida = new TF_Gera_Nota_Saida(this);
+            std::unique_ptr<TF_Gera_Nota_Saida> forma(F_Gera_Nota_Saida);
+            forma->ShowModal();
+            F_Gera_Nota_Saida = nullptr;
+            db->StartTransaction();
+          }
         } else {
           distribuido = true;
           auto zir = ConsultaFaturamento(

@@ -1,0 +1,518 @@
+#include "U_Gera_Nota_Saida.h"
+
+#include <Dialogs.h>
+#include <ExtCtrls.h>
+#include <SysUtils.h>
+
+#include "C_PesquisaGlobal2.h"
+#include "U_Datamodule_Library.h"
+#include "U_Faturamento.h"
+#include "U_KOVRA.h"
+#include "U_Nota_Faturada.h"
+
+TF_Gera_Nota_Saida *F_Gera_Nota_Saida = nullptr;
+
+namespace {
+
+const char *const SelectItemPedido =
+    "SELECT * FROM (SELECT IP.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO NOME,\n"
+    "  P.CODIGO_UNIDADE_MEDIDA TIPO_UNIDADE_MEDIDA, NULL ESPECIE_VOLUME, NULL MARCA, IP.QUANTIDADE_PESO PESO,\n"
+    "  NVL(IP.QUANTIDADE_EXPEDIDO,0) - NVL((SELECT SUM(I.QUANTIDADE) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I,\n"
+    "      KOVRA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+    "      AND N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND I.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO),0) QUANTIDADE\n"
+    "FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PEDIDO PE, KOVRA_VEN.PRODUTO P\n"
+    "WHERE PE.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+    "  AND IP.SEQUENCIAL_ITEM_PEDIDO > 0 AND PE.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO) X\n"
+    "WHERE QUANTIDADE <> 0 ORDER BY NOME";
+
+const char *const SelectItemPedidoDistribuir =
+    "SELECT * FROM (SELECT IP.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO NOME,\n"
+    "  P.CODIGO_UNIDADE_MEDIDA TIPO_UNIDADE_MEDIDA, NULL ESPECIE_VOLUME, NULL MARCA, SUM(IP.QUANTIDADE_PESO) PESO,\n"
+    "  SUM(NVL(IP.QUANTIDADE_EXPEDIDO,0)) - NVL((SELECT SUM(I.QUANTIDADE) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I,\n"
+    "      KOVRA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+    "      AND N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND I.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO),0) QUANTIDADE\n"
+    "FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PEDIDO PE, KOVRA_VEN.PRODUTO P\n"
+    "WHERE PE.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+    "  AND IP.SEQUENCIAL_ITEM_PEDIDO > 0 AND PE.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+    "GROUP BY IP.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO, P.CODIGO_UNIDADE_MEDIDA) X\n"
+    "WHERE QUANTIDADE <> 0 ORDER BY NOME";
+
+TLabel *Rotulo(TForm *form, TWinControl *pai, const QString &nome, const QString &texto, int x, int y, int w) {
+  auto *l = CreateControl<TLabel>(form, pai, nome);
+  l->SetCaption(texto);
+  l->SetBounds(x, y, w, 16);
+  return l;
+}
+
+}  // namespace
+
+TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent *AOwner) : TF_Single_Form(AOwner) {
+  SetName("F_Gera_Nota_Saida");
+  SetCaption("Gera Nota Fiscal");
+  SetBounds(0, 0, 900, 600);
+  SetPosition(poScreenCenter);
+  SpeedButton3 = CriaBotao(this, ToolBar1, "SpeedButton3", "&Nova Nota", "Nova Nota", FamiliaAntiga);
+  b_Detalhe = CriaBotao(this, ToolBar1, "b_Detalhe", "&Detalhes", "Detalhes", FamiliaAntiga);
+  OrganizaToolBar(ToolBar1);
+
+  Q_Pedido = ConsultaNomeada(this, "Q_Pedido",
+                          "SELECT * FROM kovra_ven.v_pedido WHERE sequencial_romaneio = :sequencial_romaneio "
+                          "ORDER BY ordem_carregamento");
+  Q_Item_Pedido = ConsultaNomeada(this, "Q_Item_Pedido", SelectItemPedido);
+  Q_ItemPedidoDistribuir = ConsultaNomeada(this, "Q_ItemPedidoDistribuir", SelectItemPedidoDistribuir);
+  Q_Parametros = ConsultaNomeada(this, "Q_Parametros",
+                              "SELECT consulta_sintegra_zirevevi, serie, especie FROM kovra_ven.parametros "
+                              "WHERE codigo_empresa = :codigo_empresa");
+  Q_NumeroNFe = ConsultaNomeada(this, "Q_NumeroNFe",
+                             "SELECT KOVRA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA, 'NS') NUMERO_NOTA FROM DUAL");
+  Q_CategoriaPedido = ConsultaNomeada(
+      this, "Q_CategoriaPedido",
+      "SELECT cp.gera_doc_sem_validade_fiscal, cp.serie serie_categoria, cp.especie especie_categoria\n"
+      "FROM kovra_ven.categoria_pedido cp, kovra_ven.pedido p\n"
+      "WHERE cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido\n"
+      "  AND p.sequencial_romaneio = :sequencial_romaneio ORDER BY p.ordem_carregamento, p.sequencial_pedido");
+  Q_Peso_Romaneio = ConsultaNomeada(this, "Q_Peso_Romaneio",
+                                 "SELECT NVL(SUM(i.peso),0) PESO FROM kovra_ven.item_saida_produto i, "
+                                 "kovra_mat.nota_saida n\nWHERE n.sequencial_nota_saida = i.sequencial_nota_saida "
+                                 "AND n.sequencial_romaneio = :sequencial_romaneio AND n.situacao NOT IN ('C','R')");
+  Q_Item_Nota = ConsultaNomeada(this, "Q_Item_Nota",
+                             "SELECT i.id_item_saida_produto, p.codigo_produto, p.descricao, i.quantidade, i.peso\n"
+                             "FROM kovra_ven.item_saida_produto i, kovra_ven.produto p\n"
+                             "WHERE p.sequencial_produto = i.sequencial_produto "
+                             "AND i.sequencial_nota_saida = :sequencial_nota_saida ORDER BY i.id_item_saida_produto");
+
+  // top-aligned panels stack above those made before them: the lowest is made first
+  auto *botoes = CreateControl<TPanel>(this, this, "Panel_Botoes");
+  botoes->SetAlign(alTop);
+  botoes->SetHeight(34);
+  SpeedButton1 = CreateControl<TSpeedButton>(this, botoes, "SpeedButton1");
+  SpeedButton1->SetCaption("&Adiciona");
+  SpeedButton1->SetBounds(8, 4, 100, 26);
+  SpeedButton2 = CreateControl<TSpeedButton>(this, botoes, "SpeedButton2");
+  SpeedButton2->SetCaption("&Remove");
+  SpeedButton2->SetBounds(112, 4, 100, 26);
+
+  DS_Item_Pedido = new TDataSource(this);
+  DS_Item_Pedido->SetDataSet(Q_Item_Pedido);
+  DBGrid1 = CreateControl<TDBGrid>(this, this, "DBGrid1");
+  DBGrid1->SetAlign(alTop);
+  DBGrid1->SetHeight(200);
+  DBGrid1->SetDataSource(DS_Item_Pedido);
+  DBGrid1->SetReadOnly(true);
+  const std::pair<const char *, const char *> colunas[] = {{"CODIGO_PRODUTO", "Produto"},
+                                                           {"NOME", "Descrição"},
+                                                           {"TIPO_UNIDADE_MEDIDA", "Unidade"},
+                                                           {"QUANTIDADE", "Quantidade"},
+                                                           {"PESO", "Peso"}};
+  for (const auto &[campo, titulo] : colunas)
+    DBGrid1->AddColumn(campo, QString::fromUtf8(titulo), QString(campo) == "NOME" ? 320 : 100);
+
+  auto *faixa = CreateControl<TPanel>(this, this, "Panel_Peso");
+  faixa->SetAlign(alTop);
+  faixa->SetHeight(24);
+  Rotulo(this, faixa, "Label9", "Peso Total Distribuído", 8, 4, 160);
+  L_Peso_Distribuido = Rotulo(this, faixa, "L_Peso_Distribuido", "0,00", 170, 4, 120);
+  L_Peso_Distribuido->Font()->SetColor(clRed);
+  L_Peso_Distribuido->Font()->SetStyle(fsBold);
+
+  auto *cabecalho = CreateControl<TPanel>(this, this, "Panel_Cabecalho");
+  cabecalho->SetAlign(alTop);
+  cabecalho->SetHeight(110);
+  cabecalho->SetBevelOuter(bvNone);
+  Rotulo(this, cabecalho, "Label1", "Número", 8, 4, 60);
+  Label8 = Rotulo(this, cabecalho, "Label8", "", 8, 24, 90);
+  Label8->Font()->SetStyle(fsBold);
+  Rotulo(this, cabecalho, "Label2", "Emissão", 110, 4, 100);
+  ZoruzoDateTimeEdit2 = CreateControl<TcxDateEdit>(this, cabecalho, "ZoruzoDateTimeEdit2");
+  ZoruzoDateTimeEdit2->SetBounds(110, 22, 110, 23);
+  Rotulo(this, cabecalho, "Label3", "Saída", 230, 4, 100);
+  ZoruzoDateTimeEdit1 = CreateControl<TcxDateEdit>(this, cabecalho, "ZoruzoDateTimeEdit1");
+  ZoruzoDateTimeEdit1->SetBounds(230, 22, 110, 23);
+  Rotulo(this, cabecalho, "Label5", "Cliente", 8, 52, 60);
+  Edit2 = CreateControl<TEdit>(this, cabecalho, "Edit2");
+  Edit2->SetBounds(8, 70, 90, 23);
+  b_cliente = CreateControl<TSpeedButton>(this, cabecalho, "b_cliente");
+  b_cliente->SetCaption("...");
+  b_cliente->SetBounds(100, 70, 24, 23);
+  Label4 = Rotulo(this, cabecalho, "Label4", "", 130, 74, 280);
+  Rotulo(this, cabecalho, "Label6", "Categoria Nota", 420, 52, 120);
+  Edit3 = CreateControl<TEdit>(this, cabecalho, "Edit3");
+  Edit3->SetBounds(420, 70, 70, 23);
+  b_categoria = CreateControl<TSpeedButton>(this, cabecalho, "b_categoria");
+  b_categoria->SetCaption("...");
+  b_categoria->SetBounds(492, 70, 24, 23);
+  Label7 = Rotulo(this, cabecalho, "Label7", "", 522, 74, 220);
+  CheckBox1 = CreateControl<TCheckBox>(this, cabecalho, "CheckBox1");
+  CheckBox1->SetCaption("Utiliza Pauta");
+  CheckBox1->SetChecked(true);
+  CheckBox1->SetBounds(360, 22, 120, 23);
+  b_executa = CreateControl<TSpeedButton>(this, cabecalho, "b_executa");
+  b_executa->SetCaption("&Gerar Nota");
+  b_executa->SetHint("Gerar Nota [F9]");
+  b_executa->SetBounds(760, 66, 120, 30);
+
+  auto *rodape = CreateControl<TPanel>(this, this, "Panel_Rodape");
+  rodape->SetAlign(alBottom);
+  rodape->SetHeight(24);
+  L_Total_Pecas = Rotulo(this, rodape, "L_Total_Pecas", "Total Peças: 0", 8, 4, 200);
+  L_Total_Quilos = Rotulo(this, rodape, "L_Total_Quilos", "Total Quilos: 0,00", 220, 4, 220);
+
+  DS_Item_Nota = new TDataSource(this);
+  DS_Item_Nota->SetDataSet(Q_Item_Nota);
+  DBGrid2 = CreateControl<TDBGrid>(this, this, "DBGrid2");
+  DBGrid2->SetAlign(alClient);
+  DBGrid2->SetDataSource(DS_Item_Nota);
+  DBGrid2->SetReadOnly(true);
+  const std::pair<const char *, const char *> colunasNota[] = {
+      {"CODIGO_PRODUTO", "Produto"}, {"DESCRICAO", "Descrição"}, {"QUANTIDADE", "Quantidade"}, {"PESO", "Peso"}};
+  for (const auto &[campo, titulo] : colunasNota)
+    DBGrid2->AddColumn(campo, QString::fromUtf8(titulo), QString(campo) == "DESCRICAO" ? 320 : 100);
+  DS_Peso_Romaneio = new TDataSource(this);
+  DS_Peso_Romaneio->SetDataSet(Q_Peso_Romaneio);
+
+  GerarNota1 = CriaItem(this, PopupMenu3, "GerarNota1", "Gerar Nota", "F9");
+  GerarNota1->SetVisible(false);
+  if (F_Faturamento) {
+    DBGrid1->SetPopupMenu(F_Faturamento->PopupMenu1);
+    DBGrid2->SetPopupMenu(F_Faturamento->PopupMenu1);
+  }
+
+  b_executa->OnClick = [this](TComponent *s) { b_executaClick(s); };
+  GerarNota1->OnClick = [this](TComponent *s) { if (b_executa->Enabled()) b_executaClick(s); };
+  SpeedButton3->OnClick = [this](TComponent *s) { SpeedButton3Click(s); };
+  b_Detalhe->OnClick = [this](TComponent *s) { b_DetalheClick(s); };
+  b_cliente->OnClick = [this](TComponent *s) { b_clienteClick(s); };
+  b_categoria->OnClick = [this](TComponent *s) { b_categoriaClick(s); };
+  Edit2->OnExit = [this](TComponent *s) { Edit2Exit(s); };
+  Edit3->OnExit = [this](TComponent *s) { Edit3Exit(s); };
+  Edit2->OnKeyDown = [this](TComponent *s, int &Key, TShiftState) { if (Key == VK_F3) b_clienteClick(s); };
+  Edit3->OnKeyDown = [this](TComponent *s, int &Key, TShiftState) { if (Key == VK_F3) b_categoriaClick(s); };
+  // the item dialog is not built yet
+  SpeedButton1->OnClick = [](TComponent *) {
+    ParaSemSubsistema("a inclusão de itens na nota (TF_Gera_Nota_Saida_Produto)");
+  };
+  SpeedButton2->OnClick = [](TComponent *) {
+    ParaSemSubsistema("a remoção de itens da nota (TF_Gera_Nota_Saida_Produto)");
+  };
+  OnCloseQuery = [this](TComponent *s, bool &CanClose) { FormCloseQuery(s, CanClose); };
+}
+
+double TF_Gera_Nota_Saida::Romaneio() const {
+  return F_Faturamento->Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+}
+
+bool TF_Gera_Nota_Saida::Consolidado() const {
+  return F_Faturamento->Q_Romaneio->FieldByName("DISTRIBUIR")->AsString() == "C";
+}
+
+void TF_Gera_Nota_Saida::Tributacao() {
+  auto q = ConsultaFaturamento("BEGIN KOVRA_VEN.PKG_NOTA_SAIDA.TRIBUTACAO(:sequencial_nota_saida); END;");
+  q->ParamByName("sequencial_nota_saida")->SetAsFloat(nota_saida);
+  q->ExecSQL();
+}
+
+void TF_Gera_Nota_Saida::FormShow(TComponent *Sender) {
+  TF_Single_Form::FormShow(Sender);
+  {
+    auto q = ConsultaFaturamento(
+        "SELECT UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa");
+    q->ParamByName("empresa")->SetAsInteger(RetornaEmpresa());
+    q->Open();
+    utiliza_nfe = q->FieldByName("UTILIZA_NFE")->AsInteger();
+    tipo_ambiente = q->FieldByName("IDENTIFICACAO_AMBIENTE_NFE")->AsInteger();
+  }
+  Q_Pedido->Close();
+  Q_Pedido->ParamByName("sequencial_romaneio")->SetAsFloat(Romaneio());
+  Q_Pedido->Open();
+  b_executa->SetEnabled(!Q_Pedido->IsEmpty());
+  if (Consolidado()) {
+    CheckBox1->SetChecked(true);
+    CheckBox1->SetEnabled(false);
+    // the customer lookup offers the customers of every representative of the load list
+    LimpaClausulaIn(0);
+    for (Q_Pedido->First(); !Q_Pedido->Eof(); Q_Pedido->Next())
+      InsereClausulaIn(0, Q_Pedido->FieldByName("CODIGO_REPRESENTANTE")->AsFloat());
+    Q_Pedido->Last();
+  }
+  nota_saida = peso_bruto = peso_liquido = 0;
+  ZoruzoDateTimeEdit2->SetDate(F_Faturamento->ZoruzoDateTimeEdit3->Date());
+  ZoruzoDateTimeEdit1->SetDate(F_Faturamento->ZoruzoDateTimeEdit3->Date());
+  SpeedButton1->SetEnabled(false);
+  SpeedButton2->SetEnabled(false);
+  SpeedButton3->SetEnabled(false);
+  Edit2->SetText(Q_Pedido->FieldByName("CODIGO_CLIENTE")->AsString());
+  Edit2Exit(this);
+  Edit3->SetText(Q_Pedido->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsString());
+  Edit3Exit(this);
+  if (Edit2->CanFocus()) Edit2->SetFocus();
+  AtivaQuery();
+}
+
+void TF_Gera_Nota_Saida::AtivaQuery() {
+  const QVariant produto =
+      Q_Item_Pedido->Active() ? Q_Item_Pedido->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat() : 0.0;
+  Q_Item_Pedido->Close();
+  if (Consolidado()) Q_Item_Pedido->SQL()->SetText(Q_ItemPedidoDistribuir->SQL()->Text());
+  Q_Item_Pedido->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio());
+  Q_Item_Pedido->Open();
+  Q_Item_Pedido->Locate("SEQUENCIAL_PRODUTO", produto);
+  Q_Item_Nota->Close();
+  Q_Item_Nota->ParamByName("sequencial_nota_saida")->SetAsFloat(nota_saida);
+  Q_Item_Nota->Open();
+  SpeedButton3->SetEnabled(!Q_Item_Nota->IsEmpty());
+  Q_Peso_Romaneio->Close();
+  Q_Peso_Romaneio->ParamByName("sequencial_romaneio")->SetAsFloat(Romaneio());
+  Q_Peso_Romaneio->Open();
+  L_Peso_Distribuido->SetCaption(FormatFloat(",0.00", Q_Peso_Romaneio->FieldByName("PESO")->AsFloat()));
+}
+
+void TF_Gera_Nota_Saida::Edit2Exit(TComponent *) {
+  const QString cliente = Edit2->Text().trimmed();
+  bool numero = false;
+  cliente.toDouble(&numero);
+  if (cliente != "0" && numero)
+    Label4->SetCaption(RetornaCampo("KOVRA_VEN.ENTIDADE", "FANTASIA", "CODIGO_ENTIDADE", "", cliente).toString());
+}
+
+void TF_Gera_Nota_Saida::Edit3Exit(TComponent *) {
+  const QString categoria = Edit3->Text().trimmed();
+  bool numero = false;
+  categoria.toDouble(&numero);
+  Label7->SetCaption(numero ? RetornaCampo("KOVRA_VEN.Categoria_Pedido", "Descricao", "Sequencial_Categoria_Pedido",
+                                           "", categoria)
+                                  .toString()
+                            : QString());
+}
+
+void TF_Gera_Nota_Saida::b_clienteClick(TComponent *Sender) {
+  const QString representantes =
+      Consolidado() ? "CR.CODIGO_REPRESENTANTE IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0 )"
+                    : "CR.CODIGO_REPRESENTANTE = " +
+                          QString::number(Q_Pedido->FieldByName("CODIGO_REPRESENTANTE")->AsFloat(), 'f', 0);
+  QVariant codigo;
+  F_PesquisaGlobal2->Open(
+      "SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.NOME \"Razão Social\", "
+      "E.CPF_CNPJ \"CNPJ\"\nFROM KOVRA_FIN.CLIENTE C, KOVRA_FIN.CLIENTE_REPRESENTANTE CR, KOVRA_VEN.ENTIDADE E\n"
+      "WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE AND " +
+          representantes + "\nORDER BY 2",
+      1, codigo, pgWordSearch, 1, 2);
+  if (codigo.isNull()) return;
+  Edit2->SetText(codigo.toString());
+  Edit2Exit(Sender);
+}
+
+void TF_Gera_Nota_Saida::b_categoriaClick(TComponent *Sender) {
+  QVariant codigo;
+  F_PesquisaGlobal2->Open("SELECT descricao \"Descrição\", sequencial_categoria_pedido \"Código\" "
+                          "FROM KOVRA_VEN.categoria_pedido",
+                          2, codigo, pgWordSearch, 1, 1);
+  if (codigo.isNull()) return;
+  Edit3->SetText(codigo.toString());
+  Edit3Exit(Sender);
+}
+
+void TF_Gera_Nota_Saida::Numeracao(double &Numero, QString &Especie, QString &Serie) {
+  const double empresa = F_Faturamento->Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  bool nfe = false, semValidade = false;
+  if (utiliza_nfe == 1 && tipo_ambiente == 1) {
+    Q_CategoriaPedido->Close();
+    Q_CategoriaPedido->ParamByName("sequencial_romaneio")->SetAsFloat(Romaneio());
+    Q_CategoriaPedido->Open();
+    semValidade = Q_CategoriaPedido->FieldByName("gera_doc_sem_validade_fiscal")->AsInteger() == 1;
+    nfe = !semValidade;
+  }
+  if (nfe) {
+    Especie = Q_Parametros->FieldByName("especie")->AsString();
+    Serie = Q_Parametros->FieldByName("serie")->AsString();
+  } else if (semValidade) {
+    Especie = Q_CategoriaPedido->FieldByName("especie_categoria")->AsString();
+    Serie = Q_CategoriaPedido->FieldByName("serie_categoria")->AsString();
+  } else {
+    Especie = "NF";
+    Serie = RetornaConfiguracao("controla_formulario").toDouble() != 0 ? "-" : "U";
+  }
+  // Two clerks numbering notes of one company, species and series wait for each other
+  // until the first one's note is committed, so no number is handed out twice.
+  {
+    auto trava = ConsultaFaturamento(
+        "SELECT pg_advisory_xact_lock(hashtext('nota_saida/' || :empresa || '/' || :especie || '/' || :serie)) "
+        "FROM DUAL");
+    trava->ParamByName("empresa")->SetAsString(QString::number(empresa, 'f', 0));
+    trava->ParamByName("especie")->SetAsString(Especie);
+    trava->ParamByName("serie")->SetAsString(Serie);
+    trava->Open();
+  }
+  auto provisorio = ConsultaFaturamento(
+      "SELECT nvl(MAX(nota_saida),0) + 200 nota_saida FROM kovra_mat.nota_saida WHERE codigo_empresa = :empresa "
+      "AND especie = 'NF'");
+  provisorio->ParamByName("empresa")->SetAsFloat(empresa);
+  provisorio->Open();
+  Numero = provisorio->FieldByName("nota_saida")->AsFloat();
+  Label8->SetCaption(FormatFloat("0", Numero));
+  if (nfe) {
+    Q_NumeroNFe->Close();
+    Q_NumeroNFe->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
+    Q_NumeroNFe->Open();
+    Numero = Q_NumeroNFe->FieldByName("NUMERO_NOTA")->AsFloat();
+  } else if (semValidade) {
+    auto proximo = ConsultaFaturamento(
+        "SELECT nvl(MAX(nota_saida),0) + 1 nota_saida FROM kovra_mat.nota_saida WHERE codigo_empresa = :empresa "
+        "AND especie = :especie AND serie = :serie");
+    proximo->ParamByName("empresa")->SetAsFloat(empresa);
+    proximo->ParamByName("especie")->SetAsString(Especie);
+    proximo->ParamByName("serie")->SetAsString(Serie);
+    proximo->Open();
+    Numero = proximo->FieldByName("nota_saida")->AsFloat();
+  }
+  Label8->SetCaption(FormatFloat("0", Numero));
+}
+
+void TF_Gera_Nota_Saida::b_executaClick(TComponent *) {
+  const QString cliente = Edit2->Text().trimmed(), categoria = Edit3->Text().trimmed();
+  if (cliente.isEmpty() || categoria.isEmpty()) {
+    if (Edit2->CanFocus()) Edit2->SetFocus();
+    RecusaFaturamento("É necessário digitar os parâmetros corretamente! ", mtError);
+  }
+  // both are keys stored in numeric columns: a text that is no number is refused the same way
+  bool clienteOk = false, categoriaOk = false;
+  const double codigoCliente = cliente.toDouble(&clienteOk), codigoCategoria = categoria.toDouble(&categoriaOk);
+  if (!clienteOk || !categoriaOk) RecusaFaturamento("É necessário digitar os parâmetros corretamente! ", mtError);
+  {
+    auto bloqueio = ConsultaFaturamento(
+        "SELECT TIPO FROM KOVRA_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = :cliente "
+        "ORDER BY DATA DESC, ID_HISTORICO_BLOQUEIO DESC");
+    bloqueio->ParamByName("cliente")->SetAsFloat(codigoCliente);
+    bloqueio->Open();
+    if (!bloqueio->IsEmpty() && bloqueio->FieldByName("TIPO")->AsString() == "B")
+      RecusaFaturamento("Não é possível realizar esta operação com um Cliente Bloqueado!", mtError);
+  }
+  Q_Parametros->Close();
+  Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(F_Faturamento->Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  Q_Parametros->Open();
+  if (Q_Parametros->FieldByName("consulta_sintegra_zirevevi")->AsInteger() == 1) {
+    auto anexo = ConsultaFaturamento(
+        "SELECT COUNT(*) QTDE FROM KOVRA_FIN.ANEXO_CLIENTE A WHERE A.CODIGO_CLIENTE = :cliente "
+        "AND to_number(trim(substr(A.OBSERVACAO, 39,8))) = :SEQUENCIAL_PEDIDO");
+    anexo->ParamByName("cliente")->SetAsFloat(codigoCliente);
+    anexo->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+    anexo->Open();
+    if (anexo->FieldByName("QTDE")->AsInteger() == 0)
+      RecusaFaturamento("Cliente sem consulta no Sintegra para este Pedido!", mtError);
+  }
+  {
+    auto mesmoDia = ConsultaFaturamento(
+        "SELECT COUNT(*) QTDE FROM kovra_mat.nota_saida WHERE codigo_cliente = :cliente "
+        "AND data_emissao = TRUNC(:data)");
+    mesmoDia->ParamByName("cliente")->SetAsFloat(codigoCliente);
+    mesmoDia->ParamByName("data")->SetAsDate(ZoruzoDateTimeEdit2->Date());
+    mesmoDia->Open();
+    if (mesmoDia->FieldByName("QTDE")->AsInteger() > 0 &&
+        MessageDlg("Já existe Nota para o cliente nesta data! Deseja continuar?", mtConfirmation, {mbYes, mbNo}) !=
+            mrYes)
+      Abort();
+  }
+  Label8->SetCaption("");
+  TDatabase *db = DataModule_Library->Database1;
+  db->StartTransaction();
+  try {
+    double numero = 0;
+    QString especie, serie;
+    Numeracao(numero, especie, serie);
+    const double nota = RetornaProximoSequencial("kovra_mat.sq_nota_saida");
+    auto insere = ConsultaFaturamento(
+        "INSERT INTO KOVRA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA,\n"
+        "  ESPECIE, SERIE, DATA_SAIDA, DATA_EMISSAO, TOTAL_PRODUTOS, VALOR_TOTAL, QUANTIDADE_VOLUMES,\n"
+        "  ESPECIE_VOLUMES, MARCA, SITUACAO, SEQUENCIAL_ROMANEIO, PESO_BRUTO, PESO_LIQUIDO, CODIGO_CLIENTE,\n"
+        "  SEQUENCIAL_TRANSPORTADORA, TIPO_FRETE, FRETE, SEQUENCIAL_CATEGORIA_PEDIDO)\n"
+        "VALUES (:nota, :numero, :pedido, :empresa, :especie, :serie, TRUNC(:saida), TRUNC(:emissao), 0, 0, 0,\n"
+        "  :especie_volume, :marca, 'G', :romaneio, 0, 0, :cliente, :transportadora, 'C', 0, :categoria)");
+    insere->ParamByName("nota")->SetAsFloat(nota);
+    insere->ParamByName("numero")->SetAsFloat(numero);
+    insere->ParamByName("pedido")->SetAsFloat(Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+    insere->ParamByName("empresa")->SetAsFloat(F_Faturamento->Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat());
+    insere->ParamByName("especie")->SetAsString(especie);
+    insere->ParamByName("serie")->SetAsString(serie);
+    insere->ParamByName("saida")->SetAsDate(ZoruzoDateTimeEdit1->Date());
+    insere->ParamByName("emissao")->SetAsDate(ZoruzoDateTimeEdit2->Date());
+    insere->ParamByName("especie_volume")->SetAsString(Q_Item_Pedido->FieldByName("ESPECIE_VOLUME")->AsString());
+    insere->ParamByName("marca")->SetAsString(Q_Item_Pedido->FieldByName("MARCA")->AsString());
+    insere->ParamByName("romaneio")->SetAsFloat(Romaneio());
+    insere->ParamByName("cliente")->SetAsFloat(codigoCliente);
+    insere->ParamByName("transportadora")
+        ->SetAsFloat(F_Faturamento->Q_Romaneio->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsFloat());
+    insere->ParamByName("categoria")->SetAsFloat(codigoCategoria);
+    insere->ExecSQL();
+    db->Commit();
+    nota_saida = nota;
+  } catch (...) {
+    if (db->InTransaction()) db->Rollback();
+    throw;
+  }
+  Q_Item_Pedido->First();
+  SpeedButton1->SetEnabled(true);
+  SpeedButton2->SetEnabled(true);
+  b_executa->SetEnabled(false);
+  SpeedButton1->Click();
+}
+
+void TF_Gera_Nota_Saida::SpeedButton3Click(TComponent *) {
+  Tributacao();
+  peso_bruto = peso_liquido = 0;
+  ZoruzoDateTimeEdit2->SetDate(F_Faturamento->ZoruzoDateTimeEdit3->Date());
+  ZoruzoDateTimeEdit1->SetDate(F_Faturamento->ZoruzoDateTimeEdit3->Date());
+  Edit2->SetText("");
+  Label4->SetCaption("");
+  Edit3->SetText(Q_Pedido->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsString());
+  Edit3Exit(this);
+  Q_Item_Nota->Close();
+  SpeedButton1->SetEnabled(false);
+  SpeedButton2->SetEnabled(false);
+  SpeedButton3->SetEnabled(false);
+  if (Edit2->CanFocus()) Edit2->SetFocus();
+  b_executa->SetEnabled(!Q_Pedido->IsEmpty());
+}
+
+void TF_Gera_Nota_Saida::b_DetalheClick(TComponent *) {
+  F_Faturamento->distribuido = true;
+  Tributacao();
+  if (!F_Nota_Faturada) ParaSemSubsistema("as notas faturadas (TF_Nota_Faturada)");
+  F_Nota_Faturada->ShowModal();
+  AtivaQuery();
+}
+
+void TF_Gera_Nota_Saida::FormCloseQuery(TComponent *, bool &CanClose) {
+  CanClose = false;
+  if (Application->MessageBox("Deseja Sair?", "Confirmação", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    return;
+  Tributacao();
+  {
+    auto limpa = ConsultaFaturamento(
+        "BEGIN\n"
+        "  FOR N IN (SELECT SEQUENCIAL_NOTA_SAIDA FROM KOVRA_MAT.NOTA_SAIDA NS\n"
+        "             WHERE NS.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+        "               AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
+        "                                WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA)) LOOP\n"
+        "    DELETE FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA;\n"
+        "    COMMIT;\n"
+        "  END LOOP;\n"
+        "END;");
+    limpa->ParamByName("sequencial_romaneio")->SetAsFloat(Romaneio());
+    limpa->ExecSQL();
+  }
+  auto contagem = ConsultaFaturamento(
+      "SELECT KOVRA_VEN.QUANTIDADE_NOTAS_ROMANEIO(:romaneio) QUANTIDADE_NOTAS, "
+      "KOVRA_VEN.QUANTIDADE_PEDIDOS_ROMANEIO(:romaneio) QUANTIDADE_PEDIDO FROM DUAL");
+  contagem->ParamByName("romaneio")->SetAsFloat(Romaneio());
+  contagem->Open();
+  const double notas = contagem->FieldByName("QUANTIDADE_NOTAS")->AsFloat();
+  if (notas == 0) {
+    auto desfaz = ConsultaFaturamento(
+        "BEGIN KOVRA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:sequencial_romaneio); COMMIT; END;");
+    desfaz->ParamByName("sequencial_romaneio")->SetAsFloat(Romaneio());
+    desfaz->ExecSQL();
+  } else if (notas < contagem->FieldByName("QUANTIDADE_PEDIDO")->AsFloat()) {
+    MessageDlg("Quantidade de Notas inferior à Quantidade de Pedidos! ", mtError, {mbOK});
+    return;
+  }
+  CanClose = true;
+}
