@@ -27,7 +27,10 @@ if [ -z "${KOVRA_LINK_PASSWORD:-}" ]; then
 fi
 export KOVRA_LINK_PASSWORD
 
-if ! exists kovra_template || ! exists kovra_master_template || [ "$(cat "$STAMP" 2>/dev/null)" != "$sum" ]; then
+# The demo rows are dated from the day they are loaded, and the tests read them as
+# today's: the template is also made anew on another day.
+if ! exists kovra_template || ! exists kovra_master_template || [ "$(cat "$STAMP" 2>/dev/null)" != "$sum" ] ||
+   [ "$(date -r "$STAMP" +%F 2>/dev/null)" != "$(date +%F)" ]; then
   rm -f "$STAMP"
   exists kovra_template && { q "ALTER DATABASE kovra_template IS_TEMPLATE false"; q "DROP DATABASE kovra_template WITH (FORCE)"; }
   q "CREATE DATABASE kovra_template"
