@@ -145,6 +145,26 @@ void EdocNaoDisponivel(const QString &Operacao) {
   Abort();
 }
 
+TLabel *RotuloEdoc(TComponent *Dono, TWinControl *Pai, const QString &Nome, const QString &Texto, int X, int Y,
+                   int Largura) {
+  auto *rotulo = CreateControl<TLabel>(Dono, Pai, Nome);
+  rotulo->SetCaption(Texto);
+  rotulo->SetBounds(X, Y, Largura, 16);
+  return rotulo;
+}
+
+void LinhaBotoesEdoc(TComponent *Dono, TWinControl *Pai, int Y, std::initializer_list<TBotaoEdoc> Botoes,
+                     int Estreito, int Largo) {
+  int x = 8;
+  for (const TBotaoEdoc &b : Botoes) {
+    *b.Botao = CreateControl<TButton>(Dono, Pai, b.Nome);
+    (*b.Botao)->SetCaption(b.Texto);
+    const int largura = QString(b.Texto).size() > 12 ? Largo : Estreito;
+    (*b.Botao)->SetBounds(x, Y, largura, 26);
+    x += largura + 4;
+  }
+}
+
 void EscreveLogEdoc(TRichEdit *Log, const QString &Texto, TColor Cor) {
   Log->SelAttributes()->SetColor(Cor);
   Log->SelAttributes()->SetStyle(Cor != clBlack ? fsBold : 0);

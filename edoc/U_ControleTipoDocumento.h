@@ -8,6 +8,7 @@
 #include "U_KOVRA.h"
 
 #include <QDateTime>
+#include <initializer_list>
 #include <QString>
 #include <QStringList>
 
@@ -98,6 +99,20 @@ void EscreveLogEdoc(TRichEdit *Log, const QString &Texto, TColor Cor);
 bool PermiteContingenciaFSDA(double CodigoEmpresa);
 // Tells the clerk that an operation of a manager is not built yet, and aborts silently.
 [[noreturn]] void EdocNaoDisponivel(const QString &Operacao);
+
+// Screen building of both managers: a label at its place; a row of buttons from the
+// left, each narrow or, for captions longer than 12 characters, wide.
+class TButton;
+class TWinControl;
+struct TBotaoEdoc {
+  TButton **Botao;
+  const char *Nome;
+  const char *Texto;
+};
+TLabel *RotuloEdoc(TComponent *Dono, TWinControl *Pai, const QString &Nome, const QString &Texto, int X, int Y,
+                   int Largura);
+void LinhaBotoesEdoc(TComponent *Dono, TWinControl *Pai, int Y, std::initializer_list<TBotaoEdoc> Botoes,
+                     int Estreito, int Largo);
 
 // The state's time-zone text ("-03:00"), empty when the state has no row.
 QString RetornaFusoHorarioUF(const QString &UF);

@@ -138,21 +138,10 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   TimerStandBy->SetEnabled(false);
 
   const auto label = [this](TWinControl *pai, const QString &nome, const QString &caption, int x, int y, int w) {
-    auto *l = CreateControl<TLabel>(this, pai, nome);
-    l->SetCaption(caption);
-    l->SetBounds(x, y, w, 16);
-    return l;
+    return RotuloEdoc(this, pai, nome, caption, x, y, w);
   };
-  const auto linha = [this](TWinControl *pai, int y,
-                            std::initializer_list<std::tuple<TButton **, const char *, const char *>> botoes) {
-    int x = 8;
-    for (const auto &[botao, nome, caption] : botoes) {
-      *botao = CreateControl<TButton>(this, pai, nome);
-      (*botao)->SetCaption(caption);
-      const int largura = QString(caption).size() > 12 ? 130 : 92;
-      (*botao)->SetBounds(x, y, largura, 26);
-      x += largura + 4;
-    }
+  const auto linha = [this](TWinControl *pai, int y, std::initializer_list<TBotaoEdoc> botoes) {
+    LinhaBotoesEdoc(this, pai, y, botoes, 92, 130);
   };
 
   pnlVerificaCertificado = CreateControl<TPanel>(this, this, "pnlVerificaCertificado");
