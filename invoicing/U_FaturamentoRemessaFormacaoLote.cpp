@@ -26,9 +26,10 @@ QString TodasExportacoes(const QString &condicao) {
 const QString DaNota = "O.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND O.CODIGO_MATERIAL = I.CODIGO_MATERIAL";
 
 // Items of batch notes in situation 'A' whose operation code forms a batch (aliases N, I, NS, NO).
-const QString NotasLote =
-    "  FROM KOVRA_NFE.NOTA_FISCAL N, KOVRA_NFE.ITEM_NOTA I, KOVRA_MAT.NOTA_SAIDA NS, KOVRA_MAT.NATUREZA_OPERACAO NO\n"
-    " WHERE I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND N.SITUACAO = 'A'\n"
+const QString TabelasLote =
+    "KOVRA_NFE.NOTA_FISCAL N, KOVRA_NFE.ITEM_NOTA I, KOVRA_MAT.NOTA_SAIDA NS, KOVRA_MAT.NATUREZA_OPERACAO NO";
+const QString CondicoesLote =
+    "I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND N.SITUACAO = 'A'\n"
     "   AND NO.CODIGO_NATUREZA_OPERACAO = TRUNC(I.CFOP) AND NVL(NO.REMESSA_FORMACAO_LOTE,0) = 1\n";
 
 QString SelecaoItens(const QString &saldo, const QString &proposta, const QString &nota, const QString &exportadas) {
@@ -37,7 +38,8 @@ QString SelecaoItens(const QString &saldo, const QString &proposta, const QStrin
          "       " + saldo + " SALDO_REMESSA,\n"
          "       " + proposta + " QTDE_EXPORTADA,\n"
          "       NVL(:NUMERO_RE, RPAD(' ',30)) NUMERO_RE\n" +
-         NotasLote + ", KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PRODUTO PR\n" +
+         "  FROM " + TabelasLote + ", KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PRODUTO PR\n"
+         " WHERE " + CondicoesLote +
          "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND PR.CODIGO_MATERIAL = I.CODIGO_MATERIAL\n"
          "   AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND " + nota + "\n"
          "   AND I.QUANTIDADE >= " + exportadas + "\n";
@@ -166,7 +168,7 @@ void TF_FaturamentoRemessaFormacaoLote::FormShow(TComponent *Sender) {
 // The batch note is forgotten with its remembered key, so that only the note found for
 // the order in the field is read.
 void TF_FaturamentoRemessaFormacaoLote::ReiniciaNFeLote() {
-  FIDNotaFiscal = FIDNotaFiscalOld = FNumeroNFeOld = 0;
+  FIDNotaFiscal = FIDNotaFiscalOld = 0;
   edtNFeLote->SetText("0");
   edtNFeLoteExit(edtNFeLote);
 }
@@ -218,10 +220,10 @@ void TF_FaturamentoRemessaFormacaoLote::btnNFeLoteClick(TComponent *) {
   if (edtNFeLote->CanFocus()) SetActiveControl(edtNFeLote);
   TQuery *q = F_PesquisaGlobal5->Query;
   q->Close();
-  q->SQL()->SetText("SELECT N.ID_NOTA_FISCAL \"Chave\", N.DATA_EMISSAO \"Data Emissão\", N.ESPECIE \"Espécie\", N.SERIE \"Série\",\n"
+  q->SQL()->SetText(QString("SELECT N.ID_NOTA_FISCAL \"Chave\", N.DATA_EMISSAO \"Data Emissão\", N.ESPECIE \"Espécie\", N.SERIE \"Série\",\n"
                     "       N.NUMERO_DOCUMENTO \"Documento\", N.NOME_DEST \"Cliente\", SUM(I.QUANTIDADE) \"Qtde Enviada\",\n"
-                    "       I.UNIDADE_MEDIDA \"Unidade Medida\"\n" +
-                    NotasLote + "   AND I.QUANTIDADE >= " + ExportacoesValidas(DaNota) + "\n" +
+                    "       I.UNIDADE_MEDIDA \"Unidade Medida\"\n") +
+                    "  FROM " + TabelasLote + "\n WHERE " + CondicoesLote + "   AND I.QUANTIDADE >= " + ExportacoesValidas(DaNota) + "\n" +
                     "   AND I.CODIGO_MATERIAL IN (SELECT PR.CODIGO_MATERIAL FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PRODUTO PR\n"
                     "                              WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
                     "                                AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)\n"

@@ -869,7 +869,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
     GroupBox4->SetVisible(true);
     PageControl1->SetActivePage(pagina);
     if (pagina == TabPedidoSemLeitorRoscalia) ReabreItensSemLeitor();
-  } else if (csn) {
+  } else if (csn && !tbsTransporte->TabVisible() && !tabRemessaFormacaoLote->TabVisible()) {
     PageControl1->SetActivePage(TabSheet3);
   }
 

@@ -290,6 +290,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaTransporte() {
     d->FieldByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio()->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
     for (const QString &c : ColunasPagamentoNulas0) d->FieldByName(c)->SetAsFloat(0);
   };
+  Q_PagamentoFrete->BeforePost = [](TDataSet *d) { ValidaPagamentoFrete(d); };
   Q_PagamentoFrete->BeforeDelete = [this](TDataSet *d) {
     ExcluiDetalhesPagamentoFrete(d->FieldByName("ID_ROMANEIO_PAGAMENTO_FRETE")->AsFloat());
   };
@@ -697,9 +698,9 @@ QString TF_Faturamento_Detalhe_Romaneio::RetornaGTINProduto(const QString &Codig
       "      AND P.CODIGO_PRODUTO = REGEXP_REPLACE(:CODIGO_PRODUTO, '[^0-9]', '')\n"
       "      AND EXISTS (SELECT 1 FROM KOVRA_MAT.EAN_HOMOLOGADO H\n"
       "                   WHERE H.PADRAO - LENGTH(H.CONTRATO) BETWEEN 1 AND 6\n"
-      "                     AND LENGTH(TRIM(PE.CODIGO_EAN)) = LENGTH(H.CONTRATO || LPAD(H.FAIXA_PRODUTO_INICIAL, H.PADRAO - LENGTH(H.CONTRATO), '0'))\n"
-      "                     AND TRIM(PE.CODIGO_EAN) BETWEEN H.CONTRATO || LPAD(H.FAIXA_PRODUTO_INICIAL, H.PADRAO - LENGTH(H.CONTRATO), '0')\n"
-      "                         AND H.CONTRATO || LPAD(H.FAIXA_PRODUTO_FINAL, H.PADRAO - LENGTH(H.CONTRATO), '0'))),\n"
+      "                     AND LENGTH(TRIM(PE.CODIGO_EAN)) = LENGTH(H.CONTRATO || LPAD(TO_CHAR(H.FAIXA_PRODUTO_INICIAL), CAST(H.PADRAO - LENGTH(H.CONTRATO) AS INTEGER), '0'))\n"
+      "                     AND TRIM(PE.CODIGO_EAN) BETWEEN H.CONTRATO || LPAD(TO_CHAR(H.FAIXA_PRODUTO_INICIAL), CAST(H.PADRAO - LENGTH(H.CONTRATO) AS INTEGER), '0')\n"
+      "                         AND H.CONTRATO || LPAD(TO_CHAR(H.FAIXA_PRODUTO_FINAL), CAST(H.PADRAO - LENGTH(H.CONTRATO) AS INTEGER), '0'))),\n"
       "  (SELECT MIN(TRIM(PE.CODIGO_EAN)) FROM KOVRA_VEN.PRODUTO_EAN PE, KOVRA_VEN.PRODUTO P\n"
       "    WHERE P.SEQUENCIAL_PRODUTO = PE.SEQUENCIAL_PRODUTO AND PE.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
       "      AND NVL(PE.PADRAO,'-') <> 'UI' AND PE.NATUREZA = 'M' AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO)) EAN\n"

@@ -3,7 +3,7 @@
 -- freight payment; load list 2151 ships an export-by-batch order whose items leave from
 -- a batch-formation note already partly exported.
 INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fantasia, cpf_cnpj, uf, ativa) VALUES
-  (21501, 21501, 'RODOFRIO TRANSPORTES LTDA', 'RODOFRIO', '08.338.127/0001-52', 'GO', 1),
+  (21501, 21501, 'RODOFRIO TRANSPORTES LTDA', 'RODOFRIO', '08.338.127/0001-27', 'GO', 1),
   (21502, 21502, 'TRANSPORTES PARADOS LTDA', 'PARADOS', '27.865.757/0001-02', 'GO', 0),
   (21503, 21503, 'CTE LOGISTICA LTDA', 'CTE LOG', '60.746.948/0001-12', 'GO', 1),
   (21504, 21504, 'JOAO BATISTA MOTA', NULL, NULL, 'GO', 1),
@@ -25,7 +25,7 @@ INSERT INTO kovra_fin.cep (cep, logradouro) VALUES
 
 INSERT INTO kovra_ven.transportadora (sequencial_transportadora, razao_social, cgc, id_entidade, gera_mdfe_automatico,
     gerar_conhecimento_transporte, mdfe_gerar) VALUES
-  (21501, 'RODOFRIO TRANSPORTES LTDA', '08.338.127/0001-52', 21501, 1, 0, 1),
+  (21501, 'RODOFRIO TRANSPORTES LTDA', '08.338.127/0001-27', 21501, 1, 0, 1),
   (21502, 'TRANSPORTES PARADOS LTDA', '27.865.757/0001-02', 21502, 0, 0, 0),
   (21503, 'CTE LOGISTICA LTDA', '60.746.948/0001-12', 21503, 0, 1, 0);
 INSERT INTO kovra_rh.funcionario (codigo_funcionario, nome, username, id_entidade) VALUES

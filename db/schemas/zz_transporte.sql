@@ -40,6 +40,7 @@ ALTER TABLE kovra_fis.cte_pedido
   ADD COLUMN IF NOT EXISTS valor_utilizado numeric(15,2) DEFAULT 0;
 
 -- The entities with the columns the searches list.
+ALTER TABLE kovra_ven.entidade ADD COLUMN IF NOT EXISTS nome varchar(100) GENERATED ALWAYS AS (razao_social) STORED;
 DO $$ BEGIN
   IF to_regclass('kovra_ven.v_entidade') IS NULL THEN
     CREATE VIEW kovra_ven.v_entidade AS SELECT * FROM kovra_ven.entidade;
@@ -113,7 +114,7 @@ CREATE TABLE kovra_fis.romaneio_vale_pedagio (
   combinacao_veicular      varchar(2)
 );
 CREATE INDEX romaneio_vale_pedagio_romaneio ON kovra_fis.romaneio_vale_pedagio (sequencial_romaneio);
-CREATE SEQUENCE kovra_fis.sq_romaneio_vale_pedagio START 21500;
+CREATE SEQUENCE kovra_fis.sq_romaneio_vale_pedagio START 21600;
 
 CREATE TABLE kovra_fis.romaneio_pagamento_frete (
   id_romaneio_pagamento_frete    numeric(10) PRIMARY KEY,
@@ -133,7 +134,7 @@ CREATE TABLE kovra_fis.romaneio_pagamento_frete (
   antecipacao_parcela            numeric(1) NOT NULL DEFAULT 0
 );
 CREATE INDEX romaneio_pagamento_frete_romaneio ON kovra_fis.romaneio_pagamento_frete (sequencial_romaneio);
-CREATE SEQUENCE kovra_fis.sq_romaneio_pagamento_frete START 21500;
+CREATE SEQUENCE kovra_fis.sq_romaneio_pagamento_frete START 21600;
 CREATE TABLE kovra_fis.rom_componentes_pag_frete (
   id_rom_componentes_pag_frete numeric(10) PRIMARY KEY,
   id_romaneio_pagamento_frete  numeric(10) NOT NULL,
@@ -141,14 +142,14 @@ CREATE TABLE kovra_fis.rom_componentes_pag_frete (
   valor_componente             numeric(15,2),
   descricao                    varchar(60)
 );
-CREATE SEQUENCE kovra_fis.sq_rom_componentes_pag_frete START 21500;
+CREATE SEQUENCE kovra_fis.sq_rom_componentes_pag_frete START 21600;
 CREATE TABLE kovra_fis.romaneio_pagamento_prazo (
   id_romaneio_pagamento_prazo numeric(10) PRIMARY KEY,
   id_romaneio_pagamento_frete numeric(10) NOT NULL,
   data_vencimento             oracle.date,
   valor_parcela               numeric(15,2)
 );
-CREATE SEQUENCE kovra_fis.sq_romaneio_pagamento_prazo START 21500;
+CREATE SEQUENCE kovra_fis.sq_romaneio_pagamento_prazo START 21600;
 
 -- Batch formation: outbound notes whose items carry a batch-formation operation code.
 ALTER TABLE kovra_mat.natureza_operacao
@@ -179,7 +180,7 @@ ALTER TABLE kovra_ven.item_pedido_exportacao
   ADD COLUMN IF NOT EXISTS sequencial_nota_saida  numeric(10),
   ALTER COLUMN sequencial_pedido DROP NOT NULL,
   ALTER COLUMN sequencial_produto DROP NOT NULL;
-CREATE SEQUENCE IF NOT EXISTS kovra_ven.sq_item_pedido_expedir START 21500;
+CREATE SEQUENCE IF NOT EXISTS kovra_ven.sq_item_pedido_expedir START 21600;
 CREATE OR REPLACE FUNCTION kovra_ven.item_pedido_exportacao_do_item() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
   IF NEW.sequencial_item_pedido IS NOT NULL THEN
