@@ -36,6 +36,16 @@ void Vincula(const QString &sql, const QList<std::pair<QString, QVariant>> &para
   for (const auto &[nome, valor] : parametros) q->ParamByName(nome)->SetValue(valor);
 }
 
+// The word search over a statement of three lines whose second column is the code.
+QVariant PesquisaPorPalavra(const QString &sql) {
+  F_PesquisaGlobal->Query->SQL()->SetText(sql);
+  F_PesquisaGlobal->ResultField = 2;
+  F_PesquisaGlobal->WordSearch = true;
+  QVariant escolhido;
+  F_PesquisaGlobal->Open(escolhido);
+  return escolhido;
+}
+
 void FocaSePuder(TForm *form, TWinControl *controle) {
   if (controle->CanFocus()) form->SetActiveControl(controle);
 }
@@ -595,26 +605,18 @@ void TF_Faturamento_Detalhe_Romaneio::ExitFuncionario(TDBEdit *Edit, const QStri
 }
 
 void TF_Faturamento_Detalhe_Romaneio::PesquisaFuncionario(TDBEdit *Edit) {
-  F_PesquisaGlobal->Query->SQL()->SetText("select f.Nome \"Nome\", f.codigo_funcionario \"Código\"\n"
-                                          "from KOVRA_RH.funcionario f, kovra_ven.v_entidade e /*PRG#4407*/\n"
-                                          "where f.id_entidade = e.id_entidade and f.nome like :wordsearch ");
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  QVariant escolhido;
-  F_PesquisaGlobal->Open(escolhido);
+  const QVariant escolhido = PesquisaPorPalavra("select f.Nome \"Nome\", f.codigo_funcionario \"Código\"\n"
+                                                "from KOVRA_RH.funcionario f, kovra_ven.v_entidade e /*PRG#4407*/\n"
+                                                "where f.id_entidade = e.id_entidade and f.nome like :wordsearch ");
   if (escolhido.isNull()) return;
   Edit->Field()->SetAsFloat(escolhido.toDouble());
   Edit->OnExit(Edit);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::b_setor_entregaClick(TComponent *) {
-  F_PesquisaGlobal->Query->SQL()->SetText("select descricao \"Descrição\", codigo_setor_entrega \"Código\"\n"
-                                          "from KOVRA_VEN.setor_entrega /*PRG #4407*/\n"
-                                          "where descricao like :wordsearch ");
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  QVariant escolhido;
-  F_PesquisaGlobal->Open(escolhido);
+  const QVariant escolhido = PesquisaPorPalavra("select descricao \"Descrição\", codigo_setor_entrega \"Código\"\n"
+                                                "from KOVRA_VEN.setor_entrega /*PRG #4407*/\n"
+                                                "where descricao like :wordsearch ");
   if (escolhido.isNull()) return;
   Romaneio()->FieldByName("CODIGO_SETOR_ENTREGA")->SetAsFloat(escolhido.toDouble());
   DBEdit15Exit(DBEdit15);

@@ -3,7 +3,7 @@
 // freight payment), 2151 ships an export-by-batch order (page "Remessa Formação Lote").
 #include "C_PesquisaGlobal.h"
 #include "C_PesquisaGlobal5.h"
-#include "FaturamentoFixture.h"
+#include "DetalheRomaneioFixture.h"
 #include "U_FaturamentoRemessaFormacaoLote.h"
 #include "U_Faturamento_Detalhe_Romaneio.h"
 #include "U_Faturamento_Detalhe_RomaneioCompPagFrete.h"
@@ -11,31 +11,10 @@
 #include "U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "U_Faturamento_Detalhe_RomaneioValePedagio.h"
 
-namespace {
-QString Dia(int dias) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"); }
-}  // namespace
-
-class TransporteRomaneioTest : public FaturamentoFixture {
+class TransporteRomaneioTest : public DetalheRomaneioFixture {
 protected:
-  using Passo = std::function<void(TF_Faturamento_Detalhe_Romaneio &)>;
-  // Lists tomorrow's load lists, ticks one and opens its detail through "F&echamento";
-  // the step drives the form, which then closes by its exit button without saving.
   void Abre(double romaneio, const Passo &passo) {
-    TF_Faturamento &f = F_Faturamento ? *F_Faturamento : Tela();
-    f.ComboPeriodo->SetItemIndex(6);
-    f.DataInicial->SetText(Dia(0));
-    f.DataFinal->SetText(Dia(2));
-    TodasSituacoes();
-    Clica(f.B_Localiza);
-    Marca(romaneio);
-    dialogs.OnModal("F_Faturamento_Detalhe_Romaneio", [this, passo](TForm &form) {
-      auto &d = static_cast<TF_Faturamento_Detalhe_Romaneio &>(form);
-      passo(d);
-      if (d.ModalResult() != mrNone) return;
-      if (d.MainTable->UpdatesPending() || VerificaRegistroAlterado(d.MainTable)) dialogs.Answer(mrNo, "Dados alterados");
-      d.SetModalResult(mrCancel);
-    });
-    Clica(f.b_fechamento);
+    DetalheRomaneioFixture::Abre(romaneio, passo);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   }
   // A field left as the clerk leaves it: its exit through the handler wrapper.
