@@ -11,6 +11,7 @@
 #include "U_Faturamento_Detalhe_RomaneioPagamentoFrete.h"
 #include "U_Faturamento_Detalhe_RomaneioValePedagio.h"
 #include "U_KOVRA.h"
+#include "U_Utils.h"
 
 #include <Dialogs.h>
 #include <SysUtils.h>
@@ -697,7 +698,7 @@ QString TF_Faturamento_Detalhe_Romaneio::RetornaGTINProduto(const QString &Codig
       "  (SELECT MIN(TRIM(PE.CODIGO_EAN)) FROM KOVRA_VEN.PRODUTO_EAN PE, KOVRA_VEN.PRODUTO P\n"
       "    WHERE P.SEQUENCIAL_PRODUTO = PE.SEQUENCIAL_PRODUTO AND PE.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
       "      AND NVL(PE.PADRAO,'-') <> 'UI' AND PE.NATUREZA = 'P'\n"
-      "      AND P.CODIGO_PRODUTO = REGEXP_REPLACE(:CODIGO_PRODUTO, '[^0-9]', '')\n"
+      "      AND P.CODIGO_PRODUTO = :CODIGO_NUMERICO\n"
       "      AND EXISTS (SELECT 1 FROM KOVRA_MAT.EAN_HOMOLOGADO H\n"
       "                   WHERE H.PADRAO - LENGTH(H.CONTRATO) BETWEEN 1 AND 6\n"
       "                     AND LENGTH(TRIM(PE.CODIGO_EAN)) = LENGTH(H.CONTRATO || LPAD(TO_CHAR(H.FAIXA_PRODUTO_INICIAL), CAST(H.PADRAO - LENGTH(H.CONTRATO) AS INTEGER), '0'))\n"
@@ -708,6 +709,7 @@ QString TF_Faturamento_Detalhe_Romaneio::RetornaGTINProduto(const QString &Codig
       "      AND NVL(PE.PADRAO,'-') <> 'UI' AND PE.NATUREZA = 'M' AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO)) EAN\n"
       "  FROM DUAL");
   q->ParamByName("CODIGO_PRODUTO")->SetAsString(CodigoProduto);
+  q->ParamByName("CODIGO_NUMERICO")->SetAsString(SomenteNumeros(CodigoProduto));
   q->ParamByName("CODIGO_EMPRESA")->SetAsFloat(CodigoEmpresa);
   q->Open();
   return q->FieldByName("EAN")->AsString();

@@ -499,3 +499,47 @@ TEST_F(TransporteRomaneioTest, AChangeOfOrderForgetsTheBatchNoteFoundBefore) {
     Application->Invoke(&d, [&] { d.btnInserirRemessaFormacaoLote->Click(); });
   });
 }
+
+TEST_F(TransporteRomaneioTest, TheWeighingFillsPlateAndStateAndACancelledOneIsRefused) {
+  db.Exec("update kovra_pec.pesagem set uf_placa = 'GO' where id_pesagem = 52");
+  Abre(2151, [this](TF_Faturamento_Detalhe_Romaneio &d) {
+    Escolhe("Pesagem", 52);
+    Application->Invoke(&d, [&] { d.btn_pesagem->Click(); });
+    EXPECT_EQ(Campo(d, "PLACA_VEICULO") + "/" + Campo(d, "UF_PLACA"), "RVD5B67/GO");
+    EXPECT_FALSE(d.DBEdit1->Enabled());
+    EXPECT_FALSE(d.cmbUF->Enabled());
+    Digita(d, d.DBEdit13, "ID_PESAGEM", QVariant());
+    EXPECT_TRUE(d.DBEdit1->Enabled());
+  });
+  // A load list with a weighing but no plate takes the plate when it opens.
+  db.Exec("update kovra_ven.romaneio set id_pesagem = 52 where sequencial_romaneio = 2151");
+  Abre(2151, [](TF_Faturamento_Detalhe_Romaneio &d) { EXPECT_EQ(Campo(d, "PLACA_VEICULO"), "RVD5B67"); });
+  db.Exec("update kovra_pec.pesagem set cancelado = 1 where id_pesagem = 52");
+  db.Exec("update kovra_ven.romaneio set id_pesagem = null where sequencial_romaneio = 2151");
+  Abre(2151, [this](TF_Faturamento_Detalhe_Romaneio &d) {
+    dialogs.Answer(mrOk, "Esta Pesagem está cancelada!");
+    Digita(d, d.DBEdit13, "ID_PESAGEM", 52);
+    EXPECT_EQ(Campo(d, "ID_PESAGEM"), "52") << "the weighing stays in the field";
+    EXPECT_TRUE(d.MainTable->FieldByName("PLACA_VEICULO")->IsNull());
+  });
+}
+
+TEST_F(TransporteRomaneioTest, GtinFromTheMaterialTheHomologatedProductEanOrTheMaterialEan) {
+  db.Exec("insert into kovra_mat.ean_homologado (id_ean_homologado, contrato, faixa_produto_inicial, faixa_produto_final, "
+          "padrao) values (21501, '7898765', 0, 999, 12)");
+  db.Exec("insert into kovra_ven.produto_ean (id_produto_ean, codigo_empresa, sequencial_produto, natureza, codigo_ean, padrao) "
+          "values (21501, 1, 2, 'P', '789876500042 ', 'EAN'), (21502, 1, 2, 'P', '123456789012', 'EAN'), "
+          "(21503, 1, 4, 'M', '17890000000004', 'DUN'), (21504, 1, 4, 'M', '00000000000001', 'UI'), "
+          "(21505, 3, 5, 'M', '27890000000001', 'DUN')");
+  Abre(2150, [](TF_Faturamento_Detalhe_Romaneio &d) {
+    const std::pair<const char *, const char *> casos[] = {
+        {"1001", "7898765432103"},    // the material's bar code
+        {"1002", "789876500042"},     // the company's EAN inside a homologated range, out-of-range one left out
+        {"2002", "17890000000004"},   // the material-nature EAN, the 'UI' pattern left out
+        {"2003", ""},                 // another company's EAN
+    };
+    for (auto [produto, gtin] : casos) EXPECT_EQ(d.RetornaGTINProduto(produto, 1), gtin) << produto;
+    EXPECT_EQ(d.RetornaNCMProduto("9001"), "27101921");
+    EXPECT_EQ(d.RetornaNCMProduto("XYZ"), "");
+  });
+}
