@@ -2,37 +2,24 @@
 -- automatically, so its detail shows the page "Transporte" with toll vouchers and a term
 -- freight payment; load list 2151 ships an export-by-batch order whose items leave from
 -- a batch-formation note already partly exported.
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fantasia, cpf_cnpj, uf, ativa) VALUES
-  (21501, 21501, 'RODOFRIO TRANSPORTES LTDA', 'RODOFRIO', '08.338.127/0001-27', 'GO', 1),
-  (21502, 21502, 'TRANSPORTES PARADOS LTDA', 'PARADOS', '27.865.757/0001-02', 'GO', 0),
-  (21503, 21503, 'CTE LOGISTICA LTDA', 'CTE LOG', '60.746.948/0001-12', 'GO', 1),
-  (21504, 21504, 'JOAO BATISTA MOTA', NULL, NULL, 'GO', 1),
-  (21505, 21505, 'PEDRO HENRIQUE SOUZA', NULL, NULL, 'GO', 1),
-  (21506, 21506, 'LUIS CARLOS AFASTADO', NULL, NULL, 'GO', 0),
-  (21507, 21507, 'MARCOS VINICIUS ROCHA', NULL, NULL, 'GO', 1),
-  (21511, 21511, 'SUPERMERCADO PAULISTA LTDA', 'PAULISTA', '47.960.950/0001-21', 'SP', 1),
-  (21512, 21512, 'MERCADO RIO VERDE LTDA', 'MERCADO RV', '33.041.260/0001-64', 'GO', 1),
-  (21513, 21513, 'GLOBAL MEAT TRADING CO', 'GLOBAL MEAT', NULL, 'EX', 1),
-  (21514, 21514, 'ARMAZEM PORTO SECO ANAPOLIS LTDA', 'PORTO SECO', '19.131.243/0001-97', 'GO', 1);
-INSERT INTO kovra_fin.cliente (codigo_cliente, id_entidade, razao_social, uf, cep, nome_fantazia) VALUES
-  (21511, 21511, 'SUPERMERCADO PAULISTA LTDA', 'SP', '01001-000', 'PAULISTA'),
-  (21512, 21512, 'MERCADO RIO VERDE LTDA', 'GO', '75901-010', 'MERCADO RV'),
-  (21513, 21513, 'GLOBAL MEAT TRADING CO', 'EX', NULL, 'GLOBAL MEAT'),
-  (21514, 21514, 'ARMAZEM PORTO SECO ANAPOLIS LTDA', 'GO', '75133-600', 'PORTO SECO');
+-- The entities are the demo's own: carriers, crew and customers point at them.
+UPDATE kovra_fin.cliente SET cep = '01001-000' WHERE codigo_cliente = 1001;
+UPDATE kovra_fin.cliente SET cep = '75901-010' WHERE codigo_cliente = 1002;
+UPDATE kovra_fin.cliente SET nome_fantazia = 'NORTE ALIMENTOS' WHERE codigo_cliente = 1004;
 INSERT INTO kovra_fin.cep (cep, logradouro) VALUES
   ('75900-000', 'AVENIDA PRESIDENTE VARGAS'), ('75901-010', 'RUA AUGUSTA'), ('01001-000', 'PRACA DA SE'),
   ('75133-600', 'AVENIDA BRASIL NORTE');
 
 INSERT INTO kovra_ven.transportadora (sequencial_transportadora, razao_social, cgc, id_entidade, gera_mdfe_automatico,
     gerar_conhecimento_transporte, mdfe_gerar) VALUES
-  (21501, 'RODOFRIO TRANSPORTES LTDA', '08.338.127/0001-27', 21501, 1, 0, 1),
-  (21502, 'TRANSPORTES PARADOS LTDA', '27.865.757/0001-02', 21502, 0, 0, 0),
-  (21503, 'CTE LOGISTICA LTDA', '60.746.948/0001-12', 21503, 0, 1, 0);
+  (21501, 'RODOFRIO TRANSPORTES LTDA', '08.338.127/0001-27', 7, 1, 0, 1),
+  (21502, 'TRANSPORTES PARADOS LTDA', '27.865.757/0001-02', 3, 0, 0, 0),
+  (21503, 'CTE LOGISTICA LTDA', '60.746.948/0001-12', 6, 0, 1, 0);
 INSERT INTO kovra_rh.funcionario (codigo_funcionario, nome, username, id_entidade) VALUES
-  (21501, 'JOAO BATISTA MOTA', NULL, 21504),
-  (21502, 'PEDRO HENRIQUE SOUZA', NULL, 21505),
-  (21503, 'LUIS CARLOS AFASTADO', NULL, 21506),
-  (21504, 'MARCOS VINICIUS ROCHA', NULL, 21507);
+  (21501, 'JOAO BATISTA MOTA', NULL, 10),
+  (21502, 'PEDRO HENRIQUE SOUZA', NULL, 11),
+  (21503, 'LUIS CARLOS AFASTADO', NULL, 3),
+  (21504, 'MARCOS VINICIUS ROCHA', NULL, 12);
 -- A truck of the own fleet with its driver and delivery man, a third party's trailer
 -- truck with a driver only, and a truck out of service.
 INSERT INTO kovra_fro.equipamento (codigo_equipamento, descricao, numero_placa, placa_carreta, uf_placa, capacidade_carga,
@@ -47,10 +34,10 @@ INSERT INTO kovra_ven.setor_entrega (id_setor_entrega, codigo_setor_entrega, des
 -- CT-e orders of the CT-e carrier: open with balance, closed, cancelled, used up.
 INSERT INTO kovra_fis.cte_pedido (id_cte_pedido, codigo_empresa, data_emissao, id_remetente, id_emitente, situacao,
     valor_pedido, valor_utilizado) VALUES
-  (21501, 1, trunc(oracle.sysdate()) - 5, 21503, 21503, 'P', 5000, 1200),
-  (21502, 1, trunc(oracle.sysdate()) - 9, 21503, 21503, 'F', 3000, 3000),
-  (21503, 1, trunc(oracle.sysdate()) - 7, 21503, 21503, 'C', 2000, 0),
-  (21504, 1, trunc(oracle.sysdate()) - 3, 21503, 21503, 'A', 800, 800);
+  (21501, 1, trunc(oracle.sysdate()) - 5, 6, 6, 'P', 5000, 1200),
+  (21502, 1, trunc(oracle.sysdate()) - 9, 6, 6, 'F', 3000, 3000),
+  (21503, 1, trunc(oracle.sysdate()) - 7, 6, 6, 'C', 2000, 0),
+  (21504, 1, trunc(oracle.sysdate()) - 3, 6, 6, 'A', 800, 800);
 
 -- The manifest's defaults of the plant: refrigerated cargo, front quarter, postal codes filled.
 UPDATE kovra_ven.parametros SET tipo_carga = '03', seq_produto_predominante = 1, preencher_cep_automaticamente = 1
@@ -65,14 +52,14 @@ INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissa
    21501, 21501, 21501, 21502, '13:00', 'Carga com MDF-e'),
   (2151, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 1 + 14.0/24, trunc(oracle.sysdate()) + 1, 'A', NULL, NULL, 1,
    1, NULL, NULL, NULL, '14:00', 'Exportação por formação de lote');
-INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, soma_ipi_base_icms, venda_exportacao_lote)
-VALUES (21501, 'EXPORTAÇÃO POR FORMAÇÃO DE LOTE', 1, 0, 1);
+-- The discontinued export category ships by batch formation.
+UPDATE kovra_ven.categoria_pedido SET venda_exportacao_lote = 1 WHERE sequencial_categoria_pedido = 3;
 INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido,
     data_emissao, sequencial_romaneio, situacao, codigo_condicao_pagamento, expedido, ordem_carregamento) VALUES
-  (21501, 121501, 1, 21511, 1, trunc(oracle.sysdate()), 2150, 'A', 1, 1, 2),
-  (21502, 121502, 1, 21512, 1, trunc(oracle.sysdate()), 2150, 'A', 1, 1, 1),
-  (21503, 121503, 1, 21513, 21501, trunc(oracle.sysdate()), 2151, 'A', 2, 1, 1),
-  (21504, 121504, 1, 21513, 21501, trunc(oracle.sysdate()) - 2, NULL, 'A', 2, 1, NULL);
+  (21501, 121501, 1, 1001, 1, trunc(oracle.sysdate()), 2150, 'A', 1, 1, 2),
+  (21502, 121502, 1, 1002, 1, trunc(oracle.sysdate()), 2150, 'A', 1, 1, 1),
+  (21503, 121503, 1, 1004, 3, trunc(oracle.sysdate()), 2151, 'A', 2, 1, 1),
+  (21504, 121504, 1, 1004, 3, trunc(oracle.sysdate()) - 2, NULL, 'A', 2, 1, NULL);
 INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, peso,
     codigo_almoxarifado, quantidade_faturar, quantidade_expedido, quantidade_peso, quantidade_peso_bruto, preco_unitario, expedido) VALUES
   (21501, 21501, 1, 10, 800, 1, 10, 10, 800, 815, 21.50, 1),
@@ -94,8 +81,8 @@ INSERT INTO kovra_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_material, 
   (21503, 21502, 105, 5504, 200, 'KG');
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, codigo_cliente,
     id_nota_fiscal, situacao, origem) VALUES
-  (21501, 1, 21501, '1', trunc(oracle.sysdate()) - 10, 21514, 21501, 'A', 'M'),
-  (21502, 1, 21502, '1', trunc(oracle.sysdate()) - 8, 21514, 21502, 'A', 'M');
+  (21501, 1, 21501, '1', trunc(oracle.sysdate()) - 10, 1002, 21501, 'A', 'M'),
+  (21502, 1, 21502, '1', trunc(oracle.sysdate()) - 8, 1002, 21502, 'A', 'M');
 -- An earlier order already took 100 kg of picanha out of note 21501.
 INSERT INTO kovra_ven.item_pedido_exportacao (id_item_pedido_exportacao, sequencial_item_pedido, codigo_material,
     quantidade_exportada, numero_re, sequencial_nota_saida) VALUES
@@ -109,7 +96,7 @@ INSERT INTO kovra_fis.romaneio_vale_pedagio (id_romaneio_vale_pedagio, sequencia
 INSERT INTO kovra_fis.romaneio_pagamento_frete (id_romaneio_pagamento_frete, sequencial_romaneio, id_responsavel_pagamento,
     tipo_pagamento, valor_total_frete, cnpj_epef, codigo_banco, agencia, digito_agencia, chave_pix, valor_contrato,
     valor_adiantamento, transporte_alto_desempenho, permite_antecipar_adiantamento, antecipacao_parcela) VALUES
-  (21501, 2150, 21501, 1, 2500, NULL, 237, '1234', '5', NULL, 2500, 500, 0, 1, 1);
+  (21501, 2150, 7, 1, 2500, NULL, 237, '1234', '5', NULL, 2500, 500, 0, 1, 1);
 INSERT INTO kovra_fis.rom_componentes_pag_frete (id_rom_componentes_pag_frete, id_romaneio_pagamento_frete, tipo_componente,
     valor_componente, descricao) VALUES
   (21501, 21501, '04', 2370.40, NULL), (21502, 21501, '01', 129.60, NULL);

@@ -62,7 +62,7 @@ TEST_F(TransporteRomaneioTest, AnMdfeCarrierShowsTheTransportPageWithTheManifest
     Grab(&d, "transporte-vale-pedagio");
     d.pgcTransporte->SetActivePage(d.tbsPagamentoFrete);
     EXPECT_EQ(Coluna(d.Q_PagamentoFrete, "DESC_PAGAMENTO"), QStringList{"Pagamento a Prazo"});
-    EXPECT_EQ(Coluna(d.Q_PagamentoFrete, "FANTASIA"), QStringList{"RODOFRIO"});
+    EXPECT_EQ(Coluna(d.Q_PagamentoFrete, "FANTASIA"), QStringList{"TRANSRIOVERDE"});
     Grab(&d, "transporte-pagamento-frete");
     Application->Invoke(d.B_Grava, [&] { d.B_Grava->Click(); });
   });
@@ -272,18 +272,18 @@ TEST_F(TransporteRomaneioTest, PaymentChecksInTheirOrder) {
     const QVariant n;
     const Caso casos[] = {
         {n, 0, 100, n, 237, "1", n, 100, "informar o Responsável Pagamento"},
-        {21501, n, 100, n, 237, "1", n, 100, "informar o Tipo do Pagamento"},
-        {21501, 0, n, n, 237, "1", n, 100, "informar o Valor Total do Frete"},
-        {21501, 0, 100, n, n, n, "chave@pix", 100, "informar o CNPJ da IPEF"},
-        {21501, 0, 100, "08.338.127/0001-27", 237, "1", n, 100, "só deverá ser informado"},
-        {21501, 0, 100, n, n, "1", n, 100, "informar o Código do Banco"},
-        {21501, 0, 100, n, 237, n, n, 100, "informar a Agência"},
-        {21501, 0, 100, "08.338.127/0001-27", n, n, n, 100, "necessário informar o campo \"Chave PIX\""},
-        {21501, 0, 100, "08.338.127/0001-28", n, n, "chave@pix", 100, "CNPJ Inválido"},
-        {21501, 0, 100, n, 237, "1", n, n, "informar o Valor Contrato"},
-        {21501, 0, 100, n, 237, "1", n, 0, "Valor Contrato seja Maior que Zero"},
-        {21501, 0, 100, n, 237, n, "chave@pix", 100, nullptr},
-        {21501, 0, 100, "08.338.127/0001-27", n, n, "chave@pix", 100, nullptr}};
+        {7, n, 100, n, 237, "1", n, 100, "informar o Tipo do Pagamento"},
+        {7, 0, n, n, 237, "1", n, 100, "informar o Valor Total do Frete"},
+        {7, 0, 100, n, n, n, "chave@pix", 100, "informar o CNPJ da IPEF"},
+        {7, 0, 100, "08.338.127/0001-27", 237, "1", n, 100, "só deverá ser informado"},
+        {7, 0, 100, n, n, "1", n, 100, "informar o Código do Banco"},
+        {7, 0, 100, n, 237, n, n, 100, "informar a Agência"},
+        {7, 0, 100, "08.338.127/0001-27", n, n, n, 100, "necessário informar o campo \"Chave PIX\""},
+        {7, 0, 100, "08.338.127/0001-28", n, n, "chave@pix", 100, "CNPJ Inválido"},
+        {7, 0, 100, n, 237, "1", n, n, "informar o Valor Contrato"},
+        {7, 0, 100, n, 237, "1", n, 0, "Valor Contrato seja Maior que Zero"},
+        {7, 0, 100, n, 237, n, "chave@pix", 100, nullptr},
+        {7, 0, 100, "08.338.127/0001-27", n, n, "chave@pix", 100, nullptr}};
     for (const Caso &c : casos) {
       p->Insert();
       const std::pair<const char *, QVariant> valores[] = {
@@ -427,7 +427,7 @@ TEST_F(TransporteRomaneioTest, BatchFormationTiesTheOrderItemsToTheBatchNote) {
         auto &r = static_cast<TF_FaturamentoRemessaFormacaoLote &>(f);
         EXPECT_EQ(r.txtRomaneio->Caption(), "2151");
         EXPECT_EQ(r.edtPedido->Text(), "21503") << "the only export order";
-        EXPECT_EQ(r.txtPedido->Caption(), "GLOBAL MEAT");
+        EXPECT_EQ(r.txtPedido->Caption(), "NORTE ALIMENTOS");
         EXPECT_FALSE(r.edtNumeroRE->Enabled());
         // A note without material of the order is refused.
         dialogs.Answer(mrOk, "NFe Lote não localizada");
@@ -467,7 +467,7 @@ TEST_F(TransporteRomaneioTest, BatchFormationTiesTheOrderItemsToTheBatchNote) {
     confirma(60);  // the same items and note again replace their rows
     EXPECT_EQ(Coluna(d.Q_ItemPedidoExportacao, "QUANTIDADE_EXPORTADA"), QStringList({"200", "60"}));
     EXPECT_EQ(Coluna(d.Q_ItemPedidoExportacao, "QUEBRA_1_PEDIDO"),
-              QStringList({"121503 - GLOBAL MEAT TRADING CO", "121503 - GLOBAL MEAT TRADING CO"}));
+              QStringList({"121503 - DISTRIBUIDORA NORTE ALIMENTOS LTDA", "121503 - DISTRIBUIDORA NORTE ALIMENTOS LTDA"}));
     Grab(&d, "transporte-remessa-formacao-lote-pagina");
     dialogs.Answer(mrYes, "Deseja excluir o registro?");
     Application->Invoke(&d, [&] { d.btnExcluirRemessaFormacaoLote->Click(); });
