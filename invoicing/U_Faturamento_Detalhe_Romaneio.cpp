@@ -694,6 +694,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   DBGrid2->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
     if (Key == VK_RETURN) btn_AdicionaClick(DBGrid2);
   };
+  CriaTransporte();
   FirstTabField = DBEdit2;
 }
 
@@ -731,6 +732,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   Q_Certificado->Close();
   Q_Certificado->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
   Q_Certificado->Open();
+  AbreTransporte();
 
   v_pedido_exportacao = false;
   auto semMascaras = [&] {
@@ -758,6 +760,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   const bool semPesagem = r->FieldByName("ID_PESAGEM")->IsNull();
   DBEdit1->SetEnabled(semPesagem);
   cmbUF->SetEnabled(semPesagem);
+  if (!semPesagem && r->FieldByName("PLACA_VEICULO")->IsNull()) Application->Invoke(DBEdit13, [this] { DBEdit13Exit(DBEdit13); });
 
   // Closing mode; the freight mode is refused before the form opens.
   if (Q_Parametros->FieldByName("IMPORTA_PESOS_PEDIDO")->AsInteger() == 1) ImportaItensPedido();
@@ -828,6 +831,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
 
   AtualizaCreditoCliente();
   AjustaAlturaFormulario();
+  // A refused carrier (inactive) shows its message; the set-up goes on so that it can be changed.
+  Application->Invoke(DBEdit2, [this] { DBEdit2Exit(DBEdit2); });
 
   if (fat && fat->Q_Parametros->Active() && fat->Q_Parametros->FieldByName("SOLICITA_PLACA_EXPEDICAO")->AsInteger() == 1 &&
       !semPesagem)
@@ -850,6 +855,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   colPesoBruto->SetReadOnly(Q_Item_Pedido->FieldByName("INF_PESO_BRUTO_FECHA_ROMANEIO")->AsFloat() == 0);
   colNrLote->SetVisible(Q_Parametros->FieldByName("INF_NUMERO_LOTE_PRODUTO")->AsInteger() == 1);
 
+  ExibeTransporte();
+  ConfiguraRemessaFormacaoLote();
   TabPedidoSemLeitor->SetTabVisible(false);
   TabPedidoSemLeitorRoscalia->SetTabVisible(false);
   auto semLeitor = ConsultaFaturamento("SELECT 1 FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = "
@@ -862,11 +869,12 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
     GroupBox4->SetVisible(true);
     PageControl1->SetActivePage(pagina);
     if (pagina == TabPedidoSemLeitorRoscalia) ReabreItensSemLeitor();
-  } else if (csn) {
+  } else if (csn && !tbsTransporte->TabVisible() && !tabRemessaFormacaoLote->TabVisible()) {
     PageControl1->SetActivePage(TabSheet3);
   }
 
   HabilitaCamposRomaneio();
+  Application->Invoke(DBEdit2, [this] { DBEdit2Exit(DBEdit2); });
   if (DBEdit2->CanFocus()) SetActiveControl(DBEdit2);
   grdFamiliaGrupoDBTableView1->FullExpand();
   grdArmazemDBTableView1->FullExpand();

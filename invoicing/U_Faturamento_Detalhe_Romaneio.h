@@ -80,6 +80,70 @@ public:
   // The wait between refresh attempts of the replicated credit; tests shorten it.
   std::function<void(int)> Espera;
 
+  // transport pages
+  TSpeedButton *b_transportadora, *btnPesquisaPedidoCTe, *b_veiculo, *b_motorista, *b_entregador, *b_entregador2,
+      *b_setor_entrega, *btn_pesagem;
+  TDBEdit *DBEdit15;
+  TDBText *DBText5, *DBText4, *DBTextMotorista, *DBTextEntregador, *DBTextEntregador2, *DBTextSetorEntrega;
+  TPageControl *pgcTransporte;
+  TTabSheet *TBS_ProdPredominante, *tbsValePedagio, *tbsPagamentoFrete;
+  TDBLookupComboBox *DBLKTipoCarga;
+  TDBEdit *DBEProdPredominante, *DBE_CEPInicial, *DBE_CEPFinal;
+  TSpeedButton *B_ProdPredominante, *B_CEPInicial, *B_CEPFinal;
+  TDBText *DBTDescProduto;
+  TLabel *LBL_NCM, *LBL_GTIN;
+  TPanel *pnlBotoesValePedagio;
+  TcxGrid *grdValePedagio;
+  TcxGridDBTableView *grdValePedagioDBTV;
+  TSpeedButton *btnInserirValePedagio, *btnAlterarValePedagio, *btnExcluirValePedagio;
+  TcxGrid *CXG_PagamentoFrete;
+  TcxGridDBTableView *CXG_PagamentoFreteDBTV;
+  TSpeedButton *B_AddPagFrete, *B_ModPagFrete, *B_ExcluiPagFrete;
+  TcxGrid *grdRemessaFormacao;
+  TcxGridDBTableView *grdRemessaFormacaoDBTableView1;
+  TcxGridDBColumn *colRemessaPedido, *colRemessaNota;
+  TSpeedButton *btnExcluirRemessaFormacaoLote, *btnInserirRemessaFormacaoLote;
+  TQuery *Q_TipoCarga, *Q_CteValePedagio, *Q_PagamentoFrete, *Q_ItemPedidoExportacao;
+  TUpdateSQL *Upd_CteValePedagio, *Upd_PagamentoFrete, *Upd_ItemPedidoExportacao;
+  TDataSource *DS_TipoCarga, *DS_CteValePedagio, *DS_PagamentoFrete, *DS_ItemPedidoExportacao;
+  QString MASK_CNPJ;
+  void CriaTransporte();
+  void AbreTransporte();
+  void ExibePedidoCTe(bool Visivel);
+  bool TransportadoraGeraMDFe(double CodigoEmpresa, double CodigoTransportadora);
+  void DBEdit2Exit(TComponent *Sender);
+  void edtPedidoCTeExit(TComponent *Sender);
+  void DBEdit7Exit(TComponent *Sender);
+  void ExitFuncionario(TDBEdit *Edit, const QString &Nome, const QString &Mensagem);
+  void DBEdit15Exit(TComponent *Sender);
+  void cmbUFExit(TComponent *Sender);
+  void DBEdit13Exit(TComponent *Sender);
+  void b_transportadoraClick(TComponent *Sender);
+  void btnPesquisaPedidoCTeClick(TComponent *Sender);
+  void b_veiculoClick(TComponent *Sender);
+  void PesquisaFuncionario(TDBEdit *Edit);
+  void b_setor_entregaClick(TComponent *Sender);
+  void btn_pesagemClick(TComponent *Sender);
+  QString RetornaNCMProduto(const QString &CodigoProduto);
+  QString RetornaGTINProduto(const QString &CodigoProduto, double CodigoEmpresa);
+  void PreencheDadosTransporte();
+  void ExibeTransporte();
+  void B_ProdPredominanteClick(TComponent *Sender);
+  void DBEProdPredominanteExit(TComponent *Sender);
+  void PesquisaCEP(TDBEdit *Edit);
+  void ExitCEP(TDBEdit *Edit);
+  void btnInserirValePedagioClick(TComponent *Sender);
+  void btnAlterarValePedagioClick(TComponent *Sender);
+  void btnExcluirValePedagioClick(TComponent *Sender);
+  void B_AddPagFreteClick(TComponent *Sender);
+  void B_ModPagFreteClick(TComponent *Sender);
+  void B_ExcluiPagFreteClick(TComponent *Sender);
+  void ExcluiDetalhesPagamentoFrete(double IdPagamentoFrete);
+  void ConfiguraRemessaFormacaoLote();
+  void AgrupaRemessaFormacaoLote();
+  void btnExcluirRemessaFormacaoLoteClick(TComponent *Sender);
+  void btnInserirRemessaFormacaoLoteClick(TComponent *Sender);
+
   // ---- form ----
   void FormShow(TComponent *Sender) override;
   void B_GravaClick(TComponent *Sender) override;

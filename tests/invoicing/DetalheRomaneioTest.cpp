@@ -1,42 +1,15 @@
 // The load-list detail opened from the invoicing screen's closing action on tomorrow's
 // load list 2020 of the demo, whose items go on the truck without a reader.
-#include "FaturamentoFixture.h"
-#include "U_Faturamento_Detalhe_Romaneio.h"
+#include "DetalheRomaneioFixture.h"
 #include "U_Faturamento_Detalhe_Romaneio_Remessa.h"
-#include "U_KOVRA.h"
 
 #include <Workstation.h>
 
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-QString Dia(int dias) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"); }
-}  // namespace
-
-class DetalheRomaneioTest : public FaturamentoFixture {
+class DetalheRomaneioTest : public DetalheRomaneioFixture {
 protected:
-  using Passo = std::function<void(TF_Faturamento_Detalhe_Romaneio &)>;
-  // Lists today's and tomorrow's load lists, ticks one and opens its detail, where the
-  // step drives the form; the form closes by its exit button unless the step closed it.
-  void Abre(double romaneio, const Passo &passo) {
-    TF_Faturamento &f = F_Faturamento ? *F_Faturamento : Tela();
-    f.ComboPeriodo->SetItemIndex(6);
-    f.DataInicial->SetText(Dia(0));
-    f.DataFinal->SetText(Dia(2));
-    TodasSituacoes();
-    Clica(f.B_Localiza);
-    Marca(romaneio);
-    dialogs.OnModal("F_Faturamento_Detalhe_Romaneio", [this, passo](TForm &form) {
-      auto &d = static_cast<TF_Faturamento_Detalhe_Romaneio &>(form);
-      passo(d);
-      if (d.ModalResult() != mrNone) return;
-      // The tick of the invoicing screen's row is a pending change of its own.
-      if (d.MainTable->UpdatesPending() || VerificaRegistroAlterado(d.MainTable)) dialogs.Answer(mrNo, "Dados alterados");
-      d.SetModalResult(mrCancel);
-    });
-    Clica(f.b_fechamento);
-  }
   // Types a value into an item as the grid does, through the handler wrapper.
   static void Digita(TF_Faturamento_Detalhe_Romaneio &d, int item, double quantidade, double peso) {
     TDataSet *q = d.Q_Item_Pedido;
