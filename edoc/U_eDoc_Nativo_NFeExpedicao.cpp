@@ -111,11 +111,11 @@ void TF_eDoc_Nativo::formatarDataMascara(const QString &dataHora, const QString 
 }
 
 void TF_eDoc_Nativo::formatarNumeroMascara(const QString &mascara, QString &resultado, const QVariant &valor) {
-  auto q = Consulta("SELECT TRIM(LPAD(TO_CHAR(:VALOR,'FM'||:MASCARA),LENGTH(TO_CHAR(:MASCARA)))) TEXTO FROM DUAL");
-  if (valor.isNull())
-    q->ParamByName("VALOR")->SetDataType(ftFloat);
-  else
-    q->ParamByName("VALOR")->SetAsFloat(valor.toDouble());
+  // Without a value the database answers null: nothing to ask.
+  resultado.clear();
+  if (valor.isNull()) return;
+  auto q = Consulta("SELECT TRIM(LPAD(TO_CHAR(:VALOR,'FM'||:MASCARA),LENGTH(:MASCARA))) TEXTO FROM DUAL");
+  q->ParamByName("VALOR")->SetAsFloat(valor.toDouble());
   q->ParamByName("MASCARA")->SetAsString(QString(mascara).replace(',', '.').remove("FM"));
   q->Open();
   resultado = q->FieldByName("TEXTO")->AsString();

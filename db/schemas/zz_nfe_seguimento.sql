@@ -112,3 +112,6 @@ CREATE TABLE IF NOT EXISTS kovra_ven.supplier_pay_recusa (
 
 -- The note's own collection species, read when its order names none.
 ALTER TABLE kovra_mat.nota_saida ADD COLUMN IF NOT EXISTS id_especie_cobranca numeric(5);
+
+-- The company's text of the expedition-file mail (notification process 7).
+ALTER TABLE kovra_ven.parametros ADD COLUMN IF NOT EXISTS id_auto_texto_exped_fat_email numeric(10);
