@@ -199,6 +199,10 @@ public:
   void gerenciaReenvioemails(TQuery *query, bool automatico);
   void enviarEmailNFe(const QString &chave, bool manual, const QStringList &xml, double codigoEmpresa,
                       const QString &nomeDestinatario, const QString &numeroNota, double idEntidadeDestinatario);
+  // The access key of the shown note: a click on it opens ppChaveAcesso, whose item copies it.
+  class TPopupMenu *ppChaveAcesso = nullptr;
+  void DBText4Click(TComponent *Sender);
+  void CopiarChaveAcesso1Click(TComponent *Sender);
   // The recipient's invoice addresses ('FA') with the company's SMTP settings; the mail
   // password is read only into the component's mail settings.
   TQuery *Q_email = nullptr;

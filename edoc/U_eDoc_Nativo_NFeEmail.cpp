@@ -1,11 +1,15 @@
 // The NF-e side of the component manager: re-ticking processed notes, exporting the
 // notes' XML, e-mailing XML and DANFE to the recipients, and the observation dialog.
+#include "Clipbrd.h"
+#include "DBCtrls.h"
 #include "Dialogs.h"
+#include "Menus.h"
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
 
+#include <QCursor>
 #include <QFile>
 
 namespace {
@@ -228,4 +232,15 @@ void TF_eDoc_Nativo::enviarEmailNFe(const QString &chave, bool manual, const QSt
     habilitarBotoes(true, true);
     if (manual) exibirLog(QString::fromUtf8(E.what()), clRed);
   }
+}
+
+// ---- Access key ---------------------------------------------------------------------
+
+void TF_eDoc_Nativo::DBText4Click(TComponent *) {
+  const QPoint posicao = QCursor::pos();
+  ppChaveAcesso->Popup(posicao.x(), posicao.y());
+}
+
+void TF_eDoc_Nativo::CopiarChaveAcesso1Click(TComponent *) {
+  Clipboard()->SetAsText(Q_NFe->FieldByName("CHAVE_ACESSO")->AsString());
 }

@@ -3,6 +3,7 @@
 // manager's small lookups.
 #include "Dialogs.h"
 #include "Forms.h"
+#include "Menus.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
@@ -135,6 +136,16 @@ void TF_eDoc_Nativo::preparaSeguimentoNFe() {
   cxGrid2->SetAlign(alClient);
   cxGrid2->Levels()->Add()->SetGridView(DBTVRomaneio);
   cxGrid2->SetActiveView(DBTVRomaneio);
+
+  ppChaveAcesso = new TPopupMenu(this);
+  ppChaveAcesso->SetName("ppChaveAcesso");
+  auto *copiar = new TMenuItem(this);
+  copiar->SetName("CopiarChaveAcesso1");
+  copiar->SetCaption("Copiar Chave Acesso");
+  copiar->OnClick = [this](TComponent *s) { CopiarChaveAcesso1Click(s); };
+  ppChaveAcesso->Items()->Add(copiar);
+  if (auto *chave = dynamic_cast<TControl *>(FindComponent("DBTextCHAVE_ACESSO")))
+    chave->OnClick = [this](TComponent *s) { DBText4Click(s); };
 
   btnExportaRomaneioExcel->OnClick = [this](TComponent *s) { btnExportaRomaneioExcelClick(s); };
   BtnMonitoramento->OnClick = [this](TComponent *s) { BtnMonitoramentoClick(s); };

@@ -1,4 +1,6 @@
+#include "Clipbrd.h"
 #include "FakeSmtpServer.h"
+#include "Menus.h"
 #include "Forms.h"
 #include "NativoAutoridade.h"
 #include "Shell.h"
@@ -447,4 +449,67 @@ TEST_F(NativoSeguimento, PreviewMergesTheDanfesAndShowsTheConferenceReportOfTheO
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET forma_emissao = 1 WHERE id_nota_fiscal = 25002");
   dialogs.Answer(mrOk, "ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
   edoc->previewFacade();
+}
+
+// ---- The buttons --------------------------------------------------------------------
+
+// "Exporta XML" asks and takes a folder; "Reenvia Email" answered No still offers the
+// slips' mail when the company mails slips.
+TEST_F(NativoSeguimento, ExportAndMailButtonsAskFirst) {
+  const double a = Nota(1, "A");
+  edoc->TabSheetNFe->SetTabVisible(false);
+  edoc->TabSheetRomaneio->SetTabVisible(true);
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 2500);
+  edoc->Q_Romaneio->Open();
+  ASSERT_TRUE(edoc->Q_Romaneio->Locate("ID_NOTA_FISCAL", a));
+  edoc->Q_Romaneio->Edit();
+  edoc->Q_Romaneio->FieldByName("SEL")->SetAsInteger(1);
+  edoc->Q_Romaneio->Post();
+
+  const QString pasta = programa.filePath("xml-exportado");
+  QDir().mkpath(pasta);
+  dialogs.Answer(mrYes, "Deseja realmente Exportar o XML?").AnswerFolder(pasta);
+  edoc->btnExporta->Click();
+  EXPECT_TRUE(QFile::exists(pasta + "/" + DemoNFeKey("601") + ".xml"));
+  EXPECT_EQ(Log().last(), "Xml gerado com Sucesso no caminho: " + pasta);
+  EXPECT_TRUE(edoc->btnExporta->Enabled());
+
+  db.Exec("UPDATE kovra_fin.parametros SET enviar_email_boleto = 1 WHERE codigo_empresa = 1");
+  dialogs.Answer(mrNo, "Deseja reenviar o email da nota Fiscal eletrônica?")
+      .Answer(mrYes, "Deseja reenviar o email dos boletos das nota Fiscal eletrônica?");
+  edoc->btnReenvia->Click();
+  EXPECT_TRUE(Log().last().contains("ainda não estão disponíveis")) << Log().join("\n").toStdString();
+  EXPECT_TRUE(edoc->btnReenvia->Enabled());
+
+  // The access key of the shown note goes to the clipboard.
+  edoc->Q_NFe->ParamByName("id_nota_fiscal")->SetAsFloat(a);
+  edoc->Q_NFe->ParamByName("codigo_pais")->SetAsFloat(0);
+  edoc->Q_NFe->Open();
+  dynamic_cast<TMenuItem *>(edoc->FindComponent("CopiarChaveAcesso1"))->Click();
+  EXPECT_EQ(Clipboard()->AsText(), DemoNFeKey("601"));
+}
+
+// The monitoring routines are not built: a load list ready for them stops with a red line;
+// one with a note still pending is not offered at all.
+TEST_F(NativoSeguimento, TripMonitoringStopsWhereItsRoutinesAreMissing) {
+  const double a = Nota(1, "A");
+  Selecao({a});
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 2500);
+  edoc->enviaXMLMonitoramento();
+  edoc->enviarIntegracaoMonitoramentoRomaneios();
+  EXPECT_TRUE(Log().isEmpty());  // the demo company does not monitor its trips
+
+  db.Exec("UPDATE kovra_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'T'"
+          " WHERE codigo_empresa = 1");
+  db.Exec("UPDATE kovra_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 25001");
+  edoc->enviaXMLMonitoramento();
+  EXPECT_TRUE(Log().isEmpty());
+  db.Exec("UPDATE kovra_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 25001");
+  edoc->enviaXMLMonitoramento();
+  edoc->enviarIntegracaoMonitoramentoRomaneios();
+  ASSERT_EQ(Log().size(), 2);
+  EXPECT_EQ(Log()[0], "O envio do XML da Viagem para o Monitoramento (Romaneio: 2500) ainda não está disponível.");
+  EXPECT_EQ(Log()[1], "A integração de Monitoramento de Viagens do Romaneio 2500 ainda não está disponível.");
 }
