@@ -172,6 +172,8 @@ public:
   bool existePendenciaChaveAdquirente(double sequencialRomaneio);
   bool existeApuracaoSigSifFechada(double idOrdemCompra);
   int FcontrolaExibicaoMSGExpedicao = 0;
+  // A query on "Data_Base" of the caller's own, for the follow-ups' one-off statements.
+  static std::unique_ptr<TQuery> consulta(const QString &sql);
   // Creates the follow-ups' queries and wires the buttons of the units above.
   void preparaSeguimentoNFe();
   bool vExisteAutoTexto = false;

@@ -19,9 +19,7 @@ QString CampoAtual;
 
 const char *const VisaoDados = "KOVRA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC";
 
-std::unique_ptr<TQuery> Consulta(const QString &sql) {
-  return std::unique_ptr<TQuery>(NovaQueryEdoc(nullptr, "Q_Consulta", sql));
-}
+std::unique_ptr<TQuery> Consulta(const QString &sql) { return TF_eDoc_Nativo::consulta(sql); }
 
 QString Extensao(const QString &formato) {
   return formato == "J" ? ".json" : formato == "E" ? ".csv" : ".txt";

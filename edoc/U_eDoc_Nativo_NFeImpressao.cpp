@@ -97,18 +97,19 @@ void TF_eDoc_Nativo::RelatorioBeforePrint() {
   }
 }
 
-void TF_eDoc_Nativo::ppDetailBand2BeforePrint() {
-  Q_DanfeConferenciaItem->Close();
-  Q_DanfeConferenciaItem->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(Q_DanfeConferencia->FieldByName("id_nota_fiscal")->AsFloat());
-  Q_DanfeConferenciaItem->Open();
+namespace {
+
+void ReabreDaNota(TQuery *q, TQuery *notas) {
+  q->Close();
+  q->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(notas->FieldByName("id_nota_fiscal")->AsFloat());
+  q->Open();
 }
 
-void TF_eDoc_Nativo::ppGroupHeaderBand2BeforePrint() {
-  Q_DanfeConferenciaFatura->Close();
-  Q_DanfeConferenciaFatura->ParamByName("ID_NOTA_FISCAL")
-      ->SetAsFloat(Q_DanfeConferencia->FieldByName("id_nota_fiscal")->AsFloat());
-  Q_DanfeConferenciaFatura->Open();
-}
+}  // namespace
+
+void TF_eDoc_Nativo::ppDetailBand2BeforePrint() { ReabreDaNota(Q_DanfeConferenciaItem, Q_DanfeConferencia); }
+
+void TF_eDoc_Nativo::ppGroupHeaderBand2BeforePrint() { ReabreDaNota(Q_DanfeConferenciaFatura, Q_DanfeConferencia); }
 
 namespace {
 
@@ -139,23 +140,26 @@ void MontaRelatorio(TF_eDoc_Nativo *f) {
   grupo->SetNewPage(true);
   auto *cabecalho = new TppGroupHeaderBand(r);
   grupo->SetHeaderBand(cabecalho);
-  cabecalho->SetHeight(40);
+  cabecalho->SetHeight(30);
   cabecalho->BeforePrint = [f](TReportBand *, bool &) { f->ppGroupHeaderBand2BeforePrint(); };
-  Rotulo(cabecalho, "Emitente:", 0, 0, 20);
-  Campo(cabecalho, notas, "EMITENTE", 20, 0, 110);
-  Campo(cabecalho, notas, "CNPJ", 135, 0, 55);
-  Rotulo(cabecalho, "NF-e:", 0, 6, 12);
-  Campo(cabecalho, notas, "NUMERO", 12, 6, 25);
-  Rotulo(cabecalho, "Série:", 40, 6, 12);
-  Campo(cabecalho, notas, "SERIE", 52, 6, 12);
-  Rotulo(cabecalho, "Emissão:", 68, 6, 16);
-  Campo(cabecalho, notas, "DATA_EMISSAO", 84, 6, 22, "dd/mm/yyyy");
-  Rotulo(cabecalho, "Situação:", 110, 6, 18);
-  Campo(cabecalho, notas, "SITUACAO_NOTA", 128, 6, 62);
-  Rotulo(cabecalho, "Destinatário:", 0, 12, 24);
-  Campo(cabecalho, notas, "DESTINATARIO", 24, 12, 110);
-  Rotulo(cabecalho, "Modo:", 140, 12, 12);
-  Campo(cabecalho, notas, "MODO", 152, 12, 38);
+  // The note's header: caption, field, where and how wide (mm), and the field's format.
+  const struct {
+    const char *rotulo;
+    double x, y, largura;
+    const char *campo;
+    double xCampo, larguraCampo;
+    const char *formato;
+  } cabecalhoNota[] = {
+      {"Emitente:", 0, 0, 20, "EMITENTE", 20, 110, ""},      {"", 0, 0, 0, "CNPJ", 135, 55, ""},
+      {"NF-e:", 0, 6, 12, "NUMERO", 12, 25, ""},             {"Série:", 40, 6, 12, "SERIE", 52, 12, ""},
+      {"Emissão:", 68, 6, 16, "DATA_EMISSAO", 84, 22, "dd/mm/yyyy"},
+      {"Situação:", 110, 6, 18, "SITUACAO_NOTA", 128, 62, ""},
+      {"Destinatário:", 0, 12, 24, "DESTINATARIO", 24, 110, ""}, {"Modo:", 140, 12, 12, "MODO", 152, 38, ""},
+  };
+  for (const auto &c : cabecalhoNota) {
+    if (*c.rotulo) Rotulo(cabecalho, c.rotulo, c.x, c.y, c.largura);
+    Campo(cabecalho, notas, c.campo, c.xCampo, c.y, c.larguraCampo, c.formato);
+  }
   Rotulo(cabecalho, "Valor Total:", 0, 18, 24);
   Campo(cabecalho, notas, "VALOR_TOTAL", 24, 18, 30, "#,0.00", reportalign::Right);
   Rotulo(cabecalho, "Duplicatas", 0, 25, 40, 8, true);
@@ -168,29 +172,28 @@ void MontaRelatorio(TF_eDoc_Nativo *f) {
   Campo(duplicatas->DetailBand(), faturas, "VDUP", 75, 0, 30, "#,0.00", reportalign::Right);
 
   auto *detalhe = new TppDetailBand(r);
-  detalhe->SetHeight(8);
+  detalhe->SetHeight(5);
   detalhe->BeforePrint = [f](TReportBand *, bool &) { f->ppDetailBand2BeforePrint(); };
-  Rotulo(detalhe, "Código", 0, 0, 20, 7, true);
-  Rotulo(detalhe, "Descrição", 20, 0, 70, 7, true);
-  Rotulo(detalhe, "CFOP", 92, 0, 12, 7, true);
-  Rotulo(detalhe, "CST", 105, 0, 10, 7, true);
-  Rotulo(detalhe, "Un", 116, 0, 8, 7, true);
-  Rotulo(detalhe, "Quantidade", 124, 0, 20, 7, true);
-  Rotulo(detalhe, "Unitário", 146, 0, 20, 7, true);
-  Rotulo(detalhe, "Total", 168, 0, 22, 7, true);
   auto *produtos = new TppSubReport(detalhe);
   produtos->SetBounds(0, 5, 190, 5);
   produtos->SetDataPipeline(itens);
   produtos->DetailBand()->SetHeight(5);
-  TReportBand *linha = produtos->DetailBand();
-  Campo(linha, itens, "CODIGO_PRODUTO", 0, 0, 20);
-  Campo(linha, itens, "DESCRICAO", 20, 0, 70);
-  Campo(linha, itens, "CFOP", 92, 0, 12);
-  Campo(linha, itens, "CST", 105, 0, 10);
-  Campo(linha, itens, "UNIDADE", 116, 0, 8);
-  Campo(linha, itens, "QUANTIDADE", 124, 0, 20, "#,0.000", reportalign::Right);
-  Campo(linha, itens, "VALOR_UNITARIO", 146, 0, 20, "#,0.0000", reportalign::Right);
-  Campo(linha, itens, "VALOR_TOTAL", 168, 0, 22, "#,0.00", reportalign::Right);
+  // The items' columns: title, field, where and how wide (mm), format.
+  const struct {
+    const char *titulo, *campo;
+    double x, largura;
+    const char *formato;
+  } colunas[] = {
+      {"Código", "CODIGO_PRODUTO", 0, 20, ""},  {"Descrição", "DESCRICAO", 20, 70, ""}, {"CFOP", "CFOP", 92, 12, ""},
+      {"CST", "CST", 105, 10, ""},              {"Un", "UNIDADE", 116, 8, ""},
+      {"Quantidade", "QUANTIDADE", 124, 20, "#,0.000"}, {"Unitário", "VALOR_UNITARIO", 146, 20, "#,0.0000"},
+      {"Total", "VALOR_TOTAL", 168, 22, "#,0.00"},
+  };
+  for (const auto &c : colunas) {
+    Rotulo(detalhe, c.titulo, c.x, 0, c.largura, 7, true);
+    Campo(produtos->DetailBand(), itens, c.campo, c.x, 0, c.largura, c.formato,
+          *c.formato ? reportalign::Right : reportalign::Left);
+  }
 }
 
 }  // namespace

@@ -20,9 +20,7 @@
 
 namespace {
 
-std::unique_ptr<TQuery> Consulta(const QString &sql) {
-  return std::unique_ptr<TQuery>(NovaQueryEdoc(nullptr, "Q_Consulta", sql));
-}
+std::unique_ptr<TQuery> Consulta(const QString &sql) { return TF_eDoc_Nativo::consulta(sql); }
 
 TDatabase *Banco() { return DataModule_Library->Database1; }
 
@@ -65,6 +63,10 @@ const char *const SQLParametrosPlugBoleto =
 const QString Transportadora = "Transportadora";
 
 }  // namespace
+
+std::unique_ptr<TQuery> TF_eDoc_Nativo::consulta(const QString &sql) {
+  return std::unique_ptr<TQuery>(NovaQueryEdoc(nullptr, "Q_Consulta", sql));
+}
 
 void TF_eDoc_Nativo::preparaSeguimentoNFe() {
   Q_ParametrosPlugBoleto = NovaQueryEdoc(this, "Q_ParametrosPlugBoleto", SQLParametrosPlugBoleto);
@@ -491,52 +493,47 @@ void ExecutaSupplierPay(const QString &operacao, double idNota) {
 
 QString Traduzido(const std::exception &E) { return TraduzMensagemErro(QString::fromUtf8(E.what())); }
 
+// One Supplier Pay step over its notes: the black line, the service's block, the green
+// lines; a failure stops the send, or sets the note in processing, or is only logged.
+struct TPassoSupplier {
+  bool autorizadas;
+  const char *antes, *bloco;
+  QStringList depois;
+  enum { Interrompe, Processamento, Registra } falha;
+};
+
+void ExecutaPassoSupplier(TF_eDoc_Nativo &f, const TPassoSupplier &passo) {
+  for (auto q = SupplierPayClientes(passo.autorizadas); !q->Eof(); q->Next()) {
+    const double id = q->FieldByName("ID_NOTA_FISCAL")->AsFloat();
+    f.exibirLog(passo.antes + q->FieldByName("documento")->AsString(), clBlack);
+    try {
+      ExecutaSupplierPay(passo.bloco, id);
+      for (const QString &linha : passo.depois) f.exibirLog(linha, TColor(32768));
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &E) {
+      if (passo.falha == TPassoSupplier::Interrompe) throw Exception(Traduzido(E));
+      if (passo.falha == TPassoSupplier::Processamento) f.setarSituacaoNFeProcessamento(id);
+      f.exibirLog(Traduzido(E), clRed);
+    }
+  }
+}
+
 }  // namespace
 
 void TF_eDoc_Nativo::validaPreAutorizacaoSupplier() {
-  auto q = SupplierPayClientes(false);
-  if (q->IsEmpty()) return;
-  for (; !q->Eof(); q->Next()) {
-    exibirLog("Supplier Pay - Validando Pré-Autorizações..." + q->FieldByName("documento")->AsString(), clBlack);
-    try {
-      ExecutaSupplierPay("REVALIDARPREAUTORIZACAO", q->FieldByName("ID_NOTA_FISCAL")->AsFloat());
-    } catch (const EAbort &) {
-      throw;
-    } catch (const std::exception &E) {
-      throw Exception(Traduzido(E));
-    }
-  }
-  exibirLog("", TColor(32768));
-  exibirLog("Supplier Pay - Pré-Autorizações - Ok", TColor(32768));
+  ExecutaPassoSupplier(*this, {false, "Supplier Pay - Validando Pré-Autorizações...", "REVALIDARPREAUTORIZACAO",
+                               {"", "Supplier Pay - Pré-Autorizações - Ok"}, TPassoSupplier::Interrompe});
 }
 
 void TF_eDoc_Nativo::enviaFaturamentoSupplier() {
-  for (auto q = SupplierPayClientes(true); !q->Eof(); q->Next()) {
-    exibirLog("Supplier Pay - Enviando Faturamento ..." + q->FieldByName("documento")->AsString(), clBlack);
-    try {
-      ExecutaSupplierPay("ENVIARFATURAMENTO", q->FieldByName("ID_NOTA_FISCAL")->AsFloat());
-      exibirLog("Supplier Pay - Faturamento OK", TColor(32768));
-    } catch (const EAbort &) {
-      throw;
-    } catch (const std::exception &E) {
-      setarSituacaoNFeProcessamento(q->FieldByName("ID_NOTA_FISCAL")->AsFloat());
-      exibirLog(Traduzido(E), clRed);
-    }
-  }
+  ExecutaPassoSupplier(*this, {true, "Supplier Pay - Enviando Faturamento ...", "ENVIARFATURAMENTO",
+                               {"Supplier Pay - Faturamento OK"}, TPassoSupplier::Processamento});
 }
 
 void TF_eDoc_Nativo::solicitaBoletosSupplier() {
-  for (auto q = SupplierPayClientes(true); !q->Eof(); q->Next()) {
-    exibirLog("Supplier Pay - Solicitando Boletos ..." + q->FieldByName("documento")->AsString(), clBlack);
-    try {
-      ExecutaSupplierPay("SOLICITARBOLETOS", q->FieldByName("ID_NOTA_FISCAL")->AsFloat());
-      exibirLog("Supplier Pay - Boletos Ok", TColor(32768));
-    } catch (const EAbort &) {
-      throw;
-    } catch (const std::exception &E) {
-      exibirLog(Traduzido(E), clRed);
-    }
-  }
+  ExecutaPassoSupplier(*this, {true, "Supplier Pay - Solicitando Boletos ...", "SOLICITARBOLETOS",
+                               {"Supplier Pay - Boletos Ok"}, TPassoSupplier::Registra});
 }
 
 void TF_eDoc_Nativo::cancelaFaturamentoSupplier(double idNota) {
@@ -649,18 +646,21 @@ std::unique_ptr<TQuery> RomaneiosMonitoramento(int chave) {
   return q;
 }
 
-}  // namespace
 
-// The monitoring provider's routines are not built: a load list that would go to it stops
-// with a red line and nothing is sent.
-void TF_eDoc_Nativo::enviarIntegracaoMonitoramentoRomaneios() {
-  for (auto q = RomaneiosMonitoramento(14); !q->Eof(); q->Next())
+// The monitoring provider's routines are not built: the first load list that would go to
+// them stops the step with a red line, and nothing is sent.
+void ParaMonitoramento(TF_eDoc_Nativo &f, int chave, const QString &texto) {
+  for (auto q = RomaneiosMonitoramento(chave); !q->Eof(); q->Next())
     if (q->FieldByName("POSSUI_NOTA_PENDENTES")->AsInteger() <= 0) {
-      exibirLog("A integração de Monitoramento de Viagens do Romaneio " + q->FieldByName("SEQUENCIAL_ROMANEIO")->AsString() +
-                    " ainda não está disponível.",
-                clRed);
+      f.exibirLog(texto.arg(q->FieldByName("SEQUENCIAL_ROMANEIO")->AsString()), clRed);
       return;
     }
+}
+
+}  // namespace
+
+void TF_eDoc_Nativo::enviarIntegracaoMonitoramentoRomaneios() {
+  ParaMonitoramento(*this, 14, "A integração de Monitoramento de Viagens do Romaneio %1 ainda não está disponível.");
 }
 
 void TF_eDoc_Nativo::BtnMonitoramentoClick(TComponent *) {
@@ -670,23 +670,11 @@ void TF_eDoc_Nativo::BtnMonitoramentoClick(TComponent *) {
 }
 
 void TF_eDoc_Nativo::enviaXMLMonitoramento() {
-  for (auto q = RomaneiosMonitoramento(1); !q->Eof(); q->Next())
-    if (q->FieldByName("POSSUI_NOTA_PENDENTES")->AsInteger() <= 0) {
-      exibirLog("O envio do XML da Viagem para o Monitoramento (Romaneio: " +
-                    q->FieldByName("SEQUENCIAL_ROMANEIO")->AsString() + ") ainda não está disponível.",
-                clRed);
-      return;
-    }
+  ParaMonitoramento(*this, 1, "O envio do XML da Viagem para o Monitoramento (Romaneio: %1) ainda não está disponível.");
 }
 
 void TF_eDoc_Nativo::cancelaIntegracaoMonitoramento() {
-  for (auto q = RomaneiosMonitoramento(1); !q->Eof(); q->Next())
-    if (q->FieldByName("POSSUI_NOTA_PENDENTES")->AsInteger() <= 0) {
-      exibirLog("O cancelamento da Integração da Viagem (Romaneio: " + q->FieldByName("SEQUENCIAL_ROMANEIO")->AsString() +
-                    ") ainda não está disponível.",
-                clRed);
-      return;
-    }
+  ParaMonitoramento(*this, 1, "O cancelamento da Integração da Viagem (Romaneio: %1) ainda não está disponível.");
 }
 
 void TF_eDoc_Nativo::enviaXMLSafeTrace() {

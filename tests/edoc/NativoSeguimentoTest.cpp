@@ -62,6 +62,20 @@ protected:
     edoc->Q_NFeSelecionada->Open();
     return edoc->Q_NFeSelecionada;
   }
+  // The load-list tab on load list 2500 with these notes ticked.
+  void MarcaNoRomaneio(std::initializer_list<double> ids) {
+    edoc->TabSheetNFe->SetTabVisible(false);
+    edoc->TabSheetRomaneio->SetTabVisible(true);
+    LimpaClausulaIn(14);
+    InsereClausulaIn(14, 2500);
+    edoc->Q_Romaneio->Open();
+    for (double id : ids) {
+      ASSERT_TRUE(edoc->Q_Romaneio->Locate("ID_NOTA_FISCAL", id));
+      edoc->Q_Romaneio->Edit();
+      edoc->Q_Romaneio->FieldByName("SEL")->SetAsInteger(1);
+      edoc->Q_Romaneio->Post();
+    }
+  }
   QStringList Log() const {
     QStringList linhas;
     for (int i = 0; i < edoc->RichProgresso->Lines()->Count(); ++i) linhas << edoc->RichProgresso->Lines()->Strings(i);
@@ -421,17 +435,7 @@ TEST_F(NativoSeguimento, PreviewMergesTheDanfesAndShowsTheConferenceReportOfTheO
     Grava(f.Grab(), "conferencia-danfe-preview");
     f.SetModalResult(mrCancel);
   });
-  // Both notes ticked on the load-list tab.
-  edoc->TabSheetNFe->SetTabVisible(false);
-  edoc->TabSheetRomaneio->SetTabVisible(true);
-  LimpaClausulaIn(14);
-  InsereClausulaIn(14, 2500);
-  edoc->Q_Romaneio->Open();
-  ASSERT_TRUE(edoc->Q_Romaneio->Locate("ID_NOTA_FISCAL", autorizada));
-  edoc->Q_Romaneio->Edit();
-  edoc->Q_Romaneio->FieldByName("SEL")->SetAsInteger(1);
-  edoc->Q_Romaneio->Post();
-  ASSERT_TRUE(edoc->Q_Romaneio->Locate("ID_NOTA_FISCAL", digitacao));
+  MarcaNoRomaneio({autorizada, digitacao});
   edoc->previewFacade();
   ASSERT_EQ(shell.size(), 1u);
   EXPECT_EQ(shell[0].first, svOpen);
@@ -457,15 +461,7 @@ TEST_F(NativoSeguimento, PreviewMergesTheDanfesAndShowsTheConferenceReportOfTheO
 // slips' mail when the company mails slips.
 TEST_F(NativoSeguimento, ExportAndMailButtonsAskFirst) {
   const double a = Nota(1, "A");
-  edoc->TabSheetNFe->SetTabVisible(false);
-  edoc->TabSheetRomaneio->SetTabVisible(true);
-  LimpaClausulaIn(14);
-  InsereClausulaIn(14, 2500);
-  edoc->Q_Romaneio->Open();
-  ASSERT_TRUE(edoc->Q_Romaneio->Locate("ID_NOTA_FISCAL", a));
-  edoc->Q_Romaneio->Edit();
-  edoc->Q_Romaneio->FieldByName("SEL")->SetAsInteger(1);
-  edoc->Q_Romaneio->Post();
+  MarcaNoRomaneio({a});
 
   const QString pasta = programa.filePath("xml-exportado");
   QDir().mkpath(pasta);
