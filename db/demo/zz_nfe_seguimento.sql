@@ -1,21 +1,9 @@
 -- Follow-ups of the plant's authorised notes: invoice mail through the sandbox's SMTP
--- stand-in, the expedition-file text (process 7), an expedition layout for customer
--- 1001 with the cartons read for its note 1234, and the carrier that wants its notes.
+-- stand-in, and an expedition layout for customer 1001 with the cartons read for its
+-- note 1234.
 UPDATE kovra_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = 18025,
     email_remetente = 'nfe@frigorifico.example', usuario_aut_smtp = NULL, senha_email = NULL
   WHERE codigo_empresa = 1;
-
-INSERT INTO kovra.processo_notificacao (id_processo_notificacao, descricao, remetente_default) VALUES
-  (7, 'Arquivo da expedição do faturamento', 'expedicao@frigorifico.example'),
-  (25001, 'Notas fiscais para a transportadora', 'faturamento@frigorifico.example');
-INSERT INTO kovra.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES
-  (25001, 7, 'Arquivo da expedição - pedido <NUMERO_PEDIDO>',
-   E'Prezado cliente,\r\nsegue anexo o arquivo da expedição do pedido <numero_pedido>.'),
-  (25002, 25001, 'Romaneio <sequencial_romaneio> - placa <PLACA_VEICULO>',
-   E'Prezada <razao_social_transportadora>,\r\na <razao_social_empresa> informa as notas do romaneio <sequencial_romaneio>:\r\n<lista_dados_notas>');
-UPDATE kovra_ven.parametros SET id_auto_texto_exped_fat_email = 25001 WHERE codigo_empresa = 1;
-UPDATE kovra_ven.transportadora SET enviar_email_transportadora = 1, id_auto_texto = 25002
-  WHERE sequencial_transportadora = 1;
 
 INSERT INTO kovra_ven.layout_arquivo_exp_rec (id_layout_arquivo_exp_rec, descricao, tipo, formato, ativo) VALUES
   (25001, 'EXPEDICAO BOA COMPRA', 'E', 'P', 1);

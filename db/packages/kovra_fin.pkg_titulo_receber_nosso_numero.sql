@@ -1,5 +1,6 @@
 -- Stand-in of KOVRA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO: the title's bank number, the
--- next one of its account's range; a title without account or range is refused.
+-- next one of its account's range; a title without account or range is refused, an
+-- unknown title left alone.
 CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_receber.geranossonumero"(p_sequencial_titulo_receber numeric)
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
@@ -8,6 +9,9 @@ DECLARE
 BEGIN
   SELECT coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente) INTO v_conta
     FROM kovra_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber;
+  IF NOT FOUND THEN
+    RETURN;
+  END IF;
   UPDATE kovra_fin.conta_corrente SET numero_boleto = coalesce(numero_boleto, nosso_numero_ini::numeric) + 1
    WHERE sequencial_conta_corrente = v_conta RETURNING numero_boleto INTO v_numero;
   IF v_numero IS NULL THEN

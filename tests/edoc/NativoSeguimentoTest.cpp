@@ -30,6 +30,17 @@ protected:
     ASSERT_NE(edoc, nullptr);
     db.Exec("INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, placa_veiculo,"
             " sequencial_transportadora) VALUES (2500, 1, trunc(oracle.sysdate()), 'ABC1D23', 1)");
+    // The expedition file's text (process 7) and the carrier's, with placeholders in either case.
+    db.Exec("INSERT INTO kovra.processo_notificacao VALUES (7, 'Arquivo da expedição', 'expedicao@frigorifico.example'),"
+            " (25001, 'Notas fiscais para a transportadora', 'faturamento@frigorifico.example')");
+    db.Exec("INSERT INTO kovra.auto_texto VALUES (25001, 7, 'Arquivo da expedição - pedido <NUMERO_PEDIDO>',"
+            " E'Segue o arquivo da expedição do pedido <numero_pedido>.'),"
+            " (25002, 25001, 'Romaneio <sequencial_romaneio> - placa <PLACA_VEICULO>', E'Prezada"
+            " <razao_social_transportadora>,\\r\\na <razao_social_empresa> informa as notas do romaneio"
+            " <sequencial_romaneio>:\\r\\n<lista_dados_notas>')");
+    db.Exec("UPDATE kovra_ven.parametros SET id_auto_texto_exped_fat_email = 25001 WHERE codigo_empresa = 1");
+    db.Exec("UPDATE kovra_ven.transportadora SET enviar_email_transportadora = 1, id_auto_texto = 25002"
+            " WHERE sequencial_transportadora = 1");
     previous = SetShellHandler([this](TShellVerb verb, const QString &file) { shell.push_back({verb, file}); });
   }
   void TearDown() override {
@@ -508,4 +519,20 @@ TEST_F(NativoSeguimento, TripMonitoringStopsWhereItsRoutinesAreMissing) {
   ASSERT_EQ(Log().size(), 2);
   EXPECT_EQ(Log()[0], "O envio do XML da Viagem para o Monitoramento (Romaneio: 2500) ainda não está disponível.");
   EXPECT_EQ(Log()[1], "A integração de Monitoramento de Viagens do Romaneio 2500 ainda não está disponível.");
+}
+
+// A title without a bank-number range is logged in red and its transaction rolled back;
+// open titles of the notes of key list 9 are found.
+TEST_F(NativoSeguimento, BankNumberFailuresAreLoggedAndOpenTitlesFound) {
+  db.Exec("INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela,"
+          " codigo_cliente, valor, sequencial_nota_saida) VALUES (25003, 1, '601', 1, 1001, 10, 25001)");
+  edoc->geraNossoNumero(25003);
+  EXPECT_TRUE(Log().last().startsWith("Não foi possível gerar o Nosso Número do título 25003: ")) << Log().join("\n").toStdString();
+  EXPECT_FALSE(Database1()->InTransaction());
+
+  LimpaClausulaIn(9);
+  InsereClausulaIn(9, 25001);
+  EXPECT_FALSE(edoc->semTitulosEmAberto());
+  db.Exec("UPDATE kovra_fin.titulo_receber SET data_baixa = trunc(oracle.sysdate()) WHERE sequencial_titulo_receber = 25003");
+  EXPECT_TRUE(edoc->semTitulosEmAberto());
 }
