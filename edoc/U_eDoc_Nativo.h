@@ -171,6 +171,10 @@ public:
                                         double codigoEmpresa);
   bool existePendenciaChaveAdquirente(double sequencialRomaneio);
   bool existeApuracaoSigSifFechada(double idOrdemCompra);
+  // Undoing an invoicing: the purchase units the note consumed go back to the other
+  // notes' control rows, then the note's own rows go.
+  void restauraControleICMSSTRetido(const QString &notaSaida);
+  void excluiControleICMSSTRetido(double notaSaida);
   int FcontrolaExibicaoMSGExpedicao = 0;
   // A query on "Data_Base" of the caller's own, for the follow-ups' one-off statements.
   static std::unique_ptr<TQuery> consulta(const QString &sql);

@@ -115,3 +115,13 @@ ALTER TABLE kovra_mat.nota_saida ADD COLUMN IF NOT EXISTS id_especie_cobranca nu
 
 -- The company's text of the expedition-file mail (notification process 7).
 ALTER TABLE kovra_ven.parametros ADD COLUMN IF NOT EXISTS id_auto_texto_exped_fat_email numeric(10);
+
+-- Retained ICMS-ST: the units of a purchase item each outbound note consumed.
+CREATE TABLE IF NOT EXISTS kovra_ven.controle_icmsst_retido (
+  id_controle_icmsst_retido numeric(10) PRIMARY KEY,
+  sequencial_nota_entrada   numeric(10),
+  codigo_material           numeric(10),
+  sequencial_nota_saida     numeric(10),
+  unidades_utilizadas       numeric(15,4),
+  unidades_disponiveis      numeric(15,4)
+);

@@ -151,6 +151,15 @@ TEST_F(NativoSeguimento, ElevenNotesToOneCarrierGoOutInTwoQueuedMessages) {
   edoc->EnviarEmailTransportadora(Selecao({ids.back()}));
   EXPECT_TRUE(Log().isEmpty());
   EXPECT_EQ(db.Scalar("SELECT count(*)" + filtro), "2");
+
+  // A carrier without addresses, then without its text, only gets a line.
+  db.Exec("DELETE FROM kovra_ven.entidade_email WHERE id_entidade_email = 25001");
+  edoc->EnviarEmailTransportadora(Selecao({ids.front()}));
+  EXPECT_TRUE(Log().contains("Nenhum e-mail da Transportadora (1) configurado!"));
+  db.Exec("UPDATE kovra_ven.transportadora SET id_auto_texto = NULL WHERE sequencial_transportadora = 1");
+  edoc->EnviarEmailTransportadora(Selecao({ids.front()}));
+  EXPECT_TRUE(Log().contains("Texto de E-mail da Transportadora (1) não configurado!"));
+  EXPECT_EQ(db.Scalar("SELECT count(*)" + filtro), "2");
 }
 
 // ---- Expedition files ------------------------------------------------------------------
@@ -535,4 +544,65 @@ TEST_F(NativoSeguimento, BankNumberFailuresAreLoggedAndOpenTitlesFound) {
   EXPECT_FALSE(edoc->semTitulosEmAberto());
   db.Exec("UPDATE kovra_fin.titulo_receber SET data_baixa = trunc(oracle.sysdate()) WHERE sequencial_titulo_receber = 25003");
   EXPECT_TRUE(edoc->semTitulosEmAberto());
+}
+
+// ---- Checks of the manager's actions ------------------------------------------------------
+
+// Undoing an invoicing gives the units a note took from purchase stock back to the other
+// notes' control rows of the same purchase item, then drops the note's own rows.
+TEST_F(NativoSeguimento, UndoneNoteGivesItsRetainedStUnitsBack) {
+  db.Exec("INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada) VALUES (25001, 1, 9001)");
+  db.Exec("INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade)"
+          " VALUES (25001, 25001, 101, 100)");
+  db.Exec("INSERT INTO kovra_ven.controle_icmsst_retido VALUES (25001, 25001, 101, 25010, 30, 70),"
+          " (25002, 25001, 101, 25011, 25, 45), (25003, 25001, 101, 25012, 20, 25)");
+  edoc->restauraControleICMSSTRetido("25012");
+  edoc->excluiControleICMSSTRetido(25012);
+  EXPECT_EQ(db.Scalar("SELECT string_agg(id_controle_icmsst_retido || ':' || unidades_disponiveis::int, ','"
+                      " ORDER BY id_controle_icmsst_retido) FROM kovra_ven.controle_icmsst_retido"),
+            "25001:45,25002:45");
+}
+
+// A load list with an order whose category asks for the acquirer's key is pending until
+// the key is there and the remittance is closed.
+TEST_F(NativoSeguimento, AcquirerKeyPendingUntilKeyAndClosing) {
+  Nota(1, "A");
+  EXPECT_FALSE(edoc->existePendenciaChaveAdquirente(2500));
+  db.Exec("INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido,"
+          " sequencial_romaneio, situacao) VALUES (25001, 1, 1001, 25001, 2500, 'F')");
+  db.Exec("INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, exigir_chave_adiquirente_roman)"
+          " VALUES (25001, 'REMESSA ADQUIRENTE', 1)");
+  EXPECT_TRUE(edoc->existePendenciaChaveAdquirente(2500));
+  db.Exec("UPDATE kovra_ven.romaneio SET data_fechamento_remessa = trunc(oracle.sysdate()) WHERE sequencial_romaneio = 2500");
+  EXPECT_TRUE(edoc->existePendenciaChaveAdquirente(2500));
+  db.Exec("INSERT INTO kovra_ven.nota_venda_adquirente (id_nota_venda_adquirente, sequencial_pedido, sequencial_romaneio,"
+          " chave_acesso_nota_venda) VALUES (25001, 25001, 2500, '" + DemoNFeKey("699") + "')");
+  EXPECT_FALSE(edoc->existePendenciaChaveAdquirente(2500));
+  db.Exec("UPDATE kovra_ven.pedido SET situacao = 'C' WHERE sequencial_pedido = 25001");
+  db.Exec("DELETE FROM kovra_ven.nota_venda_adquirente WHERE id_nota_venda_adquirente = 25001");
+  EXPECT_FALSE(edoc->existePendenciaChaveAdquirente(2500));  // a cancelled order asks for nothing
+}
+
+// Printing as one PDF: the DANFE of the authorised note goes to the printer through its
+// program; a run with only typing notes prints nothing and names them.
+TEST_F(NativoSeguimento, PrintingNamesWhatCannotBePrinted) {
+  const double autorizada = Nota(1, "A"), digitacao = Nota(2, "D");
+  MarcaNoRomaneio({autorizada, digitacao});
+  db.Exec("UPDATE kovra_nfe.parametros SET imprime_documento_pdf = 1 WHERE codigo_empresa = 1");
+  dialogs.Answer(mrOk, "Documentos impressos na impressora padrão!");
+  edoc->btnImprime->Click();
+  ASSERT_EQ(shell.size(), 1u);
+  EXPECT_EQ(shell[0].first, svPrint);
+  EXPECT_TRUE(edoc->btnImprime->Enabled());
+
+  db.Exec("UPDATE kovra_nfe.parametros SET imprime_documento_pdf = 0 WHERE codigo_empresa = 1");
+  edoc->Q_Romaneio->Close();
+  MarcaNoRomaneio({});
+  ASSERT_TRUE(edoc->Q_Romaneio->Locate("ID_NOTA_FISCAL", autorizada));
+  edoc->Q_Romaneio->Edit();
+  edoc->Q_Romaneio->FieldByName("SEL")->SetAsInteger(0);
+  edoc->Q_Romaneio->Post();
+  dialogs.Answer(mrOk, "Os Documentos 602 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+  edoc->btnImprime->Click();
+  EXPECT_EQ(shell.size(), 1u);
 }
