@@ -6,12 +6,11 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTimeZone>
 
 #include "BenchCluster.h"
+#include "BenchHost.h"
 #include "Biblioteca.h"
 #include "RatioReporter.h"
-#include "TestDatabase.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_Datamodule_Library.h"
 #include "U_eDoc_Nativo.h"
@@ -19,17 +18,6 @@
 namespace {
 
 constexpr int kRomaneio = 2599, kNotas = 50;
-
-PGconn *host;
-
-void exec(PGconn *conn, const QString &sql) {
-  PGresult *r = PQexec(conn, sql.toUtf8().constData());
-  if (PQresultStatus(r) != PGRES_COMMAND_OK && PQresultStatus(r) != PGRES_TUPLES_OK) {
-    std::fprintf(stderr, "%s\n", PQresultErrorMessage(r));
-    std::exit(1);
-  }
-  PQclear(r);
-}
 
 void Romaneio() {
   LimpaClausulaIn(14);
@@ -91,9 +79,7 @@ int main(int argc, char **argv) {
                   " analyze")
               .arg(kRomaneio)
               .arg(kNotas));
-  host = db.ConnectAs("faturista", "faturista");
-  exec(host, "SET TIME ZONE '" + QTimeZone::systemTimeZoneId() +
-                 "'; SELECT kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"(1)");
+  PGconn *host = ConectaComoHostBench(db);
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
   RatioReporter reporter;
