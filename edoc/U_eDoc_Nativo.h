@@ -166,10 +166,6 @@ public:
   void enviaXMLMonitoramento();
   void cancelaIntegracaoMonitoramento();
   void enviaXMLSafeTrace();
-  // Refuses (abort) an invoicing date that is not open or a departure on another day.
-  static void validaDataFaturamentoNota(TComponent *owner, const QString &dataFaturamento, const QString &dataSaida,
-                                        double codigoEmpresa);
-  bool existePendenciaChaveAdquirente(double sequencialRomaneio);
   bool existeApuracaoSigSifFechada(double idOrdemCompra);
   // Undoing an invoicing: the purchase units the note consumed go back to the other
   // notes' control rows, then the note's own rows go.
@@ -195,7 +191,6 @@ public:
   static QString retornaFormatoLayoutArquivo(double idLayout);
 
   // ---- Export, e-mail and observations (the NF-e e-mail unit) ----
-  void remarcarSelecaoNFe(TQuery *processadas);
   void exportarXmlFacade();
   void verificaSelecaoExportaXml(TQuery *query);
   void gerenciaExportacao(TQuery *query, const QString &pasta);

@@ -56,26 +56,6 @@ void TF_eDoc_Nativo::abrirEmail(double idEntidade, double codigoEmpresa) {
   Q_email->Open();
 }
 
-void TF_eDoc_Nativo::remarcarSelecaoNFe(TQuery *processadas) {
-  try {
-    auto *ativo = dynamic_cast<TQuery *>(retornaDatasetAtivo());
-    if (!ativo) return;
-    ativo->Close();
-    ativo->Open();
-    for (processadas->First(); !processadas->Eof(); processadas->Next()) {
-      if (!ativo->Locate("id_nota_fiscal", processadas->FieldByName("id_nota_fiscal")->AsVariant())) continue;
-      ativo->Edit();
-      ativo->FieldByName("sel")->SetAsInteger(1);
-      ativo->Post();
-      if (TabSheetNFe->TabVisible() && ativo->FieldByName("situacao")->AsString() == "C") GroupCancelamento->SetVisible(true);
-    }
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &E) {
-    exibirLog(QString::fromUtf8(E.what()), clBlack);
-  }
-}
-
 // ---- XML export ---------------------------------------------------------------------
 
 void TF_eDoc_Nativo::exportarXmlFacade() {

@@ -688,31 +688,6 @@ void TF_eDoc_Nativo::enviaXMLSafeTrace() {
 
 // ---- Checks of the manager's actions -------------------------------------------------------
 
-void TF_eDoc_Nativo::validaDataFaturamentoNota(TComponent *owner, const QString &dataFaturamento,
-                                               const QString &dataSaida, double codigoEmpresa) {
-  TF_eDoc::validaControleDataFaturamento(owner, dataFaturamento, dataSaida, codigoEmpresa);
-}
-
-bool TF_eDoc_Nativo::existePendenciaChaveAdquirente(double sequencialRomaneio) {
-  try {
-    auto q = Consulta(
-        "SELECT COUNT(*) PENDENTES FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.CATEGORIA_PEDIDO C, KOVRA_VEN.ROMANEIO R"
-        " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO AND R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"
-        " AND P.SEQUENCIAL_ROMANEIO = :ROMANEIO AND NVL(P.SITUACAO, 'A') NOT IN ('C', 'R')"
-        " AND NVL(C.EXIGIR_CHAVE_ADIQUIRENTE_ROMAN, 0) = 1"
-        " AND (R.DATA_FECHAMENTO_REMESSA IS NULL OR NOT EXISTS (SELECT 1 FROM KOVRA_VEN.NOTA_VENDA_ADQUIRENTE A"
-        "  WHERE A.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND A.CHAVE_ACESSO_NOTA_VENDA IS NOT NULL))");
-    q->ParamByName("ROMANEIO")->SetAsFloat(sequencialRomaneio);
-    q->Open();
-    return q->FieldByName("PENDENTES")->AsInteger() > 0;
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &E) {
-    exibirLog(Traduzido(E), clRed);
-    return false;
-  }
-}
-
 bool TF_eDoc_Nativo::existeApuracaoSigSifFechada(double idOrdemCompra) {
   return TF_eDoc::verificaApuracaoSigSifFechada(idOrdemCompra);
 }

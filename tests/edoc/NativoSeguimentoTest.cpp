@@ -111,6 +111,7 @@ protected:
 // Eleven notes of one load list: two messages, the first with ten notes and "CONTINUE...",
 // the second with the eleventh; the placeholders are replaced whatever their case.
 TEST_F(NativoSeguimento, ElevenNotesToOneCarrierGoOutInTwoQueuedMessages) {
+  db.Exec("DELETE FROM kovra_ven.entidade_email WHERE id_entidade = 7");  // the carrier's entity: one address
   db.Exec("INSERT INTO kovra_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email)"
           " VALUES (25001, 7, 'FA', 'logistica@transrioverde.example')");
   std::vector<double> ids;
@@ -185,7 +186,8 @@ TEST_F(NativoSeguimento, ExpeditionFileIsWrittenByItsLayoutAndQueuedPerInvoiceAd
   db.Exec("INSERT INTO kovra_ven.layout_arquivo_exp_rec VALUES (25010, 'TESTE', 'E', 'E', 1)");
   db.Exec("INSERT INTO kovra_ven.layout_exp_rec_campos VALUES (25011, 25010, 'NUMERO_NOTA', '000000000', 1),"
           " (25012, 25010, 'PESO_LIQUIDO', '999,99', 2), (25013, 25010, 'DATA_PRODUCAO', 'yyyymmdd', 3)");
-  db.Exec("UPDATE kovra_fin.cliente SET id_layout_arquivo_exp_rec = 25010 WHERE codigo_cliente = 1001");
+  db.Exec("UPDATE kovra_fin.cliente SET enviar_arquivo_expedicao_email = 1, id_layout_arquivo_exp_rec = 25010"
+          " WHERE codigo_cliente = 1001");
 
   const TCasoExpedicao casos[] = {
       {"spreadsheet text with addresses", "E", true, 1, ""},
@@ -294,7 +296,7 @@ TEST_F(NativoSeguimento, InvoiceMailGoesToEachAddressAndARefusalEndsOnlyItsNote)
   FakeSmtpServer smtp;
   smtp.RequireLogin("nfe@frigorifico.example", "segredo-smtp-25");
   db.Exec(QString("UPDATE kovra_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = %1,"
-                  " usuario_aut_smtp = 'nfe@frigorifico.example', senha_email = 'segredo-smtp-25'"
+                  " email_remetente = 'nfe@frigorifico.example', usuario_aut_smtp = 'nfe@frigorifico.example', senha_email = 'segredo-smtp-25'"
                   " WHERE codigo_empresa = 1").arg(smtp.Port()));
   db.Exec("UPDATE kovra_ven.entidade_email SET tipo_mail = 'CO' WHERE id_entidade = 1");
   db.Exec("INSERT INTO kovra_ven.entidade_email VALUES (25003, 1, 'FA', 'fiscal@boacompra.example'),"
@@ -561,26 +563,6 @@ TEST_F(NativoSeguimento, UndoneNoteGivesItsRetainedStUnitsBack) {
   EXPECT_EQ(db.Scalar("SELECT string_agg(id_controle_icmsst_retido || ':' || unidades_disponiveis::int, ','"
                       " ORDER BY id_controle_icmsst_retido) FROM kovra_ven.controle_icmsst_retido"),
             "25001:45,25002:45");
-}
-
-// A load list with an order whose category asks for the acquirer's key is pending until
-// the key is there and the remittance is closed.
-TEST_F(NativoSeguimento, AcquirerKeyPendingUntilKeyAndClosing) {
-  Nota(1, "A");
-  EXPECT_FALSE(edoc->existePendenciaChaveAdquirente(2500));
-  db.Exec("INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido,"
-          " sequencial_romaneio, situacao) VALUES (25001, 1, 1001, 25001, 2500, 'F')");
-  db.Exec("INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, exigir_chave_adiquirente_roman)"
-          " VALUES (25001, 'REMESSA ADQUIRENTE', 1)");
-  EXPECT_TRUE(edoc->existePendenciaChaveAdquirente(2500));
-  db.Exec("UPDATE kovra_ven.romaneio SET data_fechamento_remessa = trunc(oracle.sysdate()) WHERE sequencial_romaneio = 2500");
-  EXPECT_TRUE(edoc->existePendenciaChaveAdquirente(2500));
-  db.Exec("INSERT INTO kovra_ven.nota_venda_adquirente (id_nota_venda_adquirente, sequencial_pedido, sequencial_romaneio,"
-          " chave_acesso_nota_venda) VALUES (25001, 25001, 2500, '" + DemoNFeKey("699") + "')");
-  EXPECT_FALSE(edoc->existePendenciaChaveAdquirente(2500));
-  db.Exec("UPDATE kovra_ven.pedido SET situacao = 'C' WHERE sequencial_pedido = 25001");
-  db.Exec("DELETE FROM kovra_ven.nota_venda_adquirente WHERE id_nota_venda_adquirente = 25001");
-  EXPECT_FALSE(edoc->existePendenciaChaveAdquirente(2500));  // a cancelled order asks for nothing
 }
 
 // Printing as one PDF: the DANFE of the authorised note goes to the printer through its
