@@ -16,6 +16,7 @@
 class TppReport;
 class TppLabel;
 class TppImage;
+class TPopupMenu;
 
 class TF_eDoc_Nativo : public TF_Single_Form5, public IImplementsEdoc {
 public:
@@ -126,7 +127,7 @@ public:
   // A component reply holding "EXCEPTION" raised as "class message" (fields split by
   // delimitador); any other reply passes.
   void validaException(const QString &retorno) const;
-  QString delimitador, ServerURL;
+  QString delimitador;
 
   // ---- Follow-ups of authorised notes (the NF-e follow-up unit) ----
   // After a send: the slips of the selection's authorised notes, by the remittance kind
@@ -190,7 +191,7 @@ public:
   static void formataTextoLayout(const QString &mascara, const QString &valor, QString &resultado);
   static QString retornaFormatoLayoutArquivo(double idLayout);
 
-  // ---- Export, e-mail and observations (the NF-e e-mail unit) ----
+  // ---- XML export and e-mail (the NF-e e-mail unit) ----
   void exportarXmlFacade();
   void verificaSelecaoExportaXml(TQuery *query);
   void gerenciaExportacao(TQuery *query, const QString &pasta);
@@ -201,7 +202,7 @@ public:
   void enviarEmailNFe(const QString &chave, bool manual, const QStringList &xml, double codigoEmpresa,
                       const QString &nomeDestinatario, const QString &numeroNota, double idEntidadeDestinatario);
   // The access key of the shown note: a click on it opens ppChaveAcesso, whose item copies it.
-  class TPopupMenu *ppChaveAcesso = nullptr;
+  TPopupMenu *ppChaveAcesso = nullptr;
   void DBText4Click(TComponent *Sender);
   void CopiarChaveAcesso1Click(TComponent *Sender);
   // The recipient's invoice addresses ('FA') with the company's SMTP settings; the mail
