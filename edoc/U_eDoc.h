@@ -75,8 +75,9 @@ public:
   void desabilitarItemCombo(TComboBox *combo, int indice, bool desabilitar);
   bool permiteContingenciaFSDA(double codigoEmpresa);
   static void validaSeriePessoaFisica(int serie, bool pessoaFisica);
-  bool verificaApuracaoSigSifFechada(double idOrdemCompra);
-  bool verificaGuiaRecolhimentoOrdemCompra(double idOrdemCompra, double codigoEmpresa);
+  // Shared with the component back end.
+  static bool verificaApuracaoSigSifFechada(double idOrdemCompra);
+  static bool verificaGuiaRecolhimentoOrdemCompra(double idOrdemCompra, double codigoEmpresa);
   void dadosCancelamento(const QString &justificativa, const QString &motivo, int reimprime, int id_recepcao_produto,
                          int sequencial_pedido_destino, bool cancelamento_nota);
   void verificarModoManager();

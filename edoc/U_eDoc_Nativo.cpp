@@ -79,7 +79,7 @@ const char *const SQLNotasDestinadas =
 
 // The working set of every NF-e operation: the notes of key list 1.
 const char *const SQLNFeSelecionada =
-    "select nf.* from kovra_nfe.nota_fiscal nf"
+    "select nf.*, nf.numero numero_documento, nf.destinatario nome_dest from kovra_nfe.nota_fiscal nf"
     " where nf.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 1)"
     " order by nf.data_emissao, nf.serie, nf.modelo, nf.numero";
 
@@ -330,6 +330,14 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
     b->OnClick = [this, b](TComponent *) {
       exibirLog("A operação \"" + b->Caption() + "\" do Gerenciador e-Doc ainda não está disponível.", clRed);
     };
+  preparaSeguimentoNFe();
+}
+
+void TF_eDoc_Nativo::validaException(const QString &retorno) const {
+  if (!TConexaoManagerEdoc::ErroRetorno(retorno)) return;
+  const QString resto = delimitador.isEmpty() ? retorno : retorno.section(delimitador, 1);
+  const QString classe = delimitador.isEmpty() ? QString() : resto.section(delimitador, 0, 0);
+  throw Exception((classe + " " + (delimitador.isEmpty() ? resto : resto.section(delimitador, 1))).trimmed());
 }
 
 TF_eDoc_Nativo::~TF_eDoc_Nativo() {

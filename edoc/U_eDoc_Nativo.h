@@ -13,6 +13,11 @@
 
 #include <memory>
 
+class TppReport;
+class TppLabel;
+class TppImage;
+class TPopupMenu;
+
 class TF_eDoc_Nativo : public TF_Single_Form5, public IImplementsEdoc {
 public:
   explicit TF_eDoc_Nativo(TComponent *AOwner);
@@ -118,6 +123,105 @@ public:
 
   // The banner of the certificate of "nfe", "cte" or "mdfe"; the tab opens whatever it finds.
   void VerificaVencimentoCertificado(const QString &tipo);
+
+  // A component reply holding "EXCEPTION" raised as "class message" (fields split by
+  // delimitador); any other reply passes.
+  void validaException(const QString &retorno) const;
+  QString delimitador;
+
+  // ---- Follow-ups of authorised notes (the NF-e follow-up unit) ----
+  // After a send: the slips of the selection's authorised notes, by the remittance kind
+  // of the company's account; the slip form and the slip service say they are not built.
+  void gerenciarBoletosAposAutorizacao(TQuery *query);
+  // operacao "E" send, "R" re-send.
+  void gerarBoletosNotasAutorizadas(TQuery *query, const QString &operacao);
+  bool verificaHomologacaoBoletosNotas();
+  bool semTitulosEmAberto();
+  // Each customer that asked for it gets its expedition file, queued for e-mail.
+  void enviarArquivoExpedicaoEmail(TQuery *query);
+  // Each carrier that asked for it gets the notes it transports, ten to a message.
+  void EnviarEmailTransportadora(TQuery *query);
+  void btnExportaRomaneioExcelClick(TComponent *Sender);
+  // Queues the expedition file for the recipient with the company's process-7 text.
+  void registrarEmailArquivoExpedicao(const QString &arquivo, const QString &destinatario, double codigoEmpresa,
+                                      const QString &numeroNota, const QString &chave);
+  // Supplier Pay, per note of the selection (key list 1) whose customer analyses credit there.
+  void validaPreAutorizacaoSupplier();
+  void enviaFaturamentoSupplier();
+  void solicitaBoletosSupplier();
+  void cancelaFaturamentoSupplier(double idNota);
+  // The slip-service queries and their support routines.
+  TQuery *Q_ParametrosPlugBoleto, *Q_NotasPlugBoleto, *Q_NotaSaidaPlugBoleto, *Q_Obs_Bancos, *Q_SolicitaPlugBoleto;
+  QString FSQLPlugBoleto;
+  void geraNossoNumero(double sequencialTituloReceber);
+  void reabreNotasPlugBoleto();
+  void recarregaParametrosPlugBoleto();
+  void fechaConsultasPlugBoleto();
+  void retornaTipoRemessa(QString &tipo);
+  // Lookups and the trip-monitoring hand-off.
+  double retornaEmpresaNotaFiscal(double idNota);
+  bool verificaGuiaRecolhimentoOrdemCompra(double idOrdemCompra, double codigoEmpresa);
+  QString GetNomeDiretorioTemp() const;
+  void enviarIntegracaoMonitoramentoRomaneios();
+  void BtnMonitoramentoClick(TComponent *Sender);
+  void enviaXMLMonitoramento();
+  void cancelaIntegracaoMonitoramento();
+  void enviaXMLSafeTrace();
+  bool existeApuracaoSigSifFechada(double idOrdemCompra);
+  // Undoing an invoicing: the purchase units the note consumed go back to the other
+  // notes' control rows, then the note's own rows go.
+  void restauraControleICMSSTRetido(const QString &notaSaida);
+  void excluiControleICMSSTRetido(double notaSaida);
+  int FcontrolaExibicaoMSGExpedicao = 0;
+  // A query on "Data_Base" of the caller's own, for the follow-ups' one-off statements.
+  static std::unique_ptr<TQuery> consulta(const QString &sql);
+  // Creates the follow-ups' queries and wires the buttons of the units above.
+  void preparaSeguimentoNFe();
+  bool vExisteAutoTexto = false;
+
+  // ---- Expedition layout file (the NF-e expedition unit) ----
+  // Builds the note's expedition data by the layout, writes the file and queues it to
+  // every invoice address of the recipient; every failure is a red log line.
+  void gerarArquivoLayoutExpedicao(TQuery *campos, const QString &numeroNota, double codigoEmpresa,
+                                   const QString &nomeDestinatario, double idLayout, double idNota,
+                                   double idEntidadeDestinatario);
+  static void formatarDataMascara(const QString &dataHora, const QString &mascara, QString &resultado);
+  static void formatarNumeroMascara(const QString &mascara, QString &resultado, const QVariant &valor);
+  static void geraArquivoLayout(TQuery *dados, const QString &formato, double idLayout, const QString &arquivo);
+  static void formataTextoLayout(const QString &mascara, const QString &valor, QString &resultado);
+  static QString retornaFormatoLayoutArquivo(double idLayout);
+
+  // ---- XML export and e-mail (the NF-e e-mail unit) ----
+  void exportarXmlFacade();
+  void verificaSelecaoExportaXml(TQuery *query);
+  void gerenciaExportacao(TQuery *query, const QString &pasta);
+  void exportarXMLNFe(const QString &chave, const QString &pasta, double idNota);
+  void reenviarEmailFacade();
+  void verificaSelecaoReenviarEmail(TQuery *query, bool automatico);
+  void gerenciaReenvioemails(TQuery *query, bool automatico);
+  void enviarEmailNFe(const QString &chave, bool manual, const QStringList &xml, double codigoEmpresa,
+                      const QString &nomeDestinatario, const QString &numeroNota, double idEntidadeDestinatario);
+  // The access key of the shown note: a click on it opens ppChaveAcesso, whose item copies it.
+  TPopupMenu *ppChaveAcesso = nullptr;
+  void DBText4Click(TComponent *Sender);
+  void CopiarChaveAcesso1Click(TComponent *Sender);
+  // The recipient's invoice addresses ('FA') with the company's SMTP settings; the mail
+  // password is read only into the component's mail settings.
+  TQuery *Q_email = nullptr;
+  void abrirEmail(double idEntidade, double codigoEmpresa);
+
+  // ---- Printing and preview (the NF-e printing unit) ----
+  void imprimeFacade();
+  void previewFacade();
+  void previewNFe();
+  TppReport *Relatorio = nullptr;  // the DANFE conference report, built at its first use
+  TppLabel *ppLabelDocumento = nullptr, *ppLabelPara = nullptr, *ppLabelConferencia = nullptr;
+  TppImage *ppImageLogo = nullptr;
+  TQuery *Q_DanfeConferencia, *Q_DanfeConferenciaItem, *Q_DanfeConferenciaFatura;
+  void RelatorioBeforePrint();
+  void ppDetailBand2BeforePrint();
+  void ppGroupHeaderBand2BeforePrint();
+  QStringList sDanfes;
 
   void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;

@@ -45,6 +45,34 @@ const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
 
 TCustomMaskEdit::TCustomMaskEdit(TComponent *AOwner) : TCustomEdit(AOwner) {}
 
+QString FormatMaskText(const QString &EditMask, const QString &Value) {
+  QString mask = EditMask;
+  QChar blank = '_';
+  const QStringList parts = EditMask.split(';');
+  if (parts.size() >= 3) {
+    mask = parts.mid(0, parts.size() - 2).join(';');
+    if (!parts.last().isEmpty()) blank = parts.last()[0];
+  } else if (parts.size() == 2) {
+    mask = parts[0];
+  }
+  static const QString posicoes = QStringLiteral("09LlAaCc#");
+  QString result;
+  int v = 0;
+  for (int i = 0; i < mask.size(); ++i) {
+    QChar c = mask[i];
+    if (c == '>' || c == '<' || c == '!') continue;
+    bool literal = !posicoes.contains(c);
+    if (c == '\\' && i + 1 < mask.size()) c = mask[++i], literal = true;
+    if (literal) {
+      result += c;
+      if (v < Value.size() && Value[v] == c) ++v;
+    } else {
+      result += v < Value.size() ? Value[v++] : blank;
+    }
+  }
+  return result;
+}
+
 void TCustomMaskEdit::SetEditMask(const QString &value) {
   editMask = value;
   QString mask = value;

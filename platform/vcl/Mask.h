@@ -30,6 +30,12 @@ public:
   using TCustomMaskEdit::TCustomMaskEdit;
 };
 
+// The value laid into an edit mask as the mask edit would show it: each mask position
+// takes the value's next character, a literal position writes its literal (and passes
+// over that character in the value when the value carries it), positions left over take
+// the mask's blank character ("_" unless the mask's third section names another).
+QString FormatMaskText(const QString &EditMask, const QString &Value);
+
 // The shareware set's numeric edit: right-aligned, Brazilian separators,
 // a fixed number of decimals.
 class TCustomNumEdit : public TCustomEdit {

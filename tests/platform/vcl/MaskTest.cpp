@@ -110,3 +110,19 @@ TEST_F(MaskTest, RequiredFieldsRefuseToPostBlank) {
 }
 
 }  // namespace
+
+// A value laid into a mask: literals written (and passed over when the value has them),
+// missing positions blank.
+TEST(FormatMaskText, LaysTheValueIntoTheMask) {
+  const struct {
+    const char *mask, *value, *expected;
+  } cases[] = {
+      {"99999-999;1;_", "74000100", "74000-100"},
+      {"99999-999;1;_", "74000-100", "74000-100"},
+      {"999,99;1; ", "12", "12 ,  "},
+      {"999,99;1; ", "123,45", "123,45"},
+      {"(99) 9999-9999", "6232", "(62) 32__-____"},
+      {"\\A99;1; ", "12", "A12"},
+  };
+  for (const auto &c : cases) EXPECT_EQ(FormatMaskText(c.mask, c.value), c.expected) << c.mask << " " << c.value;
+}

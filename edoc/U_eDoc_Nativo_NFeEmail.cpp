@@ -1,0 +1,226 @@
+// The NF-e side of the component manager: re-ticking processed notes, exporting the
+// notes' XML, e-mailing XML and DANFE to the recipients, and the observation dialog.
+#include "Clipbrd.h"
+#include "DBCtrls.h"
+#include "Dialogs.h"
+#include "Menus.h"
+#include "SysUtils.h"
+#include "U_KOVRA.h"
+#include "U_eDoc_Nativo.h"
+#include "spdNFe.h"
+
+#include <QCursor>
+#include <QFile>
+
+namespace {
+
+const QString SelecioneNota = "Atenção! Selecione uma nota para prosseguir! ";
+
+void Advertencia(const QString &texto) {
+  MessageDlg(texto, mtWarning, {mbOK}, 0);
+  Abort();
+}
+
+// The numbers of the rows whose situation is neither authorised nor cancelled.
+QString NaoAutorizadasNemCanceladas(TQuery *query) {
+  QStringList numeros;
+  for (query->First(); !query->Eof(); query->Next()) {
+    const QString situacao = query->FieldByName("situacao")->AsString();
+    if (!situacao.startsWith("A") && !situacao.startsWith("C")) numeros << query->FieldByName("numero_documento")->AsString();
+  }
+  return numeros.join(",");
+}
+
+void GravaTexto(const QString &arquivo, const QString &texto) {
+  QFile f(arquivo);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Exception("Não foi possível gravar o arquivo " + arquivo);
+  f.write(texto.toUtf8());
+}
+
+}  // namespace
+
+void TF_eDoc_Nativo::abrirEmail(double idEntidade, double codigoEmpresa) {
+  if (!Q_email)
+    Q_email = NovaQueryEdoc(
+        this, "Q_email",
+        "select ee.id_entidade, ee.email, ee.tipo_mail, ee.id_entidade_email, p.servidor_smtp, p.email_remetente,"
+        " p.porta_smtp, p.usuario_aut_smtp, p.senha_email"
+        " from kovra_ven.entidade_email ee, kovra_nfe.parametros p"
+        " where ee.id_entidade = :id_entidade and ee.tipo_mail = 'FA' and p.codigo_empresa = :codigo_empresa"
+        " group by ee.id_entidade, ee.email, ee.tipo_mail, ee.id_entidade_email, p.servidor_smtp, p.email_remetente,"
+        " p.porta_smtp, p.usuario_aut_smtp, p.senha_email"
+        " order by ee.id_entidade_email");
+  Q_email->Close();
+  Q_email->ParamByName("id_entidade")->SetAsFloat(idEntidade);
+  Q_email->ParamByName("codigo_empresa")->SetAsFloat(codigoEmpresa);
+  Q_email->Open();
+}
+
+// ---- XML export ---------------------------------------------------------------------
+
+void TF_eDoc_Nativo::exportarXmlFacade() {
+  if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() &&
+      Q_NotasDestinadas->FieldByName("Importada")->AsInteger() == 1 && vIdentificador == "Ex_F_Nota_Entrada_Novo")
+    EdocNaoDisponivel("A exportação de notas importadas pela entrada de notas");
+  TQuery *selecao = selecionarNFe();
+  verificaSelecaoExportaXml(selecao);
+  if (MessageDlg("Deseja realmente Exportar o XML?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;
+  try {
+    habilitarBotoes(false);
+    QString pasta;
+    if (SelectDirectory("Selecione a pasta", "", pasta)) {
+      RichProgresso->Clear();
+      gerenciaExportacao(selecao, pasta);
+      exibirLog("", TColor(32768));
+      exibirLog("Xml gerado com Sucesso no caminho: " + pasta, TColor(32768));
+    }
+  } catch (const EAbort &) {
+    habilitarBotoes(true);
+    throw;
+  } catch (const std::exception &E) {
+    exibirLog(" ", clRed);
+    exibirLog(QString::fromUtf8(E.what()), clRed);
+  }
+  habilitarBotoes(true);
+}
+
+void TF_eDoc_Nativo::verificaSelecaoExportaXml(TQuery *query) {
+  const QString numeros = NaoAutorizadasNemCanceladas(query);
+  if (!numeros.isEmpty())
+    Advertencia("A(s) nota(s) " + numeros +
+                " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas"
+                " ou Canceladas! ");
+  if (query->IsEmpty()) Advertencia(SelecioneNota);
+}
+
+void TF_eDoc_Nativo::gerenciaExportacao(TQuery *query, const QString &pasta) {
+  for (query->First(); !query->Eof(); query->Next())
+    exportarXMLNFe(query->FieldByName("chave_acesso")->AsString(), pasta, query->FieldByName("id_nota_fiscal")->AsFloat());
+}
+
+void TF_eDoc_Nativo::exportarXMLNFe(const QString &chave, const QString &pasta, double idNota) {
+  exibirLog("Recuperando XML", clBlack);
+  try {
+    if (!Q_NFeSelecionada->Locate("id_nota_fiscal", idNota)) return;
+    const QString xml = Q_NFeSelecionada->FieldByName("arquivo_nfe")->AsString();
+    validaException(xml);
+    GravaTexto(pasta + "/" + chave + ".xml", xml);
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    const QString texto = "Problemas ao exportar XML!\r" + QString::fromUtf8(E.what());
+    MessageDlg(texto, mtError, {mbOK}, 0);
+    habilitarBotoes(true, true);
+    throw Exception(texto);
+  }
+}
+
+// ---- E-mail ---------------------------------------------------------------------------
+
+void TF_eDoc_Nativo::reenviarEmailFacade() {
+  TQuery *selecao = selecionarNFe();
+  verificaSelecaoReenviarEmail(selecao, false);
+  if (MessageDlg("Deseja reenviar o email da nota Fiscal eletrônica?", mtConfirmation, {mbYes, mbNo}, 0) == mrYes) {
+    RichProgresso->Clear();
+    habilitarBotoes(false);
+    gerenciaReenvioemails(selecao, false);
+    if (TabSheetRomaneio->TabVisible()) {
+      EnviarEmailTransportadora(selecao);
+      enviarArquivoExpedicaoEmail(selecao);
+    }
+  }
+  const bool boletos = RetornaCampo("KOVRA_FIN.PARAMETROS", "ENVIAR_EMAIL_BOLETO", "CODIGO_EMPRESA", "",
+                                    selecao->FieldByName("codigo_empresa")->AsVariant())
+                           .toInt() == 1;
+  if (boletos && MessageDlg("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?", mtConfirmation,
+                            {mbYes, mbNo}, 0) == mrYes) {
+    RichProgresso->Clear();
+    habilitarBotoes(false);
+    gerarBoletosNotasAutorizadas(selecao, "R");
+  }
+  habilitarBotoes(true);
+}
+
+void TF_eDoc_Nativo::verificaSelecaoReenviarEmail(TQuery *query, bool automatico) {
+  if (automatico) return;
+  const QString numeros = NaoAutorizadasNemCanceladas(query);
+  if (!numeros.isEmpty())
+    Advertencia("Para a(s) nota(s) " + numeros +
+                " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais"
+                " Autorizadas ou Canceladas! ");
+  if (query->IsEmpty()) Advertencia(SelecioneNota);
+}
+
+void TF_eDoc_Nativo::gerenciaReenvioemails(TQuery *query, bool automatico) {
+  for (query->First(); !query->Eof(); query->Next()) {
+    if (automatico && query->FieldByName("situacao")->AsString() != "A") continue;
+    enviarEmailNFe(query->FieldByName("chave_acesso")->AsString(), !automatico,
+                   query->FieldByName("arquivo_nfe")->AsString().split('\n'),
+                   query->FieldByName("codigo_empresa")->AsFloat(), query->FieldByName("nome_dest")->AsString(),
+                   query->FieldByName("numero_documento")->AsString(),
+                   query->FieldByName("id_entidade_dest")->AsFloat());
+  }
+}
+
+void TF_eDoc_Nativo::enviarEmailNFe(const QString &chave, bool manual, const QStringList &xml, double codigoEmpresa,
+                                    const QString &nomeDestinatario, const QString &numeroNota,
+                                    double idEntidadeDestinatario) {
+  try {
+    const QString pdf = GetNomeDiretorioTemp() + chave + ".pdf", arquivoXml = GetNomeDiretorioTemp() + chave + ".xml";
+    if (Caminho_RTM.isEmpty()) Caminho_RTM = spdNFe->DiretorioTemplates() + "Danfe\\retrato.rtm";
+    GravaTexto(arquivoXml, xml.join('\n'));
+    spdNFe->ExportarDanfe("1", xml.join('\n'), Caminho_RTM, 1, pdf);
+    const QString assunto = "NOTA FISCAL ELETRÔNICA : " + numeroNota,
+                  mensagem = "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica";
+    if (manual) {
+      exibirLog("Configurando envio de email...", clBlack);
+      exibirLog("Carregando parâmetros...", clBlack);
+    }
+    abrirEmail(idEntidadeDestinatario, codigoEmpresa);
+    if (manual && Q_email->IsEmpty())
+      exibirLog("Não  existe email cadastrado para destinatário: " + nomeDestinatario + ", nota :" + numeroNota, clRed);
+    for (Q_email->First(); !Q_email->Eof(); Q_email->Next()) {
+      if (manual) exibirLog("Enviando email...", clBlack);
+      TEmailSettings &email = spdNFe->EmailSettings();
+      email.ServidorSmtp = Q_email->FieldByName("servidor_smtp")->AsString();
+      email.Porta = Q_email->FieldByName("porta_smtp")->AsInteger();
+      email.EmailRemetente = Q_email->FieldByName("email_remetente")->AsString();
+      email.Usuario = Q_email->FieldByName("usuario_aut_smtp")->AsString();
+      email.Senha = Q_email->FieldByName("senha_email")->AsString();
+      email.Autenticacao = !email.Usuario.isEmpty();
+      email.EmailDestinatario = Q_email->FieldByName("email")->AsString();
+      email.CC.clear();
+      email.CCo.clear();
+      email.Assunto = assunto;
+      email.Mensagem = mensagem;
+      QString retorno;
+      try {
+        retorno = spdNFe->EnviarNotaDestinatarioAnexos(pdf, arquivoXml);
+      } catch (...) {
+        email.Senha.clear();
+        throw;
+      }
+      email.Senha.clear();
+      if (manual) exibirLog("Recuperando retorno...", clBlack);
+      validaException(retorno);
+      if (manual)
+        exibirLog(retorno + "! Nota: " + numeroNota + " ! Destinatário :" + nomeDestinatario, TColor(32768));
+    }
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    habilitarBotoes(true, true);
+    if (manual) exibirLog(QString::fromUtf8(E.what()), clRed);
+  }
+}
+
+// ---- Access key ---------------------------------------------------------------------
+
+void TF_eDoc_Nativo::DBText4Click(TComponent *) {
+  const QPoint posicao = QCursor::pos();
+  ppChaveAcesso->Popup(posicao.x(), posicao.y());
+}
+
+void TF_eDoc_Nativo::CopiarChaveAcesso1Click(TComponent *) {
+  Clipboard()->SetAsText(Q_NFe->FieldByName("CHAVE_ACESSO")->AsString());
+}

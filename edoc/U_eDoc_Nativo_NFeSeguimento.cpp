@@ -1,0 +1,730 @@
+// The NF-e side of the component manager: what follows a send (slips, expedition files,
+// the carriers' mail, Supplier Pay, trip monitoring), the slip-service queries and the
+// manager's small lookups.
+#include "Dialogs.h"
+#include "Forms.h"
+#include "Menus.h"
+#include "SysUtils.h"
+#include "U_Datamodule_Library.h"
+#include "U_KOVRA.h"
+#include "U_eDoc.h"
+#include "U_eDoc_Nativo.h"
+#include "Workstation.h"
+#include "cxGrid.h"
+#include "spdNFe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+std::unique_ptr<TQuery> Consulta(const QString &sql) { return TF_eDoc_Nativo::consulta(sql); }
+
+TDatabase *Banco() { return DataModule_Library->Database1; }
+
+// The notes of key list 15 whose carrier wants them by mail, by load list.
+const char *const SQLTransportadora =
+    "SELECT NS.SEQUENCIAL_ROMANEIO, T.SEQUENCIAL_TRANSPORTADORA, T.ID_AUTO_TEXTO, E.E_MAIL, NS.SEQUENCIAL_PEDIDO,"
+    " NS.NOTA_SAIDA, NF.DATA_EMISSAO, NF.CHAVE_ACESSO, NVL(NF.PESO_BRUTO, NS.PESO_BRUTO) PESO_BRUTO, NF.VALOR_TOTAL,"
+    " AT.MENSAGEM TEXTO, R.PLACA_VEICULO, T.RAZAO_SOCIAL"
+    " FROM KOVRA_NFE.NOTA_FISCAL NF, KOVRA_MAT.NOTA_SAIDA NS, KOVRA_VEN.ROMANEIO R, KOVRA_VEN.TRANSPORTADORA T,"
+    " KOVRA_VEN.ENTIDADE E, KOVRA.AUTO_TEXTO AT"
+    " WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO"
+    " AND T.SEQUENCIAL_TRANSPORTADORA = NVL(NS.SEQUENCIAL_TRANSPORTADORA, R.SEQUENCIAL_TRANSPORTADORA)"
+    " AND E.ID_ENTIDADE(+) = T.ID_ENTIDADE AND AT.ID_AUTO_TEXTO(+) = T.ID_AUTO_TEXTO"
+    " AND NF.SITUACAO = 'A' AND NVL(T.ENVIAR_EMAIL_TRANSPORTADORA, 0) = 1"
+    " AND NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 15)"
+    " ORDER BY NS.SEQUENCIAL_ROMANEIO DESC, NS.NOTA_SAIDA";
+
+// The carrier's addresses with the company's mail box; the mail passwords stay in the database.
+const char *const SQLDadosEmailTransp =
+    "SELECT DISTINCT EE.EMAIL DESTINO, EMP.MAIL_FATURAMENTO_SAIDA REMETENTE, EMP.RAZAO_SOCIAL"
+    " FROM KOVRA_VEN.TRANSPORTADORA T, KOVRA_VEN.ENTIDADE_EMAIL EE, KOVRA_FIS.EMPRESA EMP"
+    " WHERE EE.ID_ENTIDADE = T.ID_ENTIDADE AND T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA"
+    " AND EMP.CODIGO_EMPRESA = :CODIGO_EMPRESA ORDER BY EE.EMAIL";
+
+const char *const SQLParametrosPlugBoleto =
+    "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NOTA_SAIDA, T.CODIGO_BANCO, T.SEQ_CONTA_CORRENTE_DEFAULT, T.VALOR,"
+    " T.DATA_VENCIMENTO, T.ID_INTEGRACAO_PLUGBOLETO\n"
+    " FROM (SELECT TR.SEQUENCIAL_TITULO_RECEBER, TR.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA, CC.CODIGO_BANCO,"
+    " NVL(TR.SEQ_CONTA_CORRESPONDENTE, TR.SEQUENCIAL_CONTA_CORRENTE) SEQ_CONTA_CORRENTE_DEFAULT,"
+    " DECODE(:OPCAO_VALOR, 0, TR.VALOR, TR.VALOR) VALOR, TR.DATA_VENCIMENTO, TR.ID_INTEGRACAO_PLUGBOLETO\n"
+    "  FROM KOVRA_FIN.TITULO_RECEBER TR, KOVRA_FIN.CONTA_CORRENTE CC\n"
+    "  WHERE CC.SEQUENCIAL_CONTA_CORRENTE = NVL(TR.SEQ_CONTA_CORRESPONDENTE, TR.SEQUENCIAL_CONTA_CORRENTE)\n"
+    "  AND TR.DATA_BAIXA IS NULL AND TR.DATA_VENCIMENTO >= :DATA_BASE - 3650\n"
+    "  /*CRITERIO-00(R) AND TR.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 10) CRITERIO-00(R)*/\n"
+    "  /*CRITERIO-01(R) AND TR.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 9) CRITERIO-01(R)*/\n"
+    " ) T";
+
+const QString Transportadora = "Transportadora";
+
+}  // namespace
+
+std::unique_ptr<TQuery> TF_eDoc_Nativo::consulta(const QString &sql) {
+  return std::unique_ptr<TQuery>(NovaQueryEdoc(nullptr, "Q_Consulta", sql));
+}
+
+void TF_eDoc_Nativo::preparaSeguimentoNFe() {
+  Q_ParametrosPlugBoleto = NovaQueryEdoc(this, "Q_ParametrosPlugBoleto", SQLParametrosPlugBoleto);
+  Q_NotasPlugBoleto = NovaQueryEdoc(
+      this, "Q_NotasPlugBoleto",
+      "SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.ID_NOTA_FISCAL FROM KOVRA_MAT.NOTA_SAIDA NS, KOVRA_VEN.ROMANEIO R"
+      " WHERE R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO)"
+      " IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 13)");
+  Q_NotaSaidaPlugBoleto = NovaQueryEdoc(
+      this, "Q_NotaSaidaPlugBoleto",
+      "SELECT TR.SEQUENCIAL_TITULO_RECEBER FROM KOVRA_FIN.TITULO_RECEBER TR, KOVRA_MAT.NOTA_SAIDA NS"
+      " WHERE TR.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL");
+  Q_Obs_Bancos = NovaQueryEdoc(
+      this, "Q_Obs_Bancos",
+      "SELECT DECODE(NVL(CC.USA_OBSERVACAO_PROPRIA, 0), 1, CC.OBSERVACAO_BOLETO, B.OBSERVACAO_BOLETO) OBSERVACAO_BOLETO"
+      " FROM KOVRA_FIN.CONTA_CORRENTE CC, KOVRA_FIN.BANCO B WHERE B.CODIGO_BANCO = :BANCO"
+      " AND CC.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE");
+  Q_SolicitaPlugBoleto = NovaQueryEdoc(
+      this, "Q_SolicitaPlugBoleto",
+      "SELECT TR.SEQUENCIAL_TITULO_RECEBER, TR.VALOR, TR.ID_INTEGRACAO_PLUGBOLETO, KOVRA.SO_NUMERO(E.CGC) CNPJ,"
+      " NVL((SELECT MAX(HB.HOMOLOGADO) FROM KOVRA_FIN.HOMOLOGACAO_BOLETO HB"
+      "  WHERE HB.SEQUENCIAL_CONTA_CORRENTE = TR.SEQUENCIAL_CONTA_CORRENTE), 0) HOMOLOGADO"
+      " FROM KOVRA_FIN.TITULO_RECEBER TR, KOVRA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = TR.CODIGO_EMPRESA"
+      " AND TR.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 12)");
+  FSQLPlugBoleto = Q_ParametrosPlugBoleto->SQL()->Text();
+
+  // Before the slips to register open: their notes or titles into the key list.
+  Q_ParametrosPlugBoleto->BeforeOpen = [this](TDataSet *) {
+    if (TabSheetRomaneio->TabVisible()) {
+      LimpaClausulaIn(9);
+      for (Q_NotasPlugBoleto->First(); !Q_NotasPlugBoleto->Eof(); Q_NotasPlugBoleto->Next())
+        InsereClausulaIn(9, Q_NotasPlugBoleto->FieldByName("sequencial_nota_saida")->AsFloat());
+      AtivaTrechosSQL(Q_ParametrosPlugBoleto, {"CRITERIO-00", "CRITERIO-01"}, false);
+      AtivaTrechosSQL(Q_ParametrosPlugBoleto, {"CRITERIO-01"}, true);
+    } else if (TabSheetNFe->TabVisible()) {
+      LimpaClausulaIn(10);
+      for (Q_NotaSaidaPlugBoleto->First(); !Q_NotaSaidaPlugBoleto->Eof(); Q_NotaSaidaPlugBoleto->Next())
+        InsereClausulaIn(10, Q_NotaSaidaPlugBoleto->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat());
+      AtivaTrechosSQL(Q_ParametrosPlugBoleto, {"CRITERIO-00", "CRITERIO-01"}, false);
+      AtivaTrechosSQL(Q_ParametrosPlugBoleto, {"CRITERIO-00"}, true);
+    }
+    Q_ParametrosPlugBoleto->SQL()->Add(" ORDER BY T.NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER ");
+    Q_ParametrosPlugBoleto->ParamByName("OPCAO_VALOR")->SetAsInteger(0);
+    Q_ParametrosPlugBoleto->ParamByName("DATA_BASE")->SetAsDate(DateTimeToQDateTime(Date()).date());
+  };
+  Q_NotasPlugBoleto->BeforeOpen = [this](TDataSet *) {
+    LimpaClausulaIn(13);
+    if (!Q_Romaneio->Active()) return;
+    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next())
+      InsereClausulaIn(13, Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
+  };
+  Q_NotaSaidaPlugBoleto->BeforeOpen = [this](TDataSet *) {
+    Q_NotaSaidaPlugBoleto->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(
+        Q_NFe->Active() ? Q_NFe->FieldByName("ID_NOTA_FISCAL")->AsFloat() : 0);
+  };
+  Q_Obs_Bancos->BeforeOpen = [this](TDataSet *) {
+    Q_Obs_Bancos->ParamByName("BANCO")->SetAsFloat(Q_ParametrosPlugBoleto->FieldByName("CODIGO_BANCO")->AsFloat());
+    Q_Obs_Bancos->ParamByName("SEQUENCIAL_CONTA_CORRENTE")
+        ->SetAsFloat(Q_ParametrosPlugBoleto->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->AsFloat());
+  };
+  Q_SolicitaPlugBoleto->BeforeOpen = [this](TDataSet *) {
+    LimpaClausulaIn(12);
+    for (Q_ParametrosPlugBoleto->First(); !Q_ParametrosPlugBoleto->Eof(); Q_ParametrosPlugBoleto->Next())
+      InsereClausulaIn(12, Q_ParametrosPlugBoleto->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat());
+  };
+
+  // The load-list grid inside the grid control that the spreadsheet export reads.
+  auto *cxGrid2 = CreateControl<TcxGrid>(this, TabSheetRomaneio, "cxGrid2");
+  cxGrid2->SetAlign(alClient);
+  cxGrid2->Levels()->Add()->SetGridView(DBTVRomaneio);
+  cxGrid2->SetActiveView(DBTVRomaneio);
+
+  ppChaveAcesso = new TPopupMenu(this);
+  ppChaveAcesso->SetName("ppChaveAcesso");
+  auto *copiar = new TMenuItem(this);
+  copiar->SetName("CopiarChaveAcesso1");
+  copiar->SetCaption("Copiar Chave Acesso");
+  copiar->OnClick = [this](TComponent *s) { CopiarChaveAcesso1Click(s); };
+  ppChaveAcesso->Items()->Add(copiar);
+  if (auto *chave = dynamic_cast<TControl *>(FindComponent("DBTextCHAVE_ACESSO")))
+    chave->OnClick = [this](TComponent *s) { DBText4Click(s); };
+
+  btnExportaRomaneioExcel->OnClick = [this](TComponent *s) { btnExportaRomaneioExcelClick(s); };
+  BtnMonitoramento->OnClick = [this](TComponent *s) { BtnMonitoramentoClick(s); };
+  btnExporta->OnClick = [this](TComponent *) { exportarXmlFacade(); };
+  btnReenvia->OnClick = [this](TComponent *) { reenviarEmailFacade(); };
+  btnImprime->OnClick = [this](TComponent *) { imprimeFacade(); };
+  btnPreview->OnClick = [this](TComponent *) { previewFacade(); };
+}
+
+// ---- Slips ------------------------------------------------------------------------
+
+void TF_eDoc_Nativo::gerenciarBoletosAposAutorizacao(TQuery *query) {
+  query->Close();
+  query->Open();
+  QString tipo;
+  retornaTipoRemessa(tipo);
+  if (tipo == "SM" || tipo.isEmpty()) {
+    TField *linha = query->FindField("linha_digitavel");
+    query->First();
+    gerarBoletosNotasAutorizadas(query, linha && !linha->AsString().isEmpty() ? "R" : "E");
+  } else if (tipo == "PM" || tipo == "PA" || tipo == "PG") {
+    exibirLog("A integração dos boletos com o serviço de boletos (PlugBoleto) ainda não está disponível: os boletos"
+              " destas notas não foram registrados.",
+              clRed);
+  }
+}
+
+void TF_eDoc_Nativo::gerarBoletosNotasAutorizadas(TQuery *query, const QString &) {
+  try {
+    LimpaClausulaIn(7);
+    for (query->First(); !query->Eof(); query->Next())
+      if (query->FieldByName("situacao")->AsString().startsWith("A"))
+        InsereClausulaIn(7, query->FieldByName("id_nota_fiscal")->AsFloat());
+    auto docs = Consulta(
+        "select ns.codigo_empresa, ns.sequencial_romaneio, ns.sequencial_nota_saida,"
+        " decode(ec.tipo, 'CA', 'S', 'N') duplicata"
+        " from kovra_mat.nota_saida ns, kovra_ven.pedido p, kovra_fin.especie_cobranca ec"
+        " where p.sequencial_pedido(+) = ns.sequencial_pedido"
+        " and ec.id_especie_cobranca(+) = nvl(p.id_especie_cobranca, ns.id_especie_cobranca)"
+        " and ns.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 7)"
+        " order by ns.sequencial_nota_saida desc");
+    docs->Open();
+    LimpaClausulaIn(9);
+    bool adicionou = false;
+    for (; !docs->Eof(); docs->Next())
+      if (docs->FieldByName("duplicata")->AsString() != "S") {
+        InsereClausulaIn(9, docs->FieldByName("sequencial_nota_saida")->AsFloat());
+        adicionou = true;
+      }
+    struct Limpa {
+      ~Limpa() {
+        try {
+          LimpaClausulaIn(7);
+          LimpaClausulaIn(9);
+        } catch (...) {
+        }
+      }
+    } limpa;
+    if (adicionou)
+      exibirLog("A geração e o envio dos boletos (formulário de boletos do Contas a Receber) ainda não estão"
+                " disponíveis: os boletos das notas autorizadas não foram gerados.",
+                clRed);
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    exibirLog(QString::fromUtf8(E.what()), clRed);
+  }
+}
+
+bool TF_eDoc_Nativo::verificaHomologacaoBoletosNotas() {
+  auto q = Consulta(
+      "select tr.id_especie_cobranca, cc.sequencial_conta_corrente, tr.codigo_autorizacao_fornecedor,"
+      " cc.numero_conta || '-' || cc.digito conta"
+      " from kovra_fin.titulo_receber tr, kovra_mat.nota_saida ns, kovra_fin.banco b, kovra_fin.conta_corrente cc"
+      " where tr.sequencial_nota_saida = ns.sequencial_nota_saida and b.codigo_banco(+) = tr.codigo_banco"
+      " and cc.sequencial_conta_corrente = coalesce(tr.seq_conta_correspondente, tr.sequencial_conta_corrente,"
+      "  b.sequencial_conta_corrente)"
+      " and ns.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 7)"
+      " group by tr.id_especie_cobranca, cc.sequencial_conta_corrente, tr.codigo_autorizacao_fornecedor,"
+      " cc.numero_conta, cc.digito");
+  q->Open();
+  for (; !q->Eof(); q->Next()) {
+    if (!q->FieldByName("codigo_autorizacao_fornecedor")->AsString().isEmpty()) continue;
+    if (!VerificaHomologacaoBoleto(q->FieldByName("conta")->AsString(), true,
+                                   q->FieldByName("sequencial_conta_corrente")->AsFloat(),
+                                   q->FieldByName("id_especie_cobranca")->AsFloat()))
+      return false;
+  }
+  return true;
+}
+
+bool TF_eDoc_Nativo::semTitulosEmAberto() {
+  auto q = Consulta("select count(*) abertos from kovra_fin.titulo_receber where data_baixa is null"
+                    " and sequencial_nota_saida in (select numero from kovra.clausula_in where chave = 9)");
+  q->Open();
+  return q->FieldByName("abertos")->AsInteger() == 0;
+}
+
+// ---- Expedition files -----------------------------------------------------------------
+
+void TF_eDoc_Nativo::enviarArquivoExpedicaoEmail(TQuery *query) {
+  bool primeira = true;
+  for (query->First(); !query->Eof(); query->Next()) {
+    FcontrolaExibicaoMSGExpedicao = 0;
+    const QString destinatario = query->FieldByName("NOME_DEST")->AsString();
+    auto cliente = Consulta(
+        "select nvl(c.enviar_arquivo_expedicao_email, 0) enviar, c.id_layout_arquivo_exp_rec,"
+        " case when l.id_layout_arquivo_exp_rec is null then null when nvl(l.ativo, 0) <> 1 then 'A'"
+        "  when l.tipo <> 'E' then 'B' end situacao_layout"
+        " from kovra_fin.cliente c, kovra_ven.layout_arquivo_exp_rec l"
+        " where l.id_layout_arquivo_exp_rec(+) = c.id_layout_arquivo_exp_rec and c.id_entidade = :id_entidade");
+    cliente->ParamByName("id_entidade")->SetAsFloat(query->FieldByName("ID_ENTIDADE_DEST")->AsFloat());
+    cliente->Open();
+    if (cliente->IsEmpty()) continue;
+    const QString layout = cliente->FieldByName("id_layout_arquivo_exp_rec")->AsString();
+    const QString situacao = cliente->FieldByName("situacao_layout")->AsString();
+    if (situacao == "A" || situacao == "B") {
+      exibirLog("Arquivo Expedição não enviado porque o Layout " + layout + " parametrizado nas Preferências do Cliente " +
+                    destinatario + (situacao == "A" ? " não está Ativo." : " não é do tipo Expedição."),
+                clRed);
+      continue;
+    }
+    if (cliente->FieldByName("enviar")->AsInteger() != 1) continue;
+    if (primeira) {
+      exibirLog("Configurando Layout Da Expedição para envio de email...", clBlack);
+      exibirLog("Carregando parâmetros...", clBlack);
+      primeira = false;
+    }
+    auto campos = Consulta("SELECT CAMPO, DESCRICAO, FORMATO FROM KOVRA_VEN.V_ARQUIVO_EXPEDICAO"
+                           " WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT ORDER BY ORDEM");
+    campos->ParamByName("ID_LAYOUT")->SetAsFloat(cliente->FieldByName("id_layout_arquivo_exp_rec")->AsFloat());
+    campos->Open();
+    if (!campos->IsEmpty())
+      gerarArquivoLayoutExpedicao(campos.get(), query->FieldByName("NUMERO_DOCUMENTO")->AsString(),
+                                  query->FieldByName("CODIGO_EMPRESA")->AsFloat(), destinatario,
+                                  cliente->FieldByName("id_layout_arquivo_exp_rec")->AsFloat(),
+                                  query->FieldByName("id_nota_fiscal")->AsFloat(),
+                                  query->FieldByName("ID_ENTIDADE_DEST")->AsFloat());
+  }
+  if (FcontrolaExibicaoMSGExpedicao == 1 && vExisteAutoTexto)
+    exibirLog("Envio de email com o Layout da Expedição finalizado.", clBlack);
+}
+
+namespace {
+
+// One message of the mail queue with its files, in the caller's transaction.
+void InsereNotificacao(double id, const QVariant &processo, const QString &remetente, const QString &destinatario,
+                       const QString &assunto, const QString &mensagem, const QString &chave, double codigoEmpresa,
+                       const QStringList &anexos) {
+  auto q = Consulta(
+      "INSERT INTO KOVRA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,"
+      " REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA) VALUES (:ID, :PROCESSO,"
+      " TRUNC(SYSDATE), TRIM(USER), 'E', :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, 'KOVRA_NFE.NOTA_FISCAL',"
+      " :CHAVE, :CODIGO_EMPRESA)");
+  q->ParamByName("ID")->SetAsFloat(id);
+  q->ParamByName("PROCESSO")->SetAsFloat(processo.toDouble());
+  if (processo.isNull()) q->ParamByName("PROCESSO")->Clear();
+  q->ParamByName("REMETENTE")->SetAsString(remetente);
+  q->ParamByName("DESTINATARIO")->SetAsString(destinatario);
+  q->ParamByName("ASSUNTO")->SetAsString(assunto);
+  q->ParamByName("MENSAGEM")->SetAsMemo(mensagem);
+  q->ParamByName("CHAVE")->SetAsString(chave);
+  q->ParamByName("CODIGO_EMPRESA")->SetAsFloat(codigoEmpresa);
+  q->ExecSQL();
+  for (const QString &arquivo : anexos) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) throw Exception("Não foi possível ler o arquivo " + arquivo);
+    auto anexo = Consulta("INSERT INTO KOVRA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)"
+                          " VALUES (KOVRA.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)");
+    anexo->ParamByName("ID_NOTIFICACAO")->SetAsFloat(id);
+    anexo->ParamByName("ANEXO")->SetAsBlob(f.readAll());
+    anexo->ParamByName("NOME_ARQUIVO")->SetAsString(QFileInfo(arquivo).fileName());
+    anexo->ExecSQL();
+  }
+}
+
+QString Substitui(QString texto, const QString &marca, const QString &valor) {
+  return texto.replace(marca, valor, Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+void TF_eDoc_Nativo::registrarEmailArquivoExpedicao(const QString &arquivo, const QString &destinatario,
+                                                    double codigoEmpresa, const QString &, const QString &chave) {
+  auto texto = Consulta("SELECT AT.MENSAGEM, AT.ASSUNTO, PN.REMETENTE_DEFAULT FROM KOVRA_VEN.PARAMETROS P,"
+                        " KOVRA.AUTO_TEXTO AT, KOVRA.PROCESSO_NOTIFICACAO PN"
+                        " WHERE AT.ID_AUTO_TEXTO = P.ID_AUTO_TEXTO_EXPED_FAT_EMAIL"
+                        " AND PN.ID_PROCESSO_NOTIFICACAO = AT.ID_PROCESSO_NOTIFICACAO AND PN.ID_PROCESSO_NOTIFICACAO = 7"
+                        " AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  texto->ParamByName("CODIGO_EMPRESA")->SetAsFloat(codigoEmpresa);
+  texto->Open();
+  vExisteAutoTexto = !texto->IsEmpty();
+  if (!vExisteAutoTexto) {
+    exibirLog("Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado! Por"
+              " favor, verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!",
+              clRed);
+    return;
+  }
+  const QString pedido = Q_Romaneio->Active() && Q_Romaneio->FindField("numero_pedido")
+                             ? Q_Romaneio->FieldByName("numero_pedido")->AsString()
+                             : QString();
+  TDatabase *db = Banco();
+  if (!db->InTransaction()) db->StartTransaction();
+  try {
+    InsereNotificacao(RetornaProximoSequencial("KOVRA.SQ_NOTIFICACAO"), 7,
+                      texto->FieldByName("REMETENTE_DEFAULT")->AsString(), destinatario,
+                      Substitui(texto->FieldByName("ASSUNTO")->AsString(), "<NUMERO_PEDIDO>", pedido),
+                      Substitui(texto->FieldByName("MENSAGEM")->AsString(), "<NUMERO_PEDIDO>", pedido), chave,
+                      codigoEmpresa, {arquivo});
+    db->Commit();
+  } catch (const std::exception &E) {
+    if (db->InTransaction()) db->Rollback();
+    exibirLog("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: " +
+                  QString::fromUtf8(E.what()),
+              clRed);
+  }
+}
+
+// ---- The carriers' mail --------------------------------------------------------------
+
+void TF_eDoc_Nativo::EnviarEmailTransportadora(TQuery *query) {
+  LimpaClausulaIn(15);
+  for (query->First(); !query->Eof(); query->Next())
+    if (query->FieldByName("situacao")->AsString() == "A")
+      InsereClausulaIn(15, query->FieldByName("id_nota_fiscal")->AsFloat());
+  auto notas = Consulta(SQLTransportadora);
+  notas->Open();
+  if (notas->IsEmpty()) return;
+  exibirLog("Enviando e-mail para " + Transportadora + " ...", clBlack);
+  const QString pasta = GetNomeDiretorioTemp();
+  while (!notas->Eof()) {
+    const int romaneio = notas->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
+    const int transportadora = notas->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsInteger();
+    auto texto = Consulta("SELECT ASSUNTO, MENSAGEM, ID_PROCESSO_NOTIFICACAO FROM KOVRA.AUTO_TEXTO"
+                          " WHERE ID_AUTO_TEXTO = :ID_AUTO_TEXTO");
+    texto->ParamByName("ID_AUTO_TEXTO")->SetAsFloat(notas->FieldByName("ID_AUTO_TEXTO")->AsFloat());
+    texto->Open();
+    auto dados = Consulta(SQLDadosEmailTransp);
+    dados->ParamByName("SEQUENCIAL_TRANSPORTADORA")->SetAsFloat(transportadora);
+    dados->ParamByName("CODIGO_EMPRESA")->SetAsFloat(query->FieldByName("CODIGO_EMPRESA")->AsFloat());
+    dados->Open();
+    const auto preenche = [&](QString t) {
+      t = Substitui(t, "<placa_veiculo>", notas->FieldByName("PLACA_VEICULO")->AsString());
+      t = Substitui(t, "<sequencial_romaneio>", QString::number(romaneio));
+      t = Substitui(t, "<razao_social_empresa>", dados->IsEmpty() ? QString() : dados->FieldByName("RAZAO_SOCIAL")->AsString());
+      return Substitui(t, "<razao_social_transportadora>", notas->FieldByName("RAZAO_SOCIAL")->AsString());
+    };
+    const QString assunto = preenche(texto->FieldByName("ASSUNTO")->AsString());
+    QString mensagem = preenche(texto->FieldByName("MENSAGEM")->AsString()), lista;
+    QStringList chaves;
+    while (!notas->Eof() && chaves.size() < 10 && notas->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger() == romaneio) {
+      lista += "     Pedido: " + notas->FieldByName("SEQUENCIAL_PEDIDO")->AsString() + "\r\n" +
+               "     Nota: " + notas->FieldByName("NOTA_SAIDA")->AsString() + "\r\n" +
+               "     Data: " + notas->FieldByName("DATA_EMISSAO")->AsDateTime().toString("dd/MM/yyyy") + "\r\n" +
+               "     Chave de Acesso: " + notas->FieldByName("CHAVE_ACESSO")->AsString() + "\r\n" +
+               "     Peso Bruto: " + notas->FieldByName("PESO_BRUTO")->AsString() + " Kg \r\n" +
+               "     Valor Total: R$ " + notas->FieldByName("VALOR_TOTAL")->AsString() + "\r\n\r\n";
+      chaves << notas->FieldByName("CHAVE_ACESSO")->AsString();
+      notas->Next();
+    }
+    if (chaves.size() == 10 && !notas->Eof() && notas->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger() == romaneio)
+      lista += "CONTINUE...";
+    mensagem = mensagem.replace("<lista_dados_notas>", lista, Qt::CaseInsensitive);
+    if (texto->IsEmpty()) {
+      exibirLog("Texto de E-mail da " + Transportadora + " (" + QString::number(transportadora) + ") não configurado!",
+                clBlack);
+    } else if (dados->IsEmpty()) {
+      exibirLog("Nenhum e-mail da " + Transportadora + " (" + QString::number(transportadora) + ") configurado!", clBlack);
+    } else {
+      bool enviou = false;
+      for (; !dados->Eof(); dados->Next()) {
+        TDatabase *db = Banco();
+        if (!db->InTransaction()) db->StartTransaction();
+        QStringList arquivos;
+        try {
+          for (const QString &chave : chaves) {
+            if (!query->Locate("chave_acesso", chave)) continue;
+            const QString xml = pasta + chave + ".xml", pdf = pasta + chave + ".pdf";
+            QFile f(xml);
+            if (!f.open(QIODevice::WriteOnly)) throw Exception("Não foi possível gravar o arquivo " + xml);
+            f.write(query->FieldByName("arquivo_nfe")->AsString().toUtf8());
+            f.close();
+            spdNFe->ExportarDanfe("1", query->FieldByName("arquivo_nfe")->AsString(), Caminho_RTM, 1, pdf);
+            arquivos << xml << pdf;
+          }
+          InsereNotificacao(RetornaProximoSequencial("KOVRA.SQ_NOTIFICACAO"),
+                            texto->FieldByName("ID_PROCESSO_NOTIFICACAO")->AsVariant(),
+                            dados->FieldByName("REMETENTE")->AsString(), dados->FieldByName("DESTINO")->AsString(),
+                            assunto, mensagem, query->FieldByName("id_nota_fiscal")->AsString(),
+                            query->FieldByName("CODIGO_EMPRESA")->AsFloat(), arquivos);
+          db->Commit();
+          enviou = true;
+        } catch (const EAbort &) {
+          throw;
+        } catch (const std::exception &) {
+          if (db->InTransaction()) db->Rollback();
+          exibirLog("Erro ao enviar email. Verifique os dados do Remetente e/ou Destinatário", clBlack);
+        }
+        for (const QString &a : arquivos) QFile::remove(a);
+      }
+      if (enviou)
+        exibirLog("E-mail do Romaneio (" + QString::number(romaneio) + ") enviado para " + Transportadora + " (" +
+                      QString::number(transportadora) + ").",
+                  clBlack);
+    }
+  }
+  exibirLog("Envio de email para " + Transportadora + " finalizado.", clBlack);
+}
+
+void TF_eDoc_Nativo::btnExportaRomaneioExcelClick(TComponent *) {
+  if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty())
+    if (auto *grade = dynamic_cast<TcxGrid *>(FindComponent("cxGrid2"))) ExportaGridExcel(grade);
+}
+
+// ---- Supplier Pay ----------------------------------------------------------------------
+
+namespace {
+
+// The selected notes (key list 1) of customers who analyse credit at Supplier Pay; with
+// autorizadas, only those the service may invoice.
+std::unique_ptr<TQuery> SupplierPayClientes(bool autorizadas) {
+  auto q = Consulta(
+      "SELECT NF.ID_NOTA_FISCAL, NVL(NS.ESPECIE, 'NFE') || ' ' || NF.NUMERO DOCUMENTO"
+      " FROM KOVRA_NFE.NOTA_FISCAL NF, KOVRA_MAT.NOTA_SAIDA NS, KOVRA_FIN.CLIENTE C, KOVRA_FIN.TIPO_ANALISE_CREDITO TA"
+      " WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL AND C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"
+      " AND TA.ID_TIPO_ANALISE_CREDITO(+) = C.ID_TIPO_ANALISE_CREDITO AND C.FORMA_ANALISE_CREDITO = 2"
+      " AND NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)"
+      " AND (:FILTRARAUTORIZADA = 0"
+      "  OR (NF.SITUACAO = 'A' AND NVL(NF.FORMA_EMISSAO, 1) <> 5)"
+      "  OR (NF.SITUACAO = 'A' AND NF.FORMA_EMISSAO = 5 AND NVL(TA.SUPPLIER_ENVIO_NFE_FSDA, 0) = 0)"
+      "  OR (NF.SITUACAO IN ('P', 'A') AND NF.FORMA_EMISSAO = 5 AND NVL(TA.SUPPLIER_ENVIO_NFE_FSDA, 0) = 1))"
+      " ORDER BY NF.NUMERO");
+  q->ParamByName("FILTRARAUTORIZADA")->SetAsInteger(autorizadas ? 1 : 0);
+  q->Open();
+  return q;
+}
+
+void ExecutaSupplierPay(const QString &operacao, double idNota) {
+  auto q = Consulta("BEGIN KOVRA_VEN.PKG_SUPPLIER_PAY." + operacao + "(:P_ID_NOTA_FISCAL); END;");
+  q->ParamByName("P_ID_NOTA_FISCAL")->SetAsFloat(idNota);
+  q->ExecSQL();
+}
+
+QString Traduzido(const std::exception &E) { return TraduzMensagemErro(QString::fromUtf8(E.what())); }
+
+// One Supplier Pay step over its notes: the black line, the service's block, the green
+// lines; a failure stops the send, or sets the note in processing, or is only logged.
+struct TPassoSupplier {
+  bool autorizadas;
+  const char *antes, *bloco;
+  QStringList depois;
+  enum { Interrompe, Processamento, Registra } falha;
+};
+
+void ExecutaPassoSupplier(TF_eDoc_Nativo &f, const TPassoSupplier &passo) {
+  for (auto q = SupplierPayClientes(passo.autorizadas); !q->Eof(); q->Next()) {
+    const double id = q->FieldByName("ID_NOTA_FISCAL")->AsFloat();
+    f.exibirLog(passo.antes + q->FieldByName("documento")->AsString(), clBlack);
+    try {
+      ExecutaSupplierPay(passo.bloco, id);
+      for (const QString &linha : passo.depois) f.exibirLog(linha, TColor(32768));
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &E) {
+      if (passo.falha == TPassoSupplier::Interrompe) throw Exception(Traduzido(E));
+      if (passo.falha == TPassoSupplier::Processamento) f.setarSituacaoNFeProcessamento(id);
+      f.exibirLog(Traduzido(E), clRed);
+    }
+  }
+}
+
+}  // namespace
+
+void TF_eDoc_Nativo::validaPreAutorizacaoSupplier() {
+  ExecutaPassoSupplier(*this, {false, "Supplier Pay - Validando Pré-Autorizações...", "REVALIDARPREAUTORIZACAO",
+                               {"", "Supplier Pay - Pré-Autorizações - Ok"}, TPassoSupplier::Interrompe});
+}
+
+void TF_eDoc_Nativo::enviaFaturamentoSupplier() {
+  ExecutaPassoSupplier(*this, {true, "Supplier Pay - Enviando Faturamento ...", "ENVIARFATURAMENTO",
+                               {"Supplier Pay - Faturamento OK"}, TPassoSupplier::Processamento});
+}
+
+void TF_eDoc_Nativo::solicitaBoletosSupplier() {
+  ExecutaPassoSupplier(*this, {true, "Supplier Pay - Solicitando Boletos ...", "SOLICITARBOLETOS",
+                               {"Supplier Pay - Boletos Ok"}, TPassoSupplier::Registra});
+}
+
+void TF_eDoc_Nativo::cancelaFaturamentoSupplier(double idNota) {
+  auto faturada = Consulta("SELECT 1 FROM KOVRA_VEN.SUPPLIER_PAY_CHAMADA WHERE OPERACAO = 'enviarfaturamento'"
+                           " AND ID_NOTA_FISCAL = :ID_NOTA_FISCAL");
+  faturada->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(idNota);
+  faturada->Open();
+  if (faturada->IsEmpty()) return;
+  exibirLog("Supplier Pay - Solicitando Cancelamento ...", clBlack);
+  TDatabase *db = Banco();
+  try {
+    if (!db->InTransaction()) db->StartTransaction();
+    ExecutaSupplierPay("CANCELARFATURAMENTO", idNota);
+    db->Commit();
+    exibirLog("Supplier Pay - Cancelamento Ok", TColor(32768));
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    if (db->InTransaction()) db->Rollback();
+    const QString texto = Traduzido(E);
+    setarSituacaoNFeProcessamento(idNota);
+    throw Exception(texto);
+  }
+}
+
+// ---- Slip-service queries --------------------------------------------------------------
+
+void TF_eDoc_Nativo::geraNossoNumero(double sequencialTituloReceber) {
+  TDatabase *db = Banco();
+  try {
+    if (!db->InTransaction()) db->StartTransaction();
+    auto q = Consulta("BEGIN kovra_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); END;");
+    q->ParamByName("p_sequencial_titulo_receber")->SetAsFloat(sequencialTituloReceber);
+    q->ExecSQL();
+    db->Commit();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    if (db->InTransaction()) db->Rollback();
+    // The title goes without its bank number; the clerk must know which one.
+    exibirLog("Não foi possível gerar o Nosso Número do título " + QString::number(sequencialTituloReceber, 'f', 0) +
+                  ": " + Traduzido(E),
+              clRed);
+  }
+}
+
+void TF_eDoc_Nativo::reabreNotasPlugBoleto() {
+  TQuery *q = TabSheetRomaneio->TabVisible() ? Q_NotasPlugBoleto
+              : TabSheetNFe->TabVisible()    ? Q_NotaSaidaPlugBoleto
+                                             : nullptr;
+  if (!q) return;
+  q->Close();
+  q->Open();
+}
+
+void TF_eDoc_Nativo::recarregaParametrosPlugBoleto() {
+  Q_ParametrosPlugBoleto->Close();
+  Q_ParametrosPlugBoleto->SQL()->SetText(FSQLPlugBoleto);
+  Q_ParametrosPlugBoleto->Open();
+}
+
+void TF_eDoc_Nativo::fechaConsultasPlugBoleto() {
+  for (TQuery *q : {Q_SolicitaPlugBoleto, Q_ParametrosPlugBoleto, Q_NotasPlugBoleto, Q_NotaSaidaPlugBoleto, Q_Obs_Bancos})
+    q->Close();
+}
+
+void TF_eDoc_Nativo::retornaTipoRemessa(QString &tipo) {
+  reabreNotasPlugBoleto();
+  recarregaParametrosPlugBoleto();
+  auto q = Consulta("SELECT DECODE(ID_CONTA_PLUGBOLETO, NULL, NVL(TIPO_REMESSA, 'SM'), 'PG') TIPO"
+                    " FROM KOVRA_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA");
+  q->ParamByName("CONTA")->SetAsFloat(Q_ParametrosPlugBoleto->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->AsFloat());
+  q->Open();
+  tipo = q->IsEmpty() ? "SM" : q->FieldByName("TIPO")->AsString();
+}
+
+// ---- Lookups -----------------------------------------------------------------------------
+
+double TF_eDoc_Nativo::retornaEmpresaNotaFiscal(double idNota) {
+  auto q = Consulta("SELECT CODIGO_EMPRESA FROM KOVRA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :NOTA");
+  q->ParamByName("NOTA")->SetAsFloat(idNota);
+  q->Open();
+  return q->Fields(0)->AsFloat();
+}
+
+bool TF_eDoc_Nativo::verificaGuiaRecolhimentoOrdemCompra(double idOrdemCompra, double codigoEmpresa) {
+  return TF_eDoc::verificaGuiaRecolhimentoOrdemCompra(idOrdemCompra, codigoEmpresa);
+}
+
+QString TF_eDoc_Nativo::GetNomeDiretorioTemp() const { return TempFolder(); }
+
+// ---- Trip monitoring and traceability ------------------------------------------------------
+
+namespace {
+
+// The load lists of a key list that are ready for the monitoring: a transshipment counts as its master.
+std::unique_ptr<TQuery> RomaneiosMonitoramento(int chave) {
+  auto q = Consulta(QString(
+      "SELECT DISTINCT DECODE(NVL(R.TRANSBORDO_CARGA, 0), 1, R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO)"
+      " SEQUENCIAL_ROMANEIO,"
+      " (SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA NS2 WHERE NS2.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
+      "  AND NVL(NS2.SITUACAO, 'G') = 'G') POSSUI_NOTA_PENDENTES"
+      " FROM KOVRA_VEN.ROMANEIO R, KOVRA_VEN.PARAMETROS P, KOVRA_MAT.NOTA_SAIDA NS"
+      " WHERE P.CODIGO_EMPRESA = R.CODIGO_EMPRESA AND NVL(P.UTILIZA_MONITORAMENTO_VIAGEM, 0) = 1"
+      " AND NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND %1"
+      " ORDER BY 1")
+                        .arg(chave == 14 ? "R.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 14)"
+                                         : "NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)"));
+  q->Open();
+  return q;
+}
+
+
+// The monitoring provider's routines are not built: the first load list that would go to
+// them stops the step with a red line, and nothing is sent.
+void ParaMonitoramento(TF_eDoc_Nativo &f, int chave, const QString &texto) {
+  for (auto q = RomaneiosMonitoramento(chave); !q->Eof(); q->Next())
+    if (q->FieldByName("POSSUI_NOTA_PENDENTES")->AsInteger() <= 0) {
+      f.exibirLog(texto.arg(q->FieldByName("SEQUENCIAL_ROMANEIO")->AsString()), clRed);
+      return;
+    }
+}
+
+}  // namespace
+
+void TF_eDoc_Nativo::enviarIntegracaoMonitoramentoRomaneios() {
+  ParaMonitoramento(*this, 14, "A integração de Monitoramento de Viagens do Romaneio %1 ainda não está disponível.");
+}
+
+void TF_eDoc_Nativo::BtnMonitoramentoClick(TComponent *) {
+  if (!BtnMonitoramento->Enabled()) return;
+  if (MessageDlg("Confirma o envio do XML Viagem para Monitoramento?", mtConfirmation, {mbYes, mbNo}, 0) == mrYes)
+    enviaXMLMonitoramento();
+}
+
+void TF_eDoc_Nativo::enviaXMLMonitoramento() {
+  ParaMonitoramento(*this, 1, "O envio do XML da Viagem para o Monitoramento (Romaneio: %1) ainda não está disponível.");
+}
+
+void TF_eDoc_Nativo::cancelaIntegracaoMonitoramento() {
+  ParaMonitoramento(*this, 1, "O cancelamento da Integração da Viagem (Romaneio: %1) ainda não está disponível.");
+}
+
+void TF_eDoc_Nativo::enviaXMLSafeTrace() {
+  auto q = Consulta("SELECT DISTINCT NS.SEQUENCIAL_ROMANEIO FROM KOVRA_MAT.NOTA_SAIDA NS, KOVRA_VEN.PARAMETROS P"
+                    " WHERE P.CODIGO_EMPRESA = NS.CODIGO_EMPRESA AND NVL(P.INTEGRA_SAFE_TRACE, 0) = 1"
+                    " AND NS.SITUACAO = 'I' AND NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)");
+  q->Open();
+  if (!q->IsEmpty())
+    exibirLog("O envio do XML da Safe Trace (Romaneio: " + q->FieldByName("SEQUENCIAL_ROMANEIO")->AsString() +
+                  ") ainda não está disponível.",
+              clRed);
+}
+
+// ---- Checks of the manager's actions -------------------------------------------------------
+
+bool TF_eDoc_Nativo::existeApuracaoSigSifFechada(double idOrdemCompra) {
+  return TF_eDoc::verificaApuracaoSigSifFechada(idOrdemCompra);
+}
+
+void TF_eDoc_Nativo::restauraControleICMSSTRetido(const QString &notaSaida) {
+  auto linhas = Consulta("SELECT C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL, I.QUANTIDADE"
+                         " FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO C, KOVRA_MAT.ITEM_ENTRADA I"
+                         " WHERE I.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA"
+                         " AND I.CODIGO_MATERIAL = C.CODIGO_MATERIAL AND C.SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA"
+                         " ORDER BY C.ID_CONTROLE_ICMSST_RETIDO");
+  linhas->ParamByName("NOTA_SAIDA")->SetAsString(notaSaida);
+  linhas->Open();
+  if (linhas->IsEmpty() || linhas->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat() <= 0) return;
+  TDatabase *db = Banco();
+  for (; !linhas->Eof(); linhas->Next()) {
+    auto outras = Consulta("SELECT MIN(ID_CONTROLE_ICMSST_RETIDO) ID, SUM(UNIDADES_UTILIZADAS) UTILIZADAS"
+                           " FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA"
+                           " AND CODIGO_MATERIAL = :MATERIAL AND SEQUENCIAL_NOTA_SAIDA <> :NOTA_SAIDA");
+    outras->ParamByName("NOTA_ENTRADA")->SetAsFloat(linhas->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+    outras->ParamByName("MATERIAL")->SetAsFloat(linhas->FieldByName("CODIGO_MATERIAL")->AsFloat());
+    outras->ParamByName("NOTA_SAIDA")->SetAsString(notaSaida);
+    outras->Open();
+    const double disponiveis =
+        linhas->FieldByName("QUANTIDADE")->AsFloat() - outras->FieldByName("UTILIZADAS")->AsFloat();
+    if (disponiveis <= 0 || outras->FieldByName("ID")->IsNull()) continue;
+    if (!db->InTransaction()) db->StartTransaction();
+    auto grava = Consulta("UPDATE KOVRA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :DISPONIVEIS"
+                          " WHERE ID_CONTROLE_ICMSST_RETIDO = :ID");
+    grava->ParamByName("DISPONIVEIS")->SetAsFloat(disponiveis);
+    grava->ParamByName("ID")->SetAsFloat(outras->FieldByName("ID")->AsFloat());
+    grava->ExecSQL();
+    db->Commit();
+  }
+}
+
+void TF_eDoc_Nativo::excluiControleICMSSTRetido(double notaSaida) {
+  auto q = Consulta("DELETE FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA");
+  q->ParamByName("NOTA_SAIDA")->SetAsFloat(notaSaida);
+  q->ExecSQL();
+}

@@ -1,0 +1,590 @@
+#include "Clipbrd.h"
+#include "FakeSmtpServer.h"
+#include "Menus.h"
+#include "Forms.h"
+#include "NativoAutoridade.h"
+#include "Shell.h"
+#include "SysUtils.h"
+#include "U_ControleTipoDocumento.h"
+#include "U_Preview.h"
+#include "U_eDoc_Nativo.h"
+#include "spdNFe.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace {
+
+// The manager of company 1 with notes of its own on load list 2500 (carrier 1), each
+// with the XML of the demo note of its number.
+class NativoSeguimento : public NativoAutoridade {
+protected:
+  void SetUp() override {
+    NativoAutoridade::SetUp();
+    edoc = dynamic_cast<TF_eDoc_Nativo *>(CriaGerenciadorEdoc(0, 1));
+    ASSERT_NE(edoc, nullptr);
+    db.Exec("INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, placa_veiculo,"
+            " sequencial_transportadora) VALUES (2500, 1, trunc(oracle.sysdate()), 'ABC1D23', 1)");
+    // The expedition file's text (process 7) and the carrier's, with placeholders in either case.
+    db.Exec("INSERT INTO kovra.processo_notificacao VALUES (7, 'Arquivo da expedição', 'expedicao@frigorifico.example'),"
+            " (25001, 'Notas fiscais para a transportadora', 'faturamento@frigorifico.example')");
+    db.Exec("INSERT INTO kovra.auto_texto VALUES (25001, 7, 'Arquivo da expedição - pedido <NUMERO_PEDIDO>',"
+            " E'Segue o arquivo da expedição do pedido <numero_pedido>.'),"
+            " (25002, 25001, 'Romaneio <sequencial_romaneio> - placa <PLACA_VEICULO>', E'Prezada"
+            " <razao_social_transportadora>,\\r\\na <razao_social_empresa> informa as notas do romaneio"
+            " <sequencial_romaneio>:\\r\\n<lista_dados_notas>')");
+    db.Exec("UPDATE kovra_ven.parametros SET id_auto_texto_exped_fat_email = 25001 WHERE codigo_empresa = 1");
+    db.Exec("UPDATE kovra_ven.transportadora SET enviar_email_transportadora = 1, id_auto_texto = 25002"
+            " WHERE sequencial_transportadora = 1");
+    previous = SetShellHandler([this](TShellVerb verb, const QString &file) { shell.push_back({verb, file}); });
+  }
+  void TearDown() override {
+    SetShellHandler(previous);
+    NativoAutoridade::TearDown();
+  }
+  // Note n (25000 + n) of load list 2500 for customer 1001 (entity 1), with its XML.
+  double Nota(int n, const QString &situacao, int forma = 1) {
+    const QString nNF = QString::number(600 + n);
+    const double id = 25000 + n;
+    if (!xmls.count(nNF)) {
+      TspdNFe &nfe = *edoc->spdNFe;
+      xmls[nNF] = nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2(nNF)));
+    }
+    db.Exec(QString("INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, chave_acesso,"
+                    " situacao, forma_emissao, tipo_documento, data_emissao, valor_total, destinatario, id_entidade_dest,"
+                    " arquivo_nfe, peso_bruto) VALUES (%1, 1, '55', 1, %2, '%3', '%4', %5, 1, trunc(oracle.sysdate()),"
+                    " 1500.25, 'SUPERMERCADO BOA COMPRA LTDA', 1, $x$%6$x$, 820.5)")
+                .arg(id).arg(nNF, DemoNFeKey(nNF), situacao).arg(forma).arg(xmls[nNF]));
+    db.Exec(QString("INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie,"
+                    " id_nota_fiscal, sequencial_romaneio, codigo_cliente, sequencial_pedido, situacao)"
+                    " VALUES (%1, 1, %2, '1', %1, 2500, 1001, 5001, 'I')")
+                .arg(id).arg(nNF));
+    return id;
+  }
+  TQuery *Selecao(std::initializer_list<double> ids) {
+    LimpaClausulaIn(1);
+    for (double id : ids) InsereClausulaIn(1, id);
+    edoc->Q_NFeSelecionada->Close();
+    edoc->Q_NFeSelecionada->Open();
+    return edoc->Q_NFeSelecionada;
+  }
+  // The load-list tab on load list 2500 with these notes ticked.
+  void MarcaNoRomaneio(std::initializer_list<double> ids) {
+    edoc->TabSheetNFe->SetTabVisible(false);
+    edoc->TabSheetRomaneio->SetTabVisible(true);
+    LimpaClausulaIn(14);
+    InsereClausulaIn(14, 2500);
+    edoc->Q_Romaneio->Open();
+    for (double id : ids) {
+      ASSERT_TRUE(edoc->Q_Romaneio->Locate("ID_NOTA_FISCAL", id));
+      edoc->Q_Romaneio->Edit();
+      edoc->Q_Romaneio->FieldByName("SEL")->SetAsInteger(1);
+      edoc->Q_Romaneio->Post();
+    }
+  }
+  QStringList Log() const {
+    QStringList linhas;
+    for (int i = 0; i < edoc->RichProgresso->Lines()->Count(); ++i) linhas << edoc->RichProgresso->Lines()->Strings(i);
+    return linhas;
+  }
+  static void Grava(const QImage &imagem, const QString &nome) {
+    const QString pasta = QDir::temp().filePath("edoc-nativo-grabs");
+    QDir().mkpath(pasta);
+    EXPECT_TRUE(imagem.save(QDir(pasta).filePath(nome + ".png")));
+  }
+
+  TF_eDoc_Nativo *edoc = nullptr;
+  std::map<QString, QString> xmls;
+  std::vector<std::pair<TShellVerb, QString>> shell;
+  TShellHandler previous;
+};
+
+}  // namespace
+
+// ---- The carriers' mail --------------------------------------------------------------
+
+// Eleven notes of one load list: two messages, the first with ten notes and "CONTINUE...",
+// the second with the eleventh; the placeholders are replaced whatever their case.
+TEST_F(NativoSeguimento, ElevenNotesToOneCarrierGoOutInTwoQueuedMessages) {
+  db.Exec("DELETE FROM kovra_ven.entidade_email WHERE id_entidade = 7");  // the carrier's entity: one address
+  db.Exec("INSERT INTO kovra_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email)"
+          " VALUES (25001, 7, 'FA', 'logistica@transrioverde.example')");
+  std::vector<double> ids;
+  for (int n = 1; n <= 11; ++n) ids.push_back(Nota(n, "A"));
+  ids.push_back(Nota(12, "D"));
+  LimpaClausulaIn(1);
+  for (double id : ids) InsereClausulaIn(1, id);
+  edoc->Q_NFeSelecionada->Close();
+  edoc->Q_NFeSelecionada->Open();
+  edoc->EnviarEmailTransportadora(edoc->Q_NFeSelecionada);
+
+  const QString filtro = " FROM kovra.notificacao WHERE id_processo_notificacao = 25001";
+  ASSERT_EQ(db.Scalar("SELECT count(*)" + filtro), "2");
+  const QString primeira = db.Scalar("SELECT mensagem" + filtro + " ORDER BY id_notificacao LIMIT 1"),
+                segunda = db.Scalar("SELECT mensagem" + filtro + " ORDER BY id_notificacao DESC LIMIT 1");
+  EXPECT_EQ(primeira.count("     Nota: "), 10);
+  EXPECT_TRUE(primeira.endsWith("CONTINUE...")) << primeira.toStdString();
+  EXPECT_EQ(segunda.count("     Nota: "), 1);
+  EXPECT_TRUE(primeira.startsWith("Prezada TRANSPORTES RIO VERDE LTDA,\r\na FRIGORIFICO VALE DO RIO VERDE LTDA"))
+      << primeira.toStdString();
+  EXPECT_TRUE(primeira.contains("     Peso Bruto: 820,5 Kg \r\n     Valor Total: R$ 1500,25\r\n")) << primeira.toStdString();
+  EXPECT_EQ(db.Scalar("SELECT DISTINCT assunto" + filtro), "Romaneio 2500 - placa ABC1D23");
+  EXPECT_EQ(db.Scalar("SELECT DISTINCT destinatario || ' ' || remetente || ' ' || tabela || ' ' || enviado" + filtro),
+            "logistica@transrioverde.example faturamento@frigorifico.example KOVRA_NFE.NOTA_FISCAL 0");
+  // Each note travels with its XML and its DANFE.
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra.notificacao_anexo a JOIN kovra.notificacao n USING (id_notificacao)"
+                      " WHERE n.id_processo_notificacao = 25001"),
+            "22");
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra.notificacao_anexo WHERE nome_arquivo = '" + DemoNFeKey("601") +
+                      ".pdf' AND substr(anexo, 1, 4) = '%PDF'"),
+            "1");
+  const QStringList log = Log();
+  EXPECT_EQ(log.count("E-mail do Romaneio (2500) enviado para Transportadora (1)."), 2);
+  EXPECT_EQ(log.last(), "Envio de email para Transportadora finalizado.");
+
+  // Nothing authorised in the selection: nothing queued, nothing said.
+  edoc->RichProgresso->Clear();
+  edoc->EnviarEmailTransportadora(Selecao({ids.back()}));
+  EXPECT_TRUE(Log().isEmpty());
+  EXPECT_EQ(db.Scalar("SELECT count(*)" + filtro), "2");
+
+  // A carrier without addresses, then without its text, only gets a line.
+  db.Exec("DELETE FROM kovra_ven.entidade_email WHERE id_entidade_email = 25001");
+  edoc->EnviarEmailTransportadora(Selecao({ids.front()}));
+  EXPECT_TRUE(Log().contains("Nenhum e-mail da Transportadora (1) configurado!"));
+  db.Exec("UPDATE kovra_ven.transportadora SET id_auto_texto = NULL WHERE sequencial_transportadora = 1");
+  edoc->EnviarEmailTransportadora(Selecao({ids.front()}));
+  EXPECT_TRUE(Log().contains("Texto de E-mail da Transportadora (1) não configurado!"));
+  EXPECT_EQ(db.Scalar("SELECT count(*)" + filtro), "2");
+}
+
+// ---- Expedition files ------------------------------------------------------------------
+
+namespace {
+
+struct TCasoExpedicao {
+  const char *nome, *formato;
+  bool comEmail;
+  int notificacoes;
+  const char *linhaVermelha;  // a piece of the red line, or empty
+};
+
+}  // namespace
+
+// Customer 1001 asks for the expedition file; the layout's format decides the file.
+TEST_F(NativoSeguimento, ExpeditionFileIsWrittenByItsLayoutAndQueuedPerInvoiceAddress) {
+  const double id = Nota(1, "A");
+  db.Exec("INSERT INTO kovra_ven.expedicao_leitura (id_expedicao_leitura, sequencial_nota_saida, codigo_produto,"
+          " codigo_barras, peso_liquido, data_producao) VALUES"
+          " (25101, 25001, '1001', '0107891', 24.35, to_date('05/03/2024', 'DD/MM/YYYY')),"
+          " (25102, 25001, '1002', '0107892', NULL, to_date('06/03/2024', 'DD/MM/YYYY'))");
+  db.Exec("INSERT INTO kovra_ven.layout_arquivo_exp_rec VALUES (25010, 'TESTE', 'E', 'E', 1)");
+  db.Exec("INSERT INTO kovra_ven.layout_exp_rec_campos VALUES (25011, 25010, 'NUMERO_NOTA', '000000000', 1),"
+          " (25012, 25010, 'PESO_LIQUIDO', '999,99', 2), (25013, 25010, 'DATA_PRODUCAO', 'yyyymmdd', 3)");
+  db.Exec("UPDATE kovra_fin.cliente SET enviar_arquivo_expedicao_email = 1, id_layout_arquivo_exp_rec = 25010"
+          " WHERE codigo_cliente = 1001");
+
+  const TCasoExpedicao casos[] = {
+      {"spreadsheet text with addresses", "E", true, 1, ""},
+      {"no invoice address", "E", false, 0, "não possui email parametrizado no cadastro de entidade, para o recebimento do documento 601!"},
+      {"a letter of no format", "X", true, 0, ""},
+  };
+  for (const TCasoExpedicao &caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    db.Exec("DELETE FROM kovra.notificacao WHERE id_processo_notificacao = 7");
+    db.Exec("DELETE FROM kovra_ven.entidade_email WHERE id_entidade_email = 25002");
+    if (caso.comEmail)
+      db.Exec("INSERT INTO kovra_ven.entidade_email VALUES (25002, 1, 'FA', 'expedicao@boacompra.example')");
+    db.Exec(QString("UPDATE kovra_ven.layout_arquivo_exp_rec SET formato = '%1' WHERE id_layout_arquivo_exp_rec = 25010")
+                .arg(caso.formato));
+    // The demo customer already has two invoice addresses of its own.
+    db.Exec("UPDATE kovra_ven.entidade_email SET tipo_mail = 'CO' WHERE id_entidade = 1 AND id_entidade_email <> 25002");
+    edoc->RichProgresso->Clear();
+    edoc->enviarArquivoExpedicaoEmail(Selecao({id}));
+    EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra.notificacao WHERE id_processo_notificacao = 7").toInt(), caso.notificacoes);
+    const QStringList log = Log();
+    if (QString(caso.linhaVermelha).isEmpty())
+      EXPECT_FALSE(log.join("\n").contains("não")) << log.join("\n").toStdString();
+    else
+      EXPECT_TRUE(log.join("\n").contains(caso.linhaVermelha)) << log.join("\n").toStdString();
+    EXPECT_FALSE(QFile::exists(edoc->GetNomeDiretorioTemp() + "EXPEDICAO_NF601.csv"));
+  }
+
+  // The spreadsheet text: titles, then two ";" per line; the null weight under "999,99"
+  // is a blank, trimmed; dates by the mask.
+  db.Exec("UPDATE kovra_ven.layout_arquivo_exp_rec SET formato = 'E' WHERE id_layout_arquivo_exp_rec = 25010");
+  edoc->enviarArquivoExpedicaoEmail(Selecao({id}));
+  EXPECT_EQ(db.Scalar("SELECT convert_from(a.anexo, 'LATIN1') FROM kovra.notificacao_anexo a JOIN kovra.notificacao n"
+                      " USING (id_notificacao) WHERE n.id_processo_notificacao = 7 ORDER BY 1 LIMIT 1"),
+            "Nota Fiscal;Peso Liquido;Data Producao\r\n000000601;24,35;20240305\r\n000000601;;20240306\r\n");
+  EXPECT_EQ(db.Scalar("SELECT assunto || ' | ' || destinatario || ' | ' || chave FROM kovra.notificacao"
+                      " WHERE id_processo_notificacao = 7 LIMIT 1"),
+            "Arquivo da expedição - pedido  | expedicao@boacompra.example | 25001");
+  EXPECT_EQ(edoc->FcontrolaExibicaoMSGExpedicao, 1);
+  EXPECT_EQ(Log().last(), "Envio de email com o Layout da Expedição finalizado.");
+}
+
+// A layout field that is no column of the data view, or a title that would close its
+// quotes, never reaches the database as SQL: the red line names the field.
+TEST_F(NativoSeguimento, LayoutFieldsOutsideTheDataViewAreRefusedNamingTheField) {
+  const double id = Nota(1, "A");
+  const struct {
+    const char *campo, *descricao, *nomeado;
+  } casos[] = {
+      {"CHAVE_ACESSO FROM KOVRA_NFE.PARAMETROS --", "Chave", "1 - CHAVE_ACESSO FROM KOVRA_NFE.PARAMETROS --"},
+      {"SENHA_EMAIL", "Senha", "1 - SENHA_EMAIL"},
+      {"NUMERO_NOTA", "Nota\" , (SELECT 1) \"X", "1 - NUMERO_NOTA"},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.campo);
+    edoc->RichProgresso->Clear();
+    TQuery campos;
+    campos.SetDatabaseName("Data_Base");
+    campos.SQL()->SetText("SELECT :CAMPO CAMPO, :DESCRICAO DESCRICAO, '9' FORMATO FROM DUAL");
+    campos.ParamByName("CAMPO")->SetAsString(caso.campo);
+    campos.ParamByName("DESCRICAO")->SetAsString(caso.descricao);
+    campos.Open();
+    edoc->gerarArquivoLayoutExpedicao(&campos, "601", 1, "SUPERMERCADO BOA COMPRA LTDA", 25001, id, 1);
+    const QString log = Log().join("\n");
+    EXPECT_TRUE(log.contains(QString("possui o campo ") + caso.nomeado + " com problema de formato.")) << log.toStdString();
+    EXPECT_EQ(edoc->FcontrolaExibicaoMSGExpedicao, 0);
+  }
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra.notificacao WHERE id_processo_notificacao = 7"), "0");
+}
+
+// The four text formats of the layout writer over one row: a fixed text whose separators
+// are blanked in P and I, a null weight under a mask of nines, a date rewritten by its mask.
+TEST_F(NativoSeguimento, LayoutWriterLaysTheColumnsOutPerFormat) {
+  db.Exec("INSERT INTO kovra_ven.layout_arquivo_exp_rec VALUES (25020, 'FORMATOS', 'E', 'F', 1)");
+  db.Exec("INSERT INTO kovra_ven.layout_exp_rec_campos VALUES (25021, 25020, 'CODIGO_PRODUTO', 'XXXXXXXX', 1),"
+          " (25022, 25020, 'TEXTO_FIXO', 'A;B|C', 2), (25023, 25020, 'PESO_LIQUIDO', '999,99', 3),"
+          " (25024, 25020, 'DATA_PRODUCAO', 'yyyymmdd', 4), (25025, 25020, 'PESO_LIQUIDO', '999,99', 5)");
+  const struct {
+    const char *formato, *linha;
+  } casos[] = {
+      {"F", "1001    A;B|C 2024030512,5"},
+      {"P", "1001;A B|C;;20240305;12,5"},
+      {"I", "1001|A;B C||20240305|12,5"},
+      {"T", "1001,A;B|C,,20240305,12.5"},
+      {"X", ""},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.formato);
+    TQuery dados;
+    dados.SetDatabaseName("Data_Base");
+    dados.SQL()->SetText("SELECT '1001' \"Produto\", 'x' \"Texto Fixo\", CAST(NULL AS NUMERIC) \"Peso Liquido\","
+                         " '05/03/2024' \"Data Producao\", 12.5 \"Peso\" FROM DUAL");
+    dados.Open();
+    const QString arquivo = programa.filePath(QString("layout-%1.txt").arg(caso.formato));
+    TF_eDoc_Nativo::geraArquivoLayout(&dados, caso.formato, 25020, arquivo);
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()), QString(caso.linha).isEmpty() ? QString() : QString(caso.linha) + "\r\n");
+  }
+}
+
+// ---- E-mail and export ---------------------------------------------------------------
+
+// A recipient with two invoice addresses gets two messages with XML and DANFE; the SMTP
+// password reaches the server and nothing else. A refused address ends that note only.
+TEST_F(NativoSeguimento, InvoiceMailGoesToEachAddressAndARefusalEndsOnlyItsNote) {
+  FakeSmtpServer smtp;
+  smtp.RequireLogin("nfe@frigorifico.example", "segredo-smtp-25");
+  db.Exec(QString("UPDATE kovra_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = %1,"
+                  " email_remetente = 'nfe@frigorifico.example', usuario_aut_smtp = 'nfe@frigorifico.example', senha_email = 'segredo-smtp-25'"
+                  " WHERE codigo_empresa = 1").arg(smtp.Port()));
+  db.Exec("UPDATE kovra_ven.entidade_email SET tipo_mail = 'CO' WHERE id_entidade = 1");
+  db.Exec("INSERT INTO kovra_ven.entidade_email VALUES (25003, 1, 'FA', 'fiscal@boacompra.example'),"
+          " (25004, 1, 'FA', 'compras@boacompra.example')");
+  const double a = Nota(1, "A"), b = Nota(2, "A");
+  edoc->gerenciaReenvioemails(Selecao({a, b}), false);
+  auto mails = smtp.Mails();
+  ASSERT_EQ(mails.size(), 4u);
+  EXPECT_EQ(mails[0].Recipients, QStringList{"fiscal@boacompra.example"});
+  EXPECT_EQ(mails[1].Recipients, QStringList{"compras@boacompra.example"});
+  EXPECT_EQ(mails[0].User, "nfe@frigorifico.example");
+  EXPECT_EQ(mails[0].Header("Subject"), "NOTA FISCAL ELETRÔNICA : 601");
+  QStringList anexos;
+  for (const auto &parte : mails[0].Parts())
+    if (!parte.FileName.isEmpty()) anexos << parte.FileName;
+  EXPECT_EQ(anexos, (QStringList{DemoNFeKey("601") + ".xml", DemoNFeKey("601") + ".pdf"}));
+  EXPECT_EQ(Log().filter("! Nota: 602 ! Destinatário :SUPERMERCADO BOA COMPRA LTDA").size(), 2);
+
+  smtp.RefuseRecipient("compras@boacompra.example");
+  edoc->RichProgresso->Clear();
+  edoc->gerenciaReenvioemails(Selecao({a, b}), false);
+  EXPECT_EQ(smtp.Mails().size(), 6u);  // each note reached its first address and stopped at the refused one
+  EXPECT_EQ(Log().filter("compras@boacompra.example").size(), 2) << Log().join("\n").toStdString();
+  EXPECT_FALSE(Log().join("\n").contains("segredo-smtp-25"));
+  EXPECT_TRUE(edoc->spdNFe->EmailSettings().Senha.isEmpty());
+
+  // After an authorisation nothing is said, and only authorised notes are mailed.
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 25002");
+  edoc->RichProgresso->Clear();
+  edoc->gerenciaReenvioemails(Selecao({a, b}), true);
+  EXPECT_TRUE(Log().isEmpty());  // the refused address of 601 included
+  ASSERT_EQ(smtp.Mails().size(), 7u);
+  EXPECT_EQ(smtp.Mails()[6].Header("Subject"), "NOTA FISCAL ELETRÔNICA : 601");
+}
+
+// Export and manual e-mail take authorised and cancelled notes only, naming the others.
+TEST_F(NativoSeguimento, ExportAndMailRefuseNotesNeitherAuthorisedNorCancelled) {
+  const double a = Nota(1, "A"), c = Nota(2, "C"), g = Nota(3, "G");
+  dialogs.Answer(mrOk, "A(s) nota(s) 603 selecionada(s) não podem ser exportadas!");
+  EXPECT_THROW(edoc->verificaSelecaoExportaXml(Selecao({a, c, g})), EAbort);
+  dialogs.Answer(mrOk, "Para a(s) nota(s) 603 selecionada(s) não é permitido envio de email!");
+  EXPECT_THROW(edoc->verificaSelecaoReenviarEmail(Selecao({a, c, g}), false), EAbort);
+  dialogs.Answer(mrOk, "Atenção! Selecione uma nota para prosseguir! ");
+  EXPECT_THROW(edoc->verificaSelecaoExportaXml(Selecao({})), EAbort);
+  edoc->verificaSelecaoReenviarEmail(Selecao({g}), true);  // after an authorisation nothing is checked
+
+  const QString pasta = programa.filePath("exportados");
+  QDir().mkpath(pasta);
+  edoc->gerenciaExportacao(Selecao({a, c}), pasta);
+  QFile f(pasta + "/" + DemoNFeKey("602") + ".xml");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(f.readAll()), xmls["602"]);
+  EXPECT_TRUE(QFile::exists(pasta + "/" + DemoNFeKey("601") + ".xml"));
+}
+
+// ---- Supplier Pay --------------------------------------------------------------------
+
+// Which notes the service invoices by their situation, their FS-DA form and the credit
+// type's switch; a refused note goes to processing and the next one follows.
+TEST_F(NativoSeguimento, SupplierPayInvoicesByTheRulesAndARefusalSetsTheNoteInProcessing) {
+  const double normal = Nota(1, "A"), fsdaAutorizada = Nota(2, "A", 5), fsdaProcessando = Nota(3, "P", 5),
+               digitacao = Nota(4, "D");
+  Selecao({normal, fsdaAutorizada, fsdaProcessando, digitacao});
+  edoc->enviaFaturamentoSupplier();  // the demo customer does not analyse credit there
+  EXPECT_TRUE(Log().isEmpty());
+
+  db.Exec("INSERT INTO kovra_fin.tipo_analise_credito VALUES (25001, 'SUPPLIER', 0)");
+  db.Exec("UPDATE kovra_fin.cliente SET forma_analise_credito = 2, id_tipo_analise_credito = 25001 WHERE codigo_cliente = 1001");
+  const auto chamadas = [&] {
+    return db.Scalar("SELECT string_agg(operacao || ':' || (id_nota_fiscal - 25000), ',' ORDER BY id_chamada)"
+                     " FROM kovra_ven.supplier_pay_chamada");
+  };
+  edoc->enviaFaturamentoSupplier();
+  EXPECT_EQ(chamadas(), "enviarfaturamento:1,enviarfaturamento:2");
+  db.Exec("DELETE FROM kovra_ven.supplier_pay_chamada");
+  db.Exec("UPDATE kovra_fin.tipo_analise_credito SET supplier_envio_nfe_fsda = 1");
+  edoc->solicitaBoletosSupplier();
+  EXPECT_EQ(chamadas(), "solicitarboletos:1,solicitarboletos:2,solicitarboletos:3");
+
+  db.Exec("DELETE FROM kovra_ven.supplier_pay_chamada");
+  db.Exec("INSERT INTO kovra_ven.supplier_pay_recusa VALUES ('enviarfaturamento', 25001, 'Pré-autorização vencida')");
+  edoc->RichProgresso->Clear();
+  edoc->enviaFaturamentoSupplier();
+  EXPECT_EQ(chamadas(), "enviarfaturamento:2,enviarfaturamento:3");
+  EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 25001"), "P");
+  EXPECT_TRUE(Log().join("\n").contains("Pré-autorização vencida"));
+
+  // The pre-authorisation check stops the send at its first refusal.
+  db.Exec("INSERT INTO kovra_ven.supplier_pay_recusa VALUES ('revalidarpreautorizacao', 25002, 'Pré-autorização negada')");
+  EXPECT_THROW(edoc->validaPreAutorizacaoSupplier(), Exception);
+
+  // Cancelling: only a note the service invoiced is reversed there.
+  edoc->RichProgresso->Clear();
+  edoc->cancelaFaturamentoSupplier(digitacao);
+  EXPECT_TRUE(Log().isEmpty());
+  edoc->cancelaFaturamentoSupplier(fsdaAutorizada);
+  EXPECT_EQ(Log().last(), "Supplier Pay - Cancelamento Ok");
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_ven.supplier_pay_chamada WHERE operacao = 'cancelarfaturamento'"), "1");
+}
+
+// ---- Slips -------------------------------------------------------------------------------
+
+// The slip form and the slip service are not built: a note that needs a slip gets a red
+// line and keeps its situation; a trade bill needs none; an account at the slip service
+// answers "PG" whatever its remittance type.
+TEST_F(NativoSeguimento, SlipsAfterAuthorisationStopWhereTheirFormOrServiceIsMissing) {
+  const double boleto = Nota(1, "A"), duplicata = Nota(2, "A");
+  db.Exec("INSERT INTO kovra_fin.especie_cobranca VALUES (25001, 'DUPLICATA', 'CA', 1)");
+  db.Exec("UPDATE kovra_mat.nota_saida SET id_especie_cobranca = 25001, sequencial_pedido = NULL"
+          " WHERE sequencial_nota_saida = 25002");
+  edoc->gerenciarBoletosAposAutorizacao(Selecao({duplicata}));
+  EXPECT_TRUE(Log().isEmpty());
+  edoc->gerenciarBoletosAposAutorizacao(Selecao({boleto, duplicata}));
+  EXPECT_TRUE(Log().last().contains("ainda não estão disponíveis")) << Log().join("\n").toStdString();
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra.clausula_in WHERE chave IN (7, 9)"), "0");
+
+  db.Exec("INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela,"
+          " codigo_cliente, valor, codigo_banco, sequencial_conta_corrente, sequencial_nota_saida, data_vencimento)"
+          " VALUES (25001, 1, '601', 1, 1001, 1500.25, 237, 1, 25001, trunc(oracle.sysdate()) + 30)");
+  db.Exec("UPDATE kovra_fin.conta_corrente SET tipo_remessa = 'SM', id_conta_plugboleto = 77 WHERE sequencial_conta_corrente = 1");
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 2500);
+  edoc->Q_Romaneio->Open();
+  QString tipo;
+  edoc->retornaTipoRemessa(tipo);
+  EXPECT_EQ(tipo, "PG");
+  edoc->recarregaParametrosPlugBoleto();  // the saved text comes back: one ORDER BY only
+  EXPECT_EQ(edoc->Q_ParametrosPlugBoleto->SQL()->Text().count("ORDER BY"), 1);
+  edoc->RichProgresso->Clear();
+  edoc->gerenciarBoletosAposAutorizacao(Selecao({boleto}));
+  EXPECT_TRUE(Log().last().contains("(PlugBoleto) ainda não está disponível"));
+  EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 25001"), "A");
+}
+
+// ---- Preview -----------------------------------------------------------------------------
+
+// An authorised note and one in typing: one merged DANFE PDF opened, then the conference
+// report of the typing note; a cancelled note without the stripe is refused there.
+TEST_F(NativoSeguimento, PreviewMergesTheDanfesAndShowsTheConferenceReportOfTheOthers) {
+  const double autorizada = Nota(1, "A"), digitacao = Nota(2, "D");
+  db.Exec("INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
+          " quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop)"
+          " VALUES (25001, 25002, 1, 12, 310.5, 24.9, 7731.45, '000', '5101')");
+  db.Exec("INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela,"
+          " codigo_cliente, valor, sequencial_nota_saida, data_vencimento)"
+          " VALUES (25002, 1, '602', 1, 1001, 7731.45, 25002, to_date('20/04/2027', 'DD/MM/YYYY'))");
+  QStringList textos;
+  dialogs.OnModal("F_Preview", [&](TForm &f) {
+    ASSERT_TRUE(edoc->Relatorio);
+    edoc->Relatorio->Prepare();
+    textos = edoc->Relatorio->PageTexts(0);
+    QImage pagina(1240, 1754, QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    QPainter pintor(&pagina);
+    edoc->Relatorio->PaintPage(pintor, 0, 150);
+    pintor.end();
+    Grava(pagina, "conferencia-danfe");
+    Grava(f.Grab(), "conferencia-danfe-preview");
+    f.SetModalResult(mrCancel);
+  });
+  MarcaNoRomaneio({autorizada, digitacao});
+  edoc->previewFacade();
+  ASSERT_EQ(shell.size(), 1u);
+  EXPECT_EQ(shell[0].first, svOpen);
+  EXPECT_TRUE(QFileInfo(shell[0].second).fileName().contains(QRegularExpression("^Danfe\\d{14}\\.pdf$")));
+  EXPECT_TRUE(textos.join(" ").contains("Conferência")) << textos.join(" ").toStdString();
+  EXPECT_TRUE(textos.join(" ").contains("7.731,45"));
+  EXPECT_TRUE(textos.join(" ").contains("602/1"));
+  EXPECT_TRUE(edoc->btnPreview->Enabled());
+  const QString png = programa.filePath("danfe");
+  if (QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", shell[0].second, png}) == 0)
+    QFile::copy(png + ".png", QDir::temp().filePath("edoc-nativo-grabs/danfe-preview.png"));
+
+  // A cancelled note without the stripe cannot be seen on the conference report.
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 25002");
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET forma_emissao = 1 WHERE id_nota_fiscal = 25002");
+  dialogs.Answer(mrOk, "ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
+  edoc->previewFacade();
+}
+
+// ---- The buttons --------------------------------------------------------------------
+
+// "Exporta XML" asks and takes a folder; "Reenvia Email" answered No still offers the
+// slips' mail when the company mails slips.
+TEST_F(NativoSeguimento, ExportAndMailButtonsAskFirst) {
+  const double a = Nota(1, "A");
+  MarcaNoRomaneio({a});
+
+  const QString pasta = programa.filePath("xml-exportado");
+  QDir().mkpath(pasta);
+  dialogs.Answer(mrYes, "Deseja realmente Exportar o XML?").AnswerFolder(pasta);
+  edoc->btnExporta->Click();
+  EXPECT_TRUE(QFile::exists(pasta + "/" + DemoNFeKey("601") + ".xml"));
+  EXPECT_EQ(Log().last(), "Xml gerado com Sucesso no caminho: " + pasta);
+  EXPECT_TRUE(edoc->btnExporta->Enabled());
+
+  db.Exec("UPDATE kovra_fin.parametros SET enviar_email_boleto = 1 WHERE codigo_empresa = 1");
+  dialogs.Answer(mrNo, "Deseja reenviar o email da nota Fiscal eletrônica?")
+      .Answer(mrYes, "Deseja reenviar o email dos boletos das nota Fiscal eletrônica?");
+  edoc->btnReenvia->Click();
+  EXPECT_TRUE(Log().last().contains("ainda não estão disponíveis")) << Log().join("\n").toStdString();
+  EXPECT_TRUE(edoc->btnReenvia->Enabled());
+
+  // The access key of the shown note goes to the clipboard.
+  edoc->Q_NFe->ParamByName("id_nota_fiscal")->SetAsFloat(a);
+  edoc->Q_NFe->ParamByName("codigo_pais")->SetAsFloat(0);
+  edoc->Q_NFe->Open();
+  dynamic_cast<TMenuItem *>(edoc->FindComponent("CopiarChaveAcesso1"))->Click();
+  EXPECT_EQ(Clipboard()->AsText(), DemoNFeKey("601"));
+}
+
+// The monitoring routines are not built: a load list ready for them stops with a red line;
+// one with a note still pending is not offered at all.
+TEST_F(NativoSeguimento, TripMonitoringStopsWhereItsRoutinesAreMissing) {
+  const double a = Nota(1, "A");
+  Selecao({a});
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 2500);
+  edoc->enviaXMLMonitoramento();
+  edoc->enviarIntegracaoMonitoramentoRomaneios();
+  EXPECT_TRUE(Log().isEmpty());  // the demo company does not monitor its trips
+
+  db.Exec("UPDATE kovra_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'T'"
+          " WHERE codigo_empresa = 1");
+  db.Exec("UPDATE kovra_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 25001");
+  edoc->enviaXMLMonitoramento();
+  EXPECT_TRUE(Log().isEmpty());
+  db.Exec("UPDATE kovra_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida = 25001");
+  edoc->enviaXMLMonitoramento();
+  edoc->enviarIntegracaoMonitoramentoRomaneios();
+  ASSERT_EQ(Log().size(), 2);
+  EXPECT_EQ(Log()[0], "O envio do XML da Viagem para o Monitoramento (Romaneio: 2500) ainda não está disponível.");
+  EXPECT_EQ(Log()[1], "A integração de Monitoramento de Viagens do Romaneio 2500 ainda não está disponível.");
+}
+
+// A title without a bank-number range is logged in red and its transaction rolled back;
+// open titles of the notes of key list 9 are found.
+TEST_F(NativoSeguimento, BankNumberFailuresAreLoggedAndOpenTitlesFound) {
+  db.Exec("INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela,"
+          " codigo_cliente, valor, sequencial_nota_saida) VALUES (25003, 1, '601', 1, 1001, 10, 25001)");
+  edoc->geraNossoNumero(25003);
+  EXPECT_TRUE(Log().last().startsWith("Não foi possível gerar o Nosso Número do título 25003: ")) << Log().join("\n").toStdString();
+  EXPECT_FALSE(Database1()->InTransaction());
+
+  LimpaClausulaIn(9);
+  InsereClausulaIn(9, 25001);
+  EXPECT_FALSE(edoc->semTitulosEmAberto());
+  db.Exec("UPDATE kovra_fin.titulo_receber SET data_baixa = trunc(oracle.sysdate()) WHERE sequencial_titulo_receber = 25003");
+  EXPECT_TRUE(edoc->semTitulosEmAberto());
+}
+
+// ---- Checks of the manager's actions ------------------------------------------------------
+
+// Undoing an invoicing gives the units a note took from purchase stock back to the other
+// notes' control rows of the same purchase item, then drops the note's own rows.
+TEST_F(NativoSeguimento, UndoneNoteGivesItsRetainedStUnitsBack) {
+  db.Exec("INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada) VALUES (25001, 1, 9001)");
+  db.Exec("INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade)"
+          " VALUES (25001, 25001, 101, 100)");
+  db.Exec("INSERT INTO kovra_ven.controle_icmsst_retido VALUES (25001, 25001, 101, 25010, 30, 70),"
+          " (25002, 25001, 101, 25011, 25, 45), (25003, 25001, 101, 25012, 20, 25)");
+  edoc->restauraControleICMSSTRetido("25012");
+  edoc->excluiControleICMSSTRetido(25012);
+  EXPECT_EQ(db.Scalar("SELECT string_agg(id_controle_icmsst_retido || ':' || unidades_disponiveis::int, ','"
+                      " ORDER BY id_controle_icmsst_retido) FROM kovra_ven.controle_icmsst_retido"),
+            "25001:45,25002:45");
+}
+
+// Printing as one PDF: the DANFE of the authorised note goes to the printer through its
+// program; a run with only typing notes prints nothing and names them.
+TEST_F(NativoSeguimento, PrintingNamesWhatCannotBePrinted) {
+  const double autorizada = Nota(1, "A"), digitacao = Nota(2, "D");
+  MarcaNoRomaneio({autorizada, digitacao});
+  db.Exec("UPDATE kovra_nfe.parametros SET imprime_documento_pdf = 1 WHERE codigo_empresa = 1");
+  dialogs.Answer(mrOk, "Documentos impressos na impressora padrão!");
+  edoc->btnImprime->Click();
+  ASSERT_EQ(shell.size(), 1u);
+  EXPECT_EQ(shell[0].first, svPrint);
+  EXPECT_TRUE(edoc->btnImprime->Enabled());
+
+  db.Exec("UPDATE kovra_nfe.parametros SET imprime_documento_pdf = 0 WHERE codigo_empresa = 1");
+  edoc->Q_Romaneio->Close();
+  MarcaNoRomaneio({});
+  ASSERT_TRUE(edoc->Q_Romaneio->Locate("ID_NOTA_FISCAL", autorizada));
+  edoc->Q_Romaneio->Edit();
+  edoc->Q_Romaneio->FieldByName("SEL")->SetAsInteger(0);
+  edoc->Q_Romaneio->Post();
+  dialogs.Answer(mrOk, "Os Documentos 602 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+  edoc->btnImprime->Click();
+  EXPECT_EQ(shell.size(), 1u);
+}
