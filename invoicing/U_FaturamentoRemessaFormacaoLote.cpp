@@ -33,7 +33,7 @@ const QString CondicoesLote =
     "   AND NO.CODIGO_NATUREZA_OPERACAO = TRUNC(I.CFOP) AND NVL(NO.REMESSA_FORMACAO_LOTE,0) = 1\n";
 
 QString SelecaoItens(const QString &saldo, const QString &proposta, const QString &nota, const QString &exportadas) {
-  return "SELECT N.ID_NOTA_FISCAL, N.NUMERO_DOCUMENTO, N.NOME_DEST, NS.SEQUENCIAL_NOTA_SAIDA, IP.SEQUENCIAL_ITEM_PEDIDO,\n"
+  return "SELECT N.ID_NOTA_FISCAL, N.NUMERO NUMERO_DOCUMENTO, N.DESTINATARIO NOME_DEST, NS.SEQUENCIAL_NOTA_SAIDA, IP.SEQUENCIAL_ITEM_PEDIDO,\n"
          "       IP.SEQUENCIAL_PEDIDO, PR.CODIGO_MATERIAL, PR.CODIGO_PRODUTO, PR.DESCRICAO DESCRICAO_PRODUTO, I.UNIDADE_MEDIDA,\n"
          "       " + saldo + " SALDO_REMESSA,\n"
          "       " + proposta + " QTDE_EXPORTADA,\n"
@@ -62,7 +62,7 @@ TF_FaturamentoRemessaFormacaoLote::TF_FaturamentoRemessaFormacaoLote(TComponent 
                             SelecaoItens(saldoOutros, saldoOutros, "N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL",
                                          ExportacoesValidas(DaNota)) +
                                 "UNION\n" +
-                                SelecaoItens(saldoTodos, "IP.QUANTIDADE", "N.NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO",
+                                SelecaoItens(saldoTodos, "IP.QUANTIDADE", "N.NUMERO = :NUMERO_DOCUMENTO",
                                              TodasExportacoes(DaNota)) +
                                 "ORDER BY 8");
   Q_Itens->SetCachedUpdates(true);
@@ -221,13 +221,13 @@ void TF_FaturamentoRemessaFormacaoLote::btnNFeLoteClick(TComponent *) {
   TQuery *q = F_PesquisaGlobal5->Query;
   q->Close();
   q->SQL()->SetText(QString("SELECT N.ID_NOTA_FISCAL \"Chave\", N.DATA_EMISSAO \"Data Emissão\", N.ESPECIE \"Espécie\", N.SERIE \"Série\",\n"
-                    "       N.NUMERO_DOCUMENTO \"Documento\", N.NOME_DEST \"Cliente\", SUM(I.QUANTIDADE) \"Qtde Enviada\",\n"
+                    "       N.NUMERO \"Documento\", N.DESTINATARIO \"Cliente\", SUM(I.QUANTIDADE) \"Qtde Enviada\",\n"
                     "       I.UNIDADE_MEDIDA \"Unidade Medida\"\n") +
                     "  FROM " + TabelasLote + "\n WHERE " + CondicoesLote + "   AND I.QUANTIDADE >= " + ExportacoesValidas(DaNota) + "\n" +
                     "   AND I.CODIGO_MATERIAL IN (SELECT PR.CODIGO_MATERIAL FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PRODUTO PR\n"
                     "                              WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
                     "                                AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)\n"
-                    " GROUP BY N.ID_NOTA_FISCAL, N.DATA_EMISSAO, N.ESPECIE, N.SERIE, N.NUMERO_DOCUMENTO, N.NOME_DEST, I.UNIDADE_MEDIDA\n"
+                    " GROUP BY N.ID_NOTA_FISCAL, N.DATA_EMISSAO, N.ESPECIE, N.SERIE, N.NUMERO, N.DESTINATARIO, I.UNIDADE_MEDIDA\n"
                     " ORDER BY N.DATA_EMISSAO DESC");
   q->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(TextoParaNumero(edtPedido->Text(), 0));
   QVariant escolhido;

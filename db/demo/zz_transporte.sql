@@ -72,9 +72,9 @@ INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 INSERT INTO kovra_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, cfop, remessa_formacao_lote) VALUES
   (5504, 'S', 'REMESSA PARA FORMAÇÃO DE LOTE PARA EXPORTAÇÃO', '5504', 1);
 INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao, forma_emissao, data_emissao,
-    numero_documento, especie, nome_dest) VALUES
-  (21501, 1, '55', 1, 21501, 'A', 1, trunc(oracle.sysdate()) - 10, 21501, 'NFE', 'ARMAZEM PORTO SECO ANAPOLIS LTDA'),
-  (21502, 1, '55', 1, 21502, 'A', 1, trunc(oracle.sysdate()) - 8, 21502, 'NFE', 'ARMAZEM PORTO SECO ANAPOLIS LTDA');
+    especie, destinatario) VALUES
+  (21501, 1, '55', 1, 21501, 'A', 1, trunc(oracle.sysdate()) - 10, 'NFE', 'ARMAZEM PORTO SECO ANAPOLIS LTDA'),
+  (21502, 1, '55', 1, 21502, 'A', 1, trunc(oracle.sysdate()) - 8, 'NFE', 'ARMAZEM PORTO SECO ANAPOLIS LTDA');
 INSERT INTO kovra_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_material, cfop, quantidade, unidade_medida) VALUES
   (21501, 21501, 103, 5504, 300, 'KG'),
   (21502, 21501, 104, 5504, 80, 'KG'),

@@ -157,9 +157,7 @@ ALTER TABLE kovra_mat.natureza_operacao
 ALTER TABLE kovra_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS venda_exportacao_lote numeric(1) DEFAULT 0;
 ALTER TABLE kovra_nfe.nota_fiscal
-  ADD COLUMN IF NOT EXISTS numero_documento numeric(9),
-  ADD COLUMN IF NOT EXISTS especie          varchar(10),
-  ADD COLUMN IF NOT EXISTS nome_dest        varchar(100);
+  ADD COLUMN IF NOT EXISTS especie varchar(10);
 CREATE TABLE IF NOT EXISTS kovra_nfe.item_nota (
   id_item_nota   numeric(12) PRIMARY KEY,
   id_nota_fiscal numeric(10) NOT NULL
