@@ -161,14 +161,14 @@ void TF_DistribuicaoZirevevi::Monta(const TVariante &v) {
     const char *campo, *titulo;
     int largura;
   };
-  std::vector<TColuna> aPartilhar = {{"CODIGO_PRODUTO", "Código", 70}, {"DESCRICAO", "Produto", 260},
+  std::vector<TColuna> aPartilhar = {{"CODIGO_PRODUTO", "Código", 60}, {"DESCRICAO", "Produto", v.Peso ? 220 : 260},
                                      {"UNID_MEDIDA", "Unidade", 60},    {"QUANTIDADE", "Quantidade", 90},
                                      {"VALOR_UNITARIO", "Vlr Unit", 90}};
   if (v.Peso)
-    aPartilhar.insert(aPartilhar.end(), {{"PESO_A_DISTRIBUIR", "Peso a Distribuir", 110},
-                                         {"PESO_MEDIO_PRODUTO", "Média Peso Produto", 110},
-                                         {"PESO_MEDIO_EMBARCADO", "Média Peso Embarcado", 110},
-                                         {"PESO_MEDIO_DISTRIBUIR", "Média Peso Distribuído", 110}});
+    aPartilhar.insert(aPartilhar.end(), {{"PESO_A_DISTRIBUIR", "Peso a Distribuir", 100},
+                                         {"PESO_MEDIO_PRODUTO", "Média: Produto", 90},
+                                         {"PESO_MEDIO_EMBARCADO", "Embarcado", 80},
+                                         {"PESO_MEDIO_DISTRIBUIR", "Distribuído", 80}});
   else
     aPartilhar.push_back({"PESO", "Peso Médio", 90});
   for (const TColuna &c : aPartilhar) DBGrid_Produto->AddColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);

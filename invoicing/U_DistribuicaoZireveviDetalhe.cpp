@@ -63,9 +63,18 @@ TF_DistribuicaoZireveviDetalhe::TF_DistribuicaoZireveviDetalhe(TF_DistribuicaoZi
   DBEdit3->OnKeyDown = [this](TComponent *, int &Key, TShiftState) { if (Key == VK_RETURN) B_Novo->Click(); };
 }
 
+bool TF_DistribuicaoZireveviDetalhe::EditandoItem() const {
+  return !abrindo && MainTable && (MainTable->State() == dsEdit || MainTable->State() == dsInsert);
+}
+
 void TF_DistribuicaoZireveviDetalhe::FormShow(TComponent *Sender) {
   DataSource1->SetDataSet(MainTable);
   FirstTabField = Tela->quantidade != 0 ? static_cast<TWinControl *>(DBEdit2) : DBEdit1;
+  abrindo = true;
+  struct Fim {
+    bool &abrindo;
+    ~Fim() { abrindo = false; }
+  } fim{abrindo};
   TF_DetailGrid2::FormShow(Sender);
   if (Tela->quantidade > 0) AbreProduto(MainTable->FieldByName("CODIGO_PRODUTO")->AsString());
   produto_original = MainTable->FieldByName("CODIGO_PRODUTO")->AsString();
@@ -108,6 +117,7 @@ void TF_DistribuicaoZireveviDetalhe::CortaQuantidade() {
 }
 
 void TF_DistribuicaoZireveviDetalhe::DBEdit1Exit(TComponent *) {
+  if (!EditandoItem()) return;
   const QString codigo = MainTable->FieldByName("CODIGO_PRODUTO")->AsString().trimmed();
   const double digitada = MainTable->FieldByName("QUANTIDADE")->AsFloat();
   if (codigo != produto_original)
@@ -145,4 +155,6 @@ void TF_DistribuicaoZireveviDetalhe::DBEdit1Exit(TComponent *) {
   MainTable->FieldByName("VALOR_UNITARIO")->SetAsFloat(preco->FieldByName("VALOR_UNITARIO")->AsFloat());
 }
 
-void TF_DistribuicaoZireveviDetalhe::DBEdit2Exit(TComponent *) { CortaQuantidade(); }
+void TF_DistribuicaoZireveviDetalhe::DBEdit2Exit(TComponent *) {
+  if (EditandoItem()) CortaQuantidade();
+}

@@ -27,6 +27,9 @@ public:
 
 protected:
   TF_DistribuicaoZirevevi *Tela;
+  // The exits act on the row being edited, and not on the focus the show itself moves.
+  bool EditandoItem() const;
+  bool abrindo = false;
   // What is left of the order's products, of one product code (:CODIGO_PRODUTO) or of all.
   virtual QString SqlRestante(bool UmProduto) const;
   void AbreProduto(const QString &Codigo);

@@ -33,11 +33,17 @@ QString TF_DistribuicaoZireveviDetalhePeso::SqlRestante(bool UmProduto) const {
 void TF_DistribuicaoZireveviDetalhePeso::FormShow(TComponent *Sender) {
   DataSource1->SetDataSet(MainTable);
   FirstTabField = Tela->quantidade != 0 ? static_cast<TWinControl *>(DBEdit2) : DBEdit1;
+  abrindo = true;
+  struct Fim {
+    bool &abrindo;
+    ~Fim() { abrindo = false; }
+  } fim{abrindo};
   TF_DetailGrid2::FormShow(Sender);
   if (Tela->quantidade > 0) AbreProduto(MainTable->FieldByName("CODIGO_PRODUTO")->AsString());
 }
 
 void TF_DistribuicaoZireveviDetalhePeso::DBEdit1Exit(TComponent *) {
+  if (!EditandoItem()) return;
   const QString codigo = MainTable->FieldByName("CODIGO_PRODUTO")->AsString().trimmed();
   if (codigo.isEmpty()) {
     Cancela();
@@ -66,6 +72,7 @@ void TF_DistribuicaoZireveviDetalhePeso::DBEdit1Exit(TComponent *) {
 }
 
 void TF_DistribuicaoZireveviDetalhePeso::DBEdit2Exit(TComponent *) {
+  if (!EditandoItem()) return;
   CortaQuantidade();
   Q_valida_distribuicao->Close();
   Q_valida_distribuicao->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Tela->Pedido());

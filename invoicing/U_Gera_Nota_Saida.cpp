@@ -246,6 +246,10 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent *AOwner) : TF_Single_Form(AOwn
                                                               {"PESO", ",0.00"}};
     for (const auto &[campo, formato] : formatos) d->FieldByName(campo)->SetDisplayFormat(formato);
   };
+  Q_Item_Pedido->AfterOpen = [](TDataSet *d) {
+    d->FieldByName("QUANTIDADE")->SetDisplayFormat("0");
+    d->FieldByName("PESO")->SetDisplayFormat(",0.00");
+  };
   Q_Item_Saida->AfterInsert = [this](TDataSet *d) { Q_Item_SaidaAfterInsert(d); };
   Q_Item_Saida->BeforePost = [this](TDataSet *d) { Q_Item_SaidaBeforePost(d); };
   Q_Item_Saida->AfterPost = [this](TDataSet *d) { Q_Item_SaidaAfterPost(d); };
