@@ -130,6 +130,20 @@ TEST_F(DistribuicaoZireveviTest, SharesNeverExceedTheOrder) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(Partilhas(23001), "1001/1/4.0000/98.0000,1004/1/4.0000/98.0000,1002/1/2.0000/98.0000");
   EXPECT_EQ(Committed("select count(*) from kovra_ven.distribuicao_zirevevi where sequencial_pedido = 23001"), 3);
+  // invoiced, one note per share, each with its items, taxes and titles
+  TodasSituacoes();
+  Clica(F_Faturamento->B_Localiza);
+  Marca(2301);
+  dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrOk, "Processamento Concluído!");
+  Clica(F_Faturamento->b_faturar);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(TelaFixture::Committed(
+                "select string_agg(concat_ws('/', n.codigo_cliente, i.quantidade, n.valor_total, "
+                "(select count(*) from kovra_fis.tributacao_saida t where t.id_item_saida_produto = i.id_item_saida_produto), "
+                "(select count(*) from kovra_fin.titulo_receber r where r.sequencial_nota_saida = n.sequencial_nota_saida)), "
+                "',' order by n.sequencial_nota_saida) from kovra_mat.nota_saida n join kovra_ven.item_saida_produto i "
+                "on i.sequencial_nota_saida = n.sequencial_nota_saida where n.sequencial_romaneio = 2301"),
+            "1001/4.0000/392.00/1/2,1004/4.0000/392.00/1/2,1002/2.0000/196.00/1/2");
 }
 
 TEST_F(DistribuicaoZireveviTest, WeightsFollowTheChosenAverage) {
