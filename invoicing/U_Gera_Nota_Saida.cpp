@@ -615,40 +615,38 @@ void TF_Gera_Nota_Saida::AtualizaRodape() {
   L_Total_Quilos->SetCaption("Total Quilos: " + FormatFloat(",0.00", quilos));
 }
 
+// The item dialog on the note's items; released and followed by the note's totals, weights
+// and lists also when it ends with an error.
+void TF_Gera_Nota_Saida::DialogoItem(const std::function<void(TF_Gera_Nota_Saida_Produto *)> &Acao) {
+  const auto depois = [this] {
+    delete F_Gera_Nota_Saida_Produto;
+    F_Gera_Nota_Saida_Produto = nullptr;
+    Atualiza_Totais();
+    Atualiza_Pesos();
+    AtivaQuery();
+  };
+  try {
+    F_Gera_Nota_Saida_Produto = new TF_Gera_Nota_Saida_Produto(this);
+    Acao(F_Gera_Nota_Saida_Produto);
+  } catch (...) {
+    depois();
+    throw;
+  }
+  depois();
+}
+
 void TF_Gera_Nota_Saida::SpeedButton1Click(TComponent *) {
   Q_Item_Saida->Close();
   Q_Item_Saida->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(nota_saida);
   Q_Item_Saida->Open();
-  struct Depois {
-    TF_Gera_Nota_Saida *f;
-    ~Depois() {
-      delete F_Gera_Nota_Saida_Produto;
-      F_Gera_Nota_Saida_Produto = nullptr;
-      f->Atualiza_Totais();
-      f->Atualiza_Pesos();
-      f->AtivaQuery();
-    }
-  } depois{this};
-  F_Gera_Nota_Saida_Produto = new TF_Gera_Nota_Saida_Produto(this);
-  F_Gera_Nota_Saida_Produto->NovoRegistro(Q_Item_Saida);
+  DialogoItem([this](TF_Gera_Nota_Saida_Produto *d) { d->NovoRegistro(Q_Item_Saida); });
 }
 
 void TF_Gera_Nota_Saida::SpeedButton2Click(TComponent *) {
   if (!Q_Item_Saida->Active() || Q_Item_Saida->IsEmpty()) return;
   item_saida = Q_Item_Saida->FieldByName("ID_ITEM_SAIDA_PRODUTO")->AsFloat();
   // the note's totals and weights follow its stored items after a removal too
-  struct Depois {
-    TF_Gera_Nota_Saida *f;
-    ~Depois() {
-      delete F_Gera_Nota_Saida_Produto;
-      F_Gera_Nota_Saida_Produto = nullptr;
-      f->Atualiza_Totais();
-      f->Atualiza_Pesos();
-      f->AtivaQuery();
-    }
-  } depois{this};
-  F_Gera_Nota_Saida_Produto = new TF_Gera_Nota_Saida_Produto(this);
-  F_Gera_Nota_Saida_Produto->ExcluiRegistro(Q_Item_Saida);
+  DialogoItem([this](TF_Gera_Nota_Saida_Produto *d) { d->ExcluiRegistro(Q_Item_Saida); });
 }
 
 void TF_Gera_Nota_Saida::Q_Item_SaidaAfterInsert(TDataSet *DataSet) {

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+class TF_Gera_Nota_Saida_Produto;
+
 class TF_Gera_Nota_Saida : public TF_Single_Form {
 public:
   explicit TF_Gera_Nota_Saida(TComponent *AOwner);
@@ -68,6 +70,7 @@ private:
   // Opens one batch list into Q_Item_Pedido_Lote, adds its weights and keeps its batches.
   void SomaLotes(TQuery *Lista, const std::function<void(TQuery *)> &Parametros, double &Bruto, double &Tara);
   void AtualizaRodape();
+  void DialogoItem(const std::function<void(TF_Gera_Nota_Saida_Produto *)> &Acao);
   std::vector<double> lotes_item;  // every batch counted for the item being saved
   // The number, species and series of the next note; called inside the insert's transaction.
   void Numeracao(double &Numero, QString &Especie, QString &Serie);
