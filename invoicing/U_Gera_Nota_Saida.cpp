@@ -772,8 +772,8 @@ void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet *DataSet) {
 void TF_Gera_Nota_Saida::MarcaLotesDistribuidos(int Operacao) {
   if (Operacao != 0) return;
   auto marca = ConsultaFaturamento(
-      "BEGIN update kovra_ven.item_pedido_lote set distribuido = 1, id_item_saida_produto = :id_item_saida_produto "
-      "where id_item_pedido_lote = :id_item_pedido_lote; END;");
+      "update kovra_ven.item_pedido_lote set distribuido = 1, id_item_saida_produto = :id_item_saida_produto "
+      "where id_item_pedido_lote = :id_item_pedido_lote");
   for (const double lote : lotes_item) {
     marca->ParamByName("id_item_saida_produto")->SetAsFloat(item_saida_produto);
     marca->ParamByName("id_item_pedido_lote")->SetAsFloat(lote);
