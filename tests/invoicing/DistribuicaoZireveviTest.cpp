@@ -191,3 +191,26 @@ TEST_F(DistribuicaoZireveviTest, WithoutASplitModeTheNotesAreMadeByHand) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(F_Gera_Nota_Saida, nullptr);
 }
+
+TEST_F(DistribuicaoZireveviTest, TheInvoicingOfARepresentativesOrderOffersTheNotesByHand) {
+  db.Exec("update kovra_ven.parametros set distribuicao_zirevevi = 'M' where codigo_empresa = 1");
+  TF_Faturamento &f = Tela();
+  f.ComboPeriodo->SetItemIndex(6);
+  f.DataInicial->SetText(Dia(0));
+  f.DataFinal->SetText(Dia(2));
+  TodasSituacoes();
+  Clica(f.B_Localiza);
+  Marca(2303);
+  dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrYes, "Deseja distribuir?");
+  dialogs.OnModal("F_Gera_Nota_Saida", [](TForm &form) {
+    auto &g = static_cast<TF_Gera_Nota_Saida &>(form);
+    EXPECT_TRUE(g.b_executa->Enabled());
+    EXPECT_EQ(g.Edit2->Text(), "1002");
+    g.Close();
+  });
+  // the run's note stays: as many notes as orders, so the form closes
+  dialogs.Answer(IDYES, "Deseja Sair?").Answer(mrOk, "Processamento Concluído!");
+  Clica(f.b_faturar);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(NotasDo(2303), 1);
+}

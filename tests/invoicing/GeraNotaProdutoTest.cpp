@@ -39,6 +39,7 @@ protected:
       d.MainTable->FieldByName("CODIGO_PRODUTO")->SetAsString(produto);
       d.DBEdit1Exit(d.DBEdit1);
       proposto = Linha(d.MainTable, "QUANTIDADE,VALOR_UNITARIO,DESCONTO,TIPO_UNIDADE_MEDIDA");
+      if (!retrato.isEmpty()) Grab(&d, std::exchange(retrato, QString()));
       if (quantidade >= 0) d.MainTable->FieldByName("QUANTIDADE")->SetAsFloat(quantidade);
       d.B_Grava->Click();
     });
@@ -83,11 +84,13 @@ protected:
             .arg(nota, 0, 'f', 0));
   }
   QString proposto;
+  QString retrato;  // the next item dialog is grabbed under this name
 };
 
 TEST_F(GeraNotaProdutoTest, ItemsTakeTheirBatchesAndTheNoteFollowsItsStoredItems) {
   TF_Gera_Nota_Saida &f = Forma();
   // six boxes of 24.5 kg (0.5 kg packing), list price 95.00 over the order's 98.00, 10 % off
+  retrato = "gera_nota_saida_produto";
   Gera(f, "1001", "1", "2301", 3);
   ASSERT_GT(f.nota_saida, 0) << falhas.join("\n").toStdString();
   EXPECT_EQ(proposto, "6/95/10/U");
