@@ -59,12 +59,6 @@ TSpeedButton *Botao(TForm *form, TWinControl *pai, const QString &nome, const QS
   return b;
 }
 
-double Numero(const QString &texto) {
-  bool ok = false;
-  const double valor = texto.trimmed().toDouble(&ok);
-  return ok ? valor : 0;
-}
-
 }  // namespace
 
 TF_DistribuicaoZirevevi::TF_DistribuicaoZirevevi(TComponent *AOwner)
@@ -251,9 +245,9 @@ void TF_DistribuicaoZirevevi::Monta(const TVariante &v) {
   Q_ItemDistribuicao->BeforePost = [this](TDataSet *d) { Q_ItemDistribuicaoBeforePost(d); };
 }
 
-double TF_DistribuicaoZirevevi::Cliente() const { return Numero(Edit_Cliente->Text()); }
+double TF_DistribuicaoZirevevi::Cliente() const { return StrToFloatDef(Edit_Cliente->Text(), 0); }
 double TF_DistribuicaoZirevevi::Pedido() const { return Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat(); }
-double TF_DistribuicaoZirevevi::DistribuicaoInformada() const { return Numero(Edit_Distribuicao->Text()); }
+double TF_DistribuicaoZirevevi::DistribuicaoInformada() const { return StrToFloatDef(Edit_Distribuicao->Text(), 0); }
 
 void TF_DistribuicaoZirevevi::FormShow(TComponent *Sender) {
   TF_Single_Form::FormShow(Sender);
@@ -308,14 +302,7 @@ bool TF_DistribuicaoZirevevi::LocalizaDistribuicaoCliente(double Cliente, double
     if (Edit_Cliente->CanFocus()) Edit_Cliente->SetFocus();
     RecusaFaturamento("Por favor Informe um cliente!");
   }
-  auto q = ConsultaFaturamento(
-      "SELECT D.ID_DISTRIBUICAO_ZIREVEVI, D.CODIGO_CLIENTE, C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO,\n"
-      "  C.SEQUENCIAL_CONDICAO_PAGAMENTO FROM KOVRA_VEN.DISTRIBUICAO_ZIREVEVI D, KOVRA_VEN.CONDICAO_PAGAMENTO C\n"
-      "WHERE C.SEQUENCIAL_CONDICAO_PAGAMENTO = D.SEQUENCIAL_CONDICAO_PAGAMENTO AND D.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-      "  AND D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ORDER BY D.ID_DISTRIBUICAO_ZIREVEVI");
-  q->ParamByName("CODIGO_CLIENTE")->SetAsFloat(Cliente);
-  q->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Pedido);
-  q->Open();
+  auto q = DistribuicaoDoCliente(Cliente, Pedido);
   if (q->IsEmpty()) return false;
   Edit_Condicao->SetText(q->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString());
   Label_Condicao->SetCaption(q->FieldByName("DESCRICAO")->AsString());
@@ -324,6 +311,18 @@ bool TF_DistribuicaoZirevevi::LocalizaDistribuicaoCliente(double Cliente, double
   Edit_Distribuicao->SetText(FormatFloat("0", sequencial_distribuicao));
   b_executaClick(this);
   return true;
+}
+
+std::unique_ptr<TQuery> TF_DistribuicaoZirevevi::DistribuicaoDoCliente(double Cliente, double Pedido) const {
+  auto q = ConsultaFaturamento(
+      "SELECT D.ID_DISTRIBUICAO_ZIREVEVI, D.CODIGO_CLIENTE, C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO,\n"
+      "  C.SEQUENCIAL_CONDICAO_PAGAMENTO FROM KOVRA_VEN.DISTRIBUICAO_ZIREVEVI D, KOVRA_VEN.CONDICAO_PAGAMENTO C\n"
+      "WHERE C.SEQUENCIAL_CONDICAO_PAGAMENTO = D.SEQUENCIAL_CONDICAO_PAGAMENTO AND D.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+      "  AND D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ORDER BY D.ID_DISTRIBUICAO_ZIREVEVI");
+  q->ParamByName("CODIGO_CLIENTE")->SetAsFloat(Cliente);
+  q->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Pedido);
+  q->Open();
+  return q;
 }
 
 void TF_DistribuicaoZirevevi::ValidaDistribuicaoSemItens(bool PedidoInteiro, double Distribuicao) {
@@ -391,7 +390,7 @@ QVariant TF_DistribuicaoZirevevi::CondicaoPermitida(const QString &Condicao, dou
       "  AND CS.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE AND C.CODIGO_CLIENTE = :CLIENTE\n"
       "  AND CP.CODIGO_CONDICAO_PAGAMENTO = :CONDICAO");
   q->ParamByName("CLIENTE")->SetAsFloat(Cliente);
-  q->ParamByName("CONDICAO")->SetAsFloat(Numero(Condicao));
+  q->ParamByName("CONDICAO")->SetAsFloat(StrToFloatDef(Condicao, 0));
   q->Open();
   return q->IsEmpty() ? QVariant() : q->FieldByName("DESCRICAO")->Value();
 }
@@ -449,12 +448,18 @@ void TF_DistribuicaoZirevevi::Edit_CondicaoExit(TComponent *) {
     if (Edit_Cliente->CanFocus()) Edit_Cliente->SetFocus();
     RecusaFaturamento("Por favor Informe um cliente!");
   }
-  const QVariant descricao = CondicaoPermitida(condicao, Cliente());
+  ConfereCondicao(condicao);
+}
+
+void TF_DistribuicaoZirevevi::ConfereCondicao(const QString &Condicao) {
+  const QVariant descricao = CondicaoPermitida(Condicao, Cliente());
   if (descricao.isNull())
-    MessageDlg("Condição de Pagamento inexistente ou não permitida para este cliente ! ", mtWarning, {mbOK});
+    Aviso("Condição de Pagamento inexistente ou não permitida para este cliente ! ");
   else
     Label_Condicao->SetCaption(descricao.toString());
 }
+
+void TF_DistribuicaoZirevevi::Aviso(const QString &Texto) { MessageDlg(Texto, mtWarning, {mbOK}); }
 
 // ---- shares --------------------------------------------------------------------
 
@@ -506,6 +511,10 @@ void TF_DistribuicaoZirevevi::b_executaClick(TComponent *) {
     if (Edit_Cliente->CanFocus()) Edit_Cliente->SetFocus();
     RecusaFaturamento("Por favor Informe um cliente!");
   }
+  Reabre();
+}
+
+void TF_DistribuicaoZirevevi::Reabre() {
   Atualiza();
   AbreDistribuicao(DistribuicaoInformada(), Cliente(), Pedido());
   AbreItensDistribuicao(DistribuicaoInformada());
@@ -532,13 +541,17 @@ void TF_DistribuicaoZirevevi::Grava() {
     Q_Distribuicao->FieldByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Pedido());
     sequencial_distribuicao = PreencheDistribuicao(Edit_Condicao->Text(), Cliente());
   }
+  SalvaDistribuicao();
+  AbreDistribuicao(DistribuicaoInformada(), Cliente(), Pedido());
+}
+
+void TF_DistribuicaoZirevevi::SalvaDistribuicao() {
   TDatabase *db = DataModule_Library->Database1;
   if (!db->InTransaction()) db->StartTransaction();
   try {
     Q_Distribuicao->Post();
     Q_Distribuicao->ApplyUpdates();
     Q_Distribuicao->CommitUpdates();
-    AbreDistribuicao(DistribuicaoInformada(), Cliente(), Pedido());
     db->Commit();
   } catch (...) {
     if (db->InTransaction()) db->Rollback();

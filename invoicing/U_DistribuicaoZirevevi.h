@@ -7,6 +7,8 @@
 
 #include "C_Form.h"
 
+#include <memory>
+
 class TF_DistribuicaoZireveviDetalhe;
 
 class TF_DistribuicaoZirevevi : public TF_Single_Form {
@@ -71,8 +73,18 @@ protected:
   bool ClientePermitido(double Cliente) const;
   // The payment condition's description when the customer's situation allows it.
   QVariant CondicaoPermitida(const QString &Condicao, double Cliente) const;
+  // The label shows the condition when the customer may have it; a warning otherwise.
+  void ConfereCondicao(const QString &Condicao);
+  // A warning as the screen shows it (the weight variant in a plain message box).
+  virtual void Aviso(const QString &Texto);
   // The order's shares without items are deleted.
   void ExcluiDistribuicoesSemItens();
+  // The customer's share of the order with its payment condition (none without a condition).
+  std::unique_ptr<TQuery> DistribuicaoDoCliente(double Cliente, double Pedido) const;
+  // The lists to share, the share and its items reopened for the edits.
+  void Reabre();
+  // The share row posted and written in a transaction; a failure drops its changes.
+  void SalvaDistribuicao();
 
 private:
   void Monta(const TVariante &Variante);

@@ -124,22 +124,8 @@ void TF_DistribuicaoZireveviDetalhe::DBEdit1Exit(TComponent *) {
     Tela->quantidade = 0;  // the item now counts as new
   else
     produto_original = codigo;
-  if (codigo.isEmpty()) {
-    Cancela();
-    Close();
-    return;
-  }
-  AbreProduto(codigo);
-  if (!Q_Produto->IsEmpty()) {
-    if (Q_Produto->FieldByName("QUANTIDADE")->AsFloat() > 0) {
-      MainTable->FieldByName("DESCRICAO")->SetAsString(Q_Produto->FieldByName("DESCRICAO")->AsString());
-      MainTable->FieldByName("SEQUENCIAL_PRODUTO")->SetAsFloat(Q_Produto->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat());
-    }
-    if (Q_Produto->FieldByName("QUANTIDADE")->AsFloat() - digitada < 0) DBEdit2Exit(this);
-  } else {
-    MessageDlg("Este produto não consta na lista de produtos ou já foi distribuído ! ", mtWarning, {mbOK});
-    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
-  }
+  if (!TomaProduto(codigo)) return;
+  if (!Q_Produto->IsEmpty() && Q_Produto->FieldByName("QUANTIDADE")->AsFloat() - digitada < 0) DBEdit2Exit(this);
   auto preco = ConsultaFaturamento(
       "SELECT NVL(MAX(V.VALOR_UNITARIO),0) VALOR_UNITARIO FROM (\n"
       "  SELECT IP.PRECO_UNITARIO VALOR_UNITARIO FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PRODUTO P\n"
@@ -153,6 +139,23 @@ void TF_DistribuicaoZireveviDetalhe::DBEdit1Exit(TComponent *) {
   preco->ParamByName("CODIGO")->SetAsString(codigo);
   preco->Open();
   MainTable->FieldByName("VALOR_UNITARIO")->SetAsFloat(preco->FieldByName("VALOR_UNITARIO")->AsFloat());
+}
+
+bool TF_DistribuicaoZireveviDetalhe::TomaProduto(const QString &Codigo) {
+  if (Codigo.isEmpty()) {
+    Cancela();
+    Close();
+    return false;
+  }
+  AbreProduto(Codigo);
+  if (Q_Produto->IsEmpty()) {
+    MessageDlg("Este produto não consta na lista de produtos ou já foi distribuído ! ", mtWarning, {mbOK});
+    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
+  } else if (Q_Produto->FieldByName("QUANTIDADE")->AsFloat() > 0) {
+    MainTable->FieldByName("DESCRICAO")->SetAsString(Q_Produto->FieldByName("DESCRICAO")->AsString());
+    MainTable->FieldByName("SEQUENCIAL_PRODUTO")->SetAsFloat(Q_Produto->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat());
+  }
+  return true;
 }
 
 void TF_DistribuicaoZireveviDetalhe::DBEdit2Exit(TComponent *) {

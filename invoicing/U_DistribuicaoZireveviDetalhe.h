@@ -33,6 +33,8 @@ protected:
   // What is left of the order's products, of one product code (:CODIGO_PRODUTO) or of all.
   virtual QString SqlRestante(bool UmProduto) const;
   void AbreProduto(const QString &Codigo);
+  // The typed product taken into the item (or the dialog left when it is empty: false).
+  bool TomaProduto(const QString &Codigo);
   TF_DistribuicaoZireveviDetalhe(TF_DistribuicaoZirevevi *AOwner, bool Peso);
   // Cuts the item's quantity to what is left of its product plus what it held before.
   void CortaQuantidade();

@@ -30,36 +30,10 @@ QString TF_DistribuicaoZireveviDetalhePeso::SqlRestante(bool UmProduto) const {
          "\nGROUP BY P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO) Z WHERE QUANTIDADE <> 0";
 }
 
-void TF_DistribuicaoZireveviDetalhePeso::FormShow(TComponent *Sender) {
-  DataSource1->SetDataSet(MainTable);
-  FirstTabField = Tela->quantidade != 0 ? static_cast<TWinControl *>(DBEdit2) : DBEdit1;
-  abrindo = true;
-  struct Fim {
-    bool &abrindo;
-    ~Fim() { abrindo = false; }
-  } fim{abrindo};
-  TF_DetailGrid2::FormShow(Sender);
-  if (Tela->quantidade > 0) AbreProduto(MainTable->FieldByName("CODIGO_PRODUTO")->AsString());
-}
-
 void TF_DistribuicaoZireveviDetalhePeso::DBEdit1Exit(TComponent *) {
   if (!EditandoItem()) return;
   const QString codigo = MainTable->FieldByName("CODIGO_PRODUTO")->AsString().trimmed();
-  if (codigo.isEmpty()) {
-    Cancela();
-    Close();
-    return;
-  }
-  AbreProduto(codigo);
-  if (!Q_Produto->IsEmpty()) {
-    if (Q_Produto->FieldByName("QUANTIDADE")->AsFloat() > 0) {
-      MainTable->FieldByName("DESCRICAO")->SetAsString(Q_Produto->FieldByName("DESCRICAO")->AsString());
-      MainTable->FieldByName("SEQUENCIAL_PRODUTO")->SetAsFloat(Q_Produto->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat());
-    }
-  } else {
-    MessageDlg("Este produto não consta na lista de produtos ou já foi distribuído ! ", mtWarning, {mbOK});
-    if (DBEdit1->CanFocus()) DBEdit1->SetFocus();
-  }
+  if (!TomaProduto(codigo)) return;
   if (MainTable->FieldByName("VALOR_UNITARIO")->AsFloat() != 0) return;
   auto preco = ConsultaFaturamento(
       "SELECT IP.PRECO_UNITARIO VALOR_UNITARIO FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PRODUTO P\n"

@@ -12,7 +12,6 @@ public:
 
   TQuery *Q_valida_distribuicao;
 
-  void FormShow(TComponent *Sender) override;
   void DBEdit1Exit(TComponent *Sender) override;
   void DBEdit2Exit(TComponent *Sender) override;
 

@@ -42,12 +42,6 @@ const char *const SelectProdutoPeso =
     "  WHERE P.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO) Y\n"
     "WHERE Y.QUANTIDADE <> 0 ORDER BY Y.CODIGO_PRODUTO, Y.PESO_DISTRIBUICAO";
 
-double Numero(const QString &texto) {
-  bool ok = false;
-  const double valor = texto.trimmed().toDouble(&ok);
-  return ok ? valor : 0;
-}
-
 }  // namespace
 
 TF_DistribuicaoZireveviPeso::TF_DistribuicaoZireveviPeso(TComponent *AOwner)
@@ -132,14 +126,7 @@ void TF_DistribuicaoZireveviPeso::Edit_ClienteExit(TComponent *) {
   }
   Label_Cliente->SetCaption(RetornaCampo("KOVRA_FIN.CLIENTE", "RAZAO_SOCIAL", "CODIGO_CLIENTE", "", cliente).toString());
   Atualiza();
-  auto q = ConsultaFaturamento(
-      "SELECT D.ID_DISTRIBUICAO_ZIREVEVI, C.CODIGO_CONDICAO_PAGAMENTO, C.DESCRICAO, C.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-      "FROM KOVRA_VEN.DISTRIBUICAO_ZIREVEVI D, KOVRA_VEN.CONDICAO_PAGAMENTO C\n"
-      "WHERE C.SEQUENCIAL_CONDICAO_PAGAMENTO = D.SEQUENCIAL_CONDICAO_PAGAMENTO AND D.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-      "  AND D.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ORDER BY D.ID_DISTRIBUICAO_ZIREVEVI");
-  q->ParamByName("CODIGO_CLIENTE")->SetAsFloat(cliente);
-  q->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Pedido());
-  q->Open();
+  auto q = DistribuicaoDoCliente(cliente, Pedido());
   if (!q->IsEmpty()) {
     if (!q->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->IsNull()) {
       Edit_Condicao->SetText(q->FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString());
@@ -170,12 +157,10 @@ void TF_DistribuicaoZireveviPeso::Edit_CondicaoExit(TComponent *) {
   sequencial_condicao = RetornaCampo("KOVRA_VEN.CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
                                      "CODIGO_CONDICAO_PAGAMENTO", "", condicao)
                             .toDouble();
-  const QVariant descricao = CondicaoPermitida(condicao, Cliente());
-  if (descricao.isNull())
-    ShowMessage("Condição de Pagamento inexistente ou não permitida para este cliente ! ");
-  else
-    Label_Condicao->SetCaption(descricao.toString());
+  ConfereCondicao(condicao);
 }
+
+void TF_DistribuicaoZireveviPeso::Aviso(const QString &Texto) { ShowMessage(Texto); }
 
 void TF_DistribuicaoZireveviPeso::b_distribuicaoClick(TComponent *Sender) {
   QVariant codigo;
@@ -200,10 +185,7 @@ void TF_DistribuicaoZireveviPeso::b_executaClick(TComponent *) {
     if (Edit_Cliente->CanFocus()) Edit_Cliente->SetFocus();
     Abort();
   }
-  Atualiza();
-  AbreDistribuicao(DistribuicaoInformada(), Cliente(), Pedido());
-  AbreItensDistribuicao(DistribuicaoInformada());
-  b_desfaz->SetEnabled(!Q_ItemDistribuicao->IsEmpty());
+  Reabre();
 }
 
 void TF_DistribuicaoZireveviPeso::B_especieClick(TComponent *Sender) {
@@ -216,14 +198,14 @@ void TF_DistribuicaoZireveviPeso::B_especieClick(TComponent *Sender) {
 }
 
 void TF_DistribuicaoZireveviPeso::Edit_EspecieExit(TComponent *) {
-  const double especie = Numero(Edit_Especie->Text());
+  const double especie = StrToFloatDef(Edit_Especie->Text(), 0);
   if (especie != 0)
     Label_especie->SetCaption(
         RetornaCampo("KOVRA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", "", especie).toString());
 }
 
 void TF_DistribuicaoZireveviPeso::Grava() {
-  const double especie = Numero(Edit_Especie->Text());
+  const double especie = StrToFloatDef(Edit_Especie->Text(), 0);
   // the share just made for this customer is the one saved again, not a second one
   const double chave = DistribuicaoInformada();
   if (Edit_Distribuicao->Visible() && chave != 0) {
@@ -238,18 +220,7 @@ void TF_DistribuicaoZireveviPeso::Grava() {
   }
   sequencial_distribuicao = PreencheDistribuicao(Edit_Condicao->Text(), Cliente());
   if (especie != 0) Q_Distribuicao->FieldByName("ID_ESPECIE_COBRANCA")->SetAsFloat(especie);
-  TDatabase *db = Q_Distribuicao->Database();
-  if (!db->InTransaction()) db->StartTransaction();
-  try {
-    Q_Distribuicao->Post();
-    Q_Distribuicao->ApplyUpdates();
-    Q_Distribuicao->CommitUpdates();
-    db->Commit();
-  } catch (...) {
-    if (db->InTransaction()) db->Rollback();
-    Q_Distribuicao->CancelUpdates();
-    throw;
-  }
+  SalvaDistribuicao();
   Edit_Distribuicao->SetText(FormatFloat("0", sequencial_distribuicao));
   MostraDistribuicao(true);
   AbreDistribuicao(sequencial_distribuicao, Cliente(), Pedido());

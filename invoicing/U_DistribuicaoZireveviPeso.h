@@ -31,6 +31,7 @@ public:
 
 protected:
   QString FiltroRepresentantes() const override;
+  void Aviso(const QString &Texto) override;
 
 private:
   void MostraDistribuicao(bool Mostra);

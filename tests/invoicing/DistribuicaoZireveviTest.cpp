@@ -7,10 +7,6 @@
 
 #include <DBCtrls.h>
 
-namespace {
-QString Dia(int dias) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"); }
-}  // namespace
-
 class DistribuicaoZireveviTest : public FaturamentoFixture {
 protected:
   using Passo = std::function<void(TForm &)>;
@@ -19,13 +15,7 @@ protected:
   void Distribui(double romaneio, const QString &modo, const QString &forma, const Passo &passo) {
     db.Exec("update kovra_ven.parametros set distribuicao_zirevevi = " + (modo.isEmpty() ? "null" : "'" + modo + "'") +
             " where codigo_empresa = 1");
-    TF_Faturamento &f = Tela();
-    f.ComboPeriodo->SetItemIndex(6);
-    f.DataInicial->SetText(Dia(0));
-    f.DataFinal->SetText(Dia(2));
-    TodasSituacoes();
-    Clica(f.B_Localiza);
-    ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", romaneio)) << Listados().join(",").toStdString();
+    TF_Faturamento &f = TelaListadaAte(2, romaneio);
     dialogs.OnModal(forma, [passo](TForm &form) {
       passo(form);
       if (form.ModalResult() == mrNone) form.SetModalResult(mrCancel);
@@ -194,12 +184,7 @@ TEST_F(DistribuicaoZireveviTest, WithoutASplitModeTheNotesAreMadeByHand) {
 
 TEST_F(DistribuicaoZireveviTest, TheInvoicingOfARepresentativesOrderOffersTheNotesByHand) {
   db.Exec("update kovra_ven.parametros set distribuicao_zirevevi = 'M' where codigo_empresa = 1");
-  TF_Faturamento &f = Tela();
-  f.ComboPeriodo->SetItemIndex(6);
-  f.DataInicial->SetText(Dia(0));
-  f.DataFinal->SetText(Dia(2));
-  TodasSituacoes();
-  Clica(f.B_Localiza);
+  TF_Faturamento &f = TelaListadaAte(2, 2303);
   Marca(2303);
   dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrYes, "Deseja distribuir?");
   dialogs.OnModal("F_Gera_Nota_Saida", [](TForm &form) {

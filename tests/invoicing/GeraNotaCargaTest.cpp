@@ -42,16 +42,6 @@ void MataQuandoEsperar(PGconn *admin, int pid, std::atomic<bool> &morto) {
 
 class GeraNotaCargaTest : public FaturamentoFixture {
 protected:
-  TF_Faturamento &Listada(double romaneio) {
-    TF_Faturamento &f = Tela();
-    f.ComboPeriodo->SetItemIndex(6);
-    f.DataInicial->SetText(Dia(0));
-    f.DataFinal->SetText(Dia(2));
-    TodasSituacoes();
-    Clica(f.B_Localiza);
-    EXPECT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", romaneio)) << Listados().join(",").toStdString();
-    return f;
-  }
   // While the step runs, an administrator holds the lock; the module's backend is killed as
   // soon as it waits for it.
   void MataNoMeio(const QString &trava, const std::function<void()> &passo) {
@@ -154,7 +144,7 @@ TEST_F(GeraNotaCargaTest, EightSessionsNeverShareANumber) {
 }
 
 TEST_F(GeraNotaCargaTest, AKilledItemSaveLeavesNoItemAndNoMarkedBatch) {
-  Listada(2304);
+  TelaListadaAte(2, 2304);
   F_Gera_Nota_Saida = new TF_Gera_Nota_Saida(F_Faturamento);
   TF_Gera_Nota_Saida &g = *F_Gera_Nota_Saida;
   g.Show();
@@ -190,7 +180,7 @@ TEST_F(GeraNotaCargaTest, AKilledInvoicingLeavesNoNoteWithoutItemsTaxesAndTitles
           "sequencial_condicao_pagamento) values (23901, 23001, 1001, 1), (23902, 23001, 1004, 1);"
           "insert into kovra_ven.distribuicao_zirevevi_item (id_distribuicao_zirevevi_item, id_distribuicao_zirevevi, "
           "sequencial_produto, quantidade, valor_unitario) values (23901, 23901, 23001, 6, 98), (23902, 23902, 23001, 4, 98)");
-  Listada(2301);
+  TelaListadaAte(2, 2301);
   Marca(2301);
   dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?");
   // the titles of the shares' notes wait for a table another session holds

@@ -7,10 +7,6 @@
 
 #include <DBCtrls.h>
 
-namespace {
-QString Dia(int dias) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"); }
-}  // namespace
-
 class GeraNotaProdutoTest : public FaturamentoFixture {
 protected:
   void TearDown() override {
@@ -20,14 +16,7 @@ protected:
   }
   // The note form on load list 2304 (tomorrow's), customer and category proposed by its order.
   TF_Gera_Nota_Saida &Forma(double romaneio = 2304) {
-    TF_Faturamento &tela = Tela();
-    tela.ComboPeriodo->SetItemIndex(6);
-    tela.DataInicial->SetText(Dia(0));
-    tela.DataFinal->SetText(Dia(2));
-    TodasSituacoes();
-    Clica(tela.B_Localiza);
-    EXPECT_TRUE(tela.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", romaneio)) << Listados().join(",").toStdString();
-    F_Gera_Nota_Saida = new TF_Gera_Nota_Saida(&tela);
+    F_Gera_Nota_Saida = new TF_Gera_Nota_Saida(&TelaListadaAte(2, romaneio));
     F_Gera_Nota_Saida->Show();
     return *F_Gera_Nota_Saida;
   }
