@@ -20,16 +20,16 @@ INSERT INTO kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, se
   (23001, 'BOLETO SEM CONTA', 'CO', NULL), (23002, 'CARTEIRA', 'CA', NULL), (23003, 'BOLETO BRADESCO', 'CO', 1);
 INSERT INTO kovra_fin.conta_corrente_especie (id_especie_cobranca, sequencial_conta_corrente) VALUES (23003, 1);
 
--- List prices and the ICMS rows by category and destination; category 23001 has none.
+-- List prices and the ICMS rows of category 1 by destination; the North (customer 1004, PA)
+-- has none.
 INSERT INTO kovra_ven.tabela_preco (sequencial_tabela_preco, descricao) VALUES (23001, 'PAUTA FISCAL GO');
 UPDATE kovra.config_kovra SET tabela_pauta = 23001;
-INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao) VALUES (23001, 'BONIFICACAO SEM ICMS');
 INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, aliquota_icms,
     sequencial_categoria_pedido, destino, codigo_natureza_operacao)
 SELECT 23000 + row_number() OVER (ORDER BY g.grupo, r.regiao), g.grupo, g.cst, CASE WHEN r.regiao = 'CO' THEN g.cfop ELSE '6' || substr(g.cfop, 2) END,
        g.aliquota, 1, r.regiao, CASE WHEN r.regiao = 'CO' THEN g.cfop ELSE '6' || substr(g.cfop, 2) END
   FROM (VALUES (1, '000', '5101', 12), (2, '040', '5102', 0)) g(grupo, cst, cfop, aliquota),
-       (VALUES ('N'), ('NE'), ('CO'), ('SE'), ('S')) r(regiao);
+       (VALUES ('NE'), ('CO'), ('SE'), ('S')) r(regiao);
 
 INSERT INTO kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida, romaneio_composicao,
     id_grupo_icms, peso_bruto) VALUES

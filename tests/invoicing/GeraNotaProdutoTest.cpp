@@ -118,20 +118,21 @@ TEST_F(GeraNotaProdutoTest, RefusedItemsWriteNothing) {
   const double primeira = f.nota_saida;
   Clica(f.SpeedButton3);
   struct Caso {
-    QString produto, categoria;
+    QString produto, cliente;
     double quantidade;
     const char *mensagem;
   } casos[] = {
       // the second note can take only what the first left
-      {"2301", "1", 3, "Quantidade maior que a existente no pedido!  O Saldo Atual o este produto é 2"},
-      {"1001", "1", 1, "Este produto não pertence a este pedido! "},
-      {"2301", "23001", 1, "Não existe Item Grupo ICMS cadastrado para o produto e categoria informada ! "},
+      {"2301", "1003", 3, "Quantidade maior que a existente no pedido!  O Saldo Atual o este produto é 2"},
+      {"1001", "1003", 1, "Este produto não pertence a este pedido! "},
+      // the customer's region (the North) has no row of the product's ICMS group
+      {"2301", "1004", 1, "Não existe Item Grupo ICMS cadastrado para o produto e categoria informada ! "},
   };
-  f.Edit2->SetText("1004");
+  f.Edit3->SetText("1");
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.mensagem);
-    f.Edit3->SetText(c.categoria);
-    if (f.nota_saida == primeira) MesmoDia("1004");
+    f.Edit2->SetText(c.cliente);
+    if (f.nota_saida == primeira) MesmoDia(c.cliente);
     dialogs.OnModal("F_Gera_Nota_Saida_Produto", [&](TForm &form) {
       auto &d = static_cast<TF_Gera_Nota_Saida_Produto &>(form);
       d.MainTable->FieldByName("CODIGO_PRODUTO")->SetAsString(c.produto);
