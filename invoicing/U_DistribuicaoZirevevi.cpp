@@ -2,6 +2,7 @@
 
 #include <Dialogs.h>
 #include <ExtCtrls.h>
+#include <cxGrid.h>
 #include <SysUtils.h>
 
 #include "C_PesquisaGlobal2.h"
@@ -138,9 +139,23 @@ void TF_DistribuicaoZirevevi::Monta(const TVariante &v) {
 
   DS_Produto = new TDataSource(this);
   DS_Produto->SetDataSet(Q_Produto);
-  DBGrid_Produto = CreateControl<TDBGrid>(this, this, "DBGrid_Produto");
-  DBGrid_Produto->SetAlign(alTop);
-  DBGrid_Produto->SetHeight(220);
+  TWinControl *aDistribuir;
+  if (v.Peso) {
+    // the weight variant's list is a banded grid, its three averages under "Média Peso"
+    auto *grade = CreateControl<TcxGrid>(this, this, "cxGrid1");
+    auto *visao = new TcxGridDBBandedTableView(this);
+    visao->SetName("cxGrid1DBBandedTableView1");
+    visao->Bands()->Add("");
+    visao->Bands()->Add("Média Peso");
+    grade->Levels()->Add()->SetGridView(visao);
+    DBGrid_Produto = visao;
+    aDistribuir = grade;
+  } else {
+    DBGrid_Produto = CreateControl<TDBGrid>(this, this, "DBGrid_Produto");
+    aDistribuir = DBGrid_Produto;
+  }
+  aDistribuir->SetAlign(alTop);
+  aDistribuir->SetHeight(220);
   DBGrid_Produto->SetDataSource(DS_Produto);
   DBGrid_Produto->SetReadOnly(true);
   DS_Distribuicao = new TDataSource(this);
@@ -153,19 +168,26 @@ void TF_DistribuicaoZirevevi::Monta(const TVariante &v) {
   DBGrid_Item->SetReadOnly(true);
   struct TColuna {
     const char *campo, *titulo;
-    int largura;
+    int largura, banda = 0;
   };
   std::vector<TColuna> aPartilhar = {{"CODIGO_PRODUTO", "Código", 60}, {"DESCRICAO", "Produto", v.Peso ? 220 : 260},
                                      {"UNID_MEDIDA", "Unidade", 60},    {"QUANTIDADE", "Quantidade", 90},
                                      {"VALOR_UNITARIO", "Vlr Unit", 90}};
   if (v.Peso)
-    aPartilhar.insert(aPartilhar.end(), {{"PESO_A_DISTRIBUIR", "Peso a Distribuir", 100},
-                                         {"PESO_MEDIO_PRODUTO", "Média: Produto", 90},
-                                         {"PESO_MEDIO_EMBARCADO", "Embarcado", 80},
-                                         {"PESO_MEDIO_DISTRIBUIR", "Distribuído", 80}});
+    aPartilhar.insert(aPartilhar.end(), {{"PESO_A_DISTRIBUIR", "Peso a Distribuir", 110},
+                                         {"PESO_MEDIO_PRODUTO", "Produto", 80, 1},
+                                         {"PESO_MEDIO_EMBARCADO", "Embarcado", 80, 1},
+                                         {"PESO_MEDIO_DISTRIBUIR", "Distribuído", 80, 1}});
   else
     aPartilhar.push_back({"PESO", "Peso Médio", 90});
-  for (const TColuna &c : aPartilhar) DBGrid_Produto->AddColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
+  int posicao[2] = {0, 0};
+  for (const TColuna &c : aPartilhar) {
+    if (auto *visao = dynamic_cast<TcxGridDBBandedTableView *>(DBGrid_Produto))
+      visao->CreateColumn(QString("col") + c.campo, c.campo, QString::fromUtf8(c.titulo), c.largura)
+          ->SetBandIndex(c.banda, posicao[c.banda]++);
+    else
+      DBGrid_Produto->AddColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
+  }
   std::vector<TColuna> itens = {{"CODIGO_PRODUTO", "Código", 70}, {"DESCRICAO", "Produto", 260},
                                 {"CODIGO_UNIDADE_MEDIDA", "Unidade", 60}, {"QUANTIDADE", "Quantidade", 90},
                                 {"VALOR_UNITARIO", "Vlr Unit.", 90}};
