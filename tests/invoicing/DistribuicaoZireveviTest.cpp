@@ -199,3 +199,25 @@ TEST_F(DistribuicaoZireveviTest, TheInvoicingOfARepresentativesOrderOffersTheNot
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(NotasDo(2303), 1);
 }
+
+TEST_F(DistribuicaoZireveviTest, AShareLeftWithoutItemsIsToldAndUndone) {
+  Distribui(2301, "A", "F_DistribuicaoZirevevi", [this](TForm &form) {
+    auto &t = static_cast<TF_DistribuicaoZirevevi &>(form);
+    Cliente(t, "1001");
+    NoDetalhe("2301", 4);
+    Executa(&t, [&] { t.b_adicionaClick(&t); });
+    const QString chave = t.Edit_Distribuicao->Text();
+    dialogs.Answer(mrYes, "Deseja excluir registro?");
+    dialogs.Answer(mrOk, "A distribuição de código " + chave + " não possue itens. Verifique.");
+    Executa(&t, [&] { t.b_excluiClick(&t); });
+    EXPECT_EQ(Coluna(t.Q_Produto, "QUANTIDADE"), QStringList{"10"});
+    dialogs.Answer(mrYes, "Deseja desfazer a Distribuição " + chave + " ?");
+    Executa(&t, [&] { t.b_desfazClick(&t); });
+    EXPECT_EQ(t.Edit_Distribuicao->Text(), "0");
+    dialogs.Answer(mrNo, "Não foram distribuídos todos os itens deste Pedido. Deseja sair? ");
+    Executa(&t, [&] { t.B_Sair->Click(); });
+    EXPECT_EQ(t.ModalResult(), mrNone);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select count(*) from kovra_ven.distribuicao_zirevevi where sequencial_pedido = 23001"), 0);
+}

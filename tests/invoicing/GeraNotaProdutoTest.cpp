@@ -108,6 +108,17 @@ TEST_F(GeraNotaProdutoTest, ItemsTakeTheirBatchesAndTheNoteFollowsItsStoredItems
   EXPECT_EQ(TelaFixture::Committed("select count(*) from kovra_ven.item_pedido_lote where distribuido = 1 "
                                    "and id_item_pedido_lote between 23111 and 23118"),
             "0");
+  // the taxes worked out on "Nova Nota" and again on leaving count once
+  Clica(f.SpeedButton3);
+  dialogs.Answer(IDYES, "Deseja Sair?");
+  bool pode = false;
+  f.FormCloseQuery(&f, pode);
+  EXPECT_TRUE(pode);
+  EXPECT_EQ(TelaFixture::Committed(QString("select count(*) from kovra_fis.tributacao_saida t join "
+                                           "kovra_ven.item_saida_produto i on i.id_item_saida_produto = "
+                                           "t.id_item_saida_produto where i.sequencial_nota_saida = %1")
+                                       .arg(f.nota_saida, 0, 'f', 0)),
+            "2");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
