@@ -54,6 +54,9 @@ public:
   void FormClose(TComponent *Sender, TCloseAction &Action);
   virtual void Q_ItemDistribuicaoBeforePost(TDataSet *DataSet);
 
+  // A warning as the screen shows it (the weight variant in a plain message box).
+  virtual void Aviso(const QString &Texto);
+
   double Cliente() const;
   double Pedido() const;
   double DistribuicaoInformada() const;
@@ -75,8 +78,6 @@ protected:
   QVariant CondicaoPermitida(const QString &Condicao, double Cliente) const;
   // The label shows the condition when the customer may have it; a warning otherwise.
   void ConfereCondicao(const QString &Condicao);
-  // A warning as the screen shows it (the weight variant in a plain message box).
-  virtual void Aviso(const QString &Texto);
   // The order's shares without items are deleted.
   void ExcluiDistribuicoesSemItens();
   // The customer's share of the order with its payment condition (none without a condition).

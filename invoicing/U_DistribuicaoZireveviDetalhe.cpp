@@ -111,8 +111,7 @@ void TF_DistribuicaoZireveviDetalhe::CortaQuantidade() {
   const double restante = Q_Produto->Active() && !Q_Produto->IsEmpty() ? Q_Produto->FieldByName("QUANTIDADE")->AsFloat() : 0;
   const double disponivel = restante + Tela->quantidade;
   if (MainTable->FieldByName("QUANTIDADE")->AsFloat() <= disponivel) return;
-  MessageDlg("Quantidade Informada maior que disponível ! Qtde a ser inserida: " + QString::number(disponivel, 'g', 15),
-             mtWarning, {mbOK});
+  Tela->Aviso("Quantidade Informada maior que disponível ! Qtde a ser inserida: " + QString::number(disponivel, 'g', 15));
   MainTable->FieldByName("QUANTIDADE")->SetAsFloat(disponivel);
 }
 

@@ -16,6 +16,7 @@ public:
 
   void FormShow(TComponent *Sender) override;
   void Grava() override;
+  void Aviso(const QString &Texto) override;
   void Edit_ClienteExit(TComponent *Sender) override;
   void Edit_CondicaoExit(TComponent *Sender) override;
   void b_distribuicaoClick(TComponent *Sender) override;
@@ -31,7 +32,6 @@ public:
 
 protected:
   QString FiltroRepresentantes() const override;
-  void Aviso(const QString &Texto) override;
 
 private:
   void MostraDistribuicao(bool Mostra);
