@@ -556,15 +556,19 @@ void TF_DistribuicaoZirevevi::Grava() {
     b_executaClick(this);
     Q_Distribuicao->Edit();
   } else {
-    AbreDistribuicao(0, 0, 0);
-    Q_Distribuicao->Insert();
-    Q_Distribuicao->FieldByName("ID_DISTRIBUICAO_ZIREVEVI")
-        ->SetAsFloat(RetornaProximoSequencial("KOVRA_VEN.SQ_DISTRIBUICAO_ZIREVEVI"));
-    Q_Distribuicao->FieldByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Pedido());
+    NovaDistribuicao();
     sequencial_distribuicao = PreencheDistribuicao(Edit_Condicao->Text(), Cliente());
   }
   SalvaDistribuicao();
   AbreDistribuicao(DistribuicaoInformada(), Cliente(), Pedido());
+}
+
+void TF_DistribuicaoZirevevi::NovaDistribuicao() {
+  AbreDistribuicao(0, 0, 0);
+  Q_Distribuicao->Insert();
+  Q_Distribuicao->FieldByName("ID_DISTRIBUICAO_ZIREVEVI")
+      ->SetAsFloat(RetornaProximoSequencial("KOVRA_VEN.SQ_DISTRIBUICAO_ZIREVEVI"));
+  Q_Distribuicao->FieldByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Pedido());
 }
 
 void TF_DistribuicaoZirevevi::SalvaDistribuicao() {

@@ -84,6 +84,8 @@ protected:
   std::unique_ptr<TQuery> DistribuicaoDoCliente(double Cliente, double Pedido) const;
   // The lists to share, the share and its items reopened for the edits.
   void Reabre();
+  // A new share row of the order, with its key.
+  void NovaDistribuicao();
   // The share row posted and written in a transaction; a failure drops its changes.
   void SalvaDistribuicao();
 

@@ -212,11 +212,7 @@ void TF_DistribuicaoZireveviPeso::Grava() {
     AbreDistribuicao(chave, Cliente(), Pedido());
     Q_Distribuicao->Edit();
   } else {
-    AbreDistribuicao(0, 0, 0);
-    Q_Distribuicao->Insert();
-    Q_Distribuicao->FieldByName("ID_DISTRIBUICAO_ZIREVEVI")
-        ->SetAsFloat(RetornaProximoSequencial("KOVRA_VEN.SQ_DISTRIBUICAO_ZIREVEVI"));
-    Q_Distribuicao->FieldByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Pedido());
+    NovaDistribuicao();
   }
   sequencial_distribuicao = PreencheDistribuicao(Edit_Condicao->Text(), Cliente());
   if (especie != 0) Q_Distribuicao->FieldByName("ID_ESPECIE_COBRANCA")->SetAsFloat(especie);
