@@ -130,7 +130,14 @@ void TF_DistribuicaoZirevevi::Monta(const TVariante &v) {
   Q_ItemDistribuicao->SetUpdateObject(Upd_ItemDistribuicao);
 
   // top-aligned panels stack above those made before them: the lowest is made first
-  auto *botoes = CreateControl<TPanel>(this, this, "Panel_Botoes");
+  auto *grupoAPartilhar = CreateControl<TGroupBox>(this, this, "GroupBox1");
+  grupoAPartilhar->SetCaption("A Distribuir");
+  grupoAPartilhar->SetAlign(alTop);
+  grupoAPartilhar->SetHeight(230);
+  auto *grupoItens = CreateControl<TGroupBox>(this, this, "GroupBox2");
+  grupoItens->SetCaption("Distribuição");
+  grupoItens->SetAlign(alClient);
+  auto *botoes = CreateControl<TPanel>(this, grupoItens, "Panel_Botoes");
   botoes->SetAlign(alBottom);
   botoes->SetHeight(34);
   b_adiciona = Botao(this, botoes, "b_adiciona", "&Adiciona", 8, 5, 100);
@@ -142,7 +149,7 @@ void TF_DistribuicaoZirevevi::Monta(const TVariante &v) {
   TWinControl *aDistribuir;
   if (v.Peso) {
     // the weight variant's list is a banded grid, its three averages under "Média Peso"
-    auto *grade = CreateControl<TcxGrid>(this, this, "cxGrid1");
+    auto *grade = CreateControl<TcxGrid>(this, grupoAPartilhar, "cxGrid1");
     auto *visao = new TcxGridDBBandedTableView(this);
     visao->SetName("cxGrid1DBBandedTableView1");
     visao->Bands()->Add("");
@@ -151,18 +158,17 @@ void TF_DistribuicaoZirevevi::Monta(const TVariante &v) {
     DBGrid_Produto = visao;
     aDistribuir = grade;
   } else {
-    DBGrid_Produto = CreateControl<TDBGrid>(this, this, "DBGrid_Produto");
+    DBGrid_Produto = CreateControl<TDBGrid>(this, grupoAPartilhar, "DBGrid_Produto");
     aDistribuir = DBGrid_Produto;
   }
-  aDistribuir->SetAlign(alTop);
-  aDistribuir->SetHeight(220);
+  aDistribuir->SetAlign(alClient);
   DBGrid_Produto->SetDataSource(DS_Produto);
   DBGrid_Produto->SetReadOnly(true);
   DS_Distribuicao = new TDataSource(this);
   DS_Distribuicao->SetDataSet(Q_Distribuicao);
   DS_ItemDistribuicao = new TDataSource(this);
   DS_ItemDistribuicao->SetDataSet(Q_ItemDistribuicao);
-  DBGrid_Item = CreateControl<TDBGrid>(this, this, "DBGrid_Item");
+  DBGrid_Item = CreateControl<TDBGrid>(this, grupoItens, "DBGrid_Item");
   DBGrid_Item->SetAlign(alClient);
   DBGrid_Item->SetDataSource(DS_ItemDistribuicao);
   DBGrid_Item->SetReadOnly(true);
@@ -208,7 +214,7 @@ void TF_DistribuicaoZirevevi::Monta(const TVariante &v) {
 
   Panel_Cabecalho = CreateControl<TPanel>(this, this, "Panel_Cabecalho");
   Panel_Cabecalho->SetAlign(alTop);
-  Panel_Cabecalho->SetHeight(130);
+  Panel_Cabecalho->SetHeight(v.Peso ? 130 : 96);
   Panel_Cabecalho->SetBevelOuter(bvNone);
   Rotulo(this, Panel_Cabecalho, "Label1", "Pedido", 8, 6, 60);
   Label_Pedido = Rotulo(this, Panel_Cabecalho, "Label_Pedido", "", 80, 6, 120);

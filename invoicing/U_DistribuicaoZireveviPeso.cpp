@@ -53,7 +53,6 @@ TF_DistribuicaoZireveviPeso::TF_DistribuicaoZireveviPeso(TComponent *AOwner)
                    "  AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO ORDER BY P.SEQUENCIAL_PEDIDO",
                    SelectProdutoPeso, true}) {
   SetName("F_DistribuicaoZireveviPeso");
-  Panel_Cabecalho->SetHeight(130);
   auto *l = CreateControl<TLabel>(this, Panel_Cabecalho, "Label6");
   l->SetCaption("Espécie Cobrança");
   l->SetBounds(8, 96, 110, 16);
