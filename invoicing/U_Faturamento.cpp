@@ -555,8 +555,8 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   Pedidos1->OnClick = [this](TComponent *) { b_Pedidos->Click(); };
   b_ordem_entrega->OnClick = [this](TComponent *s) { b_ordem_entregaClick(s); };
   b_fechamento->OnClick = Fechamento1->OnClick = [this](TComponent *s) { b_fechamentoClick(s); };
-  b_distribuir->OnClick =
-      Distribuir1->OnClick = [](TComponent *) { ParaSemSubsistema("a distribuição de pedidos do representante"); };
+  b_distribuir->OnClick = [this](TComponent *s) { b_distribuirClick(s); };
+  Distribuir1->OnClick = [this](TComponent *s) { DistribuirClick(s); };
   b_frete->OnClick = Frete1->OnClick = [](TComponent *) { ParaSemSubsistema("o frete do romaneio"); };
   b_MultiCTe->OnClick = [](TComponent *) { ParaSemSubsistema("a integração MultiCTe"); };
   b_Monitoramento->OnClick = [](TComponent *) { ParaSemSubsistema("o monitoramento de viagem"); };

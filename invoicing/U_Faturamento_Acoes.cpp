@@ -12,7 +12,9 @@
 #include "U_Datamodule_Library.h"
 #include "U_Faturamento.h"
 #include "U_Faturamento_Agrupar_Romaneios.h"
+#include "U_DistribuicaoZireveviPeso.h"
 #include "U_Faturamento_Detalhe.h"
+#include "U_Gera_Nota_Saida.h"
 #include "U_Faturamento_Impressao_Parametros.h"
 #include "U_KOVRA.h"
 
@@ -313,6 +315,43 @@ void TF_Faturamento::b_PedidosClick(TComponent *) {
     lista->Abre(Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
     lista->ShowModal();
   }
+  ReativaTimer();
+}
+
+// The representative's split of the focused load list by the company's split mode, or the
+// notes made by hand.
+void TF_Faturamento::b_distribuirClick(TComponent *) {
+  const QString modo = Q_Parametros->FieldByName("DISTRIBUICAO_ZIREVEVI")->AsString();
+  if (modo == "A" || modo == "M") {
+    std::unique_ptr<TF_DistribuicaoZirevevi> tela(modo == "A" ? new TF_DistribuicaoZirevevi(Application)
+                                                              : new TF_DistribuicaoZireveviPeso(Application));
+    if (modo == "A")
+      F_DistribuicaoZirevevi = tela.get();
+    else
+      F_DistribuicaoZireveviPeso = static_cast<TF_DistribuicaoZireveviPeso *>(tela.get());
+    tela->ShowModal();
+    F_DistribuicaoZirevevi = nullptr;
+    F_DistribuicaoZireveviPeso = nullptr;
+    return;
+  }
+  Timer1->SetEnabled(false);
+  {
+    F_Gera_Nota_Saida = new TF_Gera_Nota_Saida(this);
+    std::unique_ptr<TF_Gera_Nota_Saida> forma(F_Gera_Nota_Saida);
+    forma->ShowModal();
+    F_Gera_Nota_Saida = nullptr;
+  }
+  ReativaTimer();
+}
+
+// Marks the focused load list to be consolidated.
+void TF_Faturamento::DistribuirClick(TComponent *) {
+  Timer1->SetEnabled(false);
+  auto marca = ConsultaFaturamento(
+      " update /*PRG# 4405*/ kovra_ven.romaneio set distribuir = 'C' where sequencial_romaneio = :sequencial_romaneio");
+  marca->ParamByName("sequencial_romaneio")->SetAsFloat(Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+  marca->ExecSQL();
+  b_executaClick(this);
   ReativaTimer();
 }
 

@@ -7,6 +7,7 @@
 #include "C_PesquisaGlobal2.h"
 #include "U_Datamodule_Library.h"
 #include "U_Faturamento.h"
+#include "U_Gera_Nota_Saida_Produto.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Faturada.h"
 
@@ -36,6 +37,39 @@ const char *const SelectItemPedidoDistribuir =
     "  AND IP.SEQUENCIAL_ITEM_PEDIDO > 0 AND PE.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
     "GROUP BY IP.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO, P.CODIGO_UNIDADE_MEDIDA) X\n"
     "WHERE QUANTIDADE <> 0 ORDER BY NOME";
+
+const char *const SelectItemSaida =
+    "SELECT I.ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_NOTA_SAIDA, I.SEQUENCIAL_PRODUTO, I.QUANTIDADE, I.VALOR_UNITARIO,\n"
+    "  I.VALOR_UNITARIO_PAUTA, I.TIPO_UNIDADE_MEDIDA, I.SEQUENCIAL_CONTA_CORRENTE, I.DESCONTO, I.PESO,\n"
+    "  I.CODIGO_SITUACAO_TRIBUTARIA, I.CODIGO_NATUREZA_OPERACAO, I.CFOP, P.CODIGO_PRODUTO,\n"
+    "  P.DESCRICAO DESCRICAO_PRODUTO, NULL ESPECIE_VOLUME, NULL MARCA,\n"
+    "  DECODE(I.TIPO_UNIDADE_MEDIDA,'U','Unidade','Peso') DESCRICAO_TIPO_UNIDADE,\n"
+    "  ROUND(DECODE(I.TIPO_UNIDADE_MEDIDA,'U',I.QUANTIDADE,I.PESO) *\n"
+    "        (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO,0)/100), 2) VALOR_TOTAL\n"
+    "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P\n"
+    "WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+    "ORDER BY I.ID_ITEM_SAIDA_PRODUTO";
+
+// The line value is stored with the item, discounted, so that the note's taxes read it.
+const char *const InsertItemSaida =
+    "INSERT INTO KOVRA_VEN.ITEM_SAIDA_PRODUTO (ID_ITEM_SAIDA_PRODUTO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO,\n"
+    "  QUANTIDADE, VALOR_UNITARIO, VALOR_UNITARIO_PAUTA, TIPO_UNIDADE_MEDIDA, DESCONTO, PESO,\n"
+    "  CODIGO_SITUACAO_TRIBUTARIA, CODIGO_NATUREZA_OPERACAO, CFOP, VALOR_TOTAL)\n"
+    "VALUES (:ID_ITEM_SAIDA_PRODUTO, :SEQUENCIAL_NOTA_SAIDA, :SEQUENCIAL_PRODUTO, :QUANTIDADE, :VALOR_UNITARIO,\n"
+    "  :VALOR_UNITARIO_PAUTA, :TIPO_UNIDADE_MEDIDA, :DESCONTO, :PESO, NVL(:CODIGO_SITUACAO_TRIBUTARIA,'040'),\n"
+    "  :CODIGO_NATUREZA_OPERACAO, :CFOP, ROUND(DECODE(:TIPO_UNIDADE_MEDIDA,'U',:QUANTIDADE,:PESO) *\n"
+    "  (:VALOR_UNITARIO - :VALOR_UNITARIO * NVL(:DESCONTO,0)/100), 2))";
+
+// Free batches, each with its gross and packaging weight; the condition follows.
+const char *const SelectLotes =
+    "SELECT L.ID_ITEM_PEDIDO_LOTE, NVL(L.PESO,0) PESO, NVL(L.PESO_EMBALAGEM,0) PESO_EMBALAGEM\n"
+    "FROM KOVRA_VEN.ITEM_PEDIDO_LOTE L\n"
+    "WHERE L.DISTRIBUIDO = 0 AND L.ID_ITEM_SAIDA_PRODUTO IS NULL AND ";
+const char *const LotesDoProduto =
+    "L.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO\n"
+    "  AND L.SEQUENCIAL_ITEM_PEDIDO IN (SELECT IP.SEQUENCIAL_ITEM_PEDIDO FROM KOVRA_VEN.ITEM_PEDIDO IP,\n"
+    "      KOVRA_VEN.PEDIDO PE WHERE PE.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+    "      AND PE.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)\n  ";
 
 TLabel *Rotulo(TForm *form, TWinControl *pai, const QString &nome, const QString &texto, int x, int y, int w) {
   auto *l = CreateControl<TLabel>(form, pai, nome);
@@ -75,11 +109,46 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent *AOwner) : TF_Single_Form(AOwn
                                  "SELECT NVL(SUM(i.peso),0) PESO FROM kovra_ven.item_saida_produto i, "
                                  "kovra_mat.nota_saida n\nWHERE n.sequencial_nota_saida = i.sequencial_nota_saida "
                                  "AND n.sequencial_romaneio = :sequencial_romaneio AND n.situacao NOT IN ('C','R')");
-  Q_Item_Nota = ConsultaNomeada(this, "Q_Item_Nota",
-                             "SELECT i.id_item_saida_produto, p.codigo_produto, p.descricao, i.quantidade, i.peso\n"
-                             "FROM kovra_ven.item_saida_produto i, kovra_ven.produto p\n"
-                             "WHERE p.sequencial_produto = i.sequencial_produto "
-                             "AND i.sequencial_nota_saida = :sequencial_nota_saida ORDER BY i.id_item_saida_produto");
+  Q_Item_Saida = ConsultaNomeada(this, "Q_Item_Saida", SelectItemSaida);
+  Q_Item_Saida->SetCachedUpdates(true);
+  Upd_Item_Saida = new TUpdateSQL(this);
+  Upd_Item_Saida->SetName("Upd_Item_Saida");
+  Upd_Item_Saida->InsertSQL()->SetText(InsertItemSaida);
+  Upd_Item_Saida->DeleteSQL()->SetText(
+      "DELETE FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO WHERE ID_ITEM_SAIDA_PRODUTO = :OLD_ID_ITEM_SAIDA_PRODUTO");
+  Q_Item_Saida->SetUpdateObject(Upd_Item_Saida);
+  Q_Item_Pedido_Lote = ConsultaNomeada(this, "Q_Item_Pedido_Lote", "");
+  Q_BkpItemPedidoLote = ConsultaNomeada(
+      this, "Q_BkpItemPedidoLote",
+      QString(SelectLotes) + "L.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO AND ROWNUM <= :QUANTIDADE_PESOS");
+  Q_ItemLoteDistribuir = ConsultaNomeada(this, "Q_ItemLoteDistribuir",
+                                         QString(SelectLotes) + LotesDoProduto + "AND ROWNUM <= :QUANTIDADE_PESOS");
+  Q_Composicao = ConsultaNomeada(
+      this, "Q_Composicao",
+      QString(SelectLotes) + LotesDoProduto + "AND ROWNUM <= :QUANTIDADE_PESOS * :QUANTIDADE_COMPOSICAO");
+  Q_ExisteComposicao = ConsultaNomeada(
+      this, "Q_ExisteComposicao",
+      "SELECT C.SEQUENCIAL_PRODUTO_FILHO, C.QUANTIDADE FROM KOVRA_VEN.COMPOSICAO C, KOVRA_VEN.PRODUTO P\n"
+      "WHERE P.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO AND P.ROMANEIO_COMPOSICAO = 1\n"
+      "  AND C.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO ORDER BY C.SEQUENCIAL_PRODUTO_FILHO");
+  Q_ExisteSimilar = ConsultaNomeada(this, "Q_ExisteSimilar",
+                                    "SELECT PRODUTO_SUBSTITUIDO, 1 QUANTIDADE FROM KOVRA_VEN.GRUPO_PRODUTO\n"
+                                    "WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO ORDER BY PRODUTO_SUBSTITUIDO");
+  Q_GrupoIcms = ConsultaNomeada(
+      this, "Q_GrupoIcms",
+      "SELECT IG.CODIGO_SITUACAO_TRIBUTARIA, NVL(IG.CODIGO_NATUREZA_OPERACAO, IG.CFOP) CODIGO_NATUREZA_OPERACAO, IG.CFOP\n"
+      "FROM KOVRA_VEN.ITEM_GRUPO_ICMS IG, KOVRA_VEN.PRODUTO P, KOVRA_FIN.CLIENTE C, KOVRA_MAT.ESTADO E\n"
+      "WHERE IG.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO\n"
+      "  AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+      "  AND E.UF = C.UF AND IG.DESTINO = E.CODIGO_REGIAO_UF ORDER BY IG.ID_ITEM_GRUPO_ICMS");
+  Q_Totais = ConsultaNomeada(
+      this, "Q_Totais",
+      "SELECT T.TOTAL_PRODUTOS, T.TOTAL_DESCONTOS, T.TOTAL_PRODUTOS - T.TOTAL_DESCONTOS + :VALOR_FRETE TOTAL_NOTA\n"
+      "FROM (SELECT NVL(SUM(ROUND(DECODE(I.TIPO_UNIDADE_MEDIDA,'U',I.QUANTIDADE,I.PESO) *\n"
+      "        (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO,0)/100), 2)),0) TOTAL_PRODUTOS,\n"
+      "      NVL((SELECT SUM(D.VALOR) FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO D\n"
+      "            WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA),0) TOTAL_DESCONTOS\n"
+      "      FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA) T");
 
   // top-aligned panels stack above those made before them: the lowest is made first
   auto *botoes = CreateControl<TPanel>(this, this, "Panel_Botoes");
@@ -157,16 +226,34 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent *AOwner) : TF_Single_Form(AOwn
   L_Total_Pecas = Rotulo(this, rodape, "L_Total_Pecas", "Total Peças: 0", 8, 4, 200);
   L_Total_Quilos = Rotulo(this, rodape, "L_Total_Quilos", "Total Quilos: 0,00", 220, 4, 220);
 
-  DS_Item_Nota = new TDataSource(this);
-  DS_Item_Nota->SetDataSet(Q_Item_Nota);
+  DS_Item_Saida = new TDataSource(this);
+  DS_Item_Saida->SetDataSet(Q_Item_Saida);
   DBGrid2 = CreateControl<TDBGrid>(this, this, "DBGrid2");
   DBGrid2->SetAlign(alClient);
-  DBGrid2->SetDataSource(DS_Item_Nota);
+  DBGrid2->SetDataSource(DS_Item_Saida);
   DBGrid2->SetReadOnly(true);
-  const std::pair<const char *, const char *> colunasNota[] = {
-      {"CODIGO_PRODUTO", "Produto"}, {"DESCRICAO", "Descrição"}, {"QUANTIDADE", "Quantidade"}, {"PESO", "Peso"}};
-  for (const auto &[campo, titulo] : colunasNota)
-    DBGrid2->AddColumn(campo, QString::fromUtf8(titulo), QString(campo) == "DESCRICAO" ? 320 : 100);
+  const struct {
+    const char *campo, *titulo;
+    int largura;
+  } colunasNota[] = {{"CODIGO_PRODUTO", "Produto", 70},       {"DESCRICAO_PRODUTO", "Descrição", 250},
+                     {"DESCRICAO_TIPO_UNIDADE", "Unidade", 70}, {"QUANTIDADE", "Quantidade", 80},
+                     {"PESO", "Peso", 90},                      {"VALOR_UNITARIO", "Valor Unitário", 100},
+                     {"DESCONTO", "Desc (%)", 70},              {"VALOR_TOTAL", "Valor Total", 100}};
+  for (const auto &c : colunasNota) DBGrid2->AddColumn(c.campo, QString::fromUtf8(c.titulo), c.largura);
+  Q_Item_Saida->AfterOpen = [](TDataSet *d) {
+    const std::pair<const char *, const char *> formatos[] = {{"QUANTIDADE", "0"},    {"VALOR_UNITARIO", ",0.00"},
+                                                              {"DESCONTO", ",0.000"}, {"VALOR_TOTAL", ",0.00"},
+                                                              {"PESO", ",0.00"}};
+    for (const auto &[campo, formato] : formatos) d->FieldByName(campo)->SetDisplayFormat(formato);
+  };
+  Q_Item_Pedido->AfterOpen = [](TDataSet *d) {
+    d->FieldByName("QUANTIDADE")->SetDisplayFormat("0");
+    d->FieldByName("PESO")->SetDisplayFormat(",0.00");
+  };
+  Q_Item_Saida->AfterInsert = [this](TDataSet *d) { Q_Item_SaidaAfterInsert(d); };
+  Q_Item_Saida->BeforePost = [this](TDataSet *d) { Q_Item_SaidaBeforePost(d); };
+  Q_Item_Saida->AfterPost = [this](TDataSet *d) { Q_Item_SaidaAfterPost(d); };
+  Q_Item_Saida->AfterDelete = [this](TDataSet *d) { Q_Item_SaidaAfterDelete(d); };
   DS_Peso_Romaneio = new TDataSource(this);
   DS_Peso_Romaneio->SetDataSet(Q_Peso_Romaneio);
 
@@ -187,13 +274,8 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent *AOwner) : TF_Single_Form(AOwn
   Edit3->OnExit = [this](TComponent *s) { Edit3Exit(s); };
   Edit2->OnKeyDown = [this](TComponent *s, int &Key, TShiftState) { if (Key == VK_F3) b_clienteClick(s); };
   Edit3->OnKeyDown = [this](TComponent *s, int &Key, TShiftState) { if (Key == VK_F3) b_categoriaClick(s); };
-  // the item dialog is not built yet
-  SpeedButton1->OnClick = [](TComponent *) {
-    ParaSemSubsistema("a inclusão de itens na nota (TF_Gera_Nota_Saida_Produto)");
-  };
-  SpeedButton2->OnClick = [](TComponent *) {
-    ParaSemSubsistema("a remoção de itens da nota (TF_Gera_Nota_Saida_Produto)");
-  };
+  SpeedButton1->OnClick = [this](TComponent *s) { SpeedButton1Click(s); };
+  SpeedButton2->OnClick = [this](TComponent *s) { SpeedButton2Click(s); };
   OnCloseQuery = [this](TComponent *s, bool &CanClose) { FormCloseQuery(s, CanClose); };
 }
 
@@ -256,10 +338,11 @@ void TF_Gera_Nota_Saida::AtivaQuery() {
   Q_Item_Pedido->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio());
   Q_Item_Pedido->Open();
   Q_Item_Pedido->Locate("SEQUENCIAL_PRODUTO", produto);
-  Q_Item_Nota->Close();
-  Q_Item_Nota->ParamByName("sequencial_nota_saida")->SetAsFloat(nota_saida);
-  Q_Item_Nota->Open();
-  SpeedButton3->SetEnabled(!Q_Item_Nota->IsEmpty());
+  Q_Item_Saida->Close();
+  Q_Item_Saida->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(nota_saida);
+  Q_Item_Saida->Open();
+  AtualizaRodape();
+  SpeedButton3->SetEnabled(!Q_Item_Saida->IsEmpty());
   Q_Peso_Romaneio->Close();
   Q_Peso_Romaneio->ParamByName("sequencial_romaneio")->SetAsFloat(Romaneio());
   Q_Peso_Romaneio->Open();
@@ -291,7 +374,7 @@ void TF_Gera_Nota_Saida::b_clienteClick(TComponent *Sender) {
                           QString::number(Q_Pedido->FieldByName("CODIGO_REPRESENTANTE")->AsFloat(), 'f', 0);
   QVariant codigo;
   F_PesquisaGlobal2->Open(
-      "SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.NOME \"Razão Social\", "
+      "SELECT DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.RAZAO_SOCIAL \"Razão Social\", "
       "E.CPF_CNPJ \"CNPJ\"\nFROM KOVRA_FIN.CLIENTE C, KOVRA_FIN.CLIENTE_REPRESENTANTE CR, KOVRA_VEN.ENTIDADE E\n"
       "WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE AND " +
           representantes + "\nORDER BY 2",
@@ -464,7 +547,8 @@ void TF_Gera_Nota_Saida::SpeedButton3Click(TComponent *) {
   Label4->SetCaption("");
   Edit3->SetText(Q_Pedido->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsString());
   Edit3Exit(this);
-  Q_Item_Nota->Close();
+  Q_Item_Saida->Close();
+  AtualizaRodape();
   SpeedButton1->SetEnabled(false);
   SpeedButton2->SetEnabled(false);
   SpeedButton3->SetEnabled(false);
@@ -515,4 +599,237 @@ void TF_Gera_Nota_Saida::FormCloseQuery(TComponent *, bool &CanClose) {
     return;
   }
   CanClose = true;
+}
+
+// ---- items of the current note --------------------------------------------------
+
+void TF_Gera_Nota_Saida::AtualizaRodape() {
+  double pecas = 0, quilos = 0;
+  if (Q_Item_Saida->Active())
+    for (int linha = 1; linha <= Q_Item_Saida->RecordCount(); ++linha)
+      Q_Item_Saida->ReadRecord(linha, [&] {
+        pecas += Q_Item_Saida->FieldByName("QUANTIDADE")->AsFloat();
+        quilos += Q_Item_Saida->FieldByName("PESO")->AsFloat();
+      });
+  L_Total_Pecas->SetCaption("Total Peças: " + FormatFloat("0", pecas));
+  L_Total_Quilos->SetCaption("Total Quilos: " + FormatFloat(",0.00", quilos));
+}
+
+// The item dialog on the note's items; released and followed by the note's totals, weights
+// and lists also when it ends with an error.
+void TF_Gera_Nota_Saida::DialogoItem(const std::function<void(TF_Gera_Nota_Saida_Produto *)> &Acao) {
+  const auto depois = [this] {
+    delete F_Gera_Nota_Saida_Produto;
+    F_Gera_Nota_Saida_Produto = nullptr;
+    Atualiza_Totais();
+    Atualiza_Pesos();
+    AtivaQuery();
+  };
+  try {
+    F_Gera_Nota_Saida_Produto = new TF_Gera_Nota_Saida_Produto(this);
+    Acao(F_Gera_Nota_Saida_Produto);
+  } catch (...) {
+    depois();
+    throw;
+  }
+  depois();
+}
+
+void TF_Gera_Nota_Saida::SpeedButton1Click(TComponent *) {
+  Q_Item_Saida->Close();
+  Q_Item_Saida->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(nota_saida);
+  Q_Item_Saida->Open();
+  DialogoItem([this](TF_Gera_Nota_Saida_Produto *d) { d->NovoRegistro(Q_Item_Saida); });
+}
+
+void TF_Gera_Nota_Saida::SpeedButton2Click(TComponent *) {
+  if (!Q_Item_Saida->Active() || Q_Item_Saida->IsEmpty()) return;
+  item_saida = Q_Item_Saida->FieldByName("ID_ITEM_SAIDA_PRODUTO")->AsFloat();
+  // the note's totals and weights follow its stored items after a removal too
+  DialogoItem([this](TF_Gera_Nota_Saida_Produto *d) { d->ExcluiRegistro(Q_Item_Saida); });
+}
+
+void TF_Gera_Nota_Saida::Q_Item_SaidaAfterInsert(TDataSet *DataSet) {
+  DataSet->FieldByName("ID_ITEM_SAIDA_PRODUTO")->SetAsFloat(RetornaProximoSequencial("kovra_ven.sq_item_saida_produto"));
+  DataSet->FieldByName("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(nota_saida);
+  for (const char *campo : {"VALOR_UNITARIO", "QUANTIDADE", "DESCONTO"}) DataSet->FieldByName(campo)->SetAsFloat(0);
+}
+
+void TF_Gera_Nota_Saida::SomaLotes(TQuery *Lista, const std::function<void(TQuery *)> &Parametros, double &Bruto,
+                                   double &Tara) {
+  Q_Item_Pedido_Lote->Close();
+  Q_Item_Pedido_Lote->SQL()->SetText(Lista->SQL()->Text());
+  Parametros(Q_Item_Pedido_Lote);
+  Q_Item_Pedido_Lote->Open();
+  for (Q_Item_Pedido_Lote->First(); !Q_Item_Pedido_Lote->Eof(); Q_Item_Pedido_Lote->Next()) {
+    Bruto += Q_Item_Pedido_Lote->FieldByName("PESO")->AsFloat();
+    Tara += Q_Item_Pedido_Lote->FieldByName("PESO_EMBALAGEM")->AsFloat();
+    lotes_item.push_back(Q_Item_Pedido_Lote->FieldByName("ID_ITEM_PEDIDO_LOTE")->AsFloat());
+  }
+}
+
+void TF_Gera_Nota_Saida::Q_Item_SaidaBeforePost(TDataSet *DataSet) {
+  TF_Gera_Nota_Saida_Produto *dialogo = F_Gera_Nota_Saida_Produto;
+  TQuery *produto = dialogo->Q_Produto;
+  if (!produto->Active() || produto->IsEmpty()) RecusaFaturamento("Este produto não pertence a este pedido! ", mtError);
+  const double quantidade = DataSet->FieldByName("QUANTIDADE")->AsFloat();
+  item_saida_produto = DataSet->FieldByName("ID_ITEM_SAIDA_PRODUTO")->AsFloat();
+  const double sequencialProduto = DataSet->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat();
+
+  // weight of the batches the item takes; every batch counted is marked when the item is saved
+  lotes_item.clear();
+  double bruto = 0, tara = 0;
+  const auto porProduto = [this, quantidade](double componente, double porUnidade) {
+    return [this, quantidade, componente, porUnidade](TQuery *q) {
+      q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio());
+      q->ParamByName("SEQUENCIAL_PRODUTO")->SetAsFloat(componente);
+      q->ParamByName("QUANTIDADE_PESOS")->SetAsFloat(quantidade);
+      if (TParam *p = q->Params().FindParam("QUANTIDADE_COMPOSICAO")) p->SetAsFloat(porUnidade);
+    };
+  };
+  Q_ExisteComposicao->Close();
+  Q_ExisteComposicao->ParamByName("SEQUENCIAL_PRODUTO")->SetAsFloat(sequencialProduto);
+  Q_ExisteComposicao->Open();
+  if (!Q_ExisteComposicao->IsEmpty()) {
+    for (Q_ExisteComposicao->First(); !Q_ExisteComposicao->Eof(); Q_ExisteComposicao->Next())
+      SomaLotes(Q_Composicao,
+                porProduto(Q_ExisteComposicao->FieldByName("SEQUENCIAL_PRODUTO_FILHO")->AsFloat(),
+                           Q_ExisteComposicao->FieldByName("QUANTIDADE")->AsFloat()),
+                bruto, tara);
+  } else {
+    if (Consolidado())
+      SomaLotes(Q_ItemLoteDistribuir, porProduto(sequencialProduto, 1), bruto, tara);
+    else
+      SomaLotes(
+          Q_BkpItemPedidoLote,
+          [&](TQuery *q) {
+            q->ParamByName("SEQUENCIAL_ITEM_PEDIDO")->SetAsFloat(produto->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat());
+            q->ParamByName("QUANTIDADE_PESOS")->SetAsFloat(quantidade);
+          },
+          bruto, tara);
+    if (bruto == 0) {
+      Q_ExisteSimilar->Close();
+      Q_ExisteSimilar->ParamByName("SEQUENCIAL_PRODUTO")->SetAsFloat(sequencialProduto);
+      Q_ExisteSimilar->Open();
+      for (Q_ExisteSimilar->First(); !Q_ExisteSimilar->Eof(); Q_ExisteSimilar->Next())
+        SomaLotes(Q_Composicao, porProduto(Q_ExisteSimilar->FieldByName("PRODUTO_SUBSTITUIDO")->AsFloat(), 1), bruto,
+                  tara);
+    }
+  }
+  DataSet->FieldByName("PESO")->SetAsFloat(bruto - tara);
+  dialogo->Valor_Total();
+
+  // quantity limit over every note of the load list
+  {
+    auto nasNotas = ConsultaFaturamento(
+        "SELECT NVL(SUM(I.QUANTIDADE),0) QUANTIDADE FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_MAT.NOTA_SAIDA N\n"
+        "WHERE N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+        "  AND I.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO");
+    nasNotas->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Romaneio());
+    nasNotas->ParamByName("SEQUENCIAL_PRODUTO")->SetAsFloat(sequencialProduto);
+    nasNotas->Open();
+    const double limite = produto->FieldByName("QUANTIDADE")->AsFloat();
+    if (nasNotas->FieldByName("QUANTIDADE")->AsFloat() + quantidade > limite) {
+      const double saldo =
+          limite - (dialogo->Q_Produto_Nota->Active() ? dialogo->Q_Produto_Nota->FieldByName("QUANTIDADE")->AsFloat() : 0);
+      RecusaFaturamento("Quantidade maior que a existente no pedido!  O Saldo Atual o este produto é " +
+                            QString::number(saldo, 'g', 15),
+                        mtInformation);
+    }
+  }
+
+  // list price of the company's list-price table
+  {
+    auto pauta = ConsultaFaturamento(
+        "SELECT I.preco FROM kovra_ven.item_preco I, kovra.config_kovra C WHERE I.sequencial_produto = :produto "
+        "AND I.sequencial_tabela_preco = C.tabela_pauta AND I.preco > 0");
+    pauta->ParamByName("produto")->SetAsFloat(sequencialProduto);
+    pauta->Open();
+    TField *campo = DataSet->FieldByName("VALOR_UNITARIO_PAUTA");
+    if (pauta->IsEmpty())
+      campo->SetAsFloat(0);
+    else if (campo->IsNull())
+      campo->SetAsFloat(pauta->FieldByName("preco")->AsFloat());
+  }
+
+  // tax situation of the product for the category and the customer's region
+  bool ok = false;
+  double categoria = Edit3->Text().trimmed().toDouble(&ok);
+  if (!ok) categoria = 0;
+  double cliente = Edit2->Text().trimmed().toDouble(&ok);
+  if (!ok) cliente = 0;
+  Q_GrupoIcms->Close();
+  Q_GrupoIcms->ParamByName("SEQUENCIAL_PRODUTO")->SetAsFloat(sequencialProduto);
+  Q_GrupoIcms->ParamByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(categoria);
+  Q_GrupoIcms->ParamByName("CODIGO_CLIENTE")->SetAsFloat(cliente);
+  Q_GrupoIcms->Open();
+  if (Q_GrupoIcms->IsEmpty())
+    RecusaFaturamento("Não existe Item Grupo ICMS cadastrado para o produto e categoria informada ! ", mtError);
+  for (const char *campo : {"CODIGO_SITUACAO_TRIBUTARIA", "CODIGO_NATUREZA_OPERACAO", "CFOP"})
+    DataSet->FieldByName(campo)->SetAsString(Q_GrupoIcms->FieldByName(campo)->AsString());
+}
+
+void TF_Gera_Nota_Saida::MarcaLotesDistribuidos(int Operacao) {
+  if (Operacao != 0) return;
+  auto marca = ConsultaFaturamento(
+      "update kovra_ven.item_pedido_lote set distribuido = 1, id_item_saida_produto = :id_item_saida_produto "
+      "where id_item_pedido_lote = :id_item_pedido_lote");
+  for (const double lote : lotes_item) {
+    marca->ParamByName("id_item_saida_produto")->SetAsFloat(item_saida_produto);
+    marca->ParamByName("id_item_pedido_lote")->SetAsFloat(lote);
+    marca->ExecSQL();
+  }
+  lotes_item.clear();
+}
+
+void TF_Gera_Nota_Saida::Q_Item_SaidaAfterPost(TDataSet *) {
+  if (!Q_Item_Pedido->Eof()) Q_Item_Pedido->Next();
+  Q_Peso_Romaneio->Close();
+  Q_Peso_Romaneio->ParamByName("sequencial_romaneio")->SetAsFloat(Romaneio());
+  Q_Peso_Romaneio->Open();
+  L_Peso_Distribuido->SetCaption(FormatFloat(",0.00", Q_Peso_Romaneio->FieldByName("PESO")->AsFloat()));
+}
+
+void TF_Gera_Nota_Saida::Q_Item_SaidaAfterDelete(TDataSet *) {
+  auto libera = ConsultaFaturamento(
+      "UPDATE KOVRA_VEN.ITEM_PEDIDO_LOTE SET DISTRIBUIDO = 0, ID_ITEM_SAIDA_PRODUTO = NULL\n"
+      "WHERE ID_ITEM_SAIDA_PRODUTO = :ID_ITEM_SAIDA_PRODUTO AND DISTRIBUIDO = 1");
+  libera->ParamByName("ID_ITEM_SAIDA_PRODUTO")->SetAsFloat(item_saida);
+  libera->ExecSQL();
+}
+
+void TF_Gera_Nota_Saida::Atualiza_Totais() {
+  if (nota_saida == 0) return;
+  Q_Totais->Close();
+  Q_Totais->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(nota_saida);
+  Q_Totais->ParamByName("VALOR_FRETE")->SetAsFloat(Q_Pedido->FieldByName("VALOR_FRETE")->AsFloat());
+  Q_Totais->Open();
+  auto grava = ConsultaFaturamento(
+      "update kovra_mat.nota_saida set valor_total = :valor_total, total_produtos = :total_produtos "
+      "where sequencial_nota_saida = :sequencial_nota_saida");
+  grava->ParamByName("valor_total")->SetAsFloat(Q_Totais->FieldByName("TOTAL_NOTA")->AsFloat());
+  grava->ParamByName("total_produtos")->SetAsFloat(Q_Totais->FieldByName("TOTAL_PRODUTOS")->AsFloat());
+  grava->ParamByName("sequencial_nota_saida")->SetAsFloat(nota_saida);
+  grava->ExecSQL();
+}
+
+void TF_Gera_Nota_Saida::Atualiza_Pesos() {
+  if (nota_saida == 0) return;
+  // the weights of the stored items and of the batches they took, so that a refused save
+  // or a removed item leaves no weight behind
+  auto pesos = ConsultaFaturamento(
+      "SELECT NVL(SUM(I.PESO),0) PESO_LIQUIDO, NVL(SUM((SELECT SUM(L.PESO) FROM KOVRA_VEN.ITEM_PEDIDO_LOTE L\n"
+      "  WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO)),0) PESO_BRUTO\n"
+      "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
+  pesos->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(nota_saida);
+  pesos->Open();
+  peso_liquido = pesos->FieldByName("PESO_LIQUIDO")->AsFloat();
+  peso_bruto = pesos->FieldByName("PESO_BRUTO")->AsFloat();
+  auto grava = ConsultaFaturamento(
+      "update kovra_mat.nota_saida set peso_liquido = :peso_liquido, peso_bruto = :peso_bruto "
+      "where sequencial_nota_saida = :sequencial_nota_saida");
+  grava->ParamByName("peso_liquido")->SetAsFloat(peso_liquido);
+  grava->ParamByName("peso_bruto")->SetAsFloat(peso_bruto);
+  grava->ParamByName("sequencial_nota_saida")->SetAsFloat(nota_saida);
+  grava->ExecSQL();
 }

@@ -83,18 +83,6 @@ BEGIN
   UPDATE kovra_ven.pedido SET situacao = 'F' WHERE sequencial_romaneio = p_sequencial_romaneio AND situacao = 'A';
 END $$;
 
--- GERA_NOTA_ZIREVEVI(load list, date): the representative's own orders of the load list are
--- passed on to him; the stand-in only records that they were distributed.
-CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.gera_nota_zirevevi"(p_sequencial_romaneio numeric, p_data oracle.date)
-RETURNS void LANGUAGE plpgsql AS $$
-BEGIN
-  UPDATE kovra_ven.item_pedido_lote l SET distribuido = 1
-   WHERE l.sequencial_item_pedido IN (SELECT i.sequencial_item_pedido FROM kovra_ven.item_pedido i
-                                        JOIN kovra_ven.pedido p ON p.sequencial_pedido = i.sequencial_pedido
-                                       WHERE p.sequencial_romaneio = p_sequencial_romaneio
-                                         AND p.codigo_cliente = p.codigo_representante);
-END $$;
-
 -- DATA_FATURAMENTO(company): the billing date: the latest open date of the billing-date
 -- control when the company uses it, else today.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.data_faturamento"(p_codigo_empresa numeric) RETURNS oracle.date

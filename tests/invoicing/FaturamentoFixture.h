@@ -39,6 +39,18 @@ class FaturamentoFixture : public TelaFixture {
     Clica(f.B_Localiza);
     return f;
   }
+  // The screen listing the load lists dated from today to `dias` days ahead, in every
+  // situation, focused on one of them.
+  TF_Faturamento &TelaListadaAte(int dias, double romaneio) {
+    TF_Faturamento &f = Tela();
+    f.ComboPeriodo->SetItemIndex(6);
+    f.DataInicial->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
+    f.DataFinal->SetText(QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"));
+    TodasSituacoes();
+    Clica(f.B_Localiza);
+    EXPECT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", romaneio)) << Listados().join(",").toStdString();
+    return f;
+  }
   // The load lists listed, each with its situation letter and order count.
   QStringList Listados() {
     QStringList linhas;

@@ -1,6 +1,7 @@
 // Notes made by hand for the invoicing screen's current load list: the checks before a
 // note, its number, and what leaving the form does to the load list.
 #include "FaturamentoFixture.h"
+#include "C_DetailGrid2.h"
 #include "U_Gera_Nota_Saida.h"
 
 class GeraNotaSaidaTest : public FaturamentoFixture {
@@ -18,14 +19,17 @@ protected:
     F_Gera_Nota_Saida->Show();
     return *F_Gera_Nota_Saida;
   }
-  // "Gerar Nota" for a customer and category; the item dialog that follows is not built.
+  // "Gerar Nota" for a customer and category; the item dialog that follows is left at once.
   void Gera(TF_Gera_Nota_Saida &f, const QString &cliente, const QString &categoria = "1") {
     f.Edit2->SetText(cliente);
     f.Edit3->SetText(categoria);
     if (Committed("select count(*) from kovra_mat.nota_saida where data_emissao = current_date and codigo_cliente = " +
                   cliente) > 0)
       dialogs.Answer(mrYes, "Já existe Nota para o cliente nesta data! Deseja continuar?");
-    dialogs.Answer(mrOk, "TF_Gera_Nota_Saida_Produto");
+    dialogs.OnModal("F_Gera_Nota_Saida_Produto", [this](TForm &d) {
+      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
+      static_cast<TF_DetailGrid2 &>(d).B_Sair->Click();
+    });
     Clica(f.b_executa);
   }
   // "Deseja Sair?" answered Yes; a refusal expected after it.
