@@ -4,7 +4,14 @@
 #include <Forms.h>
 #include <SysUtils.h>
 
+#include <IniFiles.h>
+#include <Workstation.h>
+
+#include <QDir>
+
 #include "ProcedimentoExportado.h"
+#include "U_BoletoLaser.h"
+#include "U_MensagemNossoNumero.h"
 #include "U_Faturamento.h"
 #include "U_Faturamento_Impressao_Parametros.h"
 #include "U_KOVRA.h"
@@ -62,6 +69,17 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
   Q_Impressao_Boleto->SetDatabaseName("Data_Base");
   Q_Impressao_Boleto->SQL()->SetText(SqlImpressaoBoleto);
   sql_impressao_boleto = Q_Impressao_Boleto->SQL()->Text();
+  Q_Impressao_Boleto_Laser = new TQuery(this);
+  Q_Impressao_Boleto_Laser->SetName("Q_Impressao_Boleto_Laser");
+  Q_Impressao_Boleto_Laser->SetDatabaseName("Data_Base");
+  Q_Impressao_Boleto_Laser->SQL()->SetText(SqlImpressaoBoletoLaser);
+  sql_boleto_laser = Q_Impressao_Boleto_Laser->SQL()->Text();
+  Q_DadosCedente = CriaQueryDadosCedente(this, "4493");
+  Q_AgenciaBoleto = CriaQueryAgenciaBoleto(this);
+  Q_Observacao_Banco = CriaQueryObservacaoBanco(this, "4493");
+  Q_ParametrosFinanceiro = CriaQueryParametrosFinanceiro(this);
+  Q_Parametros = CriaQueryParametrosVenda(this, "4493");
+  gbBoleto = CriaBoleto(this);
   DS_Nota = new TDataSource(this);
   DS_Nota->SetDataSet(Q_Nota);
 
@@ -125,6 +143,13 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::FormShow(TComponent *) {
+  TQuery config;
+  config.SetDatabaseName("Data_Base");
+  config.SQL()->SetText("SELECT /*PRG# 4493*/ calculo_faturamento FROM kovra.config_kovra");
+  config.Open();
+  Metodo_Faturamento = config.IsEmpty() ? QString() : config.FieldByName("CALCULO_FATURAMENTO")->AsString();
+  Calculo_Mora = RetornaConfiguracao("calculo_mora").toString();
+  Calculo_Multa = RetornaConfiguracao("calculo_multa").toString();
   const double empresa = Empresa != 0 ? Empresa : RetornaEmpresa();
   TQuery q;
   q.SetDatabaseName("Data_Base");
@@ -249,5 +274,171 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(TComponent *) {
                             MB_ICONWARNING | MB_OK);
     return;
   }
-  ParaSemSubsistema("a composição de boletos a laser (Q_Impressao_Boleto_Laser, gbBoleto, CobreBemX)");
+  ColetaSelecionadas();
+  Q_Impressao_Boleto_Laser->Close();
+  Q_Impressao_Boleto_Laser->SQL()->SetText(sql_boleto_laser);
+  Q_Impressao_Boleto_Laser->SQL()->Add(
+      Frigorifico() ? QString(" WHERE t.sequencial_nota_saida in ( SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0) ")
+                    : " WHERE t.sequencial_nota_saida in (" + clausula_in + ") ");
+  Q_Impressao_Boleto_Laser->SQL()->Add(" ORDER BY t.nota_saida ");
+  Q_Impressao_Boleto_Laser->ParamByName("banco")->SetAsFloat(CurrencyEdit1->Value());
+  Q_Impressao_Boleto_Laser->ParamByName("data_base")->SetAsDateTime(ZoruzoDateTimeEdit1->Date().startOfDay());
+  Q_Impressao_Boleto_Laser->ParamByName("OPCAO_VALOR")->SetAsFloat(0);
+  Q_Impressao_Boleto_Laser->Open();
+  Q_Impressao_Boleto_Laser->First();
+  if (Q_Impressao_Boleto_Laser->IsEmpty()) {
+    MessageDlg(QString::fromUtf8("Não há boletos a serem impressos para este banco!"), mtError, {mbOK});
+    return;
+  }
+  Q_ParametrosFinanceiro->Close();
+  Q_ParametrosFinanceiro->ParamByName("CODIGO_EMPRESA")
+      ->SetAsFloat(Q_Impressao_Boleto_Laser->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  Q_ParametrosFinanceiro->Open();
+
+  TBoletoLaser boletos;
+  boletos.Dialogo = true;
+  boletos.Chamado = "4493";
+  boletos.Q_Impressao_Boleto_Laser = Q_Impressao_Boleto_Laser;
+  boletos.Q_DadosCedente = Q_DadosCedente;
+  boletos.Q_AgenciaBoleto = Q_AgenciaBoleto;
+  boletos.Q_Observacao_Banco = Q_Observacao_Banco;
+  boletos.Q_ParametrosFinanceiro = Q_ParametrosFinanceiro;
+  boletos.Q_Parametros = Q_Parametros;
+  boletos.gbBoleto = gbBoleto;
+  boletos.Metodo_Faturamento = Metodo_Faturamento;
+  boletos.Calculo_Mora = Calculo_Mora;
+  boletos.Calculo_Multa = Calculo_Multa;
+  boletos.AcabouFaixaNN = [this](double banco, double conta) { return AcabouFaixaNN(banco, conta); };
+  boletos.ImprimeCobreBemX = [this](const QString &nossoNumero, double conta) {
+    NumeroBoletoTitulo = nossoNumero;
+    ImprimeCobreBemX(conta);
+  };
+  ImprimeBoletosLaser(boletos);
+  Reabre();
+}
+
+bool TF_Nota_Faturada_Detalhe_Impressao::AcabouFaixaNN(double CodigoBanco, double SeqContaCorrente) {
+  return ::AcabouFaixaNN(CodigoBanco, SeqContaCorrente, "4493");
+}
+
+void TF_Nota_Faturada_Detalhe_Impressao::ImprimeCobreBemX(double SequencialConta) {
+  TQuery *q = Q_Impressao_Boleto_Laser;
+  auto campo = [q](const char *nome) { return q->FieldByName(nome)->AsString(); };
+  CobreBemX = CreateOleObject("CobreBemX.ContaCorrente");
+  TCobreBemXContaCorrente &cbx = *CobreBemX;
+  cbx.SetNomeImpressora(gbBoleto->NomeImpressora());
+
+  if (Q_ParametrosFinanceiro->IsEmpty() || Q_ParametrosFinanceiro->FieldByName("CAMINHO_IMAGENS_COBREBEMX")->IsNull()) {
+    MessageDlg(QString::fromUtf8("É necessário informar o caminho das imagens nos Parâmetros Financeiro! "), mtError,
+               {mbOK});
+    Abort();
+  }
+  Q_AgenciaBoleto->Close();
+  Q_AgenciaBoleto->ParamByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsFloat(q->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->AsFloat());
+  Q_AgenciaBoleto->ParamByName("SEQ_CONTA_CORRESPONDENTE")->SetValue(q->FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value());
+  Q_AgenciaBoleto->Open();
+  QString agencia = Q_AgenciaBoleto->FieldByName("CODIGO_AGENCIA_DEFAULT")->AsString();
+  const QString digitoAgencia = Q_AgenciaBoleto->FieldByName("DIGITO_AGENCIA_DEFAULT")->AsString();
+  if (!digitoAgencia.trimmed().isEmpty()) agencia += "-" + digitoAgencia;
+  cbx.Set("CodigoAgencia", agencia);
+  cbx.Set("NumeroContaCorrente", campo("conta_corrente_default") + "-" + campo("digito_conta_corrente_default"));
+  cbx.Set("CodigoCedente", campo("CODIGO_CEDENTE_FORMATADO").trimmed());
+  cbx.Set("InicioNossoNumero", "1");
+  cbx.Set("FimNossoNumero", "4");
+  cbx.Set("ProximoNossoNumero", "2");
+
+  // the e-mail defaults; the slips are not mailed from here
+  const QString ini = QDir(ProgramFolder()).filePath("kovra.ini");
+  TIniFile config(ini);
+  TOleObject &email = cbx.Obj("PadroesBoleto").Obj("PadroesBoletoEmail");
+  TOleObject &smtp = email.Obj("SMTP");
+  smtp.Set("Servidor", config.ReadString("CobreBemX", "Servidor", "localhost"));
+  smtp.Set("Porta", config.ReadInteger("CobreBemX", "Porta", 25));
+  smtp.Set("Usuario", config.ReadString("CobreBemX", "Usuario", ""));
+  smtp.Set("Senha", config.ReadString("CobreBemX", "Senha", ""));
+  email.Set("URLImagensCodigoBarras", "https://www.cobrebem.com/imagenscbe/");
+  email.Set("URLLogotipo", "https://www.cobrebem.com/banners/BannerCBE.gif");
+  TOleObject &padroesEmail = email.Obj("PadroesEmail");
+  padroesEmail.Set("Assunto", QString::fromUtf8("Boleto de Cobrança"));
+  padroesEmail.Obj("EmailFrom").Set("Endereco", campo("EMAIL_FINANCEIRO"));
+  padroesEmail.Obj("EmailFrom").Set("Nome", campo("NOME_EMPRESA"));
+  padroesEmail.Set("FormaEnvio", 0);
+
+  TOleObject &impresso = cbx.Obj("PadroesBoleto").Obj("PadroesBoletoImpresso");
+  CaminhoExe = Q_ParametrosFinanceiro->FieldByName("CAMINHO_IMAGENS_COBREBEMX")->AsString();
+  if (!CaminhoExe.endsWith("\\")) CaminhoExe += "\\";
+  impresso.Set("CaminhoImagensCodigoBarras", CaminhoExe);
+  CaminhoExe += "BannerCBX.gif";
+  impresso.Set("ArquivoLogotipo", CaminhoExe);
+  impresso.Set("MargemSuperior", 3);
+
+  TOleObject &documentos = cbx.Obj("DocumentosCobranca");
+  documentos.Clear();
+  TQuery html;
+  html.SetDatabaseName("Data_Base");
+  html.SQL()->SetText(
+      "SELECT B.HTML_BOLETO_COBREBEMX             \r\n  FROM KOVRA_FIN.BANCO B                   \r\n WHERE "
+      "B.CODIGO_BANCO = :BANCO             \r\n   AND B.HTML_BOLETO_COBREBEMX IS NOT NULL ");
+  html.ParamByName("BANCO")->SetAsFloat(q->FieldByName("CODIGO_BANCO")->AsFloat());
+  html.Open();
+  const QString recibo = html.IsEmpty() ? QString() : html.FieldByName("HTML_BOLETO_COBREBEMX")->AsString();
+  if (!recibo.isEmpty()) {
+    impresso.Set("LayoutBoleto", "PadraoReciboPersonalizado");
+    impresso.Set("HTMLReciboPersonalizado", recibo);
+  } else {
+    impresso.Set("LayoutBoleto", "CarnetReciboTopo");
+  }
+
+  TOleObject &doc = documentos.Add();
+  doc.Set("NumeroDocumento", campo("numero_documento"));
+  doc.Set("NomeSacado", campo("nome_cliente"));
+  doc.Set(campo("tipo_inscricao") != "F" ? "CNPJSacado" : "CPFSacado", campo("cnpj_cliente"));
+  doc.Set("EnderecoSacado", campo("endereco"));
+  doc.Set("BairroSacado", campo("bairro"));
+  doc.Set("CidadeSacado", campo("cidade"));
+  doc.Set("EstadoSacado", campo("uf"));
+  doc.Set("CepSacado", campo("cep"));
+  const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+  doc.Set("DataDocumento", hoje);
+  if (!q->FieldByName("data_vencimento")->IsNull())
+    doc.Set("DataVencimento", q->FieldByName("data_vencimento")->AsDateTime().date().toString("dd/MM/yyyy"));
+  doc.Set("DataProcessamento", hoje);
+  doc.Set("ValorDocumento", q->FieldByName("valor")->AsFloat());
+  // The daily interest is an amount or a percentage, never both: the percentage
+  // is written once, from the title's own rate.
+  if (Calculo_Mora != "METODO_C") doc.Set("ValorJurosDiaAtraso", q->FieldByName("MORA_DIARIA")->AsFloat());
+  else doc.Set("PercentualJurosDiaAtraso", q->FieldByName("MORA_DIARIA")->AsFloat());
+  if (Calculo_Multa != "METODO_A") doc.Set("valorMultaAtraso", q->FieldByName("Multa")->AsFloat());
+  else doc.Set("PercentualMultaAtraso", q->FieldByName("Multa")->AsFloat());
+  const bool desconta =
+      !Q_Parametros->IsEmpty() && Q_Parametros->FieldByName("DESCONTO_ABATIMENTO_BOLETO")->AsInteger() == 1;
+  doc.Set("ValorDesconto", desconta ? q->FieldByName("desconto_abatimento")->AsFloat() : 0.0);
+  doc.Set("ValorOutrosAcrescimos", 0.0);
+  doc.Obj("PadroesBoleto").Set("Demonstrativo", "");
+
+  const QVariant correspondente = q->FieldByName("BANCO_CORRESPONDENTE")->Value();
+  Q_Observacao_Banco->Close();
+  Q_Observacao_Banco->ParamByName("BANCO")->SetAsFloat(correspondente.isNull() ? q->FieldByName("CODIGO_BANCO")->AsFloat()
+                                                                               : correspondente.toDouble());
+  Q_Observacao_Banco->ParamByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsFloat(SequencialConta);
+  Q_Observacao_Banco->Open();
+  const bool comObservacao = !Q_Observacao_Banco->IsEmpty() && !Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->IsNull();
+  doc.Obj("PadroesBoleto").Set("InstrucoesCaixa", comObservacao ? SubstituiMarcadores(Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->AsString(), q, "4493") : QString());
+
+  TOleObject &endereco = doc.Obj("EnderecosEmailSacado").Add();
+  endereco.Set("Nome", doc.Get("NomeSacado"));
+  endereco.Set("Endereco", "");
+  TOleObject &controle = doc.Obj("ControleProcessamentoDocumento");
+  controle.Set("Imprime", 0);
+  controle.Set("EnviaEmail", 0);
+  controle.Set("GravaRemessa", 0);
+
+  doc.Set("NossoNumero", NumeroBoletoTitulo);
+  if (!NumeroBoletoTitulo.isEmpty() && NumeroBoletoTitulo.size() < cbx.Get("MascaraNossoNumero").toInt() + 1)
+    doc.Set("CalculaDacNossoNumero", true);
+  if (NumeroBoletoTitulo.isEmpty() || StrToFloat(NumeroBoletoTitulo) == 0) {
+    MessageDlg(QString::fromUtf8("Nosso Número em branco ou Inválido (") + NumeroBoletoTitulo + ")", mtError, {mbOK});
+    Abort();
+  }
+  cbx.Call("ImprimeBoletosSemPreview");
 }

@@ -12,6 +12,11 @@
 
 #include <RDprint.h>
 
+#include <memory>
+
+#include "CobreBemX.h"
+#include "gbBoleto.h"
+
 class TF_Nota_Faturada_Detalhe_Impressao : public TFilter {
  public:
   explicit TF_Nota_Faturada_Detalhe_Impressao(TComponent *AOwner);
@@ -21,20 +26,28 @@ class TF_Nota_Faturada_Detalhe_Impressao : public TFilter {
   TButton *b_banco;
   TDBGrid *DBGrid1;
   TDataSource *DS_Nota;
-  TQuery *Q_Nota, *Q_Impressao_Boleto;
+  TQuery *Q_Nota, *Q_Impressao_Boleto, *Q_Impressao_Boleto_Laser;
+  TQuery *Q_DadosCedente, *Q_AgenciaBoleto, *Q_Observacao_Banco, *Q_ParametrosFinanceiro, *Q_Parametros;
   TLabel *Label1, *Label2, *Label3, *Label4, *Label5;
   TNumEdit *CurrencyEdit1, *boleto_1, *boleto_2;
   TcxDateEdit *ZoruzoDateTimeEdit1;
   TRDprint *RDprint;
+  TgbTitulo *gbBoleto;
+
+  // The CobreBemX account object of the last title printed through it.
+  std::unique_ptr<TCobreBemXContaCorrente> CobreBemX;
+  QString CaminhoExe, NumeroBoletoTitulo;
 
   double Empresa = 0;
-  QString clausula_in, sql_impressao_boleto, RamoAtividade;
+  QString clausula_in, sql_impressao_boleto, sql_boleto_laser, RamoAtividade;
+  QString Metodo_Faturamento, Calculo_Mora, Calculo_Multa;
 
   void FormShow(TComponent *Sender);
   void CheckBox1Click(TComponent *Sender);
   void CurrencyEdit1Exit(TComponent *Sender);
   void b_imprimeClick(TComponent *Sender);
   void B_ImpressaoLaserClick(TComponent *Sender);
+  bool AcabouFaixaNN(double CodigoBanco, double SeqContaCorrente);
 
  private:
   bool Frigorifico() const { return RamoAtividade == "FRIG" || RamoAtividade == "SOAP"; }
@@ -42,5 +55,7 @@ class TF_Nota_Faturada_Detalhe_Impressao : public TFilter {
   // selected titles, in list order.
   QList<double> ColetaSelecionadas();
   void Reabre();
+  // One title of an account marked for CobreBemX, printed as its own job.
+  void ImprimeCobreBemX(double SequencialConta);
 };
 extern TF_Nota_Faturada_Detalhe_Impressao *F_Nota_Faturada_Detalhe_Impressao;
