@@ -102,10 +102,10 @@ TF_CEP::TF_CEP(TComponent *AOwner) : TFilter(AOwner) {
   edtEnd = edit("edtEnd", QString::fromUtf8("Endereço"), 8, 100, 360);
   edtBairro = edit("edtBairro", "Bairro", 376, 100, 200);
   CriaRotulo(this, "Label5", "Limitar ao máximo", 330, 60);
-  spnLimite = CriaNumero(this, "spnLimite", 440, 56);
+  spnLimite = CriaNumero(this, "spnLimite", 452, 56);
   spnLimite->SetWidth(60);
   spnLimite->SetValue(30);
-  CriaRotulo(this, "Label6", "Resultados", 506, 60);
+  CriaRotulo(this, "Label6", "Resultados", 518, 60);
   B_Localiza = CriaBotao(this, ToolBar1, "B_Localiza", "&Localizar", {}, FamiliaAntiga);
 
   CDS = new TClientDataSet(this);

@@ -72,7 +72,7 @@ TF_SEFAZ::TF_SEFAZ(TComponent *AOwner) : TForm(AOwner) {
   R_endereco1->SetBounds(12, 164, 496, 20);
   R_endereco1->SetChecked(true);
   Label6 = CriaRotulo(this, "Label6", QString::fromUtf8("Endereço referente ao CEP:"), 12, 192);
-  L_cep = CriaRotulo(this, "L_cep", "", 170, 192);
+  L_cep = CriaRotulo(this, "L_cep", "", 200, 192);
   R_endereco2 = CreateControl<TRadioButton>(this, this, "R_endereco2");
   R_endereco2->SetBounds(12, 210, 496, 20);
   b_confirmar = CreateControl<TButton>(this, this, "b_confirmar");

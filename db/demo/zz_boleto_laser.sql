@@ -80,8 +80,9 @@ UPDATE kovra_fin.cliente SET endereco = 'AVENIDA GOIAS', numero = '2000', bairro
 
 -- load list 2201: two notes of today, their titles at Bradesco and at Itaú
 INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data, data_emissao, situacao, exportacao,
-    transbordo_carga, placa_veiculo, uf_placa) VALUES
-  (2201, 1, current_date, current_date, 'A', 0, 0, 'RVD2B01', 'GO');
+    transbordo_carga, placa_veiculo, uf_placa, codigo_veiculo, sequencial_transportadora, codigo_modalidade_frete,
+    horario_saida, numero_lacre, possui_romaneio_transbordo) VALUES
+  (2201, 1, current_date, current_date, 'A', 0, 0, 'RVD2B01', 'GO', 2, 1, 0, '06:30', 'L-2201', 0);
 INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, data_emissao,
     sequencial_romaneio, numero_pedido, situacao, id_especie_cobranca, codigo_representante) VALUES
   (22001, 1, 1001, 1, current_date, 2201, 22001, 'F', 22001, 7),

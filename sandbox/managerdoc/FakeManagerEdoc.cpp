@@ -130,7 +130,7 @@ FakeReply FakeManagerEdoc::ConsCad(const FakeRequest &request) {
   const QMap<QString, QString> q = Pares(request.Query);
   const QString auth = request.Header("Authorization");
   std::lock_guard lock(mutex);
-  consultasCadastro << request.Query;
+  consultasCadastro << request.Query + (auth.isEmpty() ? QString() : QString(" [autenticada]"));
   if (!auth.isEmpty() &&
       auth != "Basic " + QString::fromLatin1((usuario + ":" + senha).toUtf8().toBase64()))
     return FakeReply(200, "EXCEPTION|EspdManAcessoNegadoException|Acesso negado: usuário ou senha inválidos");
@@ -547,6 +547,18 @@ QStringList FakeManagerEdoc::Voidings(const QString &kind) const {
 std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir) {
   auto manager = std::make_shared<FakeManagerEdoc>(port);
   port = manager->Port();
+  // the demo's customers of load list 2202 as the state's registry knows them
+  const QString rua = "AVENIDA PRESIDENTE VARGAS", centro = "CENTRO", cidade = "RIO VERDE", ibge = "5218805";
+  manager->AddRegistry({"11.444.777/0001-61", "GO", "101112223", "CASA DE CARNES HABILITADA LTDA", "HABILITADA", "1",
+                        rua, "100", centro, ibge, cidade, "75900000"});
+  manager->AddRegistry({"22.333.444/0001-81", "GO", "102223334", "MERCADO INATIVO LTDA", "INATIVO", "4", rua, "200",
+                        centro, ibge, cidade, "75900000"});
+  manager->AddRegistry({"33.222.111/0001-72", "GO", "109999999", "ATACADO FILIAIS LTDA", "FILIAL NORTE", "0",
+                        "RUA AUGUSTA", "10", "SETOR CENTRAL", ibge, cidade, "75901010"});
+  manager->AddRegistry({"33.222.111/0001-72", "GO", "103334442", "ATACADO FILIAIS LTDA", "MATRIZ", "1", rua, "300",
+                        centro, ibge, cidade, "75900000"});
+  manager->AddRegistry({"44.555.666/0001-10", "GO", "105556667", "ACOUGUE BLOQUEADO LTDA", "BLOQUEADO", "1", rua,
+                        "400", centro, ibge, cidade, "75900000"});
   const QString arquivo = QDir(dataDir).filePath("managerdoc.ini");
   if (QFile::exists(arquivo)) {
     QSettings ini(arquivo, QSettings::IniFormat);

@@ -72,7 +72,8 @@ public:
     QString CNPJ, UF, IE, Nome, Fantasia, CSit, Logradouro, Numero, Bairro, CodigoMunicipio, Municipio, CEP;
   };
   void AddRegistry(const Cadastro &c);
-  // Registry queries answered (held and faulted ones included), with their query text.
+  // Registry queries answered (held and faulted ones included): their query text, and
+  // " [autenticada]" after those that carried credentials.
   QStringList RegistryQueries() const;
 
   std::vector<FakeEdocDocumento> Documents(const QString &kind) const;

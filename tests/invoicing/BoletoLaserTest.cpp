@@ -25,6 +25,7 @@ protected:
     for (int i = 0; i < quantos; ++i)
       dialogs.OnModal("F_MensagemNossoNumero", [this](TForm &form) {
         avisos << static_cast<TF_MensagemNossoNumero &>(form).lblMensagem->Caption();
+        if (avisos.size() == 1) Grab(&form, "mensagem_nosso_numero");
         static_cast<TF_MensagemNossoNumero &>(form).B_Sair->Click();
       });
   }
