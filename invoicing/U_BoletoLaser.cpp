@@ -148,28 +148,33 @@ TQuery *CriaQueryDadosCedente(TComponent *Owner, const QString &Chamado) {
                        "DECODE(C.CALCULO_FATURAMENTO,'METODO_E',DECODE(:EMPRESA,1,3,2,4,:EMPRESA) ,:EMPRESA)");
 }
 
+// The branch and account of the title's account and of its correspondent's,
+// each in its own columns of one row.
 TQuery *CriaQueryAgenciaBoleto(TComponent *Owner) {
-  const auto conta = [](const QString &param, const QString &sufixo, bool padrao) {
-    const QString vazio = "NULL";
-    QStringList cols;
-    for (const char *c : {"CODIGO_AGENCIA", "DIGITO_AGENCIA", "NUMERO_CONTA", "DIGITO_CONTA", "PREFIXO_BOLETO"}) {
-      const QString fonte = QString(c) == "CODIGO_AGENCIA"   ? "A.NUMERO_AGENCIA"
-                            : QString(c) == "DIGITO_AGENCIA" ? "A.DIGITO"
-                            : QString(c) == "NUMERO_CONTA"   ? "C.NUMERO_CONTA"
-                            : QString(c) == "DIGITO_CONTA"   ? "C.DIGITO"
-                                                             : "C.PREFIXO_BOLETO";
-      cols << (padrao ? fonte : vazio) + " " + c + "_DEFAULT";
-      cols << (padrao ? vazio : fonte) + " " + c + "_CORRESPONDENTE";
-    }
-    return "SELECT " + cols.join(", ") + " FROM KOVRA_FIN.CONTA_CORRENTE C LEFT JOIN KOVRA_FIN.AGENCIA A ON " +
-           "A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA WHERE C.SEQUENCIAL_CONTA_CORRENTE = :" + param + sufixo;
-  };
-  QStringList maximos;
-  for (const char *c : {"CODIGO_AGENCIA", "DIGITO_AGENCIA", "NUMERO_CONTA", "DIGITO_CONTA", "PREFIXO_BOLETO"})
-    for (const char *s : {"_DEFAULT", "_CORRESPONDENTE"}) maximos << QString("MAX(%1%2) %1%2").arg(c, s);
-  return CriaQuery(Owner, "Q_AgenciaBoleto",
-                   "SELECT " + maximos.join(", ") + " FROM (" + conta("SEQUENCIAL_CONTA_CORRENTE", "", true) +
-                       " UNION ALL " + conta("SEQ_CONTA_CORRESPONDENTE", "", false) + ") X");
+  return CriaQuery(
+      Owner, "Q_AgenciaBoleto",
+      "SELECT MAX(CODIGO_AGENCIA_DEFAULT) CODIGO_AGENCIA_DEFAULT, MAX(DIGITO_AGENCIA_DEFAULT) DIGITO_AGENCIA_DEFAULT,\n"
+      "       MAX(NUMERO_CONTA_DEFAULT) NUMERO_CONTA_DEFAULT, MAX(DIGITO_CONTA_DEFAULT) DIGITO_CONTA_DEFAULT,\n"
+      "       MAX(PREFIXO_BOLETO_DEFAULT) PREFIXO_BOLETO_DEFAULT,\n"
+      "       MAX(CODIGO_AGENCIA_CORRESPONDENTE) CODIGO_AGENCIA_CORRESPONDENTE,\n"
+      "       MAX(DIGITO_AGENCIA_CORRESPONDENTE) DIGITO_AGENCIA_CORRESPONDENTE,\n"
+      "       MAX(NUMERO_CONTA_CORRESPONDENTE) NUMERO_CONTA_CORRESPONDENTE,\n"
+      "       MAX(DIGITO_CONTA_CORRESPONDENTE) DIGITO_CONTA_CORRESPONDENTE,\n"
+      "       MAX(PREFIXO_BOLETO_CORRESPONDENTE) PREFIXO_BOLETO_CORRESPONDENTE\n"
+      "  FROM (SELECT A.NUMERO_AGENCIA CODIGO_AGENCIA_DEFAULT, A.DIGITO DIGITO_AGENCIA_DEFAULT,\n"
+      "               C.NUMERO_CONTA NUMERO_CONTA_DEFAULT, C.DIGITO DIGITO_CONTA_DEFAULT,\n"
+      "               C.PREFIXO_BOLETO PREFIXO_BOLETO_DEFAULT, NULL CODIGO_AGENCIA_CORRESPONDENTE,\n"
+      "               NULL DIGITO_AGENCIA_CORRESPONDENTE, NULL NUMERO_CONTA_CORRESPONDENTE,\n"
+      "               NULL DIGITO_CONTA_CORRESPONDENTE, NULL PREFIXO_BOLETO_CORRESPONDENTE\n"
+      "          FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A\n"
+      "         WHERE A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA\n"
+      "           AND C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE\n"
+      "        UNION ALL\n"
+      "        SELECT NULL, NULL, NULL, NULL, NULL, A.NUMERO_AGENCIA, A.DIGITO, C.NUMERO_CONTA, C.DIGITO,\n"
+      "               C.PREFIXO_BOLETO\n"
+      "          FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A\n"
+      "         WHERE A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA\n"
+      "           AND C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE) X");
 }
 
 TQuery *CriaQueryObservacaoBanco(TComponent *Owner, const QString &Chamado) {
@@ -245,6 +250,16 @@ QString SubstituiMarcadores(const QString &Texto, TQuery *Boleto, const QString 
   }
   texto.replace("<valor_multa>", FloatToStr(Boleto->FieldByName("VALOR_MULTA")->AsFloat()));
   return texto;
+}
+
+QVariant ObservacaoBanco(TQuery *Q_Observacao_Banco, double Banco, double SequencialConta, TQuery *Boleto,
+                         const QString &Chamado, bool *Abatimento) {
+  Q_Observacao_Banco->Close();
+  Q_Observacao_Banco->ParamByName("BANCO")->SetAsFloat(Banco);
+  Q_Observacao_Banco->ParamByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsFloat(SequencialConta);
+  Q_Observacao_Banco->Open();
+  if (Q_Observacao_Banco->IsEmpty() || Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->IsNull()) return {};
+  return SubstituiMarcadores(Campo(Q_Observacao_Banco, "OBSERVACAO_BOLETO"), Boleto, Chamado, Abatimento);
 }
 
 namespace {
@@ -376,16 +391,13 @@ void CompoeBoleto(TBoletoLaser &b, const QString &NossoNumero, const QString &Ba
   // instructions
   QStringList &instrucoes = gb->Instrucoes();
   instrucoes.clear();
-  TQuery *obs = b.Q_Observacao_Banco;
-  obs->Close();
-  obs->ParamByName("BANCO")->SetAsFloat(BancoCorrespondente == "320" ? 320 : banco);
-  obs->ParamByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsFloat(SequencialConta);
-  obs->Open();
-  bool comObservacao = false, observacaoAbatimento = false;
-  if (!obs->IsEmpty() && !obs->FieldByName("OBSERVACAO_BOLETO")->IsNull()) {
+  bool observacaoAbatimento = false;
+  const QVariant observacao = ObservacaoBanco(b.Q_Observacao_Banco, BancoCorrespondente == "320" ? 320 : banco,
+                                              SequencialConta, q, b.Chamado, &observacaoAbatimento);
+  const bool comObservacao = !observacao.isNull();
+  if (comObservacao) {
     if (BancoCorrespondente != "320") instrucoes << "  ";
-    instrucoes << SubstituiMarcadores(Campo(obs, "OBSERVACAO_BOLETO"), q, b.Chamado, &observacaoAbatimento);
-    comObservacao = true;
+    instrucoes << observacao.toString();
   }
   if (metodo == "METODO_B" && q->FieldByName("EMPRESA_LOCAL")->AsInteger() == 1) {
     if (!b.Dialogo) instrucoes.clear();

@@ -49,3 +49,7 @@ void ImprimeBoletosLaser(TBoletoLaser &b);
 // and fine put in for their placeholders; Abatimento tells whether the abatement
 // placeholder was there.
 QString SubstituiMarcadores(const QString &Texto, TQuery *Boleto, const QString &Chamado, bool *Abatimento = nullptr);
+// The slip observation of the bank for the account (the account's own when it
+// has visible text) with its placeholders filled in; null when there is none.
+QVariant ObservacaoBanco(TQuery *Q_Observacao_Banco, double Banco, double SequencialConta, TQuery *Boleto,
+                         const QString &Chamado, bool *Abatimento = nullptr);

@@ -417,13 +417,11 @@ void TF_Nota_Faturada_Detalhe_Impressao::ImprimeCobreBemX(double SequencialConta
   doc.Obj("PadroesBoleto").Set("Demonstrativo", "");
 
   const QVariant correspondente = q->FieldByName("BANCO_CORRESPONDENTE")->Value();
-  Q_Observacao_Banco->Close();
-  Q_Observacao_Banco->ParamByName("BANCO")->SetAsFloat(correspondente.isNull() ? q->FieldByName("CODIGO_BANCO")->AsFloat()
-                                                                               : correspondente.toDouble());
-  Q_Observacao_Banco->ParamByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsFloat(SequencialConta);
-  Q_Observacao_Banco->Open();
-  const bool comObservacao = !Q_Observacao_Banco->IsEmpty() && !Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->IsNull();
-  doc.Obj("PadroesBoleto").Set("InstrucoesCaixa", comObservacao ? SubstituiMarcadores(Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->AsString(), q, "4493") : QString());
+  const QVariant observacao =
+      ObservacaoBanco(Q_Observacao_Banco,
+                      correspondente.isNull() ? q->FieldByName("CODIGO_BANCO")->AsFloat() : correspondente.toDouble(),
+                      SequencialConta, q, "4493");
+  doc.Obj("PadroesBoleto").Set("InstrucoesCaixa", observacao.isNull() ? QString() : observacao.toString());
 
   TOleObject &endereco = doc.Obj("EnderecosEmailSacado").Add();
   endereco.Set("Nome", doc.Get("NomeSacado"));
