@@ -31,10 +31,14 @@ const char *SqlNota =
     "  AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
     "ORDER BY N.NOTA_SAIDA";
 
-const char *SqlImpressaoBoleto =
+}  // namespace
+
+const char *const SqlImpressaoBoleto =
     "SELECT DISTINCT titulo_receber.CODIGO_BANCO, :numero_primeiro_boleto NUMERO_PRIMEIRO_BOLETO,\n"
     "  titulo_receber.SEQUENCIAL_TITULO_RECEBER, titulo_receber.DATA_EMISSAO, titulo_receber.NUMERO_TITULO,\n"
-    "  titulo_receber.NUMERO_TITULO_BANCO, titulo_receber.DATA_VENCIMENTO, titulo_receber.VALOR,\n"
+    "  titulo_receber.NUMERO_TITULO_BANCO, titulo_receber.DATA_VENCIMENTO,\n"
+    "  titulo_receber.VALOR * CASE WHEN NVL(titulo_receber.CODIGO_INDICE, 1) = 1 THEN 1\n"
+    "    ELSE KOVRA_FIN.VALOR_INDICE(titulo_receber.CODIGO_INDICE, :data_base) END VALOR,\n"
     "  titulo_receber.CODIGO_EMPRESA, cliente.RAZAO_SOCIAL, cliente.CODIGO_CLIENTE,\n"
     "  ' ' INSTRUCAO, ' ' OBSERVACAO_ESPECIE\n"
     "FROM KOVRA_FIN.TITULO_RECEBER titulo_receber, KOVRA_FIN.ESPECIE_COBRANCA especie,\n"
@@ -44,6 +48,8 @@ const char *SqlImpressaoBoleto =
     "  AND nota_saida.SEQUENCIAL_PEDIDO = pedido.SEQUENCIAL_PEDIDO\n"
     "  AND cliente.CODIGO_CLIENTE = pedido.CODIGO_CLIENTE\n"
     "  AND (titulo_receber.CODIGO_BANCO = :banco OR :banco = 0)\n";
+
+namespace {
 }  // namespace
 
 TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponent *AOwner) : TFilter(AOwner) {
@@ -193,22 +199,18 @@ void TF_Nota_Faturada_Detalhe_Impressao::CheckBox1Click(TComponent *) {
 
 void TF_Nota_Faturada_Detalhe_Impressao::CurrencyEdit1Exit(TComponent *) { Label5->SetCaption(NomeBanco(CurrencyEdit1->Value())); }
 
-QList<double> TF_Nota_Faturada_Detalhe_Impressao::ColetaSelecionadas() {
+void TF_Nota_Faturada_Detalhe_Impressao::ColetaSelecionadas() {
   clausula_in.clear();
   LimpaClausulaIn(0);
   QStringList chaves;
-  QList<double> bancos;
   TBookmarkList *sel = DBGrid1->SelectedRows();
   for (int i = 0; i < sel->Count(); ++i) {
     Q_Nota->GotoBookmark(sel->Items(i));
     const double nota = Q_Nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
     if (Frigorifico()) InsereClausulaIn(0, nota);
     else if (!chaves.contains(QString::number(qint64(nota)))) chaves << QString::number(qint64(nota));
-    const double banco = Q_Nota->FieldByName("CODIGO_BANCO")->AsFloat();
-    if (!bancos.contains(banco)) bancos << banco;
   }
   clausula_in = chaves.join(",");
-  return bancos;
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::Reabre() {
@@ -218,6 +220,41 @@ void TF_Nota_Faturada_Detalhe_Impressao::Reabre() {
 
 // Every bank's layout prints that bank's titles alone: one layout given titles
 // of another bank would print them on the wrong bank's form and bar code.
+bool ImprimeBoletosMatricial(TQuery *Q, const QString &Sql, const QString &Filtro, double PrimeiroBoleto,
+                             double Banco, const QDateTime &DataBase, TRDprint **RDprint) {
+  const auto prepara = [&](double banco) {
+    Q->Close();
+    Q->SQL()->SetText(Sql);
+    Q->SQL()->Add(Filtro);
+    Q->SQL()->Add(" order by titulo_receber.numero_titulo ");
+    Q->ParamByName("numero_primeiro_boleto")->SetAsFloat(PrimeiroBoleto);
+    Q->ParamByName("banco")->SetAsFloat(banco);
+    Q->ParamByName("data_base")->SetAsDateTime(DataBase);
+  };
+  prepara(Banco);
+  Q->Open();
+  QList<double> bancos;
+  for (; !Q->Eof(); Q->Next())
+    if (!bancos.contains(Q->FieldByName("CODIGO_BANCO")->AsFloat())) bancos << Q->FieldByName("CODIGO_BANCO")->AsFloat();
+  if (bancos.isEmpty()) return false;
+  try {
+    for (double banco : bancos) {
+      prepara(banco);
+      TQuery q;
+      q.SetDatabaseName("Data_Base");
+      q.SQL()->SetText("select    PROCEDURE_IMPRIME_BOLETO from    KOVRA_FIN.BANCO where    CODIGO_BANCO = :CODIGO_BANCO");
+      q.ParamByName("CODIGO_BANCO")->SetAsFloat(banco);
+      q.Open();
+      ChamaProcedimentoExportado(q.IsEmpty() ? QString() : q.FieldByName("PROCEDURE_IMPRIME_BOLETO")->AsString(), &Q,
+                                 RDprint);
+    }
+  } catch (const ErroCarregandoDll &) {
+    Application->MessageBox("Não foi possível executar a impressão de boletos do banco", "Erro na impressão",
+                            MB_ICONWARNING | MB_OK);
+  }
+  return true;
+}
+
 void TF_Nota_Faturada_Detalhe_Impressao::b_imprimeClick(TComponent *) {
   clausula_in.clear();
   LimpaClausulaIn(0);
@@ -236,31 +273,12 @@ void TF_Nota_Faturada_Detalhe_Impressao::b_imprimeClick(TComponent *) {
     MessageDlg("Número de Boleto inválido!", mtError, {mbOK});
     return;
   }
-  QList<double> bancos = ColetaSelecionadas();
-  if (CurrencyEdit1->Value() != 0) bancos = {CurrencyEdit1->Value()};
+  ColetaSelecionadas();
   const QString filtro = Frigorifico()
       ? QString("and nota_saida.sequencial_nota_saida in ( SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0) ")
       : "and nota_saida.sequencial_nota_saida in (" + clausula_in + ")";
-  try {
-    for (double banco : bancos) {
-      Q_Impressao_Boleto->Close();
-      Q_Impressao_Boleto->SQL()->SetText(sql_impressao_boleto);
-      Q_Impressao_Boleto->SQL()->Add(filtro);
-      Q_Impressao_Boleto->SQL()->Add(" order by titulo_receber.numero_titulo ");
-      Q_Impressao_Boleto->ParamByName("numero_primeiro_boleto")->SetAsFloat(boleto_1->Value());
-      Q_Impressao_Boleto->ParamByName("banco")->SetAsFloat(banco);
-      TQuery q;
-      q.SetDatabaseName("Data_Base");
-      q.SQL()->SetText("select    PROCEDURE_IMPRIME_BOLETO from    KOVRA_FIN.BANCO where    CODIGO_BANCO = :CODIGO_BANCO");
-      q.ParamByName("CODIGO_BANCO")->SetAsFloat(banco);
-      q.Open();
-      ChamaProcedimentoExportado(q.IsEmpty() ? QString() : q.FieldByName("PROCEDURE_IMPRIME_BOLETO")->AsString(),
-                                 &Q_Impressao_Boleto, &RDprint);
-    }
-  } catch (const ErroCarregandoDll &) {
-    Application->MessageBox("Não foi possível executar a impressão de boletos do banco", "Erro na impressão",
-                            MB_ICONWARNING | MB_OK);
-  }
+  ImprimeBoletosMatricial(Q_Impressao_Boleto, sql_impressao_boleto, filtro, boleto_1->Value(), CurrencyEdit1->Value(),
+                          ZoruzoDateTimeEdit1->Date().startOfDay(), &RDprint);
   Reabre();
 }
 

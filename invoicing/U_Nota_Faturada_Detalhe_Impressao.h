@@ -51,11 +51,20 @@ class TF_Nota_Faturada_Detalhe_Impressao : public TFilter {
 
  private:
   bool Frigorifico() const { return RamoAtividade == "FRIG" || RamoAtividade == "SOAP"; }
-  // The selected notes into key list 0 or clausula_in; the banks of the
-  // selected titles, in list order.
-  QList<double> ColetaSelecionadas();
+  // The selected notes into key list 0 or clausula_in.
+  void ColetaSelecionadas();
   void Reabre();
   // One title of an account marked for CobreBemX, printed as its own job.
   void ImprimeCobreBemX(double SequencialConta);
 };
 extern TF_Nota_Faturada_Detalhe_Impressao *F_Nota_Faturada_Detalhe_Impressao;
+
+// The dot-matrix slip query as designed: the open titles of collection species
+// of :banco (0: all), their value at :data_base; the caller adds the note filter.
+extern const char *const SqlImpressaoBoleto;
+// Reloads the slip query from Sql with the note filter and prints its rows, each
+// bank's titles through that bank's own layout (Banco 0: every bank of the rows);
+// a layout that does not resolve shows "Erro na impressão". False when there is
+// no row.
+bool ImprimeBoletosMatricial(TQuery *Q, const QString &Sql, const QString &Filtro, double PrimeiroBoleto,
+                             double Banco, const QDateTime &DataBase, TRDprint **RDprint);

@@ -166,7 +166,9 @@ int main(int argc, char **argv) {
                   "from generate_series(1, %1) g;")
               .arg(kBoletos));
   // load list 2291: 50 orders of 50 companies the registry knows enabled
-  db.Exec(QString("insert into kovra_fin.cliente (codigo_cliente, razao_social, uf, cgc, tipo_pessoa, nome_fantazia) "
+  db.Exec(QString("insert into kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, "
+                  "consulta_sit_cliente_sefaz, gerar_nota_remessa) values (22001, 'VENDA COM CONSULTA SEFAZ', 1, 1, 0);"
+                  "insert into kovra_fin.cliente (codigo_cliente, razao_social, uf, cgc, tipo_pessoa, nome_fantazia) "
                   "select 22900 + g, 'CLIENTE ' || g, 'GO', '70.' || lpad(g::text, 3, '0') || '.000/0001-00', 'J', "
                   "'CLIENTE ' || g from generate_series(1, %1) g;"
                   "insert into kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao) "

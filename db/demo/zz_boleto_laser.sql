@@ -87,10 +87,11 @@ INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente,
     sequencial_romaneio, numero_pedido, situacao, id_especie_cobranca, codigo_representante) VALUES
   (22001, 1, 1001, 1, current_date, 2201, 22001, 'F', 22001, 7),
   (22002, 1, 1002, 1, current_date, 2201, 22002, 'F', 22002, 7);
-INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao,
+-- (no species: the notes' numbers stay out of the company's note numbering)
+INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao,
     data_saida, codigo_cliente, situacao, origem, sequencial_romaneio, sequencial_pedido, valor_total) VALUES
-  (22001, 1, 22001, '1', 'NF', current_date, current_date, 1001, 'G', 'A', 2201, 22001, 4850.00),
-  (22002, 1, 22002, '1', 'NF', current_date, current_date, 1002, 'G', 'A', 2201, 22002, 300.00);
+  (22001, 1, 22001, '1', current_date, current_date, 1001, 'G', 'A', 2201, 22001, 4850.00),
+  (22002, 1, 22002, '1', current_date, current_date, 1002, 'G', 'A', 2201, 22002, 300.00);
 INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
     data_emissao, data_vencimento, valor, codigo_banco, id_especie_cobranca, sequencial_nota_saida, sequencial_pedido,
     situacao, desconto, mora_diaria, multa, codigo_empresa_local, codigo_representante) VALUES

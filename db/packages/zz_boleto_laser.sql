@@ -13,8 +13,8 @@ ALTER TABLE kovra_fin.especie_cobranca
 
 -- KOVRA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO: gives the title its bank number from the
 -- bank's counter (type "B" or none) or its account's (type "C"), the counter's row locked
--- so that two prints never share a number. A title that has one keeps it. Past the end of
--- the account's range nothing is given.
+-- so that two prints never share a number. A title that has one keeps it, one without a
+-- bank gets none. Past the end of the account's range nothing is given.
 CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_receber.geranossonumero"(p_sequencial_titulo_receber numeric)
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
@@ -23,9 +23,7 @@ BEGIN
   SELECT tr.*, b.tipo_numeracao_boleto, b.sequencial_conta_corrente conta_banco INTO t
     FROM kovra_fin.titulo_receber tr JOIN kovra_fin.banco b ON b.codigo_banco = tr.codigo_banco
    WHERE tr.sequencial_titulo_receber = p_sequencial_titulo_receber FOR UPDATE OF tr;
-  IF NOT FOUND THEN
-    RAISE EXCEPTION 'ORA-20210: Título % sem banco cadastrado.', p_sequencial_titulo_receber;
-  END IF;
+  IF NOT FOUND THEN RETURN; END IF;
   IF coalesce(trim(t.numero_titulo_banco), '') <> '' THEN RETURN; END IF;
   tipo := coalesce(t.tipo_numeracao_boleto, 'B');
   conta := coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente, t.conta_banco);

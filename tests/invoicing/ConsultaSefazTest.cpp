@@ -23,6 +23,10 @@ protected:
 
   void SetUp() override {
     FaturamentoFixture::SetUp();
+    // the orders of load list 2202 in a category that checks its customers
+    db.Exec("insert into kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, "
+            "consulta_sit_cliente_sefaz, gerar_nota_remessa) values (22001, 'VENDA COM CONSULTA SEFAZ', 1, 1, 0)");
+    db.Exec("update kovra_ven.pedido set sequencial_categoria_pedido = 22001 where sequencial_romaneio = 2202");
     int porta = 0;
     servico = StartFakeManagerEdoc(porta, dados.path());
     manager = static_cast<FakeManagerEdoc *>(servico.get());
