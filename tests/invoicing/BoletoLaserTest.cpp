@@ -4,6 +4,7 @@
 #include "FaturamentoFixture.h"
 #include "U_Nota_Faturada_Detalhe_Impressao.h"
 #include "U_MensagemNossoNumero.h"
+#include "U_Faturamento_Impressao_Parametros.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -201,6 +202,33 @@ TEST_F(BoletoLaserTest, CobreBemXTitleOfBank104LosesTheNumbersFirstDigit) {
   Imprime(104);
   EXPECT_TRUE(dialogs.Texts().join("\n").contains(QString::fromUtf8("É necessário informar o caminho das imagens")));
   EXPECT_EQ(Pdfs().size(), 1);
+}
+
+// The invoicing screen's slip action over a range of load lists, on the laser
+// printer: Banco do Brasil's agreement is cut from the bank number there.
+TEST_F(BoletoLaserTest, InvoicingScreenPrintsTheRangesSlipsOnTheLaserPrinter) {
+  db.Exec("update kovra_fin.titulo_receber set codigo_banco = 1, id_especie_cobranca = 22003, "
+          "sequencial_conta_corrente = 2 where sequencial_titulo_receber in (22001, 22002)");
+  db.Exec("update kovra_fin.conta_corrente set numero_boleto = 12, nosso_numero_fim = 99999 where sequencial_conta_corrente = 2");
+  TF_Faturamento &tela = Tela();
+  tela.gbBoleto->SetNomeImpressora(impressora.path());
+  dialogs.OnModal("F_Faturamento_Impressao_Parametros", [](TForm &form) {
+    auto &p = static_cast<TF_Faturamento_Impressao_Parametros &>(form);
+    p.Romaneio_Inicial->SetValue(2201);
+    p.Romaneio_Final->SetValue(2201);
+    p.rgTipoImpressao->SetItemIndex(1);
+    p.rgTipoImpressaoClick(&p);
+    p.CurrencyEdit1->SetValue(1);
+    p.B_OK->Click();
+  });
+  const qsizetype antes = tela.gbBoleto->Registro().size();
+  Application->Invoke(&tela, [&] { tela.ImprimeBoletos1->Click(); });
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Pdfs().size(), 2);
+  EXPECT_EQ(NossoNumero(22001), "13");
+  // a number that is not 17 characters long gives a six-character agreement
+  EXPECT_TRUE(tela.gbBoleto->Registro().mid(antes).contains("Cedente.CodigoConvenio=13"));
+  EXPECT_FALSE(tela.Timer1->Enabled());
 }
 
 }  // namespace
