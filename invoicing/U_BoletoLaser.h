@@ -31,7 +31,7 @@ struct TBoletoLaser {
   // that is reopened for each title's company.
   TQuery *Q_Parametros = nullptr;
   TgbTitulo *gbBoleto = nullptr;
-  QString Metodo_Faturamento, Calculo_Mora, Calculo_Multa;
+  QString Metodo_Faturamento, Calculo_Mora;
   // The dialog prints the titles of accounts marked for CobreBemX through it;
   // the printer its slips go to is the slip component's.
   std::function<void(const QString &NossoNumero, double SequencialConta)> ImprimeCobreBemX;

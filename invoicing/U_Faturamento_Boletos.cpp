@@ -93,18 +93,10 @@ void TF_Faturamento::b_imprime_boletoClick(TComponent *) {
       MessageDlg(QString::fromUtf8("Não há boletos a serem impressos para este banco!"), mtError, {mbOK});
       return;
     }
-    TBoletoLaser boletos;
-    boletos.Chamado = "4405";
-    boletos.Q_Impressao_Boleto_Laser = Q_Impressao_Boleto_Laser;
-    boletos.Q_DadosCedente = Q_DadosCedente;
-    boletos.Q_AgenciaBoleto = Q_AgenciaBoleto;
-    boletos.Q_Observacao_Banco = Q_Observacao_Banco;
-    boletos.Q_ParametrosFinanceiro = Q_ParametrosFinanceiro;
-    boletos.Q_Parametros = Q_Parametros;
-    boletos.gbBoleto = gbBoleto;
-    boletos.Metodo_Faturamento = Metodo_Faturamento;
-    boletos.Calculo_Mora = Calculo_Mora;
-    boletos.AcabouFaixaNN = [this](double banco, double conta) { return AcabouFaixaNN(banco, conta); };
+    TBoletoLaser boletos{false, "4405", Q_Impressao_Boleto_Laser, Q_DadosCedente, Q_AgenciaBoleto,
+                         Q_Observacao_Banco, Q_ParametrosFinanceiro, Q_Parametros, gbBoleto, Metodo_Faturamento,
+                         Calculo_Mora, {},
+                         [this](double banco, double conta) { return AcabouFaixaNN(banco, conta); }};
     ImprimeBoletosLaser(boletos);
   }
   ReativaTimer();

@@ -313,24 +313,13 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(TComponent *) {
       ->SetAsFloat(Q_Impressao_Boleto_Laser->FieldByName("CODIGO_EMPRESA")->AsFloat());
   Q_ParametrosFinanceiro->Open();
 
-  TBoletoLaser boletos;
-  boletos.Dialogo = true;
-  boletos.Chamado = "4493";
-  boletos.Q_Impressao_Boleto_Laser = Q_Impressao_Boleto_Laser;
-  boletos.Q_DadosCedente = Q_DadosCedente;
-  boletos.Q_AgenciaBoleto = Q_AgenciaBoleto;
-  boletos.Q_Observacao_Banco = Q_Observacao_Banco;
-  boletos.Q_ParametrosFinanceiro = Q_ParametrosFinanceiro;
-  boletos.Q_Parametros = Q_Parametros;
-  boletos.gbBoleto = gbBoleto;
-  boletos.Metodo_Faturamento = Metodo_Faturamento;
-  boletos.Calculo_Mora = Calculo_Mora;
-  boletos.Calculo_Multa = Calculo_Multa;
-  boletos.AcabouFaixaNN = [this](double banco, double conta) { return AcabouFaixaNN(banco, conta); };
-  boletos.ImprimeCobreBemX = [this](const QString &nossoNumero, double conta) {
-    NumeroBoletoTitulo = nossoNumero;
-    ImprimeCobreBemX(conta);
-  };
+  TBoletoLaser boletos{true, "4493", Q_Impressao_Boleto_Laser, Q_DadosCedente, Q_AgenciaBoleto, Q_Observacao_Banco,
+                       Q_ParametrosFinanceiro, Q_Parametros, gbBoleto, Metodo_Faturamento, Calculo_Mora,
+                       [this](const QString &nossoNumero, double conta) {
+                         NumeroBoletoTitulo = nossoNumero;
+                         ImprimeCobreBemX(conta);
+                       },
+                       [this](double banco, double conta) { return AcabouFaixaNN(banco, conta); }};
   ImprimeBoletosLaser(boletos);
   Reabre();
 }
