@@ -121,6 +121,17 @@ TEST_F(BoletoLaserTest, BankNumberFailureRollsBackTheTitleAndEndsTheRun) {
   EXPECT_TRUE(falhas.join("\n").contains("ORA-20999")) << falhas.join("\n").toStdString();
 }
 
+// Each standing instruction of the customer is a row of its own: the title is
+// numbered once and printed once per row.
+TEST_F(BoletoLaserTest, TwoInstructionRowsGiveTwoSlipsOfOneTitle) {
+  db.Exec("insert into kovra_fin.instrucao_cliente (codigo_cliente, id_instrucao_cobranca, complemento) values "
+          "(1002, 22002, 'PROTESTO 5 DIAS'), (1002, 22002, 'PROTESTO 10 DIAS')");
+  Imprime(341);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Pdfs().size(), 2);
+  EXPECT_EQ(NossoNumero(22003), "22001");
+}
+
 // One title (22003, note 22002, value 300.00) composed under the bank rules.
 TEST_F(BoletoLaserTest, BankRulesOnTheSlipComponent) {
   struct Caso {
