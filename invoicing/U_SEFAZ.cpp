@@ -199,7 +199,8 @@ void TF_SEFAZ::ConsultaCadastroSefaz(const QString &CNPJ, const QString &UF, TXM
         nfe->SetCaminhoCertificado(campo("CaminhoCertificado"));
         nfe->SetSenhaCertificado(campo("SenhaCertificado"));
       }
-      resposta = nfe->ConsultarCadastro(CNPJ, "CNPJ", UF);
+      // The registry message carries the tax number as digits alone.
+      resposta = nfe->ConsultarCadastro(SomenteNumeros(CNPJ), "CNPJ", UF);
     }
     Cadastro.XML = resposta;
 
