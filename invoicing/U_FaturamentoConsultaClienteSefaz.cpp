@@ -116,8 +116,7 @@ bool TF_FaturamentoConsultaClienteSefaz::possuiPedidosConsultaSefaz(double roman
 }
 
 void TF_FaturamentoConsultaClienteSefaz::gravarOcorrenciaCliente(const QString &cnpj, const QString &historico,
-                                                                 int tipo, const QString &retorno, double cliente) {
-  Q_UNUSED(tipo);
+                                                                 const QString &retorno, double cliente) {
   TQuery q;
   Nova(q, "INSERT /*PRG #9001*/ INTO KOVRA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, "
           "DATA, TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO, USUARIO, NOME_ARQUIVO, ARQUIVO) VALUES ("
@@ -220,7 +219,7 @@ void TF_FaturamentoConsultaClienteSefaz::consultarClientesRomaneio(double romane
       adicionarLinhaResultado("***ERRO NA CONSULTA A SEFAZ***", Vermelho);
       continue;
     }
-    gravarOcorrenciaCliente(q.FieldByName("CGC")->AsString(), QString::fromUtf8("Consulta Automática Sefaz"), tipo,
+    gravarOcorrenciaCliente(q.FieldByName("CGC")->AsString(), QString::fromUtf8("Consulta Automática Sefaz"),
                             sefaz->XMLCadastro.XML, cliente);
     if (resultado == 0) {
       atualizarSituacaoPedido("H", tipo, pedido);

@@ -48,8 +48,7 @@ class TF_FaturamentoConsultaClienteSefaz : public TF_Single_Form5 {
   void adicionarLinhaResultado(const QString &Texto, TColor Cor);
   QString retornaSituacaoBloqueio(double cliente);
   bool possuiPedidosConsultaSefaz(double romaneio);
-  void gravarOcorrenciaCliente(const QString &cnpj, const QString &historico, int tipo, const QString &retorno,
-                               double cliente);
+  void gravarOcorrenciaCliente(const QString &cnpj, const QString &historico, const QString &retorno, double cliente);
   void gravarBloqueioCliente(double cliente);
   void atualizarSituacaoPedido(const QString &situacao, int tipo, double pedido);
 

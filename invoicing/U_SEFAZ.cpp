@@ -237,7 +237,7 @@ void TF_SEFAZ::ConsultaCadastroSefaz(const QString &CNPJ, const QString &UF, TXM
     Cadastro.CNPJ = GetValueTag("CNPJ", infCad);
     Cadastro.IE = GetValueTag("IE", infCad);
     Cadastro.UF = GetValueTag("UF", infCad);
-    LeEndereco(resposta.contains("<xMun>") || resposta.contains("<cMun>") ? infCad : QString(), Cadastro);
+    LeEndereco(infCad, Cadastro);
     Cadastro.CEP = SomenteNumeros(GetValueTag("CEP", infCad));
     Cadastro.RegimeApuracao = GetValueTag("xRegApur", infCad);
     Cadastro.CNAE = GetValueTag("CNAE", infCad);

@@ -99,6 +99,11 @@ TEST_F(ConsultaSefazTest, LoadListWithoutOrdersToCheckShowsNothing) {
 
 TEST_F(ConsultaSefazTest, RegistryRepliesReadAsTheQueryExpects) {
   TF_SEFAZ sefaz(Application);
+  // one registration, not enabled, with its address
+  EXPECT_EQ(sefaz.ConsultaCNPJ(1, "22.333.444/0001-81", "GO"), 1);
+  EXPECT_EQ(QStringList({sefaz.XMLCadastro.Endereco, sefaz.XMLCadastro.Numero, sefaz.XMLCadastro.Cidade,
+                         sefaz.XMLCadastro.CEP}),
+            QStringList({"AVENIDA PRESIDENTE VARGAS", "200", "RIO VERDE", "75900-000"}));
   // several registrations: the customer's own (second block) decides
   EXPECT_EQ(sefaz.ConsultaCNPJ(1, "33.222.111/0001-72", "GO"), 0);
   EXPECT_EQ(sefaz.XMLCadastro.IE, "103334442");
