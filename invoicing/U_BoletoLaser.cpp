@@ -252,12 +252,24 @@ QString SubstituiMarcadores(const QString &Texto, TQuery *Boleto, const QString 
   return texto;
 }
 
+namespace {
+
+// Slips of one run mostly share their company, bank and account: a supporting
+// query already open on the same values holds what reopening it would read.
+void Reabre(TQuery *Q, const QList<QPair<QString, QVariant>> &Valores) {
+  bool iguais = Q->Active();
+  for (const auto &[nome, valor] : Valores) iguais = iguais && Q->ParamByName(nome)->Value() == valor;
+  if (iguais) return;
+  Q->Close();
+  for (const auto &[nome, valor] : Valores) Q->ParamByName(nome)->SetValue(valor);
+  Q->Open();
+}
+
+}  // namespace
+
 QVariant ObservacaoBanco(TQuery *Q_Observacao_Banco, double Banco, double SequencialConta, TQuery *Boleto,
                          const QString &Chamado, bool *Abatimento) {
-  Q_Observacao_Banco->Close();
-  Q_Observacao_Banco->ParamByName("BANCO")->SetAsFloat(Banco);
-  Q_Observacao_Banco->ParamByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsFloat(SequencialConta);
-  Q_Observacao_Banco->Open();
+  Reabre(Q_Observacao_Banco, {{"BANCO", Banco}, {"SEQUENCIAL_CONTA_CORRENTE", SequencialConta}});
   if (Q_Observacao_Banco->IsEmpty() || Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->IsNull()) return {};
   return SubstituiMarcadores(Campo(Q_Observacao_Banco, "OBSERVACAO_BOLETO"), Boleto, Chamado, Abatimento);
 }
@@ -344,17 +356,14 @@ void CompoeBoleto(TBoletoLaser &b, const QString &NossoNumero, const QString &Ba
 
   // branch
   TQuery *ag = b.Q_AgenciaBoleto;
-  ag->Close();
-  ag->ParamByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsFloat(q->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->AsFloat());
-  ag->ParamByName("SEQ_CONTA_CORRESPONDENTE")->SetValue(q->FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value());
-  ag->Open();
+  Reabre(ag, {{"SEQUENCIAL_CONTA_CORRENTE", q->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->AsFloat()},
+              {"SEQ_CONTA_CORRESPONDENTE", q->FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value()}});
   conta.SetCodigoAgencia(Campo(ag, "CODIGO_AGENCIA_DEFAULT"));
   conta.SetDigitoAgencia(Campo(ag, "DIGITO_AGENCIA_DEFAULT"));
   conta.SetCodigoAgenciaCorrespondente(Campo(ag, "CODIGO_AGENCIA_CORRESPONDENTE"));
   conta.SetDigitoAgenciaCorrespondente(Campo(ag, "DIGITO_AGENCIA_CORRESPONDENTE"));
   conta.SetNumeroContaCorrespondente(Campo(ag, "NUMERO_CONTA_CORRESPONDENTE"));
   conta.SetDigitoContaCorrespondente(Campo(ag, "DIGITO_CONTA_CORRESPONDENTE"));
-  ag->Close();
 
   if (!b.Dialogo && banco == 1) gb->Cedente.SetCodigoConvenio(NossoNumero.left(NossoNumero.size() == 17 ? 7 : 6));
 
@@ -461,9 +470,7 @@ void CompoeBoleto(TBoletoLaser &b, const QString &NossoNumero, const QString &Ba
 
   // delivery receipt
   TQuery *fin = b.Q_ParametrosFinanceiro;
-  fin->Close();
-  fin->ParamByName("CODIGO_EMPRESA")->SetAsFloat(q->FieldByName("CODIGO_EMPRESA")->AsFloat());
-  fin->Open();
+  Reabre(fin, {{"CODIGO_EMPRESA", q->FieldByName("CODIGO_EMPRESA")->AsFloat()}});
   if (!fin->IsEmpty())
     gb->SetImprimeComprovanteEntrega(fin->FieldByName("IMPRIME_COMPROVANTE_ENTREGA")->AsInteger() == 1 ? aSim : aNao);
 }
@@ -478,20 +485,17 @@ void ImprimeBoletosLaser(TBoletoLaser &b) {
     return;
   }
   if (!VerificaImpressaoBoletosNota(q->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat())) return;
+  // each run reads the settings afresh
+  for (TQuery *suporte : {b.Q_DadosCedente, b.Q_AgenciaBoleto, b.Q_Observacao_Banco}) suporte->Close();
+  if (b.Dialogo) b.Q_Parametros->Close();
   for (q->First(); !q->Eof(); q->Next()) {
     const double titulo = q->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
     const int banco = q->FieldByName("CODIGO_BANCO")->AsInteger();
     const QVariant correspondente = q->FieldByName("BANCO_CORRESPONDENTE")->Value();
     const QString bancoCorrespondente = correspondente.isNull() ? QString() : FloatToStr(correspondente.toDouble());
 
-    b.Q_DadosCedente->Close();
-    b.Q_DadosCedente->ParamByName("EMPRESA")->SetAsFloat(q->FieldByName("EMPRESA_LOCAL")->AsFloat());
-    b.Q_DadosCedente->Open();
-    if (b.Dialogo) {
-      b.Q_Parametros->Close();
-      b.Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(q->FieldByName("CODIGO_EMPRESA")->AsFloat());
-      b.Q_Parametros->Open();
-    }
+    Reabre(b.Q_DadosCedente, {{"EMPRESA", q->FieldByName("EMPRESA_LOCAL")->AsFloat()}});
+    if (b.Dialogo) Reabre(b.Q_Parametros, {{"codigo_empresa", q->FieldByName("CODIGO_EMPRESA")->AsFloat()}});
 
     const double bancoNN = correspondente.isNull() ? banco : correspondente.toDouble();
     const double conta = correspondente.isNull() ? q->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->AsFloat()
