@@ -5,6 +5,7 @@
 #include "FakePostalCode.h"
 #include "FaturamentoFixture.h"
 #include "U_CEP.h"
+#include "U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "U_FaturamentoConsultaClienteSefaz.h"
 #include "U_SEFAZ.h"
 
@@ -87,6 +88,26 @@ TEST_F(ConsultaSefazTest, DemoLoadListMarksEveryOrderAndBlocksTheCustomersTheReg
   dialogs.OnModal("F_FaturamentoConsultaClienteSefaz", [&](TForm &form) { form.Close(); });
   f->gerenciaConsultaClienteSefaz(2202);
   EXPECT_FALSE(manager->RegistryQueries().join("\n").mid(consultas.join("\n").size()).contains("22.333.444"));
+}
+
+// The dispatch check: customers of exempt entities are left out and the order's
+// dispatch column is marked.
+TEST_F(ConsultaSefazTest, DispatchCheckMarksItsOwnColumnAndSkipsExemptEntities) {
+  db.Exec("update kovra_ven.romaneio set local_expedicao = 'A' where sequencial_romaneio = 2202");
+  db.Exec("update kovra_fin.cliente set id_entidade = case when codigo_cliente <= 22003 then 1 else 4 end "
+          "where codigo_cliente between 22001 and 22006");
+  TF_ExpedicaoNovoConsultaClienteSefaz f(Application);
+  dialogs.OnModal("F_ExpedicaoNovoConsultaClienteSefaz", [](TForm &form) { form.Close(); });
+  f.gerenciaConsultaClienteSefaz(2202);
+  EXPECT_TRUE(f.bloqueado);
+  EXPECT_EQ(f.sMsg, "22002");
+  EXPECT_EQ(f.qtdeNaoConsultado, 0);
+  EXPECT_EQ(Committed("select string_agg(coalesce(situacao_sefaz_expedicao, '-'), '' order by sequencial_pedido) "
+                      "from kovra_ven.pedido where sequencial_romaneio = 2202"),
+            "HBH---");
+  EXPECT_EQ(Linhas("select count(*) from kovra_ven.pedido where sequencial_romaneio = 2202 and "
+                   "situacao_sefaz_faturamento is not null"),
+            0);
 }
 
 TEST_F(ConsultaSefazTest, LoadListWithoutOrdersToCheckShowsNothing) {
