@@ -515,6 +515,7 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   Distribuir1 = CriaItem(this, PopupMenu1, "Distribuir1", "Distribuir", "Ctrl+D");
   ImprimeDuplicatas1 = CriaItem(this, PopupMenu1, "ImprimeDuplicatas1", "Imprimir D&uplicatas");
   ImprimeDuplicatas1->OnClick = [this](TComponent *s) { b_imprime_duplicataClick(s); };
+  CriaComponentesBoleto();
   Timer1 = new TTimer(this);
   Timer1->SetName("Timer1");
   Timer1->SetInterval(60000);

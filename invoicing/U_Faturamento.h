@@ -187,6 +187,16 @@ class TF_Faturamento : public TF_Single_Form {
   void DistribuirClick(TComponent *Sender);
   void b_ordem_entregaClick(TComponent *Sender);
   void b_imprime_duplicataClick(TComponent *Sender);
+  void ConsultaClientesSefaz(double romaneio);
+  // Bank slips of a range of load lists, offered in the list's pop-up menu.
+  void b_imprime_boletoClick(TComponent *Sender);
+  void CriaComponentesBoleto();
+  TMenuItem *ImprimeBoletos1 = nullptr;
+  TQuery *Q_Impressao_Boleto = nullptr, *Q_Impressao_Boleto_Laser = nullptr, *Q_DadosCedente = nullptr,
+         *Q_AgenciaBoleto = nullptr, *Q_Observacao_Banco = nullptr, *Q_ParametrosFinanceiro = nullptr;
+  class TRDprint *RDprint = nullptr;
+  class TgbTitulo *gbBoleto = nullptr;
+  QString sql_impressao_boleto, sql_impressao_boleto_laser, sql_imp_boleto_laser_zirevevi;
 
  private:
   void Pesquisa(TComponent *Sender);

@@ -10,11 +10,31 @@
 #include "U_Faturamento.h"
 #include "U_Gera_Nota_Saida.h"
 #include "U_FaturamentoAntecipadoContainer.h"
+#include "U_FaturamentoConsultaClienteSefaz.h"
 #include "U_Faturamento_Consulta_Pedidos.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
 #include "U_VerificaPeso.h"
 #include "Webhooks.API.Reclassificacao.h"
+
+// The customers of the load list at the tax authority's registry: a blocked one
+// refuses the load list; orders that could not be checked go on only when a
+// supervisor with the right releases them.
+void TF_Faturamento::ConsultaClientesSefaz(double romaneio) {
+  std::unique_ptr<TF_FaturamentoConsultaClienteSefaz> consulta(new TF_FaturamentoConsultaClienteSefaz(Application));
+  consulta->gerenciaConsultaClienteSefaz(romaneio);
+  if (consulta->bloqueado)
+    RecusaFaturamento(QString::fromUtf8("OPERAÇÃO NÃO PERMITIDA! O Romaneio (") + FloatToStr(romaneio) +
+                          ") possui Cliente(s) Bloqueado(s). \r" + consulta->sMsg,
+                      mtError);
+  if (consulta->qtdeNaoConsultado > 0) {
+    if (MessageDlg(QString::fromUtf8("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o "
+                                     "Romaneio para Faturar?"),
+                   mtConfirmation, {mbYes, mbNo}) != mrYes)
+      Abort();
+    if (!consulta->validarPedidosSemConsulta()) Abort();
+  }
+}
 
 void TF_Faturamento::b_faturarClick(TComponent *) {
   const int marcados = contarRomaneiosSelecionados();
@@ -79,9 +99,7 @@ void TF_Faturamento::b_faturarClick(TComponent *) {
       sefaz->Open();
       if (sefaz->FieldByName("CONSULTA_SEFAZ")->AsFloat() > 0 ||
           sefaz->FieldByName("GERAR_NOTA_REMESSA")->AsFloat() > 0)
-        ParaSemSubsistema(
-            "a consulta dos clientes do romaneio na Sefaz "
-            "(TF_FaturamentoConsultaClienteSefaz)");
+        ConsultaClientesSefaz(romaneio);
       try {
         gerarArquivosExportacaoPedido(romaneio);
       } catch (const EAbort &) {

@@ -4,7 +4,14 @@
 #include <Forms.h>
 #include <SysUtils.h>
 
+#include <IniFiles.h>
+#include <Workstation.h>
+
+#include <QDir>
+
 #include "ProcedimentoExportado.h"
+#include "U_BoletoLaser.h"
+#include "U_MensagemNossoNumero.h"
 #include "U_Faturamento.h"
 #include "U_Faturamento_Impressao_Parametros.h"
 #include "U_KOVRA.h"
@@ -24,10 +31,14 @@ const char *SqlNota =
     "  AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
     "ORDER BY N.NOTA_SAIDA";
 
-const char *SqlImpressaoBoleto =
+}  // namespace
+
+const char *const SqlImpressaoBoleto =
     "SELECT DISTINCT titulo_receber.CODIGO_BANCO, :numero_primeiro_boleto NUMERO_PRIMEIRO_BOLETO,\n"
     "  titulo_receber.SEQUENCIAL_TITULO_RECEBER, titulo_receber.DATA_EMISSAO, titulo_receber.NUMERO_TITULO,\n"
-    "  titulo_receber.NUMERO_TITULO_BANCO, titulo_receber.DATA_VENCIMENTO, titulo_receber.VALOR,\n"
+    "  titulo_receber.NUMERO_TITULO_BANCO, titulo_receber.DATA_VENCIMENTO,\n"
+    "  titulo_receber.VALOR * CASE WHEN NVL(titulo_receber.CODIGO_INDICE, 1) = 1 THEN 1\n"
+    "    ELSE KOVRA_FIN.VALOR_INDICE(titulo_receber.CODIGO_INDICE, :data_base) END VALOR,\n"
     "  titulo_receber.CODIGO_EMPRESA, cliente.RAZAO_SOCIAL, cliente.CODIGO_CLIENTE,\n"
     "  ' ' INSTRUCAO, ' ' OBSERVACAO_ESPECIE\n"
     "FROM KOVRA_FIN.TITULO_RECEBER titulo_receber, KOVRA_FIN.ESPECIE_COBRANCA especie,\n"
@@ -37,6 +48,8 @@ const char *SqlImpressaoBoleto =
     "  AND nota_saida.SEQUENCIAL_PEDIDO = pedido.SEQUENCIAL_PEDIDO\n"
     "  AND cliente.CODIGO_CLIENTE = pedido.CODIGO_CLIENTE\n"
     "  AND (titulo_receber.CODIGO_BANCO = :banco OR :banco = 0)\n";
+
+namespace {
 }  // namespace
 
 TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponent *AOwner) : TFilter(AOwner) {
@@ -62,6 +75,17 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
   Q_Impressao_Boleto->SetDatabaseName("Data_Base");
   Q_Impressao_Boleto->SQL()->SetText(SqlImpressaoBoleto);
   sql_impressao_boleto = Q_Impressao_Boleto->SQL()->Text();
+  Q_Impressao_Boleto_Laser = new TQuery(this);
+  Q_Impressao_Boleto_Laser->SetName("Q_Impressao_Boleto_Laser");
+  Q_Impressao_Boleto_Laser->SetDatabaseName("Data_Base");
+  Q_Impressao_Boleto_Laser->SQL()->SetText(SqlImpressaoBoletoLaser);
+  sql_boleto_laser = Q_Impressao_Boleto_Laser->SQL()->Text();
+  Q_DadosCedente = CriaQueryDadosCedente(this, "4493");
+  Q_AgenciaBoleto = CriaQueryAgenciaBoleto(this);
+  Q_Observacao_Banco = CriaQueryObservacaoBanco(this, "4493");
+  Q_ParametrosFinanceiro = CriaQueryParametrosFinanceiro(this);
+  Q_Parametros = CriaQueryParametrosVenda(this, "4493");
+  gbBoleto = CriaBoleto(this);
   DS_Nota = new TDataSource(this);
   DS_Nota->SetDataSet(Q_Nota);
 
@@ -125,6 +149,13 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::FormShow(TComponent *) {
+  TQuery config;
+  config.SetDatabaseName("Data_Base");
+  config.SQL()->SetText("SELECT /*PRG# 4493*/ calculo_faturamento FROM kovra.config_kovra");
+  config.Open();
+  Metodo_Faturamento = config.IsEmpty() ? QString() : config.FieldByName("CALCULO_FATURAMENTO")->AsString();
+  Calculo_Mora = RetornaConfiguracao("calculo_mora").toString();
+  Calculo_Multa = RetornaConfiguracao("calculo_multa").toString();
   const double empresa = Empresa != 0 ? Empresa : RetornaEmpresa();
   TQuery q;
   q.SetDatabaseName("Data_Base");
@@ -168,22 +199,18 @@ void TF_Nota_Faturada_Detalhe_Impressao::CheckBox1Click(TComponent *) {
 
 void TF_Nota_Faturada_Detalhe_Impressao::CurrencyEdit1Exit(TComponent *) { Label5->SetCaption(NomeBanco(CurrencyEdit1->Value())); }
 
-QList<double> TF_Nota_Faturada_Detalhe_Impressao::ColetaSelecionadas() {
+void TF_Nota_Faturada_Detalhe_Impressao::ColetaSelecionadas() {
   clausula_in.clear();
   LimpaClausulaIn(0);
   QStringList chaves;
-  QList<double> bancos;
   TBookmarkList *sel = DBGrid1->SelectedRows();
   for (int i = 0; i < sel->Count(); ++i) {
     Q_Nota->GotoBookmark(sel->Items(i));
     const double nota = Q_Nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
     if (Frigorifico()) InsereClausulaIn(0, nota);
     else if (!chaves.contains(QString::number(qint64(nota)))) chaves << QString::number(qint64(nota));
-    const double banco = Q_Nota->FieldByName("CODIGO_BANCO")->AsFloat();
-    if (!bancos.contains(banco)) bancos << banco;
   }
   clausula_in = chaves.join(",");
-  return bancos;
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::Reabre() {
@@ -193,6 +220,41 @@ void TF_Nota_Faturada_Detalhe_Impressao::Reabre() {
 
 // Every bank's layout prints that bank's titles alone: one layout given titles
 // of another bank would print them on the wrong bank's form and bar code.
+bool ImprimeBoletosMatricial(TQuery *Q, const QString &Sql, const QString &Filtro, double PrimeiroBoleto,
+                             double Banco, const QDateTime &DataBase, TRDprint **RDprint) {
+  const auto prepara = [&](double banco) {
+    Q->Close();
+    Q->SQL()->SetText(Sql);
+    Q->SQL()->Add(Filtro);
+    Q->SQL()->Add(" order by titulo_receber.numero_titulo ");
+    Q->ParamByName("numero_primeiro_boleto")->SetAsFloat(PrimeiroBoleto);
+    Q->ParamByName("banco")->SetAsFloat(banco);
+    Q->ParamByName("data_base")->SetAsDateTime(DataBase);
+  };
+  prepara(Banco);
+  Q->Open();
+  QList<double> bancos;
+  for (; !Q->Eof(); Q->Next())
+    if (!bancos.contains(Q->FieldByName("CODIGO_BANCO")->AsFloat())) bancos << Q->FieldByName("CODIGO_BANCO")->AsFloat();
+  if (bancos.isEmpty()) return false;
+  try {
+    for (double banco : bancos) {
+      prepara(banco);
+      TQuery q;
+      q.SetDatabaseName("Data_Base");
+      q.SQL()->SetText("select    PROCEDURE_IMPRIME_BOLETO from    KOVRA_FIN.BANCO where    CODIGO_BANCO = :CODIGO_BANCO");
+      q.ParamByName("CODIGO_BANCO")->SetAsFloat(banco);
+      q.Open();
+      ChamaProcedimentoExportado(q.IsEmpty() ? QString() : q.FieldByName("PROCEDURE_IMPRIME_BOLETO")->AsString(), &Q,
+                                 RDprint);
+    }
+  } catch (const ErroCarregandoDll &) {
+    Application->MessageBox("Não foi possível executar a impressão de boletos do banco", "Erro na impressão",
+                            MB_ICONWARNING | MB_OK);
+  }
+  return true;
+}
+
 void TF_Nota_Faturada_Detalhe_Impressao::b_imprimeClick(TComponent *) {
   clausula_in.clear();
   LimpaClausulaIn(0);
@@ -211,31 +273,12 @@ void TF_Nota_Faturada_Detalhe_Impressao::b_imprimeClick(TComponent *) {
     MessageDlg("Número de Boleto inválido!", mtError, {mbOK});
     return;
   }
-  QList<double> bancos = ColetaSelecionadas();
-  if (CurrencyEdit1->Value() != 0) bancos = {CurrencyEdit1->Value()};
+  ColetaSelecionadas();
   const QString filtro = Frigorifico()
       ? QString("and nota_saida.sequencial_nota_saida in ( SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0) ")
       : "and nota_saida.sequencial_nota_saida in (" + clausula_in + ")";
-  try {
-    for (double banco : bancos) {
-      Q_Impressao_Boleto->Close();
-      Q_Impressao_Boleto->SQL()->SetText(sql_impressao_boleto);
-      Q_Impressao_Boleto->SQL()->Add(filtro);
-      Q_Impressao_Boleto->SQL()->Add(" order by titulo_receber.numero_titulo ");
-      Q_Impressao_Boleto->ParamByName("numero_primeiro_boleto")->SetAsFloat(boleto_1->Value());
-      Q_Impressao_Boleto->ParamByName("banco")->SetAsFloat(banco);
-      TQuery q;
-      q.SetDatabaseName("Data_Base");
-      q.SQL()->SetText("select    PROCEDURE_IMPRIME_BOLETO from    KOVRA_FIN.BANCO where    CODIGO_BANCO = :CODIGO_BANCO");
-      q.ParamByName("CODIGO_BANCO")->SetAsFloat(banco);
-      q.Open();
-      ChamaProcedimentoExportado(q.IsEmpty() ? QString() : q.FieldByName("PROCEDURE_IMPRIME_BOLETO")->AsString(),
-                                 &Q_Impressao_Boleto, &RDprint);
-    }
-  } catch (const ErroCarregandoDll &) {
-    Application->MessageBox("Não foi possível executar a impressão de boletos do banco", "Erro na impressão",
-                            MB_ICONWARNING | MB_OK);
-  }
+  ImprimeBoletosMatricial(Q_Impressao_Boleto, sql_impressao_boleto, filtro, boleto_1->Value(), CurrencyEdit1->Value(),
+                          ZoruzoDateTimeEdit1->Date().startOfDay(), &RDprint);
   Reabre();
 }
 
@@ -249,5 +292,158 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(TComponent *) {
                             MB_ICONWARNING | MB_OK);
     return;
   }
-  ParaSemSubsistema("a composição de boletos a laser (Q_Impressao_Boleto_Laser, gbBoleto, CobreBemX)");
+  ColetaSelecionadas();
+  Q_Impressao_Boleto_Laser->Close();
+  Q_Impressao_Boleto_Laser->SQL()->SetText(sql_boleto_laser);
+  Q_Impressao_Boleto_Laser->SQL()->Add(
+      Frigorifico() ? QString(" WHERE t.sequencial_nota_saida in ( SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0) ")
+                    : " WHERE t.sequencial_nota_saida in (" + clausula_in + ") ");
+  Q_Impressao_Boleto_Laser->SQL()->Add(" ORDER BY t.nota_saida ");
+  Q_Impressao_Boleto_Laser->ParamByName("banco")->SetAsFloat(CurrencyEdit1->Value());
+  Q_Impressao_Boleto_Laser->ParamByName("data_base")->SetAsDateTime(ZoruzoDateTimeEdit1->Date().startOfDay());
+  Q_Impressao_Boleto_Laser->ParamByName("OPCAO_VALOR")->SetAsFloat(0);
+  Q_Impressao_Boleto_Laser->Open();
+  Q_Impressao_Boleto_Laser->First();
+  if (Q_Impressao_Boleto_Laser->IsEmpty()) {
+    MessageDlg(QString::fromUtf8("Não há boletos a serem impressos para este banco!"), mtError, {mbOK});
+    return;
+  }
+  Q_ParametrosFinanceiro->Close();
+  Q_ParametrosFinanceiro->ParamByName("CODIGO_EMPRESA")
+      ->SetAsFloat(Q_Impressao_Boleto_Laser->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  Q_ParametrosFinanceiro->Open();
+
+  TBoletoLaser boletos{true, "4493", Q_Impressao_Boleto_Laser, Q_DadosCedente, Q_AgenciaBoleto, Q_Observacao_Banco,
+                       Q_ParametrosFinanceiro, Q_Parametros, gbBoleto, Metodo_Faturamento, Calculo_Mora,
+                       [this](const QString &nossoNumero, double conta) {
+                         NumeroBoletoTitulo = nossoNumero;
+                         ImprimeCobreBemX(conta);
+                       },
+                       [this](double banco, double conta) { return AcabouFaixaNN(banco, conta); }};
+  ImprimeBoletosLaser(boletos);
+  Reabre();
+}
+
+bool TF_Nota_Faturada_Detalhe_Impressao::AcabouFaixaNN(double CodigoBanco, double SeqContaCorrente) {
+  return ::AcabouFaixaNN(CodigoBanco, SeqContaCorrente, "4493");
+}
+
+void TF_Nota_Faturada_Detalhe_Impressao::ImprimeCobreBemX(double SequencialConta) {
+  TQuery *q = Q_Impressao_Boleto_Laser;
+  auto campo = [q](const char *nome) { return q->FieldByName(nome)->AsString(); };
+  CobreBemX = CreateOleObject("CobreBemX.ContaCorrente");
+  TCobreBemXContaCorrente &cbx = *CobreBemX;
+  cbx.SetNomeImpressora(gbBoleto->NomeImpressora());
+
+  if (Q_ParametrosFinanceiro->IsEmpty() || Q_ParametrosFinanceiro->FieldByName("CAMINHO_IMAGENS_COBREBEMX")->IsNull()) {
+    MessageDlg(QString::fromUtf8("É necessário informar o caminho das imagens nos Parâmetros Financeiro! "), mtError,
+               {mbOK});
+    Abort();
+  }
+  Q_AgenciaBoleto->Close();
+  Q_AgenciaBoleto->ParamByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsFloat(q->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->AsFloat());
+  Q_AgenciaBoleto->ParamByName("SEQ_CONTA_CORRESPONDENTE")->SetValue(q->FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value());
+  Q_AgenciaBoleto->Open();
+  QString agencia = Q_AgenciaBoleto->FieldByName("CODIGO_AGENCIA_DEFAULT")->AsString();
+  const QString digitoAgencia = Q_AgenciaBoleto->FieldByName("DIGITO_AGENCIA_DEFAULT")->AsString();
+  if (!digitoAgencia.trimmed().isEmpty()) agencia += "-" + digitoAgencia;
+  cbx.Set("CodigoAgencia", agencia);
+  cbx.Set("NumeroContaCorrente", campo("conta_corrente_default") + "-" + campo("digito_conta_corrente_default"));
+  cbx.Set("CodigoCedente", campo("CODIGO_CEDENTE_FORMATADO").trimmed());
+  cbx.Set("InicioNossoNumero", "1");
+  cbx.Set("FimNossoNumero", "4");
+  cbx.Set("ProximoNossoNumero", "2");
+
+  // the e-mail defaults; the slips are not mailed from here
+  const QString ini = QDir(ProgramFolder()).filePath("kovra.ini");
+  TIniFile config(ini);
+  TOleObject &email = cbx.Obj("PadroesBoleto").Obj("PadroesBoletoEmail");
+  TOleObject &smtp = email.Obj("SMTP");
+  smtp.Set("Servidor", config.ReadString("CobreBemX", "Servidor", "localhost"));
+  smtp.Set("Porta", config.ReadInteger("CobreBemX", "Porta", 25));
+  smtp.Set("Usuario", config.ReadString("CobreBemX", "Usuario", ""));
+  smtp.Set("Senha", config.ReadString("CobreBemX", "Senha", ""));
+  email.Set("URLImagensCodigoBarras", "https://www.cobrebem.com/imagenscbe/");
+  email.Set("URLLogotipo", "https://www.cobrebem.com/banners/BannerCBE.gif");
+  TOleObject &padroesEmail = email.Obj("PadroesEmail");
+  padroesEmail.Set("Assunto", QString::fromUtf8("Boleto de Cobrança"));
+  padroesEmail.Obj("EmailFrom").Set("Endereco", campo("EMAIL_FINANCEIRO"));
+  padroesEmail.Obj("EmailFrom").Set("Nome", campo("NOME_EMPRESA"));
+  padroesEmail.Set("FormaEnvio", 0);
+
+  TOleObject &impresso = cbx.Obj("PadroesBoleto").Obj("PadroesBoletoImpresso");
+  CaminhoExe = Q_ParametrosFinanceiro->FieldByName("CAMINHO_IMAGENS_COBREBEMX")->AsString();
+  if (!CaminhoExe.endsWith("\\")) CaminhoExe += "\\";
+  impresso.Set("CaminhoImagensCodigoBarras", CaminhoExe);
+  CaminhoExe += "BannerCBX.gif";
+  impresso.Set("ArquivoLogotipo", CaminhoExe);
+  impresso.Set("MargemSuperior", 3);
+
+  TOleObject &documentos = cbx.Obj("DocumentosCobranca");
+  documentos.Clear();
+  TQuery html;
+  html.SetDatabaseName("Data_Base");
+  html.SQL()->SetText(
+      "SELECT B.HTML_BOLETO_COBREBEMX             \r\n  FROM KOVRA_FIN.BANCO B                   \r\n WHERE "
+      "B.CODIGO_BANCO = :BANCO             \r\n   AND B.HTML_BOLETO_COBREBEMX IS NOT NULL ");
+  html.ParamByName("BANCO")->SetAsFloat(q->FieldByName("CODIGO_BANCO")->AsFloat());
+  html.Open();
+  const QString recibo = html.IsEmpty() ? QString() : html.FieldByName("HTML_BOLETO_COBREBEMX")->AsString();
+  if (!recibo.isEmpty()) {
+    impresso.Set("LayoutBoleto", "PadraoReciboPersonalizado");
+    impresso.Set("HTMLReciboPersonalizado", recibo);
+  } else {
+    impresso.Set("LayoutBoleto", "CarnetReciboTopo");
+  }
+
+  TOleObject &doc = documentos.Add();
+  doc.Set("NumeroDocumento", campo("numero_documento"));
+  doc.Set("NomeSacado", campo("nome_cliente"));
+  doc.Set(campo("tipo_inscricao") != "F" ? "CNPJSacado" : "CPFSacado", campo("cnpj_cliente"));
+  doc.Set("EnderecoSacado", campo("endereco"));
+  doc.Set("BairroSacado", campo("bairro"));
+  doc.Set("CidadeSacado", campo("cidade"));
+  doc.Set("EstadoSacado", campo("uf"));
+  doc.Set("CepSacado", campo("cep"));
+  const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+  doc.Set("DataDocumento", hoje);
+  if (!q->FieldByName("data_vencimento")->IsNull())
+    doc.Set("DataVencimento", q->FieldByName("data_vencimento")->AsDateTime().date().toString("dd/MM/yyyy"));
+  doc.Set("DataProcessamento", hoje);
+  doc.Set("ValorDocumento", q->FieldByName("valor")->AsFloat());
+  // The daily interest is an amount or a percentage, never both: the percentage
+  // is written once, from the title's own rate.
+  if (Calculo_Mora != "METODO_C") doc.Set("ValorJurosDiaAtraso", q->FieldByName("MORA_DIARIA")->AsFloat());
+  else doc.Set("PercentualJurosDiaAtraso", q->FieldByName("MORA_DIARIA")->AsFloat());
+  if (Calculo_Multa != "METODO_A") doc.Set("valorMultaAtraso", q->FieldByName("Multa")->AsFloat());
+  else doc.Set("PercentualMultaAtraso", q->FieldByName("Multa")->AsFloat());
+  const bool desconta =
+      !Q_Parametros->IsEmpty() && Q_Parametros->FieldByName("DESCONTO_ABATIMENTO_BOLETO")->AsInteger() == 1;
+  doc.Set("ValorDesconto", desconta ? q->FieldByName("desconto_abatimento")->AsFloat() : 0.0);
+  doc.Set("ValorOutrosAcrescimos", 0.0);
+  doc.Obj("PadroesBoleto").Set("Demonstrativo", "");
+
+  const QVariant correspondente = q->FieldByName("BANCO_CORRESPONDENTE")->Value();
+  const QVariant observacao =
+      ObservacaoBanco(Q_Observacao_Banco,
+                      correspondente.isNull() ? q->FieldByName("CODIGO_BANCO")->AsFloat() : correspondente.toDouble(),
+                      SequencialConta, q, "4493");
+  doc.Obj("PadroesBoleto").Set("InstrucoesCaixa", observacao.isNull() ? QString() : observacao.toString());
+
+  TOleObject &endereco = doc.Obj("EnderecosEmailSacado").Add();
+  endereco.Set("Nome", doc.Get("NomeSacado"));
+  endereco.Set("Endereco", "");
+  TOleObject &controle = doc.Obj("ControleProcessamentoDocumento");
+  controle.Set("Imprime", 0);
+  controle.Set("EnviaEmail", 0);
+  controle.Set("GravaRemessa", 0);
+
+  doc.Set("NossoNumero", NumeroBoletoTitulo);
+  if (!NumeroBoletoTitulo.isEmpty() && NumeroBoletoTitulo.size() < cbx.Get("MascaraNossoNumero").toInt() + 1)
+    doc.Set("CalculaDacNossoNumero", true);
+  if (NumeroBoletoTitulo.isEmpty() || StrToFloat(NumeroBoletoTitulo) == 0) {
+    MessageDlg(QString::fromUtf8("Nosso Número em branco ou Inválido (") + NumeroBoletoTitulo + ")", mtError, {mbOK});
+    Abort();
+  }
+  cbx.Call("ImprimeBoletosSemPreview");
 }

@@ -1,5 +1,8 @@
 #include "SlipPage.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "BarCode.h"
 #include "PrintPreview.h"
 #include "Printers.h"
@@ -317,6 +320,16 @@ void PaintSlip(QPainter &painter, const TgbSlip &slip, double dpi) {
 }
 
 void Imprime(const std::vector<TgbSlip> &slips, const QString &printerName, const QString &title) {
+  if (!printerName.isEmpty() && QFileInfo(printerName).isDir()) {
+    // A folder takes every job as the next numbered PDF file, as a PDF printer would.
+    const QDir folder(printerName);
+    int n = int(folder.entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
+    QString file;
+    do file = folder.filePath(QStringLiteral("%1-%2.pdf").arg(title).arg(++n, 4, 10, QChar(u'0')));
+    while (QFileInfo::exists(file));
+    GravaPDF(slips, file, title);
+    return;
+  }
   const QString target = printerName.isEmpty() ? printers::Default() : printerName;
   if (target.isEmpty()) throw EPrinterError(QStringLiteral("No printer was chosen and CUPS has no default printer"));
   if (!printers::Available().contains(target)) throw EPrinterError(QStringLiteral("Printer \"%1\" is not available").arg(target));

@@ -113,6 +113,53 @@ FakeManagerEdoc::FakeManagerEdoc(int port, const QString &grupo, const QString &
     server.Handle(method, "/ManagerAPIWeb/pdf", [this](const FakeRequest &r) { return Serve("nfe", "pdf", r); });
     server.Handle(method, "/ManagerAPIWeb/xmls", [this](const FakeRequest &r) { return Serve("nfe", "xmls", r); });
   }
+  server.Handle("GET", "/ManagerAPIWeb/nfe/conscad", [this](const FakeRequest &r) { return ConsCad(r); });
+}
+
+void FakeManagerEdoc::AddRegistry(const Cadastro &c) {
+  std::lock_guard lock(mutex);
+  cadastros.push_back(c);
+}
+
+QStringList FakeManagerEdoc::RegistryQueries() const {
+  std::lock_guard lock(mutex);
+  return consultasCadastro;
+}
+
+FakeReply FakeManagerEdoc::ConsCad(const FakeRequest &request) {
+  const QMap<QString, QString> q = Pares(request.Query);
+  const QString auth = request.Header("Authorization");
+  std::lock_guard lock(mutex);
+  consultasCadastro << request.Query + (auth.isEmpty() ? QString() : QString(" [autenticada]"));
+  if (!auth.isEmpty() &&
+      auth != "Basic " + QString::fromLatin1((usuario + ":" + senha).toUtf8().toBase64()))
+    return FakeReply(200, "EXCEPTION|EspdManAcessoNegadoException|Acesso negado: usuário ou senha inválidos");
+  const TFalha f = falha;
+  falha = Nenhuma;
+  if (f == Excecao) return FakeReply(200, ("EXCEPTION|" + falhaClasse + "|Falha simulada em conscad;").toUtf8());
+  if (f == ErroHTTP) return FakeReply(500, "Internal Server Error");
+  const auto esc = [](const QString &t) { return t.toHtmlEscaped(); };
+  QStringList blocos;
+  const QString cnpj = q.value("cnpjconscad"), uf = q.value("uf");
+  for (const Cadastro &c : cadastros) {
+    if (c.CNPJ != cnpj || c.UF != uf) continue;
+    blocos << QString("<infCad><IE>%1</IE><CNPJ>%2</CNPJ><UF>%3</UF><cSit>%4</cSit><indCredNFe>1</indCredNFe>"
+                      "<indCredCTe>4</indCredCTe><xNome>%5</xNome><xFant>%6</xFant><xRegApur>NORMAL - REGIME "
+                      "PERIÓDICO DE APURAÇÃO</xRegApur><CNAE>4691500</CNAE><ender><xLgr>%7</xLgr><nro>%8</nro>"
+                      "<xBairro>%9</xBairro><cMun>%10</cMun><xMun>%11</xMun><CEP>%12</CEP></ender></infCad>")
+                  .arg(c.IE, c.CNPJ, c.UF, c.CSit, esc(c.Nome), esc(c.Fantasia), esc(c.Logradouro), c.Numero,
+                       esc(c.Bairro), c.CodigoMunicipio, esc(c.Municipio), c.CEP);
+  }
+  const QString cStat = blocos.isEmpty() ? "259" : blocos.size() == 1 ? "111" : "112";
+  const QString xMotivo = blocos.isEmpty()    ? "Rejeição: CNPJ da consulta não cadastrado como contribuinte na UF"
+                          : blocos.size() == 1 ? "Consulta cadastro com uma ocorrência"
+                                               : "Consulta cadastro com mais de uma ocorrência";
+  const QString corpo = QString("<retConsCad versao=\"2.00\"><infCons><verAplic>KOVRA-SANDBOX</verAplic><cStat>%1</cStat>"
+                                "<xMotivo>%2</xMotivo><UF>%3</UF><CNPJ>%4</CNPJ><dhCons>%5</dhCons>%6</infCons>"
+                                "</retConsCad>")
+                            .arg(cStat, xMotivo, uf, cnpj, QDateTime::currentDateTime().toString(Qt::ISODate),
+                                 blocos.join(""));
+  return FakeReply(200, corpo.toUtf8(), "text/xml; charset=utf-8", {}, f == Retida ? falhaEspera : 0);
 }
 
 void FakeManagerEdoc::ScriptOutcome(const QString &cstat, const QString &motivo) {
@@ -500,6 +547,18 @@ QStringList FakeManagerEdoc::Voidings(const QString &kind) const {
 std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir) {
   auto manager = std::make_shared<FakeManagerEdoc>(port);
   port = manager->Port();
+  // the demo's customers of load list 2202 as the state's registry knows them
+  const QString rua = "AVENIDA PRESIDENTE VARGAS", centro = "CENTRO", cidade = "RIO VERDE", ibge = "5218805";
+  manager->AddRegistry({"11.444.777/0001-61", "GO", "101112223", "CASA DE CARNES HABILITADA LTDA", "HABILITADA", "1",
+                        rua, "100", centro, ibge, cidade, "75900000"});
+  manager->AddRegistry({"22.333.444/0001-81", "GO", "102223334", "MERCADO INATIVO LTDA", "INATIVO", "4", rua, "200",
+                        centro, ibge, cidade, "75900000"});
+  manager->AddRegistry({"33.222.111/0001-72", "GO", "109999999", "ATACADO FILIAIS LTDA", "FILIAL NORTE", "0",
+                        "RUA AUGUSTA", "10", "SETOR CENTRAL", ibge, cidade, "75901010"});
+  manager->AddRegistry({"33.222.111/0001-72", "GO", "103334442", "ATACADO FILIAIS LTDA", "MATRIZ", "1", rua, "300",
+                        centro, ibge, cidade, "75900000"});
+  manager->AddRegistry({"44.555.666/0001-10", "GO", "105556667", "ACOUGUE BLOQUEADO LTDA", "BLOQUEADO", "1", rua,
+                        "400", centro, ibge, cidade, "75900000"});
   const QString arquivo = QDir(dataDir).filePath("managerdoc.ini");
   if (QFile::exists(arquivo)) {
     QSettings ini(arquivo, QSettings::IniFormat);

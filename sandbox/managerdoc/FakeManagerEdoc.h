@@ -18,6 +18,9 @@
 //   wrapped as "<![CDATA[" … "\linedelimiter]]>"; no match: "Nenhum registro foi encontrado".
 // - resolve, descarta, cancela, encerra, inccond, email, inutiliza, exportaxml, xml,
 //   imprime (url=1: the address of a PDF it serves), status, modo, printmanager.
+// - nfe/conscad (GET grupo, cnpj, CNPJConsCad, UF): the state's taxpayer registry for a
+//   tax number, as the server relays it: 111 with one infCad, 112 with several, 259 none.
+//   It takes Basic authentication of the configured user (the "M" channel) or none.
 // A test scripts the next reply's fault: an EXCEPTION of a class, a held reply, an
 // HTTP error, a malformed line, an unknown situation.
 #include "FakeServer.h"
@@ -64,6 +67,14 @@ public:
   void UseFiscalEngine(const FakeEdocMotorFiscal &motor);
   void SetCertificateExpiry(const QString &kind, const QString &ddmmyyyyhhnnss);
   void SetStatusText(const QString &kind, const QString &texto);
+  // A registration of a taxpayer in a state: cSit "1" enabled, anything else not.
+  struct Cadastro {
+    QString CNPJ, UF, IE, Nome, Fantasia, CSit, Logradouro, Numero, Bairro, CodigoMunicipio, Municipio, CEP;
+  };
+  void AddRegistry(const Cadastro &c);
+  // Registry queries answered (held and faulted ones included): their query text, and
+  // " [autenticada]" after those that carried credentials.
+  QStringList RegistryQueries() const;
 
   std::vector<FakeEdocDocumento> Documents(const QString &kind) const;
   // The ranges voided, "series:first-last".
@@ -78,6 +89,7 @@ private:
   void Emite(const QString &kind, FakeEdocDocumento &d, const QString &tx2);
   QString Consulta(const QString &kind, const QMap<QString, QString> &query);
   FakeEdocDocumento *Localiza(const QString &kind, const QString &chave);
+  FakeReply ConsCad(const FakeRequest &request);
 
   FakeServer server;
   QString grupo, usuario, senha;
@@ -85,6 +97,8 @@ private:
   std::map<QString, std::vector<FakeEdocDocumento>> documentos;
   std::map<QString, QString> modos, vencimentos, status;
   std::map<QString, QStringList> inutilizacoes;
+  std::vector<Cadastro> cadastros;
+  QStringList consultasCadastro;
   QString outcomeCStat = "100", outcomeMotivo = "Autorizado o uso da NF-e";
   TFalha falha = Nenhuma;
   QString falhaClasse;

@@ -1,5 +1,6 @@
 // The stand-ins kovra-sandbox runs: one line each.
 #include "FakeManagerEdoc.h"
+#include "FakePostalCode.h"
 #include "FakeSmtpServer.h"
 #include "FakeTaxAuthority.h"
 #include "FakeTransportServices.h"
@@ -39,6 +40,7 @@ const std::vector<TSandboxService> &SandboxServices() {
       {"smtp", 18025, "smtp://127.0.0.1:%1", StartSmtp},
       {"taxauthority", 18443, "https://127.0.0.1:%1/ws", StartFakeTaxAuthority},
       {"managerdoc", 18082, "http://127.0.0.1:%1/ManagerAPIWeb", StartFakeManagerEdoc},
+      {"postalcode", 18083, "http://127.0.0.1:%1/cep/api", StartFakePostalCode},
   };
   return services;
 }

@@ -1,0 +1,534 @@
+#include "U_BoletoLaser.h"
+
+#include <Dialogs.h>
+#include <SysUtils.h>
+
+#include "U_Datamodule_Library.h"
+#include "U_KOVRA.h"
+#include "U_Utils.h"
+
+const char *const SqlImpressaoBoletoLaser =
+    "SELECT T.*,\n"
+    "       ROUND(T.VALOR * T.DESCONTO / 100, 2) VALOR_DESCONTO,\n"
+    "       TO_CHAR(T.DATA_VENCIMENTO, 'DDD') || SUBSTR(TO_CHAR(T.DATA_VENCIMENTO, 'YYYY'), 4, 1) VENCIMENTO_JULIANO,\n"
+    "       KOVRA_FIN.PKG_REMESSA.FORMATA_CODIGO_CEDENTE(T.CODIGO_BANCO, T.CODIGO_CEDENTE || T.DIGITO_CEDENTE) "
+    "CODIGO_CEDENTE_FORMATADO\n"
+    "  FROM (SELECT DISTINCT TR.SEQUENCIAL_TITULO_RECEBER, TR.DATA_EMISSAO, TR.NUMERO_TITULO_BANCO,\n"
+    "       NVL(TR.DESCONTO, 0) DESCONTO, TR.DATA_DESCONTO, NVL(TR.MORA_DIARIA, 0) MORA_DIARIA,\n"
+    "       CASE B.NUMERO_DOCUMENTO_BOLETO WHEN 'P' THEN TO_CHAR(P.NUMERO_PEDIDO) WHEN 'N' THEN TO_CHAR(NS.NOTA_SAIDA)\n"
+    "            ELSE TR.NUMERO_TITULO END NUMERO_TITULO,\n"
+    "       NVL(CASE B.NUMERO_DOCUMENTO_BOLETO WHEN 'P' THEN TO_CHAR(P.NUMERO_PEDIDO) WHEN 'N' THEN TO_CHAR(NS.NOTA_SAIDA)\n"
+    "            END, TR.NUMERO_TITULO) NUMERO_DOCUMENTO,\n"
+    "       CASE WHEN E.IMPRESSAO_VENCIMENTO_FAT = 'O' THEN TR.DATA_VENCIMENTO_ORIGINAL ELSE TR.DATA_VENCIMENTO END "
+    "DATA_VENCIMENTO,\n"
+    "       TO_CHAR(CASE WHEN E.IMPRESSAO_VENCIMENTO_FAT = 'O' THEN TR.DATA_VENCIMENTO_ORIGINAL ELSE TR.DATA_VENCIMENTO END,\n"
+    "               'DDMMYY') DATA_VENCIMENTO_HSBC,\n"
+    "       CASE WHEN :OPCAO_VALOR = 0\n"
+    "            THEN TR.VALOR * CASE WHEN NVL(TR.CODIGO_INDICE, 1) = 1 THEN 1\n"
+    "                                 ELSE KOVRA_FIN.VALOR_INDICE(TR.CODIGO_INDICE, :DATA_BASE) END\n"
+    "            ELSE KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TR.SEQUENCIAL_TITULO_RECEBER,\n"
+    "                 CASE WHEN NVL(TR.CODIGO_INDICE, 1) = 1 THEN SYSDATE ELSE :DATA_BASE END) END VALOR,\n"
+    "       TR.CODIGO_EMPRESA_LOCAL EMPRESA_LOCAL, CLI.RAZAO_SOCIAL, CLI.RAZAO_SOCIAL NOME_CLIENTE,\n"
+    "       REPLACE(REPLACE(REPLACE(CLI.CGC, '.', ''), '/', ''), '-', '') CNPJ_CLIENTE,\n"
+    "       CLI.ENDERECO || ' ' || CLI.NUMERO || ' - ' || CLI.BAIRRO ENDERECO_BAIRRO_CLIENTE,\n"
+    "       'CEP: ' || CLI.CEP_COBRANCA || ' - ' || CLI.CIDADE_COBRANCA CEP_CIDADE_CLIENTE,\n"
+    "       CASE WHEN CEP_CT.CEP IS NOT NULL THEN CEP_CT.CEP || ' ' || CID_CT.DESCRICAO || ' ' || CID_CT.UF\n"
+    "            ELSE CEP_EMP.CEP || ' ' || CID_EMP.DESCRICAO || ' ' || CID_EMP.UF END COMPLEMENTO_CEDENTE,\n"
+    "       CASE WHEN LENGTH(TRIM(CLI.ENDERECO_COBRANCA || ' ' || CLI.NUMERO_COBRANCA)) > 0\n"
+    "            THEN CLI.ENDERECO_COBRANCA || ' ' || CLI.NUMERO_COBRANCA ELSE CLI.ENDERECO || ' ' || CLI.NUMERO END "
+    "ENDERECO,\n"
+    "       CASE WHEN LENGTH(TRIM(CLI.ENDERECO_COBRANCA || ' ' || CLI.NUMERO_COBRANCA)) > 0\n"
+    "            THEN CLI.BAIRRO_COBRANCA ELSE CLI.BAIRRO END BAIRRO,\n"
+    "       KOVRA.SO_NUMERO(CASE WHEN LENGTH(TRIM(CLI.ENDERECO_COBRANCA || ' ' || CLI.NUMERO_COBRANCA)) > 0\n"
+    "            THEN CLI.CEP_COBRANCA ELSE CLI.CEP END) CEP,\n"
+    "       CLI.TIPO_PESSOA TIPO_INSCRICAO, CLI.CODIGO_CLIENTE || '/' || P.CODIGO_REPRESENTANTE "
+    "CODIGO_CLIENTE_REPRESENTANTE,\n"
+    "       CID.UF, CID.DESCRICAO CIDADE,\n"
+    "       EMP.CODIGO_EMPRESA, EMP.CGC CNPJ, EMP.RAZAO_SOCIAL NOME_EMPRESA, EMP.EMAIL_FINANCEIRO,\n"
+    "       P.CODIGO_REPRESENTANTE, CLI.CODIGO_CLIENTE,\n"
+    "       E.VALOR_MINIMO VALOR_MINIMO_BOLETO, E.TAXA_ADICIONAL, NVL(E.MULTA, 0) MULTA, E.ID_ESPECIE_COBRANCA,\n"
+    "       ' ' INSTRUCAO, ' ' OBSERVACAO_ESPECIE,\n"
+    "       CASE WHEN CLI.UTILIZA_MORA_DIARIA = 1 THEN CLI.PERCENTUAL_MORA_DIARIA ELSE E.PERCENTUAL_MORA_DIARIA END / 100 "
+    "MORA,\n"
+    "       B.CODIGO_BANCO,\n"
+    "       CASE WHEN TR.SEQ_CONTA_CORRESPONDENTE IS NOT NULL THEN BC.LOCAL_PAGAMENTO ELSE B.LOCAL_PAGAMENTO END "
+    "LOCAL_PAGAMENTO,\n"
+    "       E.CODIGO_CARTEIRA CARTEIRA, CTR.CARTEIRA_IMPRESSAO, CTR.ESPECIE_BOLETO,\n"
+    "       CA.NOME NOME_CEDENTE, CA.IMPRIME_ENDERECO_CEDENTE, CA.USO_BANCO_COBRANCA, CA.IMPRIME_DIGITO_VERIFICADOR,\n"
+    "       CA.ACEITE_COBRANCA, CA.CODIGO_EMPRESA_BANCO, CA.IDENTIFICACAO_EMPRESA_COBRANCA,\n"
+    "       NVL(CA.UTILIZA_COBREBEMX, 0) UTILIZA_COBREBEMX,\n"
+    "       CA.SEQUENCIAL_CONTA_CORRENTE SEQ_CONTA_CORRENTE_DEFAULT, CA.NUMERO_CONTA CONTA_CORRENTE_DEFAULT,\n"
+    "       CA.DIGITO DIGITO_CONTA_CORRENTE_DEFAULT, CA.ID_TIPO_CONTA TIPO_CONTA, NVL(CA.CIP, '000') CIP,\n"
+    "       CASE WHEN CA.IMPRIME_ENDERECO_CEDENTE = 1\n"
+    "            THEN CA.ENDERECO || ',' || CA.NUMERO || ' - ' || CA.BAIRRO || ' - ' || CA.CIDADE || ' - ' || CA.UF ||\n"
+    "                 ' - CEP: ' || CA.CEP\n"
+    "            WHEN EMP_CT.ENDERECO IS NOT NULL THEN EMP_CT.ENDERECO || ', ' || EMP_CT.NUMERO || ' ' || EMP_CT.BAIRRO\n"
+    "            ELSE EMP.ENDERECO || ', ' || EMP.NUMERO || ' ' || EMP.BAIRRO END ENDERECO_CEDENTE,\n"
+    "       CASE WHEN TR.SEQ_CONTA_CORRESPONDENTE IS NOT NULL THEN CTC.IMPRIME_SACADOR_AVALISTA\n"
+    "            ELSE CA.IMPRIME_SACADOR_AVALISTA END IMPRIME_SACADOR_AVALISTA,\n"
+    "       CASE WHEN TR.SEQ_CONTA_CORRESPONDENTE IS NOT NULL THEN CTC.SACADOR_AVALISTA ELSE CA.SACADOR_AVALISTA END "
+    "SACADOR_AVALISTA,\n"
+    "       CASE WHEN B.TIPO_NUMERACAO_BOLETO = 'B' THEN B.CODIGO_EMPRESA_BANCO ELSE CA.CODIGO_CEDENTE END "
+    "CODIGO_CEDENTE,\n"
+    "       CASE WHEN B.TIPO_NUMERACAO_BOLETO = 'B' THEN B.DIGITO_EMPRESA_BANCO ELSE CA.DIGITO_CEDENTE END "
+    "DIGITO_CEDENTE,\n"
+    "       NS.NOTA_SAIDA, NS.SEQUENCIAL_NOTA_SAIDA, TR.SEQ_CONTA_CORRESPONDENTE, CTC.CODIGO_BANCO BANCO_CORRESPONDENTE,\n"
+    "       I.COMPLEMENTO,\n"
+    "       NVL((SELECT SUM(TO_NUMBER(NVL(REPLACE(KOVRA.RETIRA_ESPACOS(IT.COMPLEMENTO), ',', '.'), '0')))\n"
+    "              FROM KOVRA_FIN.INSTRUCAO_TITULO IT, KOVRA_FIN.INSTRUCAO_COBRANCA IC\n"
+    "             WHERE IT.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER\n"
+    "               AND IC.ID_INSTRUCAO_COBRANCA = IT.ID_INSTRUCAO_COBRANCA\n"
+    "               AND IC.CAMPO_MODIFICACAO = 'A' AND IC.TIPO_COMPLEMENTO = 'N'), 0) DESCONTO_ABATIMENTO,\n"
+    "       NVL(E.TIPO_IDENTIFICADOR_BOLETO, 4) TIPO_IDENTIFICADOR_BOLETO, NVL(E.COBRANCA_REGISTRADA, 1) "
+    "COBRANCA_REGISTRADA,\n"
+    "       KOVRA_FIN.PARCELA(TR.SEQUENCIAL_TITULO_RECEBER) PARCELA, NVL(CTR.TIPO_COBRANCA, 0) TIPO_COBRANCA_CARTEIRA,\n"
+    "       ROUND(TR.VALOR * NVL(TR.MULTA, 0) / 100, 2) VALOR_MULTA\n"
+    "  FROM KOVRA_FIN.TITULO_RECEBER TR\n"
+    "  JOIN KOVRA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = TR.ID_ESPECIE_COBRANCA AND E.TIPO = 'CO'\n"
+    "  JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = TR.CODIGO_BANCO\n"
+    "  JOIN KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT ON RT.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER\n"
+    "  JOIN KOVRA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA\n"
+    "  JOIN KOVRA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
+    "  JOIN KOVRA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = TR.CODIGO_CLIENTE\n"
+    "  LEFT JOIN KOVRA_FIN.CEP CP ON CP.CEP = CASE WHEN LENGTH(TRIM(CLI.ENDERECO_COBRANCA || ' ' || "
+    "CLI.NUMERO_COBRANCA)) > 0\n"
+    "                                         THEN CLI.CEP_COBRANCA ELSE CLI.CEP END\n"
+    "  LEFT JOIN KOVRA_FIN.CIDADE CID ON CID.ID_CIDADE = CP.CODIGO_CIDADE\n"
+    "  JOIN KOVRA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = TR.CODIGO_EMPRESA\n"
+    "  LEFT JOIN KOVRA_FIN.CEP CEP_EMP ON CEP_EMP.CEP = EMP.CEP\n"
+    "  LEFT JOIN KOVRA_FIN.CIDADE CID_EMP ON CID_EMP.ID_CIDADE = CEP_EMP.CODIGO_CIDADE\n"
+    "  LEFT JOIN KOVRA_FIN.CONTA_CORRENTE CT ON CT.SEQUENCIAL_CONTA_CORRENTE = TR.SEQUENCIAL_CONTA_CORRENTE\n"
+    "  LEFT JOIN KOVRA_FIN.CONTA_CORRENTE CA\n"
+    "         ON CA.SEQUENCIAL_CONTA_CORRENTE = NVL(TR.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE)\n"
+    "  LEFT JOIN KOVRA_FIN.CONTA_CORRENTE CTC ON CTC.SEQUENCIAL_CONTA_CORRENTE = TR.SEQ_CONTA_CORRESPONDENTE\n"
+    "  LEFT JOIN KOVRA_FIN.BANCO BC ON BC.CODIGO_BANCO = CTC.CODIGO_BANCO\n"
+    "  LEFT JOIN KOVRA_FIS.EMPRESA EMP_CT ON EMP_CT.CODIGO_EMPRESA = CT.CODIGO_EMPRESA\n"
+    "  LEFT JOIN KOVRA_FIN.CEP CEP_CT ON CEP_CT.CEP = EMP_CT.CEP\n"
+    "  LEFT JOIN KOVRA_FIN.CIDADE CID_CT ON CID_CT.ID_CIDADE = CEP_CT.CODIGO_CIDADE\n"
+    "  LEFT JOIN KOVRA_FIN.CARTEIRA CTR ON CTR.CODIGO_CARTEIRA = E.CODIGO_CARTEIRA\n"
+    "  LEFT JOIN KOVRA_FIN.INSTRUCAO_CLIENTE I ON I.CODIGO_CLIENTE = CLI.CODIGO_CLIENTE\n"
+    " WHERE TR.DATA_BAIXA IS NULL\n"
+    "   AND (B.CODIGO_BANCO = :BANCO OR :BANCO = 0)) T\n";
+
+namespace {
+
+TQuery *CriaQuery(TComponent *Owner, const QString &Nome, const QString &Sql) {
+  auto *q = new TQuery(Owner);
+  q->SetName(Nome);
+  q->SetDatabaseName("Data_Base");
+  q->SQL()->SetText(Sql);
+  return q;
+}
+
+QString Campo(TQuery *q, const char *nome) { return q->FieldByName(nome)->AsString(); }
+
+// The first column of the first row for the title, empty without one; a
+// failing look-up leaves the placeholder as it stood.
+bool Primeiro(const QString &Sql, double Titulo, QStringList &Valores) {
+  try {
+    TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->SetText(Sql);
+    q.ParamByName("sequencial_titulo_receber")->SetAsFloat(Titulo);
+    q.Open();
+    for (int i = 0; i < q.FieldCount(); ++i) Valores << (q.IsEmpty() ? QString() : q.Fields(i)->AsString());
+    return true;
+  } catch (const std::exception &) {
+    return false;
+  }
+}
+
+}  // namespace
+
+TQuery *CriaQueryDadosCedente(TComponent *Owner, const QString &Chamado) {
+  return CriaQuery(Owner, "Q_DadosCedente",
+                   "SELECT /*PRG# " + Chamado +
+                       "*/ E.RAZAO_SOCIAL CEDENTE, E.CGC, E.ENDERECO, E.CEP, E.BAIRRO, E.CIDADE, E.UF FROM "
+                       "KOVRA_FIS.EMPRESA E, KOVRA.CONFIG_KOVRA C WHERE E.CODIGO_EMPRESA = "
+                       "DECODE(C.CALCULO_FATURAMENTO,'METODO_E',DECODE(:EMPRESA,1,3,2,4,:EMPRESA) ,:EMPRESA)");
+}
+
+// The branch and account of the title's account and of its correspondent's,
+// each in its own columns of one row.
+TQuery *CriaQueryAgenciaBoleto(TComponent *Owner) {
+  return CriaQuery(
+      Owner, "Q_AgenciaBoleto",
+      "SELECT MAX(CODIGO_AGENCIA_DEFAULT) CODIGO_AGENCIA_DEFAULT, MAX(DIGITO_AGENCIA_DEFAULT) DIGITO_AGENCIA_DEFAULT,\n"
+      "       MAX(NUMERO_CONTA_DEFAULT) NUMERO_CONTA_DEFAULT, MAX(DIGITO_CONTA_DEFAULT) DIGITO_CONTA_DEFAULT,\n"
+      "       MAX(PREFIXO_BOLETO_DEFAULT) PREFIXO_BOLETO_DEFAULT,\n"
+      "       MAX(CODIGO_AGENCIA_CORRESPONDENTE) CODIGO_AGENCIA_CORRESPONDENTE,\n"
+      "       MAX(DIGITO_AGENCIA_CORRESPONDENTE) DIGITO_AGENCIA_CORRESPONDENTE,\n"
+      "       MAX(NUMERO_CONTA_CORRESPONDENTE) NUMERO_CONTA_CORRESPONDENTE,\n"
+      "       MAX(DIGITO_CONTA_CORRESPONDENTE) DIGITO_CONTA_CORRESPONDENTE,\n"
+      "       MAX(PREFIXO_BOLETO_CORRESPONDENTE) PREFIXO_BOLETO_CORRESPONDENTE\n"
+      "  FROM (SELECT A.NUMERO_AGENCIA CODIGO_AGENCIA_DEFAULT, A.DIGITO DIGITO_AGENCIA_DEFAULT,\n"
+      "               C.NUMERO_CONTA NUMERO_CONTA_DEFAULT, C.DIGITO DIGITO_CONTA_DEFAULT,\n"
+      "               C.PREFIXO_BOLETO PREFIXO_BOLETO_DEFAULT, NULL CODIGO_AGENCIA_CORRESPONDENTE,\n"
+      "               NULL DIGITO_AGENCIA_CORRESPONDENTE, NULL NUMERO_CONTA_CORRESPONDENTE,\n"
+      "               NULL DIGITO_CONTA_CORRESPONDENTE, NULL PREFIXO_BOLETO_CORRESPONDENTE\n"
+      "          FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A\n"
+      "         WHERE A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA\n"
+      "           AND C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE\n"
+      "        UNION ALL\n"
+      "        SELECT NULL, NULL, NULL, NULL, NULL, A.NUMERO_AGENCIA, A.DIGITO, C.NUMERO_CONTA, C.DIGITO,\n"
+      "               C.PREFIXO_BOLETO\n"
+      "          FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A\n"
+      "         WHERE A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA\n"
+      "           AND C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE) X");
+}
+
+TQuery *CriaQueryObservacaoBanco(TComponent *Owner, const QString &Chamado) {
+  return CriaQuery(Owner, "Q_Observacao_Banco",
+                   "SELECT /*PRG# " + Chamado +
+                       "*/ DECODE(KOVRA.RETIRA_ESPACOS_ENTER(C.OBSERVACAO_BOLETO),NULL,B.OBSERVACAO_BOLETO, "
+                       "C.OBSERVACAO_BOLETO) OBSERVACAO_BOLETO FROM KOVRA_FIN.BANCO B, KOVRA_FIN.CONTA_CORRENTE C WHERE "
+                       "B.CODIGO_BANCO = :BANCO AND C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE");
+}
+
+TQuery *CriaQueryParametrosFinanceiro(TComponent *Owner) {
+  return CriaQuery(Owner, "Q_ParametrosFinanceiro",
+                   "SELECT IMPRIME_COMPROVANTE_ENTREGA, CAMINHO_IMAGENS_COBREBEMX FROM KOVRA_FIN.PARAMETROS WHERE "
+                   "CODIGO_EMPRESA = :CODIGO_EMPRESA");
+}
+
+TQuery *CriaQueryParametrosVenda(TComponent *Owner, const QString &Chamado) {
+  return CriaQuery(Owner, "Q_Parametros",
+                   "select /*PRG# " + Chamado +
+                       "*/ valor_minimo_boleto, taxa_adicional, desconto_abatimento_boleto from kovra_ven.parametros "
+                       "where codigo_empresa = :codigo_empresa");
+}
+
+TgbTitulo *CriaBoleto(TComponent *Owner) {
+  auto *gb = new TgbTitulo(Owner);
+  gb->SetName("gbBoleto");
+  gb->SetTipoOcorrencia(toRemessaRegistrar);
+  gb->SetLocalPagamento(QString::fromUtf8("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO"));
+  gb->Cedente.SetTipoInscricao(tiPessoaFisica);
+  gb->SetAceiteDocumento(adNao);
+  gb->SetImprimeComprovanteEntrega(aNao);
+  gb->SetImprimeFichaRegistro(tNao);
+  gb->SetEspecieDocumento(edRecibo);
+  gb->SetEmissaoBoleto(ebClienteEmite);
+  gb->SetTipoIdentificadorBoleto(4);
+  gb->SetCobrancaRegistrada(1);
+  return gb;
+}
+
+QString SubstituiMarcadores(const QString &Texto, TQuery *Boleto, const QString &Chamado, bool *Abatimento) {
+  const double titulo = Boleto->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
+  const QString prg = "SELECT /*PRG# " + Chamado + "*/ ";
+  QString texto = Texto;
+  QStringList v;
+  if (texto.contains("<numero nota>") &&
+      Primeiro(prg + "nvl(ns.nota_saida,'')nota_saida FROM kovra_fin.relacionamento_titulo_receber rtr "
+                     ",kovra_mat.nota_saida ns WHERE rtr.sequencial_nota_saida = ns.sequencial_nota_saida AND "
+                     "rtr.sequencial_titulo_receber = :sequencial_titulo_receber",
+               titulo, v))
+    texto.replace("<numero nota>", v.value(0));
+  // The link table carries no order: the order is the title's own.
+  v.clear();
+  if (texto.contains("<numero pedido>") &&
+      Primeiro(prg + "nvl(ped.numero_pedido,'')numero_pedido FROM kovra_fin.titulo_receber rtr ,kovra_ven.pedido ped "
+                     "WHERE rtr.sequencial_pedido = ped.sequencial_pedido AND rtr.sequencial_titulo_receber = "
+                     ":sequencial_titulo_receber",
+               titulo, v))
+    texto.replace("<numero pedido>", v.value(0));
+  v.clear();
+  if ((texto.contains("<codigo cliente>") || texto.contains("<codigo agente>")) &&
+      Primeiro(prg + "nvl(tr.codigo_cliente,'')codigo_cliente, nvl(tr.codigo_representante,'')codigo_representante "
+                     "FROM kovra_fin.titulo_receber tr WHERE tr.sequencial_titulo_receber = :sequencial_titulo_receber",
+               titulo, v)) {
+    texto.replace("<codigo cliente>", v.value(0));
+    texto.replace("<codigo agente>", v.value(1));
+  }
+  if (texto.contains("<valor abatimento>")) {
+    const double abatimento = Boleto->FieldByName("DESCONTO_ABATIMENTO")->AsFloat();
+    texto.replace("<valor abatimento>", abatimento > 0 ? " Conceder Abatimento de R$" + FormatFloat(",0.00", abatimento) +
+                                                             QString::fromUtf8(" sobre o Valor do Título")
+                                                       : QString());
+    if (Abatimento) *Abatimento = true;
+  }
+  texto.replace("<valor_multa>", FloatToStr(Boleto->FieldByName("VALOR_MULTA")->AsFloat()));
+  return texto;
+}
+
+namespace {
+
+// Slips of one run mostly share their company, bank and account: a supporting
+// query already open on the same values holds what reopening it would read.
+void Reabre(TQuery *Q, const QList<QPair<QString, QVariant>> &Valores) {
+  bool iguais = Q->Active();
+  for (const auto &[nome, valor] : Valores) iguais = iguais && Q->ParamByName(nome)->Value() == valor;
+  if (iguais) return;
+  Q->Close();
+  for (const auto &[nome, valor] : Valores) Q->ParamByName(nome)->SetValue(valor);
+  Q->Open();
+}
+
+}  // namespace
+
+QVariant ObservacaoBanco(TQuery *Q_Observacao_Banco, double Banco, double SequencialConta, TQuery *Boleto,
+                         const QString &Chamado, bool *Abatimento) {
+  Reabre(Q_Observacao_Banco, {{"BANCO", Banco}, {"SEQUENCIAL_CONTA_CORRENTE", SequencialConta}});
+  if (Q_Observacao_Banco->IsEmpty() || Q_Observacao_Banco->FieldByName("OBSERVACAO_BOLETO")->IsNull()) return {};
+  return SubstituiMarcadores(Campo(Q_Observacao_Banco, "OBSERVACAO_BOLETO"), Boleto, Chamado, Abatimento);
+}
+
+namespace {
+
+void NumeraTitulo(double Titulo) {
+  TDatabase *db = DataModule_Library->Database1;
+  const bool propria = !db->InTransaction();
+  if (propria) db->StartTransaction();
+  try {
+    TQuery q;
+    q.SetDatabaseName("data_base");
+    q.SQL()->SetText("begin kovra_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); end;");
+    q.ParamByName("p_sequencial_titulo_receber")->SetAsFloat(Titulo);
+    q.ExecSQL();
+    if (propria) db->Commit();
+  } catch (...) {
+    if (db->InTransaction()) db->Rollback();
+    throw;
+  }
+}
+
+// One title on the slip component, as the rows of the slip query give it.
+void CompoeBoleto(TBoletoLaser &b, const QString &NossoNumero, const QString &BancoCorrespondente,
+                  double SequencialConta) {
+  TQuery *q = b.Q_Impressao_Boleto_Laser;
+  TgbTitulo *gb = b.gbBoleto;
+  TgbContaBancaria &conta = gb->Cedente.ContaBancaria;
+  const int banco = q->FieldByName("CODIGO_BANCO")->AsInteger();
+  const int registrada = q->FieldByName("COBRANCA_REGISTRADA")->AsInteger();
+
+  // place of payment
+  if (!q->FieldByName("LOCAL_PAGAMENTO")->IsNull()) gb->SetLocalPagamento(Campo(q, "LOCAL_PAGAMENTO"));
+  else if (banco == 341) gb->SetLocalPagamento(QString::fromUtf8("APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ"));
+  else gb->SetLocalPagamento(Campo(q, "CIDADE"));
+
+  gb->SetDataVencimento(q->FieldByName("DATA_VENCIMENTO")->AsDateTime().date());
+  gb->SetDataJuliana(Campo(q, "VENCIMENTO_JULIANO"));
+  gb->SetParcela(Campo(q, "PARCELA"));
+  gb->SetTipoIdentificadorBoleto(q->FieldByName("TIPO_IDENTIFICADOR_BOLETO")->AsInteger());
+  gb->SetCobrancaRegistrada(registrada);
+  conta.Banco.SetCodigo(banco == 107 || banco == 741 ? QString("237") : QString::number(banco));
+  gb->Cedente.SetNome(q->FieldByName("NOME_CEDENTE")->AsString().isEmpty() ? Campo(b.Q_DadosCedente, "CEDENTE")
+                                                                          : Campo(q, "NOME_CEDENTE"));
+  if (q->FieldByName("IMPRIME_ENDERECO_CEDENTE")->AsInteger() == 1)
+    gb->Cedente.SetEnderecoCedente(Campo(q, "ENDERECO_CEDENTE"));
+  gb->Cedente.SetCodigoCedente(FormatFloat("000000000", q->FieldByName("CODIGO_CEDENTE")->AsFloat()));
+  gb->Cedente.SetDigitoCodigoCedente(Campo(q, "DIGITO_CEDENTE"));
+  gb->Cedente.SetIdentificacaoEmpresa(Campo(q, "IDENTIFICACAO_EMPRESA_COBRANCA"));
+  gb->Cedente.SetCodigoConvenio(Campo(q, "CODIGO_EMPRESA_BANCO"));
+  conta.SetNumeroConta(Campo(q, "CONTA_CORRENTE_DEFAULT"));
+  conta.SetDigitoConta(Campo(q, "DIGITO_CONTA_CORRENTE_DEFAULT"));
+  conta.SetTipoConta(Campo(q, "TIPO_CONTA"));
+  conta.SetBancoCorrespondente(BancoCorrespondente);
+  conta.SetUsoBanco(Campo(q, "USO_BANCO_COBRANCA"));
+  conta.SetImprimirDigitoBoleto(q->FieldByName("IMPRIME_DIGITO_VERIFICADOR")->AsInteger());
+  conta.SetCIP(Campo(q, "CIP"));
+  gb->SetAceiteDocumento(Campo(q, "ACEITE_COBRANCA") == "S" ? adSim : adNao);
+  if (banco == 453) {
+    const QString id = Campo(q, "IDENTIFICACAO_EMPRESA_COBRANCA");
+    conta.SetTipoContrato(id.mid(4, 2));
+    conta.SetNumeroContrato(id.mid(6, 7));
+    conta.SetDigitoContrato(id.mid(13, 1));
+  }
+  if (BancoCorrespondente == "320") {
+    TQuery *c = b.Q_DadosCedente;
+    gb->Cedente.SetRazaoSocial(Campo(c, "CEDENTE"));
+    gb->Cedente.SetNumeroCPFCGC(FormataNumeroZeros15(Campo(c, "CGC")));
+    gb->Cedente.Endereco.SetRua(Campo(c, "ENDERECO"));
+    gb->Cedente.Endereco.SetCEP(Campo(c, "CEP").left(8));
+    gb->Cedente.Endereco.SetBairro(Campo(c, "BAIRRO"));
+    gb->Cedente.Endereco.SetCidade(Campo(c, "CIDADE"));
+    gb->Cedente.Endereco.SetEstado(Campo(c, "UF").left(2));
+  }
+  if (conta.Banco.Codigo() == "399" && registrada == 0) {
+    gb->Cedente.Endereco.SetRua(Campo(q, "ENDERECO_CEDENTE"));
+    gb->Cedente.Endereco.SetComplemento(Campo(q, "COMPLEMENTO_CEDENTE"));
+  }
+  gb->SetDataDocumento(q->FieldByName("DATA_EMISSAO")->AsDateTime().date());
+  gb->SetNumeroDocumento(Campo(q, "NUMERO_TITULO"));
+  gb->SetDataProcessamento(QDateTime::currentDateTime());
+  gb->SetNossoNumero(NossoNumero);
+
+  // branch
+  TQuery *ag = b.Q_AgenciaBoleto;
+  Reabre(ag, {{"SEQUENCIAL_CONTA_CORRENTE", q->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->AsFloat()},
+              {"SEQ_CONTA_CORRESPONDENTE", q->FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value()}});
+  conta.SetCodigoAgencia(Campo(ag, "CODIGO_AGENCIA_DEFAULT"));
+  conta.SetDigitoAgencia(Campo(ag, "DIGITO_AGENCIA_DEFAULT"));
+  conta.SetCodigoAgenciaCorrespondente(Campo(ag, "CODIGO_AGENCIA_CORRESPONDENTE"));
+  conta.SetDigitoAgenciaCorrespondente(Campo(ag, "DIGITO_AGENCIA_CORRESPONDENTE"));
+  conta.SetNumeroContaCorrespondente(Campo(ag, "NUMERO_CONTA_CORRESPONDENTE"));
+  conta.SetDigitoContaCorrespondente(Campo(ag, "DIGITO_CONTA_CORRESPONDENTE"));
+
+  if (!b.Dialogo && banco == 1) gb->Cedente.SetCodigoConvenio(NossoNumero.left(NossoNumero.size() == 17 ? 7 : 6));
+
+  // wallet
+  const QString impressao = Campo(q, "CARTEIRA_IMPRESSAO");
+  const int tipoCarteira = q->FieldByName("TIPO_COBRANCA_CARTEIRA")->AsInteger();
+  QString carteira;
+  if (banco == 741) carteira = "19";
+  else if (q->FieldByName("CARTEIRA_IMPRESSAO")->IsNull()) {
+    if (banco == 453) carteira = "CS-46";
+    else if (banco == 422 && b.Metodo_Faturamento == "METODO_H") carteira = "02";
+    else if (banco == 399) carteira = registrada != 1 ? "CNR" : "CSB";
+    else carteira = Campo(q, "CARTEIRA");
+  } else if (banco == 399 && tipoCarteira == 0 && (registrada == 1 || registrada == 0))
+    carteira = registrada == 1 ? "CSB" : "CNR";
+  else carteira = impressao;
+  gb->SetCarteira(carteira);
+
+  // amounts
+  const double valor = q->FieldByName("VALOR")->AsFloat();
+  gb->SetValorDocumento(valor);
+  const QString &metodo = b.Metodo_Faturamento;
+  const bool abatimento = metodo == "METODO_H" || metodo == "METODO_E" || (b.Dialogo && metodo == "METODO_C");
+  if (!abatimento) {
+    gb->SetDataDesconto(q->FieldByName("DATA_DESCONTO")->AsDateTime().date());
+    gb->SetValorDesconto(q->FieldByName("VALOR_DESCONTO")->AsFloat());
+  } else {
+    gb->SetValorAbatimento(q->FieldByName("VALOR_DESCONTO")->AsFloat());
+    if (metodo == "METODO_E") gb->SetDataAbatimento(q->FieldByName("DATA_DESCONTO")->AsDateTime().date());
+  }
+  const double mora = q->FieldByName("MORA_DIARIA")->AsFloat();
+  gb->SetValorMoraJuros(b.Calculo_Mora == "METODO_C" ? valor * mora / 100 : mora);
+
+  // instructions
+  QStringList &instrucoes = gb->Instrucoes();
+  instrucoes.clear();
+  bool observacaoAbatimento = false;
+  const QVariant observacao = ObservacaoBanco(b.Q_Observacao_Banco, BancoCorrespondente == "320" ? 320 : banco,
+                                              SequencialConta, q, b.Chamado, &observacaoAbatimento);
+  const bool comObservacao = !observacao.isNull();
+  if (comObservacao) {
+    if (BancoCorrespondente != "320") instrucoes << "  ";
+    instrucoes << observacao.toString();
+  }
+  if (metodo == "METODO_B" && q->FieldByName("EMPRESA_LOCAL")->AsInteger() == 1) {
+    if (!b.Dialogo) instrucoes.clear();
+    instrucoes << "  "
+               << (valor > 300 ? "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"
+                               : "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO")
+               << "  " << "C.N.P.J./CEDENTE - " + Campo(b.Q_DadosCedente, "CGC") << "  ";
+    if (!comObservacao) instrucoes << "  " << "  ";
+    instrucoes << "(" + Campo(q, "CODIGO_CLIENTE_REPRESENTANTE") + ") (NF: " +
+                      FloatToStr(q->FieldByName("NOTA_SAIDA")->AsFloat()) + ")";
+  } else if (metodo != "METODO_E" || comObservacao) {
+    if (metodo == "METODO_H" && banco == 107) {
+      gb->SetEspecieDocumento(edFatura);
+      instrucoes << QString::fromUtf8("Após o vencimento cobrar R$") +
+                        FormatFloat(",0.00", q->FieldByName("MULTA")->AsFloat() * valor) +
+                        QString::fromUtf8(" diários, referentes a mora.")
+                 << QString::fromUtf8("Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.");
+    }
+  } else if (banco == 453) {
+    gb->SetEspecieDocumento(edFatura);
+    instrucoes << "Apos o vencimento cobrar " + Campo(q, "MULTA") + "%"
+               << "Sujeito a protesto apos 05 dias do vencimento";
+  } else if (BancoCorrespondente != "320") {
+    gb->SetEspecieDocumento(edFatura);
+    instrucoes << "Apos o vencimento cobrar " + Campo(q, "MULTA") + "%"
+               << "Sujeito a protesto apos 03 dias do vencimento"
+               << "***Ordem de pagamento nao quita o boleto***";
+  }
+
+  // species
+  const QString especie = Campo(q, "ESPECIE_BOLETO").trimmed();
+  if (especie == "DM") gb->SetEspecieDocumento(edDuplicataMercantil);
+  else if (especie == "DMI") gb->SetEspecieDocumento(edDuplicataMercantialIndicacao);
+
+  // payer
+  gb->Sacado.SetNome(Campo(q, "NOME_CLIENTE"));
+  if (Campo(q, "TIPO_INSCRICAO") != "F") {
+    gb->Sacado.SetNumeroCPFCGC(FormataNumeroZeros15(Campo(q, "CNPJ_CLIENTE")));
+    gb->Sacado.SetTipoInscricao(tiPessoaJuridica);
+  } else {
+    gb->Sacado.SetTipoInscricao(tiPessoaFisica);
+    gb->Sacado.SetNumeroCPFCGC(b.Dialogo ? FormataNumeroZeros15(Campo(q, "CNPJ_CLIENTE")) : Campo(q, "CNPJ_CLIENTE"));
+  }
+  gb->Sacado.Endereco.SetRua(Campo(q, "ENDERECO"));
+  gb->Sacado.Endereco.SetCEP(Campo(q, "CEP").left(8));
+  gb->Sacado.Endereco.SetBairro(Campo(q, "BAIRRO"));
+  gb->Sacado.Endereco.SetCidade(Campo(q, "CIDADE"));
+  gb->Sacado.Endereco.SetEstado(Campo(q, "UF").left(2));
+
+  const bool descontaAbatimento =
+      !b.Q_Parametros->IsEmpty() && b.Q_Parametros->FieldByName("DESCONTO_ABATIMENTO_BOLETO")->AsInteger() == 1;
+  gb->SetValorDescontoAbatimento(descontaAbatimento && !observacaoAbatimento
+                                     ? q->FieldByName("DESCONTO_ABATIMENTO")->AsFloat()
+                                     : 0);
+
+  // guarantor
+  if (!BancoCorrespondente.isEmpty() || q->FieldByName("IMPRIME_SACADOR_AVALISTA")->AsInteger() == 1) {
+    gb->SacadoAvalista.SetNome(Campo(q, "SACADOR_AVALISTA"));
+    gb->SacadoAvalista.SetNumeroCPFCGC(FormataNumeroZeros15(Campo(q, "CNPJ")));
+  }
+
+  // delivery receipt
+  TQuery *fin = b.Q_ParametrosFinanceiro;
+  Reabre(fin, {{"CODIGO_EMPRESA", q->FieldByName("CODIGO_EMPRESA")->AsFloat()}});
+  if (!fin->IsEmpty())
+    gb->SetImprimeComprovanteEntrega(fin->FieldByName("IMPRIME_COMPROVANTE_ENTREGA")->AsInteger() == 1 ? aSim : aNao);
+}
+
+}  // namespace
+
+void ImprimeBoletosLaser(TBoletoLaser &b) {
+  TQuery *q = b.Q_Impressao_Boleto_Laser;
+  if (q->FieldByName("CONTA_CORRENTE_DEFAULT")->IsNull()) {
+    MessageDlg(QString::fromUtf8("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!"),
+               mtError, {mbOK});
+    return;
+  }
+  if (!VerificaImpressaoBoletosNota(q->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat())) return;
+  // each run reads the settings afresh
+  for (TQuery *suporte : {b.Q_DadosCedente, b.Q_AgenciaBoleto, b.Q_Observacao_Banco}) suporte->Close();
+  if (b.Dialogo) b.Q_Parametros->Close();
+  for (q->First(); !q->Eof(); q->Next()) {
+    const double titulo = q->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
+    const int banco = q->FieldByName("CODIGO_BANCO")->AsInteger();
+    const QVariant correspondente = q->FieldByName("BANCO_CORRESPONDENTE")->Value();
+    const QString bancoCorrespondente = correspondente.isNull() ? QString() : FloatToStr(correspondente.toDouble());
+
+    Reabre(b.Q_DadosCedente, {{"EMPRESA", q->FieldByName("EMPRESA_LOCAL")->AsFloat()}});
+    if (b.Dialogo) Reabre(b.Q_Parametros, {{"codigo_empresa", q->FieldByName("CODIGO_EMPRESA")->AsFloat()}});
+
+    const double bancoNN = correspondente.isNull() ? banco : correspondente.toDouble();
+    const double conta = correspondente.isNull() ? q->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->AsFloat()
+                                                 : q->FieldByName("SEQ_CONTA_CORRESPONDENTE")->AsFloat();
+    // A slip on a number past the bank's range, or on none, would be refused
+    // by the bank or collide with another payer's slip: the run stops here. The
+    // range is checked before the title draws its number, so that a number
+    // the run will not print is never used up.
+    if (b.AcabouFaixaNN(bancoNN, conta)) {
+      MessageDlg(QString::fromUtf8("A faixa de nosso-número do banco %1 acabou: o boleto do título %2 e os seguintes "
+                                   "não foram impressos.")
+                     .arg(FloatToStr(bancoNN), Campo(q, "NUMERO_TITULO")),
+                 mtError, {mbOK});
+      return;
+    }
+    NumeraTitulo(titulo);
+    const QString nossoNumero =
+        RetornaCampo("KOVRA_FIN.TITULO_RECEBER", "NUMERO_TITULO_BANCO", "SEQUENCIAL_TITULO_RECEBER", "", titulo)
+            .toString();
+
+    if (nossoNumero.trimmed().isEmpty()) {
+      MessageDlg(QString::fromUtf8("O título %1 ficou sem nosso-número: o boleto dele e os seguintes não foram "
+                                   "impressos.")
+                     .arg(Campo(q, "NUMERO_TITULO")),
+                 mtError, {mbOK});
+      return;
+    }
+
+    if (b.Dialogo && q->FieldByName("UTILIZA_COBREBEMX")->AsInteger() == 1) {
+      b.ImprimeCobreBemX(banco == 104 ? nossoNumero.mid(1) : nossoNumero, conta);
+      continue;
+    }
+    CompoeBoleto(b, nossoNumero, bancoCorrespondente, conta);
+    b.gbBoleto->Imprimir();
+  }
+}

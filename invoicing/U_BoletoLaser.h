@@ -1,0 +1,55 @@
+#pragma once
+// The laser bank slips of open receivable titles: one slip per row of the slip
+// query, each title numbered by the bank before its slip is composed on the
+// slip component and printed. The invoicing screen and the invoiced-note print
+// dialog share it; what differs between them is an option.
+#include <DBTables.h>
+
+#include <functional>
+
+#include "gbBoleto.h"
+
+// The slip query, the design text each form keeps and reloads before a print.
+extern const char *const SqlImpressaoBoletoLaser;
+// The form's supporting queries, created on the form with their design texts
+// (Chamado: the work ticket the form's statements are marked with).
+TQuery *CriaQueryDadosCedente(TComponent *Owner, const QString &Chamado);
+TQuery *CriaQueryAgenciaBoleto(TComponent *Owner);
+TQuery *CriaQueryObservacaoBanco(TComponent *Owner, const QString &Chamado);
+TQuery *CriaQueryParametrosFinanceiro(TComponent *Owner);
+TQuery *CriaQueryParametrosVenda(TComponent *Owner, const QString &Chamado);
+// The slip component with the form's design values.
+TgbTitulo *CriaBoleto(TComponent *Owner);
+
+struct TBoletoLaser {
+  bool Dialogo = false;  // the print dialog's rules; the invoicing screen's otherwise
+  QString Chamado;       // "4405" the screen, "4493" the dialog
+  TQuery *Q_Impressao_Boleto_Laser = nullptr;  // open, on its first row
+  TQuery *Q_DadosCedente = nullptr, *Q_AgenciaBoleto = nullptr, *Q_Observacao_Banco = nullptr;
+  TQuery *Q_ParametrosFinanceiro = nullptr;
+  // The sales parameters row: the screen's own open row, or the dialog's query
+  // that is reopened for each title's company.
+  TQuery *Q_Parametros = nullptr;
+  TgbTitulo *gbBoleto = nullptr;
+  QString Metodo_Faturamento, Calculo_Mora;
+  // The dialog prints the titles of accounts marked for CobreBemX through it;
+  // the printer its slips go to is the slip component's.
+  std::function<void(const QString &NossoNumero, double SequencialConta)> ImprimeCobreBemX;
+  // The form's range check (AcabouFaixaNN).
+  std::function<bool(double Banco, double SequencialConta)> AcabouFaixaNN;
+};
+
+// Checks the first row's account and the note's slip homologation, then
+// composes and prints every row. A title whose range is used up or that got no
+// bank number stops the run with a message, its slip not printed; a failure of
+// the bank's numbering rolls that title back and is raised.
+void ImprimeBoletosLaser(TBoletoLaser &b);
+
+// The instruction text with the title's note, order, customer, agent, abatement
+// and fine put in for their placeholders; Abatimento tells whether the abatement
+// placeholder was there.
+QString SubstituiMarcadores(const QString &Texto, TQuery *Boleto, const QString &Chamado, bool *Abatimento = nullptr);
+// The slip observation of the bank for the account (the account's own when it
+// has visible text) with its placeholders filled in; null when there is none.
+QVariant ObservacaoBanco(TQuery *Q_Observacao_Banco, double Banco, double SequencialConta, TQuery *Boleto,
+                         const QString &Chamado, bool *Abatimento = nullptr);
