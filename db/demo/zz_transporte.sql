@@ -8,7 +8,8 @@ UPDATE kovra_fin.cliente SET cep = '75901-010' WHERE codigo_cliente = 1002;
 UPDATE kovra_fin.cliente SET nome_fantazia = 'NORTE ALIMENTOS' WHERE codigo_cliente = 1004;
 INSERT INTO kovra_fin.cep (cep, logradouro) VALUES
   ('75900-000', 'AVENIDA PRESIDENTE VARGAS'), ('75901-010', 'RUA AUGUSTA'), ('01001-000', 'PRACA DA SE'),
-  ('75133-600', 'AVENIDA BRASIL NORTE');
+  ('75133-600', 'AVENIDA BRASIL NORTE')
+  ON CONFLICT (cep) DO NOTHING;
 
 INSERT INTO kovra_ven.transportadora (sequencial_transportadora, razao_social, cgc, id_entidade, gera_mdfe_automatico,
     gerar_conhecimento_transporte, mdfe_gerar) VALUES

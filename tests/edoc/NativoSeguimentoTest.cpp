@@ -532,12 +532,14 @@ TEST_F(NativoSeguimento, TripMonitoringStopsWhereItsRoutinesAreMissing) {
   EXPECT_EQ(Log()[1], "A integração de Monitoramento de Viagens do Romaneio 2500 ainda não está disponível.");
 }
 
-// A title without a bank-number range is logged in red and its transaction rolled back;
+// A title whose bank numbers by account, without an account, is logged in red and its transaction rolled back;
 // open titles of the notes of key list 9 are found.
 TEST_F(NativoSeguimento, BankNumberFailuresAreLoggedAndOpenTitlesFound) {
+  db.Exec("INSERT INTO kovra_fin.banco (codigo_banco, nome, tipo_numeracao_boleto) VALUES (959, 'BANCO SEM CONTA', 'C')");
   db.Exec("INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela,"
-          " codigo_cliente, valor, sequencial_nota_saida) VALUES (25003, 1, '601', 1, 1001, 10, 25001)");
+          " codigo_cliente, valor, sequencial_nota_saida, codigo_banco) VALUES (25003, 1, '601', 1, 1001, 10, 25001, 959)");
   edoc->geraNossoNumero(25003);
+  ASSERT_FALSE(Log().isEmpty());
   EXPECT_TRUE(Log().last().startsWith("Não foi possível gerar o Nosso Número do título 25003: ")) << Log().join("\n").toStdString();
   EXPECT_FALSE(Database1()->InTransaction());
 
