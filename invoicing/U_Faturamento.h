@@ -183,6 +183,7 @@ class TF_Faturamento : public TF_Single_Form {
   void b_AgruparClick(TComponent *Sender);
   void b_PedidosClick(TComponent *Sender);
   void b_fechamentoClick(TComponent *Sender);
+  void b_freteClick(TComponent *Sender);
   void b_ordem_entregaClick(TComponent *Sender);
   void b_imprime_duplicataClick(TComponent *Sender);
 

@@ -79,4 +79,25 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet *DataSet) {
     if (veiculo.FieldByName("ATIVO_INATIVO")->AsString() != "A")
       RecusaFaturamento("Atenção! Veículo encontra-se Inativo no sistema. Verifique!", mtWarning);
   }
+
+  // Orders on boneless pallets must have their pallets counted.
+  TField *pallet = DataSet->FindField("ATIVAR_CONTROLE_PALLET");
+  if (pallet && pallet->AsInteger() == 1) {
+    auto pedidos = ConsultaFaturamento(
+        "SELECT X.SEQUENCIAL_PEDIDO FROM (SELECT P.SEQUENCIAL_PEDIDO,\n"
+        "  COUNT(DISTINCT CASE WHEN PR.TIPO_CLASSIFICACAO = 'CSO' THEN LE.ID_PALLET_EXPEDICAO END) QTDE_PALLETS,\n"
+        "  SUM(CASE WHEN PR.TIPO_CLASSIFICACAO = 'CSO' THEN 1 ELSE 0 END) QTDE_CSO,\n"
+        "  SUM(CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 1 ELSE 0 END) QTDE_CCO, NVL(P.QUANTIDADE_PALLET,0) QUANTIDADE_PALLET\n"
+        "  FROM KOVRA_VEN.PEDIDO P JOIN KOVRA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+        "  JOIN KOVRA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+        "  LEFT JOIN KOVRA_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
+        "  LEFT JOIN KOVRA_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA\n"
+        " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+        " GROUP BY P.SEQUENCIAL_PEDIDO, P.QUANTIDADE_PALLET) X\n"
+        " WHERE X.QTDE_PALLETS > 0 AND X.QTDE_CSO > 0 AND X.QUANTIDADE_PALLET = 0");
+    pedidos->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(DataSet->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+    pedidos->Open();
+    if (!pedidos->IsEmpty())
+      RecusaFaturamento("Atenção! Informe a quantidade de pallets por pedido em Controle de Pallets!", mtInformation);
+  }
 }

@@ -2,7 +2,7 @@
 -- price tables, company 3 has it typed per kg (with the ICMS retention of interstate
 -- orders), company 2 counts pallets per order. Carrier 1 is paid by a destination table
 -- whose sectors carry every kind of price item; carrier 21002 by km-band tariffs.
---   2100 (company 1, tomorrow): sealed, its freight still to calculate and close;
+--   2100 (company 1, tomorrow): loaded, its freight to calculate and close before the seal;
 --   2101 (company 3): typed freight, interstate orders, a container with its own freight;
 --   2102 (company 2): pallets of boneless batches, a bone-in only order;
 --   2103 (company 1): carrier 21002, km-band tariff.
@@ -76,7 +76,7 @@ INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissa
     numero_lacre, codigo_modalidade_frete, frete, sequencial_transportadora, codigo_veiculo, horario_saida, id_setor_entrega,
     codigo_setor_entrega, pagar_entrega, observacoes) VALUES
   (2100, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 1 + 8.0/24, trunc(oracle.sysdate()) + 1, 'A', 'RVD2A34', 'GO',
-   'L-2100', 0, 'E', 1, 1, '08:00', 21001, 21001, 1, 'Frete a calcular'),
+   NULL, 0, 'E', 1, 1, '08:00', 21001, 21001, 1, 'Frete a calcular'),
   (2101, 3, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 1 + 9.0/24, trunc(oracle.sysdate()) + 1, 'A', 'RVD5B67', 'GO',
    NULL, 0, 'E', 1, 2, '09:00', 21001, 21001, 0, 'Frete digitado'),
   (2102, 2, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 1 + 10.0/24, trunc(oracle.sysdate()) + 1, 'A', 'RVD2A34', 'MT',
@@ -124,3 +124,5 @@ INSERT INTO kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_ped
   (21001, 21007, 3, 1, 20, 1.5, 21006, 21001, 1), (21002, 21007, 3, 1, 20, 1.5, 21006, 21002, 1),
   (21003, 21008, 4, 1, 20, 1.5, 21006, 21003, 1), (21004, 21009, 1, 1, 80, 1.5, 21007, 21004, 1),
   (21005, 21010, 4, 1, 20, 1.5, 21008, 21005, 1);
+
+UPDATE kovra.config_kovra SET mascara_cnpj = '99.999.999/9999-99;0;_';

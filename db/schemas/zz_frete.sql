@@ -138,3 +138,5 @@ SELECT d.id_preco_frete_destino, f.id_tipo_frota, i.id_setor_entrega, k.faixa_km
 CREATE INDEX IF NOT EXISTS container_pedido ON kovra_ven.container (sequencial_pedido);
 -- The entry batch (box) an order item's batch row took.
 ALTER TABLE kovra_ven.item_pedido_lote ADD COLUMN IF NOT EXISTS id_lote_entrada numeric(12);
+-- Edit mask of tax numbers on the freight forms.
+ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS mascara_cnpj varchar(30);
