@@ -114,15 +114,15 @@ INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 INSERT INTO kovra_ven.container (sequencial_container, id_container, sequencial_pedido, numero_container, valor_frete) VALUES
   (21001, 21001, 21003, 'MSCU2101001', 1500);
 
--- Boxes of the pallet load list: order 21006 on two expedition pallets, 21008 on one;
--- 21007 carries bone-in meat only.
+-- Boxes of the pallet load list, already out of stock: order 21006 on two expedition
+-- pallets, 21008 on one; 21007 carries bone-in meat only.
 INSERT INTO kovra_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, sequencial_produto, codigo_almoxarifado, peso, id_pallet_expedicao) VALUES
-  (21001, 1, 3, 1, 20, 21001), (21002, 1, 3, 1, 20, 21001), (21003, 1, 4, 1, 20, 21002),
-  (21004, 1, 1, 1, 80, 21003), (21005, 1, 4, 1, 20, 21004);
+  (21001, NULL, 3, NULL, 20, 21001), (21002, NULL, 3, NULL, 20, 21001), (21003, NULL, 4, NULL, 20, 21002),
+  (21004, NULL, 1, NULL, 80, 21003), (21005, NULL, 4, NULL, 20, 21004);
 INSERT INTO kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, codigo_almoxarifado, peso,
     peso_embalagem, sequencial_pedido, id_lote_entrada, quantidade) VALUES
-  (21001, 21007, 3, 1, 20, 1.5, 21006, 21001, 1), (21002, 21007, 3, 1, 20, 1.5, 21006, 21002, 1),
-  (21003, 21008, 4, 1, 20, 1.5, 21006, 21003, 1), (21004, 21009, 1, 1, 80, 1.5, 21007, 21004, 1),
-  (21005, 21010, 4, 1, 20, 1.5, 21008, 21005, 1);
+  (21001, 21007, 3, NULL, 20, 1.5, 21006, 21001, 1), (21002, 21007, 3, NULL, 20, 1.5, 21006, 21002, 1),
+  (21003, 21008, 4, NULL, 20, 1.5, 21006, 21003, 1), (21004, 21009, 1, NULL, 80, 1.5, 21007, 21004, 1),
+  (21005, 21010, 4, NULL, 20, 1.5, 21008, 21005, 1);
 
 UPDATE kovra.config_kovra SET mascara_cnpj = '99.999.999/9999-99;0;_';
