@@ -180,6 +180,7 @@ public:
        vPermiteAlterarDespAdic = false;
   // Whether the freight rules let "Fechar Frete" work; an open seal does not override them.
   bool vFechaFrete = true;
+  bool vPreparandoFrete = false;  // the set-up is running
   bool ModoFrete() const;
   void HabilitaBotoesFrete();
   void AtualizaValoresTela();
@@ -202,7 +203,7 @@ private:
   void CriaPaginaFrete();
   void PreparaModoFrete();
   void AbreFreteRomaneio();
-  void MostraTabelaPreco();
+  void MostraTabelaPreco(bool Reabre);
   void AjustaPaginaFrete(bool Bonus);
   void GravaEMantemEdicao();
   void ImportaArquivoRetorno();

@@ -26,74 +26,79 @@ const QString SQL_Distancia_km =
     "SELECT DECODE(NVL(:KM_TOTAL_VIAGEM_ROTEIRIZACAO,0),0,ST.DISTANCIA_KM,:KM_TOTAL_VIAGEM_ROTEIRIZACAO)DISTANCIA_KM FROM "
     "KOVRA_VEN.SETOR_ENTREGA ST WHERE ST.CODIGO_SETOR_ENTREGA = :CODIGO_SETOR_ENTREGA";
 
-// An order of the load list, or of one of its children, is delivered to the sector.
-QString PedidoNoSetor(const QString &setor) {
-  return "EXISTS (SELECT 1 FROM KOVRA_VEN.PEDIDO PS JOIN KOVRA_VEN.ROMANEIO RS ON RS.SEQUENCIAL_ROMANEIO = PS.SEQUENCIAL_ROMANEIO\n"
-         "         JOIN KOVRA_FIN.CLIENTE CS ON CS.CODIGO_CLIENTE = PS.CODIGO_CLIENTE\n"
-         "        WHERE (RS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO OR RS.SEQUENCIAL_ROMANEIO_MESTRE = R.SEQUENCIAL_ROMANEIO)\n"
-         "          AND NVL(RS.ID_SETOR_ENTREGA, CS.ID_SETOR_ENTREGA) = " + setor + ")";
-}
+// The load list's facts the price table needs, read once: its carrier's calculations, its
+// vehicle and fleet type, its gross and net weight, and the sectors its orders (and its
+// children's) are delivered to, each the order's load list's sector or else its customer's.
+const QString FatosDoRomaneio =
+    "WITH RF AS (SELECT R.SEQUENCIAL_ROMANEIO, R.ID_SETOR_ENTREGA, NVL(R.TRANSBORDO_CARGA,0) TRANSBORDO_CARGA,\n"
+    "         NVL(R.POSSUI_ROMANEIO_TRANSBORDO,0) POSSUI_ROMANEIO_TRANSBORDO, FV.ID_CALCULO_FRETE, FV.ID_CALCULO_TRANSBORDO,\n"
+    "         E.CAPACIDADE_CARGA, E.ID_TIPO_FROTA, TF.DESCRICAO DESCRICAO_FROTA, TF.CAPACIDADE_KG,\n"
+    "         (SELECT NVL(SUM(IP.QUANTIDADE_PESO_BRUTO),0) FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PEDIDO P\n"
+    "           WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) PESO_BRUTO,\n"
+    "         (SELECT NVL(SUM(IP.QUANTIDADE_PESO),0) FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PEDIDO P\n"
+    "           WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) PESO_LIQUIDO\n"
+    "    FROM KOVRA_VEN.ROMANEIO R\n"
+    "    LEFT JOIN KOVRA_VEN.TRANSPORTADORA_FRETE_VENDA FV ON FV.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+    "         AND FV.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+    "    JOIN KOVRA_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
+    "    JOIN KOVRA_FRO.TIPO_FROTA TF ON TF.ID_TIPO_FROTA = E.ID_TIPO_FROTA\n"
+    "   WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO),\n"
+    "SP AS (SELECT DISTINCT NVL(RS.ID_SETOR_ENTREGA, CS.ID_SETOR_ENTREGA) ID_SETOR_ENTREGA\n"
+    "    FROM KOVRA_VEN.PEDIDO PS JOIN KOVRA_VEN.ROMANEIO RS ON RS.SEQUENCIAL_ROMANEIO = PS.SEQUENCIAL_ROMANEIO\n"
+    "    JOIN KOVRA_FIN.CLIENTE CS ON CS.CODIGO_CLIENTE = PS.CODIGO_CLIENTE\n"
+    "   WHERE RS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO OR RS.SEQUENCIAL_ROMANEIO_MESTRE = :SEQUENCIAL_ROMANEIO)\n";
 
-const QString PesoBrutoRomaneio =
-    "(SELECT NVL(SUM(IP.QUANTIDADE_PESO_BRUTO),0) FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PEDIDO P\n"
-    "  WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)";
-const QString PesoLiquidoRomaneio =
-    "(SELECT NVL(SUM(IP.QUANTIDADE_PESO),0) FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PEDIDO P\n"
-    "  WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)";
-
-// The load list, its carrier's calculation (the usual one or the transshipment one), its
-// destination table of the kind asked and its vehicle with the fleet type.
+// The calculation used, of an expense type that exists, and its destination table of the kind asked.
 QString TabelaDoRomaneio(const QString &calculo, int tipoTabela) {
-  return "  FROM KOVRA_VEN.ROMANEIO R\n"
-         "  LEFT JOIN KOVRA_VEN.TRANSPORTADORA_FRETE_VENDA FV ON FV.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
-         "       AND FV.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
-         "  JOIN KOVRA_VEN.CALCULO_FRETE C ON C.ID_CALCULO_FRETE = FV." + calculo + "\n"
+  return "  FROM RF JOIN KOVRA_VEN.CALCULO_FRETE C ON C.ID_CALCULO_FRETE = RF." + calculo + "\n"
          "  JOIN KOVRA_VEN.PRECO_FRETE_DESTINO PD ON PD.ID_PRECO_FRETE_DESTINO = C.ID_PRECO_FRETE_DESTINO\n"
-         "       AND NVL(PD.TIPO_CALCULO_FRETE,0) = " + QString::number(tipoTabela) + "\n"
-         "  JOIN KOVRA_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
-         "  JOIN KOVRA_FRO.TIPO_FROTA TF ON TF.ID_TIPO_FROTA = E.ID_TIPO_FROTA\n";
+         "       AND NVL(PD.TIPO_CALCULO_FRETE,0) = " + QString::number(tipoTabela) + "\n";
 }
+
+const QString TipoDespesaExiste =
+    "EXISTS (SELECT 1 FROM KOVRA_FRO.TIPO_DESPESA TD WHERE TD.ID_TIPO_DESPESA = C.ID_TIPO_DESPESA)";
 
 // Selections a to c: the sector items' fleet prices and their km bands.
 QString SelecaoItens(const QString &romaneio, const QString &calculo, const QString &setor) {
-  return "SELECT PD.ID_PRECO_FRETE_DESTINO || ' - ' || PD.DESCRICAO DESCRICAO_TABELA, TF.DESCRICAO DESCRICAO_FROTA, TF.CAPACIDADE_KG,\n"
+  return "SELECT PD.ID_PRECO_FRETE_DESTINO || ' - ' || PD.DESCRICAO DESCRICAO_TABELA, RF.DESCRICAO_FROTA, RF.CAPACIDADE_KG,\n"
          "       PI.TIPO_VALOR, DECODE(PI.TIPO_VALOR,'F','Valor Fechado','P','Peso','C','Combinado','K','Faixa Kg','M','Faixa Km',\n"
          "       'V','Tarifa') DESCRICAO_TIPO_VALOR,\n"
          "       DECODE(PI.TIPO_VALOR,'K',(SELECT MAX(KG.VALOR) FROM KOVRA_VEN.PRECO_FRETE_FAIXA_KG KG\n"
          "         WHERE KG.ID_PRECO_FRETE_DESTINO_FROTA = PF.ID_PRECO_FRETE_DESTINO_FROTA\n"
-         "           AND " + PesoLiquidoRomaneio + " BETWEEN KG.PESO_INICIAL AND KG.PESO_FINAL), PF.VALOR) VALOR,\n"
-         "       E.CAPACIDADE_CARGA, KM.FATOR, KM.TIPO, KM.VALOR_BONUS_KM, KM.VALOR_BONUS_KM_PESO, KM.FAIXA_KM_INICIAL,\n"
-         "       PF.PESO_MAXIMO, " + PesoBrutoRomaneio + " PESO_BRUTO_ROMANEIO, 0 VALOR_TARIFA, 0 DISTANCIA_KM_VIAGEM, 0 VALOR_KM\n" +
+         "           AND RF.PESO_LIQUIDO BETWEEN KG.PESO_INICIAL AND KG.PESO_FINAL), PF.VALOR) VALOR,\n"
+         "       RF.CAPACIDADE_CARGA, KM.FATOR, KM.TIPO, KM.VALOR_BONUS_KM, KM.VALOR_BONUS_KM_PESO, KM.FAIXA_KM_INICIAL,\n"
+         "       PF.PESO_MAXIMO, RF.PESO_BRUTO PESO_BRUTO_ROMANEIO, 0 VALOR_TARIFA, 0 DISTANCIA_KM_VIAGEM, 0 VALOR_KM\n" +
          TabelaDoRomaneio(calculo, 0) +
          "  JOIN KOVRA_VEN.PRECO_FRETE_DESTINO_ITEM PI ON PI.ID_PRECO_FRETE_DESTINO = PD.ID_PRECO_FRETE_DESTINO\n"
          "  JOIN KOVRA_VEN.PRECO_FRETE_DESTINO_FROTA PF ON PF.ID_PRECO_FRETE_DESTINO_ITEM = PI.ID_PRECO_FRETE_DESTINO_ITEM\n"
-         "       AND PF.ID_TIPO_FROTA = E.ID_TIPO_FROTA\n"
+         "       AND PF.ID_TIPO_FROTA = RF.ID_TIPO_FROTA\n"
          "  LEFT JOIN KOVRA_VEN.PRECO_FRETE_FAIXA_KM KM ON KM.ID_PRECO_FRETE_DESTINO_FROTA = PF.ID_PRECO_FRETE_DESTINO_FROTA\n"
-         " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND " + romaneio + "\n"
-         "   AND EXISTS (SELECT 1 FROM KOVRA_FRO.TIPO_DESPESA TD WHERE TD.ID_TIPO_DESPESA = C.ID_TIPO_DESPESA)\n"
+         " WHERE " + romaneio + " AND " + TipoDespesaExiste + "\n"
          "   AND ((:DISTANCIA_KM BETWEEN KM.FAIXA_KM_INICIAL AND KM.FAIXA_KM_FINAL) OR ( 0 = 0 ))\n"
          "   AND " + setor + "\n";
 }
 
 // Selections d to f: the tariff of the km band the trip falls in.
 QString SelecaoFaixaKm(const QString &romaneio, const QString &calculo, const QString &setor) {
-  return "SELECT PD.ID_PRECO_FRETE_DESTINO || ' - ' || PD.DESCRICAO, TF.DESCRICAO, TF.CAPACIDADE_KG, 'V', 'Tarifa', V.VALOR_TARIFA,\n"
-         "       E.CAPACIDADE_CARGA, NULL, NULL, NULL, NULL, V.DISTANCIA_KM_VIAGEM, NULL, " + PesoBrutoRomaneio + ",\n"
+  return "SELECT PD.ID_PRECO_FRETE_DESTINO || ' - ' || PD.DESCRICAO, RF.DESCRICAO_FROTA, RF.CAPACIDADE_KG, 'V', 'Tarifa',\n"
+         "       V.VALOR_TARIFA, RF.CAPACIDADE_CARGA, NULL, NULL, NULL, NULL, V.DISTANCIA_KM_VIAGEM, NULL, RF.PESO_BRUTO,\n"
          "       V.VALOR_TARIFA, V.DISTANCIA_KM_VIAGEM, V.VALOR_KM\n" +
          TabelaDoRomaneio(calculo, 1) +
          "  JOIN KOVRA_VEN.V_FRETE_DESTINO_FAIXA_KM V ON V.ID_PRECO_FRETE_DESTINO = C.ID_PRECO_FRETE_DESTINO\n"
-         "       AND V.ID_TIPO_FROTA = E.ID_TIPO_FROTA\n"
-         " WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND " + romaneio + "\n"
-         "   AND EXISTS (SELECT 1 FROM KOVRA_FRO.TIPO_DESPESA TD WHERE TD.ID_TIPO_DESPESA = C.ID_TIPO_DESPESA)\n"
+         "       AND V.ID_TIPO_FROTA = RF.ID_TIPO_FROTA\n"
+         " WHERE " + romaneio + " AND " + TipoDespesaExiste + "\n"
          "   AND :DISTANCIA_KM BETWEEN V.DISTANCIA_INICIAL AND V.DISTANCIA_KM_VIAGEM\n"
          "   AND " + setor + "\n";
 }
 
 QString SQL_TabelaPreco() {
-  const QString comum = "NVL(R.TRANSBORDO_CARGA,0) = 0 AND NVL(R.POSSUI_ROMANEIO_TRANSBORDO,0) = 0";
-  const QString comTransbordo = "NVL(R.POSSUI_ROMANEIO_TRANSBORDO,0) = 1", transbordo = "NVL(R.TRANSBORDO_CARGA,0) = 1";
-  const QString setorRomaneio = "R.ID_SETOR_ENTREGA IS NOT NULL";
-  return "SELECT T.*, CASE WHEN T.FAIXA_KM_INICIAL < :DISTANCIA_KM THEN NVL(T.VALOR_BONUS_KM,0) * (:DISTANCIA_KM - T.FAIXA_KM_INICIAL)\n"
+  const QString comum = "RF.TRANSBORDO_CARGA = 0 AND RF.POSSUI_ROMANEIO_TRANSBORDO = 0";
+  const QString comTransbordo = "RF.POSSUI_ROMANEIO_TRANSBORDO = 1", transbordo = "RF.TRANSBORDO_CARGA = 1";
+  const QString itemComPedido = "PI.ID_SETOR_ENTREGA IN (SELECT SP.ID_SETOR_ENTREGA FROM SP)";
+  const QString setorComPedido = "RF.ID_SETOR_ENTREGA IN (SELECT SP.ID_SETOR_ENTREGA FROM SP)";
+  const QString setorRomaneio = "RF.ID_SETOR_ENTREGA IS NOT NULL";
+  return FatosDoRomaneio +
+         "SELECT T.*, CASE WHEN T.FAIXA_KM_INICIAL < :DISTANCIA_KM THEN NVL(T.VALOR_BONUS_KM,0) * (:DISTANCIA_KM - T.FAIXA_KM_INICIAL)\n"
          "            ELSE 0 END BONUS_KM,\n"
          "       CASE WHEN NVL(T.PESO_MAXIMO,0) > 0 AND NVL(T.PESO_MAXIMO,0) < T.PESO_BRUTO_ROMANEIO\n"
          "            THEN NVL(T.VALOR_BONUS_KM_PESO,0) * (:DISTANCIA_KM - T.FAIXA_KM_INICIAL) ELSE 0 END BONUS_PESO,\n"
@@ -104,12 +109,12 @@ QString SQL_TabelaPreco() {
          "       '(Acima Peso Combinado ' || TRIM(TRANSLATE(TO_CHAR(T.PESO_MAXIMO,'999,999,999.999'),',.','.,')) || ' Kg)'\n"
          "         LABEL_PESO_ACIMA\n"
          "  FROM (" +
-         SelecaoItens(comum, "ID_CALCULO_FRETE", PedidoNoSetor("PI.ID_SETOR_ENTREGA")) + "UNION ALL\n" +
-         SelecaoItens(comTransbordo, "ID_CALCULO_TRANSBORDO", "PI.ID_SETOR_ENTREGA = R.ID_SETOR_ENTREGA") + "UNION ALL\n" +
-         SelecaoItens(transbordo, "ID_CALCULO_TRANSBORDO", PedidoNoSetor("PI.ID_SETOR_ENTREGA")) + "UNION ALL\n" +
-         SelecaoFaixaKm(comum, "ID_CALCULO_FRETE", setorRomaneio + " AND " + PedidoNoSetor("R.ID_SETOR_ENTREGA")) +
-         "UNION ALL\n" + SelecaoFaixaKm(comTransbordo, "ID_CALCULO_TRANSBORDO", setorRomaneio) + "UNION ALL\n" +
-         SelecaoFaixaKm(transbordo, "ID_CALCULO_TRANSBORDO", setorRomaneio + " AND " + PedidoNoSetor("R.ID_SETOR_ENTREGA")) +
+         SelecaoItens(comum, "ID_CALCULO_FRETE", itemComPedido) + "UNION ALL\n" +
+         SelecaoItens(comTransbordo, "ID_CALCULO_TRANSBORDO", "PI.ID_SETOR_ENTREGA = RF.ID_SETOR_ENTREGA") + "UNION ALL\n" +
+         SelecaoItens(transbordo, "ID_CALCULO_TRANSBORDO", itemComPedido) + "UNION ALL\n" +
+         SelecaoFaixaKm(comum, "ID_CALCULO_FRETE", setorComPedido) + "UNION ALL\n" +
+         SelecaoFaixaKm(comTransbordo, "ID_CALCULO_TRANSBORDO", setorRomaneio) + "UNION ALL\n" +
+         SelecaoFaixaKm(transbordo, "ID_CALCULO_TRANSBORDO", setorComPedido) +
          ") T\n"
          " ORDER BY T.DESCRICAO_TABELA, T.FAIXA_KM_INICIAL";
 }
@@ -495,7 +500,7 @@ void TF_Faturamento_Detalhe_Romaneio::PreparaModoFrete() {
   Q_Pesagem->Close();
   Q_Pesagem->ParamByName("PLACA_VEICULO")->SetAsString(r->FieldByName("PLACA_VEICULO")->AsString());
   Q_Pesagem->ParamByName("CODIGO_EMPRESA")->SetAsFloat(r->FieldByName("CODIGO_EMPRESA")->AsFloat());
-  Q_Pesagem->ParamByName("DATA_SAIDA")->SetValue(r->FieldByName("DATA_SAIDA")->Value());
+  Q_Pesagem->ParamByName("DATA_SAIDA")->SetAsDateTime(r->FieldByName("DATA_SAIDA")->AsDateTime());
   Q_Pesagem->Open();
   MASK_CNPJ = RetornaConfiguracao("MASCARA_CNPJ").toString();
   Q_PedidoFrete->Close();
@@ -525,6 +530,11 @@ void TF_Faturamento_Detalhe_Romaneio::PreparaModoFrete() {
     b_FecharFrete->SetVisible(mostraFechar);
     PanelSetorEntrega->SetVisible(true);
     AtualizaValoresTela();
+    vPreparandoFrete = true;
+    struct Preparado {
+      bool &f;
+      ~Preparado() { f = false; }
+    } preparado{vPreparandoFrete};
     HabilitaBotoesFrete();
     AtualizaFretePedidos();
   } else {
@@ -588,7 +598,8 @@ void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete() {
       colAutoFreteCliente->SetReadOnly(!celulas);
       colAutoRateio->SetReadOnly(!celulas);
     }
-    if (modalidade0 && direito && !fechado) MostraTabelaPreco();
+    // The set-up has just read the price table; anywhere else it is read again.
+    if (modalidade0 && direito && !fechado) MostraTabelaPreco(!vPreparandoFrete);
     const int modalidade = modalidadeCampo->AsInteger();
     if (!modalidadeCampo->IsNull() && (modalidade == 0 || modalidade == 3) && Q_FretePedidoAutomatico->Active() &&
         Q_FretePedidoAutomatico->RecordCount() == 1 && ModoFrete())
@@ -601,8 +612,8 @@ void TF_Faturamento_Detalhe_Romaneio::HabilitaBotoesFrete() {
 }
 
 // Shows the first price-table row the way its value type reads.
-void TF_Faturamento_Detalhe_Romaneio::MostraTabelaPreco() {
-  AbreFreteRomaneio();
+void TF_Faturamento_Detalhe_Romaneio::MostraTabelaPreco(bool Reabre) {
+  if (Reabre) AbreFreteRomaneio();
   const QString tipo = Q_TabelaPreco->FieldByName("TIPO_VALOR")->AsString();
   const bool porKm = tipo == "M";
   txtValorTabela->SetVisible(!porKm);
@@ -931,7 +942,7 @@ void TF_Faturamento_Detalhe_Romaneio::pgc_dados_geraisChange(TComponent *) {
   Q_PesoBruto->Open();
   Q_Pesagem->Close();
   Q_Pesagem->Open();
-  MostraTabelaPreco();
+  MostraTabelaPreco(true);
 }
 
 // ---- pallets --------------------------------------------------------------------------
