@@ -274,30 +274,33 @@ void TF_Faturamento_Detalhe_Romaneio::CriaPaginaFrete() {
     return t;
   };
   const int c = 140;  // column step
-  LbValorFrete = rotulo(pFrete, "LbValorFrete", "Valor Frete (Kg)", 8, 4);
-  edtValorFrete = edit("edtValorFrete", "VALOR_FRETE_TABELA", 8, 20);
-  LbTotalFrete = rotulo(pFrete, "LbTotalFrete", "Total Frete", 8 + c, 4);
-  txtTotalFrete = texto(pFrete, "txtTotalFrete", DS_ValorFrete, "VALOR_FRETE", 8 + c, 24);
-  rotulo(pFrete, "lblValorDescarga", "Valor Descarga", 8 + 2 * c, 4);
-  edtValorDescarga = edit("edtValorDescarga", "VALOR_DESCARGA", 8 + 2 * c, 20);
-  rotulo(pFrete, "lblValorPedagio", "Valor Pedágio", 8 + 3 * c, 4);
-  edtValorPedagio = edit("edtValorPedagio", "VALOR_PEDAGIO", 8 + 3 * c, 20);
-  rotulo(pFrete, "lblValorSeguro", "Valor Seguro", 8 + 4 * c, 4);
-  edtValorSeguro = edit("edtValorSeguro", "VALOR_SEGURO", 8 + 4 * c, 20);
-  rotulo(pFrete, "lblDespAdicional", "Desp. Adicional", 8 + 5 * c, 4);
-  edtDespesaAdicional = edit("edtDespesaAdicional", "DESPESA_ADICIONAL_FRETE", 8 + 5 * c, 20);
-  rotulo(pFrete, "lblValorEntrega", "Taxa Entrega", 8 + 6 * c, 4);
-  txtValorEntrega = texto(pFrete, "txtValorEntrega", DS_ValoresTelaAutomatico, "VALOR_ENTREGA", 8 + 6 * c, 24);
-  rotulo(pFrete, "lblCapacidadeVeiculo", "Capacidade Veículo", 8, 48);
-  txtCapacidadeVeiculo = texto(pFrete, "txtCapacidadeVeiculo", ds, "CAPACIDADE_CARGA", 8, 66);
-  rotulo(pFrete, "lblPesoBruto", "Peso Bruto Romaneio", 8 + c, 48);
-  txtPesoBruto = texto(pFrete, "txtPesoBruto", DS_PesoBruto, "PESO_BRUTO", 8 + c, 66);
-  rotulo(pFrete, "lblPesoLiquido", "Peso Liquido Romaneio", 8 + 2 * c, 48);
-  txtPesoLiquido = texto(pFrete, "txtPesoLiquido", DS_PesoBruto, "PESO_LIQUIDO", 8 + 2 * c, 66);
-  rotulo(pFrete, "lblPesoBalancao", "Peso Balanção", 8 + 3 * c, 48);
-  txtPesoBalancao = texto(pFrete, "txtPesoBalancao", DS_Pesagem, "PESO_LIQUIDO", 8 + 3 * c, 66);
-  rotulo(pFrete, "lblDistanciaKm", "Distância Km", 8 + 4 * c, 48);
-  txtDistanciaKm = texto(pFrete, "txtDistanciaKm", DS_Distancia_km, "DISTANCIA_KM", 8 + 4 * c, 66);
+  // A caption over a value, in column col of the row whose caption stands at y.
+  TLabel *legenda = nullptr;  // the caption last placed
+  auto valor = [&](TWinControl *pai, const QString &titulo, const QString &nome, TDataSource *fonteDados, const QString &campo,
+                   int col, int y) {
+    legenda = rotulo(pai, "lbl" + nome.mid(3), titulo, 8 + col * c, y);
+    return texto(pai, nome, fonteDados, campo, 8 + col * c, y + 20);
+  };
+  auto editavel = [&](const QString &titulo, const QString &nome, const QString &campo, int col) {
+    legenda = rotulo(pFrete, "lbl" + nome.mid(3), titulo, 8 + col * c, 4);
+    return edit(nome, campo, 8 + col * c, 20);
+  };
+  edtValorFrete = editavel("Valor Frete (Kg)", "edtValorFrete", "VALOR_FRETE_TABELA", 0);
+  LbValorFrete = legenda;
+  LbValorFrete->SetName("LbValorFrete");
+  txtTotalFrete = valor(pFrete, "Total Frete", "txtTotalFrete", DS_ValorFrete, "VALOR_FRETE", 1, 4);
+  LbTotalFrete = legenda;
+  LbTotalFrete->SetName("LbTotalFrete");
+  edtValorDescarga = editavel("Valor Descarga", "edtValorDescarga", "VALOR_DESCARGA", 2);
+  edtValorPedagio = editavel("Valor Pedágio", "edtValorPedagio", "VALOR_PEDAGIO", 3);
+  edtValorSeguro = editavel("Valor Seguro", "edtValorSeguro", "VALOR_SEGURO", 4);
+  edtDespesaAdicional = editavel("Desp. Adicional", "edtDespesaAdicional", "DESPESA_ADICIONAL_FRETE", 5);
+  txtValorEntrega = valor(pFrete, "Taxa Entrega", "txtValorEntrega", DS_ValoresTelaAutomatico, "VALOR_ENTREGA", 6, 4);
+  txtCapacidadeVeiculo = valor(pFrete, "Capacidade Veículo", "txtCapacidadeVeiculo", ds, "CAPACIDADE_CARGA", 0, 48);
+  txtPesoBruto = valor(pFrete, "Peso Bruto Romaneio", "txtPesoBruto", DS_PesoBruto, "PESO_BRUTO", 1, 48);
+  txtPesoLiquido = valor(pFrete, "Peso Liquido Romaneio", "txtPesoLiquido", DS_PesoBruto, "PESO_LIQUIDO", 2, 48);
+  txtPesoBalancao = valor(pFrete, "Peso Balanção", "txtPesoBalancao", DS_Pesagem, "PESO_LIQUIDO", 3, 48);
+  txtDistanciaKm = valor(pFrete, "Distância Km", "txtDistanciaKm", DS_Distancia_km, "DISTANCIA_KM", 4, 48);
   chkPagarEntrega = CreateControl<TDBCheckBox>(this, pFrete, "chkPagarEntrega");
   chkPagarEntrega->SetCaption("Pagar Taxa No. Entregas");
   chkPagarEntrega->SetDataSource(ds);
@@ -326,14 +329,10 @@ void TF_Faturamento_Detalhe_Romaneio::CriaPaginaFrete() {
 
   pnlBonus = CreateControl<TPanel>(this, gbTabelaFrete, "pnlBonus");
   pnlBonus->SetBounds(4, 92, 900, 64);
-  rotulo(pnlBonus, "lblValorFechado", "Valor Fechado", 8, 4);
-  txtValorFechado = texto(pnlBonus, "txtValorFechado", DS_TabelaPreco, "VALOR", 8, 24);
-  rotulo(pnlBonus, "lblBonusKm", "Bônus KM", 8 + c, 4);
-  txtBonusKm = texto(pnlBonus, "txtBonusKm", DS_TabelaPreco, "BONUS_KM", 8 + c, 24);
-  rotulo(pnlBonus, "lblBonusPeso", "Bônus Peso", 8 + 2 * c, 4);
-  txtBonusPeso = texto(pnlBonus, "txtBonusPeso", DS_TabelaPreco, "BONUS_PESO", 8 + 2 * c, 24);
-  rotulo(pnlBonus, "lblTotalTabela", "Total Frete", 8 + 3 * c, 4);
-  txtTotalTabela = texto(pnlBonus, "txtTotalTabela", DS_TabelaPreco, "VALOR_TOTAL_FRETE", 8 + 3 * c, 24);
+  txtValorFechado = valor(pnlBonus, "Valor Fechado", "txtValorFechado", DS_TabelaPreco, "VALOR", 0, 4);
+  txtBonusKm = valor(pnlBonus, "Bônus KM", "txtBonusKm", DS_TabelaPreco, "BONUS_KM", 1, 4);
+  txtBonusPeso = valor(pnlBonus, "Bônus Peso", "txtBonusPeso", DS_TabelaPreco, "BONUS_PESO", 2, 4);
+  txtTotalTabela = valor(pnlBonus, "Total Frete", "txtTotalTabela", DS_TabelaPreco, "VALOR_TOTAL_FRETE", 3, 4);
   texto(pnlBonus, "txtPesoAcima", DS_TabelaPreco, "LABEL_PESO_ACIMA", 8 + 4 * c, 24, 320);
 
   pnlBotoesFrete = CreateControl<TPanel>(this, TBS_frete, "pnlBotoesFrete");

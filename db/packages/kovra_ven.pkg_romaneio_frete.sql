@@ -8,6 +8,27 @@ LANGUAGE sql STABLE AS $$
   SELECT coalesce(sum(ip.quantidade_peso_bruto), 0) FROM kovra_ven.item_pedido ip WHERE ip.sequencial_pedido = p_sequencial_pedido
 $$;
 
+-- The load list whose freight is computed; an unknown one is an error.
+CREATE OR REPLACE FUNCTION kovra_ven.frete_romaneio(p_sequencial_romaneio numeric) RETURNS kovra_ven.romaneio
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  r kovra_ven.romaneio;
+BEGIN
+  SELECT * INTO r FROM kovra_ven.romaneio WHERE sequencial_romaneio = p_sequencial_romaneio;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Romaneio % não encontrado', p_sequencial_romaneio;
+  END IF;
+  RETURN r;
+END $$;
+
+-- The load list's freight: the sum of its orders' shares.
+CREATE OR REPLACE FUNCTION kovra_ven.frete_totaliza_romaneio(p_sequencial_romaneio numeric) RETURNS void
+LANGUAGE sql AS $$
+  UPDATE kovra_ven.romaneio SET valor_frete = (SELECT coalesce(sum(valor_frete_pagar), 0) FROM kovra_ven.pedido
+                                                WHERE sequencial_romaneio = p_sequencial_romaneio)
+   WHERE sequencial_romaneio = p_sequencial_romaneio
+$$;
+
 -- PKG_ROMANEIO.CALCULAR_FRETE_AUTOMATICO: the load list's freight from its carrier's
 -- calculation and price table (the value per kg, per km or closed that the screen copied
 -- into VALOR_FRETE_TABELA, by the value type of the sector's price item), plus the
@@ -16,7 +37,7 @@ $$;
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_romaneio.calcular_frete_automatico"(p_sequencial_romaneio numeric)
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
-  r record;
+  r kovra_ven.romaneio;
   v_tipo varchar;
   v_total numeric;
   v_peso numeric;
@@ -25,10 +46,7 @@ DECLARE
   v_ultimo numeric;
   p record;
 BEGIN
-  SELECT * INTO r FROM kovra_ven.romaneio WHERE sequencial_romaneio = p_sequencial_romaneio;
-  IF NOT FOUND THEN
-    RAISE EXCEPTION 'Romaneio % não encontrado', p_sequencial_romaneio;
-  END IF;
+  r := kovra_ven.frete_romaneio(p_sequencial_romaneio);
   IF kovra_ven.frete_calculo_romaneio(p_sequencial_romaneio) IS NULL THEN
     RAISE EXCEPTION 'Transportadora % sem cálculo de frete para a empresa %', r.sequencial_transportadora, r.codigo_empresa;
   END IF;
@@ -63,9 +81,7 @@ BEGIN
            valor_frete = CASE WHEN p.cobrar = 1 AND p.peso > 0 THEN round(v_parte / p.peso, 4) ELSE valor_frete END
      WHERE sequencial_pedido = p.sequencial_pedido;
   END LOOP;
-  UPDATE kovra_ven.romaneio SET valor_frete = (SELECT coalesce(sum(valor_frete_pagar), 0) FROM kovra_ven.pedido
-                                                WHERE sequencial_romaneio = p_sequencial_romaneio)
-   WHERE sequencial_romaneio = p_sequencial_romaneio;
+  PERFORM kovra_ven.frete_totaliza_romaneio(p_sequencial_romaneio);
 END $$;
 
 -- PKG_ROMANEIO.CALCULAR_FRETE_MANUAL: the typed value per kg becomes each taking-part
@@ -75,15 +91,12 @@ END $$;
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_romaneio.calcular_frete_manual"(p_sequencial_romaneio numeric)
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
-  r record;
+  r kovra_ven.romaneio;
   v_capacidade numeric;
   v_peso numeric;
   p record;
 BEGIN
-  SELECT * INTO r FROM kovra_ven.romaneio WHERE sequencial_romaneio = p_sequencial_romaneio;
-  IF NOT FOUND THEN
-    RAISE EXCEPTION 'Romaneio % não encontrado', p_sequencial_romaneio;
-  END IF;
+  r := kovra_ven.frete_romaneio(p_sequencial_romaneio);
   SELECT coalesce(max(capacidade_carga), 0) INTO v_capacidade FROM kovra_fro.equipamento WHERE codigo_equipamento = r.codigo_veiculo;
   UPDATE kovra_ven.pedido SET valor_frete = r.valor_frete_tabela
    WHERE sequencial_romaneio = p_sequencial_romaneio AND coalesce(rateio_frete, 1) = 1;
@@ -98,7 +111,5 @@ BEGIN
                                     ELSE round(p.taxa * v_capacidade / v_peso * p.peso + p.despesa, 2) END
      WHERE sequencial_pedido = p.sequencial_pedido;
   END LOOP;
-  UPDATE kovra_ven.romaneio SET valor_frete = (SELECT coalesce(sum(valor_frete_pagar), 0) FROM kovra_ven.pedido
-                                                WHERE sequencial_romaneio = p_sequencial_romaneio)
-   WHERE sequencial_romaneio = p_sequencial_romaneio;
+  PERFORM kovra_ven.frete_totaliza_romaneio(p_sequencial_romaneio);
 END $$;
