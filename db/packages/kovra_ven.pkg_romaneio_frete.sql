@@ -86,8 +86,9 @@ END $$;
 
 -- PKG_ROMANEIO.CALCULAR_FRETE_MANUAL: the typed value per kg becomes each taking-part
 -- order's rate; above the vehicle's capacity each order pays its own gross weight at it,
--- within the capacity the whole vehicle's freight is shared by gross weight; the order's
--- additional expense comes on top.
+-- within the capacity the whole vehicle's freight is shared by the gross weight of the
+-- orders that take part; an order's additional expense comes on top, and an order that
+-- takes no part pays its expense alone.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_romaneio.calcular_frete_manual"(p_sequencial_romaneio numeric)
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
@@ -101,12 +102,13 @@ BEGIN
   UPDATE kovra_ven.pedido SET valor_frete = r.valor_frete_tabela
    WHERE sequencial_romaneio = p_sequencial_romaneio AND coalesce(rateio_frete, 1) = 1;
   SELECT coalesce(sum(kovra_ven.frete_peso_bruto_pedido(sequencial_pedido)), 0) INTO v_peso
-    FROM kovra_ven.pedido WHERE sequencial_romaneio = p_sequencial_romaneio;
+    FROM kovra_ven.pedido WHERE sequencial_romaneio = p_sequencial_romaneio AND coalesce(rateio_frete, 1) = 1;
   FOR p IN SELECT sequencial_pedido, coalesce(valor_frete, 0) taxa, coalesce(despesa_adicional, 0) despesa,
-                  kovra_ven.frete_peso_bruto_pedido(sequencial_pedido) peso
+                  kovra_ven.frete_peso_bruto_pedido(sequencial_pedido) peso, coalesce(rateio_frete, 1) rateio
              FROM kovra_ven.pedido WHERE sequencial_romaneio = p_sequencial_romaneio LOOP
     UPDATE kovra_ven.pedido
-       SET valor_frete_pagar = CASE WHEN p.peso = 0 THEN 0
+       SET valor_frete_pagar = CASE WHEN p.rateio <> 1 THEN p.despesa
+                                    WHEN p.peso = 0 THEN 0
                                     WHEN v_peso > v_capacidade THEN round(p.taxa * p.peso + p.despesa, 2)
                                     ELSE round(p.taxa * v_capacidade / v_peso * p.peso + p.despesa, 2) END
      WHERE sequencial_pedido = p.sequencial_pedido;

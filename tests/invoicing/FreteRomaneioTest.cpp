@@ -364,6 +364,34 @@ TEST_F(FreteRomaneioTest, OrderFreightByWeightAgainstTheVehiclesCapacity) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+TEST_F(FreteRomaneioTest, OrderRowsRecomputeOnExpenseAndApportionmentButNotOnTheCustomersFreight) {
+  Abre(2101, 3, [this](Detalhe &d) {
+    TDataSet *q = d.Q_PedidoFrete;
+    auto muda = [&](int pedido, const char *campo, const QVariant &valor) {
+      ASSERT_TRUE(q->Locate("SEQUENCIAL_PEDIDO", pedido));
+      Em(d, [&] {
+        q->Edit();
+        q->FieldByName(campo)->SetValue(valor);
+        q->Post();
+      });
+    };
+    // A new expense goes into both expense columns of the load list and into the freight.
+    muda(21005, "DESPESA_ADICIONAL", 40);
+    EXPECT_EQ(d.MainTable->FieldByName("DESPESA_ADICIONAL_FRETE")->AsFloat(), 65);
+    EXPECT_EQ(d.MainTable->FieldByName("DESPESA_ADICIONAL_PEDIDO")->AsFloat(), 65);
+    EXPECT_EQ(Pedido(21005, "despesa_adicional, valor_frete_pagar"), "40.00/2573.53");
+    EXPECT_EQ(Romaneio(2101, "despesa_adicional_frete"), "65.00");
+    // An order leaving the apportionment pays its expense alone; the others share the trailer.
+    muda(21004, "RATEIO_FRETE", 0);
+    EXPECT_EQ(Pedido(21004, "rateio_frete, valor_frete_pagar"), "0/25.00");
+    EXPECT_EQ(Pedido(21003, "valor_frete_pagar"), "1713.35");
+    // The customer's freight alone is stored as typed and recomputes nothing.
+    muda(21003, "VALOR_FRETE", 0.3);
+    EXPECT_EQ(Pedido(21003, "valor_frete, valor_frete_pagar"), "0.3000/1713.35");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(FreteRomaneioTest, RetentionOfTwelvePercentOnFifteenHundred) {
   TPedidoFrete p;
   p.FSeqPedido = 21003, p.FBase = 1500, p.FAliquota = 12, p.FCFOP = 6352;
