@@ -36,6 +36,25 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet *DataSet) {
   TField *selecao = DataSet->FieldByName("SELECAO_EDOC");
   if (selecao->Value() != selecao->OldValue()) return;
 
+  // A warehouse's return note is its administrator's and no other load list's.
+  if (DataSet->FieldByName("LOCAL_EXPEDICAO")->AsString() == "A" && !DataSet->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull()) {
+    auto nota = ConsultaFaturamento(
+        "SELECT N.NOTA_ENTRADA, N.SEQUENCIAL_NOTA_ENTRADA, N.DATA_EMISSAO FROM KOVRA_MAT.NOTA_ENTRADA N\n"
+        " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+        "   AND N.CODIGO_FORNECEDOR IN (SELECT F.CODIGO_FORNECEDOR FROM KOVRA_MAT.FORNECEDOR F, KOVRA_VEN.ENTIDADE E,\n"
+        "         KOVRA_VEN.ARMAZEM_EXPORTACAO A, KOVRA_VEN.ROMANEIO R\n"
+        "        WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND E.CODIGO_ENTIDADE = A.CODIGO_ENTIDADE\n"
+        "          AND A.ID_ARMAZEM_EXPORTACAO = R.ID_ARMAZEM_EXPORTACAO AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)\n"
+        "   AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.ROMANEIO O WHERE O.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+        "                      AND O.SEQUENCIAL_ROMANEIO <> :SEQUENCIAL_ROMANEIO)");
+    nota->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(DataSet->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+    nota->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(DataSet->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+    nota->Open();
+    if (nota->IsEmpty())
+      RecusaFaturamento("Nota Fiscal de Retorno não pertence ao Administrador do Armazém ou está vinculada a outro Romaneio! ",
+                        mtError);
+  }
+
   if (GravandoFreteRomaneio && Trim(DataSet->FieldByName("JUSTIFICATIVA_ALTERACAO_FRETE")->AsString()).size() < 15)
     RecusaFaturamento("É Necessário informar uma Justificativa maior que 15 caracteres", mtWarning);
 

@@ -126,3 +126,9 @@ INSERT INTO kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_ped
   (21005, 21010, 4, NULL, 20, 1.5, 21008, 21005, 1);
 
 UPDATE kovra.config_kovra SET mascara_cnpj = '99.999.999/9999-99;0;_';
+
+-- The export warehouses' administrators (entities 1001 to 1003) as suppliers of their
+-- return notes.
+INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade)
+SELECT e.codigo_entidade, e.id_entidade FROM kovra_ven.entidade e WHERE e.codigo_entidade IN (1001, 1002, 1003)
+ON CONFLICT DO NOTHING;

@@ -140,3 +140,9 @@ CREATE INDEX IF NOT EXISTS container_pedido ON kovra_ven.container (sequencial_p
 ALTER TABLE kovra_ven.item_pedido_lote ADD COLUMN IF NOT EXISTS id_lote_entrada numeric(12);
 -- Edit mask of tax numbers on the freight forms.
 ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS mascara_cnpj varchar(30);
+-- Suppliers: the entity each supplier code stands for (the posting rule of a warehouse's
+-- return note reads the warehouse administrator's supplier code).
+CREATE TABLE IF NOT EXISTS kovra_mat.fornecedor (
+  codigo_fornecedor numeric(10) PRIMARY KEY,
+  id_entidade       numeric(10)
+);

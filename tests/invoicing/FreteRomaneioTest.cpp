@@ -507,4 +507,15 @@ TEST_F(FreteRomaneioTest, PalletsAllZeroWriteNothing) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// The warehouse load list 2021's return note 9101 may not serve a second load list.
+TEST_F(FreteRomaneioTest, AReturnNoteOfAnotherLoadListIsRefused) {
+  db.Exec("update kovra_ven.romaneio set sequencial_nota_entrada = 9101 where sequencial_romaneio = 2020");
+  Abre(2021, 1, [this](Detalhe &d) {
+    dialogs.Answer(mrOk, "Nota Fiscal de Retorno não pertence ao Administrador do Armazém ou está vinculada a outro Romaneio! ");
+    Em(d, [&] { d.B_Grava->Click(); });
+    EXPECT_EQ(d.ModalResult(), mrNone);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 }  // namespace
