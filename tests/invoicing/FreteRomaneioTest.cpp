@@ -241,6 +241,25 @@ TEST_F(FreteRomaneioTest, CalculationRefusalsLeaveTheLoadListAsItWas) {
   EXPECT_EQ(Romaneio(2100, "coalesce(valor_frete, 0)"), "0");
 }
 
+TEST_F(FreteRomaneioTest, ClosingNeedsCarrierAndVehicle) {
+  struct Caso {
+    const char *campo, *mensagem;
+  } casos[] = {
+      {"SEQUENCIAL_TRANSPORTADORA", "Atenção! É necessário informar a Transportadora. Por favor verifique."},
+      {"CODIGO_VEICULO", "Atenção! É necessário informar o Veículo. Por favor verifique."},
+  };
+  for (const Caso &c : casos)
+    Abre(2100, 1, [&](Detalhe &d) {
+      d.MainTable->FieldByName(c.campo)->Clear();
+      dialogs.Answer(mrOk, c.mensagem);
+      Em(d, [&] { d.b_FecharFrete->Click(); });
+      EXPECT_EQ(d.MainTable->State(), dsEdit);
+      EXPECT_TRUE(d.MainTable->FieldByName("DATA_FECHAMENTO_FRETE")->IsNull());
+    });
+  EXPECT_EQ(Romaneio(2100, "coalesce(usuario_fechamento_frete, '-')"), "-");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(FreteRomaneioTest, UnloadingByCapacityOrGrossWeightAndAJustificationFreezesTheValues) {
   struct Caso {
     double capacidade;
