@@ -158,7 +158,7 @@ public:
   TButton *b_AlterarFrete;
   TDBEdit *edtValorFrete, *edtValorDescarga, *edtValorPedagio, *edtValorSeguro, *edtDespesaAdicional;
   TDBCheckBox *chkPagarEntrega;
-  TLabel *LbValorFrete, *LbTotalFrete, *L_PorKm, *lblFaixa, *lblKm, *lblRS, *lblPorKm, *lblPesoAcima;
+  TLabel *LbValorFrete, *LbTotalFrete, *L_PorKm, *lblFaixa, *lblKm, *lblRS, *lblPorKm;
   TDBText *txtTotalFrete, *txtValorEntrega, *txtCapacidadeVeiculo, *txtPesoBruto, *txtPesoLiquido, *txtPesoBalancao,
       *txtDistanciaKm, *txtTabela, *txtValorTabela, *txtTipoValor, *txtTipoFrota, *txtCapacidadeKg, *txtDistanciaViagem,
       *txtValorKm, *txtValorFechado, *txtBonusKm, *txtBonusPeso, *txtTotalTabela;
@@ -200,12 +200,14 @@ public:
   void prc_atualizaQtde(TComponent *Sender, int Quantidade);
 
 private:
+  // freight page
   void CriaPaginaFrete();
   void PreparaModoFrete();
   void AbreFreteRomaneio();
   void MostraTabelaPreco(bool Reabre);
   void AjustaPaginaFrete(bool Bonus);
   void GravaEMantemEdicao();
+
   void ImportaArquivoRetorno();
   void ExibeInconsistencias();
   void HabilitaNotaRetorno(bool Habilita);
