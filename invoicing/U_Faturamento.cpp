@@ -558,7 +558,7 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   b_fechamento->OnClick = Fechamento1->OnClick = [this](TComponent *s) { b_fechamentoClick(s); };
   b_distribuir->OnClick = [this](TComponent *s) { b_distribuirClick(s); };
   Distribuir1->OnClick = [this](TComponent *s) { DistribuirClick(s); };
-  b_frete->OnClick = Frete1->OnClick = [](TComponent *) { ParaSemSubsistema("o frete do romaneio"); };
+  b_frete->OnClick = Frete1->OnClick = [this](TComponent *s) { b_freteClick(s); };
   b_MultiCTe->OnClick = [](TComponent *) { ParaSemSubsistema("a integração MultiCTe"); };
   b_Monitoramento->OnClick = [](TComponent *) { ParaSemSubsistema("o monitoramento de viagem"); };
   btnGerarMDFe->OnClick = [](TComponent *) { ParaSemSubsistema("a geração de MDF-e (gerenciador eDoc)"); };

@@ -185,6 +185,7 @@ class TF_Faturamento : public TF_Single_Form {
   void b_fechamentoClick(TComponent *Sender);
   void b_distribuirClick(TComponent *Sender);
   void DistribuirClick(TComponent *Sender);
+  void b_freteClick(TComponent *Sender);
   void b_ordem_entregaClick(TComponent *Sender);
   void b_imprime_duplicataClick(TComponent *Sender);
   void ConsultaClientesSefaz(double romaneio);

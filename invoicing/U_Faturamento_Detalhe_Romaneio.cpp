@@ -234,7 +234,9 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
       "SELECT /*PRG#4407*/ P.IMPORTA_PESOS_PEDIDO, P.FECHAMENTO_FRETE_FATURAMENTO, P.CALCULA_FRETE_AUTOMATICO,\n"
       "       P.VALIDAR_TIPO_FRETE_ROMANEIO, P.UTILIZA_CONTROLE_CSN, PA.CODIGO_PAIS, P.UTILIZA_SELO_FISCAL,\n"
       "       P.DESABILITAR_PESAGEM_BALANCAO, P.INF_NUMERO_LOTE_PRODUTO, NVL(P.VERSAO_XML_NFE,'3.10') VERSAO_XML_NFE,\n"
-      "       P.ATIVAR_INTEGRACAO_MULTI_CTE, P.LAYOUT_INTEGRACAO, P.FRETE_ROMANEIO_MESTRE\n"
+      "       P.ATIVAR_INTEGRACAO_MULTI_CTE, P.LAYOUT_INTEGRACAO, P.FRETE_ROMANEIO_MESTRE,\n"
+      "       NVL(P.VALIDAR_FRETE_PREV_REALIZADO,0) VALIDAR_FRETE_PREV_REALIZADO, P.RETENCAO_ICMS_FRETE,\n"
+      "       P.RETENCAO_ICMS_FRETE_ALIQUOTA, P.RETENCAO_ICMS_FRETE_CFOP\n"
       "  FROM KOVRA_VEN.PARAMETROS P LEFT JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
       "  LEFT JOIN KOVRA_FIS.PAIS PA ON PA.ID_PAIS = E.ID_PAIS\n"
       " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
@@ -695,6 +697,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
     if (Key == VK_RETURN) btn_AdicionaClick(DBGrid2);
   };
   CriaTransporte();
+  CriaPaginaFrete();
   FirstTabField = DBEdit2;
 }
 
@@ -729,6 +732,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   Q_Parametros->Close();
   Q_Parametros->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
   Q_Parametros->Open();
+  Q_Funcionario->Close();
+  Q_Funcionario->Open();
   Q_Certificado->Close();
   Q_Certificado->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
   Q_Certificado->Open();
@@ -762,17 +767,21 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   cmbUF->SetEnabled(semPesagem);
   if (!semPesagem && r->FieldByName("PLACA_VEICULO")->IsNull()) Application->Invoke(DBEdit13, [this] { DBEdit13Exit(DBEdit13); });
 
-  // Closing mode; the freight mode is refused before the form opens.
-  if (Q_Parametros->FieldByName("IMPORTA_PESOS_PEDIDO")->AsInteger() == 1) ImportaItensPedido();
-  Panel2->SetVisible(true);
-  GroupBox4->SetVisible(true);
-  b_ImportaPesos->SetVisible(true);
   for (TTabSheet *t : {TabSheet2, TabFreteAutomatico, TBS_frete, TabExpedicaoArmazem, tbsTransporte, tabRemessaFormacaoLote,
                        tabRemessaContaOrdem})
     t->SetTabVisible(false);
-  b_CalcularFrete->SetVisible(false);
-  b_FecharFrete->SetVisible(false);
-  PanelSetorEntrega->SetVisible(false);
+  if (ModoFrete()) {
+    PreparaModoFrete();
+  } else {
+    if (Q_Parametros->FieldByName("IMPORTA_PESOS_PEDIDO")->AsInteger() == 1) ImportaItensPedido();
+    Panel2->SetVisible(true);
+    GroupBox4->SetVisible(true);
+    b_ImportaPesos->SetVisible(true);
+    b_CalcularFrete->SetVisible(false);
+    b_FecharFrete->SetVisible(false);
+    PanelSetorEntrega->SetVisible(false);
+    vRamoAtividade = RetornaCampo("KOVRA_FIS.EMPRESA", "RAMO_ATIVIDADE", "CODIGO_EMPRESA", "", empresa).toString();
+  }
   const QString localExpedicao = r->FieldByName("LOCAL_EXPEDICAO")->AsString();
   if (localExpedicao == "A" || localExpedicao == "M") {
     TabExpedicaoArmazem->SetTabVisible(true);
@@ -787,7 +796,6 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   adquirente->Open();
   tabRemessaContaOrdem->SetTabVisible(!adquirente->IsEmpty());
   if (tabRemessaContaOrdem->TabVisible()) tabRemessaContaOrdemShow();
-  vRamoAtividade = RetornaCampo("KOVRA_FIS.EMPRESA", "RAMO_ATIVIDADE", "CODIGO_EMPRESA", "", empresa).toString();
 
   try {
     vUtilizaLimiteCreditoRpl =
@@ -820,7 +828,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
     Panel5->SetVisible(false);
   }
 
-  const bool csn = Q_Parametros->FieldByName("UTILIZA_CONTROLE_CSN")->AsInteger() == 1;
+  const bool csn = Q_Parametros->FieldByName("UTILIZA_CONTROLE_CSN")->AsInteger() == 1 && !ModoFrete();
   TabSheet3->SetTabVisible(csn);
   LabelCarregamento->SetVisible(csn);
   DBEditCarregamento->SetVisible(csn);
@@ -853,6 +861,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   permite(DBEdit4, "PERMITE_INF_QTDE_GANCHOS_ROMAN");
   permite(DBEdit5, "PERMITE_INF_QTDE_PALLET_ROMAN");
   colPesoBruto->SetReadOnly(Q_Item_Pedido->FieldByName("INF_PESO_BRUTO_FECHA_ROMANEIO")->AsFloat() == 0);
+  cPedidoFrete = std::make_unique<TPedidoFrete>();
   colNrLote->SetVisible(Q_Parametros->FieldByName("INF_NUMERO_LOTE_PRODUTO")->AsInteger() == 1);
 
   ExibeTransporte();
@@ -946,6 +955,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormClose(TComponent *Sender, TCloseAction
   TF_DetailGrid2::FormClose(Sender, Action);
   if (Action == caNone) return;
   if (Q_Item_Pedido->State() == dsEdit) Q_Item_Pedido->Post();
+  for (TQuery *q : {Q_PedidoFrete, Q_FretePedidoAutomatico})
+    if (q->State() == dsEdit) q->Post();
+  cPedidoFrete.reset();
   if (MainTable) MainTable->FieldByName("PLACA_VEICULO")->SetEditMask("");
 }
 
@@ -1400,10 +1412,10 @@ void TF_Faturamento_Detalhe_Romaneio::ObtemPesoPesagem() {
 void TF_Faturamento_Detalhe_Romaneio::AtualizaSituacaoFechamento(const QString &Lacre) {
   const bool fechado = !Trim(Lacre).isEmpty();
   for (TWinControl *c : std::initializer_list<TWinControl *>{pnlPainelDados, TabSheet2, TabFreteAutomatico, TabSheet3,
-                                                             TabExpedicaoArmazem, tabRemessaFormacaoLote})
+                                                             TabExpedicaoArmazem, tabRemessaFormacaoLote, pFrete})
     HabilitaControlesMarcados(c, !fechado, 99);
   btnEncerrar->SetCaption(fechado ? "&Reabrir Romaneio" : "&Fechar Romaneio");
-  b_FecharFrete->SetEnabled(!fechado);
+  b_FecharFrete->SetEnabled(!fechado && vFechaFrete);
   btnControlePallet->SetEnabled(!fechado);
 }
 
@@ -1467,6 +1479,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent *) {
     frete = vCodigoModalidadeFrete == 0 ||
             (vCodigoModalidadeFrete == 3 && fat->cobrarFreteCliente(r->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat()));
   if (fat) fat->frete = frete;
+  HabilitaBotoesFrete();
   if (frete && r->FieldByName("DATA_FECHAMENTO_FRETE")->IsNull())
     RecusaFaturamento("Atenção! É Necessário fazer o Encerramento do Frete, caso informado o número do lacre!");
   const bool consiste = fat && fat->Q_Parametros->Active() &&
@@ -1874,7 +1887,32 @@ void TF_Faturamento_Detalhe_Romaneio::DBGrid2ColExit(TComponent *) {
   if (DBGrid2->CanFocus()) SetActiveControl(DBGrid2);
 }
 
-// ---- the invoicing screen's closing action ----------------------------------------
+// ---- the invoicing screen's closing and freight actions --------------------------------
+
+namespace {
+
+// The load-list detail on the screen's current row, modal, released when it returns.
+void AbreDetalheRomaneio(TF_Faturamento &tela) {
+  auto detalhe = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(Application);
+  F_Faturamento_Detalhe_Romaneio = detalhe.get();
+  struct Solta {
+    ~Solta() { F_Faturamento_Detalhe_Romaneio = nullptr; }
+  } solta;
+  detalhe->AlteraRegistro(tela.Q_Romaneio);
+}
+
+// The load list, or one of its children, has an item weighed, expedited or to invoice.
+bool RomaneioComItens(double romaneio) {
+  auto itens = ConsultaFaturamento("SELECT 1 FROM kovra_ven.item_pedido ip, kovra_ven.pedido p, kovra_ven.romaneio ro WHERE "
+                       "ip.sequencial_pedido = p.sequencial_pedido AND ((ip.quantidade_peso > 0) or (ip.quantidade_expedido "
+                       "> 0) or (ip.quantidade_faturar > 0)) AND p.sequencial_romaneio = ro.sequencial_romaneio AND "
+                       "nvl(ro.sequencial_romaneio_mestre,ro.sequencial_romaneio) = :sequencial_romaneio");
+  itens->ParamByName("sequencial_romaneio")->SetAsFloat(romaneio);
+  itens->Open();
+  return !itens->IsEmpty();
+}
+
+}  // namespace
 
 void TF_Faturamento::b_fechamentoClick(TComponent *) {
   const int marcados = contarRomaneiosSelecionados();
@@ -1896,26 +1934,25 @@ void TF_Faturamento::b_fechamentoClick(TComponent *) {
   frete = false;
   if (Q_Parametros->Active() && Q_Parametros->FieldByName("FECHAMENTO_FRETE_FATURAMENTO")->AsInteger() == 1)
     frete = modalidade == 0 || (modalidade == 3 && cobrarFreteCliente(romaneio));
-  if (frete) {
-    frete = false;
-    ParaSemSubsistema("o modo frete do detalhe do romaneio (Load-list freight and transport)");
-  }
+  if (frete) grava_romaneio = false;
   Timer1->SetEnabled(false);
-  {
-    auto detalhe = std::make_unique<TF_Faturamento_Detalhe_Romaneio>(Application);
-    F_Faturamento_Detalhe_Romaneio = detalhe.get();
-    struct Solta {
-      ~Solta() { F_Faturamento_Detalhe_Romaneio = nullptr; }
-    } solta;
-    detalhe->AlteraRegistro(Q_Romaneio);
-    localizarRomaneio(romaneio);
-  }
-  auto itens = ConsultaFaturamento("SELECT 1 FROM kovra_ven.item_pedido ip, kovra_ven.pedido p, kovra_ven.romaneio ro WHERE "
-                       "ip.sequencial_pedido = p.sequencial_pedido AND ((ip.quantidade_peso > 0) or (ip.quantidade_expedido "
-                       "> 0) or (ip.quantidade_faturar > 0)) AND p.sequencial_romaneio = ro.sequencial_romaneio AND "
-                       "nvl(ro.sequencial_romaneio_mestre,ro.sequencial_romaneio) = :sequencial_romaneio");
-  itens->ParamByName("sequencial_romaneio")->SetAsFloat(romaneio);
-  itens->Open();
-  if (!itens->IsEmpty()) AtualizaBotoesRomaneio();
+  AbreDetalheRomaneio(*this);
+  localizarRomaneio(romaneio);
+  if (RomaneioComItens(romaneio)) AtualizaBotoesRomaneio();
+  ReativaTimer();
+}
+
+void TF_Faturamento::b_freteClick(TComponent *) {
+  frete = true;
+  grava_romaneio = false;
+  Timer1->SetEnabled(false);
+  struct Volta {
+    TF_Faturamento *tela;
+    ~Volta() { tela->frete = false; }
+  } volta{this};
+  AbreDetalheRomaneio(*this);
+  const bool itens = RomaneioComItens(Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+  b_faturar->SetEnabled(itens);
+  Faturar1->SetEnabled(itens);
   ReativaTimer();
 }

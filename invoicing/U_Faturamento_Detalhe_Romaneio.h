@@ -13,6 +13,17 @@
 #include <cxGrid.h>
 
 #include <functional>
+#include <memory>
+
+// The freight of one order of the load list and its ICMS retention (typed freight of an
+// interstate order): the order, the retention base, the rate in percent, the operation code.
+class TPedidoFrete {
+public:
+  double FSeqPedido = 0, FBase = 0, FAliquota = 0, FCFOP = 0;
+  // The retained value of the loaded order (rate of the base, halves to even); with
+  // pGravar also stored on the order. result takes the value even when the store fails.
+  void CalcularManualRetencaoICMSFrete(bool pGravar, QVariant &result);
+};
 
 class TF_Faturamento_Detalhe_Romaneio : public TF_DetailGrid2 {
 public:
@@ -206,7 +217,61 @@ public:
   void btn_excluirClick(TComponent *Sender);
   void DBGrid2ColExit(TComponent *Sender);
 
+  // freight page
+  TPanel *pFrete, *pnlBonus, *pnlBotoesFrete;
+  TButton *b_AlterarFrete;
+  TDBEdit *edtValorFrete, *edtValorDescarga, *edtValorPedagio, *edtValorSeguro, *edtDespesaAdicional;
+  TDBCheckBox *chkPagarEntrega;
+  TLabel *LbValorFrete, *LbTotalFrete, *L_PorKm, *lblFaixa, *lblKm, *lblRS, *lblPorKm;
+  TDBText *txtTotalFrete, *txtValorEntrega, *txtCapacidadeVeiculo, *txtPesoBruto, *txtPesoLiquido, *txtPesoBalancao,
+      *txtDistanciaKm, *txtTabela, *txtValorTabela, *txtTipoValor, *txtTipoFrota, *txtCapacidadeKg, *txtDistanciaViagem,
+      *txtValorKm, *txtValorFechado, *txtBonusKm, *txtBonusPeso, *txtTotalTabela;
+  TGroupBox *gbTabelaFrete;
+  TQuery *Qr_TipoTabelaFrete, *Q_Distancia_km, *Q_ValorFrete, *Q_TabelaPreco, *Q_ValoresTelaAutomatico,
+      *Q_VerificaTipoTabelaFrete, *Q_Funcionario, *Q_PesoBruto, *Q_Pesagem, *Q_PedidoFrete, *Q_FretePedidoAutomatico;
+  TUpdateSQL *Upd_PedidoFrete, *Upd_FretePedidoAutomatico;
+  TDataSource *DS_PedidoFrete, *DS_FretePedidoAutomatico, *DS_ValorFrete, *DS_Distancia_km, *DS_TabelaPreco,
+      *DS_ValoresTelaAutomatico, *DS_PesoBruto, *DS_Pesagem;
+  TcxGrid *cxGrid1, *cxGrid2;
+  TcxGridDBTableView *cxGrid1DBTableView1, *cxGrid2DBTableView1;
+  TcxGridDBColumn *colManualDespesa, *colManualFreteCliente, *colManualFretePagar, *colManualRateio, *colManualBase,
+      *colManualAliquota, *colManualICMSRetido, *colManualCFOP, *colAutoFreteCliente, *colAutoFretePagar, *colAutoRateio;
+  std::unique_ptr<TPedidoFrete> cPedidoFrete;
+  bool vReterICMSFrete = false;
+  QVariant oldRateioFreteManual;
+  QString MASK_CNPJ;
+  bool vPermiteAlterarPedagio = false, vPermiteAlterarSeguro = false, vPermiteAlterarDescarga = false,
+       vPermiteAlterarDespAdic = false;
+  // Whether the freight rules let "Fechar Frete" work; an open seal does not override them.
+  bool vFechaFrete = true;
+  bool vPreparandoFrete = false;  // the set-up is running
+  bool ModoFrete() const;
+  void HabilitaBotoesFrete();
+  void AtualizaValoresTela();
+  void AtualizaFretePedidos();
+  void validarFreteContainer(bool recalcularTotal);
+  void b_CalcularFreteClick(TComponent *Sender);
+  void b_FecharFreteClick(TComponent *Sender);
+  void b_AlterarFreteClick(TComponent *Sender);
+  void DBEdit101Exit(TComponent *Sender);
+  void DBEdit5KeyPress(TComponent *Sender, QChar &Key);
+  void cxGrid1Enter(TComponent *Sender);
+  void cxGrid1Exit(TComponent *Sender);
+  void pgc_dados_geraisChange(TComponent *Sender);
+  void btnControlePalletClick(TComponent *Sender);
+  void Q_PedidoFreteAfterPost(TDataSet *DataSet);
+  void RetencaoICMSPedidosInterestaduais();
+  void prc_atualizaQtde(TComponent *Sender, int Quantidade);
+
 private:
+  // freight page
+  void CriaPaginaFrete();
+  void PreparaModoFrete();
+  void AbreFreteRomaneio();
+  void MostraTabelaPreco(bool Reabre);
+  void AjustaPaginaFrete(bool Bonus);
+  void GravaEMantemEdicao();
+
   void ImportaArquivoRetorno();
   void ExibeInconsistencias();
   void HabilitaNotaRetorno(bool Habilita);

@@ -479,6 +479,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit2Exit(TComponent *) {
   AjustaAlturaFormulario();
   if (!Q_TipoCarga->Active()) Q_TipoCarga->Open();
   if (tbsTransporte->TabVisible()) PreencheDadosTransporte();
+  AtualizaValoresTela();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::b_transportadoraClick(TComponent *) {
@@ -538,6 +539,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(TComponent *) {
   TField *veiculo = r->FieldByName("CODIGO_VEICULO");
   if (Trim(DBEdit7->Text()).isEmpty()) {
     Atribui(r->FieldByName("VEICULO_DESCRICAO"), {});
+    AtualizaValoresTela();
     return;
   }
   if (veiculo->AsFloat() != vCodigoVeiculoOld) {
@@ -552,8 +554,12 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(TComponent *) {
     Atribui(r->FieldByName("VEICULO_DESCRICAO"), q->FieldByName("DESCRICAO")->AsString());
     Atribui(r->FieldByName("CAPACIDADE_CARGA"), q->FieldByName("CAPACIDADE_CARGA")->Value());
     FocaSePuder(this, DBEdit8);
+    DBEdit101Exit(DBEdit7);
   }
-  if (!Trim(DBEdit8->Text()).isEmpty() || !Trim(DBEdit9->Text()).isEmpty()) return;
+  if (!Trim(DBEdit8->Text()).isEmpty() || !Trim(DBEdit9->Text()).isEmpty()) {
+    AtualizaValoresTela();
+    return;
+  }
   auto p = ConsultaFaturamento(
       "SELECT /*PRG#4407*/ p.codigo_motorista, p.codigo_entregador, m.nome motorista, en.nome entregador,\n"
       "       nvl(e.placa_carreta,e.numero_placa) placa\n"
@@ -577,6 +583,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit7Exit(TComponent *) {
                          "E.CODIGO_EQUIPAMENTO", "", veiculo->AsFloat());
   }
   if (Trim(r->FieldByName("PLACA_VEICULO")->AsString()).isEmpty()) Atribui(r->FieldByName("PLACA_VEICULO"), placa);
+  AtualizaValoresTela();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::b_veiculoClick(TComponent *) {
@@ -632,6 +639,7 @@ void TF_Faturamento_Detalhe_Romaneio::DBEdit15Exit(TComponent *) {
   q->Open();
   Atribui(r->FieldByName("DESCRICAO_SETOR_ENTREGA"), q->FieldByName("DESCRICAO")->Value());
   Atribui(r->FieldByName("ID_SETOR_ENTREGA"), q->FieldByName("ID_SETOR_ENTREGA")->Value());
+  AtualizaValoresTela();
 }
 
 void TF_Faturamento_Detalhe_Romaneio::cmbUFExit(TComponent *) {

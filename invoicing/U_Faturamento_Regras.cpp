@@ -36,6 +36,25 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet *DataSet) {
   TField *selecao = DataSet->FieldByName("SELECAO_EDOC");
   if (selecao->Value() != selecao->OldValue()) return;
 
+  // A warehouse's return note is its administrator's and no other load list's.
+  if (DataSet->FieldByName("LOCAL_EXPEDICAO")->AsString() == "A" && !DataSet->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull()) {
+    auto nota = ConsultaFaturamento(
+        "SELECT N.NOTA_ENTRADA, N.SEQUENCIAL_NOTA_ENTRADA, N.DATA_EMISSAO FROM KOVRA_MAT.NOTA_ENTRADA N\n"
+        " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+        "   AND N.CODIGO_FORNECEDOR IN (SELECT F.CODIGO_FORNECEDOR FROM KOVRA_MAT.FORNECEDOR F, KOVRA_VEN.ENTIDADE E,\n"
+        "         KOVRA_VEN.ARMAZEM_EXPORTACAO A, KOVRA_VEN.ROMANEIO R\n"
+        "        WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND E.CODIGO_ENTIDADE = A.CODIGO_ENTIDADE\n"
+        "          AND A.ID_ARMAZEM_EXPORTACAO = R.ID_ARMAZEM_EXPORTACAO AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)\n"
+        "   AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.ROMANEIO O WHERE O.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+        "                      AND O.SEQUENCIAL_ROMANEIO <> :SEQUENCIAL_ROMANEIO)");
+    nota->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(DataSet->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+    nota->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(DataSet->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+    nota->Open();
+    if (nota->IsEmpty())
+      RecusaFaturamento("Nota Fiscal de Retorno não pertence ao Administrador do Armazém ou está vinculada a outro Romaneio! ",
+                        mtError);
+  }
+
   if (GravandoFreteRomaneio && Trim(DataSet->FieldByName("JUSTIFICATIVA_ALTERACAO_FRETE")->AsString()).size() < 15)
     RecusaFaturamento("É Necessário informar uma Justificativa maior que 15 caracteres", mtWarning);
 
@@ -78,5 +97,26 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet *DataSet) {
     if (veiculo.IsEmpty()) RecusaFaturamento("Atenção! Veículo não localizado. Verifique!", mtWarning);
     if (veiculo.FieldByName("ATIVO_INATIVO")->AsString() != "A")
       RecusaFaturamento("Atenção! Veículo encontra-se Inativo no sistema. Verifique!", mtWarning);
+  }
+
+  // Orders on boneless pallets must have their pallets counted.
+  TField *pallet = DataSet->FindField("ATIVAR_CONTROLE_PALLET");
+  if (pallet && pallet->AsInteger() == 1) {
+    auto pedidos = ConsultaFaturamento(
+        "SELECT X.SEQUENCIAL_PEDIDO FROM (SELECT P.SEQUENCIAL_PEDIDO,\n"
+        "  COUNT(DISTINCT CASE WHEN PR.TIPO_CLASSIFICACAO = 'CSO' THEN LE.ID_PALLET_EXPEDICAO END) QTDE_PALLETS,\n"
+        "  SUM(CASE WHEN PR.TIPO_CLASSIFICACAO = 'CSO' THEN 1 ELSE 0 END) QTDE_CSO,\n"
+        "  SUM(CASE WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 1 ELSE 0 END) QTDE_CCO, NVL(P.QUANTIDADE_PALLET,0) QUANTIDADE_PALLET\n"
+        "  FROM KOVRA_VEN.PEDIDO P JOIN KOVRA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+        "  JOIN KOVRA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+        "  LEFT JOIN KOVRA_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO\n"
+        "  LEFT JOIN KOVRA_PCP.LOTE_ENTRADA LE ON LE.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA\n"
+        " WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+        " GROUP BY P.SEQUENCIAL_PEDIDO, P.QUANTIDADE_PALLET) X\n"
+        " WHERE X.QTDE_PALLETS > 0 AND X.QTDE_CSO > 0 AND X.QUANTIDADE_PALLET = 0");
+    pedidos->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(DataSet->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+    pedidos->Open();
+    if (!pedidos->IsEmpty())
+      RecusaFaturamento("Atenção! Informe a quantidade de pallets por pedido em Controle de Pallets!", mtInformation);
   }
 }

@@ -1,6 +1,7 @@
 // The load-list detail against its own database work, in one run:
 //   - opening the form on a load list of 50 orders and 500 items against its
-//     queries opened alone (goal: at most 1.5x);
+//     queries opened alone (goal: at most 1.5x), in closing mode and in freight mode
+//     (company 1's automatic freight, with its price table);
 //   - importing 5,000 boxes of the packing lines' files against the same
 //     inserts run raw through libpq (goal: at most 2x).
 #include <Dialogs.h>
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTimeZone>
 
 #include "Biblioteca.h"
@@ -24,6 +26,7 @@
 namespace {
 
 constexpr int kRomaneio = 9000, kPedidos = 50, kItens = 10, kCaixas = 100;  // boxes per order
+constexpr int kRomaneioFrete = 9001;  // the same load, modality 0, carrier 1 on its truck to sector 21001
 
 TestDatabase *testDb;
 PGconn *host;
@@ -53,42 +56,50 @@ TF_Faturamento *Tela() {
   return f;
 }
 
-TF_Faturamento_Detalhe_Romaneio *Detalhe() {
+TF_Faturamento_Detalhe_Romaneio *Detalhe(double romaneio = kRomaneio) {
+  F_Faturamento->Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", romaneio);
   auto *d = new TF_Faturamento_Detalhe_Romaneio(Application);
   d->MainTable = F_Faturamento->Q_Romaneio;
   d->MainTable->Edit();
   return d;
 }
 
-void BM_AbreDetalhe(benchmark::State &state) {
+void AbreDetalhe(benchmark::State &state, double romaneio, bool frete) {
   TScriptedDialogs dialogs;
+  F_Faturamento->frete = frete;
   for (auto _ : state) {
-    TF_Faturamento_Detalhe_Romaneio *d = Detalhe();
+    TF_Faturamento_Detalhe_Romaneio *d = Detalhe(romaneio);
     d->FormShow(d);
     benchmark::DoNotOptimize(d->Q_Item_Pedido->RecordCount());
     d->MainTable->Cancel();
     delete d;
   }
+  F_Faturamento->frete = false;
 }
 
+void BM_AbreDetalhe(benchmark::State &state) { AbreDetalhe(state, kRomaneio, false); }
+void BM_AbreDetalheFrete(benchmark::State &state) { AbreDetalhe(state, kRomaneioFrete, true); }
+
 // The form's datasets opened alone, with the parameters the set-up gives them.
-void BM_ConsultasDoDetalhe(benchmark::State &state) {
+void ConsultasDoDetalhe(benchmark::State &state, double romaneio, std::initializer_list<TQuery *TF_Faturamento_Detalhe_Romaneio::*> consultas) {
   TScriptedDialogs dialogs;
-  TF_Faturamento_Detalhe_Romaneio *d = Detalhe();
+  TF_Faturamento_Detalhe_Romaneio *d = Detalhe(romaneio);
   for (TQuery *q : {d->Q_Item_Pedido, d->Q_ItensSemLeitorRoscalia}) q->AfterOpen = nullptr;
   d->Q_Item_Pedido->AfterScroll = nullptr;
+  const QHash<QString, QVariant> valores = {{"USUARIO", "FATURISTA"}, {"CODIGO_CLIENTE", 1001}, {"SEQUENCIAL_CATEGORIA_PEDIDO", 1},
+                                            {"CODIGO_EMPRESA", 1}, {"SEQUENCIAL_TRANSPORTADORA", 1}, {"CODIGO_VEICULO", 1},
+                                            {"ID_SETOR_ENTREGA", 21001}, {"FRETE_ROMANEIO_MESTRE", 0}, {"PAGAR_ENTREGA", 1},
+                                            {"QUANTIDADE_PEDIDO", kPedidos}, {"PLACA_VEICULO", "RVD2A34"},
+                                            {"DATA_SAIDA", QDateTime()}};
   for (auto _ : state) {
-    for (TQuery *q : {d->Q_Parametros, d->Q_Certificado, d->Q_Cliente, d->Q_Item_Pedido, d->Q_Container,
-                      d->Q_PermissaoFuncionario, d->Q_TotalItem, d->Q_Credito_Cliente}) {
+    for (TQuery *TF_Faturamento_Detalhe_Romaneio::*membro : consultas) {
+      TQuery *q = d->*membro;
       q->Close();
       for (int i = 0; i < q->Params().Count(); ++i) {
         TParam *p = q->Params().Items(i);
-        if (p->Name().compare("USUARIO", Qt::CaseInsensitive) == 0) p->SetAsString("FATURISTA");
-        else if (p->Name().compare("CODIGO_CLIENTE", Qt::CaseInsensitive) == 0) p->SetAsFloat(1001);
-        else if (p->Name().compare("SEQUENCIAL_CATEGORIA_PEDIDO", Qt::CaseInsensitive) == 0 ||
-                 p->Name().compare("CODIGO_EMPRESA", Qt::CaseInsensitive) == 0)
-          p->SetAsFloat(1);
-        else p->SetAsFloat(kRomaneio);
+        const QString nome = p->Name().toUpper();
+        if (valores.contains(nome)) p->SetValue(valores[nome]);
+        else if (!q->BeforeOpen) p->SetAsFloat(romaneio);
       }
       q->Open();
     }
@@ -96,6 +107,21 @@ void BM_ConsultasDoDetalhe(benchmark::State &state) {
   }
   d->MainTable->Cancel();
   delete d;
+}
+
+using D = TF_Faturamento_Detalhe_Romaneio;
+void BM_ConsultasDoDetalhe(benchmark::State &state) {
+  ConsultasDoDetalhe(state, kRomaneio, {&D::Q_Parametros, &D::Q_Funcionario, &D::Q_Certificado, &D::Q_Cliente, &D::Q_Item_Pedido,
+                                        &D::Q_Container, &D::Q_PermissaoFuncionario, &D::Q_TotalItem, &D::Q_Credito_Cliente});
+}
+// In freight mode the set-up also reads the weights, the price table, the screen values and the
+// per-order freight.
+void BM_ConsultasDoDetalheFrete(benchmark::State &state) {
+  ConsultasDoDetalhe(state, kRomaneioFrete,
+                     {&D::Q_Parametros, &D::Q_Funcionario, &D::Q_Certificado, &D::Q_Cliente, &D::Q_Item_Pedido, &D::Q_Container,
+                      &D::Q_PermissaoFuncionario, &D::Q_TotalItem, &D::Q_Credito_Cliente, &D::Q_PesoBruto, &D::Q_Pesagem,
+                      &D::Q_PedidoFrete, &D::Qr_TipoTabelaFrete, &D::Q_Distancia_km, &D::Q_TabelaPreco, &D::Q_ValorFrete,
+                      &D::Q_FretePedidoAutomatico, &D::Q_ValoresTelaAutomatico});
 }
 
 void LimpaCaixas() {
@@ -148,6 +174,8 @@ void BM_InsertsRaw(benchmark::State &state) {
 
 BENCHMARK(BM_AbreDetalhe)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ConsultasDoDetalhe)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AbreDetalheFrete)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ConsultasDoDetalheFrete)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ImportaPesos)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_InsertsRaw)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -171,6 +199,21 @@ int main(int argc, char **argv) {
                   "from generate_series(1, %2) o, generate_series(0, %3 - 1) k;"
                   "update kovra_fin.cliente set limite_credito = 99999999 where codigo_cliente = 1001; analyze")
               .arg(kRomaneio)
+              .arg(kPedidos)
+              .arg(kItens));
+  // Load list 9001: the same orders and items again, with their gross weights, for the freight.
+  db.Exec(QString("insert into kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, codigo_modalidade_frete, "
+                  "frete, sequencial_transportadora, codigo_veiculo, placa_veiculo, id_setor_entrega, codigo_setor_entrega, pagar_entrega) "
+                  "values (%1, 1, oracle.sysdate(), 'A', 0, 'E', 1, 1, 'RVD2A34', 21001, 21001, 1);"
+                  "insert into kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
+                  "sequencial_categoria_pedido, data_emissao, sequencial_romaneio, situacao, cobrar_frete_venda) "
+                  "select %1 * 100 + g, %1 * 100 + g, 1, 1001, 1, trunc(oracle.sysdate()), %1, 'A', 1 from generate_series(1, %2) g;"
+                  "insert into kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, "
+                  "quantidade_faturar, valor_unitario, tipo_unidade_medida, modo_embarque, expedido, quantidade_peso, "
+                  "quantidade_peso_bruto) "
+                  "select %1 * 1000 + o * 10 + k, %1 * 100 + o, mod(k, 5) + 1, 10, 10, 20, 'P', 'B', 0, 10, 10.5 "
+                  "from generate_series(1, %2) o, generate_series(0, %3 - 1) k; analyze")
+              .arg(kRomaneioFrete)
               .arg(kPedidos)
               .arg(kItens));
   // The packing lines' files: 100 boxes of product 1001 per order.
@@ -205,6 +248,7 @@ int main(int argc, char **argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatio("BM_AbreDetalhe_median", "BM_ConsultasDoDetalhe_median", 1.5);
+  reporter.PrintRatio("BM_AbreDetalheFrete_median", "BM_ConsultasDoDetalheFrete_median", 1.5);
   reporter.PrintRatio("BM_ImportaPesos/iterations:3_median", "BM_InsertsRaw/iterations:3_median", 2.0);
   delete F_Faturamento;
   FinalizaBiblioteca();

@@ -812,6 +812,12 @@ void TDataSet::openDataSet() {
   if (!IsEmpty() && AfterScroll) AfterScroll(this);
 }
 
+void TField::SetDisplayFormat(const QString &value) {
+  if (displayFormat == value) return;
+  displayFormat = value;
+  if (dataSet && dataSet->Active()) dataSet->DataEvent(deFieldChange, this);
+}
+
 void TDataSet::BindFields() {
   // Persistent fields keep their place; columns without one get a default field.
   for (const auto &f : defaultFields) RemoveField(f.get());

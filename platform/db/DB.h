@@ -211,7 +211,8 @@ public:
   TProviderFlags ProviderFlags() const { return providerFlags; }
   void SetProviderFlags(TProviderFlags value) { providerFlags = value; }
   const QString &DisplayFormat() const { return displayFormat; }
-  void SetDisplayFormat(const QString &value) { displayFormat = value; }
+  // A new format on an open dataset redraws the controls that show the field.
+  void SetDisplayFormat(const QString &value);
   const QString &EditFormat() const { return editFormat; }
   void SetEditFormat(const QString &value) { editFormat = value; }
   const QString &EditMask() const { return editMask; }

@@ -246,8 +246,17 @@ struct Binds {
         }
         break;
       }
-      case QMetaType::QDateTime: d = v.toDateTime().toString("yyyy-MM-dd HH:mm:ss").toLatin1(); type = 1114; break;
-      case QMetaType::QDate: d = v.toDate().toString("yyyy-MM-dd").toLatin1(); type = 1114; break;
+      // an invalid date (a null date field's value) is a typed null
+      case QMetaType::QDateTime:
+        d = v.toDateTime().toString("yyyy-MM-dd HH:mm:ss").toLatin1();
+        null = !v.toDateTime().isValid();
+        type = 1114;
+        break;
+      case QMetaType::QDate:
+        d = v.toDate().toString("yyyy-MM-dd").toLatin1();
+        null = !v.toDate().isValid();
+        type = 1114;
+        break;
       case QMetaType::QByteArray:
         d = v.toByteArray();
         if (blob) {

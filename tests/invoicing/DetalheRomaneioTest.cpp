@@ -259,7 +259,7 @@ TEST_F(DetalheRomaneioTest, WeightsImportReadsAllFilesInOneTransaction) {
   for (int p : {6030, 6031, 6032}) Remove(p);
 }
 
-TEST_F(DetalheRomaneioTest, CertificatesStoreTypedNumbersOnlyAndTheFreightModeStops) {
+TEST_F(DetalheRomaneioTest, CertificatesStoreTypedNumbersOnly) {
   Abre(2020, [this](TF_Faturamento_Detalhe_Romaneio &d) {
     dialogs.Answer(IDOK, "Não existe nenhum registro para ser excluído!");
     Application->Invoke(&d, [&] { d.btn_excluir->Click(); });
@@ -275,20 +275,6 @@ TEST_F(DetalheRomaneioTest, CertificatesStoreTypedNumbersOnlyAndTheFreightModeSt
   EXPECT_EQ(TelaFixture::Committed("select string_agg(certificado_sanitario_nacional, ',') from kovra_ven.romaneio_certificado "
                                    "where sequencial_romaneio = 2020"),
             "CSN-1");
-  db.Exec("update kovra_ven.parametros set fechamento_frete_faturamento = 1");
-  db.Exec("update kovra_ven.romaneio set codigo_modalidade_frete = 0 where sequencial_romaneio = 2020");
-  delete F_Faturamento;
-  F_Faturamento = nullptr;
-  TF_Faturamento &f = Tela();
-  f.ComboPeriodo->SetItemIndex(6);
-  f.DataInicial->SetText(Dia(0));
-  f.DataFinal->SetText(Dia(2));
-  TodasSituacoes();
-  Clica(f.B_Localiza);
-  Marca(2020);
-  dialogs.Answer(mrOk, "Load-list freight and transport");
-  Clica(f.b_fechamento);
-  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 TEST_F(DetalheRomaneioTest, OutrCompaniesTypeUnitsAndGrossWeightOnTheSimplerPage) {

@@ -31,6 +31,8 @@ protected:
              " km_total_viagem_roteirizacao numeric)",
              "INSERT INTO kovra_ven.setor_entrega VALUES (10, 120)",
              "INSERT INTO kovra_ven.romaneio VALUES (1, 10, NULL), (2, NULL, 300), (3, 99, 0)",
+             "DROP FUNCTION IF EXISTS kovra_ven.\"pkg_frete_destino_faixa_km.tipo_calculo_tabela_frete\"(numeric),"
+             " kovra_ven.\"pkg_frete_destino_faixa_km.valor_frete_romaneio\"(numeric)",
              "CREATE FUNCTION kovra_ven.\"pkg_frete_destino_faixa_km.tipo_calculo_tabela_frete\"(numeric) RETURNS numeric"
              " LANGUAGE sql AS 'SELECT 1::numeric'",
              "CREATE FUNCTION kovra_ven.\"pkg_frete_destino_faixa_km.valor_frete_romaneio\"(numeric) RETURNS numeric"
