@@ -239,7 +239,6 @@ public:
   std::unique_ptr<TPedidoFrete> cPedidoFrete;
   bool vReterICMSFrete = false;
   QVariant oldRateioFreteManual;
-  QString MASK_CNPJ;
   bool vPermiteAlterarPedagio = false, vPermiteAlterarSeguro = false, vPermiteAlterarDescarga = false,
        vPermiteAlterarDespAdic = false;
   // Whether the freight rules let "Fechar Frete" work; an open seal does not override them.

@@ -501,7 +501,6 @@ void TF_Faturamento_Detalhe_Romaneio::PreparaModoFrete() {
   Q_Pesagem->ParamByName("CODIGO_EMPRESA")->SetAsFloat(r->FieldByName("CODIGO_EMPRESA")->AsFloat());
   Q_Pesagem->ParamByName("DATA_SAIDA")->SetAsDateTime(r->FieldByName("DATA_SAIDA")->AsDateTime());
   Q_Pesagem->Open();
-  MASK_CNPJ = RetornaConfiguracao("MASCARA_CNPJ").toString();
   Q_PedidoFrete->Close();
   Q_PedidoFrete->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
   Q_PedidoFrete->Open();

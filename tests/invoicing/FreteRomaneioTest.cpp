@@ -495,7 +495,7 @@ TEST_F(FreteRomaneioTest, PalletsAreProposedCorrectedAndWritten) {
     Em(d, [&] { d.B_Grava->Click(); });
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
-  EXPECT_EQ(Banco("select string_agg(sequencial_pedido || ':' || coalesce(quantidade_pallet::text, '-'), ' ' order by 1) "
+  EXPECT_EQ(Banco("select string_agg(sequencial_pedido || ':' || coalesce(quantidade_pallet::text, '-'), ' ' order by sequencial_pedido) "
                   "from kovra_ven.pedido where sequencial_romaneio = 2102"),
             "21006:4 21007:- 21008:-");
   EXPECT_EQ(Romaneio(2102, "quantidade_pallet"), "4");
