@@ -17,12 +17,12 @@ namespace {
 const char *const SQLTagsNFe =
     "select v.versao_a02, v.id_a03, v.cuf_b02, v.cnf_b03, v.natop_b04, v.mod_b06, v.serie_b07, v.nnf_b08,"
     " v.dhemi_b09, v.dhsaient_b10, v.tpnf_b11, v.iddest_b11a, v.cmunfg_b12, v.tpimp_b21, v.tpemis_b22, v.cdv_b23,"
-    " decode(:AMBIENTE, 'H', '2', '1') tpamb_b24, v.finnfe_b25, v.indfinal_b25a, v.indpres_b25b, v.indintermed_b25c,"
+    " decode(trim(:AMBIENTE), 'H', '2', '1') tpamb_b24, v.finnfe_b25, v.indfinal_b25a, v.indpres_b25b, v.indintermed_b25c,"
     " v.procemi_b26, v.verproc_b27, v.dhcont_b28, v.xjust_b29,"
     " v.cnpj_c02, v.xnome_c03, v.xfant_c04, v.xlgr_c06, v.nro_c07, v.xbairro_c09, v.cmun_c10, v.xmun_c11, v.uf_c12,"
     " v.cep_c13, v.cpais_c14, v.xpais_c15, v.fone_c16, v.ie_c17, v.crt_c21,"
     " v.cnpj_e02, v.cpf_e03,"
-    " decode(:AMBIENTE, 'H', 'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL', v.xnome_e04) xnome_e04,"
+    " decode(trim(:AMBIENTE), 'H', 'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL', v.xnome_e04) xnome_e04,"
     " v.xlgr_e06, v.nro_e07, v.xcpl_e08, v.xbairro_e09, v.cmun_e10, v.xmun_e11, v.uf_e12, v.cep_e13, v.cpais_e14,"
     " v.xpais_e15, v.fone_e16, v.indiedest_e16a, v.ie_e17,"
     " v.vbc_w03, v.vicms_w04, v.vicmsdeson_w04a, v.vfcp_w04h, v.vbcst_w05, v.vst_w06, v.vfcpst_w06a,"
@@ -36,14 +36,14 @@ const char *const SQLTagsNFe =
     " trim(v.infadfisco_z02 || decode(:existeCST51, 1, ' ICMS DIFERIDO CONFORME LEGISLACAO ESTADUAL.', '')"
     " || decode(:existeCST900, 1, ' ICMS DO SIMPLES NACIONAL EM OUTRAS OPERACOES.', '')"
     " || decode(:existeCSTMonofasica, 1, ' ICMS MONOFASICO SOBRE COMBUSTIVEIS.', '')) infadfisco_z02,"
-    " v.infcpl_z03, :impressora_edoc impressora,"
+    " v.infcpl_z03, trim(:impressora_edoc) impressora,"
     " v.cnpj_zd02, v.xcontato_zd04, v.email_zd05, v.fone_zd06,"
-    " case when v.envia_hash_resp_tecnico = 1 and :hashCSRT is not null"
-    "  and kovra_pdv.datavigencianotatecnica('2020.005', v.codigo_empresa, v.mod_b06, 1, :AMBIENTE) <= sysdate"
+    " case when v.envia_hash_resp_tecnico = 1 and trim(:hashCSRT) is not null"
+    "  and kovra_pdv.datavigencianotatecnica('2020.005', v.codigo_empresa, v.mod_b06, 1, trim(:AMBIENTE)) <= sysdate"
     "  then v.idcsrt_zd08 end idcsrt_zd08,"
     " case when v.envia_hash_resp_tecnico = 1"
-    "  and kovra_pdv.datavigencianotatecnica('2020.005', v.codigo_empresa, v.mod_b06, 1, :AMBIENTE) <= sysdate"
-    "  then :hashCSRT end hashcsrt_zd09,"
+    "  and kovra_pdv.datavigencianotatecnica('2020.005', v.codigo_empresa, v.mod_b06, 1, trim(:AMBIENTE)) <= sysdate"
+    "  then trim(:hashCSRT) end hashcsrt_zd09,"
     " v.id_nota_fiscal"
     " from kovra_nfe.vw_nfe2 v where v.id_nota_fiscal = :id_nota";
 
@@ -90,7 +90,7 @@ const char *const SQLObsCont =
     " where o.id_nota_fiscal = :id_nota";
 const char *const SQLTagsNFeItem =
     "select v.nitem_h02, v.cprod_i02, v.cean_i03,"
-    " decode(:MODELO_DOC, '65', decode(:AMBIENTE, 'H', decode(v.nitem_h02, '1',"
+    " decode(trim(:MODELO_DOC), '65', decode(trim(:AMBIENTE), 'H', decode(v.nitem_h02, '1',"
     "  'NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL', v.xprod_i04), v.xprod_i04), v.xprod_i04) xprod_i04,"
     " v.ncm_i05, v.cfop_i08, v.ucom_i09, v.qcom_i10, v.vuncom_i10a, v.vprod_i11, v.ceantrib_i12, v.utrib_i13,"
     " v.qtrib_i14, v.vuntrib_i14a, v.vdesc_i17, v.indtot_i17b, v.xped_i60, v.nitemped_i61,"
@@ -141,17 +141,17 @@ const char *const SQLPagamentoCartao =
     " p.tipo_integracao tpintegra_ya04a, p.cnpj_credenciadora cnpj_ya05, p.bandeira tband_ya06, p.autorizacao caut_ya07,"
     " p.id_nota_fiscal from kovra_nfe.nota_fiscal_pagamento p, kovra_nfe.nota_fiscal nf"
     " where nf.id_nota_fiscal = p.id_nota_fiscal and p.id_nota_fiscal = :id_nota_fiscal and p.tpag in ('03', '04', '17')"
-    " and nf.codigo_empresa = :EMPRESA and nvl(nf.modelo, '55') = :MODELO_DOC and :AMBIENTE is not null"
-    " and (:ENVIOU_B25C = '0' or :CNPJ_INTERMED is not null)";
+    " and nf.codigo_empresa = :EMPRESA and nvl(nf.modelo, '55') = trim(:MODELO_DOC) and trim(:AMBIENTE) is not null"
+    " and (trim(:ENVIOU_B25C) = '0' or trim(:CNPJ_INTERMED) is not null)";
 const char *const SQLParteNFe =
     "select p.indicador indpag_ya01b, p.tpag tpag_ya02, to_char(p.valor, 'FM9999999999990.00') vpag_ya03,"
     " p.id_nota_fiscal from kovra_nfe.nota_fiscal_pagamento p, kovra_nfe.nota_fiscal nf"
     " where nf.id_nota_fiscal = p.id_nota_fiscal and p.id_nota_fiscal = :ID_NOTA_FISCAL"
-    " and nf.codigo_empresa = :EMPRESA and nvl(nf.modelo, '55') = :MODELO_DOC and :AMBIENTE is not null"
-    " and (:ENVIOU_B25C = '0' or :CNPJ_INTERMED is not null)";
+    " and nf.codigo_empresa = :EMPRESA and nvl(nf.modelo, '55') = trim(:MODELO_DOC) and trim(:AMBIENTE) is not null"
+    " and (trim(:ENVIOU_B25C) = '0' or trim(:CNPJ_INTERMED) is not null)";
 const char *const SQLParteYB =
-    "select :CNPJ_INTERMED cnpj_yb02, :ID_PERFIL idcadinttran_yb03, 1 chave from dual"
-    " where :ENVIOU_B25C = '1' and :CNPJ_INTERMED is not null";
+    "select trim(:CNPJ_INTERMED) cnpj_yb02, trim(:ID_PERFIL) idcadinttran_yb03, 1 chave from dual"
+    " where trim(:ENVIOU_B25C) = '1' and trim(:CNPJ_INTERMED) is not null";
 
 TQuery *Consulta(TF_eDoc_Nativo *dono, const QString &nome, const QString &sql) { return NovaQueryEdoc(dono, nome, sql); }
 

@@ -1,0 +1,200 @@
+// The NF-e send of the component manager against the tax authority's stand-in: the TX2
+// of the demo notes, the lot and its receipt, resolve, cancellation and voiding.
+#include "AccessKey.h"
+#include "NativoAutoridade.h"
+#include "U_ControleTipoDocumento.h"
+#include "U_eDoc_Nativo.h"
+#include "spdNFe.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+
+#include <functional>
+
+namespace {
+
+class NativoEnvio : public NativoAutoridade {
+protected:
+  void SetUp() override {
+    NativoAutoridade::SetUp();
+    edoc = dynamic_cast<TF_eDoc_Nativo *>(CriaGerenciadorEdoc(0, 1));
+    ASSERT_NE(edoc, nullptr);
+    edoc->Aguarda = [this](int ms) { esperas << ms; };
+    edoc->lblAmbiente->SetCaption("Homologação");
+  }
+  QString Coluna(double id, const QString &coluna) {
+    return db.Scalar(QString("SELECT %1::text FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = %2").arg(coluna).arg(id));
+  }
+  QStringList Tx2(double id) {
+    TNFe nfe;
+    nfe.id_nota = int(id);
+    edoc->gerarTX2NFe(nfe);
+    return nfe.NFe;
+  }
+  static QStringList Comecam(const QStringList &tx2, const QString &inicio) {
+    QStringList r;
+    for (const QString &l : tx2)
+      if (l.startsWith(inicio, Qt::CaseInsensitive)) r << l;
+    return r;
+  }
+  // The value of a field line (names in any case); null when the text has none.
+  static QString Campo(const QStringList &tx2, const QString &nome) {
+    for (const QString &l : tx2)
+      if (l.section('=', 0, 0).compare(nome, Qt::CaseInsensitive) == 0) return l.section('=', 1);
+    return {};
+  }
+  QString Log() const { return edoc->RichProgresso->Lines()->Text(); }
+  // Ticks the notes in key list 1 as the grid would, and returns the selection.
+  TQuery *Seleciona(std::initializer_list<double> notas) {
+    LimpaClausulaIn(1);
+    for (double n : notas) InsereClausulaIn(1, n);
+    edoc->Q_NFeSelecionada->Close();
+    edoc->Q_NFeSelecionada->Open();
+    return edoc->Q_NFeSelecionada;
+  }
+  // The manager on demo load list 1001 and its child 1002, driven by passo while it shows.
+  void NaTela(const std::function<void(TForm &)> &passo) {
+    LimpaClausulaIn(14);
+    InsereClausulaIn(14, 1001);
+    InsereClausulaIn(14, 1002);
+    dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+      passo(f);
+      f.SetModalResult(mrCancel);
+    });
+    edoc->gerenciarRomaneio();
+  }
+
+  TF_eDoc_Nativo *edoc = nullptr;
+  QList<int> esperas;
+};
+
+}  // namespace
+
+// The demo notes of load lists 1001 and 1002 become NF-e 4.00 that pass the published
+// schema and their keys' check digits; a null field writes no line.
+TEST_F(NativoEnvio, DemoNotesGiveValidNFeWithoutLinesForNullFields) {
+  QString lote;
+  for (double id : {24001, 24002, 24003}) {
+    const QStringList tx2 = Tx2(id);
+    const QString chave = Coluna(id, "chave_acesso");
+    EXPECT_EQ(AccessKeyCheckDigit(chave.left(43)), chave.right(1).toInt());
+    EXPECT_EQ(tx2.first(), "INCLUIR");
+    EXPECT_EQ(tx2.last(), "SALVAR");
+    for (const QString &l : tx2) EXPECT_FALSE(l.endsWith("=")) << l.toStdString();
+    EXPECT_EQ(Campo(tx2, "id_a03"), "NFe" + chave);
+    EXPECT_EQ(Comecam(tx2, "hashcsrt_zd09").size(), 0);
+    EXPECT_EQ(Coluna(id, "arquivo_tx2"), tx2.join("\r\n"));
+    lote += tx2.join("\n") + "\n";
+  }
+  const QString xml = edoc->spdNFe->ConverterLoteParaXml(lote);
+  for (const char *cst : {"<ICMS00>", "<ICMS60>", "<ICMS40>", "<ICMS20>", "<ICMS51>", "<ICMS90>", "<refNFe>", "<dup>",
+                          "<obsCont xCampo=\"Romaneio\">", "<transporta>", "<detPag>"})
+    EXPECT_TRUE(xml.contains(cst)) << cst;
+  EXPECT_EQ(xml.count("<NFe "), 3);
+}
+
+// The referenced key found by two queries is one group; the e-mail lines take the
+// recipient's invoice addresses with the carrier's in blind copy, else the carrier's.
+TEST_F(NativoEnvio, ReferencesOnceAndEmailLinesFromRecipientOrCarrier) {
+  db.Exec("INSERT INTO kovra_nfe.nota_fiscal_referencia (id_nota_fiscal, origem, chave_acesso)"
+          " SELECT 24002, 'DV', chave_acesso FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 1");
+  const QStringList segunda = Tx2(24002);
+  EXPECT_EQ(Comecam(segunda, "refNFe_BA02=").size(), 1);
+  EXPECT_EQ(Comecam(segunda, "INCLUIRPARTE=Nref").size(), 1);
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra.clausula_in WHERE chave = 33"), "0");
+  // Customer 1002 has no invoice address: the carrier's two go to the recipient line.
+  EXPECT_EQ(Comecam(segunda, "EmailDestinatario=").value(0),
+            "EmailDestinatario=expedicao@transrioverde.example,fiscal@transrioverde.example");
+  EXPECT_TRUE(Comecam(segunda, "EmailCCo=").isEmpty());
+  const QStringList primeira = Tx2(24001);
+  EXPECT_EQ(Comecam(primeira, "EmailDestinatario=").value(0), "EmailDestinatario=nfe@boacompra.example");
+  EXPECT_EQ(Comecam(primeira, "EmailCCo=").value(0),
+            "EmailCCo=expedicao@transrioverde.example,fiscal@transrioverde.example");
+  EXPECT_EQ(Comecam(primeira, "Assunto=").value(0), "Assunto=NOTA FISCAL ELETRÔNICA : 24001");
+  EXPECT_TRUE(primeira.contains("AnexaPDF=1"));
+  db.Exec("DELETE FROM kovra_ven.entidade_email WHERE id_entidade IN (1, 7) AND tipo_mail = 'FA'");
+  EXPECT_TRUE(Comecam(Tx2(24001), "EmailDestinatario=").isEmpty());
+}
+
+// The technician's hash: SHA-1 of the company's CSRT followed by the key, in base64, and
+// only once the technical note is in force; the CSRT itself is nowhere to be read.
+TEST_F(NativoEnvio, HashCSRTIsOverTheSecretAndTheKeyAndNeverShown) {
+  const QString csrt = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
+  db.Exec("UPDATE kovra_nfe.parametros SET envia_hash_resp_tecnico = 1, id_csrt_resp_tecnico = 1,"
+          " codigo_csrt_resp_tecnico = '" + csrt + "' WHERE codigo_empresa = 1");
+  EXPECT_TRUE(Comecam(Tx2(24001), "hashcsrt_zd09").isEmpty());  // technical note not in force
+  db.Exec("INSERT INTO kovra_pdv.nota_tecnica_vigencia VALUES ('2020.005', current_date - 30)");
+  const QStringList tx2 = Tx2(24001);
+  const QString chave = Coluna(24001, "chave_acesso");
+  const QString hash = QString::fromLatin1(
+      QCryptographicHash::hash((csrt + chave).toUtf8(), QCryptographicHash::Sha1).toBase64());
+  EXPECT_EQ(Campo(tx2, "hashCSRT_ZD09"), hash);
+  EXPECT_EQ(Campo(tx2, "idCSRT_ZD08"), "01");
+  EXPECT_FALSE(tx2.join("\n").contains(csrt));
+  EXPECT_FALSE(Log().contains(csrt));
+  EXPECT_TRUE(edoc->spdNFe->ConverterLoteParaXml(tx2.join("\n")).contains("<hashCSRT>" + hash + "</hashCSRT>"));
+}
+
+TEST_F(NativoEnvio, NaturalPersonSeriesBetween920And969) {
+  const struct {
+    int serie;
+    bool aceita;
+  } casos[] = {{919, false}, {920, true}, {969, true}, {970, false}};
+  for (const auto &c : casos) {
+    if (c.aceita) {
+      EXPECT_NO_THROW(edoc->validaSeriePessoaFisica(c.serie, true)) << c.serie;
+    } else {
+      try {
+        edoc->validaSeriePessoaFisica(c.serie, true);
+        ADD_FAILURE() << c.serie;
+      } catch (const std::exception &E) {
+        EXPECT_TRUE(QString::fromUtf8(E.what()).startsWith("Atenção! Série " + QString::number(c.serie))) << E.what();
+      }
+    }
+    EXPECT_NO_THROW(edoc->validaSeriePessoaFisica(c.serie, false));
+  }
+}
+
+// Payment code 17 before the technical note's date stops the note and puts it back in typing.
+TEST_F(NativoEnvio, PaymentCode17BeforeItsDateAbortsAndReturnsTheNoteToTyping) {
+  db.Exec("UPDATE kovra_nfe.nota_fiscal_pagamento SET tpag = '17' WHERE id_nota_fiscal = 24001");
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 24001");
+  db.Exec("INSERT INTO kovra_pdv.nota_tecnica_vigencia_empresa VALUES ('2020.006', 1, '55', 1, 'H', current_date + 10)");
+  EXPECT_THROW(Tx2(24001), EAbort);
+  EXPECT_EQ(Coluna(24001, "situacao"), "D");
+  EXPECT_TRUE(Log().contains("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "));
+  EXPECT_TRUE(Log().contains("para o ambiente de Homologação."));
+  db.Exec("UPDATE kovra_pdv.nota_tecnica_vigencia_empresa SET data_vigencia = current_date - 10");
+  EXPECT_EQ(Campo(Tx2(24001), "tPag_YA02"), "17");
+}
+
+TEST_F(NativoEnvio, SendChecksRefuseBeforeAnythingIsSent) {
+  // 51 notes: refused for sending, allowed for resolving.
+  db.Exec("INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao, forma_emissao)"
+          " SELECT 24100 + g, 1, '55', 1, 24100 + g, 'P', 1 FROM generate_series(1, 51) g");
+  LimpaClausulaIn(1);
+  for (int g = 1; g <= 51; ++g) InsereClausulaIn(1, 24100 + g);
+  edoc->Q_NFeSelecionada->Close();
+  edoc->Q_NFeSelecionada->Open();
+  dialogs.Answer(mrOk, "Atenção! Envio não permitido, selecione no máximo 50 NFe´s");
+  EXPECT_FALSE(edoc->verificaSelecaoEnvioNFe("E"));
+  EXPECT_TRUE(edoc->verificaSelecaoEnvioNFe("R"));
+
+  NaTela([&](TForm &) {
+    Seleciona({24001, 1});
+    dialogs.Answer(mrOk, "Somente é permitido enviar NFe em Digitação!");
+    edoc->enviarNFeFacade(edoc->Q_NFeSelecionada);
+    EXPECT_EQ(Coluna(24001, "situacao"), "D");
+    EXPECT_TRUE(authority.Requests().empty());
+
+    Seleciona({24001});
+    edoc->comboModo->SetItemIndex(edoc->comboModo->Items()->IndexOf("SVC-RS"));
+    dialogs.Answer(mrOk, "Atenção! Informe o motivo da Contingência para prosseguir! ");
+    EXPECT_FALSE(edoc->verificaSelecaoEnvioNFe("E"));
+    // Blank reasons of the company's list are left out.
+    EXPECT_EQ(edoc->ComboBoxMotivoContingencia->Items()->Count(), 2);
+    edoc->ComboBoxMotivoContingencia->SetItemIndex(0);
+    EXPECT_TRUE(edoc->verificaSelecaoEnvioNFe("E"));
+    dialogs.Answer(IDNO, "Deseja realmente mudar o Modo de Transmissão?");  // the box closes up with the form
+  });
+}
