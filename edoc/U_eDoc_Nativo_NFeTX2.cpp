@@ -179,6 +179,8 @@ bool PagamentoPorIntermediarioSemVigencia(TQuery *q) {
 }  // namespace
 
 void TF_eDoc_Nativo::criarConsultasNFe() {
+  // The send refreshes number, series and key in the selection and the note's list.
+  for (TQuery *q : {Q_NFeSelecionada, Q_NFe}) q->SetCachedUpdates(true);
   Q_TagsNFe = Consulta(this, "Q_TagsNFe", SQLTagsNFe);
   Q_existeCST900 = Consulta(this, "Q_existeCST900", SQLExisteCST("'900'"));
   Q_ExisteCST51 = Consulta(this, "Q_ExisteCST51", SQLExisteCST("'051', '151', '251'"));

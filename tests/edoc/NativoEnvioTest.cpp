@@ -198,3 +198,163 @@ TEST_F(NativoEnvio, SendChecksRefuseBeforeAnythingIsSent) {
     dialogs.Answer(IDNO, "Deseja realmente mudar o Modo de Transmissão?");  // the box closes up with the form
   });
 }
+
+// "Envia" on demo load list 1001 and its child: one lot, its receipt after the first
+// wait, every note authorised with its protocol, receipt and XML, green lines in the log.
+TEST_F(NativoEnvio, EnviaSendsTheLoadListAsOneLotAndAuthorisesItsNotes) {
+  QStringList linhasVerdes;
+  NaTela([&](TForm &f) {
+    EXPECT_EQ(edoc->DBTVRomaneio->RowCount(), 3);
+    QDir().mkpath(QDir::temp().filePath("edoc-nativo-grabs"));
+    EXPECT_TRUE(f.Grab().save(QDir::temp().filePath("edoc-nativo-grabs/romaneio-1001-antes.png")));
+    edoc->btnEnvia->Click();
+    EXPECT_TRUE(f.Grab().save(QDir::temp().filePath("edoc-nativo-grabs/romaneio-1001-depois.png")));
+    EXPECT_TRUE(edoc->btnEnvia->Enabled());
+    for (int i = 0; i < edoc->RichProgresso->Lines()->Count(); ++i)
+      if (edoc->RichProgresso->Lines()->Strings(i).contains("Autorizado o uso")) linhasVerdes << edoc->RichProgresso->Lines()->Strings(i);
+  });
+  EXPECT_EQ(esperas, QList<int>{5000}) << Log().toStdString();
+  for (double id : {24001, 24002, 24003}) {
+    EXPECT_EQ(Coluna(id, "situacao"), "A") << id;
+    EXPECT_FALSE(Coluna(id, "numero_protocolo").isEmpty());
+    EXPECT_FALSE(Coluna(id, "numero_recibo").isEmpty());
+    EXPECT_TRUE(Coluna(id, "arquivo_nfe").contains("<nfeProc"));
+    EXPECT_EQ(Coluna(id, "usuario_transmissao"), "FATURISTA");
+    EXPECT_EQ(authority.NoteState(Coluna(id, "chave_acesso")), "100");
+  }
+  EXPECT_EQ(linhasVerdes.size(), 3);
+  EXPECT_TRUE(linhasVerdes.value(0).startsWith("NFe: 000024001 : ")) << linhasVerdes.value(0).toStdString();
+  EXPECT_TRUE(Log().contains("24001 adicionado ao lote."));
+  int lotes = 0;
+  for (const auto &r : authority.Requests()) lotes += r.Service == "NFeAutorizacao4";
+  EXPECT_EQ(lotes, 1);
+}
+
+// A receipt that answers "in process" on every query: one query after 5000 ms and two more
+// after the interval each, the notes in processing with their receipt, the reason in black;
+// resolve by the lot's receipt then settles them.
+TEST_F(NativoEnvio, ReceiptInProcessKeepsNotesInProcessingAndResolveByLotSettlesThem) {
+  FakeAuthorityScript emProcesso;
+  emProcesso.InProcessTimes = 3;
+  authority.ScriptService("NFeRetAutorizacao4", emProcesso);
+  edoc->FIntervaloConsultaSefaz = 1200;
+  NaTela([&](TForm &) {
+    Seleciona({24001, 24002});
+    edoc->enviarNFeFacade(edoc->Q_NFeSelecionada);
+    EXPECT_EQ(esperas, (QList<int>{5000, 1200, 1200}));
+    for (double id : {24001, 24002}) {
+      EXPECT_EQ(Coluna(id, "situacao"), "P");
+      EXPECT_FALSE(Coluna(id, "numero_recibo").isEmpty());
+    }
+    EXPECT_TRUE(Log().contains("Lote em processamento"));
+    // Resolve by the receipt of the lot of two, answered Yes.
+    Seleciona({24001});
+    dialogs.Answer(IDYES, "Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?");
+    edoc->resolverNFeFacade(edoc->Q_NFeSelecionada);
+  });
+  for (double id : {24001, 24002}) {
+    EXPECT_EQ(Coluna(id, "situacao"), "A") << id;
+    EXPECT_TRUE(Coluna(id, "arquivo_nfe").contains("<nfeProc"));
+  }
+}
+
+// A lot whose notes are denied and rejected; the denied one goes G, the rejected one back
+// to typing in normal form; with the authority down the notes stay in processing.
+TEST_F(NativoEnvio, DeniedRejectedAndAuthorityDown) {
+  NaTela([&](TForm &) {
+    authority.ScriptKey(Coluna(24001, "chave_acesso"), {"110", "Uso Denegado: Irregularidade fiscal do emitente"});
+    authority.ScriptKey(Coluna(24002, "chave_acesso"), {"539", "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso"});
+    Seleciona({24001, 24002});
+    edoc->enviarNFeFacade(edoc->Q_NFeSelecionada);
+    EXPECT_EQ(Coluna(24001, "situacao"), "G");
+    EXPECT_EQ(Coluna(24002, "situacao"), "D");
+    EXPECT_EQ(Coluna(24002, "forma_emissao"), "1");
+    EXPECT_TRUE(Log().contains("NFe: 000024002 : Código 539  Rejeição: Duplicidade"));
+
+    authority.Down();
+    Seleciona({24003});
+    edoc->enviarNFeFacade(edoc->Q_NFeSelecionada);
+    EXPECT_EQ(Coluna(24003, "situacao"), "P");
+    EXPECT_TRUE(Log().contains("EnviarNF") || Log().contains("NFeAutorizacao4")) << Log().toStdString();
+    authority.Up();
+  });
+}
+
+// Resolve refuses the contingency modes; a selected note without key goes back to typing.
+TEST_F(NativoEnvio, ResolveOnlyInNormalModeAndNoteWithoutKeyBackToTyping) {
+  NaTela([&](TForm &) {
+    for (const char *modo : {"SVC-RS", "EPEC"}) {
+      edoc->comboModo->SetItemIndex(edoc->comboModo->Items()->IndexOf(modo));
+      dialogs.Answer(mrOk, "Atenção! Somente é possível utilizar o Resolve no modo Normal!");
+      edoc->resolverNFeFacade(Seleciona({24001}));
+    }
+    edoc->comboModo->SetItemIndex(0);
+    db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'P', chave_acesso = NULL WHERE id_nota_fiscal = 24003");
+    edoc->resolverNFeFacade(Seleciona({24003}));
+    EXPECT_EQ(Coluna(24003, "situacao"), "D");
+    EXPECT_TRUE(Log().contains("NFe Resolvida!!"));
+  });
+}
+
+// Cancelling by event: accepted, the note C with the event's protocol and XML and the
+// database's cancellation in one transaction; refused, everything rolled back and the
+// note authorised as the consult says.
+TEST_F(NativoEnvio, CancellationAcceptedAndRefused) {
+  NaTela([&](TForm &) {
+    edoc->enviarNFeFacade(Seleciona({24001, 24002}));
+    ASSERT_EQ(Coluna(24001, "situacao"), "A");
+    FakeAuthorityScript recusa{"501", "Rejeição: Prazo de cancelamento superior ao previsto na Legislação"};
+    authority.ScriptKey(Coluna(24002, "chave_acesso"), recusa);
+    edoc->dadosCancelamento("Pedido cancelado pelo cliente antes da saída", "DESISTENCIA", true, 0, 0, false);
+    TQuery *selecao = Seleciona({24001, 24002});
+    edoc->verificaSelecaoCancelamento(selecao);
+    edoc->gerenciaCancelamento(selecao);
+  });
+  EXPECT_EQ(Coluna(24001, "situacao"), "C");
+  EXPECT_FALSE(Coluna(24001, "numero_protocolo_cancelamento").isEmpty());
+  EXPECT_TRUE(Coluna(24001, "xml_cancelamento").contains("110111"));
+  EXPECT_EQ(Coluna(24001, "justificativa_cancelamento"), "Pedido cancelado pelo cliente antes da saída");
+  EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 24001"), "C");
+  EXPECT_EQ(authority.NoteState(Coluna(24001, "chave_acesso")), "101");
+
+  EXPECT_EQ(Coluna(24002, "situacao"), "A");
+  EXPECT_EQ(Coluna(24002, "justificativa_cancelamento"), "");
+  EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 24002"), "G");
+  EXPECT_TRUE(Log().contains("Rejeição: Prazo de cancelamento superior"));
+}
+
+// The database cancellation never invents a justification: the held one, the stored one,
+// else the one the authority's cancellation event carries.
+TEST_F(NativoEnvio, CancellationJustificationIsHeldStoredOrTheEventsNeverInvented) {
+  const QString evento = "<procEventoNFe><evento><infEvento><detEvento><descEvento>Cancelamento</descEvento>"
+                         "<xJust>Nota emitida em duplicidade pelo faturamento</xJust></detEvento></infEvento></evento>"
+                         "</procEventoNFe>";
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (24001, 24002)");
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET justificativa_cancelamento = 'Justificativa guardada na nota'"
+          " WHERE id_nota_fiscal = 24002");
+  edoc->dadosCancelamento("", "", false, 0, 0, false);
+  edoc->setarSituacaoNFeCancelada("152260000000001", "18/12/2026 10:00:00", evento, 24001);
+  edoc->setarSituacaoNFeCancelada("152260000000002", "18/12/2026 10:00:00", evento, 24002);
+  EXPECT_EQ(Coluna(24001, "justificativa_cancelamento"), "Nota emitida em duplicidade pelo faturamento");
+  EXPECT_EQ(Coluna(24002, "justificativa_cancelamento"), "Justificativa guardada na nota");
+  EXPECT_EQ(Coluna(24001, "situacao"), "C");
+  EXPECT_EQ(Coluna(24001, "numero_protocolo_cancelamento"), "152260000000001");
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_nfe.nota_fiscal WHERE justificativa_cancelamento LIKE 'Erro na Digita%'"), "0");
+  // Nothing held, stored or carried: the database refuses and the note keeps its situation.
+  EXPECT_THROW(edoc->setarSituacaoNFeCancelada("1", "18/12/2026 10:00:00", "", 24003), std::exception);
+  EXPECT_EQ(Coluna(24003, "situacao"), "D");
+}
+
+// A range of numbers voided through the operation the voiding dialog calls; voided again,
+// the authority says so.
+TEST_F(NativoEnvio, VoidingARangeOfNumbers) {
+  const TRetornoManager r = edoc->InutilizarNFe("2026", "11222333000181", "55", "1", "24500", "24510",
+                                                "Numeracao pulada por falha no sistema de faturamento");
+  EXPECT_EQ(r.codigoRetorno, "102");
+  EXPECT_FALSE(r.protocolo.isEmpty());
+  const TRetornoManager de_novo = edoc->InutilizarNFe("2026", "11222333000181", "55", "1", "24500", "24510",
+                                                      "Numeracao pulada por falha no sistema de faturamento");
+  EXPECT_EQ(de_novo.codigoRetorno, "256");
+  dialogs.Answer(mrOk, "O diálogo de inutilização de numeração de NF-e");
+  EXPECT_THROW(edoc->btnInutilizaClick(edoc->btnInutiliza), EAbort);
+}
