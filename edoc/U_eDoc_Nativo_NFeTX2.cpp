@@ -64,7 +64,7 @@ QString SQLReferencia(const QString &origem, const QString &campos) {
 const char *const CamposRefNFe = "r.chave_acesso refnfe_ba02";
 const char *const CamposRefECF = "r.modelo mod_ba21, lpad(r.numero_ecf, 3, '0') necf_ba22, lpad(r.numero_coo, 6, '0') ncoo_ba23";
 const char *const CamposRefProdutor =
-    "r.chave_acesso refnfe_ba02, decode(r.chave_acesso, null, e.codigo_ibge) cuf_ba11,"
+    "r.chave_acesso refnfe_ba02, decode(r.chave_acesso, null, kovra_nfe.codigo_uf(r.uf)) cuf_ba11,"
     " decode(r.chave_acesso, null, r.ano_mes) aamm_ba12,"
     " decode(r.chave_acesso, null, decode(length(r.cnpj_cpf), 14, r.cnpj_cpf)) cnpj_ba13,"
     " decode(r.chave_acesso, null, decode(length(r.cnpj_cpf), 11, r.cnpj_cpf)) cpf_ba14,"
@@ -193,10 +193,7 @@ void TF_eDoc_Nativo::criarConsultasNFe() {
       {"Q_TagsNFeRefSaidaDocumentos", SQLReferencia("SD", CamposRefNFe)},
       {"Q_TagsNFeRefECF", SQLReferencia("ECF", CamposRefECF)},
       {"Q_TagsNFeRefCupom", SQLReferencia("CUP", CamposRefNFe)},
-      {"Q_TagsNFeRefNotasProdutor",
-       SQLReferencia("PR", CamposRefProdutor).replace("from kovra_nfe.nota_fiscal_referencia r",
-                                                      "from kovra_nfe.nota_fiscal_referencia r, kovra_mat.estado e")
-           .replace("where r.id_nota_fiscal", "where e.uf(+) = r.uf and r.id_nota_fiscal")},
+      {"Q_TagsNFeRefNotasProdutor", SQLReferencia("PR", CamposRefProdutor)},
       {"Q_TagsNFeRefDevolucaoExportIndireta", SQLReferencia("DEI", CamposRefNFe)}};
   for (const auto &[nome, sql] : referencias) Q_TagsNFeRef.push_back(Consulta(this, nome, sql));
   Q_TagsNFeFatura = Consulta(this, "Q_TagsNFeFatura", SQLTagsNFeFatura);

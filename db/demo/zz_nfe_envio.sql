@@ -1,25 +1,15 @@
 -- The NF-e of demo load list 1001 and its child 1002, invoiced and waiting to be sent by
 -- the plant's component manager: three notes in typing across the ICMS cases, one
 -- referencing an authorised note, with trade-bill duplicates and the parties' addresses.
-UPDATE kovra_mat.estado e SET codigo_ibge = c.codigo FROM (VALUES
-  ('RO', 11), ('AC', 12), ('AM', 13), ('RR', 14), ('PA', 15), ('AP', 16), ('TO', 17), ('MA', 21), ('PI', 22),
-  ('CE', 23), ('RN', 24), ('PB', 25), ('PE', 26), ('AL', 27), ('SE', 28), ('BA', 29), ('MG', 31), ('ES', 32),
-  ('RJ', 33), ('SP', 35), ('PR', 41), ('SC', 42), ('RS', 43), ('MS', 50), ('MT', 51), ('GO', 52), ('DF', 53))
-  AS c(uf, codigo) WHERE e.uf = c.uf;
-
 UPDATE kovra_fis.empresa SET logradouro = 'RODOVIA BR 060', numero_endereco = 'KM 388', bairro = 'ZONA RURAL',
        codigo_municipio = 5218805, cep = '75901-970', fone = '6436210000', crt = 3 WHERE codigo_empresa = 1;
 UPDATE kovra_fis.empresa SET logradouro = 'AVENIDA FERNANDO CORREA DA COSTA', numero_endereco = '2100',
        bairro = 'BOA ESPERANCA', codigo_municipio = 5103403, cep = '78068-600', crt = 3 WHERE codigo_empresa = 2;
-UPDATE kovra_ven.entidade SET logradouro = 'AVENIDA PAULISTA', numero_endereco = '1000', bairro = 'BELA VISTA',
-       codigo_municipio = 3550308, municipio = 'SAO PAULO', cep = '01310-100', inscricao_estadual = '110042490114'
- WHERE id_entidade = 1;
-UPDATE kovra_ven.entidade SET logradouro = 'RUA 44', numero_endereco = '550', bairro = 'SETOR NORTE FERROVIARIO',
-       codigo_municipio = 5208707, municipio = 'GOIANIA', cep = '74063-300', inscricao_estadual = '104567890'
- WHERE id_entidade = 2;
-UPDATE kovra_ven.entidade SET logradouro = 'RUA DAS TRANSPORTADORAS', numero_endereco = '12', bairro = 'DISTRITO INDUSTRIAL',
-       codigo_municipio = 5218805, municipio = 'RIO VERDE', cep = '75905-000', inscricao_estadual = '105556667'
- WHERE id_entidade = 7;
+INSERT INTO kovra_ven.entidade_endereco (id_entidade, logradouro, numero_endereco, bairro, codigo_municipio, municipio,
+    cep, inscricao_estadual) VALUES
+  (1, 'AVENIDA PAULISTA', '1000', 'BELA VISTA', 3550308, 'SAO PAULO', '01310-100', '110042490114'),
+  (2, 'RUA 44', '550', 'SETOR NORTE FERROVIARIO', 5208707, 'GOIANIA', '74063-300', '104567890'),
+  (7, 'RUA DAS TRANSPORTADORAS', '12', 'DISTRITO INDUSTRIAL', 5218805, 'RIO VERDE', '75905-000', '105556667');
 -- The carrier's invoice addresses: copies of the notes it carries.
 INSERT INTO kovra_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
   (24001, 7, 'FA', 'expedicao@transrioverde.example'), (24002, 7, 'FA', 'fiscal@transrioverde.example');

@@ -2,7 +2,15 @@
 -- resolves it, cancels it or voids numbers: the NF-e copy of a note with its items and
 -- groups, the addresses of the parties, and the TX2 views.
 
-ALTER TABLE kovra_mat.estado ADD COLUMN IF NOT EXISTS codigo_ibge numeric(2);
+-- The tax authorities' code of a state ("GO" -> 52).
+CREATE OR REPLACE FUNCTION kovra_nfe.codigo_uf(p_uf varchar) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE p_uf WHEN 'RO' THEN 11 WHEN 'AC' THEN 12 WHEN 'AM' THEN 13 WHEN 'RR' THEN 14 WHEN 'PA' THEN 15
+    WHEN 'AP' THEN 16 WHEN 'TO' THEN 17 WHEN 'MA' THEN 21 WHEN 'PI' THEN 22 WHEN 'CE' THEN 23 WHEN 'RN' THEN 24
+    WHEN 'PB' THEN 25 WHEN 'PE' THEN 26 WHEN 'AL' THEN 27 WHEN 'SE' THEN 28 WHEN 'BA' THEN 29 WHEN 'MG' THEN 31
+    WHEN 'ES' THEN 32 WHEN 'RJ' THEN 33 WHEN 'SP' THEN 35 WHEN 'PR' THEN 41 WHEN 'SC' THEN 42 WHEN 'RS' THEN 43
+    WHEN 'MS' THEN 50 WHEN 'MT' THEN 51 WHEN 'GO' THEN 52 WHEN 'DF' THEN 53 END
+$$;
 ALTER TABLE kovra_fis.empresa
   ADD COLUMN IF NOT EXISTS logradouro       varchar(60),
   ADD COLUMN IF NOT EXISTS numero_endereco  varchar(60),
@@ -11,16 +19,19 @@ ALTER TABLE kovra_fis.empresa
   ADD COLUMN IF NOT EXISTS cep              varchar(9),
   ADD COLUMN IF NOT EXISTS fone             varchar(14),
   ADD COLUMN IF NOT EXISTS crt              numeric(1) DEFAULT 3;
-ALTER TABLE kovra_ven.entidade
-  ADD COLUMN IF NOT EXISTS logradouro         varchar(60),
-  ADD COLUMN IF NOT EXISTS numero_endereco    varchar(60),
-  ADD COLUMN IF NOT EXISTS complemento        varchar(60),
-  ADD COLUMN IF NOT EXISTS bairro             varchar(60),
-  ADD COLUMN IF NOT EXISTS codigo_municipio   numeric(7),
-  ADD COLUMN IF NOT EXISTS municipio          varchar(60),
-  ADD COLUMN IF NOT EXISTS cep                varchar(9),
-  ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20),
-  ADD COLUMN IF NOT EXISTS fone               varchar(14);
+-- The postal address of an entity as the notes write it.
+CREATE TABLE IF NOT EXISTS kovra_ven.entidade_endereco (
+  id_entidade        numeric(10) PRIMARY KEY REFERENCES kovra_ven.entidade,
+  logradouro         varchar(60),
+  numero_endereco    varchar(60),
+  complemento        varchar(60),
+  bairro             varchar(60),
+  codigo_municipio   numeric(7),
+  municipio          varchar(60),
+  cep                varchar(9),
+  inscricao_estadual varchar(20),
+  fone               varchar(14)
+);
 ALTER TABLE kovra_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS cnpj_intermediador    varchar(14),
   ADD COLUMN IF NOT EXISTS identificacao_perfil  varchar(60);
@@ -215,13 +226,12 @@ LANGUAGE plpgsql STABLE AS $$
 DECLARE
   v_base varchar; v_soma int := 0; v_peso int := 2; v_dv int;
 BEGIN
-  SELECT lpad(es.codigo_ibge::text, 2, '0') || to_char(nf.data_emissao, 'YYMM')
+  SELECT lpad(kovra_nfe.codigo_uf(e.uf)::text, 2, '0') || to_char(nf.data_emissao, 'YYMM')
          || lpad(regexp_replace(e.cnpj, '[^0-9]', '', 'g'), 14, '0') || lpad(coalesce(nf.modelo, '55'), 2, '0')
          || lpad(nf.serie::text, 3, '0') || lpad(nf.numero::text, 9, '0') || coalesce(nf.forma_emissao, 1)::text
          || lpad(coalesce(nf.codigo_numerico, lpad((mod(nf.id_nota_fiscal * 7919 + 13, 99999999))::text, 8, '0')), 8, '0')
     INTO v_base
     FROM kovra_nfe.nota_fiscal nf JOIN kovra_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
-         JOIN kovra_mat.estado es ON es.uf = e.uf
    WHERE nf.id_nota_fiscal = p_id_nota;
   IF v_base IS NULL OR length(v_base) <> 43 THEN
     RETURN NULL;
@@ -260,7 +270,7 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
          1::numeric visualizar,
          '4.00'::varchar versao_a02,
          'NFe' || nf.chave_acesso id_a03,
-         lpad(es.codigo_ibge::text, 2, '0') cuf_b02,
+         lpad(kovra_nfe.codigo_uf(e.uf)::text, 2, '0') cuf_b02,
          substr(nf.chave_acesso, 36, 8) cnf_b03,
          coalesce(nf.natureza_operacao, 'VENDA DE PRODUCAO DO ESTABELECIMENTO') natop_b04,
          coalesce(nf.modelo, '55') mod_b06,
@@ -293,13 +303,13 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
          kovra.so_numero(e.inscricao_estadual) ie_c17, e.crt::text crt_c21,
          CASE WHEN length(kovra.so_numero(d.cpf_cnpj)) = 14 THEN kovra.so_numero(d.cpf_cnpj) END cnpj_e02,
          CASE WHEN length(kovra.so_numero(d.cpf_cnpj)) = 11 THEN kovra.so_numero(d.cpf_cnpj) END cpf_e03,
-         coalesce(d.razao_social, nf.destinatario) xnome_e04, d.logradouro xlgr_e06,
-         coalesce(d.numero_endereco, 'SN') nro_e07, d.complemento xcpl_e08, d.bairro xbairro_e09,
-         d.codigo_municipio::text cmun_e10, d.municipio xmun_e11, d.uf uf_e12,
-         kovra.so_numero(d.cep) cep_e13, '1058'::varchar cpais_e14, 'BRASIL'::varchar xpais_e15,
-         kovra.so_numero(d.fone) fone_e16,
-         CASE WHEN kovra.so_numero(d.inscricao_estadual) IS NOT NULL THEN '1' ELSE '9' END indiedest_e16a,
-         kovra.so_numero(d.inscricao_estadual) ie_e17,
+         coalesce(d.razao_social, nf.destinatario) xnome_e04, a.logradouro xlgr_e06,
+         coalesce(a.numero_endereco, 'SN') nro_e07, a.complemento xcpl_e08, a.bairro xbairro_e09,
+         a.codigo_municipio::text cmun_e10, a.municipio xmun_e11, d.uf uf_e12,
+         kovra.so_numero(a.cep) cep_e13, '1058'::varchar cpais_e14, 'BRASIL'::varchar xpais_e15,
+         kovra.so_numero(a.fone) fone_e16,
+         CASE WHEN kovra.so_numero(a.inscricao_estadual) IS NOT NULL THEN '1' ELSE '9' END indiedest_e16a,
+         kovra.so_numero(a.inscricao_estadual) ie_e17,
          to_char(t.vbc, 'FM9999999999990.00') vbc_w03, to_char(t.vicms, 'FM9999999999990.00') vicms_w04,
          to_char(t.vdeson, 'FM9999999999990.00') vicmsdeson_w04a, '0.00'::varchar vfcp_w04h,
          '0.00'::varchar vbcst_w05, '0.00'::varchar vst_w06, '0.00'::varchar vfcpst_w06a, '0.00'::varchar vfcpstret_w06b,
@@ -323,6 +333,7 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
          JOIN kovra_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
          LEFT JOIN kovra_mat.estado es ON es.uf = e.uf
          LEFT JOIN kovra_ven.entidade d ON d.id_entidade = nf.id_entidade_dest
+         LEFT JOIN kovra_ven.entidade_endereco a ON a.id_entidade = nf.id_entidade_dest
          LEFT JOIN kovra_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
          LEFT JOIN kovra_ven.transportadora tr ON tr.sequencial_transportadora = nf.sequencial_transportadora
          LEFT JOIN kovra_ven.entidade te ON te.id_entidade = tr.id_entidade

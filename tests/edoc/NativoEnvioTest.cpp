@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 
 #include <functional>
 
@@ -357,4 +358,51 @@ TEST_F(NativoEnvio, VoidingARangeOfNumbers) {
   EXPECT_EQ(de_novo.codigoRetorno, "256");
   dialogs.Answer(mrOk, "O diálogo de inutilização de numeração de NF-e");
   EXPECT_THROW(edoc->btnInutilizaClick(edoc->btnInutiliza), EAbort);
+}
+
+// Contingency sends: SVC-RS, the state's server, takes the note in form 7 with the reason;
+// EPEC registers the event, then the note goes alone to the normal server, which still
+// waits for the event (468): back to typing in normal form, told to wait.
+TEST_F(NativoEnvio, SvcRsForTheStateAndEpecThenNormalSendWith468) {
+  {
+    QFile f(programa.filePath("nfeConfig.ini"));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(QString("Homologacao.EPEC=%1/epec\n").arg(authority.BaseURL()).toUtf8());
+  }
+  edoc->spdNFe->LoadConfig(programa.filePath("nfeConfig.ini"));
+  const auto modo = [&](const QString &texto) {
+    dialogs.Answer(mrOk, "Modo de Emissão alterado com sucesso para Contingência " + texto);
+    edoc->alterarModoEmissaoNFe(texto);
+    edoc->comboModo->SetItemIndex(edoc->comboModo->Items()->IndexOf(texto));
+    edoc->ComboBoxMotivoContingencia->SetItemIndex(0);
+  };
+  NaTela([&](TForm &) {
+    modo("SVC-RS");
+    edoc->enviarNFeFacade(Seleciona({24003}));
+    EXPECT_EQ(Coluna(24003, "situacao"), "A") << Log().toStdString();
+    EXPECT_EQ(Coluna(24003, "forma_emissao"), "7");
+    EXPECT_EQ(Coluna(24003, "chave_acesso").mid(34, 1), "7");
+    EXPECT_EQ(Coluna(24003, "motivo_contingencia"), "Falha de comunicação com a SEFAZ");
+    bool svc = false;
+    for (const auto &r : authority.Requests()) svc |= r.Path.startsWith("/svc-rs/");
+    EXPECT_TRUE(svc);
+
+    modo("EPEC");
+    edoc->enviarNFeFacade(Seleciona({24001}));
+    EXPECT_TRUE(Log().contains("NFe: 000024001 : NFe emitida em Contingência EPEC")) << Log().toStdString();
+    EXPECT_TRUE(Log().contains("Envio NFe..."));
+    EXPECT_EQ(Coluna(24001, "situacao"), "A");
+    EXPECT_EQ(Coluna(24001, "forma_emissao"), "4");
+
+    FakeAuthorityScript semEvento{"468", "Rejeição: NF-e com Tipo Emissão = 4, sem EPEC correspondente"};
+    const QString base = Coluna(24002, "chave_acesso").left(34) + "4" + Coluna(24002, "chave_acesso").mid(35, 8);
+    authority.ScriptKey(base + QString::number(AccessKeyCheckDigit(base)), semEvento);
+    edoc->enviarNFeFacade(Seleciona({24002}));
+    EXPECT_TRUE(Log().contains("NFe: 000024002 : Código 468 ")) << Log().toStdString();
+    EXPECT_TRUE(Log().contains("Por Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional"));
+    EXPECT_EQ(Coluna(24002, "situacao"), "D");
+    EXPECT_EQ(Coluna(24002, "forma_emissao"), "1");
+    EXPECT_EQ(Coluna(24002, "chave_acesso").mid(34, 1), "1");
+    dialogs.Answer(IDNO, "Deseja realmente mudar o Modo de Transmissão?");
+  });
 }
