@@ -258,6 +258,17 @@ private:
   static void marca(TcxGridDBTableView *grade, TQuery *q, const QString &colunaChave, const QString &campo, int valor);
   [[noreturn]] void naoDisponivel(const QString &oque) const;
   void criarConsultasNFe();
+  // The action buttons are off while it lives, and on again however the action ends.
+  struct TBotoesDesligados {
+    explicit TBotoesDesligados(TF_eDoc_Nativo *f) : form(f) { form->habilitarBotoes(false); }
+    ~TBotoesDesligados() { form->habilitarBotoes(true); }
+    TF_eDoc_Nativo *form;
+  };
+  // A send or resolve button: an NFC-e is the point of sale's (refused with its text), the
+  // billing-date control may refuse, then the action runs with the buttons off.
+  void executaAcaoBotao(const QString &recusaNFCe, const std::function<void()> &acao);
+  // A step over the selection: a failure re-ticks the selection and goes red to the log.
+  void executaSobreSelecao(TQuery *query, const std::function<void()> &passo);
   void criarConsultasCancelamento();
   void ligarAcoesNFe();
   bool FEmailNoLote = false;  // a note of the lot carried e-mail lines

@@ -63,22 +63,12 @@ void TF_eDoc_Nativo::cancelarFacade() {
   if (MessageDlg("Deseja realmente Cancelar esta(s) NFe(s)?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;
   RichProgresso->Clear();
   vCancelar = false;
-  habilitarBotoes(false);
-  struct Reabilita {
-    TF_eDoc_Nativo *f;
-    ~Reabilita() { f->habilitarBotoes(true); }
-  } reabilita{this};
-  try {
+  TBotoesDesligados desligados(this);
+  executaSobreSelecao(query, [&] {
     gerenciaCancelamento(query);
     if (utilizaSistemaMonitoramento) cancelaIntegracaoMonitoramento();
     if (vCancelar && TabSheetNFe->TabVisible()) GroupCancelamento->SetVisible(true);
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &E) {
-    remarcarSelecaoNFe(query);
-    exibirLog("", clRed);
-    exibirLog(QString::fromUtf8(E.what()), clRed);
-  }
+  });
 }
 
 void TF_eDoc_Nativo::verificaSelecaoCancelamento(TQuery *query) {

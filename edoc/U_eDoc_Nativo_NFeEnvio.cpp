@@ -68,22 +68,37 @@ void TF_eDoc_Nativo::validaException(const QString &retorno) const {
   throw Exception(classe + " " + resto);
 }
 
-void TF_eDoc_Nativo::btnEnviaClick(TComponent *) {
+void TF_eDoc_Nativo::executaAcaoBotao(const QString &recusaNFCe, const std::function<void()> &acao) {
   if (FIs_NFCe) {
-    MessageDlg("Atenção! Operação não permitida. O envio de documento NFC-e deve ser feito pelo PDV!", mtWarning, {mbOK}, 0);
+    MessageDlg(recusaNFCe, mtWarning, {mbOK}, 0);
     return;
   }
   verificarDataFaturamentoRomaneio();
-  habilitarBotoes(false);
-  struct Reabilita {
-    TF_eDoc_Nativo *f;
-    ~Reabilita() { f->habilitarBotoes(true); }
-  } reabilita{this};
-  enviarFacade();
-  if (TabSheetRomaneio->TabVisible()) {
-    EnviarEmailTransportadora(Q_NFeSelecionada);
-    enviarArquivoExpedicaoEmail(Q_NFeSelecionada);
+  TBotoesDesligados desligados(this);
+  acao();
+}
+
+void TF_eDoc_Nativo::executaSobreSelecao(TQuery *query, const std::function<void()> &passo) {
+  try {
+    passo();
+  } catch (const EAbort &) {
+    remarcarSelecaoNFe(query);
+    throw;
+  } catch (const std::exception &E) {
+    remarcarSelecaoNFe(query);
+    exibirLog("", clRed);
+    exibirLog(QString::fromUtf8(E.what()), clRed);
   }
+}
+
+void TF_eDoc_Nativo::btnEnviaClick(TComponent *) {
+  executaAcaoBotao("Atenção! Operação não permitida. O envio de documento NFC-e deve ser feito pelo PDV!", [this] {
+    enviarFacade();
+    if (TabSheetRomaneio->TabVisible()) {
+      EnviarEmailTransportadora(Q_NFeSelecionada);
+      enviarArquivoExpedicaoEmail(Q_NFeSelecionada);
+    }
+  });
 }
 
 void TF_eDoc_Nativo::enviarFacade() { enviarNFeFacade(selecionarNFe()); }
@@ -120,7 +135,7 @@ void TF_eDoc_Nativo::enviarNFeFacade(TQuery *query) {
   FNotasRetidas.clear();
   FEmailNoLote = false;
   const bool romaneio = TabSheetRomaneio->TabVisible();
-  try {
+  executaSobreSelecao(query, [&] {
     if (romaneio) {
       validaPreAutorizacaoSupplier();
       verificarPreAutorizacoesCartao();
@@ -145,14 +160,7 @@ void TF_eDoc_Nativo::enviarNFeFacade(TQuery *query) {
     if (!monitoramento.IsEmpty() && monitoramento.FieldByName("utiliza_monitoramento_viagem")->AsInteger() == 1 &&
         monitoramento.FieldByName("layout_integracao")->AsString() == "T")
       enviarIntegracaoMonitoramentoRomaneios();
-  } catch (const EAbort &) {
-    remarcarSelecaoNFe(query);
-    throw;
-  } catch (const std::exception &E) {
-    remarcarSelecaoNFe(query);
-    exibirLog("", clRed);
-    exibirLog(QString::fromUtf8(E.what()), clRed);
-  }
+  });
 }
 
 TRetornoManager TF_eDoc_Nativo::enviarLoteNFe(TQuery *query) {

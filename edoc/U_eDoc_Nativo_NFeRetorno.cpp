@@ -254,17 +254,8 @@ void TF_eDoc_Nativo::exibirRetornoNFe(const TRetornoManager &resultado, const QS
 // ---- Resolve -------------------------------------------------------------------------
 
 void TF_eDoc_Nativo::btnResolveClick(TComponent *) {
-  if (FIs_NFCe) {
-    MessageDlg("Atenção! Operação não permitida. Resolver documento NFC-e deve ser feito pelo PDV!", mtWarning, {mbOK}, 0);
-    return;
-  }
-  verificarDataFaturamentoRomaneio();
-  habilitarBotoes(false);
-  struct Reabilita {
-    TF_eDoc_Nativo *f;
-    ~Reabilita() { f->habilitarBotoes(true); }
-  } reabilita{this};
-  resolverFacade();
+  executaAcaoBotao("Atenção! Operação não permitida. Resolver documento NFC-e deve ser feito pelo PDV!",
+                   [this] { resolverFacade(); });
 }
 
 void TF_eDoc_Nativo::resolverFacade() { resolverNFeFacade(selecionarNFe()); }
@@ -281,7 +272,7 @@ void TF_eDoc_Nativo::resolverNFeFacade(TQuery *query) {
     QFile f(spdNFe->DiretorioXmlDestinatario() + chave + "-nfe.xml");
     if (!chave.isEmpty() && f.open(QIODevice::ReadOnly)) gravarXMLNFe(idNota, {QString::fromUtf8(f.readAll())});
   };
-  try {
+  executaSobreSelecao(query, [&] {
     bool porLote = false;
     query->First();
     const QString reciboAtual = query->FieldByName("numero_recibo")->AsString();
@@ -338,11 +329,5 @@ void TF_eDoc_Nativo::resolverNFeFacade(TQuery *query) {
     capturarTransacoesCartao();
     for (query->First(); !query->Eof(); query->Next())
       cancelaFaturamentoSupplier(query->FieldByName("id_nota_fiscal")->AsFloat());
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &E) {
-    remarcarSelecaoNFe(query);
-    exibirLog("", clRed);
-    exibirLog(QString::fromUtf8(E.what()), clRed);
-  }
+  });
 }

@@ -240,23 +240,41 @@ TEST_F(NativoEnvio, ReceiptInProcessKeepsNotesInProcessingAndResolveByLotSettles
   authority.ScriptService("NFeRetAutorizacao4", emProcesso);
   edoc->FIntervaloConsultaSefaz = 1200;
   NaTela([&](TForm &) {
-    Seleciona({24001, 24002});
-    edoc->enviarNFeFacade(edoc->Q_NFeSelecionada);
+    edoc->enviarNFeFacade(Seleciona({24001, 24002, 24003}));
     EXPECT_EQ(esperas, (QList<int>{5000, 1200, 1200}));
-    for (double id : {24001, 24002}) {
+    for (double id : {24001, 24002, 24003}) {
       EXPECT_EQ(Coluna(id, "situacao"), "P");
       EXPECT_FALSE(Coluna(id, "numero_recibo").isEmpty());
     }
     EXPECT_TRUE(Log().contains("Lote em processamento"));
-    // Resolve by the receipt of the lot of two, answered Yes.
-    Seleciona({24001});
+    // A lot of three answered No: the selected note alone, by consulting it.
+    dialogs.Answer(IDNO, "Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?");
+    edoc->resolverNFeFacade(Seleciona({24001}));
+    EXPECT_TRUE(Log().contains("Consultando NFe ..."));
+    EXPECT_EQ(Coluna(24001, "situacao"), "A");
+    EXPECT_EQ(Coluna(24002, "situacao"), "P");
+    // Answered Yes: the rest of the lot by its receipt.
     dialogs.Answer(IDYES, "Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?");
-    edoc->resolverNFeFacade(edoc->Q_NFeSelecionada);
+    edoc->resolverNFeFacade(Seleciona({24002}));
   });
-  for (double id : {24001, 24002}) {
+  for (double id : {24001, 24002, 24003}) {
     EXPECT_EQ(Coluna(id, "situacao"), "A") << id;
     EXPECT_TRUE(Coluna(id, "arquivo_nfe").contains("<nfeProc"));
   }
+}
+
+// A card sale's transactions go to the card checkout service, not reachable from here:
+// a red line says so and the note keeps its situation.
+TEST_F(NativoEnvio, CardSalesSayTheCheckoutServiceIsNotAvailableAndKeepTheirSituation) {
+  db.Exec("INSERT INTO kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api)"
+          " VALUES (24001, 'CARTAO CREDITO', 'CT', 1)");
+  db.Exec("UPDATE kovra_ven.pedido SET id_especie_cobranca = 24001 WHERE sequencial_pedido = 5001");
+  NaTela([&](TForm &) {
+    edoc->enviarNFeFacade(Seleciona({24001, 24002}));
+    EXPECT_TRUE(Log().contains("A captura da transação do Cartão de Crédito do Pedido 5001 ainda não está disponível"))
+        << Log().toStdString();
+  });
+  EXPECT_EQ(Coluna(24001, "situacao"), "A");
 }
 
 // A lot whose notes are denied and rejected; the denied one goes G, the rejected one back
