@@ -178,6 +178,7 @@ public:
   std::function<void(int)> Aguarda;
   // Card sales whose checkout service is not reachable from here: kept out of the lot.
   QSet<double> FNotasRetidas;
+  TQuery *Q_VendasCartao;
 
   // ---- Resolve (the NF-e reply unit) ----
   void btnResolveClick(TComponent *Sender);

@@ -41,6 +41,7 @@ QString XmlDestinatario(const TspdNFe &nfe, const QString &chave) {
 }  // namespace
 
 void TF_eDoc_Nativo::ligarAcoesNFe() {
+  Q_VendasCartao = NovaQueryEdoc(this, "Q_VendasCartao", SQLVendasCartao);
   Aguarda = [](int ms) {
     // Waits paint the log but take no clicks: the running action must not be re-entered.
     const QDeadlineTimer fim(ms);
@@ -353,10 +354,9 @@ void TF_eDoc_Nativo::remarcarSelecaoNFe(TQuery *query) {
 // The card checkout service is not reachable from this manager yet: a card sale is said
 // so in red, keeps its situation and stays out of the lot.
 void TF_eDoc_Nativo::verificarPreAutorizacoesCartao() {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(SQLVendasCartao);
-  q.Open();
+  Q_VendasCartao->Close();
+  Q_VendasCartao->Open();
+  TQuery &q = *Q_VendasCartao;
   for (q.First(); !q.Eof(); q.Next()) {
     exibirLog("Integração Vendas Cartão - Consultando Pagamento ..." + q.FieldByName("documento")->AsString(), clBlack);
     exibirLog("A consulta da Pré Autorização do Cartão de Crédito do Pedido " +
@@ -368,10 +368,9 @@ void TF_eDoc_Nativo::verificarPreAutorizacoesCartao() {
 }
 
 void TF_eDoc_Nativo::capturarTransacoesCartao() {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(SQLVendasCartao);
-  q.Open();
+  Q_VendasCartao->Close();
+  Q_VendasCartao->Open();
+  TQuery &q = *Q_VendasCartao;
   for (q.First(); !q.Eof(); q.Next()) {
     exibirLog("Integração Vendas Cartão - Atualizando valor da transação ..." + q.FieldByName("documento")->AsString(),
               clBlack);
