@@ -392,6 +392,10 @@ void TF_eDoc_Nativo::FormShow(TComponent *Sender) {
   btnTermoCompromisso->SetVisible(TabSheetRomaneio->TabVisible());
   btnImprimeNota->SetEnabled(true);
   BtnMonitoramento->SetVisible(utilizaSistemaMonitoramento);
+  if (retornaDatasetAtivo()) {
+    HabilitarControleContingenciaEPEC(true);
+    TrataIndicadoresContingencia(retornaFormaEmissao());
+  }
   if (TDataSet *ativo = retornaDatasetAtivo())
     vPermiteContigenciaFSDA = permiteContingenciaFSDA(ativo->FieldByName("codigo_empresa")->AsFloat());
   comboModo->SetStyle(vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed);

@@ -89,6 +89,14 @@ public:
   void comboModoDrawItem(TComponent *Control, int Index, const TRect &Rect, TOwnerDrawState State);
   bool vPermiteContigenciaFSDA = true;
 
+  // ---- EPEC control ----
+  // The timer of the EPEC strip from the company's parameters; off unless they ask for it.
+  void HabilitarControleContingenciaEPEC(bool Habilitar);
+  // In normal form with the control on: the strip counts the company's EPEC notes still
+  // in processing and shows when there are any.
+  void TrataIndicadoresContingencia(int formaEmissao);
+  void btnContingenciaClick(TComponent *Sender);
+
   // ---- Service status ----
   // The normal server's status into lblSefaz; unless it is in operation (107), the state's
   // SVC server's into lblScan. The component's mode is the same afterwards.

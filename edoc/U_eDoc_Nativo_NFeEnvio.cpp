@@ -54,6 +54,8 @@ void TF_eDoc_Nativo::ligarAcoesNFe() {
   btnResolve->OnClick = [this](TComponent *s) { btnResolveClick(s); };
   btnCancela->OnClick = [this](TComponent *s) { btnCancelaClick(s); };
   btnInutiliza->OnClick = [this](TComponent *s) { btnInutilizaClick(s); };
+  btnContingencia->OnClick = [this](TComponent *s) { btnContingenciaClick(s); };
+  TimerStandBy->OnTimer = [this](TComponent *) { TrataIndicadoresContingencia(retornaFormaEmissao()); };
 }
 
 void TF_eDoc_Nativo::validaException(const QString &retorno) const {

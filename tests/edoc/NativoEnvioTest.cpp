@@ -424,3 +424,27 @@ TEST_F(NativoEnvio, SvcRsForTheStateAndEpecThenNormalSendWith468) {
     dialogs.Answer(IDNO, "Deseja realmente mudar o Modo de Transmissão?");
   });
 }
+
+// The EPEC strip: with the control on, the company's three EPEC notes still in processing
+// are counted when the screen shows; an interval of 0 minutes is refused.
+TEST_F(NativoEnvio, EpecStripCountsThePendingEpecNotes) {
+  db.Exec("UPDATE kovra_nfe.parametros SET ativa_controle_epec = 1, controle_epec_intervalo = 5 WHERE codigo_empresa = 1");
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'P', forma_emissao = 4 WHERE id_nota_fiscal BETWEEN 24001 AND 24003");
+  NaTela([&](TForm &) {
+    EXPECT_TRUE(edoc->pnlAlerta->Visible());
+    EXPECT_TRUE(edoc->pnlAlerta->Enabled());
+    EXPECT_EQ(edoc->lblAlerta->Caption(), "Documentos em Contingência não Autorizados: 3 (Transmitir)");
+    EXPECT_TRUE(edoc->TimerStandBy->Enabled());
+    EXPECT_EQ(edoc->TimerStandBy->Interval(), 300000);
+    db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal BETWEEN 24001 AND 24003");
+    edoc->TrataIndicadoresContingencia(1);
+    EXPECT_FALSE(edoc->pnlAlerta->Visible());
+    dialogs.Answer(mrOk, "O monitor de contingência EPEC");
+    EXPECT_THROW(edoc->btnContingenciaClick(edoc->btnContingencia), EAbort);
+    edoc->Q_Parametros->Close();
+    db.Exec("UPDATE kovra_nfe.parametros SET controle_epec_intervalo = 0 WHERE codigo_empresa = 1");
+    dialogs.Answer(mrOk, "Intervalo para o Controle de Contingência EPEC não configurado");
+    EXPECT_THROW(edoc->HabilitarControleContingenciaEPEC(true), EAbort);
+    EXPECT_FALSE(edoc->TimerStandBy->Enabled());
+  });
+}
