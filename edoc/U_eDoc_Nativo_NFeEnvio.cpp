@@ -216,6 +216,8 @@ TRetornoManager TF_eDoc_Nativo::enviarLoteNFe(TQuery *query) {
   if (envio.recibo.isEmpty())
     throw Exception("Lote não recebido pela SEFAZ: Código " + envio.situacao + "  " + envio.descricaoSituacao);
 
+  // The receipt goes on the notes at once: should its queries fail, the resolve finds the lot.
+  for (const auto &[chave, idNota] : notasDoLote) gravarReciboNFe(idNota, envio.recibo);
   exibirLog("Processando retorno...", clBlack);
   const int quantidade = int(notasDoLote.size());
   TRetornoRecibo recibo;
@@ -231,7 +233,6 @@ TRetornoManager TF_eDoc_Nativo::enviarLoteNFe(TQuery *query) {
   }
 
   for (const auto &[chave, idNota] : notasDoLote) {
-    gravarReciboNFe(idNota, envio.recibo);
     const QString xml = XmlDestinatario(nfe, chave);
     if (!xml.isEmpty()) gravarXMLNFe(idNota, {xml});
   }

@@ -290,6 +290,15 @@ TEST_F(NativoEnvio, DeniedRejectedAndAuthorityDown) {
     EXPECT_EQ(Coluna(24002, "forma_emissao"), "1");
     EXPECT_TRUE(Log().contains("NFe: 000024002 : Código 539  Rejeição: Duplicidade"));
 
+    // The receipt's query times out: the note stays in processing with its receipt.
+    FakeAuthorityScript lento;
+    lento.DelayMs = 2500;
+    authority.ScriptService("NFeRetAutorizacao4", lento);
+    edoc->enviarNFeFacade(Seleciona({24002}));
+    EXPECT_EQ(Coluna(24002, "situacao"), "P");
+    EXPECT_FALSE(Coluna(24002, "numero_recibo").isEmpty());
+    EXPECT_TRUE(Log().contains("ConsultarRecibo")) << Log().toStdString();
+
     authority.Down();
     Seleciona({24003});
     edoc->enviarNFeFacade(edoc->Q_NFeSelecionada);
