@@ -457,3 +457,32 @@ TEST_F(NativoEnvio, EpecStripCountsThePendingEpecNotes) {
     EXPECT_FALSE(edoc->TimerStandBy->Enabled());
   });
 }
+
+// The billing-date check of a note's departure: the day must be open, and the departure
+// the billing date itself.
+TEST_F(NativoEnvio, BillingDateCheckOfTheDeparture) {
+  const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+  const auto dia = [](int d) { return QDate::currentDate().addDays(d).toString("dd/MM/yyyy"); };
+  const struct {
+    const char *situacao;  // of the billing date; null: no row
+    int saida;             // departure, days from today
+    const char *recusa;    // empty: accepted
+  } casos[] = {{nullptr, 0, "A Data de Faturamento escolhida não foi aberta!"},
+               {"P", 0, "A Data de Faturamento escolhida não foi aberta!"},
+               {"F", 0, "A Data de Faturamento escolhida está Fechada!"},
+               {"A", 0, ""},
+               {"A", -1, "não pertence a mesma data de faturamento escolhida na tela principal! (Data Saída Nota: "},
+               {"A", 1, "maior que a Data do Faturamento " }};
+  for (const auto &c : casos) {
+    db.Exec("DELETE FROM kovra_fis.controle_data_faturamento WHERE codigo_empresa = 1");
+    if (c.situacao)
+      db.Exec(QString("INSERT INTO kovra_fis.controle_data_faturamento (codigo_empresa, data_faturamento, situacao)"
+                      " VALUES (1, trunc(oracle.sysdate()), '%1')").arg(c.situacao));
+    if (QString(c.recusa).isEmpty()) {
+      EXPECT_NO_THROW(edoc->validaDataFaturamentoNota(edoc, hoje, dia(c.saida), 1));
+    } else {
+      dialogs.Answer(mrOk, c.recusa);
+      EXPECT_THROW(edoc->validaDataFaturamentoNota(edoc, hoje, dia(c.saida), 1), EAbort) << c.recusa;
+    }
+  }
+}
