@@ -151,6 +151,8 @@ void TF_eDoc_Nativo::cancelarNFe(double idNota) {
                  mtWarning, {mbOK}, 0);
       return;
     }
+    // The coupon side of a cancellation belongs to the point of sale's operations.
+    if (FIs_NFCe) naoDisponivel("O cancelamento de NFC-e");
     setarSituacaoNFeProcessamento(idNota);
     vUltimaMensagemCancelamentoNFe.clear();
     if (!vCancelar) return;

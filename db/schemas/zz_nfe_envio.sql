@@ -21,7 +21,7 @@ ALTER TABLE kovra_fis.empresa
   ADD COLUMN IF NOT EXISTS crt              numeric(1) DEFAULT 3;
 -- The postal address of an entity as the notes write it.
 CREATE TABLE IF NOT EXISTS kovra_ven.entidade_endereco (
-  id_entidade        numeric(10) PRIMARY KEY REFERENCES kovra_ven.entidade,
+  id_entidade        numeric(10) PRIMARY KEY REFERENCES kovra_ven.entidade ON DELETE CASCADE,
   logradouro         varchar(60),
   numero_endereco    varchar(60),
   complemento        varchar(60),
