@@ -486,3 +486,33 @@ TEST_F(NativoEnvio, BillingDateCheckOfTheDeparture) {
     }
   }
 }
+
+// On the purchase-order tab an incoming and a return note are never sent together; an
+// incoming note whose entry category has no reversal movement is refused by its TX2.
+TEST_F(NativoEnvio, PurchaseOrderMixAndEntryCategoryStopTheSend) {
+  db.Exec("INSERT INTO kovra_mat.categoria_nota_entrada (categoria, descricao, atualiza_estoque_entrada,"
+          " tipo_movimentacao_cancelamento) VALUES (24001, 'COMPRA DE GADO SEM ESTOQUE', 'N', NULL)");
+  db.Exec("INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao,"
+          " forma_emissao, tipo_documento, origem, categoria, data_emissao, natureza_operacao, id_entidade_dest)"
+          " VALUES (24010, 1, '55', 1, 24010, 'D', 1, 0, 'ES', 24001, trunc(oracle.sysdate()), 'COMPRA DE GADO', 5)");
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET chave_acesso = kovra_nfe.chave_acesso_contingencia(24010)"
+          " WHERE id_nota_fiscal = 24010");
+  edoc->TabSheetRomaneio->SetTabVisible(false);
+  edoc->TabSheetOrdemCompra->SetTabVisible(true);
+  dialogs.Answer(mrOk, "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!");
+  edoc->enviarLoteNFe(Seleciona({24001, 24010}));
+  EXPECT_EQ(Coluna(24001, "situacao"), "D");
+  EXPECT_TRUE(authority.Requests().empty());
+  try {
+    Tx2(24010);
+    ADD_FAILURE() << "the entry category was not checked";
+  } catch (const std::exception &E) {
+    EXPECT_EQ(QString::fromUtf8(E.what()),
+              "Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de Estorno(Saída) na "
+              "Categoria da Nota!\rCategoria de Entrada: 24001-COMPRA DE GADO SEM ESTOQUE");
+  }
+  EXPECT_TRUE(Log().contains("Validando Categoria da Nota de Entrada"));
+  db.Exec("UPDATE kovra_mat.categoria_nota_entrada SET tipo_movimentacao_cancelamento = 12 WHERE categoria = 24001");
+  EXPECT_EQ(Campo(Tx2(24010), "tpNF_B11"), "0");
+  EXPECT_TRUE(Log().contains("Categoria da Nota de Entrada Validada!!"));
+}
