@@ -92,3 +92,33 @@ INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
   (24003, 1, '24002', 1, 1002, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 30, 1780.00, NULL, 24002);
 INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES
   (24001, 24001), (24002, 24001), (24003, 24002);
+
+-- Cattle purchase order 24001 of the plant: the incoming note of the purchase and the
+-- note returning part of it, both still in typing.
+INSERT INTO kovra_ven.entidade_endereco (id_entidade, logradouro, numero_endereco, bairro, codigo_municipio, municipio,
+    cep, inscricao_estadual) VALUES
+  (5, 'FAZENDA SERRA AZUL', 'SN', 'ZONA RURAL', 5218805, 'RIO VERDE', '75909-899', '106789012');
+INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao, forma_emissao,
+    tipo_documento, origem, sequencial_nota, data_emissao, data_saida_entrada, valor_total, destinatario,
+    natureza_operacao, id_entidade_dest, modalidade_frete, id_modelo_documento_efd) VALUES
+  (24011, 1, '55', 1, 24011, 'D', 1, 0, 'FE', 24011, trunc(oracle.sysdate()), trunc(oracle.sysdate()), 9600.00,
+   'AGROPECUARIA SERRA AZUL LTDA', 'COMPRA DE GADO PARA ABATE', 5, 9, 55),
+  (24012, 1, '55', 1, 24012, 'D', 1, 1, 'S', 24012, trunc(oracle.sysdate()), trunc(oracle.sysdate()), 960.00,
+   'AGROPECUARIA SERRA AZUL LTDA', 'DEVOLUCAO DE COMPRA DE GADO', 5, 9, 55);
+UPDATE kovra_nfe.nota_fiscal SET chave_acesso = kovra_nfe.chave_acesso_contingencia(id_nota_fiscal), finalidade = 4
+ WHERE id_nota_fiscal = 24012;
+UPDATE kovra_nfe.nota_fiscal SET chave_acesso = kovra_nfe.chave_acesso_contingencia(id_nota_fiscal)
+ WHERE id_nota_fiscal = 24011;
+INSERT INTO kovra_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, numero_item, codigo_produto, descricao, ncm,
+    cfop, unidade, quantidade, valor_unitario, valor_total, cst_icms, cst_pis, cst_cofins) VALUES
+  (2401101, 24011, 1, '7001', 'BOVINO MACHO PARA ABATE', '01022990', '1101', 'CB', 10.0000, 960.0000000000, 9600.00,
+   '041', '07', '07'),
+  (2401201, 24012, 1, '7001', 'BOVINO MACHO PARA ABATE', '01022990', '5201', 'CB', 1.0000, 960.0000000000, 960.00,
+   '041', '07', '07');
+INSERT INTO kovra_nfe.nota_fiscal_referencia (id_nota_fiscal, origem, chave_acesso)
+SELECT 24012, 'DV', chave_acesso FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 24011;
+INSERT INTO kovra_nfe.nota_fiscal_pagamento (id_nota_fiscal, indicador, tpag, valor) VALUES
+  (24011, 0, '90', 0.00), (24012, 0, '90', 0.00);
+INSERT INTO kovra_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, encerrado, seq_nota_saida_devolucao) VALUES
+  (24001, 24001, 1, 1, 24012);
+INSERT INTO kovra_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo_nota) VALUES (24001, 24011, 'P');

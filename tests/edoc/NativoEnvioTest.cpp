@@ -75,7 +75,7 @@ protected:
 // schema and their keys' check digits; a null field writes no line.
 TEST_F(NativoEnvio, DemoNotesGiveValidNFeWithoutLinesForNullFields) {
   QString lote;
-  for (double id : {24001, 24002, 24003}) {
+  for (double id : {24001, 24002, 24003, 24011, 24012}) {
     const QStringList tx2 = Tx2(id);
     const QString chave = Coluna(id, "chave_acesso");
     EXPECT_EQ(AccessKeyCheckDigit(chave.left(43)), chave.right(1).toInt());
@@ -91,7 +91,8 @@ TEST_F(NativoEnvio, DemoNotesGiveValidNFeWithoutLinesForNullFields) {
   for (const char *cst : {"<ICMS00>", "<ICMS60>", "<ICMS40>", "<ICMS20>", "<ICMS51>", "<ICMS90>", "<refNFe>", "<dup>",
                           "<obsCont xCampo=\"Romaneio\">", "<transporta>", "<detPag>"})
     EXPECT_TRUE(xml.contains(cst)) << cst;
-  EXPECT_EQ(xml.count("<NFe "), 3);
+  EXPECT_EQ(xml.count("<NFe "), 5);
+  EXPECT_TRUE(xml.contains("<finNFe>4</finNFe>"));
 }
 
 // The referenced key found by two queries is one group; the e-mail lines take the
