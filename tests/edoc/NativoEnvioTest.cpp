@@ -352,6 +352,27 @@ TEST_F(NativoEnvio, CancellationAcceptedAndRefused) {
   EXPECT_TRUE(Log().contains("Rejeição: Prazo de cancelamento superior"));
 }
 
+// "Cancela" asks for the justification in the cancellation dialog, which this manager does
+// not have yet: it stops naming it and the note keeps its situation.
+TEST_F(NativoEnvio, CancelButtonStopsAtTheMissingDialog) {
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 24001");
+  NaTela([&](TForm &) {
+    edoc->Q_Romaneio->Close();
+    edoc->Q_Romaneio->Open();
+    edoc->marcarRomaneio(0);
+    edoc->Q_Romaneio->Locate("ID_NOTA_FISCAL", 24001);
+    edoc->Q_Romaneio->Edit();
+    edoc->Q_Romaneio->FieldByName("SEL")->SetAsInteger(1);
+    edoc->Q_Romaneio->Post();
+    dialogs.Answer(IDYES, "Deseja realmente Cancelar esta(s) NFe(s)?");
+    dialogs.Answer(mrOk, "O diálogo de cancelamento da NF-e (justificativa e motivo) ainda não está disponível");
+    EXPECT_THROW(edoc->btnCancelaClick(edoc->btnCancela), EAbort);
+    EXPECT_TRUE(edoc->btnEnvia->Enabled());
+  });
+  EXPECT_EQ(Coluna(24001, "situacao"), "A");
+  EXPECT_TRUE(authority.Requests().empty());
+}
+
 // The database cancellation never invents a justification: the held one, the stored one,
 // else the one the authority's cancellation event carries.
 TEST_F(NativoEnvio, CancellationJustificationIsHeldStoredOrTheEventsNeverInvented) {
