@@ -125,19 +125,7 @@ void TF_eDoc_Nativo::atualizarStatusNFe() {
 
 void TF_eDoc_Nativo::HabilitarControleContingenciaEPEC(bool Habilitar) {
   if (!Q_Parametros->Active()) abrirParametros();
-  if (Q_Parametros->Active() && !Q_Parametros->IsEmpty() && Q_Parametros->FieldByName("ativa_controle_epec")->AsInteger() == 1) {
-    const int intervalo = Q_Parametros->FieldByName("controle_epec_intervalo")->AsInteger();
-    if (intervalo == 0) {
-      TimerStandBy->SetEnabled(false);
-      MessageDlg("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!",
-                 mtWarning, {mbOK}, 0);
-      Abort();
-    }
-    TimerStandBy->SetInterval(intervalo * 60000);
-  } else {
-    Habilitar = false;
-  }
-  TimerStandBy->SetEnabled(Habilitar);
+  if (Q_Parametros->Active()) HabilitaControleEPEC(Q_Parametros, TimerStandBy, Habilitar);
 }
 
 void TF_eDoc_Nativo::TrataIndicadoresContingencia(int formaEmissao) {
