@@ -334,6 +334,13 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   ligarAcoesNFe();
 }
 
+void TF_eDoc_Nativo::validaException(const QString &retorno) const {
+  if (!TConexaoManagerEdoc::ErroRetorno(retorno)) return;
+  const QString resto = delimitador.isEmpty() ? retorno : retorno.section(delimitador, 1);
+  const QString classe = delimitador.isEmpty() ? QString() : resto.section(delimitador, 0, 0);
+  throw Exception((classe + " " + (delimitador.isEmpty() ? resto : resto.section(delimitador, 1))).trimmed());
+}
+
 TF_eDoc_Nativo::~TF_eDoc_Nativo() {
   if (F_eDoc_Nativo == this) F_eDoc_Nativo = nullptr;
 }

@@ -180,8 +180,6 @@ public:
                                  int empresa);
   bool existePendenciaChaveAdquirente(double romaneio);
   int retornaEnviaGrupoCredPresumido(double empresa);
-  // Raises the text of a reply that carries "EXCEPTION".
-  void validaException(const QString &retorno) const;
   // Every wait of the manager (ms); tests put their own clock here and never sleep.
   std::function<void(int)> Aguarda;
   // Card sales whose checkout service is not reachable from here: kept out of the lot.
@@ -234,9 +232,18 @@ public:
   void enviaXMLSafeTrace();
   void enviarIntegracaoMonitoramentoRomaneios();
   void cancelaIntegracaoMonitoramento();
+  // The e-mail of the notes to their recipients; after a send (automatico) of the
+  // authorised ones only, without asking.
+  void verificaSelecaoReenviarEmail(TQuery *query, bool automatico);
+  void gerenciaReenvioemails(TQuery *query, bool automatico);
 
   // The banner of the certificate of "nfe", "cte" or "mdfe"; the tab opens whatever it finds.
   void VerificaVencimentoCertificado(const QString &tipo);
+
+  // A component reply holding "EXCEPTION" raised as "class message" (fields split by
+  // delimitador); any other reply passes.
+  void validaException(const QString &retorno) const;
+  QString delimitador;
 
   void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;
@@ -280,7 +287,6 @@ private:
   void executaSobreSelecao(TQuery *query, const std::function<void()> &passo);
   void criarConsultasCancelamento();
   void ligarAcoesNFe();
-  bool FEmailNoLote = false;  // a note of the lot carried e-mail lines
 };
 
 extern TF_eDoc_Nativo *F_eDoc_Nativo;

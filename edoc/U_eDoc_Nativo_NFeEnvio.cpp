@@ -58,19 +58,6 @@ void TF_eDoc_Nativo::ligarAcoesNFe() {
   TimerStandBy->OnTimer = [this](TComponent *) { TrataIndicadoresContingencia(retornaFormaEmissao()); };
 }
 
-void TF_eDoc_Nativo::validaException(const QString &retorno) const {
-  if (!TConexaoManagerEdoc::ErroRetorno(retorno)) return;
-  const QString delimitador =
-      Q_Parametros->Active() && Q_Parametros->FindField("edoc_delimitador") &&
-              !Q_Parametros->FieldByName("edoc_delimitador")->AsString().isEmpty()
-          ? Q_Parametros->FieldByName("edoc_delimitador")->AsString()
-          : QString("|");
-  QString resto = retorno.mid(retorno.indexOf(delimitador) + delimitador.size());
-  const QString classe = resto.section(delimitador, 0, 0);
-  resto = resto.mid(classe.size() + delimitador.size());
-  throw Exception(classe + " " + resto);
-}
-
 void TF_eDoc_Nativo::executaAcaoBotao(const QString &recusaNFCe, const std::function<void()> &acao) {
   if (FIs_NFCe) {
     MessageDlg(recusaNFCe, mtWarning, {mbOK}, 0);
@@ -136,7 +123,6 @@ void TF_eDoc_Nativo::enviarNFeFacade(TQuery *query) {
   if (!verificaSelecaoEnvioNFe("E")) return;
   RichProgresso->Clear();
   FNotasRetidas.clear();
-  FEmailNoLote = false;
   const bool romaneio = TabSheetRomaneio->TabVisible();
   executaSobreSelecao(query, [&] {
     if (romaneio) {
@@ -250,9 +236,11 @@ TRetornoManager TF_eDoc_Nativo::enviarLoteNFe(TQuery *query) {
   } else {
     exibirLog(recibo.xMotivo, clBlack);
   }
-  // The e-mail of the authorised notes is the re-send's, which this manager does not offer yet.
-  if (FEmailNoLote)
-    exibirLog("O envio automático do e-mail das NFe autorizadas ainda não está disponível no Gerenciador e-Doc.", clRed);
+  // The authorised notes of the lot, as the database has them now, go to their recipients.
+  query->Close();
+  query->Open();
+  verificaSelecaoReenviarEmail(query, true);
+  gerenciaReenvioemails(query, true);
   return resultado;
 }
 

@@ -331,7 +331,6 @@ void TF_eDoc_Nativo::incluirEmailTX2(QStringList &tx2, double idEntidadeDest, do
   if (!destinatario.isEmpty() && !transporte.isEmpty()) tx2 << "EmailCCo=" + transporte.join(",");
   tx2 << "Assunto=NOTA FISCAL ELETRÔNICA : " + numero << "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica "
       << "AnexaPDF=1";
-  FEmailNoLote = true;
 }
 
 void TF_eDoc_Nativo::gerarTX2NFe(TNFe &nfe) {
