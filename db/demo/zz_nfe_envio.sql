@@ -1,6 +1,7 @@
 -- The NF-e of demo load list 1001 and its child 1002, invoiced and waiting to be sent by
 -- the plant's component manager: three notes in typing across the ICMS cases, one
 -- referencing an authorised note, with trade-bill duplicates and the parties' addresses.
+-- The carrier's invoice addresses are the tests' own: other tests count its addresses.
 UPDATE kovra_fis.empresa SET logradouro = 'RODOVIA BR 060', numero_endereco = 'KM 388', bairro = 'ZONA RURAL',
        codigo_municipio = 5218805, cep = '75901-970', fone = '6436210000', crt = 3 WHERE codigo_empresa = 1;
 UPDATE kovra_fis.empresa SET logradouro = 'AVENIDA FERNANDO CORREA DA COSTA', numero_endereco = '2100',
@@ -8,12 +9,7 @@ UPDATE kovra_fis.empresa SET logradouro = 'AVENIDA FERNANDO CORREA DA COSTA', nu
 INSERT INTO kovra_ven.entidade_endereco (id_entidade, logradouro, numero_endereco, bairro, codigo_municipio, municipio,
     cep, inscricao_estadual) VALUES
   (1, 'AVENIDA PAULISTA', '1000', 'BELA VISTA', 3550308, 'SAO PAULO', '01310-100', '110042490114'),
-  (2, 'RUA 44', '550', 'SETOR NORTE FERROVIARIO', 5208707, 'GOIANIA', '74063-300', '104567890'),
-  (7, 'RUA DAS TRANSPORTADORAS', '12', 'DISTRITO INDUSTRIAL', 5218805, 'RIO VERDE', '75905-000', '105556667');
--- The carrier's invoice addresses: copies of the notes it carries.
-INSERT INTO kovra_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
-  (24001, 7, 'FA', 'expedicao@transrioverde.example'), (24002, 7, 'FA', 'fiscal@transrioverde.example');
-
+  (2, 'RUA 44', '550', 'SETOR NORTE FERROVIARIO', 5208707, 'GOIANIA', '74063-300', '104567890');
 UPDATE kovra_nfe.parametros SET edoc_motivos_contingencia = 'Falha de comunicação com a SEFAZ;;Serviço da SEFAZ paralisado; ',
        qtd_dias_notificacao = 30, cnpj_resp_tecnico = '11222333000181', contato_resp_tecnico = 'SUPORTE KOVRA',
        email_resp_tecnico = 'suporte@frigovale.example', fone_resp_tecnico = '6436210000',

@@ -21,6 +21,11 @@ protected:
     edoc = dynamic_cast<TF_eDoc_Nativo *>(CriaGerenciadorEdoc(0, 1));
     ASSERT_NE(edoc, nullptr);
     edoc->Aguarda = [this](int ms) { esperas << ms; };
+    // The notes' e-mail after a send is the e-mail unit's: no mail server here.
+    db.Exec("UPDATE kovra_nfe.parametros SET servidor_smtp = NULL WHERE codigo_empresa = 1");
+    // The carrier of the demo notes with its invoice addresses, copied on the notes it carries.
+    db.Exec("INSERT INTO kovra_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES"
+            " (24001, 7, 'FA', 'expedicao@transrioverde.example'), (24002, 7, 'FA', 'fiscal@transrioverde.example')");
     edoc->lblAmbiente->SetCaption("Homologação");
   }
   QString Coluna(double id, const QString &coluna) {
