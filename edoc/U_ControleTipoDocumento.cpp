@@ -179,6 +179,22 @@ void EscreveLogEdoc(TRichEdit *Log, const QString &Texto, TColor Cor) {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void HabilitaControleEPEC(TQuery *Parametros, TTimer *Timer, bool Habilitar) {
+  if (!Parametros->IsEmpty() && Parametros->FieldByName("ativa_controle_epec")->AsInteger() == 1) {
+    const int intervalo = Parametros->FieldByName("controle_epec_intervalo")->AsInteger();
+    if (intervalo == 0) {
+      Timer->SetEnabled(false);
+      MessageDlg("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!",
+                 mtWarning, {mbOK}, 0);
+      Abort();
+    }
+    Timer->SetInterval(intervalo * 60000);
+  } else {
+    Habilitar = false;
+  }
+  Timer->SetEnabled(Habilitar);
+}
+
 bool PermiteContingenciaFSDA(double CodigoEmpresa) {
   TQuery q;
   q.SetDatabaseName("Data_Base");

@@ -97,6 +97,11 @@ class TRichEdit;
 TQuery *NovaQueryEdoc(TComponent *Owner, const QString &Nome, const QString &SQL);
 void EscreveLogEdoc(TRichEdit *Log, const QString &Texto, TColor Cor);
 bool PermiteContingenciaFSDA(double CodigoEmpresa);
+// The EPEC control's timer from the company's parameters (open): off unless they ask for it,
+// every controle_epec_intervalo minutes when they do; an interval of 0 is refused (warning
+// and a silent abort) with the timer off.
+class TTimer;
+void HabilitaControleEPEC(TQuery *Parametros, TTimer *Timer, bool Habilitar);
 // Tells the clerk that an operation of a manager is not built yet, and aborts silently.
 [[noreturn]] void EdocNaoDisponivel(const QString &Operacao);
 

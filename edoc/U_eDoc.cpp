@@ -612,19 +612,7 @@ void TF_eDoc::HabilitarControleContingenciaEPEC(bool Habilitar) {
     Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(codigoEmpresaAtual());
     Q_Parametros->Open();
   }
-  if (!Q_Parametros->IsEmpty() && Q_Parametros->FieldByName("ativa_controle_epec")->AsInteger() == 1) {
-    const int intervalo = Q_Parametros->FieldByName("controle_epec_intervalo")->AsInteger();
-    if (intervalo == 0) {
-      TimerStandBy->SetEnabled(false);
-      MessageDlg("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor Verique!",
-                 mtWarning, {mbOK}, 0);
-      Abort();
-    }
-    TimerStandBy->SetInterval(intervalo * 60000);
-    TimerStandBy->SetEnabled(Habilitar);
-  } else {
-    TimerStandBy->SetEnabled(false);
-  }
+  HabilitaControleEPEC(Q_Parametros, TimerStandBy, Habilitar);
 }
 
 void TF_eDoc::desabilitarItemCombo(TComboBox *combo, int indice, bool desabilitar) {

@@ -51,7 +51,7 @@ const char *const SQLRomaneio =
     " substr(kovra_nfe.descricao_situacao(nf.situacao), 1, 100) situacao_nota,"
     " substr(kovra_nfe.descricao_forma_emissao(nf.forma_emissao), 1, 100) modo, nf.destinatario nome_dest,"
     " nf.data_emissao, nf.data_saida_entrada, nf.valor_total, nf.id_nota_fiscal, nf.chave_acesso, nf.situacao,"
-    " nf.codigo_empresa"
+    " nf.codigo_empresa, nf.forma_emissao"
     " from kovra_mat.nota_saida ns, kovra_nfe.nota_fiscal nf"
     " where nf.id_nota_fiscal = ns.id_nota_fiscal"
     " and ns.sequencial_romaneio in (select numero from kovra.clausula_in where chave = 14)"
@@ -107,6 +107,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   Q_NotasDestinadas = NovaQueryEdoc(this, "Q_NotasDestinadas", SQLNotasDestinadas);
   Q_NFeSelecionada = NovaQueryEdoc(this, "Q_NFeSelecionada", SQLNFeSelecionada);
   for (TQuery *q : {Q_Romaneio, Q_OrdemCompra}) q->SetCachedUpdates(true);
+  criarConsultasNFe();
   const auto formatos = [this](TDataSet *d) {
     if (auto *f = d->FindField("VALOR_TOTAL")) f->SetDisplayFormat("#,0.00");
     if (auto *f = d->FindField("PESO_BRUTO")) f->SetDisplayFormat("#,0.000");
@@ -331,6 +332,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
       exibirLog("A operação \"" + b->Caption() + "\" do Gerenciador e-Doc ainda não está disponível.", clRed);
     };
   preparaSeguimentoNFe();
+  ligarAcoesNFe();
 }
 
 void TF_eDoc_Nativo::validaException(const QString &retorno) const {
@@ -398,6 +400,10 @@ void TF_eDoc_Nativo::FormShow(TComponent *Sender) {
   btnTermoCompromisso->SetVisible(TabSheetRomaneio->TabVisible());
   btnImprimeNota->SetEnabled(true);
   BtnMonitoramento->SetVisible(utilizaSistemaMonitoramento);
+  if (retornaDatasetAtivo()) {
+    HabilitarControleContingenciaEPEC(true);
+    TrataIndicadoresContingencia(retornaFormaEmissao());
+  }
   if (TDataSet *ativo = retornaDatasetAtivo())
     vPermiteContigenciaFSDA = permiteContingenciaFSDA(ativo->FieldByName("codigo_empresa")->AsFloat());
   comboModo->SetStyle(vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed);

@@ -11,7 +11,11 @@
 #include "U_ControleTipoDocumento.h"
 #include "cxGrid.h"
 
+#include <QSet>
+
+#include <functional>
 #include <memory>
+#include <vector>
 
 class TppReport;
 class TppLabel;
@@ -90,6 +94,14 @@ public:
   void comboModoDrawItem(TComponent *Control, int Index, const TRect &Rect, TOwnerDrawState State);
   bool vPermiteContigenciaFSDA = true;
 
+  // ---- EPEC control ----
+  // The timer of the EPEC strip from the company's parameters; off unless they ask for it.
+  void HabilitarControleContingenciaEPEC(bool Habilitar);
+  // In normal form with the control on: the strip counts the company's EPEC notes still
+  // in processing and shows when there are any.
+  void TrataIndicadoresContingencia(int formaEmissao);
+  void btnContingenciaClick(TComponent *Sender);
+
   // ---- Service status ----
   // The normal server's status into lblSefaz; unless it is in operation (107), the state's
   // SVC server's into lblScan. The component's mode is the same afterwards.
@@ -120,6 +132,98 @@ public:
   void setarSituacaoNFeDigitacao(double idNota);
   void setarSituacaoNFeDenegada(double idNota);
   void validarRegraTransportadora(double idNota);
+
+  // ---- TX2 of an NF-e (the NF-e TX2 unit) ----
+  // The note nfe.id_nota as TX2 lines in nfe.NFe, its key in nfe.chave_acesso; the text
+  // is stored on the note. Refuses an empty key, an entry category without reversal and a
+  // natural-person series outside 920-969.
+  void gerarTX2NFe(TNFe &nfe);
+  // The current row's columns but the last as "name=value" lines; null values give none.
+  static void incluirCamposTX2(QStringList &tx2, TDataSet *q);
+  void incluirItensTX2(QStringList &tx2, double idNota, const QString &modelo);
+  void incluiParteAutXML(QStringList &tx2, double idNota);
+  void incluiCamposExportacaoItem(QStringList &tx2, double idItem);
+  void incluiParteDetExport(QStringList &tx2, double idItem);
+  void incluiParteOrigemCombustivel(QStringList &tx2, double idItem);
+  void incluiPartesPagamento(QStringList &tx2, double idNota);
+  void validaSeriePessoaFisica(int serie, bool pessoaFisica);
+  void validarCategoriaNotaEntrada(double idNota);
+  // The e-mail lines of a note: the recipient's invoice addresses, else the carrier's.
+  void incluirEmailTX2(QStringList &tx2, double idEntidadeDest, double transportadora, const QString &numero);
+  // Base64 SHA-1 of the company's CSRT followed by the key; empty when the company sends
+  // no hash or has no CSRT. The CSRT is a secret: it appears in no log or message.
+  QString hashCSRT(double empresa, const QString &chave);
+  QDateTime retornaDataVigenciaNotaTecnica(const QString &nota, const QString &modelo, const QString &ambiente,
+                                           double versao, double empresa);
+  // The first letter of the environment label: "P" production, "H" homologation.
+  QString retornaLetraAmbiente() const;
+  void gravarTX2NFe(const TNFe &nfe);
+  QString retornaModeloDocumentoNota(double idNota);
+  double retornaTipoDocumentoNFe(double idNota);
+  TQuery *Q_TagsNFe, *Q_existeCST900, *Q_ExisteCST51, *Q_ExisteCSTMonofasica, *Q_TagsNFeFatura,
+      *Q_TagsNFeDuplicatas, *Q_TagsNFeExportacao, *Q_ObsCont, *Q_TagsNFeItem, *Q_TagsNFeItemDI,
+      *Q_TagsNFeItemDIAdicoes, *Q_TagsNFeItemCredPresumido, *Q_TagsNFeAutorizaXML, *Q_TagsNFeItemExportacao,
+      *Q_DetExportIndireta, *Q_buscaDrawBack, *Q_TagsNFeItemIndicadorOrigemCombustivel, *Q_TagsNFePagamentoCartao,
+      *Q_Parte_YB, *Q_ParteNFe;
+  std::vector<TQuery *> Q_TagsNFeRef;  // the nine reference queries, in their order
+
+  // ---- Sending (the NF-e send unit) ----
+  void btnEnviaClick(TComponent *Sender);
+  void enviarFacade();
+  void enviarNFeFacade(TQuery *query);
+  TRetornoManager enviarLoteNFe(TQuery *query);
+  TRetornoManager enviarNFeIndividual(const QString &idNota);
+  bool verificaSelecaoEnvioNFe(const QString &operacao);
+  void verificarPreAutorizacoesCartao();
+  void capturarTransacoesCartao();
+  void remarcarSelecaoNFe(TQuery *query);
+  // Stores the screen's emission form and reason on a note sent in normal form.
+  void ajustarFormaEmissaoNota(double idNota);
+  void atualizarNumeracaoNota(TQuery *query);
+  void verificarDataFaturamentoRomaneio();
+  void validaDataFaturamentoNota(TComponent *dono, const QString &dataFaturamento, const QString &dataSaida,
+                                 int empresa);
+  bool existePendenciaChaveAdquirente(double romaneio);
+  int retornaEnviaGrupoCredPresumido(double empresa);
+  // Every wait of the manager (ms); tests put their own clock here and never sleep.
+  std::function<void(int)> Aguarda;
+  // Card sales whose checkout service is not reachable from here: kept out of the lot.
+  QSet<double> FNotasRetidas;
+  TQuery *Q_VendasCartao;
+
+  // ---- Resolve (the NF-e reply unit) ----
+  void btnResolveClick(TComponent *Sender);
+  void resolverFacade();
+  void resolverNFeFacade(TQuery *query);
+
+  // ---- Cancellation and voiding (the NF-e cancellation unit) ----
+  void btnCancelaClick(TComponent *Sender);
+  void btnInutilizaClick(TComponent *Sender);
+  void cancelarFacade();
+  void inutilizarFacade();
+  void verificaSelecaoCancelamento(TQuery *query);
+  // The held answers of the cancellation dialog, as its callback would leave them.
+  void dadosCancelamento(const QString &justificativa, const QString &motivo, bool confirmado, double pedidoDestino,
+                         double recepcaoFisica, bool reimprime);
+  void gerenciaCancelamento(TQuery *query);
+  void cancelarNFe(double idNota);
+  // Without a held justification the note's stored one, else the one of its cancellation
+  // event (xmlEvento, the stored one or the component's file); never an invented one.
+  void cancelarNFeBanco(double idNota, const QDateTime &dataCancelamento, const QString &xmlEvento = {});
+  void setarSituacaoNFeCancelada(const QString &protocolo, const QString &dataCancelamento, const QString &xml,
+                                 double idNota);
+  void validaRetornoCancelamento(const TRetornoManager &retorno, const QString &chave, double idNota);
+  bool VerificaBO(int AID_NFe);
+  // Whether a manifest holding the CT-e (idNota 0) or the note (idCte 0) is neither in
+  // typing nor cancelled; Q_MDFeDocumentos stays on that manifest.
+  bool documentoPossuiMDFe(double idCte, double idNota);
+  TRetornoManager InutilizarNFe(const QString &aAno, const QString &aCNPJCPF, const QString &aModelo,
+                                const QString &aSerie, const QString &aNFIni, const QString &aNFFin,
+                                const QString &aJustificativa);
+  TQuery *Q_cancelamento, *Q_MDFeDocumentos;
+  QString vJustificativaCancelamento, vMotivoCancelamento, vValidaReimpressao = "0", vUltimaMensagemCancelamentoNFe;
+  bool vCancelar = false, vReimprime = false;
+  double vPedidoDestino = 0, vRecepcaoFisica = 0;
 
   // The banner of the certificate of "nfe", "cte" or "mdfe"; the tab opens whatever it finds.
   void VerificaVencimentoCertificado(const QString &tipo);
@@ -251,6 +355,20 @@ private:
   void gravarImpressoraSelecionada();
   static void marca(TcxGridDBTableView *grade, TQuery *q, const QString &colunaChave, const QString &campo, int valor);
   [[noreturn]] void naoDisponivel(const QString &oque) const;
+  void criarConsultasNFe();
+  // The action buttons are off while it lives, and on again however the action ends.
+  struct TBotoesDesligados {
+    explicit TBotoesDesligados(TF_eDoc_Nativo *f) : form(f) { form->habilitarBotoes(false); }
+    ~TBotoesDesligados() { form->habilitarBotoes(true); }
+    TF_eDoc_Nativo *form;
+  };
+  // A send or resolve button: an NFC-e is the point of sale's (refused with its text), the
+  // billing-date control may refuse, then the action runs with the buttons off.
+  void executaAcaoBotao(const QString &recusaNFCe, const std::function<void()> &acao);
+  // A step over the selection: a failure re-ticks the selection and goes red to the log.
+  void executaSobreSelecao(TQuery *query, const std::function<void()> &passo);
+  void criarConsultasCancelamento();
+  void ligarAcoesNFe();
 };
 
 extern TF_eDoc_Nativo *F_eDoc_Nativo;

@@ -3,6 +3,7 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
+#include "DBTables.h"
 #include "spdNFe.h"
 
 namespace {
@@ -74,6 +75,7 @@ void TF_eDoc_Nativo::comboModoCloseUp(TComponent *) {
   }
   if (MessageDlg("Deseja realmente mudar o Modo de Transmissão?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;
   alterarModoEmissaoNFe(comboModo->Text());
+  HabilitarControleContingenciaEPEC(true);
   FModoEmVigor = comboModo->ItemIndex();
 }
 
@@ -119,4 +121,45 @@ void TF_eDoc_Nativo::atualizarStatusNFe() {
     TimerAtualizaStatus->SetEnabled(spdNFe->ModoOperacao() != moEPEC);
     RichProgresso->Clear();
   }
+}
+
+void TF_eDoc_Nativo::HabilitarControleContingenciaEPEC(bool Habilitar) {
+  if (!Q_Parametros->Active()) abrirParametros();
+  if (Q_Parametros->Active()) HabilitaControleEPEC(Q_Parametros, TimerStandBy, Habilitar);
+}
+
+void TF_eDoc_Nativo::TrataIndicadoresContingencia(int formaEmissao) {
+  if (!Q_Parametros->Active()) abrirParametros();
+  if (formaEmissao != 1 || !Q_Parametros->Active() || Q_Parametros->IsEmpty() ||
+      Q_Parametros->FieldByName("ativa_controle_epec")->AsInteger() != 1)
+    return;
+  const auto mostra = [this](int quantidade) {
+    lblAlerta->SetCaption(QString("Documentos em Contingência não Autorizados: %1 (Transmitir)").arg(quantidade));
+    pnlAlerta->SetVisible(quantidade > 0);
+    pnlAlerta->SetEnabled(quantidade > 0);
+  };
+  try {
+    TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->SetText("select count(1) qtde from kovra_nfe.nota_fiscal where substr(chave_acesso, 21, 2) = '55'"
+                     " and chave_acesso is not null and situacao = 'P' and forma_emissao = '4'"
+                     " and codigo_empresa = :codigo_empresa");
+    q.ParamByName("codigo_empresa")->SetAsFloat(Q_Parametros->FieldByName("codigo_empresa")->AsFloat());
+    q.Open();
+    mostra(q.FieldByName("qtde")->AsInteger());
+  } catch (...) {
+    mostra(0);
+    throw;
+  }
+}
+
+void TF_eDoc_Nativo::btnContingenciaClick(TComponent *) {
+  QString modo;
+  retornaFormaEmissao(&modo);
+  if (modo.toUpper() != "NORMAL") {
+    MessageDlg("A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique",
+               mtWarning, {mbOK}, 0);
+    return;
+  }
+  naoDisponivel("O monitor de contingência EPEC");
 }

@@ -1,11 +1,13 @@
 // The NF-e side of the component manager: the tax authority's protocols turned into the
 // note's situation, the situation writers and the result lines of the progress log.
 #include "DBTables.h"
+#include "Dialogs.h"
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <functional>
@@ -223,10 +225,8 @@ void TF_eDoc_Nativo::atualizarSituacaoNFe(const TRetornoManager &resultado, bool
   } else if (letra == "G") {
     setarSituacaoNFeDenegada(idNota);
   } else if (letra == "C") {
-    // The cancellation columns are the cancellation's own writer, not built yet.
-    exibirLog("NFe " + resultado.numero_documento +
-                  ": a gravação do cancelamento ainda não está disponível no Gerenciador e-Doc; a nota mantém sua situação.",
-              clRed);
+    setarSituacaoNFeCancelada(resultado.protocoloCancelamento, resultado.dataCancelamento, resultado.XML.join("\n"),
+                              idNota);
   } else if (letra == "D") {
     setarSituacaoNFeDigitacao(idNota);
     GravaNota("Problemas ao setar a forma de Emissão para Contingência! ",
@@ -234,10 +234,7 @@ void TF_eDoc_Nativo::atualizarSituacaoNFe(const TRetornoManager &resultado, bool
   } else if (letra == "P") {
     setarSituacaoNFeProcessamento(idNota);
     validarRegraTransportadora(idNota);
-    if (permiteReenvio && resultado.EPEC)
-      exibirLog("NFe " + resultado.numero_documento +
-                    ": o envio individual da NFe ainda não está disponível no Gerenciador e-Doc; a nota fica em processamento.",
-                clRed);
+    if (permiteReenvio && resultado.EPEC) enviarNFeIndividual(QString::number(idNota, 'f', 0));
   }
 }
 
@@ -252,4 +249,85 @@ void TF_eDoc_Nativo::exibirRetornoNFe(const TRetornoManager &resultado, const QS
     exibirLog(codigo, clRed);
   else
     exibirLog(codigo, clBlack);
+}
+
+// ---- Resolve -------------------------------------------------------------------------
+
+void TF_eDoc_Nativo::btnResolveClick(TComponent *) {
+  executaAcaoBotao("Atenção! Operação não permitida. Resolver documento NFC-e deve ser feito pelo PDV!",
+                   [this] { resolverFacade(); });
+}
+
+void TF_eDoc_Nativo::resolverFacade() { resolverNFeFacade(selecionarNFe()); }
+
+void TF_eDoc_Nativo::resolverNFeFacade(TQuery *query) {
+  RichProgresso->Clear();
+  const int forma = retornaFormaEmissao();
+  if (forma != 1 && forma != 3) {
+    MessageDlg("Atenção! Somente é possível utilizar o Resolve no modo Normal!", mtWarning, {mbOK}, 0);
+    return;
+  }
+  const auto guardaXml = [this](double idNota, const QString &chave, bool semArquivo) {
+    if (!semArquivo) return;
+    QFile f(spdNFe->DiretorioXmlDestinatario() + chave + "-nfe.xml");
+    if (!chave.isEmpty() && f.open(QIODevice::ReadOnly)) gravarXMLNFe(idNota, {QString::fromUtf8(f.readAll())});
+  };
+  executaSobreSelecao(query, [&] {
+    bool porLote = false;
+    query->First();
+    const QString reciboAtual = query->FieldByName("numero_recibo")->AsString();
+    if (!reciboAtual.isEmpty() && query->FieldByName("situacao")->AsString() == "P") {
+      TQuery lote;
+      lote.SetDatabaseName("Data_Base");
+      lote.SQL()->SetText("SELECT count(1)over() qtde_nfe, numero_recibo, chave_acesso, id_nota_fiscal, situacao, "
+                          "arquivo_nfe, numero numero_documento FROM KOVRA_NFE.NOTA_FISCAL WHERE NUMERO_RECIBO = :P_RECIBO ");
+      lote.ParamByName("P_RECIBO")->SetAsString(reciboAtual);
+      lote.Open();
+      const int quantidade = lote.IsEmpty() ? 0 : lote.FieldByName("qtde_nfe")->AsInteger();
+      if (quantidade > 1) {
+        TRetornoRecibo recibo;
+        LeRetornoReciboNFe(spdNFe->ConsultarRecibo(reciboAtual), quantidade, recibo);
+        if (recibo.cStat == "104" &&
+            MessageDlg("Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?",
+                       mtConfirmation, {mbYes, mbNo}, 0) == mrYes) {
+          porLote = true;
+          for (const TRetornoManager &protocolo : recibo.protNFe) {
+            if (!lote.Locate("chave_acesso", protocolo.chaveAcesso) || lote.FieldByName("situacao")->AsString() != "P")
+              continue;
+            const double idNota = lote.FieldByName("id_nota_fiscal")->AsFloat();
+            TRetornoManager resultado;
+            converterRetornoNFe(protocolo, resultado, idNota);
+            resolverNFe(idNota, protocolo.chaveAcesso, resultado);
+            guardaXml(idNota, protocolo.chaveAcesso, lote.FieldByName("arquivo_nfe")->AsString().isEmpty());
+          }
+        }
+      }
+    }
+    if (!porLote) {
+      if (!verificaSelecaoEnvioNFe("R")) return;
+      for (query->First(); !query->Eof(); query->Next()) {
+        const double idNota = query->FieldByName("id_nota_fiscal")->AsFloat();
+        const QString chave = query->FieldByName("chave_acesso")->AsString().trimmed();
+        if (!chave.isEmpty()) {
+          exibirLog("Consultando NFe ...", clBlack);
+          TRetornoManager consulta;
+          consultarNFe(chave, consulta, idNota);
+          resolverNFe(idNota, chave, consulta);
+          guardaXml(idNota, chave, query->FieldByName("arquivo_nfe")->AsString().isEmpty());
+        } else {
+          exibirLog("Resolvendo NFe...", clBlack);
+          setarSituacaoNFeDigitacao(idNota);
+          exibirLog("NFe Resolvida!!", clBlack);
+        }
+        exibirLog("", clBlack);
+      }
+    }
+    remarcarSelecaoNFe(query);
+    enviaFaturamentoSupplier();
+    solicitaBoletosSupplier();
+    gerenciarBoletosAposAutorizacao(query);
+    capturarTransacoesCartao();
+    for (query->First(); !query->Eof(); query->Next())
+      cancelaFaturamentoSupplier(query->FieldByName("id_nota_fiscal")->AsFloat());
+  });
 }

@@ -114,7 +114,9 @@ int TControlStrings::Add(const QString &value) { return AddObject(value, QVarian
 int TControlStrings::AddObject(const QString &value, const QVariant &object) {
   if (append) {
     append(value);
+    // An empty first line leaves the control without lines: nothing to attach the object to.
     const int index = Count() - 1;
+    if (index < 0) return index;
     objects.resize(size_t(index) + 1);
     objects.back() = object;
     return index;

@@ -1,0 +1,405 @@
+-- What the component manager reads and writes when it writes a note's TX2, sends it,
+-- resolves it, cancels it or voids numbers: the NF-e copy of a note with its items and
+-- groups, the addresses of the parties, and the TX2 views.
+
+-- The tax authorities' code of a state ("GO" -> 52).
+CREATE OR REPLACE FUNCTION kovra_nfe.codigo_uf(p_uf varchar) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE p_uf WHEN 'RO' THEN 11 WHEN 'AC' THEN 12 WHEN 'AM' THEN 13 WHEN 'RR' THEN 14 WHEN 'PA' THEN 15
+    WHEN 'AP' THEN 16 WHEN 'TO' THEN 17 WHEN 'MA' THEN 21 WHEN 'PI' THEN 22 WHEN 'CE' THEN 23 WHEN 'RN' THEN 24
+    WHEN 'PB' THEN 25 WHEN 'PE' THEN 26 WHEN 'AL' THEN 27 WHEN 'SE' THEN 28 WHEN 'BA' THEN 29 WHEN 'MG' THEN 31
+    WHEN 'ES' THEN 32 WHEN 'RJ' THEN 33 WHEN 'SP' THEN 35 WHEN 'PR' THEN 41 WHEN 'SC' THEN 42 WHEN 'RS' THEN 43
+    WHEN 'MS' THEN 50 WHEN 'MT' THEN 51 WHEN 'GO' THEN 52 WHEN 'DF' THEN 53 END
+$$;
+ALTER TABLE kovra_fis.empresa
+  ADD COLUMN IF NOT EXISTS logradouro       varchar(60),
+  ADD COLUMN IF NOT EXISTS numero_endereco  varchar(60),
+  ADD COLUMN IF NOT EXISTS bairro           varchar(60),
+  ADD COLUMN IF NOT EXISTS codigo_municipio numeric(7),     -- IBGE
+  ADD COLUMN IF NOT EXISTS cep              varchar(9),
+  ADD COLUMN IF NOT EXISTS fone             varchar(14),
+  ADD COLUMN IF NOT EXISTS crt              numeric(1) DEFAULT 3;
+-- The postal address of an entity as the notes write it.
+CREATE TABLE IF NOT EXISTS kovra_ven.entidade_endereco (
+  id_entidade        numeric(10) PRIMARY KEY REFERENCES kovra_ven.entidade ON DELETE CASCADE,
+  logradouro         varchar(60),
+  numero_endereco    varchar(60),
+  complemento        varchar(60),
+  bairro             varchar(60),
+  codigo_municipio   numeric(7),
+  municipio          varchar(60),
+  cep                varchar(9),
+  inscricao_estadual varchar(20),
+  fone               varchar(14)
+);
+ALTER TABLE kovra_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS cnpj_intermediador    varchar(14),
+  ADD COLUMN IF NOT EXISTS identificacao_perfil  varchar(60);
+
+-- The NF-e of a note as the TX2 writer reads it, and what sending, resolving and
+-- cancelling write back.
+ALTER TABLE kovra_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS natureza_operacao           varchar(60),
+  ADD COLUMN IF NOT EXISTS finalidade                  numeric(1) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS consumidor_final            numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS indicador_presenca          numeric(1) DEFAULT 9,
+  ADD COLUMN IF NOT EXISTS indicador_intermediador     numeric(1),
+  ADD COLUMN IF NOT EXISTS codigo_numerico             varchar(8),
+  ADD COLUMN IF NOT EXISTS id_entidade_dest            numeric(10),
+  ADD COLUMN IF NOT EXISTS modalidade_frete            numeric(1) DEFAULT 9,
+  ADD COLUMN IF NOT EXISTS quantidade_volumes          numeric(15),
+  ADD COLUMN IF NOT EXISTS especie_volumes             varchar(60),
+  ADD COLUMN IF NOT EXISTS peso_liquido                numeric(15,3),
+  ADD COLUMN IF NOT EXISTS peso_bruto                  numeric(15,3),
+  ADD COLUMN IF NOT EXISTS informacoes_complementares  varchar(4000),
+  ADD COLUMN IF NOT EXISTS informacoes_fisco           varchar(2000),
+  ADD COLUMN IF NOT EXISTS uf_saida_pais               varchar(2),
+  ADD COLUMN IF NOT EXISTS local_exportacao            varchar(60),
+  ADD COLUMN IF NOT EXISTS local_despacho              varchar(60),
+  ADD COLUMN IF NOT EXISTS data_contingencia           oracle.date,
+  ADD COLUMN IF NOT EXISTS id_modelo_documento_efd     numeric(10),
+  ADD COLUMN IF NOT EXISTS categoria                   numeric(10),   -- KOVRA_MAT.CATEGORIA_NOTA_ENTRADA of an incoming note
+  ADD COLUMN IF NOT EXISTS arquivo_tx2                 text,
+  ADD COLUMN IF NOT EXISTS xml_cancelamento            text,
+  ADD COLUMN IF NOT EXISTS justificativa_cancelamento  varchar(255),
+  ADD COLUMN IF NOT EXISTS motivo_cancelamento         varchar(100),
+  ADD COLUMN IF NOT EXISTS usuario_cancelamento        varchar(30),
+  ADD COLUMN IF NOT EXISTS reimprime_nota              numeric(1),
+  ADD COLUMN IF NOT EXISTS id_recepcao_produto         numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_pedido_destino   numeric(10),
+  ADD COLUMN IF NOT EXISTS id_cupom                    numeric(10),
+  ADD COLUMN IF NOT EXISTS especie                     varchar(5) DEFAULT 'NFE';
+
+CREATE TABLE IF NOT EXISTS kovra_nfe.item_nota_fiscal (
+  id_item_nota_fiscal   numeric(12) PRIMARY KEY,
+  id_nota_fiscal        numeric(10) NOT NULL REFERENCES kovra_nfe.nota_fiscal ON DELETE CASCADE,
+  numero_item           numeric(3) NOT NULL,
+  codigo_produto        varchar(60),
+  descricao             varchar(120),
+  ncm                   varchar(8),
+  cfop                  varchar(4),
+  unidade               varchar(6),
+  quantidade            numeric(15,4),
+  valor_unitario        numeric(21,10),
+  valor_total           numeric(15,2),
+  valor_desconto        numeric(15,2),
+  pedido_cliente        varchar(15),
+  item_pedido_cliente   numeric(6),
+  cst_icms              varchar(3),      -- origin and CST: '000', '020', '041', '051', '060', '090' …
+  modalidade_bc         numeric(1),
+  reducao_bc            numeric(7,4),
+  base_icms             numeric(15,2),
+  aliquota_icms         numeric(7,4),
+  valor_icms            numeric(15,2),
+  percentual_diferimento numeric(7,4),
+  valor_icms_operacao   numeric(15,2),
+  valor_icms_diferido   numeric(15,2),
+  base_icms_st_retido   numeric(15,2),
+  aliquota_st           numeric(7,4),
+  valor_icms_substituto numeric(15,2),
+  valor_icms_st_retido  numeric(15,2),
+  valor_icms_desonerado numeric(15,2),
+  motivo_desoneracao    numeric(2),
+  cst_ipi               varchar(2),
+  cst_pis               varchar(2),
+  aliquota_pis          numeric(7,4),
+  valor_pis             numeric(15,2),
+  cst_cofins            varchar(2),
+  aliquota_cofins       numeric(7,4),
+  valor_cofins          numeric(15,2),
+  informacoes_adicionais varchar(500),
+  UNIQUE (id_nota_fiscal, numero_item)
+);
+
+-- Groups of a note and of its items that the TX2 writer adds when they have rows.
+CREATE TABLE IF NOT EXISTS kovra_nfe.nota_fiscal_referencia (
+  id_nota_fiscal     numeric(10) NOT NULL REFERENCES kovra_nfe.nota_fiscal ON DELETE CASCADE,
+  origem             varchar(3) NOT NULL,  -- CE complement of an entry, EI indirect export, DV return,
+                                           -- ED entry documents, SD outbound documents, ECF, CUP coupon,
+                                           -- PR producer's note, DEI return of an indirect export
+  chave_acesso       varchar(44),
+  modelo             varchar(2),
+  numero_ecf         numeric(3),
+  numero_coo         numeric(6),
+  uf                 varchar(2),
+  ano_mes            varchar(4),
+  cnpj_cpf           varchar(14),
+  inscricao_estadual varchar(20),
+  serie              numeric(3),
+  numero             numeric(9)
+);
+CREATE TABLE IF NOT EXISTS kovra_nfe.nota_fiscal_autorizado_xml (
+  id_nota_fiscal numeric(10) NOT NULL REFERENCES kovra_nfe.nota_fiscal ON DELETE CASCADE,
+  cnpj_cpf       varchar(14) NOT NULL
+);
+CREATE TABLE IF NOT EXISTS kovra_nfe.nota_fiscal_obs_contribuinte (
+  id_nota_fiscal numeric(10) NOT NULL REFERENCES kovra_nfe.nota_fiscal ON DELETE CASCADE,
+  campo          varchar(20) NOT NULL,
+  texto          varchar(60) NOT NULL
+);
+-- Payments (group YA): tpag as the layout's code; a card payment carries the card's data.
+CREATE TABLE IF NOT EXISTS kovra_nfe.nota_fiscal_pagamento (
+  id_nota_fiscal  numeric(10) NOT NULL REFERENCES kovra_nfe.nota_fiscal ON DELETE CASCADE,
+  indicador       numeric(1),
+  tpag            varchar(2) NOT NULL,
+  valor           numeric(15,2) NOT NULL,
+  tipo_integracao numeric(1),
+  cnpj_credenciadora varchar(14),
+  bandeira        varchar(2),
+  autorizacao     varchar(128)
+);
+CREATE TABLE IF NOT EXISTS kovra_nfe.item_nota_fiscal_di (
+  id_item_nota_fiscal numeric(12) PRIMARY KEY REFERENCES kovra_nfe.item_nota_fiscal ON DELETE CASCADE,
+  numero_di           varchar(15), data_di oracle.date, local_desembaraco varchar(60), uf_desembaraco varchar(2),
+  data_desembaraco    oracle.date, via_transporte numeric(2), valor_afrmm numeric(15,2), intermedio numeric(1),
+  codigo_exportador   varchar(60)
+);
+CREATE TABLE IF NOT EXISTS kovra_nfe.item_nota_fiscal_adicao (
+  id_item_nota_fiscal numeric(12) NOT NULL REFERENCES kovra_nfe.item_nota_fiscal_di ON DELETE CASCADE,
+  numero_adicao numeric(3), sequencia numeric(5), codigo_fabricante varchar(60)
+);
+CREATE TABLE IF NOT EXISTS kovra_nfe.item_nota_fiscal_cred_presumido (
+  id_item_nota_fiscal numeric(12) PRIMARY KEY REFERENCES kovra_nfe.item_nota_fiscal ON DELETE CASCADE,
+  codigo_beneficio varchar(10), percentual numeric(7,4), valor numeric(15,2)
+);
+-- Export of an item: direct (drawback and export register), or indirect through the
+-- exporter's note.
+CREATE TABLE IF NOT EXISTS kovra_nfe.item_nota_fiscal_exportacao (
+  id_item_nota_fiscal numeric(12) NOT NULL REFERENCES kovra_nfe.item_nota_fiscal ON DELETE CASCADE,
+  indireta            numeric(1) DEFAULT 0,
+  numero_drawnback    varchar(20),
+  registro_exportacao varchar(12),
+  chave_nfe           varchar(44),
+  quantidade          numeric(15,4)
+);
+CREATE TABLE IF NOT EXISTS kovra_nfe.item_nota_fiscal_origem_comb (
+  id_item_nota_fiscal numeric(12) NOT NULL REFERENCES kovra_nfe.item_nota_fiscal ON DELETE CASCADE,
+  importado numeric(1), uf_origem numeric(2), percentual numeric(7,4)
+);
+
+-- Settings and lookups the send path reads.
+ALTER TABLE kovra_nfe.parametros
+  ADD COLUMN IF NOT EXISTS codigo_csrt_resp_tecnico varchar(36),  -- the technician's CSRT: a secret
+  ADD COLUMN IF NOT EXISTS cnpj_resp_tecnico        varchar(14),
+  ADD COLUMN IF NOT EXISTS contato_resp_tecnico     varchar(60),
+  ADD COLUMN IF NOT EXISTS email_resp_tecnico       varchar(60),
+  ADD COLUMN IF NOT EXISTS fone_resp_tecnico        varchar(14),
+  ADD COLUMN IF NOT EXISTS servidor_smtp            varchar(100),
+  ADD COLUMN IF NOT EXISTS porta_smtp               numeric(5),
+  ADD COLUMN IF NOT EXISTS email_remetente          varchar(100),
+  ADD COLUMN IF NOT EXISTS usuario_aut_smtp         varchar(100),
+  ADD COLUMN IF NOT EXISTS senha_email              varchar(100);
+CREATE TABLE IF NOT EXISTS kovra_fis.parametro_livros (
+  codigo_empresa                 numeric(6) PRIMARY KEY,
+  envia_grupo_cred_presumido_xml numeric(1) DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS kovra_fis.modelo_documento_efd (
+  id_modelo_documento_efd numeric(10) PRIMARY KEY,
+  codigo                  varchar(2) NOT NULL,
+  descricao               varchar(100)
+);
+CREATE TABLE IF NOT EXISTS kovra_mat.categoria_nota_entrada (
+  categoria                       numeric(10) PRIMARY KEY,
+  descricao                       varchar(100),
+  atualiza_estoque_entrada        varchar(1),
+  tipo_movimentacao_cancelamento  numeric(5)
+);
+CREATE TABLE IF NOT EXISTS kovra_ven.boletim_ocorrencia_dev_item (
+  id_boletim_ocorrencia_dev_item numeric(10) PRIMARY KEY,
+  sequencial_pedido              numeric(10) NOT NULL
+);
+CREATE TABLE IF NOT EXISTS kovra_ven.historico_transacao_cartao (
+  id_historico_transacao_cartao numeric(10) PRIMARY KEY,
+  sequencial_pedido    numeric(10) NOT NULL,
+  operacao             varchar(1),
+  vigencia_autorizacao oracle.date,
+  valor                numeric(15,2),
+  status               numeric(2),
+  data_evento          oracle.date
+);
+ALTER TABLE kovra_fin.especie_cobranca ADD COLUMN IF NOT EXISTS tipo_integracao_api numeric(1);
+
+-- The 44 digits of a note's access key from its state, month, issuer, model, series,
+-- number, emission form and numeric code, with its check digit (modulo 11).
+CREATE OR REPLACE FUNCTION kovra_nfe.chave_acesso_contingencia(p_id_nota numeric) RETURNS varchar
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  v_base varchar; v_soma int := 0; v_peso int := 2; v_dv int;
+BEGIN
+  SELECT lpad(kovra_nfe.codigo_uf(e.uf)::text, 2, '0') || to_char(nf.data_emissao, 'YYMM')
+         || lpad(regexp_replace(e.cnpj, '[^0-9]', '', 'g'), 14, '0') || lpad(coalesce(nf.modelo, '55'), 2, '0')
+         || lpad(nf.serie::text, 3, '0') || lpad(nf.numero::text, 9, '0') || coalesce(nf.forma_emissao, 1)::text
+         || lpad(coalesce(nf.codigo_numerico, lpad((mod(nf.id_nota_fiscal * 7919 + 13, 99999999))::text, 8, '0')), 8, '0')
+    INTO v_base
+    FROM kovra_nfe.nota_fiscal nf JOIN kovra_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
+   WHERE nf.id_nota_fiscal = p_id_nota;
+  IF v_base IS NULL OR length(v_base) <> 43 THEN
+    RETURN NULL;
+  END IF;
+  FOR i IN REVERSE 43..1 LOOP
+    v_soma := v_soma + substr(v_base, i, 1)::int * v_peso;
+    v_peso := CASE WHEN v_peso = 9 THEN 2 ELSE v_peso + 1 END;
+  END LOOP;
+  v_dv := 11 - mod(v_soma, 11);
+  RETURN v_base || CASE WHEN v_dv >= 10 THEN 0 ELSE v_dv END;
+END $$;
+
+-- Effective date of a technical note per company, document model, version and environment.
+CREATE TABLE IF NOT EXISTS kovra_pdv.nota_tecnica_vigencia_empresa (
+  codigo_nota_tecnica varchar(20) NOT NULL,
+  codigo_empresa      numeric(6) NOT NULL,
+  modelo_documento    varchar(2) NOT NULL,
+  versao              numeric(5,2) NOT NULL,
+  ambiente            varchar(1) NOT NULL,
+  data_vigencia       oracle.date,
+  PRIMARY KEY (codigo_nota_tecnica, codigo_empresa, modelo_documento, versao, ambiente)
+);
+CREATE OR REPLACE FUNCTION kovra_pdv.datavigencianotatecnica(p_codigo varchar, p_empresa numeric, p_modelo varchar,
+                                                             p_versao numeric, p_ambiente varchar) RETURNS oracle.date
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT data_vigencia FROM kovra_pdv.nota_tecnica_vigencia_empresa
+                    WHERE codigo_nota_tecnica = p_codigo AND codigo_empresa = p_empresa
+                      AND modelo_documento = p_modelo AND versao = p_versao AND ambiente = p_ambiente),
+                  kovra_pdv.datavigencianotatecnica(p_codigo))
+$$;
+
+-- The TX2 views: the values as text in the layout's format, named after the layout's
+-- fields; the first columns stay those the manager's lists read.
+CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
+  SELECT nf.id_nota_fiscal, nf.codigo_empresa, regexp_replace(e.cnpj, '[^0-9]', '', 'g') cnpj_emit,
+         1::numeric visualizar,
+         '4.00'::varchar versao_a02,
+         'NFe' || nf.chave_acesso id_a03,
+         lpad(kovra_nfe.codigo_uf(e.uf)::text, 2, '0') cuf_b02,
+         substr(nf.chave_acesso, 36, 8) cnf_b03,
+         coalesce(nf.natureza_operacao, 'VENDA DE PRODUCAO DO ESTABELECIMENTO') natop_b04,
+         coalesce(nf.modelo, '55') mod_b06,
+         nf.serie::text serie_b07,
+         nf.numero::text nnf_b08,
+         to_char(nf.data_emissao, 'YYYY-MM-DD"T"HH24:MI:SS') || coalesce(es.fuso_horario, '-03:00') dhemi_b09,
+         to_char(coalesce(nf.data_saida_entrada, nf.data_emissao), 'YYYY-MM-DD"T"HH24:MI:SS')
+           || coalesce(es.fuso_horario, '-03:00') dhsaient_b10,
+         coalesce(nf.tipo_documento, 1)::text tpnf_b11,
+         CASE WHEN nf.uf_saida_pais IS NOT NULL OR d.uf = 'EX' THEN '3' WHEN d.uf = e.uf THEN '1' ELSE '2' END idDest_b11a,
+         e.codigo_municipio::text cmunfg_b12,
+         '1'::varchar tpimp_b21,
+         coalesce(nf.forma_emissao, 1)::text tpemis_b22,
+         substr(nf.chave_acesso, 44, 1) cdv_b23,
+         nf.finalidade::text finnfe_b25,
+         nf.consumidor_final::text indfinal_b25a,
+         nf.indicador_presenca::text indpres_b25b,
+         nf.indicador_intermediador::text indintermed_b25c,
+         '0'::varchar procemi_b26,
+         'KOVRA 1.0'::varchar verproc_b27,
+         CASE WHEN coalesce(nf.forma_emissao, 1) <> 1
+              THEN to_char(coalesce(nf.data_contingencia, nf.data_emissao), 'YYYY-MM-DD"T"HH24:MI:SS')
+                   || coalesce(es.fuso_horario, '-03:00') END dhcont_b28,
+         CASE WHEN coalesce(nf.forma_emissao, 1) <> 1 THEN nf.motivo_contingencia END xjust_b29,
+         regexp_replace(e.cnpj, '[^0-9]', '', 'g') cnpj_c02,
+         e.razao_social xnome_c03, e.nome_fantasia xfant_c04, e.logradouro xlgr_c06,
+         coalesce(e.numero_endereco, 'SN') nro_c07, e.bairro xbairro_c09, e.codigo_municipio::text cmun_c10,
+         e.cidade xmun_c11, e.uf uf_c12, regexp_replace(e.cep, '[^0-9]', '', 'g') cep_c13,
+         '1058'::varchar cpais_c14, 'BRASIL'::varchar xpais_c15, kovra.so_numero(e.fone) fone_c16,
+         kovra.so_numero(e.inscricao_estadual) ie_c17, e.crt::text crt_c21,
+         CASE WHEN length(kovra.so_numero(d.cpf_cnpj)) = 14 THEN kovra.so_numero(d.cpf_cnpj) END cnpj_e02,
+         CASE WHEN length(kovra.so_numero(d.cpf_cnpj)) = 11 THEN kovra.so_numero(d.cpf_cnpj) END cpf_e03,
+         coalesce(d.razao_social, nf.destinatario) xnome_e04, a.logradouro xlgr_e06,
+         coalesce(a.numero_endereco, 'SN') nro_e07, a.complemento xcpl_e08, a.bairro xbairro_e09,
+         a.codigo_municipio::text cmun_e10, a.municipio xmun_e11, d.uf uf_e12,
+         kovra.so_numero(a.cep) cep_e13, '1058'::varchar cpais_e14, 'BRASIL'::varchar xpais_e15,
+         kovra.so_numero(a.fone) fone_e16,
+         CASE WHEN kovra.so_numero(a.inscricao_estadual) IS NOT NULL THEN '1' ELSE '9' END indiedest_e16a,
+         kovra.so_numero(a.inscricao_estadual) ie_e17,
+         to_char(t.vbc, 'FM9999999999990.00') vbc_w03, to_char(t.vicms, 'FM9999999999990.00') vicms_w04,
+         to_char(t.vdeson, 'FM9999999999990.00') vicmsdeson_w04a, '0.00'::varchar vfcp_w04h,
+         '0.00'::varchar vbcst_w05, '0.00'::varchar vst_w06, '0.00'::varchar vfcpst_w06a, '0.00'::varchar vfcpstret_w06b,
+         to_char(t.vprod, 'FM9999999999990.00') vprod_w07, '0.00'::varchar vfrete_w08, '0.00'::varchar vseg_w09,
+         to_char(t.vdesc, 'FM9999999999990.00') vdesc_w10, '0.00'::varchar vii_w11, '0.00'::varchar vipi_w12,
+         '0.00'::varchar vipidevol_w12a, to_char(t.vpis, 'FM9999999999990.00') vpis_w13,
+         to_char(t.vcofins, 'FM9999999999990.00') vcofins_w14, '0.00'::varchar voutro_w15,
+         to_char(t.vprod - t.vdesc, 'FM9999999999990.00') vnf_w16,
+         nf.modalidade_frete::text modfrete_x02,
+         kovra.so_numero(tr.cgc) cnpj_x04, tr.razao_social xnome_x06, te.uf uf_x10,
+         nf.sequencial_transportadora, nf.id_entidade_dest,
+         nf.quantidade_volumes::text qvol_x27, nf.especie_volumes esp_x28,
+         to_char(nf.peso_liquido, 'FM999999999990.000') pesol_x31,
+         to_char(nf.peso_bruto, 'FM999999999990.000') pesob_x32,
+         nf.informacoes_fisco infadfisco_z02, nf.informacoes_complementares infcpl_z03,
+         nf.uf_saida_pais ufsaidapais_za02, nf.local_exportacao xlocexporta_za03, nf.local_despacho xlocdespacho_za04,
+         p.cnpj_resp_tecnico cnpj_zd02, p.contato_resp_tecnico xcontato_zd04, p.email_resp_tecnico email_zd05,
+         p.fone_resp_tecnico fone_zd06, lpad(p.id_csrt_resp_tecnico::text, 2, '0') idcsrt_zd08,
+         nvl(p.envia_hash_resp_tecnico, 0) envia_hash_resp_tecnico
+    FROM kovra_nfe.nota_fiscal nf
+         JOIN kovra_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
+         LEFT JOIN kovra_mat.estado es ON es.uf = e.uf
+         LEFT JOIN kovra_ven.entidade d ON d.id_entidade = nf.id_entidade_dest
+         LEFT JOIN kovra_ven.entidade_endereco a ON a.id_entidade = nf.id_entidade_dest
+         LEFT JOIN kovra_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
+         LEFT JOIN kovra_ven.transportadora tr ON tr.sequencial_transportadora = nf.sequencial_transportadora
+         LEFT JOIN kovra_ven.entidade te ON te.id_entidade = tr.id_entidade
+         CROSS JOIN LATERAL (
+           SELECT coalesce(sum(i.base_icms), 0) vbc, coalesce(sum(i.valor_icms), 0) vicms,
+                  coalesce(sum(i.valor_icms_desonerado), 0) vdeson, coalesce(sum(i.valor_total), 0) vprod,
+                  coalesce(sum(i.valor_desconto), 0) vdesc, coalesce(sum(i.valor_pis), 0) vpis,
+                  coalesce(sum(i.valor_cofins), 0) vcofins
+             FROM kovra_nfe.item_nota_fiscal i WHERE i.id_nota_fiscal = nf.id_nota_fiscal) t;
+
+CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
+  SELECT i.id_nota_fiscal, i.id_item_nota_fiscal,
+         i.numero_item::text nitem_h02, i.codigo_produto cprod_i02, 'SEM GTIN'::varchar cean_i03,
+         i.descricao xprod_i04, i.ncm ncm_i05, i.cfop cfop_i08, i.unidade ucom_i09,
+         to_char(i.quantidade, 'FM99999999990.0000') qcom_i10,
+         to_char(i.valor_unitario, 'FM99999999990.0000000000') vuncom_i10a,
+         to_char(i.valor_total, 'FM9999999999990.00') vprod_i11, 'SEM GTIN'::varchar ceantrib_i12,
+         i.unidade utrib_i13, to_char(i.quantidade, 'FM99999999990.0000') qtrib_i14,
+         to_char(i.valor_unitario, 'FM99999999990.0000000000') vuntrib_i14a,
+         to_char(nullif(i.valor_desconto, 0), 'FM9999999999990.00') vdesc_i17,
+         '1'::varchar indtot_i17b, i.pedido_cliente xped_i60,
+         lpad(i.item_pedido_cliente::text, 6, '0') nitemped_i61,
+         substr(i.cst_icms, 1, 1) orig_n11, substr(i.cst_icms, 2, 2) cst_n12,
+         CASE WHEN substr(i.cst_icms, 2, 2) IN ('00', '20', '51', '90') THEN coalesce(i.modalidade_bc, 3)::text END modbc_n13,
+         CASE WHEN substr(i.cst_icms, 2, 2) IN ('20', '51') THEN to_char(i.reducao_bc, 'FM990.0000') END predbc_n14,
+         CASE WHEN substr(i.cst_icms, 2, 2) IN ('00', '20', '51', '90') THEN to_char(i.base_icms, 'FM9999999999990.00') END vbc_n15,
+         CASE WHEN substr(i.cst_icms, 2, 2) IN ('00', '20', '51', '90') THEN to_char(i.aliquota_icms, 'FM990.0000') END picms_n16,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '51' THEN to_char(i.valor_icms_operacao, 'FM9999999999990.00') END vicmsop_n16a,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '51' THEN to_char(i.percentual_diferimento, 'FM990.0000') END pdif_n16b,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '51' THEN to_char(i.valor_icms_diferido, 'FM9999999999990.00') END vicmsdif_n16c,
+         CASE WHEN substr(i.cst_icms, 2, 2) IN ('00', '20', '51', '90') THEN to_char(i.valor_icms, 'FM9999999999990.00') END vicms_n17,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '60' THEN to_char(coalesce(i.base_icms_st_retido, 0), 'FM9999999999990.00') END vbcstret_n26,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '60' THEN to_char(coalesce(i.aliquota_st, 0), 'FM990.0000') END pst_n26a,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '60' THEN to_char(coalesce(i.valor_icms_substituto, 0), 'FM9999999999990.00') END vicmssubstituto_n26b,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '60' THEN to_char(coalesce(i.valor_icms_st_retido, 0), 'FM9999999999990.00') END vicmsstret_n27,
+         CASE WHEN substr(i.cst_icms, 2, 2) IN ('20', '40', '41', '50', '90') THEN to_char(nullif(i.valor_icms_desonerado, 0), 'FM9999999999990.00') END vicmsdeson_n28a,
+         CASE WHEN substr(i.cst_icms, 2, 2) IN ('20', '40', '41', '50', '90') AND nullif(i.valor_icms_desonerado, 0) IS NOT NULL
+              THEN i.motivo_desoneracao::text END motdesicms_n28,
+         CASE WHEN i.cst_ipi IS NOT NULL THEN '999' END cenq_o06, i.cst_ipi cst_o09,
+         i.cst_pis cst_q06,
+         CASE WHEN i.cst_pis IN ('01', '02') THEN to_char(i.valor_total, 'FM9999999999990.00') END vbc_q07,
+         CASE WHEN i.cst_pis IN ('01', '02') THEN to_char(i.aliquota_pis, 'FM990.0000') END ppis_q08,
+         CASE WHEN i.cst_pis IN ('01', '02') THEN to_char(i.valor_pis, 'FM9999999999990.00') END vpis_q09,
+         i.cst_cofins cst_s06,
+         CASE WHEN i.cst_cofins IN ('01', '02') THEN to_char(i.valor_total, 'FM9999999999990.00') END vbc_s07,
+         CASE WHEN i.cst_cofins IN ('01', '02') THEN to_char(i.aliquota_cofins, 'FM990.0000') END pcofins_s08,
+         CASE WHEN i.cst_cofins IN ('01', '02') THEN to_char(i.valor_cofins, 'FM9999999999990.00') END vcofins_s11,
+         i.informacoes_adicionais infadprod_v01,
+         i.cst_icms
+    FROM kovra_nfe.item_nota_fiscal i;
+
+-- The note's invoice and its duplicates: the receivable titles of its outbound note.
+CREATE OR REPLACE VIEW kovra_nfe.vw_fatura2 AS
+  SELECT nf.id_nota_fiscal, t.sequencial_titulo_receber, t.parcela, t.data_vencimento, t.valor,
+         lpad(row_number() OVER (PARTITION BY nf.id_nota_fiscal ORDER BY t.data_vencimento, t.parcela,
+                                 t.sequencial_titulo_receber)::text, 3, '0') ndup_y08,
+         to_char(t.data_vencimento, 'YYYY-MM-DD') dvenc_y09,
+         to_char(t.valor, 'FM9999999999990.00') vdup_y10
+    FROM kovra_nfe.nota_fiscal nf
+         JOIN kovra_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal
+         JOIN kovra_fin.titulo_receber t ON t.sequencial_nota_saida = ns.sequencial_nota_saida;
+
+-- The documents a cargo manifest carries: a note or a freight bill.
+CREATE TABLE IF NOT EXISTS kovra_fis.mdfe_documento (
+  id_mdfe        numeric(10) NOT NULL,
+  id_nota_fiscal numeric(10),
+  id_cte         numeric(10)
+);
+CREATE INDEX IF NOT EXISTS mdfe_documento_nota ON kovra_fis.mdfe_documento (id_nota_fiscal);

@@ -1,0 +1,545 @@
+// The NF-e send of the component manager against the tax authority's stand-in: the TX2
+// of the demo notes, the lot and its receipt, resolve, cancellation and voiding.
+#include "AccessKey.h"
+#include "NativoAutoridade.h"
+#include "U_ControleTipoDocumento.h"
+#include "U_eDoc_Nativo.h"
+#include "spdNFe.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+namespace {
+
+class NativoEnvio : public NativoAutoridade {
+protected:
+  void SetUp() override {
+    NativoAutoridade::SetUp();
+    edoc = dynamic_cast<TF_eDoc_Nativo *>(CriaGerenciadorEdoc(0, 1));
+    ASSERT_NE(edoc, nullptr);
+    edoc->Aguarda = [this](int ms) { esperas << ms; };
+    // The notes' e-mail after a send is the e-mail unit's: no mail server here.
+    db.Exec("UPDATE kovra_nfe.parametros SET servidor_smtp = NULL WHERE codigo_empresa = 1");
+    // The carrier of the demo notes with its invoice addresses, copied on the notes it carries.
+    db.Exec("INSERT INTO kovra_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES"
+            " (24001, 7, 'FA', 'expedicao@transrioverde.example'), (24002, 7, 'FA', 'fiscal@transrioverde.example')");
+    edoc->lblAmbiente->SetCaption("Homologação");
+  }
+  QString Coluna(double id, const QString &coluna) {
+    return db.Scalar(QString("SELECT %1::text FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = %2").arg(coluna).arg(id));
+  }
+  QStringList Tx2(double id) {
+    TNFe nfe;
+    nfe.id_nota = int(id);
+    edoc->gerarTX2NFe(nfe);
+    return nfe.NFe;
+  }
+  static QStringList Comecam(const QStringList &tx2, const QString &inicio) {
+    QStringList r;
+    for (const QString &l : tx2)
+      if (l.startsWith(inicio, Qt::CaseInsensitive)) r << l;
+    return r;
+  }
+  // The value of a field line (names in any case); null when the text has none.
+  static QString Campo(const QStringList &tx2, const QString &nome) {
+    for (const QString &l : tx2)
+      if (l.section('=', 0, 0).compare(nome, Qt::CaseInsensitive) == 0) return l.section('=', 1);
+    return {};
+  }
+  QString Log() const { return edoc->RichProgresso->Lines()->Text(); }
+  // Ticks the notes in key list 1 as the grid would, and returns the selection.
+  TQuery *Seleciona(std::initializer_list<double> notas) {
+    LimpaClausulaIn(1);
+    for (double n : notas) InsereClausulaIn(1, n);
+    edoc->Q_NFeSelecionada->Close();
+    edoc->Q_NFeSelecionada->Open();
+    return edoc->Q_NFeSelecionada;
+  }
+  // The manager on demo load list 1001 and its child 1002, driven by passo while it shows.
+  void NaTela(const std::function<void(TForm &)> &passo) {
+    LimpaClausulaIn(14);
+    InsereClausulaIn(14, 1001);
+    InsereClausulaIn(14, 1002);
+    dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+      passo(f);
+      f.SetModalResult(mrCancel);
+    });
+    edoc->gerenciarRomaneio();
+  }
+
+  TF_eDoc_Nativo *edoc = nullptr;
+  QList<int> esperas;
+};
+
+}  // namespace
+
+// The demo notes of load lists 1001 and 1002 become NF-e 4.00 that pass the published
+// schema and their keys' check digits; a null field writes no line.
+TEST_F(NativoEnvio, DemoNotesGiveValidNFeWithoutLinesForNullFields) {
+  QString lote;
+  for (double id : {24001, 24002, 24003, 24011, 24012}) {
+    const QStringList tx2 = Tx2(id);
+    const QString chave = Coluna(id, "chave_acesso");
+    EXPECT_EQ(AccessKeyCheckDigit(chave.left(43)), chave.right(1).toInt());
+    EXPECT_EQ(tx2.first(), "INCLUIR");
+    EXPECT_EQ(tx2.last(), "SALVAR");
+    for (const QString &l : tx2) EXPECT_FALSE(l.endsWith("=")) << l.toStdString();
+    EXPECT_EQ(Campo(tx2, "id_a03"), "NFe" + chave);
+    EXPECT_EQ(Comecam(tx2, "hashcsrt_zd09").size(), 0);
+    EXPECT_EQ(Coluna(id, "arquivo_tx2"), tx2.join("\r\n"));
+    lote += tx2.join("\n") + "\n";
+  }
+  const QString xml = edoc->spdNFe->ConverterLoteParaXml(lote);
+  for (const char *cst : {"<ICMS00>", "<ICMS60>", "<ICMS40>", "<ICMS20>", "<ICMS51>", "<ICMS90>", "<refNFe>", "<dup>",
+                          "<obsCont xCampo=\"Romaneio\">", "<transporta>", "<detPag>"})
+    EXPECT_TRUE(xml.contains(cst)) << cst;
+  EXPECT_EQ(xml.count("<NFe "), 5);
+  EXPECT_TRUE(xml.contains("<finNFe>4</finNFe>"));
+}
+
+// The referenced key found by two queries is one group; the e-mail lines take the
+// recipient's invoice addresses with the carrier's in blind copy, else the carrier's.
+TEST_F(NativoEnvio, ReferencesOnceAndEmailLinesFromRecipientOrCarrier) {
+  db.Exec("INSERT INTO kovra_nfe.nota_fiscal_referencia (id_nota_fiscal, origem, chave_acesso)"
+          " SELECT 24002, 'DV', chave_acesso FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 1");
+  const QStringList segunda = Tx2(24002);
+  EXPECT_EQ(Comecam(segunda, "refNFe_BA02=").size(), 1);
+  EXPECT_EQ(Comecam(segunda, "INCLUIRPARTE=Nref").size(), 1);
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra.clausula_in WHERE chave = 33"), "0");
+  // Customer 1002 has no invoice address: the carrier's two go to the recipient line.
+  EXPECT_EQ(Comecam(segunda, "EmailDestinatario=").value(0),
+            "EmailDestinatario=expedicao@transrioverde.example,fiscal@transrioverde.example");
+  EXPECT_TRUE(Comecam(segunda, "EmailCCo=").isEmpty());
+  const QStringList primeira = Tx2(24001);
+  EXPECT_EQ(Comecam(primeira, "EmailDestinatario=").value(0), "EmailDestinatario=nfe@boacompra.example");
+  EXPECT_EQ(Comecam(primeira, "EmailCCo=").value(0),
+            "EmailCCo=expedicao@transrioverde.example,fiscal@transrioverde.example");
+  EXPECT_EQ(Comecam(primeira, "Assunto=").value(0), "Assunto=NOTA FISCAL ELETRÔNICA : 24001");
+  EXPECT_TRUE(primeira.contains("AnexaPDF=1"));
+  db.Exec("DELETE FROM kovra_ven.entidade_email WHERE id_entidade IN (1, 7) AND tipo_mail = 'FA'");
+  EXPECT_TRUE(Comecam(Tx2(24001), "EmailDestinatario=").isEmpty());
+}
+
+// The technician's hash: SHA-1 of the company's CSRT followed by the key, in base64, and
+// only once the technical note is in force; the CSRT itself is nowhere to be read.
+TEST_F(NativoEnvio, HashCSRTIsOverTheSecretAndTheKeyAndNeverShown) {
+  const QString csrt = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
+  db.Exec("UPDATE kovra_nfe.parametros SET envia_hash_resp_tecnico = 1, id_csrt_resp_tecnico = 1,"
+          " codigo_csrt_resp_tecnico = '" + csrt + "' WHERE codigo_empresa = 1");
+  EXPECT_TRUE(Comecam(Tx2(24001), "hashcsrt_zd09").isEmpty());  // technical note not in force
+  db.Exec("INSERT INTO kovra_pdv.nota_tecnica_vigencia VALUES ('2020.005', current_date - 30)");
+  const QStringList tx2 = Tx2(24001);
+  const QString chave = Coluna(24001, "chave_acesso");
+  const QString hash = QString::fromLatin1(
+      QCryptographicHash::hash((csrt + chave).toUtf8(), QCryptographicHash::Sha1).toBase64());
+  EXPECT_EQ(Campo(tx2, "hashCSRT_ZD09"), hash);
+  EXPECT_EQ(Campo(tx2, "idCSRT_ZD08"), "01");
+  EXPECT_FALSE(tx2.join("\n").contains(csrt));
+  EXPECT_FALSE(Log().contains(csrt));
+  EXPECT_TRUE(edoc->spdNFe->ConverterLoteParaXml(tx2.join("\n")).contains("<hashCSRT>" + hash + "</hashCSRT>"));
+}
+
+TEST_F(NativoEnvio, NaturalPersonSeriesBetween920And969) {
+  const struct {
+    int serie;
+    bool aceita;
+  } casos[] = {{919, false}, {920, true}, {969, true}, {970, false}};
+  for (const auto &c : casos) {
+    if (c.aceita) {
+      EXPECT_NO_THROW(edoc->validaSeriePessoaFisica(c.serie, true)) << c.serie;
+    } else {
+      try {
+        edoc->validaSeriePessoaFisica(c.serie, true);
+        ADD_FAILURE() << c.serie;
+      } catch (const std::exception &E) {
+        EXPECT_TRUE(QString::fromUtf8(E.what()).startsWith("Atenção! Série " + QString::number(c.serie))) << E.what();
+      }
+    }
+    EXPECT_NO_THROW(edoc->validaSeriePessoaFisica(c.serie, false));
+  }
+}
+
+// Payment code 17 before the technical note's date stops the note and puts it back in typing.
+TEST_F(NativoEnvio, PaymentCode17BeforeItsDateAbortsAndReturnsTheNoteToTyping) {
+  db.Exec("UPDATE kovra_nfe.nota_fiscal_pagamento SET tpag = '17' WHERE id_nota_fiscal = 24001");
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 24001");
+  db.Exec("INSERT INTO kovra_pdv.nota_tecnica_vigencia_empresa VALUES ('2020.006', 1, '55', 1, 'H', current_date + 10)");
+  EXPECT_THROW(Tx2(24001), EAbort);
+  EXPECT_EQ(Coluna(24001, "situacao"), "D");
+  EXPECT_TRUE(Log().contains("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "));
+  EXPECT_TRUE(Log().contains("para o ambiente de Homologação."));
+  db.Exec("UPDATE kovra_pdv.nota_tecnica_vigencia_empresa SET data_vigencia = current_date - 10");
+  EXPECT_EQ(Campo(Tx2(24001), "tPag_YA02"), "17");
+}
+
+TEST_F(NativoEnvio, SendChecksRefuseBeforeAnythingIsSent) {
+  // 51 notes: refused for sending, allowed for resolving.
+  db.Exec("INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao, forma_emissao)"
+          " SELECT 24100 + g, 1, '55', 1, 24100 + g, 'P', 1 FROM generate_series(1, 51) g");
+  LimpaClausulaIn(1);
+  for (int g = 1; g <= 51; ++g) InsereClausulaIn(1, 24100 + g);
+  edoc->Q_NFeSelecionada->Close();
+  edoc->Q_NFeSelecionada->Open();
+  dialogs.Answer(mrOk, "Atenção! Envio não permitido, selecione no máximo 50 NFe´s");
+  EXPECT_FALSE(edoc->verificaSelecaoEnvioNFe("E"));
+  EXPECT_TRUE(edoc->verificaSelecaoEnvioNFe("R"));
+
+  NaTela([&](TForm &) {
+    Seleciona({24001, 1});
+    dialogs.Answer(mrOk, "Somente é permitido enviar NFe em Digitação!");
+    edoc->enviarNFeFacade(edoc->Q_NFeSelecionada);
+    EXPECT_EQ(Coluna(24001, "situacao"), "D");
+    EXPECT_TRUE(authority.Requests().empty());
+
+    Seleciona({24001});
+    edoc->comboModo->SetItemIndex(edoc->comboModo->Items()->IndexOf("SVC-RS"));
+    dialogs.Answer(mrOk, "Atenção! Informe o motivo da Contingência para prosseguir! ");
+    EXPECT_FALSE(edoc->verificaSelecaoEnvioNFe("E"));
+    // Blank reasons of the company's list are left out.
+    EXPECT_EQ(edoc->ComboBoxMotivoContingencia->Items()->Count(), 2);
+    edoc->ComboBoxMotivoContingencia->SetItemIndex(0);
+    EXPECT_TRUE(edoc->verificaSelecaoEnvioNFe("E"));
+    dialogs.Answer(IDNO, "Deseja realmente mudar o Modo de Transmissão?");  // the box closes up with the form
+  });
+}
+
+// "Envia" on demo load list 1001 and its child: one lot, its receipt after the first
+// wait, every note authorised with its protocol, receipt and XML, green lines in the log.
+TEST_F(NativoEnvio, EnviaSendsTheLoadListAsOneLotAndAuthorisesItsNotes) {
+  QStringList linhasVerdes;
+  NaTela([&](TForm &f) {
+    EXPECT_EQ(edoc->DBTVRomaneio->RowCount(), 3);
+    QDir().mkpath(QDir::temp().filePath("edoc-nativo-grabs"));
+    EXPECT_TRUE(f.Grab().save(QDir::temp().filePath("edoc-nativo-grabs/romaneio-1001-antes.png")));
+    edoc->btnEnvia->Click();
+    EXPECT_TRUE(f.Grab().save(QDir::temp().filePath("edoc-nativo-grabs/romaneio-1001-depois.png")));
+    EXPECT_TRUE(edoc->btnEnvia->Enabled());
+    for (int i = 0; i < edoc->RichProgresso->Lines()->Count(); ++i)
+      if (edoc->RichProgresso->Lines()->Strings(i).contains("Autorizado o uso")) linhasVerdes << edoc->RichProgresso->Lines()->Strings(i);
+  });
+  EXPECT_EQ(esperas, QList<int>{5000}) << Log().toStdString();
+  for (double id : {24001, 24002, 24003}) {
+    EXPECT_EQ(Coluna(id, "situacao"), "A") << id;
+    EXPECT_FALSE(Coluna(id, "numero_protocolo").isEmpty());
+    EXPECT_FALSE(Coluna(id, "numero_recibo").isEmpty());
+    EXPECT_TRUE(Coluna(id, "arquivo_nfe").contains("<nfeProc"));
+    EXPECT_EQ(Coluna(id, "usuario_transmissao"), "FATURISTA");
+    EXPECT_EQ(authority.NoteState(Coluna(id, "chave_acesso")), "100");
+  }
+  EXPECT_EQ(linhasVerdes.size(), 3);
+  EXPECT_TRUE(linhasVerdes.value(0).startsWith("NFe: 000024001 : ")) << linhasVerdes.value(0).toStdString();
+  EXPECT_TRUE(Log().contains("24001 adicionado ao lote."));
+  int lotes = 0;
+  for (const auto &r : authority.Requests()) lotes += r.Service == "NFeAutorizacao4";
+  EXPECT_EQ(lotes, 1);
+}
+
+// A receipt that answers "in process" on every query: one query after 5000 ms and two more
+// after the interval each, the notes in processing with their receipt, the reason in black;
+// resolve by the lot's receipt then settles them.
+TEST_F(NativoEnvio, ReceiptInProcessKeepsNotesInProcessingAndResolveByLotSettlesThem) {
+  FakeAuthorityScript emProcesso;
+  emProcesso.InProcessTimes = 3;
+  authority.ScriptService("NFeRetAutorizacao4", emProcesso);
+  edoc->FIntervaloConsultaSefaz = 1200;
+  NaTela([&](TForm &) {
+    edoc->enviarNFeFacade(Seleciona({24001, 24002, 24003}));
+    EXPECT_EQ(esperas, (QList<int>{5000, 1200, 1200}));
+    for (double id : {24001, 24002, 24003}) {
+      EXPECT_EQ(Coluna(id, "situacao"), "P");
+      EXPECT_FALSE(Coluna(id, "numero_recibo").isEmpty());
+    }
+    EXPECT_TRUE(Log().contains("Lote em processamento"));
+    // A lot of three answered No: the selected note alone, by consulting it.
+    dialogs.Answer(IDNO, "Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?");
+    edoc->resolverNFeFacade(Seleciona({24001}));
+    EXPECT_TRUE(Log().contains("Consultando NFe ..."));
+    EXPECT_EQ(Coluna(24001, "situacao"), "A");
+    EXPECT_EQ(Coluna(24002, "situacao"), "P");
+    // Answered Yes: the rest of the lot by its receipt.
+    dialogs.Answer(IDYES, "Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?");
+    edoc->resolverNFeFacade(Seleciona({24002}));
+  });
+  for (double id : {24001, 24002, 24003}) {
+    EXPECT_EQ(Coluna(id, "situacao"), "A") << id;
+    EXPECT_TRUE(Coluna(id, "arquivo_nfe").contains("<nfeProc"));
+  }
+}
+
+// A card sale's transactions go to the card checkout service, not reachable from here:
+// a red line says so and the note keeps its situation.
+TEST_F(NativoEnvio, CardSalesSayTheCheckoutServiceIsNotAvailableAndKeepTheirSituation) {
+  db.Exec("INSERT INTO kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api)"
+          " VALUES (24001, 'CARTAO CREDITO', 'CT', 1)");
+  db.Exec("UPDATE kovra_ven.pedido SET id_especie_cobranca = 24001 WHERE sequencial_pedido = 5001");
+  NaTela([&](TForm &) {
+    edoc->enviarNFeFacade(Seleciona({24001, 24002}));
+    EXPECT_TRUE(Log().contains("A captura da transação do Cartão de Crédito do Pedido 5001 ainda não está disponível"))
+        << Log().toStdString();
+  });
+  EXPECT_EQ(Coluna(24001, "situacao"), "A");
+}
+
+// A lot whose notes are denied and rejected; the denied one goes G, the rejected one back
+// to typing in normal form; with the authority down the notes stay in processing.
+TEST_F(NativoEnvio, DeniedRejectedAndAuthorityDown) {
+  NaTela([&](TForm &) {
+    authority.ScriptKey(Coluna(24001, "chave_acesso"), {"110", "Uso Denegado: Irregularidade fiscal do emitente"});
+    authority.ScriptKey(Coluna(24002, "chave_acesso"), {"539", "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso"});
+    Seleciona({24001, 24002});
+    edoc->enviarNFeFacade(edoc->Q_NFeSelecionada);
+    EXPECT_EQ(Coluna(24001, "situacao"), "G");
+    EXPECT_EQ(Coluna(24002, "situacao"), "D");
+    EXPECT_EQ(Coluna(24002, "forma_emissao"), "1");
+    EXPECT_TRUE(Log().contains("NFe: 000024002 : Código 539  Rejeição: Duplicidade"));
+
+    // The receipt's query times out: the note stays in processing with its receipt.
+    FakeAuthorityScript lento;
+    lento.DelayMs = 2500;
+    authority.ScriptService("NFeRetAutorizacao4", lento);
+    edoc->enviarNFeFacade(Seleciona({24002}));
+    EXPECT_EQ(Coluna(24002, "situacao"), "P");
+    EXPECT_FALSE(Coluna(24002, "numero_recibo").isEmpty());
+    EXPECT_TRUE(Log().contains("ConsultarRecibo")) << Log().toStdString();
+
+    authority.Down();
+    Seleciona({24003});
+    edoc->enviarNFeFacade(edoc->Q_NFeSelecionada);
+    EXPECT_EQ(Coluna(24003, "situacao"), "P");
+    EXPECT_TRUE(Log().contains("EnviarNF") || Log().contains("NFeAutorizacao4")) << Log().toStdString();
+    authority.Up();
+  });
+}
+
+// Resolve refuses the contingency modes; a selected note without key goes back to typing.
+TEST_F(NativoEnvio, ResolveOnlyInNormalModeAndNoteWithoutKeyBackToTyping) {
+  NaTela([&](TForm &) {
+    for (const char *modo : {"SVC-RS", "EPEC"}) {
+      edoc->comboModo->SetItemIndex(edoc->comboModo->Items()->IndexOf(modo));
+      dialogs.Answer(mrOk, "Atenção! Somente é possível utilizar o Resolve no modo Normal!");
+      edoc->resolverNFeFacade(Seleciona({24001}));
+    }
+    edoc->comboModo->SetItemIndex(0);
+    db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'P', chave_acesso = NULL WHERE id_nota_fiscal = 24003");
+    edoc->resolverNFeFacade(Seleciona({24003}));
+    EXPECT_EQ(Coluna(24003, "situacao"), "D");
+    EXPECT_TRUE(Log().contains("NFe Resolvida!!"));
+  });
+}
+
+// Cancelling by event: accepted, the note C with the event's protocol and XML and the
+// database's cancellation in one transaction; refused, everything rolled back and the
+// note authorised as the consult says.
+TEST_F(NativoEnvio, CancellationAcceptedAndRefused) {
+  NaTela([&](TForm &) {
+    edoc->enviarNFeFacade(Seleciona({24001, 24002}));
+    ASSERT_EQ(Coluna(24001, "situacao"), "A");
+    FakeAuthorityScript recusa{"501", "Rejeição: Prazo de cancelamento superior ao previsto na Legislação"};
+    authority.ScriptKey(Coluna(24002, "chave_acesso"), recusa);
+    edoc->dadosCancelamento("Pedido cancelado pelo cliente antes da saída", "DESISTENCIA", true, 0, 0, false);
+    TQuery *selecao = Seleciona({24001, 24002});
+    edoc->verificaSelecaoCancelamento(selecao);
+    edoc->gerenciaCancelamento(selecao);
+  });
+  EXPECT_EQ(Coluna(24001, "situacao"), "C");
+  EXPECT_FALSE(Coluna(24001, "numero_protocolo_cancelamento").isEmpty());
+  EXPECT_TRUE(Coluna(24001, "xml_cancelamento").contains("110111"));
+  EXPECT_EQ(Coluna(24001, "justificativa_cancelamento"), "Pedido cancelado pelo cliente antes da saída");
+  EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 24001"), "C");
+  EXPECT_EQ(authority.NoteState(Coluna(24001, "chave_acesso")), "101");
+
+  EXPECT_EQ(Coluna(24002, "situacao"), "A");
+  EXPECT_EQ(Coluna(24002, "justificativa_cancelamento"), "");
+  EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 24002"), "G");
+  EXPECT_TRUE(Log().contains("Rejeição: Prazo de cancelamento superior"));
+}
+
+// "Cancela" asks for the justification in the cancellation dialog, which this manager does
+// not have yet: it stops naming it and the note keeps its situation.
+TEST_F(NativoEnvio, CancelButtonStopsAtTheMissingDialog) {
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 24001");
+  NaTela([&](TForm &) {
+    edoc->Q_Romaneio->Close();
+    edoc->Q_Romaneio->Open();
+    edoc->marcarRomaneio(0);
+    edoc->Q_Romaneio->Locate("ID_NOTA_FISCAL", 24001);
+    edoc->Q_Romaneio->Edit();
+    edoc->Q_Romaneio->FieldByName("SEL")->SetAsInteger(1);
+    edoc->Q_Romaneio->Post();
+    dialogs.Answer(IDYES, "Deseja realmente Cancelar esta(s) NFe(s)?");
+    dialogs.Answer(mrOk, "O diálogo de cancelamento da NF-e (justificativa e motivo) ainda não está disponível");
+    EXPECT_THROW(edoc->btnCancelaClick(edoc->btnCancela), EAbort);
+    EXPECT_TRUE(edoc->btnEnvia->Enabled());
+  });
+  EXPECT_EQ(Coluna(24001, "situacao"), "A");
+  EXPECT_TRUE(authority.Requests().empty());
+}
+
+// The database cancellation never invents a justification: the held one, the stored one,
+// else the one the authority's cancellation event carries.
+TEST_F(NativoEnvio, CancellationJustificationIsHeldStoredOrTheEventsNeverInvented) {
+  const QString evento = "<procEventoNFe><evento><infEvento><detEvento><descEvento>Cancelamento</descEvento>"
+                         "<xJust>Nota emitida em duplicidade pelo faturamento</xJust></detEvento></infEvento></evento>"
+                         "</procEventoNFe>";
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (24001, 24002)");
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET justificativa_cancelamento = 'Justificativa guardada na nota'"
+          " WHERE id_nota_fiscal = 24002");
+  edoc->dadosCancelamento("", "", false, 0, 0, false);
+  edoc->setarSituacaoNFeCancelada("152260000000001", "18/12/2026 10:00:00", evento, 24001);
+  edoc->setarSituacaoNFeCancelada("152260000000002", "18/12/2026 10:00:00", evento, 24002);
+  EXPECT_EQ(Coluna(24001, "justificativa_cancelamento"), "Nota emitida em duplicidade pelo faturamento");
+  EXPECT_EQ(Coluna(24002, "justificativa_cancelamento"), "Justificativa guardada na nota");
+  EXPECT_EQ(Coluna(24001, "situacao"), "C");
+  EXPECT_EQ(Coluna(24001, "numero_protocolo_cancelamento"), "152260000000001");
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_nfe.nota_fiscal WHERE justificativa_cancelamento LIKE 'Erro na Digita%'"), "0");
+  // Nothing held, stored or carried: the database refuses and the note keeps its situation.
+  EXPECT_THROW(edoc->setarSituacaoNFeCancelada("1", "18/12/2026 10:00:00", "", 24003), std::exception);
+  EXPECT_EQ(Coluna(24003, "situacao"), "D");
+}
+
+// A range of numbers voided through the operation the voiding dialog calls; voided again,
+// the authority says so.
+TEST_F(NativoEnvio, VoidingARangeOfNumbers) {
+  const TRetornoManager r = edoc->InutilizarNFe("2026", "11222333000181", "55", "1", "24500", "24510",
+                                                "Numeracao pulada por falha no sistema de faturamento");
+  EXPECT_EQ(r.codigoRetorno, "102");
+  EXPECT_FALSE(r.protocolo.isEmpty());
+  const TRetornoManager de_novo = edoc->InutilizarNFe("2026", "11222333000181", "55", "1", "24500", "24510",
+                                                      "Numeracao pulada por falha no sistema de faturamento");
+  EXPECT_EQ(de_novo.codigoRetorno, "256");
+  dialogs.Answer(mrOk, "O diálogo de inutilização de numeração de NF-e");
+  EXPECT_THROW(edoc->btnInutilizaClick(edoc->btnInutiliza), EAbort);
+}
+
+// Contingency sends: SVC-RS, the state's server, takes the note in form 7 with the reason;
+// EPEC registers the event, then the note goes alone to the normal server, which still
+// waits for the event (468): back to typing in normal form, told to wait.
+TEST_F(NativoEnvio, SvcRsForTheStateAndEpecThenNormalSendWith468) {
+  {
+    QFile f(programa.filePath("nfeConfig.ini"));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(QString("Homologacao.EPEC=%1/epec\n").arg(authority.BaseURL()).toUtf8());
+  }
+  edoc->spdNFe->LoadConfig(programa.filePath("nfeConfig.ini"));
+  const auto modo = [&](const QString &texto) {
+    dialogs.Answer(mrOk, "Modo de Emissão alterado com sucesso para Contingência " + texto);
+    edoc->alterarModoEmissaoNFe(texto);
+    edoc->comboModo->SetItemIndex(edoc->comboModo->Items()->IndexOf(texto));
+    edoc->ComboBoxMotivoContingencia->SetItemIndex(0);
+  };
+  NaTela([&](TForm &) {
+    modo("SVC-RS");
+    edoc->enviarNFeFacade(Seleciona({24003}));
+    EXPECT_EQ(Coluna(24003, "situacao"), "A") << Log().toStdString();
+    EXPECT_EQ(Coluna(24003, "forma_emissao"), "7");
+    EXPECT_EQ(Coluna(24003, "chave_acesso").mid(34, 1), "7");
+    EXPECT_EQ(Coluna(24003, "motivo_contingencia"), "Falha de comunicação com a SEFAZ");
+    bool svc = false;
+    for (const auto &r : authority.Requests()) svc |= r.Path.startsWith("/svc-rs/");
+    EXPECT_TRUE(svc);
+
+    modo("EPEC");
+    edoc->enviarNFeFacade(Seleciona({24001}));
+    EXPECT_TRUE(Log().contains("NFe: 000024001 : NFe emitida em Contingência EPEC")) << Log().toStdString();
+    EXPECT_TRUE(Log().contains("Envio NFe..."));
+    EXPECT_EQ(Coluna(24001, "situacao"), "A");
+    EXPECT_EQ(Coluna(24001, "forma_emissao"), "4");
+
+    FakeAuthorityScript semEvento{"468", "Rejeição: NF-e com Tipo Emissão = 4, sem EPEC correspondente"};
+    const QString base = Coluna(24002, "chave_acesso").left(34) + "4" + Coluna(24002, "chave_acesso").mid(35, 8);
+    authority.ScriptKey(base + QString::number(AccessKeyCheckDigit(base)), semEvento);
+    edoc->enviarNFeFacade(Seleciona({24002}));
+    EXPECT_TRUE(Log().contains("NFe: 000024002 : Código 468 ")) << Log().toStdString();
+    EXPECT_TRUE(Log().contains("Por Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional"));
+    EXPECT_EQ(Coluna(24002, "situacao"), "D");
+    EXPECT_EQ(Coluna(24002, "forma_emissao"), "1");
+    EXPECT_EQ(Coluna(24002, "chave_acesso").mid(34, 1), "1");
+    dialogs.Answer(IDNO, "Deseja realmente mudar o Modo de Transmissão?");
+  });
+}
+
+// The EPEC strip: with the control on, the company's three EPEC notes still in processing
+// are counted when the screen shows; an interval of 0 minutes is refused.
+TEST_F(NativoEnvio, EpecStripCountsThePendingEpecNotes) {
+  db.Exec("UPDATE kovra_nfe.parametros SET ativa_controle_epec = 1, controle_epec_intervalo = 5 WHERE codigo_empresa = 1");
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'P', forma_emissao = 4 WHERE id_nota_fiscal BETWEEN 24001 AND 24003");
+  NaTela([&](TForm &) {
+    EXPECT_TRUE(edoc->pnlAlerta->Visible());
+    EXPECT_TRUE(edoc->pnlAlerta->Enabled());
+    EXPECT_EQ(edoc->lblAlerta->Caption(), "Documentos em Contingência não Autorizados: 3 (Transmitir)");
+    EXPECT_TRUE(edoc->TimerStandBy->Enabled());
+    EXPECT_EQ(edoc->TimerStandBy->Interval(), 300000);
+    db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal BETWEEN 24001 AND 24003");
+    edoc->TrataIndicadoresContingencia(1);
+    EXPECT_FALSE(edoc->pnlAlerta->Visible());
+    dialogs.Answer(mrOk, "O monitor de contingência EPEC");
+    EXPECT_THROW(edoc->btnContingenciaClick(edoc->btnContingencia), EAbort);
+    edoc->Q_Parametros->Close();
+    db.Exec("UPDATE kovra_nfe.parametros SET controle_epec_intervalo = 0 WHERE codigo_empresa = 1");
+    dialogs.Answer(mrOk, "Intervalo para o Controle de Contingência EPEC não configurado");
+    EXPECT_THROW(edoc->HabilitarControleContingenciaEPEC(true), EAbort);
+    EXPECT_FALSE(edoc->TimerStandBy->Enabled());
+  });
+}
+
+// The billing-date check of a note's departure: the day must be open, and the departure
+// the billing date itself.
+TEST_F(NativoEnvio, BillingDateCheckOfTheDeparture) {
+  const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+  const auto dia = [](int d) { return QDate::currentDate().addDays(d).toString("dd/MM/yyyy"); };
+  const struct {
+    const char *situacao;  // of the billing date; null: no row
+    int saida;             // departure, days from today
+    const char *recusa;    // empty: accepted
+  } casos[] = {{nullptr, 0, "A Data de Faturamento escolhida não foi aberta!"},
+               {"P", 0, "A Data de Faturamento escolhida não foi aberta!"},
+               {"F", 0, "A Data de Faturamento escolhida está Fechada!"},
+               {"A", 0, ""},
+               {"A", -1, "não pertence a mesma data de faturamento escolhida na tela principal! (Data Saída Nota: "},
+               {"A", 1, "maior que a Data do Faturamento " }};
+  for (const auto &c : casos) {
+    db.Exec("DELETE FROM kovra_fis.controle_data_faturamento WHERE codigo_empresa = 1");
+    if (c.situacao)
+      db.Exec(QString("INSERT INTO kovra_fis.controle_data_faturamento (codigo_empresa, data_faturamento, situacao)"
+                      " VALUES (1, trunc(oracle.sysdate()), '%1')").arg(c.situacao));
+    if (QString(c.recusa).isEmpty()) {
+      EXPECT_NO_THROW(edoc->validaDataFaturamentoNota(edoc, hoje, dia(c.saida), 1));
+    } else {
+      dialogs.Answer(mrOk, c.recusa);
+      EXPECT_THROW(edoc->validaDataFaturamentoNota(edoc, hoje, dia(c.saida), 1), EAbort) << c.recusa;
+    }
+  }
+}
+
+// On the purchase-order tab an incoming and a return note are never sent together; an
+// incoming note whose entry category has no reversal movement is refused by its TX2.
+TEST_F(NativoEnvio, PurchaseOrderMixAndEntryCategoryStopTheSend) {
+  db.Exec("INSERT INTO kovra_mat.categoria_nota_entrada (categoria, descricao, atualiza_estoque_entrada,"
+          " tipo_movimentacao_cancelamento) VALUES (24001, 'COMPRA DE GADO SEM ESTOQUE', 'N', NULL)");
+  db.Exec("INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao,"
+          " forma_emissao, tipo_documento, origem, categoria, data_emissao, natureza_operacao, id_entidade_dest)"
+          " VALUES (24010, 1, '55', 1, 24010, 'D', 1, 0, 'ES', 24001, trunc(oracle.sysdate()), 'COMPRA DE GADO', 5)");
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET chave_acesso = kovra_nfe.chave_acesso_contingencia(24010)"
+          " WHERE id_nota_fiscal = 24010");
+  edoc->TabSheetRomaneio->SetTabVisible(false);
+  edoc->TabSheetOrdemCompra->SetTabVisible(true);
+  dialogs.Answer(mrOk, "Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!");
+  edoc->enviarLoteNFe(Seleciona({24001, 24010}));
+  EXPECT_EQ(Coluna(24001, "situacao"), "D");
+  EXPECT_TRUE(authority.Requests().empty());
+  try {
+    Tx2(24010);
+    ADD_FAILURE() << "the entry category was not checked";
+  } catch (const std::exception &E) {
+    EXPECT_EQ(QString::fromUtf8(E.what()),
+              "Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de Estorno(Saída) na "
+              "Categoria da Nota!\rCategoria de Entrada: 24001-COMPRA DE GADO SEM ESTOQUE");
+  }
+  EXPECT_TRUE(Log().contains("Validando Categoria da Nota de Entrada"));
+  db.Exec("UPDATE kovra_mat.categoria_nota_entrada SET tipo_movimentacao_cancelamento = 12 WHERE categoria = 24001");
+  EXPECT_EQ(Campo(Tx2(24010), "tpNF_B11"), "0");
+  EXPECT_TRUE(Log().contains("Categoria da Nota de Entrada Validada!!"));
+}
