@@ -43,7 +43,8 @@ protected:
 };
 
 TEST_F(TransporteRomaneioTest, AnMdfeCarrierShowsTheTransportPageWithTheManifestDefaults) {
-  Abre(2150, [this](TF_Faturamento_Detalhe_Romaneio &d) {
+  const QString cepEmpresa = Committed("select cep from kovra_fis.empresa where codigo_empresa = 1");
+  Abre(2150, [&](TF_Faturamento_Detalhe_Romaneio &d) {
     EXPECT_TRUE(d.tbsTransporte->TabVisible());
     EXPECT_EQ(d.PageControl1->ActivePage(), d.tbsTransporte);
     EXPECT_FALSE(d.edtPedidoCTe->Visible()) << "the carrier makes no CT-e";
@@ -52,7 +53,7 @@ TEST_F(TransporteRomaneioTest, AnMdfeCarrierShowsTheTransportPageWithTheManifest
     EXPECT_EQ(Campo(d, "DESC_PRODUTO"), "DIANTEIRO BOVINO RESFRIADO");
     EXPECT_EQ(d.LBL_NCM->Caption(), "02012090");
     EXPECT_EQ(d.LBL_GTIN->Caption(), "7898765432103");
-    EXPECT_EQ(Campo(d, "CEP_INICIAL"), "75900-000") << "the company's postal code";
+    EXPECT_EQ(Campo(d, "CEP_INICIAL"), cepEmpresa) << "the company's postal code";
     EXPECT_EQ(Campo(d, "CEP_FINAL"), "75901-010") << "the customer of the order loaded first";
     EXPECT_EQ(d.DBLKTipoCarga->Text(), "Frigorificada");
     Grab(&d, "transporte-produto-predominante");
@@ -68,7 +69,7 @@ TEST_F(TransporteRomaneioTest, AnMdfeCarrierShowsTheTransportPageWithTheManifest
   });
   EXPECT_EQ(Committed("select concat_ws('/', tipo_carga, sq_produto_predominante, cep_inicial, cep_final) "
                       "from kovra_ven.romaneio where sequencial_romaneio = 2150"),
-            "03/1/75900-000/75901-010");
+            "03/1/" + cepEmpresa + "/75901-010");
   // Values already there stay; without the postal-code parameter nothing is filled.
   db.Exec("update kovra_ven.romaneio set tipo_carga = '05', cep_inicial = null, cep_final = null where sequencial_romaneio = 2150");
   db.Exec("update kovra_ven.parametros set preencher_cep_automaticamente = 0 where codigo_empresa = 1");
