@@ -699,14 +699,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
 
 // ---- set-up, save and close ---------------------------------------------------------
 
-QString TF_Faturamento_Detalhe_Romaneio::RetornaMascaraPlaca(const QString &uf) {
-  if (Trim(uf).isEmpty()) return "lll9a99";
-  auto q = ConsultaFaturamento("SELECT CASE WHEN :UF IN ('AC','AL','AP','AM','BA','CE','DF','ES','GO','MA','MT','MS','MG','PA','PB','PR',"
-                   "'PE','PI','RJ','RN','RS','RO','RR','SC','SP','SE','TO') THEN 1 ELSE 0 END BRASIL FROM DUAL");
-  q->ParamByName("UF")->SetAsString(uf);
-  q->Open();
-  return q->FieldByName("BRASIL")->AsInteger() == 1 ? "lll 9a99" : "lll9a99";
-}
+QString TF_Faturamento_Detalhe_Romaneio::RetornaMascaraPlaca(const QString &uf) { return MascaraPlaca(uf); }
 
 void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   TDataSet *r = Romaneio();
