@@ -353,18 +353,19 @@ void TF_Faturamento::CriaAbaRomaneio() {
     TDBEdit *&edit;
     TSpeedButton *&botao;
     TDBText *&nome;
-    const char *componente, *campo, *botaoNome, *texto, *nomeCampo;
+    const char *componente, *campo, *botaoNome, *texto, *nomeCampo, *tabela, *coluna, *chave;
   };
   TCodigo codigos[] = {
       {DBEdit2, b_transportadora, lblTransportadora, "DBEdit2", "SEQUENCIAL_TRANSPORTADORA", "b_transportadora",
-       "Transportadora", "RAZAO_SOCIAL"},
-      {DBEdit7, b_veiculo, lblVeiculo, "DBEdit7", "CODIGO_VEICULO", "b_veiculo", "Veículo", "VEICULO_DESCRICAO"},
+       "Transportadora", "RAZAO_SOCIAL", "KOVRA_VEN.TRANSPORTADORA", "RAZAO_SOCIAL", "SEQUENCIAL_TRANSPORTADORA"},
+      {DBEdit7, b_veiculo, lblVeiculo, "DBEdit7", "CODIGO_VEICULO", "b_veiculo", "Veículo", "VEICULO_DESCRICAO",
+       "KOVRA_FRO.EQUIPAMENTO", "SUBSTR(DESCRICAO, 1, 100)", "CODIGO_EQUIPAMENTO"},
       {DBEdit8, b_motorista, lblMotorista, "DBEdit8", "CODIGO_MOTORISTA", "b_motorista", "Motorista",
-       "MOTORISTA_NOME"},
+       "MOTORISTA_NOME", "KOVRA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO"},
       {DBEdit9, b_entregador, lblEntregador, "DBEdit9", "CODIGO_ENTREGADOR", "b_entregador", "Entregador",
-       "ENTREGADOR_NOME"},
+       "ENTREGADOR_NOME", "KOVRA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO"},
       {DBE_Entregador2, b_entregador2, lblEntregador2, "DBE_Entregador2", "CODIGO_ENTREGADOR2", "b_entregador2",
-       "Entregador 2", "ENTREGADOR_NOME2"}};
+       "Entregador 2", "ENTREGADOR_NOME2", "KOVRA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO"}};
   int top = 50;
   for (TCodigo &c : codigos) {
     c.edit = edit(transporte, c.componente, c.campo, c.texto, 8, top, 80);
@@ -375,6 +376,16 @@ void TF_Faturamento::CriaAbaRomaneio() {
     c.nome->SetDataSource(DS_RomaneioTMP);
     c.nome->SetDataField(c.nomeCampo);
     c.nome->SetBounds(122, top + 20, 400, 17);
+    // a typed or chosen code shows its name
+    c.edit->OnExit = [this, c](TComponent *) {
+      TDataSet *t = Q_RomaneioTMP;
+      if (!t->Active() || t->IsEmpty()) return;
+      const QVariant codigo = Numero(t->FieldByName(c.campo));
+      const QVariant nome = codigo.isNull() ? QVariant() : RetornaCampo(c.tabela, c.coluna, c.chave, {}, codigo);
+      if (t->FieldByName(c.nomeCampo)->Value() == nome) return;
+      if (t->State() != dsEdit && t->State() != dsInsert) t->Edit();
+      t->FieldByName(c.nomeCampo)->SetValue(nome);
+    };
     top += 40;
   }
 
@@ -957,9 +968,6 @@ void TF_Faturamento::b_transportadoraClick(TComponent *) {
   QVariant escolhido;
   F_PesquisaGlobal->Open(escolhido);
   Escolhe(this, DBEdit2, "SEQUENCIAL_TRANSPORTADORA", escolhido);
-  if (!escolhido.isNull())
-    Q_RomaneioTMP->FieldByName("RAZAO_SOCIAL")
-        ->SetValue(RetornaCampo("KOVRA_VEN.TRANSPORTADORA", "RAZAO_SOCIAL", "SEQUENCIAL_TRANSPORTADORA", {}, escolhido));
 }
 
 void TF_Faturamento::b_veiculoClick(TComponent *) {
@@ -972,9 +980,6 @@ void TF_Faturamento::b_veiculoClick(TComponent *) {
       "  FROM KOVRA_FRO.EQUIPAMENTO E WHERE E.ATIVO_INATIVO = 'A'",
       2, escolhido, {}, pgWordSearch, 3, 1);
   Escolhe(this, DBEdit7, "CODIGO_VEICULO", escolhido);
-  if (!escolhido.isNull())
-    Q_RomaneioTMP->FieldByName("VEICULO_DESCRICAO")
-        ->SetValue(RetornaCampo("KOVRA_FRO.EQUIPAMENTO", "DESCRICAO", "CODIGO_EQUIPAMENTO", {}, escolhido));
 }
 
 void TF_Faturamento::b_motoristaClick(TComponent *) {
@@ -988,7 +993,4 @@ void TF_Faturamento::b_motoristaClick(TComponent *) {
   QVariant escolhido;
   F_PesquisaGlobal->Open(escolhido);
   Escolhe(this, DBEdit8, "CODIGO_MOTORISTA", escolhido);
-  if (!escolhido.isNull())
-    Q_RomaneioTMP->FieldByName("MOTORISTA_NOME")
-        ->SetValue(RetornaCampo("KOVRA_RH.FUNCIONARIO", "NOME", "CODIGO_FUNCIONARIO", {}, escolhido));
 }

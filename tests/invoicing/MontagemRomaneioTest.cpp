@@ -4,6 +4,7 @@
 #include <DBCtrls.h>
 
 #include "FaturamentoFixture.h"
+#include "C_PesquisaGlobal.h"
 #include "U_Login_Confirmacao.h"
 
 namespace {
@@ -90,6 +91,18 @@ TEST_F(MontagemRomaneioTest, ANewLoadListIsAssembledOrderedAndReleased) {
   f.Q_RomaneioTMP->FieldByName("UF_PLACA")->SetAsString("GO");
   f.Q_RomaneioTMP->FieldByName("NUMERO_LACRE")->SetAsString("L-19001");
   f.Q_RomaneioTMP->Post();
+  // the driver through the lookup, the carrier typed: both show their names
+  dialogs.OnModal("F_PesquisaGlobal", [](TForm &form) {
+    auto &p = static_cast<TF_PesquisaGlobal &>(form);
+    for (p.Query->First(); p.Query->FieldByName("Código")->AsInteger() != 2; p.Query->Next()) {}
+    p.B_OK->Click();
+  });
+  Clica(f.b_motorista);
+  EXPECT_EQ(f.Q_RomaneioTMP->FieldByName("MOTORISTA_NOME")->AsString(), "CARLOS EDUARDO MENDES");
+  f.Q_RomaneioTMP->FieldByName("SEQUENCIAL_TRANSPORTADORA")->SetAsInteger(1);
+  f.DBEdit2->OnExit(f.DBEdit2);
+  EXPECT_FALSE(f.Q_RomaneioTMP->FieldByName("RAZAO_SOCIAL")->AsString().isEmpty());
+  f.Q_RomaneioTMP->Post();
   f.pgcRomaneio->SetActivePageIndex(1);
   Grab(&f, "montagem-romaneio");
   dialogs.Answer(mrNo, "Deseja liberar o Romaneio para o Faturamento?");
@@ -103,6 +116,9 @@ TEST_F(MontagemRomaneioTest, ANewLoadListIsAssembledOrderedAndReleased) {
                                    "codigo_modalidade_frete from kovra_ven.romaneio where sequencial_romaneio = " +
                                    numero),
             "1FATURISTARVD1F90GOL-190010");
+  EXPECT_EQ(TelaFixture::Committed("select codigo_motorista || '/' || sequencial_transportadora from kovra_ven.romaneio "
+                                   "where sequencial_romaneio = " + numero),
+            "2/1");
   EXPECT_EQ(TelaFixture::Committed("select usuario_inclusao_romaneio from kovra_ven.pedido where sequencial_pedido = 19001"),
             "FATURISTA");
   EXPECT_FALSE(f.Q_Pedido_RomaneioTMP->Active());
