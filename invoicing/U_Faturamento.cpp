@@ -476,6 +476,7 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   // lists.
   CriaAbaExpedicao();
   CriaAbaRomaneio();
+  CriaOrdemCarregamento();
   pgcPrincipal->SetActivePage(tbsFaturamento);
 
   // ---- menus and timer ----

@@ -18,6 +18,9 @@
 #include "C_Form.h"
 
 class TF_Faturamento_Impressao_Parametros;
+class TppDBPipeline;
+class TppImage;
+class TppReport;
 
 // The clock the period combos count from; tests pin it.
 using TRelogioServidor = std::function<TDateTime()>;
@@ -102,6 +105,12 @@ class TF_Faturamento : public TF_Single_Form {
   TRxMemoryData *Q_RomaneioTMP, *Q_Pedido_RomaneioTMP;
   TQuery *Q_RomaneiosNaoFaturados, *Q_BuscaRomaneio, *Q_BuscaPedidosRomaneio, *Q_Inverte_Ordem, *Q_AtualizaRomaneio,
       *Q_VerificaPermissao, *Q_ModalidadePadrao, *Q_UF;
+  // the delivery-order report
+  TQuery *Q_Ordem_Carregamento;
+  TDataSource *DS_Ordem_Carregamento;
+  TppDBPipeline *BD_Ordem_Carregamento;
+  TppReport *RP_Ordem_Carregamento;
+  TppImage *ppImage1;
   TDataSource *DS_RomaneioTMP, *DS_Pedido_RomaneioTMP, *DS_RomaneiosNaoFaturados, *DS_ModalidadePadrao, *DS_UF;
   // The print parameters asked before every print of a range, kept while the
   // screen lives.
@@ -228,6 +237,8 @@ class TF_Faturamento : public TF_Single_Form {
   void b_PedidosClick(TComponent *Sender);
   void b_fechamentoClick(TComponent *Sender);
   void b_ordem_entregaClick(TComponent *Sender);
+  void CriaOrdemCarregamento();
+  void RP_Ordem_CarregamentoBeforePrint();
   void b_imprime_duplicataClick(TComponent *Sender);
 
  private:

@@ -315,9 +315,3 @@ void TF_Faturamento::b_PedidosClick(TComponent *) {
   }
   ReativaTimer();
 }
-
-void TF_Faturamento::b_ordem_entregaClick(TComponent *) {
-  F_Faturamento_Impressao_Parametros->MostraControlesBoleto(false);
-  if (F_Faturamento_Impressao_Parametros->ShowModal() != mrOk) return;
-  ParaSemSubsistema("o relatório de ordem de entrega (RP_Ordem_Carregamento)");
-}
