@@ -236,6 +236,7 @@ class TF_Faturamento : public TF_Single_Form {
   void b_AgruparClick(TComponent *Sender);
   void b_PedidosClick(TComponent *Sender);
   void b_fechamentoClick(TComponent *Sender);
+  bool RomaneioOrdemTransferenciaAbate(double Romaneio);
   void b_ordem_entregaClick(TComponent *Sender);
   void CriaOrdemCarregamento();
   void RP_Ordem_CarregamentoBeforePrint();

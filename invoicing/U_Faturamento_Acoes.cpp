@@ -315,3 +315,14 @@ void TF_Faturamento::b_PedidosClick(TComponent *) {
   }
   ReativaTimer();
 }
+
+// A load list closed by a slaughter-transfer order is not closed here again.
+bool TF_Faturamento::RomaneioOrdemTransferenciaAbate(double Romaneio) {
+  auto q = ConsultaFaturamento("SELECT 1 FROM KOVRA_PCP.ORDEM_TRANSFERENCIA WHERE TRANSF_ROMANEIO = :ROMANEIO");
+  q->ParamByName("ROMANEIO")->SetAsFloat(Romaneio);
+  q->Open();
+  if (q->IsEmpty()) return false;
+  MessageDlg("Operação Não Permitida, Romaneio Fechado Automaticamente através do processo Ordem de Transferência Abate",
+             mtInformation, {mbOK});
+  return true;
+}
