@@ -42,7 +42,8 @@ INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
   (19011, 19011, 19002, 20, 1000, 1, 20, 20, 1000, 142.50, 1);
 INSERT INTO kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,
     codigo_almoxarifado, peso, peso_embalagem, distribuido, sequencial_pedido) VALUES
-  (19001, 19011, 19002, 1, 500, 1.5, 0, 19011), (19002, 19011, 19002, 1, 500, 1.5, 0, 19011);
+  (nextval('kovra_ven.sq_item_pedido_lote'), 19011, 19002, 1, 500, 1.5, 0, 19011),
+  (nextval('kovra_ven.sq_item_pedido_lote'), 19011, 19002, 1, 500, 1.5, 0, 19011);
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, codigo_cliente,
     sequencial_romaneio, situacao, origem, data_saida, sequencial_pedido, valor_total, sequencial_transportadora,
     id_propriedade) VALUES
@@ -52,5 +53,5 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
    1, NULL);
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
     sequencial_produto, quantidade, peso, valor_unitario, valor_total) VALUES
-  (19001, 19001, 19010, 19001, 10, 400, 185.00, 1850.00),
-  (19002, 19002, 19011, 19002, 20, 1000, 142.50, 2850.00);
+  (nextval('kovra_ven.sq_item_saida_produto'), 19001, 19010, 19001, 10, 400, 185.00, 1850.00),
+  (nextval('kovra_ven.sq_item_saida_produto'), 19002, 19011, 19002, 20, 1000, 142.50, 2850.00);
