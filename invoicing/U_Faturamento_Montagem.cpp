@@ -6,6 +6,7 @@
 #include <MemData.h>
 
 #include <QStringList>
+#include <array>
 
 #include "C_PesquisaGlobal.h"
 #include "C_PesquisaGlobal5.h"
@@ -258,9 +259,18 @@ void TF_Faturamento::CriaAbaRomaneio() {
     v->ColumnByFieldName("NOME_CLIENTE")->SetFooterSummary(skCount, "0 Pedidos");
   };
   colunas(viewPedidosExpedidos, "viewPedidosExpedidos", false);
-  SpeedButton4 = CriaBotaoSelecao(this, fundo, "SpeedButton4", "Selecionar Todos", 8, 468);
-  SpeedButton5 = CriaBotaoSelecao(this, fundo, "SpeedButton5", "Desmarcar Todos", 36, 468);
-  SpeedButton6 = CriaBotaoSelecao(this, fundo, "SpeedButton6", "Inverter Seleção", 64, 468);
+  // all, none and invert under a grid
+  auto selecao = [this, fundo](TcxGridDBTableView *grade, std::array<TSpeedButton **, 3> botoes,
+                               std::array<const char *, 3> nomes, int left, int top) {
+    static const char *const dicas[] = {"Selecionar Todos", "Desmarcar Todos", "Inverter Seleção"};
+    static const int valores[] = {1, 0, -1};
+    for (int i = 0; i < 3; ++i) {
+      *botoes[i] = CriaBotaoSelecao(this, fundo, nomes[i], QString::fromUtf8(dicas[i]), left + 28 * i, top);
+      (*botoes[i])->OnClick = [this, grade, v = valores[i]](TComponent *) { MarcaSelecao(grade, "SELECIONA", v); };
+    }
+  };
+  selecao(viewPedidosExpedidos, {&SpeedButton4, &SpeedButton5, &SpeedButton6},
+          {"SpeedButton4", "SpeedButton5", "SpeedButton6"}, 8, 468);
   btnAdicionar = CriaBotaoAcao(this, fundo, "btnAdicionar", "»", "Adicionar ao Romaneio", 574, 180, 30);
   btnRemover = CriaBotaoAcao(this, fundo, "btnRemover", "«", "Remover do Romaneio", 574, 214, 30);
 
@@ -283,9 +293,8 @@ void TF_Faturamento::CriaAbaRomaneio() {
   viewRomaneio->SetBounds(612, 34, 548, 170);
   viewRomaneio->SetDataSource(DS_Pedido_RomaneioTMP);
   colunas(viewRomaneio, "viewRomaneio", true);
-  SpeedButton3 = CriaBotaoSelecao(this, fundo, "SpeedButton3", "Selecionar Todos", 612, 208);
-  SpeedButton7 = CriaBotaoSelecao(this, fundo, "SpeedButton7", "Desmarcar Todos", 640, 208);
-  SpeedButton8 = CriaBotaoSelecao(this, fundo, "SpeedButton8", "Inverter Seleção", 668, 208);
+  selecao(viewRomaneio, {&SpeedButton3, &SpeedButton7, &SpeedButton8}, {"SpeedButton3", "SpeedButton7", "SpeedButton8"},
+          612, 208);
   btnOrdemUp = CriaBotaoAcao(this, fundo, "btnOrdemUp", "▲", "Subir na ordem de carregamento", 1100, 208, 28);
   btnOrdemDown = CriaBotaoAcao(this, fundo, "btnOrdemDown", "▼", "Descer na ordem de carregamento", 1132, 208, 28);
 
@@ -303,51 +312,37 @@ void TF_Faturamento::CriaAbaRomaneio() {
     l->SetCaption(QString::fromUtf8(texto));
     l->SetBounds(left, top, 110, 15);
   };
-  auto edit = [this, &rotulo](TWinControl *pai, const char *nome, const char *campo, const char *texto, int left,
-                              int top, int largura) {
+  // a header field of the load list with its caption above it
+  auto ligado = [this, &rotulo]<class T>(T *&controle, TWinControl *pai, const char *nome, const char *campo,
+                                         const char *texto, int left, int top, int largura, int altura = 23) {
     rotulo(pai, texto, left, top);
-    auto *e = CreateControl<TDBEdit>(this, pai, nome);
-    e->SetDataSource(DS_RomaneioTMP);
-    e->SetDataField(campo);
-    e->SetBounds(left, top + 16, largura, 23);
-    return e;
+    controle = CreateControl<T>(this, pai, nome);
+    controle->SetDataSource(DS_RomaneioTMP);
+    controle->SetDataField(campo);
+    controle->SetBounds(left, top + 16, largura, altura);
+    return controle;
+  };
+  auto edit = [&ligado](TWinControl *pai, const char *nome, const char *campo, const char *texto, int left, int top,
+                        int largura) {
+    TDBEdit *e = nullptr;
+    return ligado(e, pai, nome, campo, texto, left, top, largura);
+  };
+  auto lista = [](TDBLookupComboBox *combo, TDataSource *fonte, const char *chave, const char *mostra) {
+    combo->SetListSource(fonte);
+    combo->SetKeyField(chave);
+    combo->SetListField(mostra);
   };
   TTabSheet *dados = paginas[0], *transporte = paginas[1];
-  rotulo(dados, "Data", 8, 6);
-  deDataRomaneio = CreateControl<TDBDateEdit>(this, dados, "deDataRomaneio");
-  deDataRomaneio->SetDataSource(DS_RomaneioTMP);
-  deDataRomaneio->SetDataField("DATA");
-  deDataRomaneio->SetBounds(8, 22, 100, 23);
-  rotulo(dados, "Data Saída", 116, 6);
-  deDataSaida = CreateControl<TDBDateEdit>(this, dados, "deDataSaida");
-  deDataSaida->SetDataSource(DS_RomaneioTMP);
-  deDataSaida->SetDataField("DATA_SAIDA");
-  deDataSaida->SetBounds(116, 22, 100, 23);
-  rotulo(dados, "Modalidade Frete", 224, 6);
-  dblkModalidadeFrete = CreateControl<TDBLookupComboBox>(this, dados, "dblkModalidadeFrete");
-  dblkModalidadeFrete->SetDataSource(DS_RomaneioTMP);
-  dblkModalidadeFrete->SetDataField("CODIGO_MODALIDADE_FRETE");
-  dblkModalidadeFrete->SetListSource(DS_ModalidadePadrao);
-  dblkModalidadeFrete->SetKeyField("CODIGO_MODALIDADE_FRETE");
-  dblkModalidadeFrete->SetListField("DESCRICAO");
-  dblkModalidadeFrete->SetBounds(224, 22, 300, 23);
+  ligado(deDataRomaneio, dados, "deDataRomaneio", "DATA", "Data", 8, 6, 100);
+  ligado(deDataSaida, dados, "deDataSaida", "DATA_SAIDA", "Data Saída", 116, 6, 100);
+  lista(ligado(dblkModalidadeFrete, dados, "dblkModalidadeFrete", "CODIGO_MODALIDADE_FRETE", "Modalidade Frete", 224,
+               6, 300),
+        DS_ModalidadePadrao, "CODIGO_MODALIDADE_FRETE", "DESCRICAO");
   dbeLacre = edit(dados, "dbeLacre", "NUMERO_LACRE", "Lacre", 8, 50, 150);
   teHorarioLacre = edit(dados, "teHorarioLacre", "HORARIO_LACRE", "Horário Lacre", 166, 50, 70);
   teHorarioLacre->SetEditMask("!90:00;1;_");
-  rotulo(dados, "Observações", 8, 94);
-  mmObservacoes = CreateControl<TDBMemo>(this, dados, "mmObservacoes");
-  mmObservacoes->SetDataSource(DS_RomaneioTMP);
-  mmObservacoes->SetDataField("OBSERVACOES");
-  mmObservacoes->SetBounds(8, 110, 516, 70);
-
-  rotulo(transporte, "UF", 8, 6);
-  cmbUF = CreateControl<TDBLookupComboBox>(this, transporte, "cmbUF");
-  cmbUF->SetDataSource(DS_RomaneioTMP);
-  cmbUF->SetDataField("UF_PLACA");
-  cmbUF->SetListSource(DS_UF);
-  cmbUF->SetKeyField("UF");
-  cmbUF->SetListField("UF");
-  cmbUF->SetBounds(8, 22, 60, 23);
+  ligado(mmObservacoes, dados, "mmObservacoes", "OBSERVACOES", "Observações", 8, 94, 516, 70);
+  lista(ligado(cmbUF, transporte, "cmbUF", "UF_PLACA", "UF", 8, 6, 60), DS_UF, "UF", "UF");
   DBEdit1 = edit(transporte, "DBEdit1", "PLACA_VEICULO", "Placa", 76, 6, 90);
   struct TCodigo {
     TDBEdit *&edit;
@@ -403,12 +398,6 @@ void TF_Faturamento::CriaAbaRomaneio() {
   b_transportadora->OnClick = [this](TComponent *s) { b_transportadoraClick(s); };
   b_veiculo->OnClick = [this](TComponent *s) { b_veiculoClick(s); };
   b_motorista->OnClick = [this](TComponent *s) { b_motoristaClick(s); };
-  SpeedButton4->OnClick = [this](TComponent *) { MarcaSelecao(viewPedidosExpedidos, "SELECIONA", 1); };
-  SpeedButton5->OnClick = [this](TComponent *) { MarcaSelecao(viewPedidosExpedidos, "SELECIONA", 0); };
-  SpeedButton6->OnClick = [this](TComponent *) { MarcaSelecao(viewPedidosExpedidos, "SELECIONA", -1); };
-  SpeedButton3->OnClick = [this](TComponent *) { MarcaSelecao(viewRomaneio, "SELECIONA", 1); };
-  SpeedButton7->OnClick = [this](TComponent *) { MarcaSelecao(viewRomaneio, "SELECIONA", 0); };
-  SpeedButton8->OnClick = [this](TComponent *) { MarcaSelecao(viewRomaneio, "SELECIONA", -1); };
   for (TDataSet *d : {static_cast<TDataSet *>(Q_PedidosExpedidos), static_cast<TDataSet *>(Q_Pedido_RomaneioTMP)})
     d->AfterOpen = [](TDataSet *d) {
       d->FieldByName("VALOR_TOTAL")->SetDisplayFormat("##,##0.00");
@@ -955,19 +944,24 @@ void Prepara(TF_Faturamento *f, TDBEdit *codigo) {
   if (t->State() != dsEdit && t->State() != dsInsert) t->Edit();
   if (codigo->CanFocus()) codigo->SetFocus();
 }
-}  // namespace
 
-void TF_Faturamento::b_transportadoraClick(TComponent *) {
-  Prepara(this, DBEdit2);
-  F_PesquisaGlobal->Query->SQL()->SetText(
-      "SELECT /*PRG#4407*/ t.Razao_Social \"Razão Social\", t.Sequencial_Transportadora \"Código\"\n"
-      "  FROM KOVRA_VEN.Transportadora t LEFT JOIN kovra_ven.entidade e ON e.id_entidade = t.id_entidade\n"
-      " WHERE t.razao_social like :wordsearch\n ORDER BY t.Razao_Social");
+// The shared lookup by name; the code of the chosen row fills the field.
+void PesquisaPorNome(TF_Faturamento *f, TDBEdit *codigo, const char *campo, const QString &sql) {
+  Prepara(f, codigo);
+  F_PesquisaGlobal->Query->SQL()->SetText(sql);
   F_PesquisaGlobal->ResultField = 2;
   F_PesquisaGlobal->WordSearch = true;
   QVariant escolhido;
   F_PesquisaGlobal->Open(escolhido);
-  Escolhe(this, DBEdit2, "SEQUENCIAL_TRANSPORTADORA", escolhido);
+  Escolhe(f, codigo, campo, escolhido);
+}
+}  // namespace
+
+void TF_Faturamento::b_transportadoraClick(TComponent *) {
+  PesquisaPorNome(this, DBEdit2, "SEQUENCIAL_TRANSPORTADORA",
+                  "SELECT /*PRG#4407*/ t.Razao_Social \"Razão Social\", t.Sequencial_Transportadora \"Código\"\n"
+                  "  FROM KOVRA_VEN.Transportadora t LEFT JOIN kovra_ven.entidade e ON e.id_entidade = t.id_entidade\n"
+                  " WHERE t.razao_social like :wordsearch\n ORDER BY t.Razao_Social");
 }
 
 void TF_Faturamento::b_veiculoClick(TComponent *) {
@@ -983,14 +977,8 @@ void TF_Faturamento::b_veiculoClick(TComponent *) {
 }
 
 void TF_Faturamento::b_motoristaClick(TComponent *) {
-  Prepara(this, DBEdit8);
-  F_PesquisaGlobal->Query->SQL()->SetText(
-      "SELECT /*PRG#4407*/ f.Nome \"Nome\", f.codigo_funcionario \"Código\"\n"
-      "  FROM KOVRA_RH.funcionario f LEFT JOIN kovra_ven.entidade e ON e.id_entidade = f.id_entidade\n"
-      " WHERE f.nome like :wordsearch\n ORDER BY f.Nome");
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  QVariant escolhido;
-  F_PesquisaGlobal->Open(escolhido);
-  Escolhe(this, DBEdit8, "CODIGO_MOTORISTA", escolhido);
+  PesquisaPorNome(this, DBEdit8, "CODIGO_MOTORISTA",
+                  "SELECT /*PRG#4407*/ f.Nome \"Nome\", f.codigo_funcionario \"Código\"\n"
+                  "  FROM KOVRA_RH.funcionario f LEFT JOIN kovra_ven.entidade e ON e.id_entidade = f.id_entidade\n"
+                  " WHERE f.nome like :wordsearch\n ORDER BY f.Nome");
 }
