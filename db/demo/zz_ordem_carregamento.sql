@@ -8,16 +8,12 @@ UPDATE kovra_fis.empresa SET endereco = 'AV. PRESIDENTE VARGAS', numero = '2100'
 UPDATE kovra_ven.transportadora SET endereco = 'RODOVIA BR-060 KM 388', cidade = 'RIO VERDE', uf = 'GO'
  WHERE sequencial_transportadora = 1;
 
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fantasia, cpf_cnpj, uf) VALUES
-  (19001, 19001, 'JOSE CARLOS DE ALMEIDA', 'FAZENDA BOA ESPERANCA', '123.456.789-09', 'GO'),
-  (19002, 19002, 'COOPERATIVA AGRICOLA DO SUDOESTE', 'COOPERSUL', '07.526.557/0001-00', 'GO'),
-  (19003, 19003, 'JOAO BATISTA RIBEIRO', NULL, '987.654.321-00', 'GO');
-INSERT INTO kovra_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (19001, 'JOAO BATISTA RIBEIRO', 19003);
+INSERT INTO kovra_rh.funcionario (codigo_funcionario, nome) VALUES (19001, 'JOAO BATISTA RIBEIRO');
 INSERT INTO kovra_fin.cliente (codigo_cliente, id_entidade, razao_social, uf, cgc, inscricao_estadual, endereco, numero,
     bairro, cidade, cep, telefone) VALUES
-  (19001, 19001, 'JOSE CARLOS DE ALMEIDA', 'GO', '123.456.789-09', '10.555.123-4', 'RUA GOIAS', '45', 'CENTRO',
+  (19001, NULL, 'JOSE CARLOS DE ALMEIDA', 'GO', '123.456.789-09', '10.555.123-4', 'RUA GOIAS', '45', 'CENTRO',
    'SANTA HELENA DE GOIAS', '75920-000', '(64) 3641-1122'),
-  (19002, 19002, 'COOPERATIVA AGRICOLA DO SUDOESTE', 'GO', '07.526.557/0001-00', '10.777.888-1', 'AV. INDUSTRIAL', '900',
+  (19002, NULL, 'COOPERATIVA AGRICOLA DO SUDOESTE', 'GO', '07.526.557/0001-00', '10.777.888-1', 'AV. INDUSTRIAL', '900',
    'DISTRITO INDUSTRIAL', 'JATAI', '75800-000', '(64) 3632-7000');
 INSERT INTO kovra_ven.propriedade_rural (id_propriedade, codigo_cliente, nome, endereco, complemento, cep, cidade, uf) VALUES
   (19001, 19001, 'FAZENDA BOA ESPERANCA', 'RODOVIA GO-164 KM 32', 'ENTRADA A DIREITA APOS O POSTO, 8 KM DE TERRA',
@@ -40,10 +36,6 @@ INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
     codigo_almoxarifado, quantidade_faturar, quantidade_expedido, quantidade_peso, preco_unitario, expedido) VALUES
   (19010, 19010, 19001, 10, 400, 1, 10, 10, 400, 185.00, 1),
   (19011, 19011, 19002, 20, 1000, 1, 20, 20, 1000, 142.50, 1);
-INSERT INTO kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,
-    codigo_almoxarifado, peso, peso_embalagem, distribuido, sequencial_pedido) VALUES
-  (nextval('kovra_ven.sq_item_pedido_lote'), 19011, 19002, 1, 500, 1.5, 0, 19011),
-  (nextval('kovra_ven.sq_item_pedido_lote'), 19011, 19002, 1, 500, 1.5, 0, 19011);
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, codigo_cliente,
     sequencial_romaneio, situacao, origem, data_saida, sequencial_pedido, valor_total, sequencial_transportadora,
     id_propriedade) VALUES
@@ -53,5 +45,5 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
    1, NULL);
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
     sequencial_produto, quantidade, peso, valor_unitario, valor_total) VALUES
-  (nextval('kovra_ven.sq_item_saida_produto'), 19001, 19010, 19001, 10, 400, 185.00, 1850.00),
-  (nextval('kovra_ven.sq_item_saida_produto'), 19002, 19011, 19002, 20, 1000, 142.50, 2850.00);
+  (19001, 19001, 19010, 19001, 10, 400, 185.00, 1850.00),
+  (19002, 19002, 19011, 19002, 20, 1000, 142.50, 2850.00);

@@ -26,6 +26,13 @@ class OrdemCarregamentoTest : public FaturamentoFixture {
 };
 
 TEST_F(OrdemCarregamentoTest, DeliveryOrdersOfTheRangesAuthorisedAndDeniedNotes) {
+  // the driver's registry entry and the fertiliser's two boxes
+  db.Exec("insert into kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, cpf_cnpj, uf) values "
+          "(19003, 19003, 'JOAO BATISTA RIBEIRO', '987.654.321-00', 'GO');"
+          "update kovra_rh.funcionario set id_entidade = 19003 where codigo_funcionario = 19001;"
+          "insert into kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, "
+          "codigo_almoxarifado, peso, peso_embalagem, distribuido, sequencial_pedido) values "
+          "(19001, 19011, 19002, 1, 500, 1.5, 0, 19011), (19002, 19011, 19002, 1, 500, 1.5, 0, 19011)");
   TF_Faturamento &f = Tela();
   Faixa(1900, 1900);  // its orders have no note
   dialogs.Answer(mrOk, "Não há ordens de entrega a serem impressas !");
