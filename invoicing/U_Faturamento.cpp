@@ -88,8 +88,10 @@ TCheckBox *CriaCheck(TForm *form, TWinControl *parent, const QString &nome, cons
   return check;
 }
 
+}  // namespace
+
 TButton *CriaBotaoAcao(TForm *form, TWinControl *parent, const QString &nome, const QString &caption,
-                       const QString &hint, int left, int top, int width = 90) {
+                       const QString &hint, int left, int top, int width) {
   auto *botao = CreateControl<TButton>(form, parent, nome);
   botao->SetCaption(caption);
   botao->SetHint(hint);
@@ -108,20 +110,12 @@ TSpeedButton *CriaBotaoSelecao(TForm *form, TWinControl *parent, const QString &
   return botao;
 }
 
-struct TColunaGrade {
-  const char *nome, *campo, *titulo;
-  int largura;
-  bool visivel;
-};
-
 void CriaColunas(TcxGridDBTableView *view, std::initializer_list<TColunaGrade> colunas) {
   for (const auto &c : colunas) {
     auto *coluna = view->CreateColumn(c.nome, c.campo, QString::fromUtf8(c.titulo), c.largura);
     coluna->SetVisible(c.visivel);
   }
 }
-
-}  // namespace
 
 TQuery *ConsultaNomeada(TComponent *Dono, const QString &Nome, const QString &Texto) {
   auto *q = new TQuery(Dono);
@@ -481,22 +475,8 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   // Expedição and Romaneio tabs: the order expedition and the assembly of load
   // lists.
   CriaAbaExpedicao();
-  pnlBackgroudPedidoRomaneio = CreateControl<TPanel>(this, tbsRomaneio, "pnlBackgroudPedidoRomaneio");
-  pnlBackgroudPedidoRomaneio->SetAlign(alClient);
-  pnlBackgroudPedidoRomaneio->SetBevelOuter(bvNone);
-  edtRomaneio = CreateControl<TEdit>(this, pnlBackgroudPedidoRomaneio, "edtRomaneio");
-  edtRomaneio->SetBounds(8, 8, 120, 23);
-  edtRomaneio->SetText("Novo");
-  grdPedidosExpedidos = CreateControl<TDBGrid>(this, pnlBackgroudPedidoRomaneio, "grdPedidosExpedidos");
-  grdPedidosExpedidos->SetBounds(8, 40, 760, 400);
-  grdPedidosExpedidos->SetDataSource(DS_PedidosExpedidos);
-  pgcRomaneio = CreateControl<TPageControl>(this, pnlBackgroudPedidoRomaneio, "pgcRomaneio");
-  pgcRomaneio->SetBounds(776, 40, 380, 400);
-  for (const char *nome : {"tbsDadosRomaneio", "tbsTransporte"}) {
-    auto *sheet = CreateControl<TTabSheet>(this, pgcRomaneio, nome);
-    sheet->SetPageControl(pgcRomaneio);
-    sheet->SetCaption(QString(nome) == "tbsTransporte" ? " Transporte " : " Romaneio ");
-  }
+  CriaAbaRomaneio();
+  CriaOrdemCarregamento();
   pgcPrincipal->SetActivePage(tbsFaturamento);
 
   // ---- menus and timer ----
@@ -574,9 +554,6 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   btnSelecionarTodosConsulta->OnClick = [this](TComponent *) { MarcaSelecao(cxDBTConsulta, "SELECAO_EDOC", 1); };
   btnDesmarcarTodosConsulta->OnClick = [this](TComponent *) { MarcaSelecao(cxDBTConsulta, "SELECAO_EDOC", 0); };
   btnInverterSelecaoConsulta->OnClick = [this](TComponent *) { MarcaSelecao(cxDBTConsulta, "SELECAO_EDOC", -1); };
-  edtRomaneio->OnKeyDown = [this](TComponent *s, int &Key, TShiftState) {
-    if (Key == VK_RETURN) btnLocalizaPedidosClick(s);
-  };
 }
 
 TF_Faturamento::~TF_Faturamento() {
@@ -623,6 +600,14 @@ void TF_Faturamento::FormShow(TComponent *Sender) {
   pnl_DataFaturamento->SetVisible(FparametroControleDataFaturamento == 1);
   pnl_dataFaturamentoOriginal->SetVisible(FparametroControleDataFaturamento != 1);
   LeDataFaturamento();
+  habilitarEdicaoRomaneio(false);
+  const QString pais = "KOVRA_FIS.EMPRESA E JOIN KOVRA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS";
+  if (RetornaCampo(pais, "P.CODIGO_PAIS", "E.CODIGO_EMPRESA", {}, RetornaEmpresa()).toInt() == 55) {
+    QString mascara;
+    retornaMascaraPlaca(RetornaCampo("KOVRA_FIS.EMPRESA", "UF", "CODIGO_EMPRESA", {}, RetornaEmpresa()).toString(),
+                        mascara);
+    DBEdit1->SetEditMask(mascara);
+  }
   OrganizaToolBar(ToolBar1);
   RegraMonitoramento();
   MostraAbaInicial(false);
@@ -947,20 +932,10 @@ void TF_Faturamento::ZoruzoDateTimeEdit3_newExit(TComponent *) {
 void TF_Faturamento::btnAtualizarClick(TComponent *) { AtualizaPainel(); }
 
 void TF_Faturamento::pgcPrincipalChange(TComponent *) {
-  if (pgcPrincipal->ActivePage() == tbsRomaneio) {
-    edtRomaneio->SetText("Novo");
-    AtualizaPedidosExpedidos();
-    return;
-  }
+  if (pgcPrincipal->ActivePage() == tbsRomaneio) return AtivaAbaRomaneio();
   if (pgcPrincipal->ActivePage() != tbsExpedicao) b_executaClick(this);
 }
 
-void TF_Faturamento::AtualizaPedidosExpedidos() {
-  Q_PedidosExpedidos->Close();
-  Q_PedidosExpedidos->SQL()->SetText(PedidosExpedidosSQL);
-  Q_PedidosExpedidos->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
-  Q_PedidosExpedidos->Open();
-}
 
 // A dashboard tile: the documents of its category in the inconsistent-documents
 // list.

@@ -18,6 +18,9 @@
 #include "C_Form.h"
 
 class TF_Faturamento_Impressao_Parametros;
+class TppDBPipeline;
+class TppImage;
+class TppReport;
 
 // The clock the period combos count from; tests pin it.
 using TRelogioServidor = std::function<TDateTime()>;
@@ -72,7 +75,18 @@ class TF_Faturamento : public TF_Single_Form {
   TcxGridDBTableView *viewPedidoExpedicao;
   TcxGridDBColumn *viewPedidoExpedicaoQUANTIDADE_EXPEDIDO;
   TPanel *pnlBackgroudPedidoRomaneio;
-  TDBGrid *grdPedidosExpedidos;
+  // assembly of a load list: the expedited orders, the load list being
+  // assembled and its header
+  TcxGridDBTableView *viewPedidosExpedidos, *viewRomaneio;
+  TLabel *lblNumeroRomaneio;
+  TDBLookupComboBox *ComboRomaneio, *dblkModalidadeFrete, *cmbUF;
+  TButton *btnAdicionar, *btnRemover, *btnGravaRomaneio, *btnCancelaRomaneio, *btnOrdemUp, *btnOrdemDown;
+  TSpeedButton *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6, *SpeedButton7, *SpeedButton8;
+  TDBEdit *DBEdit1, *DBEdit2, *DBEdit7, *DBEdit8, *DBEdit9, *DBE_Entregador2, *dbeLacre, *teHorarioLacre;
+  TDBDateEdit *deDataRomaneio, *deDataSaida;
+  TDBMemo *mmObservacoes;
+  TSpeedButton *b_transportadora, *b_veiculo, *b_motorista, *b_entregador, *b_entregador2;
+  TDBText *lblTransportadora, *lblVeiculo, *lblMotorista, *lblEntregador, *lblEntregador2;
   TPopupMenu *PopupMenu1;
   TMenuItem *Faturar1, *Pedidos1, *eDoc1, *Fechamento1, *Frete1, *ExecutaConsulta1;
   TMenuItem *Imprime1, *Detalhes1, *SelecionarTodos1, *Distribuir1;
@@ -88,6 +102,16 @@ class TF_Faturamento : public TF_Single_Form {
   TDataSource *DS_Empresa, *DS_Romaneio, *DS_ObservacaoFaturamento, *DS_Painel, *DS_MDFe, *DS_ConsultaNFe,
       *DS_PedidosExpedidos, *DS_AgruparRomaneios;
   TRxMemoryData *Q_AgruparRomaneios;
+  TRxMemoryData *Q_RomaneioTMP, *Q_Pedido_RomaneioTMP;
+  TQuery *Q_RomaneiosNaoFaturados, *Q_BuscaRomaneio, *Q_BuscaPedidosRomaneio, *Q_Inverte_Ordem, *Q_AtualizaRomaneio,
+      *Q_VerificaPermissao, *Q_ModalidadePadrao, *Q_UF;
+  // the delivery-order report
+  TQuery *Q_Ordem_Carregamento;
+  TDataSource *DS_Ordem_Carregamento;
+  TppDBPipeline *BD_Ordem_Carregamento;
+  TppReport *RP_Ordem_Carregamento;
+  TppImage *ppImage1;
+  TDataSource *DS_RomaneioTMP, *DS_Pedido_RomaneioTMP, *DS_RomaneiosNaoFaturados, *DS_ModalidadePadrao, *DS_UF;
   // The print parameters asked before every print of a range, kept while the
   // screen lives.
   TF_Faturamento_Impressao_Parametros *F_Faturamento_Impressao_Parametros = nullptr;
@@ -141,6 +165,35 @@ class TF_Faturamento : public TF_Single_Form {
   void FechaPedidoExpedicao();
   void ExecutaControleDataFaturamento(const QString &Procedimento);
 
+  // ---- load-list assembly and release ----
+  QString sequencial_romaneio, pedidoZirevevi, usuarioInclusaoRomaneio;
+  int qtde_zirevevi = 0, ordem_carregamento = 0;
+  TDateTime dataInclusaoRomaneio = 0;
+  void CriaAbaRomaneio();
+  void AtivaAbaRomaneio();
+  void ComboRomaneioPropertiesCloseUp(TComponent *Sender);
+  void carregarRomaneio();
+  QString listarPedidosRomaneio();
+  void renumerarOrdemCarregamento();
+  void removerPedidosVazios();
+  int contarPedidosSelecionados();
+  int contarPedidosRomaneioSelecionados();
+  bool retornaObjetoCusto(double Pedido, QString &Valor);
+  void btnAdicionarClick(TComponent *Sender);
+  void btnRemoverClick(TComponent *Sender);
+  void btnCancelaRomaneioClick(TComponent *Sender);
+  void btnOrdemUpClick(TComponent *Sender);
+  void btnOrdemDownClick(TComponent *Sender);
+  void btnGravaRomaneioClick(TComponent *Sender);
+  void b_transportadoraClick(TComponent *Sender);
+  void b_veiculoClick(TComponent *Sender);
+  void b_motoristaClick(TComponent *Sender);
+  void habilitarEdicaoRomaneio(bool Valor);
+  bool verificarClienteInadimplente(double Empresa, double Cliente);
+  bool validarModalidadeFrete(double Romaneio);
+  void carregarPermissaoUsuario();
+  void retornaMascaraPlaca(const QString &Uf, QString &Mascara);
+
   // ---- load-list editing rules ----
   void Q_RomaneioBeforePost(TDataSet *DataSet);
   void Q_RomaneioAfterPost(TDataSet *DataSet);
@@ -186,9 +239,13 @@ class TF_Faturamento : public TF_Single_Form {
   void b_distribuirClick(TComponent *Sender);
   void DistribuirClick(TComponent *Sender);
   void b_freteClick(TComponent *Sender);
+  bool RomaneioOrdemTransferenciaAbate(double Romaneio);
   void b_ordem_entregaClick(TComponent *Sender);
+  void CriaOrdemCarregamento();
+  void RP_Ordem_CarregamentoBeforePrint();
   void b_imprime_duplicataClick(TComponent *Sender);
-  void ConsultaClientesSefaz(double romaneio);
+  // expedicao: the check of a load list released for dispatch, otherwise for invoicing.
+  void ConsultaClientesSefaz(double romaneio, bool expedicao = false);
   // Bank slips of a range of load lists, offered in the list's pop-up menu.
   void b_imprime_boletoClick(TComponent *Sender);
   void CriaComponentesBoleto();
@@ -227,6 +284,22 @@ std::unique_ptr<TQuery> ConsultaFaturamento(const QString &Texto);
 TQuery *ConsultaNomeada(TComponent *Dono, const QString &Nome, const QString &Texto);
 // A refused action: its message, then the silent abort.
 [[noreturn]] void RecusaFaturamento(const QString &Mensagem, TMsgDlgType Tipo = mtWarning);
+
+// The edit mask of a plate of that state: Brazilian plates take the blank of
+// the old pattern.
+QString MascaraPlaca(const QString &Uf);
+
+// Layout helpers of the screen's units.
+TButton *CriaBotaoAcao(TForm *form, TWinControl *parent, const QString &nome, const QString &caption,
+                       const QString &hint, int left, int top, int width = 90);
+TSpeedButton *CriaBotaoSelecao(TForm *form, TWinControl *parent, const QString &nome, const QString &hint, int left,
+                               int top);
+struct TColunaGrade {
+  const char *nome, *campo, *titulo;
+  int largura;
+  bool visivel;
+};
+void CriaColunas(TcxGridDBTableView *view, std::initializer_list<TColunaGrade> colunas);
 
 // A step that needs a screen or subsystem not built yet: rolls back an open
 // transaction of the module's database, tells the clerk what is missing and

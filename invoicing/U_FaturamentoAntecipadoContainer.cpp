@@ -3,24 +3,27 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include "C_PesquisaGlobal5.h"
 #include "U_Faturamento.h"
+#include "U_KOVRA.h"
 #include "U_Utils.h"
 
 namespace {
 // Notes that may have invoiced the load list's goods in advance.
-const QString NotasElegiveis =
-    "SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.NOTA_SAIDA || '-' "
-    "||NS.DATA_SAIDA DESCRICAO\n"
+const QString Elegiveis =
     "  FROM KOVRA_MAT.NOTA_SAIDA NS, KOVRA_NFE.NOTA_FISCAL NF\n"
     " WHERE NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
-    "   AND ((NF.SITUACAO = 'A') OR (NF.SITUACAO = 'D' AND NF.FORMA_EMISSAO <> "
-    "1))\n"
-    "   AND NS.CODIGO_CLIENTE IN (SELECT P.CODIGO_CLIENTE FROM "
-    "KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)\n"
-    "   AND NS.SEQUENCIAL_PEDIDO_FATURADO IS NULL\n"
-    "   AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.CONTAINER C WHERE "
-    "C.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO)\n"
-    "   AND NS.NOTA_SAIDA = :NOTA_SAIDA";
+    "   AND ((NF.SITUACAO = 'A') OR (NF.SITUACAO = 'D' AND NF.FORMA_EMISSAO <> 1))\n"
+    "   AND NS.CODIGO_CLIENTE IN (SELECT P.CODIGO_CLIENTE FROM KOVRA_VEN.PEDIDO P\n"
+    "                              WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)\n"
+    "   AND NS.SEQUENCIAL_PEDIDO_FATURADO IS NULL\n";
+const QString SemContainer =
+    "   AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.CONTAINER C WHERE C.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO)\n";
+
+QDate Data(const TMaskEdit *edit) {
+  TDateTime valor = 0;
+  return TryStrToDate(Trim(edit->Text()), valor) ? DateTimeToQDateTime(valor).date() : QDate();
+}
 }  // namespace
 
 TF_FaturamentoAntecipadoContainer::TF_FaturamentoAntecipadoContainer(TComponent *AOwner) : TF_Single_Form5(AOwner) {
@@ -60,8 +63,9 @@ TF_FaturamentoAntecipadoContainer::TF_FaturamentoAntecipadoContainer(TComponent 
   ckbPeriodo->OnClick = [this](TComponent *s) { ckbPeriodoClick(s); };
   edtNotaFiscal->OnExit = [this](TComponent *s) { edtNotaFiscalExit(s); };
   B_Confirma->OnClick = [this](TComponent *s) { B_ConfirmaClick(s); };
-  btnNotaFiscal->OnClick = [](TComponent *) {
-    ParaSemSubsistema("a pesquisa de notas antecipadas (a nota pode ser digitada)");
+  btnNotaFiscal->OnClick = [this](TComponent *s) { btnNotaFiscalClick(s); };
+  edtNotaFiscal->OnKeyDown = [this](TComponent *s, int &Key, TShiftState) {
+    if (Key == VK_F3) btnNotaFiscalClick(s);
   };
 }
 
@@ -84,12 +88,53 @@ void TF_FaturamentoAntecipadoContainer::ckbPeriodoClick(TComponent *) {
   }
 }
 
-void TF_FaturamentoAntecipadoContainer::edtNotaFiscalExit(TComponent *) {
+// The period narrows the list only; the dates and the load list are bound.
+void TF_FaturamentoAntecipadoContainer::btnNotaFiscalClick(TComponent *) {
+  if (!btnNotaFiscal->Enabled()) return;
+  const QDate inicial = Data(edtDataInicial), final_ = Data(edtDataFinal);
+  if (ckbPeriodo->Checked() && (!inicial.isValid() || !final_.isValid())) {
+    MessageDlg("ATENÇÃO! É necessário preencher a Data Inicial e a Data Final. Por favor verifique.", mtWarning, {mbOK});
+    if (edtDataInicial->CanFocus()) edtDataInicial->SetFocus();
+    return;
+  }
+  if (edtNotaFiscal->CanFocus()) edtNotaFiscal->SetFocus();
+  const bool periodo = inicial.isValid() && final_.isValid();
+  const QString sql = "SELECT NS.ROWID, NS.NOTA_SAIDA \"Nota Saída\", NS.DATA_SAIDA \"Data Saída\"\n" + Elegiveis +
+                      (periodo ? "   AND NS.DATA_SAIDA BETWEEN :DATA_INICIAL AND :DATA_FINAL\n" : "") + SemContainer +
+                      "  ORDER BY NS.DATA_SAIDA DESC";
+  // the lookup keeps the values of parameters its own statement still names
+  TQuery *q = F_PesquisaGlobal5->Query;
+  q->Close();
+  q->SQL()->SetText(sql);
+  q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
+  if (periodo) {
+    q->ParamByName("DATA_INICIAL")->SetAsDateTime(QDateTime(inicial, QTime(0, 0)));
+    q->ParamByName("DATA_FINAL")->SetAsDateTime(QDateTime(final_, QTime(23, 59, 59)));
+  }
+  QVariant escolhida;
+  F_PesquisaGlobal5->Open(sql, 1, escolhida, {}, pgWordSearch);
+  if (escolhida.isNull()) return;
+  SequencialNotaFiscalAntecipada =
+      RetornaCampo("KOVRA_MAT.NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", "ROWID", {}, escolhida).toDouble();
+  ValidaNota(true);
+}
+
+void TF_FaturamentoAntecipadoContainer::edtNotaFiscalExit(TComponent *) { ValidaNota(false); }
+
+// By the chosen note after a lookup, else by the number typed; the period does
+// not apply.
+void TF_FaturamentoAntecipadoContainer::ValidaNota(bool Pesquisa) {
   TQuery q;
   q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(NotasElegiveis);
+  q.SQL()->SetText("SELECT NS.SEQUENCIAL_NOTA_SAIDA, NS.NOTA_SAIDA, NS.NOTA_SAIDA || '-' ||NS.DATA_SAIDA DESCRICAO\n" +
+                   Elegiveis + SemContainer +
+                   (Pesquisa ? "   AND NS.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"
+                             : "   AND NS.NOTA_SAIDA = :NOTA_SAIDA"));
   q.ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
-  q.ParamByName("NOTA_SAIDA")->SetAsFloat(TextoParaNumero(Trim(edtNotaFiscal->Text()), 0));
+  if (Pesquisa)
+    q.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetAsFloat(SequencialNotaFiscalAntecipada);
+  else
+    q.ParamByName("NOTA_SAIDA")->SetAsFloat(TextoParaNumero(Trim(edtNotaFiscal->Text()), 0));
   q.Open();
   if (q.IsEmpty()) {
     SequencialNotaFiscalAntecipada = 0;

@@ -25,10 +25,12 @@ class TF_FaturamentoAntecipadoContainer : public TF_Single_Form5 {
 
   void FormShow(TComponent *Sender) override;
   void ckbPeriodoClick(TComponent *Sender);
+  void btnNotaFiscalClick(TComponent *Sender);
   void edtNotaFiscalExit(TComponent *Sender);
   void B_ConfirmaClick(TComponent *Sender);
   void B_SairClick(TComponent *Sender) override;
 
  private:
+  void ValidaNota(bool Pesquisa);
   double romaneio = 0;
 };

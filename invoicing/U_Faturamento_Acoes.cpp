@@ -355,8 +355,13 @@ void TF_Faturamento::DistribuirClick(TComponent *) {
   ReativaTimer();
 }
 
-void TF_Faturamento::b_ordem_entregaClick(TComponent *) {
-  F_Faturamento_Impressao_Parametros->MostraControlesBoleto(false);
-  if (F_Faturamento_Impressao_Parametros->ShowModal() != mrOk) return;
-  ParaSemSubsistema("o relatório de ordem de entrega (RP_Ordem_Carregamento)");
+// A load list closed by a slaughter-transfer order is not closed here again.
+bool TF_Faturamento::RomaneioOrdemTransferenciaAbate(double Romaneio) {
+  auto q = ConsultaFaturamento("SELECT 1 FROM KOVRA_PCP.ORDEM_TRANSFERENCIA WHERE TRANSF_ROMANEIO = :ROMANEIO");
+  q->ParamByName("ROMANEIO")->SetAsFloat(Romaneio);
+  q->Open();
+  if (q->IsEmpty()) return false;
+  MessageDlg("Operação Não Permitida, Romaneio Fechado Automaticamente através do processo Ordem de Transferência Abate",
+             mtInformation, {mbOK});
+  return true;
 }

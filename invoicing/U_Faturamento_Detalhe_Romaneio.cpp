@@ -1,5 +1,6 @@
 #include "U_Faturamento_Detalhe_Romaneio.h"
 
+#include "C_PesquisaGlobal5.h"
 #include "U_Datamodule_Library.h"
 #include "U_Faturamento.h"
 #include "U_Faturamento_Detalhe_Romaneio_Remessa.h"
@@ -549,7 +550,10 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   DBEditNotaRetorno = CreateControl<TDBEdit>(this, barraArmazem, "DBEditNotaRetorno");
   DBEditNotaRetorno->SetDataSource(ds);
   DBEditNotaRetorno->SetDataField("SEQUENCIAL_NOTA_ENTRADA");
-  DBEditNotaRetorno->SetBounds(260, 22, 90, 22);
+  DBEditNotaRetorno->SetBounds(260, 22, 70, 22);
+  SpeedButton1 = CreateControl<TSpeedButton>(this, barraArmazem, "SpeedButton1");
+  SpeedButton1->SetCaption("…");
+  SpeedButton1->SetBounds(332, 22, 24, 22);
   lblNotaRetorno = rotulo(barraArmazem, "lblNotaRetorno", "", 360, 24);
   lblNotaRetorno->SetWidth(130);
   B_importar = CreateControl<TButton>(this, barraArmazem, "B_importar");
@@ -591,6 +595,11 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   dbgInconsistencias->AddColumn("TIPO", "Tipo", 40)->SetReadOnly(true);
   dbgInconsistencias->AddColumn("DESCRICAO", "Descrição", 700)->SetReadOnly(true);
   B_importar->OnClick = [this](TComponent *s) { B_importarClick(s); };
+  SpeedButton1->OnClick = [this](TComponent *s) { SpeedButton1Click(s); };
+  DBEditNotaRetorno->OnKeyDown = [this](TComponent *s, int &Key, TShiftState) {
+    if (Key == VK_F3) SpeedButton1Click(s);
+  };
+  DBEditNotaRetorno->OnExit = [this](TComponent *s) { DBEditNotaRetornoExit(s); };
   B_Detalhes->OnClick = [this](TComponent *s) { B_DetalhesClick(s); };
 
   // ---- shipment on behalf of the acquirer ----
@@ -703,14 +712,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
 
 // ---- set-up, save and close ---------------------------------------------------------
 
-QString TF_Faturamento_Detalhe_Romaneio::RetornaMascaraPlaca(const QString &uf) {
-  if (Trim(uf).isEmpty()) return "lll9a99";
-  auto q = ConsultaFaturamento("SELECT CASE WHEN :UF IN ('AC','AL','AP','AM','BA','CE','DF','ES','GO','MA','MT','MS','MG','PA','PB','PR',"
-                   "'PE','PI','RJ','RN','RS','RO','RR','SC','SP','SE','TO') THEN 1 ELSE 0 END BRASIL FROM DUAL");
-  q->ParamByName("UF")->SetAsString(uf);
-  q->Open();
-  return q->FieldByName("BRASIL")->AsInteger() == 1 ? "lll 9a99" : "lll9a99";
-}
+QString TF_Faturamento_Detalhe_Romaneio::RetornaMascaraPlaca(const QString &uf) { return MascaraPlaca(uf); }
 
 void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   TDataSet *r = Romaneio();
@@ -1528,6 +1530,42 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent *) {
 void TF_Faturamento_Detalhe_Romaneio::HabilitaNotaRetorno(bool Habilita) {
   DBEditNotaRetorno->SetEnabled(Habilita);
   DBEditNotaRetorno->SetColor(Habilita ? clWindow : clMenu);
+  SpeedButton1->SetEnabled(Habilita);
+}
+
+// The warehouse's incoming notes that no load list took yet.
+void TF_Faturamento_Detalhe_Romaneio::SpeedButton1Click(TComponent *) {
+  if (!SpeedButton1->Enabled()) return;
+  TDataSet *r = Romaneio();
+  TQuery *q = F_PesquisaGlobal5->Query;
+  const QString sql =
+      "SELECT NE.NOTA_ENTRADA \"Numero Nota\", NE.SEQUENCIAL_NOTA_ENTRADA \"Chave          \",\n"
+      "       NE.DATA_EMISSAO \"Data Emissão\"\n"
+      "  FROM KOVRA_MAT.NOTA_ENTRADA NE\n"
+      "  JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = NE.CODIGO_FORNECEDOR\n"
+      "  JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
+      "  JOIN KOVRA_VEN.ARMAZEM_EXPORTACAO A ON A.CODIGO_ENTIDADE = E.CODIGO_ENTIDADE\n"
+      " WHERE A.ID_ARMAZEM_EXPORTACAO = :ID_ARMAZEM_EXPORTACAO\n"
+      "   AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.ROMANEIO R\n"
+      "                    WHERE R.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA)";
+  // the lookup keeps the value of a parameter its own statement still names
+  q->Close();
+  q->SQL()->SetText(sql);
+  q->ParamByName("ID_ARMAZEM_EXPORTACAO")->SetAsFloat(r->FieldByName("ID_ARMAZEM_EXPORTACAO")->AsFloat());
+  QVariant escolhida;
+  F_PesquisaGlobal5->Open(sql, 2, escolhida, {}, pgWordSearch, 1, 1);
+  if (escolhida.isNull()) return;
+  if (r->State() != dsEdit && r->State() != dsInsert) r->Edit();
+  r->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetValue(escolhida);
+  DBEditNotaRetornoExit(DBEditNotaRetorno);
+}
+
+// Number and date of the chosen note beside its key.
+void TF_Faturamento_Detalhe_Romaneio::DBEditNotaRetornoExit(TComponent *) {
+  lblNotaRetorno->SetCaption(
+      RetornaCampo("KOVRA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA || ' - ' || TO_CHAR(DATA_EMISSAO,'DD/MM/YYYY')",
+                   "SEQUENCIAL_NOTA_ENTRADA", "", Romaneio()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat())
+          .toString());
 }
 
 void TF_Faturamento_Detalhe_Romaneio::ExibeInconsistencias() {
@@ -1543,9 +1581,7 @@ void TF_Faturamento_Detalhe_Romaneio::ExibeInconsistencias() {
 
 void TF_Faturamento_Detalhe_Romaneio::EstadoImportacao() {
   const double romaneio = Romaneio()->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
-  const QVariant nota = RetornaCampo("KOVRA_MAT.NOTA_ENTRADA", "NOTA_ENTRADA || ' - ' || TO_CHAR(DATA_EMISSAO,'DD/MM/YYYY')",
-                                     "SEQUENCIAL_NOTA_ENTRADA", "", Romaneio()->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
-  lblNotaRetorno->SetCaption(nota.toString());
+  DBEditNotaRetornoExit(DBEditNotaRetorno);
   Q_Romaneio->Close();
   Q_Romaneio->ParamByName("sequencial_romaneio")->SetAsFloat(romaneio);
   Q_Romaneio->Open();
@@ -1922,6 +1958,7 @@ void TF_Faturamento::b_fechamentoClick(TComponent *) {
   const double romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
   const QString localExpedicao = Q_Romaneio->FieldByName("LOCAL_EXPEDICAO")->AsString();
   const int modalidade = int(TextoParaNumero(Q_Romaneio->FieldByName("CODIGO_MODALIDADE_FRETE")->AsString(), 0));
+  if (RomaneioOrdemTransferenciaAbate(romaneio)) return;
   if (forma_faturamento == "R" && localExpedicao == "L") {
     auto leitor = ConsultaFaturamento("SELECT * FROM kovra_ven.item_pedido i, kovra_ven.pedido p WHERE i.sequencial_pedido = "
                           "p.sequencial_pedido AND p.sequencial_romaneio = :sequencial_romaneio AND i.expedido = 0 AND "

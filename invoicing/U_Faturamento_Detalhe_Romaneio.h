@@ -55,6 +55,7 @@ public:
   // warehouse expedition
   TLabel *lblArmazem, *lblNotaRetorno;
   TDBEdit *DBEditNotaRetorno;
+  TSpeedButton *SpeedButton1;
   TButton *B_importar, *B_Detalhes;
   TPageControl *pgcArmazem;
   TTabSheet *TabPedidosArmazem, *TabInconsistencias;
@@ -201,6 +202,8 @@ public:
   // ---- warehouse expedition ----
   void EstadoImportacao();
   void B_importarClick(TComponent *Sender);
+  void SpeedButton1Click(TComponent *Sender);
+  void DBEditNotaRetornoExit(TComponent *Sender);
   void B_DetalhesClick(TComponent *Sender);
 
   // ---- shipment on behalf of the acquirer ----

@@ -12,6 +12,7 @@
 #include "U_FaturamentoAntecipadoContainer.h"
 #include "U_FaturamentoConsultaClienteSefaz.h"
 #include "U_Faturamento_Consulta_Pedidos.h"
+#include "U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
 #include "U_VerificaPeso.h"
@@ -20,8 +21,9 @@
 // The customers of the load list at the tax authority's registry: a blocked one
 // refuses the load list; orders that could not be checked go on only when a
 // supervisor with the right releases them.
-void TF_Faturamento::ConsultaClientesSefaz(double romaneio) {
-  std::unique_ptr<TF_FaturamentoConsultaClienteSefaz> consulta(new TF_FaturamentoConsultaClienteSefaz(Application));
+void TF_Faturamento::ConsultaClientesSefaz(double romaneio, bool expedicao) {
+  std::unique_ptr<TF_FaturamentoConsultaClienteSefaz> consulta(
+      expedicao ? new TF_ExpedicaoNovoConsultaClienteSefaz(Application) : new TF_FaturamentoConsultaClienteSefaz(Application));
   consulta->gerenciaConsultaClienteSefaz(romaneio);
   if (consulta->bloqueado)
     RecusaFaturamento(QString::fromUtf8("OPERAÇÃO NÃO PERMITIDA! O Romaneio (") + FloatToStr(romaneio) +
@@ -29,7 +31,7 @@ void TF_Faturamento::ConsultaClientesSefaz(double romaneio) {
                       mtError);
   if (consulta->qtdeNaoConsultado > 0) {
     if (MessageDlg(QString::fromUtf8("Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o "
-                                     "Romaneio para Faturar?"),
+                                     "Romaneio para ") + (expedicao ? QString::fromUtf8("Expedição?") : QString("Faturar?")),
                    mtConfirmation, {mbYes, mbNo}) != mrYes)
       Abort();
     if (!consulta->validarPedidosSemConsulta()) Abort();

@@ -39,42 +39,40 @@ inline const QString SQL_Parametros =
 
 // The orders of each load list counted for its master (a child counts for its
 // master): only orders with something to invoice, of load lists dated in the
-// period.
+// period. Each order's counts are worked out once, in a row of its own (kept
+// distinct by the order's key): the list may read the totals again for every
+// load list it joins them to, and then only sums are redone.
 inline QString SQL_AgregadoPedidos(const QString &inicio, const QString &fim) {
-  return "(SELECT NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) "
-         "SEQUENCIAL_ROMANEIO,\n"
-         "   SUM(DECODE(P.SITUACAO,'C',0,1)) PEDIDOS,\n"
-         "   SUM(DECODE(P.SITUACAO,'F',1,0)) PEDIDOS_FATURADOS,\n"
-         "   SUM(NVL(P.DESPESA_ADICIONAL,0)) DESPESA_ADICIONAL_PEDIDO,\n"
-         "   SUM(DECODE(P.CODIGO_CLIENTE, P.CODIGO_REPRESENTANTE, 1, 0)) "
-         "ZIREVEVI,\n"
-         "   SUM((SELECT COUNT(1) FROM KOVRA_MAT.NOTA_SAIDA NS WHERE "
-         "NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-         "          AND NVL(NS.ORIGEM,'A') <> 'M')) NOTAS_FISCAIS,\n"
-         "   SUM((SELECT COUNT(1) FROM KOVRA_MAT.NOTA_SAIDA NS WHERE "
-         "NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-         "          AND NVL(NS.ORIGEM,'A') <> 'M' AND (NS.SITUACAO IN "
-         "('C','R','I')\n"
-         "           OR (NS.SITUACAO = 'G' AND "
-         "NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL,0) <> 0)))) NOTAS_IMPRESSAS,\n"
-         "   MAX(NVL(CP.OBRIGA_CONFERENCIA_PESAGEM,0)) "
-         "OBRIGA_CONFERENCIA_PESAGEM,\n"
-         "   SUM(DECODE(EC.TIPO,'CO',1,0)) QUANTIDADE_BOLETOS, "
-         "SUM(DECODE(EC.TIPO,'CA',1,0)) QUANTIDADE_DUPLICATAS\n"
-         "  FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ROMANEIO RO, "
-         "KOVRA_VEN.CATEGORIA_PEDIDO CP, KOVRA_FIN.ESPECIE_COBRANCA EC\n"
-         " WHERE P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
-         "   AND EC.ID_ESPECIE_COBRANCA(+) = P.ID_ESPECIE_COBRANCA\n"
-         "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = "
-         "P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-         "   AND " +
+  return "(SELECT OP.SEQUENCIAL_ROMANEIO, SUM(OP.PEDIDO) PEDIDOS, SUM(OP.FATURADO) PEDIDOS_FATURADOS,\n"
+         "   SUM(OP.DESPESA_ADICIONAL) DESPESA_ADICIONAL_PEDIDO, SUM(OP.ZIREVEVI) ZIREVEVI,\n"
+         "   SUM(OP.NOTAS_FISCAIS) NOTAS_FISCAIS, SUM(OP.NOTAS_IMPRESSAS) NOTAS_IMPRESSAS,\n"
+         "   MAX(OP.OBRIGA_CONFERENCIA_PESAGEM) OBRIGA_CONFERENCIA_PESAGEM,\n"
+         "   SUM(OP.BOLETO) QUANTIDADE_BOLETOS, SUM(OP.DUPLICATA) QUANTIDADE_DUPLICATAS\n"
+         "  FROM (SELECT DISTINCT P.SEQUENCIAL_PEDIDO,\n"
+         "          NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, RO.SEQUENCIAL_ROMANEIO) SEQUENCIAL_ROMANEIO,\n"
+         "          DECODE(P.SITUACAO,'C',0,1) PEDIDO, DECODE(P.SITUACAO,'F',1,0) FATURADO,\n"
+         "          NVL(P.DESPESA_ADICIONAL,0) DESPESA_ADICIONAL,\n"
+         "          DECODE(P.CODIGO_CLIENTE, P.CODIGO_REPRESENTANTE, 1, 0) ZIREVEVI,\n"
+         "          (SELECT COUNT(1) FROM KOVRA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+         "              AND NVL(NS.ORIGEM,'A') <> 'M') NOTAS_FISCAIS,\n"
+         "          (SELECT COUNT(1) FROM KOVRA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+         "              AND NVL(NS.ORIGEM,'A') <> 'M' AND (NS.SITUACAO IN ('C','R','I')\n"
+         "               OR (NS.SITUACAO = 'G' AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL,0) <> 0))) NOTAS_IMPRESSAS,\n"
+         "          NVL(CP.OBRIGA_CONFERENCIA_PESAGEM,0) OBRIGA_CONFERENCIA_PESAGEM,\n"
+         "          DECODE(EC.TIPO,'CO',1,0) BOLETO, DECODE(EC.TIPO,'CA',1,0) DUPLICATA\n"
+         "     FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ROMANEIO RO, KOVRA_VEN.CATEGORIA_PEDIDO CP, "
+         "KOVRA_FIN.ESPECIE_COBRANCA EC\n"
+         "    WHERE P.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO\n"
+         "      AND EC.ID_ESPECIE_COBRANCA(+) = P.ID_ESPECIE_COBRANCA\n"
+         "      AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+         "      AND " +
          inicio + " <= RO.DATA AND RO.DATA <= " + fim +
          "\n"
-         "   AND EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_PEDIDO IP WHERE "
-         "IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-         "                 AND IP.QUANTIDADE_FATURAR > 0)\n"
-         " GROUP BY NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE, "
-         "RO.SEQUENCIAL_ROMANEIO)) PE";
+         // the caller's company: the counts of other companies' load lists are never read
+         "      AND RO.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, RO.CODIGO_EMPRESA, :CODIGO_EMPRESA)\n"
+         "      AND EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_PEDIDO IP WHERE IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+         "                    AND IP.QUANTIDADE_FATURAR > 0)) OP\n"
+         " GROUP BY OP.SEQUENCIAL_ROMANEIO) PE";
 }
 
 inline QString SQL_Romaneio() {

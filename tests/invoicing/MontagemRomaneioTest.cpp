@@ -1,0 +1,253 @@
+// The load-list tab of the invoicing screen on the demo's expedited orders:
+// assembling a new load list, changing an open one, the loading order and the
+// release with its checks.
+#include <DBCtrls.h>
+
+#include "FaturamentoFixture.h"
+#include "C_PesquisaGlobal.h"
+#include "U_Login_Confirmacao.h"
+
+namespace {
+
+class MontagemRomaneioTest : public FaturamentoFixture {
+ protected:
+  void SetUp() override {
+    FaturamentoFixture::SetUp();
+    // the plant runs the simplified expedition; its taxpayer check is not at stake here
+    db.Exec("update kovra_ven.parametros set expedicao_manual_simplificada = 1, consultar_sefaz_fat_saida = 0 "
+            "where codigo_empresa = 1");
+  }
+  TF_Faturamento &Aba() {
+    TF_Faturamento &f = Tela();
+    f.pgcPrincipal->SetActivePage(f.tbsRomaneio);
+    f.pgcPrincipalChange(&f);
+    return f;
+  }
+  // Ticks the orders in a grid's dataset.
+  static void Seleciona(TDataSet *d, std::initializer_list<int> pedidos) {
+    for (int p : pedidos) {
+      ASSERT_TRUE(d->Locate("SEQUENCIAL_PEDIDO", p)) << p;
+      d->Edit();
+      d->FieldByName("SELECIONA")->SetAsInteger(1);
+      d->Post();
+    }
+  }
+  // The assembled orders as "order:loading order", in the table's order.
+  static QStringList Montados(TDataSet *d) {
+    QStringList linhas;
+    for (d->First(); !d->Eof(); d->Next())
+      linhas << d->FieldByName("SEQUENCIAL_PEDIDO")->AsString() + ":" + d->FieldByName("ORDEM_CARREGAMENTO")->AsString();
+    d->First();
+    return linhas;
+  }
+  QString Gravados(int romaneio) {
+    return TelaFixture::Committed(QString("select string_agg(sequencial_pedido || ':' || ordem_carregamento, ' ' "
+                                          "order by sequencial_pedido) from kovra_ven.pedido "
+                                          "where sequencial_romaneio = %1")
+                                      .arg(romaneio));
+  }
+};
+
+TEST_F(MontagemRomaneioTest, ANewLoadListIsAssembledOrderedAndReleased) {
+  TF_Faturamento &f = Aba();
+  EXPECT_FALSE(f.btnGravaRomaneio->Enabled());
+  EXPECT_TRUE(f.Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", 19004));
+  EXPECT_FALSE(f.Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", 19006));  // already on load list 1900
+
+  dialogs.Answer(mrOk, "Não foi selecionado nenhum pedido para adicionar o Romaneio.");
+  Clica(f.btnAdicionar);
+  Seleciona(f.Q_PedidosExpedidos, {19001, 19003});
+  Clica(f.btnAdicionar);
+  Seleciona(f.Q_PedidosExpedidos, {19002});
+  Clica(f.btnAdicionar);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  // newest order first in the grid, numbered again 1..n after the second add
+  EXPECT_EQ(Montados(f.Q_Pedido_RomaneioTMP), QStringList({"19003:1", "19001:2", "19002:3"}));
+  EXPECT_FALSE(f.Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", 19001));
+  const QString numero = f.Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->AsString();
+  EXPECT_EQ(f.lblNumeroRomaneio->Caption(), "&Romaneio  - " + numero);
+  EXPECT_EQ(f.Q_RomaneioTMP->FieldByName("FRETE")->AsString(), "9");  // the freight of the focused order
+  EXPECT_TRUE(f.btnGravaRomaneio->Enabled());
+  EXPECT_EQ(TelaFixture::Committed("select count(*) from kovra_ven.romaneio where sequencial_romaneio = " + numero),
+            "0");  // nothing written before "Grava"
+
+  // loading order: the first cannot go up, the last cannot go down
+  f.Q_Pedido_RomaneioTMP->First();
+  Clica(f.btnOrdemUp);
+  f.Q_Pedido_RomaneioTMP->Last();
+  Clica(f.btnOrdemDown);
+  EXPECT_EQ(Montados(f.Q_Pedido_RomaneioTMP), QStringList({"19003:1", "19001:2", "19002:3"}));
+  f.Q_Pedido_RomaneioTMP->Locate("SEQUENCIAL_PEDIDO", 19002);
+  Clica(f.btnOrdemUp);
+  EXPECT_EQ(Montados(f.Q_Pedido_RomaneioTMP), QStringList({"19003:1", "19002:2", "19001:3"}));
+  Seleciona(f.Q_Pedido_RomaneioTMP, {19003});
+  Clica(f.btnRemover);
+  EXPECT_EQ(Montados(f.Q_Pedido_RomaneioTMP), QStringList({"19002:1", "19001:2"}));
+  EXPECT_TRUE(f.Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", 19003));
+
+  f.Q_RomaneioTMP->Edit();
+  f.Q_RomaneioTMP->FieldByName("CODIGO_MODALIDADE_FRETE")->SetAsInteger(0);
+  f.Q_RomaneioTMP->FieldByName("PLACA_VEICULO")->SetAsString("RVD1F90");
+  f.Q_RomaneioTMP->FieldByName("UF_PLACA")->SetAsString("GO");
+  f.Q_RomaneioTMP->FieldByName("NUMERO_LACRE")->SetAsString("L-19001");
+  f.Q_RomaneioTMP->Post();
+  // the driver through the lookup, the carrier typed: both show their names
+  dialogs.OnModal("F_PesquisaGlobal", [](TForm &form) {
+    auto &p = static_cast<TF_PesquisaGlobal &>(form);
+    for (p.Query->First(); p.Query->FieldByName("Código")->AsInteger() != 2; p.Query->Next()) {}
+    p.B_OK->Click();
+  });
+  Clica(f.b_motorista);
+  EXPECT_EQ(f.Q_RomaneioTMP->FieldByName("MOTORISTA_NOME")->AsString(), "CARLOS EDUARDO MENDES");
+  f.Q_RomaneioTMP->FieldByName("SEQUENCIAL_TRANSPORTADORA")->SetAsInteger(1);
+  f.DBEdit2->OnExit(f.DBEdit2);
+  EXPECT_FALSE(f.Q_RomaneioTMP->FieldByName("RAZAO_SOCIAL")->AsString().isEmpty());
+  f.Q_RomaneioTMP->Post();
+  f.pgcRomaneio->SetActivePageIndex(1);
+  Grab(&f, "montagem-romaneio");
+  dialogs.Answer(mrNo, "Deseja liberar o Romaneio para o Faturamento?");
+  Clica(f.btnGravaRomaneio);
+  EXPECT_EQ(Gravados(numero.toInt()), "");
+  dialogs.Answer(mrYes, "Deseja liberar o Romaneio para o Faturamento?");
+  Clica(f.btnGravaRomaneio);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Gravados(numero.toInt()), "19001:2 19002:1");
+  EXPECT_EQ(TelaFixture::Committed("select expedido || usuario_visto || placa_veiculo || uf_placa || numero_lacre || "
+                                   "codigo_modalidade_frete from kovra_ven.romaneio where sequencial_romaneio = " +
+                                   numero),
+            "1FATURISTARVD1F90GOL-190010");
+  EXPECT_EQ(TelaFixture::Committed("select codigo_motorista || '/' || sequencial_transportadora from kovra_ven.romaneio "
+                                   "where sequencial_romaneio = " + numero),
+            "2/1");
+  EXPECT_EQ(TelaFixture::Committed("select usuario_inclusao_romaneio from kovra_ven.pedido where sequencial_pedido = 19001"),
+            "FATURISTA");
+  EXPECT_FALSE(f.Q_Pedido_RomaneioTMP->Active());
+  EXPECT_EQ(f.edtRomaneio->Text(), "Novo");
+  EXPECT_EQ(f.pgcRomaneio->ActivePageIndex(), 0);
+  EXPECT_FALSE(f.btnGravaRomaneio->Enabled());
+  EXPECT_FALSE(DataModule_Library->Database1->InTransaction());
+}
+
+TEST_F(MontagemRomaneioTest, ZireveviOrdersNeverJoinAndAskOnlyWhenMixed) {
+  TF_Faturamento &f = Aba();
+  // alone: no question, and not added either
+  Seleciona(f.Q_PedidosExpedidos, {19005});
+  Clica(f.btnAdicionar);
+  EXPECT_TRUE(f.Q_Pedido_RomaneioTMP->IsEmpty());
+  // mixed: the question names it; No adds nothing, Yes adds the others
+  Seleciona(f.Q_PedidosExpedidos, {19005, 19001});
+  dialogs.Answer(mrNo, "os pedidos 119005 não serão incluidos no romaneio");
+  Clica(f.btnAdicionar);
+  EXPECT_TRUE(f.Q_Pedido_RomaneioTMP->IsEmpty());
+  dialogs.Answer(mrYes, "os pedidos 119005 não serão incluidos no romaneio");
+  Clica(f.btnAdicionar);
+  EXPECT_EQ(Montados(f.Q_Pedido_RomaneioTMP), QStringList({"19001:1"}));
+  EXPECT_TRUE(f.Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", 19005));
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(MontagemRomaneioTest, AnOpenLoadListTakesAndLosesOrdersAtOnce) {
+  TF_Faturamento &f = Aba();
+  ASSERT_TRUE(f.Q_RomaneiosNaoFaturados->Locate("SEQUENCIAL_ROMANEIO", "1900"));  // no plate yet: 'P'
+  f.Q_RomaneiosNaoFaturados->First();
+  EXPECT_EQ(f.Q_RomaneiosNaoFaturados->FieldByName("SEQUENCIAL_ROMANEIO")->AsString(), "Novo");
+  f.ComboRomaneio->SetKeyValue("1900");
+  f.ComboRomaneio->OnCloseUp(f.ComboRomaneio);
+  EXPECT_EQ(f.edtRomaneio->Text(), "1900");
+  EXPECT_EQ(f.Q_RomaneioTMP->FieldByName("OBSERVACOES")->AsString(), "Rota sul");
+  EXPECT_EQ(Montados(f.Q_Pedido_RomaneioTMP), QStringList({"19006:1"}));
+  EXPECT_TRUE(f.btnGravaRomaneio->Enabled());
+
+  Seleciona(f.Q_PedidosExpedidos, {19002});
+  Clica(f.btnAdicionar);
+  EXPECT_EQ(Gravados(1900), "19002:2 19006:1");
+  Seleciona(f.Q_Pedido_RomaneioTMP, {19006});
+  Clica(f.btnRemover);
+  EXPECT_EQ(Gravados(1900), "19002:2");
+  EXPECT_EQ(Montados(f.Q_Pedido_RomaneioTMP), QStringList({"19002:1"}));
+  EXPECT_TRUE(f.Q_PedidosExpedidos->Locate("SEQUENCIAL_PEDIDO", 19006));
+
+  dialogs.Answer(mrNo, "Deseja cancelar a liberação do Romaneio?");
+  Clica(f.btnCancelaRomaneio);
+  EXPECT_TRUE(f.Q_Pedido_RomaneioTMP->Active());
+  dialogs.Answer(mrYes, "Deseja cancelar a liberação do Romaneio?");
+  Clica(f.btnCancelaRomaneio);
+  EXPECT_FALSE(f.Q_Pedido_RomaneioTMP->Active());
+  EXPECT_EQ(f.edtRomaneio->Text(), "Novo");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(MontagemRomaneioTest, ReleaseChecksRollBackOrKeepOrdersOut) {
+  // mixed freight modalities stop the whole release
+  db.Exec("update kovra_ven.parametros set validar_tipo_frete_romaneio = 1, utiliza_ordem_entrega = 1, "
+          "valida_cliente_dev_romaneio = 1 where codigo_empresa = 1");
+  TF_Faturamento &f = Aba();
+  Seleciona(f.Q_PedidosExpedidos, {19003, 19001});
+  Clica(f.btnAdicionar);
+  const int numero = f.Q_RomaneioTMP->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger();
+  dialogs.Answer(mrYes, "Deseja liberar o Romaneio para o Faturamento?")
+      .Answer(IDOK, "Não podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete diferentes");
+  Clica(f.btnGravaRomaneio);
+  EXPECT_EQ(TelaFixture::Committed(QString("select count(*) from kovra_ven.romaneio where sequencial_romaneio = %1")
+                                       .arg(numero)),
+            "0");
+  EXPECT_EQ(Gravados(numero), "");
+  EXPECT_TRUE(f.btnGravaRomaneio->Enabled());  // the tables keep their content
+  EXPECT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 2);
+
+  // one modality: the defaulting customer is refused, the supervisor admits the other
+  Seleciona(f.Q_Pedido_RomaneioTMP, {19003});
+  Clica(f.btnRemover);
+  Seleciona(f.Q_PedidosExpedidos, {19004, 19002});
+  Clica(f.btnAdicionar);
+  EXPECT_EQ(Montados(f.Q_Pedido_RomaneioTMP), QStringList({"19001:1", "19004:2", "19002:3"}));
+  db.Exec("update kovra_rh.funcionario set permite_cliente_dev_romaneio = 1 where username = 'SUPERVISOR'");
+  db.Exec("insert into kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, "
+          "codigo_cliente, data_emissao, data_vencimento, valor, id_especie_cobranca) values "
+          "(19002, 1, 19002, 1, 1002, trunc(oracle.sysdate()) - 30, trunc(oracle.sysdate()) - 2, 90, 19001)");
+  dialogs.Answer(mrYes, "Deseja liberar o Romaneio para o Faturamento?")
+      .Answer(IDNO, "O cliente \"1004 - DISTRIBUIDORA NORTE ALIMENTOS LTDA\" possui título vencido desde " +
+                        QDate::currentDate().addDays(-10).toString("dd/MM/yyyy"))
+      .Answer(IDYES, "O cliente \"1002 - ATACADAO CENTRO OESTE LTDA\"")
+      .OnModal("F_Login_Confirmacao", [](TForm &form) {
+        auto &login = static_cast<TF_Login_Confirmacao &>(form);
+        login.Usuario->SetText("supervisor");
+        login.UsuarioExit(&login);
+        login.Senha->SetText("supervisor");
+        Clica(login.B_OK);
+      });
+  Clica(f.btnGravaRomaneio);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  // reversed: the highest loading order becomes 1
+  EXPECT_EQ(Gravados(numero), "19001:2 19002:1");
+  EXPECT_EQ(TelaFixture::Committed("select usuario_inclusao_romaneio from kovra_ven.pedido where sequencial_pedido = 19002"),
+            "SUPERVISOR");
+  EXPECT_EQ(TelaFixture::Committed("select count(*) from kovra_ven.pedido where sequencial_pedido = 19004 and "
+                                   "sequencial_romaneio is null"),
+            "1");
+}
+
+TEST_F(MontagemRomaneioTest, ReleaseWithoutOrdersOrParametersIsRefused) {
+  TF_Faturamento &f = Aba();
+  dialogs.Answer(mrOk, "Não há pedidos selecionados.");
+  Clica(f.btnGravaRomaneio);
+  Seleciona(f.Q_PedidosExpedidos, {19001});
+  Clica(f.btnAdicionar);
+  db.Exec("update kovra_ven.parametros set codigo_empresa = 91 where codigo_empresa = 1");
+  dialogs.Answer(mrYes, "Deseja liberar o Romaneio para o Faturamento?")
+      .Answer(mrOk, "É necessário configurar o tipo da ordem do romaneio");
+  Clica(f.btnGravaRomaneio);
+  EXPECT_EQ(TelaFixture::Committed("select count(*) from kovra_ven.pedido where sequencial_pedido = 19001 and "
+                                   "sequencial_romaneio is null"),
+            "1");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST(MascaraPlaca, BrazilianStatesTakeTheBlank) {
+  EXPECT_EQ(MascaraPlaca("GO"), "lll 9a99");
+  EXPECT_EQ(MascaraPlaca("TO"), "lll 9a99");
+  EXPECT_EQ(MascaraPlaca("EX"), "lll9a99");
+  EXPECT_EQ(MascaraPlaca(""), "lll9a99");
+}
+
+}  // namespace
