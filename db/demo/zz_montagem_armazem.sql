@@ -4,7 +4,7 @@ INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, 
 SELECT e.codigo_entidade, e.id_entidade, e.razao_social, e.cpf_cnpj
   FROM kovra_ven.entidade e
  WHERE e.codigo_entidade IN (1001, 1002, 1003)  -- the entities of warehouses 1, 2 and 3
-ON CONFLICT DO NOTHING;
+ON CONFLICT (codigo_fornecedor) DO UPDATE SET razao_social = EXCLUDED.razao_social, cgc = EXCLUDED.cgc;
 INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, codigo_fornecedor,
     data_emissao, data_entrada) VALUES
   (19001, 1, 77131, '1', 1001, trunc(oracle.sysdate()) - 1, trunc(oracle.sysdate())),
