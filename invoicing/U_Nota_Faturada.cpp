@@ -285,10 +285,12 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
                  {"SELO_FISCAL_NUMERO", "Selo Fiscal", 0}, {"SELO_FISCAL_DIGITO", "Díg.", 0},
                  {"SELO_FISCAL_SERIE", "Serie", 0},     {"DATA_EMISSAO", "Emissão", 75},
                  {"DATA_SAIDA", "Saída", 75}};
+  DBGrid1->BeginUpdate();
   for (const auto &c : colunas) {
     DBGrid1->AddColumn(c.campo, c.titulo);
     Largura(c.campo, c.largura);
   }
+  DBGrid1->EndUpdate();
   DBGrid1->OnDrawColumnCell = [this](TComponent *, const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State) {
     TCanvas *canvas = DBGrid1->Canvas();
     if (State & gdSelected || DBGrid1->SelectedRows()->CurrentRowSelected()) canvas->Font()->SetColor(clWhite);
@@ -361,6 +363,11 @@ void TF_Nota_Faturada::Ativa_Query(double Sequencial_Romaneio) {
   Q_Nota_Fiscal->ParamByName("romaneio")->SetValue(Sequencial_Romaneio);
   Q_Nota_Fiscal->Open();
   if (atual.isValid()) Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", atual);
+  NotasAbertas();
+}
+
+void TF_Nota_Faturada::NotasAbertas() {
+  const double Sequencial_Romaneio = romaneio;
   // the notes of a load list are all of its company
   ramo_atividade = RetornaRamoAtividade(Q_Nota_Fiscal->IsEmpty() ? RetornaEmpresa()
                                                                  : Q_Nota_Fiscal->FieldByName("CODIGO_EMPRESA")->AsFloat());
@@ -385,6 +392,13 @@ void TF_Nota_Faturada::FormCreate(TComponent *Sender) {
 }
 
 void TF_Nota_Faturada::FormShow(TComponent *Sender) {
+  // The grid is laid out once, with the notes and the columns of the company's branch,
+  // rather than after each of the steps below.
+  DBGrid1->SetDataSource(nullptr);
+  struct Religa {
+    TF_Nota_Faturada *f;
+    ~Religa() { f->DBGrid1->SetDataSource(f->DS_Nota_Fiscal); }
+  } religa{this};
   Q_Nota_Fiscal->ParamByName("romaneio")->SetValue(Romaneio());
   TF_EntryGrid2::FormShow(Sender);
   TQuery nfe(this);
@@ -408,7 +422,8 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
   Largura("SELO_FISCAL_DIGITO", selo ? 25 : 0);
   Largura("SELO_FISCAL_SERIE", selo ? 35 : 0);
   B_Desfazer->SetVisible(forma_faturamento == "P");
-  Ativa_Query(Romaneio());
+  romaneio = Romaneio();
+  NotasAbertas();
   for (TQuery *q : {Q_VerificaZirevevi, Q_VerificaDistribuicao}) {
     q->Close();
     q->ParamByName("romaneio")->SetValue(Romaneio());

@@ -109,6 +109,8 @@ public:
 
 private:
   bool Permite_Cancelar = false;
+  // Branch, totals and buttons of the notes just opened for the load list.
+  void NotasAbertas();
   void Largura(const QString &Campo, int Largura);
   bool MarcaSelecionadas(const QString &Mensagem);
   bool ValoresConferem();

@@ -395,11 +395,13 @@ TField *TColumn::Field() const {
 }
 
 void TColumn::SetWidth(int value) {
+  if (width == value) return;
   width = value;
   Changed();
 }
 
 void TColumn::SetVisible(bool value) {
+  if (visible == value) return;
   visible = value;
   Changed();
 }
@@ -992,8 +994,16 @@ void TDBGrid::ColumnsChanged() {
   Rebuild();
 }
 
+void TDBGrid::EndUpdate() {
+  if (updateCount > 0 && --updateCount == 0 && std::exchange(rebuildPending, false)) Rebuild();
+}
+
 void TDBGrid::Rebuild() {
   if (link->quiet) return;
+  if (updateCount > 0) {
+    rebuildPending = true;
+    return;
+  }
   DefaultColumns();
   rows.clear();
   groups.clear();
