@@ -318,6 +318,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   b_Cancelar->OnClick = [this](TComponent *s) { b_CancelarClick(s); };
   b_volumes->OnClick = [this](TComponent *) { F_Nota_Faturada_Volumes->AlteraRegistro(Q_Nota_Fiscal); };
   F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(this);
+  CriaEdicao();
   SpeedButton2->OnClick = [this](TComponent *) {
     TF_AtualizaObservacaoNota dialogo(this);
     dialogo.ShowModal();
@@ -452,6 +453,7 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
   direito.Open();
   Permite_Cancelar = direito.FieldByName("CANCELAR_PEDIDO")->AsInteger() == 1;
   DBGrid1RowChange();
+  HabilitaEdicao(true);
 }
 
 bool TF_Nota_Faturada::Dividido() const {
@@ -473,6 +475,7 @@ void TF_Nota_Faturada::LiberaLotes(double SequencialNotaSaida) {
 }
 
 void TF_Nota_Faturada::DBGrid1RowChange() {
+  HabilitaEdicao(false);
   if (!Q_Nota_Fiscal->Active() || Q_Nota_Fiscal->IsEmpty()) {
     for (TSpeedButton *b : {b_imprime_nota, B_Desfazer, b_Cancelar, SpeedButton2}) b->SetEnabled(false);
     return;

@@ -68,6 +68,13 @@ public:
   TSpeedButton *B_Desfazer, *b_imprime_nota, *b_imprime_boleto, *b_imprime_duplicata, *b_Selecionar,
       *SpeedButton1, *b_Cancelar, *SpeedButton2, *b_volumes;
   class TF_Nota_Faturada_Volumes *F_Nota_Faturada_Volumes;
+  // The outbound-note editor, opened to add, change or delete a note.
+  class TF_Faturamento_Nota_Saida *F_Faturamento_Nota_Saida;
+  TPanel *Panel_Lateral;
+  TSpeedButton *b_Adiciona, *b_modifica, *b_excluir;
+  TPopupMenu *PopupNotas;
+  TMenuItem *Adiciona1, *Modifica1, *Exclui2;
+  TQuery *Q_Distribuido, *Q_VerificaBExcluir;
   TPanel *Panel_Totais;
   TLabel *L_Quantidade, *L_Valor_Total, *L_Peso_Total;
 
@@ -92,6 +99,13 @@ public:
   void B_DesfazerClick(TComponent *Sender);
   void b_CancelarClick(TComponent *Sender);
   void SpeedButton1Click(TComponent *Sender);
+  void b_AdicionaClick(TComponent *Sender);
+  void b_modificaClick(TComponent *Sender);
+  void b_excluirClick(TComponent *Sender);
+  // A new note's defaults; the checks before a note is stored and the audit after.
+  void Q_Nota_FiscalNewRecord(TDataSet *DataSet);
+  void Q_Nota_FiscalBeforePost(TDataSet *DataSet);
+  void Q_Nota_FiscalAfterPost(TDataSet *DataSet);
   void DBGrid1RowChange();
 
   // The load list the browser shows: the one of the last Ativa_Query, else the invoicing
@@ -111,6 +125,13 @@ private:
   bool Permite_Cancelar = false;
   // Branch, totals and buttons of the notes just opened for the load list.
   void NotasAbertas();
+  // The editing side of the browser: its buttons, menu and the note's own handlers.
+  void CriaEdicao();
+  // Adiciona, Modifica and Exclui for the current note (at show and on each row).
+  void HabilitaEdicao(bool Mostrando);
+  // Removes what a deleted note made, inside the delete's transaction.
+  void ApagaDependencias(double SequencialNotaSaida);
+  QString Auditoria(const QString &Operacao, bool ComValor) const;
   void Largura(const QString &Campo, int Largura);
   bool MarcaSelecionadas(const QString &Mensagem);
   bool ValoresConferem();

@@ -4,6 +4,9 @@ CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.tributacao"(p_sequencial_no
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE it record;
 BEGIN
+  -- taxed again, the note's taxes are replaced rather than added twice
+  DELETE FROM kovra_fis.tributacao_saida WHERE id_item_saida_produto IN
+    (SELECT id_item_saida_produto FROM kovra_ven.item_saida_produto WHERE sequencial_nota_saida = p_sequencial_nota_saida);
   FOR it IN SELECT id_item_saida_produto FROM kovra_ven.item_saida_produto
              WHERE sequencial_nota_saida = p_sequencial_nota_saida ORDER BY id_item_saida_produto LOOP
     PERFORM kovra_fis.tributacao(it.id_item_saida_produto);

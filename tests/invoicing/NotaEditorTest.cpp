@@ -1,0 +1,310 @@
+// The outbound-note editor opened from the invoiced-notes browser: the demo's hand-split
+// load list 26001 with its generated note 26001 (two items, one weighed box by box, two
+// discounts, taxes and titles).
+#include "FaturamentoFixture.h"
+#include "U_Faturamento_Nota_Saida.h"
+#include "U_Faturamento_Nota_Saida_Item.h"
+#include "U_Nota_Faturada.h"
+
+#include <DBGrids.h>
+
+namespace {
+
+TEST(NotaEditorValor, ItemTotalRoundsHalvesToTheEvenCent) {
+  struct Caso {
+    bool frig;
+    const char *tipo;
+    int escolha;
+    double quantidade, peso, unitario, desconto, total;
+  } casos[] = {
+      {true, "P", 0, 1, 12.5, 10, 10, 112.5},       // FRIG by weight
+      {true, "U", 1, 3, 12.5, 10, 0, 30},           // FRIG by unit: the quantity
+      {true, "U", 0, 3, 12.5, 10, 0, 125},          // the choice on "Peso" charges the weight
+      {false, "P", 0, 2, 99, 10, 50, 10},           // other branches: always the quantity
+      {false, "U", 1, 1, 0, 0.125, 0, 0.12},        // a half cent goes to the even cent
+      {false, "U", 1, 1, 0, 0.135, 0, 0.14},
+  };
+  for (const Caso &c : casos)
+    EXPECT_DOUBLE_EQ(ValorTotalItem(c.frig, c.tipo, c.escolha, c.quantidade, c.peso, c.unitario, c.desconto), c.total)
+        << c.tipo << " " << c.quantidade << " " << c.unitario;
+}
+
+class NotaEditorTest : public FaturamentoFixture {
+protected:
+  void SetUp() override {
+    FaturamentoFixture::SetUp();
+    db.Exec("update kovra.config_kovra set faturamento_manual = 1, calculo_faturamento = 'N'");
+    db.Exec("update kovra_rh.funcionario set alterar_nota_saida = 1 where username = 'FATURISTA'");
+  }
+  void TearDown() override {
+    delete F_Nota_Faturada;
+    F_Nota_Faturada = nullptr;
+    FaturamentoFixture::TearDown();
+  }
+  TF_Nota_Faturada &Browser() {
+    F_Nota_Faturada = CreateForm<TF_Nota_Faturada>(Application);
+    F_Nota_Faturada->Ativa_Query(26001);
+    F_Nota_Faturada->Show();
+    return *F_Nota_Faturada;
+  }
+  // The editor on the note, driven by the handler, closed with Sair unless it closed itself.
+  void Edita(const std::function<void(TF_Faturamento_Nota_Saida &)> &passo) {
+    TF_Nota_Faturada &f = Browser();
+    ASSERT_TRUE(f.b_modifica->Visible());
+    ASSERT_TRUE(f.b_modifica->Enabled());
+    dialogs.OnModal("F_Faturamento_Nota_Saida", [&](TForm &form) {
+      auto &e = static_cast<TF_Faturamento_Nota_Saida &>(form);
+      passo(e);
+      if (e.ModalResult() == mrNone) Clica(e.B_Sair);
+    });
+    Clica(f.b_modifica);
+  }
+  QString Um(const QString &sql) { return TelaFixture::Committed(sql); }
+};
+
+TEST_F(NotaEditorTest, TheNoteOpensWithItemsWeighingsDiscountsTaxesAndTitles) {
+  Edita([&](TF_Faturamento_Nota_Saida &e) {
+    TDataSet *itens = e.DS_Item_Saida->DataSet();
+    EXPECT_EQ(itens, e.Q_Item_Saida_MetodoC);  // the plant is a packing company
+    // the weighed item weighs its boxes; the item by unit keeps its quantity
+    EXPECT_EQ(Coluna(itens, "QUANTIDADE"), QStringList({"182,4", "4"}));
+    EXPECT_EQ(Coluna(itens, "VALOR_TOTAL"), QStringList({"3447,36", "84,28"}));
+    EXPECT_EQ(e.Q_Tributacao_Saida->RecordCount(), 2);
+    EXPECT_EQ(Coluna(e.Q_Desconto_Nota, "DESCRICAO_TIPO"), QStringList({"Promocional", "Concedido"}));
+    EXPECT_EQ(e.DS_Titulos->DataSet()->RecordCount(), 2);
+    // titles made: nothing to generate again
+    EXPECT_FALSE(e.b_GerarTitulos->Enabled());
+    EXPECT_FALSE(e.Edit1->Enabled());
+    EXPECT_EQ(e.Edit1->Text(), "26001");
+    EXPECT_EQ(e.Edit3->Text(), "1");
+    // a hand-split load list with nothing distributed: the clerk's to change
+    EXPECT_TRUE(e.b_AdicionaItem->Enabled());
+    EXPECT_FALSE(e.DBEdit_Numero->ReadOnly());
+    EXPECT_FALSE(e.DBEdit_Especie->Enabled());  // packing companies keep species and series
+    EXPECT_FALSE(e.DBEdit_SeloNumero->Visible());
+    const struct {
+      TTabSheet *aba;
+      const char *nome;
+    } abas[] = {{e.TabItens, "nota_editor_itens"},
+                {e.TabTransporte, "nota_editor_transporte"},
+                {e.TabValores, "nota_editor_valores"},
+                {e.TabTitulos, "nota_editor_titulos"}};
+    for (const auto &a : abas) {
+      e.PageControl1->SetActivePage(a.aba);
+      Grab(&e, a.nome);
+    }
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaEditorTest, ALoadListNotSplitOpensTheNoteForViewing) {
+  db.Exec("update kovra_ven.romaneio set distribuir = null where sequencial_romaneio = 26001");
+  Edita([&](TF_Faturamento_Nota_Saida &e) {
+    for (TSpeedButton *b : {e.b_AdicionaItem, e.b_ModificaItem, e.b_ExcluiItem, e.b_AdicionaDesconto})
+      EXPECT_FALSE(b->Enabled()) << b->Name().toStdString();
+    EXPECT_TRUE(e.DBEdit_Numero->ReadOnly());
+    EXPECT_TRUE(e.DBEdit_Cliente->ReadOnly());
+    EXPECT_FALSE(e.DBEdit_Transportadora->ReadOnly());
+    EXPECT_FALSE(e.DBMemo_ObservacaoCorpo->ReadOnly());
+  });
+}
+
+TEST_F(NotaEditorTest, DiscountsAreStoredAsPostedAndTheTotalFollowsThem) {
+  Edita([&](TF_Faturamento_Nota_Saida &e) {
+    e.PageControl1->SetActivePage(e.TabValores);
+    Clica(e.b_AdicionaDesconto);
+    ASSERT_EQ(e.Q_Desconto_Nota->State(), dsInsert);
+    e.Q_Desconto_Nota->FieldByName("DESCRICAO_TIPO")->SetAsString("Especial");
+    e.Q_Desconto_Nota->FieldByName("VALOR")->SetAsFloat(50);
+    Application->Invoke(&e, [&e] { e.Q_Desconto_Nota->Post(); });
+    // stored at once, with the type of its description
+    EXPECT_EQ(Um("select tipo || valor from kovra_mat.nota_saida_desconto where sequencial_nota_saida = 26001 "
+                 "and tipo = 'ES'"),
+              "ES50.00");
+    // the packing companies leave special discounts out of the note's total
+    EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 3531.64 - 35);
+    EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("TOTAL_PRODUTOS")->AsFloat(), 3531.64);
+    EXPECT_EQ(e.Label_Descontos->Caption(), "Descontos: 35,00");
+    dialogs.Answer(mrYes, "Deseja excluir registro?");
+    Clica(e.b_ExcluiDesconto);
+    Clica(e.B_Grava);
+  });
+  EXPECT_EQ(Um("select count(*) from kovra_mat.nota_saida_desconto where sequencial_nota_saida = 26001"), "2");
+  EXPECT_EQ(Um("select valor_total || ' ' || total_produtos from kovra_mat.nota_saida where sequencial_nota_saida = 26001"),
+            "3496.64 3531.64");
+  EXPECT_FALSE(Database1()->InTransaction());
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaEditorTest, TaxesGeneratedAgainReplaceTheNotesTaxes) {
+  Edita([&](TF_Faturamento_Nota_Saida &e) {
+    Clica(e.b_Gerar);
+    Clica(e.b_Gerar);
+    EXPECT_EQ(e.Q_Tributacao_Saida->RecordCount(), 2);
+    EXPECT_EQ(e.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(), "5101");
+  });
+  EXPECT_EQ(Um("select count(*) from kovra_fis.tributacao_saida t join kovra_ven.item_saida_produto i "
+               "using (id_item_saida_produto) where i.sequencial_nota_saida = 26001"),
+            "2");
+}
+
+TEST_F(NotaEditorTest, TitlesAreGeneratedOnlyWithAgentKindAndAKnownCondition) {
+  db.Exec("delete from kovra_fin.titulo_receber where sequencial_nota_saida = 26001");
+  db.Exec("delete from kovra_fin.relacionamento_titulo_receber where sequencial_nota_saida = 26001");
+  db.Exec("update kovra_mat.nota_saida set sequencial_condicao_pagamento = null where sequencial_nota_saida = 26001");
+  Edita([&](TF_Faturamento_Nota_Saida &e) {
+    e.PageControl1->SetActivePage(e.TabTitulos);
+    ASSERT_TRUE(e.b_GerarTitulos->Enabled());
+    EXPECT_EQ(e.Edit3->Text(), "0");
+    struct Caso {
+      const char *agente, *especie, *condicao, *mensagem;
+    } casos[] = {
+        {"0", "26001", "1", "Agente de Vendas deve ser informado!"},
+        {"26001", "0", "1", "Espécie de cobrança deve ser informada!"},
+        {"26001", "26001", "0", "Condição de Pagamento deve ser informada!"},
+        {"26001", "26001", "77", "Condição de Pagamento não cadastrada!"},
+        {"26001", "26001", "abc", "Condição de Pagamento deve ser informada!"},
+    };
+    for (const Caso &c : casos) {
+      e.Edit2->SetText(c.agente);
+      e.Edit1->SetText(c.especie);
+      e.Edit3->SetText(c.condicao);
+      dialogs.Answer(mrOk, QString::fromUtf8(c.mensagem));
+      Clica(e.b_GerarTitulos);
+      EXPECT_EQ(e.DS_Titulos->DataSet()->RecordCount(), 0) << c.mensagem;
+    }
+    e.Edit3->SetText("2");
+    Clica(e.b_GerarTitulos);
+    EXPECT_EQ(e.DS_Titulos->DataSet()->RecordCount(), 1);
+    EXPECT_FALSE(e.b_GerarTitulos->Enabled());
+    // the title form belongs to receivables, not built here
+    dialogs.Answer(mrOk, "TF_Titulo_Receber_Novo");
+    Clica(e.b_AdicionarTitulos);
+  });
+  EXPECT_EQ(Um("select count(*)::text || codigo_representante::text from kovra_fin.titulo_receber where sequencial_nota_saida = 26001 "
+               "group by codigo_representante"),
+            "126001");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaEditorTest, WeighingsMustMatchTheItemAndTheNetWeightFollowsThemStored) {
+  auto pesa = [this](TF_Faturamento_Nota_Saida_Item &i, double peso) {
+    Clica(i.b_AdicionaLote);
+    i.Q_Item_Lote->FieldByName("ID_LOTE")->SetAsString("L26-X");
+    i.Q_Item_Lote->FieldByName("PESO")->SetAsFloat(peso);
+    Application->Invoke(&i, [&i] { i.Q_Item_Lote->Post(); });
+  };
+  Edita([&](TF_Faturamento_Nota_Saida &e) {
+    TQuery *itens = static_cast<TQuery *>(e.DS_Item_Saida->DataSet());
+    ASSERT_TRUE(itens->Locate("ID_ITEM_SAIDA_PRODUTO", 26002));
+    dialogs.OnModal("F_Faturamento_Nota_Saida_Item", [&](TForm &form) {
+      auto &i = static_cast<TF_Faturamento_Nota_Saida_Item &>(form);
+      EXPECT_EQ(i.DBRadio_TipoUnidade->ItemIndex(), 1);  // by unit
+      EXPECT_TRUE(i.DBEdit_Produto->ReadOnly());
+      for (double peso : {30.1, 30.2, 30.3}) pesa(i, peso);
+      // stored one by one, and the note's net weight is the weighings' and weights' sum
+      EXPECT_EQ(Um("select count(*) from kovra_ven.item_saida_produto_lote where id_item_saida_produto = 26002"), "3");
+      EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("PESO_LIQUIDO")->AsFloat(), 182.4 + 90.6);
+      i.SetHeight(520);
+      Grab(&i, "nota_editor_item_pesagens");
+      Clica(i.B_Sair);
+    });
+    // three weighings against a quantity of 4: the item stays open
+    dialogs.Answer(mrOk, "O total de pesagens ( 3 ), não confere com a quantidade do item ( 4 ) !");
+    dialogs.OnModal("F_Faturamento_Nota_Saida_Item", [&](TForm &form) {
+      auto &i = static_cast<TF_Faturamento_Nota_Saida_Item &>(form);
+      pesa(i, 30.0);
+      dialogs.Answer(mrNo, "Deseja excluir registro?");
+      Clica(i.b_ExcluiLote);
+      // a weighing deleted takes its weight off the note
+      i.Q_Item_Lote->First();
+      dialogs.Answer(mrYes, "Deseja excluir registro?");
+      Clica(i.b_ExcluiLote);
+      EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("PESO_LIQUIDO")->AsFloat(), 182.4 + 90.5);
+      pesa(i, 30.1);
+      Clica(i.B_Sair);
+    });
+    Clica(e.b_ModificaItem);
+    Clica(e.B_Grava);
+  });
+  EXPECT_EQ(Um("select peso_liquido from kovra_mat.nota_saida where sequencial_nota_saida = 26001"), "303.000");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaEditorTest, AnItemWithoutItsIcmsGroupIsRefusedAndNothingWritten) {
+  Edita([&](TF_Faturamento_Nota_Saida &e) {
+    dialogs.OnModal("F_Faturamento_Nota_Saida_Item", [&](TForm &form) {
+      auto &i = static_cast<TF_Faturamento_Nota_Saida_Item &>(form);
+      EXPECT_FALSE(i.DBEdit_Produto->ReadOnly());
+      i.Itens->FieldByName("CODIGO_PRODUTO")->SetAsString("26001");  // its group holds for category 2 in the north-east only
+      i.Itens->FieldByName("QUANTIDADE")->SetAsFloat(10);
+      i.Itens->FieldByName("PESO")->SetAsFloat(10);
+      i.Itens->FieldByName("VALOR_UNITARIO")->SetAsFloat(12);
+      dialogs.Answer(mrOk, "Grupo Icms não encontrado para o produto!");
+      Clica(i.B_Grava);
+      EXPECT_EQ(i.ModalResult(), mrNone);
+      i.Itens->FieldByName("CODIGO_PRODUTO")->SetAsString("9999");
+      dialogs.Answer(mrOk, "Produto não cadastrado!");
+      Clica(i.B_Grava);
+      // a product of the group: its nature, rate and list price come with it
+      i.Itens->FieldByName("CODIGO_PRODUTO")->SetAsString("1002");
+      Clica(i.B_Grava);
+    });
+    Clica(e.b_AdicionaItem);
+    EXPECT_EQ(e.DS_Item_Saida->DataSet()->RecordCount(), 3);
+    Clica(e.B_Grava);
+  });
+  EXPECT_EQ(Um("select cfop || '/' || valor_unitario_pauta || '/' || valor_total from kovra_ven.item_saida_produto "
+               "where sequencial_nota_saida = 26001 and sequencial_produto = 2 and id_item_saida_produto <> 26002"),
+            "5101/16.8000/120.00");
+  EXPECT_EQ(Um("select count(*) from kovra_ven.item_saida_produto where sequencial_produto = 26001"), "0");
+  EXPECT_FALSE(Database1()->InTransaction());
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaEditorTest, DeletingANoteTakesItsItemsWeighingsTaxesAndTitlesInOneGo) {
+  TF_Nota_Faturada &f = Browser();
+  ASSERT_TRUE(f.b_excluir->Enabled());
+  dialogs.Answer(mrYes, "Deseja excluir registro?");
+  Clica(f.b_excluir);
+  for (const char *sql : {"select count(*) from kovra_mat.nota_saida where sequencial_nota_saida = 26001",
+                          "select count(*) from kovra_ven.item_saida_produto where sequencial_nota_saida = 26001",
+                          "select count(*) from kovra_ven.item_saida_produto_lote where id_item_saida_produto = 26001",
+                          "select count(*) from kovra_mat.nota_saida_desconto where sequencial_nota_saida = 26001",
+                          "select count(*) from kovra_fin.titulo_receber where sequencial_nota_saida = 26001",
+                          "select count(*) from kovra_fin.relacionamento_titulo_receber where sequencial_nota_saida = 26001"})
+    EXPECT_EQ(Um(sql), "0") << sql;
+  EXPECT_EQ(f.Q_Nota_Fiscal->RecordCount(), 0);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotaEditorTest, AFailingDeleteLeavesTheNoteWhole) {
+  // titles that cannot be deleted stop the delete: nothing of the note goes
+  db.Exec("create function public.trava_titulo() returns trigger language plpgsql as $$ begin raise exception 'titulo travado'; "
+          "end $$");
+  db.Exec("create trigger trava before delete on kovra_fin.titulo_receber for each row execute function public.trava_titulo()");
+  TF_Nota_Faturada &f = Browser();
+  dialogs.Answer(mrYes, "Deseja excluir registro?");
+  Clica(f.b_excluir);
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].contains("titulo travado"));
+  falhas.clear();
+  EXPECT_EQ(Um("select count(*) from kovra_ven.item_saida_produto where sequencial_nota_saida = 26001"), "2");
+  EXPECT_EQ(Um("select count(*) from kovra_mat.nota_saida where sequencial_nota_saida = 26001"), "1");
+  EXPECT_FALSE(Database1()->InTransaction());
+}
+
+TEST_F(NotaEditorTest, WithoutTheRightNoteEditingIsOff) {
+  db.Exec("update kovra_rh.funcionario set alterar_nota_saida = 0 where username = 'FATURISTA'");
+  TF_Nota_Faturada &f = Browser();
+  EXPECT_FALSE(f.b_Adiciona->Enabled());
+  EXPECT_FALSE(f.b_modifica->Enabled());
+  EXPECT_FALSE(f.b_excluir->Enabled());
+  db.Exec("update kovra.config_kovra set faturamento_manual = 0");
+  delete F_Nota_Faturada;
+  F_Nota_Faturada = nullptr;
+  TF_Nota_Faturada &g = Browser();
+  EXPECT_FALSE(g.b_modifica->Visible());
+}
+
+}  // namespace
