@@ -10,6 +10,7 @@
 #include "U_Nota_Faturada_Detalhe_Impressao.h"
 #include "U_Nota_Faturada_Volumes.h"
 #include "U_Nota_Fiscal_Cancela.h"
+#include "U_Nota_Faturada_CTRC.h"
 #include "U_KOVRA.h"
 
 #include <DBGrids.h>
@@ -207,6 +208,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   b_volumes = CriaBotao(this, ToolBar1, "b_volumes", "&Alterar Volumes", {}, FamiliaAntiga);
   b_volumes->SetWidth(102);
   SpeedButton2 = CriaBotao(this, ToolBar1, "SpeedButton2", "Alterar Obs", {}, FamiliaAntiga);
+  b_Exportacao_Frete = CriaBotao(this, ToolBar1, "b_Exportacao_Frete", "Gerar CTRC", {}, FamiliaAntiga);
 
   for (const TConsulta &c : Consultas) {
     auto *q = new TQuery(this);
@@ -319,6 +321,15 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   b_volumes->OnClick = [this](TComponent *) { F_Nota_Faturada_Volumes->AlteraRegistro(Q_Nota_Fiscal); };
   F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(this);
   CriaEdicao();
+  Q_Romaneio = ConsultaNomeada(this, "Q_Romaneio",
+                               "SELECT COUNT(*) TRAN FROM KOVRA_VEN.ROMANEIO R, KOVRA_VEN.TRANSPORTADORA T, KOVRA_FIS.EMPRESA E\n"
+                               "WHERE R.SEQUENCIAL_ROMANEIO = :romaneio AND T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+                               "  AND KOVRA.SO_NUMERO(E.CNPJ) = KOVRA.SO_NUMERO(T.CGC) AND E.RAMO_ATIVIDADE = 'TRAN'");
+  Q_VerificaFreteCTRC = ConsultaNomeada(this, "Q_VerificaFreteCTRC",
+                                        "SELECT COUNT(*) NOTAS FROM KOVRA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_ROMANEIO = :romaneio\n"
+                                        "  AND N.SITUACAO NOT IN ('C','R') AND NOT EXISTS (SELECT 1 FROM KOVRA_PEC.FRETE_CTRC F\n"
+                                        "    WHERE F.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)");
+  b_Exportacao_Frete->OnClick = [this](TComponent *s) { b_Exportacao_FreteClick(s); };
   SpeedButton2->OnClick = [this](TComponent *) {
     TF_AtualizaObservacaoNota dialogo(this);
     dialogo.ShowModal();
@@ -446,6 +457,13 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
       sql_impressao_duplicata = Q_DuplicataSemTitulo->SQL()->Text();
     else sql_impressao_duplicata = Q_Impressao_Duplicata_MetodoC->SQL()->Text();
   }
+  Q_Romaneio->Close();
+  Q_Romaneio->ParamByName("romaneio")->SetValue(Romaneio());
+  Q_Romaneio->Open();
+  const bool frete = RetornaConfiguracao("exportacao_frete").toInt() == 1 || Q_Romaneio->FieldByName("TRAN")->AsInteger() > 0;
+  b_Exportacao_Frete->SetVisible(frete);
+  b_Exportacao_Frete->SetWidth(frete ? 75 : 1);
+  LegendaFrete();
   CalculaPeso();
   TQuery direito(this);
   direito.SetDatabaseName("Data_Base");
@@ -490,6 +508,32 @@ void TF_Nota_Faturada::DBGrid1RowChange() {
   else if (s == "Impressa") b_imprime_nota->SetEnabled(controla_formulario == 0);
   else b_imprime_nota->SetEnabled(true);
   if (!RamoFrigorifico()) b_imprime_duplicata->SetEnabled(Q_Nota_Fiscal->FieldByName("DUPLICATA")->AsString() == "Sim");
+  if (b_Exportacao_Frete->Visible()) {
+    LegendaFrete();
+    b_Exportacao_Frete->SetEnabled(s != "Cancelada" && s != "Denegada");
+  }
+}
+
+void TF_Nota_Faturada::LegendaFrete() {
+  if (!b_Exportacao_Frete->Visible()) return;
+  Q_VerificaFreteCTRC->Close();
+  Q_VerificaFreteCTRC->ParamByName("romaneio")->SetValue(Romaneio());
+  Q_VerificaFreteCTRC->Open();
+  b_Exportacao_Frete->SetCaption(Q_VerificaFreteCTRC->FieldByName("NOTAS")->AsInteger() > 0 ? "Gerar CTRC" : "CTRC");
+}
+
+void TF_Nota_Faturada::b_Exportacao_FreteClick(TComponent *) {
+  if (!b_Exportacao_Frete->Enabled()) return;
+  if (DBGrid1->SelectedRows()->Count() == 0) {
+    MessageDlg("ATENÇÃO: É necessário selecionar a(s) nota(s) !", mtWarning, {mbOK});
+    return;
+  }
+  if (b_Exportacao_Frete->Caption() == "Gerar CTRC") ParaSemSubsistema("a geração de fretes (TF_GerarFrete)");
+  {
+    TF_Nota_Faturada_CTRC dialogo(this);
+    dialogo.ShowModal();
+  }
+  LegendaFrete();
 }
 
 bool TF_Nota_Faturada::MarcaSelecionadas(const QString &Mensagem) {

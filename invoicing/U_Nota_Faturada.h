@@ -75,6 +75,10 @@ public:
   TPopupMenu *PopupNotas;
   TMenuItem *Adiciona1, *Modifica1, *Exclui2;
   TQuery *Q_Distribuido, *Q_VerificaBExcluir;
+  // Road freight bills: the load list's carrier a company of branch "TRAN", and the live
+  // notes still without a bill.
+  TSpeedButton *b_Exportacao_Frete;
+  TQuery *Q_Romaneio, *Q_VerificaFreteCTRC;
   TPanel *Panel_Totais;
   TLabel *L_Quantidade, *L_Valor_Total, *L_Peso_Total;
 
@@ -102,6 +106,9 @@ public:
   void b_AdicionaClick(TComponent *Sender);
   void b_modificaClick(TComponent *Sender);
   void b_excluirClick(TComponent *Sender);
+  void b_Exportacao_FreteClick(TComponent *Sender);
+  // "Gerar CTRC" while some live note has no freight bill, else "CTRC".
+  void LegendaFrete();
   // A new note's defaults; the checks before a note is stored and the audit after.
   void Q_Nota_FiscalNewRecord(TDataSet *DataSet);
   void Q_Nota_FiscalBeforePost(TDataSet *DataSet);

@@ -43,7 +43,7 @@ INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
     valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida, desconto, valor_unitario_pauta,
     aliquota_icms, aliquota_reducao) VALUES
   (26001, 26001, 1, 182.4, 182.4, 18.90, 3447.36, '000', '5101', 'P', 0, 14.50, 12, 0),
-  (26002, 26001, 2, 4, 120.6, 21.50, 2541.05, '000', '5101', 'U', 2, 16.80, 12, 0);
+  (26002, 26001, 2, 4, 120.6, 21.50, 84.28, '000', '5101', 'U', 2, 16.80, 12, 0);
 -- The first item weighed box by box.
 INSERT INTO kovra_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, id_lote, peso, numero_caixa,
     data_producao) VALUES
@@ -53,7 +53,7 @@ INSERT INTO kovra_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_it
 INSERT INTO kovra_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, valor) VALUES
   (26001, 26001, 'PR', 25.00), (26002, 26001, 'CO', 10.00);
 SELECT kovra_ven."pkg_nota_saida.tributacao"(26001);
-UPDATE kovra_mat.nota_saida SET total_produtos = 3447.36 + 2541.05, peso_liquido = 303.0, peso_bruto = 303.0,
-       quantidade_volumes = 7, valor_total = 3447.36 + 2541.05 - 35.00
+UPDATE kovra_mat.nota_saida SET total_produtos = 3531.64, peso_liquido = 303.0, peso_bruto = 303.0,
+       quantidade_volumes = 7, valor_total = 3496.64
  WHERE sequencial_nota_saida = 26001;
 SELECT kovra_ven."pkg_nota_saida.gera_titulo"(26001, 26001, 26001, 1);

@@ -97,3 +97,15 @@ CREATE INDEX IF NOT EXISTS item_romaneio_nota ON kovra_ven.item_romaneio (sequen
 
 -- The carrier a note added by hand starts with.
 ALTER TABLE kovra_ven.parametros ADD COLUMN IF NOT EXISTS sequencial_transportadora numeric(10);
+
+-- Road freight bills of outbound notes.
+CREATE TABLE IF NOT EXISTS kovra_pec.frete_ctrc (
+  id_frete_ctrc         numeric(10) PRIMARY KEY,
+  sequencial_nota_saida numeric(10),
+  codigo_empresa        numeric(6),
+  uf                    varchar(2),
+  numero_ctrc           numeric(9),
+  data_emissao          oracle.date,
+  data_fechamento_frete oracle.date
+);
+CREATE INDEX IF NOT EXISTS frete_ctrc_nota ON kovra_pec.frete_ctrc (sequencial_nota_saida);

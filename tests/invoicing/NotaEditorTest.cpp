@@ -5,6 +5,7 @@
 #include "U_Faturamento_Nota_Saida.h"
 #include "U_Faturamento_Nota_Saida_Item.h"
 #include "U_Nota_Faturada.h"
+#include "U_Nota_Faturada_CTRC.h"
 
 #include <DBGrids.h>
 
@@ -292,6 +293,36 @@ TEST_F(NotaEditorTest, AFailingDeleteLeavesTheNoteWhole) {
   EXPECT_EQ(Um("select count(*) from kovra_ven.item_saida_produto where sequencial_nota_saida = 26001"), "2");
   EXPECT_EQ(Um("select count(*) from kovra_mat.nota_saida where sequencial_nota_saida = 26001"), "1");
   EXPECT_FALSE(Database1()->InTransaction());
+}
+
+TEST_F(NotaEditorTest, FreightBillsStopAtTheFreightScreensNotBuiltHere) {
+  db.Exec("update kovra.config_kovra set exportacao_frete = 1");
+  TF_Nota_Faturada &f = Browser();
+  ASSERT_TRUE(f.b_Exportacao_Frete->Visible());
+  EXPECT_EQ(f.b_Exportacao_Frete->Caption(), "Gerar CTRC");
+  dialogs.Answer(mrOk, "ATENÇÃO: É necessário selecionar a(s) nota(s) !");
+  Clica(f.b_Exportacao_Frete);
+  f.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+  dialogs.Answer(mrOk, "TF_GerarFrete");
+  Clica(f.b_Exportacao_Frete);
+  // with every live note billed: the choice between editing and generating
+  db.Exec("insert into kovra_pec.frete_ctrc (id_frete_ctrc, sequencial_nota_saida, codigo_empresa, uf, numero_ctrc, "
+          "data_emissao) values (26001, 26001, 1, 'GO', 7001, current_date)");
+  f.Ativa_Query(26001);
+  EXPECT_EQ(f.b_Exportacao_Frete->Caption(), "CTRC");
+  f.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+  for (int escolha : {0, 1}) {
+    dialogs.OnModal("F_Nota_Faturada_CTRC", [&](TForm &form) {
+      auto &d = static_cast<TF_Nota_Faturada_CTRC &>(form);
+      EXPECT_EQ(d.RadioGroup1->ItemIndex(), 0);
+      if (escolha == 0) Grab(&d, "nota_faturada_ctrc");
+      d.RadioGroup1->SetItemIndex(escolha);
+      Clica(d.B_OK);
+    });
+    dialogs.Answer(mrOk, escolha ? "TF_GerarFrete" : "TF_Fretes_CTRC");
+    Clica(f.b_Exportacao_Frete);
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 TEST_F(NotaEditorTest, WithoutTheRightNoteEditingIsOff) {
