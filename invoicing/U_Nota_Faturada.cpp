@@ -318,9 +318,13 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   b_Selecionar->OnClick = [this](TComponent *s) { b_SelecionarClick(s); };
   SpeedButton1->OnClick = [this](TComponent *s) { SpeedButton1Click(s); };
   b_Cancelar->OnClick = [this](TComponent *s) { b_CancelarClick(s); };
-  b_volumes->OnClick = [this](TComponent *) { F_Nota_Faturada_Volumes->AlteraRegistro(Q_Nota_Fiscal); };
-  F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(this);
+  // Made the first time the volumes are changed (only the "OUTR" companies do), owned by the browser.
+  b_volumes->OnClick = [this](TComponent *) {
+    if (!F_Nota_Faturada_Volumes) F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(this);
+    F_Nota_Faturada_Volumes->AlteraRegistro(Q_Nota_Fiscal);
+  };
   CriaEdicao();
+  CriaReceituario();
   Q_Romaneio = ConsultaNomeada(this, "Q_Romaneio",
                                "SELECT COUNT(*) TRAN FROM KOVRA_VEN.ROMANEIO R, KOVRA_VEN.TRANSPORTADORA T, KOVRA_FIS.EMPRESA E\n"
                                "WHERE R.SEQUENCIAL_ROMANEIO = :romaneio AND T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
@@ -470,8 +474,8 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
   direito.SQL()->SetText("SELECT NVL(MAX(CANCELAR_PEDIDO),0) CANCELAR_PEDIDO FROM KOVRA_RH.FUNCIONARIO WHERE USERNAME = USER");
   direito.Open();
   Permite_Cancelar = direito.FieldByName("CANCELAR_PEDIDO")->AsInteger() == 1;
+  PreparaEdicao();
   DBGrid1RowChange();
-  HabilitaEdicao(true);
 }
 
 bool TF_Nota_Faturada::Dividido() const {
@@ -493,9 +497,10 @@ void TF_Nota_Faturada::LiberaLotes(double SequencialNotaSaida) {
 }
 
 void TF_Nota_Faturada::DBGrid1RowChange() {
-  HabilitaEdicao(false);
+  HabilitaEdicao();
   if (!Q_Nota_Fiscal->Active() || Q_Nota_Fiscal->IsEmpty()) {
     for (TSpeedButton *b : {b_imprime_nota, B_Desfazer, b_Cancelar, SpeedButton2}) b->SetEnabled(false);
+    MostraReceituario();
     return;
   }
   const QString s = Situacao(Q_Nota_Fiscal);
@@ -508,6 +513,7 @@ void TF_Nota_Faturada::DBGrid1RowChange() {
   else if (s == "Impressa") b_imprime_nota->SetEnabled(controla_formulario == 0);
   else b_imprime_nota->SetEnabled(true);
   if (!RamoFrigorifico()) b_imprime_duplicata->SetEnabled(Q_Nota_Fiscal->FieldByName("DUPLICATA")->AsString() == "Sim");
+  MostraReceituario();
   if (b_Exportacao_Frete->Visible()) {
     LegendaFrete();
     b_Exportacao_Frete->SetEnabled(s != "Cancelada" && s != "Denegada");

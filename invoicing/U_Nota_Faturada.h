@@ -67,9 +67,11 @@ public:
   TDBGrid *DBGrid1;
   TSpeedButton *B_Desfazer, *b_imprime_nota, *b_imprime_boleto, *b_imprime_duplicata, *b_Selecionar,
       *SpeedButton1, *b_Cancelar, *SpeedButton2, *b_volumes;
-  class TF_Nota_Faturada_Volumes *F_Nota_Faturada_Volumes;
-  // The outbound-note editor, opened to add, change or delete a note.
-  class TF_Faturamento_Nota_Saida *F_Faturamento_Nota_Saida;
+  class TF_Nota_Faturada_Volumes *F_Nota_Faturada_Volumes = nullptr;
+  // The outbound-note editor, opened to add, change or delete a note; owned by the browser
+  // and made the first time it is needed.
+  class TF_Faturamento_Nota_Saida *F_Faturamento_Nota_Saida = nullptr;
+  TF_Faturamento_Nota_Saida *Editor();
   TPanel *Panel_Lateral;
   TSpeedButton *b_Adiciona, *b_modifica, *b_excluir;
   TPopupMenu *PopupNotas;
@@ -79,6 +81,10 @@ public:
   // notes still without a bill.
   TSpeedButton *b_Exportacao_Frete;
   TQuery *Q_Romaneio, *Q_VerificaFreteCTRC;
+  // Agronomic prescriptions and the delivery order of the "AGRI" companies.
+  TSpeedButton *b_receituario, *b_ordem_entrega;
+  TQuery *Q_Receituario;
+  class TF_Receituarios *F_Receituarios = nullptr;  // made the first time it is needed
   TPanel *Panel_Totais;
   TLabel *L_Quantidade, *L_Valor_Total, *L_Peso_Total;
 
@@ -109,6 +115,12 @@ public:
   void b_Exportacao_FreteClick(TComponent *Sender);
   // "Gerar CTRC" while some live note has no freight bill, else "CTRC".
   void LegendaFrete();
+  void b_receituarioClick(TComponent *Sender);
+  // Prints the prescriptions of key list 0 on the pre-printed form.
+  void Imprime_Receituario();
+  void b_ordem_entregaClick(TComponent *Sender);
+  // The prescription and delivery-order buttons for the company's branch and the note.
+  void MostraReceituario();
   // A new note's defaults; the checks before a note is stored and the audit after.
   void Q_Nota_FiscalNewRecord(TDataSet *DataSet);
   void Q_Nota_FiscalBeforePost(TDataSet *DataSet);
@@ -134,8 +146,12 @@ private:
   void NotasAbertas();
   // The editing side of the browser: its buttons, menu and the note's own handlers.
   void CriaEdicao();
-  // Adiciona, Modifica and Exclui for the current note (at show and on each row).
-  void HabilitaEdicao(bool Mostrando);
+  void CriaReceituario();
+  // Adiciona, Modifica and Exclui shown by the configuration, and the split load list's
+  // distribution read (at show).
+  void PreparaEdicao();
+  // Adiciona, Modifica and Exclui for the current note.
+  void HabilitaEdicao();
   // Removes what a deleted note made, inside the delete's transaction.
   void ApagaDependencias(double SequencialNotaSaida);
   QString Auditoria(const QString &Operacao, bool ComValor) const;

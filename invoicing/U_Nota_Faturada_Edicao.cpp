@@ -84,10 +84,25 @@ void TF_Nota_Faturada::CriaEdicao() {
   Q_Nota_Fiscal->OnNewRecord = [this](TDataSet *d) { Q_Nota_FiscalNewRecord(d); };
   Q_Nota_Fiscal->BeforePost = [this](TDataSet *d) { Q_Nota_FiscalBeforePost(d); };
   Q_Nota_Fiscal->AfterPost = [this](TDataSet *d) { Q_Nota_FiscalAfterPost(d); };
-  F_Faturamento_Nota_Saida = new TF_Faturamento_Nota_Saida(this);
 }
 
-void TF_Nota_Faturada::HabilitaEdicao(bool Mostrando) {
+TF_Faturamento_Nota_Saida *TF_Nota_Faturada::Editor() {
+  if (!F_Faturamento_Nota_Saida) F_Faturamento_Nota_Saida = new TF_Faturamento_Nota_Saida(this);
+  return F_Faturamento_Nota_Saida;
+}
+
+void TF_Nota_Faturada::PreparaEdicao() {
+  const bool manual = RetornaConfiguracao("faturamento_manual").toInt() == 1;
+  for (TSpeedButton *b : {b_Adiciona, b_modifica, b_excluir}) b->SetVisible(manual);
+  for (TMenuItem *m : {Adiciona1, Modifica1, Exclui2}) m->SetVisible(manual);
+  Q_Distribuido->Close();
+  if (Dividido() && RamoFrigorifico()) {
+    Q_Distribuido->ParamByName("romaneio")->SetValue(Romaneio());
+    Q_Distribuido->Open();
+  }
+}
+
+void TF_Nota_Faturada::HabilitaEdicao() {
   const bool vazio = !Q_Nota_Fiscal->Active() || Q_Nota_Fiscal->IsEmpty();
   bool direito = false;
   if (!vazio) direito = Q_Nota_Fiscal->FieldByName("ALTERAR_NOTA_SAIDA")->AsInteger() == 1;
@@ -97,16 +112,6 @@ void TF_Nota_Faturada::HabilitaEdicao(bool Mostrando) {
     direito = q->FieldByName("ALTERAR")->AsInteger() == 1;
   }
   const bool distribuido = F_Faturamento && F_Faturamento->distribuido;
-  if (Mostrando) {
-    const bool manual = RetornaConfiguracao("faturamento_manual").toInt() == 1;
-    for (TSpeedButton *b : {b_Adiciona, b_modifica, b_excluir}) b->SetVisible(manual);
-    for (TMenuItem *m : {Adiciona1, Modifica1, Exclui2}) m->SetVisible(manual);
-    if (Dividido() && RamoFrigorifico()) {
-      Q_Distribuido->Close();
-      Q_Distribuido->ParamByName("romaneio")->SetValue(Romaneio());
-      Q_Distribuido->Open();
-    }
-  }
   const bool livre = Q_Distribuido->Active() && Q_Distribuido->FieldByName("DISTRIBUIDO")->AsInteger() == 0;
   b_Adiciona->SetEnabled(direito && !(RamoFrigorifico() && distribuido));
   if (vazio) {
@@ -150,14 +155,14 @@ void TF_Nota_Faturada::b_AdicionaClick(TComponent *) {
     TF_Nota_Faturada *f;
     ~Fim() { f->novo_registro = 0; }
   } fim{this};
-  F_Faturamento_Nota_Saida->NovoRegistro(Q_Nota_Fiscal);
+  Editor()->NovoRegistro(Q_Nota_Fiscal);
   Ativa_Query(Romaneio());
   CalculaPeso();
 }
 
 void TF_Nota_Faturada::b_modificaClick(TComponent *) {
   GravaLogAuditoria(Auditoria("Alteração", true), "update", "F_Nota_Faturada");
-  F_Faturamento_Nota_Saida->AlteraRegistro(Q_Nota_Fiscal);
+  Editor()->AlteraRegistro(Q_Nota_Fiscal);
   Ativa_Query(Romaneio());
   if (RamoFrigorifico() && F_Faturamento && F_Faturamento->distribuido) b_Adiciona->SetEnabled(false);
   CalculaPeso();
@@ -166,7 +171,7 @@ void TF_Nota_Faturada::b_modificaClick(TComponent *) {
 void TF_Nota_Faturada::b_excluirClick(TComponent *) {
   GravaLogAuditoria(Auditoria("Exclusão", false), "delete", "F_Nota_Faturada");
   numero_nota = Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
-  F_Faturamento_Nota_Saida->OnCommit = [this](int operacao) {
+  Editor()->OnCommit = [this](int operacao) {
     if (operacao == 1) ApagaDependencias(numero_nota);
   };
   struct Solta {

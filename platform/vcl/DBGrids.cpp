@@ -656,6 +656,7 @@ TDBGrid::TDBGrid(TComponent *AOwner)
 }
 
 TDBGrid::~TDBGrid() {
+  ++updateCount;  // a grid going away is laid out no more (its link lets go of the dataset below)
   for (TColumn *c : columns) c->grid = nullptr;
   shownValid = false;
   for (TColumn *c : automatic) {

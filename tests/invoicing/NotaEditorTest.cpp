@@ -6,6 +6,12 @@
 #include "U_Faturamento_Nota_Saida_Item.h"
 #include "U_Nota_Faturada.h"
 #include "U_Nota_Faturada_CTRC.h"
+#include "U_Receituarios.h"
+#include "C_PesquisaGlobal2.h"
+#include "Golden.h"
+
+#include <RDprint.h>
+#include <TextJob.h>
 
 #include <DBGrids.h>
 
@@ -336,6 +342,116 @@ TEST_F(NotaEditorTest, WithoutTheRightNoteEditingIsOff) {
   F_Nota_Faturada = nullptr;
   TF_Nota_Faturada &g = Browser();
   EXPECT_FALSE(g.b_modifica->Visible());
+}
+
+// The farm-supply company's printed notes: 26002 (a fungicide prescribed for soy and a
+// fertiliser whose order item names no crop) and 26003, whose fungicide was prescribed.
+class ReceituarioTest : public NotaEditorTest {
+protected:
+  void SetUp() override {
+    NotaEditorTest::SetUp();
+    TRDprint::SetSpoolHook([this](const TRDprint &, const textprint::Job &job) { impressos.push_back(job); });
+    TRDprint::SetSetupHook([](TRDprint &) { return true; });
+  }
+  void TearDown() override {
+    TRDprint::SetSpoolHook(nullptr);
+    TRDprint::SetSetupHook(nullptr);
+    NotaEditorTest::TearDown();
+  }
+  TF_Nota_Faturada &Notas(std::initializer_list<double> selecionadas) {
+    F_Nota_Faturada = CreateForm<TF_Nota_Faturada>(Application);
+    F_Nota_Faturada->Ativa_Query(26002);
+    F_Nota_Faturada->Show();
+    for (double nota : selecionadas) {
+      EXPECT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", nota));
+      F_Nota_Faturada->DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+    }
+    return *F_Nota_Faturada;
+  }
+  // The prescription list as it opens: its prescription numbers, then printed whole.
+  void Lista(QStringList &receitas, bool imprime) {
+    dialogs.OnModal("F_Receituarios", [&receitas, imprime](TForm &form) {
+      auto &r = static_cast<TF_Receituarios &>(form);
+      receitas = Coluna(r.Q_ReceituarioB, "NUMERO_RECEITA");
+      if (!imprime) return;
+      Grab(&r, "receituarios");
+      Clica(r.b_Selecionar);
+      Clica(r.b_Imprimir);
+    });
+  }
+  std::vector<textprint::Job> impressos;
+};
+
+TEST_F(ReceituarioTest, NotesWithPrescriptionsNeverAskForTheAgronomist) {
+  TF_Nota_Faturada &f = Notas({26003});
+  EXPECT_TRUE(f.b_receituario->Visible());
+  EXPECT_TRUE(f.b_ordem_entrega->Visible());
+  QStringList receitas;
+  Lista(receitas, false);
+  Clica(f.b_receituario);
+  EXPECT_EQ(receitas, QStringList({"1"}));
+}
+
+TEST_F(ReceituarioTest, ACancelledLookupIssuesNothingButListsWhatWasIssued) {
+  TF_Nota_Faturada &f = Notas({26003, 26002});
+  dialogs.Answer(mrOk, "As receitas para os produtos 26003 não foram geradas porque não possuem culturas");
+  dialogs.OnModal("F_PesquisaGlobal2", [](TForm &form) { static_cast<TF_PesquisaGlobal2 &>(form).B_Cancela->Click(); });
+  QStringList receitas;
+  Lista(receitas, false);
+  Clica(f.b_receituario);
+  EXPECT_EQ(receitas, QStringList({"1"}));
+  EXPECT_EQ(Um("select count(*) from kovra_agr.emissao_receituario"), "1");
+}
+
+TEST_F(ReceituarioTest, IssuedUnderTheChosenAgronomistAndPrintedOnTheForm) {
+  TF_Nota_Faturada &f = Notas({26003, 26002});
+  dialogs.Answer(mrOk, "As receitas para os produtos 26003 não foram geradas");
+  QStringList agronomos;
+  dialogs.OnModal("F_PesquisaGlobal2", [&agronomos](TForm &form) {
+    auto &p = static_cast<TF_PesquisaGlobal2 &>(form);
+    agronomos = Coluna(p.Query, "Nome");  // only those with an open ART
+    ASSERT_TRUE(p.Query->Locate("Código", 26001));
+    p.B_OK->Click();
+  });
+  QStringList receitas;
+  Lista(receitas, true);
+  Clica(f.b_receituario);
+  EXPECT_EQ(agronomos, QStringList({"CARLOS EDUARDO MENDES"}));
+  EXPECT_EQ(receitas, QStringList({"2", "1"}));
+  ASSERT_EQ(impressos.size(), 1u);
+  ASSERT_EQ(impressos[0].pages.size(), 2u);
+  // the issue date is today's: the golden page carries a stand-in
+  QString pagina = impressos[0].PageGrid(0);
+  pagina.replace(QDate::currentDate().toString("dd/MM/yyyy"), "DD/MM/AAAA");
+  ExpectGolden(pagina.toUtf8(), "receituario.grid.txt");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(ReceituarioTest, LongLinesPrintAsTwoPiecesAndBlocksKeepTheirFirstLines) {
+  QStringList vinte;
+  for (int i = 1; i <= 20; ++i) vinte << QString("LINHA %1").arg(i);
+  db.Exec("update kovra_agr.receituario set manejo = repeat('A', 125) || repeat('B', 125) || repeat('C', 50), "
+          "recomendacao = '" + vinte.join("' || chr(10) || '") + "'");
+  TF_Nota_Faturada &f = Notas({26003});
+  LimpaClausulaIn(0);
+  InsereClausulaIn(0, 26001.0);
+  f.Imprime_Receituario();
+  ASSERT_EQ(impressos.size(), 1u);
+  const QString grade = impressos[0].PageGrid(0);
+  EXPECT_TRUE(grade.contains(QString(125, 'A'))) << grade.toStdString();
+  EXPECT_TRUE(grade.contains(QString(125, 'B')));
+  EXPECT_FALSE(grade.contains("C"+ QString(10, 'C')));
+  EXPECT_TRUE(grade.contains("LINHA 13"));
+  EXPECT_FALSE(grade.contains("LINHA 14"));
+}
+
+TEST_F(ReceituarioTest, OnlyLiveNotesMakeADeliveryOrder) {
+  TF_Nota_Faturada &f = Notas({});
+  dialogs.Answer(mrOk, "RP_Ordem_Carregamento");
+  Clica(f.b_ordem_entrega);
+  db.Exec("update kovra_mat.nota_saida set situacao = 'C' where sequencial_romaneio = 26002");
+  dialogs.Answer(mrOk, "Não há ordens de entrega a serem impressas !");
+  Clica(f.b_ordem_entrega);
 }
 
 }  // namespace
