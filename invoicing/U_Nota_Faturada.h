@@ -84,6 +84,10 @@ public:
   // Agronomic prescriptions and the delivery order of the "AGRI" companies.
   TSpeedButton *b_receituario, *b_ordem_entrega;
   TQuery *Q_Receituario;
+  // The delivery order of the notes of key list 0 (made the first time it is printed).
+  TQuery *Q_Ordem_Carregamento = nullptr;
+  class TppReport *RP_Ordem_Carregamento = nullptr;
+  void CriaOrdemCarregamento();
   class TF_Receituarios *F_Receituarios = nullptr;  // made the first time it is needed
   TPanel *Panel_Totais;
   TLabel *L_Quantidade, *L_Valor_Total, *L_Peso_Total;

@@ -6,12 +6,14 @@
 #include "C_PesquisaGlobal2.h"
 #include "U_Faturamento.h"
 #include "U_KOVRA.h"
+#include "U_Preview.h"
 #include "U_Receituarios.h"
 #include "U_Utils.h"
 
 #include <DBGrids.h>
 #include <Dialogs.h>
 #include <ExtCtrls.h>
+#include <ReportComponents.h>
 #include <SysUtils.h>
 
 #include <QRegularExpression>
@@ -183,5 +185,149 @@ void TF_Nota_Faturada::b_ordem_entregaClick(TComponent *) {
     return;
   }
   for (; !notas->Eof(); notas->Next()) InsereClausulaIn(0, notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
-  ParaSemSubsistema("o relatório de ordem de entrega (RP_Ordem_Carregamento)");
+  if (!RP_Ordem_Carregamento) CriaOrdemCarregamento();
+  Q_Ordem_Carregamento->Close();
+  VisualizaRelatorio(RP_Ordem_Carregamento);
+}
+
+namespace {
+
+TppLabel *Texto(TReportBand *banda, const QString &texto, double x, double y, double largura, double tamanho = 8,
+                bool negrito = false) {
+  auto *l = new TppLabel(banda);
+  l->SetCaption(texto);
+  l->SetBounds(x, y, largura, 4.5);
+  l->Font().Size = tamanho;
+  l->Font().Bold = negrito;
+  return l;
+}
+
+TppDBText *Campo(TReportBand *banda, TppDBPipeline *dados, const QString &campo, double x, double y, double largura,
+                 const QString &formato = {}) {
+  auto *t = new TppDBText(banda);
+  t->SetDataPipeline(dados);
+  t->SetDataField(campo);
+  t->SetBounds(x, y, largura, 4.5);
+  t->Font().Size = 8;
+  if (!formato.isEmpty()) t->SetDisplayFormat(formato);
+  return t;
+}
+
+// A caption and its field beside it.
+void Par(TReportBand *banda, TppDBPipeline *dados, const QString &rotulo, const QString &campo, double x, double y,
+         double largura) {
+  Texto(banda, rotulo, x, y, 25, 8, true);
+  Campo(banda, dados, campo, x + 25, y, largura);
+}
+
+}  // namespace
+
+void TF_Nota_Faturada::CriaOrdemCarregamento() {
+  Q_Ordem_Carregamento = ConsultaNomeada(
+      this, "Q_Ordem_Carregamento",
+      "SELECT E.RAZAO_SOCIAL EMPRESA, E.CNPJ CNPJ_EMPRESA, E.INSCRICAO_ESTADUAL IE_EMPRESA, NULL FONE_EMPRESA,\n"
+      "  NULL FAX_EMPRESA, NULL ENDERECO_EMPRESA, E.CEP CEP_EMPRESA, E.CIDADE CIDADE_EMPRESA, E.UF UF_EMPRESA,\n"
+      "  R.SEQUENCIAL_ROMANEIO, TO_CHAR(NVL(N.DATA_SAIDA, R.DATA), 'DD/MM/YYYY') DATA_SAIDA, R.PLACA_VEICULO PLACA,\n"
+      "  C.RAZAO_SOCIAL CLIENTE, NULL FONE_CLIENTE, NVL(C.CGC, EN.CPF_CNPJ) CNPJ_CLIENTE, C.INSCRICAO_ESTADUAL IE_CLIENTE,\n"
+      "  C.UF ENDERECO_ENTREGA, NULL ITINERARIO, T.RAZAO_SOCIAL TRANSPORTADOR, NULL MOTORISTA, NULL CPF_MOTORISTA,\n"
+      "  N.NOTA_SAIDA, P.CODIGO_PRODUTO || ' - ' || P.DESCRICAO PRODUTO, P.CODIGO_UNIDADE_MEDIDA UNIDADE, I.QUANTIDADE,\n"
+      "  SUBSTR(KOVRA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES(IP.SEQUENCIAL_ITEM_PEDIDO, P.CODIGO_MATERIAL), 1, 50) VOLUMES,\n"
+      "  E.CIDADE || ', ' || TO_CHAR(NVL(N.DATA_SAIDA, R.DATA), 'DD') DATA_EXTENSO,\n"
+      "  TO_NUMBER(TO_CHAR(NVL(N.DATA_SAIDA, R.DATA), 'MM')) MES, TO_CHAR(NVL(N.DATA_SAIDA, R.DATA), 'YYYY') ANO\n"
+      "FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.ROMANEIO R, KOVRA_FIS.EMPRESA E, KOVRA_FIN.CLIENTE C, KOVRA_VEN.ENTIDADE EN,\n"
+      "  KOVRA_VEN.TRANSPORTADORA T, KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_VEN.ITEM_PEDIDO IP\n"
+      "WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)\n"
+      "  AND R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+      "  AND C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE AND EN.ID_ENTIDADE(+) = C.ID_ENTIDADE\n"
+      "  AND T.SEQUENCIAL_TRANSPORTADORA(+) = R.SEQUENCIAL_TRANSPORTADORA\n"
+      "  AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+      "  AND IP.SEQUENCIAL_PEDIDO(+) = N.SEQUENCIAL_PEDIDO AND IP.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO\n"
+      "ORDER BY R.SEQUENCIAL_ROMANEIO, N.NOTA_SAIDA, P.CODIGO_PRODUTO");
+  auto *fonte = new TDataSource(this);
+  fonte->SetDataSet(Q_Ordem_Carregamento);
+  auto *dados = new TppDBPipeline(this);
+  dados->SetDataSource(fonte);
+  RP_Ordem_Carregamento = new TppReport(this);
+  RP_Ordem_Carregamento->SetName("RP_Ordem_Carregamento");
+  RP_Ordem_Carregamento->SetReportTitle("Ordem de Entrega");
+  RP_Ordem_Carregamento->SetPaperSize(210, 297);
+  RP_Ordem_Carregamento->SetMargins(10, 10, 10, 10);
+  RP_Ordem_Carregamento->SetDataPipeline(dados);
+
+  auto *cabecalho = new TppHeaderBand(RP_Ordem_Carregamento);
+  cabecalho->SetHeight(44);
+  auto *logo = new TppImage(cabecalho);
+  logo->SetBounds(0, 0, 30, 18);
+  Texto(cabecalho, "Ordem de Entrega", 60, 0, 70, 14, true);
+  Texto(cabecalho, "Nº", 140, 0, 8, 10, true);
+  Campo(cabecalho, dados, "SEQUENCIAL_ROMANEIO", 148, 0, 40);
+  Texto(cabecalho, "Data", 140, 6, 10, 10, true);
+  Campo(cabecalho, dados, "DATA_SAIDA", 150, 6, 40);
+  Campo(cabecalho, dados, "EMPRESA", 34, 12, 150)->Font().Bold = true;
+  Par(cabecalho, dados, "CNPJ:", "CNPJ_EMPRESA", 34, 18, 40);
+  Par(cabecalho, dados, "Insc.Est.:", "IE_EMPRESA", 100, 18, 40);
+  Par(cabecalho, dados, "Fone:", "FONE_EMPRESA", 34, 23, 40);
+  Par(cabecalho, dados, "Fax:", "FAX_EMPRESA", 100, 23, 40);
+  Par(cabecalho, dados, "End.:", "ENDERECO_EMPRESA", 34, 28, 100);
+  Par(cabecalho, dados, "Cep:", "CEP_EMPRESA", 34, 33, 30);
+  Par(cabecalho, dados, "Cidade:", "CIDADE_EMPRESA", 90, 33, 40);
+  Par(cabecalho, dados, "UF:", "UF_EMPRESA", 150, 33, 10);
+  auto *linha = new TppLine(cabecalho);
+  linha->SetBounds(0, 41, 190, 0.5);
+
+  auto *grupo = new TppGroup(RP_Ordem_Carregamento);
+  grupo->SetBreakName("SEQUENCIAL_ROMANEIO");
+  auto *topo = new TppGroupHeaderBand(RP_Ordem_Carregamento);
+  topo->SetHeight(40);
+  grupo->SetHeaderBand(topo);
+  Par(topo, dados, "Cliente:", "CLIENTE", 0, 1, 100);
+  Par(topo, dados, "Fone:", "FONE_CLIENTE", 130, 1, 40);
+  Par(topo, dados, "Endereço:", "ENDERECO_ENTREGA", 0, 6, 100);
+  Par(topo, dados, "CNPJ:", "CNPJ_CLIENTE", 0, 11, 50);
+  Par(topo, dados, "Insc.Est.:", "IE_CLIENTE", 90, 11, 50);
+  Par(topo, dados, "Transportador:", "TRANSPORTADOR", 0, 16, 100);
+  Par(topo, dados, "Motorista:", "MOTORISTA", 0, 21, 60);
+  Par(topo, dados, "CPF:", "CPF_MOTORISTA", 90, 21, 40);
+  Par(topo, dados, "Placa:", "PLACA", 140, 21, 25);
+  Par(topo, dados, "Itinerário:", "ITINERARIO", 0, 26, 150);
+  const struct {
+    const char *titulo, *campo;
+    double x, largura;
+    const char *formato;
+  } colunas[] = {{"Nota", "NOTA_SAIDA", 0, 20, ""},
+                 {"Produto", "PRODUTO", 22, 90, ""},
+                 {"Unidade", "UNIDADE", 114, 16, ""},
+                 {"Quantidade", "QUANTIDADE", 132, 22, ",0.000"},
+                 {"Volumes", "VOLUMES", 156, 34, ""}};
+  for (const auto &c : colunas) Texto(topo, c.titulo, c.x, 34, c.largura, 8, true);
+  auto *detalhe = new TppDetailBand(RP_Ordem_Carregamento);
+  detalhe->SetHeight(5);
+  for (const auto &c : colunas) Campo(detalhe, dados, c.campo, c.x, 0.5, c.largura, c.formato);
+  auto *rodape = new TppGroupFooterBand(RP_Ordem_Carregamento);
+  rodape->SetHeight(52);
+  grupo->SetFooterBand(rodape);
+  auto *declaracao = Texto(rodape, "Declaro para os devidos fins, que retirei os produtos acima discriminados em perfeito "
+                                   "estado e condições de uso.", 0, 4, 190, 9);
+  declaracao->SetWordWrap(true);
+  declaracao->SetHeight(10);
+  TppLabel *data = Texto(rodape, {}, 0, 16, 190, 9);
+  rodape->BeforePrint = [this, data](TReportBand *, bool &) {
+    data->SetCaption(Q_Ordem_Carregamento->FieldByName("DATA_EXTENSO")->AsString() + " de " +
+                     RetornaMesExtenso(Q_Ordem_Carregamento->FieldByName("MES")->AsInteger()) + " de " +
+                     Q_Ordem_Carregamento->FieldByName("ANO")->AsString());
+  };
+  Campo(rodape, dados, "EMPRESA", 0, 32, 90);
+  Campo(rodape, dados, "CNPJ_EMPRESA", 0, 37, 90);
+  Campo(rodape, dados, "CLIENTE", 100, 32, 90);
+  Campo(rodape, dados, "CNPJ_CLIENTE", 100, 37, 90);
+  Texto(rodape, "Responsável pela Entrega", 100, 44, 90, 8, true);
+  // The company's logo, loaded once; a report without it still prints.
+  bool carregado = false;
+  RP_Ordem_Carregamento->BeforePrint = [logo, carregado](TCustomReport *) mutable {
+    if (std::exchange(carregado, true)) return;
+    try {
+      if (auto figura = RetornaLogotipoEmpresa()) logo->SetPicture(figura->Image());
+    } catch (const Exception &) {
+    }
+  };
 }

@@ -61,6 +61,7 @@ SELECT kovra_ven."pkg_nota_saida.gera_titulo"(26001, 26001, 26001, 1);
 -- Prescriptions of the farm-supply company: an agronomist with his open ART and another
 -- whose ART is closed; a fungicide prescribed for soy, a foliar fertiliser without crop; a
 -- printed note of both products, and another whose fungicide was prescribed already.
+UPDATE kovra_fis.empresa SET cidade = 'RIO VERDE' WHERE codigo_empresa = 3 AND cidade IS NULL;
 INSERT INTO kovra_agr.agronomo (id_agronomo, nome, endereco, cpf, crea, visto) VALUES
   (26001, 'CARLOS EDUARDO MENDES', 'RUA DAS PALMEIRAS, 120 - RIO VERDE/GO', '123.456.789-09', 'CREA-GO 12345/D', 'GO-0987'),
   (26002, 'ANA PAULA RIBEIRO', 'AV. GOIAS, 45 - JATAI/GO', '987.654.321-00', 'CREA-GO 54321/D', 'GO-1234');

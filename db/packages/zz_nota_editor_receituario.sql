@@ -28,3 +28,11 @@ BEGIN
             trunc(oracle.sysdate()));
   END LOOP;
 END $$;
+
+-- KOVRA_VEN.PKG_ITEM_PEDIDO_LOTE.VOLUMES(order item, material): the volume text of an order
+-- item, its packed batches counted ("1 VOLUME", "3 VOLUMES"); empty without batches.
+CREATE OR REPLACE FUNCTION kovra_ven."pkg_item_pedido_lote.volumes"(p_sequencial_item_pedido numeric, p_codigo_material numeric)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN count(*) = 0 THEN NULL WHEN count(*) = 1 THEN '1 VOLUME' ELSE count(*) || ' VOLUMES' END
+    FROM kovra_ven.item_pedido_lote WHERE sequencial_item_pedido = p_sequencial_item_pedido
+$$;

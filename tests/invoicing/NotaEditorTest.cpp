@@ -11,6 +11,7 @@
 #include "Golden.h"
 
 #include <RDprint.h>
+#include <ReportComponents.h>
 #include <TextJob.h>
 
 #include <DBGrids.h>
@@ -447,8 +448,21 @@ TEST_F(ReceituarioTest, LongLinesPrintAsTwoPiecesAndBlocksKeepTheirFirstLines) {
 
 TEST_F(ReceituarioTest, OnlyLiveNotesMakeADeliveryOrder) {
   TF_Nota_Faturada &f = Notas({});
-  dialogs.Answer(mrOk, "RP_Ordem_Carregamento");
+  QStringList textos;
+  dialogs.OnModal("F_Preview", [&](TForm &) {
+    textos = f.RP_Ordem_Carregamento->PageTexts(0);
+    const QString pasta = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
+    QDir().mkpath(pasta);
+    f.RP_Ordem_Carregamento->ExportToPdf(pasta + "/ordem_entrega.pdf");
+  });
   Clica(f.b_ordem_entrega);
+  const QString pagina = textos.join("|");
+  for (const char *esperado : {"Ordem de Entrega", "26002", "AGROCENTER INSUMOS AGRICOLAS LTDA", "DISTRIBUIDORA NORTE",
+                               "26002 - FUNGICIDA FOLIAR PROTEGE 1L", "26003 - ADUBO FOLIAR NUTRI 20L", "Responsável pela Entrega",
+                               "Declaro para os devidos fins"})
+    EXPECT_TRUE(pagina.contains(QString::fromUtf8(esperado))) << esperado << "\n" << pagina.toStdString();
+  EXPECT_EQ(pagina.count("FUNGICIDA"), 2);  // both notes' items
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   db.Exec("update kovra_mat.nota_saida set situacao = 'C' where sequencial_romaneio = 26002");
   dialogs.Answer(mrOk, "Não há ordens de entrega a serem impressas !");
   Clica(f.b_ordem_entrega);
