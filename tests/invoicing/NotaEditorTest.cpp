@@ -144,6 +144,37 @@ TEST_F(NotaEditorTest, DiscountsAreStoredAsPostedAndTheTotalFollowsThem) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+TEST_F(NotaEditorTest, HeaderExitsRefuseABlockedCustomerAndClearAnUnknownOrder) {
+  db.Exec("insert into kovra_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) values "
+          "(26001, 1003, current_date - 1, 'D'), (26002, 1003, current_date, 'B')");
+  Edita([&](TF_Faturamento_Nota_Saida &e) {
+    e.MainTable->FieldByName("CODIGO_CLIENTE")->SetAsFloat(1003);
+    dialogs.Answer(mrOk, "Não é possível realizar esta operação com um cliente bloqueado !");
+    Application->Invoke(&e, [&e] { e.DBEdit_ClienteExit(&e); });
+    EXPECT_EQ(e.MainTable->FieldByName("RAZAO_SOCIAL")->AsString(), "ATACADAO CENTRO OESTE LTDA");
+    e.MainTable->FieldByName("CODIGO_CLIENTE")->SetAsFloat(1001);
+    Application->Invoke(&e, [&e] { e.DBEdit_ClienteExit(&e); });
+    EXPECT_EQ(e.MainTable->FieldByName("RAZAO_SOCIAL")->AsString(), "SUPERMERCADO BOA COMPRA LTDA");
+    // an order outside the load list is refused for a packing company
+    e.MainTable->FieldByName("NUMERO_PEDIDO")->SetAsString("16009");
+    dialogs.Answer(mrOk, "O Pedido digitado não consta no Romaneio a ser Faturado !!!");
+    Application->Invoke(&e, [&e] { e.DBEdit_PedidoExit(&e); });
+    e.MainTable->Cancel();
+  });
+  EXPECT_EQ(Um("select codigo_cliente from kovra_mat.nota_saida where sequencial_nota_saida = 26001"), "1002");
+  // elsewhere an unknown order clears order and category and lets the category be chosen
+  db.Exec("update kovra_fis.empresa set ramo_atividade = 'OUTR' where codigo_empresa = 1");
+  Edita([&](TF_Faturamento_Nota_Saida &e) {
+    e.MainTable->FieldByName("NUMERO_PEDIDO")->SetAsString("99999");
+    Application->Invoke(&e, [&e] { e.DBEdit_PedidoExit(&e); });
+    EXPECT_EQ(e.MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat(), 0);
+    EXPECT_EQ(e.MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat(), 0);
+    EXPECT_FALSE(e.DBEdit_Categoria->ReadOnly());
+    e.MainTable->Cancel();
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(NotaEditorTest, TaxesGeneratedAgainReplaceTheNotesTaxes) {
   Edita([&](TF_Faturamento_Nota_Saida &e) {
     Clica(e.b_Gerar);
