@@ -555,6 +555,7 @@ void TF_Faturamento_Nota_Saida::AbreDescontos() {
     q->ParamByName("sequencial_nota_saida")->SetAsFloat(Nota());
     q->Open();
   }
+  Q_Desconto_Nota->FieldByName("VALOR")->SetDisplayFormat(",0.00");
 }
 
 void TF_Faturamento_Nota_Saida::AbreTitulos() {

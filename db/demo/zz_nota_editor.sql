@@ -37,7 +37,7 @@ INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
     codigo_cliente, situacao, origem, sequencial_pedido, sequencial_romaneio, sequencial_categoria_pedido, tipo_frete, frete,
     aliquota_frete, especie_volumes, marca, sequencial_transportadora, observacoes_corpo) VALUES
-  (26001, 1, 26001, '1', 'NF', trunc(oracle.sysdate()), trunc(oracle.sysdate()), 1002, 'G', 'A', 26001, 26001, 1, 'C', 0, 0,
+  (26001, 1, 1190, '1', 'NF', trunc(oracle.sysdate()), trunc(oracle.sysdate()), 1002, 'G', 'A', 26001, 26001, 1, 'C', 0, 0,
    'CAIXAS', 'FRIGOVALE', 1, 'MERCADORIA CONFERIDA NA DOCA 2');
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso,
     valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida, desconto, valor_unitario_pauta,
@@ -92,8 +92,8 @@ INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
     codigo_cliente, situacao, origem, sequencial_pedido, sequencial_romaneio, sequencial_categoria_pedido, tipo_frete,
     valor_total) VALUES
-  (26002, 3, 26002, '1', 'NF', trunc(oracle.sysdate()), trunc(oracle.sysdate()), 1004, 'I', 'A', 26002, 26002, 1, 'C', 2150.00),
-  (26003, 3, 26003, '1', 'NF', trunc(oracle.sysdate()), trunc(oracle.sysdate()), 1004, 'I', 'A', 26002, 26002, 1, 'C', 850.00);
+  (26002, 3, 990, '1', 'NF', trunc(oracle.sysdate()), trunc(oracle.sysdate()), 1004, 'I', 'A', 26002, 26002, 1, 'C', 2150.00),
+  (26003, 3, 991, '1', 'NF', trunc(oracle.sysdate()), trunc(oracle.sysdate()), 1004, 'I', 'A', 26002, 26002, 1, 'C', 850.00);
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade,
     valor_unitario, valor_total, tipo_unidade_medida, cfop) VALUES
   (26003, 26002, 26002, 20, 85.00, 1700.00, 'U', '5102'),
