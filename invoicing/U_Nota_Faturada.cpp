@@ -411,9 +411,14 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
   // The grid is laid out once, with the notes and the columns of the company's branch,
   // rather than after each of the steps below.
   DBGrid1->SetDataSource(nullptr);
+  // The buttons follow the current note once, at the end, when all they read is known.
+  mostrando = true;
   struct Religa {
     TF_Nota_Faturada *f;
-    ~Religa() { f->DBGrid1->SetDataSource(f->DS_Nota_Fiscal); }
+    ~Religa() {
+      f->mostrando = false;
+      f->DBGrid1->SetDataSource(f->DS_Nota_Fiscal);
+    }
   } religa{this};
   Q_Nota_Fiscal->ParamByName("romaneio")->SetValue(Romaneio());
   TF_EntryGrid2::FormShow(Sender);
@@ -475,6 +480,7 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
   direito.Open();
   Permite_Cancelar = direito.FieldByName("CANCELAR_PEDIDO")->AsInteger() == 1;
   PreparaEdicao();
+  mostrando = false;
   DBGrid1RowChange();
 }
 
@@ -497,6 +503,7 @@ void TF_Nota_Faturada::LiberaLotes(double SequencialNotaSaida) {
 }
 
 void TF_Nota_Faturada::DBGrid1RowChange() {
+  if (mostrando) return;
   HabilitaEdicao();
   if (!Q_Nota_Fiscal->Active() || Q_Nota_Fiscal->IsEmpty()) {
     for (TSpeedButton *b : {b_imprime_nota, B_Desfazer, b_Cancelar, SpeedButton2}) b->SetEnabled(false);

@@ -146,6 +146,7 @@ public:
 
 private:
   bool Permite_Cancelar = false;
+  bool mostrando = false;  // while the form is being shown
   // Branch, totals and buttons of the notes just opened for the load list.
   void NotasAbertas();
   // The editing side of the browser: its buttons, menu and the note's own handlers.
