@@ -38,7 +38,12 @@ QImage GlifoDoBotao(const QString &nome) {
   };
   const auto found = glifos.find(nome.toLower());
   if (found == glifos.end()) return {};
-  return QApplication::style()->standardIcon(*found).pixmap(16, 16).toImage();
+  // Drawn once per role: reading the style's icon files dominated opening a screen.
+  static QHash<QStyle::StandardPixmap, QImage> desenhados;
+  auto desenhado = desenhados.find(*found);
+  if (desenhado == desenhados.end())
+    desenhado = desenhados.insert(*found, QApplication::style()->standardIcon(*found).pixmap(16, 16).toImage());
+  return *desenhado;
 }
 
 }  // namespace

@@ -76,16 +76,7 @@ void TF_Print_Form5::B_VisualizaClick(TComponent *) {}
 
 void TF_Print_Form5::B_ImprimeClick(TComponent *) {}
 
-void TF_Print_Form5::Preview(TppReport *Report) {
-  F_Preview = CreateForm<TF_Preview>(Application);
-  struct Libera {
-    ~Libera() {
-      F_Preview->Free();
-      F_Preview = nullptr;
-    }
-  } libera;
-  F_Preview->Execute(Report);
-}
+void TF_Print_Form5::Preview(TppReport *Report) { VisualizaRelatorio(Report); }
 
 bool TF_Print_Form5::PodeSobrescrever(const QString &caminho) {
   if (!QFileInfo::exists(caminho)) return true;

@@ -106,6 +106,17 @@ TF_Preview::TF_Preview(TComponent *AOwner) : TForm(AOwner) {
   Sair1->OnClick = [this](TComponent *s) { Sair1Click(s); };
 }
 
+void VisualizaRelatorio(TCustomReport *Report) {
+  F_Preview = CreateForm<TF_Preview>(Application);
+  struct Libera {
+    ~Libera() {
+      F_Preview->Free();
+      F_Preview = nullptr;
+    }
+  } libera;
+  F_Preview->Execute(Report);
+}
+
 void TF_Preview::Execute(TCustomReport *Report) {
   ppViewer1->SetReport(Report);
   ShowModal();

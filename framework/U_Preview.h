@@ -47,3 +47,6 @@ public:
 };
 
 extern TF_Preview *F_Preview;
+
+// Shows a report in the preview window, made for the showing and released after it.
+void VisualizaRelatorio(TCustomReport *Report);

@@ -10,6 +10,7 @@
 #include "U_Nota_Faturada_Detalhe_Impressao.h"
 #include "U_Nota_Faturada_Volumes.h"
 #include "U_Nota_Fiscal_Cancela.h"
+#include "U_Nota_Faturada_CTRC.h"
 #include "U_KOVRA.h"
 
 #include <DBGrids.h>
@@ -207,6 +208,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   b_volumes = CriaBotao(this, ToolBar1, "b_volumes", "&Alterar Volumes", {}, FamiliaAntiga);
   b_volumes->SetWidth(102);
   SpeedButton2 = CriaBotao(this, ToolBar1, "SpeedButton2", "Alterar Obs", {}, FamiliaAntiga);
+  b_Exportacao_Frete = CriaBotao(this, ToolBar1, "b_Exportacao_Frete", "Gerar CTRC", {}, FamiliaAntiga);
 
   for (const TConsulta &c : Consultas) {
     auto *q = new TQuery(this);
@@ -285,10 +287,12 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
                  {"SELO_FISCAL_NUMERO", "Selo Fiscal", 0}, {"SELO_FISCAL_DIGITO", "Díg.", 0},
                  {"SELO_FISCAL_SERIE", "Serie", 0},     {"DATA_EMISSAO", "Emissão", 75},
                  {"DATA_SAIDA", "Saída", 75}};
+  DBGrid1->BeginUpdate();
   for (const auto &c : colunas) {
     DBGrid1->AddColumn(c.campo, c.titulo);
     Largura(c.campo, c.largura);
   }
+  DBGrid1->EndUpdate();
   DBGrid1->OnDrawColumnCell = [this](TComponent *, const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State) {
     TCanvas *canvas = DBGrid1->Canvas();
     if (State & gdSelected || DBGrid1->SelectedRows()->CurrentRowSelected()) canvas->Font()->SetColor(clWhite);
@@ -314,8 +318,22 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   b_Selecionar->OnClick = [this](TComponent *s) { b_SelecionarClick(s); };
   SpeedButton1->OnClick = [this](TComponent *s) { SpeedButton1Click(s); };
   b_Cancelar->OnClick = [this](TComponent *s) { b_CancelarClick(s); };
-  b_volumes->OnClick = [this](TComponent *) { F_Nota_Faturada_Volumes->AlteraRegistro(Q_Nota_Fiscal); };
-  F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(this);
+  // Made the first time the volumes are changed (only the "OUTR" companies do), owned by the browser.
+  b_volumes->OnClick = [this](TComponent *) {
+    if (!F_Nota_Faturada_Volumes) F_Nota_Faturada_Volumes = new TF_Nota_Faturada_Volumes(this);
+    F_Nota_Faturada_Volumes->AlteraRegistro(Q_Nota_Fiscal);
+  };
+  CriaEdicao();
+  CriaReceituario();
+  Q_Romaneio = ConsultaNomeada(this, "Q_Romaneio",
+                               "SELECT COUNT(*) TRAN FROM KOVRA_VEN.ROMANEIO R, KOVRA_VEN.TRANSPORTADORA T, KOVRA_FIS.EMPRESA E\n"
+                               "WHERE R.SEQUENCIAL_ROMANEIO = :romaneio AND T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+                               "  AND KOVRA.SO_NUMERO(E.CNPJ) = KOVRA.SO_NUMERO(T.CGC) AND E.RAMO_ATIVIDADE = 'TRAN'");
+  Q_VerificaFreteCTRC = ConsultaNomeada(this, "Q_VerificaFreteCTRC",
+                                        "SELECT COUNT(*) NOTAS FROM KOVRA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_ROMANEIO = :romaneio\n"
+                                        "  AND N.SITUACAO NOT IN ('C','R') AND NOT EXISTS (SELECT 1 FROM KOVRA_PEC.FRETE_CTRC F\n"
+                                        "    WHERE F.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)");
+  b_Exportacao_Frete->OnClick = [this](TComponent *s) { b_Exportacao_FreteClick(s); };
   SpeedButton2->OnClick = [this](TComponent *) {
     TF_AtualizaObservacaoNota dialogo(this);
     dialogo.ShowModal();
@@ -361,6 +379,11 @@ void TF_Nota_Faturada::Ativa_Query(double Sequencial_Romaneio) {
   Q_Nota_Fiscal->ParamByName("romaneio")->SetValue(Sequencial_Romaneio);
   Q_Nota_Fiscal->Open();
   if (atual.isValid()) Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", atual);
+  NotasAbertas();
+}
+
+void TF_Nota_Faturada::NotasAbertas() {
+  const double Sequencial_Romaneio = romaneio;
   // the notes of a load list are all of its company
   ramo_atividade = RetornaRamoAtividade(Q_Nota_Fiscal->IsEmpty() ? RetornaEmpresa()
                                                                  : Q_Nota_Fiscal->FieldByName("CODIGO_EMPRESA")->AsFloat());
@@ -385,6 +408,18 @@ void TF_Nota_Faturada::FormCreate(TComponent *Sender) {
 }
 
 void TF_Nota_Faturada::FormShow(TComponent *Sender) {
+  // The grid is laid out once, with the notes and the columns of the company's branch,
+  // rather than after each of the steps below.
+  DBGrid1->SetDataSource(nullptr);
+  // The buttons follow the current note once, at the end, when all they read is known.
+  mostrando = true;
+  struct Religa {
+    TF_Nota_Faturada *f;
+    ~Religa() {
+      f->mostrando = false;
+      f->DBGrid1->SetDataSource(f->DS_Nota_Fiscal);
+    }
+  } religa{this};
   Q_Nota_Fiscal->ParamByName("romaneio")->SetValue(Romaneio());
   TF_EntryGrid2::FormShow(Sender);
   TQuery nfe(this);
@@ -408,7 +443,8 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
   Largura("SELO_FISCAL_DIGITO", selo ? 25 : 0);
   Largura("SELO_FISCAL_SERIE", selo ? 35 : 0);
   B_Desfazer->SetVisible(forma_faturamento == "P");
-  Ativa_Query(Romaneio());
+  romaneio = Romaneio();
+  NotasAbertas();
   for (TQuery *q : {Q_VerificaZirevevi, Q_VerificaDistribuicao}) {
     q->Close();
     q->ParamByName("romaneio")->SetValue(Romaneio());
@@ -430,12 +466,21 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
       sql_impressao_duplicata = Q_DuplicataSemTitulo->SQL()->Text();
     else sql_impressao_duplicata = Q_Impressao_Duplicata_MetodoC->SQL()->Text();
   }
+  Q_Romaneio->Close();
+  Q_Romaneio->ParamByName("romaneio")->SetValue(Romaneio());
+  Q_Romaneio->Open();
+  const bool frete = RetornaConfiguracao("exportacao_frete").toInt() == 1 || Q_Romaneio->FieldByName("TRAN")->AsInteger() > 0;
+  b_Exportacao_Frete->SetVisible(frete);
+  b_Exportacao_Frete->SetWidth(frete ? 75 : 1);
+  LegendaFrete();
   CalculaPeso();
   TQuery direito(this);
   direito.SetDatabaseName("Data_Base");
   direito.SQL()->SetText("SELECT NVL(MAX(CANCELAR_PEDIDO),0) CANCELAR_PEDIDO FROM KOVRA_RH.FUNCIONARIO WHERE USERNAME = USER");
   direito.Open();
   Permite_Cancelar = direito.FieldByName("CANCELAR_PEDIDO")->AsInteger() == 1;
+  PreparaEdicao();
+  mostrando = false;
   DBGrid1RowChange();
 }
 
@@ -458,8 +503,11 @@ void TF_Nota_Faturada::LiberaLotes(double SequencialNotaSaida) {
 }
 
 void TF_Nota_Faturada::DBGrid1RowChange() {
+  if (mostrando) return;
+  HabilitaEdicao();
   if (!Q_Nota_Fiscal->Active() || Q_Nota_Fiscal->IsEmpty()) {
     for (TSpeedButton *b : {b_imprime_nota, B_Desfazer, b_Cancelar, SpeedButton2}) b->SetEnabled(false);
+    MostraReceituario();
     return;
   }
   const QString s = Situacao(Q_Nota_Fiscal);
@@ -472,6 +520,33 @@ void TF_Nota_Faturada::DBGrid1RowChange() {
   else if (s == "Impressa") b_imprime_nota->SetEnabled(controla_formulario == 0);
   else b_imprime_nota->SetEnabled(true);
   if (!RamoFrigorifico()) b_imprime_duplicata->SetEnabled(Q_Nota_Fiscal->FieldByName("DUPLICATA")->AsString() == "Sim");
+  MostraReceituario();
+  if (b_Exportacao_Frete->Visible()) {
+    LegendaFrete();
+    b_Exportacao_Frete->SetEnabled(s != "Cancelada" && s != "Denegada");
+  }
+}
+
+void TF_Nota_Faturada::LegendaFrete() {
+  if (!b_Exportacao_Frete->Visible()) return;
+  Q_VerificaFreteCTRC->Close();
+  Q_VerificaFreteCTRC->ParamByName("romaneio")->SetValue(Romaneio());
+  Q_VerificaFreteCTRC->Open();
+  b_Exportacao_Frete->SetCaption(Q_VerificaFreteCTRC->FieldByName("NOTAS")->AsInteger() > 0 ? "Gerar CTRC" : "CTRC");
+}
+
+void TF_Nota_Faturada::b_Exportacao_FreteClick(TComponent *) {
+  if (!b_Exportacao_Frete->Enabled()) return;
+  if (DBGrid1->SelectedRows()->Count() == 0) {
+    MessageDlg("ATENÇÃO: É necessário selecionar a(s) nota(s) !", mtWarning, {mbOK});
+    return;
+  }
+  if (b_Exportacao_Frete->Caption() == "Gerar CTRC") ParaSemSubsistema("a geração de fretes (TF_GerarFrete)");
+  {
+    TF_Nota_Faturada_CTRC dialogo(this);
+    dialogo.ShowModal();
+  }
+  LegendaFrete();
 }
 
 bool TF_Nota_Faturada::MarcaSelecionadas(const QString &Mensagem) {

@@ -67,7 +67,28 @@ public:
   TDBGrid *DBGrid1;
   TSpeedButton *B_Desfazer, *b_imprime_nota, *b_imprime_boleto, *b_imprime_duplicata, *b_Selecionar,
       *SpeedButton1, *b_Cancelar, *SpeedButton2, *b_volumes;
-  class TF_Nota_Faturada_Volumes *F_Nota_Faturada_Volumes;
+  class TF_Nota_Faturada_Volumes *F_Nota_Faturada_Volumes = nullptr;
+  // The outbound-note editor, opened to add, change or delete a note; owned by the browser
+  // and made the first time it is needed.
+  class TF_Faturamento_Nota_Saida *F_Faturamento_Nota_Saida = nullptr;
+  TF_Faturamento_Nota_Saida *Editor();
+  TPanel *Panel_Lateral;
+  TSpeedButton *b_Adiciona, *b_modifica, *b_excluir;
+  TPopupMenu *PopupNotas;
+  TMenuItem *Adiciona1, *Modifica1, *Exclui2;
+  TQuery *Q_Distribuido, *Q_VerificaBExcluir;
+  // Road freight bills: the load list's carrier a company of branch "TRAN", and the live
+  // notes still without a bill.
+  TSpeedButton *b_Exportacao_Frete;
+  TQuery *Q_Romaneio, *Q_VerificaFreteCTRC;
+  // Agronomic prescriptions and the delivery order of the "AGRI" companies.
+  TSpeedButton *b_receituario, *b_ordem_entrega;
+  TQuery *Q_Receituario;
+  // The delivery order of the notes of key list 0 (made the first time it is printed).
+  TQuery *Q_Ordem_Carregamento = nullptr;
+  class TppReport *RP_Ordem_Carregamento = nullptr;
+  void CriaOrdemCarregamento();
+  class TF_Receituarios *F_Receituarios = nullptr;  // made the first time it is needed
   TPanel *Panel_Totais;
   TLabel *L_Quantidade, *L_Valor_Total, *L_Peso_Total;
 
@@ -92,6 +113,22 @@ public:
   void B_DesfazerClick(TComponent *Sender);
   void b_CancelarClick(TComponent *Sender);
   void SpeedButton1Click(TComponent *Sender);
+  void b_AdicionaClick(TComponent *Sender);
+  void b_modificaClick(TComponent *Sender);
+  void b_excluirClick(TComponent *Sender);
+  void b_Exportacao_FreteClick(TComponent *Sender);
+  // "Gerar CTRC" while some live note has no freight bill, else "CTRC".
+  void LegendaFrete();
+  void b_receituarioClick(TComponent *Sender);
+  // Prints the prescriptions of key list 0 on the pre-printed form.
+  void Imprime_Receituario();
+  void b_ordem_entregaClick(TComponent *Sender);
+  // The prescription and delivery-order buttons for the company's branch and the note.
+  void MostraReceituario();
+  // A new note's defaults; the checks before a note is stored and the audit after.
+  void Q_Nota_FiscalNewRecord(TDataSet *DataSet);
+  void Q_Nota_FiscalBeforePost(TDataSet *DataSet);
+  void Q_Nota_FiscalAfterPost(TDataSet *DataSet);
   void DBGrid1RowChange();
 
   // The load list the browser shows: the one of the last Ativa_Query, else the invoicing
@@ -109,6 +146,20 @@ public:
 
 private:
   bool Permite_Cancelar = false;
+  bool mostrando = false;  // while the form is being shown
+  // Branch, totals and buttons of the notes just opened for the load list.
+  void NotasAbertas();
+  // The editing side of the browser: its buttons, menu and the note's own handlers.
+  void CriaEdicao();
+  void CriaReceituario();
+  // Adiciona, Modifica and Exclui shown by the configuration, and the split load list's
+  // distribution read (at show).
+  void PreparaEdicao();
+  // Adiciona, Modifica and Exclui for the current note.
+  void HabilitaEdicao();
+  // Removes what a deleted note made, inside the delete's transaction.
+  void ApagaDependencias(double SequencialNotaSaida);
+  QString Auditoria(const QString &Operacao, bool ComValor) const;
   void Largura(const QString &Campo, int Largura);
   bool MarcaSelecionadas(const QString &Mensagem);
   bool ValoresConferem();

@@ -33,15 +33,15 @@ void BM_AbreNotasFaturadas(benchmark::State &state) {
   }
 }
 
-// The statements the browser runs when shown (its lists and its look-ups of settings,
-// rights and company), each run alone.
+// The statements the browser runs when shown (its lists, the carrier's branch, whether the
+// order's notes may go, and its look-ups of settings, rights and company), each run alone.
 void BM_ConsultasDasNotas(benchmark::State &state) {
   TF_Nota_Faturada consultas(nullptr);  // the statements and parameters, not the screen
   consultas.Q_Nota_Fiscal->AfterScroll = nullptr;
   consultas.Q_Nota_Fiscal->AfterOpen = nullptr;
   for (auto _ : state) {
     for (TQuery *q : {consultas.Q_Nota_Fiscal, consultas.Q_Total, consultas.Q_Peso_Romaneio, consultas.Q_VerificaZirevevi,
-                      consultas.Q_VerificaDistribuicao}) {
+                      consultas.Q_VerificaDistribuicao, consultas.Q_Romaneio}) {
       q->Close();
       q->ParamByName("romaneio")->SetValue(kRomaneio);
       q->Open();
@@ -49,7 +49,11 @@ void BM_ConsultasDasNotas(benchmark::State &state) {
     consultas.Q_Parametros->Close();
     consultas.Q_Parametros->ParamByName("empresa")->SetValue(1);
     consultas.Q_Parametros->Open();
-    for (const char *campo : {"controla_formulario", "forma_faturamento"}) benchmark::DoNotOptimize(RetornaConfiguracao(campo));
+    consultas.Q_VerificaBExcluir->Close();
+    consultas.Q_VerificaBExcluir->ParamByName("pedido")->SetValue(6009);
+    consultas.Q_VerificaBExcluir->Open();
+    for (const char *campo : {"controla_formulario", "forma_faturamento", "faturamento_manual", "exportacao_frete"})
+      benchmark::DoNotOptimize(RetornaConfiguracao(campo));
     benchmark::DoNotOptimize(RetornaRamoAtividade(1));
     benchmark::DoNotOptimize(LeDireitosUsuario());
     for (const char *sql : {"SELECT UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE, TIPO_EMISSOR FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1",

@@ -395,11 +395,13 @@ TField *TColumn::Field() const {
 }
 
 void TColumn::SetWidth(int value) {
+  if (width == value) return;
   width = value;
   Changed();
 }
 
 void TColumn::SetVisible(bool value) {
+  if (visible == value) return;
   visible = value;
   Changed();
 }
@@ -654,6 +656,7 @@ TDBGrid::TDBGrid(TComponent *AOwner)
 }
 
 TDBGrid::~TDBGrid() {
+  ++updateCount;  // a grid going away is laid out no more (its link lets go of the dataset below)
   for (TColumn *c : columns) c->grid = nullptr;
   shownValid = false;
   for (TColumn *c : automatic) {
@@ -992,8 +995,16 @@ void TDBGrid::ColumnsChanged() {
   Rebuild();
 }
 
+void TDBGrid::EndUpdate() {
+  if (updateCount > 0 && --updateCount == 0 && std::exchange(rebuildPending, false)) Rebuild();
+}
+
 void TDBGrid::Rebuild() {
   if (link->quiet) return;
+  if (updateCount > 0) {
+    rebuildPending = true;
+    return;
+  }
   DefaultColumns();
   rows.clear();
   groups.clear();

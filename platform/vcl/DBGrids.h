@@ -280,6 +280,9 @@ public:
   TColumn *AddColumn(const QString &fieldName = {}, const QString &caption = {}, int width = 64);
   // Takes a column made elsewhere (a view's column owned by the form).
   void Adopt(TColumn *column);
+  // Column changes between these lay the grid out once, at the outermost EndUpdate.
+  void BeginUpdate() { ++updateCount; }
+  void EndUpdate();
   // The number of columns the Enter rule walks (the visible ones).
   int FieldCount() const { return int(VisibleColumns().size()); }
   int ColumnCount() const;
@@ -420,6 +423,8 @@ private:
   void DefaultColumns();
   void ApplySelection();
   Link *link;
+  int updateCount = 0;
+  bool rebuildPending = false;
   Model *model;
   QTableView *view;
   QWidget *footer;
