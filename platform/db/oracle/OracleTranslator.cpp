@@ -11,6 +11,8 @@
 
 namespace oracle {
 
+using namespace Qt::StringLiterals;
+
 bool KnownSchemas::Contains(QStringView name) const {
   for (const QString &e : exact)
     if (name.compare(e, Qt::CaseInsensitive) == 0) return true;
@@ -580,10 +582,10 @@ private:
   int rule(int i, int e, const Scope *sc) {
     switch (T[i].kind) {
     case K::String:
-      if ((hasRepl(i) ? QStringView(ed(i).repl) : text(i)) == QLatin1String("''")) setRepl(i, "NULL");
+      if ((hasRepl(i) ? QStringView(ed(i).repl) : text(i)) == QLatin1String("''")) setRepl(i, u"NULL"_s);
       return i + 1;
     case K::Op:
-      if (isOp(i, "^=")) setRepl(i, "<>");
+      if (isOp(i, "^=")) setRepl(i, u"<>"_s);
       return i + 1;
     case K::OuterMark:
       Fail("(+) outside a join condition of a WHERE clause");
@@ -616,13 +618,13 @@ private:
     if (len == 1) return word(i, call, nx);
     if (len == 2 && !call && is(last, "ROWID"_w)) {
       foldQuoted(parts[0]);
-      setRepl(last, "ctid");
+      setRepl(last, u"ctid"_s);
       return last + 1;
     }
     if (len == 2 && is(parts[0], "DBMS_LOB"_w)) {
       // Characters of a CLOB, bytes of a BLOB: length() of text and of bytea.
       if (!call || !is(last, "GETLENGTH"_w)) Fail("DBMS_LOB." + upper(last));
-      replaceRange(i, last + 1, "length");
+      replaceRange(i, last + 1, u"length"_s);
       return last + 1;
     }
 
@@ -633,7 +635,7 @@ private:
       packageCall(i, parts, call);
     } else {
       for (int p : parts) foldQuoted(p);
-      if (len == 2 && known && !call) ed(last).after += "()";
+      if (len == 2 && known && !call) ed(last).after += u"()";
     }
     return last + 1;
   }
@@ -745,12 +747,12 @@ private:
     }
     if (!call) {
       if (is(i, "SYSDATE"_w)) setRepl(i, SysdateSql);
-      else if (is(i, "SYSTIMESTAMP"_w)) setRepl(i, "statement_timestamp()");
+      else if (is(i, "SYSTIMESTAMP"_w)) setRepl(i, u"statement_timestamp()"_s);
       else if (is(i, "CURRENT_DATE"_w)) setRepl(i, SysdateSql); // a date with its time, in Oracle
-      else if (is(i, "USER"_w)) setRepl(i, "upper(session_user::text)");
-      else if (is(i, "UID"_w)) setRepl(i, "(SELECT r.oid::bigint FROM pg_catalog.pg_roles r WHERE r.rolname = session_user)");
+      else if (is(i, "USER"_w)) setRepl(i, u"upper(session_user::text)"_s);
+      else if (is(i, "UID"_w)) setRepl(i, u"(SELECT r.oid::bigint FROM pg_catalog.pg_roles r WHERE r.rolname = session_user)"_s);
       else if (is(i, "ROWNUM"_w)) Fail("ROWNUM in this position");
-      else if (is(i, "ROWID"_w)) setRepl(i, "ctid");
+      else if (is(i, "ROWID"_w)) setRepl(i, u"ctid"_s);
       else if (is(i, "PRIOR"_w)) Fail("CONNECT BY");
       else if (is(i, "MINUS"_w)) Fail("MINUS in this position");
       else foldQuoted(i);
@@ -758,13 +760,13 @@ private:
     }
     const int close = T[nx].match;
     if (is(i, "TO_DATE"_w)) {
-      setRepl(i, "oracle.to_date");
+      setRepl(i, u"oracle.to_date"_s);
     } else if (is(i, "NVL"_w)) {
-      setRepl(i, "coalesce"); // resolves mixed and unknown argument types as Oracle converts them
+      setRepl(i, u"coalesce"_s); // resolves mixed and unknown argument types as Oracle converts them
     } else if (EmptyIsNullFunctions().Contains(T[i], text(i))) {
-      if (is(i, "SUBSTR"_w)) setRepl(i, "oracle.substr");
-      ed(i).before.prepend("nullif(");
-      ed(close).after += ", '')";
+      if (is(i, "SUBSTR"_w)) setRepl(i, u"oracle.substr"_s);
+      ed(i).before.prepend(u"nullif(");
+      ed(close).after += u", '')";
     } else if (is(i, "SYS_CONNECT_BY_PATH"_w)) {
       Fail(text(i).toString().toUpper());
     } else {
@@ -798,7 +800,7 @@ private:
       const auto [f, l] = args[k];
       const QString arg = renderTrim(f, l);
       if (arg == "NULL" || arg == "''") {
-        replaceRange(f, l + 1, "''");
+        replaceRange(f, l + 1, u"''"_s);
       } else if (!(f == l && T[f].kind == K::String)) {
         addBefore(f, "coalesce(");
         addAfter(l, ", '')");
@@ -815,8 +817,8 @@ private:
     // TO_CHAR(:v, format, 'NLS_NUMERIC_CHARACTERS=...') formats a number: a text bind is one
     if (args.size() == 3 && args[0].first == args[0].second && T[args[0].first].kind == K::Param &&
         text(args[2].first).contains(QLatin1String("NLS_NUMERIC_CHARACTERS"), Qt::CaseInsensitive)) {
-      ed(args[0].first).before.prepend("CAST(");
-      ed(args[0].first).after += " AS numeric)";
+      ed(args[0].first).before.prepend(u"CAST(");
+      ed(args[0].first).after += u" AS numeric)";
     }
     if (args.size() < 2 || args[1].first != args[1].second || T[args[1].first].kind != K::String) return;
     const int f = args[1].first;
@@ -847,9 +849,9 @@ private:
     QString pg = "(CASE";
     size_t k = 1;
     for (; k + 1 < args.size(); k += 2)
-      pg += " WHEN (" + e + ") IS NOT DISTINCT FROM (" + renderTrim(args[k].first, args[k].second) + ") THEN " +
+      pg += u" WHEN (" + e + ") IS NOT DISTINCT FROM (" + renderTrim(args[k].first, args[k].second) + ") THEN " +
             renderTrim(args[k + 1].first, args[k + 1].second);
-    if (k < args.size()) pg += " ELSE " + renderTrim(args[k].first, args[k].second);
+    if (k < args.size()) pg += u" ELSE " + renderTrim(args[k].first, args[k].second);
     replaceRange(fn, T[lparen].match + 1, pg + " END)");
   }
 
@@ -894,21 +896,21 @@ private:
     const std::string_view w = upperAscii(t, buf);
     const int g = next(t + 1, e);
     const bool group = g < e && T[g].kind == K::LParen;
-    if (w == "NUMBER") setRepl(t, "numeric");
-    else if (w == "VARCHAR2" || w == "NVARCHAR2") setRepl(t, "varchar");
-    else if (w == "DATE") setRepl(t, "oracle.date");
-    else if (w == "CLOB" || w == "NCLOB") setRepl(t, "text");
-    else if (w == "BLOB" || w == "RAW") setRepl(t, "bytea");
+    if (w == "NUMBER") setRepl(t, u"numeric"_s);
+    else if (w == "VARCHAR2" || w == "NVARCHAR2") setRepl(t, u"varchar"_s);
+    else if (w == "DATE") setRepl(t, u"oracle.date"_s);
+    else if (w == "CLOB" || w == "NCLOB") setRepl(t, u"text"_s);
+    else if (w == "BLOB" || w == "RAW") setRepl(t, u"bytea"_s);
     else if (w == "LONG") {
       if (is(g, "RAW"_w)) {
-        setRepl(t, "bytea");
+        setRepl(t, u"bytea"_s);
         T[g].removed = true;
-      } else setRepl(t, "text");
+      } else setRepl(t, u"text"_s);
     } else if (w == "PLS_INTEGER" || w == "BINARY_INTEGER" || w == "NATURAL" || w == "POSITIVE" || w == "SIMPLE_INTEGER")
-      setRepl(t, "integer");
-    else if (w == "BINARY_DOUBLE" || w == "BINARY_FLOAT") setRepl(t, "double precision");
+      setRepl(t, u"integer"_s);
+    else if (w == "BINARY_DOUBLE" || w == "BINARY_FLOAT") setRepl(t, u"double precision"_s);
     else if (w == "FLOAT") {
-      setRepl(t, "numeric");
+      setRepl(t, u"numeric"_s);
       if (group)
         for (int j = g; j <= T[g].match; ++j) T[j].removed = true;
     }
@@ -1034,7 +1036,7 @@ private:
     for (int j = i; j < e;) {
       if (is(j, "UNION"_w) || is(j, "INTERSECT"_w) || is(j, "MINUS"_w) || is(j, "EXCEPT"_w)) {
         branches.push_back({start, j});
-        if (is(j, "MINUS"_w)) setRepl(j, "EXCEPT");
+        if (is(j, "MINUS"_w)) setRepl(j, u"EXCEPT"_s);
         int k = next(j + 1, e);
         if (is(k, "ALL"_w) || is(k, "DISTINCT"_w)) k = next(k + 1, e);
         start = j = k;
@@ -1082,7 +1084,7 @@ private:
     int listStart = next(sel + 1, e);
     bool distinct = false;
     if (is(listStart, "DISTINCT"_w) || is(listStart, "UNIQUE"_w)) {
-      if (is(listStart, "UNIQUE"_w)) setRepl(listStart, "DISTINCT");
+      if (is(listStart, "UNIQUE"_w)) setRepl(listStart, u"DISTINCT"_s);
       distinct = true;
       listStart = next(listStart + 1, e);
     } else if (is(listStart, "ALL"_w)) {
@@ -1178,7 +1180,7 @@ private:
       const int intoEnd = from >= 0 ? from : e;
       for (int j = into; j < intoEnd; ++j)
         if (T[j].kind == K::Param) Fail("a bind variable as an INTO target");
-      ed(into).after += " STRICT";
+      ed(into).after += u" STRICT";
       expr(into + 1, intoEnd, &scope);
     }
     if (where >= 0) expr(where + 1, whereEnd, &scope);
@@ -1192,7 +1194,7 @@ private:
     for (FromItem &it : items)
       if (it.derived >= 0 && !it.aliased) {
         it.alias = QString("\"_sq%1\"").arg(++derivedTables);
-        ed(T[it.derived].match).after += " AS " + it.alias;
+        ed(T[it.derived].match).after += u" AS " + it.alias;
       }
     bool outer = false;
     for (const Conjunct &cj : conj) outer = outer || cj.outer >= 0;
@@ -1201,8 +1203,8 @@ private:
     if (rownum >= 0) {
       for (int k = limit.first; k <= limit.last; ++k)
         if (T[k].kind == K::Param) {
-          ed(k).before.prepend("CAST(");
-          ed(k).after += " AS numeric)";
+          ed(k).before.prepend(u"CAST(");
+          ed(k).after += u" AS numeric)";
         }
       count = limitCount(limit.op, limit.rownumFirst, limit.first, limit.last);
       conj[size_t(rownum)].removed = true;
@@ -1215,7 +1217,7 @@ private:
       const QString inner = "(SELECT * FROM " + renderTrim(it.first, it.last) + (kept.isEmpty() ? QString() : " WHERE" + kept.join("AND")) +
                             (count.isEmpty() ? QString() : "\nLIMIT " + count) + ") " + it.alias;
       replaceRange(it.first, it.last + 1, inner);
-      replaceRange(where, whereEnd, " ");
+      replaceRange(where, whereEnd, u" "_s);
       return;
     }
     bool dropped = false;
@@ -1231,8 +1233,8 @@ private:
           while (j > sel && T[j].removed) --j;
           ed(j).after += clause;
           if (setBranch) {
-            ed(sel).before.prepend("(");
-            ed(j).after += ") ";
+            ed(sel).before.prepend(u"(");
+            ed(j).after += u") ";
           }
         }
       }
@@ -1309,8 +1311,8 @@ private:
           if (joinWord(end) || T[end].kind == K::Comma) Fail("a parenthesised join of several tables");
           Fail("the parenthesised FROM item near " + text(end).toString());
         }
-        setRepl(j, " ");
-        setRepl(close, " ");
+        setRepl(j, u" "_s);
+        setRepl(close, u" "_s);
         j = next(close + 1, l + 1);
       } else if (is(j, "TABLE"_w) && next(j + 1, l + 1) <= l && T[next(j + 1, l + 1)].kind == K::LParen) {
         // A pipelined function: the stand-in is a set-returning function, called in FROM as is.
@@ -1477,7 +1479,7 @@ private:
           bool ready = true;
           for (int d : deps[o]) ready = ready && placed[d];
           if (!ready) continue;
-          join += " LEFT JOIN " + renderTrim(items[o].first, items[o].last) + " ON " + conditions[o].join(" AND ");
+          join += u" LEFT JOIN " + renderTrim(items[o].first, items[o].last) + " ON " + conditions[o].join(" AND ");
           placed[o] = true;
           --left;
           progress = true;
@@ -1494,7 +1496,7 @@ private:
     QStringList kept;
     for (const Conjunct &cj : conj)
       if (!cj.removed) kept << render(cj.b, cj.e);
-    if (kept.isEmpty()) replaceRange(where, whereEnd, " ");
+    if (kept.isEmpty()) replaceRange(where, whereEnd, u" "_s);
     else replaceRange(where + 1, whereEnd, kept.join("AND"));
   }
 
@@ -1660,7 +1662,7 @@ private:
     } else if (is(k, "DELETE"_w)) {
       int j = next(k + 1, e);
       if (is(j, "FROM"_w)) j = next(j + 1, e);
-      else ed(j).before.prepend("FROM ");
+      else ed(j).before.prepend(u"FROM ");
       j = table(j, e, scope, false);
       expr(j, e, &scope);
     } else if (is(k, "MERGE"_w)) {
@@ -1703,7 +1705,7 @@ private:
     if (k < e && isName(k) && !keyword(k)) {
       foldQuoted(k);
       scope.names << part(k);
-      if (insert && !as) ed(k).before += "AS ";
+      if (insert && !as) ed(k).before += u"AS ";
       k = next(k + 1, e);
     }
     return k;
@@ -1815,7 +1817,7 @@ private:
       if (is(p, "CURSOR"_w)) {
         const int name = next(p + 1, semi);
         T[p].removed = true;
-        ed(name).after += " CURSOR";
+        ed(name).after += u" CURSOR";
         int j = next(name + 1, semi);
         if (j < semi && T[j].kind == K::LParen) {
           for (int k = j + 1; k < T[j].match; ++k)
@@ -2021,7 +2023,7 @@ private:
   }
 
   void nullStatement(int b, int semi) {
-    setRepl(b, "NULL");
+    setRepl(b, u"NULL"_s);
     for (int k = b + 1; k < semi; ++k) T[k].removed = true;
   }
 
@@ -2052,9 +2054,9 @@ private:
     if (parts.size() == 3) packageCall(p, parts, args);
     else {
       for (int k : parts) foldQuoted(k);
-      if (!args) ed(parts.back()).after += "()";
+      if (!args) ed(parts.back()).after += u"()";
     }
-    ed(p).before.prepend("PERFORM ");
+    ed(p).before.prepend(u"PERFORM ");
     if (args) expr(j + 1, T[j].match, &root);
   }
 
@@ -2166,11 +2168,11 @@ private:
     for (const QString &r : recordVars) declared << "  " + r + " record;";
     if (usesRowcount) {
       declared << "  ora_rowcount integer;";
-      for (int semi : dmlEnds) ed(semi).after += " GET DIAGNOSTICS ora_rowcount = ROW_COUNT;";
+      for (int semi : dmlEnds) ed(semi).after += u" GET DIAGNOSTICS ora_rowcount = ROW_COUNT;";
     }
     if (!declared.isEmpty()) {
-      if (is(start, "DECLARE"_w)) ed(start).after += "\n" + declared.join("\n") + "\n";
-      else ed(start).before.prepend("DECLARE\n" + declared.join("\n") + "\n");
+      if (is(start, "DECLARE"_w)) ed(start).after += u"\n" + declared.join("\n") + "\n";
+      else ed(start).before.prepend(u"DECLARE\n" + declared.join("\n") + "\n");
     }
     const QString prologue = "#variable_conflict use_column\n";
     Translation t = blockTranslation(prologue + render(0, n()));
