@@ -14,7 +14,11 @@ public:
     const QString &src = out.src;
     const QChar *s = src.constData(); // a plain pointer the loop keeps in a register
     const int n = int(src.size());
-    out.toks.reserve(n / 2 + 8);
+    // Every token holds a character at least: the thread's buffer, grown once, takes them
+    // without a check per token, and the list is copied out at its final size.
+    thread_local std::vector<Token> buffer;
+    if (buffer.size() < size_t(n)) buffer.resize(size_t(n));
+    toks = buffer.data();
     int i = 0;
     while (i < n) {
       const QChar c = s[i];
@@ -105,7 +109,7 @@ public:
           }
         }
         if (depth == MaxNesting) throw EDialectError(QString("parentheses nested deeper than %1 levels").arg(MaxNesting).toStdString());
-        open.push_back(int(out.toks.size()));
+        open.push_back(count);
         push(TokKind::LParen, i, i + 1);
         ++depth;
         ++i;
@@ -115,8 +119,8 @@ public:
         push(TokKind::RParen, i, i + 1);
         const int o = open.back();
         open.pop_back();
-        out.toks[o].match = int(out.toks.size()) - 1;
-        out.toks.back().match = o;
+        toks[o].match = count - 1;
+        toks[count - 1].match = o;
         ++i;
       } else if (c == u',') {
         push(TokKind::Comma, i, i + 1);
@@ -142,6 +146,8 @@ public:
       }
     }
     if (!open.empty()) throw EDialectError("unbalanced parentheses");
+    out.toks.reserve(size_t(count) + 8);
+    out.toks.assign(toks, toks + count);
     return std::move(out);
   }
 
@@ -150,8 +156,12 @@ private:
   std::vector<int> open;
   int depth = 0;
 
+  Token *toks = nullptr;
+  int count = 0;
+
   [[gnu::always_inline]] Token &push(TokKind kind, int from, int to) {
-    Token &t = out.toks.emplace_back();
+    Token &t = toks[count++];
+    t = Token{};
     t.kind = kind;
     t.pos = from;
     t.len = to - from;
@@ -203,23 +213,21 @@ private:
 
   // The last token renders as a normalised literal.
   void replace(const QString &literal) {
-    out.toks.back().edit = int(out.edits.size());
+    toks[count - 1].edit = int(out.edits.size());
     Edit &e = out.edits.emplace_back();
     e.hasRepl = true;
     e.repl = literal;
   }
 
   bool afterName() const {
-    for (auto it = out.toks.rbegin(); it != out.toks.rend(); ++it) {
-      if (it->kind == TokKind::Space || it->kind == TokKind::Comment) return false;
-      return it->kind == TokKind::Word || it->kind == TokKind::QuotedIdent || it->kind == TokKind::RParen;
-    }
-    return false;
+    if (count == 0) return false;
+    const Token &t = toks[count - 1];
+    return t.kind == TokKind::Word || t.kind == TokKind::QuotedIdent || t.kind == TokKind::RParen;
   }
 
   void param(int from, int to, const QString &name) {
     push(TokKind::Param, from, to);
-    out.toks.back().param = int(out.params.size());
+    toks[count - 1].param = int(out.params.size());
     out.params << name;
   }
 

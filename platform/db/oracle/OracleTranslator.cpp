@@ -191,7 +191,8 @@ private:
   }
   int after(int i) const { return T[i].kind == K::LParen ? T[i].match + 1 : i + 1; }
   int nextItem(int i, int e) const { return next(after(i), e); }
-  QStringView text(int i) const { return QStringView(S).mid(T[i].pos, T[i].len); }
+  // Past the last token (messages about a missing part name it), no text.
+  QStringView text(int i) const { return i < n() ? QStringView(S.constData() + T[i].pos, T[i].len) : QStringView(); }
   bool is(int i, QLatin1StringView word) const {
     return i >= 0 && i < n() && T[i].kind == K::Word && T[i].len == word.size() &&
            text(i).compare(word, Qt::CaseInsensitive) == 0;
@@ -220,14 +221,23 @@ private:
   QString lower(int i) const { return Cased(text(i), false); }
   // Names are nearly always ASCII: their case changes without Unicode tables.
   static QString Cased(QStringView w, bool up) {
-    QString out(w.size(), Qt::Uninitialized);
-    QChar *o = out.data();
+    QString out;
+    AppendCased(out, w, up);
+    return out;
+  }
+  static void AppendCased(QString &out, QStringView w, bool up) {
+    const qsizetype at = out.size();
+    out.resize(at + w.size());
+    QChar *o = out.data() + at;
     for (qsizetype k = 0; k < w.size(); ++k) {
       const char16_t c = w[k].unicode();
-      if (c >= 128) return up ? w.toString().toUpper() : w.toString().toLower();
+      if (c >= 128) {
+        out.truncate(at);
+        out += up ? w.toString().toUpper() : w.toString().toLower();
+        return;
+      }
       o[k] = QChar(up ? (c >= 'a' && c <= 'z' ? char16_t(c - 32) : c) : (c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c));
     }
-    return out;
   }
   // The word in upper case, when it is short plain ASCII (else empty).
   std::string_view upperAscii(int i, char (&buf)[32]) const {
@@ -300,7 +310,7 @@ private:
       flush(t.pos);
       if (t.removed) continue;
       const Edit *e = edit(i);
-      if (e) out += e->before;
+      if (e && !e->before.isEmpty()) out += e->before;
       if (e && e->hasRepl) out += e->repl;
       else if (t.kind == K::Param) {
         out += mark;
@@ -308,7 +318,7 @@ private:
         out += mark;
       } else if (t.kind == K::Colon) out += u':';
       else out += text(i);
-      if (e) out += e->after;
+      if (e && !e->after.isEmpty()) out += e->after;
     }
     if (b < e) flush(T[e - 1].pos + T[e - 1].len);
   }
@@ -1266,8 +1276,9 @@ private:
     const Chain parts = chainAt(j, e);
     for (int k = parts.front(); k <= parts.back(); ++k) T[k].tableName = true;
     for (int p : parts) foldQuoted(p);
-    names << part(parts.back());
-    if (parts.size() >= 2) names << part(parts[parts.size() - 2]) + u'.' + part(parts.back());
+    const QString last = part(parts.back());
+    names << last;
+    if (parts.size() >= 2) names << part(parts[parts.size() - 2]) + u'.' + last;
     if (first) it.alias = pgName(parts.back());
     j = next(parts.back() + 1, e);
     if (isOp(j, "@")) j = linkedTable(parts, j, e);
@@ -1493,11 +1504,17 @@ private:
   }
 
   void rebuildWhere(int where, int whereEnd, const std::vector<Conjunct> &conj) {
-    QStringList kept;
+    QString kept;
+    bool any = false;
     for (const Conjunct &cj : conj)
-      if (!cj.removed) kept << render(cj.b, cj.e);
-    if (kept.isEmpty()) replaceRange(where, whereEnd, u" "_s);
-    else replaceRange(where + 1, whereEnd, kept.join("AND"));
+      if (!cj.removed) {
+        if (any) kept += u"AND";
+        else kept.reserve(T[whereEnd - 1].pos + T[whereEnd - 1].len - T[where].pos + 64);
+        renderTo(kept, cj.b, cj.e);
+        any = true;
+      }
+    if (!any) replaceRange(where, whereEnd, u" "_s);
+    else replaceRange(where + 1, whereEnd, kept);
   }
 
   QString limitCount(const QString &op, bool rownumFirst, int f, int l) {
@@ -1621,7 +1638,7 @@ private:
     for (int k = f; k <= l; ++k) {
       if (!sig(k)) continue;
       if (T[k].kind == K::QuotedIdent) heading += lower ? part(k) : part(k).toLower();
-      else heading += Cased(text(k), lower);
+      else AppendCased(heading, text(k), lower);
     }
     // PostgreSQL keeps 63 bytes of a name
     if (heading.size() > 15) {
@@ -1696,8 +1713,9 @@ private:
     const Chain parts = chainAt(j, e);
     for (int k = parts.front(); k <= parts.back(); ++k) T[k].tableName = true;
     for (int p : parts) foldQuoted(p);
-    scope.names << part(parts.back());
-    if (parts.size() >= 2) scope.names << part(parts[parts.size() - 2]) + u'.' + part(parts.back());
+    const QString last = part(parts.back());
+    scope.names << last;
+    if (parts.size() >= 2) scope.names << part(parts[parts.size() - 2]) + u'.' + last;
     int k = next(parts.back() + 1, e);
     if (isOp(k, "@")) k = linkedTable(parts, k, e);
     const bool as = is(k, "AS"_w);
