@@ -134,8 +134,16 @@ struct Scope {
 class Translator {
 public:
   Translator(const QString &text, const KnownSchemas &schemas)
-      : L(Lex(text)), T(L.toks), edits(L.edits), S(L.src), schemas(schemas) {
-    edits.reserve(T.size() / 4 + 8);
+      : L(Lex(text)), T(L.toks.data()), tokenCount(int(L.toks.size())), edits(L.edits), S(L.src), schemas(schemas) {
+    edits.reserve(size_t(tokenCount) / 4 + 8);
+    // The walks step over blanks and comments all the time: where the next and the previous
+    // significant token are, once.
+    nextSig.resize(size_t(tokenCount) + 1);
+    prevSig.resize(size_t(tokenCount) + 1);
+    nextSig[size_t(tokenCount)] = tokenCount;
+    for (int i = tokenCount - 1; i >= 0; --i) nextSig[size_t(i)] = sig(i) ? i : nextSig[size_t(i) + 1];
+    int last = -1;
+    for (int i = 0; i < tokenCount; ++i) prevSig[size_t(i)] = last = sig(i) ? i : last;
   }
 
   Translation Run() {
@@ -149,7 +157,9 @@ public:
 
 private:
   Lexed L;
-  std::vector<Token> &T;
+  Token *const T;
+  const int tokenCount;
+  std::vector<int> nextSig, prevSig; // the first significant token at or after i, at or before i
   std::vector<Edit> &edits;
   const QString &S;
   const KnownSchemas &schemas;
@@ -165,7 +175,7 @@ private:
   Scope root;
 
   // ---------------------------------------------------------------- tokens
-  int n() const { return int(T.size()); }
+  int n() const { return tokenCount; }
   Edit &ed(int i) {
     if (T[i].edit < 0) {
       T[i].edit = int(edits.size());
@@ -181,13 +191,15 @@ private:
   }
   bool sig(int i) const { return T[i].kind != K::Space && T[i].kind != K::Comment; }
   int next(int i, int e) const {
-    while (i < e && !sig(i)) ++i;
-    return i;
+    if (i >= e) return i;
+    const int j = nextSig[size_t(i)];
+    return j < e ? j : e;
   }
   int prev(int i, int b) const {
     --i;
-    while (i >= b && !sig(i)) --i;
-    return i;
+    if (i < b) return i;
+    const int j = prevSig[size_t(i)];
+    return j >= b ? j : b - 1;
   }
   int after(int i) const { return T[i].kind == K::LParen ? T[i].match + 1 : i + 1; }
   int nextItem(int i, int e) const { return next(after(i), e); }
@@ -221,23 +233,23 @@ private:
   QString lower(int i) const { return Cased(text(i), false); }
   // Names are nearly always ASCII: their case changes without Unicode tables.
   static QString Cased(QStringView w, bool up) {
-    QString out;
-    AppendCased(out, w, up);
+    QString out(w.size(), Qt::Uninitialized);
+    if (!CasedAscii(w, up, out.data())) return up ? w.toString().toUpper() : w.toString().toLower();
     return out;
   }
   static void AppendCased(QString &out, QStringView w, bool up) {
-    const qsizetype at = out.size();
-    out.resize(at + w.size());
-    QChar *o = out.data() + at;
+    QChar buf[64];
+    if (w.size() <= 64 && CasedAscii(w, up, buf)) out += QStringView(buf, w.size());
+    else out += Cased(w, up);
+  }
+  // Writes w in the case asked to o, when it is plain ASCII.
+  static bool CasedAscii(QStringView w, bool up, QChar *o) {
     for (qsizetype k = 0; k < w.size(); ++k) {
       const char16_t c = w[k].unicode();
-      if (c >= 128) {
-        out.truncate(at);
-        out += up ? w.toString().toUpper() : w.toString().toLower();
-        return;
-      }
+      if (c >= 128) return false;
       o[k] = QChar(up ? (c >= 'a' && c <= 'z' ? char16_t(c - 32) : c) : (c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c));
     }
+    return true;
   }
   // The word in upper case, when it is short plain ASCII (else empty).
   std::string_view upperAscii(int i, char (&buf)[32]) const {
