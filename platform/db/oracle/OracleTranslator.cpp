@@ -206,11 +206,11 @@ private:
   // Past the last token (messages about a missing part name it), no text.
   QStringView text(int i) const { return i < n() ? QStringView(S.constData() + T[i].pos, T[i].len) : QStringView(); }
   bool is(int i, QLatin1StringView word) const {
-    return i >= 0 && i < n() && T[i].kind == K::Word && T[i].len == word.size() &&
+    return unsigned(i) < unsigned(n()) && T[i].kind == K::Word && T[i].len == word.size() &&
            text(i).compare(word, Qt::CaseInsensitive) == 0;
   }
   [[gnu::always_inline]] bool is(int i, const WordLiteral &word) const {
-    return i >= 0 && i < n() && T[i].code == word.code && T[i].kind == K::Word && T[i].len == word.len && same(i, word);
+    return unsigned(i) < unsigned(n()) && T[i].code == word.code && T[i].kind == K::Word && T[i].len == word.len && same(i, word);
   }
   // The word literals are upper-case ASCII: a word equals one when its letters, upper-cased, do.
   bool same(int i, const WordLiteral &word) const {
@@ -222,13 +222,13 @@ private:
     return true;
   }
   template <size_t N> bool isOp(int i, const char (&op)[N]) const {
-    if (i < 0 || i >= n() || T[i].kind != K::Op || T[i].len != int(N - 1)) return false;
+    if (unsigned(i) >= unsigned(n()) || T[i].kind != K::Op || T[i].len != int(N - 1)) return false;
     const QChar *o = S.constData() + T[i].pos;
     for (size_t k = 0; k + 1 < N; ++k)
       if (o[k].unicode() != char16_t(op[k])) return false;
     return true;
   }
-  bool isName(int i) const { return i >= 0 && i < n() && (T[i].kind == K::Word || T[i].kind == K::QuotedIdent); }
+  bool isName(int i) const { return unsigned(i) < unsigned(n()) && (T[i].kind == K::Word || T[i].kind == K::QuotedIdent); }
   QString upper(int i) const { return Cased(text(i), true); }
   QString lower(int i) const { return Cased(text(i), false); }
   // Names are nearly always ASCII: their case changes without Unicode tables.
@@ -1056,7 +1056,7 @@ private:
     std::vector<std::pair<int, int>> branches;
     int start = i;
     for (int j = i; j < e;) {
-      if (is(j, "UNION"_w) || is(j, "INTERSECT"_w) || is(j, "MINUS"_w) || is(j, "EXCEPT"_w)) {
+      if (T[j].kind == K::Word && (is(j, "UNION"_w) || is(j, "INTERSECT"_w) || is(j, "MINUS"_w) || is(j, "EXCEPT"_w))) {
         branches.push_back({start, j});
         if (is(j, "MINUS"_w)) setRepl(j, u"EXCEPT"_s);
         int k = next(j + 1, e);
@@ -1084,6 +1084,7 @@ private:
   void block(int sel, int e, const Scope *sc, bool setBranch, bool lastBranch, bool plInto) {
     int from = -1, where = -1, group = -1, having = -1, order = -1, forUpdate = -1, into = -1;
     for (int j = next(sel + 1, e); j < e; j = nextItem(j, e)) {
+      if (T[j].kind != K::Word) continue;
       if (is(j, "FROM"_w) && from < 0) from = j;
       else if (is(j, "INTO"_w) && from < 0 && into < 0) into = j;
       else if (is(j, "WHERE"_w) && where < 0) where = j;
