@@ -1284,17 +1284,21 @@ private:
            is(j, "NATURAL"_w) || is(j, "OUTER"_w);
   }
 
-  // The table name at j (names: the name, and schema.name); the token after it.
-  int tableName(int j, int e, bool first, FromItem &it, QStringList &names) {
+  // A table name at j and its optional alias; the token after them. The names of the reference
+  // are the alias, or else the name and schema.name.
+  int tableReference(int j, int e, bool first, FromItem &it, QStringList &names) {
     const Chain parts = chainAt(j, e);
     for (int k = parts.front(); k <= parts.back(); ++k) T[k].tableName = true;
     for (int p : parts) foldQuoted(p);
-    const QString last = part(parts.back());
-    names << last;
-    if (parts.size() >= 2) names << part(parts[parts.size() - 2]) + u'.' + last;
-    if (first) it.alias = pgName(parts.back());
     j = next(parts.back() + 1, e);
     if (isOp(j, "@")) j = linkedTable(parts, j, e);
+    j = tableAlias(j, e, first, it, names);
+    if (names.isEmpty()) {
+      const QString last = part(parts.back());
+      names << last;
+      if (parts.size() >= 2) names << part(parts[parts.size() - 2]) + u'.' + last;
+      if (first) it.alias = pgName(parts.back());
+    }
     return j;
   }
   // An optional [AS] alias at j, which then is the only name of the reference; the token after it.
@@ -1330,7 +1334,7 @@ private:
         const int close = T[j].match;
         const int inner = next(j + 1, close);
         if (!isName(inner)) Fail("the parenthesised FROM item " + text(inner).toString());
-        const int end = tableAlias(tableName(inner, close, first, it, names), close, first, it, names);
+        const int end = tableReference(inner, close, first, it, names);
         if (end < close) {
           if (joinWord(end) || T[end].kind == K::Comma) Fail("a parenthesised join of several tables");
           Fail("the parenthesised FROM item near " + text(end).toString());
@@ -1353,7 +1357,7 @@ private:
         if (first) it.alias.clear();
         j = tableAlias(next(close + 1, l + 1), l + 1, first, it, names);
       } else if (isName(j)) {
-        j = tableAlias(tableName(j, l + 1, first, it, names), l + 1, first, it, names);
+        j = tableReference(j, l + 1, first, it, names);
       } else {
         Fail("the FROM item " + text(j).toString());
       }
@@ -1416,9 +1420,9 @@ private:
       return -1;
     };
     const auto qualifier = [&](const Chain &parts) {
-      QStringList q;
-      for (size_t k = 0; k + 1 < parts.size(); ++k) q << part(parts[k]);
-      return q.join(u'.');
+      QString q = part(parts[0]);
+      for (size_t k = 1; k + 1 < parts.size(); ++k) q += u'.' + part(parts[k]);
+      return q;
     };
     for (int m : cj.marks) {
       T[m].handled = true;
