@@ -351,6 +351,16 @@ private:
   // Rendered text of the significant tokens from b to last (inclusive), without the
   // whitespace around them.
   QString renderTrim(int b, int last) const { return render(next(b, last + 1), last + 1).trimmed(); }
+  // The same, appended to out.
+  void appendTrim(QString &out, int b, int last) const {
+    const qsizetype at = out.size();
+    renderTo(out, next(b, last + 1), last + 1);
+    qsizetype end = out.size(), start = at;
+    while (end > at && out[end - 1].isSpace()) --end;
+    while (start < end && out[start].isSpace()) ++start;
+    out.truncate(end);
+    if (start > at) out.remove(at, start - at);
+  }
   void replaceRange(int b, int e, const QString &text) {
     Edit &head = ed(b);
     head.before.clear();
@@ -868,13 +878,23 @@ private:
     // geometrically, so the copies beyond the first are bounded by the size of the statement.
     decodeCopies += e.size() * (qsizetype(args.size() - 1) / 2 - 1);
     if (decodeCopies > 16 * S.size() + 65536) Fail("DECODE nested in the compared expression too deeply");
-    QString pg = "(CASE";
+    QString pg;
+    const int close = T[lparen].match;
+    pg.reserve(2 * (T[close].pos - T[fn].pos) + e.size() * qsizetype(args.size()) + 64);
+    pg += u"(CASE";
     size_t k = 1;
-    for (; k + 1 < args.size(); k += 2)
-      pg += u" WHEN (" + e + ") IS NOT DISTINCT FROM (" + renderTrim(args[k].first, args[k].second) + ") THEN " +
-            renderTrim(args[k + 1].first, args[k + 1].second);
-    if (k < args.size()) pg += u" ELSE " + renderTrim(args[k].first, args[k].second);
-    replaceRange(fn, T[lparen].match + 1, pg + " END)");
+    for (; k + 1 < args.size(); k += 2) {
+      pg += u" WHEN (" + e + u") IS NOT DISTINCT FROM (";
+      appendTrim(pg, args[k].first, args[k].second);
+      pg += u") THEN ";
+      appendTrim(pg, args[k + 1].first, args[k + 1].second);
+    }
+    if (k < args.size()) {
+      pg += u" ELSE ";
+      appendTrim(pg, args[k].first, args[k].second);
+    }
+    pg += u" END)";
+    replaceRange(fn, close + 1, pg);
   }
 
   // LISTAGG(x, sep) WITHIN GROUP (ORDER BY ...): string_agg with the order inside; the token after it.
@@ -1455,14 +1475,12 @@ private:
     const std::function<int(int)> root = [&](int k) { return parent[k] == k ? k : parent[k] = root(parent[k]); };
     std::vector<bool> isOuter(items.size(), false);
     std::vector<std::vector<int>> deps(items.size());
-    std::vector<QStringList> conditions(items.size());
     for (Conjunct &cj : conj) {
       if (cj.outer < 0) continue;
       isOuter[cj.outer] = true;
       deps[cj.outer].insert(deps[cj.outer].end(), cj.deps.begin(), cj.deps.end());
       for (int d : cj.deps) parent[root(d)] = root(cj.outer);
       for (int m : cj.marks) T[m].removed = true;
-      conditions[cj.outer] << renderTrim(cj.b, prev(cj.e, cj.b));
       cj.removed = true;
     }
     std::vector<bool> grouped(items.size(), false);
@@ -1476,30 +1494,34 @@ private:
 
     // Each group of joined items becomes one join tree, in the place of its first item:
     // the inner items crossed, then every outer one once the items it names are in.
-    QStringList texts;
+    const int f = next(from + 1, fromEnd), l = prev(fromEnd, from + 1);
+    QString texts; // the FROM list, written in one text
+    texts.reserve(2 * (T[l].pos + T[l].len - T[f].pos) + 64);
     std::vector<bool> done(items.size(), false);
     for (int k = 0; k < count; ++k) {
       if (done[k]) continue;
       done[k] = true;
+      if (k > 0) texts += u", ";
       if (!grouped[k]) {
-        texts << renderTrim(items[k].first, items[k].last);
+        appendTrim(texts, items[k].first, items[k].last);
         continue;
       }
       const int r = root(k);
-      QStringList inner;
       std::vector<int> outers;
       std::vector<bool> placed(items.size(), false);
+      bool firstInner = true;
       for (int m = 0; m < count; ++m) {
         if (!grouped[m] || root(m) != r) continue;
         done[m] = true;
         if (isOuter[m]) {
           outers.push_back(m);
         } else {
-          inner << renderTrim(items[m].first, items[m].last);
+          if (!firstInner) texts += u" CROSS JOIN ";
+          firstInner = false;
+          appendTrim(texts, items[m].first, items[m].last);
           placed[m] = true;
         }
       }
-      QString join = inner.join(" CROSS JOIN ");
       for (size_t left = outers.size(); left > 0;) {
         bool progress = false;
         for (int o : outers) {
@@ -1507,17 +1529,24 @@ private:
           bool ready = true;
           for (int d : deps[o]) ready = ready && placed[d];
           if (!ready) continue;
-          join += u" LEFT JOIN " + renderTrim(items[o].first, items[o].last) + " ON " + conditions[o].join(" AND ");
+          texts += u" LEFT JOIN ";
+          appendTrim(texts, items[o].first, items[o].last);
+          texts += u" ON ";
+          bool firstCondition = true;
+          for (const Conjunct &cj : conj)
+            if (cj.outer == o) {
+              if (!firstCondition) texts += u" AND ";
+              firstCondition = false;
+              appendTrim(texts, cj.b, prev(cj.e, cj.b));
+            }
           placed[o] = true;
           --left;
           progress = true;
         }
         if (!progress) Fail("(+) joins that depend on each other");
       }
-      texts << join;
     }
-    const int f = next(from + 1, fromEnd), l = prev(fromEnd, from + 1);
-    replaceRange(f, l + 1, texts.join(", "));
+    replaceRange(f, l + 1, texts);
   }
 
   void rebuildWhere(int where, int whereEnd, const std::vector<Conjunct> &conj) {
