@@ -14,11 +14,7 @@ public:
     const QString &src = out.src;
     const QChar *s = src.constData(); // a plain pointer the loop keeps in a register
     const int n = int(src.size());
-    // Every token holds a character at least: the thread's buffer, grown once, takes them
-    // without a check per token, and the list is copied out at its final size.
-    thread_local std::vector<Token> buffer;
-    if (buffer.size() < size_t(n)) buffer.resize(size_t(n));
-    toks = buffer.data();
+    out.toks.reserve(n / 2 + 8);
     int i = 0;
     while (i < n) {
       const QChar c = s[i];
@@ -109,7 +105,7 @@ public:
           }
         }
         if (depth == MaxNesting) throw EDialectError(QString("parentheses nested deeper than %1 levels").arg(MaxNesting).toStdString());
-        open.push_back(count);
+        open.push_back(int(out.toks.size()));
         push(TokKind::LParen, i, i + 1);
         ++depth;
         ++i;
@@ -119,8 +115,8 @@ public:
         push(TokKind::RParen, i, i + 1);
         const int o = open.back();
         open.pop_back();
-        toks[o].match = count - 1;
-        toks[count - 1].match = o;
+        out.toks[o].match = int(out.toks.size()) - 1;
+        out.toks.back().match = o;
         ++i;
       } else if (c == u',') {
         push(TokKind::Comma, i, i + 1);
@@ -146,8 +142,6 @@ public:
       }
     }
     if (!open.empty()) throw EDialectError("unbalanced parentheses");
-    out.toks.reserve(size_t(count) + 8);
-    out.toks.assign(toks, toks + count);
     return std::move(out);
   }
 
@@ -156,12 +150,15 @@ private:
   std::vector<int> open;
   int depth = 0;
 
-  Token *toks = nullptr;
-  int count = 0;
-
-  [[gnu::always_inline]] Token &push(TokKind kind, int from, int to) {
-    Token &t = toks[count++];
-    t = Token{};
+  // Growing the list is rare (the list is reserved for the usual number of tokens) and kept
+  // out of the way of each token's append.
+  [[gnu::noinline]] void grow() { out.toks.reserve(out.toks.capacity() * 2 + 16); }
+  [[gnu::noinline]] Token &push(TokKind kind, int from, int to) {
+    std::vector<Token> &v = out.toks;
+    if (v.size() == v.capacity()) [[unlikely]]
+      grow();
+    if (v.size() == v.capacity()) __builtin_unreachable();
+    Token &t = v.emplace_back();
     t.kind = kind;
     t.pos = from;
     t.len = to - from;
@@ -213,21 +210,21 @@ private:
 
   // The last token renders as a normalised literal.
   void replace(const QString &literal) {
-    toks[count - 1].edit = int(out.edits.size());
+    out.toks.back().edit = int(out.edits.size());
     Edit &e = out.edits.emplace_back();
     e.hasRepl = true;
     e.repl = literal;
   }
 
   bool afterName() const {
-    if (count == 0) return false;
-    const Token &t = toks[count - 1];
+    if (out.toks.empty()) return false;
+    const Token &t = out.toks.back();
     return t.kind == TokKind::Word || t.kind == TokKind::QuotedIdent || t.kind == TokKind::RParen;
   }
 
   void param(int from, int to, const QString &name) {
     push(TokKind::Param, from, to);
-    toks[count - 1].param = int(out.params.size());
+    out.toks.back().param = int(out.params.size());
     out.params << name;
   }
 
