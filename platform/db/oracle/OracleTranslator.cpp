@@ -1115,7 +1115,7 @@ private:
       else if ((is(j, "CONNECT"_w) && is(next(j + 1, e), "BY"_w)) || (is(j, "START"_w) && is(next(j + 1, e), "WITH"_w)))
         Fail("CONNECT BY");
     }
-    std::vector<int> marks{from, where, group, having, order, forUpdate, e};
+    const int marks[] = {from, where, group, having, order, forUpdate, e};
     const auto clauseEnd = [&](int kw) {
       int end = e;
       for (int m : marks)
@@ -1194,7 +1194,7 @@ private:
         Fail("ROWNUM inside an expression");
       }
       limit.op = text(op).toString();
-      if (!(limit.op == "=" || limit.op == "<" || limit.op == "<=" || limit.op == ">" || limit.op == ">="))
+      if (!(limit.op == "="_L1 || limit.op == "<"_L1 || limit.op == "<="_L1 || limit.op == ">"_L1 || limit.op == ">="_L1))
         Fail("ROWNUM compared with " + limit.op);
       if (limit.first > limit.last || limit.first >= cj.e)
         Fail("ROWNUM " + limit.op + " without a value to compare with");
@@ -1565,18 +1565,18 @@ private:
 
   QString limitCount(const QString &op, bool rownumFirst, int f, int l) {
     QString o = op;
-    if (!rownumFirst) o = op == "<" ? ">" : op == ">" ? "<" : op == "<=" ? ">=" : op == ">=" ? "<=" : op;
+    if (!rownumFirst) o = op == "<"_L1 ? u">"_s : op == ">"_L1 ? u"<"_s : op == "<="_L1 ? u">="_s : op == ">="_L1 ? u"<="_s : op;
     const bool literal = f == l && T[f].kind == K::Number;
     const double v = literal ? text(f).toString().toDouble() : 0;
     const QString x = renderTrim(f, l);
-    if (o == "=") return literal ? (v == 1 ? "1" : "0") : QString("CASE WHEN CAST(%1 AS numeric) = 1 THEN 1 ELSE 0 END").arg(x);
-    if (o == "<=") return literal ? QString::number(std::max(0.0, std::floor(v)), 'f', 0) : QString("CAST(greatest(floor(CAST(%1 AS numeric)), 0) AS bigint)").arg(x);
-    if (o == "<") return literal ? QString::number(std::max(0.0, std::ceil(v) - 1), 'f', 0) : QString("CAST(greatest(ceil(CAST(%1 AS numeric)) - 1, 0) AS bigint)").arg(x);
+    if (o == "="_L1) return literal ? (v == 1 ? u"1"_s : u"0"_s) : u"CASE WHEN CAST(" + x + u" AS numeric) = 1 THEN 1 ELSE 0 END";
+    if (o == "<="_L1) return literal ? QString::number(std::max(0.0, std::floor(v)), 'f', 0) : u"CAST(greatest(floor(CAST(" + x + u" AS numeric)), 0) AS bigint)";
+    if (o == "<"_L1) return literal ? QString::number(std::max(0.0, std::ceil(v) - 1), 'f', 0) : u"CAST(greatest(ceil(CAST(" + x + u" AS numeric)) - 1, 0) AS bigint)";
     if (!literal) Fail("ROWNUM " + op + " " + x);
     // ROWNUM > v holds for every row when v < 1 and for none otherwise (the first row
     // is number 1); likewise ROWNUM >= v with v <= 1.
-    if (o == ">") return v < 1 ? QString() : "0";
-    return v <= 1 ? QString() : "0";
+    if (o == ">"_L1) return v < 1 ? QString() : u"0"_s;
+    return v <= 1 ? QString() : u"0"_s;
   }
 
   bool aggregates(int b, int e) const {
@@ -2181,7 +2181,8 @@ private:
       const int k = QStringView(text).mid(open + 1, close - open - 1).toInt();
       out += QStringView(text).mid(from, open - from);
       if (!out.isEmpty() && IsIdentChar(out.back())) out += u' ';
-      out += u'$' + QString::number(k + 1);
+      out += u'$';
+      appendNumber(out, k + 1);
       if (close + 1 < text.size() && text[close + 1].isDigit()) out += u' ';
       referenced[k] = true;
       from = close + 1;
