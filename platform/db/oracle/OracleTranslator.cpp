@@ -674,7 +674,7 @@ private:
 
   // schema.package.member -> schema."package.member", the stand-ins' names.
   void packageCall(int i, const Chain &parts, bool call) {
-    replaceRange(i, parts[2] + 1, routineName(parts) + (call ? "" : "()"));
+    replaceRange(i, parts[2] + 1, call ? routineName(parts) : routineName(parts) + u"()");
   }
   QString plainName(int p) const { return T[p].kind == K::QuotedIdent ? foldCase(part(p)) : lower(p); }
   QString routineName(const Chain &parts) const {
@@ -1236,7 +1236,7 @@ private:
     aliases(listStart, listEnd);
     for (FromItem &it : items)
       if (it.derived >= 0 && !it.aliased) {
-        it.alias = QString("\"_sq%1\"").arg(++derivedTables);
+        it.alias = u"\"_sq" + QString::number(++derivedTables) + u'"';
         ed(T[it.derived].match).after += u" AS " + it.alias;
       }
     bool outer = false;
@@ -1660,7 +1660,7 @@ private:
     const int p = prev(l, f);
     if (isName(l) && p >= f && (is(p, "AS"_w) || (operandEnd(p, f) && T[p].kind != K::Dot && !is(l, "END"_w)))) {
       if (!keyword(l) || T[l].kind == K::QuotedIdent) {
-        if (!is(p, "AS"_w)) ed(l).before += (l > 0 && !sig(l - 1) ? "AS " : " AS ");
+        if (!is(p, "AS"_w)) ed(l).before += (l > 0 && !sig(l - 1) ? u"AS "_s : u" AS "_s);
         return;
       }
     }
