@@ -674,7 +674,7 @@ private:
 
   // schema.package.member -> schema."package.member", the stand-ins' names.
   void packageCall(int i, const Chain &parts, bool call) {
-    replaceRange(i, parts[2] + 1, call ? routineName(parts) : routineName(parts) + u"()");
+    replaceRange(i, parts[2] + 1, call ? routineName(parts) : routineName(parts) + u"()"_s);
   }
   QString plainName(int p) const { return T[p].kind == K::QuotedIdent ? foldCase(part(p)) : lower(p); }
   QString routineName(const Chain &parts) const {
@@ -884,7 +884,7 @@ private:
     pg += u"(CASE";
     size_t k = 1;
     for (; k + 1 < args.size(); k += 2) {
-      pg += u" WHEN (" + e + u") IS NOT DISTINCT FROM (";
+      pg += u" WHEN ("_s + e + u") IS NOT DISTINCT FROM ("_s;
       appendTrim(pg, args[k].first, args[k].second);
       pg += u") THEN ";
       appendTrim(pg, args[k + 1].first, args[k + 1].second);
@@ -1236,8 +1236,8 @@ private:
     aliases(listStart, listEnd);
     for (FromItem &it : items)
       if (it.derived >= 0 && !it.aliased) {
-        it.alias = u"\"_sq" + QString::number(++derivedTables) + u'"';
-        ed(T[it.derived].match).after += u" AS " + it.alias;
+        it.alias = u"\"_sq"_s + QString::number(++derivedTables) + u'"';
+        ed(T[it.derived].match).after += u" AS "_s + it.alias;
       }
     bool outer = false;
     for (const Conjunct &cj : conj) outer = outer || cj.outer >= 0;
@@ -1569,9 +1569,9 @@ private:
     const bool literal = f == l && T[f].kind == K::Number;
     const double v = literal ? text(f).toString().toDouble() : 0;
     const QString x = renderTrim(f, l);
-    if (o == "="_L1) return literal ? (v == 1 ? u"1"_s : u"0"_s) : u"CASE WHEN CAST(" + x + u" AS numeric) = 1 THEN 1 ELSE 0 END";
-    if (o == "<="_L1) return literal ? QString::number(std::max(0.0, std::floor(v)), 'f', 0) : u"CAST(greatest(floor(CAST(" + x + u" AS numeric)), 0) AS bigint)";
-    if (o == "<"_L1) return literal ? QString::number(std::max(0.0, std::ceil(v) - 1), 'f', 0) : u"CAST(greatest(ceil(CAST(" + x + u" AS numeric)) - 1, 0) AS bigint)";
+    if (o == "="_L1) return literal ? (v == 1 ? u"1"_s : u"0"_s) : u"CASE WHEN CAST("_s + x + u" AS numeric) = 1 THEN 1 ELSE 0 END"_s;
+    if (o == "<="_L1) return literal ? QString::number(std::max(0.0, std::floor(v)), 'f', 0) : u"CAST(greatest(floor(CAST("_s + x + u" AS numeric)), 0) AS bigint)"_s;
+    if (o == "<"_L1) return literal ? QString::number(std::max(0.0, std::ceil(v) - 1), 'f', 0) : u"CAST(greatest(ceil(CAST("_s + x + u" AS numeric)) - 1, 0) AS bigint)"_s;
     if (!literal) Fail("ROWNUM " + op + " " + x);
     // ROWNUM > v holds for every row when v < 1 and for none otherwise (the first row
     // is number 1); likewise ROWNUM >= v with v <= 1.
@@ -2236,8 +2236,8 @@ private:
       for (int semi : dmlEnds) ed(semi).after += u" GET DIAGNOSTICS ora_rowcount = ROW_COUNT;";
     }
     if (!declared.isEmpty()) {
-      if (is(start, "DECLARE"_w)) ed(start).after += u"\n" + declared.join("\n") + "\n";
-      else ed(start).before.prepend(u"DECLARE\n" + declared.join("\n") + "\n");
+      if (is(start, "DECLARE"_w)) ed(start).after += u"\n"_s + declared.join("\n") + "\n";
+      else ed(start).before.prepend(u"DECLARE\n"_s + declared.join("\n") + "\n");
     }
     const QString prologue = "#variable_conflict use_column\n";
     Translation t = blockTranslation(prologue + render(0, n()));
