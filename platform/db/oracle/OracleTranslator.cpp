@@ -8,16 +8,18 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace oracle {
 
 using namespace Qt::StringLiterals;
 
 bool KnownSchemas::Contains(QStringView name) const {
+  // Case folds one UTF-16 unit into one: a name of another length never matches.
   for (const QString &e : exact)
-    if (name.compare(e, Qt::CaseInsensitive) == 0) return true;
+    if (name.size() == e.size() && name.compare(e, Qt::CaseInsensitive) == 0) return true;
   for (const QString &p : prefixes)
-    if (name.startsWith(p, Qt::CaseInsensitive)) return true;
+    if (name.size() >= p.size() && name.startsWith(p, Qt::CaseInsensitive)) return true;
   return false;
 }
 
@@ -138,8 +140,9 @@ public:
     edits.reserve(size_t(tokenCount) / 4 + 8);
     // The walks step over blanks and comments all the time: where the next and the previous
     // significant token are, once.
-    nextSig.resize(size_t(tokenCount) + 1);
-    prevSig.resize(size_t(tokenCount) + 1);
+    sigIndex.reset(new int[2 * size_t(tokenCount) + 1]);
+    nextSig = sigIndex.get();
+    prevSig = nextSig + tokenCount + 1;
     nextSig[size_t(tokenCount)] = tokenCount;
     for (int i = tokenCount - 1; i >= 0; --i) nextSig[size_t(i)] = sig(i) ? i : nextSig[size_t(i) + 1];
     int last = -1;
@@ -159,7 +162,8 @@ private:
   Lexed L;
   Token *const T;
   const int tokenCount;
-  std::vector<int> nextSig, prevSig; // the first significant token at or after i, at or before i
+  std::unique_ptr<int[]> sigIndex;
+  int *nextSig = nullptr, *prevSig = nullptr; // the first significant token at or after i, at or before i
   std::vector<Edit> &edits;
   const QString &S;
   const KnownSchemas &schemas;
