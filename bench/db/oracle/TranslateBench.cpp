@@ -1,10 +1,14 @@
 // Translating a 2 KB statement once (goal: at most 25 µs) and again from the cache (goal:
 // under 0.3 µs), for the same text and for equal texts held in buffers of their own.
+// Lexing the same text alone runs beside them, so that the translation also shows as a ratio
+// measured in one run: a busy machine slows both alike.
 #include "OracleDialect.h"
 #include "OracleTranslator.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -49,6 +53,13 @@ void Uncached(benchmark::State &state) {
   state.SetLabel(QString("%1 characters; goal at most 25 us").arg(sql.size()).toStdString());
 }
 
+// The baseline: the text's tokens and parameter list, which every translation starts from.
+void Lexing(benchmark::State &state) {
+  const QString sql = Statement();
+  for (auto _ : state) benchmark::DoNotOptimize(oracle::ParseParams(sql));
+  state.SetLabel(QString("%1 characters; baseline").arg(sql.size()).toStdString());
+}
+
 void Cached(benchmark::State &state) {
   const QString sql = Statement();
   oracle::Translate(sql);
@@ -64,6 +75,17 @@ void Cached(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(Uncached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Lexing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Cached)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (reporter.Ran("Uncached") && reporter.Ran("Lexing"))
+    std::printf("Uncached %.1f us (goal at most 25 us) = %.2fx lexing the same text (%.1f us) in this run\n",
+                reporter.Real("Uncached"), reporter.Real("Uncached") / reporter.Real("Lexing"), reporter.Real("Lexing"));
+  benchmark::Shutdown();
+  return 0;
+}

@@ -18,6 +18,12 @@ public:
     int i = 0;
     while (i < n) {
       const QChar c = s[i];
+      const char16_t u = c.unicode();
+      // Most of a text is plain words and blanks, which no other rule claims.
+      if (u < 128 && WordStart[u]) {
+        i = word(i);
+        continue;
+      }
       const QChar d = i + 1 < n ? s[i + 1] : QChar();
       if (c.isSpace()) {
         int j = i + 1;
@@ -31,7 +37,9 @@ public:
         push(TokKind::Comment, i, j);
         i = j;
       } else if (c == u'/' && d == u'*') {
-        const int close = int(src.indexOf(QLatin1String("*/"), i + 2));
+        int close = i + 2;
+        while (close + 1 < n && !(s[close] == u'*' && s[close + 1] == u'/')) ++close;
+        if (close + 1 >= n) close = -1;
         const int j = close < 0 ? n : close + 2;
         commentParams(i + 2, close < 0 ? n : close);
         push(TokKind::Comment, i, j);
@@ -62,17 +70,7 @@ public:
       } else if (c.isDigit() || (c == u'.' && d.isDigit() && !afterName())) {
         i = number(i);
       } else if (IsIdentChar(c)) {
-        std::uint32_t code = WordCode(WordSeed, c.unicode());
-        bool sharp = c == u'#';
-        int j = i + 1;
-        for (; j < n && IsIdentChar(s[j]); ++j) {
-          code = WordCode(code, s[j].unicode());
-          sharp = sharp || s[j] == u'#';
-        }
-        push(TokKind::Word, i, j);
-        out.toks.back().code = code;
-        out.toks.back().sharp = sharp;
-        i = j;
+        i = word(i);
       } else if (c == u':') {
         if (d == u':') {
           push(TokKind::Colon, i, i + 2);
@@ -152,12 +150,62 @@ private:
   std::vector<int> open;
   int depth = 0;
 
-  void push(TokKind kind, int from, int to) {
-    Token &t = out.toks.emplace_back();
+  // Growing the list is rare (the list is reserved for the usual number of tokens) and kept
+  // out of the way of each token's append.
+  [[gnu::noinline]] void grow() { out.toks.reserve(out.toks.capacity() * 2 + 16); }
+  [[gnu::noinline]] Token &push(TokKind kind, int from, int to) {
+    std::vector<Token> &v = out.toks;
+    if (v.size() == v.capacity()) [[unlikely]]
+      grow();
+    if (v.size() == v.capacity()) __builtin_unreachable();
+    Token &t = v.emplace_back();
     t.kind = kind;
     t.pos = from;
     t.len = to - from;
-    t.depth = depth;
+    t.depth = std::int16_t(depth);
+    return t;
+  }
+
+  // ASCII characters that start a word no other rule claims (not a digit, nor the N or Q
+  // of a literal's prefix), and each identifier character in upper case (0: none).
+  static constexpr std::array<bool, 128> WordStart = [] {
+    std::array<bool, 128> t{};
+    for (int u = 0; u < 128; ++u)
+      t[size_t(u)] = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u == '$' || u == '#';
+    t['n'] = t['N'] = t['q'] = t['Q'] = false;
+    return t;
+  }();
+  static constexpr std::array<char16_t, 128> IdentUpper = [] {
+    std::array<char16_t, 128> t{};
+    for (int u = 0; u < 128; ++u)
+      if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '$' || u == '#')
+        t[size_t(u)] = char16_t(u >= 'a' && u <= 'z' ? u - 32 : u);
+    return t;
+  }();
+
+  // The word that starts at i; the position after it.
+  int word(int i) {
+    const QChar *s = out.src.constData();
+    const int n = int(out.src.size());
+    std::uint32_t code = WordCode(WordSeed, s[i].unicode());
+    bool sharp = s[i] == u'#';
+    int j = i + 1;
+    for (; j < n; ++j) {
+      const char16_t u = s[j].unicode();
+      if (u < 128) {
+        const char16_t up = IdentUpper[u];
+        if (!up) break;
+        code = (code ^ up) * 16777619u;
+        sharp = sharp || u == u'#';
+      } else {
+        if (!s[j].isLetterOrNumber()) break;
+        code = WordCode(code, u);
+      }
+    }
+    Token &t = push(TokKind::Word, i, j);
+    t.code = code;
+    t.sharp = sharp;
+    return j;
   }
 
   // The last token renders as a normalised literal.
@@ -169,11 +217,9 @@ private:
   }
 
   bool afterName() const {
-    for (auto it = out.toks.rbegin(); it != out.toks.rend(); ++it) {
-      if (it->kind == TokKind::Space || it->kind == TokKind::Comment) return false;
-      return it->kind == TokKind::Word || it->kind == TokKind::QuotedIdent || it->kind == TokKind::RParen;
-    }
-    return false;
+    if (out.toks.empty()) return false;
+    const Token &t = out.toks.back();
+    return t.kind == TokKind::Word || t.kind == TokKind::QuotedIdent || t.kind == TokKind::RParen;
   }
 
   void param(int from, int to, const QString &name) {

@@ -11,7 +11,7 @@
 
 namespace oracle {
 
-enum class TokKind {
+enum class TokKind : std::uint8_t {
   Space,
   Comment,
   Word,        // unquoted identifier or keyword
@@ -30,13 +30,13 @@ enum class TokKind {
 };
 
 struct Token {
-  TokKind kind = TokKind::Space;
   int pos = 0, len = 0;  // in the source text
   int match = -1;        // the matching parenthesis
   int param = -1;        // for parameters: index in the parameter list
-  int depth = 0;         // parenthesis depth (a parenthesis has the depth of its outside)
   std::uint32_t code = 0; // words: WordCode of the upper-case text
   int edit = -1;         // its Edit, when the translation changes it
+  std::int16_t depth = 0; // parenthesis depth (a parenthesis has the depth of its outside)
+  TokKind kind = TokKind::Space;
   bool removed = false;  // renders as nothing
   bool tableName = false; // part of a table name in a table position
   bool handled = false;  // consumed by a clause rewrite; expression rules leave it alone

@@ -8,14 +8,18 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace oracle {
 
+using namespace Qt::StringLiterals;
+
 bool KnownSchemas::Contains(QStringView name) const {
+  // Case folds one UTF-16 unit into one: a name of another length never matches.
   for (const QString &e : exact)
-    if (name.compare(e, Qt::CaseInsensitive) == 0) return true;
+    if (name.size() == e.size() && name.compare(e, Qt::CaseInsensitive) == 0) return true;
   for (const QString &p : prefixes)
-    if (name.startsWith(p, Qt::CaseInsensitive)) return true;
+    if (name.size() >= p.size() && name.startsWith(p, Qt::CaseInsensitive)) return true;
   return false;
 }
 
@@ -132,8 +136,17 @@ struct Scope {
 class Translator {
 public:
   Translator(const QString &text, const KnownSchemas &schemas)
-      : L(Lex(text)), T(L.toks), edits(L.edits), S(L.src), schemas(schemas) {
-    edits.reserve(T.size() / 4 + 8);
+      : L(Lex(text)), T(L.toks.data()), tokenCount(int(L.toks.size())), edits(L.edits), S(L.src), schemas(schemas) {
+    edits.reserve(size_t(tokenCount) / 4 + 8);
+    // The walks step over blanks and comments all the time: where the next and the previous
+    // significant token are, once.
+    sigIndex.reset(new int[2 * size_t(tokenCount) + 1]);
+    nextSig = sigIndex.get();
+    prevSig = nextSig + tokenCount + 1;
+    nextSig[size_t(tokenCount)] = tokenCount;
+    for (int i = tokenCount - 1; i >= 0; --i) nextSig[size_t(i)] = sig(i) ? i : nextSig[size_t(i) + 1];
+    int last = -1;
+    for (int i = 0; i < tokenCount; ++i) prevSig[size_t(i)] = last = sig(i) ? i : last;
   }
 
   Translation Run() {
@@ -147,7 +160,10 @@ public:
 
 private:
   Lexed L;
-  std::vector<Token> &T;
+  Token *const T;
+  const int tokenCount;
+  std::unique_ptr<int[]> sigIndex;
+  int *nextSig = nullptr, *prevSig = nullptr; // the first significant token at or after i, at or before i
   std::vector<Edit> &edits;
   const QString &S;
   const KnownSchemas &schemas;
@@ -163,7 +179,7 @@ private:
   Scope root;
 
   // ---------------------------------------------------------------- tokens
-  int n() const { return int(T.size()); }
+  int n() const { return tokenCount; }
   Edit &ed(int i) {
     if (T[i].edit < 0) {
       T[i].edit = int(edits.size());
@@ -179,23 +195,26 @@ private:
   }
   bool sig(int i) const { return T[i].kind != K::Space && T[i].kind != K::Comment; }
   int next(int i, int e) const {
-    while (i < e && !sig(i)) ++i;
-    return i;
+    if (i >= e) return i;
+    const int j = nextSig[size_t(i)];
+    return j < e ? j : e;
   }
   int prev(int i, int b) const {
     --i;
-    while (i >= b && !sig(i)) --i;
-    return i;
+    if (i < b) return i;
+    const int j = prevSig[size_t(i)];
+    return j >= b ? j : b - 1;
   }
   int after(int i) const { return T[i].kind == K::LParen ? T[i].match + 1 : i + 1; }
   int nextItem(int i, int e) const { return next(after(i), e); }
-  QStringView text(int i) const { return QStringView(S).mid(T[i].pos, T[i].len); }
+  // Past the last token (messages about a missing part name it), no text.
+  QStringView text(int i) const { return i < n() ? QStringView(S.constData() + T[i].pos, T[i].len) : QStringView(); }
   bool is(int i, QLatin1StringView word) const {
-    return i >= 0 && i < n() && T[i].kind == K::Word && T[i].len == word.size() &&
+    return unsigned(i) < unsigned(n()) && T[i].kind == K::Word && T[i].len == word.size() &&
            text(i).compare(word, Qt::CaseInsensitive) == 0;
   }
   [[gnu::always_inline]] bool is(int i, const WordLiteral &word) const {
-    return i >= 0 && i < n() && T[i].code == word.code && T[i].kind == K::Word && T[i].len == word.len && same(i, word);
+    return unsigned(i) < unsigned(n()) && T[i].code == word.code && T[i].kind == K::Word && T[i].len == word.len && same(i, word);
   }
   // The word literals are upper-case ASCII: a word equals one when its letters, upper-cased, do.
   bool same(int i, const WordLiteral &word) const {
@@ -207,25 +226,34 @@ private:
     return true;
   }
   template <size_t N> bool isOp(int i, const char (&op)[N]) const {
-    if (i < 0 || i >= n() || T[i].kind != K::Op || T[i].len != int(N - 1)) return false;
+    if (unsigned(i) >= unsigned(n()) || T[i].kind != K::Op || T[i].len != int(N - 1)) return false;
     const QChar *o = S.constData() + T[i].pos;
     for (size_t k = 0; k + 1 < N; ++k)
       if (o[k].unicode() != char16_t(op[k])) return false;
     return true;
   }
-  bool isName(int i) const { return i >= 0 && i < n() && (T[i].kind == K::Word || T[i].kind == K::QuotedIdent); }
+  bool isName(int i) const { return unsigned(i) < unsigned(n()) && (T[i].kind == K::Word || T[i].kind == K::QuotedIdent); }
   QString upper(int i) const { return Cased(text(i), true); }
   QString lower(int i) const { return Cased(text(i), false); }
   // Names are nearly always ASCII: their case changes without Unicode tables.
   static QString Cased(QStringView w, bool up) {
     QString out(w.size(), Qt::Uninitialized);
-    QChar *o = out.data();
+    if (!CasedAscii(w, up, out.data())) return up ? w.toString().toUpper() : w.toString().toLower();
+    return out;
+  }
+  static void AppendCased(QString &out, QStringView w, bool up) {
+    QChar buf[64];
+    if (w.size() <= 64 && CasedAscii(w, up, buf)) out += QStringView(buf, w.size());
+    else out += Cased(w, up);
+  }
+  // Writes w in the case asked to o, when it is plain ASCII.
+  static bool CasedAscii(QStringView w, bool up, QChar *o) {
     for (qsizetype k = 0; k < w.size(); ++k) {
       const char16_t c = w[k].unicode();
-      if (c >= 128) return up ? w.toString().toUpper() : w.toString().toLower();
+      if (c >= 128) return false;
       o[k] = QChar(up ? (c >= 'a' && c <= 'z' ? char16_t(c - 32) : c) : (c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c));
     }
-    return out;
+    return true;
   }
   // The word in upper case, when it is short plain ASCII (else empty).
   std::string_view upperAscii(int i, char (&buf)[32]) const {
@@ -298,7 +326,7 @@ private:
       flush(t.pos);
       if (t.removed) continue;
       const Edit *e = edit(i);
-      if (e) out += e->before;
+      if (e && !e->before.isEmpty()) out += e->before;
       if (e && e->hasRepl) out += e->repl;
       else if (t.kind == K::Param) {
         out += mark;
@@ -306,7 +334,7 @@ private:
         out += mark;
       } else if (t.kind == K::Colon) out += u':';
       else out += text(i);
-      if (e) out += e->after;
+      if (e && !e->after.isEmpty()) out += e->after;
     }
     if (b < e) flush(T[e - 1].pos + T[e - 1].len);
   }
@@ -327,6 +355,16 @@ private:
   // Rendered text of the significant tokens from b to last (inclusive), without the
   // whitespace around them.
   QString renderTrim(int b, int last) const { return render(next(b, last + 1), last + 1).trimmed(); }
+  // The same, appended to out.
+  void appendTrim(QString &out, int b, int last) const {
+    const qsizetype at = out.size();
+    renderTo(out, next(b, last + 1), last + 1);
+    qsizetype end = out.size(), start = at;
+    while (end > at && out[end - 1].isSpace()) --end;
+    while (start < end && out[start].isSpace()) ++start;
+    out.truncate(end);
+    if (start > at) out.remove(at, start - at);
+  }
   void replaceRange(int b, int e, const QString &text) {
     Edit &head = ed(b);
     head.before.clear();
@@ -580,10 +618,10 @@ private:
   int rule(int i, int e, const Scope *sc) {
     switch (T[i].kind) {
     case K::String:
-      if ((hasRepl(i) ? QStringView(ed(i).repl) : text(i)) == QLatin1String("''")) setRepl(i, "NULL");
+      if ((hasRepl(i) ? QStringView(ed(i).repl) : text(i)) == QLatin1String("''")) setRepl(i, u"NULL"_s);
       return i + 1;
     case K::Op:
-      if (isOp(i, "^=")) setRepl(i, "<>");
+      if (isOp(i, "^=")) setRepl(i, u"<>"_s);
       return i + 1;
     case K::OuterMark:
       Fail("(+) outside a join condition of a WHERE clause");
@@ -616,13 +654,13 @@ private:
     if (len == 1) return word(i, call, nx);
     if (len == 2 && !call && is(last, "ROWID"_w)) {
       foldQuoted(parts[0]);
-      setRepl(last, "ctid");
+      setRepl(last, u"ctid"_s);
       return last + 1;
     }
     if (len == 2 && is(parts[0], "DBMS_LOB"_w)) {
       // Characters of a CLOB, bytes of a BLOB: length() of text and of bytea.
       if (!call || !is(last, "GETLENGTH"_w)) Fail("DBMS_LOB." + upper(last));
-      replaceRange(i, last + 1, "length");
+      replaceRange(i, last + 1, u"length"_s);
       return last + 1;
     }
 
@@ -633,14 +671,14 @@ private:
       packageCall(i, parts, call);
     } else {
       for (int p : parts) foldQuoted(p);
-      if (len == 2 && known && !call) ed(last).after += "()";
+      if (len == 2 && known && !call) ed(last).after += u"()";
     }
     return last + 1;
   }
 
   // schema.package.member -> schema."package.member", the stand-ins' names.
   void packageCall(int i, const Chain &parts, bool call) {
-    replaceRange(i, parts[2] + 1, routineName(parts) + (call ? "" : "()"));
+    replaceRange(i, parts[2] + 1, call ? routineName(parts) : routineName(parts) + u"()"_s);
   }
   QString plainName(int p) const { return T[p].kind == K::QuotedIdent ? foldCase(part(p)) : lower(p); }
   QString routineName(const Chain &parts) const {
@@ -745,12 +783,12 @@ private:
     }
     if (!call) {
       if (is(i, "SYSDATE"_w)) setRepl(i, SysdateSql);
-      else if (is(i, "SYSTIMESTAMP"_w)) setRepl(i, "statement_timestamp()");
+      else if (is(i, "SYSTIMESTAMP"_w)) setRepl(i, u"statement_timestamp()"_s);
       else if (is(i, "CURRENT_DATE"_w)) setRepl(i, SysdateSql); // a date with its time, in Oracle
-      else if (is(i, "USER"_w)) setRepl(i, "upper(session_user::text)");
-      else if (is(i, "UID"_w)) setRepl(i, "(SELECT r.oid::bigint FROM pg_catalog.pg_roles r WHERE r.rolname = session_user)");
+      else if (is(i, "USER"_w)) setRepl(i, u"upper(session_user::text)"_s);
+      else if (is(i, "UID"_w)) setRepl(i, u"(SELECT r.oid::bigint FROM pg_catalog.pg_roles r WHERE r.rolname = session_user)"_s);
       else if (is(i, "ROWNUM"_w)) Fail("ROWNUM in this position");
-      else if (is(i, "ROWID"_w)) setRepl(i, "ctid");
+      else if (is(i, "ROWID"_w)) setRepl(i, u"ctid"_s);
       else if (is(i, "PRIOR"_w)) Fail("CONNECT BY");
       else if (is(i, "MINUS"_w)) Fail("MINUS in this position");
       else foldQuoted(i);
@@ -758,13 +796,13 @@ private:
     }
     const int close = T[nx].match;
     if (is(i, "TO_DATE"_w)) {
-      setRepl(i, "oracle.to_date");
+      setRepl(i, u"oracle.to_date"_s);
     } else if (is(i, "NVL"_w)) {
-      setRepl(i, "coalesce"); // resolves mixed and unknown argument types as Oracle converts them
+      setRepl(i, u"coalesce"_s); // resolves mixed and unknown argument types as Oracle converts them
     } else if (EmptyIsNullFunctions().Contains(T[i], text(i))) {
-      if (is(i, "SUBSTR"_w)) setRepl(i, "oracle.substr");
-      ed(i).before.prepend("nullif(");
-      ed(close).after += ", '')";
+      if (is(i, "SUBSTR"_w)) setRepl(i, u"oracle.substr"_s);
+      ed(i).before.prepend(u"nullif(");
+      ed(close).after += u", '')";
     } else if (is(i, "SYS_CONNECT_BY_PATH"_w)) {
       Fail(text(i).toString().toUpper());
     } else {
@@ -798,7 +836,7 @@ private:
       const auto [f, l] = args[k];
       const QString arg = renderTrim(f, l);
       if (arg == "NULL" || arg == "''") {
-        replaceRange(f, l + 1, "''");
+        replaceRange(f, l + 1, u"''"_s);
       } else if (!(f == l && T[f].kind == K::String)) {
         addBefore(f, "coalesce(");
         addAfter(l, ", '')");
@@ -815,8 +853,8 @@ private:
     // TO_CHAR(:v, format, 'NLS_NUMERIC_CHARACTERS=...') formats a number: a text bind is one
     if (args.size() == 3 && args[0].first == args[0].second && T[args[0].first].kind == K::Param &&
         text(args[2].first).contains(QLatin1String("NLS_NUMERIC_CHARACTERS"), Qt::CaseInsensitive)) {
-      ed(args[0].first).before.prepend("CAST(");
-      ed(args[0].first).after += " AS numeric)";
+      ed(args[0].first).before.prepend(u"CAST(");
+      ed(args[0].first).after += u" AS numeric)";
     }
     if (args.size() < 2 || args[1].first != args[1].second || T[args[1].first].kind != K::String) return;
     const int f = args[1].first;
@@ -844,13 +882,23 @@ private:
     // geometrically, so the copies beyond the first are bounded by the size of the statement.
     decodeCopies += e.size() * (qsizetype(args.size() - 1) / 2 - 1);
     if (decodeCopies > 16 * S.size() + 65536) Fail("DECODE nested in the compared expression too deeply");
-    QString pg = "(CASE";
+    QString pg;
+    const int close = T[lparen].match;
+    pg.reserve(2 * (T[close].pos - T[fn].pos) + e.size() * qsizetype(args.size()) + 64);
+    pg += u"(CASE";
     size_t k = 1;
-    for (; k + 1 < args.size(); k += 2)
-      pg += " WHEN (" + e + ") IS NOT DISTINCT FROM (" + renderTrim(args[k].first, args[k].second) + ") THEN " +
-            renderTrim(args[k + 1].first, args[k + 1].second);
-    if (k < args.size()) pg += " ELSE " + renderTrim(args[k].first, args[k].second);
-    replaceRange(fn, T[lparen].match + 1, pg + " END)");
+    for (; k + 1 < args.size(); k += 2) {
+      pg += u" WHEN ("_s + e + u") IS NOT DISTINCT FROM ("_s;
+      appendTrim(pg, args[k].first, args[k].second);
+      pg += u") THEN ";
+      appendTrim(pg, args[k + 1].first, args[k + 1].second);
+    }
+    if (k < args.size()) {
+      pg += u" ELSE ";
+      appendTrim(pg, args[k].first, args[k].second);
+    }
+    pg += u" END)";
+    replaceRange(fn, close + 1, pg);
   }
 
   // LISTAGG(x, sep) WITHIN GROUP (ORDER BY ...): string_agg with the order inside; the token after it.
@@ -894,21 +942,21 @@ private:
     const std::string_view w = upperAscii(t, buf);
     const int g = next(t + 1, e);
     const bool group = g < e && T[g].kind == K::LParen;
-    if (w == "NUMBER") setRepl(t, "numeric");
-    else if (w == "VARCHAR2" || w == "NVARCHAR2") setRepl(t, "varchar");
-    else if (w == "DATE") setRepl(t, "oracle.date");
-    else if (w == "CLOB" || w == "NCLOB") setRepl(t, "text");
-    else if (w == "BLOB" || w == "RAW") setRepl(t, "bytea");
+    if (w == "NUMBER") setRepl(t, u"numeric"_s);
+    else if (w == "VARCHAR2" || w == "NVARCHAR2") setRepl(t, u"varchar"_s);
+    else if (w == "DATE") setRepl(t, u"oracle.date"_s);
+    else if (w == "CLOB" || w == "NCLOB") setRepl(t, u"text"_s);
+    else if (w == "BLOB" || w == "RAW") setRepl(t, u"bytea"_s);
     else if (w == "LONG") {
       if (is(g, "RAW"_w)) {
-        setRepl(t, "bytea");
+        setRepl(t, u"bytea"_s);
         T[g].removed = true;
-      } else setRepl(t, "text");
+      } else setRepl(t, u"text"_s);
     } else if (w == "PLS_INTEGER" || w == "BINARY_INTEGER" || w == "NATURAL" || w == "POSITIVE" || w == "SIMPLE_INTEGER")
-      setRepl(t, "integer");
-    else if (w == "BINARY_DOUBLE" || w == "BINARY_FLOAT") setRepl(t, "double precision");
+      setRepl(t, u"integer"_s);
+    else if (w == "BINARY_DOUBLE" || w == "BINARY_FLOAT") setRepl(t, u"double precision"_s);
     else if (w == "FLOAT") {
-      setRepl(t, "numeric");
+      setRepl(t, u"numeric"_s);
       if (group)
         for (int j = g; j <= T[g].match; ++j) T[j].removed = true;
     }
@@ -1032,9 +1080,9 @@ private:
     std::vector<std::pair<int, int>> branches;
     int start = i;
     for (int j = i; j < e;) {
-      if (is(j, "UNION"_w) || is(j, "INTERSECT"_w) || is(j, "MINUS"_w) || is(j, "EXCEPT"_w)) {
+      if (T[j].kind == K::Word && (is(j, "UNION"_w) || is(j, "INTERSECT"_w) || is(j, "MINUS"_w) || is(j, "EXCEPT"_w))) {
         branches.push_back({start, j});
-        if (is(j, "MINUS"_w)) setRepl(j, "EXCEPT");
+        if (is(j, "MINUS"_w)) setRepl(j, u"EXCEPT"_s);
         int k = next(j + 1, e);
         if (is(k, "ALL"_w) || is(k, "DISTINCT"_w)) k = next(k + 1, e);
         start = j = k;
@@ -1060,6 +1108,7 @@ private:
   void block(int sel, int e, const Scope *sc, bool setBranch, bool lastBranch, bool plInto) {
     int from = -1, where = -1, group = -1, having = -1, order = -1, forUpdate = -1, into = -1;
     for (int j = next(sel + 1, e); j < e; j = nextItem(j, e)) {
+      if (T[j].kind != K::Word) continue;
       if (is(j, "FROM"_w) && from < 0) from = j;
       else if (is(j, "INTO"_w) && from < 0 && into < 0) into = j;
       else if (is(j, "WHERE"_w) && where < 0) where = j;
@@ -1070,7 +1119,7 @@ private:
       else if ((is(j, "CONNECT"_w) && is(next(j + 1, e), "BY"_w)) || (is(j, "START"_w) && is(next(j + 1, e), "WITH"_w)))
         Fail("CONNECT BY");
     }
-    std::vector<int> marks{from, where, group, having, order, forUpdate, e};
+    const int marks[] = {from, where, group, having, order, forUpdate, e};
     const auto clauseEnd = [&](int kw) {
       int end = e;
       for (int m : marks)
@@ -1082,7 +1131,7 @@ private:
     int listStart = next(sel + 1, e);
     bool distinct = false;
     if (is(listStart, "DISTINCT"_w) || is(listStart, "UNIQUE"_w)) {
-      if (is(listStart, "UNIQUE"_w)) setRepl(listStart, "DISTINCT");
+      if (is(listStart, "UNIQUE"_w)) setRepl(listStart, u"DISTINCT"_s);
       distinct = true;
       listStart = next(listStart + 1, e);
     } else if (is(listStart, "ALL"_w)) {
@@ -1149,7 +1198,7 @@ private:
         Fail("ROWNUM inside an expression");
       }
       limit.op = text(op).toString();
-      if (!(limit.op == "=" || limit.op == "<" || limit.op == "<=" || limit.op == ">" || limit.op == ">="))
+      if (!(limit.op == "="_L1 || limit.op == "<"_L1 || limit.op == "<="_L1 || limit.op == ">"_L1 || limit.op == ">="_L1))
         Fail("ROWNUM compared with " + limit.op);
       if (limit.first > limit.last || limit.first >= cj.e)
         Fail("ROWNUM " + limit.op + " without a value to compare with");
@@ -1178,7 +1227,7 @@ private:
       const int intoEnd = from >= 0 ? from : e;
       for (int j = into; j < intoEnd; ++j)
         if (T[j].kind == K::Param) Fail("a bind variable as an INTO target");
-      ed(into).after += " STRICT";
+      ed(into).after += u" STRICT";
       expr(into + 1, intoEnd, &scope);
     }
     if (where >= 0) expr(where + 1, whereEnd, &scope);
@@ -1191,8 +1240,8 @@ private:
     aliases(listStart, listEnd);
     for (FromItem &it : items)
       if (it.derived >= 0 && !it.aliased) {
-        it.alias = QString("\"_sq%1\"").arg(++derivedTables);
-        ed(T[it.derived].match).after += " AS " + it.alias;
+        it.alias = u"\"_sq"_s + QString::number(++derivedTables) + u'"';
+        ed(T[it.derived].match).after += u" AS "_s + it.alias;
       }
     bool outer = false;
     for (const Conjunct &cj : conj) outer = outer || cj.outer >= 0;
@@ -1201,8 +1250,8 @@ private:
     if (rownum >= 0) {
       for (int k = limit.first; k <= limit.last; ++k)
         if (T[k].kind == K::Param) {
-          ed(k).before.prepend("CAST(");
-          ed(k).after += " AS numeric)";
+          ed(k).before.prepend(u"CAST(");
+          ed(k).after += u" AS numeric)";
         }
       count = limitCount(limit.op, limit.rownumFirst, limit.first, limit.last);
       conj[size_t(rownum)].removed = true;
@@ -1215,7 +1264,7 @@ private:
       const QString inner = "(SELECT * FROM " + renderTrim(it.first, it.last) + (kept.isEmpty() ? QString() : " WHERE" + kept.join("AND")) +
                             (count.isEmpty() ? QString() : "\nLIMIT " + count) + ") " + it.alias;
       replaceRange(it.first, it.last + 1, inner);
-      replaceRange(where, whereEnd, " ");
+      replaceRange(where, whereEnd, u" "_s);
       return;
     }
     bool dropped = false;
@@ -1231,8 +1280,8 @@ private:
           while (j > sel && T[j].removed) --j;
           ed(j).after += clause;
           if (setBranch) {
-            ed(sel).before.prepend("(");
-            ed(j).after += ") ";
+            ed(sel).before.prepend(u"(");
+            ed(j).after += u") ";
           }
         }
       }
@@ -1259,16 +1308,21 @@ private:
            is(j, "NATURAL"_w) || is(j, "OUTER"_w);
   }
 
-  // The table name at j (names: the name, and schema.name); the token after it.
-  int tableName(int j, int e, bool first, FromItem &it, QStringList &names) {
+  // A table name at j and its optional alias; the token after them. The names of the reference
+  // are the alias, or else the name and schema.name.
+  int tableReference(int j, int e, bool first, FromItem &it, QStringList &names) {
     const Chain parts = chainAt(j, e);
     for (int k = parts.front(); k <= parts.back(); ++k) T[k].tableName = true;
     for (int p : parts) foldQuoted(p);
-    names << part(parts.back());
-    if (parts.size() >= 2) names << part(parts[parts.size() - 2]) + u'.' + part(parts.back());
-    if (first) it.alias = pgName(parts.back());
     j = next(parts.back() + 1, e);
     if (isOp(j, "@")) j = linkedTable(parts, j, e);
+    j = tableAlias(j, e, first, it, names);
+    if (names.isEmpty()) {
+      const QString last = part(parts.back());
+      names << last;
+      if (parts.size() >= 2) names << part(parts[parts.size() - 2]) + u'.' + last;
+      if (first) it.alias = pgName(parts.back());
+    }
     return j;
   }
   // An optional [AS] alias at j, which then is the only name of the reference; the token after it.
@@ -1304,13 +1358,13 @@ private:
         const int close = T[j].match;
         const int inner = next(j + 1, close);
         if (!isName(inner)) Fail("the parenthesised FROM item " + text(inner).toString());
-        const int end = tableAlias(tableName(inner, close, first, it, names), close, first, it, names);
+        const int end = tableReference(inner, close, first, it, names);
         if (end < close) {
           if (joinWord(end) || T[end].kind == K::Comma) Fail("a parenthesised join of several tables");
           Fail("the parenthesised FROM item near " + text(end).toString());
         }
-        setRepl(j, " ");
-        setRepl(close, " ");
+        setRepl(j, u" "_s);
+        setRepl(close, u" "_s);
         j = next(close + 1, l + 1);
       } else if (is(j, "TABLE"_w) && next(j + 1, l + 1) <= l && T[next(j + 1, l + 1)].kind == K::LParen) {
         // A pipelined function: the stand-in is a set-returning function, called in FROM as is.
@@ -1327,7 +1381,7 @@ private:
         if (first) it.alias.clear();
         j = tableAlias(next(close + 1, l + 1), l + 1, first, it, names);
       } else if (isName(j)) {
-        j = tableAlias(tableName(j, l + 1, first, it, names), l + 1, first, it, names);
+        j = tableReference(j, l + 1, first, it, names);
       } else {
         Fail("the FROM item " + text(j).toString());
       }
@@ -1390,9 +1444,9 @@ private:
       return -1;
     };
     const auto qualifier = [&](const Chain &parts) {
-      QStringList q;
-      for (size_t k = 0; k + 1 < parts.size(); ++k) q << part(parts[k]);
-      return q.join(u'.');
+      QString q = part(parts[0]);
+      for (size_t k = 1; k + 1 < parts.size(); ++k) q += u'.' + part(parts[k]);
+      return q;
     };
     for (int m : cj.marks) {
       T[m].handled = true;
@@ -1425,14 +1479,12 @@ private:
     const std::function<int(int)> root = [&](int k) { return parent[k] == k ? k : parent[k] = root(parent[k]); };
     std::vector<bool> isOuter(items.size(), false);
     std::vector<std::vector<int>> deps(items.size());
-    std::vector<QStringList> conditions(items.size());
     for (Conjunct &cj : conj) {
       if (cj.outer < 0) continue;
       isOuter[cj.outer] = true;
       deps[cj.outer].insert(deps[cj.outer].end(), cj.deps.begin(), cj.deps.end());
       for (int d : cj.deps) parent[root(d)] = root(cj.outer);
       for (int m : cj.marks) T[m].removed = true;
-      conditions[cj.outer] << renderTrim(cj.b, prev(cj.e, cj.b));
       cj.removed = true;
     }
     std::vector<bool> grouped(items.size(), false);
@@ -1446,30 +1498,34 @@ private:
 
     // Each group of joined items becomes one join tree, in the place of its first item:
     // the inner items crossed, then every outer one once the items it names are in.
-    QStringList texts;
+    const int f = next(from + 1, fromEnd), l = prev(fromEnd, from + 1);
+    QString texts; // the FROM list, written in one text
+    texts.reserve(2 * (T[l].pos + T[l].len - T[f].pos) + 64);
     std::vector<bool> done(items.size(), false);
     for (int k = 0; k < count; ++k) {
       if (done[k]) continue;
       done[k] = true;
+      if (k > 0) texts += u", ";
       if (!grouped[k]) {
-        texts << renderTrim(items[k].first, items[k].last);
+        appendTrim(texts, items[k].first, items[k].last);
         continue;
       }
       const int r = root(k);
-      QStringList inner;
       std::vector<int> outers;
       std::vector<bool> placed(items.size(), false);
+      bool firstInner = true;
       for (int m = 0; m < count; ++m) {
         if (!grouped[m] || root(m) != r) continue;
         done[m] = true;
         if (isOuter[m]) {
           outers.push_back(m);
         } else {
-          inner << renderTrim(items[m].first, items[m].last);
+          if (!firstInner) texts += u" CROSS JOIN ";
+          firstInner = false;
+          appendTrim(texts, items[m].first, items[m].last);
           placed[m] = true;
         }
       }
-      QString join = inner.join(" CROSS JOIN ");
       for (size_t left = outers.size(); left > 0;) {
         bool progress = false;
         for (int o : outers) {
@@ -1477,41 +1533,54 @@ private:
           bool ready = true;
           for (int d : deps[o]) ready = ready && placed[d];
           if (!ready) continue;
-          join += " LEFT JOIN " + renderTrim(items[o].first, items[o].last) + " ON " + conditions[o].join(" AND ");
+          texts += u" LEFT JOIN ";
+          appendTrim(texts, items[o].first, items[o].last);
+          texts += u" ON ";
+          bool firstCondition = true;
+          for (const Conjunct &cj : conj)
+            if (cj.outer == o) {
+              if (!firstCondition) texts += u" AND ";
+              firstCondition = false;
+              appendTrim(texts, cj.b, prev(cj.e, cj.b));
+            }
           placed[o] = true;
           --left;
           progress = true;
         }
         if (!progress) Fail("(+) joins that depend on each other");
       }
-      texts << join;
     }
-    const int f = next(from + 1, fromEnd), l = prev(fromEnd, from + 1);
-    replaceRange(f, l + 1, texts.join(", "));
+    replaceRange(f, l + 1, texts);
   }
 
   void rebuildWhere(int where, int whereEnd, const std::vector<Conjunct> &conj) {
-    QStringList kept;
+    QString kept;
+    bool any = false;
     for (const Conjunct &cj : conj)
-      if (!cj.removed) kept << render(cj.b, cj.e);
-    if (kept.isEmpty()) replaceRange(where, whereEnd, " ");
-    else replaceRange(where + 1, whereEnd, kept.join("AND"));
+      if (!cj.removed) {
+        if (any) kept += u"AND";
+        else kept.reserve(T[whereEnd - 1].pos + T[whereEnd - 1].len - T[where].pos + 64);
+        renderTo(kept, cj.b, cj.e);
+        any = true;
+      }
+    if (!any) replaceRange(where, whereEnd, u" "_s);
+    else replaceRange(where + 1, whereEnd, kept);
   }
 
   QString limitCount(const QString &op, bool rownumFirst, int f, int l) {
     QString o = op;
-    if (!rownumFirst) o = op == "<" ? ">" : op == ">" ? "<" : op == "<=" ? ">=" : op == ">=" ? "<=" : op;
+    if (!rownumFirst) o = op == "<"_L1 ? u">"_s : op == ">"_L1 ? u"<"_s : op == "<="_L1 ? u">="_s : op == ">="_L1 ? u"<="_s : op;
     const bool literal = f == l && T[f].kind == K::Number;
     const double v = literal ? text(f).toString().toDouble() : 0;
     const QString x = renderTrim(f, l);
-    if (o == "=") return literal ? (v == 1 ? "1" : "0") : QString("CASE WHEN CAST(%1 AS numeric) = 1 THEN 1 ELSE 0 END").arg(x);
-    if (o == "<=") return literal ? QString::number(std::max(0.0, std::floor(v)), 'f', 0) : QString("CAST(greatest(floor(CAST(%1 AS numeric)), 0) AS bigint)").arg(x);
-    if (o == "<") return literal ? QString::number(std::max(0.0, std::ceil(v) - 1), 'f', 0) : QString("CAST(greatest(ceil(CAST(%1 AS numeric)) - 1, 0) AS bigint)").arg(x);
+    if (o == "="_L1) return literal ? (v == 1 ? u"1"_s : u"0"_s) : u"CASE WHEN CAST("_s + x + u" AS numeric) = 1 THEN 1 ELSE 0 END"_s;
+    if (o == "<="_L1) return literal ? QString::number(std::max(0.0, std::floor(v)), 'f', 0) : u"CAST(greatest(floor(CAST("_s + x + u" AS numeric)), 0) AS bigint)"_s;
+    if (o == "<"_L1) return literal ? QString::number(std::max(0.0, std::ceil(v) - 1), 'f', 0) : u"CAST(greatest(ceil(CAST("_s + x + u" AS numeric)) - 1, 0) AS bigint)"_s;
     if (!literal) Fail("ROWNUM " + op + " " + x);
     // ROWNUM > v holds for every row when v < 1 and for none otherwise (the first row
     // is number 1); likewise ROWNUM >= v with v <= 1.
-    if (o == ">") return v < 1 ? QString() : "0";
-    return v <= 1 ? QString() : "0";
+    if (o == ">"_L1) return v < 1 ? QString() : u"0"_s;
+    return v <= 1 ? QString() : u"0"_s;
   }
 
   bool aggregates(int b, int e) const {
@@ -1595,7 +1664,7 @@ private:
     const int p = prev(l, f);
     if (isName(l) && p >= f && (is(p, "AS"_w) || (operandEnd(p, f) && T[p].kind != K::Dot && !is(l, "END"_w)))) {
       if (!keyword(l) || T[l].kind == K::QuotedIdent) {
-        if (!is(p, "AS"_w)) ed(l).before += (l > 0 && !sig(l - 1) ? "AS " : " AS ");
+        if (!is(p, "AS"_w)) ed(l).before += (l > 0 && !sig(l - 1) ? u"AS "_s : u" AS "_s);
         return;
       }
     }
@@ -1619,7 +1688,7 @@ private:
     for (int k = f; k <= l; ++k) {
       if (!sig(k)) continue;
       if (T[k].kind == K::QuotedIdent) heading += lower ? part(k) : part(k).toLower();
-      else heading += Cased(text(k), lower);
+      else AppendCased(heading, text(k), lower);
     }
     // PostgreSQL keeps 63 bytes of a name
     if (heading.size() > 15) {
@@ -1660,7 +1729,7 @@ private:
     } else if (is(k, "DELETE"_w)) {
       int j = next(k + 1, e);
       if (is(j, "FROM"_w)) j = next(j + 1, e);
-      else ed(j).before.prepend("FROM ");
+      else ed(j).before.prepend(u"FROM ");
       j = table(j, e, scope, false);
       expr(j, e, &scope);
     } else if (is(k, "MERGE"_w)) {
@@ -1694,8 +1763,9 @@ private:
     const Chain parts = chainAt(j, e);
     for (int k = parts.front(); k <= parts.back(); ++k) T[k].tableName = true;
     for (int p : parts) foldQuoted(p);
-    scope.names << part(parts.back());
-    if (parts.size() >= 2) scope.names << part(parts[parts.size() - 2]) + u'.' + part(parts.back());
+    const QString last = part(parts.back());
+    scope.names << last;
+    if (parts.size() >= 2) scope.names << part(parts[parts.size() - 2]) + u'.' + last;
     int k = next(parts.back() + 1, e);
     if (isOp(k, "@")) k = linkedTable(parts, k, e);
     const bool as = is(k, "AS"_w);
@@ -1703,7 +1773,7 @@ private:
     if (k < e && isName(k) && !keyword(k)) {
       foldQuoted(k);
       scope.names << part(k);
-      if (insert && !as) ed(k).before += "AS ";
+      if (insert && !as) ed(k).before += u"AS ";
       k = next(k + 1, e);
     }
     return k;
@@ -1815,7 +1885,7 @@ private:
       if (is(p, "CURSOR"_w)) {
         const int name = next(p + 1, semi);
         T[p].removed = true;
-        ed(name).after += " CURSOR";
+        ed(name).after += u" CURSOR";
         int j = next(name + 1, semi);
         if (j < semi && T[j].kind == K::LParen) {
           for (int k = j + 1; k < T[j].match; ++k)
@@ -2021,7 +2091,7 @@ private:
   }
 
   void nullStatement(int b, int semi) {
-    setRepl(b, "NULL");
+    setRepl(b, u"NULL"_s);
     for (int k = b + 1; k < semi; ++k) T[k].removed = true;
   }
 
@@ -2052,9 +2122,9 @@ private:
     if (parts.size() == 3) packageCall(p, parts, args);
     else {
       for (int k : parts) foldQuoted(k);
-      if (!args) ed(parts.back()).after += "()";
+      if (!args) ed(parts.back()).after += u"()";
     }
-    ed(p).before.prepend("PERFORM ");
+    ed(p).before.prepend(u"PERFORM ");
     if (args) expr(j + 1, T[j].match, &root);
   }
 
@@ -2115,7 +2185,8 @@ private:
       const int k = QStringView(text).mid(open + 1, close - open - 1).toInt();
       out += QStringView(text).mid(from, open - from);
       if (!out.isEmpty() && IsIdentChar(out.back())) out += u' ';
-      out += u'$' + QString::number(k + 1);
+      out += u'$';
+      appendNumber(out, k + 1);
       if (close + 1 < text.size() && text[close + 1].isDigit()) out += u' ';
       referenced[k] = true;
       from = close + 1;
@@ -2166,11 +2237,11 @@ private:
     for (const QString &r : recordVars) declared << "  " + r + " record;";
     if (usesRowcount) {
       declared << "  ora_rowcount integer;";
-      for (int semi : dmlEnds) ed(semi).after += " GET DIAGNOSTICS ora_rowcount = ROW_COUNT;";
+      for (int semi : dmlEnds) ed(semi).after += u" GET DIAGNOSTICS ora_rowcount = ROW_COUNT;";
     }
     if (!declared.isEmpty()) {
-      if (is(start, "DECLARE"_w)) ed(start).after += "\n" + declared.join("\n") + "\n";
-      else ed(start).before.prepend("DECLARE\n" + declared.join("\n") + "\n");
+      if (is(start, "DECLARE"_w)) ed(start).after += u"\n"_s + declared.join("\n") + "\n";
+      else ed(start).before.prepend(u"DECLARE\n"_s + declared.join("\n") + "\n");
     }
     const QString prologue = "#variable_conflict use_column\n";
     Translation t = blockTranslation(prologue + render(0, n()));
