@@ -73,6 +73,13 @@ TToolBarPadrao CriaToolBarPadrao(TForm *form, TWinControl *parent, TFamilia fami
   return bar;
 }
 
+TLabel *CriaRotulo(TForm *form, TWinControl *parent, const QString &nome, const QString &texto, int x, int y, int w) {
+  auto *l = CreateControl<TLabel>(form, parent, nome);
+  l->SetCaption(texto);
+  l->SetBounds(x, y, w, 16);
+  return l;
+}
+
 TSpeedButton *CriaBotao(TForm *form, TToolBar *bar, const QString &nome, const QString &caption,
                         const QString &hint, TFamilia familia) {
   auto *botao = CreateControl<TSpeedButton>(form, bar, nome);

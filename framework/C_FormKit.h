@@ -30,6 +30,8 @@ TToolBarPadrao CriaToolBarPadrao(TForm *form, TWinControl *parent, TFamilia fami
 // A flat tool button with a bold navy caption, appended to the right of the bar.
 TSpeedButton *CriaBotao(TForm *form, TToolBar *bar, const QString &nome, const QString &caption,
                         const QString &hint, TFamilia familia);
+// A caption at a place of its parent, one line high.
+TLabel *CriaRotulo(TForm *form, TWinControl *parent, const QString &nome, const QString &texto, int x, int y, int w);
 // A divider between groups of buttons.
 TToolButton *CriaDivisor(TForm *form, TToolBar *bar, const QString &nome);
 TPopupMenu *CriaPopup(TForm *form, const QString &nome);

@@ -1,3 +1,4 @@
+#include "C_FormKit.h"
 #include "U_DistribuicaoZirevevi.h"
 
 #include <Dialogs.h>
@@ -45,13 +46,6 @@ const char *const NaoBloqueado =
     "    FROM KOVRA_FIN.HISTORICO_BLOQUEIO_CLIENTE H2 WHERE H2.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
     "     AND H2.DATA = (SELECT MAX(H3.DATA) FROM KOVRA_FIN.HISTORICO_BLOQUEIO_CLIENTE H3\n"
     "                     WHERE H3.CODIGO_CLIENTE = C.CODIGO_CLIENTE)))";
-
-TLabel *Rotulo(TForm *form, TWinControl *pai, const QString &nome, const QString &texto, int x, int y, int w) {
-  auto *l = CreateControl<TLabel>(form, pai, nome);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, w, 16);
-  return l;
-}
 
 TSpeedButton *Botao(TForm *form, TWinControl *pai, const QString &nome, const QString &texto, int x, int y, int w) {
   auto *b = CreateControl<TSpeedButton>(form, pai, nome);
@@ -216,26 +210,26 @@ void TF_DistribuicaoZirevevi::Monta(const TVariante &v) {
   Panel_Cabecalho->SetAlign(alTop);
   Panel_Cabecalho->SetHeight(v.Peso ? 130 : 96);
   Panel_Cabecalho->SetBevelOuter(bvNone);
-  Rotulo(this, Panel_Cabecalho, "Label1", "Pedido", 8, 6, 60);
-  Label_Pedido = Rotulo(this, Panel_Cabecalho, "Label_Pedido", "", 80, 6, 120);
+  CriaRotulo(this, Panel_Cabecalho, "Label1", "Pedido", 8, 6, 60);
+  Label_Pedido = CriaRotulo(this, Panel_Cabecalho, "Label_Pedido", "", 80, 6, 120);
   Label_Pedido->Font()->SetStyle(fsBold);
-  Label_Agente = Rotulo(this, Panel_Cabecalho, "Label_Agente", "", 290, 6, 300);
-  Rotulo(this, Panel_Cabecalho, "Label2", "Agente", 220, 6, 60)->SetVisible(!v.Peso);
+  Label_Agente = CriaRotulo(this, Panel_Cabecalho, "Label_Agente", "", 290, 6, 300);
+  CriaRotulo(this, Panel_Cabecalho, "Label2", "Agente", 220, 6, 60)->SetVisible(!v.Peso);
   Label_Agente->SetVisible(!v.Peso);
-  Rotulo(this, Panel_Cabecalho, "Label3", "Cond. Pagamento", 600, 6, 110);
-  Label_CondicaoPedido = Rotulo(this, Panel_Cabecalho, "Label_CondicaoPedido", "", 715, 6, 170);
-  Rotulo(this, Panel_Cabecalho, "Label4", "Cliente", 8, 36, 100);
+  CriaRotulo(this, Panel_Cabecalho, "Label3", "Cond. Pagamento", 600, 6, 110);
+  Label_CondicaoPedido = CriaRotulo(this, Panel_Cabecalho, "Label_CondicaoPedido", "", 715, 6, 170);
+  CriaRotulo(this, Panel_Cabecalho, "Label4", "Cliente", 8, 36, 100);
   Edit_Cliente = CreateControl<TEdit>(this, Panel_Cabecalho, "Edit_Cliente");
   Edit_Cliente->SetBounds(120, 32, 90, 23);
   b_cliente = Botao(this, Panel_Cabecalho, "b_cliente", "...", 212, 32, 24);
-  Label_Cliente = Rotulo(this, Panel_Cabecalho, "Label_Cliente", "", 242, 36, 330);
-  Rotulo(this, Panel_Cabecalho, "Label5", "Cond. Pagamento", 8, 66, 110);
+  Label_Cliente = CriaRotulo(this, Panel_Cabecalho, "Label_Cliente", "", 242, 36, 330);
+  CriaRotulo(this, Panel_Cabecalho, "Label5", "Cond. Pagamento", 8, 66, 110);
   Edit_Condicao = CreateControl<TEdit>(this, Panel_Cabecalho, "Edit_Condicao");
   Edit_Condicao->SetBounds(120, 62, 90, 23);
   Edit_Condicao->SetText("0");
   b_Condicao = Botao(this, Panel_Cabecalho, "b_Condicao", "...", 212, 62, 24);
-  Label_Condicao = Rotulo(this, Panel_Cabecalho, "Label_Condicao", "", 242, 66, 330);
-  Label_Distribuicao = Rotulo(this, Panel_Cabecalho, "Label_Distribuicao", "Distribuição", 600, 36, 100);
+  Label_Condicao = CriaRotulo(this, Panel_Cabecalho, "Label_Condicao", "", 242, 66, 330);
+  Label_Distribuicao = CriaRotulo(this, Panel_Cabecalho, "Label_Distribuicao", "Distribuição", 600, 36, 100);
   Edit_Distribuicao = CreateControl<TEdit>(this, Panel_Cabecalho, "Edit_Distribuicao");
   Edit_Distribuicao->SetBounds(700, 32, 90, 23);
   Edit_Distribuicao->SetText("0");

@@ -1,3 +1,4 @@
+#include "C_FormKit.h"
 #include "U_Gera_Nota_Saida.h"
 
 #include <Dialogs.h>
@@ -70,13 +71,6 @@ const char *const LotesDoProduto =
     "  AND L.SEQUENCIAL_ITEM_PEDIDO IN (SELECT IP.SEQUENCIAL_ITEM_PEDIDO FROM KOVRA_VEN.ITEM_PEDIDO IP,\n"
     "      KOVRA_VEN.PEDIDO PE WHERE PE.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
     "      AND PE.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)\n  ";
-
-TLabel *Rotulo(TForm *form, TWinControl *pai, const QString &nome, const QString &texto, int x, int y, int w) {
-  auto *l = CreateControl<TLabel>(form, pai, nome);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, w, 16);
-  return l;
-}
 
 }  // namespace
 
@@ -179,8 +173,8 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent *AOwner) : TF_Single_Form(AOwn
   auto *faixa = CreateControl<TPanel>(this, this, "Panel_Peso");
   faixa->SetAlign(alTop);
   faixa->SetHeight(24);
-  Rotulo(this, faixa, "Label9", "Peso Total Distribuído", 8, 4, 160);
-  L_Peso_Distribuido = Rotulo(this, faixa, "L_Peso_Distribuido", "0,00", 170, 4, 120);
+  CriaRotulo(this, faixa, "Label9", "Peso Total Distribuído", 8, 4, 160);
+  L_Peso_Distribuido = CriaRotulo(this, faixa, "L_Peso_Distribuido", "0,00", 170, 4, 120);
   L_Peso_Distribuido->Font()->SetColor(clRed);
   L_Peso_Distribuido->Font()->SetStyle(fsBold);
 
@@ -188,29 +182,29 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent *AOwner) : TF_Single_Form(AOwn
   cabecalho->SetAlign(alTop);
   cabecalho->SetHeight(110);
   cabecalho->SetBevelOuter(bvNone);
-  Rotulo(this, cabecalho, "Label1", "Número", 8, 4, 60);
-  Label8 = Rotulo(this, cabecalho, "Label8", "", 8, 24, 90);
+  CriaRotulo(this, cabecalho, "Label1", "Número", 8, 4, 60);
+  Label8 = CriaRotulo(this, cabecalho, "Label8", "", 8, 24, 90);
   Label8->Font()->SetStyle(fsBold);
-  Rotulo(this, cabecalho, "Label2", "Emissão", 110, 4, 100);
+  CriaRotulo(this, cabecalho, "Label2", "Emissão", 110, 4, 100);
   ZoruzoDateTimeEdit2 = CreateControl<TcxDateEdit>(this, cabecalho, "ZoruzoDateTimeEdit2");
   ZoruzoDateTimeEdit2->SetBounds(110, 22, 110, 23);
-  Rotulo(this, cabecalho, "Label3", "Saída", 230, 4, 100);
+  CriaRotulo(this, cabecalho, "Label3", "Saída", 230, 4, 100);
   ZoruzoDateTimeEdit1 = CreateControl<TcxDateEdit>(this, cabecalho, "ZoruzoDateTimeEdit1");
   ZoruzoDateTimeEdit1->SetBounds(230, 22, 110, 23);
-  Rotulo(this, cabecalho, "Label5", "Cliente", 8, 52, 60);
+  CriaRotulo(this, cabecalho, "Label5", "Cliente", 8, 52, 60);
   Edit2 = CreateControl<TEdit>(this, cabecalho, "Edit2");
   Edit2->SetBounds(8, 70, 90, 23);
   b_cliente = CreateControl<TSpeedButton>(this, cabecalho, "b_cliente");
   b_cliente->SetCaption("...");
   b_cliente->SetBounds(100, 70, 24, 23);
-  Label4 = Rotulo(this, cabecalho, "Label4", "", 130, 74, 280);
-  Rotulo(this, cabecalho, "Label6", "Categoria Nota", 420, 52, 120);
+  Label4 = CriaRotulo(this, cabecalho, "Label4", "", 130, 74, 280);
+  CriaRotulo(this, cabecalho, "Label6", "Categoria Nota", 420, 52, 120);
   Edit3 = CreateControl<TEdit>(this, cabecalho, "Edit3");
   Edit3->SetBounds(420, 70, 70, 23);
   b_categoria = CreateControl<TSpeedButton>(this, cabecalho, "b_categoria");
   b_categoria->SetCaption("...");
   b_categoria->SetBounds(492, 70, 24, 23);
-  Label7 = Rotulo(this, cabecalho, "Label7", "", 522, 74, 220);
+  Label7 = CriaRotulo(this, cabecalho, "Label7", "", 522, 74, 220);
   CheckBox1 = CreateControl<TCheckBox>(this, cabecalho, "CheckBox1");
   CheckBox1->SetCaption("Utiliza Pauta");
   CheckBox1->SetChecked(true);
@@ -223,8 +217,8 @@ TF_Gera_Nota_Saida::TF_Gera_Nota_Saida(TComponent *AOwner) : TF_Single_Form(AOwn
   auto *rodape = CreateControl<TPanel>(this, this, "Panel_Rodape");
   rodape->SetAlign(alBottom);
   rodape->SetHeight(24);
-  L_Total_Pecas = Rotulo(this, rodape, "L_Total_Pecas", "Total Peças: 0", 8, 4, 200);
-  L_Total_Quilos = Rotulo(this, rodape, "L_Total_Quilos", "Total Quilos: 0,00", 220, 4, 220);
+  L_Total_Pecas = CriaRotulo(this, rodape, "L_Total_Pecas", "Total Peças: 0", 8, 4, 200);
+  L_Total_Quilos = CriaRotulo(this, rodape, "L_Total_Quilos", "Total Quilos: 0,00", 220, 4, 220);
 
   DS_Item_Saida = new TDataSource(this);
   DS_Item_Saida->SetDataSet(Q_Item_Saida);
