@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
+#include "U_Inutilizacao_eDoc.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
@@ -324,8 +325,9 @@ bool TF_eDoc_Nativo::documentoPossuiMDFe(double idCte, double idNota) {
   return situacao != "D" && situacao != "C";
 }
 
-// The range dialog is the one that asks; until it exists nothing is voided from here.
-void TF_eDoc_Nativo::inutilizarFacade() { naoDisponivel("O diálogo de inutilização de numeração de NF-e"); }
+void TF_eDoc_Nativo::inutilizarFacade() {
+  InutilizaNumeracaoDaAba(TabSheetMDFe->TabVisible(), TabSheetCTe->TabVisible(), TabSheetNFSe->TabVisible());
+}
 
 TRetornoManager TF_eDoc_Nativo::InutilizarNFe(const QString &aAno, const QString &aCNPJCPF, const QString &aModelo,
                                               const QString &aSerie, const QString &aNFIni, const QString &aNFFin,

@@ -410,8 +410,6 @@ TEST_F(NativoEnvio, VoidingARangeOfNumbers) {
   const TRetornoManager de_novo = edoc->InutilizarNFe("2026", "11222333000181", "55", "1", "24500", "24510",
                                                       "Numeracao pulada por falha no sistema de faturamento");
   EXPECT_EQ(de_novo.codigoRetorno, "256");
-  dialogs.Answer(mrOk, "O diálogo de inutilização de numeração de NF-e");
-  EXPECT_THROW(edoc->btnInutilizaClick(edoc->btnInutiliza), EAbort);
 }
 
 // Contingency sends: SVC-RS, the state's server, takes the note in form 7 with the reason;

@@ -1,0 +1,273 @@
+#include "U_Inutilizacao_eDoc.h"
+
+#include "Dialogs.h"
+#include "SysUtils.h"
+#include "U_ControleTipoDocumento.h"
+#include "U_KOVRA.h"
+#include "U_eDoc_Nativo.h"
+
+#include <memory>
+
+namespace {
+
+const char *const SQLEntrada = "SELECT * FROM KOVRA_MAT.INUTILIZACAO_NFE WHERE 1 = 0";
+
+const char *const SQLInsere =
+    "INSERT INTO KOVRA_MAT.INUTILIZACAO_NFE (ID_INUTILIZACAO_NFE, SERIE, NUMERO_INICIAL, NUMERO_FINAL, MOTIVO,"
+    " CODIGO_EMPRESA, NUMERO_PROTOCOLO, INDICADOR_OPERACAO, DATA_CRIACAO, USUARIO_CRIACAO)"
+    " VALUES (:ID_INUTILIZACAO_NFE, :SERIE, :NUMERO_INICIAL, :NUMERO_FINAL, :MOTIVO, :CODIGO_EMPRESA,"
+    " :NUMERO_PROTOCOLO, :INDICADOR_OPERACAO, SYSDATE, USER)";
+
+// Goods notes: every voiding of the company; service notes: those of its NFS-e series.
+const char *const SQLLista =
+    "SELECT I.*, SUBSTR(I.MOTIVO, 1, 250) MOTIVO_FORMATADO,"
+    " DECODE(:NOTA_SERVICO_ELETRONICA, 1, 'M', P.MENSAGEIRO) MENSAGEIRO"
+    " FROM KOVRA_MAT.INUTILIZACAO_NFE I, KOVRA_NFE.PARAMETROS P, KOVRA_VEN.PARAMETROS PV"
+    " WHERE P.CODIGO_EMPRESA (+) = I.CODIGO_EMPRESA AND PV.CODIGO_EMPRESA (+) = I.CODIGO_EMPRESA"
+    " AND I.CODIGO_EMPRESA = :CODIGO_EMPRESA AND I.NUMERO_PROTOCOLO IS NOT NULL"
+    " AND (:NOTA_SERVICO_ELETRONICA = 0 OR TO_CHAR(I.SERIE) = PV.SERIE_NFSE)"
+    " ORDER BY I.DATA_CRIACAO DESC";
+
+const char *const SQLManager =
+    "SELECT P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO, P.EDOC_SENHA, KOVRA.SO_NUMERO(E.CGC) CNPJ,"
+    " TO_CHAR(SYSDATE, 'YY') ANO"
+    " FROM KOVRA_NFE.PARAMETROS P, KOVRA_FIS.EMPRESA E"
+    " WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
+
+}  // namespace
+
+void ValidaRetornoInutilizacaoManager(const QString &retorno) {
+  const bool recusado = retorno.contains("EXCEPTION") || retorno.contains("REJEICAO", Qt::CaseInsensitive) ||
+                        retorno.contains("Rejeição", Qt::CaseInsensitive);
+  if (!recusado && retorno.toUpper().contains("|102|")) return;
+  QString texto = retorno;
+  for (int i = 0; i < 2; ++i) texto.remove(0, texto.indexOf(',') + 1);
+  throw Exception(texto);
+}
+
+QString ProtocoloRetornoInutilizacao(const QString &retorno, bool campoPorVirgula, QString &mensagem) {
+  QString texto = retorno.trimmed();
+  texto.replace('|', ' ').replace(';', ' ');
+  const qsizetype branco = texto.indexOf(' ');
+  const QString protocolo = branco < 0 ? texto : texto.left(branco);
+  texto.remove(0, branco < 0 ? texto.size() : branco + 1);
+  texto.remove(0, texto.indexOf(campoPorVirgula ? ',' : ' ') + 1);
+  mensagem = texto;
+  return protocolo;
+}
+
+TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent *AOwner) : TF_DetailGrid5(AOwner) {
+  SetName("F_Inutilizacao_eDoc");
+  SetCaption("Inutilização de Numeração");
+  SetBounds(0, 0, 760, 520);
+  B_Grava->SetCaption("&Inutilizar");
+  B_Grava->SetHint("Inutiliza faixa de numeração");
+  B_Novo->SetVisible(false);
+  Novo1->SetVisible(false);
+
+  Q_inutilizacaoEdoc = NovaQueryEdoc(this, "Q_inutilizacaoEdoc", SQLEntrada);
+  Q_inutilizacaoEdoc->SetCachedUpdates(true);
+  Upd_inutilizacaoEdoc = new TUpdateSQL(this);
+  Upd_inutilizacaoEdoc->SetName("Upd_inutilizacaoEdoc");
+  Upd_inutilizacaoEdoc->InsertSQL()->SetText(SQLInsere);
+  Q_inutilizacaoEdoc->SetUpdateObject(Upd_inutilizacaoEdoc);
+  DS_inutilizacaoEdoc = new TDataSource(this);
+  DS_inutilizacaoEdoc->SetDataSet(Q_inutilizacaoEdoc);
+  Q_ListaInutilizacao = NovaQueryEdoc(this, "Q_ListaInutilizacao", SQLLista);
+  DS_ListaInutilizacao = new TDataSource(this);
+  DS_ListaInutilizacao->SetDataSet(Q_ListaInutilizacao);
+
+  auto rotulo = [this](const QString &nome, const QString &texto, int x, int y) {
+    auto *l = CreateControl<TLabel>(this, this, nome);
+    l->SetCaption(texto);
+    l->SetBounds(x, y, 160, 16);
+    return l;
+  };
+  auto edit = [this](const QString &nome, const QString &campo, int x, int y, int largura) {
+    auto *e = CreateControl<TDBEdit>(this, this, nome);
+    e->SetDataSource(DS_inutilizacaoEdoc);
+    e->SetDataField(campo);
+    e->SetBounds(x, y, largura, 22);
+    return e;
+  };
+  lblSerie = rotulo("lblSerie", "Série", 12, 56);
+  DBESerie = edit("DBESerie", "SERIE", 12, 72, 70);
+  lblFaixaInicial = rotulo("lblFaixaInicial", "Faixa Inicial", 96, 56);
+  DBEFaixaInicial = edit("DBEFaixaInicial", "NUMERO_INICIAL", 96, 72, 120);
+  lblFaixaFinal = rotulo("lblFaixaFinal", "Faixa Final", 230, 56);
+  DBEFaixaFinal = edit("DBEFaixaFinal", "NUMERO_FINAL", 230, 72, 120);
+  lblOperacao = rotulo("lblOperacao", "Operação", 364, 56);
+  cbOperacao = CreateControl<TComboBox>(this, this, "cbOperacao");
+  cbOperacao->SetStyle(csDropDownList);
+  cbOperacao->Items()->Add("0 - Entrada");
+  cbOperacao->Items()->Add("1 - Saída");
+  cbOperacao->SetItemIndex(1);
+  cbOperacao->SetBounds(364, 72, 140, 22);
+  // Only the mouse changes the operation.
+  cbOperacao->OnKeyDown = [](TComponent *, int &Key, TShiftState) { Key = 0; };
+  cbOperacao->OnKeyPress = [](TComponent *, QChar &Key) { Key = QChar(); };
+  // A record already begun takes the operation chosen after its first keystroke too.
+  cbOperacao->OnChange = [this](TComponent *) {
+    if (Q_inutilizacaoEdoc->State() == dsInsert)
+      Q_inutilizacaoEdoc->FieldByName("INDICADOR_OPERACAO")->SetAsInteger(cbOperacao->ItemIndex());
+  };
+  lblMotivo = rotulo("lblMotivo", "Motivo", 12, 100);
+  DBMMotivo = CreateControl<TDBMemo>(this, this, "DBMMotivo");
+  DBMMotivo->SetDataSource(DS_inutilizacaoEdoc);
+  DBMMotivo->SetDataField("MOTIVO");
+  DBMMotivo->SetBounds(12, 116, 730, 70);
+
+  GridInutilizacao = CreateControl<TDBGrid>(this, this, "GridInutilizacao");
+  GridInutilizacao->SetDataSource(DS_ListaInutilizacao);
+  GridInutilizacao->SetReadOnly(true);
+  GridInutilizacao->SetBounds(12, 196, 730, 280);
+  GridInutilizacao->AddColumn("SERIE", "Série", 40);
+  GridInutilizacao->AddColumn("NUMERO_INICIAL", "Faixa Inicial", 70);
+  GridInutilizacao->AddColumn("NUMERO_FINAL", "Faixa Final", 70);
+  GridInutilizacao->AddColumn("MOTIVO_FORMATADO", "Motivo", 170);
+  GridInutilizacao->AddColumn("DATA_CRIACAO", "Data", 120);
+  GridInutilizacao->AddColumn("NUMERO_PROTOCOLO", "Protocolo", 120);
+  GridInutilizacao->AddColumn("USUARIO_CRIACAO", "Usuário", 70);
+  GridInutilizacao->AddColumn("INDICADOR_OPERACAO", "Operação", 60);
+
+  Q_inutilizacaoEdoc->AfterInsert = [this](TDataSet *d) {
+    d->FieldByName("ID_INUTILIZACAO_NFE")->SetAsFloat(RetornaProximoSequencial("kovra_mat.sq_inutilizacao_nfe"));
+    d->FieldByName("INDICADOR_OPERACAO")->SetAsInteger(cbOperacao->ItemIndex());
+  };
+  FirstTabField = DBESerie;
+}
+
+void TF_Inutilizacao_eDoc::setarTipoInutilizacao(double pnota_servico_eletronica) {
+  notaServico = pnota_servico_eletronica == 1;
+}
+
+void TF_Inutilizacao_eDoc::reabre() {
+  Q_ListaInutilizacao->Close();
+  Q_ListaInutilizacao->ParamByName("CODIGO_EMPRESA")->SetAsInteger(RetornaEmpresa());
+  Q_ListaInutilizacao->ParamByName("NOTA_SERVICO_ELETRONICA")->SetAsInteger(notaServico ? 1 : 0);
+  Q_ListaInutilizacao->Open();
+  Q_inutilizacaoEdoc->Close();
+  Q_inutilizacaoEdoc->Open();
+}
+
+void TF_Inutilizacao_eDoc::FormShow(TComponent *Sender) {
+  MainTable = Q_inutilizacaoEdoc;
+  reabre();
+  TF_DetailGrid5::FormShow(Sender);
+}
+
+void TF_Inutilizacao_eDoc::B_GravaClick(TComponent *) {
+  ExecutaOnExit();
+  if (MessageDlg("Deseja realmente Inutilizar essa faixa de numeração?", mtConfirmation, {mbYes, mbNo}, 0) == mrYes)
+    inutiliza();
+}
+
+void TF_Inutilizacao_eDoc::inutiliza() {
+  TDataSet *q = Q_inutilizacaoEdoc;
+  auto recusa = [](const QString &mensagem, TMsgDlgType tipo = mtInformation) {
+    MessageDlg(mensagem, tipo, {mbOK}, 0);
+    Abort();
+  };
+  auto vazio = [q](const char *campo) { return q->FieldByName(campo)->IsNull(); };
+  if (vazio("NUMERO_INICIAL")) recusa("O Campo faixa inicial deve ser preenchido!");
+  if (vazio("NUMERO_FINAL")) recusa("O Campo faixa final deve ser preenchido!");
+  if (vazio("SERIE")) recusa("O Campo Série deve ser preenchido!");
+  if (q->FieldByName("NUMERO_FINAL")->AsFloat() < q->FieldByName("NUMERO_INICIAL")->AsFloat())
+    recusa("O campo faixa inicial não pode ser maior que o campo faixa final!", mtWarning);
+  const QString motivo = q->FieldByName("MOTIVO")->AsString().trimmed();
+  if (motivo.size() < 15) recusa("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!");
+  q->FieldByName("CODIGO_EMPRESA")->SetAsInteger(RetornaEmpresa());
+  enviaInutilizacao(q->FieldByName("NUMERO_INICIAL")->AsString(), q->FieldByName("NUMERO_FINAL")->AsString(),
+                    RetornaEmpresa(), q->FieldByName("SERIE")->AsString(), motivo);
+}
+
+void TF_Inutilizacao_eDoc::gravaComProtocolo(const QString &protocolo) {
+  setarProtocolo(protocolo);
+  Q_inutilizacaoEdoc->FieldByName("NUMERO_PROTOCOLO")->SetAsString(protocolo);
+  Grava();
+}
+
+void TF_Inutilizacao_eDoc::enviaInutilizacao(const QString &inicial, const QString &final, int empresa,
+                                             const QString &serie, const QString &justificativa) {
+  // The company's settings; a first voiding has no list row to state the back end, so the
+  // company's own MENSAGEIRO decides.
+  TQuery parametros;
+  QString mensageiro;
+  try {
+    parametros.SetDatabaseName("Data_Base");
+    parametros.SQL()->SetText(SQLManager);
+    parametros.ParamByName("CODIGO_EMPRESA")->SetAsInteger(empresa);
+    parametros.Open();
+    mensageiro = notaServico ? QString("M") : RetornaMensageiroEmpresa(empresa);
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    throw Exception("Problemas ao Inutilizar numeração!\n" + QString::fromUtf8(E.what()));
+  }
+  const QString ano = parametros.FieldByName("ANO")->AsString(), cnpj = parametros.FieldByName("CNPJ")->AsString();
+  try {
+    if (mensageiro != "M") {
+      if (!F_eDoc_Nativo) throw Exception("O Gerenciador e-Doc dos componentes fiscais não está aberto.");
+      const TRetornoManager r = F_eDoc_Nativo->InutilizarNFe(ano, cnpj, "55", serie, inicial, final, justificativa);
+      setarRetorno(r.descricaoRetorno);
+      MessageDlg(r.codigoRetorno + " - " + r.descricaoRetorno, mtInformation, {mbOK}, 0);
+      if (r.codigoRetorno != "102") return;
+      gravaComProtocolo(r.protocolo);
+      try {
+        gravaXmlInutilizacao(r.XML.join(""));
+      } catch (const std::exception &E) {
+        throw Exception("Problemas ao setar o XML da inutilizacao!\n" + QString::fromUtf8(E.what()));
+      }
+      reabre();
+      return;
+    }
+    TConexaoManagerEdoc manager;
+    manager.Configura({parametros.FieldByName("EDOC_HOST")->AsString(), parametros.FieldByName("EDOC_PORTA")->AsString(),
+                       cnpj, parametros.FieldByName("EDOC_GRUPO")->AsString(),
+                       parametros.FieldByName("EDOC_USUARIO")->AsString(),
+                       parametros.FieldByName("EDOC_SENHA")->AsString(), QString()});
+    ServerURL = manager.ServerURL();
+    manager.Cliente.Request.ContentType = "application/x-www-form-urlencoded";
+    using C = TConexaoManagerEdoc;
+    const QString retorno = manager.Post(
+        notaServico ? "/ManagerAPIWeb/nfse/inutiliza" : "/ManagerAPIWeb/nfe/inutiliza",
+        {C::Campo("Grupo", parametros.FieldByName("EDOC_GRUPO")->AsString()), C::Campo("CNPJ", cnpj),
+         C::Campo("Ano", ano), C::Campo("Serie", serie), C::Campo("NFIni", inicial), C::Campo("NFFin", final),
+         C::Campo("Justificativa", justificativa)});
+    ValidaRetornoInutilizacaoManager(retorno);
+    validaRetornoInutilizacao(retorno);
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    MessageDlg("Problemas ao inutilizar faixa de numeração!\n" + QString::fromUtf8(E.what()), mtError, {mbOK}, 0);
+  }
+}
+
+void TF_Inutilizacao_eDoc::validaRetornoInutilizacao(const QString &retorno) {
+  QString mensagem;
+  const QString protocolo = ProtocoloRetornoInutilizacao(retorno, true, mensagem);
+  setarRetorno(mensagem);
+  gravaComProtocolo(protocolo);
+  MessageDlg(mensagem, mtInformation, {mbOK}, 0);
+  reabre();
+}
+
+void TF_Inutilizacao_eDoc::gravaXmlInutilizacao(const QString &xml) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("UPDATE KOVRA_MAT.INUTILIZACAO_NFE SET XML = :XML WHERE ID_INUTILIZACAO_NFE = :ID");
+  q.ParamByName("XML")->SetAsString(xml);
+  q.ParamByName("ID")->SetAsFloat(Q_inutilizacaoEdoc->FieldByName("ID_INUTILIZACAO_NFE")->AsFloat());
+  q.ExecSQL();
+}
+
+void InutilizaNumeracaoDaAba(bool abaMDFe, bool abaCTe, bool abaNFSe) {
+  if (abaMDFe) {
+    MessageDlg("Falta Desenvolver!", mtWarning, {mbOK}, 0);
+    return;
+  }
+  if (abaCTe) EdocNaoDisponivel("O diálogo de inutilização de numeração de CT-e");
+  std::unique_ptr<TF_Inutilizacao_eDoc> dialogo(CreateForm<TF_Inutilizacao_eDoc>(nullptr));
+  dialogo->setarTipoInutilizacao(abaNFSe ? 1 : 0);
+  dialogo->ShowModal();
+}
