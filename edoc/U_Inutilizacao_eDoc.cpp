@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "SysUtils.h"
 #include "U_ControleTipoDocumento.h"
+#include "U_Inutilizacao_CTe.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
 
@@ -162,8 +163,7 @@ void TF_Inutilizacao_eDoc::B_GravaClick(TComponent *) {
     inutiliza();
 }
 
-void TF_Inutilizacao_eDoc::inutiliza() {
-  TDataSet *q = Q_inutilizacaoEdoc;
+void ValidaFaixaInutilizacao(TDataSet *q, const char *CampoEmitente) {
   auto recusa = [](const QString &mensagem, TMsgDlgType tipo = mtInformation) {
     MessageDlg(mensagem, tipo, {mbOK}, 0);
     Abort();
@@ -172,13 +172,23 @@ void TF_Inutilizacao_eDoc::inutiliza() {
   if (vazio("NUMERO_INICIAL")) recusa("O Campo faixa inicial deve ser preenchido!");
   if (vazio("NUMERO_FINAL")) recusa("O Campo faixa final deve ser preenchido!");
   if (vazio("SERIE")) recusa("O Campo Série deve ser preenchido!");
+  if (CampoEmitente && vazio(CampoEmitente)) recusa("O Emitente deve ser preenchido!");
   if (q->FieldByName("NUMERO_FINAL")->AsFloat() < q->FieldByName("NUMERO_INICIAL")->AsFloat())
     recusa("O campo faixa inicial não pode ser maior que o campo faixa final!", mtWarning);
-  const QString motivo = q->FieldByName("MOTIVO")->AsString().trimmed();
-  if (motivo.size() < 15) recusa("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!");
+  if (q->FieldByName("MOTIVO")->AsString().trimmed().size() < 15)
+    recusa("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!");
+}
+
+void MostraFalhaInutilizacao(const std::exception &E) {
+  MessageDlg("Problemas ao inutilizar faixa de numeração!\n" + QString::fromUtf8(E.what()), mtError, {mbOK}, 0);
+}
+
+void TF_Inutilizacao_eDoc::inutiliza() {
+  TDataSet *q = Q_inutilizacaoEdoc;
+  ValidaFaixaInutilizacao(q);
   q->FieldByName("CODIGO_EMPRESA")->SetAsInteger(RetornaEmpresa());
   enviaInutilizacao(q->FieldByName("NUMERO_INICIAL")->AsString(), q->FieldByName("NUMERO_FINAL")->AsString(),
-                    RetornaEmpresa(), q->FieldByName("SERIE")->AsString(), motivo);
+                    RetornaEmpresa(), q->FieldByName("SERIE")->AsString(), q->FieldByName("MOTIVO")->AsString().trimmed());
 }
 
 void TF_Inutilizacao_eDoc::gravaComProtocolo(const QString &protocolo) {
@@ -239,7 +249,7 @@ void TF_Inutilizacao_eDoc::enviaInutilizacao(const QString &inicial, const QStri
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &E) {
-    MessageDlg("Problemas ao inutilizar faixa de numeração!\n" + QString::fromUtf8(E.what()), mtError, {mbOK}, 0);
+    MostraFalhaInutilizacao(E);
   }
 }
 
@@ -266,7 +276,11 @@ void InutilizaNumeracaoDaAba(bool abaMDFe, bool abaCTe, bool abaNFSe) {
     MessageDlg("Falta Desenvolver!", mtWarning, {mbOK}, 0);
     return;
   }
-  if (abaCTe) EdocNaoDisponivel("O diálogo de inutilização de numeração de CT-e");
+  if (abaCTe) {
+    std::unique_ptr<TF_Inutilizacao_CTe> dialogo(CreateForm<TF_Inutilizacao_CTe>(nullptr));
+    dialogo->ShowModal();
+    return;
+  }
   std::unique_ptr<TF_Inutilizacao_eDoc> dialogo(CreateForm<TF_Inutilizacao_eDoc>(nullptr));
   dialogo->setarTipoInutilizacao(abaNFSe ? 1 : 0);
   dialogo->ShowModal();

@@ -17,6 +17,12 @@ void ValidaRetornoInutilizacaoManager(const QString &retorno);
 // after dropping one more field: up to the next comma (campoPorVirgula) or blank.
 QString ProtocoloRetornoInutilizacao(const QString &retorno, bool campoPorVirgula, QString &mensagem);
 
+// The entry's checks before a voiding, in their order; a refusal shows its message and
+// aborts. CampoEmitente, when given, must be filled too (after the series).
+void ValidaFaixaInutilizacao(TDataSet *Entrada, const char *CampoEmitente = nullptr);
+// The error box of a failed send.
+void MostraFalhaInutilizacao(const std::exception &E);
+
 class TF_Inutilizacao_eDoc : public TF_DetailGrid5 {
 public:
   explicit TF_Inutilizacao_eDoc(TComponent *AOwner);

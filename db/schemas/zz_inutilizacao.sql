@@ -31,3 +31,11 @@ CREATE TABLE IF NOT EXISTS kovra_fis.cte_inutilizacao (
 );
 
 ALTER TABLE kovra_ven.parametros ADD COLUMN IF NOT EXISTS serie_nfse varchar(5);
+
+-- The companies the session may use: every company until users are tied to companies.
+DO $$
+BEGIN
+  IF to_regclass('kovra.empresas_permitidas') IS NULL THEN
+    CREATE VIEW kovra.empresas_permitidas AS SELECT * FROM kovra_fis.empresa;
+  END IF;
+END $$;

@@ -3,6 +3,7 @@
 #include "FakeManagerEdoc.h"
 #include "NativoAutoridade.h"
 #include "U_ControleTipoDocumento.h"
+#include "U_Inutilizacao_CTe.h"
 #include "U_Inutilizacao_eDoc.h"
 #include "U_eDoc_Nativo.h"
 
@@ -55,8 +56,10 @@ protected:
 TEST_F(Inutilizacao, ComponentPathStoresOnlyCode102) {
   IImplementsEdoc *edoc = CriaGerenciadorEdoc(0, 1);
   ASSERT_NE(dynamic_cast<TF_eDoc_Nativo *>(edoc), nullptr);
+  const int antes = Gravadas();  // the demo's recorded voiding
   NaTela(false, [&](TF_Inutilizacao_eDoc &f) {
     EXPECT_EQ(f.B_Grava->Caption(), "&Inutilizar");
+    EXPECT_EQ(f.Q_ListaInutilizacao->RecordCount(), antes);
     EXPECT_FALSE(f.B_Novo->Visible());
     const struct {
       QString inicial, final, motivo, serie, mensagem;
@@ -72,28 +75,28 @@ TEST_F(Inutilizacao, ComponentPathStoresOnlyCode102) {
       dialogs.Answer(mrYes, "Deseja realmente Inutilizar essa faixa de numeração?").Answer(mrOk, r.mensagem);
       EXPECT_THROW(f.B_GravaClick(f.B_Grava), EAbort) << r.mensagem.toStdString();
     }
-    EXPECT_EQ(Gravadas(), 0);
+    EXPECT_EQ(Gravadas(), antes);
     Digita(f, "24500", "24500", "Numeracao pulad");  // exactly 15 characters, one number
     dialogs.Answer(mrYes, "Deseja realmente Inutilizar").Answer(mrOk, "102 - ");
     f.B_GravaClick(f.B_Grava);
     EXPECT_EQ(Gravadas("numero_protocolo IS NOT NULL AND xml LIKE '%<cStat>102</cStat>%' AND codigo_empresa = 1"
                        " AND indicador_operacao = 1 AND usuario_criacao IS NOT NULL AND data_criacao IS NOT NULL"),
               1);
-    EXPECT_EQ(f.Q_ListaInutilizacao->RecordCount(), 1);
+    EXPECT_EQ(f.Q_ListaInutilizacao->RecordCount(), antes + 1);
     EXPECT_TRUE(f.Q_inutilizacaoEdoc->IsEmpty());
     Grab(f, "inutilizacao-nfe");
 
     Digita(f, "24500", "24500", "Numeracao pulada de novo");
     dialogs.Answer(mrYes, "Deseja realmente Inutilizar").Answer(mrOk, "256 - ");
     f.B_GravaClick(f.B_Grava);
-    EXPECT_EQ(Gravadas(), 1);
+    EXPECT_EQ(Gravadas(), antes + 1);
 
     authority.Down();
     Digita(f, "24600", "24601", "Numeracao pulada de novo");
     dialogs.Answer(mrYes, "Deseja realmente Inutilizar").Answer(mrOk, "Problemas ao inutilizar faixa de numeração!\n");
     f.B_GravaClick(f.B_Grava);
     authority.Up();
-    EXPECT_EQ(Gravadas(), 1);
+    EXPECT_EQ(Gravadas(), antes + 1);
     f.Q_inutilizacaoEdoc->Cancel();
   });
 }
@@ -120,6 +123,57 @@ TEST_F(Inutilizacao, ManagerPathAndServiceNoteList) {
     EXPECT_EQ(f.Q_ListaInutilizacao->RecordCount(), 1);
     EXPECT_EQ(f.Q_ListaInutilizacao->FieldByName("MENSAGEIRO")->AsString(), "M");
   });
+}
+
+// CT-e (company 2 on the document manager): the company's own carrier is the default emitter;
+// the voiding reaches the server with its "arquivo", is stored and listed, and the fresh record
+// has no emitter until the field is left again. A company not on the document manager is told
+// that the authority no longer voids CT-e numbers.
+TEST_F(Inutilizacao, CteForTheCompanysCarrierAndRefusedOffTheManager) {
+  PQclear(PQexec(host, "SELECT kovra.\"pkg_kovra.set_empresa\"(2)"));
+  db.Exec("INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, cpf_cnpj, uf)"
+          " VALUES (27001, 27001, 'FRIGOVALE MT TRANSPORTES', '11.222.333/0002-62', 'MT')");
+  db.Exec("INSERT INTO kovra_ven.transportadora (sequencial_transportadora, razao_social, cgc, id_entidade,"
+          " gerar_conhecimento_transporte) VALUES (27001, 'FRIGOVALE MT TRANSPORTES', '11.222.333/0002-62', 27001, 1)");
+  dialogs.OnModal("F_Inutilizacao_CTe", [&](TForm &form) {
+    auto &f = dynamic_cast<TF_Inutilizacao_CTe &>(form);
+    TDataSet *q = f.Q_inutilizacaoCTe;
+    EXPECT_EQ(f.edtEmitente->Text(), "27001");
+    EXPECT_EQ(f.lblNomeEmitente->Caption(), "FRIGOVALE MT TRANSPORTES");
+    EXPECT_EQ(f.emitenteDefault(), 27001);
+    EXPECT_TRUE(f.cbEmpresa->Text().startsWith("(02) ")) << f.cbEmpresa->Text().toStdString();
+    for (auto [campo, valor] : {std::pair{"SERIE", "1"}, {"NUMERO_INICIAL", "5"}, {"NUMERO_FINAL", "5"},
+                                {"MOTIVO", "numeracao pulada por erro"}})
+      q->FieldByName(campo)->SetAsString(valor);
+    dialogs.Answer(mrYes, "Deseja realmente Inutilizar").Answer(mrOk, "Inutilização de número homologado");
+    f.B_GravaClick(f.B_Grava);
+    EXPECT_EQ(f.Q_ListaInutilizacaoCTe->RecordCount(), 1);
+    EXPECT_TRUE(q->FieldByName("ID_ENTIDADE_EMIT")->IsNull());
+    EXPECT_TRUE(q->FieldByName("SERIE")->IsNull());
+    Grab(f, "inutilizacao-cte");
+    for (auto [campo, valor] : {std::pair{"SERIE", "1"}, {"NUMERO_INICIAL", "6"}, {"NUMERO_FINAL", "6"},
+                                {"MOTIVO", "numeracao pulada por erro"}})
+      q->FieldByName(campo)->SetAsString(valor);
+    dialogs.Answer(mrYes, "Deseja realmente Inutilizar").Answer(mrOk, "O Emitente deve ser preenchido!");
+    EXPECT_THROW(f.B_GravaClick(f.B_Grava), EAbort);
+
+    // Company 1 works with the fiscal components.
+    f.cbEmpresa->SetItemIndex(0);  // "(01) …", first by the list's order
+    f.cbEmpresaChange(f.cbEmpresa);
+    EXPECT_EQ(f.empresaSelecionada(), 1);
+    EXPECT_EQ(f.emitenteDefault(), 0);
+    f.edtEmitenteExit(f.edtEmitente);
+    EXPECT_EQ(q->FieldByName("ID_ENTIDADE_EMIT")->AsFloat(), 27001);
+    dialogs.Answer(mrYes, "Deseja realmente Inutilizar").Answer(mrOk, "Norma Técnica 2023.001");
+    EXPECT_THROW(f.B_GravaClick(f.B_Grava), EAbort);
+    q->Cancel();
+    f.SetModalResult(mrCancel);
+  });
+  InutilizaNumeracaoDaAba(false, true, false);
+  EXPECT_EQ(manager.Voidings("cte"), QStringList{"1:5-5"});
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_fis.cte_inutilizacao WHERE codigo_empresa = 2 AND id_entidade_emit = 27001"
+                      " AND numero_protocolo LIKE '1512600007%' AND usuario_criacao IS NOT NULL"),
+            "1");
 }
 
 // The server's replies: which are refused and with what text, and where the protocol and the
