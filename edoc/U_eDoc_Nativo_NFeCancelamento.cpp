@@ -5,6 +5,7 @@
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_Inutilizacao_eDoc.h"
+#include "U_eDocCancelamento.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
@@ -122,8 +123,22 @@ void TF_eDoc_Nativo::gerenciaCancelamento(TQuery *query) {
   Q_ParametrosVendas->Close();
   Q_ParametrosVendas->ParamByName("CODIGO_EMPRESA")->SetAsFloat(Q_Parametros->FieldByName("codigo_empresa")->AsFloat());
   Q_ParametrosVendas->Open();
-  // The answers come from the cancellation dialog; without one held, the dialog must ask.
-  if (!vCancelar) naoDisponivel("O diálogo de cancelamento da NF-e (justificativa e motivo)");
+  // The answers come from the cancellation dialog; without one held, the dialog asks.
+  if (!vCancelar) {
+    std::unique_ptr<TF_eDocCancelamento> dialogo(CreateForm<TF_eDocCancelamento>(nullptr));
+    dialogo->Q_NFeSelecionada = query;
+    dialogo->vNotaFaturamento = TabSheetRomaneio->TabVisible();
+    dialogo->utiliza_nfe = Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->AsInteger();
+    dialogo->dadosCancelamento = [this](const QString &justificativa, const QString &motivo, bool confirmado,
+                                        double pedidoDestino, double recepcaoFisica, bool reimprime) {
+      dadosCancelamento(justificativa, motivo, confirmado, pedidoDestino, recepcaoFisica, reimprime);
+    };
+    dialogo->MemoJustificativaCancelamento->Clear();
+    dialogo->validaReimpressao(vValidaReimpressao);
+    dialogo->preparaSelecao();
+    dialogo->ShowModal();
+    if (!vCancelar) return;
+  }
   const bool usaNFe = Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->AsInteger() != 0;
   QList<double> notas;
   for (query->First(); !query->Eof(); query->Next()) notas << query->FieldByName("id_nota_fiscal")->AsFloat();

@@ -1,5 +1,5 @@
--- Bank-slip homologation: the history of recorded keys and the divergences of the latest
--- check of each account and charging species.
+-- Documents of the managers: bank-slip homologation (the history of recorded keys and the
+-- divergences of the latest check of each account and charging species) and cancellation settings.
 CREATE SEQUENCE IF NOT EXISTS kovra_fin.sq_historico_homologacao;
 CREATE TABLE IF NOT EXISTS kovra_fin.historico_homologacao (
   id_historico_homologacao  numeric(10) PRIMARY KEY,
@@ -18,3 +18,9 @@ CREATE TABLE IF NOT EXISTS kovra_fin.divergencia_homologacao_boleto (
   valor_antigo              varchar(4000),
   valor_novo                varchar(4000)
 );
+
+-- Cancellation of notes whose goods were loaded by reader: whether the company requires a
+-- closed physical receipt when the sale is given up, and whether it makes that receipt itself.
+ALTER TABLE kovra_ven.parametros
+  ADD COLUMN IF NOT EXISTS exige_recepcao_cancelamento numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS realiza_recepcao_auto       numeric(1) DEFAULT 0;
