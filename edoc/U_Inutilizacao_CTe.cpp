@@ -48,35 +48,17 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent *AOwner) : TF_DetailGrid5(AO
   SetName("F_Inutilizacao_CTe");
   SetCaption("Inutilização de Numeração de CT-e");
   SetBounds(0, 0, 760, 560);
-  B_Grava->SetCaption("&Inutilizar");
-  B_Grava->SetHint("Inutiliza faixa de numeração");
-  B_Novo->SetVisible(false);
-  Novo1->SetVisible(false);
-
-  Q_inutilizacaoCTe = NovaQueryEdoc(this, "Q_inutilizacaoCTe", SQLEntrada);
-  Q_inutilizacaoCTe->SetCachedUpdates(true);
-  Upd_inutilizacaoCTe = new TUpdateSQL(this);
-  Upd_inutilizacaoCTe->SetName("Upd_inutilizacaoCTe");
-  Upd_inutilizacaoCTe->InsertSQL()->SetText(SQLInsere);
-  Q_inutilizacaoCTe->SetUpdateObject(Upd_inutilizacaoCTe);
-  DS_inutilizacaoCTe = new TDataSource(this);
-  DS_inutilizacaoCTe->SetDataSet(Q_inutilizacaoCTe);
-  Q_ListaInutilizacaoCTe = NovaQueryEdoc(this, "Q_ListaInutilizacaoCTe", SQLLista);
-  DS_ListaInutilizacaoCTe = new TDataSource(this);
-  DS_ListaInutilizacaoCTe->SetDataSet(Q_ListaInutilizacaoCTe);
-
+  const TTelaInutilizacao t = MontaTelaInutilizacao(this, "CTe", "CTe", SQLEntrada, SQLInsere, SQLLista, 100);
+  Q_inutilizacaoCTe = t.Entrada, Q_ListaInutilizacaoCTe = t.Lista, Upd_inutilizacaoCTe = t.Upd;
+  DS_inutilizacaoCTe = t.DS_Entrada, DS_ListaInutilizacaoCTe = t.DS_Lista;
+  lblSerie = t.lblSerie, lblFaixaInicial = t.lblFaixaInicial, lblFaixaFinal = t.lblFaixaFinal, lblMotivo = t.lblMotivo;
+  DBESerie = t.DBESerie, DBEFaixaInicial = t.DBEFaixaInicial, DBEFaixaFinal = t.DBEFaixaFinal;
+  DBMMotivo = t.DBMMotivo, GridInutilizacao = t.GridInutilizacao;
   auto rotulo = [this](const QString &nome, const QString &texto, int x, int y, int largura = 160) {
     auto *l = CreateControl<TLabel>(this, this, nome);
     l->SetCaption(texto);
     l->SetBounds(x, y, largura, 16);
     return l;
-  };
-  auto edit = [this](const QString &nome, const QString &campo, int x, int y, int largura) {
-    auto *e = CreateControl<TDBEdit>(this, this, nome);
-    e->SetDataSource(DS_inutilizacaoCTe);
-    e->SetDataField(campo);
-    e->SetBounds(x, y, largura, 22);
-    return e;
   };
   lblEmpresa = rotulo("lblEmpresa", "Empresa", 12, 56);
   cbEmpresa = CreateControl<TComboBox>(this, this, "cbEmpresa");
@@ -95,29 +77,6 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent *AOwner) : TF_DetailGrid5(AO
   sbEmitente->SetBounds(466, 72, 24, 22);
   sbEmitente->OnClick = [this](TComponent *s) { sbEmitenteClick(s); };
   lblNomeEmitente = rotulo("lblNomeEmitente", "", 496, 76, 250);
-  lblSerie = rotulo("lblSerie", "Série", 12, 100);
-  DBESerie = edit("DBESerie", "SERIE", 12, 116, 70);
-  lblFaixaInicial = rotulo("lblFaixaInicial", "Faixa Inicial", 96, 100);
-  DBEFaixaInicial = edit("DBEFaixaInicial", "NUMERO_INICIAL", 96, 116, 120);
-  lblFaixaFinal = rotulo("lblFaixaFinal", "Faixa Final", 230, 100);
-  DBEFaixaFinal = edit("DBEFaixaFinal", "NUMERO_FINAL", 230, 116, 120);
-  lblMotivo = rotulo("lblMotivo", "Motivo", 12, 144);
-  DBMMotivo = CreateControl<TDBMemo>(this, this, "DBMMotivo");
-  DBMMotivo->SetDataSource(DS_inutilizacaoCTe);
-  DBMMotivo->SetDataField("MOTIVO");
-  DBMMotivo->SetBounds(12, 160, 730, 70);
-
-  GridInutilizacao = CreateControl<TDBGrid>(this, this, "GridInutilizacao");
-  GridInutilizacao->SetDataSource(DS_ListaInutilizacaoCTe);
-  GridInutilizacao->SetReadOnly(true);
-  GridInutilizacao->SetBounds(12, 240, 730, 276);
-  GridInutilizacao->AddColumn("SERIE", "Série", 40);
-  GridInutilizacao->AddColumn("NUMERO_INICIAL", "Faixa Inicial", 80);
-  GridInutilizacao->AddColumn("NUMERO_FINAL", "Faixa Final", 80);
-  GridInutilizacao->AddColumn("MOTIVO_FORMATADO", "Motivo", 200);
-  GridInutilizacao->AddColumn("DATA_CRIACAO", "Data", 120);
-  GridInutilizacao->AddColumn("NUMERO_PROTOCOLO", "Protocolo", 120);
-  GridInutilizacao->AddColumn("USUARIO_CRIACAO", "Usuário", 80);
 
   Q_inutilizacaoCTe->AfterInsert = [](TDataSet *d) {
     d->FieldByName("ID_CTE_INUTILIZACAO")->SetAsFloat(RetornaProximoSequencial("kovra_fis.sq_cte_inutilizacao"));
@@ -125,7 +84,6 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(TComponent *AOwner) : TF_DetailGrid5(AO
   Q_inutilizacaoCTe->BeforePost = [this](TDataSet *d) {
     if (FEmitenteDefault == 0) d->FieldByName("CODIGO_EMPRESA")->Clear();
   };
-  FirstTabField = DBESerie;
 }
 
 int TF_Inutilizacao_CTe::empresaSelecionada() const {
@@ -208,9 +166,7 @@ void TF_Inutilizacao_CTe::sbEmitenteClick(TComponent *) {
 }
 
 void TF_Inutilizacao_CTe::B_GravaClick(TComponent *) {
-  ExecutaOnExit();
-  if (MessageDlg("Deseja realmente Inutilizar essa faixa de numeração?", mtConfirmation, {mbYes, mbNo}, 0) == mrYes)
-    inutiliza();
+  if (ConfirmaInutilizacao(this)) inutiliza();
 }
 
 void TF_Inutilizacao_CTe::inutiliza() {

@@ -57,47 +57,81 @@ QString ProtocoloRetornoInutilizacao(const QString &retorno, bool campoPorVirgul
   return protocolo;
 }
 
-TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent *AOwner) : TF_DetailGrid5(AOwner) {
-  SetName("F_Inutilizacao_eDoc");
-  SetCaption("Inutilização de Numeração");
-  SetBounds(0, 0, 760, 520);
-  B_Grava->SetCaption("&Inutilizar");
-  B_Grava->SetHint("Inutiliza faixa de numeração");
-  B_Novo->SetVisible(false);
-  Novo1->SetVisible(false);
+TTelaInutilizacao MontaTelaInutilizacao(TF_DetailGrid5 *Form, const QString &Entrada, const QString &Lista,
+                                        const char *SQLEntrada, const char *SQLInsere, const char *SQLLista, int y) {
+  Form->B_Grava->SetCaption("&Inutilizar");
+  Form->B_Grava->SetHint("Inutiliza faixa de numeração");
+  Form->B_Novo->SetVisible(false);
+  Form->Novo1->SetVisible(false);
+  TTelaInutilizacao t{};
+  t.Entrada = NovaQueryEdoc(Form, "Q_inutilizacao" + Entrada, SQLEntrada);
+  t.Entrada->SetCachedUpdates(true);
+  t.Upd = new TUpdateSQL(Form);
+  t.Upd->SetName("Upd_inutilizacao" + Entrada);
+  t.Upd->InsertSQL()->SetText(SQLInsere);
+  t.Entrada->SetUpdateObject(t.Upd);
+  t.DS_Entrada = new TDataSource(Form);
+  t.DS_Entrada->SetDataSet(t.Entrada);
+  t.Lista = NovaQueryEdoc(Form, "Q_ListaInutilizacao" + Lista, SQLLista);
+  t.DS_Lista = new TDataSource(Form);
+  t.DS_Lista->SetDataSet(t.Lista);
 
-  Q_inutilizacaoEdoc = NovaQueryEdoc(this, "Q_inutilizacaoEdoc", SQLEntrada);
-  Q_inutilizacaoEdoc->SetCachedUpdates(true);
-  Upd_inutilizacaoEdoc = new TUpdateSQL(this);
-  Upd_inutilizacaoEdoc->SetName("Upd_inutilizacaoEdoc");
-  Upd_inutilizacaoEdoc->InsertSQL()->SetText(SQLInsere);
-  Q_inutilizacaoEdoc->SetUpdateObject(Upd_inutilizacaoEdoc);
-  DS_inutilizacaoEdoc = new TDataSource(this);
-  DS_inutilizacaoEdoc->SetDataSet(Q_inutilizacaoEdoc);
-  Q_ListaInutilizacao = NovaQueryEdoc(this, "Q_ListaInutilizacao", SQLLista);
-  DS_ListaInutilizacao = new TDataSource(this);
-  DS_ListaInutilizacao->SetDataSet(Q_ListaInutilizacao);
-
-  auto rotulo = [this](const QString &nome, const QString &texto, int x, int y) {
-    auto *l = CreateControl<TLabel>(this, this, nome);
+  auto rotulo = [Form](const QString &nome, const QString &texto, int x, int y) {
+    auto *l = CreateControl<TLabel>(Form, Form, nome);
     l->SetCaption(texto);
     l->SetBounds(x, y, 160, 16);
     return l;
   };
-  auto edit = [this](const QString &nome, const QString &campo, int x, int y, int largura) {
-    auto *e = CreateControl<TDBEdit>(this, this, nome);
-    e->SetDataSource(DS_inutilizacaoEdoc);
+  auto edit = [Form, &t](const QString &nome, const QString &campo, int x, int y, int largura) {
+    auto *e = CreateControl<TDBEdit>(Form, Form, nome);
+    e->SetDataSource(t.DS_Entrada);
     e->SetDataField(campo);
     e->SetBounds(x, y, largura, 22);
     return e;
   };
-  lblSerie = rotulo("lblSerie", "Série", 12, 56);
-  DBESerie = edit("DBESerie", "SERIE", 12, 72, 70);
-  lblFaixaInicial = rotulo("lblFaixaInicial", "Faixa Inicial", 96, 56);
-  DBEFaixaInicial = edit("DBEFaixaInicial", "NUMERO_INICIAL", 96, 72, 120);
-  lblFaixaFinal = rotulo("lblFaixaFinal", "Faixa Final", 230, 56);
-  DBEFaixaFinal = edit("DBEFaixaFinal", "NUMERO_FINAL", 230, 72, 120);
-  lblOperacao = rotulo("lblOperacao", "Operação", 364, 56);
+  t.lblSerie = rotulo("lblSerie", "Série", 12, y);
+  t.DBESerie = edit("DBESerie", "SERIE", 12, y + 16, 70);
+  t.lblFaixaInicial = rotulo("lblFaixaInicial", "Faixa Inicial", 96, y);
+  t.DBEFaixaInicial = edit("DBEFaixaInicial", "NUMERO_INICIAL", 96, y + 16, 120);
+  t.lblFaixaFinal = rotulo("lblFaixaFinal", "Faixa Final", 230, y);
+  t.DBEFaixaFinal = edit("DBEFaixaFinal", "NUMERO_FINAL", 230, y + 16, 120);
+  t.lblMotivo = rotulo("lblMotivo", "Motivo", 12, y + 44);
+  t.DBMMotivo = CreateControl<TDBMemo>(Form, Form, "DBMMotivo");
+  t.DBMMotivo->SetDataSource(t.DS_Entrada);
+  t.DBMMotivo->SetDataField("MOTIVO");
+  t.DBMMotivo->SetBounds(12, y + 60, 730, 70);
+  t.GridInutilizacao = CreateControl<TDBGrid>(Form, Form, "GridInutilizacao");
+  t.GridInutilizacao->SetDataSource(t.DS_Lista);
+  t.GridInutilizacao->SetReadOnly(true);
+  t.GridInutilizacao->SetBounds(12, y + 140, 730, 280);
+  for (auto [campo, titulo, largura] : {std::tuple{"SERIE", "Série", 40}, {"NUMERO_INICIAL", "Faixa Inicial", 70},
+                                        {"NUMERO_FINAL", "Faixa Final", 70}, {"MOTIVO_FORMATADO", "Motivo", 170},
+                                        {"DATA_CRIACAO", "Data", 120}, {"NUMERO_PROTOCOLO", "Protocolo", 120},
+                                        {"USUARIO_CRIACAO", "Usuário", 70}})
+    t.GridInutilizacao->AddColumn(campo, titulo, largura);
+  Form->FirstTabField = t.DBESerie;
+  return t;
+}
+
+bool ConfirmaInutilizacao(TF_DetailGrid5 *Form) {
+  Form->ExecutaOnExit();
+  return MessageDlg("Deseja realmente Inutilizar essa faixa de numeração?", mtConfirmation, {mbYes, mbNo}, 0) == mrYes;
+}
+
+TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent *AOwner) : TF_DetailGrid5(AOwner) {
+  SetName("F_Inutilizacao_eDoc");
+  SetCaption("Inutilização de Numeração");
+  SetBounds(0, 0, 760, 520);
+  const TTelaInutilizacao t = MontaTelaInutilizacao(this, "Edoc", "", SQLEntrada, SQLInsere, SQLLista, 56);
+  Q_inutilizacaoEdoc = t.Entrada, Q_ListaInutilizacao = t.Lista, Upd_inutilizacaoEdoc = t.Upd;
+  DS_inutilizacaoEdoc = t.DS_Entrada, DS_ListaInutilizacao = t.DS_Lista;
+  lblSerie = t.lblSerie, lblFaixaInicial = t.lblFaixaInicial, lblFaixaFinal = t.lblFaixaFinal, lblMotivo = t.lblMotivo;
+  DBESerie = t.DBESerie, DBEFaixaInicial = t.DBEFaixaInicial, DBEFaixaFinal = t.DBEFaixaFinal;
+  DBMMotivo = t.DBMMotivo, GridInutilizacao = t.GridInutilizacao;
+  GridInutilizacao->AddColumn("INDICADOR_OPERACAO", "Operação", 60);
+  lblOperacao = CreateControl<TLabel>(this, this, "lblOperacao");
+  lblOperacao->SetCaption("Operação");
+  lblOperacao->SetBounds(364, 56, 160, 16);
   cbOperacao = CreateControl<TComboBox>(this, this, "cbOperacao");
   cbOperacao->SetStyle(csDropDownList);
   cbOperacao->Items()->Add("0 - Entrada");
@@ -112,30 +146,10 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(TComponent *AOwner) : TF_DetailGrid5(
     if (Q_inutilizacaoEdoc->State() == dsInsert)
       Q_inutilizacaoEdoc->FieldByName("INDICADOR_OPERACAO")->SetAsInteger(cbOperacao->ItemIndex());
   };
-  lblMotivo = rotulo("lblMotivo", "Motivo", 12, 100);
-  DBMMotivo = CreateControl<TDBMemo>(this, this, "DBMMotivo");
-  DBMMotivo->SetDataSource(DS_inutilizacaoEdoc);
-  DBMMotivo->SetDataField("MOTIVO");
-  DBMMotivo->SetBounds(12, 116, 730, 70);
-
-  GridInutilizacao = CreateControl<TDBGrid>(this, this, "GridInutilizacao");
-  GridInutilizacao->SetDataSource(DS_ListaInutilizacao);
-  GridInutilizacao->SetReadOnly(true);
-  GridInutilizacao->SetBounds(12, 196, 730, 280);
-  GridInutilizacao->AddColumn("SERIE", "Série", 40);
-  GridInutilizacao->AddColumn("NUMERO_INICIAL", "Faixa Inicial", 70);
-  GridInutilizacao->AddColumn("NUMERO_FINAL", "Faixa Final", 70);
-  GridInutilizacao->AddColumn("MOTIVO_FORMATADO", "Motivo", 170);
-  GridInutilizacao->AddColumn("DATA_CRIACAO", "Data", 120);
-  GridInutilizacao->AddColumn("NUMERO_PROTOCOLO", "Protocolo", 120);
-  GridInutilizacao->AddColumn("USUARIO_CRIACAO", "Usuário", 70);
-  GridInutilizacao->AddColumn("INDICADOR_OPERACAO", "Operação", 60);
-
   Q_inutilizacaoEdoc->AfterInsert = [this](TDataSet *d) {
     d->FieldByName("ID_INUTILIZACAO_NFE")->SetAsFloat(RetornaProximoSequencial("kovra_mat.sq_inutilizacao_nfe"));
     d->FieldByName("INDICADOR_OPERACAO")->SetAsInteger(cbOperacao->ItemIndex());
   };
-  FirstTabField = DBESerie;
 }
 
 void TF_Inutilizacao_eDoc::setarTipoInutilizacao(double pnota_servico_eletronica) {
@@ -158,9 +172,7 @@ void TF_Inutilizacao_eDoc::FormShow(TComponent *Sender) {
 }
 
 void TF_Inutilizacao_eDoc::B_GravaClick(TComponent *) {
-  ExecutaOnExit();
-  if (MessageDlg("Deseja realmente Inutilizar essa faixa de numeração?", mtConfirmation, {mbYes, mbNo}, 0) == mrYes)
-    inutiliza();
+  if (ConfirmaInutilizacao(this)) inutiliza();
 }
 
 void ValidaFaixaInutilizacao(TDataSet *q, const char *CampoEmitente) {

@@ -23,6 +23,24 @@ void ValidaFaixaInutilizacao(TDataSet *Entrada, const char *CampoEmitente = null
 // The error box of a failed send.
 void MostraFalhaInutilizacao(const std::exception &E);
 
+// What both voiding dialogs build alike: the toolbar's "Inutilizar" without "Novo", the
+// cached entry query writing through its insert statement, the list of earlier voidings,
+// the series, range and justification fields at y (the series' row) and the list grid with
+// its common columns below the justification.
+struct TTelaInutilizacao {
+  TQuery *Entrada, *Lista;
+  TUpdateSQL *Upd;
+  TDataSource *DS_Entrada, *DS_Lista;
+  TLabel *lblSerie, *lblFaixaInicial, *lblFaixaFinal, *lblMotivo;
+  TDBEdit *DBESerie, *DBEFaixaInicial, *DBEFaixaFinal;
+  TDBMemo *DBMMotivo;
+  TDBGrid *GridInutilizacao;
+};
+TTelaInutilizacao MontaTelaInutilizacao(TF_DetailGrid5 *Form, const QString &Entrada, const QString &Lista,
+                                        const char *SQLEntrada, const char *SQLInsere, const char *SQLLista, int y);
+// "Inutilizar": the focused field written, then the question; true on Yes.
+bool ConfirmaInutilizacao(TF_DetailGrid5 *Form);
+
 class TF_Inutilizacao_eDoc : public TF_DetailGrid5 {
 public:
   explicit TF_Inutilizacao_eDoc(TComponent *AOwner);
