@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
+#include "U_Inutilizacao_eDoc.h"
 #include "U_KOVRA.h"
 
 #include <QCoreApplication>
@@ -285,12 +286,16 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   TabSheetMDFe = aba("TabSheetMDFe", "MDFe");
 
   btnCancela->OnClick = [this](TComponent *s) { btnCancelaClick(s); };
-  for (TButton *b : {btnEnvia, btnResolve, btnImprime, btnPreview, btnReenviaEmail, btnExportaXML, btnInutiliza,
+  for (TButton *b : {btnEnvia, btnResolve, btnImprime, btnPreview, btnReenviaEmail, btnExportaXML,
                      btnDocumentos, BtnCertificados, btnComprovantes, btnEncerra, BtnMonitoramento,
                      btnTermoCompromisso, btnAtualiza, btnImprimeNota, btnCancelaIntegral, btnCancelaFormulario,
                      btnComprovante, btnDocumentosImpressao, btnSelecionaTodos, btnDesmarcaTodos, btnInverteSelecao,
                      btnExportaPlanilha})
     b->OnClick = [this](TComponent *s) { btnAcaoClick(s); };
+  btnInutiliza->OnClick = [this](TComponent *) {
+    RichProgresso->Clear();
+    InutilizaNumeracaoDaAba(TabSheetMDFe->TabVisible(), TabSheetCTe->TabVisible(), TabSheetNFSe->TabVisible());
+  };
   TimerStandBy->OnTimer = [this](TComponent *) { TrataIndicadoresContingencia(formaEmissaoAtual()); };
   CheckUtilizaImpressaoEdoc->OnClick = [this](TComponent *c) { CheckUtilizaImpressaoEdocClick(c); };
   ComboBoxImpressoras->SetStyle(csDropDownList);

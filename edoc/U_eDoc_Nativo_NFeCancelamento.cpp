@@ -4,6 +4,8 @@
 #include "Dialogs.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
+#include "U_Inutilizacao_eDoc.h"
+#include "U_eDocCancelamento.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
@@ -121,8 +123,22 @@ void TF_eDoc_Nativo::gerenciaCancelamento(TQuery *query) {
   Q_ParametrosVendas->Close();
   Q_ParametrosVendas->ParamByName("CODIGO_EMPRESA")->SetAsFloat(Q_Parametros->FieldByName("codigo_empresa")->AsFloat());
   Q_ParametrosVendas->Open();
-  // The answers come from the cancellation dialog; without one held, the dialog must ask.
-  if (!vCancelar) naoDisponivel("O diálogo de cancelamento da NF-e (justificativa e motivo)");
+  // The answers come from the cancellation dialog; without one held, the dialog asks.
+  if (!vCancelar) {
+    std::unique_ptr<TF_eDocCancelamento> dialogo(CreateForm<TF_eDocCancelamento>(nullptr));
+    dialogo->Q_NFeSelecionada = query;
+    dialogo->vNotaFaturamento = TabSheetRomaneio->TabVisible();
+    dialogo->utiliza_nfe = Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->AsInteger();
+    dialogo->dadosCancelamento = [this](const QString &justificativa, const QString &motivo, bool confirmado,
+                                        double pedidoDestino, double recepcaoFisica, bool reimprime) {
+      dadosCancelamento(justificativa, motivo, confirmado, pedidoDestino, recepcaoFisica, reimprime);
+    };
+    dialogo->MemoJustificativaCancelamento->Clear();
+    dialogo->validaReimpressao(vValidaReimpressao);
+    dialogo->preparaSelecao();
+    dialogo->ShowModal();
+    if (!vCancelar) return;
+  }
   const bool usaNFe = Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->AsInteger() != 0;
   QList<double> notas;
   for (query->First(); !query->Eof(); query->Next()) notas << query->FieldByName("id_nota_fiscal")->AsFloat();
@@ -324,8 +340,9 @@ bool TF_eDoc_Nativo::documentoPossuiMDFe(double idCte, double idNota) {
   return situacao != "D" && situacao != "C";
 }
 
-// The range dialog is the one that asks; until it exists nothing is voided from here.
-void TF_eDoc_Nativo::inutilizarFacade() { naoDisponivel("O diálogo de inutilização de numeração de NF-e"); }
+void TF_eDoc_Nativo::inutilizarFacade() {
+  InutilizaNumeracaoDaAba(TabSheetMDFe->TabVisible(), TabSheetCTe->TabVisible(), TabSheetNFSe->TabVisible());
+}
 
 TRetornoManager TF_eDoc_Nativo::InutilizarNFe(const QString &aAno, const QString &aCNPJCPF, const QString &aModelo,
                                               const QString &aSerie, const QString &aNFIni, const QString &aNFFin,

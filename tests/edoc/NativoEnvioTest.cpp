@@ -3,6 +3,7 @@
 #include "AccessKey.h"
 #include "NativoAutoridade.h"
 #include "U_ControleTipoDocumento.h"
+#include "U_eDocCancelamento.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
 
@@ -357,9 +358,9 @@ TEST_F(NativoEnvio, CancellationAcceptedAndRefused) {
   EXPECT_TRUE(Log().contains("Rejeição: Prazo de cancelamento superior"));
 }
 
-// "Cancela" asks for the justification in the cancellation dialog, which this manager does
-// not have yet: it stops naming it and the note keeps its situation.
-TEST_F(NativoEnvio, CancelButtonStopsAtTheMissingDialog) {
+// "Cancela" asks for the justification in the cancellation dialog; leaving it with "Sair"
+// cancels nothing and the note keeps its situation.
+TEST_F(NativoEnvio, CancelButtonAsksTheDialogAndSairCancelsNothing) {
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 24001");
   NaTela([&](TForm &) {
     edoc->Q_Romaneio->Close();
@@ -370,8 +371,9 @@ TEST_F(NativoEnvio, CancelButtonStopsAtTheMissingDialog) {
     edoc->Q_Romaneio->FieldByName("SEL")->SetAsInteger(1);
     edoc->Q_Romaneio->Post();
     dialogs.Answer(IDYES, "Deseja realmente Cancelar esta(s) NFe(s)?");
-    dialogs.Answer(mrOk, "O diálogo de cancelamento da NF-e (justificativa e motivo) ainda não está disponível");
-    EXPECT_THROW(edoc->btnCancelaClick(edoc->btnCancela), EAbort);
+    dialogs.OnModal("F_eDocCancelamento", [](TForm &f) { static_cast<TF_eDocCancelamento &>(f).SpeedButton3->Click(); });
+    edoc->btnCancelaClick(edoc->btnCancela);
+    EXPECT_EQ(Log(), "") << dialogs.Texts().join("|").toStdString();
     EXPECT_TRUE(edoc->btnEnvia->Enabled());
   });
   EXPECT_EQ(Coluna(24001, "situacao"), "A");
@@ -410,8 +412,6 @@ TEST_F(NativoEnvio, VoidingARangeOfNumbers) {
   const TRetornoManager de_novo = edoc->InutilizarNFe("2026", "11222333000181", "55", "1", "24500", "24510",
                                                       "Numeracao pulada por falha no sistema de faturamento");
   EXPECT_EQ(de_novo.codigoRetorno, "256");
-  dialogs.Answer(mrOk, "O diálogo de inutilização de numeração de NF-e");
-  EXPECT_THROW(edoc->btnInutilizaClick(edoc->btnInutiliza), EAbort);
 }
 
 // Contingency sends: SVC-RS, the state's server, takes the note in form 7 with the reason;
