@@ -281,6 +281,8 @@ public:
   // notes' control rows, then the note's own rows go.
   void restauraControleICMSSTRetido(const QString &notaSaida);
   void excluiControleICMSSTRetido(double notaSaida);
+  // Before an invoicing is undone ("D"): the invoicing screen's reclassification webhook.
+  void enviaReclassificacaoWebhook(const QString &idReclassificacao, const QString &operacao);
   int FcontrolaExibicaoMSGExpedicao = 0;
   // A query on "Data_Base" of the caller's own, for the follow-ups' one-off statements.
   static std::unique_ptr<TQuery> consulta(const QString &sql);
