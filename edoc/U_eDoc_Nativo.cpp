@@ -220,9 +220,9 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   cmbImpressoras->SetBounds(6, 15, 320, 22);
   cmbImpressoras->SetStyle(csDropDownList);
   cmbImpressoras->OnCloseUp = [this](TComponent *) { gravarImpressoraSelecionada(); };
-  pnlStatusComunicacaoManager = CreateControl<TPanel>(this, this, "pnlStatusComunicacaoManager");
-  pnlStatusComunicacaoManager->SetAlign(alTop);
-  pnlStatusComunicacaoManager->SetHeight(50);
+  // Shown in place of the progress and the manager's groups, which it hides.
+  pnlStatusComunicacaoManager = CreateControl<TPanel>(this, pnlGerenciador, "pnlStatusComunicacaoManager");
+  pnlStatusComunicacaoManager->SetAlign(alClient);
   MemoMensagemFalhaComunicacao = CreateControl<TMemo>(this, pnlStatusComunicacaoManager, "MemoMensagemFalhaComunicacao");
   MemoMensagemFalhaComunicacao->SetAlign(alClient);
   MemoMensagemFalhaComunicacao->SetReadOnly(true);
