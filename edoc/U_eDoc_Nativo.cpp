@@ -220,9 +220,9 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   cmbImpressoras->SetBounds(6, 15, 320, 22);
   cmbImpressoras->SetStyle(csDropDownList);
   cmbImpressoras->OnCloseUp = [this](TComponent *) { gravarImpressoraSelecionada(); };
-  pnlStatusComunicacaoManager = CreateControl<TPanel>(this, this, "pnlStatusComunicacaoManager");
-  pnlStatusComunicacaoManager->SetAlign(alTop);
-  pnlStatusComunicacaoManager->SetHeight(50);
+  // Shown in place of the progress and the manager's groups, which it hides.
+  pnlStatusComunicacaoManager = CreateControl<TPanel>(this, pnlGerenciador, "pnlStatusComunicacaoManager");
+  pnlStatusComunicacaoManager->SetAlign(alClient);
   MemoMensagemFalhaComunicacao = CreateControl<TMemo>(this, pnlStatusComunicacaoManager, "MemoMensagemFalhaComunicacao");
   MemoMensagemFalhaComunicacao->SetAlign(alClient);
   MemoMensagemFalhaComunicacao->SetReadOnly(true);
@@ -406,7 +406,8 @@ void TF_eDoc_Nativo::FormShow(TComponent *Sender) {
   }
   if (TDataSet *ativo = retornaDatasetAtivo())
     vPermiteContigenciaFSDA = permiteContingenciaFSDA(ativo->FieldByName("codigo_empresa")->AsFloat());
-  comboModo->SetStyle(vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed);
+  const TComboBoxStyle estilo = vPermiteContigenciaFSDA ? csDropDownList : csOwnerDrawFixed;
+  if (comboModo->Style() != estilo) comboModo->SetStyle(estilo);
 }
 
 // ---- Entry operations ---------------------------------------------------------------
@@ -443,19 +444,21 @@ TDataSet *TF_eDoc_Nativo::retornaDatasetAtivo() const {
 }
 
 void TF_eDoc_Nativo::carregarMotivosContingencia() {
-  ComboBoxMotivoContingencia->Items()->Clear();
+  // The list goes in at once: each line added alone would rebuild the box.
+  QStringList motivos;
   for (const QString &motivo : Q_Parametros->FieldByName("edoc_motivos_contingencia")->AsString().split(';'))
-    if (!motivo.trimmed().isEmpty()) ComboBoxMotivoContingencia->Items()->Add(motivo.trimmed());
+    if (!motivo.trimmed().isEmpty()) motivos << motivo.trimmed();
+  ComboBoxMotivoContingencia->Items()->Assign(motivos);
 }
 
 void TF_eDoc_Nativo::preencheModos() {
-  comboModo->Items()->Clear();
-  comboModo->Items()->Add("Normal");
+  QStringList modos{"Normal"};
   if (!FIs_NFCe) {
     const QString svc = SvcDaUF(spdNFe->UF());
-    if (!svc.isEmpty()) comboModo->Items()->Add(svc);
-    comboModo->Items()->Add("EPEC");
+    if (!svc.isEmpty()) modos << svc;
+    modos << "EPEC";
   }
+  comboModo->Items()->Assign(modos);
   comboModo->SetItemIndex(0);
   FModoAnterior = FModoEmVigor = 0;
   GroupBoxMotivo->SetVisible(!FIs_NFCe && spdNFe->ModoOperacao() != moNormal);

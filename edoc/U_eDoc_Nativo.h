@@ -108,6 +108,11 @@ public:
   void consultaStatusServicoNFe();
   // Behind "Atualiza": at most once every three minutes, never in FS-DA or EPEC.
   void atualizarStatusNFe();
+  // The failure panel in place of the progress and manager groups, the action buttons off
+  // while it shows; a long text small and left-aligned, a short one large and centred.
+  void exibirStatusComunicacao(bool exibir, const QString &texto);
+  // An expired certificate named in a status reply goes to the failure panel.
+  bool verificaCertificadoVencido(const QString &mensagem);
 
   // ---- Sending results (the NF-e unit) ----
   // A protocol entry as the reply readers give it (status in situacao, reason in
@@ -276,6 +281,8 @@ public:
   // notes' control rows, then the note's own rows go.
   void restauraControleICMSSTRetido(const QString &notaSaida);
   void excluiControleICMSSTRetido(double notaSaida);
+  // Before an invoicing is undone ("D"): the invoicing screen's reclassification webhook.
+  void enviaReclassificacaoWebhook(const QString &idReclassificacao, const QString &operacao);
   int FcontrolaExibicaoMSGExpedicao = 0;
   // A query on "Data_Base" of the caller's own, for the follow-ups' one-off statements.
   static std::unique_ptr<TQuery> consulta(const QString &sql);

@@ -163,3 +163,30 @@ void TF_eDoc_Nativo::btnContingenciaClick(TComponent *) {
   }
   naoDisponivel("O monitor de contingência EPEC");
 }
+
+void TF_eDoc_Nativo::exibirStatusComunicacao(bool exibir, const QString &texto) {
+  TFont *fonte = MemoMensagemFalhaComunicacao->Font();
+  if (texto.length() > 99) {
+    fonte->SetSize(8);
+    fonte->SetStyle(0);
+    MemoMensagemFalhaComunicacao->SetText(texto);
+  } else {
+    fonte->SetSize(12);
+    fonte->SetStyle(fsBold);
+    MemoMensagemFalhaComunicacao->SetText("\r\n\r\n" + texto);
+  }
+  pnlStatusComunicacaoManager->SetVisible(exibir);
+  habilitarBotoes(!exibir, true);
+  GroupBoxProgresso->SetVisible(!exibir);
+  GroupBoxEdoc->SetVisible(!exibir);
+}
+
+bool TF_eDoc_Nativo::verificaCertificadoVencido(const QString &mensagem) {
+  const qsizetype inicio = mensagem.toUpper().indexOf("CERTIFICADO VENCIDO EM");
+  if (inicio < 0) {
+    exibirStatusComunicacao(false, "");
+    return false;
+  }
+  exibirStatusComunicacao(true, "Atenção! " + mensagem.mid(inicio, 43));
+  return true;
+}

@@ -9,6 +9,7 @@
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
 #include "U_eDoc_Nativo.h"
+#include "Webhooks.API.Reclassificacao.h"
 #include "Workstation.h"
 #include "cxGrid.h"
 #include "spdNFe.h"
@@ -727,4 +728,8 @@ void TF_eDoc_Nativo::excluiControleICMSSTRetido(double notaSaida) {
   auto q = Consulta("DELETE FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA");
   q->ParamByName("NOTA_SAIDA")->SetAsFloat(notaSaida);
   q->ExecSQL();
+}
+
+void TF_eDoc_Nativo::enviaReclassificacaoWebhook(const QString &idReclassificacao, const QString &operacao) {
+  EnviaWebhookReclassificacao(idReclassificacao, operacao);
 }

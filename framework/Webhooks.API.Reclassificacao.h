@@ -23,3 +23,8 @@ public:
   TQuery *TCabecalhoReclassificacao;
   TQuery *TItemReclassificacao;
 };
+
+// The reclassification of a load list's invoicing (operation "I") or of its undoing ("D"),
+// sent only when some order of it shipped batches taken from another product's entry and
+// the resource is configured. Any failure raises "Erro ao comunicar com o WebHooks".
+void EnviaWebhookReclassificacao(const QString &Romaneio, const QString &Operacao);

@@ -211,7 +211,6 @@ class TF_Faturamento : public TF_Single_Form {
   void gravarDiferencaPeso(double Diferenca, double IdPesagem);
   bool geraMDFeAutomatico(double CodigoEmpresa);
   void enviarReclassificacao(const QString &Romaneio, const QString &Operacao);
-  bool PossuiItemReclassificado(double Romaneio);
   int UtilizaICMSSTRet(double Romaneio);
   bool VerificaICMSRetido(double Romaneio);
   bool ExisteQtdSuficiente(double AQtd, double AMaterial, double AEmpresa);

@@ -469,36 +469,8 @@ bool TF_Faturamento::geraMDFeAutomatico(double CodigoEmpresa) {
   return !q->IsEmpty() && q->FieldByName("GERA_MDFE_AUTOMATICO")->AsInteger() == 1;
 }
 
-bool TF_Faturamento::PossuiItemReclassificado(double Romaneio) {
-  auto q = ConsultaFaturamento(
-      "SELECT 1 FROM KOVRA_VEN.PEDIDO PD WHERE PD.SEQUENCIAL_ROMANEIO = "
-      ":sequencial_romaneio AND EXISTS ("
-      "SELECT 1 FROM KOVRA_VEN.ITEM_PEDIDO IP, "
-      "KOVRA_VEN.CONTA_CORRENTE_PRODUTO CC, KOVRA_VEN.PRODUTO PR, "
-      "KOVRA_VEN.ITEM_PEDIDO_LOTE IPL, KOVRA_VEN.PRODUTO PR2, "
-      "KOVRA_MAT.MATERIAL MT, KOVRA_FIS.TIPO_ITEM_EFD TIE "
-      "WHERE IP.SEQUENCIAL_PEDIDO = PD.SEQUENCIAL_PEDIDO AND "
-      "IP.SEQ_CONTA_CORRENTE_ENTRADA = CC.SEQUENCIAL_CONTA_CORRENTE "
-      "AND PR.SEQUENCIAL_PRODUTO = CC.SEQUENCIAL_PRODUTO AND "
-      "IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO "
-      "AND PR2.SEQUENCIAL_PRODUTO = IPL.SEQUENCIAL_PRODUTO AND "
-      "MT.CODIGO_MATERIAL = PR.CODIGO_MATERIAL "
-      "AND TIE.CODIGO_TIPO_ITEM_EFD = MT.CODIGO_TIPO_ITEM_EFD)");
-  q->ParamByName("sequencial_romaneio")->SetAsFloat(Romaneio);
-  q->Open();
-  return !q->IsEmpty();
-}
-
 void TF_Faturamento::enviarReclassificacao(const QString &Romaneio, const QString &Operacao) {
-  try {
-    const double numero = TextoParaNumero(Romaneio, 0);
-    if (!PossuiItemReclassificado(numero) || !VerificaRecursoIntegracao("AlbironWebhooks", "Reclassificacao")) return;
-    std::unique_ptr<TReclassificacao> reclassificacao(CreateForm<TReclassificacao>(nullptr));
-    const QString resultado = reclassificacao->Post_Reclassificacao(Romaneio, Operacao, "FAT", "N");
-    if (resultado != "OK") throw Exception(resultado);
-  } catch (const std::exception &e) {
-    throw Exception("Erro ao comunicar com o WebHooks \r" + QString::fromUtf8(e.what()));
-  }
+  EnviaWebhookReclassificacao(Romaneio, Operacao);
 }
 
 int TF_Faturamento::UtilizaICMSSTRet(double Romaneio) {

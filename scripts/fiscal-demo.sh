@@ -4,8 +4,9 @@
 # by it), an A1 certificate of the demo company (CNPJ 11222333000181) with a password
 # made here (var/fiscal/a1-password, readable by this user only), and the settings
 # files beside kovra-host pointing at the stand-in in homologation.
-# The company's CAMINHO_CERTIFICADO is var/fiscal/empresa-1-a1.pfx and its
-# SENHA_CERTIFICADO the content of var/fiscal/a1-password.
+# The demo database's company 1 gets var/fiscal/empresa-1-a1.pfx as its CAMINHO_CERTIFICADO
+# and the content of var/fiscal/a1-password as its SENHA_CERTIFICADO, unless a certificate
+# of its own was set there.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 DIR="$ROOT/var/fiscal"
@@ -65,3 +66,14 @@ ClientAuthority=$DIR/demo-authority.pem
 Certificate=$DIR/taxauthority.pem
 Key=$DIR/taxauthority.key
 INI
+# The demo company's certificate where the manager reads it. The password goes to psql on
+# its input, never on a command line or in a log.
+eval "$(KOVRA_CLUSTER=demo "$ROOT/scripts/pg.sh" env)"
+if [ "$(PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -t -A -U "$KOVRA_PGADMIN" -d postgres \
+      -c "select 1 from pg_database where datname = 'kovra_demo'" 2>/dev/null)" = 1 ]; then
+  { printf '\\set senha %s\n' "$(cat a1-password)"
+    printf '%s\n' "UPDATE kovra_nfe.parametros SET caminho_certificado = :'caminho', senha_certificado = :'senha'" \
+      " WHERE codigo_empresa = 1 AND (caminho_certificado IS NULL OR caminho_certificado = :'caminho');"
+  } | PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -v ON_ERROR_STOP=1 -U "$KOVRA_PGADMIN" -d kovra_demo \
+        -v caminho="$DIR/empresa-1-a1.pfx" >/dev/null
+fi

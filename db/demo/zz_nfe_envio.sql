@@ -118,3 +118,17 @@ INSERT INTO kovra_nfe.nota_fiscal_pagamento (id_nota_fiscal, indicador, tpag, va
 INSERT INTO kovra_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, encerrado, seq_nota_saida_devolucao) VALUES
   (24001, 24001, 1, 1, 24012);
 INSERT INTO kovra_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo_nota) VALUES (24001, 24011, 'P');
+
+-- Load list 1001 as the invoicing screen lists it invoiced ("F") today: its orders
+-- invoiced with their quantities, the list on the carrier of its notes, not cancelled.
+UPDATE kovra_ven.romaneio SET data = trunc(oracle.sysdate()) + 13.0/24, situacao = 'A', codigo_modalidade_frete = 0,
+       sequencial_transportadora = 1, placa_veiculo = 'RVD2A34', uf_placa = 'GO', numero_lacre = 'L-10011'
+ WHERE sequencial_romaneio IN (1001, 1002);
+-- Its notes are charged by trade bill: no bank slip to make after the send.
+INSERT INTO kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (24010, 'DUPLICATA', 'CA');
+UPDATE kovra_ven.pedido SET situacao = 'F', id_especie_cobranca = 24010 WHERE sequencial_pedido IN (5001, 5002);
+UPDATE kovra_fin.titulo_receber SET id_especie_cobranca = 24010 WHERE sequencial_titulo_receber BETWEEN 24001 AND 24003;
+UPDATE kovra_ven.item_pedido SET quantidade_faturar = quantidade, quantidade_expedido = quantidade, quantidade_peso = peso,
+       expedido = 1
+ WHERE sequencial_pedido IN (5001, 5002);
+UPDATE kovra_mat.nota_saida SET data_saida = trunc(oracle.sysdate()), id_especie_cobranca = 24010 WHERE sequencial_nota_saida BETWEEN 24001 AND 24003;

@@ -1,6 +1,6 @@
 #pragma once
 // Company 1 (GO) on the component back end, its NF-e component at the tax-authority stand-in
-// with the certificates made for the tests.
+// with the certificates made for the tests; over the module fixture, or over a screen's.
 #include "FakeTaxAuthority.h"
 #include "FiscalFixtures.h"
 #include "ModuleFixture.h"
@@ -8,10 +8,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-class NativoAutoridade : public ModuleFixture {
+template <class Base>
+class NativoAutoridadeSobre : public Base {
 protected:
   void SetUp() override {
-    ModuleFixture::SetUp();
+    Base::SetUp();
     qputenv("KOVRA_PROGRAM_DIR", programa.path().toUtf8());
     qputenv("KOVRA_TEMP_DIR", programa.path().toUtf8());
     QFile f(programa.filePath("nfeConfig.ini"));
@@ -22,16 +23,18 @@ protected:
                 .arg(SchemaDir(), programa.path(), authority.CertFile(), authority.BaseURL())
                 .toUtf8());
     f.close();
-    db.Exec(QString("UPDATE kovra_nfe.parametros SET caminho_certificado = '%1', senha_certificado = '%2'"
-                    " WHERE codigo_empresa = 1").arg(certs.a1, certs.password));
+    this->db.Exec(QString("UPDATE kovra_nfe.parametros SET caminho_certificado = '%1', senha_certificado = '%2'"
+                          " WHERE codigo_empresa = 1").arg(certs.a1, certs.password));
   }
   void TearDown() override {
     qunsetenv("KOVRA_PROGRAM_DIR");
     qunsetenv("KOVRA_TEMP_DIR");
-    ModuleFixture::TearDown();
+    Base::TearDown();
   }
 
   const TTestCertificates &certs = TTestCertificates::Shared();
   FakeTaxAuthority authority{SchemaDir(), certs.caPem};
   QTemporaryDir programa;
 };
+
+using NativoAutoridade = NativoAutoridadeSobre<ModuleFixture>;

@@ -404,12 +404,14 @@ TEST_F(NativoSeguimento, SupplierPayInvoicesByTheRulesAndARefusalSetsTheNoteInPr
 // answers "PG" whatever its remittance type.
 TEST_F(NativoSeguimento, SlipsAfterAuthorisationStopWhereTheirFormOrServiceIsMissing) {
   const double boleto = Nota(1, "A"), duplicata = Nota(2, "A");
-  db.Exec("INSERT INTO kovra_fin.especie_cobranca VALUES (25001, 'DUPLICATA', 'CA', 1)");
+  db.Exec("INSERT INTO kovra_fin.especie_cobranca VALUES (25001, 'DUPLICATA', 'CA', 1), (25002, 'BOLETO', 'CO', 1)");
+  db.Exec("UPDATE kovra_ven.pedido SET id_especie_cobranca = 25002 WHERE sequencial_pedido = 5001");
   db.Exec("UPDATE kovra_mat.nota_saida SET id_especie_cobranca = 25001, sequencial_pedido = NULL"
           " WHERE sequencial_nota_saida = 25002");
   edoc->gerenciarBoletosAposAutorizacao(Selecao({duplicata}));
   EXPECT_TRUE(Log().isEmpty());
   edoc->gerenciarBoletosAposAutorizacao(Selecao({boleto, duplicata}));
+  ASSERT_FALSE(Log().isEmpty());
   EXPECT_TRUE(Log().last().contains("ainda não estão disponíveis")) << Log().join("\n").toStdString();
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra.clausula_in WHERE chave IN (7, 9)"), "0");
 
@@ -484,6 +486,9 @@ TEST_F(NativoSeguimento, PreviewMergesTheDanfesAndShowsTheConferenceReportOfTheO
 TEST_F(NativoSeguimento, ExportAndMailButtonsAskFirst) {
   const double a = Nota(1, "A");
   MarcaNoRomaneio({a});
+  // The note is charged by bank slip.
+  db.Exec("INSERT INTO kovra_fin.especie_cobranca VALUES (25002, 'BOLETO', 'CO', 1)");
+  db.Exec("UPDATE kovra_ven.pedido SET id_especie_cobranca = 25002 WHERE sequencial_pedido = 5001");
 
   const QString pasta = programa.filePath("xml-exportado");
   QDir().mkpath(pasta);
@@ -497,6 +502,7 @@ TEST_F(NativoSeguimento, ExportAndMailButtonsAskFirst) {
   dialogs.Answer(mrNo, "Deseja reenviar o email da nota Fiscal eletrônica?")
       .Answer(mrYes, "Deseja reenviar o email dos boletos das nota Fiscal eletrônica?");
   edoc->btnReenvia->Click();
+  ASSERT_FALSE(Log().isEmpty());
   EXPECT_TRUE(Log().last().contains("ainda não estão disponíveis")) << Log().join("\n").toStdString();
   EXPECT_TRUE(edoc->btnReenvia->Enabled());
 

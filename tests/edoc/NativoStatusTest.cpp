@@ -55,3 +55,65 @@ TEST_F(NativoStatus, StatusAtMostOnceEveryThreeMinutesAndAuthorityDownInRed) {
   });
   edoc->gerenciarRomaneio();
 }
+
+// A stand-alone note of the demo company, whose notice period is 30 days: the certificate
+// that expires within them shows its banner and its date in red.
+TEST_F(NativoStatus, StandAloneNoteShowsTheCertificateBannerWithinTheNoticeDays) {
+  auto *edoc = dynamic_cast<TF_eDoc_Nativo *>(CriaGerenciadorEdoc(0, 1));
+  ASSERT_NE(edoc, nullptr);
+  ASSERT_EQ(db.Scalar("SELECT qtd_dias_notificacao FROM kovra_nfe.parametros WHERE codigo_empresa = 1"), "30");
+  bool mostrou = false;
+  dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+    mostrou = true;
+    const int dias = QDate::currentDate().daysTo(edoc->spdNFe->VencimentoCertificado().date());
+    ASSERT_LT(dias, 30);
+    EXPECT_TRUE(edoc->TabSheetNFe->TabVisible());
+    EXPECT_EQ(edoc->lblInfoCertificado->Caption(), QString("Faltam %1 Dia(s) para vencer o Certificado Digital!").arg(dias));
+    EXPECT_EQ(edoc->lblInfoDataCertificado->Font()->Color(), clRed);
+    const QString pasta = QDir::temp().filePath("edoc-nativo-grabs");
+    QDir().mkpath(pasta);
+    EXPECT_TRUE(f.Grab().save(QDir(pasta).filePath("nfe-certificado-a-vencer.png")));
+    f.SetModalResult(mrCancel);
+  });
+  EXPECT_EQ(edoc->gerenciarNFe(24001).id_nota, 24001);
+  EXPECT_TRUE(mostrou);
+}
+
+// The failure panel takes the place of the progress and the manager's groups and turns the
+// actions off; 100 characters are shown small, 99 large after two line breaks; an expired
+// certificate in a reply is named there, any other reply hides it.
+TEST_F(NativoStatus, CommunicationPanelSizesItsTextAndHoldsTheActions) {
+  auto *edoc = dynamic_cast<TF_eDoc_Nativo *>(CriaGerenciadorEdoc(0, 1));
+  ASSERT_NE(edoc, nullptr);
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 1001);
+  dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+    const QString cem(100, 'x'), noventaENove(99, 'x');
+    edoc->exibirStatusComunicacao(true, cem);
+    EXPECT_EQ(edoc->MemoMensagemFalhaComunicacao->Text(), cem);
+    EXPECT_EQ(edoc->MemoMensagemFalhaComunicacao->Font()->Size(), 8);
+    EXPECT_EQ(edoc->MemoMensagemFalhaComunicacao->Font()->Style(), 0);
+    edoc->exibirStatusComunicacao(true, noventaENove);
+    EXPECT_EQ(edoc->MemoMensagemFalhaComunicacao->Text(), "\r\n\r\n" + noventaENove);
+    EXPECT_EQ(edoc->MemoMensagemFalhaComunicacao->Font()->Size(), 12);
+    EXPECT_EQ(edoc->MemoMensagemFalhaComunicacao->Font()->Style(), int(fsBold));
+
+    EXPECT_TRUE(edoc->verificaCertificadoVencido("Rejeicao: certificado vencido em 01/12/2026 23:59:59 - renove o certificado"));
+    EXPECT_EQ(edoc->MemoMensagemFalhaComunicacao->Text(), "\r\n\r\nAtenção! certificado vencido em 01/12/2026 23:59:59 ");
+    EXPECT_TRUE(edoc->pnlStatusComunicacaoManager->Visible());
+    EXPECT_FALSE(edoc->GroupBoxProgresso->Visible());
+    EXPECT_FALSE(edoc->GroupBoxEdoc->Visible());
+    EXPECT_FALSE(edoc->btnEnvia->Enabled());
+    EXPECT_TRUE(edoc->btnDocumentos->Enabled());
+    const QString pasta = QDir::temp().filePath("edoc-nativo-grabs");
+    QDir().mkpath(pasta);
+    EXPECT_TRUE(f.Grab().save(QDir(pasta).filePath("painel-comunicacao.png")));
+
+    EXPECT_FALSE(edoc->verificaCertificadoVencido("107 - Servico em Operacao"));
+    EXPECT_FALSE(edoc->pnlStatusComunicacaoManager->Visible());
+    EXPECT_TRUE(edoc->GroupBoxEdoc->Visible());
+    EXPECT_TRUE(edoc->btnEnvia->Enabled());
+    f.SetModalResult(mrCancel);
+  });
+  edoc->gerenciarRomaneio();
+}

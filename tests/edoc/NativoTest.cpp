@@ -6,6 +6,7 @@
 #include "spdNFe.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QTemporaryDir>
 
 namespace {
@@ -40,6 +41,16 @@ protected:
     const QString pasta = QDir::temp().filePath("edoc-nativo-grabs");
     QDir().mkpath(pasta);
     EXPECT_TRUE(f.Grab().save(QDir(pasta).filePath(nome + ".png")));
+  }
+
+  // The box's items as its drop-down draws them, 18 pixels each, the chosen one selected.
+  static QImage ListaDesenhada(TComboBox *combo) {
+    QImage imagem(160, 18 * combo->Items()->Count(), QImage::Format_RGB32);
+    imagem.fill(Qt::black);
+    QPainter pintor(&imagem);
+    for (int i = 0; i < combo->Items()->Count(); ++i)
+      combo->DrawItem(&pintor, i, QRect(0, 18 * i, 160, 18), i == combo->ItemIndex() ? odSelected : 0);
+    return imagem;
   }
 
   QTemporaryDir programa, temporaria;
@@ -185,8 +196,15 @@ TEST_F(Nativo, EmissionModesReasonsAndFsdaByItsText) {
     EXPECT_EQ(edoc->retornaMotivoContingencia(), "Sem internet");
     Grava(f, "modo-sem-fsda");
 
-    // A box that offers FS-DA: picked, the previous choice comes back; closed on it, the warning and item 0.
+    // A box that offers FS-DA: drawn grey and never highlighted, SVC-RS still chosen; picked,
+    // the previous choice comes back; closed on it, the warning and item 0.
     edoc->comboModo->Items()->Add("FS-DA");
+    edoc->comboModo->SetItemIndex(1);  // a changed item list drops the choice: SVC-RS again
+    const QImage lista = ListaDesenhada(edoc->comboModo);
+    EXPECT_EQ(lista.pixelColor(150, 18 + 2), QColor(ColorToQColor(clHighlight)));  // SVC-RS
+    EXPECT_EQ(lista.pixelColor(150, 3 * 18 + 2), QColor(Qt::white));               // FS-DA
+    const QString pasta = QDir::temp().filePath("edoc-nativo-grabs");
+    EXPECT_TRUE(lista.save(QDir(pasta).filePath("modo-sem-fsda-lista.png")));
     edoc->comboModo->SetItemIndex(3);
     edoc->comboModoChange(edoc->comboModo);
     EXPECT_EQ(edoc->comboModo->Text(), "SVC-RS");
