@@ -58,6 +58,7 @@ void TF_eDoc_Nativo::btnInutilizaClick(TComponent *) {
 }
 
 void TF_eDoc_Nativo::cancelarFacade() {
+  if (abaCTeAtiva()) return cancelarCTeFacade();
   TQuery *query = selecionarNFe();
   verificaSelecaoCancelamento(query);
   if (MessageDlg("Deseja realmente Cancelar esta(s) NFe(s)?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;
@@ -325,7 +326,15 @@ bool TF_eDoc_Nativo::documentoPossuiMDFe(double idCte, double idNota) {
 }
 
 // The range dialog is the one that asks; until it exists nothing is voided from here.
-void TF_eDoc_Nativo::inutilizarFacade() { naoDisponivel("O diálogo de inutilização de numeração de NF-e"); }
+void TF_eDoc_Nativo::inutilizarFacade() {
+  if (abaCTeAtiva()) {
+    MessageDlg("A partir de 24/04/2023 para ambientes de homologação e 26/06/2023 para ambientes de produção o serviço "
+               "de Inutilização de CT-e será desativado pela SEFAZ conforme Norma Técnica 2023.001",
+               mtError, {mbOK}, 0);
+    return;
+  }
+  naoDisponivel("O diálogo de inutilização de numeração de NF-e");
+}
 
 TRetornoManager TF_eDoc_Nativo::InutilizarNFe(const QString &aAno, const QString &aCNPJCPF, const QString &aModelo,
                                               const QString &aSerie, const QString &aNFIni, const QString &aNFFin,

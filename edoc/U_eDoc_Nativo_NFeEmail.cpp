@@ -62,8 +62,9 @@ void TF_eDoc_Nativo::exportarXmlFacade() {
   if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() &&
       Q_NotasDestinadas->FieldByName("Importada")->AsInteger() == 1 && vIdentificador == "Ex_F_Nota_Entrada_Novo")
     EdocNaoDisponivel("A exportação de notas importadas pela entrada de notas");
-  TQuery *selecao = selecionarNFe();
-  verificaSelecaoExportaXml(selecao);
+  const bool cte = abaCTeAtiva();
+  TQuery *selecao = cte ? selecionarCTe() : selecionarNFe();
+  cte ? verificaSelecaoExportaXMLCTe(selecao) : verificaSelecaoExportaXml(selecao);
   if (MessageDlg("Deseja realmente Exportar o XML?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;
   try {
     habilitarBotoes(false);
@@ -95,7 +96,10 @@ void TF_eDoc_Nativo::verificaSelecaoExportaXml(TQuery *query) {
 
 void TF_eDoc_Nativo::gerenciaExportacao(TQuery *query, const QString &pasta) {
   for (query->First(); !query->Eof(); query->Next())
-    exportarXMLNFe(query->FieldByName("chave_acesso")->AsString(), pasta, query->FieldByName("id_nota_fiscal")->AsFloat());
+    if (abaCTeAtiva())
+      exportarXMLCTe(query->FieldByName("chave_acesso")->AsString(), pasta, query->FieldByName("arquivo_cte")->AsString());
+    else
+      exportarXMLNFe(query->FieldByName("chave_acesso")->AsString(), pasta, query->FieldByName("id_nota_fiscal")->AsFloat());
 }
 
 void TF_eDoc_Nativo::exportarXMLNFe(const QString &chave, const QString &pasta, double idNota) {
@@ -118,6 +122,17 @@ void TF_eDoc_Nativo::exportarXMLNFe(const QString &chave, const QString &pasta, 
 // ---- E-mail ---------------------------------------------------------------------------
 
 void TF_eDoc_Nativo::reenviarEmailFacade() {
+  if (abaCTeAtiva()) {
+    TQuery *selecao = selecionarCTe();
+    verificaSelecaoReenviarEmailCTe(selecao, false);
+    if (MessageDlg("Deseja reenviar o email da CTe?", mtConfirmation, {mbYes, mbNo}, 0) == mrYes) {
+      RichProgresso->Clear();
+      habilitarBotoes(false);
+      gerenciaReenvioEmailsCte(selecao, false);
+    }
+    habilitarBotoes(true);
+    return;
+  }
   TQuery *selecao = selecionarNFe();
   verificaSelecaoReenviarEmail(selecao, false);
   if (MessageDlg("Deseja reenviar o email da nota Fiscal eletrônica?", mtConfirmation, {mbYes, mbNo}, 0) == mrYes) {

@@ -258,7 +258,7 @@ void TF_eDoc_Nativo::btnResolveClick(TComponent *) {
                    [this] { resolverFacade(); });
 }
 
-void TF_eDoc_Nativo::resolverFacade() { resolverNFeFacade(selecionarNFe()); }
+void TF_eDoc_Nativo::resolverFacade() { abaCTeAtiva() ? resolverCTe(selecionarCTe()) : resolverNFeFacade(selecionarNFe()); }
 
 void TF_eDoc_Nativo::resolverNFeFacade(TQuery *query) {
   RichProgresso->Clear();
