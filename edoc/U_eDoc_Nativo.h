@@ -18,6 +18,7 @@
 #include <vector>
 
 class TppReport;
+struct TEmailSettings;
 class TppLabel;
 class TppImage;
 class TPopupMenu;
@@ -120,6 +121,9 @@ public:
   // The note's situation at the tax authority, converted; a reply that is no XML still
   // gives its status, protocol, key and reason.
   void consultarNFe(const QString &chave, TRetornoManager &resultado, double idNota);
+  // A consult reply of any model read as consultarNFe reads it.
+  void converterConsulta(const QString &resposta, const QString &chave, TRetornoManager &resultado,
+                         double idDocumento);
   // Applies a consult's or a receipt's result to the note and logs it; a failure is
   // logged in red and the caller goes on with its next note.
   TRetornoManager resolverNFe(double idNota, const QString &chave, const TRetornoManager &entrada);
@@ -313,6 +317,10 @@ public:
   // password is read only into the component's mail settings.
   TQuery *Q_email = nullptr;
   void abrirEmail(double idEntidade, double codigoEmpresa);
+  // Sends through the component's mail settings filled from Q_email's current row; the
+  // password is cleared again however the send ends.
+  QString enviarEmailAtual(TEmailSettings &email, const QString &assunto, const QString &mensagem,
+                           const std::function<QString()> &envia);
 
   // ---- Printing and preview (the NF-e printing unit) ----
   void imprimeFacade();
@@ -384,6 +392,8 @@ public:
                       const QString &nomeTomador, const QString &numero, double idEntidade);
   // Builds the CT-e and trip tabs' queries and grids (called once by the constructor).
   void criarAbasCTe();
+  // The opening both CT-e entries share: the list, the parameters, the modes and the screen.
+  void abrirAbaCTe(TQuery *lista, const QString &vazia);
 
   void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;

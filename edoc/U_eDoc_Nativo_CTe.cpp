@@ -166,51 +166,36 @@ bool TF_eDoc_Nativo::abaCTeAtiva() const {
 
 void TF_eDoc_Nativo::gerenciarCTe() {
   mostraSomente(TabSheetCTe);
-  for (TButton *b : {btnExportaRomaneioExcel, BtnCertificados, btnTermoCompromisso, btnComprovante}) b->SetVisible(false);
-  Panel4->SetVisible(true);
-  btnDocumentos->SetVisible(true);
-  LblDanfeDacte->SetCaption("DACTE");
-  Q_Cte->Close();
-  Q_Cte->Open();
-  if (Q_Cte->IsEmpty()) {
-    MessageDlg("Nenhum documento eletrônico (Próprio) a ser gerenciado", mtWarning, {mbOK}, 0);
-    return;
-  }
-  abrirParametros();
-  VerificaVencimentoCertificado("cte");
-  carregarMotivosContingencia();
-  carregarModosEmissaoCTe();
-  consultaStatusServicoCTe();
-  comboModo->SetItemIndex(0);
-  FModoAnterior = FModoEmVigor = 0;
-  GroupBoxMotivo->SetVisible(spdCTe->ModoOperacao() != moNormal);
-  lblAmbiente->SetCaption(spdCTe->Ambiente() == akProducao ? "Produção" : "Homologação");
-  ShowModal();
+  abrirAbaCTe(Q_Cte, "Nenhum documento eletrônico (Próprio) a ser gerenciado");
 }
 
 void TF_eDoc_Nativo::gerenciarViagem() {
+  // The trip tab is shown without being made the active page.
   for (int i = 0; i < PageControl1->PageCount(); ++i) PageControl1->Pages(i)->SetTabVisible(false);
   TabSheetViagem->SetTabVisible(true);
+  // The trip's MDF-e tab belongs to the MDF-e side, which is not built: the trip tab stands alone.
+  abrirAbaCTe(Q_Viagem, "Nenhum documento eletrônico a ser gerenciado");
+}
+
+void TF_eDoc_Nativo::abrirAbaCTe(TQuery *lista, const QString &vazia) {
   for (TButton *b : {btnExportaRomaneioExcel, BtnCertificados, btnTermoCompromisso, btnComprovante}) b->SetVisible(false);
   Panel4->SetVisible(true);
   btnDocumentos->SetVisible(true);
   LblDanfeDacte->SetCaption("DACTE");
-  Q_Viagem->Close();
-  Q_Viagem->Open();
-  if (Q_Viagem->IsEmpty()) {
-    MessageDlg("Nenhum documento eletrônico a ser gerenciado", mtWarning, {mbOK}, 0);
+  lista->Close();
+  lista->Open();
+  if (lista->IsEmpty()) {
+    MessageDlg(vazia, mtWarning, {mbOK}, 0);
     return;
   }
   abrirParametros();
   VerificaVencimentoCertificado("cte");
   carregarMotivosContingencia();
   carregarModosEmissaoCTe();
-  comboModo->SetItemIndex(0);
   FModoAnterior = FModoEmVigor = 0;
   consultaStatusServicoCTe();
   GroupBoxMotivo->SetVisible(spdCTe->ModoOperacao() != moNormal);
   lblAmbiente->SetCaption(spdCTe->Ambiente() == akProducao ? "Produção" : "Homologação");
-  // The trip's MDF-e tab belongs to the MDF-e side, which is not built: the trip tab stands alone.
   ShowModal();
 }
 
@@ -242,39 +227,24 @@ void TF_eDoc_Nativo::carregarModosEmissaoCTe() {
 void TF_eDoc_Nativo::consultaStatusServicoCTe() {
   const TModoOperacao salvo = spdCTe->ModoOperacao();
   struct Restaura {
-    TspdCTe &c;
-    TModoOperacao m;
-    ~Restaura() { c.SetModoOperacao(m); }
+    TspdCTe &cte;
+    TModoOperacao modo;
+    ~Restaura() { cte.SetModoOperacao(modo); }
   } restaura{*spdCTe, salvo};
-  const auto status = [this] {
-    TRetornoManager r;
-    const QString resposta = spdCTe->StatusDoServico();
-    try {
-      LeRetornoSimplesSefaz(resposta, r);
-    } catch (const std::exception &) {
-      return resposta;
-    }
-    return r.situacao + " - " + r.descricaoSituacao;
-  };
-  const auto consulta = [&](TLabel *rotulo, const QString &titulo) {
-    try {
-      rotulo->SetCaption(titulo + ": " + status());
-    } catch (const EAbort &) {
-      throw;
-    } catch (const std::exception &E) {
-      rotulo->SetCaption(titulo + ": " + QString::fromUtf8(E.what()));
-    }
+  const auto consulta = [this](TLabel *rotulo) {
+    TRetornoManager retorno;
+    LeRetornoSimplesSefaz(spdCTe->StatusDoServico(), retorno);
+    rotulo->SetCaption(retorno.situacao + " - " + retorno.descricaoRetorno);
   };
   spdCTe->SetModoOperacao(moNormal);
-  consulta(lblSefaz, "Situação SEFAZ");
+  consulta(lblSefaz);
   const QString uf = spdCTe->UF();
   if (!UFsSVCSP.contains(uf) && !UFsSVCRS.contains(uf)) {
     lblScan->SetCaption("UF não possui servidor de SCAN");
     return;
   }
-  const bool sp = UFsSVCSP.contains(uf);
-  spdCTe->SetModoOperacao(sp ? moSVCSP : moSVCRS);
-  consulta(lblScan, sp ? "Situação SVC-SP" : "Situação SVC-RS");
+  spdCTe->SetModoOperacao(UFsSVCSP.contains(uf) ? moSVCSP : moSVCRS);
+  consulta(lblScan);
 }
 
 int TF_eDoc_Nativo::retornaFormaEmissaoCTe(QString *nome) const {
@@ -594,22 +564,7 @@ void TF_eDoc_Nativo::resolverCTe(TQuery *query) {
 }
 
 void TF_eDoc_Nativo::consultarSituacaoCTe(const QString &chave, TRetornoManager &resultado, double idCte) {
-  const QString resposta = spdCTe->ConsultarCT(chave);
-  TRetornoManager lido;
-  try {
-    LeRetornoConsultaSefaz(resposta, lido);
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &) {
-    if (!resposta.contains("cStat")) throw;
-    lido = TRetornoManager{};
-    lido.situacao = ExtraiTextoEntreMarcas(resposta, "<cStat", "</cStat");
-    lido.protocolo = ExtraiTextoEntreMarcas(resposta, "<nProt", "</nProt");
-    lido.chaveAcesso = ExtraiTextoEntreMarcas(resposta, "<chNFe", "</chNFe");
-    lido.descricaoSituacao = ExtraiTextoEntreMarcas(resposta, "<xMotivo", "</xMotivo");
-  }
-  if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = chave;
-  converterRetornoNFe(lido, resultado, idCte);
+  converterConsulta(spdCTe->ConsultarCT(chave), chave, resultado, idCte);
 }
 
 void TF_eDoc_Nativo::resolverDocumentoCTe(double idCte, const QString &chave, TRetornoManager &resultado) {

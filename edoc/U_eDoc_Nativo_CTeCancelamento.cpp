@@ -255,26 +255,8 @@ void TF_eDoc_Nativo::enviarEmailCTe(const QString &chave, bool detalhado, const 
       exibirLog("Não existe email cadastrado para destinatário: " + nomeTomador + ", cte :" + numero, clRed);
     for (Q_email->First(); !Q_email->Eof(); Q_email->Next()) {
       if (detalhado) exibirLog("Enviando email...", clBlack);
-      TEmailSettings &email = spdCTe->EmailSettings();
-      email.ServidorSmtp = Q_email->FieldByName("servidor_smtp")->AsString();
-      email.Porta = Q_email->FieldByName("porta_smtp")->AsInteger();
-      email.EmailRemetente = Q_email->FieldByName("email_remetente")->AsString();
-      email.Usuario = Q_email->FieldByName("usuario_aut_smtp")->AsString();
-      email.Senha = Q_email->FieldByName("senha_email")->AsString();
-      email.Autenticacao = !email.Usuario.isEmpty();
-      email.EmailDestinatario = Q_email->FieldByName("email")->AsString();
-      email.CC.clear();
-      email.CCo.clear();
-      email.Assunto = assunto;
-      email.Mensagem = mensagem;
-      QString retorno;
-      try {
-        retorno = spdCTe->EnviarConhecimentoTomadorAnexos(arquivoXml, pdf);
-      } catch (...) {
-        email.Senha.clear();
-        throw;
-      }
-      email.Senha.clear();
+      const QString retorno = enviarEmailAtual(spdCTe->EmailSettings(), assunto, mensagem,
+                                               [&] { return spdCTe->EnviarConhecimentoTomadorAnexos(arquivoXml, pdf); });
       exibirLog(detalhado ? QString("Recuperando retorno...") : QString(" "), clBlack);
       validaException(retorno);
       if (detalhado) exibirLog(retorno + "! CTe: " + numero + " ! Destinatário :" + nomeTomador, TColor(32768));

@@ -196,26 +196,8 @@ void TF_eDoc_Nativo::enviarEmailNFe(const QString &chave, bool manual, const QSt
       exibirLog("Não  existe email cadastrado para destinatário: " + nomeDestinatario + ", nota :" + numeroNota, clRed);
     for (Q_email->First(); !Q_email->Eof(); Q_email->Next()) {
       if (manual) exibirLog("Enviando email...", clBlack);
-      TEmailSettings &email = spdNFe->EmailSettings();
-      email.ServidorSmtp = Q_email->FieldByName("servidor_smtp")->AsString();
-      email.Porta = Q_email->FieldByName("porta_smtp")->AsInteger();
-      email.EmailRemetente = Q_email->FieldByName("email_remetente")->AsString();
-      email.Usuario = Q_email->FieldByName("usuario_aut_smtp")->AsString();
-      email.Senha = Q_email->FieldByName("senha_email")->AsString();
-      email.Autenticacao = !email.Usuario.isEmpty();
-      email.EmailDestinatario = Q_email->FieldByName("email")->AsString();
-      email.CC.clear();
-      email.CCo.clear();
-      email.Assunto = assunto;
-      email.Mensagem = mensagem;
-      QString retorno;
-      try {
-        retorno = spdNFe->EnviarNotaDestinatarioAnexos(pdf, arquivoXml);
-      } catch (...) {
-        email.Senha.clear();
-        throw;
-      }
-      email.Senha.clear();
+      const QString retorno = enviarEmailAtual(spdNFe->EmailSettings(), assunto, mensagem,
+                                               [&] { return spdNFe->EnviarNotaDestinatarioAnexos(pdf, arquivoXml); });
       if (manual) exibirLog("Recuperando retorno...", clBlack);
       validaException(retorno);
       if (manual)
@@ -227,6 +209,30 @@ void TF_eDoc_Nativo::enviarEmailNFe(const QString &chave, bool manual, const QSt
     habilitarBotoes(true, true);
     if (manual) exibirLog(QString::fromUtf8(E.what()), clRed);
   }
+}
+
+QString TF_eDoc_Nativo::enviarEmailAtual(TEmailSettings &email, const QString &assunto, const QString &mensagem,
+                                         const std::function<QString()> &envia) {
+  email.ServidorSmtp = Q_email->FieldByName("servidor_smtp")->AsString();
+  email.Porta = Q_email->FieldByName("porta_smtp")->AsInteger();
+  email.EmailRemetente = Q_email->FieldByName("email_remetente")->AsString();
+  email.Usuario = Q_email->FieldByName("usuario_aut_smtp")->AsString();
+  email.Senha = Q_email->FieldByName("senha_email")->AsString();
+  email.Autenticacao = !email.Usuario.isEmpty();
+  email.EmailDestinatario = Q_email->FieldByName("email")->AsString();
+  email.CC.clear();
+  email.CCo.clear();
+  email.Assunto = assunto;
+  email.Mensagem = mensagem;
+  QString retorno;
+  try {
+    retorno = envia();
+  } catch (...) {
+    email.Senha.clear();
+    throw;
+  }
+  email.Senha.clear();
+  return retorno;
 }
 
 // ---- Access key ---------------------------------------------------------------------
