@@ -170,9 +170,8 @@ void TF_eDoc_Nativo::gerenciarCTe() {
 }
 
 void TF_eDoc_Nativo::gerenciarViagem() {
-  // The trip tab is shown without being made the active page.
-  for (int i = 0; i < PageControl1->PageCount(); ++i) PageControl1->Pages(i)->SetTabVisible(false);
-  TabSheetViagem->SetTabVisible(true);
+  // The only tab shown is the page in front, which the trip side of the buttons asks for.
+  mostraSomente(TabSheetViagem);
   // The trip's MDF-e tab belongs to the MDF-e side, which is not built: the trip tab stands alone.
   abrirAbaCTe(Q_Viagem, "Nenhum documento eletrônico a ser gerenciado");
 }

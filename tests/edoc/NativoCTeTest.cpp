@@ -1,6 +1,7 @@
 // The CT-e side of the component manager against the tax authority's stand-in: the TX2 of
 // the demo CT-e in its three versions, the selection checks, the send in the grid's order,
 // resolve and cancellation.
+#include "FakeSmtpServer.h"
 #include "NativoAutoridade.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_eDoc_Nativo.h"
@@ -202,9 +203,12 @@ TEST_F(NativoCTe, SelectionChecks) {
 
 // The mode box of a company without FS-DA marks the item, and the CT-e reading gives NFF 3.
 TEST_F(NativoCTe, ModeBoxAndNffCancellationCheck) {
-  NaTela({25003}, [&](TForm &) {
+  NaTela({25003}, [&](TForm &f) {
     edoc->vPermiteContigenciaFSDA = false;
     edoc->carregarModosEmissaoCTe();
+    edoc->comboModo->SetItemIndex(1);
+    QDir().mkpath(QDir::temp().filePath("edoc-nativo-grabs"));
+    EXPECT_TRUE(f.Grab().save(QDir::temp().filePath("edoc-nativo-grabs/cte-modo-fsda-desabilitado.png")));
     QStringList modos;
     for (int i = 0; i < edoc->comboModo->Items()->Count(); ++i) modos << edoc->comboModo->Items()->Strings(i);
     EXPECT_EQ(modos, (QStringList{"Normal", "FS-DA (Desabilitado)", "SVC-RS", "EPEC", "NFF"}));
@@ -274,4 +278,61 @@ TEST_F(NativoCTe, RejectedThenResolved) {
     edoc->resolverCTe(Marca({25003}));
     EXPECT_EQ(Coluna(25003, "situacao"), "D") << Log().toStdString();
   });
+}
+
+// End to end on the trip of demo load list 1001 once its notes are authorised: the trip tab
+// lists its two CT-e, both are sent and authorised, and each payer by its role gets the XML
+// and the DACTE (sender for role 0, the other payer for role 4); a role outside 0 to 4 mails
+// nobody and a verbose run says so.
+TEST_F(NativoCTe, TripSendAndPayerMail) {
+  FakeSmtpServer smtp;
+  db.Exec(QString("UPDATE kovra_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = %1,"
+                  " email_remetente = 'cte@frigorifico.example' WHERE codigo_empresa = 1").arg(smtp.Port()));
+  db.Exec("INSERT INTO kovra_ven.entidade_email VALUES (25101, 25001, 'FA', 'fretes@frigovale.example'),"
+          " (25102, 2, 'FA', 'fiscal@atacadao.example')");
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (24001, 24002)");
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 25001);
+  dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+    EXPECT_TRUE(edoc->TabSheetViagem->TabVisible());
+    EXPECT_FALSE(edoc->TabSheetCTe->TabVisible());
+    EXPECT_TRUE(edoc->abaCTeAtiva());
+    EXPECT_EQ(edoc->cxGridDBTViagem->RowCount(), 2);
+    const QString pasta = QDir::temp().filePath("edoc-nativo-grabs");
+    QDir().mkpath(pasta);
+    EXPECT_TRUE(f.Grab().save(pasta + "/viagem-25001-antes.png"));
+    edoc->enviarFacade();
+    EXPECT_TRUE(f.Grab().save(pasta + "/viagem-25001-depois.png"));
+    f.SetModalResult(mrCancel);
+  });
+  edoc->gerenciarViagem();
+  EXPECT_EQ(Coluna(25001, "situacao"), "A") << Log().toStdString();
+  EXPECT_EQ(Coluna(25002, "situacao"), "A");
+  const auto mails = smtp.Mails();
+  ASSERT_EQ(mails.size(), 2u) << Log().toStdString();
+  EXPECT_EQ(mails[0].Recipients, QStringList{"fretes@frigovale.example"});
+  EXPECT_EQ(mails[1].Recipients, QStringList{"fiscal@atacadao.example"});
+  EXPECT_EQ(mails[0].Header("Subject"), "Envio de Conhecimento Transporte Eletrônico CT-e: 25001");
+  QStringList anexos;
+  for (const auto &parte : mails[0].Parts())
+    if (!parte.FileName.isEmpty()) {
+      anexos << parte.FileName;
+      if (parte.FileName.endsWith(".pdf")) {
+        QFile pdf(QDir::temp().filePath("edoc-nativo-grabs/dacte-25001.pdf"));
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write(parte.Content);
+        EXPECT_TRUE(parte.Content.startsWith("%PDF"));
+      }
+    }
+  EXPECT_EQ(anexos.size(), 2);
+
+  db.Exec("UPDATE kovra_fis.cte SET tomador_papel = 6 WHERE id_cte = 25001");
+  LimpaClausulaIn(1);
+  InsereClausulaIn(1, 25001);
+  edoc->Q_CTeSelecionado->Close();
+  edoc->Q_CTeSelecionado->Open();
+  edoc->RichProgresso->Clear();
+  edoc->gerenciaReenvioEmailsCte(edoc->Q_CTeSelecionado, false);
+  EXPECT_EQ(smtp.Mails().size(), 2u);
+  EXPECT_TRUE(Log().contains("Não existe email cadastrado para destinatário: , cte :25001")) << Log().toStdString();
 }
