@@ -528,7 +528,7 @@ void TF_eDoc_Nativo::gerenciaEnvioCTe(TQuery *query, TRetornoManager &resultado)
     } catch (const EAbort &) {
       throw;
     } catch (const std::exception &E) {
-      exibirLog(QString::fromUtf8(E.what()), clRed);
+      exibirLog("CTe " + numero + ": " + QString::fromUtf8(E.what()), clRed);
     }
   }
   gerenciaReenvioEmailsCte(selecionarCTe(), true);

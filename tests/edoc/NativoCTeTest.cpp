@@ -274,6 +274,13 @@ TEST_F(NativoCTe, RejectedThenResolved) {
     authority.Down();
     edoc->resolverCTe(Marca({25003}));
     EXPECT_EQ(Coluna(25003, "situacao"), "P");
+    // A version the engine does not offer: a red line naming the CT-e, which stays in processing.
+    db.Exec("UPDATE kovra_fis.cte SET situacao = 'D', versao_modal = '3.00' WHERE id_cte = 25003");
+    edoc->RichProgresso->Clear();
+    edoc->enviarCTeFacade(Marca({25003}));
+    EXPECT_TRUE(Log().contains("CTe 25003: ")) << Log().toStdString();
+    EXPECT_EQ(Coluna(25003, "situacao"), "P");
+    db.Exec("UPDATE kovra_fis.cte SET versao_modal = '4.00' WHERE id_cte = 25003");
     authority.Up();
     edoc->resolverCTe(Marca({25003}));
     EXPECT_EQ(Coluna(25003, "situacao"), "D") << Log().toStdString();
