@@ -44,16 +44,18 @@ QString SQLCte() {
          " order by c.numero_documento";
 }
 
-// Closed CT-e of the trips of key list 14 issued by the trip's issuer: those of the trip's
-// orders, and those a trip order names whose own order is no trip order.
+// Closed CT-e of the trips of key list 14 issued by the trip's issuer (the trip's company when
+// it names no issuer entity): those of the trip's orders, and those a trip order names whose
+// own order is no trip order.
 QString SQLViagem() {
   const QString base = QString("select") + ColunasCTe + " from kovra_fis.v_cte c" + SeguroEmitente +
                        " join kovra_fis.cte_viagem_pedido vp on ";
   const QString filtro =
       " join kovra_fis.cte_viagem v on v.id_cte_viagem = vp.id_cte_viagem"
-      " join kovra_ven.entidade em on em.id_entidade = v.id_emitente"
+      " join kovra_fis.empresa ve on ve.codigo_empresa = v.codigo_empresa"
+      " left join kovra_ven.entidade em on em.id_entidade = v.id_emitente"
       " where v.id_cte_viagem in (select numero from kovra.clausula_in where chave = 14) and c.fechado = 1"
-      " and kovra.so_numero(em.cpf_cnpj) = c.emitente_cnpj";
+      " and nvl(kovra.so_numero(em.cpf_cnpj), kovra.so_numero(ve.cnpj)) = c.emitente_cnpj";
   return base + "vp.id_cte_viagem_pedido = c.id_cte_viagem_pedido" + filtro + " union all " + base +
          "vp.id_cte = c.id_cte" + filtro +
          " and not exists (select 1 from kovra_fis.cte_viagem_pedido o where o.id_cte_viagem_pedido = c.id_cte_viagem_pedido)"

@@ -1,12 +1,7 @@
 -- The freight bills of demo load list 1001: its trip with two closed CT-e in typing (one
 -- with a freight letter and CIOT, one insured by the issuer at an insurer that endorses
--- through its web service), and a stand-alone CT-e of company 1.
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fantasia, cpf_cnpj, uf, e_mail) VALUES
-  (25001, 25001, 'FRIGORIFICO VALE DO RIO VERDE LTDA', 'FRIGOVALE', '11.222.333/0001-81', 'GO', 'fiscal@frigovale.example');
-INSERT INTO kovra_ven.entidade_endereco (id_entidade, logradouro, numero_endereco, bairro, codigo_municipio, municipio,
-    cep, inscricao_estadual, fone) VALUES
-  (25001, 'RODOVIA BR 060', 'KM 388', 'ZONA RURAL', 5218805, 'RIO VERDE', '75901-970', '123456789', '6430001000');
-
+-- through its web service), and a stand-alone CT-e of company 1. Company 1 issues them
+-- itself: neither the CT-e nor the trip name an issuer entity.
 INSERT INTO kovra_mat.material (codigo_material, codigo_unidade_medida, descricao) VALUES
   (25001, 'UN', 'FRETE PESO'), (25002, 'UN', 'PEDAGIO');
 INSERT INTO kovra_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES
@@ -17,7 +12,7 @@ INSERT INTO kovra_fis.seguradora (id_seguradora, nome, cnpj, utiliza_web_service
 
 INSERT INTO kovra_fis.cte_viagem (id_cte_viagem, codigo_empresa, id_emitente, data_viagem, sequencial_romaneio, placa,
     observacao) VALUES
-  (25001, 1, 25001, trunc(oracle.sysdate()), 1001, 'ABC1D23', 'CARGA REFRIGERADA - MANTER A 0 GRAUS');
+  (25001, 1, NULL, trunc(oracle.sysdate()), 1001, 'ABC1D23', 'CARGA REFRIGERADA - MANTER A 0 GRAUS');
 INSERT INTO kovra_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, sequencial_pedido, id_cte) VALUES
   (25001, 25001, 5001, 25001), (25002, 25001, 5002, 25002);
 
@@ -27,14 +22,14 @@ INSERT INTO kovra_fis.cte (id_cte, codigo_empresa, id_categoria_cte, id_cte_viag
     codigo_municipio_fim, municipio_fim, uf_fim, observacao, valor_prestacao_servico_total, valor_receber, icms_cst,
     icms_base, icms_aliquota, icms_valor, valor_total_carga, produto_predominante, rntrc, registro_ciot,
     sequencial_carta_frete, usuario_criacao) VALUES
-  (25001, 1, 25001, 25001, 25001, 1, 25001, '4.00', 'D', 1, 0, 25001, 1, NULL, oracle.sysdate(), '6353',
+  (25001, 1, 25001, 25001, NULL, 1, 25001, '4.00', 'D', 1, 0, 5, 1, NULL, oracle.sysdate(), '6353',
    'PRESTACAO DE SERVICO DE TRANSPORTE', 5218805, 'RIO VERDE', 'GO', 3550308, 'SAO PAULO', 'SP', 'ENTREGA AGENDADA',
    350.00, 350.00, '00', 350.00, 12.00, 42.00, 2350.00, 'CARNE BOVINA RESFRIADA', '12345678', '123456789012', 25001,
    'ADMIN'),
-  (25002, 1, 25001, 25002, 25001, 1, 25002, '4.00', 'D', 1, 4, 25001, 1, 2, oracle.sysdate(), '6353',
+  (25002, 1, 25001, 25002, NULL, 1, 25002, '4.00', 'D', 1, 4, 5, 1, 2, oracle.sysdate(), '6353',
    'PRESTACAO DE SERVICO DE TRANSPORTE', 5218805, 'RIO VERDE', 'GO', 3550308, 'SAO PAULO', 'SP', NULL,
    280.00, 280.00, '00', 280.00, 12.00, 33.60, 1780.00, 'CARNE BOVINA RESFRIADA', '12345678', NULL, NULL, 'ADMIN'),
-  (25003, 1, 25001, NULL, 25001, 1, 25003, '4.00', 'D', 1, 3, 25001, 2, NULL, oracle.sysdate(), '5353',
+  (25003, 1, 25001, NULL, NULL, 1, 25003, '4.00', 'D', 1, 3, 5, 2, NULL, oracle.sysdate(), '5353',
    'PRESTACAO DE SERVICO DE TRANSPORTE', 5218805, 'RIO VERDE', 'GO', 5208707, 'GOIANIA', 'GO', NULL,
    150.00, 150.00, '00', 150.00, 12.00, 18.00, 900.00, 'CARNE BOVINA RESFRIADA', '12345678', NULL, NULL, 'ADMIN');
 UPDATE kovra_fis.cte SET chave_acesso = kovra_fis.chave_acesso_cte(id_cte) WHERE id_cte BETWEEN 25001 AND 25999;

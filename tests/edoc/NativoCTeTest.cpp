@@ -98,7 +98,7 @@ TEST_F(NativoCTe, Tx2OfVersion400) {
   EXPECT_EQ(Campo(tx2, "CRT_1573"), "3");
   EXPECT_TRUE(Campo(tx2, "dhEmi_13").endsWith("-03:00"));
   for (const char *nome : {"xNome_97", "xNome_115", "xNome_202"})
-    EXPECT_EQ(Campo(tx2, nome), "FRIGORIFICO VALE DO RIO VERDE LTDA") << nome;
+    EXPECT_EQ(Campo(tx2, nome), "AGROPECUARIA SERRA AZUL LTDA") << nome;
   EXPECT_EQ(Campo(tx2, "cst_609"), "00");
   EXPECT_EQ(Campo(tx2, "vTPrest_228"), "150.00");
   EXPECT_EQ(Conta(tx2, "incluirInfNF"), 1);
@@ -295,7 +295,7 @@ TEST_F(NativoCTe, TripSendAndPayerMail) {
   FakeSmtpServer smtp;
   db.Exec(QString("UPDATE kovra_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = %1,"
                   " email_remetente = 'cte@frigorifico.example' WHERE codigo_empresa = 1").arg(smtp.Port()));
-  db.Exec("INSERT INTO kovra_ven.entidade_email VALUES (25101, 25001, 'FA', 'fretes@frigovale.example'),"
+  db.Exec("INSERT INTO kovra_ven.entidade_email VALUES (25101, 5, 'FA', 'fretes@serraazul.example'),"
           " (25102, 2, 'FA', 'fiscal@atacadao.example')");
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (24001, 24002)");
   LimpaClausulaIn(14);
@@ -317,7 +317,7 @@ TEST_F(NativoCTe, TripSendAndPayerMail) {
   EXPECT_EQ(Coluna(25002, "situacao"), "A");
   const auto mails = smtp.Mails();
   ASSERT_EQ(mails.size(), 2u) << Log().toStdString();
-  EXPECT_EQ(mails[0].Recipients, QStringList{"fretes@frigovale.example"});
+  EXPECT_EQ(mails[0].Recipients, QStringList{"fretes@serraazul.example"});
   EXPECT_EQ(mails[1].Recipients, QStringList{"fiscal@atacadao.example"});
   EXPECT_EQ(mails[0].Header("Subject"), "Envio de Conhecimento Transporte Eletrônico CT-e: 25001");
   QStringList anexos;
