@@ -331,6 +331,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
     b->OnClick = [this, b](TComponent *) {
       exibirLog("A operação \"" + b->Caption() + "\" do Gerenciador e-Doc ainda não está disponível.", clRed);
     };
+  criarAbasCTe();
   preparaSeguimentoNFe();
   ligarAcoesNFe();
 }
@@ -436,7 +437,7 @@ void TF_eDoc_Nativo::abrirParametros() {
 }
 
 TDataSet *TF_eDoc_Nativo::retornaDatasetAtivo() const {
-  for (TQuery *q : {Q_NFe, Q_Romaneio, Q_OrdemCompra})
+  for (TQuery *q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem})
     if (q->Active() && !q->IsEmpty()) return q;
   if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() && vIdentificador == "Ex_F_Nota_Entrada_Novo")
     return Q_NotasDestinadas;
@@ -557,11 +558,8 @@ void TF_eDoc_Nativo::gerenciarRomaneio() {
 
 void TF_eDoc_Nativo::naoDisponivel(const QString &oque) const { EdocNaoDisponivel(oque); }
 
-void TF_eDoc_Nativo::gerenciarCTe() { naoDisponivel("O gerenciamento de CT-e"); }
 void TF_eDoc_Nativo::gerenciarMDFe() { naoDisponivel("O gerenciamento de MDF-e"); }
-void TF_eDoc_Nativo::gerenciarViagem() { naoDisponivel("O gerenciamento de viagens"); }
 void TF_eDoc_Nativo::gerenciarNFSe(int) { naoDisponivel("O gerenciamento de NFS-e"); }
-TQuery *TF_eDoc_Nativo::selecionarCTe() { naoDisponivel("A seleção de CT-e"); }
 
 void TF_eDoc_Nativo::parametroControleDataFaturamento(int pParametroDataFaturamento, const QString &pDataFaturamento,
                                                       int pCodigoEmpresa) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 class TppReport;
+struct TEmailSettings;
 class TppLabel;
 class TppImage;
 class TPopupMenu;
@@ -125,6 +126,9 @@ public:
   // The note's situation at the tax authority, converted; a reply that is no XML still
   // gives its status, protocol, key and reason.
   void consultarNFe(const QString &chave, TRetornoManager &resultado, double idNota);
+  // A consult reply of any model read as consultarNFe reads it.
+  void converterConsulta(const QString &resposta, const QString &chave, TRetornoManager &resultado,
+                         double idDocumento);
   // Applies a consult's or a receipt's result to the note and logs it; a failure is
   // logged in red and the caller goes on with its next note.
   TRetornoManager resolverNFe(double idNota, const QString &chave, const TRetornoManager &entrada);
@@ -320,6 +324,10 @@ public:
   // password is read only into the component's mail settings.
   TQuery *Q_email = nullptr;
   void abrirEmail(double idEntidade, double codigoEmpresa);
+  // Sends through the component's mail settings filled from Q_email's current row; the
+  // password is cleared again however the send ends.
+  QString enviarEmailAtual(TEmailSettings &email, const QString &assunto, const QString &mensagem,
+                           const std::function<QString()> &envia);
 
   // ---- Printing and preview (the NF-e printing unit) ----
   void imprimeFacade();
@@ -333,6 +341,66 @@ public:
   void ppDetailBand2BeforePrint();
   void ppGroupHeaderBand2BeforePrint();
   QStringList sDanfes;
+
+  // ---- CT-e and MDF-e ----
+  // The CT-e work record: the text handed to the component, its key and emission form.
+  struct TCTe {
+    int id_cte = 0;
+    QStringList CTe;
+    QString chave_acesso, formaEmissao;
+  };
+  TQuery *Q_Cte = nullptr, *Q_Viagem = nullptr, *Q_CTeSelecionado = nullptr, *Q_VerificaFat_NFe_CTe = nullptr,
+         *Q_buscaNotaporCte = nullptr, *Q_cancelamentoCTe = nullptr;
+  TDataSource *DS_Cte = nullptr, *DS_Viagem = nullptr;
+  TcxGridDBTableView *cxGridDBTCTeAvulso = nullptr, *cxGridDBTViagem = nullptr;
+  // The CT-e side: the CT-e tab, or the trip tab while it shows.
+  bool abaCTeAtiva() const;
+  bool verificaSelecaoCTe(const QString &operacao);
+  void enviarCTeFacade(TQuery *query);
+  void gerenciaEnvioCTe(TQuery *query, TRetornoManager &resultado);
+  void resolverCTe(TQuery *query);
+  void resolverDocumentoCTe(double idCte, const QString &chave, TRetornoManager &resultado);
+  void consultarSituacaoCTe(const QString &chave, TRetornoManager &resultado, double idCte);
+  void atualizaSituacaoCTe(const TRetornoManager &resultado, bool digitacao);
+  void exibirRetornoCTe(const TRetornoManager &resultado);
+  void remarcarSelecaoCTe(TQuery *query);
+  void carregarModosEmissaoCTe();
+  void consultaStatusServicoCTe();
+  void alterarModoEmissaoCTe(const QString &modo);
+  // The box's CT-e emission form: 1 Normal, 5 FS-DA, 7 SVC-RS, 8 SVC-SP, 4 EPEC, 3 NFF.
+  int retornaFormaEmissaoCTe(QString *nome = nullptr) const;
+  void setarFormaEmissaoCTe(double idCte, const QString &motivo);
+  void setarSituacaoCTeProcessamento(double idCte);
+  void setarSituacaoCTeAutorizado(const TRetornoManager &resultado);
+  void setarSituacaoCTeDigitacao(double idCte);
+  void setarSituacaoCTeDenegado(double idCte);
+  void setarSituacaoCTeCancelado(double idCte, const QString &chave, const QString &tipo, const QStringList &xml,
+                                 const QString &dataCancelamento);
+  void gravarXMLCTe(const QStringList &xml, double idCte);
+  // Vehicle and ICMS tags a CT-e must carry; one red line per fault.
+  bool validaTagsCTe(double idCte);
+  // The insurers' endorsement of the run's CT-e; the endorsement client is not built.
+  void averbarSeguroFacade(TQuery *query);
+  // TX2 of a CT-e (the CT-e TX2 unit).
+  void gerarTX2CTe(TCTe &cte);
+  void gravarTX2CTe(const TCTe &cte);
+  // Cancellation, export and e-mail (the CT-e cancellation unit).
+  void verificaSelecaoCancelamentoCTe(TQuery *query);
+  void cancelarCTeFacade();
+  void cancelarCTesSelecionados(TQuery *query);
+  void cancelarCTe(double idCte);
+  QString validaRetornoCancelamentoCTe(const QString &protocolo, const QString &codigo, const QString &mensagem,
+                                       const QString &justificativa, double idCte, const QString &dataCancelamento);
+  void verificaSelecaoExportaXMLCTe(TQuery *query);
+  void exportarXMLCTe(const QString &chave, const QString &pasta, const QString &xml);
+  void verificaSelecaoReenviarEmailCTe(TQuery *query, bool aposAutorizacao);
+  void gerenciaReenvioEmailsCte(TQuery *query, bool aposAutorizacao);
+  void enviarEmailCTe(const QString &chave, bool detalhado, const QStringList &xml, double codigoEmpresa,
+                      const QString &nomeTomador, const QString &numero, double idEntidade);
+  // Builds the CT-e and trip tabs' queries and grids (called once by the constructor).
+  void criarAbasCTe();
+  // The opening both CT-e entries share: the list, the parameters, the modes and the screen.
+  void abrirAbaCTe(TQuery *lista, const QString &vazia);
 
   void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;

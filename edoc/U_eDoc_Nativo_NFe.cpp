@@ -74,8 +74,14 @@ void TF_eDoc_Nativo::comboModoCloseUp(TComponent *) {
     Abort();
   }
   if (MessageDlg("Deseja realmente mudar o Modo de Transmissão?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;
-  alterarModoEmissaoNFe(comboModo->Text());
-  HabilitarControleContingenciaEPEC(true);
+  if (abaCTeAtiva()) {
+    QString nome;
+    retornaFormaEmissaoCTe(&nome);
+    alterarModoEmissaoCTe(nome);
+  } else {
+    alterarModoEmissaoNFe(comboModo->Text());
+    HabilitarControleContingenciaEPEC(true);
+  }
   FModoEmVigor = comboModo->ItemIndex();
 }
 

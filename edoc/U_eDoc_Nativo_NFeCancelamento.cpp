@@ -60,6 +60,7 @@ void TF_eDoc_Nativo::btnInutilizaClick(TComponent *) {
 }
 
 void TF_eDoc_Nativo::cancelarFacade() {
+  if (abaCTeAtiva()) return cancelarCTeFacade();
   TQuery *query = selecionarNFe();
   verificaSelecaoCancelamento(query);
   if (MessageDlg("Deseja realmente Cancelar esta(s) NFe(s)?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;

@@ -62,8 +62,9 @@ void TF_eDoc_Nativo::exportarXmlFacade() {
   if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() &&
       Q_NotasDestinadas->FieldByName("Importada")->AsInteger() == 1 && vIdentificador == "Ex_F_Nota_Entrada_Novo")
     EdocNaoDisponivel("A exportação de notas importadas pela entrada de notas");
-  TQuery *selecao = selecionarNFe();
-  verificaSelecaoExportaXml(selecao);
+  const bool cte = abaCTeAtiva();
+  TQuery *selecao = cte ? selecionarCTe() : selecionarNFe();
+  cte ? verificaSelecaoExportaXMLCTe(selecao) : verificaSelecaoExportaXml(selecao);
   if (MessageDlg("Deseja realmente Exportar o XML?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;
   try {
     habilitarBotoes(false);
@@ -95,7 +96,10 @@ void TF_eDoc_Nativo::verificaSelecaoExportaXml(TQuery *query) {
 
 void TF_eDoc_Nativo::gerenciaExportacao(TQuery *query, const QString &pasta) {
   for (query->First(); !query->Eof(); query->Next())
-    exportarXMLNFe(query->FieldByName("chave_acesso")->AsString(), pasta, query->FieldByName("id_nota_fiscal")->AsFloat());
+    if (abaCTeAtiva())
+      exportarXMLCTe(query->FieldByName("chave_acesso")->AsString(), pasta, query->FieldByName("arquivo_cte")->AsString());
+    else
+      exportarXMLNFe(query->FieldByName("chave_acesso")->AsString(), pasta, query->FieldByName("id_nota_fiscal")->AsFloat());
 }
 
 void TF_eDoc_Nativo::exportarXMLNFe(const QString &chave, const QString &pasta, double idNota) {
@@ -118,6 +122,17 @@ void TF_eDoc_Nativo::exportarXMLNFe(const QString &chave, const QString &pasta, 
 // ---- E-mail ---------------------------------------------------------------------------
 
 void TF_eDoc_Nativo::reenviarEmailFacade() {
+  if (abaCTeAtiva()) {
+    TQuery *selecao = selecionarCTe();
+    verificaSelecaoReenviarEmailCTe(selecao, false);
+    if (MessageDlg("Deseja reenviar o email da CTe?", mtConfirmation, {mbYes, mbNo}, 0) == mrYes) {
+      RichProgresso->Clear();
+      habilitarBotoes(false);
+      gerenciaReenvioEmailsCte(selecao, false);
+    }
+    habilitarBotoes(true);
+    return;
+  }
   TQuery *selecao = selecionarNFe();
   verificaSelecaoReenviarEmail(selecao, false);
   if (MessageDlg("Deseja reenviar o email da nota Fiscal eletrônica?", mtConfirmation, {mbYes, mbNo}, 0) == mrYes) {
@@ -181,26 +196,8 @@ void TF_eDoc_Nativo::enviarEmailNFe(const QString &chave, bool manual, const QSt
       exibirLog("Não  existe email cadastrado para destinatário: " + nomeDestinatario + ", nota :" + numeroNota, clRed);
     for (Q_email->First(); !Q_email->Eof(); Q_email->Next()) {
       if (manual) exibirLog("Enviando email...", clBlack);
-      TEmailSettings &email = spdNFe->EmailSettings();
-      email.ServidorSmtp = Q_email->FieldByName("servidor_smtp")->AsString();
-      email.Porta = Q_email->FieldByName("porta_smtp")->AsInteger();
-      email.EmailRemetente = Q_email->FieldByName("email_remetente")->AsString();
-      email.Usuario = Q_email->FieldByName("usuario_aut_smtp")->AsString();
-      email.Senha = Q_email->FieldByName("senha_email")->AsString();
-      email.Autenticacao = !email.Usuario.isEmpty();
-      email.EmailDestinatario = Q_email->FieldByName("email")->AsString();
-      email.CC.clear();
-      email.CCo.clear();
-      email.Assunto = assunto;
-      email.Mensagem = mensagem;
-      QString retorno;
-      try {
-        retorno = spdNFe->EnviarNotaDestinatarioAnexos(pdf, arquivoXml);
-      } catch (...) {
-        email.Senha.clear();
-        throw;
-      }
-      email.Senha.clear();
+      const QString retorno = enviarEmailAtual(spdNFe->EmailSettings(), assunto, mensagem,
+                                               [&] { return spdNFe->EnviarNotaDestinatarioAnexos(pdf, arquivoXml); });
       if (manual) exibirLog("Recuperando retorno...", clBlack);
       validaException(retorno);
       if (manual)
@@ -212,6 +209,30 @@ void TF_eDoc_Nativo::enviarEmailNFe(const QString &chave, bool manual, const QSt
     habilitarBotoes(true, true);
     if (manual) exibirLog(QString::fromUtf8(E.what()), clRed);
   }
+}
+
+QString TF_eDoc_Nativo::enviarEmailAtual(TEmailSettings &email, const QString &assunto, const QString &mensagem,
+                                         const std::function<QString()> &envia) {
+  email.ServidorSmtp = Q_email->FieldByName("servidor_smtp")->AsString();
+  email.Porta = Q_email->FieldByName("porta_smtp")->AsInteger();
+  email.EmailRemetente = Q_email->FieldByName("email_remetente")->AsString();
+  email.Usuario = Q_email->FieldByName("usuario_aut_smtp")->AsString();
+  email.Senha = Q_email->FieldByName("senha_email")->AsString();
+  email.Autenticacao = !email.Usuario.isEmpty();
+  email.EmailDestinatario = Q_email->FieldByName("email")->AsString();
+  email.CC.clear();
+  email.CCo.clear();
+  email.Assunto = assunto;
+  email.Mensagem = mensagem;
+  QString retorno;
+  try {
+    retorno = envia();
+  } catch (...) {
+    email.Senha.clear();
+    throw;
+  }
+  email.Senha.clear();
+  return retorno;
 }
 
 // ---- Access key ---------------------------------------------------------------------

@@ -218,6 +218,7 @@ bool AbreConferencia(TF_eDoc_Nativo *f, const QString &para, const QString &conf
 // ---- Printing ---------------------------------------------------------------------------
 
 void TF_eDoc_Nativo::imprimeFacade() {
+  if (abaCTeAtiva()) naoDisponivel("A impressão do DACTE e das cartas-frete");
   habilitarBotoes(false);
   struct Reabilita {
     TF_eDoc_Nativo *f;
@@ -276,6 +277,7 @@ void TF_eDoc_Nativo::imprimeFacade() {
 }
 
 void TF_eDoc_Nativo::previewFacade() {
+  if (abaCTeAtiva()) naoDisponivel("A visualização do DACTE e das cartas-frete");
   try {
     previewNFe();
   } catch (const EAbort &) {

@@ -170,7 +170,11 @@ void TF_eDoc_Nativo::interpretarRetornoNFe(double idNota, const TRetornoManager 
 }
 
 void TF_eDoc_Nativo::consultarNFe(const QString &chave, TRetornoManager &resultado, double idNota) {
-  const QString resposta = spdNFe->ConsultarNF(chave);
+  converterConsulta(spdNFe->ConsultarNF(chave), chave, resultado, idNota);
+}
+
+void TF_eDoc_Nativo::converterConsulta(const QString &resposta, const QString &chave, TRetornoManager &resultado,
+                                       double idDocumento) {
   TRetornoManager lido;
   try {
     LeRetornoConsultaSefaz(resposta, lido);
@@ -190,7 +194,7 @@ void TF_eDoc_Nativo::consultarNFe(const QString &chave, TRetornoManager &resulta
     lido.descricaoSituacao = tag("xMotivo");
   }
   if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = chave;
-  converterRetornoNFe(lido, resultado, idNota);
+  converterRetornoNFe(lido, resultado, idDocumento);
 }
 
 TRetornoManager TF_eDoc_Nativo::resolverNFe(double idNota, const QString &chave, const TRetornoManager &entrada) {
@@ -258,7 +262,7 @@ void TF_eDoc_Nativo::btnResolveClick(TComponent *) {
                    [this] { resolverFacade(); });
 }
 
-void TF_eDoc_Nativo::resolverFacade() { resolverNFeFacade(selecionarNFe()); }
+void TF_eDoc_Nativo::resolverFacade() { abaCTeAtiva() ? resolverCTe(selecionarCTe()) : resolverNFeFacade(selecionarNFe()); }
 
 void TF_eDoc_Nativo::resolverNFeFacade(TQuery *query) {
   RichProgresso->Clear();

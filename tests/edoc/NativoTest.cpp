@@ -161,8 +161,10 @@ TEST_F(Nativo, NoteOfACompanyWithoutNFeGetsThePrintingPanel) {
   const TNFe nota = edoc->gerenciarNFe(903);
   EXPECT_EQ(nota.id_nota, 903);
   EXPECT_EQ(nota.situacao, "P");
-  dialogs.Answer(mrOk, "O gerenciamento de CT-e ainda não está disponível");
-  EXPECT_THROW(edoc->gerenciarCTe(), EAbort);
+  // No CT-e in the list: the warning, and no screen.
+  LimpaClausulaIn(15);
+  dialogs.Answer(mrOk, "Nenhum documento eletrônico (Próprio) a ser gerenciado");
+  edoc->gerenciarCTe();
 }
 
 TEST_F(Nativo, EmissionModesReasonsAndFsdaByItsText) {

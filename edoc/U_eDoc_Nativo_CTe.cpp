@@ -1,0 +1,640 @@
+// The CT-e side of the component manager: the CT-e and trip tabs, sending each CT-e
+// synchronously in the grid's order, resolving those left in processing, and the
+// writers of the CT-e's situation.
+#include "DBTables.h"
+#include "Dialogs.h"
+#include "SysUtils.h"
+#include "U_KOVRA.h"
+#include "U_eDoc_Nativo.h"
+#include "spdNFe.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace {
+
+// The columns both CT-e lists show and the actions read.
+const char *const ColunasCTe =
+    " c.modelo_documento_fiscal, c.especie, c.serie, c.numero_documento, c.situacao, c.id_categoria_cte,"
+    " c.destinatario_id_entidade, c.destinatario_razao_social, c.data_emissao, c.valor_total_carga,"
+    " nvl(c.valor_prestacao_servico_total, 0) valor_prestacao_servico_total, c.usuario_criacao, c.forma_emissao,"
+    " c.emitente_cnpj cnpj, c.codigo_empresa, kovra_fis.pkg_cte.descricao_forma_emissao(c.forma_emissao) modo,"
+    " c.id_cte, c.id_cte_viagem, c.documento_manual, s.numero_averbacao,"
+    " decode(s.situacao_averbacao, 'A', 'Aut', 'P', 'Proc', 'C', 'Canc', null) situacao_averbacao, c.chave_acesso,"
+    " substr(kovra_fis.pkg_cte.descricao_situacao(c.situacao), 1, 100) situacao_nota, c.id_cte id_nota_fiscal,"
+    " case when c.situacao in ('P', 'D') and c.documento_manual = 0 then 1 else 0 end sel";
+
+// The first insurance row of responsible 4 of the CT-e, joined as s.
+const char *const SeguroEmitente =
+    " left join kovra_fis.cte_seguro s on s.id_cte_seguro = (select min(x.id_cte_seguro) from kovra_fis.cte_seguro x"
+    " where x.id_cte = c.id_cte and x.responsavel_seguro = 4)";
+
+// Own CT-e of key list 15, closed.
+QString SQLCte() {
+  return QString("select") + ColunasCTe +
+         ", decode(c.tipo_cte, 0, 'Normal', 1, 'Complemento de Valores', 2, 'Anulação de Valores', 3, 'Substitutivo')"
+         " descricao_tipo_cte, c.numero_protocolo || ' - ' || to_char(c.data_autorizacao, 'dd/mm/yyyy HH24:MI:SS') protocolo,"
+         " c.numero_protocolo_cancelamento || ' - ' || to_char(c.data_cancelamento, 'dd/mm/yyyy HH24:MI:SS')"
+         " protocolo_cancelamento, nvl(c.valor_prest_servico_total, 0) valor_prest_servico_total,"
+         " '' linha_digitavel, nvl(c.cte_importado_terceiro, 0) cte_importado_terceiro"
+         " from kovra_fis.v_cte c" + SeguroEmitente +
+         " where c.id_cte in (select numero from kovra.clausula_in where chave = 15) and c.fechado = 1"
+         " order by c.numero_documento";
+}
+
+// Closed CT-e of the trips of key list 14 issued by the trip's issuer (the trip's company when
+// it names no issuer entity): those of the trip's orders, and those a trip order names whose
+// own order is no trip order.
+QString SQLViagem() {
+  const QString base = QString("select") + ColunasCTe + " from kovra_fis.v_cte c" + SeguroEmitente +
+                       " join kovra_fis.cte_viagem_pedido vp on ";
+  const QString filtro =
+      " join kovra_fis.cte_viagem v on v.id_cte_viagem = vp.id_cte_viagem"
+      " join kovra_fis.empresa ve on ve.codigo_empresa = v.codigo_empresa"
+      " left join kovra_ven.entidade em on em.id_entidade = v.id_emitente"
+      " where v.id_cte_viagem in (select numero from kovra.clausula_in where chave = 14) and c.fechado = 1"
+      " and nvl(kovra.so_numero(em.cpf_cnpj), kovra.so_numero(ve.cnpj)) = c.emitente_cnpj";
+  return base + "vp.id_cte_viagem_pedido = c.id_cte_viagem_pedido" + filtro + " union all " + base +
+         "vp.id_cte = c.id_cte" + filtro +
+         " and not exists (select 1 from kovra_fis.cte_viagem_pedido o where o.id_cte_viagem_pedido = c.id_cte_viagem_pedido)"
+         " order by 2, 3, 4";
+}
+
+const char *const SQLCTeSelecionado =
+    "select c.id_cte, c.serie, c.especie, c.numero_documento, c.situacao, c.chave_acesso, c.forma_emissao, c.fechado,"
+    " c.remetente_id_entidade, c.remetente_razao_social, c.expedidor_id_entidade, c.expedidor_razao_social,"
+    " c.recebedor_id_entidade, c.recebedor_razao_social, c.destinatario_id_entidade, c.destinatario_razao_social,"
+    " c.tomador_id_entidade, c.tomador_razao_social, c.tomador_papel, c.id_entidade_email, c.tomador_nome,"
+    " c.sequencial_carta_frete, c.documento_manual, c.impressa, c.cte_importado_terceiro,"
+    " c.documento_emitido_fora_sistema, c.arquivo_cte, c.codigo_empresa, c.id_cte_viagem"
+    " from kovra_fis.v_cte c where c.id_cte in (select numero from kovra.clausula_in where chave = 1)"
+    " order by c.numero_documento";
+
+// The load lists behind the selection's trips: their CT-e wait for the load's notes.
+const char *const SQLVerificaFatNFeCTe =
+    "select distinct v.id_cte_viagem, v.sequencial_romaneio from kovra_fis.v_cte c"
+    " join kovra_fis.cte_viagem v on v.id_cte_viagem = c.id_cte_viagem"
+    " where c.id_cte in (select numero from kovra.clausula_in where chave = 1) and v.sequencial_romaneio is not null";
+
+const char *const SQLBuscaNotaPorCte =
+    "select nf.situacao, nf.id_nota_fiscal, nf.numero from kovra_fis.cte_viagem_pedido vp"
+    " join kovra_mat.nota_saida ns on ns.sequencial_pedido = vp.sequencial_pedido"
+    " join kovra_nfe.nota_fiscal nf on nf.id_nota_fiscal = ns.id_nota_fiscal"
+    " where vp.id_cte = :id_cte order by nf.numero";
+
+// The states served by SVC-SP; the others of the list go to SVC-RS.
+const QStringList UFsSVCSP{"AP", "PE", "RR", "SP", "PR", "MG"};
+const QStringList UFsSVCRS{"AC", "AL", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "PA", "PB",
+                           "PI", "RJ", "RN", "RO", "SC", "SE", "TO", "MT", "MS", "RS"};
+const QString Desabilitado = " (Desabilitado)";
+
+std::unique_ptr<TQuery> Comando(const QString &sql) {
+  auto q = std::make_unique<TQuery>();
+  q->SetDatabaseName("Data_Base");
+  q->SQL()->SetText(sql);
+  return q;
+}
+
+// One statement on the CT-e; a refusal names the step (when there is one), then the database's text.
+void GravaCTe(const QString &passo, const QString &sql, const std::function<void(TQuery &)> &parametros) {
+  try {
+    auto q = Comando(sql);
+    parametros(*q);
+    q->ExecSQL();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    throw Exception(passo.isEmpty() ? QString::fromUtf8(E.what()) : passo + "\r" + QString::fromUtf8(E.what()));
+  }
+}
+
+std::function<void(TQuery &)> SoCTe(double idCte) {
+  return [idCte](TQuery &q) { q.ParamByName("id_cte")->SetAsFloat(idCte); };
+}
+
+}  // namespace
+
+// ---- Tabs ---------------------------------------------------------------------------
+
+void TF_eDoc_Nativo::criarAbasCTe() {
+  Q_Cte = NovaQueryEdoc(this, "Q_Cte", SQLCte());
+  Q_Viagem = NovaQueryEdoc(this, "Q_Viagem", SQLViagem());
+  Q_CTeSelecionado = NovaQueryEdoc(this, "Q_CTeSelecionado", SQLCTeSelecionado);
+  Q_VerificaFat_NFe_CTe = NovaQueryEdoc(this, "Q_VerificaFat_NFe_CTe", SQLVerificaFatNFeCTe);
+  Q_buscaNotaporCte = NovaQueryEdoc(this, "Q_buscaNotaporCte", SQLBuscaNotaPorCte);
+  for (TQuery *q : {Q_Cte, Q_Viagem}) q->SetCachedUpdates(true);
+  Q_Cte->AfterOpen = [](TDataSet *d) {
+    for (const char *campo : {"VALOR_PREST_SERVICO_TOTAL", "VALOR_PRESTACAO_SERVICO_TOTAL", "VALOR_TOTAL_CARGA"})
+      if (auto *f = d->FindField(campo)) f->SetDisplayFormat("#,0.00");
+  };
+  Q_Viagem->AfterOpen = Q_Cte->AfterOpen;
+  const auto fonte = [this](const QString &nome, TDataSet *d) {
+    auto *ds = new TDataSource(this);
+    ds->SetName(nome);
+    ds->SetDataSet(d);
+    return ds;
+  };
+  DS_Cte = fonte("DS_Cte", Q_Cte);
+  DS_Viagem = fonte("DS_Viagem", Q_Viagem);
+  const auto grade = [this](TTabSheet *pai, const QString &nome, TDataSource *ds) {
+    auto *g = CreateControl<TcxGridDBTableView>(this, pai, nome);
+    g->SetAlign(alClient);
+    g->SetDataSource(ds);
+    g->CreateColumn(nome + "SEL", "SEL", "", 24)->SetCheckBox("1", "0");
+    const std::pair<const char *, const char *> colunas[] = {
+        {"ESPECIE", "Esp"}, {"SERIE", "Série"}, {"NUMERO_DOCUMENTO", "Documento"}, {"SITUACAO_NOTA", "Situação"},
+        {"MODO", "Modo"}, {"DESTINATARIO_RAZAO_SOCIAL", "Destinatário"}, {"DATA_EMISSAO", "Emissão"},
+        {"VALOR_TOTAL_CARGA", "Valor Carga"}, {"VALOR_PRESTACAO_SERVICO_TOTAL", "Valor Prestação"},
+        {"NUMERO_AVERBACAO", "Averbação"}, {"SITUACAO_AVERBACAO", "Sit. Averb."}, {"CHAVE_ACESSO", "Chave de Acesso"},
+        {"ID_CTE", "ID"}};
+    for (const auto &[campo, titulo] : colunas)
+      g->CreateColumn(nome + campo, campo, titulo,
+                      QString(campo) == "CHAVE_ACESSO" ? 320 : QString(campo) == "DESTINATARIO_RAZAO_SOCIAL" ? 220 : 80);
+    g->ColumnByFieldName("ID_CTE")->SetVisible(false);
+    return g;
+  };
+  cxGridDBTCTeAvulso = grade(TabSheetCTe, "cxGridDBTCTeAvulso", DS_Cte);
+  cxGridDBTViagem = grade(TabSheetViagem, "cxGridDBTViagem", DS_Viagem);
+  // Hidden until an entry shows them: a visible CT-e tab routes the shared buttons to the CT-e side.
+  TabSheetCTe->SetTabVisible(false);
+  TabSheetViagem->SetTabVisible(false);
+}
+
+bool TF_eDoc_Nativo::abaCTeAtiva() const {
+  return TabSheetCTe->TabVisible() || (TabSheetViagem->TabVisible() && PageControl1->ActivePage() == TabSheetViagem);
+}
+
+void TF_eDoc_Nativo::gerenciarCTe() {
+  mostraSomente(TabSheetCTe);
+  abrirAbaCTe(Q_Cte, "Nenhum documento eletrônico (Próprio) a ser gerenciado");
+}
+
+void TF_eDoc_Nativo::gerenciarViagem() {
+  // The only tab shown is the page in front, which the trip side of the buttons asks for.
+  mostraSomente(TabSheetViagem);
+  // The trip's MDF-e tab belongs to the MDF-e side, which is not built: the trip tab stands alone.
+  abrirAbaCTe(Q_Viagem, "Nenhum documento eletrônico a ser gerenciado");
+}
+
+void TF_eDoc_Nativo::abrirAbaCTe(TQuery *lista, const QString &vazia) {
+  for (TButton *b : {btnExportaRomaneioExcel, BtnCertificados, btnTermoCompromisso, btnComprovante}) b->SetVisible(false);
+  Panel4->SetVisible(true);
+  btnDocumentos->SetVisible(true);
+  LblDanfeDacte->SetCaption("DACTE");
+  lista->Close();
+  lista->Open();
+  if (lista->IsEmpty()) {
+    MessageDlg(vazia, mtWarning, {mbOK}, 0);
+    return;
+  }
+  abrirParametros();
+  VerificaVencimentoCertificado("cte");
+  carregarMotivosContingencia();
+  carregarModosEmissaoCTe();
+  FModoAnterior = FModoEmVigor = 0;
+  consultaStatusServicoCTe();
+  GroupBoxMotivo->SetVisible(spdCTe->ModoOperacao() != moNormal);
+  lblAmbiente->SetCaption(spdCTe->Ambiente() == akProducao ? "Produção" : "Homologação");
+  ShowModal();
+}
+
+TQuery *TF_eDoc_Nativo::selecionarCTe() {
+  LimpaClausulaIn(1);
+  TcxGridDBTableView *grade = TabSheetCTe->TabVisible() ? cxGridDBTCTeAvulso : cxGridDBTViagem;
+  TColumn *sel = grade->ColumnByFieldName("SEL"), *id = grade->ColumnByFieldName("ID_CTE");
+  for (int row = 0; row < grade->RowCount(); ++row)
+    if (grade->RowValue(row, sel).toString() == "1") InsereClausulaIn(1, grade->RowValue(row, id).toDouble());
+  Q_CTeSelecionado->Close();
+  Q_CTeSelecionado->Open();
+  return Q_CTeSelecionado;
+}
+
+// ---- Emission mode and status ---------------------------------------------------------
+
+void TF_eDoc_Nativo::carregarModosEmissaoCTe() {
+  comboModo->Items()->Clear();
+  comboModo->Items()->Add("Normal");
+  comboModo->Items()->Add(vPermiteContigenciaFSDA ? QString("FS-DA") : "FS-DA" + Desabilitado);
+  const QString uf = spdCTe->UF();
+  if (UFsSVCSP.contains(uf)) comboModo->Items()->Add("SVC-SP");
+  if (UFsSVCRS.contains(uf)) comboModo->Items()->Add("SVC-RS");
+  comboModo->Items()->Add("EPEC");
+  comboModo->Items()->Add("NFF");
+  comboModo->SetItemIndex(0);
+}
+
+void TF_eDoc_Nativo::consultaStatusServicoCTe() {
+  const TModoOperacao salvo = spdCTe->ModoOperacao();
+  struct Restaura {
+    TspdCTe &cte;
+    TModoOperacao modo;
+    ~Restaura() { cte.SetModoOperacao(modo); }
+  } restaura{*spdCTe, salvo};
+  const auto consulta = [this](TLabel *rotulo) {
+    TRetornoManager retorno;
+    LeRetornoSimplesSefaz(spdCTe->StatusDoServico(), retorno);
+    rotulo->SetCaption(retorno.situacao + " - " + retorno.descricaoRetorno);
+  };
+  spdCTe->SetModoOperacao(moNormal);
+  consulta(lblSefaz);
+  const QString uf = spdCTe->UF();
+  if (!UFsSVCSP.contains(uf) && !UFsSVCRS.contains(uf)) {
+    lblScan->SetCaption("UF não possui servidor de SCAN");
+    return;
+  }
+  spdCTe->SetModoOperacao(UFsSVCSP.contains(uf) ? moSVCSP : moSVCRS);
+  consulta(lblScan);
+}
+
+int TF_eDoc_Nativo::retornaFormaEmissaoCTe(QString *nome) const {
+  QString texto = comboModo->Text();
+  texto.remove(Desabilitado);
+  static const QList<QPair<QString, int>> formas{{"Normal", 1}, {"FS-DA", 5}, {"SVC-RS", 7},
+                                                 {"SVC-SP", 8}, {"EPEC", 4},  {"NFF", 3}};
+  for (const auto &[n, codigo] : formas)
+    if (n == texto) {
+      if (nome) *nome = n;
+      return codigo;
+    }
+  if (nome) *nome = "Normal";
+  return 1;
+}
+
+void TF_eDoc_Nativo::alterarModoEmissaoCTe(const QString &modo) {
+  try {
+    const QString nome = modo.toUpper();
+    if (nome == "NORMAL") {
+      spdCTe->SetModoOperacao(moNormal);
+      ComboBoxMotivoContingencia->SetItemIndex(-1);
+    } else if (nome == "FS-DA") {
+      spdCTe->SetModoOperacao(moFSDA);
+    } else if (nome == "SVC-SP") {
+      spdCTe->SetModoOperacao(moSVCSP);
+    } else if (nome == "SVC-RS") {
+      spdCTe->SetModoOperacao(moSVCRS);
+    } else if (nome == "EPEC") {
+      spdCTe->SetModoOperacao(moEPEC);
+    } else if (nome == "NFF") {
+      spdCTe->SetModoOperacao(moNFF);
+    }
+    const TModoOperacao atual = spdCTe->ModoOperacao();
+    GroupBoxMotivo->SetVisible(atual != moNormal && atual != moFSDA);
+    if (atual != moNormal)
+      MessageDlg("Modo de Emissão alterado com sucesso para Contingência " + modo + "\rInforme o Motivo da Contingência.",
+                 mtInformation, {mbOK}, 0);
+    else
+      MessageDlg("Modo de Emissão alterado com sucesso para Normal", mtInformation, {mbOK}, 0);
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    MessageDlg("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" +
+                   QString::fromUtf8(E.what()),
+               mtError, {mbOK}, 0);
+  }
+}
+
+// ---- Writers of the CT-e ---------------------------------------------------------------
+
+void TF_eDoc_Nativo::setarSituacaoCTeProcessamento(double idCte) {
+  GravaCTe("Problemas ao setar a CTe em processamento",
+           "update kovra_fis.cte set situacao = 'P', usuario_transmissao = trim(user) where id_cte = :id_cte",
+           SoCTe(idCte));
+}
+
+void TF_eDoc_Nativo::setarSituacaoCTeAutorizado(const TRetornoManager &resultado) {
+  if (resultado.situacao != "A") return;
+  GravaCTe("Problemas ao setar a CTe para Autorizada",
+           "update kovra_fis.cte set situacao = 'A', data_autorizacao = to_date(:data, 'dd/MM/YYYY HH24:MI:ss'),"
+           " numero_protocolo = :protocolo where id_cte = :id_cte",
+           [&](TQuery &q) {
+             q.ParamByName("data")->SetAsString(resultado.dataAutorizacao);
+             q.ParamByName("protocolo")->SetAsString(resultado.protocolo);
+             q.ParamByName("id_cte")->SetAsFloat(resultado.id_documento);
+           });
+}
+
+void TF_eDoc_Nativo::setarSituacaoCTeDigitacao(double idCte) {
+  GravaCTe("Problemas ao setar a CTe em digitação",
+           "update kovra_fis.cte set situacao = 'D', forma_emissao = 1,"
+           " chave_acesso = nvl(kovra_fis.chave_acesso_cte(id_cte), chave_acesso) where id_cte = :id_cte",
+           SoCTe(idCte));
+}
+
+void TF_eDoc_Nativo::setarSituacaoCTeDenegado(double idCte) {
+  GravaCTe({},
+           "begin kovra.pkg_rpl.enable_replication_mode;"
+           " update kovra_fis.cte set situacao = 'G' where id_cte = :id_cte;"
+           " kovra_fis.pkg_cte.cancelar_cte(:id_cte, sysdate, 'G');"
+           " kovra.pkg_rpl.disable_replication_mode;"
+           " exception when others then kovra.pkg_rpl.disable_replication_mode; raise; end;",
+           SoCTe(idCte));
+}
+
+void TF_eDoc_Nativo::setarSituacaoCTeCancelado(double idCte, const QString &, const QString &tipo,
+                                               const QStringList &xml, const QString &dataCancelamento) {
+  GravaCTe("Problemas ao setar a CTe Cancelado",
+           QString("begin kovra.pkg_rpl.enable_replication_mode;"
+                   " update kovra_fis.cte set situacao = 'C', xml_cancelamento = nvl(:xml, xml_cancelamento),"
+                   " data_cancelamento = nvl(to_date(:data, 'dd/MM/YYYY HH24:MI:ss'), data_cancelamento)"
+                   " where id_cte = :id_cte;") +
+               (tipo == "R" ? " kovra_fis.pkg_cte.cancelar_cte(:id_cte, sysdate, 'C');" : "") +
+               " kovra.pkg_rpl.disable_replication_mode;"
+               " exception when others then kovra.pkg_rpl.disable_replication_mode; raise; end;",
+           [&](TQuery &q) {
+             q.ParamByName("xml")->SetAsString(xml.join("\n"));
+             q.ParamByName("data")->SetAsString(dataCancelamento);
+             q.ParamByName("id_cte")->SetAsFloat(idCte);
+           });
+}
+
+void TF_eDoc_Nativo::setarFormaEmissaoCTe(double idCte, const QString &motivo) {
+  const int forma = retornaFormaEmissaoCTe();
+  // The key carries the emission form: it is built again with the new one.
+  GravaCTe("Problemas ao setar a forma de Emissão do CTe! ",
+           "update kovra_fis.cte set forma_emissao = :forma,"
+           " contingencia_data = case when :forma = 5 then sysdate end,"
+           " contingencia_justificativa = case when :forma = 5 then :motivo end where id_cte = :id_cte",
+           [&](TQuery &q) {
+             q.ParamByName("forma")->SetAsInteger(forma);
+             q.ParamByName("motivo")->SetAsString(motivo);
+             q.ParamByName("id_cte")->SetAsFloat(idCte);
+           });
+  GravaCTe("Problemas ao setar a forma de Emissão do CTe! ",
+           "update kovra_fis.cte set chave_acesso = nvl(kovra_fis.chave_acesso_cte(id_cte), chave_acesso)"
+           " where id_cte = :id_cte",
+           SoCTe(idCte));
+}
+
+void TF_eDoc_Nativo::gravarXMLCTe(const QStringList &xml, double idCte) {
+  if (xml.isEmpty()) return;
+  GravaCTe("Problemas ao setar o XML no CTe!", "update kovra_fis.cte set arquivo_cte = :xml where id_cte = :id_cte",
+           [&](TQuery &q) {
+             q.ParamByName("xml")->SetAsString(xml.join("\n"));
+             q.ParamByName("id_cte")->SetAsFloat(idCte);
+           });
+}
+
+// ---- Checks ----------------------------------------------------------------------------
+
+bool TF_eDoc_Nativo::verificaSelecaoCTe(const QString &operacao) {
+  bool resultado = true;
+  const auto aviso = [&](const QString &texto) {
+    MessageDlg(texto, mtWarning, {mbOK}, 0);
+    resultado = false;
+  };
+  if (Q_CTeSelecionado->IsEmpty()) aviso("Atenção! Selecione um CTe para prosseguir! ");
+  auto inelegiveis = Comando(
+      "select c.numero_documento from kovra_fis.cte c"
+      " where c.id_cte in (select numero from kovra.clausula_in where chave = 1)"
+      " and (c.situacao <> :situacao or nvl(c.fechado, 0) = 0) order by c.numero_documento");
+  inelegiveis->ParamByName("situacao")->SetAsString(operacao == "E" ? "D" : "P");
+  inelegiveis->Open();
+  if (!inelegiveis->IsEmpty()) {
+    aviso(operacao == "E" ? "Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o botão resolver "
+                            "caso tenha CTe em Processamento."
+                          : "Atenção! Somente é permitido resolver CTe em Processamento!\rUtilize o botão enviar caso "
+                            "tenha CTe em Digitação.");
+    return false;
+  }
+  Q_VerificaFat_NFe_CTe->Close();
+  Q_VerificaFat_NFe_CTe->Open();
+  if (!Q_VerificaFat_NFe_CTe->IsEmpty()) {
+    QStringList pendentes;
+    for (Q_CTeSelecionado->First(); !Q_CTeSelecionado->Eof(); Q_CTeSelecionado->Next()) {
+      Q_buscaNotaporCte->Close();
+      Q_buscaNotaporCte->ParamByName("id_cte")->SetAsFloat(Q_CTeSelecionado->FieldByName("id_cte")->AsFloat());
+      Q_buscaNotaporCte->Open();
+      for (Q_buscaNotaporCte->First(); !Q_buscaNotaporCte->Eof(); Q_buscaNotaporCte->Next())
+        if (Q_buscaNotaporCte->FieldByName("situacao")->AsString() != "A")
+          pendentes << "CTe " + Q_CTeSelecionado->FieldByName("numero_documento")->AsString() + " - NFe " +
+                           Q_buscaNotaporCte->FieldByName("numero")->AsString();
+    }
+    if (operacao == "E" && !pendentes.isEmpty()) {
+      aviso("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \r" + pendentes.join(","));
+      return false;
+    }
+  }
+  if (operacao == "E" && retornaFormaEmissaoCTe() == 5 && retornaMotivoContingencia().trimmed().isEmpty())
+    aviso("Atenção! Informe o motivo da Contingência para prosseguir! ");
+  return resultado;
+}
+
+bool TF_eDoc_Nativo::validaTagsCTe(double idCte) {
+  auto q = Comando(
+      "select c.numero_documento, c.tipo_cte, c.icms_cst, nvl(c.icms_simples_nacional, 0) simples,"
+      " (select count(*) from kovra_fis.cte_veiculo v where v.id_cte = c.id_cte) veiculos,"
+      " (select count(*) from kovra_fis.cte_veiculo v where v.id_cte = c.id_cte and trim(v.placa) is null) sem_placa"
+      " from kovra_fis.cte c where c.id_cte = :id_cte");
+  q->ParamByName("id_cte")->SetAsFloat(idCte);
+  q->Open();
+  const QString numero = q->FieldByName("numero_documento")->AsString();
+  bool valido = true;
+  const auto falha = [&](const QString &texto) {
+    exibirLog("CTe " + numero + ": " + texto, clRed);
+    valido = false;
+  };
+  const int tipo = q->FieldByName("tipo_cte")->AsInteger();
+  if ((tipo == 0 || tipo == 3) && q->FieldByName("veiculos")->AsInteger() == 0)
+    falha("Informe ao menos um veículo para o CTe.");
+  if (q->FieldByName("sem_placa")->AsInteger() > 0) falha("Existe veículo sem placa informada.");
+  static const QStringList csts{"00", "20", "40", "41", "45", "51", "60", "90"};
+  if (q->FieldByName("simples")->AsInteger() != 1 && !csts.contains(q->FieldByName("icms_cst")->AsString().trimmed()))
+    falha("CST do ICMS \"" + q->FieldByName("icms_cst")->AsString() + "\" inválido para o CTe.");
+  return valido;
+}
+
+// ---- Send and resolve ----------------------------------------------------------------
+
+void TF_eDoc_Nativo::remarcarSelecaoCTe(TQuery *query) {
+  try {
+    TQuery *ativo = TabSheetCTe->TabVisible() ? Q_Cte : Q_Viagem;
+    QList<double> ids;
+    for (query->First(); !query->Eof(); query->Next()) ids << query->FieldByName("id_cte")->AsFloat();
+    ativo->Close();
+    ativo->Open();
+    for (double id : ids)
+      if (ativo->Locate("id_cte", id)) {
+        ativo->Edit();
+        ativo->FieldByName("sel")->SetAsInteger(1);
+        ativo->Post();
+      }
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    exibirLog(QString::fromUtf8(E.what()), clBlack);
+  }
+}
+
+void TF_eDoc_Nativo::enviarCTeFacade(TQuery *query) {
+  try {
+    if (!verificaSelecaoCTe("E")) return;
+    RichProgresso->Clear();
+    TRetornoManager resultado;
+    gerenciaEnvioCTe(query, resultado);
+    exibirLog("", clBlack);
+    averbarSeguroFacade(query);
+  } catch (const EAbort &) {
+    remarcarSelecaoCTe(query);
+    throw;
+  } catch (const std::exception &E) {
+    remarcarSelecaoCTe(query);
+    exibirLog(QString::fromUtf8(E.what()), clRed);
+  }
+}
+
+void TF_eDoc_Nativo::gerenciaEnvioCTe(TQuery *query, TRetornoManager &resultado) {
+  TcxGridDBTableView *grade = PageControl1->ActivePage() == TabSheetViagem ? cxGridDBTViagem : cxGridDBTCTeAvulso;
+  TColumn *documento = grade->ColumnByFieldName("NUMERO_DOCUMENTO");
+  QString modo;
+  retornaFormaEmissaoCTe(&modo);
+  const QString motivo = retornaMotivoContingencia();
+  QStringList numeros;
+  for (int row = 0; row < grade->RowCount(); ++row) numeros << grade->RowValue(row, documento).toString();
+  for (const QString &numero : numeros) {
+    if (!query->Locate("NUMERO_DOCUMENTO", numero)) continue;
+    const double idCte = query->FieldByName("id_cte")->AsFloat();
+    try {
+      if (!validaTagsCTe(idCte)) continue;
+      TCTe cte;
+      cte.id_cte = int(idCte);
+      cte.formaEmissao = modo;
+      setarFormaEmissaoCTe(idCte, motivo);
+      setarSituacaoCTeProcessamento(idCte);
+      gerarTX2CTe(cte);
+      const QString tx2 = "Formato=tx2\r\n" + cte.CTe.join("\r\n");
+      exibirLog("CTe " + numero + " enviado a SEFAZ.", clBlack);
+      exibirLog("CTe " + numero + " aguardando retorno da SEFAZ", clBlack);
+      TspdCTe &componente = *spdCTe;
+      const QString resposta = componente.EnviarCTSincrono(componente.AssinarCT(componente.GerarXMLporTX(tx2)));
+      validaException(resposta);
+      TRetornoManager lido;
+      LeRetornoReciboCTeMDFe(resposta, lido);
+      if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = cte.chave_acesso;
+      if (lido.chaveAcesso == cte.chave_acesso) {
+        QFile arquivo(componente.DiretorioXmlTomadorServico() + cte.chave_acesso + "-cte.xml");
+        if (arquivo.open(QIODevice::ReadOnly)) {
+          const QStringList xml{QString::fromUtf8(arquivo.readAll())};
+          gravarXMLCTe(xml, idCte);
+          lido.XML = xml;
+        }
+      }
+      TRetornoManager retorno;
+      interpretarRetornoNFe(idCte, lido, retorno, modo);
+      retorno.numero_documento = numero;
+      atualizaSituacaoCTe(retorno, false);
+      exibirRetornoCTe(retorno);
+      exibirLog("", clBlack);
+      resultado = retorno;
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &E) {
+      exibirLog("CTe " + numero + ": " + QString::fromUtf8(E.what()), clRed);
+    }
+  }
+  gerenciaReenvioEmailsCte(selecionarCTe(), true);
+}
+
+void TF_eDoc_Nativo::resolverCTe(TQuery *query) {
+  RichProgresso->Clear();
+  try {
+    QString modo;
+    retornaFormaEmissaoCTe(&modo);
+    if (modo != "Normal") {
+      MessageDlg("Atenção! Somente é possível utilizar o Resolve no modo Normal!", mtWarning, {mbOK}, 0);
+      return;
+    }
+    if (!verificaSelecaoCTe("R")) return;
+    QList<QPair<double, QString>> ctes;
+    for (query->First(); !query->Eof(); query->Next())
+      ctes << qMakePair(query->FieldByName("id_cte")->AsFloat(), query->FieldByName("chave_acesso")->AsString());
+    for (const auto &[idCte, chave] : ctes) {
+      TRetornoManager resultado;
+      resolverDocumentoCTe(idCte, chave, resultado);
+      exibirLog("", clBlack);
+    }
+    averbarSeguroFacade(query);
+  } catch (const EAbort &) {
+    remarcarSelecaoCTe(query);
+    throw;
+  } catch (const std::exception &E) {
+    remarcarSelecaoCTe(query);
+    exibirLog(QString::fromUtf8(E.what()), clRed);
+  }
+}
+
+void TF_eDoc_Nativo::consultarSituacaoCTe(const QString &chave, TRetornoManager &resultado, double idCte) {
+  converterConsulta(spdCTe->ConsultarCT(chave), chave, resultado, idCte);
+}
+
+void TF_eDoc_Nativo::resolverDocumentoCTe(double idCte, const QString &chave, TRetornoManager &resultado) {
+  try {
+    exibirLog("Consultando CTe ...", clBlack);
+    TRetornoManager consulta;
+    consultarSituacaoCTe(chave, consulta, idCte);
+    resultado = consulta;
+    const QString &s = consulta.situacao;
+    if (s == "P" || s.isEmpty() || s == "REGISTRADA" || s == "ENVIADA" || s == "REJEITADA") {
+      exibirLog("Setando parâmetros ...", clBlack);
+      exibirLog("Resolvendo CTe...", clBlack);
+      TRetornoManager protocolo = consulta;
+      protocolo.chaveAcesso = chave;
+      protocolo.situacao = consulta.codigoRetorno;
+      protocolo.descricaoSituacao = consulta.descricaoRetorno;
+      interpretarRetornoNFe(idCte, protocolo, resultado, QString());
+    } else if (resultado.descricaoRetorno.isEmpty()) {
+      resultado.descricaoRetorno = "CTe Resolvido, faça as correções e transmita novamente";
+    }
+    auto numero = Comando("select numero_documento from kovra_fis.cte where id_cte = :id_cte");
+    numero->ParamByName("id_cte")->SetAsFloat(idCte);
+    numero->Open();
+    resultado.numero_documento = numero->FieldByName("numero_documento")->AsString();
+    exibirLog("Processando retorno...", clBlack);
+    atualizaSituacaoCTe(resultado, true);
+    exibirRetornoCTe(resultado);
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    exibirLog(QString::fromUtf8(E.what()), clRed);
+  }
+}
+
+void TF_eDoc_Nativo::atualizaSituacaoCTe(const TRetornoManager &resultado, bool digitacao) {
+  const QString &letra = resultado.situacao;
+  const double idCte = resultado.id_documento;
+  if (letra == "A")
+    setarSituacaoCTeAutorizado(resultado);
+  else if (letra == "G")
+    setarSituacaoCTeDenegado(idCte);
+  else if (letra == "C")
+    setarSituacaoCTeCancelado(idCte, resultado.chaveAcesso, "R", resultado.XML, resultado.dataCancelamento);
+  else if (letra == "P")
+    setarSituacaoCTeProcessamento(idCte);
+  else if (letra == "D" && digitacao)
+    setarSituacaoCTeDigitacao(idCte);
+}
+
+void TF_eDoc_Nativo::exibirRetornoCTe(const TRetornoManager &resultado) {
+  const QString &letra = resultado.situacao;
+  const QString inicio = "CTe: " + resultado.numero_documento + " : Resultado: ";
+  const QString codigo = inicio + resultado.codigoRetorno.trimmed() + "  " + resultado.descricaoRetorno;
+  if ((letra == "P" && resultado.descricaoFormaEmissao == "FS-DA") || letra == "C")
+    exibirLog(inicio + resultado.descricaoRetorno, clGreen);
+  else if (letra == "P" || letra == "D" || letra == "G")
+    exibirLog(codigo, clRed);
+  else if (letra == "A")
+    exibirLog(codigo, clGreen);
+  else
+    exibirLog(codigo, clBlack);
+}
+
+void TF_eDoc_Nativo::averbarSeguroFacade(TQuery *) {
+  auto q = Comando("select count(*) n from kovra_fis.cte_seguro s join kovra_fis.seguradora g"
+                   " on g.id_seguradora = s.id_seguradora where s.responsavel_seguro = 4 and g.utiliza_web_service = 1"
+                   " and s.id_cte in (select numero from kovra.clausula_in where chave = 1)");
+  q->Open();
+  if (q->FieldByName("n")->AsInteger() == 0) return;
+  // Nothing is sent to the insurer: the CT-e keep their endorsement rows as they are.
+  exibirLog("A averbação de seguro dos CTe (cliente do web service da seguradora) ainda não está disponível.", clRed);
+}

@@ -1,0 +1,345 @@
+// The CT-e side of the component manager against the tax authority's stand-in: the TX2 of
+// the demo CT-e in its three versions, the selection checks, the send in the grid's order,
+// resolve and cancellation.
+#include "FakeSmtpServer.h"
+#include "NativoAutoridade.h"
+#include "U_ControleTipoDocumento.h"
+#include "U_eDoc_Nativo.h"
+#include "spdNFe.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+
+namespace {
+
+class NativoCTe : public NativoAutoridade {
+protected:
+  void SetUp() override {
+    NativoAutoridade::SetUp();
+    QFile f(programa.filePath("cteConfig.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QString("[CTe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
+                    "TimeOutConexao=2000\nTimeOutLeitura=1500\n[Servidores]\nHomologacao.Normal=%4/ws\n"
+                    "Homologacao.SVCRS=%4/svc-rs\n")
+                .arg(SchemaDir(), programa.path(), authority.CertFile(), authority.BaseURL())
+                .toUtf8());
+    f.close();
+    // The payers' e-mail is the e-mail unit's: no mail server here.
+    db.Exec("UPDATE kovra_nfe.parametros SET servidor_smtp = NULL WHERE codigo_empresa = 1");
+    edoc = dynamic_cast<TF_eDoc_Nativo *>(CriaGerenciadorEdoc(0, 1));
+    ASSERT_NE(edoc, nullptr);
+    edoc->Aguarda = [](int) {};
+  }
+  QString Coluna(double id, const QString &coluna) {
+    return db.Scalar(QString("SELECT %1::text FROM kovra_fis.cte WHERE id_cte = %2").arg(coluna).arg(id));
+  }
+  QStringList Tx2(int id) {
+    TF_eDoc_Nativo::TCTe cte;
+    cte.id_cte = id;
+    edoc->gerarTX2CTe(cte);
+    return cte.CTe;
+  }
+  static QString Campo(const QStringList &tx2, const QString &nome) {
+    for (const QString &l : tx2)
+      if (l.section('=', 0, 0).compare(nome, Qt::CaseInsensitive) == 0) return l.section('=', 1);
+    return {};
+  }
+  // Lines equal to linha, its field name in any case.
+  static int Conta(const QStringList &tx2, const QString &linha) {
+    int n = 0;
+    for (const QString &l : tx2)
+      n += l.section('=', 0, 0).compare(linha.section('=', 0, 0), Qt::CaseInsensitive) == 0 &&
+           l.section('=', 1) == linha.section('=', 1) && l.contains('=') == linha.contains('=');
+    return n;
+  }
+  static int Posicao(const QStringList &tx2, const QString &valor) {
+    for (int i = 0; i < tx2.size(); ++i)
+      if (tx2[i].section('=', 1) == valor) return i;
+    return -1;
+  }
+  QString Log() const { return edoc->RichProgresso->Lines()->Text(); }
+  // The manager on the CT-e tab with these CT-e, driven by passo while it shows.
+  void NaTela(std::initializer_list<double> ctes, const std::function<void(TForm &)> &passo) {
+    LimpaClausulaIn(15);
+    for (double c : ctes) InsereClausulaIn(15, c);
+    dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+      passo(f);
+      f.SetModalResult(mrCancel);
+    });
+    edoc->gerenciarCTe();
+  }
+  // Ticks exactly these CT-e in the tab's dataset and returns the selection.
+  TQuery *Marca(std::initializer_list<double> ctes) {
+    TQuery *q = edoc->Q_Cte;
+    for (q->First(); !q->Eof(); q->Next()) {
+      q->Edit();
+      q->FieldByName("SEL")->SetAsInteger(QList<double>(ctes).contains(q->FieldByName("id_cte")->AsFloat()) ? 1 : 0);
+      q->Post();
+    }
+    return edoc->selecionarCTe();
+  }
+
+  TF_eDoc_Nativo *edoc = nullptr;
+};
+
+}  // namespace
+
+// Version 4.00: the header of the stand-alone CT-e, its document, components, cargo and the
+// plate and driver as observation pairs; in homologation every party name is the sender's.
+TEST_F(NativoCTe, Tx2OfVersion400) {
+  const QStringList tx2 = Tx2(25003);
+  ASSERT_FALSE(tx2.isEmpty());
+  EXPECT_EQ(tx2.first(), "incluirCTe");
+  EXPECT_EQ(Campo(tx2, "versao_2"), "4.00");
+  EXPECT_EQ(Campo(tx2, "id_3"), "CTe" + Coluna(25003, "chave_acesso"));
+  EXPECT_EQ(Campo(tx2, "toma_36"), "3");
+  EXPECT_EQ(Campo(tx2, "CRT_1573"), "3");
+  EXPECT_TRUE(Campo(tx2, "dhEmi_13").endsWith("-03:00"));
+  for (const char *nome : {"xNome_97", "xNome_115", "xNome_202"})
+    EXPECT_EQ(Campo(tx2, nome), "AGROPECUARIA SERRA AZUL LTDA") << nome;
+  EXPECT_EQ(Campo(tx2, "cst_609"), "00");
+  EXPECT_EQ(Campo(tx2, "vTPrest_228"), "150.00");
+  EXPECT_EQ(Conta(tx2, "incluirInfNF"), 1);
+  EXPECT_EQ(Campo(tx2, "mod_605"), "01");
+  EXPECT_EQ(Campo(tx2, "xNome_231"), "FRETE PESO");
+  EXPECT_EQ(Campo(tx2, "qCarga_276"), "300.0000");
+  EXPECT_EQ(Campo(tx2, "tpMed_275"), "PESO BRUTO");
+  EXPECT_EQ(Conta(tx2, "incluirObsCont"), 2);
+  EXPECT_EQ(Conta(tx2, "xTexto_90=QRS4T56"), 1);
+  EXPECT_EQ(Conta(tx2, "xTexto_90=PEDRO ALVES"), 1);
+  EXPECT_EQ(Conta(tx2, "incluirveic"), 0);
+  EXPECT_EQ(Campo(tx2, "CIOT_1001"), "");
+  EXPECT_EQ(Coluna(25003, "arquivo_tx2"), tx2.join("\r\n"));
+}
+
+// The three versions' header differences, five vehicles giving four plates, and a
+// complement CT-e that carries only its complemented keys and their components.
+TEST_F(NativoCTe, Tx2VersionsVehiclesAndComplement) {
+  db.Exec("INSERT INTO kovra_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, tipo_rodado) VALUES"
+          " (25101, 25001, 'AAA1A11', '03'), (25102, 25001, 'BBB2B22', '00'), (25103, 25001, 'CCC3C33', '03'),"
+          " (25104, 25001, 'DDD4D44', '03')");
+  QStringList tx2 = Tx2(25001);
+  EXPECT_EQ(Conta(tx2, "xCampo_89=PLACA"), 4);
+  // The towing unit comes first.
+  EXPECT_LT(Posicao(tx2, "BBB2B22"), Posicao(tx2, "ABC1D23"));
+  EXPECT_EQ(Campo(tx2, "CIOT_1001"), "");
+
+  db.Exec("UPDATE kovra_fis.cte SET versao_modal = '3.00' WHERE id_cte = 25001");
+  tx2 = Tx2(25001);
+  EXPECT_EQ(Campo(tx2, "versao_2"), "3.00");
+  EXPECT_EQ(Campo(tx2, "xNome_115"), "CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
+  EXPECT_EQ(Campo(tx2, "CRT_1573"), "");
+  EXPECT_EQ(Campo(tx2, "indIEToma_1406"), "1");
+
+  db.Exec("UPDATE kovra_fis.cte SET versao_modal = '1.04' WHERE id_cte = 25001");
+  tx2 = Tx2(25001);
+  EXPECT_EQ(Campo(tx2, "versao_2"), "2.00");
+  EXPECT_FALSE(Campo(tx2, "dhEmi_13").contains("-03:00"));
+  EXPECT_EQ(Campo(tx2, "CIOT_1001"), "123456789012");
+  EXPECT_EQ(Campo(tx2, "indIEToma_1406"), "");
+  EXPECT_EQ(Conta(tx2, "incluirveic"), 4);
+  EXPECT_EQ(Conta(tx2, "incluirmoto"), 1);
+  EXPECT_EQ(Conta(tx2, "incluirObsCont"), 0);
+  // The engine refuses the 2.00 layout by name.
+  try {
+    edoc->spdCTe->GerarXMLporTX("Formato=tx2\r\n" + tx2.join("\r\n"));
+    ADD_FAILURE() << "2.00 accepted";
+  } catch (const std::exception &e) {
+    EXPECT_TRUE(QString::fromUtf8(e.what()).contains("2.00"));
+  }
+
+  db.Exec("UPDATE kovra_fis.cte SET tipo_cte = 1, chave_acesso_complemento = (SELECT chave_acesso FROM kovra_fis.cte"
+          " WHERE id_cte = 25003) WHERE id_cte = 25002");
+  db.Exec("INSERT INTO kovra_fis.cte_complemento VALUES (25001, 25002, '52261211222333000181570010000250011979829337')");
+  db.Exec("INSERT INTO kovra_fis.cte_complemento_componente VALUES (25001, 25002, 40.00)");
+  tx2 = Tx2(25002);
+  for (const char *grupo : {"incluirInfNFe", "incluirInfNF", "incluirComp", "incluirinfQ", "incluirObsCont"})
+    EXPECT_EQ(Conta(tx2, grupo), 0) << grupo;
+  EXPECT_EQ(Conta(tx2, "incluirinfCTeComp"), 2);
+  EXPECT_EQ(Conta(tx2, "chave_467=52261211222333000181570010000250011979829337"), 1);
+  EXPECT_EQ(Campo(tx2, "chCTE_1414"), Coluna(25003, "chave_acesso"));
+  EXPECT_EQ(Campo(tx2, "xNome_471"), "PEDAGIO");
+}
+
+// The selection checks: a P and a D CT-e, trip CT-e whose notes are not authorised, and
+// FS-DA with and without a reason.
+TEST_F(NativoCTe, SelectionChecks) {
+  NaTela({25001, 25002, 25003}, [&](TForm &) {
+    EXPECT_TRUE(edoc->TabSheetCTe->TabVisible());
+    EXPECT_EQ(edoc->LblDanfeDacte->Caption(), "DACTE");
+    EXPECT_EQ(edoc->cxGridDBTCTeAvulso->RowCount(), 3);
+    db.Exec("UPDATE kovra_fis.cte SET situacao = 'P' WHERE id_cte = 25003");
+    Marca({25002, 25003});
+    dialogs.Answer(mrOk, "Atenção! Somente é permitido enviar CTe fechado e em Digitação!");
+    EXPECT_FALSE(edoc->verificaSelecaoCTe("E"));
+    dialogs.Answer(mrOk, "Atenção! Somente é permitido resolver CTe em Processamento!");
+    EXPECT_FALSE(edoc->verificaSelecaoCTe("R"));
+    db.Exec("UPDATE kovra_fis.cte SET situacao = 'D' WHERE id_cte = 25003");
+
+    Marca({25001, 25002});
+    dialogs.Answer(mrOk, "Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \r"
+                         "CTe 25001 - NFe 24001,CTe 25002 - NFe 24002");
+    edoc->enviarCTeFacade(edoc->Q_CTeSelecionado);
+    EXPECT_EQ(Coluna(25001, "situacao"), "D");
+    for (const auto &r : authority.Requests()) EXPECT_NE(r.Service, "CTeRecepcaoSincV4");
+
+    Marca({25003});
+    edoc->comboModo->SetItemIndex(edoc->comboModo->Items()->IndexOf("FS-DA"));
+    edoc->ComboBoxMotivoContingencia->SetItemIndex(-1);
+    dialogs.Answer(mrOk, "Atenção! Informe o motivo da Contingência para prosseguir! ");
+    EXPECT_FALSE(edoc->verificaSelecaoCTe("E"));
+    edoc->ComboBoxMotivoContingencia->SetItemIndex(0);
+    EXPECT_TRUE(edoc->verificaSelecaoCTe("E"));
+    edoc->setarFormaEmissaoCTe(25003, edoc->retornaMotivoContingencia());
+    EXPECT_EQ(Coluna(25003, "forma_emissao"), "5");
+    EXPECT_EQ(Coluna(25003, "contingencia_justificativa"), edoc->ComboBoxMotivoContingencia->Text());
+    EXPECT_EQ(Coluna(25003, "contingencia_data IS NOT NULL"), "true");
+    EXPECT_EQ(Coluna(25003, "substr(chave_acesso, 35, 1)"), "5");
+    dialogs.Answer(IDNO, "Deseja realmente mudar o Modo de Transmissão?");
+  });
+}
+
+// The mode box of a company without FS-DA marks the item, and the CT-e reading gives NFF 3.
+TEST_F(NativoCTe, ModeBoxAndNffCancellationCheck) {
+  NaTela({25003}, [&](TForm &f) {
+    edoc->vPermiteContigenciaFSDA = false;
+    edoc->carregarModosEmissaoCTe();
+    edoc->comboModo->SetItemIndex(1);
+    QDir().mkpath(QDir::temp().filePath("edoc-nativo-grabs"));
+    EXPECT_TRUE(f.Grab().save(QDir::temp().filePath("edoc-nativo-grabs/cte-modo-fsda-desabilitado.png")));
+    QStringList modos;
+    for (int i = 0; i < edoc->comboModo->Items()->Count(); ++i) modos << edoc->comboModo->Items()->Strings(i);
+    EXPECT_EQ(modos, (QStringList{"Normal", "FS-DA (Desabilitado)", "SVC-RS", "EPEC", "NFF"}));
+    db.Exec("UPDATE kovra_fis.cte SET situacao = 'A', forma_emissao = 3 WHERE id_cte = 25003");
+    TQuery *sel = Marca({25003});
+    dialogs.Answer(mrOk, "Atenção! Para prosseguir altere o modo de emissão para SCAN");
+    EXPECT_THROW(edoc->verificaSelecaoCancelamentoCTe(sel), EAbort);
+    edoc->comboModo->SetItemIndex(edoc->comboModo->Items()->IndexOf("NFF"));
+    EXPECT_EQ(edoc->retornaFormaEmissaoCTe(), 3);
+    EXPECT_NO_THROW(edoc->verificaSelecaoCancelamentoCTe(sel));
+    dialogs.Answer(IDNO, "Deseja realmente mudar o Modo de Transmissão?");
+  });
+}
+
+// Round trip: the grid sorted by number descending sends in that order, a filtered-out CT-e
+// is not sent; the authorised CT-e keep protocol and XML, then cancellation by event (135)
+// and a refused cancellation that leaves the CT-e authorised.
+TEST_F(NativoCTe, SendInGridOrderThenCancel) {
+  // The trip CT-e's notes are authorised.
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (24001, 24002)");
+  NaTela({25001, 25002, 25003}, [&](TForm &) {
+    TcxGridDBTableView *grade = edoc->cxGridDBTCTeAvulso;
+    grade->ColumnByFieldName("NUMERO_DOCUMENTO")->SetSortOrder(soDescending);
+    grade->FilterByValues(grade->ColumnByFieldName("NUMERO_DOCUMENTO"), {25002, 25003});
+    TQuery *sel = Marca({25001, 25002, 25003});
+    edoc->enviarCTeFacade(sel);
+    const QString log = Log();
+    EXPECT_LT(log.indexOf("CTe 25003 enviado"), log.indexOf("CTe 25002 enviado")) << log.toStdString();
+    EXPECT_FALSE(log.contains("CTe 25001 enviado"));
+    EXPECT_EQ(Coluna(25001, "situacao"), "D");
+    for (int id : {25002, 25003}) {
+      EXPECT_EQ(Coluna(id, "situacao"), "A") << log.toStdString();
+      EXPECT_FALSE(Coluna(id, "numero_protocolo").isEmpty());
+      EXPECT_TRUE(Coluna(id, "arquivo_cte").contains("<cteProc"));
+    }
+
+    grade->ClearFilter();
+    edoc->dadosCancelamento("Frete lancado em duplicidade pelo faturamento", "1", true, 0, 0, false);
+    edoc->cancelarCTesSelecionados(Marca({25003}));
+    EXPECT_EQ(Coluna(25003, "situacao"), "C") << Log().toStdString();
+    EXPECT_FALSE(Coluna(25003, "numero_protocolo_cancelamento").isEmpty());
+    EXPECT_EQ(Coluna(25003, "justificativa_cancelamento"), "Frete lancado em duplicidade pelo faturamento");
+    EXPECT_TRUE(Log().contains("Evento registrado e vinculado a CT-e"));
+
+    // A protocol the authority does not know: the event is refused (222).
+    db.Exec("UPDATE kovra_fis.cte SET numero_protocolo = '999999999999999' WHERE id_cte = 25002");
+    edoc->RichProgresso->Clear();
+    edoc->cancelarCTesSelecionados(Marca({25002}));
+    EXPECT_EQ(Coluna(25002, "situacao"), "A");
+    EXPECT_TRUE(Log().contains("CTe 25002: 222 - ")) << Log().toStdString();
+  });
+}
+
+// A rejected CT-e stays in processing after the send; resolve consults it and sets it back
+// to typing; the authority down gives a red line and the CT-e stays in processing.
+TEST_F(NativoCTe, RejectedThenResolved) {
+  NaTela({25003}, [&](TForm &) {
+    authority.ScriptKey(Coluna(25003, "chave_acesso"), {"539", "Rejeicao: Duplicidade de CT-e"});
+    edoc->enviarCTeFacade(Marca({25003}));
+    EXPECT_EQ(Coluna(25003, "situacao"), "P") << Log().toStdString();
+    EXPECT_TRUE(Log().contains("539")) << Log().toStdString();
+
+    authority.Down();
+    edoc->resolverCTe(Marca({25003}));
+    EXPECT_EQ(Coluna(25003, "situacao"), "P");
+    // A version the engine does not offer: a red line naming the CT-e, which stays in processing.
+    db.Exec("UPDATE kovra_fis.cte SET situacao = 'D', versao_modal = '3.00' WHERE id_cte = 25003");
+    edoc->RichProgresso->Clear();
+    edoc->enviarCTeFacade(Marca({25003}));
+    EXPECT_TRUE(Log().contains("CTe 25003: ")) << Log().toStdString();
+    EXPECT_EQ(Coluna(25003, "situacao"), "P");
+    db.Exec("UPDATE kovra_fis.cte SET versao_modal = '4.00' WHERE id_cte = 25003");
+    authority.Up();
+    edoc->resolverCTe(Marca({25003}));
+    EXPECT_EQ(Coluna(25003, "situacao"), "D") << Log().toStdString();
+  });
+}
+
+// End to end on the trip of demo load list 1001 once its notes are authorised: the trip tab
+// lists its two CT-e, both are sent and authorised, and each payer by its role gets the XML
+// and the DACTE (sender for role 0, the other payer for role 4); a role outside 0 to 4 mails
+// nobody and a verbose run says so.
+TEST_F(NativoCTe, TripSendAndPayerMail) {
+  FakeSmtpServer smtp;
+  db.Exec(QString("UPDATE kovra_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = %1,"
+                  " email_remetente = 'cte@frigorifico.example' WHERE codigo_empresa = 1").arg(smtp.Port()));
+  db.Exec("INSERT INTO kovra_ven.entidade_email VALUES (25101, 5, 'FA', 'fretes@serraazul.example'),"
+          " (25102, 2, 'FA', 'fiscal@atacadao.example')");
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (24001, 24002)");
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 25001);
+  dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+    EXPECT_TRUE(edoc->TabSheetViagem->TabVisible());
+    EXPECT_FALSE(edoc->TabSheetCTe->TabVisible());
+    EXPECT_TRUE(edoc->abaCTeAtiva());
+    EXPECT_EQ(edoc->cxGridDBTViagem->RowCount(), 2);
+    const QString pasta = QDir::temp().filePath("edoc-nativo-grabs");
+    QDir().mkpath(pasta);
+    EXPECT_TRUE(f.Grab().save(pasta + "/viagem-25001-antes.png"));
+    edoc->enviarFacade();
+    EXPECT_TRUE(f.Grab().save(pasta + "/viagem-25001-depois.png"));
+    f.SetModalResult(mrCancel);
+  });
+  edoc->gerenciarViagem();
+  EXPECT_EQ(Coluna(25001, "situacao"), "A") << Log().toStdString();
+  EXPECT_EQ(Coluna(25002, "situacao"), "A");
+  const auto mails = smtp.Mails();
+  ASSERT_EQ(mails.size(), 2u) << Log().toStdString();
+  EXPECT_EQ(mails[0].Recipients, QStringList{"fretes@serraazul.example"});
+  EXPECT_EQ(mails[1].Recipients, QStringList{"fiscal@atacadao.example"});
+  EXPECT_EQ(mails[0].Header("Subject"), "Envio de Conhecimento Transporte Eletrônico CT-e: 25001");
+  QStringList anexos;
+  for (const auto &parte : mails[0].Parts())
+    if (!parte.FileName.isEmpty()) {
+      anexos << parte.FileName;
+      if (parte.FileName.endsWith(".pdf")) {
+        QFile pdf(QDir::temp().filePath("edoc-nativo-grabs/dacte-25001.pdf"));
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write(parte.Content);
+        EXPECT_TRUE(parte.Content.startsWith("%PDF"));
+      }
+    }
+  EXPECT_EQ(anexos.size(), 2);
+
+  db.Exec("UPDATE kovra_fis.cte SET tomador_papel = 6 WHERE id_cte = 25001");
+  LimpaClausulaIn(1);
+  InsereClausulaIn(1, 25001);
+  edoc->Q_CTeSelecionado->Close();
+  edoc->Q_CTeSelecionado->Open();
+  edoc->RichProgresso->Clear();
+  edoc->gerenciaReenvioEmailsCte(edoc->Q_CTeSelecionado, false);
+  EXPECT_EQ(smtp.Mails().size(), 2u);
+  EXPECT_TRUE(Log().contains("Não existe email cadastrado para destinatário: , cte :25001")) << Log().toStdString();
+}
