@@ -327,6 +327,52 @@ public:
   void ppGroupHeaderBand2BeforePrint();
   QStringList sDanfes;
 
+
+  // ---- NFS-e and NFC-e ----
+  // Point-of-sale callers name the parameter query that configures the connection.
+  enum TTipoConexao { tcBDE, tcDBE };
+  enum TOrigemEnvio_Log { oePDV, oeGerenciadoreDOC, oeThreadEnvio };
+  // Address, cookie and delimiter of the company's document-manager server; each missing
+  // setting is refused with its "Atenção! … não configurado!" and nothing is changed.
+  void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
+                               TOrigemEnvio_Log Origem_Envio_log);
+  TConexaoManagerEdoc ManagerNFCe;  // the wire of the NFS-e and coupon operations
+  TTipoConexao FtipoConexao = tcBDE;
+  TOrigemEnvio_Log fOrigemEnvioNota = oeGerenciadoreDOC;
+  bool exceptionStandBy = false;
+  // The NFS-e tab (the NFS-e unit).
+  TQuery *Q_NFSe, *Q_TagsNFSe, *Q_DadosImpressaoNFSe, *Q_TagsNFSeVarzelo, *Q_FaturaNFSe, *Q_ItensNFSeVarzelo,
+      *Q_UsuarioPreferencias;
+  TDataSource *DS_NFSe;
+  TcxGridDBTableView *DBTVNFSe;
+  bool abaNFSeAtiva() const;
+  TQuery *selecionarNFSe();
+  // The RPS text of nfe.id_nota into nfe.NFe, stored on the note.
+  void gerarNFSe(TNFe &rNFe);
+  void gerenciarEnvioNFSe(TQuery *query);
+  void enviarLoteNFSe(TQuery *query);
+  void adicionarImpressoraNFSe(TNFe &rNFe);
+  // A consult line (nprotocolo, idintegracao, motivo, situacao, envemail, email,
+  // dtCancelamento, dtAutorizacao, nrps, serie, nprotcanc) into a result.
+  void lerRetornoNFSe(const QString &linha, TRetornoManager &resultado) const;
+  void atualizarSituacaoNFSe(const TRetornoManager &resultado);
+  void gerenciarResolucaoNFSe(TQuery *query);
+  void resolverNFSe(TQuery *query);
+  void consultarNFSePorIdIntegracao(double idNota, QString &retorno);
+  void consultarNFSePorRps(const QString &cnpj, const QString &rps, const QString &serie, QString &retorno);
+  void consultarNFSeExistente(const QString &linha, QString &retorno);
+  void consultarNFSePorHandle(const QString &handle, QString &retorno);
+  void consultarHandleNFSe(double idNota, QString &handle);
+  static bool nfseLocalizada(const QString &retorno);
+  void descartarNFSe(double idNota);
+  void gerenciaReenvioemailsNFSe(TQuery *query);
+  void verificaSelecaoReenviarEmailNFSe(TQuery *query);
+  void enviarEmailNFSe(double idNota, const QString &nomeDestinatario, const QString &numeroNota, double idEntidadeDest);
+  void verificarCertificadoStatusNFSe();
+  // The company's city as the document manager names it.
+  QString cidadeNFSe() const;
+  void criarConsultasNFSe();
+
   void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;
 

@@ -113,6 +113,7 @@ void TF_eDoc_Nativo::consultaStatusServicoNFe() {
 }
 
 void TF_eDoc_Nativo::atualizarStatusNFe() {
+  if (abaNFSeAtiva()) return verificarCertificadoStatusNFSe();
   const int forma = retornaFormaEmissao();
   if (!btnAtualizaStatus->Enabled() || forma == 5 || forma == 4) return;
   btnAtualizaStatus->SetEnabled(false);

@@ -118,6 +118,7 @@ void TF_eDoc_Nativo::exportarXMLNFe(const QString &chave, const QString &pasta, 
 // ---- E-mail ---------------------------------------------------------------------------
 
 void TF_eDoc_Nativo::reenviarEmailFacade() {
+  if (abaNFSeAtiva()) return gerenciaReenvioemailsNFSe(selecionarNFSe());
   TQuery *selecao = selecionarNFe();
   verificaSelecaoReenviarEmail(selecao, false);
   if (MessageDlg("Deseja reenviar o email da nota Fiscal eletrônica?", mtConfirmation, {mbYes, mbNo}, 0) == mrYes) {

@@ -258,7 +258,10 @@ void TF_eDoc_Nativo::btnResolveClick(TComponent *) {
                    [this] { resolverFacade(); });
 }
 
-void TF_eDoc_Nativo::resolverFacade() { resolverNFeFacade(selecionarNFe()); }
+void TF_eDoc_Nativo::resolverFacade() {
+  if (abaNFSeAtiva()) return gerenciarResolucaoNFSe(selecionarNFSe());
+  resolverNFeFacade(selecionarNFe());
+}
 
 void TF_eDoc_Nativo::resolverNFeFacade(TQuery *query) {
   RichProgresso->Clear();
