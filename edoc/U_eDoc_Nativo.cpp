@@ -317,12 +317,15 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
     }
   };
   b_SelecionarTodos->OnClick = [this](TComponent *) {
+    if (TabSheetNFSe->TabVisible()) return marca(DBTVNFSe, Q_NFSe, "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", 1);
     TabSheetRomaneio->TabVisible() ? marcarRomaneio(1) : marcarOrdemCompra(1);
   };
   b_DesmarcarTodos->OnClick = [this](TComponent *) {
+    if (TabSheetNFSe->TabVisible()) return marca(DBTVNFSe, Q_NFSe, "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", 0);
     TabSheetRomaneio->TabVisible() ? marcarRomaneio(0) : marcarOrdemCompra(0);
   };
   b_InverterSelecao->OnClick = [this](TComponent *) {
+    if (TabSheetNFSe->TabVisible()) return marca(DBTVNFSe, Q_NFSe, "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", -1);
     TabSheetRomaneio->TabVisible() ? inverterSelecaoRomaneio() : inverterSelecaoOrdemCompra();
   };
   // The NF-e operations are wired by the units that build them; until then each says so.

@@ -339,7 +339,6 @@ public:
   TConexaoManagerEdoc ManagerNFCe;  // the wire of the NFS-e and coupon operations
   TTipoConexao FtipoConexao = tcBDE;
   TOrigemEnvio_Log fOrigemEnvioNota = oeGerenciadoreDOC;
-  bool exceptionStandBy = false;
   // The NFS-e tab (the NFS-e unit).
   TQuery *Q_NFSe, *Q_TagsNFSe, *Q_DadosImpressaoNFSe, *Q_TagsNFSeVarzelo, *Q_FaturaNFSe, *Q_ItensNFSeVarzelo,
       *Q_UsuarioPreferencias;

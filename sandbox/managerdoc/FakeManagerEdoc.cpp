@@ -355,12 +355,12 @@ QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
   const QRegularExpression::PatternOptions linhas =
       QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption;
   // An NFS-e lot holds RPS ("INCLUIRRPS" … "SALVARRPS"), each answered on a line of its own.
-  const QString inicio = kind == "nfse" ? "^INCLUIRRPS\\s*$" : "^INCLUIR(CTe|MDFe)?\\s*$";
-  const QString fim = kind == "nfse" ? "^SALVARRPS\\s*$" : "^SALVAR(CTe|MDFe)?\\s*$";
+  const QString inicio = kind == "nfse" ? "^INCLUIR(RPS)?\\s*$" : "^INCLUIR(CTe|MDFe)?\\s*$";
+  const QString fim = kind == "nfse" ? "^SALVAR(RPS)?\\s*$" : "^SALVAR(CTe|MDFe)?\\s*$";
   const QStringList partes = tx2.split(QRegularExpression(inicio, linhas));
   QStringList respostas;
   for (qsizetype i = 1; i < partes.size(); ++i) {
-    const QString doc = kind == "nfse" ? partes[i] : partes[i].section(QRegularExpression(fim, linhas), 0, 0);
+    const QString doc = partes[i].section(QRegularExpression(fim, linhas), 0, 0);
     FakeEdocDocumento d;
     d.lote = lote;
     d.tx2 = doc.trimmed();
@@ -370,6 +370,7 @@ QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
       d.serie = CampoTX2(doc, "SerieRps");
       if (d.serie.isEmpty()) d.serie = CampoTX2(doc, "codigoseriert");
       d.idintegracao = CampoTX2(doc, "idIntegracao");
+      if (d.idintegracao.isEmpty()) d.idintegracao = CampoTX2(doc, "IdIntegracao");
       const bool existe = std::any_of(documentos[kind].begin(), documentos[kind].end(), [&](const FakeEdocDocumento &o) {
         return o.numero == d.numero && o.serie == d.serie && o.situacao != "DESCARTADA";
       });

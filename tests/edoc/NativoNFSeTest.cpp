@@ -208,3 +208,33 @@ TEST_F(NativoNFSe, DiscardSendsTheCompanysCity) {
     }
   });
 }
+
+// The e-mail re-send refuses a selection holding a note that is neither authorised nor
+// cancelled, and an empty one; the tab's marks act on the NFS-e list.
+TEST_F(NativoNFSe, EmailResendRefusesNotesInTypingAndEmptySelections) {
+  NaTela([&](TForm &) {
+    dialogs.Answer(mrOk, "Para a(s) NFSe(s) 26101 selecionada(s) não é permitido envio de email!");
+    EXPECT_THROW(edoc->reenviarEmailFacade(), EAbort);
+    edoc->b_DesmarcarTodos->Click();
+    EXPECT_EQ(edoc->Q_NFSe->FieldByName("SEL")->AsInteger(), 0);
+    dialogs.Answer(mrOk, "Atenção! Selecione uma NFS-e para prosseguir! ");
+    EXPECT_THROW(edoc->reenviarEmailFacade(), EAbort);
+    edoc->b_InverterSelecao->Click();
+    EXPECT_EQ(edoc->Q_NFSe->FieldByName("SEL")->AsInteger(), 1);
+  });
+  EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfse/email").empty());
+}
+
+// A missing server setting is told before any request.
+TEST_F(NativoNFSe, MissingServerSettingSendsNothing) {
+  db.Exec("UPDATE kovra_nfe.parametros SET edoc_grupo = ' ' WHERE codigo_empresa = 1");
+  LimpaClausulaIn(10);
+  InsereClausulaIn(10, 26101);
+  try {
+    edoc->gerenciarNFSe(10);
+    ADD_FAILURE() << "no error";
+  } catch (const Exception &E) {
+    EXPECT_EQ(E.Message(), "Atenção! Grupo não configurado!");
+  }
+  EXPECT_TRUE(manager.Server().Requests().empty());
+}
