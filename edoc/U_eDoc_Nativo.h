@@ -337,6 +337,28 @@ public:
   void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
                                TOrigemEnvio_Log Origem_Envio_log);
   TConexaoManagerEdoc ManagerNFCe;  // the wire of the NFS-e and coupon operations
+  // Emission modes and status of the server, the terminals' emission type (the NFC-e unit).
+  struct TStatusNFCe {
+    QString Ambiente, SitScan, SitSefaz;
+    int Modo = 0;  // 0 Normal, 1 FS-DA, 2 DPEC, 3 SCAN, 4 SVC-AN or EPEC, 5 SVC-RS
+  };
+  bool verificarManagerAtivoNFCe();
+  QString ConsultaFormaEmissaoNFCE();
+  QString ConsultaFormaEmissaoNFE();
+  void SetarModoManagerNFCe(const QString &modo);
+  void AlterarModoNFeParametros(const QString &modo);
+  QString ConsultarStatusNFeParametros();
+  static void ValidarStatusNFeParametros(const QString &retorno, TStatusNFCe &status);
+  void AtualizarTipoEmissaoPDVs(const QString &tipoEmissao, TTipoConexao conexao, const QDateTime &dataContingencia,
+                                const QString &motivo, double codigoEmpresa);
+  void InserirLogTipoEmissao(const QString &motivo, const QString &usuario, TTipoConexao conexao,
+                             double contingenciaForma, double codigoEmpresa, double idUsuario, double tipoEmissao,
+                             double numeroPDV);
+  QDateTime fDataServidor();
+  QDateTime ServerDate();
+  // The point-of-sale operations' own connection (tcDBE) or "Data_Base" (tcBDE).
+  TDatabase *ConexaoPDV(TTipoConexao conexao);
+  TDatabase *FConexaoPDV = nullptr;
   TTipoConexao FtipoConexao = tcBDE;
   TOrigemEnvio_Log fOrigemEnvioNota = oeGerenciadoreDOC;
   // The NFS-e tab (the NFS-e unit).

@@ -23,3 +23,6 @@ INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
 VALUES (26101, 1, 26101, 1, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 30, 1500.00, 26101);
 INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
 VALUES (26101, 26101);
+-- Company 1's online terminal and one kept offline.
+INSERT INTO kovra_pdv.pdv (sequencial_pdv, codigo_empresa, descricao, ativo, modo_integracao, tipo_emissao)
+VALUES (26201, 1, 'Caixa 1 - Loja da fabrica', 1, 'ONLINE', '1'), (26202, 1, 'Caixa 2 - Loja da fabrica', 1, 'OFFLINE', '1');
