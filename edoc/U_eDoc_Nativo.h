@@ -354,6 +354,10 @@ public:
   void InserirLogTipoEmissao(const QString &motivo, const QString &usuario, TTipoConexao conexao,
                              double contingenciaForma, double codigoEmpresa, double idUsuario, double tipoEmissao,
                              double numeroPDV);
+  // "CONTINGENCIA" when the server's CT-e mode is FS-DA (the box then shows it), else "NORMAL".
+  void retornaModoCTe(QString &modo);
+  // The server's "NumeroAutomatico" of "NFCE", "NFE", "MDFE" or "CTE"; empty for any other kind.
+  void retornaNumeroAutomatico(const QString &tipo, QString &numeroAutomatico);
   QDateTime fDataServidor();
   QDateTime ServerDate();
   // The point-of-sale operations' own connection (tcDBE) or "Data_Base" (tcBDE).

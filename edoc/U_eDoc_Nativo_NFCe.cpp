@@ -193,3 +193,24 @@ QDateTime TF_eDoc_Nativo::fDataServidor() {
     throw Exception("Erro ao buscar a Data Servidor");
   }
 }
+
+void TF_eDoc_Nativo::retornaModoCTe(QString &modo) {
+  const QString retorno = ManagerNFCe.Get("/ManagerAPIWeb/cte/modo?getconfig");
+  validaException(retorno);
+  if (!retorno.toUpper().contains("MODOOPERACAO=FSDA")) {
+    modo = "NORMAL";
+    return;
+  }
+  modo = "CONTINGENCIA";
+  const int ambiente = int(retorno.toUpper().indexOf("AMBIENTE="));
+  lblAmbiente->SetCaption(ambiente >= 0 && retorno.mid(ambiente + 9, 1) == "2" ? "Homologação" : "Produção");
+  comboModo->SetItemIndex(1);
+  GroupBoxMotivo->SetVisible(true);
+}
+
+void TF_eDoc_Nativo::retornaNumeroAutomatico(const QString &tipo, QString &numeroAutomatico) {
+  numeroAutomatico.clear();
+  if (!QStringList{"NFCE", "NFE", "MDFE", "CTE"}.contains(tipo)) return;
+  numeroAutomatico = TConexaoManagerEdoc::ValorConfiguracao(
+      ManagerNFCe.Get("/ManagerAPIWeb/" + tipo.toLower() + "/modo?GetConfig=1"), "NumeroAutomatico");
+}

@@ -113,3 +113,23 @@ TEST_F(NativoModos, TerminalsTakeTheEmissionTypeAndTheirLogTexts) {
                       " AND contingencia_data IS NULL AND tipo_emissao = '1'"), "3");
   EXPECT_TRUE(edoc->fDataServidor().isValid());
 }
+
+TEST_F(NativoModos, AutomaticNumberingAndTheCteMode) {
+  QString numero = "x";
+  edoc->retornaNumeroAutomatico("NFCE", numero);
+  EXPECT_EQ(numero, "0");
+  EXPECT_EQ(UltimaConsulta(), "/ManagerAPIWeb/nfce/modo?GetConfig=1");
+  const size_t antes = manager.Server().Requests().size();
+  edoc->retornaNumeroAutomatico("NFSE", numero);
+  EXPECT_TRUE(numero.isEmpty());
+  EXPECT_EQ(manager.Server().Requests().size(), antes);
+
+  QString modo;
+  edoc->retornaModoCTe(modo);
+  EXPECT_EQ(modo, "NORMAL");
+  manager.SetMode("cte", "FSDA");
+  edoc->retornaModoCTe(modo);
+  EXPECT_EQ(modo, "CONTINGENCIA");
+  EXPECT_EQ(edoc->lblAmbiente->Caption(), "Homologação");
+  EXPECT_EQ(edoc->comboModo->ItemIndex(), 1);
+}
