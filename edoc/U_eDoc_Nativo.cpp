@@ -33,7 +33,8 @@ const char *const SQLParametros =
     " nvl(p.qtd_dias_notificacao,50) qtd_dias_notificacao, e.cidade, p.codigo_empresa,"
     " nvl(p.identificacao_ambiente_nfe,2) identificacao_ambiente_nfe,"
     " nvl(p.ativa_controle_epec,0) ativa_controle_epec, nvl(p.controle_epec_intervalo,0) controle_epec_intervalo,"
-    " p.arquivo_logo, p.arquivo_rtm"
+    " p.arquivo_logo, p.arquivo_rtm,"
+    " p.edoc_usuario, p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_senha, p.edoc_delimitador"
     " from kovra_nfe.parametros p, kovra_fis.empresa e"
     " where p.codigo_empresa = e.codigo_empresa and p.codigo_empresa = :codigo_empresa";
 
@@ -288,6 +289,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   cancelamento->SetDataField("PROTOCOLO_CANCELAMENTO");
   TabSheetCTe = aba("TabSheetCTe", "CTe");
   TabSheetNFSe = aba("TabSheetNFSe", "NFSe");
+  criarConsultasNFSe();
   TabSheetRomaneio = aba("TabSheetRomaneio", "Romaneio");
   DBTVRomaneio = grade(TabSheetRomaneio, "DBTVRomaneio", DS_Romaneio,
                        {{"MODELO", "Mod"}, {"ESPECIE", "Esp"}, {"SERIE", "Série"}, {"NUMERO_DOCUMENTO", "Documento"},
@@ -315,12 +317,15 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
     }
   };
   b_SelecionarTodos->OnClick = [this](TComponent *) {
+    if (TabSheetNFSe->TabVisible()) return marca(DBTVNFSe, Q_NFSe, "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", 1);
     TabSheetRomaneio->TabVisible() ? marcarRomaneio(1) : marcarOrdemCompra(1);
   };
   b_DesmarcarTodos->OnClick = [this](TComponent *) {
+    if (TabSheetNFSe->TabVisible()) return marca(DBTVNFSe, Q_NFSe, "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", 0);
     TabSheetRomaneio->TabVisible() ? marcarRomaneio(0) : marcarOrdemCompra(0);
   };
   b_InverterSelecao->OnClick = [this](TComponent *) {
+    if (TabSheetNFSe->TabVisible()) return marca(DBTVNFSe, Q_NFSe, "ID_NOTA_FISCAL", "ID_NOTA_FISCAL", -1);
     TabSheetRomaneio->TabVisible() ? inverterSelecaoRomaneio() : inverterSelecaoOrdemCompra();
   };
   // The NF-e operations are wired by the units that build them; until then each says so.
@@ -353,6 +358,8 @@ void TF_eDoc_Nativo::FormCreate(TComponent *Sender) {
   vDataFaturamento.clear();
   V_ValidaSigSifApuracaoFechamentoAbate = V_ExistGuiaRecolhimento = false;
   TabSheetDFe->SetTabVisible(false);
+  // Shown only by its entry: a visible NFS-e tab routes the shared buttons to the NFS-e side.
+  TabSheetNFSe->SetTabVisible(false);
   lerConfiguracaoNFe();
   TIniFile edoc(TempFolder() + "eDOC.ini");
   FNomeImpressora = edoc.ReadString("NFe", "Printer", "");
@@ -437,7 +444,7 @@ void TF_eDoc_Nativo::abrirParametros() {
 }
 
 TDataSet *TF_eDoc_Nativo::retornaDatasetAtivo() const {
-  for (TQuery *q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem})
+  for (TQuery *q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_NFSe})
     if (q->Active() && !q->IsEmpty()) return q;
   if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() && vIdentificador == "Ex_F_Nota_Entrada_Novo")
     return Q_NotasDestinadas;
@@ -559,7 +566,6 @@ void TF_eDoc_Nativo::gerenciarRomaneio() {
 void TF_eDoc_Nativo::naoDisponivel(const QString &oque) const { EdocNaoDisponivel(oque); }
 
 void TF_eDoc_Nativo::gerenciarMDFe() { naoDisponivel("O gerenciamento de MDF-e"); }
-void TF_eDoc_Nativo::gerenciarNFSe(int) { naoDisponivel("O gerenciamento de NFS-e"); }
 
 void TF_eDoc_Nativo::parametroControleDataFaturamento(int pParametroDataFaturamento, const QString &pDataFaturamento,
                                                       int pCodigoEmpresa) {

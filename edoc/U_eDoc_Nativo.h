@@ -402,6 +402,76 @@ public:
   // The opening both CT-e entries share: the list, the parameters, the modes and the screen.
   void abrirAbaCTe(TQuery *lista, const QString &vazia);
 
+  // ---- NFS-e and NFC-e ----
+  // Point-of-sale callers name the parameter query that configures the connection.
+  enum TTipoConexao { tcBDE, tcDBE };
+  enum TOrigemEnvio_Log { oePDV, oeGerenciadoreDOC, oeThreadEnvio };
+  // Address, cookie and delimiter of the company's document-manager server; each missing
+  // setting is refused with its "Atenção! … não configurado!" and nothing is changed.
+  void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
+                               TOrigemEnvio_Log Origem_Envio_log);
+  TConexaoManagerEdoc ManagerNFCe;  // the wire of the NFS-e and coupon operations
+  // Emission modes and status of the server, the terminals' emission type (the NFC-e unit).
+  struct TStatusNFCe {
+    QString Ambiente, SitScan, SitSefaz;
+    int Modo = 0;  // 0 Normal, 1 FS-DA, 2 DPEC, 3 SCAN, 4 SVC-AN or EPEC, 5 SVC-RS
+  };
+  bool verificarManagerAtivoNFCe();
+  QString ConsultaFormaEmissaoNFCE();
+  QString ConsultaFormaEmissaoNFE();
+  void SetarModoManagerNFCe(const QString &modo);
+  void AlterarModoNFeParametros(const QString &modo);
+  QString ConsultarStatusNFeParametros();
+  static void ValidarStatusNFeParametros(const QString &retorno, TStatusNFCe &status);
+  void AtualizarTipoEmissaoPDVs(const QString &tipoEmissao, TTipoConexao conexao, const QDateTime &dataContingencia,
+                                const QString &motivo, double codigoEmpresa);
+  void InserirLogTipoEmissao(const QString &motivo, const QString &usuario, TTipoConexao conexao,
+                             double contingenciaForma, double codigoEmpresa, double idUsuario, double tipoEmissao,
+                             double numeroPDV);
+  // "CONTINGENCIA" when the server's CT-e mode is FS-DA (the box then shows it), else "NORMAL".
+  void retornaModoCTe(QString &modo);
+  // The server's "NumeroAutomatico" of "NFCE", "NFE", "MDFE" or "CTE"; empty for any other kind.
+  void retornaNumeroAutomatico(const QString &tipo, QString &numeroAutomatico);
+  QDateTime fDataServidor();
+  QDateTime ServerDate();
+  // The point-of-sale operations' own connection (tcDBE) or "Data_Base" (tcBDE).
+  TDatabase *ConexaoPDV(TTipoConexao conexao);
+  TDatabase *FConexaoPDV = nullptr;
+  TTipoConexao FtipoConexao = tcBDE;
+  TOrigemEnvio_Log fOrigemEnvioNota = oeGerenciadoreDOC;
+  // The NFS-e tab (the NFS-e unit).
+  TQuery *Q_NFSe, *Q_TagsNFSe, *Q_DadosImpressaoNFSe, *Q_TagsNFSeVarzelo, *Q_FaturaNFSe, *Q_ItensNFSeVarzelo,
+      *Q_UsuarioPreferencias;
+  TDataSource *DS_NFSe;
+  TcxGridDBTableView *DBTVNFSe;
+  bool abaNFSeAtiva() const;
+  TQuery *selecionarNFSe();
+  // The RPS text of nfe.id_nota into nfe.NFe, stored on the note.
+  void gerarNFSe(TNFe &rNFe);
+  void gerenciarEnvioNFSe(TQuery *query);
+  void enviarLoteNFSe(TQuery *query);
+  void adicionarImpressoraNFSe(TNFe &rNFe);
+  // A consult line (nprotocolo, idintegracao, motivo, situacao, envemail, email,
+  // dtCancelamento, dtAutorizacao, nrps, serie, nprotcanc) into a result.
+  void lerRetornoNFSe(const QString &linha, TRetornoManager &resultado) const;
+  void atualizarSituacaoNFSe(const TRetornoManager &resultado);
+  void gerenciarResolucaoNFSe(TQuery *query);
+  void resolverNFSe(TQuery *query);
+  void consultarNFSePorIdIntegracao(double idNota, QString &retorno);
+  void consultarNFSePorRps(const QString &cnpj, const QString &rps, const QString &serie, QString &retorno);
+  void consultarNFSeExistente(const QString &linha, QString &retorno);
+  void consultarNFSePorHandle(const QString &handle, QString &retorno);
+  void consultarHandleNFSe(double idNota, QString &handle);
+  static bool nfseLocalizada(const QString &retorno);
+  void descartarNFSe(double idNota);
+  void gerenciaReenvioemailsNFSe(TQuery *query);
+  void verificaSelecaoReenviarEmailNFSe(TQuery *query);
+  void enviarEmailNFSe(double idNota, const QString &nomeDestinatario, const QString &numeroNota, double idEntidadeDest);
+  void verificarCertificadoStatusNFSe();
+  // The company's city as the document manager names it.
+  QString cidadeNFSe() const;
+  void criarConsultasNFSe();
+
   void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;
 

@@ -3,6 +3,7 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
+#include "U_eDocContingenciaEPEC.h"
 #include "DBTables.h"
 #include "spdNFe.h"
 
@@ -118,6 +119,7 @@ void TF_eDoc_Nativo::consultaStatusServicoNFe() {
 }
 
 void TF_eDoc_Nativo::atualizarStatusNFe() {
+  if (abaNFSeAtiva()) return verificarCertificadoStatusNFSe();
   const int forma = retornaFormaEmissao();
   if (!btnAtualizaStatus->Enabled() || forma == 5 || forma == 4) return;
   btnAtualizaStatus->SetEnabled(false);
@@ -167,7 +169,10 @@ void TF_eDoc_Nativo::btnContingenciaClick(TComponent *) {
                mtWarning, {mbOK}, 0);
     return;
   }
-  naoDisponivel("O monitor de contingência EPEC");
+  // The complete EPEC send of this manager is not built: the monitor lists and selects,
+  // and refuses to transmit.
+  TF_eDocContingenciaEPEC monitor(this, {Q_NFeSelecionada, nullptr, RichProgresso});
+  monitor.ShowModal();
 }
 
 void TF_eDoc_Nativo::exibirStatusComunicacao(bool exibir, const QString &texto) {

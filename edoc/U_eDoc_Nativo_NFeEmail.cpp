@@ -122,6 +122,7 @@ void TF_eDoc_Nativo::exportarXMLNFe(const QString &chave, const QString &pasta, 
 // ---- E-mail ---------------------------------------------------------------------------
 
 void TF_eDoc_Nativo::reenviarEmailFacade() {
+  if (abaNFSeAtiva()) return gerenciaReenvioemailsNFSe(selecionarNFSe());
   if (abaCTeAtiva()) {
     TQuery *selecao = selecionarCTe();
     verificaSelecaoReenviarEmailCTe(selecao, false);

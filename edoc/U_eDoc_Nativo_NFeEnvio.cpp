@@ -91,7 +91,10 @@ void TF_eDoc_Nativo::btnEnviaClick(TComponent *) {
   });
 }
 
-void TF_eDoc_Nativo::enviarFacade() { abaCTeAtiva() ? enviarCTeFacade(selecionarCTe()) : enviarNFeFacade(selecionarNFe()); }
+void TF_eDoc_Nativo::enviarFacade() {
+  if (abaNFSeAtiva()) return gerenciarEnvioNFSe(selecionarNFSe());
+  abaCTeAtiva() ? enviarCTeFacade(selecionarCTe()) : enviarNFeFacade(selecionarNFe());
+}
 
 bool TF_eDoc_Nativo::verificaSelecaoEnvioNFe(const QString &operacao) {
   bool resultado = true;

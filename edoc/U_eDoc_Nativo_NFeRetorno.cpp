@@ -262,7 +262,10 @@ void TF_eDoc_Nativo::btnResolveClick(TComponent *) {
                    [this] { resolverFacade(); });
 }
 
-void TF_eDoc_Nativo::resolverFacade() { abaCTeAtiva() ? resolverCTe(selecionarCTe()) : resolverNFeFacade(selecionarNFe()); }
+void TF_eDoc_Nativo::resolverFacade() {
+  if (abaNFSeAtiva()) return gerenciarResolucaoNFSe(selecionarNFSe());
+  abaCTeAtiva() ? resolverCTe(selecionarCTe()) : resolverNFeFacade(selecionarNFe());
+}
 
 void TF_eDoc_Nativo::resolverNFeFacade(TQuery *query) {
   RichProgresso->Clear();

@@ -2,6 +2,7 @@
 
 #include "spdNFe.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 
 #include <functional>
@@ -353,16 +354,38 @@ QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
   }
   const QRegularExpression::PatternOptions linhas =
       QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption;
-  const QStringList partes = tx2.split(QRegularExpression("^INCLUIR(CTe|MDFe)?\\s*$", linhas));
+  // An NFS-e lot holds RPS ("INCLUIRRPS" … "SALVARRPS"), each answered on a line of its own.
+  const QString inicio = kind == "nfse" ? "^INCLUIR(RPS)?\\s*$" : "^INCLUIR(CTe|MDFe)?\\s*$";
+  const QString fim = kind == "nfse" ? "^SALVAR(RPS)?\\s*$" : "^SALVAR(CTe|MDFe)?\\s*$";
+  const QStringList partes = tx2.split(QRegularExpression(inicio, linhas));
+  QStringList respostas;
   for (qsizetype i = 1; i < partes.size(); ++i) {
-    const QString doc = partes[i].section(QRegularExpression("^SALVAR(CTe|MDFe)?\\s*$", linhas), 0, 0);
+    const QString doc = partes[i].section(QRegularExpression(fim, linhas), 0, 0);
     FakeEdocDocumento d;
-    d.handle = proximoHandle++;
     d.lote = lote;
     d.tx2 = doc.trimmed();
-    d.numero = CampoTX2(doc, kind == "cte" ? "nCT" : kind == "mdfe" ? "nMDF" : kind == "nfse" ? "NumeroRps" : "nNF");
-    d.serie = CampoTX2(doc, kind == "nfse" ? "SerieRps" : "serie");
-    d.idintegracao = CampoTX2(doc, "IdIntegracao");
+    if (kind == "nfse") {
+      d.numero = CampoTX2(doc, "NumeroRps");
+      if (d.numero.isEmpty()) d.numero = CampoTX2(doc, "Numerort");
+      d.serie = CampoTX2(doc, "SerieRps");
+      if (d.serie.isEmpty()) d.serie = CampoTX2(doc, "codigoseriert");
+      d.idintegracao = CampoTX2(doc, "idIntegracao");
+      if (d.idintegracao.isEmpty()) d.idintegracao = CampoTX2(doc, "IdIntegracao");
+      const bool existe = std::any_of(documentos[kind].begin(), documentos[kind].end(), [&](const FakeEdocDocumento &o) {
+        return o.numero == d.numero && o.serie == d.serie && o.situacao != "DESCARTADA";
+      });
+      if (existe) {
+        respostas << "EXCEPTION|EspdManNFSeJaExisteException|RPS já existe no Manager: rps(" + d.numero + ") série(" +
+                         d.serie + ")";
+        continue;
+      }
+    }
+    d.handle = proximoHandle++;
+    if (kind != "nfse") {
+      d.numero = CampoTX2(doc, kind == "cte" ? "nCT" : kind == "mdfe" ? "nMDF" : "nNF");
+      d.serie = CampoTX2(doc, "serie");
+      d.idintegracao = CampoTX2(doc, "IdIntegracao");
+    }
     d.chave = kind == "nfse" ? QString() : ChaveAcesso(CampoTX2(doc, "CNPJ"), Modelo(kind), d.serie, d.numero, d.handle);
     d.cstat = outcomeCStat;
     d.motivo = outcomeCStat == "204" || outcomeCStat == "539" ? outcomeMotivo + " [chNFe:" + d.chave + "]" : outcomeMotivo;
@@ -381,9 +404,11 @@ QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
                   : "<" + Raiz(kind) + "><!-- TX2 recebido; XML não assinado: motor fiscal ausente -->" +
                         d.tx2.toHtmlEscaped() + "</" + Raiz(kind) + ">";
     }
+    if (kind == "nfse")
+      respostas << QString::number(d.handle) + "|" + d.idintegracao + "|" + d.numero + "|" + d.serie + "|" + d.situacao;
     documentos[kind].push_back(d);
   }
-  return "OK";
+  return kind == "nfse" ? respostas.join("\r\n") : "OK";
 }
 
 QString FakeManagerEdoc::Consulta(const QString &kind, const QMap<QString, QString> &query) {

@@ -22,8 +22,10 @@ protected:
   QString Envia(const QString &kind, const QString &numero) {
     const QString tx2 = "NumLote=1\r\nINCLUIR\r\nnNF_B08=" + numero + "\r\nnCT_B08=" + numero + "\r\nnMDF=" + numero +
                         "\r\nNumeroRps=" + numero + "\r\nIdIntegracao=" + numero + "\r\nserie=1\r\nSALVAR\r\n";
-    EXPECT_EQ(Post("/ManagerAPIWeb/" + kind + "/envia", {TConexaoManagerEdoc::Campo("arquivo", tx2)}), "OK");
+    const QString resposta = Post("/ManagerAPIWeb/" + kind + "/envia", {TConexaoManagerEdoc::Campo("arquivo", tx2)});
     const FakeEdocDocumento d = fake.Documents(kind).back();
+    // An NFS-e lot is answered one line per RPS, beginning with its handle.
+    EXPECT_EQ(resposta, kind == "nfse" ? QString::number(d.handle) + "|" + numero + "|" + numero + "||AUTORIZADA" : "OK");
     return kind == "nfse" ? QString::number(d.handle) : d.chave;
   }
 

@@ -5,6 +5,7 @@
 #include "U_ControleTipoDocumento.h"
 #include "U_eDocCancelamento.h"
 #include "U_eDoc_Nativo.h"
+#include "U_eDocContingenciaEPEC.h"
 #include "spdNFe.h"
 
 #include <QCryptographicHash>
@@ -475,8 +476,15 @@ TEST_F(NativoEnvio, EpecStripCountsThePendingEpecNotes) {
     db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal BETWEEN 24001 AND 24003");
     edoc->TrataIndicadoresContingencia(1);
     EXPECT_FALSE(edoc->pnlAlerta->Visible());
-    dialogs.Answer(mrOk, "O monitor de contingência EPEC");
-    EXPECT_THROW(edoc->btnContingenciaClick(edoc->btnContingencia), EAbort);
+    // The monitor lists the notes but does not transmit from this manager yet.
+    dialogs.OnModal("F_eDocContingenciaEPEC", [&](TForm &f) {
+      auto &monitor = static_cast<TF_eDocContingenciaEPEC &>(f);
+      EXPECT_TRUE(monitor.lblEnviados->Caption().startsWith("Documentos Enviados: 0 / "));
+      monitor.B_Transmitir->Click();
+      monitor.B_Sair->Click();
+    });
+    dialogs.Answer(mrOk, "O envio de NF-e em contingência EPEC por este Gerenciador e-Doc ainda não está disponível");
+    edoc->btnContingenciaClick(edoc->btnContingencia);
     edoc->Q_Parametros->Close();
     db.Exec("UPDATE kovra_nfe.parametros SET controle_epec_intervalo = 0 WHERE codigo_empresa = 1");
     dialogs.Answer(mrOk, "Intervalo para o Controle de Contingência EPEC não configurado");

@@ -1,0 +1,216 @@
+// The document-manager server of the coupon and service-note operations.
+#include "Dialogs.h"
+#include "SysUtils.h"
+#include "U_Datamodule_Library.h"
+#include "U_eDoc_Nativo.h"
+
+#include <QUrl>
+
+void TF_eDoc_Nativo::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double,
+                                             TOrigemEnvio_Log Origem_Envio_log) {
+  FtipoConexao = tipoConexao;
+  if (tipoConexao == tcDBE) EdocNaoDisponivel("A conexão do Ponto de Venda (parâmetros do PDV)");
+  Q_Parametros->Close();
+  Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(empresa);
+  Q_Parametros->Open();
+  if (Q_Parametros->IsEmpty()) return;
+  const std::pair<const char *, const char *> obrigatorios[] = {
+      {"edoc_host", "Atenção! Host não configurado!"},   {"edoc_porta", "Atenção! Porta não configurada!"},
+      {"edoc_grupo", "Atenção! Grupo não configurado!"}, {"edoc_usuario", "Atenção! Usuario não configurado!"},
+      {"edoc_senha", "Atenção! Senha não configurada!"}, {"edoc_delimitador", "Atenção! Delimitador não configurado!"}};
+  for (const auto &[campo, mensagem] : obrigatorios)
+    if (Q_Parametros->FieldByName(campo)->AsString().trimmed().isEmpty()) throw Exception(mensagem);
+  const auto valor = [this](const char *campo) { return Q_Parametros->FieldByName(campo)->AsString().trimmed(); };
+  ManagerNFCe.Configura({valor("edoc_host"), valor("edoc_porta"), valor("cnpj"), valor("edoc_grupo"),
+                         valor("edoc_usuario"), valor("edoc_senha"), valor("edoc_delimitador")});
+  delimitador = ManagerNFCe.Delimitador();
+  fOrigemEnvioNota = Origem_Envio_log;
+}
+
+// ---- Emission modes, status and the terminals' emission type -------------------------
+
+bool TF_eDoc_Nativo::verificarManagerAtivoNFCe() {
+  return !TConexaoManagerEdoc::ErroRetorno(ManagerNFCe.Get("/ManagerAPIWeb/nfce/modo"));
+}
+
+QString TF_eDoc_Nativo::ConsultaFormaEmissaoNFCE() { return ManagerNFCe.Get("/ManagerAPIWeb/nfce/modo?GetConfig=1"); }
+
+QString TF_eDoc_Nativo::ConsultaFormaEmissaoNFE() { return ManagerNFCe.Get("/ManagerAPIWeb/nfe/modo?GetConfig=1"); }
+
+void TF_eDoc_Nativo::SetarModoManagerNFCe(const QString &modo) {
+  try {
+    const QString enviado = modo == "1" ? "1" : modo == "5" ? "FSDA" : modo == "9" ? "10" : QString();
+    ManagerNFCe.Get("/ManagerAPIWeb/nfce/modo?modo=" + enviado);
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    MessageDlg("Problemas ao alterar Modo!\r" + QString::fromUtf8(E.what()), mtError, {mbOK}, 0);
+  }
+}
+
+void TF_eDoc_Nativo::AlterarModoNFeParametros(const QString &modo) {
+  if (modo.isEmpty()) return;
+  try {
+    ManagerNFCe.Get("/ManagerAPIWeb/nfe/modo?Modo=" +
+                    QString::fromUtf8(QUrl::toPercentEncoding(modo == "FS-DA" ? QString("FSDA") : modo)));
+    MessageDlg(modo.toUpper() != "NORMAL" ? "Modo de Emissão alterado com sucesso para Contingência " + modo + "\r"
+                                          : "Modo de Emissão alterado com sucesso para " + modo,
+               mtInformation, {mbOK}, 0);
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    MessageDlg("Problemas ao alterar Modo!\r" + QString::fromUtf8(E.what()), mtError, {mbOK}, 0);
+  }
+}
+
+QString TF_eDoc_Nativo::ConsultarStatusNFeParametros() {
+  QString retorno;
+  try {
+    const QString resposta = ManagerNFCe.Get("/ManagerAPIWeb/nfe/status");
+    if (resposta.toUpper().contains("CERTIFICADO VENCIDO EM")) {
+      lblInfoCertificado->SetCaption(resposta.trimmed());
+      pnlVerificaCertificado->SetVisible(true);
+      return {};
+    }
+    retorno = resposta;
+    validaException(resposta);
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    throw Exception(QString::fromUtf8(E.what()));
+  }
+  return retorno;
+}
+
+void TF_eDoc_Nativo::ValidarStatusNFeParametros(const QString &retorno, TStatusNFCe &status) {
+  QString texto = QString(retorno).replace("\r\n", " ").trimmed();
+  const auto limpa = [](QString t) { return t.replace('|', ' ').replace(';', ' ').trimmed(); };
+  // Deletes through the marker (and the characters after it) and returns what comes before the next one.
+  const auto trecho = [&](const QString &marca, int alem, const QString &proxima) {
+    const int i = int(texto.indexOf(marca));
+    if (i >= 0) texto.remove(0, i + int(marca.length()) + alem);
+    const int fim = int(texto.indexOf(proxima));
+    return limpa(fim >= 0 ? texto.left(fim) : texto);
+  };
+  status.Ambiente = trecho("AMBIENTE=", 0, "MODOATUAL");
+  const QString modo = trecho("MODOATUAL=", 0, "SCAN=");
+  static const QMap<QString, int> modos{{"Normal", 0}, {"FSDA", 1}, {"FS", 1}, {"DPEC", 2}, {"SCAN", 3},
+                                        {"SVCAN", 4},  {"EPEC", 4}, {"SVCRS", 5}};
+  if (modos.contains(modo)) status.Modo = modos.value(modo);
+  status.SitScan = trecho("SCAN=", 13, "NORMAL=");
+  status.SitSefaz = trecho("NORMAL=", 13, "[Estatística]");
+}
+
+TDatabase *TF_eDoc_Nativo::ConexaoPDV(TTipoConexao conexao) {
+  TDatabase *principal = DataModule_Library->Database1;
+  if (conexao == tcBDE) return principal;
+  if (!FConexaoPDV) {
+    FConexaoPDV = new TDatabase(this);
+    FConexaoPDV->SetName("Database_PDV");
+    FConexaoPDV->SetDatabaseName("Data_Base_PDV");
+  }
+  if (!FConexaoPDV->Connected()) {
+    principal->CheckConnected();
+    FConexaoPDV->CopyConnectionFrom(principal->Handle());
+    FConexaoPDV->Open();
+  }
+  return FConexaoPDV;
+}
+
+namespace {
+// One statement in a transaction of its own on the connection.
+void ExecutaComCommit(TDatabase *db, const QString &sql, const std::function<void(TQuery &)> &parametros) {
+  TQuery q;
+  q.SetDatabase(db);
+  q.SQL()->SetText(sql);
+  parametros(q);
+  db->StartTransaction();
+  try {
+    q.ExecSQL();
+    db->Commit();
+  } catch (...) {
+    db->Rollback();
+    throw;
+  }
+}
+}  // namespace
+
+void TF_eDoc_Nativo::AtualizarTipoEmissaoPDVs(const QString &tipoEmissao, TTipoConexao conexao,
+                                              const QDateTime &dataContingencia, const QString &motivo,
+                                              double codigoEmpresa) {
+  ExecutaComCommit(ConexaoPDV(conexao),
+                   "UPDATE KOVRA_PDV.PDV SET TIPO_EMISSAO = :TIPO_EMISSAO,"
+                   " CONTINGENCIA_DATA = KOVRA_PDV.FORMAT_DATE_PDV(:CONTINGENCIA_DATA),"
+                   " CONTINGENCIA_MOTIVO = :CONTINGENCIA_MOTIVO WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA AND ATIVO = 1",
+                   [&](TQuery &q) {
+                     q.ParamByName("TIPO_EMISSAO")->SetAsString(tipoEmissao);
+                     TParam *data = q.ParamByName("CONTINGENCIA_DATA");
+                     if (!dataContingencia.isValid() || dataContingencia.toMSecsSinceEpoch() <= 0)
+                       data->Clear();
+                     else
+                       data->SetAsString(dataContingencia.toString("dd/MM/yyyy HH:mm:ss"));
+                     q.ParamByName("CONTINGENCIA_MOTIVO")->SetAsString(motivo);
+                     q.ParamByName("CODIGO_EMPRESA")->SetAsFloat(codigoEmpresa);
+                   });
+}
+
+void TF_eDoc_Nativo::InserirLogTipoEmissao(const QString &motivo, const QString &usuario, TTipoConexao conexao,
+                                           double contingenciaForma, double codigoEmpresa, double idUsuario,
+                                           double tipoEmissao, double numeroPDV) {
+  ExecutaComCommit(
+      ConexaoPDV(conexao),
+      "INSERT INTO KOVRA_PDV.PDV_LOG_TIPO_EMISSAO (ID_PDV_LOG_TIPO_EMISSAO, SEQUENCIAL_PDV, DATA, MOTIVO,"
+      " TIPO_EMISSAO, USUARIO, ID_USUARIO, CONTINGENCIA_FORMA)"
+      " SELECT KOVRA_PDV.SQ_PDV_LOG_TIPO_EMISSAO.NEXTVAL, P.SEQUENCIAL_PDV, NVL(P.CONTINGENCIA_DATA, CURRENT_TIMESTAMP),"
+      " CASE WHEN P.SEQUENCIAL_PDV = :NUMERO_PDV THEN SUBSTR(:MOTIVO, 1, 256)"
+      " ELSE SUBSTR('Tipo Emissão Alterado pelo PDV:  ' || :PDV_TEXTO || ' Motivo: ' || :MOTIVO, 1, 256) END,"
+      " :TIPO_EMISSAO, :USUARIO, :ID_USUARIO, :CONTINGENCIA_FORMA"
+      " FROM KOVRA_PDV.PDV P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.ATIVO = 1 AND P.MODO_INTEGRACAO = 'ONLINE'",
+      [&](TQuery &q) {
+        q.ParamByName("NUMERO_PDV")->SetAsFloat(numeroPDV);
+        q.ParamByName("PDV_TEXTO")->SetAsString(QString::number(numeroPDV, 'f', 0));
+        q.ParamByName("MOTIVO")->SetAsString(motivo);
+        q.ParamByName("TIPO_EMISSAO")->SetAsString(QString::number(tipoEmissao, 'f', 0));
+        q.ParamByName("USUARIO")->SetAsString(usuario);
+        q.ParamByName("ID_USUARIO")->SetAsFloat(idUsuario);
+        q.ParamByName("CONTINGENCIA_FORMA")->SetAsFloat(contingenciaForma);
+        q.ParamByName("CODIGO_EMPRESA")->SetAsFloat(codigoEmpresa);
+      });
+}
+
+QDateTime TF_eDoc_Nativo::ServerDate() {
+  TQuery q;
+  q.SetDatabase(ConexaoPDV(tcDBE));
+  q.SQL()->SetText("SELECT SYSDATE \"Data\" FROM DUAL");
+  q.Open();
+  return q.Fields(0)->AsDateTime();
+}
+
+QDateTime TF_eDoc_Nativo::fDataServidor() {
+  try {
+    return ServerDate();
+  } catch (const std::exception &) {
+    throw Exception("Erro ao buscar a Data Servidor");
+  }
+}
+
+void TF_eDoc_Nativo::retornaModoCTe(QString &modo) {
+  const QString retorno = ManagerNFCe.Get("/ManagerAPIWeb/cte/modo?getconfig");
+  validaException(retorno);
+  if (!retorno.toUpper().contains("MODOOPERACAO=FSDA")) {
+    modo = "NORMAL";
+    return;
+  }
+  modo = "CONTINGENCIA";
+  const int ambiente = int(retorno.toUpper().indexOf("AMBIENTE="));
+  lblAmbiente->SetCaption(ambiente >= 0 && retorno.mid(ambiente + 9, 1) == "2" ? "Homologação" : "Produção");
+  comboModo->SetItemIndex(1);
+  GroupBoxMotivo->SetVisible(true);
+}
+
+void TF_eDoc_Nativo::retornaNumeroAutomatico(const QString &tipo, QString &numeroAutomatico) {
+  numeroAutomatico.clear();
+  if (!QStringList{"NFCE", "NFE", "MDFE", "CTE"}.contains(tipo)) return;
+  numeroAutomatico = TConexaoManagerEdoc::ValorConfiguracao(
+      ManagerNFCe.Get("/ManagerAPIWeb/" + tipo.toLower() + "/modo?GetConfig=1"), "NumeroAutomatico");
+}
