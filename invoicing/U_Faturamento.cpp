@@ -518,6 +518,7 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   Q_ControleDataFaturamento->BeforeOpen = [this](TDataSet *d) { Q_ControleDataFaturamentoBeforeOpen(d); };
   Q_Painel->BeforeOpen = [this](TDataSet *d) { Q_PainelBeforeOpen(d); };
   Q_Romaneio->AfterOpen = [this](TDataSet *d) { Q_RomaneioAfterOpen(d); };
+  Q_Romaneio->AfterEdit = [this](TDataSet *d) { selecaoAoEditar = d->FieldByName("SELECAO_EDOC")->Value(); };
   Q_Romaneio->BeforePost = [this](TDataSet *d) { Q_RomaneioBeforePost(d); };
   Q_Romaneio->AfterPost = [this](TDataSet *d) { Q_RomaneioAfterPost(d); };
   Q_Romaneio->AfterScroll = [this](TDataSet *) { cxGrid1DBTableView1FocusedRecordChanged(); };

@@ -198,6 +198,12 @@ class TF_Faturamento : public TF_Single_Form {
   void Q_RomaneioBeforePost(TDataSet *DataSet);
   void Q_RomaneioAfterPost(TDataSet *DataSet);
   void cxRomaneioPropertiesEditValueChanged(TComponent *Sender);
+  // Whether the carrier is someone else's, not one of the companies; keeps whether it issues CT-e.
+  bool TransportadoraTerceira(double Transportadora);
+  int transp_conhecimento_tr = 0;
+  // The selection box as the row's edit found it: a post that changed only the box is a tick,
+  // however many ticks wait in the row's cached updates.
+  QVariant selecaoAoEditar;
 
   // ---- billing date ----
   void btn_abrirClick(TComponent *Sender);

@@ -22,10 +22,14 @@ namespace {
 
 const QString Advertencia = ".:: Advertência ::.";
 
-[[noreturn]] void RecusaCaixa(const QString &mensagem) {
+}  // namespace
+
+void RecusaCaixa(const QString &mensagem) {
   Application->MessageBox(mensagem, Advertencia, MB_OK | MB_ICONWARNING);
   Abort();
 }
+
+namespace {
 
 // Closing value of an item (ip: item, pr: product; unidade: the product's unit column).
 QString ValorFechamento(const QString &unidade) {

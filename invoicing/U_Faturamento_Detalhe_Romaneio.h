@@ -286,3 +286,6 @@ private:
 };
 
 extern TF_Faturamento_Detalhe_Romaneio *F_Faturamento_Detalhe_Romaneio;
+
+// A refusal in the load list's warning box (".:: Advertência ::."), then the silent abort.
+[[noreturn]] void RecusaCaixa(const QString &mensagem);

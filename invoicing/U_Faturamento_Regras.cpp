@@ -3,7 +3,11 @@
 #include <SysUtils.h>
 
 #include "U_Faturamento.h"
+#include "U_Faturamento_Detalhe_Romaneio.h"
 #include "U_KOVRA.h"
+#include "U_Utils.h"
+
+#include <cmath>
 
 namespace {
 
@@ -18,13 +22,11 @@ bool SemTransporte(TDataSet *d) {
 void TF_Faturamento::cxRomaneioPropertiesEditValueChanged(TComponent *) { grava_romaneio = false; }
 
 void TF_Faturamento::Q_RomaneioAfterPost(TDataSet *DataSet) {
-  TField *selecao = DataSet->FieldByName("SELECAO_EDOC");
-  if (selecao->Value() == selecao->OldValue()) grava_romaneio = true;
+  if (DataSet->FieldByName("SELECAO_EDOC")->Value() == selecaoAoEditar) grava_romaneio = true;
 }
 
-// The rules that need the load-list detail form open (seal against open orders,
-// carrier, hooks, weighing, delivery sector, CT-e order) apply only while it
-// exists; it is not part of this screen yet, so they are not reached here.
+// The transport rules (seal against open orders, carrier, hooks, weighing, delivery sector,
+// CT-e order) need the load-list detail form: they apply only while it exists.
 void TF_Faturamento::Q_RomaneioBeforePost(TDataSet *DataSet) {
   TField *lacre = DataSet->FieldByName("NUMERO_LACRE");
   if (grava_romaneio && frete && lacre->AsString() != lacre->OldValue().toString() && !lacre->AsString().isEmpty() &&
@@ -33,8 +35,98 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet *DataSet) {
         "Atenção! É Necessário fazer o Encerramento do Frete, "
         "caso informado o número do lacre!",
         mtWarning);
-  TField *selecao = DataSet->FieldByName("SELECAO_EDOC");
-  if (selecao->Value() != selecao->OldValue()) return;
+  TF_Faturamento_Detalhe_Romaneio *detalhe = F_Faturamento_Detalhe_Romaneio;
+  if (detalhe && grava_romaneio) {
+    TField *operacao = DataSet->FieldByName("ID_TIPO_OPERACAO_TRANSP");
+    if (Q_Parametros->FieldByName("ATIVAR_INTEGRACAO_MULTI_CTE")->AsInteger() != 1 &&
+        Q_Parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString() != "A") {
+      if (!operacao->IsNull()) operacao->Clear();
+    } else if (operacao->AsFloat() <= 0) {
+      RecusaFaturamento("Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique.", mtInformation);
+    }
+  }
+  if (DataSet->FieldByName("SELECAO_EDOC")->Value() != selecaoAoEditar) return;
+
+  if (detalhe) {
+    const double romaneio = DataSet->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+    TField *transportadora = DataSet->FieldByName("SEQUENCIAL_TRANSPORTADORA");
+    if (grava_romaneio) {
+      if (lacre->OldValue().toString().isEmpty() && !lacre->AsString().isEmpty()) {
+        auto abertos = ConsultaFaturamento(
+            "SELECT COUNT(1) QTD_PEDIDOS FROM KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "
+            "AND P.EXPEDIDO = 0");
+        abertos->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
+        abertos->Open();
+        if (abertos->FieldByName("QTD_PEDIDOS")->AsInteger() > 0) {
+          if (detalhe->DBEdit6->CanFocus()) detalhe->SetActiveControl(detalhe->DBEdit6);
+          RecusaCaixa(
+              "Não é permitido gravar o número do lacre no romaneio, pois existem pedidos que não foram encerrados na "
+              "Expedição. Por favor, verifique!");
+        }
+      }
+      if (!SemTransporte(DataSet) && Trim(transportadora->AsString()).isEmpty())
+        RecusaFaturamento("É necessário selecionar a Transportadora !", mtError);
+      const double ganchos = std::abs(DataSet->FieldByName("QUANTIDADE_GANCHO")->AsFloat());
+      if (ganchos != 0) {
+        // Hooks carry bone-in meat: the expedited bone-in quantity, or its batches when it went by batch.
+        auto comOsso = ConsultaFaturamento(
+            "SELECT SUM(IP.QUANTIDADE_EXPEDIDO) QUANTIDADE\n"
+            "  FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PEDIDO P, KOVRA_VEN.PRODUTO PR\n"
+            " WHERE P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO\n"
+            "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND P.EXPEDIDO = 1 AND IP.EXPEDIDO = 1\n"
+            "   AND PR.TIPO_CLASSIFICACAO = 'CCO'\n"
+            "   AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_PEDIDO_LOTE L WHERE L.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO)\n"
+            "HAVING SUM(IP.QUANTIDADE_EXPEDIDO) > 0\n"
+            "UNION ALL\n"
+            "SELECT COUNT(1) QUANTIDADE\n"
+            "  FROM KOVRA_VEN.ITEM_PEDIDO_LOTE L, KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PEDIDO P, KOVRA_VEN.PRODUTO PR\n"
+            " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO\n"
+            "   AND PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+            "   AND P.EXPEDIDO = 1 AND IP.EXPEDIDO = 1 AND PR.TIPO_CLASSIFICACAO = 'CCO'\n"
+            "HAVING COUNT(1) > 0");
+        comOsso->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
+        comOsso->Open();
+        if (comOsso->IsEmpty())
+          RecusaFaturamento(
+              "Operação não permitida! Foi informado a quantidade de ganchos, mas o romaneio não possui carregamento de "
+              "carne com osso!",
+              mtError);
+        if (ganchos > comOsso->FieldByName("QUANTIDADE")->AsFloat())
+          RecusaFaturamento("Operação não permitida! Quantidade de ganchos maior que o carregamento de carne c/ osso (" +
+                                FloatToStr(ganchos) + ")!",
+                            mtError);
+      }
+      if (!SemTransporte(DataSet) && Q_Parametros->FieldByName("SOLICITA_PLACA_EXPEDICAO")->AsInteger() == 1 &&
+          DataSet->FieldByName("ID_PESAGEM")->IsNull()) {
+        Application->MessageBox("É necessário informar uma pesagem para este romaneio.", "Faturamento", MB_OK | MB_ICONERROR);
+        Abort();
+      }
+    }
+
+    TField *setor = DataSet->FieldByName("CODIGO_SETOR_ENTREGA");
+    TField *idSetor = DataSet->FieldByName("ID_SETOR_ENTREGA");
+    const QVariant id = !SemTransporte(DataSet) && !setor->IsNull()
+                            ? RetornaCampo("kovra_ven.setor_entrega", "id_setor_entrega", "codigo_setor_entrega", "",
+                                           setor->AsFloat())
+                            : QVariant();
+    if (id.isNull()) {
+      if (!idSetor->IsNull()) idSetor->Clear();
+    } else {
+      idSetor->SetValue(id);
+    }
+
+    if (!SemTransporte(DataSet)) {
+      if (detalhe->Visible() && TransportadoraTerceira(transportadora->AsFloat()) && transp_conhecimento_tr == 1 &&
+          DataSet->FieldByName("ID_CTE_PEDIDO")->IsNull()) {
+        if (detalhe->edtPedidoCTe->CanFocus()) detalhe->SetActiveControl(detalhe->edtPedidoCTe);
+        RecusaFaturamento(
+            "Atenção! A Transportadora informada está parametrizada para gerar Conhecimento de Transporte.\r\n"
+            "É necessário informar o Pedido CT-e. ",
+            mtInformation);
+      }
+      detalhe->edtPedidoCTeExit(detalhe->edtPedidoCTe);
+    }
+  }
 
   // A warehouse's return note is its administrator's and no other load list's.
   if (DataSet->FieldByName("LOCAL_EXPEDICAO")->AsString() == "A" && !DataSet->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull()) {
@@ -119,4 +211,20 @@ void TF_Faturamento::Q_RomaneioBeforePost(TDataSet *DataSet) {
     if (!pedidos->IsEmpty())
       RecusaFaturamento("Atenção! Informe a quantidade de pallets por pedido em Controle de Pallets!", mtInformation);
   }
+}
+
+bool TF_Faturamento::TransportadoraTerceira(double Transportadora) {
+  auto t = ConsultaFaturamento(
+      "SELECT T.CGC, NVL(T.GERAR_CONHECIMENTO_TRANSPORTE,0) GERAR_CONHECIMENTO_TRANSPORTE FROM KOVRA_VEN.TRANSPORTADORA T "
+      "WHERE T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA");
+  t->ParamByName("SEQUENCIAL_TRANSPORTADORA")->SetAsFloat(Transportadora);
+  t->Open();
+  transp_conhecimento_tr = t->IsEmpty() ? 0 : t->FieldByName("GERAR_CONHECIMENTO_TRANSPORTE")->AsInteger();
+  if (t->IsEmpty()) return false;
+  const QString cnpj = SomenteNumeros(t->FieldByName("CGC")->AsString());
+  auto empresas = ConsultaFaturamento("SELECT CGC FROM KOVRA_FIS.EMPRESA");
+  empresas->Open();
+  for (; !empresas->Eof(); empresas->Next())
+    if (SomenteNumeros(empresas->FieldByName("CGC")->AsString()) == cnpj) return false;
+  return true;
 }

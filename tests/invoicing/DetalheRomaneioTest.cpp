@@ -62,6 +62,8 @@ protected:
 };
 
 TEST_F(DetalheRomaneioTest, ThePendingLoadListIsCompletedSealedClosedAndThenInvoiced) {
+  // Its orders were closed at the expedition: only then does the load list take a seal.
+  db.Exec("update kovra_ven.pedido set expedido = 1 where sequencial_romaneio = 2020");
   Abre(2020, [this](TF_Faturamento_Detalhe_Romaneio &d) {
     EXPECT_EQ(d.Caption(), "Detalhes Romaneio");
     EXPECT_EQ(d.Q_Item_Pedido->RecordCount(), 4);
@@ -175,6 +177,7 @@ TEST_F(DetalheRomaneioTest, PrefillFromTheOrdersRunsOnceAndKeepsTypedWeights) {
 }
 
 TEST_F(DetalheRomaneioTest, ClosingChecksSealWeightsAndQuantityAgainstTheNetWeight) {
+  db.Exec("update kovra_ven.pedido set expedido = 1 where sequencial_romaneio = 2020");
   db.Exec("update kovra_ven.parametros set consiste_exped_peso_liquido = 1");
   db.Exec("update kovra_ven.produto set peso_liquido = 2 where sequencial_produto = 1");
   db.Exec("update kovra_fin.cliente set limite_credito = 900000");
@@ -380,6 +383,9 @@ TEST_F(DetalheRomaneioTest, AReturnFileOffTheLayoutRollsBackAndALayoutWithoutQua
                                    "kovra_ven.romaneio_divergencia) from kovra_ven.romaneio where sequencial_romaneio = 2021"),
             "0/0");
 
+  // Other warehouses of the same administrator, whose return note the load list keeps.
+  db.Exec("update kovra_ven.armazem_exportacao set codigo_entidade = (select a.codigo_entidade from kovra_ven.armazem_exportacao a "
+          "where a.id_armazem_exportacao = 1) where id_armazem_exportacao in (2, 3)");
   db.Exec("update kovra_ven.romaneio set id_armazem_exportacao = 3 where sequencial_romaneio = 2021");
   Abre(2021, [this](TF_Faturamento_Detalhe_Romaneio &d) {
     dialogs.Answer(mrOk, "É necessário Configurar o Layout Arquivo Retorno Recepção Física no Cadastro do Armazém ! ");
