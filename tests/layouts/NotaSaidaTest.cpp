@@ -1,0 +1,149 @@
+// The outbound-note layouts on the demo notes of load list 33001 (company 2): called by the
+// configured name as the invoiced-notes screen calls them, printed to a spool that keeps
+// every job, and compared with their golden call record and page grid.
+#include "FaturamentoFixture.h"
+#include "Golden.h"
+#include "ProcedimentoExportado.h"
+#include "U_Nota_Faturada.h"
+
+#include <PrintPreview.h>
+#include <Printers.h>
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+// The departure time is the server's clock: the goldens hold it as "hh:mm:ss".
+QByteArray SemHora(const QString &texto) {
+  return QString(texto).replace(QRegularExpression("\\b\\d\\d:\\d\\d:\\d\\d\\b"), "hh:mm:ss").toUtf8();
+}
+
+class NotaSaidaTest : public FaturamentoFixture {
+protected:
+  void SetUp() override {
+    FaturamentoFixture::SetUp();
+    db.Exec("update kovra_ven.parametros set utiliza_nfe = 0");
+    TRDprint::SetSetupHook([this](TRDprint &p) {
+      p.OpcoesPreview()->SetPreview(preview);
+      return confirma;
+    });
+    TRDprint::SetSpoolHook([this](const TRDprint &, const textprint::Job &job) {
+      if (falhaImpressora) throw EPrinterError("impressora LPT1 desligada");
+      jobs.push_back(job);
+    });
+    F_Nota_Faturada = new TF_Nota_Faturada(Application);
+  }
+  void TearDown() override {
+    TRDprint::SetSetupHook(nullptr);
+    TRDprint::SetSpoolHook(nullptr);
+    delete F_Nota_Faturada;
+    F_Nota_Faturada = nullptr;
+    FaturamentoFixture::TearDown();
+  }
+  // Key list 0 as the screen's note action fills it, then the configured layout.
+  void Imprime(std::initializer_list<int> notas, const QString &layout = "ex_impressao_nota_saida_vantero") {
+    LimpaClausulaIn(0);
+    for (int n : notas) InsereClausulaIn(0, n);
+    Application->Invoke(F_Nota_Faturada, [&] { ChamaProcedimentoExportado(layout, &F_Nota_Faturada); });
+  }
+  QString Nota(int sequencial) const {
+    return db.Scalar(QString("select situacao || ' ' || nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = %1")
+                         .arg(sequencial));
+  }
+  bool preview = false, confirma = true, falhaImpressora = false;
+  std::vector<textprint::Job> jobs;
+};
+
+TEST_F(NotaSaidaTest, VanteroPrintsEachNoteWithTheNextNumberAndMarksIt) {
+  Imprime({33001, 33002});
+  ASSERT_EQ(falhas, QStringList());
+  ASSERT_EQ(jobs.size(), 2u);
+  ExpectGolden(SemHora(jobs[0].Record()), "vantero_33001.record.txt");
+  ExpectGolden(SemHora(jobs[0].Grid()), "vantero_33001.grid.txt");
+  ExpectGolden(SemHora(jobs[1].Grid()), "vantero_33002_estrangeiro.grid.txt");
+  EXPECT_EQ(Nota(33001), "I 5001");
+  EXPECT_EQ(Nota(33002), "I 5002");
+  EXPECT_EQ(db.Scalar("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = 2"), "5002");
+  EXPECT_EQ(db.Scalar("select string_agg(numero_titulo, ',' order by 1) from kovra_fin.titulo_receber "
+                      "where sequencial_pedido = 33001"),
+            "5001-1,5001-2");
+  // The rightmost field still fits the form's 160 columns.
+  for (const textprint::Job &job : jobs) EXPECT_EQ(job.pages.at(0).GridColumns(), 160);
+  const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/vantero_33001.pdf";
+  QDir().mkpath(QFileInfo(pdf).path());
+  TRDprint p;
+  const_cast<textprint::Job &>(p.Job()) = jobs[0];
+  p.SalvarPdf(pdf);
+  EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+}
+
+TEST_F(NotaSaidaTest, NumbersTypedByTheUserRunOnFromTheFirst) {
+  F_Nota_Faturada->controla_formulario = 1;
+  F_Nota_Faturada->numero_nota_inicial = 1200;
+  Imprime({33001, 33002});
+  ASSERT_EQ(jobs.size(), 2u);
+  EXPECT_EQ(Nota(33001), "I 1200");
+  EXPECT_EQ(Nota(33002), "I 1201");
+  EXPECT_EQ(F_Nota_Faturada->numero_nota_inicial, 1202);
+  // the sequence never moves back
+  EXPECT_EQ(db.Scalar("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = 2"), "5000");
+}
+
+TEST_F(NotaSaidaTest, APreviewAFailingPrinterOrACancelledSetupMarkNothing) {
+  preview = true;
+  int previews = 0;
+  SetPreviewHook([&](TPrintPreviewDialog &) { ++previews; });
+  Imprime({33001});
+  SetPreviewHook(nullptr);
+  EXPECT_EQ(previews, 1);
+  EXPECT_EQ(Nota(33001), "G 1");
+  preview = false;
+  falhaImpressora = true;
+  Imprime({33001});
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].contains("LPT1")) << falhas[0].toStdString();
+  EXPECT_EQ(Nota(33001), "G 1");
+  falhaImpressora = false;
+  confirma = false;
+  Imprime({33001});
+  EXPECT_EQ(falhas.size(), 1);  // silent
+  EXPECT_EQ(Nota(33001), "G 1");
+  EXPECT_EQ(db.Scalar("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = 2"), "5000");
+  EXPECT_EQ(db.Scalar("select string_agg(numero_titulo, ',' order by 1) from kovra_fin.titulo_receber "
+                      "where sequencial_pedido = 33001"),
+            "0-1,0-2");
+}
+
+TEST_F(NotaSaidaTest, TwentyBodyLinesPrintTwentyOneGiveTheLimitMessage) {
+  // note 33002: 19 product rows and the seal row, then one product more
+  db.Exec("insert into kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+          "quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida) "
+          "select 33100 + g, 33002, 1 + g % 5, 1, 10, 10, 100, '000', 7101, 'P' from generate_series(1, 18) g");
+  Imprime({33002});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(Nota(33002), "I 5001");
+  db.Exec("insert into kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+          "quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida) "
+          "values (33199, 33002, 1, 1, 10, 10, 100, '000', 7101, 'P')");
+  dialogs.Answer(IDOK, "A nota possui mais itens que o permitido!");
+  // the note before the long one stays printed
+  Imprime({33001, 33002});
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(jobs.size(), 2u);
+  EXPECT_EQ(Nota(33001), "I 5002");
+}
+
+TEST_F(NotaSaidaTest, ANameThatIsNotExportedAsItStandsIsNotCalled) {
+  for (const QString &nome : {QString("EX_IMPRESSAO_NOTA_SAIDA_VANTERO"), QString(), QString("ex_inexistente")})
+    EXPECT_THROW(ProcedimentoExportado(nome), ErroCarregandoDll) << nome.toStdString();
+  EXPECT_NE(ProcedimentoExportado("ex_impressao_nota_saida_vantero"), nullptr);
+}
+
+TEST_F(NotaSaidaTest, AnEmptyKeyListPrintsAndChangesNothing) {
+  Imprime({});
+  EXPECT_TRUE(jobs.empty());
+  EXPECT_EQ(falhas, QStringList());
+}
+
+}  // namespace
