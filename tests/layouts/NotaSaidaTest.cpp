@@ -10,7 +10,9 @@
 #include <Printers.h>
 
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -144,6 +146,55 @@ TEST_F(NotaSaidaTest, AnEmptyKeyListPrintsAndChangesNothing) {
   Imprime({});
   EXPECT_TRUE(jobs.empty());
   EXPECT_EQ(falhas, QStringList());
+}
+
+}  // namespace
+
+namespace {
+
+// kovra-host printing one note headless into a folder, as a user of the plant.
+int Host(const TestDatabase &db, const QStringList &argumentos, QString *saida) {
+  QProcess host;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("KOVRA_PASSWORD", "faturista");
+  host.setProcessEnvironment(env);
+  host.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-host",
+             QStringList{"--headless", "--server", "127.0.0.1", "--port", QString::number(TestDatabase::Port()),
+                         "--database", db.Name(), "--user", "faturista"} +
+                 argumentos);
+  host.waitForFinished(120000);
+  *saida = QString::fromUtf8(host.readAllStandardOutput() + host.readAllStandardError());
+  return host.exitCode();
+}
+
+TEST(NotaSaidaHost, PrintsANoteHeadlessIntoAFolderAndMarksIt) {
+  TestDatabase db;
+  db.Exec("update kovra_ven.parametros set utiliza_nfe = 0");
+  QTemporaryDir pasta;
+  QString saida;
+  EXPECT_EQ(Host(db, {"--call", "ex_impressao_nota_saida_vantero", "--note", "33001", "--print-to", pasta.path()}, &saida), 0)
+      << saida.toStdString();
+  const QStringList arquivos = QDir(pasta.path()).entryList(QDir::Files, QDir::Name);
+  EXPECT_EQ(arquivos, QStringList({"001-RDprint.calls.txt", "001-RDprint.escp", "001-RDprint.grid.txt", "001-RDprint.pdf"}));
+  QFile grade(pasta.filePath("001-RDprint.grid.txt"));
+  ASSERT_TRUE(grade.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(grade.readAll().contains("005001"));
+  EXPECT_EQ(db.Scalar("select situacao || ' ' || nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = 33001"),
+            "I 5001");
+
+  struct Caso {
+    QStringList argumentos;
+    const char *mensagem;
+  } casos[] = {
+      {{"--call", "ex_nao_existe", "--note", "33002"}, "ex_nao_existe"},
+      {{"--call", "DBSync", "--note", "33002"}, "não é uma impressão"},
+      {{"--call", "ex_impressao_nota_saida_vantero", "--note", "33999"}, "33999"},
+  };
+  for (const Caso &c : casos) {
+    EXPECT_EQ(Host(db, c.argumentos + QStringList{"--print-to", pasta.path()}, &saida), 3) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QString::fromUtf8(c.mensagem))) << saida.toStdString();
+  }
+  EXPECT_EQ(db.Scalar("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 33002"), "G");
 }
 
 }  // namespace
