@@ -5,6 +5,7 @@
 #include "U_ImpressaoNotaSaida.h"
 #include "U_Faturamento.h"
 
+#include <Dialogs.h>
 #include <SysUtils.h>
 
 namespace {
@@ -78,16 +79,24 @@ const TLayoutNotaSaida Vantero = {
 
 }  // namespace
 
+// The plant layouts are chosen by the companies of the notes to print (not by the row the
+// browser's cursor is on): notes of company 4 go to Zalvento, of company 5 to Mirocca; a
+// selection that mixes forms is refused.
 void impressao_nota_saida_vantero(TF_Nota_Faturada **F) {
   TQuery q(*F);
   q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(" SELECT /*PRG#6197*/ codigo_empresa\n   FROM kovra_mat.nota_saida\n  WHERE sequencial_nota_saida = :nota_saida");
-  q.ParamByName("nota_saida")->SetValue(
-      (*F)->Q_Nota_Fiscal->Active() ? (*F)->Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value() : QVariant());
+  q.SQL()->SetText(" SELECT DISTINCT DECODE(codigo_empresa, 4, 4, 5, 5, 0) formulario\n   FROM kovra_mat.nota_saida\n"
+                   "  WHERE sequencial_nota_saida IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)");
   q.Open();
-  const int empresa = q.FieldByName("codigo_empresa")->AsInteger();
-  if (empresa == 4 || empresa == 5)
-    ParaSemSubsistema(empresa == 4 ? "o layout impressao_nota_saida_vantero_zalvento"
-                                   : "o layout impressao_nota_saida_vantero_mirocca");
+  const int formulario = q.FieldByName("formulario")->AsInteger();
+  q.Next();
+  if (!q.Eof()) {
+    MessageDlg("As notas selecionadas usam formulários diferentes (Vantero, Zalvento ou Mirocca). "
+               "Imprima cada formulário separadamente.",
+               mtWarning, {mbOK});
+    Abort();
+  }
+  if (formulario == 4) ParaSemSubsistema("o layout impressao_nota_saida_vantero_zalvento");
+  if (formulario == 5) ParaSemSubsistema("o layout impressao_nota_saida_vantero_mirocca");
   ImprimeNotasSaida(**F, Vantero);
 }

@@ -136,6 +136,18 @@ TEST_F(NotaSaidaTest, TwentyBodyLinesPrintTwentyOneGiveTheLimitMessage) {
   EXPECT_EQ(Nota(33001), "I 5002");
 }
 
+TEST_F(NotaSaidaTest, PlantNotesGoToTheirLayoutAndAMixOfFormsIsRefused) {
+  db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, situacao, origem, "
+          "codigo_cliente, sequencial_pedido, valor_total) values (33010, 4, 3, 'G', 'A', 33001, 33001, 10)");
+  dialogs.Answer(mrOk, "formulários diferentes");
+  Imprime({33001, 33010});
+  dialogs.Answer(mrOk, "impressao_nota_saida_vantero_zalvento");
+  Imprime({33010});
+  EXPECT_TRUE(jobs.empty());
+  EXPECT_EQ(Nota(33001), "G 1");
+  EXPECT_EQ(falhas, QStringList());
+}
+
 TEST_F(NotaSaidaTest, ANameThatIsNotExportedAsItStandsIsNotCalled) {
   for (const QString &nome : {QString("EX_IMPRESSAO_NOTA_SAIDA_VANTERO"), QString(), QString("ex_inexistente")})
     EXPECT_THROW(ProcedimentoExportado(nome), ErroCarregandoDll) << nome.toStdString();
