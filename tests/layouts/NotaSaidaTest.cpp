@@ -177,6 +177,25 @@ TEST_F(NotaSaidaTest, PlantNotesGoToTheirLayoutAndAMixOfFormsIsRefused) {
   EXPECT_EQ(falhas, QStringList());
 }
 
+TEST_F(NotaSaidaTest, SuframaHoldsUpToItsValidityDate) {
+  struct Caso {
+    const char *validade;
+    bool suframa;
+  } casos[] = {{"DATE '2026-12-01'", true}, {"DATE '2026-11-30'", false}};
+  for (const Caso &c : casos) {
+    db.Exec(QString("update kovra_fin.cliente set suframa = '200123456', data_validade_suframa = %1 "
+                    "where codigo_cliente = 33001").arg(c.validade));
+    jobs.clear();
+    Imprime({33001});
+    ASSERT_EQ(jobs.size(), 1u);
+    const QString grade = jobs[0].Grid();
+    EXPECT_EQ(grade.contains("CADASTRO SUFRAMA Nº 200123456"), c.suframa) << c.validade;
+    // the ICMS rate of the items and the ICMS summary only without the flag
+    EXPECT_EQ(grade.contains("3.000,00    12,0"), !c.suframa) << c.validade;
+    EXPECT_EQ(grade.contains("Pauta Fiscal:"), !c.suframa) << c.validade;
+  }
+}
+
 TEST_F(NotaSaidaTest, ANameThatIsNotExportedAsItStandsIsNotCalled) {
   for (const QString &nome : {QString("EX_IMPRESSAO_NOTA_SAIDA_VANTERO"), QString(), QString("ex_inexistente")})
     EXPECT_THROW(ProcedimentoExportado(nome), ErroCarregandoDll) << nome.toStdString();
