@@ -2,8 +2,6 @@
 -- with three products, titles and a fiscal price; a foreign customer.
 INSERT INTO kovra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (2, 5000)
   ON CONFLICT (codigo_empresa) DO NOTHING;
-INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, serie, especie, operacao, valida_suframa)
-  VALUES (33001, 'VENDA NOTA FORMULARIO', '1', 'NF', 'V', 1);
 INSERT INTO kovra_rh.funcionario (codigo_funcionario, nome) VALUES (33001, 'JOAO BATISTA MOTORISTA');
 INSERT INTO kovra_ven.transportadora (sequencial_transportadora, razao_social, cgc, endereco, cidade, uf, inscricao_estadual)
   VALUES (33001, 'TRANSPORTES RIO VERDE LTDA', '12.345.678/0001-95', 'ROD BR 060 KM 12', 'RIO VERDE', 'GO', '104567890');
@@ -18,8 +16,8 @@ INSERT INTO kovra_fin.cliente (codigo_cliente, razao_social, uf, endereco, numer
    NULL, NULL);
 INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, data_emissao,
   sequencial_romaneio, numero_pedido, situacao, despesa_adicional) VALUES
-  (33001, 2, 33001, 33001, DATE '2026-12-01', 33001, 33001, 'F', 0),
-  (33002, 2, 33002, 33001, DATE '2026-12-01', 33001, 33002, 'F', 0);
+  (33001, 2, 33001, 1, DATE '2026-12-01', 33001, 33001, 'F', 0),
+  (33002, 2, 33002, 1, DATE '2026-12-01', 33001, 33002, 'F', 0);
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
   codigo_cliente, situacao, origem, sequencial_romaneio, sequencial_pedido, valor_total, total_produtos, peso_liquido,
   peso_bruto, quantidade_volumes, especie_volumes, marca, tipo_frete, frete, sequencial_transportadora, observacoes,

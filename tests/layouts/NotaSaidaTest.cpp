@@ -182,6 +182,7 @@ TEST_F(NotaSaidaTest, SuframaHoldsUpToItsValidityDate) {
     const char *validade;
     bool suframa;
   } casos[] = {{"DATE '2026-12-01'", true}, {"DATE '2026-11-30'", false}};
+  db.Exec("update kovra_ven.categoria_pedido set valida_suframa = 1 where sequencial_categoria_pedido = 1");
   for (const Caso &c : casos) {
     db.Exec(QString("update kovra_fin.cliente set suframa = '200123456', data_validade_suframa = %1 "
                     "where codigo_cliente = 33001").arg(c.validade));
