@@ -1,5 +1,6 @@
 #include "Headless.h"
 #include "HostSession.h"
+#include "ImpressaoNota.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,11 +52,14 @@ int HeadlessRun::Run(HostSession &session) {
   QTimer sweep;
   QObject::connect(&sweep, &QTimer::timeout, [&] { grabber.Sweep(); });
   sweep.start(300);
-  const bool ok = session.CallEntryPoint(Call, Modal);
+  int code = 0;
+  const bool ok = Note != 0 ? (code = ImprimeNotaHeadless(session, Call, Note, PrintTo)) == 0 || code == 4
+                            : session.CallEntryPoint(Call, Modal);
   QApplication::processEvents();
   grabber.Sweep();
   sweep.stop();
   for (QWidget *w : QApplication::topLevelWidgets()) w->close();
+  if (Note != 0) return code;
   if (!ok) {
     QTextStream(stderr) << session.Error() << "\n";
     return 3;

@@ -10,5 +10,7 @@ struct HeadlessRun {
   QString Call;      // entry point to call, empty for none
   bool Modal = false;
   QString GrabDir;   // folder of the PNG grabs, empty for none
+  double Note = 0;   // with PrintTo: the outbound note Call prints (ImprimeNotaHeadless)
+  QString PrintTo;
   int Run(HostSession &session);
 };

@@ -33,6 +33,8 @@ int main(int argc, char **argv) {
       {"call", "Entry point to call in headless mode.", "export"},
       {"modal", "Call the entry point modally."},
       {"grab", "Folder for PNG grabs of the windows shown in headless mode.", "dir"},
+      {"note", "Headless: the outbound note (SEQUENCIAL_NOTA_SAIDA) that --call prints.", "key"},
+      {"print-to", "Headless: folder of the print jobs of --note.", "dir"},
   });
   cli.process(app);
 
@@ -67,7 +69,12 @@ int main(int argc, char **argv) {
 
   int code = 0;
   if (headless) {
-    HeadlessRun run{cli.value("call"), cli.isSet("modal"), cli.value("grab")};
+    HeadlessRun run{cli.value("call"), cli.isSet("modal"), cli.value("grab"), cli.value("note").toDouble(),
+                    cli.value("print-to")};
+    if (cli.isSet("note") && (run.Note <= 0 || run.PrintTo.isEmpty() || run.Call.isEmpty())) {
+      QTextStream(stderr) << "--note needs a note key, --call and --print-to\n";
+      return 3;
+    }
     code = run.Run(session);
   } else {
     MainWindow window(session);

@@ -58,6 +58,10 @@ public:
   TQuery *Q_Imprime_Nota, *Q_Item_Nota, *Q_Item_Nota_MetodoC, *Q_Item_Nota_Frig, *Q_Fatura, *Q_TituloNota,
       *Q_Titulo_Observacao, *Q_Observacao, *Q_Observacao_MetodoC, *Q_ObservacaoZirevevi, *Q_PesoNota, *Q_Frete,
       *Q_Resumo, *Q_PesquisaEmpresa, *Q_Atualiza_Nota, *Q_Atualiza_Titulo;
+  // Numbers a printed note, its order's titles and the company's sequence, and commits.
+  TQuery *Q_Atualiza_NotaC;
+  // The fiscal price of a product in a price table.
+  TQuery *Q_VerificaPauta;
   TQuery *Q_Impressao_Duplicata, *Q_Impressao_Duplicata_MetodoC, *Q_DuplicataSemTitulo, *Q_Duplicata_Zirevevi;
   TQuery *Q_ConferePedido, *Q_ConfereTitulo;
   TDataSource *DS_Nota_Fiscal;

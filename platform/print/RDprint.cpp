@@ -6,6 +6,9 @@
 #include "TextPainter.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -228,8 +231,12 @@ bool TRDprint::Abrir() {
   return true;
 }
 
+QString TRDprint::PastaImpressao() { return qEnvironmentVariable("KOVRA_PRINT_TO"); }
+
 bool TRDprint::Setup() {
-  const bool confirmed = SetupHook() ? SetupHook()(*this) : ShowSetupDialog();
+  const bool headless = !SetupHook() && !PastaImpressao().isEmpty();
+  if (headless) opcoesPreview.preview = false;
+  const bool confirmed = SetupHook() ? SetupHook()(*this) : headless || ShowSetupDialog();
   Record(QStringLiteral("Setup -> %1").arg(confirmed ? "True" : "False"));
   if (!confirmed) {
     open = false;
@@ -318,6 +325,8 @@ void TRDprint::Spool() {
   if (SpoolHook()) {
     SpoolHook()(*this, job);
     destination = QStringLiteral("spool hook");
+  } else if (const QString folder = PastaImpressao(); !folder.isEmpty()) {
+    destination = SaveToFolder(folder);
   } else {
     const QString target = usaGerenciador ? (impressora.isEmpty() ? printers::Default() : impressora) : printers::PortTarget(porta);
     if (target.isEmpty()) throw EPrinterError(QStringLiteral("No printer was chosen and CUPS has no default printer"));
@@ -325,6 +334,26 @@ void TRDprint::Spool() {
     destination = target;
   }
   printed = true;
+}
+
+// The job's four outputs, numbered after the jobs already in the folder.
+QString TRDprint::SaveToFolder(const QString &folder) const {
+  QDir dir(folder);
+  if (!dir.mkpath(".")) throw EPrinterError(QStringLiteral("Cannot create the print folder %1").arg(folder));
+  const int n = int(dir.entryList({QStringLiteral("*.calls.txt")}, QDir::Files).size()) + 1;
+  QString title = job.title;
+  title.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+  const QString base = dir.filePath(QStringLiteral("%1-%2").arg(n, 3, 10, QLatin1Char('0')).arg(title));
+  const auto write = [](const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+      throw EPrinterError(QStringLiteral("Cannot write %1").arg(path));
+  };
+  write(base + QStringLiteral(".calls.txt"), job.Record().toUtf8());
+  write(base + QStringLiteral(".grid.txt"), job.Grid().toUtf8());
+  write(base + QStringLiteral(".escp"), EscP());
+  SalvarPdf(base + QStringLiteral(".pdf"));
+  return base;
 }
 
 void TRDprint::Preview() {

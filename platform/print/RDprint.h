@@ -117,6 +117,12 @@ public:
   std::function<void(TComponent *Sender, int Linha, int Coluna, const QString &Texto)> OnErro;
   std::function<void(TComponent *Sender)> OnCancel;
 
+  // Headless printing, a setting every copy of this layer reads: with the environment
+  // variable KOVRA_PRINT_TO naming a folder, Setup confirms at once without preview and
+  // every job that Fechar prints lands in that folder as NNN-<title>.calls.txt (the call
+  // record), .grid.txt (the page grid), .escp and .pdf, instead of going to a printer.
+  static QString PastaImpressao();
+
   // Replaces the set-up dialog (tests and headless runs). It gets the
   // component and answers whether the user confirmed.
   static void SetSetupHook(std::function<bool(TRDprint &)> hook);
@@ -132,6 +138,7 @@ private:
   textprint::Geometry CurrentGeometry() const;
   bool ShowSetupDialog();
   void Spool();
+  QString SaveToFolder(const QString &folder) const;
   void Preview();
 
   textprint::Geometry geometry;

@@ -1,0 +1,78 @@
+#include "ImpressaoNota.h"
+
+#include "Biblioteca.h"
+#include "HostSession.h"
+#include "U_Datamodule_Library.h"
+#include "U_KOVRA.h"
+#include "U_Nota_Faturada.h"
+
+#include <SysUtils.h>
+
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+// The outbound-note print entry points that take the invoiced-notes form by reference.
+const char *const EntradasNota[] = {
+    "ex_impressao_nota_saida_vantero",          "ex_impressao_nota_saida_vantero_zalvento",
+    "ex_impressao_nota_saida_vantero_mirocca",  "ex_impressao_nota_saida_vantero_continuo",
+    "ex_impressao_nota_saida_felgana",          "ex_impressao_nota_saida_vantero_corimba",
+    "ex_ImpressaoNotaSaidaPelmora",
+};
+
+int Falha(const QString &mensagem, int codigo = 3) {
+  QTextStream(stderr) << mensagem << "\n";
+  return codigo;
+}
+
+double Numero(const QString &sql, double nota) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(sql);
+  q.ParamByName("nota")->SetValue(nota);
+  q.Open();
+  return q.Fields(0)->AsFloat();
+}
+
+}  // namespace
+
+int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota, const QString &Pasta) {
+  ModuleLoader *modulo = session.ModuleExporting(Export);
+  if (!modulo) return Falha(QString("Nenhum módulo carregado exporta %1.").arg(Export));
+  if (std::find(std::begin(EntradasNota), std::end(EntradasNota), Export) == std::end(EntradasNota))
+    return Falha(QString("%1 não é uma impressão de notas de saída.").arg(Export));
+  qputenv("KOVRA_PRINT_TO", Pasta.toLocal8Bit());
+  IniciaBiblioteca();
+  DataModule_Library->Database1->SetHandle(session.Connection().Handle());
+  int codigo = 0;
+  try {
+    if (Numero("SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :nota", Nota) == 0) {
+      codigo = Falha(QString("A nota %1 não existe.").arg(qint64(Nota)));
+    } else {
+      F_Nota_Faturada = new TF_Nota_Faturada(nullptr);
+      F_Nota_Faturada->controla_formulario = RetornaConfiguracao("controla_formulario").toDouble();
+      // the number dialog confirmed with its proposal
+      if (F_Nota_Faturada->controla_formulario > 0)
+        F_Nota_Faturada->numero_nota_inicial =
+            Numero("SELECT NVL(MAX(S.SEQUENCIA_NOTA),0) + 1 FROM KOVRA_MAT.NOTA_SAIDA_SEQUENCIA S, KOVRA_MAT.NOTA_SAIDA N\n"
+                   "WHERE N.SEQUENCIAL_NOTA_SAIDA = :nota AND S.CODIGO_EMPRESA = N.CODIGO_EMPRESA",
+                   Nota);
+      LimpaClausulaIn(0);
+      InsereClausulaIn(0, Nota);
+      modulo->Function<void(TF_Nota_Faturada **)>(Export)(&F_Nota_Faturada);
+      if (!F_Nota_Faturada->RDprint->Impresso()) codigo = Falha("Nada foi impresso.", 4);
+    }
+  } catch (const EAbort &) {
+    codigo = Falha("Impressão cancelada.", 4);
+  } catch (const Exception &e) {
+    codigo = Falha(e.Message());
+  } catch (const std::exception &e) {
+    codigo = Falha(QString::fromLocal8Bit(e.what()));
+  }
+  delete F_Nota_Faturada;
+  F_Nota_Faturada = nullptr;
+  FinalizaBiblioteca();
+  return codigo;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+
+class HostSession;
+
+// The invoiced-notes screen's note print without the screen: the host builds the print
+// contract (TF_Nota_Faturada) with its own copy of the framework on its own connection,
+// puts the note under key 0 of KOVRA.CLAUSULA_IN, and calls the module's print entry point
+// with the form by reference; set-up is confirmed without preview and every job lands in
+// the folder (RDprint's KOVRA_PRINT_TO). Exit code: 0 printed, 4 cancelled, 3 failed (an
+// unknown export, one that is not a note print entry point, an unknown note, or the
+// layout's own failure), each with a message on the error output.
+int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota, const QString &Pasta);

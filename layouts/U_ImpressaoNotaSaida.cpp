@@ -1,0 +1,372 @@
+// The run and note steps shared by the outbound-note layouts.
+#include "U_ImpressaoNotaSaida.h"
+
+#include "U_Datamodule_Library.h"
+#include "U_KOVRA.h"
+#include "U_Utils.h"
+
+#include <Dialogs.h>
+#include <SysUtils.h>
+
+namespace {
+
+const char *const Chave0 = " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)";
+const char *const Mascara = "###,###,##0.00";
+
+class TImpressao {
+public:
+  TImpressao(TF_Nota_Faturada &F, const TLayoutNotaSaida &L) : F(F), L(L), P(*F.RDprint), N(*F.Q_Imprime_Nota) {}
+  void Nota();
+
+private:
+  TF_Nota_Faturada &F;
+  const TLayoutNotaSaida &L;
+  TRDprint &P;
+  TQuery &N;
+  int linha = 0, corpo = 0;
+  bool suframa = false;
+
+  QString Valor(const TCampoNota &c, TDataSet &d) const;
+  void Imprime(const TCampoNota &c, int linhaCampo, const QString &texto);
+  void Banda(const TBanda &b, TDataSet &d, int linhaBanda = 0);
+  void ImprimeTextoQuebrado(const QString &Texto);
+  void ImprimeLinhasTexto(const QString &Texto);
+  void Numera();
+  void Fatura();
+  void Itens();
+  void Observacoes();
+  void Impostos();
+  void DadosAdicionais();
+  void Marca();
+};
+
+QString Documento(const QString &tipo, const QString &cgc) {
+  if (tipo == "E") return "00.000.000/0000-00";
+  if (tipo == "J")
+    return cgc.mid(0, 2) + "." + cgc.mid(2, 3) + "." + cgc.mid(5, 3) + "/" + cgc.mid(8, 4) + "-" + cgc.mid(12, 2);
+  return cgc.mid(0, 3) + "." + cgc.mid(3, 3) + "." + cgc.mid(6, 3) + "-" + cgc.mid(9, 2);
+}
+
+}  // namespace
+
+QString CompletaEspacosEsquerda(const QString &Texto, int n) {
+  return Texto.size() >= n ? Texto : QString(n - Texto.size(), ' ') + Texto;
+}
+
+QString TImpressao::Valor(const TCampoNota &c, TDataSet &d) const {
+  const QString campo = c.campo;
+  if (campo == "@NUMERO") return FormatFloat("000000", F.numero_nota_inicial);
+  if (campo == "@CFOP") {
+    const QString cfop = N.FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString().trimmed();
+    return cfop.left(1) + "." + cfop.mid(1, 15);
+  }
+  if (campo == "@CNPJ")
+    return Documento(N.FieldByName("TIPO_PESSOA")->AsString(), N.FieldByName("CGC_CLIENTE")->AsString());
+  if (campo == "@IE")
+    return N.FieldByName("TIPO_PESSOA")->AsString() == "E" ? QString("ISENTO")
+                                                            : N.FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString();
+  if (campo == "@FRETE")
+    return F.Q_Parametros->FieldByName("IMPRIME_FRETE_NOTA")->AsInteger() == 0 &&
+                   (F.Q_Frete->Eof() || F.Q_Frete->FieldByName("TIPO_FRETE")->AsString() != "1")
+               ? QString("0,00")
+               : FormatFloat(Mascara, N.FieldByName("FRETE")->AsFloat());
+  if (campo.isEmpty()) return {};
+  TField *f = d.FieldByName(campo);
+  if (*c.formato) return FormatFloat(c.formato, f->AsFloat());
+  return f->AsString();
+}
+
+void TImpressao::Imprime(const TCampoNota &c, int linhaCampo, const QString &texto) {
+  QString t = QString(c.fixo) + texto;
+  if (c.ajuste == ajCorta) t = t.left(c.largura);
+  else if (c.ajuste == ajDireita) t = AlinhaDireita(t, c.largura);
+  if (c.fonte.Text() == "[]") P.Imp(linhaCampo, c.coluna, t);
+  else P.ImpF(linhaCampo, c.coluna, t, c.fonte);
+}
+
+void TImpressao::Banda(const TBanda &b, TDataSet &d, int linhaBanda) {
+  for (const TCampoNota &c : b) Imprime(c, linhaBanda ? linhaBanda : c.linha, Valor(c, d));
+}
+
+void TImpressao::ImprimeTextoQuebrado(const QString &Texto) {
+  const QString t = JuntaLinhas(Texto);
+  for (int i = 0; i < 3; ++i) {
+    const QString peca = t.mid(i * L.larguraPeca, L.larguraPeca);
+    if (peca.isEmpty()) continue;
+    P.Imp(linha, L.colunaObservacao, peca);
+    ++linha;
+    ++corpo;
+  }
+}
+
+void TImpressao::ImprimeLinhasTexto(const QString &Texto) {
+  QString t = RemoveCaracteresEspeciais(Texto);
+  if (!t.contains('\r')) {
+    P.Imp(linha, L.colunaObservacao, t);
+    return;
+  }
+  for (int cr; (cr = (t.remove('\n'), t.indexOf('\r'))) >= 0;) {
+    P.Imp(linha, L.colunaObservacao, t.left(cr + 1));
+    t = t.mid(cr + 1);
+    ++linha;
+    ++corpo;
+  }
+  P.Imp(linha, L.colunaObservacao, t);
+}
+
+// The next number, read under the lock that the marking ends.
+void TImpressao::Numera() {
+  if (F.controla_formulario != 0) return;
+  TQuery q(&F);
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("Begin /*impressao_nota_saida*/\nlock table kovra_mat.nota_saida_sequencia in exclusive mode; \nEnd; ");
+  q.ExecSQL();
+  q.SQL()->SetText("Select Max(sequencia_nota) + 1 proxima_nota \n  from kovra_mat.nota_saida_sequencia \n"
+                   " where codigo_empresa = :empresa ");
+  q.ParamByName("empresa")->SetValue(N.FieldByName("CODIGO_EMPRESA")->Value());
+  q.Open();
+  F.numero_nota_inicial = q.FieldByName("proxima_nota")->AsFloat();
+}
+
+void TImpressao::Fatura() {
+  F.Extenso1->SetValue(N.FieldByName("VALOR_TOTAL")->AsFloat());
+  F.extenso = F.Extenso1->Text().toUpper();
+  linha = L.linhaExtenso;
+  for (int i = 0; i < 3; ++i) {
+    const QString peca = F.extenso.mid(i * 80, 80);
+    if (peca.isEmpty()) continue;
+    if (i > 0) ++linha;
+    P.Imp(linha, L.colunaExtenso, RemoveCaracteresEspeciais(peca));
+  }
+  TQuery &t = *F.Q_Fatura;
+  t.Close();
+  t.ParamByName("sequencial_nota_saida")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  t.Open();
+  const QString numero = QString::number(qint64(F.numero_nota_inicial));
+  for (int i = 0; i < 5 && !t.Eof(); ++i, t.Next(), ++linha) {
+    // A stored number without "-" shows the note number alone.
+    const QString antigo = t.FieldByName("NUMERO_TITULO")->AsString();
+    const int traco = antigo.indexOf('-');
+    const QString titulo = numero + (traco < 0 ? QString() : antigo.mid(traco));
+    for (const TCampoNota &c : L.fatura)
+      Imprime(c, linha, QString(c.campo) == "NUMERO_TITULO" ? titulo : Valor(c, t));
+  }
+}
+
+void TImpressao::Itens() {
+  TQuery &i = *F.Q_Item_Nota;
+  i.Close();
+  F.Q_Fatura->Close();
+  i.SQL()->SetText(F.Q_Item_Nota_Frig->SQL()->Text());
+  i.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  i.Open();
+  linha = L.linhaItens - 1;
+  corpo = 0;
+  for (; !i.Eof(); i.Next()) {
+    ++linha;
+    ++corpo;
+    if (!i.FieldByName("CODIGO_PRODUTO")->IsNull()) {
+      for (const TCampoNota &c : L.itens) {
+        const QString campo = c.campo;
+        if (campo == "QUANTIDADE" && i.FieldByName("QUANTIDADE")->AsFloat() == 0) continue;
+        if (campo == "ALIQUOTA_ICMS" && suframa) continue;
+        if (campo == "PESO_LIQUIDO" && !i.FieldByName("CODIGO_UNIDADE_MEDIDA_FATURAM")->IsNull()) {
+          Imprime(c, linha, AlinhaDireita(FormatFloat("00#.###", i.FieldByName("QUANTIDADE")->AsFloat()), 7));
+          continue;
+        }
+        if (campo == "PESO_LIQUIDO") {
+          Imprime(c, linha, CompletaEspacosEsquerda(FormatFloat(c.formato, i.FieldByName("PESO_LIQUIDO")->AsFloat()), 7));
+          continue;
+        }
+        if (campo == "CODIGO_PRODUTO") {
+          Imprime(c, linha, F.RetRec(FormatFloat(c.formato, i.FieldByName("CODIGO_PRODUTO")->AsFloat()), c.largura));
+          continue;
+        }
+        Imprime(c, linha, Valor(c, i));
+      }
+    } else if (i.FieldByName("OBSERVACAO_CORPO")->IsNull()) {
+      P.Imp(linha, L.colunaObservacao, i.FieldByName("DESCRICAO")->AsString().left(50));
+      if (i.FieldByName("TOTAL_ITEM")->AsFloat() > 0)
+        P.Imp(linha, L.colunaTotalItem, AlinhaDireita(FormatFloat(Mascara, i.FieldByName("TOTAL_ITEM")->AsFloat()), 10));
+    } else {
+      ImprimeLinhasTexto(i.FieldByName("OBSERVACAO_CORPO")->AsString());
+      if (i.FieldByName("DESCONTO_SUFRAMA")->AsFloat() != 0)
+        P.Imp(linha, L.colunaTotalItem,
+              CompletaEspacosEsquerda(FormatFloat(Mascara, i.FieldByName("DESCONTO_SUFRAMA")->AsFloat()), 10));
+    }
+  }
+  ++linha;
+}
+
+void TImpressao::Observacoes() {
+  TQuery &o = *F.Q_Observacao;
+  // Opened by the screen for its load list; a run without the screen counts none.
+  const auto conta = [](TQuery *q) { return q->Active() && !q->Eof() ? q->Fields(0)->AsInteger() : 0; };
+  const bool metodoC = conta(F.Q_VerificaZirevevi) <= 0 && conta(F.Q_VerificaDistribuicao) <= 0;
+  o.Close();
+  o.SQL()->SetText((metodoC ? F.Q_Observacao_MetodoC : F.Q_ObservacaoZirevevi)->SQL()->Text());
+  o.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  o.Open();
+  for (; !o.Eof(); o.Next()) ImprimeTextoQuebrado(o.FieldByName("OBSERVACAO")->AsString());
+  if (corpo < L.limiteCorpo - 1) ++linha;
+  if (N.FieldByName("FRETE")->AsFloat() > 0) {
+    ++corpo;
+    P.Imp(linha, L.colunaObservacao, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
+                                         FormatFloat("#,###,##0.00", N.FieldByName("FRETE")->AsFloat()));
+  }
+  if (corpo > L.limiteCorpo) {
+    Application->MessageBox("A nota possui mais itens que o permitido!", "Informação", MB_OK | MB_ICONINFORMATION);
+    Abort();
+  }
+}
+
+void TImpressao::Impostos() {
+  F.Q_Parametros->Close();
+  F.Q_Parametros->ParamByName("empresa")->SetValue(RetornaEmpresa());
+  F.Q_Parametros->Open();
+  TQuery &i = *F.Q_Item_Nota;
+  i.Last();
+  F.Q_Frete->Close();
+  F.Q_Frete->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  F.Q_Frete->ParamByName("tipo_frete")->SetValue(i.FieldByName("CODIGO_PRODUTO")->IsNull() ? QVariant() : i.FieldByName("TIPO_FRETE")->Value());
+  F.Q_Frete->Open();
+  Banda(L.impostos, N);
+  Banda(L.transporte, N);
+}
+
+void TImpressao::DadosAdicionais() {
+  Imprime(L.pedido, L.pedido.linha, N.FieldByName("NUMERO_PEDIDO")->AsString());
+  TDataSet &nf = *F.Q_Nota_Fiscal;
+  if (TField *sif = nf.Active() ? nf.FindField("SIF") : nullptr; sif && !sif->AsString().isEmpty()) {
+    const int empresa = nf.FieldByName("CODIGO_EMPRESA")->AsInteger();
+    const QString firma = empresa == 2   ? QString("FRIGORIFICO SORVENTO S/A")
+                          : empresa == 6 ? QString("IND. COM. ALIM. VERANIL LTDA")
+                                         : nf.FieldByName("RAZAO_SOCIAL_EMPRESA")->AsString();
+    Imprime(L.produzidoPor, L.produzidoPor.linha, "MERCADORIA PRODUZIDA POR " + firma + " SIF " + sif->AsString());
+  }
+  if (suframa && !N.FieldByName("SUFRAMA")->IsNull()) {
+    Imprime(L.suframa, L.suframa.linha, N.FieldByName("SUFRAMA")->AsString());
+  } else if (!suframa && !N.FieldByName("UF_CLIENTE")->AsString().isEmpty()) {
+    if (F.Q_Parametros->FieldByName("PERCENTUAL_BASE")->AsFloat() == 0) {
+      TQuery &r = *F.Q_Resumo;
+      r.Close();
+      r.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+      r.Open();
+      const std::vector<int> &c = L.colunasResumo;
+      for (int l = L.linhaResumo + 1; !r.Eof(); r.Next(), ++l) {
+        P.Imp(l, c[0], AlinhaDireita(r.FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(), 7));
+        P.Imp(l, c[1], AlinhaDireita(FormatFloat("#,###,##0.00", r.FieldByName("BASE_CALCULO")->AsFloat()), 12));
+        P.Imp(l, c[2], AlinhaEsquerda(r.FieldByName("OBSERVACAO")->AsString(), 22));
+        P.Imp(l, c[3], AlinhaDireita(FormatFloat("#,###,##0.00", r.FieldByName("IMPOSTO_DEBITADO")->AsFloat()), 12));
+        P.Imp(l, c[4], FormatFloat("##0.00", r.FieldByName("Aliquota")->AsFloat()));
+      }
+    }
+    TQuery tabela(&F);
+    tabela.SetDatabaseName("Data_Base");
+    tabela.SQL()->SetText("SELECT TABELA_PAUTA FROM KOVRA.CONFIG_KOVRA");
+    tabela.Open();
+    TQuery &i = *F.Q_Item_Nota;
+    TQuery &p = *F.Q_VerificaPauta;
+    int listados = 0;
+    for (i.First(); !i.Eof() && listados < 12; i.Next()) {
+      if (i.FieldByName("CODIGO_PRODUTO")->IsNull()) continue;
+      p.Close();
+      p.ParamByName("Sequencial_Produto")->SetValue(i.FieldByName("SEQUENCIAL_PRODUTO")->Value());
+      p.ParamByName("Sequencial_Tabela_Preco")->SetValue(tabela.FieldByName("TABELA_PAUTA")->Value());
+      p.Open();
+      if (p.Eof() || p.FieldByName("PRECO")->AsFloat() <= i.FieldByName("VALOR_UNITARIO")->AsFloat()) continue;
+      const int coluna = L.colunasPauta[size_t(listados / 4)];
+      const int l = L.linhaPauta + 2 + listados % 4;
+      if (listados == 0) P.Imp(L.linhaPauta, coluna, "Pauta Fiscal:");
+      if (listados % 4 == 0) P.Imp(L.linhaPauta + 1, coluna, "Produto   Valor Pauta");
+      P.Imp(l, coluna, AlinhaDireita(i.FieldByName("CODIGO_PRODUTO")->AsString(), 7));
+      P.Imp(l, coluna + 9, AlinhaDireita(FormatFloat("#,###,##0.00", p.FieldByName("PRECO")->AsFloat()), 12));
+      ++listados;
+    }
+  }
+  TQuery q(&F);
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("SELECT DISTINCT C.ID_CLASSIFICACAO_FISCAL CODIGO_CLASSIFICACAO, C.CODIGO_NCM CLASSIFICACAO_FISCAL\n"
+                   "  FROM KOVRA_FIS.CLASSIFICACAO_FISCAL C, KOVRA_VEN.PRODUTO P, KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
+                   " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+                   "   AND C.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
+                   " ORDER BY 1, 2");
+  q.ParamByName("SEQ_NOTA")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  q.Open();
+  for (int k = 0; k < 8 && !q.Eof(); ++k, q.Next())
+    P.Imp(L.linhaClassificacao + k / 4, L.colunasClassificacao[size_t(k % 4)],
+          q.FieldByName("CODIGO_CLASSIFICACAO")->AsString() + "-" + q.FieldByName("CLASSIFICACAO_FISCAL")->AsString());
+  q.Close();
+  q.SQL()->SetText("SELECT F.NOME NOME_MOTORISTA FROM KOVRA_VEN.ROMANEIO R, KOVRA_RH.FUNCIONARIO F\n"
+                   " WHERE R.SEQUENCIAL_ROMANEIO = :romaneio AND F.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA");
+  q.ParamByName("romaneio")->SetValue(N.FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+  q.Open();
+  if (!q.Eof()) Imprime(L.motorista, L.motorista.linha, q.FieldByName("NOME_MOTORISTA")->AsString());
+}
+
+void TImpressao::Marca() {
+  TQuery &a = *F.Q_Atualiza_NotaC;
+  a.ParamByName("nota")->SetValue(F.numero_nota_inicial);
+  a.ParamByName("empresa")->SetValue(N.FieldByName("CODIGO_EMPRESA")->Value());
+  a.ParamByName("sequencial_pedido")->SetValue(N.FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  a.ParamByName("sequencial_nota_saida")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  a.ParamByName("serie")->SetValue(N.FieldByName("SERIE_CATEGORIA")->Value());
+  a.ParamByName("especie")->SetValue(N.FieldByName("ESPECIE_CATEGORIA")->Value());
+  a.ExecSQL();
+}
+
+// One note in one transaction: the number read under lock is the one marked, and nothing
+// is marked before the printer took the job.
+void TImpressao::Nota() {
+  TDatabase *db = DataModule_Library->Database1;
+  P.Abrir();
+  P.Setup();
+  P.OpcoesPreview()->SetBotaoImprimir(P.OpcoesPreview()->Preview() ? Inativo : Ativo);
+  db->StartTransaction();
+  try {
+    Numera();
+    Banda(L.cabecalho, N);
+    suframa = N.FieldByName("VALIDA_SUFRAMA")->AsFloat() != 0 && !N.FieldByName("SUFRAMA")->IsNull() &&
+              !(N.FieldByName("DATA_EMISSAO")->AsDateTime() > N.FieldByName("DATA_VALIDADE_SUFRAMA")->AsDateTime());
+    Fatura();
+    Itens();
+    Observacoes();
+    Impostos();
+    DadosAdicionais();
+    Banda(L.canhoto, N);
+    const bool preview = P.OpcoesPreview()->Preview();
+    if (preview) db->Rollback();
+    P.Fechar();
+    if (!preview && N.FieldByName("SITUACAO")->AsString() != "I") {
+      Marca();
+      if (F.controla_formulario > 0) F.numero_nota_inicial += 1;
+    }
+    if (db->InTransaction()) db->Commit();
+  } catch (...) {
+    if (db->InTransaction()) db->Rollback();
+    throw;
+  }
+}
+
+void ImprimeNotasSaida(TF_Nota_Faturada &F, const TLayoutNotaSaida &L) {
+  TRDprint &P = *F.RDprint;
+  P.SetTamanhoQteLinhas(L.linhas);
+  P.SetTamanhoQteColunas(L.colunas);
+  P.SetTamanhoQteLPP(Oito);
+  P.SetFonteTamanhoPadrao(S20cpp);
+  P.SetUsaGerenciadorImpr(true);
+  TQuery &N = *F.Q_Imprime_Nota;
+  N.Close();
+  N.SQL()->Clear();
+  N.SQL()->SetText(F.sql_impressao);
+  N.SQL()->Add(Chave0);
+  N.SQL()->Add(" ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+  N.Open();
+  N.First();
+  TImpressao impressao(F, L);
+  while (!N.Eof()) {
+    impressao.Nota();
+    N.Next();
+  }
+  N.Close();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The frame every outbound-note layout of the invoiced-notes screen runs on. A layout is a
+// TLayoutNotaSaida: its page, its item area and the place of every printed field as band
+// tables; the frame walks the selected notes (key 0 of KOVRA.CLAUSULA_IN), numbers each one,
+// prints it through the form's RDprint and marks it printed once the printer took it.
+//
+// Numbering: with controla_formulario 0 the company's row of KOVRA_MAT.NOTA_SAIDA_SEQUENCIA
+// stays locked from the read of the next number until the note is marked, so that two
+// users never print the same number; a preview, a cancelled set-up or a printer failure
+// roll back and leave the note, its titles and the sequence as they were.
+#include "U_Nota_Faturada.h"
+
+#include <functional>
+#include <vector>
+
+// How a band field is laid out: as it stands, cut to its width, or right-aligned in it.
+enum TAjuste { ajTexto, ajCorta, ajDireita };
+
+// One printed field: line and column on the sheet, the field of the band's dataset (or a
+// value the frame computes, below), a FormatFloat mask for numbers, its width and font.
+// Computed values: "@NUMERO" the note number, "@CFOP", "@CNPJ" the customer's tax number,
+// "@IE" its state registration, "@FRETE" the freight of the tax band.
+struct TCampoNota {
+  int linha, coluna;
+  const char *campo;
+  const char *formato = "";
+  int largura = 0;
+  TAjuste ajuste = ajTexto;
+  TFonteSet fonte = {};
+  const char *fixo = "";  // a text printed before the value ("Pedido No. - ")
+};
+using TBanda = std::vector<TCampoNota>;
+
+struct TLayoutNotaSaida {
+  int linhas, colunas;
+  int larguraPeca, colunaObservacao;  // ImprimeTextoQuebrado / ImprimeLinhasTexto
+  int limiteCorpo;                    // body lines a sheet holds
+  int linhaItens;                     // first item line
+  TBanda cabecalho;                   // on Q_Imprime_Nota
+  int linhaExtenso, colunaExtenso;    // amount in words, three pieces of 80
+  TBanda fatura;                      // columns of a title, line ignored: NUMERO_TITULO, DATA_VENCIMENTO, VALOR
+  TBanda itens;                       // columns of a product row, line ignored
+  int colunaTotalItem;                // description and observation rows print their value here
+  TBanda impostos;                    // on Q_Imprime_Nota
+  TBanda transporte;                  // on Q_Imprime_Nota
+  TCampoNota pedido, produzidoPor, suframa;
+  int linhaResumo;                    // ICMS summary rows start below this line
+  std::vector<int> colunasResumo;     // CFOP, base, observation, tax, rate
+  int linhaPauta;                     // "Pauta Fiscal:" title; the column heads below it
+  std::vector<int> colunasPauta;      // first column of each list column; the price 9 further
+  int linhaClassificacao;             // pairs 1-4, then 5-8 on the next line
+  std::vector<int> colunasClassificacao;
+  TCampoNota motorista;               // width: the cut of the whole line
+  TBanda canhoto;                     // the stub
+};
+
+// Prints the notes of key list 0 of the form on the layout. The body limit stops the run
+// with its message and the silent abort; a database or printer failure passes on.
+void ImprimeNotasSaida(TF_Nota_Faturada &F, const TLayoutNotaSaida &Layout);
+
+// The nested helpers of the layouts, with the layout's piece width and column.
+QString CompletaEspacosEsquerda(const QString &Texto, int n);

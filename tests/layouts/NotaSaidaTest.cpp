@@ -1,0 +1,261 @@
+// The outbound-note layouts on the demo notes of load list 33001 (company 2): called by the
+// configured name as the invoiced-notes screen calls them, printed to a spool that keeps
+// every job, and compared with their golden call record and page grid.
+#include "FaturamentoFixture.h"
+#include "Golden.h"
+#include "ProcedimentoExportado.h"
+#include "U_Nota_Faturada.h"
+
+#include <PrintPreview.h>
+#include <Printers.h>
+
+#include <QDir>
+#include <atomic>
+#include <thread>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+// The departure time is the server's clock: the goldens hold it as "hh:mm:ss".
+QByteArray SemHora(const QString &texto) {
+  return QString(texto).replace(QRegularExpression("\\b\\d\\d:\\d\\d:\\d\\d\\b"), "hh:mm:ss").toUtf8();
+}
+
+class NotaSaidaTest : public FaturamentoFixture {
+protected:
+  void SetUp() override {
+    FaturamentoFixture::SetUp();
+    db.Exec("update kovra_ven.parametros set utiliza_nfe = 0");
+    TRDprint::SetSetupHook([this](TRDprint &p) {
+      p.OpcoesPreview()->SetPreview(preview);
+      return confirma;
+    });
+    TRDprint::SetSpoolHook([this](const TRDprint &, const textprint::Job &job) {
+      if (falhaImpressora) throw EPrinterError("impressora LPT1 desligada");
+      jobs.push_back(job);
+    });
+    F_Nota_Faturada = new TF_Nota_Faturada(Application);
+  }
+  void TearDown() override {
+    TRDprint::SetSetupHook(nullptr);
+    TRDprint::SetSpoolHook(nullptr);
+    delete F_Nota_Faturada;
+    F_Nota_Faturada = nullptr;
+    FaturamentoFixture::TearDown();
+  }
+  // Key list 0 as the screen's note action fills it, then the configured layout.
+  void Imprime(std::initializer_list<int> notas, const QString &layout = "ex_impressao_nota_saida_vantero") {
+    LimpaClausulaIn(0);
+    for (int n : notas) InsereClausulaIn(0, n);
+    Application->Invoke(F_Nota_Faturada, [&] { ChamaProcedimentoExportado(layout, &F_Nota_Faturada); });
+  }
+  QString Nota(int sequencial) const {
+    return db.Scalar(QString("select situacao || ' ' || nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = %1")
+                         .arg(sequencial));
+  }
+  bool preview = false, confirma = true, falhaImpressora = false;
+  std::vector<textprint::Job> jobs;
+};
+
+TEST_F(NotaSaidaTest, VanteroPrintsEachNoteWithTheNextNumberAndMarksIt) {
+  Imprime({33001, 33002});
+  ASSERT_EQ(falhas, QStringList());
+  ASSERT_EQ(jobs.size(), 2u);
+  ExpectGolden(SemHora(jobs[0].Record()), "vantero_33001.record.txt");
+  ExpectGolden(SemHora(jobs[0].Grid()), "vantero_33001.grid.txt");
+  ExpectGolden(SemHora(jobs[1].Grid()), "vantero_33002_estrangeiro.grid.txt");
+  EXPECT_EQ(Nota(33001), "I 5001");
+  EXPECT_EQ(Nota(33002), "I 5002");
+  EXPECT_EQ(db.Scalar("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = 2"), "5002");
+  EXPECT_EQ(db.Scalar("select string_agg(numero_titulo, ',' order by 1) from kovra_fin.titulo_receber "
+                      "where sequencial_pedido = 33001"),
+            "5001-1,5001-2");
+  // The rightmost field still fits the form's 160 columns.
+  for (const textprint::Job &job : jobs) EXPECT_EQ(job.pages.at(0).GridColumns(), 160);
+  const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/vantero_33001.pdf";
+  QDir().mkpath(QFileInfo(pdf).path());
+  TRDprint p;
+  const_cast<textprint::Job &>(p.Job()) = jobs[0];
+  p.SalvarPdf(pdf);
+  EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+}
+
+TEST_F(NotaSaidaTest, ASecondUserWaitsForTheNumberUntilTheNoteIsMarked) {
+  // While the note is at the printer, a second connection asks for the company's next
+  // number the same way: it must wait for the marking and then read the number after it.
+  std::thread outro;
+  std::atomic<bool> leu = false;
+  QString proximo;
+  TRDprint::SetSpoolHook([&](const TRDprint &, const textprint::Job &job) {
+    jobs.push_back(job);
+    outro = std::thread([&] {
+      PGconn *c = db.ConnectAs("faturista", "faturista");
+      PQclear(PQexec(c, "BEGIN; LOCK TABLE kovra_mat.nota_saida_sequencia IN EXCLUSIVE MODE"));
+      PGresult *r = PQexec(c, "SELECT max(sequencia_nota) + 1 FROM kovra_mat.nota_saida_sequencia WHERE codigo_empresa = 2");
+      proximo = QString::fromUtf8(PQgetvalue(r, 0, 0));
+      PQclear(r);
+      PQclear(PQexec(c, "COMMIT"));
+      PQfinish(c);
+      leu = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(leu) << "the number was not reserved";
+  });
+  Imprime({33001});
+  outro.join();
+  EXPECT_EQ(Nota(33001), "I 5001");
+  EXPECT_EQ(proximo, "5002");
+}
+
+TEST_F(NotaSaidaTest, NumbersTypedByTheUserRunOnFromTheFirst) {
+  F_Nota_Faturada->controla_formulario = 1;
+  F_Nota_Faturada->numero_nota_inicial = 1200;
+  Imprime({33001, 33002});
+  ASSERT_EQ(jobs.size(), 2u);
+  EXPECT_EQ(Nota(33001), "I 1200");
+  EXPECT_EQ(Nota(33002), "I 1201");
+  EXPECT_EQ(F_Nota_Faturada->numero_nota_inicial, 1202);
+  // the sequence never moves back
+  EXPECT_EQ(db.Scalar("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = 2"), "5000");
+}
+
+TEST_F(NotaSaidaTest, APreviewAFailingPrinterOrACancelledSetupMarkNothing) {
+  preview = true;
+  int previews = 0;
+  SetPreviewHook([&](TPrintPreviewDialog &) { ++previews; });
+  Imprime({33001});
+  SetPreviewHook(nullptr);
+  EXPECT_EQ(previews, 1);
+  EXPECT_EQ(Nota(33001), "G 1");
+  preview = false;
+  falhaImpressora = true;
+  Imprime({33001});
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].contains("LPT1")) << falhas[0].toStdString();
+  EXPECT_EQ(Nota(33001), "G 1");
+  falhaImpressora = false;
+  confirma = false;
+  Imprime({33001});
+  EXPECT_EQ(falhas.size(), 1);  // silent
+  EXPECT_EQ(Nota(33001), "G 1");
+  EXPECT_EQ(db.Scalar("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = 2"), "5000");
+  EXPECT_EQ(db.Scalar("select string_agg(numero_titulo, ',' order by 1) from kovra_fin.titulo_receber "
+                      "where sequencial_pedido = 33001"),
+            "0-1,0-2");
+}
+
+TEST_F(NotaSaidaTest, TwentyBodyLinesPrintTwentyOneGiveTheLimitMessage) {
+  // note 33002: 19 product rows and the seal row, then one product more
+  db.Exec("insert into kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+          "quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida) "
+          "select 33100 + g, 33002, 1 + g % 5, 1, 10, 10, 100, '000', 7101, 'P' from generate_series(1, 18) g");
+  Imprime({33002});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(Nota(33002), "I 5001");
+  db.Exec("insert into kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, "
+          "quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida) "
+          "values (33199, 33002, 1, 1, 10, 10, 100, '000', 7101, 'P')");
+  dialogs.Answer(IDOK, "A nota possui mais itens que o permitido!");
+  // the note before the long one stays printed
+  Imprime({33001, 33002});
+  EXPECT_EQ(falhas, QStringList());
+  EXPECT_EQ(jobs.size(), 2u);
+  EXPECT_EQ(Nota(33001), "I 5002");
+}
+
+TEST_F(NotaSaidaTest, PlantNotesGoToTheirLayoutAndAMixOfFormsIsRefused) {
+  db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, situacao, origem, "
+          "codigo_cliente, sequencial_pedido, valor_total) values (33010, 4, 3, 'G', 'A', 33001, 33001, 10)");
+  dialogs.Answer(mrOk, "formulários diferentes");
+  Imprime({33001, 33010});
+  dialogs.Answer(mrOk, "impressao_nota_saida_vantero_zalvento");
+  Imprime({33010});
+  EXPECT_TRUE(jobs.empty());
+  EXPECT_EQ(Nota(33001), "G 1");
+  EXPECT_EQ(falhas, QStringList());
+}
+
+TEST_F(NotaSaidaTest, SuframaHoldsUpToItsValidityDate) {
+  struct Caso {
+    const char *validade;
+    bool suframa;
+  } casos[] = {{"DATE '2026-12-01'", true}, {"DATE '2026-11-30'", false}};
+  db.Exec("update kovra_ven.categoria_pedido set valida_suframa = 1 where sequencial_categoria_pedido = 1");
+  for (const Caso &c : casos) {
+    db.Exec(QString("update kovra_fin.cliente set suframa = '200123456', data_validade_suframa = %1 "
+                    "where codigo_cliente = 33001").arg(c.validade));
+    jobs.clear();
+    Imprime({33001});
+    ASSERT_EQ(jobs.size(), 1u);
+    const QString grade = jobs[0].Grid();
+    EXPECT_EQ(grade.contains("CADASTRO SUFRAMA Nº 200123456"), c.suframa) << c.validade;
+    // the ICMS rate of the items and the ICMS summary only without the flag
+    EXPECT_EQ(grade.contains("3.000,00    12,0"), !c.suframa) << c.validade;
+    EXPECT_EQ(grade.contains("Pauta Fiscal:"), !c.suframa) << c.validade;
+  }
+}
+
+TEST_F(NotaSaidaTest, ANameThatIsNotExportedAsItStandsIsNotCalled) {
+  for (const QString &nome : {QString("EX_IMPRESSAO_NOTA_SAIDA_VANTERO"), QString(), QString("ex_inexistente")})
+    EXPECT_THROW(ProcedimentoExportado(nome), ErroCarregandoDll) << nome.toStdString();
+  EXPECT_NE(ProcedimentoExportado("ex_impressao_nota_saida_vantero"), nullptr);
+}
+
+TEST_F(NotaSaidaTest, AnEmptyKeyListPrintsAndChangesNothing) {
+  Imprime({});
+  EXPECT_TRUE(jobs.empty());
+  EXPECT_EQ(falhas, QStringList());
+}
+
+}  // namespace
+
+namespace {
+
+// kovra-host printing one note headless into a folder, as a user of the plant.
+int Host(const TestDatabase &db, const QStringList &argumentos, QString *saida) {
+  QProcess host;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("KOVRA_PASSWORD", "faturista");
+  host.setProcessEnvironment(env);
+  host.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-host",
+             QStringList{"--headless", "--server", "127.0.0.1", "--port", QString::number(TestDatabase::Port()),
+                         "--database", db.Name(), "--user", "faturista"} +
+                 argumentos);
+  host.waitForFinished(120000);
+  *saida = QString::fromUtf8(host.readAllStandardOutput() + host.readAllStandardError());
+  return host.exitCode();
+}
+
+TEST(NotaSaidaHost, PrintsANoteHeadlessIntoAFolderAndMarksIt) {
+  TestDatabase db;
+  db.Exec("update kovra_ven.parametros set utiliza_nfe = 0");
+  QTemporaryDir pasta;
+  QString saida;
+  EXPECT_EQ(Host(db, {"--call", "ex_impressao_nota_saida_vantero", "--note", "33001", "--print-to", pasta.path()}, &saida), 0)
+      << saida.toStdString();
+  const QStringList arquivos = QDir(pasta.path()).entryList(QDir::Files, QDir::Name);
+  EXPECT_EQ(arquivos, QStringList({"001-RDprint.calls.txt", "001-RDprint.escp", "001-RDprint.grid.txt", "001-RDprint.pdf"}));
+  QFile grade(pasta.filePath("001-RDprint.grid.txt"));
+  ASSERT_TRUE(grade.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(grade.readAll().contains("005001"));
+  EXPECT_EQ(db.Scalar("select situacao || ' ' || nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = 33001"),
+            "I 5001");
+
+  struct Caso {
+    QStringList argumentos;
+    const char *mensagem;
+  } casos[] = {
+      {{"--call", "ex_nao_existe", "--note", "33002"}, "ex_nao_existe"},
+      {{"--call", "DBSync", "--note", "33002"}, "não é uma impressão"},
+      {{"--call", "ex_impressao_nota_saida_vantero", "--note", "33999"}, "33999"},
+  };
+  for (const Caso &c : casos) {
+    EXPECT_EQ(Host(db, c.argumentos + QStringList{"--print-to", pasta.path()}, &saida), 3) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QString::fromUtf8(c.mensagem))) << saida.toStdString();
+  }
+  EXPECT_EQ(db.Scalar("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 33002"), "G");
+}
+
+}  // namespace
