@@ -12,7 +12,8 @@ UPDATE kovra_fin.cliente SET sequencial_situacao_cliente = 1 WHERE sequencial_si
 
 -- The demo's list-price table (its own rows come with the hand-made notes).
 INSERT INTO kovra_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES
-  (23001, 1, 14.50), (23001, 2, 16.80), (23001, 3, 0);
+  (23001, 1, 14.50), (23001, 2, 16.80), (23001, 3, 0)
+  ON CONFLICT DO NOTHING;
 
 INSERT INTO kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, codigo_unidade_medida,
     romaneio_composicao, apuracao_quantidade_expedida, id_grupo_icms, peso_bruto) VALUES
