@@ -145,6 +145,26 @@ void EdocNaoDisponivel(const QString &Operacao) {
   Abort();
 }
 
+void RecusaEdoc(const QString &Texto) {
+  MessageDlg(Texto, mtWarning, {mbOK}, 0);
+  Abort();
+}
+
+QString DocumentosNaoAutorizadosNemCancelados(TQuery *Selecao) {
+  QStringList numeros;
+  for (Selecao->First(); !Selecao->Eof(); Selecao->Next()) {
+    const QString situacao = Selecao->FieldByName("situacao")->AsString();
+    if (!situacao.startsWith("A") && !situacao.startsWith("C")) numeros << Selecao->FieldByName("numero_documento")->AsString();
+  }
+  return numeros.join(",");
+}
+
+void GravaArquivoEdoc(const QString &Arquivo, const QString &Texto) {
+  QFile f(Arquivo);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Exception("Não foi possível gravar o arquivo " + Arquivo);
+  f.write(Texto.toUtf8());
+}
+
 TLabel *RotuloEdoc(TComponent *Dono, TWinControl *Pai, const QString &Nome, const QString &Texto, int X, int Y,
                    int Largura) {
   auto *rotulo = CreateControl<TLabel>(Dono, Pai, Nome);

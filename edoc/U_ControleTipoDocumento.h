@@ -104,6 +104,13 @@ class TTimer;
 void HabilitaControleEPEC(TQuery *Parametros, TTimer *Timer, bool Habilitar);
 // Tells the clerk that an operation of a manager is not built yet, and aborts silently.
 [[noreturn]] void EdocNaoDisponivel(const QString &Operacao);
+// A warning that ends the action silently.
+[[noreturn]] void RecusaEdoc(const QString &Texto);
+// The numbers (numero_documento) of the selection's documents neither authorised nor
+// cancelled, joined by ",".
+QString DocumentosNaoAutorizadosNemCancelados(TQuery *Selecao);
+// Writes a text file in UTF-8; a failure names the file.
+void GravaArquivoEdoc(const QString &Arquivo, const QString &Texto);
 
 // Screen building of both managers: a label at its place; a row of buttons from the
 // left, each narrow or, for captions longer than 12 characters, wide.

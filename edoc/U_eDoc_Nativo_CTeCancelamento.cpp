@@ -14,27 +14,6 @@ namespace {
 
 const QString SelecioneCTe = "Atenção! Selecione uma CTe para prosseguir! ";
 
-[[noreturn]] void Recusa(const QString &texto) {
-  MessageDlg(texto, mtWarning, {mbOK}, 0);
-  Abort();
-}
-
-// The numbers of the rows whose situation is neither authorised nor cancelled.
-QString NaoAutorizadosNemCancelados(TQuery *query) {
-  QStringList numeros;
-  for (query->First(); !query->Eof(); query->Next()) {
-    const QString situacao = query->FieldByName("situacao")->AsString();
-    if (!situacao.startsWith("A") && !situacao.startsWith("C")) numeros << query->FieldByName("numero_documento")->AsString();
-  }
-  return numeros.join(",");
-}
-
-void Grava(const QString &arquivo, const QString &texto) {
-  QFile f(arquivo);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Exception("Não foi possível gravar o arquivo " + arquivo);
-  f.write(texto.toUtf8());
-}
-
 const char *const SQLCancelamentoCTe =
     "select c.id_cte, c.situacao, c.chave_acesso, c.numero_protocolo, c.numero_documento,"
     " nvl(c.documento_emitido_fora_sistema, 0) documento_emitido_fora_sistema,"
@@ -56,12 +35,12 @@ void TF_eDoc_Nativo::verificaSelecaoCancelamentoCTe(TQuery *query) {
     if (query->FieldByName("forma_emissao")->AsInteger() == 3) ++nff;
   }
   if (!naoAutorizados.isEmpty())
-    Recusa("Não é permitido o cancelamento da(s) CTe(s) " + naoAutorizados.join(",") +
+    RecusaEdoc("Não é permitido o cancelamento da(s) CTe(s) " + naoAutorizados.join(",") +
            " pois somente é permitido o cancelamento de CTe Autorizadas! ");
-  if (contados == 0) Recusa(SelecioneCTe);
+  if (contados == 0) RecusaEdoc(SelecioneCTe);
   // Read with the CT-e's own reading of the box, where "NFF" is 3 (the NF-e reading has no 3).
   if (nff > 0 && retornaFormaEmissaoCTe() != 3)
-    Recusa("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada transmitida em "
+    RecusaEdoc("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada transmitida em "
            "Contigência SCAN ");
 }
 
@@ -194,18 +173,18 @@ QString TF_eDoc_Nativo::validaRetornoCancelamentoCTe(const QString &protocolo, c
 // ---- XML export --------------------------------------------------------------------------
 
 void TF_eDoc_Nativo::verificaSelecaoExportaXMLCTe(TQuery *query) {
-  const QString numeros = NaoAutorizadosNemCancelados(query);
+  const QString numeros = DocumentosNaoAutorizadosNemCancelados(query);
   if (!numeros.isEmpty())
-    Recusa("A(s) CTe(s) " + numeros +
+    RecusaEdoc("A(s) CTe(s) " + numeros +
            " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes Autorizadas ou Canceladas! ");
-  if (query->IsEmpty()) Recusa(SelecioneCTe);
+  if (query->IsEmpty()) RecusaEdoc(SelecioneCTe);
 }
 
 void TF_eDoc_Nativo::exportarXMLCTe(const QString &chave, const QString &pasta, const QString &xml) {
   exibirLog("Recuperando XML", clBlack);
   try {
     validaException(xml);
-    Grava(pasta + "/" + chave + ".xml", xml);
+    GravaArquivoEdoc(pasta + "/" + chave + ".xml", xml);
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &E) {
@@ -220,12 +199,12 @@ void TF_eDoc_Nativo::exportarXMLCTe(const QString &chave, const QString &pasta, 
 
 void TF_eDoc_Nativo::verificaSelecaoReenviarEmailCTe(TQuery *query, bool aposAutorizacao) {
   if (aposAutorizacao) return;
-  const QString numeros = NaoAutorizadosNemCancelados(query);
+  const QString numeros = DocumentosNaoAutorizadosNemCancelados(query);
   if (!numeros.isEmpty())
-    Recusa("Para a(s) cte(s) " + numeros +
+    RecusaEdoc("Para a(s) cte(s) " + numeros +
            " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de CTes Autorizadas ou "
            "Canceladas! ");
-  if (query->IsEmpty()) Recusa(SelecioneCTe);
+  if (query->IsEmpty()) RecusaEdoc(SelecioneCTe);
 }
 
 void TF_eDoc_Nativo::gerenciaReenvioEmailsCte(TQuery *query, bool aposAutorizacao) {
@@ -242,7 +221,7 @@ void TF_eDoc_Nativo::enviarEmailCTe(const QString &chave, bool detalhado, const 
                                     const QString &nomeTomador, const QString &numero, double idEntidade) {
   try {
     const QString arquivoXml = GetNomeDiretorioTemp() + chave + ".xml", pdf = GetNomeDiretorioTemp() + chave + ".pdf";
-    Grava(arquivoXml, xml.join('\n'));
+    GravaArquivoEdoc(arquivoXml, xml.join('\n'));
     spdCTe->ExportarDACTEParaPDF(xml.join('\n'), QString(), pdf);
     const QString assunto = "Envio de Conhecimento Transporte Eletrônico CT-e: " + numero,
                   mensagem = "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico";

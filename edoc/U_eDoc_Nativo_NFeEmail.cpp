@@ -16,27 +16,6 @@ namespace {
 
 const QString SelecioneNota = "Atenção! Selecione uma nota para prosseguir! ";
 
-void Advertencia(const QString &texto) {
-  MessageDlg(texto, mtWarning, {mbOK}, 0);
-  Abort();
-}
-
-// The numbers of the rows whose situation is neither authorised nor cancelled.
-QString NaoAutorizadasNemCanceladas(TQuery *query) {
-  QStringList numeros;
-  for (query->First(); !query->Eof(); query->Next()) {
-    const QString situacao = query->FieldByName("situacao")->AsString();
-    if (!situacao.startsWith("A") && !situacao.startsWith("C")) numeros << query->FieldByName("numero_documento")->AsString();
-  }
-  return numeros.join(",");
-}
-
-void GravaTexto(const QString &arquivo, const QString &texto) {
-  QFile f(arquivo);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Exception("Não foi possível gravar o arquivo " + arquivo);
-  f.write(texto.toUtf8());
-}
-
 }  // namespace
 
 void TF_eDoc_Nativo::abrirEmail(double idEntidade, double codigoEmpresa) {
@@ -86,12 +65,12 @@ void TF_eDoc_Nativo::exportarXmlFacade() {
 }
 
 void TF_eDoc_Nativo::verificaSelecaoExportaXml(TQuery *query) {
-  const QString numeros = NaoAutorizadasNemCanceladas(query);
+  const QString numeros = DocumentosNaoAutorizadosNemCancelados(query);
   if (!numeros.isEmpty())
-    Advertencia("A(s) nota(s) " + numeros +
+    RecusaEdoc("A(s) nota(s) " + numeros +
                 " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas"
                 " ou Canceladas! ");
-  if (query->IsEmpty()) Advertencia(SelecioneNota);
+  if (query->IsEmpty()) RecusaEdoc(SelecioneNota);
 }
 
 void TF_eDoc_Nativo::gerenciaExportacao(TQuery *query, const QString &pasta) {
@@ -108,7 +87,7 @@ void TF_eDoc_Nativo::exportarXMLNFe(const QString &chave, const QString &pasta, 
     if (!Q_NFeSelecionada->Locate("id_nota_fiscal", idNota)) return;
     const QString xml = Q_NFeSelecionada->FieldByName("arquivo_nfe")->AsString();
     validaException(xml);
-    GravaTexto(pasta + "/" + chave + ".xml", xml);
+    GravaArquivoEdoc(pasta + "/" + chave + ".xml", xml);
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &E) {
@@ -159,12 +138,12 @@ void TF_eDoc_Nativo::reenviarEmailFacade() {
 
 void TF_eDoc_Nativo::verificaSelecaoReenviarEmail(TQuery *query, bool automatico) {
   if (automatico) return;
-  const QString numeros = NaoAutorizadasNemCanceladas(query);
+  const QString numeros = DocumentosNaoAutorizadosNemCancelados(query);
   if (!numeros.isEmpty())
-    Advertencia("Para a(s) nota(s) " + numeros +
+    RecusaEdoc("Para a(s) nota(s) " + numeros +
                 " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais"
                 " Autorizadas ou Canceladas! ");
-  if (query->IsEmpty()) Advertencia(SelecioneNota);
+  if (query->IsEmpty()) RecusaEdoc(SelecioneNota);
 }
 
 void TF_eDoc_Nativo::gerenciaReenvioemails(TQuery *query, bool automatico) {
@@ -184,7 +163,7 @@ void TF_eDoc_Nativo::enviarEmailNFe(const QString &chave, bool manual, const QSt
   try {
     const QString pdf = GetNomeDiretorioTemp() + chave + ".pdf", arquivoXml = GetNomeDiretorioTemp() + chave + ".xml";
     if (Caminho_RTM.isEmpty()) Caminho_RTM = spdNFe->DiretorioTemplates() + "Danfe\\retrato.rtm";
-    GravaTexto(arquivoXml, xml.join('\n'));
+    GravaArquivoEdoc(arquivoXml, xml.join('\n'));
     spdNFe->ExportarDanfe("1", xml.join('\n'), Caminho_RTM, 1, pdf);
     const QString assunto = "NOTA FISCAL ELETRÔNICA : " + numeroNota,
                   mensagem = "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica";

@@ -1,5 +1,6 @@
 -- What several schema files rely on: the key of the current session (for the tables that
--- stand for Oracle's session-private temporary tables) and the DUAL row source.
+-- stand for Oracle's session-private temporary tables), the DUAL row source and the check digit
+-- of electronic documents' keys.
 
 -- A session is told apart by its backend pid and the backend's start time, so that a
 -- pid reused by a later connection does not inherit earlier rows.
@@ -67,3 +68,21 @@ CREATE VIEW public.dual AS SELECT dummy FROM oracle.dual;
 CREATE TRIGGER dual_atualiza INSTEAD OF UPDATE ON public.dual
   FOR EACH ROW EXECUTE FUNCTION kovra.dual_atualiza();
 GRANT SELECT, UPDATE ON public.dual TO kovra_user;
+
+-- An electronic document's 43 key digits followed by their check digit (modulo 11,
+-- weights 2 to 9 from the right); null when the digits are not 43.
+CREATE OR REPLACE FUNCTION kovra.chave_com_digito(p_base varchar) RETURNS varchar
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  v_soma int := 0; v_peso int := 2; v_dv int;
+BEGIN
+  IF p_base IS NULL OR length(p_base) <> 43 THEN
+    RETURN NULL;
+  END IF;
+  FOR i IN REVERSE 43..1 LOOP
+    v_soma := v_soma + substr(p_base, i, 1)::int * v_peso;
+    v_peso := CASE WHEN v_peso = 9 THEN 2 ELSE v_peso + 1 END;
+  END LOOP;
+  v_dv := 11 - mod(v_soma, 11);
+  RETURN p_base || CASE WHEN v_dv >= 10 THEN 0 ELSE v_dv END;
+END $$;

@@ -224,7 +224,7 @@ ALTER TABLE kovra_fin.especie_cobranca ADD COLUMN IF NOT EXISTS tipo_integracao_
 CREATE OR REPLACE FUNCTION kovra_nfe.chave_acesso_contingencia(p_id_nota numeric) RETURNS varchar
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
-  v_base varchar; v_soma int := 0; v_peso int := 2; v_dv int;
+  v_base varchar;
 BEGIN
   SELECT lpad(kovra_nfe.codigo_uf(e.uf)::text, 2, '0') || to_char(nf.data_emissao, 'YYMM')
          || lpad(regexp_replace(e.cnpj, '[^0-9]', '', 'g'), 14, '0') || lpad(coalesce(nf.modelo, '55'), 2, '0')
@@ -233,15 +233,7 @@ BEGIN
     INTO v_base
     FROM kovra_nfe.nota_fiscal nf JOIN kovra_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
    WHERE nf.id_nota_fiscal = p_id_nota;
-  IF v_base IS NULL OR length(v_base) <> 43 THEN
-    RETURN NULL;
-  END IF;
-  FOR i IN REVERSE 43..1 LOOP
-    v_soma := v_soma + substr(v_base, i, 1)::int * v_peso;
-    v_peso := CASE WHEN v_peso = 9 THEN 2 ELSE v_peso + 1 END;
-  END LOOP;
-  v_dv := 11 - mod(v_soma, 11);
-  RETURN v_base || CASE WHEN v_dv >= 10 THEN 0 ELSE v_dv END;
+  RETURN kovra.chave_com_digito(v_base);
 END $$;
 
 -- Effective date of a technical note per company, document model, version and environment.

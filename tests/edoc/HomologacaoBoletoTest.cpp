@@ -83,7 +83,7 @@ TEST_F(HomologacaoBoleto, RecordedInHomologationComparedOnceHomologated) {
     dialogs.Answer(IDOK, "ATENÇÃO! Conta Corrente em Homologação!");
     Verifica();
   }
-  EXPECT_EQ(Sql("SELECT homologado || '/' || versao_chave_boleto || '/' || (chave_boleto NOT LIKE '%109%')::text"
+  EXPECT_EQ(Sql("SELECT homologado || '/' || versao_chave_boleto || '/' || (chave_boleto ~ '^[0-9A-F]+$')::text"
                 " FROM kovra_fin.homologacao_boleto WHERE id_homologacao_boleto = 27001"),
             "0/1/true");
   EXPECT_EQ(Sql("SELECT count(*) FROM kovra_fin.historico_homologacao WHERE sequencial_conta_corrente = 27001"
