@@ -1,5 +1,8 @@
 // The print entry points of the outbound-note layouts: the names the configuration holds.
 #include "ModuleExport.h"
 #include "U_ImpressaoNotaSaidaVantero.h"
+#include "U_ImpressaoNotaSaidaZalvento.h"
 
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero(TF_Nota_Faturada **F) { impressao_nota_saida_vantero(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_vantero_zalvento(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_zalvento(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_vantero_mirocca(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_mirocca(F); }

@@ -37,6 +37,7 @@ private:
   void Observacoes();
   void Impostos();
   void DadosAdicionais();
+  void Recibo();
   void Marca();
 };
 
@@ -48,6 +49,10 @@ QString Documento(const QString &tipo, const QString &cgc) {
 }
 
 }  // namespace
+
+TBanda BandaTitulo(int linha, int numero, int vencimento, int valor) {
+  return {{linha, numero, "NUMERO_TITULO"}, {linha, vencimento, "DATA_VENCIMENTO"}, {linha, valor, "VALOR", Mascara, 10, ajDireita}};
+}
 
 QString CompletaEspacosEsquerda(const QString &Texto, int n) {
   return Texto.size() >= n ? Texto : QString(n - Texto.size(), ' ') + Texto;
@@ -70,6 +75,8 @@ QString TImpressao::Valor(const TCampoNota &c, TDataSet &d) const {
                    (F.Q_Frete->Eof() || F.Q_Frete->FieldByName("TIPO_FRETE")->AsString() != "1")
                ? QString("0,00")
                : FormatFloat(Mascara, N.FieldByName("FRETE")->AsFloat());
+  if (campo == "@ROMANEIO")
+    return N.FieldByName("SEQUENCIAL_ROMANEIO")->AsString() + "/" + FormatFloat("000000", F.numero_nota_inicial);
   if (campo.isEmpty()) return {};
   TField *f = d.FieldByName(campo);
   if (*c.formato) return FormatFloat(c.formato, f->AsFloat());
@@ -132,7 +139,7 @@ void TImpressao::Fatura() {
   F.Extenso1->SetValue(N.FieldByName("VALOR_TOTAL")->AsFloat());
   F.extenso = F.Extenso1->Text().toUpper();
   linha = L.linhaExtenso;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 3 && L.linhaExtenso; ++i) {
     const QString peca = F.extenso.mid(i * 80, 80);
     if (peca.isEmpty()) continue;
     if (i > 0) ++linha;
@@ -143,13 +150,15 @@ void TImpressao::Fatura() {
   t.ParamByName("sequencial_nota_saida")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   t.Open();
   const QString numero = QString::number(qint64(F.numero_nota_inicial));
-  for (int i = 0; i < 5 && !t.Eof(); ++i, t.Next(), ++linha) {
+  for (const TBanda &b : L.titulos) {
+    if (t.Eof()) break;
     // A stored number without "-" shows the note number alone.
     const QString antigo = t.FieldByName("NUMERO_TITULO")->AsString();
     const int traco = antigo.indexOf('-');
     const QString titulo = numero + (traco < 0 ? QString() : antigo.mid(traco));
-    for (const TCampoNota &c : L.fatura)
-      Imprime(c, linha, QString(c.campo) == "NUMERO_TITULO" ? titulo : Valor(c, t));
+    for (const TCampoNota &c : b)
+      Imprime(c, linha + c.linha, QString(c.campo) == "NUMERO_TITULO" ? titulo : Valor(c, t));
+    t.Next();
   }
 }
 
@@ -242,7 +251,12 @@ void TImpressao::DadosAdicionais() {
     const QString firma = empresa == 2   ? QString("FRIGORIFICO SORVENTO S/A")
                           : empresa == 6 ? QString("IND. COM. ALIM. VERANIL LTDA")
                                          : nf.FieldByName("RAZAO_SOCIAL_EMPRESA")->AsString();
-    Imprime(L.produzidoPor, L.produzidoPor.linha, "MERCADORIA PRODUZIDA POR " + firma + " SIF " + sif->AsString());
+    const QString linhaSif = "MERCADORIA PRODUZIDA POR " + firma + " SIF " + sif->AsString();
+    const int peca = L.produzidoPor.largura;
+    if (!peca) Imprime(L.produzidoPor, L.produzidoPor.linha, linhaSif);
+    for (int k = 0; peca && k < 3; ++k)
+      if (const QString t = JuntaLinhas(linhaSif).mid(k * peca, peca); !t.isEmpty())
+        P.Imp(L.produzidoPor.linha + k, L.produzidoPor.coluna, t);
   }
   if (suframa && !N.FieldByName("SUFRAMA")->IsNull()) {
     Imprime(L.suframa, L.suframa.linha, N.FieldByName("SUFRAMA")->AsString());
@@ -256,7 +270,7 @@ void TImpressao::DadosAdicionais() {
       for (int l = L.linhaResumo + 1; !r.Eof(); r.Next(), ++l) {
         P.Imp(l, c[0], AlinhaDireita(r.FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(), 7));
         P.Imp(l, c[1], AlinhaDireita(FormatFloat("#,###,##0.00", r.FieldByName("BASE_CALCULO")->AsFloat()), 12));
-        P.Imp(l, c[2], AlinhaEsquerda(r.FieldByName("OBSERVACAO")->AsString(), 22));
+        P.Imp(l, c[2], AlinhaEsquerda(r.FieldByName("OBSERVACAO")->AsString(), L.larguraObservacaoResumo));
         P.Imp(l, c[3], AlinhaDireita(FormatFloat("#,###,##0.00", r.FieldByName("IMPOSTO_DEBITADO")->AsFloat()), 12));
         P.Imp(l, c[4], FormatFloat("##0.00", r.FieldByName("Aliquota")->AsFloat()));
       }
@@ -275,10 +289,11 @@ void TImpressao::DadosAdicionais() {
       p.ParamByName("Sequencial_Tabela_Preco")->SetValue(tabela.FieldByName("TABELA_PAUTA")->Value());
       p.Open();
       if (p.Eof() || p.FieldByName("PRECO")->AsFloat() <= i.FieldByName("VALOR_UNITARIO")->AsFloat()) continue;
-      const int coluna = L.colunasPauta[size_t(listados / 4)];
-      const int l = L.linhaPauta + 2 + listados % 4;
+      const int posicao = L.primeiraPosicaoPauta + listados;
+      const int coluna = L.colunasPauta[size_t(posicao / 4)];
+      const int l = L.linhaListaPauta + posicao % 4;
       if (listados == 0) P.Imp(L.linhaPauta, coluna, "Pauta Fiscal:");
-      if (listados % 4 == 0) P.Imp(L.linhaPauta + 1, coluna, "Produto   Valor Pauta");
+      if (listados == 0 || posicao % 4 == 0) P.Imp(l - 1, coluna, "Produto   Valor Pauta");
       P.Imp(l, coluna, AlinhaDireita(i.FieldByName("CODIGO_PRODUTO")->AsString(), 7));
       P.Imp(l, coluna + 9, AlinhaDireita(FormatFloat("#,###,##0.00", p.FieldByName("PRECO")->AsFloat()), 12));
       ++listados;
@@ -302,6 +317,20 @@ void TImpressao::DadosAdicionais() {
   q.ParamByName("romaneio")->SetValue(N.FieldByName("SEQUENCIAL_ROMANEIO")->Value());
   q.Open();
   if (!q.Eof()) Imprime(L.motorista, L.motorista.linha, q.FieldByName("NOME_MOTORISTA")->AsString());
+}
+
+void TImpressao::Recibo() {
+  if (L.reciboItens.empty()) return;
+  TQuery &i = *F.Q_Item_Nota;
+  int l = L.linhaReciboItens;
+  for (i.First(); !i.Eof(); i.Next()) {
+    if (i.FieldByName("CODIGO_PRODUTO")->IsNull()) continue;
+    for (const TCampoNota &c : L.reciboItens)
+      Imprime(c, l, QString(c.campo) == "PESO_LIQUIDO"
+                        ? CompletaEspacosEsquerda(FormatFloat(c.formato, i.FieldByName("PESO_LIQUIDO")->AsFloat()), 7)
+                        : Valor(c, i));
+    ++l;
+  }
 }
 
 void TImpressao::Marca() {
@@ -334,6 +363,8 @@ void TImpressao::Nota() {
     Impostos();
     DadosAdicionais();
     Banda(L.canhoto, N);
+    Banda(L.recibo, N);
+    Recibo();
     const bool preview = P.OpcoesPreview()->Preview();
     if (preview) db->Rollback();
     P.Fechar();

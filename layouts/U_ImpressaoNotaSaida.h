@@ -19,7 +19,8 @@ enum TAjuste { ajTexto, ajCorta, ajDireita };
 // One printed field: line and column on the sheet, the field of the band's dataset (or a
 // value the frame computes, below), a FormatFloat mask for numbers, its width and font.
 // Computed values: "@NUMERO" the note number, "@CFOP", "@CNPJ" the customer's tax number,
-// "@IE" its state registration, "@FRETE" the freight of the tax band.
+// "@IE" its state registration, "@FRETE" the freight of the tax band, "@ROMANEIO" the load
+// list and the note number as "romaneio/000000".
 struct TCampoNota {
   int linha, coluna;
   const char *campo;
@@ -37,22 +38,35 @@ struct TLayoutNotaSaida {
   int limiteCorpo;                    // body lines a sheet holds
   int linhaItens;                     // first item line
   TBanda cabecalho;                   // on Q_Imprime_Nota
-  int linhaExtenso, colunaExtenso;    // amount in words, three pieces of 80
-  TBanda fatura;                      // columns of a title, line ignored: NUMERO_TITULO, DATA_VENCIMENTO, VALOR
+  int linhaExtenso, colunaExtenso;    // amount in words, three pieces of 80; line 0: none
+  std::vector<TBanda> titulos;        // one band per printed title; its lines count from the
+                                      // last amount-in-words line, or from 0 without one
   TBanda itens;                       // columns of a product row, line ignored
   int colunaTotalItem;                // description and observation rows print their value here
   TBanda impostos;                    // on Q_Imprime_Nota
   TBanda transporte;                  // on Q_Imprime_Nota
-  TCampoNota pedido, produzidoPor, suframa;
+  TCampoNota pedido;
+  TCampoNota produzidoPor;            // width: pieces of that many characters on successive lines
+  TCampoNota suframa;
   int linhaResumo;                    // ICMS summary rows start below this line
   std::vector<int> colunasResumo;     // CFOP, base, observation, tax, rate
-  int linhaPauta;                     // "Pauta Fiscal:" title; the column heads below it
+  int larguraObservacaoResumo;
+  int linhaPauta;                     // "Pauta Fiscal:" title
+  int linhaListaPauta;                // top line of a list column, four products to a column
+  int primeiraPosicaoPauta;           // place of the first product in the first column (0-3);
+                                      // a column's head is on the line above its first product
   std::vector<int> colunasPauta;      // first column of each list column; the price 9 further
   int linhaClassificacao;             // pairs 1-4, then 5-8 on the next line
   std::vector<int> colunasClassificacao;
   TCampoNota motorista;               // width: the cut of the whole line
   TBanda canhoto;                     // the stub
+  TBanda recibo;                      // a receipt below the stub, on the note
+  int linhaReciboItens;               // and from this line one line per product row
+  TBanda reciboItens;
 };
+
+// The invoice columns of a title on one line.
+TBanda BandaTitulo(int linha, int numero, int vencimento, int valor);
 
 // Prints the notes of key list 0 of the form on the layout. The body limit stops the run
 // with its message and the silent abort; a database or printer failure passes on.

@@ -1,9 +1,9 @@
 // Vantero's pre-printed outbound note: the place of every field, and the hand-over by
 // company to the plant layouts.
 #include "U_ImpressaoNotaSaidaVantero.h"
+#include "U_ImpressaoNotaSaidaZalvento.h"
 
 #include "U_ImpressaoNotaSaida.h"
-#include "U_Faturamento.h"
 
 #include <Dialogs.h>
 #include <SysUtils.h>
@@ -31,7 +31,8 @@ const TLayoutNotaSaida Vantero = {
                   {21, 96, "@IE"},
                   {21, 140, "HORA_SAIDA"}},
     .linhaExtenso = 25, .colunaExtenso = 14,
-    .fatura = {{0, 101, "NUMERO_TITULO"}, {0, 123, "DATA_VENCIMENTO"}, {0, 145, "VALOR", M, 10, ajDireita}},
+    .titulos = {BandaTitulo(0, 101, 123, 145), BandaTitulo(1, 101, 123, 145), BandaTitulo(2, 101, 123, 145),
+                BandaTitulo(3, 101, 123, 145), BandaTitulo(4, 101, 123, 145)},
     .itens = {{0, 1, "CODIGO_PRODUTO", "#######", 7},
               {0, 11, "DESCRICAO", "", 40, ajCorta},
               {0, 60, "QUANTIDADE", "00#.###", 7, ajDireita},
@@ -69,12 +70,13 @@ const TLayoutNotaSaida Vantero = {
     .pedido = {70, 23, "", "", 0, ajTexto, {}, "Pedido No. - "},
     .produzidoPor = {71, 2, ""},
     .suframa = {73, 2, "", "", 0, ajTexto, {}, "CADASTRO SUFRAMA Nº "},
-    .linhaResumo = 71, .colunasResumo = {81, 90, 103, 128, 145},
-    .linhaPauta = 72, .colunasPauta = {2, 26, 50},
+    .linhaResumo = 71, .colunasResumo = {81, 90, 103, 128, 145}, .larguraObservacaoResumo = 22,
+    .linhaPauta = 72, .linhaListaPauta = 74, .primeiraPosicaoPauta = 0, .colunasPauta = {2, 26, 50},
     .linhaClassificacao = 77, .colunasClassificacao = {84, 100, 116, 132},
     .motorista = {78, 2, "", "", 80, ajCorta, {}, "Motorista: "},
     .canhoto = {{86, 36, "NOME_CLIENTE", "", 60, ajCorta, {}, "Cliente: "},
                 {86, 104, "VALOR_TOTAL", M, 0, ajTexto, {}, "Valor Total: "}},
+    .recibo = {}, .linhaReciboItens = 0, .reciboItens = {},
 };
 
 }  // namespace
@@ -96,7 +98,10 @@ void impressao_nota_saida_vantero(TF_Nota_Faturada **F) {
                mtWarning, {mbOK});
     Abort();
   }
-  if (formulario == 4) ParaSemSubsistema("o layout impressao_nota_saida_vantero_zalvento");
-  if (formulario == 5) ParaSemSubsistema("o layout impressao_nota_saida_vantero_mirocca");
+  // The plant layout does the whole run; nothing of this one follows.
+  if (formulario == 4 || formulario == 5) {
+    (formulario == 4 ? impressao_nota_saida_vantero_zalvento : impressao_nota_saida_vantero_mirocca)(F);
+    Abort();
+  }
   ImprimeNotasSaida(**F, Vantero);
 }

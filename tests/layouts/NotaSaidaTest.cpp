@@ -166,15 +166,46 @@ TEST_F(NotaSaidaTest, TwentyBodyLinesPrintTwentyOneGiveTheLimitMessage) {
 }
 
 TEST_F(NotaSaidaTest, PlantNotesGoToTheirLayoutAndAMixOfFormsIsRefused) {
-  db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, situacao, origem, "
-          "codigo_cliente, sequencial_pedido, valor_total) values (33010, 4, 3, 'G', 'A', 33001, 33001, 10)");
   dialogs.Answer(mrOk, "formulários diferentes");
-  Imprime({33001, 33010});
-  dialogs.Answer(mrOk, "impressao_nota_saida_vantero_zalvento");
-  Imprime({33010});
+  Imprime({33001, 33101});
   EXPECT_TRUE(jobs.empty());
   EXPECT_EQ(Nota(33001), "G 1");
+  // company 4 through Vantero prints the sheet the Zalvento layout configured directly prints
+  F_Nota_Faturada->controla_formulario = 1;
+  F_Nota_Faturada->numero_nota_inicial = 7001;
+  Imprime({33101});
+  F_Nota_Faturada->numero_nota_inicial = 7001;
+  Imprime({33101}, "ex_impressao_nota_saida_vantero_zalvento");
+  ASSERT_EQ(jobs.size(), 2u);
+  EXPECT_EQ(Nota(33101), "I 7001");
+  EXPECT_EQ(jobs[0].Grid(), jobs[1].Grid());
   EXPECT_EQ(falhas, QStringList());
+}
+
+// The plant forms: five titles two to a line on Zalvento and four on Mirocca, its receipt
+// of the product rows, and every field within the form's 150 columns.
+TEST_F(NotaSaidaTest, PlantFormsPrintTheirTitlesTwoToALine) {
+  Imprime({33101}, "ex_impressao_nota_saida_vantero_zalvento");
+  Imprime({33102}, "ex_impressao_nota_saida_vantero_mirocca");
+  ASSERT_EQ(falhas, QStringList());
+  ASSERT_EQ(jobs.size(), 2u);
+  ExpectGolden(SemHora(jobs[0].Record()), "zalvento_33101.record.txt");
+  ExpectGolden(SemHora(jobs[0].Grid()), "zalvento_33101.grid.txt");
+  ExpectGolden(SemHora(jobs[1].Record()), "mirocca_33102.record.txt");
+  ExpectGolden(SemHora(jobs[1].Grid()), "mirocca_33102.grid.txt");
+  EXPECT_EQ(Nota(33101), "I 7001");
+  EXPECT_EQ(Nota(33102), "I 8001");
+  EXPECT_TRUE(jobs[0].Grid().contains("7001-5"));
+  EXPECT_FALSE(jobs[1].Grid().contains("8001-5"));
+  for (const textprint::Job &job : jobs) EXPECT_EQ(job.pages.at(0).GridColumns(), 150);
+  for (const char *nome : {"zalvento_33101", "mirocca_33102"}) {
+    const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/" + nome + ".pdf";
+    QDir().mkpath(QFileInfo(pdf).path());
+    TRDprint p;
+    const_cast<textprint::Job &>(p.Job()) = jobs[QString(nome).startsWith("z") ? 0 : 1];
+    p.SalvarPdf(pdf);
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+  }
 }
 
 TEST_F(NotaSaidaTest, SuframaHoldsUpToItsValidityDate) {
