@@ -702,7 +702,7 @@ void TF_eDoc_Nativo::restauraControleICMSSTRetido(const QString &notaSaida) {
   linhas->ParamByName("NOTA_SAIDA")->SetAsString(notaSaida);
   linhas->Open();
   if (linhas->IsEmpty() || linhas->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat() <= 0) return;
-  TDatabase *db = Banco();
+  // Inside the undo's transaction: the units come back only with the undo itself.
   for (; !linhas->Eof(); linhas->Next()) {
     auto outras = Consulta("SELECT MIN(ID_CONTROLE_ICMSST_RETIDO) ID, SUM(UNIDADES_UTILIZADAS) UTILIZADAS"
                            " FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA"
@@ -714,13 +714,11 @@ void TF_eDoc_Nativo::restauraControleICMSSTRetido(const QString &notaSaida) {
     const double disponiveis =
         linhas->FieldByName("QUANTIDADE")->AsFloat() - outras->FieldByName("UTILIZADAS")->AsFloat();
     if (disponiveis <= 0 || outras->FieldByName("ID")->IsNull()) continue;
-    if (!db->InTransaction()) db->StartTransaction();
     auto grava = Consulta("UPDATE KOVRA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :DISPONIVEIS"
                           " WHERE ID_CONTROLE_ICMSST_RETIDO = :ID");
     grava->ParamByName("DISPONIVEIS")->SetAsFloat(disponiveis);
     grava->ParamByName("ID")->SetAsFloat(outras->FieldByName("ID")->AsFloat());
     grava->ExecSQL();
-    db->Commit();
   }
 }
 
