@@ -307,6 +307,9 @@ public:
   void verificaSelecaoFaturamento(TQuery *query);
   TButton *btnDesfazer = nullptr;
   void ligarDocumentos();
+  // The selected notes (key list 7), newest first, with whether the order's (or else the
+  // note's) collection species takes trade bills ("duplicata" 'S').
+  static const char *const SQLDocumentosFinanceiros;
 
   // ---- Expedition layout file (the NF-e expedition unit) ----
   // Builds the note's expedition data by the layout, writes the file and queues it to

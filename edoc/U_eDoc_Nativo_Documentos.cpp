@@ -6,14 +6,7 @@
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
 
-namespace {
-
-std::unique_ptr<TQuery> Consulta(const QString &sql) { return TF_eDoc_Nativo::consulta(sql); }
-TDatabase *Banco() { return DataModule_Library->Database1; }
-
-// The selected notes (key list 7), newest first, with whether the order's (or else the
-// note's) collection species takes trade bills.
-const char *const SQLDocumentosFinanceiros =
+const char *const TF_eDoc_Nativo::SQLDocumentosFinanceiros =
     "select ns.codigo_empresa, ns.sequencial_romaneio, ns.sequencial_nota_saida,"
     " decode(ec.tipo, 'CA', 'S', 'N') duplicata"
     " from kovra_mat.nota_saida ns, kovra_ven.pedido p, kovra_fin.especie_cobranca ec"
@@ -21,6 +14,8 @@ const char *const SQLDocumentosFinanceiros =
     " and ec.id_especie_cobranca(+) = nvl(p.id_especie_cobranca, ns.id_especie_cobranca)"
     " and ns.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 7)"
     " order by ns.sequencial_nota_saida desc";
+
+namespace {
 
 // The outbound note of an NF-e with its load list, its order and whether that order is a redelivery.
 const char *const SQLNotaDesfazer =
@@ -61,7 +56,7 @@ void TF_eDoc_Nativo::btnDocumentosClick(TComponent *) {
   LimpaClausulaIn(7);
   for (selecao->First(); !selecao->Eof(); selecao->Next())
     InsereClausulaIn(7, selecao->FieldByName("id_nota_fiscal")->AsFloat());
-  auto documentos = Consulta(SQLDocumentosFinanceiros);
+  auto documentos = consulta(SQLDocumentosFinanceiros);
   documentos->Open();
   LimpaClausulaIn(8);
   LimpaClausulaIn(9);
@@ -153,7 +148,7 @@ void TF_eDoc_Nativo::btnDesfazerClick(TComponent *) {
     return;
   TDataSet *dados = retornaDatasetAtivo();
   if (!dados) return;
-  auto nota = Consulta(SQLNotaDesfazer);
+  auto nota = consulta(SQLNotaDesfazer);
   // The load list's redelivery orders against the ticked ones: leaving some out is asked.
   int reentregas = 0, reentregasMarcadas = 0;
   for (dados->First(); !dados->Eof(); dados->Next()) {
@@ -172,7 +167,7 @@ void TF_eDoc_Nativo::btnDesfazerClick(TComponent *) {
     return;
 
   habilitarBotoes(false);
-  TDatabase *db = Banco();
+  TDatabase *db = DataModule_Library->Database1;
   try {
     for (dados->First(); !dados->Eof(); dados->Next()) {
       if (dados->FieldByName("SEL")->AsInteger() != 1) continue;
@@ -183,13 +178,13 @@ void TF_eDoc_Nativo::btnDesfazerClick(TComponent *) {
       if (!db->InTransaction()) db->StartTransaction();
       try {
         enviaReclassificacaoWebhook(nota->FieldByName("sequencial_romaneio")->AsString(), "D");
-        auto desfaz = Consulta(
+        auto desfaz = consulta(
             "BEGIN KOVRA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:seq_romaneio, :sequencial_pedido); END;");
         desfaz->ParamByName("seq_romaneio")->SetAsFloat(nota->FieldByName("sequencial_romaneio")->AsFloat());
         desfaz->ParamByName("sequencial_pedido")->SetAsFloat(nota->FieldByName("sequencial_pedido")->AsFloat());
         desfaz->ExecSQL();
         if (nota->FieldByName("reentrega")->AsString() == "Não") {
-          auto controle = Consulta("SELECT ID_CONTROLE_ICMSST_RETIDO FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO"
+          auto controle = consulta("SELECT ID_CONTROLE_ICMSST_RETIDO FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO"
                                    " WHERE SEQUENCIAL_NOTA_SAIDA = :P_NOTA_SAIDA");
           controle->ParamByName("P_NOTA_SAIDA")->SetAsFloat(nota->FieldByName("sequencial_nota_saida")->AsFloat());
           controle->Open();

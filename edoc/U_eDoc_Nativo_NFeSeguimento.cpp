@@ -180,14 +180,7 @@ void TF_eDoc_Nativo::gerarBoletosNotasAutorizadas(TQuery *query, const QString &
     for (query->First(); !query->Eof(); query->Next())
       if (query->FieldByName("situacao")->AsString().startsWith("A"))
         InsereClausulaIn(7, query->FieldByName("id_nota_fiscal")->AsFloat());
-    auto docs = Consulta(
-        "select ns.codigo_empresa, ns.sequencial_romaneio, ns.sequencial_nota_saida,"
-        " decode(ec.tipo, 'CA', 'S', 'N') duplicata"
-        " from kovra_mat.nota_saida ns, kovra_ven.pedido p, kovra_fin.especie_cobranca ec"
-        " where p.sequencial_pedido(+) = ns.sequencial_pedido"
-        " and ec.id_especie_cobranca(+) = nvl(p.id_especie_cobranca, ns.id_especie_cobranca)"
-        " and ns.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 7)"
-        " order by ns.sequencial_nota_saida desc");
+    auto docs = Consulta(SQLDocumentosFinanceiros);
     docs->Open();
     LimpaClausulaIn(9);
     bool adicionou = false;
