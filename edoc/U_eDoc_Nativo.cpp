@@ -339,6 +339,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   criarAbasCTe();
   preparaSeguimentoNFe();
   ligarAcoesNFe();
+  ligarDocumentos();
 }
 
 void TF_eDoc_Nativo::validaException(const QString &retorno) const {

@@ -294,6 +294,23 @@ public:
   void preparaSeguimentoNFe();
   bool vExisteAutoTexto = false;
 
+  // ---- documents and undo ----
+  // The documents that go with the goods, by the remittance kind of the company's account.
+  void btnDocumentosClick(TComponent *Sender);
+  // Undoes the invoicing of the ticked notes of the load list, one transaction per row.
+  void btnDesfazerClick(TComponent *Sender);
+  // Stop unless every note of the selection is authorised, or in typing or processing
+  // but issued in contingency.
+  void verificaSelecaoAutorizada(TQuery *query);
+  // Stop unless every row of the selection is in typing or exempt (invoiced order,
+  // imported CT-e, redelivery).
+  void verificaSelecaoFaturamento(TQuery *query);
+  TButton *btnDesfazer = nullptr;
+  void ligarDocumentos();
+  // The selected notes (key list 7), newest first, with whether the order's (or else the
+  // note's) collection species takes trade bills ("duplicata" 'S').
+  static const char *const SQLDocumentosFinanceiros;
+
   // ---- Expedition layout file (the NF-e expedition unit) ----
   // Builds the note's expedition data by the layout, writes the file and queues it to
   // every invoice address of the recipient; every failure is a red log line.

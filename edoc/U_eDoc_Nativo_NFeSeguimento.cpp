@@ -180,14 +180,7 @@ void TF_eDoc_Nativo::gerarBoletosNotasAutorizadas(TQuery *query, const QString &
     for (query->First(); !query->Eof(); query->Next())
       if (query->FieldByName("situacao")->AsString().startsWith("A"))
         InsereClausulaIn(7, query->FieldByName("id_nota_fiscal")->AsFloat());
-    auto docs = Consulta(
-        "select ns.codigo_empresa, ns.sequencial_romaneio, ns.sequencial_nota_saida,"
-        " decode(ec.tipo, 'CA', 'S', 'N') duplicata"
-        " from kovra_mat.nota_saida ns, kovra_ven.pedido p, kovra_fin.especie_cobranca ec"
-        " where p.sequencial_pedido(+) = ns.sequencial_pedido"
-        " and ec.id_especie_cobranca(+) = nvl(p.id_especie_cobranca, ns.id_especie_cobranca)"
-        " and ns.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 7)"
-        " order by ns.sequencial_nota_saida desc");
+    auto docs = Consulta(SQLDocumentosFinanceiros);
     docs->Open();
     LimpaClausulaIn(9);
     bool adicionou = false;
@@ -702,7 +695,7 @@ void TF_eDoc_Nativo::restauraControleICMSSTRetido(const QString &notaSaida) {
   linhas->ParamByName("NOTA_SAIDA")->SetAsString(notaSaida);
   linhas->Open();
   if (linhas->IsEmpty() || linhas->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat() <= 0) return;
-  TDatabase *db = Banco();
+  // Inside the undo's transaction: the units come back only with the undo itself.
   for (; !linhas->Eof(); linhas->Next()) {
     auto outras = Consulta("SELECT MIN(ID_CONTROLE_ICMSST_RETIDO) ID, SUM(UNIDADES_UTILIZADAS) UTILIZADAS"
                            " FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA"
@@ -714,13 +707,11 @@ void TF_eDoc_Nativo::restauraControleICMSSTRetido(const QString &notaSaida) {
     const double disponiveis =
         linhas->FieldByName("QUANTIDADE")->AsFloat() - outras->FieldByName("UTILIZADAS")->AsFloat();
     if (disponiveis <= 0 || outras->FieldByName("ID")->IsNull()) continue;
-    if (!db->InTransaction()) db->StartTransaction();
     auto grava = Consulta("UPDATE KOVRA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :DISPONIVEIS"
                           " WHERE ID_CONTROLE_ICMSST_RETIDO = :ID");
     grava->ParamByName("DISPONIVEIS")->SetAsFloat(disponiveis);
     grava->ParamByName("ID")->SetAsFloat(outras->FieldByName("ID")->AsFloat());
     grava->ExecSQL();
-    db->Commit();
   }
 }
 

@@ -596,3 +596,109 @@ TEST_F(NativoSeguimento, PrintingNamesWhatCannotBePrinted) {
   edoc->btnImprime->Click();
   EXPECT_EQ(shell.size(), 1u);
 }
+
+// ---- Documents and undo of invoicing ---------------------------------------------------------
+
+namespace {
+// A refusal ends the click with a silent abort, as the host's event loop takes it.
+void Clica(TButton *botao) {
+  try {
+    botao->Click();
+  } catch (const EAbort &) {
+  }
+}
+}  // namespace
+
+// The trade bills of a note whose collection species is 'CA', by the configured layout:
+// "PADRAO" stops where the slip form is missing; an accepted name that the module does not
+// export gives its error and the run goes on; any other name is refused. A company on the
+// slip service runs only that integration.
+TEST_F(NativoSeguimento, DocumentsFollowTheRemittanceKindAndTheTradeBillLayout) {
+  const double nota = Nota(1, "A");
+  db.Exec("INSERT INTO kovra_fin.especie_cobranca VALUES (25001, 'DUPLICATA', 'CA', 1)");
+  db.Exec("UPDATE kovra_ven.pedido SET id_especie_cobranca = 25001 WHERE sequencial_pedido = 5001");
+  MarcaNoRomaneio({nota});
+  const QString falta = "ainda não está disponível no Gerenciador e-Doc.";
+  const std::vector<std::pair<QString, QStringList>> casos{
+      {"padrao", {"Atenção! A impressão de duplicatas pelo formulário de boletos (F_eDocImpressaoBoleto) " + falta}},
+      {"EX_EDOC_IMPRESSAO_DUPLICATA_ROSCALIA",
+       {"Não foi possível executar a impressão da(s) duplicata(s)!",
+        "Atenção! A impressão do vale de devolução, do relatório do romaneio e do vale pallet " + falta}},
+      {"ex_impressao_duplicata_calvisa",
+       {"Não foi possível executar a impressão da(s) duplicata(s)!",
+        "Atenção! A impressão do vale de devolução, do relatório do romaneio e do vale pallet " + falta}},
+      {"VANTERO",
+       {"Layout de Duplicata (VANTERO) não homologado para o eDoc! Verifique os parametros de configuração do"
+        " sistema."}},
+      {"", {"Atenção! A impressão do vale de devolução, do relatório do romaneio e do vale pallet " + falta}}};
+  for (const auto &[layout, mensagens] : casos) {
+    SCOPED_TRACE(layout.toStdString());
+    db.Exec("UPDATE kovra.config_kovra SET imprime_duplicata = '" + layout + "'");
+    for (const QString &m : mensagens) dialogs.Answer(mrOk, m);
+    Clica(edoc->btnDocumentos);
+    EXPECT_EQ(dialogs.Pending(), 0) << dialogs.Unexpected().join("\n").toStdString();
+    EXPECT_TRUE(edoc->btnDocumentos->Enabled());
+  }
+
+  db.Exec("INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela,"
+          " codigo_cliente, valor, codigo_banco, sequencial_conta_corrente, sequencial_nota_saida, data_vencimento)"
+          " VALUES (25001, 1, '601', 1, 1001, 1500.25, 237, 1, 25001, trunc(oracle.sysdate()) + 30)");
+  db.Exec("UPDATE kovra_fin.conta_corrente SET id_conta_plugboleto = 77 WHERE sequencial_conta_corrente = 1");
+  dialogs.Answer(mrOk, "Atenção! A integração dos boletos com o serviço de boletos (PlugBoleto) " + falta);
+  Clica(edoc->btnDocumentos);
+  EXPECT_EQ(dialogs.Pending(), 0) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// Only authorised notes, or typing and processing ones issued in contingency, have documents.
+TEST_F(NativoSeguimento, DocumentsCheckAcceptsContingencyAndNamesTheOthers) {
+  const double autorizada = Nota(1, "A"), contingencia = Nota(2, "D", 5), digitacao = Nota(3, "D");
+  edoc->verificaSelecaoAutorizada(Selecao({autorizada, contingencia}));
+  dialogs.Answer(mrOk, "Não é permitido a impressão dos Documentos da(s) nota(s) 603 pois somente é permitido a"
+                       " impressão de Documentos de notas fiscais Autorizadas ou Emitidas em Contingência! ");
+  EXPECT_THROW(edoc->verificaSelecaoAutorizada(Selecao({autorizada, contingencia, digitacao})), EAbort);
+  dialogs.Answer(mrOk, "Atenção! Selecione uma nota para prosseguir! ");
+  EXPECT_THROW(edoc->verificaSelecaoAutorizada(Selecao({})), EAbort);
+  EXPECT_EQ(dialogs.Pending(), 0) << dialogs.Unexpected().join("\n").toStdString();
+}
+
+// Undo: an authorised note refuses the whole selection; the typing note's order is undone in
+// its own transaction, its retained-ST units given back; redelivery orders left out are asked.
+TEST_F(NativoSeguimento, UndoOfInvoicingRunsPerTickedNoteInTyping) {
+  const double digitacao = Nota(1, "D"), autorizada = Nota(2, "A");
+  db.Exec("UPDATE kovra_mat.nota_saida SET sequencial_pedido = 5002 WHERE sequencial_nota_saida = 25002");
+  MarcaNoRomaneio({digitacao, autorizada});
+  dialogs.Answer(mrOk, "Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!");
+  Clica(edoc->btnDesfazer);
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_mat.nota_saida WHERE sequencial_romaneio = 2500"), "2");
+
+  db.Exec("UPDATE kovra_mat.nota_saida SET sequencial_pedido_faturado = 5002 WHERE sequencial_nota_saida = 25002");
+  db.Exec("UPDATE kovra_ven.pedido SET reentrega = 1 WHERE sequencial_pedido = 5002");
+  MarcaNoRomaneio({});
+  ASSERT_TRUE(edoc->Q_Romaneio->Locate("ID_NOTA_FISCAL", autorizada));
+  edoc->Q_Romaneio->Edit();
+  edoc->Q_Romaneio->FieldByName("SEL")->SetAsInteger(0);
+  edoc->Q_Romaneio->Post();
+  dialogs.Answer(mrYes, "Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
+  dialogs.Answer(mrNo, "Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?");
+  Clica(edoc->btnDesfazer);
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_mat.nota_saida WHERE sequencial_romaneio = 2500"), "2");
+
+  db.Exec("INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada) VALUES (25001, 1, 9001)");
+  db.Exec("INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade)"
+          " VALUES (25001, 25001, 101, 100)");
+  db.Exec("INSERT INTO kovra_ven.controle_icmsst_retido VALUES (25001, 25001, 101, 25010, 30, 70),"
+          " (25003, 25001, 101, 25001, 20, 50)");
+  dialogs.Answer(mrYes, "Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
+  dialogs.Answer(mrYes, "Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?");
+  dialogs.Answer(mrOk, "Processamento Concluído!");
+  Clica(edoc->btnDesfazer);
+  EXPECT_EQ(dialogs.Pending(), 0) << dialogs.Unexpected().join("\n").toStdString();
+  EXPECT_EQ(db.Scalar("SELECT string_agg(sequencial_nota_saida::text, ',') FROM kovra_mat.nota_saida"
+                      " WHERE sequencial_romaneio = 2500"),
+            "25002");
+  EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_ven.pedido WHERE sequencial_pedido = 5001"), "A");
+  EXPECT_EQ(db.Scalar("SELECT string_agg(id_controle_icmsst_retido || ':' || unidades_disponiveis::int, ',')"
+                      " FROM kovra_ven.controle_icmsst_retido"),
+            "25001:70");
+  EXPECT_TRUE(edoc->btnDesfazer->Enabled());
+}

@@ -105,7 +105,7 @@ TEST_F(Nativo, LoadListOpensOnItsNotesTicksTheOnesToSendAndSelectsTheTicked) {
     edoc->exibirLog("NF-e 1104 autorizada", TColor(32768));
     edoc->exibirLog("NF-e 1105 rejeitada", clRed);
     Grava(f, "romaneio");
-    edoc->btnDocumentos->Click();  // not built yet: says so in the log
+    edoc->btnComprovante->Click();  // not built yet: says so in the log
     EXPECT_TRUE(edoc->RichProgresso->Lines()->Strings(3).contains("ainda não está disponível"));
     edoc->inverterSelecaoRomaneio();
     edoc->Q_Romaneio->Locate("ID_NOTA_FISCAL", 904);
