@@ -411,6 +411,20 @@ public:
   void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
                                TOrigemEnvio_Log Origem_Envio_log);
   TConexaoManagerEdoc ManagerNFCe;  // the wire of the NFS-e and coupon operations
+  // Point-of-sale coupons: the kind of document a coupon becomes and its TX2.
+  enum TTipoEnvioNFCe { teNFCE, TeNFE, TeCFE };
+  struct TNFCe {
+    double id_NFCe = 0;
+    QStringList NFCe;
+    QString chave_acesso, situacao, descricao_situacao;
+    TTipoEnvioNFCe TipoEnvio = teNFCE;
+  };
+  double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+  // Appends the entry to the tape, then stores the tape (or, without one, the entry) on the coupon.
+  void RegistrarLogNFCe(const QString &Ocorrencia, TRichEdit *mmFita, double idCupom);
+  void gerarItensTX2NFCe(TNFCe &rNFCe);
+  void gerarPagamentosTX2NFCe(TNFCe &rNFCe);
+  void gerarEmailTX2NFCe(TNFCe &rNFCe);
   // Emission modes and status of the server, the terminals' emission type (the NFC-e unit).
   struct TStatusNFCe {
     QString Ambiente, SitScan, SitSefaz;
