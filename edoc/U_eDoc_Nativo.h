@@ -425,6 +425,15 @@ public:
   void gerarItensTX2NFCe(TNFCe &rNFCe);
   void gerarPagamentosTX2NFCe(TNFCe &rNFCe);
   void gerarEmailTX2NFCe(TNFCe &rNFCe);
+  struct TFormaEmissao {
+    short codigo = 1;  // 1 normal; other codes are contingency forms (9 offline)
+    QString descricao, MotivoContingencia;
+  };
+  // Send ("E") only in typing, resolve ("R") only in processing, contingency only with a reason.
+  static bool validarEnvioCupom(const QString &situacao, const QString &acao, const TFormaEmissao &forma);
+  // A consult line (nprotenvio, chave, cstat, xmotivo, situacao, envemail, email, dtCancelamento,
+  // dtAutorizacao, nnf, serie, nprotcanc, then the XML) into a result with the situation's letter.
+  void lerRetornoManager(const QString &linha, TRetornoManager &resultado);
   // Emission modes and status of the server, the terminals' emission type (the NFC-e unit).
   struct TStatusNFCe {
     QString Ambiente, SitScan, SitSefaz;

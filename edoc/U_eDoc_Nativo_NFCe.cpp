@@ -336,3 +336,61 @@ void TF_eDoc_Nativo::gerarEmailTX2NFCe(TNFCe &rNFCe) {
   rNFCe.NFCe << "EmailDestinatario=" + email << "Assunto= Você recebeu uma " + documento + "!"
              << "Texto=Segue em anexo o XML e o PDF da " + documento << "AnexaPDF=1";
 }
+
+bool TF_eDoc_Nativo::validarEnvioCupom(const QString &situacao, const QString &acao, const TFormaEmissao &forma) {
+  QString aviso;
+  if (acao == "E" && situacao != "D")
+    aviso = "Atenção! Somente é permitido enviar NFCe em Digitação!\rUtilize o botão resolver caso tenha NFCe em "
+            "Processamento.";
+  else if (acao == "R" && situacao != "P")
+    aviso = "Atenção! Somente é permitido resolver NFCe em Processamento!\rUtilize o botão enviar caso tenha NFCe em "
+            "Digitação.";
+  else if (acao == "E" && forma.codigo != 1 && forma.MotivoContingencia.trimmed().isEmpty())
+    aviso = "Atenção! Informe o motivo da Contingência para prosseguir! ";
+  if (aviso.isEmpty()) return true;
+  MessageDlg(aviso, mtWarning, {mbOK}, 0);
+  return false;
+}
+
+void TF_eDoc_Nativo::lerRetornoManager(const QString &linha, TRetornoManager &resultado) {
+  const QStringList campos = linha.split(delimitador);
+  const auto campo = [&](int i) { return i < campos.size() ? campos.at(i) : QString(); };
+  resultado.protocolo = campo(0);
+  resultado.chaveAcesso = campo(1);
+  resultado.digitoChaveAcesso = resultado.chaveAcesso.right(1);
+  resultado.codigoRetorno = campo(2);
+  resultado.descricaoRetorno = campo(3);
+  resultado.situacao = campo(4);
+  resultado.eMailEnviado = campo(5);
+  resultado.destinatariosEmail = campo(6);
+  resultado.dataCancelamento = campo(7);
+  resultado.dataAutorizacao = campo(8);
+  resultado.numero_documento = campo(9);
+  resultado.serie_documento = campo(10);
+  resultado.protocoloCancelamento = campo(11);
+  const QString xml = campos.mid(12).join(delimitador);
+  if (!xml.trimmed().isEmpty()) resultado.xmlDestinatario = xml;
+
+  static const QMap<QString, QString> letras{
+      {"AUTORIZADA", "A"}, {"CANCELADA", "C"}, {"DENEGADA", "G"}, {"REJEITADA", "D"}, {"INUTILIZADA", "D"}};
+  const QString palavra = resultado.situacao.toUpper();
+  if (letras.contains(palavra)) resultado.situacao = letras.value(palavra);
+  // Reasons that mean the server has not settled the coupon yet.
+  static const QStringList pendentes{"INDEVIDO", "EXISTE NFe JA AUTORIZADO", "LOTE EM PROCESSAMENTO", "DUPLICIDADE",
+                                     "INVALIDCONTENTTYPE", "OPERATION TIMED OUT",
+                                     "NAO CONSTA NA BASE DE DADOS DA SEFAZ", "NÃO CONSTA NA BASE DE DADOS DA SEFAZ",
+                                     "ENVIADA", "ENVIADO"};
+  const bool pendente = std::any_of(pendentes.begin(), pendentes.end(), [&](const QString &p) {
+    return resultado.descricaoRetorno.contains(p, Qt::CaseInsensitive);
+  });
+  if (pendente || (resultado.descricaoRetorno.contains("NULL", Qt::CaseInsensitive) &&
+                   !QStringList{"A", "C", "G"}.contains(resultado.situacao)))
+    resultado.situacao = "P";
+  if (resultado.situacao.isEmpty()) return;
+  TQuery q;
+  q.SetDatabase(ConexaoPDV(tcDBE));
+  q.SQL()->SetText("SELECT SUBSTR(DESCRICAO, 1, 100) FROM KOVRA_PDV.DESCRICAO_SITUACAO WHERE SITUACAO = :SITUACAO");
+  q.ParamByName("SITUACAO")->SetAsString(resultado.situacao);
+  q.Open();
+  resultado.descricaoSituacao = q.IsEmpty() ? QString() : q.Fields(0)->AsString();
+}

@@ -115,3 +115,46 @@ TEST_F(NativoCupom, CardBrandsAndCancelledReceipts) {
   db.Exec("UPDATE kovra_pdv.cupom_recebimento SET cancelado = 'CNC' WHERE id_cupom_recebimento = 26301");
   EXPECT_FALSE(Partes(26301).contains("INCLUIRPARTE=YA"));
 }
+
+TEST_F(NativoCupom, SendAndResolveChecks) {
+  TF_eDoc_Nativo::TFormaEmissao normal, offline{9, "Contingência offline", ""};
+  dialogs.Answer(mrOk, "Atenção! Somente é permitido enviar NFCe em Digitação!");
+  EXPECT_FALSE(TF_eDoc_Nativo::validarEnvioCupom("P", "E", normal));
+  dialogs.Answer(mrOk, "Atenção! Somente é permitido resolver NFCe em Processamento!");
+  EXPECT_FALSE(TF_eDoc_Nativo::validarEnvioCupom("D", "R", normal));
+  dialogs.Answer(mrOk, "Atenção! Informe o motivo da Contingência para prosseguir! ");
+  EXPECT_FALSE(TF_eDoc_Nativo::validarEnvioCupom("D", "E", offline));
+  offline.MotivoContingencia = "Sem internet";
+  EXPECT_TRUE(TF_eDoc_Nativo::validarEnvioCupom("D", "E", offline));
+  EXPECT_TRUE(TF_eDoc_Nativo::validarEnvioCupom("P", "R", normal));
+}
+
+TEST_F(NativoCupom, ConsultLinesIntoResults) {
+  struct Caso {
+    const char *linha, *situacao, *descricao;
+  };
+  const QString chave = "35261200000000000191650010000263011000263015";
+  const Caso casos[] = {
+      {"135260000001|%1|100|Autorizado o uso da NF-e|AUTORIZADA|S|a@b.test||18/12/2026 02:30:00|26301|1||<![CDATA[<x|y/>]]>",
+       "A", "Autorizada"},
+      {"|%1|204|Rejeicao: Duplicidade de NF-e|REJEITADA||||||||", "P", "Em Processamento"},
+      {"|%1|999|Rejeicao: falha de esquema|REJEITADA||||||||", "D", "Digitação"},
+      {"|%1|301|Uso Denegado|DENEGADA||||||||", "G", "Denegada"},
+      {"|%1||null|ENVIADA||||||||", "P", "Em Processamento"},
+      {"|%1|100|null|AUTORIZADA||||||||", "A", "Autorizada"},
+  };
+  for (const Caso &c : casos) {
+    TRetornoManager r;
+    edoc->lerRetornoManager(QString(c.linha).arg(chave), r);
+    EXPECT_EQ(r.situacao, c.situacao) << c.linha;
+    EXPECT_EQ(r.descricaoSituacao, c.descricao) << c.linha;
+    EXPECT_EQ(r.chaveAcesso, chave);
+    EXPECT_EQ(r.digitoChaveAcesso, "5");
+  }
+  TRetornoManager r;
+  edoc->lerRetornoManager(QString(casos[0].linha).arg(chave), r);
+  EXPECT_EQ(r.protocolo, "135260000001");
+  EXPECT_EQ(r.dataAutorizacao, "18/12/2026 02:30:00");
+  EXPECT_EQ(r.numero_documento, "26301");
+  EXPECT_EQ(r.xmlDestinatario, "<![CDATA[<x|y/>]]>");
+}
