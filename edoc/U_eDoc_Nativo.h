@@ -428,6 +428,29 @@ public:
   void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
                                TOrigemEnvio_Log Origem_Envio_log);
   TConexaoManagerEdoc ManagerNFCe;  // the wire of the NFS-e and coupon operations
+  // Point-of-sale coupons: the kind of document a coupon becomes and its TX2.
+  enum TTipoEnvioNFCe { teNFCE, TeNFE, TeCFE };
+  struct TNFCe {
+    double id_NFCe = 0;
+    QStringList NFCe;
+    QString chave_acesso, situacao, descricao_situacao;
+    TTipoEnvioNFCe TipoEnvio = teNFCE;
+  };
+  double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+  // Appends the entry to the tape, then stores the tape (or, without one, the entry) on the coupon.
+  void RegistrarLogNFCe(const QString &Ocorrencia, TRichEdit *mmFita, double idCupom);
+  void gerarItensTX2NFCe(TNFCe &rNFCe);
+  void gerarPagamentosTX2NFCe(TNFCe &rNFCe);
+  void gerarEmailTX2NFCe(TNFCe &rNFCe);
+  struct TFormaEmissao {
+    short codigo = 1;  // 1 normal; other codes are contingency forms (9 offline)
+    QString descricao, MotivoContingencia;
+  };
+  // Send ("E") only in typing, resolve ("R") only in processing, contingency only with a reason.
+  static bool validarEnvioCupom(const QString &situacao, const QString &acao, const TFormaEmissao &forma);
+  // A consult line (nprotenvio, chave, cstat, xmotivo, situacao, envemail, email, dtCancelamento,
+  // dtAutorizacao, nnf, serie, nprotcanc, then the XML) into a result with the situation's letter.
+  void lerRetornoManager(const QString &linha, TRetornoManager &resultado);
   // Emission modes and status of the server, the terminals' emission type (the NFC-e unit).
   struct TStatusNFCe {
     QString Ambiente, SitScan, SitSefaz;

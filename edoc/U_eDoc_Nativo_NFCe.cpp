@@ -214,3 +214,183 @@ void TF_eDoc_Nativo::retornaNumeroAutomatico(const QString &tipo, QString &numer
   numeroAutomatico = TConexaoManagerEdoc::ValorConfiguracao(
       ManagerNFCe.Get("/ManagerAPIWeb/" + tipo.toLower() + "/modo?GetConfig=1"), "NumeroAutomatico");
 }
+
+// ---- Coupons sent as NFC-e ------------------------------------------------------------
+
+namespace {
+// The TX2 fields of one coupon's rows, opened on the point-of-sale connection; the last
+// column only orders the rows and is not written.
+void AbreCupom(TQuery &q, TDatabase *db, const QString &sql, double idCupom) {
+  q.SetDatabase(db);
+  q.SQL()->SetText(sql);
+  q.ParamByName("P_ID_CUPOM")->SetAsFloat(idCupom);
+  q.Open();
+}
+
+const char *const SQLTagsNFCeItem =
+    "SELECT row_number() OVER (ORDER BY i.sequencia) AS \"NITEM_H02\", 'SEM GTIN' AS \"CEAN_I03\","
+    " i.codigo_produto AS \"CPROD_I02\", i.descricao AS \"XPROD_I04\", i.ncm AS \"NCM_I05\", i.cfop AS \"CFOP_I08\","
+    " i.unidade AS \"UCOM_I09\", to_char(i.quantidade, 'FM9999999990.0000') AS \"QCOM_I10\","
+    " to_char(i.valor_unitario, 'FM9999999990.0000') AS \"VUNCOM_I10A\","
+    " kovra_pdv.format_valor_nfce(i.valor_total) AS \"VPROD_I11\", 'SEM GTIN' AS \"cEANTrib_I12\","
+    " i.unidade AS \"UTRIB_I13\", to_char(i.quantidade, 'FM9999999990.0000') AS \"QTRIB_I14\","
+    " to_char(i.valor_unitario, 'FM9999999990.0000') AS \"VUNTRIB_I14A\", i.icms_origem AS \"ORIG_N11\","
+    " CASE WHEN length(i.icms_cst) = 3 THEN NULL ELSE i.icms_cst END AS \"CST_N12\","
+    " CASE WHEN length(i.icms_cst) = 3 THEN i.icms_cst END AS \"CSOSN_N12A\","
+    " i.pis_cst AS \"CST_Q06\", i.cofins_cst AS \"CST_S06\","
+    " CASE WHEN coalesce(i.valor_desconto, 0) > 0 THEN kovra_pdv.format_valor_nfce(i.valor_desconto) END"
+    " AS \"VDESC_I17\", '1' AS \"INDTOT_I17B\", i.sequencia AS ordem"
+    " FROM kovra_pdv.cupom_item i WHERE i.id_cupom = :P_ID_CUPOM ORDER BY i.sequencia";
+
+// Card receipts that went through ("CRT" and not cancelled), then the manual ones. The card
+// brand is the first pattern of the brand table the operator's description (else the administrator's)
+// matches.
+const char *const SQLParteNFCe =
+    "SELECT f.codigo_sefaz AS \"tPag_YA02\","
+    " kovra_pdv.format_valor_nfce(r.valor + CASE WHEN f.codigo_sefaz = '01' THEN c.valor_troco ELSE 0 END)"
+    " AS \"vPag_YA03\","
+    " CASE WHEN r.origem = 'T' THEN '1' WHEN f.codigo_sefaz IN ('03', '04') THEN '2' END AS \"tpIntegra_YA04a\","
+    " CASE WHEN r.origem = 'T' OR f.tipo_pagamento = 3 THEN"
+    "  NVL((SELECT b.codigo FROM kovra_pdv.bandeira_cartao b WHERE b.ordem = (SELECT MIN(m.ordem)"
+    "   FROM kovra_pdv.bandeira_cartao m"
+    "   WHERE UPPER(NVL(r.operadora_descricao, NVL(r.administradora_cartao, ' '))) LIKE m.padrao)), '99') END"
+    " AS \"tBand_YA06\","
+    " CASE WHEN r.origem = 'T' OR f.tipo_pagamento = 3 THEN r.protocolo_autorizacao END AS \"cAut_YA07\","
+    " CASE WHEN f.codigo_sefaz = '01' THEN kovra_pdv.format_valor_nfce(c.valor_troco) END AS \"vTroco_YA09\","
+    " CASE WHEN r.origem = 'T' THEN 0 ELSE 1 END AS ordem"
+    " FROM kovra_pdv.cupom_recebimento r JOIN kovra_pdv.cupom c ON c.id_cupom = r.id_cupom"
+    " JOIN kovra_pdv.forma_pagamento f ON f.id_forma_pagamento = r.id_forma_pagamento"
+    " WHERE r.id_cupom = :P_ID_CUPOM AND ((r.origem = 'T' AND r.operacao_cartao = 'CRT'"
+    " AND coalesce(r.cancelado, ' ') <> 'CNC') OR coalesce(r.origem, 'M') = 'M')"
+    " ORDER BY ordem, r.id_cupom_recebimento";
+}  // namespace
+
+double TF_eDoc_Nativo::GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio) {
+  TQuery q;
+  q.SetDatabase(ConexaoPDV(tcDBE));
+  q.SQL()->SetText(TipoEnvio == TeNFE ? "SELECT KOVRA_PDV.SQ_NUMERO_LOTE_NFE.NEXTVAL FROM DUAL"
+                                      : "SELECT KOVRA_PDV.SQ_NUMERO_LOTE_NFCE.NEXTVAL FROM DUAL");
+  q.Open();
+  return q.Fields(0)->AsFloat();
+}
+
+void TF_eDoc_Nativo::RegistrarLogNFCe(const QString &Ocorrencia, TRichEdit *mmFita, double idCupom) {
+  const bool grava = Ocorrencia == "Gravar";
+  // The entry goes on the tape first, so the coupon keeps the tape up to this entry.
+  if (mmFita && !grava) mmFita->Lines()->Add("   " + Ocorrencia);
+  if (!(fOrigemEnvioNota == oePDV || fOrigemEnvioNota == oeThreadEnvio || grava) || idCupom <= 0) return;
+  try {
+    if (!mmFita) {
+      ExecutaComCommit(ConexaoPDV(FtipoConexao),
+                       "UPDATE KOVRA_PDV.CUPOM SET LOG_OPERACAO_ENVIO = :LOG WHERE ID_CUPOM = :ID_CUPOM",
+                       [&](TQuery &q) {
+                         q.ParamByName("LOG")->SetAsString(Ocorrencia);
+                         q.ParamByName("ID_CUPOM")->SetAsFloat(idCupom);
+                       });
+      return;
+    }
+    // The document manager adds its tape to what the terminal already wrote.
+    const bool acrescenta = fOrigemEnvioNota == oeGerenciadoreDOC && grava;
+    ExecutaComCommit(ConexaoPDV(FtipoConexao),
+                     acrescenta ? "UPDATE KOVRA_PDV.CUPOM SET LOG_OPERACAO_VENDA = CASE WHEN LOG_OPERACAO_VENDA IS NULL"
+                                  " THEN :LOG ELSE LOG_OPERACAO_VENDA || CHR(10) || :LOG END WHERE ID_CUPOM = :ID_CUPOM"
+                                : "UPDATE KOVRA_PDV.CUPOM SET LOG_OPERACAO_VENDA = :LOG WHERE ID_CUPOM = :ID_CUPOM",
+                     [&](TQuery &q) {
+                       q.ParamByName("LOG")->SetAsMemo(mmFita->Text());
+                       q.ParamByName("ID_CUPOM")->SetAsFloat(idCupom);
+                     });
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    throw Exception("Ocorreu o seguinte erro ao tentar gerar o log no banco de dados: " + QString::fromUtf8(E.what()));
+  }
+}
+
+void TF_eDoc_Nativo::gerarItensTX2NFCe(TNFCe &rNFCe) {
+  TQuery q;
+  AbreCupom(q, ConexaoPDV(tcDBE), SQLTagsNFCeItem, rNFCe.id_NFCe);
+  for (q.First(); !q.Eof(); q.Next()) {
+    rNFCe.NFCe << "INCLUIRITEM";
+    incluirCamposTX2(rNFCe.NFCe, &q);
+    rNFCe.NFCe << "SALVARITEM";
+  }
+}
+
+void TF_eDoc_Nativo::gerarPagamentosTX2NFCe(TNFCe &rNFCe) {
+  TQuery q;
+  AbreCupom(q, ConexaoPDV(tcDBE), SQLParteNFCe, rNFCe.id_NFCe);
+  for (q.First(); !q.Eof(); q.Next()) {
+    rNFCe.NFCe << "INCLUIRPARTE=YA";
+    incluirCamposTX2(rNFCe.NFCe, &q);
+    rNFCe.NFCe << "SALVARPARTE=YA";
+  }
+}
+
+void TF_eDoc_Nativo::gerarEmailTX2NFCe(TNFCe &rNFCe) {
+  TQuery q;
+  AbreCupom(q, ConexaoPDV(tcDBE), "SELECT TRIM(EMAIL) FROM KOVRA_PDV.CUPOM WHERE ID_CUPOM = :P_ID_CUPOM",
+            rNFCe.id_NFCe);
+  const QString email = q.IsEmpty() ? QString() : q.Fields(0)->AsString().trimmed();
+  if (email.isEmpty()) return;
+  const QString documento = rNFCe.TipoEnvio == TeNFE ? "NF-e" : "NFC-e";
+  rNFCe.NFCe << "EmailDestinatario=" + email << "Assunto= Você recebeu uma " + documento + "!"
+             << "Texto=Segue em anexo o XML e o PDF da " + documento << "AnexaPDF=1";
+}
+
+bool TF_eDoc_Nativo::validarEnvioCupom(const QString &situacao, const QString &acao, const TFormaEmissao &forma) {
+  QString aviso;
+  if (acao == "E" && situacao != "D")
+    aviso = "Atenção! Somente é permitido enviar NFCe em Digitação!\rUtilize o botão resolver caso tenha NFCe em "
+            "Processamento.";
+  else if (acao == "R" && situacao != "P")
+    aviso = "Atenção! Somente é permitido resolver NFCe em Processamento!\rUtilize o botão enviar caso tenha NFCe em "
+            "Digitação.";
+  else if (acao == "E" && forma.codigo != 1 && forma.MotivoContingencia.trimmed().isEmpty())
+    aviso = "Atenção! Informe o motivo da Contingência para prosseguir! ";
+  if (aviso.isEmpty()) return true;
+  MessageDlg(aviso, mtWarning, {mbOK}, 0);
+  return false;
+}
+
+void TF_eDoc_Nativo::lerRetornoManager(const QString &linha, TRetornoManager &resultado) {
+  const QStringList campos = linha.split(delimitador);
+  const auto campo = [&](int i) { return i < campos.size() ? campos.at(i) : QString(); };
+  resultado.protocolo = campo(0);
+  resultado.chaveAcesso = campo(1);
+  resultado.digitoChaveAcesso = resultado.chaveAcesso.right(1);
+  resultado.codigoRetorno = campo(2);
+  resultado.descricaoRetorno = campo(3);
+  resultado.situacao = campo(4);
+  resultado.eMailEnviado = campo(5);
+  resultado.destinatariosEmail = campo(6);
+  resultado.dataCancelamento = campo(7);
+  resultado.dataAutorizacao = campo(8);
+  resultado.numero_documento = campo(9);
+  resultado.serie_documento = campo(10);
+  resultado.protocoloCancelamento = campo(11);
+  const QString xml = campos.mid(12).join(delimitador);
+  if (!xml.trimmed().isEmpty()) resultado.xmlDestinatario = xml;
+
+  static const QMap<QString, QString> letras{
+      {"AUTORIZADA", "A"}, {"CANCELADA", "C"}, {"DENEGADA", "G"}, {"REJEITADA", "D"}, {"INUTILIZADA", "D"}};
+  const QString palavra = resultado.situacao.toUpper();
+  if (letras.contains(palavra)) resultado.situacao = letras.value(palavra);
+  // Reasons that mean the server has not settled the coupon yet.
+  static const QStringList pendentes{"INDEVIDO", "EXISTE NFe JA AUTORIZADO", "LOTE EM PROCESSAMENTO", "DUPLICIDADE",
+                                     "INVALIDCONTENTTYPE", "OPERATION TIMED OUT",
+                                     "NAO CONSTA NA BASE DE DADOS DA SEFAZ", "NÃO CONSTA NA BASE DE DADOS DA SEFAZ",
+                                     "ENVIADA", "ENVIADO"};
+  const bool pendente = std::any_of(pendentes.begin(), pendentes.end(), [&](const QString &p) {
+    return resultado.descricaoRetorno.contains(p, Qt::CaseInsensitive);
+  });
+  if (pendente || (resultado.descricaoRetorno.contains("NULL", Qt::CaseInsensitive) &&
+                   !QStringList{"A", "C", "G"}.contains(resultado.situacao)))
+    resultado.situacao = "P";
+  if (resultado.situacao.isEmpty()) return;
+  TQuery q;
+  q.SetDatabase(ConexaoPDV(tcDBE));
+  q.SQL()->SetText("SELECT SUBSTR(DESCRICAO, 1, 100) FROM KOVRA_PDV.DESCRICAO_SITUACAO WHERE SITUACAO = :SITUACAO");
+  q.ParamByName("SITUACAO")->SetAsString(resultado.situacao);
+  q.Open();
+  resultado.descricaoSituacao = q.IsEmpty() ? QString() : q.Fields(0)->AsString();
+}
