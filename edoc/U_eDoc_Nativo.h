@@ -402,6 +402,20 @@ public:
   // The opening both CT-e entries share: the list, the parameters, the modes and the screen.
   void abrirAbaCTe(TQuery *lista, const QString &vazia);
 
+  // ---- MDF-e ----
+  // The manifest on its way through a send run: the TX2 text of one document, its key and
+  // what the authority answered.
+  struct TMDFe {
+    double id_mdfe = 0;
+    QStringList MDFe;
+    QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao, retorno_completo;
+  };
+  // The TX2 text of one manifest, every document of a run under the same batch number.
+  void gerarTX2MDFe(TMDFe &mdfe, double lote);
+  void gravarTX2MDFe(const TMDFe &mdfe);
+  // A technical note of the manifest in force: its start date after 01/01/2021 and reached.
+  bool notaTecnicaMDFeVigente(const QString &nota, double versao, double empresa);
+
   // ---- NFS-e and NFC-e ----
   // Point-of-sale callers name the parameter query that configures the connection.
   enum TTipoConexao { tcBDE, tcDBE };
