@@ -20,9 +20,16 @@ ALTER TABLE kovra_fis.mdfe
   ADD COLUMN IF NOT EXISTS rntrc                     varchar(20),
   ADD COLUMN IF NOT EXISTS processo_emissao_versao   varchar(10) DEFAULT '3.00',
   ADD COLUMN IF NOT EXISTS situacao_fechamento       varchar(1),
-  ADD COLUMN IF NOT EXISTS protocolo                 varchar(20),
   ADD COLUMN IF NOT EXISTS arquivo_tx2               text,
-  ADD COLUMN IF NOT EXISTS arquivo_xml               text;
+  ADD COLUMN IF NOT EXISTS arquivo_mdfe              text,
+  ADD COLUMN IF NOT EXISTS numero_protocolo          varchar(20),
+  ADD COLUMN IF NOT EXISTS data_autorizacao          oracle.date,
+  ADD COLUMN IF NOT EXISTS usuario_transmissao       varchar(30),
+  ADD COLUMN IF NOT EXISTS contingencia_data         oracle.date,
+  ADD COLUMN IF NOT EXISTS contingencia_justificativa varchar(256),
+  ADD COLUMN IF NOT EXISTS xml_cancelamento          text,
+  ADD COLUMN IF NOT EXISTS data_cancelamento         oracle.date,
+  ADD COLUMN IF NOT EXISTS usuario_cancelamento      varchar(30);
 
 DO $$
 BEGIN

@@ -151,3 +151,50 @@ TEST_F(NativoMDFe, Tx2EmptyGroupsContractorBatchAndMissingKey) {
     EXPECT_EQ(e.Message(), "Atenção! A Chave de acesso não foi gerada corretamente!");
   }
 }
+
+// A reply moves the manifest as its situation says; a reply in typing during a send leaves
+// it in processing, on resolve it goes back to typing with the normal form; each run of
+// sends takes its own batch number.
+TEST_F(NativoMDFe, RepliesMoveTheManifest) {
+  const auto coluna = [&](const QString &c) {
+    return db.Scalar("SELECT " + c + "::text FROM kovra_fis.mdfe WHERE id_mdfe = 25101");
+  };
+  TF_eDoc_Nativo::TMDFe mdfe;
+  mdfe.id_mdfe = 25101;
+  edoc->setarFormaEmissaoMDFe(mdfe, 2, "SEM SINAL");
+  EXPECT_EQ(mdfe.descricaoFormaEmissao, "CONTINGENCIA");
+  EXPECT_EQ(coluna("forma_emissao"), "2");
+  edoc->setarSituacaoMDFeProcessamento(25101);
+
+  TRetornoManager r;
+  r.id_documento = 25101;
+  r.numero_documento = "25101";
+  r.situacao = "D";
+  r.codigoRetorno = " 228";
+  r.descricaoRetorno = "Rejeicao: Data de Emissao muito atrasada";
+  edoc->atualizaSituacaoMDFe(r, false);
+  EXPECT_EQ(coluna("situacao"), "P");
+  edoc->atualizaSituacaoMDFe(r, true);
+  EXPECT_EQ(coluna("situacao || forma_emissao"), "D1");
+  edoc->exibirRetornoMDFe(r);
+  EXPECT_TRUE(edoc->RichProgresso->Lines()->Text().contains(
+      "MDFe: 25101 : Resultado: 228  Rejeicao: Data de Emissao muito atrasada"));
+
+  r.situacao = "A";
+  r.protocolo = "958260000025101";
+  r.dataAutorizacao = "18/12/2026 10:11:12";
+  edoc->atualizaSituacaoMDFe(r, false);
+  EXPECT_EQ(coluna("situacao || numero_protocolo"), "A958260000025101");
+  EXPECT_EQ(coluna("to_char(data_autorizacao, 'HH24:MI:SS')"), "10:11:12");
+  r.situacao = "E";
+  edoc->atualizaSituacaoMDFe(r, false);
+  EXPECT_EQ(coluna("situacao"), "E");
+  r.situacao = "C";
+  r.XML = QStringList{"<procEventoMDFe/>"};
+  r.dataCancelamento = "18/12/2026 11:00:00";
+  edoc->atualizaSituacaoMDFe(r, false);
+  EXPECT_EQ(coluna("situacao || xml_cancelamento"), "C<procEventoMDFe/>");
+
+  const double lote = edoc->retornaNumeroLoteMDFe();
+  EXPECT_EQ(edoc->retornaNumeroLoteMDFe(), lote + 1);
+}
