@@ -419,6 +419,37 @@ public:
   // The opening both CT-e entries share: the list, the parameters, the modes and the screen.
   void abrirAbaCTe(TQuery *lista, const QString &vazia);
 
+  // ---- MDF-e ----
+  // The manifest on its way through a send run: the TX2 text of one document, its key and
+  // what the authority answered.
+  struct TMDFe {
+    double id_mdfe = 0;
+    QStringList MDFe;
+    QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao, retorno_completo;
+  };
+  // The TX2 text of one manifest, every document of a run under the same batch number.
+  void gerarTX2MDFe(TMDFe &mdfe, double lote);
+  void gravarTX2MDFe(const TMDFe &mdfe);
+  // A technical note of the manifest in force: its start date after 01/01/2021 and reached.
+  bool notaTecnicaMDFeVigente(const QString &nota, double versao, double empresa);
+  // One statement on a document; a refusal names the step (when there is one), then the
+  // database's text. The CT-e and MDF-e writers share it.
+  static void gravaDocumento(const QString &passo, const QString &sql, const std::function<void(TQuery &)> &parametros);
+  // One batch number for every manifest of a send run.
+  double retornaNumeroLoteMDFe();
+  void setarFormaEmissaoMDFe(TMDFe &mdfe, int forma, const QString &motivo);
+  void setarSituacaoMDFeProcessamento(double idMdfe);
+  void setarSituacaoMDFeAutorizado(const TRetornoManager &resultado);
+  void setarSituacaoMDFeDenegado(double idMdfe);
+  void setarSituacaoMDFeDigitacao(double idMdfe);
+  void setarSituacaoMDFeEncerrado(double idMdfe);
+  void setarSituacaoMDFeCancelado(const QString &chave, const QStringList &xml, const QString &dataCancelamento,
+                                  double idMdfe);
+  void gravarXMLMDFe(double idMdfe, const QStringList &xml);
+  // A reply applied to the manifest; a return to typing only where the caller allows it.
+  void atualizaSituacaoMDFe(const TRetornoManager &resultado, bool digitacao);
+  void exibirRetornoMDFe(const TRetornoManager &resultado);
+
   // ---- NFS-e and NFC-e ----
   // Point-of-sale callers name the parameter query that configures the connection.
   enum TTipoConexao { tcBDE, tcDBE };

@@ -98,17 +98,7 @@ std::unique_ptr<TQuery> Comando(const QString &sql) {
 }
 
 // One statement on the CT-e; a refusal names the step (when there is one), then the database's text.
-void GravaCTe(const QString &passo, const QString &sql, const std::function<void(TQuery &)> &parametros) {
-  try {
-    auto q = Comando(sql);
-    parametros(*q);
-    q->ExecSQL();
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &E) {
-    throw Exception(passo.isEmpty() ? QString::fromUtf8(E.what()) : passo + "\r" + QString::fromUtf8(E.what()));
-  }
-}
+constexpr auto GravaCTe = &TF_eDoc_Nativo::gravaDocumento;
 
 std::function<void(TQuery &)> SoCTe(double idCte) {
   return [idCte](TQuery &q) { q.ParamByName("id_cte")->SetAsFloat(idCte); };
@@ -292,6 +282,19 @@ void TF_eDoc_Nativo::alterarModoEmissaoCTe(const QString &modo) {
     MessageDlg("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" +
                    QString::fromUtf8(E.what()),
                mtError, {mbOK}, 0);
+  }
+}
+
+void TF_eDoc_Nativo::gravaDocumento(const QString &passo, const QString &sql,
+                                    const std::function<void(TQuery &)> &parametros) {
+  try {
+    auto q = consulta(sql);
+    parametros(*q);
+    q->ExecSQL();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    throw Exception(passo.isEmpty() ? QString::fromUtf8(E.what()) : passo + "\r" + QString::fromUtf8(E.what()));
   }
 }
 

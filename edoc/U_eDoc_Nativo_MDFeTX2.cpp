@@ -1,0 +1,292 @@
+// The MDF-e side of the component manager: the TX2 text of a cargo manifest, its document
+// block and groups, from the manifest view and its group tables.
+#include "DBTables.h"
+#include "SysUtils.h"
+#include "U_KOVRA.h"
+#include "U_eDoc_Nativo.h"
+#include "spdNFe.h"
+
+#include <functional>
+
+namespace {
+
+QString Valor(const QString &coluna) { return "to_char(" + coluna + ", 'FM9999999999990.00')"; }
+QString Digitos(const QString &coluna, int n) { return "lpad(kovra.so_numero(" + coluna + "), " + QString::number(n) + ", '0')"; }
+
+const char *const SQLTagsMDFe =
+    "select '3.00' versao_2, 'MDFe' || v.chave_acesso id_3,"
+    " lpad(to_char(kovra_nfe.codigo_uf(e.uf)), 2, '0') cUF_5, '' || :tipo_ambiente tpAmb_6,"
+    " to_char(v.tipo_emitente) tpEmit_7,"
+    " case v.tipo_transportador when 'ETC' then '1' when 'TAC' then '2' when 'CTC' then '3' end tpTransp_20,"
+    " lpad(to_char(nvl(v.modelo, 58)), 2, '0') mod_8, to_char(v.serie) serie_9, to_char(v.numero_mdfe) nMDF_10,"
+    " lpad(to_char(v.id_mdfe), 8, '0') cMDF_11, substr(v.chave_acesso, 44, 1) cDV_12, to_char(v.modal) modal_13,"
+    " to_char(v.data_emissao, 'YYYY-MM-DD\"T\"HH24:MI:SS') || to_char(current_timestamp, 'TZH:TZM') dhEmi_14,"
+    " to_char(v.forma_emissao) tpEmis_15, '0' procEmi_16, 'KOVRA 1.0' verProc_17, v.uf_inicio UFIni_18,"
+    " v.uf_fim UFFim_19, kovra.so_numero(e.cnpj) CNPJ_26, kovra.so_numero(e.inscricao_estadual) IE_27,"
+    " e.razao_social xNome_28, e.nome_fantasia xFant_29, e.logradouro xLgr_31, nvl(e.numero_endereco, 'SN') nro_32,"
+    " e.bairro xBairro_34, lpad(to_char(e.codigo_municipio), 7, '0') cMun_35, e.cidade xMun_36,"
+    " kovra.so_numero(e.cep) CEP_37, e.uf UF_38, kovra.so_numero(e.fone) fone_39, e.email_financeiro email_40,"
+    " v.processo_emissao_versao versaoModal_42,"
+    " nullif(to_char(d.qcte), '0') qCTe_69, nullif(to_char(d.qct), '0') qCT_70,"
+    " nullif(to_char(d.qnfe), '0') qNFe_71, nullif(to_char(d.qnf), '0') qNF_72,"
+    " to_char(v.valor_total, 'FM9999999999990.00') vCarga_73, v.codigo_unidade cUnid_74,"
+    " to_char(v.peso_total + 0.0001, 'FM9999999999990.0000') qCarga_75,"
+    " v.informacoes_fisco infAdFisco_79, v.informacoes_complementares infCpl_80,"
+    " lpad(to_char(v.tipo_carga), 2, '0') tpCarga_200, v.produto_predominante xProd_201, v.codigo_ean cEAN_202,"
+    " kovra.so_numero(cf.codigo_ncm) NCM_203, kovra.so_numero(v.cep_carregamento) CEP_204,"
+    " kovra.so_numero(v.cep_descarregamento) CEP_207,"
+    " p.cnpj_resp_tecnico CNPJ_179, p.contato_resp_tecnico XCONTATO_180, p.email_resp_tecnico EMAIL_181,"
+    " p.fone_resp_tecnico FONE_182,"
+    " case when nvl(p.envia_hash_resp_tecnico, 0) = 1 then lpad(to_char(p.id_csrt_resp_tecnico), 2, '0') end idCSRT_183,"
+    " case when nvl(p.envia_hash_resp_tecnico, 0) = 1 then nullif(trim(:hashCSRT), '') end hashCSRT_184,"
+    " v.id_mdfe"
+    " from kovra_fis.v_mdfe v"
+    " join kovra_fis.empresa e on e.codigo_empresa = v.codigo_empresa"
+    " join kovra_nfe.parametros p on p.codigo_empresa = v.codigo_empresa"
+    " left join kovra_fis.classificacao_fiscal cf on cf.id_classificacao_fiscal = v.codigo_classificacao_fiscal"
+    " cross join (select count(case when modelo_tipo = 1 then 1 end) qcte, count(case when modelo_tipo = 2 then 1 end) qct,"
+    "  count(case when modelo_tipo = 3 then 1 end) qnfe, count(case when modelo_tipo = 4 then 1 end) qnf"
+    "  from kovra_fis.mdfe_documento where id_mdfe = :id_mdfe) d"
+    " where v.id_mdfe = :id_mdfe";
+
+// A vehicle of the manifest: its fields, the owner's only when it belongs to someone else.
+QString Veiculo(int n, const QStringList &campos, const QStringList &proprietario, const QStringList &fim) {
+  const QString v = "v.veiculo" + QString::number(n) + "_";
+  const QString outro = "case when nvl(" + v + "outro_proprietario, 0) <> 0 then ";
+  QStringList c{"to_char(" + v + "codigo) " + campos[0], v + "placa " + campos[1], "to_char(" + v + "tara) " + campos[2],
+                "to_char(" + v + "capacidade_kg) " + campos[3], "to_char(" + v + "capacidade_m3) " + campos[4],
+                outro + "case when " + v + "proprietario_tipo = 'F' then kovra.so_numero(" + v +
+                    "proprietario_documento) end end " + proprietario[0],
+                outro + "case when " + v + "proprietario_tipo = 'J' then kovra.so_numero(" + v +
+                    "proprietario_documento) end end " + proprietario[1],
+                outro + Digitos(v + "proprietario_rntrc", 8) + " end " + proprietario[2],
+                outro + v + "proprietario_nome end " + proprietario[3], outro + v + "proprietario_ie end " + proprietario[4],
+                outro + v + "proprietario_uf end " + proprietario[5], outro + "'2' end " + proprietario[6]};
+  if (fim.size() == 3) c << v + "tipo_rodado " + fim[0];
+  c << v + "tipo_carroceria " + fim[fim.size() - 2] << v + "uf " + fim.last();
+  return c.join(", ");
+}
+
+struct TGrupoMDFe {
+  const char *nome;  // the group as the TX2 names it
+  QString sql;       // its rows; the last column a key that is not written
+};
+
+// Groups 2 and 3, before the unloading towns.
+std::vector<TGrupoMDFe> GruposCarregamento() {
+  return {
+      {"infMunCarrega", "select distinct lpad(to_char(c.codigo_municipio_ibge), 7, '0') cMunCarrega_21,"
+                        " substr(c.descricao, 1, 60) xMunCarrega_22, c.id_cidade"
+                        " from kovra_fis.mdfe_local_carregamento l join kovra_fin.cidade c on c.id_cidade = l.id_cidade"
+                        " where l.id_mdfe = :id_mdfe order by 1"},
+      {"infPercurso", "select uf UFPer_24, id_mdfe_uf_percurso from kovra_fis.mdfe_uf_percurso"
+                      " where id_mdfe = :id_mdfe order by id_mdfe_uf_percurso"},
+  };
+}
+
+// The documents of one unloading town, by model.
+std::vector<TGrupoMDFe> GruposDocumento() {
+  const QString de = " from kovra_fis.mdfe_documento d join kovra_fin.cidade m on m.id_cidade = d.municipio_descarregamento_id";
+  const QString onde = " where d.id_mdfe = :id_mdfe and m.codigo_municipio_ibge = :codigo_municipio_ibge and d.modelo_tipo = ";
+  return {
+      {"infCTe", "select nvl(c.chave_acesso, d.chave_acesso) chCTe_49, d.id_mdfe_documento" + de +
+                     " left join kovra_fis.cte c on c.id_cte = d.id_cte" + onde + "1 order by d.id_mdfe_documento"},
+      {"infCT", "select to_char(d.numero) nCT_52, to_char(d.serie) serie_53, to_char(d.data_emissao, 'YYYY-MM-DD') dEmi_55, " +
+                    Valor("d.valor") + " vCarga_56, d.id_mdfe_documento" + de + onde + "2 order by d.id_mdfe_documento"},
+      {"infNFe", "select nvl(n.chave_acesso, d.chave_acesso) chNFe_58, case when n.forma_emissao = 5 then"
+                 " kovra_nfe.chave_acesso_contingencia(n.id_nota_fiscal) end SegCodBarra_59, d.id_mdfe_documento" + de +
+                     " left join kovra_nfe.nota_fiscal n on n.id_nota_fiscal = d.id_nota_fiscal" + onde +
+                     "3 order by d.id_mdfe_documento"},
+      {"infNF", "select kovra.so_numero(d.cnpj) CNPJ_61, d.uf UF_62, to_char(d.numero) nNF_63, to_char(d.serie) serie_64,"
+                " to_char(d.data_emissao, 'YYYY-MM-DD') dEmi_65, " + Valor("d.valor") + " vNF_66, d.pin PIN_67,"
+                " d.id_mdfe_documento" + de + onde + "4 order by d.id_mdfe_documento"},
+  };
+}
+
+const char *const SQLMunicipioDescarga =
+    "select distinct lpad(to_char(m.codigo_municipio_ibge), 7, '0') cMunDescarga_46, m.descricao xMunDescarga_47,"
+    " m.codigo_municipio_ibge from kovra_fis.mdfe_documento d"
+    " join kovra_fin.cidade m on m.id_cidade = d.municipio_descarregamento_id where d.id_mdfe = :id_mdfe order by 1";
+
+// Groups 5 to 11; the flags say which technical notes are in force.
+std::vector<TGrupoMDFe> GruposRodoviario(bool nt2021001, bool nt2022001) {
+  const QString nt1 = nt2021001 ? "1" : "0";
+  const QString ciotCompleto = "exists (select 1 from kovra_fis.mdfe_ciot i where i.id_mdfe = :id_mdfe"
+                               " and i.registro_ciot is not null and i.cnpj is not null)";
+  return {
+      {"lacres", "select numero_lacre nLacre_77, id_mdfe_lacre from kovra_fis.mdfe_lacre where id_mdfe = :id_mdfe"
+                 " order by id_mdfe_lacre"},
+      {"Rodo", "select " + Digitos("v.rntrc", 8) + " RNTRC_rodo_2, " +
+                   Veiculo(1, {"cInt_rodo_5", "placa_rodo_6", "tara_rodo_7", "capKG_rodo_8", "capM3_rodo_9"},
+                           {"CPF_rodo_28", "CNPJ_rodo_29", "RNTRC_rodo_11", "xNome_rodo_30", "IE_rodo_31", "UF_rodo_32",
+                            "tpProp_33"},
+                           {"tpRod_rodo_34", "tpCar_rodo_35", "UF_rodo_36"}) +
+                   ", case when " + nt1 + " = 1 then (select lpad(to_char(max(combinacao_veicular)), 2, '0')"
+                   " from kovra_fis.mdfe_vale_pedagio where id_mdfe = :id_mdfe) end CATEGCOMBVEIC_RODO_213, v.id_mdfe"
+                   " from kovra_fis.v_mdfe v where v.id_mdfe = :id_mdfe"},
+      {"INFCIOT", "select lpad(kovra.so_numero(registro_ciot), 12, '0') CIOT_rodo_3, kovra.so_numero(cnpj) CNPJ_rodo_161,"
+                  " id_mdfe_ciot from kovra_fis.mdfe_ciot where id_mdfe = :id_mdfe and registro_ciot is not null"
+                  " and cnpj is not null order by id_mdfe_ciot"},
+      {"condutor", "select nome xNome_rodo_13, kovra.so_numero(cpf) CPF_rodo_14, id_mdfe_motorista"
+                   " from kovra_fis.mdfe_motorista where id_mdfe = :id_mdfe order by id_mdfe_motorista"},
+      {"veicReboque", [] {
+         QStringList r;
+         for (int n = 2; n <= 4; ++n)
+           r << "select " +
+                    Veiculo(n, {"cInt_rodo_16", "placa_rodo_17", "tara_rodo_18", "capKG_rodo_19", "capM3_rodo_20"},
+                            {"CPF_rodo_37", "CNPJ_rodo_38", "RNTRC_rodo_22", "xNome_rodo_39", "IE_rodo_40", "UF_rodo_41",
+                             "tpProp_42"},
+                            {"tpCar_rodo_43", "UF_rodo_44"}) +
+                    ", " + QString::number(n) + " ordem from kovra_fis.v_mdfe v where v.id_mdfe = :id_mdfe and v.veiculo" +
+                    QString::number(n) + "_codigo is not null";
+         return r.join(" union all ") + " order by ordem";
+       }()},
+      {"disp", "select kovra.so_numero(cnpj_fornecedor) CNPJForn_rodo_25, kovra.so_numero(cnpj_pagador) CNPJPg_rodo_26,"
+               " numero_compra nCompra_rodo_27, " + Valor("valor") + " vValePed_rodo_71,"
+               " case when " + nt1 + " = 1 then tipo end tpValePed_rodo_212, id_mdfe_vale_pedagio"
+               " from kovra_fis.mdfe_vale_pedagio where id_mdfe = :id_mdfe order by id_mdfe_vale_pedagio"},
+      {"INFCONTRATANTE",
+       "select kovra.so_numero(cpf) CPF_rodo_172, kovra.so_numero(cnpj) CNPJ_rodo_173, nome xNome_210,"
+       " id_estrangeiro idEstrangeiro_211, case when " + QString(nt2022001 ? "1" : "0") +
+           " = 1 then numero_contrato end NroContrato_219, case when " + QString(nt2022001 ? "1" : "0") + " = 1 then " +
+           Valor("valor_contrato_global") + " end vContratoGlobal_220, id_mdfe_contratante"
+           " from kovra_fis.mdfe_contratante where id_mdfe = :id_mdfe and not " + ciotCompleto +
+           " and not exists (select 1 from kovra_fis.mdfe_vale_pedagio p where p.id_mdfe = :id_mdfe)"
+           " order by id_mdfe_contratante"},
+  };
+}
+
+const char *const SQLSeguro =
+    "select to_char(case responsavel_seguro when 4 then 1 when 5 then 2 else responsavel_seguro end) respSeg_153,"
+    " kovra.so_numero(cnpj_responsavel) CNPJ_154, nome_seguradora xSeg_156, kovra.so_numero(cnpj_seguradora) CNPJ_157,"
+    " numero_apolice nApol_158, id_mdfe_seguro from kovra_fis.mdfe_seguro where id_mdfe = :id_mdfe order by id_mdfe_seguro";
+const char *const SQLAverbacao =
+    "select numero_averbacao nAver_159, id_mdfe_seguro_averbacao from kovra_fis.mdfe_seguro_averbacao"
+    " where id_mdfe_seguro = :id_mdfe_seguro and trim(numero_averbacao) is not null order by id_mdfe_seguro_averbacao";
+
+// Groups 13 to 15, the freight payment.
+std::vector<TGrupoMDFe> GruposPagamento(bool nt2021001, bool nt2021002, bool nt2022001) {
+  const QString nt1 = nt2021001 ? "1" : "0", nt2 = nt2021002 ? "1" : "0", nt3 = nt2022001 ? "1" : "0";
+  const QString semPix = "case when not (" + nt1 + " = 1 and trim(f.chave_pix) is not null) then ";
+  return {
+      {"infPag", "select e.nome xnome_185, case when e.tipo_pessoa = 'F' then kovra.so_numero(e.cpf_cnpj) end CPF_186,"
+                 " case when e.tipo_pessoa = 'J' then kovra.so_numero(e.cpf_cnpj) end CNPJ_187,"
+                 " case when e.tipo_pessoa = 'E' then e.cpf_cnpj end idEstrangeiro_188, " +
+                     Valor("nvl(f.valor_contrato, 0)") + " vContrato_189,"
+                     " case when " + nt1 + " = 1 and f.alto_desempenho = 1 then '1' end indAltoDesemp_214,"
+                     " to_char(f.tipo_pagamento) indPag_190, case when " + nt1 + " = 1 then f.chave_pix end PIX_215, " +
+                     semPix + "lpad(f.codigo_banco, 3, '0') end codBanco_191, " + semPix +
+                     "f.agencia || f.agencia_digito end codAgencia_192, " + semPix +
+                     "kovra.so_numero(f.cnpj_ipef) end CNPJIPEF_193,"
+                     " case when " + nt2 + " = 1 and f.tipo_pagamento = 1 then " + Valor("f.valor_adiantamento") +
+                     " end vAdiant_216, case when " + nt3 + " = 1 and f.valor_adiantamento > 0 then"
+                     " to_char(f.antecipa_adiantamento) end indAntecipaAdiant_217,"
+                     " case when " + nt3 + " = 1 then to_char(nvl(f.tipo_antecipacao, 0)) end tpAntecip_218,"
+                     " f.id_mdfe_pagamento_frete from kovra_fis.mdfe_pagamento_frete f"
+                     " left join kovra_ven.entidade e on e.id_entidade = f.id_entidade"
+                     " where f.id_mdfe = :id_mdfe order by f.id_mdfe_pagamento_frete"},
+      {"Comp", "select lpad(to_char(c.tipo_componente), 2, '0') tpComp_194, " + Valor("c.valor") +
+                   " vComp_195, substr(c.descricao, 1, 60) xComp_196, c.id_mdfe_componentes_pag_frete"
+                   " from kovra_fis.mdfe_componentes_pag_frete c join kovra_fis.mdfe_pagamento_frete f"
+                   " on f.id_mdfe_pagamento_frete = c.id_mdfe_pagamento_frete where f.id_mdfe = :id_mdfe"
+                   " order by c.id_mdfe_componentes_pag_frete"},
+      {"infPrazo", "select lpad(to_char(row_number() over (order by p.data_vencimento, p.id_mdfe_pagamento_prazo)), 3, '0')"
+                   " nParcela_197, to_char(p.data_vencimento, 'YYYY-MM-DD') dVenc_198, " + Valor("p.valor") +
+                       " vParcela_199, p.id_mdfe_pagamento_prazo from kovra_fis.mdfe_pagamento_prazo p"
+                       " join kovra_fis.mdfe_pagamento_frete f on f.id_mdfe_pagamento_frete = p.id_mdfe_pagamento_frete"
+                       " where f.id_mdfe = :id_mdfe and f.tipo_pagamento = 1 order by p.data_vencimento,"
+                       " p.id_mdfe_pagamento_prazo"},
+  };
+}
+
+}  // namespace
+
+bool TF_eDoc_Nativo::notaTecnicaMDFeVigente(const QString &nota, double versao, double empresa) {
+  const QDateTime inicio =
+      retornaDataVigenciaNotaTecnica(nota, "58", spdMDFe->Ambiente() == akProducao ? "P" : "H", versao, empresa);
+  if (!inicio.isValid()) return false;
+  const QDateTime hoje = DateTimeToQDateTime(RetornaDataHoraServidor());
+  return inicio > QDateTime(QDate(2021, 1, 1), QTime(0, 0)) && inicio <= hoje;
+}
+
+void TF_eDoc_Nativo::gerarTX2MDFe(TMDFe &mdfe, double lote) {
+  mdfe.MDFe.clear();
+  auto cabecalho = consulta(SQLTagsMDFe);
+  // The hash needs the key: read first without it.
+  const auto abre = [&](const QString &hash) {
+    cabecalho->Close();
+    cabecalho->ParamByName("id_mdfe")->SetAsFloat(mdfe.id_mdfe);
+    cabecalho->ParamByName("tipo_ambiente")->SetAsInteger(spdMDFe->Ambiente() == akProducao ? 1 : 2);
+    cabecalho->ParamByName("hashCSRT")->SetAsString(hash);
+    cabecalho->Open();
+  };
+  abre(QString());
+  mdfe.chave_acesso = cabecalho->FieldByName("id_3")->AsString().mid(4, 44);
+  if (cabecalho->IsEmpty() || mdfe.chave_acesso.trimmed().isEmpty())
+    throw Exception("Atenção! A Chave de acesso não foi gerada corretamente!");
+  auto empresa = consulta("select codigo_empresa from kovra_fis.mdfe where id_mdfe = :id_mdfe");
+  empresa->ParamByName("id_mdfe")->SetAsFloat(mdfe.id_mdfe);
+  empresa->Open();
+  const double codigoEmpresa = empresa->FieldByName("codigo_empresa")->AsFloat();
+  const QString hash = hashCSRT(codigoEmpresa, mdfe.chave_acesso);
+  if (!hash.isEmpty()) abre(hash);
+
+  QStringList tx2{"incluirenviMDFe", "idLote=" + QString::number(lote, 'f', 0), "versao=3.00"};
+  incluirCamposTX2(tx2, cabecalho.get());
+  tx2 << "salvarenviMDFe";
+  cabecalho->Close();
+
+  const auto grupo = [&](const QString &nome, const QString &sql, const std::function<void(TQuery &)> &parametros,
+                         const std::function<void(TQuery &)> &dentro) {
+    auto q = consulta(sql);
+    q->ParamByName("id_mdfe")->SetAsFloat(mdfe.id_mdfe);
+    if (parametros) parametros(*q);
+    q->Open();
+    const bool maiusculas = nome == nome.toUpper();
+    for (q->First(); !q->Eof(); q->Next()) {
+      tx2 << (maiusculas ? "INCLUIR" : "incluir") + nome;
+      incluirCamposTX2(tx2, q.get());
+      if (dentro) dentro(*q);
+      tx2 << (maiusculas ? "SALVAR" : "salvar") + nome;
+    }
+    q->Close();
+  };
+  const bool nt1 = notaTecnicaMDFeVigente("2021.001", 1.01, codigoEmpresa);
+  const bool nt2 = notaTecnicaMDFeVigente("2021.002", 1.02, codigoEmpresa);
+  const bool nt3 = notaTecnicaMDFeVigente("2022.001", 1, codigoEmpresa);
+
+  for (const TGrupoMDFe &g : GruposCarregamento()) grupo(g.nome, g.sql, nullptr, nullptr);
+  grupo("infMunDescarga", SQLMunicipioDescarga, nullptr, [&](TQuery &municipio) {
+    const double codigo = municipio.FieldByName("codigo_municipio_ibge")->AsFloat();
+    for (const TGrupoMDFe &g : GruposDocumento())
+      grupo(g.nome, g.sql, [&](TQuery &q) { q.ParamByName("codigo_municipio_ibge")->SetAsFloat(codigo); }, nullptr);
+  });
+  for (const TGrupoMDFe &g : GruposRodoviario(nt1, nt3)) grupo(g.nome, g.sql, nullptr, nullptr);
+  grupo("seg", SQLSeguro, nullptr, [&](TQuery &seguro) {
+    const double id = seguro.FieldByName("id_mdfe_seguro")->AsFloat();
+    auto q = consulta(SQLAverbacao);
+    q->ParamByName("id_mdfe_seguro")->SetAsFloat(id);
+    q->Open();
+    for (q->First(); !q->Eof(); q->Next()) {
+      tx2 << "INCLUIRNAVER";
+      incluirCamposTX2(tx2, q.get());
+      tx2 << "SALVARNAVER";
+    }
+  });
+  for (const TGrupoMDFe &g : GruposPagamento(nt1, nt2, nt3)) grupo(g.nome, g.sql, nullptr, nullptr);
+  mdfe.MDFe = tx2;
+  gravarTX2MDFe(mdfe);
+}
+
+void TF_eDoc_Nativo::gravarTX2MDFe(const TMDFe &mdfe) {
+  try {
+    auto q = consulta("update kovra_fis.mdfe set arquivo_tx2 = :tx2 where id_mdfe = :id_mdfe");
+    q->ParamByName("tx2")->SetAsString(mdfe.MDFe.join("\r\n"));
+    q->ParamByName("id_mdfe")->SetAsFloat(mdfe.id_mdfe);
+    q->ExecSQL();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &) {
+    // Storing the text is a convenience: the send goes on without it.
+  }
+}
