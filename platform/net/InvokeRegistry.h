@@ -21,15 +21,17 @@ struct TOperationDef {
   const char *ResultNamespace;  // URI of the result type
   const char *ResultType;       // XML name of the result contract
   int ResultFlags;
+  // An rpc operation may answer a plain value of this kind instead of a contract.
+  TXSKind ResultKind = TXSKind::Contract;
 };
 
 struct TInterfaceDef {
   const char *Name;
   const char *Guid;
   const char *Namespace;  // target namespace of the operations and parameters
-  const char *Encoding;
+  const char *Encoding;  // character set of the messages ("utf-8" when empty)
   const char *SoapAction;  // pattern with "%operationName%"
-  bool DocumentStyle;
+  bool DocumentStyle;     // false: rpc, parameters unqualified and typed
   const TOperationDef *Operations;
   int OperationCount;
 

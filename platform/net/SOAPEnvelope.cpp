@@ -98,6 +98,20 @@ public:
     }
   }
 
+  // An rpc parameter: an unqualified accessor typed with xsi:type when it is a plain value.
+  void WriteRpcParam(pugi::xml_node call, const QString &ns, const TElementDef &def, const TSOAPArg &value) {
+    switch (def.Kind) {
+    case TXSKind::String: case TXSKind::Int: case TXSKind::Long: case TXSKind::Boolean: case TXSKind::Double:
+    case TXSKind::Bytes: {
+      pugi::xml_node node = call.append_child(def.Name);
+      node.append_attribute("xsi:type") = ("xsd:" + XSTypeName(def.Kind)).toUtf8().constData();
+      SetText(node, ScalarText(def.Kind, value.Scalar));
+      break;
+    }
+    default: WriteValue(call, ns, def, value);
+    }
+  }
+
 private:
   void WriteAny(pugi::xml_node node, const QVariant &value) {
     if (!value.isValid() || value.isNull()) return SetNil(node);
@@ -161,6 +175,8 @@ public:
   }
 
   [[noreturn]] void Fail(const QString &message) const { throw ESOAPDomConvertError(where + ": " + message); }
+
+  QVariant ScalarOf(TXSKind kind, pugi::xml_node node, const QString &element) const { return Scalar(kind, node, element); }
 
   // The first element child of the Body; raises a fault reply as ERemotableException.
   pugi::xml_node BodyContent() const {
@@ -380,7 +396,13 @@ QByteArray WriteSOAPRequest(const TInterfaceDef &iface, const TOperationDef &op,
   if (!header.first_child()) writer.Envelope().remove_child(header);
   pugi::xml_node body = writer.Envelope().append_child("SOAP-ENV:Body");
   pugi::xml_node call = writer.Element(body, iface.Namespace, op.Name);
-  for (int i = 0; i < op.ParamCount; ++i) writer.WriteValue(call, iface.Namespace, op.Params[i].Element, args[size_t(i)]);
+  if (!iface.DocumentStyle) call.append_attribute("SOAP-ENV:encodingStyle") = "http://schemas.xmlsoap.org/soap/encoding/";
+  for (int i = 0; i < op.ParamCount; ++i) {
+    if (iface.DocumentStyle)
+      writer.WriteValue(call, iface.Namespace, op.Params[i].Element, args[size_t(i)]);
+    else
+      writer.WriteRpcParam(call, iface.Namespace, op.Params[i].Element, args[size_t(i)]);
+  }
   return writer.Text();
 }
 
@@ -403,6 +425,41 @@ std::unique_ptr<TRemotable> ReadSOAPResponse(const TInterfaceDef &iface, const T
   if (!result) reader.Fail(QString("the reply holds no %1").arg(iface.ReturnName(op)));
   if (TEnvelopeReader::IsNil(result)) reader.Fail(QString("the reply's %1 is nil").arg(iface.ReturnName(op)));
   return reader.ReadContract(result, resultClass);
+}
+
+QVariant ReadSOAPScalarResponse(const TInterfaceDef &iface, const TOperationDef &op, const QByteArray &reply,
+                                bool soap12) {
+  TEnvelopeReader reader(Where(iface, op), reply, soap12);
+  const pugi::xml_node response = reader.BodyContent();
+  const QString responseName = QString(op.Name) + "Response";
+  if (!response || !TEnvelopeReader::Is(response, iface.Namespace, responseName))
+    reader.Fail(QString("the reply holds no %1").arg(responseName));
+  // The return value is the response's first accessor, whatever its name.
+  const pugi::xml_node result = TEnvelopeReader::FirstElement(response);
+  if (!result) reader.Fail(QString("the reply's %1 holds no value").arg(responseName));
+  if (TEnvelopeReader::IsNil(result)) return {};
+  return reader.ScalarOf(op.ResultKind, result, TEnvelopeReader::LocalName(result));
+}
+
+QString SOAPCharset(const TInterfaceDef &iface) {
+  return iface.Encoding && *iface.Encoding ? QString::fromLatin1(iface.Encoding) : QString("utf-8");
+}
+
+QByteArray EncodeSOAPMessage(const QByteArray &utf8Message, const QString &charset) {
+  const QString name = charset.toLower();
+  if (name != "iso-8859-1" && name != "latin1" && name != "latin-1") return utf8Message;
+  QString text = QString::fromUtf8(utf8Message);
+  const QString declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+  if (text.startsWith(declaration)) text.replace(0, declaration.size(), "<?xml version=\"1.0\" encoding=\"" + charset + "\"?>");
+  QByteArray out;
+  out.reserve(text.size());
+  for (const char32_t c : text.toUcs4()) {
+    if (c <= 0xFF)
+      out.append(char(c));
+    else
+      out.append(QString("&#%1;").arg(quint32(c)).toLatin1());
+  }
+  return out;
 }
 
 QByteArray WriteSOAPResponse(const TInterfaceDef &iface, const TOperationDef &op, const TRemotable *result) {

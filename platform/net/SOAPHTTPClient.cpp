@@ -13,14 +13,16 @@ const TInterfaceDef &THTTPRIO::QueryInterface(const QString &guid) {
   return *def;
 }
 
-std::unique_ptr<TRemotable> THTTPRIO::Invoke(const QString &operationName, const std::vector<TSOAPArg> &args) {
+void THTTPRIO::Exchange(const QString &operationName, const std::vector<TSOAPArg> &args,
+                        const std::function<void(const TOperationDef &, const QByteArray &)> &read) {
   if (!bound) throw ESOAPDomConvertError(QString("%1: the proxy is bound to no interface").arg(operationName));
   const TOperationDef *op = bound->Operation(operationName);
   const QString where = QString("%1.%2").arg(bound->Name, operationName);
   if (!op) throw ESOAPDomConvertError(where + ": no such operation is registered");
   const bool soap12 = ConverterOptions.soSOAP12 || HTTPWebNode.UseSOAP12;
+  const QString charset = SOAPCharset(*bound);
 
-  QByteArray request = WriteSOAPRequest(*bound, *op, args, SOAPHeaders, soap12);
+  QByteArray request = EncodeSOAPMessage(WriteSOAPRequest(*bound, *op, args, SOAPHeaders, soap12), charset);
   if (OnBeforeExecute) OnBeforeExecute(operationName, request);
 
   THttpCall call;
@@ -36,9 +38,9 @@ std::unique_ptr<TRemotable> THTTPRIO::Invoke(const QString &operationName, const
   call.Password = HTTPWebNode.Password;
   const QString action = QString(HTTPWebNode.SoapAction).replace("%operationName%", operationName);
   if (soap12) {
-    call.Headers.append(QPair<QString, QString>{"Content-Type", QString("application/soap+xml; charset=utf-8; action=\"%1\"").arg(action)});
+    call.Headers.append(QPair<QString, QString>{"Content-Type", QString("application/soap+xml; charset=%1; action=\"%2\"").arg(charset, action)});
   } else {
-    call.Headers.append(QPair<QString, QString>{"Content-Type", "text/xml; charset=utf-8"});
+    call.Headers.append(QPair<QString, QString>{"Content-Type", "text/xml; charset=" + charset});
     call.Headers.append(QPair<QString, QString>{"SOAPAction", '"' + action + '"'});
   }
   call.Headers.append(QPair<QString, QString>{"User-Agent", "Borland SOAP 1.2"});
@@ -54,7 +56,7 @@ std::unique_ptr<TRemotable> THTTPRIO::Invoke(const QString &operationName, const
   if (reply.StatusCode >= 300) {
     // A fault travels with status 500; any other error status is a transport failure.
     try {
-      ReadSOAPResponse(*bound, *op, reply.Body, soap12);
+      read(*op, reply.Body);
     } catch (const ERemotableException &) {
       throw;
     } catch (const ESOAPError &) {
@@ -63,5 +65,23 @@ std::unique_ptr<TRemotable> THTTPRIO::Invoke(const QString &operationName, const
                                                                                    : reply.StatusLine),
                              reply.StatusCode);
   }
-  return ReadSOAPResponse(*bound, *op, reply.Body, soap12);
+  read(*op, reply.Body);
+}
+
+std::unique_ptr<TRemotable> THTTPRIO::Invoke(const QString &operationName, const std::vector<TSOAPArg> &args) {
+  const bool soap12 = ConverterOptions.soSOAP12 || HTTPWebNode.UseSOAP12;
+  std::unique_ptr<TRemotable> result;
+  Exchange(operationName, args, [&](const TOperationDef &op, const QByteArray &reply) {
+    result = ReadSOAPResponse(*bound, op, reply, soap12);
+  });
+  return result;
+}
+
+QVariant THTTPRIO::InvokeScalar(const QString &operationName, const std::vector<TSOAPArg> &args) {
+  const bool soap12 = ConverterOptions.soSOAP12 || HTTPWebNode.UseSOAP12;
+  QVariant result;
+  Exchange(operationName, args, [&](const TOperationDef &op, const QByteArray &reply) {
+    result = ReadSOAPScalarResponse(*bound, op, reply, soap12);
+  });
+  return result;
 }

@@ -123,8 +123,14 @@ public:
 
   // Calls an operation of the bound interface; the caller owns the result.
   std::unique_ptr<TRemotable> Invoke(const QString &operationName, const std::vector<TSOAPArg> &args);
+  // Calls an operation whose result is a plain value (rpc style).
+  QVariant InvokeScalar(const QString &operationName, const std::vector<TSOAPArg> &args);
 
 private:
+  // Posts the request of an operation and hands the reply to read; an error status
+  // raises the fault that read finds, else a transport error.
+  void Exchange(const QString &operationName, const std::vector<TSOAPArg> &args,
+                const std::function<void(const TOperationDef &, const QByteArray &)> &read);
   const TInterfaceDef *bound = nullptr;
   THttpTransport transport{true};
 };
@@ -134,6 +140,14 @@ QByteArray WriteSOAPRequest(const TInterfaceDef &iface, const TOperationDef &op,
                             const std::vector<std::shared_ptr<TSOAPHeader>> &headers, bool soap12 = false);
 std::unique_ptr<TRemotable> ReadSOAPResponse(const TInterfaceDef &iface, const TOperationDef &op,
                                              const QByteArray &reply, bool soap12 = false);
+// The value of an rpc reply (the first accessor of the response element); null when nil.
+QVariant ReadSOAPScalarResponse(const TInterfaceDef &iface, const TOperationDef &op, const QByteArray &reply,
+                                bool soap12 = false);
+// A UTF-8 message in the interface's character set: an ISO-8859-1 message says so in its
+// declaration and carries other characters as character references.
+QByteArray EncodeSOAPMessage(const QByteArray &utf8Message, const QString &charset);
+// The character set of an interface's messages.
+QString SOAPCharset(const TInterfaceDef &iface);
 // A reply envelope holding the result of an operation (nil when result is null).
 QByteArray WriteSOAPResponse(const TInterfaceDef &iface, const TOperationDef &op, const TRemotable *result);
 QByteArray WriteSOAPFault(const QString &faultCode, const QString &faultString);

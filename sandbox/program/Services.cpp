@@ -1,4 +1,5 @@
 // The stand-ins kovra-sandbox runs: one line each.
+#include "FakeATM.h"
 #include "FakeManagerEdoc.h"
 #include "FakePostalCode.h"
 #include "FakeSmtpServer.h"
@@ -41,6 +42,7 @@ const std::vector<TSandboxService> &SandboxServices() {
       {"taxauthority", 18443, "https://127.0.0.1:%1/ws", StartFakeTaxAuthority},
       {"managerdoc", 18082, "http://127.0.0.1:%1/ManagerAPIWeb", StartFakeManagerEdoc},
       {"postalcode", 18083, "http://127.0.0.1:%1/cep/api", StartFakePostalCode},
+      {"atm", 18091, "http://127.0.0.1:%1/ATMWebSvr", StartOnPort<FakeATM>},
   };
   return services;
 }
