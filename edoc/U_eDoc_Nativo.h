@@ -18,6 +18,10 @@
 #include <vector>
 
 class TppReport;
+class TppMemo;
+class TppDBPipeline;
+class TReportItem;
+struct TXMLAverbacao;
 struct TEmailSettings;
 class TppLabel;
 class TppImage;
@@ -396,7 +400,8 @@ public:
   void gravarXMLCTe(const QStringList &xml, double idCte);
   // Vehicle and ICMS tags a CT-e must carry; one red line per fault.
   bool validaTagsCTe(double idCte);
-  // The insurers' endorsement of the run's CT-e; the endorsement client is not built.
+  // The insurers' endorsement of the run's CT-e and of the cancellations still pending (the
+  // CT-e endorsement unit); a failure ends the run at that CT-e and is logged in red.
   void averbarSeguroFacade(TQuery *query);
   // TX2 of a CT-e (the CT-e TX2 unit).
   void gerarTX2CTe(TCTe &cte);
@@ -418,6 +423,55 @@ public:
   void criarAbasCTe();
   // The opening both CT-e entries share: the list, the parameters, the modes and the screen.
   void abrirAbaCTe(TQuery *lista, const QString &vazia);
+
+  // ---- CT-e printing, freight letters and insurance endorsement ----
+  // The CT-e side of the print and preview buttons (the CT-e printing unit).
+  void imprimeCTeFacade();
+  void previewCTe();
+  // The DACTE conference report of key list 5, or of the manual CT-e of key list 25 (ppRCT).
+  TppReport *montaDacteConferencia(bool manual);
+  TppReport *DacteConferencia = nullptr, *ppRCT = nullptr;
+  TQuery *Q_DacteConferencia = nullptr, *Q_DocDacte = nullptr, *Q_ServicoDacte = nullptr,
+         *Q_DacteTransportador = nullptr;
+  int paginaDacte = 0;
+  void ppHeaderBand1BeforePrint(TppImage *logo, TppLabel *pagina);
+  void ppDetailBand4BeforePrint();
+  void ppDetailBand6BeforePrint(TReportItem *descricao, TReportItem *cpf, TReportItem *chave);
+  // Freight letters of the ticked CT-e: first prints registered, printed ones to the reprint.
+  void imprimeCartaFrete(bool p_imprimir);
+  void reimprimeCartaFrete(bool direto);
+  void registraEmissaoCartaFrete(double idCartaFrete);
+  void geraNotaEntradaCartaFrete();
+  void ppCartaFreteBeforePrint();
+  void verificaRetiradaCabecalhoCartaFrete(bool comCiot);
+  void ajustaCabecalhoCartaFrete(bool comCiot);
+  void montaCartaFrete();
+  void imprimeRelatorioCartaFrete(bool direto);
+  TppReport *ppCartaFrete = nullptr;
+  TppDBPipeline *ppBDECartaFrete = nullptr;
+  TQuery *Q_CartaFrete = nullptr, *Q_CartaFreteImpressa = nullptr;
+  TDataSource *DS_CartaFrete = nullptr, *dsCartaFreteImpressa = nullptr;
+  TppMemo *ppMemo1 = nullptr, *ppMemo2 = nullptr, *ppMemo3 = nullptr;
+  TppLabel *pplblcontrato = nullptr, *ppLabel278 = nullptr, *pplblSemValor1 = nullptr, *pplblSemValor2 = nullptr,
+           *pplblSemValor3 = nullptr;
+  TppImage *ppLogoEmpresa = nullptr, *ppLogoEmpresa1 = nullptr, *ppLogoEmpresa2 = nullptr;
+  std::vector<TReportItem *> cabecalhoCartaFrete;  // the issuer's header of the three parts
+  // The tick columns of the CT-e grids and the selection buttons on the CT-e tabs.
+  void marcarCTeSelecionados(TcxGridDBTableView *grade);
+  void habilitaAcoesSelecaoCTe(TcxGridDBTableView *grade);
+  void cxGridDBTViagemSelPropertiesEditValueChanged(TComponent *Sender);
+  void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(TComponent *Sender);
+  void criarAcoesCTeImpressao();
+  // Insurance endorsement (the CT-e endorsement unit).
+  TButton *btnAverbarSeguro = nullptr, *btnAverbarSeguroManual = nullptr;
+  TQuery *Q_CtePendenteAverbacaoSeguro = nullptr, *Q_insereAverbacao = nullptr, *Q_ExcluiAverbacao = nullptr;
+  void btnAverbarSeguroClick(TComponent *Sender);
+  void averbarSeguroCTe(TQuery *query);
+  TQuery *selecionarCTeAverbacaoPendente();
+  void gravaRetornoAverbacao(const TXMLAverbacao &retorno, bool cancelamento, double idCte);
+  void criarConsultasAverbacao();
+  // Whether a receivable title of the CT-e has already received something.
+  bool verificaTitulosCTeRecebidos(double idCte);
 
   // ---- MDF-e ----
   // The manifest on its way through a send run: the TX2 text of one document, its key and

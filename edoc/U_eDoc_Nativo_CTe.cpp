@@ -67,7 +67,8 @@ const char *const SQLCTeSelecionado =
     " c.remetente_id_entidade, c.remetente_razao_social, c.expedidor_id_entidade, c.expedidor_razao_social,"
     " c.recebedor_id_entidade, c.recebedor_razao_social, c.destinatario_id_entidade, c.destinatario_razao_social,"
     " c.tomador_id_entidade, c.tomador_razao_social, c.tomador_papel, c.id_entidade_email, c.tomador_nome,"
-    " c.sequencial_carta_frete, c.documento_manual, c.impressa, c.cte_importado_terceiro,"
+    " c.sequencial_carta_frete, c.documento_manual, case when exists (select 1 from kovra_fis.cte_carta_frete_emissao e"
+    " where e.id_cte_carta_frete = c.sequencial_carta_frete) then 1 else 0 end impressa, c.cte_importado_terceiro,"
     " c.documento_emitido_fora_sistema, c.arquivo_cte, c.codigo_empresa, c.id_cte_viagem"
     " from kovra_fis.v_cte c where c.id_cte in (select numero from kovra.clausula_in where chave = 1)"
     " order by c.numero_documento";
@@ -150,6 +151,7 @@ void TF_eDoc_Nativo::criarAbasCTe() {
   // Hidden until an entry shows them: a visible CT-e tab routes the shared buttons to the CT-e side.
   TabSheetCTe->SetTabVisible(false);
   TabSheetViagem->SetTabVisible(false);
+  criarAcoesCTeImpressao();
 }
 
 bool TF_eDoc_Nativo::abaCTeAtiva() const {
@@ -630,14 +632,4 @@ void TF_eDoc_Nativo::exibirRetornoCTe(const TRetornoManager &resultado) {
     exibirLog(codigo, clGreen);
   else
     exibirLog(codigo, clBlack);
-}
-
-void TF_eDoc_Nativo::averbarSeguroFacade(TQuery *) {
-  auto q = Comando("select count(*) n from kovra_fis.cte_seguro s join kovra_fis.seguradora g"
-                   " on g.id_seguradora = s.id_seguradora where s.responsavel_seguro = 4 and g.utiliza_web_service = 1"
-                   " and s.id_cte in (select numero from kovra.clausula_in where chave = 1)");
-  q->Open();
-  if (q->FieldByName("n")->AsInteger() == 0) return;
-  // Nothing is sent to the insurer: the CT-e keep their endorsement rows as they are.
-  exibirLog("A averbação de seguro dos CTe (cliente do web service da seguradora) ainda não está disponível.", clRed);
 }

@@ -96,6 +96,12 @@ void TF_eDoc_Nativo::cancelarCTe(double idCte) {
                  mtWarning, {mbOK}, 0);
       return;
     }
+    if (verificaTitulosCTeRecebidos(idCte)) {
+      MessageDlg("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa"
+                 " do Titulo se quiser continuar o Cancelamento!\"",
+                 mtWarning, {mbOK}, 0);
+      return;
+    }
     const QString chave = Q_cancelamentoCTe->FieldByName("chave_acesso")->AsString(),
                   protocolo = Q_cancelamentoCTe->FieldByName("numero_protocolo")->AsString(),
                   fuso = Q_cancelamentoCTe->FieldByName("fuso_horario")->AsString();
@@ -246,4 +252,12 @@ void TF_eDoc_Nativo::enviarEmailCTe(const QString &chave, bool detalhado, const 
     habilitarBotoes(true, true);
     if (detalhado) exibirLog(QString::fromUtf8(E.what()), clRed);
   }
+}
+
+bool TF_eDoc_Nativo::verificaTitulosCTeRecebidos(double idCte) {
+  auto q = consulta("select 1 from kovra_fis.cte_titulo_receber ct where ct.id_cte = :id_cte"
+                    " and kovra_fin.pkg_titulo_receber.valor_recebido_todos(ct.sequencial_titulo_receber) > 0");
+  q->ParamByName("id_cte")->SetAsFloat(idCte);
+  q->Open();
+  return !q->IsEmpty();
 }

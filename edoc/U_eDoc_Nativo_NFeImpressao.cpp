@@ -218,7 +218,7 @@ bool AbreConferencia(TF_eDoc_Nativo *f, const QString &para, const QString &conf
 // ---- Printing ---------------------------------------------------------------------------
 
 void TF_eDoc_Nativo::imprimeFacade() {
-  if (abaCTeAtiva()) naoDisponivel("A impressão do DACTE e das cartas-frete");
+  if (abaCTeAtiva()) return imprimeCTeFacade();
   habilitarBotoes(false);
   struct Reabilita {
     TF_eDoc_Nativo *f;
@@ -277,9 +277,11 @@ void TF_eDoc_Nativo::imprimeFacade() {
 }
 
 void TF_eDoc_Nativo::previewFacade() {
-  if (abaCTeAtiva()) naoDisponivel("A visualização do DACTE e das cartas-frete");
   try {
-    previewNFe();
+    if (abaCTeAtiva())
+      previewCTe();
+    else
+      previewNFe();
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &E) {

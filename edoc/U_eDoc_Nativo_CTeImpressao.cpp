@@ -1,0 +1,653 @@
+// The CT-e side of the component manager's printing: the DACTE of the selected CT-e (printed,
+// or previewed as one PDF), the DACTE conference reports of the CT-e that cannot have one yet,
+// the freight letters with their emission register and second copies, their incoming
+// invoices, and the tick columns and selection buttons of the CT-e grids.
+#include "Dialogs.h"
+#include "Forms.h"
+#include "ReportComponents.h"
+#include "StdCtrls.h"
+#include "SysUtils.h"
+#include "U_KOVRA.h"
+#include "U_Preview.h"
+#include "U_eDoc_Nativo.h"
+#include "cxEdit.h"
+#include "spdNFe.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace {
+
+const QString NenhumSelecionado = "Nenhum Documento Selecionado para ser Impresso!";
+
+QString Carimbo() { return DateTimeToQDateTime(Now()).toString("ddMMyyyyhhmmss"); }
+
+const char *const SQLDacteConferencia =
+    "select c.id_cte, c.especie, c.serie, c.numero_documento, c.data_emissao, c.cfop, c.natureza_operacao,"
+    " substr(kovra_fis.pkg_cte.descricao_situacao(c.situacao), 1, 100) situacao_cte,"
+    " kovra_fis.pkg_cte.descricao_forma_emissao(c.forma_emissao) modo, c.emitente_razao_social, c.emitente_cnpj,"
+    " c.remetente_razao_social, c.destinatario_razao_social, c.tomador_nome,"
+    " c.municipio_inicio || ' - ' || c.uf_inicio inicio_prestacao, c.municipio_fim || ' - ' || c.uf_fim fim_prestacao,"
+    " c.produto_predominante, c.valor_total_carga, c.icms_cst, c.icms_base icms_base_calculo, c.icms_aliquota,"
+    " c.icms_reducao_base icms_aliquota_reducao, c.icms_valor, c.valor_prestacao_servico_total valor_prest_servico_total,"
+    " c.valor_receber valor_prestacao_serv_receber, c.observacao, c.chave_acesso"
+    " from kovra_fis.v_cte c"
+    " where c.id_cte in (select numero from kovra.clausula_in where chave = decode(:manual, 1, 25, 5))"
+    " order by c.numero_documento";
+
+const char *const SQLDocDacte =
+    "select case when d.chave_acesso is not null then 'CHAVE: ' || d.chave_acesso || ' NF ' || substr(d.chave_acesso, 26, 9)"
+    " end desc_doc_nfe, case when d.chave_acesso is not null then 'NFe' else 'NF' end tp_doc,"
+    " d.serie || '/' || d.numero desc_nf, d.chave_acesso nfe_chave_acesso, d.valor_total, d.id_cte_documento"
+    " from kovra_fis.cte_documento d where d.id_cte = :id_cte order by d.id_cte_documento";
+
+const char *const SQLServicoDacte =
+    "select m.descricao, cp.valor, cp.id_cte_componente from kovra_fis.cte_componente cp"
+    " left join kovra_mat.material m on m.codigo_material = cp.codigo_material where cp.id_cte = :id_cte"
+    " order by cp.id_cte_componente";
+
+const char *const SQLDacteTransportador =
+    "select v.placa, v.tipo_rodado, v.id_cte_veiculo from kovra_fis.cte_veiculo v where v.id_cte = :id_cte"
+    " order by v.id_cte_veiculo";
+
+// One row per freight letter of the selected CT-e (key list 1) in key list chave, unless the
+// subcontractor is the company's own fleet.
+QString SQLCartaFrete(int chave) {
+  return QString(
+             "select cf.id_cte_carta_frete sequencial_carta_frete, c.id_cte, c.id_emitente emitente_id_entidade,"
+             " lpad(to_char(c.serie) || lpad(to_char(c.numero_documento), 9, '0'), 13, '0') numero_carta_frete,"
+             " c.registro_ciot, e.razao_social emitente_razao_social, e.cnpj emitente_cnpj,"
+             " e.inscricao_estadual emitente_inscricao_estadual,"
+             " e.logradouro || ', ' || e.numero_endereco || ' - ' || e.bairro || ' - ' || e.cidade || '/' || e.uf"
+             " emitente_logradouro_completo, e.cep emitente_cep_completo, sub.razao_social subcontratado_nome,"
+             " sub.cpf_cnpj subcontratado_cpf_cnpj, cf.nome_motorista, cf.cpf_motorista, cf.cnh_motorista, cf.placa,"
+             " cf.valor_frete, cf.valor_adiantamento, cf.valor_pedagio, nvl(cf.valor_frete, 0) - nvl(cf.valor_adiantamento, 0)"
+             " valor_saldo, c.municipio_inicio || ' - ' || c.uf_inicio origem, c.municipio_fim || ' - ' || c.uf_fim destino,"
+             " c.produto_predominante, c.valor_total_carga, cf.data_emissao"
+             " from kovra_fis.cte c join kovra_fis.cte_carta_frete cf on cf.id_cte_carta_frete = c.sequencial_carta_frete"
+             " join kovra_fis.empresa e on e.codigo_empresa = c.codigo_empresa"
+             " left join kovra_ven.entidade sub on sub.id_entidade = cf.id_entidade_subcontratado"
+             " where c.id_cte in (select numero from kovra.clausula_in where chave = 1)"
+             " and c.id_cte in (select numero from kovra.clausula_in where chave = %1)"
+             " and nvl(cf.subcontratado_frota_propria, 0) = 0 order by c.numero_documento")
+      .arg(chave);
+}
+
+TppDBPipeline *Pipeline(TComponent *dono, TQuery *q) {
+  auto *fonte = new TDataSource(dono);
+  fonte->SetDataSet(q);
+  auto *p = new TppDBPipeline(dono);
+  p->SetDataSource(fonte);
+  return p;
+}
+
+TppLabel *Rotulo(TReportBand *banda, const QString &texto, double x, double y, double w, double tamanho = 8,
+                 bool negrito = false) {
+  auto *l = new TppLabel(banda);
+  l->SetCaption(texto);
+  l->SetBounds(x, y, w, tamanho > 12 ? tamanho / 2.5 : 5);
+  l->Font().Size = tamanho;
+  l->Font().Bold = negrito;
+  return l;
+}
+
+TppDBText *Campo(TReportBand *banda, TReportDataSource *fonte, const QString &campo, double x, double y, double w,
+                 const QString &formato = {}, int alinhamento = reportalign::Left) {
+  auto *t = new TppDBText(banda);
+  t->SetDataPipeline(fonte);
+  t->SetDataField(campo);
+  t->SetDisplayFormat(formato);
+  t->SetBounds(x, y, w, 5);
+  t->SetAutoSize(false);
+  t->SetAlignment(alinhamento);
+  t->Font().Size = 8;
+  return t;
+}
+
+void Reabre(TQuery *q, double idCte) {
+  q->Close();
+  q->ParamByName("id_cte")->SetAsFloat(idCte);
+  q->Open();
+}
+
+void CarregaLogo(TppImage *logo) {
+  if (!logo->Visible() || logo->Tag() != 0) return;
+  try {
+    logo->SetTag(1);
+    if (auto picture = RetornaLogotipoEmpresa()) logo->SetPicture(picture->Image());
+  } catch (...) {
+    // The report goes on without the logo.
+  }
+}
+
+}  // namespace
+
+// ---- DACTE conference reports -------------------------------------------------------------
+
+void TF_eDoc_Nativo::ppHeaderBand1BeforePrint(TppImage *logo, TppLabel *pagina) {
+  CarregaLogo(logo);
+  const double idCte = Q_DacteConferencia->FieldByName("ID_CTE")->AsFloat();
+  Reabre(Q_DocDacte, idCte);
+  Reabre(Q_ServicoDacte, idCte);
+  ++paginaDacte;
+  pagina->SetCaption("1/" + QString::number(paginaDacte));
+}
+
+void TF_eDoc_Nativo::ppDetailBand4BeforePrint() {
+  Reabre(Q_DacteTransportador, Q_DacteConferencia->FieldByName("ID_CTE")->AsFloat());
+}
+
+void TF_eDoc_Nativo::ppDetailBand6BeforePrint(TReportItem *descricao, TReportItem *cpf, TReportItem *chave) {
+  const bool semChave = Q_DocDacte->FieldByName("NFE_CHAVE_ACESSO")->AsString().isEmpty();
+  descricao->SetVisible(semChave);
+  cpf->SetVisible(semChave);
+  chave->SetVisible(!semChave);
+}
+
+TppReport *TF_eDoc_Nativo::montaDacteConferencia(bool manual) {
+  if (!Q_DacteConferencia) {
+    Q_DacteConferencia = NovaQueryEdoc(this, "Q_DacteConferencia", SQLDacteConferencia);
+    Q_DocDacte = NovaQueryEdoc(this, "Q_DocDacte", SQLDocDacte);
+    Q_ServicoDacte = NovaQueryEdoc(this, "Q_ServicoDacte", SQLServicoDacte);
+    Q_DacteTransportador = NovaQueryEdoc(this, "Q_DacteTransportador", SQLDacteTransportador);
+    Q_DacteConferencia->AfterOpen = [](TDataSet *d) {
+      for (const char *campo : {"ICMS_BASE_CALCULO", "ICMS_ALIQUOTA", "ICMS_ALIQUOTA_REDUCAO", "ICMS_VALOR",
+                                "VALOR_TOTAL_CARGA", "VALOR_PRESTACAO_SERV_RECEBER", "VALOR_PREST_SERVICO_TOTAL"})
+        if (auto *f = d->FindField(campo)) f->SetDisplayFormat("#,0.00");
+    };
+  }
+  auto *r = new TppReport(this);
+  r->SetName(manual ? "ppRCT" : "DacteConferencia");
+  TppDBPipeline *ctes = Pipeline(this, Q_DacteConferencia), *docs = Pipeline(this, Q_DocDacte),
+                *servicos = Pipeline(this, Q_ServicoDacte), *veiculos = Pipeline(this, Q_DacteTransportador);
+  r->SetDataPipeline(ctes);
+
+  // One CT-e per page: its header is the group's, with the logo, the captions and the page.
+  auto *grupo = new TppGroup(r);
+  grupo->SetBreakName("ID_CTE");
+  grupo->SetNewPage(true);
+  auto *cabecalho = new TppGroupHeaderBand(r);
+  cabecalho->SetName(manual ? "ppHeaderBand7" : "ppHeaderBand1");
+  grupo->SetHeaderBand(cabecalho);
+  cabecalho->SetHeight(78);
+  auto *logo = new TppImage(cabecalho);
+  logo->SetName(manual ? "ppImage4" : "ppImage2");
+  logo->SetBounds(0, 0, 30, 20);
+  Rotulo(cabecalho, manual ? "CT - Conhecimento de Transporte Manual" : "DACTE - Documento Auxiliar do CT-e", 35, 1, 120, 12, true);
+  Rotulo(cabecalho, "Documento para Conferência - SEM VALOR FISCAL", 35, 9, 120, 10, true);
+  auto *pagina = Rotulo(cabecalho, "", 165, 1, 25);
+  pagina->SetName("ppLabelPagina");
+  cabecalho->BeforePrint = [this, logo, pagina](TReportBand *, bool &) { ppHeaderBand1BeforePrint(logo, pagina); };
+  const struct {
+    const char *rotulo;
+    double x, y, largura;
+    const char *campo;
+    double xCampo, larguraCampo;
+    const char *formato;
+  } campos[] = {
+      {"Emitente:", 0, 22, 18, "EMITENTE_RAZAO_SOCIAL", 18, 110, ""},  {"CNPJ:", 132, 22, 12, "EMITENTE_CNPJ", 144, 46, ""},
+      {"Série:", 0, 28, 12, "SERIE", 12, 12, ""},                        {"Número:", 26, 28, 15, "NUMERO_DOCUMENTO", 41, 22, ""},
+      {"Emissão:", 66, 28, 16, "DATA_EMISSAO", 82, 22, "dd/mm/yyyy"},   {"CFOP:", 108, 28, 12, "CFOP", 120, 12, ""},
+      {"Situação:", 134, 28, 18, "SITUACAO_CTE", 152, 38, ""},
+      {"Modo:", 0, 34, 12, "MODO", 12, 30, ""},                         {"Natureza:", 46, 34, 18, "NATUREZA_OPERACAO", 64, 126, ""},
+      {"Remetente:", 0, 40, 22, "REMETENTE_RAZAO_SOCIAL", 22, 168, ""},
+      {"Destinatário:", 0, 46, 22, "DESTINATARIO_RAZAO_SOCIAL", 22, 168, ""},
+      {"Tomador:", 0, 52, 22, "TOMADOR_NOME", 22, 168, ""},
+      {"Início:", 0, 58, 14, "INICIO_PRESTACAO", 14, 70, ""},            {"Fim:", 96, 58, 10, "FIM_PRESTACAO", 106, 84, ""},
+      {"Produto:", 0, 64, 16, "PRODUTO_PREDOMINANTE", 16, 80, ""},
+      {"Valor Carga:", 100, 64, 22, "VALOR_TOTAL_CARGA", 122, 30, "#,0.00"},
+      {"CST:", 0, 70, 10, "ICMS_CST", 10, 10, ""},                      {"Base ICMS:", 22, 70, 18, "ICMS_BASE_CALCULO", 40, 24, "#,0.00"},
+      {"Alíq.:", 66, 70, 11, "ICMS_ALIQUOTA", 77, 14, "#,0.00"},        {"Red.:", 93, 70, 10, "ICMS_ALIQUOTA_REDUCAO", 103, 14, "#,0.00"},
+      {"ICMS:", 119, 70, 10, "ICMS_VALOR", 129, 20, "#,0.00"},
+      {"Prestação:", 0, 76, 18, "VALOR_PREST_SERVICO_TOTAL", 18, 26, "#,0.00"},
+      {"A Receber:", 48, 76, 18, "VALOR_PRESTACAO_SERV_RECEBER", 66, 26, "#,0.00"},
+  };
+  for (const auto &c : campos) {
+    Rotulo(cabecalho, c.rotulo, c.x, c.y, c.largura);
+    Campo(cabecalho, ctes, c.campo, c.xCampo, c.y, c.larguraCampo, c.formato,
+          *c.formato == '#' ? reportalign::Right : reportalign::Left);
+  }
+
+  auto *detalhe = new TppDetailBand(r);
+  detalhe->SetName(manual ? "ppDetailBand15" : "ppDetailBand4");
+  detalhe->SetHeight(10);
+  detalhe->BeforePrint = [this](TReportBand *, bool &) { ppDetailBand4BeforePrint(); };
+  Rotulo(detalhe, "Documentos", 0, 0, 60, 8, true);
+  auto *documentos = new TppSubReport(detalhe);
+  documentos->SetBounds(0, 5, 190, 5);
+  documentos->SetDataPipeline(docs);
+  documentos->DetailBand()->SetName(manual ? "ppDetailBand16" : "ppDetailBand6");
+  documentos->DetailBand()->SetHeight(5);
+  auto *tipo = Campo(documentos->DetailBand(), docs, "TP_DOC", 0, 0, 12);
+  auto *descricao = Campo(documentos->DetailBand(), docs, "DESC_NF", 14, 0, 60);
+  descricao->SetName("ppDBDocumentoDescricao");
+  auto *cpf = Campo(documentos->DetailBand(), docs, "VALOR_TOTAL", 80, 0, 30, "#,0.00", reportalign::Right);
+  cpf->SetName("ppDBcpfEmitente");
+  auto *chave = Campo(documentos->DetailBand(), docs, "DESC_DOC_NFE", 14, 0, 176);
+  chave->SetName("ppDBChave");
+  (void)tipo;
+  documentos->DetailBand()->BeforePrint = [this, descricao, cpf, chave](TReportBand *, bool &) {
+    ppDetailBand6BeforePrint(descricao, cpf, chave);
+  };
+
+  auto *componentes = new TppSubReport(detalhe);
+  componentes->SetBounds(0, 12, 120, 5);
+  componentes->SetDataPipeline(servicos);
+  componentes->DetailBand()->SetHeight(5);
+  Campo(componentes->DetailBand(), servicos, "DESCRICAO", 0, 0, 80);
+  Campo(componentes->DetailBand(), servicos, "VALOR", 82, 0, 30, "#,0.00", reportalign::Right);
+  auto *transporte = new TppSubReport(detalhe);
+  transporte->SetBounds(0, 19, 120, 5);
+  transporte->SetDataPipeline(veiculos);
+  transporte->DetailBand()->SetHeight(5);
+  Rotulo(transporte->DetailBand(), "Veículo:", 0, 0, 16);
+  Campo(transporte->DetailBand(), veiculos, "PLACA", 16, 0, 30);
+  r->BeforePrint = [logo](TCustomReport *) { CarregaLogo(logo); };
+  return r;
+}
+
+void TF_eDoc_Nativo::previewCTe() {
+  LimpaClausulaIn(5);
+  LimpaClausulaIn(25);
+  habilitarBotoes(false);
+  paginaDacte = 0;
+  TQuery *selecao = selecionarCTe();
+  if (selecao->IsEmpty()) {
+    habilitarBotoes(true);
+    MessageDlg(NenhumSelecionado, mtWarning, {mbOK}, 0);
+    return;
+  }
+  bool conferencia = false, manual = false;
+  sDanfes.clear();
+  try {
+    if (Caminho_RTM.isEmpty()) Caminho_RTM = spdCTe->DiretorioTemplates() + "Dacte/retrato.rtm";
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+      const QString situacao = selecao->FieldByName("situacao")->AsString();
+      if (situacao != "A" && situacao != "C" && selecao->FieldByName("forma_emissao")->AsInteger() != 5) {
+        const bool doManual = selecao->FieldByName("documento_manual")->AsInteger() != 0;
+        InsereClausulaIn(doManual ? 25 : 5, selecao->FieldByName("id_cte")->AsFloat());
+        (doManual ? manual : conferencia) = true;
+        continue;
+      }
+      const QString arquivo = GetNomeDiretorioTemp() + selecao->FieldByName("chave_acesso")->AsString() + ".pdf";
+      spdCTe->ExportarDACTEParaPDF(selecao->FieldByName("arquivo_cte")->AsString(), Caminho_RTM, arquivo);
+      sDanfes << arquivo;
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!sDanfes.isEmpty()) AbreArquivo(MesclaPDFs(sDanfes, "Dactes" + Carimbo() + ".pdf"));
+  } catch (const EAbort &) {
+    habilitarBotoes(true);
+    throw;
+  } catch (const std::exception &E) {
+    // The conference reports still follow; the clerk learns why a DACTE is missing.
+    exibirLog(QString::fromUtf8(E.what()), clRed);
+  }
+  habilitarBotoes(true);
+  paginaDacte = 0;
+  sDanfes.clear();
+  const auto mostra = [this](bool comoManual) {
+    TppReport *&relatorio = comoManual ? ppRCT : DacteConferencia;
+    if (!relatorio) relatorio = montaDacteConferencia(comoManual);
+    Q_DacteConferencia->Close();
+    Q_DacteConferencia->ParamByName("manual")->SetAsInteger(comoManual ? 1 : 0);
+    Q_DacteConferencia->Open();
+    habilitarBotoes(false);
+    TBotoesDesligados religa(this);
+    TF_Preview preview(this);
+    preview.Execute(relatorio);
+  };
+  if (conferencia) mostra(false);
+  if (manual) mostra(true);
+}
+
+void TF_eDoc_Nativo::imprimeCTeFacade() {
+  TBotoesDesligados religa(this);
+  TQuery *selecao = selecionarCTe();
+  if (selecao->IsEmpty()) {
+    MessageDlg(NenhumSelecionado, mtWarning, {mbOK}, 0);
+    return;
+  }
+  if (Caminho_RTM.isEmpty()) Caminho_RTM = spdCTe->DiretorioTemplates() + "Dacte/retrato.rtm";
+  QStringList naoImpressos;
+  int impressos = 0;
+  for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+    const QString situacao = selecao->FieldByName("situacao")->AsString();
+    if (situacao != "A" && situacao != "C" && selecao->FieldByName("forma_emissao")->AsInteger() == 1) {
+      naoImpressos << selecao->FieldByName("numero_documento")->AsString();
+      continue;
+    }
+    spdCTe->ImprimirDACTE(selecao->FieldByName("arquivo_cte")->AsString(), Caminho_RTM, FNomeImpressora);
+    ++impressos;
+  }
+  const QString lista = "Os Documentos " + naoImpressos.join(", ") +
+                        " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
+  if (!naoImpressos.isEmpty() && impressos == 0)
+    MessageDlg(lista, mtWarning, {mbOK}, 0);
+  else if (!naoImpressos.isEmpty())
+    MessageDlg(lista + "\r" + "OS outros Documentos Selecionados foram impressos!", mtWarning, {mbOK}, 0);
+  else
+    MessageDlg("Documentos impressos na impressora padrão!", mtInformation, {mbOK}, 0);
+}
+
+// ---- Freight letters ------------------------------------------------------------------------
+
+void TF_eDoc_Nativo::montaCartaFrete() {
+  Q_CartaFrete = NovaQueryEdoc(this, "Q_CartaFrete", SQLCartaFrete(6));
+  Q_CartaFreteImpressa = NovaQueryEdoc(this, "Q_CartaFreteImpressa", SQLCartaFrete(5));
+  DS_CartaFrete = new TDataSource(this);
+  DS_CartaFrete->SetName("DS_CartaFrete");
+  DS_CartaFrete->SetDataSet(Q_CartaFrete);
+  dsCartaFreteImpressa = new TDataSource(this);
+  dsCartaFreteImpressa->SetName("dsCartaFreteImpressa");
+  dsCartaFreteImpressa->SetDataSet(Q_CartaFreteImpressa);
+  ppBDECartaFrete = new TppDBPipeline(this);
+  ppBDECartaFrete->SetName("ppBDECartaFrete");
+  ppBDECartaFrete->SetDataSource(DS_CartaFrete);
+  for (TQuery *q : {Q_CartaFrete, Q_CartaFreteImpressa})
+    q->AfterOpen = [](TDataSet *d) {
+      for (const char *campo : {"VALOR_FRETE", "VALOR_ADIANTAMENTO", "VALOR_PEDAGIO", "VALOR_SALDO", "VALOR_TOTAL_CARGA"})
+        if (auto *f = d->FindField(campo)) f->SetDisplayFormat("#,0.00");
+    };
+
+  ppCartaFrete = new TppReport(this);
+  ppCartaFrete->SetName("ppCartaFrete");
+  ppCartaFrete->SetDataPipeline(ppBDECartaFrete);
+  // One letter per page, in three parts: the advance, the driver's copy and the carriage.
+  auto *detalhe = new TppDetailBand(ppCartaFrete);
+  detalhe->SetHeight(276);
+  detalhe->BeforePrint = [this](TReportBand *, bool &) { ppCartaFreteBeforePrint(); };
+  const char *titulos[] = {"ADIANTAMENTO DE FRETE", "MOTORISTA", "RODOVIARIO DE BENS"};
+  TppImage **logos[] = {&ppLogoEmpresa, &ppLogoEmpresa1, &ppLogoEmpresa2};
+  TppMemo **memos[] = {&ppMemo3, &ppMemo1, &ppMemo2};
+  TppLabel **marcas[] = {&pplblSemValor1, &pplblSemValor2, &pplblSemValor3};
+  cabecalhoCartaFrete.clear();
+  TReportDataSource *p = ppBDECartaFrete;
+  for (int i = 0; i < 3; ++i) {
+    const double y = i * 92;
+    auto *borda = new TppShape(detalhe);
+    borda->SetBounds(0, y, 190, 88);
+    *logos[i] = new TppImage(detalhe);
+    (*logos[i])->SetName(i == 0 ? "ppLogoEmpresa" : QString("ppLogoEmpresa%1").arg(i));
+    (*logos[i])->SetBounds(2, y + 2, 26, 16);
+    cabecalhoCartaFrete.push_back(*logos[i]);
+    cabecalhoCartaFrete.push_back(Campo(detalhe, p, "EMITENTE_RAZAO_SOCIAL", 30, y + 2, 110));
+    const std::pair<const char *, const char *> emitente[] = {{"CNPJ", "EMITENTE_CNPJ"},
+                                                              {"Inscr. Estadual", "EMITENTE_INSCRICAO_ESTADUAL"},
+                                                              {"Endereço", "EMITENTE_LOGRADOURO_COMPLETO"},
+                                                              {"CEP", "EMITENTE_CEP_COMPLETO"}};
+    double ye = y + 7;
+    for (const auto &[rotulo, campo] : emitente) {
+      cabecalhoCartaFrete.push_back(Rotulo(detalhe, rotulo, 30, ye, 24));
+      cabecalhoCartaFrete.push_back(Campo(detalhe, p, campo, 54, ye, 86));
+      ye += 4;
+    }
+    Rotulo(detalhe, titulos[i], 142, y + 2, 46, 9, true);
+    Rotulo(detalhe, "Nº", 142, y + 8, 8, 9, true);
+    Campo(detalhe, p, "NUMERO_CARTA_FRETE", 150, y + 8, 38)->Font().Bold = true;
+    if (i == 0) {
+      pplblcontrato = Rotulo(detalhe, "CARTA FRETE", 142, y + 14, 46, 10, true);
+      pplblcontrato->SetName("pplblcontrato");
+    }
+    if (i == 2) {
+      ppLabel278 = Rotulo(detalhe, "", 142, y + 14, 46, 9, true);
+      ppLabel278->SetName("ppLabel278");
+    }
+    const struct {
+      const char *rotulo, *campo;
+      double x, y, w;
+      const char *formato;
+    } dados[] = {
+        {"Contratado:", "SUBCONTRATADO_NOME", 2, 26, 100, ""},   {"CPF/CNPJ:", "SUBCONTRATADO_CPF_CNPJ", 120, 26, 68, ""},
+        {"Motorista:", "NOME_MOTORISTA", 2, 32, 100, ""},        {"CPF:", "CPF_MOTORISTA", 120, 32, 68, ""},
+        {"CNH:", "CNH_MOTORISTA", 2, 38, 60, ""},                {"Placa:", "PLACA", 120, 38, 68, ""},
+        {"Origem:", "ORIGEM", 2, 44, 90, ""},                    {"Destino:", "DESTINO", 100, 44, 88, ""},
+        {"Produto:", "PRODUTO_PREDOMINANTE", 2, 50, 90, ""},     {"Emissão:", "DATA_EMISSAO", 120, 50, 68, "dd/mm/yyyy"},
+        {"Valor Frete:", "VALOR_FRETE", 2, 56, 40, "#,0.00"},     {"Adiantamento:", "VALOR_ADIANTAMENTO", 66, 56, 40, "#,0.00"},
+        {"Saldo:", "VALOR_SALDO", 130, 56, 40, "#,0.00"},
+    };
+    for (const auto &d : dados) {
+      Rotulo(detalhe, d.rotulo, d.x, y + d.y, 22);
+      Campo(detalhe, p, d.campo, d.x + 22, y + d.y, d.w - 22, d.formato);
+    }
+    *memos[i] = new TppMemo(detalhe);
+    (*memos[i])->SetName(i == 0 ? "ppMemo3" : i == 1 ? "ppMemo1" : "ppMemo2");
+    (*memos[i])->SetBounds(2, y + 64, 186, 16);
+    (*memos[i])->Font().Size = 9;
+    (*memos[i])->Font().Bold = true;
+    (*memos[i])->SetAlignment(reportalign::Center);
+    *marcas[i] = Rotulo(detalhe, "Sem Valor", 20, y + 30, 150, 60, true);
+    (*marcas[i])->SetName(QString("pplblSemValor%1").arg(i + 1));
+    (*marcas[i])->SetAlignment(reportalign::Center);
+    (*marcas[i])->SetVisible(false);
+  }
+  cabecalhoCartaFrete.push_back(pplblcontrato);
+  ppCartaFrete->BeforePrint = [this](TCustomReport *) {
+    for (TppImage *logo : {ppLogoEmpresa, ppLogoEmpresa1, ppLogoEmpresa2}) CarregaLogo(logo);
+  };
+}
+
+void TF_eDoc_Nativo::ppCartaFreteBeforePrint() {
+  for (TppMemo *m : {ppMemo3, ppMemo2, ppMemo1}) m->Lines().clear();
+  const QString ciot = ppBDECartaFrete->FieldValue("REGISTRO_CIOT").toString();
+  const bool comCiot = !ciot.isEmpty();
+  if (comCiot) {
+    const QStringList linhas{"A T E N Ç Ã O", "NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS", "REGISTRO NO CIOT: " + ciot};
+    ppMemo3->Lines() = linhas;
+    pplblcontrato->SetCaption("CONTRATO DE TRANSPORTES");
+    ppMemo1->Lines() = linhas;
+    ppLabel278->SetCaption("RODOVIÁRIO DE BENS");
+    ppMemo2->Lines() = linhas;
+  } else {
+    ppMemo3->Lines() = QStringList{"A T E N Ç Ã O", "VALIDO PARA TROCA EM POSTOS DE COMBUSTÍVEIS", "EM ATÉ 10 DIAS DA EMISSÃO"};
+    pplblcontrato->SetCaption("CARTA FRETE");
+    ppMemo1->Lines() = QStringList{"A T E N Ç Ã O", "NO PAGAMENTO DE ADIANTAMENTO CHECAR NOTA FISCAL,",
+                                   "PLACA E DADOS DO MOTORISTA"};
+    ppLabel278->SetCaption("");
+    ppMemo2->Lines() = QStringList{"A T E N Ç Ã O", "NÃO VALE PARA RECEBIMENTO DE FRETE"};
+  }
+  verificaRetiradaCabecalhoCartaFrete(comCiot);
+}
+
+void TF_eDoc_Nativo::verificaRetiradaCabecalhoCartaFrete(bool comCiot) {
+  const QVariant retirar = RetornaCampo("KOVRA_VEN.PARAMETROS", "RETIRAR_CABECALHO_CARTA_FRETE", "SEQUENCIAL_TRANSPORTADORA",
+                                        "", ppBDECartaFrete->FieldValue("EMITENTE_ID_ENTIDADE").toDouble());
+  if (retirar.toInt() == 1) ajustaCabecalhoCartaFrete(comCiot);
+}
+
+void TF_eDoc_Nativo::ajustaCabecalhoCartaFrete(bool comCiot) {
+  for (TReportItem *item : cabecalhoCartaFrete) item->SetVisible(comCiot);
+  pplblcontrato->SetVisible(false);
+}
+
+void TF_eDoc_Nativo::registraEmissaoCartaFrete(double idCartaFrete) {
+  gravaDocumento("",
+                 "insert into kovra_fis.cte_carta_frete_emissao (id_cte_carta_frete_emissao, id_cte_carta_frete, usuario,"
+                 " data) values (kovra_fis.sq_cte_carta_frete_emissao.nextval, :id_cte_carta_frete, trim(user), sysdate)",
+                 [idCartaFrete](TQuery &q) { q.ParamByName("id_cte_carta_frete")->SetAsFloat(idCartaFrete); });
+}
+
+namespace {
+
+// The question of a second copy, with its draft check box (checked at first).
+bool PerguntaReimpressao(TComponent *dono, const QString &lista, bool &rascunho) {
+  TForm pergunta(dono);
+  pergunta.SetName("ReimpressaoCartaFrete");
+  pergunta.SetCaption("Reimpressão de Carta frete");
+  pergunta.SetClientWidth(360);
+  pergunta.SetHeight(150);
+  auto *texto = CreateControl<TLabel>(&pergunta, &pergunta, "Message");
+  texto->SetBounds(8, 8, 344, 40);
+  texto->SetWordWrap(true);
+  texto->SetCaption("Carta Frete  Nº [" + lista + "] já impressa.\rDeseja reimprimir?");
+  const auto botao = [&](const QString &nome, const QString &titulo, TModalResult resultado, int x) {
+    auto *b = CreateControl<TButton>(&pergunta, &pergunta, nome);
+    b->SetCaption(titulo);
+    b->SetBounds(x, 56, 75, 25);
+    b->SetModalResult(resultado);
+  };
+  botao("Yes", "&Sim", mrYes, 100);
+  botao("No", "&Não", mrNo, 185);
+  auto *caixa = CreateControl<TCheckBox>(&pergunta, &pergunta, "CheckBoxRascunho");
+  caixa->SetCaption("Modo Rascunho.");
+  caixa->SetBounds(8, 100, 300, 17);
+  caixa->SetChecked(true);
+  const bool sim = pergunta.ShowModal() == mrYes;
+  rascunho = caixa->Checked();
+  return sim;
+}
+
+}  // namespace
+
+void TF_eDoc_Nativo::reimprimeCartaFrete(bool direto) {
+  const bool segundaVia =
+      !RetornaCampo("KOVRA_FIS.PARAMETROS_USUARIO_2VIA", "USUARIO", "USUARIO", "", RetornaUsuario().trimmed()).isNull();
+  bool semValor = true;
+  if (segundaVia) {
+    QStringList numeros;
+    for (Q_CartaFreteImpressa->First(); !Q_CartaFreteImpressa->Eof(); Q_CartaFreteImpressa->Next())
+      numeros << QString::number(Q_CartaFreteImpressa->FieldByName("numero_carta_frete")->AsString().toLongLong());
+    bool rascunho = true;
+    if (!PerguntaReimpressao(this, numeros.join(", "), rascunho)) return;
+    semValor = rascunho;
+    if (!rascunho)
+      for (Q_CartaFreteImpressa->First(); !Q_CartaFreteImpressa->Eof(); Q_CartaFreteImpressa->Next())
+        registraEmissaoCartaFrete(Q_CartaFreteImpressa->FieldByName("SEQUENCIAL_CARTA_FRETE")->AsFloat());
+  }
+  for (TppLabel *marca : {pplblSemValor1, pplblSemValor2, pplblSemValor3}) marca->SetVisible(semValor);
+  ppBDECartaFrete->SetDataSource(dsCartaFreteImpressa);
+  imprimeRelatorioCartaFrete(direto);
+}
+
+void TF_eDoc_Nativo::imprimeRelatorioCartaFrete(bool direto) {
+  if (direto) {
+    ppCartaFrete->SetDeviceType(dtPrinter);
+    ppCartaFrete->SetShowPrintDialog(false);
+    ppCartaFrete->SetPrinterName(FNomeImpressora);
+    ppCartaFrete->Print();
+    return;
+  }
+  ppCartaFrete->SetDeviceType(dtScreen);
+  TF_Preview preview(this);
+  preview.Execute(ppCartaFrete);
+}
+
+void TF_eDoc_Nativo::imprimeCartaFrete(bool p_imprimir) {
+  LimpaClausulaIn(5);
+  LimpaClausulaIn(6);
+  TBotoesDesligados religa(this);
+  TQuery *selecao = selecionarCTe();
+  if (selecao->IsEmpty()) {
+    MessageDlg(NenhumSelecionado, mtWarning, {mbOK}, 0);
+    return;
+  }
+  if (!ppCartaFrete) montaCartaFrete();
+  for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+    if (selecao->FieldByName("situacao")->AsString() != "A" && selecao->FieldByName("forma_emissao")->AsInteger() == 1) {
+      MessageDlg("O CT-e " + selecao->FieldByName("numero_documento")->AsString() +
+                     " Não esta com situação Autorizada! Por favor Verifique.",
+                 mtWarning, {mbOK}, 0);
+      continue;
+    }
+    InsereClausulaIn(selecao->FieldByName("impressa")->AsInteger() == 1 ? 5 : 6, selecao->FieldByName("id_cte")->AsFloat());
+  }
+  selecao->First();
+  for (TQuery *q : {Q_CartaFreteImpressa, Q_CartaFrete}) {
+    q->Close();
+    q->Open();
+  }
+  if (!Q_CartaFrete->IsEmpty()) {
+    for (Q_CartaFrete->First(); !Q_CartaFrete->Eof(); Q_CartaFrete->Next())
+      registraEmissaoCartaFrete(Q_CartaFrete->FieldByName("SEQUENCIAL_CARTA_FRETE")->AsFloat());
+    for (TppLabel *marca : {pplblSemValor1, pplblSemValor2, pplblSemValor3}) marca->SetVisible(false);
+    ppBDECartaFrete->SetDataSource(DS_CartaFrete);
+    imprimeRelatorioCartaFrete(p_imprimir);
+  }
+  if (!Q_CartaFreteImpressa->IsEmpty()) reimprimeCartaFrete(p_imprimir);
+}
+
+void TF_eDoc_Nativo::geraNotaEntradaCartaFrete() {
+  if (!Q_CartaFrete) return;
+  const auto gera = [](double idCte) {
+    gravaDocumento("", "begin kovra_fis.pkg_cte.gerar_nota_entrada_carta_frete(:id_cte); end;",
+                   [idCte](TQuery &q) { q.ParamByName("id_cte")->SetAsFloat(idCte); });
+  };
+  if (Q_CartaFrete->Active())
+    for (Q_CartaFrete->First(); !Q_CartaFrete->Eof(); Q_CartaFrete->Next()) gera(Q_CartaFrete->FieldByName("ID_CTE")->AsFloat());
+  if (Q_CartaFreteImpressa->Active())
+    for (Q_CartaFreteImpressa->First(); !Q_CartaFreteImpressa->Eof(); Q_CartaFreteImpressa->Next())
+      if (RetornaCampo("KOVRA_MAT.NOTA_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", "SEQUENCIAL_CARTA_FRETE", "",
+                       Q_CartaFreteImpressa->FieldByName("SEQUENCIAL_CARTA_FRETE")->AsFloat())
+              .isNull())
+        gera(Q_CartaFreteImpressa->FieldByName("ID_CTE")->AsFloat());
+}
+
+// ---- Tick columns and selection buttons of the CT-e grids --------------------------------
+
+void TF_eDoc_Nativo::marcarCTeSelecionados(TcxGridDBTableView *grade) {
+  LimpaClausulaIn(1);
+  TColumn *sel = grade->ColumnByFieldName("SEL"), *id = grade->ColumnByFieldName("ID_CTE");
+  for (int row = 0; row < grade->RowCount(); ++row)
+    if (grade->RowValue(row, sel).toString() == "1") InsereClausulaIn(1, grade->RowValue(row, id).toDouble());
+}
+
+void TF_eDoc_Nativo::habilitaAcoesSelecaoCTe(TcxGridDBTableView *grade) {
+  marcarCTeSelecionados(grade);
+  Q_CTeSelecionado->Close();
+  Q_CTeSelecionado->Open();
+  Q_CTeSelecionado->Last();
+  const QString especie = Q_CTeSelecionado->FieldByName("especie")->AsString().toUpper();
+  if (especie == "CTE") {
+    habilitarBotoes(true);
+  } else if (especie == "CT") {
+    habilitarBotoes(false);
+    btnImprime->SetEnabled(true);
+    btnPreview->SetEnabled(true);
+    for (TButton *b : {btnDocumentos, BtnCertificados}) b->SetEnabled(false);
+    btnTermoCompromisso->SetVisible(false);
+  } else {
+    habilitarBotoes(false);
+  }
+  if (Q_CTeSelecionado->FieldByName("documento_emitido_fora_sistema")->AsInteger() == 1) btnCancela->SetEnabled(true);
+}
+
+void TF_eDoc_Nativo::cxGridDBTViagemSelPropertiesEditValueChanged(TComponent *) { habilitaAcoesSelecaoCTe(cxGridDBTViagem); }
+
+void TF_eDoc_Nativo::cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(TComponent *) {
+  habilitaAcoesSelecaoCTe(cxGridDBTCTeAvulso);
+}
+
+void TF_eDoc_Nativo::criarAcoesCTeImpressao() {
+  cxGridDBTViagem->ColumnByFieldName("SEL")->Properties()->OnEditValueChanged = [this](TComponent *s) {
+    cxGridDBTViagemSelPropertiesEditValueChanged(s);
+  };
+  cxGridDBTCTeAvulso->ColumnByFieldName("SEL")->Properties()->OnEditValueChanged = [this](TComponent *s) {
+    cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(s);
+  };
+  // The selection buttons tick the CT-e grid that shows.
+  const auto marcaCTe = [this](TButton *b, int valor) {
+    auto anterior = b->OnClick;
+    b->OnClick = [this, anterior, valor](TComponent *s) {
+      if (!abaCTeAtiva()) return anterior(s);
+      TcxGridDBTableView *grade = TabSheetCTe->TabVisible() ? cxGridDBTCTeAvulso : cxGridDBTViagem;
+      marca(grade, TabSheetCTe->TabVisible() ? Q_Cte : Q_Viagem, "ID_CTE", "ID_CTE", valor);
+      habilitaAcoesSelecaoCTe(grade);
+    };
+  };
+  marcaCTe(b_SelecionarTodos, 1);
+  marcaCTe(b_DesmarcarTodos, 0);
+  marcaCTe(b_InverterSelecao, -1);
+  // The endorsement buttons, one on each CT-e tab.
+  const auto averba = [this](TTabSheet *aba, const QString &nome) {
+    auto *painel = CreateControl<TPanel>(this, aba, "pnl" + nome);
+    painel->SetAlign(alTop);
+    painel->SetHeight(30);
+    auto *b = CreateControl<TButton>(this, painel, nome);
+    b->SetCaption("Averbar Seguro");
+    b->SetBounds(4, 3, 110, 24);
+    b->OnClick = [this](TComponent *s) { btnAverbarSeguroClick(s); };
+    return b;
+  };
+  btnAverbarSeguro = averba(TabSheetCTe, "btnAverbarSeguro");
+  btnAverbarSeguroManual = averba(TabSheetViagem, "btnAverbarSeguroManual");
+  criarConsultasAverbacao();
+}
