@@ -6,6 +6,7 @@
 #include "ReportComponents.h"
 #include "Shell.h"
 #include "U_AverbacaoSeguro.h"
+#include "U_AverbacaoSeguroATM.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
@@ -115,6 +116,21 @@ TEST(AverbacaoSeguro, RepliesReadIntoTheRecord) {
   EXPECT_EQ(LeRetornoAverbacao(casos[3].xml).DataAverbacao, "17/12/2026");
   EXPECT_EQ(LeRetornoAverbacao(casos[2].xml).DescCompletaErro, "Apólice vencida");
   EXPECT_THROW(LeRetornoAverbacao("<Retorno><ERRO>"), std::exception);
+}
+
+// The binding speaks ISO-8859-1: accented letters go as their Latin-1 bytes, characters beyond
+// it as character references, and the reply comes back as the service wrote it.
+TEST_F(NativoCTeImpressao, BindingSpeaksLatin1) {
+  const QString xml = "<cteProc><infCte Id=\"CTe" + Sql("SELECT chave_acesso FROM kovra_fis.cte WHERE id_cte = 25003") +
+                      "\"><xObs>Manutenção € 5</xObs></infCte></cteProc>";
+  const QString resposta = RetornaServicoAverbacao()->averbaCTe20("frigovale", "averba-demo", "25001", xml);
+  const TXMLAverbacao r = LeRetornoAverbacao(resposta);
+  EXPECT_EQ(r.tipoRetorno, trAverbado) << resposta.toStdString();
+  EXPECT_EQ(r.NumDoc, "25003");
+  const QByteArray corpo = atm.Requests().back().Body;
+  EXPECT_TRUE(corpo.contains("Manuten\xe7\xe3o &#8364; 5"))
+      << corpo.toStdString();
+  EXPECT_FALSE(corpo.contains("\xc3\xa7"));
 }
 
 // End to end on the trip of load list 1001: both CT-e sent and authorised, the one insured by
@@ -322,4 +338,22 @@ TEST_F(NativoCTeImpressao, ReceivedTitleKeepsTheCTeFromCancellation) {
 
   db.Exec("UPDATE kovra_fin.titulo_receber SET valor_recebido = 0 WHERE sequencial_titulo_receber = 25301");
   EXPECT_FALSE(edoc->verificaTitulosCTeRecebidos(25003));
+}
+
+// The tick column of the trip grid: the species of the last ticked CT-e decides the buttons, a
+// paper CT-e leaving only "Imprime" and "Preview"; "Selecionar Todos" ticks the trip's CT-e.
+TEST_F(NativoCTeImpressao, TickColumnEnablesTheActionsBySpecies) {
+  db.Exec("UPDATE kovra_fis.cte SET especie = 'CT' WHERE id_cte = 25002");
+  NaViagem([&](TForm &) {
+    edoc->b_SelecionarTodos->Click();
+    EXPECT_EQ(edoc->selecionarCTe()->RecordCount(), 2);
+    EXPECT_FALSE(edoc->btnEnvia->Enabled());
+    EXPECT_TRUE(edoc->btnImprime->Enabled());
+    EXPECT_TRUE(edoc->btnPreview->Enabled());
+    Marca({25001});
+    edoc->cxGridDBTViagemSelPropertiesEditValueChanged(nullptr);
+    EXPECT_TRUE(edoc->btnEnvia->Enabled());
+    edoc->b_DesmarcarTodos->Click();
+    EXPECT_EQ(edoc->selecionarCTe()->RecordCount(), 0);
+  });
 }
