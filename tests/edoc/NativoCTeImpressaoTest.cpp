@@ -357,3 +357,20 @@ TEST_F(NativoCTeImpressao, TickColumnEnablesTheActionsBySpecies) {
     EXPECT_EQ(edoc->selecionarCTe()->RecordCount(), 0);
   });
 }
+
+// An https address is reached over TLS, the insurer's certificate checked: trusted, the call
+// goes through; not trusted, it fails and nothing is sent in clear.
+TEST_F(NativoCTeImpressao, HttpsAddressGoesOverTls) {
+  FakeATM seguro(0, FakeServer::Https);
+  db.Exec(QString("UPDATE kovra_mat.integracao_api SET url = '%1' WHERE nome = 'AverbacaoATM'").arg(seguro.URL()));
+  const QString xml = "<cteProc><infCte Id=\"CTe" + Sql("SELECT chave_acesso FROM kovra_fis.cte WHERE id_cte = 25003") +
+                      "\"/></cteProc>";
+  auto rio = THTTPRIO::Create();
+  rio->HTTPWebNode.SSLOptions.RootCertFile = seguro.Server().CertFile();
+  auto servico = RetornaServicoAverbacao(false, {}, rio);
+  EXPECT_TRUE(servico->RIO().URL.startsWith("https://127.0.0.1:"));
+  EXPECT_EQ(LeRetornoAverbacao(servico->averbaCTe20("frigovale", "averba-demo", "25001", xml)).tipoRetorno, trAverbado);
+  EXPECT_EQ(seguro.Requests().size(), 1u);
+  EXPECT_THROW(RetornaServicoAverbacao()->averbaCTe20("frigovale", "averba-demo", "25001", xml), ESOAPHTTPException);
+  EXPECT_EQ(seguro.Requests().size(), 1u);
+}
