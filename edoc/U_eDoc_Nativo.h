@@ -328,11 +328,15 @@ public:
   TButton *btnDesfazerFaturamentoCTe = nullptr;
   TppReport *ppComprovante = nullptr, *ppCanhotos = nullptr;
   TQuery *Q_ComprovanteQuebra = nullptr, *Q_Comprovante = nullptr, *Q_ComprovanteTitulos = nullptr,
-         *Q_ComprovanteTotal = nullptr, *Q_Canhotos = nullptr;
+         *Q_ComprovanteTotal = nullptr, *Q_Canhotos = nullptr, *Q_ComprovanteRastreabilidade = nullptr;
   // Report events of the receipt.
   void ppDetailBand8BeforePrint();
   void ppTitleBand4BeforePrint();
   void ppDetailBand10AfterPrint();
+  void ppGroupFooterBand4BeforePrint();
+  void ppSummaryBand5BeforePrint();
+  void ppSummaryBand5AfterPrint();
+  void ppGroupHeaderBand7BeforePrint();
   void Q_CanhotosAfterOpen(TDataSet *DataSet);
   // Where the receipts and the stub list go instead of the screen or the printer (a PDF
   // file); empty in normal use.

@@ -16,7 +16,7 @@ namespace {
 // One row per note of key list 1 and receipt part of :linhas item lines.
 const char *const SQLComprovanteQuebra =
     "select q.id_nota_fiscal, q.quebra, q.quebra_final, q.quebra * :linhas - (:linhas - 1) inicio_selecao,"
-    " q.quebra * :linhas fim_selecao, nf.numero numero_documento, nf.serie, nf.data_emissao, nf.destinatario,"
+    " q.quebra * :linhas fim_selecao, nf.codigo_empresa, nf.numero numero_documento, nf.serie, nf.data_emissao, nf.destinatario,"
     " e.cpf_cnpj, ns.sequencial_pedido, ns.sequencial_romaneio, nvl(p.numero_pedido, ns.sequencial_pedido) numero_pedido"
     " from (select distinct i.id_nota_fiscal, ceil(i.linha * 1.0 / :linhas) quebra,"
     "         ceil(i.itens / 13.0) quebra_final"
@@ -66,6 +66,16 @@ const char *const SQLCanhotos =
     " and ec.id_especie_cobranca(+) = nvl(p.id_especie_cobranca, ns.id_especie_cobranca)"
     " order by ns.sequencial_romaneio, nf.data_emissao, nf.numero";
 
+// The lots of the outbound items of the notes of key list 1.
+const char *const SQLComprovanteRastreabilidade =
+    "select ns.nota_saida, pr.descricao produto, l.id_lote, l.numero_caixa, l.peso, l.data_producao"
+    " from kovra_ven.item_saida_produto_lote l, kovra_ven.item_saida_produto i, kovra_mat.nota_saida ns,"
+    " kovra_ven.produto pr"
+    " where i.id_item_saida_produto = l.id_item_saida_produto and ns.sequencial_nota_saida = i.sequencial_nota_saida"
+    " and pr.sequencial_produto(+) = i.sequencial_produto"
+    " and ns.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 1)"
+    " order by ns.nota_saida, l.id_lote, l.numero_caixa";
+
 constexpr double LinhaItem = 5;        // mm of an item line
 constexpr double RodapeConteudo = 31;  // mm of the totals, titles and signature
 
@@ -74,6 +84,8 @@ struct TEstadoComprovante {
   QHash<QString, TppLabel *> rotulos;  // the labels the band events change, by name
   int linhas = 13;
   int partes = 0;  // parts laid out so far
+  TReportBand *sumario = nullptr, *rodapePagina = nullptr;
+  TppImage *logo = nullptr;
   TReportBand *detalhe = nullptr, *rodape = nullptr;
 };
 TEstadoComprovante estado;
@@ -128,6 +140,7 @@ void TF_eDoc_Nativo::ligarComprovantes() {
   Q_ComprovanteTitulos = NovaQueryEdoc(this, "Q_ComprovanteTitulos", SQLComprovanteTitulos);
   Q_ComprovanteTotal = NovaQueryEdoc(this, "Q_ComprovanteTotal", SQLComprovanteTotal);
   Q_Canhotos = NovaQueryEdoc(this, "Q_Canhotos", SQLCanhotos);
+  Q_ComprovanteRastreabilidade = NovaQueryEdoc(this, "Q_ComprovanteRastreabilidade", SQLComprovanteRastreabilidade);
   Q_Canhotos->AfterOpen = [this](TDataSet *d) { Q_CanhotosAfterOpen(d); };
 
   // ---- ppComprovante: one receipt part per row of Q_ComprovanteQuebra, two to a page.
@@ -137,7 +150,11 @@ void TF_eDoc_Nativo::ligarComprovantes() {
   TppDBPipeline *quebras = Pipeline(this, Q_ComprovanteQuebra, "ppDBComprovanteQuebra"),
                 *itens = Pipeline(this, Q_Comprovante, "ppDBComprovante");
   r->SetDataPipeline(quebras);
-  r->BeforePrint = [](TCustomReport *) { estado.partes = 0; };
+  r->BeforePrint = [](TCustomReport *) {
+    estado.partes = 0;
+    estado.rodapePagina->SetVisible(false);
+    estado.logo->SetTag(0);
+  };
   auto *detalhe = estado.detalhe = new TppDetailBand(r);
   detalhe->SetName("ppDetailBand8");
   detalhe->SetHeight(27);
@@ -205,6 +222,50 @@ void TF_eDoc_Nativo::ligarComprovantes() {
   Rotulo(rodape, "ppLabelAssinatura", "Assinatura / Carimbo: ______________________________________________", 70, 22,
          120, 8);
   Linha(rodape, 0, 29, 190);
+
+  // The traceability of the goods after the receipts, on a page of its own when there is any.
+  TppDBPipeline *lotes = Pipeline(this, Q_ComprovanteRastreabilidade, "ppDBComprovanteRastreabilidade");
+  auto *sumario = estado.sumario = new TppSummaryBand(r);
+  sumario->SetName("ppSummaryBand5");
+  sumario->SetHeight(0);
+  sumario->BeforePrint = [this](TReportBand *, bool &) { ppSummaryBand5BeforePrint(); };
+  sumario->AfterPrint = [this](TReportBand *, bool) { ppSummaryBand5AfterPrint(); };
+  auto *rastreabilidade = new TppSubReport(sumario);
+  rastreabilidade->SetName("ppSubReportRastreabilidade");
+  rastreabilidade->SetBounds(0, 0, 190, 0);
+  rastreabilidade->SetDataPipeline(lotes);
+  TReportBand *cabecalhoLotes = rastreabilidade->TitleBand();
+  cabecalhoLotes->SetName("ppGroupHeaderBand7");
+  cabecalhoLotes->SetHeight(24);
+  cabecalhoLotes->BeforePrint = [this](TReportBand *, bool &) { ppGroupHeaderBand7BeforePrint(); };
+  estado.logo = new TppImage(cabecalhoLotes);
+  estado.logo->SetName("ppImage1SbrCompRast");
+  estado.logo->SetBounds(0, 0, 30, 14);
+  Rotulo(cabecalhoLotes, "ppLabelRastreabilidade", "RASTREABILIDADE DOS PRODUTOS ENTREGUES", 35, 4, 155, 12, true);
+  const struct {
+    const char *titulo, *campo;
+    double x, w;
+    const char *formato;
+  } colunasLotes[] = {{"Nota", "NOTA_SAIDA", 0, 20, ""},        {"Produto", "PRODUTO", 20, 70, ""},
+                      {"Lote", "ID_LOTE", 90, 35, ""},          {"Caixa", "NUMERO_CAIXA", 125, 20, ""},
+                      {"Peso", "PESO", 145, 20, "#,0.000"},     {"Produção", "DATA_PRODUCAO", 167, 23, "dd/mm/yyyy"}};
+  TReportBand *lote = rastreabilidade->DetailBand();
+  lote->SetHeight(LinhaItem);
+  for (const auto &c : colunasLotes) {
+    const int alinhamento = QString(c.formato).startsWith('#') ? reportalign::Right : reportalign::Left;
+    Rotulo(cabecalhoLotes, QString("ppTituloLote_") + c.campo, c.titulo, c.x, 18, c.w, 7, true, alinhamento);
+    Campo(lote, lotes, c.campo, c.x, 0, c.w, c.formato, alinhamento);
+  }
+  // The receipt of payment on delivery closes the last page when the company asks for it.
+  auto *pagamento = estado.rodapePagina = new TppFooterBand(r);
+  pagamento->SetName("ppFooterBand4");
+  pagamento->SetHeight(22);
+  Linha(pagamento, 0, 0, 190);
+  Rotulo(pagamento, "ppLabelReciboPagamento", "RECIBO DE PAGAMENTO NA ENTREGA", 0, 2, 190, 10, true);
+  Rotulo(pagamento, "ppLabelReciboTexto",
+         "Recebi(emos) o valor referente às notas fiscais acima na entrega das mercadorias.", 0, 9, 190, 8);
+  Rotulo(pagamento, "ppLabelReciboAssinatura",
+         "Valor: R$ ______________   Data: ____/____/______   Assinatura: ______________________________", 0, 16, 190, 8);
 
   // ---- ppCanhotos: one stub per note, the access key as a Code 128 bar code.
   auto *c = ppCanhotos = new TppReport(this);
@@ -378,9 +439,7 @@ void TF_eDoc_Nativo::ppDetailBand8BeforePrint() {
 
   const bool ultima = quebra->FieldByName("quebra")->AsInteger() >= quebra->FieldByName("quebra_final")->AsInteger();
   estado.rotulos.value("ppLabelContinua")->SetVisible(!ultima);
-  Q_ComprovanteTotal->Close();
-  Q_ComprovanteTotal->ParamByName("id_nota_fiscal")->SetAsFloat(nota);
-  Q_ComprovanteTotal->Open();
+  ppGroupFooterBand4BeforePrint();
   const struct {
     const char *nome, *rotulo, *campo, *formato;
   } totais[] = {{"ppLabelTotalItens", "Itens: ", "itens", "0"},
@@ -403,6 +462,40 @@ void TF_eDoc_Nativo::ppDetailBand8BeforePrint() {
 
 void TF_eDoc_Nativo::ppDetailBand10AfterPrint() {
   estado.rodape->SetHeight(std::max(RodapeConteudo, estado.rodape->Height() - LinhaItem));
+}
+
+void TF_eDoc_Nativo::ppGroupFooterBand4BeforePrint() {
+  Q_ComprovanteTotal->Close();
+  Q_ComprovanteTotal->ParamByName("id_nota_fiscal")->SetAsFloat(Q_ComprovanteQuebra->FieldByName("id_nota_fiscal")->AsFloat());
+  Q_ComprovanteTotal->Open();
+}
+
+void TF_eDoc_Nativo::ppSummaryBand5BeforePrint() {
+  Q_ComprovanteRastreabilidade->Close();
+  Q_ComprovanteRastreabilidade->Open();
+  estado.sumario->SetForceNewPage(!Q_ComprovanteRastreabilidade->IsEmpty());
+}
+
+void TF_eDoc_Nativo::ppSummaryBand5AfterPrint() {
+  bool recibo = false;
+  if (Q_ComprovanteRastreabilidade->IsEmpty() && !Q_ComprovanteQuebra->IsEmpty()) {
+    Q_ParametrosVendas->Close();
+    Q_ParametrosVendas->ParamByName("CODIGO_EMPRESA")->SetAsFloat(Q_ComprovanteQuebra->FieldByName("codigo_empresa")->AsFloat());
+    Q_ParametrosVendas->Open();
+    recibo = !Q_ParametrosVendas->IsEmpty() && Q_ParametrosVendas->FieldByName("IMPRIME_RECIBO_PGTO_ENTREGA")->AsInteger() == 1;
+  }
+  estado.rodapePagina->SetVisible(recibo);
+}
+
+void TF_eDoc_Nativo::ppGroupHeaderBand7BeforePrint() {
+  TppImage *logo = estado.logo;
+  if (!logo->Visible() || logo->Tag() != 0) return;
+  try {
+    logo->SetTag(1);
+    if (auto picture = RetornaLogotipoEmpresa()) logo->SetPicture(picture->Image());
+  } catch (...) {
+    // The report goes on without the logo.
+  }
 }
 
 void TF_eDoc_Nativo::Q_CanhotosAfterOpen(TDataSet *DataSet) {

@@ -146,6 +146,30 @@ TEST_F(NativoComprovantes, TwentySevenItemsPrintThreeReceiptPartsWithTotalsOnThe
   EXPECT_EQ(Png(edoc->FArquivoComprovantes + "-comprovante.pdf").size(), 2);
 }
 
+// The goods' lots follow the receipts on a page of their own; without lots, a company that
+// asks for it gets the receipt of payment on delivery at the foot of the last page.
+TEST_F(NativoComprovantes, TraceabilityPageOrPaymentReceiptCloseTheReceipts) {
+  const double nota = Nota(2, "A");
+  edoc->FArquivoComprovantes = QDir(Pasta()).filePath("rastreabilidade");
+  db.Exec("UPDATE kovra_ven.parametros SET imprime_recibo_pgto_entrega = 1 WHERE codigo_empresa = 1");
+  Selecao({nota});
+  edoc->imprimeComprovante(13, false);
+  ASSERT_EQ(edoc->ppComprovante->PageCount(), 1);
+  EXPECT_TRUE(edoc->ppComprovante->PageTexts(0).contains("RECIBO DE PAGAMENTO NA ENTREGA"));
+
+  db.Exec("INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, quantidade, peso)"
+          " VALUES (27112, 27112, 1, 10)");
+  db.Exec("INSERT INTO kovra_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, id_lote,"
+          " peso, numero_caixa) VALUES (27112, 27112, 'L-2026-118', 10, 'CX-7')");
+  Selecao({nota});
+  edoc->imprimeComprovante(13, false);
+  ASSERT_EQ(edoc->ppComprovante->PageCount(), 2);
+  const QStringList lotes = edoc->ppComprovante->PageTexts(1);
+  EXPECT_TRUE(lotes.contains("RASTREABILIDADE DOS PRODUTOS ENTREGUES") && lotes.contains("L-2026-118"));
+  EXPECT_FALSE(Textos(edoc->ppComprovante).contains("RECIBO DE PAGAMENTO NA ENTREGA"));
+  Png(edoc->FArquivoComprovantes + "-comprovante.pdf");
+}
+
 // The stub list: one stub per selected NF-e with its access key as a Code 128 bar code that
 // reads back.
 TEST_F(NativoComprovantes, StubListCarriesTheAccessKeyAsReadableBarCode) {
@@ -173,14 +197,14 @@ TEST_F(NativoComprovantes, StubListCarriesTheAccessKeyAsReadableBarCode) {
 
 // ---- Certificates, CT-e documents and the undo of CT-e --------------------------------------
 
-TEST_F(NativoComprovantes, CertificatesAndCTeDocumentSetStopNamingWhatIsMissing) {
+TEST_F(NativoComprovantes, CertificatesStopNamingTheMissingPrintForm) {
   NaTelaNFe(Nota(1, "A"));
   dialogs.Answer(mrOk, "A impressão de certificados sanitários (TF_Rel_Nota_Avulsa_Certificado_Inspecao)");
   EXPECT_THROW(edoc->BtnCertificadosClick(nullptr), EAbort);
 }
 
 // An imported CT-e (cte_importado_terceiro 1) is undone even when authorised; another
-// authorised CT-e refuses the selection.
+// authorised CT-e refuses the selection. The CT-e side's documents stop at the missing set dialog.
 TEST_F(NativoComprovantes, UndoOfAnImportedAuthorisedCTeIsAllowed) {
   db.Exec("UPDATE kovra_rh.funcionario SET cte_permitir_faturar = 1 WHERE username = 'FATURISTA'");
   db.Exec("UPDATE kovra_fis.cte SET situacao = 'A' WHERE id_cte IN (25001, 25002)");
@@ -203,6 +227,16 @@ TEST_F(NativoComprovantes, UndoOfAnImportedAuthorisedCTeIsAllowed) {
     dialogs.Answer(mrYes, "Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?");
     dialogs.Answer(mrOk, "Processamento Concluído!");
     edoc->btnDesfazerFaturamentoCTeClick(nullptr);
+    // The documents of the CT-e side: the selected CT-e go to key list 16, then the set's
+    // dialog is missing.
+    marca({25002});
+    dialogs.Answer(mrOk, "O conjunto de documentos do CT-e (TF_eDocImpressaoDocumentos) ainda não está disponível");
+    EXPECT_THROW(edoc->btnDocumentosClick(nullptr), EAbort);
+    TQuery chave16;
+    chave16.SetDatabaseName("Data_Base");
+    chave16.SQL()->SetText("select count(*) || ':' || max(numero) from kovra.clausula_in where chave = 16");
+    chave16.Open();
+    EXPECT_EQ(chave16.Fields(0)->AsString(), "1:25002");
     f.SetModalResult(mrCancel);
   });
   edoc->gerenciarCTe();
