@@ -47,7 +47,7 @@ protected:
   static QString Pasta() { return QDir::temp().filePath("edoc-comprovantes"); }
   // Note 27110 + n of company 1 with n items of 10 kg, its outbound note of order 5001, in
   // the category given.
-  double Nota(int n, const QString &situacao, int forma = 1, int categoria = 27101) {
+  double Nota(int n, const QString &situacao, int forma = 1, int categoria = 2) {
     const double id = 27110 + n;
     db.Exec(QString("INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, chave_acesso,"
                     " situacao, forma_emissao, tipo_documento, data_emissao, valor_total, destinatario, id_entidade_dest,"
