@@ -315,6 +315,57 @@ public:
   // note's) collection species takes trade bills ("duplicata" 'S').
   static const char *const SQLDocumentosFinanceiros;
 
+  // ---- receipts, certificates, undo of CT-e and notes on pre-printed paper ----
+  // Delivery receipts and the stub list of the ticked notes, after the receipt options.
+  void btnComprovanteClick(TComponent *Sender);
+  // The receipts of the notes of key list 1, linhas item lines to a part.
+  void imprimeComprovante(int linhas, bool Visualiza);
+  // The stub list of the selected notes, with each access key as a Code 128 bar code.
+  void imprimeRelacaoCanhotos(bool preview);
+  // GERA_DOC_SEM_VALIDADE_FISCAL of the order category of the note's outbound note.
+  static short retornaGeraDocSemValidadeFiscal(TComponent *dono, double idNota);
+  // The sanitary-certificate print form once per selected authorised note.
+  void BtnCertificadosClick(TComponent *Sender);
+  // Undoes the invoicing of the ticked CT-e, one transaction per CT-e.
+  void btnDesfazerFaturamentoCTeClick(TComponent *Sender);
+  void desfazerFaturamentoCTe(double idViagem, double idCte);
+  TButton *btnDesfazerFaturamentoCTe = nullptr;
+  TppReport *ppComprovante = nullptr, *ppCanhotos = nullptr;
+  TQuery *Q_ComprovanteQuebra = nullptr, *Q_Comprovante = nullptr, *Q_ComprovanteTitulos = nullptr,
+         *Q_ComprovanteTotal = nullptr, *Q_Canhotos = nullptr, *Q_ComprovanteRastreabilidade = nullptr;
+  // Report events of the receipt.
+  void ppDetailBand8BeforePrint();
+  void ppTitleBand4BeforePrint();
+  void ppDetailBand10AfterPrint();
+  void ppGroupFooterBand4BeforePrint();
+  void ppSummaryBand5BeforePrint();
+  void ppSummaryBand5AfterPrint();
+  void ppGroupHeaderBand7BeforePrint();
+  void Q_CanhotosAfterOpen(TDataSet *DataSet);
+  // Where the receipts and the stub list go instead of the screen or the printer (a PDF
+  // file); empty in normal use.
+  QString FArquivoComprovantes;
+  // Paper notes of a company without NF-e.
+  void btnImprimeNotaClick(TComponent *Sender);
+  void imprimeNotaLayout(TQuery *query);
+  bool verificaSelecaoImpressao(TQuery *query);
+  void CriaNovoReport();
+  void AtribuiPropriedadesImpressora();
+  void preparaDadosNotaLayout(double idNota);
+  void removeDadosNotaLayout();
+  void setarSituacaoNotaImpressa(double idNota);
+  void BtnCancelaIntegralClick(TComponent *Sender);
+  void BtnCancelaFormularioClick(TComponent *Sender);
+  void cancelarImpressao(int pImprime);
+  void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+  void cancelaNotaImpressa(double idNota);
+  TQuery *Q_NotaFiscal = nullptr, *Q_ItemNota = nullptr, *ppQ_Reports = nullptr;
+  TDataSource *ppDS_Reports = nullptr;
+  class TppDBPipeline *pp_Reports = nullptr;
+  TppReport *CurrentReport = nullptr;
+  int vImprimeCancelamento = 0;  // the cancellation dialog's imprime: 0 whole note, 1 the form only
+  void ligarComprovantes();
+
   // ---- Expedition layout file (the NF-e expedition unit) ----
   // Builds the note's expedition data by the layout, writes the file and queues it to
   // every invoice address of the recipient; every failure is a red log line.

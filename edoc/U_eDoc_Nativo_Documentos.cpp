@@ -51,7 +51,18 @@ void TF_eDoc_Nativo::btnDocumentosClick(TComponent *) {
     naoDisponivel("A integração dos boletos com o serviço de boletos (PlugBoleto)");
   if (tipo != "SM") return;
   TBotoesDesligados desligados(this);
-  if (abaCTeAtiva()) naoDisponivel("O conjunto de documentos do CT-e (TF_eDocImpressaoDocumentos)");
+  if (abaCTeAtiva()) {
+    LimpaClausulaIn(16);
+    try {
+      TQuery *ctes = selecionarCTe();
+      for (ctes->First(); !ctes->Eof(); ctes->Next()) InsereClausulaIn(16, ctes->FieldByName("id_cte")->AsFloat());
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &) {
+      // A CT-e that cannot be collected is left out of the set.
+    }
+    naoDisponivel("O conjunto de documentos do CT-e (TF_eDocImpressaoDocumentos)");
+  }
 
   LimpaClausulaIn(7);
   for (selecao->First(); !selecao->Eof(); selecao->Next())

@@ -130,6 +130,7 @@ void TF_eDoc_Nativo::gerenciaCancelamento(TQuery *query) {
     dialogo->Q_NFeSelecionada = query;
     dialogo->vNotaFaturamento = TabSheetRomaneio->TabVisible();
     dialogo->utiliza_nfe = Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->AsInteger();
+    dialogo->imprime = vImprimeCancelamento;
     dialogo->dadosCancelamento = [this](const QString &justificativa, const QString &motivo, bool confirmado,
                                         double pedidoDestino, double recepcaoFisica, bool reimprime) {
       dadosCancelamento(justificativa, motivo, confirmado, pedidoDestino, recepcaoFisica, reimprime);
@@ -144,7 +145,10 @@ void TF_eDoc_Nativo::gerenciaCancelamento(TQuery *query) {
   QList<double> notas;
   for (query->First(); !query->Eof(); query->Next()) notas << query->FieldByName("id_nota_fiscal")->AsFloat();
   for (double idNota : notas) {
-    if (!usaNFe) naoDisponivel("O cancelamento de nota impressa");
+    if (!usaNFe) {
+      cancelaNotaImpressa(idNota);
+      continue;
+    }
     query->Locate("id_nota_fiscal", idNota);
     cancelarNFe(idNota);
   }

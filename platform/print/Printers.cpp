@@ -20,6 +20,33 @@ QHash<QString, QString> &PortTable() {
   return table;
 }
 
+QString &LpoptionsProgram() {
+  static QString program = QStringLiteral("lpoptions");
+  return program;
+}
+
+QString &CurrentQueue() {
+  static QString queue;
+  return queue;
+}
+
+// Runs lpoptions; its own error text when it fails.
+void RunLpoptions(const QStringList &arguments) {
+  QProcess p;
+  p.start(LpoptionsProgram(), arguments);
+  if (!p.waitForStarted(10000)) throw EPrinterError(QStringLiteral("Cannot start %1").arg(LpoptionsProgram()));
+  if (!p.waitForFinished(30000)) {
+    p.kill();
+    p.waitForFinished();
+    throw EPrinterError(QStringLiteral("%1 did not answer in time").arg(LpoptionsProgram()));
+  }
+  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    const QString error = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+    const QString output = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    throw EPrinterError(error.isEmpty() ? output : error);
+  }
+}
+
 bool IsPath(const QString &target) { return target.startsWith('/') || target.startsWith(QLatin1String("./")); }
 
 }  // namespace
@@ -55,6 +82,19 @@ QString PortTarget(const QString &port) {
 }
 
 void SetLpProgram(const QString &program) { LpProgram() = program; }
+
+QString Current() { return CurrentQueue().isEmpty() ? Default() : CurrentQueue(); }
+void SetCurrent(const QString &queue) { CurrentQueue() = queue; }
+void SetLpoptionsProgram(const QString &program) { LpoptionsProgram() = program; }
+
+void SetCustomForm(const QString &queue, const QString &name, double widthMm, double heightMm) {
+  const QString media = QStringLiteral("media=Custom.%1x%2mm").arg(widthMm).arg(heightMm);
+  const QString instance = queue + '/' + name;
+  RunLpoptions({"-p", queue});  // the queue must be known
+  RunLpoptions({"-x", instance});
+  RunLpoptions({"-p", instance, "-o", media});
+  RunLpoptions({"-p", queue, "-o", media});
+}
 
 QString SendRaw(const QByteArray &data, const QString &queue, const QString &title) {
   if (queue.isEmpty()) throw EPrinterError(QStringLiteral("No printer was chosen and CUPS has no default printer"));

@@ -36,4 +36,19 @@ QString Deliver(const QByteArray &data, const QString &target, const QString &ti
 // The program that submits jobs; tests point it at a stand-in.
 void SetLpProgram(const QString &program);
 
+// The printer a job goes to when it names none (the printer chosen last in this
+// process, else CUPS's default); empty when there is neither.
+QString Current();
+void SetCurrent(const QString &queue);
+
+// Installs a paper size of its own on a CUPS queue and chooses it for the queue's
+// next jobs, through lpoptions (the user's options file): the size is kept as the
+// queue's instance "queue/name" (media Custom.WxHmm), an instance of the same name
+// is removed first, so a second call replaces it; then the queue's own media
+// option is set to it. Throws EPrinterError with lpoptions' own text when the
+// queue is unknown or refuses the option.
+void SetCustomForm(const QString &queue, const QString &name, double widthMm, double heightMm);
+// The program that keeps the options; tests point it at a stand-in.
+void SetLpoptionsProgram(const QString &program);
+
 }  // namespace printers

@@ -80,7 +80,8 @@ public:
         QPrinter printer;
         QPrintDialog dialog(&printer, DialogParent());
         reply.Result = dialog.exec() == QDialog::Accepted ? mrOk : mrCancel;
-        reply.Value = printer.printerName();
+        // Printing to a file gives the file's path in place of a printer's name.
+        reply.Value = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
         break;
       }
       case dkModalForm: break;

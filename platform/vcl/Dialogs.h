@@ -184,6 +184,7 @@ class TPrintDialog : public TComponent {
 public:
   using TComponent::TComponent;
   bool Execute();
+  // The chosen printer, or the path of the file a print to file goes to.
   QString PrinterName() const { return printerName; }
   int Copies() const { return copies; }
   void SetCopies(int value) { copies = value; }

@@ -105,8 +105,10 @@ TEST_F(Nativo, LoadListOpensOnItsNotesTicksTheOnesToSendAndSelectsTheTicked) {
     edoc->exibirLog("NF-e 1104 autorizada", TColor(32768));
     edoc->exibirLog("NF-e 1105 rejeitada", clRed);
     Grava(f, "romaneio");
-    edoc->btnComprovante->Click();  // not built yet: says so in the log
-    EXPECT_TRUE(edoc->RichProgresso->Lines()->Strings(3).contains("ainda não está disponível"));
+    // Receipts of notes still in typing are refused by number.
+    dialogs.Answer(mrOk, "Os Documentos 1103, 1237 não serão impressos pois não se encontram Autorizados, Cancelados ou"
+                         " Denegados!");
+    edoc->btnComprovante->Click();
     edoc->inverterSelecaoRomaneio();
     edoc->Q_Romaneio->Locate("ID_NOTA_FISCAL", 904);
     edoc->Q_Romaneio->Edit();
