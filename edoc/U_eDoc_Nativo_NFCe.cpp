@@ -6,21 +6,29 @@
 
 #include <QUrl>
 
-void TF_eDoc_Nativo::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double,
+void TF_eDoc_Nativo::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
                                              TOrigemEnvio_Log Origem_Envio_log) {
   FtipoConexao = tipoConexao;
-  if (tipoConexao == tcDBE) EdocNaoDisponivel("A conexão do Ponto de Venda (parâmetros do PDV)");
-  Q_Parametros->Close();
-  Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(empresa);
-  Q_Parametros->Open();
-  if (Q_Parametros->IsEmpty()) return;
+  criarConsultasNFCe();
+  TQuery *parametros = Q_Parametros;
+  if (tipoConexao == tcDBE) {
+    parametros = Q_Parametros_NFCe_DBE;
+    parametros->Close();
+    parametros->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
+    parametros->ParamByName("SEQUENCIAL_PDV")->SetAsFloat(Sequencial_PDV);
+  } else {
+    parametros->Close();
+    parametros->ParamByName("codigo_empresa")->SetAsFloat(empresa);
+  }
+  parametros->Open();
+  if (parametros->IsEmpty()) return;
   const std::pair<const char *, const char *> obrigatorios[] = {
       {"edoc_host", "Atenção! Host não configurado!"},   {"edoc_porta", "Atenção! Porta não configurada!"},
       {"edoc_grupo", "Atenção! Grupo não configurado!"}, {"edoc_usuario", "Atenção! Usuario não configurado!"},
       {"edoc_senha", "Atenção! Senha não configurada!"}, {"edoc_delimitador", "Atenção! Delimitador não configurado!"}};
   for (const auto &[campo, mensagem] : obrigatorios)
-    if (Q_Parametros->FieldByName(campo)->AsString().trimmed().isEmpty()) throw Exception(mensagem);
-  const auto valor = [this](const char *campo) { return Q_Parametros->FieldByName(campo)->AsString().trimmed(); };
+    if (parametros->FieldByName(campo)->AsString().trimmed().isEmpty()) throw Exception(mensagem);
+  const auto valor = [parametros](const char *campo) { return parametros->FieldByName(campo)->AsString().trimmed(); };
   ManagerNFCe.Configura({valor("edoc_host"), valor("edoc_porta"), valor("cnpj"), valor("edoc_grupo"),
                          valor("edoc_usuario"), valor("edoc_senha"), valor("edoc_delimitador")});
   delimitador = ManagerNFCe.Delimitador();
@@ -124,6 +132,10 @@ void ExecutaComCommit(TDatabase *db, const QString &sql, const std::function<voi
   q.SetDatabase(db);
   q.SQL()->SetText(sql);
   parametros(q);
+  if (db->InTransaction()) {
+    q.ExecSQL();
+    return;
+  }
   db->StartTransaction();
   try {
     q.ExecSQL();
@@ -265,6 +277,9 @@ const char *const SQLParteNFCe =
     " ORDER BY ordem, r.id_cupom_recebimento";
 }  // namespace
 
+const char *SQLItensTX2NFCe() { return SQLTagsNFCeItem; }
+const char *SQLPartesTX2NFCe() { return SQLParteNFCe; }
+
 double TF_eDoc_Nativo::GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio) {
   TQuery q;
   q.SetDatabase(ConexaoPDV(tcDBE));
@@ -279,9 +294,12 @@ void TF_eDoc_Nativo::RegistrarLogNFCe(const QString &Ocorrencia, TRichEdit *mmFi
   // The entry goes on the tape first, so the coupon keeps the tape up to this entry.
   if (mmFita && !grava) mmFita->Lines()->Add("   " + Ocorrencia);
   if (!(fOrigemEnvioNota == oePDV || fOrigemEnvioNota == oeThreadEnvio || grava) || idCupom <= 0) return;
+  // During a cancellation the coupon's row is held by the point-of-sale connection's open
+  // transaction: the tape goes there too, or another connection would wait on that row.
+  TDatabase *conexao = FConexaoPDV && FConexaoPDV->InTransaction() ? FConexaoPDV : ConexaoPDV(FtipoConexao);
   try {
     if (!mmFita) {
-      ExecutaComCommit(ConexaoPDV(FtipoConexao),
+      ExecutaComCommit(conexao,
                        "UPDATE KOVRA_PDV.CUPOM SET LOG_OPERACAO_ENVIO = :LOG WHERE ID_CUPOM = :ID_CUPOM",
                        [&](TQuery &q) {
                          q.ParamByName("LOG")->SetAsString(Ocorrencia);
@@ -291,7 +309,7 @@ void TF_eDoc_Nativo::RegistrarLogNFCe(const QString &Ocorrencia, TRichEdit *mmFi
     }
     // The document manager adds its tape to what the terminal already wrote.
     const bool acrescenta = fOrigemEnvioNota == oeGerenciadoreDOC && grava;
-    ExecutaComCommit(ConexaoPDV(FtipoConexao),
+    ExecutaComCommit(conexao,
                      acrescenta ? "UPDATE KOVRA_PDV.CUPOM SET LOG_OPERACAO_VENDA = CASE WHEN LOG_OPERACAO_VENDA IS NULL"
                                   " THEN :LOG ELSE LOG_OPERACAO_VENDA || CHR(10) || :LOG END WHERE ID_CUPOM = :ID_CUPOM"
                                 : "UPDATE KOVRA_PDV.CUPOM SET LOG_OPERACAO_VENDA = :LOG WHERE ID_CUPOM = :ID_CUPOM",
