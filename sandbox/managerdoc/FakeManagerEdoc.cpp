@@ -561,7 +561,7 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
   if (op == "resolve" && d->situacao == "REGISTRADA" && kind == "nfce") {
     // A coupon registered offline is transmitted now.
     if (motor && !motor->ConfigNFCe.isEmpty()) {
-      EmiteNFCe(*d, "INCLUIR\n" + d->tx2 + "\nSALVAR\n");
+      EmiteNFCe(*d, "INCLUIR\n" + d->tx2 + "\nignorarmodo=true\nSALVAR\n");
       return texto("OK");
     }
     d->situacao = "AUTORIZADA";

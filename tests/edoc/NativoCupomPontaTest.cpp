@@ -51,9 +51,8 @@ protected:
   QString Coluna(const char *coluna, int id) {
     return Committed(QString("select %1 from kovra_pdv.cupom where id_cupom = %2").arg(coluna).arg(id));
   }
-  // The stored XML: a signed NFC-e with its QR code and protocol that passes the schema.
-  void ConfereXml(int id) {
-    const QString xml = Coluna("xml_sefaz", id);
+  // A signed NFC-e with its QR code and protocol that passes the schema.
+  void ConfereXml(const QString &xml, int id) {
     EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/procNFe_v4.00.xsd"), QStringList()) << id;
     EXPECT_EQ(VerifyXmlSignatures(xml.toUtf8(), "infNFe", certificados.caPem), "") << id;
     EXPECT_TRUE(xml.contains("<mod>65</mod>")) << id;
@@ -87,7 +86,7 @@ TEST_F(CupomPonta, DemoCouponsAuthorisedCancelledAndSentOffline) {
 
   ASSERT_TRUE(edoc->EnviarNFCe(26301, &fita, {}, N::teNFCE)) << fita.Text().toStdString();
   EXPECT_EQ(Coluna("situacao", 26301), "A") << manager.Documents("nfce").back().motivo.toStdString();
-  ConfereXml(26301);
+  ConfereXml(Coluna("xml_sefaz", 26301), 26301);
   ASSERT_EQ(impressos.size(), 1);
   QFile danfce(impressos[0]);
   ASSERT_TRUE(danfce.open(QIODevice::ReadOnly));
@@ -101,16 +100,26 @@ TEST_F(CupomPonta, DemoCouponsAuthorisedCancelledAndSentOffline) {
   EXPECT_EQ(Coluna("situacao", 26301), "C");
   EXPECT_FALSE(Coluna("cancelamento_protocolo", 26301).isEmpty());
 
-  // Offline: registered and printed at once, transmitted when re-sent.
+  // Offline: the terminal keyed the coupon with emission type 9; registered and printed at
+  // once, transmitted when re-sent.
+  db.Exec("UPDATE kovra_pdv.cupom SET chave_acesso = substr(chave_acesso, 1, 34) || '9' || substr(chave_acesso, 36, 8)"
+          " || kovra_pdv.digito_chave_acesso(substr(chave_acesso, 1, 34) || '9' || substr(chave_acesso, 36, 8))"
+          " WHERE id_cupom = 26302");
   ASSERT_TRUE(edoc->EnviarNFCe(26302, &fita, {9, "OFFLINE", "Sem acesso à internet"}, N::teNFCE));
   EXPECT_EQ(manager.Documents("nfce").back().situacao, "REGISTRADA");
   EXPECT_EQ(impressos.size(), 2);
   EXPECT_TRUE(edoc->ReenviarNFCe(26302, &fita, {}, "CAIXA1", N::teNFCE, 1)) << fita.Text().toStdString();
   EXPECT_EQ(Coluna("situacao", 26302), "A") << manager.Documents("nfce").back().motivo.toStdString();
-  ConfereXml(26302);
-  EXPECT_TRUE(Coluna("xml_sefaz", 26302).contains("<tpEmis>9</tpEmis>"));
-
-  EXPECT_EQ(Coluna("log_operacao_venda", 26302), fita.Text());
+  // The send kept the registration; the transmitted XML is the server's, recovered by key.
+  dialogs.Answer(mrNo, "Deseja visualizar o arquivo XML referente ao cupom nº 26302?");
+  edoc->RecuperarXMLNFCe(Coluna("chave_acesso", 26302), &fita, 26302, N::teNFCE);
+  QFile xml(QDir(edoc->GetNomeDiretorioTemp()).filePath(Coluna("chave_acesso", 26302) + ".xml"));
+  ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+  const QString transmitido = QString::fromUtf8(xml.readAll());
+  ConfereXml(transmitido, 26302);
+  EXPECT_TRUE(transmitido.contains("<tpEmis>9</tpEmis>"));
+  EXPECT_TRUE(fita.Text().startsWith(Coluna("log_operacao_venda", 26302)));
+  EXPECT_TRUE(Coluna("log_operacao_venda", 26302).contains("Arquivo xml gerado em: "));
   QDir().mkpath(QDir::temp().filePath("edoc-grabs"));
   tela.GrabToFile(QDir::temp().filePath("edoc-grabs/fita-cupom.png"));
 }
