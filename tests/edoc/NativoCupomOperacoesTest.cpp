@@ -432,6 +432,23 @@ TEST_F(CupomOperacoes, RepliesReadAndCleaned) {
         << retorno;
   }
   EXPECT_EQ(edoc->retornaDescricaoSituacaoCupom("G"), "Denegada");
+
+  // An expired certificate at the server is shown and the status is not read.
+  manager.SetStatusText("nfe", "CERTIFICADO VENCIDO EM 01/12/2026 00:00:00");
+  EXPECT_EQ(edoc->ConsultarStatusNFe(&fita).Ambiente, "");
+  EXPECT_TRUE(edoc->lblInfoCertificado->Caption().startsWith("Atenção! CERTIFICADO VENCIDO EM 01/12/2026"));
+  EXPECT_TRUE(edoc->pnlVerificaCertificado->Visible());
+}
+
+TEST_F(CupomOperacoes, PaymentCodesOfTheTechnicalNoteWaitForItsDate) {
+  db.Exec("UPDATE kovra_pdv.forma_pagamento SET codigo_sefaz = '17' WHERE id_forma_pagamento = 26301;"
+          "UPDATE kovra_pdv.nota_tecnica_vigencia SET data_vigencia = trunc(oracle.sysdate()) + 30"
+          " WHERE codigo_nota_tecnica = '2020.006'");
+  EXPECT_THROW(Envia(26302), EAbort);
+  EXPECT_TRUE(edoc->RichProgresso->Text().contains("Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão"
+                                                   " válidos a partir do dia"))
+      << edoc->RichProgresso->Text().toStdString();
+  for (const QString &p : Pedidos()) EXPECT_FALSE(p.contains("envia")) << p.toStdString();
 }
 
 TEST_F(CupomOperacoes, ReasonsLookUpsAndTheReturnLog) {
