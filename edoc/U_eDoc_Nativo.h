@@ -515,7 +515,8 @@ public:
   TRetornoManager enviarNFCeManager(double idCupom, TRichEdit *mmFita, const TFormaEmissao &forma);
   // The whole lot text of the coupon (header, totals, items, payments, printer, e-mail).
   void gerarTX2NFCe(TNFCe &rNFCe);
-  static void escreverCamposTX2(QStringList &tx2, TDataSet *q) { incluirCamposTX2(tx2, q); }
+  // Every column of the current row but the last as "name=value" (its lines joined), nulls skipped.
+  static void escreverCamposTX2(QStringList &tx2, TDataSet *q);
   void gravarTX2Cupom(const TNFCe &rNFCe);
   // The texts of the coupon TX2's queries (header, totals, items, payments), to measure them alone.
   static QStringList consultasTX2NFCe();
@@ -584,6 +585,8 @@ public:
 
 private:
   void criarConsultasNFCe();
+  QString FAmbienteNFCe;  // the environment and company of the coupon TX2 being written
+  double FEmpresaNFCe = 0;
   QString caminhoNFCe(TTipoEnvioNFCe TipoEnvio) const;
   // The tape's colour and style for the next entry: black is regular, any other bold.
   static void corFita(TRichEdit *mmFita, TColor cor);

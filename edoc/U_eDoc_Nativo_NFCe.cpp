@@ -338,7 +338,7 @@ void TF_eDoc_Nativo::gerarItensTX2NFCe(TNFCe &rNFCe) {
   AbreCupom(q, ConexaoPDV(tcDBE), SQLTagsNFCeItem, rNFCe.id_NFCe);
   for (q.First(); !q.Eof(); q.Next()) {
     rNFCe.NFCe << "INCLUIRITEM";
-    incluirCamposTX2(rNFCe.NFCe, &q);
+    escreverCamposTX2(rNFCe.NFCe, &q);
     rNFCe.NFCe << "SALVARITEM";
   }
 }
@@ -346,9 +346,25 @@ void TF_eDoc_Nativo::gerarItensTX2NFCe(TNFCe &rNFCe) {
 void TF_eDoc_Nativo::gerarPagamentosTX2NFCe(TNFCe &rNFCe) {
   TQuery q;
   AbreCupom(q, ConexaoPDV(tcDBE), SQLParteNFCe, rNFCe.id_NFCe);
+  // Payment codes 16 to 19 are valid only from the date of their technical note.
+  if (!q.IsEmpty() && QStringList{"16", "17", "18", "19"}.contains(q.Fields(0)->AsString())) {
+    const QString ambiente = FAmbienteNFCe.isEmpty() ? QString("P") : FAmbienteNFCe;
+    const QDateTime vigencia = retornaDataVigenciaNotaTecnica(
+        "2020.006", rNFCe.TipoEnvio == TeNFE ? "55" : "65", ambiente.left(1), 1, FEmpresaNFCe);
+    if (vigencia.isValid() && QDateTime::currentDateTime() < vigencia) {
+      RichProgresso->SelAttributes()->SetColor(clRed);
+      RichProgresso->SelAttributes()->SetStyle(fsBold);
+      RegistrarLogNFCe("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
+                           vigencia.toString("dd/MM/yyyy") + " para o ambiente de " + ambiente + ".",
+                       RichProgresso, 0);
+      RichProgresso->SelAttributes()->SetColor(clBlack);
+      RichProgresso->SelAttributes()->SetStyle(0);
+      Abort();
+    }
+  }
   for (q.First(); !q.Eof(); q.Next()) {
     rNFCe.NFCe << "INCLUIRPARTE=YA";
-    incluirCamposTX2(rNFCe.NFCe, &q);
+    escreverCamposTX2(rNFCe.NFCe, &q);
     rNFCe.NFCe << "SALVARPARTE=YA";
   }
 }

@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
+#include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
 
 #include <QRegularExpression>
@@ -298,26 +299,8 @@ void TF_eDoc_Nativo::gerarTX2NFCe(TNFCe &rNFCe) {
   escreverCamposTX2(rNFCe.NFCe, &totais);
   gerarItensTX2NFCe(rNFCe);
   if (rNFCe.TipoEnvio == teNFCE || versao == "4.00") {
-    // Payment codes 16 to 19 are valid only from the date of their technical note.
-    TQuery primeiro;
-    primeiro.SetDatabase(db);
-    primeiro.SQL()->SetText(
-        "SELECT F.CODIGO_SEFAZ FROM KOVRA_PDV.CUPOM_RECEBIMENTO R JOIN KOVRA_PDV.FORMA_PAGAMENTO F"
-        " ON F.ID_FORMA_PAGAMENTO = R.ID_FORMA_PAGAMENTO WHERE R.ID_CUPOM = :P_ID_CUPOM ORDER BY"
-        " CASE WHEN R.ORIGEM = 'T' THEN 0 ELSE 1 END, R.ID_CUPOM_RECEBIMENTO");
-    primeiro.ParamByName("P_ID_CUPOM")->SetAsFloat(rNFCe.id_NFCe);
-    primeiro.Open();
-    if (!primeiro.IsEmpty() && QStringList{"16", "17", "18", "19"}.contains(primeiro.Fields(0)->AsString())) {
-      const QDateTime vigencia = retornaDataVigenciaNotaTecnica("2020.006", modelo, ambiente.left(1), 1, empresa);
-      if (vigencia.isValid() && QDateTime::currentDateTime() < vigencia) {
-        corFita(RichProgresso, clRed);
-        RegistrarLogNFCe("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
-                             vigencia.toString("dd/MM/yyyy") + " para o ambiente de " + ambiente + ".",
-                         RichProgresso, 0);
-        corFita(RichProgresso, clBlack);
-        Abort();
-      }
-    }
+    FAmbienteNFCe = ambiente;
+    FEmpresaNFCe = empresa;
     gerarPagamentosTX2NFCe(rNFCe);
   }
   const QString impressora = Q_Parametros_NFCe_DBE->FieldByName("NFCE_IMPRESSORA")->AsString();
@@ -326,6 +309,13 @@ void TF_eDoc_Nativo::gerarTX2NFCe(TNFCe &rNFCe) {
     rNFCe.NFCe << "Impressora=" + impressora;
   gerarEmailTX2NFCe(rNFCe);
   rNFCe.NFCe << "SALVAR";
+}
+
+void TF_eDoc_Nativo::escreverCamposTX2(QStringList &tx2, TDataSet *q) {
+  for (int i = 0; i + 1 < q->FieldCount(); ++i) {
+    TField *f = q->Fields(i);
+    if (!f->IsNull()) tx2 << f->FieldName() + "=" + JuntaLinhas(f->AsString());
+  }
 }
 
 void TF_eDoc_Nativo::gravarTX2Cupom(const TNFCe &rNFCe) {
