@@ -608,6 +608,99 @@ public:
   void retornaModoCTe(QString &modo);
   // The server's "NumeroAutomatico" of "NFCE", "NFE", "MDFE" or "CTE"; empty for any other kind.
   void retornaNumeroAutomatico(const QString &tipo, QString &numeroAutomatico);
+  // ---- Point-of-sale coupon operations (the NFC-e operation units) ----
+  // Each public operation speaks to the server set up by setarParametrosEDocNFCe, writes
+  // its progress to the caller's tape (which may be absent) and the coupon's log, and
+  // changes the coupon on the point-of-sale connection (ConexaoPDV(tcDBE)).
+  bool exceptionStandBy = false;  // the last error was the server's stand-by exception
+  TQuery *Q_Parametros_NFCe_DBE = nullptr, *Q_NFCe = nullptr, *Q_Cancelamento_NFCe = nullptr;
+  // Sends a coupon in typing; true when it may be taken as issued.
+  bool EnviarNFCe(double idCupom, TRichEdit *mmFita, const TFormaEmissao &FormaEmissaoSelecionada,
+                  TTipoEnvioNFCe TipoEnvio);
+  TRetornoManager enviarNFCeManager(double idCupom, TRichEdit *mmFita, const TFormaEmissao &forma);
+  // The whole lot text of the coupon (header, totals, items, payments, printer, e-mail).
+  void gerarTX2NFCe(TNFCe &rNFCe);
+  // Every column of the current row but the last as "name=value" (its lines joined), nulls skipped.
+  static void escreverCamposTX2(QStringList &tx2, TDataSet *q);
+  void gravarTX2Cupom(const TNFCe &rNFCe);
+  // The texts of the coupon TX2's queries (header, totals, items, payments), to measure them alone.
+  static QStringList consultasTX2NFCe();
+  void consultarNFCeManager(double idCupom, const QString &chave, TTipoEnvioNFCe TipoEnvio,
+                            TRetornoManager &resultado);
+  void atualizarSituacaoCupom(const TRetornoManager &resultado, TRichEdit *mmFita, TTipoEnvioNFCe TipoEnvio);
+  void setarCupomAutorizado(const TRetornoManager &resultado);
+  void setarCupomDenegado(double idCupom);
+  void setarCupomDigitacao(double idCupom);
+  void setarCupomProcessamento(double idCupom);
+  TStatusNFCe ConsultarStatusNFCe(TRichEdit *mmFita);
+  TStatusNFCe ConsultarStatusNFe(TRichEdit *mmFita);
+  static TStatusNFCe ValidarStatusNFCe(const QString &retorno);
+  // Follow-ups.
+  QString ResolverNFCe(double idCupom, const QString &chave_Acesso, TRichEdit *mmFita, TTipoEnvioNFCe TipoEnvio);
+  TRetornoManager ConsultarNFCe(double idCupom, const QString &chave_Acesso, TRichEdit *mmFita,
+                                TTipoEnvioNFCe TipoEnvio);
+  // The coupon is marked cancelled in the same transaction as the request: a refused
+  // cancellation leaves it authorised.
+  void CancelarNFCe(double idCupom, const QString &chave_Acesso, const QString &Justificativa, TRichEdit *mmFita,
+                    const QString &UserName, TTipoEnvioNFCe TipoEnvio);
+  void DescartarNFCe(double idCupom, const QString &chave_Acesso, TRichEdit *mmFita, TTipoEnvioNFCe TipoEnvio);
+  TRetornoManager InutilizarNFCe(const QString &Serie, const QString &NotaIni, const QString &NotaFin,
+                                 const QString &motivo, bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
+  void ImprimirNFCe(const QString &chave_acesso, TRichEdit *mmFita);
+  void PreviewNFCe(const QString &chave_acesso, TRichEdit *mmFita);
+  // "I" first print, "R" reprint. Files named by the server come only from ServerURL and
+  // must be the PDF asked for; they are opened or printed through the shell hook.
+  QString ImprimirNFe_NFCeManagerEdoc(const QString &ID_CUPOM, const QString &chave_acesso, TTipoEnvioNFCe TipoEnvio,
+                                      const QString &TipoImpressao);
+  void EnviarEmailNFCe(double idCupom, const QString &Emails, const QString &Chave_Acesso, TRichEdit *mmFita,
+                       TTipoEnvioNFCe TipoEnvio);
+  void RecuperarXMLNFCe(const QString &chave_acesso, TRichEdit *mmFita, double idCupom, TTipoEnvioNFCe TipoEnvio);
+  void CarregarMotivosContingenciaNFCe(TComboBox *Combo);
+  bool caixaFechado(double idCupom);
+  void gravarProtocoloCancelamentoCupom(double idCupom, const QString &protocolo);
+  static QString extrairXMLRetorno(const QString &xml);
+  // Re-send, send as NF-e and the reply routines.
+  bool ReenviarNFCe(double idCupom, TRichEdit *mmFita, const TFormaEmissao &FormaEmissaoSelecionada,
+                    const QString &UserName, TTipoEnvioNFCe TipoEnvio, int docPendente);
+  TRetornoManager enviarCupomComoNFe(TRichEdit *mmFita, const TFormaEmissao &forma, TTipoEnvioNFCe TipoEnvio,
+                                     double idCupom);
+  TRetornoManager interpretarRetornoManagerNFCe(const QString &chave, const QString &retorno,
+                                                const QString &descricaoForma, TTipoEnvioNFCe TipoEnvio,
+                                                double idCupom);
+  void TratarRejeicaoManagerNFCe(const QString &retorno, double idCupom);
+  void GravarXMLRetornoSefaz(const QString &XMLEnvio_RetornadoSEFAZ, const QString &RetornoSEFAZ, double id_cupom);
+  void setarCupomCancelado(const QString &dataCancelamento, const QString &motivo, const QString &usuario,
+                           double idCupom);
+  void atualizarDataEmissaoCupom(double idCupom);
+  QString retornaDescricaoSituacaoCupom(const QString &situacao);
+  TRetornoManager lerRetornoCancelamentoManager(const QString &retorno) const;
+  void lerRetornoSimplesManager(const QString &retorno, TRetornoManager &resultado) const;
+  void verificaRejeicaoManager(const QString &retorno) const;
+  // CF-e SAT and the coupon look-ups.
+  void EnviarCFeSAT(TRichEdit *, const TFormaEmissao &, TTipoEnvioNFCe, const QString &, double) {}
+  void ReenviarCFe(TRichEdit *mmFita, const TFormaEmissao &forma, TTipoEnvioNFCe TipoEnvio, const QString &UserName,
+                   double idCupom, bool &resultado);
+  void CancelarCFe(const QString &chave, const QString &Justificativa, TTipoEnvioNFCe TipoEnvio,
+                   const QString &UserName, TRichEdit *mmFita, double idCupom);
+  double retornaCategoriaCupom(double idCupom);
+  QString retornaCNPJIntermediadorCategoriaPDV(double categoria);
+  QString retornaPerfilIntermediadorCategoriaPDV(double categoria);
+  void setarSituacaoCupomNaoTransmitido(double idCupom);
+  void Registra_Log_Retorno(const QString &form, const QString &action, const QString &obs);
+
+private:
+  void criarConsultasNFCe();
+  QString FAmbienteNFCe;  // the environment and company of the coupon TX2 being written
+  double FEmpresaNFCe = 0;
+  QString caminhoNFCe(TTipoEnvioNFCe TipoEnvio) const;
+  // The tape's colour and style for the next entry: black is regular, any other bold.
+  static void corFita(TRichEdit *mmFita, TColor cor);
+  // A statement on the point-of-sale connection: inside its open transaction, else committed alone.
+  void executaCupom(const QString &sql, const std::function<void(TQuery &)> &parametros);
+  // Fetches the file the server names, only from ServerURL and only of the kind asked for.
+  QString baixarArquivoManager(const QString &endereco, const QString &destino, const QByteArray &assinatura);
+
+public:
   QDateTime fDataServidor();
   QDateTime ServerDate();
   // The point-of-sale operations' own connection (tcDBE) or "Data_Base" (tcBDE).

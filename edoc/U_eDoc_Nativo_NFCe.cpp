@@ -6,21 +6,29 @@
 
 #include <QUrl>
 
-void TF_eDoc_Nativo::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double,
+void TF_eDoc_Nativo::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
                                              TOrigemEnvio_Log Origem_Envio_log) {
   FtipoConexao = tipoConexao;
-  if (tipoConexao == tcDBE) EdocNaoDisponivel("A conexão do Ponto de Venda (parâmetros do PDV)");
-  Q_Parametros->Close();
-  Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(empresa);
-  Q_Parametros->Open();
-  if (Q_Parametros->IsEmpty()) return;
+  criarConsultasNFCe();
+  TQuery *parametros = Q_Parametros;
+  if (tipoConexao == tcDBE) {
+    parametros = Q_Parametros_NFCe_DBE;
+    parametros->Close();
+    parametros->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
+    parametros->ParamByName("SEQUENCIAL_PDV")->SetAsFloat(Sequencial_PDV);
+  } else {
+    parametros->Close();
+    parametros->ParamByName("codigo_empresa")->SetAsFloat(empresa);
+  }
+  parametros->Open();
+  if (parametros->IsEmpty()) return;
   const std::pair<const char *, const char *> obrigatorios[] = {
       {"edoc_host", "Atenção! Host não configurado!"},   {"edoc_porta", "Atenção! Porta não configurada!"},
       {"edoc_grupo", "Atenção! Grupo não configurado!"}, {"edoc_usuario", "Atenção! Usuario não configurado!"},
       {"edoc_senha", "Atenção! Senha não configurada!"}, {"edoc_delimitador", "Atenção! Delimitador não configurado!"}};
   for (const auto &[campo, mensagem] : obrigatorios)
-    if (Q_Parametros->FieldByName(campo)->AsString().trimmed().isEmpty()) throw Exception(mensagem);
-  const auto valor = [this](const char *campo) { return Q_Parametros->FieldByName(campo)->AsString().trimmed(); };
+    if (parametros->FieldByName(campo)->AsString().trimmed().isEmpty()) throw Exception(mensagem);
+  const auto valor = [parametros](const char *campo) { return parametros->FieldByName(campo)->AsString().trimmed(); };
   ManagerNFCe.Configura({valor("edoc_host"), valor("edoc_porta"), valor("cnpj"), valor("edoc_grupo"),
                          valor("edoc_usuario"), valor("edoc_senha"), valor("edoc_delimitador")});
   delimitador = ManagerNFCe.Delimitador();
@@ -124,6 +132,10 @@ void ExecutaComCommit(TDatabase *db, const QString &sql, const std::function<voi
   q.SetDatabase(db);
   q.SQL()->SetText(sql);
   parametros(q);
+  if (db->InTransaction()) {
+    q.ExecSQL();
+    return;
+  }
   db->StartTransaction();
   try {
     q.ExecSQL();
@@ -237,7 +249,16 @@ const char *const SQLTagsNFCeItem =
     " to_char(i.valor_unitario, 'FM9999999990.0000') AS \"VUNTRIB_I14A\", i.icms_origem AS \"ORIG_N11\","
     " CASE WHEN length(i.icms_cst) = 3 THEN NULL ELSE i.icms_cst END AS \"CST_N12\","
     " CASE WHEN length(i.icms_cst) = 3 THEN i.icms_cst END AS \"CSOSN_N12A\","
-    " i.pis_cst AS \"CST_Q06\", i.cofins_cst AS \"CST_S06\","
+    " i.pis_cst AS \"CST_Q06\","
+    " CASE WHEN i.pis_cst NOT IN ('04', '05', '06', '07', '08', '09') THEN"
+    "  kovra_pdv.format_valor_nfce(i.valor_total - coalesce(i.valor_desconto, 0)) END AS \"VBC_Q07\","
+    " CASE WHEN i.pis_cst NOT IN ('04', '05', '06', '07', '08', '09') THEN '0.0000' END AS \"PPIS_Q08\","
+    " CASE WHEN i.pis_cst NOT IN ('04', '05', '06', '07', '08', '09') THEN '0.00' END AS \"VPIS_Q09\","
+    " i.cofins_cst AS \"CST_S06\","
+    " CASE WHEN i.cofins_cst NOT IN ('04', '05', '06', '07', '08', '09') THEN"
+    "  kovra_pdv.format_valor_nfce(i.valor_total - coalesce(i.valor_desconto, 0)) END AS \"VBC_S07\","
+    " CASE WHEN i.cofins_cst NOT IN ('04', '05', '06', '07', '08', '09') THEN '0.0000' END AS \"PCOFINS_S08\","
+    " CASE WHEN i.cofins_cst NOT IN ('04', '05', '06', '07', '08', '09') THEN '0.00' END AS \"VCOFINS_S11\","
     " CASE WHEN coalesce(i.valor_desconto, 0) > 0 THEN kovra_pdv.format_valor_nfce(i.valor_desconto) END"
     " AS \"VDESC_I17\", '1' AS \"INDTOT_I17B\", i.sequencia AS ordem"
     " FROM kovra_pdv.cupom_item i WHERE i.id_cupom = :P_ID_CUPOM ORDER BY i.sequencia";
@@ -265,6 +286,9 @@ const char *const SQLParteNFCe =
     " ORDER BY ordem, r.id_cupom_recebimento";
 }  // namespace
 
+const char *SQLItensTX2NFCe() { return SQLTagsNFCeItem; }
+const char *SQLPartesTX2NFCe() { return SQLParteNFCe; }
+
 double TF_eDoc_Nativo::GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio) {
   TQuery q;
   q.SetDatabase(ConexaoPDV(tcDBE));
@@ -279,9 +303,12 @@ void TF_eDoc_Nativo::RegistrarLogNFCe(const QString &Ocorrencia, TRichEdit *mmFi
   // The entry goes on the tape first, so the coupon keeps the tape up to this entry.
   if (mmFita && !grava) mmFita->Lines()->Add("   " + Ocorrencia);
   if (!(fOrigemEnvioNota == oePDV || fOrigemEnvioNota == oeThreadEnvio || grava) || idCupom <= 0) return;
+  // During a cancellation the coupon's row is held by the point-of-sale connection's open
+  // transaction: the tape goes there too, or another connection would wait on that row.
+  TDatabase *conexao = FConexaoPDV && FConexaoPDV->InTransaction() ? FConexaoPDV : ConexaoPDV(FtipoConexao);
   try {
     if (!mmFita) {
-      ExecutaComCommit(ConexaoPDV(FtipoConexao),
+      ExecutaComCommit(conexao,
                        "UPDATE KOVRA_PDV.CUPOM SET LOG_OPERACAO_ENVIO = :LOG WHERE ID_CUPOM = :ID_CUPOM",
                        [&](TQuery &q) {
                          q.ParamByName("LOG")->SetAsString(Ocorrencia);
@@ -291,7 +318,7 @@ void TF_eDoc_Nativo::RegistrarLogNFCe(const QString &Ocorrencia, TRichEdit *mmFi
     }
     // The document manager adds its tape to what the terminal already wrote.
     const bool acrescenta = fOrigemEnvioNota == oeGerenciadoreDOC && grava;
-    ExecutaComCommit(ConexaoPDV(FtipoConexao),
+    ExecutaComCommit(conexao,
                      acrescenta ? "UPDATE KOVRA_PDV.CUPOM SET LOG_OPERACAO_VENDA = CASE WHEN LOG_OPERACAO_VENDA IS NULL"
                                   " THEN :LOG ELSE LOG_OPERACAO_VENDA || CHR(10) || :LOG END WHERE ID_CUPOM = :ID_CUPOM"
                                 : "UPDATE KOVRA_PDV.CUPOM SET LOG_OPERACAO_VENDA = :LOG WHERE ID_CUPOM = :ID_CUPOM",
@@ -311,7 +338,7 @@ void TF_eDoc_Nativo::gerarItensTX2NFCe(TNFCe &rNFCe) {
   AbreCupom(q, ConexaoPDV(tcDBE), SQLTagsNFCeItem, rNFCe.id_NFCe);
   for (q.First(); !q.Eof(); q.Next()) {
     rNFCe.NFCe << "INCLUIRITEM";
-    incluirCamposTX2(rNFCe.NFCe, &q);
+    escreverCamposTX2(rNFCe.NFCe, &q);
     rNFCe.NFCe << "SALVARITEM";
   }
 }
@@ -319,9 +346,25 @@ void TF_eDoc_Nativo::gerarItensTX2NFCe(TNFCe &rNFCe) {
 void TF_eDoc_Nativo::gerarPagamentosTX2NFCe(TNFCe &rNFCe) {
   TQuery q;
   AbreCupom(q, ConexaoPDV(tcDBE), SQLParteNFCe, rNFCe.id_NFCe);
+  // Payment codes 16 to 19 are valid only from the date of their technical note.
+  if (!q.IsEmpty() && QStringList{"16", "17", "18", "19"}.contains(q.Fields(0)->AsString())) {
+    const QString ambiente = FAmbienteNFCe.isEmpty() ? QString("P") : FAmbienteNFCe;
+    const QDateTime vigencia = retornaDataVigenciaNotaTecnica(
+        "2020.006", rNFCe.TipoEnvio == TeNFE ? "55" : "65", ambiente.left(1), 1, FEmpresaNFCe);
+    if (vigencia.isValid() && QDateTime::currentDateTime() < vigencia) {
+      RichProgresso->SelAttributes()->SetColor(clRed);
+      RichProgresso->SelAttributes()->SetStyle(fsBold);
+      RegistrarLogNFCe("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
+                           vigencia.toString("dd/MM/yyyy") + " para o ambiente de " + ambiente + ".",
+                       RichProgresso, 0);
+      RichProgresso->SelAttributes()->SetColor(clBlack);
+      RichProgresso->SelAttributes()->SetStyle(0);
+      Abort();
+    }
+  }
   for (q.First(); !q.Eof(); q.Next()) {
     rNFCe.NFCe << "INCLUIRPARTE=YA";
-    incluirCamposTX2(rNFCe.NFCe, &q);
+    escreverCamposTX2(rNFCe.NFCe, &q);
     rNFCe.NFCe << "SALVARPARTE=YA";
   }
 }

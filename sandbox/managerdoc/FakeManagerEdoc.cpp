@@ -213,10 +213,19 @@ FakeReply FakeManagerEdoc::Serve(const QString &kind, const QString &op, const F
     std::lock_guard lock(mutex);
     if (op != "pdf" && op != "xmls" && (!m.hasMatch() || m.captured(2) != grupo || m.captured(3) != usuario || m.captured(4) != senha))
       return FakeReply(200, "EXCEPTION|EspdManAcessoNegadoException|Acesso negado: grupo, usuário ou senha inválidos");
-    f = falha;
+    if (!respostaRoteirizada.isEmpty() && (respostaOperacao.isEmpty() || respostaOperacao == op)) {
+      const QString texto = respostaRoteirizada;
+      respostaRoteirizada.clear();
+      return FakeReply(200, texto.toUtf8());
+    }
+    const bool outra = !falhaOperacao.isEmpty() && falhaOperacao != op;
+    f = outra ? Nenhuma : falha;
     classe = falhaClasse;
     espera = falhaEspera;
-    falha = Nenhuma;
+    if (!outra) {
+      falha = Nenhuma;
+      falhaOperacao.clear();
+    }
   }
   switch (f) {
     case Excecao: return FakeReply(200, ("EXCEPTION|" + classe + "|Falha simulada em " + op).toUtf8());
@@ -339,9 +348,10 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
 QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
   const QString lote = CampoTX2(tx2, "NumLote");
   const QString config = !motor ? QString() : kind == "nfe" ? motor->ConfigNFe : kind == "cte" ? motor->ConfigCTe
-                                            : kind == "mdfe" ? motor->ConfigMDFe : QString();
+                                            : kind == "mdfe" ? motor->ConfigMDFe
+                                            : kind == "nfce" ? motor->ConfigNFCe : QString();
   // A CT-e's or MDF-e's text, lot header included, is the engine's as it stands.
-  if (!config.isEmpty() && kind != "nfe") {
+  if (!config.isEmpty() && kind != "nfe" && kind != "nfce") {
     FakeEdocDocumento d;
     d.handle = proximoHandle++;
     d.lote = lote;
@@ -387,10 +397,37 @@ QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
       d.idintegracao = CampoTX2(doc, "IdIntegracao");
     }
     d.chave = kind == "nfse" ? QString() : ChaveAcesso(CampoTX2(doc, "CNPJ"), Modelo(kind), d.serie, d.numero, d.handle);
+    // A point-of-sale coupon carries the key its terminal gave it ("ID_A03=NFCE…" or "NFE…").
+    const auto idCupom = QRegularExpression("^ID_A03=NFC?E(\\d{44})\\s*$", QRegularExpression::MultilineOption |
+                                                                              QRegularExpression::CaseInsensitiveOption)
+                             .match(doc);
+    if (idCupom.hasMatch()) {
+      d.chave = idCupom.captured(1);
+      const auto nnf = QRegularExpression("^NNF_B08=(\\d+)", QRegularExpression::MultilineOption |
+                                                                 QRegularExpression::CaseInsensitiveOption)
+                           .match(doc);
+      if (nnf.hasMatch()) d.numero = nnf.captured(1);
+      const auto serie = QRegularExpression("^SERIE_B07=(\\d+)", QRegularExpression::MultilineOption |
+                                                                     QRegularExpression::CaseInsensitiveOption)
+                             .match(doc);
+      if (serie.hasMatch()) d.serie = serie.captured(1);
+    }
     d.cstat = outcomeCStat;
     d.motivo = outcomeCStat == "204" || outcomeCStat == "539" ? outcomeMotivo + " [chNFe:" + d.chave + "]" : outcomeMotivo;
     d.situacao = SituacaoPorCStat(outcomeCStat);
-    if (!config.isEmpty()) {
+    const bool offline = kind == "nfce" && QRegularExpression("^TPEMIS_B22=9\\s*$", QRegularExpression::MultilineOption |
+                                                                                     QRegularExpression::CaseInsensitiveOption)
+                                                  .match(doc)
+                                                  .hasMatch();
+    if (offline) {
+      // Offline contingency: kept as registered until it is resolved.
+      d.situacao = "REGISTRADA";
+      d.cstat = "999";
+      d.motivo = "Registrada em contingencia offline";
+      d.xml = "<nfeProc><!-- contingência offline: ainda não transmitida --></nfeProc>";
+    } else if (!config.isEmpty() && kind == "nfce") {
+      EmiteNFCe(d, "INCLUIR\n" + QString(doc).replace("\r\n", "\n").trimmed() + "\nSALVAR\n");
+    } else if (!config.isEmpty()) {
       Emite(kind, d, "INCLUIR\n" + QString(doc).replace("\r\n", "\n").trimmed() + "\nSALVAR\n");
     } else if (d.situacao == "AUTORIZADA" || d.situacao == "DENEGADA") {
       d.protocolo = "1512600000" + QString::number(d.handle).rightJustified(5, '0');
@@ -476,7 +513,8 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
   if (op == "modo") {
     if (query.contains("getvencimentocertificado")) return texto(vencimentos[kind]);
     if (query.contains("getconfig"))
-      return texto("ModoOperacao=" + modos[kind] + "\r\nNumeroAutomatico=0\r\nAMBIENTE=2");
+      return texto("ModoOperacao=" + modos[kind] + "\r\nNumeroAutomatico=" +
+                   (numeracaoAutomatica[kind] ? "1" : "0") + "\r\nAMBIENTE=2");
     if (query.contains("imprimirunidadetributada")) return texto("OK");
     if (query.contains("modo")) {
       modos[kind] = query.value("modo").toUpper();
@@ -520,6 +558,19 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
   FakeEdocDocumento *d = Localiza(kind, chave);
   if (!d && kind == "nfse") d = Localiza(kind, form.value("idintegracao"));
   if (!d) return naoEncontrado();
+  if (op == "resolve" && d->situacao == "REGISTRADA" && kind == "nfce") {
+    // A coupon registered offline is transmitted now.
+    if (motor && !motor->ConfigNFCe.isEmpty()) {
+      EmiteNFCe(*d, "INCLUIR\n" + d->tx2 + "\nignorarmodo=true\nSALVAR\n");
+      return texto("OK");
+    }
+    d->situacao = "AUTORIZADA";
+    d->cstat = "100";
+    d->motivo = "Autorizado o uso da NF-e";
+    if (d->protocolo.isEmpty()) d->protocolo = "1522600000" + QString::number(d->handle).rightJustified(5, '0');
+    d->dtAutorizacao = Agora();
+    return texto("OK");
+  }
   if (op == "resolve") {
     if (d->situacao == "ENVIADA" && (outcomeCStat == "108" || outcomeCStat == "109"))
       return texto(outcomeCStat + "|" + outcomeMotivo);
@@ -592,7 +643,8 @@ std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir) {
     manager->UseFiscalEngine({ini.value("Motor/ConfigNFe").toString(), ini.value("Motor/CNPJ").toString(),
                               ini.value("Motor/UF").toString(), ini.value("Motor/Certificado").toString(),
                               QString::fromUtf8(senha.readAll()).trimmed(), QDir(dataDir).filePath("pdf"),
-                              ini.value("Motor/ConfigCTe").toString(), ini.value("Motor/ConfigMDFe").toString()});
+                              ini.value("Motor/ConfigCTe").toString(), ini.value("Motor/ConfigMDFe").toString(),
+                              ini.value("Motor/ConfigNFCe").toString()});
   }
   return manager;
 }

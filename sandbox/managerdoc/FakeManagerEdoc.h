@@ -37,6 +37,7 @@ struct FakeEdocMotorFiscal {
   QString ConfigNFe, CNPJ, UF, Certificado, Senha;
   QString PastaPdf;  // where the DANFE, DACTE and DAMDFE PDFs are kept
   QString ConfigCTe, ConfigMDFe;
+  QString ConfigNFCe;  // the NFC-e engine's settings (its [NFCe] section: QR code token and addresses)
 };
 
 struct FakeEdocDocumento {
@@ -76,6 +77,15 @@ public:
   // " [autenticada]" after those that carried credentials.
   QStringList RegistryQueries() const;
 
+  // ---- Point-of-sale coupons (NFC-e) ----
+  // "NumeroAutomatico" of the kind's configuration reply.
+  void SetAutomaticNumbering(const QString &kind, bool automatica);
+  // The next request (of the operation op, when given) is answered with this text as it
+  // stands (the server's contingency text, an address of its choosing …).
+  void ScriptReply(const QString &texto, const QString &op = {});
+  // The fault of ScriptFault kept for the next request of this operation ("envia", "resolve" …).
+  void ScriptFaultOn(const QString &op, TFalha falha, const QString &classe = "EspdManException");
+
   std::vector<FakeEdocDocumento> Documents(const QString &kind) const;
   // The ranges voided, "series:first-last".
   QStringList Voidings(const QString &kind) const;
@@ -89,6 +99,10 @@ private:
   void Emite(const QString &kind, FakeEdocDocumento &d, const QString &tx2);
   QString Consulta(const QString &kind, const QMap<QString, QString> &query);
   FakeEdocDocumento *Localiza(const QString &kind, const QString &chave);
+  // A coupon's TX2 (key in "ID_A03=NFCE…") signed with its QR code, authorised, its DANFC-e drawn.
+  void EmiteNFCe(FakeEdocDocumento &d, const QString &tx2);
+  std::map<QString, bool> numeracaoAutomatica;
+  QString respostaRoteirizada, respostaOperacao, falhaOperacao;
   FakeReply ConsCad(const FakeRequest &request);
 
   FakeServer server;
