@@ -204,6 +204,33 @@ TEST_F(NotaContinuaTest, FelganaPrintsNineTitlesInTwoColumns) {
   EXPECT_FALSE(jobs[0].Grid().contains("Pauta Fiscal:"));
 }
 
+// The firm of the SIF line comes from the focused row of the browser; Corimba knows company 9.
+TEST_F(NotaContinuaTest, CorimbaNamesTheFirmOfCompanyNineInTheSifLine) {
+  struct Caso {
+    int empresa;
+    const char *firma;
+  } casos[] = {{9, "DUNAVIEL IND. COM. ALIM. LTDA."}, {7, "FRIGORIFICO DA LINHA LTDA"}, {2, "FRIGORIFICO SORVENTO S/A"}};
+  db.Exec("insert into kovra_fis.empresa (codigo_empresa, razao_social, uf) values (7, 'FRIGORIFICO DA LINHA LTDA', 'GO'), "
+          "(9, 'OUTRO NOME', 'GO') on conflict (codigo_empresa) do nothing");
+  // the browser on the note, with the plant's SIF number beside its columns
+  TQuery *browser = F_Nota_Faturada->Q_Nota_Fiscal;
+  const QString consulta = browser->SQL()->Text();
+  browser->SetCachedUpdates(false);
+  browser->SetUpdateObject(nullptr);
+  browser->SQL()->SetText("SELECT Q.*, 1234 SIF FROM (" + consulta + ") Q WHERE Q.SEQUENCIAL_NOTA_SAIDA = 33205");
+  F_Nota_Faturada->controla_formulario = 1;
+  for (const Caso &c : casos) {
+    db.Exec(QString("update kovra_mat.nota_saida set codigo_empresa = %1 where sequencial_nota_saida = 33205").arg(c.empresa));
+    browser->Close();
+    browser->ParamByName("romaneio")->SetValue(33001);
+    browser->Open();
+    jobs.clear();
+    Imprime({33205}, "ex_impressao_nota_saida_vantero_corimba");
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(Linha(jobs[0], 1, 66), QString("  MERCADORIA PRODUZIDA POR %1 SIF 1234").arg(c.firma)) << c.empresa;
+  }
+}
+
 // Notes of company 4 go to Zalvento whichever continuous form is configured; a selection that
 // mixes them with notes of the form is refused and prints nothing.
 TEST_F(NotaContinuaTest, PlantNotesGoToTheirLayoutAndAMixIsRefused) {
