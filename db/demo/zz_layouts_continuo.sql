@@ -2,14 +2,14 @@
 --   33201 company 2, every kind of body row (products, a promotional discount, the seal,
 --         the body observation, the delivery place, the dispensed ICMS), freight, five titles
 --         and an amount in words of two lines;
---   33202 company 332 of "MS" with freight: the ICMS on the freight in the body;
+--   33202 company 33 of "MS" with freight: the ICMS on the freight in the body;
 --   33203 fifty product rows and nothing else, for the carry-over from sheet to sheet;
 --   33204 ten titles (Felgana prints nine), freight only in the totals;
 --   33205 nine products and the seal, one observation and seven titles (Corimba prints six).
 INSERT INTO kovra_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf, ramo_atividade)
-  VALUES (332, 'FRIGORIFICO PANTANAL DO SUL LTDA', 'PANTANAL', '33.444.555/0001-06', '283344556', 'MS', 'FRIG')
+  VALUES (33, 'FRIGORIFICO PANTANAL DO SUL LTDA', 'PANTANAL', '33.444.555/0001-06', '283344556', 'MS', 'FRIG')
   ON CONFLICT (codigo_empresa) DO NOTHING;
-INSERT INTO kovra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (332, 9000)
+INSERT INTO kovra_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (33, 9000)
   ON CONFLICT (codigo_empresa) DO NOTHING;
 UPDATE kovra_ven.parametros SET observacao_local_entrega = 'ENTREGA AGENDADA: APRESENTAR ESTA NOTA NA PORTARIA'
  WHERE codigo_empresa = 2 AND observacao_local_entrega IS NULL;
@@ -22,7 +22,7 @@ INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente,
   bairro_entrega, cidade_entrega, uf_entrega, cep_entrega) VALUES
   (33201, 2, 33001, 1, DATE '2026-12-01', 33001, 33201, 'F', 0, 'CD EMPORIO PAULISTA - LAPA', 'RUA GUAICURUS', '1200',
    'LAPA', 'SAO PAULO', 'SP', '05033-002'),
-  (33202, 332, 33001, 1, DATE '2026-12-01', 33201, 33202, 'F', 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+  (33202, 33, 33001, 1, DATE '2026-12-01', 33201, 33202, 'F', 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
   (33203, 2, 33001, 1, DATE '2026-12-01', 33201, 33203, 'F', 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
   (33204, 2, 33001, 1, DATE '2026-12-01', 33201, 33204, 'F', 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
   (33205, 2, 33001, 1, DATE '2026-12-01', 33001, 33205, 'F', 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
@@ -30,16 +30,16 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
   codigo_cliente, situacao, origem, sequencial_romaneio, sequencial_pedido, valor_total, total_produtos, peso_liquido,
   peso_bruto, quantidade_volumes, especie_volumes, marca, tipo_frete, frete, aliquota_frete, sequencial_transportadora,
   observacoes, observacoes_corpo) VALUES
-  (33201, 2, 1, '1', 'NF', DATE '2026-12-01', DATE '2026-12-01', 33001, 'G', 'A', 33001, 33201, 777777.77, 7810.00, 300, 312,
+  (33201, 2, 33201, '1', 'NF', DATE '2026-12-01', DATE '2026-12-01', 33001, 'G', 'A', 33001, 33201, 777777.77, 7810.00, 300, 312,
    30, 'CAIXAS', 'SORVENTO', 'C', 150.00, 0, 33001, 'PRODUTO INSPECIONADO. MANTER REFRIGERADO ENTRE 0 E 4 GRAUS.',
    'LOTE 33201 - ABATE DE HOJE'),
-  (33202, 332, 1, '1', 'NF', DATE '2026-12-01', DATE '2026-12-01', 33001, 'G', 'A', 33201, 33202, 4610.00, 4460.00, 220, 230,
+  (33202, 33, 33202, '1', 'NF', DATE '2026-12-01', DATE '2026-12-01', 33001, 'G', 'A', 33201, 33202, 4610.00, 4460.00, 220, 230,
    22, 'CAIXAS', 'PANTANAL', 'C', 150.00, 12, 33001, NULL, NULL),
-  (33203, 2, 1, '1', 'NF', DATE '2026-12-01', DATE '2026-12-01', 33001, 'G', 'A', 33201, 33203, 6375.00, 6375.00, 500, 520,
+  (33203, 2, 33203, '1', 'NF', DATE '2026-12-01', DATE '2026-12-01', 33001, 'G', 'A', 33201, 33203, 6375.00, 6375.00, 500, 520,
    50, 'CAIXAS', 'SORVENTO', 'C', 0, 0, 33001, NULL, NULL),
-  (33204, 2, 1, '1', 'NF', DATE '2026-12-01', DATE '2026-12-01', 33001, 'G', 'A', 33201, 33204, 7960.00, 7810.00, 300, 312,
+  (33204, 2, 33204, '1', 'NF', DATE '2026-12-01', DATE '2026-12-01', 33001, 'G', 'A', 33201, 33204, 7960.00, 7810.00, 300, 312,
    30, 'CAIXAS', 'SORVENTO', 'C', 150.00, 0, 33001, NULL, NULL),
-  (33205, 2, 1, '1', 'NF', DATE '2026-12-01', DATE '2026-12-01', 33001, 'G', 'A', 33001, 33205, 1125.00, 1125.00, 90, 94,
+  (33205, 2, 33205, '1', 'NF', DATE '2026-12-01', DATE '2026-12-01', 33001, 'G', 'A', 33001, 33205, 1125.00, 1125.00, 90, 94,
    9, 'CAIXAS', 'SORVENTO', 'C', 0, 0, 33001, 'PRODUTO INSPECIONADO. MANTER REFRIGERADO ENTRE 0 E 4 GRAUS.', NULL);
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso,
   valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida) VALUES

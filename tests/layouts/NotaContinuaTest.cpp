@@ -248,7 +248,7 @@ TEST_F(NotaContinuaTest, PlantNotesGoToTheirLayoutAndAMixIsRefused) {
     ASSERT_EQ(jobs.size(), 2u) << layout;
     EXPECT_EQ(jobs[0].Grid(), jobs[1].Grid()) << layout;
   }
-  EXPECT_EQ(Nota(33201), "G 1");
+  EXPECT_EQ(Nota(33201), "G 33201");
   EXPECT_EQ(falhas, QStringList());
 }
 
