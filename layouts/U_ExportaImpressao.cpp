@@ -2,7 +2,13 @@
 #include "ModuleExport.h"
 #include "U_ImpressaoNotaSaidaVantero.h"
 #include "U_ImpressaoNotaSaidaZalvento.h"
+#include "U_ImpressaoNotaSaidaContinuo.h"
+#include "U_ImpressaoNotaSaidaFelgana.h"
+#include "U_ImpressaoNotaSaidaCorimba.h"
 
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero(TF_Nota_Faturada **F) { impressao_nota_saida_vantero(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero_zalvento(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_zalvento(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero_mirocca(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_mirocca(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_vantero_continuo(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_continuo(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_felgana(TF_Nota_Faturada **F) { impressao_nota_saida_felgana(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_vantero_corimba(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_corimba(F); }

@@ -6,6 +6,7 @@
 #include "U_Utils.h"
 
 #include <Dialogs.h>
+#include <cstring>
 #include <SysUtils.h>
 
 namespace {
@@ -25,6 +26,14 @@ private:
   TQuery &N;
   int linha = 0, corpo = 0;
   bool suframa = false;
+  double total = 0;  // running total carried from sheet to sheet
+
+  bool Continua() const { return L.continuacao.limite > 0; }
+  void Cabecalho();
+  void Transporte();
+  void LinhaCorpo();
+  void ObservacoesContinuas();
+  void AbreObservacoes();
 
   QString Valor(const TCampoNota &c, TDataSet &d) const;
   void Imprime(const TCampoNota &c, int linhaCampo, const QString &texto);
@@ -53,6 +62,8 @@ QString Documento(const QString &tipo, const QString &cgc) {
 TBanda BandaTitulo(int linha, int numero, int vencimento, int valor) {
   return {{linha, numero, "NUMERO_TITULO"}, {linha, vencimento, "DATA_VENCIMENTO"}, {linha, valor, "VALOR", Mascara, 10, ajDireita}};
 }
+
+TCampoNota TextoFixo(int linha, int coluna, const char *texto) { return {linha, coluna, "", "", 0, ajTexto, {}, texto}; }
 
 QString CompletaEspacosEsquerda(const QString &Texto, int n) {
   return Texto.size() >= n ? Texto : QString(n - Texto.size(), ' ') + Texto;
@@ -108,6 +119,17 @@ void TImpressao::ImprimeTextoQuebrado(const QString &Texto) {
 
 void TImpressao::ImprimeLinhasTexto(const QString &Texto) {
   QString t = RemoveCaracteresEspeciais(Texto);
+  if (Continua() && t.contains('\r')) {
+    // Each piece ends at its carriage return; a sheet may end between two pieces.
+    for (bool primeira = true; !t.isEmpty(); primeira = false) {
+      if (!primeira) LinhaCorpo();
+      t.remove('\n');
+      const int cr = int(t.indexOf('\r'));
+      P.Imp(linha, L.colunaObservacao, cr < 0 ? t : t.left(cr + 1));
+      t = cr < 0 ? QString() : t.mid(cr + 1);
+    }
+    return;
+  }
   if (!t.contains('\r')) {
     P.Imp(linha, L.colunaObservacao, t);
     return;
@@ -119,6 +141,37 @@ void TImpressao::ImprimeLinhasTexto(const QString &Texto) {
     ++corpo;
   }
   P.Imp(linha, L.colunaObservacao, t);
+}
+
+// The header of a sheet; on a layout with continuation sheets it starts the sheet's body.
+void TImpressao::Cabecalho() {
+  Banda(L.cabecalho, N);
+  linha = L.continuacao.linhaCorpo;
+  corpo = 0;
+}
+
+// Run before every body line of a layout with continuation sheets.
+void TImpressao::Transporte() {
+  const TContinuacao &c = L.continuacao;
+  if (corpo <= c.limite && linha <= c.ultimaLinhaCorpo) return;
+  const QString transportar = "A TRANSPORTAR....           " + FormatFloat("##,###,##0.00", total);
+  P.Imp(linha, c.colunaTransporte, transportar);
+  for (const TCampoNota &a : c.asteriscos)
+    if (a.linha != linha || a.coluna + int(strlen(a.fixo)) <= c.colunaTransporte ||
+        a.coluna >= c.colunaTransporte + transportar.size())
+      Imprime(a, a.linha, {});
+  P.Novapagina();
+  Cabecalho();
+  ++linha;
+  P.Imp(linha, c.colunaTransporte, "DE TRANSPORTE....           " + FormatFloat("##,###,##0.00", total));
+  corpo = 2;
+  ++linha;
+}
+
+void TImpressao::LinhaCorpo() {
+  ++linha;
+  ++corpo;
+  Transporte();
 }
 
 // The next number, read under the lock that the marking ends.
@@ -139,7 +192,12 @@ void TImpressao::Fatura() {
   F.Extenso1->SetValue(N.FieldByName("VALOR_TOTAL")->AsFloat());
   F.extenso = F.Extenso1->Text().toUpper();
   linha = L.linhaExtenso;
-  for (int i = 0; i < 3 && L.linhaExtenso; ++i) {
+  // On a continuous form every piece of the amount in words prints and the titles keep
+  // their own lines.
+  for (QString resto = F.extenso; Continua() && L.linhaExtenso && !resto.trimmed().isEmpty(); resto.remove(0, 80))
+    P.Imp(++linha, L.colunaExtenso, RemoveCaracteresEspeciais(resto.left(80)));
+  if (Continua()) linha = 0;
+  for (int i = 0; i < 3 && L.linhaExtenso && !Continua(); ++i) {
     const QString peca = F.extenso.mid(i * 80, 80);
     if (peca.isEmpty()) continue;
     if (i > 0) ++linha;
@@ -169,18 +227,26 @@ void TImpressao::Itens() {
   i.SQL()->SetText(F.Q_Item_Nota_Frig->SQL()->Text());
   i.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   i.Open();
-  linha = L.linhaItens - 1;
+  linha = Continua() ? L.continuacao.linhaCorpo : L.linhaItens - 1;
   corpo = 0;
+  total = 0;
+  const int colunaDescricao = Continua() ? L.continuacao.colunaDescricao : L.colunaObservacao;
   for (; !i.Eof(); i.Next()) {
     ++linha;
     ++corpo;
+    if (Continua()) Transporte();
     if (!i.FieldByName("CODIGO_PRODUTO")->IsNull()) {
+      total += i.FieldByName("TOTAL_ITEM")->AsFloat();
       for (const TCampoNota &c : L.itens) {
         const QString campo = c.campo;
         if (campo == "QUANTIDADE" && i.FieldByName("QUANTIDADE")->AsFloat() == 0) continue;
         if (campo == "ALIQUOTA_ICMS" && suframa) continue;
         if (campo == "PESO_LIQUIDO" && !i.FieldByName("CODIGO_UNIDADE_MEDIDA_FATURAM")->IsNull()) {
-          Imprime(c, linha, AlinhaDireita(FormatFloat("00#.###", i.FieldByName("QUANTIDADE")->AsFloat()), 7));
+          Imprime(c, linha, AlinhaDireita(FormatFloat("00#.###", i.FieldByName("QUANTIDADE")->AsFloat()), Continua() ? 8 : 7));
+          continue;
+        }
+        if (campo == "PESO_LIQUIDO" && Continua()) {
+          Imprime(c, linha, AlinhaDireita(FormatFloat(c.formato, i.FieldByName("PESO_LIQUIDO")->AsFloat()), 10));
           continue;
         }
         if (campo == "PESO_LIQUIDO") {
@@ -194,20 +260,21 @@ void TImpressao::Itens() {
         Imprime(c, linha, Valor(c, i));
       }
     } else if (i.FieldByName("OBSERVACAO_CORPO")->IsNull()) {
-      P.Imp(linha, L.colunaObservacao, i.FieldByName("DESCRICAO")->AsString().left(50));
+      total += i.FieldByName("TOTAL_ITEM")->AsFloat();
+      P.Imp(linha, colunaDescricao, i.FieldByName("DESCRICAO")->AsString().left(50));
       if (i.FieldByName("TOTAL_ITEM")->AsFloat() > 0)
         P.Imp(linha, L.colunaTotalItem, AlinhaDireita(FormatFloat(Mascara, i.FieldByName("TOTAL_ITEM")->AsFloat()), 10));
     } else {
       ImprimeLinhasTexto(i.FieldByName("OBSERVACAO_CORPO")->AsString());
+      const QString desconto = FormatFloat(Mascara, i.FieldByName("DESCONTO_SUFRAMA")->AsFloat());
       if (i.FieldByName("DESCONTO_SUFRAMA")->AsFloat() != 0)
-        P.Imp(linha, L.colunaTotalItem,
-              CompletaEspacosEsquerda(FormatFloat(Mascara, i.FieldByName("DESCONTO_SUFRAMA")->AsFloat()), 10));
+        P.Imp(linha, L.colunaTotalItem, Continua() ? AlinhaDireita(desconto, 10) : CompletaEspacosEsquerda(desconto, 10));
     }
   }
-  ++linha;
+  if (!Continua()) ++linha;
 }
 
-void TImpressao::Observacoes() {
+void TImpressao::AbreObservacoes() {
   TQuery &o = *F.Q_Observacao;
   // Opened by the screen for its load list; a run without the screen counts none.
   const auto conta = [](TQuery *q) { return q->Active() && !q->Eof() ? q->Fields(0)->AsInteger() : 0; };
@@ -216,6 +283,12 @@ void TImpressao::Observacoes() {
   o.SQL()->SetText((metodoC ? F.Q_Observacao_MetodoC : F.Q_ObservacaoZirevevi)->SQL()->Text());
   o.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   o.Open();
+}
+
+void TImpressao::Observacoes() {
+  if (Continua()) return ObservacoesContinuas();
+  TQuery &o = *F.Q_Observacao;
+  AbreObservacoes();
   for (; !o.Eof(); o.Next()) ImprimeTextoQuebrado(o.FieldByName("OBSERVACAO")->AsString());
   if (corpo < L.limiteCorpo - 1) ++linha;
   if (N.FieldByName("FRETE")->AsFloat() > 0) {
@@ -227,6 +300,47 @@ void TImpressao::Observacoes() {
     Application->MessageBox("A nota possui mais itens que o permitido!", "Informação", MB_OK | MB_ICONINFORMATION);
     Abort();
   }
+}
+
+// The observations in as many pieces as they need, and the freight line, each a body line
+// that may start a new sheet; there is no body limit.
+void TImpressao::ObservacoesContinuas() {
+  const TContinuacao &c = L.continuacao;
+  TQuery &o = *F.Q_Observacao;
+  AbreObservacoes();
+  if (c.linhaAntesObservacoes) ++linha;
+  for (; !o.Eof(); o.Next())
+    for (QString resto = JuntaLinhas(o.FieldByName("OBSERVACAO")->AsString()); !resto.trimmed().isEmpty();
+         resto.remove(0, L.larguraPeca)) {
+      LinhaCorpo();
+      P.Imp(linha, c.colunaObservacoes, resto.left(L.larguraPeca));
+    }
+  const double frete = N.FieldByName("FRETE")->AsFloat();
+  if (c.frete == freteNenhum || frete <= 0) return;
+  LinhaCorpo();
+  TQuery uf(&F);
+  uf.SetDatabaseName("Data_Base");
+  uf.SQL()->SetText(" SELECT /*PRG#6197*/ ns.codigo_empresa, e.uf\n   FROM kovra_mat.nota_saida ns,\n        kovra_fis.empresa e\n"
+                    "  WHERE ns.sequencial_nota_saida = :nota_saida\n   and  e.codigo_empresa = ns.codigo_empresa");
+  uf.ParamByName("nota_saida")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  uf.Open();
+  if (c.frete == freteCIF || uf.FieldByName("uf")->AsString() != "MS") {
+    P.Imp(linha, 11, "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
+                         FormatFloat("#,###,##0.00", frete));
+    return;
+  }
+  TQuery &i = *F.Q_Item_Nota;
+  F.Q_Frete->Close();
+  F.Q_Frete->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  F.Q_Frete->ParamByName("tipo_frete")->SetValue(i.FieldByName("TIPO_FRETE")->Value());
+  F.Q_Frete->Open();
+  const double aliquota = F.Q_Frete->FieldByName("ALIQUOTA_ICMS")->AsFloat();
+  P.Imp(linha, 11, "Base Cálculo FRETE:");
+  P.Imp(linha, 30, AlinhaDireita(FormatFloat("#,###,##0.00", frete), 9));
+  P.Imp(linha, 42, "Valor ICMS Frete:");
+  P.Imp(linha, 58, AlinhaDireita(FormatFloat("##,##0.00", frete * aliquota / 100), 9));
+  P.Imp(linha, 67, " Aliq:");
+  P.Imp(linha, 74, FormatFloat("##0.00", aliquota));
 }
 
 void TImpressao::Impostos() {
@@ -248,9 +362,11 @@ void TImpressao::DadosAdicionais() {
   TDataSet &nf = *F.Q_Nota_Fiscal;
   if (TField *sif = nf.Active() ? nf.FindField("SIF") : nullptr; sif && !sif->AsString().isEmpty()) {
     const int empresa = nf.FieldByName("CODIGO_EMPRESA")->AsInteger();
-    const QString firma = empresa == 2   ? QString("FRIGORIFICO SORVENTO S/A")
-                          : empresa == 6 ? QString("IND. COM. ALIM. VERANIL LTDA")
-                                         : nf.FieldByName("RAZAO_SOCIAL_EMPRESA")->AsString();
+    QString firma = empresa == 2   ? QString("FRIGORIFICO SORVENTO S/A")
+                    : empresa == 6 ? QString("IND. COM. ALIM. VERANIL LTDA")
+                                   : nf.FieldByName("RAZAO_SOCIAL_EMPRESA")->AsString();
+    for (const auto &[codigo, nome] : L.firmasSif)
+      if (codigo == empresa) firma = nome;
     const QString linhaSif = "MERCADORIA PRODUZIDA POR " + firma + " SIF " + sif->AsString();
     const int peca = L.produzidoPor.largura;
     if (!peca) Imprime(L.produzidoPor, L.produzidoPor.linha, linhaSif);
@@ -275,6 +391,8 @@ void TImpressao::DadosAdicionais() {
         P.Imp(l, c[4], FormatFloat("##0.00", r.FieldByName("Aliquota")->AsFloat()));
       }
     }
+  }
+  if (!suframa && !N.FieldByName("UF_CLIENTE")->AsString().isEmpty() && !L.colunasPauta.empty()) {
     TQuery tabela(&F);
     tabela.SetDatabaseName("Data_Base");
     tabela.SQL()->SetText("SELECT TABELA_PAUTA FROM KOVRA.CONFIG_KOVRA");
@@ -308,8 +426,9 @@ void TImpressao::DadosAdicionais() {
                    " ORDER BY 1, 2");
   q.ParamByName("SEQ_NOTA")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   q.Open();
-  for (int k = 0; k < 8 && !q.Eof(); ++k, q.Next())
-    P.Imp(L.linhaClassificacao + k / 4, L.colunasClassificacao[size_t(k % 4)],
+  const int porLinha = int(L.colunasClassificacao.size());
+  for (int k = 0; (!L.limiteClassificacao || k < L.limiteClassificacao) && !q.Eof(); ++k, q.Next())
+    P.Imp(L.linhaClassificacao + k / porLinha, L.colunasClassificacao[size_t(k % porLinha)],
           q.FieldByName("CODIGO_CLASSIFICACAO")->AsString() + "-" + q.FieldByName("CLASSIFICACAO_FISCAL")->AsString());
   q.Close();
   q.SQL()->SetText("SELECT F.NOME NOME_MOTORISTA FROM KOVRA_VEN.ROMANEIO R, KOVRA_RH.FUNCIONARIO F\n"
@@ -354,7 +473,7 @@ void TImpressao::Nota() {
   db->StartTransaction();
   try {
     Numera();
-    Banda(L.cabecalho, N);
+    Cabecalho();
     suframa = N.FieldByName("VALIDA_SUFRAMA")->AsFloat() != 0 && !N.FieldByName("SUFRAMA")->IsNull() &&
               !(N.FieldByName("DATA_EMISSAO")->AsDateTime() > N.FieldByName("DATA_VALIDADE_SUFRAMA")->AsDateTime());
     Fatura();

@@ -11,6 +11,7 @@
 #include "U_Nota_Faturada.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 // How a band field is laid out: as it stands, cut to its width, or right-aligned in it.
@@ -31,6 +32,26 @@ struct TCampoNota {
   const char *fixo = "";  // a text printed before the value ("Pedido No. - ")
 };
 using TBanda = std::vector<TCampoNota>;
+
+// The freight line in the body of a layout with continuation sheets: none (the freight is in
+// the totals only), the CIF sentence, or for a company of "MS" the ICMS on the freight.
+enum TFreteCorpo { freteNenhum, freteCIF, freteMS };
+
+// Continuation sheets: a body that does not fit the sheet runs on over further sheets. Before
+// every body line, past the sheet's limit, the running total is carried ("A TRANSPORTAR....")
+// under asterisks in the tax, total and transport fields, a new sheet starts with the header
+// and the total is brought forward ("DE TRANSPORTE...."). limite 0: a single-sheet layout.
+struct TContinuacao {
+  int limite = 0;                 // body lines of the first sheet; each further sheet one fewer
+  int linhaCorpo = 0;             // the line before the first body line, on every sheet
+  int ultimaLinhaCorpo = 0;       // the last line a body line may take
+  int colunaTransporte = 0;       // "A TRANSPORTAR...." / "DE TRANSPORTE...."
+  TBanda asteriscos;              // fixed marks; those under the carried total are left out
+  int colunaDescricao = 0;        // rows without product code and observation
+  int colunaObservacoes = 0;      // the note's observation pieces
+  bool linhaAntesObservacoes = false;  // a blank line, not counted on the sheet
+  TFreteCorpo frete = freteNenhum;
+};
 
 struct TLayoutNotaSaida {
   int linhas, colunas;
@@ -55,7 +76,8 @@ struct TLayoutNotaSaida {
   int linhaListaPauta;                // top line of a list column, four products to a column
   int primeiraPosicaoPauta;           // place of the first product in the first column (0-3);
                                       // a column's head is on the line above its first product
-  std::vector<int> colunasPauta;      // first column of each list column; the price 9 further
+  std::vector<int> colunasPauta;      // first column of each list column; the price 9 further;
+                                      // none: the form has no fiscal-price list
   int linhaClassificacao;             // pairs 1-4, then 5-8 on the next line
   std::vector<int> colunasClassificacao;
   TCampoNota motorista;               // width: the cut of the whole line
@@ -63,10 +85,16 @@ struct TLayoutNotaSaida {
   TBanda recibo;                      // a receipt below the stub, on the note
   int linhaReciboItens;               // and from this line one line per product row
   TBanda reciboItens;
+  // Layouts with continuation sheets; the defaults are those of the single-sheet layouts.
+  TContinuacao continuacao = {};
+  int limiteClassificacao = 8;        // 0: every pair, as many lines as they need
+  std::vector<std::pair<int, const char *>> firmasSif = {};  // further firms of the SIF line
 };
 
 // The invoice columns of a title on one line.
 TBanda BandaTitulo(int linha, int numero, int vencimento, int valor);
+// A fixed text at line and column, in the default font (the asterisk marks of a carried sheet).
+TCampoNota TextoFixo(int linha, int coluna, const char *texto = "********");
 
 // Prints the notes of key list 0 of the form on the layout. The body limit stops the run
 // with its message and the silent abort; a database or printer failure passes on.

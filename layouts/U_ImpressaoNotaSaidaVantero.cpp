@@ -84,7 +84,7 @@ const TLayoutNotaSaida Vantero = {
 // The plant layouts are chosen by the companies of the notes to print (not by the row the
 // browser's cursor is on): notes of company 4 go to Zalvento, of company 5 to Mirocca; a
 // selection that mixes forms is refused.
-void impressao_nota_saida_vantero(TF_Nota_Faturada **F) {
+void EntregaAsPlantas(TF_Nota_Faturada **F, const QString &Formulario) {
   TQuery q(*F);
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText(" SELECT DISTINCT DECODE(codigo_empresa, 4, 4, 5, 5, 0) formulario\n   FROM kovra_mat.nota_saida\n"
@@ -93,8 +93,8 @@ void impressao_nota_saida_vantero(TF_Nota_Faturada **F) {
   const int formulario = q.FieldByName("formulario")->AsInteger();
   q.Next();
   if (!q.Eof()) {
-    MessageDlg("As notas selecionadas usam formulários diferentes (Vantero, Zalvento ou Mirocca). "
-               "Imprima cada formulário separadamente.",
+    MessageDlg("As notas selecionadas usam formulários diferentes (" + Formulario +
+                   ", Zalvento ou Mirocca). Imprima cada formulário separadamente.",
                mtWarning, {mbOK});
     Abort();
   }
@@ -103,5 +103,9 @@ void impressao_nota_saida_vantero(TF_Nota_Faturada **F) {
     (formulario == 4 ? impressao_nota_saida_vantero_zalvento : impressao_nota_saida_vantero_mirocca)(F);
     Abort();
   }
+}
+
+void impressao_nota_saida_vantero(TF_Nota_Faturada **F) {
+  EntregaAsPlantas(F, "Vantero");
   ImprimeNotasSaida(**F, Vantero);
 }

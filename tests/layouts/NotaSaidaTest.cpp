@@ -1,13 +1,7 @@
 // The outbound-note layouts on the demo notes of load list 33001 (company 2): called by the
 // configured name as the invoiced-notes screen calls them, printed to a spool that keeps
 // every job, and compared with their golden call record and page grid.
-#include "FaturamentoFixture.h"
-#include "Golden.h"
-#include "ProcedimentoExportado.h"
-#include "U_Nota_Faturada.h"
-
-#include <PrintPreview.h>
-#include <Printers.h>
+#include "NotaSaidaFixture.h"
 
 #include <QDir>
 #include <atomic>
@@ -17,47 +11,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// The departure time is the server's clock: the goldens hold it as "hh:mm:ss".
-QByteArray SemHora(const QString &texto) {
-  return QString(texto).replace(QRegularExpression("\\b\\d\\d:\\d\\d:\\d\\d\\b"), "hh:mm:ss").toUtf8();
-}
-
-class NotaSaidaTest : public FaturamentoFixture {
-protected:
-  void SetUp() override {
-    FaturamentoFixture::SetUp();
-    db.Exec("update kovra_ven.parametros set utiliza_nfe = 0");
-    TRDprint::SetSetupHook([this](TRDprint &p) {
-      p.OpcoesPreview()->SetPreview(preview);
-      return confirma;
-    });
-    TRDprint::SetSpoolHook([this](const TRDprint &, const textprint::Job &job) {
-      if (falhaImpressora) throw EPrinterError("impressora LPT1 desligada");
-      jobs.push_back(job);
-    });
-    F_Nota_Faturada = new TF_Nota_Faturada(Application);
-  }
-  void TearDown() override {
-    TRDprint::SetSetupHook(nullptr);
-    TRDprint::SetSpoolHook(nullptr);
-    delete F_Nota_Faturada;
-    F_Nota_Faturada = nullptr;
-    FaturamentoFixture::TearDown();
-  }
-  // Key list 0 as the screen's note action fills it, then the configured layout.
-  void Imprime(std::initializer_list<int> notas, const QString &layout = "ex_impressao_nota_saida_vantero") {
-    LimpaClausulaIn(0);
-    for (int n : notas) InsereClausulaIn(0, n);
-    Application->Invoke(F_Nota_Faturada, [&] { ChamaProcedimentoExportado(layout, &F_Nota_Faturada); });
-  }
-  QString Nota(int sequencial) const {
-    return db.Scalar(QString("select situacao || ' ' || nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = %1")
-                         .arg(sequencial));
-  }
-  bool preview = false, confirma = true, falhaImpressora = false;
-  std::vector<textprint::Job> jobs;
-};
 
 TEST_F(NotaSaidaTest, VanteroPrintsEachNoteWithTheNextNumberAndMarksIt) {
   Imprime({33001, 33002});
