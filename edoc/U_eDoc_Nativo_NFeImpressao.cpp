@@ -225,7 +225,8 @@ void TF_eDoc_Nativo::imprimeFacade() {
     ~Reabilita() { f->habilitarBotoes(true); }
   } reabilita{this};
   LimpaClausulaIn(5);
-  TQuery *selecao = selecionarNFe();
+  const bool nfse = abaNFSeAtiva();
+  TQuery *selecao = nfse ? selecionarNFSe() : selecionarNFe();
   if (selecao->IsEmpty()) {
     MessageDlg(NenhumSelecionado, mtWarning, {mbOK}, 0);
     return;
@@ -247,7 +248,10 @@ void TF_eDoc_Nativo::imprimeFacade() {
           naoImpressos << selecao->FieldByName("numero_documento")->AsString();
         continue;
       }
-      if (pdf) {
+      if (nfse) {
+        const QString arquivo = imprimirNFSeManager(selecao, pdf);
+        if (pdf) sDanfes << arquivo;
+      } else if (pdf) {
         const QString arquivo = GetNomeDiretorioTemp() + selecao->FieldByName("chave_acesso")->AsString() + ".pdf";
         spdNFe->ExportarDanfe("1", xml, Caminho_RTM, 1, arquivo);
         sDanfes << arquivo;
@@ -279,7 +283,7 @@ void TF_eDoc_Nativo::imprimeFacade() {
 void TF_eDoc_Nativo::previewFacade() {
   if (abaCTeAtiva()) naoDisponivel("A visualização do DACTE e das cartas-frete");
   try {
-    previewNFe();
+    abaNFSeAtiva() ? previewNFSe() : previewNFe();
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &E) {
