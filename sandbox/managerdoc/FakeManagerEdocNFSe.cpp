@@ -109,11 +109,16 @@ std::optional<FakeReply> FakeManagerEdoc::RespondeNFSe(const QString &op, const 
   const auto texto = [](const QString &t) { return FakeReply(200, t.toUtf8()); };
   auto &nfse = documentos["nfse"];
   if (op == "imprime") {
-    // The RPS and its series name the note; an empty key names nothing.
-    const QString rps = query.value("numrps"), serie = query.value("serierps");
-    const auto d = std::find_if(nfse.begin(), nfse.end(), [&](const FakeEdocDocumento &x) {
-      return x.situacao != "DESCARTADA" && x.numero == rps && x.serie == serie;
+    // The key (or handle) names the note when it has one; else its RPS and series do. An
+    // empty key names nothing.
+    const QString chave = query.value("chavenota"), rps = query.value("numrps"), serie = query.value("serierps");
+    auto d = std::find_if(nfse.begin(), nfse.end(), [&](const FakeEdocDocumento &x) {
+      return !chave.isEmpty() && (x.chave == chave || QString::number(x.handle) == chave);
     });
+    if (d == nfse.end())
+      d = std::find_if(nfse.begin(), nfse.end(), [&](const FakeEdocDocumento &x) {
+        return x.situacao != "DESCARTADA" && x.numero == rps && x.serie == serie;
+      });
     if (d == nfse.end()) return texto("EXCEPTION|EspdManNFSeHandleNotFoundException|RPS não encontrado");
     if (query.value("url") == "1")
       return texto(server.BaseURL() + "/ManagerAPIWeb/pdf?tipo=nfse&handle=" + QString::number(d->handle));
