@@ -17,6 +17,7 @@ void TF_eDoc_Nativo::enviar_nfeEpec_completo(TQuery *query) {
     int quantidade = 0;
     for (; !query->Eof(); query->Next()) {
       const QString xml = query->FieldByName("arquivo_nfe")->AsString().trimmed();
+      if (xml.isEmpty()) continue;  // a note without its stored NF-e has nothing to send
       notas << xml;
       ++quantidade;
       // The EPEC event is registered already: the note itself goes to the normal service.

@@ -303,6 +303,26 @@ TEST_F(NativoNFSe, ExportPrintAndPreviewRequestsFieldByField) {
   EXPECT_FALSE(Log().contains("Segredo9"));
 }
 
+// The batch e-mail of a query's NFS-e: one request per invoice address of each note.
+TEST_F(NativoNFSe, BatchEmailOfTheQuerysNotes) {
+  NaTela([&](TForm &) {
+    SemChave();
+    edoc->enviarFacade();
+    ASSERT_EQ(Coluna(26101, "situacao"), "A") << Log().toStdString();
+    TQuery *selecao = edoc->selecionarNFSe();
+    edoc->gerenciaEnvioemailsNFSe(selecao);
+    EXPECT_TRUE(edoc->btnEnvia->Enabled());
+  });
+  const auto email = Pedidos("/ManagerAPIWeb/nfse/email");
+  ASSERT_EQ(email.size(), 1u);
+  const QStringList linhas = QUrl::fromPercentEncoding(QByteArray(email[0].Body).replace('+', ' ')).split("\r\n", Qt::SkipEmptyParts);
+  EXPECT_EQ(linhas, QStringList({"EmailTomador=nfe@boacompra.example", "Handle=1", "CNPJ=11222333000181",
+                                 "NomeCidade=RIO VERDE", "EmailCCo=", "EmailCC=",
+                                 "Assunto=Envio de Nota de Serviço Eletronica - 26101",
+                                 "Texto=Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero documento: 26101"}));
+  EXPECT_TRUE(Log().contains("E-mail enviado para nfe@boacompra.example! Nota: 26101")) << Log().toStdString();
+}
+
 // A download is taken only from the configured server and only when it is the file asked for.
 TEST_F(NativoNFSe, DownloadsOnlyFromTheServerAndOfTheKindAskedFor) {
   edoc->setarParametrosEDocNFCe(1, TF_eDoc_Nativo::tcBDE, 0, TF_eDoc_Nativo::oeGerenciadoreDOC);
