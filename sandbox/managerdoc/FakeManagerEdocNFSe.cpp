@@ -34,6 +34,8 @@ void FakeManagerEdoc::UseNFSeDatabase(const QString &conninfo) {
           " nrps varchar(20), serie varchar(10), situacao varchar(20), nprotocolo varchar(200), cstat varchar(10),"
           " motivo varchar(500), dtautorizacao timestamp, dtcancelamento timestamp, nprotcanc varchar(60),"
           " nnota varchar(20), codverificacao varchar(40), lote varchar(20), emails text, xml text, tx2 text)");
+  // The ERP's users write their manual keys into it.
+  Executa(c, "GRANT SELECT, UPDATE ON \"TspdNFSe\" TO PUBLIC");
   std::lock_guard lock(mutex);
   bancoNFSe = banco;
   GravaNFSe();
