@@ -537,6 +537,22 @@ TEST_F(NativoEnvio, EpecNoteTransmittedFromTheMonitorStaysListed) {
   EXPECT_FALSE(epec);
 }
 
+// A lot of EPEC notes refused by the service (no 103): nothing is stored on the notes.
+TEST_F(NativoEnvio, RefusedEpecLotStoresNothing) {
+  db.Exec("SELECT kovra_nfe.\"pkg_nota_fiscal.setarformaemissao\"(24001, 4, 'Falha de comunicação com a SEFAZ')");
+  const QString xml = edoc->spdNFe->AssinarNota(edoc->spdNFe->ConverterLoteParaXml(Tx2(24001).join("\n")));
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'P', arquivo_nfe = $x$" + xml + "$x$ WHERE id_nota_fiscal = 24001");
+  authority.ScriptService("NFeAutorizacao4", {"225", "Rejeição: Falha no Schema XML do lote de NFe"});
+  edoc->Q_NFeSelecionada->Close();
+  TQuery *selecao = Seleciona({24001});
+  selecao->First();
+  edoc->enviar_nfeEpec_completo(selecao);
+  EXPECT_TRUE(Log().contains("Lote não recebido pela SEFAZ: Código 225")) << Log().toStdString();
+  EXPECT_EQ(Coluna(24001, "situacao"), "P");
+  EXPECT_EQ(Coluna(24001, "numero_recibo"), "");
+  for (const auto &r : authority.Requests()) EXPECT_NE(r.Path, "/ws/NFeRetAutorizacao4");
+}
+
 // The billing-date check of a note's departure: the day must be open, and the departure
 // the billing date itself.
 TEST_F(NativoEnvio, BillingDateCheckOfTheDeparture) {
