@@ -3,6 +3,7 @@
 #include "FakeManagerEdoc.h"
 #include "IniFiles.h"
 #include "NativoAutoridade.h"
+#include "ReportComponents.h"
 #include "Shell.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_eDocSetaChaveNFSe.h"
@@ -10,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QUrlQuery>
 
@@ -321,6 +324,34 @@ TEST_F(NativoNFSe, BatchEmailOfTheQuerysNotes) {
                                  "Assunto=Envio de Nota de Serviço Eletronica - 26101",
                                  "Texto=Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero documento: 26101"}));
   EXPECT_TRUE(Log().contains("E-mail enviado para nfe@boacompra.example! Nota: 26101")) << Log().toStdString();
+}
+
+// A note not yet printable (in typing) is not asked of the server: it goes to the NFS-e
+// conference report, with its services and its title.
+TEST_F(NativoNFSe, NoteInTypingGoesToTheConferenceReport) {
+  QStringList textos;
+  NaTela([&](TForm &) {
+    dialogs.OnModal("F_Preview", [&](TForm &f) {
+      ASSERT_TRUE(edoc->RelatorioNFSe);
+      edoc->RelatorioNFSe->Prepare();
+      textos = edoc->RelatorioNFSe->PageTexts(0);
+      QImage pagina(1240, 1754, QImage::Format_RGB32);
+      pagina.fill(Qt::white);
+      QPainter pintor(&pagina);
+      edoc->RelatorioNFSe->PaintPage(pintor, 0, 150);
+      pintor.end();
+      const QString grabs = QDir::temp().filePath("edoc-nativo-grabs");
+      QDir().mkpath(grabs);
+      pagina.save(QDir(grabs).filePath("nfse-conferencia.png"));
+      f.SetModalResult(mrCancel);
+    });
+    edoc->previewFacade();
+    EXPECT_TRUE(edoc->btnPreview->Enabled());
+  });
+  const QString tudo = textos.join(" ");
+  for (const char *t : {"Conferência", "Manutencao da camara fria", "Calibracao de balanca", "1.500,00", "26101/1"})
+    EXPECT_TRUE(tudo.contains(t)) << t << ": " << tudo.toStdString();
+  EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfse/imprime").empty());
 }
 
 // A download is taken only from the configured server and only when it is the file asked for.
