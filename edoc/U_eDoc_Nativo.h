@@ -741,6 +741,35 @@ public:
   QString cidadeNFSe() const;
   void criarConsultasNFSe();
 
+  // ---- EPEC transmission, NFS-e export, print and preview (the EPEC and NFS-e print units) ----
+  // The stored NF-e of the query, from its current row to its end, sent as lot "1" to the
+  // normal service; each protocol is applied to the note of the query with its key.
+  void enviar_nfeEpec_completo(TQuery *query);
+  // Marks an entry of a mode box disabled while FS-DA is not permitted (once).
+  void desabilitaItemModo(TComboBox *combo, int indice, bool aplica);
+  // One audit row in KOVRA.LOG_KOVRA on a connection of its own; its own errors are ignored.
+  void Registra_Log_Retorno(const QString &form, const QString &action, const QString &obs);
+  // The NFS-e's XML as the document manager exports it, downloaded to the folder as the
+  // note's number + ".xml".
+  void exportarXMLNFSe(double idNota, const QString &pasta);
+  // The NFS-e print request of a note of the selection: with pdf, the PDF downloaded to the
+  // temporary folder (its path); else the server prints it (empty).
+  QString imprimirNFSeManager(TDataSet *nota, bool pdf);
+  // A file at an address the document manager gave: fetched only from the configured server
+  // and kept only when it is the kind asked for ("pdf" or "xml"); its path.
+  QString baixarArquivoManagerEdoc(const QString &endereco, const QString &arquivo, const QString &tipo);
+  void previewNFSe();
+  TppReport *RelatorioNFSe = nullptr;  // the NFS-e conference report, built at its first use
+  TppImage *ppImage5 = nullptr;
+  TppLabel *ppLabelDocumentoNFSe = nullptr, *ppLabelParaNFSe = nullptr, *ppLabelConferenciaNFSe = nullptr;
+  TQuery *Q_DanfeConferenciaNFSe = nullptr, *Q_DanfeConferenciaItemNFSe = nullptr,
+         *Q_DanfeConferenciaFaturaNFSe = nullptr;
+  void RelatorioNFSeBeforePrint();
+  void ppGroupHeaderBand9BeforePrint();
+  void ppDetailBand19BeforePrint();
+  // E-mails the NFS-e of the query, one by one, with the action buttons off.
+  void gerenciaEnvioemailsNFSe(TQuery *query);
+
   void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;
 

@@ -169,9 +169,17 @@ void TF_eDoc_Nativo::btnContingenciaClick(TComponent *) {
                mtWarning, {mbOK}, 0);
     return;
   }
-  // The complete EPEC send of this manager is not built: the monitor lists and selects,
-  // and refuses to transmit.
-  TF_eDocContingenciaEPEC monitor(this, {Q_NFeSelecionada, nullptr, RichProgresso});
+  // There is no document-manager form here: the monitor's selection (key list 1) goes
+  // through this manager's complete EPEC send, and each sent note is passed on the
+  // monitor's list so that its counter follows.
+  const auto envia = [this](TQuery *lista) {
+    RichProgresso->Clear();
+    Q_NFeSelecionada->First();
+    enviar_nfeEpec_completo(Q_NFeSelecionada);
+    for (Q_NFeSelecionada->First(); !Q_NFeSelecionada->Eof(); Q_NFeSelecionada->Next())
+      lista->Locate("ID_NOTA_FISCAL", Q_NFeSelecionada->FieldByName("id_nota_fiscal")->AsFloat());
+  };
+  TF_eDocContingenciaEPEC monitor(this, {Q_NFeSelecionada, envia, RichProgresso});
   monitor.ShowModal();
 }
 

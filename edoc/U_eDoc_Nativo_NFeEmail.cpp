@@ -42,7 +42,7 @@ void TF_eDoc_Nativo::exportarXmlFacade() {
       Q_NotasDestinadas->FieldByName("Importada")->AsInteger() == 1 && vIdentificador == "Ex_F_Nota_Entrada_Novo")
     EdocNaoDisponivel("A exportação de notas importadas pela entrada de notas");
   const bool cte = abaCTeAtiva();
-  TQuery *selecao = cte ? selecionarCTe() : selecionarNFe();
+  TQuery *selecao = cte ? selecionarCTe() : abaNFSeAtiva() ? selecionarNFSe() : selecionarNFe();
   cte ? verificaSelecaoExportaXMLCTe(selecao) : verificaSelecaoExportaXml(selecao);
   if (MessageDlg("Deseja realmente Exportar o XML?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;
   try {
@@ -84,6 +84,7 @@ void TF_eDoc_Nativo::gerenciaExportacao(TQuery *query, const QString &pasta) {
 void TF_eDoc_Nativo::exportarXMLNFe(const QString &chave, const QString &pasta, double idNota) {
   exibirLog("Recuperando XML", clBlack);
   try {
+    if (abaNFSeAtiva()) return exportarXMLNFSe(idNota, pasta);
     if (!Q_NFeSelecionada->Locate("id_nota_fiscal", idNota)) return;
     const QString xml = Q_NFeSelecionada->FieldByName("arquivo_nfe")->AsString();
     validaException(xml);

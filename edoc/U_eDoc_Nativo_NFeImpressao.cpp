@@ -225,7 +225,8 @@ void TF_eDoc_Nativo::imprimeFacade() {
     ~Reabilita() { f->habilitarBotoes(true); }
   } reabilita{this};
   LimpaClausulaIn(5);
-  TQuery *selecao = selecionarNFe();
+  const bool nfse = abaNFSeAtiva();
+  TQuery *selecao = nfse ? selecionarNFSe() : selecionarNFe();
   if (selecao->IsEmpty()) {
     MessageDlg(NenhumSelecionado, mtWarning, {mbOK}, 0);
     return;
@@ -247,7 +248,10 @@ void TF_eDoc_Nativo::imprimeFacade() {
           naoImpressos << selecao->FieldByName("numero_documento")->AsString();
         continue;
       }
-      if (pdf) {
+      if (nfse) {
+        const QString arquivo = imprimirNFSeManager(selecao, pdf);
+        if (pdf) sDanfes << arquivo;
+      } else if (pdf) {
         const QString arquivo = GetNomeDiretorioTemp() + selecao->FieldByName("chave_acesso")->AsString() + ".pdf";
         spdNFe->ExportarDanfe("1", xml, Caminho_RTM, 1, arquivo);
         sDanfes << arquivo;
@@ -280,6 +284,8 @@ void TF_eDoc_Nativo::previewFacade() {
   try {
     if (abaCTeAtiva())
       previewCTe();
+    else if (abaNFSeAtiva())
+      previewNFSe();
     else
       previewNFe();
   } catch (const EAbort &) {

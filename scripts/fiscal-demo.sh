@@ -77,3 +77,18 @@ if [ "$(PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -t -A -U "$KOVRA_PG
   } | PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -v ON_ERROR_STOP=1 -U "$KOVRA_PGADMIN" -d kovra_demo \
         -v caminho="$DIR/empresa-1-a1.pfx" >/dev/null
 fi
+# The document-manager stand-in keeps its NFS-e in a database of its own (kovra_managerdoc,
+# made once), which the manual NFS-e key dialog reaches through EdocNFSe.ini beside kovra-host.
+if [ "$(PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -t -A -U "$KOVRA_PGADMIN" -d postgres \
+      -c "select 1 from pg_database where datname = 'kovra_managerdoc'" 2>/dev/null)" != 1 ]; then
+  PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -U "$KOVRA_PGADMIN" -d postgres \
+    -c "CREATE DATABASE kovra_managerdoc" >/dev/null
+fi
+mkdir -p "$ROOT/var/sandbox/managerdoc"
+touch "$ROOT/var/sandbox/managerdoc/managerdoc.ini"
+if ! grep -q '^\[NFSe\]' "$ROOT/var/sandbox/managerdoc/managerdoc.ini"; then
+  printf '[NFSe]\nBanco="host=%s port=%s user=%s dbname=kovra_managerdoc"\n' \
+    "$KOVRA_PGHOST" "$KOVRA_PGPORT" "$KOVRA_PGADMIN" >>"$ROOT/var/sandbox/managerdoc/managerdoc.ini"
+fi
+[ -f "$BIN/EdocNFSe.ini" ] || printf '[EdocNFSe]\nSERVER NAME=127.0.0.1:%s/kovra_managerdoc\nUSER NAME=faturista\nPASSWORD=faturista\nCodigoMunicipio=5218805\n' \
+  "$KOVRA_PGPORT" >"$BIN/EdocNFSe.ini"

@@ -22,3 +22,6 @@ ALTER TABLE kovra_mat.nota_saida ADD COLUMN IF NOT EXISTS codigo_atividade_servi
 ALTER TABLE kovra_fis.empresa ADD COLUMN IF NOT EXISTS inscricao_municipal varchar(20);
 ALTER TABLE kovra_ven.entidade ADD COLUMN IF NOT EXISTS inscricao_municipal varchar(20);
 ALTER TABLE kovra_ven.entidade ADD COLUMN IF NOT EXISTS tipo_pessoa varchar(1);
+-- A service note's protocol is the document manager's text, which for a key typed by hand
+-- is the key, the date and the municipality (about 40 characters).
+ALTER TABLE kovra_nfe.nota_fiscal ALTER COLUMN numero_protocolo TYPE varchar(60);

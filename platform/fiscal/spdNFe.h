@@ -40,6 +40,9 @@ public:
   // 999 "REGISTRADA"; EPEC notes (type 4, or the EPEC mode) register their EPEC event at
   // the EPEC address and the receipt answers "EPEC RECEBIDO (124)", or the event's refusal.
   QString EnviarNF(const QString &aNumLote, const QString &aXml, bool aSincrono = false);
+  // A stored note sent again once its contingency is over (an EPEC note whose event is
+  // registered) goes, like a note whose TX2 said "ignorarmodo=true", to the normal address.
+  void SetIgnorarModo(const QString &aChave, bool aIgnorar) { ignorarModo.insert(aChave, aIgnorar); }
   QString ConsultarRecibo(const QString &aNumRecibo);
   QString ConsultarNF(const QString &aChave);
   QString CancelarNFeEvento(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,

@@ -193,6 +193,7 @@ void FakeManagerEdoc::SetStatusText(const QString &kind, const QString &texto) {
 
 std::vector<FakeEdocDocumento> FakeManagerEdoc::Documents(const QString &kind) const {
   std::lock_guard lock(mutex);
+  if (kind == "nfse") const_cast<FakeManagerEdoc *>(this)->CarregaNFSe();
   const auto i = documentos.find(kind);
   return i == documentos.end() ? std::vector<FakeEdocDocumento>{} : i->second;
 }
@@ -248,7 +249,14 @@ FakeReply FakeManagerEdoc::Serve(const QString &kind, const QString &op, const F
       form[linha.section('=', 0, 0).toLower()] = linha.section('=', 1);
   }
   std::lock_guard lock(mutex);
-  return Answer(kind, op, Pares(request.Query), form, corpo);
+  const QMap<QString, QString> query = Pares(request.Query);
+  const bool nfse = kind == "nfse" || ((op == "xmls" || op == "pdf") && query.value("tipo") == "nfse");
+  if (!nfse) return Answer(kind, op, query, form, corpo);
+  CarregaNFSe();
+  const std::optional<FakeReply> propria = RespondeNFSe(op, query, form);
+  FakeReply resposta = propria ? *propria : Answer(kind, op, query, form, corpo);
+  GravaNFSe();
+  return resposta;
 }
 
 FakeEdocDocumento *FakeManagerEdoc::Localiza(const QString &kind, const QString &chave) {
@@ -638,13 +646,17 @@ std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir) {
   const QString arquivo = QDir(dataDir).filePath("managerdoc.ini");
   if (QFile::exists(arquivo)) {
     QSettings ini(arquivo, QSettings::IniFormat);
-    QFile senha(ini.value("Motor/ArquivoSenha").toString());
-    if (!senha.open(QIODevice::ReadOnly)) throw std::runtime_error((senha.fileName() + " cannot be read").toStdString());
-    manager->UseFiscalEngine({ini.value("Motor/ConfigNFe").toString(), ini.value("Motor/CNPJ").toString(),
-                              ini.value("Motor/UF").toString(), ini.value("Motor/Certificado").toString(),
-                              QString::fromUtf8(senha.readAll()).trimmed(), QDir(dataDir).filePath("pdf"),
-                              ini.value("Motor/ConfigCTe").toString(), ini.value("Motor/ConfigMDFe").toString(),
-                              ini.value("Motor/ConfigNFCe").toString()});
+    // [NFSe] Banco: the libpq connection text of the database that keeps the NFS-e.
+    if (!ini.value("NFSe/Banco").toString().isEmpty()) manager->UseNFSeDatabase(ini.value("NFSe/Banco").toString());
+    if (!ini.value("Motor/ConfigNFe").toString().isEmpty()) {
+      QFile senha(ini.value("Motor/ArquivoSenha").toString());
+      if (!senha.open(QIODevice::ReadOnly)) throw std::runtime_error((senha.fileName() + " cannot be read").toStdString());
+      manager->UseFiscalEngine({ini.value("Motor/ConfigNFe").toString(), ini.value("Motor/CNPJ").toString(),
+                                ini.value("Motor/UF").toString(), ini.value("Motor/Certificado").toString(),
+                                QString::fromUtf8(senha.readAll()).trimmed(), QDir(dataDir).filePath("pdf"),
+                                ini.value("Motor/ConfigCTe").toString(), ini.value("Motor/ConfigMDFe").toString(),
+                                ini.value("Motor/ConfigNFCe").toString()});
+    }
   }
   return manager;
 }

@@ -91,7 +91,21 @@ public:
   QStringList Voidings(const QString &kind) const;
   QString Mode(const QString &kind) const;
 
+  // ---- NFS-e kept in the server's own database (FakeManagerEdocNFSe.cpp) ----
+  // From now on the NFS-e live in the table "TspdNFSe" of the database of this libpq
+  // connection text (made when missing): each request reads them from it first and
+  // writes them back after, so that a row changed there (the manual key) is what the
+  // next consult answers. Raises when the database cannot be reached.
+  void UseNFSeDatabase(const QString &conninfo);
+
 private:
+  // The NFS-e's own answers (print by RPS, the XML export by number range); none for the rest.
+  std::optional<FakeReply> RespondeNFSe(const QString &op, const QMap<QString, QString> &query,
+                                        const QMap<QString, QString> &form);
+  void CarregaNFSe();
+  void GravaNFSe();
+  std::shared_ptr<void> bancoNFSe;  // the PGconn, finished with the server
+
   FakeReply Serve(const QString &kind, const QString &op, const FakeRequest &request);
   FakeReply Answer(const QString &kind, const QString &op, const QMap<QString, QString> &query,
                    const QMap<QString, QString> &form, const QByteArray &body);

@@ -16,6 +16,12 @@
 
 namespace {
 
+QString GrabsEdoc() {
+  const QString pasta = QDir::temp().filePath("edoc-nativo-grabs");
+  QDir().mkpath(pasta);
+  return pasta;
+}
+
 class NativoEnvio : public NativoAutoridade {
 protected:
   void SetUp() override {
@@ -476,21 +482,75 @@ TEST_F(NativoEnvio, EpecStripCountsThePendingEpecNotes) {
     db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal BETWEEN 24001 AND 24003");
     edoc->TrataIndicadoresContingencia(1);
     EXPECT_FALSE(edoc->pnlAlerta->Visible());
-    // The monitor lists the notes but does not transmit from this manager yet.
-    dialogs.OnModal("F_eDocContingenciaEPEC", [&](TForm &f) {
-      auto &monitor = static_cast<TF_eDocContingenciaEPEC &>(f);
-      EXPECT_TRUE(monitor.lblEnviados->Caption().startsWith("Documentos Enviados: 0 / "));
-      monitor.B_Transmitir->Click();
-      monitor.B_Sair->Click();
-    });
-    dialogs.Answer(mrOk, "O envio de NF-e em contingência EPEC por este Gerenciador e-Doc ainda não está disponível");
-    edoc->btnContingenciaClick(edoc->btnContingencia);
     edoc->Q_Parametros->Close();
     db.Exec("UPDATE kovra_nfe.parametros SET controle_epec_intervalo = 0 WHERE codigo_empresa = 1");
     dialogs.Answer(mrOk, "Intervalo para o Controle de Contingência EPEC não configurado");
     EXPECT_THROW(edoc->HabilitarControleContingenciaEPEC(true), EAbort);
     EXPECT_FALSE(edoc->TimerStandBy->Enabled());
   });
+}
+
+// An EPEC note whose event is registered, transmitted from the monitor: only the ticked
+// note goes, to the normal service (not to the EPEC one again); it stays listed,
+// unticked, and counts as authorised.
+TEST_F(NativoEnvio, EpecNoteTransmittedFromTheMonitorStaysListed) {
+  db.Exec("SELECT kovra_nfe.\"pkg_nota_fiscal.setarformaemissao\"(24001, 4, 'Falha de comunicação com a SEFAZ')");
+  const QStringList tx2 = Tx2(24001);
+  const QString xml = edoc->spdNFe->AssinarNota(edoc->spdNFe->ConverterLoteParaXml(tx2.join("\n")));
+  ASSERT_TRUE(xml.contains("<tpEmis>4</tpEmis>")) << xml.left(400).toStdString();
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'P', arquivo_nfe = $x$" + xml + "$x$ WHERE id_nota_fiscal = 24001");
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'P', forma_emissao = 4 WHERE id_nota_fiscal = 24002");
+  const QString total = db.Scalar("SELECT count(*) FROM kovra_nfe.nota_fiscal WHERE forma_emissao = 4 AND situacao IN ('P','R')");
+  NaTela([&](TForm &) {
+    dialogs.OnModal("F_eDocContingenciaEPEC", [&](TForm &f) {
+      auto &monitor = static_cast<TF_eDocContingenciaEPEC &>(f);
+      EXPECT_EQ(monitor.lblEnviados->Caption(), "Documentos Enviados: 0 / " + total);
+      EXPECT_EQ(monitor.lblErros->Caption(), "Com Erro: " + total);
+      monitor.marcar(0);
+      ASSERT_TRUE(monitor.Q_Nota->Locate("ID_NOTA_FISCAL", 24001));
+      monitor.Q_Nota->Edit();
+      monitor.Q_Nota->FieldByName("SEL")->SetAsInteger(1);
+      monitor.Q_Nota->Post();
+      monitor.B_Transmitir->Click();
+      EXPECT_TRUE(monitor.RichProgresso->Lines()->Text().contains("Processo Concluído"));
+      EXPECT_TRUE(monitor.RichProgresso->Lines()->Text().contains("NFe: 000024001")) << monitor.RichProgresso->Lines()->Text().toStdString();
+      ASSERT_TRUE(monitor.Q_Nota->Locate("ID_NOTA_FISCAL", 24001));
+      EXPECT_EQ(monitor.Q_Nota->FieldByName("SITUACAO")->AsString(), "A");
+      EXPECT_EQ(monitor.Q_Nota->FieldByName("SEL")->AsInteger(), 0);
+      EXPECT_EQ(monitor.lblAutorizados->Caption(), "Autorizados: 1");
+      EXPECT_TRUE(monitor.Q_Nota->Locate("ID_NOTA_FISCAL", 24002));  // not ticked: not sent, still listed
+      EXPECT_EQ(monitor.Q_Nota->FieldByName("SITUACAO")->AsString(), "P");
+      monitor.Grab().save(QDir(GrabsEdoc()).filePath("epec-monitor-apos-transmissao.png"));
+      monitor.B_Sair->Click();
+    });
+    edoc->btnContingenciaClick(edoc->btnContingencia);
+  });
+  EXPECT_EQ(Coluna(24001, "situacao"), "A");
+  EXPECT_EQ(Coluna(24002, "situacao"), "P");
+  EXPECT_FALSE(Coluna(24001, "numero_recibo").isEmpty());
+  bool normal = false, epec = false;
+  for (const auto &r : authority.Requests()) {
+    normal |= r.Path == "/ws/NFeAutorizacao4";
+    epec |= r.Path.startsWith("/epec/");
+  }
+  EXPECT_TRUE(normal);
+  EXPECT_FALSE(epec);
+}
+
+// A lot of EPEC notes refused by the service (no 103): nothing is stored on the notes.
+TEST_F(NativoEnvio, RefusedEpecLotStoresNothing) {
+  db.Exec("SELECT kovra_nfe.\"pkg_nota_fiscal.setarformaemissao\"(24001, 4, 'Falha de comunicação com a SEFAZ')");
+  const QString xml = edoc->spdNFe->AssinarNota(edoc->spdNFe->ConverterLoteParaXml(Tx2(24001).join("\n")));
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'P', arquivo_nfe = $x$" + xml + "$x$ WHERE id_nota_fiscal = 24001");
+  authority.ScriptService("NFeAutorizacao4", {"225", "Rejeição: Falha no Schema XML do lote de NFe"});
+  edoc->Q_NFeSelecionada->Close();
+  TQuery *selecao = Seleciona({24001});
+  selecao->First();
+  edoc->enviar_nfeEpec_completo(selecao);
+  EXPECT_TRUE(Log().contains("Lote não recebido pela SEFAZ: Código 225")) << Log().toStdString();
+  EXPECT_EQ(Coluna(24001, "situacao"), "P");
+  EXPECT_EQ(Coluna(24001, "numero_recibo"), "");
+  for (const auto &r : authority.Requests()) EXPECT_NE(r.Path, "/ws/NFeRetAutorizacao4");
 }
 
 // The billing-date check of a note's departure: the day must be open, and the departure

@@ -1,13 +1,22 @@
 // The NFS-e tab of the component manager against the document-manager stand-in: the RPS
 // text, the lot and its reply lines, resolve, discard and e-mail.
 #include "FakeManagerEdoc.h"
+#include "IniFiles.h"
 #include "NativoAutoridade.h"
+#include "ReportComponents.h"
+#include "Shell.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_eDocSetaChaveNFSe.h"
 #include "U_eDoc_Nativo.h"
 
 #include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
 #include <QUrlQuery>
+
+#include <libpq-fe.h>
 
 namespace {
 
@@ -237,4 +246,184 @@ TEST_F(NativoNFSe, MissingServerSettingSendsNothing) {
     EXPECT_EQ(E.Message(), "Atenção! Grupo não configurado!");
   }
   EXPECT_TRUE(manager.Server().Requests().empty());
+}
+
+// The XML export on the NFS-e tab asks for the note's own number and the company's city, and
+// keeps the XML the server serves; print and preview ask by city, RPS, series and key, and
+// the preview's PDF (downloaded, merged) is opened through the open-file hook.
+TEST_F(NativoNFSe, ExportPrintAndPreviewRequestsFieldByField) {
+  QStringList abertos;
+  const TShellHandler anterior = SetShellHandler([&](TShellVerb, const QString &f) { abertos << f; });
+  QTemporaryDir pasta;
+  NaTela([&](TForm &) {
+    SemChave();
+    edoc->enviarFacade();
+    ASSERT_EQ(Coluna(26101, "situacao"), "A") << Log().toStdString();
+    edoc->Q_NFSe->Close();
+    edoc->Q_NFSe->Open();
+    edoc->b_SelecionarTodos->Click();
+
+    dialogs.Answer(mrYes, "Deseja realmente Exportar o XML?").AnswerFolder(pasta.path());
+    edoc->exportarXmlFacade();
+    EXPECT_TRUE(Log().contains("Xml gerado com Sucesso no caminho: " + pasta.path())) << Log().toStdString();
+
+    edoc->previewFacade();
+    dialogs.Answer(mrOk, "Documentos impressos na impressora padrão!");
+    edoc->FNomeImpressora = "Laser Fiscal";
+    edoc->imprimeFacade();
+  });
+  SetShellHandler(anterior);
+
+  const auto exporta = Pedidos("/ManagerAPIWeb/nfse/exportaxml");
+  ASSERT_EQ(exporta.size(), 1u);
+  // One encoded text of lines: the note's own range and date, the company's city and CNPJ.
+  const QStringList linhas = QUrl::fromPercentEncoding(QByteArray(exporta[0].Body).replace('+', ' ')).split("\r\n", Qt::SkipEmptyParts);
+  const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+  EXPECT_EQ(linhas, QStringList({"DtInicial=" + hoje, "DtFinal=" + hoje, "NInicial=26101", "NFinal=26101",
+                                 "Tipo=EMISSAO", "NomeCidade=RIO VERDE", "URL=1", "CNPJ=11222333000181"}));
+  QFile xml(QDir(pasta.path()).filePath("26101.xml"));
+  ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+  const QByteArray conteudo = xml.readAll();
+  EXPECT_TRUE(conteudo.contains("<Numero>26101</Numero>")) << conteudo.toStdString();
+
+  const auto imprime = Pedidos("/ManagerAPIWeb/nfse/imprime");
+  ASSERT_EQ(imprime.size(), 2u);
+  EXPECT_EQ(imprime[0].Query, "NomeCidade=RIO%20VERDE&NumRPS=26101&SerieRPS=1&ChaveNota=&url=1");
+  EXPECT_EQ(imprime[1].Query, "NomeCidade=RIO%20VERDE&NumRPS=26101&SerieRPS=1&ChaveNota=&Impressora=Laser%20Fiscal"
+                              "&ModoImpressao=Impressora&quantidade=1&Url=0");
+  ASSERT_EQ(abertos.size(), 1);
+  EXPECT_TRUE(QFileInfo(abertos[0]).fileName().startsWith("Danfe"));
+  QFile pdf(abertos[0]);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5) == "%PDF-");
+  // For the eye: the preview's PDF as an image.
+  const QString grabs = QDir::temp().filePath("edoc-nativo-grabs");
+  QDir().mkpath(grabs);
+  QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", abertos[0], QDir(grabs).filePath("nfse-preview")});
+  for (const FakeRequest &p : manager.Server().Requests())
+    if (p.Path.startsWith("/ManagerAPIWeb/nfse/"))
+      EXPECT_EQ(p.Header("Cookie"), "ManagerAPIWeb=cnpj=11222333000181&grupo=FRIGOVALE&usuario=demo&senha=Segredo9;");
+  EXPECT_FALSE(Log().contains("Segredo9"));
+}
+
+// The batch e-mail of a query's NFS-e: one request per invoice address of each note.
+TEST_F(NativoNFSe, BatchEmailOfTheQuerysNotes) {
+  NaTela([&](TForm &) {
+    SemChave();
+    edoc->enviarFacade();
+    ASSERT_EQ(Coluna(26101, "situacao"), "A") << Log().toStdString();
+    TQuery *selecao = edoc->selecionarNFSe();
+    edoc->gerenciaEnvioemailsNFSe(selecao);
+    EXPECT_TRUE(edoc->btnEnvia->Enabled());
+  });
+  const auto email = Pedidos("/ManagerAPIWeb/nfse/email");
+  ASSERT_EQ(email.size(), 1u);
+  const QStringList linhas = QUrl::fromPercentEncoding(QByteArray(email[0].Body).replace('+', ' ')).split("\r\n", Qt::SkipEmptyParts);
+  EXPECT_EQ(linhas, QStringList({"EmailTomador=nfe@boacompra.example", "Handle=1", "CNPJ=11222333000181",
+                                 "NomeCidade=RIO VERDE", "EmailCCo=", "EmailCC=",
+                                 "Assunto=Envio de Nota de Serviço Eletronica - 26101",
+                                 "Texto=Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero documento: 26101"}));
+  EXPECT_TRUE(Log().contains("E-mail enviado para nfe@boacompra.example! Nota: 26101")) << Log().toStdString();
+}
+
+// A note not yet printable (in typing) is not asked of the server: it goes to the NFS-e
+// conference report, with its services and its title.
+TEST_F(NativoNFSe, NoteInTypingGoesToTheConferenceReport) {
+  QStringList textos;
+  NaTela([&](TForm &) {
+    dialogs.OnModal("F_Preview", [&](TForm &f) {
+      ASSERT_TRUE(edoc->RelatorioNFSe);
+      edoc->RelatorioNFSe->Prepare();
+      textos = edoc->RelatorioNFSe->PageTexts(0);
+      QImage pagina(1240, 1754, QImage::Format_RGB32);
+      pagina.fill(Qt::white);
+      QPainter pintor(&pagina);
+      edoc->RelatorioNFSe->PaintPage(pintor, 0, 150);
+      pintor.end();
+      const QString grabs = QDir::temp().filePath("edoc-nativo-grabs");
+      QDir().mkpath(grabs);
+      pagina.save(QDir(grabs).filePath("nfse-conferencia.png"));
+      f.SetModalResult(mrCancel);
+    });
+    edoc->previewFacade();
+    EXPECT_TRUE(edoc->btnPreview->Enabled());
+  });
+  const QString tudo = textos.join(" ");
+  for (const char *t : {"Conferência", "Manutencao da camara fria", "Calibracao de balanca", "1.500,00", "26101/1"})
+    EXPECT_TRUE(tudo.contains(t)) << t << ": " << tudo.toStdString();
+  EXPECT_TRUE(Pedidos("/ManagerAPIWeb/nfse/imprime").empty());
+}
+
+// A download is taken only from the configured server and only when it is the file asked for.
+TEST_F(NativoNFSe, DownloadsOnlyFromTheServerAndOfTheKindAskedFor) {
+  edoc->setarParametrosEDocNFCe(1, TF_eDoc_Nativo::tcBDE, 0, TF_eDoc_Nativo::oeGerenciadoreDOC);
+  QTemporaryDir pasta;
+  const QString arquivo = QDir(pasta.path()).filePath("baixado");
+  const struct {
+    QString endereco, tipo, recusa;
+  } casos[] = {
+      {"http://203.0.113.9:" + QString::number(manager.Port()) + "/ManagerAPIWeb/pdf?tipo=nfe&handle=1", "pdf",
+       "não pertence ao servidor configurado"},
+      {"file:///etc/passwd", "xml", "não pertence ao servidor configurado"},
+      {manager.BaseURL() + ".evil.example/x.pdf", "pdf", "não pertence ao servidor configurado"},
+      {manager.BaseURL() + "/ManagerAPIWeb/xmls?tipo=nfe", "pdf", "não devolveu o arquivo PDF solicitado"},
+  };
+  for (const auto &c : casos) {
+    try {
+      edoc->baixarArquivoManagerEdoc(c.endereco, arquivo, c.tipo);
+      ADD_FAILURE() << c.endereco.toStdString();
+    } catch (const Exception &E) {
+      EXPECT_TRUE(E.Message().contains(c.recusa)) << E.Message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(arquivo));
+  }
+  EXPECT_EQ(edoc->baixarArquivoManagerEdoc(manager.BaseURL() + "/ManagerAPIWeb/xmls?tipo=nfe", arquivo, "xml"), arquivo);
+  EXPECT_TRUE(QFile::exists(arquivo));
+}
+
+// The server keeps its NFS-e in a database of its own: the RPS the municipality answered
+// without a key is rejected there, the key typed in the dialog goes into its row, and the
+// resolve and consult that follow answer with it.
+TEST_F(NativoNFSe, ManualKeyShowsInTheNextConsult) {
+  const QString banco = db.Name() + "_edoc";
+  db.Exec("CREATE DATABASE " + banco);
+  struct Apaga {
+    const TestDatabase &db;
+    QString banco;
+    ~Apaga() { db.Exec("DROP DATABASE IF EXISTS " + banco + " WITH (FORCE)"); }
+  } apaga{db, banco};
+  const QString admin = QString("host=%1 port=%2 user=%3 dbname=%4")
+                            .arg(TestDatabase::Host()).arg(TestDatabase::Port()).arg(TestDatabase::Admin(), banco);
+  manager.UseNFSeDatabase(admin);
+  PGconn *c = PQconnectdb(admin.toUtf8().constData());
+  PQclear(PQexec(c, "GRANT ALL ON \"TspdNFSe\" TO PUBLIC"));
+  TIniFile ini(programa.filePath("EdocNFSe.ini"));
+  ini.WriteString("EdocNFSe", "SERVER NAME", QString("%1:%2/%3").arg(PQhost(host), PQport(host), banco));
+  ini.WriteString("EdocNFSe", "USER NAME", "faturista");
+  ini.WriteString("EdocNFSe", "PASSWORD", "faturista");
+  ini.WriteString("EdocNFSe", "CodigoMunicipio", "5218805");
+
+  manager.ScriptOutcome("E160", "Rejeição: a prefeitura não retornou a chave da nota");
+  NaTela([&](TForm &) {
+    dialogs.OnModal("F_eDocSetaChaveNFSe", [&](TForm &f) {
+      auto &chave = static_cast<TF_eDocSetaChaveNFSe &>(f);
+      EXPECT_EQ(chave.edNFSe->Text(), "26101");
+      chave.edChave->SetText("abcd-xyzw");
+      dialogs.Answer(mrOk, "Ok, chave aplicada!");
+      chave.B_OK->Click();
+    });
+    edoc->enviarFacade();
+  });
+  const QString protocolo = "ABCD-XYZW_" + QDate::currentDate().toString("dd/MM/yyyy") + " 00:00:00_1_5218805";
+  EXPECT_EQ(Coluna(26101, "situacao"), "A") << Log().toStdString();
+  EXPECT_EQ(Coluna(26101, "numero_protocolo"), protocolo);
+  PGresult *r = PQexec(c, "SELECT situacao || ' ' || nprotocolo || ' ' || nnota FROM \"TspdNFSe\" WHERE nrps = '26101'");
+  EXPECT_EQ(QString::fromUtf8(PQgetvalue(r, 0, 0)), "AUTORIZADA " + protocolo + " 26101");
+  PQclear(r);
+  PQfinish(c);
+  // A new server on the same database finds the note there.
+  FakeManagerEdoc outro{0, "FRIGOVALE", "demo", "Segredo9"};
+  outro.UseNFSeDatabase(admin);
+  ASSERT_EQ(outro.Documents("nfse").size(), 1u);
+  EXPECT_EQ(outro.Documents("nfse").front().protocolo, protocolo);
 }

@@ -1,0 +1,349 @@
+// The NFS-e tab's printing, preview, XML export and batch e-mail: the documents come
+// from the document-manager server, and what cannot be rendered yet goes to the NFS-e
+// conference report.
+#include "Dialogs.h"
+#include "Forms.h"
+#include "ReportComponents.h"
+#include "SysUtils.h"
+#include "U_KOVRA.h"
+#include "U_Preview.h"
+#include "U_eDoc_Nativo.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QUrl>
+
+namespace {
+
+const QString NenhumSelecionado = "Nenhum Documento Selecionado para ser Impresso!";
+
+QString Codificado(const QString &valor) { return QString::fromUtf8(QUrl::toPercentEncoding(valor)); }
+
+QString Carimbo() { return DateTimeToQDateTime(Now()).toString("ddMMyyyyhhmmss"); }
+
+bool Imprimivel(TDataSet *nota) {
+  return nota->FieldByName("situacao")->AsString() == "A" || nota->FieldByName("forma_emissao")->AsInteger() != 1;
+}
+
+// A service note of the selection (the tab may also list NF-e).
+bool EhNFSe(TDataSet *nota) {
+  const QString modelo = nota->FieldByName("modelo")->AsString().trimmed();
+  return nota->FieldByName("especie")->AsString().trimmed().toUpper() == "NFSE" || (modelo != "55" && modelo != "65");
+}
+
+const char *const SQLDanfeConferenciaNFSe =
+    "SELECT NF.ID_NOTA_FISCAL, NF.NUMERO, NF.SERIE, NF.MODELO, NF.DATA_EMISSAO, NF.DESTINATARIO, NF.VALOR_TOTAL,"
+    " SUBSTR(KOVRA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA, E.RAZAO_SOCIAL EMITENTE, E.CNPJ"
+    " FROM KOVRA_NFE.NOTA_FISCAL NF, KOVRA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"
+    " AND NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 5)"
+    " ORDER BY NF.NUMERO";
+
+// A service note's items are its services.
+const char *const SQLDanfeConferenciaItemNFSe =
+    "SELECT I.SEQUENCIA, I.DESCRICAO, I.QUANTIDADE, I.VALOR_UNITARIO, I.VALOR_TOTAL, I.ALIQUOTA_ISSQN"
+    " FROM KOVRA_MAT.ITEM_NOTA_SERVICO I, KOVRA_MAT.NOTA_SAIDA NS"
+    " WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"
+    " ORDER BY I.SEQUENCIA";
+
+const char *const SQLDanfeConferenciaFaturaNFSe =
+    "SELECT T.NUMERO_TITULO || '/' || T.PARCELA NDUP, T.VALOR VDUP, T.DATA_VENCIMENTO"
+    " FROM KOVRA_FIN.TITULO_RECEBER T, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER R, KOVRA_MAT.NOTA_SAIDA NS"
+    " WHERE T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER"
+    " AND R.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"
+    " ORDER BY T.DATA_VENCIMENTO, T.PARCELA";
+
+TppDBPipeline *Pipeline(TComponent *dono, TQuery *q) {
+  auto *fonte = new TDataSource(dono);
+  fonte->SetDataSet(q);
+  auto *p = new TppDBPipeline(dono);
+  p->SetDataSource(fonte);
+  return p;
+}
+
+TppLabel *Rotulo(TReportBand *banda, const QString &texto, double x, double y, double w, double tamanho = 8,
+                 bool negrito = false) {
+  auto *l = new TppLabel(banda);
+  l->SetCaption(texto);
+  l->SetBounds(x, y, w, 5);
+  l->Font().Size = tamanho;
+  l->Font().Bold = negrito;
+  return l;
+}
+
+TppDBText *Campo(TReportBand *banda, TReportDataSource *fonte, const QString &campo, double x, double y, double w,
+                 const QString &formato = {}, int alinhamento = reportalign::Left) {
+  auto *t = new TppDBText(banda);
+  t->SetDataPipeline(fonte);
+  t->SetDataField(campo);
+  t->SetDisplayFormat(formato);
+  t->SetBounds(x, y, w, 5);
+  t->SetAutoSize(false);
+  t->SetAlignment(alinhamento);
+  t->Font().Size = 8;
+  return t;
+}
+
+void ReabreDaNota(TQuery *q, TQuery *notas) {
+  q->Close();
+  q->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(notas->FieldByName("id_nota_fiscal")->AsFloat());
+  q->Open();
+}
+
+// The report as designed: title with the captions and the logo, a group per note with its
+// header and titles, and a detail with the note's services.
+void MontaRelatorioNFSe(TF_eDoc_Nativo *f) {
+  auto *r = f->RelatorioNFSe = new TppReport(f);
+  r->SetName("RelatorioNFSe");
+  f->Q_DanfeConferenciaNFSe = NovaQueryEdoc(f, "Q_DanfeConferenciaNFSe", SQLDanfeConferenciaNFSe);
+  f->Q_DanfeConferenciaItemNFSe = NovaQueryEdoc(f, "Q_DanfeConferenciaItemNFSe", SQLDanfeConferenciaItemNFSe);
+  f->Q_DanfeConferenciaFaturaNFSe = NovaQueryEdoc(f, "Q_DanfeConferenciaFaturaNFSe", SQLDanfeConferenciaFaturaNFSe);
+  TppDBPipeline *notas = Pipeline(f, f->Q_DanfeConferenciaNFSe), *itens = Pipeline(f, f->Q_DanfeConferenciaItemNFSe),
+                *faturas = Pipeline(f, f->Q_DanfeConferenciaFaturaNFSe);
+  r->SetDataPipeline(notas);
+  r->BeforePrint = [f](TCustomReport *) { f->RelatorioNFSeBeforePrint(); };
+
+  auto *titulo = new TppHeaderBand(r);
+  titulo->SetHeight(24);
+  f->ppImage5 = new TppImage(titulo);
+  f->ppImage5->SetBounds(0, 0, 30, 20);
+  f->ppLabelDocumentoNFSe = Rotulo(titulo, "Documento", 40, 2, 80, 16, true);
+  f->ppLabelParaNFSe = Rotulo(titulo, "para", 40, 10, 80, 12, true);
+  f->ppLabelConferenciaNFSe = Rotulo(titulo, "Conferência", 40, 16, 80, 16, true);
+  Rotulo(titulo, "NFS-e - SEM VALOR FISCAL", 125, 8, 70, 10, true);
+
+  auto *grupo = new TppGroup(r);
+  grupo->SetBreakName("ID_NOTA_FISCAL");
+  grupo->SetNewPage(true);
+  auto *cabecalho = new TppGroupHeaderBand(r);
+  grupo->SetHeaderBand(cabecalho);
+  cabecalho->SetHeight(30);
+  cabecalho->BeforePrint = [f](TReportBand *, bool &) { f->ppGroupHeaderBand9BeforePrint(); };
+  const struct {
+    const char *rotulo;
+    double x, y, largura;
+    const char *campo;
+    double xCampo, larguraCampo;
+    const char *formato;
+  } cabecalhoNota[] = {
+      {"Prestador:", 0, 0, 20, "EMITENTE", 20, 110, ""},  {"", 0, 0, 0, "CNPJ", 135, 55, ""},
+      {"RPS:", 0, 6, 12, "NUMERO", 12, 25, ""},           {"Série:", 40, 6, 12, "SERIE", 52, 12, ""},
+      {"Emissão:", 68, 6, 16, "DATA_EMISSAO", 84, 22, "dd/mm/yyyy"},
+      {"Situação:", 110, 6, 18, "SITUACAO_NOTA", 128, 62, ""},
+      {"Tomador:", 0, 12, 24, "DESTINATARIO", 24, 110, ""},
+  };
+  for (const auto &c : cabecalhoNota) {
+    if (*c.rotulo) Rotulo(cabecalho, c.rotulo, c.x, c.y, c.largura);
+    Campo(cabecalho, notas, c.campo, c.xCampo, c.y, c.larguraCampo, c.formato);
+  }
+  Rotulo(cabecalho, "Valor Total:", 0, 18, 24);
+  Campo(cabecalho, notas, "VALOR_TOTAL", 24, 18, 30, "#,0.00", reportalign::Right);
+  Rotulo(cabecalho, "Faturas", 0, 25, 40, 8, true);
+  auto *duplicatas = new TppSubReport(cabecalho);
+  duplicatas->SetBounds(0, 30, 190, 5);
+  duplicatas->SetDataPipeline(faturas);
+  duplicatas->DetailBand()->SetHeight(5);
+  Campo(duplicatas->DetailBand(), faturas, "NDUP", 0, 0, 40);
+  Campo(duplicatas->DetailBand(), faturas, "DATA_VENCIMENTO", 45, 0, 25, "dd/mm/yyyy");
+  Campo(duplicatas->DetailBand(), faturas, "VDUP", 75, 0, 30, "#,0.00", reportalign::Right);
+
+  auto *detalhe = new TppDetailBand(r);
+  detalhe->SetHeight(5);
+  detalhe->BeforePrint = [f](TReportBand *, bool &) { f->ppDetailBand19BeforePrint(); };
+  auto *servicos = new TppSubReport(detalhe);
+  servicos->SetBounds(0, 5, 190, 5);
+  servicos->SetDataPipeline(itens);
+  servicos->DetailBand()->SetHeight(5);
+  const struct {
+    const char *titulo, *campo;
+    double x, largura;
+    const char *formato;
+  } colunas[] = {
+      {"Item", "SEQUENCIA", 0, 12, ""},
+      {"Serviço", "DESCRICAO", 12, 92, ""},
+      {"Quantidade", "QUANTIDADE", 106, 20, "#,0.00"},
+      {"Unitário", "VALOR_UNITARIO", 128, 22, "#,0.00"},
+      {"ISS %", "ALIQUOTA_ISSQN", 152, 14, "#,0.00"},
+      {"Total", "VALOR_TOTAL", 168, 22, "#,0.00"},
+  };
+  for (const auto &c : colunas) {
+    Rotulo(detalhe, c.titulo, c.x, 0, c.largura, 7, true);
+    Campo(servicos->DetailBand(), itens, c.campo, c.x, 0, c.largura, c.formato,
+          *c.formato ? reportalign::Right : reportalign::Left);
+  }
+}
+
+}  // namespace
+
+// ---- The NFS-e conference report's events ------------------------------------------
+
+void TF_eDoc_Nativo::RelatorioNFSeBeforePrint() {
+  if (!ppImage5->Visible() || ppImage5->Tag() != 0) return;
+  try {
+    ppImage5->SetTag(1);
+    if (auto picture = RetornaLogotipoEmpresa()) ppImage5->SetPicture(picture->Image());
+  } catch (...) {
+    // The report goes on without the logo.
+  }
+}
+
+void TF_eDoc_Nativo::ppGroupHeaderBand9BeforePrint() {
+  ReabreDaNota(Q_DanfeConferenciaFaturaNFSe, Q_DanfeConferenciaNFSe);
+  ReabreDaNota(Q_DanfeConferenciaItemNFSe, Q_DanfeConferenciaNFSe);
+}
+
+void TF_eDoc_Nativo::ppDetailBand19BeforePrint() {
+  ReabreDaNota(Q_DanfeConferenciaFaturaNFSe, Q_DanfeConferenciaNFSe);
+  ReabreDaNota(Q_DanfeConferenciaItemNFSe, Q_DanfeConferenciaNFSe);
+}
+
+// ---- Files from the document-manager server -----------------------------------------
+
+QString TF_eDoc_Nativo::baixarArquivoManagerEdoc(const QString &endereco, const QString &arquivo, const QString &tipo) {
+  // The address comes from the server's reply: only the configured server is asked, and
+  // only the kind of file asked for is kept.
+  const QUrl url(endereco.trimmed(), QUrl::StrictMode);
+  const QUrl servidor(ManagerNFCe.ServerURL());
+  if (!url.isValid() || url.scheme().toLower() != servidor.scheme().toLower() ||
+      url.host().compare(servidor.host(), Qt::CaseInsensitive) != 0 ||
+      url.port(url.scheme().toLower() == "https" ? 443 : 80) != servidor.port(servidor.scheme().toLower() == "https" ? 443 : 80))
+    throw Exception("O endereço devolvido pelo Manager e-Doc não pertence ao servidor configurado: " +
+                    endereco.left(200));
+  QByteArray conteudo;
+  try {
+    conteudo = ManagerNFCe.Cliente.GetBytes(url.toString(QUrl::FullyEncoded));
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    throw Exception("Falha ao baixar o arquivo do Manager e-Doc: " + QString::fromUtf8(E.what()));
+  }
+  QByteArray inicio = conteudo.left(64);
+  if (inicio.startsWith("\xEF\xBB\xBF")) inicio = inicio.mid(3);
+  const bool confere = tipo == "pdf" ? conteudo.startsWith("%PDF-") : inicio.trimmed().startsWith("<");
+  if (!confere) throw Exception("O Manager e-Doc não devolveu o arquivo " + tipo.toUpper() + " solicitado.");
+  QFile f(arquivo);
+  if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size())
+    throw Exception("Não foi possível gravar o arquivo " + arquivo);
+  return arquivo;
+}
+
+QString TF_eDoc_Nativo::imprimirNFSeManager(TDataSet *nota, bool pdf) {
+  const QString numero = nota->FieldByName("numero_documento")->AsString().trimmed();
+  QString caminho = "/ManagerAPIWeb/nfse/imprime?NomeCidade=" + Codificado(cidadeNFSe()) + "&NumRPS=" +
+                    Codificado(numero) + "&SerieRPS=" + Codificado(nota->FieldByName("serie")->AsString().trimmed()) +
+                    "&ChaveNota=" + Codificado(nota->FieldByName("chave_acesso")->AsString().trimmed());
+  if (!pdf) {
+    caminho += "&Impressora=" + Codificado(FNomeImpressora) + "&ModoImpressao=Impressora&quantidade=1&Url=0";
+    validaException(ManagerNFCe.Get(caminho));
+    return {};
+  }
+  const QString endereco = ManagerNFCe.Get(caminho + "&url=1");
+  validaException(endereco);
+  return baixarArquivoManagerEdoc(endereco, GetNomeDiretorioTemp() + numero + ".pdf", "pdf");
+}
+
+// ---- XML export ----------------------------------------------------------------------
+
+void TF_eDoc_Nativo::exportarXMLNFSe(double idNota, const QString &pasta) {
+  // The note's own number and date, and the company's city: the range and the city are the note's.
+  TQuery nota;
+  nota.SetDatabaseName("Data_Base");
+  nota.SQL()->SetText("select numero, to_char(data_emissao, 'dd/mm/yyyy') data_emissao from kovra_nfe.nota_fiscal"
+                      " where id_nota_fiscal = :id_nota");
+  nota.ParamByName("id_nota")->SetAsFloat(idNota);
+  nota.Open();
+  if (nota.IsEmpty()) throw Exception("NFSe " + QString::number(idNota, 'f', 0) + " não encontrada!");
+  const QString numero = nota.FieldByName("numero")->AsString().trimmed(),
+                data = nota.FieldByName("data_emissao")->AsString();
+  const QStringList campos{"DtInicial=" + data,       "DtFinal=" + data,
+                           "NInicial=" + numero,      "NFinal=" + numero,
+                           "Tipo=EMISSAO",            "NomeCidade=" + cidadeNFSe(),
+                           "URL=1",                   "CNPJ=" + Q_Parametros->FieldByName("cnpj")->AsString()};
+  const QString endereco = ManagerNFCe.PostTexto("/ManagerAPIWeb/nfse/exportaxml", campos);
+  validaException(endereco);
+  // The XML is kept as the server gave it.
+  baixarArquivoManagerEdoc(endereco, pasta + "/" + numero + ".xml", "xml");
+}
+
+// ---- Preview ---------------------------------------------------------------------------
+
+void TF_eDoc_Nativo::previewNFSe() {
+  LimpaClausulaIn(5);
+  habilitarBotoes(false);
+  TQuery *selecao = selecionarNFSe();
+  if (selecao->IsEmpty()) {
+    habilitarBotoes(true);
+    MessageDlg(NenhumSelecionado, mtWarning, {mbOK}, 0);
+    return;
+  }
+  exibirLog("Buscando documentos eletrônicos...", clBlack);
+  sDanfes.clear();
+  try {
+    for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+      if (!Imprimivel(selecao)) {
+        InsereClausulaIn(5, selecao->FieldByName("id_nota_fiscal")->AsFloat());
+        continue;
+      }
+      const QString numero = selecao->FieldByName("numero_documento")->AsString();
+      if (EhNFSe(selecao)) {
+        exibirLog("Realizando download da NFS-e " + numero + " ...", clBlack);
+        sDanfes << imprimirNFSeManager(selecao, true);
+      } else {
+        exibirLog("Realizando download da NF-e " + numero + " ...", clBlack);
+        const QString chave = selecao->FieldByName("chave_acesso")->AsString().trimmed();
+        const QString endereco =
+            ManagerNFCe.Get("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + Codificado(chave) + "&url=1&ModoImpressao=PDF");
+        validaException(endereco);
+        sDanfes << baixarArquivoManagerEdoc(endereco, GetNomeDiretorioTemp() + chave + ".pdf", "pdf");
+      }
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!sDanfes.isEmpty()) {
+      exibirLog("Donwload realizado com sucesso, abrindo arquivo ...", clBlack);
+      AbreArquivo(MesclaPDFs(sDanfes, "Danfe" + Carimbo() + ".pdf"));
+    }
+  } catch (const EAbort &) {
+    habilitarBotoes(true);
+    throw;
+  } catch (const std::exception &E) {
+    // The conference report still follows; the clerk learns why a document is missing.
+    exibirLog(QString::fromUtf8(E.what()), clRed);
+  }
+  habilitarBotoes(true);
+  sDanfes.clear();
+  selecao->Last();
+  const bool cancelada = selecao->FieldByName("situacao")->AsString() == "C";
+  if (!RelatorioNFSe) MontaRelatorioNFSe(this);
+  Q_DanfeConferenciaNFSe->Close();
+  Q_DanfeConferenciaNFSe->Open();
+  if (Q_DanfeConferenciaNFSe->IsEmpty()) return;
+  const int tarja = RetornaCampo("KOVRA_NFE.PARAMETROS", "NVL(NFE_TARJA_CANCELADA, 0)", "CODIGO_EMPRESA", "",
+                                 selecao->FieldByName("codigo_empresa")->AsFloat())
+                        .toInt();
+  if (cancelada && tarja == 0) {
+    MessageDlg("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!", mtWarning, {mbOK}, 0);
+    return;
+  }
+  ppLabelDocumentoNFSe->SetCaption("Documento");
+  ppLabelParaNFSe->SetCaption(cancelada ? " " : "para");
+  ppLabelConferenciaNFSe->SetCaption(cancelada ? "Cancelado" : "Conferência");
+  ppImage5->SetTag(0);
+  habilitarBotoes(false);
+  TF_Preview preview(this);
+  try {
+    preview.Execute(RelatorioNFSe);
+  } catch (...) {
+    habilitarBotoes(true);
+    throw;
+  }
+  habilitarBotoes(true);
+}
+
+// ---- Batch e-mail ----------------------------------------------------------------------
+
+void TF_eDoc_Nativo::gerenciaEnvioemailsNFSe(TQuery *query) {
+  TBotoesDesligados botoes(this);
+  for (query->First(); !query->Eof(); query->Next())
+    enviarEmailNFSe(query->FieldByName("id_nota_fiscal")->AsFloat(), query->FieldByName("nome_dest")->AsString(),
+                    query->FieldByName("numero_documento")->AsString(), query->FieldByName("id_entidade_dest")->AsFloat());
+}
