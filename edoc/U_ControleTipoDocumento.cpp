@@ -2,6 +2,7 @@
 
 #include "DBTables.h"
 #include "U_KOVRA.h"
+#include "U_Datamodule_Library.h"
 #include "Dialogs.h"
 #include "ComCtrls.h"
 #include "Forms.h"
@@ -197,6 +198,20 @@ void EscreveLogEdoc(TRichEdit *Log, const QString &Texto, TColor Cor) {
   // Paint the line now, but take no clicks or keys: they would start a second action
   // in the middle of the running one.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void RegistraLogRetornoEdoc(const QString &Form, const QString &Action, const QString &Obs) {
+  try {
+    TQuery q;
+    q.SetDatabase(DataModule_Library->ConexaoAuditoria());
+    q.SQL()->Add("INSERT INTO KOVRA.LOG_KOVRA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"
+                 " VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO)");
+    q.ParamByName("FORM")->SetAsString(Form);
+    q.ParamByName("ACTION")->SetAsString(Action);
+    q.ParamByName("OBSERVACAO")->SetAsString(Obs);
+    q.ExecSQL();
+  } catch (const std::exception &) {
+  }
 }
 
 void HabilitaControleEPEC(TQuery *Parametros, TTimer *Timer, bool Habilitar) {

@@ -96,6 +96,9 @@ void MostraVencimentoCertificado(const QString &Vencimento, int DiasNotificacao,
 class TRichEdit;
 TQuery *NovaQueryEdoc(TComponent *Owner, const QString &Nome, const QString &SQL);
 void EscreveLogEdoc(TRichEdit *Log, const QString &Texto, TColor Cor);
+// One row in KOVRA.LOG_KOVRA on the audit connection: it stays when the caller rolls back, and
+// the caller's open work is not committed with it. Its own errors are ignored.
+void RegistraLogRetornoEdoc(const QString &Form, const QString &Action, const QString &Obs);
 bool PermiteContingenciaFSDA(double CodigoEmpresa);
 // The EPEC control's timer from the company's parameters (open): off unless they ask for it,
 // every controle_epec_intervalo minutes when they do; an interval of 0 is refused (warning

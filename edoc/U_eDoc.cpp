@@ -597,19 +597,7 @@ void TF_eDoc::configurarParametrosEdoc(const QVariant &cnpj) {
 void TF_eDoc::exibirLog(const QString &texto, TColor cor) { EscreveLogEdoc(RichProgresso, texto, cor); }
 
 void TF_eDoc::Registra_Log_Retorno(const QString &form, const QString &action, const QString &obs) {
-  // On the audit connection: the line stays even when the caller rolls back, and the
-  // caller's open work is not committed with it.
-  try {
-    TQuery q;
-    q.SetDatabase(DataModule_Library->ConexaoAuditoria());
-    q.SQL()->Add("INSERT INTO KOVRA.LOG_KOVRA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"
-                 " VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO)");
-    q.ParamByName("FORM")->SetAsString(form);
-    q.ParamByName("ACTION")->SetAsString(action);
-    q.ParamByName("OBSERVACAO")->SetAsString(obs);
-    q.ExecSQL();
-  } catch (const std::exception &) {
-  }
+  RegistraLogRetornoEdoc(form, action, obs);
 }
 
 void TF_eDoc::HabilitarControleContingenciaEPEC(bool Habilitar) {

@@ -747,8 +747,6 @@ public:
   void enviar_nfeEpec_completo(TQuery *query);
   // Marks an entry of a mode box disabled while FS-DA is not permitted (once).
   void desabilitaItemModo(TComboBox *combo, int indice, bool aplica);
-  // One audit row in KOVRA.LOG_KOVRA on a connection of its own; its own errors are ignored.
-  void Registra_Log_Retorno(const QString &form, const QString &action, const QString &obs);
   // The NFS-e's XML as the document manager exports it, downloaded to the folder as the
   // note's number + ".xml".
   void exportarXMLNFSe(double idNota, const QString &pasta);

@@ -64,18 +64,3 @@ void TF_eDoc_Nativo::desabilitaItemModo(TComboBox *combo, int indice, bool aplic
   combo->Items()->SetStrings(indice, combo->Items()->Strings(indice) + " (Desabilitado)");
 }
 
-void TF_eDoc_Nativo::Registra_Log_Retorno(const QString &form, const QString &action, const QString &obs) {
-  // On the audit connection: the line stays when the caller rolls back, and the caller's
-  // open work is not committed with it.
-  try {
-    TQuery q;
-    q.SetDatabase(DataModule_Library->ConexaoAuditoria());
-    q.SQL()->Add("INSERT INTO KOVRA.LOG_KOVRA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"
-                 " VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO)");
-    q.ParamByName("FORM")->SetAsString(form);
-    q.ParamByName("ACTION")->SetAsString(action);
-    q.ParamByName("OBSERVACAO")->SetAsString(obs);
-    q.ExecSQL();
-  } catch (const std::exception &) {
-  }
-}

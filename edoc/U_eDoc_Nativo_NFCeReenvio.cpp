@@ -378,22 +378,5 @@ void TF_eDoc_Nativo::setarSituacaoCupomNaoTransmitido(double idCupom) {
 }
 
 void TF_eDoc_Nativo::Registra_Log_Retorno(const QString &form, const QString &action, const QString &obs) {
-  // A connection of its own, so that the caller's open transaction is neither committed nor blocked.
-  try {
-    TDatabase log(nullptr);
-    log.SetDatabaseName("Data_Base_Log_Retorno");
-    TDatabase *principal = DataModule_Library->Database1;
-    principal->CheckConnected();
-    log.CopyConnectionFrom(principal->Handle());
-    log.Open();
-    TQuery q;
-    q.SetDatabase(&log);
-    q.SQL()->SetText("BEGIN\n  INSERT INTO KOVRA.LOG_KOVRA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)"
-                     " VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO);\n  COMMIT;\nEND;");
-    q.ParamByName("FORM")->SetAsString(form);
-    q.ParamByName("ACTION")->SetAsString(action);
-    q.ParamByName("OBSERVACAO")->SetAsString(obs);
-    q.ExecSQL();
-  } catch (const std::exception &) {
-  }
+  RegistraLogRetornoEdoc(form, action, obs);
 }

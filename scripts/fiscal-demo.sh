@@ -90,5 +90,8 @@ if ! grep -q '^\[NFSe\]' "$ROOT/var/sandbox/managerdoc/managerdoc.ini"; then
   printf '[NFSe]\nBanco="host=%s port=%s user=%s dbname=kovra_managerdoc"\n' \
     "$KOVRA_PGHOST" "$KOVRA_PGPORT" "$KOVRA_PGADMIN" >>"$ROOT/var/sandbox/managerdoc/managerdoc.ini"
 fi
-[ -f "$BIN/EdocNFSe.ini" ] || printf '[EdocNFSe]\nSERVER NAME=127.0.0.1:%s/kovra_managerdoc\nUSER NAME=faturista\nPASSWORD=faturista\nCodigoMunicipio=5218805\n' \
-  "$KOVRA_PGPORT" >"$BIN/EdocNFSe.ini"
+# The alias holds a login: readable by its owner only.
+if [ ! -f "$BIN/EdocNFSe.ini" ]; then
+  (umask 077; printf '[EdocNFSe]\nSERVER NAME=127.0.0.1:%s/kovra_managerdoc\nUSER NAME=faturista\nPASSWORD=faturista\nCodigoMunicipio=5218805\n' \
+    "$KOVRA_PGPORT" >"$BIN/EdocNFSe.ini")
+fi

@@ -6,9 +6,9 @@ INSERT INTO kovra_pdv.forma_pagamento VALUES (26301, 'DINHEIRO', '01', 1), (2630
   ON CONFLICT DO NOTHING;
 INSERT INTO kovra_pdv.cupom (id_cupom, codigo_empresa, sequencial_pdv, id_modelo_documento_efd, numero_cupom, serie,
   data_emissao, situacao, criacao_user, email, cpf, nome_consumidor, valor_troco) VALUES
-  (26301, 1, 26301, 26301, 26301, 1, CURRENT_TIMESTAMP, 'D', 'DEMO', 'consumidor@frigovale.test', '12345678909',
+  (26301, 1, 26201, 26301, 26301, 1, CURRENT_TIMESTAMP, 'D', 'DEMO', 'consumidor@frigovale.test', '12345678909',
    'MARIA CONSUMIDORA', 0),
-  (26302, 1, 26301, 26301, 26302, 1, CURRENT_TIMESTAMP, 'D', 'DEMO', NULL, '00000000000', NULL, 4.50)
+  (26302, 1, 26201, 26301, 26302, 1, CURRENT_TIMESTAMP, 'D', 'DEMO', NULL, '00000000000', NULL, 4.50)
   ON CONFLICT DO NOTHING;
 INSERT INTO kovra_pdv.cupom_item (id_cupom_item, id_cupom, sequencia, codigo_produto, descricao, ncm, cfop, unidade,
   quantidade, valor_unitario, valor_total, valor_desconto, icms_cst) VALUES
