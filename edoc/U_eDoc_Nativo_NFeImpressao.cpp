@@ -218,6 +218,7 @@ bool AbreConferencia(TF_eDoc_Nativo *f, const QString &para, const QString &conf
 // ---- Printing ---------------------------------------------------------------------------
 
 void TF_eDoc_Nativo::imprimeFacade() {
+  if (abaMDFeAtiva()) return imprimirMDFe();
   if (abaCTeAtiva()) naoDisponivel("A impressão do DACTE e das cartas-frete");
   habilitarBotoes(false);
   struct Reabilita {
@@ -277,9 +278,9 @@ void TF_eDoc_Nativo::imprimeFacade() {
 }
 
 void TF_eDoc_Nativo::previewFacade() {
-  if (abaCTeAtiva()) naoDisponivel("A visualização do DACTE e das cartas-frete");
+  if (abaCTeAtiva() && !abaMDFeAtiva()) naoDisponivel("A visualização do DACTE e das cartas-frete");
   try {
-    previewNFe();
+    abaMDFeAtiva() ? previewMDFe() : previewNFe();
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &E) {
