@@ -530,6 +530,9 @@ public:
   // The trip list of a load list, the tab-change and scroll events (called once by the constructor).
   void criarAbaViagemRomaneio();
   void PageControl1Change(TComponent *Sender);
+  // The document label at its place (past the row's other visible buttons when they reach
+  // it), the preview button under it and the print button beside the preview.
+  void posicionaBotoesImpressao(const QString &rotulo, int esquerda);
   void configuraBotoesAba();
   void Q_RomaneioAfterScroll(TDataSet *DataSet);
   void verificaViagemRomaneio(double romaneio);

@@ -131,10 +131,8 @@ void TF_eDoc_Nativo::gerenciarMDFe() {
   for (TButton *b : {btnInserirCondutor, btnComprovante, btnInutiliza, btnDocumentos, btnTermoCompromisso,
                      BtnCertificados, btnExportaRomaneioExcel})
     b->SetVisible(false);
-  LblDanfeDacte->SetCaption("DAMDFE");
-  LblDanfeDacte->SetLeft(350);
-  btnPreview->SetLeft(LblDanfeDacte->Left());
-  btnImprime->SetLeft(btnPreview->Visible() ? btnPreview->Left() + btnPreview->Width() + 5 : btnPreview->Left());
+  btnDesfazer->SetVisible(false);
+  posicionaBotoesImpressao("DAMDFE", 350);
   Q_MDFe->Close();
   Q_MDFe->SQL()->SetText(SQLMDFe());
   Q_MDFe->Open();

@@ -73,10 +73,7 @@ void TF_eDoc_Nativo::configuraBotoesAba() {
     for (TButton *b : visiveis) b->SetVisible(true);
     for (TButton *b : ocultos) b->SetVisible(false);
   };
-  const auto rotulo = [this](const QString &texto, int esquerda) {
-    LblDanfeDacte->SetCaption(texto);
-    LblDanfeDacte->SetLeft(esquerda);
-  };
+  const auto rotulo = [this](const QString &texto, int esquerda) { posicionaBotoesImpressao(texto, esquerda); };
   TTabSheet *aba = PageControl1->ActivePage();
   if (aba == TabSheetViagem) {
     if (v_sequencial_romaneio_viagem != 0) {
@@ -99,6 +96,7 @@ void TF_eDoc_Nativo::configuraBotoesAba() {
            {btnEncerra, BtnCertificados});
     // The load list's notes print a DANFE.
     rotulo("DANFE", 273);
+    btnDesfazer->SetVisible(true);
     abrirParametros();
     preencheModos();
   } else if (aba == TabSheetMDFe) {
@@ -107,6 +105,8 @@ void TF_eDoc_Nativo::configuraBotoesAba() {
     mostra({btnEncerra, btnExporta}, {btnInserirCondutor, btnComprovante, btnDocumentos, btnTermoCompromisso, btnPreview,
                                       btnInutiliza, BtnCertificados});
     rotulo("DAMDFE", 350);
+    // The undo of invoicing acts on notes; the closing takes its place here.
+    btnDesfazer->SetVisible(false);
     if (!Q_MDFe->IsEmpty()) {
       abreParametrosEmpresa(Q_MDFe->FieldByName("codigo_empresa")->AsFloat());
       carregarMotivosContingencia();
@@ -114,9 +114,15 @@ void TF_eDoc_Nativo::configuraBotoesAba() {
       FModoAnterior = FModoEmVigor = 0;
       GroupBoxMotivo->SetVisible(spdMDFe->ModoOperacao() != moNormal);
     }
-  } else {
-    return;
   }
+}
+
+void TF_eDoc_Nativo::posicionaBotoesImpressao(const QString &rotulo, int esquerda) {
+  for (TButton *b : {btnReenvia, btnExporta})
+    if (b->Visible() && b->Left() < esquerda + btnPreview->Width() && b->Left() + b->Width() > esquerda)
+      esquerda = b->Left() + b->Width() + 5;
+  LblDanfeDacte->SetCaption(rotulo);
+  LblDanfeDacte->SetLeft(esquerda);
   btnPreview->SetLeft(LblDanfeDacte->Left());
   btnImprime->SetLeft(btnPreview->Visible() ? btnPreview->Left() + btnPreview->Width() + 5 : btnPreview->Left());
 }

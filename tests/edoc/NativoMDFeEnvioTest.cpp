@@ -103,6 +103,11 @@ protected:
     for (const auto &r : authority.Requests()) n += r.Service == servico;
     return n;
   }
+  // A click as the clerk makes it: a refusal ends the action quietly.
+  static void Clica(TControl *controle) {
+    Application->Invoke(controle, [controle] { controle->Click(); });
+  }
+  void Executa(const std::function<void()> &acao) { Application->Invoke(edoc, acao); }
   static void Grab(TForm &f, const QString &nome) { EXPECT_TRUE(f.Grab().save(QDir(Grabs).filePath(nome + ".png"))); }
   // Authorised at the tax authority, as a send leaves it.
   void Autoriza(std::initializer_list<double> ids) {
@@ -135,8 +140,12 @@ TEST_F(NativoMDFeEnvio, OpeningModesAndChecks) {
     for (TTabSheet *aba : {edoc->TabSheetNFe, edoc->TabSheetCTe, edoc->TabSheetRomaneio, edoc->TabSheetViagem})
       EXPECT_FALSE(aba->TabVisible());
     EXPECT_EQ(edoc->LblDanfeDacte->Caption(), "DAMDFE");
-    EXPECT_EQ(edoc->LblDanfeDacte->Left(), 350);
+    EXPECT_GE(edoc->LblDanfeDacte->Left(), 350);
+    EXPECT_EQ(edoc->btnPreview->Left(), edoc->LblDanfeDacte->Left());
+    EXPECT_EQ(edoc->btnImprime->Left(), edoc->btnPreview->Left() + edoc->btnPreview->Width() + 5);
+    EXPECT_GE(edoc->btnPreview->Left(), edoc->btnExporta->Left() + edoc->btnExporta->Width());
     EXPECT_TRUE(edoc->btnEncerra->Visible());
+    EXPECT_FALSE(edoc->btnDesfazer->Visible());
     EXPECT_FALSE(edoc->btnInserirCondutor->Visible());
     ASSERT_EQ(edoc->comboModo->Items()->Count(), 2);
     EXPECT_EQ(edoc->comboModo->Items()->Strings(0), "Normal");
@@ -183,10 +192,13 @@ TEST_F(NativoMDFeEnvio, OpeningModesAndChecks) {
     db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 24002");
     dialogs.Answer(mrOk, "Atenção! Não foi possível transmitir MDFe: Documento 25101\rPossui nota(s) em que a situação "
                          "não está Autorizada, Cancelada ou Contingência.");
-    edoc->enviarFacade();
-    db.Exec("UPDATE kovra_nfe.nota_fiscal SET forma_emissao = 2 WHERE id_nota_fiscal = 24002");
+    Executa([&] { edoc->enviarFacade(); });
     EXPECT_EQ(Coluna(25101, "situacao"), "D");
     EXPECT_EQ(Pedidos("MDFeRecepcaoSinc"), 0);
+    // Issued in contingency, the note no longer holds the manifest back.
+    db.Exec("UPDATE kovra_nfe.nota_fiscal SET forma_emissao = 2 WHERE id_nota_fiscal = 24002");
+    Executa([&] { edoc->enviarFacade(); });
+    EXPECT_EQ(Coluna(25101, "situacao"), "A") << Log().toStdString();
   });
   EXPECT_TRUE(mostrou);
 }
@@ -204,7 +216,7 @@ TEST_F(NativoMDFeEnvio, SendRunStopsAtTheFailingManifest) {
   db.Exec("UPDATE kovra_fis.mdfe SET uf_fim = 'XX' WHERE id_mdfe = 25201");
   NaTela({25101, 25201, 25202}, [&](TForm &f) {
     Marca({25101, 25201, 25202});
-    edoc->btnEnvia->Click();
+    Clica(edoc->btnEnvia);
     Grab(f, "mdfe-aba-depois-envia-falha");
     EXPECT_EQ(Marcados(), (QList<double>{25101, 25201, 25202}));
   });
@@ -278,12 +290,12 @@ TEST_F(NativoMDFeEnvio, RoundTripCancelAndClose) {
       edoc->dadosCancelamento("CARGA NAO EMBARCADA POR FALTA DE VEICULO", "", true, 0, 0, false);
       f.SetModalResult(mrOk);
     });
-    edoc->btnCancela->Click();
+    Clica(edoc->btnCancela);
   };
   const auto encerra = [&](double id) {
     Marca({id});
     dialogs.Answer(IDYES, "Deseja realmente Encerrar esta(s) MDFe(s)?");
-    edoc->btnEncerra->Click();
+    Clica(edoc->btnEncerra);
   };
   NaTela({25101, 25201, 25202}, [&](TForm &) {
     // Refused (the protocol is not the authority's): still authorised, the message in red.
@@ -317,7 +329,7 @@ TEST_F(NativoMDFeEnvio, RoundTripCancelAndClose) {
       f.SetModalResult(mrOk);
     });
     dialogs.Answer(mrOk, "Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!");
-    edoc->btnCancela->Click();
+    Clica(edoc->btnCancela);
     EXPECT_EQ(Coluna(25101, "situacao"), "E");
 
     // The consult still answers "authorised": the event is registered, the manifest keeps 'A'.
@@ -417,7 +429,7 @@ TEST_F(NativoMDFeEnvio, DamdfePreview) {
     Marca({25101, 25201});
     dialogs.Answer(mrOk, "Os Documentos 25201 não serão impressos pois não se encontram Autorizados, Cancelados ou "
                          "Denegados!\rOS outros Documentos Selecionados foram impressos!");
-    edoc->btnPreview->Click();
+    Clica(edoc->btnPreview);
   });
   ASSERT_EQ(abertos.size(), 1) << Log().toStdString();
   EXPECT_TRUE(QFileInfo(abertos[0]).fileName().startsWith("MDFe"));
@@ -464,8 +476,9 @@ TEST_F(NativoMDFeEnvio, LoadListShowsTripAndManifestTabs) {
     edoc->PageControl1Change(edoc->PageControl1);
     EXPECT_TRUE(edoc->abaMDFeAtiva());
     EXPECT_EQ(edoc->LblDanfeDacte->Caption(), "DAMDFE");
-    EXPECT_EQ(edoc->LblDanfeDacte->Left(), 350);
+    EXPECT_GE(edoc->LblDanfeDacte->Left(), 350);
     EXPECT_TRUE(edoc->btnEncerra->Visible());
+    EXPECT_FALSE(edoc->btnDesfazer->Visible());
     EXPECT_FALSE(edoc->btnPreview->Visible());
     EXPECT_EQ(edoc->btnImprime->Left(), edoc->btnPreview->Left());
     EXPECT_EQ(edoc->comboModo->Items()->Count(), 2);
@@ -483,7 +496,7 @@ TEST_F(NativoMDFeEnvio, LoadListShowsTripAndManifestTabs) {
       q->Post();
     }
     dialogs.Answer(mrOk, "Somente é permitido alterar observações de conhecimento de transporte em digitaçao!");
-    edoc->btnObservacoesViagem->Click();
+    Clica(edoc->btnObservacoesViagem);
 
     // No fuel stop: only the warning; with one, the report of the trip's CT-e.
     dialogs.Answer(mrOk, "Não foi Encontrado Dados para a Impressão!");

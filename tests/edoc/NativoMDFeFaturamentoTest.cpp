@@ -52,12 +52,12 @@ TEST_F(NativoMDFeFaturamento, EDocOnTheLoadListManifestSendsThenCloses) {
     edoc->Aguarda = [](int) {};
     EXPECT_TRUE(edoc->abaMDFeAtiva());
     EXPECT_EQ(edoc->cxGridDBTVMDFe->RowCount(), 1);
-    edoc->btnEnvia->Click();
+    Clica(edoc->btnEnvia);
     EXPECT_EQ(Coluna("situacao"), "A") << edoc->RichProgresso->Lines()->Text().toStdString();
     QDir().mkpath(QDir::temp().filePath("edoc-nativo-grabs"));
     EXPECT_TRUE(tela.Grab().save(QDir::temp().filePath("edoc-nativo-grabs/faturamento-mdfe-enviado.png")));
     dialogs.Answer(IDYES, "Deseja realmente Encerrar esta(s) MDFe(s)?");
-    edoc->btnEncerra->Click();
+    Clica(edoc->btnEncerra);
     log = edoc->RichProgresso->Lines()->Text();
     EXPECT_TRUE(tela.Grab().save(QDir::temp().filePath("edoc-nativo-grabs/faturamento-mdfe-encerrado.png")));
     tela.SetModalResult(mrCancel);
