@@ -7,6 +7,7 @@
 #include "spdNFe.h"
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -236,9 +237,13 @@ void TF_eDoc_Nativo::gerarTX2MDFe(TMDFe &mdfe, double lote) {
   tx2 << "salvarenviMDFe";
   cabecalho->Close();
 
+  // A group read once per unloading town keeps its query for the next town.
+  std::map<QString, std::unique_ptr<TQuery>> consultas;
   const auto grupo = [&](const QString &nome, const QString &sql, const std::function<void(TQuery &)> &parametros,
                          const std::function<void(TQuery &)> &dentro) {
-    auto q = consulta(sql);
+    std::unique_ptr<TQuery> &q = consultas[sql];
+    if (!q) q = consulta(sql);
+    q->Close();
     q->ParamByName("id_mdfe")->SetAsFloat(mdfe.id_mdfe);
     if (parametros) parametros(*q);
     q->Open();
