@@ -461,7 +461,7 @@ public:
          *Q_MDFeEmail = nullptr, *Q_DadosCondutorMDFe = nullptr;
   TDataSource *DS_MDFe = nullptr;
   TcxGridDBTableView *cxGridDBTVMDFe = nullptr;
-  TButton *btnInserirCondutor = nullptr;
+  TButton *btnInserirCondutor = nullptr, *btnObservacaoMDFe = nullptr;
   struct TFormaEmissao;
   void criarAbaMDFe();
   // The MDF-e tab is visible and in front: the shared buttons act on manifests.
@@ -492,6 +492,8 @@ public:
   // Checks of the shared actions on the MDF-e tab; each warns and aborts.
   void verificaSelecaoExportaXMLMDFe(TQuery *query);
   void verificaSelecaoCancelamentoMDFe(TQuery *query);
+  void verificaSelecaoObservacaoMDFe(TQuery *query);
+  void btnObservacaoMDFeClick(TComponent *Sender);
   void verificaSelecaoReenviarEmailMDFe(TQuery *query, bool aposAutorizacao);
   void cancelarMDFeFacade();
   void gerenciaCancelamentoMDFe(TQuery *query);

@@ -108,6 +108,13 @@ void TF_eDoc_Nativo::criarAbaMDFe() {
   btnInserirCondutor->SetBounds(4 + 4 * 134, 3, 130, 26);
   btnInserirCondutor->SetVisible(false);
   btnInserirCondutor->OnClick = [this](TComponent *s) { btnInserirCondutorClick(s); };
+  btnObservacaoMDFe = new TButton(this);
+  btnObservacaoMDFe->SetName("btnObservacaoMDFe");
+  btnObservacaoMDFe->SetParent(Panel4);
+  btnObservacaoMDFe->SetCaption("Observações");
+  btnObservacaoMDFe->SetBounds(4 + 5 * 134, 3, 130, 26);
+  btnObservacaoMDFe->SetVisible(false);
+  btnObservacaoMDFe->OnClick = [this](TComponent *s) { btnObservacaoMDFeClick(s); };
   btnEncerra->OnClick = [this](TComponent *s) { btnEncerraClick(s); };
   // The selection buttons act on the MDF-e grid while its tab is in front.
   for (auto [botao, valor] : {std::pair{b_SelecionarTodos, 1}, {b_DesmarcarTodos, 0}, {b_InverterSelecao, -1}}) {
@@ -127,7 +134,7 @@ bool TF_eDoc_Nativo::abaMDFeAtiva() const {
 void TF_eDoc_Nativo::gerenciarMDFe() {
   mostraSomente(TabSheetMDFe);
   Panel4->SetVisible(true);
-  for (TButton *b : {btnEncerra, btnPreview, btnExporta}) b->SetVisible(true);
+  for (TButton *b : {btnEncerra, btnPreview, btnExporta, btnObservacaoMDFe}) b->SetVisible(true);
   for (TButton *b : {btnInserirCondutor, btnComprovante, btnInutiliza, btnDocumentos, btnTermoCompromisso,
                      BtnCertificados, btnExportaRomaneioExcel})
     b->SetVisible(false);

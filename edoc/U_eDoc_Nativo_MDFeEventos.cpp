@@ -105,6 +105,24 @@ void TF_eDoc_Nativo::exportarXMLMDFe(TQuery *query, const QString &pasta) {
   }
 }
 
+// ---- Observation -------------------------------------------------------------------------
+
+void TF_eDoc_Nativo::verificaSelecaoObservacaoMDFe(TQuery *query) {
+  if (query->IsEmpty()) RecusaEdoc("Selecione um mdfe para prosseguir!");
+  if (!ForaDasSituacoes(query, {"D"}).isEmpty()) RecusaEdoc("Somente é permitido alterar observações de MDFe em digitaçao!");
+}
+
+void TF_eDoc_Nativo::btnObservacaoMDFeClick(TComponent *) {
+  TQuery *selecao = selecionarMDFe();
+  verificaSelecaoObservacaoMDFe(selecao);
+  selecao->First();
+  Q_Observacoes->Close();
+  Q_Observacoes->ParamByName("id_cte")->SetAsFloat(0);
+  Q_Observacoes->ParamByName("id_mdfe")->SetAsFloat(selecao->FieldByName("id_mdfe")->AsFloat());
+  Q_Observacoes->Open();
+  naoDisponivel("O diálogo de observações do documento (TF_eDocObservacao)");
+}
+
 // ---- Cancellation -----------------------------------------------------------------------
 
 void TF_eDoc_Nativo::verificaSelecaoCancelamentoMDFe(TQuery *query) {

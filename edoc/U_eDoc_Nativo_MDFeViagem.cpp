@@ -23,8 +23,11 @@ const char *const SQLVerificaFatNFeCTeRomaneio =
     " join kovra_mat.nota_saida ns on ns.sequencial_pedido = vp.sequencial_pedido"
     " where ns.sequencial_romaneio = :sequencial_romaneio and vp.id_cte_viagem is not null";
 
+// The observations of a CT-e ("ct") or of a manifest ("mdf"); the other key is 0.
 const char *const SQLObservacoes =
-    "select 'ct' tipo, c.observacao observacoes, c.id_cte id_nota_fiscal from kovra_fis.cte c where c.id_cte = :id_cte";
+    "select 'ct' tipo, c.observacao observacoes, c.id_cte id_nota_fiscal from kovra_fis.cte c where c.id_cte = :id_cte"
+    " union all select 'mdf' tipo, m.informacoes_complementares observacoes, m.id_mdfe id_nota_fiscal"
+    " from kovra_fis.mdfe m where m.id_mdfe = :id_mdfe";
 
 // The fuel stops of the CT-e of key list 5 with their issuer; every other stop of a CT-e
 // draws the dividing line.
@@ -83,7 +86,7 @@ void TF_eDoc_Nativo::configuraBotoesAba() {
     }
     if (Q_Viagem->Active() && !Q_Viagem->IsEmpty()) {
       mostra({btnDocumentos, btnPreview, btnExporta, btnInutiliza},
-             {btnComprovante, btnTermoCompromisso, btnEncerra, BtnCertificados});
+             {btnComprovante, btnTermoCompromisso, btnEncerra, BtnCertificados, btnObservacaoMDFe});
       rotulo("DACTE", 273);
       abreParametrosEmpresa(Q_Viagem->FieldByName("codigo_empresa")->AsFloat());
       carregarModosEmissaoCTe();
@@ -93,7 +96,7 @@ void TF_eDoc_Nativo::configuraBotoesAba() {
     }
   } else if (aba == TabSheetRomaneio) {
     mostra({btnComprovante, btnDocumentos, btnTermoCompromisso, btnPreview, btnExporta, btnInutiliza},
-           {btnEncerra, BtnCertificados});
+           {btnEncerra, BtnCertificados, btnObservacaoMDFe});
     // The load list's notes print a DANFE.
     rotulo("DANFE", 273);
     btnDesfazer->SetVisible(true);
@@ -102,7 +105,7 @@ void TF_eDoc_Nativo::configuraBotoesAba() {
   } else if (aba == TabSheetMDFe) {
     Q_MDFe->Close();
     Q_MDFe->Open();
-    mostra({btnEncerra, btnExporta}, {btnInserirCondutor, btnComprovante, btnDocumentos, btnTermoCompromisso, btnPreview,
+    mostra({btnEncerra, btnExporta, btnObservacaoMDFe}, {btnInserirCondutor, btnComprovante, btnDocumentos, btnTermoCompromisso, btnPreview,
                                       btnInutiliza, BtnCertificados});
     rotulo("DAMDFE", 350);
     // The undo of invoicing acts on notes; the closing takes its place here.
@@ -169,6 +172,7 @@ void TF_eDoc_Nativo::btnObservacoesViagemClick(TComponent *) {
   verificaSelecaoObservacoesCTe(selecao);
   Q_Observacoes->Close();
   Q_Observacoes->ParamByName("id_cte")->SetAsFloat(selecao->FieldByName("id_cte")->AsFloat());
+  Q_Observacoes->ParamByName("id_mdfe")->SetAsFloat(0);
   Q_Observacoes->Open();
   naoDisponivel("O diálogo de observações do documento (TF_eDocObservacao)");
 }

@@ -166,6 +166,18 @@ TEST_F(NativoMDFeEnvio, OpeningModesAndChecks) {
     dialogs.Answer(mrOk, "Atenção! Selecione um MDFe para prosseguir! ");
     EXPECT_FALSE(edoc->verificaSelecaoMDFe("E"));
 
+    // Observations only in typing; export only authorised or cancelled manifests.
+    Marca({25101, 25201});
+    dialogs.Answer(mrOk, "Somente é permitido alterar observações de MDFe em digitaçao!");
+    Clica(edoc->btnObservacaoMDFe);
+    Marca({25101});
+    dialogs.Answer(mrOk, "Atenção! O diálogo de observações do documento (TF_eDocObservacao) ainda não está disponível");
+    Clica(edoc->btnObservacaoMDFe);
+    EXPECT_EQ(edoc->Q_Observacoes->FieldByName("observacoes")->AsString(), "CARGA REFRIGERADA");
+    dialogs.Answer(mrOk, "O(s) MDFe(s) 25101 selecionado(s) não podem ser exportados! Somente é permitido exportar XML de "
+                         "MDFes Autorizados ou Cancelados! ");
+    Clica(edoc->btnExporta);
+
     // Contingency: the send wants a reason, resolve is refused without a consult.
     Marca({25101});
     edoc->comboModo->SetItemIndex(1);
@@ -248,6 +260,20 @@ TEST_F(NativoMDFeEnvio, SendRunStopsAtTheFailingManifest) {
   int anexos = 0;
   for (const auto &parte : mails[0].Parts()) anexos += !parte.FileName.isEmpty();
   EXPECT_EQ(anexos, 2);
+
+  // The authorised manifest's XML exported under its key.
+  const QString pasta = programa.filePath("exportados");
+  QDir().mkpath(pasta);
+  NaTela({25101, 25202}, [&](TForm &) {
+    Marca({25101, 25202});
+    dialogs.Answer(IDYES, "Deseja realmente Exportar o XML?").AnswerFolder(pasta);
+    Clica(edoc->btnExporta);
+  });
+  for (double id : {25101, 25202}) {
+    QFile xml(QDir(pasta).filePath(Coluna(id, "chave_acesso") + ".xml"));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly)) << xml.fileName().toStdString();
+    EXPECT_TRUE(xml.readAll().contains("<mdfeProc"));
+  }
 }
 
 // A rejection during a send leaves the manifest in processing; resolved, the authority holds
@@ -345,6 +371,11 @@ TEST_F(NativoMDFeEnvio, RoundTripCancelAndClose) {
 // percent-encoded, the driver is stored; not found or the server failing, nothing is stored.
 TEST_F(NativoMDFeEnvio, DriverInclusionAtTheDocumentManager) {
   FakeManagerEdoc manager{0, "FRIGOVALE", "demo", "Segredo9"};
+  // A truck driver of the company, by the drivers' function.
+  db.Exec("INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, cpf_cnpj, uf, ativa, tipo_pessoa)"
+          " VALUES (25201, 25201, 'ANTONIO PEREIRA & FILHOS', '52998224725', 'GO', 1, 'F')");
+  db.Exec("INSERT INTO kovra_rh.funcionario (codigo_funcionario, nome, id_entidade, codigo_funcao)"
+          " VALUES (25201, 'ANTONIO PEREIRA & FILHOS', 25201, 25201)");
   db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = '%1', edoc_grupo = 'FRIGOVALE',"
                   " edoc_usuario = 'demo', edoc_senha = 'Segredo9', edoc_delimitador = '|' WHERE codigo_empresa = 1")
               .arg(manager.Port()));

@@ -201,3 +201,10 @@ TEST_F(NativoMDFe, RepliesMoveTheManifest) {
   const double lote = edoc->retornaNumeroLoteMDFe();
   EXPECT_EQ(edoc->retornaNumeroLoteMDFe(), lote + 1);
 }
+
+// The states a vehicle's or owner's plate may carry.
+TEST(NativoMDFeUF, ValidaUF) {
+  const std::pair<const char *, bool> casos[] = {{"GO", true}, {"sp", true}, {" MG ", true}, {"EX", true},
+                                                 {"XX", false}, {"", false}, {"G", false}, {"GOI", false}};
+  for (const auto &[uf, valida] : casos) EXPECT_EQ(TF_eDoc_Nativo::validaUF(uf), valida) << uf;
+}
