@@ -288,8 +288,12 @@ void TF_eDoc_Nativo::encerrarMDFe(double idMdfe) {
     exibirLog("Processando retorno...", clBlack);
     TRetornoManager evento;
     LeRetornoEventoSefaz(resposta, evento);
+    // A refused event is told; the consult below still decides (a manifest closed earlier
+    // is recorded as closed).
     if (!evento.situacao.isEmpty() && evento.situacao.trimmed() != "135")
-      throw Exception(evento.situacao.trimmed() + " - " + evento.descricaoSituacao.trimmed());
+      exibirLog("MDFe: " + campo("numero_mdfe") + " : " + evento.situacao.trimmed() + " - " +
+                    evento.descricaoSituacao.trimmed(),
+                clRed);
     if (db->InTransaction()) db->Commit();
     TRetornoManager consultado;
     consultarSituacaoMDFe(chave, consultado, idMdfe);

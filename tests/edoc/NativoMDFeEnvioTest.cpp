@@ -358,6 +358,12 @@ TEST_F(NativoMDFeEnvio, RoundTripCancelAndClose) {
     Clica(edoc->btnCancela);
     EXPECT_EQ(Coluna(25101, "situacao"), "E");
 
+    // Closed at the authority but not here: the refusal is told and the consult records the closing.
+    db.Exec("UPDATE kovra_fis.mdfe SET situacao = 'A' WHERE id_mdfe = 25101");
+    encerra(25101);
+    EXPECT_EQ(Coluna(25101, "situacao"), "E");
+    EXPECT_TRUE(Log().contains("MDFe: 25101 : 609 - Rejeição")) << Log().toStdString();
+
     // The consult still answers "authorised": the event is registered, the manifest keeps 'A'.
     authority.ScriptService("MDFeConsulta", {"100", "Autorizado o uso do MDF-e"});
     encerra(25202);
