@@ -341,6 +341,8 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   ligarAcoesNFe();
   ligarDocumentos();
   ligarComprovantes();
+  criarAbaMDFe();
+  criarAbaViagemRomaneio();
 }
 
 void TF_eDoc_Nativo::validaException(const QString &retorno) const {
@@ -566,8 +568,6 @@ void TF_eDoc_Nativo::gerenciarRomaneio() {
 }
 
 void TF_eDoc_Nativo::naoDisponivel(const QString &oque) const { EdocNaoDisponivel(oque); }
-
-void TF_eDoc_Nativo::gerenciarMDFe() { naoDisponivel("O gerenciamento de MDF-e"); }
 
 void TF_eDoc_Nativo::parametroControleDataFaturamento(int pParametroDataFaturamento, const QString &pDataFaturamento,
                                                       int pCodigoEmpresa) {

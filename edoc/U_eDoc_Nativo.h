@@ -547,13 +547,107 @@ public:
   void setarSituacaoMDFeAutorizado(const TRetornoManager &resultado);
   void setarSituacaoMDFeDenegado(double idMdfe);
   void setarSituacaoMDFeDigitacao(double idMdfe);
-  void setarSituacaoMDFeEncerrado(double idMdfe);
+  // Only a record whose situation is 'E': the closing's date, protocol and user.
+  void setarSituacaoMDFeEncerrado(const TRetornoManager &resultado);
   void setarSituacaoMDFeCancelado(const QString &chave, const QStringList &xml, const QString &dataCancelamento,
                                   double idMdfe);
   void gravarXMLMDFe(double idMdfe, const QStringList &xml);
   // A reply applied to the manifest; a return to typing only where the caller allows it.
   void atualizaSituacaoMDFe(const TRetornoManager &resultado, bool digitacao);
   void exibirRetornoMDFe(const TRetornoManager &resultado);
+  // A state's abbreviation as the documents accept it (the 27 states and "EX" abroad).
+  static bool validaUF(const QString &uf);
+
+  // ---- MDF-e tab: send, resolve, cancel, close, driver, e-mail and printing ----
+  // The manifests of key list 16 closed for emission (or of one load list or trip), the
+  // selection (key list 1) and the event queries of one manifest.
+  TQuery *Q_MDFe = nullptr, *Q_MDFeSelecionado = nullptr, *Q_MDFeRomaneioViagem = nullptr,
+         *Q_VerificaFatVia_MDFe = nullptr, *Q_CancelamentoMDFe = nullptr, *Q_EncerramentoMDFe = nullptr,
+         *Q_MDFeEmail = nullptr, *Q_DadosCondutorMDFe = nullptr;
+  TDataSource *DS_MDFe = nullptr;
+  TcxGridDBTableView *cxGridDBTVMDFe = nullptr;
+  TButton *btnInserirCondutor = nullptr, *btnObservacaoMDFe = nullptr;
+  struct TFormaEmissao;
+  void criarAbaMDFe();
+  // The MDF-e tab is visible and in front: the shared buttons act on manifests.
+  bool abaMDFeAtiva() const;
+  TQuery *selecionarMDFe();
+  void marcarSelecaoMDFe(int valor);
+  void inverterSelecaoMDFe();
+  // Stops with its warning while a note of the manifest's load list is not authorised,
+  // cancelled or in contingency; a failing manifest ends the run and the rows are ticked again.
+  void enviarMDFeFacade(TQuery *query);
+  bool verificaSelecaoMDFe(const QString &operacao);
+  // 2 "CONTINGENCIA" when the box shows its second item, else 1 "NORMAL".
+  TFormaEmissao retornaFormaEmissaoMDFe() const;
+  void gerenciaEnvioMDFe(TQuery *query, TRetornoManager &resultado);
+  void remarcarSelecaoMDFe(TQuery *query);
+  void resolverMDFe(TQuery *query);
+  void resolverDocumentoMDFe(double idMdfe, const QString &chave, TRetornoManager &resultado);
+  void consultarSituacaoMDFe(const QString &chave, TRetornoManager &resultado, double idMdfe);
+  void atualizaStatusServicoMDFe();
+  void consultaStatusServicoMDFe();
+  void alterarModoEmissaoMDFe(const QString &modo);
+  void carregarModosEmissaoMDFe();
+  // The MDF-e tab of the load-list and trip screens (load list or trip 0 for none).
+  void verificaMDFeRomaneioViagem(double romaneio, double viagem);
+  void habilitaEdocViagem(double romaneio, double viagem);
+  void Q_ViagemAfterScroll(TDataSet *DataSet);
+  double v_sequencial_viagem_selecionada = 0;
+  // Checks of the shared actions on the MDF-e tab; each warns and aborts.
+  void verificaSelecaoExportaXMLMDFe(TQuery *query);
+  void verificaSelecaoCancelamentoMDFe(TQuery *query);
+  void verificaSelecaoObservacaoMDFe(TQuery *query);
+  void btnObservacaoMDFeClick(TComponent *Sender);
+  void verificaSelecaoReenviarEmailMDFe(TQuery *query, bool aposAutorizacao);
+  void cancelarMDFeFacade();
+  void gerenciaCancelamentoMDFe(TQuery *query);
+  // One transaction per manifest: committed only when the authority accepts the event; a
+  // refusal leaves the manifest as the authority's consult has it.
+  void cancelarMDFe(double idMdfe);
+  // Status and text of the event reply as the event reader fills them (situacao,
+  // descricaoSituacao); anything but 135 raises that text.
+  void validaRetornoCancelamentoMDFe(const TRetornoManager &evento, double idMdfe, const QString &justificativa);
+  void reenviarEmailMDFeFacade();
+  void gerenciaReenvioEmailsMDFe(TQuery *query, bool aposAutorizacao);
+  void enviarEmailMDFe(const QString &chave, double idMdfe, bool exibeLog, const QStringList &xml, double codigoEmpresa,
+                       const QString &numero);
+  void exportarXMLMDFe(TQuery *query, const QString &pasta);
+  void btnEncerraClick(TComponent *Sender);
+  void encerrarFacade();
+  void gerenciaEncerramentoMDFe(TQuery *query);
+  // The closing event, then a consult: only a consult answering "closed" moves it to 'E'.
+  void encerrarMDFe(double idMdfe);
+  void btnInserirCondutorClick(TComponent *Sender);
+  // The driver's inclusion event through the document-manager server, each value of the
+  // line percent-encoded; a failure rolls back and stores no driver.
+  void inserirCondutorMDFe();
+  bool pesquisarCondutorMDFe(QVariant &codigo);
+  void gravarCondutorMDFe(TDataSet *condutor, double idMdfe);
+  // The DAMDFE of the selection: printed, or merged into one PDF and opened.
+  void imprimirMDFe();
+  void previewMDFe();
+
+  // ---- Trip and load-list tabs ----
+  TQuery *Q_ViagemCteNfe = nullptr, *Q_Observacoes = nullptr, *Q_CTE_Viagem_Abastecimento = nullptr;
+  TButton *btnObservacoesViagem = nullptr;
+  TppReport *ppRViagemAbastecimento = nullptr;
+  TppImage *ppImage1 = nullptr;
+  double v_id_viagem_romaneio = 0, v_sequencial_romaneio_viagem = 0;
+  // The trip list of a load list, the tab-change and scroll events (called once by the constructor).
+  void criarAbaViagemRomaneio();
+  void PageControl1Change(TComponent *Sender);
+  // The document label at its place (past the row's other visible buttons when they reach
+  // it), the preview button under it and the print button beside the preview.
+  void posicionaBotoesImpressao(const QString &rotulo, int esquerda);
+  void configuraBotoesAba();
+  void Q_RomaneioAfterScroll(TDataSet *DataSet);
+  void verificaViagemRomaneio(double romaneio);
+  void habilitaEdoc_Nfe_Cte(double romaneio);
+  void btnObservacoesViagemClick(TComponent *Sender);
+  void verificaSelecaoObservacoesCTe(TQuery *query);
+  void previewAbastecimentoViagem(bool imprimir);
+  void ppRViagemAbastecimentoBeforePrint();
 
   // ---- NFS-e and NFC-e ----
   // Point-of-sale callers name the parameter query that configures the connection.

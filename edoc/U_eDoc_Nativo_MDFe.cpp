@@ -25,7 +25,18 @@ void TF_eDoc_Nativo::setarFormaEmissaoMDFe(TMDFe &mdfe, int forma, const QString
                    q.ParamByName("motivo")->SetAsString(motivo);
                    q.ParamByName("id_mdfe")->SetAsFloat(mdfe.id_mdfe);
                  });
+  // The key carries the emission form: it is built again with the new one.
+  gravaDocumento("Problemas ao setar a forma de Emissão do MDFe! ",
+                 "update kovra_fis.mdfe set chave_acesso = nvl(kovra_fis.chave_acesso_mdfe(id_mdfe), chave_acesso)"
+                 " where id_mdfe = :id_mdfe",
+                 SoMDFe(mdfe.id_mdfe));
   mdfe.descricaoFormaEmissao = forma == 1 ? "NORMAL" : "CONTINGENCIA";
+}
+
+bool TF_eDoc_Nativo::validaUF(const QString &uf) {
+  static const QStringList ufs{"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA", "PB",
+                               "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO", "EX"};
+  return ufs.contains(uf.trimmed().toUpper());
 }
 
 void TF_eDoc_Nativo::setarSituacaoMDFeProcessamento(double idMdfe) {
@@ -54,9 +65,18 @@ void TF_eDoc_Nativo::setarSituacaoMDFeDigitacao(double idMdfe) {
                  "update kovra_fis.mdfe set situacao = 'D', forma_emissao = 1 where id_mdfe = :id_mdfe", SoMDFe(idMdfe));
 }
 
-void TF_eDoc_Nativo::setarSituacaoMDFeEncerrado(double idMdfe) {
-  gravaDocumento("Problemas ao setar a MDFe Encerrada",
-                 "update kovra_fis.mdfe set situacao = 'E' where id_mdfe = :id_mdfe", SoMDFe(idMdfe));
+void TF_eDoc_Nativo::setarSituacaoMDFeEncerrado(const TRetornoManager &resultado) {
+  if (resultado.situacao != "E") return;
+  gravaDocumento("Problemas ao setar a MDFe para Encerrada",
+                 "update kovra_fis.mdfe set situacao = 'E',"
+                 " data_encerramento = to_date(:data_encerramento, 'dd/MM/YYYY HH24:MI:ss'),"
+                 " numero_protocolo_encerramento = :numero_protocolo, usuario_encerramento = user"
+                 " where id_mdfe = :id_mdfe",
+                 [&](TQuery &q) {
+                   q.ParamByName("data_encerramento")->SetAsString(resultado.dataEncerramento);
+                   q.ParamByName("numero_protocolo")->SetAsString(resultado.protocoloEncerramento);
+                   q.ParamByName("id_mdfe")->SetAsFloat(resultado.id_documento);
+                 });
 }
 
 void TF_eDoc_Nativo::setarSituacaoMDFeCancelado(const QString &, const QStringList &xml, const QString &dataCancelamento,
@@ -88,7 +108,7 @@ void TF_eDoc_Nativo::atualizaSituacaoMDFe(const TRetornoManager &resultado, bool
   const QString &letra = resultado.situacao;
   const double id = resultado.id_documento;
   if (letra == "E")
-    setarSituacaoMDFeEncerrado(id);
+    setarSituacaoMDFeEncerrado(resultado);
   else if (letra == "A")
     setarSituacaoMDFeAutorizado(resultado);
   else if (letra == "G")

@@ -7,6 +7,7 @@
 #include "spdNFe.h"
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -164,14 +165,18 @@ const char *const SQLAverbacao =
     "select numero_averbacao nAver_159, id_mdfe_seguro_averbacao from kovra_fis.mdfe_seguro_averbacao"
     " where id_mdfe_seguro = :id_mdfe_seguro and trim(numero_averbacao) is not null order by id_mdfe_seguro_averbacao";
 
+// The payee's kind of person; an entity that states none is read from its number's digits.
+const QString TipoPessoa = "coalesce(e.tipo_pessoa, case length(kovra.so_numero(e.cpf_cnpj)) when 11 then 'F'"
+                           " when 14 then 'J' end)";
+
 // Groups 13 to 15, the freight payment.
 std::vector<TGrupoMDFe> GruposPagamento(bool nt2021001, bool nt2021002, bool nt2022001) {
   const QString nt1 = nt2021001 ? "1" : "0", nt2 = nt2021002 ? "1" : "0", nt3 = nt2022001 ? "1" : "0";
   const QString semPix = "case when not (" + nt1 + " = 1 and trim(f.chave_pix) is not null) then ";
   return {
-      {"infPag", "select e.nome xnome_185, case when e.tipo_pessoa = 'F' then kovra.so_numero(e.cpf_cnpj) end CPF_186,"
-                 " case when e.tipo_pessoa = 'J' then kovra.so_numero(e.cpf_cnpj) end CNPJ_187,"
-                 " case when e.tipo_pessoa = 'E' then e.cpf_cnpj end idEstrangeiro_188, " +
+      {"infPag", "select e.nome xnome_185, case when " + TipoPessoa + " = 'F' then kovra.so_numero(e.cpf_cnpj) end CPF_186,"
+                 " case when " + TipoPessoa + " = 'J' then kovra.so_numero(e.cpf_cnpj) end CNPJ_187,"
+                 " case when " + TipoPessoa + " = 'E' then e.cpf_cnpj end idEstrangeiro_188, " +
                      Valor("nvl(f.valor_contrato, 0)") + " vContrato_189,"
                      " case when " + nt1 + " = 1 and f.alto_desempenho = 1 then '1' end indAltoDesemp_214,"
                      " to_char(f.tipo_pagamento) indPag_190, case when " + nt1 + " = 1 then f.chave_pix end PIX_215, " +
@@ -236,9 +241,13 @@ void TF_eDoc_Nativo::gerarTX2MDFe(TMDFe &mdfe, double lote) {
   tx2 << "salvarenviMDFe";
   cabecalho->Close();
 
+  // A group read once per unloading town keeps its query for the next town.
+  std::map<QString, std::unique_ptr<TQuery>> consultas;
   const auto grupo = [&](const QString &nome, const QString &sql, const std::function<void(TQuery &)> &parametros,
                          const std::function<void(TQuery &)> &dentro) {
-    auto q = consulta(sql);
+    std::unique_ptr<TQuery> &q = consultas[sql];
+    if (!q) q = consulta(sql);
+    q->Close();
     q->ParamByName("id_mdfe")->SetAsFloat(mdfe.id_mdfe);
     if (parametros) parametros(*q);
     q->Open();

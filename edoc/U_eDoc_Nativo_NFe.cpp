@@ -75,7 +75,9 @@ void TF_eDoc_Nativo::comboModoCloseUp(TComponent *) {
     Abort();
   }
   if (MessageDlg("Deseja realmente mudar o Modo de Transmissão?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;
-  if (abaCTeAtiva()) {
+  if (abaMDFeAtiva()) {
+    alterarModoEmissaoMDFe(comboModo->ItemIndex() == 1 ? "CONTINGENCIA" : "NORMAL");
+  } else if (abaCTeAtiva()) {
     QString nome;
     retornaFormaEmissaoCTe(&nome);
     alterarModoEmissaoCTe(nome);
@@ -120,6 +122,7 @@ void TF_eDoc_Nativo::consultaStatusServicoNFe() {
 
 void TF_eDoc_Nativo::atualizarStatusNFe() {
   if (abaNFSeAtiva()) return verificarCertificadoStatusNFSe();
+  if (abaMDFeAtiva()) return atualizaStatusServicoMDFe();
   const int forma = retornaFormaEmissao();
   if (!btnAtualizaStatus->Enabled() || forma == 5 || forma == 4) return;
   btnAtualizaStatus->SetEnabled(false);

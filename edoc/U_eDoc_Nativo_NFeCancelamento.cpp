@@ -60,6 +60,7 @@ void TF_eDoc_Nativo::btnInutilizaClick(TComponent *) {
 }
 
 void TF_eDoc_Nativo::cancelarFacade() {
+  if (abaMDFeAtiva()) return cancelarMDFeFacade();
   if (abaCTeAtiva()) return cancelarCTeFacade();
   TQuery *query = selecionarNFe();
   verificaSelecaoCancelamento(query);

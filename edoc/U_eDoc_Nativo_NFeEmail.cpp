@@ -41,9 +41,11 @@ void TF_eDoc_Nativo::exportarXmlFacade() {
   if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() &&
       Q_NotasDestinadas->FieldByName("Importada")->AsInteger() == 1 && vIdentificador == "Ex_F_Nota_Entrada_Novo")
     EdocNaoDisponivel("A exportação de notas importadas pela entrada de notas");
-  const bool cte = abaCTeAtiva();
-  TQuery *selecao = cte ? selecionarCTe() : abaNFSeAtiva() ? selecionarNFSe() : selecionarNFe();
-  cte ? verificaSelecaoExportaXMLCTe(selecao) : verificaSelecaoExportaXml(selecao);
+  const bool mdfe = abaMDFeAtiva(), cte = !mdfe && abaCTeAtiva();
+  TQuery *selecao = mdfe ? selecionarMDFe() : cte ? selecionarCTe() : abaNFSeAtiva() ? selecionarNFSe() : selecionarNFe();
+  mdfe  ? verificaSelecaoExportaXMLMDFe(selecao)
+  : cte ? verificaSelecaoExportaXMLCTe(selecao)
+        : verificaSelecaoExportaXml(selecao);
   if (MessageDlg("Deseja realmente Exportar o XML?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;
   try {
     habilitarBotoes(false);
@@ -74,6 +76,7 @@ void TF_eDoc_Nativo::verificaSelecaoExportaXml(TQuery *query) {
 }
 
 void TF_eDoc_Nativo::gerenciaExportacao(TQuery *query, const QString &pasta) {
+  if (abaMDFeAtiva()) return exportarXMLMDFe(query, pasta);
   for (query->First(); !query->Eof(); query->Next())
     if (abaCTeAtiva())
       exportarXMLCTe(query->FieldByName("chave_acesso")->AsString(), pasta, query->FieldByName("arquivo_cte")->AsString());
@@ -103,6 +106,7 @@ void TF_eDoc_Nativo::exportarXMLNFe(const QString &chave, const QString &pasta, 
 
 void TF_eDoc_Nativo::reenviarEmailFacade() {
   if (abaNFSeAtiva()) return gerenciaReenvioemailsNFSe(selecionarNFSe());
+  if (abaMDFeAtiva()) return reenviarEmailMDFeFacade();
   if (abaCTeAtiva()) {
     TQuery *selecao = selecionarCTe();
     verificaSelecaoReenviarEmailCTe(selecao, false);

@@ -93,6 +93,7 @@ void TF_eDoc_Nativo::btnEnviaClick(TComponent *) {
 
 void TF_eDoc_Nativo::enviarFacade() {
   if (abaNFSeAtiva()) return gerenciarEnvioNFSe(selecionarNFSe());
+  if (abaMDFeAtiva()) return enviarMDFeFacade(selecionarMDFe());
   abaCTeAtiva() ? enviarCTeFacade(selecionarCTe()) : enviarNFeFacade(selecionarNFe());
 }
 

@@ -218,6 +218,7 @@ bool AbreConferencia(TF_eDoc_Nativo *f, const QString &para, const QString &conf
 // ---- Printing ---------------------------------------------------------------------------
 
 void TF_eDoc_Nativo::imprimeFacade() {
+  if (abaMDFeAtiva()) return imprimirMDFe();
   if (abaCTeAtiva()) return imprimeCTeFacade();
   habilitarBotoes(false);
   struct Reabilita {
@@ -282,7 +283,9 @@ void TF_eDoc_Nativo::imprimeFacade() {
 
 void TF_eDoc_Nativo::previewFacade() {
   try {
-    if (abaCTeAtiva())
+    if (abaMDFeAtiva())
+      previewMDFe();
+    else if (abaCTeAtiva())
       previewCTe();
     else if (abaNFSeAtiva())
       previewNFSe();

@@ -264,6 +264,7 @@ void TF_eDoc_Nativo::btnResolveClick(TComponent *) {
 
 void TF_eDoc_Nativo::resolverFacade() {
   if (abaNFSeAtiva()) return gerenciarResolucaoNFSe(selecionarNFSe());
+  if (abaMDFeAtiva()) return resolverMDFe(selecionarMDFe());
   abaCTeAtiva() ? resolverCTe(selecionarCTe()) : resolverNFeFacade(selecionarNFe());
 }
 

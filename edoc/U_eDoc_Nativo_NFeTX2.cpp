@@ -217,10 +217,11 @@ void TF_eDoc_Nativo::criarConsultasNFe() {
 }
 
 void TF_eDoc_Nativo::incluirCamposTX2(QStringList &tx2, TDataSet *q) {
+  static const QRegularExpression quebra("\r\n|\n|\r");
   for (int i = 0; i + 1 < q->FieldCount(); ++i) {
     TField *f = q->Fields(i);
     if (f->IsNull()) continue;
-    QStringList linhas = f->AsString().split(QRegularExpression("\r\n|\n|\r"));
+    QStringList linhas = f->AsString().split(quebra);
     for (QString &l : linhas) l = l.trimmed() + " ";
     tx2 << f->FieldName() + "=" + linhas.join("").trimmed();
   }

@@ -160,7 +160,15 @@ void TF_Faturamento::b_eDocMDFeClick(TComponent *) {
           "estar com situação diferente de \"Sem MDFe\".");
     InsereClausulaIn(16, id.toDouble());
   }
-  ParaSemSubsistema("o gerenciador de documentos eletrônicos (CriaGerenciadorEdoc)");
+  {
+    // The panels' search waits while the manager is open, and runs again however it ends.
+    struct Fim {
+      TF_Faturamento *tela;
+      ~Fim() { tela->SetexibindoNotasPaineis(0); }
+    } fim{this};
+    CriaGerenciadorEdoc(2, Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat())->gerenciarMDFe();
+  }
+  if (FparametroControleDataFaturamento == 1) AtualizaPainel();
 }
 
 void TF_Faturamento::btnXMLConsultaClick(TComponent *) { ExportaDocumentosConsulta(0); }

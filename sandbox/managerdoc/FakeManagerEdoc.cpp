@@ -198,6 +198,11 @@ std::vector<FakeEdocDocumento> FakeManagerEdoc::Documents(const QString &kind) c
   return i == documentos.end() ? std::vector<FakeEdocDocumento>{} : i->second;
 }
 
+std::vector<FakeEdocInclusaoCondutor> FakeManagerEdoc::DriverInclusions() const {
+  std::lock_guard lock(mutex);
+  return inclusoesCondutor;
+}
+
 QString FakeManagerEdoc::Mode(const QString &kind) const {
   std::lock_guard lock(mutex);
   return modos.at(kind);
@@ -503,7 +508,7 @@ QString FakeManagerEdoc::Consulta(const QString &kind, const QMap<QString, QStri
 }
 
 FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const QMap<QString, QString> &query,
-                                  const QMap<QString, QString> &form, const QByteArray &) {
+                                  const QMap<QString, QString> &form, const QByteArray &body) {
   const auto texto = [](const QString &t) { return FakeReply(200, t.toUtf8()); };
   const auto naoEncontrado = [&] {
     return texto("EXCEPTION|EspdMan" + QString(kind == "nfe" ? "NFe" : kind == "cte" ? "CTe" : kind.toUpper()) +
@@ -562,6 +567,20 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
                                  "Situacao " + d->situacao + "  Protocolo " + d->protocolo,
                                  "Documento de demonstracao (sandbox do Manager eDoc)"}),
                      "application/pdf");
+  }
+  // ---- MDF-e driver inclusion ----------------------------------------------------------
+  // A manifest authorised straight at the tax authority is not among the documents sent
+  // here: the event is checked on its own fields and recorded.
+  if (kind == "mdfe" && op == "inccond" && !Localiza(kind, chave)) {
+    const QRegularExpression digitos44("^[0-9]{44}$"), digitos11("^[0-9]{11}$");
+    const QString nome = form.value("nomecondutor"), cpf = form.value("cpfcondutor");
+    if (!digitos44.match(chave).hasMatch() || form.value("numprotocolo").trimmed().isEmpty())
+      return texto("EXCEPTION|EspdManMDFeInclusaoCondutorException|Rejeição: chave ou protocolo do MDF-e inválido");
+    if (nome.trimmed().isEmpty() || !digitos11.match(cpf).hasMatch())
+      return texto("EXCEPTION|EspdManMDFeInclusaoCondutorException|Rejeição: nome ou CPF do condutor inválido");
+    inclusoesCondutor.push_back({chave, form.value("dhevento"), form.value("numprotocolo"), form.value("sequenciaevento"),
+                                 form.value("documento"), nome, cpf, body});
+    return texto("OK|135|Evento registrado e vinculado a MDF-e|" + nome);
   }
   FakeEdocDocumento *d = Localiza(kind, chave);
   if (!d && kind == "nfse") d = Localiza(kind, form.value("idintegracao"));

@@ -48,6 +48,14 @@ struct FakeEdocDocumento {
   QStringList emails;
 };
 
+// ---- MDF-e driver inclusion ----
+// An "inccond" event of a manifest the server did not send itself (authorised straight at
+// the tax authority): the fields as received and the raw body.
+struct FakeEdocInclusaoCondutor {
+  QString chave, dhEvento, protocolo, sequencia, documento, nome, cpf;
+  QByteArray corpo;
+};
+
 class FakeManagerEdoc {
 public:
   explicit FakeManagerEdoc(int port = 0, const QString &grupo = "FRIGOVALE", const QString &usuario = "demo",
@@ -90,6 +98,8 @@ public:
   // The ranges voided, "series:first-last".
   QStringList Voidings(const QString &kind) const;
   QString Mode(const QString &kind) const;
+  // The driver inclusions of manifests unknown to the server, in order.
+  std::vector<FakeEdocInclusaoCondutor> DriverInclusions() const;
 
   // ---- NFS-e kept in the server's own database (FakeManagerEdocNFSe.cpp) ----
   // From now on the NFS-e live in the table "TspdNFSe" of the database of this libpq
@@ -133,6 +143,7 @@ private:
   int falhaEspera = 0;
   int proximoHandle = 1;
   std::optional<FakeEdocMotorFiscal> motor;
+  std::vector<FakeEdocInclusaoCondutor> inclusoesCondutor;
 };
 
 // As kovra-sandbox runs it: with the fiscal engine when dataDir holds "managerdoc.ini",

@@ -1,5 +1,6 @@
 // The MDF-e side of the component manager: the TX2 text of the demo manifest of load list
 // 1001, its groups and the technical-note switches.
+#include "AccessKey.h"
 #include "NativoAutoridade.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_eDoc_Nativo.h"
@@ -61,7 +62,9 @@ TEST_F(NativoMDFe, Tx2OfTheLoadListManifest) {
   const QStringList tx2 = Tx2(25101, 42);
   ASSERT_GE(tx2.size(), 4);
   EXPECT_EQ(tx2.mid(0, 3), (QStringList{"incluirenviMDFe", "idLote=42", "versao=3.00"}));
-  EXPECT_EQ(chave, "52261211222333000181580010000251011000251019");
+  // State, month of emission, issuer, model, series, number, form, code and a check digit the engine accepts.
+  EXPECT_EQ(chave, "52" + db.Scalar("SELECT to_char(data_emissao, 'YYMM') FROM kovra_fis.mdfe WHERE id_mdfe = 25101") +
+                       "1122233300018158001000025101100025101" + QString::number(AccessKeyCheckDigit(chave.left(43))));
   EXPECT_EQ(Campo(tx2, "id_3"), "MDFe" + chave);
   EXPECT_EQ(Campo(tx2, "cMDF_11"), "00025101");
   EXPECT_EQ(Campo(tx2, "qNFe_71"), "2");
@@ -197,4 +200,11 @@ TEST_F(NativoMDFe, RepliesMoveTheManifest) {
 
   const double lote = edoc->retornaNumeroLoteMDFe();
   EXPECT_EQ(edoc->retornaNumeroLoteMDFe(), lote + 1);
+}
+
+// The states a vehicle's or owner's plate may carry.
+TEST(NativoMDFeUF, ValidaUF) {
+  const std::pair<const char *, bool> casos[] = {{"GO", true}, {"sp", true}, {" MG ", true}, {"EX", true},
+                                                 {"XX", false}, {"", false}, {"G", false}, {"GOI", false}};
+  for (const auto &[uf, valida] : casos) EXPECT_EQ(TF_eDoc_Nativo::validaUF(uf), valida) << uf;
 }
