@@ -233,7 +233,7 @@ TEST_F(CupomOperacoes, CancellationGoesWithTheCouponsMarkInOneTransaction) {
   EXPECT_EQ(Committed("select count(cancelamento_data) from kovra_pdv.cupom where id_cupom = 26301"), "0");
 
   // After the cash closing of its terminal: refused before any request.
-  db.Exec("INSERT INTO kovra_pdv.fechamento VALUES (26499, 26301, CURRENT_TIMESTAMP + interval '1 minute')");
+  db.Exec("INSERT INTO kovra_pdv.fechamento VALUES (26499, 26201, CURRENT_TIMESTAMP + interval '1 minute')");
   const auto antes = manager.Server().Requests().size();
   dialogs.Answer(mrOk, "Ocorreu um erro durante o cancelamento do Cupom! Fechamento de caixa já realizado.");
   EXPECT_THROW(edoc->CancelarNFCe(26301, chave, "Cliente desistiu da compra", &fita, "CAIXA1", N::teNFCE), EAbort);
