@@ -1729,7 +1729,7 @@ private:
     } else if (is(k, "DELETE"_w)) {
       int j = next(k + 1, e);
       if (is(j, "FROM"_w)) j = next(j + 1, e);
-      else ed(j).before.prepend(u"FROM ");
+      else if (j < e) ed(j).before.prepend(u"FROM ");
       j = table(j, e, scope, false);
       expr(j, e, &scope);
     } else if (is(k, "MERGE"_w)) {
