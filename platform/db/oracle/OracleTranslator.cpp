@@ -394,9 +394,9 @@ private:
     return isSubquery(f);
   }
 
-  // Every token of [b, e) outside subqueries.
+  // Every significant token of [b, e) outside subqueries.
   template <class F> void visit(int b, int e, F &&f) const {
-    for (int i = b; i < e; ++i) {
+    for (int i = next(b, e); i < e; i = next(i + 1, e)) {
       if (T[i].kind == K::LParen && isSubquery(i)) {
         i = T[i].match;
         continue;
@@ -587,7 +587,9 @@ private:
 
   // ---------------------------------------------------------------- expressions
   void expr(int b, int e, const Scope *sc) {
+    bool operators = false; // at this level, where divisions and concatenations look
     for (int i = next(b, e); i < e; i = next(i, e)) {
+      if (T[i].kind == K::Op) operators = true;
       if (T[i].kind == K::LParen) {
         const int m = T[i].match;
         if (isSubquery(i)) {
@@ -614,8 +616,10 @@ private:
       }
       i = rule(i, e, sc);
     }
-    divisions(b, e);
-    concatenations(b, e);
+    if (operators) {
+      divisions(b, e);
+      concatenations(b, e);
+    }
   }
 
   int rule(int i, int e, const Scope *sc) {
@@ -1112,7 +1116,7 @@ private:
   void block(int sel, int e, const Scope *sc, bool setBranch, bool lastBranch, bool plInto) {
     int from = -1, where = -1, group = -1, having = -1, order = -1, forUpdate = -1, into = -1;
     for (int j = next(sel + 1, e); j < e; j = nextItem(j, e)) {
-      if (T[j].kind != K::Word) continue;
+      if (T[j].kind != K::Word || T[j].len > 7) continue; // no clause word is longer
       if (is(j, "FROM"_w) && from < 0) from = j;
       else if (is(j, "INTO"_w) && from < 0 && into < 0) into = j;
       else if (is(j, "WHERE"_w) && where < 0) where = j;
@@ -1833,7 +1837,7 @@ private:
   // CASE ... END nests without parentheses: bounded as they are, for the same reasons.
   void caseNesting() const {
     int depth = 0;
-    for (int j = 0; j < n(); ++j) {
+    for (int j = next(0, n()); j < n(); j = next(j + 1, n())) {
       if (is(j, "CASE"_w)) {
         if (++depth > MaxNesting) Fail(QString("CASE nested deeper than %1 levels").arg(MaxNesting));
       } else if (is(j, "END"_w)) {
