@@ -15,6 +15,7 @@ public:
     const QChar *s = src.constData(); // a plain pointer the loop keeps in a register
     const int n = int(src.size());
     out.toks.reserve(n / 2 + 8);
+    open.reserve(32);
     int i = 0;
     while (i < n) {
       const QChar c = s[i];

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 
 namespace oracle {
@@ -300,7 +299,11 @@ private:
     s.replace(u'"', QLatin1String("\"\""));
     return u'"' + s + u'"';
   }
+  // Most names are plain words without '#', which stay as they are.
   void foldQuoted(int i) {
+    if (T[i].kind == K::QuotedIdent || T[i].sharp) foldName(i);
+  }
+  void foldName(int i) {
     if (T[i].kind == K::QuotedIdent && !hasRepl(i)) {
       const QString folded = foldCase(part(i));
       if (folded != part(i)) setRepl(i, quoteIdent(folded));
@@ -391,9 +394,9 @@ private:
     return isSubquery(f);
   }
 
-  // Every token of [b, e) outside subqueries.
+  // Every significant token of [b, e) outside subqueries.
   template <class F> void visit(int b, int e, F &&f) const {
-    for (int i = b; i < e; ++i) {
+    for (int i = next(b, e); i < e; i = next(i + 1, e)) {
       if (T[i].kind == K::LParen && isSubquery(i)) {
         i = T[i].match;
         continue;
@@ -584,7 +587,9 @@ private:
 
   // ---------------------------------------------------------------- expressions
   void expr(int b, int e, const Scope *sc) {
+    bool operators = false; // at this level, where divisions and concatenations look
     for (int i = next(b, e); i < e; i = next(i, e)) {
+      if (T[i].kind == K::Op) operators = true;
       if (T[i].kind == K::LParen) {
         const int m = T[i].match;
         if (isSubquery(i)) {
@@ -611,8 +616,10 @@ private:
       }
       i = rule(i, e, sc);
     }
-    divisions(b, e);
-    concatenations(b, e);
+    if (operators) {
+      divisions(b, e);
+      concatenations(b, e);
+    }
   }
 
   int rule(int i, int e, const Scope *sc) {
@@ -815,6 +822,7 @@ private:
   std::vector<std::pair<int, int>> arguments(int lparen) const {
     const int close = T[lparen].match;
     std::vector<std::pair<int, int>> args;
+    args.reserve(8); // grown once for most calls, not at every argument
     int start = lparen + 1;
     for (int j = next(start, close);; j = nextItem(j, close)) {
       if (j >= close || T[j].kind == K::Comma) {
@@ -1108,7 +1116,7 @@ private:
   void block(int sel, int e, const Scope *sc, bool setBranch, bool lastBranch, bool plInto) {
     int from = -1, where = -1, group = -1, having = -1, order = -1, forUpdate = -1, into = -1;
     for (int j = next(sel + 1, e); j < e; j = nextItem(j, e)) {
-      if (T[j].kind != K::Word) continue;
+      if (T[j].kind != K::Word || T[j].len > 7) continue; // no clause word is longer
       if (is(j, "FROM"_w) && from < 0) from = j;
       else if (is(j, "INTO"_w) && from < 0 && into < 0) into = j;
       else if (is(j, "WHERE"_w) && where < 0) where = j;
@@ -1290,6 +1298,7 @@ private:
 
   std::vector<FromItem> fromItems(int b, int e, const Scope *sc, Scope &scope) {
     std::vector<FromItem> items;
+    items.reserve(8);
     int start = b;
     for (int j = next(b, e);; j = nextItem(j, e)) {
       if (j >= e || T[j].kind == K::Comma) {
@@ -1417,13 +1426,19 @@ private:
   }
   std::vector<Conjunct> conjuncts(int b, int e) const {
     std::vector<Conjunct> out;
-    bool hasOr = false;
-    for (int j = next(b, e); j < e; j = nextItem(j, e)) hasOr = hasOr || is(j, "OR"_w);
+    out.reserve(16);
     int start = b;
     bool between = false;
     for (int j = next(b, e); j < e; j = nextItem(j, e)) {
+      if (T[j].kind != K::Word) continue;
+      if (is(j, "OR"_w)) {
+        // A condition with OR at its top stays whole.
+        out.clear();
+        start = b;
+        break;
+      }
       if (is(j, "BETWEEN"_w)) between = true;
-      else if (is(j, "AND"_w) && !hasOr) {
+      else if (is(j, "AND"_w)) {
         if (between) {
           between = false;
           continue;
@@ -1476,7 +1491,10 @@ private:
     const int count = int(items.size());
     std::vector<int> parent(items.size());
     for (int k = 0; k < count; ++k) parent[k] = k;
-    const std::function<int(int)> root = [&](int k) { return parent[k] == k ? k : parent[k] = root(parent[k]); };
+    const auto root = [&](int k) {
+      while (parent[k] != k) k = parent[k] = parent[parent[k]];
+      return k;
+    };
     std::vector<bool> isOuter(items.size(), false);
     std::vector<std::vector<int>> deps(items.size());
     for (Conjunct &cj : conj) {
@@ -1729,7 +1747,7 @@ private:
     } else if (is(k, "DELETE"_w)) {
       int j = next(k + 1, e);
       if (is(j, "FROM"_w)) j = next(j + 1, e);
-      else ed(j).before.prepend(u"FROM ");
+      else if (j < e) ed(j).before.prepend(u"FROM ");
       j = table(j, e, scope, false);
       expr(j, e, &scope);
     } else if (is(k, "MERGE"_w)) {
@@ -1819,7 +1837,7 @@ private:
   // CASE ... END nests without parentheses: bounded as they are, for the same reasons.
   void caseNesting() const {
     int depth = 0;
-    for (int j = 0; j < n(); ++j) {
+    for (int j = next(0, n()); j < n(); j = next(j + 1, n())) {
       if (is(j, "CASE"_w)) {
         if (++depth > MaxNesting) Fail(QString("CASE nested deeper than %1 levels").arg(MaxNesting));
       } else if (is(j, "END"_w)) {
@@ -2175,6 +2193,13 @@ private:
     Fail("a text that uses every private character");
   }
 
+  // The parameter index that renderTo wrote between the marks at open and close.
+  static int markedNumber(const QString &text, qsizetype open, qsizetype close) {
+    int k = 0;
+    for (qsizetype d = open + 1; d < close; ++d) k = k * 10 + (text[d].unicode() - u'0');
+    return k;
+  }
+
   // Parameters from marks to $k; which of them occur.
   QString placeParams(const QString &text, QList<bool> &referenced) const {
     QString out;
@@ -2182,7 +2207,7 @@ private:
     qsizetype from = 0;
     for (qsizetype open = text.indexOf(mark); open >= 0; open = text.indexOf(mark, from)) {
       const qsizetype close = text.indexOf(mark, open + 1);
-      const int k = QStringView(text).mid(open + 1, close - open - 1).toInt();
+      const int k = markedNumber(text, open, close);
       out += QStringView(text).mid(from, open - from);
       if (!out.isEmpty() && IsIdentChar(out.back())) out += u' ';
       out += u'$';
@@ -2201,7 +2226,7 @@ private:
     QString shown;
     for (qsizetype open = body.indexOf(mark); open >= 0; open = body.indexOf(mark, from)) {
       const qsizetype close = body.indexOf(mark, open + 1);
-      const int k = QStringView(body).mid(open + 1, close - open - 1).toInt();
+      const int k = markedNumber(body, open, close);
       t.BlockSegments << body.mid(from, open - from);
       t.BlockParams << k;
       t.Referenced[k] = true;

@@ -66,6 +66,8 @@ TEST(BadInput, UntranslatableConstructsFailNamingThem) {
       {"select listagg(x) within group (order by x) over () from kovra.t", "LISTAGG ... OVER"},
       {"select dbms_lob.substr(x, 1, 1) from kovra.t", "DBMS_LOB.SUBSTR"},
       {"", "an empty statement"},
+      {"delete", "a table name"},
+      {"begin delete; end;", "a table name"},
       {"SELECT F(B ? G(H(I) * NVL(Q ? (*) OVER() || 'x' N, 0)) / 100) P", "left operand of ||"},
       {"select * from kovra.t where rownum", "ROWNUM without a comparison"},
       {"select * from kovra.t where rownum <", "ROWNUM < without a value"},
