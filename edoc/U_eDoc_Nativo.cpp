@@ -340,6 +340,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   preparaSeguimentoNFe();
   ligarAcoesNFe();
   ligarDocumentos();
+  ligarTermoCompromisso();
 }
 
 void TF_eDoc_Nativo::validaException(const QString &retorno) const {
