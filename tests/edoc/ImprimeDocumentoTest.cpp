@@ -129,6 +129,7 @@ TEST_F(ImprimeDocumento, ParameterFieldsAndAListOfTwoLines) {
     EXPECT_TRUE(f->gbParametros->FindComponent("psqEMPRESA"));
     EXPECT_TRUE(f->gbParametros->FindComponent("lblPsqEMPRESA"));
     EXPECT_EQ(f->gbParametros->Height(), 25 + 4 * 25 + 28);
+    EXPECT_EQ(f->ClientHeight(), 145 + 4 * 25 + 28);
     f->parametroExit(f->CampoParametro("EMPRESA"));
     EXPECT_EQ(dynamic_cast<TLabel *>(f->gbParametros->FindComponent("lblPsqEMPRESA"))->Caption(),
               db.Scalar("SELECT razao_social FROM kovra_fis.empresa WHERE codigo_empresa = 1"));
@@ -163,6 +164,7 @@ TEST_F(ImprimeDocumento, ThreeMasterRecordsAndOneCopyThatFails) {
   ASSERT_EQ(abertos.size(), 3);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Text(Le(abertos[i])), QString("Romaneio %1\n").arg(1001 + i));
   abertos.clear();
+  QFile::remove(temporaria.filePath("Modelo272921.docx"));
   QDir().mkpath(temporaria.filePath("Modelo272921.docx"));  // the second copy's place is taken
   dialogs.Answer(IDOK, "Não foi possível acessar o modelo do OpenOffice.").Answer(IDOK, "Processo Concluído!");
   f->VisualizaDocumentoSemTela(27292, nullptr, f->B_Visualiza);
@@ -250,8 +252,10 @@ TEST_F(ImprimeDocumento, ContractOfTheSubcontractedCTe) {
     f.SetModalResult(mrCancel);
   });
   ExibeImpressaoDocumentosCTe({27201});
-  ASSERT_EQ(abertos.size(), 1);
+  // the contract and, as the CT-e's sender has it too, the declaration: one slot per row
+  ASSERT_EQ(abertos.size(), 2);
   EXPECT_EQ(QFileInfo(abertos[0]).fileName(), "ContratoTransporte-272010.docx");
+  EXPECT_EQ(QFileInfo(abertos[1]).fileName(), "ContratoTransporte-272011.docx");
   const QString pdf = ConvertToPdf(abertos[0], saida.path(), saida.filePath("perfil"));
   const QString texto = PdfTexto(pdf);
   EXPECT_TRUE(texto.contains("TRANSPORTES SERRA DOURADA LTDA")) << texto.toStdString();
