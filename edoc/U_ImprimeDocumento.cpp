@@ -168,9 +168,10 @@ QStringList TModeloDocumentoMotor::mesclaDocumento(const QByteArray &Modelo, con
   return copias;
 }
 
-TppReport *TModeloDocumentoMotor::relatorio(double IdModelo, bool Visualiza, TF_Print_Form5 *Form,
-                                            const std::function<void()> &Atribui) {
-  auto *report = new TppReport(Form);
+void TModeloDocumentoMotor::relatorio(double IdModelo, bool Visualiza, TF_Print_Form5 *Form,
+                                      const std::function<void()> &Atribui, TppReport *&Atual) {
+  delete Atual;
+  auto *report = Atual = new TppReport(Form);
   auto *modelo = new TQuery(report);
   modelo->SetDatabaseName("Data_Base");
   modelo->SQL()->SetText(QString("SELECT * FROM (") + SQLModelosPermitidos + ") X WHERE ID_MODELO_DOCUMENTO = :ID");
@@ -194,7 +195,6 @@ TppReport *TModeloDocumentoMotor::relatorio(double IdModelo, bool Visualiza, TF_
     report->SetDeviceType("Printer");
     report->Print();
   }
-  return report;
 }
 
 void ImprimeCopiasOffice(const QStringList &Copias, const QString &Pasta, const QString &Impressora, int Copies) {
@@ -492,8 +492,7 @@ void TF_ImprimeDocumento::B_VisualizaClick(TComponent *Sender) { processa(Sender
 void TF_ImprimeDocumento::B_ImprimeClick(TComponent *Sender) { processa(false, Sender); }
 
 void TF_ImprimeDocumento::visualizaRelatorio(bool Visualiza) {
-  delete CurrentReport;
-  CurrentReport = Motor->relatorio(NovoDocumento, Visualiza, this, [this] { atribuiParametros(); });
+  Motor->relatorio(NovoDocumento, Visualiza, this, [this] { atribuiParametros(); }, CurrentReport);
 }
 
 void TF_ImprimeDocumento::processa(bool Visualiza, TComponent *) {

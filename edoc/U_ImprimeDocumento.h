@@ -60,8 +60,9 @@ public:
 
   // A report model: its template loaded from the model row (by its description), its
   // queries built with pipelines, shown in the form's preview or printed. The report
-  // belongs to the form.
-  TppReport *relatorio(double IdModelo, bool Visualiza, TF_Print_Form5 *Form, const std::function<void()> &Atribui);
+  // belongs to the form and replaces the one in Atual before it is shown.
+  void relatorio(double IdModelo, bool Visualiza, TF_Print_Form5 *Form, const std::function<void()> &Atribui,
+                 TppReport *&Atual);
 
 private:
   TComponent *dono;

@@ -134,8 +134,7 @@ void TF_eDocImpressaoDocumentos::processa(bool Visualiza) {
         continue;
       }
       if (ppQ_Reports->FieldByName("TIPO_DOCUMENTO")->AsString() == "R") {
-        delete CurrentReport;
-        CurrentReport = Motor->relatorio(idModelo, Visualiza, this, {});
+        Motor->relatorio(idModelo, Visualiza, this, {}, CurrentReport);
         Motor->destroiConsultas();
         continue;
       }
@@ -158,12 +157,15 @@ void TF_eDocImpressaoDocumentos::processa(bool Visualiza) {
       Motor->destroiConsultas();
     }
   }
+  // the freight letter and the fuelling sheet are reports of the component manager's CT-e
+  // side that this system does not have yet
   if (chkCartaFrete->Checked())
-    Application->MessageBox("A carta frete do CT-e (imprimeCartaFrete) ainda não está disponível.", ".:: Advertência ::.",
-                            MB_ICONWARNING);
+    MessageDlg("Operação não disponível: a carta frete do CT-e (imprimeCartaFrete) ainda não está instalado neste sistema.",
+               mtWarning, {mbOK});
   if (chkAbastecimento->Checked())
-    Application->MessageBox("O abastecimento da viagem (previewAbastecimentoViagem) ainda não está disponível.",
-                            ".:: Advertência ::.", MB_ICONWARNING);
+    MessageDlg("Operação não disponível: o abastecimento da viagem (previewAbastecimentoViagem) ainda não está instalado "
+               "neste sistema.",
+               mtWarning, {mbOK});
   Application->MessageBox("Processo Concluído!", ".:: Aviso ::.", MB_ICONINFORMATION);
 }
 

@@ -263,3 +263,47 @@ TEST_F(ImprimeDocumento, ContractOfTheSubcontractedCTe) {
   EXPECT_TRUE(texto.contains("CT-e n.º 27201"));
   OlhaPdf(pdf, "contrato-cte");
 }
+
+// A report model: its stored template reads the model's query through the pipeline named
+// after it, with the parameter bound, and shows in the preview.
+TEST_F(ImprimeDocumento, ReportModelShowsInThePreview) {
+  const QString modelo =
+      "# report template 1\n"
+      "report width=210 height=297 orientation=portrait left=10 top=10 right=10 bottom=10 title=\"ROMANEIOS\" pipeline=RBpp_MESTRE\n"
+      "band type=detail height=8\n"
+      "text left=0 top=0 width=40 height=6 font=Arial size=10 text=\"Romaneio\"\n"
+      "field left=40 top=0 width=40 height=6 font=Arial size=10 pipeline=RBpp_MESTRE field=SEQUENCIAL_ROMANEIO\n";
+  Modelo(27295, modelo.toUtf8(),
+         "SELECT SEQUENCIAL_ROMANEIO FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO >= :INICIO"
+         " AND SEQUENCIAL_ROMANEIO <= 1003 ORDER BY 1");
+  db.Exec("UPDATE kovra.modelo_documento SET tipo = 'R' WHERE id_modelo_documento = 27295");
+  db.Exec("INSERT INTO kovra.modelo_documento_parametro VALUES (27295, 'INICIO', 'Início', 'Numérico', '1001', 60, 1, 0, 0, NULL)");
+  std::unique_ptr<TF_ImprimeDocumento> f(new TF_ImprimeDocumento(nullptr));
+  QStringList pagina;
+  dialogs.OnModal("F_Preview", [&](TForm &form) {
+    pagina = f->CurrentReport->PageTexts(0);
+    form.SetModalResult(mrCancel);
+  });
+  TParams parametros;
+  parametros.CreateParam(ftFloat, "INICIO", ptInput)->SetAsFloat(1002);
+  f->VisualizaDocumentoSemTela(27295, &parametros, f->B_Visualiza);
+  EXPECT_EQ(pagina.join(" ").count("Romaneio"), 2) << pagina.join(" | ").toStdString();
+  EXPECT_TRUE(pagina.join(" ").contains("1002"));
+  EXPECT_FALSE(pagina.join(" ").contains("1001"));
+}
+
+// With only the freight letter asked for, no model is merged: its stop is said.
+TEST_F(ImprimeDocumento, FreightLetterAloneMergesNothing) {
+  db.Exec("INSERT INTO kovra_fis.cte_carta_frete VALUES (27201, 27201)");
+  dialogs.OnModal("F_eDocImpressaoDocumentos", [&](TForm &form) {
+    auto &f = static_cast<TF_eDocImpressaoDocumentos &>(form);
+    EXPECT_TRUE(f.chkCartaFrete->Enabled() && f.chkCartaFrete->Checked());
+    f.chkContrato->SetChecked(false);
+    f.chkDeclaracao->SetChecked(false);
+    dialogs.Answer(mrOk, "Operação não disponível: a carta frete do CT-e").Answer(IDOK, "Processo Concluído!");
+    f.B_Imprime->Click();
+    f.SetModalResult(mrCancel);
+  });
+  ExibeImpressaoDocumentosCTe({27201});
+  EXPECT_TRUE(abertos.isEmpty());
+}
