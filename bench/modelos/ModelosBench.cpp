@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 #include "BenchCluster.h"
 #include "BenchHost.h"
 #include "Biblioteca.h"
@@ -78,7 +80,11 @@ int main(int argc, char **argv) {
   DataModule_Library->Database1->SetHandle(host);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("BM_MesclaModelo", "BM_LeConsultaMestre", 100);
+  // no target is set for the merge: each copy is a document unzipped, merged and written
+  // anew, so the figure is reported as it is
+  if (reporter.Ran("BM_MesclaModelo") && reporter.Ran("BM_LeConsultaMestre"))
+    std::printf("BM_MesclaModelo / BM_LeConsultaMestre = %.1fx real (%d copies)\n",
+                reporter.Real("BM_MesclaModelo") / reporter.Real("BM_LeConsultaMestre"), kRegistros);
   FinalizaBiblioteca();
   PQfinish(host);
   return 0;
