@@ -24,11 +24,9 @@ INSERT INTO kovra.modelo_documento_parametro (id_modelo_documento, nome, label, 
 UPDATE kovra_ven.parametros SET id_documento_termo_compromisso = 27201, id_modelo_documento_contrato = 27202
  WHERE codigo_empresa = 1;
 
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fantasia, cpf_cnpj, uf) VALUES
-  (27201, 27201, 'TRANSPORTES SERRA DOURADA LTDA', 'SERRA DOURADA', '07.412.358/0001-40', 'GO');
 INSERT INTO kovra_fis.cte_viagem (id_cte_viagem, codigo_empresa, id_emitente, data_viagem, sequencial_romaneio, placa,
     observacao, subcontratacao, subcontratado_id_entidade) VALUES
-  (27201, 1, NULL, trunc(oracle.sysdate()), NULL, 'QWE4R56', 'VIAGEM SUBCONTRATADA', 1, 27201);
+  (27201, 1, NULL, trunc(oracle.sysdate()), NULL, 'QWE4R56', 'VIAGEM SUBCONTRATADA', 1, 3001);
 INSERT INTO kovra_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, sequencial_pedido, id_cte) VALUES
   (27201, 27201, NULL, 27201);
 INSERT INTO kovra_fis.cte (id_cte, codigo_empresa, id_categoria_cte, id_cte_viagem_pedido, serie, numero_documento,

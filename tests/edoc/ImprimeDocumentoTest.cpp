@@ -258,7 +258,7 @@ TEST_F(ImprimeDocumento, ContractOfTheSubcontractedCTe) {
   EXPECT_EQ(QFileInfo(abertos[1]).fileName(), "ContratoTransporte-272011.docx");
   const QString pdf = ConvertToPdf(abertos[0], saida.path(), saida.filePath("perfil"));
   const QString texto = PdfTexto(pdf);
-  EXPECT_TRUE(texto.contains("TRANSPORTES SERRA DOURADA LTDA")) << texto.toStdString();
+  EXPECT_TRUE(texto.contains("TRANSPORTES RIO VERDE LTDA")) << texto.toStdString();
   EXPECT_TRUE(texto.contains("1.250,00"));
   EXPECT_TRUE(texto.contains("CT-e n.º 27201"));
   OlhaPdf(pdf, "contrato-cte");
