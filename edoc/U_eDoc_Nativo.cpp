@@ -343,6 +343,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   ligarComprovantes();
   criarAbaMDFe();
   criarAbaViagemRomaneio();
+  ligarTermoCompromisso();
 }
 
 void TF_eDoc_Nativo::validaException(const QString &retorno) const {

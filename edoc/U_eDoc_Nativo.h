@@ -904,6 +904,15 @@ private:
   void executaSobreSelecao(TQuery *query, const std::function<void()> &passo);
   void criarConsultasCancelamento();
   void ligarAcoesNFe();
+
+  // ---- Commitment term and report logos (the commitment-term unit) ----
+  // The commitment-term model of the sales parameters merged over the load lists of the
+  // ticked notes, printed without showing the document-model dialog.
+  void btnTermoCompromissoClick(TComponent *Sender);
+  // The logo events of the manager's reports: a visible logo image still tagged 0 gets
+  // the company logo once (tag 1); any failure leaves it empty.
+  static void logoRelatorioBeforePrint(TppImage *imagem);
+  void ligarTermoCompromisso();
 };
 
 extern TF_eDoc_Nativo *F_eDoc_Nativo;

@@ -5,6 +5,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
+#include "U_eDocImpressaoDocumentos.h"
 
 const char *const TF_eDoc_Nativo::SQLDocumentosFinanceiros =
     "select ns.codigo_empresa, ns.sequencial_romaneio, ns.sequencial_nota_saida,"
@@ -52,16 +53,18 @@ void TF_eDoc_Nativo::btnDocumentosClick(TComponent *) {
   if (tipo != "SM") return;
   TBotoesDesligados desligados(this);
   if (abaCTeAtiva()) {
-    LimpaClausulaIn(16);
+    QList<double> ids;
     try {
       TQuery *ctes = selecionarCTe();
-      for (ctes->First(); !ctes->Eof(); ctes->Next()) InsereClausulaIn(16, ctes->FieldByName("id_cte")->AsFloat());
+      for (ctes->First(); !ctes->Eof(); ctes->Next()) ids << ctes->FieldByName("id_cte")->AsFloat();
     } catch (const EAbort &) {
       throw;
     } catch (const std::exception &) {
       // A CT-e that cannot be collected is left out of the set.
     }
-    naoDisponivel("O conjunto de documentos do CT-e (TF_eDocImpressaoDocumentos)");
+    ExibeImpressaoDocumentosCTe(ids);
+    geraNotaEntradaCartaFrete();
+    return;
   }
 
   LimpaClausulaIn(7);

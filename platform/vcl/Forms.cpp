@@ -340,6 +340,12 @@ void TForm::ApplyWindowFlags() {
   }
 }
 
+void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  const bool fixa = Widget()->minimumSize() == Widget()->maximumSize() && Widget()->minimumSize() == QSize(Width(), Height());
+  if (fixa && (AWidth != Width() || AHeight != Height())) Widget()->setFixedSize(std::max(0, AWidth), std::max(0, AHeight));
+  TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+}
+
 void TForm::PlaceWindow() {
   QRect area(0, 0, 1024, 768);
   if (QScreen *screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();

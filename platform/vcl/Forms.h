@@ -39,6 +39,9 @@ public:
   void SetClientWidth(int value) { SetWidth(value); }
   void SetClientHeight(int value) { SetHeight(value - MenuHeight()); }
   int ClientHeight() const override { return Height() - MenuHeight(); }
+  // A form of fixed size that is resized (a dialog growing for the fields it builds)
+  // takes its new size as its fixed one.
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
   TPosition Position() const { return position; }
   void SetPosition(TPosition value) { position = value; }
   TFormBorderStyle BorderStyle() const { return borderStyle; }

@@ -227,16 +227,20 @@ TEST_F(NativoComprovantes, UndoOfAnImportedAuthorisedCTeIsAllowed) {
     dialogs.Answer(mrYes, "Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?");
     dialogs.Answer(mrOk, "Processamento Concluído!");
     edoc->btnDesfazerFaturamentoCTeClick(nullptr);
-    // The documents of the CT-e side: the selected CT-e go to key list 16, then the set's
-    // dialog is missing.
+    // The documents of the CT-e side: the set's dialog opens on the selected CT-e (key list 16).
     marca({25002});
-    dialogs.Answer(mrOk, "O conjunto de documentos do CT-e (TF_eDocImpressaoDocumentos) ainda não está disponível");
-    EXPECT_THROW(edoc->btnDocumentosClick(nullptr), EAbort);
-    TQuery chave16;
-    chave16.SetDatabaseName("Data_Base");
-    chave16.SQL()->SetText("select count(*) || ':' || max(numero) from kovra.clausula_in where chave = 16");
-    chave16.Open();
-    EXPECT_EQ(chave16.Fields(0)->AsString(), "1:25002");
+    bool conjunto = false;
+    dialogs.OnModal("F_eDocImpressaoDocumentos", [&](TForm &documentos) {
+      conjunto = true;
+      TQuery chave16;
+      chave16.SetDatabaseName("Data_Base");
+      chave16.SQL()->SetText("select count(*) || ':' || max(numero) from kovra.clausula_in where chave = 16");
+      chave16.Open();
+      EXPECT_EQ(chave16.Fields(0)->AsString(), "1:25002");
+      documentos.SetModalResult(mrCancel);
+    });
+    edoc->btnDocumentosClick(nullptr);
+    EXPECT_TRUE(conjunto);
     f.SetModalResult(mrCancel);
   });
   edoc->gerenciarCTe();

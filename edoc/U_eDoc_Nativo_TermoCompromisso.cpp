@@ -1,0 +1,51 @@
+// The commitment term of the ticked notes' load lists, and the logo of the manager's reports.
+#include "U_ImprimeDocumento.h"
+#include "U_eDoc_Nativo.h"
+
+#include <ReportComponents.h>
+#include <SysUtils.h>
+
+void TF_eDoc_Nativo::ligarTermoCompromisso() {
+  btnTermoCompromisso->OnClick = [this](TComponent *s) { btnTermoCompromissoClick(s); };
+}
+
+void TF_eDoc_Nativo::btnTermoCompromissoClick(TComponent *) {
+  if (!Q_ParametrosVendas->Active()) {
+    TDataSet *aba = TabSheetRomaneio->TabVisible() ? static_cast<TDataSet *>(Q_Romaneio)
+                    : TabSheetNFe->TabVisible()    ? static_cast<TDataSet *>(Q_NFe)
+                                                   : static_cast<TDataSet *>(Q_OrdemCompra);
+    TField *empresa = aba->FindField("codigo_empresa");
+    Q_ParametrosVendas->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa ? empresa->AsFloat() : 0);
+    Q_ParametrosVendas->Open();
+  }
+  if (Q_ParametrosVendas->FieldByName("ID_DOCUMENTO_TERMO_COMPROMISSO")->IsNull()) {
+    MessageDlg("É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais aba "
+               "Faturamento. Verifique!",
+               mtWarning, {mbOK}, 0);
+    Abort();
+  }
+  selecionarNFe();
+  auto romaneios = consulta(
+      "SELECT DISTINCT NS.SEQUENCIAL_ROMANEIO FROM KOVRA_MAT.NOTA_SAIDA NS"
+      " WHERE NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)"
+      " AND NS.SEQUENCIAL_ROMANEIO IS NOT NULL ORDER BY NS.SEQUENCIAL_ROMANEIO");
+  QStringList lista;
+  for (romaneios->Open(); !romaneios->Eof(); romaneios->Next())
+    lista << romaneios->FieldByName("SEQUENCIAL_ROMANEIO")->AsString();
+  if (lista.isEmpty()) return;
+  std::unique_ptr<TF_ImprimeDocumento> form(new TF_ImprimeDocumento(Application));
+  TParams parametros;
+  parametros.CreateParam(ftString, "SEQUENCIAL_ROMANEIO", ptInput)->SetAsString(lista.join("\r\n"));
+  form->ImprimeDocumentoSemTela(Q_ParametrosVendas->FieldByName("ID_DOCUMENTO_TERMO_COMPROMISSO")->AsFloat(), &parametros,
+                                form->B_Visualiza);
+}
+
+void TF_eDoc_Nativo::logoRelatorioBeforePrint(TppImage *imagem) {
+  if (!imagem || !imagem->Visible() || imagem->Tag() != 0) return;
+  imagem->SetTag(1);
+  try {
+    if (auto logo = RetornaLogotipoEmpresa()) imagem->SetPicture(logo->Image());
+  } catch (const std::exception &) {
+    // the report prints without the logo
+  }
+}
