@@ -17,7 +17,7 @@ namespace {
 // The boxes of an order's items whose own product has the code (all for 0).
 const char *const SQLCaixasLocal =
     "SELECT 'LOCAL' TIPO, L.ID_ITEM_PEDIDO_LOTE, L.SEQUENCIAL_ITEM_PEDIDO, L.NUMERO_CAIXA, L.SEQUENCIAL_PRODUTO,"
-    " SUBSTR(TO_CHAR(PR.CODIGO_PRODUTO, 'FM00000000') || ' - ' || PR.DESCRICAO, 1, 250) PRODUTO, L.PESO,"
+    " SUBSTR(LPAD(PR.CODIGO_PRODUTO, 8, '0') || ' - ' || PR.DESCRICAO, 1, 250) PRODUTO, L.PESO,"
     " L.DATA_PRODUCAO, L.QUANTIDADE, IP.SEQUENCIAL_PRODUTO PRODUTO_PEDIDO, L.SEQUENCIAL_PRODUTO PRODUTO_EXPEDIDO,"
     " (SELECT MAX(NVL(TO_CHAR(IT.SIF), TO_CHAR(LE.CODIGO_SIF))) FROM KOVRA_PCP.LOTE_ENTRADA LE, KOVRA_PCP.ITEM_TABELA_PCP IT"
     "   WHERE LE.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA AND IT.ID_TABELA_PCP (+) = LE.ID_TABELA_PCP"
@@ -25,7 +25,7 @@ const char *const SQLCaixasLocal =
     " FROM KOVRA_VEN.ITEM_PEDIDO_LOTE L, KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PRODUTO PR, KOVRA_VEN.PRODUTO PI"
     " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO AND PR.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO"
     " AND PI.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND IP.SEQUENCIAL_PEDIDO = :PEDIDO"
-    " AND (:PRODUTO = 0 OR PI.CODIGO_PRODUTO = :PRODUTO)"
+    " AND (:TODOS = 1 OR PI.CODIGO_PRODUTO = :CODIGO_PRODUTO)"
     " ORDER BY L.NUMERO_CAIXA, L.ID_ITEM_PEDIDO_LOTE";
 
 // The items of the other order that take a box of the product: the same product or one that
@@ -49,6 +49,17 @@ void Erro(const QString &texto, TWinControl *foco = nullptr) {
 
 double Numero(TEdit *campo) { return campo->Text().trimmed().toDouble(); }
 
+// A product code of an item field: empty or "0" means every product.
+QString Codigo(TEdit *campo) {
+  const QString c = campo->Text().trimmed();
+  return c == "0" ? QString() : c;
+}
+
+void ParametrosProduto(TQuery *q, const QString &codigo) {
+  q->ParamByName("TODOS")->SetAsInteger(codigo.isEmpty() ? 1 : 0);
+  q->ParamByName("CODIGO_PRODUTO")->SetAsString(codigo.isEmpty() ? QString("-") : codigo);
+}
+
 QString Formata(double n) { return n == 0 ? QString() : QString::number(qint64(n)); }
 
 std::unique_ptr<TQuery> Consulta(const QString &sql) {
@@ -71,16 +82,16 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent *AOwne
   SetName("F_ExportacaoProdutosExpedidos");
   SetCaption("Exportação de Produtos Expedidos");
   SetWindowState(wsMaximized);
-  SetBounds(0, 0, 1100, 560);
+  SetBounds(0, 0, 800, 600);
 
   const auto lado = [this](const QString &nome, const QString &titulo, int x) {
     auto *g = CreateControl<TGroupBox>(this, this, nome);
     g->SetCaption(titulo);
-    g->SetBounds(x, Panel_ToolBar->Height() + 6, 500, 500);
+    g->SetBounds(x, Panel_ToolBar->Height() + 6, 360, 500);
     return g;
   };
   GroupBoxOrigem = lado("GroupBoxOrigem", " Origem ", 8);
-  GroupBoxDestino = lado("GroupBoxDestino", " Destino ", 590);
+  GroupBoxDestino = lado("GroupBoxDestino", " Destino ", 432);
   const auto campo = [this](TGroupBox *g, const QString &rotulo, const QString &nome, const QString &botao, int y,
                             TSpeedButton *&b, TLabel *&descricao, const QString &nomeDescricao) {
     CriaRotulo(this, g, "lbl" + nome, rotulo, 8, y + 3, 50);
@@ -89,7 +100,7 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent *AOwne
     b = CreateControl<TSpeedButton>(this, g, botao);
     b->SetCaption("...");
     b->SetBounds(152, y, 24, 22);
-    descricao = CriaRotulo(this, g, nomeDescricao, "-", 182, y + 3, 310);
+    descricao = CriaRotulo(this, g, nomeDescricao, "-", 182, y + 3, 170);
     return e;
   };
   nedtPedOrigem = campo(GroupBoxOrigem, "Pedido", "nedtPedOrigem", "spBtnPedOrigem", 20, spBtnPedOrigem,
@@ -109,12 +120,12 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent *AOwne
     ds->SetName(nome == "GridOrigem" ? "DS_Origem" : "DS_Destino");
     ds->SetDataSet(q);
     auto *grid = CreateControl<TDBGrid>(this, g, nome);
-    grid->SetBounds(8, 80, 484, 410);
+    grid->SetBounds(8, 80, 344, 410);
     grid->SetDataSource(ds);
     grid->SetReadOnly(true);
     grid->SetOptions(grid->Options() | dgMultiSelect);
-    grid->AddColumn("NUMERO_CAIXA", "Número Caixa", 80);
-    grid->AddColumn("PRODUTO", "Produto", 170);
+    grid->AddColumn("NUMERO_CAIXA", "Número Caixa", 76);
+    grid->AddColumn("PRODUTO", "Produto", 150);
     grid->AddColumn("DATA_PRODUCAO", "Data Produção", 80);
     grid->AddColumn("PESO", "Peso", 60);
     grid->AddColumn("QUANTIDADE", "Qtde", 40);
@@ -134,7 +145,7 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent *AOwne
     auto *b = CreateControl<TButton>(this, this, nome);
     b->SetCaption(texto);
     b->SetHint(dica);
-    b->SetBounds(524, Panel_ToolBar->Height() + 150 + y, 48, 28);
+    b->SetBounds(376, Panel_ToolBar->Height() + 150 + y, 48, 28);
     b->SetEnabled(false);
     return b;
   };
@@ -231,37 +242,38 @@ bool TF_ExportacaoProdutosExpedidos::PedidoSimilar(double pedido) {
   return q->FieldByName("QTD")->AsInteger() > 0;
 }
 
-void TF_ExportacaoProdutosExpedidos::abreCaixas(TQuery *q, double pedido, double produto) {
+void TF_ExportacaoProdutosExpedidos::abreCaixas(TQuery *q, double pedido, const QString &produto) {
   q->Close();
   q->SQL()->SetText(SQLCaixasLocal);
   q->ParamByName("PEDIDO")->SetAsFloat(pedido);
-  q->ParamByName("PRODUTO")->SetAsFloat(produto);
+  ParametrosProduto(q, produto);
   q->Open();
 }
 
 void TF_ExportacaoProdutosExpedidos::carregaItens(bool origem) {
   TEdit *pedidoCampo = origem ? nedtPedOrigem : nedtPedDestino, *itemCampo = origem ? Edt_ItemOrigem : Edt_ItemDestino;
   TLabel *descricao = origem ? lblItemOrigem : lblItemDestino;
-  const double pedido = Numero(pedidoCampo), produto = Numero(itemCampo);
+  const double pedido = Numero(pedidoCampo);
+  const QString produto = Codigo(itemCampo);
   if (pedido == 0) return;
   if ((origem ? link_PedidoOrigem : link_PedidoDestino) == "REMOTO") RemotoNaoDisponivel();
   auto q = Consulta(origem ? "SELECT IP.SEQUENCIAL_ITEM_PEDIDO, PR.DESCRICAO FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PRODUTO PR"
                              " WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND IP.SEQUENCIAL_PEDIDO = :PEDIDO"
-                             " AND (:PRODUTO = 0 OR PR.CODIGO_PRODUTO = :PRODUTO) ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO"
+                             " AND (:TODOS = 1 OR PR.CODIGO_PRODUTO = :CODIGO_PRODUTO) ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO"
                            : "SELECT IP.SEQUENCIAL_ITEM_PEDIDO, PR.DESCRICAO"
                              " FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PRODUTO PR"
                              " WHERE IP.SEQUENCIAL_PEDIDO (+) = P.SEQUENCIAL_PEDIDO"
                              " AND PR.SEQUENCIAL_PRODUTO (+) = IP.SEQUENCIAL_PRODUTO AND P.SEQUENCIAL_PEDIDO = :PEDIDO"
-                             " AND (:PRODUTO = 0 OR PR.CODIGO_PRODUTO = :PRODUTO) ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO");
+                             " AND (:TODOS = 1 OR PR.CODIGO_PRODUTO = :CODIGO_PRODUTO) ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO");
   q->ParamByName("PEDIDO")->SetAsFloat(pedido);
-  q->ParamByName("PRODUTO")->SetAsFloat(produto);
+  ParametrosProduto(q.get(), produto);
   q->Open();
   if (q->IsEmpty()) {
     descricao->SetCaption({});
     Erro("Item Pedido inexistente!", itemCampo);
   }
   double &item = origem ? nSeqItemPedidoOrigem : nSeqItemPedidoDestino;
-  if (produto != 0) {
+  if (!produto.isEmpty()) {
     descricao->SetCaption(q->FieldByName("DESCRICAO")->AsString());
     item = q->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat();
   } else {
@@ -355,7 +367,7 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid *origem, TDBGrid *
     if (vDesfazerTransferenciaPedido) return;
     Erro("Nenhum Registro encontrado para transferir !");
   }
-  if (Numero(Edt_ItemOrigem) != 0 && Numero(Edt_ItemDestino) == 0) Erro("Selecione o item de destino!", Edt_ItemDestino);
+  if (!Codigo(Edt_ItemOrigem).isEmpty() && Codigo(Edt_ItemDestino).isEmpty()) Erro("Selecione o item de destino!", Edt_ItemDestino);
   // The boxes to move, in selection order (every row with todas).
   QList<double> lotes;
   if (todas) {
@@ -556,12 +568,12 @@ void TF_ExportacaoProdutosExpedidos::FormClose(TComponent *, TCloseAction &) {
     produtos->Open();
     bool resultado = !produtos->IsEmpty();
     for (; !produtos->Eof() && resultado; produtos->Next()) {
-      abreCaixas(Q_Origem, origem, produtos->FieldByName("CODIGO_PRODUTO")->AsFloat());
+      abreCaixas(Q_Origem, origem, produtos->FieldByName("CODIGO_PRODUTO")->AsString());
       resultado = Q_Origem->IsEmpty();
     }
     vFinalizadaTransferencia = resultado;
   } else {
-    abreCaixas(Q_Origem, origem, 0);
+    abreCaixas(Q_Origem, origem, {});
     vFinalizadaTransferencia = Q_Origem->IsEmpty();
   }
 }

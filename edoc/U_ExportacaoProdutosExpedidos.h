@@ -64,7 +64,7 @@ public:
 private:
   QString leCliente(double pedido, const QString &condicao, QString &link) const;
   void carregaItens(bool origem);
-  void abreCaixas(TQuery *q, double pedido, double produto);
+  void abreCaixas(TQuery *q, double pedido, const QString &produto);
   void pesquisaPedido(TEdit *campo, bool origem);
   void pesquisaItem(TEdit *campo, double pedido);
   void moveCaixas(bool paraDestino, bool todas);

@@ -72,7 +72,7 @@ TF_eDocCancelamento::TF_eDocCancelamento(TComponent *AOwner) : TF_Single_Form5(A
   SpeedButton3 = CriaBotao(this, ToolBar1, "SpeedButton3", "&Sair", "Fecha a tela", FamiliaNova);
   SpeedButton3->OnClick = [this](TComponent *s) { B_SairClick(s); };
   OnClose = [this](TComponent *s, TCloseAction &a) { FormClose(s, a); };
-  CriaTransferencia = [this] { return new TF_ExportacaoProdutosExpedidos(this); };
+  CriaTransferencia = [] { return new TF_ExportacaoProdutosExpedidos(nullptr); };
 
   auto painel = [this](const QString &nome, int altura) {
     auto *p = CreateControl<TPanel>(this, this, nome);
@@ -175,7 +175,7 @@ TF_eDocCancelamento::TF_eDocCancelamento(TComponent *AOwner) : TF_Single_Form5(A
   cxGrid2Level1NotasFatTransferenciaExpedicao->SetCheckBox("1", "0");
   cxGrid2Level1NotasFatTransferenciaExpedicao->SetReadOnly(true);
   cxGrid2Level1NotasFatbotaoTranferenciaExpedicao = cxGrid2Level1NotasFat->CreateColumn(
-      "cxGrid2Level1NotasFatbotaoTranferenciaExpedicao", "botao_tranferencia_pedido", "", 40);
+      "cxGrid2Level1NotasFatbotaoTranferenciaExpedicao", "botao_tranferencia_pedido", " ", 40);
   auto *transferir = botoes(cxGrid2Level1NotasFatbotaoTranferenciaExpedicao, [this](TComponent *s, int i) {
     cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoPropertiesButtonClick(s, i);
   });
@@ -528,8 +528,10 @@ void TF_eDocCancelamento::cxGrid2Level1NotasFatPedidoDestinoPropertiesButtonClic
   if (!escolhido.isNull()) gravaLinha("sequencial_pedido_destino", escolhido.toLongLong());
 }
 
-void TF_eDocCancelamento::dtsDocumentosComLeitorDataChange(TDataSource *, TField *) {
+void TF_eDocCancelamento::dtsDocumentosComLeitorDataChange(TDataSource *, TField *Field) {
   if (FPercorrendo || !rdbDesistenciaVenda->Checked() || !pnlDocumentosItensLeitor->Visible()) return;
+  // The row's receipt when it changes; OK checks every row again.
+  if (!Field || Field->FieldName().compare("id_recepcao_produto", Qt::CaseInsensitive) != 0) return;
   try {
     ValidarRecepcaoFisica();
   } catch (const EAbort &) {

@@ -176,7 +176,7 @@ void TF_eDoc::gerenciaCancelamento(TQuery *query) {
   Q_ParametrosVendas->Open();
   const int utilizaNFe = Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->AsInteger();
   {
-    std::unique_ptr<TF_eDocCancelamento> dialogo(new TF_eDocCancelamento(this));
+    std::unique_ptr<TF_eDocCancelamento> dialogo(CreateForm<TF_eDocCancelamento>(nullptr));
     dialogo->Q_NFeSelecionada = query;
     dialogo->vNotaFaturamento = TabSheetRomaneio->TabVisible();
     dialogo->utiliza_nfe = utilizaNFe;

@@ -340,6 +340,14 @@ void TForm::ApplyWindowFlags() {
   }
 }
 
+void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  QWidget *w = Widget();
+  if (w && borderStyle != bsSizeable && borderStyle != bsSizeToolWin && w->minimumSize() == w->maximumSize() &&
+      w->maximumWidth() != QWIDGETSIZE_MAX)
+    w->setFixedSize(std::max(0, AWidth), std::max(0, AHeight));
+  TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+}
+
 void TForm::PlaceWindow() {
   QRect area(0, 0, 1024, 768);
   if (QScreen *screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();

@@ -72,6 +72,7 @@ protected:
     });
   }
   static void Grab(TForm &f, const QString &nome) {
+    Application->ProcessMessages();  // a shown window takes its new size from the event loop
     const QString pasta = QDir::temp().filePath("edoc-grabs");
     QDir().mkpath(pasta);
     EXPECT_TRUE(f.Grab().save(QDir(pasta).filePath(nome + ".png")));
@@ -175,7 +176,7 @@ TEST_F(CancelamentoTransferencia, SwitchingReasonAfterATransferUndoesIt) {
     f.btnTranferenciaExpedicao->Click();
     db.Exec("INSERT INTO kovra_ven.grupo_produto (sequencial_produto, produto_substituido) VALUES (3, 1)");
     dialogs.Answer(mrOk, "de todos os Pedidos de Destino");
-    f.rdbDesistenciaVenda->SetChecked(true);
+    EXPECT_THROW(f.rdbDesistenciaVenda->SetChecked(true), EAbort);
     EXPECT_TRUE(f.rdbNovoFaturamento->Checked());
     EXPECT_EQ(Caixas(27301), "3");
     // "Sair": the close is refused while the boxes cannot go back, and the dialog shows again.
@@ -283,8 +284,8 @@ TEST_F(CancelamentoTransferencia, TransferScreenListsMissingProductsAndDeletesRe
   std::unique_ptr<TF_ExportacaoProdutosExpedidos> t(new TF_ExportacaoProdutosExpedidos(nullptr));
   t->AfterConstruction();
   db.Exec("UPDATE kovra_ven.item_pedido SET sequencial_produto = 1 WHERE sequencial_item_pedido = 27301");
-  Transferencia();
   dialogs.Answer(mrOk, "Os seguintes produtos não estão cadastrados no pedido destino");
+  Transferencia();
   t->SetarPedidoOrigemDestino(27300, 27301);
   EXPECT_FALSE(t->vFinalizadaTransferencia);
   EXPECT_EQ(Caixas(27300), "3");
