@@ -694,7 +694,9 @@ void TF_eDocCancelamento::SpeedButton3Click(TComponent *) {
       FPercorrendo = true;
       for (Q_NFeSelecionada->First(); !Q_NFeSelecionada->Eof(); Q_NFeSelecionada->Next()) {
         const QString numero = Q_NFeSelecionada->FieldByName("numero_documento")->AsString();
-        if (desistencia && vExigeRecepcaoFisicaDesistencia && valorLinha("id_recepcao_produto") <= 0) {
+        // With automatic receipts the grid's receipt column takes none, so none is asked for.
+        if (desistencia && vExigeRecepcaoFisicaDesistencia && !vRecepcaoAutomatica &&
+            valorLinha("id_recepcao_produto") <= 0) {
           FPercorrendo = false;
           Aviso("ATENÇÃO!\rPara o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física encerrada "
                 "para Documento Nº " + numero + ",\r e a mesma se encontra sem preenchimento! Por favor, verifique!");

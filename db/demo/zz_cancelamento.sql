@@ -16,10 +16,11 @@ INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 VALUES (27300, 27300, 3, 3, 62.5, 1, 3, 3, 62.5, 64.3, 1, 'L', 18.9),
        (27301, 27301, 3, 3, 0, 1, 0, 0, 0, 0, 0, 'L', 18.9);
 INSERT INTO kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,
-    codigo_almoxarifado, peso, peso_embalagem, quantidade, numero_caixa, id_lote, data_producao, data_movimentacao)
-VALUES (27300, 27300, 3, 1, 20.5, 0.6, 1, '273000001', 'L27300', oracle.sysdate() - 2, oracle.sysdate()),
-       (27301, 27300, 3, 1, 21.0, 0.6, 1, '273000002', 'L27300', oracle.sysdate() - 2, oracle.sysdate()),
-       (27302, 27300, 3, 1, 21.0, 0.6, 1, '273000003', 'L27300', oracle.sysdate() - 2, oracle.sysdate());
+    codigo_almoxarifado, peso, peso_embalagem, quantidade, numero_caixa, id_lote, data_producao, data_movimentacao,
+    id_item_saida_produto)
+VALUES (27300, 27300, 3, 1, 20.5, 0.6, 1, '273000001', 'L27300', oracle.sysdate() - 2, oracle.sysdate(), 27300),
+       (27301, 27300, 3, 1, 21.0, 0.6, 1, '273000002', 'L27300', oracle.sysdate() - 2, oracle.sysdate(), 27300),
+       (27302, 27300, 3, 1, 21.0, 0.6, 1, '273000003', 'L27300', oracle.sysdate() - 2, oracle.sysdate(), 27300);
 
 INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, chave_acesso, situacao,
     forma_emissao, tipo_documento, origem, sequencial_nota, data_emissao, data_saida_entrada, valor_total, destinatario,
@@ -30,9 +31,9 @@ SELECT 27300, 2, modelo, serie, 27300, '5126121122233300026255001000027300100027
        natureza_operacao, finalidade, id_entidade_dest, especie, oracle.sysdate()
   FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 20;
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, codigo_cliente,
-    id_nota_fiscal, sequencial_romaneio, situacao, origem, data_saida, sequencial_pedido, valor_total,
+    id_nota_fiscal, sequencial_romaneio, situacao, origem, sequencial_pedido, valor_total,
     sequencial_categoria_pedido, especie)
-SELECT 27300, 2, 27300, serie, oracle.sysdate(), 1002, 27300, 27300, 'F', origem, oracle.sysdate(), 27300, 1181.25,
+SELECT 27300, 2, 27300, serie, oracle.sysdate(), 1002, 27300, 27300, 'F', origem, 27300, 1181.25,
        sequencial_categoria_pedido, especie
   FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = 20;
 
@@ -60,9 +61,10 @@ INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 VALUES (27302, 27302, 3, 2, 41.0, 1, 2, 2, 41.0, 42.2, 1, 'L', 18.9),
        (27303, 27303, 3, 2, 0, 1, 0, 0, 0, 0, 0, 'L', 18.9);
 INSERT INTO kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto,
-    codigo_almoxarifado, peso, peso_embalagem, quantidade, numero_caixa, id_lote, data_producao, data_movimentacao)
-VALUES (27303, 27302, 3, 1, 20.0, 0.6, 1, '273000004', 'L27300', oracle.sysdate() - 2, oracle.sysdate()),
-       (27304, 27302, 3, 1, 21.0, 0.6, 1, '273000005', 'L27300', oracle.sysdate() - 2, oracle.sysdate());
+    codigo_almoxarifado, peso, peso_embalagem, quantidade, numero_caixa, id_lote, data_producao, data_movimentacao,
+    id_item_saida_produto)
+VALUES (27303, 27302, 3, 1, 20.0, 0.6, 1, '273000004', 'L27300', oracle.sysdate() - 2, oracle.sysdate(), 27301),
+       (27304, 27302, 3, 1, 21.0, 0.6, 1, '273000005', 'L27300', oracle.sysdate() - 2, oracle.sysdate(), 27301);
 INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, chave_acesso, situacao,
     forma_emissao, tipo_documento, origem, sequencial_nota, data_emissao, data_saida_entrada, valor_total, destinatario,
     numero_protocolo, data_autorizacao, sequencial_nota_saida, natureza_operacao, finalidade, id_entidade_dest,
@@ -72,9 +74,9 @@ SELECT 27301, 2, modelo, serie, 27301, '5126121122233300026255001000027301100027
        natureza_operacao, finalidade, id_entidade_dest, especie, oracle.sysdate() + 1 / 86400
   FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 20;
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, codigo_cliente,
-    id_nota_fiscal, sequencial_romaneio, situacao, origem, data_saida, sequencial_pedido, valor_total,
+    id_nota_fiscal, sequencial_romaneio, situacao, origem, sequencial_pedido, valor_total,
     sequencial_categoria_pedido, especie)
-SELECT 27301, 2, 27301, serie, oracle.sysdate(), 1001, 27301, 27300, 'F', origem, oracle.sysdate(), 27302, 774.90,
+SELECT 27301, 2, 27301, serie, oracle.sysdate(), 1001, 27301, 27300, 'F', origem, 27302, 774.90,
        sequencial_categoria_pedido, especie
   FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = 20;
 INSERT INTO kovra_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, tipo_recepcao,

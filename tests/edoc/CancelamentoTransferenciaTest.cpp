@@ -372,3 +372,19 @@ TEST_F(CancelamentoTransferencia, ServerErrorRollsTheDatabaseBack) {
             "P-");
   EXPECT_TRUE(tela->RichProgresso->Text().contains("Configurando Cancelamento..."));
 }
+
+// With automatic receipts the grid's receipt column cannot be edited: "Desistência da Venda"
+// then asks no receipt of the rows, even where the company requires one.
+TEST_F(CancelamentoTransferencia, AutomaticReceiptAsksNoReceiptOfTheGrid) {
+  db.Exec("UPDATE kovra_ven.parametros SET exige_recepcao_cancelamento = 1, realiza_recepcao_auto = 1"
+          " WHERE codigo_empresa = 2");
+  const TRespostas r = Mostra({27300, 27301}, [&](TF_eDocCancelamento &f) {
+    EXPECT_TRUE(f.pnlDocumentosItensLeitor->Visible());
+    EXPECT_TRUE(f.cxGrid2Level1NotasFatRecepcaoFisica->ReadOnly());
+    f.MemoJustificativaCancelamento->SetText("Cliente desistiu das duas compras");
+    f.SpeedButton3Click(f.B_Sair);
+  });
+  EXPECT_TRUE(r.confirmado);
+  EXPECT_EQ(r.motivo, "D");
+  EXPECT_EQ(r.recepcao, 0);
+}
