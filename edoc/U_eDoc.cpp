@@ -100,6 +100,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   Q_NotasDestinadas = NovaQueryEdoc(this, "Q_NotasDestinadas", SQLNotasDestinadas);
   Q_Romaneio = NovaQueryEdoc(this, "Q_Romaneio", SQLRomaneio);
   Q_OrdemCompra = NovaQueryEdoc(this, "Q_OrdemCompra", SQLOrdemCompra);
+  for (TQuery *q : {Q_Romaneio, Q_OrdemCompra}) q->SetCachedUpdates(true);  // the ticks stay in memory
   Q_Parametros = NovaQueryEdoc(this, "Q_Parametros", SQLParametros);
   Q_ParametrosVendas = NovaQueryEdoc(this, "Q_ParametrosVendas", SQLParametrosVendas);
   Q_NFe->AfterOpen = [this](TDataSet *d) { Q_NFeAfterOpen(d); };
@@ -547,7 +548,6 @@ void TF_eDoc::gerenciarCTe() { naoDisponivel("O gerenciamento de CT-e"); }
 void TF_eDoc::gerenciarMDFe() { naoDisponivel("O gerenciamento de MDF-e"); }
 void TF_eDoc::gerenciarViagem() { naoDisponivel("O gerenciamento de viagens"); }
 void TF_eDoc::gerenciarNFSe(int) { naoDisponivel("O gerenciamento de NFS-e"); }
-TQuery *TF_eDoc::selecionarNFe() { naoDisponivel("A seleção de NF-e"); }
 TQuery *TF_eDoc::selecionarCTe() { naoDisponivel("A seleção de CT-e"); }
 
 void TF_eDoc::parametroControleDataFaturamento(int pParametroDataFaturamento, const QString &pDataFaturamento,
@@ -657,19 +657,6 @@ bool TF_eDoc::verificaGuiaRecolhimentoOrdemCompra(double idOrdemCompra, double c
   q.ParamByName("id_ordem_compra")->SetAsFloat(idOrdemCompra);
   q.Open();
   return q.FieldByName("qtd")->AsInteger() > 0;
-}
-
-namespace {
-struct TDadosCancelamento {
-  QString justificativa, motivo;
-  int reimprime = 0, id_recepcao_produto = 0, sequencial_pedido_destino = 0;
-  bool confirmado = false;
-} DadosCancelamento;
-}  // namespace
-
-void TF_eDoc::dadosCancelamento(const QString &justificativa, const QString &motivo, int reimprime,
-                                int id_recepcao_produto, int sequencial_pedido_destino, bool cancelamento_nota) {
-  DadosCancelamento = {justificativa, motivo, reimprime, id_recepcao_produto, sequencial_pedido_destino, cancelamento_nota};
 }
 
 void TF_eDoc::exibirFalhaComunicacao(bool exibir, const QString &mensagem) {
@@ -791,7 +778,7 @@ void TF_eDoc::btnCancelaClick(TComponent *) {
                mtWarning, {mbOK}, 0);
     return;
   }
-  naoDisponivel("O cancelamento de documentos");
+  cancelarFacade();
 }
 
 void TF_eDoc::btnAcaoClick(TComponent *Sender) {

@@ -119,6 +119,33 @@ public:
   bool V_ValidaSigSifApuracaoFechamentoAbate = false, V_ExistGuiaRecolhimento = false;
   bool vPermiteContigenciaFSDA = false;
 
+  // ---- NF-e cancellation (the dialog TF_eDocCancelamento and the server's cancela) ----
+  // The selection (key 1 of KOVRA.CLAUSULA_IN) in cached updates, with the dialog's working
+  // columns id_recepcao_produto, sequencial_pedido_destino, finalizada_tranferencia_pedido and
+  // botao_tranferencia_pedido starting at 0.
+  TQuery *Q_NFeSelecionada = nullptr, *Q_cancelamento = nullptr, *Q_MDFeDocumentos = nullptr;
+  // Cancela on the NF-e and load-list tabs: check, question, dialog, one cancellation per note.
+  void cancelarFacade();
+  void verificaSelecaoCancelamento(TQuery *query);
+  void gerenciaCancelamento(TQuery *query);
+  // One note: A -> P (committed) -> C when the server's consult says cancelled; else rolled back to P.
+  void cancelarNFe(const QString &chave, double idNota);
+  // The server's message kept; the consult of the key gives situacao, protocol and date.
+  TRetornoManager validaRetornoCancelamento(const QString &retorno, double idNota, const QString &chave);
+  void setarSituacaoNFeCancelada(double idNota, const QString &chave, const QString &protocolo,
+                                 const QString &dataCancelamento);
+  void setarSituacaoNFeProcessamento(double idNota);
+  void gravarCancelamentoNFe(double idNota, const QDateTime &dataCancelamento);
+  bool VerificaBO(double idNota);
+  void reselecionarNotas(TQuery *query);
+  struct {
+    QString justificativa, motivo;
+    int reimprime = 0, id_recepcao_produto = 0, sequencial_pedido_destino = 0;
+    bool confirmado = false, variosDocumentosComLeitor = false;
+  } DadosCancelamento;
+  QString vValidaReimpressao = "0", vUltimaMensagemCancelamentoNFe;
+  bool FCancelamentoGravado = false;
+
 private:
   void abreParametros(double empresa);
   // The user's printing preference as stored or about to be stored.

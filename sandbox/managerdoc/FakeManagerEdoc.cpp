@@ -203,6 +203,12 @@ std::vector<FakeEdocInclusaoCondutor> FakeManagerEdoc::DriverInclusions() const 
   return inclusoesCondutor;
 }
 
+void FakeManagerEdoc::AddDocument(const QString &kind, FakeEdocDocumento d) {
+  std::lock_guard lock(mutex);
+  d.handle = proximoHandle++;
+  documentos[kind].push_back(d);
+}
+
 QString FakeManagerEdoc::Mode(const QString &kind) const {
   std::lock_guard lock(mutex);
   return modos.at(kind);
@@ -676,6 +682,26 @@ std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir) {
                                 ini.value("Motor/ConfigCTe").toString(), ini.value("Motor/ConfigMDFe").toString(),
                                 ini.value("Motor/ConfigNFCe").toString()});
     }
+  }
+  return manager;
+}
+
+std::shared_ptr<void> StartFakeManagerEdocDemo(int &port, const QString &dataDir) {
+  auto manager = std::static_pointer_cast<FakeManagerEdoc>(StartFakeManagerEdoc(port, dataDir));
+  // the branch's authorised notes of demo load list 27300, which the cancellation demo cancels
+  for (const auto &[numero, chave] : {std::pair{"27300", "51261211222333000262550010000273001000273000"},
+                                      std::pair{"27301", "51261211222333000262550010000273011000273011"}}) {
+    FakeEdocDocumento d;
+    d.numero = numero;
+    d.idintegracao = numero;
+    d.serie = "1";
+    d.chave = chave;
+    d.situacao = "AUTORIZADA";
+    d.cstat = "100";
+    d.motivo = "Autorizado o uso da NF-e";
+    d.protocolo = QString("1512600000") + numero;
+    d.dtAutorizacao = Agora();
+    manager->AddDocument("nfe", d);
   }
   return manager;
 }

@@ -95,6 +95,8 @@ public:
   void ScriptFaultOn(const QString &op, TFalha falha, const QString &classe = "EspdManException");
 
   std::vector<FakeEdocDocumento> Documents(const QString &kind) const;
+  // A document the server already holds (the demo's authorised notes); it gets the next handle.
+  void AddDocument(const QString &kind, FakeEdocDocumento d);
   // The ranges voided, "series:first-last".
   QStringList Voidings(const QString &kind) const;
   QString Mode(const QString &kind) const;
@@ -152,3 +154,7 @@ private:
 // dataDir/pdf; ConfigCTe and ConfigMDFe add those kinds. Without the file the TX2 is
 // kept as received.
 std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir);
+
+// kovra-sandbox's: StartFakeManagerEdoc holding the demo's authorised notes that the branch
+// cancels (load list 27300).
+std::shared_ptr<void> StartFakeManagerEdocDemo(int &port, const QString &dataDir);

@@ -40,7 +40,7 @@ const std::vector<TSandboxService> &SandboxServices() {
       {"transport", 18081, "http://127.0.0.1:%1/SGT.WebService", StartOnPort<FakeTransportServices>},
       {"smtp", 18025, "smtp://127.0.0.1:%1", StartSmtp},
       {"taxauthority", 18443, "https://127.0.0.1:%1/ws", StartFakeTaxAuthority},
-      {"managerdoc", 18082, "http://127.0.0.1:%1/ManagerAPIWeb", StartFakeManagerEdoc},
+      {"managerdoc", 18082, "http://127.0.0.1:%1/ManagerAPIWeb", StartFakeManagerEdocDemo},
       {"postalcode", 18083, "http://127.0.0.1:%1/cep/api", StartFakePostalCode},
       {"atm", 18091, "http://127.0.0.1:%1/ATMWebSvr", StartOnPort<FakeATM>},
   };

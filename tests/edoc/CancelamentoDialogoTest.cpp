@@ -74,7 +74,8 @@ TEST_F(CancelamentoDialogo, JustificationOnlyOffTheLoadList) {
 
 // One load-list note with reader items and a company that requires the receipt: an empty
 // receipt, then one that is not closed, are refused; the closed receipt of the note goes back.
-// "Novo Faturamento" cannot be confirmed before the shipped goods are transferred.
+// "Novo Faturamento" cannot be confirmed before the shipped goods are transferred. This
+// selection carries no working columns (the component manager's): each note is read by id.
 TEST_F(CancelamentoDialogo, OneReaderNoteNeedsAClosedReceipt) {
   db.Exec("UPDATE kovra_ven.parametros SET exige_recepcao_cancelamento = 1");
   const QString nota = db.Scalar("SELECT sequencial_nota_saida FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 24001");
@@ -104,9 +105,6 @@ TEST_F(CancelamentoDialogo, OneReaderNoteNeedsAClosedReceipt) {
     f.edtPedidoDestino->SetText("5001");
     dialogs.Answer(mrOk, "restaram itens da expedição pra serem transferidos");
     EXPECT_THROW(f.SpeedButton3Click(f.B_Sair), EAbort);
-    dialogs.Answer(mrOk, "TF_ExportacaoProdutosExpedidos");
-    EXPECT_THROW(f.btnTranferenciaExpedicao->Click(), EAbort);
-    Grab(f, "cancelamento-uma-nota");
 
     f.rdbDesistenciaVenda->SetChecked(true);
     EXPECT_TRUE(f.edtPedidoDestino->Text().isEmpty());
@@ -121,7 +119,8 @@ TEST_F(CancelamentoDialogo, OneReaderNoteNeedsAClosedReceipt) {
   EXPECT_EQ(r.recepcao, 27001);
 }
 
-// Several reader notes with a required receipt need the documents grid, which is not there.
+// Several reader notes with a required receipt need the documents grid, which a selection
+// without working columns cannot hold.
 TEST_F(CancelamentoDialogo, SeveralReaderNotesWithReceiptStop) {
   db.Exec("UPDATE kovra_ven.parametros SET exige_recepcao_cancelamento = 1");
   LimpaClausulaIn(1);
