@@ -234,12 +234,14 @@ TEST_F(ImprimeDocumento, ContractOfTheSubcontractedCTe) {
     auto &f = static_cast<TF_eDocImpressaoDocumentos &>(form);
     EXPECT_TRUE(f.chkContrato->Enabled() && f.chkContrato->Checked());
     EXPECT_TRUE(f.chkDeclaracao->Enabled());
-    EXPECT_FALSE(f.chkCartaFrete->Enabled() || f.chkAbastecimento->Enabled());
+    EXPECT_TRUE(f.chkCartaFrete->Enabled());  // CT-e 25001 has a freight letter
+    EXPECT_FALSE(f.chkAbastecimento->Enabled());
     dialogs.Answer(IDOK, "O CT-e 25001 Não esta com situação Autorizada! Por favor Verifique.");
     f.B_Visualiza->Click();
     EXPECT_TRUE(abertos.isEmpty());
     f.chkDeclaracao->SetChecked(false);
     f.chkContrato->SetChecked(false);
+    f.chkCartaFrete->SetChecked(false);
     dialogs.Answer(IDOK, "É Necessário Informar um Tipo de Documento!");
     f.B_Visualiza->Click();
     f.SetModalResult(mrCancel);
@@ -300,7 +302,7 @@ TEST_F(ImprimeDocumento, FreightLetterAloneMergesNothing) {
     EXPECT_TRUE(f.chkCartaFrete->Enabled() && f.chkCartaFrete->Checked());
     f.chkContrato->SetChecked(false);
     f.chkDeclaracao->SetChecked(false);
-    dialogs.Answer(mrOk, "Operação não disponível: a carta frete do CT-e").Answer(IDOK, "Processo Concluído!");
+    dialogs.Answer(mrOk, "Operação não disponível: a carta frete e o abastecimento da viagem").Answer(IDOK, "Processo Concluído!");
     f.B_Imprime->Click();
     f.SetModalResult(mrCancel);
   });
