@@ -2,7 +2,13 @@
 #include "ModuleExport.h"
 #include "U_ImpressaoNotaSaidaVantero.h"
 #include "U_ImpressaoNotaSaidaZalvento.h"
+#include "U_ImpressaoNotaSaidaPelmora.h"
+#include "U_ImpressaoNotaSaidaTovessas.h"
 
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero(TF_Nota_Faturada **F) { impressao_nota_saida_vantero(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero_zalvento(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_zalvento(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero_mirocca(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_mirocca(F); }
+KOVRA_EXPORT void ex_ImpressaoNotaSaidaPelmora(TF_Nota_Faturada **F) { ImpressaoNotaSaidaPelmora(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_avulsa_servico_Tovessas(TF_Nota_Avulsa *F, TRDprint *RDprint) {
+  impressao_nota_saida_avulsa_servico_Tovessas(F, RDprint);
+}
