@@ -9,7 +9,7 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
   codigo_cliente, situacao, origem, sequencial_romaneio, sequencial_pedido, valor_total, total_produtos, peso_liquido,
   peso_bruto, quantidade_volumes, especie_volumes, marca, tipo_frete, frete, sequencial_transportadora, observacoes,
   observacoes_corpo)
-  SELECT 33301, codigo_empresa, 1, serie, especie, data_emissao, data_saida, codigo_cliente, situacao, origem,
+  SELECT 33301, codigo_empresa, 3, serie, especie, data_emissao, data_saida, codigo_cliente, situacao, origem,
          sequencial_romaneio, 33301, valor_total, total_produtos, peso_liquido, peso_bruto, quantidade_volumes,
          especie_volumes, marca, tipo_frete, frete, sequencial_transportadora, observacoes, observacoes_corpo
     FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = 33001;
