@@ -5,6 +5,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Faturada.h"
+#include "U_Nota_Avulsa.h"
 
 #include <SysUtils.h>
 
@@ -21,6 +22,8 @@ const char *const EntradasNota[] = {
     "ex_impressao_nota_saida_felgana",          "ex_impressao_nota_saida_vantero_corimba",
     "ex_ImpressaoNotaSaidaPelmora",
 };
+// The service stand-alone note layout: the stand-alone note form and a printer.
+const char *const EntradaNotaAvulsa = "ex_impressao_nota_saida_avulsa_servico_Tovessas";
 
 int Falha(const QString &mensagem, int codigo = 3) {
   QTextStream(stderr) << mensagem << "\n";
@@ -41,7 +44,8 @@ double Numero(const QString &sql, double nota) {
 int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota, const QString &Pasta) {
   ModuleLoader *modulo = session.ModuleExporting(Export);
   if (!modulo) return Falha(QString("Nenhum módulo carregado exporta %1.").arg(Export));
-  if (std::find(std::begin(EntradasNota), std::end(EntradasNota), Export) == std::end(EntradasNota))
+  const bool avulsa = Export == EntradaNotaAvulsa;
+  if (!avulsa && std::find(std::begin(EntradasNota), std::end(EntradasNota), Export) == std::end(EntradasNota))
     return Falha(QString("%1 não é uma impressão de notas de saída.").arg(Export));
   qputenv("KOVRA_PRINT_TO", Pasta.toLocal8Bit());
   IniciaBiblioteca();
@@ -50,6 +54,17 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota
   try {
     if (Numero("SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :nota", Nota) == 0) {
       codigo = Falha(QString("A nota %1 não existe.").arg(qint64(Nota)));
+    } else if (avulsa) {
+      // as the stand-alone note screen would: the note under key 3, the form's own printer
+      if (Numero("SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :nota AND ORIGEM = 'M'", Nota) == 0) {
+        codigo = Falha(QString("A nota %1 não é uma nota avulsa.").arg(qint64(Nota)));
+      } else {
+        TF_Nota_Avulsa avulsa(nullptr);
+        LimpaClausulaIn(3);
+        InsereClausulaIn(3, Nota);
+        modulo->Function<void(TF_Nota_Avulsa *, TRDprint *)>(Export)(&avulsa, avulsa.RDprint);
+        if (!avulsa.RDprint->Impresso()) codigo = Falha("Nada foi impresso.", 4);
+      }
     } else {
       F_Nota_Faturada = new TF_Nota_Faturada(nullptr);
       F_Nota_Faturada->controla_formulario = RetornaConfiguracao("controla_formulario").toDouble();

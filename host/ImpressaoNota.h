@@ -10,4 +10,6 @@ class HostSession;
 // the folder (RDprint's KOVRA_PRINT_TO). Exit code: 0 printed, 4 cancelled, 3 failed (an
 // unknown export, one that is not a note print entry point, an unknown note, or the
 // layout's own failure), each with a message on the error output.
+// The service stand-alone note layout gets the stand-alone note form (TF_Nota_Avulsa) with
+// the note under key 3 and the form's RDprint; its note must be of origin "M".
 int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota, const QString &Pasta);

@@ -5,6 +5,8 @@
 #include "U_ImpressaoNotaSaidaContinuo.h"
 #include "U_ImpressaoNotaSaidaFelgana.h"
 #include "U_ImpressaoNotaSaidaCorimba.h"
+#include "U_ImpressaoNotaSaidaPelmora.h"
+#include "U_ImpressaoNotaSaidaTovessas.h"
 
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero(TF_Nota_Faturada **F) { impressao_nota_saida_vantero(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero_zalvento(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_zalvento(F); }
@@ -12,3 +14,7 @@ KOVRA_EXPORT void ex_impressao_nota_saida_vantero_mirocca(TF_Nota_Faturada **F) 
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero_continuo(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_continuo(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_felgana(TF_Nota_Faturada **F) { impressao_nota_saida_felgana(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero_corimba(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_corimba(F); }
+KOVRA_EXPORT void ex_ImpressaoNotaSaidaPelmora(TF_Nota_Faturada **F) { ImpressaoNotaSaidaPelmora(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_avulsa_servico_Tovessas(TF_Nota_Avulsa *F, TRDprint *RDprint) {
+  impressao_nota_saida_avulsa_servico_Tovessas(F, RDprint);
+}

@@ -218,6 +218,19 @@ void TImpressao::Fatura() {
       Imprime(c, linha + c.linha, QString(c.campo) == "NUMERO_TITULO" ? titulo : Valor(c, t));
     t.Next();
   }
+  for (int l = L.linhaTitulosCorridos, col = 1; l && !t.Eof(); t.Next()) {
+    const QString antigo = t.FieldByName("NUMERO_TITULO")->AsString();
+    const int traco = antigo.indexOf('-');
+    const QString entrada = numero + (traco < 0 ? QString() : antigo.mid(traco)) + "  " +
+                            t.FieldByName("DATA_VENCIMENTO")->AsString() + "  " +
+                            FormatFloat(Mascara, t.FieldByName("VALOR")->AsFloat());
+    if (entrada.size() + col > L.fimTitulosCorridos) {
+      ++l;
+      col = 1;
+    }
+    P.Imp(l, col, entrada);
+    col += entrada.size() + 10;
+  }
 }
 
 void TImpressao::Itens() {
@@ -230,7 +243,9 @@ void TImpressao::Itens() {
   linha = Continua() ? L.continuacao.linhaCorpo : L.linhaItens - 1;
   corpo = 0;
   total = 0;
-  const int colunaDescricao = Continua() ? L.continuacao.colunaDescricao : L.colunaObservacao;
+  const int colunaDescricao = Continua()         ? L.continuacao.colunaDescricao
+                              : L.colunaDescricao ? L.colunaDescricao
+                                                  : L.colunaObservacao;
   for (; !i.Eof(); i.Next()) {
     ++linha;
     ++corpo;
@@ -241,7 +256,7 @@ void TImpressao::Itens() {
         const QString campo = c.campo;
         if (campo == "QUANTIDADE" && i.FieldByName("QUANTIDADE")->AsFloat() == 0) continue;
         if (campo == "ALIQUOTA_ICMS" && suframa) continue;
-        if (campo == "PESO_LIQUIDO" && !i.FieldByName("CODIGO_UNIDADE_MEDIDA_FATURAM")->IsNull()) {
+        if (campo == "PESO_LIQUIDO" && !L.pesoSemUnidade && !i.FieldByName("CODIGO_UNIDADE_MEDIDA_FATURAM")->IsNull()) {
           Imprime(c, linha, AlinhaDireita(FormatFloat("00#.###", i.FieldByName("QUANTIDADE")->AsFloat()), Continua() ? 8 : 7));
           continue;
         }
@@ -261,7 +276,7 @@ void TImpressao::Itens() {
       }
     } else if (i.FieldByName("OBSERVACAO_CORPO")->IsNull()) {
       total += i.FieldByName("TOTAL_ITEM")->AsFloat();
-      P.Imp(linha, colunaDescricao, i.FieldByName("DESCRICAO")->AsString().left(50));
+      P.Imp(linha, colunaDescricao, i.FieldByName("DESCRICAO")->AsString().left(L.larguraDescricao));
       if (i.FieldByName("TOTAL_ITEM")->AsFloat() > 0)
         P.Imp(linha, L.colunaTotalItem, AlinhaDireita(FormatFloat(Mascara, i.FieldByName("TOTAL_ITEM")->AsFloat()), 10));
     } else {
@@ -359,6 +374,7 @@ void TImpressao::Impostos() {
 
 void TImpressao::DadosAdicionais() {
   Imprime(L.pedido, L.pedido.linha, N.FieldByName("NUMERO_PEDIDO")->AsString());
+  if (L.somentePedido) return;
   TDataSet &nf = *F.Q_Nota_Fiscal;
   if (TField *sif = nf.Active() ? nf.FindField("SIF") : nullptr; sif && !sif->AsString().isEmpty()) {
     const int empresa = nf.FieldByName("CODIGO_EMPRESA")->AsInteger();
@@ -502,7 +518,7 @@ void ImprimeNotasSaida(TF_Nota_Faturada &F, const TLayoutNotaSaida &L) {
   TRDprint &P = *F.RDprint;
   P.SetTamanhoQteLinhas(L.linhas);
   P.SetTamanhoQteColunas(L.colunas);
-  P.SetTamanhoQteLPP(Oito);
+  P.SetTamanhoQteLPP(L.lpp);
   P.SetFonteTamanhoPadrao(S20cpp);
   P.SetUsaGerenciadorImpr(true);
   TQuery &N = *F.Q_Imprime_Nota;

@@ -89,6 +89,14 @@ struct TLayoutNotaSaida {
   TContinuacao continuacao = {};
   int limiteClassificacao = 8;        // 0: every pair, as many lines as they need
   std::vector<std::pair<int, const char *>> firmasSif = {};  // further firms of the SIF line
+  // Forms that differ from the frame in these (later members keep the frame's way when left out).
+  TTamanhoQteLPP lpp = Oito;
+  int linhaTitulosCorridos = 0;   // titles flow along the line from here, no amount in words;
+  int fimTitulosCorridos = 0;     // an entry that would end past this column starts a new line
+  bool pesoSemUnidade = false;    // product rows print the weight whatever the billing unit
+  int colunaDescricao = 0;        // description rows: column (0: the observation column)
+  int larguraDescricao = 50;      // and characters
+  bool somentePedido = false;     // the additional data are the order line alone
 };
 
 // The invoice columns of a title on one line.
