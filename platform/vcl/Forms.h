@@ -107,9 +107,6 @@ public:
   void ActivatedByQt();
   void DeactivatedByQt();
   TRect AlignRect() const override;
-  // A window of fixed size (bsSingle, bsDialog …) takes the new size as its fixed size: code
-  // may size it after it showed (a dialog fitting its visible panels).
-  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
 protected:
   void ApplyColor() override;
