@@ -18,8 +18,8 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
   (27400, 1, 27400, '1', trunc(oracle.sysdate()), 1001, 27400, 27400, 27400, 'G', 1240.00);
 INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, codigo_fornecedor,
     data_emissao, data_entrada, total_produtos, valor_servico, descontos, despesas_acessorias, codigo_indice, origem) VALUES
-  (27400, 1, 27400, '1', 1001, trunc(oracle.sysdate()) - 3, trunc(oracle.sysdate()) - 3, 318.40, 0, 0, 0, 1, 'DV'),
-  (27401, 1, 27401, '1', 1001, trunc(oracle.sysdate()) - 9, trunc(oracle.sysdate()) - 9, 95.00, 0, 0, 0, 1, 'DV');
+  (27400, 1, 27400, '1', 27400, trunc(oracle.sysdate()) - 3, trunc(oracle.sysdate()) - 3, 318.40, 0, 0, 0, 1, 'DV'),
+  (27401, 1, 27401, '1', 27400, trunc(oracle.sysdate()) - 9, trunc(oracle.sysdate()) - 9, 95.00, 0, 0, 0, 1, 'DV');
 INSERT INTO kovra_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, opcao, voucher_utilizado,
     sequencial_nota_entrada, data_ocorrencia) VALUES
   (27400, 27400, 'C', 0, 27400, trunc(oracle.sysdate()) - 3),
