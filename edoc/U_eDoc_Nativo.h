@@ -913,6 +913,22 @@ private:
   // the company logo once (tag 1); any failure leaves it empty.
   static void logoRelatorioBeforePrint(TppImage *imagem);
   void ligarTermoCompromisso();
+
+ public:
+  // ---- Return voucher, load-list report and pallet voucher (the reports unit) ----
+  // The documents run's last steps: the return voucher of the last selected note, the
+  // report of the load lists of key list 14 and the pallet voucher of the last note.
+  void imprimeRelatoriosDocumentos(double idNotaFiscal);
+  void montaRelatoriosDocumentos();  // builds the three reports at their first use
+  void ppVoucherBeforePrint();
+  void ppRelatorioBeforePrint();
+  void ValePalletBeforePrint();
+  TQuery *QVoucher = nullptr, *Q_Relatorio = nullptr, *Q_ValePallet = nullptr;
+  TppReport *ppVoucher = nullptr, *ppRelatorio = nullptr, *ValePallet = nullptr;
+  TppImage *ppImage3 = nullptr, *ppImage7 = nullptr, *ppImage9 = nullptr;
+  // Stand-alone CT-e grid and trip grid: their ticked CT-e into key list 1.
+  void marcarCTeAvulsoSelecionados();
+  void marcarCTeViagemSelecionados();
 };
 
 extern TF_eDoc_Nativo *F_eDoc_Nativo;

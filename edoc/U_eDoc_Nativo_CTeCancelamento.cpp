@@ -6,9 +6,12 @@
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
+#include "U_eDocCancelamento.h"
 #include "spdNFe.h"
 
 #include <QFile>
+
+#include <memory>
 
 namespace {
 
@@ -54,6 +57,7 @@ void TF_eDoc_Nativo::cancelarCTeFacade() {
     Q_ParametrosVendas->Open();
   }
   RichProgresso->Clear();
+  vCancelar = false;
   TBotoesDesligados desligados(this);
   try {
     cancelarCTesSelecionados(query);
@@ -70,8 +74,18 @@ void TF_eDoc_Nativo::cancelarCTeFacade() {
 }
 
 void TF_eDoc_Nativo::cancelarCTesSelecionados(TQuery *query) {
-  // The answers come from the cancellation dialog; without one held, the dialog must ask.
-  if (!vCancelar) naoDisponivel("O diálogo de cancelamento do CT-e (justificativa e motivo)");
+  // The answers come from the cancellation dialog; without one held, the dialog asks.
+  if (!vCancelar) {
+    std::unique_ptr<TF_eDocCancelamento> dialogo(CreateForm<TF_eDocCancelamento>(nullptr));
+    dialogo->dadosCancelamento = [this](const QString &justificativa, const QString &motivo, bool confirmado,
+                                        double pedidoDestino, double recepcaoFisica, bool reimprime) {
+      dadosCancelamento(justificativa, motivo, confirmado, pedidoDestino, recepcaoFisica, reimprime);
+    };
+    dialogo->MemoJustificativaCancelamento->Clear();
+    dialogo->validaReimpressao(vValidaReimpressao);
+    dialogo->ShowModal();
+    if (!vCancelar) return;
+  }
   QList<double> ctes;
   for (query->First(); !query->Eof(); query->Next()) ctes << query->FieldByName("id_cte")->AsFloat();
   for (double idCte : ctes) cancelarCTe(idCte);

@@ -110,22 +110,12 @@ void Reabre(TQuery *q, double idCte) {
   q->Open();
 }
 
-void CarregaLogo(TppImage *logo) {
-  if (!logo->Visible() || logo->Tag() != 0) return;
-  try {
-    logo->SetTag(1);
-    if (auto picture = RetornaLogotipoEmpresa()) logo->SetPicture(picture->Image());
-  } catch (...) {
-    // The report goes on without the logo.
-  }
-}
-
 }  // namespace
 
 // ---- DACTE conference reports -------------------------------------------------------------
 
 void TF_eDoc_Nativo::ppHeaderBand1BeforePrint(TppImage *logo, TppLabel *pagina) {
-  CarregaLogo(logo);
+  logoRelatorioBeforePrint(logo);
   const double idCte = Q_DacteConferencia->FieldByName("ID_CTE")->AsFloat();
   Reabre(Q_DocDacte, idCte);
   Reabre(Q_ServicoDacte, idCte);
@@ -242,7 +232,7 @@ TppReport *TF_eDoc_Nativo::montaDacteConferencia(bool manual) {
   transporte->DetailBand()->SetHeight(5);
   Rotulo(transporte->DetailBand(), "Veículo:", 0, 0, 16);
   Campo(transporte->DetailBand(), veiculos, "PLACA", 16, 0, 30);
-  r->BeforePrint = [logo](TCustomReport *) { CarregaLogo(logo); };
+  r->BeforePrint = [logo](TCustomReport *) { logoRelatorioBeforePrint(logo); };
   return r;
 }
 
@@ -422,7 +412,7 @@ void TF_eDoc_Nativo::montaCartaFrete() {
   }
   cabecalhoCartaFrete.push_back(pplblcontrato);
   ppCartaFrete->BeforePrint = [this](TCustomReport *) {
-    for (TppImage *logo : {ppLogoEmpresa, ppLogoEmpresa1, ppLogoEmpresa2}) CarregaLogo(logo);
+    for (TppImage *logo : {ppLogoEmpresa, ppLogoEmpresa1, ppLogoEmpresa2}) logoRelatorioBeforePrint(logo);
   };
 }
 

@@ -7,6 +7,8 @@
 #include "U_eDoc_Nativo.h"
 #include "U_eDocImpressaoDocumentos.h"
 
+#include <functional>
+
 const char *const TF_eDoc_Nativo::SQLDocumentosFinanceiros =
     "select ns.codigo_empresa, ns.sequencial_romaneio, ns.sequencial_nota_saida,"
     " decode(ec.tipo, 'CA', 'S', 'N') duplicata"
@@ -51,7 +53,19 @@ void TF_eDoc_Nativo::btnDocumentosClick(TComponent *) {
   if (tipo == "PM" || tipo == "PA" || tipo == "PG")
     naoDisponivel("A integração dos boletos com o serviço de boletos (PlugBoleto)");
   if (tipo != "SM") return;
-  TBotoesDesligados desligados(this);
+  // Paper-invoice installations print from the paper controls; the others from the action buttons.
+  const bool papel = RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860;
+  const auto liga = [this, papel](bool habilitar) {
+    if (papel)
+      habilitaControlesImpressao(habilitar, false);
+    else
+      habilitarBotoes(habilitar);
+  };
+  liga(false);
+  struct TReliga {
+    std::function<void()> religa;
+    ~TReliga() { religa(); }
+  } religa{[&] { liga(true); }};
   if (abaCTeAtiva()) {
     QList<double> ids;
     try {
@@ -106,7 +120,8 @@ void TF_eDoc_Nativo::btnDocumentosClick(TComponent *) {
     else if (verificaHomologacaoBoletosNotas())
       naoDisponivel("A geração dos boletos pelo formulário de boletos (F_eDocImpressaoBoleto)");
   }
-  naoDisponivel("A impressão do vale de devolução, do relatório do romaneio e do vale pallet");
+  selecao->Last();
+  imprimeRelatoriosDocumentos(selecao->FieldByName("id_nota_fiscal")->AsFloat());
 }
 
 void TF_eDoc_Nativo::verificaSelecaoAutorizada(TQuery *query) {

@@ -177,15 +177,7 @@ void MontaRelatorioNFSe(TF_eDoc_Nativo *f) {
 
 // ---- The NFS-e conference report's events ------------------------------------------
 
-void TF_eDoc_Nativo::RelatorioNFSeBeforePrint() {
-  if (!ppImage5->Visible() || ppImage5->Tag() != 0) return;
-  try {
-    ppImage5->SetTag(1);
-    if (auto picture = RetornaLogotipoEmpresa()) ppImage5->SetPicture(picture->Image());
-  } catch (...) {
-    // The report goes on without the logo.
-  }
-}
+void TF_eDoc_Nativo::RelatorioNFSeBeforePrint() { logoRelatorioBeforePrint(ppImage5); }
 
 void TF_eDoc_Nativo::ppGroupHeaderBand9BeforePrint() {
   ReabreDaNota(Q_DanfeConferenciaFaturaNFSe, Q_DanfeConferenciaNFSe);

@@ -4,6 +4,7 @@
 #include "FakeSmtpServer.h"
 #include "NativoAutoridade.h"
 #include "U_ControleTipoDocumento.h"
+#include "U_eDocCancelamento.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
 
@@ -246,8 +247,19 @@ TEST_F(NativoCTe, SendInGridOrderThenCancel) {
     }
 
     grade->ClearFilter();
-    edoc->dadosCancelamento("Frete lancado em duplicidade pelo faturamento", "1", true, 0, 0, false);
+    // The cancellation dialog asks the justification: left, nothing is cancelled; confirmed,
+    // its justification goes to the authority.
+    edoc->vCancelar = false;
+    dialogs.OnModal("F_eDocCancelamento", [](TForm &f) { f.SetModalResult(mrCancel); });
     edoc->cancelarCTesSelecionados(Marca({25003}));
+    EXPECT_EQ(Coluna(25003, "situacao"), "A");
+    dialogs.OnModal("F_eDocCancelamento", [](TForm &f) {
+      auto &dialogo = static_cast<TF_eDocCancelamento &>(f);
+      dialogo.MemoJustificativaCancelamento->SetText("Frete lancado em duplicidade pelo faturamento");
+      dialogo.SpeedButton3Click(dialogo.B_Sair);
+    });
+    edoc->cancelarCTesSelecionados(Marca({25003}));
+    EXPECT_EQ(dialogs.Pending(), 0) << dialogs.Unexpected().join("\n").toStdString();
     EXPECT_EQ(Coluna(25003, "situacao"), "C") << Log().toStdString();
     EXPECT_FALSE(Coluna(25003, "numero_protocolo_cancelamento").isEmpty());
     EXPECT_EQ(Coluna(25003, "justificativa_cancelamento"), "Frete lancado em duplicidade pelo faturamento");

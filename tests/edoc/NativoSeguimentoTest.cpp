@@ -619,22 +619,28 @@ TEST_F(NativoSeguimento, DocumentsFollowTheRemittanceKindAndTheTradeBillLayout) 
   db.Exec("UPDATE kovra_ven.pedido SET id_especie_cobranca = 25001 WHERE sequencial_pedido = 5001");
   MarcaNoRomaneio({nota});
   const QString falta = "ainda não está disponível no Gerenciador e-Doc.";
+  // The run ends previewing the report of load list 2500.
+  const QString relatorio = "F_Preview";
   const std::vector<std::pair<QString, QStringList>> casos{
       {"padrao", {"Atenção! A impressão de duplicatas pelo formulário de boletos (F_eDocImpressaoBoleto) " + falta}},
       {"EX_EDOC_IMPRESSAO_DUPLICATA_ROSCALIA",
        {"Não foi possível executar a impressão da(s) duplicata(s)!",
-        "Atenção! A impressão do vale de devolução, do relatório do romaneio e do vale pallet " + falta}},
+        relatorio}},
       {"ex_impressao_duplicata_calvisa",
        {"Não foi possível executar a impressão da(s) duplicata(s)!",
-        "Atenção! A impressão do vale de devolução, do relatório do romaneio e do vale pallet " + falta}},
+        relatorio}},
       {"VANTERO",
        {"Layout de Duplicata (VANTERO) não homologado para o eDoc! Verifique os parametros de configuração do"
         " sistema."}},
-      {"", {"Atenção! A impressão do vale de devolução, do relatório do romaneio e do vale pallet " + falta}}};
+      {"", {relatorio}}};
   for (const auto &[layout, mensagens] : casos) {
     SCOPED_TRACE(layout.toStdString());
     db.Exec("UPDATE kovra.config_kovra SET imprime_duplicata = '" + layout + "'");
-    for (const QString &m : mensagens) dialogs.Answer(mrOk, m);
+    for (const QString &m : mensagens)
+      if (m == relatorio)
+        dialogs.OnModal(relatorio, [](TForm &f) { f.SetModalResult(mrCancel); });
+      else
+        dialogs.Answer(mrOk, m);
     Clica(edoc->btnDocumentos);
     EXPECT_EQ(dialogs.Pending(), 0) << dialogs.Unexpected().join("\n").toStdString();
     EXPECT_TRUE(edoc->btnDocumentos->Enabled());
