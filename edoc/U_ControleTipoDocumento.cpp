@@ -200,6 +200,41 @@ void EscreveLogEdoc(TRichEdit *Log, const QString &Texto, TColor Cor) {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+TppDBPipeline *PipelineRelatorio(TComponent *Dono, TQuery *Q, const QString &Nome) {
+  auto *fonte = new TDataSource(Dono);
+  fonte->SetDataSet(Q);
+  auto *p = new TppDBPipeline(Dono);
+  if (!Nome.isEmpty()) p->SetName(Nome);
+  p->SetDataSource(fonte);
+  return p;
+}
+
+TppLabel *RotuloRelatorio(TReportBand *Banda, const QString &Texto, double X, double Y, double W, double Tamanho,
+                          bool Negrito, int Alinhamento) {
+  auto *l = new TppLabel(Banda);
+  l->SetCaption(Texto);
+  l->SetBounds(X, Y, W, Tamanho > 12 ? Tamanho / 2.5 : 5);
+  l->SetAutoSize(Alinhamento == reportalign::Left);
+  l->SetAlignment(Alinhamento);
+  l->Font().Size = Tamanho;
+  l->Font().Bold = Negrito;
+  return l;
+}
+
+TppDBText *CampoRelatorio(TReportBand *Banda, TReportDataSource *Fonte, const QString &Campo, double X, double Y,
+                          double W, const QString &Formato, int Alinhamento, double Tamanho, bool Negrito) {
+  auto *t = new TppDBText(Banda);
+  t->SetDataPipeline(Fonte);
+  t->SetDataField(Campo);
+  t->SetDisplayFormat(Formato);
+  t->SetBounds(X, Y, W, Tamanho > 12 ? Tamanho / 2.5 : 5);
+  t->SetAutoSize(false);
+  t->SetAlignment(Alinhamento);
+  t->Font().Size = Tamanho;
+  t->Font().Bold = Negrito;
+  return t;
+}
+
 void RegistraLogRetornoEdoc(const QString &Form, const QString &Action, const QString &Obs) {
   try {
     TQuery q;

@@ -3,6 +3,7 @@
 // managers implement, the factory that picks one by the company's settings,
 // the company-settings loader, small date and text routines and the readers
 // of the tax authorities' XML replies.
+#include "ReportComponents.h"
 #include "Graphics.h"
 #include "IdHTTP.h"
 #include "U_KOVRA.h"
@@ -99,6 +100,15 @@ void EscreveLogEdoc(TRichEdit *Log, const QString &Texto, TColor Cor);
 // One row in KOVRA.LOG_KOVRA on the audit connection: it stays when the caller rolls back, and
 // the caller's open work is not committed with it. Its own errors are ignored.
 void RegistraLogRetornoEdoc(const QString &Form, const QString &Action, const QString &Obs);
+
+// The managers' own reports are built in code, positions in mm.
+TppDBPipeline *PipelineRelatorio(TComponent *Dono, TQuery *Q, const QString &Nome = {});
+// A caption: left-aligned ones take the width their text needs.
+TppLabel *RotuloRelatorio(TReportBand *Banda, const QString &Texto, double X, double Y, double W, double Tamanho = 8,
+                          bool Negrito = false, int Alinhamento = reportalign::Left);
+TppDBText *CampoRelatorio(TReportBand *Banda, TReportDataSource *Fonte, const QString &Campo, double X, double Y,
+                          double W, const QString &Formato = {}, int Alinhamento = reportalign::Left,
+                          double Tamanho = 8, bool Negrito = false);
 bool PermiteContingenciaFSDA(double CodigoEmpresa);
 // The EPEC control's timer from the company's parameters (open): off unless they ask for it,
 // every controle_epec_intervalo minutes when they do; an interval of 0 is refused (warning

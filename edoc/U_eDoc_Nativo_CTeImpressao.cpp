@@ -73,37 +73,6 @@ QString SQLCartaFrete(int chave) {
       .arg(chave);
 }
 
-TppDBPipeline *Pipeline(TComponent *dono, TQuery *q) {
-  auto *fonte = new TDataSource(dono);
-  fonte->SetDataSet(q);
-  auto *p = new TppDBPipeline(dono);
-  p->SetDataSource(fonte);
-  return p;
-}
-
-TppLabel *Rotulo(TReportBand *banda, const QString &texto, double x, double y, double w, double tamanho = 8,
-                 bool negrito = false) {
-  auto *l = new TppLabel(banda);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, w, tamanho > 12 ? tamanho / 2.5 : 5);
-  l->Font().Size = tamanho;
-  l->Font().Bold = negrito;
-  return l;
-}
-
-TppDBText *Campo(TReportBand *banda, TReportDataSource *fonte, const QString &campo, double x, double y, double w,
-                 const QString &formato = {}, int alinhamento = reportalign::Left) {
-  auto *t = new TppDBText(banda);
-  t->SetDataPipeline(fonte);
-  t->SetDataField(campo);
-  t->SetDisplayFormat(formato);
-  t->SetBounds(x, y, w, 5);
-  t->SetAutoSize(false);
-  t->SetAlignment(alinhamento);
-  t->Font().Size = 8;
-  return t;
-}
-
 void Reabre(TQuery *q, double idCte) {
   q->Close();
   q->ParamByName("id_cte")->SetAsFloat(idCte);
@@ -148,8 +117,8 @@ TppReport *TF_eDoc_Nativo::montaDacteConferencia(bool manual) {
   }
   auto *r = new TppReport(this);
   r->SetName(manual ? "ppRCT" : "DacteConferencia");
-  TppDBPipeline *ctes = Pipeline(this, Q_DacteConferencia), *docs = Pipeline(this, Q_DocDacte),
-                *servicos = Pipeline(this, Q_ServicoDacte), *veiculos = Pipeline(this, Q_DacteTransportador);
+  TppDBPipeline *ctes = PipelineRelatorio(this, Q_DacteConferencia), *docs = PipelineRelatorio(this, Q_DocDacte),
+                *servicos = PipelineRelatorio(this, Q_ServicoDacte), *veiculos = PipelineRelatorio(this, Q_DacteTransportador);
   r->SetDataPipeline(ctes);
 
   // One CT-e per page: its header is the group's, with the logo, the captions and the page.
@@ -163,9 +132,9 @@ TppReport *TF_eDoc_Nativo::montaDacteConferencia(bool manual) {
   auto *logo = new TppImage(cabecalho);
   logo->SetName(manual ? "ppImage4" : "ppImage2");
   logo->SetBounds(0, 0, 30, 20);
-  Rotulo(cabecalho, manual ? "CT - Conhecimento de Transporte Manual" : "DACTE - Documento Auxiliar do CT-e", 35, 1, 120, 12, true);
-  Rotulo(cabecalho, "Documento para Conferência - SEM VALOR FISCAL", 35, 9, 120, 10, true);
-  auto *pagina = Rotulo(cabecalho, "", 165, 1, 25);
+  RotuloRelatorio(cabecalho, manual ? "CT - Conhecimento de Transporte Manual" : "DACTE - Documento Auxiliar do CT-e", 35, 1, 120, 12, true);
+  RotuloRelatorio(cabecalho, "Documento para Conferência - SEM VALOR FISCAL", 35, 9, 120, 10, true);
+  auto *pagina = RotuloRelatorio(cabecalho, "", 165, 1, 25);
   pagina->SetName("ppLabelPagina");
   cabecalho->BeforePrint = [this, logo, pagina](TReportBand *, bool &) { ppHeaderBand1BeforePrint(logo, pagina); };
   const struct {
@@ -193,8 +162,8 @@ TppReport *TF_eDoc_Nativo::montaDacteConferencia(bool manual) {
       {"A Receber:", 48, 76, 18, "VALOR_PRESTACAO_SERV_RECEBER", 66, 26, "#,0.00"},
   };
   for (const auto &c : campos) {
-    Rotulo(cabecalho, c.rotulo, c.x, c.y, c.largura);
-    Campo(cabecalho, ctes, c.campo, c.xCampo, c.y, c.larguraCampo, c.formato,
+    RotuloRelatorio(cabecalho, c.rotulo, c.x, c.y, c.largura);
+    CampoRelatorio(cabecalho, ctes, c.campo, c.xCampo, c.y, c.larguraCampo, c.formato,
           *c.formato == '#' ? reportalign::Right : reportalign::Left);
   }
 
@@ -202,18 +171,18 @@ TppReport *TF_eDoc_Nativo::montaDacteConferencia(bool manual) {
   detalhe->SetName(manual ? "ppDetailBand15" : "ppDetailBand4");
   detalhe->SetHeight(10);
   detalhe->BeforePrint = [this](TReportBand *, bool &) { ppDetailBand4BeforePrint(); };
-  Rotulo(detalhe, "Documentos", 0, 0, 60, 8, true);
+  RotuloRelatorio(detalhe, "Documentos", 0, 0, 60, 8, true);
   auto *documentos = new TppSubReport(detalhe);
   documentos->SetBounds(0, 5, 190, 5);
   documentos->SetDataPipeline(docs);
   documentos->DetailBand()->SetName(manual ? "ppDetailBand16" : "ppDetailBand6");
   documentos->DetailBand()->SetHeight(5);
-  auto *tipo = Campo(documentos->DetailBand(), docs, "TP_DOC", 0, 0, 12);
-  auto *descricao = Campo(documentos->DetailBand(), docs, "DESC_NF", 14, 0, 60);
+  auto *tipo = CampoRelatorio(documentos->DetailBand(), docs, "TP_DOC", 0, 0, 12);
+  auto *descricao = CampoRelatorio(documentos->DetailBand(), docs, "DESC_NF", 14, 0, 60);
   descricao->SetName("ppDBDocumentoDescricao");
-  auto *cpf = Campo(documentos->DetailBand(), docs, "VALOR_TOTAL", 80, 0, 30, "#,0.00", reportalign::Right);
+  auto *cpf = CampoRelatorio(documentos->DetailBand(), docs, "VALOR_TOTAL", 80, 0, 30, "#,0.00", reportalign::Right);
   cpf->SetName("ppDBcpfEmitente");
-  auto *chave = Campo(documentos->DetailBand(), docs, "DESC_DOC_NFE", 14, 0, 176);
+  auto *chave = CampoRelatorio(documentos->DetailBand(), docs, "DESC_DOC_NFE", 14, 0, 176);
   chave->SetName("ppDBChave");
   (void)tipo;
   documentos->DetailBand()->BeforePrint = [this, descricao, cpf, chave](TReportBand *, bool &) {
@@ -224,14 +193,14 @@ TppReport *TF_eDoc_Nativo::montaDacteConferencia(bool manual) {
   componentes->SetBounds(0, 12, 120, 5);
   componentes->SetDataPipeline(servicos);
   componentes->DetailBand()->SetHeight(5);
-  Campo(componentes->DetailBand(), servicos, "DESCRICAO", 0, 0, 80);
-  Campo(componentes->DetailBand(), servicos, "VALOR", 82, 0, 30, "#,0.00", reportalign::Right);
+  CampoRelatorio(componentes->DetailBand(), servicos, "DESCRICAO", 0, 0, 80);
+  CampoRelatorio(componentes->DetailBand(), servicos, "VALOR", 82, 0, 30, "#,0.00", reportalign::Right);
   auto *transporte = new TppSubReport(detalhe);
   transporte->SetBounds(0, 19, 120, 5);
   transporte->SetDataPipeline(veiculos);
   transporte->DetailBand()->SetHeight(5);
-  Rotulo(transporte->DetailBand(), "Veículo:", 0, 0, 16);
-  Campo(transporte->DetailBand(), veiculos, "PLACA", 16, 0, 30);
+  RotuloRelatorio(transporte->DetailBand(), "Veículo:", 0, 0, 16);
+  CampoRelatorio(transporte->DetailBand(), veiculos, "PLACA", 16, 0, 30);
   r->BeforePrint = [logo](TCustomReport *) { logoRelatorioBeforePrint(logo); };
   return r;
 }
@@ -360,26 +329,26 @@ void TF_eDoc_Nativo::montaCartaFrete() {
     (*logos[i])->SetName(i == 0 ? "ppLogoEmpresa" : QString("ppLogoEmpresa%1").arg(i));
     (*logos[i])->SetBounds(2, y + 2, 26, 16);
     cabecalhoCartaFrete.push_back(*logos[i]);
-    cabecalhoCartaFrete.push_back(Campo(detalhe, p, "EMITENTE_RAZAO_SOCIAL", 30, y + 2, 110));
+    cabecalhoCartaFrete.push_back(CampoRelatorio(detalhe, p, "EMITENTE_RAZAO_SOCIAL", 30, y + 2, 110));
     const std::pair<const char *, const char *> emitente[] = {{"CNPJ", "EMITENTE_CNPJ"},
                                                               {"Inscr. Estadual", "EMITENTE_INSCRICAO_ESTADUAL"},
                                                               {"Endereço", "EMITENTE_LOGRADOURO_COMPLETO"},
                                                               {"CEP", "EMITENTE_CEP_COMPLETO"}};
     double ye = y + 7;
     for (const auto &[rotulo, campo] : emitente) {
-      cabecalhoCartaFrete.push_back(Rotulo(detalhe, rotulo, 30, ye, 24));
-      cabecalhoCartaFrete.push_back(Campo(detalhe, p, campo, 54, ye, 86));
+      cabecalhoCartaFrete.push_back(RotuloRelatorio(detalhe, rotulo, 30, ye, 24));
+      cabecalhoCartaFrete.push_back(CampoRelatorio(detalhe, p, campo, 54, ye, 86));
       ye += 4;
     }
-    Rotulo(detalhe, titulos[i], 142, y + 2, 46, 9, true);
-    Rotulo(detalhe, "Nº", 142, y + 8, 8, 9, true);
-    Campo(detalhe, p, "NUMERO_CARTA_FRETE", 150, y + 8, 38)->Font().Bold = true;
+    RotuloRelatorio(detalhe, titulos[i], 142, y + 2, 46, 9, true);
+    RotuloRelatorio(detalhe, "Nº", 142, y + 8, 8, 9, true);
+    CampoRelatorio(detalhe, p, "NUMERO_CARTA_FRETE", 150, y + 8, 38)->Font().Bold = true;
     if (i == 0) {
-      pplblcontrato = Rotulo(detalhe, "CARTA FRETE", 142, y + 14, 46, 10, true);
+      pplblcontrato = RotuloRelatorio(detalhe, "CARTA FRETE", 142, y + 14, 46, 10, true);
       pplblcontrato->SetName("pplblcontrato");
     }
     if (i == 2) {
-      ppLabel278 = Rotulo(detalhe, "", 142, y + 14, 46, 9, true);
+      ppLabel278 = RotuloRelatorio(detalhe, "", 142, y + 14, 46, 9, true);
       ppLabel278->SetName("ppLabel278");
     }
     const struct {
@@ -396,8 +365,8 @@ void TF_eDoc_Nativo::montaCartaFrete() {
         {"Saldo:", "VALOR_SALDO", 130, 56, 40, "#,0.00"},
     };
     for (const auto &d : dados) {
-      Rotulo(detalhe, d.rotulo, d.x, y + d.y, 22);
-      Campo(detalhe, p, d.campo, d.x + 22, y + d.y, d.w - 22, d.formato);
+      RotuloRelatorio(detalhe, d.rotulo, d.x, y + d.y, 22);
+      CampoRelatorio(detalhe, p, d.campo, d.x + 22, y + d.y, d.w - 22, d.formato);
     }
     *memos[i] = new TppMemo(detalhe);
     (*memos[i])->SetName(i == 0 ? "ppMemo3" : i == 1 ? "ppMemo1" : "ppMemo2");
@@ -405,7 +374,7 @@ void TF_eDoc_Nativo::montaCartaFrete() {
     (*memos[i])->Font().Size = 9;
     (*memos[i])->Font().Bold = true;
     (*memos[i])->SetAlignment(reportalign::Center);
-    *marcas[i] = Rotulo(detalhe, "Sem Valor", 20, y + 30, 150, 60, true);
+    *marcas[i] = RotuloRelatorio(detalhe, "Sem Valor", 20, y + 30, 150, 60, true);
     (*marcas[i])->SetName(QString("pplblSemValor%1").arg(i + 1));
     (*marcas[i])->SetAlignment(reportalign::Center);
     (*marcas[i])->SetVisible(false);

@@ -90,40 +90,12 @@ struct TEstadoComprovante {
 };
 TEstadoComprovante estado;
 
-TppDBPipeline *Pipeline(TComponent *dono, TQuery *q, const QString &nome) {
-  auto *fonte = new TDataSource(dono);
-  fonte->SetDataSet(q);
-  auto *p = new TppDBPipeline(dono);
-  p->SetName(nome);
-  p->SetDataSource(fonte);
-  return p;
-}
-
 TppLabel *Rotulo(TReportBand *banda, const QString &nome, const QString &texto, double x, double y, double w,
                  double tamanho = 8, bool negrito = false, int alinhamento = reportalign::Left) {
-  auto *l = new TppLabel(banda);
+  TppLabel *l = RotuloRelatorio(banda, texto, x, y, w, tamanho, negrito, alinhamento);
   l->SetName(nome);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, w, 5);
-  l->SetAutoSize(false);
-  l->SetAlignment(alinhamento);
-  l->Font().Size = tamanho;
-  l->Font().Bold = negrito;
   estado.rotulos.insert(nome, l);
   return l;
-}
-
-TppDBText *Campo(TReportBand *banda, TReportDataSource *fonte, const QString &campo, double x, double y, double w,
-                 const QString &formato = {}, int alinhamento = reportalign::Left, double tamanho = 8) {
-  auto *t = new TppDBText(banda);
-  t->SetDataPipeline(fonte);
-  t->SetDataField(campo);
-  t->SetDisplayFormat(formato);
-  t->SetBounds(x, y, w, 5);
-  t->SetAutoSize(false);
-  t->SetAlignment(alinhamento);
-  t->Font().Size = tamanho;
-  return t;
 }
 
 void Linha(TReportBand *banda, double x, double y, double w) {
@@ -147,8 +119,8 @@ void TF_eDoc_Nativo::ligarComprovantes() {
   auto *r = ppComprovante = new TppReport(this);
   r->SetName("ppComprovante");
   r->SetReportTitle("Comprovante de Entrega");
-  TppDBPipeline *quebras = Pipeline(this, Q_ComprovanteQuebra, "ppDBComprovanteQuebra"),
-                *itens = Pipeline(this, Q_Comprovante, "ppDBComprovante");
+  TppDBPipeline *quebras = PipelineRelatorio(this, Q_ComprovanteQuebra, "ppDBComprovanteQuebra"),
+                *itens = PipelineRelatorio(this, Q_Comprovante, "ppDBComprovante");
   r->SetDataPipeline(quebras);
   r->BeforePrint = [](TCustomReport *) {
     estado.partes = 0;
@@ -178,7 +150,7 @@ void TF_eDoc_Nativo::ligarComprovantes() {
                    {"Romaneio:", 55, 21, 20, "SEQUENCIAL_ROMANEIO", 75, 30, ""}};
   for (const auto &c : cabecalho) {
     Rotulo(detalhe, QString("ppLabel_") + c.campo, c.rotulo, c.x, c.y, c.w, 8, true);
-    Campo(detalhe, quebras, c.campo, c.xc, c.y, c.wc, c.formato);
+    CampoRelatorio(detalhe, quebras, c.campo, c.xc, c.y, c.wc, c.formato);
   }
   auto *produtos = new TppSubReport(detalhe);
   produtos->SetName("ppSubReportItens");
@@ -201,7 +173,7 @@ void TF_eDoc_Nativo::ligarComprovantes() {
   for (const auto &c : colunas) {
     const int alinhamento = *c.formato ? reportalign::Right : reportalign::Left;
     Rotulo(titulos, QString("ppTitulo_") + c.campo, c.titulo, c.x, 0, c.w, 7, true, alinhamento);
-    Campo(item, itens, c.campo, c.x, 0, c.w, c.formato, alinhamento);
+    CampoRelatorio(item, itens, c.campo, c.x, 0, c.w, c.formato, alinhamento);
   }
   // The footer of a part keeps the receipt's height whatever the number of its items.
   TReportBand *rodape = estado.rodape = produtos->SummaryBand();
@@ -224,7 +196,7 @@ void TF_eDoc_Nativo::ligarComprovantes() {
   Linha(rodape, 0, 29, 190);
 
   // The traceability of the goods after the receipts, on a page of its own when there is any.
-  TppDBPipeline *lotes = Pipeline(this, Q_ComprovanteRastreabilidade, "ppDBComprovanteRastreabilidade");
+  TppDBPipeline *lotes = PipelineRelatorio(this, Q_ComprovanteRastreabilidade, "ppDBComprovanteRastreabilidade");
   auto *sumario = estado.sumario = new TppSummaryBand(r);
   sumario->SetName("ppSummaryBand5");
   sumario->SetHeight(0);
@@ -254,7 +226,7 @@ void TF_eDoc_Nativo::ligarComprovantes() {
   for (const auto &c : colunasLotes) {
     const int alinhamento = QString(c.formato).startsWith('#') ? reportalign::Right : reportalign::Left;
     Rotulo(cabecalhoLotes, QString("ppTituloLote_") + c.campo, c.titulo, c.x, 18, c.w, 7, true, alinhamento);
-    Campo(lote, lotes, c.campo, c.x, 0, c.w, c.formato, alinhamento);
+    CampoRelatorio(lote, lotes, c.campo, c.x, 0, c.w, c.formato, alinhamento);
   }
   // The receipt of payment on delivery closes the last page when the company asks for it.
   auto *pagamento = estado.rodapePagina = new TppFooterBand(r);
@@ -271,7 +243,7 @@ void TF_eDoc_Nativo::ligarComprovantes() {
   auto *c = ppCanhotos = new TppReport(this);
   c->SetName("ppCanhotos");
   c->SetReportTitle("Relação de Canhotos");
-  TppDBPipeline *canhotos = Pipeline(this, Q_Canhotos, "ppDBCanhotos");
+  TppDBPipeline *canhotos = PipelineRelatorio(this, Q_Canhotos, "ppDBCanhotos");
   c->SetDataPipeline(canhotos);
   auto *cabecalhoCanhotos = new TppHeaderBand(c);
   cabecalhoCanhotos->SetHeight(10);
@@ -287,13 +259,13 @@ void TF_eDoc_Nativo::ligarComprovantes() {
   canhoto->SetName("ppDetailBandCanhoto");
   canhoto->SetHeight(40);
   Linha(canhoto, 0, 0, 190);
-  Campo(canhoto, canhotos, "NUMERO_EXTENSO", 0, 2, 40, {}, reportalign::Left, 10)->Font().Bold = true;
-  Campo(canhoto, canhotos, "SERIE_EXTENSO", 40, 2, 30, {}, reportalign::Left, 10)->Font().Bold = true;
-  Campo(canhoto, canhotos, "DATA_EMISSAO", 72, 2, 25, "dd/mm/yyyy");
-  Campo(canhoto, canhotos, "VALOR_TOTAL", 100, 2, 30, "#,0.00", reportalign::Right);
-  Campo(canhoto, canhotos, "SITUACAO", 135, 2, 55);
-  Campo(canhoto, canhotos, "CNPJ_CLIENTE", 0, 8, 38);
-  Campo(canhoto, canhotos, "RAZAO_SOCIAL", 40, 8, 150);
+  CampoRelatorio(canhoto, canhotos, "NUMERO_EXTENSO", 0, 2, 40, {}, reportalign::Left, 10)->Font().Bold = true;
+  CampoRelatorio(canhoto, canhotos, "SERIE_EXTENSO", 40, 2, 30, {}, reportalign::Left, 10)->Font().Bold = true;
+  CampoRelatorio(canhoto, canhotos, "DATA_EMISSAO", 72, 2, 25, "dd/mm/yyyy");
+  CampoRelatorio(canhoto, canhotos, "VALOR_TOTAL", 100, 2, 30, "#,0.00", reportalign::Right);
+  CampoRelatorio(canhoto, canhotos, "SITUACAO", 135, 2, 55);
+  CampoRelatorio(canhoto, canhotos, "CNPJ_CLIENTE", 0, 8, 38);
+  CampoRelatorio(canhoto, canhotos, "RAZAO_SOCIAL", 40, 8, 150);
   const struct {
     const char *rotulo, *campo;
     double x;
@@ -301,7 +273,7 @@ void TF_eDoc_Nativo::ligarComprovantes() {
                {"Repr.:", "REPRESENTANTE", 110}, {"Cobrança:", "ESPECIE_COBRANCA", 140}};
   for (const auto &d : dados) {
     Rotulo(canhoto, QString("ppLabel_") + d.campo, d.rotulo, d.x, 14, 16, 7, true);
-    Campo(canhoto, canhotos, d.campo, d.x + 16, 14, 18, {}, reportalign::Left, 7);
+    CampoRelatorio(canhoto, canhotos, d.campo, d.x + 16, 14, 18, {}, reportalign::Left, 7);
   }
   auto *barras = new TReportBarCode(canhoto);
   barras->SetName("ppBarCodeChave");
@@ -310,7 +282,7 @@ void TF_eDoc_Nativo::ligarComprovantes() {
   barras->SetDataField("CHAVE_ACESSO");
   barras->SetModuleWidth(0.3);
   barras->SetBounds(0, 20, 120, 12);
-  Campo(canhoto, canhotos, "CHAVE_ACESSO", 0, 33, 120, {}, reportalign::Left, 7);
+  CampoRelatorio(canhoto, canhotos, "CHAVE_ACESSO", 0, 33, 120, {}, reportalign::Left, 7);
   Rotulo(canhoto, "ppLabelCanhotoData", "Data: ____/____/______", 125, 22, 65, 8);
   Rotulo(canhoto, "ppLabelCanhotoAssinatura", "Assinatura: _______________________", 125, 30, 65, 8);
 

@@ -43,28 +43,6 @@ const char *const SQLCTeViagemAbastecimento =
     " where c.id_cte in (select numero from kovra.clausula_in where chave = 5)"
     " order by c.numero_documento, a.data_abastecimento, a.id_cte_viagem_abastecimento";
 
-TppLabel *RotuloViagem(TReportBand *banda, const QString &texto, double x, double y, double w, bool negrito = false) {
-  auto *l = new TppLabel(banda);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, w, 5);
-  l->Font().Size = 8;
-  l->Font().Bold = negrito;
-  return l;
-}
-
-TppDBText *CampoViagem(TReportBand *banda, TReportDataSource *fonte, const QString &campo, double x, double y, double w,
-                       const QString &formato = {}, int alinhamento = reportalign::Left) {
-  auto *t = new TppDBText(banda);
-  t->SetDataPipeline(fonte);
-  t->SetDataField(campo);
-  t->SetDisplayFormat(formato);
-  t->SetBounds(x, y, w, 5);
-  t->SetAutoSize(false);
-  t->SetAlignment(alinhamento);
-  t->Font().Size = 8;
-  return t;
-}
-
 }  // namespace
 
 // ---- Tabs ---------------------------------------------------------------------------------
@@ -221,32 +199,32 @@ void TF_eDoc_Nativo::previewAbastecimentoViagem(bool imprimir) {
     titulo->SetHeight(24);
     ppImage1 = new TppImage(titulo);
     ppImage1->SetBounds(0, 0, 30, 20);
-    RotuloViagem(titulo, "Relatório de Abastecimento da Viagem", 40, 2, 140, true);
-    CampoViagem(titulo, dados, "P_RAZAO_SOCIAL_EMITENTE", 40, 8, 140);
-    CampoViagem(titulo, dados, "P_CNPJ_INSCRICAO_EMITENTE", 40, 13, 140);
+    RotuloRelatorio(titulo, "Relatório de Abastecimento da Viagem", 40, 2, 140, 8, true);
+    CampoRelatorio(titulo, dados, "P_RAZAO_SOCIAL_EMITENTE", 40, 8, 140);
+    CampoRelatorio(titulo, dados, "P_CNPJ_INSCRICAO_EMITENTE", 40, 13, 140);
     auto *grupo = new TppGroup(r);
     grupo->SetBreakName("ID_CTE");
     auto *cabecalho = new TppGroupHeaderBand(r);
     grupo->SetHeaderBand(cabecalho);
     cabecalho->SetHeight(12);
-    RotuloViagem(cabecalho, "CTe:", 0, 0, 12, true);
-    CampoViagem(cabecalho, dados, "NUMERO_DOCUMENTO", 12, 0, 30);
+    RotuloRelatorio(cabecalho, "CTe:", 0, 0, 12, 8, true);
+    CampoRelatorio(cabecalho, dados, "NUMERO_DOCUMENTO", 12, 0, 30);
     const struct {
       const char *titulo;
       double x, w;
     } colunas[] = {{"Data", 0, 22},   {"Posto", 24, 50},        {"Cidade/UF", 76, 36}, {"Km", 114, 16},
                    {"Litros", 132, 18}, {"Valor Litro", 152, 18}, {"Total", 172, 18}};
-    for (const auto &c : colunas) RotuloViagem(cabecalho, c.titulo, c.x, 6, c.w, true);
+    for (const auto &c : colunas) RotuloRelatorio(cabecalho, c.titulo, c.x, 6, c.w, 8, true);
     auto *detalhe = new TppDetailBand(r);
     detalhe->SetHeight(7);
-    CampoViagem(detalhe, dados, "DATA_ABASTECIMENTO", 0, 0, 22, "dd/mm/yyyy");
-    CampoViagem(detalhe, dados, "POSTO", 24, 0, 50);
-    CampoViagem(detalhe, dados, "CIDADE", 76, 0, 28);
-    CampoViagem(detalhe, dados, "UF", 105, 0, 7);
-    CampoViagem(detalhe, dados, "QUILOMETRAGEM", 114, 0, 16, "#,0", reportalign::Right);
-    CampoViagem(detalhe, dados, "LITROS", 132, 0, 18, "#,0.00", reportalign::Right);
-    CampoViagem(detalhe, dados, "VALOR_LITRO", 152, 0, 18, "#,0.000", reportalign::Right);
-    CampoViagem(detalhe, dados, "VALOR_TOTAL", 172, 0, 18, "#,0.00", reportalign::Right);
+    CampoRelatorio(detalhe, dados, "DATA_ABASTECIMENTO", 0, 0, 22, "dd/mm/yyyy");
+    CampoRelatorio(detalhe, dados, "POSTO", 24, 0, 50);
+    CampoRelatorio(detalhe, dados, "CIDADE", 76, 0, 28);
+    CampoRelatorio(detalhe, dados, "UF", 105, 0, 7);
+    CampoRelatorio(detalhe, dados, "QUILOMETRAGEM", 114, 0, 16, "#,0", reportalign::Right);
+    CampoRelatorio(detalhe, dados, "LITROS", 132, 0, 18, "#,0.00", reportalign::Right);
+    CampoRelatorio(detalhe, dados, "VALOR_LITRO", 152, 0, 18, "#,0.000", reportalign::Right);
+    CampoRelatorio(detalhe, dados, "VALOR_TOTAL", 172, 0, 18, "#,0.00", reportalign::Right);
     auto *linha = new TppLine(detalhe);
     linha->SetName("ppLinhaDivisoria");
     linha->SetBounds(0, 6, 190, 0.3);

@@ -53,37 +53,6 @@ const char *const SQLDanfeConferenciaFaturaNFSe =
     " AND R.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"
     " ORDER BY T.DATA_VENCIMENTO, T.PARCELA";
 
-TppDBPipeline *Pipeline(TComponent *dono, TQuery *q) {
-  auto *fonte = new TDataSource(dono);
-  fonte->SetDataSet(q);
-  auto *p = new TppDBPipeline(dono);
-  p->SetDataSource(fonte);
-  return p;
-}
-
-TppLabel *Rotulo(TReportBand *banda, const QString &texto, double x, double y, double w, double tamanho = 8,
-                 bool negrito = false) {
-  auto *l = new TppLabel(banda);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, w, 5);
-  l->Font().Size = tamanho;
-  l->Font().Bold = negrito;
-  return l;
-}
-
-TppDBText *Campo(TReportBand *banda, TReportDataSource *fonte, const QString &campo, double x, double y, double w,
-                 const QString &formato = {}, int alinhamento = reportalign::Left) {
-  auto *t = new TppDBText(banda);
-  t->SetDataPipeline(fonte);
-  t->SetDataField(campo);
-  t->SetDisplayFormat(formato);
-  t->SetBounds(x, y, w, 5);
-  t->SetAutoSize(false);
-  t->SetAlignment(alinhamento);
-  t->Font().Size = 8;
-  return t;
-}
-
 void ReabreDaNota(TQuery *q, TQuery *notas) {
   q->Close();
   q->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(notas->FieldByName("id_nota_fiscal")->AsFloat());
@@ -98,8 +67,8 @@ void MontaRelatorioNFSe(TF_eDoc_Nativo *f) {
   f->Q_DanfeConferenciaNFSe = NovaQueryEdoc(f, "Q_DanfeConferenciaNFSe", SQLDanfeConferenciaNFSe);
   f->Q_DanfeConferenciaItemNFSe = NovaQueryEdoc(f, "Q_DanfeConferenciaItemNFSe", SQLDanfeConferenciaItemNFSe);
   f->Q_DanfeConferenciaFaturaNFSe = NovaQueryEdoc(f, "Q_DanfeConferenciaFaturaNFSe", SQLDanfeConferenciaFaturaNFSe);
-  TppDBPipeline *notas = Pipeline(f, f->Q_DanfeConferenciaNFSe), *itens = Pipeline(f, f->Q_DanfeConferenciaItemNFSe),
-                *faturas = Pipeline(f, f->Q_DanfeConferenciaFaturaNFSe);
+  TppDBPipeline *notas = PipelineRelatorio(f, f->Q_DanfeConferenciaNFSe), *itens = PipelineRelatorio(f, f->Q_DanfeConferenciaItemNFSe),
+                *faturas = PipelineRelatorio(f, f->Q_DanfeConferenciaFaturaNFSe);
   r->SetDataPipeline(notas);
   r->BeforePrint = [f](TCustomReport *) { f->RelatorioNFSeBeforePrint(); };
 
@@ -107,10 +76,10 @@ void MontaRelatorioNFSe(TF_eDoc_Nativo *f) {
   titulo->SetHeight(24);
   f->ppImage5 = new TppImage(titulo);
   f->ppImage5->SetBounds(0, 0, 30, 20);
-  f->ppLabelDocumentoNFSe = Rotulo(titulo, "Documento", 40, 2, 80, 16, true);
-  f->ppLabelParaNFSe = Rotulo(titulo, "para", 40, 10, 80, 12, true);
-  f->ppLabelConferenciaNFSe = Rotulo(titulo, "Conferência", 40, 16, 80, 16, true);
-  Rotulo(titulo, "NFS-e - SEM VALOR FISCAL", 125, 8, 70, 10, true);
+  f->ppLabelDocumentoNFSe = RotuloRelatorio(titulo, "Documento", 40, 2, 80, 16, true);
+  f->ppLabelParaNFSe = RotuloRelatorio(titulo, "para", 40, 10, 80, 12, true);
+  f->ppLabelConferenciaNFSe = RotuloRelatorio(titulo, "Conferência", 40, 16, 80, 16, true);
+  RotuloRelatorio(titulo, "NFS-e - SEM VALOR FISCAL", 125, 8, 70, 10, true);
 
   auto *grupo = new TppGroup(r);
   grupo->SetBreakName("ID_NOTA_FISCAL");
@@ -133,19 +102,19 @@ void MontaRelatorioNFSe(TF_eDoc_Nativo *f) {
       {"Tomador:", 0, 12, 24, "DESTINATARIO", 24, 110, ""},
   };
   for (const auto &c : cabecalhoNota) {
-    if (*c.rotulo) Rotulo(cabecalho, c.rotulo, c.x, c.y, c.largura);
-    Campo(cabecalho, notas, c.campo, c.xCampo, c.y, c.larguraCampo, c.formato);
+    if (*c.rotulo) RotuloRelatorio(cabecalho, c.rotulo, c.x, c.y, c.largura);
+    CampoRelatorio(cabecalho, notas, c.campo, c.xCampo, c.y, c.larguraCampo, c.formato);
   }
-  Rotulo(cabecalho, "Valor Total:", 0, 18, 24);
-  Campo(cabecalho, notas, "VALOR_TOTAL", 24, 18, 30, "#,0.00", reportalign::Right);
-  Rotulo(cabecalho, "Faturas", 0, 25, 40, 8, true);
+  RotuloRelatorio(cabecalho, "Valor Total:", 0, 18, 24);
+  CampoRelatorio(cabecalho, notas, "VALOR_TOTAL", 24, 18, 30, "#,0.00", reportalign::Right);
+  RotuloRelatorio(cabecalho, "Faturas", 0, 25, 40, 8, true);
   auto *duplicatas = new TppSubReport(cabecalho);
   duplicatas->SetBounds(0, 30, 190, 5);
   duplicatas->SetDataPipeline(faturas);
   duplicatas->DetailBand()->SetHeight(5);
-  Campo(duplicatas->DetailBand(), faturas, "NDUP", 0, 0, 40);
-  Campo(duplicatas->DetailBand(), faturas, "DATA_VENCIMENTO", 45, 0, 25, "dd/mm/yyyy");
-  Campo(duplicatas->DetailBand(), faturas, "VDUP", 75, 0, 30, "#,0.00", reportalign::Right);
+  CampoRelatorio(duplicatas->DetailBand(), faturas, "NDUP", 0, 0, 40);
+  CampoRelatorio(duplicatas->DetailBand(), faturas, "DATA_VENCIMENTO", 45, 0, 25, "dd/mm/yyyy");
+  CampoRelatorio(duplicatas->DetailBand(), faturas, "VDUP", 75, 0, 30, "#,0.00", reportalign::Right);
 
   auto *detalhe = new TppDetailBand(r);
   detalhe->SetHeight(5);
@@ -167,8 +136,8 @@ void MontaRelatorioNFSe(TF_eDoc_Nativo *f) {
       {"Total", "VALOR_TOTAL", 168, 22, "#,0.00"},
   };
   for (const auto &c : colunas) {
-    Rotulo(detalhe, c.titulo, c.x, 0, c.largura, 7, true);
-    Campo(servicos->DetailBand(), itens, c.campo, c.x, 0, c.largura, c.formato,
+    RotuloRelatorio(detalhe, c.titulo, c.x, 0, c.largura, 7, true);
+    CampoRelatorio(servicos->DetailBand(), itens, c.campo, c.x, 0, c.largura, c.formato,
           *c.formato ? reportalign::Right : reportalign::Left);
   }
 }

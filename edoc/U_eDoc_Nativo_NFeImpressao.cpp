@@ -51,37 +51,6 @@ const char *const SQLDanfeConferenciaFatura =
     " WHERE T.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND T.VALOR > 0"
     " ORDER BY T.DATA_VENCIMENTO, T.PARCELA";
 
-TppDBPipeline *Pipeline(TComponent *dono, TQuery *q) {
-  auto *fonte = new TDataSource(dono);
-  fonte->SetDataSet(q);
-  auto *p = new TppDBPipeline(dono);
-  p->SetDataSource(fonte);
-  return p;
-}
-
-TppLabel *Rotulo(TReportBand *banda, const QString &texto, double x, double y, double w, double tamanho = 8,
-                 bool negrito = false) {
-  auto *l = new TppLabel(banda);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, w, 5);
-  l->Font().Size = tamanho;
-  l->Font().Bold = negrito;
-  return l;
-}
-
-TppDBText *Campo(TReportBand *banda, TReportDataSource *fonte, const QString &campo, double x, double y, double w,
-                 const QString &formato = {}, int alinhamento = reportalign::Left) {
-  auto *t = new TppDBText(banda);
-  t->SetDataPipeline(fonte);
-  t->SetDataField(campo);
-  t->SetDisplayFormat(formato);
-  t->SetBounds(x, y, w, 5);
-  t->SetAutoSize(false);
-  t->SetAlignment(alinhamento);
-  t->Font().Size = 8;
-  return t;
-}
-
 }  // namespace
 
 // ---- The DANFE conference report ---------------------------------------------------
@@ -121,8 +90,8 @@ void MontaRelatorio(TF_eDoc_Nativo *f) {
   f->Q_DanfeConferencia = NovaQueryEdoc(f, "Q_DanfeConferencia", SQLDanfeConferencia);
   f->Q_DanfeConferenciaItem = NovaQueryEdoc(f, "Q_DanfeConferenciaItem", SQLDanfeConferenciaItem);
   f->Q_DanfeConferenciaFatura = NovaQueryEdoc(f, "Q_DanfeConferenciaFatura", SQLDanfeConferenciaFatura);
-  TppDBPipeline *notas = Pipeline(f, f->Q_DanfeConferencia), *itens = Pipeline(f, f->Q_DanfeConferenciaItem),
-                *faturas = Pipeline(f, f->Q_DanfeConferenciaFatura);
+  TppDBPipeline *notas = PipelineRelatorio(f, f->Q_DanfeConferencia), *itens = PipelineRelatorio(f, f->Q_DanfeConferenciaItem),
+                *faturas = PipelineRelatorio(f, f->Q_DanfeConferenciaFatura);
   r->SetDataPipeline(notas);
   r->BeforePrint = [f](TCustomReport *) { f->RelatorioBeforePrint(); };
 
@@ -130,10 +99,10 @@ void MontaRelatorio(TF_eDoc_Nativo *f) {
   titulo->SetHeight(24);
   f->ppImageLogo = new TppImage(titulo);
   f->ppImageLogo->SetBounds(0, 0, 30, 20);
-  f->ppLabelDocumento = Rotulo(titulo, "Documento", 40, 2, 80, 16, true);
-  f->ppLabelPara = Rotulo(titulo, "para", 40, 10, 80, 12, true);
-  f->ppLabelConferencia = Rotulo(titulo, "Conferência", 40, 16, 80, 16, true);
-  Rotulo(titulo, "SEM VALOR FISCAL", 130, 8, 60, 10, true);
+  f->ppLabelDocumento = RotuloRelatorio(titulo, "Documento", 40, 2, 80, 16, true);
+  f->ppLabelPara = RotuloRelatorio(titulo, "para", 40, 10, 80, 12, true);
+  f->ppLabelConferencia = RotuloRelatorio(titulo, "Conferência", 40, 16, 80, 16, true);
+  RotuloRelatorio(titulo, "SEM VALOR FISCAL", 130, 8, 60, 10, true);
 
   auto *grupo = new TppGroup(r);
   grupo->SetBreakName("ID_NOTA_FISCAL");
@@ -157,19 +126,19 @@ void MontaRelatorio(TF_eDoc_Nativo *f) {
       {"Destinatário:", 0, 12, 24, "DESTINATARIO", 24, 110, ""}, {"Modo:", 140, 12, 12, "MODO", 152, 38, ""},
   };
   for (const auto &c : cabecalhoNota) {
-    if (*c.rotulo) Rotulo(cabecalho, c.rotulo, c.x, c.y, c.largura);
-    Campo(cabecalho, notas, c.campo, c.xCampo, c.y, c.larguraCampo, c.formato);
+    if (*c.rotulo) RotuloRelatorio(cabecalho, c.rotulo, c.x, c.y, c.largura);
+    CampoRelatorio(cabecalho, notas, c.campo, c.xCampo, c.y, c.larguraCampo, c.formato);
   }
-  Rotulo(cabecalho, "Valor Total:", 0, 18, 24);
-  Campo(cabecalho, notas, "VALOR_TOTAL", 24, 18, 30, "#,0.00", reportalign::Right);
-  Rotulo(cabecalho, "Duplicatas", 0, 25, 40, 8, true);
+  RotuloRelatorio(cabecalho, "Valor Total:", 0, 18, 24);
+  CampoRelatorio(cabecalho, notas, "VALOR_TOTAL", 24, 18, 30, "#,0.00", reportalign::Right);
+  RotuloRelatorio(cabecalho, "Duplicatas", 0, 25, 40, 8, true);
   auto *duplicatas = new TppSubReport(cabecalho);
   duplicatas->SetBounds(0, 30, 190, 5);
   duplicatas->SetDataPipeline(faturas);
   duplicatas->DetailBand()->SetHeight(5);
-  Campo(duplicatas->DetailBand(), faturas, "NDUP", 0, 0, 40);
-  Campo(duplicatas->DetailBand(), faturas, "DATA_VENCIMENTO", 45, 0, 25, "dd/mm/yyyy");
-  Campo(duplicatas->DetailBand(), faturas, "VDUP", 75, 0, 30, "#,0.00", reportalign::Right);
+  CampoRelatorio(duplicatas->DetailBand(), faturas, "NDUP", 0, 0, 40);
+  CampoRelatorio(duplicatas->DetailBand(), faturas, "DATA_VENCIMENTO", 45, 0, 25, "dd/mm/yyyy");
+  CampoRelatorio(duplicatas->DetailBand(), faturas, "VDUP", 75, 0, 30, "#,0.00", reportalign::Right);
 
   auto *detalhe = new TppDetailBand(r);
   detalhe->SetHeight(5);
@@ -190,8 +159,8 @@ void MontaRelatorio(TF_eDoc_Nativo *f) {
       {"Total", "VALOR_TOTAL", 168, 22, "#,0.00"},
   };
   for (const auto &c : colunas) {
-    Rotulo(detalhe, c.titulo, c.x, 0, c.largura, 7, true);
-    Campo(produtos->DetailBand(), itens, c.campo, c.x, 0, c.largura, c.formato,
+    RotuloRelatorio(detalhe, c.titulo, c.x, 0, c.largura, 7, true);
+    CampoRelatorio(produtos->DetailBand(), itens, c.campo, c.x, 0, c.largura, c.formato,
           *c.formato ? reportalign::Right : reportalign::Left);
   }
 }

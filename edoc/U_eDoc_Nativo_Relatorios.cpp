@@ -45,40 +45,6 @@ const char *const SQLValePallet =
     " and p.sequencial_pedido = ns.sequencial_pedido and nvl(p.quantidade_pallet, 0) > 0"
     " and e.id_entidade(+) = nf.id_entidade_dest";
 
-TppDBPipeline *Pipeline(TComponent *dono, TQuery *q, const QString &nome) {
-  auto *fonte = new TDataSource(dono);
-  fonte->SetDataSet(q);
-  auto *p = new TppDBPipeline(dono);
-  p->SetName(nome);
-  p->SetDataSource(fonte);
-  return p;
-}
-
-TppLabel *Rotulo(TReportBand *banda, const QString &texto, double x, double y, double w, double tamanho = 8,
-                 bool negrito = false, int alinhamento = reportalign::Left) {
-  auto *l = new TppLabel(banda);
-  l->SetCaption(texto);
-  l->SetBounds(x, y, w, tamanho > 9 ? 7 : 5);
-  l->SetAutoSize(false);
-  l->SetAlignment(alinhamento);
-  l->Font().Size = tamanho;
-  l->Font().Bold = negrito;
-  return l;
-}
-
-void Campo(TReportBand *banda, TppDBPipeline *fonte, const QString &campo, double x, double y, double w,
-           const QString &formato = {}, double tamanho = 8, bool negrito = false, bool numeroADireita = true) {
-  auto *t = new TppDBText(banda);
-  t->SetDataPipeline(fonte);
-  t->SetDataField(campo);
-  t->SetDisplayFormat(formato);
-  t->SetBounds(x, y, w, tamanho > 9 ? 7 : 5);
-  t->SetAutoSize(false);
-  t->SetAlignment(numeroADireita && formato.startsWith('#') ? reportalign::Right : reportalign::Left);
-  t->Font().Size = tamanho;
-  t->Font().Bold = negrito;
-}
-
 void Linha(TReportBand *banda, double y) {
   auto *l = new TppLine(banda);
   l->SetBounds(0, y, 190, 0.5);
@@ -91,7 +57,7 @@ TppImage *Cabecalho(TppReport *r, const QString &nomeImagem, const QString &titu
   auto *logo = new TppImage(cabecalho);
   logo->SetName(nomeImagem);
   logo->SetBounds(0, 0, 30, 20);
-  Rotulo(cabecalho, titulo, 35, 6, 155, 14, true);
+  RotuloRelatorio(cabecalho, titulo, 35, 6, 155, 14, true);
   Linha(cabecalho, 22);
   return logo;
 }
@@ -108,13 +74,13 @@ void Vale(TppReport *r, TppDBPipeline *dados, std::initializer_list<TCampoVale> 
   detalhe->SetHeight(70);
   double fim = 0;
   for (const auto &c : campos) {
-    Rotulo(detalhe, c.rotulo, c.x, c.y, 32, 9, true);
-    Campo(detalhe, dados, c.campo, c.x + 32, c.y, 60, c.formato, 9, false, false);
+    RotuloRelatorio(detalhe, c.rotulo, c.x, c.y, 32, 9, true);
+    CampoRelatorio(detalhe, dados, c.campo, c.x + 32, c.y, 60, c.formato, reportalign::Left, 9);
     fim = std::max(fim, c.y);
   }
-  Rotulo(detalhe, rodape, 0, fim + 10, 190, 8);
-  Rotulo(detalhe, "Data: ____/____/________", 0, fim + 24, 60, 8);
-  Rotulo(detalhe, "Assinatura: ______________________________________________", 70, fim + 24, 120, 8);
+  RotuloRelatorio(detalhe, rodape, 0, fim + 10, 190, 8);
+  RotuloRelatorio(detalhe, "Data: ____/____/________", 0, fim + 24, 60, 8);
+  RotuloRelatorio(detalhe, "Assinatura: ______________________________________________", 70, fim + 24, 120, 8);
   Linha(detalhe, fim + 32);
 }
 
@@ -132,7 +98,7 @@ void TF_eDoc_Nativo::montaRelatoriosDocumentos() {
   ppVoucher = new TppReport(this);
   ppVoucher->SetName("ppVoucher");
   ppVoucher->SetReportTitle("Vale de Devolução");
-  TppDBPipeline *vouchers = Pipeline(this, QVoucher, "ppDBVoucher");
+  TppDBPipeline *vouchers = PipelineRelatorio(this, QVoucher, "ppDBVoucher");
   ppVoucher->SetDataPipeline(vouchers);
   ppVoucher->BeforePrint = [this](TCustomReport *) { ppVoucherBeforePrint(); };
   ppImage7 = Cabecalho(ppVoucher, "ppImage7", "VALE DE DEVOLUÇÃO");
@@ -152,7 +118,7 @@ void TF_eDoc_Nativo::montaRelatoriosDocumentos() {
   ppRelatorio = new TppReport(this);
   ppRelatorio->SetName("ppRelatorio");
   ppRelatorio->SetReportTitle("Relatório do Romaneio");
-  TppDBPipeline *notas = Pipeline(this, Q_Relatorio, "ppDBRelatorio");
+  TppDBPipeline *notas = PipelineRelatorio(this, Q_Relatorio, "ppDBRelatorio");
   ppRelatorio->SetDataPipeline(notas);
   ppRelatorio->BeforePrint = [this](TCustomReport *) { ppRelatorioBeforePrint(); };
   ppImage3 = Cabecalho(ppRelatorio, "ppImage3", "RELATÓRIO DO ROMANEIO");
@@ -161,12 +127,12 @@ void TF_eDoc_Nativo::montaRelatoriosDocumentos() {
   auto *cabecalhoGrupo = new TppGroupHeaderBand(ppRelatorio);
   grupo->SetHeaderBand(cabecalhoGrupo);
   cabecalhoGrupo->SetHeight(14);
-  Rotulo(cabecalhoGrupo, "Romaneio:", 0, 1, 20, 9, true);
-  Campo(cabecalhoGrupo, notas, "SEQUENCIAL_ROMANEIO", 20, 1, 30, {}, 9, true);
-  Rotulo(cabecalhoGrupo, "Data:", 55, 1, 12, 9, true);
-  Campo(cabecalhoGrupo, notas, "DATA_ROMANEIO", 67, 1, 25, "dd/mm/yyyy", 9);
-  Rotulo(cabecalhoGrupo, "Placa:", 100, 1, 14, 9, true);
-  Campo(cabecalhoGrupo, notas, "PLACA_VEICULO", 114, 1, 30, {}, 9);
+  RotuloRelatorio(cabecalhoGrupo, "Romaneio:", 0, 1, 20, 9, true);
+  CampoRelatorio(cabecalhoGrupo, notas, "SEQUENCIAL_ROMANEIO", 20, 1, 30, {}, reportalign::Left, 9, true);
+  RotuloRelatorio(cabecalhoGrupo, "Data:", 55, 1, 12, 9, true);
+  CampoRelatorio(cabecalhoGrupo, notas, "DATA_ROMANEIO", 67, 1, 25, "dd/mm/yyyy", reportalign::Left, 9);
+  RotuloRelatorio(cabecalhoGrupo, "Placa:", 100, 1, 14, 9, true);
+  CampoRelatorio(cabecalhoGrupo, notas, "PLACA_VEICULO", 114, 1, 30, {}, reportalign::Left, 9);
   const struct {
     const char *titulo, *campo;
     double x, w;
@@ -178,15 +144,16 @@ void TF_eDoc_Nativo::montaRelatoriosDocumentos() {
   auto *linha = new TppDetailBand(ppRelatorio);
   linha->SetHeight(5);
   for (const auto &c : colunas) {
-    Rotulo(cabecalhoGrupo, c.titulo, c.x, 8, c.w, 7, true, *c.formato == '#' ? reportalign::Right : reportalign::Left);
-    Campo(linha, notas, c.campo, c.x, 0, c.w, c.formato);
+    RotuloRelatorio(cabecalhoGrupo, c.titulo, c.x, 8, c.w, 7, true, *c.formato == '#' ? reportalign::Right : reportalign::Left);
+    CampoRelatorio(linha, notas, c.campo, c.x, 0, c.w, c.formato,
+                   QString(c.formato).startsWith('#') ? reportalign::Right : reportalign::Left);
   }
 
   // ---- ValePallet: the pallets the note's order went out on.
   ValePallet = new TppReport(this);
   ValePallet->SetName("ValePallet");
   ValePallet->SetReportTitle("Vale Pallet");
-  TppDBPipeline *pallets = Pipeline(this, Q_ValePallet, "ppDBValePallet");
+  TppDBPipeline *pallets = PipelineRelatorio(this, Q_ValePallet, "ppDBValePallet");
   ValePallet->SetDataPipeline(pallets);
   ValePallet->BeforePrint = [this](TCustomReport *) { ValePalletBeforePrint(); };
   ppImage9 = Cabecalho(ValePallet, "ppImage9", "VALE PALLET");
