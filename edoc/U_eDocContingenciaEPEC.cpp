@@ -78,12 +78,7 @@ TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent *AOwner, const TGere
     if (auto *f = d->FindField("VALOR_TOTAL")) f->SetDisplayFormat("#,0.00");
     mostraContadores();
   };
-  Q_Nota->AfterScroll = [this](TDataSet *) {
-    if (!vEnviandoSefaz) return;
-    const int total = Q_Nota->IsEmpty() ? 0 : Q_Nota->FieldByName("qtd_total")->AsInteger();
-    qtdEnvio = std::min(qtdEnvio + 1, total);
-    lblEnviados->SetCaption(QString("Documentos Enviados: %1 / %2").arg(qtdEnvio).arg(total));
-  };
+  Q_Nota->AfterScroll = [this](TDataSet *) { contaEnvio(); };
   DS_Nota = new TDataSource(this);
   DS_Nota->SetName("DS_Nota");
   DS_Nota->SetDataSet(Q_Nota);
@@ -121,6 +116,16 @@ TF_eDocContingenciaEPEC::TF_eDocContingenciaEPEC(TComponent *AOwner, const TGere
         ->SetReadOnly(true);
 
   LimpaClausulaIn(2);
+}
+
+// Only ticked notes the send reaches count, each once: the dialog's own walk over the
+// selection and the rows the manager merely passes are not sends.
+void TF_eDocContingenciaEPEC::contaEnvio() {
+  if (!vEnviandoSefaz || !contandoEnvios || Q_Nota->IsEmpty() || Q_Nota->FieldByName("SEL")->AsInteger() != 1) return;
+  notasEnviadas.insert(Q_Nota->FieldByName("ID_NOTA_FISCAL")->AsFloat());
+  qtdEnvio = notasEnviadas.size();
+  lblEnviados->SetCaption(
+      QString("Documentos Enviados: %1 / %2").arg(qtdEnvio).arg(Q_Nota->FieldByName("qtd_total")->AsInteger()));
 }
 
 void TF_eDocContingenciaEPEC::mostraContadores() {
@@ -203,12 +208,21 @@ void TF_eDocContingenciaEPEC::transmitir(bool regerar) {
       InsereClausulaIn(2, nota);
     }
     qtdEnvio = 0;
+    notasEnviadas.clear();
     RichProgresso->Clear();
     EscreveLogEdoc(RichProgresso, "Aguarde o processamento em vermelho", clRed);
     gerenciador.Q_NFeSelecionada->Close();
     gerenciador.Q_NFeSelecionada->Open();
+    contandoEnvios = true;
     Q_Nota->First();
-    gerenciador.resolverNFeFacade(Q_Nota);
+    contaEnvio();  // the send starts at this row, whether or not the jump scrolled
+    try {
+      gerenciador.resolverNFeFacade(Q_Nota);
+    } catch (...) {
+      contandoEnvios = false;
+      throw;
+    }
+    contandoEnvios = false;
     TRichEdit *log = gerenciador.RichProgresso;
     RichProgresso->SelAttributes()->SetColor(log->SelAttributes()->Color());
     RichProgresso->SelAttributes()->SetStyle(log->SelAttributes()->Style());

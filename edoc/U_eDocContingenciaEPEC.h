@@ -4,6 +4,8 @@
 // Notes sent from here stay listed (key list 2) so that their outcome shows.
 #include "C_DetailGrid5.h"
 
+#include <QSet>
+
 #include <functional>
 
 class TcxGrid;
@@ -45,5 +47,9 @@ public:
 
 private:
   void mostraContadores();
+  void contaEnvio();
   TGerenciadorEPEC gerenciador;
+  // True only while the manager sends; the ticked notes its send reached.
+  bool contandoEnvios = false;
+  QSet<double> notasEnviadas;
 };

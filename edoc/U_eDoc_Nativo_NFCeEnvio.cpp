@@ -311,12 +311,7 @@ void TF_eDoc_Nativo::gerarTX2NFCe(TNFCe &rNFCe) {
   rNFCe.NFCe << "SALVAR";
 }
 
-void TF_eDoc_Nativo::escreverCamposTX2(QStringList &tx2, TDataSet *q) {
-  for (int i = 0; i + 1 < q->FieldCount(); ++i) {
-    TField *f = q->Fields(i);
-    if (!f->IsNull()) tx2 << f->FieldName() + "=" + JuntaLinhas(f->AsString());
-  }
-}
+void TF_eDoc_Nativo::escreverCamposTX2(QStringList &tx2, TDataSet *q) { incluirCamposTX2(tx2, q); }
 
 void TF_eDoc_Nativo::gravarTX2Cupom(const TNFCe &rNFCe) {
   try {

@@ -216,14 +216,18 @@ void TF_eDoc_Nativo::criarConsultasNFe() {
   criarConsultasCancelamento();
 }
 
+// Every TX2 writer's "field=value" lines: the value's lines joined, the last column (the
+// row's id) left out.
 void TF_eDoc_Nativo::incluirCamposTX2(QStringList &tx2, TDataSet *q) {
-  static const QRegularExpression quebra("\r\n|\n|\r");
-  for (int i = 0; i + 1 < q->FieldCount(); ++i) {
+  const int campos = q->FieldCount() - 1;
+  for (int i = 0; i < campos; ++i) {
     TField *f = q->Fields(i);
     if (f->IsNull()) continue;
-    QStringList linhas = f->AsString().split(quebra);
-    for (QString &l : linhas) l = l.trimmed() + " ";
-    tx2 << f->FieldName() + "=" + linhas.join("").trimmed();
+    const QString valor = JuntaLinhas(f->AsString());
+    QString linha;
+    linha.reserve(f->FieldName().size() + 1 + valor.size());
+    linha.append(f->FieldName()).append(u'=').append(valor);
+    tx2 << linha;
   }
 }
 

@@ -54,11 +54,35 @@ QString RemoveCaracteresInvalidos(const QString &Texto) {
   return QString(Texto).remove(invalid);
 }
 
+// One pass without a regular expression or a list of lines: the TX2 writers call it for
+// every field of every row.
 QString JuntaLinhas(const QString &Texto) {
-  static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+  const QChar *p = Texto.constData();
+  const qsizetype n = Texto.size();
+  const auto branco = [](QChar c) { return c.unicode() <= 32; };
+  qsizetype quebra = 0;
+  while (quebra < n && p[quebra] != u'\r' && p[quebra] != u'\n') ++quebra;
+  if (quebra == n) {  // one line: its own text, unshared only when trimmed
+    if (n == 0 || (!branco(p[0]) && !branco(p[n - 1]))) return Texto;
+    return Trim(Texto);
+  }
   QString out;
-  for (const QString &line : Texto.split(lineBreak)) out += Trim(line) + u' ';
-  return Trim(out);
+  out.reserve(n + 1);
+  for (qsizetype i = 0;;) {
+    qsizetype j = i;
+    while (j < n && p[j] != u'\r' && p[j] != u'\n') ++j;
+    qsizetype a = i, b = j;
+    while (a < b && branco(p[a])) ++a;
+    while (b > a && branco(p[b - 1])) --b;
+    out.append(p + a, b - a);
+    out.append(u' ');
+    if (j >= n) break;
+    i = j + (p[j] == u'\r' && j + 1 < n && p[j + 1] == u'\n' ? 2 : 1);
+  }
+  qsizetype a = 0, b = out.size();
+  while (a < b && branco(out[a])) ++a;
+  while (b > a && branco(out[b - 1])) --b;
+  return out.mid(a, b - a);
 }
 
 QString RetornaMesExtenso(int Mes) {

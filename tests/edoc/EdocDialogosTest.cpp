@@ -218,6 +218,8 @@ TEST_F(MonitorEPEC, SentNoteStaysListedAuthorised) {
     f.Q_Nota->Post();
     f.B_Resolver->Click();
     EXPECT_EQ(passos, 2);  // the manager walked the list from its first row
+    // it passed the unticked first row and the jump back to it: one note sent
+    EXPECT_EQ(f.lblEnviados->Caption(), "Documentos Enviados: 1 / 2");
     EXPECT_EQ(Coluna(f.Q_Nota, "ID_NOTA_FISCAL"), QStringList({"26001", "26002"}));
     EXPECT_EQ(Coluna(f.Q_Nota, "SEL"), QStringList({"1", "0"}));
     EXPECT_EQ(Coluna(f.Q_Nota, "SITUACAO"), QStringList({"P", "A"}));

@@ -198,6 +198,18 @@ TEST_F(CupomOperacoes, ServerDownLeavesTheCouponInProcessingAndResolveBringsItBa
   EXPECT_EQ(manager.Server().Requests().size(), antes + 1);  // the consult only
 }
 
+// A send whose reply the server holds past the read time-out: red on the tape naming the
+// path, and the coupon waits in processing to be resolved.
+TEST_F(CupomOperacoes, HeldSendReplyEndsAtTheReadTimeOutWithTheCouponInProcessing) {
+  edoc->ManagerNFCe.Cliente.ReadTimeout = 300;
+  manager.ScriptFault(FakeManagerEdoc::Nenhuma, {}, 2000);  // how long a held reply waits
+  manager.ScriptFaultOn("envia", FakeManagerEdoc::Retida);
+  EXPECT_FALSE(Envia(26301));
+  EXPECT_EQ(Situacao(26301), "P");
+  EXPECT_TRUE(fita.Text().contains("Tempo esgotado aguardando o Manager eDoc em /ManagerAPIWeb/nfce/envia"))
+      << fita.Text().toStdString();
+}
+
 TEST_F(CupomOperacoes, ResolveErrorsKeepOrDiscardTheDocument) {
   manager.ScriptOutcome("108", "Servico Paralisado Momentaneamente");
   Envia(26301);
@@ -233,7 +245,8 @@ TEST_F(CupomOperacoes, CancellationGoesWithTheCouponsMarkInOneTransaction) {
   EXPECT_EQ(Committed("select count(cancelamento_data) from kovra_pdv.cupom where id_cupom = 26301"), "0");
 
   // After the cash closing of its terminal: refused before any request.
-  db.Exec("INSERT INTO kovra_pdv.fechamento VALUES (26499, 26201, CURRENT_TIMESTAMP + interval '1 minute')");
+  db.Exec("INSERT INTO kovra_pdv.fechamento SELECT 26499, sequencial_pdv, CURRENT_TIMESTAMP + interval '1 minute'"
+          " FROM kovra_pdv.cupom WHERE id_cupom = 26301");
   const auto antes = manager.Server().Requests().size();
   dialogs.Answer(mrOk, "Ocorreu um erro durante o cancelamento do Cupom! Fechamento de caixa já realizado.");
   EXPECT_THROW(edoc->CancelarNFCe(26301, chave, "Cliente desistiu da compra", &fita, "CAIXA1", N::teNFCE), EAbort);

@@ -518,6 +518,7 @@ TEST_F(NativoEnvio, EpecNoteTransmittedFromTheMonitorStaysListed) {
       EXPECT_EQ(monitor.Q_Nota->FieldByName("SITUACAO")->AsString(), "A");
       EXPECT_EQ(monitor.Q_Nota->FieldByName("SEL")->AsInteger(), 0);
       EXPECT_EQ(monitor.lblAutorizados->Caption(), "Autorizados: 1");
+      EXPECT_EQ(monitor.lblEnviados->Caption(), "Documentos Enviados: 1 / " + total);
       EXPECT_TRUE(monitor.Q_Nota->Locate("ID_NOTA_FISCAL", 24002));  // not ticked: not sent, still listed
       EXPECT_EQ(monitor.Q_Nota->FieldByName("SITUACAO")->AsString(), "P");
       monitor.Grab().save(QDir(GrabsEdoc()).filePath("epec-monitor-apos-transmissao.png"));
