@@ -235,6 +235,14 @@ TppDBText *CampoRelatorio(TReportBand *Banda, TReportDataSource *Fonte, const QS
   return t;
 }
 
+void CamposRotulados(TReportBand *Banda, TReportDataSource *Fonte, std::initializer_list<TCampoRotulado> Campos) {
+  for (const TCampoRotulado &c : Campos) {
+    if (*c.rotulo) RotuloRelatorio(Banda, c.rotulo, c.x, c.y, c.largura);
+    CampoRelatorio(Banda, Fonte, c.campo, c.xCampo, c.y, c.larguraCampo, c.formato,
+                   *c.formato == '#' ? reportalign::Right : reportalign::Left);
+  }
+}
+
 void RegistraLogRetornoEdoc(const QString &Form, const QString &Action, const QString &Obs) {
   try {
     TQuery q;

@@ -109,6 +109,16 @@ TppLabel *RotuloRelatorio(TReportBand *Banda, const QString &Texto, double X, do
 TppDBText *CampoRelatorio(TReportBand *Banda, TReportDataSource *Fonte, const QString &Campo, double X, double Y,
                           double W, const QString &Formato = {}, int Alinhamento = reportalign::Left,
                           double Tamanho = 8, bool Negrito = false);
+// A caption and its field on one line; a number format aligns the field right, no caption
+// prints nothing before the field.
+struct TCampoRotulado {
+  const char *rotulo;
+  double x, y, largura;
+  const char *campo;
+  double xCampo, larguraCampo;
+  const char *formato;
+};
+void CamposRotulados(TReportBand *Banda, TReportDataSource *Fonte, std::initializer_list<TCampoRotulado> Campos);
 bool PermiteContingenciaFSDA(double CodigoEmpresa);
 // The EPEC control's timer from the company's parameters (open): off unless they ask for it,
 // every controle_epec_intervalo minutes when they do; an interval of 0 is refused (warning

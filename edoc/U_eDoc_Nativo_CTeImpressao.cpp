@@ -137,13 +137,7 @@ TppReport *TF_eDoc_Nativo::montaDacteConferencia(bool manual) {
   auto *pagina = RotuloRelatorio(cabecalho, "", 165, 1, 25);
   pagina->SetName("ppLabelPagina");
   cabecalho->BeforePrint = [this, logo, pagina](TReportBand *, bool &) { ppHeaderBand1BeforePrint(logo, pagina); };
-  const struct {
-    const char *rotulo;
-    double x, y, largura;
-    const char *campo;
-    double xCampo, larguraCampo;
-    const char *formato;
-  } campos[] = {
+  CamposRotulados(cabecalho, ctes, {
       {"Emitente:", 0, 22, 18, "EMITENTE_RAZAO_SOCIAL", 18, 110, ""},  {"CNPJ:", 132, 22, 12, "EMITENTE_CNPJ", 144, 46, ""},
       {"Série:", 0, 28, 12, "SERIE", 12, 12, ""},                        {"Número:", 26, 28, 15, "NUMERO_DOCUMENTO", 41, 22, ""},
       {"Emissão:", 66, 28, 16, "DATA_EMISSAO", 82, 22, "dd/mm/yyyy"},   {"CFOP:", 108, 28, 12, "CFOP", 120, 12, ""},
@@ -160,12 +154,7 @@ TppReport *TF_eDoc_Nativo::montaDacteConferencia(bool manual) {
       {"ICMS:", 119, 70, 10, "ICMS_VALOR", 129, 20, "#,0.00"},
       {"Prestação:", 0, 76, 18, "VALOR_PREST_SERVICO_TOTAL", 18, 26, "#,0.00"},
       {"A Receber:", 48, 76, 18, "VALOR_PRESTACAO_SERV_RECEBER", 66, 26, "#,0.00"},
-  };
-  for (const auto &c : campos) {
-    RotuloRelatorio(cabecalho, c.rotulo, c.x, c.y, c.largura);
-    CampoRelatorio(cabecalho, ctes, c.campo, c.xCampo, c.y, c.larguraCampo, c.formato,
-          *c.formato == '#' ? reportalign::Right : reportalign::Left);
-  }
+  });
 
   auto *detalhe = new TppDetailBand(r);
   detalhe->SetName(manual ? "ppDetailBand15" : "ppDetailBand4");

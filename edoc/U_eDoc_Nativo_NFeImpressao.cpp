@@ -112,23 +112,13 @@ void MontaRelatorio(TF_eDoc_Nativo *f) {
   cabecalho->SetHeight(30);
   cabecalho->BeforePrint = [f](TReportBand *, bool &) { f->ppGroupHeaderBand2BeforePrint(); };
   // The note's header: caption, field, where and how wide (mm), and the field's format.
-  const struct {
-    const char *rotulo;
-    double x, y, largura;
-    const char *campo;
-    double xCampo, larguraCampo;
-    const char *formato;
-  } cabecalhoNota[] = {
+  CamposRotulados(cabecalho, notas, {
       {"Emitente:", 0, 0, 20, "EMITENTE", 20, 110, ""},      {"", 0, 0, 0, "CNPJ", 135, 55, ""},
       {"NF-e:", 0, 6, 12, "NUMERO", 12, 25, ""},             {"Série:", 40, 6, 12, "SERIE", 52, 12, ""},
       {"Emissão:", 68, 6, 16, "DATA_EMISSAO", 84, 22, "dd/mm/yyyy"},
       {"Situação:", 110, 6, 18, "SITUACAO_NOTA", 128, 62, ""},
       {"Destinatário:", 0, 12, 24, "DESTINATARIO", 24, 110, ""}, {"Modo:", 140, 12, 12, "MODO", 152, 38, ""},
-  };
-  for (const auto &c : cabecalhoNota) {
-    if (*c.rotulo) RotuloRelatorio(cabecalho, c.rotulo, c.x, c.y, c.largura);
-    CampoRelatorio(cabecalho, notas, c.campo, c.xCampo, c.y, c.larguraCampo, c.formato);
-  }
+  });
   RotuloRelatorio(cabecalho, "Valor Total:", 0, 18, 24);
   CampoRelatorio(cabecalho, notas, "VALOR_TOTAL", 24, 18, 30, "#,0.00", reportalign::Right);
   RotuloRelatorio(cabecalho, "Duplicatas", 0, 25, 40, 8, true);
