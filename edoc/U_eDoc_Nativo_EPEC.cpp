@@ -17,7 +17,14 @@ void TF_eDoc_Nativo::enviar_nfeEpec_completo(TQuery *query) {
     int quantidade = 0;
     for (; !query->Eof(); query->Next()) {
       const QString xml = query->FieldByName("arquivo_nfe")->AsString().trimmed();
-      if (xml.isEmpty()) continue;  // a note without its stored NF-e has nothing to send
+      if (xml.isEmpty()) {
+        // Nothing to send: the clerk must know it stayed behind.
+        const TField *numero = query->FindField("numero_documento");
+        exibirLog("NFe " + (numero ? numero->AsString() : query->FieldByName("id_nota_fiscal")->AsString()) +
+                      ": sem o XML da NF-e armazenado, não foi transmitida.",
+                  clRed);
+        continue;
+      }
       notas << xml;
       ++quantidade;
       // The EPEC event is registered already: the note itself goes to the normal service.

@@ -554,6 +554,18 @@ TEST_F(NativoEnvio, RefusedEpecLotStoresNothing) {
   for (const auto &r : authority.Requests()) EXPECT_NE(r.Path, "/ws/NFeRetAutorizacao4");
 }
 
+// A note without its stored NF-e is named in red and nothing goes to the service.
+TEST_F(NativoEnvio, EpecNoteWithoutStoredXmlIsNamedAndNotSent) {
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET arquivo_nfe = NULL WHERE id_nota_fiscal = 24002");
+  edoc->Q_NFeSelecionada->Close();
+  TQuery *selecao = Seleciona({24002});
+  selecao->First();
+  const auto antes = authority.Requests().size();
+  edoc->enviar_nfeEpec_completo(selecao);
+  EXPECT_TRUE(Log().contains("sem o XML da NF-e armazenado, não foi transmitida.")) << Log().toStdString();
+  EXPECT_EQ(authority.Requests().size(), antes);
+}
+
 // The billing-date check of a note's departure: the day must be open, and the departure
 // the billing date itself.
 TEST_F(NativoEnvio, BillingDateCheckOfTheDeparture) {
