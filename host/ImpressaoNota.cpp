@@ -28,6 +28,7 @@ const char *const EntradasNota[] = {
 // The trade-bill layouts, reached like the note layouts with the form by reference.
 const char *const EntradasDuplicata[] = {
     "ex_impressao_duplicata_calvisa", "ex_impressao_duplicata_osmira", "ex_impressao_duplicata_velastre",
+    "ex_impressao_duplicata_sabrino",
 };
 // The service stand-alone note layout: the stand-alone note form and a printer.
 const char *const EntradaNotaAvulsa = "ex_impressao_nota_saida_avulsa_servico_Tovessas";

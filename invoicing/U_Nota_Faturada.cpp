@@ -364,6 +364,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   Q_Nota_Fiscal->SetUpdateObject(UpdateSQL1);
   sql_impressao = Q_Imprime_Nota->SQL()->Text();
   sql_impressao_duplicata = Q_Impressao_Duplicata->SQL()->Text();
+  CriaDuplicatas();
 
   for (const TGeometria &g : Impressoras) {
     auto *p = new TRDprint(this);

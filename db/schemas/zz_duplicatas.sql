@@ -43,3 +43,11 @@ ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS codigo_cooperativa numer
 ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS imprime_duplicata varchar(100);
 ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS impressao_vencimento_fat varchar(1);  -- O: the original due date
 ALTER TABLE kovra_mat.nota_saida ADD COLUMN IF NOT EXISTS desconto numeric(15,2);
+ALTER TABLE kovra_fin.cliente ADD COLUMN IF NOT EXISTS uf_cobranca varchar(2);
+-- Point-of-sale sales of a rural property, by the title they raised.
+CREATE TABLE IF NOT EXISTS kovra_fin.venda_pdv (
+  id_venda_pdv numeric(10) PRIMARY KEY
+);
+ALTER TABLE kovra_fin.venda_pdv ADD COLUMN IF NOT EXISTS sequencial_titulo_receber numeric(10);
+ALTER TABLE kovra_fin.venda_pdv ADD COLUMN IF NOT EXISTS id_propriedade numeric(10);
+ALTER TABLE kovra_ven.item_pedido ADD COLUMN IF NOT EXISTS desconto_contratual numeric(15,2);

@@ -7,7 +7,9 @@
 #include "ProcedimentoExportado.h"
 #include "U_Nota_Faturada.h"
 
+#include <PrintPreview.h>
 #include <Printers.h>
+#include <RDprint.h>
 #include <SysUtils.h>
 #include <TextFile.h>
 
@@ -146,6 +148,114 @@ TEST_F(DuplicataTest, AmountInWordsSplitsAtNinetyAndNoTitleRowsAreNotMarked) {
   EXPECT_EQ(Imprime({34302}, "ex_impressao_duplicata_calvisa"), "");
   EXPECT_EQ(Le(Dup()).count("\r\n"), 36 + 1);
   EXPECT_EQ(db.Scalar("select count(*) from kovra_fin.titulo_receber where situacao_duplicata = 'I'"), "0");
+}
+
+// Sabrino on the form's text printer, one job per title of the notes under key 1: the
+// title under index 34300 prints 1.000,00 times 1,5 and its words, the one without an index
+// its own amount; the note total prints unchanged and nothing is marked.
+TEST_F(DuplicataTest, SabrinoMultipliesByTheIndexOrByOneAndMarksNothing) {
+  std::vector<textprint::Job> jobs;
+  TRDprint::SetSetupHook([](TRDprint &p) {
+    p.OpcoesPreview()->SetPreview(false);
+    return true;
+  });
+  TRDprint::SetSpoolHook([&](const TRDprint &, const textprint::Job &job) { jobs.push_back(job); });
+  EXPECT_EQ(Imprime({34303}, "ex_impressao_duplicata_sabrino"), "");
+  TRDprint::SetSetupHook(nullptr);
+  TRDprint::SetSpoolHook(nullptr);
+  ASSERT_EQ(jobs.size(), 2u);
+  QByteArray saida;
+  for (const auto &job : jobs) saida += (job.Record() + "----\n" + job.PageGrid(0) + "====\n").toUtf8();
+  ExpectGolden(saida, "duplicata_sabrino.txt");
+  EXPECT_TRUE(jobs[0].calls.contains("1.500,00")) << jobs[0].calls.toStdString();
+  EXPECT_TRUE(jobs[0].calls.contains("C/Apresen."));
+  EXPECT_TRUE(jobs[1].calls.contains("    400,00")) << jobs[1].calls.toStdString();
+  EXPECT_TRUE(jobs[0].calls.contains("  1.400,00") && jobs[1].calls.contains("  1.400,00"));
+  EXPECT_EQ(db.Scalar("select string_agg(situacao_duplicata, '' order by sequencial_titulo_receber) from "
+                      "kovra_fin.titulo_receber where sequencial_titulo_receber in (34303, 34304)"),
+            "GG");
+  // the sheets as the user sees them
+  const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/duplicata_sabrino.pdf";
+  QDir().mkpath(QFileInfo(pdf).path());
+  TRDprint folha;
+  const_cast<textprint::Job &>(folha.Job()) = jobs[0];
+  folha.SalvarPdf(pdf);
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
+  // no row: no job
+  jobs.clear();
+  TRDprint::SetSpoolHook([&](const TRDprint &, const textprint::Job &job) { jobs.push_back(job); });
+  EXPECT_EQ(Imprime({}, "ex_impressao_duplicata_sabrino"), "");
+  TRDprint::SetSpoolHook(nullptr);
+  EXPECT_TRUE(jobs.empty());
+}
+
+// Roscalia on the form's text printer, one job per title under key 2: the special conditions
+// asked once (2%, blank, and cancel giving the proposal), the rural property's address and
+// producer registration in the drawee block, the observation rows from line 13, and the title
+// marked only when Fechar printed its bill (not in preview, not when set-up is cancelled).
+TEST_F(DuplicataTest, RoscaliaAsksOnceUsesTheRuralPropertyAndMarksWhatPrinted) {
+  std::vector<textprint::Job> jobs;
+  bool confirma = true, preview = false;
+  TRDprint::SetSetupHook([&](TRDprint &p) {
+    p.OpcoesPreview()->SetPreview(preview);
+    return confirma;
+  });
+  TRDprint::SetSpoolHook([&](const TRDprint &, const textprint::Job &job) { jobs.push_back(job); });
+  const auto roscalia = [&](std::initializer_list<int> titulos, bool pergunta) {
+    LimpaClausulaIn(2);
+    for (int t : titulos) InsereClausulaIn(2, t);
+    F_Nota_Faturada->VerificouCondEspeciais = !pergunta;
+    Application->Invoke(F_Nota_Faturada,
+                        [&] { ChamaProcedimentoExportado("ex_impressao_duplicata_roscalia", &F_Nota_Faturada); });
+  };
+  const auto situacao = [&](int t) {
+    return db.Scalar(QString("select situacao_duplicata from kovra_fin.titulo_receber where sequencial_titulo_receber = %1").arg(t));
+  };
+  const struct {
+    QString resposta;
+    bool ok;
+    QString condicao;
+  } respostas[] = {{"2%", true, "APOS VCTO COBRAR COMIS.DE PERMANEN.DE 2% AO MES"},
+                   {"  ", true, ""},
+                   {"", false, "APOS VCTO COBRAR COMIS.DE PERMANEN.DE 5,00% AO MES"}};
+  for (const auto &r : respostas) {
+    dialogs.AnswerInput(r.resposta, r.ok);
+    roscalia({}, true);
+    EXPECT_EQ(F_Nota_Faturada->CondEspeciais, r.condicao);
+    EXPECT_TRUE(F_Nota_Faturada->VerificouCondEspeciais);
+  }
+  EXPECT_TRUE(jobs.empty());  // no title, no job
+  EXPECT_EQ(dialogs.Pending(), 0);
+
+  preview = true;
+  roscalia({34305}, false);
+  EXPECT_EQ(situacao(34305), "G");
+  preview = false;
+  confirma = false;
+  roscalia({34305}, false);
+  EXPECT_EQ(situacao(34305), "G");
+  confirma = true;
+  jobs.clear();
+  roscalia({34305, 34301}, false);
+  TRDprint::SetSetupHook(nullptr);
+  TRDprint::SetSpoolHook(nullptr);
+  ASSERT_EQ(jobs.size(), 2u);
+  EXPECT_EQ(situacao(34305), "I");
+  EXPECT_EQ(situacao(34301), "I");
+  QByteArray saida;
+  for (const auto &job : jobs) saida += (job.Record() + "----\n" + job.PageGrid(0) + "====\n").toUtf8();
+  ExpectGolden(saida, "duplicata_roscalia.txt");
+  EXPECT_TRUE(jobs[0].calls.contains("ESTRADA DA SERRA, KM 12") && jobs[0].calls.contains("PR-0345678"));
+  EXPECT_TRUE(jobs[0].calls.contains("C/Apresen."));
+  EXPECT_TRUE(jobs[1].calls.contains("AV. PAULISTA, 1500") && jobs[1].calls.contains("110.042.490.114"));
+  // the words, a blank and asterisks to the end of the third piece
+  EXPECT_TRUE(jobs[0].calls.contains(QString(43, '*'))) << jobs[0].calls.toStdString();
+  const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/duplicata_roscalia.pdf";
+  QDir().mkpath(QFileInfo(pdf).path());
+  TRDprint folha;
+  const_cast<textprint::Job &>(folha.Job()) = jobs[0];
+  folha.SalvarPdf(pdf);
+  EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 // kovra-host printing the Calvisa trade bills of a demo note headless into a folder.
