@@ -9,8 +9,6 @@
 
 #include <SysUtils.h>
 
-#include <Printers.h>
-
 #include <QDir>
 #include <QTextStream>
 
@@ -81,7 +79,6 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota
       QDir().mkpath(pasta);
       QDir::setCurrent(pasta);
       qputenv("KOVRA_DRIVE_C", pasta.toLocal8Bit());
-      printers::SetPortTarget("PRN", pasta + "/PRN");
       F_Nota_Faturada = new TF_Nota_Faturada(nullptr);
       // as the browser's trade-bill action fills the key lists
       LimpaClausulaIn(1);

@@ -14,7 +14,7 @@ void TF_Nota_Faturada::CriaDuplicatas() {
       "  tr.desconto, tr.valor valor_duplicata, tr.data_desconto, tr.mora_diaria, nf.sequencial_nota_saida, nf.nota_saida,\n"
       "  nf.valor_total valor_nota_saida, c.razao_social, c.endereco || ', ' || c.numero endereco, c.cep, c.cgc,\n"
       "  c.inscricao_estadual, c.tipo_pessoa, ci.descricao, ci.uf,\n"
-      "  CASE WHEN c.endereco_cobranca IS NOT NULL THEN c.endereco_cobranca || ', ' || c.numero_cobranca\n"
+      "  CASE WHEN NULLIF(c.endereco_cobranca, '') IS NOT NULL THEN c.endereco_cobranca || ', ' || c.numero_cobranca\n"
       "       ELSE c.endereco || ', ' || c.numero END endereco_cobranca,\n"
       "  NVL(c.cidade_cobranca, '') praca_pagamento, NVL(c.uf_cobranca, '') UF_Cobranca,\n"
       "  NVL(c.cep_cobranca, '') CEP_Cobranca\n"

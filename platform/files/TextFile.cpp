@@ -123,7 +123,9 @@ unsigned WinExec(const QString &CmdLine, int) {
     return 2;
   }
   try {
-    printers::SendRawFile(QFileInfo(local).absoluteFilePath(), porta);
+    // headless (the text printer's KOVRA_PRINT_TO): the port is a file of that name in the folder
+    const QString pasta = qEnvironmentVariable("KOVRA_PRINT_TO");
+    printers::SendRawFile(QFileInfo(local).absoluteFilePath(), pasta.isEmpty() ? porta : QDir(pasta).absoluteFilePath(porta));
   } catch (const EPrinterError &e) {
     UltimoErro() = QStringLiteral("A porta %1 não aceitou o arquivo %2: %3").arg(porta, arquivo, e.Message());
     return 5;

@@ -30,7 +30,8 @@ void CloseFile(QFile &F);
 
 // The raw print of a file as the command interpreter did it: only
 // "command.com /<drive> type <file> > <port>" is accepted, and the file goes unchanged to
-// the port's target (the text printer's port targets), never through a shell. Answers
+// the port's target (the text printer's port targets; with KOVRA_PRINT_TO set, a file named
+// as the port in that folder), never through a shell. Answers
 // more than 31 when sent; otherwise 2 (file), 11 (a command of another form) or 5 (the
 // port refused), with WinExecErro() saying which file or port.
 unsigned WinExec(const QString &CmdLine, int CmdShow);

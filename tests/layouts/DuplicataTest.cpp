@@ -140,7 +140,7 @@ TEST_F(DuplicataTest, AmountInWordsSplitsAtNinetyAndNoTitleRowsAreNotMarked) {
   // accented letters keep their case
   EXPECT_TRUE(palavras.contains(QString::fromUtf8("ã")) && linhas.value(24).contains(QString::fromUtf8("ã")))
       << linhas.value(24).toStdString();
-  EXPECT_EQ(linhas.value(26), "");
+  EXPECT_EQ(linhas.value(26), QString(47, ' '));
 
   // the no-title text of a load list with orders of commission type 3
   F_Nota_Faturada->sql_impressao_duplicata = F_Nota_Faturada->Q_DuplicataSemTitulo->SQL()->Text();
@@ -228,7 +228,11 @@ TEST_F(DuplicataTest, RoscaliaAsksOnceUsesTheRuralPropertyAndMarksWhatPrinted) {
   EXPECT_EQ(dialogs.Pending(), 0);
 
   preview = true;
+  int previews = 0;
+  SetPreviewHook([&](TPrintPreviewDialog &) { ++previews; });
   roscalia({34305}, false);
+  SetPreviewHook(nullptr);
+  EXPECT_EQ(previews, 1);
   EXPECT_EQ(situacao(34305), "G");
   preview = false;
   confirma = false;
@@ -245,15 +249,15 @@ TEST_F(DuplicataTest, RoscaliaAsksOnceUsesTheRuralPropertyAndMarksWhatPrinted) {
   QByteArray saida;
   for (const auto &job : jobs) saida += (job.Record() + "----\n" + job.PageGrid(0) + "====\n").toUtf8();
   ExpectGolden(saida, "duplicata_roscalia.txt");
-  EXPECT_TRUE(jobs[0].calls.contains("ESTRADA DA SERRA, KM 12") && jobs[0].calls.contains("PR-0345678"));
-  EXPECT_TRUE(jobs[0].calls.contains("C/Apresen."));
-  EXPECT_TRUE(jobs[1].calls.contains("AV. PAULISTA, 1500") && jobs[1].calls.contains("110.042.490.114"));
+  EXPECT_TRUE(jobs[1].calls.contains("ESTRADA DA SERRA, KM 12") && jobs[1].calls.contains("PR-0345678"));
+  EXPECT_TRUE(jobs[1].calls.contains("C/Apresen."));
+  EXPECT_TRUE(jobs[0].calls.contains("AV. PAULISTA, 1500") && jobs[0].calls.contains("110.042.490.114"));
   // the words, a blank and asterisks to the end of the third piece
   EXPECT_TRUE(jobs[0].calls.contains(QString(43, '*'))) << jobs[0].calls.toStdString();
   const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/duplicata_roscalia.pdf";
   QDir().mkpath(QFileInfo(pdf).path());
   TRDprint folha;
-  const_cast<textprint::Job &>(folha.Job()) = jobs[0];
+  const_cast<textprint::Job &>(folha.Job()) = jobs[1];
   folha.SalvarPdf(pdf);
   EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
