@@ -29,9 +29,11 @@ const char *const SQLNotaDesfazer =
 
 // The trade-bill procedures the manager accepts, by the configured layout name.
 QString ProcedimentoDuplicata(const QString &layout) {
-  if (layout == "EX_EDOC_IMPRESSAO_DUPLICATA_CALVISA" || layout == "EX_IMPRESSAO_DUPLICATA_CALVISA")
-    return "ex_impressao_duplicata_calvisa";
-  if (layout == "EX_EDOC_IMPRESSAO_DUPLICATA_ROSCALIA") return "ex_impressao_duplicata_roscalia";
+  // Looked up as they stand: the trade-bill layouts export lower-case names and take the
+  // invoiced-notes form, never this manager's, so none of these resolves to one of them.
+  if (layout == "EX_EDOC_IMPRESSAO_DUPLICATA_CALVISA" || layout == "EX_IMPRESSAO_DUPLICATA_CALVISA" ||
+      layout == "EX_EDOC_IMPRESSAO_DUPLICATA_ROSCALIA")
+    return layout;
   return {};
 }
 

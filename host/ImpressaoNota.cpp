@@ -9,6 +9,7 @@
 
 #include <SysUtils.h>
 
+#include <QDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -21,6 +22,11 @@ const char *const EntradasNota[] = {
     "ex_impressao_nota_saida_vantero_mirocca",  "ex_impressao_nota_saida_vantero_continuo",
     "ex_impressao_nota_saida_felgana",          "ex_impressao_nota_saida_vantero_corimba",
     "ex_ImpressaoNotaSaidaPelmora",
+};
+// The trade-bill layouts, reached like the note layouts with the form by reference.
+const char *const EntradasDuplicata[] = {
+    "ex_impressao_duplicata_calvisa", "ex_impressao_duplicata_osmira", "ex_impressao_duplicata_velastre",
+    "ex_impressao_duplicata_sabrino",
 };
 // The service stand-alone note layout: the stand-alone note form and a printer.
 const char *const EntradaNotaAvulsa = "ex_impressao_nota_saida_avulsa_servico_Tovessas";
@@ -45,7 +51,9 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota
   ModuleLoader *modulo = session.ModuleExporting(Export);
   if (!modulo) return Falha(QString("Nenhum módulo carregado exporta %1.").arg(Export));
   const bool avulsa = Export == EntradaNotaAvulsa;
-  if (!avulsa && std::find(std::begin(EntradasNota), std::end(EntradasNota), Export) == std::end(EntradasNota))
+  const bool duplicata =
+      std::find(std::begin(EntradasDuplicata), std::end(EntradasDuplicata), Export) != std::end(EntradasDuplicata);
+  if (!avulsa && !duplicata && std::find(std::begin(EntradasNota), std::end(EntradasNota), Export) == std::end(EntradasNota))
     return Falha(QString("%1 não é uma impressão de notas de saída.").arg(Export));
   qputenv("KOVRA_PRINT_TO", Pasta.toLocal8Bit());
   IniciaBiblioteca();
@@ -65,6 +73,20 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota
         modulo->Function<void(TF_Nota_Avulsa *, TRDprint *)>(Export)(&avulsa, avulsa.RDprint);
         if (!avulsa.RDprint->Impresso()) codigo = Falha("Nada foi impresso.", 4);
       }
+    } else if (duplicata) {
+      // "Dup.txt" in the current folder, the folder standing for "C:\" and the port PRN all in the folder
+      const QString pasta = QDir(Pasta).absolutePath();
+      QDir().mkpath(pasta);
+      QDir::setCurrent(pasta);
+      qputenv("KOVRA_DRIVE_C", pasta.toLocal8Bit());
+      F_Nota_Faturada = new TF_Nota_Faturada(nullptr);
+      // as the browser's trade-bill action fills the key lists
+      LimpaClausulaIn(1);
+      LimpaClausulaIn(0);
+      InsereClausulaIn(1, Nota);
+      InsereClausulaIn(0, Nota);
+      F_Nota_Faturada->VerificouCondEspeciais = false;
+      modulo->Function<void(TF_Nota_Faturada **)>(Export)(&F_Nota_Faturada);
     } else {
       F_Nota_Faturada = new TF_Nota_Faturada(nullptr);
       F_Nota_Faturada->controla_formulario = RetornaConfiguracao("controla_formulario").toDouble();

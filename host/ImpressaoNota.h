@@ -12,4 +12,6 @@ class HostSession;
 // layout's own failure), each with a message on the error output.
 // The service stand-alone note layout gets the stand-alone note form (TF_Nota_Avulsa) with
 // the note under key 3 and the form's RDprint; its note must be of origin "M".
+// The trade-bill layouts get the note under keys 0 and 1; "Dup.txt", the folder standing for
+// "C:\" and the port PRN are all in the folder.
 int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota, const QString &Pasta);

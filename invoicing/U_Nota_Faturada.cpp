@@ -44,7 +44,8 @@ const TGeometria Impressoras[] = {
 // Every selected trade-bill text names the note nf and ends inside its WHERE clause.
 const QString DuplicataCampos =
     "SELECT tr.sequencial_titulo_receber, tr.data_emissao, tr.numero_titulo, tr.data_vencimento, tr.valor,\n"
-    "  nf.sequencial_nota_saida, nf.nota_saida, c.razao_social, c.uf\n"
+    "  nf.sequencial_nota_saida, nf.nota_saida, c.razao_social, c.uf,\n"
+    "  c.endereco || ', ' || c.numero endereco, c.cidade descricao, c.cep, c.cgc, c.inscricao_estadual\n"
     "FROM KOVRA_MAT.NOTA_SAIDA nf, KOVRA_FIN.CLIENTE c, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER rt,\n"
     "  KOVRA_FIN.TITULO_RECEBER tr\n"
     "WHERE c.codigo_cliente = nf.codigo_cliente AND rt.sequencial_nota_saida = nf.sequencial_nota_saida\n"
@@ -303,7 +304,8 @@ const TConsulta Consultas[] = {
     {&TF_Nota_Faturada::Q_DuplicataSemTitulo, "Q_DuplicataSemTitulo",
      "SELECT NULL sequencial_titulo_receber, nf.data_emissao, TO_CHAR(nf.nota_saida) numero_titulo,\n"
      "  nf.data_emissao data_vencimento, nf.valor_total valor, nf.sequencial_nota_saida, nf.nota_saida,\n"
-     "  c.razao_social, c.uf\n"
+     "  c.razao_social, c.uf,\n"
+     "  c.endereco || ', ' || c.numero endereco, c.cidade descricao, c.cep, c.cgc, c.inscricao_estadual\n"
      "FROM KOVRA_MAT.NOTA_SAIDA nf, KOVRA_FIN.CLIENTE c\n"
      "WHERE c.codigo_cliente = nf.codigo_cliente\n"},
     {&TF_Nota_Faturada::Q_ConferePedido, "Q_ConferePedido",
@@ -362,6 +364,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   Q_Nota_Fiscal->SetUpdateObject(UpdateSQL1);
   sql_impressao = Q_Imprime_Nota->SQL()->Text();
   sql_impressao_duplicata = Q_Impressao_Duplicata->SQL()->Text();
+  CriaDuplicatas();
 
   for (const TGeometria &g : Impressoras) {
     auto *p = new TRDprint(this);

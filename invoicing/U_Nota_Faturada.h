@@ -64,6 +64,10 @@ public:
   TQuery *Q_VerificaPauta;
   TQuery *Q_Impressao_Duplicata, *Q_Impressao_Duplicata_MetodoC, *Q_DuplicataSemTitulo, *Q_Duplicata_Zirevevi;
   TQuery *Q_ConferePedido, *Q_ConfereTitulo;
+  // Trade bills of the text printer: Sabrino's titles of the notes under key 1 (made by
+  // CriaDuplicatas with its design text).
+  TQuery *Q_Impressao_Duplicata_Sabrino = nullptr;
+  void CriaDuplicatas();
   TDataSource *DS_Nota_Fiscal;
   TUpdateSQL *UpdateSQL1;
 

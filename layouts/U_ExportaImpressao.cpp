@@ -18,3 +18,12 @@ KOVRA_EXPORT void ex_ImpressaoNotaSaidaPelmora(TF_Nota_Faturada **F) { Impressao
 KOVRA_EXPORT void ex_impressao_nota_saida_avulsa_servico_Tovessas(TF_Nota_Avulsa *F, TRDprint *RDprint) {
   impressao_nota_saida_avulsa_servico_Tovessas(F, RDprint);
 }
+
+// Trade bills.
+#include "U_ImpressaoDuplicata.h"
+KOVRA_EXPORT void ex_impressao_duplicata_calvisa(TF_Nota_Faturada **F) { impressao_duplicata_calvisa(F); }
+KOVRA_EXPORT void ex_impressao_duplicata_osmira(TF_Nota_Faturada **F) { impressao_duplicata_osmira(F); }
+KOVRA_EXPORT void ex_impressao_duplicata_velastre(TF_Nota_Faturada **F) { impressao_duplicata_velastre(F); }
+#include "U_ImpressaoDuplicataTexto.h"
+KOVRA_EXPORT void ex_impressao_duplicata_sabrino(TF_Nota_Faturada **F) { impressao_duplicata_sabrino(F); }
+KOVRA_EXPORT void ex_impressao_duplicata_roscalia(TF_Nota_Faturada **F) { impressao_duplicata_roscalia(F); }
