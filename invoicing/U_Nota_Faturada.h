@@ -64,6 +64,13 @@ public:
   TQuery *Q_VerificaPauta;
   TQuery *Q_Impressao_Duplicata, *Q_Impressao_Duplicata_MetodoC, *Q_DuplicataSemTitulo, *Q_Duplicata_Zirevevi;
   TQuery *Q_ConferePedido, *Q_ConfereTitulo;
+  // ---- Roscalia note layouts
+  // The items as those layouts print them: products in order-item order, then one row per
+  // discount of the note (ID_ITEM_SAIDA_PRODUTO 0) and the ICMS-group observations.
+  TQuery *Q_Item_Nota_Roscalia;
+  // clausula_in as the note keys to paste into an "IN (...)": its numbers joined by ",", empty
+  // for an empty list. Anything but a list of whole numbers raises before any SQL runs.
+  QString ClausulaInNumeros() const;
   TDataSource *DS_Nota_Fiscal;
   TUpdateSQL *UpdateSQL1;
 
