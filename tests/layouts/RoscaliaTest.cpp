@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 namespace {
@@ -265,6 +266,29 @@ TEST(RoscaliaModulo, TheModuleExportsBothForms) {
   const QString simbolos = QString::fromLocal8Bit(nm.readAllStandardOutput());
   for (const char *nome : {Antigo, Novo})
     EXPECT_TRUE(simbolos.contains(QRegularExpression(QString(" T %1\\n").arg(nome)))) << nome;
+}
+
+// kovra-host printing a Roscalia note headless into a folder: the job of RDprint1, the note marked.
+TEST(RoscaliaHost, PrintsANoteHeadlessAndMarksIt) {
+  TestDatabase db;
+  QTemporaryDir pasta;
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("KOVRA_PASSWORD", "faturista");
+  p.setProcessEnvironment(env);
+  p.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-host",
+          {"--headless", "--server", "127.0.0.1", "--port", QString::number(TestDatabase::Port()), "--database", db.Name(),
+           "--user", "faturista", "--call", Antigo, "--note", "34201", "--print-to", pasta.path()});
+  p.waitForFinished(120000);
+  const QString saida = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+  EXPECT_EQ(p.exitCode(), 0) << saida.toStdString();
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files, QDir::Name),
+            QStringList({"001-RDprint1.calls.txt", "001-RDprint1.escp", "001-RDprint1.grid.txt", "001-RDprint1.pdf"}));
+  QFile grade(pasta.filePath("001-RDprint1.grid.txt"));
+  ASSERT_TRUE(grade.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(grade.readAll().contains("A TRANSPORTAR....    5.000,00"));
+  EXPECT_EQ(db.Scalar("select situacao || ' ' || nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = 34201"),
+            "I 5001");
 }
 
 }  // namespace
