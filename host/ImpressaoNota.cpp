@@ -22,6 +22,8 @@ const char *const EntradasNota[] = {
     "ex_impressao_nota_saida_vantero_mirocca",  "ex_impressao_nota_saida_vantero_continuo",
     "ex_impressao_nota_saida_felgana",          "ex_impressao_nota_saida_vantero_corimba",
     "ex_ImpressaoNotaSaidaPelmora",
+    // Roscalia's forms read clausula_in and print on RDprint1.
+    "ex_impressao_nota_saida_roscalia", "ex_ImpressaoNotaSaidaRoscaliaNovo",
 };
 // The trade-bill layouts, reached like the note layouts with the form by reference.
 const char *const EntradasDuplicata[] = {
@@ -98,8 +100,10 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota
                    Nota);
       LimpaClausulaIn(0);
       InsereClausulaIn(0, Nota);
+      F_Nota_Faturada->clausula_in = QString::number(qint64(Nota));
       modulo->Function<void(TF_Nota_Faturada **)>(Export)(&F_Nota_Faturada);
-      if (!F_Nota_Faturada->RDprint->Impresso()) codigo = Falha("Nada foi impresso.", 4);
+      if (!F_Nota_Faturada->RDprint->Impresso() && !F_Nota_Faturada->RDprint1->Impresso())
+        codigo = Falha("Nada foi impresso.", 4);
     }
   } catch (const EAbort &) {
     codigo = Falha("Impressão cancelada.", 4);

@@ -176,6 +176,37 @@ const QString ItensNotaFrig =
     "      AND CLI.DATA_VALIDADE_SUFRAMA >= N.DATA_EMISSAO))\n"
     "ORDER BY 3, 1";
 
+// The items of the Roscalia layouts: a product's weight is that of its batches (its own
+// weight without batches), its value that weight at the unit price; discount rows carry their
+// percentage as unit price and sort after the products.
+const QString ItensNotaRoscalia =
+    "SELECT 1 ORDEM, I.ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_PRODUTO, I.QUANTIDADE, I.VALOR_UNITARIO, 0 DESCONTO,\n"
+    "  P.CODIGO_PRODUTO, I.SEQUENCIAL_ITEM_PEDIDO, CAST(NULL AS VARCHAR2(20)) CODIGO_GRUPO,\n"
+    "  SUBSTR(P.DESCRICAO,1,100) NOME_PRODUTO, C.CODIGO_NCM CLASSIFICACAO_FISCAL, P.CODIGO_UNIDADE_MEDIDA,\n"
+    "  CAST(NULL AS NUMBER) SEQUENCIAL_GRUPO_ICMS,\n"
+    "  (SELECT MAX(T.ALIQUOTA) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
+    "    AND T.IMPOSTO = 'ICMS') ALIQUOTA_ICMS,\n"
+    "  (SELECT MAX(T.ALIQUOTA) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
+    "    AND T.IMPOSTO = 'IPI') ALIQUOTA_IPI,\n"
+    "  NVL((SELECT SUM(T.VALOR) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
+    "    AND T.IMPOSTO = 'IPI'),0) VALOR_IPI,\n"
+    "  NVL((SELECT SUM(L.PESO) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE L\n"
+    "    WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO), I.PESO) PESO_LIQUIDO,\n"
+    "  I.CODIGO_SITUACAO_TRIBUTARIA,\n"
+    "  ROUND(NVL((SELECT SUM(L.PESO) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE L\n"
+    "    WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO), I.PESO) * I.VALOR_UNITARIO, 2) VALOR_TOTAL_PRODUTO,\n"
+    "  CAST(NULL AS VARCHAR2(400)) OBSERVACAO\n"
+    "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_FIS.CLASSIFICACAO_FISCAL C\n"
+    "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  AND C.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL\n"
+    "UNION ALL\n"
+    "SELECT 2, 0, NULL, NULL, D.PERCENTUAL, 0, NULL, D.ID_NOTA_SAIDA_DESCONTO, NULL,\n"
+    "  DECODE(D.TIPO,'PR','DESCONTO PROMOCIONAL','ES','DESCONTO ESPECIAL','CO','DESCONTO CONCEDIDO',\n"
+    "    'DESCONTO PROMOCIONAL **'), NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, D.VALOR, NULL\n"
+    "FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO D\n"
+    "WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND D.TIPO IN ('PR','ES','CO','TR')\n"
+    "ORDER BY 1, 8, 2";
+
 const TConsulta Consultas[] = {
     {&TF_Nota_Faturada::Q_Nota_Fiscal, "Q_Nota_Fiscal",
      "SELECT NOTA_SAIDA.*, PEDIDO.NUMERO_PEDIDO, NVL(PEDIDO.TIPO_MERCADO,'I') TIPO_MERCADO,\n"
@@ -313,6 +344,8 @@ const TConsulta Consultas[] = {
      "WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido AND SITUACAO NOT IN ('C','R')"},
     {&TF_Nota_Faturada::Q_ConfereTitulo, "Q_ConfereTitulo",
      "SELECT NVL(SUM(VALOR),0) VALOR_1 FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido"},
+    {&TF_Nota_Faturada::Q_Item_Nota_Roscalia, "Q_Item_Nota_Roscalia",
+     ItensNotaRoscalia},
 };
 
 QString Situacao(TDataSet *q) { return q->FieldByName("DESCRICAO_SITUACAO")->AsString(); }
@@ -986,4 +1019,17 @@ TF_Numero_Nota::TF_Numero_Nota(TF_Nota_Faturada *AOwner) : TForm(AOwner) {
   };
   BOk->OnClick = [devolve](TComponent *) { devolve(true); };
   BCancela->OnClick = [devolve](TComponent *) { devolve(false); };
+}
+
+QString TF_Nota_Faturada::ClausulaInNumeros() const {
+  QStringList chaves;
+  for (const QString &parte : clausula_in.split(',')) {
+    const QString chave = parte.trimmed();
+    if (chave.isEmpty() && clausula_in.trimmed().isEmpty()) break;
+    bool numero = !chave.isEmpty();
+    for (const QChar c : chave) numero = numero && c >= '0' && c <= '9';
+    if (!numero) throw Exception("Lista de notas inválida: " + clausula_in);
+    chaves << chave;
+  }
+  return chaves.join(',');
 }

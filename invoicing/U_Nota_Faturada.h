@@ -68,6 +68,13 @@ public:
   // CriaDuplicatas with its design text).
   TQuery *Q_Impressao_Duplicata_Sabrino = nullptr;
   void CriaDuplicatas();
+  // ---- Roscalia note layouts
+  // The items as those layouts print them: products in order-item order, then one row per
+  // discount of the note (ID_ITEM_SAIDA_PRODUTO 0) and the ICMS-group observations.
+  TQuery *Q_Item_Nota_Roscalia;
+  // clausula_in as the note keys to paste into an "IN (...)": its numbers joined by ",", empty
+  // for an empty list. Anything but a list of whole numbers raises before any SQL runs.
+  QString ClausulaInNumeros() const;
   TDataSource *DS_Nota_Fiscal;
   TUpdateSQL *UpdateSQL1;
 

@@ -7,6 +7,7 @@
 #include "U_ImpressaoNotaSaidaCorimba.h"
 #include "U_ImpressaoNotaSaidaPelmora.h"
 #include "U_ImpressaoNotaSaidaTovessas.h"
+#include "U_ImpressaoNotaSaidaRoscalia.h"
 
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero(TF_Nota_Faturada **F) { impressao_nota_saida_vantero(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero_zalvento(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_zalvento(F); }
@@ -27,3 +28,5 @@ KOVRA_EXPORT void ex_impressao_duplicata_velastre(TF_Nota_Faturada **F) { impres
 #include "U_ImpressaoDuplicataTexto.h"
 KOVRA_EXPORT void ex_impressao_duplicata_sabrino(TF_Nota_Faturada **F) { impressao_duplicata_sabrino(F); }
 KOVRA_EXPORT void ex_impressao_duplicata_roscalia(TF_Nota_Faturada **F) { impressao_duplicata_roscalia(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_roscalia(TF_Nota_Faturada **F) { impressao_nota_saida_roscalia(F); }
+KOVRA_EXPORT void ex_ImpressaoNotaSaidaRoscaliaNovo(TF_Nota_Faturada **F) { ImpressaoNotaSaidaRoscaliaNovo(F); }

@@ -177,15 +177,7 @@ void TImpressao::LinhaCorpo() {
 // The next number, read under the lock that the marking ends.
 void TImpressao::Numera() {
   if (F.controla_formulario != 0) return;
-  TQuery q(&F);
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("Begin /*impressao_nota_saida*/\nlock table kovra_mat.nota_saida_sequencia in exclusive mode; \nEnd; ");
-  q.ExecSQL();
-  q.SQL()->SetText("Select Max(sequencia_nota) + 1 proxima_nota \n  from kovra_mat.nota_saida_sequencia \n"
-                   " where codigo_empresa = :empresa ");
-  q.ParamByName("empresa")->SetValue(N.FieldByName("CODIGO_EMPRESA")->Value());
-  q.Open();
-  F.numero_nota_inicial = q.FieldByName("proxima_nota")->AsFloat();
+  F.numero_nota_inicial = ProximoNumeroNota(F, N.FieldByName("CODIGO_EMPRESA")->Value());
 }
 
 void TImpressao::Fatura() {
@@ -512,6 +504,18 @@ void TImpressao::Nota() {
     if (db->InTransaction()) db->Rollback();
     throw;
   }
+}
+
+double ProximoNumeroNota(TF_Nota_Faturada &F, const QVariant &Empresa) {
+  TQuery q(&F);
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("Begin /*impressao_nota_saida*/\nlock table kovra_mat.nota_saida_sequencia in exclusive mode; \nEnd; ");
+  q.ExecSQL();
+  q.SQL()->SetText("Select Max(sequencia_nota) + 1 proxima_nota \n  from kovra_mat.nota_saida_sequencia \n"
+                   " where codigo_empresa = :empresa ");
+  q.ParamByName("empresa")->SetValue(Empresa);
+  q.Open();
+  return q.FieldByName("proxima_nota")->AsFloat();
 }
 
 void ImprimeNotasSaida(TF_Nota_Faturada &F, const TLayoutNotaSaida &L) {

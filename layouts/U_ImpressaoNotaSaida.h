@@ -108,5 +108,9 @@ TCampoNota TextoFixo(int linha, int coluna, const char *texto = "********");
 // with its message and the silent abort; a database or printer failure passes on.
 void ImprimeNotasSaida(TF_Nota_Faturada &F, const TLayoutNotaSaida &Layout);
 
+// The company's next note number, read under the lock of the sequence table that the open
+// transaction keeps until it ends.
+double ProximoNumeroNota(TF_Nota_Faturada &F, const QVariant &Empresa);
+
 // The nested helpers of the layouts, with the layout's piece width and column.
 QString CompletaEspacosEsquerda(const QString &Texto, int n);
