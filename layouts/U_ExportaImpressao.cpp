@@ -1,5 +1,7 @@
-// The print entry points of the outbound-note layouts: the names the configuration holds.
+// The print entry points of the outbound-note and trade-bill layouts: the names the configuration holds.
 #include "ModuleExport.h"
+#include "U_ImpressaoDuplicata.h"
+#include "U_ImpressaoDuplicataTexto.h"
 #include "U_ImpressaoNotaSaidaVantero.h"
 #include "U_ImpressaoNotaSaidaZalvento.h"
 #include "U_ImpressaoNotaSaidaContinuo.h"
@@ -21,11 +23,9 @@ KOVRA_EXPORT void ex_impressao_nota_saida_avulsa_servico_Tovessas(TF_Nota_Avulsa
 }
 
 // Trade bills.
-#include "U_ImpressaoDuplicata.h"
 KOVRA_EXPORT void ex_impressao_duplicata_calvisa(TF_Nota_Faturada **F) { impressao_duplicata_calvisa(F); }
 KOVRA_EXPORT void ex_impressao_duplicata_osmira(TF_Nota_Faturada **F) { impressao_duplicata_osmira(F); }
 KOVRA_EXPORT void ex_impressao_duplicata_velastre(TF_Nota_Faturada **F) { impressao_duplicata_velastre(F); }
-#include "U_ImpressaoDuplicataTexto.h"
 KOVRA_EXPORT void ex_impressao_duplicata_sabrino(TF_Nota_Faturada **F) { impressao_duplicata_sabrino(F); }
 KOVRA_EXPORT void ex_impressao_duplicata_roscalia(TF_Nota_Faturada **F) { impressao_duplicata_roscalia(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_roscalia(TF_Nota_Faturada **F) { impressao_nota_saida_roscalia(F); }
