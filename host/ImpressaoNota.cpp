@@ -7,6 +7,7 @@
 #include "U_Nota_Faturada.h"
 #include "U_Nota_Avulsa.h"
 
+#include <Dialogs.h>
 #include <SysUtils.h>
 
 #include <QTextStream>
@@ -21,6 +22,7 @@ const char *const EntradasNota[] = {
     "ex_impressao_nota_saida_vantero_mirocca",  "ex_impressao_nota_saida_vantero_continuo",
     "ex_impressao_nota_saida_felgana",          "ex_impressao_nota_saida_vantero_corimba",
     "ex_ImpressaoNotaSaidaPelmora",
+    "ex_impressao_nota_saida_lumaris", "ex_impressao_nota_saida_lumarisnorte", "ex_impressao_nota_saida_mirabeno",
 };
 // The service stand-alone note layout: the stand-alone note form and a printer.
 const char *const EntradaNotaAvulsa = "ex_impressao_nota_saida_avulsa_servico_Tovessas";
@@ -38,6 +40,24 @@ double Numero(const QString &sql, double nota) {
   q.Open();
   return q.Fields(0)->AsFloat();
 }
+
+// The layouts that ask for the printer with their print dialog: confirmed at once, as the
+// text printer's set-up is in a headless run; every other dialog goes where it went.
+class TDialogoImpressao : public TDialogService {
+public:
+  TDialogoImpressao() : repasse(::DialogService()), anterior(SetDialogService(this)) {}
+  ~TDialogoImpressao() override { SetDialogService(anterior); }
+  TDialogReply Execute(const TDialogRequest &request) override {
+    if (request.Kind != dkPrint) return repasse->Execute(request);
+    TDialogReply r;
+    r.Result = mrOk;
+    return r;
+  }
+  void RunModal(TForm &form) override { repasse->RunModal(form); }
+
+private:
+  TDialogService *repasse, *anterior;
+};
 
 }  // namespace
 
@@ -76,8 +96,9 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota
                    Nota);
       LimpaClausulaIn(0);
       InsereClausulaIn(0, Nota);
+      TDialogoImpressao dialogo;
       modulo->Function<void(TF_Nota_Faturada **)>(Export)(&F_Nota_Faturada);
-      if (!F_Nota_Faturada->RDprint->Impresso()) codigo = Falha("Nada foi impresso.", 4);
+      if (!F_Nota_Faturada->RDprint->Impresso() && !F_Nota_Faturada->RDprint4->Impresso()) codigo = Falha("Nada foi impresso.", 4);
     }
   } catch (const EAbort &) {
     codigo = Falha("Impressão cancelada.", 4);

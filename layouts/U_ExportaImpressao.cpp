@@ -7,6 +7,8 @@
 #include "U_ImpressaoNotaSaidaCorimba.h"
 #include "U_ImpressaoNotaSaidaPelmora.h"
 #include "U_ImpressaoNotaSaidaTovessas.h"
+#include "U_ImpressaoNotaSaidaLumaris.h"
+#include "U_ImpressaoNotaSaidaMirabeno.h"
 
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero(TF_Nota_Faturada **F) { impressao_nota_saida_vantero(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero_zalvento(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_zalvento(F); }
@@ -18,3 +20,6 @@ KOVRA_EXPORT void ex_ImpressaoNotaSaidaPelmora(TF_Nota_Faturada **F) { Impressao
 KOVRA_EXPORT void ex_impressao_nota_saida_avulsa_servico_Tovessas(TF_Nota_Avulsa *F, TRDprint *RDprint) {
   impressao_nota_saida_avulsa_servico_Tovessas(F, RDprint);
 }
+KOVRA_EXPORT void ex_impressao_nota_saida_lumaris(TF_Nota_Faturada **F) { impressao_nota_saida_lumaris(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_lumarisnorte(TF_Nota_Faturada **F) { impressao_nota_saida_lumarisnorte(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_mirabeno(TF_Nota_Faturada **F) { impressao_nota_saida_mirabeno(F); }
