@@ -1,5 +1,7 @@
 #include "SysUtils.h"
 
+#include <algorithm>
+
 Exception::Exception(const QString &Msg) : std::runtime_error(Msg.toStdString()), message(Msg) {}
 
 EAbort::EAbort() : Exception(QStringLiteral("Operation aborted")) {}
@@ -131,10 +133,11 @@ QString WrapText(const QString &Line, const QString &BreakStr, const QString &Br
     ++col;
     if (quote == ' ' && (existente || (col > MaxCol && quebra >= inicio))) {
       result += Line.mid(inicio, quebra - inicio + 1);
-      while (pos < n && (BreakChars.contains(Line[pos]) || Line[pos] == '\r' || Line[pos] == '\n')) ++pos;
-      if (!existente && pos < n) result += BreakStr;
-      inicio = pos;
-      col = 1;
+      inicio = quebra + 1;
+      while (inicio < n && (BreakChars.contains(Line[inicio]) || Line[inicio] == '\r' || Line[inicio] == '\n')) ++inicio;
+      if (!existente && inicio < n) result += BreakStr;
+      pos = std::max(pos, inicio);
+      col = pos - inicio + 1;
       quebra = inicio - 1;
       existente = false;
     }
