@@ -7,7 +7,6 @@
 #include "U_Nota_Faturada.h"
 #include "U_Nota_Avulsa.h"
 
-#include <Dialogs.h>
 #include <SysUtils.h>
 
 #include <QTextStream>
@@ -40,24 +39,6 @@ double Numero(const QString &sql, double nota) {
   q.Open();
   return q.Fields(0)->AsFloat();
 }
-
-// The layouts that ask for the printer with their print dialog: confirmed at once, as the
-// text printer's set-up is in a headless run; every other dialog goes where it went.
-class TDialogoImpressao : public TDialogService {
-public:
-  TDialogoImpressao() : repasse(::DialogService()), anterior(SetDialogService(this)) {}
-  ~TDialogoImpressao() override { SetDialogService(anterior); }
-  TDialogReply Execute(const TDialogRequest &request) override {
-    if (request.Kind != dkPrint) return repasse->Execute(request);
-    TDialogReply r;
-    r.Result = mrOk;
-    return r;
-  }
-  void RunModal(TForm &form) override { repasse->RunModal(form); }
-
-private:
-  TDialogService *repasse, *anterior;
-};
 
 }  // namespace
 
@@ -96,7 +77,6 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota
                    Nota);
       LimpaClausulaIn(0);
       InsereClausulaIn(0, Nota);
-      TDialogoImpressao dialogo;
       modulo->Function<void(TF_Nota_Faturada **)>(Export)(&F_Nota_Faturada);
       if (!F_Nota_Faturada->RDprint->Impresso() && !F_Nota_Faturada->RDprint4->Impresso()) codigo = Falha("Nada foi impresso.", 4);
     }

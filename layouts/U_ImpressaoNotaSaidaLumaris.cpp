@@ -352,8 +352,13 @@ void TRun::Executa() {
       if (!N.Eof()) P.Novapagina();
     }
     N.Close();
+    // A preview holds no lock and prints nothing from its window: the numbers it shows are not kept.
+    if (P.OpcoesPreview()->Preview()) {
+      db->Rollback();
+      P.OpcoesPreview()->SetBotaoImprimir(Inativo);
+    }
     P.Fechar();
-    if (P.Impresso()) {
+    if (P.Impresso() && !P.OpcoesPreview()->Preview()) {
       TQuery &a = *F.Q_Atualiza_Nota;
       for (const TMarca &m : marcas) {
         a.ParamByName("nota")->SetValue(m.nota);

@@ -1,6 +1,6 @@
 -- Notes of the Lumaris layouts (34101 of company 1: the three products of note 33001, a body
 -- observation of 150 characters and two observations; 34102 of company 2) and of the Mirabeno
--- layout (34111: 17 products and a unit row, 18 rows; 34112: the same for the foreign customer,
+-- layout (34111: 16 products by the kilo, one by the unit and the load list's seal, 18 rows; 34112: the same for the foreign customer,
 -- an export with the order's observation).
 UPDATE kovra_ven.transportadora SET tipo_pessoa = 'J' WHERE sequencial_transportadora = 33001 AND tipo_pessoa IS NULL;
 INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, data_emissao,
@@ -32,10 +32,10 @@ INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
    WHERE sequencial_nota_saida = 33001;
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso,
   valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida)
-  SELECT 100 * k.nota + g, k.nota, CASE WHEN g = 18 THEN 7 ELSE 1 + g % 5 END, CASE WHEN g = 18 THEN 4 ELSE 1 END,
-         CASE WHEN g = 18 THEN NULL ELSE 10 + g END, 20, CASE WHEN g = 18 THEN 80 ELSE 20 * (10 + g) END, '000', k.cfop,
-         CASE WHEN g = 18 THEN 'Q' ELSE 'P' END
-    FROM generate_series(1, 18) g, (VALUES (34111, 5101), (34112, 7101)) AS k(nota, cfop);
+  SELECT 100 * k.nota + g, k.nota, CASE WHEN g = 17 THEN 7 ELSE 1 + g % 5 END, CASE WHEN g = 17 THEN 4 ELSE 1 END,
+         CASE WHEN g = 17 THEN NULL ELSE 10 + g END, 20, CASE WHEN g = 17 THEN 80 ELSE 20 * (10 + g) END, '000', k.cfop,
+         CASE WHEN g = 17 THEN 'Q' ELSE 'P' END
+    FROM generate_series(1, 17) g, (VALUES (34111, 5101), (34112, 7101)) AS k(nota, cfop);
 INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor)
   SELECT id_tributacao_saida - 33000 + 100 * k.nota, id_item_saida_produto - 33000 + 100 * k.nota, imposto, base_calculo,
          aliquota, valor

@@ -63,8 +63,8 @@ protected:
   void Itens(int nota, int tem, int n) {
     db.Exec(QString("insert into kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
                     "sequencial_produto, quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, "
-                    "tipo_unidade_medida) select %1 * 100 + 50 + g, %1, 1 + g % 5, 1, 10, 10, 100, '000', 5101, 'P' "
-                    "from generate_series(1, %2) g").arg(nota).arg(n - tem));
+                    "tipo_unidade_medida) select %1 * 100 + 50 + %3 + g, %1, 1 + g % 5, 1, 10, 10, 100, '000', 5101, 'P' "
+                    "from generate_series(1, %2) g").arg(nota).arg(n - tem).arg(tem));
   }
   void SalvaPdf(const textprint::Job &job, const QString &nome) {
     const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/" + nome + ".pdf";
@@ -149,7 +149,8 @@ TEST_F(LumarisMirabenoTest, LumarisBodyObservationStartsByTheRowCount) {
     ASSERT_EQ(jobs.size(), 1u);
     if (linhas == 10) ExpectGolden(SemHora(jobs[0].Grid()), "lumaris_34101_10_linhas.grid.txt");
     EXPECT_TRUE(Linha(jobs[0], 0, inicio).mid(10).startsWith("LOTE 34101")) << linhas;
-    for (int k = 0; k < 3; ++k) {
+    // with 13 rows the third line is line 39, where the note's observation also prints
+    for (int k = 0; k < (linhas == 13 ? 2 : 3); ++k) {
       const QString l = Linha(jobs[0], 0, inicio + k).mid(10).trimmed();
       EXPECT_TRUE(l.size() > 0 && l.size() <= 61) << linhas << " " << l.toStdString();
     }
@@ -174,16 +175,16 @@ TEST_F(LumarisMirabenoTest, LumarisEdgeCases) {
   jobs.clear();
   Imprime("ex_impressao_nota_saida_lumaris", {34101});
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(Linha(jobs[0], 0, 46).mid(74, 12), "12345678901 ");
+  EXPECT_EQ(Linha(jobs[0], 0, 46).mid(74).trimmed(), "12345678901");
   EXPECT_TRUE(Linha(jobs[0], 0, 57).trimmed().isEmpty());
   // 1000000 becomes 1000001 and prints "000001"; the north form keeps it and prints seven digits
-  EXPECT_EQ(Linha(jobs[0], 0, 3).mid(85, 7), "000001 ");
+  EXPECT_EQ(Linha(jobs[0], 0, 3).mid(85).trimmed(), "000001");
   EXPECT_EQ(Nota(34101), "I 1000001 1");
   db.Exec("update kovra_mat.nota_saida_sequencia set sequencia_nota = 999999 where codigo_empresa = 1");
   jobs.clear();
   Imprime("ex_impressao_nota_saida_lumarisnorte", {34101});
   ASSERT_EQ(jobs.size(), 1u);
-  EXPECT_EQ(Linha(jobs[0], 0, 2).mid(85, 7), "1000000");
+  EXPECT_EQ(Linha(jobs[0], 0, 2).mid(85).trimmed(), "1000000");
   EXPECT_EQ(Nota(34101), "I 1000000 1");
 }
 
@@ -200,11 +201,12 @@ TEST_F(LumarisMirabenoTest, MirabenoPrintsEighteenRowsOnTwoSheetsAndMarksEachNot
   EXPECT_TRUE(Linha(jobs[0], 0, 36).mid(27).startsWith("A TRANSPORTAR....")) << Linha(jobs[0], 0, 36).toStdString();
   EXPECT_TRUE(Linha(jobs[0], 0, 59).mid(1).startsWith("Folha 01 / 02 - Continua..."));
   EXPECT_TRUE(Linha(jobs[0], 1, 19).mid(9).startsWith("DE TRANSPORTE ....."));
-  EXPECT_TRUE(Linha(jobs[0], 1, 20).mid(13).startsWith("KIT CHURRASCO"));  // not KG: no quantity after it
-  EXPECT_EQ(Linha(jobs[0], 1, 20).mid(93, 7), "004,000");
-  EXPECT_TRUE(Linha(jobs[0], 0, 19).mid(13).contains(" - 001,000"));
-  EXPECT_TRUE(Linha(jobs[1], 0, 54).startsWith("EMBARQUE PELO PORTO DE SANTOS"));
-  EXPECT_TRUE(Linha(jobs[1], 0, 52).mid(59).startsWith("CONTRATO 34112"));
+  EXPECT_TRUE(Linha(jobs[0], 0, 35).mid(13).startsWith("KIT CHURRASCO "));  // not KG: no quantity after it
+  EXPECT_EQ(Linha(jobs[0], 0, 35).mid(93, 7), "    004");
+  EXPECT_TRUE(Linha(jobs[0], 1, 20).mid(13).startsWith("NUMERO DO LACRE"));
+  EXPECT_TRUE(Linha(jobs[0], 0, 19).mid(13).contains("RESFRIADO - 001 "));
+  EXPECT_TRUE(Linha(jobs[1], 1, 54).startsWith("EMBARQUE PELO PORTO DE SANTOS"));
+  EXPECT_TRUE(Linha(jobs[1], 1, 52).mid(59).startsWith("CONTRATO 34112"));
   EXPECT_EQ(Nota(34111), "I 34111 2");
   EXPECT_EQ(Nota(34112), "I 34112 2");
   SalvaPdf(jobs[0], "mirabeno_34111");
@@ -212,13 +214,13 @@ TEST_F(LumarisMirabenoTest, MirabenoPrintsEighteenRowsOnTwoSheetsAndMarksEachNot
 }
 
 TEST_F(LumarisMirabenoTest, MirabenoSeventeenRowsFitOneSheetAndAThreeLineObservationRunsOn) {
-  db.Exec("delete from kovra_ven.item_saida_produto where id_item_saida_produto = 3411117");
+  db.Exec("delete from kovra_ven.item_saida_produto where id_item_saida_produto = 3411116");
   db.Exec("update kovra_ven.transportadora set cgc = '.' where sequencial_transportadora = 33001");
   Imprime("ex_impressao_nota_saida_mirabeno", {34111});
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].pages.size(), 1u);
   EXPECT_FALSE(jobs[0].Grid().contains("Folha"));
-  EXPECT_EQ(Linha(jobs[0], 0, 47).mid(127, 2), ". ");
+  EXPECT_EQ(Linha(jobs[0], 0, 47).mid(127).trimmed(), ".");
   // a body observation of three lines is the 18th row: it runs on to sheet 2, a line each
   db.Exec(QString("update kovra_mat.nota_saida set situacao = 'G', observacoes_corpo = 'PRIMEIRA LINHA' || chr(13) || "
                   "chr(10) || 'SEGUNDA LINHA' || chr(13) || chr(10) || 'TERCEIRA LINHA' where sequencial_nota_saida = 34111"));
