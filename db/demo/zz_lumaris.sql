@@ -1,4 +1,4 @@
--- Notes of the Lumaris layouts (34101 of company 1: the three products of note 33001, a body
+-- Notes of the Lumaris layouts (34101 of company 1, numbered 1141 below the company's other notes: the three products of note 33001, a body
 -- observation of 150 characters and two observations; 34102 of company 2) and of the Mirabeno
 -- layout (34111: 16 products by the kilo, one by the unit and the load list's seal, 18 rows; 34112: the same for the foreign customer,
 -- an export with the order's observation).
@@ -15,14 +15,15 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
   codigo_cliente, situacao, origem, sequencial_romaneio, sequencial_pedido, valor_total, total_produtos, peso_liquido,
   peso_bruto, quantidade_volumes, especie_volumes, marca, tipo_frete, frete, sequencial_transportadora, observacoes,
   observacoes_corpo)
-  SELECT k.nota, k.empresa, k.nota, serie, especie, data_emissao, data_saida, k.cliente, situacao, origem,
+  SELECT k.nota, k.empresa, k.numero, serie, especie, data_emissao, data_saida, k.cliente, situacao, origem,
          sequencial_romaneio, k.nota, valor_total, total_produtos, peso_liquido, peso_bruto, quantidade_volumes,
          especie_volumes, marca, tipo_frete, frete, sequencial_transportadora, observacoes, k.corpo
     FROM kovra_mat.nota_saida,
-         (VALUES (34101, 1, 33001, rpad('LOTE 34101 - ABATE DE HOJE, CARNE COM OSSO RESFRIADA, TRANSPORTE EM CAMINHAO '
+         (VALUES (34101, 1, 1141, 33001, rpad('LOTE 34101 - ABATE DE HOJE, CARNE COM OSSO RESFRIADA, TRANSPORTE EM CAMINHAO '
                   || 'FRIGORIFICO LACRADO, ENTREGA CONFORME PEDIDO DO CLIENTE', 150, '.')),
-                 (34102, 2, 33001, 'LOTE 34102'), (34111, 2, 33001, NULL), (34112, 2, 33002, NULL))
-         AS k(nota, empresa, cliente, corpo)
+                 (34102, 2, 34102, 33001, 'LOTE 34102'), (34111, 2, 34111, 33001, NULL),
+                 (34112, 2, 34112, 33002, NULL))
+         AS k(nota, empresa, numero, cliente, corpo)
    WHERE sequencial_nota_saida = 33001;
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso,
   valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida)
@@ -33,7 +34,7 @@ INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso,
   valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida)
   SELECT 100 * k.nota + g, k.nota, CASE WHEN g = 17 THEN 7 ELSE 1 + g % 5 END, CASE WHEN g = 17 THEN 4 ELSE 1 END,
-         CASE WHEN g = 17 THEN NULL ELSE 10 + g END, 20, CASE WHEN g = 17 THEN 80 ELSE 20 * (10 + g) END, '000', k.cfop,
+         CASE WHEN g = 17 THEN NULL ELSE 11 + g % 5 END, 20, CASE WHEN g = 17 THEN 80 ELSE 20 * (11 + g % 5) END, '000', k.cfop,
          CASE WHEN g = 17 THEN 'Q' ELSE 'P' END
     FROM generate_series(1, 17) g, (VALUES (34111, 5101), (34112, 7101)) AS k(nota, cfop);
 INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor)
@@ -44,6 +45,7 @@ INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produ
 INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor)
   SELECT id_item_saida_produto, id_item_saida_produto, 'ICMS', valor_total, 12, round(valor_total * 0.12, 2)
     FROM kovra_ven.item_saida_produto WHERE sequencial_nota_saida = 34111 AND sequencial_produto <> 7;
+-- Rows of one product are alike, since the item query orders them by product only.
 -- Base and products differ on 34111, so its observations print.
 UPDATE kovra_mat.nota_saida n SET total_produtos = s.total, valor_total = s.total
   FROM (SELECT sequencial_nota_saida, sum(valor_total) total FROM kovra_ven.item_saida_produto

@@ -125,13 +125,13 @@ TEST_F(LumarisMirabenoTest, NothingIsMarkedUnlessThePrinterTookTheJob) {
     falhaImpressora = true;
     Imprime(layout, {34101, 34111});
     falhaImpressora = false;
-    EXPECT_EQ(Nota(34101), "G 34101 1") << layout.toStdString();
+    EXPECT_EQ(Nota(34101), "G 1141 1") << layout.toStdString();
     EXPECT_EQ(Nota(34111), "G 34111 1") << layout.toStdString();
   }
   EXPECT_GE(previews, 2);
   confirma = false;
   Imprime("ex_impressao_nota_saida_lumarisnorte", {34101});
-  EXPECT_EQ(Nota(34101), "G 34101 1");
+  EXPECT_EQ(Nota(34101), "G 1141 1");
   EXPECT_EQ(db.Scalar("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = 1"), "1239");
   EXPECT_TRUE(jobs.empty());
 }
