@@ -22,6 +22,7 @@ const char *const EntradasNota[] = {
     "ex_impressao_nota_saida_vantero_mirocca",  "ex_impressao_nota_saida_vantero_continuo",
     "ex_impressao_nota_saida_felgana",          "ex_impressao_nota_saida_vantero_corimba",
     "ex_ImpressaoNotaSaidaPelmora",
+    "ex_impressao_nota_saida_lumaris", "ex_impressao_nota_saida_lumarisnorte", "ex_impressao_nota_saida_mirabeno",
     // Roscalia's forms read clausula_in and print on RDprint1.
     "ex_impressao_nota_saida_roscalia", "ex_ImpressaoNotaSaidaRoscaliaNovo",
 };
@@ -102,7 +103,8 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota
       InsereClausulaIn(0, Nota);
       F_Nota_Faturada->clausula_in = QString::number(qint64(Nota));
       modulo->Function<void(TF_Nota_Faturada **)>(Export)(&F_Nota_Faturada);
-      if (!F_Nota_Faturada->RDprint->Impresso() && !F_Nota_Faturada->RDprint1->Impresso())
+      if (!F_Nota_Faturada->RDprint->Impresso() && !F_Nota_Faturada->RDprint1->Impresso() &&
+          !F_Nota_Faturada->RDprint4->Impresso())
         codigo = Falha("Nada foi impresso.", 4);
     }
   } catch (const EAbort &) {

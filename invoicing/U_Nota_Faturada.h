@@ -52,6 +52,8 @@ public:
   // ---- printers and spellers (owned by the form)
   TRDprint *RDprint, *RDprint1, *RDprint2, *RDprint3, *RDprint4, *RDPrintDup, *RDReceituario;
   TExtenso *Extenso1, *Extenso2;
+  // The print dialog of the layouts that ask for the printer themselves (Lumaris, Mirabeno).
+  class TPrintDialog *PrintDialog1;
 
   // ---- queries (owned by the form, on the module's database)
   TQuery *Q_Nota_Fiscal, *Q_Total, *Q_Peso_Romaneio, *Q_Parametros, *Q_VerificaZirevevi, *Q_VerificaDistribuicao;

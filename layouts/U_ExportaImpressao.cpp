@@ -10,6 +10,8 @@
 #include "U_ImpressaoNotaSaidaPelmora.h"
 #include "U_ImpressaoNotaSaidaTovessas.h"
 #include "U_ImpressaoNotaSaidaRoscalia.h"
+#include "U_ImpressaoNotaSaidaLumaris.h"
+#include "U_ImpressaoNotaSaidaMirabeno.h"
 
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero(TF_Nota_Faturada **F) { impressao_nota_saida_vantero(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero_zalvento(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_zalvento(F); }
@@ -30,3 +32,6 @@ KOVRA_EXPORT void ex_impressao_duplicata_sabrino(TF_Nota_Faturada **F) { impress
 KOVRA_EXPORT void ex_impressao_duplicata_roscalia(TF_Nota_Faturada **F) { impressao_duplicata_roscalia(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_roscalia(TF_Nota_Faturada **F) { impressao_nota_saida_roscalia(F); }
 KOVRA_EXPORT void ex_ImpressaoNotaSaidaRoscaliaNovo(TF_Nota_Faturada **F) { ImpressaoNotaSaidaRoscaliaNovo(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_lumaris(TF_Nota_Faturada **F) { impressao_nota_saida_lumaris(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_lumarisnorte(TF_Nota_Faturada **F) { impressao_nota_saida_lumarisnorte(F); }
+KOVRA_EXPORT void ex_impressao_nota_saida_mirabeno(TF_Nota_Faturada **F) { impressao_nota_saida_mirabeno(F); }

@@ -1,5 +1,7 @@
 #include "SysUtils.h"
 
+#include <algorithm>
+
 Exception::Exception(const QString &Msg) : std::runtime_error(Msg.toStdString()), message(Msg) {}
 
 EAbort::EAbort() : Exception(QStringLiteral("Operation aborted")) {}
@@ -105,4 +107,40 @@ int StrToInt(const QString &S) {
 int StrToIntDef(const QString &S, int Default) {
   int value = 0;
   return TryStrToInt(S, value) ? value : Default;
+}
+
+QString WrapText(const QString &Line, const QString &BreakStr, const QString &BreakChars, int MaxCol) {
+  const int n = int(Line.size());
+  QString result;
+  QChar quote = ' ';
+  int pos = 0, col = 1, inicio = 0, quebra = -1;
+  bool existente = false;
+  while (pos < n) {
+    const QChar c = Line[pos];
+    if (!BreakStr.isEmpty() && c == BreakStr[0]) {
+      if (quote == ' ' && Line.mid(pos, BreakStr.size()).compare(BreakStr, Qt::CaseInsensitive) == 0) {
+        existente = true;
+        pos += int(BreakStr.size()) - 1;
+        quebra = pos;
+      }
+    } else if (BreakChars.contains(c)) {
+      if (quote == ' ') quebra = pos;
+    } else if (c == '\'' || c == '"') {
+      if (c == quote) quote = ' ';
+      else if (quote == ' ') quote = c;
+    }
+    ++pos;
+    ++col;
+    if (quote == ' ' && (existente || (col > MaxCol && quebra >= inicio))) {
+      result += Line.mid(inicio, quebra - inicio + 1);
+      inicio = quebra + 1;
+      while (inicio < n && (BreakChars.contains(Line[inicio]) || Line[inicio] == '\r' || Line[inicio] == '\n')) ++inicio;
+      if (!existente && inicio < n) result += BreakStr;
+      pos = std::max(pos, inicio);
+      col = pos - inicio + 1;
+      quebra = inicio - 1;
+      existente = false;
+    }
+  }
+  return result + Line.mid(inicio);
 }

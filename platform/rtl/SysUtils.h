@@ -153,3 +153,9 @@ bool TryStrToDate(const QString &S, TDateTime &Value);
 // A date, optionally followed by a blank and "h:n[:s[.z]]".
 TDateTime StrToDateTime(const QString &S);
 bool TryStrToDateTime(const QString &S, TDateTime &Value);
+
+// Breaks Line into lines of at most MaxCol characters at the last of BreakChars that fits,
+// inserting BreakStr after it; the break characters that follow a break are dropped. Breaks
+// already in the text stay, quoted text ('' or "") is never broken, and a word longer than
+// MaxCol stays whole.
+QString WrapText(const QString &Line, const QString &BreakStr, const QString &BreakChars, int MaxCol);

@@ -363,6 +363,12 @@ bool TSaveDialog::Execute() {
 }
 
 bool TPrintDialog::Execute() {
+  // A headless print run (KOVRA_PRINT_TO naming its folder) confirms at once, as the text
+  // printer's set-up does there; a scripted service still answers.
+  if (!current && !qEnvironmentVariable("KOVRA_PRINT_TO").isEmpty()) {
+    printerName = qEnvironmentVariable("KOVRA_PRINT_TO");
+    return true;
+  }
   TDialogRequest request;
   request.Kind = dkPrint;
   const TDialogReply reply = DialogService()->Execute(request);

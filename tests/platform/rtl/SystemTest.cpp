@@ -133,3 +133,24 @@ TEST(SysUtils, ExceptionCarriesItsMessage) {
   EXPECT_EQ(e.Message(), "Conversão inválida");
   EXPECT_STREQ(e.what(), "Conversão inválida");
 }
+
+// Lines at the last blank that fits, the blank kept at the line's end and those after a break
+// dropped; a word longer than the width stays whole; quoted text and breaks already there hold.
+TEST(SysUtils, WrapTextBreaksAtTheLastBreakCharacterThatFits) {
+  const struct {
+    QString texto;
+    int largura;
+    QString quebrado;
+  } casos[] = {
+      {"AAAA BBBB CCCC", 10, "AAAA BBBB |CCCC"},
+      {"AAAA  BBBB", 5, "AAAA |BBBB"},
+      {"ABCDEFGHIJKL MN", 5, "ABCDEFGHIJKL |MN"},
+      {"CURTO", 61, "CURTO"},
+      {"A 'B C D E' F", 4, "A |'B C D E' |F"},
+      {"AB|CD EF", 20, "AB|CD EF"},
+  };
+  for (const auto &c : casos) EXPECT_EQ(WrapText(c.texto, "|", " \t", c.largura), c.quebrado) << c.texto.toStdString();
+  const QStringList linhas = WrapText(QString("PALAVRA ").repeated(19).left(150), "\r\n", " \t", 61).split("\r\n");
+  EXPECT_EQ(linhas.size(), 3);
+  for (const QString &l : linhas) EXPECT_LE(l.size(), 61);
+}

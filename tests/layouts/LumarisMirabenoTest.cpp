@@ -1,0 +1,262 @@
+// The Lumaris notes (demo notes 34101 of company 1 and 34102 of company 2, main and north
+// forms) and the Mirabeno note (34111 of 18 rows, 34112 an export), called by name as the
+// invoiced-notes screen calls them, printed to a spool that keeps every job.
+#include "FaturamentoFixture.h"
+#include "Golden.h"
+#include "ProcedimentoExportado.h"
+#include "U_Nota_Faturada.h"
+
+#include <PrintPreview.h>
+#include <Printers.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+// Line n of a page of the job, without the grid's margin; column c is at index c - 1.
+QString Linha(const textprint::Job &job, int pagina, int n) { return job.PageGrid(pagina).split('\n').value(n).mid(4); }
+
+// The exit time is the server's clock: the goldens hold it as "hh:mm".
+QByteArray SemHora(const QString &texto) {
+  return QString(texto).replace(QRegularExpression("\\b\\d\\d:\\d\\d\\b"), "hh:mm").toUtf8();
+}
+
+class LumarisMirabenoTest : public FaturamentoFixture {
+protected:
+  void SetUp() override {
+    FaturamentoFixture::SetUp();
+    db.Exec("update kovra_ven.parametros set utiliza_nfe = 0");
+    TRDprint::SetSetupHook([this](TRDprint &p) {
+      p.OpcoesPreview()->SetPreview(preview);
+      return confirma;
+    });
+    TRDprint::SetSpoolHook([this](const TRDprint &, const textprint::Job &job) {
+      if (falhaImpressora) throw EPrinterError("impressora LPT1 desligada");
+      jobs.push_back(job);
+    });
+    SetPreviewHook([this](TPrintPreviewDialog &) { ++previews; });
+    F_Nota_Faturada = new TF_Nota_Faturada(Application);
+  }
+  void TearDown() override {
+    SetPreviewHook(nullptr);
+    TRDprint::SetSetupHook(nullptr);
+    TRDprint::SetSpoolHook(nullptr);
+    delete F_Nota_Faturada;
+    F_Nota_Faturada = nullptr;
+    FaturamentoFixture::TearDown();
+  }
+  // Key list 0 as the screen's note action fills it; the print dialog answered when asked.
+  void Imprime(const QString &layout, std::initializer_list<int> notas, bool dialogo = true) {
+    LimpaClausulaIn(0);
+    for (int n : notas) InsereClausulaIn(0, n);
+    if (layout != "ex_impressao_nota_saida_lumarisnorte") dialogs.AnswerPrint(dialogo);
+    Application->Invoke(F_Nota_Faturada, [&] { ChamaProcedimentoExportado(layout, &F_Nota_Faturada); });
+  }
+  QString Nota(int sequencial) const {
+    return db.Scalar(QString("select situacao || ' ' || nota_saida || ' ' || serie from kovra_mat.nota_saida "
+                             "where sequencial_nota_saida = %1").arg(sequencial));
+  }
+  // Products added to a note until it has n item rows (it has `tem`).
+  void Itens(int nota, int tem, int n) {
+    db.Exec(QString("insert into kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, "
+                    "sequencial_produto, quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, "
+                    "tipo_unidade_medida) select %1 * 100 + 50 + %3 + g, %1, 1 + g % 5, 1, 10, 10, 100, '000', 5101, 'P' "
+                    "from generate_series(1, %2) g").arg(nota).arg(n - tem).arg(tem));
+  }
+  void SalvaPdf(const textprint::Job &job, const QString &nome) {
+    const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/" + nome + ".pdf";
+    QDir().mkpath(QFileInfo(pdf).path());
+    TRDprint p;
+    const_cast<textprint::Job &>(p.Job()) = job;
+    p.SalvarPdf(pdf);
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+  }
+  bool preview = false, confirma = true, falhaImpressora = false;
+  int previews = 0;
+  std::vector<textprint::Job> jobs;
+};
+
+TEST_F(LumarisMirabenoTest, LumarisPrintsTheRunInOneJobAndNumbersAndMarksEveryNote) {
+  Imprime("ex_impressao_nota_saida_lumaris", {34101, 34102});
+  ASSERT_EQ(falhas, QStringList());
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectGolden(SemHora(jobs[0].Record()), "lumaris_34101_34102.record.txt");
+  ExpectGolden(SemHora(jobs[0].Grid()), "lumaris_34101_34102.grid.txt");
+  ASSERT_EQ(jobs[0].pages.size(), 2u);
+  EXPECT_EQ(Nota(34101), "I 1240 1");
+  EXPECT_EQ(Nota(34102), "I 5001 1");
+  EXPECT_EQ(db.Scalar("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = 1"), "1240");
+  EXPECT_TRUE(Linha(jobs[0], 0, 57).startsWith("GADO ABATIDO NO FRIGOIFICO LUMARIS LTDA"));
+  EXPECT_TRUE(Linha(jobs[0], 0, 58).startsWith("SORVANHA/SP - CNPJ 45.678.901/0001-23"));
+  EXPECT_TRUE(Linha(jobs[0], 1, 57).startsWith("GADO ABATIDO NO FRIGORIFICO CALVISA LTDA"));
+  EXPECT_EQ(Linha(jobs[0], 0, 50).mid(19, 8), "DIVERSOS");  // the last row's quantity is 5
+  SalvaPdf(jobs[0], "lumaris_34101_34102");
+  // printed again: the next number
+  jobs.clear();
+  Imprime("ex_impressao_nota_saida_lumaris", {34101});
+  EXPECT_EQ(Nota(34101), "I 1241 1");
+}
+
+TEST_F(LumarisMirabenoTest, LumarisNorthPrintsItsOwnTableAfterTheSetUp) {
+  db.Exec("update kovra_ven.pedido set id_especie_cobranca = (select min(id_especie_cobranca) from kovra_fin.especie_cobranca "
+          "where tipo = 'CO') where sequencial_pedido = 34102");
+  Imprime("ex_impressao_nota_saida_lumarisnorte", {34101, 34102});
+  ASSERT_EQ(falhas, QStringList());
+  ASSERT_EQ(jobs.size(), 1u);
+  ExpectGolden(SemHora(jobs[0].Record()), "lumarisnorte_34101_34102.record.txt");
+  ExpectGolden(SemHora(jobs[0].Grid()), "lumarisnorte_34101_34102.grid.txt");
+  EXPECT_EQ(jobs[0].pages.at(0).GridColumns(), 166);
+  EXPECT_EQ(Nota(34101), "I 1240 1");
+  SalvaPdf(jobs[0], "lumarisnorte_34101_34102");
+}
+
+// A preview, a cancelled dialog or set-up and a printer failure leave every note as it was.
+TEST_F(LumarisMirabenoTest, NothingIsMarkedUnlessThePrinterTookTheJob) {
+  for (const QString layout : {"ex_impressao_nota_saida_lumaris", "ex_impressao_nota_saida_mirabeno"}) {
+    F_Nota_Faturada->RDprint4->OpcoesPreview()->SetPreview(true);
+    F_Nota_Faturada->RDprint->OpcoesPreview()->SetPreview(true);
+    Imprime(layout, {34101, 34111});
+    F_Nota_Faturada->RDprint4->OpcoesPreview()->SetPreview(false);
+    F_Nota_Faturada->RDprint->OpcoesPreview()->SetPreview(false);
+    Imprime(layout, {34101, 34111}, false);
+    falhaImpressora = true;
+    Imprime(layout, {34101, 34111});
+    falhaImpressora = false;
+    EXPECT_EQ(Nota(34101), "G 1141 1") << layout.toStdString();
+    EXPECT_EQ(Nota(34111), "G 34111 1") << layout.toStdString();
+  }
+  EXPECT_GE(previews, 2);
+  confirma = false;
+  Imprime("ex_impressao_nota_saida_lumarisnorte", {34101});
+  EXPECT_EQ(Nota(34101), "G 1141 1");
+  EXPECT_EQ(db.Scalar("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = 1"), "1239");
+  EXPECT_TRUE(jobs.empty());
+}
+
+// Where the body observation starts by the number of item rows; ten rows leave it where the
+// items ended. Its 150 characters wrap into lines of at most 61.
+TEST_F(LumarisMirabenoTest, LumarisBodyObservationStartsByTheRowCount) {
+  const std::pair<int, int> casos[] = {{9, 35}, {10, 29}, {12, 36}, {13, 37}};
+  int tem = 3;
+  for (const auto &[linhas, inicio] : casos) {
+    Itens(34101, tem, linhas);
+    tem = linhas;
+    jobs.clear();
+    Imprime("ex_impressao_nota_saida_lumaris", {34101});
+    ASSERT_EQ(jobs.size(), 1u);
+    if (linhas == 10) ExpectGolden(SemHora(jobs[0].Grid()), "lumaris_34101_10_linhas.grid.txt");
+    EXPECT_TRUE(Linha(jobs[0], 0, inicio).mid(10).startsWith("LOTE 34101")) << linhas;
+    // with 13 rows the third line is line 39, where the note's observation also prints
+    for (int k = 0; k < (linhas == 13 ? 2 : 3); ++k) {
+      const QString l = Linha(jobs[0], 0, inicio + k).mid(10).trimmed();
+      EXPECT_TRUE(l.size() > 0 && l.size() <= 61) << linhas << " " << l.toStdString();
+    }
+  }
+}
+
+TEST_F(LumarisMirabenoTest, LumarisEdgeCases) {
+  // observation lines past 56 are dropped; one quantity of 1 prints the volume kind
+  db.Exec("update kovra_mat.nota_saida set observacoes = rpad('OBS ', 400, 'X Y ') where sequencial_nota_saida = 34101");
+  db.Exec("update kovra_ven.item_saida_produto set quantidade = 1 where sequencial_nota_saida = 34101");
+  db.Exec("update kovra_ven.transportadora set cgc = '12345678000195' where sequencial_transportadora = 33001");
+  Imprime("ex_impressao_nota_saida_lumaris", {34101});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_FALSE(Linha(jobs[0], 0, 56).mid(1).trimmed().isEmpty());
+  EXPECT_EQ(Linha(jobs[0], 0, 57).mid(0, 4), "GADO");
+  EXPECT_EQ(Linha(jobs[0], 0, 50).mid(19, 8), "CAIXAS  ");
+  EXPECT_EQ(Linha(jobs[0], 0, 46).mid(74, 18), "12.345.678/0001-95");
+  // eleven digits print as they are; category 210 of company 1 prints no origin
+  db.Exec("update kovra_ven.transportadora set cgc = '12345678901' where sequencial_transportadora = 33001");
+  db.Exec("update kovra_ven.pedido set sequencial_categoria_pedido = 210 where sequencial_pedido = 34101");
+  db.Exec("update kovra_mat.nota_saida_sequencia set sequencia_nota = 999999 where codigo_empresa = 1");
+  jobs.clear();
+  Imprime("ex_impressao_nota_saida_lumaris", {34101});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(Linha(jobs[0], 0, 46).mid(74).trimmed(), "12345678901");
+  EXPECT_TRUE(Linha(jobs[0], 0, 57).trimmed().isEmpty());
+  // 1000000 becomes 1000001 and prints "000001"; the north form keeps it and prints seven digits
+  EXPECT_EQ(Linha(jobs[0], 0, 3).mid(85).trimmed(), "000001");
+  EXPECT_EQ(Nota(34101), "I 1000001 1");
+  db.Exec("update kovra_mat.nota_saida_sequencia set sequencia_nota = 999999 where codigo_empresa = 1");
+  jobs.clear();
+  Imprime("ex_impressao_nota_saida_lumarisnorte", {34101});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(Linha(jobs[0], 0, 2).mid(85).trimmed(), "1000000");
+  EXPECT_EQ(Nota(34101), "I 1000000 1");
+}
+
+TEST_F(LumarisMirabenoTest, MirabenoPrintsEighteenRowsOnTwoSheetsAndMarksEachNote) {
+  db.Exec("update kovra_ven.parametros set controla_numeracao_nota = 1, serie = '2' where codigo_empresa = 2");
+  Imprime("ex_impressao_nota_saida_mirabeno", {34111, 34112});
+  ASSERT_EQ(falhas, QStringList());
+  ASSERT_EQ(jobs.size(), 2u);
+  ExpectGolden(jobs[0].Record().toUtf8(), "mirabeno_34111.record.txt");
+  ExpectGolden(jobs[0].Grid().toUtf8(), "mirabeno_34111.grid.txt");
+  ExpectGolden(jobs[1].Record().toUtf8(), "mirabeno_34112.record.txt");
+  ExpectGolden(jobs[1].Grid().toUtf8(), "mirabeno_34112.grid.txt");
+  ASSERT_EQ(jobs[0].pages.size(), 2u);
+  EXPECT_TRUE(Linha(jobs[0], 0, 36).mid(27).startsWith("A TRANSPORTAR....")) << Linha(jobs[0], 0, 36).toStdString();
+  EXPECT_TRUE(Linha(jobs[0], 0, 59).mid(1).startsWith("Folha 01 / 02 - Continua..."));
+  EXPECT_TRUE(Linha(jobs[0], 1, 19).mid(9).startsWith("DE TRANSPORTE ....."));
+  EXPECT_TRUE(Linha(jobs[0], 0, 35).mid(13).startsWith("KIT CHURRASCO "));  // not KG: no quantity after it
+  EXPECT_EQ(Linha(jobs[0], 0, 35).mid(93, 7), "    004");
+  EXPECT_TRUE(Linha(jobs[0], 1, 20).mid(13).startsWith("NUMERO DO LACRE"));
+  EXPECT_TRUE(Linha(jobs[0], 0, 19).mid(13).contains("RESFRIADO - 001 "));
+  EXPECT_TRUE(Linha(jobs[1], 1, 54).startsWith("EMBARQUE PELO PORTO DE SANTOS"));
+  EXPECT_TRUE(Linha(jobs[1], 1, 52).mid(59).startsWith("CONTRATO 34112"));
+  EXPECT_EQ(Nota(34111), "I 34111 2");
+  EXPECT_EQ(Nota(34112), "I 34112 2");
+  SalvaPdf(jobs[0], "mirabeno_34111");
+  SalvaPdf(jobs[1], "mirabeno_34112");
+}
+
+TEST_F(LumarisMirabenoTest, MirabenoSeventeenRowsFitOneSheetAndAThreeLineObservationRunsOn) {
+  db.Exec("delete from kovra_ven.item_saida_produto where id_item_saida_produto = 3411116");
+  db.Exec("update kovra_ven.transportadora set cgc = '.' where sequencial_transportadora = 33001");
+  Imprime("ex_impressao_nota_saida_mirabeno", {34111});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].pages.size(), 1u);
+  EXPECT_FALSE(jobs[0].Grid().contains("Folha"));
+  EXPECT_EQ(Linha(jobs[0], 0, 47).mid(127).trimmed(), ".");
+  // a body observation of three lines is the 18th row: it runs on to sheet 2, a line each
+  db.Exec(QString("update kovra_mat.nota_saida set situacao = 'G', observacoes_corpo = 'PRIMEIRA LINHA' || chr(13) || "
+                  "chr(10) || 'SEGUNDA LINHA' || chr(13) || chr(10) || 'TERCEIRA LINHA' where sequencial_nota_saida = 34111"));
+  jobs.clear();
+  Imprime("ex_impressao_nota_saida_mirabeno", {34111});
+  ASSERT_EQ(jobs.size(), 1u);
+  ASSERT_EQ(jobs[0].pages.size(), 2u) << jobs[0].Grid().toStdString();
+  EXPECT_TRUE(Linha(jobs[0], 1, 19).mid(9).startsWith("DE TRANSPORTE ....."));
+  EXPECT_EQ(Linha(jobs[0], 1, 20).trimmed(), "PRIMEIRA LINHA");
+  EXPECT_EQ(Linha(jobs[0], 1, 21).trimmed(), "SEGUNDA LINHA");
+  EXPECT_EQ(Linha(jobs[0], 1, 22).trimmed(), "TERCEIRA LINHA");
+  EXPECT_TRUE(Linha(jobs[0], 0, 59).mid(1).startsWith("Folha 01 / 02 - Continua..."));
+}
+
+}  // namespace
+
+namespace {
+
+// kovra-host printing a Mirabeno note headless into a folder.
+TEST(MirabenoHost, PrintsANoteHeadlessAndMarksIt) {
+  TestDatabase db;
+  QTemporaryDir pasta;
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("KOVRA_PASSWORD", "faturista");
+  p.setProcessEnvironment(env);
+  p.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-host",
+          {"--headless", "--server", "127.0.0.1", "--port", QString::number(TestDatabase::Port()), "--database", db.Name(),
+           "--user", "faturista", "--call", "ex_impressao_nota_saida_mirabeno", "--note", "34111", "--print-to",
+           pasta.path()});
+  p.waitForFinished(120000);
+  const QString saida = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+  EXPECT_EQ(p.exitCode(), 0) << saida.toStdString();
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files, QDir::Name),
+            QStringList({"001-RDprint.calls.txt", "001-RDprint.escp", "001-RDprint.grid.txt", "001-RDprint.pdf"}));
+  EXPECT_EQ(db.Scalar("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 34111"), "I");
+}
+
+}  // namespace
