@@ -7,6 +7,7 @@
 #include "U_ImpressaoNotaSaidaCorimba.h"
 #include "U_ImpressaoNotaSaidaPelmora.h"
 #include "U_ImpressaoNotaSaidaTovessas.h"
+#include "U_ImpressaoBoleto.h"
 
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero(TF_Nota_Faturada **F) { impressao_nota_saida_vantero(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero_zalvento(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_zalvento(F); }
@@ -18,3 +19,16 @@ KOVRA_EXPORT void ex_ImpressaoNotaSaidaPelmora(TF_Nota_Faturada **F) { Impressao
 KOVRA_EXPORT void ex_impressao_nota_saida_avulsa_servico_Tovessas(TF_Nota_Avulsa *F, TRDprint *RDprint) {
   impressao_nota_saida_avulsa_servico_Tovessas(F, RDprint);
 }
+
+// The dot-matrix slip layouts: the slip query and the printer, both by reference.
+KOVRA_EXPORT void ex_impressao_boleto_osmira(TQuery **Q, TRDprint **RDprint) { impressao_boleto_osmira(Q, RDprint); }
+KOVRA_EXPORT void ex_imprime_boletos_nota_saida_banco_do_brasil(TQuery **Q, TRDprint **RDprint) {
+  imprime_boletos_nota_saida_banco_do_brasil(Q, RDprint);
+}
+KOVRA_EXPORT void ex_imprime_boletos_nota_saida_bradesco(TQuery **Q, TRDprint **RDprint) {
+  imprime_boletos_nota_saida_bradesco(Q, RDprint);
+}
+KOVRA_EXPORT void ex_imprime_boletos_nota_saida_credinosp(TQuery **Q, TRDprint **RDprint) {
+  imprime_boletos_nota_saida_credinosp(Q, RDprint);
+}
+KOVRA_EXPORT void ex_imprime_boletos_nota_saida_real(TQuery **Q, TRDprint **RDprint) { imprime_boletos_nota_saida_real(Q, RDprint); }
