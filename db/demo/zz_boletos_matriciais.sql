@@ -1,6 +1,6 @@
 -- Dot-matrix slips: Banco Real and Credinosp with their layouts (banks 1 and 237 have theirs),
 -- a charge kind with a minimum slip amount, an additional fee and a daily interest of 0,33%,
--- and note 34401 of customer 1002 (billed in São Paulo) with three open titles at Bradesco: 30,00 (under the
+-- and note 34401 (number 344) of customer 1002 (billed in São Paulo) with three open titles at Bradesco: 30,00 (under the
 -- minimum), 50,00 and 1.000,00, the last with a discount and two note numbers as observations.
 INSERT INTO kovra_fin.banco (codigo_banco, nome, procedure_imprime_boleto) VALUES
   (356, 'BANCO REAL S.A.', 'ex_imprime_boletos_nota_saida_real'),
@@ -13,7 +13,7 @@ INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente,
   (34401, 1, 1002, 1, DATE '2026-12-10', 34401, 'F', 34401, 7);
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
     codigo_cliente, situacao, origem, sequencial_pedido, valor_total) VALUES
-  (34401, 1, 34401, '1', 'NF', DATE '2026-12-10', DATE '2026-12-10', 1002, 'I', 'A', 34401, 1080.00);
+  (34401, 1, 344, '1', 'NF', DATE '2026-12-10', DATE '2026-12-10', 1002, 'I', 'A', 34401, 1080.00);
 INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
     data_emissao, data_vencimento, valor, codigo_banco, id_especie_cobranca, sequencial_nota_saida, sequencial_pedido,
     situacao, mora_diaria, desconto, data_desconto) VALUES
