@@ -1,6 +1,7 @@
 // kovra-host: the host ERP's stand-in. Logs in, loads both modules, hands them
 // its database session and opens their screens from its menus.
 #include "Headless.h"
+#include "ImpressaoBoleto.h"
 #include "HostSession.h"
 #include "LoginDialog.h"
 #include "MainWindow.h"
@@ -35,6 +36,7 @@ int main(int argc, char **argv) {
       {"grab", "Folder for PNG grabs of the windows shown in headless mode.", "dir"},
       {"note", "Headless: the outbound note (SEQUENCIAL_NOTA_SAIDA) that --call prints.", "key"},
       {"print-to", "Headless: folder of the print jobs of --note.", "dir"},
+      {"first-slip", "Headless: --call prints the slips of --note's titles, numbered from N.", "N"},
   });
   cli.process(app);
 
@@ -75,6 +77,10 @@ int main(int argc, char **argv) {
       QTextStream(stderr) << "--note needs a note key, --call and --print-to\n";
       return 3;
     }
+    // the slips of the note: the slip query for its titles, numbered from --first-slip
+    if (cli.isSet("first-slip"))
+      code = ImprimeBoletosHeadless(session, run.Call, run.Note, cli.value("first-slip").toDouble(), run.PrintTo);
+    else
     code = run.Run(session);
   } else {
     MainWindow window(session);

@@ -12,6 +12,7 @@
 #include "U_ImpressaoNotaSaidaRoscalia.h"
 #include "U_ImpressaoNotaSaidaLumaris.h"
 #include "U_ImpressaoNotaSaidaMirabeno.h"
+#include "U_ImpressaoBoleto.h"
 
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero(TF_Nota_Faturada **F) { impressao_nota_saida_vantero(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_vantero_zalvento(TF_Nota_Faturada **F) { impressao_nota_saida_vantero_zalvento(F); }
@@ -35,3 +36,15 @@ KOVRA_EXPORT void ex_ImpressaoNotaSaidaRoscaliaNovo(TF_Nota_Faturada **F) { Impr
 KOVRA_EXPORT void ex_impressao_nota_saida_lumaris(TF_Nota_Faturada **F) { impressao_nota_saida_lumaris(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_lumarisnorte(TF_Nota_Faturada **F) { impressao_nota_saida_lumarisnorte(F); }
 KOVRA_EXPORT void ex_impressao_nota_saida_mirabeno(TF_Nota_Faturada **F) { impressao_nota_saida_mirabeno(F); }
+// The dot-matrix slip layouts: the slip query and the printer, both by reference.
+KOVRA_EXPORT void ex_impressao_boleto_osmira(TQuery **Q, TRDprint **RDprint) { impressao_boleto_osmira(Q, RDprint); }
+KOVRA_EXPORT void ex_imprime_boletos_nota_saida_banco_do_brasil(TQuery **Q, TRDprint **RDprint) {
+  imprime_boletos_nota_saida_banco_do_brasil(Q, RDprint);
+}
+KOVRA_EXPORT void ex_imprime_boletos_nota_saida_bradesco(TQuery **Q, TRDprint **RDprint) {
+  imprime_boletos_nota_saida_bradesco(Q, RDprint);
+}
+KOVRA_EXPORT void ex_imprime_boletos_nota_saida_credinosp(TQuery **Q, TRDprint **RDprint) {
+  imprime_boletos_nota_saida_credinosp(Q, RDprint);
+}
+KOVRA_EXPORT void ex_imprime_boletos_nota_saida_real(TQuery **Q, TRDprint **RDprint) { imprime_boletos_nota_saida_real(Q, RDprint); }

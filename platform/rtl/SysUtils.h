@@ -159,3 +159,14 @@ bool TryStrToDateTime(const QString &S, TDateTime &Value);
 // already in the text stay, quoted text ('' or "") is never broken, and a word longer than
 // MaxCol stays whole.
 QString WrapText(const QString &Line, const QString &BreakStr, const QString &BreakChars, int MaxCol);
+// ---- Float formats with a precision ------------------------------------------
+
+enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
+// The currency symbol and where it goes (Delphi's CurrencyFormat: 0 "R$1", 1 "1R$",
+// 2 "R$ 1", 3 "1 R$"); a negative amount takes its minus sign in front.
+inline QString CurrencyString = QStringLiteral("R$");
+inline int CurrencyFormat = 2;
+// ffNumber: thousands separators and Digits decimals; ffCurrency: the same with the
+// currency symbol; ffFixed: Digits decimals, no separators; ffGeneral: as FloatToStr.
+// Precision (up to 18) limits the significant digits the value is rounded to.
+QString FloatToStrF(double Value, TFloatFormat Format, int Precision, int Digits);
