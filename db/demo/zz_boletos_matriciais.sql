@@ -23,5 +23,5 @@ INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
    DATE '2027-03-01');
 INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES
   (34401, 34401), (34402, 34401), (34403, 34401);
-INSERT INTO kovra_fin.titulo_receber_observacao (sequencial_titulo_receber, observacao2) VALUES
-  (34403, '123'), (34403, '124');
+INSERT INTO kovra_fin.titulo_receber_observacao (id_titulo_receber_observacao, sequencial_titulo_receber, observacao2) VALUES
+  (34401, 34403, '123'), (34402, 34403, '124');

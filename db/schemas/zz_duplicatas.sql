@@ -7,14 +7,6 @@ ALTER TABLE kovra_fin.titulo_receber ADD COLUMN IF NOT EXISTS data_baixa oracle.
 ALTER TABLE kovra_fin.titulo_receber ADD COLUMN IF NOT EXISTS codigo_indice numeric(5);
 ALTER TABLE kovra_fin.titulo_receber ADD COLUMN IF NOT EXISTS abatimento numeric(15,2);
 
-CREATE TABLE IF NOT EXISTS kovra_fin.titulo_receber_observacao (
-  id_titulo_receber_observacao numeric(10) PRIMARY KEY,
-  sequencial_titulo_receber    numeric(10) NOT NULL,
-  observacao1                  varchar(100),
-  observacao2                  varchar(100),
-  observacao3                  varchar(100),
-  observacao4                  numeric(15,2)
-);
 
 CREATE TABLE IF NOT EXISTS kovra_fin.indice (
   codigo_indice numeric(5) PRIMARY KEY,
