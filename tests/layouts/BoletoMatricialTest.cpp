@@ -3,6 +3,7 @@
 // every job and compared with their golden call record and page grid.
 #include "FaturamentoFixture.h"
 #include "Golden.h"
+#include "HostImpressao.h"
 #include "ProcedimentoExportado.h"
 #include "U_Nota_Faturada_Detalhe_Impressao.h"
 
@@ -219,17 +220,12 @@ namespace {
 TEST(BoletoMatricialHost, PrintsTheSlipsOfANoteHeadlessFromTheFirstNumber) {
   TestDatabase db;
   QTemporaryDir pasta;
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("KOVRA_PASSWORD", "faturista");
-  p.setProcessEnvironment(env);
-  p.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-host",
-          {"--headless", "--server", "127.0.0.1", "--port", QString::number(TestDatabase::Port()), "--database",
-           db.Name(), "--user", "faturista", "--call", "ex_imprime_boletos_nota_saida_bradesco", "--note", "34401",
-           "--first-slip", "1500", "--print-to", pasta.path()});
-  p.waitForFinished(120000);
-  const QString saida = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-  EXPECT_EQ(p.exitCode(), 0) << saida.toStdString();
+  QString saida;
+  const QStringList argumentos{"--call",         "ex_imprime_boletos_nota_saida_bradesco",
+                               "--note",         "34401",
+                               "--first-slip",   "1500",
+                               "--print-to",     pasta.path()};
+  EXPECT_EQ(Host(db, argumentos, &saida), 0) << saida.toStdString();
   EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files, QDir::Name),
             QStringList({"001-RDprint.calls.txt", "001-RDprint.escp", "001-RDprint.grid.txt", "001-RDprint.pdf"}));
   QFile grade(pasta.filePath("001-RDprint.grid.txt"));

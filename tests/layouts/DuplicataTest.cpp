@@ -4,6 +4,7 @@
 // PRN are all in a temporary folder.
 #include "FaturamentoFixture.h"
 #include "Golden.h"
+#include "HostImpressao.h"
 #include "ProcedimentoExportado.h"
 #include "U_Nota_Faturada.h"
 
@@ -266,16 +267,9 @@ TEST_F(DuplicataTest, RoscaliaAsksOnceUsesTheRuralPropertyAndMarksWhatPrinted) {
 TEST(DuplicataHost, CalvisaHeadlessWritesTheGoldenFileIntoTheFolder) {
   TestDatabase db;
   QTemporaryDir pasta;
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("KOVRA_PASSWORD", "faturista");
-  p.setProcessEnvironment(env);
-  p.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-host",
-          {"--headless", "--server", "127.0.0.1", "--port", QString::number(TestDatabase::Port()), "--database", db.Name(),
-           "--user", "faturista", "--call", "ex_impressao_duplicata_calvisa", "--note", "34301", "--print-to", pasta.path()});
-  p.waitForFinished(120000);
-  const QString saida = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-  EXPECT_EQ(p.exitCode(), 0) << saida.toStdString();
+  QString saida;
+  const QStringList argumentos{"--call", "ex_impressao_duplicata_calvisa", "--note", "34301", "--print-to", pasta.path()};
+  EXPECT_EQ(Host(db, argumentos, &saida), 0) << saida.toStdString();
   ExpectGolden(Le(pasta.filePath("Dup.txt")), "duplicata_calvisa.txt");
   EXPECT_EQ(Le(pasta.filePath("PRN")), Le(pasta.filePath("Dup.txt")));
   EXPECT_EQ(db.Scalar("select situacao_duplicata from kovra_fin.titulo_receber where sequencial_titulo_receber = 34301"), "I");

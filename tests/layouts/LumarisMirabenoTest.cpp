@@ -3,6 +3,7 @@
 // invoiced-notes screen calls them, printed to a spool that keeps every job.
 #include "FaturamentoFixture.h"
 #include "Golden.h"
+#include "HostImpressao.h"
 #include "ProcedimentoExportado.h"
 #include "U_Nota_Faturada.h"
 
@@ -243,17 +244,9 @@ namespace {
 TEST(MirabenoHost, PrintsANoteHeadlessAndMarksIt) {
   TestDatabase db;
   QTemporaryDir pasta;
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("KOVRA_PASSWORD", "faturista");
-  p.setProcessEnvironment(env);
-  p.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-host",
-          {"--headless", "--server", "127.0.0.1", "--port", QString::number(TestDatabase::Port()), "--database", db.Name(),
-           "--user", "faturista", "--call", "ex_impressao_nota_saida_mirabeno", "--note", "34111", "--print-to",
-           pasta.path()});
-  p.waitForFinished(120000);
-  const QString saida = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-  EXPECT_EQ(p.exitCode(), 0) << saida.toStdString();
+  QString saida;
+  const QStringList argumentos{"--call", "ex_impressao_nota_saida_mirabeno", "--note", "34111", "--print-to", pasta.path()};
+  EXPECT_EQ(Host(db, argumentos, &saida), 0) << saida.toStdString();
   EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files, QDir::Name),
             QStringList({"001-RDprint.calls.txt", "001-RDprint.escp", "001-RDprint.grid.txt", "001-RDprint.pdf"}));
   EXPECT_EQ(db.Scalar("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 34111"), "I");

@@ -1,6 +1,7 @@
 // The outbound-note layouts on the demo notes of load list 33001 (company 2): called by the
 // configured name as the invoiced-notes screen calls them, printed to a spool that keeps
 // every job, and compared with their golden call record and page grid.
+#include "HostImpressao.h"
 #include "NotaSaidaFixture.h"
 
 #include <QDir>
@@ -196,21 +197,6 @@ TEST_F(NotaSaidaTest, AnEmptyKeyListPrintsAndChangesNothing) {
 }  // namespace
 
 namespace {
-
-// kovra-host printing one note headless into a folder, as a user of the plant.
-int Host(const TestDatabase &db, const QStringList &argumentos, QString *saida) {
-  QProcess host;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("KOVRA_PASSWORD", "faturista");
-  host.setProcessEnvironment(env);
-  host.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-host",
-             QStringList{"--headless", "--server", "127.0.0.1", "--port", QString::number(TestDatabase::Port()),
-                         "--database", db.Name(), "--user", "faturista"} +
-                 argumentos);
-  host.waitForFinished(120000);
-  *saida = QString::fromUtf8(host.readAllStandardOutput() + host.readAllStandardError());
-  return host.exitCode();
-}
 
 TEST(NotaSaidaHost, PrintsANoteHeadlessIntoAFolderAndMarksIt) {
   TestDatabase db;

@@ -3,6 +3,7 @@
 // compared with their golden call record and page grid.
 #include "FaturamentoFixture.h"
 #include "Golden.h"
+#include "HostImpressao.h"
 #include "ProcedimentoExportado.h"
 #include "U_Nota_Avulsa.h"
 #include "U_Nota_Faturada.h"
@@ -179,17 +180,8 @@ TEST(TovessasHost, PrintsAServiceNoteHeadlessAndSetsItsDocument) {
   TestDatabase db;
   QTemporaryDir pasta;
   const auto host = [&](const QString &nota, QString *saida) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("KOVRA_PASSWORD", "faturista");
-    p.setProcessEnvironment(env);
-    p.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-host",
-            {"--headless", "--server", "127.0.0.1", "--port", QString::number(TestDatabase::Port()), "--database",
-             db.Name(), "--user", "faturista", "--call", "ex_impressao_nota_saida_avulsa_servico_Tovessas", "--note", nota,
-             "--print-to", pasta.path()});
-    p.waitForFinished(120000);
-    *saida = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-    return p.exitCode();
+    return Host(db, {"--call", "ex_impressao_nota_saida_avulsa_servico_Tovessas", "--note", nota, "--print-to", pasta.path()},
+                saida);
   };
   QString saida;
   EXPECT_EQ(host("33351", &saida), 0) << saida.toStdString();

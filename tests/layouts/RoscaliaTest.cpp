@@ -3,6 +3,7 @@
 // spool that keeps every job.
 #include "FaturamentoFixture.h"
 #include "Golden.h"
+#include "HostImpressao.h"
 #include "ProcedimentoExportado.h"
 #include "U_Nota_Faturada.h"
 
@@ -272,16 +273,9 @@ TEST(RoscaliaModulo, TheModuleExportsBothForms) {
 TEST(RoscaliaHost, PrintsANoteHeadlessAndMarksIt) {
   TestDatabase db;
   QTemporaryDir pasta;
-  QProcess p;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("KOVRA_PASSWORD", "faturista");
-  p.setProcessEnvironment(env);
-  p.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-host",
-          {"--headless", "--server", "127.0.0.1", "--port", QString::number(TestDatabase::Port()), "--database", db.Name(),
-           "--user", "faturista", "--call", Antigo, "--note", "34201", "--print-to", pasta.path()});
-  p.waitForFinished(120000);
-  const QString saida = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-  EXPECT_EQ(p.exitCode(), 0) << saida.toStdString();
+  QString saida;
+  const QStringList argumentos{"--call", Antigo, "--note", "34201", "--print-to", pasta.path()};
+  EXPECT_EQ(Host(db, argumentos, &saida), 0) << saida.toStdString();
   EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files, QDir::Name),
             QStringList({"001-RDprint1.calls.txt", "001-RDprint1.escp", "001-RDprint1.grid.txt", "001-RDprint1.pdf"}));
   QFile grade(pasta.filePath("001-RDprint1.grid.txt"));
