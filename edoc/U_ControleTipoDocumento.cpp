@@ -243,6 +243,25 @@ void CamposRotulados(TReportBand *Banda, TReportDataSource *Fonte, std::initiali
   }
 }
 
+TConferencia MontaConferencia(TppReport *Relatorio, const QString &Tarja, double XTarja, double LarguraTarja) {
+  TConferencia c;
+  auto *titulo = new TppHeaderBand(Relatorio);
+  titulo->SetHeight(24);
+  c.logo = new TppImage(titulo);
+  c.logo->SetBounds(0, 0, 30, 20);
+  c.documento = RotuloRelatorio(titulo, "Documento", 40, 2, 80, 16, true);
+  c.para = RotuloRelatorio(titulo, "para", 40, 10, 80, 12, true);
+  c.conferencia = RotuloRelatorio(titulo, "Conferência", 40, 16, 80, 16, true);
+  RotuloRelatorio(titulo, Tarja, XTarja, 8, LarguraTarja, 10, true);
+  auto *grupo = new TppGroup(Relatorio);
+  grupo->SetBreakName("ID_NOTA_FISCAL");
+  grupo->SetNewPage(true);
+  c.cabecalhoNota = new TppGroupHeaderBand(Relatorio);
+  grupo->SetHeaderBand(c.cabecalhoNota);
+  c.cabecalhoNota->SetHeight(30);
+  return c;
+}
+
 void RegistraLogRetornoEdoc(const QString &Form, const QString &Action, const QString &Obs) {
   try {
     TQuery q;

@@ -119,6 +119,14 @@ struct TCampoRotulado {
   const char *formato;
 };
 void CamposRotulados(TReportBand *Banda, TReportDataSource *Fonte, std::initializer_list<TCampoRotulado> Campos);
+// The frame of a conference report: the title band with the logo, the three captions the
+// report's events set and the tag, and a new page per note with the note's header band.
+struct TConferencia {
+  TppImage *logo;
+  TppLabel *documento, *para, *conferencia;
+  TppGroupHeaderBand *cabecalhoNota;
+};
+TConferencia MontaConferencia(TppReport *Relatorio, const QString &Tarja, double XTarja, double LarguraTarja);
 bool PermiteContingenciaFSDA(double CodigoEmpresa);
 // The EPEC control's timer from the company's parameters (open): off unless they ask for it,
 // every controle_epec_intervalo minutes when they do; an interval of 0 is refused (warning

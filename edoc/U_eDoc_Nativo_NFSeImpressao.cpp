@@ -72,21 +72,12 @@ void MontaRelatorioNFSe(TF_eDoc_Nativo *f) {
   r->SetDataPipeline(notas);
   r->BeforePrint = [f](TCustomReport *) { f->RelatorioNFSeBeforePrint(); };
 
-  auto *titulo = new TppHeaderBand(r);
-  titulo->SetHeight(24);
-  f->ppImage5 = new TppImage(titulo);
-  f->ppImage5->SetBounds(0, 0, 30, 20);
-  f->ppLabelDocumentoNFSe = RotuloRelatorio(titulo, "Documento", 40, 2, 80, 16, true);
-  f->ppLabelParaNFSe = RotuloRelatorio(titulo, "para", 40, 10, 80, 12, true);
-  f->ppLabelConferenciaNFSe = RotuloRelatorio(titulo, "Conferência", 40, 16, 80, 16, true);
-  RotuloRelatorio(titulo, "NFS-e - SEM VALOR FISCAL", 125, 8, 70, 10, true);
-
-  auto *grupo = new TppGroup(r);
-  grupo->SetBreakName("ID_NOTA_FISCAL");
-  grupo->SetNewPage(true);
-  auto *cabecalho = new TppGroupHeaderBand(r);
-  grupo->SetHeaderBand(cabecalho);
-  cabecalho->SetHeight(30);
+  const TConferencia conferencia = MontaConferencia(r, "NFS-e - SEM VALOR FISCAL", 125, 70);
+  f->ppImage5 = conferencia.logo;
+  f->ppLabelDocumentoNFSe = conferencia.documento;
+  f->ppLabelParaNFSe = conferencia.para;
+  f->ppLabelConferenciaNFSe = conferencia.conferencia;
+  TppGroupHeaderBand *cabecalho = conferencia.cabecalhoNota;
   cabecalho->BeforePrint = [f](TReportBand *, bool &) { f->ppGroupHeaderBand9BeforePrint(); };
   CamposRotulados(cabecalho, notas, {
       {"Prestador:", 0, 0, 20, "EMITENTE", 20, 110, ""},  {"", 0, 0, 0, "CNPJ", 135, 55, ""},

@@ -95,21 +95,12 @@ void MontaRelatorio(TF_eDoc_Nativo *f) {
   r->SetDataPipeline(notas);
   r->BeforePrint = [f](TCustomReport *) { f->RelatorioBeforePrint(); };
 
-  auto *titulo = new TppHeaderBand(r);
-  titulo->SetHeight(24);
-  f->ppImageLogo = new TppImage(titulo);
-  f->ppImageLogo->SetBounds(0, 0, 30, 20);
-  f->ppLabelDocumento = RotuloRelatorio(titulo, "Documento", 40, 2, 80, 16, true);
-  f->ppLabelPara = RotuloRelatorio(titulo, "para", 40, 10, 80, 12, true);
-  f->ppLabelConferencia = RotuloRelatorio(titulo, "Conferência", 40, 16, 80, 16, true);
-  RotuloRelatorio(titulo, "SEM VALOR FISCAL", 130, 8, 60, 10, true);
-
-  auto *grupo = new TppGroup(r);
-  grupo->SetBreakName("ID_NOTA_FISCAL");
-  grupo->SetNewPage(true);
-  auto *cabecalho = new TppGroupHeaderBand(r);
-  grupo->SetHeaderBand(cabecalho);
-  cabecalho->SetHeight(30);
+  const TConferencia conferencia = MontaConferencia(r, "SEM VALOR FISCAL", 130, 60);
+  f->ppImageLogo = conferencia.logo;
+  f->ppLabelDocumento = conferencia.documento;
+  f->ppLabelPara = conferencia.para;
+  f->ppLabelConferencia = conferencia.conferencia;
+  TppGroupHeaderBand *cabecalho = conferencia.cabecalhoNota;
   cabecalho->BeforePrint = [f](TReportBand *, bool &) { f->ppGroupHeaderBand2BeforePrint(); };
   // The note's header: caption, field, where and how wide (mm), and the field's format.
   CamposRotulados(cabecalho, notas, {
