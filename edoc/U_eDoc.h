@@ -146,6 +146,31 @@ public:
   QString vValidaReimpressao = "0", vUltimaMensagemCancelamentoNFe;
   bool FCancelamentoGravado = false;
 
+  // ---- NF-e: the routines its text, cycle, selection and action units call across ----
+  // The note's whole TX2 text ("INCLUIR" … "SALVAR") and its key, stored in ARQUIVO_TX2;
+  // raises on the checks made while building.
+  void montarTX2NFe(TNFe &nfe);
+  // The row writer of every TX2 text: one "alias=value" line per column of the current
+  // row but the last; a null column writes nothing.
+  void adicionarTagsTX2(QStringList &lista, TQuery *query);
+  double gerarNumeroLoteNFe(QStringList &lista);
+  void validarRegraTransportadora(double idNota);
+  void habilitarBotoes(bool habilitar);
+  void btnEnviaClick(TComponent *Sender);
+  void enviarNFeFacade(TQuery *selecao);
+  void resolverNFeFacade(TQuery *selecao);
+  void consultarNFe(const QString &chave, TRetornoManager &resultado, double idNota);
+  void consultarStatusServico();
+  void alterarModoNFe(const QString &modo);
+  void gerenciaReenvioemails(TQuery *selecao);
+  TQuery *queryAtiva();
+  bool verificaSelecaoEnvio(const QString &operacao);
+  void verificaSelecaoExportaXml(TQuery *selecao);
+  void verificaSelecaoReenviarEmail(TQuery *selecao);
+  void verificaSelecaoAutorizada(TQuery *selecao);
+  void gerenciaExportacao(TQuery *selecao, const QString &pasta);
+  void observacoes();
+
 private:
   void abreParametros(double empresa);
   // The user's printing preference as stored or about to be stored.
