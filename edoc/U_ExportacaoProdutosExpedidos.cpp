@@ -165,8 +165,10 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent *AOwne
   Edt_ItemDestino->OnExit = [this](TComponent *s) { Edt_ItemDestinoExit(s); };
   spBtnPedOrigem->OnClick = [this](TComponent *) { pesquisaPedido(nedtPedOrigem, true); };
   spBtnPedDestino->OnClick = [this](TComponent *) { pesquisaPedido(nedtPedDestino, false); };
-  spBtnItemOrigem->OnClick = [this](TComponent *) { pesquisaItem(Edt_ItemOrigem, Numero(nedtPedOrigem)); };
-  spBtnItemDestino->OnClick = [this](TComponent *) { pesquisaItem(Edt_ItemDestino, Numero(nedtPedDestino)); };
+  spBtnItemOrigem->OnClick = [this](TComponent *) { pesquisaItem(Edt_ItemOrigem, Numero(nedtPedOrigem), link_PedidoOrigem); };
+  spBtnItemDestino->OnClick = [this](TComponent *) {
+    pesquisaItem(Edt_ItemDestino, Numero(nedtPedDestino), link_PedidoDestino);
+  };
   for (auto [e, b] : {std::pair{nedtPedOrigem, spBtnPedOrigem}, std::pair{nedtPedDestino, spBtnPedDestino},
                       std::pair{Edt_ItemOrigem, spBtnItemOrigem}, std::pair{Edt_ItemDestino, spBtnItemDestino}})
     e->OnKeyDown = [b](TComponent *, int &Key, TShiftState) {
@@ -318,11 +320,12 @@ void TF_ExportacaoProdutosExpedidos::pesquisaPedido(TEdit *campo, bool origem) {
   campo->OnExit(campo);
 }
 
-void TF_ExportacaoProdutosExpedidos::pesquisaItem(TEdit *campo, double pedido) {
+void TF_ExportacaoProdutosExpedidos::pesquisaItem(TEdit *campo, double pedido, const QString &onde) {
   QVariant escolhido;
-  F_PesquisaGlobal2->Open("SELECT PR.CODIGO_PRODUTO \"Produto\", PR.DESCRICAO \"Descrição\""
-                          " FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PRODUTO PR"
-                          " WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND IP.SEQUENCIAL_PEDIDO = " +
+  F_PesquisaGlobal2->Open(NoLado("SELECT PR.CODIGO_PRODUTO \"Produto\", PR.DESCRICAO \"Descrição\""
+                                 " FROM KOVRA_VEN.ITEM_PEDIDO@L IP, KOVRA_VEN.PRODUTO@L PR"
+                                 " WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND IP.SEQUENCIAL_PEDIDO = ",
+                                 onde) +
                               QString::number(qint64(pedido)),
                           1, escolhido, pgWordSearch, 4, 1);
   if (escolhido.isNull()) return;

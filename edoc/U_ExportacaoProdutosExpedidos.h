@@ -68,7 +68,7 @@ private:
   void carregaItens(bool origem);
   void abreCaixas(TQuery *q, double pedido, const QString &produto, const QString &onde);
   void pesquisaPedido(TEdit *campo, bool origem);
-  void pesquisaItem(TEdit *campo, double pedido);
+  void pesquisaItem(TEdit *campo, double pedido, const QString &onde);
   void moveCaixas(bool paraDestino, bool todas);
 };
 

@@ -203,6 +203,42 @@ TEST_F(NFeCancelamento, BoxesCrossTheLinkBothWays) {
             "273000001 1 20.500,273000002 1 21.000");
 }
 
+// Between two orders of the master the box is moved there, inside the master's replication
+// mode, and its consistency row follows it once the move is committed.
+TEST_F(NFeCancelamento, BoxesMoveWithinTheMaster) {
+  db.CloneMaster();
+  PGconn *m = db.ConnectMaster();
+  PQclear(PQexec(m, "INSERT INTO kovra_ven.consistencia_item_recepcao (id_consistencia_item_recepcao, numero_caixa,"
+                    " sequencial_pedido, id_item_pedido_lote, sequencial_item_pedido) VALUES (29500, '295000001', 29500, 29500, 29500)"));
+  PQfinish(m);
+  std::unique_ptr<TF_ExportacaoProdutosExpedidos> t(new TF_ExportacaoProdutosExpedidos(nullptr));
+  Transferencia();
+  t->SetarPedidoOrigemDestino(29500, 29502);
+  EXPECT_EQ(t->link_PedidoDestino, "REMOTO");
+  EXPECT_TRUE(t->vFinalizadaTransferencia);
+  EXPECT_EQ(Caixas(29502, true), "2");
+  EXPECT_EQ(NoMaster("SELECT string_agg(id_item_pedido_lote::text, ',' ORDER BY 1) FROM kovra_ven.item_pedido_lote"
+                     " WHERE sequencial_item_pedido = 29502"),
+            "29500,29501");
+  EXPECT_EQ(NoMaster("SELECT sequencial_pedido || ' ' || sequencial_item_pedido FROM kovra_ven.consistencia_item_recepcao"
+                     " WHERE id_consistencia_item_recepcao = 29500"),
+            "29502 29502");
+  EXPECT_EQ(NoMaster("SELECT string_agg(acao, ',' ORDER BY quando) FROM kovra.pkg_rpl_chamada"),
+            "ENABLE_REPLICATION_MODE,DISABLE_REPLICATION_MODE,ENABLE_REPLICATION_MODE,DISABLE_REPLICATION_MODE");
+}
+
+// A cancelled note whose order was invoiced through Supplier Pay: that cancellation is not
+// made here yet, which the log says in red; the note stays cancelled.
+TEST_F(NFeCancelamento, SupplierPayCancellationStops) {
+  const auto chaves = Autorizadas({27301});
+  db.Exec("UPDATE kovra_ven.pedido SET supplier_codigo_transacao = 'TX29500' WHERE sequencial_pedido = 27302");
+  db.Exec("UPDATE kovra_fin.cliente SET forma_analise_credito = 2 WHERE codigo_cliente = 1001");
+  tela->dadosCancelamento("Mercadoria enviada em duplicidade", "D", 0, 0, 0, true);
+  tela->cancelarNFe(chaves[27301], 27301);
+  EXPECT_EQ(Committed("SELECT situacao FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 27301"), "C");
+  EXPECT_TRUE(tela->RichProgresso->Text().contains("Supplier Pay ainda não está disponível"));
+}
+
 // The master down while a move is under way: the error names the link and nothing moved.
 TEST_F(NFeCancelamento, MasterDownMovesNothing) {
   db.CloneMaster();
@@ -289,6 +325,21 @@ TEST_F(NFeCancelamento, TwinDialogNotifiesAndUndoesOnLeaving) {
   EXPECT_EQ(Caixas(27301), "0");
   ASSERT_EQ(chamadas.size(), 1);
   EXPECT_FALSE(chamadas[0].first);
+  // Several reader notes with the receipt required: the documents grid, one row a note.
+  db.Exec("UPDATE kovra_ven.parametros SET exige_recepcao_cancelamento = 1 WHERE codigo_empresa = 2");
+  TQuery *duas = Selecao({27300, 27301});
+  tela->Q_ParametrosVendas->Close();
+  tela->Q_ParametrosVendas->ParamByName("CODIGO_EMPRESA")->SetAsFloat(2);
+  tela->Q_ParametrosVendas->Open();
+  std::unique_ptr<TF_eDocNFeCancelamento> f(
+      new TF_eDocNFeCancelamento(nullptr, duas, tela->Q_ParametrosVendas, true, procedimento));
+  dialogs.OnModal("F_eDocNFeCancelamento", [&](TForm &form) {
+    auto &d = static_cast<TF_eDocNFeCancelamento &>(form);
+    EXPECT_TRUE(d.pnlDocumentosItensLeitor->Visible());
+    Grab(d, "nfe-cancelamento-varias-notas");
+    d.SpeedButton3->Click();
+  });
+  f->ShowModal();
 }
 
 // ---- observations ----------------------------------------------------------------------------
