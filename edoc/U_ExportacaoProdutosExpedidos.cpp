@@ -15,14 +15,14 @@ TF_ExportacaoProdutosExpedidos *F_ExportacaoProdutosExpedidos = nullptr;
 namespace {
 
 // The boxes of an order's items whose own product has the code (all for 0).
-const char *const SQLCaixasLocal =
-    "SELECT 'LOCAL' TIPO, L.ID_ITEM_PEDIDO_LOTE, L.SEQUENCIAL_ITEM_PEDIDO, L.NUMERO_CAIXA, L.SEQUENCIAL_PRODUTO,"
+const char *const SQLCaixas =
+    "SELECT '@T' TIPO, L.ID_ITEM_PEDIDO_LOTE, L.SEQUENCIAL_ITEM_PEDIDO, L.NUMERO_CAIXA, L.SEQUENCIAL_PRODUTO,"
     " SUBSTR(LPAD(PR.CODIGO_PRODUTO, 8, '0') || ' - ' || PR.DESCRICAO, 1, 250) PRODUTO, L.PESO,"
     " L.DATA_PRODUCAO, L.QUANTIDADE, IP.SEQUENCIAL_PRODUTO PRODUTO_PEDIDO, L.SEQUENCIAL_PRODUTO PRODUTO_EXPEDIDO,"
-    " (SELECT MAX(NVL(TO_CHAR(IT.SIF), TO_CHAR(LE.CODIGO_SIF))) FROM KOVRA_PCP.LOTE_ENTRADA LE, KOVRA_PCP.ITEM_TABELA_PCP IT"
+    " (SELECT MAX(NVL(TO_CHAR(IT.SIF), TO_CHAR(LE.CODIGO_SIF))) FROM KOVRA_PCP.LOTE_ENTRADA@L LE, KOVRA_PCP.ITEM_TABELA_PCP@L IT"
     "   WHERE LE.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA AND IT.ID_TABELA_PCP (+) = LE.ID_TABELA_PCP"
     "   AND IT.SEQUENCIAL_PRODUTO (+) = LE.SEQUENCIAL_PRODUTO) CODIGO_SIF"
-    " FROM KOVRA_VEN.ITEM_PEDIDO_LOTE L, KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PRODUTO PR, KOVRA_VEN.PRODUTO PI"
+    " FROM KOVRA_VEN.ITEM_PEDIDO_LOTE@L L, KOVRA_VEN.ITEM_PEDIDO@L IP, KOVRA_VEN.PRODUTO@L PR, KOVRA_VEN.PRODUTO@L PI"
     " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO AND PR.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO"
     " AND PI.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND IP.SEQUENCIAL_PEDIDO = :PEDIDO"
     " AND (:TODOS = 1 OR PI.CODIGO_PRODUTO = :CODIGO_PRODUTO)"
@@ -30,13 +30,13 @@ const char *const SQLCaixasLocal =
 
 // The items of the other order that take a box of the product: the same product or one that
 // holds it in its composition, one or two levels down.
-const char *const SQLItemDestinoLocal =
-    "SELECT IP.SEQUENCIAL_ITEM_PEDIDO FROM KOVRA_VEN.ITEM_PEDIDO IP"
+const char *const SQLItemDestino =
+    "SELECT IP.SEQUENCIAL_ITEM_PEDIDO FROM KOVRA_VEN.ITEM_PEDIDO@L IP"
     " WHERE IP.SEQUENCIAL_PEDIDO = :PEDIDO AND (:ITEM = 0 OR IP.SEQUENCIAL_ITEM_PEDIDO = :ITEM)"
     " AND (IP.SEQUENCIAL_PRODUTO = :PRODUTO"
-    "  OR EXISTS (SELECT 1 FROM KOVRA_VEN.COMPOSICAO C WHERE C.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"
+    "  OR EXISTS (SELECT 1 FROM KOVRA_VEN.COMPOSICAO@L C WHERE C.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO"
     "             AND C.SEQUENCIAL_PRODUTO_FILHO = :PRODUTO)"
-    "  OR EXISTS (SELECT 1 FROM KOVRA_VEN.COMPOSICAO C1, KOVRA_VEN.COMPOSICAO C2"
+    "  OR EXISTS (SELECT 1 FROM KOVRA_VEN.COMPOSICAO@L C1, KOVRA_VEN.COMPOSICAO@L C2"
     "             WHERE C1.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND C2.SEQUENCIAL_PRODUTO = C1.SEQUENCIAL_PRODUTO_FILHO"
     "             AND C2.SEQUENCIAL_PRODUTO_FILHO = :PRODUTO))"
     " ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO";
@@ -69,12 +69,13 @@ std::unique_ptr<TQuery> Consulta(const QString &sql) {
   return q;
 }
 
-// The master plant's orders are read but not moved from here.
-[[noreturn]] void RemotoNaoDisponivel() {
-  MessageDlg("Operação não disponível: a transferência de caixas de pedidos do banco MASTER ainda não está instalada.",
-             mtWarning, {mbOK}, 0);
-  Abort();
-}
+// Where an order lives: this database ('LOCAL') or the master plant's, reached through the
+// database link MASTER ('REMOTO'); every table, sequence and package of the other side is
+// named with the link.
+QString Link(const QString &onde) { return onde == "REMOTO" ? QString("@MASTER") : QString(); }
+
+// The same statement on the side of the link: each "@L" mark takes the side's link.
+QString NoLado(QString sql, const QString &onde) { return sql.replace("@L", Link(onde)); }
 
 }  // namespace
 
@@ -164,8 +165,10 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(TComponent *AOwne
   Edt_ItemDestino->OnExit = [this](TComponent *s) { Edt_ItemDestinoExit(s); };
   spBtnPedOrigem->OnClick = [this](TComponent *) { pesquisaPedido(nedtPedOrigem, true); };
   spBtnPedDestino->OnClick = [this](TComponent *) { pesquisaPedido(nedtPedDestino, false); };
-  spBtnItemOrigem->OnClick = [this](TComponent *) { pesquisaItem(Edt_ItemOrigem, Numero(nedtPedOrigem)); };
-  spBtnItemDestino->OnClick = [this](TComponent *) { pesquisaItem(Edt_ItemDestino, Numero(nedtPedDestino)); };
+  spBtnItemOrigem->OnClick = [this](TComponent *) { pesquisaItem(Edt_ItemOrigem, Numero(nedtPedOrigem), link_PedidoOrigem); };
+  spBtnItemDestino->OnClick = [this](TComponent *) {
+    pesquisaItem(Edt_ItemDestino, Numero(nedtPedDestino), link_PedidoDestino);
+  };
   for (auto [e, b] : {std::pair{nedtPedOrigem, spBtnPedOrigem}, std::pair{nedtPedDestino, spBtnPedDestino},
                       std::pair{Edt_ItemOrigem, spBtnItemOrigem}, std::pair{Edt_ItemDestino, spBtnItemDestino}})
     e->OnKeyDown = [b](TComponent *, int &Key, TShiftState) {
@@ -221,30 +224,31 @@ void TF_ExportacaoProdutosExpedidos::nedtPedDestinoExit(TComponent *) {
   pedidoDestinoAntigo = pedido;
 }
 
-bool TF_ExportacaoProdutosExpedidos::PedidoComposicao(double pedido) {
-  auto q = Consulta("SELECT NVL(PR.ROMANEIO_COMPOSICAO, 0) ROMANEIO_COMPOSICAO,"
-                    " KOVRA_MAT.COMPOSICAO_VIRTUAL(PR.CODIGO_MATERIAL) COMPOSICAO_VIRTUAL"
-                    " FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PRODUTO PR"
-                    " WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND IP.SEQUENCIAL_PEDIDO = :PEDIDO"
-                    " ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO");
+bool TF_ExportacaoProdutosExpedidos::PedidoComposicao(double pedido, const QString &onde) {
+  auto q = Consulta(NoLado("SELECT NVL(PR.ROMANEIO_COMPOSICAO, 0) ROMANEIO_COMPOSICAO,"
+                           " KOVRA_MAT.COMPOSICAO_VIRTUAL@L(PR.CODIGO_MATERIAL) COMPOSICAO_VIRTUAL"
+                           " FROM KOVRA_VEN.ITEM_PEDIDO@L IP, KOVRA_VEN.PRODUTO@L PR"
+                           " WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND IP.SEQUENCIAL_PEDIDO = :PEDIDO"
+                           " ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO", onde));
   q->ParamByName("PEDIDO")->SetAsFloat(pedido);
   q->Open();
   return !q->IsEmpty() &&
          (q->FieldByName("ROMANEIO_COMPOSICAO")->AsInteger() == 1 || q->FieldByName("COMPOSICAO_VIRTUAL")->AsInteger() == 1);
 }
 
-bool TF_ExportacaoProdutosExpedidos::PedidoSimilar(double pedido) {
-  auto q = Consulta("SELECT COUNT(*) QTD FROM KOVRA_VEN.ITEM_PEDIDO IP WHERE IP.SEQUENCIAL_PEDIDO = :PEDIDO"
-                    " AND EXISTS (SELECT 1 FROM KOVRA_VEN.GRUPO_PRODUTO G"
-                    "  WHERE G.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO OR G.PRODUTO_SUBSTITUIDO = IP.SEQUENCIAL_PRODUTO)");
+bool TF_ExportacaoProdutosExpedidos::PedidoSimilar(double pedido, const QString &onde) {
+  auto q = Consulta(NoLado("SELECT COUNT(*) QTD FROM KOVRA_VEN.ITEM_PEDIDO@L IP WHERE IP.SEQUENCIAL_PEDIDO = :PEDIDO"
+                           " AND EXISTS (SELECT 1 FROM KOVRA_VEN.GRUPO_PRODUTO@L G"
+                           "  WHERE G.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO OR G.PRODUTO_SUBSTITUIDO = IP.SEQUENCIAL_PRODUTO)",
+                           onde));
   q->ParamByName("PEDIDO")->SetAsFloat(pedido);
   q->Open();
   return q->FieldByName("QTD")->AsInteger() > 0;
 }
 
-void TF_ExportacaoProdutosExpedidos::abreCaixas(TQuery *q, double pedido, const QString &produto) {
+void TF_ExportacaoProdutosExpedidos::abreCaixas(TQuery *q, double pedido, const QString &produto, const QString &onde) {
   q->Close();
-  q->SQL()->SetText(SQLCaixasLocal);
+  q->SQL()->SetText(NoLado(SQLCaixas, onde).replace("@T", onde == "REMOTO" ? "REMOTO" : "LOCAL"));
   q->ParamByName("PEDIDO")->SetAsFloat(pedido);
   ParametrosProduto(q, produto);
   q->Open();
@@ -256,18 +260,26 @@ void TF_ExportacaoProdutosExpedidos::carregaItens(bool origem) {
   const double pedido = Numero(pedidoCampo);
   const QString produto = Codigo(itemCampo);
   if (pedido == 0) return;
-  if ((origem ? link_PedidoOrigem : link_PedidoDestino) == "REMOTO") RemotoNaoDisponivel();
-  auto q = Consulta(origem ? "SELECT IP.SEQUENCIAL_ITEM_PEDIDO, PR.DESCRICAO FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PRODUTO PR"
-                             " WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND IP.SEQUENCIAL_PEDIDO = :PEDIDO"
-                             " AND (:TODOS = 1 OR PR.CODIGO_PRODUTO = :CODIGO_PRODUTO) ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO"
-                           : "SELECT IP.SEQUENCIAL_ITEM_PEDIDO, PR.DESCRICAO"
-                             " FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PRODUTO PR"
-                             " WHERE IP.SEQUENCIAL_PEDIDO (+) = P.SEQUENCIAL_PEDIDO"
-                             " AND PR.SEQUENCIAL_PRODUTO (+) = IP.SEQUENCIAL_PRODUTO AND P.SEQUENCIAL_PEDIDO = :PEDIDO"
-                             " AND (:TODOS = 1 OR PR.CODIGO_PRODUTO = :CODIGO_PRODUTO) ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO");
-  q->ParamByName("PEDIDO")->SetAsFloat(pedido);
-  ParametrosProduto(q.get(), produto);
-  q->Open();
+  const QString sql = origem ? "SELECT IP.SEQUENCIAL_ITEM_PEDIDO, PR.DESCRICAO FROM KOVRA_VEN.ITEM_PEDIDO@L IP, KOVRA_VEN.PRODUTO@L PR"
+                               " WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND IP.SEQUENCIAL_PEDIDO = :PEDIDO"
+                               " AND (:TODOS = 1 OR PR.CODIGO_PRODUTO = :CODIGO_PRODUTO) ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO"
+                             : "SELECT IP.SEQUENCIAL_ITEM_PEDIDO, PR.DESCRICAO"
+                               " FROM KOVRA_VEN.PEDIDO@L P, KOVRA_VEN.ITEM_PEDIDO@L IP, KOVRA_VEN.PRODUTO@L PR"
+                               " WHERE IP.SEQUENCIAL_PEDIDO (+) = P.SEQUENCIAL_PEDIDO"
+                               " AND PR.SEQUENCIAL_PRODUTO (+) = IP.SEQUENCIAL_PRODUTO AND P.SEQUENCIAL_PEDIDO = :PEDIDO"
+                               " AND (:TODOS = 1 OR PR.CODIGO_PRODUTO = :CODIGO_PRODUTO) ORDER BY IP.SEQUENCIAL_ITEM_PEDIDO";
+  // Read here first, then through MASTER (an order already found here has its items here).
+  std::unique_ptr<TQuery> q;
+  QString onde;
+  const bool soLocal = (origem ? link_PedidoOrigem : link_PedidoDestino) == "LOCAL";
+  for (const QString &lado : soLocal ? QStringList{"LOCAL"} : QStringList{"LOCAL", "REMOTO"}) {
+    q = Consulta(NoLado(sql, lado));
+    q->ParamByName("PEDIDO")->SetAsFloat(pedido);
+    ParametrosProduto(q.get(), produto);
+    q->Open();
+    onde = lado;
+    if (!q->IsEmpty()) break;
+  }
   if (q->IsEmpty()) {
     descricao->SetCaption({});
     Erro("Item Pedido inexistente!", itemCampo);
@@ -277,18 +289,18 @@ void TF_ExportacaoProdutosExpedidos::carregaItens(bool origem) {
     descricao->SetCaption(q->FieldByName("DESCRICAO")->AsString());
     item = q->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat();
   } else {
-    if (origem && PedidoComposicao(pedido)) {
+    if (origem && PedidoComposicao(pedido, onde)) {
       descricao->SetCaption({});
       Erro("O Pedido Origem possui itens com produto composto! É necessário transferir item a item!", itemCampo);
     }
-    if (origem && PedidoSimilar(pedido)) {
+    if (origem && PedidoSimilar(pedido, onde)) {
       descricao->SetCaption({});
       Erro("O Pedido Origem possui itens com produto similar! É necessário transferir item a item!", itemCampo);
     }
     descricao->SetCaption("<Todos>");
     item = 0;
   }
-  abreCaixas(origem ? Q_Origem : Q_Destino, pedido, produto);
+  abreCaixas(origem ? Q_Origem : Q_Destino, pedido, produto, onde);
   if (origem && Showing() && nedtPedDestino->CanFocus()) nedtPedDestino->SetFocus();
 }
 
@@ -308,11 +320,12 @@ void TF_ExportacaoProdutosExpedidos::pesquisaPedido(TEdit *campo, bool origem) {
   campo->OnExit(campo);
 }
 
-void TF_ExportacaoProdutosExpedidos::pesquisaItem(TEdit *campo, double pedido) {
+void TF_ExportacaoProdutosExpedidos::pesquisaItem(TEdit *campo, double pedido, const QString &onde) {
   QVariant escolhido;
-  F_PesquisaGlobal2->Open("SELECT PR.CODIGO_PRODUTO \"Produto\", PR.DESCRICAO \"Descrição\""
-                          " FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PRODUTO PR"
-                          " WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND IP.SEQUENCIAL_PEDIDO = " +
+  F_PesquisaGlobal2->Open(NoLado("SELECT PR.CODIGO_PRODUTO \"Produto\", PR.DESCRICAO \"Descrição\""
+                                 " FROM KOVRA_VEN.ITEM_PEDIDO@L IP, KOVRA_VEN.PRODUTO@L PR"
+                                 " WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND IP.SEQUENCIAL_PEDIDO = ",
+                                 onde) +
                               QString::number(qint64(pedido)),
                           1, escolhido, pgWordSearch, 4, 1);
   if (escolhido.isNull()) return;
@@ -382,9 +395,8 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid *origem, TDBGrid *
     Erro("Selecione a(s) etiqueta(s) mantendo a tecla CTRL pressionada e clicando na linha desejada !");
   if (de == 0) Erro("É necessário selecionar o pedido onde se encontram as etiquetas !");
   if (para == 0) Erro("É necessário selecionar o pedido para onde serão movidas as etiquetas !");
-  if (linkDe == "REMOTO" || linkPara == "REMOTO") RemotoNaoDisponivel();
   if (!executandoDevolucao && !executandoCancelamentoNFe) {
-    auto q = Consulta("SELECT SITUACAO FROM KOVRA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO");
+    auto q = Consulta(NoLado("SELECT SITUACAO FROM KOVRA_VEN.PEDIDO@L WHERE SEQUENCIAL_PEDIDO = :PEDIDO", linkDe));
     q->ParamByName("PEDIDO")->SetAsFloat(de);
     q->Open();
     if (q->FieldByName("SITUACAO")->AsString() == "F") Erro("Não é permitido exportar caixas de Pedidos já Faturados!");
@@ -397,14 +409,59 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid *origem, TDBGrid *
   std::set<double> itensDe, itensPara;
   QStringList caixasMovidas, recusados;
   QString ultimoRecusado;
+  // The master's packages run on a session of their own, which sees only committed rows: what
+  // they recompute from the moved boxes runs once the move is committed.
+  QList<std::pair<QString, double>> depois;
+  const bool mesmoLado = linkDe == linkPara;
   try {
-    auto item = Consulta(SQLItemDestinoLocal);
-    auto move = Consulta("UPDATE KOVRA_VEN.ITEM_PEDIDO_LOTE SET SEQUENCIAL_ITEM_PEDIDO = :SEQ_ITEM_PEDIDO_DESTINO"
-                         " WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE");
-    auto consistencia = Consulta("begin kovra_ven.pkg_item_pedido_lote.atualiza_consist_item_recepcao(:ID_ITEM_PEDIDO_LOTE); end;");
-    auto categoria = Consulta("SELECT NVL(C.GERA_CONSISTENCIA_ENTRADA, 0) GERA FROM KOVRA_VEN.PEDIDO P,"
-                              " KOVRA_VEN.CATEGORIA_PEDIDO C WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"
-                              " AND P.SEQUENCIAL_PEDIDO = :PEDIDO");
+    auto item = Consulta(NoLado(SQLItemDestino, linkPara));
+    std::unique_ptr<TQuery> move, consistencia;
+    if (mesmoLado && linkDe != "REMOTO") {
+      move = Consulta("UPDATE KOVRA_VEN.ITEM_PEDIDO_LOTE SET SEQUENCIAL_ITEM_PEDIDO = :SEQ_ITEM_PEDIDO_DESTINO"
+                      " WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE");
+      consistencia = Consulta("begin kovra_ven.pkg_item_pedido_lote.atualiza_consist_item_recepcao(:ID_ITEM_PEDIDO_LOTE); end;");
+    } else if (mesmoLado) {
+      move = Consulta("begin\n"
+                      "  KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
+                      "  UPDATE KOVRA_VEN.ITEM_PEDIDO_LOTE@MASTER SET SEQUENCIAL_ITEM_PEDIDO = :SEQ_ITEM_PEDIDO_DESTINO"
+                      " WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE;\n"
+                      "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
+                      "exception when others then\n"
+                      "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
+                      "  raise;\n"
+                      "end;");
+    } else {
+      // Across the link the box is copied to the other side with that side's id and deleted here.
+      move = Consulta(NoLado(NoLado("begin\n"
+                                    "  KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE;\n"
+                                    "  KOVRA.PKG_RPL.ENABLE_REPLICATION_MODE@MASTER;\n"
+                                    "  INSERT INTO KOVRA_VEN.ITEM_PEDIDO_LOTE@P (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+                                    " SEQUENCIAL_CONTA_CORRENTE, DATA_DEVOLUCAO, ID_ITEM_RECEPCAO_PRODUTO, ID_ITEM_SAIDA_PRODUTO,"
+                                    " CONTA_CORRENTE_CANCELADA, LIBERADO, USUARIO_CRIACAO, ID_LOTE, PESO, NUMERO_CAIXA,"
+                                    " DATA_PRODUCAO, SEQUENCIAL_PRODUTO, QUANTIDADE, DATA_MOVIMENTACAO, PESO_EMBALAGEM,"
+                                    " DISTRIBUIDO, ID_LOTE_VALIDADE, ID_ITEM_PRATELEIRA, CODIGO_ALMOXARIFADO)\n"
+                                    "  SELECT KOVRA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL@P, :SEQ_ITEM_PEDIDO_DESTINO, NULL, NULL, NULL,"
+                                    " NULL, NULL, 1, USER, L.ID_LOTE, L.PESO, L.NUMERO_CAIXA, L.DATA_PRODUCAO,"
+                                    " L.SEQUENCIAL_PRODUTO, L.QUANTIDADE, L.DATA_MOVIMENTACAO, L.PESO_EMBALAGEM, L.DISTRIBUIDO,"
+                                    " L.ID_LOTE_VALIDADE, L.ID_ITEM_PRATELEIRA, L.CODIGO_ALMOXARIFADO"
+                                    " FROM KOVRA_VEN.ITEM_PEDIDO_LOTE@L L WHERE L.ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE;\n"
+                                    "  DELETE FROM KOVRA_VEN.ITEM_PEDIDO_LOTE@L WHERE ID_ITEM_PEDIDO_LOTE = :ID_ITEM_PEDIDO_LOTE;\n"
+                                    "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
+                                    "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+                                    "exception when others then\n"
+                                    "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE@MASTER;\n"
+                                    "  KOVRA.PKG_RPL.DISABLE_REPLICATION_MODE;\n"
+                                    "  raise;\n"
+                                    "end;",
+                                    linkDe)
+                                 .replace("@P", Link(linkPara)),
+                             linkDe));
+    }
+    auto categoria = Consulta(NoLado("SELECT NVL(C.GERA_CONSISTENCIA_ENTRADA, 0) GERA FROM KOVRA_VEN.PEDIDO@L P,"
+                                     " KOVRA_VEN.CATEGORIA_PEDIDO@L C"
+                                     " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO"
+                                     " AND P.SEQUENCIAL_PEDIDO = :PEDIDO",
+                                     linkDe));
     categoria->ParamByName("PEDIDO")->SetAsFloat(de);
     categoria->Open();
     const bool geraConsistencia = categoria->FieldByName("GERA")->AsInteger() == 1;
@@ -425,15 +482,20 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid *origem, TDBGrid *
       move->ParamByName("SEQ_ITEM_PEDIDO_DESTINO")->SetAsFloat(item->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat());
       move->ParamByName("ID_ITEM_PEDIDO_LOTE")->SetAsFloat(lote);
       move->ExecSQL();
-      consistencia->ParamByName("ID_ITEM_PEDIDO_LOTE")->SetAsFloat(lote);
-      consistencia->ExecSQL();
+      if (consistencia) {
+        consistencia->ParamByName("ID_ITEM_PEDIDO_LOTE")->SetAsFloat(lote);
+        consistencia->ExecSQL();
+      } else if (mesmoLado) {
+        depois.append({"begin kovra_ven.pkg_item_pedido_lote.atualiza_consist_item_recepcao@MASTER(:ID); end;", lote});
+      }
       itensDe.insert(fonte->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat());
       itensPara.insert(item->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat());
       caixasMovidas << caixa;
       // Only a box that moved leaves the receiving consistency of the order it left.
       if (geraConsistencia) {
-        auto apaga = Consulta("DELETE FROM KOVRA_VEN.CONSISTENCIA_ITEM_RECEPCAO WHERE NUMERO_CAIXA = :NUMERO_CAIXA"
-                              " AND SEQUENCIAL_PEDIDO = :PEDIDO");
+        auto apaga = Consulta(NoLado("DELETE FROM KOVRA_VEN.CONSISTENCIA_ITEM_RECEPCAO@L WHERE NUMERO_CAIXA = :NUMERO_CAIXA"
+                                     " AND SEQUENCIAL_PEDIDO = :PEDIDO",
+                                     linkDe));
         apaga->ParamByName("NUMERO_CAIXA")->SetAsString(caixa);
         apaga->ParamByName("PEDIDO")->SetAsFloat(de);
         apaga->ExecSQL();
@@ -446,10 +508,15 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid *origem, TDBGrid *
           atualiza->ParamByName("ITEM")->SetAsFloat(i);
           atualiza->ExecSQL();
         }
-      auto expedido = Consulta("UPDATE KOVRA_VEN.ITEM_PEDIDO SET EXPEDIDO = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM");
+      auto expedido = Consulta(NoLado("UPDATE KOVRA_VEN.ITEM_PEDIDO@L SET EXPEDIDO = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM",
+                                      linkPara));
       for (double i : itensPara) {
         expedido->ParamByName("ITEM")->SetAsFloat(i);
         expedido->ExecSQL();
+        if (linkPara == "REMOTO") {
+          depois.append({"begin kovra_ven.pkg_item_pedido_lote.atualiza_item_pedido@MASTER(:ID); end;", i});
+          continue;
+        }
         atualiza->ParamByName("ITEM")->SetAsFloat(i);
         atualiza->ExecSQL();
       }
@@ -479,6 +546,11 @@ void TF_ExportacaoProdutosExpedidos::TransferirCaixas(TDBGrid *origem, TDBGrid *
   }
   fonte->EnableControls();
   if (propria && db->InTransaction()) db->Commit();
+  for (const auto &[sql, id] : depois) {
+    auto q = Consulta(sql);
+    q->ParamByName("ID")->SetAsFloat(id);
+    q->ExecSQL();
+  }
   for (TDBGrid *g : {origem, destino}) {
     TDataSet *d = g->DataSource()->DataSet();
     if (!d->Active()) continue;  // a list not loaded yet has nothing to show again
@@ -497,7 +569,10 @@ void TF_ExportacaoProdutosExpedidos::SetarPedidoOrigemDestino(double AOrigem, do
   nedtPedDestino->SetText(Formata(ADestino));
   Edt_ItemOrigem->SetText("0");
   Edt_ItemDestino->SetText("0");
-  vSimilarComposicao = PedidoComposicao(AOrigem) || PedidoSimilar(AOrigem);
+  // Where the origin lives decides where its products are looked at.
+  QString onde;
+  leCliente(AOrigem, {}, onde);
+  vSimilarComposicao = PedidoComposicao(AOrigem, onde) || PedidoSimilar(AOrigem, onde);
   if (!vDesfazerTransferenciaPedido) ShowModal();
 }
 
@@ -539,8 +614,9 @@ bool TF_ExportacaoProdutosExpedidos::DesfazerTransferenciaPedidoOrigemDestino(do
   }
   FormShow(this);
   if (vSimilarComposicao) {
-    auto q = Consulta("SELECT COUNT(*) QTD FROM KOVRA_VEN.ITEM_PEDIDO_LOTE L, KOVRA_VEN.ITEM_PEDIDO IP"
-                      " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO AND IP.SEQUENCIAL_PEDIDO = :PEDIDO");
+    auto q = Consulta(NoLado("SELECT COUNT(*) QTD FROM KOVRA_VEN.ITEM_PEDIDO_LOTE@L L, KOVRA_VEN.ITEM_PEDIDO@L IP"
+                             " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO AND IP.SEQUENCIAL_PEDIDO = :PEDIDO",
+                             link_PedidoDestino));
     q->ParamByName("PEDIDO")->SetAsFloat(ADestino);
     q->Open();
     if (q->FieldByName("QTD")->AsInteger() == 0) return true;
@@ -562,18 +638,19 @@ void TF_ExportacaoProdutosExpedidos::FormClose(TComponent *, TCloseAction &) {
   const double origem = Numero(nedtPedOrigem);
   if (!executandoCancelamentoNFe || origem == 0) return;
   if (vSimilarComposicao) {
-    auto produtos = Consulta("SELECT DISTINCT PR.CODIGO_PRODUTO FROM KOVRA_VEN.ITEM_PEDIDO IP, KOVRA_VEN.PRODUTO PR"
-                             " WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND IP.SEQUENCIAL_PEDIDO = :PEDIDO");
+    auto produtos = Consulta(NoLado("SELECT DISTINCT PR.CODIGO_PRODUTO FROM KOVRA_VEN.ITEM_PEDIDO@L IP, KOVRA_VEN.PRODUTO@L PR"
+                                    " WHERE PR.SEQUENCIAL_PRODUTO = IP.SEQUENCIAL_PRODUTO AND IP.SEQUENCIAL_PEDIDO = :PEDIDO",
+                                    link_PedidoOrigem));
     produtos->ParamByName("PEDIDO")->SetAsFloat(origem);
     produtos->Open();
     bool resultado = !produtos->IsEmpty();
     for (; !produtos->Eof() && resultado; produtos->Next()) {
-      abreCaixas(Q_Origem, origem, produtos->FieldByName("CODIGO_PRODUTO")->AsString());
+      abreCaixas(Q_Origem, origem, produtos->FieldByName("CODIGO_PRODUTO")->AsString(), link_PedidoOrigem);
       resultado = Q_Origem->IsEmpty();
     }
     vFinalizadaTransferencia = resultado;
   } else {
-    abreCaixas(Q_Origem, origem, {});
+    abreCaixas(Q_Origem, origem, {}, link_PedidoOrigem);
     vFinalizadaTransferencia = Q_Origem->IsEmpty();
   }
 }

@@ -7,7 +7,9 @@
 // The cancellation dialogs call SetarPedidoOrigemDestino (shows the screen, which moves every box
 // by itself unless the origin has composition or similar products) and read
 // vFinalizadaTransferencia; DesfazerTransferenciaPedidoOrigemDestino moves them back unseen.
-// Orders of the master plant (database link MASTER) are found but not moved: that stops.
+// An order lives here ('LOCAL') or at the master plant ('REMOTO', through the database link
+// MASTER); a move across the link copies each box to the other side and deletes it here, in the
+// same transaction as the rest of the move.
 #include "C_Form.h"
 
 #include <DBGrids.h>
@@ -50,8 +52,8 @@ public:
   static bool ExcluiControleEtiqueta(const QString &numeroCaixa, double a, double b);
   // Composition (ROMANEIO_COMPOSICAO or COMPOSICAO_VIRTUAL of the first item) or similar
   // products (KOVRA_VEN.GRUPO_PRODUTO) in the order.
-  static bool PedidoComposicao(double pedido);
-  static bool PedidoSimilar(double pedido);
+  static bool PedidoComposicao(double pedido, const QString &onde = "LOCAL");
+  static bool PedidoSimilar(double pedido, const QString &onde = "LOCAL");
 
   void FormShow(TComponent *Sender) override;
   void FormClose(TComponent *Sender, TCloseAction &Action);
@@ -64,9 +66,9 @@ public:
 private:
   QString leCliente(double pedido, const QString &condicao, QString &link) const;
   void carregaItens(bool origem);
-  void abreCaixas(TQuery *q, double pedido, const QString &produto);
+  void abreCaixas(TQuery *q, double pedido, const QString &produto, const QString &onde);
   void pesquisaPedido(TEdit *campo, bool origem);
-  void pesquisaItem(TEdit *campo, double pedido);
+  void pesquisaItem(TEdit *campo, double pedido, const QString &onde);
   void moveCaixas(bool paraDestino, bool todas);
 };
 

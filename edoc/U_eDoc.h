@@ -171,6 +171,17 @@ public:
   void gerenciaExportacao(TQuery *selecao, const QString &pasta);
   void observacoes();
 
+  // ---- NF-e cancellation follow-up and the observations entry ----
+  // The note's Supplier Pay invoicing, when it has one, is not cancelled here yet: red log line.
+  void cancelarFaturamentoSupplierPay(double idNota);
+  // One row by kind ('ne' incoming, 'ns' outbound, 'ct' CT-e) with OBSERVACOES and TIPO.
+  TQuery *Q_Observacoes = nullptr;
+  TDataSource *DS_Observacoes = nullptr;
+  void gerenciaObservacoes(TQuery *) {}
+  void verificaSelecaoObservacoes(TQuery *query);
+  void btnObservacoesCompraGadoClick(TComponent *) { observacoes(); }
+  void btnObservacoesRomaneioClick(TComponent *) { observacoes(); }
+
 private:
   void abreParametros(double empresa);
   // The user's printing preference as stored or about to be stored.

@@ -93,11 +93,14 @@ public:
   // How the transfer form is made (tests may watch it); a new one per piece of work.
   std::function<TF_ExportacaoProdutosExpedidos *()> CriaTransferencia;
 
+protected:
+  // vMotivoCancelamento, vRecepcaoFisica and vPedidoDestino from the controls.
+  void lerDadosCancelamento();
+
 private:
   void configurarPaineisCancelamento();
   void habilitarControlesMotivo();
   void habilitarControlesTransferencia();
-  void lerDadosCancelamento();
   bool verificaTransferenciaConcluida();
   bool desfazerTransferenciasCancelamento();
   bool desfazerTransferenciaPedido(double destino, double origem);

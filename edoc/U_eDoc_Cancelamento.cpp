@@ -301,7 +301,9 @@ TRetornoManager TF_eDoc::validaRetornoCancelamento(const QString &retorno, doubl
 void TF_eDoc::setarSituacaoNFeCancelada(double idNota, const QString &chave, const QString &protocolo,
                                         const QString &dataCancelamento) {
   Cria(this, Q_cancelamento, "Q_cancelamento", SQLCancelamento);
-  if (Q_cancelamento->IsEmpty()) {
+  // A row left from another note (a consult or resolve of several) is not this note's.
+  if (!Q_cancelamento->Active() || Q_cancelamento->IsEmpty() ||
+      Q_cancelamento->FieldByName("id_nota_fiscal")->AsFloat() != idNota) {
     Q_cancelamento->Close();
     Q_cancelamento->ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
     Q_cancelamento->Open();
@@ -401,6 +403,7 @@ void TF_eDoc::cancelarNFe(const QString &chave, double idNota) {
         ~Fim() { gravado = false; }
       } fim{FCancelamentoGravado};
       setarSituacaoNFeCancelada(idNota, chaveNota, resultado.protocoloCancelamento, resultado.dataCancelamento);
+      cancelarFaturamentoSupplierPay(idNota);
       exibirLog("", clGreen);
     }
     exibirLog(vUltimaMensagemCancelamentoNFe, clGreen);
@@ -420,4 +423,18 @@ void TF_eDoc::cancelarNFe(const QString &chave, double idNota) {
     if (db->InTransaction()) db->Rollback();
     throw;
   }
+}
+
+void TF_eDoc::cancelarFaturamentoSupplierPay(double idNota) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("select nf.id_nota_fiscal from kovra_nfe.nota_fiscal nf, kovra_mat.nota_saida ns, kovra_ven.pedido p,"
+                   " kovra_fin.cliente c where ns.id_nota_fiscal = nf.id_nota_fiscal and p.sequencial_pedido = ns.sequencial_pedido"
+                   " and c.codigo_cliente = p.codigo_cliente and p.supplier_codigo_transacao is not null"
+                   " and nf.data_cancelamento is not null and nf.supplier_pay_data_cancelada is null"
+                   " and c.forma_analise_credito = 2 and nf.id_nota_fiscal = :id_nota_fiscal");
+  q.ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
+  q.Open();
+  if (q.IsEmpty()) return;
+  exibirLog("O cancelamento do faturamento no Supplier Pay ainda não está disponível", clRed);
 }

@@ -42,6 +42,7 @@ if ! exists kovra_template || ! exists kovra_master_template || [ "$(cat "$STAMP
   [ "${KOVRA_CLUSTER:-test}" = demo ] || ! exists kovra_master || q "DROP DATABASE kovra_master WITH (FORCE)"
   exists kovra_master || q "CREATE DATABASE kovra_master TEMPLATE kovra_master_template"
   "$ROOT/db/link.sh" kovra_template kovra_master
+  psql -X -q -d kovra_template -v ON_ERROR_STOP=1 -c "SELECT kovra_ven.demo_somente_master()" >/dev/null
   q "ALTER DATABASE kovra_template IS_TEMPLATE true"
   echo "$sum" >"$STAMP"
 fi

@@ -1,0 +1,62 @@
+// The manager's observations entry: the check of the selection and the observations dialog
+// on the first selected note.
+#include "Dialogs.h"
+#include "SysUtils.h"
+#include "U_Datamodule_Library.h"
+#include "U_eDoc.h"
+#include "U_eDocObservacao.h"
+
+namespace {
+
+const char *const SQLObservacoes =
+    "select 'ne' tipo, e.observacoes_adicionais observacoes from kovra_mat.nota_entrada e"
+    " where e.id_nota_fiscal = :id_nota_fiscal"
+    " union all select 'ns' tipo, s.observacoes_corpo observacoes from kovra_mat.nota_saida s"
+    " where s.id_nota_fiscal = :id_nota_fiscal"
+    " union all select 'ct' tipo, c.observacoes_gerais observacoes from kovra_fis.cte c where c.id_cte = :id_cte";
+
+}  // namespace
+
+void TF_eDoc::verificaSelecaoObservacoes(TQuery *query) {
+  int notas = 0, digitacao = 0, canceladas = 0;
+  for (query->First(); !query->Eof(); query->Next()) {
+    ++notas;
+    const QString s = query->FieldByName("situacao")->AsString();
+    if (s == "D") ++digitacao;
+    if (s == "C") ++canceladas;
+  }
+  query->First();
+  if (notas == 0) {
+    MessageDlg("Selecione uma nota para prosseguir!", mtWarning, {mbOK}, 0);
+    Abort();
+  }
+  if (digitacao == notas || canceladas > 0) return;
+  MessageDlg("Somente é permitido alterar observações de notas fiscais em digitaçao!", mtWarning, {mbOK}, 0);
+  Abort();
+}
+
+void TF_eDoc::observacoes() {
+  TQuery *selecao = selecionarNFe();
+  verificaSelecaoObservacoes(selecao);
+  if (!Q_Observacoes) {
+    Q_Observacoes = new TQuery(this);
+    Q_Observacoes->SetName("Q_Observacoes");
+    Q_Observacoes->SetDatabaseName("Data_Base");
+    Q_Observacoes->SQL()->SetText(SQLObservacoes);
+    Q_Observacoes->SetCachedUpdates(true);  // the memo edits the row; the dialog writes the text
+    DS_Observacoes = new TDataSource(this);
+    DS_Observacoes->SetName("DS_Observacoes");
+    DS_Observacoes->SetDataSet(Q_Observacoes);
+  }
+  Q_Observacoes->Close();
+  Q_Observacoes->ParamByName("id_nota_fiscal")->SetAsFloat(selecao->FieldByName("id_nota_fiscal")->AsFloat());
+  Q_Observacoes->ParamByName("id_cte")->SetAsFloat(0);
+  Q_Observacoes->Open();
+  std::unique_ptr<TF_eDocObservacao> dialogo(new TF_eDocObservacao(this));
+  dialogo->prc_set_situacaoDocumento(selecao->FieldByName("situacao")->AsString());
+  dialogo->prc_set_tipoObservacao(Q_Observacoes->FieldByName("tipo")->AsString());
+  dialogo->prc_set_database(DataModule_Library->Database1);
+  dialogo->prc_set_dsObservacoes(DS_Observacoes);
+  dialogo->prc_set_telaEdoc(this);
+  dialogo->ShowModal();
+}
