@@ -142,6 +142,20 @@ void HabilitaControleEPEC(TQuery *Parametros, TTimer *Timer, bool Habilitar);
 QString DocumentosNaoAutorizadosNemCancelados(TQuery *Selecao);
 // Writes a text file in UTF-8; a failure names the file.
 void GravaArquivoEdoc(const QString &Arquivo, const QString &Texto);
+// The NF-e selection checks both managers make before an action; each warns and ends the
+// action silently. Export and e-mail: every note authorised or cancelled. Documents:
+// authorised, or in typing or processing when emitted in a contingency form. Undo of the
+// invoicing: every document in typing unless invoiced by order, a third party's CT-e or a
+// redelivery; Documento "MDFe", "CTe" or empty (notes) picks the messages.
+void VerificaSelecaoExportaXmlNFe(TQuery *Selecao);
+void VerificaSelecaoReenviarEmailNFe(TQuery *Selecao);
+void VerificaSelecaoAutorizadaNFe(TQuery *Selecao);
+void VerificaSelecaoFaturamentoEdoc(TQuery *Selecao, const QString &Documento);
+// The retained ICMS-ST controls of an outbound note when its invoicing is undone: the
+// units of the entry items given back to the other notes' first control, then the note's
+// own controls deleted. Both run in the caller's transaction and commit nothing.
+void RestauraControleICMSSTRetido(const QString &NotaSaida);
+void ExcluiControleICMSSTRetido(double NotaSaida);
 
 // Screen building of both managers: a label at its place; a row of buttons from the
 // left, each narrow or, for captions longer than 12 characters, wide.

@@ -59,7 +59,7 @@ const char *const SQLNotasDestinadas =
     " where ent.codigo_entidade (+) = ne.codigo_fornecedor and ne.sequencial_nota_entrada = :id_nota_fiscal";
 
 const char *const SQLRomaneio =
-    "select 0 sel, r.sequencial_romaneio, ns.sequencial_nota_saida, nf.id_nota_fiscal, nf.codigo_empresa, nf.numero,"
+    "select decode(nf.situacao, 'P', 1, 'D', 1, 0) sel, r.sequencial_romaneio, ns.sequencial_nota_saida, nf.id_nota_fiscal, nf.codigo_empresa, nf.numero,"
     " nf.serie, nf.chave_acesso, nf.situacao, nf.forma_emissao, nf.valor_total, nf.destinatario,"
     " to_char(nf.data_saida_entrada, 'dd/mm/yyyy') data_saida_entrada,"
     " substr(kovra_nfe.descricao_situacao(nf.situacao), 1, 100) situacao_nota"
@@ -303,6 +303,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   ComboBoxImpressoras->OnCloseUp = [this](TComponent *c) { ComboBoxImpressorasCloseUp(c); };
   OnCloseQuery = [this](TComponent *c, bool &pode) { FormCloseQuery(c, pode); };
   OnClose = [this](TComponent *c, TCloseAction &acao) { FormClose(c, acao); };
+  ligarSelecao();
 }
 
 void TF_eDoc::FormCreate(TComponent *Sender) {

@@ -181,6 +181,32 @@ public:
   void verificaSelecaoObservacoes(TQuery *query);
   void btnObservacoesCompraGadoClick(TComponent *) { observacoes(); }
   void btnObservacoesRomaneioClick(TComponent *) { observacoes(); }
+  // ---- NF-e selection: ticks, the actions' checks, XML export, undo of the invoicing ----
+  // Wires the tick buttons and the undo button and makes the grids' SEL a check box;
+  // called once at the end of the constructor.
+  void ligarSelecao();
+  // Tick all, clear all, invert on the visible purchase-order or load-list tab.
+  void b_SelecionarTodosClick(TComponent *Sender);
+  void b_DesmarcarTodosClick(TComponent *Sender);
+  void b_InverterSelecaoClick(TComponent *Sender);
+  // The tab's query reopened (its default ticks back), then SEL := valor on every row of
+  // the grid as shown; on a load list of more than 50 rows "all" may mean the first 50.
+  void marcarSelecaoOrdemCompra(int valor);
+  void marcarSelecaoRomaneio(int valor);
+  void inverterSelecaoOrdemCompra();
+  void inverterSelecaoRomaneio();
+  // The purchase-order or load-list grid by the visible tab; nil on the NF-e tab; else view.
+  TDBGrid *gridAtiva(TDBGrid *view);
+  // Undo of the invoicing: only notes in typing (or invoiced by order, or redeliveries).
+  void verificaSelecaoFaturamento(TQuery *selecao);
+  // One note's authorised XML from the server into folder/key.xml; the key must be the
+  // 44 digits and the reply well-formed XML, else nothing is written and it raises.
+  void exportarXMLNFe(const QString &chave, const QString &pasta, double idNota);
+  void btnDesfazerClick(TComponent *Sender);
+  void BtnCertificadosClick(TComponent *Sender);
+  TButton *btnDesfazer = nullptr;
+  // Ticked load-list rows whose order is a redelivery, counted by the undo.
+  int V_QtdeReentradaSelecionado = 0;
 
 private:
   void abreParametros(double empresa);

@@ -126,49 +126,13 @@ void TF_eDoc_Nativo::btnDocumentosClick(TComponent *) {
   imprimeRelatoriosDocumentos(selecao->FieldByName("id_nota_fiscal")->AsFloat());
 }
 
-void TF_eDoc_Nativo::verificaSelecaoAutorizada(TQuery *query) {
-  QStringList recusadas;
-  int linhas = 0;
-  for (query->First(); !query->Eof(); query->Next(), ++linhas) {
-    const QString situacao = query->FieldByName("situacao")->AsString();
-    const bool aceita = situacao == "A" || ((situacao == "D" || situacao == "P") &&
-                                            query->FieldByName("forma_emissao")->AsInteger() != 1);
-    if (!aceita) recusadas << query->FieldByName("numero_documento")->AsString();
-  }
-  if (linhas == 0) RecusaEdoc("Atenção! Selecione uma nota para prosseguir! ");
-  if (!recusadas.isEmpty())
-    RecusaEdoc("Não é permitido a impressão dos Documentos da(s) nota(s) " + recusadas.join(",") +
-               " pois somente é permitido a impressão de Documentos de notas fiscais Autorizadas ou Emitidas em"
-               " Contingência! ");
-}
+void TF_eDoc_Nativo::verificaSelecaoAutorizada(TQuery *query) { VerificaSelecaoAutorizadaNFe(query); }
 
 void TF_eDoc_Nativo::verificaSelecaoFaturamento(TQuery *query) {
-  const QString documento = TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe ? "MDFe" : abaCTeAtiva() ? "CTe" : QString();
-  const auto exento = [&] {
-    if (TField *id = query->FindField("ID_NOTA_FISCAL")) {
-      try {
-        if (RetornaCampo("KOVRA_MAT.NOTA_SAIDA", "SEQUENCIAL_PEDIDO_FATURADO", "ID_NOTA_FISCAL", QString(), id->AsFloat())
-                .toDouble() > 0)
-          return true;
-      } catch (const EAbort &) {
-        throw;
-      } catch (const std::exception &) {
-      }
-    }
-    TField *importado = query->FindField("cte_importado_terceiro"), *reentrega = query->FindField("REENTREGA");
-    return (importado && importado->AsInteger() == 1) || (reentrega && reentrega->AsString() == "Sim");
-  };
-  int linhas = 0;
-  bool recusa = false;
-  for (query->First(); !query->Eof(); query->Next(), ++linhas)
-    if (!exento() && query->FieldByName("situacao")->AsString() != "D") recusa = true;
-  if (linhas == 0)
-    RecusaEdoc(documento == "MDFe" ? "Selecione um MDFe para processeguir!"
-               : documento == "CTe" ? "Selecione um CTe para prosseguir!"
-                                    : "Selecione uma nota para prosseguir!");
-  if (recusa)
-    RecusaEdoc(documento.isEmpty() ? "Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!"
-                                   : "Somente é permitido Desfazer o faturamento de " + documento + "´s em digitaçao!");
+  VerificaSelecaoFaturamentoEdoc(
+      query, TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe ? "MDFe"
+             : abaCTeAtiva()                                                          ? "CTe"
+                                                                                      : QString());
 }
 
 void TF_eDoc_Nativo::btnDesfazerClick(TComponent *) {

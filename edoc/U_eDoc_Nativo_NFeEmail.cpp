@@ -12,12 +12,6 @@
 #include <QCursor>
 #include <QFile>
 
-namespace {
-
-const QString SelecioneNota = "Atenção! Selecione uma nota para prosseguir! ";
-
-}  // namespace
-
 void TF_eDoc_Nativo::abrirEmail(double idEntidade, double codigoEmpresa) {
   if (!Q_email)
     Q_email = NovaQueryEdoc(
@@ -66,14 +60,7 @@ void TF_eDoc_Nativo::exportarXmlFacade() {
   habilitarBotoes(true);
 }
 
-void TF_eDoc_Nativo::verificaSelecaoExportaXml(TQuery *query) {
-  const QString numeros = DocumentosNaoAutorizadosNemCancelados(query);
-  if (!numeros.isEmpty())
-    RecusaEdoc("A(s) nota(s) " + numeros +
-                " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas"
-                " ou Canceladas! ");
-  if (query->IsEmpty()) RecusaEdoc(SelecioneNota);
-}
+void TF_eDoc_Nativo::verificaSelecaoExportaXml(TQuery *query) { VerificaSelecaoExportaXmlNFe(query); }
 
 void TF_eDoc_Nativo::gerenciaExportacao(TQuery *query, const QString &pasta) {
   if (abaMDFeAtiva()) return exportarXMLMDFe(query, pasta);
@@ -142,13 +129,7 @@ void TF_eDoc_Nativo::reenviarEmailFacade() {
 }
 
 void TF_eDoc_Nativo::verificaSelecaoReenviarEmail(TQuery *query, bool automatico) {
-  if (automatico) return;
-  const QString numeros = DocumentosNaoAutorizadosNemCancelados(query);
-  if (!numeros.isEmpty())
-    RecusaEdoc("Para a(s) nota(s) " + numeros +
-                " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais"
-                " Autorizadas ou Canceladas! ");
-  if (query->IsEmpty()) RecusaEdoc(SelecioneNota);
+  if (!automatico) VerificaSelecaoReenviarEmailNFe(query);
 }
 
 void TF_eDoc_Nativo::gerenciaReenvioemails(TQuery *query, bool automatico) {

@@ -686,40 +686,9 @@ bool TF_eDoc_Nativo::existeApuracaoSigSifFechada(double idOrdemCompra) {
   return TF_eDoc::verificaApuracaoSigSifFechada(idOrdemCompra);
 }
 
-void TF_eDoc_Nativo::restauraControleICMSSTRetido(const QString &notaSaida) {
-  auto linhas = Consulta("SELECT C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL, I.QUANTIDADE"
-                         " FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO C, KOVRA_MAT.ITEM_ENTRADA I"
-                         " WHERE I.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA"
-                         " AND I.CODIGO_MATERIAL = C.CODIGO_MATERIAL AND C.SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA"
-                         " ORDER BY C.ID_CONTROLE_ICMSST_RETIDO");
-  linhas->ParamByName("NOTA_SAIDA")->SetAsString(notaSaida);
-  linhas->Open();
-  if (linhas->IsEmpty() || linhas->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat() <= 0) return;
-  // Inside the undo's transaction: the units come back only with the undo itself.
-  for (; !linhas->Eof(); linhas->Next()) {
-    auto outras = Consulta("SELECT MIN(ID_CONTROLE_ICMSST_RETIDO) ID, SUM(UNIDADES_UTILIZADAS) UTILIZADAS"
-                           " FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA"
-                           " AND CODIGO_MATERIAL = :MATERIAL AND SEQUENCIAL_NOTA_SAIDA <> :NOTA_SAIDA");
-    outras->ParamByName("NOTA_ENTRADA")->SetAsFloat(linhas->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
-    outras->ParamByName("MATERIAL")->SetAsFloat(linhas->FieldByName("CODIGO_MATERIAL")->AsFloat());
-    outras->ParamByName("NOTA_SAIDA")->SetAsString(notaSaida);
-    outras->Open();
-    const double disponiveis =
-        linhas->FieldByName("QUANTIDADE")->AsFloat() - outras->FieldByName("UTILIZADAS")->AsFloat();
-    if (disponiveis <= 0 || outras->FieldByName("ID")->IsNull()) continue;
-    auto grava = Consulta("UPDATE KOVRA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :DISPONIVEIS"
-                          " WHERE ID_CONTROLE_ICMSST_RETIDO = :ID");
-    grava->ParamByName("DISPONIVEIS")->SetAsFloat(disponiveis);
-    grava->ParamByName("ID")->SetAsFloat(outras->FieldByName("ID")->AsFloat());
-    grava->ExecSQL();
-  }
-}
+void TF_eDoc_Nativo::restauraControleICMSSTRetido(const QString &notaSaida) { RestauraControleICMSSTRetido(notaSaida); }
 
-void TF_eDoc_Nativo::excluiControleICMSSTRetido(double notaSaida) {
-  auto q = Consulta("DELETE FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA");
-  q->ParamByName("NOTA_SAIDA")->SetAsFloat(notaSaida);
-  q->ExecSQL();
-}
+void TF_eDoc_Nativo::excluiControleICMSSTRetido(double notaSaida) { ExcluiControleICMSSTRetido(notaSaida); }
 
 void TF_eDoc_Nativo::enviaReclassificacaoWebhook(const QString &idReclassificacao, const QString &operacao) {
   EnviaWebhookReclassificacao(idReclassificacao, operacao);

@@ -1,0 +1,116 @@
+// The selection checks and the retained ICMS-ST write-backs that both e-document managers
+// make alike.
+#include "DBTables.h"
+#include "SysUtils.h"
+#include "U_ControleTipoDocumento.h"
+#include "U_KOVRA.h"
+
+#include <memory>
+
+namespace {
+
+const QString SelecioneNota = "Atenção! Selecione uma nota para prosseguir! ";
+
+std::unique_ptr<TQuery> Consulta(const QString &sql) {
+  return std::unique_ptr<TQuery>(NovaQueryEdoc(nullptr, "Q_Consulta", sql));
+}
+
+}  // namespace
+
+void VerificaSelecaoExportaXmlNFe(TQuery *Selecao) {
+  const QString numeros = DocumentosNaoAutorizadosNemCancelados(Selecao);
+  if (!numeros.isEmpty())
+    RecusaEdoc("A(s) nota(s) " + numeros +
+               " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas"
+               " ou Canceladas! ");
+  if (Selecao->IsEmpty()) RecusaEdoc(SelecioneNota);
+}
+
+void VerificaSelecaoReenviarEmailNFe(TQuery *Selecao) {
+  const QString numeros = DocumentosNaoAutorizadosNemCancelados(Selecao);
+  if (!numeros.isEmpty())
+    RecusaEdoc("Para a(s) nota(s) " + numeros +
+               " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais"
+               " Autorizadas ou Canceladas! ");
+  if (Selecao->IsEmpty()) RecusaEdoc(SelecioneNota);
+}
+
+void VerificaSelecaoAutorizadaNFe(TQuery *Selecao) {
+  QStringList recusadas;
+  int linhas = 0;
+  for (Selecao->First(); !Selecao->Eof(); Selecao->Next(), ++linhas) {
+    const QString situacao = Selecao->FieldByName("situacao")->AsString();
+    const bool aceita = situacao == "A" || ((situacao == "D" || situacao == "P") &&
+                                            Selecao->FieldByName("forma_emissao")->AsInteger() != 1);
+    if (!aceita) recusadas << Selecao->FieldByName("numero_documento")->AsString();
+  }
+  if (linhas == 0) RecusaEdoc(SelecioneNota);
+  if (!recusadas.isEmpty())
+    RecusaEdoc("Não é permitido a impressão dos Documentos da(s) nota(s) " + recusadas.join(",") +
+               " pois somente é permitido a impressão de Documentos de notas fiscais Autorizadas ou Emitidas em"
+               " Contingência! ");
+}
+
+void VerificaSelecaoFaturamentoEdoc(TQuery *Selecao, const QString &Documento) {
+  const auto isento = [&] {
+    if (TField *id = Selecao->FindField("ID_NOTA_FISCAL")) {
+      try {
+        if (RetornaCampo("KOVRA_MAT.NOTA_SAIDA", "SEQUENCIAL_PEDIDO_FATURADO", "ID_NOTA_FISCAL", QString(), id->AsFloat())
+                .toDouble() > 0)
+          return true;
+      } catch (const EAbort &) {
+        throw;
+      } catch (const std::exception &) {
+        // a failed lookup counts as not invoiced by order
+      }
+    }
+    TField *importado = Selecao->FindField("cte_importado_terceiro"), *reentrega = Selecao->FindField("REENTREGA");
+    return (importado && importado->AsInteger() == 1) || (reentrega && reentrega->AsString() == "Sim");
+  };
+  int linhas = 0;
+  bool recusa = false;
+  for (Selecao->First(); !Selecao->Eof(); Selecao->Next(), ++linhas)
+    if (!isento() && Selecao->FieldByName("situacao")->AsString() != "D") recusa = true;
+  if (linhas == 0)
+    RecusaEdoc(Documento == "MDFe" ? "Selecione um MDFe para processeguir!"
+               : Documento == "CTe" ? "Selecione um CTe para prosseguir!"
+                                    : "Selecione uma nota para prosseguir!");
+  if (recusa)
+    RecusaEdoc(Documento.isEmpty() ? "Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!"
+                                   : "Somente é permitido Desfazer o faturamento de " + Documento + "´s em digitaçao!");
+}
+
+void RestauraControleICMSSTRetido(const QString &NotaSaida) {
+  auto linhas = Consulta("SELECT C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL, I.QUANTIDADE"
+                         " FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO C, KOVRA_MAT.ITEM_ENTRADA I"
+                         " WHERE I.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA"
+                         " AND I.CODIGO_MATERIAL = C.CODIGO_MATERIAL AND C.SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA"
+                         " ORDER BY C.ID_CONTROLE_ICMSST_RETIDO");
+  linhas->ParamByName("NOTA_SAIDA")->SetAsString(NotaSaida);
+  linhas->Open();
+  if (linhas->IsEmpty() || linhas->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat() <= 0) return;
+  // Inside the undo's transaction: the units come back only with the undo itself.
+  for (; !linhas->Eof(); linhas->Next()) {
+    auto outras = Consulta("SELECT MIN(ID_CONTROLE_ICMSST_RETIDO) ID, SUM(UNIDADES_UTILIZADAS) UTILIZADAS"
+                           " FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA"
+                           " AND CODIGO_MATERIAL = :MATERIAL AND SEQUENCIAL_NOTA_SAIDA <> :NOTA_SAIDA");
+    outras->ParamByName("NOTA_ENTRADA")->SetAsFloat(linhas->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+    outras->ParamByName("MATERIAL")->SetAsFloat(linhas->FieldByName("CODIGO_MATERIAL")->AsFloat());
+    outras->ParamByName("NOTA_SAIDA")->SetAsString(NotaSaida);
+    outras->Open();
+    const double disponiveis =
+        linhas->FieldByName("QUANTIDADE")->AsFloat() - outras->FieldByName("UTILIZADAS")->AsFloat();
+    if (disponiveis <= 0 || outras->FieldByName("ID")->IsNull()) continue;
+    auto grava = Consulta("UPDATE KOVRA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :DISPONIVEIS"
+                          " WHERE ID_CONTROLE_ICMSST_RETIDO = :ID");
+    grava->ParamByName("DISPONIVEIS")->SetAsFloat(disponiveis);
+    grava->ParamByName("ID")->SetAsFloat(outras->FieldByName("ID")->AsFloat());
+    grava->ExecSQL();
+  }
+}
+
+void ExcluiControleICMSSTRetido(double NotaSaida) {
+  auto q = Consulta("DELETE FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA");
+  q->ParamByName("NOTA_SAIDA")->SetAsFloat(NotaSaida);
+  q->ExecSQL();
+}
