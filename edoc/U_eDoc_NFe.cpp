@@ -246,11 +246,14 @@ QString SQLTagsNFeItem() {
                            " then to_char(round(i.valor_unitario * pr.quantidade_caixa, 10), 'FM99999999990.0000000000')"
                            " else v.vuncom_i10a end")
                               .toStdString();
+  const std::string cean = ("case when " + caixa +
+                            " and kovra.valida_gtin(pr.ean_caixa) = 1 then pr.ean_caixa else nvl(pr.ean, 'SEM GTIN') end")
+                               .toStdString();
   const std::string qtrib = "case when nf.tipo_devolucao = 'V' then '0' else v.qtrib_i14 end";
   return "select * from (" + DoisRamos(
       {{"nItem_H02", "v.nitem_h02"},
        {"cProd_I02", "v.cprod_i02"},
-       {"cEAN_I03", "nvl(pr.ean, ' ')", "nvl(pr.ean, 'SEM GTIN')"},
+       {"cEAN_I03", "nvl(pr.ean, ' ')", cean.c_str()},
        {"xProd_I04", "v.xprod_i04"},
        {"NCM_I05", "v.ncm_i05"},
        {"CFOP_I08", "v.cfop_i08"},

@@ -50,7 +50,7 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
 INSERT INTO kovra_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, numero_item, codigo_produto, descricao, ncm,
     cfop, unidade, quantidade, valor_unitario, valor_total, pedido_cliente, item_pedido_cliente, cst_icms, modalidade_bc,
     base_icms, aliquota_icms, valor_icms, cst_pis, aliquota_pis, valor_pis, cst_cofins, aliquota_cofins, valor_cofins) VALUES
-  (2910101, 29101, 1, '1003', 'PICANHA BOVINA RESFRIADA', '02013000', '6101', 'KG', 50.0000, 20.0000000000, 1000.00,
+  (2910101, 29101, 1, '1001', 'DIANTEIRO BOVINO RESFRIADO', '02012020', '6101', 'KG', 50.0000, 20.0000000000, 1000.00,
    'PC-29101', NULL, '000', 3, 1000.00, 12.0000, 120.00, '01', 1.6500, 16.50, '01', 7.6000, 76.00),
   (2910201, 29102, 1, '1003', 'PICANHA BOVINA RESFRIADA', '02013000', '6101', 'KG', 25.0000, 20.0000000000, 500.00,
    NULL, NULL, '000', 3, 500.00, 12.0000, 60.00, '01', 1.6500, 8.25, '01', 7.6000, 38.00),

@@ -41,8 +41,9 @@ CREATE INDEX IF NOT EXISTS container_export_indireta_container
   ON kovra_ven.container_export_indireta (sequencial_container);
 
 -- Box packing: the installation whose notes go by the box (KOVRA.PARAMETERS.name), and
--- the product's units per box and EAN.
+-- the product's units per box, its EAN and the box's GTIN-14.
 ALTER TABLE kovra_ven.parametros ADD COLUMN IF NOT EXISTS instalacao_venda_caixa varchar(100) DEFAULT 'MURTELLO';
 ALTER TABLE kovra_ven.produto
   ADD COLUMN IF NOT EXISTS quantidade_caixa numeric(10),
-  ADD COLUMN IF NOT EXISTS ean              varchar(14);
+  ADD COLUMN IF NOT EXISTS ean              varchar(14),
+  ADD COLUMN IF NOT EXISTS ean_caixa        varchar(14);

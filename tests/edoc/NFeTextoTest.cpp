@@ -121,6 +121,26 @@ TEST_F(NFeTexto, FieldsTheGroupsDecide) {
             QStringList({"NRE_I53=000002612345", "NRE_I53=000000000000", "NRE_I53=261234567890"}));
 }
 
+// Products counted by shipped quantity and packed several to a box go by the box, only at
+// the installation the setting names ("MURTELLO" unless set otherwise).
+TEST_F(NFeTexto, BoxPackingOfTheNamedInstallation) {
+  db.Exec("UPDATE kovra_ven.produto SET apuracao_quantidade_expedida = 1, quantidade_caixa = 4, ean = '7891000001002',"
+          " ean_caixa = '17891000001001' WHERE codigo_produto = '1001'");
+  const auto item = [&] {
+    const QStringList tx2 = Monta(29101).NFe;
+    return QStringList{Campo(tx2, "uCom_I09"), Campo(tx2, "qCom_I10"), Campo(tx2, "vUnCom_I10a"), Campo(tx2, "cEAN_I03")};
+  };
+  EXPECT_EQ(item(), QStringList({"KG", "50.0000", "20.0000000000", "7891000001002"}));  // installation "Frigovale"
+  db.Exec("UPDATE kovra.parameters SET name = 'MURTELLO'");
+  EXPECT_EQ(item(), QStringList({"CX", "12.5000", "80.0000000000", "17891000001001"}));
+  db.Exec("UPDATE kovra_ven.produto SET ean_caixa = '17891000001002' WHERE codigo_produto = '1001'");  // bad check digit
+  EXPECT_EQ(item().last(), "7891000001002");
+  db.Exec("UPDATE kovra_ven.parametros SET instalacao_venda_caixa = 'FRIGOVALE' WHERE codigo_empresa = 1");
+  EXPECT_EQ(item().first(), "KG");
+  db.Exec("UPDATE kovra.parameters SET name = 'FRIGOVALE'");
+  EXPECT_EQ(item().first(), "CX");
+}
+
 TEST_F(NFeTexto, IntermediaryLineGoesWhenTheTechnicalNoteIsNotYetInForce) {
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET indicador_intermediador = 1 WHERE id_nota_fiscal = 29101");
   Vigencia("2020.006", "1.10", -1);
