@@ -219,6 +219,30 @@ TEST_F(NFeTexto, ChecksThatStopANote) {
   tela->validarRegraTransportadora(29101);
 }
 
+// Undoing note 29191's invoicing gives the entry's units back to the first control of the
+// other notes; units all used up elsewhere, or a note without controls, change nothing.
+TEST_F(NFeTexto, RetainedStControlGetsTheEntrysRemainingUnits) {
+  db.Exec("INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada) VALUES"
+          " (29191, 1, 29191), (29192, 1, 29192);"
+          "INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade)"
+          " VALUES (29191, 29191, 101, 100), (29192, 29192, 102, 60);"
+          "INSERT INTO kovra_ven.controle_icmsst_retido VALUES (29191, 29191, 101, 29191, 30, 70),"
+          " (29192, 29191, 101, 29192, 50, 20), (29193, 29191, 101, 29193, 10, 10),"
+          " (29194, 29192, 102, 29191, 20, 40), (29195, 29192, 102, 29192, 40, 0)");
+  const auto disponiveis = [&] {
+    return Committed("select string_agg(unidades_disponiveis::int::text, ',' order by id_controle_icmsst_retido)"
+                     " from kovra_ven.controle_icmsst_retido where id_controle_icmsst_retido between 29191 and 29195");
+  };
+  tela->atualizaControleICMSSTRetido("29199");
+  EXPECT_EQ(disponiveis(), "70,20,10,40,0");
+  tela->atualizaControleICMSSTRetido("29191");
+  EXPECT_EQ(disponiveis(), "70,40,10,40,20");
+  db.Exec("UPDATE kovra_ven.controle_icmsst_retido SET unidades_utilizadas = 60 WHERE id_controle_icmsst_retido = 29195;"
+          "UPDATE kovra_ven.controle_icmsst_retido SET unidades_disponiveis = 0 WHERE id_controle_icmsst_retido = 29195");
+  tela->atualizaControleICMSSTRetido("29191");
+  EXPECT_EQ(disponiveis(), "70,40,10,40,0");
+}
+
 TEST_F(NFeTexto, BatchNumbersFollowTheSequence) {
   QStringList a, b;
   const double primeiro = tela->gerarNumeroLoteNFe(a), segundo = tela->gerarNumeroLoteNFe(b);
