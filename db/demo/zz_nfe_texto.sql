@@ -28,10 +28,10 @@ INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie
 UPDATE kovra_nfe.nota_fiscal SET chave_acesso = kovra_nfe.chave_acesso_contingencia(id_nota_fiscal)
  WHERE id_nota_fiscal BETWEEN 29101 AND 29106;
 
-INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, sub_operacao) VALUES
-  (29105, 'VENDA EXPORTACAO INDIRETA', 1, 'EXP');
+-- The export order's category (sub-operation 'EXP') is the tests' own: other tests count
+-- the demo categories.
 INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, data_emissao)
-VALUES (29102, 1, 1001, NULL, trunc(oracle.sysdate())), (29105, 1, 1002, 29105, trunc(oracle.sysdate()));
+VALUES (29102, 1, 1001, NULL, trunc(oracle.sysdate())), (29105, 1, 1002, NULL, trunc(oracle.sysdate()));
 INSERT INTO kovra_fin.credenciadora_cartao (id_credenciadora_cartao, nome, cnpj) VALUES (29101, 'CIELO', '01027058000191');
 INSERT INTO kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, id_credenciadora_cartao) VALUES
   (29101, 'CARTAO DE CREDITO', 'CT', 29101);

@@ -27,6 +27,10 @@ protected:
             " WHERE id_nota_fiscal BETWEEN 29101 AND 29106");
     db.Exec("UPDATE kovra_fin.titulo_receber SET data_vencimento = oracle.to_date('10/12/2026', 'dd/mm/yyyy') + parcela * 30"
             " WHERE sequencial_nota_saida = 29101");
+    // The export order of note 29105 in a category that exports.
+    db.Exec("INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, sub_operacao)"
+            " VALUES (29105, 'VENDA EXPORTACAO INDIRETA', 1, 'EXP');"
+            "UPDATE kovra_ven.pedido SET sequencial_categoria_pedido = 29105 WHERE sequencial_pedido = 29105");
     tela = new TF_eDoc(nullptr);
     tela->AfterConstruction();
   }
