@@ -35,6 +35,12 @@ protected:
     InsereClausulaIn(14, 27300);
     tela->Q_Romaneio->Close();
     tela->Q_Romaneio->Open();
+    // Notes in typing open ticked: the test's own ticks alone make the selection.
+    for (tela->Q_Romaneio->First(); !tela->Q_Romaneio->Eof(); tela->Q_Romaneio->Next()) {
+      tela->Q_Romaneio->Edit();
+      tela->Q_Romaneio->FieldByName("sel")->SetAsInteger(0);
+      tela->Q_Romaneio->Post();
+    }
     for (double n : notas) {
       EXPECT_TRUE(tela->Q_Romaneio->Locate("id_nota_fiscal", n));
       tela->Q_Romaneio->Edit();
