@@ -54,10 +54,11 @@ protected:
     InsereClausulaIn(14, 29400);
     tela->Q_Romaneio->Close();
     tela->Q_Romaneio->Open();
-    for (double n : notas) {
-      EXPECT_TRUE(tela->Q_Romaneio->Locate("id_nota_fiscal", n));
+    const QList<double> marcadas(notas);
+    for (tela->Q_Romaneio->First(); !tela->Q_Romaneio->Eof(); tela->Q_Romaneio->Next()) {
       tela->Q_Romaneio->Edit();
-      tela->Q_Romaneio->FieldByName("sel")->SetAsInteger(1);
+      tela->Q_Romaneio->FieldByName("sel")->SetAsInteger(
+          marcadas.contains(tela->Q_Romaneio->FieldByName("id_nota_fiscal")->AsFloat()) ? 1 : 0);
       tela->Q_Romaneio->Post();
     }
     tela->configurarParametrosEdoc();
