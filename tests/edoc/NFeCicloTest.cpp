@@ -347,3 +347,50 @@ TEST_F(NFeCiclo, EmailResendToEveryBillingAddress) {
   EXPECT_TRUE(Log().contains("E-mail enviado para fiscal@cliente.com.br! Nota: 501 ! Destinatário :CLIENTE"))
       << Log().join('\n').toStdString();
 }
+
+TEST_F(NFeCiclo, SendButtonRefusesWithoutControlAndAlwaysGivesTheButtonsBack) {
+  tela->FSemControle = true;
+  dialogs.Answer(mrOk, "Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.");
+  tela->btnEnviaClick(tela->btnEnvia);
+  tela->FSemControle = false;
+
+  // While an action runs only documents, commitment term and receipts stay usable.
+  tela->habilitarBotoes(false);
+  for (TButton *b : {tela->btnEnvia, tela->btnResolve, tela->btnCancela, tela->btnImprime, tela->btnReenviaEmail})
+    EXPECT_FALSE(b->Enabled()) << b->Name().toStdString();
+  for (TButton *b : {tela->btnDocumentos, tela->btnTermoCompromisso, tela->btnComprovantes})
+    EXPECT_TRUE(b->Enabled()) << b->Name().toStdString();
+  tela->habilitarBotoes(true);
+
+  // The send stops at its check; the buttons come back.
+  tela->btnEnviaClick(tela->btnEnvia);
+  EXPECT_TRUE(tela->btnEnvia->Enabled());
+  EXPECT_EQ(Pedidos("envia"), 0);
+
+  // The result line: green for an authorisation, a contingency in processing and a cancellation; red with the
+  // code for processing in Normal, typing and denial; black for anything else.
+  struct Caso {
+    const char *situacao, *forma;
+    TColor cor;
+    const char *texto;
+  } casos[] = {{"A", "Normal", clGreen, "NFe: 501 : Autorizado"},
+               {"P", "FS-DA", clGreen, "NFe: 501 : Autorizado"},
+               {"C", "Normal", clGreen, "NFe: 501 : Autorizado"},
+               {"P", "Normal", clRed, "NFe: 501 : Código 100  Autorizado"},
+               {"D", "Normal", clRed, "NFe: 501 : Código 100  Autorizado"},
+               {"G", "Normal", clRed, "NFe: 501 : Código 100  Autorizado"},
+               {"X", "Normal", clBlack, "NFe: 501 : Código 100  Autorizado"}};
+  for (const Caso &c : casos) {
+    TRetornoManager r;
+    r.situacao = c.situacao;
+    r.descricaoFormaEmissao = c.forma;
+    r.numero_documento = "501";
+    r.codigoRetorno = " 100 ";
+    r.descricaoRetorno = "Autorizado";
+    tela->exibirRetornoDocumento(r, "NFe");
+    const int ultima = tela->RichProgresso->Lines()->Count() - 1;
+    EXPECT_EQ(tela->RichProgresso->Lines()->Strings(ultima), QString(c.texto)) << c.situacao << c.forma;
+    EXPECT_EQ(tela->RichProgresso->LineColor(ultima), c.cor) << c.situacao << c.forma;
+  }
+  Grava("envio-sem-selecao");
+}
