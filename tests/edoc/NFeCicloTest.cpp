@@ -394,3 +394,93 @@ TEST_F(NFeCiclo, SendButtonRefusesWithoutControlAndAlwaysGivesTheButtonsBack) {
   }
   Grava("envio-sem-selecao");
 }
+
+namespace {
+
+// Ticks every note of the load list and answers the selection.
+TQuery *MarcaTodas(TF_eDoc *tela) {
+  tela->Q_Romaneio->Close();
+  tela->Q_Romaneio->Open();
+  for (tela->Q_Romaneio->First(); !tela->Q_Romaneio->Eof(); tela->Q_Romaneio->Next()) {
+    tela->Q_Romaneio->Edit();
+    tela->Q_Romaneio->FieldByName("sel")->SetAsInteger(1);
+    tela->Q_Romaneio->Post();
+  }
+  return tela->selecionarNFe();
+}
+
+}  // namespace
+
+// The batch needs the NF-e text; without it in the build these tests are skipped.
+#define ENVIA_LOTE(r)                                                                                 \
+  try {                                                                                               \
+    tela->enviarLoteNFe(MarcaTodas(tela), r);                                                         \
+  } catch (const Exception &e) {                                                                      \
+    if (QString::fromUtf8(e.what()).contains("ainda não está disponível")) GTEST_SKIP() << e.what(); \
+    throw;                                                                                            \
+  }
+
+TEST_F(NFeCiclo, BatchRefusedStaysInProcessingAndResolveSettlesIt) {
+  TRetornoManager r;
+  fake.ScriptFaultOn("envia", FakeManagerEdoc::Excecao, "EspdManLoteException");
+  try {
+    tela->enviarLoteNFe(MarcaTodas(tela), r);
+    FAIL() << "a refused batch raises";
+  } catch (const Exception &e) {
+    const QString m = QString::fromUtf8(e.what());
+    if (m.contains("ainda não está disponível")) GTEST_SKIP() << e.what();
+    EXPECT_TRUE(m.contains("EspdManLoteException")) << e.what();
+  }
+  const auto situacoes = [&] {
+    return Committed("select string_agg(situacao || forma_emissao, ',' order by id_nota_fiscal) from kovra_nfe.nota_fiscal"
+                     " where id_nota_fiscal in (20, 21)");
+  };
+  EXPECT_EQ(situacoes(), "P1,P1");
+  for (int id : {20, 21}) tela->resolverNFe(id, Nota(id, "chave_acesso"));
+  EXPECT_EQ(situacoes(), "D1,D1");
+
+  // Sent again and authorised: protocol, date and the server's XML stored.
+  ENVIA_LOTE(r);
+  EXPECT_EQ(situacoes(), "A1,A1");
+  EXPECT_EQ(Committed("select count(*) from kovra_nfe.nota_fiscal where id_nota_fiscal in (20, 21) and numero_protocolo is"
+                      " not null and data_autorizacao is not null and arquivo_nfe like '<nfeProc%'"),
+            "2");
+  EXPECT_TRUE(Log().contains("NFe 501 adicionado ao lote.")) << Log().join('\n').toStdString();
+  Grava("lote-autorizado");
+}
+
+TEST_F(NFeCiclo, BatchInContingencyRejectionAndEpecResend) {
+  const auto situacoes = [&] {
+    return Committed("select string_agg(situacao || forma_emissao, ',' order by id_nota_fiscal) from kovra_nfe.nota_fiscal"
+                     " where id_nota_fiscal in (20, 21)");
+  };
+  TRetornoManager r;
+  // Rejected: discarded at the server, back to typing.
+  fake.ScriptOutcome("225", "Rejeição: Falha no Schema XML");
+  ENVIA_LOTE(r);
+  EXPECT_EQ(situacoes(), "D1,D1");
+  Grava("lote-rejeitado");
+
+  // FS-DA: registered with 999, the notes stay in processing in that form.
+  tela->comboModo->SetItemIndex(1);
+  tela->ComboBoxMotivoContingencia->SetItemIndex(0);
+  fake.ScriptOutcome("999", "Nota REGISTRADA em contingencia FS-DA");
+  ENVIA_LOTE(r);
+  EXPECT_EQ(situacoes(), "P5,P5");
+  EXPECT_TRUE(Log().contains("NFe: 502 : NFe emitida em Contingência FS-DA")) << Log().join('\n').toStdString();
+  Grava("lote-fsda");
+
+  // EPEC: each note accepted in the batch is discarded and sent again alone, ignoring the server's mode.
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'D', forma_emissao = 1 WHERE id_nota_fiscal in (20, 21)");
+  tela->comboModo->SetItemIndex(3);
+  fake.ScriptOutcome("124", "Evento EPEC RECEBIDO pelo Sistema de Registro de Eventos");
+  const int antes = Pedidos("envia");
+  ENVIA_LOTE(r);
+  EXPECT_EQ(situacoes(), "P4,P4");
+  EXPECT_EQ(Pedidos("envia") - antes, 3);
+  int avulsos = 0;
+  for (const FakeRequest &q : fake.Server().Requests())
+    avulsos += q.Path.endsWith("/nfe/envia") && q.Body.contains("ignorarmodo%3Dtrue");
+  EXPECT_EQ(avulsos, 2);
+  Grava("lote-epec");
+}
