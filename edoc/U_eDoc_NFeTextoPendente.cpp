@@ -1,5 +1,5 @@
-// Stops for the NF-e routines the cycle calls that other units of the manager provide. This
-// file goes away when those units arrive (the text, the batch number and the send check).
+// Built only while the NF-e text unit (U_eDoc_NFe.cpp) is not in the tree: the batch stops
+// before anything is posted, naming what is missing.
 #include "U_Datamodule_Library.h"
 #include "U_eDoc.h"
 
@@ -21,9 +21,4 @@ void TF_eDoc::validarRegraTransportadora(double idNota) {
   } catch (const std::exception &e) {
     throw Exception("Problemas na Validação\r" + QString::fromUtf8(e.what()));
   }
-}
-
-bool TF_eDoc::verificaSelecaoEnvio(const QString &) {
-  exibirLog("A verificação da seleção para envio ainda não está disponível", clRed);
-  return false;
 }
