@@ -61,12 +61,14 @@ void TF_eDoc::btnEnviaClick(TComponent *) {
   habilitarBotoes(false);
   struct Botoes {
     TF_eDoc *tela;
-    ~Botoes() { tela->habilitarBotoes(true); }
+    ~Botoes() {
+      try {
+        tela->habilitarBotoes(true);
+      } catch (...) {
+      }
+    }
   } botoes{this};
-  if (TabSheetCTe->TabVisible() || TabSheetViagem->TabVisible()) naoDisponivel("O envio de CT-e");
-  if (TabSheetMDFe->TabVisible()) naoDisponivel("O envio de MDF-e");
-  if (TabSheetNFSe->TabVisible()) naoDisponivel("O envio de NFS-e");
-  enviarNFeFacade(selecionarNFe());
+  enviarFacade();
   if (TabSheetRomaneio->TabVisible()) {
     exibirLog("O e-mail da transportadora ainda não está disponível", clRed);
     exibirLog("O e-mail do arquivo de expedição ainda não está disponível", clRed);
@@ -647,7 +649,6 @@ void TF_eDoc::alterarModoNFe(const QString &modo) {
       MessageDlg("Modo de Emissão alterado com sucesso para Contingência " + modo + "\rInforme o Motivo da Contingência.",
                  mtInformation, {mbOK}, 0);
     }
-    HabilitarControleContingenciaEPEC(true);
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &e) {
@@ -671,7 +672,7 @@ void TF_eDoc::comboModoCloseUp(TComponent *) {
     return;
   }
   if (MessageDlg("Deseja realmente mudar o Modo de Transmissão?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;
-  alterarModoNFe(comboModo->ItemIndex() == 1 ? QString("FS-DA") : comboModo->Text());
+  alterarModoFacade();
 }
 
 void TF_eDoc::comboModoChange(TComponent *) {
