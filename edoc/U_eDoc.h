@@ -13,6 +13,8 @@
 #include "StdCtrls.h"
 #include "U_ControleTipoDocumento.h"
 
+#include <vector>
+
 class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
 public:
   explicit TF_eDoc(TComponent *AOwner);
@@ -255,6 +257,38 @@ public:
   void TimerAtualizaStatusTimer(TComponent *Sender);
   void TimerStandByTimer(TComponent *Sender);
   int vIndiceModoAnterior = 0;
+  // ---- NF-e text (U_eDoc_NFe.cpp, U_eDoc_NFeGrupos.cpp) ----
+  // Every text query holds a layout 3.10 and a layout 4.00 branch, chosen by the first
+  // character of the company's versao_xml ("3": 3.10). Made on first use.
+  void criarConsultasTX2NFe();
+  void criarConsultasGruposNFe();
+  // The authorised-download groups (AUTXML) of the note's entities.
+  void gerarTagsAutorizacaoXML(QStringList &lista, double idNota);
+  // After an invoicing is undone: the units of the entry items that the note's retained
+  // ICMS-ST controls consumed become available again (no commit of its own).
+  void atualizaControleICMSSTRetido(const QString &sequencialNotaSaida);
+  // Raises the category's message when an entry note (tpNF 0) of origin 'ES' has a
+  // category that keeps stock and no reversal movement type.
+  void validarCategoriaNotaEntrada(int tpNF, double idNota);
+  // The text's per-item and per-note groups: export details, fuel origin, payment
+  // and intermediary. The payment group stops the note (red log, back to D, EAbort)
+  // for codes 16 to 19 before the technical note's date.
+  void incluiTagsExportacaoItem(QStringList &lista, double idItem);
+  void incluirExportacaoItem(QStringList &lista, double idItem);
+  void incluirOrigemCombustivelItem(QStringList &lista, double idItem);
+  void incluirPagamentoIntermediador(QStringList &lista, double idNota);
+  QString identificacaoPerfilCategoria(double idNota);
+  // The first letter of the environment label, "P" when it is empty.
+  QString letraAmbiente() const;
+  // When the technical note is in force for the company, model and environment (invalid: never).
+  QDateTime dataVigenciaNotaTecnica(const QString &nota, double versao, double empresa, const QString &modelo);
+  TQuery *Q_TagsNFe = nullptr, *Q_existeCST900 = nullptr, *Q_ExisteCST51 = nullptr, *Q_ExisteCSTMonofasica = nullptr,
+         *Q_TagsNFeFatura = nullptr, *Q_TagsNFeDuplicatas = nullptr, *Q_TagsNFeExportacao = nullptr, *Q_ObsCont = nullptr,
+         *Q_TagsNFeAutorizaXML = nullptr, *Q_TagsNFeItem = nullptr, *Q_TagsNFeItemDI = nullptr,
+         *Q_TagsNFeItemDIAdicoes = nullptr, *Q_TagsNFeItemCredPresumido = nullptr, *Q_TagsNFeItemExportacao = nullptr,
+         *Q_DetExportIndireta = nullptr, *Q_buscaDrawBack = nullptr, *Q_TagsNFeItemIndicadorOrigemCombustivel = nullptr,
+         *Q_TagsNFePagamentoCartao = nullptr, *Q_ParteNFe = nullptr, *Q_Parte_YB = nullptr;
+  std::vector<TQuery *> Q_TagsNFeRef;  // the nine reference queries, in their order
 
 private:
   void abreParametros(double empresa);

@@ -179,10 +179,9 @@ void TF_eDoc::enviarLoteNFe(TQuery *selecao, TRetornoManager &resultado) {
       lote << nfe.NFe;
       exibirLog("NFe " + numero + " adicionado ao lote.", clBlack);
     }
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &) {
-    // Nothing was posted: the notes this batch put in processing go back to typing.
+  } catch (...) {
+    // Nothing was posted: the notes this batch put in processing go back to typing (also after
+    // a silent stop of the text, which has given its own message).
     for (const Nota &n : emProcessamento) {
       setarSituacaoNFeDigitacao(n.id);
       if (n.formaAplicada) setarFormaEmissaoNota(n.id, 1, retornaMotivoContingencia());

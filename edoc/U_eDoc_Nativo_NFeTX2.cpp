@@ -5,6 +5,7 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
+#include "U_HashCSRT.h"
 #include "U_eDoc_Nativo.h"
 
 #include <QByteArray>
@@ -257,23 +258,7 @@ int TF_eDoc_Nativo::retornaEnviaGrupoCredPresumido(double empresa) {
       .toInt();
 }
 
-QString TF_eDoc_Nativo::hashCSRT(double empresa, const QString &chave) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("select nvl(envia_hash_resp_tecnico, 0) envia, codigo_csrt_resp_tecnico csrt"
-                   " from kovra_nfe.parametros where codigo_empresa = :empresa");
-  q.ParamByName("empresa")->SetAsFloat(empresa);
-  q.Open();
-  if (q.IsEmpty() || q.FieldByName("envia")->AsInteger() != 1) return {};
-  QString csrt = q.FieldByName("csrt")->AsString().trimmed();
-  q.Close();
-  if (csrt.isEmpty()) return {};
-  TSHA1Digest digest;
-  CalculaSHA1(csrt + chave, digest);
-  csrt.fill(QChar(' '));
-  return QString::fromLatin1(
-      QByteArray(reinterpret_cast<const char *>(digest.data()), int(digest.size())).toBase64());
-}
+QString TF_eDoc_Nativo::hashCSRT(double empresa, const QString &chave) { return HashCSRT(empresa, chave); }
 
 QDateTime TF_eDoc_Nativo::retornaDataVigenciaNotaTecnica(const QString &nota, const QString &modelo,
                                                          const QString &ambiente, double versao, double empresa) {

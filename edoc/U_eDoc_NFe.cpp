@@ -1,0 +1,605 @@
+// The NF-e's TX2 text of the e-document manager: header, references, billing, items and
+// their groups, payments and e-mail lines, from the note views. Every field query holds
+// two generations of the layout in one statement: the 3.10 branch (the company's
+// versao_xml starting with "3") and the 4.00 branch; the names are those of the first.
+#include "SysUtils.h"
+#include "U_HashCSRT.h"
+#include "U_KOVRA.h"
+#include "U_eDoc.h"
+
+#include <initializer_list>
+
+namespace {
+
+// One column of a two-branch query: its alias and its expression in each branch
+// (an empty 4.00 expression repeats the 3.10 one).
+struct TColunaTX2 {
+  const char *alias, *ramo310, *ramo400 = "";
+};
+
+// "select <3.10 columns> <from> where <where> and 3.10 union all select <4.00 columns> …".
+QString DoisRamos(std::initializer_list<TColunaTX2> colunas, const QString &de, const QString &onde,
+                  const QString &versao = "p.versao_xml") {
+  QString c310, c400;
+  for (const TColunaTX2 &c : colunas) {
+    const QString e400 = *c.ramo400 ? QString(c.ramo400) : QString(c.ramo310);
+    c310 += (c310.isEmpty() ? "" : ", ") + QString(c.ramo310) + " " + c.alias;
+    c400 += (c400.isEmpty() ? "" : ", ") + e400 + " " + c.alias;
+  }
+  const QString ramo = "substr(trim(nvl(" + versao + ", '4.00')), 1, 1)";
+  return "select " + c310 + " " + de + " where " + onde + " and " + ramo + " = '3'" + " union all select " + c400 +
+         " " + de + " where " + onde + " and " + ramo + " <> '3'";
+}
+
+// The technical note is in force for the note's company, model and environment.
+QString Vigente(const QString &nota, const QString &versao) {
+  return "nvl(kovra_pdv.datavigencianotatecnica('" + nota + "', n.codigo_empresa, n.mod_b06, " + versao +
+         ", trim(:AMBIENTE)), sysdate + 1) <= sysdate";
+}
+
+const QString DeNota =
+    "from kovra_nfe.vw_nfe2 n join kovra_nfe.nota_fiscal nf on nf.id_nota_fiscal = n.id_nota_fiscal"
+    " join kovra_fis.empresa e on e.codigo_empresa = n.codigo_empresa"
+    " left join kovra_nfe.parametros p on p.codigo_empresa = n.codigo_empresa"
+    " left join kovra_ven.entidade d on d.id_entidade = nf.id_entidade_dest"
+    " left join kovra_ven.transportadora tr on tr.sequencial_transportadora = nf.sequencial_transportadora"
+    " left join kovra_ven.entidade te on te.id_entidade = tr.id_entidade";
+
+QString SQLTagsNFe() {
+  const QString intermed =
+      "case when nvl(nf.finalidade, 1) in (2, 3) then null when " + Vigente("2020.006", "1.10") + " or " +
+      Vigente("2020.006", "1.00") +
+      " then decode(nf.tipo_documento, 0, '0', to_char(nvl(nf.indicador_intermediador, 0))) end";
+  const QString semBase = "(n.vbc_w03 is null or (nvl(e.crt, 3) = 1 and :existeCST900 = 0) or :existeCSTMonofasica = 1)";
+  const QString hash = "case when nvl(n.envia_hash_resp_tecnico, 0) = 1 and trim(:hashCSRT) is not null and " +
+                       Vigente("2020.005", "1.20");
+  const QString estrangeiro = "nvl(n.uf_e12, d.uf) = 'EX'";
+  const QString docDest = "kovra.so_numero(d.cpf_cnpj)";
+  const QString transportadora = "kovra.so_numero(tr.cgc)";
+  const std::string x04 = ("case when length(" + transportadora + ") = 14 then " + transportadora + " end").toStdString();
+  const std::string x05 = ("case when length(" + transportadora + ") < 14 then " + transportadora + " end").toStdString();
+  const std::string cnpjE = ("case when " + docDest + " is null or " + estrangeiro + " then ' ' when length(" + docDest +
+                             ") = 14 then " + docDest + " end").toStdString();
+  const std::string cpfE = ("case when not " + estrangeiro + " and length(" + docDest + ") < 14 then " + docDest + " end")
+                               .toStdString();
+  const std::string estr = ("case when " + estrangeiro + " then d.cpf_cnpj end").toStdString();
+  const std::string inter = intermed.toStdString();
+  const std::string vbc = ("case when " + semBase + " then '0' else n.vbc_w03 end").toStdString();
+  const std::string vicms = ("case when " + semBase + " then '0' else n.vicms_w04 end").toStdString();
+  const std::string idcsrt = (hash + " then n.idcsrt_zd08 end").toStdString();
+  const std::string hashcsrt = (hash + " then trim(:hashCSRT) end").toStdString();
+  return DoisRamos(
+      {{"versao_A02", "trim(p.versao_xml)", "nvl(trim(p.versao_xml), '4.00')"},
+       {"ID_A03", "n.id_a03"},
+       {"cUF_B02", "n.cuf_b02"},
+       {"cNF_B03", "n.cnf_b03"},
+       {"natOp_B04", "n.natop_b04"},
+       {"indPag_B05", "'0'", "null"},
+       {"mod_B06", "n.mod_b06"},
+       {"serie_B07", "n.serie_b07"},
+       {"nNF_B08", "n.nnf_b08"},
+       {"dhEmi_B09", "n.dhemi_b09"},
+       {"dhSaiEnt_B10", "n.dhsaient_b10"},
+       {"tpNF_B11", "n.tpnf_b11"},
+       {"cMunFG_B12", "n.cmunfg_b12"},
+       {"tpImp_B21", "'1'"},
+       {"tpEmis_B22", "n.tpemis_b22"},
+       {"cDV_B23", "n.cdv_b23"},
+       {"tpAmb_B24", "to_char(nvl(p.identificacao_ambiente_nfe, 2))"},
+       {"finNFe_B25", "n.finnfe_b25"},
+       {"indFinal_B25a",
+        "case when nf.consumidor_final = 1 or n.ie_e17 is null or n.indiedest_e16a in ('9', '2') then '1' else '0' end"},
+       {"indPres_B25b", "case when nvl(nf.finalidade, 1) in (2, 3) then '0' else '9' end"},
+       {"indIntermed_B25c", inter.c_str()},
+       {"procEmi_B26", "'0'"},
+       {"verProc_B27", "nvl(p.versao_procedimento, n.verproc_b27)"},
+       {"dhCont_B28", "n.dhcont_b28"},
+       {"xJust_B29", "n.xjust_b29"},
+       {"CNPJ_C02", "case when e.tipo_pessoa = 'F' then null else n.cnpj_c02 end"},
+       {"CPF_C02a", "case when e.tipo_pessoa = 'F' then n.cnpj_c02 end"},
+       {"xNome_C03", "n.xnome_c03"},
+       {"xFant_C04", "n.xfant_c04"},
+       {"xLgr_C06", "n.xlgr_c06"},
+       {"nro_C07", "n.nro_c07"},
+       {"xBairro_C09", "n.xbairro_c09"},
+       {"cMun_C10", "n.cmun_c10"},
+       {"xMun_C11", "n.xmun_c11"},
+       {"UF_C12", "n.uf_c12"},
+       {"CEP_C13", "n.cep_c13"},
+       {"cPais_C14", "n.cpais_c14"},
+       {"xPais_C15", "n.xpais_c15"},
+       {"fone_C16", "n.fone_c16"},
+       {"IE_C17", "n.ie_c17"},
+       {"CRT_C21", "n.crt_c21"},
+       {"CNPJ_E02", cnpjE.c_str()},
+       {"CPF_E03", cpfE.c_str()},
+       {"idEstrangeiro_E03a", estr.c_str()},
+       {"xNome_E04",
+        "case when nvl(p.identificacao_ambiente_nfe, 2) = 2"
+        " then 'NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL' else n.xnome_e04 end"},
+       {"indIEDest_E16a", "n.indiedest_e16a"},
+       {"xLgr_E06", "n.xlgr_e06"},
+       {"nro_E07", "n.nro_e07"},
+       {"xBairro_E09", "n.xbairro_e09"},
+       {"cMun_E10", "n.cmun_e10"},
+       {"xMun_E11", "n.xmun_e11"},
+       {"UF_E12", "n.uf_e12"},
+       {"CEP_E13", "n.cep_e13"},
+       {"cPais_E14", "n.cpais_e14"},
+       {"xPais_E15", "n.xpais_e15"},
+       {"fone_E16", "n.fone_e16"},
+       {"IE_E17", "case when n.indiedest_e16a in ('9', '2') then null else n.ie_e17 end"},
+       {"email_E19", "substr(trim(d.e_mail), 1, 60)"},
+       {"vBC_W03", vbc.c_str()},
+       {"vICMS_W04", vicms.c_str()},
+       {"vICMSDeson_W04a", "nvl(n.vicmsdeson_w04a, '0')"},
+       {"vBCST_W05", "nvl(n.vbcst_w05, '0')"},
+       {"vST_W06", "nvl(n.vst_w06, '0')"},
+       {"vFCPST_W06a", "null", "nvl(n.vfcpst_w06a, '0')"},
+       {"vFCPSTRet_W06b", "null", "nvl(n.vfcpstret_w06b, '0')"},
+       {"vProd_W07", "nvl(n.vprod_w07, '0')"},
+       {"vFrete_W08", "nvl(n.vfrete_w08, '0')"},
+       {"vSeg_W09", "nvl(n.vseg_w09, '0')"},
+       {"vDesc_W10", "nvl(n.vdesc_w10, '0')"},
+       {"vII_W11", "nvl(n.vii_w11, '0')"},
+       {"vIPI_W12", "nvl(n.vipi_w12, '0')"},
+       {"vIPIDevol_W12a", "null", "nvl(n.vipidevol_w12a, '0')"},
+       {"vPIS_W13", "nvl(n.vpis_w13, '0')"},
+       {"vCOFINS_W14", "nvl(n.vcofins_w14, '0')"},
+       {"vOutro_W15", "nvl(n.voutro_w15, '0')"},
+       {"vNF_W16", "nvl(n.vnf_w16, '0')"},
+       {"vTotTrib_W16a", "'0'"},
+       {"modFrete_X02", "n.modfrete_x02"},
+       {"CNPJ_X04", x04.c_str()},
+       {"CPF_X05", x05.c_str()},
+       {"xNome_X06", "case when tr.cgc is not null then n.xnome_x06 end"},
+       {"UF_X10", "case when tr.cgc is not null then n.uf_x10 end"},
+       // The vehicle rides with the note only inside the emitter's state when the
+       // company keeps it out of intermunicipal operations.
+       {"placa_X19", "case when :NAO_ENVIA_TRANSP = 0 or n.uf_e12 = n.uf_c12 then null end"},
+       {"qVol_X27", "n.qvol_x27"},
+       {"esp_X28", "n.esp_x28"},
+       {"pesoL_X31", "n.pesol_x31"},
+       {"pesoB_X32", "n.pesob_x32"},
+       {"infAdFisco_Z02", "n.infadfisco_z02"},
+       {"infCpl_Z03", "n.infcpl_z03"},
+       {"impressora", "trim(:impressora_edoc)"},
+       {"idDest_B11a", "null", "n.iddest_b11a"},
+       {"vFCP_W04h", "null", "nvl(n.vfcp_w04h, '0')"},
+       {"CNPJ_ZD02", "null", "n.cnpj_zd02"},
+       {"xContato_ZD04", "null", "n.xcontato_zd04"},
+       {"email_ZD05", "null", "n.email_zd05"},
+       {"fone_ZD06", "null", "n.fone_zd06"},
+       {"idCSRT_ZD08", "null", idcsrt.c_str()},
+       {"hashCSRT_ZD09", "null", hashcsrt.c_str()},
+       {"id_nota", "n.id_nota_fiscal"}},
+      DeNota, "n.id_nota_fiscal = :id_nota and n.visualizar = 1");
+}
+
+QString SQLExisteCST(const QString &lista) {
+  return "select max(i.id_nota_fiscal) id_nota from kovra_nfe.item_nota_fiscal i"
+         " where i.id_nota_fiscal = :id_nota and i.cst_icms in (" + lista + ")";
+}
+
+// A reference: an NF-e by its key; otherwise a model-01 note, a producer's note or a tax
+// coupon by their own fields (the stored series is a number).
+QString SQLReferencia(const QString &origem) {
+  const QString ref01 = "r.origem not in ('PR', 'ECF') and r.chave_acesso is null";
+  const QString prod = "r.origem = 'PR' and r.chave_acesso is null";
+  const auto campo = [](const QString &cond, const QString &expr) { return "case when " + cond + " then " + expr + " end"; };
+  return "select case when r.origem <> 'ECF' then r.chave_acesso end refNFe_BA02, " +
+         campo(ref01, "to_char(kovra_nfe.codigo_uf(r.uf))") + " cUF_BA04, " + campo(ref01, "r.ano_mes") + " AAMM_BA05, " +
+         campo(ref01, "r.cnpj_cpf") + " CNPJ_BA06, " + campo(ref01, "'01'") + " mod_BA07, " +
+         campo(ref01, "nvl(to_char(r.serie), '0')") +
+         " serie_BA08, " + campo(ref01, "to_char(r.numero)") + " nNF_BA09, " +
+         campo(prod, "to_char(kovra_nfe.codigo_uf(r.uf))") + " cUF_BA11, " + campo(prod, "r.ano_mes") + " AAMM_BA12, " +
+         campo(prod + " and length(r.cnpj_cpf) = 14", "r.cnpj_cpf") + " CNPJ_BA13, " +
+         campo(prod + " and length(r.cnpj_cpf) < 14", "r.cnpj_cpf") + " CPF_BA14, " +
+         campo(prod, "nvl(r.inscricao_estadual, 'ISENTO')") + " IE_BA15, " + campo(prod, "nvl(r.modelo, '04')") +
+         " mod_BA16, " + campo(prod, "to_char(r.serie)") + " serie_BA17, " + campo(prod, "to_char(r.numero)") +
+         " nNF_BA18, " + campo("r.origem = 'ECF'", "r.modelo") + " mod_BA21, " +
+         campo("r.origem = 'ECF'", "lpad(r.numero_ecf, 3, '0')") + " nECF_BA22, " +
+         campo("r.origem = 'ECF'", "lpad(r.numero_coo, 6, '0')") + " nCOO_BA23, r.id_nota_fiscal"
+         " from kovra_nfe.nota_fiscal_referencia r where r.id_nota_fiscal = :id_nota and r.origem = '" + origem + "'";
+}
+
+// The invoice and its instalments; an instalment of no value is left out and the others
+// are numbered in order ("001" …). The discount rides from 03/09/2018, in homologation,
+// or when it is not zero.
+const char *const SQLTagsNFeFatura =
+    "select to_char(nf.numero) nFat_Y03, to_char(sum(f.valor), 'FM999999999999990.00') vOrig_Y04,"
+    " case when nvl(p.identificacao_ambiente_nfe, 2) = 2 or nf.data_emissao >= to_date('03/09/2018', 'DD/MM/YYYY')"
+    "  then '0.00' end vDesc_Y05,"
+    " to_char(sum(f.valor), 'FM999999999999990.00') vLiq_Y06, nf.id_nota_fiscal"
+    " from kovra_nfe.nota_fiscal nf join kovra_nfe.vw_fatura2 f on f.id_nota_fiscal = nf.id_nota_fiscal"
+    " left join kovra_nfe.parametros p on p.codigo_empresa = nf.codigo_empresa"
+    " where nf.id_nota_fiscal = :id_nota and f.valor > 0"
+    " group by nf.numero, nf.id_nota_fiscal, p.identificacao_ambiente_nfe, nf.data_emissao";
+const char *const SQLTagsNFeDuplicatas =
+    "select lpad(to_char(row_number() over (order by f.data_vencimento, f.parcela, f.sequencial_titulo_receber)), 3, '0')"
+    " nDup_Y08, f.dvenc_y09 dVenc_Y09, f.vdup_y10 vDup_Y10, f.sequencial_titulo_receber"
+    " from kovra_nfe.vw_fatura2 f where f.id_nota_fiscal = :id_nota and f.valor > 0"
+    " order by f.data_vencimento, f.parcela, f.sequencial_titulo_receber";
+const char *const SQLTagsNFeExportacao =
+    "select n.ufsaidapais_za02 UFSaidaPais_ZA02, n.xlocexporta_za03 xLocExporta_ZA03, n.id_nota_fiscal"
+    " from kovra_nfe.vw_nfe2 n where n.id_nota_fiscal = :id_nota and n.ufsaidapais_za02 is not null";
+const char *const SQLObsCont =
+    "select o.campo xCampo_Z05, nvl(o.texto, ' ') xTexto_Z06, o.id_nota_fiscal"
+    " from kovra_nfe.nota_fiscal_obs_contribuinte o where o.id_nota_fiscal = :id_nota";
+const char *const SQLTagsNFeAutorizaXML =
+    "select case when length(kovra.so_numero(d.cpf_cnpj)) = 14 then kovra.so_numero(d.cpf_cnpj) end CNPJ_GA02,"
+    " case when length(kovra.so_numero(d.cpf_cnpj)) < 14 then kovra.so_numero(d.cpf_cnpj) end CPF_GA03, a.id_nota_fiscal"
+    " from kovra_nfe.nota_fiscal_autoriza_xml a join kovra_ven.entidade d on d.id_entidade = a.id_entidade"
+    " where a.id_nota_fiscal = :id_nota order by a.id_entidade";
+
+QString SQLTagsNFeItem() {
+  // Box packing of one installation: products counted by shipped quantity and packed
+  // more than one to a box go by the box.
+  const QString caixa = "(k.name = nvl(trim(pv.instalacao_venda_caixa), 'MURTELLO') and nvl(pr.apuracao_quantidade_expedida, 0) > 0"
+                        " and nvl(pr.quantidade_caixa, 0) > 1)";
+  const std::string ucom = ("case when " + caixa + " then 'CX' else v.ucom_i09 end").toStdString();
+  const std::string qcom =
+      ("case when nf.tipo_devolucao = 'V' then '0' when " + caixa +
+       " then to_char(round(i.quantidade / pr.quantidade_caixa, 4), 'FM99999999990.0000') else v.qcom_i10 end")
+          .toStdString();
+  const std::string vun = ("case when " + caixa +
+                           " then to_char(round(i.valor_unitario * pr.quantidade_caixa, 10), 'FM99999999990.0000000000')"
+                           " else v.vuncom_i10a end")
+                              .toStdString();
+  const std::string qtrib = "case when nf.tipo_devolucao = 'V' then '0' else v.qtrib_i14 end";
+  return "select * from (" + DoisRamos(
+      {{"nItem_H02", "v.nitem_h02"},
+       {"cProd_I02", "v.cprod_i02"},
+       {"cEAN_I03", "nvl(pr.ean, ' ')", "nvl(pr.ean, 'SEM GTIN')"},
+       {"xProd_I04", "v.xprod_i04"},
+       {"NCM_I05", "v.ncm_i05"},
+       {"CFOP_I08", "v.cfop_i08"},
+       {"uCom_I09", ucom.c_str()},
+       {"qCom_I10", qcom.c_str()},
+       {"vUnCom_I10a", vun.c_str()},
+       {"vProd_I11", "v.vprod_i11"},
+       {"cEANTrib_I12", "nvl(pr.ean, ' ')", "nvl(pr.ean, 'SEM GTIN')"},
+       {"uTrib_I13", "v.utrib_i13"},
+       {"qTrib_I14", qtrib.c_str()},
+       {"vUnTrib_I14a", "v.vuntrib_i14a"},
+       {"vDesc_I17", "v.vdesc_i17"},
+       {"indTot_I17b", "v.indtot_i17b"},
+       {"infAdProd_V01", "v.infadprod_v01"},
+       {"orig_N11", "case when v.orig_n11 = '9' then '0' else v.orig_n11 end"},
+       {"CST_N12", "v.cst_n12"},
+       {"modBC_N13", "v.modbc_n13"},
+       {"vBC_N15", "v.vbc_n15"},
+       {"pICMS_N16", "v.picms_n16"},
+       {"vICMS_N17", "v.vicms_n17"},
+       {"pST_N26a", "null", "v.pst_n26a"},
+       {"vICMSSubstituto_N26b", "null", "v.vicmssubstituto_n26b"},
+       {"vICMSDeson_N28a", "null", "v.vicmsdeson_n28a"},
+       {"pRedBC_N14", "case when v.predbc_n14 <> '0.0000' then v.predbc_n14 end"},
+       {"motDesICMS_N28", "null", "v.motdesicms_n28"},
+       {"VICMSOP_N16A", "null", "v.vicmsop_n16a"},
+       {"PDIF_N16B", "null", "v.pdif_n16b"},
+       {"VICMSDIF_N16C", "null", "v.vicmsdif_n16c"},
+       {"vBCSTRet_N26", "v.vbcstret_n26"},
+       {"vICMSSTRet_N27", "v.vicmsstret_n27"},
+       {"cEnq_O06", "v.cenq_o06"},
+       {"CST_O09", "v.cst_o09"},
+       {"CST_Q06", "v.cst_q06"},
+       {"vBC_Q07", "v.vbc_q07"},
+       {"pPis_Q08", "v.ppis_q08"},
+       {"vPIS_Q09", "v.vpis_q09"},
+       {"CST_S06", "v.cst_s06"},
+       {"vBC_S07", "v.vbc_s07"},
+       {"pcofins_S08", "v.pcofins_s08"},
+       {"vcofins_S11", "v.vcofins_s11"},
+       {"vTotTrib_M02", "'0'"},
+       {"xPED_I60", "substr(trim(v.xped_i60), 1, 15)"},
+       {"nItemPed_I61", "case when trim(v.xped_i60) is not null then lpad(to_char(nvl(i.item_pedido_cliente, i.numero_item)), 6, '0') end"},
+       {"id_item_nota", "v.id_item_nota_fiscal"}},
+      "from kovra_nfe.vw_item_nfe2 v join kovra_nfe.item_nota_fiscal i on i.id_item_nota_fiscal = v.id_item_nota_fiscal"
+      " join kovra_nfe.nota_fiscal nf on nf.id_nota_fiscal = v.id_nota_fiscal"
+      " left join kovra_nfe.parametros p on p.codigo_empresa = nf.codigo_empresa"
+      " left join kovra_ven.parametros pv on pv.codigo_empresa = nf.codigo_empresa"
+      " left join kovra_ven.produto pr on pr.codigo_produto = i.codigo_produto"
+      " left join kovra.parameters k on 1 = 1",
+      "v.id_nota_fiscal = :id_nota_fiscal and nf.codigo_empresa = :EMPRESA and trim(:MODELO_DOC) is not null"
+      " and trim(:AMBIENTE) is not null") +
+         ") u order by to_number(u.nitem_h02)";
+}
+
+const char *const SQLTagsNFeItemDI =
+    "select d.numero_di nDI_I19, to_char(d.data_di, 'YYYY-MM-DD') dDI_I20, d.local_desembaraco xLocDesemb_I21,"
+    " d.uf_desembaraco UFDesemb_I22, to_char(d.data_desembaraco, 'YYYY-MM-DD') dDesemb_I23,"
+    " to_char(d.via_transporte) tpViaTransp_I23a,"
+    " case when d.via_transporte = 1 then to_char(nvl(d.valor_afrmm, 0), 'FM99990.00') end vAFRMM_I23b,"
+    " to_char(d.intermedio) tpIntermedio_I23c, d.codigo_exportador cExportador_I24, d.id_item_nota_fiscal"
+    " from kovra_nfe.item_nota_fiscal_di d join kovra_nfe.item_nota_fiscal i on i.id_item_nota_fiscal = d.id_item_nota_fiscal"
+    " join kovra_nfe.nota_fiscal nf on nf.id_nota_fiscal = i.id_nota_fiscal"
+    " where d.id_item_nota_fiscal = :id_item_nota and nf.tipo_documento = 0 and d.numero_di is not null";
+const char *const SQLTagsNFeItemDIAdicoes =
+    "select to_char(a.numero_adicao) nAdicao_I26, to_char(row_number() over (order by a.numero_adicao, a.sequencia))"
+    " nSeqAdic_I27, a.codigo_fabricante cFabricante_I28, a.id_item_nota_fiscal"
+    " from kovra_nfe.item_nota_fiscal_adicao a where a.id_item_nota_fiscal = :id_item_nota"
+    " order by a.numero_adicao, a.sequencia";
+const char *const SQLTagsNFeItemCredPresumido =
+    "select c.codigo_beneficio cCredPresumido_I05h, to_char(c.percentual, 'FM990.0000') pCredPresumido_I05i,"
+    " to_char(c.valor, 'FM999999999999990.00') vCredPresumido_I05j, c.id_item_nota_fiscal"
+    " from kovra_nfe.item_nota_fiscal_cred_presumido c join kovra_nfe.item_nota_fiscal i"
+    " on i.id_item_nota_fiscal = c.id_item_nota_fiscal join kovra_nfe.nota_fiscal nf on nf.id_nota_fiscal = i.id_nota_fiscal"
+    " left join kovra_nfe.parametros p on p.codigo_empresa = nf.codigo_empresa"
+    " where c.id_item_nota_fiscal = :id_item_nota and c.valor > 0"
+    " and substr(trim(nvl(p.versao_xml, '4.00')), 1, 1) <> '3'"
+    " and nvl(kovra_pdv.datavigencianotatecnica('2019.001', nf.codigo_empresa, nvl(nf.modelo, '55'), 1.62,"
+    " trim(:AMBIENTE)), sysdate + 1) <= sysdate";
+
+void Abre(TQuery *q, const QString &parametro, double id) {
+  q->Close();
+  q->ParamByName(parametro)->SetAsFloat(id);
+  q->Open();
+}
+
+}  // namespace
+
+QString TF_eDoc::letraAmbiente() const {
+  const QString rotulo = lblAmbiente->Caption().trimmed();
+  return rotulo.isEmpty() ? QString("P") : rotulo.left(1).toUpper();
+}
+
+QDateTime TF_eDoc::dataVigenciaNotaTecnica(const QString &nota, double versao, double empresa, const QString &modelo) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(
+      "SELECT kovra_pdv.datavigencianotatecnica(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO, :VERSAO, :AMBIENTE)"
+      " AS DATA_VIGENCIA FROM DUAL");
+  q.ParamByName("CODTECNICO")->SetAsString(nota);
+  q.ParamByName("EMPRESA")->SetAsFloat(empresa);
+  q.ParamByName("MODELO_DOCUMENTO")->SetAsString(modelo);
+  q.ParamByName("VERSAO")->SetAsFloat(versao);
+  q.ParamByName("AMBIENTE")->SetAsString(letraAmbiente());
+  q.Open();
+  return q.Fields(0)->IsNull() ? QDateTime() : q.Fields(0)->AsDateTime();
+}
+
+void TF_eDoc::criarConsultasTX2NFe() {
+  if (Q_TagsNFe) return;
+  Q_TagsNFe = NovaQueryEdoc(this, "Q_TagsNFe", SQLTagsNFe());
+  Q_existeCST900 = NovaQueryEdoc(this, "Q_existeCST900", SQLExisteCST("'900'"));
+  Q_ExisteCST51 = NovaQueryEdoc(this, "Q_ExisteCST51", SQLExisteCST("'051', '151', '251'"));
+  Q_ExisteCSTMonofasica = NovaQueryEdoc(this, "Q_ExisteCSTMonofasica", SQLExisteCST("'002', '015', '053'"));
+  const std::pair<const char *, const char *> referencias[] = {
+      {"Q_TagsNFeRefComplementoEntrada", "CE"}, {"Q_nfRef_Exportacao_indireta", "EI"},
+      {"Q_TagsNFeRefDevolucao", "DV"},          {"Q_TagsNFeRefEntradaDocumentos", "ED"},
+      {"Q_TagsNFeRefSaidaDocumentos", "SD"},    {"Q_TagsNFeRefECF", "ECF"},
+      {"Q_TagsNFeRefCupom", "CUP"},             {"Q_TagsNFeRefNotasProdutor", "PR"},
+      {"Q_TagsNFeRefDevolucaoExportIndireta", "DEI"}};
+  for (const auto &[nome, origem] : referencias) Q_TagsNFeRef.push_back(NovaQueryEdoc(this, nome, SQLReferencia(origem)));
+  Q_TagsNFeFatura = NovaQueryEdoc(this, "Q_TagsNFeFatura", SQLTagsNFeFatura);
+  Q_TagsNFeDuplicatas = NovaQueryEdoc(this, "Q_TagsNFeDuplicatas", SQLTagsNFeDuplicatas);
+  Q_TagsNFeExportacao = NovaQueryEdoc(this, "Q_TagsNFeExportacao", SQLTagsNFeExportacao);
+  Q_ObsCont = NovaQueryEdoc(this, "Q_ObsCont", SQLObsCont);
+  Q_TagsNFeAutorizaXML = NovaQueryEdoc(this, "Q_TagsNFeAutorizaXML", SQLTagsNFeAutorizaXML);
+  Q_TagsNFeItem = NovaQueryEdoc(this, "Q_TagsNFeItem", SQLTagsNFeItem());
+  Q_TagsNFeItemDI = NovaQueryEdoc(this, "Q_TagsNFeItemDI", SQLTagsNFeItemDI);
+  Q_TagsNFeItemDIAdicoes = NovaQueryEdoc(this, "Q_TagsNFeItemDIAdicoes", SQLTagsNFeItemDIAdicoes);
+  Q_TagsNFeItemCredPresumido = NovaQueryEdoc(this, "Q_TagsNFeItemCredPresumido", SQLTagsNFeItemCredPresumido);
+  criarConsultasGruposNFe();
+}
+
+void TF_eDoc::adicionarTagsTX2(QStringList &lista, TQuery *query) {
+  const int campos = query->FieldCount() - 1;
+  for (int i = 0; i < campos; ++i) {
+    TField *f = query->Fields(i);
+    if (f->IsNull()) continue;
+    lista << f->FieldName() + "=" + JuntaLinhas(f->AsString()).trimmed();
+  }
+}
+
+double TF_eDoc::gerarNumeroLoteNFe(QStringList &lista) {
+  const double lote = RetornaProximoSequencial("kovra_nfe.sq_numero_lote");
+  lista << "NumLote=" + FloatToStr(lote);
+  return lote;
+}
+
+void TF_eDoc::validarRegraTransportadora(double idNota) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("begin kovra_nfe.pkg_nota_fiscal.validaregratransportadora(:id_nota); end;");
+  q.ParamByName("id_nota")->SetAsFloat(idNota);
+  try {
+    q.ExecSQL();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    throw Exception("Problemas na Validação\r" + QString::fromUtf8(E.what()));
+  }
+}
+
+void TF_eDoc::validarCategoriaNotaEntrada(int tpNF, double idNota) {
+  if (tpNF != 0) return;
+  exibirLog("Validando Categoria da Nota de Entrada", clBlack);
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("select c.categoria, c.descricao from kovra_nfe.nota_fiscal n, kovra_mat.categoria_nota_entrada c"
+                   " where c.categoria = n.categoria and n.id_nota_fiscal = :id_nota and c.atualiza_estoque_entrada = 'N'"
+                   " and c.tipo_movimentacao_cancelamento is null and n.origem = 'ES'");
+  q.ParamByName("id_nota")->SetAsFloat(idNota);
+  q.Open();
+  if (!q.IsEmpty())
+    throw Exception("Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de "
+                    "Estorno(Saída) na Categoria da Nota!\rCategoria de Entrada: " +
+                    q.FieldByName("categoria")->AsString() + "-" + q.FieldByName("descricao")->AsString());
+  exibirLog("Categoria da Nota de Entrada Validada!!", clBlack);
+}
+
+void TF_eDoc::gerarTagsAutorizacaoXML(QStringList &lista, double idNota) {
+  Abre(Q_TagsNFeAutorizaXML, "id_nota", idNota);
+  for (Q_TagsNFeAutorizaXML->First(); !Q_TagsNFeAutorizaXML->Eof(); Q_TagsNFeAutorizaXML->Next()) {
+    lista << "INCLUIRPARTE=AUTXML";
+    adicionarTagsTX2(lista, Q_TagsNFeAutorizaXML);
+    lista << "SALVARPARTE=AUTXML";
+  }
+  Q_TagsNFeAutorizaXML->Close();
+}
+
+void TF_eDoc::montarTX2NFe(TNFe &nfe) {
+  criarConsultasTX2NFe();
+  const double idNota = nfe.id_nota;
+  nfe.NFe.clear();
+  QStringList &tx2 = nfe.NFe;
+  tx2 << "INCLUIR";
+
+  TQuery nota;
+  nota.SetDatabaseName("Data_Base");
+  nota.SQL()->SetText(
+      "select nf.chave_acesso, nf.codigo_empresa, to_char(nf.numero) numero, nvl(nf.id_entidade_dest, 0) id_entidade_dest,"
+      " nvl(nf.sequencial_transportadora, 0) sequencial_transportadora, nvl(m.codigo, '55') modelo,"
+      " nvl(pv.nao_enviar_transp_op_intermun, 0) nao_envia_transp, e.tipo_pessoa"
+      " from kovra_nfe.nota_fiscal nf join kovra_fis.empresa e on e.codigo_empresa = nf.codigo_empresa"
+      " left join kovra_fis.modelo_documento_efd m on m.id_modelo_documento_efd = nf.id_modelo_documento_efd"
+      " left join kovra_ven.parametros pv on pv.codigo_empresa = nf.codigo_empresa"
+      " where nf.id_nota_fiscal = :id");
+  nota.ParamByName("id")->SetAsFloat(idNota);
+  nota.Open();
+  if (nota.IsEmpty()) throw Exception("Atenção! A Chave de acesso não foi gerada corretamente!");
+  const double empresa = nota.FieldByName("codigo_empresa")->AsFloat();
+  const QString ambiente = letraAmbiente();
+  const auto existe = [&](TQuery *q) {
+    Abre(q, "id_nota", idNota);
+    const int resultado = q->Fields(0)->IsNull() ? 0 : 1;
+    q->Close();
+    return resultado;
+  };
+  QString impressora;
+  if (FPreferencia.carregada && CheckUtilizaImpressaoEdoc->Checked() && ComboBoxImpressoras->ItemIndex() > 0)
+    impressora = FPreferencia.impressora;
+
+  Q_TagsNFe->Close();
+  Q_TagsNFe->ParamByName("id_nota")->SetAsFloat(idNota);
+  Q_TagsNFe->ParamByName("existeCST900")->SetAsInteger(existe(Q_existeCST900));
+  Q_TagsNFe->ParamByName("existeCSTMonofasica")->SetAsInteger(existe(Q_ExisteCSTMonofasica));
+  Q_TagsNFe->ParamByName("impressora_edoc")->SetAsString(impressora);
+  Q_TagsNFe->ParamByName("NAO_ENVIA_TRANSP")->SetAsInteger(nota.FieldByName("nao_envia_transp")->AsInteger());
+  Q_TagsNFe->ParamByName("AMBIENTE")->SetAsString(ambiente);
+  // The hash is made with the note's own key (the technical responsible's rule).
+  Q_TagsNFe->ParamByName("hashCSRT")->SetAsString(HashCSRT(empresa, nota.FieldByName("chave_acesso")->AsString()));
+  Q_TagsNFe->Open();
+  nfe.chave_acesso = Q_TagsNFe->FieldByName("ID_A03")->AsString().mid(3, 44).trimmed();
+  if (Q_TagsNFe->IsEmpty() || nfe.chave_acesso.isEmpty())
+    throw Exception("Atenção! A Chave de acesso não foi gerada corretamente!");
+
+  validarCategoriaNotaEntrada(Q_TagsNFe->FieldByName("tpNF_B11")->AsInteger(), idNota);
+  validaSeriePessoaFisica(Q_TagsNFe->FieldByName("serie_B07")->AsInteger(), nota.FieldByName("tipo_pessoa")->AsString() == "F");
+  adicionarTagsTX2(tx2, Q_TagsNFe);
+
+  for (TQuery *ref : Q_TagsNFeRef) {
+    Abre(ref, "id_nota", idNota);
+    for (ref->First(); !ref->Eof(); ref->Next()) {
+      tx2 << "INCLUIRPARTE=Nref";
+      adicionarTagsTX2(tx2, ref);
+      tx2 << "SALVARPARTE=Nref";
+    }
+    ref->Close();
+  }
+
+  Abre(Q_TagsNFeFatura, "id_nota", idNota);
+  if (!Q_TagsNFeFatura->IsEmpty()) {
+    tx2 << "INCLUIRCOBRANCA";
+    adicionarTagsTX2(tx2, Q_TagsNFeFatura);
+    tx2 << "SALVARCOBRANCA";
+    Abre(Q_TagsNFeDuplicatas, "id_nota", idNota);
+    for (Q_TagsNFeDuplicatas->First(); !Q_TagsNFeDuplicatas->Eof(); Q_TagsNFeDuplicatas->Next()) {
+      tx2 << "INCLUIRCOBRANCA";
+      adicionarTagsTX2(tx2, Q_TagsNFeDuplicatas);
+      tx2 << "SALVARCOBRANCA";
+    }
+    Q_TagsNFeDuplicatas->Close();
+  }
+  Q_TagsNFeFatura->Close();
+  for (TQuery *q : {Q_TagsNFeExportacao, Q_ObsCont}) {
+    Abre(q, "id_nota", idNota);
+    if (!q->IsEmpty()) adicionarTagsTX2(tx2, q);
+    q->Close();
+  }
+  gerarTagsAutorizacaoXML(tx2, idNota);
+  Q_TagsNFe->Close();
+
+  // Items.
+  Q_TagsNFeItem->Close();
+  Q_TagsNFeItem->ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
+  Q_TagsNFeItem->ParamByName("MODELO_DOC")->SetAsString(nota.FieldByName("modelo")->AsString());
+  Q_TagsNFeItem->ParamByName("AMBIENTE")->SetAsString(ambiente);
+  Q_TagsNFeItem->ParamByName("EMPRESA")->SetAsFloat(empresa);
+  Q_TagsNFeItem->Open();
+  for (Q_TagsNFeItem->First(); !Q_TagsNFeItem->Eof(); Q_TagsNFeItem->Next()) {
+    const double idItem = Q_TagsNFeItem->FieldByName("id_item_nota")->AsFloat();
+    tx2 << "INCLUIRITEM";
+    adicionarTagsTX2(tx2, Q_TagsNFeItem);
+    Abre(Q_TagsNFeItemDI, "id_item_nota", idItem);
+    if (!Q_TagsNFeItemDI->IsEmpty()) {
+      tx2 << "INCLUIRPARTE=DI";
+      adicionarTagsTX2(tx2, Q_TagsNFeItemDI);
+      Abre(Q_TagsNFeItemDIAdicoes, "id_item_nota", idItem);
+      for (Q_TagsNFeItemDIAdicoes->First(); !Q_TagsNFeItemDIAdicoes->Eof(); Q_TagsNFeItemDIAdicoes->Next()) {
+        tx2 << "INCLUIRPARTE=ADI";
+        adicionarTagsTX2(tx2, Q_TagsNFeItemDIAdicoes);
+        tx2 << "SALVARPARTE=ADI";
+      }
+      Q_TagsNFeItemDIAdicoes->Close();
+      tx2 << "SALVARPARTE=DI";
+    }
+    Q_TagsNFeItemDI->Close();
+    Q_TagsNFeItemCredPresumido->Close();
+    Q_TagsNFeItemCredPresumido->ParamByName("id_item_nota")->SetAsFloat(idItem);
+    Q_TagsNFeItemCredPresumido->ParamByName("AMBIENTE")->SetAsString(ambiente);
+    Q_TagsNFeItemCredPresumido->Open();
+    if (!Q_TagsNFeItemCredPresumido->IsEmpty()) {
+      tx2 << "INCLUIRPARTE=I05G";
+      adicionarTagsTX2(tx2, Q_TagsNFeItemCredPresumido);
+      tx2 << "SALVARPARTE=I05G";
+    }
+    Q_TagsNFeItemCredPresumido->Close();
+    incluiTagsExportacaoItem(tx2, idItem);
+    incluirExportacaoItem(tx2, idItem);
+    incluirOrigemCombustivelItem(tx2, idItem);
+    tx2 << "SALVARITEM";
+  }
+  Q_TagsNFeItem->Close();
+
+  incluirPagamentoIntermediador(tx2, idNota);
+
+  // E-mail lines: the recipient's billing addresses, the carrier's in blind copy.
+  const auto enderecos = [](const QString &sql, double chave) {
+    TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->SetText(sql);
+    q.ParamByName("chave")->SetAsFloat(chave);
+    q.Open();
+    QStringList lista;
+    for (q.First(); !q.Eof(); q.Next())
+      if (!q.FieldByName("email")->AsString().trimmed().isEmpty()) lista << q.FieldByName("email")->AsString().trimmed();
+    return lista;
+  };
+  const QStringList destinatario =
+      enderecos("select email from kovra_ven.entidade_email where tipo_mail = 'FA' and id_entidade = :chave"
+                " order by id_entidade_email",
+                nota.FieldByName("id_entidade_dest")->AsFloat());
+  const QStringList transporte =
+      enderecos("select m.email from kovra_ven.entidade_email m, kovra_ven.transportadora t"
+                " where m.id_entidade = t.id_entidade and m.tipo_mail = 'FA' and t.sequencial_transportadora = :chave"
+                " order by m.id_entidade_email",
+                nota.FieldByName("sequencial_transportadora")->AsFloat());
+  if (!destinatario.isEmpty() && !transporte.isEmpty())
+    tx2 << "EmailDestinatario=" + destinatario.join(",") << "EmailCCo=" + transporte.join(",");
+  else if (!destinatario.isEmpty() || !transporte.isEmpty())
+    tx2 << "EmailDestinatario=" + (destinatario.isEmpty() ? transporte : destinatario).join(",");
+  if (!destinatario.isEmpty() || !transporte.isEmpty())
+    tx2 << "Assunto=NOTA FISCAL ELETRÔNICA : " + nota.FieldByName("numero")->AsString()
+        << "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica " << "AnexaPDF=1";
+  tx2 << "SALVAR";
+
+  TQuery grava;
+  grava.SetDatabaseName("Data_Base");
+  grava.SQL()->SetText("update kovra_nfe.nota_fiscal set arquivo_tx2 = :tx2 where id_nota_fiscal = :id_nota_fiscal");
+  grava.ParamByName("tx2")->SetAsString(tx2.join("\r\n"));
+  grava.ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
+  grava.ExecSQL();
+}

@@ -1,0 +1,329 @@
+// The NF-e text's further groups: the item's export details and fuel origin, the note's
+// payment and purchase-intermediary groups; and the retained ICMS-ST control that the
+// undo of an invoicing restores.
+#include "SysUtils.h"
+#include "U_KOVRA.h"
+#include "U_eDoc.h"
+
+namespace {
+
+// Card brands as the layout codes them; any other name is 99.
+const char *const Bandeiras[][2] = {
+    {"VISA", "01"},        {"MASTERCARD", "02"}, {"AMEREICAN EXPRESS", "03"}, {"SOROCRED", "04"}, {"DINERS CLUB", "05"},
+    {"ELO", "06"},         {"HIPERCARD", "07"},  {"AURA", "08"},              {"CABAL", "09"},    {"ALELO", "10"},
+    {"BANES CARD", "11"},  {"CALCARD", "12"},    {"CREDZ", "13"},             {"DISCOVER", "14"}, {"GOODCARD", "15"},
+    {"GREENCARD", "16"},   {"HIPER", "17"},      {"JCB", "18"},               {"MAIS", "19"},     {"MAXVAN", "20"},
+    {"POLICARD", "21"},    {"REDECOMPRAS", "22"}, {"SODEXO", "23"},           {"VALECARD", "24"}, {"VEROCHEQUE", "25"},
+    {"VR", "26"},          {"TICKET", "27"}};
+
+QString CodigoBandeira(const QString &coluna) {
+  QString sql = "case upper(trim(" + coluna + "))";
+  for (const auto &b : Bandeiras) sql += QString(" when '%1' then '%2'").arg(b[0], b[1]);
+  return sql + " else '99' end";
+}
+
+QString Vigente(const QString &nota, const QString &versao, const QString &empresa = "nf.codigo_empresa") {
+  return "nvl(kovra_pdv.datavigencianotatecnica('" + nota + "', " + empresa + ", trim(:MODELO_DOC), " + versao +
+         ", trim(:AMBIENTE)), sysdate + 1) <= sysdate";
+}
+
+// The item's direct export: its drawback and export registration.
+const char *const SQLTagsNFeItemExportacao =
+    "select e.numero_drawnback nDraw_I51, e.registro_exportacao nRE_I53, null chNFe_I54, null qExport_I55,"
+    " e.id_item_nota_fiscal id_item_nota from kovra_nfe.item_nota_fiscal_exportacao e"
+    " where e.id_item_nota_fiscal = :id_item_nota and nvl(e.indireta, 0) = 0 and rownum = 1";
+const char *const SQLBuscaDrawBack =
+    "select max(e.numero_drawnback) numero_drawnback from kovra_nfe.item_nota_fiscal_exportacao e"
+    " where e.id_item_nota_fiscal = :id_item_nota";
+// Indirect export of an outbound note whose order category exports: the item's own
+// records, and the order's containers marked for indirect export, among which the
+// item's quantity is split evenly (each share cut to four decimals, the rest to the first).
+const char *const SQLDetExportIndireta =
+    "select x.nre_i53 nRE_I53, x.chnfe_i54 chNFe_I54, x.qexport_i55 qExport_I55, x.id_item_nota from ("
+    " select substr(e.registro_exportacao, 1, 12) nre_i53, e.chave_nfe chnfe_i54,"
+    "  to_char(e.quantidade, 'FM99999999990.0000') qexport_i55, e.id_item_nota_fiscal id_item_nota, 0 ordem, 0 linha"
+    "  from kovra_nfe.item_nota_fiscal_exportacao e where e.id_item_nota_fiscal = :id_item_nota and e.indireta = 1"
+    " union all"
+    " select lpad(nvl(substr(ci.numero_re, 1, 12), '0'), 12, '0'), ci.chave_nfe,"
+    "  to_char(trunc(i.quantidade / count(*) over (), 4)"
+    "   + case when row_number() over (order by c.sequencial_container) = 1"
+    "     then i.quantidade - trunc(i.quantidade / count(*) over (), 4) * count(*) over () else 0 end,"
+    "   'FM99999999990.0000'), i.id_item_nota_fiscal, 1, c.sequencial_container"
+    "  from kovra_nfe.item_nota_fiscal i join kovra_nfe.nota_fiscal nf on nf.id_nota_fiscal = i.id_nota_fiscal"
+    "  join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
+    "  join kovra_ven.pedido pe on pe.sequencial_pedido = ns.sequencial_pedido"
+    "  join kovra_ven.categoria_pedido cp on cp.sequencial_categoria_pedido = pe.sequencial_categoria_pedido"
+    "  join kovra_ven.container c on c.sequencial_pedido = pe.sequencial_pedido and c.exportacao_indireta = 1"
+    "  join kovra_ven.container_export_indireta ci on ci.sequencial_container = c.sequencial_container"
+    "  left join kovra_nfe.parametros p on p.codigo_empresa = nf.codigo_empresa"
+    "  where i.id_item_nota_fiscal = :id_item_nota and nf.tipo_documento = 1 and cp.sub_operacao = 'EXP'"
+    "  and substr(trim(nvl(p.versao_xml, '4.00')), 1, 1) <> '2'"
+    ") x order by x.ordem, x.linha";
+const char *const SQLOrigemCombustivel =
+    "select to_char(nvl(o.importado, 0)) indImport_LA19, to_char(o.uf_origem) cUFOrig_LA20,"
+    " to_char(o.percentual, 'FM9990.0000') pOrig_LA21, o.id_item_nota_fiscal"
+    " from kovra_nfe.item_nota_fiscal_origem_comb o where o.id_item_nota_fiscal = :id_item_nota";
+
+// The note's card payment: the order's latest card transaction and its acquirer.
+QString SQLPagamentoCartao() {
+  return "select nvl(nf.forma_pgto_sefaz, '03') TPAG_YA02,"
+         " case when " + Vigente("2020.006", "1.20") + " and nvl(nf.forma_pgto_sefaz, '03') = '99'"
+         "  then nf.descricao_pagamento end xPag_YA02a,"
+         " to_char(t.vnf, 'FM999999999999990.00') VPAG_YA03,"
+         " case when nf.tipo_documento = 0 then null else '1' end TPINTEGRA_YA04A,"
+         " case when " + Vigente("2020.006", "1.10") + " then case when nf.tipo_documento = 0 then null"
+         "  when trim(:ENVIOU_B25C) = '1' then trim(:CNPJ_INTERMED) else cr.cnpj end else cr.cnpj end CNPJ_YA05, " +
+         CodigoBandeira("h.bandeira") + " TBAND_YA06, h.codigo_autorizacao CAUT_YA07, '0.00' VTROCO_YA09,"
+         " case when trim(:ENVIOU_B25C) = '1' then trim(:CNPJ_INTERMED) end CNPJ_YB02,"
+         " case when " + Vigente("2023.004", "1.11") + " and length(cr.cnpj) > 11 then lpad(cr.cnpj, 14, '0') end"
+         " CNPJPag_YA03c,"
+         " case when " + Vigente("2023.004", "1.11") + " and nvl(e.tipo_pessoa, 'J') <> 'F'"
+         "  then lpad(kovra.so_numero(e.cnpj), 14, '0') end CNPJReceb_YA07a,"
+         " nf.id_nota_fiscal"
+         " from kovra_nfe.nota_fiscal nf join kovra_fis.empresa e on e.codigo_empresa = nf.codigo_empresa"
+         " join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
+         " join kovra_fin.especie_cobranca ec on ec.id_especie_cobranca = ns.id_especie_cobranca and ec.tipo = 'CT'"
+         " join kovra_ven.historico_transacao_cartao h on h.sequencial_pedido = ns.sequencial_pedido"
+         "  and h.id_historico_transacao_cartao = (select max(h2.id_historico_transacao_cartao)"
+         "   from kovra_ven.historico_transacao_cartao h2 where h2.sequencial_pedido = ns.sequencial_pedido)"
+         " left join kovra_fin.credenciadora_cartao cr on cr.id_credenciadora_cartao = ec.id_credenciadora_cartao"
+         " cross join (select coalesce(sum(i.valor_total), 0) - coalesce(sum(i.valor_desconto), 0) vnf"
+         "  from kovra_nfe.item_nota_fiscal i where i.id_nota_fiscal = :id_nota_fiscal) t"
+         " where nf.id_nota_fiscal = :id_nota_fiscal and nf.codigo_empresa = :EMPRESA";
+}
+
+// Any other payment, for layouts after 3.10.
+QString SQLParteNFe() {
+  return "select x.tpag TPAG_YA02,"
+         " case when " + Vigente("2020.006", "1.20", "x.codigo_empresa") + " then x.descricao_pagamento end XPAG_YA02A,"
+         " case when x.tpag = '90' or x.finalidade <> 1 then '0.00' else to_char(x.vnf, 'FM999999999999990.00') end"
+         " VPAG_YA03,"
+         " case when x.tipo_documento = 0 then null when x.forma in ('03', '04') or trim(:ENVIOU_B25C) = '1' then '1' end"
+         " TPINTEGRA_YA04a,"
+         " case when " + Vigente("2020.006", "1.10", "x.codigo_empresa") + " and x.tipo_documento = 1 and trim(:ENVIOU_B25C) = '1'"
+         "  then trim(:CNPJ_INTERMED) end CNPJ_YA05,"
+         " x.id_nota_fiscal ID_NOTA_FISCAL from ("
+         " select nf.id_nota_fiscal, nf.codigo_empresa, nvl(nf.finalidade, 1) finalidade, nvl(nf.tipo_documento, 1)"
+         " tipo_documento, nf.forma_pgto_sefaz forma, nf.descricao_pagamento,"
+         " case when nvl(nf.finalidade, 1) = 1 then case when nf.tipo_documento = 0 then nvl(nf.forma_pgto_sefaz, '99')"
+         "  else nvl(nf.forma_pgto_sefaz, decode(ec.tipo, 'AV', '01', 'CH', '02', 'CA', '05', 'CO', '15', '99')) end"
+         "  else nvl(nf.forma_pgto_sefaz, '90') end tpag,"
+         " (select coalesce(sum(i.valor_total), 0) - coalesce(sum(i.valor_desconto), 0) from kovra_nfe.item_nota_fiscal i"
+         "  where i.id_nota_fiscal = nf.id_nota_fiscal) vnf"
+         " from kovra_nfe.nota_fiscal nf left join kovra_nfe.parametros p on p.codigo_empresa = nf.codigo_empresa"
+         " left join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
+         " left join kovra_fin.especie_cobranca ec on ec.id_especie_cobranca = ns.id_especie_cobranca"
+         " where nf.id_nota_fiscal = :ID_NOTA_FISCAL and nf.codigo_empresa = :EMPRESA"
+         " and substr(trim(nvl(p.versao_xml, '4.00')), 1, 1) <> '3') x";
+}
+
+const char *const SQLParteYB =
+    "select case when trim(:ENVIOU_B25C) = '1' then c.cnpj_intermediador end CNPJ_YB02,"
+    " case when trim(:ENVIOU_B25C) = '1' then c.identificacao_perfil end idCadIntTran_YB03, nf.id_nota_fiscal"
+    " from kovra_nfe.nota_fiscal nf join kovra_ven.categoria_pedido c on c.sequencial_categoria_pedido = nf.categoria"
+    " where nf.id_nota_fiscal = :id_nota_fiscal";
+
+void Abre(TQuery *q, const QString &parametro, double id) {
+  q->Close();
+  q->ParamByName(parametro)->SetAsFloat(id);
+  q->Open();
+}
+
+}  // namespace
+
+void TF_eDoc::criarConsultasGruposNFe() {
+  Q_TagsNFeItemExportacao = NovaQueryEdoc(this, "Q_TagsNFeItemExportacao", SQLTagsNFeItemExportacao);
+  Q_buscaDrawBack = NovaQueryEdoc(this, "Q_buscaDrawBack", SQLBuscaDrawBack);
+  Q_DetExportIndireta = NovaQueryEdoc(this, "Q_DetExportIndireta", SQLDetExportIndireta);
+  Q_TagsNFeItemIndicadorOrigemCombustivel =
+      NovaQueryEdoc(this, "Q_TagsNFeItemIndicadorOrigemCombustivel", SQLOrigemCombustivel);
+  Q_TagsNFePagamentoCartao = NovaQueryEdoc(this, "Q_TagsNFePagamentoCartao", SQLPagamentoCartao());
+  Q_ParteNFe = NovaQueryEdoc(this, "Q_ParteNFe", SQLParteNFe());
+  Q_Parte_YB = NovaQueryEdoc(this, "Q_Parte_YB", SQLParteYB);
+}
+
+void TF_eDoc::incluiTagsExportacaoItem(QStringList &lista, double idItem) {
+  criarConsultasTX2NFe();
+  Abre(Q_TagsNFeItemExportacao, "id_item_nota", idItem);
+  if (!Q_TagsNFeItemExportacao->IsEmpty()) adicionarTagsTX2(lista, Q_TagsNFeItemExportacao);
+  Q_TagsNFeItemExportacao->Close();
+}
+
+void TF_eDoc::incluirExportacaoItem(QStringList &lista, double idItem) {
+  criarConsultasTX2NFe();
+  Abre(Q_buscaDrawBack, "id_item_nota", idItem);
+  const QString drawback = Q_buscaDrawBack->FieldByName("numero_drawnback")->AsString().trimmed();
+  Q_buscaDrawBack->Close();
+  Abre(Q_DetExportIndireta, "id_item_nota", idItem);
+  if (Q_DetExportIndireta->IsEmpty()) {
+    if (!drawback.isEmpty()) lista << "INCLUIRPARTE=detExport" << "nDraw_I51=" + drawback << "SALVARPARTE=detExport";
+  } else {
+    for (Q_DetExportIndireta->First(); !Q_DetExportIndireta->Eof(); Q_DetExportIndireta->Next()) {
+      lista << "INCLUIRPARTE=detExport";
+      if (!drawback.isEmpty()) lista << "nDraw_I51=" + drawback;
+      lista << "INCLUIRPARTE=ExportInd";
+      adicionarTagsTX2(lista, Q_DetExportIndireta);
+      lista << "SALVARPARTE=ExportInd" << "SALVARPARTE=detExport";
+    }
+  }
+  Q_DetExportIndireta->Close();
+}
+
+void TF_eDoc::incluirOrigemCombustivelItem(QStringList &lista, double idItem) {
+  criarConsultasTX2NFe();
+  TQuery *q = Q_TagsNFeItemIndicadorOrigemCombustivel;
+  Abre(q, "id_item_nota", idItem);
+  for (q->First(); !q->Eof(); q->Next()) {
+    lista << "INCLUIRPARTE=LA18";
+    adicionarTagsTX2(lista, q);
+    lista << "SALVARPARTE=LA18";
+  }
+  q->Close();
+}
+
+QString TF_eDoc::identificacaoPerfilCategoria(double idNota) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("select c.identificacao_perfil from kovra_nfe.nota_fiscal nf, kovra_ven.categoria_pedido c"
+                   " where c.sequencial_categoria_pedido = nf.categoria and nf.id_nota_fiscal = :id_nota");
+  q.ParamByName("id_nota")->SetAsFloat(idNota);
+  q.Open();
+  return q.IsEmpty() ? QString() : q.Fields(0)->AsString();
+}
+
+void TF_eDoc::incluirPagamentoIntermediador(QStringList &lista, double idNota) {
+  criarConsultasTX2NFe();
+  // ENVIOU_B25C: the header already says the sale went through an intermediary.
+  int linhaIntermed = -1;
+  for (int i = 0; i < lista.size(); ++i)
+    if (lista[i].section('=', 0, 0).compare("indIntermed_B25c", Qt::CaseInsensitive) == 0) linhaIntermed = i;
+  QString enviou = linhaIntermed >= 0 && lista[linhaIntermed].section('=', 1).trimmed() == "1" ? "1" : "0";
+
+  TQuery nota;
+  nota.SetDatabaseName("Data_Base");
+  nota.SQL()->SetText("select nf.codigo_empresa, nvl(m.codigo, '55') modelo, nvl(nf.tipo_documento, 1) tipo_documento,"
+                      " c.cnpj_intermediador from kovra_nfe.nota_fiscal nf"
+                      " left join kovra_fis.modelo_documento_efd m on m.id_modelo_documento_efd = nf.id_modelo_documento_efd"
+                      " left join kovra_ven.categoria_pedido c on c.sequencial_categoria_pedido = nf.categoria"
+                      " where nf.id_nota_fiscal = :id_nota");
+  nota.ParamByName("id_nota")->SetAsFloat(idNota);
+  nota.Open();
+  const double empresa = nota.FieldByName("codigo_empresa")->AsFloat();
+  const QString modelo = nota.FieldByName("modelo")->AsString();
+  const QString cnpjIntermed = nota.FieldByName("cnpj_intermediador")->AsString();
+  const QString perfil = identificacaoPerfilCategoria(idNota);
+  const bool saida = nota.FieldByName("tipo_documento")->AsInteger() == 1;
+  const QString ambiente = letraAmbiente();
+  QDateTime vigencia = dataVigenciaNotaTecnica("2020.006", 1, empresa, modelo);
+  const QDateTime agora = DateTimeToQDateTime(RetornaDataHoraServidor());
+
+  const auto abre = [&](TQuery *q, const QString &campoNota) {
+    q->Close();
+    q->ParamByName(campoNota)->SetAsFloat(idNota);
+    q->ParamByName("ENVIOU_B25C")->SetAsString(enviou);
+    q->ParamByName("CNPJ_INTERMED")->SetAsString(cnpjIntermed);
+    q->ParamByName("EMPRESA")->SetAsFloat(empresa);
+    q->ParamByName("MODELO_DOC")->SetAsString(modelo);
+    q->ParamByName("AMBIENTE")->SetAsString(ambiente);
+    q->Open();
+  };
+  const auto abreYB = [&] {
+    Q_Parte_YB->Close();
+    Q_Parte_YB->ParamByName("ENVIOU_B25C")->SetAsString(enviou);
+    Q_Parte_YB->ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
+    Q_Parte_YB->Open();
+  };
+  // Codes 16 to 19 (bank deposit, PIX, transfer, loyalty) are valid only from the
+  // technical note's date: the note goes back to typing and its send ends here.
+  const auto confereCodigos = [&](TQuery *q) {
+    const QDateTime hoje = QDateTime::currentDateTime();
+    for (q->First(); !q->Eof(); q->Next()) {
+      const int codigo = q->FieldByName("TPAG_YA02")->AsInteger();
+      if (codigo < 16 || codigo > 19 || !vigencia.isValid() || hoje >= vigencia) continue;
+      exibirLog("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
+                    vigencia.toString("dd/MM/yyyy hh:mm:ss") + " para o ambiente de " + lblAmbiente->Caption() + ".",
+                clRed);
+      TQuery volta;
+      volta.SetDatabaseName("Data_Base");
+      volta.SQL()->SetText("update kovra_nfe.nota_fiscal set situacao = 'D' where id_nota_fiscal = :id_nota");
+      volta.ParamByName("id_nota")->SetAsFloat(idNota);
+      volta.ExecSQL();
+      q->Close();
+      Abort();
+    }
+    q->First();
+  };
+  const auto grupos = [&](TQuery *q) {
+    for (q->First(); !q->Eof(); q->Next()) {
+      lista << "INCLUIRPARTE=YA";
+      adicionarTagsTX2(lista, q);
+      lista << "SALVARPARTE=YA";
+    }
+    q->Close();
+  };
+  const auto grupoYB = [&] {
+    lista << "INCLUIRPARTE=YB";
+    adicionarTagsTX2(lista, Q_Parte_YB);
+    lista << "SALVARPARTE=YB";
+  };
+
+  abre(Q_TagsNFePagamentoCartao, "id_nota_fiscal");
+  confereCodigos(Q_TagsNFePagamentoCartao);
+  abreYB();
+  if (!Q_TagsNFePagamentoCartao->IsEmpty()) {
+    grupos(Q_TagsNFePagamentoCartao);
+    if (enviou == "1" && saida && vigencia.isValid() && QDateTime::currentDateTime() >= vigencia && !Q_Parte_YB->IsEmpty())
+      grupoYB();
+    Q_Parte_YB->Close();
+    return;
+  }
+  Q_TagsNFePagamentoCartao->Close();
+  vigencia = dataVigenciaNotaTecnica("2020.006", 1, empresa, modelo);
+  const bool vigente = vigencia.isValid() && vigencia > QDateTime(QDate(2021, 1, 1), QTime(0, 0)) && agora >= vigencia;
+  if (!vigente && linhaIntermed > 0) {
+    lista.removeAt(linhaIntermed);
+    enviou = "0";
+  }
+  abre(Q_ParteNFe, "ID_NOTA_FISCAL");
+  confereCodigos(Q_ParteNFe);
+  abreYB();
+  grupos(Q_ParteNFe);
+  if (enviou == "1" && saida && !Q_Parte_YB->IsEmpty()) grupoYB();
+  Q_Parte_YB->Close();
+}
+
+void TF_eDoc::atualizaControleICMSSTRetido(const QString &sequencialNotaSaida) {
+  TQuery controles;
+  controles.SetDatabaseName("Data_Base");
+  controles.SQL()->SetText(
+      "select c.id_controle_icmsst_retido, c.sequencial_nota_entrada, c.codigo_material"
+      " from kovra_ven.controle_icmsst_retido c join kovra_mat.item_entrada ie"
+      " on ie.sequencial_nota_entrada = c.sequencial_nota_entrada and ie.codigo_material = c.codigo_material"
+      " where c.sequencial_nota_saida = :nota_saida order by c.id_controle_icmsst_retido");
+  controles.ParamByName("nota_saida")->SetAsString(sequencialNotaSaida);
+  controles.Open();
+  if (controles.IsEmpty() || controles.FieldByName("sequencial_nota_entrada")->IsNull()) return;
+  for (controles.First(); !controles.Eof(); controles.Next()) {
+    TQuery outros;
+    outros.SetDatabaseName("Data_Base");
+    outros.SQL()->SetText(
+        "select c.id_controle_icmsst_retido, ie.quantidade - sum(c.unidades_utilizadas) over () restante"
+        " from kovra_ven.controle_icmsst_retido c join kovra_mat.item_entrada ie"
+        " on ie.sequencial_nota_entrada = c.sequencial_nota_entrada and ie.codigo_material = c.codigo_material"
+        " where c.sequencial_nota_entrada = :entrada and c.codigo_material = :material"
+        " and c.sequencial_nota_saida <> :nota_saida order by c.id_controle_icmsst_retido");
+    outros.ParamByName("entrada")->SetAsFloat(controles.FieldByName("sequencial_nota_entrada")->AsFloat());
+    outros.ParamByName("material")->SetAsFloat(controles.FieldByName("codigo_material")->AsFloat());
+    outros.ParamByName("nota_saida")->SetAsString(sequencialNotaSaida);
+    outros.Open();
+    if (outros.IsEmpty() || outros.FieldByName("restante")->AsFloat() <= 0) continue;
+    TQuery grava;
+    grava.SetDatabaseName("Data_Base");
+    // Part of the caller's transaction (the undo of an invoicing commits once, at its end).
+    grava.SQL()->SetText("update kovra_ven.controle_icmsst_retido set unidades_disponiveis = :restante"
+                         " where id_controle_icmsst_retido = :id");
+    grava.ParamByName("restante")->SetAsFloat(outros.FieldByName("restante")->AsFloat());
+    grava.ParamByName("id")->SetAsFloat(outros.FieldByName("id_controle_icmsst_retido")->AsFloat());
+    grava.ExecSQL();
+  }
+}

@@ -1,0 +1,245 @@
+// The e-document manager's NF-e text of the demo notes 29101–29106: golden texts of both
+// layout generations, the groups' edge cases, the checks that stop a note, and the
+// signed XML that the document-manager stand-in's fiscal engine makes of the texts.
+#include "FakeManagerEdoc.h"
+#include "FakeTaxAuthority.h"
+#include "FiscalFixtures.h"
+#include "ModuleFixture.h"
+#include "SysUtils.h"
+#include "U_eDoc.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+class NFeTexto : public ModuleFixture {
+protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    // Fixed dates, so that keys, emission and due dates do not move with the calendar.
+    db.Exec("UPDATE kovra_nfe.nota_fiscal SET data_emissao = oracle.to_date('10/12/2026 08:30:00', 'dd/mm/yyyy hh24:mi:ss'),"
+            " data_saida_entrada = oracle.to_date('10/12/2026 08:30:00', 'dd/mm/yyyy hh24:mi:ss')"
+            " WHERE id_nota_fiscal BETWEEN 29101 AND 29106");
+    db.Exec("UPDATE kovra_nfe.nota_fiscal SET chave_acesso = kovra_nfe.chave_acesso_contingencia(id_nota_fiscal)"
+            " WHERE id_nota_fiscal BETWEEN 29101 AND 29106");
+    db.Exec("UPDATE kovra_fin.titulo_receber SET data_vencimento = oracle.to_date('10/12/2026', 'dd/mm/yyyy') + parcela * 30"
+            " WHERE sequencial_nota_saida = 29101");
+    tela = new TF_eDoc(nullptr);
+    tela->AfterConstruction();
+  }
+  void TearDown() override {
+    delete tela;
+    ModuleFixture::TearDown();
+  }
+  TNFe Monta(int id) {
+    TNFe nfe;
+    nfe.id_nota = id;
+    tela->montarTX2NFe(nfe);
+    return nfe;
+  }
+  static void ConfereGolden(const QStringList &linhas, const QString &nome) {
+    const QByteArray texto = (linhas.join("\n") + "\n").toUtf8();
+    const QString caminho = QStringLiteral(KOVRA_NFE_GOLDEN_DIR "/") + nome;
+    QFile f(caminho);
+    if (qEnvironmentVariableIsSet("KOVRA_UPDATE_GOLDEN")) {
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
+      f.write(texto);
+      return;
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden file " << caminho.toStdString();
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), QString::fromUtf8(texto)) << "differs from " << caminho.toStdString();
+  }
+  // The value of a field line (any case); null when the line is absent.
+  static QString Campo(const QStringList &tx2, const QString &campo) {
+    for (const QString &l : tx2)
+      if (l.section('=', 0, 0).compare(campo, Qt::CaseInsensitive) == 0) return l.section('=', 1);
+    return {};
+  }
+  // In force from a day relative to today (negative: already) for company 1, model 55, production.
+  void Vigencia(const QString &nota, const QString &versao, int dias) {
+    db.Exec(QString("INSERT INTO kovra_pdv.nota_tecnica_vigencia_empresa VALUES ('%1', 1, '55', %2, 'P',"
+                    " trunc(oracle.sysdate()) + %3) ON CONFLICT (codigo_nota_tecnica, codigo_empresa, modelo_documento,"
+                    " versao, ambiente) DO UPDATE SET data_vigencia = excluded.data_vigencia")
+                .arg(nota, versao)
+                .arg(dias));
+  }
+
+  TF_eDoc *tela = nullptr;
+};
+
+TEST_F(NFeTexto, GoldenTextsOfTheDemoNotesInBothLayouts) {
+  for (int id : {29101, 29102, 29103, 29104, 29105}) {
+    const TNFe nfe = Monta(id);
+    ConfereGolden(nfe.NFe, QString("nfe-%1.tx2").arg(id));
+    EXPECT_EQ(nfe.chave_acesso, Committed(QString("select chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = %1").arg(id)));
+    EXPECT_EQ(Committed(QString("select arquivo_tx2 from kovra_nfe.nota_fiscal where id_nota_fiscal = %1").arg(id)),
+              nfe.NFe.join("\r\n"));
+  }
+  db.Exec("UPDATE kovra_nfe.parametros SET versao_xml = '3.10' WHERE codigo_empresa = 1");
+  for (int id : {29101, 29103}) ConfereGolden(Monta(id).NFe, QString("nfe-%1-3.10.tx2").arg(id));
+}
+
+TEST_F(NFeTexto, FieldsTheGroupsDecide) {
+  const QStringList venda = Monta(29101).NFe;
+  EXPECT_EQ(venda.first(), "INCLUIR");
+  EXPECT_EQ(venda.last(), "SALVAR");
+  // Field names come as the database names the columns (upper case). A blank column is
+  // written with its alias; a null one not at all.
+  EXPECT_TRUE(venda.contains("ESP_X28="));
+  EXPECT_TRUE(Campo(venda, "marca_X29").isNull());
+  EXPECT_EQ(Campo(venda, "infCpl_Z03"), "PEDIDO 29101 ENTREGA NO PERIODO DA MANHA");
+  EXPECT_EQ(Campo(venda, "xNome_E04"), "NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
+  // Three instalments, the zero one left out.
+  EXPECT_EQ(venda.filter(QRegularExpression("^ndup_y08=", QRegularExpression::CaseInsensitiveOption)),
+            QStringList({"NDUP_Y08=001", "NDUP_Y08=002"}));
+  EXPECT_EQ(venda.count("INCLUIRCOBRANCA"), 3);
+
+  const QStringList cartao = Monta(29102).NFe;
+  EXPECT_EQ(Campo(cartao, "tband_ya06"), "01");  // "Visa", the order's latest transaction
+  EXPECT_EQ(Campo(cartao, "caut_ya07"), "123456");
+  EXPECT_EQ(Campo(cartao, "cnpj_ga02").size(), 14);
+  EXPECT_EQ(cartao.count("INCLUIRPARTE=AUTXML"), 1);
+
+  const QStringList importacao = Monta(29103).NFe;
+  EXPECT_EQ(importacao.count("INCLUIRPARTE=ADI"), 2);
+  EXPECT_EQ(importacao.filter(QRegularExpression("^NSEQADIC_I27=")), QStringList({"NSEQADIC_I27=1", "NSEQADIC_I27=2"}));
+  EXPECT_EQ(Campo(importacao, "vafrmm_i23b"), "125.50");
+
+  const QStringList drawback = Monta(29104).NFe;
+  const int grupo = drawback.indexOf("INCLUIRPARTE=detExport");
+  ASSERT_GE(grupo, 0);
+  EXPECT_EQ(drawback.mid(grupo, 3), QStringList({"INCLUIRPARTE=detExport", "nDraw_I51=20260000123", "SALVARPARTE=detExport"}));
+  EXPECT_FALSE(drawback.contains("INCLUIRPARTE=ExportInd"));
+
+  const QStringList containers = Monta(29105).NFe;
+  EXPECT_EQ(containers.filter(QRegularExpression("^QEXPORT_I55=")),
+            QStringList({"QEXPORT_I55=3.3334", "QEXPORT_I55=3.3333", "QEXPORT_I55=3.3333"}));
+  EXPECT_EQ(containers.filter(QRegularExpression("^NRE_I53=")),
+            QStringList({"NRE_I53=000002612345", "NRE_I53=000000000000", "NRE_I53=261234567890"}));
+}
+
+TEST_F(NFeTexto, IntermediaryLineGoesWhenTheTechnicalNoteIsNotYetInForce) {
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET indicador_intermediador = 1 WHERE id_nota_fiscal = 29101");
+  Vigencia("2020.006", "1.10", -1);
+  Vigencia("2020.006", "1.00", -1);
+  Vigencia("2020.006", "1", -1);
+  EXPECT_EQ(Campo(Monta(29101).NFe, "indIntermed_B25c"), "1");
+  Vigencia("2020.006", "1", 5);
+  const QStringList tx2 = Monta(29101).NFe;
+  EXPECT_TRUE(Campo(tx2, "indIntermed_B25c").isNull());
+  EXPECT_FALSE(tx2.contains("INCLUIRPARTE=YB"));
+}
+
+TEST_F(NFeTexto, PixBeforeTheTechnicalNoteStopsTheNoteAndPutsItBackInTyping) {
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 29106");
+  Vigencia("2020.006", "1", 3);
+  EXPECT_THROW(Monta(29106), EAbort);
+  EXPECT_EQ(Committed("select situacao from kovra_nfe.nota_fiscal where id_nota_fiscal = 29106"), "D");
+  EXPECT_TRUE(tela->RichProgresso->Lines()->Text().contains(
+      "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "));
+  Vigencia("2020.006", "1", -1);
+  EXPECT_EQ(Campo(Monta(29106).NFe, "tpag_ya02"), "17");
+}
+
+TEST_F(NFeTexto, TechnicalResponsiblesHashUsesTheSecretWithTheNotesOwnKey) {
+  const QString csrt = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
+  db.Exec("UPDATE kovra_nfe.parametros SET envia_hash_resp_tecnico = 1, id_csrt_resp_tecnico = 1,"
+          " codigo_csrt_resp_tecnico = '" + csrt + "' WHERE codigo_empresa = 1");
+  Vigencia("2020.005", "1.20", -1);
+  for (int id : {29101, 29102}) {
+    const TNFe nfe = Monta(id);
+    const QString esperado =
+        QString::fromLatin1(QCryptographicHash::hash((csrt + nfe.chave_acesso).toUtf8(), QCryptographicHash::Sha1).toBase64());
+    EXPECT_EQ(Campo(nfe.NFe, "hashCSRT_ZD09"), esperado);
+    EXPECT_EQ(Campo(nfe.NFe, "idCSRT_ZD08"), "01");
+    EXPECT_FALSE(nfe.NFe.join("\n").contains(csrt));
+  }
+  db.Exec("UPDATE kovra_nfe.parametros SET versao_xml = '3.10' WHERE codigo_empresa = 1");
+  EXPECT_TRUE(Campo(Monta(29101).NFe, "hashCSRT_ZD09").isNull());
+}
+
+TEST_F(NFeTexto, ChecksThatStopANote) {
+  struct Caso {
+    const char *preparo, *mensagem;
+    int nota;
+  } casos[] = {
+      {"UPDATE kovra_nfe.nota_fiscal SET chave_acesso = NULL WHERE id_nota_fiscal = 29101",
+       "Atenção! A Chave de acesso não foi gerada corretamente!", 29101},
+      {"INSERT INTO kovra_mat.categoria_nota_entrada VALUES (29103, 'ENTRADA SEM ESTOQUE', 'N', NULL);"
+       " UPDATE kovra_nfe.nota_fiscal SET origem = 'ES', categoria = 29103 WHERE id_nota_fiscal = 29103",
+       "Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de Estorno(Saída) na "
+       "Categoria da Nota!\rCategoria de Entrada: 29103-ENTRADA SEM ESTOQUE",
+       29103},
+      {"UPDATE kovra_fis.empresa SET tipo_pessoa = 'F' WHERE codigo_empresa = 1",
+       "Atenção! Série 1 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969",
+       29104},
+  };
+  for (const Caso &c : casos) {
+    db.Exec(c.preparo);
+    try {
+      Monta(c.nota);
+      ADD_FAILURE() << "no refusal for " << c.nota;
+    } catch (const Exception &E) {
+      EXPECT_EQ(E.Message(), QString(c.mensagem));
+    }
+    EXPECT_EQ(Committed(QString("select count(*) from kovra_nfe.nota_fiscal where arquivo_tx2 is not null"
+                                " and id_nota_fiscal = %1").arg(c.nota)),
+              "0");
+  }
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET sequencial_transportadora = 999999 WHERE id_nota_fiscal = 29102");
+  try {
+    tela->validarRegraTransportadora(29102);
+    ADD_FAILURE() << "carrier rule passed";
+  } catch (const Exception &E) {
+    EXPECT_TRUE(E.Message().startsWith("Problemas na Validação\r")) << E.Message().toStdString();
+  }
+  tela->validarRegraTransportadora(29101);
+}
+
+TEST_F(NFeTexto, BatchNumbersFollowTheSequence) {
+  QStringList a, b;
+  const double primeiro = tela->gerarNumeroLoteNFe(a), segundo = tela->gerarNumeroLoteNFe(b);
+  EXPECT_EQ(segundo, primeiro + 1);
+  EXPECT_EQ(a, QStringList({"NumLote=" + FloatToStr(primeiro)}));
+}
+
+// The texts go through the server's fiscal engine: signed, valid against the published
+// schemas and authorised by the tax-authority stand-in.
+TEST_F(NFeTexto, TheEngineSignsAndTheAuthorityAuthorisesTheTexts) {
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  FakeTaxAuthority authority(SchemaDir(), certs.caPem);
+  QTemporaryDir dir;
+  QFile ini(dir.filePath("nfeConfig.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write(QString("[NFe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
+                    "TimeOutConexao=2000\nTimeOutLeitura=5000\n[Servidores]\nHomologacao.Normal=%4/ws\n")
+                .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL())
+                .toUtf8());
+  ini.close();
+  FakeManagerEdoc fake;
+  fake.UseFiscalEngine({ini.fileName(), "11222333000181", "GO", certs.a1, certs.password});
+  db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 1").arg(fake.Port()));
+  tela->Q_NFe->ParamByName("id_nota_fiscal")->SetAsFloat(29101);
+  tela->Q_NFe->ParamByName("codigo_pais")->SetAsFloat(1058);
+  tela->Q_NFe->Open();
+  tela->configurarParametrosEdoc();
+
+  QStringList lote;
+  tela->gerarNumeroLoteNFe(lote);
+  lote << "Formato=tx2";
+  const QList<int> notas = {29101, 29102, 29103, 29104, 29105};
+  for (int id : notas) lote << Monta(id).NFe;
+  EXPECT_EQ(tela->Manager.Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", lote.join("\r\n"))}),
+            "OK");
+  const auto documentos = fake.Documents("nfe");
+  ASSERT_EQ(documentos.size(), size_t(notas.size()));
+  for (const FakeEdocDocumento &d : documentos) {
+    EXPECT_EQ(d.situacao, "AUTORIZADA") << d.numero.toStdString() << ": " << d.motivo.toStdString();
+    EXPECT_TRUE(d.xml.contains("<Signature")) << d.numero.toStdString();
+  }
+}
+
+}  // namespace
