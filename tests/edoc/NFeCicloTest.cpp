@@ -399,6 +399,11 @@ namespace {
 
 // Ticks every note of the load list and answers the selection.
 TQuery *MarcaTodas(TF_eDoc *tela) {
+  TQuery chaves;
+  chaves.SetDatabaseName("Data_Base");
+  chaves.SQL()->SetText("update kovra_nfe.nota_fiscal set chave_acesso = kovra_nfe.chave_acesso_contingencia(id_nota_fiscal)"
+                        " where id_nota_fiscal in (20, 21)");
+  chaves.ExecSQL();
   tela->Q_Romaneio->Close();
   tela->Q_Romaneio->Open();
   for (tela->Q_Romaneio->First(); !tela->Q_Romaneio->Eof(); tela->Q_Romaneio->Next()) {
