@@ -182,9 +182,13 @@ void TF_eDoc::enviarLoteNFe(TQuery *selecao, TRetornoManager &resultado) {
   } catch (...) {
     // Nothing was posted: the notes this batch put in processing go back to typing (also after
     // a silent stop of the text, which has given its own message).
+    // The first failure is the one reported, even when the database refuses these too.
     for (const Nota &n : emProcessamento) {
-      setarSituacaoNFeDigitacao(n.id);
-      if (n.formaAplicada) setarFormaEmissaoNota(n.id, 1, retornaMotivoContingencia());
+      try {
+        setarSituacaoNFeDigitacao(n.id);
+        if (n.formaAplicada) setarFormaEmissaoNota(n.id, 1, retornaMotivoContingencia());
+      } catch (...) {
+      }
     }
     throw;
   }

@@ -555,3 +555,13 @@ TEST_F(NFeCiclo, LoadListGoesFromTypingToAuthorisedThroughEnvia) {
   for (const FakeEdocDocumento &d : documentos) EXPECT_EQ(d.situacao, "AUTORIZADA") << d.motivo.toStdString();
   if (semVerificacao) std::cout << "[ NOTE     ] Envia stopped at the selection check's stand-in\n";
 }
+
+TEST_F(NFeCiclo, ReplyLineOfAKeyNotSelectedIsSkipped) {
+  fake.ScriptReply(Linha(Chave(999), "100", "Autorizado o uso da NF-e", "AUTORIZADA", "<nfeProc/>"), "consulta");
+  TRetornoManager r;
+  ENVIA_LOTE(r);
+  EXPECT_EQ(Committed("select string_agg(situacao, ',' order by id_nota_fiscal) from kovra_nfe.nota_fiscal"
+                      " where id_nota_fiscal in (20, 21)"),
+            "P,P");
+  EXPECT_EQ(r.situacao, "");
+}
