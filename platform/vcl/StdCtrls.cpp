@@ -28,12 +28,8 @@ public:
     if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->DroppingDown();
     QComboBox::showPopup();
   }
-  // Qt also hides a popup that is not shown (the combo hidden, its form closed); only a list
-  // that was dropped down closes up.
   void hidePopup() override {
-    const bool aberta = view() && view()->isVisible();
     QComboBox::hidePopup();
-    if (!aberta) return;
     if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->ClosedUp();
   }
 };
