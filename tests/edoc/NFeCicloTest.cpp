@@ -541,8 +541,6 @@ TEST_F(NFeCiclo, LoadListGoesFromTypingToAuthorisedThroughEnvia) {
       edoc->reselecionarNotas(selecao);
     }
     grava(f, "enviado");
-    // Closing the screen closes the mode list up, which asks about a mode change.
-    dialogs.Answer(IDNO, "Deseja realmente mudar o Modo de Transmissão?");
     f.SetModalResult(mrCancel);
   });
   edoc->gerenciarRomaneio();
