@@ -43,27 +43,47 @@ constexpr std::string_view AggregateList[] = {"AVG", "COUNT", "LISTAGG", "MAX", 
 // Oracle text functions that give NULL where PostgreSQL gives an empty text (sorted).
 constexpr std::string_view EmptyIsNullList[] = {"CONCAT", "LPAD", "LTRIM", "RPAD", "RTRIM", "SUBSTR", "TRANSLATE", "TRIM"};
 
-// A set of upper-case words, looked up by the lexer's word code.
+// A set of upper-case words, looked up by the lexer's word code: one probe of an open table
+// for most words, then the letters compared without Unicode tables.
 class WordSet {
 public:
   template <size_t N> explicit WordSet(const std::string_view (&words)[N]) {
+    static_assert(N * 4 <= Slots);
     for (std::string_view w : words) {
       std::uint32_t h = WordSeed;
       for (char c : w) h = WordCode(h, char16_t(c));
-      entries.push_back({h, w});
+      size_t k = h % Slots;
+      while (!table[k].word.empty()) k = (k + 1) % Slots;
+      table[k] = {h, w};
     }
-    std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
   }
   bool Contains(const Token &t, QStringView text) const {
     if (t.kind != TokKind::Word) return false;
-    auto it = std::lower_bound(entries.begin(), entries.end(), t.code, [](const auto &e, std::uint32_t c) { return e.first < c; });
-    for (; it != entries.end() && it->first == t.code; ++it)
-      if (text.compare(QLatin1StringView(it->second.data(), qsizetype(it->second.size())), Qt::CaseInsensitive) == 0) return true;
+    for (size_t k = t.code % Slots; !table[k].word.empty(); k = (k + 1) % Slots) {
+      const Slot &s = table[k];
+      if (s.code == t.code && Equal(text, s.word)) return true;
+    }
     return false;
   }
 
 private:
-  std::vector<std::pair<std::uint32_t, std::string_view>> entries;
+  static constexpr size_t Slots = 512;
+  struct Slot {
+    std::uint32_t code = 0;
+    std::string_view word;
+  };
+  Slot table[Slots];
+  // Case-insensitive, as QString compares: the listed words are upper-case ASCII, so plain ASCII
+  // text compares letter by letter; anything else (the Kelvin sign folds onto K) goes to QString.
+  static bool Equal(QStringView text, std::string_view word) {
+    if (text.size() != qsizetype(word.size())) return text.compare(QLatin1StringView(word.data(), qsizetype(word.size())), Qt::CaseInsensitive) == 0;
+    for (size_t k = 0; k < word.size(); ++k) {
+      const char16_t c = text[qsizetype(k)].unicode();
+      if (c >= 128) return text.compare(QLatin1StringView(word.data(), qsizetype(word.size())), Qt::CaseInsensitive) == 0;
+      if ((c >= u'a' && c <= u'z' ? char16_t(c - 32) : c) != char16_t(word[k])) return false;
+    }
+    return true;
+  }
 };
 
 const WordSet &Keywords() {
