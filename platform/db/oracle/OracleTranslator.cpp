@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace oracle {
@@ -332,12 +333,28 @@ private:
     }
   }
 
+  // Appends to a text that owns its room: the rendering appends hundreds of short pieces, and
+  // QString::append's general path costs more than their copy.
+  static void Put(QString &out, const QChar *p, qsizetype len) {
+    QString::DataPointer &d = out.data_ptr();
+    if (d.freeSpaceAtEnd() < len || d.needsDetach()) [[unlikely]] {
+      out.append(p, len);
+      return;
+    }
+    char16_t *at = d.data() + d.size;
+    std::memcpy(at, p, size_t(len) * sizeof(QChar));
+    d.size += len;
+    at[len] = u'\0';
+  }
+  static void Put(QString &out, QStringView s) { Put(out, s.data(), s.size()); }
+  static void Put(QString &out, QChar c) { Put(out, &c, 1); }
+
   void renderTo(QString &out, int b, int e) const {
     if (b < e && out.isEmpty()) out.reserve(T[e - 1].pos + T[e - 1].len - T[b].pos + 64);
     // Unchanged tokens lie side by side in the source: they go out as one piece.
     int run = -1;
     const auto flush = [&](int end) {
-      if (run >= 0) out += QStringView(S).mid(run, end - run);
+      if (run >= 0) Put(out, S.constData() + run, end - run);
       run = -1;
     };
     for (int i = b; i < e; ++i) {
@@ -349,26 +366,26 @@ private:
       flush(t.pos);
       if (t.removed) continue;
       const Edit *e = edit(i);
-      if (e && !e->before.isEmpty()) out += e->before;
-      if (e && e->hasRepl) out += e->repl;
+      if (e && !e->before.isEmpty()) Put(out, e->before);
+      if (e && e->hasRepl) Put(out, e->repl);
       else if (t.kind == K::Param) {
-        out += mark;
+        Put(out, mark);
         appendNumber(out, t.param);
-        out += mark;
-      } else if (t.kind == K::Colon) out += u':';
-      else out += text(i);
-      if (e && !e->after.isEmpty()) out += e->after;
+        Put(out, mark);
+      } else if (t.kind == K::Colon) Put(out, QChar(u':'));
+      else Put(out, text(i));
+      if (e && !e->after.isEmpty()) Put(out, e->after);
     }
     if (b < e) flush(T[e - 1].pos + T[e - 1].len);
   }
   static void appendNumber(QString &out, int k) {
-    char16_t digits[12];
-    int d = 0;
+    QChar digits[12];
+    int d = 12;
     do {
-      digits[d++] = char16_t(u'0' + k % 10);
+      digits[--d] = QChar(char16_t(u'0' + k % 10));
       k /= 10;
     } while (k > 0);
-    while (d > 0) out += QChar(digits[--d]);
+    Put(out, digits + d, 12 - d);
   }
   QString render(int b, int e) const {
     QString s;
@@ -2228,15 +2245,15 @@ private:
     for (qsizetype open = text.indexOf(mark); open >= 0; open = text.indexOf(mark, from)) {
       const qsizetype close = text.indexOf(mark, open + 1);
       const int k = markedNumber(text, open, close);
-      out += QStringView(text).mid(from, open - from);
-      if (!out.isEmpty() && IsIdentChar(out.back())) out += u' ';
-      out += u'$';
+      Put(out, text.constData() + from, open - from);
+      if (!out.isEmpty() && IsIdentChar(out.back())) Put(out, QChar(u' '));
+      Put(out, QChar(u'$'));
       appendNumber(out, k + 1);
-      if (close + 1 < text.size() && text[close + 1].isDigit()) out += u' ';
+      if (close + 1 < text.size() && text[close + 1].isDigit()) Put(out, QChar(u' '));
       referenced[k] = true;
       from = close + 1;
     }
-    out += QStringView(text).mid(from);
+    Put(out, text.constData() + from, text.size() - from);
     return out;
   }
 
