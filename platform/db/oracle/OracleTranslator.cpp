@@ -163,10 +163,13 @@ public:
     sigIndex.reset(new int[2 * size_t(tokenCount) + 1]);
     nextSig = sigIndex.get();
     prevSig = nextSig + tokenCount + 1;
-    nextSig[size_t(tokenCount)] = tokenCount;
-    for (int i = tokenCount - 1; i >= 0; --i) nextSig[size_t(i)] = sig(i) ? i : nextSig[size_t(i) + 1];
     int last = -1;
-    for (int i = 0; i < tokenCount; ++i) prevSig[size_t(i)] = last = sig(i) ? i : last;
+    for (int i = 0; i < tokenCount; ++i) {
+      if (sig(i)) last = i;
+      prevSig[size_t(i)] = last;
+    }
+    nextSig[size_t(tokenCount)] = tokenCount;
+    for (int i = tokenCount - 1; i >= 0; --i) nextSig[size_t(i)] = prevSig[size_t(i)] == i ? i : nextSig[size_t(i) + 1];
   }
 
   Translation Run() {
@@ -722,14 +725,32 @@ private:
 
   // schema.package.member -> schema."package.member", the stand-ins' names.
   void packageCall(int i, const Chain &parts, bool call) {
-    replaceRange(i, parts[2] + 1, call ? routineName(parts) : routineName(parts) + u"()"_s);
+    replaceRange(i, parts[2] + 1, routineName(parts, call ? u"" : u"()"));
+  }
+  // plainName(p) inside a quoted name (words hold no quote).
+  void appendQuotedPlain(QString &out, int p) const {
+    if (T[p].kind == K::QuotedIdent) out += foldCase(part(p)).replace(u'"', QLatin1String("\"\""));
+    else AppendCased(out, text(p), false);
   }
   QString plainName(int p) const { return T[p].kind == K::QuotedIdent ? foldCase(part(p)) : lower(p); }
-  QString routineName(const Chain &parts) const {
-    if (parts.size() == 3) return pgName(parts[0]) + u'.' + quoteIdent(plainName(parts[1]) + u'.' + plainName(parts[2]));
+  // The name, then suffix, written into one text.
+  QString routineName(const Chain &parts, QStringView suffix = {}) const {
+    if (parts.size() == 3) {
+      QString out;
+      out.reserve(T[parts[2]].pos + T[parts[2]].len - T[parts[0]].pos + suffix.size() + 8);
+      if (T[parts[0]].kind == K::QuotedIdent) out += pgName(parts[0]);
+      else AppendCased(out, text(parts[0]), false);
+      out += u".\"";
+      appendQuotedPlain(out, parts[1]);
+      out += u'.';
+      appendQuotedPlain(out, parts[2]);
+      out += u'"';
+      out += suffix;
+      return out;
+    }
     QStringList names;
     for (int p : parts) names << pgName(p);
-    return names.join(u'.');
+    return names.join(u'.') + suffix;
   }
 
   // ---------------------------------------------------------------- database links
@@ -903,8 +924,13 @@ private:
     }
     if (args.size() < 2 || args[1].first != args[1].second || T[args[1].first].kind != K::String) return;
     const int f = args[1].first;
-    QString format = hasRepl(f) ? ed(f).repl : text(f).toString();
-    if (!format.contains(QLatin1String("RR"), Qt::CaseInsensitive)) return;
+    const QStringView shown = hasRepl(f) ? QStringView(ed(f).repl) : text(f);
+    // Only R and r fold to r: the letters compare without Unicode tables.
+    bool rr = false;
+    for (qsizetype k = 1; k < shown.size() && !rr; ++k)
+      rr = (shown[k].unicode() | 0x20) == u'r' && (shown[k - 1].unicode() | 0x20) == u'r';
+    if (!rr) return;
+    QString format = shown.toString();
     format.replace(QLatin1String("RRRR"), QLatin1String("YYYY"), Qt::CaseInsensitive);
     format.replace(QLatin1String("RR"), QLatin1String("YY"), Qt::CaseInsensitive);
     setRepl(f, format);
@@ -1191,7 +1217,10 @@ private:
     std::vector<FromItem> items;
     std::vector<std::pair<int, int>> outerOn = std::move(pendingOn);
     pendingOn.clear();
-    if (from >= 0) items = fromItems(from + 1, clauseEnd(from), sc, scope);
+    if (from >= 0) {
+      scope.names.reserve(16);
+      items = fromItems(from + 1, clauseEnd(from), sc, scope);
+    }
     const std::vector<std::pair<int, int>> on = std::move(pendingOn);
     pendingOn = std::move(outerOn);
 
@@ -1365,6 +1394,7 @@ private:
     j = tableAlias(j, e, first, it, names);
     if (names.isEmpty()) {
       const QString last = part(parts.back());
+      names.reserve(2);
       names << last;
       if (parts.size() >= 2) names << part(parts[parts.size() - 2]) + u'.' + last;
       if (first) it.alias = pgName(parts.back());
