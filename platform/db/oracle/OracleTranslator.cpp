@@ -1246,6 +1246,21 @@ private:
         if (!cj.marks.empty()) outerJoin(cj, items);
       }
     }
+    // ROWNUM in the select list, and whether the list aggregates (which matters to a ROWNUM
+    // limit): one walk.
+    std::vector<int> listRownums;
+    bool listAggregates = false;
+    visit(listStart, listEnd, [&](int j) {
+      if (T[j].kind != K::Word) return;
+      if (is(j, "ROWNUM"_w)) {
+        if (T[prev(j, listStart)].kind != K::Dot) {
+          listRownums.push_back(j);
+          T[j].handled = true;
+        }
+      } else if (rownum >= 0 && !listAggregates) {
+        listAggregates = aggregateAt(j, listEnd);
+      }
+    });
     bool wrapLimit = false;
     struct Limit {
       QString op;
@@ -1277,20 +1292,12 @@ private:
       if (limit.first > limit.last || limit.first >= cj.e)
         Fail("ROWNUM " + limit.op + " without a value to compare with");
       // Oracle numbers rows before it groups them: the limit then goes below the grouping.
-      wrapLimit = group >= 0 || having >= 0 || distinct || aggregates(listStart, listEnd);
+      wrapLimit = group >= 0 || having >= 0 || distinct || listAggregates;
       if (wrapLimit && (items.size() != 1 || items[0].join))
         Fail("ROWNUM in the WHERE of a grouping or DISTINCT query over several tables");
       if (setBranch && lastBranch && order >= 0) Fail("ROWNUM in the last query of a set operation with ORDER BY");
     }
 
-    // ROWNUM in the select list.
-    std::vector<int> listRownums;
-    visit(listStart, listEnd, [&](int j) {
-      if (is(j, "ROWNUM"_w) && T[prev(j, listStart)].kind != K::Dot) {
-        listRownums.push_back(j);
-        T[j].handled = true;
-      }
-    });
 
     // Everything inside.
     for (FromItem &it : items)
@@ -1668,15 +1675,11 @@ private:
     return v <= 1 ? QString() : u"0"_s;
   }
 
-  bool aggregates(int b, int e) const {
-    bool found = false;
-    visit(b, e, [&](int j) {
-      if (found || T[j].kind != K::Word) return;
-      const int g = next(j + 1, e);
-      if (g >= e || T[g].kind != K::LParen || !Aggregates().Contains(T[j], text(j))) return;
-      if (!is(next(T[g].match + 1, e), "OVER"_w)) found = true;
-    });
-    return found;
+  // A call of an aggregate at j (not one used as a window function).
+  bool aggregateAt(int j, int e) const {
+    const int g = next(j + 1, e);
+    if (g >= e || T[g].kind != K::LParen || !Aggregates().Contains(T[j], text(j))) return false;
+    return !is(next(T[g].match + 1, e), "OVER"_w);
   }
 
   // ROWNUM in a select list: a row number in the order the rows come (Oracle numbers them
