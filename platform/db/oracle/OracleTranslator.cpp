@@ -266,7 +266,7 @@ private:
   }
   static void AppendCased(QString &out, QStringView w, bool up) {
     QChar buf[64];
-    if (w.size() <= 64 && CasedAscii(w, up, buf)) out += QStringView(buf, w.size());
+    if (w.size() <= 64 && CasedAscii(w, up, buf)) Put(out, buf, w.size());
     else out += Cased(w, up);
   }
   // Writes w in the case asked to o, when it is plain ASCII.
