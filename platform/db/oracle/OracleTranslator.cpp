@@ -170,6 +170,9 @@ public:
     }
     nextSig[size_t(tokenCount)] = tokenCount;
     for (int i = tokenCount - 1; i >= 0; --i) nextSig[size_t(i)] = prevSig[size_t(i)] == i ? i : nextSig[size_t(i) + 1];
+    marks.reserve(64);
+    for (int i = 0; i < tokenCount; ++i)
+      if (T[i].kind == K::Semicolon || (T[i].kind == K::Word && markWord(i))) marks.push_back(i);
   }
 
   Translation Run() {
@@ -200,6 +203,34 @@ private:
   std::vector<std::pair<int, int>> commits; // COMMIT statements of a block: keyword, semicolon
   bool endsTransaction = false;
   Scope root;
+  // The words that start clauses, join queries or open and close CASE, and the semicolons, in
+  // text order: the walks that look for them read this list instead of every token.
+  std::vector<int> marks;
+  bool markWord(int i) const {
+    switch (T[i].code) {
+    case "UNION"_w.code: return is(i, "UNION"_w);
+    case "INTERSECT"_w.code: return is(i, "INTERSECT"_w);
+    case "MINUS"_w.code: return is(i, "MINUS"_w);
+    case "EXCEPT"_w.code: return is(i, "EXCEPT"_w);
+    case "FROM"_w.code: return is(i, "FROM"_w);
+    case "INTO"_w.code: return is(i, "INTO"_w);
+    case "WHERE"_w.code: return is(i, "WHERE"_w);
+    case "GROUP"_w.code: return is(i, "GROUP"_w);
+    case "HAVING"_w.code: return is(i, "HAVING"_w);
+    case "ORDER"_w.code: return is(i, "ORDER"_w);
+    case "FOR"_w.code: return is(i, "FOR"_w);
+    case "CONNECT"_w.code: return is(i, "CONNECT"_w);
+    case "START"_w.code: return is(i, "START"_w);
+    case "CASE"_w.code: return is(i, "CASE"_w);
+    case "END"_w.code: return is(i, "END"_w);
+    default: return false;
+    }
+  }
+  // The marks in [b, e) at the given depth: those a walk from b over the items of its level meets.
+  template <class F> void marksAt(int b, int e, int depth, F &&f) const {
+    for (auto at = std::lower_bound(marks.begin(), marks.end(), b); at != marks.end() && *at < e; ++at)
+      if (T[*at].depth == depth) f(*at);
+  }
 
   // ---------------------------------------------------------------- tokens
   int n() const { return tokenCount; }
@@ -1150,17 +1181,15 @@ private:
     }
     std::vector<std::pair<int, int>> branches;
     int start = i;
-    for (int j = i; j < e;) {
-      if (T[j].kind == K::Word && (is(j, "UNION"_w) || is(j, "INTERSECT"_w) || is(j, "MINUS"_w) || is(j, "EXCEPT"_w))) {
+    if (i < e)
+      marksAt(i, e, T[i].depth, [&](int j) {
+        if (j < start || !(is(j, "UNION"_w) || is(j, "INTERSECT"_w) || is(j, "MINUS"_w) || is(j, "EXCEPT"_w))) return;
         branches.push_back({start, j});
         if (is(j, "MINUS"_w)) setRepl(j, u"EXCEPT"_s);
         int k = next(j + 1, e);
         if (is(k, "ALL"_w) || is(k, "DISTINCT"_w)) k = next(k + 1, e);
-        start = j = k;
-        continue;
-      }
-      j = nextItem(j, e);
-    }
+        start = k;
+      });
     branches.push_back({start, e});
     for (size_t k = 0; k < branches.size(); ++k) {
       const auto [bs, be] = branches[k];
@@ -1178,8 +1207,8 @@ private:
 
   void block(int sel, int e, const Scope *sc, bool setBranch, bool lastBranch, bool plInto) {
     int from = -1, where = -1, group = -1, having = -1, order = -1, forUpdate = -1, into = -1;
-    for (int j = next(sel + 1, e); j < e; j = nextItem(j, e)) {
-      if (T[j].kind != K::Word || T[j].len > 7) continue; // no clause word is longer
+    marksAt(sel + 1, e, T[sel].depth, [&](int j) {
+      if (T[j].kind != K::Word) return;
       if (is(j, "FROM"_w) && from < 0) from = j;
       else if (is(j, "INTO"_w) && from < 0 && into < 0) into = j;
       else if (is(j, "WHERE"_w) && where < 0) where = j;
@@ -1189,7 +1218,7 @@ private:
       else if (is(j, "FOR"_w) && is(next(j + 1, e), "UPDATE"_w)) forUpdate = j;
       else if ((is(j, "CONNECT"_w) && is(next(j + 1, e), "BY"_w)) || (is(j, "START"_w) && is(next(j + 1, e), "WITH"_w)))
         Fail("CONNECT BY");
-    }
+    });
     const int marks[] = {from, where, group, having, order, forUpdate, e};
     const auto clauseEnd = [&](int kw) {
       int end = e;
@@ -1906,14 +1935,15 @@ private:
 
   // CASE ... END nests without parentheses: bounded as they are, for the same reasons.
   void caseNesting() const {
-    int depth = 0;
-    for (int j = next(0, n()); j < n(); j = next(j + 1, n())) {
+    int depth = 0, skip = -1;
+    for (const int j : marks) {
+      if (j <= skip) continue;
       if (is(j, "CASE"_w)) {
         if (++depth > MaxNesting) Fail(QString("CASE nested deeper than %1 levels").arg(MaxNesting));
       } else if (is(j, "END"_w)) {
         if (depth > 0) --depth;
         const int k = next(j + 1, n());
-        if (is(k, "CASE"_w) || is(k, "IF"_w) || is(k, "LOOP"_w)) j = k;
+        if (is(k, "CASE"_w) || is(k, "IF"_w) || is(k, "LOOP"_w)) skip = k;
       }
     }
   }
@@ -2357,8 +2387,9 @@ private:
       T[last].removed = true;
       end = last;
     }
-    for (int j = f; j < end; j = nextItem(j, end))
+    marksAt(f, end, T[f].depth, [&](int j) {
       if (T[j].kind == K::Semicolon) Fail("several statements in one text");
+    });
 
     Translation t;
     t.Params = L.params;
