@@ -350,6 +350,7 @@ private:
     return name.toLower();
   }
   static QString quoteIdent(const QString &name) {
+    if (!name.contains(u'"')) return u'"' + name + u'"';
     QString s = name;
     s.replace(u'"', QLatin1String("\"\""));
     return u'"' + s + u'"';
@@ -2306,7 +2307,8 @@ private:
     out.reserve(text.size() + 16);
     qsizetype from = 0;
     for (qsizetype open = text.indexOf(mark); open >= 0; open = text.indexOf(mark, from)) {
-      const qsizetype close = text.indexOf(mark, open + 1);
+      qsizetype close = open + 1; // the number between the marks is short
+      while (text[close] != mark) ++close;
       const int k = markedNumber(text, open, close);
       Put(out, text.constData() + from, open - from);
       if (!out.isEmpty() && IsIdentChar(out.back())) Put(out, QChar(u' '));
