@@ -1150,8 +1150,16 @@ private:
     bool join = false;         // holds ANSI joins
     int derived = -1;          // the subquery's parenthesis
     bool aliased = false;
-    QString alias;             // the name the query refers to it by
+    // The name the query refers to it by: the name at aliasAt (as PostgreSQL reads it when
+    // aliasPg, else as rendered), or else alias. Only a ROWNUM limit asks for it.
+    int aliasAt = -1;
+    bool aliasPg = false;
+    QString alias;
   };
+  QString aliasOf(const FromItem &it) const {
+    if (it.aliasAt < 0) return it.alias;
+    return it.aliasPg ? pgName(it.aliasAt) : render(it.aliasAt, it.aliasAt + 1);
+  }
   struct Conjunct {
     int b = -1, e = -1; // its tokens, separators excluded
     bool removed = false;
@@ -1373,7 +1381,7 @@ private:
         if (!cj.removed) kept << render(cj.b, cj.e);
       const FromItem &it = items[0];
       const QString inner = "(SELECT * FROM " + renderTrim(it.first, it.last) + (kept.isEmpty() ? QString() : " WHERE" + kept.join("AND")) +
-                            (count.isEmpty() ? QString() : "\nLIMIT " + count) + ") " + it.alias;
+                            (count.isEmpty() ? QString() : "\nLIMIT " + count) + ") " + aliasOf(it);
       replaceRange(it.first, it.last + 1, inner);
       replaceRange(where, whereEnd, u" "_s);
       return;
@@ -1434,7 +1442,10 @@ private:
       names.reserve(2);
       names << last;
       if (parts.size() >= 2) names << part(parts[parts.size() - 2]) + u'.' + last;
-      if (first) it.alias = pgName(parts.back());
+      if (first) {
+        it.aliasAt = parts.back();
+        it.aliasPg = true;
+      }
     }
     return j;
   }
@@ -1446,7 +1457,7 @@ private:
       names = QStringList{part(j)};
       if (first) {
         it.aliased = true;
-        it.alias = render(j, j + 1);
+        it.aliasAt = j;
       }
       j = next(j + 1, e);
     }
@@ -1491,7 +1502,7 @@ private:
         if (is(parts.back(), "CAST"_w) || parts.size() == 1) Fail("TABLE() of a collection");
         T[j].removed = T[g].removed = T[close].removed = true;
         expr(fn, close, sc);
-        if (first) it.alias.clear();
+        if (first) it.aliasAt = -1;
         j = tableAlias(next(close + 1, l + 1), l + 1, first, it, names);
       } else if (isName(j)) {
         j = tableReference(j, l + 1, first, it, names);
