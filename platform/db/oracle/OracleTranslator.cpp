@@ -137,20 +137,23 @@ struct Chain {
   const int *end() const { return items + count; }
 };
 
+// A name a query knows a table by, held as its tokens: an alias or a table name (last), or
+// schema.table (prev and last). Its text is written only when a comparison needs it.
+struct NameRef {
+  int prev = -1, last = -1;
+};
+
+// The names one table reference gives: its alias, or else its name and schema.name.
+struct RefNames {
+  NameRef at[2];
+  int count = 0;
+  void add(NameRef r) { at[count++] = r; }
+};
+
 struct Scope {
   const Scope *parent = nullptr;
-  QStringList names;  // upper case: aliases, table names, schema.table
-  // A name, or schema.name, without regard to case.
-  bool Has(QStringView name, QStringView second = {}) const {
-    for (const Scope *s = this; s; s = s->parent)
-      for (const QString &known : s->names) {
-        if (second.isEmpty() ? known.compare(name, Qt::CaseInsensitive) == 0
-                             : known.size() == name.size() + 1 + second.size() && known[name.size()] == u'.' &&
-                                   known.startsWith(name, Qt::CaseInsensitive) && known.endsWith(second, Qt::CaseInsensitive))
-          return true;
-      }
-    return false;
-  }
+  std::vector<NameRef> names; // aliases, table names, schema.table
+  void add(const RefNames &r) { names.insert(names.end(), r.at, r.at + r.count); }
 };
 
 class Translator {
@@ -335,6 +338,65 @@ private:
     if (T[i].kind == K::QuotedIdent) return text(i).mid(1, text(i).size() - 2).toString().replace("\"\"", "\"");
     return upper(i);
   }
+  // The text of a name as Oracle compares it: its parts as part() writes them, joined by dots.
+  QString nameText(NameRef r) const { return r.prev < 0 ? part(r.last) : part(r.prev) + u'.' + part(r.last); }
+  // A plain ASCII word, whose part() is its text in upper case, without a dot.
+  bool asciiWord(int i) const {
+    if (T[i].kind != K::Word) return false;
+    const QChar *w = S.constData() + T[i].pos;
+    for (int k = 0; k < T[i].len; ++k)
+      if (w[k].unicode() >= 128) return false;
+    return true;
+  }
+  bool asciiName(NameRef r) const { return asciiWord(r.last) && (r.prev < 0 || asciiWord(r.prev)); }
+  static bool SameText(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+  // Two plain ASCII words with the same upper case.
+  bool sameWord(int i, int j) const {
+    if (T[i].len != T[j].len) return false;
+    const QChar *a = S.constData() + T[i].pos, *b = S.constData() + T[j].pos;
+    for (int k = 0; k < T[i].len; ++k) {
+      const char16_t x = a[k].unicode(), y = b[k].unicode();
+      if (x != y && ((x | 0x20) != (y | 0x20) || (x | 0x20) < u'a' || (x | 0x20) > u'z')) return false;
+    }
+    return true;
+  }
+  // A name, or schema.name, that the scope or one around it knows, without regard to case.
+  bool inScope(const Scope *sc, QStringView name, QStringView second = {}) const {
+    for (const Scope *s = sc; s; s = s->parent)
+      for (const NameRef &r : s->names)
+        if (knownAs(r, name, second)) return true;
+    return false;
+  }
+  bool knownAs(NameRef r, QStringView name, QStringView second) const {
+    if (asciiName(r)) {
+      if (r.prev < 0) return second.isEmpty() && SameText(name, text(r.last));
+      const qsizetype a = T[r.prev].len;
+      if (second.isEmpty())
+        return name.size() == a + 1 + T[r.last].len && name[a] == u'.' && SameText(name.first(a), text(r.prev)) &&
+               SameText(name.sliced(a + 1), text(r.last));
+      return name.size() == a && SameText(name, text(r.prev)) && SameText(second, text(r.last));
+    }
+    const QString known = nameText(r);
+    return second.isEmpty() ? known.compare(name, Qt::CaseInsensitive) == 0
+                            : known.size() == name.size() + 1 + second.size() && known[name.size()] == u'.' &&
+                                  known.startsWith(name, Qt::CaseInsensitive) && known.endsWith(second, Qt::CaseInsensitive);
+  }
+  // Whether the name at r reads as the name parts [from, to), as part() writes them joined by dots.
+  bool namedBy(NameRef r, const int *from, const int *to) const {
+    bool plain = asciiName(r);
+    for (const int *p = from; plain && p < to; ++p) plain = asciiWord(*p);
+    if (plain) {
+      if (to - from != (r.prev < 0 ? 1 : 2)) return false;
+      return r.prev < 0 ? sameWord(*from, r.last) : sameWord(from[0], r.prev) && sameWord(from[1], r.last);
+    }
+    return nameText(r) == dotted(from, to);
+  }
+  QString dotted(const int *from, const int *to) const {
+    QString q = part(*from);
+    for (const int *p = from + 1; p < to; ++p) q += u'.' + part(*p);
+    return q;
+  }
+
   // Name part without its quotes.
   QStringView bare(int i) const { return T[i].kind == K::QuotedIdent ? text(i).mid(1, T[i].len - 2) : text(i); }
   // Name part as PostgreSQL should see it.
@@ -745,7 +807,7 @@ private:
 
     const QStringView q1 = bare(parts[0]), q2 = bare(parts[1]);
     const bool tableStar = len == 2 && nx < e && T[nx].kind == K::Dot;
-    const bool known = !tableStar && schemas.Contains(q1) && !sc->Has(q1) && !sc->Has(q1, q2);
+    const bool known = !tableStar && schemas.Contains(q1) && !inScope(sc, q1) && !inScope(sc, q1, q2);
     if (len == 3 && known) {
       packageCall(i, parts, call);
     } else {
@@ -1146,7 +1208,7 @@ private:
   // ---------------------------------------------------------------- queries
   struct FromItem {
     int first = -1, last = -1; // significant tokens
-    QStringList names;         // upper case
+    RefNames names;
     bool join = false;         // holds ANSI joins
     int derived = -1;          // the subquery's parenthesis
     bool aliased = false;
@@ -1430,18 +1492,16 @@ private:
 
   // A table name at j and its optional alias; the token after them. The names of the reference
   // are the alias, or else the name and schema.name.
-  int tableReference(int j, int e, bool first, FromItem &it, QStringList &names) {
+  int tableReference(int j, int e, bool first, FromItem &it, RefNames &names) {
     const Chain parts = chainAt(j, e);
     for (int k = parts.front(); k <= parts.back(); ++k) T[k].tableName = true;
     for (int p : parts) foldQuoted(p);
     j = next(parts.back() + 1, e);
     if (isOp(j, "@")) j = linkedTable(parts, j, e);
     j = tableAlias(j, e, first, it, names);
-    if (names.isEmpty()) {
-      const QString last = part(parts.back());
-      names.reserve(2);
-      names << last;
-      if (parts.size() >= 2) names << part(parts[parts.size() - 2]) + u'.' + last;
+    if (names.count == 0) {
+      names.add({-1, parts.back()});
+      if (parts.size() >= 2) names.add({parts[parts.size() - 2], parts.back()});
       if (first) {
         it.aliasAt = parts.back();
         it.aliasPg = true;
@@ -1450,11 +1510,12 @@ private:
     return j;
   }
   // An optional [AS] alias at j, which then is the only name of the reference; the token after it.
-  int tableAlias(int j, int e, bool first, FromItem &it, QStringList &names) {
+  int tableAlias(int j, int e, bool first, FromItem &it, RefNames &names) {
     if (is(j, "AS"_w)) j = next(j + 1, e);
     if (j < e && isName(j) && !keyword(j)) {
       foldQuoted(j);
-      names = QStringList{part(j)};
+      names = RefNames{};
+      names.add({-1, j});
       if (first) {
         it.aliased = true;
         it.aliasAt = j;
@@ -1472,7 +1533,7 @@ private:
     bool first = true;
     for (;;) {
       // a table reference: name or subquery, then its alias
-      QStringList names;
+      RefNames names;
       if (T[j].kind == K::LParen && isSubquery(j)) {
         if (first) it.derived = j;
         else query(j + 1, T[j].match, sc, false);
@@ -1509,7 +1570,7 @@ private:
       } else {
         Fail("the FROM item " + text(j).toString());
       }
-      scope.names << names;
+      scope.add(names);
       if (first) it.names = names;
       first = false;
       if (j > l) break;
@@ -1568,15 +1629,12 @@ private:
 
   // The items that a (+) condition joins: the marked one and those it compares with.
   void outerJoin(Conjunct &cj, const std::vector<FromItem> &items) {
-    const auto itemOf = [&](const QString &qualifier) {
+    // The item one of whose names is the qualifier of parts (all parts but the last).
+    const auto itemOf = [&](const Chain &parts) {
       for (size_t k = 0; k < items.size(); ++k)
-        if (items[k].names.contains(qualifier)) return int(k);
+        for (int n = 0; n < items[k].names.count; ++n)
+          if (namedBy(items[k].names.at[n], parts.begin(), parts.end() - 1)) return int(k);
       return -1;
-    };
-    const auto qualifier = [&](const Chain &parts) {
-      QString q = part(parts[0]);
-      for (size_t k = 1; k + 1 < parts.size(); ++k) q += u'.' + part(parts[k]);
-      return q;
     };
     for (int m : cj.marks) {
       T[m].handled = true;
@@ -1585,8 +1643,8 @@ private:
       const int start = chainStartBack(col, cj.b);
       const Chain parts = chainAt(start, col + 1);
       if (parts.size() < 2) Fail("(+) on a column without its table");
-      const int item = itemOf(qualifier(parts));
-      if (item < 0) Fail("(+) on a column of " + qualifier(parts));
+      const int item = itemOf(parts);
+      if (item < 0) Fail("(+) on a column of " + dotted(parts.begin(), parts.end() - 1));
       if (cj.outer >= 0 && cj.outer != item) Fail("(+) on two tables in one condition");
       cj.outer = item;
     }
@@ -1596,7 +1654,7 @@ private:
       if (parts.size() < 2) return;
       const int nx = next(parts.back() + 1, cj.e);
       if (nx < cj.e && (T[nx].kind == K::LParen || T[nx].kind == K::OuterMark)) return;
-      const int item = itemOf(qualifier(parts));
+      const int item = itemOf(parts);
       if (item >= 0 && item != cj.outer && std::find(cj.deps.begin(), cj.deps.end(), item) == cj.deps.end())
         cj.deps.push_back(item);
     });
@@ -1622,7 +1680,7 @@ private:
     }
     std::vector<bool> grouped(items.size(), false);
     for (int k = 0; k < count; ++k) {
-      if (isOuter[k] && deps[k].empty()) Fail("(+) join of " + items[k].names.value(0) + " without a partner table");
+      if (isOuter[k] && deps[k].empty()) Fail("(+) join of " + (items[k].names.count ? nameText(items[k].names.at[0]) : QString()) + " without a partner table");
       for (int d : deps[k]) {
         if (items[d].join || items[k].join) Fail("(+) together with JOIN");
         grouped[k] = grouped[d] = true;
@@ -1872,7 +1930,7 @@ private:
         j = next(T[j].match + 1, e);
         if (is(j, "AS"_w)) j = next(j + 1, e);
         if (isName(j) && !keyword(j)) {
-          scope.names << part(j);
+          scope.names.push_back({-1, j});
           j = next(j + 1, e);
         }
       } else {
@@ -1892,16 +1950,15 @@ private:
     const Chain parts = chainAt(j, e);
     for (int k = parts.front(); k <= parts.back(); ++k) T[k].tableName = true;
     for (int p : parts) foldQuoted(p);
-    const QString last = part(parts.back());
-    scope.names << last;
-    if (parts.size() >= 2) scope.names << part(parts[parts.size() - 2]) + u'.' + last;
+    scope.names.push_back({-1, parts.back()});
+    if (parts.size() >= 2) scope.names.push_back({parts[parts.size() - 2], parts.back()});
     int k = next(parts.back() + 1, e);
     if (isOp(k, "@")) k = linkedTable(parts, k, e);
     const bool as = is(k, "AS"_w);
     if (as) k = next(k + 1, e);
     if (k < e && isName(k) && !keyword(k)) {
       foldQuoted(k);
-      scope.names << part(k);
+      scope.names.push_back({-1, k});
       if (insert && !as) ed(k).before += u"AS ";
       k = next(k + 1, e);
     }
@@ -1917,7 +1974,9 @@ private:
         const int f = next(start, j);
         if (f < j && isName(f)) {
           const Chain parts = chainAt(f, j);
-          if (parts.size() >= 2 && scope.names.contains(part(parts[parts.size() - 2])))
+          if (parts.size() >= 2 && std::any_of(scope.names.begin(), scope.names.end(), [&](NameRef r) {
+                return namedBy(r, parts.begin() + parts.size() - 2, parts.begin() + parts.size() - 1);
+              }))
             for (int k = f; k < parts.back(); ++k) T[k].removed = true;
         }
         if (end) break;
