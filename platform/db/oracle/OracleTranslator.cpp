@@ -1158,51 +1158,57 @@ private:
         if (s2 < 0) break;
         s = s2;
       }
-      // Walk the chain from its start, folding left to right as Oracle does.
-      QStringList parts;  // pending concat() arguments
+      // Walk the chain from its start, folding left to right as Oracle does, into one text.
       QString acc;
-      bool accIsConcat = false;
       int z = termEnd(s, e);
       if (z < 0) Fail("the operands of ||");
-      acc = renderChecked(s, z);
+      checkOperand(s, z);
+      appendTrim(acc, s, z);
       bool accParam = s == z && T[s].kind == K::Param;
+      bool accIsConcat = false; // acc is a concat( whose arguments go on
       for (;;) {
         const int op = next(z + 1, e);
-        if (!(isOp(op, "||") || isOp(op, "+") || isOp(op, "-"))) break;
+        const bool concat = isOp(op, "||");
+        if (!(concat || isOp(op, "+") || isOp(op, "-"))) break;
         const int r = next(op + 1, e);
         const int rz = termEnd(r, e);
         if (rz < 0) Fail("the right operand of " + text(op).toString());
-        const QString term = renderChecked(r, rz);
-        if (isOp(op, "||")) {
+        checkOperand(r, rz);
+        if (concat) {
           // concat() takes any type, so a bare bind gets none from it: Oracle's || reads text
-          const auto text = [](const QString &t, bool param) { return param ? "CAST(" + t + " AS text)" : t; };
           if (!accIsConcat) {
-            parts = QStringList{text(acc, accParam)};
+            acc.insert(0, accParam ? QStringView(u"nullif(concat(CAST(") : QStringView(u"nullif(concat("));
+            if (accParam) acc += u" AS text)";
             accIsConcat = true;
           }
-          parts << text(term, r == rz && T[r].kind == K::Param);
+          const bool param = r == rz && T[r].kind == K::Param;
+          acc += param ? QStringView(u", CAST(") : QStringView(u", ");
+          appendTrim(acc, r, rz);
+          if (param) acc += u" AS text)";
         } else {
           if (accIsConcat) {
-            acc = "nullif(concat(" + parts.join(", ") + "), '')";
+            acc += u"), '')";
             accIsConcat = false;
           }
-          acc = acc + u' ' + text(op).toString() + u' ' + term;
+          acc += u' ';
+          acc += text(op);
+          acc += u' ';
+          appendTrim(acc, r, rz);
         }
         accParam = false;
         z = rz;
       }
       // The chain must take in the || it started from, or the walk would come back to it.
       if (z <= i) Fail("the left operand of ||");
-      if (accIsConcat) acc = "nullif(concat(" + parts.join(", ") + "), '')";
+      if (accIsConcat) acc += u"), '')";
       replaceRange(s, z + 1, acc);
       i = z;
     }
   }
-  QString renderChecked(int f, int l) const {
+  void checkOperand(int f, int l) const {
     for (int k = f; k <= l; ++k)
       if ((T[k].kind == K::OuterMark && !T[k].removed) || (is(k, "ROWNUM"_w) && T[k].handled))
         Fail("(+) or ROWNUM inside a || operand");
-    return renderTrim(f, l);
   }
 
   // ---------------------------------------------------------------- queries
