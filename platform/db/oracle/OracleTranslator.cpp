@@ -1750,18 +1750,27 @@ private:
     replaceRange(f, l + 1, texts);
   }
 
+  // The WHERE keeps its conditions in place: the dropped ones render as nothing, and the kept
+  // ones are joined by one AND each, in upper case.
   void rebuildWhere(int where, int whereEnd, const std::vector<Conjunct> &conj) {
-    QString kept;
     bool any = false;
-    for (const Conjunct &cj : conj)
-      if (!cj.removed) {
-        if (any) kept += u"AND";
-        else kept.reserve(T[whereEnd - 1].pos + T[whereEnd - 1].len - T[where].pos + 64);
-        renderTo(kept, cj.b, cj.e);
-        any = true;
+    for (const Conjunct &cj : conj) any = any || !cj.removed;
+    if (!any) return replaceRange(where, whereEnd, u" "_s);
+    bool first = true;
+    for (size_t c = 0; c < conj.size(); ++c) {
+      const Conjunct &cj = conj[c];
+      const int separator = c > 0 ? cj.b - 1 : -1; // the AND before it
+      if (cj.removed) {
+        for (int k = cj.b; k < cj.e; ++k) T[k].removed = true;
+        if (separator >= 0) T[separator].removed = true;
+        continue;
       }
-    if (!any) replaceRange(where, whereEnd, u" "_s);
-    else replaceRange(where + 1, whereEnd, kept);
+      if (separator >= 0) {
+        if (first) T[separator].removed = true;
+        else replaceRange(separator, separator + 1, u"AND"_s);
+      }
+      first = false;
+    }
   }
 
   QString limitCount(const QString &op, bool rownumFirst, int f, int l) {
