@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -166,16 +167,19 @@ public:
     sigIndex.reset(new int[2 * size_t(tokenCount) + 1]);
     nextSig = sigIndex.get();
     prevSig = nextSig + tokenCount + 1;
+    int *const nx = nextSig, *const pv = prevSig;
+    marks.reserve(64);
     int last = -1;
     for (int i = 0; i < tokenCount; ++i) {
-      if (sig(i)) last = i;
-      prevSig[size_t(i)] = last;
+      const K kind = T[i].kind;
+      if (kind != K::Space && kind != K::Comment) {
+        last = i;
+        if (kind == K::Semicolon || (kind == K::Word && markWord(i))) marks.push_back(i);
+      }
+      pv[i] = last;
     }
-    nextSig[size_t(tokenCount)] = tokenCount;
-    for (int i = tokenCount - 1; i >= 0; --i) nextSig[size_t(i)] = prevSig[size_t(i)] == i ? i : nextSig[size_t(i) + 1];
-    marks.reserve(64);
-    for (int i = 0; i < tokenCount; ++i)
-      if (T[i].kind == K::Semicolon || (T[i].kind == K::Word && markWord(i))) marks.push_back(i);
+    nx[tokenCount] = tokenCount;
+    for (int i = tokenCount - 1; i >= 0; --i) nx[i] = pv[i] == i ? i : nx[i + 1];
   }
 
   Translation Run() {
@@ -209,25 +213,33 @@ private:
   // The words that start clauses, join queries or open and close CASE, and the semicolons, in
   // text order: the walks that look for them read this list instead of every token.
   std::vector<int> marks;
-  bool markWord(int i) const {
-    switch (T[i].code) {
-    case "UNION"_w.code: return is(i, "UNION"_w);
-    case "INTERSECT"_w.code: return is(i, "INTERSECT"_w);
-    case "MINUS"_w.code: return is(i, "MINUS"_w);
-    case "EXCEPT"_w.code: return is(i, "EXCEPT"_w);
-    case "FROM"_w.code: return is(i, "FROM"_w);
-    case "INTO"_w.code: return is(i, "INTO"_w);
-    case "WHERE"_w.code: return is(i, "WHERE"_w);
-    case "GROUP"_w.code: return is(i, "GROUP"_w);
-    case "HAVING"_w.code: return is(i, "HAVING"_w);
-    case "ORDER"_w.code: return is(i, "ORDER"_w);
-    case "FOR"_w.code: return is(i, "FOR"_w);
-    case "CONNECT"_w.code: return is(i, "CONNECT"_w);
-    case "START"_w.code: return is(i, "START"_w);
-    case "CASE"_w.code: return is(i, "CASE"_w);
-    case "END"_w.code: return is(i, "END"_w);
-    default: return false;
+  static constexpr WordLiteral MarkWords[] = {"UNION"_w, "INTERSECT"_w, "MINUS"_w, "EXCEPT"_w, "FROM"_w,
+                                              "INTO"_w,  "WHERE"_w,     "GROUP"_w, "HAVING"_w, "ORDER"_w,
+                                              "FOR"_w,   "CONNECT"_w,   "START"_w, "CASE"_w,   "END"_w};
+  // The mark words by six bits of their code, which tell them apart: one probe a word.
+  static constexpr int MarkShift = [] {
+    for (int shift = 0; shift <= 26; ++shift) {
+      bool taken[64] = {};
+      bool clash = false;
+      for (const WordLiteral &w : MarkWords) {
+        bool &slot = taken[(w.code >> shift) & 63];
+        clash = clash || slot;
+        slot = true;
+      }
+      if (!clash) return shift;
     }
+    return -1;
+  }();
+  static_assert(MarkShift >= 0);
+  static constexpr std::array<signed char, 64> MarkSlots = [] {
+    std::array<signed char, 64> t{};
+    t.fill(-1);
+    for (size_t k = 0; k < std::size(MarkWords); ++k) t[(MarkWords[k].code >> MarkShift) & 63] = static_cast<signed char>(k);
+    return t;
+  }();
+  bool markWord(int i) const {
+    const int k = MarkSlots[(T[i].code >> MarkShift) & 63];
+    return k >= 0 && is(i, MarkWords[k]);
   }
   // The marks in [b, e) at the given depth: those a walk from b over the items of its level meets.
   template <class F> void marksAt(int b, int e, int depth, F &&f) const {
