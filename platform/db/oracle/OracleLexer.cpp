@@ -196,7 +196,7 @@ private:
       if (u < 128) {
         const char16_t up = IdentUpper[u];
         if (!up) break;
-        code = (code ^ up) * 16777619u;
+        code = WordStep(code, up);
         sharp = sharp || u == u'#';
       } else {
         if (!s[j].isLetterOrNumber()) break;

@@ -54,14 +54,14 @@ public:
     for (std::string_view w : words) {
       std::uint32_t h = WordSeed;
       for (char c : w) h = WordCode(h, char16_t(c));
-      size_t k = h % Slots;
+      size_t k = SlotOf(h);
       while (!table[k].word.empty()) k = (k + 1) % Slots;
       table[k] = {h, w};
     }
   }
   bool Contains(const Token &t, QStringView text) const {
     if (t.kind != TokKind::Word) return false;
-    for (size_t k = t.code % Slots; !table[k].word.empty(); k = (k + 1) % Slots) {
+    for (size_t k = SlotOf(t.code); !table[k].word.empty(); k = (k + 1) % Slots) {
       const Slot &s = table[k];
       if (s.code == t.code && Equal(text, s.word)) return true;
     }
@@ -70,6 +70,8 @@ public:
 
 private:
   static constexpr size_t Slots = 512;
+  // Word codes mix their last letters little: their product spreads them over the slots.
+  static size_t SlotOf(std::uint32_t code) { return (code * 0x9E3779B1u) >> 23; }
   struct Slot {
     std::uint32_t code = 0;
     std::string_view word;
