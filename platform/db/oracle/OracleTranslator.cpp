@@ -176,12 +176,20 @@ public:
       const K kind = T[i].kind;
       if (kind != K::Space && kind != K::Comment) {
         last = i;
+        if (kind == K::Op) {
+          const QChar *o = S.constData() + T[i].pos;
+          T[i].code = OpCode(o[0].unicode(), T[i].len > 1 ? o[1].unicode() : u'\0');
+        }
         if (kind == K::Semicolon || (kind == K::Word && markWord(i))) marks.push_back(i);
       }
       pv[i] = last;
     }
+    int following = tokenCount;
     nx[tokenCount] = tokenCount;
-    for (int i = tokenCount - 1; i >= 0; --i) nx[i] = pv[i] == i ? i : nx[i + 1];
+    for (int i = tokenCount - 1; i >= 0; --i) {
+      if (pv[i] == i) following = i;
+      nx[i] = following;
+    }
   }
 
   Translation Run() {
@@ -296,12 +304,11 @@ private:
     }
     return true;
   }
-  template <size_t N> bool isOp(int i, const char (&op)[N]) const {
-    if (unsigned(i) >= unsigned(n()) || T[i].kind != K::Op || T[i].len != int(N - 1)) return false;
-    const QChar *o = S.constData() + T[i].pos;
-    for (size_t k = 0; k + 1 < N; ++k)
-      if (o[k].unicode() != char16_t(op[k])) return false;
-    return true;
+  // Operators are one or two characters, which their code holds (see the constructor).
+  static constexpr std::uint32_t OpCode(char16_t first, char16_t second) { return first | std::uint32_t(second) << 16; }
+  template <size_t N> [[gnu::always_inline]] bool isOp(int i, const char (&op)[N]) const {
+    static_assert(N == 2 || N == 3);
+    return unsigned(i) < unsigned(n()) && T[i].kind == K::Op && T[i].code == OpCode(char16_t(op[0]), N == 3 ? char16_t(op[1]) : u'\0');
   }
   bool isName(int i) const { return unsigned(i) < unsigned(n()) && (T[i].kind == K::Word || T[i].kind == K::QuotedIdent); }
   QString upper(int i) const { return Cased(text(i), true); }
