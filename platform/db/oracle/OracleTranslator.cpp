@@ -865,7 +865,9 @@ private:
     }
     QStringList names;
     for (int p : parts) names << pgName(p);
-    return names.join(u'.') + suffix;
+    QString out = names.join(u'.');
+    out += suffix;
+    return out;
   }
 
   // ---------------------------------------------------------------- database links
