@@ -964,16 +964,55 @@ private:
       return i + 1;
     }
     if (!call) {
-      if (is(i, "SYSDATE"_w)) setRepl(i, SysdateSql);
-      else if (is(i, "SYSTIMESTAMP"_w)) setRepl(i, u"statement_timestamp()"_s);
-      else if (is(i, "CURRENT_DATE"_w)) setRepl(i, SysdateSql); // a date with its time, in Oracle
-      else if (is(i, "USER"_w)) setRepl(i, u"upper(session_user::text)"_s);
-      else if (is(i, "UID"_w)) setRepl(i, u"(SELECT r.oid::bigint FROM pg_catalog.pg_roles r WHERE r.rolname = session_user)"_s);
-      else if (is(i, "ROWNUM"_w)) Fail("ROWNUM in this position");
-      else if (is(i, "ROWID"_w)) setRepl(i, u"ctid"_s);
-      else if (is(i, "PRIOR"_w)) Fail("CONNECT BY");
-      else if (is(i, "MINUS"_w)) Fail("MINUS in this position");
-      else foldQuoted(i);
+      // Most words are none of these: one jump by the code tells.
+      switch (T[i].code) {
+      case "SYSDATE"_w.code:
+        if (is(i, "SYSDATE"_w)) {
+          setRepl(i, SysdateSql);
+          return i + 1;
+        }
+        break;
+      case "SYSTIMESTAMP"_w.code:
+        if (is(i, "SYSTIMESTAMP"_w)) {
+          setRepl(i, u"statement_timestamp()"_s);
+          return i + 1;
+        }
+        break;
+      case "CURRENT_DATE"_w.code:
+        if (is(i, "CURRENT_DATE"_w)) { // a date with its time, in Oracle
+          setRepl(i, SysdateSql);
+          return i + 1;
+        }
+        break;
+      case "USER"_w.code:
+        if (is(i, "USER"_w)) {
+          setRepl(i, u"upper(session_user::text)"_s);
+          return i + 1;
+        }
+        break;
+      case "UID"_w.code:
+        if (is(i, "UID"_w)) {
+          setRepl(i, u"(SELECT r.oid::bigint FROM pg_catalog.pg_roles r WHERE r.rolname = session_user)"_s);
+          return i + 1;
+        }
+        break;
+      case "ROWNUM"_w.code:
+        if (is(i, "ROWNUM"_w)) Fail("ROWNUM in this position");
+        break;
+      case "ROWID"_w.code:
+        if (is(i, "ROWID"_w)) {
+          setRepl(i, u"ctid"_s);
+          return i + 1;
+        }
+        break;
+      case "PRIOR"_w.code:
+        if (is(i, "PRIOR"_w)) Fail("CONNECT BY");
+        break;
+      case "MINUS"_w.code:
+        if (is(i, "MINUS"_w)) Fail("MINUS in this position");
+        break;
+      }
+      foldQuoted(i);
       return i + 1;
     }
     const int close = T[nx].match;
