@@ -855,12 +855,12 @@ private:
       out.reserve(T[parts[2]].pos + T[parts[2]].len - T[parts[0]].pos + suffix.size() + 8);
       if (T[parts[0]].kind == K::QuotedIdent) out += pgName(parts[0]);
       else AppendCased(out, text(parts[0]), false);
-      out += u".\"";
+      Put(out, u".\"");
       appendQuotedPlain(out, parts[1]);
-      out += u'.';
+      Put(out, QChar(u'.'));
       appendQuotedPlain(out, parts[2]);
-      out += u'"';
-      out += suffix;
+      Put(out, QChar(u'"'));
+      Put(out, suffix);
       return out;
     }
     QStringList names;
@@ -1112,19 +1112,21 @@ private:
     QString pg;
     const int close = T[lparen].match;
     pg.reserve(2 * (T[close].pos - T[fn].pos) + e.size() * qsizetype(args.size()) + 64);
-    pg += u"(CASE";
+    Put(pg, u"(CASE");
     size_t k = 1;
     for (; k + 1 < args.size(); k += 2) {
-      pg += u" WHEN ("_s + e + u") IS NOT DISTINCT FROM ("_s;
+      Put(pg, u" WHEN (");
+      Put(pg, e);
+      Put(pg, u") IS NOT DISTINCT FROM (");
       appendTrim(pg, args[k].first, args[k].second);
-      pg += u") THEN ";
+      Put(pg, u") THEN ");
       appendTrim(pg, args[k + 1].first, args[k + 1].second);
     }
     if (k < args.size()) {
-      pg += u" ELSE ";
+      Put(pg, u" ELSE ");
       appendTrim(pg, args[k].first, args[k].second);
     }
-    pg += u" END)";
+    Put(pg, u" END)");
     replaceRange(fn, close + 1, pg);
   }
 
@@ -1240,21 +1242,21 @@ private:
           // concat() takes any type, so a bare bind gets none from it: Oracle's || reads text
           if (!accIsConcat) {
             acc.insert(0, accParam ? QStringView(u"nullif(concat(CAST(") : QStringView(u"nullif(concat("));
-            if (accParam) acc += u" AS text)";
+            if (accParam) Put(acc, u" AS text)");
             accIsConcat = true;
           }
           const bool param = r == rz && T[r].kind == K::Param;
-          acc += param ? QStringView(u", CAST(") : QStringView(u", ");
+          Put(acc, param ? QStringView(u", CAST(") : QStringView(u", "));
           appendTrim(acc, r, rz);
-          if (param) acc += u" AS text)";
+          if (param) Put(acc, u" AS text)");
         } else {
           if (accIsConcat) {
-            acc += u"), '')";
+            Put(acc, u"), '')");
             accIsConcat = false;
           }
-          acc += u' ';
-          acc += text(op);
-          acc += u' ';
+          Put(acc, QChar(u' '));
+          Put(acc, text(op));
+          Put(acc, QChar(u' '));
           appendTrim(acc, r, rz);
         }
         accParam = false;
@@ -1262,7 +1264,7 @@ private:
       }
       // The chain must take in the || it started from, or the walk would come back to it.
       if (z <= i) Fail("the left operand of ||");
-      if (accIsConcat) acc += u"), '')";
+      if (accIsConcat) Put(acc, u"), '')");
       replaceRange(s, z + 1, acc);
       i = z;
     }
@@ -1764,7 +1766,7 @@ private:
     for (int k = 0; k < count; ++k) {
       if (done[k]) continue;
       done[k] = true;
-      if (k > 0) texts += u", ";
+      if (k > 0) Put(texts, u", ");
       if (!grouped[k]) {
         appendTrim(texts, items[k].first, items[k].last);
         continue;
@@ -1779,7 +1781,7 @@ private:
         if (isOuter[m]) {
           outers.push_back(m);
         } else {
-          if (!firstInner) texts += u" CROSS JOIN ";
+          if (!firstInner) Put(texts, u" CROSS JOIN ");
           firstInner = false;
           appendTrim(texts, items[m].first, items[m].last);
           placed[m] = true;
@@ -1792,13 +1794,13 @@ private:
           bool ready = true;
           for (int d : deps[o]) ready = ready && placed[d];
           if (!ready) continue;
-          texts += u" LEFT JOIN ";
+          Put(texts, u" LEFT JOIN ");
           appendTrim(texts, items[o].first, items[o].last);
-          texts += u" ON ";
+          Put(texts, u" ON ");
           bool firstCondition = true;
           for (const Conjunct &cj : conj)
             if (cj.outer == o) {
-              if (!firstCondition) texts += u" AND ";
+              if (!firstCondition) Put(texts, u" AND ");
               firstCondition = false;
               appendTrim(texts, cj.b, prev(cj.e, cj.b));
             }
