@@ -454,6 +454,7 @@ private:
   // Appends to a text that owns its room: the rendering appends hundreds of short pieces, and
   // QString::append's general path costs more than their copy.
   static void Put(QString &out, const QChar *p, qsizetype len) {
+    if (len <= 0) return; // as append, which leaves the text as it is
     QString::DataPointer &d = out.data_ptr();
     if (d.freeSpaceAtEnd() < len || d.needsDetach()) [[unlikely]] {
       out.append(p, len);
