@@ -170,23 +170,25 @@ public:
     nextSig = sigIndex.get();
     prevSig = nextSig + tokenCount + 1;
     int *const nx = nextSig, *const pv = prevSig;
+    Token *const t = T; // kept in a register while marks grows
+    const int count = tokenCount;
     marks.reserve(64);
     int last = -1;
-    for (int i = 0; i < tokenCount; ++i) {
-      const K kind = T[i].kind;
+    for (int i = 0; i < count; ++i) {
+      const K kind = t[i].kind;
       if (kind != K::Space && kind != K::Comment) {
         last = i;
         if (kind == K::Op) {
-          const QChar *o = S.constData() + T[i].pos;
-          T[i].code = OpCode(o[0].unicode(), T[i].len > 1 ? o[1].unicode() : u'\0');
+          const QChar *o = S.constData() + t[i].pos;
+          t[i].code = OpCode(o[0].unicode(), t[i].len > 1 ? o[1].unicode() : u'\0');
         }
         if (kind == K::Semicolon || (kind == K::Word && markWord(i))) marks.push_back(i);
       }
       pv[i] = last;
     }
-    int following = tokenCount;
-    nx[tokenCount] = tokenCount;
-    for (int i = tokenCount - 1; i >= 0; --i) {
+    int following = count;
+    nx[count] = count;
+    for (int i = count - 1; i >= 0; --i) {
       if (pv[i] == i) following = i;
       nx[i] = following;
     }
