@@ -33,7 +33,7 @@ struct Token {
   int pos = 0, len = 0;  // in the source text
   int match = -1;        // the matching parenthesis
   int param = -1;        // for parameters: index in the parameter list
-  std::uint32_t code = 0; // words: WordCode of the upper-case text (the translation codes operators)
+  std::uint32_t code = 0; // words: WordCode of the upper-case text; operators: their characters, set by the translation
   int edit = -1;         // its Edit, when the translation changes it
   std::int16_t depth = 0; // parenthesis depth (a parenthesis has the depth of its outside)
   TokKind kind = TokKind::Space;
