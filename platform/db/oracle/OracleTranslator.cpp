@@ -471,7 +471,10 @@ private:
   static void Put(QString &out, QChar c) { Put(out, &c, 1); }
 
   void renderTo(QString &out, int b, int e) const {
-    if (b < e && out.isEmpty()) out.reserve(T[e - 1].pos + T[e - 1].len - T[b].pos + 64);
+    if (b < e && out.isEmpty()) { // translations run longer than their source
+      const qsizetype source = T[e - 1].pos + T[e - 1].len - T[b].pos;
+      out.reserve(source + source / 4 + 64);
+    }
     // Unchanged tokens lie side by side in the source: they go out as one piece.
     int run = -1;
     const auto flush = [&](int end) {
