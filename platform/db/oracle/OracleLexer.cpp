@@ -176,11 +176,15 @@ private:
     t['n'] = t['N'] = t['q'] = t['Q'] = false;
     return t;
   }();
+  // '#' also carries SharpBit, which a word's letters gather (its code then differs from WordCode's,
+  // which matters to no keyword: none holds '#').
+  static constexpr char16_t SharpBit = 0x8000;
   static constexpr std::array<char16_t, 128> IdentUpper = [] {
     std::array<char16_t, 128> t{};
     for (int u = 0; u < 128; ++u)
       if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '$' || u == '#')
         t[size_t(u)] = char16_t(u >= 'a' && u <= 'z' ? u - 32 : u);
+    t['#'] |= SharpBit;
     return t;
   }();
 
@@ -189,15 +193,15 @@ private:
     const QChar *s = out.src.constData();
     const int n = int(out.src.size());
     std::uint32_t code = WordCode(WordSeed, s[i].unicode());
-    bool sharp = s[i] == u'#';
+    char16_t letters = s[i] == u'#' ? SharpBit : 0;
     int j = i + 1;
     for (; j < n; ++j) {
       const char16_t u = s[j].unicode();
       if (u < 128) {
         const char16_t up = IdentUpper[u];
         if (!up) break;
-        code = (code ^ up) * 16777619u;
-        sharp = sharp || u == u'#';
+        code = WordStep(code, up);
+        letters |= up;
       } else {
         if (!s[j].isLetterOrNumber()) break;
         code = WordCode(code, u);
@@ -205,7 +209,7 @@ private:
     }
     Token &t = push(TokKind::Word, i, j);
     t.code = code;
-    t.sharp = sharp;
+    t.sharp = letters & SharpBit;
     return j;
   }
 

@@ -33,7 +33,7 @@ struct Token {
   int pos = 0, len = 0;  // in the source text
   int match = -1;        // the matching parenthesis
   int param = -1;        // for parameters: index in the parameter list
-  std::uint32_t code = 0; // words: WordCode of the upper-case text
+  std::uint32_t code = 0; // words: WordCode of the upper-case text; operators: their characters, set by the translation
   int edit = -1;         // its Edit, when the translation changes it
   std::int16_t depth = 0; // parenthesis depth (a parenthesis has the depth of its outside)
   TokKind kind = TokKind::Space;
@@ -82,10 +82,12 @@ inline bool IsIdentChar(QChar c) {
   return u < 128 ? ascii[u] : c.isLetterOrNumber();
 }
 
-// A hash of a word without regard to ASCII case, to compare words cheaply.
+// A hash of a word without regard to ASCII case, to compare words cheaply: a rotation and an
+// xor a character keep the chain of dependent steps through a word short.
+constexpr std::uint32_t WordStep(std::uint32_t h, char16_t upper) { return ((h << 5) | (h >> 27)) ^ upper; }
 constexpr std::uint32_t WordCode(std::uint32_t h, char16_t c) {
   if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
-  return (h ^ c) * 16777619u;
+  return WordStep(h, c);
 }
 constexpr std::uint32_t WordSeed = 2166136261u;
 

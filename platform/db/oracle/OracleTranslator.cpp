@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace oracle {
@@ -43,27 +45,49 @@ constexpr std::string_view AggregateList[] = {"AVG", "COUNT", "LISTAGG", "MAX", 
 // Oracle text functions that give NULL where PostgreSQL gives an empty text (sorted).
 constexpr std::string_view EmptyIsNullList[] = {"CONCAT", "LPAD", "LTRIM", "RPAD", "RTRIM", "SUBSTR", "TRANSLATE", "TRIM"};
 
-// A set of upper-case words, looked up by the lexer's word code.
+// A set of upper-case words, looked up by the lexer's word code: one probe of an open table
+// for most words, then the letters compared without Unicode tables.
 class WordSet {
 public:
   template <size_t N> explicit WordSet(const std::string_view (&words)[N]) {
+    static_assert(N * 4 <= Slots);
     for (std::string_view w : words) {
       std::uint32_t h = WordSeed;
       for (char c : w) h = WordCode(h, char16_t(c));
-      entries.push_back({h, w});
+      size_t k = SlotOf(h);
+      while (!table[k].word.empty()) k = (k + 1) % Slots;
+      table[k] = {h, w};
     }
-    std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
   }
   bool Contains(const Token &t, QStringView text) const {
     if (t.kind != TokKind::Word) return false;
-    auto it = std::lower_bound(entries.begin(), entries.end(), t.code, [](const auto &e, std::uint32_t c) { return e.first < c; });
-    for (; it != entries.end() && it->first == t.code; ++it)
-      if (text.compare(QLatin1StringView(it->second.data(), qsizetype(it->second.size())), Qt::CaseInsensitive) == 0) return true;
+    for (size_t k = SlotOf(t.code); !table[k].word.empty(); k = (k + 1) % Slots) {
+      const Slot &s = table[k];
+      if (s.code == t.code && Equal(text, s.word)) return true;
+    }
     return false;
   }
 
 private:
-  std::vector<std::pair<std::uint32_t, std::string_view>> entries;
+  static constexpr size_t Slots = 512;
+  // Word codes mix their last letters little: their product spreads them over the slots.
+  static size_t SlotOf(std::uint32_t code) { return (code * 0x9E3779B1u) >> 23; }
+  struct Slot {
+    std::uint32_t code = 0;
+    std::string_view word;
+  };
+  Slot table[Slots];
+  // Case-insensitive, as QString compares: the listed words are upper-case ASCII, so plain ASCII
+  // text compares letter by letter; anything else (the Kelvin sign folds onto K) goes to QString.
+  static bool Equal(QStringView text, std::string_view word) {
+    if (text.size() != qsizetype(word.size())) return text.compare(QLatin1StringView(word.data(), qsizetype(word.size())), Qt::CaseInsensitive) == 0;
+    for (size_t k = 0; k < word.size(); ++k) {
+      const char16_t c = text[qsizetype(k)].unicode();
+      if (c >= 128) return text.compare(QLatin1StringView(word.data(), qsizetype(word.size())), Qt::CaseInsensitive) == 0;
+      if ((c >= u'a' && c <= u'z' ? char16_t(c - 32) : c) != char16_t(word[k])) return false;
+    }
+    return true;
+  }
 };
 
 const WordSet &Keywords() {
@@ -116,20 +140,23 @@ struct Chain {
   const int *end() const { return items + count; }
 };
 
+// A name a query knows a table by, held as its tokens: an alias or a table name (last), or
+// schema.table (prev and last). Its text is written only when a comparison needs it.
+struct NameRef {
+  int prev = -1, last = -1;
+};
+
+// The names one table reference gives: its alias, or else its name and schema.name.
+struct RefNames {
+  NameRef at[2];
+  int count = 0;
+  void add(NameRef r) { at[count++] = r; }
+};
+
 struct Scope {
   const Scope *parent = nullptr;
-  QStringList names;  // upper case: aliases, table names, schema.table
-  // A name, or schema.name, without regard to case.
-  bool Has(QStringView name, QStringView second = {}) const {
-    for (const Scope *s = this; s; s = s->parent)
-      for (const QString &known : s->names) {
-        if (second.isEmpty() ? known.compare(name, Qt::CaseInsensitive) == 0
-                             : known.size() == name.size() + 1 + second.size() && known[name.size()] == u'.' &&
-                                   known.startsWith(name, Qt::CaseInsensitive) && known.endsWith(second, Qt::CaseInsensitive))
-          return true;
-      }
-    return false;
-  }
+  std::vector<NameRef> names; // aliases, table names, schema.table
+  void add(const RefNames &r) { names.insert(names.end(), r.at, r.at + r.count); }
 };
 
 class Translator {
@@ -142,10 +169,29 @@ public:
     sigIndex.reset(new int[2 * size_t(tokenCount) + 1]);
     nextSig = sigIndex.get();
     prevSig = nextSig + tokenCount + 1;
-    nextSig[size_t(tokenCount)] = tokenCount;
-    for (int i = tokenCount - 1; i >= 0; --i) nextSig[size_t(i)] = sig(i) ? i : nextSig[size_t(i) + 1];
+    int *const nx = nextSig, *const pv = prevSig;
+    Token *const t = T; // kept in a register while marks grows
+    const int count = tokenCount;
+    marks.reserve(64);
     int last = -1;
-    for (int i = 0; i < tokenCount; ++i) prevSig[size_t(i)] = last = sig(i) ? i : last;
+    for (int i = 0; i < count; ++i) {
+      const K kind = t[i].kind;
+      if (kind != K::Space && kind != K::Comment) {
+        last = i;
+        if (kind == K::Op) {
+          const QChar *o = S.constData() + t[i].pos;
+          t[i].code = OpCode(o[0].unicode(), t[i].len > 1 ? o[1].unicode() : u'\0');
+        }
+        if (kind == K::Semicolon || (kind == K::Word && markWord(i))) marks.push_back(i);
+      }
+      pv[i] = last;
+    }
+    int following = count;
+    nx[count] = count;
+    for (int i = count - 1; i >= 0; --i) {
+      if (pv[i] == i) following = i;
+      nx[i] = following;
+    }
   }
 
   Translation Run() {
@@ -176,6 +222,42 @@ private:
   std::vector<std::pair<int, int>> commits; // COMMIT statements of a block: keyword, semicolon
   bool endsTransaction = false;
   Scope root;
+  // The words that start clauses, join queries or open and close CASE, and the semicolons, in
+  // text order: the walks that look for them read this list instead of every token.
+  std::vector<int> marks;
+  static constexpr WordLiteral MarkWords[] = {"UNION"_w, "INTERSECT"_w, "MINUS"_w, "EXCEPT"_w, "FROM"_w,
+                                              "INTO"_w,  "WHERE"_w,     "GROUP"_w, "HAVING"_w, "ORDER"_w,
+                                              "FOR"_w,   "CONNECT"_w,   "START"_w, "CASE"_w,   "END"_w};
+  // The mark words by six bits of their code, which tell them apart: one probe a word.
+  static constexpr int MarkShift = [] {
+    for (int shift = 0; shift <= 26; ++shift) {
+      bool taken[64] = {};
+      bool clash = false;
+      for (const WordLiteral &w : MarkWords) {
+        bool &slot = taken[(w.code >> shift) & 63];
+        clash = clash || slot;
+        slot = true;
+      }
+      if (!clash) return shift;
+    }
+    return -1;
+  }();
+  static_assert(MarkShift >= 0);
+  static constexpr std::array<signed char, 64> MarkSlots = [] {
+    std::array<signed char, 64> t{};
+    t.fill(-1);
+    for (size_t k = 0; k < std::size(MarkWords); ++k) t[(MarkWords[k].code >> MarkShift) & 63] = static_cast<signed char>(k);
+    return t;
+  }();
+  bool markWord(int i) const {
+    const int k = MarkSlots[(T[i].code >> MarkShift) & 63];
+    return k >= 0 && is(i, MarkWords[k]);
+  }
+  // The marks in [b, e) at the given depth: those a walk from b over the items of its level meets.
+  template <class F> void marksAt(int b, int e, int depth, F &&f) const {
+    for (auto at = std::lower_bound(marks.begin(), marks.end(), b); at != marks.end() && *at < e; ++at)
+      if (T[*at].depth == depth) f(*at);
+  }
 
   // ---------------------------------------------------------------- tokens
   int n() const { return tokenCount; }
@@ -224,12 +306,11 @@ private:
     }
     return true;
   }
-  template <size_t N> bool isOp(int i, const char (&op)[N]) const {
-    if (unsigned(i) >= unsigned(n()) || T[i].kind != K::Op || T[i].len != int(N - 1)) return false;
-    const QChar *o = S.constData() + T[i].pos;
-    for (size_t k = 0; k + 1 < N; ++k)
-      if (o[k].unicode() != char16_t(op[k])) return false;
-    return true;
+  // Operators are one or two characters, which their code holds (see the constructor).
+  static constexpr std::uint32_t OpCode(char16_t first, char16_t second) { return first | std::uint32_t(second) << 16; }
+  template <size_t N> [[gnu::always_inline]] bool isOp(int i, const char (&op)[N]) const {
+    static_assert(N == 2 || N == 3);
+    return unsigned(i) < unsigned(n()) && T[i].kind == K::Op && T[i].code == OpCode(char16_t(op[0]), N == 3 ? char16_t(op[1]) : u'\0');
   }
   bool isName(int i) const { return unsigned(i) < unsigned(n()) && (T[i].kind == K::Word || T[i].kind == K::QuotedIdent); }
   QString upper(int i) const { return Cased(text(i), true); }
@@ -242,7 +323,7 @@ private:
   }
   static void AppendCased(QString &out, QStringView w, bool up) {
     QChar buf[64];
-    if (w.size() <= 64 && CasedAscii(w, up, buf)) out += QStringView(buf, w.size());
+    if (w.size() <= 64 && CasedAscii(w, up, buf)) Put(out, buf, w.size());
     else out += Cased(w, up);
   }
   // Writes w in the case asked to o, when it is plain ASCII.
@@ -280,6 +361,65 @@ private:
     if (T[i].kind == K::QuotedIdent) return text(i).mid(1, text(i).size() - 2).toString().replace("\"\"", "\"");
     return upper(i);
   }
+  // The text of a name as Oracle compares it: its parts as part() writes them, joined by dots.
+  QString nameText(NameRef r) const { return r.prev < 0 ? part(r.last) : part(r.prev) + u'.' + part(r.last); }
+  // A plain ASCII word, whose part() is its text in upper case, without a dot.
+  bool asciiWord(int i) const {
+    if (T[i].kind != K::Word) return false;
+    const QChar *w = S.constData() + T[i].pos;
+    for (int k = 0; k < T[i].len; ++k)
+      if (w[k].unicode() >= 128) return false;
+    return true;
+  }
+  bool asciiName(NameRef r) const { return asciiWord(r.last) && (r.prev < 0 || asciiWord(r.prev)); }
+  static bool SameText(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+  // Two plain ASCII words with the same upper case.
+  bool sameWord(int i, int j) const {
+    if (T[i].len != T[j].len) return false;
+    const QChar *a = S.constData() + T[i].pos, *b = S.constData() + T[j].pos;
+    for (int k = 0; k < T[i].len; ++k) {
+      const char16_t x = a[k].unicode(), y = b[k].unicode();
+      if (x != y && ((x | 0x20) != (y | 0x20) || (x | 0x20) < u'a' || (x | 0x20) > u'z')) return false;
+    }
+    return true;
+  }
+  // A name, or schema.name, that the scope or one around it knows, without regard to case.
+  bool inScope(const Scope *sc, QStringView name, QStringView second = {}) const {
+    for (const Scope *s = sc; s; s = s->parent)
+      for (const NameRef &r : s->names)
+        if (knownAs(r, name, second)) return true;
+    return false;
+  }
+  bool knownAs(NameRef r, QStringView name, QStringView second) const {
+    if (asciiName(r)) {
+      if (r.prev < 0) return second.isEmpty() && SameText(name, text(r.last));
+      const qsizetype a = T[r.prev].len;
+      if (second.isEmpty())
+        return name.size() == a + 1 + T[r.last].len && name[a] == u'.' && SameText(name.first(a), text(r.prev)) &&
+               SameText(name.sliced(a + 1), text(r.last));
+      return name.size() == a && SameText(name, text(r.prev)) && SameText(second, text(r.last));
+    }
+    const QString known = nameText(r);
+    return second.isEmpty() ? known.compare(name, Qt::CaseInsensitive) == 0
+                            : known.size() == name.size() + 1 + second.size() && known[name.size()] == u'.' &&
+                                  known.startsWith(name, Qt::CaseInsensitive) && known.endsWith(second, Qt::CaseInsensitive);
+  }
+  // Whether the name at r reads as the name parts [from, to), as part() writes them joined by dots.
+  bool namedBy(NameRef r, const int *from, const int *to) const {
+    bool plain = asciiName(r);
+    for (const int *p = from; plain && p < to; ++p) plain = asciiWord(*p);
+    if (plain) {
+      if (to - from != (r.prev < 0 ? 1 : 2)) return false;
+      return r.prev < 0 ? sameWord(*from, r.last) : sameWord(from[0], r.prev) && sameWord(from[1], r.last);
+    }
+    return nameText(r) == dotted(from, to);
+  }
+  QString dotted(const int *from, const int *to) const {
+    QString q = part(*from);
+    for (const int *p = from + 1; p < to; ++p) q += u'.' + part(*p);
+    return q;
+  }
+
   // Name part without its quotes.
   QStringView bare(int i) const { return T[i].kind == K::QuotedIdent ? text(i).mid(1, T[i].len - 2) : text(i); }
   // Name part as PostgreSQL should see it.
@@ -295,6 +435,7 @@ private:
     return name.toLower();
   }
   static QString quoteIdent(const QString &name) {
+    if (!name.contains(u'"')) return u'"' + name + u'"';
     QString s = name;
     s.replace(u'"', QLatin1String("\"\""));
     return u'"' + s + u'"';
@@ -312,12 +453,32 @@ private:
     }
   }
 
+  // Appends to a text that owns its room: the rendering appends hundreds of short pieces, and
+  // QString::append's general path costs more than their copy.
+  static void Put(QString &out, const QChar *p, qsizetype len) {
+    if (len <= 0) return; // as append, which leaves the text as it is
+    QString::DataPointer &d = out.data_ptr();
+    if (d.freeSpaceAtEnd() < len || d.needsDetach()) [[unlikely]] {
+      out.append(p, len);
+      return;
+    }
+    char16_t *at = d.data() + d.size;
+    std::memcpy(at, p, size_t(len) * sizeof(QChar));
+    d.size += len;
+    at[len] = u'\0';
+  }
+  static void Put(QString &out, QStringView s) { Put(out, s.data(), s.size()); }
+  static void Put(QString &out, QChar c) { Put(out, &c, 1); }
+
   void renderTo(QString &out, int b, int e) const {
-    if (b < e && out.isEmpty()) out.reserve(T[e - 1].pos + T[e - 1].len - T[b].pos + 64);
+    if (b < e && out.isEmpty()) { // translations run longer than their source
+      const qsizetype source = T[e - 1].pos + T[e - 1].len - T[b].pos;
+      out.reserve(source + source / 4 + 64);
+    }
     // Unchanged tokens lie side by side in the source: they go out as one piece.
     int run = -1;
     const auto flush = [&](int end) {
-      if (run >= 0) out += QStringView(S).mid(run, end - run);
+      if (run >= 0) Put(out, S.constData() + run, end - run);
       run = -1;
     };
     for (int i = b; i < e; ++i) {
@@ -329,26 +490,26 @@ private:
       flush(t.pos);
       if (t.removed) continue;
       const Edit *e = edit(i);
-      if (e && !e->before.isEmpty()) out += e->before;
-      if (e && e->hasRepl) out += e->repl;
+      if (e && !e->before.isEmpty()) Put(out, e->before);
+      if (e && e->hasRepl) Put(out, e->repl);
       else if (t.kind == K::Param) {
-        out += mark;
+        Put(out, mark);
         appendNumber(out, t.param);
-        out += mark;
-      } else if (t.kind == K::Colon) out += u':';
-      else out += text(i);
-      if (e && !e->after.isEmpty()) out += e->after;
+        Put(out, mark);
+      } else if (t.kind == K::Colon) Put(out, QChar(u':'));
+      else Put(out, text(i));
+      if (e && !e->after.isEmpty()) Put(out, e->after);
     }
     if (b < e) flush(T[e - 1].pos + T[e - 1].len);
   }
   static void appendNumber(QString &out, int k) {
-    char16_t digits[12];
-    int d = 0;
+    QChar digits[12];
+    int d = 12;
     do {
-      digits[d++] = char16_t(u'0' + k % 10);
+      digits[--d] = QChar(char16_t(u'0' + k % 10));
       k /= 10;
     } while (k > 0);
-    while (d > 0) out += QChar(digits[--d]);
+    Put(out, digits + d, 12 - d);
   }
   QString render(int b, int e) const {
     QString s;
@@ -673,7 +834,7 @@ private:
 
     const QStringView q1 = bare(parts[0]), q2 = bare(parts[1]);
     const bool tableStar = len == 2 && nx < e && T[nx].kind == K::Dot;
-    const bool known = !tableStar && schemas.Contains(q1) && !sc->Has(q1) && !sc->Has(q1, q2);
+    const bool known = !tableStar && schemas.Contains(q1) && !inScope(sc, q1) && !inScope(sc, q1, q2);
     if (len == 3 && known) {
       packageCall(i, parts, call);
     } else {
@@ -685,14 +846,34 @@ private:
 
   // schema.package.member -> schema."package.member", the stand-ins' names.
   void packageCall(int i, const Chain &parts, bool call) {
-    replaceRange(i, parts[2] + 1, call ? routineName(parts) : routineName(parts) + u"()"_s);
+    replaceRange(i, parts[2] + 1, routineName(parts, call ? u"" : u"()"));
+  }
+  // plainName(p) inside a quoted name (words hold no quote).
+  void appendQuotedPlain(QString &out, int p) const {
+    if (T[p].kind == K::QuotedIdent) out += foldCase(part(p)).replace(u'"', QLatin1String("\"\""));
+    else AppendCased(out, text(p), false);
   }
   QString plainName(int p) const { return T[p].kind == K::QuotedIdent ? foldCase(part(p)) : lower(p); }
-  QString routineName(const Chain &parts) const {
-    if (parts.size() == 3) return pgName(parts[0]) + u'.' + quoteIdent(plainName(parts[1]) + u'.' + plainName(parts[2]));
+  // The name, then suffix, written into one text.
+  QString routineName(const Chain &parts, QStringView suffix = {}) const {
+    if (parts.size() == 3) {
+      QString out;
+      out.reserve(T[parts[2]].pos + T[parts[2]].len - T[parts[0]].pos + suffix.size() + 8);
+      if (T[parts[0]].kind == K::QuotedIdent) out += pgName(parts[0]);
+      else AppendCased(out, text(parts[0]), false);
+      Put(out, u".\"");
+      appendQuotedPlain(out, parts[1]);
+      Put(out, QChar(u'.'));
+      appendQuotedPlain(out, parts[2]);
+      Put(out, QChar(u'"'));
+      Put(out, suffix);
+      return out;
+    }
     QStringList names;
     for (int p : parts) names << pgName(p);
-    return names.join(u'.');
+    QString out = names.join(u'.');
+    out += suffix;
+    return out;
   }
 
   // ---------------------------------------------------------------- database links
@@ -789,16 +970,55 @@ private:
       return i + 1;
     }
     if (!call) {
-      if (is(i, "SYSDATE"_w)) setRepl(i, SysdateSql);
-      else if (is(i, "SYSTIMESTAMP"_w)) setRepl(i, u"statement_timestamp()"_s);
-      else if (is(i, "CURRENT_DATE"_w)) setRepl(i, SysdateSql); // a date with its time, in Oracle
-      else if (is(i, "USER"_w)) setRepl(i, u"upper(session_user::text)"_s);
-      else if (is(i, "UID"_w)) setRepl(i, u"(SELECT r.oid::bigint FROM pg_catalog.pg_roles r WHERE r.rolname = session_user)"_s);
-      else if (is(i, "ROWNUM"_w)) Fail("ROWNUM in this position");
-      else if (is(i, "ROWID"_w)) setRepl(i, u"ctid"_s);
-      else if (is(i, "PRIOR"_w)) Fail("CONNECT BY");
-      else if (is(i, "MINUS"_w)) Fail("MINUS in this position");
-      else foldQuoted(i);
+      // Most words are none of these: one jump by the code tells.
+      switch (T[i].code) {
+      case "SYSDATE"_w.code:
+        if (is(i, "SYSDATE"_w)) {
+          setRepl(i, SysdateSql);
+          return i + 1;
+        }
+        break;
+      case "SYSTIMESTAMP"_w.code:
+        if (is(i, "SYSTIMESTAMP"_w)) {
+          setRepl(i, u"statement_timestamp()"_s);
+          return i + 1;
+        }
+        break;
+      case "CURRENT_DATE"_w.code:
+        if (is(i, "CURRENT_DATE"_w)) { // a date with its time, in Oracle
+          setRepl(i, SysdateSql);
+          return i + 1;
+        }
+        break;
+      case "USER"_w.code:
+        if (is(i, "USER"_w)) {
+          setRepl(i, u"upper(session_user::text)"_s);
+          return i + 1;
+        }
+        break;
+      case "UID"_w.code:
+        if (is(i, "UID"_w)) {
+          setRepl(i, u"(SELECT r.oid::bigint FROM pg_catalog.pg_roles r WHERE r.rolname = session_user)"_s);
+          return i + 1;
+        }
+        break;
+      case "ROWNUM"_w.code:
+        if (is(i, "ROWNUM"_w)) Fail("ROWNUM in this position");
+        break;
+      case "ROWID"_w.code:
+        if (is(i, "ROWID"_w)) {
+          setRepl(i, u"ctid"_s);
+          return i + 1;
+        }
+        break;
+      case "PRIOR"_w.code:
+        if (is(i, "PRIOR"_w)) Fail("CONNECT BY");
+        break;
+      case "MINUS"_w.code:
+        if (is(i, "MINUS"_w)) Fail("MINUS in this position");
+        break;
+      }
+      foldQuoted(i);
       return i + 1;
     }
     const int close = T[nx].match;
@@ -866,8 +1086,13 @@ private:
     }
     if (args.size() < 2 || args[1].first != args[1].second || T[args[1].first].kind != K::String) return;
     const int f = args[1].first;
-    QString format = hasRepl(f) ? ed(f).repl : text(f).toString();
-    if (!format.contains(QLatin1String("RR"), Qt::CaseInsensitive)) return;
+    const QStringView shown = hasRepl(f) ? QStringView(ed(f).repl) : text(f);
+    // Only R and r fold to r: the letters compare without Unicode tables.
+    bool rr = false;
+    for (qsizetype k = 1; k < shown.size() && !rr; ++k)
+      rr = (shown[k].unicode() | 0x20) == u'r' && (shown[k - 1].unicode() | 0x20) == u'r';
+    if (!rr) return;
+    QString format = shown.toString();
     format.replace(QLatin1String("RRRR"), QLatin1String("YYYY"), Qt::CaseInsensitive);
     format.replace(QLatin1String("RR"), QLatin1String("YY"), Qt::CaseInsensitive);
     setRepl(f, format);
@@ -893,19 +1118,21 @@ private:
     QString pg;
     const int close = T[lparen].match;
     pg.reserve(2 * (T[close].pos - T[fn].pos) + e.size() * qsizetype(args.size()) + 64);
-    pg += u"(CASE";
+    Put(pg, u"(CASE");
     size_t k = 1;
     for (; k + 1 < args.size(); k += 2) {
-      pg += u" WHEN ("_s + e + u") IS NOT DISTINCT FROM ("_s;
+      Put(pg, u" WHEN (");
+      Put(pg, e);
+      Put(pg, u") IS NOT DISTINCT FROM (");
       appendTrim(pg, args[k].first, args[k].second);
-      pg += u") THEN ";
+      Put(pg, u") THEN ");
       appendTrim(pg, args[k + 1].first, args[k + 1].second);
     }
     if (k < args.size()) {
-      pg += u" ELSE ";
+      Put(pg, u" ELSE ");
       appendTrim(pg, args[k].first, args[k].second);
     }
-    pg += u" END)";
+    Put(pg, u" END)");
     replaceRange(fn, close + 1, pg);
   }
 
@@ -1001,62 +1228,76 @@ private:
         if (s2 < 0) break;
         s = s2;
       }
-      // Walk the chain from its start, folding left to right as Oracle does.
-      QStringList parts;  // pending concat() arguments
+      // Walk the chain from its start, folding left to right as Oracle does, into one text.
       QString acc;
-      bool accIsConcat = false;
       int z = termEnd(s, e);
       if (z < 0) Fail("the operands of ||");
-      acc = renderChecked(s, z);
+      checkOperand(s, z);
+      appendTrim(acc, s, z);
       bool accParam = s == z && T[s].kind == K::Param;
+      bool accIsConcat = false; // acc is a concat( whose arguments go on
       for (;;) {
         const int op = next(z + 1, e);
-        if (!(isOp(op, "||") || isOp(op, "+") || isOp(op, "-"))) break;
+        const bool concat = isOp(op, "||");
+        if (!(concat || isOp(op, "+") || isOp(op, "-"))) break;
         const int r = next(op + 1, e);
         const int rz = termEnd(r, e);
         if (rz < 0) Fail("the right operand of " + text(op).toString());
-        const QString term = renderChecked(r, rz);
-        if (isOp(op, "||")) {
+        checkOperand(r, rz);
+        if (concat) {
           // concat() takes any type, so a bare bind gets none from it: Oracle's || reads text
-          const auto text = [](const QString &t, bool param) { return param ? "CAST(" + t + " AS text)" : t; };
           if (!accIsConcat) {
-            parts = QStringList{text(acc, accParam)};
+            acc.insert(0, accParam ? QStringView(u"nullif(concat(CAST(") : QStringView(u"nullif(concat("));
+            if (accParam) Put(acc, u" AS text)");
             accIsConcat = true;
           }
-          parts << text(term, r == rz && T[r].kind == K::Param);
+          const bool param = r == rz && T[r].kind == K::Param;
+          Put(acc, param ? QStringView(u", CAST(") : QStringView(u", "));
+          appendTrim(acc, r, rz);
+          if (param) Put(acc, u" AS text)");
         } else {
           if (accIsConcat) {
-            acc = "nullif(concat(" + parts.join(", ") + "), '')";
+            Put(acc, u"), '')");
             accIsConcat = false;
           }
-          acc = acc + u' ' + text(op).toString() + u' ' + term;
+          Put(acc, QChar(u' '));
+          Put(acc, text(op));
+          Put(acc, QChar(u' '));
+          appendTrim(acc, r, rz);
         }
         accParam = false;
         z = rz;
       }
       // The chain must take in the || it started from, or the walk would come back to it.
       if (z <= i) Fail("the left operand of ||");
-      if (accIsConcat) acc = "nullif(concat(" + parts.join(", ") + "), '')";
+      if (accIsConcat) Put(acc, u"), '')");
       replaceRange(s, z + 1, acc);
       i = z;
     }
   }
-  QString renderChecked(int f, int l) const {
+  void checkOperand(int f, int l) const {
     for (int k = f; k <= l; ++k)
       if ((T[k].kind == K::OuterMark && !T[k].removed) || (is(k, "ROWNUM"_w) && T[k].handled))
         Fail("(+) or ROWNUM inside a || operand");
-    return renderTrim(f, l);
   }
 
   // ---------------------------------------------------------------- queries
   struct FromItem {
     int first = -1, last = -1; // significant tokens
-    QStringList names;         // upper case
+    RefNames names;
     bool join = false;         // holds ANSI joins
     int derived = -1;          // the subquery's parenthesis
     bool aliased = false;
-    QString alias;             // the name the query refers to it by
+    // The name the query refers to it by: the name at aliasAt (as PostgreSQL reads it when
+    // aliasPg, else as rendered), or else alias. Only a ROWNUM limit asks for it.
+    int aliasAt = -1;
+    bool aliasPg = false;
+    QString alias;
   };
+  QString aliasOf(const FromItem &it) const {
+    if (it.aliasAt < 0) return it.alias;
+    return it.aliasPg ? pgName(it.aliasAt) : render(it.aliasAt, it.aliasAt + 1);
+  }
   struct Conjunct {
     int b = -1, e = -1; // its tokens, separators excluded
     bool removed = false;
@@ -1087,17 +1328,15 @@ private:
     }
     std::vector<std::pair<int, int>> branches;
     int start = i;
-    for (int j = i; j < e;) {
-      if (T[j].kind == K::Word && (is(j, "UNION"_w) || is(j, "INTERSECT"_w) || is(j, "MINUS"_w) || is(j, "EXCEPT"_w))) {
+    if (i < e)
+      marksAt(i, e, T[i].depth, [&](int j) {
+        if (j < start || !(is(j, "UNION"_w) || is(j, "INTERSECT"_w) || is(j, "MINUS"_w) || is(j, "EXCEPT"_w))) return;
         branches.push_back({start, j});
         if (is(j, "MINUS"_w)) setRepl(j, u"EXCEPT"_s);
         int k = next(j + 1, e);
         if (is(k, "ALL"_w) || is(k, "DISTINCT"_w)) k = next(k + 1, e);
-        start = j = k;
-        continue;
-      }
-      j = nextItem(j, e);
-    }
+        start = k;
+      });
     branches.push_back({start, e});
     for (size_t k = 0; k < branches.size(); ++k) {
       const auto [bs, be] = branches[k];
@@ -1115,8 +1354,8 @@ private:
 
   void block(int sel, int e, const Scope *sc, bool setBranch, bool lastBranch, bool plInto) {
     int from = -1, where = -1, group = -1, having = -1, order = -1, forUpdate = -1, into = -1;
-    for (int j = next(sel + 1, e); j < e; j = nextItem(j, e)) {
-      if (T[j].kind != K::Word || T[j].len > 7) continue; // no clause word is longer
+    marksAt(sel + 1, e, T[sel].depth, [&](int j) {
+      if (T[j].kind != K::Word) return;
       if (is(j, "FROM"_w) && from < 0) from = j;
       else if (is(j, "INTO"_w) && from < 0 && into < 0) into = j;
       else if (is(j, "WHERE"_w) && where < 0) where = j;
@@ -1126,7 +1365,7 @@ private:
       else if (is(j, "FOR"_w) && is(next(j + 1, e), "UPDATE"_w)) forUpdate = j;
       else if ((is(j, "CONNECT"_w) && is(next(j + 1, e), "BY"_w)) || (is(j, "START"_w) && is(next(j + 1, e), "WITH"_w)))
         Fail("CONNECT BY");
-    }
+    });
     const int marks[] = {from, where, group, having, order, forUpdate, e};
     const auto clauseEnd = [&](int kw) {
       int end = e;
@@ -1154,7 +1393,10 @@ private:
     std::vector<FromItem> items;
     std::vector<std::pair<int, int>> outerOn = std::move(pendingOn);
     pendingOn.clear();
-    if (from >= 0) items = fromItems(from + 1, clauseEnd(from), sc, scope);
+    if (from >= 0) {
+      scope.names.reserve(16);
+      items = fromItems(from + 1, clauseEnd(from), sc, scope);
+    }
     const std::vector<std::pair<int, int>> on = std::move(pendingOn);
     pendingOn = std::move(outerOn);
 
@@ -1180,6 +1422,21 @@ private:
         if (!cj.marks.empty()) outerJoin(cj, items);
       }
     }
+    // ROWNUM in the select list, and whether the list aggregates (which matters to a ROWNUM
+    // limit): one walk.
+    std::vector<int> listRownums;
+    bool listAggregates = false;
+    visit(listStart, listEnd, [&](int j) {
+      if (T[j].kind != K::Word) return;
+      if (is(j, "ROWNUM"_w)) {
+        if (T[prev(j, listStart)].kind != K::Dot) {
+          listRownums.push_back(j);
+          T[j].handled = true;
+        }
+      } else if (rownum >= 0 && !listAggregates) {
+        listAggregates = aggregateAt(j, listEnd);
+      }
+    });
     bool wrapLimit = false;
     struct Limit {
       QString op;
@@ -1211,20 +1468,12 @@ private:
       if (limit.first > limit.last || limit.first >= cj.e)
         Fail("ROWNUM " + limit.op + " without a value to compare with");
       // Oracle numbers rows before it groups them: the limit then goes below the grouping.
-      wrapLimit = group >= 0 || having >= 0 || distinct || aggregates(listStart, listEnd);
+      wrapLimit = group >= 0 || having >= 0 || distinct || listAggregates;
       if (wrapLimit && (items.size() != 1 || items[0].join))
         Fail("ROWNUM in the WHERE of a grouping or DISTINCT query over several tables");
       if (setBranch && lastBranch && order >= 0) Fail("ROWNUM in the last query of a set operation with ORDER BY");
     }
 
-    // ROWNUM in the select list.
-    std::vector<int> listRownums;
-    visit(listStart, listEnd, [&](int j) {
-      if (is(j, "ROWNUM"_w) && T[prev(j, listStart)].kind != K::Dot) {
-        listRownums.push_back(j);
-        T[j].handled = true;
-      }
-    });
 
     // Everything inside.
     for (FromItem &it : items)
@@ -1270,7 +1519,7 @@ private:
         if (!cj.removed) kept << render(cj.b, cj.e);
       const FromItem &it = items[0];
       const QString inner = "(SELECT * FROM " + renderTrim(it.first, it.last) + (kept.isEmpty() ? QString() : " WHERE" + kept.join("AND")) +
-                            (count.isEmpty() ? QString() : "\nLIMIT " + count) + ") " + it.alias;
+                            (count.isEmpty() ? QString() : "\nLIMIT " + count) + ") " + aliasOf(it);
       replaceRange(it.first, it.last + 1, inner);
       replaceRange(where, whereEnd, u" "_s);
       return;
@@ -1319,30 +1568,33 @@ private:
 
   // A table name at j and its optional alias; the token after them. The names of the reference
   // are the alias, or else the name and schema.name.
-  int tableReference(int j, int e, bool first, FromItem &it, QStringList &names) {
+  int tableReference(int j, int e, bool first, FromItem &it, RefNames &names) {
     const Chain parts = chainAt(j, e);
     for (int k = parts.front(); k <= parts.back(); ++k) T[k].tableName = true;
     for (int p : parts) foldQuoted(p);
     j = next(parts.back() + 1, e);
     if (isOp(j, "@")) j = linkedTable(parts, j, e);
     j = tableAlias(j, e, first, it, names);
-    if (names.isEmpty()) {
-      const QString last = part(parts.back());
-      names << last;
-      if (parts.size() >= 2) names << part(parts[parts.size() - 2]) + u'.' + last;
-      if (first) it.alias = pgName(parts.back());
+    if (names.count == 0) {
+      names.add({-1, parts.back()});
+      if (parts.size() >= 2) names.add({parts[parts.size() - 2], parts.back()});
+      if (first) {
+        it.aliasAt = parts.back();
+        it.aliasPg = true;
+      }
     }
     return j;
   }
   // An optional [AS] alias at j, which then is the only name of the reference; the token after it.
-  int tableAlias(int j, int e, bool first, FromItem &it, QStringList &names) {
+  int tableAlias(int j, int e, bool first, FromItem &it, RefNames &names) {
     if (is(j, "AS"_w)) j = next(j + 1, e);
     if (j < e && isName(j) && !keyword(j)) {
       foldQuoted(j);
-      names = QStringList{part(j)};
+      names = RefNames{};
+      names.add({-1, j});
       if (first) {
         it.aliased = true;
-        it.alias = render(j, j + 1);
+        it.aliasAt = j;
       }
       j = next(j + 1, e);
     }
@@ -1357,7 +1609,7 @@ private:
     bool first = true;
     for (;;) {
       // a table reference: name or subquery, then its alias
-      QStringList names;
+      RefNames names;
       if (T[j].kind == K::LParen && isSubquery(j)) {
         if (first) it.derived = j;
         else query(j + 1, T[j].match, sc, false);
@@ -1387,14 +1639,14 @@ private:
         if (is(parts.back(), "CAST"_w) || parts.size() == 1) Fail("TABLE() of a collection");
         T[j].removed = T[g].removed = T[close].removed = true;
         expr(fn, close, sc);
-        if (first) it.alias.clear();
+        if (first) it.aliasAt = -1;
         j = tableAlias(next(close + 1, l + 1), l + 1, first, it, names);
       } else if (isName(j)) {
         j = tableReference(j, l + 1, first, it, names);
       } else {
         Fail("the FROM item " + text(j).toString());
       }
-      scope.names << names;
+      scope.add(names);
       if (first) it.names = names;
       first = false;
       if (j > l) break;
@@ -1453,15 +1705,12 @@ private:
 
   // The items that a (+) condition joins: the marked one and those it compares with.
   void outerJoin(Conjunct &cj, const std::vector<FromItem> &items) {
-    const auto itemOf = [&](const QString &qualifier) {
+    // The item one of whose names is the qualifier of parts (all parts but the last).
+    const auto itemOf = [&](const Chain &parts) {
       for (size_t k = 0; k < items.size(); ++k)
-        if (items[k].names.contains(qualifier)) return int(k);
+        for (int n = 0; n < items[k].names.count; ++n)
+          if (namedBy(items[k].names.at[n], parts.begin(), parts.end() - 1)) return int(k);
       return -1;
-    };
-    const auto qualifier = [&](const Chain &parts) {
-      QString q = part(parts[0]);
-      for (size_t k = 1; k + 1 < parts.size(); ++k) q += u'.' + part(parts[k]);
-      return q;
     };
     for (int m : cj.marks) {
       T[m].handled = true;
@@ -1470,8 +1719,8 @@ private:
       const int start = chainStartBack(col, cj.b);
       const Chain parts = chainAt(start, col + 1);
       if (parts.size() < 2) Fail("(+) on a column without its table");
-      const int item = itemOf(qualifier(parts));
-      if (item < 0) Fail("(+) on a column of " + qualifier(parts));
+      const int item = itemOf(parts);
+      if (item < 0) Fail("(+) on a column of " + dotted(parts.begin(), parts.end() - 1));
       if (cj.outer >= 0 && cj.outer != item) Fail("(+) on two tables in one condition");
       cj.outer = item;
     }
@@ -1481,7 +1730,7 @@ private:
       if (parts.size() < 2) return;
       const int nx = next(parts.back() + 1, cj.e);
       if (nx < cj.e && (T[nx].kind == K::LParen || T[nx].kind == K::OuterMark)) return;
-      const int item = itemOf(qualifier(parts));
+      const int item = itemOf(parts);
       if (item >= 0 && item != cj.outer && std::find(cj.deps.begin(), cj.deps.end(), item) == cj.deps.end())
         cj.deps.push_back(item);
     });
@@ -1507,7 +1756,7 @@ private:
     }
     std::vector<bool> grouped(items.size(), false);
     for (int k = 0; k < count; ++k) {
-      if (isOuter[k] && deps[k].empty()) Fail("(+) join of " + items[k].names.value(0) + " without a partner table");
+      if (isOuter[k] && deps[k].empty()) Fail("(+) join of " + (items[k].names.count ? nameText(items[k].names.at[0]) : QString()) + " without a partner table");
       for (int d : deps[k]) {
         if (items[d].join || items[k].join) Fail("(+) together with JOIN");
         grouped[k] = grouped[d] = true;
@@ -1523,7 +1772,7 @@ private:
     for (int k = 0; k < count; ++k) {
       if (done[k]) continue;
       done[k] = true;
-      if (k > 0) texts += u", ";
+      if (k > 0) Put(texts, u", ");
       if (!grouped[k]) {
         appendTrim(texts, items[k].first, items[k].last);
         continue;
@@ -1538,7 +1787,7 @@ private:
         if (isOuter[m]) {
           outers.push_back(m);
         } else {
-          if (!firstInner) texts += u" CROSS JOIN ";
+          if (!firstInner) Put(texts, u" CROSS JOIN ");
           firstInner = false;
           appendTrim(texts, items[m].first, items[m].last);
           placed[m] = true;
@@ -1551,13 +1800,13 @@ private:
           bool ready = true;
           for (int d : deps[o]) ready = ready && placed[d];
           if (!ready) continue;
-          texts += u" LEFT JOIN ";
+          Put(texts, u" LEFT JOIN ");
           appendTrim(texts, items[o].first, items[o].last);
-          texts += u" ON ";
+          Put(texts, u" ON ");
           bool firstCondition = true;
           for (const Conjunct &cj : conj)
             if (cj.outer == o) {
-              if (!firstCondition) texts += u" AND ";
+              if (!firstCondition) Put(texts, u" AND ");
               firstCondition = false;
               appendTrim(texts, cj.b, prev(cj.e, cj.b));
             }
@@ -1571,18 +1820,27 @@ private:
     replaceRange(f, l + 1, texts);
   }
 
+  // The WHERE keeps its conditions in place: the dropped ones render as nothing, and the kept
+  // ones are joined by one AND each, in upper case.
   void rebuildWhere(int where, int whereEnd, const std::vector<Conjunct> &conj) {
-    QString kept;
     bool any = false;
-    for (const Conjunct &cj : conj)
-      if (!cj.removed) {
-        if (any) kept += u"AND";
-        else kept.reserve(T[whereEnd - 1].pos + T[whereEnd - 1].len - T[where].pos + 64);
-        renderTo(kept, cj.b, cj.e);
-        any = true;
+    for (const Conjunct &cj : conj) any = any || !cj.removed;
+    if (!any) return replaceRange(where, whereEnd, u" "_s);
+    bool first = true;
+    for (size_t c = 0; c < conj.size(); ++c) {
+      const Conjunct &cj = conj[c];
+      const int separator = c > 0 ? cj.b - 1 : -1; // the AND before it
+      if (cj.removed) {
+        for (int k = cj.b; k < cj.e; ++k) T[k].removed = true;
+        if (separator >= 0) T[separator].removed = true;
+        continue;
       }
-    if (!any) replaceRange(where, whereEnd, u" "_s);
-    else replaceRange(where + 1, whereEnd, kept);
+      if (separator >= 0) {
+        if (first) T[separator].removed = true;
+        else replaceRange(separator, separator + 1, u"AND"_s);
+      }
+      first = false;
+    }
   }
 
   QString limitCount(const QString &op, bool rownumFirst, int f, int l) {
@@ -1601,15 +1859,11 @@ private:
     return v <= 1 ? QString() : u"0"_s;
   }
 
-  bool aggregates(int b, int e) const {
-    bool found = false;
-    visit(b, e, [&](int j) {
-      if (found || T[j].kind != K::Word) return;
-      const int g = next(j + 1, e);
-      if (g >= e || T[g].kind != K::LParen || !Aggregates().Contains(T[j], text(j))) return;
-      if (!is(next(T[g].match + 1, e), "OVER"_w)) found = true;
-    });
-    return found;
+  // A call of an aggregate at j (not one used as a window function).
+  bool aggregateAt(int j, int e) const {
+    const int g = next(j + 1, e);
+    if (g >= e || T[g].kind != K::LParen || !Aggregates().Contains(T[j], text(j))) return false;
+    return !is(next(T[g].match + 1, e), "OVER"_w);
   }
 
   // ROWNUM in a select list: a row number in the order the rows come (Oracle numbers them
@@ -1761,7 +2015,7 @@ private:
         j = next(T[j].match + 1, e);
         if (is(j, "AS"_w)) j = next(j + 1, e);
         if (isName(j) && !keyword(j)) {
-          scope.names << part(j);
+          scope.names.push_back({-1, j});
           j = next(j + 1, e);
         }
       } else {
@@ -1781,16 +2035,15 @@ private:
     const Chain parts = chainAt(j, e);
     for (int k = parts.front(); k <= parts.back(); ++k) T[k].tableName = true;
     for (int p : parts) foldQuoted(p);
-    const QString last = part(parts.back());
-    scope.names << last;
-    if (parts.size() >= 2) scope.names << part(parts[parts.size() - 2]) + u'.' + last;
+    scope.names.push_back({-1, parts.back()});
+    if (parts.size() >= 2) scope.names.push_back({parts[parts.size() - 2], parts.back()});
     int k = next(parts.back() + 1, e);
     if (isOp(k, "@")) k = linkedTable(parts, k, e);
     const bool as = is(k, "AS"_w);
     if (as) k = next(k + 1, e);
     if (k < e && isName(k) && !keyword(k)) {
       foldQuoted(k);
-      scope.names << part(k);
+      scope.names.push_back({-1, k});
       if (insert && !as) ed(k).before += u"AS ";
       k = next(k + 1, e);
     }
@@ -1806,7 +2059,9 @@ private:
         const int f = next(start, j);
         if (f < j && isName(f)) {
           const Chain parts = chainAt(f, j);
-          if (parts.size() >= 2 && scope.names.contains(part(parts[parts.size() - 2])))
+          if (parts.size() >= 2 && std::any_of(scope.names.begin(), scope.names.end(), [&](NameRef r) {
+                return namedBy(r, parts.begin() + parts.size() - 2, parts.begin() + parts.size() - 1);
+              }))
             for (int k = f; k < parts.back(); ++k) T[k].removed = true;
         }
         if (end) break;
@@ -1836,14 +2091,15 @@ private:
 
   // CASE ... END nests without parentheses: bounded as they are, for the same reasons.
   void caseNesting() const {
-    int depth = 0;
-    for (int j = next(0, n()); j < n(); j = next(j + 1, n())) {
+    int depth = 0, skip = -1;
+    for (const int j : marks) {
+      if (j <= skip) continue;
       if (is(j, "CASE"_w)) {
         if (++depth > MaxNesting) Fail(QString("CASE nested deeper than %1 levels").arg(MaxNesting));
       } else if (is(j, "END"_w)) {
         if (depth > 0) --depth;
         const int k = next(j + 1, n());
-        if (is(k, "CASE"_w) || is(k, "IF"_w) || is(k, "LOOP"_w)) j = k;
+        if (is(k, "CASE"_w) || is(k, "IF"_w) || is(k, "LOOP"_w)) skip = k;
       }
     }
   }
@@ -2206,17 +2462,18 @@ private:
     out.reserve(text.size() + 16);
     qsizetype from = 0;
     for (qsizetype open = text.indexOf(mark); open >= 0; open = text.indexOf(mark, from)) {
-      const qsizetype close = text.indexOf(mark, open + 1);
+      qsizetype close = open + 1; // the number between the marks is short
+      while (text[close] != mark) ++close;
       const int k = markedNumber(text, open, close);
-      out += QStringView(text).mid(from, open - from);
-      if (!out.isEmpty() && IsIdentChar(out.back())) out += u' ';
-      out += u'$';
+      Put(out, text.constData() + from, open - from);
+      if (!out.isEmpty() && IsIdentChar(out.back())) Put(out, QChar(u' '));
+      Put(out, QChar(u'$'));
       appendNumber(out, k + 1);
-      if (close + 1 < text.size() && text[close + 1].isDigit()) out += u' ';
+      if (close + 1 < text.size() && text[close + 1].isDigit()) Put(out, QChar(u' '));
       referenced[k] = true;
       from = close + 1;
     }
-    out += QStringView(text).mid(from);
+    Put(out, text.constData() + from, text.size() - from);
     return out;
   }
 
@@ -2287,8 +2544,9 @@ private:
       T[last].removed = true;
       end = last;
     }
-    for (int j = f; j < end; j = nextItem(j, end))
+    marksAt(f, end, T[f].depth, [&](int j) {
       if (T[j].kind == K::Semicolon) Fail("several statements in one text");
+    });
 
     Translation t;
     t.Params = L.params;
