@@ -7,6 +7,7 @@
 #include "DBCtrls.h"
 #include "DBGrids.h"
 #include "DBTables.h"
+#include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "IdHTTP.h"
 #include "StdCtrls.h"
@@ -242,6 +243,53 @@ public:
          *Q_DetExportIndireta = nullptr, *Q_buscaDrawBack = nullptr, *Q_TagsNFeItemIndicadorOrigemCombustivel = nullptr,
          *Q_TagsNFePagamentoCartao = nullptr, *Q_ParteNFe = nullptr, *Q_Parte_YB = nullptr;
   std::vector<TQuery *> Q_TagsNFeRef;  // the nine reference queries, in their order
+  // ---- Action facades: the buttons' routing by the active tab, printing and preview through
+  // the manager, the conference report, the received document and the expedition notice ----
+  // The kind of the active tab, tested in this order; NF-e when none of them.
+  bool abaMDFeAtiva() const;
+  bool abaCTeAtiva() const;
+  bool abaNFSeAtiva() const;
+  // Opened by the incoming-invoice screen on an imported received document.
+  bool documentoDestinadoAtivo() const;
+  void ligarBotoesAcao();
+  void btnResolveClick(TComponent *Sender);
+  void enviarFacade();
+  void resolverFacade();
+  void statusFacade();
+  void alterarModoFacade();
+  void imprimeFacade();
+  void previewFacade();
+  void previewNFe();
+  void exportarXmlFacade();
+  void reenviarEmailFacade();
+  void inutilizarFacade();
+  // Print, preview or export (vTipo "Imprimir", "Visualizar", "Exportar") of the received document.
+  void gerenciarDocumentoDestinado();
+  // Tells the manager whether the DANFE prints the taxable unit (notes of key list 1).
+  void configurarImpressaoUnidadeTributada();
+  // The printer the manager prints on, URL-encoded; empty for the manager's default.
+  QString impressoraManager() const;
+  // The PDF of an NF-e (nfe) or CT-e (cte) from the manager into the temporary folder as
+  // key + ".pdf"; the key must be 44 digits, the address the manager's, the file a PDF.
+  QString baixarPdfManager(const QString &tipo, const QString &chave);
+  // Queues the expedition file for one address (KOVRA.NOTIFICACAO with its attachment,
+  // committed together); a missing template or a failure is logged in red.
+  void enviarEmailArquivoExpedicao(const QString &arquivo, const QString &email, double codigoEmpresa,
+                                   const QString &idNota);
+  // The NF-e conference report of the notes of key list 5, built at its first use; false
+  // without notes. The captions as given.
+  bool abrirConferencia(const QString &para, const QString &conferencia);
+  void RelatorioBeforePrint();
+  void ppGroupHeaderBand2BeforePrint();
+  void ppDetailBand2BeforePrint();
+  TppReport *Relatorio = nullptr;
+  TppImage *ppImageLogo = nullptr;
+  TppLabel *ppLabelDocumento = nullptr, *ppLabelPara = nullptr, *ppLabelConferencia = nullptr;
+  TQuery *Q_DanfeConferencia = nullptr, *Q_DanfeConferenciaItem = nullptr, *Q_DanfeConferenciaFatura = nullptr;
+  TQuery *Q_XMLMDeExportados = nullptr;
+  TSaveDialog *SalvarXMLDFe = nullptr;
+  QString vTipo;
+  bool vExisteAutoTexto = false;
 
   // ---- Point of sale: NFC-e, coupon NF-e and the shared state of the family ----
   // A point-of-sale program creates the form, calls setarParametrosEDocNFCe once and then
