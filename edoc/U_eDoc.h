@@ -361,10 +361,11 @@ public:
   double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
   void GravarXMLRetornoSefaz(const QString &XMLEnvio_RetornadoSEFAZ, const QString &RetornoSEFAZ, double id_cupom);
   static QString GetNomeDiretorioTemp();
-  bool VerificaBO(int AID_NFe);
   // The manager's NFC-e status (the TX2 reads its environment from it).
   TStatusNFCe ConsultarStatusNFCe(TRichEdit *mmFita);
   static TStatusNFCe ValidarStatusNFCe(const QString &retorno);
+  // Clears the coupon's offline-resolve mark after a late-emission or stand-by rejection (the resend uses it).
+  void TratarRejeicaoManagerNFCe(const QString &retorno, double idCupom);
   // A send reply read by the emission form it went under (FS-DA, DPEC, OFFLINE …).
   TRetornoManager interpretarRetornoContingenciaNFCe(double id, const QString &retorno, const QString &descricao,
                                                      bool nfe);
@@ -372,6 +373,14 @@ public:
   void gerarTX2NFCe(TNFCe &rNFCe, TRichEdit *mmFita = nullptr);
   void adicionarTagsTX2FD(QStringList &lista, TQuery *query) { adicionarTagsTX2(lista, query); }
   QString retornaDescricaoSituacaoPDV(const QString &situacao);
+  TRetornoManager enviarNFCeManager(double idCupom, TRichEdit *mmFita, const TFormaEmissao &forma);
+  TRetornoManager enviarNFePDV(double idCupom, TRichEdit *mmFita, const TFormaEmissao &forma);
+  bool validarSituacaoEnvioNFCe(const QString &situacao, const TFormaEmissao &forma);
+  void atualizarDataEmissaoCupom(double idCupom);
+  bool existeFechamentoCaixa(double idCupom);
+  void gravarProtocoloCancelamentoNFCe(double idCupom, const QString &protocolo);
+  // The PDF the manager names, into the temporary folder as key + ".pdf" (checked as in the NF-e print).
+  QString baixarPdfNFCe(const QString &endereco, const QString &chave);
   QString inutilizarNumeracaoManager(const QString &serie, const QString &notaIni, const QString &notaFin,
                                      const QString &justificativa, bool nfe);
   void setarSituacaoNFCeNaoTransmitida(double idCupom);
