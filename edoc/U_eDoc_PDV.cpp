@@ -280,10 +280,14 @@ QString TF_eDoc::GetNomeDiretorioTemp() {
 QString TF_eDoc::removerCDATA(const QString &texto) {
   QString t = texto;
   if (t.toUpper().contains("<![CDATA[<")) t.remove(0, 9);
-  const QString marca = QStringLiteral("\\\\linedelimiter]]>");
-  int i = int(t.indexOf(marca));
-  if (i >= 0) t.remove(i, int(marca.length()));
-  i = int(t.indexOf("]]>"));
+  // The manager writes its line marker with one backslash or two.
+  for (const QString marca : {QStringLiteral("\\\\linedelimiter]]>"), QStringLiteral("\\linedelimiter]]>")}) {
+    const int i = int(t.indexOf(marca));
+    if (i < 0) continue;
+    t.remove(i, int(marca.length()));
+    break;
+  }
+  const int i = int(t.indexOf("]]>"));
   if (i >= 0) t.remove(i, 3);
   return t;
 }
@@ -603,7 +607,7 @@ TRetornoManager TF_eDoc::enviarNFCeManager(double idCupom, TRichEdit *mmFita, co
     const QString envio =
         Manager.Post("/ManagerAPIWeb/nfce/envia", {TConexaoManagerEdoc::Campo("arquivo", nfce.NFCe.join("\r\n"))});
     const QString consulta = Manager.Get(QString("/ManagerAPIWeb/nfce/consulta?&Campos=") + CamposConsulta +
-                                         "&Visao=TspdNFCe&Filtro=chave=" + chave + "&Ordem=handle desc");
+                                         "&Visao=TspdNFCe&Filtro=chave=" + chave + "&Ordem=handle%20desc");
     const QString primeira = consulta.section('\n', 0, 0).trimmed();
     log("   Processando retorno da SEFAZ...");
     resultado = interpretarRetornoContingenciaNFCe(idCupom, primeira, forma.descricao, false);
@@ -676,7 +680,7 @@ TRetornoManager TF_eDoc::enviarNFePDV(double idCupom, TRichEdit *mmFita, const T
     const QString envio =
         Manager.Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", nfce.NFCe.join("\r\n"))});
     const QString consulta = Manager.Get(QString("/ManagerAPIWeb/nfe/consulta?&Campos=") + CamposConsulta +
-                                         "&Visao=TspdNFe&Filtro=chave=" + chave + "&Ordem=handle desc");
+                                         "&Visao=TspdNFe&Filtro=chave=" + chave + "&Ordem=handle%20desc");
     const QString primeira = consulta.section('\n', 0, 0).trimmed();
     log("   Processando retorno da SEFAZ...");
     const TRetornoManager lido = interpretarRetornoContingenciaNFCe(idCupom, primeira, forma.descricao, true);
@@ -1039,7 +1043,7 @@ void TF_eDoc::RecuperarXMLNFCe(const QString &chave_acesso, TRichEdit *mmFita, d
     throw Exception("Chave de acesso inválida: \"" + chave_acesso.left(60) + "\"");
   const QString retorno = Manager.Get(caminhoNFCe(TipoEnvio) + "consulta?&Campos=xmldestinatario&Visao=" +
                                       (TipoEnvio == TeNFE ? "TspdNFe" : "TspdNFCe") + "&Filtro=chave=" + chave_acesso +
-                                      "+and+situacao=AUTORIZADA&Limite=100&Inicio=0&Ordem=handle desc");
+                                      "+and+situacao=AUTORIZADA&Limite=100&Inicio=0&Ordem=handle%20desc");
   validaException(retorno);
   const QString xml = removerCDATA(retorno).trimmed();
   if (xml.isEmpty()) {

@@ -28,11 +28,12 @@ protected:
                     " WHERE codigo_empresa = 1")
                 .arg(manager.Port()));
     anterior = SetShellHandler([this](TShellVerb, const QString &arquivo) { impressos << arquivo; });
-    edoc = dynamic_cast<E *>(CriaGerenciadorEdoc(0, 1));
-    ASSERT_NE(edoc, nullptr);
+    edoc = new TF_eDoc(nullptr);
+    edoc->AfterConstruction();
     edoc->setarParametrosEDocNFCe(1, E::tcDBE, 31201, E::oePDV);
   }
   void TearDown() override {
+    delete edoc;
     SetShellHandler(anterior);
     qunsetenv("KOVRA_PROGRAM_DIR");
     ModuleFixture::TearDown();
@@ -159,7 +160,7 @@ TEST_F(PDVNFCe, SendChecksAndTheWireOfEachOperation) {
   edoc->lerRetornoConsultaNFCe("|<chave>|204|Rejeicao: Duplicidade de NF-e|REJEITADA||||||||", r);
   EXPECT_EQ(r.situacao, "P");
   EXPECT_EQ(r.descricaoSituacao, "Em Processamento");
-  edoc->lerRetornoConsultaNFCe("||||NULL||||||||", r);
+  edoc->lerRetornoConsultaNFCe("|||NULL|||||||||", r);
   EXPECT_EQ(r.situacao, "P");
 
   // Voiding: the "|102|" reply is the range voided, returned and never raised.
@@ -278,7 +279,8 @@ TEST_F(PDVNFCe, DemoCouponAuthorisedAndItsSecondCopy) {
   ASSERT_TRUE(edoc->EnviarNFCe(31204, &fita, {}, E::teNFCE)) << fita.Text().toStdString();
   EXPECT_EQ(Coluna("situacao", 31204), "A") << manager.Documents("nfce").back().motivo.toStdString();
   const QString xml = Coluna("xml_sefaz", 31204);
-  EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/procNFe_v4.00.xsd"), QStringList());
+  EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/procNFe_v4.00.xsd"), QStringList())
+      << xml.left(120).toStdString() << " ... " << xml.right(120).toStdString();
   EXPECT_TRUE(xml.contains("<nProt>" + Coluna("numero_protocolo", 31204) + "</nProt>"));
   EXPECT_TRUE(fita.Text().contains("Autorizado o uso da NFCe"));
   // The coupon's stored log is the memo before its last line.
