@@ -339,10 +339,7 @@ public:
     QString chave_acesso, situacao, descricao_situacao;
     TTipoEnvioNFCe TipoEnvio = teNFCE;
   };
-  struct TFormaEmissao {
-    short codigo = 1;  // 1 normal, 9 offline contingency
-    QString descricao, MotivoContingencia;
-  };
+  // TFormaEmissao (above, shared with the NF-e cycle): for a coupon codigo 1 is normal, 9 offline contingency.
   struct TStatusNFCe {
     QString Ambiente, SitScan, SitSefaz;
     int Modo = 0;  // 0 Normal, 1 FS-DA, 2 DPEC, 3 SCAN, 4 SVC-AN or EPEC, 5 SVC-RS
