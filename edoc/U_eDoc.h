@@ -433,6 +433,57 @@ public:
   void atualizarSituacaoNFCe(const TRetornoManager &resultado, TRichEdit *mmFita, TTipoEnvioNFCe TipoEnvio);
   static QString removerCDATA(const QString &texto);
   // ---- end of the point-of-sale block ----
+  // ---- NFS-e tab (U_eDoc_NFSe.cpp, U_eDoc_NFSeRelatorio.cpp) ----
+  // The service notes of the IN-list key given to gerenciarNFSe, ticked while in P or D.
+  TQuery *Q_NFSe = nullptr, *Q_DadosImpressaoNFSe = nullptr, *Q_TagsNFSe = nullptr, *Q_TagsNFSeVarzelo = nullptr,
+         *Q_FaturaNFSe = nullptr, *Q_ItensNFSeVarzelo = nullptr;
+  TDataSource *DS_NFSe = nullptr;
+  TDBGrid *GridNFSe = nullptr;
+  void criarConsultasNFSe();
+  // The ticked rows of the tab into key 1; the common selection reopened.
+  TQuery *selecionarNFSe();
+  // The company's city as the parameters give it ("VARZELO" writes the second layout).
+  QString cidadeNFSe() const;
+  void gerarNFSe(TNFe &rNFe);
+  void enviarNFSe(TQuery *Q);
+  void enviarLoteNFSe(TQuery *Q);
+  void resolverNFSeSelecionadas(TQuery *Q);
+  void resolverNFSe(TQuery *Q);
+  void atualizarStatusNFSe();
+  void descartarNFSe(double id);
+  QString buscarHandleNFSe(double id);
+  QString consultarNFSeIntegracao(const QString &id);
+  QString consultarNFSeRps(const QString &cnpj, const QString &nrps, const QString &serie);
+  QString consultarNFSeHandle(const QString &handle);
+  QString consultarNFSeJaExistente(const QString &linha);
+  static bool localizouNFSe(const QString &resposta);
+  void lerRetornoNFSe(const QString &resposta, TRetornoManager &r);
+  void aplicarRetornoNFSe(const TRetornoManager &r);
+  void enviarEmailNFSe(const QString &chave, int id_nota_fiscal, const QString &nome_dest,
+                       const QString &numero_documento, double id_entidade);
+  void gerenciaReenvioemailsNFSe(TQuery *query);
+  void verificaSelecaoReenviarEmailNFSe(TQuery *query);
+  void gerenciaEnvioemailsNFSe(TQuery *query);
+  // The server's cancellation of the note being cancelled (the NFS-e branch of cancelarNFe):
+  // the result says C only when the consult by integration code finds it cancelled.
+  TRetornoManager cancelarNFSeManager(double idNota);
+  // The cancelled note's situation, protocol and date as the server's consult gave them.
+  void gravarCancelamentoNFSe(const TRetornoManager &r);
+  // One note's XML from the server's export by the note's own number into folder/number.xml.
+  void exportarXMLNFSe(double idNota, const QString &pasta);
+  // The PDF of a service note (nfse/imprime by RPS) as number + ".pdf" in the temporary folder.
+  QString baixarPdfNFSe(TDataSet *nota);
+  void imprimeNFSe();
+  void previewNFSe();
+  // The NFS-e conference report of the notes of key list 5.
+  bool abrirConferenciaNFSe(const QString &para, const QString &conferencia);
+  void RelatorioNFSeBeforePrint();
+  void ppGroupHeaderBand9BeforePrint();
+  void ppDetailBand19BeforePrint();
+  TppReport *RelatorioNFSe = nullptr;
+  TppImage *ppImage5 = nullptr;
+  TppLabel *ppLabelDocumentoNFSe = nullptr, *ppLabelParaNFSe = nullptr, *ppLabelConferenciaNFSe = nullptr;
+  TQuery *Q_DanfeConferenciaNFSe = nullptr, *Q_DanfeConferenciaItemNFSe = nullptr, *Q_DanfeConferenciaFaturaNFSe = nullptr;
 
 private:
   void abreParametros(double empresa);

@@ -68,6 +68,10 @@ TQuery *TF_eDoc::selecionarNFe() {
   LimpaClausulaIn(1);
   if (TabSheetNFe->TabVisible() && Q_NFe->Active() && !Q_NFe->IsEmpty()) {
     InsereClausulaIn(1, Q_NFe->FieldByName("id_nota_fiscal")->AsFloat());
+  } else if (TabSheetNFSe->TabVisible()) {
+    // The tab's current row; its receivable title is not put into key 10, which holds the
+    // tab's own list of notes.
+    if (Q_NFSe && Q_NFSe->Active() && !Q_NFSe->IsEmpty()) InsereClausulaIn(1, Q_NFSe->FieldByName("id_nota_fiscal")->AsFloat());
   } else if (TabSheetRomaneio->TabVisible() || TabSheetOrdemCompra->TabVisible()) {
     TQuery *q = TabSheetRomaneio->TabVisible() ? Q_Romaneio : Q_OrdemCompra;
     if (q->Active()) {
@@ -139,7 +143,6 @@ void TF_eDoc::verificaSelecaoCancelamento(TQuery *query) {
 void TF_eDoc::cancelarFacade() {
   if (TabSheetCTe->TabVisible() || TabSheetViagem->TabVisible()) naoDisponivel("O cancelamento de CT-e");
   if (TabSheetMDFe->TabVisible()) naoDisponivel("O cancelamento de MDF-e");
-  if (TabSheetNFSe->TabVisible()) naoDisponivel("O cancelamento de NFS-e");
   TQuery *selecao = selecionarNFe();
   verificaSelecaoCancelamento(selecao);
   if (Application->MessageBox("Deseja realmente Cancelar esta(s) NFe(s)?", "Confirmação", MB_YESNO | MB_ICONQUESTION) !=
@@ -203,7 +206,10 @@ void TF_eDoc::gerenciaCancelamento(TQuery *query) {
 }
 
 void TF_eDoc::reselecionarNotas(TQuery *query) {
-  TQuery *ativa = TabSheetRomaneio->TabVisible() ? Q_Romaneio : TabSheetOrdemCompra->TabVisible() ? Q_OrdemCompra : Q_NFe;
+  TQuery *ativa = TabSheetRomaneio->TabVisible()                ? Q_Romaneio
+                  : TabSheetOrdemCompra->TabVisible()           ? Q_OrdemCompra
+                  : TabSheetNFSe->TabVisible() && Q_NFSe        ? Q_NFSe
+                                                                : Q_NFe;
   ativa->Close();
   ativa->Open();
   if (ativa == Q_NFe) {
@@ -384,6 +390,19 @@ void TF_eDoc::cancelarNFe(const QString &chave, double idNota) {
     gravarCancelamentoNFe(idNota, data);
     exibirLog("Carregando dados Cancelamento...", clBlack);
     exibirLog("Recebendo Retorno...", clBlack);
+    if (abaNFSeAtiva()) {
+      const TRetornoManager resultado = cancelarNFSeManager(idNota);
+      if (resultado.situacao != "C") {
+        db->Rollback();
+      } else {
+        gravarCancelamentoNFSe(resultado);
+        db->Commit();
+      }
+      exibirLog("", clGreen);
+      exibirLog(vUltimaMensagemCancelamentoNFe, clGreen);
+      vUltimaMensagemCancelamentoNFe.clear();
+      return;
+    }
     const QString retorno = Manager.Post("/ManagerAPIWeb/nfe/cancela",
                                          {"ChaveNota=" + chaveNota + "&" +
                                               TConexaoManagerEdoc::Campo("Justificativa", DadosCancelamento.justificativa),

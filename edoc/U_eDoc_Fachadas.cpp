@@ -120,14 +120,14 @@ void TF_eDoc::btnResolveClick(TComponent *) {
 void TF_eDoc::enviarFacade() {
   if (abaMDFeAtiva()) naoDisponivel("O envio de MDF-e (aba MDFe)");
   if (abaCTeAtiva()) naoDisponivel("O envio de CT-e (abas CTe e Viagem)");
-  if (abaNFSeAtiva()) naoDisponivel("O envio de NFS-e (aba NFSe)");
+  if (abaNFSeAtiva()) return enviarNFSe(selecionarNFSe());
   enviarNFeFacade(selecionarNFe());
 }
 
 void TF_eDoc::resolverFacade() {
   if (abaMDFeAtiva()) naoDisponivel("A resolução de MDF-e (aba MDFe)");
   if (abaCTeAtiva()) naoDisponivel("A resolução de CT-e (abas CTe e Viagem)");
-  if (abaNFSeAtiva()) naoDisponivel("A resolução de NFS-e (aba NFSe)");
+  if (abaNFSeAtiva()) return resolverNFSeSelecionadas(selecionarNFSe());
   resolverNFeFacade(selecionarNFe());
 }
 
@@ -135,7 +135,7 @@ void TF_eDoc::statusFacade() {
   if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860) return;
   if (abaMDFeAtiva()) naoDisponivel("A consulta de status de MDF-e (aba MDFe)");
   if (abaCTeAtiva()) naoDisponivel("A consulta de status de CT-e (abas CTe e Viagem)");
-  if (abaNFSeAtiva()) naoDisponivel("A consulta de status de NFS-e (aba NFSe)");
+  if (abaNFSeAtiva()) return atualizarStatusNFSe();
   try {
     consultarStatusServico();
   } catch (const EAbort &) {
@@ -201,7 +201,7 @@ void TF_eDoc::imprimeFacade() {
   }
   if (abaMDFeAtiva()) naoDisponivel("A impressão de MDF-e (aba MDFe)");
   if (abaCTeAtiva()) naoDisponivel("A impressão de CT-e (abas CTe e Viagem)");
-  if (abaNFSeAtiva()) naoDisponivel("A impressão de NFS-e (aba NFSe)");
+  if (abaNFSeAtiva()) return imprimeNFSe();
 
   LimpaClausulaIn(5);
   habilitarBotoes(false);
@@ -316,7 +316,7 @@ void TF_eDoc::previewFacade() {
     }
     if (abaMDFeAtiva()) naoDisponivel("A visualização de MDF-e (aba MDFe)");
     if (abaCTeAtiva()) naoDisponivel("A visualização de CT-e (abas CTe e Viagem)");
-    if (abaNFSeAtiva()) naoDisponivel("A visualização de NFS-e (aba NFSe)");
+    if (abaNFSeAtiva()) return previewNFSe();
     previewNFe();
   } catch (const EAbort &) {
     throw;
@@ -451,16 +451,15 @@ void TF_eDoc::exportarXmlFacade() {
   }
   if (abaMDFeAtiva()) naoDisponivel("A exportação de XML de MDF-e (aba MDFe)");
   if (abaCTeAtiva()) naoDisponivel("A exportação de XML de CT-e (abas CTe e Viagem)");
-  if (abaNFSeAtiva()) naoDisponivel("A exportação de XML de NFS-e (aba NFSe)");
   TBotoesDeVolta fim{this};
   try {
-    verificaSelecaoExportaXml(selecionarNFe());
+    verificaSelecaoExportaXml(abaNFSeAtiva() ? selecionarNFSe() : selecionarNFe());
     if (!Pergunta("Deseja realmente Exportar o XML?")) return;
     habilitarBotoes(false);
     QString pasta;
     if (!SelectDirectory("Selecione a pasta", "", pasta)) return;
     RichProgresso->Clear();
-    gerenciaExportacao(selecionarNFe(), pasta);
+    gerenciaExportacao(abaNFSeAtiva() ? selecionarNFSe() : selecionarNFe(), pasta);
     exibirLog("", clGreen);
     exibirLog("Xml gerado com Sucesso no caminho: " + pasta, clGreen);
   } catch (const EAbort &) {
@@ -474,8 +473,8 @@ void TF_eDoc::exportarXmlFacade() {
 void TF_eDoc::reenviarEmailFacade() {
   if (abaMDFeAtiva()) naoDisponivel("O reenvio de e-mail de MDF-e (aba MDFe)");
   if (abaCTeAtiva()) naoDisponivel("O reenvio de e-mail de CT-e (abas CTe e Viagem)");
-  if (abaNFSeAtiva()) naoDisponivel("O reenvio de e-mail de NFS-e (aba NFSe)");
   TBotoesDeVolta fim{this};
+  if (abaNFSeAtiva()) return gerenciaReenvioemailsNFSe(selecionarNFSe());
   TQuery *selecao = selecionarNFe();
   verificaSelecaoReenviarEmail(selecao);
   if (Pergunta("Deseja reenviar o email da nota Fiscal eletrônica?")) {

@@ -137,8 +137,8 @@ void TF_eDoc::inverterSelecaoRomaneio() {
 }
 
 TQuery *TF_eDoc::queryAtiva() {
-  for (TQuery *q : {Q_NFe, Q_Romaneio, Q_OrdemCompra})
-    if (q->Active() && !q->IsEmpty()) return q;
+  for (TQuery *q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_NFSe})
+    if (q && q->Active() && !q->IsEmpty()) return q;
   if (vIdentificador == "Ex_F_Nota_Entrada_Novo" && Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty())
     return Q_NotasDestinadas;
   return nullptr;
@@ -197,14 +197,16 @@ void TF_eDoc::gerenciaExportacao(TQuery *selecao, const QString &pasta) {
   if (TabSheetMDFe->TabVisible()) naoDisponivel("A exportação de XML de MDF-e");
   if (TabSheetCTe->TabVisible() || TabSheetViagem->TabVisible()) naoDisponivel("A exportação de XML de CT-e");
   for (selecao->First(); !selecao->Eof(); selecao->Next())
-    exportarXMLNFe(selecao->FieldByName("chave_acesso")->AsString(), pasta,
+    if (TabSheetNFSe->TabVisible())
+      exportarXMLNFSe(selecao->FieldByName("id_nota_fiscal")->AsFloat(), pasta);
+    else
+      exportarXMLNFe(selecao->FieldByName("chave_acesso")->AsString(), pasta,
                    selecao->FieldByName("id_nota_fiscal")->AsFloat());
 }
 
 void TF_eDoc::exportarXMLNFe(const QString &chave, const QString &pasta, double) {
   exibirLog("Recuperando XML", clBlack);
   try {
-    if (TabSheetNFSe->TabVisible()) naoDisponivel("A exportação de XML de NFS-e");
     // The key names the file: only the 44 digits of an access key may reach the path.
     if (!QRegularExpression("^[0-9]{44}$").match(chave).hasMatch())
       throw Exception("Chave de acesso inválida: " + chave);

@@ -398,6 +398,7 @@ QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
       if (d.numero.isEmpty()) d.numero = CampoTX2(doc, "Numerort");
       d.serie = CampoTX2(doc, "SerieRps");
       if (d.serie.isEmpty()) d.serie = CampoTX2(doc, "codigoseriert");
+      if (d.serie.isEmpty()) d.serie = CampoTX2(doc, "CODIGOSERIERT");  // as the row writer names it
       d.idintegracao = CampoTX2(doc, "idIntegracao");
       if (d.idintegracao.isEmpty()) d.idintegracao = CampoTX2(doc, "IdIntegracao");
       const bool existe = std::any_of(documentos[kind].begin(), documentos[kind].end(), [&](const FakeEdocDocumento &o) {
