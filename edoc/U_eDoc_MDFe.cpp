@@ -369,7 +369,11 @@ void TF_eDoc::gerarTX2MDFe(TMDFe &mdfe, double lote) {
   {
     const auto nt1 = nota("NT_2021_001", "2021.001", 1.01), nt2 = nota("NT_2021_002", "2021.002", 1.02),
                nt3 = nota("NT_2022_001", "2022.001", 1.00);
-    grupo("Q_TagsMDFeInfPag", "infPag", [&](TQuery &q) { nt1(q), nt2(q), nt3(q); }, nullptr);
+    grupo("Q_TagsMDFeInfPag", "infPag", [&](TQuery &q) {
+      nt1(q);
+      nt2(q);
+      nt3(q);
+    }, nullptr);
   }
   grupo("Q_TagsMDFeComp", "Comp", nullptr, nullptr);
   grupo("Q_TagsMDFeInfPrazo", "infPrazo", nullptr, nullptr);
@@ -423,7 +427,7 @@ void TF_eDoc::setarSituacaoMDFeProcessamento(double idMdfe) {
 void TF_eDoc::setarSituacaoMDFeAutorizado(const TRetornoManager &resultado) {
   if (resultado.situacao != "A") return;
   GravaMDFe("update kovra_fis.mdfe set situacao = 'A',"
-            " data_autorizacao = to_date(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'), numero_protocolo = :protocolo"
+            " data_autorizacao = to_date(nullif(:data_autorizacao, ''), 'dd/MM/YYYY HH24:MI:ss'), numero_protocolo = :protocolo"
             " where id_mdfe = :id_mdfe",
             [&](TQuery &q) {
               q.ParamByName("data_autorizacao")->SetAsString(resultado.dataAutorizacao);
@@ -436,7 +440,7 @@ void TF_eDoc::setarSituacaoMDFeAutorizado(const TRetornoManager &resultado) {
 void TF_eDoc::setarSituacaoMDFeEncerrado(const TRetornoManager &resultado) {
   if (resultado.situacao != "E") return;
   GravaMDFe("update kovra_fis.mdfe set situacao = 'E',"
-            " data_encerramento = to_date(:data_encerramento, 'dd/MM/YYYY HH24:MI:ss'),"
+            " data_encerramento = to_date(nullif(:data_encerramento, ''), 'dd/MM/YYYY HH24:MI:ss'),"
             " numero_protocolo_encerramento = :protocolo, usuario_encerramento = trim(user) where id_mdfe = :id_mdfe",
             [&](TQuery &q) {
               q.ParamByName("data_encerramento")->SetAsString(resultado.dataEncerramento);
@@ -453,9 +457,8 @@ void TF_eDoc::setarSituacaoMDFeCancelado(double id_mdfe, const QString &chave_ac
   GravaMDFe("begin\n"
             "  kovra.pkg_rpl.enable_replication_mode;\n"
             "  update kovra_fis.mdfe set situacao = 'C', usuario_cancelamento = user, xml_cancelamento = :xml,"
-            " data_cancelamento = to_date(:data_cancelamento, 'DD/MM/YYYY HH24:MI:SS') where id_mdfe = :id_mdfe;\n"
+            " data_cancelamento = to_date(nullif(:data_cancelamento, ''), 'DD/MM/YYYY HH24:MI:SS') where id_mdfe = :id_mdfe;\n"
             "  kovra.pkg_rpl.disable_replication_mode;\n"
-            "  commit;\n"
             "exception when others then\n"
             "  kovra.pkg_rpl.disable_replication_mode;\n"
             "  raise;\n"
@@ -473,7 +476,6 @@ void TF_eDoc::setarSituacaoMDFeDenegado(double id_mdfe) {
             "  kovra.pkg_rpl.enable_replication_mode;\n"
             "  update kovra_fis.mdfe set situacao = 'G' where id_mdfe = :id_mdfe;\n"
             "  kovra.pkg_rpl.disable_replication_mode;\n"
-            "  commit;\n"
             "exception when others then\n"
             "  kovra.pkg_rpl.disable_replication_mode;\n"
             "  raise;\n"
