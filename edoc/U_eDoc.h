@@ -307,7 +307,7 @@ public:
   void gerarTX2MDFe(TMDFe &mdfe, double lote);
   void gravarTX2MDFe(const TMDFe &mdfe);
   // The mode of the MDF-e tab: item 1 of the mode list is contingency (2), any other normal (1).
-  //TMPX TFormaEmissao retornaFormaEmissaoMDFe() const;
+  TFormaEmissao retornaFormaEmissaoMDFe() const;
   void setarFormaEmissaoMDFe(TMDFe &mdfe);
   void setarSituacaoMDFeProcessamento(double idMdfe);
   void setarSituacaoMDFeAutorizado(const TRetornoManager &resultado);
