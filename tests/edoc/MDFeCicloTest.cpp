@@ -8,6 +8,7 @@
 #include "U_eDoc.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -90,7 +91,7 @@ protected:
   QString Mdfe(int id, const QString &colunas) const {
     return Committed(QString("select %1 from kovra_fis.mdfe where id_mdfe = %2").arg(colunas).arg(id));
   }
-  QStringList Pedidos(const QString &op) const {
+  QStringList Pedidos(const QString &op) {
     QStringList r;
     for (const FakeRequest &p : fake.Server().Requests())
       if (p.Path.endsWith("/mdfe/" + op)) r << (p.Method == "POST" ? QString::fromUtf8(p.Body) : p.Query);
