@@ -89,8 +89,11 @@ QString Modelo(const QString &kind) {
 
 QString Raiz(const QString &kind) { return kind == "cte" ? "cteProc" : kind == "mdfe" ? "mdfeProc" : "nfeProc"; }
 
-QString CampoTX2(const QString &tx2, const QString &prefixo) {
-  const QRegularExpression re("^" + QRegularExpression::escape(prefixo) + "[^=]*=(.*)$", QRegularExpression::MultilineOption);
+// A manifest's field names come in any case ("NMDF_10=").
+QString CampoTX2(const QString &tx2, const QString &prefixo, bool qualquerCaixa = false) {
+  const QRegularExpression re("^" + QRegularExpression::escape(prefixo) + "[^=]*=(.*)$",
+                              qualquerCaixa ? QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption
+                                            : QRegularExpression::MultilineOption);
   const auto m = re.match(tx2);
   return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
@@ -382,8 +385,8 @@ QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
       d.handle = proximoHandle++;
       d.lote = CampoTX2(bloco, "idLote");
       d.tx2 = bloco;
-      d.numero = CampoTX2(bloco, "nMDF");
-      d.serie = CampoTX2(bloco, "serie");
+      d.numero = CampoTX2(bloco, "nMDF", true);
+      d.serie = CampoTX2(bloco, "serie", true);
       Emite(kind, d, bloco);
       documentos[kind].push_back(d);
       respostas << QString::number(d.handle) + "|" + d.chave;
@@ -456,7 +459,11 @@ QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
     const auto idManifesto = QRegularExpression("^id_3=MDFe(\\d{44})\\s*$", QRegularExpression::MultilineOption |
                                                                               QRegularExpression::CaseInsensitiveOption)
                                  .match(doc);
-    if (kind == "mdfe" && idManifesto.hasMatch()) d.chave = idManifesto.captured(1);
+    if (kind == "mdfe" && idManifesto.hasMatch()) {
+      d.chave = idManifesto.captured(1);
+      d.numero = CampoTX2(doc, "nMDF", true);
+      d.serie = CampoTX2(doc, "serie", true);
+    }
     d.cstat = outcomeCStat;
     d.motivo = outcomeCStat == "204" || outcomeCStat == "539" ? outcomeMotivo + " [chNFe:" + d.chave + "]" : outcomeMotivo;
     d.situacao = SituacaoPorCStat(outcomeCStat);
