@@ -364,6 +364,7 @@ public:
   bool notasPendentesMDFe(TQuery *selecao);
   void enviarLoteMDFe(TQuery *selecao);
   void resolverUmMDFe(const QString &chave, double idMdfe, const QString &numero);
+  // The MDF-e tab's service status, refreshed before a send or a resolve.
   void atualizarStatusMDFe();
   // The company and model ("58" when none) of the manifest; empty model when it is not found.
   void retornaEmpresaModeloMDFe(double idMdfe, double &empresa, QString &modelo);

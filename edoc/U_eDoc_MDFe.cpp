@@ -806,9 +806,3 @@ void TF_eDoc::resolverUmMDFe(const QString &chave, double idMdfe, const QString 
     exibirLog(Mensagem(e), clRed);
   }
 }
-
-// The service status of the MDF-e tab is refreshed before a send or a resolve once that
-// tab is built; until then the action goes on without it.
-void TF_eDoc::atualizarStatusMDFe() {
-  exibirLog("A consulta de status do serviço de MDF-e ainda não está disponível", clRed);
-}
