@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QUrl>
 
 #include <QRegularExpression>
 
@@ -260,6 +261,121 @@ TConferencia MontaConferencia(TppReport *Relatorio, const QString &Tarja, double
   grupo->SetHeaderBand(c.cabecalhoNota);
   c.cabecalhoNota->SetHeight(30);
   return c;
+}
+
+namespace {
+
+// The notes of key list 5 as the conference report shows them.
+const char *const SQLDanfeConferencia =
+    "SELECT NF.ID_NOTA_FISCAL, NF.NUMERO, NF.SERIE, NF.MODELO, NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA, NF.DESTINATARIO,"
+    " NF.VALOR_TOTAL, NF.CHAVE_ACESSO, SUBSTR(KOVRA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,"
+    " SUBSTR(KOVRA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO, E.RAZAO_SOCIAL EMITENTE, E.CNPJ"
+    " FROM KOVRA_NFE.NOTA_FISCAL NF, KOVRA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"
+    " AND NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 5)"
+    " ORDER BY NF.NUMERO";
+
+const char *const SQLDanfeConferenciaItem =
+    "SELECT P.CODIGO_PRODUTO, P.DESCRICAO, I.CFOP, I.CODIGO_SITUACAO_TRIBUTARIA CST, P.CODIGO_UNIDADE_MEDIDA UNIDADE,"
+    " I.QUANTIDADE, I.PESO, I.VALOR_UNITARIO, I.VALOR_TOTAL"
+    " FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_MAT.NOTA_SAIDA NS"
+    " WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"
+    " AND NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL ORDER BY I.ID_ITEM_SAIDA_PRODUTO";
+
+// The note's duplicates: its receivable titles with a value.
+const char *const SQLDanfeConferenciaFatura =
+    "SELECT T.NUMERO_TITULO || '/' || T.PARCELA NDUP, T.VALOR VDUP, T.DATA_VENCIMENTO"
+    " FROM KOVRA_FIN.TITULO_RECEBER T, KOVRA_MAT.NOTA_SAIDA NS"
+    " WHERE T.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND T.VALOR > 0"
+    " ORDER BY T.DATA_VENCIMENTO, T.PARCELA";
+
+}  // namespace
+
+// The report as designed: a title with the three captions and the logo, a group per note
+// with its header and duplicates, and a detail with the note's items.
+TDanfeConferencia MontaDanfeConferencia(TComponent *Dono) {
+  TDanfeConferencia d;
+  auto *r = d.relatorio = new TppReport(Dono);
+  r->SetName("Relatorio");
+  d.notas = NovaQueryEdoc(Dono, "Q_DanfeConferencia", SQLDanfeConferencia);
+  d.itens = NovaQueryEdoc(Dono, "Q_DanfeConferenciaItem", SQLDanfeConferenciaItem);
+  d.faturas = NovaQueryEdoc(Dono, "Q_DanfeConferenciaFatura", SQLDanfeConferenciaFatura);
+  TppDBPipeline *notas = PipelineRelatorio(Dono, d.notas), *itens = PipelineRelatorio(Dono, d.itens),
+                *faturas = PipelineRelatorio(Dono, d.faturas);
+  r->SetDataPipeline(notas);
+
+  d.conferencia = MontaConferencia(r, "SEM VALOR FISCAL", 130, 60);
+  TppGroupHeaderBand *cabecalho = d.conferencia.cabecalhoNota;
+  // The note's header: caption, field, where and how wide (mm), and the field's format.
+  CamposRotulados(cabecalho, notas, {
+      {"Emitente:", 0, 0, 20, "EMITENTE", 20, 110, ""},      {"", 0, 0, 0, "CNPJ", 135, 55, ""},
+      {"NF-e:", 0, 6, 12, "NUMERO", 12, 25, ""},             {"Série:", 40, 6, 12, "SERIE", 52, 12, ""},
+      {"Emissão:", 68, 6, 16, "DATA_EMISSAO", 84, 22, "dd/mm/yyyy"},
+      {"Situação:", 110, 6, 18, "SITUACAO_NOTA", 128, 62, ""},
+      {"Destinatário:", 0, 12, 24, "DESTINATARIO", 24, 110, ""}, {"Modo:", 140, 12, 12, "MODO", 152, 38, ""},
+  });
+  RotuloRelatorio(cabecalho, "Valor Total:", 0, 18, 24);
+  CampoRelatorio(cabecalho, notas, "VALOR_TOTAL", 24, 18, 30, "#,0.00", reportalign::Right);
+  RotuloRelatorio(cabecalho, "Duplicatas", 0, 25, 40, 8, true);
+  auto *duplicatas = new TppSubReport(cabecalho);
+  duplicatas->SetBounds(0, 30, 190, 5);
+  duplicatas->SetDataPipeline(faturas);
+  duplicatas->DetailBand()->SetHeight(5);
+  CampoRelatorio(duplicatas->DetailBand(), faturas, "NDUP", 0, 0, 40);
+  CampoRelatorio(duplicatas->DetailBand(), faturas, "DATA_VENCIMENTO", 45, 0, 25, "dd/mm/yyyy");
+  CampoRelatorio(duplicatas->DetailBand(), faturas, "VDUP", 75, 0, 30, "#,0.00", reportalign::Right);
+
+  auto *detalhe = d.detalhe = new TppDetailBand(r);
+  detalhe->SetHeight(5);
+  auto *produtos = new TppSubReport(detalhe);
+  produtos->SetBounds(0, 5, 190, 5);
+  produtos->SetDataPipeline(itens);
+  produtos->DetailBand()->SetHeight(5);
+  // The items' columns: title, field, where and how wide (mm), format.
+  const struct {
+    const char *titulo, *campo;
+    double x, largura;
+    const char *formato;
+  } colunas[] = {
+      {"Código", "CODIGO_PRODUTO", 0, 20, ""},  {"Descrição", "DESCRICAO", 20, 70, ""}, {"CFOP", "CFOP", 92, 12, ""},
+      {"CST", "CST", 105, 10, ""},              {"Un", "UNIDADE", 116, 8, ""},
+      {"Quantidade", "QUANTIDADE", 124, 20, "#,0.000"}, {"Unitário", "VALOR_UNITARIO", 146, 20, "#,0.0000"},
+      {"Total", "VALOR_TOTAL", 168, 22, "#,0.00"},
+  };
+  for (const auto &c : colunas) {
+    RotuloRelatorio(detalhe, c.titulo, c.x, 0, c.largura, 7, true);
+    CampoRelatorio(produtos->DetailBand(), itens, c.campo, c.x, 0, c.largura, c.formato,
+          *c.formato ? reportalign::Right : reportalign::Left);
+  }
+  return d;
+}
+
+QString BaixaArquivoManagerEdoc(TConexaoManagerEdoc &Manager, const QString &Endereco, const QString &Arquivo,
+                                const QString &Tipo) {
+  // The address comes from the server's reply: only the configured server is asked, and
+  // only the kind of file asked for is kept.
+  const QUrl url(Endereco.trimmed(), QUrl::StrictMode);
+  const QUrl servidor(Manager.ServerURL());
+  if (!url.isValid() || url.scheme().toLower() != servidor.scheme().toLower() ||
+      url.host().compare(servidor.host(), Qt::CaseInsensitive) != 0 ||
+      url.port(url.scheme().toLower() == "https" ? 443 : 80) != servidor.port(servidor.scheme().toLower() == "https" ? 443 : 80))
+    throw Exception("O endereço devolvido pelo Manager e-Doc não pertence ao servidor configurado: " +
+                    Endereco.left(200));
+  QByteArray conteudo;
+  try {
+    conteudo = Manager.Cliente.GetBytes(url.toString(QUrl::FullyEncoded));
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    throw Exception("Falha ao baixar o arquivo do Manager e-Doc: " + QString::fromUtf8(E.what()));
+  }
+  QByteArray inicio = conteudo.left(64);
+  if (inicio.startsWith("\xEF\xBB\xBF")) inicio = inicio.mid(3);
+  const bool confere = Tipo == "pdf" ? conteudo.startsWith("%PDF-") : inicio.trimmed().startsWith("<");
+  if (!confere) throw Exception("O Manager e-Doc não devolveu o arquivo " + Tipo.toUpper() + " solicitado.");
+  QFile f(Arquivo);
+  if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size())
+    throw Exception("Não foi possível gravar o arquivo " + Arquivo);
+  return Arquivo;
 }
 
 void RegistraLogRetornoEdoc(const QString &Form, const QString &Action, const QString &Obs) {

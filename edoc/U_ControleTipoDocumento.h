@@ -127,6 +127,18 @@ struct TConferencia {
   TppGroupHeaderBand *cabecalhoNota;
 };
 TConferencia MontaConferencia(TppReport *Relatorio, const QString &Tarja, double XTarja, double LarguraTarja);
+// The NF-e conference report ("Relatorio") of the notes of key list 5, as both managers
+// print it: its three queries (Q_DanfeConferencia, Q_DanfeConferenciaItem and
+// Q_DanfeConferenciaFatura, the last two by :ID_NOTA_FISCAL), the frame with the mark
+// "SEM VALOR FISCAL", the note's header with its duplicates and the items' detail. The
+// caller binds the events: the note header reopens the duplicates, the detail the items.
+struct TDanfeConferencia {
+  TppReport *relatorio;
+  TQuery *notas, *itens, *faturas;
+  TConferencia conferencia;
+  TppDetailBand *detalhe;
+};
+TDanfeConferencia MontaDanfeConferencia(TComponent *Dono);
 bool PermiteContingenciaFSDA(double CodigoEmpresa);
 // The EPEC control's timer from the company's parameters (open): off unless they ask for it,
 // every controle_epec_intervalo minutes when they do; an interval of 0 is refused (warning
@@ -140,6 +152,14 @@ void HabilitaControleEPEC(TQuery *Parametros, TTimer *Timer, bool Habilitar);
 // The numbers (numero_documento) of the selection's documents neither authorised nor
 // cancelled, joined by ",".
 QString DocumentosNaoAutorizadosNemCancelados(TQuery *Selecao);
+// A file at an address that a reply of the document manager gave: fetched only from the
+// server the wire is configured for (same scheme, host and port), kept only when its
+// content is the kind asked for ("pdf": begins with "%PDF-"; "xml": its first non-blank
+// character is "<"), and written to Arquivo (its path is the answer). A refusal raises
+// naming it and writes nothing.
+class TConexaoManagerEdoc;
+QString BaixaArquivoManagerEdoc(TConexaoManagerEdoc &Manager, const QString &Endereco, const QString &Arquivo,
+                                const QString &Tipo);
 // Writes a text file in UTF-8; a failure names the file.
 void GravaArquivoEdoc(const QString &Arquivo, const QString &Texto);
 // The NF-e selection checks both managers make before an action; each warns and ends the

@@ -286,17 +286,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   TabSheetNFSe = aba("TabSheetNFSe", "NFSe");
   TabSheetMDFe = aba("TabSheetMDFe", "MDFe");
 
-  btnCancela->OnClick = [this](TComponent *s) { btnCancelaClick(s); };
-  for (TButton *b : {btnEnvia, btnResolve, btnImprime, btnPreview, btnReenviaEmail, btnExportaXML,
-                     btnDocumentos, BtnCertificados, btnComprovantes, btnEncerra, BtnMonitoramento,
-                     btnTermoCompromisso, btnAtualiza, btnImprimeNota, btnCancelaIntegral, btnCancelaFormulario,
-                     btnComprovante, btnDocumentosImpressao, btnSelecionaTodos, btnDesmarcaTodos, btnInverteSelecao,
-                     btnExportaPlanilha})
-    b->OnClick = [this](TComponent *s) { btnAcaoClick(s); };
-  btnInutiliza->OnClick = [this](TComponent *) {
-    RichProgresso->Clear();
-    InutilizaNumeracaoDaAba(TabSheetMDFe->TabVisible(), TabSheetCTe->TabVisible(), TabSheetNFSe->TabVisible());
-  };
+  ligarBotoesAcao();
   TimerStandBy->OnTimer = [this](TComponent *) { TrataIndicadoresContingencia(formaEmissaoAtual()); };
   CheckUtilizaImpressaoEdoc->OnClick = [this](TComponent *c) { CheckUtilizaImpressaoEdocClick(c); };
   ComboBoxImpressoras->SetStyle(csDropDownList);

@@ -7,11 +7,13 @@
 #include "DBCtrls.h"
 #include "DBGrids.h"
 #include "DBTables.h"
+#include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "IdHTTP.h"
 #include "StdCtrls.h"
 #include "U_ControleTipoDocumento.h"
 
+#include <functional>
 #include <vector>
 
 class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
@@ -241,6 +243,154 @@ public:
          *Q_DetExportIndireta = nullptr, *Q_buscaDrawBack = nullptr, *Q_TagsNFeItemIndicadorOrigemCombustivel = nullptr,
          *Q_TagsNFePagamentoCartao = nullptr, *Q_ParteNFe = nullptr, *Q_Parte_YB = nullptr;
   std::vector<TQuery *> Q_TagsNFeRef;  // the nine reference queries, in their order
+  // ---- Action facades: the buttons' routing by the active tab, printing and preview through
+  // the manager, the conference report, the received document and the expedition notice ----
+  // The kind of the active tab, tested in this order; NF-e when none of them.
+  bool abaMDFeAtiva() const;
+  bool abaCTeAtiva() const;
+  bool abaNFSeAtiva() const;
+  // Opened by the incoming-invoice screen on an imported received document.
+  bool documentoDestinadoAtivo() const;
+  void ligarBotoesAcao();
+  void btnResolveClick(TComponent *Sender);
+  void enviarFacade();
+  void resolverFacade();
+  void statusFacade();
+  void alterarModoFacade();
+  void imprimeFacade();
+  void previewFacade();
+  void previewNFe();
+  void exportarXmlFacade();
+  void reenviarEmailFacade();
+  void inutilizarFacade();
+  // Print, preview or export (vTipo "Imprimir", "Visualizar", "Exportar") of the received document.
+  void gerenciarDocumentoDestinado();
+  // Tells the manager whether the DANFE prints the taxable unit (notes of key list 1).
+  void configurarImpressaoUnidadeTributada();
+  // The printer the manager prints on, URL-encoded; empty for the manager's default.
+  QString impressoraManager() const;
+  // The PDF of an NF-e (nfe) or CT-e (cte) from the manager into the temporary folder as
+  // key + ".pdf"; the key must be 44 digits, the address the manager's, the file a PDF.
+  QString baixarPdfManager(const QString &tipo, const QString &chave);
+  // Queues the expedition file for one address (KOVRA.NOTIFICACAO with its attachment,
+  // committed together); a missing template or a failure is logged in red.
+  void enviarEmailArquivoExpedicao(const QString &arquivo, const QString &email, double codigoEmpresa,
+                                   const QString &idNota);
+  // The NF-e conference report of the notes of key list 5, built at its first use; false
+  // without notes. The captions as given.
+  bool abrirConferencia(const QString &para, const QString &conferencia);
+  void RelatorioBeforePrint();
+  void ppGroupHeaderBand2BeforePrint();
+  void ppDetailBand2BeforePrint();
+  TppReport *Relatorio = nullptr;
+  TppImage *ppImageLogo = nullptr;
+  TppLabel *ppLabelDocumento = nullptr, *ppLabelPara = nullptr, *ppLabelConferencia = nullptr;
+  TQuery *Q_DanfeConferencia = nullptr, *Q_DanfeConferenciaItem = nullptr, *Q_DanfeConferenciaFatura = nullptr;
+  TQuery *Q_XMLMDeExportados = nullptr;
+  TSaveDialog *SalvarXMLDFe = nullptr;
+  QString vTipo;
+  bool vExisteAutoTexto = false;
+
+  // ---- Point of sale: NFC-e, coupon NF-e and the shared state of the family ----
+  // A point-of-sale program creates the form, calls setarParametrosEDocNFCe once and then
+  // any operation; the progress goes to its memo (mmFita, may be null) and the coupon's log.
+  enum TTipoConexao { tcBDE, tcDBE };  // "Data_Base", or the point of sale's own connection
+  enum TOrigemEnvio_Log { oePDV, oeGerenciadoreDOC, oeThreadEnvio };
+  enum TTipoEnvioNFCe { teNFCE, TeNFE, TeCFE };
+  struct TNFCe {
+    double id_NFCe = 0;  // the coupon
+    QStringList NFCe;    // its TX2 text
+    QString chave_acesso, situacao, descricao_situacao;
+    TTipoEnvioNFCe TipoEnvio = teNFCE;
+  };
+  struct TFormaEmissao {
+    short codigo = 1;  // 1 normal, 9 offline contingency
+    QString descricao, MotivoContingencia;
+  };
+  struct TStatusNFCe {
+    QString Ambiente, SitScan, SitSefaz;
+    int Modo = 0;  // 0 Normal, 1 FS-DA, 2 DPEC, 3 SCAN, 4 SVC-AN or EPEC, 5 SVC-RS
+  };
+  // Address, cookie and delimiter of the company's server (into Manager), the connection
+  // and the log's origin. A blank setting raises its "Atenção! … não configurado!"; a
+  // company or point of sale without settings raises naming them.
+  void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
+                               TOrigemEnvio_Log Origem_Envio_log);
+  TTipoConexao FtipoConexao = tcBDE;
+  TOrigemEnvio_Log fOrigemEnvioNota = oeGerenciadoreDOC;
+  bool FParametrosNFCe = false;     // set up by setarParametrosEDocNFCe
+  bool exceptionStandBy = false;    // the last send or resolve failed on the server's stand-by
+  double FEmpresaNFCe = 0, FSequencialPDV = 0;
+  // The point of sale's connection: a second connection of its own (FireDAC's role) for
+  // tcDBE, the shared "Data_Base" for tcBDE. Every coupon statement runs on ConexaoPDV(FtipoConexao).
+  TDatabase *ConexaoPDV(TTipoConexao conexao);
+  TDatabase *FConexaoPDV = nullptr;
+  // Datasets of the family, on the point of sale's connection, made on first use.
+  TQuery *Q_Parametros_NFCe_DBE = nullptr, *Q_NFCe = nullptr, *Q_Cancelamento_NFCe = nullptr,
+         *Q_existeCST900_NFCe = nullptr;
+  void criarConsultasNFCe();
+  // "/ManagerAPIWeb/nfce/" or "/ManagerAPIWeb/nfe/".
+  static QString caminhoNFCe(TTipoEnvioNFCe TipoEnvio);
+  // One line to the memo (green, red or black) and the coupon's log.
+  void RegistrarLogNFCe(const QString &Ocorrencia, TRichEdit *mmFita, double idCupom);
+  void RegistrarLogNFCe(const QString &Ocorrencia, TRichEdit *mmFita, double idCupom, TColor cor);
+  // A statement on the point of sale's connection: inside its open transaction, else committed alone.
+  void executaCupom(const QString &sql, const std::function<void(TQuery &)> &parametros);
+  QDateTime fDataServidor();
+  QDateTime ServerDate();
+  // Sends, follow-ups, printing and e-mail of a coupon's document.
+  bool EnviarNFCe(double idCupom, TRichEdit *mmFita, const TFormaEmissao &FormaEmissaoSelecionada,
+                  TTipoEnvioNFCe TipoEnvio);
+  bool ReenviarNFCe(double idCupom, TRichEdit *mmFita, const TFormaEmissao &FormaEmissaoSelecionada,
+                    const QString &UserName, TTipoEnvioNFCe TipoEnvio, int docPendente);
+  QString ResolverNFCe(double id_cupom, const QString &chave_Acesso, TRichEdit *mmFita, TTipoEnvioNFCe TipoEnvio);
+  TRetornoManager ConsultarNFCe(double id_Cupom, const QString &chave_Acesso, TRichEdit *mmFita,
+                                TTipoEnvioNFCe TipoEnvio);
+  void DescartarNFCe(double id_cupom, const QString &chave_Acesso, TRichEdit *mmFita, TTipoEnvioNFCe TipoEnvio);
+  void CancelarNFCe(double id_Cupom, const QString &chave_Acesso, const QString &Justificativa, TRichEdit *mmFita,
+                    const QString &UserName, TTipoEnvioNFCe TipoEnvio);
+  TRetornoManager InutilizarNFCe(const QString &Serie, const QString &NotaIni, const QString &NotaFin,
+                                 const QString &motivo, bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
+  void ImprimirNFCe(const QString &chave_acesso, TRichEdit *mmFita);
+  void PreviewNFCe(const QString &chave_acesso, TRichEdit *mmFita);
+  QString ImprimirNFe_NFCeManagerEdoc(const QString &ID_CUPOM, const QString &chave_acesso, TTipoEnvioNFCe TipoEnvio,
+                                      const QString &TipoImpressao);
+  void EnviarEmailNFCe(double idCupom, const QString &Emails, const QString &Chave_Acesso, TRichEdit *mmFita,
+                       TTipoEnvioNFCe TipoEnvio);
+  void RecuperarXMLNFCe(const QString &chave_acesso, TRichEdit *mmFita, double id_Cupom, TTipoEnvioNFCe TipoEnvio);
+  double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+  void GravarXMLRetornoSefaz(const QString &XMLEnvio_RetornadoSEFAZ, const QString &RetornoSEFAZ, double id_cupom);
+  static QString GetNomeDiretorioTemp();
+  bool VerificaBO(int AID_NFe);
+  // The manager's NFC-e status (the TX2 reads its environment from it).
+  TStatusNFCe ConsultarStatusNFCe(TRichEdit *mmFita);
+  static TStatusNFCe ValidarStatusNFCe(const QString &retorno);
+  // A send reply read by the emission form it went under (FS-DA, DPEC, OFFLINE …).
+  TRetornoManager interpretarRetornoContingenciaNFCe(double id, const QString &retorno, const QString &descricao,
+                                                     bool nfe);
+  // The coupon's TX2 (header, totals, items, payments, printer, e-mail).
+  void gerarTX2NFCe(TNFCe &rNFCe, TRichEdit *mmFita = nullptr);
+  void adicionarTagsTX2FD(QStringList &lista, TQuery *query) { adicionarTagsTX2(lista, query); }
+  QString retornaDescricaoSituacaoPDV(const QString &situacao);
+  QString inutilizarNumeracaoManager(const QString &serie, const QString &notaIni, const QString &notaFin,
+                                     const QString &justificativa, bool nfe);
+  void setarSituacaoNFCeNaoTransmitida(double idCupom);
+  double retornaEmpresaCupom(double idCupom);
+  double retornaCategoriaCupom(double idCupom);
+  QString retornaCNPJIntermediadorCategoriaPDV(double categoria);
+  // Coupon situation writers (D, P, A, G, C).
+  void setarCupomDigitacao(double idCupom);
+  void setarCupomProcessamento(double idCupom);
+  void setarCupomAutorizado(const TRetornoManager &resultado);
+  void setarCupomDenegado(double idCupom);
+  void setarCupomCancelado(double idCupom, const QString &dataCancelamento, const QString &motivo,
+                           const QString &usuario);
+  // Manager request and reply readers of the family.
+  void consultarNFCeManager(double idCupom, const QString &chave, TTipoEnvioNFCe TipoEnvio, TRetornoManager &resultado);
+  void lerRetornoConsultaNFCe(const QString &linha, TRetornoManager &resultado);
+  void atualizarSituacaoNFCe(const TRetornoManager &resultado, TRichEdit *mmFita, TTipoEnvioNFCe TipoEnvio);
+  static QString removerCDATA(const QString &texto);
+  // ---- end of the point-of-sale block ----
 
 private:
   void abreParametros(double empresa);

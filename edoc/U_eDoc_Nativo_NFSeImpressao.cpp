@@ -142,31 +142,7 @@ void TF_eDoc_Nativo::ppDetailBand19BeforePrint() {
 // ---- Files from the document-manager server -----------------------------------------
 
 QString TF_eDoc_Nativo::baixarArquivoManagerEdoc(const QString &endereco, const QString &arquivo, const QString &tipo) {
-  // The address comes from the server's reply: only the configured server is asked, and
-  // only the kind of file asked for is kept.
-  const QUrl url(endereco.trimmed(), QUrl::StrictMode);
-  const QUrl servidor(ManagerNFCe.ServerURL());
-  if (!url.isValid() || url.scheme().toLower() != servidor.scheme().toLower() ||
-      url.host().compare(servidor.host(), Qt::CaseInsensitive) != 0 ||
-      url.port(url.scheme().toLower() == "https" ? 443 : 80) != servidor.port(servidor.scheme().toLower() == "https" ? 443 : 80))
-    throw Exception("O endereço devolvido pelo Manager e-Doc não pertence ao servidor configurado: " +
-                    endereco.left(200));
-  QByteArray conteudo;
-  try {
-    conteudo = ManagerNFCe.Cliente.GetBytes(url.toString(QUrl::FullyEncoded));
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &E) {
-    throw Exception("Falha ao baixar o arquivo do Manager e-Doc: " + QString::fromUtf8(E.what()));
-  }
-  QByteArray inicio = conteudo.left(64);
-  if (inicio.startsWith("\xEF\xBB\xBF")) inicio = inicio.mid(3);
-  const bool confere = tipo == "pdf" ? conteudo.startsWith("%PDF-") : inicio.trimmed().startsWith("<");
-  if (!confere) throw Exception("O Manager e-Doc não devolveu o arquivo " + tipo.toUpper() + " solicitado.");
-  QFile f(arquivo);
-  if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size())
-    throw Exception("Não foi possível gravar o arquivo " + arquivo);
-  return arquivo;
+  return BaixaArquivoManagerEdoc(ManagerNFCe, endereco, arquivo, tipo);
 }
 
 QString TF_eDoc_Nativo::imprimirNFSeManager(TDataSet *nota, bool pdf) {

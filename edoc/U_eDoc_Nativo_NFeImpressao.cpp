@@ -28,29 +28,6 @@ int ParametroNFe(double empresa, const QString &coluna) {
 
 QString Carimbo() { return DateTimeToQDateTime(Now()).toString("ddMMyyyyhhmmss"); }
 
-// The notes of key list 5 as the conference report shows them.
-const char *const SQLDanfeConferencia =
-    "SELECT NF.ID_NOTA_FISCAL, NF.NUMERO, NF.SERIE, NF.MODELO, NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA, NF.DESTINATARIO,"
-    " NF.VALOR_TOTAL, NF.CHAVE_ACESSO, SUBSTR(KOVRA_NFE.DESCRICAO_SITUACAO(NF.SITUACAO), 1, 100) SITUACAO_NOTA,"
-    " SUBSTR(KOVRA_NFE.DESCRICAO_FORMA_EMISSAO(NF.FORMA_EMISSAO), 1, 100) MODO, E.RAZAO_SOCIAL EMITENTE, E.CNPJ"
-    " FROM KOVRA_NFE.NOTA_FISCAL NF, KOVRA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = NF.CODIGO_EMPRESA"
-    " AND NF.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 5)"
-    " ORDER BY NF.NUMERO";
-
-const char *const SQLDanfeConferenciaItem =
-    "SELECT P.CODIGO_PRODUTO, P.DESCRICAO, I.CFOP, I.CODIGO_SITUACAO_TRIBUTARIA CST, P.CODIGO_UNIDADE_MEDIDA UNIDADE,"
-    " I.QUANTIDADE, I.PESO, I.VALOR_UNITARIO, I.VALOR_TOTAL"
-    " FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_MAT.NOTA_SAIDA NS"
-    " WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"
-    " AND NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL ORDER BY I.ID_ITEM_SAIDA_PRODUTO";
-
-// The note's duplicates: its receivable titles with a value.
-const char *const SQLDanfeConferenciaFatura =
-    "SELECT T.NUMERO_TITULO || '/' || T.PARCELA NDUP, T.VALOR VDUP, T.DATA_VENCIMENTO"
-    " FROM KOVRA_FIN.TITULO_RECEBER T, KOVRA_MAT.NOTA_SAIDA NS"
-    " WHERE T.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND NS.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND T.VALOR > 0"
-    " ORDER BY T.DATA_VENCIMENTO, T.PARCELA";
-
 }  // namespace
 
 // ---- The DANFE conference report ---------------------------------------------------
@@ -82,68 +59,20 @@ void TF_eDoc_Nativo::ppGroupHeaderBand2BeforePrint() { ReabreDaNota(Q_DanfeConfe
 
 namespace {
 
-// The report as designed: a title with the three captions and the logo, a group per note
-// with its header and duplicates, and a detail with the note's items.
+// The report of both managers, its events bound to this form's handlers.
 void MontaRelatorio(TF_eDoc_Nativo *f) {
-  auto *r = f->Relatorio = new TppReport(f);
-  r->SetName("Relatorio");
-  f->Q_DanfeConferencia = NovaQueryEdoc(f, "Q_DanfeConferencia", SQLDanfeConferencia);
-  f->Q_DanfeConferenciaItem = NovaQueryEdoc(f, "Q_DanfeConferenciaItem", SQLDanfeConferenciaItem);
-  f->Q_DanfeConferenciaFatura = NovaQueryEdoc(f, "Q_DanfeConferenciaFatura", SQLDanfeConferenciaFatura);
-  TppDBPipeline *notas = PipelineRelatorio(f, f->Q_DanfeConferencia), *itens = PipelineRelatorio(f, f->Q_DanfeConferenciaItem),
-                *faturas = PipelineRelatorio(f, f->Q_DanfeConferenciaFatura);
-  r->SetDataPipeline(notas);
-  r->BeforePrint = [f](TCustomReport *) { f->RelatorioBeforePrint(); };
-
-  const TConferencia conferencia = MontaConferencia(r, "SEM VALOR FISCAL", 130, 60);
-  f->ppImageLogo = conferencia.logo;
-  f->ppLabelDocumento = conferencia.documento;
-  f->ppLabelPara = conferencia.para;
-  f->ppLabelConferencia = conferencia.conferencia;
-  TppGroupHeaderBand *cabecalho = conferencia.cabecalhoNota;
-  cabecalho->BeforePrint = [f](TReportBand *, bool &) { f->ppGroupHeaderBand2BeforePrint(); };
-  // The note's header: caption, field, where and how wide (mm), and the field's format.
-  CamposRotulados(cabecalho, notas, {
-      {"Emitente:", 0, 0, 20, "EMITENTE", 20, 110, ""},      {"", 0, 0, 0, "CNPJ", 135, 55, ""},
-      {"NF-e:", 0, 6, 12, "NUMERO", 12, 25, ""},             {"Série:", 40, 6, 12, "SERIE", 52, 12, ""},
-      {"Emissão:", 68, 6, 16, "DATA_EMISSAO", 84, 22, "dd/mm/yyyy"},
-      {"Situação:", 110, 6, 18, "SITUACAO_NOTA", 128, 62, ""},
-      {"Destinatário:", 0, 12, 24, "DESTINATARIO", 24, 110, ""}, {"Modo:", 140, 12, 12, "MODO", 152, 38, ""},
-  });
-  RotuloRelatorio(cabecalho, "Valor Total:", 0, 18, 24);
-  CampoRelatorio(cabecalho, notas, "VALOR_TOTAL", 24, 18, 30, "#,0.00", reportalign::Right);
-  RotuloRelatorio(cabecalho, "Duplicatas", 0, 25, 40, 8, true);
-  auto *duplicatas = new TppSubReport(cabecalho);
-  duplicatas->SetBounds(0, 30, 190, 5);
-  duplicatas->SetDataPipeline(faturas);
-  duplicatas->DetailBand()->SetHeight(5);
-  CampoRelatorio(duplicatas->DetailBand(), faturas, "NDUP", 0, 0, 40);
-  CampoRelatorio(duplicatas->DetailBand(), faturas, "DATA_VENCIMENTO", 45, 0, 25, "dd/mm/yyyy");
-  CampoRelatorio(duplicatas->DetailBand(), faturas, "VDUP", 75, 0, 30, "#,0.00", reportalign::Right);
-
-  auto *detalhe = new TppDetailBand(r);
-  detalhe->SetHeight(5);
-  detalhe->BeforePrint = [f](TReportBand *, bool &) { f->ppDetailBand2BeforePrint(); };
-  auto *produtos = new TppSubReport(detalhe);
-  produtos->SetBounds(0, 5, 190, 5);
-  produtos->SetDataPipeline(itens);
-  produtos->DetailBand()->SetHeight(5);
-  // The items' columns: title, field, where and how wide (mm), format.
-  const struct {
-    const char *titulo, *campo;
-    double x, largura;
-    const char *formato;
-  } colunas[] = {
-      {"Código", "CODIGO_PRODUTO", 0, 20, ""},  {"Descrição", "DESCRICAO", 20, 70, ""}, {"CFOP", "CFOP", 92, 12, ""},
-      {"CST", "CST", 105, 10, ""},              {"Un", "UNIDADE", 116, 8, ""},
-      {"Quantidade", "QUANTIDADE", 124, 20, "#,0.000"}, {"Unitário", "VALOR_UNITARIO", 146, 20, "#,0.0000"},
-      {"Total", "VALOR_TOTAL", 168, 22, "#,0.00"},
-  };
-  for (const auto &c : colunas) {
-    RotuloRelatorio(detalhe, c.titulo, c.x, 0, c.largura, 7, true);
-    CampoRelatorio(produtos->DetailBand(), itens, c.campo, c.x, 0, c.largura, c.formato,
-          *c.formato ? reportalign::Right : reportalign::Left);
-  }
+  const TDanfeConferencia d = MontaDanfeConferencia(f);
+  f->Relatorio = d.relatorio;
+  f->Q_DanfeConferencia = d.notas;
+  f->Q_DanfeConferenciaItem = d.itens;
+  f->Q_DanfeConferenciaFatura = d.faturas;
+  f->ppImageLogo = d.conferencia.logo;
+  f->ppLabelDocumento = d.conferencia.documento;
+  f->ppLabelPara = d.conferencia.para;
+  f->ppLabelConferencia = d.conferencia.conferencia;
+  d.relatorio->BeforePrint = [f](TCustomReport *) { f->RelatorioBeforePrint(); };
+  d.conferencia.cabecalhoNota->BeforePrint = [f](TReportBand *, bool &) { f->ppGroupHeaderBand2BeforePrint(); };
+  d.detalhe->BeforePrint = [f](TReportBand *, bool &) { f->ppDetailBand2BeforePrint(); };
 }
 
 }  // namespace

@@ -1,0 +1,561 @@
+// The manager's action buttons: each routes by the kind of the active tab. The NF-e kinds
+// (the note, load-list and purchase-order tabs) print and preview through the document
+// manager; the CT-e, trip, MDF-e and NFS-e kinds stop until their tabs exist.
+#include "Dialogs.h"
+#include "Forms.h"
+#include "SysUtils.h"
+#include "U_Datamodule_Library.h"
+#include "U_KOVRA.h"
+#include "U_Inutilizacao_eDoc.h"
+#include "U_Preview.h"
+#include "U_eDoc.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+const QString NenhumSelecionado = "Nenhum Documento Selecionado para ser Impresso!";
+
+QString Carimbo() { return DateTimeToQDateTime(Now()).toString("ddMMyyyyhhmmss"); }
+
+// A note the manager holds a printed form of: authorised, or issued outside the normal form.
+bool ParaManager(TDataSet *nota) {
+  return nota->FieldByName("situacao")->AsString() == "A" || nota->FieldByName("forma_emissao")->AsInteger() != 1;
+}
+
+int ParametroNFe(double empresa, const QString &coluna) {
+  return RetornaCampo("KOVRA_NFE.PARAMETROS", "NVL(" + coluna + ", 0)", "CODIGO_EMPRESA", "", empresa).toInt();
+}
+
+QString Mensagem(const std::exception &e) { return QString::fromUtf8(e.what()); }
+
+// The action buttons come back at the end of a facade, also after an exception.
+struct TBotoesDeVolta {
+  TF_eDoc *tela;
+  ~TBotoesDeVolta() {
+    try {
+      tela->habilitarBotoes(true);
+    } catch (...) {
+    }
+  }
+};
+
+bool Pergunta(const QString &texto) {
+  return Application->MessageBox(texto, "Confirmação", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+// The billing-date control of the load list's notes in the normal form, when the screen
+// was opened with it.
+void ControleDataFaturamentoRomaneio(TF_eDoc &tela) {
+  if (tela.vParametroDataFaturamento != 1 || !tela.Q_Romaneio->Active()) return;
+  for (tela.Q_Romaneio->First(); !tela.Q_Romaneio->Eof(); tela.Q_Romaneio->Next())
+    if (tela.Q_Romaneio->FieldByName("forma_emissao")->AsInteger() == 1)
+      TF_eDoc::validaControleDataFaturamento(&tela, tela.vDataFaturamento,
+                                             tela.Q_Romaneio->FieldByName("DATA_SAIDA_ENTRADA")->AsString(),
+                                             tela.vCodigoEmpresa);
+}
+
+}  // namespace
+
+// ---- The kind of the active tab ---------------------------------------------------------
+
+bool TF_eDoc::abaMDFeAtiva() const {
+  return TabSheetMDFe->TabVisible() && PageControl1->ActivePage() == TabSheetMDFe;
+}
+
+bool TF_eDoc::abaCTeAtiva() const {
+  return TabSheetCTe->TabVisible() || (TabSheetViagem->TabVisible() && PageControl1->ActivePage() == TabSheetViagem);
+}
+
+bool TF_eDoc::abaNFSeAtiva() const {
+  return TabSheetNFSe->TabVisible() && PageControl1->ActivePage() == TabSheetNFSe;
+}
+
+bool TF_eDoc::documentoDestinadoAtivo() const {
+  return vIdentificador == "Ex_F_Nota_Entrada_Novo" && Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty() &&
+         Q_NotasDestinadas->FieldByName("importada")->AsInteger() == 1;
+}
+
+// ---- The buttons --------------------------------------------------------------------------
+
+void TF_eDoc::ligarBotoesAcao() {
+  btnEnvia->OnClick = [this](TComponent *s) { btnEnviaClick(s); };
+  btnResolve->OnClick = [this](TComponent *s) { btnResolveClick(s); };
+  btnCancela->OnClick = [this](TComponent *s) { btnCancelaClick(s); };
+  btnImprime->OnClick = [this](TComponent *) { imprimeFacade(); };
+  btnPreview->OnClick = [this](TComponent *) { previewFacade(); };
+  btnExportaXML->OnClick = [this](TComponent *) { exportarXmlFacade(); };
+  btnReenviaEmail->OnClick = [this](TComponent *) { reenviarEmailFacade(); };
+  btnAtualiza->SetHint("Consulta e Atualiza Status Serviço");
+  btnAtualiza->OnClick = [this](TComponent *) { statusFacade(); };
+  btnInutiliza->OnClick = [this](TComponent *) {
+    RichProgresso->Clear();
+    inutilizarFacade();
+  };
+  // The buttons of the documents, certificates, receipts, MDF-e closing, monitoring,
+  // commitment term and the row selection belong to flows not installed here yet.
+  for (TButton *b : {btnDocumentos, BtnCertificados, btnComprovantes, btnEncerra, BtnMonitoramento, btnTermoCompromisso,
+                     btnImprimeNota, btnCancelaIntegral, btnCancelaFormulario, btnComprovante, btnDocumentosImpressao,
+                     btnSelecionaTodos, btnDesmarcaTodos, btnInverteSelecao, btnExportaPlanilha})
+    b->OnClick = [this](TComponent *s) { btnAcaoClick(s); };
+}
+
+void TF_eDoc::btnResolveClick(TComponent *) {
+  ControleDataFaturamentoRomaneio(*this);
+  if (FSemControle) {
+    MessageDlg("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle.", mtWarning, {mbOK}, 0);
+    return;
+  }
+  habilitarBotoes(false);
+  TBotoesDeVolta fim{this};
+  resolverFacade();
+}
+
+// ---- Envia, Resolve, Atualiza, mode ----------------------------------------------------
+
+void TF_eDoc::enviarFacade() {
+  if (abaMDFeAtiva()) naoDisponivel("O envio de MDF-e (aba MDFe)");
+  if (abaCTeAtiva()) naoDisponivel("O envio de CT-e (abas CTe e Viagem)");
+  if (abaNFSeAtiva()) naoDisponivel("O envio de NFS-e (aba NFSe)");
+  enviarNFeFacade(selecionarNFe());
+}
+
+void TF_eDoc::resolverFacade() {
+  if (abaMDFeAtiva()) naoDisponivel("A resolução de MDF-e (aba MDFe)");
+  if (abaCTeAtiva()) naoDisponivel("A resolução de CT-e (abas CTe e Viagem)");
+  if (abaNFSeAtiva()) naoDisponivel("A resolução de NFS-e (aba NFSe)");
+  resolverNFeFacade(selecionarNFe());
+}
+
+void TF_eDoc::statusFacade() {
+  if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860) return;
+  if (abaMDFeAtiva()) naoDisponivel("A consulta de status de MDF-e (aba MDFe)");
+  if (abaCTeAtiva()) naoDisponivel("A consulta de status de CT-e (abas CTe e Viagem)");
+  if (abaNFSeAtiva()) naoDisponivel("A consulta de status de NFS-e (aba NFSe)");
+  try {
+    consultarStatusServico();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    exibirLog(Mensagem(E), clRed);
+  }
+}
+
+void TF_eDoc::alterarModoFacade() {
+  if (abaCTeAtiva()) naoDisponivel("A troca de modo de CT-e (abas CTe e Viagem)");
+  if (abaMDFeAtiva()) naoDisponivel("A troca de modo de MDF-e (aba MDFe)");
+  QString descricao = "Normal";
+  switch (formaEmissaoAtual()) {
+    case 5: descricao = "FS-DA"; break;
+    case 6: descricao = "SVC-AN"; break;
+    case 7: descricao = "SVC-RS"; break;
+    case 4: descricao = "EPEC"; break;
+  }
+  alterarModoNFe(descricao);
+  HabilitarControleContingenciaEPEC(true);
+}
+
+// ---- Imprime --------------------------------------------------------------------------
+
+QString TF_eDoc::impressoraManager() const {
+  if (!CheckUtilizaImpressaoEdoc->Checked() || ComboBoxImpressoras->ItemIndex() <= 0) return {};
+  return URLEncode(ComboBoxImpressoras->Text());
+}
+
+void TF_eDoc::configurarImpressaoUnidadeTributada() {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->Add("select count(*) qtd from kovra_nfe.item_nota i"
+               " where i.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 1)"
+               " and i.unidade_medida <> i.unidade_tributavel");
+  q.Open();
+  const bool tributada = q.FieldByName("qtd")->AsInteger() > 0 || RetornaNomeInstalacao() == "MURTELLO";
+  validaException(Manager.Get("/ManagerAPIWeb/nfe/modo?ImprimirUnidadeTributada=" + QString(tributada ? "1" : "0")));
+}
+
+QString TF_eDoc::baixarPdfManager(const QString &tipo, const QString &chave) {
+  // The file takes the key as its name: nothing else from the reply reaches the path.
+  static const QRegularExpression digitos44("^[0-9]{44}$");
+  if (!digitos44.match(chave).hasMatch()) throw Exception("Chave de acesso inválida: \"" + chave.left(60) + "\"");
+  const QString endereco = Manager.Get("/ManagerAPIWeb/" + tipo + "/imprime?ChaveNota=" + chave +
+                                       (tipo == "cte" ? "&url=1" : "&url=1&ModoImpressao=PDF"));
+  validaException(endereco);
+  return BaixaArquivoManagerEdoc(Manager, endereco, RetornaDiretorioTemporario() + chave + ".pdf", "pdf");
+}
+
+void TF_eDoc::imprimeFacade() {
+  if (documentoDestinadoAtivo()) {
+    vTipo = "Imprimir";
+    try {
+      gerenciarDocumentoDestinado();
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &E) {
+      exibirLog(Mensagem(E), clRed);
+    }
+    return;
+  }
+  if (abaMDFeAtiva()) naoDisponivel("A impressão de MDF-e (aba MDFe)");
+  if (abaCTeAtiva()) naoDisponivel("A impressão de CT-e (abas CTe e Viagem)");
+  if (abaNFSeAtiva()) naoDisponivel("A impressão de NFS-e (aba NFSe)");
+
+  LimpaClausulaIn(5);
+  habilitarBotoes(false);
+  TBotoesDeVolta fim{this};
+  TQuery *selecao = selecionarNFe();
+  if (selecao->IsEmpty()) {
+    MessageDlg(NenhumSelecionado, mtWarning, {mbOK}, 0);
+    return;
+  }
+  QStringList naoImpressos, falhas;
+  int impressos = 0;
+  try {
+    configurarImpressaoUnidadeTributada();
+    selecao->First();
+    const double empresa = selecao->FieldByName("codigo_empresa")->AsFloat();
+    const bool pdf = ParametroNFe(empresa, "IMPRIME_DOCUMENTO_PDF") != 0,
+               tarja = ParametroNFe(empresa, "NFE_TARJA_CANCELADA") == 1;
+    const QString impressora = impressoraManager();
+    QStringList pdfs, numerosPdf, numerosConferencia;
+    for (; !selecao->Eof(); selecao->Next()) {
+      const QString numero = selecao->FieldByName("numero_documento")->AsString(),
+                    chave = selecao->FieldByName("chave_acesso")->AsString().trimmed();
+      const double id = selecao->FieldByName("id_nota_fiscal")->AsFloat();
+      if (!ParaManager(selecao)) {
+        if (pdf) {
+          InsereClausulaIn(5, id);
+        } else if (selecao->FieldByName("situacao")->AsString() == "C" && tarja) {
+          InsereClausulaIn(5, id);
+          numerosConferencia << numero;
+          ++impressos;
+        } else {
+          naoImpressos << numero;
+        }
+        continue;
+      }
+      // Each note that did not print is named: the clerk must not take it for printed.
+      try {
+        if (pdf) {
+          pdfs << baixarPdfManager("nfe", chave);
+          numerosPdf << numero;
+        } else {
+          validaException(Manager.Get("/ManagerAPIWeb/nfe/imprime?ChaveNota=" + chave + "&Impressora=" + impressora +
+                                      "&ModoImpressao=Impressora" + "&quantidade=1" + "&Url=0"));
+          ++impressos;
+        }
+      } catch (const EAbort &) {
+        throw;
+      } catch (const std::exception &E) {
+        falhas << numero;
+        exibirLog("NF-e " + numero + " não impressa: " + Mensagem(E), clRed);
+      }
+    }
+    if (!pdfs.isEmpty()) {
+      try {
+        if (!ImprimeArquivo(MesclaPDFs(pdfs, "Danfe" + Carimbo() + ".pdf")))
+          throw Exception("O arquivo das DANFEs não foi gerado.");
+        impressos += pdfs.size();
+      } catch (const EAbort &) {
+        throw;
+      } catch (const std::exception &E) {
+        for (const QString &numero : numerosPdf) exibirLog("NF-e " + numero + " não impressa: " + Mensagem(E), clRed);
+        falhas << numerosPdf;
+      }
+    }
+    // The cancelled notes counted as printed are printed on the report even when another
+    // note closes the selection.
+    selecao->Last();
+    const bool ultimaCancelada = selecao->FieldByName("situacao")->AsString() == "C" && tarja;
+    if ((ultimaCancelada || !numerosConferencia.isEmpty()) && abrirConferencia(" ", "Cancelado")) {
+      try {
+        Relatorio->PrintToPrinter({});
+      } catch (const EAbort &) {
+        throw;
+      } catch (const std::exception &E) {
+        exibirLog("Relatório de conferência não impresso: " + Mensagem(E), clRed);
+        impressos -= numerosConferencia.size();
+        falhas << numerosConferencia;
+      }
+    }
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    exibirLog(Mensagem(E), clRed);
+    falhas << QString();
+  }
+  const QString lista = "Os Documentos " + naoImpressos.join(", ") +
+                        " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
+  if (!falhas.isEmpty()) {
+    falhas.removeAll(QString());
+    MessageDlg((naoImpressos.isEmpty() ? QString() : lista + "\r") +
+                   (falhas.isEmpty() ? QString("A impressão não foi concluída!")
+                                     : "Os Documentos " + falhas.join(", ") + " não foram impressos!") +
+                   " Verifique as mensagens em vermelho no campo Progresso!",
+               mtWarning, {mbOK}, 0);
+  } else if (!naoImpressos.isEmpty() && impressos == 0) {
+    MessageDlg(lista, mtWarning, {mbOK}, 0);
+  } else if (!naoImpressos.isEmpty()) {
+    MessageDlg(lista + "\r" + "OS outros Documentos Selecionados foram impressos!", mtWarning, {mbOK}, 0);
+  } else if (impressos > 0) {
+    MessageDlg("Documentos impressos na impressora padrão!", mtInformation, {mbOK}, 0);
+  }
+}
+
+// ---- Preview ----------------------------------------------------------------------------
+
+void TF_eDoc::previewFacade() {
+  try {
+    if (documentoDestinadoAtivo()) {
+      vTipo = "Visualizar";
+      gerenciarDocumentoDestinado();
+      return;
+    }
+    if (abaMDFeAtiva()) naoDisponivel("A visualização de MDF-e (aba MDFe)");
+    if (abaCTeAtiva()) naoDisponivel("A visualização de CT-e (abas CTe e Viagem)");
+    if (abaNFSeAtiva()) naoDisponivel("A visualização de NFS-e (aba NFSe)");
+    previewNFe();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    exibirLog(Mensagem(E), clRed);
+  }
+}
+
+void TF_eDoc::previewNFe() {
+  LimpaClausulaIn(5);
+  habilitarBotoes(false);
+  TQuery *selecao = nullptr;
+  {
+    TBotoesDeVolta fim{this};
+    selecao = selecionarNFe();
+    if (selecao->IsEmpty()) {
+      MessageDlg(NenhumSelecionado, mtWarning, {mbOK}, 0);
+      return;
+    }
+    try {
+      configurarImpressaoUnidadeTributada();
+      exibirLog("Buscando documentos eletrônicos...", clBlack);
+      QStringList pdfs;
+      for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+        if (!ParaManager(selecao)) {
+          InsereClausulaIn(5, selecao->FieldByName("id_nota_fiscal")->AsFloat());
+          continue;
+        }
+        const QString numero = selecao->FieldByName("numero_documento")->AsString();
+        exibirLog("Realizando download da NF-e " + numero + " ...", clBlack);
+        try {
+          pdfs << baixarPdfManager("nfe", selecao->FieldByName("chave_acesso")->AsString().trimmed());
+        } catch (const EAbort &) {
+          throw;
+        } catch (const std::exception &E) {
+          // The other DANFEs and the conference report still follow.
+          exibirLog("NF-e " + numero + ": " + Mensagem(E), clRed);
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      }
+      if (!pdfs.isEmpty()) {
+        exibirLog("Donwload realizado com sucesso, abrindo arquivo ...", clBlack);
+        AbreArquivo(MesclaPDFs(pdfs, "Danfe" + Carimbo() + ".pdf"));
+      }
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &E) {
+      exibirLog(Mensagem(E), clRed);
+    }
+  }
+  selecao->Last();
+  const bool cancelada = selecao->FieldByName("situacao")->AsString() == "C";
+  if (!abrirConferencia(cancelada ? " " : "para", cancelada ? "Cancelado" : "Conferência")) return;
+  if (cancelada && ParametroNFe(selecao->FieldByName("codigo_empresa")->AsFloat(), "NFE_TARJA_CANCELADA") == 0) {
+    MessageDlg("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!", mtWarning, {mbOK}, 0);
+    return;
+  }
+  habilitarBotoes(false);
+  TBotoesDeVolta fim{this};
+  TF_Preview preview(this);
+  preview.Execute(Relatorio);
+}
+
+// ---- The received document ------------------------------------------------------------
+
+void TF_eDoc::gerenciarDocumentoDestinado() {
+  RichProgresso->Clear();
+  const QString chave = Q_NotasDestinadas->FieldByName("chave_acesso_nfe")->AsString().trimmed(),
+                numero = Q_NotasDestinadas->FieldByName("nota_entrada")->AsString(),
+                especie = Q_NotasDestinadas->FieldByName("especie")->AsString().trimmed().toUpper();
+  if (vTipo == "Exportar") {
+    if (!Q_XMLMDeExportados) {
+      Q_XMLMDeExportados = NovaQueryEdoc(this, "Q_XMLMDeExportados",
+                                         "select m.arquivo_xml, m.arquivo_zip_nome from kovra_fis.mde_xmlnfe m"
+                                         " where m.arquivo_xml is not null and m.chave = :chave");
+      SalvarXMLDFe = new TSaveDialog(this);
+      SalvarXMLDFe->SetName("SalvarXMLDFe");
+    }
+    Q_XMLMDeExportados->Close();
+    Q_XMLMDeExportados->ParamByName("chave")->SetAsString(chave);
+    Q_XMLMDeExportados->Open();
+    if (Q_XMLMDeExportados->IsEmpty()) {
+      exibirLog("Documento eletrônico ainda não disponibilizado pela Sefaz...", clRed);
+      return;
+    }
+    SalvarXMLDFe->SetFilter("Xml Files (.xml)|.xml");
+    // Only a name is offered: the stored name holds no folder of its own.
+    SalvarXMLDFe->SetFileName(
+        RemoveCaracteresNomeArquivo(QFileInfo(Q_XMLMDeExportados->FieldByName("arquivo_zip_nome")->AsString()).fileName()) +
+        ".xml");
+    if (SalvarXMLDFe->Execute()) GravaArquivoEdoc(SalvarXMLDFe->FileName(), Q_XMLMDeExportados->FieldByName("arquivo_xml")->AsString());
+    exibirLog("Documento eletrônico salvo na pasta selecionada...", clGreen);
+    return;
+  }
+  if (especie != "NFE" && especie != "CTE") return;
+  const QString tipo = especie.toLower(), sigla = especie == "NFE" ? "NF-e" : "CT-e";
+  exibirLog("Buscando documento eletrônico...", clBlack);
+  exibirLog("Realizando download da " + sigla + " " + numero + " ...", clBlack);
+  if (vTipo == "Visualizar") {
+    QString arquivo;
+    try {
+      arquivo = baixarPdfManager(tipo, chave);
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &E) {
+      exibirLog(Mensagem(E), clRed);
+      return;
+    }
+    exibirLog("Donwload realizado com sucesso, abrindo arquivo ...", clGreen);
+    AbreArquivo(MesclaPDFs({arquivo}, (especie == "NFE" ? "Danfe" : "Dactes") + Carimbo() + ".pdf"));
+  } else if (vTipo == "Imprimir") {
+    const QString retorno =
+        Manager.Get("/ManagerAPIWeb/" + tipo + "/imprime?ChaveNota=" + URLEncode(chave) +
+                    (especie == "NFE" ? "&Impressora=" + impressoraManager() + "&ModoImpressao=Impressora" +
+                                            "&quantidade=1" + "&Url=0"
+                                      : QString("&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1")));
+    if (retorno.toUpper().contains("EXCEPTION")) {
+      exibirLog(retorno, clRed);
+      return;
+    }
+    MessageDlg("Documento impresso na impressora padrão!", mtInformation, {mbOK}, 0);
+  }
+}
+
+// ---- Exporta XML, Reenvia Email, Inutiliza --------------------------------------------
+
+void TF_eDoc::exportarXmlFacade() {
+  if (documentoDestinadoAtivo()) {
+    vTipo = "Exportar";
+    gerenciarDocumentoDestinado();
+    return;
+  }
+  if (abaMDFeAtiva()) naoDisponivel("A exportação de XML de MDF-e (aba MDFe)");
+  if (abaCTeAtiva()) naoDisponivel("A exportação de XML de CT-e (abas CTe e Viagem)");
+  if (abaNFSeAtiva()) naoDisponivel("A exportação de XML de NFS-e (aba NFSe)");
+  TBotoesDeVolta fim{this};
+  try {
+    verificaSelecaoExportaXml(selecionarNFe());
+    if (!Pergunta("Deseja realmente Exportar o XML?")) return;
+    habilitarBotoes(false);
+    QString pasta;
+    if (!SelectDirectory("Selecione a pasta", "", pasta)) return;
+    RichProgresso->Clear();
+    gerenciaExportacao(selecionarNFe(), pasta);
+    exibirLog("", clGreen);
+    exibirLog("Xml gerado com Sucesso no caminho: " + pasta, clGreen);
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    exibirLog(" ", clRed);
+    exibirLog(Mensagem(E), clRed);
+  }
+}
+
+void TF_eDoc::reenviarEmailFacade() {
+  if (abaMDFeAtiva()) naoDisponivel("O reenvio de e-mail de MDF-e (aba MDFe)");
+  if (abaCTeAtiva()) naoDisponivel("O reenvio de e-mail de CT-e (abas CTe e Viagem)");
+  if (abaNFSeAtiva()) naoDisponivel("O reenvio de e-mail de NFS-e (aba NFSe)");
+  TBotoesDeVolta fim{this};
+  TQuery *selecao = selecionarNFe();
+  verificaSelecaoReenviarEmail(selecao);
+  if (Pergunta("Deseja reenviar o email da nota Fiscal eletrônica?")) {
+    RichProgresso->Clear();
+    habilitarBotoes(false);
+    RichProgresso->Clear();
+    gerenciaReenvioemails(selecao);
+  }
+  if (Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
+      Q_Parametros->FieldByName("enviar_email_boleto")->AsInteger() == 1 &&
+      Pergunta("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?")) {
+    RichProgresso->Clear();
+    habilitarBotoes(false);
+    naoDisponivel("O reenvio do e-mail dos boletos");
+  }
+}
+
+void TF_eDoc::inutilizarFacade() {
+  InutilizaNumeracaoDaAba(abaMDFeAtiva(), abaCTeAtiva(), abaNFSeAtiva());
+}
+
+// ---- The expedition file by e-mail ------------------------------------------------------
+
+void TF_eDoc::enviarEmailArquivoExpedicao(const QString &arquivo, const QString &email, double codigoEmpresa,
+                                          const QString &idNota) {
+  TQuery texto;
+  texto.SetDatabaseName("Data_Base");
+  texto.SQL()->Add("SELECT AT.MENSAGEM, AT.ASSUNTO, PN.REMETENTE_DEFAULT FROM KOVRA_VEN.PARAMETROS P,"
+                   " KOVRA.AUTO_TEXTO AT, KOVRA.PROCESSO_NOTIFICACAO PN"
+                   " WHERE AT.ID_AUTO_TEXTO = P.ID_AUTO_TEXTO_EXPED_FAT_EMAIL"
+                   " AND PN.ID_PROCESSO_NOTIFICACAO = AT.ID_PROCESSO_NOTIFICACAO AND PN.ID_PROCESSO_NOTIFICACAO = 7"
+                   " AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  texto.ParamByName("CODIGO_EMPRESA")->SetAsFloat(codigoEmpresa);
+  texto.Open();
+  vExisteAutoTexto = !texto.IsEmpty();
+  if (!vExisteAutoTexto) {
+    exibirLog("Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado! Por"
+              " favor, verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!",
+              clRed);
+    return;
+  }
+  const QString pedido = Q_Romaneio->Active() && Q_Romaneio->FindField("numero_pedido")
+                             ? Q_Romaneio->FieldByName("numero_pedido")->AsString()
+                             : QString();
+  const auto preenche = [&pedido](QString t) { return t.replace("<NUMERO_PEDIDO>", pedido, Qt::CaseInsensitive); };
+  TDatabase *db = DataModule_Library->Database1;
+  const bool propria = !db->InTransaction();
+  if (propria) db->StartTransaction();
+  try {
+    QFile anexo(arquivo);
+    if (!anexo.open(QIODevice::ReadOnly)) throw Exception("Não foi possível ler o arquivo " + arquivo);
+    const double id = RetornaProximoSequencial("KOVRA.SQ_NOTIFICACAO");
+    TQuery qryInserirNotificacoes;
+    qryInserirNotificacoes.SetDatabaseName("Data_Base");
+    qryInserirNotificacoes.SQL()->Add(
+        "INSERT INTO KOVRA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,"
+        " REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA) VALUES (:ID_NOTIFICACAO,"
+        " 7, SYSDATE, TRIM(USER), 'E', :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, 'KOVRA_NFE.NOTA_FISCAL',"
+        " :CHAVE, :CODIGO_EMPRESA)");
+    qryInserirNotificacoes.ParamByName("ID_NOTIFICACAO")->SetAsFloat(id);
+    qryInserirNotificacoes.ParamByName("REMETENTE")->SetAsString(texto.FieldByName("REMETENTE_DEFAULT")->AsString());
+    qryInserirNotificacoes.ParamByName("DESTINATARIO")->SetAsString(email);
+    qryInserirNotificacoes.ParamByName("ASSUNTO")->SetAsString(preenche(texto.FieldByName("ASSUNTO")->AsString()));
+    qryInserirNotificacoes.ParamByName("MENSAGEM")->SetAsMemo(preenche(texto.FieldByName("MENSAGEM")->AsString()));
+    qryInserirNotificacoes.ParamByName("CHAVE")->SetAsString(idNota);
+    qryInserirNotificacoes.ParamByName("CODIGO_EMPRESA")->SetAsFloat(codigoEmpresa);
+    qryInserirNotificacoes.ExecSQL();
+    TQuery qryInserirAnexoNotificacao;
+    qryInserirAnexoNotificacao.SetDatabaseName("Data_Base");
+    qryInserirAnexoNotificacao.SQL()->Add(
+        "INSERT INTO KOVRA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)"
+        " VALUES (KOVRA.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)");
+    qryInserirAnexoNotificacao.ParamByName("ID_NOTIFICACAO")->SetAsFloat(id);
+    qryInserirAnexoNotificacao.ParamByName("ANEXO")->SetAsBlob(anexo.readAll());
+    qryInserirAnexoNotificacao.ParamByName("NOME_ARQUIVO")->SetAsString(QFileInfo(arquivo).fileName());
+    qryInserirAnexoNotificacao.ExecSQL();
+    if (propria) db->Commit();
+  } catch (const std::exception &E) {
+    if (db->InTransaction()) db->Rollback();
+    exibirLog("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: " + Mensagem(E),
+              clRed);
+  }
+}
