@@ -290,6 +290,42 @@ public:
   TSaveDialog *SalvarXMLDFe = nullptr;
   QString vTipo;
   bool vExisteAutoTexto = false;
+  // ---- NF-e emission cycle: send, reply reading, situation writers, resolve, status, mode ----
+  struct TFormaEmissao {
+    short codigo = 1;  // 1 Normal, 3 SCAN, 4 EPEC, 5 FS-DA, 6 SVC-AN, 7 SVC-RS
+    QString descricao, MotivoContingencia;
+  };
+  TFormaEmissao retornaFormaEmissao() const;
+  QString retornaMotivoContingencia() const;
+  void enviarLoteNFe(TQuery *selecao, TRetornoManager &resultado);
+  void enviarNFeIndividual(const QString &idNota, const QString &chave, TRetornoManager &resultado);
+  // One document's result from a batch line (consulta false) or from the server's consult by key.
+  void interpretarRetorno(double idNota, const QString &chave, TRetornoManager &resultado, bool consulta,
+                          const QString &modo, const QString &linha);
+  void lerRetornoConsulta(const QString &linha, TRetornoManager &resultado, double idNota);
+  // A, G, C, P or D written back; any other situation changes nothing.
+  void atualizarSituacaoNFe(TRetornoManager &resultado, bool reenvio);
+  void setarSituacaoNFeAutorizada(const TRetornoManager &resultado);
+  void setarSituacaoNFeDigitacao(double idNota);
+  void setarSituacaoNFeDenegada(double idNota);
+  void setarFormaEmissaoNota(double idNota, int forma, const QString &justificativa);
+  void aplicarFormaEmissaoNota(TNFe &nfe);
+  // The authorised XML into arquivo_nfe; an error reply or no XML keeps what is stored, with a red line.
+  void gravarXMLNFe(const TRetornoManager &resultado);
+  TRetornoManager resolverNFe(double idNota, const QString &chave);
+  void descartarNFe(const QString &chave);
+  void exibirRetornoDocumento(const TRetornoManager &resultado, const QString &rotulo);
+  // "Normal", "FS-DA", the company's SVC and "EPEC"; FS-DA marked disabled when the company refuses it.
+  void carregarModosNFe();
+  QString validarStatus(const QString &retorno);
+  void validarModo(const QString &retorno);
+  bool verificarCertificadoVencido(const QString &retorno);
+  void comboModoCloseUp(TComponent *Sender);
+  void comboModoChange(TComponent *Sender);
+  void enviarEmailNFe(const QString &chave, const QString &nomeDestinatario, const QString &numero, double entidade);
+  void TimerAtualizaStatusTimer(TComponent *Sender);
+  void TimerStandByTimer(TComponent *Sender);
+  int vIndiceModoAnterior = 0;
 
   // ---- Point of sale: NFC-e, coupon NF-e and the shared state of the family ----
   // A point-of-sale program creates the form, calls setarParametrosEDocNFCe once and then
@@ -361,10 +397,11 @@ public:
   double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
   void GravarXMLRetornoSefaz(const QString &XMLEnvio_RetornadoSEFAZ, const QString &RetornoSEFAZ, double id_cupom);
   static QString GetNomeDiretorioTemp();
-  bool VerificaBO(int AID_NFe);
   // The manager's NFC-e status (the TX2 reads its environment from it).
   TStatusNFCe ConsultarStatusNFCe(TRichEdit *mmFita);
   static TStatusNFCe ValidarStatusNFCe(const QString &retorno);
+  // Clears the coupon's offline-resolve mark after a late-emission or stand-by rejection (the resend uses it).
+  void TratarRejeicaoManagerNFCe(const QString &retorno, double idCupom);
   // A send reply read by the emission form it went under (FS-DA, DPEC, OFFLINE …).
   TRetornoManager interpretarRetornoContingenciaNFCe(double id, const QString &retorno, const QString &descricao,
                                                      bool nfe);
@@ -372,6 +409,14 @@ public:
   void gerarTX2NFCe(TNFCe &rNFCe, TRichEdit *mmFita = nullptr);
   void adicionarTagsTX2FD(QStringList &lista, TQuery *query) { adicionarTagsTX2(lista, query); }
   QString retornaDescricaoSituacaoPDV(const QString &situacao);
+  TRetornoManager enviarNFCeManager(double idCupom, TRichEdit *mmFita, const TFormaEmissao &forma);
+  TRetornoManager enviarNFePDV(double idCupom, TRichEdit *mmFita, const TFormaEmissao &forma);
+  bool validarSituacaoEnvioNFCe(const QString &situacao, const TFormaEmissao &forma);
+  void atualizarDataEmissaoCupom(double idCupom);
+  bool existeFechamentoCaixa(double idCupom);
+  void gravarProtocoloCancelamentoNFCe(double idCupom, const QString &protocolo);
+  // The PDF the manager names, into the temporary folder as key + ".pdf" (checked as in the NF-e print).
+  QString baixarPdfNFCe(const QString &endereco, const QString &chave);
   QString inutilizarNumeracaoManager(const QString &serie, const QString &notaIni, const QString &notaFin,
                                      const QString &justificativa, bool nfe);
   void setarSituacaoNFCeNaoTransmitida(double idCupom);

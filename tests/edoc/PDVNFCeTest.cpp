@@ -1,0 +1,301 @@
+// The point of sale's NFC-e and coupon NF-e through the e-document manager, as a
+// point-of-sale program drives it: set-up, coupon TX2, sends, resends, voiding, and
+// end to end with the stand-in's fiscal engine.
+#include "FakeManagerEdoc.h"
+#include "FakeTaxAuthority.h"
+#include "FiscalFixtures.h"
+#include "ModuleFixture.h"
+#include "Shell.h"
+#include "U_eDoc.h"
+#include "XmlSchema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+using E = TF_eDoc;
+
+class PDVNFCe : public ModuleFixture {
+protected:
+  void SetUp() override {
+    ModuleFixture::SetUp();
+    qputenv("KOVRA_PROGRAM_DIR", pasta.path().toUtf8());
+    db.Exec(QString("UPDATE kovra_pdv.parametros SET edoc_host = '127.0.0.1', edoc_porta = '%1', forma_impressao = 'L'"
+                    " WHERE codigo_empresa = 1")
+                .arg(manager.Port()));
+    anterior = SetShellHandler([this](TShellVerb, const QString &arquivo) { impressos << arquivo; });
+    edoc = new TF_eDoc(nullptr);
+    edoc->AfterConstruction();
+    edoc->setarParametrosEDocNFCe(1, E::tcDBE, 31201, E::oePDV);
+  }
+  void TearDown() override {
+    delete edoc;
+    SetShellHandler(anterior);
+    qunsetenv("KOVRA_PROGRAM_DIR");
+    ModuleFixture::TearDown();
+  }
+  QString Coluna(const char *coluna, int id) {
+    return Committed(QString("select %1 from kovra_pdv.cupom where id_cupom = %2").arg(coluna).arg(id));
+  }
+  QStringList TX2(int id, E::TTipoEnvioNFCe tipo = E::teNFCE) {
+    E::TNFCe nfce;
+    nfce.id_NFCe = id;
+    nfce.TipoEnvio = tipo;
+    edoc->gerarTX2NFCe(nfce);
+    return nfce.NFCe;
+  }
+  // The day's values (key, emission time) masked, so the text compares from day to day.
+  static void ConfereGolden(QStringList linhas, const QString &nome) {
+    for (QString &l : linhas) {
+      l.replace(QRegularExpression("\\d{44}"), "<chave>");
+      l.replace(QRegularExpression("^(DHEMI_B09|CDV_B23)=.*$"), "\\1=<hoje>");
+    }
+    const QByteArray texto = (linhas.join("\n") + "\n").toUtf8();
+    const QString caminho = QStringLiteral(KOVRA_PDV_GOLDEN_DIR "/") + nome;
+    QFile f(caminho);
+    if (qEnvironmentVariableIsSet("KOVRA_UPDATE_GOLDEN")) {
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << caminho.toStdString();
+      f.write(texto);
+      return;
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden file " << caminho.toStdString();
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), QString::fromUtf8(texto)) << "differs from " << caminho.toStdString();
+  }
+  static QString Campo(const QStringList &tx2, const QString &campo) {
+    for (const QString &l : tx2)
+      if (l.section('=', 0, 0).compare(campo, Qt::CaseInsensitive) == 0) return l.section('=', 1);
+    return {};
+  }
+  QTemporaryDir pasta;
+  FakeManagerEdoc manager{0, "FRIGOVALE", "demo", "demo"};
+  E *edoc = nullptr;
+  TShellHandler anterior;
+  QStringList impressos;
+};
+
+}  // namespace
+
+TEST_F(PDVNFCe, SetUpNamesWhatIsMissing) {
+  // A point of sale of another company has no settings: the set-up says so.
+  try {
+    edoc->setarParametrosEDocNFCe(999, E::tcDBE, 31201, E::oePDV);
+    FAIL() << "no error";
+  } catch (const std::exception &e) {
+    EXPECT_TRUE(QString::fromUtf8(e.what()).contains("Parâmetros do Manager e-Doc não configurados para a empresa 999"))
+        << e.what();
+  }
+  const std::pair<const char *, const char *> casos[] = {{"edoc_host", "Atenção! Host não configurado!"},
+                                                         {"edoc_senha", "Atenção! Senha não configurada!"},
+                                                         {"edoc_delimitador", "Atenção! Delimitador não configurado!"}};
+  for (const auto &[coluna, mensagem] : casos) {
+    db.Exec(QString("UPDATE kovra_pdv.parametros SET %1 = ' ' WHERE codigo_empresa = 1").arg(coluna));
+    try {
+      edoc->setarParametrosEDocNFCe(1, E::tcDBE, 31201, E::oePDV);
+      ADD_FAILURE() << coluna;
+    } catch (const std::exception &e) {
+      EXPECT_EQ(QString::fromUtf8(e.what()), mensagem);
+    }
+    db.Exec(QString("UPDATE kovra_pdv.parametros SET %1 = '%2' WHERE codigo_empresa = 1")
+                .arg(coluna, QString(coluna) == "edoc_delimitador" ? "|" : "x"));
+  }
+}
+
+TEST_F(PDVNFCe, GoldenCouponTexts) {
+  edoc->lblAmbiente->SetCaption("Homologação");
+  const QStringList anonimo = TX2(31201);
+  ConfereGolden(anonimo, "nfce-31201-anonimo.tx2");
+  EXPECT_EQ(Campo(anonimo, "XNOME_E04"), QString());
+  EXPECT_FALSE(anonimo.join("\n").contains("EmailDestinatario"));
+
+  const QStringList identificado = TX2(31202, E::TeNFE);
+  ConfereGolden(identificado, "nfce-31202-nfe-identificado.tx2");
+  EXPECT_TRUE(identificado.at(1).startsWith("ID_A03=NFE"));
+  EXPECT_EQ(Campo(identificado, "CNPJ_E02"), "11222333000181");
+  EXPECT_TRUE(identificado.contains("Assunto= Você recebeu uma NF-e!"));
+  EXPECT_EQ(Campo(identificado, "INFCPL_Z03"), "ENTREGA NO BALCAO RETIRADA PELO CLIENTE");
+
+  const QStringList troco = TX2(31203);
+  ConfereGolden(troco, "nfce-31203-troco.tx2");
+  EXPECT_EQ(Campo(troco, "vPag_YA03"), "60.00");
+  EXPECT_EQ(Campo(troco, "vTroco_YA09"), "10.00");
+  EXPECT_FALSE(troco.join("\n").contains("EmailDestinatario"));  // an address of blanks
+
+  ConfereGolden(TX2(31204), "nfce-31204-cartao.tx2");
+
+  // Code 17 before the technical note's date for company 1, model 65, homologation: a red
+  // line and the text stops.
+  db.Exec("INSERT INTO kovra_pdv.forma_pagamento (id_forma_pagamento, descricao, codigo_sefaz, tipo_pagamento)"
+          " VALUES (31217, 'PIX', '17', 1)");
+  db.Exec("UPDATE kovra_pdv.cupom_recebimento SET id_forma_pagamento = 31217 WHERE id_cupom = 31201");
+  db.Exec("INSERT INTO kovra_pdv.nota_tecnica_vigencia_empresa VALUES ('2020.006', 1, '65', 1, 'H',"
+          " trunc(oracle.sysdate()) + 30)");
+  E::TNFCe nfce;
+  nfce.id_NFCe = 31201;
+  EXPECT_THROW(edoc->gerarTX2NFCe(nfce), EAbort);
+  EXPECT_TRUE(edoc->RichProgresso->Text().contains(
+      "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia"))
+      << edoc->RichProgresso->Text().toStdString();
+  EXPECT_TRUE(edoc->RichProgresso->Text().contains("para o ambiente de H."));
+  // Before that date no intermediary line either.
+  EXPECT_EQ(Campo(nfce.NFCe, "indIntermed_b25c"), QString());
+}
+
+TEST_F(PDVNFCe, SendChecksAndTheWireOfEachOperation) {
+  TRichEdit fita(nullptr);
+  // A coupon in P is refused, naming the resolve button; a contingency needs a reason.
+  db.Exec("UPDATE kovra_pdv.cupom SET situacao = 'P' WHERE id_cupom = 31204");
+  dialogs.Answer(mrOk, "Atenção! Somente é permitido enviar NFCe em Digitação!\rUtilize o botão resolver caso tenha "
+                       "NFCe em Processamento.");
+  EXPECT_FALSE(edoc->EnviarNFCe(31204, &fita, {}, E::teNFCE));
+  dialogs.Answer(mrOk, "Atenção! Informe o motivo da Contingência para prosseguir! ");
+  EXPECT_FALSE(edoc->EnviarNFCe(31201, &fita, {9, "OFFLINE", " "}, E::teNFCE));
+  EXPECT_EQ(manager.Documents("nfce").size(), 0u);
+
+  // A consult reason with "Duplicidade" is pending whatever the situation word.
+  TRetornoManager r;
+  edoc->lerRetornoConsultaNFCe("|<chave>|204|Rejeicao: Duplicidade de NF-e|REJEITADA||||||||", r);
+  EXPECT_EQ(r.situacao, "P");
+  EXPECT_EQ(r.descricaoSituacao, "Em Processamento");
+  edoc->lerRetornoConsultaNFCe("|||NULL|||||||||", r);
+  EXPECT_EQ(r.situacao, "P");
+
+  // Voiding: the "|102|" reply is the range voided, returned and never raised.
+  const TRetornoManager v = edoc->InutilizarNFCe("1", "31290", "31291", "Numeracao pulada pelo caixa 31201", true,
+                                                 E::teNFCE);
+  EXPECT_EQ(v.codigoRetorno, "102");
+  EXPECT_TRUE(v.retorno_completo.contains("|102|"));
+  EXPECT_EQ(manager.Voidings("nfce"), QStringList{"1:31290-31291"});
+  EXPECT_THROW(edoc->InutilizarNFCe("1", "31292", "31292", "curta", true, E::teNFCE), std::exception);
+
+  // Batch numbers of both kinds are drawn, never read twice.
+  const double nfe = edoc->GerarNFCeNumeroLote(E::TeNFE);
+  EXPECT_EQ(edoc->GerarNFCeNumeroLote(E::TeNFE), nfe + 1);
+
+  // The cash closing of the point of sale refuses the cancellation and rolls back.
+  db.Exec("UPDATE kovra_pdv.cupom SET situacao = 'A' WHERE id_cupom = 31204");
+  db.Exec("INSERT INTO kovra_pdv.fechamento VALUES (31201, 31201, CURRENT_TIMESTAMP + interval '1 minute')");
+  dialogs.Answer(mrOk, "Ocorreu um erro durante o cancelamento do Cupom! Fechamento de caixa já realizado.");
+  EXPECT_THROW(edoc->CancelarNFCe(31204, Coluna("chave_acesso", 31204), "Cliente desistiu da compra", &fita, "CAIXA",
+                                  E::teNFCE),
+               EAbort);
+  EXPECT_EQ(Coluna("situacao", 31204), "A");
+  EXPECT_EQ(Coluna("cancelamento_data", 31204), "");
+
+  // The stand-by exception of a send sets the flag and the send returns false.
+  manager.ScriptFaultOn("envia", FakeManagerEdoc::Excecao, "EspdManNFCeStandByException");
+  EXPECT_FALSE(edoc->EnviarNFCe(31203, &fita, {}, E::teNFCE));
+  EXPECT_TRUE(edoc->exceptionStandBy);
+  EXPECT_TRUE(fita.Text().contains("Término do Envio da NFCe a SEFAZ"));
+}
+
+TEST_F(PDVNFCe, ResendByWhatTheManagerKnows) {
+  TRichEdit fita(nullptr);
+  // Unknown to the manager: sent now (the stand-in without engine authorises).
+  db.Exec("UPDATE kovra_pdv.cupom SET situacao = 'P' WHERE id_cupom = 31201");
+  EXPECT_TRUE(edoc->ReenviarNFCe(31201, &fita, {}, "CAIXA", E::teNFCE, 0)) << fita.Text().toStdString();
+  EXPECT_EQ(Coluna("situacao", 31201), "A");
+  EXPECT_EQ(manager.Documents("nfce").size(), 1u);
+
+  // Authorised at the manager, not here: brought in line, true.
+  db.Exec("UPDATE kovra_pdv.cupom SET situacao = 'D', numero_protocolo = NULL WHERE id_cupom = 31201");
+  EXPECT_TRUE(edoc->ReenviarNFCe(31201, &fita, {}, "CAIXA", E::teNFCE, 0));
+  EXPECT_EQ(Coluna("situacao", 31201), "A");
+  EXPECT_FALSE(Coluna("numero_protocolo", 31201).isEmpty());
+  EXPECT_TRUE(fita.Text().contains("O Cupom está AUTORIZADO na SEFAZ e no sistema não."));
+  EXPECT_EQ(manager.Documents("nfce").size(), 1u);
+
+  // Cancelled at the manager: written C, false.
+  FakeEdocDocumento cancelado;
+  cancelado.chave = Coluna("chave_acesso", 31204);
+  cancelado.situacao = "CANCELADA";
+  cancelado.cstat = "135";
+  cancelado.motivo = "Evento registrado";
+  cancelado.dtCancelamento = "01/02/2026 10:20:30";
+  manager.AddDocument("nfce", cancelado);
+  EXPECT_FALSE(edoc->ReenviarNFCe(31204, &fita, {}, "CAIXA", E::teNFCE, 0));
+  EXPECT_EQ(Coluna("situacao", 31204), "C");
+  EXPECT_EQ(Coluna("cancelamento_user", 31204), "CAIXA");
+
+  // Unknown and set aside by the point of sale: annulled.
+  db.Exec("UPDATE kovra_pdv.cupom SET situacao = 'I', situacao_cupom_ignorado = 'N' WHERE id_cupom = 31203");
+  EXPECT_FALSE(edoc->ReenviarNFCe(31203, &fita, {}, "CAIXA", E::teNFCE, 0));
+  EXPECT_EQ(Coluna("situacao", 31203), "B");
+  EXPECT_TRUE(fita.Text().contains("Documento Não encontrado. Cupom foi ANULADA"));
+
+  // No key: false, nothing sent.
+  db.Exec("UPDATE kovra_pdv.cupom SET chave_acesso = NULL WHERE id_cupom = 31202");
+  EXPECT_FALSE(edoc->ReenviarNFCe(31202, &fita, {}, "CAIXA", E::TeNFE, 0));
+  EXPECT_EQ(manager.Documents("nfe").size(), 0u);
+}
+
+TEST_F(PDVNFCe, OfflineContingencySendCarriesIgnorarModoWhenSentNormally) {
+  TRichEdit fita(nullptr);
+  // Offline: registered by the manager, printed at once, back to D, counted as done.
+  manager.SetMode("nfce", "OFFLINE");
+  ASSERT_TRUE(edoc->EnviarNFCe(31204, &fita, {9, "OFFLINE", "Sem acesso à internet"}, E::teNFCE))
+      << fita.Text().toStdString();
+  EXPECT_EQ(Coluna("situacao", 31204), "D");
+  EXPECT_EQ(Coluna("tipo_emissao_nfce", 31204), "9");
+  EXPECT_TRUE(fita.Text().contains("NFCe emitida em Contingência OFFLINE")) << fita.Text().toStdString();
+  // The key built for offline contingency, sent again as normal emission.
+  manager.SetMode("nfce", "Normal");
+  db.Exec("UPDATE kovra_pdv.cupom SET chave_acesso = substr(chave_acesso, 1, 34) || '9' || substr(chave_acesso, 36)"
+          " WHERE id_cupom = 31203");
+  edoc->EnviarNFCe(31203, &fita, {}, E::teNFCE);
+  const QString txt2 = Coluna("txt2", 31203);
+  EXPECT_TRUE(txt2.startsWith("Formato=tx2\r\nNumLote=")) << txt2.left(60).toStdString();
+  EXPECT_TRUE(txt2.endsWith("SALVAR\r\nignorarmodo=true")) << txt2.right(60).toStdString();
+}
+
+// End to end: the demo coupon signed and authorised by the stand-ins, its second copy as
+// PDF, and the point of sale's memo after the send.
+TEST_F(PDVNFCe, DemoCouponAuthorisedAndItsSecondCopy) {
+  const TTestCertificates &certificados = TTestCertificates::Shared();
+  FakeTaxAuthority autoridade{SchemaDir(), certificados.caPem};
+  const QString config = pasta.filePath("nfceConfig.ini");
+  QFile ini(config);
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write(QString("[NFCe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
+                    "TimeOutConexao=2000\nTimeOutLeitura=5000\nTokenQrCode=CSC-DEMO-000001\nIdTokenQrCode=000001\n"
+                    "UrlQrCode=https://nfce.sefaz.go.gov.br/qrcode\nUrlChave=www.sefaz.go.gov.br/nfce/consulta\n"
+                    "[Servidores]\nHomologacao.Normal=%4/ws\n")
+                .arg(SchemaDir(), pasta.path(), autoridade.CertFile(), autoridade.BaseURL())
+                .toUtf8());
+  ini.close();
+  manager.UseFiscalEngine({"", "11222333000181", "GO", certificados.a1, certificados.password, pasta.filePath("pdf"),
+                           "", "", config});
+  TForm tela(nullptr);
+  tela.SetCaption("PDV 31201 - Fita");
+  tela.SetWidth(560);
+  tela.SetHeight(620);
+  TRichEdit fita(&tela);
+  fita.SetParent(&tela);
+  fita.SetAlign(alClient);
+
+  ASSERT_TRUE(edoc->EnviarNFCe(31204, &fita, {}, E::teNFCE)) << fita.Text().toStdString();
+  EXPECT_EQ(Coluna("situacao", 31204), "A") << manager.Documents("nfce").back().motivo.toStdString();
+  const QString xml = Coluna("xml_sefaz", 31204);
+  EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/procNFe_v4.00.xsd"), QStringList())
+      << xml.left(120).toStdString() << " ... " << xml.right(120).toStdString();
+  EXPECT_TRUE(xml.contains("<nProt>" + Coluna("numero_protocolo", 31204) + "</nProt>"));
+  EXPECT_TRUE(fita.Text().contains("Autorizado o uso da NFCe"));
+  // The coupon's stored log is the memo before its last line.
+  EXPECT_TRUE(fita.Text().startsWith(Coluna("log_operacao_venda", 31204)));
+  ASSERT_EQ(impressos.size(), 1);  // the first print (local printing)
+
+  // The second copy, printed locally: our own file name, a PDF.
+  edoc->ImprimirNFCe(Coluna("chave_acesso", 31204), &fita);
+  ASSERT_EQ(impressos.size(), 2);
+  EXPECT_EQ(QFileInfo(impressos[1]).fileName(), Coluna("chave_acesso", 31204) + ".pdf");
+  QFile pdf(impressos[1]);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+  QDir().mkpath(QDir::temp().filePath("edoc-grabs"));
+  QFile::remove(QDir::temp().filePath("edoc-grabs/pdv-segunda-via.pdf"));
+  QFile::copy(impressos[1], QDir::temp().filePath("edoc-grabs/pdv-segunda-via.pdf"));
+  tela.GrabToFile(QDir::temp().filePath("edoc-grabs/pdv-fita-envio.png"));
+}
