@@ -339,10 +339,7 @@ public:
     QString chave_acesso, situacao, descricao_situacao;
     TTipoEnvioNFCe TipoEnvio = teNFCE;
   };
-  struct TFormaEmissao {
-    short codigo = 1;  // 1 normal, 9 offline contingency
-    QString descricao, MotivoContingencia;
-  };
+  // TFormaEmissao (above, shared with the NF-e cycle): for a coupon codigo 1 is normal, 9 offline contingency.
   struct TStatusNFCe {
     QString Ambiente, SitScan, SitSefaz;
     int Modo = 0;  // 0 Normal, 1 FS-DA, 2 DPEC, 3 SCAN, 4 SVC-AN or EPEC, 5 SVC-RS
@@ -459,8 +456,6 @@ public:
                              const QString &Motivo, const QString &Usuario, const QString &ContingenciaForma,
                              TTipoConexao TipoConexao);
   void CarregarMotivosContingenciaNFCe(TComboBox *Combo);
-  // A late emission or the stand-by exception clears the coupon's offline-resolve mark.
-  void TratarRejeicaoManagerNFCe(const QString &retorno, double idCupom);
   // The CF-e SAT of a coupon through its terminal's SAT manager (U_SAT). The send logs its
   // failure and leaves the coupon in processing; the resend adopts the SAT manager's A or C,
   // else sends again; the cancellation commits only on the SAT manager's "07000".

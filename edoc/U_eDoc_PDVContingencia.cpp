@@ -1,6 +1,6 @@
 // The point of sale's watch on the document manager (service status and mode of the NFC-e
-// and NF-e), the emission type of the terminals and its log, the contingency reasons, the
-// offline-resolve mark, and the CF-e SAT operations of the point of sale.
+// and NF-e), the emission type of the terminals and its log, the contingency reasons and the
+// CF-e SAT operations of the point of sale.
 #include "Dialogs.h"
 #include "SysUtils.h"
 #include "U_SAT.h"
@@ -160,14 +160,6 @@ void TF_eDoc::CarregarMotivosContingenciaNFCe(TComboBox *Combo) {
   Combo->SetItemIndex(-1);
 }
 
-void TF_eDoc::TratarRejeicaoManagerNFCe(const QString &retorno, double idCupom) {
-  const QString r = retorno.toUpper();
-  if (!r.contains("DATA-HORA DE EMISSAO ATRASADA") && !r.contains("ESPDMANNFCESTANDBYEXCEPTION")) return;
-  executaCupom("UPDATE KOVRA_PDV.CUPOM SET RESOLVER_CONTINGENCIA_OFFLINE = 0"
-               " WHERE RESOLVER_CONTINGENCIA_OFFLINE = 1 AND ID_CUPOM = :ID_CUPOM",
-               [&](TQuery &q) { q.ParamByName("ID_CUPOM")->SetAsFloat(idCupom); });
-}
-
 // ---- CF-e SAT ------------------------------------------------------------------------------
 
 TRetornoManager TF_eDoc::EnviarCFeSAT(double id_Cupom, TRichEdit *mmFita, const TFormaEmissao &FormaEmissaoSelecionada,
@@ -266,15 +258,7 @@ void TF_eDoc::CancelarCFe(double id_Cupom, const QString &chave_Acesso, const QS
   TDatabase *db = ConexaoPDV(FtipoConexao);
   if (!db->InTransaction()) db->StartTransaction();
   try {
-    // A cash closing of the coupon's terminal after the coupon was made.
-    TQuery fechamento;
-    fechamento.SetDatabase(db);
-    fechamento.SQL()->SetText("SELECT COUNT(*) FROM KOVRA_PDV.FECHAMENTO F, KOVRA_PDV.CUPOM C"
-                              " WHERE C.ID_CUPOM = :ID_CUPOM AND F.SEQUENCIAL_PDV = C.SEQUENCIAL_PDV"
-                              " AND F.DATA_FECHAMENTO >= C.CRIACAO_DATA");
-    fechamento.ParamByName("ID_CUPOM")->SetAsFloat(id_Cupom);
-    fechamento.Open();
-    if (fechamento.Fields(0)->AsInteger() > 0) throw Exception("Fechamento de caixa já realizado.");
+    if (existeFechamentoCaixa(id_Cupom)) throw Exception("Fechamento de caixa já realizado.");
     setarCupomCancelado(id_Cupom, fDataServidor().toString("dd/MM/yyyy HH:mm:ss"), Justificativa, UserName);
     TRetornoManager resultado;
     {

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QRegularExpression>
+#include <QWidget>
 
 namespace {
 
@@ -163,7 +165,7 @@ TEST_F(PDVContingencia, EmissionTypeAndItsLogForThreeTerminals) {
 TEST_F(PDVContingencia, ReasonsAndTheOfflineResolveMark) {
   TComboBox combo(nullptr);
   edoc->CarregarMotivosContingenciaNFCe(&combo);
-  EXPECT_EQ(combo.Items()->Text().split('\n', Qt::SkipEmptyParts),
+  EXPECT_EQ(combo.Items()->Text().split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts),
             (QStringList{"Sem acesso à internet", "Servidor da SEFAZ fora do ar", "Queda de energia"}));
   EXPECT_EQ(combo.ItemIndex(), -1);
 
@@ -184,16 +186,14 @@ TEST_F(PDVContingencia, CouponThroughTheSatStandIn) {
   const QString chave = sat.Cupons()[0].Chave;
   EXPECT_EQ(Cupom(31302, "situacao || '/' || chave_acesso"), "A/" + chave);
   EXPECT_EQ(shell, QStringList{"print " + chave + ".pdf"});
-  const QStringList linhas = fita.Text().split('\n');
   for (const char *linha : {"Início do Envio da CFe ao SAT", "Enviando arquivo...", "Aguardando retorno do SAT...",
                             "Processando retorno do SAT...", "Autorizado o uso da CFe", "Término do Envio da CFe ao SAT"})
     EXPECT_TRUE(fita.Text().contains(linha)) << linha;
   EXPECT_EQ(Cupom(31302, "log_operacao_venda").isEmpty(), false);
   const QString pasta = qEnvironmentVariable("KOVRA_GRAB_DIR");
   if (!pasta.isEmpty()) {
-    fita.SetWidth(520);
-    fita.SetHeight(260);
-    EXPECT_TRUE(fita.Grab().save(QDir(pasta).filePath("pdv-sat-fita.png")));
+    fita.Widget()->resize(620, 420);
+    EXPECT_TRUE(fita.Widget()->grab().save(QDir(pasta).filePath("pdv-sat-fita.png")));
   }
 
   // The SAT manager lost it: the coupon left in processing goes back to typing and is sent again.
