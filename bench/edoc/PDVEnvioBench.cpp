@@ -29,7 +29,7 @@ TF_eDoc *Edoc() {
     auto *e = new TF_eDoc(nullptr);
     e->AfterConstruction();
     e->lblAmbiente->SetCaption("Homologação");
-    e->setarParametrosEDocNFCe(1, TF_eDoc::tcDBE, 31201, TF_eDoc::oePDV);
+    e->setarParametrosEDocNFCe(1, TF_eDoc::tcDBE, 26201, TF_eDoc::oePDV);
     return e;
   }();
   return edoc;

@@ -1,16 +1,15 @@
--- A point of sale of company 1 with four coupons in typing: an anonymous one paid in cash,
--- an identified one issued as NF-e, one paid 50 in cash with 10 of change and one paid by card.
-INSERT INTO kovra_pdv.pdv (sequencial_pdv, codigo_empresa, descricao, ativo, modo_integracao, tipo_emissao)
-VALUES (31201, 1, 'CAIXA 31201 - BALCAO', 1, 'ONLINE', '1') ON CONFLICT DO NOTHING;
+-- Four coupons in typing at company 1's counter terminal 26201 (the terminals are counted
+-- elsewhere, so no new one): an anonymous one paid in cash, an identified one issued as NF-e,
+-- one paid 50 in cash with 10 of change and one paid by card.
 INSERT INTO kovra_pdv.modelo_documento_efd VALUES (31255, '55', 'Nota Fiscal Eletrônica') ON CONFLICT DO NOTHING;
 INSERT INTO kovra_pdv.cupom (id_cupom, codigo_empresa, sequencial_pdv, id_modelo_documento_efd, numero_cupom, serie,
   data_emissao, situacao, criacao_user, email, cpf, nome_consumidor, valor_troco, sequencial_categoria_pedido,
   observacao) VALUES
-  (31201, 1, 31201, 26301, 31201, 1, CURRENT_TIMESTAMP, 'D', 'DEMO', NULL, '00000000000', NULL, 0, 26401, NULL),
-  (31202, 1, 31201, 31255, 31202, 1, CURRENT_TIMESTAMP, 'D', 'DEMO', 'compras@acougue.test', '11222333000181',
+  (31201, 1, 26201, 26301, 31201, 1, CURRENT_TIMESTAMP, 'D', 'DEMO', NULL, '00000000000', NULL, 0, 26401, NULL),
+  (31202, 1, 26201, 31255, 31202, 1, CURRENT_TIMESTAMP, 'D', 'DEMO', 'compras@acougue.test', '11222333000181',
    'ACOUGUE BOM CORTE LTDA', 0, 26401, 'ENTREGA NO BALCAO' || chr(10) || 'RETIRADA PELO CLIENTE'),
-  (31203, 1, 31201, 26301, 31203, 1, CURRENT_TIMESTAMP, 'D', 'DEMO', '   ', '00000000000', NULL, 10, 26401, NULL),
-  (31204, 1, 31201, 26301, 31204, 1, CURRENT_TIMESTAMP, 'D', 'DEMO', NULL, '12345678909', 'JOAO COMPRADOR', 0,
+  (31203, 1, 26201, 26301, 31203, 1, CURRENT_TIMESTAMP, 'D', 'DEMO', '   ', '00000000000', NULL, 10, 26401, NULL),
+  (31204, 1, 26201, 26301, 31204, 1, CURRENT_TIMESTAMP, 'D', 'DEMO', NULL, '12345678909', 'JOAO COMPRADOR', 0,
    26401, NULL)
   ON CONFLICT DO NOTHING;
 UPDATE kovra_pdv.cupom c

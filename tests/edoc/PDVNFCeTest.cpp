@@ -30,7 +30,7 @@ protected:
     anterior = SetShellHandler([this](TShellVerb, const QString &arquivo) { impressos << arquivo; });
     edoc = new TF_eDoc(nullptr);
     edoc->AfterConstruction();
-    edoc->setarParametrosEDocNFCe(1, E::tcDBE, 31201, E::oePDV);
+    edoc->setarParametrosEDocNFCe(1, E::tcDBE, 26201, E::oePDV);
   }
   void TearDown() override {
     delete edoc;
@@ -82,7 +82,7 @@ protected:
 TEST_F(PDVNFCe, SetUpNamesWhatIsMissing) {
   // A point of sale of another company has no settings: the set-up says so.
   try {
-    edoc->setarParametrosEDocNFCe(999, E::tcDBE, 31201, E::oePDV);
+    edoc->setarParametrosEDocNFCe(999, E::tcDBE, 26201, E::oePDV);
     FAIL() << "no error";
   } catch (const std::exception &e) {
     EXPECT_TRUE(QString::fromUtf8(e.what()).contains("Parâmetros do Manager e-Doc não configurados para a empresa 999"))
@@ -94,7 +94,7 @@ TEST_F(PDVNFCe, SetUpNamesWhatIsMissing) {
   for (const auto &[coluna, mensagem] : casos) {
     db.Exec(QString("UPDATE kovra_pdv.parametros SET %1 = ' ' WHERE codigo_empresa = 1").arg(coluna));
     try {
-      edoc->setarParametrosEDocNFCe(1, E::tcDBE, 31201, E::oePDV);
+      edoc->setarParametrosEDocNFCe(1, E::tcDBE, 26201, E::oePDV);
       ADD_FAILURE() << coluna;
     } catch (const std::exception &e) {
       EXPECT_EQ(QString::fromUtf8(e.what()), mensagem);
@@ -177,7 +177,7 @@ TEST_F(PDVNFCe, SendChecksAndTheWireOfEachOperation) {
 
   // The cash closing of the point of sale refuses the cancellation and rolls back.
   db.Exec("UPDATE kovra_pdv.cupom SET situacao = 'A' WHERE id_cupom = 31204");
-  db.Exec("INSERT INTO kovra_pdv.fechamento VALUES (31201, 31201, CURRENT_TIMESTAMP + interval '1 minute')");
+  db.Exec("INSERT INTO kovra_pdv.fechamento VALUES (31201, 26201, CURRENT_TIMESTAMP + interval '1 minute')");
   dialogs.Answer(mrOk, "Ocorreu um erro durante o cancelamento do Cupom! Fechamento de caixa já realizado.");
   EXPECT_THROW(edoc->CancelarNFCe(31204, Coluna("chave_acesso", 31204), "Cliente desistiu da compra", &fita, "CAIXA",
                                   E::teNFCE),
