@@ -533,6 +533,39 @@ public:
   TQuery *Q_TagsMDFe = nullptr;
   std::map<QString, TQuery *> Q_TagsMDFeGrupo;
 
+  // ---- Point of sale: emission type, contingency and the CF-e SAT ----
+  // The manager's NFC-e and NF-e status and mode as the point-of-sale program watches them.
+  bool verificarManagerAtivoNFCe();
+  TStatusNFCe ConsultarStatusNFe(TRichEdit *mmFita);
+  // An NF-e status reply read through its markers; a mode word not known keeps status.Modo.
+  static TStatusNFCe ValidarStatusNFeParametros(const QString &retorno, TStatusNFCe status);
+  static TStatusNFCe ValidarStatusNFeParametros(const QString &retorno);
+  QString ConsultarStatusNFeParametros();
+  QString ConsultaFormaEmissaoNFCE();
+  QString ConsultaFormaEmissaoNFE();
+  // "1" -> "1", "5" -> "FSDA", "9" -> "10", anything else an empty mode. Failures in an error box.
+  void SetarModoManagerNFCe(const QString &modo);
+  void AlterarModoNFeParametros(const QString &modo);
+  // Every active terminal of the company; a date not after 30/12/1899 (or invalid) clears it.
+  // Runs on the connection named and commits.
+  void AtualizarTipoEmissaoPDVs(const QString &TipoEmissao, TTipoConexao TipoConexao, double Codigo_Empresa,
+                                const QString &Motivo_Contingencia, const QDateTime &Data_Contingencia);
+  // One row per active online terminal of the company, ids from SQ_PDV_LOG_TIPO_EMISSAO.
+  void InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario, double CodigoEmpresa,
+                             const QString &Motivo, const QString &Usuario, const QString &ContingenciaForma,
+                             TTipoConexao TipoConexao);
+  void CarregarMotivosContingenciaNFCe(TComboBox *Combo);
+  // The CF-e SAT of a coupon through its terminal's SAT manager (U_SAT). The send logs its
+  // failure and leaves the coupon in processing; the resend adopts the SAT manager's A or C,
+  // else sends again; the cancellation commits only on the SAT manager's "07000".
+  TRetornoManager EnviarCFeSAT(double id_Cupom, TRichEdit *mmFita, const TFormaEmissao &FormaEmissaoSelecionada,
+                               TTipoEnvioNFCe TipoEnvio);
+  bool ReenviarCFe(double idCupom, TRichEdit *mmFita, const TFormaEmissao &FormaEmissaoSelecionada,
+                   const QString &UserName, TTipoEnvioNFCe TipoEnvio);
+  void CancelarCFe(double id_Cupom, const QString &chave_Acesso, const QString &Justificativa, TRichEdit *mmFita,
+                   const QString &UserName, TTipoEnvioNFCe TipoEnvio);
+  // ---- end of the emission-type and CF-e SAT block ----
+
 private:
   void abreParametros(double empresa);
   // The user's printing preference as stored or about to be stored.

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
+#include "U_SAT.h"
 #include "U_eDoc_Nativo.h"
 
 #include <QRegularExpression>
@@ -308,17 +309,39 @@ void TF_eDoc_Nativo::verificaRejeicaoManager(const QString &retorno) const {
 
 // ---- CF-e SAT, look-ups and the return log ------------------------------------------------
 
-void TF_eDoc_Nativo::ReenviarCFe(TRichEdit *, const TFormaEmissao &, TTipoEnvioNFCe, const QString &, double idCupom,
-                                 bool &resultado) {
+void TF_eDoc_Nativo::ReenviarCFe(TRichEdit *mmFita, const TFormaEmissao &forma, TTipoEnvioNFCe, const QString &UserName,
+                                 double idCupom, bool &resultado) {
   resultado = false;
   criarConsultasNFCe();
   Q_NFCe->Close();
   Q_NFCe->ParamByName("P_ID_CUPOM")->SetAsFloat(idCupom);
   Q_NFCe->Open();
-  EdocNaoDisponivel("O cliente do CF-e SAT (TSAT)");
+  TRetornoManager retorno;
+  try {
+    TSAT sat(idCupom, ConexaoPDV(FtipoConexao));
+    retorno = sat.ConsultarCFeSAT();
+  } catch (const TRegistroNaoEncontrado &) {
+    // Unknown to the SAT manager: sent again below.
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    throw Exception(QString::fromUtf8(E.what()));
+  }
+  if (retorno.situacao == "A" || retorno.situacao == "C") {
+    RegistrarLogNFCe("Atualização realizada!", mmFita, idCupom);
+    RegistrarLogNFCe(retorno.descricaoRetorno, mmFita, idCupom);
+    if (Q_NFCe->FieldByName("SITUACAO")->AsString() != retorno.situacao) {
+      Q_NFCe->Close();
+      Q_NFCe->Open();
+    }
+    resultado = true;
+    return;
+  }
+  if (Q_NFCe->FieldByName("SITUACAO")->AsString() == "P") setarCupomDigitacao(idCupom);
+  EnviarCFeSAT(mmFita, forma, TeCFE, UserName, idCupom);
 }
 
-void TF_eDoc_Nativo::CancelarCFe(const QString &, const QString &, TTipoEnvioNFCe, const QString &,
+void TF_eDoc_Nativo::CancelarCFe(const QString &chave, const QString &Justificativa, TTipoEnvioNFCe, const QString &UserName,
                                  TRichEdit *mmFita, double idCupom) {
   RegistrarLogNFCe(Tracos, mmFita, idCupom);
   RegistrarLogNFCe("Cancelando CFe...", mmFita, idCupom);
@@ -326,15 +349,48 @@ void TF_eDoc_Nativo::CancelarCFe(const QString &, const QString &, TTipoEnvioNFC
   Q_Cancelamento_NFCe->Close();
   Q_Cancelamento_NFCe->ParamByName("P_ID_CUPOM")->SetAsFloat(idCupom);
   Q_Cancelamento_NFCe->Open();
-  if (Q_Cancelamento_NFCe->FieldByName("SITUACAO")->AsString() != "A") {
-    MessageDlg("Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!", mtWarning, {mbOK}, 0);
+  const auto fim = [&] {
     corFita(mmFita, clBlack);
     RegistrarLogNFCe(Tracos, mmFita, idCupom);
+  };
+  if (Q_Cancelamento_NFCe->FieldByName("SITUACAO")->AsString() != "A") {
+    MessageDlg("Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!", mtWarning, {mbOK}, 0);
+    fim();
     return;
   }
-  corFita(mmFita, clBlack);
-  RegistrarLogNFCe(Tracos, mmFita, idCupom);
-  EdocNaoDisponivel("O cliente do CF-e SAT (TSAT)");
+  TDatabase *db = ConexaoPDV(tcDBE);
+  if (!db->InTransaction()) db->StartTransaction();
+  try {
+    if (caixaFechado(idCupom)) throw Exception("Fechamento de caixa já realizado.");
+    setarCupomCancelado(fDataServidor().toString("dd/MM/yyyy HH:mm:ss"), Justificativa, UserName, idCupom);
+    TRetornoManager resultado;
+    {
+      TSAT sat(idCupom, ConexaoPDV(FtipoConexao));
+      resultado = sat.CancelarCFESAT(chave, "Cancelamento da CFe.");
+    }
+    if (resultado.situacao == "C") {
+      corFita(mmFita, clGreen);
+      RegistrarLogNFCe("   Evento Registrado e Vinculado a CFe!", mmFita, idCupom);
+      db->Commit();
+    } else {
+      db->Rollback();
+      corFita(mmFita, clRed);
+      RegistrarLogNFCe("   " + resultado.descricaoRetorno, mmFita, idCupom);
+    }
+  } catch (const EAbort &) {
+    if (db->InTransaction()) db->Rollback();
+    fim();
+    throw;
+  } catch (const std::exception &E) {
+    const QString mensagem = QString::fromUtf8(E.what());
+    if (db->InTransaction()) db->Rollback();
+    MessageDlg("Ocorreu um erro durante o cancelamento do Cupom! " + mensagem, mtError, {mbOK}, 0);
+    corFita(mmFita, clRed);
+    RegistrarLogNFCe("   " + mensagem, mmFita, idCupom);
+    fim();
+    Abort();
+  }
+  fim();
 }
 
 double TF_eDoc_Nativo::retornaCategoriaCupom(double idCupom) {

@@ -95,3 +95,9 @@ if [ ! -f "$BIN/EdocNFSe.ini" ]; then
   (umask 077; printf '[EdocNFSe]\nSERVER NAME=127.0.0.1:%s/kovra_managerdoc\nUSER NAME=faturista\nPASSWORD=faturista\nCodigoMunicipio=5218805\n' \
     "$KOVRA_PGPORT" >"$BIN/EdocNFSe.ini")
 fi
+# The SAT manager's cookie of the demo's SAT terminal (a deployment setting, kept beside
+# kovra-host and readable by its owner only); the SAT stand-in accepts any complete one.
+if [ ! -f "$BIN/SAT.ini" ]; then
+  (umask 077; printf '[SAT]\nCNPJ=11222333000181\nGrupo=FRIGOVALE\nUsuario=demo\nSenha=%s\n' "$(openssl rand -hex 8)" \
+    >"$BIN/SAT.ini")
+fi

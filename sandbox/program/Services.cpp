@@ -2,6 +2,7 @@
 #include "FakeATM.h"
 #include "FakeManagerEdoc.h"
 #include "FakePostalCode.h"
+#include "FakeSatManager.h"
 #include "FakeSmtpServer.h"
 #include "FakeTaxAuthority.h"
 #include "FakeTransportServices.h"
@@ -43,6 +44,7 @@ const std::vector<TSandboxService> &SandboxServices() {
       {"managerdoc", 18082, "http://127.0.0.1:%1/ManagerAPIWeb", StartFakeManagerEdocDemo},
       {"postalcode", 18083, "http://127.0.0.1:%1/cep/api", StartFakePostalCode},
       {"atm", 18091, "http://127.0.0.1:%1/ATMWebSvr", StartOnPort<FakeATM>},
+      {"sat", 18092, "http://127.0.0.1:%1/ManagerAPIWeb", StartOnPort<FakeSatManager>},
   };
   return services;
 }

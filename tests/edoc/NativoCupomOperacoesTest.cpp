@@ -491,10 +491,15 @@ TEST_F(CupomOperacoes, ReasonsLookUpsAndTheReturnLog) {
   EXPECT_EQ(Committed("select observacao from kovra.log_kovra where form = 'F_PDV'"), "obs com 'aspas' e ; ponto");
   EXPECT_EQ(Committed("select count(*) from kovra_pdv.cupom where email = 'nao@fica.test'"), "0");
 
-  // CF-e SAT is not installed: the operations stop with their message.
-  dialogs.Answer(mrOk, "O cliente do CF-e SAT (TSAT) ainda não está disponível");
+  // A terminal without a SAT manager: the CF-e resend names the missing settings.
   bool resultado = true;
-  EXPECT_THROW(edoc->ReenviarCFe(&fita, {}, N::TeCFE, "CAIXA1", 26301, resultado), EAbort);
+  try {
+    edoc->ReenviarCFe(&fita, {}, N::TeCFE, "CAIXA1", 26301, resultado);
+    ADD_FAILURE() << "no error";
+  } catch (const Exception &e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()),
+              "Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba SAT.");
+  }
   EXPECT_FALSE(resultado);
 }
 

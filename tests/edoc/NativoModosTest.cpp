@@ -100,16 +100,18 @@ TEST_F(NativoModos, TerminalsTakeTheEmissionTypeAndTheirLogTexts) {
   edoc->AtualizarTipoEmissaoPDVs("9", TF_eDoc_Nativo::tcDBE, quando, "Sem internet", 1);
   EXPECT_EQ(db.Scalar("SELECT string_agg(sequencial_pdv || ':' || coalesce(tipo_emissao, '-') || ':' ||"
                       " coalesce(to_char(contingencia_data, 'DD/MM/YYYY HH24:MI:SS'), '-') || ':' ||"
-                      " coalesce(contingencia_motivo, '-'), ' ' ORDER BY sequencial_pdv) FROM kovra_pdv.pdv"),
+                      " coalesce(contingencia_motivo, '-'), ' ' ORDER BY sequencial_pdv) FROM kovra_pdv.pdv"
+                      " WHERE sequencial_pdv BETWEEN 26201 AND 26299"),
             "26201:9:18/12/2026 10:11:12:Sem internet 26202:9:18/12/2026 10:11:12:Sem internet 26203:9:18/12/2026 "
             "10:11:12:Sem internet 26204:-:-:- 26205:-:-:-");
   edoc->InserirLogTipoEmissao("Sem internet", "CAIXA1", TF_eDoc_Nativo::tcDBE, 9, 1, 77, 9, 26201);
   EXPECT_EQ(db.Scalar("SELECT string_agg(sequencial_pdv || ':' || motivo || ':' || tipo_emissao || ':' || usuario,"
-                      " ' | ' ORDER BY sequencial_pdv) FROM kovra_pdv.pdv_log_tipo_emissao"),
+                      " ' | ' ORDER BY sequencial_pdv) FROM kovra_pdv.pdv_log_tipo_emissao"
+                      " WHERE sequencial_pdv BETWEEN 26201 AND 26299"),
             "26201:Sem internet:9:CAIXA1 | 26203:Tipo Emissão Alterado pelo PDV:  26201 Motivo: Sem internet:9:CAIXA1");
   // A zero date clears the contingency date of every active terminal.
   edoc->AtualizarTipoEmissaoPDVs("1", TF_eDoc_Nativo::tcBDE, QDateTime(), "", 1);
-  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_pdv.pdv WHERE codigo_empresa = 1 AND ativo = 1"
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_pdv.pdv WHERE codigo_empresa = 1 AND ativo = 1 AND sequencial_pdv < 26300"
                       " AND contingencia_data IS NULL AND tipo_emissao = '1'"), "3");
   EXPECT_TRUE(edoc->fDataServidor().isValid());
 }
