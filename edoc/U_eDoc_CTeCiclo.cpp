@@ -773,13 +773,9 @@ bool TF_eDoc::cteEmitidoForaSistema(double idCte) {
 }
 
 bool TF_eDoc::cteComTituloRecebido(double idCte) {
-  // The receivable titles of CT-e come with the freight billing; without their table none is settled.
-  auto t = Consulta("select count(*) n from information_schema.tables where table_schema = 'kovra_fis'"
-                    " and table_name = 'cte_titulo_receber'");
-  t->Open();
-  if (t->FieldByName("n")->AsInteger() == 0) return false;
-  auto q = Consulta("select count(*) n from kovra_fis.cte_titulo_receber t where t.id_cte = :id"
-                    " and nvl(t.valor_recebido, 0) > 0");
+  auto q = Consulta("select count(*) n from kovra_fis.cte_titulo_receber c join kovra_fin.titulo_receber t"
+                    " on t.sequencial_titulo_receber = c.sequencial_titulo_receber"
+                    " where c.id_cte = :id and nvl(t.valor_recebido, 0) > 0");
   q->ParamByName("id")->SetAsFloat(idCte);
   q->Open();
   return q->FieldByName("n")->AsInteger() > 0;
