@@ -348,8 +348,11 @@ TEST_F(Fachadas, OtherKindsStopNamingTheirTab) {
     for (TTabSheet *t : {tela->TabSheetMDFe, tela->TabSheetCTe, tela->TabSheetViagem, tela->TabSheetNFSe})
       t->SetTabVisible(t == a.aba);
     tela->PageControl1->SetActivePage(a.aba);
+    const bool cte = a.aba == tela->TabSheetCTe || a.aba == tela->TabSheetViagem;
     for (TButton *b : {tela->btnImprime, tela->btnPreview, tela->btnExportaXML, tela->btnReenviaEmail}) {
-      dialogs.Answer(mrOk, a.nome);
+      // The CT-e's export and e-mail are built: they stop at the tab's selection until it is.
+      const bool selecao = cte && (b == tela->btnExportaXML || b == tela->btnReenviaEmail);
+      dialogs.Answer(mrOk, selecao ? "A seleção de CT-e" : a.nome);
       Clica(b);
     }
   }
