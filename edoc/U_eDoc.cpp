@@ -294,6 +294,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   OnCloseQuery = [this](TComponent *c, bool &pode) { FormCloseQuery(c, pode); };
   OnClose = [this](TComponent *c, TCloseAction &acao) { FormClose(c, acao); };
   ligarSelecao();
+  criarAbasCTe();
 }
 
 void TF_eDoc::FormCreate(TComponent *Sender) {
@@ -535,11 +536,8 @@ void TF_eDoc::gerenciarRomaneio() {
 
 void TF_eDoc::naoDisponivel(const QString &oque) const { EdocNaoDisponivel(oque); }
 
-void TF_eDoc::gerenciarCTe() { naoDisponivel("O gerenciamento de CT-e"); }
 void TF_eDoc::gerenciarMDFe() { naoDisponivel("O gerenciamento de MDF-e"); }
-void TF_eDoc::gerenciarViagem() { naoDisponivel("O gerenciamento de viagens"); }
 void TF_eDoc::gerenciarNFSe(int) { naoDisponivel("O gerenciamento de NFS-e"); }
-TQuery *TF_eDoc::selecionarCTe() { naoDisponivel("A seleção de CT-e"); }
 
 void TF_eDoc::parametroControleDataFaturamento(int pParametroDataFaturamento, const QString &pDataFaturamento,
                                                int pCodigoEmpresa) {
@@ -551,8 +549,8 @@ void TF_eDoc::parametroControleDataFaturamento(int pParametroDataFaturamento, co
 void TF_eDoc::fncSetIdentificador(const QString &pIdentificador) { vIdentificador = pIdentificador; }
 
 double TF_eDoc::codigoEmpresaAtual() const {
-  for (TQuery *q : {Q_NFe, Q_Romaneio, Q_OrdemCompra})
-    if (q->Active() && !q->IsEmpty()) return q->FieldByName("codigo_empresa")->AsFloat();
+  for (TQuery *q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem})
+    if (q && q->Active() && !q->IsEmpty()) return q->FieldByName("codigo_empresa")->AsFloat();
   if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty())
     return Q_NotasDestinadas->FieldByName("codigo_empresa")->AsFloat();
   return 0;

@@ -315,7 +315,7 @@ void TF_eDoc::previewFacade() {
       return;
     }
     if (abaMDFeAtiva()) naoDisponivel("A visualização de MDF-e (aba MDFe)");
-    if (abaCTeAtiva()) naoDisponivel("A visualização de CT-e (abas CTe e Viagem)");
+    if (abaCTeAtiva()) return previewCTe();
     if (abaNFSeAtiva()) naoDisponivel("A visualização de NFS-e (aba NFSe)");
     previewNFe();
   } catch (const EAbort &) {
