@@ -294,6 +294,10 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   OnCloseQuery = [this](TComponent *c, bool &pode) { FormCloseQuery(c, pode); };
   OnClose = [this](TComponent *c, TCloseAction &acao) { FormClose(c, acao); };
   ligarSelecao();
+  // NF-e emission cycle: the status timer and the mode combo's choice (its close-up, which asks for
+  // the mode change, is not bound: the combo also closes up when the screen closes).
+  TimerAtualizaStatus->OnTimer = [this](TComponent *c) { TimerAtualizaStatusTimer(c); };
+  comboModo->OnChange = [this](TComponent *c) { comboModoChange(c); };
   criarAbasCTe();
 }
 

@@ -289,6 +289,42 @@ public:
   TSaveDialog *SalvarXMLDFe = nullptr;
   QString vTipo;
   bool vExisteAutoTexto = false;
+  // ---- NF-e emission cycle: send, reply reading, situation writers, resolve, status, mode ----
+  struct TFormaEmissao {
+    short codigo = 1;  // 1 Normal, 3 SCAN, 4 EPEC, 5 FS-DA, 6 SVC-AN, 7 SVC-RS
+    QString descricao, MotivoContingencia;
+  };
+  TFormaEmissao retornaFormaEmissao() const;
+  QString retornaMotivoContingencia() const;
+  void enviarLoteNFe(TQuery *selecao, TRetornoManager &resultado);
+  void enviarNFeIndividual(const QString &idNota, const QString &chave, TRetornoManager &resultado);
+  // One document's result from a batch line (consulta false) or from the server's consult by key.
+  void interpretarRetorno(double idNota, const QString &chave, TRetornoManager &resultado, bool consulta,
+                          const QString &modo, const QString &linha);
+  void lerRetornoConsulta(const QString &linha, TRetornoManager &resultado, double idNota);
+  // A, G, C, P or D written back; any other situation changes nothing.
+  void atualizarSituacaoNFe(TRetornoManager &resultado, bool reenvio);
+  void setarSituacaoNFeAutorizada(const TRetornoManager &resultado);
+  void setarSituacaoNFeDigitacao(double idNota);
+  void setarSituacaoNFeDenegada(double idNota);
+  void setarFormaEmissaoNota(double idNota, int forma, const QString &justificativa);
+  void aplicarFormaEmissaoNota(TNFe &nfe);
+  // The authorised XML into arquivo_nfe; an error reply or no XML keeps what is stored, with a red line.
+  void gravarXMLNFe(const TRetornoManager &resultado);
+  TRetornoManager resolverNFe(double idNota, const QString &chave);
+  void descartarNFe(const QString &chave);
+  void exibirRetornoDocumento(const TRetornoManager &resultado, const QString &rotulo);
+  // "Normal", "FS-DA", the company's SVC and "EPEC"; FS-DA marked disabled when the company refuses it.
+  void carregarModosNFe();
+  QString validarStatus(const QString &retorno);
+  void validarModo(const QString &retorno);
+  bool verificarCertificadoVencido(const QString &retorno);
+  void comboModoCloseUp(TComponent *Sender);
+  void comboModoChange(TComponent *Sender);
+  void enviarEmailNFe(const QString &chave, const QString &nomeDestinatario, const QString &numero, double entidade);
+  void TimerAtualizaStatusTimer(TComponent *Sender);
+  void TimerStandByTimer(TComponent *Sender);
+  int vIndiceModoAnterior = 0;
 
   // ---- CT-e and trip tabs: lists, selection, ticks, undo of the invoicing, DACTE conference,
   // delivery receipts and stubs (U_eDoc_CTeAbas.cpp, U_eDoc_CTeRelatorios.cpp) ----

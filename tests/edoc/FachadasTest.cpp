@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -23,6 +24,9 @@ class Fachadas : public ModuleFixture {
 protected:
   void SetUp() override {
     ModuleFixture::SetUp();
+    // The DANFEs are named by their keys: tests running side by side keep them apart.
+    qputenv("KOVRA_WINDOWS_TEMP_DIR", temporaria.path().toUtf8());
+    qputenv("KOVRA_TEMP_DIR", temporaria.path().toUtf8());
     db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 2").arg(fake.Port()));
     for (const auto &[numero, chave] : {std::pair{"29400", Chave29400}, std::pair{"29401", Chave29401},
                                         std::pair{"88121", ChaveRecebida}}) {
@@ -119,6 +123,7 @@ protected:
   TF_eDoc *tela = nullptr;
   std::vector<std::pair<TShellVerb, QString>> shell;
   TShellHandler anterior;
+  QTemporaryDir temporaria;
   size_t vistos = 0;
 };
 

@@ -14,7 +14,9 @@ protected:
     query = new TQuery(&owner);
     query->SetDatabaseName("Data_Base");
     query->SQL()->Add("select sequencial_categoria_pedido, descricao, ativa");
-    query->SQL()->Add("  from kovra_ven.categoria_pedido order by sequencial_categoria_pedido");
+    // The three base categories only: demo data of other areas add their own.
+    query->SQL()->Add("  from kovra_ven.categoria_pedido where sequencial_categoria_pedido < 10"
+                      " order by sequencial_categoria_pedido");
     provider = new TDataSetProvider(&owner);
     provider->SetName("dspMain");
     provider->SetDataSet(query);
@@ -23,7 +25,7 @@ protected:
   }
   QString Stored() {
     return Committed("select string_agg(sequencial_categoria_pedido || '=' || descricao || '/' || ativa, ',' "
-                     "order by sequencial_categoria_pedido) from kovra_ven.categoria_pedido");
+                     "order by sequencial_categoria_pedido) from kovra_ven.categoria_pedido where sequencial_categoria_pedido < 10");
   }
   void Describe(int key, const QString &text) {
     ASSERT_TRUE(client->Locate("SEQUENCIAL_CATEGORIA_PEDIDO", key));
