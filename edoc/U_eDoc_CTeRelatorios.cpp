@@ -44,7 +44,7 @@ QString SQLDacteConferencia() {
          " des.xmun || ' - ' || des.uf destinatario_cidade,"
          " rec.xnome recebedor_nome, " + CnpjCpf("rc") + " recebedor_cnpj_cpf, rec.xmun || ' - ' || rec.uf recebedor_cidade,"
          " exp.xnome expedidor_nome, " + CnpjCpf("ex") + " expedidor_cnpj_cpf, exp.xmun || ' - ' || exp.uf expedidor_cidade,"
-         " nvl(c.icms_cst, '0') icms_cst, decode(nvl(c.mrodo_lotacao, 0), 0, 'NÃO', 'SIM') mrodo_lotacao,"
+         " nvl(c.icms_cst, '0') icms_cst, decode(nvl(cb.mrodo_lotacao, 0), 0, 'NÃO', 'SIM') mrodo_lotacao,"
          " c.registro_ciot,"
          " decode(c.tipo_cte, 0, 'CT-e Normal', 1, 'Complemento de Valores', 2, 'Anulação de Valores', 3, 'Substitutivo')"
          " descricao_tipo_cte,"
@@ -56,9 +56,9 @@ QString SQLDacteConferencia() {
          " '(' || c.icms_cst || ') ' || st.descricao descricao_cst_icms,"
          " emp.razao_social empresa_nome, emp.logradouro || ', ' || emp.numero_endereco || ' - ' || emp.bairro || ' - ' ||"
          " emp.cidade || '/' || emp.uf empresa_endereco, emp.fone empresa_fone, emp.cep empresa_cep,"
-         " decode(nvl(c.forma_pagamento, 0), 0, 'PAGO', 1, 'A PAGAR', 'OUTROS') descricao_pagamento, 0 valor_icms_st,"
+         " decode(nvl(cb.forma_pagamento, 0), 0, 'PAGO', 1, 'A PAGAR', 'OUTROS') descricao_pagamento, 0 valor_icms_st,"
          " c.icms_base icms_base_calculo, c.icms_aliquota, c.icms_reducao_base icms_aliquota_reducao, c.icms_valor,"
-         " c.valor_total_carga, cs.valor_documento ctesub_valor_documento, c.valor_receber valor_prestacao_serv_receber,"
+         " c.valor_total_carga, cs.valor_prestacao_servico_total ctesub_valor_documento, c.valor_receber valor_prestacao_serv_receber,"
          " c.valor_prestacao_servico_total valor_prest_servico_total,"
          " sg.nome seguradora, decode(seg.responsavel_seguro, 0, 'Remetente', 1, 'Expedidor', 2, 'Recebedor',"
          " 3, 'Destinatário', 4, 'Emitente do CT-e', 5, 'Tomador de Serviço') responsavel_seguro,"
@@ -67,6 +67,7 @@ QString SQLDacteConferencia() {
          " vp.fornecedor_cnpj pedagio_fornecedor, vp.numero_comprovante pedagio_comprovante,"
          " vp.cnpj_responsavel pedagio_responsavel, m.nome nome_motorista, m.cpf cpf_motorista"
          " from kovra_fis.v_cte c"
+         " join kovra_fis.cte cb on cb.id_cte = c.id_cte"
          " join kovra_fis.cte_motorista m on m.id_cte = c.id_cte"
          " join kovra_fis.empresa emp on emp.codigo_empresa = c.codigo_empresa"
          " left join kovra_ven.entidade ent on ent.id_entidade = c.id_emitente"
@@ -81,8 +82,10 @@ QString SQLDacteConferencia() {
          " when 1 then c.destinatario_id_entidade when 3 then c.destinatario_id_entidade else c.tomador_id_entidade end)"
          " left join kovra_ven.entidade rce on rce.id_entidade = c.recebedor_id_entidade"
          " left join kovra_ven.entidade exe on exe.id_entidade = c.expedidor_id_entidade"
-         " left join kovra_fin.cidade ci on ci.codigo_municipio_ibge = c.codigo_municipio_inicio"
-         " left join kovra_fin.cidade cf on cf.codigo_municipio_ibge = c.codigo_municipio_fim"
+         " left join (select codigo_municipio_ibge, min(descricao) descricao, min(uf) uf from kovra_fin.cidade"
+         " group by codigo_municipio_ibge) ci on ci.codigo_municipio_ibge = c.codigo_municipio_inicio"
+         " left join (select codigo_municipio_ibge, min(descricao) descricao, min(uf) uf from kovra_fin.cidade"
+         " group by codigo_municipio_ibge) cf on cf.codigo_municipio_ibge = c.codigo_municipio_fim"
          " left join kovra_fis.situacao_tributaria st on st.codigo_situacao_tributaria = c.icms_cst"
          " left join kovra_fis.cte cs on cs.id_cte = c.id_cte_substituido"
          " left join kovra_fis.cte_seguro seg on seg.id_cte_seguro = (select min(x.id_cte_seguro)"
@@ -100,7 +103,7 @@ QString SQLDacteConferencia() {
 const char *const SQLDocDacte =
     "select case when d.chave_acesso is not null then 'CHAVE: ' || d.chave_acesso || ' NF ' ||"
     " substr(d.chave_acesso, 26, 9) end desc_doc_nfe,"
-    " case when d.chave_acesso is not null then 'NFe' else 'NF' end tp_doc, null::varchar retirada_cnpj,"
+    " case when d.chave_acesso is not null then 'NFe' else 'NF' end tp_doc, cast(null as varchar(20)) retirada_cnpj,"
     " d.serie || '/' || d.numero desc_nf, d.chave_acesso nfe_chave_acesso, d.id_cte_documento"
     " from kovra_fis.cte_documento d where d.id_cte = :id_cte order by d.id_cte_documento";
 
@@ -120,7 +123,7 @@ const char *const SQLServicoDacte =
 const char *const SQLDacteTransportador =
     "select v.id_cte, decode(v.tipo_rodado, '00', 'Reboque', 'Tração') tipo_veiculo,"
     " decode(v.tipo_rodado, '00', 'Não Aplicável', '01', 'Truck', '02', 'Toco', '03', 'Cavalo Mecânico', '04', 'VAN',"
-    " '05', 'Utilitário', '06', 'Outros') tipo_rodado, v.placa placa_veiculo, null::varchar uf,"
+    " '05', 'Utilitário', '06', 'Outros') tipo_rodado, v.placa placa_veiculo, cast(null as varchar(20)) uf,"
     " c.rntrc rntrc_proprietario from kovra_fis.cte_veiculo v join kovra_fis.cte c on c.id_cte = v.id_cte"
     " where v.id_cte = :id_cte order by v.id_cte, v.tipo_rodado desc, v.placa";
 
@@ -302,9 +305,10 @@ TppReport *TF_eDoc::montaDacteConferencia(bool manual) {
   auto *rodapeGrupo = new TppGroupFooterBand(r);
   grupo->SetFooterBand(rodapeGrupo);
   rodapeGrupo->SetHeight(24);
-  RotuloRelatorio(rodapeGrupo, "Documentos", 0, 0, 60, 8, true);
   auto *documentos = new TppSubReport(rodapeGrupo);
-  documentos->SetBounds(0, 5, 190, 5);
+  documentos->SetBounds(0, 2, 190, 5);
+  documentos->TitleBand()->SetHeight(5);
+  RotuloRelatorio(documentos->TitleBand(), "Documentos", 0, 0, 60, 8, true);
   documentos->SetDataPipeline(docs);
   documentos->DetailBand()->SetName(manual ? "ppDetailBand16" : "ppDetailBand6");
   documentos->DetailBand()->SetHeight(5);
@@ -318,15 +322,18 @@ TppReport *TF_eDoc::montaDacteConferencia(bool manual) {
   documentos->DetailBand()->BeforePrint = [this, descricao, cpf, chave](TReportBand *, bool &) {
     ppDetailBand6BeforePrint(descricao, cpf, chave);
   };
-  RotuloRelatorio(rodapeGrupo, "Componentes do valor", 0, 11, 60, 8, true);
   auto *componentes = new TppSubReport(rodapeGrupo);
-  componentes->SetBounds(0, 16, 120, 4);
+  componentes->SetBounds(0, 9, 120, 4);
+  componentes->TitleBand()->SetHeight(5);
+  RotuloRelatorio(componentes->TitleBand(), "Componentes do valor", 0, 0, 60, 8, true);
   componentes->SetDataPipeline(servicos);
   componentes->DetailBand()->SetHeight(4);
   CampoRelatorio(componentes->DetailBand(), servicos, "DESCRICAO_TIPO_DESPESA", 0, 0, 80);
   CampoRelatorio(componentes->DetailBand(), servicos, "VALOR", 82, 0, 30, "#,0.00", reportalign::Right);
   auto *transporte = new TppSubReport(rodapeGrupo);
-  transporte->SetBounds(0, 20, 190, 4);
+  transporte->SetBounds(0, 16, 190, 4);
+  transporte->TitleBand()->SetHeight(5);
+  RotuloRelatorio(transporte->TitleBand(), "Veículos", 0, 0, 60, 8, true);
   transporte->SetDataPipeline(veiculos);
   transporte->DetailBand()->SetHeight(4);
   RotuloRelatorio(transporte->DetailBand(), "Veículo:", 0, 0, 16);
@@ -459,6 +466,7 @@ void TF_eDoc::imprimeCanhotos(bool Visualiza) {
   if (!Q_Canhotos) montaCanhotos();
   LimpaClausulaIn(13);
   TQuery *selecao = Q_NFeSelecionada;
+  if (!selecao || !selecao->Active()) return;  // no NF-e selection yet: no stubs
   for (selecao->First(); !selecao->Eof(); selecao->Next())
     InsereClausulaIn(13, selecao->FieldByName("id_nota_fiscal")->AsFloat());
   Q_Canhotos->Close();

@@ -40,6 +40,11 @@ protected:
     for (int i = 0; i < r->PageCount(); ++i) t << r->PageTexts(i);
     return t;
   }
+  QStringList Log() const {
+    QStringList linhas;
+    for (int i = 0; i < tela->RichProgresso->Lines()->Count(); ++i) linhas << tela->RichProgresso->Lines()->Strings(i);
+    return linhas;
+  }
   // The ticked CT-e of a list, in its order.
   static QList<int> Marcados(TQuery *q) {
     QList<int> ids;
@@ -160,6 +165,7 @@ TEST_F(CTeAbas, UndoesAnImportedCTeAndRefusesAnAuthorisedOne) {
           " (30290, 30200, 30290), (30291, 30200, 30291)");
   CTe(30290, "A", 30290, 25001, 1);
   CTe(30291, "A", 30291);
+  db.Exec("UPDATE kovra_rh.funcionario SET cte_permitir_faturar = 1 WHERE username = 'FATURISTA'");
   NaViagem([&] {
     const auto marca = [&](int id) {
       TQuery *q = tela->Q_Viagem;
@@ -195,7 +201,7 @@ TEST_F(CTeAbas, PreviewShowsTheDacteConferenceAndTheManualReport) {
   NaViagem([&] {
     tela->btnSelecionaTodos->Click();
     int vez = 0;
-    dialogs.OnModal("F_Preview", [&](TForm &p) {
+    const auto mostra = [&](TForm &p) {
       TppReport *r = vez++ == 0 ? tela->DacteConferencia : tela->ppRCT;
       (vez == 1 ? dacte : rct) = Textos(r);
       const QString pdf = QDir(Pasta()).filePath(vez == 1 ? "dacte-conferencia.pdf" : "rct.pdf");
@@ -203,9 +209,10 @@ TEST_F(CTeAbas, PreviewShowsTheDacteConferenceAndTheManualReport) {
       Png(pdf, vez == 1 ? "dacte-conferencia" : "rct");
       EXPECT_FALSE(tela->btnPreview->Enabled());
       p.SetModalResult(mrCancel);
-    });
+    };
+    dialogs.OnModal("F_Preview", mostra).OnModal("F_Preview", mostra);
     tela->btnPreview->Click();
-    EXPECT_EQ(vez, 2);
+    EXPECT_EQ(vez, 2) << Log().join("\n").toStdString();
     EXPECT_TRUE(tela->btnPreview->Enabled());
   });
   const QString d = dacte.join(" | ");
@@ -249,6 +256,10 @@ TEST_F(CTeAbas, StubListCarriesTheKeyAsReadableBarCode) {
           " 1234.5, trunc(oracle.sysdate()), 'AAA1B23'),"
           " (30291, 1, '55', 1, 30291, '52261211222333000181550010000302911000302919', 'C', 'NFe', 'S', 'CLIENTE B',"
           " 10, trunc(oracle.sysdate()), NULL)");
+  // The NF-e selection as the receipts button leaves it: the two notes under key 1.
+  tela->TabSheetNFe->SetTabVisible(false);
+  tela->TabSheetRomaneio->SetTabVisible(true);
+  tela->selecionarNFe();
   LimpaClausulaIn(1);
   InsereClausulaIn(1, 30290);
   InsereClausulaIn(1, 30291);
