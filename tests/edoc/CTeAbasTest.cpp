@@ -191,6 +191,19 @@ TEST_F(CTeAbas, UndoesAnImportedCTeAndRefusesAnAuthorisedOne) {
   });
 }
 
+// A CT-e of the current load list's invoicing is undone through the load-list variant (trip 0):
+// its trip order is freed whatever trip the row names.
+TEST_F(CTeAbas, UndoOfALoadListsCTeUsesTheLoadListVariant) {
+  db.Exec("INSERT INTO kovra_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, id_cte) VALUES (30290, 30200, 30290)");
+  CTe(30290, "D", 30290);
+  tela->Q_VerificaFat_NFe_CTe->ParamByName("sequencial_romaneio")->SetAsFloat(1001);
+  tela->Q_VerificaFat_NFe_CTe->Open();
+  ASSERT_FALSE(tela->Q_VerificaFat_NFe_CTe->IsEmpty());
+  tela->desfazerFaturamentoCTe(999, 30290);
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_fis.cte WHERE id_cte = 30290"), "0");
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_fis.cte_viagem_pedido WHERE id_cte = 30290"), "0");
+}
+
 // Preview of the trip's two CT-e in typing and a CT-e typed from paper: the conference DACTE
 // with one page per CT-e and its page counter, then the paper CT-e on its own report.
 TEST_F(CTeAbas, PreviewShowsTheDacteConferenceAndTheManualReport) {
