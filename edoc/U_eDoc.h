@@ -359,7 +359,7 @@ public:
   TDataSource *DS_Cte = nullptr, *DS_Viagem = nullptr;
   TDBGrid *cxGridDBTCTeAvulso = nullptr, *cxGridDBTViagem = nullptr;
   TButton *btnDesfazerFaturamentoCTe = nullptr;
-  TLabel *LblDanfeDacte = nullptr;
+  TLabel *LblDanfeDacte = nullptr;  // the print row's label lblImpressao
   TppReport *DacteConferencia = nullptr, *ppRCT = nullptr, *ppCanhotos = nullptr;
   TppImage *ppImageDacte = nullptr, *ppImageRCT = nullptr;
   int paginaDacte = 0;

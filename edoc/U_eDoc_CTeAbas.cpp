@@ -188,9 +188,8 @@ void TF_eDoc::criarAbasCTe() {
              {"DESTINATARIO_RAZAO_SOCIAL", "Razão Social"}, {"DATA_EMISSAO", "Emissão"},
              {"VALOR_PRESTACAO_SERVICO_TOTAL", "Valor Total"}, {"USUARIO_CRIACAO", "Usuário Criação"},
              {"ID_CTE", "ID"}, {"CHAVE_ACESSO", "Chave Acesso"}});
-  LblDanfeDacte = CreateControl<TLabel>(this, Panel1, "LblDanfeDacte");
-  LblDanfeDacte->SetCaption("DANFE");
-  LblDanfeDacte->SetBounds(btnImprime->Left(), btnImprime->Top() - 14, btnImprime->Width(), 14);
+  // The print row's caption: "DANFE" or, on these tabs, "DACTE".
+  LblDanfeDacte = lblImpressao;
   btnDesfazerFaturamentoCTe = CreateControl<TButton>(this, Panel1, "btnDesfazerFaturamentoCTe");
   btnDesfazerFaturamentoCTe->SetCaption("Desfazer Manifestação");
   btnDesfazerFaturamentoCTe->SetBounds(btnDesfazer->Left() + btnDesfazer->Width() + 4, btnDesfazer->Top(), 140,
