@@ -349,7 +349,9 @@ TEST_F(Fachadas, OtherKindsStopNamingTheirTab) {
       t->SetTabVisible(t == a.aba);
     tela->PageControl1->SetActivePage(a.aba);
     for (TButton *b : {tela->btnImprime, tela->btnPreview, tela->btnExportaXML, tela->btnReenviaEmail}) {
-      dialogs.Answer(mrOk, a.nome);
+      // The CT-e preview is built: with no CT-e ticked it says so.
+      const bool previewCTe = b == tela->btnPreview && (a.aba == tela->TabSheetCTe || a.aba == tela->TabSheetViagem);
+      dialogs.Answer(mrOk, previewCTe ? "Nenhum Documento Selecionado para ser Impresso!" : a.nome);
       Clica(b);
     }
   }
