@@ -13,6 +13,7 @@
 #include "StdCtrls.h"
 #include "U_ControleTipoDocumento.h"
 
+#include <functional>
 #include <vector>
 
 class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
@@ -378,6 +379,63 @@ private:
   void preparaPainelOperacoes(int altura);
   void preparaPainelImpressao();
   [[noreturn]] void naoDisponivel(const QString &oque) const;
+
+public:
+  // ---- CT-e text and emission cycle (U_eDoc_CTe.cpp, U_eDoc_CTeCiclo.cpp) ----
+  // A "selection" is the dataset of selecionarCTe: id_cte, chave_acesso, numero_documento,
+  // situacao, fechado, forma_emissao, tomador_papel and the parties' ids and names.
+  struct TCTe {
+    int id_cte = 0;
+    QStringList CTe;
+    QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao;
+  };
+  void gerarCTe(TCTe &cte);
+  void gravarTX2CTe(const TCTe &cte);
+  // Vehicle and ICMS data of the CT-e's text queries; each problem a red log line.
+  bool validarTagsCTe(const QString &numero, double idCte);
+  void emailDestinatariosCTe(QStringList &lista, double idCte);
+  bool cteComTituloRecebido(double idCte);
+  static QString extrairEventoCTeXML(const QString &retorno);
+  bool cteEmitidoForaSistema(double idCte);
+  void gravarCancelamentoCTe(double idCte, const QString &dataCancelamento);
+  void carregarModosCTe();
+  TFormaEmissao retornaFormaEmissaoCTe() const;
+  void alterarModoCTe(const QString &modo);
+  void consultarStatusCTe();
+  void validarStatusCTe(const QString &retorno);
+  bool verificaSelecaoEnvioCTe(TQuery *selecao, const QString &operacao);
+  void gerenciaEnvioCTe(TQuery *selecao);
+  void enviarCTe(TQuery *selecao, TRetornoManager &resultado);
+  void prepararCTe(TCTe &cte);
+  void setarFormaEmissaoCTe(TCTe &cte);
+  void consultarCTe(const QString &chave, TRetornoManager &resultado, double idCte);
+  void gerenciaResolucaoCTe(TQuery *selecao);
+  void resolverCTe(double idCte, const QString &chave, TRetornoManager &resultado);
+  void descartarCTe(const QString &chave);
+  void atualizarSituacaoCTe(TRetornoManager &resultado, bool descartar);
+  void gravarXMLCTe(const TRetornoManager &resultado);
+  void exibirResultadoCTe(const TRetornoManager &resultado);
+  void remarcarCTeSelecionados(TQuery *selecao);
+  void setarSituacaoCTeProcessamento(double idCte);
+  void setarSituacaoCTeDigitacao(double idCte);
+  void setarSituacaoCTeAutorizado(const TRetornoManager &resultado);
+  void setarSituacaoCTeDenegado(double idCte);
+  void setarSituacaoCTeCancelado(double idCte, const QString &chave, const QString &tipo);
+  QString retornaXMLCancelamentoCTe(const QString &chave);
+  bool verificaSelecaoCancelamentoCTe(TQuery *selecao);
+  void cancelarCTeFacade(TQuery *selecao);
+  void cancelarCTe(double idCte);
+  QString validaRetornoCancelamentoCTe(const QString &retorno, double idCte);
+  bool verificaSelecaoExportaXMLCTe(TQuery *selecao);
+  void exportarXMLCTe(const QString &chave, const QString &pasta);
+  bool verificaSelecaoReenviarEmailCTe(TQuery *selecao);
+  void gerenciaReenvioEmailsCte(TQuery *selecao);
+  void enviarEmailCTe(const QString &chave, const QString &nome, const QString &numero, double entidade);
+  // The document numbers of the active CT-e grid in its order (the 4.00 send walks them);
+  // empty when the grid is not built: the selection's order then.
+  std::function<QStringList()> ordemGradeCTe;
+  QString vUltimaMensagemCancelamentoCTe;
+  TQuery *Q_TagsCTe = nullptr;
 
 };
 

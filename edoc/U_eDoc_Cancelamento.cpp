@@ -137,7 +137,7 @@ void TF_eDoc::verificaSelecaoCancelamento(TQuery *query) {
 }
 
 void TF_eDoc::cancelarFacade() {
-  if (TabSheetCTe->TabVisible() || TabSheetViagem->TabVisible()) naoDisponivel("O cancelamento de CT-e");
+  if (TabSheetCTe->TabVisible() || TabSheetViagem->TabVisible()) return cancelarCTeFacade(selecionarCTe());
   if (TabSheetMDFe->TabVisible()) naoDisponivel("O cancelamento de MDF-e");
   if (TabSheetNFSe->TabVisible()) naoDisponivel("O cancelamento de NFS-e");
   TQuery *selecao = selecionarNFe();

@@ -119,14 +119,14 @@ void TF_eDoc::btnResolveClick(TComponent *) {
 
 void TF_eDoc::enviarFacade() {
   if (abaMDFeAtiva()) naoDisponivel("O envio de MDF-e (aba MDFe)");
-  if (abaCTeAtiva()) naoDisponivel("O envio de CT-e (abas CTe e Viagem)");
+  if (abaCTeAtiva()) return gerenciaEnvioCTe(selecionarCTe());
   if (abaNFSeAtiva()) naoDisponivel("O envio de NFS-e (aba NFSe)");
   enviarNFeFacade(selecionarNFe());
 }
 
 void TF_eDoc::resolverFacade() {
   if (abaMDFeAtiva()) naoDisponivel("A resolução de MDF-e (aba MDFe)");
-  if (abaCTeAtiva()) naoDisponivel("A resolução de CT-e (abas CTe e Viagem)");
+  if (abaCTeAtiva()) return gerenciaResolucaoCTe(selecionarCTe());
   if (abaNFSeAtiva()) naoDisponivel("A resolução de NFS-e (aba NFSe)");
   resolverNFeFacade(selecionarNFe());
 }
@@ -134,7 +134,16 @@ void TF_eDoc::resolverFacade() {
 void TF_eDoc::statusFacade() {
   if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860) return;
   if (abaMDFeAtiva()) naoDisponivel("A consulta de status de MDF-e (aba MDFe)");
-  if (abaCTeAtiva()) naoDisponivel("A consulta de status de CT-e (abas CTe e Viagem)");
+  if (abaCTeAtiva()) {
+    try {
+      consultarStatusCTe();
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &E) {
+      exibirLog(Mensagem(E), clRed);
+    }
+    return;
+  }
   if (abaNFSeAtiva()) naoDisponivel("A consulta de status de NFS-e (aba NFSe)");
   try {
     consultarStatusServico();
@@ -146,7 +155,7 @@ void TF_eDoc::statusFacade() {
 }
 
 void TF_eDoc::alterarModoFacade() {
-  if (abaCTeAtiva()) naoDisponivel("A troca de modo de CT-e (abas CTe e Viagem)");
+  if (abaCTeAtiva()) return alterarModoCTe(retornaFormaEmissaoCTe().descricao);
   if (abaMDFeAtiva()) naoDisponivel("A troca de modo de MDF-e (aba MDFe)");
   QString descricao = "Normal";
   switch (formaEmissaoAtual()) {
@@ -450,7 +459,27 @@ void TF_eDoc::exportarXmlFacade() {
     return;
   }
   if (abaMDFeAtiva()) naoDisponivel("A exportação de XML de MDF-e (aba MDFe)");
-  if (abaCTeAtiva()) naoDisponivel("A exportação de XML de CT-e (abas CTe e Viagem)");
+  if (abaCTeAtiva()) {
+    TBotoesDeVolta fim{this};
+    try {
+      if (!verificaSelecaoExportaXMLCTe(selecionarCTe()) || !Pergunta("Deseja realmente Exportar o XML?")) return;
+      habilitarBotoes(false);
+      QString pasta;
+      if (!SelectDirectory("Selecione a pasta", "", pasta)) return;
+      RichProgresso->Clear();
+      TQuery *selecao = selecionarCTe();
+      for (selecao->First(); !selecao->Eof(); selecao->Next())
+        exportarXMLCTe(selecao->FieldByName("chave_acesso")->AsString(), pasta);
+      exibirLog("", clGreen);
+      exibirLog("Xml gerado com Sucesso no caminho: " + pasta, clGreen);
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &E) {
+      exibirLog(" ", clRed);
+      exibirLog(Mensagem(E), clRed);
+    }
+    return;
+  }
   if (abaNFSeAtiva()) naoDisponivel("A exportação de XML de NFS-e (aba NFSe)");
   TBotoesDeVolta fim{this};
   try {
@@ -473,7 +502,16 @@ void TF_eDoc::exportarXmlFacade() {
 
 void TF_eDoc::reenviarEmailFacade() {
   if (abaMDFeAtiva()) naoDisponivel("O reenvio de e-mail de MDF-e (aba MDFe)");
-  if (abaCTeAtiva()) naoDisponivel("O reenvio de e-mail de CT-e (abas CTe e Viagem)");
+  if (abaCTeAtiva()) {
+    TBotoesDeVolta fim{this};
+    TQuery *selecao = selecionarCTe();
+    if (verificaSelecaoReenviarEmailCTe(selecao) && Pergunta("Deseja reenviar o email da CTe?")) {
+      RichProgresso->Clear();
+      habilitarBotoes(false);
+      gerenciaReenvioEmailsCte(selecao);
+    }
+    return;
+  }
   if (abaNFSeAtiva()) naoDisponivel("O reenvio de e-mail de NFS-e (aba NFSe)");
   TBotoesDeVolta fim{this};
   TQuery *selecao = selecionarNFe();

@@ -245,6 +245,9 @@ const char *const SQLComplementoComponentes =
 
 }  // namespace
 
+// The CT-e's main block is the same for the document manager's text.
+QString SQLCabecalhoTX2CTe() { return SQLTagsCTe(); }
+
 void TF_eDoc_Nativo::gerarTX2CTe(TCTe &cte) {
   if (!Q_Parametros->Active()) abrirParametros();
   auto cabecalho = consulta(SQLTagsCTe());

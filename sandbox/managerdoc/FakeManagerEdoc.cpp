@@ -365,7 +365,9 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
 }
 
 QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
-  const QString lote = CampoTX2(tx2, "NumLote");
+  QString lote = CampoTX2(tx2, "NumLote");
+  // A CT-e batch numbers itself in its header ("idLote=").
+  if (lote.isEmpty() && kind == "cte") lote = CampoTX2(tx2, "idLote");
   const QString config = !motor ? QString() : kind == "nfe" ? motor->ConfigNFe : kind == "cte" ? motor->ConfigCTe
                                             : kind == "mdfe" ? motor->ConfigMDFe
                                             : kind == "nfce" ? motor->ConfigNFCe : QString();
@@ -416,6 +418,11 @@ QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
       d.idintegracao = CampoTX2(doc, "IdIntegracao");
     }
     d.chave = kind == "nfse" ? QString() : ChaveAcesso(CampoTX2(doc, "CNPJ"), Modelo(kind), d.serie, d.numero, d.handle);
+    // A CT-e carries its own key ("id_3=CTe…").
+    const auto idCTe = QRegularExpression("^id_3=CTe(\\d{44})\\s*$", QRegularExpression::MultilineOption |
+                                                                      QRegularExpression::CaseInsensitiveOption)
+                           .match(doc);
+    if (kind == "cte" && idCTe.hasMatch()) d.chave = idCTe.captured(1);
     // A point-of-sale coupon carries the key its terminal gave it ("ID_A03=NFCE…" or "NFE…").
     const auto idCupom = QRegularExpression("^ID_A03=NFC?E(\\d{44})\\s*$", QRegularExpression::MultilineOption |
                                                                               QRegularExpression::CaseInsensitiveOption)
