@@ -331,7 +331,6 @@ public:
   // delivery receipts and stubs (U_eDoc_CTeAbas.cpp, U_eDoc_CTeRelatorios.cpp) ----
   // Builds the two tabs' queries and grids; called once at the end of the constructor.
   void criarAbasCTe();
-  void carregarModosCTeAbas();
   // Shows the tab over the list queried; no row: the warning and no screen.
   bool abrirAbaCTe(TQuery *lista, const QString &vazia);
   void marcarSelecaoViagem(int valor);
@@ -342,8 +341,6 @@ public:
   // One block with commit: the load-list variant when the CT-e came from the current load
   // list's invoicing, else the trip's.
   void desfazerFaturamentoCTe(double idViagem, double idCte);
-  // Ticks again the rows of the visible CT-e grid whose CT-e is in the selection.
-  void remarcarSelecaoCTeAbas(TQuery *selecao);
   void previewCTe();
   // Delivery receipts of the selected notes, `linhas` items to a break; the stub list.
   void imprimeComprovante(int linhas, bool Visualiza);

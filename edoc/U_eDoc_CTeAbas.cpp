@@ -196,6 +196,17 @@ void TF_eDoc::criarAbasCTe() {
                                        btnDesfazer->Height());
   btnDesfazerFaturamentoCTe->SetVisible(false);
   btnDesfazerFaturamentoCTe->OnClick = [this](TComponent *s) { btnDesfazerFaturamentoCTeClick(s); };
+  // The one-per-request send walks the CT-e in the order the visible grid shows them.
+  ordemGradeCTe = [this] {
+    TDBGrid *grade = TabSheetCTe->TabVisible() ? cxGridDBTCTeAvulso : cxGridDBTViagem;
+    TColumn *numero = grade->ColumnByFieldName("NUMERO_DOCUMENTO");
+    QStringList ordem;
+    for (int row = 0; row < grade->RowCount(); ++row) {
+      const QVariant v = grade->RowValue(row, numero);
+      if (v.isValid() && !v.isNull()) ordem << v.toString();
+    }
+    return ordem;
+  };
   TabSheetCTe->SetTabVisible(false);
   TabSheetViagem->SetTabVisible(false);
 }
@@ -229,7 +240,7 @@ void TF_eDoc::gerenciarCTe() {
   TabSheetViagem->SetTabVisible(false);
   TabSheetCTe->SetTabVisible(true);
   if (!abrirAbaCTe(Q_Cte, "Nenhum documento eletrônico (Próprio) a ser gerenciado")) return;
-  carregarModosCTeAbas();
+  carregarModosCTe();
   ShowModal();
 }
 
@@ -238,7 +249,7 @@ void TF_eDoc::gerenciarViagem() {
   TabSheetViagem->SetTabVisible(true);
   btnDesfazerFaturamentoCTe->SetVisible(true);
   if (!abrirAbaCTe(Q_Viagem, "Nenhum documento eletrônico a ser gerenciado")) return;
-  carregarModosCTeAbas();
+  carregarModosCTe();
   // The trip's MDF-e tab comes with the MDF-e tab's routines.
   exibirLog("A verificação de MDF-e da viagem (verificaMDFeViagem) ainda não está disponível", clRed);
   ShowModal();
@@ -253,25 +264,6 @@ TQuery *TF_eDoc::selecionarCTe() {
   Q_CTeSelecionado->Close();
   Q_CTeSelecionado->Open();
   return Q_CTeSelecionado;
-}
-
-void TF_eDoc::remarcarSelecaoCTeAbas(TQuery *selecao) {
-  TQuery *lista = TabSheetCTe->TabVisible() ? Q_Cte : Q_Viagem;
-  QSet<double> marcados;
-  for (selecao->First(); !selecao->Eof(); selecao->Next()) marcados << selecao->FieldByName("id_cte")->AsFloat();
-  lista->Close();
-  lista->Open();
-  for (lista->First(); !lista->Eof(); lista->Next()) {
-    lista->Edit();
-    lista->FieldByName("SEL")->SetAsInteger(marcados.contains(lista->FieldByName("ID_CTE")->AsFloat()) ? 1 : 0);
-    lista->Post();
-  }
-  lista->First();
-}
-
-// The CT-e emission modes come with the CT-e cycle.
-void TF_eDoc::carregarModosCTeAbas() {
-  exibirLog("A carga dos modos de emissão de CT-e (carregarModosCTe) ainda não está disponível", clRed);
 }
 
 // ---- Ticks ------------------------------------------------------------------------------
@@ -308,12 +300,12 @@ void TF_eDoc::btnDesfazerFaturamentoCTeClick(TComponent *) {
     for (const auto &[viagem, cte] : marcados) desfazerFaturamentoCTe(viagem, cte);
   } catch (...) {
     habilitarBotoes(true);
-    remarcarSelecaoCTeAbas(selecao);
+    remarcarCTeSelecionados(selecao);
     throw;
   }
   MessageDlg("Processamento Concluído!", mtInformation, {mbOK}, 0);
   // The active list is the CT-e one: reopened with the selection ticked again.
-  remarcarSelecaoCTeAbas(selecao);
+  remarcarCTeSelecionados(selecao);
   habilitarBotoes(true);
 }
 

@@ -143,8 +143,8 @@ void TF_eDoc::inverterSelecaoRomaneio() {
 }
 
 TQuery *TF_eDoc::queryAtiva() {
-  for (TQuery *q : {Q_NFe, Q_Romaneio, Q_OrdemCompra})
-    if (q->Active() && !q->IsEmpty()) return q;
+  for (TQuery *q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem})
+    if (q && q->Active() && !q->IsEmpty()) return q;
   if (vIdentificador == "Ex_F_Nota_Entrada_Novo" && Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty())
     return Q_NotasDestinadas;
   return nullptr;

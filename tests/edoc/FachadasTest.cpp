@@ -348,10 +348,12 @@ TEST_F(Fachadas, OtherKindsStopNamingTheirTab) {
     for (TTabSheet *t : {tela->TabSheetMDFe, tela->TabSheetCTe, tela->TabSheetViagem, tela->TabSheetNFSe})
       t->SetTabVisible(t == a.aba);
     tela->PageControl1->SetActivePage(a.aba);
+    const bool cte = a.aba == tela->TabSheetCTe || a.aba == tela->TabSheetViagem;
     for (TButton *b : {tela->btnImprime, tela->btnPreview, tela->btnExportaXML, tela->btnReenviaEmail}) {
-      // The CT-e preview is built: with no CT-e ticked it says so.
-      const bool previewCTe = b == tela->btnPreview && (a.aba == tela->TabSheetCTe || a.aba == tela->TabSheetViagem);
-      dialogs.Answer(mrOk, previewCTe ? "Nenhum Documento Selecionado para ser Impresso!" : a.nome);
+      // The CT-e's preview, export and e-mail are built: with no CT-e ticked each says so.
+      dialogs.Answer(mrOk, !cte || b == tela->btnImprime ? QString(a.nome)
+                           : b == tela->btnPreview         ? "Nenhum Documento Selecionado para ser Impresso!"
+                                                           : "Selecione uma CTe para prosseguir!");
       Clica(b);
     }
   }
