@@ -298,6 +298,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   // the mode change, is not bound: the combo also closes up when the screen closes).
   TimerAtualizaStatus->OnTimer = [this](TComponent *c) { TimerAtualizaStatusTimer(c); };
   comboModo->OnChange = [this](TComponent *c) { comboModoChange(c); };
+  criarAbasCTe();
 }
 
 void TF_eDoc::FormCreate(TComponent *Sender) {
@@ -539,10 +540,7 @@ void TF_eDoc::gerenciarRomaneio() {
 
 void TF_eDoc::naoDisponivel(const QString &oque) const { EdocNaoDisponivel(oque); }
 
-void TF_eDoc::gerenciarCTe() { naoDisponivel("O gerenciamento de CT-e"); }
 void TF_eDoc::gerenciarMDFe() { naoDisponivel("O gerenciamento de MDF-e"); }
-void TF_eDoc::gerenciarViagem() { naoDisponivel("O gerenciamento de viagens"); }
-TQuery *TF_eDoc::selecionarCTe() { naoDisponivel("A seleção de CT-e"); }
 
 void TF_eDoc::parametroControleDataFaturamento(int pParametroDataFaturamento, const QString &pDataFaturamento,
                                                int pCodigoEmpresa) {
@@ -554,7 +552,7 @@ void TF_eDoc::parametroControleDataFaturamento(int pParametroDataFaturamento, co
 void TF_eDoc::fncSetIdentificador(const QString &pIdentificador) { vIdentificador = pIdentificador; }
 
 double TF_eDoc::codigoEmpresaAtual() const {
-  for (TQuery *q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_NFSe})
+  for (TQuery *q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_NFSe})
     if (q && q->Active() && !q->IsEmpty()) return q->FieldByName("codigo_empresa")->AsFloat();
   if (Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty())
     return Q_NotasDestinadas->FieldByName("codigo_empresa")->AsFloat();

@@ -565,6 +565,42 @@ public:
   void CancelarCFe(double id_Cupom, const QString &chave_Acesso, const QString &Justificativa, TRichEdit *mmFita,
                    const QString &UserName, TTipoEnvioNFCe TipoEnvio);
   // ---- end of the emission-type and CF-e SAT block ----
+  // ---- CT-e and trip tabs: lists, selection, ticks, undo of the invoicing, DACTE conference,
+  // delivery receipts and stubs (U_eDoc_CTeAbas.cpp, U_eDoc_CTeRelatorios.cpp) ----
+  // Builds the two tabs' queries and grids; called once at the end of the constructor.
+  void criarAbasCTe();
+  // Shows the tab over the list queried; no row: the warning and no screen.
+  bool abrirAbaCTe(TQuery *lista, const QString &vazia);
+  void marcarSelecaoViagem(int valor);
+  void marcarSelecaoCTe(int valor);
+  void inverterSelecaoViagem();
+  void inverterSelecaoCTe();
+  void btnDesfazerFaturamentoCTeClick(TComponent *Sender);
+  // One block with commit: the load-list variant when the CT-e came from the current load
+  // list's invoicing, else the trip's.
+  void desfazerFaturamentoCTe(double idViagem, double idCte);
+  void previewCTe();
+  // Delivery receipts of the selected notes, `linhas` items to a break; the stub list.
+  void imprimeComprovante(int linhas, bool Visualiza);
+  void imprimeCanhotos(bool Visualiza);
+  void ppHeaderBand1BeforePrint(TppImage *logo, TppLabel *pagina);
+  void ppDetailBand4BeforePrint();
+  void ppDetailBand6BeforePrint(TReportItem *descricao, TReportItem *cpf, TReportItem *chave);
+  void DacteConferenciaBeforePrint(TppImage *logo);
+  TppReport *montaDacteConferencia(bool manual);
+  void montaCanhotos();
+  TQuery *Q_Cte = nullptr, *Q_Viagem = nullptr, *Q_ViagemCteNfe = nullptr, *Q_VerificaFat_NFe_CTe = nullptr,
+         *Q_CTeSelecionado = nullptr, *Q_DacteConferencia = nullptr, *Q_DocDacte = nullptr, *Q_ServicoDacte = nullptr,
+         *Q_DacteTransportador = nullptr, *Q_ComprovanteQuebra = nullptr, *Q_Canhotos = nullptr;
+  TDataSource *DS_Cte = nullptr, *DS_Viagem = nullptr;
+  TDBGrid *cxGridDBTCTeAvulso = nullptr, *cxGridDBTViagem = nullptr;
+  TButton *btnDesfazerFaturamentoCTe = nullptr;
+  TLabel *LblDanfeDacte = nullptr;  // the print row's label lblImpressao
+  TppReport *DacteConferencia = nullptr, *ppRCT = nullptr, *ppCanhotos = nullptr;
+  TppImage *ppImageDacte = nullptr, *ppImageRCT = nullptr;
+  int paginaDacte = 0;
+  // When set, the receipts and stubs go to this PDF file (+ "-canhotos.pdf"), not to a device.
+  QString FArquivoComprovantes;
 
 private:
   void abreParametros(double empresa);

@@ -324,7 +324,7 @@ void TF_eDoc::previewFacade() {
       return;
     }
     if (abaMDFeAtiva()) naoDisponivel("A visualização de MDF-e (aba MDFe)");
-    if (abaCTeAtiva()) naoDisponivel("A visualização de CT-e (abas CTe e Viagem)");
+    if (abaCTeAtiva()) return previewCTe();
     if (abaNFSeAtiva()) return previewNFSe();
     previewNFe();
   } catch (const EAbort &) {

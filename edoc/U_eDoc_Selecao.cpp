@@ -87,16 +87,22 @@ void Reabre(TDBGrid *grade, TQuery *q) {
 void TF_eDoc::b_SelecionarTodosClick(TComponent *) {
   if (TabSheetOrdemCompra->TabVisible()) return marcarSelecaoOrdemCompra(1);
   if (TabSheetRomaneio->TabVisible()) return marcarSelecaoRomaneio(1);
+  if (TabSheetViagem->TabVisible()) return marcarSelecaoViagem(1);
+  if (TabSheetCTe->TabVisible()) return marcarSelecaoCTe(1);
 }
 
 void TF_eDoc::b_DesmarcarTodosClick(TComponent *) {
   if (TabSheetOrdemCompra->TabVisible()) return marcarSelecaoOrdemCompra(0);
   if (TabSheetRomaneio->TabVisible()) return marcarSelecaoRomaneio(0);
+  if (TabSheetViagem->TabVisible()) return marcarSelecaoViagem(0);
+  if (TabSheetCTe->TabVisible()) return marcarSelecaoCTe(0);
 }
 
 void TF_eDoc::b_InverterSelecaoClick(TComponent *) {
   if (TabSheetOrdemCompra->TabVisible()) return inverterSelecaoOrdemCompra();
   if (TabSheetRomaneio->TabVisible()) return inverterSelecaoRomaneio();
+  if (TabSheetViagem->TabVisible()) return inverterSelecaoViagem();
+  if (TabSheetCTe->TabVisible()) return inverterSelecaoCTe();
 }
 
 void TF_eDoc::marcarSelecaoOrdemCompra(int valor) {
@@ -137,7 +143,7 @@ void TF_eDoc::inverterSelecaoRomaneio() {
 }
 
 TQuery *TF_eDoc::queryAtiva() {
-  for (TQuery *q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_NFSe})
+  for (TQuery *q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_NFSe})
     if (q && q->Active() && !q->IsEmpty()) return q;
   if (vIdentificador == "Ex_F_Nota_Entrada_Novo" && Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty())
     return Q_NotasDestinadas;

@@ -350,9 +350,10 @@ TEST_F(Fachadas, OtherKindsStopNamingTheirTab) {
     tela->PageControl1->SetActivePage(a.aba);
     const bool cte = a.aba == tela->TabSheetCTe || a.aba == tela->TabSheetViagem;
     for (TButton *b : {tela->btnImprime, tela->btnPreview, tela->btnExportaXML, tela->btnReenviaEmail}) {
-      // The CT-e's export and e-mail are built: they stop at the tab's selection until it is.
-      const bool selecao = cte && (b == tela->btnExportaXML || b == tela->btnReenviaEmail);
-      dialogs.Answer(mrOk, selecao ? "A seleção de CT-e" : a.nome);
+      // The CT-e's preview, export and e-mail are built: with no CT-e ticked each says so.
+      dialogs.Answer(mrOk, !cte || b == tela->btnImprime ? QString(a.nome)
+                           : b == tela->btnPreview         ? "Nenhum Documento Selecionado para ser Impresso!"
+                                                           : "Selecione uma CTe para prosseguir!");
       Clica(b);
     }
   }
