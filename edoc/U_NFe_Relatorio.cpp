@@ -19,8 +19,8 @@ const char *const SQLRelatorio =
     " V.XLGR_C06 || ' ' || V.NRO_C07 || '  ' || V.XBAIRRO_C09 ENDERECO_REMETENTE,"
     " V.XLGR_E06 || ',' || V.NRO_E07 ENDERECO_DESTINATARIO,"
     " TO_CHAR(SYSDATE, 'HH24') || CHR(58) || TO_CHAR(SYSDATE, 'MI') HORA_SAIDA,"
-    " DECODE((SELECT COUNT(*) FROM KOVRA_NFE.VW_FATURA2 F WHERE F.ID_NOTA_FISCAL = V.ID_NOTA_FISCAL), 0,"
-    " 'PAGAMENTO A VISTA', 'PAGAMENTO A PRAZO') DESCRICAO_FATURAMENTO,"
+    " CASE WHEN EXISTS (SELECT 1 FROM KOVRA_NFE.VW_FATURA2 F WHERE F.ID_NOTA_FISCAL = V.ID_NOTA_FISCAL)"
+    " THEN 'PAGAMENTO A PRAZO' ELSE 'PAGAMENTO A VISTA' END DESCRICAO_FATURAMENTO,"
     " TO_DATE(SUBSTR(V.DHEMI_B09, 1, 10), 'YYYY-MM-DD') DATA_EMISSAO_NOTA,"
     " TO_DATE(SUBSTR(V.DHSAIENT_B10, 1, 10), 'YYYY-MM-DD') DATA_SAIDA_ENTRADA_NOTA,"
     " DECODE(V.MODFRETE_X02, '0', 1, '1', 2) MODALIDADE_FRETES,"
@@ -103,7 +103,7 @@ void TF_NFe::montaRelatorio() {
       {"INSCRIÇÃO ESTADUAL", 0, 10, 32, "INSCRICAO_ESTADUAL_DEST", 32, 40, ""},
       {"INSCRIÇÃO ESTADUAL DO SUBST. TRIBUTÁRIO", 74, 10, 62, "IEST", 136, 20, ""},
       {"CNPJ/CPF", 0, 15, 18, "CNPJ_CPF_DESTINATARIO", 18, 40, ""},
-      {"DATA DE SAÍDA/ENTRADA", 128, 15, 36, "DATA_SAIDA_ENTRADA_NOTA", 164, 26, "dd/mm/yyyy"},
+      {"DATA DE SAÍDA/ENTRADA", 128, 15, 38, "DATA_SAIDA_ENTRADA_NOTA", 170, 22, "dd/mm/yyyy"},
       {"ENDEREÇO", 0, 20, 18, "ENDERECO_DESTINATARIO", 18, 70, ""},
       {"BAIRRO/ DISTRITO", 90, 20, 28, "BAIRRO_DEST", 118, 40, ""},
       {"CEP", 160, 20, 8, "CEP_DEST", 168, 22, ""},
@@ -171,21 +171,35 @@ void TF_NFe::montaRelatorio() {
   produtos->SetBounds(0, 10, 197, 5);
   produtos->SetDataPipeline(itens);
   produtos->DetailBand()->SetHeight(5);
+  detalhe->SetHeight(11);
+  produtos->SetBounds(0, 11, 197, 5);
+  // The items' columns: title (a second line under it when set), field, where and how wide
+  // (mm), format; from the quantity on, figures aligned right.
   const struct {
-    const char *titulo, *campo;
+    const char *titulo, *sob, *campo;
     double x, largura;
     const char *formato;
+    bool direita;
   } colunas[] = {
-      {"Cod. Prod.", "CODIGO_PRODUTO", 0, 14, ""},    {"Descriçao do Produto/Serviço", "DESCRICAO", 14, 44, ""},
-      {"NCM/SH", "NCM", 58, 14, ""},                   {"CST", "CST_ICMS", 72, 7, ""},
-      {"CFOP", "CFOP", 79, 8, ""},                     {"Unid.", "UNIDADE_MEDIDA", 87, 8, ""},
-      {"Qtd.", "QUANTIDADE", 95, 14, ""},              {"Vlr. Unit.", "VALOR_UNITARIO_NUMERICO", 109, 16, "#,0.0000"},
-      {"Vlr. Total", "TOTAL_ITEM", 125, 16, ""},       {"BC. ICMS", "BASE_CALCULO_ICMS", 141, 14, ""},
-      {"Vlr. ICMS", "VALOR_ICMS", 155, 12, ""},        {"Vlr. IPI", "VALOR_IPI", 167, 10, "#,0.00"},
-      {"Aliq. ICMS", "ALIQUOTA_ICMS", 177, 10, ""},    {"Aliq. IPI", "ALIQUOTA_IPI", 187, 10, "#,0.00"},
+      {"Cod. Prod.", "", "CODIGO_PRODUTO", 0, 14, "", false},
+      {"Descriçao do Produto/Serviço", "", "DESCRICAO", 14, 44, "", false},
+      {"NCM/SH", "", "NCM", 58, 13, "", false},
+      {"CST", "", "CST_ICMS", 71, 7, "", false},
+      {"CFOP", "", "CFOP", 78, 8, "", false},
+      {"Unid.", "", "UNIDADE_MEDIDA", 86, 8, "", false},
+      {"Qtd.", "", "QUANTIDADE", 94, 15, "", true},
+      {"Vlr. Unit.", "", "VALOR_UNITARIO_NUMERICO", 109, 16, "#,0.0000", true},
+      {"Vlr. Total", "", "TOTAL_ITEM", 125, 16, "", true},
+      {"BC. ICMS", "", "BASE_CALCULO_ICMS", 141, 14, "", true},
+      {"Vlr. ICMS", "", "VALOR_ICMS", 155, 12, "", true},
+      {"Vlr. IPI", "", "VALOR_IPI", 167, 10, "#,0.00", true},
+      {"Aliq.", "ICMS", "ALIQUOTA_ICMS", 177, 10, "", true},
+      {"Aliq.", "IPI", "ALIQUOTA_IPI", 187, 10, "#,0.00", true},
   };
   for (const auto &col : colunas) {
-    RotuloRelatorio(detalhe, col.titulo, col.x, 5, col.largura, 6, true);
+    const int alinha = col.direita ? reportalign::Right : reportalign::Left;
+    RotuloRelatorio(detalhe, col.titulo, col.x, 4, col.largura, 6, true, alinha);
+    if (*col.sob) RotuloRelatorio(detalhe, col.sob, col.x, 7, col.largura, 6, true, alinha);
     if (QString(col.campo) == "DESCRICAO") {
       auto *m = new TppDBMemo(produtos->DetailBand());
       m->SetDataPipeline(itens);
@@ -193,8 +207,7 @@ void TF_NFe::montaRelatorio() {
       m->SetBounds(col.x, 0, col.largura, 5);
       m->Font().Size = 7;
     } else {
-      CampoRelatorio(produtos->DetailBand(), itens, col.campo, col.x, 0, col.largura, col.formato,
-                     *col.formato ? reportalign::Right : reportalign::Left, 7);
+      CampoRelatorio(produtos->DetailBand(), itens, col.campo, col.x, 0, col.largura, col.formato, alinha, 7);
     }
   }
 

@@ -7,11 +7,15 @@ INSERT INTO kovra_fin.cep (cep, logradouro, codigo_cidade, bairro)
   SELECT '75901-970', 'RODOVIA BR 060 KM 388', 22001, 'DISTRITO INDUSTRIAL'
   WHERE NOT EXISTS (SELECT 1 FROM kovra_fin.cep WHERE cep = '75901-970');
 UPDATE kovra_ven.parametros SET pasta_destino_nfe = 'C:\NFe', ip_nfe = '127.0.0.1', porta_nfe = 8089,
-  versao_processo_emissao_nfe = 'KOVRA 1.0', imprime_danfe_conferencia = 1 WHERE codigo_empresa = 1;
+  versao_processo_emissao_nfe = 'KOVRA 1.0' WHERE codigo_empresa = 1;
 UPDATE kovra_ven.entidade SET cep = '01310-100', endereco = 'AVENIDA PAULISTA', numero = '1000', bairro = 'BELA VISTA',
   rg_inscricao = '110.042.490.114', telefone = '(11) 3333-4444', tipo_entidade = 'J' WHERE id_entidade = 1;
 UPDATE kovra_ven.entidade SET cep = '74000-010', endereco = 'AVENIDA GOIAS', numero = '250', bairro = 'SETOR CENTRAL',
   rg_inscricao = '10.123.456-7', telefone = '(62) 3212-0000', tipo_entidade = 'J' WHERE id_entidade = 2;
+INSERT INTO kovra_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, cfop)
+  SELECT n, t, d, c FROM (VALUES (5202, 'S', 'DEVOLUCAO DE COMPRA PARA COMERCIALIZACAO', '5202'),
+                                 (1202, 'E', 'DEVOLUCAO DE VENDA DE MERCADORIA', '1202')) v(n, t, d, c)
+  WHERE NOT EXISTS (SELECT 1 FROM kovra_mat.natureza_operacao o WHERE o.codigo_natureza_operacao = v.n);
 INSERT INTO kovra_ven.nfe_produtor_emitente (cnpj, nome_produtor) VALUES
   ('61189445000156', 'FRIGORIFICO SORVENTO S/A'), ('04537689000192', 'IND. COM. ALIM. VERANIL LTDA');
 INSERT INTO kovra_mat.categoria_nota_entrada (categoria, descricao, atualiza_estoque_entrada, id_modelo_documento_efd)
@@ -98,7 +102,7 @@ INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, not
          (31470, 1, 31470, '1', 1001, trunc(oracle.sysdate()), trunc(oracle.sysdate()), 1800.00, 0, 0, 'NF', 31401,
           'Entrega de leite dos cooperados', 1000, 1000);
 INSERT INTO kovra_ven.devolucao_cliente VALUES (31440, 31440, 1002, 1, 'F', 31405);
-INSERT INTO kovra_ven.devolucao_cliente_item VALUES (3144001, 31440, 1, 30.000, 5.00, 150.00, 1201, '000');
+INSERT INTO kovra_ven.devolucao_cliente_item VALUES (3144001, 31440, 1, 30.000, 5.00, 150.00, 1202, '000');
 INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade,
     valor_unitario, valor_total, desconto_nota, despesas_acessorias, codigo_situacao_tributaria, base_calculo_icms, icms,
     valor_icms_nfe, detalhes, unidade_entrada, codigo_natureza_operacao, quantidade_und)

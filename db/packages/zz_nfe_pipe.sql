@@ -53,15 +53,23 @@ BEGIN
   RETURN k || CASE WHEN dv >= 10 THEN 0 ELSE dv END;
 END $$;
 
+-- The natures of an outbound note's items: of the invoicing run, stand-alone or returned to the supplier.
 CREATE OR REPLACE FUNCTION kovra_ven.concatena_cfop_saida(p_seq numeric) RETURNS varchar LANGUAGE sql STABLE AS $$
-  SELECT string_agg(DISTINCT n.descricao, ' / ')::varchar FROM kovra_ven.item_saida_produto i
-    JOIN kovra_mat.natureza_operacao n ON n.codigo_natureza_operacao = nullif(i.codigo_natureza_operacao, '')::numeric
-   WHERE i.sequencial_nota_saida = p_seq
+  SELECT string_agg(DISTINCT n.descricao, ' / ')::varchar FROM kovra_mat.natureza_operacao n
+   WHERE n.codigo_natureza_operacao IN (
+     SELECT nullif(i.codigo_natureza_operacao, '')::numeric FROM kovra_ven.item_saida_produto i WHERE i.sequencial_nota_saida = p_seq
+     UNION SELECT s.codigo_natureza_operacao FROM kovra_mat.item_nota_servico s WHERE s.sequencial_nota_saida = p_seq
+     UNION SELECT d.codigo_natureza_operacao FROM kovra_mat.item_nota_devolucao d
+             JOIN kovra_mat.nota_devolucao nd ON nd.id_nota_devolucao = d.id_nota_devolucao WHERE nd.sequencial_nota_saida = p_seq)
 $$;
+-- The natures of an incoming note's items, or of the customer's return it records.
 CREATE OR REPLACE FUNCTION kovra_mat.concatena_cfop_entrada(p_seq numeric) RETURNS varchar LANGUAGE sql STABLE AS $$
-  SELECT string_agg(DISTINCT n.descricao, ' / ')::varchar FROM kovra_mat.item_entrada i
-    JOIN kovra_mat.natureza_operacao n ON n.codigo_natureza_operacao = i.codigo_natureza_operacao
-   WHERE i.sequencial_nota_entrada = p_seq
+  SELECT string_agg(DISTINCT n.descricao, ' / ')::varchar FROM kovra_mat.natureza_operacao n
+   WHERE n.codigo_natureza_operacao IN (
+     SELECT i.codigo_natureza_operacao FROM kovra_mat.item_entrada i WHERE i.sequencial_nota_entrada = p_seq
+     UNION SELECT di.codigo_natureza_operacao FROM kovra_ven.devolucao_cliente_item di
+             JOIN kovra_ven.devolucao_cliente dc ON dc.id_devolucao_cliente = di.id_devolucao_cliente
+            WHERE dc.sequencial_nota_entrada = p_seq)
 $$;
 
 -- Note totals from the note's tax lines: 1 ICMS, 5 ICMS by substitution.

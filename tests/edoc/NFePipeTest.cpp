@@ -126,7 +126,7 @@ TEST_F(NFePipe, KindFInHomologationWithForcedNumbersIsTheGoldenFile) {
   for (const QString &x : l.mid(0, l.size() - 1)) EXPECT_TRUE(x.endsWith('|')) << x.toStdString();
   // The stored copies, one per note.
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_mat.arquivo_texto_nfe WHERE sequencial_nota_saida IN (31401, 31405)"
-                      " AND nfe LIKE 'NOTA FISCAL|1|' || chr(13) || 'A|%' AND usuario_criacao = 'operador'"),
+                      " AND nfe LIKE 'NOTA FISCAL|1|' || chr(13) || 'A|%' AND upper(usuario_criacao) = 'OPERADOR'"),
             "2");
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra.clausula_in"), "0");
 }
@@ -173,7 +173,9 @@ TEST_F(NFePipe, ProductionUsesTheNotesOwnNumbers) {
   const QStringList l = Linhas(Gera("F", {31401, 31405}, 500));
   EXPECT_TRUE(QFileInfo(tela->ArquivoGerado).fileName().startsWith("NFe_31401-31405_OPERADOR_"));
   EXPECT_EQ(l.filter(QRegularExpression("^B\\|")).size(), 2);
-  EXPECT_TRUE(l.filter(QRegularExpression("^B\\|(\\d+\\|){3}\\d\\|1\\|31401\\|")).size() == 1);
+  QStringList numeros;
+  for (const QString &x : l.filter(QRegularExpression("^B\\|"))) numeros << x.section('|', 7, 7);
+  EXPECT_EQ(numeros, QStringList({"31401", "31405"}));
 }
 
 TEST_F(NFePipe, GoldenFilesOfTheOtherKinds) {
