@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <map>
 #include <vector>
 
 TF_NFe *F_NFe = nullptr;
@@ -227,18 +228,23 @@ void TF_NFe::gerarNFe(const TNronf &nronf, int count, const QString &tpnf, doubl
     TMnota encontradas{};
     int nEncontradas = 0;
     LimpaClausulaIn(1);
+    for (int i = 1; i <= count; ++i) InsereClausulaIn(1, nronf[i]);
+    // One lookup of the whole list; the rows keep the order of the request.
     TQuery busca(this);
     busca.SetDatabaseName("Data_Base");
     busca.SQL()->SetText(consultas.busca);
+    busca.Open();
+    std::map<int, std::array<QString, 3>> existentes;
+    for (; !busca.Eof(); busca.Next())
+      existentes[busca.FieldByName("SEQ")->AsInteger()] = {busca.FieldByName("NUMERO")->AsString(),
+                                                           busca.FieldByName("SERIE")->AsString(),
+                                                           busca.FieldByName("PARTE")->AsString()};
     for (int i = 1; i <= count; ++i) {
-      InsereClausulaIn(1, nronf[i]);
-      busca.Close();
-      busca.ParamByName("seq")->SetAsInteger(nronf[i]);
-      busca.Open();
-      if (busca.IsEmpty()) continue;
+      const auto achada = existentes.find(nronf[i]);
+      if (achada == existentes.end()) continue;
       ++nEncontradas;
-      encontradas[nEncontradas] = {QString(), QString::number(nronf[i]), busca.FieldByName("NUMERO")->AsString(),
-                                   busca.FieldByName("SERIE")->AsString(), busca.FieldByName("PARTE")->AsString()};
+      encontradas[nEncontradas] = {QString(), QString::number(nronf[i]), achada->second[0], achada->second[1],
+                                   achada->second[2]};
     }
 
     // 4. The kind's statements.
