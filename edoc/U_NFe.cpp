@@ -40,7 +40,10 @@ void Negrito(TLabel *l, bool sim) {
   l->SetVisible(true);
 }
 
-void Repinta() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+// Paints the window now, without handling any other pending event meanwhile.
+void Repinta(TForm *f) {
+  if (f->Visible()) f->Widget()->repaint();
+}
 
 // A step's error: the phrase, a CR and the underlying message.
 template <class F>
@@ -257,7 +260,7 @@ void TF_NFe::gerarNFe(const TNronf &nronf, int count, const QString &tpnf, doubl
 
     // 5.
     Negrito(lblBuscandoNFs, true);
-    Repinta();
+    Repinta(this);
     Guardado(" - Erro ao selecionar os dados da(s) nota(s): ", [&] { Q_NF->Open(); });
 
     QStringList lidas;
@@ -266,7 +269,7 @@ void TF_NFe::gerarNFe(const TNronf &nronf, int count, const QString &tpnf, doubl
         SetVisible(true);
         lblBuscandoNFs->Font()->SetStyle(0);
         Negrito(lblMontandoNFe, true);
-        Repinta();
+        Repinta(this);
       }
       TTexto arquivo;
       qint64 menor = 999999999, maior = 0;
@@ -426,7 +429,7 @@ void TF_NFe::gerarNFe(const TNronf &nronf, int count, const QString &tpnf, doubl
       }
       lblMontandoNFe->Font()->SetStyle(0);
       Negrito(lblGravandoNFe, true);
-      Repinta();
+      Repinta(this);
 
       // 6. The file.
       if (tipoEmissor == 2) {
