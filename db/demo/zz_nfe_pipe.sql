@@ -3,15 +3,12 @@
 --   A  31410 (stand-alone, complementing 31401)   DE 31420 (return of incoming note 31430)
 --   DS 31440 (customer's return of 31401)          FE 31450, ES 31460, EC 31470 (incoming)
 -- The company's postal code is registered, the parameters name a folder for the text file.
+-- The suppliers' entities have no postal code here: the incoming kinds list them as not generated.
 INSERT INTO kovra_fin.cep (cep, logradouro, codigo_cidade, bairro)
   SELECT '75901-970', 'RODOVIA BR 060 KM 388', 22001, 'DISTRITO INDUSTRIAL'
   WHERE NOT EXISTS (SELECT 1 FROM kovra_fin.cep WHERE cep = '75901-970');
 UPDATE kovra_ven.parametros SET pasta_destino_nfe = 'C:\NFe', ip_nfe = '127.0.0.1', porta_nfe = 8089,
   versao_processo_emissao_nfe = 'KOVRA 1.0' WHERE codigo_empresa = 1;
-UPDATE kovra_ven.entidade SET cep = '01310-100', endereco = 'AVENIDA PAULISTA', numero = '1000', bairro = 'BELA VISTA',
-  rg_inscricao = '110.042.490.114', telefone = '(11) 3333-4444', tipo_entidade = 'J' WHERE id_entidade = 1;
-UPDATE kovra_ven.entidade SET cep = '74000-010', endereco = 'AVENIDA GOIAS', numero = '250', bairro = 'SETOR CENTRAL',
-  rg_inscricao = '10.123.456-7', telefone = '(62) 3212-0000', tipo_entidade = 'J' WHERE id_entidade = 2;
 INSERT INTO kovra_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, cfop)
   SELECT n, t, d, c FROM (VALUES (5202, 'S', 'DEVOLUCAO DE COMPRA PARA COMERCIALIZACAO', '5202'),
                                  (1202, 'E', 'DEVOLUCAO DE VENDA DE MERCADORIA', '1202')) v(n, t, d, c)
@@ -27,8 +24,8 @@ INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissa
   VALUES (31477, 1, trunc(oracle.sysdate()), 'ABC-1D23', 'GO', 'L-7788', 33001, 1);
 INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido, data_emissao,
     sequencial_romaneio, numero_pedido, ordem_carregamento)
-  VALUES (31401, 1, 1001, 1, trunc(oracle.sysdate()), 31477, 31401, 1),
-         (31405, 1, 1002, 1, trunc(oracle.sysdate()), 31477, 31405, 2);
+  VALUES (31401, 1, 1001, 1, trunc(oracle.sysdate()) - 60, 31477, 31401, 1),
+         (31405, 1, 1002, 1, trunc(oracle.sysdate()) - 60, 31477, 31405, 2);
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
     codigo_cliente, sequencial_romaneio, sequencial_pedido, sequencial_categoria_pedido, sequencial_transportadora,
     tipo_frete, frete, total_produtos, valor_total, quantidade_volumes, especie_volumes, marca, peso_liquido, peso_bruto,
@@ -75,21 +72,21 @@ INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencia
   VALUES (3141001, 31410, 1, 1, 'COMPLEMENTO DE PRECO', 80.00, 80.00, 5101, NULL, 'UN', 0);
 INSERT INTO kovra_mat.nota_saida_referenciada VALUES (31410, 31401);
 
--- Kind DE: returning incoming note 31430 to supplier 1001.
+-- Kind DE: returning incoming note 31430 to supplier 1002.
 INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, codigo_fornecedor,
     data_emissao, data_entrada, total_produtos, descontos, despesas_acessorias, origem, categoria, chave_acesso_nfe)
-  VALUES (31430, 1, 31430, '1', 1001, trunc(oracle.sysdate()) - 5, trunc(oracle.sysdate()) - 4, 200.00, 0, 0, 'NF', 31401,
+  VALUES (31430, 1, 31430, '1', 1002, trunc(oracle.sysdate()) - 5, trunc(oracle.sysdate()) - 4, 200.00, 0, 0, 'NF', 31401,
           NULL);
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
     codigo_fornecedor, total_produtos, valor_total, observacoes_corpo, situacao)
-  VALUES (31420, 1, 31420, '1', 'NFE', trunc(oracle.sysdate()), trunc(oracle.sysdate()), 1001, 66.66, 66.66,
+  VALUES (31420, 1, 31420, '1', 'NFE', trunc(oracle.sysdate()), trunc(oracle.sysdate()), 1002, 66.66, 66.66,
           'Devolucao parcial', 'A');
 INSERT INTO kovra_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida, sequencial_transportadora, tipo_frete, placa,
     uf_placa, quantidade_volumes, especie_volumes, peso_liquido, peso_bruto, sequencial_nota_entrada)
   VALUES (31420, 31420, 1, 'F', 'XYZ 9A87', 'GO', 2, 'VOLUME', 3, 3.2, 31430);
 INSERT INTO kovra_mat.item_nota_devolucao VALUES (3142001, 31420, 102, 3, 22.22, 66.66, 5202, '000');
 
--- Incoming kinds: DS (customer 1002 returns 31405), FE, ES, EC (suppliers 1001 and 1002).
+-- Incoming kinds: DS (customer 1002 returns 31405), FE, ES, EC (supplier 1002).
 INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, codigo_fornecedor,
     data_emissao, data_entrada, total_produtos, descontos, despesas_acessorias, origem, categoria, observacoes_adicionais,
     peso_liquido, peso_bruto)
@@ -99,7 +96,7 @@ INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, not
           'Compra de gado', 4500, 4600),
          (31460, 1, 31460, '1', 1002, trunc(oracle.sysdate()), trunc(oracle.sysdate()), 619.00, 10.00, 0, 'NF', 31401,
           NULL, 100, 100),
-         (31470, 1, 31470, '1', 1001, trunc(oracle.sysdate()), trunc(oracle.sysdate()), 1800.00, 0, 0, 'NF', 31401,
+         (31470, 1, 31470, '1', 1002, trunc(oracle.sysdate()), trunc(oracle.sysdate()), 1800.00, 0, 0, 'NF', 31401,
           'Entrega de leite dos cooperados', 1000, 1000);
 INSERT INTO kovra_ven.devolucao_cliente VALUES (31440, 31440, 1002, 1, 'F', 31405);
 INSERT INTO kovra_ven.devolucao_cliente_item VALUES (3144001, 31440, 1, 30.000, 5.00, 150.00, 1202, '000');

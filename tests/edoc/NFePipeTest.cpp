@@ -43,7 +43,11 @@ protected:
             "INSERT INTO kovra_ven.transportadora (sequencial_transportadora, razao_social, cgc, inscricao_estadual,"
             " tipo_pessoa, endereco, cidade, uf) VALUES (31499, 'TRANSPORTADORA ISENTA LTDA', '11.444.777/0001-61',"
             " 'ISENTO', 'J', 'RUA DAS FLORES 10', 'GOIANIA', 'GO');"
-            "UPDATE kovra_mat.nota_saida SET sequencial_transportadora = 31499 WHERE sequencial_nota_saida = 31405");
+            "UPDATE kovra_mat.nota_saida SET sequencial_transportadora = 31499 WHERE sequencial_nota_saida = 31405;"
+            // The address of supplier 1002's entity, which the incoming kinds require.
+            "UPDATE kovra_ven.entidade SET cep = '74000-010', endereco = 'AVENIDA GOIAS', numero = '250',"
+            " bairro = 'SETOR CENTRAL', rg_inscricao = '10.123.456-7', telefone = '(62) 3212-0000', tipo_entidade = 'J'"
+            " WHERE id_entidade = 2");
     Parametros(2, 2);
     tela = new TF_NFe(nullptr);
     F_NFe = tela;
