@@ -14,5 +14,8 @@ BEGIN
   IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'supervisor') THEN
     CREATE ROLE supervisor LOGIN PASSWORD 'supervisor';
   END IF;
+  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'operador') THEN
+    CREATE ROLE operador LOGIN PASSWORD 'operador';
+  END IF;
 END $$;
-GRANT kovra_user TO kovra, faturista, supervisor;
+GRANT kovra_user TO kovra, faturista, supervisor, operador;

@@ -11,6 +11,7 @@
 #include "U_Nota_Faturada_Volumes.h"
 #include "U_Nota_Fiscal_Cancela.h"
 #include "U_Nota_Faturada_CTRC.h"
+#include "U_NFe.h"
 #include "U_KOVRA.h"
 
 #include <DBGrids.h>
@@ -878,7 +879,14 @@ void TF_Nota_Faturada::b_imprime_notaClick(TComponent *) {
     }
   }
   if (controla_formulario == 0 || (controla_formulario > 0 && numero->ok)) {
-    if (modoNfe) ParaSemSubsistema("o gerador de NF-e (TF_NFe)");
+    if (modoNfe) {
+      TNronf nronf{};
+      for (int i = 0; i < nfe.size(); ++i) nronf[i + 1] = nfe[i].toInt();
+      F_NFe = new TF_NFe(this);
+      std::unique_ptr<TF_NFe, void (*)(TF_NFe *)> liberaNFe(F_NFe, [](TF_NFe *f) { f->Free(); F_NFe = nullptr; });
+      F_NFe->Show();
+      F_NFe->gerarNFe(nronf, int(nfe.size()), "F", controla_formulario == 0 ? -1.0 : numero_nota_inicial, 1);
+    }
     if (utiliza_nfe == 0 || tipo_ambiente == 2)
       ChamaLayoutNotaFaturada("imprime_nota_saida", "Não foi possível executar a impressão da(s) nota(s)!");
   }

@@ -4,6 +4,7 @@
 #include "U_AtualizaObservacaoNota.h"
 #include "U_Faturamento_Impressao_Parametros.h"
 #include "U_Faturamento_Mensagem.h"
+#include "U_NFe.h"
 #include "U_Nota_Faturada.h"
 #include "U_Nota_Faturada_Volumes.h"
 #include "U_Nota_Fiscal_Cancela.h"
@@ -305,12 +306,12 @@ TEST_F(NotaFaturadaTest, NumberedPrintAsksTheFirstFormNumber) {
   EXPECT_EQ(visto.chamadas, 0);
 }
 
-TEST_F(NotaFaturadaTest, ProductionNfeStopsNamingTheMissingWriter) {
+TEST_F(NotaFaturadaTest, ProductionNfeGoesToTheEmittersTextOnly) {
   db.Exec("update kovra_ven.parametros set utiliza_nfe = 1, identificacao_ambiente_nfe = 1 where codigo_empresa = 1");
   TF_Nota_Faturada &f = Browser(2009);
-  dialogs.Answer(mrOk, "TF_NFe");
   Clica(f.b_imprime_nota);
   EXPECT_EQ(visto.chamadas, 0);
+  EXPECT_EQ(F_NFe, nullptr);
 }
 
 TEST_F(NotaFaturadaTest, ReleasedNotesMoveUpAThousandAndReturnToGenerated) {
@@ -445,13 +446,12 @@ TEST_F(NotaFaturadaTest, MoreThanTwoHundredNotesForTheNfeAreRefusedNamingTheLimi
   dialogs.Answer(mrOk, "no máximo 200 notas");
   Clica(f.b_imprime_nota);
   EXPECT_EQ(visto.chamadas, 0);
-  // within the limit the NF-e writer comes first, and it is not installed: nothing printed
+  // within the limit the NF-e writer comes first, then the homologation print
   f.DBGrid1->SelectedRows()->Clear();
   f.Q_Nota_Fiscal->First();
   f.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
-  dialogs.Answer(mrOk, "TF_NFe");
   Clica(f.b_imprime_nota);
-  EXPECT_EQ(visto.chamadas, 0);
+  EXPECT_EQ(visto.chamadas, 1);
 }
 
 TEST_F(NotaFaturadaTest, AnOrderWhoseTitlesDoNotMatchAsksBeforePrinting) {
