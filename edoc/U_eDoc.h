@@ -13,6 +13,7 @@
 #include "StdCtrls.h"
 #include "U_ControleTipoDocumento.h"
 
+#include <map>
 #include <vector>
 
 class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
@@ -325,6 +326,54 @@ public:
   void TimerAtualizaStatusTimer(TComponent *Sender);
   void TimerStandByTimer(TComponent *Sender);
   int vIndiceModoAnterior = 0;
+
+  // ---- MDF-e text and emission cycle (U_eDoc_MDFe.cpp) ----
+  // The manifest being built and sent; one record serves every MDF-e of a batch.
+  struct TMDFe {
+    double id_mdfe = 0;
+    QStringList MDFe;
+    QString chave_acesso, descricaoFormaEmissao, situacao, descricao_situacao, retorno_completo;
+  };
+  // Send and resolve of the MDF-e tab's selection (key list 1 of KOVRA.CLAUSULA_IN).
+  void enviarMDFe(TQuery *selecao);
+  void resolverMDFe(TQuery *selecao);
+  // The selection of the MDF-e tab: its ticked rows in key list 1, reopened.
+  TQuery *selecionarMDFe();
+  // One block "incluirenviMDFe" … of the batch, stored in ARQUIVO_TX2.
+  void gerarTX2MDFe(TMDFe &mdfe, double lote);
+  void gravarTX2MDFe(const TMDFe &mdfe);
+  // The mode of the MDF-e tab: item 1 of the mode list is contingency (2), any other normal (1).
+  TFormaEmissao retornaFormaEmissaoMDFe() const;
+  void setarFormaEmissaoMDFe(TMDFe &mdfe);
+  void setarSituacaoMDFeProcessamento(double idMdfe);
+  void setarSituacaoMDFeAutorizado(const TRetornoManager &resultado);
+  void setarSituacaoMDFeEncerrado(const TRetornoManager &resultado);
+  void setarSituacaoMDFeCancelado(double id_mdfe, const QString &chave_acesso);
+  void setarSituacaoMDFeDenegado(double id_mdfe);
+  void setarSituacaoMDFeDigitacao(double id_mdfe);
+  // Stores the XML and writes the outcome's situation; a "D" sets typing and discards only while resolving.
+  void aplicarRetornoMDFe(const TRetornoManager &resultado, bool resolvendo);
+  // The authorised XML into ARQUIVO_MDFE; an error reply or no XML keeps what is stored.
+  void gravarXMLMDFe(const TRetornoManager &resultado);
+  QString retornaXMLCancelamentoMDFe(const QString &chave);
+  void consultarMDFe(const QString &chave, TRetornoManager &resultado, double idMdfe);
+  void descartarMDFe(const QString &chave);
+  void exibirResultadoMDFe(const TRetornoManager &resultado);
+  void reselecionarMDFe(TQuery *selecao);
+  bool verificaSelecaoMDFe(TQuery *selecao, const QString &operacao);
+  bool notasPendentesMDFe(TQuery *selecao);
+  void enviarLoteMDFe(TQuery *selecao);
+  void resolverUmMDFe(const QString &chave, double idMdfe, const QString &numero);
+  // The MDF-e tab's service status, refreshed before a send or a resolve.
+  void atualizarStatusMDFe();
+  // The company and model ("58" when none) of the manifest; empty model when it is not found.
+  void retornaEmpresaModeloMDFe(double idMdfe, double &empresa, QString &modelo);
+  // A technical note's start for the manifest; 01/01/2021 (never in force) when the manifest is not found.
+  QDateTime dataVigenciaNotaTecnicaMDFe(const QString &nota, double versao, double idMdfe);
+  int notaTecnicaVigenteMDFe(const QString &nota, double versao, double idMdfe);
+  void criarConsultasTX2MDFe();
+  TQuery *Q_TagsMDFe = nullptr;
+  std::map<QString, TQuery *> Q_TagsMDFeGrupo;
 
 private:
   void abreParametros(double empresa);

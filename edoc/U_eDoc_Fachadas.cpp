@@ -118,14 +118,14 @@ void TF_eDoc::btnResolveClick(TComponent *) {
 // ---- Envia, Resolve, Atualiza, mode ----------------------------------------------------
 
 void TF_eDoc::enviarFacade() {
-  if (abaMDFeAtiva()) naoDisponivel("O envio de MDF-e (aba MDFe)");
+  if (abaMDFeAtiva()) return enviarMDFe(selecionarMDFe());
   if (abaCTeAtiva()) naoDisponivel("O envio de CT-e (abas CTe e Viagem)");
   if (abaNFSeAtiva()) naoDisponivel("O envio de NFS-e (aba NFSe)");
   enviarNFeFacade(selecionarNFe());
 }
 
 void TF_eDoc::resolverFacade() {
-  if (abaMDFeAtiva()) naoDisponivel("A resolução de MDF-e (aba MDFe)");
+  if (abaMDFeAtiva()) return resolverMDFe(selecionarMDFe());
   if (abaCTeAtiva()) naoDisponivel("A resolução de CT-e (abas CTe e Viagem)");
   if (abaNFSeAtiva()) naoDisponivel("A resolução de NFS-e (aba NFSe)");
   resolverNFeFacade(selecionarNFe());

@@ -89,8 +89,11 @@ QString Modelo(const QString &kind) {
 
 QString Raiz(const QString &kind) { return kind == "cte" ? "cteProc" : kind == "mdfe" ? "mdfeProc" : "nfeProc"; }
 
-QString CampoTX2(const QString &tx2, const QString &prefixo) {
-  const QRegularExpression re("^" + QRegularExpression::escape(prefixo) + "[^=]*=(.*)$", QRegularExpression::MultilineOption);
+// A manifest's field names come in any case ("NMDF_10=").
+QString CampoTX2(const QString &tx2, const QString &prefixo, bool qualquerCaixa = false) {
+  const QRegularExpression re("^" + QRegularExpression::escape(prefixo) + "[^=]*=(.*)$",
+                              qualquerCaixa ? QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption
+                                            : QRegularExpression::MultilineOption);
   const auto m = re.match(tx2);
   return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
@@ -369,6 +372,27 @@ QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
   const QString config = !motor ? QString() : kind == "nfe" ? motor->ConfigNFe : kind == "cte" ? motor->ConfigCTe
                                             : kind == "mdfe" ? motor->ConfigMDFe
                                             : kind == "nfce" ? motor->ConfigNFCe : QString();
+  // An MDF-e batch ("Formato=tx2", then one "incluirenviMDFe" block per manifest) goes to the
+  // engine one manifest at a time; the reply names each: "handle|key".
+  if (!config.isEmpty() && kind == "mdfe") {
+    const QStringList blocos =
+        tx2.split(QRegularExpression("^incluirenviMDFe\\s*$", QRegularExpression::MultilineOption |
+                                                                 QRegularExpression::CaseInsensitiveOption));
+    QStringList respostas;
+    for (qsizetype i = 1; i < blocos.size(); ++i) {
+      const QString bloco = "Formato=tx2\nincluirenviMDFe\n" + QString(blocos[i]).replace("\r\n", "\n").trimmed() + "\n";
+      FakeEdocDocumento d;
+      d.handle = proximoHandle++;
+      d.lote = CampoTX2(bloco, "idLote");
+      d.tx2 = bloco;
+      d.numero = CampoTX2(bloco, "nMDF", true);
+      d.serie = CampoTX2(bloco, "serie", true);
+      Emite(kind, d, bloco);
+      documentos[kind].push_back(d);
+      respostas << QString::number(d.handle) + "|" + d.chave;
+    }
+    if (!respostas.isEmpty()) return respostas.join("\r\n");
+  }
   // A CT-e's or MDF-e's text, lot header included, is the engine's as it stands.
   if (!config.isEmpty() && kind != "nfe" && kind != "nfce") {
     FakeEdocDocumento d;
@@ -384,8 +408,8 @@ QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
   const QRegularExpression::PatternOptions linhas =
       QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption;
   // An NFS-e lot holds RPS ("INCLUIRRPS" … "SALVARRPS"), each answered on a line of its own.
-  const QString inicio = kind == "nfse" ? "^INCLUIR(RPS)?\\s*$" : "^INCLUIR(CTe|MDFe)?\\s*$";
-  const QString fim = kind == "nfse" ? "^SALVAR(RPS)?\\s*$" : "^SALVAR(CTe|MDFe)?\\s*$";
+  const QString inicio = kind == "nfse" ? "^INCLUIR(RPS)?\\s*$" : "^INCLUIR(CTe|MDFe|enviMDFe)?\\s*$";
+  const QString fim = kind == "nfse" ? "^SALVAR(RPS)?\\s*$" : "^SALVAR(CTe|MDFe|enviMDFe)?\\s*$";
   const QStringList partes = tx2.split(QRegularExpression(inicio, linhas));
   QStringList respostas;
   for (qsizetype i = 1; i < partes.size(); ++i) {
@@ -431,6 +455,15 @@ QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
                              .match(doc);
       if (serie.hasMatch()) d.serie = serie.captured(1);
     }
+    // A manifest carries its own key ("id_3=MDFe…").
+    const auto idManifesto = QRegularExpression("^id_3=MDFe(\\d{44})\\s*$", QRegularExpression::MultilineOption |
+                                                                              QRegularExpression::CaseInsensitiveOption)
+                                 .match(doc);
+    if (kind == "mdfe" && idManifesto.hasMatch()) {
+      d.chave = idManifesto.captured(1);
+      d.numero = CampoTX2(doc, "nMDF", true);
+      d.serie = CampoTX2(doc, "serie", true);
+    }
     d.cstat = outcomeCStat;
     d.motivo = outcomeCStat == "204" || outcomeCStat == "539" ? outcomeMotivo + " [chNFe:" + d.chave + "]" : outcomeMotivo;
     d.situacao = SituacaoPorCStat(outcomeCStat);
@@ -462,9 +495,10 @@ QString FakeManagerEdoc::Envia(const QString &kind, const QString &tx2) {
     }
     if (kind == "nfse")
       respostas << QString::number(d.handle) + "|" + d.idintegracao + "|" + d.numero + "|" + d.serie + "|" + d.situacao;
+    if (kind == "mdfe") respostas << QString::number(d.handle) + "|" + d.chave;
     documentos[kind].push_back(d);
   }
-  return kind == "nfse" ? respostas.join("\r\n") : "OK";
+  return kind == "nfse" || (kind == "mdfe" && !respostas.isEmpty()) ? respostas.join("\r\n") : "OK";
 }
 
 QString FakeManagerEdoc::Consulta(const QString &kind, const QMap<QString, QString> &query) {

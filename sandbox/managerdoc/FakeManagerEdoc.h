@@ -12,7 +12,9 @@
 //   the document with it, rejected, denied …) and its printed form a PDF; without it,
 //   or for NFS-e, a document gets
 //   the outcome scripted for it (authorised when nothing is scripted) and its XML holds
-//   the TX2 as received, marked as not signed.
+//   the TX2 as received, marked as not signed. An MDF-e batch ("Formato=tx2", one
+//   "incluirenviMDFe" block per manifest, each with its key in "id_3=MDFe…") is answered
+//   one line per manifest: "handle|key".
 // - consulta answers "Campos=" in order, one line per document that matches
 //   "Filtro=" (conditions joined by "+and+"), fields separated by "|"; XML fields come
 //   wrapped as "<![CDATA[" … "\linedelimiter]]>"; no match: "Nenhum registro foi encontrado".

@@ -24,8 +24,10 @@ protected:
                         "\r\nNumeroRps=" + numero + "\r\nIdIntegracao=" + numero + "\r\nserie=1\r\nSALVAR\r\n";
     const QString resposta = Post("/ManagerAPIWeb/" + kind + "/envia", {TConexaoManagerEdoc::Campo("arquivo", tx2)});
     const FakeEdocDocumento d = fake.Documents(kind).back();
-    // An NFS-e lot is answered one line per RPS, beginning with its handle.
-    EXPECT_EQ(resposta, kind == "nfse" ? QString::number(d.handle) + "|" + numero + "|" + numero + "||AUTORIZADA" : "OK");
+    // An NFS-e lot is answered one line per RPS, beginning with its handle; an MDF-e one per manifest.
+    EXPECT_EQ(resposta, kind == "nfse"   ? QString::number(d.handle) + "|" + numero + "|" + numero + "||AUTORIZADA"
+                        : kind == "mdfe" ? QString::number(d.handle) + "|" + d.chave
+                                         : "OK");
     return kind == "nfse" ? QString::number(d.handle) : d.chave;
   }
 
