@@ -138,7 +138,7 @@ void TF_eDoc::verificaSelecaoCancelamento(TQuery *query) {
 
 void TF_eDoc::cancelarFacade() {
   if (TabSheetCTe->TabVisible() || TabSheetViagem->TabVisible()) naoDisponivel("O cancelamento de CT-e");
-  if (TabSheetMDFe->TabVisible()) naoDisponivel("O cancelamento de MDF-e");
+  if (TabSheetMDFe->TabVisible()) return cancelarMDFeFacade();
   if (TabSheetNFSe->TabVisible()) naoDisponivel("O cancelamento de NFS-e");
   TQuery *selecao = selecionarNFe();
   verificaSelecaoCancelamento(selecao);
@@ -347,6 +347,8 @@ void TF_eDoc::setarSituacaoNFeCancelada(double idNota, const QString &chave, con
     throw;
   }
 }
+
+void TF_eDoc::cancelamentoPreparaMDFeDocumentos() { Cria(this, Q_MDFeDocumentos, "Q_MDFeDocumentos", SQLMDFeDocumentos); }
 
 void TF_eDoc::cancelarNFe(const QString &chave, double idNota) {
   Cria(this, Q_cancelamento, "Q_cancelamento", SQLCancelamento);

@@ -133,7 +133,16 @@ void TF_eDoc::resolverFacade() {
 
 void TF_eDoc::statusFacade() {
   if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860) return;
-  if (abaMDFeAtiva()) naoDisponivel("A consulta de status de MDF-e (aba MDFe)");
+  if (abaMDFeAtiva()) {
+    try {
+      consultarStatusMDFe();
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &E) {
+      exibirLog(Mensagem(E), clRed);
+    }
+    return;
+  }
   if (abaCTeAtiva()) naoDisponivel("A consulta de status de CT-e (abas CTe e Viagem)");
   if (abaNFSeAtiva()) naoDisponivel("A consulta de status de NFS-e (aba NFSe)");
   try {
@@ -147,7 +156,7 @@ void TF_eDoc::statusFacade() {
 
 void TF_eDoc::alterarModoFacade() {
   if (abaCTeAtiva()) naoDisponivel("A troca de modo de CT-e (abas CTe e Viagem)");
-  if (abaMDFeAtiva()) naoDisponivel("A troca de modo de MDF-e (aba MDFe)");
+  if (abaMDFeAtiva()) return alterarModoMDFe(retornaFormaEmissaoMDFe().codigo == 1 ? "NORMAL" : "CONTINGENCIA");
   QString descricao = "Normal";
   switch (formaEmissaoAtual()) {
     case 5: descricao = "FS-DA"; break;
@@ -199,7 +208,16 @@ void TF_eDoc::imprimeFacade() {
     }
     return;
   }
-  if (abaMDFeAtiva()) naoDisponivel("A impressão de MDF-e (aba MDFe)");
+  if (abaMDFeAtiva()) {
+    try {
+      imprimirMDFe();
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &E) {
+      exibirLog(Mensagem(E), clRed);
+    }
+    return;
+  }
   if (abaCTeAtiva()) naoDisponivel("A impressão de CT-e (abas CTe e Viagem)");
   if (abaNFSeAtiva()) naoDisponivel("A impressão de NFS-e (aba NFSe)");
 
@@ -314,7 +332,7 @@ void TF_eDoc::previewFacade() {
       gerenciarDocumentoDestinado();
       return;
     }
-    if (abaMDFeAtiva()) naoDisponivel("A visualização de MDF-e (aba MDFe)");
+    if (abaMDFeAtiva()) return previewMDFe();
     if (abaCTeAtiva()) naoDisponivel("A visualização de CT-e (abas CTe e Viagem)");
     if (abaNFSeAtiva()) naoDisponivel("A visualização de NFS-e (aba NFSe)");
     previewNFe();
@@ -449,18 +467,20 @@ void TF_eDoc::exportarXmlFacade() {
     gerenciarDocumentoDestinado();
     return;
   }
-  if (abaMDFeAtiva()) naoDisponivel("A exportação de XML de MDF-e (aba MDFe)");
   if (abaCTeAtiva()) naoDisponivel("A exportação de XML de CT-e (abas CTe e Viagem)");
   if (abaNFSeAtiva()) naoDisponivel("A exportação de XML de NFS-e (aba NFSe)");
   TBotoesDeVolta fim{this};
   try {
-    verificaSelecaoExportaXml(selecionarNFe());
+    if (abaMDFeAtiva())
+      verificaSelecaoExportaXMLMDFe(selecionarMDFe());
+    else
+      verificaSelecaoExportaXml(selecionarNFe());
     if (!Pergunta("Deseja realmente Exportar o XML?")) return;
     habilitarBotoes(false);
     QString pasta;
     if (!SelectDirectory("Selecione a pasta", "", pasta)) return;
     RichProgresso->Clear();
-    gerenciaExportacao(selecionarNFe(), pasta);
+    gerenciaExportacao(abaMDFeAtiva() ? selecionarMDFe() : selecionarNFe(), pasta);
     exibirLog("", clGreen);
     exibirLog("Xml gerado com Sucesso no caminho: " + pasta, clGreen);
   } catch (const EAbort &) {
@@ -472,7 +492,16 @@ void TF_eDoc::exportarXmlFacade() {
 }
 
 void TF_eDoc::reenviarEmailFacade() {
-  if (abaMDFeAtiva()) naoDisponivel("O reenvio de e-mail de MDF-e (aba MDFe)");
+  if (abaMDFeAtiva()) {
+    TBotoesDeVolta fim{this};
+    TQuery *selecao = selecionarMDFe();
+    verificaSelecaoReenviarEmailMDFe(selecao);
+    if (!Pergunta("Deseja reenviar o email da MDFe?")) return;
+    RichProgresso->Clear();
+    habilitarBotoes(false);
+    gerenciaReenvioEmailsMDFe(selecao);
+    return;
+  }
   if (abaCTeAtiva()) naoDisponivel("O reenvio de e-mail de CT-e (abas CTe e Viagem)");
   if (abaNFSeAtiva()) naoDisponivel("O reenvio de e-mail de NFS-e (aba NFSe)");
   TBotoesDeVolta fim{this};
