@@ -66,12 +66,17 @@ void TF_eDoc::criarAbaMDFe() {
   btnInserirCondutor->SetName("btnInserirCondutor");
   btnInserirCondutor->SetParent(Panel4);
   btnInserirCondutor->SetCaption("Inserir Condutor");
+  // Beside the tick buttons, in the slots the spreadsheet export leaves on this tab.
+  btnInserirCondutor->SetBounds(btnExportaPlanilha->Left() + 2 * (btnExportaPlanilha->Left() - btnInverteSelecao->Left()),
+                                btnExportaPlanilha->Top(), btnExportaPlanilha->Width() + 20, btnExportaPlanilha->Height());
   btnInserirCondutor->SetVisible(false);
   btnInserirCondutor->OnClick = [this](TComponent *s) { btnInserirCondutorClick(s); };
   btnObservacaoMDFe = new TButton(this);
   btnObservacaoMDFe->SetName("btnObservacaoMDFe");
   btnObservacaoMDFe->SetParent(Panel4);
   btnObservacaoMDFe->SetCaption("Observações");
+  btnObservacaoMDFe->SetBounds(btnExportaPlanilha->Left(), btnExportaPlanilha->Top(), btnExportaPlanilha->Width(),
+                               btnExportaPlanilha->Height());
   btnObservacaoMDFe->SetVisible(false);
   btnObservacaoMDFe->OnClick = [this](TComponent *s) { btnObservacaoMDFeClick(s); };
   btnEncerra->OnClick = [this](TComponent *s) { btnEncerraClick(s); };
@@ -97,9 +102,6 @@ void TF_eDoc::gerenciarMDFe() {
     b->SetVisible(false);
   if (btnDesfazer) btnDesfazer->SetVisible(false);
   lblImpressao->SetCaption("DAMDFE");
-  lblImpressao->SetLeft(350);
-  btnPreview->SetLeft(351);
-  btnImprime->SetLeft(429);
   Q_MDFe->Close();
   Q_MDFe->SQL()->SetText(MDFeSQL::Aba());
   Q_MDFe->Open();
