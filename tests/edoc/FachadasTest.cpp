@@ -334,14 +334,14 @@ TEST_F(Fachadas, ExpeditionNoticeQueuesMessageAndAttachmentTogether) {
   EXPECT_FALSE(Database1()->InTransaction());
 }
 
-// The routing: CT-e, trip, MDF-e and NFS-e tabs stop naming their tab; Resolve and the
+// The routing: CT-e, trip and NFS-e tabs stop naming their tab; Resolve and the
 // status button refuse or do nothing as the screen's state says.
 TEST_F(Fachadas, OtherKindsStopNamingTheirTab) {
   Romaneio({29400});
   const struct {
     TTabSheet *aba;
     const char *nome;
-  } abas[] = {{tela->TabSheetMDFe, "aba MDFe"}, {tela->TabSheetCTe, "abas CTe e Viagem"},
+  } abas[] = {{tela->TabSheetCTe, "abas CTe e Viagem"},
               {tela->TabSheetViagem, "abas CTe e Viagem"}, {tela->TabSheetNFSe, "aba NFSe"}};
   for (const auto &a : abas) {
     SCOPED_TRACE(a.nome);

@@ -5,6 +5,7 @@
 #include "ModuleFixture.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDocObservacao.h"
 
 #include <QDir>
 #include <QUrl>
@@ -206,4 +207,21 @@ TEST_F(MDFeAba, TabOpensOverKeyList16) {
   LimpaClausulaIn(16);
   dialogs.Answer(mrOk, "Nenhum documento eletrônico (Próprio) a ser gerenciado");
   tela->gerenciarMDFe();
+}
+
+// The observations of a manifest in typing go to its complementary information.
+TEST_F(MDFeAba, ObservationsWriteTheManifestsComplementaryInformation) {
+  LimpaClausulaIn(16);
+  InsereClausulaIn(16, 30300);
+  tela->Q_MDFe->Open();
+  for (int i = 0; i < tela->PageControl1->PageCount(); ++i)
+    tela->PageControl1->Pages(i)->SetTabVisible(tela->PageControl1->Pages(i) == tela->TabSheetMDFe);
+  tela->PageControl1->SetActivePage(tela->TabSheetMDFe);
+  dialogs.OnModal("F_eDocObservacao", [](TForm &form) {
+    auto &d = static_cast<TF_eDocObservacao &>(form);
+    d.DBMemo1->SetText("Carga lacrada & conferida");
+    d.B_GravaClick(nullptr);
+  });
+  tela->btnObservacaoMDFeClick(nullptr);
+  EXPECT_EQ(Mdfe(30300, "informacao_complementar"), "Carga lacrada & conferida");
 }
