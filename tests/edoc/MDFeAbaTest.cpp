@@ -225,3 +225,16 @@ TEST_F(MDFeAba, ObservationsWriteTheManifestsComplementaryInformation) {
   tela->btnObservacaoMDFeClick(nullptr);
   EXPECT_EQ(Mdfe(30300, "informacao_complementar"), "Carga lacrada & conferida");
 }
+
+// End to end: the demo load list's manifest sent and authorised through the stand-in, then closed.
+TEST_F(MDFeAba, DemoManifestSentThenClosed) {
+  LimpaClausulaIn(1);
+  InsereClausulaIn(1, 30300);
+  tela->Q_MDFeSelecionado->Close();
+  tela->Q_MDFeSelecionado->Open();
+  tela->enviarMDFe(tela->Q_MDFeSelecionado);
+  ASSERT_EQ(Mdfe(30300, "situacao"), "A");
+  tela->btnAtualiza->SetEnabled(true);
+  tela->encerrarMDFe(30300);
+  EXPECT_EQ(Mdfe(30300, "situacao"), "E");
+}
