@@ -294,6 +294,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   OnCloseQuery = [this](TComponent *c, bool &pode) { FormCloseQuery(c, pode); };
   OnClose = [this](TComponent *c, TCloseAction &acao) { FormClose(c, acao); };
   ligarSelecao();
+  criarAbaMDFe();
   // NF-e emission cycle: the status timer and the mode combo's choice (its close-up, which asks for
   // the mode change, is not bound: the combo also closes up when the screen closes).
   TimerAtualizaStatus->OnTimer = [this](TComponent *c) { TimerAtualizaStatusTimer(c); };
@@ -540,7 +541,6 @@ void TF_eDoc::gerenciarRomaneio() {
 
 void TF_eDoc::naoDisponivel(const QString &oque) const { EdocNaoDisponivel(oque); }
 
-void TF_eDoc::gerenciarMDFe() { naoDisponivel("O gerenciamento de MDF-e"); }
 
 void TF_eDoc::parametroControleDataFaturamento(int pParametroDataFaturamento, const QString &pDataFaturamento,
                                                int pCodigoEmpresa) {

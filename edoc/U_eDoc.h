@@ -11,6 +11,7 @@
 #include "ExtCtrls.h"
 #include "IdHTTP.h"
 #include "StdCtrls.h"
+#include "cxGrid.h"
 #include "U_ControleTipoDocumento.h"
 
 #include <functional>
@@ -601,6 +602,59 @@ public:
   int paginaDacte = 0;
   // When set, the receipts and stubs go to this PDF file (+ "-canhotos.pdf"), not to a device.
   QString FArquivoComprovantes;
+  // ---- MDF-e tab and its events (U_eDoc_MDFeAba.cpp, U_eDoc_MDFeEventos.cpp) ----
+  // Grid, buttons and queries of the tab; called once at the end of the constructor.
+  void criarAbaMDFe();
+  TQuery *Q_MDFe = nullptr, *Q_MDFeSelecionado = nullptr, *Q_MDFeRomaneioViagem = nullptr,
+         *Q_VerificaFatVia_MDFe = nullptr, *Q_CancelamentoMDFe = nullptr, *Q_EncerramentoMDFe = nullptr,
+         *Q_DadosCondutorMDFe = nullptr, *Q_MDFeEmail = nullptr;
+  TDataSource *DS_MDFe = nullptr;
+  TcxGridDBTableView *cxGridDBTVMDFe = nullptr;
+  TButton *btnObservacaoMDFe = nullptr, *btnInserirCondutor = nullptr;
+  int v_sequencial_viagem_selecionada = 0;
+  QString vUltimaMensagemCancelamentoMDFe;
+  void carregarModosMDFe();
+  void marcarTodosMDFe(int valor);
+  void inverterSelecaoMDFe();
+  // At most once in three minutes: the button comes back with TimerAtualizaStatus.
+  void consultarStatusMDFe();
+  void alterarModoMDFe(const QString &modo);
+  void verificaSelecaoExportaXMLMDFe(TQuery *query);
+  // One MDF-e's XML into folder/key.xml; the key must be the 44 digits.
+  void exportarXMLMDFe(const QString &chave, const QString &pasta);
+  void verificaSelecaoObservacoesMDFe(TQuery *query);
+  void btnObservacaoMDFeClick(TComponent *Sender);
+  // The observations dialog over one note, CT-e or MDF-e (the others 0).
+  void observacoesDocumento(double idNota, double idCte, double idMdfe, const QString &situacao);
+  void verificaMDFeViagem(int sequencial_romaneio, int id_cte_viagem);
+  void habilitaEdocViagem(int sequencial_romaneio, int id_cte_viagem);
+  // The trip grid's scroll: called with the row's id_cte_viagem.
+  void Q_ViagemAfterScrollMDFe(int id_cte_viagem);
+  // A manifest neither in typing nor cancelled carries the CT-e or note (the other id 0).
+  bool existeMDFeAtivoDocumento(double id_cte, double id_nota_fiscal);
+  void cancelamentoPreparaMDFeDocumentos();
+  void cancelarMDFeFacade();
+  void verificaSelecaoCancelamentoMDFe(TQuery *query);
+  void gerenciaCancelamentoMDFe(TQuery *query);
+  // A -> P (committed) -> C on 135; any other status raises with the server's text, leaving P.
+  void cancelarMDFe(double id_mdfe);
+  QString validaRetornoCancelamentoMDFe(const QString &retorno, double id_mdfe);
+  void btnEncerraClick(TComponent *Sender);
+  void encerrarFacade();
+  void gerenciaEncerramentoMDFe(TQuery *query);
+  // E only when the consult after the event says so; else it stays A.
+  void encerrarMDFe(double id_mdfe);
+  void btnInserirCondutorClick(TComponent *Sender);
+  // The chosen employee code; null when none.
+  QVariant pesquisarCondutor();
+  void inserirCondutorMDFe();
+  void gravarCondutorMDFe(TQuery *condutor, double id_mdfe);
+  void verificaSelecaoReenviarEmailMDFe(TQuery *query);
+  // One request per 'FA' address of the manifest's parties.
+  void gerenciaReenvioEmailsMDFe(TQuery *query);
+  void enviarEmailMDFe(const QString &chave, double id_mdfe, const QString &numero);
+  void previewMDFe();
+  void imprimirMDFe();
 
 private:
   void abreParametros(double empresa);

@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "SysUtils.h"
 #include "U_ControleTipoDocumento.h"
+#include "U_eDoc.h"
 
 TF_eDocObservacao *F_eDocObservacao = nullptr;
 
@@ -48,6 +49,13 @@ void TF_eDocObservacao::gravaObservacoes() {
     gravarObservacaoCTe(_telaEdoc->selecionarCTe());
   else if (_tipoObservacao == "ns")
     gravarObservacaoSaida(_telaEdoc->selecionarNFe());
+  else if (_tipoObservacao == "mdf") {
+    // The manifest's complementary information, for the MDF-e tab's selection.
+    if (auto *tela = dynamic_cast<TF_eDoc *>(_telaEdoc))
+      gravar(tela->selecionarMDFe(),
+             "begin update KOVRA_FIS.mdfe set informacao_complementar = :observacoes where id_mdfe = :id_mdfe; end;",
+             "id_mdfe", "MDFe");
+  }
   // Any other kind has no table here: nothing is written (never the outbound notes' update).
 }
 

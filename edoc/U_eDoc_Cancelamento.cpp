@@ -142,7 +142,7 @@ void TF_eDoc::verificaSelecaoCancelamento(TQuery *query) {
 
 void TF_eDoc::cancelarFacade() {
   if (TabSheetCTe->TabVisible() || TabSheetViagem->TabVisible()) return cancelarCTeFacade(selecionarCTe());
-  if (TabSheetMDFe->TabVisible()) naoDisponivel("O cancelamento de MDF-e");
+  if (TabSheetMDFe->TabVisible()) return cancelarMDFeFacade();
   TQuery *selecao = selecionarNFe();
   verificaSelecaoCancelamento(selecao);
   if (Application->MessageBox("Deseja realmente Cancelar esta(s) NFe(s)?", "Confirmação", MB_YESNO | MB_ICONQUESTION) !=
@@ -353,6 +353,8 @@ void TF_eDoc::setarSituacaoNFeCancelada(double idNota, const QString &chave, con
     throw;
   }
 }
+
+void TF_eDoc::cancelamentoPreparaMDFeDocumentos() { Cria(this, Q_MDFeDocumentos, "Q_MDFeDocumentos", SQLMDFeDocumentos); }
 
 void TF_eDoc::cancelarNFe(const QString &chave, double idNota) {
   Cria(this, Q_cancelamento, "Q_cancelamento", SQLCancelamento);

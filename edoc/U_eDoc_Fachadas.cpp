@@ -133,7 +133,16 @@ void TF_eDoc::resolverFacade() {
 
 void TF_eDoc::statusFacade() {
   if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860) return;
-  if (abaMDFeAtiva()) naoDisponivel("A consulta de status de MDF-e (aba MDFe)");
+  if (abaMDFeAtiva()) {
+    try {
+      consultarStatusMDFe();
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &E) {
+      exibirLog(Mensagem(E), clRed);
+    }
+    return;
+  }
   if (abaCTeAtiva()) {
     try {
       consultarStatusCTe();
@@ -156,7 +165,7 @@ void TF_eDoc::statusFacade() {
 
 void TF_eDoc::alterarModoFacade() {
   if (abaCTeAtiva()) return alterarModoCTe(retornaFormaEmissaoCTe().descricao);
-  if (abaMDFeAtiva()) naoDisponivel("A troca de modo de MDF-e (aba MDFe)");
+  if (abaMDFeAtiva()) return alterarModoMDFe(retornaFormaEmissaoMDFe().codigo == 1 ? "NORMAL" : "CONTINGENCIA");
   QString descricao = "Normal";
   switch (formaEmissaoAtual()) {
     case 5: descricao = "FS-DA"; break;
@@ -208,7 +217,16 @@ void TF_eDoc::imprimeFacade() {
     }
     return;
   }
-  if (abaMDFeAtiva()) naoDisponivel("A impressão de MDF-e (aba MDFe)");
+  if (abaMDFeAtiva()) {
+    try {
+      imprimirMDFe();
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &E) {
+      exibirLog(Mensagem(E), clRed);
+    }
+    return;
+  }
   if (abaCTeAtiva()) naoDisponivel("A impressão de CT-e (abas CTe e Viagem)");
   if (abaNFSeAtiva()) return imprimeNFSe();
 
@@ -323,7 +341,7 @@ void TF_eDoc::previewFacade() {
       gerenciarDocumentoDestinado();
       return;
     }
-    if (abaMDFeAtiva()) naoDisponivel("A visualização de MDF-e (aba MDFe)");
+    if (abaMDFeAtiva()) return previewMDFe();
     if (abaCTeAtiva()) return previewCTe();
     if (abaNFSeAtiva()) return previewNFSe();
     previewNFe();
@@ -458,7 +476,6 @@ void TF_eDoc::exportarXmlFacade() {
     gerenciarDocumentoDestinado();
     return;
   }
-  if (abaMDFeAtiva()) naoDisponivel("A exportação de XML de MDF-e (aba MDFe)");
   if (abaCTeAtiva()) {
     TBotoesDeVolta fim{this};
     try {
@@ -482,13 +499,16 @@ void TF_eDoc::exportarXmlFacade() {
   }
   TBotoesDeVolta fim{this};
   try {
-    verificaSelecaoExportaXml(abaNFSeAtiva() ? selecionarNFSe() : selecionarNFe());
+    if (abaMDFeAtiva())
+      verificaSelecaoExportaXMLMDFe(selecionarMDFe());
+    else
+      verificaSelecaoExportaXml(abaNFSeAtiva() ? selecionarNFSe() : selecionarNFe());
     if (!Pergunta("Deseja realmente Exportar o XML?")) return;
     habilitarBotoes(false);
     QString pasta;
     if (!SelectDirectory("Selecione a pasta", "", pasta)) return;
     RichProgresso->Clear();
-    gerenciaExportacao(abaNFSeAtiva() ? selecionarNFSe() : selecionarNFe(), pasta);
+    gerenciaExportacao(abaMDFeAtiva() ? selecionarMDFe() : abaNFSeAtiva() ? selecionarNFSe() : selecionarNFe(), pasta);
     exibirLog("", clGreen);
     exibirLog("Xml gerado com Sucesso no caminho: " + pasta, clGreen);
   } catch (const EAbort &) {
@@ -500,7 +520,16 @@ void TF_eDoc::exportarXmlFacade() {
 }
 
 void TF_eDoc::reenviarEmailFacade() {
-  if (abaMDFeAtiva()) naoDisponivel("O reenvio de e-mail de MDF-e (aba MDFe)");
+  if (abaMDFeAtiva()) {
+    TBotoesDeVolta fim{this};
+    TQuery *selecao = selecionarMDFe();
+    verificaSelecaoReenviarEmailMDFe(selecao);
+    if (!Pergunta("Deseja reenviar o email da MDFe?")) return;
+    RichProgresso->Clear();
+    habilitarBotoes(false);
+    gerenciaReenvioEmailsMDFe(selecao);
+    return;
+  }
   if (abaCTeAtiva()) {
     TBotoesDeVolta fim{this};
     TQuery *selecao = selecionarCTe();

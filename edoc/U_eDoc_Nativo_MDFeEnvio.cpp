@@ -67,6 +67,14 @@ const char *const SQLNotaPendenteMDFe =
 
 }  // namespace
 
+// The same lists serve the document manager's MDF-e tab.
+namespace MDFeSQL {
+QString Aba() { return SQLMDFe(); }
+QString Selecionado() { return SQLMDFeSelecionado(); }
+QString RomaneioViagem() { return SQLMDFeRomaneioViagem(); }
+QString VerificaFatVia() { return SQLVerificaFatViaMDFe; }
+}  // namespace MDFeSQL
+
 // ---- Tab --------------------------------------------------------------------------------
 
 void TF_eDoc_Nativo::criarAbaMDFe() {

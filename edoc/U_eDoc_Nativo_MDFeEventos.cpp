@@ -56,6 +56,17 @@ const char *const SQLDadosCondutorMDFe =
     "select en.id_entidade, kovra.so_numero(en.cpf_cnpj) cpf_cnpj, f.nome from kovra_rh.funcionario f"
     " join kovra_ven.entidade en on en.id_entidade = f.id_entidade where f.codigo_funcionario = :codigo";
 
+}  // namespace
+
+namespace MDFeSQL {
+QString Cancelamento() { return SQLCancelamentoMDFe; }
+QString Encerramento() { return SQLEncerramentoMDFe; }
+QString Email() { return SQLMDFeEmail; }
+QString DadosCondutor() { return SQLDadosCondutorMDFe; }
+}  // namespace MDFeSQL
+
+namespace {
+
 QString Texto(const std::exception &E) { return QString::fromUtf8(E.what()); }
 
 // Numbers of the selection's manifests outside the given situations, joined by ",".

@@ -13,7 +13,8 @@ const char *const SQLObservacoes =
     " where e.id_nota_fiscal = :id_nota_fiscal"
     " union all select 'ns' tipo, s.observacoes_corpo observacoes from kovra_mat.nota_saida s"
     " where s.id_nota_fiscal = :id_nota_fiscal"
-    " union all select 'ct' tipo, c.observacoes_gerais observacoes from kovra_fis.cte c where c.id_cte = :id_cte";
+    " union all select 'ct' tipo, c.observacoes_gerais observacoes from kovra_fis.cte c where c.id_cte = :id_cte"
+    " union all select 'mdf' tipo, m.informacao_complementar observacoes from kovra_fis.mdfe m where m.id_mdfe = :id_mdfe";
 
 }  // namespace
 
@@ -38,6 +39,11 @@ void TF_eDoc::verificaSelecaoObservacoes(TQuery *query) {
 void TF_eDoc::observacoes() {
   TQuery *selecao = selecionarNFe();
   verificaSelecaoObservacoes(selecao);
+  observacoesDocumento(selecao->FieldByName("id_nota_fiscal")->AsFloat(), 0, 0,
+                       selecao->FieldByName("situacao")->AsString());
+}
+
+void TF_eDoc::observacoesDocumento(double idNota, double idCte, double idMdfe, const QString &situacao) {
   if (!Q_Observacoes) {
     Q_Observacoes = new TQuery(this);
     Q_Observacoes->SetName("Q_Observacoes");
@@ -49,11 +55,12 @@ void TF_eDoc::observacoes() {
     DS_Observacoes->SetDataSet(Q_Observacoes);
   }
   Q_Observacoes->Close();
-  Q_Observacoes->ParamByName("id_nota_fiscal")->SetAsFloat(selecao->FieldByName("id_nota_fiscal")->AsFloat());
-  Q_Observacoes->ParamByName("id_cte")->SetAsFloat(0);
+  Q_Observacoes->ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
+  Q_Observacoes->ParamByName("id_cte")->SetAsFloat(idCte);
+  Q_Observacoes->ParamByName("id_mdfe")->SetAsFloat(idMdfe);
   Q_Observacoes->Open();
   std::unique_ptr<TF_eDocObservacao> dialogo(new TF_eDocObservacao(this));
-  dialogo->prc_set_situacaoDocumento(selecao->FieldByName("situacao")->AsString());
+  dialogo->prc_set_situacaoDocumento(situacao);
   dialogo->prc_set_tipoObservacao(Q_Observacoes->FieldByName("tipo")->AsString());
   dialogo->prc_set_database(DataModule_Library->Database1);
   dialogo->prc_set_dsObservacoes(DS_Observacoes);

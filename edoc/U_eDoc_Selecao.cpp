@@ -145,6 +145,7 @@ void TF_eDoc::inverterSelecaoRomaneio() {
 TQuery *TF_eDoc::queryAtiva() {
   for (TQuery *q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_NFSe})
     if (q && q->Active() && !q->IsEmpty()) return q;
+  if (abaMDFeAtiva() && Q_MDFe && Q_MDFe->Active()) return Q_MDFe;
   if (vIdentificador == "Ex_F_Nota_Entrada_Novo" && Q_NotasDestinadas->Active() && !Q_NotasDestinadas->IsEmpty())
     return Q_NotasDestinadas;
   return nullptr;
@@ -200,7 +201,11 @@ void TF_eDoc::verificaSelecaoFaturamento(TQuery *selecao) {
 // ---- XML export -------------------------------------------------------------------------
 
 void TF_eDoc::gerenciaExportacao(TQuery *selecao, const QString &pasta) {
-  if (TabSheetMDFe->TabVisible()) naoDisponivel("A exportação de XML de MDF-e");
+  if (TabSheetMDFe->TabVisible()) {
+    for (selecao->First(); !selecao->Eof(); selecao->Next())
+      exportarXMLMDFe(selecao->FieldByName("chave_acesso")->AsString().trimmed(), pasta);
+    return;
+  }
   if (TabSheetCTe->TabVisible() || TabSheetViagem->TabVisible()) naoDisponivel("A exportação de XML de CT-e");
   for (selecao->First(); !selecao->Eof(); selecao->Next())
     if (TabSheetNFSe->TabVisible())

@@ -334,15 +334,14 @@ TEST_F(Fachadas, ExpeditionNoticeQueuesMessageAndAttachmentTogether) {
   EXPECT_FALSE(Database1()->InTransaction());
 }
 
-// The routing: CT-e, trip and MDF-e tabs stop naming their tab; Resolve and the
-// status button refuse or do nothing as the screen's state says.
+// The routing: the CT-e and trip tabs' print stops naming their tabs, their other actions ask for
+// a ticked CT-e; Resolve and the status button refuse or do nothing as the screen's state says.
 TEST_F(Fachadas, OtherKindsStopNamingTheirTab) {
   Romaneio({29400});
   const struct {
     TTabSheet *aba;
     const char *nome;
-  } abas[] = {{tela->TabSheetMDFe, "aba MDFe"}, {tela->TabSheetCTe, "abas CTe e Viagem"},
-              {tela->TabSheetViagem, "abas CTe e Viagem"}};
+  } abas[] = {{tela->TabSheetCTe, "abas CTe e Viagem"}, {tela->TabSheetViagem, "abas CTe e Viagem"}};
   for (const auto &a : abas) {
     SCOPED_TRACE(a.nome);
     for (TTabSheet *t : {tela->TabSheetMDFe, tela->TabSheetCTe, tela->TabSheetViagem, tela->TabSheetNFSe})
