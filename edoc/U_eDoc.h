@@ -408,6 +408,10 @@ public:
   void gerarTX2NFCe(TNFCe &rNFCe, TRichEdit *mmFita = nullptr);
   void adicionarTagsTX2FD(QStringList &lista, TQuery *query) { adicionarTagsTX2(lista, query); }
   QString retornaDescricaoSituacaoPDV(const QString &situacao);
+  struct TTransmissaoCupom {
+    QString chave, envio, consulta, primeira;
+  };
+  TTransmissaoCupom transmitirCupom(double idCupom, TRichEdit *mmFita, const TFormaEmissao &forma, TTipoEnvioNFCe tipo);
   TRetornoManager enviarNFCeManager(double idCupom, TRichEdit *mmFita, const TFormaEmissao &forma);
   TRetornoManager enviarNFePDV(double idCupom, TRichEdit *mmFita, const TFormaEmissao &forma);
   bool validarSituacaoEnvioNFCe(const QString &situacao, const TFormaEmissao &forma);

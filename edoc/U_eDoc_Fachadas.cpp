@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <functional>
 
 namespace {
 
@@ -32,6 +33,17 @@ int ParametroNFe(double empresa, const QString &coluna) {
 }
 
 QString Mensagem(const std::exception &e) { return QString::fromUtf8(e.what()); }
+
+// A failure of the action goes to the log in red and the screen stays as it is.
+void LogaFalha(TF_eDoc *tela, const std::function<void()> &acao) {
+  try {
+    acao();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    tela->exibirLog(Mensagem(E), clRed);
+  }
+}
 
 // The action buttons come back at the end of a facade, also after an exception.
 struct TBotoesDeVolta {
@@ -133,34 +145,10 @@ void TF_eDoc::resolverFacade() {
 
 void TF_eDoc::statusFacade() {
   if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860) return;
-  if (abaMDFeAtiva()) {
-    try {
-      consultarStatusMDFe();
-    } catch (const EAbort &) {
-      throw;
-    } catch (const std::exception &E) {
-      exibirLog(Mensagem(E), clRed);
-    }
-    return;
-  }
-  if (abaCTeAtiva()) {
-    try {
-      consultarStatusCTe();
-    } catch (const EAbort &) {
-      throw;
-    } catch (const std::exception &E) {
-      exibirLog(Mensagem(E), clRed);
-    }
-    return;
-  }
+  if (abaMDFeAtiva()) return LogaFalha(this, [&] { consultarStatusMDFe(); });
+  if (abaCTeAtiva()) return LogaFalha(this, [&] { consultarStatusCTe(); });
   if (abaNFSeAtiva()) return atualizarStatusNFSe();
-  try {
-    consultarStatusServico();
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &E) {
-    exibirLog(Mensagem(E), clRed);
-  }
+  LogaFalha(this, [&] { consultarStatusServico(); });
 }
 
 void TF_eDoc::alterarModoFacade() {
@@ -208,25 +196,10 @@ QString TF_eDoc::baixarPdfManager(const QString &tipo, const QString &chave) {
 void TF_eDoc::imprimeFacade() {
   if (documentoDestinadoAtivo()) {
     vTipo = "Imprimir";
-    try {
-      gerenciarDocumentoDestinado();
-    } catch (const EAbort &) {
-      throw;
-    } catch (const std::exception &E) {
-      exibirLog(Mensagem(E), clRed);
-    }
+    LogaFalha(this, [&] { gerenciarDocumentoDestinado(); });
     return;
   }
-  if (abaMDFeAtiva()) {
-    try {
-      imprimirMDFe();
-    } catch (const EAbort &) {
-      throw;
-    } catch (const std::exception &E) {
-      exibirLog(Mensagem(E), clRed);
-    }
-    return;
-  }
+  if (abaMDFeAtiva()) return LogaFalha(this, [&] { imprimirMDFe(); });
   if (abaCTeAtiva()) naoDisponivel("A impressão de CT-e (abas CTe e Viagem)");
   if (abaNFSeAtiva()) return imprimeNFSe();
 

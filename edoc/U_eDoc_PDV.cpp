@@ -570,46 +570,57 @@ bool TF_eDoc::EnviarNFCe(double idCupom, TRichEdit *mmFita, const TFormaEmissao 
   return FormaEmissaoSelecionada.codigo != 1;
 }
 
+// The coupon's text built, kept on the coupon and posted; the consult of its key answers with
+// the send's reply, the consult's first line and the whole consult (which holds the XML).
+TF_eDoc::TTransmissaoCupom TF_eDoc::transmitirCupom(double idCupom, TRichEdit *mmFita, const TFormaEmissao &forma,
+                                                   TTipoEnvioNFCe tipo) {
+  const auto log = [&](const QString &linha, TColor cor = clBlack) { RegistrarLogNFCe(linha, mmFita, idCupom, cor); };
+  const bool nfce = tipo == teNFCE;
+  const QString caminho = nfce ? "/ManagerAPIWeb/nfce/" : "/ManagerAPIWeb/nfe/";
+  if (TConexaoManagerEdoc::ValorConfiguracao(Manager.Get(caminho + "modo?GetConfig=1"), "NumeroAutomatico") == "1")
+    throw Exception(QString("Atenção! Operação não permitida!\r    O ducumento ") + (nfce ? "NFC-e" : "NF-e") +
+                    " está com numeração\r      automática ativa no ManagerEdoc.");
+  TNFCe cupom;
+  cupom.id_NFCe = idCupom;
+  cupom.TipoEnvio = tipo;
+  cupom.NFCe << "Formato=tx2" << "NumLote=" + FloatToStr(GerarNFCeNumeroLote(tipo));
+  log("");
+  log(Tracos);
+  log(QString("Início do Envio da ") + (nfce ? "NFCe" : "NFe") + " a SEFAZ");
+  log(" ");
+  setarCupomProcessamento(idCupom);
+  gerarTX2NFCe(cupom, mmFita);
+  Q_NFCe->Close();
+  Q_NFCe->Open();
+  TTransmissaoCupom t;
+  t.chave = Q_NFCe->FieldByName("CHAVE_ACESSO")->AsString();
+  if (t.chave.mid(34, 1) == "9" && forma.codigo != 9) cupom.NFCe << "ignorarmodo=true";
+  try {
+    executaCupom("UPDATE KOVRA_PDV.CUPOM SET TXT2 = :T WHERE ID_CUPOM = :ID", [&](TQuery &q) {
+      q.ParamByName("T")->SetAsMemo(cupom.NFCe.join("\r\n"));
+      q.ParamByName("ID")->SetAsFloat(idCupom);
+    });
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &) {
+    // The stored copy of the text is only for reference: the send goes on without it.
+  }
+  log("   Enviando arquivo...");
+  log("   Aguardando retorno da SEFAZ...");
+  t.envio = Manager.Post(caminho + "envia", {TConexaoManagerEdoc::Campo("arquivo", cupom.NFCe.join("\r\n"))});
+  t.consulta = Manager.Get(caminho + "consulta?&Campos=" + CamposConsulta + "&Visao=" + (nfce ? "TspdNFCe" : "TspdNFe") +
+                           "&Filtro=chave=" + t.chave + "&Ordem=handle%20desc");
+  t.primeira = t.consulta.section('\n', 0, 0).trimmed();
+  log("   Processando retorno da SEFAZ...");
+  return t;
+}
+
 TRetornoManager TF_eDoc::enviarNFCeManager(double idCupom, TRichEdit *mmFita, const TFormaEmissao &forma) {
   TRetornoManager resultado;
   const auto log = [&](const QString &linha, TColor cor = clBlack) { RegistrarLogNFCe(linha, mmFita, idCupom, cor); };
   try {
-    if (TConexaoManagerEdoc::ValorConfiguracao(Manager.Get("/ManagerAPIWeb/nfce/modo?GetConfig=1"),
-                                               "NumeroAutomatico") == "1")
-      throw Exception("Atenção! Operação não permitida!\r    O ducumento NFC-e está com numeração\r      automática "
-                      "ativa no ManagerEdoc.");
-    TNFCe nfce;
-    nfce.id_NFCe = idCupom;
-    nfce.TipoEnvio = teNFCE;
-    nfce.NFCe << "Formato=tx2" << "NumLote=" + FloatToStr(GerarNFCeNumeroLote(teNFCE));
-    log("");
-    log(Tracos);
-    log("Início do Envio da NFCe a SEFAZ");
-    log(" ");
-    setarCupomProcessamento(idCupom);
-    gerarTX2NFCe(nfce, mmFita);
-    Q_NFCe->Close();
-    Q_NFCe->Open();
-    const QString chave = Q_NFCe->FieldByName("CHAVE_ACESSO")->AsString();
-    if (chave.mid(34, 1) == "9" && forma.codigo != 9) nfce.NFCe << "ignorarmodo=true";
-    try {
-      executaCupom("UPDATE KOVRA_PDV.CUPOM SET TXT2 = :T WHERE ID_CUPOM = :ID", [&](TQuery &q) {
-        q.ParamByName("T")->SetAsMemo(nfce.NFCe.join("\r\n"));
-        q.ParamByName("ID")->SetAsFloat(idCupom);
-      });
-    } catch (const EAbort &) {
-      throw;
-    } catch (const std::exception &) {
-      // The stored copy of the text is only for reference: the send goes on without it.
-    }
-    log("   Enviando arquivo...");
-    log("   Aguardando retorno da SEFAZ...");
-    const QString envio =
-        Manager.Post("/ManagerAPIWeb/nfce/envia", {TConexaoManagerEdoc::Campo("arquivo", nfce.NFCe.join("\r\n"))});
-    const QString consulta = Manager.Get(QString("/ManagerAPIWeb/nfce/consulta?&Campos=") + CamposConsulta +
-                                         "&Visao=TspdNFCe&Filtro=chave=" + chave + "&Ordem=handle%20desc");
-    const QString primeira = consulta.section('\n', 0, 0).trimmed();
-    log("   Processando retorno da SEFAZ...");
+    const TTransmissaoCupom t = transmitirCupom(idCupom, mmFita, forma, teNFCE);
+    const QString &chave = t.chave, &envio = t.envio, &consulta = t.consulta, &primeira = t.primeira;
     resultado = interpretarRetornoContingenciaNFCe(idCupom, primeira, forma.descricao, false);
     GravarXMLRetornoSefaz(resultado.xmlDestinatario, consulta, idCupom);
     atualizarSituacaoNFCe(resultado, mmFita, teNFCE);
@@ -648,41 +659,8 @@ TRetornoManager TF_eDoc::enviarNFePDV(double idCupom, TRichEdit *mmFita, const T
   RichProgresso->Clear();
   const auto log = [&](const QString &linha, TColor cor = clBlack) { RegistrarLogNFCe(linha, mmFita, idCupom, cor); };
   try {
-    if (TConexaoManagerEdoc::ValorConfiguracao(Manager.Get("/ManagerAPIWeb/nfe/modo?GetConfig=1"),
-                                               "NumeroAutomatico") == "1")
-      throw Exception("Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática "
-                      "ativa no ManagerEdoc.");
-    TNFCe nfce;
-    nfce.id_NFCe = idCupom;
-    nfce.TipoEnvio = TeNFE;
-    nfce.NFCe << "Formato=tx2" << "NumLote=" + FloatToStr(GerarNFCeNumeroLote(TeNFE));
-    log("");
-    log(Tracos);
-    log("Início do Envio da NFe a SEFAZ");
-    log(" ");
-    setarCupomProcessamento(idCupom);
-    gerarTX2NFCe(nfce, mmFita);
-    Q_NFCe->Close();
-    Q_NFCe->Open();
-    const QString chave = Q_NFCe->FieldByName("CHAVE_ACESSO")->AsString();
-    if (chave.mid(34, 1) == "9" && forma.codigo != 9) nfce.NFCe << "ignorarmodo=true";
-    try {
-      executaCupom("UPDATE KOVRA_PDV.CUPOM SET TXT2 = :T WHERE ID_CUPOM = :ID", [&](TQuery &q) {
-        q.ParamByName("T")->SetAsMemo(nfce.NFCe.join("\r\n"));
-        q.ParamByName("ID")->SetAsFloat(idCupom);
-      });
-    } catch (const EAbort &) {
-      throw;
-    } catch (const std::exception &) {
-    }
-    log("   Enviando arquivo...");
-    log("   Aguardando retorno da SEFAZ...");
-    const QString envio =
-        Manager.Post("/ManagerAPIWeb/nfe/envia", {TConexaoManagerEdoc::Campo("arquivo", nfce.NFCe.join("\r\n"))});
-    const QString consulta = Manager.Get(QString("/ManagerAPIWeb/nfe/consulta?&Campos=") + CamposConsulta +
-                                         "&Visao=TspdNFe&Filtro=chave=" + chave + "&Ordem=handle%20desc");
-    const QString primeira = consulta.section('\n', 0, 0).trimmed();
-    log("   Processando retorno da SEFAZ...");
+    const TTransmissaoCupom t = transmitirCupom(idCupom, mmFita, forma, TeNFE);
+    const QString &chave = t.chave, &envio = t.envio, &consulta = t.consulta, &primeira = t.primeira;
     const TRetornoManager lido = interpretarRetornoContingenciaNFCe(idCupom, primeira, forma.descricao, true);
     GravarXMLRetornoSefaz(lido.xmlDestinatario, consulta, idCupom);
     atualizarSituacaoNFCe(lido, mmFita, TeNFE);
