@@ -424,6 +424,7 @@ public:
                                      const QString &justificativa, bool nfe);
   void setarSituacaoNFCeNaoTransmitida(double idCupom);
   double retornaEmpresaCupom(double idCupom);
+  bool titulosReceberBaixados();
   double retornaCategoriaCupom(double idCupom);
   QString retornaCNPJIntermediadorCategoriaPDV(double categoria);
   // Coupon situation writers (D, P, A, G, C).

@@ -253,6 +253,18 @@ double TF_eDoc::retornaEmpresaCupom(double idCupom) {
   return q.IsEmpty() ? 0 : q.Fields(0)->AsFloat();
 }
 
+// True when no receivable title of the outbound notes under key 9 is still open.
+bool TF_eDoc::titulosReceberBaixados() {
+  TQuery q;
+  q.SetDatabase(ConexaoPDV(tcBDE));
+  q.SQL()->SetText(
+      "SELECT COUNT(*) FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER R, KOVRA_FIN.TITULO_RECEBER T"
+      " WHERE R.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 9)"
+      " AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER AND T.DATA_BAIXA IS NULL");
+  q.Open();
+  return q.Fields(0)->AsInteger() == 0;
+}
+
 double TF_eDoc::retornaCategoriaCupom(double idCupom) {
   TQuery q;
   q.SetDatabase(ConexaoPDV(tcBDE));

@@ -299,3 +299,18 @@ TEST_F(PDVNFCe, DemoCouponAuthorisedAndItsSecondCopy) {
   QFile::copy(impressos[1], QDir::temp().filePath("edoc-grabs/pdv-segunda-via.pdf"));
   tela.GrabToFile(QDir::temp().filePath("edoc-grabs/pdv-fita-envio.png"));
 }
+
+// The slips of key 9's notes may be reprinted only while one of their titles is open.
+TEST_F(PDVNFCe, TitlesOfTheNotesSettledOrNot) {
+  db.Exec("INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, valor)"
+          " VALUES (31290, 1, 10), (31291, 1, 20)");
+  db.Exec("INSERT INTO kovra_fin.relacionamento_titulo_receber VALUES (31290, 31290), (31291, 31290)");
+  LimpaClausulaIn(9);
+  EXPECT_TRUE(edoc->titulosReceberBaixados());  // no note listed
+  InsereClausulaIn(9, 31290);
+  EXPECT_FALSE(edoc->titulosReceberBaixados());
+  db.Exec("UPDATE kovra_fin.titulo_receber SET data_baixa = now() WHERE sequencial_titulo_receber = 31290");
+  EXPECT_FALSE(edoc->titulosReceberBaixados());
+  db.Exec("UPDATE kovra_fin.titulo_receber SET data_baixa = now() WHERE sequencial_titulo_receber = 31291");
+  EXPECT_TRUE(edoc->titulosReceberBaixados());
+}
