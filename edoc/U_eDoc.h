@@ -261,6 +261,9 @@ public:
   void alterarModoFacade();
   void imprimeFacade();
   void previewFacade();
+  // The MDF-e (true) or CT-e of the selection printed by the server; a document neither
+  // authorised nor cancelled in the normal form is named and skipped.
+  void imprimirDocumentosManager(bool mdfe);
   void previewNFe();
   void exportarXmlFacade();
   void reenviarEmailFacade();
@@ -659,7 +662,6 @@ public:
   void gerenciaReenvioEmailsMDFe(TQuery *query);
   void enviarEmailMDFe(const QString &chave, double id_mdfe, const QString &numero);
   void previewMDFe();
-  void imprimirMDFe();
 
 private:
   void abreParametros(double empresa);

@@ -193,14 +193,47 @@ QString TF_eDoc::baixarPdfManager(const QString &tipo, const QString &chave) {
   return BaixaArquivoManagerEdoc(Manager, endereco, RetornaDiretorioTemporario() + chave + ".pdf", "pdf");
 }
 
+void TF_eDoc::imprimirDocumentosManager(bool mdfe) {
+  TBotoesDeVolta fim{this};
+  habilitarBotoes(false);
+  TQuery *selecao = mdfe ? selecionarMDFe() : selecionarCTe();
+  if (selecao->IsEmpty()) {
+    MessageDlg(NenhumSelecionado, mtWarning, {mbOK}, 0);
+    return;
+  }
+  const QStringList imprimiveis = mdfe ? QStringList{"E", "A", "C"} : QStringList{"A", "C"};
+  QStringList naoImpressos;
+  int impressos = 0;
+  for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+    if (!imprimiveis.contains(selecao->FieldByName(mdfe ? "situacao_mdfe" : "situacao")->AsString()) &&
+        selecao->FieldByName("forma_emissao")->AsInteger() == 1) {
+      naoImpressos << selecao->FieldByName(mdfe ? "numero_mdfe" : "numero_documento")->AsString();
+      continue;
+    }
+    const QString chave = URLEncode(selecao->FieldByName("chave_acesso")->AsString().trimmed());
+    validaException(Manager.Get(mdfe ? "/ManagerAPIWeb/mdfe/imprime?ChaveNota=" + chave + "&Impressora=" +
+                                           impressoraManager() + "&ModoImpressao=Impressora&quantidade=1&Url=0"
+                                     : "/ManagerAPIWeb/cte/imprime?ChaveNota=" + chave +
+                                           "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1"));
+    ++impressos;
+  }
+  const QString aviso = "Os Documentos " + naoImpressos.join(", ") +
+                        " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
+  if (impressos == 0)
+    MessageDlg(aviso, mtWarning, {mbOK}, 0);
+  else if (!naoImpressos.isEmpty())
+    MessageDlg(aviso + "\rOS outros Documentos Selecionados foram impressos!", mtWarning, {mbOK}, 0);
+  else
+    MessageDlg("Documentos impressos na impressora padrão!", mtInformation, {mbOK}, 0);
+}
+
 void TF_eDoc::imprimeFacade() {
   if (documentoDestinadoAtivo()) {
     vTipo = "Imprimir";
     LogaFalha(this, [&] { gerenciarDocumentoDestinado(); });
     return;
   }
-  if (abaMDFeAtiva()) return LogaFalha(this, [&] { imprimirMDFe(); });
-  if (abaCTeAtiva()) naoDisponivel("A impressão de CT-e (abas CTe e Viagem)");
+  if (abaMDFeAtiva() || abaCTeAtiva()) return LogaFalha(this, [&] { imprimirDocumentosManager(abaMDFeAtiva()); });
   if (abaNFSeAtiva()) return imprimeNFSe();
 
   LimpaClausulaIn(5);

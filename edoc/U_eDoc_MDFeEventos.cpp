@@ -401,33 +401,3 @@ void TF_eDoc::previewMDFe() {
     MessageDlg(aviso + "\rOS outros Documentos Selecionados foram impressos!", mtWarning, {mbOK}, 0);
 }
 
-void TF_eDoc::imprimirMDFe() {
-  TBotoes fim{this};
-  habilitarBotoes(false);
-  TQuery *selecao = selecionarMDFe();
-  if (selecao->IsEmpty()) {
-    MessageDlg("Nenhum Documento Selecionado para ser Impresso!", mtWarning, {mbOK}, 0);
-    return;
-  }
-  QStringList naoImpressos;
-  int impressos = 0;
-  for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-    const QString s = selecao->FieldByName("situacao_mdfe")->AsString();
-    if (s != "E" && s != "A" && s != "C" && selecao->FieldByName("forma_emissao")->AsInteger() == 1) {
-      naoImpressos << selecao->FieldByName("numero_mdfe")->AsString();
-      continue;
-    }
-    validaException(Manager.Get("/ManagerAPIWeb/mdfe/imprime?ChaveNota=" +
-                                URLEncode(selecao->FieldByName("chave_acesso")->AsString().trimmed()) +
-                                "&Impressora=" + impressoraManager() + "&ModoImpressao=Impressora&quantidade=1&Url=0"));
-    ++impressos;
-  }
-  const QString aviso = "Os Documentos " + naoImpressos.join(", ") +
-                        " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
-  if (impressos == 0)
-    MessageDlg(aviso, mtWarning, {mbOK}, 0);
-  else if (!naoImpressos.isEmpty())
-    MessageDlg(aviso + "\rOS outros Documentos Selecionados foram impressos!", mtWarning, {mbOK}, 0);
-  else
-    MessageDlg("Documentos impressos na impressora padrão!", mtInformation, {mbOK}, 0);
-}

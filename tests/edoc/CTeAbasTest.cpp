@@ -297,3 +297,30 @@ TEST_F(CTeAbas, StubListCarriesTheKeyAsReadableBarCode) {
               lidos.contains("52261211222333000181550010000302911000302919"))
       << lidos.join(" | ").toStdString();
 }
+
+// Imprime on the trip tab: the server prints each authorised CT-e on its own printer; a CT-e in
+// typing in the normal form is named and skipped.
+TEST_F(CTeAbas, PrintByTheServerSkipsACTeInTyping) {
+  db.Exec("INSERT INTO kovra_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, id_cte) VALUES (30290, 30200, 30290)");
+  CTe(30290, "D", 30290, 25002);
+  db.Exec("UPDATE kovra_fis.cte SET situacao = 'A', forma_emissao = 1 WHERE id_cte IN (30200, 30201)");
+  db.Exec("UPDATE kovra_fis.cte SET forma_emissao = 1 WHERE id_cte = 30290");
+  for (int id : {30200, 30201}) {
+    FakeEdocDocumento d;
+    d.chave = Committed(QString("select chave_acesso from kovra_fis.cte where id_cte = %1").arg(id));
+    d.situacao = "AUTORIZADA";
+    fake.AddDocument("cte", d);
+  }
+  NaViagem([&] {
+    tela->btnSelecionaTodos->Click();
+    dialogs.Answer(mrOk, "Os Documentos 30290 não serão impressos pois não se encontram Autorizados, Cancelados ou "
+                         "Denegados!\rOS outros Documentos Selecionados foram impressos!");
+    tela->btnImprime->Click();
+    EXPECT_TRUE(tela->btnImprime->Enabled());
+  });
+  QStringList impressos;
+  for (const FakeRequest &r : fake.Server().Requests())
+    if (r.Path.endsWith("/cte/imprime")) impressos << r.Query;
+  ASSERT_EQ(impressos.size(), 2) << impressos.join("\n").toStdString();
+  for (const QString &q : impressos) EXPECT_TRUE(q.contains("&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1")) << q.toStdString();
+}

@@ -334,25 +334,18 @@ TEST_F(Fachadas, ExpeditionNoticeQueuesMessageAndAttachmentTogether) {
   EXPECT_FALSE(Database1()->InTransaction());
 }
 
-// The routing: the CT-e and trip tabs' print stops naming their tabs, their other actions ask for
-// a ticked CT-e; Resolve and the status button refuse or do nothing as the screen's state says.
-TEST_F(Fachadas, OtherKindsStopNamingTheirTab) {
+// The routing: on the CT-e and trip tabs every action works on the ticked CT-e and says so when
+// there is none; Resolve and the status button refuse or do nothing as the screen's state says.
+TEST_F(Fachadas, CTeTabsRouteToTheTickedCTe) {
   Romaneio({29400});
-  const struct {
-    TTabSheet *aba;
-    const char *nome;
-  } abas[] = {{tela->TabSheetCTe, "abas CTe e Viagem"}, {tela->TabSheetViagem, "abas CTe e Viagem"}};
-  for (const auto &a : abas) {
-    SCOPED_TRACE(a.nome);
+  for (TTabSheet *aba : {tela->TabSheetCTe, tela->TabSheetViagem}) {
+    SCOPED_TRACE(aba->Caption().toStdString());
     for (TTabSheet *t : {tela->TabSheetMDFe, tela->TabSheetCTe, tela->TabSheetViagem, tela->TabSheetNFSe})
-      t->SetTabVisible(t == a.aba);
-    tela->PageControl1->SetActivePage(a.aba);
-    const bool cte = a.aba == tela->TabSheetCTe || a.aba == tela->TabSheetViagem;
+      t->SetTabVisible(t == aba);
+    tela->PageControl1->SetActivePage(aba);
     for (TButton *b : {tela->btnImprime, tela->btnPreview, tela->btnExportaXML, tela->btnReenviaEmail}) {
-      // The CT-e's preview, export and e-mail are built: with no CT-e ticked each says so.
-      dialogs.Answer(mrOk, !cte || b == tela->btnImprime ? QString(a.nome)
-                           : b == tela->btnPreview         ? "Nenhum Documento Selecionado para ser Impresso!"
-                                                           : "Selecione uma CTe para prosseguir!");
+      dialogs.Answer(mrOk, b == tela->btnImprime || b == tela->btnPreview ? "Nenhum Documento Selecionado para ser Impresso!"
+                                                                          : "Selecione uma CTe para prosseguir!");
       Clica(b);
     }
   }
