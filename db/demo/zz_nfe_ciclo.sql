@@ -25,3 +25,10 @@ INSERT INTO kovra_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, num
    NULL, NULL, '041', NULL, NULL, NULL, NULL, '07', NULL, NULL, '07', NULL, NULL),
   (2920101, 29201, 1, '1003', 'PICANHA BOVINA RESFRIADA', '02013000', '6101', 'KG', 15.0000, 20.0000000000, 300.00,
    NULL, NULL, '041', NULL, NULL, NULL, NULL, '07', NULL, NULL, '07', NULL, NULL);
+-- Dated today with its invoiced order, so the invoicing screen lists it under "Faturados" and
+-- its "&eDoc" opens the document manager on it.
+UPDATE kovra_ven.romaneio SET data = trunc(oracle.sysdate()) WHERE sequencial_romaneio = 29200;
+INSERT INTO kovra_ven.pedido SELECT (jsonb_populate_record(NULL::kovra_ven.pedido, to_jsonb(p) ||
+    jsonb_build_object('sequencial_pedido', 29200, 'sequencial_romaneio', 29200, 'situacao', 'F'))).*
+  FROM kovra_ven.pedido p WHERE p.sequencial_pedido = 27300;
+UPDATE kovra_mat.nota_saida SET sequencial_pedido = 29200 WHERE sequencial_nota_saida IN (29200, 29201);
