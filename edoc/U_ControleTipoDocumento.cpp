@@ -778,3 +778,69 @@ QString ConverteDataHoraSefaz(const QString &DataHora) {
   const QString d = DataHora.left(19).replace('T', ' ');
   return d.mid(8, 2) + "/" + d.mid(5, 2) + "/" + d.mid(0, 4) + " " + d.mid(11, 8);
 }
+
+// One line of the server's consult of a point-of-sale coupon: the fields by position, the XML
+// as the rest of the line, the situation word as its letter, and P while the reason says the
+// server has not settled the coupon yet.
+void LeRetornoConsultaCupom(const QString &linha, const QString &delimitador, TRetornoManager &resultado) {
+  const QStringList campos = linha.split(delimitador);
+  const auto campo = [&](int i) { return i < campos.size() ? campos.at(i) : QString(); };
+  resultado.protocolo = campo(0);
+  resultado.chaveAcesso = campo(1);
+  resultado.digitoChaveAcesso = resultado.chaveAcesso.right(1);
+  resultado.codigoRetorno = campo(2);
+  resultado.descricaoRetorno = campo(3);
+  resultado.situacao = campo(4);
+  resultado.eMailEnviado = campo(5);
+  resultado.destinatariosEmail = campo(6);
+  resultado.dataCancelamento = campo(7);
+  resultado.dataAutorizacao = campo(8);
+  resultado.numero_documento = campo(9);
+  resultado.serie_documento = campo(10);
+  resultado.protocoloCancelamento = campo(11);
+  const QString xml = campos.mid(12).join(delimitador);
+  if (!xml.trimmed().isEmpty()) resultado.xmlDestinatario = xml;
+
+  static const QMap<QString, QString> letras{
+      {"AUTORIZADA", "A"}, {"CANCELADA", "C"}, {"DENEGADA", "G"}, {"REJEITADA", "D"}, {"INUTILIZADA", "D"}};
+  const QString palavra = resultado.situacao.toUpper();
+  if (letras.contains(palavra)) resultado.situacao = letras.value(palavra);
+  // Reasons that mean the server has not settled the coupon yet.
+  static const QStringList pendentes{"INDEVIDO", "EXISTE NFe JA AUTORIZADO", "LOTE EM PROCESSAMENTO", "DUPLICIDADE",
+                                     "INVALIDCONTENTTYPE", "OPERATION TIMED OUT",
+                                     "NAO CONSTA NA BASE DE DADOS DA SEFAZ", "NÃO CONSTA NA BASE DE DADOS DA SEFAZ",
+                                     "ENVIADA", "ENVIADO"};
+  const bool pendente = std::any_of(pendentes.begin(), pendentes.end(), [&](const QString &p) {
+    return resultado.descricaoRetorno.contains(p, Qt::CaseInsensitive);
+  });
+  if (pendente || (resultado.descricaoRetorno.contains("NULL", Qt::CaseInsensitive) &&
+                   !QStringList{"A", "C", "G"}.contains(resultado.situacao)))
+    resultado.situacao = "P";
+}
+
+void ServicosNFSeRelatorio(TppReport *r, TppDBPipeline *itens, const std::function<void()> &antes) {
+  auto *detalhe = new TppDetailBand(r);
+  detalhe->SetHeight(5);
+  detalhe->BeforePrint = [antes](TReportBand *, bool &) { antes(); };
+  auto *servicos = new TppSubReport(detalhe);
+  servicos->SetBounds(0, 5, 190, 5);
+  servicos->SetDataPipeline(itens);
+  servicos->DetailBand()->SetHeight(5);
+  const struct {
+    const char *titulo, *campo;
+    double x, largura;
+    const char *formato;
+  } colunas[] = {
+      {"Item", "SEQUENCIA", 0, 12, ""},
+      {"Serviço", "DESCRICAO", 12, 92, ""},
+      {"Quantidade", "QUANTIDADE", 106, 20, "#,0.00"},
+      {"Unitário", "VALOR_UNITARIO", 128, 22, "#,0.00"},
+      {"ISS %", "ALIQUOTA_ISSQN", 152, 14, "#,0.00"},
+      {"Total", "VALOR_TOTAL", 168, 22, "#,0.00"},
+  };
+  for (const auto &c : colunas) {
+    RotuloRelatorio(detalhe, c.titulo, c.x, 0, c.largura, 7, true);
+    CampoRelatorio(servicos->DetailBand(), itens, c.campo, c.x, 0, c.largura, c.formato,
+                   *c.formato ? reportalign::Right : reportalign::Left);
+  }
+}

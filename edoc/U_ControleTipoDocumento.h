@@ -9,6 +9,7 @@
 #include "U_KOVRA.h"
 
 #include <QDateTime>
+#include <functional>
 #include <initializer_list>
 #include <QString>
 #include <QStringList>
@@ -119,6 +120,9 @@ struct TCampoRotulado {
   const char *formato;
 };
 void CamposRotulados(TReportBand *Banda, TReportDataSource *Fonte, std::initializer_list<TCampoRotulado> Campos);
+// The detail of a service note's report: the service items as a sub-report of six columns
+// under their captions; `antes` runs before each detail band prints.
+void ServicosNFSeRelatorio(TppReport *r, TppDBPipeline *itens, const std::function<void()> &antes);
 // The frame of a conference report: the title band with the logo, the three captions the
 // report's events set and the tag, and a new page per note with the note's header band.
 struct TConferencia {
@@ -263,6 +267,7 @@ void LeRetornoSimplesSefaz(const QString &Retorno, TRetornoManager &Resultado);
 void LeRetornoReciboCTeMDFe(const QString &Retorno, TRetornoManager &Resultado);
 void LeRetornoEventoCTe(const QString &Retorno, TRetornoManager &Resultado);
 void LeRetornoConsultaSefaz(const QString &Retorno, TRetornoManager &Resultado);
+void LeRetornoConsultaCupom(const QString &linha, const QString &delimitador, TRetornoManager &resultado);
 // One entry per note of the batch; protNFe beyond that number grow the array.
 void LeRetornoReciboNFe(const QString &Retorno, int QuantidadeNotas, TRetornoRecibo &Resultado);
 void LeRetornoEventoSefaz(const QString &Retorno, TRetornoManager &Resultado);

@@ -160,30 +160,7 @@ void MontaRelatorioNFSe(TF_eDoc *f) {
   CampoRelatorio(duplicatas->DetailBand(), faturas, "DATA_VENCIMENTO", 25, 0, 25, "dd/mm/yyyy");
   CampoRelatorio(duplicatas->DetailBand(), faturas, "VDUP", 55, 0, 30, "#,0.00", reportalign::Right);
 
-  auto *detalhe = new TppDetailBand(r);
-  detalhe->SetHeight(5);
-  detalhe->BeforePrint = [f](TReportBand *, bool &) { f->ppDetailBand19BeforePrint(); };
-  auto *servicos = new TppSubReport(detalhe);
-  servicos->SetBounds(0, 5, 190, 5);
-  servicos->SetDataPipeline(itens);
-  servicos->DetailBand()->SetHeight(5);
-  const struct {
-    const char *titulo, *campo;
-    double x, largura;
-    const char *formato;
-  } colunas[] = {
-      {"Item", "SEQUENCIA", 0, 12, ""},
-      {"Serviço", "DESCRICAO", 12, 92, ""},
-      {"Quantidade", "QUANTIDADE", 106, 20, "#,0.00"},
-      {"Unitário", "VALOR_UNITARIO", 128, 22, "#,0.00"},
-      {"ISS %", "ALIQUOTA_ISSQN", 152, 14, "#,0.00"},
-      {"Total", "VALOR_TOTAL", 168, 22, "#,0.00"},
-  };
-  for (const auto &c : colunas) {
-    RotuloRelatorio(detalhe, c.titulo, c.x, 0, c.largura, 7, true);
-    CampoRelatorio(servicos->DetailBand(), itens, c.campo, c.x, 0, c.largura, c.formato,
-                   *c.formato ? reportalign::Right : reportalign::Left);
-  }
+  ServicosNFSeRelatorio(r, itens, [f] { f->ppDetailBand19BeforePrint(); });
 }
 
 }  // namespace

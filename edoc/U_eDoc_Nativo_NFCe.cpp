@@ -396,39 +396,7 @@ bool TF_eDoc_Nativo::validarEnvioCupom(const QString &situacao, const QString &a
 }
 
 void TF_eDoc_Nativo::lerRetornoManager(const QString &linha, TRetornoManager &resultado) {
-  const QStringList campos = linha.split(delimitador);
-  const auto campo = [&](int i) { return i < campos.size() ? campos.at(i) : QString(); };
-  resultado.protocolo = campo(0);
-  resultado.chaveAcesso = campo(1);
-  resultado.digitoChaveAcesso = resultado.chaveAcesso.right(1);
-  resultado.codigoRetorno = campo(2);
-  resultado.descricaoRetorno = campo(3);
-  resultado.situacao = campo(4);
-  resultado.eMailEnviado = campo(5);
-  resultado.destinatariosEmail = campo(6);
-  resultado.dataCancelamento = campo(7);
-  resultado.dataAutorizacao = campo(8);
-  resultado.numero_documento = campo(9);
-  resultado.serie_documento = campo(10);
-  resultado.protocoloCancelamento = campo(11);
-  const QString xml = campos.mid(12).join(delimitador);
-  if (!xml.trimmed().isEmpty()) resultado.xmlDestinatario = xml;
-
-  static const QMap<QString, QString> letras{
-      {"AUTORIZADA", "A"}, {"CANCELADA", "C"}, {"DENEGADA", "G"}, {"REJEITADA", "D"}, {"INUTILIZADA", "D"}};
-  const QString palavra = resultado.situacao.toUpper();
-  if (letras.contains(palavra)) resultado.situacao = letras.value(palavra);
-  // Reasons that mean the server has not settled the coupon yet.
-  static const QStringList pendentes{"INDEVIDO", "EXISTE NFe JA AUTORIZADO", "LOTE EM PROCESSAMENTO", "DUPLICIDADE",
-                                     "INVALIDCONTENTTYPE", "OPERATION TIMED OUT",
-                                     "NAO CONSTA NA BASE DE DADOS DA SEFAZ", "NÃO CONSTA NA BASE DE DADOS DA SEFAZ",
-                                     "ENVIADA", "ENVIADO"};
-  const bool pendente = std::any_of(pendentes.begin(), pendentes.end(), [&](const QString &p) {
-    return resultado.descricaoRetorno.contains(p, Qt::CaseInsensitive);
-  });
-  if (pendente || (resultado.descricaoRetorno.contains("NULL", Qt::CaseInsensitive) &&
-                   !QStringList{"A", "C", "G"}.contains(resultado.situacao)))
-    resultado.situacao = "P";
+  LeRetornoConsultaCupom(linha, delimitador, resultado);
   if (resultado.situacao.isEmpty()) return;
   TQuery q;
   q.SetDatabase(ConexaoPDV(tcDBE));

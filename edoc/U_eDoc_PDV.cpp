@@ -388,37 +388,7 @@ void TF_eDoc::setarCupomCancelado(double idCupom, const QString &dataCancelament
 // ---- Replies ------------------------------------------------------------------------------
 
 void TF_eDoc::lerRetornoConsultaNFCe(const QString &linha, TRetornoManager &resultado) {
-  const QString d = Manager.Delimitador();
-  const QStringList campos = linha.split(d);
-  const auto campo = [&](int i) { return i < campos.size() ? campos.at(i) : QString(); };
-  resultado.protocolo = campo(0);
-  resultado.chaveAcesso = campo(1);
-  resultado.digitoChaveAcesso = resultado.chaveAcesso.right(1);
-  resultado.codigoRetorno = campo(2);
-  resultado.descricaoRetorno = campo(3);
-  resultado.situacao = campo(4);
-  resultado.eMailEnviado = campo(5);
-  resultado.destinatariosEmail = campo(6);
-  resultado.dataCancelamento = campo(7);
-  resultado.dataAutorizacao = campo(8);
-  resultado.numero_documento = campo(9);
-  resultado.serie_documento = campo(10);
-  resultado.protocoloCancelamento = campo(11);
-  const QString xml = campos.mid(12).join(d);
-  if (!xml.trimmed().isEmpty()) resultado.xmlDestinatario = xml;
-  static const QMap<QString, QString> letras{
-      {"AUTORIZADA", "A"}, {"CANCELADA", "C"}, {"DENEGADA", "G"}, {"REJEITADA", "D"}, {"INUTILIZADA", "D"}};
-  const QString palavra = resultado.situacao.toUpper();
-  if (letras.contains(palavra)) resultado.situacao = letras.value(palavra);
-  static const QStringList pendentes{"INDEVIDO", "EXISTE NFE JA AUTORIZADO", "LOTE EM PROCESSAMENTO", "DUPLICIDADE",
-                                     "INVALIDCONTENTTYPE", "OPERATION TIMED OUT",
-                                     "NAO CONSTA NA BASE DE DADOS DA SEFAZ", "NÃO CONSTA NA BASE DE DADOS DA SEFAZ",
-                                     "ENVIADA", "ENVIADO"};
-  const QString motivo = resultado.descricaoRetorno.toUpper();
-  if (std::any_of(pendentes.begin(), pendentes.end(), [&](const QString &p) { return motivo.contains(p); }))
-    resultado.situacao = "P";
-  else if (motivo.contains("NULL") && !QStringList{"A", "C", "G"}.contains(resultado.situacao))
-    resultado.situacao = "P";
+  LeRetornoConsultaCupom(linha, Manager.Delimitador(), resultado);
   if (!resultado.situacao.isEmpty()) resultado.descricaoSituacao = retornaDescricaoSituacaoPDV(resultado.situacao);
 }
 
