@@ -246,7 +246,7 @@ TEST_F(NotaContinuaTest, PlantNotesGoToTheirLayoutAndAMixIsRefused) {
     F_Nota_Faturada->numero_nota_inicial = 7001;
     Imprime({33101}, "ex_impressao_nota_saida_vantero_zalvento");
     ASSERT_EQ(jobs.size(), 2u) << layout;
-    EXPECT_EQ(jobs[0].Grid(), jobs[1].Grid()) << layout;
+    EXPECT_EQ(SemHora(jobs[0].Grid()), SemHora(jobs[1].Grid())) << layout;
   }
   EXPECT_EQ(Nota(33201), "G 33201");
   EXPECT_EQ(falhas, QStringList());

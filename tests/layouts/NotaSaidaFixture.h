@@ -13,7 +13,8 @@
 
 namespace {
 
-// The departure time is the server's clock: the goldens hold it as "hh:mm:ss".
+// The departure time is the server's clock, to the second: the goldens hold it as "hh:mm:ss", and
+// two runs compared may straddle a second.
 QByteArray SemHora(const QString &texto) {
   return QString(texto).replace(QRegularExpression("\\b\\d\\d:\\d\\d:\\d\\d\\b"), "hh:mm:ss").toUtf8();
 }

@@ -132,9 +132,7 @@ TEST_F(NotaSaidaTest, PlantNotesGoToTheirLayoutAndAMixOfFormsIsRefused) {
   Imprime({33101}, "ex_impressao_nota_saida_vantero_zalvento");
   ASSERT_EQ(jobs.size(), 2u);
   EXPECT_EQ(Nota(33101), "I 7001");
-  // The exit time prints to the second; two runs may straddle one.
-  const auto semHora = [](QString grade) { return grade.replace(QRegularExpression("\\d\\d:\\d\\d:\\d\\d"), "hh:mm:ss"); };
-  EXPECT_EQ(semHora(jobs[0].Grid()), semHora(jobs[1].Grid()));
+  EXPECT_EQ(SemHora(jobs[0].Grid()), SemHora(jobs[1].Grid()));
   EXPECT_EQ(falhas, QStringList());
 }
 
