@@ -296,6 +296,8 @@ void TF_NFe::gerarNFe(const TNronf &nronf, int count, const QString &tpnf, doubl
             if (tpnf == "FE") {
               Q_TotalNFP->Close();
               Q_TotalNFP->ParamByName("seq")->SetAsInteger(seq);
+              Q_TotalNFP->ParamByName("ordem")->SetValue(Q_NF->FieldByName("ID_ORDEM_COMPRA_GADO")->Value());
+              Q_TotalNFP->ParamByName("propriedade")->SetValue(Q_NF->FieldByName("ID_PROPRIEDADE_RURAL")->Value());
               Q_TotalNFP->Open();
               if (!Q_TotalNFP->IsEmpty() && !Q_TotalNFP->FieldByName("TOTAL")->IsNull())
                 adicional += "Total NFP.: " + Q_TotalNFP->FieldByName("TOTAL")->AsString() + ";";
