@@ -54,45 +54,73 @@ QString Transporte(const TTransporte &t) {
          ", 11, '0') ELSE 'X05| ' END CPF_CNPJ_TRANS, ";
 }
 
-// A customer as recipient (kinds "F", "A", "DS"): C, CCE, CCI, PAI in the FROM. An agricultural
-// company's note to one of its farms names the farm (kind "F": PRA and its city PRCI).
-QString DestinatarioCliente(bool fazenda = false) {
-  const QString naFazenda = "E.RAMO_ATIVIDADE = 'AGRI' AND PRA.ID_PROPRIEDADE_RURAL IS NOT NULL";
-  auto ou = [&](const QString &daFazenda, const QString &doCliente) {
-    return fazenda ? "CASE WHEN " + naFazenda + " THEN " + daFazenda + " ELSE " + doCliente + " END" : doCliente;
+// The note's farm or livestock property as recipient: its registration, address, district and
+// postal code in place of the party's (PR with its city PRCI in the FROM).
+struct TPropriedade {
+  QString existe;       // condition under which the property stands for the party
+  QString inscricao;    // the registration and the person type it is completed with
+  QString numero;       // the number written with the property's address
+  QString bairro;
+};
+const TPropriedade Fazenda = {"E.RAMO_ATIVIDADE = 'AGRI' AND PR.ID_PROPRIEDADE_RURAL IS NOT NULL",
+                              "KOVRA.COMPLETAR_IE(PR.INSCRICAO_ESTADUAL, PRCI.UF, 'J')", "'SN'", "'Sem bairro'"};
+const TPropriedade Pecuaria = {"PR.ID_PROPRIEDADE_RURAL IS NOT NULL",
+                               "KOVRA.COMPLETAR_IE(PR.INSCRICAO_PRODUTOR, PRCI.UF, 'P')", "'SN'", "NVL(PR.BAIRRO, ' ')"};
+QString PropriedadeFrom(const QString &tabela, const QString &coluna) {
+  return " LEFT JOIN " + tabela + " PR ON PR.ID_PROPRIEDADE_RURAL = N." + coluna +
+         " LEFT JOIN KOVRA_FIN.CEP PRCE ON PRCE.CEP = PR.CEP LEFT JOIN KOVRA_FIN.CIDADE PRCI ON PRCI.ID_CIDADE = PRCE.CODIGO_CIDADE";
+}
+
+// A customer as recipient (kinds "F", "A", "DS"): C, CCE, CCI, PAI in the FROM, and PR, PRCI
+// when a property may stand for it; a stand-alone note is always domestic.
+QString DestinatarioCliente(const TPropriedade *propriedade = nullptr, bool nacional = false) {
+  auto ou = [&](const QString &daPropriedade, const QString &doCliente) {
+    return propriedade ? "CASE WHEN " + propriedade->existe + " THEN " + daPropriedade + " ELSE " + doCliente + " END"
+                       : doCliente;
   };
-  return "C.RAZAO_SOCIAL xNomedest, NVL(" +
-         ou("KOVRA.COMPLETAR_IE(PRA.INSCRICAO_ESTADUAL, PRCI.UF, 'J')",
-            "KOVRA.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA)") +
+  const QString inscricao = propriedade ? propriedade->inscricao : QString();
+  const QString numero = propriedade ? propriedade->numero : QString();
+  const QString bairro = propriedade ? propriedade->bairro : QString();
+  return "C.RAZAO_SOCIAL xNomedest, NVL(" + ou(inscricao, "KOVRA.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA)") +
          ", ' ') IEdest,"
          " NVL(SUBSTR(C.SUFRAMA, 1, 9), ' ') ISUF, DECODE(C.TIPO_PESSOA, 'J', '02', '03') TAG_E02_03,"
          " DECODE(C.TIPO_PESSOA, 'E', ' ', 'J', LPAD(KOVRA.SO_NUMERO(C.CGC), 14, '0'), LPAD(KOVRA.SO_NUMERO(C.CGC), 11, '0')) CNPJdest,"
-         " NVL(" + ou("PRA.ENDERECO", "C.ENDERECO") + ", ' ') xLgrdest, " + ou("'SN'", "NVL(C.NUMERO, 'SN')") +
-         " nrodest, ' ' xCpldest, " + ou("'Sem bairro'", "NVL(C.BAIRRO, ' ')") +
+         " NVL(" + ou("PR.ENDERECO", "C.ENDERECO") + ", ' ') xLgrdest, " + ou(numero, "NVL(C.NUMERO, 'SN')") +
+         " nrodest, ' ' xCpldest, " + ou(bairro, "NVL(C.BAIRRO, ' ')") +
          " xBairrodest, DECODE(C.UF, 'EX', '9999999', NVL(TO_CHAR(" + ou("PRCI.CODIGO_MUNICIPIO_IBGE", "CCI.CODIGO_MUNICIPIO_IBGE") +
          "), ' ')) cMundest, DECODE(C.UF, 'EX', 'Exterior', " + ou("INITCAP(PRCI.DESCRICAO)", "NVL(INITCAP(CCI.DESCRICAO), INITCAP(C.CIDADE))") +
-         ") xMundest, DECODE(C.UF, 'EX', 'EX', " + ou("PRCI.UF", "C.UF") + ") UFdest, " + ou(CEP("PRA.CEP"), CEP("C.CEP")) +
-         " CEPdest, NVL(DECODE(PAI.CODIGO_BACEN, -1, NULL, TO_CHAR(PAI.CODIGO_BACEN)), '1058') cPaisdest,"
-         " NVL(UPPER(PAI.NOME), 'BRASIL') xPaisdest, " +
+         ") xMundest, DECODE(C.UF, 'EX', 'EX', " + ou("PRCI.UF", "C.UF") + ") UFdest, " + ou(CEP("PR.CEP"), CEP("C.CEP")) +
+         (nacional ? QString(" CEPdest, '1058' cPaisdest, 'BRASIL' xPaisdest, ")
+                   : QString(" CEPdest, NVL(DECODE(PAI.CODIGO_BACEN, -1, NULL, TO_CHAR(PAI.CODIGO_BACEN)), '1058') cPaisdest,"
+                             " NVL(UPPER(PAI.NOME), 'BRASIL') xPaisdest, ")) +
          FONE("C.TELEFONE") + " fonedest, ";
 }
 const QString ClienteFrom =
     " LEFT JOIN KOVRA_FIN.CEP CCE ON CCE.CEP = C.CEP LEFT JOIN KOVRA_FIN.CIDADE CCI ON CCI.ID_CIDADE = CCE.CODIGO_CIDADE"
     " LEFT JOIN KOVRA_FIS.PAIS PAI ON PAI.ID_PAIS = C.ID_PAIS";
 
-// An entity as recipient (supplier of the incoming kinds, "DE"): EN and its postal code's city.
+// An entity as recipient (supplier of the incoming kinds, "DE"): EN and its postal code's city;
+// the note's livestock property (PR) gives registration, address, district and postal code, the
+// entity's number only when the property has no address, and its phone when the entity has none.
 const QString DestinatarioEntidade =
     "SUBSTR(NVL(EN.NOME, EN.RAZAO_SOCIAL), 1, 60) xNomedest,"
-    " NVL(KOVRA.COMPLETAR_IE(EN.RG_INSCRICAO, EN.UF, EN.TIPO_PESSOA), ' ') IEdest, ' ' ISUF,"
+    " NVL(CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN KOVRA.COMPLETAR_IE(PR.INSCRICAO_PRODUTOR, NVL(ECI.UF, EN.UF), 'P')"
+    " ELSE KOVRA.COMPLETAR_IE(EN.RG_INSCRICAO, EN.UF, EN.TIPO_PESSOA) END, ' ') IEdest, ' ' ISUF,"
     " DECODE(EN.TIPO_ENTIDADE, 'J', '02', DECODE(EN.TIPO_PESSOA, 'J', '02', '03')) TAG_E02_03,"
     " DECODE(NVL(EN.TIPO_ENTIDADE, EN.TIPO_PESSOA), 'J', LPAD(KOVRA.SO_NUMERO(EN.CPF_CNPJ), 14, '0'),"
     " LPAD(KOVRA.SO_NUMERO(EN.CPF_CNPJ), 11, '0')) CNPJdest,"
-    " NVL(EN.ENDERECO, ' ') xLgrdest, NVL(EN.NUMERO, 'SN') nrodest, ' ' xCpldest, NVL(EN.BAIRRO, ' ') xBairrodest,"
+    " NVL(CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.ENDERECO ELSE EN.ENDERECO END, ' ') xLgrdest,"
+    " CASE WHEN PR.ENDERECO IS NULL THEN NVL(EN.NUMERO, 'SN') ELSE 'SN' END nrodest, ' ' xCpldest,"
+    " NVL(CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.BAIRRO ELSE EN.BAIRRO END, ' ') xBairrodest,"
     " NVL(TO_CHAR(ECI.CODIGO_MUNICIPIO_IBGE), ' ') cMundest, NVL(INITCAP(ECI.DESCRICAO), ' ') xMundest,"
     " NVL(ECI.UF, EN.UF) UFdest, " +
-    CEP("EN.CEP") + " CEPdest, '1058' cPaisdest, 'BRASIL' xPaisdest, " + FONE("EN.TELEFONE") + " fonedest, ";
-const QString EntidadeFrom =
-    " JOIN KOVRA_FIN.CEP ECE ON ECE.CEP = EN.CEP JOIN KOVRA_FIN.CIDADE ECI ON ECI.ID_CIDADE = ECE.CODIGO_CIDADE";
+    CEP("CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.CEP ELSE EN.CEP END") + " CEPdest, '1058' cPaisdest,"
+    " 'BRASIL' xPaisdest, " + FONE("NVL(EN.TELEFONE, PR.TELEFONE)") + " fonedest, ";
+// The entity's city, and the note's livestock property by the note's column that names it.
+QString EntidadeFrom(const QString &propriedade) {
+  return " JOIN KOVRA_FIN.CEP ECE ON ECE.CEP = EN.CEP JOIN KOVRA_FIN.CIDADE ECI ON ECI.ID_CIDADE = ECE.CODIGO_CIDADE"
+         " LEFT JOIN KOVRA_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = N." + propriedade;
+}
 
 const QString SemEntrega =
     "NULL sequencial_local_entrega, ' ' CNPJentr, ' ' xLgrentr, ' ' nroentr, ' ' xCplentr, ' ' xBairroentr,"
@@ -117,7 +145,7 @@ QString CabecalhoFaturamento() {
          " NVL(CP.TIPO_CONDICAO, 0) indPag, '55' mod, NVL(KOVRA.SO_NUMERO(N.SERIE), '1') serie,"
          " TO_CHAR(N.DATA_EMISSAO, 'YYYY-MM-DD') dEmi, NVL(TO_CHAR(N.DATA_SAIDA, 'YYYY-MM-DD'), ' ') dSaiEnt,"
          " '1' tpNF, '1' finNFe, " +
-         DestinatarioCliente(true) +
+         DestinatarioCliente(&Fazenda) +
          "P.LOCAL_ENTREGA sequencial_local_entrega,"
          " DECODE(C.TIPO_PESSOA, 'J', LPAD(KOVRA.SO_NUMERO(C.CGC), 14, '0'), LPAD(KOVRA.SO_NUMERO(C.CGC), 11, '0')) CNPJentr,"
          " NVL(P.ENDERECO_ENTREGA, ' ') xLgrentr, NVL(P.NUMERO_ENTREGA, 'SN') nroentr, ' ' xCplentr,"
@@ -176,8 +204,7 @@ QString CabecalhoFaturamento() {
          " LEFT JOIN KOVRA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA"
          " LEFT JOIN KOVRA_VEN.ENTIDADE TE ON TE.ID_ENTIDADE = T.ID_ENTIDADE" +
          EmitenteFrom + " JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE" + ClienteFrom +
-         " LEFT JOIN KOVRA_AGR.PROPRIEDADE_RURAL PRA ON PRA.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL"
-         " LEFT JOIN KOVRA_FIN.CEP PRCE ON PRCE.CEP = PRA.CEP LEFT JOIN KOVRA_FIN.CIDADE PRCI ON PRCI.ID_CIDADE = PRCE.CODIGO_CIDADE" +
+         PropriedadeFrom("KOVRA_AGR.PROPRIEDADE_RURAL", "ID_PROPRIEDADE_RURAL") +
          " LEFT JOIN KOVRA_FIN.CIDADE LCI ON LCI.DESCRICAO = P.CIDADE_ENTREGA AND LCI.UF = P.UF_ENTREGA"
          " LEFT JOIN KOVRA_VEN.NFE_PRODUTOR_EMITENTE NPE ON NPE.CNPJ = KOVRA.SO_NUMERO(E.CGC)"
          " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)"
@@ -275,12 +302,13 @@ QString ItensFaturamento() {
 // The outbound kinds other than the run ("A", "DE"): the note, its issuer, its own transport.
 QString CabecalhoSaida(const QString &tipo) {
   const bool avulsa = tipo == "A";
-  const QString destinatario = avulsa ? DestinatarioCliente() : DestinatarioEntidade;
+  const QString destinatario = avulsa ? DestinatarioCliente(&Pecuaria, true) : DestinatarioEntidade;
   const QString parteFrom =
-      avulsa ? " JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE" + ClienteFrom
+      avulsa ? " JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE" + ClienteFrom +
+                   PropriedadeFrom("KOVRA_PEC.PROPRIEDADE_RURAL", "ID_PROPRIEDADE")
              : " JOIN KOVRA_MAT.FORNECEDOR FO ON FO.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR"
                " JOIN KOVRA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = FO.ID_ENTIDADE" +
-                   EntidadeFrom + " JOIN KOVRA_MAT.NOTA_DEVOLUCAO ND ON ND.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA";
+                   EntidadeFrom("ID_PROPRIEDADE") + " JOIN KOVRA_MAT.NOTA_DEVOLUCAO ND ON ND.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA";
   const QString transporte = avulsa ? "N" : "ND";
   const QString placa = avulsa ? "NULL" : "ND.PLACA", ufPlaca = avulsa ? "NULL" : "ND.UF_PLACA";
   const QString tipoFrete = avulsa ? "N.TIPO_FRETE" : "ND.TIPO_FRETE";
@@ -400,7 +428,7 @@ QString CabecalhoEntrada(const QString &tipo) {
                                             " JOIN KOVRA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = DC.SEQUENCIAL_TRANSPORTADORA"
                                       : " JOIN KOVRA_MAT.FORNECEDOR FO ON FO.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR"
                                         " JOIN KOVRA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = FO.ID_ENTIDADE" +
-                                            EntidadeFrom +
+                                            EntidadeFrom("ID_PROPRIEDADE_RURAL") +
                                             " LEFT JOIN KOVRA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA"
                                             " JOIN KOVRA_MAT.CATEGORIA_NOTA_ENTRADA CNE ON CNE.CATEGORIA = N.CATEGORIA"
                                             " LEFT JOIN KOVRA_FIS.MODELO_DOCUMENTO_EFD MD ON MD.ID_MODELO_DOCUMENTO_EFD = CNE.ID_MODELO_DOCUMENTO_EFD";

@@ -138,3 +138,6 @@ UPDATE kovra_mat.nota_saida SET total_produtos = 566.66, valor_total = 566.66 WH
 INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor,
     tipo_tributacao, sequencial_nota_saida, id_tipo_imposto, codigo_natureza_operacao)
   VALUES (31601, 0, 'ICMS', 0, 0, 0, 1, 31420, 1, 5202);
+-- The producer's farm of purchase 31450.
+INSERT INTO kovra_pec.propriedade_rural VALUES (31601, 'FAZENDA SANTA RITA', '28.123.456-0', 'ESTRADA VICINAL KM 8',
+                                                'ZONA RURAL', '75901-970', '(64) 3621-0000');

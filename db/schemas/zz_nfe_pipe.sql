@@ -260,3 +260,14 @@ ALTER TABLE kovra_nfe.nota_fiscal
 ALTER TABLE kovra_nfe.item_nota_fiscal
   ADD COLUMN IF NOT EXISTS valor_ipi    numeric(15,2),
   ADD COLUMN IF NOT EXISTS aliquota_ipi numeric(7,2);
+
+-- A cattle producer's property: the notes of its purchases and returns name it as recipient.
+CREATE TABLE IF NOT EXISTS kovra_pec.propriedade_rural (
+  id_propriedade_rural numeric(10) PRIMARY KEY,
+  nome                 varchar(60),
+  inscricao_produtor   varchar(20),
+  endereco             varchar(60),
+  bairro               varchar(60),
+  cep                  varchar(9),
+  telefone             varchar(20)
+);
