@@ -599,6 +599,63 @@ QString ObservacaoReferencia(const QString &numero) {
   return "' Nota fiscal Nro. ' || R." + numero + " || ' emitida em: ' || TO_CHAR(R.DATA_EMISSAO, 'DD/MM/YYYY')";
 }
 
+// The run's additional information of a kind: the union of the sources that serve it, in their
+// order: the ICMS not charged to a public body (kind "F"), the note's tax lines (kinds "F" and
+// "A" of categories that neither tax the freight nor are "serosa"), the observations of the ICMS
+// groups of its products for its category and the region of the customer's state (kinds "F",
+// "A", "DE", and for "DS" those of the outbound notes the customer returns), the cattle
+// purchases' ICMS group (kind "FE"). Only the kind's own sources are planned.
+#define BR(x) "TRIM(TO_CHAR(" x ", 'FM999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.'''))"
+QString Adicionais(const QString &tipo) {
+  QStringList fontes;
+  if (tipo == "F")
+    fontes << "SELECT 1 FONTE, 0 ORDEM, 'VALOR DO ICMS DESCONTADO R$ ' || TRANSLATE(TO_CHAR(V.DESCONTADO, '999,999.99'),"
+              " ',.', '.,') TEXTO FROM (SELECT SUM(ROUND((I.BASE_CALCULO_ICMS - ROUND(I.BASE_CALCULO_ICMS *"
+              " NVL(I.ALIQUOTA_REDUCAO, 0) / 100, 2)) * I.ALIQUOTA_ICMS / 100, 2)) DESCONTADO FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I"
+              " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq) V, KOVRA_MAT.NOTA_SAIDA N"
+              " LEFT JOIN KOVRA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
+              " JOIN KOVRA_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO ="
+              " NVL(N.SEQUENCIAL_CATEGORIA_PEDIDO, P.SEQUENCIAL_CATEGORIA_PEDIDO)"
+              " WHERE N.SEQUENCIAL_NOTA_SAIDA = :seq AND CAT.VENDA_ORGAO_PUBLICO = 1 AND V.DESCONTADO IS NOT NULL";
+  if (tipo == "F" || tipo == "A")
+    fontes << "SELECT DISTINCT 2 FONTE, TS.ID_TRIBUTACAO_SAIDA ORDEM, 'Nat. Op.: ' || DECODE(TRUNC(TS.CODIGO_NATUREZA_OPERACAO),"
+              " TS.CODIGO_NATUREZA_OPERACAO, TO_CHAR(TS.CODIGO_NATUREZA_OPERACAO, 'FM0000'),"
+              " TO_CHAR(TS.CODIGO_NATUREZA_OPERACAO, 'FM0000.0')) || ' Base Calc. Prod.: ' || " BR("TS.BASE_CALCULO") " ||"
+              " ' Valor ' || DECODE(TS.ID_TIPO_IMPOSTO, 1, 'ICMS', 3, 'PIS', 'COFINS') || ' Prod.: ' || " BR("TS.VALOR") " ||"
+              " ' Aliq.: ' || TRIM(TO_CHAR(TS.ALIQUOTA, 'FM999G990D00', 'NLS_NUMERIC_CHARACTERS='',.''')) || ' ' ||"
+              " SUBSTR(TS.OBSERVACAO, 1, 20) || '; ' TEXTO"
+              " FROM KOVRA_FIS.TRIBUTACAO_SAIDA TS, KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.CATEGORIA_PEDIDO CAT"
+              " WHERE TS.SEQUENCIAL_NOTA_SAIDA = :seq AND N.SEQUENCIAL_NOTA_SAIDA = TS.SEQUENCIAL_NOTA_SAIDA"
+              " AND N.CODIGO_EMPRESA = :empresa AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO"
+              " AND NVL(CAT.CALCULA_ICMS_SOBRE_FRETE, 0) = 0 AND NVL(CAT.CATEGORIA_SEROSA, 0) = 0"
+              " AND TS.ID_TIPO_IMPOSTO IN (1, 3, 4) AND TS.TIPO_TRIBUTACAO = 1";
+  if (tipo == "F" || tipo == "A" || tipo == "DE" || tipo == "DS") {
+    const QString notas = tipo == "DS" ? "(SELECT DC.SEQUENCIAL_NOTA_SAIDA FROM KOVRA_VEN.DEVOLUCAO_CLIENTE DC"
+                                         " WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :seq)"
+                                       : "(:seq)";
+    const QString produtos = tipo == "A" ? "JOIN KOVRA_MAT.ITEM_NOTA_SERVICO S ON S.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
+                                           " JOIN KOVRA_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = TO_CHAR(S.CODIGO_PRODUTO)"
+                                         : "JOIN KOVRA_VEN.ITEM_SAIDA_PRODUTO I ON I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
+                                           " JOIN KOVRA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO";
+    fontes << "SELECT DISTINCT 3 FONTE, 0 ORDEM, IG.OBSERVACAO TEXTO"
+              " FROM KOVRA_MAT.NOTA_SAIDA N LEFT JOIN KOVRA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
+              " JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE JOIN KOVRA_MAT.ESTADO ES ON ES.UF = C.UF " +
+                  produtos +
+                  " JOIN KOVRA_VEN.ITEM_GRUPO_ICMS IG ON IG.ID_GRUPO_ICMS = PR.ID_GRUPO_ICMS AND IG.DESTINO = ES.CODIGO_REGIAO_UF"
+                  " AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NVL(N.SEQUENCIAL_CATEGORIA_PEDIDO, P.SEQUENCIAL_CATEGORIA_PEDIDO)"
+                  " WHERE N.SEQUENCIAL_NOTA_SAIDA IN " + notas +
+                  " AND N.CODIGO_EMPRESA = :empresa AND TRIM(IG.OBSERVACAO) IS NOT NULL";
+  }
+  if (tipo == "FE")
+    fontes << "SELECT DISTINCT 4 FONTE, 0 ORDEM, IG.OBSERVACAO || '; ' TEXTO"
+              " FROM KOVRA_PEC.PARAMETROS PP JOIN KOVRA_VEN.ITEM_GRUPO_ICMS IG ON IG.ID_GRUPO_ICMS = PP.ID_GRUPO_ICMS"
+              " WHERE PP.CODIGO_EMPRESA = :empresa AND TRIM(IG.OBSERVACAO) IS NOT NULL"
+              " AND IG.CODIGO_NATUREZA_OPERACAO = TO_CHAR(KOVRA_MAT.NATUREZA_DEVOLUCAO(:seq))";
+  if (fontes.isEmpty()) return {};
+  return "SELECT X.TEXTO FROM (" + fontes.join(" UNION ALL ") + ") X ORDER BY X.FONTE, X.ORDEM, X.TEXTO";
+}
+#undef BR
+
 const std::map<QString, TConsultasNFe> &Tabela() {
   static const std::map<QString, TConsultasNFe> tabela = [] {
     const QString buscaSaidaCliente =
@@ -641,6 +698,7 @@ const std::map<QString, TConsultasNFe> &Tabela() {
                buscaEntradaCliente, true};
     t["FE"] = {CabecalhoEntrada("FE"), ItensGado(), {}, buscaEntradaEntidade, true};
     for (const char *k : {"ES", "EC"}) t[k] = {CabecalhoEntrada(k), ItensEntrada(k), {}, buscaEntradaEntidade, true};
+    for (auto &[tipo, consultas] : t) consultas.adicionais = Adicionais(tipo);
     return t;
   }();
   return tabela;
@@ -654,52 +712,6 @@ const TConsultasNFe &ConsultasNFe(const QString &tpnf) {
   if (it == t.end()) throw Exception("Tipo de nota inválido para a NF-e: \"" + tpnf + "\".");
   return it->second;
 }
-
-// The run's additional information, source by source: the ICMS not charged to a public body
-// (kind "F"), the note's tax lines (kinds "F" and "A" of categories that neither tax the freight
-// nor are "serosa"), the observations of the ICMS groups of its products for its category and
-// the region of the customer's state (kinds "F", "A", "DE", and for "DS" those of the outbound
-// notes the customer returns), the cattle purchases' ICMS group (kind "FE").
-#define BR(x) "TRIM(TO_CHAR(" x ", 'FM999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.'''))"
-const char *const SQLInfCplNFe =
-    "SELECT X.TEXTO FROM ("
-    " SELECT 1 FONTE, 0 ORDEM, 'VALOR DO ICMS DESCONTADO R$ ' || TRANSLATE(TO_CHAR(V.DESCONTADO, '999,999.99'), ',.', '.,') TEXTO"
-    " FROM (SELECT SUM(ROUND((I.BASE_CALCULO_ICMS - ROUND(I.BASE_CALCULO_ICMS * NVL(I.ALIQUOTA_REDUCAO, 0) / 100, 2))"
-    " * I.ALIQUOTA_ICMS / 100, 2)) DESCONTADO FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq) V,"
-    " KOVRA_MAT.NOTA_SAIDA N LEFT JOIN KOVRA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
-    " JOIN KOVRA_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO ="
-    " NVL(N.SEQUENCIAL_CATEGORIA_PEDIDO, P.SEQUENCIAL_CATEGORIA_PEDIDO)"
-    " WHERE N.SEQUENCIAL_NOTA_SAIDA = :seq AND :tipo = 'F' AND CAT.VENDA_ORGAO_PUBLICO = 1 AND V.DESCONTADO IS NOT NULL"
-    " UNION ALL"
-    " SELECT DISTINCT 2 FONTE, TS.ID_TRIBUTACAO_SAIDA ORDEM, 'Nat. Op.: ' || DECODE(TRUNC(TS.CODIGO_NATUREZA_OPERACAO),"
-    " TS.CODIGO_NATUREZA_OPERACAO, TO_CHAR(TS.CODIGO_NATUREZA_OPERACAO, 'FM0000'), TO_CHAR(TS.CODIGO_NATUREZA_OPERACAO, 'FM0000.0')) ||"
-    " ' Base Calc. Prod.: ' || " BR("TS.BASE_CALCULO") " ||"
-    " ' Valor ' || DECODE(TS.ID_TIPO_IMPOSTO, 1, 'ICMS', 3, 'PIS', 'COFINS') || ' Prod.: ' || " BR("TS.VALOR") " ||"
-    " ' Aliq.: ' || TRIM(TO_CHAR(TS.ALIQUOTA, 'FM999G990D00', 'NLS_NUMERIC_CHARACTERS='',.''')) || ' ' ||"
-    " SUBSTR(TS.OBSERVACAO, 1, 20) || '; ' TEXTO"
-    " FROM KOVRA_FIS.TRIBUTACAO_SAIDA TS, KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.CATEGORIA_PEDIDO CAT"
-    " WHERE TS.SEQUENCIAL_NOTA_SAIDA = :seq AND N.SEQUENCIAL_NOTA_SAIDA = TS.SEQUENCIAL_NOTA_SAIDA"
-    " AND N.CODIGO_EMPRESA = :empresa AND :tipo IN ('F', 'A')"
-    " AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO AND NVL(CAT.CALCULA_ICMS_SOBRE_FRETE, 0) = 0"
-    " AND NVL(CAT.CATEGORIA_SEROSA, 0) = 0 AND TS.ID_TIPO_IMPOSTO IN (1, 3, 4) AND TS.TIPO_TRIBUTACAO = 1"
-    " UNION ALL"
-    " SELECT DISTINCT 3 FONTE, 0 ORDEM, IG.OBSERVACAO TEXTO"
-    " FROM KOVRA_MAT.NOTA_SAIDA N LEFT JOIN KOVRA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
-    " JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE JOIN KOVRA_MAT.ESTADO ES ON ES.UF = C.UF"
-    " JOIN KOVRA_VEN.PRODUTO PR ON (PR.SEQUENCIAL_PRODUTO IN (SELECT I.SEQUENCIAL_PRODUTO FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I"
-    " WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA) OR PR.CODIGO_PRODUTO IN (SELECT TO_CHAR(S.CODIGO_PRODUTO)"
-    " FROM KOVRA_MAT.ITEM_NOTA_SERVICO S WHERE S.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA))"
-    " JOIN KOVRA_VEN.ITEM_GRUPO_ICMS IG ON IG.ID_GRUPO_ICMS = PR.ID_GRUPO_ICMS AND IG.DESTINO = ES.CODIGO_REGIAO_UF"
-    " AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NVL(N.SEQUENCIAL_CATEGORIA_PEDIDO, P.SEQUENCIAL_CATEGORIA_PEDIDO)"
-    " WHERE TRIM(IG.OBSERVACAO) IS NOT NULL AND ((:tipo IN ('F', 'A', 'DE') AND N.SEQUENCIAL_NOTA_SAIDA = :seq)"
-    " OR (:tipo = 'DS' AND N.SEQUENCIAL_NOTA_SAIDA IN (SELECT DC.SEQUENCIAL_NOTA_SAIDA FROM KOVRA_VEN.DEVOLUCAO_CLIENTE DC"
-    " WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :seq)))"
-    " UNION ALL"
-    " SELECT DISTINCT 4 FONTE, 0 ORDEM, IG.OBSERVACAO || '; ' TEXTO"
-    " FROM KOVRA_PEC.PARAMETROS PP JOIN KOVRA_VEN.ITEM_GRUPO_ICMS IG ON IG.ID_GRUPO_ICMS = PP.ID_GRUPO_ICMS"
-    " WHERE PP.CODIGO_EMPRESA = :empresa AND :tipo = 'FE' AND TRIM(IG.OBSERVACAO) IS NOT NULL"
-    " AND IG.CODIGO_NATUREZA_OPERACAO = TO_CHAR(KOVRA_MAT.NATUREZA_DEVOLUCAO(:seq))"
-    ") X ORDER BY X.FONTE, X.ORDEM, X.TEXTO";
 
 // The note's titles: tied to its order or to the note itself, valued by their index on the
 // issue date; totals over all the note's titles on every row.
@@ -722,6 +734,7 @@ const char *const SQLTituloNFe =
     " AND RT.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO)))"
     " AND NVL(TC.COMPOSICAO, ' ') <> 'R') X ORDER BY X.VENCIMENTO, X.PARCELA, X.NUMERO_TITULO";
 
+#define BR(x) "TRIM(TO_CHAR(" x ", 'FM999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.'''))"
 // Kind "FE": the producer notes of the purchase and property that carry the note's cattle
 // species, and the settlement's payments in date order.
 const char *const SQLTotalNFP =
