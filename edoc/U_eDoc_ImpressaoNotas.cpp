@@ -184,8 +184,12 @@ void TF_eDoc::CriaNovoReport() {
     pp_Reports->SetName("pp_Reports");
     pp_Reports->SetDataSource(ppDS_Reports);
   }
-  carregarPreferenciasImpressao();
-  const QString impressora = FPreferencia.impressora.trimmed();
+  TQuery preferencia;
+  preferencia.SetDatabaseName("Data_Base");
+  preferencia.SQL()->SetText("select p.impressora from kovra.usuario_preferencias p, kovra_rh.funcionario f"
+                             " where p.id_entidade = f.id_entidade and upper(f.username) = trim(USER)");
+  preferencia.Open();
+  const QString impressora = preferencia.IsEmpty() ? QString() : preferencia.FieldByName("impressora")->AsString().trimmed();
   if (!impressora.isEmpty()) CurrentReport->SetPrinterName(impressora);
 }
 
