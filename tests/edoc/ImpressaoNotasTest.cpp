@@ -159,6 +159,25 @@ TEST_F(ImpressaoNotas, NotesPrintOnTheirLayoutUntilOneHasNone) {
   EXPECT_EQ(itens->FieldByName("total_iva_5")->AsFloat(), 750.0);
   EXPECT_EQ(itens->FieldByName("total_iva_isentas")->AsFloat(), 100.0);
   EXPECT_EQ(itens->FieldByName("desc_item")->AsString(), " UNID. CARNE BOVINA DIANTEIRO 50,00 KG.");
+
+  // The next note alone: its page as the golden text of the demo layout.
+  const QString pdf2 = QDir(Pasta()).filePath("nota-32502.pdf");
+  Selecao({32502});
+  Confirma("32502");
+  dialogs.AnswerPrint(true, pdf2);
+  tela->imprimirNotas(tela->selecionarNFe());
+  EXPECT_EQ(Situacao(32502), "A");
+  ASSERT_NE(tela->CurrentReport, nullptr);
+  ASSERT_EQ(tela->CurrentReport->PageCount(), 1);
+  const QByteArray pagina = (tela->CurrentReport->PageTexts(0).join("\n") + "\n").toUtf8();
+  QFile golden(QStringLiteral(KOVRA_NOTAS_LAYOUT_GOLDEN_DIR "/nota-layout-32502.txt"));
+  if (qEnvironmentVariableIsSet("KOVRA_UPDATE_GOLDEN")) {
+    ASSERT_TRUE(golden.open(QIODevice::WriteOnly));
+    golden.write(pagina);
+  } else {
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << "missing golden file";
+    EXPECT_EQ(QString::fromUtf8(golden.readAll()), QString::fromUtf8(pagina));
+  }
 }
 
 // Amounts in words, Spanish and English, as the layouts print them.
@@ -278,4 +297,23 @@ TEST_F(ImpressaoNotas, FailedCancellationRollsBack) {
             "-");
   EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 32503"), "I");
   EXPECT_TRUE(tela->RichProgresso->Text().contains("nota travada")) << tela->RichProgresso->Text().toStdString();
+}
+
+// The load list of a company without NF-e opens on the print panel, "Formulário" disabled.
+TEST_F(ImpressaoNotas, LoadListOfACompanyWithoutNFeShowsThePrintPanel) {
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 32500);
+  bool mostrada = false;
+  dialogs.OnModal("F_eDoc", [&](TForm &f) {
+    mostrada = true;
+    EXPECT_TRUE(tela->Pnl_Impressao->Visible());
+    EXPECT_FALSE(tela->Panel1->Visible());
+    EXPECT_TRUE(tela->btnImprimeNota->Enabled());
+    EXPECT_FALSE(tela->btnCancelaFormulario->Enabled());
+    Application->ProcessMessages();
+    EXPECT_TRUE(f.Grab().save(QDir(Pasta()).filePath("painel-impressao.png")));
+    f.SetModalResult(mrCancel);
+  });
+  tela->gerenciarRomaneio();
+  EXPECT_TRUE(mostrada);
 }
