@@ -732,6 +732,11 @@ public:
   std::function<QStringList()> ordemGradeCTe;
   QString vUltimaMensagemCancelamentoCTe;
   TQuery *Q_TagsCTe = nullptr;
+  // ---- cte-fim: the document manager's own main CT-e block and the vehicles' state check ----
+  QString sqlTagsCTe();
+  void abrirTagsCTe(double idCte, const QString &hash);
+  static bool ufVeiculoValida(const QString &uf);
+  // ---- end of cte-fim ----
 
 };
 
