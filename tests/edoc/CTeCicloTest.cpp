@@ -536,3 +536,34 @@ TEST_F(CTeCiclo, Layout400AuthorisedThroughTheFiscalEngineAndPreviewed) {
                                            QDir(pasta).filePath("dacte-30101")}),
             0);
 }
+
+// Previous documents: a trip order's keys under the party its role names (the CT-e's own keys
+// left out); without a role, the entity whose CNPJ the key carries; a multimodal CT-e writes
+// its keys as multimodal groups and no issuer group.
+TEST_F(CTeCiclo, PreviousDocumentsByTripOrderRoleOrKeyAndMultimodal) {
+  const QString chave = "52261207845123000172570010000001231123456789";
+  db.Exec(QString("INSERT INTO kovra_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, emissor_doc_anterior_papel)"
+                  " VALUES (30502, 25001, 3);"
+                  "INSERT INTO kovra_fis.viagem_pedido_docanterior VALUES (30503, 30502, '%1'), (30504, 30502, NULL);"
+                  "INSERT INTO kovra_fis.cte_docanterior VALUES (30505, 30102, '%1'), (30506, 30104, '%1');"
+                  "UPDATE kovra_fis.cte SET id_cte_viagem_pedido = 30502 WHERE id_cte = 30101;"
+                  "UPDATE kovra_fis.cte SET emissor_doc_anterior_papel = NULL WHERE id_cte = 30102;"
+                  "UPDATE kovra_fis.cte SET tipo_servico = 4 WHERE id_cte = 30104")
+              .arg(chave));
+  const QStringList viagem = Texto(30101), semPapel = Texto(30102), multimodal = Texto(30104);
+  const auto bloco = [](const QStringList &t) {
+    const qsizetype i = t.indexOf("incluiremiDocAnt"), f = t.indexOf("salvaremiDocAnt");
+    return i < 0 || f < 0 ? QStringList{} : t.mid(i, f - i + 1);
+  };
+  EXPECT_EQ(bloco(viagem), (QStringList{"incluiremiDocAnt", "CNPJ_284=07845123000172", "IE_286=104567890", "UF_287=GO",
+                                        "XNOME_288=ATACADAO CENTRO OESTE LTDA", "incluiridDocAntEle",
+                                        "CHCTE_1410=" + chave, "salvaridDocAntEle", "salvaremiDocAnt"}))
+      << viagem.join("\n").toStdString();
+  EXPECT_EQ(Campo(bloco(semPapel), "xNome_288"), "ATACADAO CENTRO OESTE LTDA");
+  EXPECT_EQ(Campo(bloco(semPapel), "CNPJ_284"), "07845123000172");
+  EXPECT_TRUE(bloco(multimodal).isEmpty());
+  EXPECT_EQ(multimodal.filter(QRegularExpression("^(incluir|salvar)infCTeMultimodal$")).size(), 2);
+  EXPECT_EQ(Campo(multimodal, "ChCTeMultimodal_1415"), chave);
+  // The groups come after the insurance and before the complements.
+  EXPECT_LT(viagem.indexOf("salvarinfQ"), viagem.indexOf("incluiremiDocAnt"));
+}
