@@ -760,6 +760,11 @@ public:
   // The cancellation dialog's imprime while cancelarImpressao runs; 0 otherwise.
   int vImprimeCancelamento = 0;
   // ---- end of the printed-notes block ----
+  // ---- cte-fim: the document manager's own main CT-e block and the vehicles' state check ----
+  QString sqlTagsCTe();
+  void abrirTagsCTe(double idCte, const QString &hash);
+  static bool ufVeiculoValida(const QString &uf);
+  // ---- end of cte-fim ----
 
 };
 
