@@ -427,3 +427,35 @@ TEST_F(SeguroFrete, NoServiceNoInsurerFailureAndNoControl) {
   });
   EXPECT_EQ(atm.Requests().size(), pedidos);
 }
+
+// The CT-e send ends with the endorsement of what it sent.
+TEST_F(SeguroFrete, SendEndsWithTheEndorsement) {
+  db.Exec("UPDATE kovra_nfe.parametros SET versao_cte_modal = '4.00', envia_hash_resp_tecnico = 0 WHERE codigo_empresa = 1");
+  db.Exec("INSERT INTO kovra_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, id_seguradora, numero_apolice,"
+          " valor_carga) VALUES (32402, 32402, 4, 25001, 'AP-32402', 21000)");
+  for (TTabSheet *t : {tela->TabSheetNFe, tela->TabSheetViagem, tela->TabSheetNFSe, tela->TabSheetMDFe, tela->TabSheetDFe,
+                       tela->TabSheetOrdemCompra, tela->TabSheetRomaneio})
+    t->SetTabVisible(false);
+  tela->TabSheetCTe->SetTabVisible(true);
+  tela->Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(1);
+  tela->Q_Parametros->Open();
+  tela->Manager.Configura({"127.0.0.1", QString::number(fake.Port()), tela->Q_Parametros->FieldByName("cnpj")->AsString(),
+                           tela->Q_Parametros->FieldByName("edoc_grupo")->AsString(),
+                           tela->Q_Parametros->FieldByName("edoc_usuario")->AsString(),
+                           tela->Q_Parametros->FieldByName("edoc_senha")->AsString(),
+                           tela->Q_Parametros->FieldByName("edoc_delimitador")->AsString()});
+  tela->carregarModosCTe();
+  LimpaClausulaIn(1);
+  InsereClausulaIn(1, 32402);
+  TQuery selecao;
+  selecao.SetDatabaseName("Data_Base");
+  selecao.SQL()->SetText("select v.*, v.remetente_id_entidade id_entidade_rem from kovra_fis.v_cte v where v.id_cte = 32402");
+  selecao.Open();
+  tela->gerenciaEnvioCTe(&selecao);
+  ASSERT_EQ(Committed("SELECT situacao FROM kovra_fis.cte WHERE id_cte = 32402"), "A") << Log().toStdString();
+  // Without its fiscal engine the stand-in's authorised XML carries the TX2, not the key: the
+  // insurer refuses it, and the refusal is what the send records.
+  EXPECT_EQ(atm.Requests().size(), 1u);
+  EXPECT_TRUE(Log().contains("Averbação Seguro. CTe 32402. Erro: 902 | XML do CT-e invalido")) << Log().toStdString();
+  EXPECT_EQ(Committed("SELECT situacao_averbacao FROM kovra_fis.cte_seguro WHERE id_cte = 32402"), "P");
+}
