@@ -1005,8 +1005,9 @@ void TF_eDoc::RecuperarXMLNFCe(const QString &chave_acesso, TRichEdit *mmFita, d
                                       (TipoEnvio == TeNFE ? "TspdNFe" : "TspdNFCe") + "&Filtro=chave=" + chave_acesso +
                                       "+and+situacao=AUTORIZADA&Limite=100&Inicio=0&Ordem=handle%20desc");
   validaException(retorno);
+  // "Nenhum registro foi encontrado" (the key not authorised there) is no XML: nothing is saved.
   const QString xml = removerCDATA(retorno).trimmed();
-  if (xml.isEmpty()) {
+  if (!xml.startsWith('<')) {
     RegistrarLogNFCe("  Não foi possível recuperar o xml.", mmFita, 0);
   } else {
     const QString arquivo = GetNomeDiretorioTemp() + chave_acesso + ".xml";

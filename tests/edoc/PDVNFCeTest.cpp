@@ -144,6 +144,81 @@ TEST_F(PDVNFCe, GoldenCouponTexts) {
   EXPECT_EQ(Campo(nfce.NFCe, "indIntermed_b25c"), QString());
 }
 
+// The taxes, recipient and payment columns of the text, by coupon and layout.
+TEST_F(PDVNFCe, CouponTextTaxesRecipientAndPayments) {
+  edoc->lblAmbiente->SetCaption("Homologação");
+  // A customer's NF-e: registration and SUFRAMA, taxed ICMS, relief with its benefit code, IPI,
+  // PIS/COFINS 01 and 99, the sale's discount and addition; no import tax.
+  const QStringList nfe = TX2(31501, E::TeNFE);
+  ConfereGolden(nfe, "nfce-31501-nfe-tributos.tx2");
+  // A rural property's NFC-e: its CNPJ and address, simplified regime with credit, PIS 03 and 07.
+  const QStringList propriedade = TX2(31502);
+  ConfereGolden(propriedade, "nfce-31502-propriedade.tx2");
+  const std::tuple<const QStringList *, const char *, const char *> casos[] = {
+      {&nfe, "IE_E17", "101234567"},           {&nfe, "INDIEDEST_E16A", "1"},
+      {&nfe, "ISUF_E18", "200123456"},         {&nfe, "XLGR_E06", "AVENIDA GOIAS"},
+      {&nfe, "NRO_E07", "S/N"},                {&nfe, "XMUN_E11", "Rio Verde"},
+      {&nfe, "CEP_E13", "75901010"},           {&nfe, "FONE_E16", "06436215500"},
+      {&nfe, "CST_O09", "50"},                 {&nfe, "vIPI_O14", "34.75"},
+      {&nfe, "cBenef_I05f", "GO811001"},       {&nfe, "MOTDESICMS_N28", "9"},
+      {&nfe, "CEST_I05c", "1700100"},          {&nfe, "VII_W11", "0.00"},
+      {&nfe, "VIPI_W12", "39.60"},             {&nfe, "VDESC_W10", "11.50"},
+      {&nfe, "VOUTRO_W15", "5.00"},            {&nfe, "VNF_W16", "831.60"},
+      {&nfe, "vTotTrib_W16a", "135.30"},       {&nfe, "vICMSDeson_W04a", "2.40"},
+      {&nfe, "CNPJ_ZD02", "11222333000181"},   {&nfe, "FONE_ZD06", "6430001000"},
+      {&propriedade, "CNPJ_E02", "33444555000181"}, {&propriedade, "CPF_E03", ""},
+      {&propriedade, "XLGR_E06", "RODOVIA GO 174 KM 12"}, {&propriedade, "IE_E17", ""},
+      {&propriedade, "INDIEDEST_E16A", "9"},   {&propriedade, "CSOSN_N12A", "101"},
+      {&propriedade, "PCREDSN_N29", "1.25"},   {&propriedade, "QBCPROD_Q10", "2.0000"},
+      {&propriedade, "VALIQPROD_Q11", "0.50"}, {&propriedade, "CENQ_O06", ""},
+      {&propriedade, "xPag_YA02a", "VALE ALIMENTACAO DA COOPERATIVA"}};
+  for (const auto &[texto, campo, valor] : casos) EXPECT_EQ(Campo(*texto, campo), valor) << campo;
+  // The second item of a homologation text keeps its own description; PIS 07 writes only its CST.
+  EXPECT_TRUE(propriedade.contains("XPROD_I04=CARVAO VEGETAL 5KG"));
+  EXPECT_FALSE(propriedade.join("\n").contains("VBC_Q07"));
+
+  // An exempt registration is not written and marks the recipient 2; a natural person is 9.
+  db.Exec("UPDATE kovra_pdv.cupom SET inscricao_estadual = 'ISENTO' WHERE id_cupom = 31501");
+  QStringList texto = TX2(31501, E::TeNFE);
+  EXPECT_EQ(Campo(texto, "IE_E17"), QString());
+  EXPECT_EQ(Campo(texto, "INDIEDEST_E16A"), "2");
+  db.Exec("UPDATE kovra_pdv.cliente SET tipo_pessoa = 'F' WHERE codigo_cliente = 31501");
+  EXPECT_EQ(Campo(TX2(31501, E::TeNFE), "INDIEDEST_E16A"), "9");
+  // The same coupon as NFC-e: no IPI, no registration, the header's relief total.
+  texto = TX2(31501);
+  EXPECT_FALSE(texto.join("\n").contains("CENQ_O06"));
+  EXPECT_EQ(Campo(texto, "IE_E17"), QString());
+  EXPECT_TRUE(texto.contains("VICMSDESON_W04A=2.40"));
+
+  // The card's operator names the CNPJ: the network's operator whose description holds the
+  // administrator's name; an intermediary's CNPJ takes its place, with the YB group.
+  db.Exec("INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, cpf_cnpj)"
+          " VALUES (31501, 31501, 'CIELO S.A.', '01.027.058/0001-91')");
+  db.Exec("UPDATE kovra_pdv.cartao_operadora SET id_entidade = 31501 WHERE id_cartao_operadora = 31501");
+  texto = TX2(31501, E::TeNFE);
+  EXPECT_EQ(Campo(texto, "CNPJ_YA05"), "01027058000191");
+  EXPECT_EQ(Campo(texto, "tBand_YA06"), "03");
+  db.Exec("UPDATE kovra_pdv.categoria_pedido SET utiliza_intermediador = 1, cnpj_intermediador = '55666777000190',"
+          " identificacao_perfil = 'LOJA-FRIGOVALE' WHERE sequencial_categoria_pedido = 26401");
+  texto = TX2(31501, E::TeNFE);
+  EXPECT_EQ(Campo(texto, "CNPJ_YA05"), "55666777000190");
+  EXPECT_TRUE(texto.join("\n").contains(
+      "INCLUIRPARTE=YB\nCNPJ_YB02=55666777000190\nidCadIntTran_YB03=LOJA-FRIGOVALE\nSALVARPARTE=YB"));
+
+  // Layout 3.10: no barcode, benefit or relief columns; the cash payment without the change,
+  // which goes on the closing line instead.
+  db.Exec("UPDATE kovra_pdv.parametros SET versao_xml_nfce = '3.10', versao_xml = '3.10' WHERE codigo_empresa = 1");
+  edoc->setarParametrosEDocNFCe(1, E::tcDBE, 26201, E::oePDV);
+  texto = TX2(31203);
+  EXPECT_TRUE(texto.contains("CEAN_I03=")) << texto.join("\n").toStdString();
+  EXPECT_EQ(Campo(texto, "cEANTrib_I12"), QString());
+  EXPECT_EQ(Campo(texto, "vPag_YA03"), "50.00");
+  EXPECT_EQ(Campo(texto, "vTroco_YA09"), QString());
+  EXPECT_EQ(Campo(texto, "VFCP_W04H"), QString());
+  EXPECT_EQ(texto.last(), "VALORTROCO=10.00");
+  EXPECT_EQ(Campo(TX2(31501, E::TeNFE), "cBenef_I05f"), QString());
+}
+
 TEST_F(PDVNFCe, SendChecksAndTheWireOfEachOperation) {
   TRichEdit fita(nullptr);
   // A coupon in P is refused, naming the resolve button; a contingency needs a reason.
@@ -251,6 +326,90 @@ TEST_F(PDVNFCe, OfflineContingencySendCarriesIgnorarModoWhenSentNormally) {
   EXPECT_TRUE(txt2.endsWith("SALVAR\r\nignorarmodo=true")) << txt2.right(60).toStdString();
 }
 
+// The coupon's NF-e through the stand-in: its own batch sequence and path, the progress memo
+// cleared, the coupon authorised and its DANFE opened.
+TEST_F(PDVNFCe, CouponSentAsNFe) {
+  TRichEdit fita(nullptr);
+  edoc->RichProgresso->SetText("linha antiga");
+  ASSERT_TRUE(edoc->EnviarNFCe(31501, &fita, {}, E::TeNFE)) << fita.Text().toStdString();
+  EXPECT_EQ(Coluna("situacao", 31501), "A");
+  EXPECT_FALSE(Coluna("numero_protocolo", 31501).isEmpty());
+  ASSERT_EQ(manager.Documents("nfe").size(), 1u);
+  EXPECT_EQ(manager.Documents("nfce").size(), 0u);
+  const QString tx2 = manager.Documents("nfe").front().tx2;
+  EXPECT_TRUE(tx2.contains("ID_A03=NFE" + Coluna("chave_acesso", 31501))) << tx2.left(200).toStdString();
+  EXPECT_TRUE(tx2.contains("CST_O09=50"));
+  EXPECT_TRUE(tx2.contains("Assunto= Você recebeu uma NF-e!"));
+  EXPECT_TRUE(Coluna("txt2", 31501).contains(
+      "NumLote=" + Committed("select last_value from kovra_pdv.sq_numero_lote_nfe") + "\r\n"));
+  EXPECT_FALSE(edoc->RichProgresso->Text().contains("linha antiga"));
+  EXPECT_TRUE(fita.Text().contains("Início do Envio da NFe a SEFAZ"));
+  EXPECT_TRUE(fita.Text().contains("   Autorizado o uso da NFe"));
+  EXPECT_TRUE(fita.Text().contains("Término do Envio da NFe a SEFAZ"));
+  ASSERT_EQ(impressos.size(), 1);
+  EXPECT_EQ(QFileInfo(impressos[0]).fileName(), Coluna("chave_acesso", 31501) + ".pdf");
+
+  // Refused by the server: the reason is logged in red, the coupon is back in typing, false.
+  manager.ScriptOutcome("208", "Rejeicao: CNPJ do destinatario invalido");
+  db.Exec("UPDATE kovra_pdv.cupom SET situacao = 'D' WHERE id_cupom = 31202");
+  EXPECT_FALSE(edoc->EnviarNFCe(31202, &fita, {}, E::TeNFE));
+  EXPECT_NE(Coluna("situacao", 31202), "A");
+}
+
+// An authorised coupon cancelled, then its e-mail and XML through the stand-in.
+TEST_F(PDVNFCe, CancelEmailAndXmlOfAnAuthorisedCoupon) {
+  TRichEdit fita(nullptr);
+  ASSERT_TRUE(edoc->EnviarNFCe(31204, &fita, {}, E::teNFCE)) << fita.Text().toStdString();
+  const QString chave = Coluna("chave_acesso", 31204);
+  ASSERT_EQ(Coluna("situacao", 31204), "A");
+
+  // E-mail: none without addresses; else the server's reply and the addresses logged.
+  edoc->EnviarEmailNFCe(31204, "  ", chave, &fita, E::teNFCE);
+  EXPECT_TRUE(manager.Documents("nfce").front().emails.isEmpty());
+  edoc->EnviarEmailNFCe(31204, "joao@comprador.test", chave, &fita, E::teNFCE);
+  EXPECT_EQ(manager.Documents("nfce").front().emails, QStringList{"joao@comprador.test"});
+  EXPECT_TRUE(fita.Text().contains("   E-mail enviado para: joao@comprador.test"));
+  // A key the server does not hold: the reply is logged, then raised.
+  EXPECT_THROW(edoc->EnviarEmailNFCe(31204, "joao@comprador.test", QString(44, '1'), &fita, E::teNFCE),
+               std::exception);
+
+  // XML: saved as key + ".xml" in the temporary folder and opened when the user says yes.
+  const QString arquivo = edoc->GetNomeDiretorioTemp() + chave + ".xml";
+  QFile::remove(arquivo);
+  dialogs.Answer(mrYes, QString("Deseja visualizar o arquivo XML referente ao cupom nº 31204?"));
+  edoc->RecuperarXMLNFCe(chave, &fita, 31204, E::teNFCE);
+  EXPECT_TRUE(fita.Text().contains("   Arquivo xml gerado em: " + arquivo));
+  QFile xml(arquivo);
+  ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(xml.readAll()).contains(chave));
+  EXPECT_EQ(impressos.last(), arquivo);
+  QFile::remove(arquivo);
+  // A blank key writes nothing; a key not authorised at the server says it could not recover it.
+  const QString antes = fita.Text();
+  edoc->RecuperarXMLNFCe("  ", &fita, 31204, E::teNFCE);
+  EXPECT_EQ(fita.Text(), antes);
+  edoc->RecuperarXMLNFCe(QString(44, '1'), &fita, 31204, E::teNFCE);
+  EXPECT_TRUE(fita.Text().contains("  Não foi possível recuperar o xml."));
+
+  // Cancellation: C with the server's protocol, reason and user; the receipts marked for the
+  // cash register's resend when a form of code 05 is active.
+  db.Exec("INSERT INTO kovra_pdv.forma_pagamento (id_forma_pagamento, descricao, codigo_sefaz, tipo_pagamento)"
+          " VALUES (31505, 'CREDITO LOJA', '05', 1)");
+  edoc->CancelarNFCe(31204, chave, "Cliente desistiu da compra no caixa", &fita, "CAIXA", E::teNFCE);
+  EXPECT_EQ(Coluna("situacao", 31204), "C");
+  EXPECT_EQ(Coluna("cancelamento_protocolo", 31204), manager.Documents("nfce").front().protocoloCancelamento);
+  EXPECT_FALSE(Coluna("cancelamento_protocolo", 31204).isEmpty());
+  EXPECT_EQ(Coluna("cancelamento_motivo", 31204), "Cliente desistiu da compra no caixa");
+  EXPECT_EQ(Coluna("cancelamento_user", 31204), "CAIXA");
+  EXPECT_EQ(Coluna("situacao_ws_offline", 31204), "P");
+  EXPECT_EQ(Committed("select recebimento_enviado from kovra_pdv.cupom_recebimento where id_cupom = 31204"), "0");
+  EXPECT_EQ(manager.Documents("nfce").front().situacao, "CANCELADA");
+  EXPECT_TRUE(fita.Text().contains("   Evento Registrado e Vinculado a NFCe!"));
+  // A second cancellation is refused before the server.
+  dialogs.Answer(mrOk, "Somente é permitido cancelar");
+  edoc->CancelarNFCe(31204, chave, "Cliente desistiu da compra no caixa", &fita, "CAIXA", E::teNFCE);
+}
+
 // End to end: the demo coupon signed and authorised by the stand-ins, its second copy as
 // PDF, and the point of sale's memo after the send.
 TEST_F(PDVNFCe, DemoCouponAuthorisedAndItsSecondCopy) {
@@ -298,6 +457,15 @@ TEST_F(PDVNFCe, DemoCouponAuthorisedAndItsSecondCopy) {
   QFile::remove(QDir::temp().filePath("edoc-grabs/pdv-segunda-via.pdf"));
   QFile::copy(impressos[1], QDir::temp().filePath("edoc-grabs/pdv-segunda-via.pdf"));
   tela.GrabToFile(QDir::temp().filePath("edoc-grabs/pdv-fita-envio.png"));
+  // A rural property's coupon with the simplified regime's credit, PIS 03 and an "other" payment.
+  TRichEdit outra(nullptr);
+  ASSERT_TRUE(edoc->EnviarNFCe(31502, &outra, {}, E::teNFCE)) << outra.Text().toStdString();
+  const QString propriedade = Coluna("xml_sefaz", 31502);
+  EXPECT_EQ(ValidateXml(propriedade.toUtf8(), SchemaDir() + "/nfe/procNFe_v4.00.xsd"), QStringList());
+  for (const char *trecho : {"<CNPJ>33444555000181</CNPJ>", "<CSOSN>101</CSOSN>", "<pCredSN>1.25</pCredSN>",
+                             "<qBCProd>2.0000</qBCProd>", "<xPag>VALE ALIMENTACAO DA COOPERATIVA</xPag>",
+                             "<infRespTec>"})
+    EXPECT_TRUE(propriedade.contains(trecho)) << trecho;
 }
 
 // The slips of key 9's notes may be reprinted only while one of their titles is open.
