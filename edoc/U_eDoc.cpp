@@ -780,6 +780,7 @@ void TF_eDoc::btnAcaoClick(TComponent *Sender) {
                mtWarning, {mbOK}, 0);
     return;
   }
+  if (botao == btnTermoCompromisso) return btnTermoCompromissoClick(Sender);
   naoDisponivel("A operação \"" + (botao ? botao->Caption() : QString()) + "\"");
 }
 
