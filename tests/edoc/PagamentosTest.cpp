@@ -221,8 +221,9 @@ TEST_F(Pagamentos, SendOfTheLoadListRunsThePaymentSteps) {
   const auto onde = [&log](const QString &linha) { return log.indexOf(linha); };
   EXPECT_LT(onde("Supplier Pay - Pré-Autorizações - Ok"), onde("Enviando Lote...aguardando retorno da SEFAZ"));
   EXPECT_LT(onde("Enviando Lote...aguardando retorno da SEFAZ"), onde("Supplier Pay - Faturamento OK"));
+  EXPECT_LT(onde("Supplier Pay - Faturamento OK"), onde("Supplier Pay - Boletos Ok"));
   EXPECT_LT(onde("Supplier Pay - Boletos Ok"), onde("Integração Vendas Cartão - Atualizando valor da transação ...NFE 32101"));
-  EXPECT_GE(onde("Integração Vendas Cartão - Atualizando valor da transação ...NFE 32101"), 0) << log.join('\n').toStdString();
+  EXPECT_GE(onde("Supplier Pay - Pré-Autorizações - Ok"), 0) << log.join('\n').toStdString();
 }
 
 // ---- Card capture -------------------------------------------------------------------------
@@ -284,7 +285,7 @@ void Titulos(const TestDatabase &db) {
 TEST_F(Pagamentos, SlipsOfTheLoadListAndOfTheNote) {
   Titulos(db);
   const auto numerados = [this] {
-    return Committed("SELECT string_agg(sequencial_titulo_receber::text, ',' ORDER BY 1) FROM kovra_fin.titulo_receber"
+    return Committed("SELECT string_agg(sequencial_titulo_receber::text, ',' ORDER BY sequencial_titulo_receber) FROM kovra_fin.titulo_receber"
                      " WHERE sequencial_titulo_receber BETWEEN 32100 AND 32105 AND numero_titulo_banco IS NOT NULL");
   };
   Tela(32100, &TF_eDoc::TabSheetNFe, 32101);
