@@ -248,6 +248,10 @@ void TF_eDoc::Visi(TDataSet *) {
       InsereClausulaIn(10, Q_NotaSaidaPlugBoleto->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat());
     AtivaTrechosSQL(Q_ParametrosPlugBoleto, {"CRITERIO-00", "CRITERIO-01"}, false);
     AtivaTrechosSQL(Q_ParametrosPlugBoleto, {"CRITERIO-00"}, true);
+  } else {
+    // No notes on the other tabs: without a block the data would be every open title.
+    LimpaClausulaIn(9);
+    AtivaTrechosSQL(Q_ParametrosPlugBoleto, {"CRITERIO-01"}, true);
   }
   Q_ParametrosPlugBoleto->SQL()->Add(" ORDER BY T.NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER ");
   Q_ParametrosPlugBoleto->ParamByName("OPCAO_VALOR")->SetAsInteger(0);

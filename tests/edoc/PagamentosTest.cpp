@@ -8,6 +8,8 @@
 #include "SysUtils.h"
 #include "U_eDoc.h"
 
+#include <QDir>
+
 #include <atomic>
 
 namespace {
@@ -224,6 +226,10 @@ TEST_F(Pagamentos, SendOfTheLoadListRunsThePaymentSteps) {
   EXPECT_LT(onde("Supplier Pay - Faturamento OK"), onde("Supplier Pay - Boletos Ok"));
   EXPECT_LT(onde("Supplier Pay - Boletos Ok"), onde("Integração Vendas Cartão - Atualizando valor da transação ...NFE 32101"));
   EXPECT_GE(onde("Supplier Pay - Pré-Autorizações - Ok"), 0) << log.join('\n').toStdString();
+  const QString pasta = QDir::temp().filePath("edoc-grabs");
+  QDir().mkpath(pasta);
+  tela->SetBounds(0, 0, 1000, 605);
+  EXPECT_TRUE(tela->Grab().save(QDir(pasta).filePath("pagamentos-envio.png")));
 }
 
 // ---- Card capture -------------------------------------------------------------------------
@@ -316,6 +322,13 @@ TEST_F(Pagamentos, SlipsOfTheLoadListAndOfTheNote) {
             "Não foi possível gerar o Nosso Número do título 32100: Faixa de nosso número esgotada (banco 237, limite 2000).");
   EXPECT_EQ(Log().filter("Não foi possível gerar o Nosso Número").size(), 4);
   EXPECT_FALSE(Database1()->InTransaction());
+
+  // Another tab has no notes of its own: no title is touched.
+  db.Exec("UPDATE kovra_fin.banco SET numero_boleto = 1990 WHERE codigo_banco = 237");
+  Tela(32100, &TF_eDoc::TabSheetCTe);
+  tela->gerarBoletosPlugBoleto();
+  EXPECT_EQ(numerados(), "");
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_fin.titulo_receber WHERE numero_titulo_banco = '1991'"), "0");
 }
 
 // "PG" for an account of the slip API whatever its remittance type; else the type; "SM" for none.
