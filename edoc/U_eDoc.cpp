@@ -780,6 +780,9 @@ void TF_eDoc::btnAcaoClick(TComponent *Sender) {
                mtWarning, {mbOK}, 0);
     return;
   }
+  if (botao == btnImprimeNota) return btnImprimeNotaClick(Sender);
+  if (botao == btnCancelaIntegral) return BtnCancelaIntegralClick(Sender);
+  if (botao == btnCancelaFormulario) return BtnCancelaFormularioClick(Sender);
   if (botao == btnTermoCompromisso) return btnTermoCompromissoClick(Sender);
   naoDisponivel("A operação \"" + (botao ? botao->Caption() : QString()) + "\"");
 }

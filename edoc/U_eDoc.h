@@ -766,6 +766,34 @@ public:
   std::function<QStringList()> ordemGradeCTe;
   QString vUltimaMensagemCancelamentoCTe;
   TQuery *Q_TagsCTe = nullptr;
+  // ---- Notes printed on the stored layouts of their category, and the cancellation of
+  // printed notes, for companies without NF-e (U_eDoc_ImpressaoNotas.cpp) ----
+  void btnImprimeNotaClick(TComponent *Sender);
+  void BtnCancelaIntegralClick(TComponent *Sender);
+  void BtnCancelaFormularioClick(TComponent *Sender);
+  // Checks, the paper form, the number confirmation, then each note on its category's layout,
+  // marked printed ('A') as it prints; a missing layout ends the run (those before stay printed).
+  void imprimirNotas(TQuery *selecao);
+  bool validaImpressaoNotas(TQuery *selecao);
+  void CriaNovoReport();
+  void AtribuiPropriedadesImpressora();
+  void removePipelinesNota();
+  void criaPipelinesNota(double idNota);
+  void marcaNotaImpressa(double idNota);
+  // 0: the whole note ("Integral"); 1: only the printed form, asking for a reprint ("Formulário").
+  void cancelarImpressao(int pImprime);
+  // "Integral", "Documentos" and "Comprovante" follow habilitar ("Formulário" only on the
+  // load-list tab); habilitarCasoException keeps "Documentos" and "Comprovante" enabled.
+  void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+  // Called by gerenciaCancelamento for each note when the company does not issue NF-e.
+  void cancelarNotaImpressa(double idNota);
+  TppReport *CurrentReport = nullptr;
+  TQuery *Q_NotaFiscal = nullptr, *Q_ItemNota = nullptr, *ppQ_Reports = nullptr;
+  TDataSource *ppDS_Reports = nullptr;
+  TppDBPipeline *pp_Reports = nullptr;
+  // The cancellation dialog's imprime while cancelarImpressao runs; 0 otherwise.
+  int vImprimeCancelamento = 0;
+  // ---- end of the printed-notes block ----
 
 };
 

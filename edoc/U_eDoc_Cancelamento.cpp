@@ -183,6 +183,7 @@ void TF_eDoc::gerenciaCancelamento(TQuery *query) {
     dialogo->Q_NFeSelecionada = query;
     dialogo->vNotaFaturamento = TabSheetRomaneio->TabVisible();
     dialogo->utiliza_nfe = utilizaNFe;
+    dialogo->imprime = vImprimeCancelamento;
     dialogo->dadosCancelamento = [this](const QString &justificativa, const QString &motivo, bool confirmado,
                                         double pedidoDestino, double recepcaoFisica, bool reimprime) {
       dadosCancelamento(justificativa, motivo, reimprime ? 1 : 0, int(recepcaoFisica), int(pedidoDestino), confirmado);
@@ -198,7 +199,10 @@ void TF_eDoc::gerenciaCancelamento(TQuery *query) {
   for (query->First(); !query->Eof(); query->Next())
     notas.append({query->FieldByName("chave_acesso")->AsString(), query->FieldByName("id_nota_fiscal")->AsFloat()});
   for (const auto &[chave, id] : notas) {
-    if (utilizaNFe == 0) naoDisponivel("O cancelamento de nota impressa");
+    if (utilizaNFe == 0) {
+      cancelarNotaImpressa(id);
+      continue;
+    }
     query->Locate("id_nota_fiscal", id);
     cancelarNFe(chave, id);
   }
