@@ -780,6 +780,7 @@ void TF_eDoc::btnAcaoClick(TComponent *Sender) {
                mtWarning, {mbOK}, 0);
     return;
   }
+  if (botao == btnComprovantes || botao == btnComprovante) return btnComprovanteClick(Sender);
   naoDisponivel("A operação \"" + (botao ? botao->Caption() : QString()) + "\"");
 }
 
