@@ -241,6 +241,7 @@ void TF_eDoc::imprimirRelatorioComprovante(int linhas, bool Visualiza) {
   ppSummaryBand5AfterPrint();
   if (Q_ComprovanteQuebra->IsEmpty()) return;
   Envia(ppComprovante, Visualiza, FArquivoComprovantes.isEmpty() ? QString() : FArquivoComprovantes + "-comprovante.pdf");
+  Q_ComprovanteQuebra->First();
 }
 
 void TF_eDoc::ppTitleBand4BeforePrint() {

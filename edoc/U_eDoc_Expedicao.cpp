@@ -17,8 +17,10 @@
 
 namespace {
 
-// The column being processed (its position, " - ", its name), for the failure message.
-QString CampoAtual;
+// The column being processed (its position and name), for the failure message.
+int PosicaoAtual = 0;
+QString NomeAtual;
+QString CampoAtual() { return PosicaoAtual ? QString::number(PosicaoAtual) + " - " + NomeAtual : QString(); }
 
 const char *const VisaoDados = "KOVRA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC";
 
@@ -36,10 +38,25 @@ bool Hora(const QString &nome) { return nome.toUpper().contains("HORA"); }
 bool TextoNumerico(const QString &formato) { return formato.startsWith('0') || formato.startsWith('9'); }
 
 // A value in the short date format, rewritten with the format text as a date pattern.
+QHash<QString, QString> CacheData;
+
 bool ComoData(const QString &valor, const QString &formato, QString &resultado) {
-  const QDate data = QDate::fromString(valor.trimmed(), "dd/MM/yyyy");
-  if (!data.isValid()) return false;
-  resultado = FormatDateTime(formato, QDateTimeToDateTime(QDateTime(data, QTime(0, 0))));
+  const QString texto = valor.trimmed();
+  // Only dd/mm/yyyy can read as a date: the others are told apart without parsing.
+  if (texto.size() != 10 || texto[2] != '/' || texto[5] != '/') return false;
+  const QString chave = formato + '\x1f' + texto;
+  auto achado = CacheData.constFind(chave);
+  if (achado != CacheData.constEnd()) {
+    if (achado->isNull()) return false;
+    resultado = *achado;
+    return true;
+  }
+  const QDate data = QDate::fromString(texto, "dd/MM/yyyy");
+  const QString r = data.isValid() ? FormatDateTime(formato, QDateTimeToDateTime(QDateTime(data, QTime(0, 0)))) : QString();
+  if (CacheData.size() > 100000) CacheData.clear();
+  CacheData.insert(chave, r);
+  if (r.isNull()) return false;
+  resultado = r;
   return true;
 }
 
@@ -55,7 +72,9 @@ QString DataOuMascara(const QString &valor, const QString &formato, bool fixo) {
 QString Identificador(const QString &nome) { return "\"" + QString(nome).replace("\"", "\"\"") + "\""; }
 
 // The database's answers of the format routines, asked once per format and value.
-QHash<QString, QString> CacheNumero, CacheHora;
+// Numbers by format, then by value.
+QHash<QString, QHash<double, QString>> CacheNumero;
+QHash<QString, QString> CacheHora;
 
 }  // namespace
 
@@ -66,6 +85,19 @@ QString TextoNumero(const QVariant &valor) { return QString::number(valor.toDoub
 
 QString MascaraNumero(const QString &formato) { return QString(formato).replace(',', '.').remove("FM"); }
 
+// Rows of (value, formatted) into the cache, cut to the mask's length.
+void GuardaNumeros(TQuery *q, const QString &formato, const QString &mascara) {
+  QHash<double, QString> &cache = CacheNumero[formato];
+  if (cache.size() > 100000) cache.clear();
+  TField *valor = q->Fields(0), *texto = q->Fields(1);
+  const bool virgula = formato.contains(',');
+  for (; !q->Eof(); q->Next()) {
+    QString r = texto->AsString().left(int(mascara.size()));
+    if (virgula) r.replace('.', ',');
+    cache.insert(valor->AsFloat(), r);
+  }
+}
+
 // TRIM(LPAD(TO_CHAR(value, 'FM' || mask), LENGTH(mask))) of every value at once, into the cache.
 void FormataNumeros(const QString &formato, const QStringList &valores) {
   const QString mascara = MascaraNumero(formato);
@@ -74,41 +106,35 @@ void FormataNumeros(const QString &formato, const QStringList &valores) {
   q->ParamByName("MASCARA")->SetAsString(mascara);
   q->ParamByName("LISTA")->SetAsString(valores.join(';'));
   q->Open();
-  if (CacheNumero.size() > 100000) CacheNumero.clear();
-  for (; !q->Eof(); q->Next()) {
-    QString r = q->FieldByName("F")->AsString().left(int(mascara.size()));
-    if (formato.contains(',')) r.replace('.', ',');
-    CacheNumero.insert(formato + '\x1f' + q->FieldByName("T")->AsString(), r);
-  }
+  GuardaNumeros(q.get(), formato, mascara);
 }
 
-// The numbers of the column's rows formatted in one request before the rows are written.
-void PreparaNumeros(TQuery *dados, TField *campo, const QString &formato, bool nuloComoZero) {
-  QSet<QString> valores;
-  for (dados->First(); !dados->Eof(); dados->Next()) {
-    if (!campo->IsNull())
-      valores << TextoNumero(campo->AsVariant());
-    else if (nuloComoZero)
-      valores << "0";
-  }
-  dados->First();
-  QStringList lista;
-  for (const QString &v : valores)
-    if (!CacheNumero.contains(formato + '\x1f' + v)) lista << v;
-  for (int i = 0; i < lista.size(); i += 2000) FormataNumeros(formato, lista.mid(i, 2000));
+// The distinct numbers of a number column of the note's lines, formatted in one request
+// before the rows are written (the column is one of the data view's).
+void FormataColuna(const QString &campo, const QString &formato, double idNota) {
+  const QString mascara = MascaraNumero(formato);
+  auto q = Consulta(QString("SELECT DISTINCT V.%1 T, TRIM(LPAD(TO_CHAR(V.%1, 'FM' || :MASCARA), LENGTH(:MASCARA))) F"
+                            " FROM KOVRA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC V WHERE V.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"
+                            " AND V.%1 IS NOT NULL")
+                        .arg(campo));
+  q->ParamByName("MASCARA")->SetAsString(mascara);
+  q->ParamByName("ID_NOTA_FISCAL")->SetAsFloat(idNota);
+  q->Open();
+  GuardaNumeros(q.get(), formato, mascara);
 }
 
 }  // namespace
 
 QString TF_eDoc::formatarNumeroLayout(const QString &formato, const QVariant &valor) {
   if (valor.isNull()) return QString();
-  const QString texto = TextoNumero(valor), chave = formato + '\x1f' + texto;
-  auto achado = CacheNumero.constFind(chave);
-  if (achado == CacheNumero.constEnd()) {
-    FormataNumeros(formato, {texto});
-    achado = CacheNumero.constFind(chave);
+  const double numero = valor.toDouble();
+  const QHash<double, QString> &cache = CacheNumero[formato];
+  auto achado = cache.constFind(numero);
+  if (achado == cache.constEnd()) {
+    FormataNumeros(formato, {TextoNumero(valor)});
+    achado = cache.constFind(numero);
   }
-  return achado == CacheNumero.constEnd() ? QString() : *achado;
+  return achado == cache.constEnd() ? QString() : *achado;
 }
 
 QString TF_eDoc::formatarHoraLayout(const QString &formato, const QString &valor) {
@@ -123,12 +149,19 @@ QString TF_eDoc::formatarHoraLayout(const QString &formato, const QString &valor
 }
 
 // RPAD(value, length of the format): padded with blanks or cut; null or empty is one blank.
-QString TF_eDoc::completarTextoLayout(const QString &formato, const QVariant &valor) {
-  QString texto = valor.isNull() ? QString() : valor.toString();
+namespace {
+
+QString Completa(const QString &formato, QString texto) {
   if (texto.isEmpty()) texto = " ";
   const int tamanho = int(formato.size());
   if (tamanho <= 0) return QString();
   return texto.size() >= tamanho ? texto.left(tamanho) : texto.leftJustified(tamanho, ' ');
+}
+
+}  // namespace
+
+QString TF_eDoc::completarTextoLayout(const QString &formato, const QVariant &valor) {
+  return Completa(formato, valor.isNull() ? QString() : valor.toString());
 }
 
 QString TF_eDoc::formatoLayoutArquivo(double id_layout) {
@@ -159,7 +192,7 @@ QString Posicional(TF_eDoc *tela, const TColuna &c, bool aparar) {
     else if (TextoNumerico(c.formato))
       v = tela->formatarNumeroLayout(c.formato, c.campo->IsNull() ? QVariant(0) : c.campo->AsVariant());
     else
-      v = tela->completarTextoLayout(c.formato, c.campo->AsVariant());
+      v = Completa(c.formato, c.campo->AsString());
     v = DataOuMascara(v, c.formato, c.fixo);
   }
   return aparar ? v.trimmed() : v;
@@ -201,19 +234,6 @@ QString Virgula(TF_eDoc *tela, const TColuna &c) {
   return "," + v.replace(',', '.').trimmed();
 }
 
-// The numbers a kind writes, asked of the database before the rows: number columns, and the
-// numeric texts of the positional rule.
-void PreparaColunas(TQuery *dados, const QList<TColuna> &colunas, const QString &tipo) {
-  for (int i = 0; i < colunas.size(); ++i) {
-    const TColuna &c = colunas[i];
-    const bool posicional = tipo == "F" || tipo == "E" || i == 0;
-    if (c.numero)
-      PreparaNumeros(dados, c.campo, c.formato, tipo == "T" && i > 0);
-    else if (posicional && !c.fixo && !Data(c.nome) && !Hora(c.nome) && TextoNumerico(c.formato))
-      PreparaNumeros(dados, c.campo, c.formato, true);
-  }
-}
-
 }  // namespace
 
 void TF_eDoc::escreverArquivoExpedicao(TQuery *dados, const QString &tipo, double id_layout, const QString &arquivo) {
@@ -228,7 +248,8 @@ void TF_eDoc::escreverArquivoExpedicao(TQuery *dados, const QString &tipo, doubl
   QList<TColuna> colunas;
   for (int i = 0; i < dados->FieldCount(); ++i) {
     TField *f = dados->Fields(i);
-    CampoAtual = QString::number(i + 1) + " - " + f->FieldName();
+    PosicaoAtual = i + 1;
+    NomeAtual = f->FieldName();
     formatos->Close();
     formatos->ParamByName("ID_LAYOUT")->SetAsFloat(id_layout);
     formatos->ParamByName("VALOR")->SetAsInteger(i + 1);
@@ -236,7 +257,6 @@ void TF_eDoc::escreverArquivoExpedicao(TQuery *dados, const QString &tipo, doubl
     colunas << TColuna{f, f->FieldName(), formatos->FieldByName("FORMATO")->AsString(), Numerico(f),
                        TextoFixo(f->FieldName())};
   }
-  PreparaColunas(dados, colunas, tipo);
   QFile saida(arquivo);
   if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Exception("Não foi possível criar o arquivo " + arquivo);
   QByteArray texto;
@@ -244,7 +264,8 @@ void TF_eDoc::escreverArquivoExpedicao(TQuery *dados, const QString &tipo, doubl
     QString linha;
     for (int i = 0; i < colunas.size(); ++i) {
       const TColuna &c = colunas[i];
-      CampoAtual = QString::number(i + 1) + " - " + c.nome;
+      PosicaoAtual = i + 1;
+      NomeAtual = c.nome;
       if (tipo == "F" || i == 0)
         linha += Posicional(this, c, tipo != "F");
       else if (tipo == "T")
@@ -259,7 +280,7 @@ void TF_eDoc::escreverArquivoExpedicao(TQuery *dados, const QString &tipo, doubl
 
 void TF_eDoc::enviarArquivoExpedicao(TQuery *campos, const QString &numero_documento, double codigo_empresa,
                                      const QString &, double id_layout, double id_nota_fiscal, double id_entidade_dest) {
-  CampoAtual.clear();
+  PosicaoAtual = 0;
   CacheNumero.clear();
   CacheHora.clear();
   try {
@@ -272,14 +293,17 @@ void TF_eDoc::enviarArquivoExpedicao(TQuery *campos, const QString &numero_docum
     QSet<QString> existentes;
     for (int i = 0; i < visao->FieldCount(); ++i) existentes << visao->Fields(i)->FieldName().toUpper();
     QStringList sql{"SELECT"};
+    QList<QPair<QString, QString>> numeros;  // number columns and their formats
     int n = 0;
     for (campos->First(); !campos->Eof(); campos->Next()) {
       const QString campo = campos->FieldByName("CAMPO")->AsString().trimmed();
-      CampoAtual = QString::number(++n) + " - " + campo;
+      PosicaoAtual = ++n;
+      NomeAtual = campo;
       if (!existentes.contains(campo.toUpper())) throw Exception("O campo não existe nos dados da Expedição.");
+      if (Numerico(visao->FieldByName(campo))) numeros << qMakePair(campo, campos->FieldByName("FORMATO")->AsString());
       sql << QString(n == 1 ? "  TMP." : " ,TMP.") + campo + " AS " + Identificador(campos->FieldByName("DESCRICAO")->AsString());
     }
-    CampoAtual.clear();
+    PosicaoAtual = 0;
     sql << " FROM ( SELECT V.*" << QString("FROM ") + VisaoDados + " V" << "WHERE V.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"
         << ") TMP";
     auto dados = Consulta(sql.join("\n"));
@@ -296,6 +320,8 @@ void TF_eDoc::enviarArquivoExpedicao(TQuery *campos, const QString &numero_docum
     }
     vArquivoExpedicaoGerado = 1;
     QFile::remove(arquivo);
+    if (formato != "J")
+      for (const auto &c : numeros) FormataColuna(c.first, c.second, id_nota_fiscal);
     if (formato == "T" || formato == "P" || formato == "F" || formato == "I") {
       escreverArquivoExpedicao(dados.get(), formato, id_layout, arquivo);
     } else if (formato == "J" || formato == "E") {
@@ -306,7 +332,6 @@ void TF_eDoc::enviarArquivoExpedicao(TQuery *campos, const QString &numero_docum
         TField *f = dados->Fields(i);
         colunas << TColuna{f, f->FieldName(), formatos.value(i), Numerico(f), TextoFixo(f->FieldName())};
       }
-      if (formato == "E") PreparaColunas(dados.get(), colunas, formato);
       QByteArray texto;
       QJsonArray linhas;
       if (formato == "E") {
@@ -319,7 +344,8 @@ void TF_eDoc::enviarArquivoExpedicao(TQuery *campos, const QString &numero_docum
         QJsonObject objeto;
         for (int i = 0; i < colunas.size(); ++i) {
           const TColuna &c = colunas[i];
-          CampoAtual = QString::number(i + 1) + " - " + c.nome;
+          PosicaoAtual = i + 1;
+      NomeAtual = c.nome;
           if (formato == "E") {
             valores << Posicional(this, c, true);
           } else if (c.numero) {
@@ -366,7 +392,7 @@ void TF_eDoc::enviarArquivoExpedicao(TQuery *campos, const QString &numero_docum
     vArquivoExpedicaoGerado = 0;
     exibirLog("Este cliente está configurado para enviar arquivo da Expedição por e-mail e o Layout configurado possui o"
               " campo " +
-                  CampoAtual + " com problema de formato." +
+                  CampoAtual() + " com problema de formato." +
                   " Por favor, verifique o Cadastro de Layout de Arquivo Expedição/Recepção! " + Mensagem(E),
               clRed);
   }

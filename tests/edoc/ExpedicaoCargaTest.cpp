@@ -287,7 +287,6 @@ TEST_F(ExpedicaoCarga, UnprintableNotesAreNamedAndTheOthersPrint) {
                        " Denegados!\rOS outros Documentos Selecionados foram impressos!");
   tela->btnComprovante->Click();
   QStringList notas;
-  tela->Q_ComprovanteQuebra->First();
   for (TQuery *q = tela->Q_ComprovanteQuebra; !q->Eof(); q->Next()) notas << q->FieldByName("id_nota_fiscal")->AsString();
   EXPECT_EQ(notas, QStringList({"32201", "32203"}));
   QFile::remove(tela->FArquivoComprovantes + "-comprovante.pdf");
