@@ -90,6 +90,8 @@ void TF_eDoc::enviarBoletosNotas(TQuery *Q, int operacao) {
   try {
     TLimpa limpa;
     if (!Q->Active() || Q->IsEmpty()) return;
+    // Read before keys 7 and 9 are filled (it uses key 9 itself).
+    const QString tipo = TipoRemessa(Q);
     Q->First();
     const bool devolucao = DevolucaoEntradaBoleto(Q->FieldByName("codigo_empresa")->AsFloat());
     const bool origemDevolucao = Q->FieldByName("origem")->AsString() == "DE";
@@ -104,21 +106,22 @@ void TF_eDoc::enviarBoletosNotas(TQuery *Q, int operacao) {
     documentos->SetName("Q_Documentos_Financeiros");
     documentos->Open();
     LimpaClausulaIn(9);
-    int notas = 0;
+    QStringList notas;
     for (; !documentos->Eof(); documentos->Next())
       if (documentos->FieldByName("duplicata")->AsString() != "S") {
         InsereClausulaIn(9, documentos->FieldByName("sequencial_nota_saida")->AsFloat());
-        ++notas;
+        notas.prepend(documentos->FieldByName("sequencial_nota_saida")->AsString());
       }
-    if (notas == 0 || TipoRemessa(Q) != "SM") return;
+    if (notas.isEmpty() || tipo != "SM") return;
     if (origemDevolucao && devolucao) operacao = 2;
     exibirLog("", clBlack);
     if (!boletosHomologados()) return;
     exibirLog("Iniciando geração e envio dos Boletos...", clBlack);
     // The slip form belongs to the receivables, not installed here: nothing is generated.
-    exibirLog(QString("A geração e o envio dos boletos (TF_eDocImpressaoBoleto.GerenciarGeracaoBoleto, operação %1)"
-                      " ainda não está disponível")
-                  .arg(operacao),
+    exibirLog(QString("A geração e o envio dos boletos (TF_eDocImpressaoBoleto.GerenciarGeracaoBoleto, operação %1, notas"
+                      " de saída %2) ainda não está disponível")
+                  .arg(operacao)
+                  .arg(notas.join(", ")),
               clRed);
     exibirLog("Falha no Envio dos Boletos!", clRed);
   } catch (const EAbort &) {

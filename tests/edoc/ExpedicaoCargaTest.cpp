@@ -296,3 +296,84 @@ TEST_F(ExpedicaoCarga, UnprintableNotesAreNamedAndTheOthersPrint) {
   dialogs.Answer(mrOk, "Nenhum Documento Selecionado para Impressão do Comprovante!");
   tela->btnComprovanteClick(nullptr);
 }
+
+// The slips after the send: authorised notes of the selection, return notes only with the
+// company's flag, none for collection species of type 'CA'; the slip form itself is not
+// installed, so the run stops there naming the outbound notes it would have handed over.
+TEST_F(ExpedicaoCarga, SlipsOfTheLoadGoToTheSlipFormByDeliveryType) {
+  Nota(32202, "A", 1);
+  Nota(32203, "D", 1);
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET origem = 'DE' WHERE id_nota_fiscal = 32202");
+  db.Exec("UPDATE kovra_mat.nota_saida SET id_especie_cobranca = 22001 WHERE sequencial_nota_saida BETWEEN 32201 AND 32203");
+  db.Exec("INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela,"
+          " codigo_cliente, data_vencimento, valor, sequencial_nota_saida, sequencial_conta_corrente, id_especie_cobranca)"
+          " SELECT g, 1, g, 1, 1001, trunc(oracle.sysdate()) + 30, 100, g, 22001, 22001 FROM generate_series(32201, 32203) g");
+  db.Exec("INSERT INTO kovra_mat.parametro_materiais (codigo_empresa, devolucao_entrada_boleto) VALUES (1, 0)"
+          " ON CONFLICT (codigo_empresa) DO UPDATE SET devolucao_entrada_boleto = 0");
+  const struct {
+    const char *nome, *sql, *linha;
+  } casos[] = {
+      {"return notes without the flag", "SELECT 1", "operação 0, notas de saída 32201)"},
+      {"return notes with the flag", "UPDATE kovra_mat.parametro_materiais SET devolucao_entrada_boleto = 1",
+       "operação 0, notas de saída 32201, 32202)"},
+      {"species of type CA", "UPDATE kovra_mat.nota_saida SET id_especie_cobranca = 23002", ""},
+      {"slip-API account", "UPDATE kovra_fin.conta_corrente SET id_conta_plugboleto = 1 WHERE sequencial_conta_corrente = 22001",
+       "O registro dos boletos da carga no PlugBoleto (gerarBoletosPlugBoleto) ainda não está disponível"},
+  };
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    db.Exec(caso.sql);
+    tela->RichProgresso->Clear();
+    tela->gerarBoletosCarga(Selecao({32201, 32202, 32203}));
+    if (*caso.linha)
+      EXPECT_TRUE(Log().contains(caso.linha)) << Log().toStdString();
+    else
+      EXPECT_FALSE(Log().contains("Boletos")) << Log().toStdString();
+    TQuery chaves;  // the session's own key lists
+    chaves.SetDatabaseName("Data_Base");
+    chaves.SQL()->SetText("SELECT count(*) N FROM kovra.clausula_in WHERE chave IN (7, 9)");
+    chaves.Open();
+    EXPECT_EQ(chaves.FieldByName("N")->AsInteger(), 0);
+  }
+}
+
+// The slaughter traceability closes the receipts on a page of its own when the company asks
+// for it; without it, the company's payment receipt strip shows on each receipt.
+TEST_F(ExpedicaoCarga, TraceabilityPageOrPaymentReceiptStrip) {
+  db.Exec("INSERT INTO kovra_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, numero_item, codigo_produto,"
+          " descricao, unidade, quantidade, valor_unitario) VALUES (32201, 32201, 1, '7', 'KIT CHURRASCO', 'KG', 30, 20)");
+  db.Exec("UPDATE kovra_mat.nota_saida SET sequencial_pedido = 32201 WHERE sequencial_nota_saida = 32201");
+  db.Exec("INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto,"
+          " quantidade, peso, valor_unitario) VALUES (32201, 32201, 7, 2, 30, 20)");
+  db.Exec("INSERT INTO kovra_pec.registro_abate VALUES (32201, 'BOVINO', 4711, to_date('10/12/2026', 'DD/MM/YYYY'))");
+  db.Exec("INSERT INTO kovra_pcp.quarteio VALUES (32201, 32201)");
+  db.Exec("INSERT INTO kovra_pcp.lote_entrada (id_lote_entrada, sequencial_produto, peso, id_quarteio) VALUES"
+          " (32201, 7, 12.5, 32201), (32202, 7, 17.5, 32201)");
+  db.Exec("INSERT INTO kovra_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, id_lote, peso)"
+          " VALUES (32201, 32201, '32201', 12.5), (32202, 32201, '32202', 17.5)");
+  db.Exec("UPDATE kovra_ven.parametros SET imprime_recibo_pgto_entrega = 1 WHERE codigo_empresa = 1");
+  Selecao({32201});
+  const QString pasta = QDir::temp().filePath("edoc-expedicao-grabs");
+  QDir().mkpath(pasta);
+  for (int rastreio : {1, 0}) {
+    SCOPED_TRACE(rastreio);
+    db.Exec(QString("UPDATE kovra_ven.parametros SET imp_rastreab_comprov_entrega = %1 WHERE codigo_empresa = 1").arg(rastreio));
+    tela->FArquivoComprovantes = QDir(pasta).filePath(QString("rastreio-%1").arg(rastreio));
+    tela->imprimeComprovante(13, false);
+    QStringList textos;
+    for (int i = 0; i < tela->ppComprovante->PageCount(); ++i) textos << tela->ppComprovante->PageTexts(i);
+    const QString t = textos.join(" | ");
+    EXPECT_EQ(tela->ppComprovante->PageCount(), rastreio ? 2 : 1) << t.toStdString();
+    EXPECT_EQ(t.contains("COMPROVANTE DE RASTREABILIDADE DO ABATE") && t.contains("BOVINO") && t.contains("4711") &&
+                  textos.contains("600,00"),  // 30 kg at 20.00
+              rastreio == 1)
+        << t.toStdString();
+    EXPECT_EQ(textos.contains("Recebemos de SUPERMERCADO BOA COMPRA LTDA (45.321.987/0001-84) a importância de R$ 1.234,50"),
+              rastreio == 0)
+        << t.toStdString();
+  }
+  EXPECT_EQ(QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "2", "-l", "2", "-singlefile",
+                                           QDir(pasta).filePath("rastreio-1-comprovante.pdf"),
+                                           QDir(pasta).filePath("rastreabilidade")}),
+            0);
+}
