@@ -193,7 +193,7 @@ TEST_F(ExpedicaoCarga, RefusedLayoutsAndMissingSettingsQueueNothing) {
   }
 }
 
-// A display name is an identifier of the statement, never a piece of it; a field that is
+// A display name is an identifier of the statement, never text of it; a field that is
 // no column of the data view never reaches the database and is named.
 TEST_F(ExpedicaoCarga, LayoutRowsNeverChangeTheStatement) {
   Layout("E", {{"CODIGO_PRODUTO", "XXXX"}});
