@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -16,6 +17,8 @@ class ExpedicaoCarga : public ModuleFixture {
 protected:
   void SetUp() override {
     ModuleFixture::SetUp();
+    // The expedition files are named by the note: a temporary folder of this test's own.
+    qputenv("TMPDIR", temporario.path().toUtf8());
     tela = new TF_eDoc(nullptr);
     tela->AfterConstruction();
     db.Exec("INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao) VALUES (32201, 1,"
@@ -109,6 +112,7 @@ protected:
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "missing golden file " << nome.toStdString();
     EXPECT_EQ(QString::fromLatin1(f.readAll()), texto) << nome.toStdString();
   }
+  QTemporaryDir temporario;
   TF_eDoc *tela = nullptr;
 };
 
