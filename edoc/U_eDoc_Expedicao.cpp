@@ -41,9 +41,13 @@ bool TextoNumerico(const QString &formato) { return formato.startsWith('0') || f
 QHash<QString, QString> CacheData;
 
 bool ComoData(const QString &valor, const QString &formato, QString &resultado) {
-  const QString texto = valor.trimmed();
-  // Only dd/mm/yyyy can read as a date: the others are told apart without parsing.
-  if (texto.size() != 10 || texto[2] != '/' || texto[5] != '/') return false;
+  // Only dd/mm/yyyy (blanks around it aside) can read as a date: the others are told apart
+  // without parsing or copying.
+  qsizetype inicio = 0, fim = valor.size();
+  while (inicio < fim && valor[inicio].isSpace()) ++inicio;
+  while (fim > inicio && valor[fim - 1].isSpace()) --fim;
+  if (fim - inicio != 10 || valor[inicio + 2] != '/' || valor[inicio + 5] != '/') return false;
+  const QString texto = valor.mid(inicio, 10);
   const QString chave = formato + '\x1f' + texto;
   auto achado = CacheData.constFind(chave);
   if (achado != CacheData.constEnd()) {
@@ -260,8 +264,9 @@ void TF_eDoc::escreverArquivoExpedicao(TQuery *dados, const QString &tipo, doubl
   QFile saida(arquivo);
   if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Exception("Não foi possível criar o arquivo " + arquivo);
   QByteArray texto;
+  QString linha;
   for (dados->First(); !dados->Eof(); dados->Next()) {
-    QString linha;
+    linha.resize(0);  // keeps its room for the next line
     for (int i = 0; i < colunas.size(); ++i) {
       const TColuna &c = colunas[i];
       PosicaoAtual = i + 1;
@@ -273,7 +278,8 @@ void TF_eDoc::escreverArquivoExpedicao(TQuery *dados, const QString &tipo, doubl
       else
         linha += Delimitado(this, c, separador);
     }
-    texto += linha.toLatin1() + "\r\n";
+    linha += QLatin1String("\r\n");
+    texto += linha.toLatin1();
   }
   saida.write(texto);
 }
