@@ -785,6 +785,7 @@ void TF_eDoc::btnAcaoClick(TComponent *Sender) {
   if (botao == btnCancelaIntegral) return BtnCancelaIntegralClick(Sender);
   if (botao == btnCancelaFormulario) return BtnCancelaFormularioClick(Sender);
   if (botao == btnTermoCompromisso) return btnTermoCompromissoClick(Sender);
+  if (botao == btnComprovantes || botao == btnComprovante) return btnComprovanteClick(Sender);
   naoDisponivel("A operação \"" + (botao ? botao->Caption() : QString()) + "\"");
 }
 
