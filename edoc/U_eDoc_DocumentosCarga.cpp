@@ -29,24 +29,6 @@ const char *const SQLDocumentosFinanceiros =
     " where nf.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 7)"
     " order by ns.sequencial_nota_saida desc";
 
-// The delivery type of the slips of the notes of Q: the account of their first open title
-// ("PG" with a slip-API account, else its remittance type, "SM" when empty or none).
-QString TipoRemessa(TQuery *Q) {
-  LimpaClausulaIn(9);
-  for (Q->First(); !Q->Eof(); Q->Next()) InsereClausulaIn(9, Q->FieldByName("id_nota_fiscal")->AsFloat());
-  auto q = Consulta(
-      "select case when cc.id_conta_plugboleto is not null then 'PG' else nvl(cc.tipo_remessa, 'SM') end tipo"
-      " from kovra_fin.titulo_receber tr join kovra_mat.nota_saida ns on ns.sequencial_nota_saida = tr.sequencial_nota_saida"
-      " join kovra_fin.conta_corrente cc"
-      "   on cc.sequencial_conta_corrente = nvl(tr.seq_conta_correspondente, tr.sequencial_conta_corrente)"
-      " where ns.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 9)"
-      " order by tr.sequencial_titulo_receber");
-  q->Open();
-  LimpaClausulaIn(9);
-  const QString tipo = q->IsEmpty() ? QString() : q->FieldByName("tipo")->AsString().trimmed();
-  return tipo.isEmpty() ? QString("SM") : tipo;
-}
-
 bool DevolucaoEntradaBoleto(double empresa) {
   auto q = Consulta("select nvl(devolucao_entrada_boleto, 0) flag from kovra_mat.parametro_materiais"
                     " where codigo_empresa = :codigo_empresa");
@@ -62,13 +44,14 @@ void TF_eDoc::gerarBoletosCarga(TQuery *Q) {
     Q->Close();
     Q->Open();
     if (Q->IsEmpty()) return;
-    const QString tipo = TipoRemessa(Q);
+    QString tipo;
+    retornaTipoRemessa(tipo);
     Q->First();
     if (tipo == "SM") {
       TField *linha = Q->FindField("linha_digitavel");
       enviarBoletosNotas(Q, linha && !linha->AsString().trimmed().isEmpty() ? 1 : 0);
     } else if (tipo == "PM" || tipo == "PA" || tipo == "PG") {
-      exibirLog("O registro dos boletos da carga no PlugBoleto (gerarBoletosPlugBoleto) ainda não está disponível", clRed);
+      gerarBoletosPlugBoleto();
     }
   } catch (const EAbort &) {
     throw;
@@ -91,7 +74,8 @@ void TF_eDoc::enviarBoletosNotas(TQuery *Q, int operacao) {
     TLimpa limpa;
     if (!Q->Active() || Q->IsEmpty()) return;
     // Read before keys 7 and 9 are filled (it uses key 9 itself).
-    const QString tipo = TipoRemessa(Q);
+    QString tipo;
+    retornaTipoRemessa(tipo);
     Q->First();
     const bool devolucao = DevolucaoEntradaBoleto(Q->FieldByName("codigo_empresa")->AsFloat());
     const bool origemDevolucao = Q->FieldByName("origem")->AsString() == "DE";

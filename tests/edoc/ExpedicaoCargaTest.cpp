@@ -303,7 +303,8 @@ TEST_F(ExpedicaoCarga, UnprintableNotesAreNamedAndTheOthersPrint) {
 
 // The slips after the send: authorised notes of the selection, return notes only with the
 // company's flag, none for collection species of type 'CA'; the slip form itself is not
-// installed, so the run stops there naming the outbound notes it would have handed over.
+// installed, so the run stops there naming the outbound notes it would have handed over. A
+// company whose slip account is at the slip API takes the API's path instead.
 TEST_F(ExpedicaoCarga, SlipsOfTheLoadGoToTheSlipFormByDeliveryType) {
   Nota(32202, "A", 1);
   Nota(32203, "D", 1);
@@ -322,7 +323,8 @@ TEST_F(ExpedicaoCarga, SlipsOfTheLoadGoToTheSlipFormByDeliveryType) {
        "operação 0, notas de saída 32201, 32202)"},
       {"species of type CA", "UPDATE kovra_mat.nota_saida SET id_especie_cobranca = 23002", ""},
       {"slip-API account", "UPDATE kovra_fin.conta_corrente SET id_conta_plugboleto = 1 WHERE sequencial_conta_corrente = 22001",
-       "O registro dos boletos da carga no PlugBoleto (gerarBoletosPlugBoleto) ainda não está disponível"},
+       "O registro dos boletos no PlugBoleto (IncluiBoletosPlugBoleto, ConsultaBoletosPlugBoleto, do Contas a Receber)"
+       " ainda não está disponível"},
   };
   for (const auto &caso : casos) {
     SCOPED_TRACE(caso.nome);
