@@ -733,6 +733,12 @@ public:
   QString vUltimaMensagemCancelamentoCTe;
   TQuery *Q_TagsCTe = nullptr;
 
+  // ---- Load-list hand-offs, trip and load tabs, monitoring (U_eDoc_Romaneio.cpp, U_eDoc_Viagem.cpp) ----
+  // True when an order of the load list has an item taken from an entry current account whose
+  // product's material has an EFD item type, and a batch row of an existing product.
+  bool romaneioPossuiItemContaCorrente(double sequencialRomaneio);
+  // ---- end of the load-list hand-offs block ----
+
 };
 
 extern TF_eDoc *F_eDoc;
