@@ -10,11 +10,27 @@
 
 namespace {
 
+// The two addresses of the demo carrier's entity.
+const char *const Enderecos =
+    "INSERT INTO kovra_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES"
+    " (32300, 7, 'FA', 'expedicao@serraazul.example'), (32301, 7, 'FA', 'trafego@serraazul.example')";
+
+// The carrier's e-mail text (the demo cannot hold it: the screens' demo counts the texts).
+const char *const Texto =
+    "INSERT INTO kovra.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES"
+    " (32300, 32300, 'Romaneio <sequencial_romaneio> - placa <PLACA_VEICULO>',"
+    " E'Prezados, <razao_social_transportadora>,\\r\\n\\r\\nseguem as notas do romaneio <sequencial_romaneio> carregado'"
+    " || E' no veículo <placa_veiculo> por <razao_social_empresa>:\\r\\n\\r\\n<lista_dados_notas>\\r\\nAtenciosamente,"
+    "\\r\\nExpedição');"
+    " UPDATE kovra_ven.transportadora SET id_auto_texto = 32300 WHERE sequencial_transportadora = 32300";
+
 class Romaneio : public ModuleFixture {
 protected:
   void SetUp() override {
     ModuleFixture::SetUp();
     db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_porta = %1").arg(fake.Port()));
+    db.Exec(Enderecos);
+    db.Exec(Texto);
     tela = new TF_eDoc(nullptr);
     tela->AfterConstruction();
   }
@@ -120,7 +136,7 @@ TEST_F(Romaneio, CarrierMailSplitsALoadListIntoMessagesOfTenNotes) {
     SCOPED_TRACE(i);
     EXPECT_EQ(corpos[i].count("     Pedido: 32300\r\n     Nota: 3231"), notas[i]);
     EXPECT_EQ(corpos[i].contains("Valor Total: R$ 800\r\n\r\nCONTINUE...\r\n"), i < 4);
-    EXPECT_TRUE(corpos[i].startsWith("Prezados, TRANSPORTADORA SERRA AZUL LTDA,\r\n\r\nseguem as notas do romaneio 32310"
+    EXPECT_TRUE(corpos[i].startsWith("Prezados, TRANSPORTES RIO VERDE LTDA,\r\n\r\nseguem as notas do romaneio 32310"
                                      " carregado no veículo QBX3E21 por FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA:"));
     EXPECT_FALSE(corpos[i].contains('<'));
   }
@@ -161,9 +177,7 @@ TEST_F(Romaneio, CarrierMailWithoutTextAddressesOrWishIsLoggedOrSkipped) {
        "UPDATE kovra_ven.transportadora SET id_auto_texto = 32300 WHERE sequencial_transportadora = 32300", "A",
        {"Enviando e-mail para Transportadora ...", "Texto de E-mail da Transportadora (32300) não configurado!",
         "Envio de email para Transportadora finalizado."}},
-      {"no addresses", "DELETE FROM kovra_ven.entidade_email WHERE id_entidade = 32300",
-       "INSERT INTO kovra_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES"
-       " (32300, 32300, 'FA', 'expedicao@serraazul.example'), (32301, 32300, 'FA', 'trafego@serraazul.example')", "A",
+      {"no addresses", "DELETE FROM kovra_ven.entidade_email WHERE id_entidade = 7", Enderecos, "A",
        {"Enviando e-mail para Transportadora ...", "Nenhum e-mail da Transportadora (32300) configurado!",
         "Envio de email para Transportadora finalizado."}},
       {"insert refused",
