@@ -301,6 +301,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   TimerAtualizaStatus->OnTimer = [this](TComponent *c) { TimerAtualizaStatusTimer(c); };
   comboModo->OnChange = [this](TComponent *c) { comboModoChange(c); };
   criarAbasCTe();
+  criarRomaneioViagem();
 }
 
 void TF_eDoc::FormCreate(TComponent *Sender) {
@@ -760,12 +761,7 @@ void TF_eDoc::validaControleDataFaturamento(TComponent *, const QString &dataFat
 }
 
 void TF_eDoc::btnCancelaClick(TComponent *) {
-  if (vParametroDataFaturamento == 1 && Q_Romaneio->Active()) {
-    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next())
-      if (Q_Romaneio->FieldByName("forma_emissao")->AsInteger() == 1)
-        validaControleDataFaturamento(this, vDataFaturamento, Q_Romaneio->FieldByName("DATA_SAIDA_ENTRADA")->AsString(),
-                                      vCodigoEmpresa);
-  }
+  validarDataFaturamentoRomaneio();
   if (FSemControle) {
     MessageDlg("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle.",
                mtWarning, {mbOK}, 0);

@@ -884,6 +884,52 @@ private:
 
 public:
   // ---- end of the endorsement and freight-letter block ----
+  // ---- Load-list hand-offs, trip and load tabs, monitoring (U_eDoc_Romaneio.cpp, U_eDoc_Viagem.cpp) ----
+  // True when an order of the load list has an item taken from an entry current account whose
+  // product's material has an EFD item type, and a batch row of an existing product.
+  bool romaneioPossuiItemContaCorrente(double sequencialRomaneio);
+  // Wires the tab change, the load-list and trip scrolls, the CT-e ticks and this block's
+  // buttons; called once at the end of the constructor.
+  void criarRomaneioViagem();
+  // Queues the carrier e-mails (KOVRA.NOTIFICACAO, one committed row per address) for the load
+  // lists of the authorised notes of query: one message per load list and ten notes at most,
+  // a message followed by another of the same load list ending "CONTINUE...".
+  void EnviarEmailTransportadora(TQuery *query);
+  void btnExportaRomaneioExcelClick(TComponent *Sender);
+  // The billing-date control of the load list's notes in the normal form, when the screen was
+  // opened with it; a refused date aborts with the check's own message.
+  void validarDataFaturamentoRomaneio();
+  // True when the company integrates its trips with the monitoring layouts "T" or "A".
+  bool utilizaIntegracaoMonitoramentoViagem();
+  void enviarIntegracaoMonitoramentoViagem();
+  void PageControl1Change(TComponent *Sender);
+  void atualizarAbaAtiva();
+  // The trip tab over the CT-e of the load list's notes, shown when there are any.
+  void habilitaEdoc_Nfe_Cte(int sequencial_romaneio);
+  // A load list other than the remembered one: its trip tab and its MDF-e tab.
+  void verificarViagemRomaneio(int sequencial_romaneio);
+  void cxGridDBTViagemSelPropertiesEditValueChanged(TComponent *Sender);
+  void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(TComponent *Sender);
+  // Key list 1 from the grid's ticked rows, and Q_CTeSelecionado reopened.
+  void selecionarCTeViagem();
+  void selecionarCTeAvulso();
+  // The action buttons by the species of the CT-e selection's last row.
+  void habilitarBotoesSelecaoCTe();
+  void btnObservacoesViagemClick(TComponent *Sender);
+  // Refuses (message and abort) an empty selection or a CT-e that is not in typing.
+  void verificarCTeEmDigitacao(TQuery *Q);
+  void BtnMonitoramentoClick(TComponent *Sender);
+  void enviarViagemMonitoramento();
+  void cancelarViagemMonitoramento();
+  void enviarRomaneioSafeTrace();
+  TQuery *Q_Transportadora = nullptr, *qryAutoTexto = nullptr, *Q_DadosEmailTransp = nullptr,
+         *Q_InserirNotificacao = nullptr, *Q_RomaneioEnvioMonitoramentoViagem = nullptr,
+         *Q_ValidaMonitoramentoInegracao = nullptr, *Q_RomaneioEnvioXMLMonitoramento = nullptr,
+         *Q_RomaneioXMLSafeTrace = nullptr;
+  TButton *btnObservacoesViagem = nullptr;
+  int v_id_viagem_romaneio = 0, v_sequencial_romaneio_viagem = 0, v_sequencial_romaneio_selecionado = 0;
+  // ---- end of the load-list hand-offs block ----
+
 };
 
 extern TF_eDoc *F_eDoc;

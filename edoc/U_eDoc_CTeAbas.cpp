@@ -251,19 +251,12 @@ void TF_eDoc::gerenciarViagem() {
   btnDesfazerFaturamentoCTe->SetVisible(true);
   if (!abrirAbaCTe(Q_Viagem, "Nenhum documento eletrônico a ser gerenciado")) return;
   carregarModosCTe();
-  // The trip's MDF-e tab comes with the MDF-e tab's routines.
-  exibirLog("A verificação de MDF-e da viagem (verificaMDFeViagem) ainda não está disponível", clRed);
+  verificaMDFeViagem(0, Q_Viagem->FieldByName("id_cte_viagem")->AsInteger());
   ShowModal();
 }
 
 TQuery *TF_eDoc::selecionarCTe() {
-  LimpaClausulaIn(1);
-  TDBGrid *grade = TabSheetCTe->TabVisible() ? cxGridDBTCTeAvulso : cxGridDBTViagem;
-  TColumn *sel = grade->ColumnByFieldName("SEL"), *id = grade->ColumnByFieldName("ID_CTE");
-  for (int row = 0; row < grade->RowCount(); ++row)
-    if (grade->RowValue(row, sel).toString() == "1") InsereClausulaIn(1, grade->RowValue(row, id).toDouble());
-  Q_CTeSelecionado->Close();
-  Q_CTeSelecionado->Open();
+  TabSheetCTe->TabVisible() ? selecionarCTeAvulso() : selecionarCTeViagem();
   return Q_CTeSelecionado;
 }
 

@@ -159,7 +159,7 @@ void TF_eDoc::cancelarFacade() {
   try {
     gerenciaCancelamento(selecao);
     if (DadosCancelamento.confirmado && utilizaSistemaMonitoramento)
-      exibirLog("O cancelamento no sistema de monitoramento de viagens ainda não está disponível", clRed);
+      cancelarViagemMonitoramento();
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &e) {

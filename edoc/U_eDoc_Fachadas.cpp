@@ -60,17 +60,6 @@ bool Pergunta(const QString &texto) {
   return Application->MessageBox(texto, "Confirmação", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
-// The billing-date control of the load list's notes in the normal form, when the screen
-// was opened with it.
-void ControleDataFaturamentoRomaneio(TF_eDoc &tela) {
-  if (tela.vParametroDataFaturamento != 1 || !tela.Q_Romaneio->Active()) return;
-  for (tela.Q_Romaneio->First(); !tela.Q_Romaneio->Eof(); tela.Q_Romaneio->Next())
-    if (tela.Q_Romaneio->FieldByName("forma_emissao")->AsInteger() == 1)
-      TF_eDoc::validaControleDataFaturamento(&tela, tela.vDataFaturamento,
-                                             tela.Q_Romaneio->FieldByName("DATA_SAIDA_ENTRADA")->AsString(),
-                                             tela.vCodigoEmpresa);
-}
-
 }  // namespace
 
 // ---- The kind of the active tab ---------------------------------------------------------
@@ -117,7 +106,7 @@ void TF_eDoc::ligarBotoesAcao() {
 }
 
 void TF_eDoc::btnResolveClick(TComponent *) {
-  ControleDataFaturamentoRomaneio(*this);
+  validarDataFaturamentoRomaneio();
   if (FSemControle) {
     MessageDlg("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle.", mtWarning, {mbOK}, 0);
     return;
@@ -564,6 +553,7 @@ void TF_eDoc::reenviarEmailFacade() {
     habilitarBotoes(false);
     enviarBoletosNotas(selecao, 1);
   }
+  if (TabSheetRomaneio->TabVisible()) EnviarEmailTransportadora(selecao);
 }
 
 void TF_eDoc::inutilizarFacade() {

@@ -47,12 +47,7 @@ void TF_eDoc::habilitarBotoes(bool habilitar) {
 }
 
 void TF_eDoc::btnEnviaClick(TComponent *) {
-  if (vParametroDataFaturamento == 1 && Q_Romaneio->Active()) {
-    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next())
-      if (Q_Romaneio->FieldByName("forma_emissao")->AsInteger() == 1)
-        validaControleDataFaturamento(this, vDataFaturamento, Q_Romaneio->FieldByName("DATA_SAIDA_ENTRADA")->AsString(),
-                                      vCodigoEmpresa);
-  }
+  validarDataFaturamentoRomaneio();
   if (FSemControle) {
     MessageDlg("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.", mtWarning,
                {mbOK}, 0);
@@ -70,7 +65,7 @@ void TF_eDoc::btnEnviaClick(TComponent *) {
   } botoes{this};
   enviarFacade();
   if (TabSheetRomaneio->TabVisible()) {
-    exibirLog("O e-mail da transportadora ainda não está disponível", clRed);
+    if (Q_NFeSelecionada && !abaCTeAtiva() && !abaMDFeAtiva()) EnviarEmailTransportadora(Q_NFeSelecionada);
     gerenciarEnvioArquivoExpedicao(Q_NFeSelecionada);
   }
 }
@@ -96,8 +91,9 @@ void TF_eDoc::enviarNFeFacade(TQuery *selecao) {
     gerarBoletosCarga(selecao);
     // The pallet voucher: its report is not built; an error here is ignored anyway.
     reselecionarNotas(selecao);
-    if (romaneio && (utilizaSistemaMonitoramento || utilizaIntegracaoSafeTrace))
-      exibirLog("O envio ao monitoramento de viagens ainda não está disponível", clRed);
+    if (utilizaSistemaMonitoramento) enviarViagemMonitoramento();
+    if (utilizaIntegracaoSafeTrace) enviarRomaneioSafeTrace();
+    if (utilizaIntegracaoMonitoramentoViagem()) enviarIntegracaoMonitoramentoViagem();
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &e) {

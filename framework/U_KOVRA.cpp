@@ -319,13 +319,14 @@ QString SelecionaArquivoExportacao() {
   return dialog.FileName();
 }
 
-void ExportaGridExcel(TcxGrid *Grid) {
+void ExportaGridExcel(TcxGrid *Grid) { ExportaGridExcel(static_cast<TDBGrid *>(Grid->ActiveView())); }
+
+void ExportaGridExcel(TDBGrid *view) {
   const QString fileName = SelecionaArquivoExportacao();
   if (fileName.isEmpty()) return;
   const QString extension = UpperCase(QFileInfo(fileName).suffix());
   if (extension != "XLS" && extension != "XLSX") throw Exception(QStringLiteral("Extensão de arquivo não suportada!"));
 
-  TcxGridDBTableView *view = Grid->ActiveView();
   view->FullExpand();
   TSpreadsheetWriter sheet(fileName);
   const std::vector<TColumn *> columns = view->ExportColumns();

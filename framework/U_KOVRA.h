@@ -41,6 +41,7 @@ class TControl;
 class TWinControl;
 class TToolBar;
 class TcxGrid;
+class TDBGrid;
 
 // Data-entry controls inside the container (depth first) on or off: plain and
 // data-aware edits become read-only, the other edits, buttons, boxes and grids
@@ -67,6 +68,8 @@ void HabilitaCampoDiferimento(const QString &CodigoSituacaoTributaria, TControl 
 // Office Open XML content of an .xlsx (no maintained writer of the old binary format
 // exists here; spreadsheet programs open the file by its content).
 void ExportaGridExcel(TcxGrid *Grid);
+// The same for a plain data grid (its rows as shown).
+void ExportaGridExcel(TDBGrid *Grid);
 // The file chosen in the save dialog, or empty (cancelled, or an existing file not
 // to be replaced).
 QString SelecionaArquivoExportacao();

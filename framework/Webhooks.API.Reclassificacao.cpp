@@ -212,8 +212,6 @@ QString TReclassificacao::Post_Reclassificacao(const QString &AId_Reclassificaca
   }
 }
 
-namespace {
-
 bool PossuiItemReclassificado(double Romaneio) {
   TQuery q;
   q.SetDatabaseName("Data_Base");
@@ -229,8 +227,6 @@ bool PossuiItemReclassificado(double Romaneio) {
   q.Open();
   return !q.IsEmpty();
 }
-
-}  // namespace
 
 void EnviaWebhookReclassificacao(const QString &Romaneio, const QString &Operacao) {
   try {

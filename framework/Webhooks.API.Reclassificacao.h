@@ -27,4 +27,7 @@ public:
 // The reclassification of a load list's invoicing (operation "I") or of its undoing ("D"),
 // sent only when some order of it shipped batches taken from another product's entry and
 // the resource is configured. Any failure raises "Erro ao comunicar com o WebHooks".
+// Whether an order of the load list has an item taken from a product current account whose
+// material has an EFD item type, with a batch of an existing product: what can be reclassified.
+bool PossuiItemReclassificado(double Romaneio);
 void EnviaWebhookReclassificacao(const QString &Romaneio, const QString &Operacao);

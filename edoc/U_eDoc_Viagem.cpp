@@ -1,0 +1,265 @@
+// The load-list screen's trip and MDF-e tabs: moving between the tabs and between load lists,
+// the CT-e ticks that switch the action buttons, the trip CT-e's observations, and the hand-off
+// of the load lists to trip monitoring and traceability.
+#include "Dialogs.h"
+#include "SysUtils.h"
+#include "U_KOVRA.h"
+#include "U_eDoc.h"
+#include "cxEdit.h"
+
+namespace {
+
+// The load lists of the selected notes (key list 1) with what the monitoring needs to know; a
+// transshipment goes under its master load list.
+const char *const SQLRomaneioEnvioXMLMonitoramento =
+    "SELECT DISTINCT NVL(T.UTILIZA_SISTEMA_MONITORAMENTO, 0) UTILIZA_SISTEMA_MONITORAMENTO,"
+    " DECODE(NVL(R.TRANSBORDO_CARGA, 0), 1, R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) SEQUENCIAL_ROMANEIO,"
+    " NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) POSSUI_ROMANEIO_TRANSBORDO,"
+    " (SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA X WHERE X.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
+    "   AND NVL(X.SITUACAO, 'G') = 'G') POSSUI_NOTA_PENDENTES,"
+    " (SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA X WHERE X.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
+    "   AND NVL(X.SITUACAO, 'G') = 'I') POSSUI_NOTA_APROVADAS,"
+    " NVL(R.STATUS_MONITORAMENTO, 'P') STATUS_MONITORAMENTO, R.PROTOCOLO_ENVIO_MONI"
+    " FROM KOVRA_MAT.NOTA_SAIDA NS, KOVRA_VEN.ROMANEIO R, KOVRA_VEN.TRANSPORTADORA T"
+    " WHERE R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO AND T.SEQUENCIAL_TRANSPORTADORA (+) = R.SEQUENCIAL_TRANSPORTADORA"
+    " AND NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)"
+    " ORDER BY 2";
+
+const char *const SQLRomaneioXMLSafeTrace =
+    "SELECT DISTINCT NS.SEQUENCIAL_ROMANEIO FROM KOVRA_MAT.NOTA_SAIDA NS, KOVRA_FIN.CLIENTE C"
+    " WHERE C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND NVL(C.ATIVO_SAFE_TRACE, 0) = 1 AND NS.SITUACAO = 'I'"
+    " AND NS.SEQUENCIAL_ROMANEIO IS NOT NULL"
+    " AND NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)"
+    " ORDER BY 1";
+
+void Recusa(const QString &texto) {
+  MessageDlg(texto, mtWarning, {mbOK}, 0);
+  Abort();
+}
+
+}  // namespace
+
+void TF_eDoc::criarRomaneioViagem() {
+  Q_RomaneioEnvioXMLMonitoramento =
+      NovaQueryEdoc(this, "Q_RomaneioEnvioXMLMonitoramento", SQLRomaneioEnvioXMLMonitoramento);
+  Q_RomaneioXMLSafeTrace = NovaQueryEdoc(this, "Q_RomaneioXMLSafeTrace", SQLRomaneioXMLSafeTrace);
+  PageControl1->OnChange = [this](TComponent *s) { PageControl1Change(s); };
+  Q_Romaneio->AfterScroll = [this](TDataSet *d) {
+    verificarViagemRomaneio(d->FieldByName("sequencial_romaneio")->AsInteger());
+  };
+  Q_Viagem->AfterScroll = [this](TDataSet *d) {
+    Q_ViagemAfterScrollMDFe(d->FieldByName("id_cte_viagem")->AsInteger());
+  };
+  const auto aoMarcar = [](TDBGrid *grade, std::function<void()> acao) {
+    if (TColumn *sel = grade->ColumnByFieldName("SEL")) sel->Properties()->OnEditValueChanged = [acao](TComponent *) { acao(); };
+  };
+  aoMarcar(cxGridDBTViagem, [this] { cxGridDBTViagemSelPropertiesEditValueChanged(cxGridDBTViagem); });
+  aoMarcar(cxGridDBTCTeAvulso, [this] { cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(cxGridDBTCTeAvulso); });
+  // The observations of the trip's CT-e: a bar over the trip grid.
+  auto *barra = CreateControl<TPanel>(this, TabSheetViagem, "PnlViagem");
+  barra->SetAlign(alTop);
+  barra->SetHeight(30);
+  barra->SetBevelOuter(bvNone);
+  btnObservacoesViagem = CreateControl<TButton>(this, barra, "btnObservacoesViagem");
+  btnObservacoesViagem->SetCaption("Observações");
+  btnObservacoesViagem->SetBounds(4, 3, 110, 24);
+  btnObservacoesViagem->OnClick = [this](TComponent *s) { btnObservacoesViagemClick(s); };
+  BtnMonitoramento->OnClick = [this](TComponent *s) { BtnMonitoramentoClick(s); };
+  btnExportaPlanilha->SetHint("Exportar para Excel");
+  btnExportaPlanilha->OnClick = [this](TComponent *s) { btnExportaRomaneioExcelClick(s); };
+}
+
+// ---- Tabs and load lists ---------------------------------------------------------------------
+
+void TF_eDoc::PageControl1Change(TComponent *) { atualizarAbaAtiva(); }
+
+void TF_eDoc::atualizarAbaAtiva() {
+  TTabSheet *aba = PageControl1->ActivePage();
+  if (aba == TabSheetViagem) {
+    if (v_sequencial_romaneio_viagem == 0) return;
+    Q_Viagem->Close();
+    Q_Viagem->ParamByName("sequencial_romaneio")->SetAsFloat(v_sequencial_romaneio_viagem);
+    Q_Viagem->Open();
+    if (Q_Viagem->IsEmpty()) return;
+    for (TButton *b : {btnComprovantes, btnTermoCompromisso, btnEncerra, BtnCertificados}) b->SetVisible(false);
+    for (TButton *b : {btnDocumentos, btnPreview, btnExportaXML, btnInutiliza}) b->SetVisible(true);
+    LblDanfeDacte->SetCaption("DACTE");
+    configurarParametrosEdoc(Q_Viagem->FieldByName("cnpj")->AsString());
+    carregarModosCTe();
+    consultarStatusCTe();
+  } else if (aba == TabSheetRomaneio) {
+    for (TButton *b : {btnComprovantes, btnDocumentos, btnTermoCompromisso, btnPreview, btnExportaXML, btnInutiliza})
+      b->SetVisible(true);
+    for (TButton *b : {btnEncerra, BtnCertificados}) b->SetVisible(false);
+    LblDanfeDacte->SetCaption("DANFE");
+    configurarParametrosEdoc();
+    carregarModosNFe();
+  } else if (aba == TabSheetMDFe) {
+    Q_MDFe->Close();
+    Q_MDFe->Open();
+    for (TButton *b : {btnInserirCondutor, btnComprovantes, btnDocumentos, btnTermoCompromisso, btnPreview, btnInutiliza,
+                       BtnCertificados})
+      b->SetVisible(false);
+    for (TButton *b : {btnEncerra, btnExportaXML}) b->SetVisible(true);
+    LblDanfeDacte->SetCaption("DAMDFE");
+    if (Q_MDFe->IsEmpty()) return;
+    configurarParametrosEdoc(Q_MDFe->FieldByName("EMITENTE_CNPJ")->AsString());
+    carregarMotivosContingencia(Q_Parametros->FieldByName("edoc_motivos_contingencia")->AsString());
+    carregarModosMDFe();
+    consultarStatusMDFe();
+  }
+}
+
+void TF_eDoc::habilitaEdoc_Nfe_Cte(int sequencial_romaneio) {
+  Q_Viagem->Close();
+  Q_Viagem->SQL()->SetText(Q_ViagemCteNfe->SQL()->Text());
+  Q_Viagem->ParamByName("sequencial_romaneio")->SetAsFloat(sequencial_romaneio);
+  Q_Viagem->Open();
+  TabSheetViagem->SetTabVisible(!Q_Viagem->IsEmpty());
+}
+
+void TF_eDoc::verificarViagemRomaneio(int sequencial_romaneio) {
+  if (sequencial_romaneio == v_sequencial_romaneio_selecionado) return;
+  v_sequencial_romaneio_selecionado = sequencial_romaneio;
+  Q_VerificaFat_NFe_CTe->Close();
+  Q_VerificaFat_NFe_CTe->ParamByName("sequencial_romaneio")->SetAsFloat(sequencial_romaneio);
+  Q_VerificaFat_NFe_CTe->Open();
+  if (!Q_VerificaFat_NFe_CTe->IsEmpty()) {
+    v_id_viagem_romaneio = Q_VerificaFat_NFe_CTe->FieldByName("id_cte_viagem")->AsInteger();
+    v_sequencial_romaneio_viagem = sequencial_romaneio;
+    habilitaEdoc_Nfe_Cte(sequencial_romaneio);
+  }
+  verificaMDFeViagem(sequencial_romaneio, 0);
+}
+
+// ---- CT-e ticks ------------------------------------------------------------------------------
+
+namespace {
+
+// Key list 1 := the ID_CTE of the grid's ticked rows, in the grid's order.
+void MarcadosNaChave1(TDBGrid *grade) {
+  LimpaClausulaIn(1);
+  TColumn *sel = grade->ColumnByFieldName("SEL"), *id = grade->ColumnByFieldName("ID_CTE");
+  for (int row = 0; row < grade->RowCount(); ++row)
+    if (grade->RowValue(row, sel).toString() == "1") InsereClausulaIn(1, grade->RowValue(row, id).toDouble());
+}
+
+}  // namespace
+
+void TF_eDoc::selecionarCTeViagem() {
+  MarcadosNaChave1(cxGridDBTViagem);
+  Q_CTeSelecionado->Close();
+  Q_CTeSelecionado->Open();
+}
+
+void TF_eDoc::selecionarCTeAvulso() {
+  MarcadosNaChave1(cxGridDBTCTeAvulso);
+  Q_CTeSelecionado->Close();
+  Q_CTeSelecionado->Open();
+}
+
+void TF_eDoc::cxGridDBTViagemSelPropertiesEditValueChanged(TComponent *) {
+  selecionarCTeViagem();
+  habilitarBotoesSelecaoCTe();
+}
+
+void TF_eDoc::cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(TComponent *) {
+  selecionarCTeAvulso();
+  habilitarBotoesSelecaoCTe();
+}
+
+void TF_eDoc::habilitarBotoesSelecaoCTe() {
+  TQuery *q = Q_CTeSelecionado;
+  if (!q->IsEmpty()) q->Last();
+  // The species as stored: "CTE" or "CTe", "CT" for a paper freight document.
+  const QString especie = q->IsEmpty() ? QString() : q->FieldByName("especie")->AsString().toUpper();
+  std::vector<TButton *> extras{btnDocumentos, btnTermoCompromisso, btnComprovantes};
+  if (btnObservacoesViagem) extras.push_back(btnObservacoesViagem);
+  if (especie == "CTE") {
+    habilitarBotoes(true);
+    for (TButton *b : extras) b->SetEnabled(true);
+  } else if (especie == "CT") {
+    habilitarBotoes(false);
+    for (TButton *b : {btnImprime, btnPreview}) b->SetEnabled(true);
+    for (TButton *b : {btnDocumentos, BtnCertificados}) b->SetEnabled(false);
+    btnTermoCompromisso->SetVisible(false);
+  } else {
+    habilitarBotoes(false);
+  }
+  if (!q->IsEmpty() && q->FieldByName("documento_emitido_fora_sistema")->AsInteger() == 1) btnCancela->SetEnabled(true);
+}
+
+// ---- Trip CT-e observations ------------------------------------------------------------------
+
+void TF_eDoc::verificarCTeEmDigitacao(TQuery *Q) {
+  if (Q->IsEmpty()) Recusa("Selecione um conhecimento para prosseguir!");
+  for (Q->First(); !Q->Eof(); Q->Next())
+    if (Q->FieldByName("situacao")->AsString() != "D")
+      Recusa("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!");
+  Q->First();
+}
+
+void TF_eDoc::btnObservacoesViagemClick(TComponent *) {
+  TQuery *selecao = selecionarCTe();
+  verificarCTeEmDigitacao(selecao);
+  observacoesDocumento(0, selecao->FieldByName("id_cte")->AsFloat(), 0, selecao->FieldByName("situacao")->AsString());
+}
+
+// ---- Trip monitoring and traceability -----------------------------------------------------------
+
+void TF_eDoc::BtnMonitoramentoClick(TComponent *) {
+  if (!BtnMonitoramento->Enabled()) return;
+  if (MessageDlg("Confirma o envio do XML Viagem para Monitoramento?", mtConfirmation, {mbYes, mbNo}, 0) != mrYes) return;
+  // The load lists of the ticked notes: the selection is taken from the grid first.
+  selecionarNFe();
+  enviarViagemMonitoramento();
+}
+
+void TF_eDoc::enviarViagemMonitoramento() {
+  TQuery *q = Q_RomaneioEnvioXMLMonitoramento;
+  q->Close();
+  q->Open();
+  for (; !q->Eof(); q->Next()) {
+    if (q->FieldByName("UTILIZA_SISTEMA_MONITORAMENTO")->AsInteger() != 1 ||
+        q->FieldByName("POSSUI_NOTA_PENDENTES")->AsInteger() > 0 || q->FieldByName("STATUS_MONITORAMENTO")->AsString() != "P")
+      continue;
+    const QString romaneio = QString::number(q->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
+    exibirLog("", clBlack);
+    exibirLog("Iniciando o envio do XML da Viagem... Romaneio: " + romaneio, clBlack);
+    // The trip send of the logistics services is not installed: nothing leaves for this load list.
+    exibirLog("O envio da Viagem ao Monitoramento (EnviaViagemMonitoramento) do Romaneio " + romaneio +
+                  " ainda não está disponível.",
+              clRed);
+  }
+}
+
+void TF_eDoc::cancelarViagemMonitoramento() {
+  TQuery *q = Q_RomaneioEnvioXMLMonitoramento;
+  q->Close();
+  q->Open();
+  for (; !q->Eof(); q->Next()) {
+    const QString status = q->FieldByName("STATUS_MONITORAMENTO")->AsString();
+    if (q->FieldByName("UTILIZA_SISTEMA_MONITORAMENTO")->AsInteger() != 1 ||
+        q->FieldByName("POSSUI_NOTA_PENDENTES")->AsInteger() > 0 || (status != "A" && status != "M") ||
+        q->FieldByName("POSSUI_NOTA_APROVADAS")->AsInteger() > 0)
+      continue;
+    exibirLog("", clBlack);
+    exibirLog("Iniciando o cancelamento da Integração da Viagem...", clBlack);
+    exibirLog("O cancelamento da Viagem no Monitoramento (CancelaViagemMonitoramento) do Romaneio " +
+                  QString::number(q->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger()) + " ainda não está disponível.",
+              clRed);
+  }
+}
+
+void TF_eDoc::enviarRomaneioSafeTrace() {
+  TQuery *q = Q_RomaneioXMLSafeTrace;
+  q->Close();
+  q->Open();
+  for (; !q->Eof(); q->Next()) {
+    const QString romaneio = QString::number(q->FieldByName("SEQUENCIAL_ROMANEIO")->AsInteger());
+    exibirLog("", clBlack);
+    exibirLog("Iniciando o envio do XML da Safe Trace... Romaneio: " + romaneio, clBlack);
+    exibirLog("O envio do Romaneio " + romaneio + " à Safe Trace (EnviaRomaneioSafeTrace) ainda não está disponível.",
+              clRed);
+  }
+}
