@@ -285,6 +285,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   TabSheetViagem = aba("TabSheetViagem", "Viagem");
   TabSheetNFSe = aba("TabSheetNFSe", "NFSe");
   TabSheetMDFe = aba("TabSheetMDFe", "MDFe");
+  criarBotoesAverbacao();
 
   ligarBotoesAcao();
   TimerStandBy->OnTimer = [this](TComponent *) { TrataIndicadoresContingencia(formaEmissaoAtual()); };

@@ -12,6 +12,7 @@
 #include "IdHTTP.h"
 #include "StdCtrls.h"
 #include "cxGrid.h"
+#include "U_AverbacaoSeguro.h"
 #include "U_ControleTipoDocumento.h"
 
 #include <functional>
@@ -761,6 +762,56 @@ public:
   int vImprimeCancelamento = 0;
   // ---- end of the printed-notes block ----
 
+  // ---- CT-e insurance endorsement and freight letter (U_eDoc_Averbacao.cpp, U_eDoc_CartaFrete.cpp) ----
+  // "Averbar Seguro" of the CT-e tab (btnAverbarSeguro) and of the trip tab (btnAverbarSeguroManual).
+  TButton *btnAverbarSeguro = nullptr, *btnAverbarSeguroManual = nullptr;
+  void btnAverbarSeguroClick(TComponent *Sender);
+  // Endorses Q's CT-e (cancels the endorsement of a cancelled one), then retries the pending
+  // cancellations; the active tab's grid is reopened with Q's CT-e ticked again. An error is
+  // logged in red, not raised.
+  void averbarSeguroCTe(TQuery *Q, bool atualizarStatus);
+  void averbarCTes(TQuery *Q);
+  // One insurer's answer on the CT-e's insurance rows, its trip orders and its manifests.
+  void gravarAverbacao(const TXMLAverbacao &resposta, bool cancelamento, double id_cte);
+  // The cancelled CT-e whose endorsement cancellation the insurer may still take, reopened as Q_CTeSelecionado.
+  TQuery *selecionarCTeAverbacaoPendente();
+  TQuery *Q_CtePendenteAverbacaoSeguro = nullptr, *Q_insereAverbacao = nullptr, *Q_ExcluiAverbacao = nullptr;
+  // The two buttons, on top of the CT-e and trip tabs; called once by the constructor.
+  void criarBotoesAverbacao();
+  // The freight letters of the selected CT-e: first prints (issue recorded), then the printed
+  // ones as second copies or drafts. p_imprimir: straight to the printer, else the preview.
+  void imprimeCartaFrete(bool p_imprimir);
+  // The incoming note of every letter of the last printing (a reprinted one only when it has
+  // none yet). A database error is raised.
+  void geraNotaEntradaCartaFrete();
+  void ppCartaFreteBeforePrint();
+  void ppDetailBand7BeforePrint();
+  void qryImpressaocartaFreteAfterInsert(TDataSet *DataSet);
+  void qryImpressaocartaFreteAfterPost(TDataSet *DataSet);
+  TQuery *Q_CartaFrete = nullptr, *Q_CartaFreteImpressa = nullptr, *qryImpressaocartaFrete = nullptr;
+  TDataSource *DS_CartaFrete = nullptr, *dsCartaFreteImpressa = nullptr;
+  TppDBPipeline *ppBDECartaFrete = nullptr;
+  TppReport *ppCartaFrete = nullptr;
+  TppMemo *ppMemo1 = nullptr, *ppMemo2 = nullptr, *ppMemo3 = nullptr;
+  TppLabel *pplblcontrato = nullptr, *ppLabel278 = nullptr, *pplblSemValor1 = nullptr, *pplblSemValor2 = nullptr,
+           *pplblSemValor3 = nullptr;
+  TppImage *ppLogoEmpresa = nullptr, *ppLogoEmpresa1 = nullptr, *ppLogoEmpresa2 = nullptr;
+  // When set, the letters go to this PDF file instead of the printer or the preview.
+  QString FArquivoCartaFrete;
+
+private:
+  void registrarEmissaoCartaFrete(double sequencial_carta_frete);
+  void controlarReimpressaoCartaFrete(bool p_imprimir);
+  void verificarRetiradaCabecalhoCartaFrete(bool comCiot);
+  void ajustarCabecalhoCartaFrete(bool comCiot);
+  void criarCartaFrete();
+  void imprimirRelatorioCartaFrete(bool p_imprimir);
+  // The issuer's header items of the three parts, hidden for a carrier that prints without it.
+  std::vector<TReportItem *> cabecalhoCartaFrete;
+  bool FLogosCartaFrete = false;
+
+public:
+  // ---- end of the endorsement and freight-letter block ----
 };
 
 extern TF_eDoc *F_eDoc;
