@@ -844,3 +844,30 @@ void ServicosNFSeRelatorio(TppReport *r, TppDBPipeline *itens, const std::functi
                    *c.formato ? reportalign::Right : reportalign::Left);
   }
 }
+
+bool PerguntaReimpressaoCartaFrete(TComponent *Dono, const QString &Numeros, bool &Rascunho) {
+  TForm pergunta(Dono);
+  pergunta.SetName("ReimpressaoCartaFrete");
+  pergunta.SetCaption("Reimpressão de Carta frete");
+  pergunta.SetClientWidth(360);
+  pergunta.SetHeight(150);
+  auto *texto = CreateControl<TLabel>(&pergunta, &pergunta, "Message");
+  texto->SetBounds(8, 8, 344, 40);
+  texto->SetWordWrap(true);
+  texto->SetCaption("Carta Frete  Nº [" + Numeros + "] já impressa.\rDeseja reimprimir?");
+  const auto botao = [&](const QString &nome, const QString &titulo, TModalResult resultado, int x) {
+    auto *b = CreateControl<TButton>(&pergunta, &pergunta, nome);
+    b->SetCaption(titulo);
+    b->SetBounds(x, 56, 75, 25);
+    b->SetModalResult(resultado);
+  };
+  botao("Yes", "&Sim", mrYes, 100);
+  botao("No", "&Não", mrNo, 185);
+  auto *caixa = CreateControl<TCheckBox>(&pergunta, &pergunta, "CheckBoxRascunho");
+  caixa->SetCaption("Modo Rascunho.");
+  caixa->SetBounds(8, 100, 300, 17);
+  caixa->SetChecked(true);
+  const bool sim = pergunta.ShowModal() == mrYes;
+  Rascunho = caixa->Checked();
+  return sim;
+}

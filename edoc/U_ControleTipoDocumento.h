@@ -123,6 +123,10 @@ void CamposRotulados(TReportBand *Banda, TReportDataSource *Fonte, std::initiali
 // The detail of a service note's report: the service items as a sub-report of six columns
 // under their captions; `antes` runs before each detail band prints.
 void ServicosNFSeRelatorio(TppReport *r, TppDBPipeline *itens, const std::function<void()> &antes);
+// The question before a freight letter's second copy (form "ReimpressaoCartaFrete", caption
+// "Reimpressão de Carta frete"): the printed letters' numbers, Yes and No, and the check box
+// "Modo Rascunho." that starts checked. True on Yes; Rascunho gets the box as left.
+bool PerguntaReimpressaoCartaFrete(TComponent *Dono, const QString &Numeros, bool &Rascunho);
 // The frame of a conference report: the title band with the logo, the three captions the
 // report's events set and the tag, and a new page per note with the note's header band.
 struct TConferencia {

@@ -187,10 +187,12 @@ void TF_eDoc::gravarAverbacao(const TXMLAverbacao &resposta, bool cancelamento, 
           " where c.id_cte = :id_cte))"
           " and id_seguradora in (select s.id_seguradora from kovra_fis.cte_seguro s where s.id_cte = :id_cte)",
           id_cte, resposta, momento);
+  // A manifest whose insurance already lists the number gets no second row.
   const QVariant seguro = Primeiro("select s.id_mdfe_seguro from kovra_fis.mdfe_documento d"
                                    " join kovra_fis.mdfe_seguro s on s.id_mdfe = d.id_mdfe where d.id_cte = :id_cte"
-                                   " and not exists (select 1 from kovra_fis.mdfe_seguro_averbacao a"
-                                   " where a.id_mdfe_seguro = s.id_mdfe_seguro and a.numero_averbacao = :numero)"
+                                   " and not exists (select 1 from kovra_fis.mdfe_seguro x"
+                                   " join kovra_fis.mdfe_seguro_averbacao a on a.id_mdfe_seguro = x.id_mdfe_seguro"
+                                   " where x.id_mdfe = d.id_mdfe and a.numero_averbacao = :numero)"
                                    " order by s.id_mdfe_seguro",
                                    id_cte, resposta.ProtocoloAverbacao);
   if (seguro.isNull()) return;

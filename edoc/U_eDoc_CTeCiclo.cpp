@@ -238,7 +238,7 @@ void TF_eDoc::gerenciaEnvioCTe(TQuery *selecao) {
     TRetornoManager resultado;
     enviarCTe(selecao, resultado);
     exibirLog("", clBlack);
-    exibirLog("A averbação do seguro dos CT-e ainda não está disponível", clRed);
+    averbarSeguroCTe(selecao, true);
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &e) {
@@ -520,7 +520,7 @@ void TF_eDoc::gerenciaResolucaoCTe(TQuery *selecao) {
       resolverCTe(id, chave, r);
       exibirLog("", clBlack);
     }
-    exibirLog("A averbação do seguro dos CT-e ainda não está disponível", clRed);
+    averbarSeguroCTe(selecao, true);
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &e) {
@@ -638,7 +638,7 @@ void TF_eDoc::cancelarCTeFacade(TQuery *selecao) {
       for (const double id : ids) cancelarCTe(id);
       remarcarCTeSelecionados(selecao);
     }
-    exibirLog("A averbação do seguro dos CT-e ainda não está disponível", clRed);
+    averbarSeguroCTe(selecao, true);
   } catch (const EAbort &) {
     habilitarBotoes(true);
     throw;

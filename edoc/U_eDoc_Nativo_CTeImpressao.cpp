@@ -414,38 +414,6 @@ void TF_eDoc_Nativo::registraEmissaoCartaFrete(double idCartaFrete) {
                  [idCartaFrete](TQuery &q) { q.ParamByName("id_cte_carta_frete")->SetAsFloat(idCartaFrete); });
 }
 
-namespace {
-
-// The question of a second copy, with its draft check box (checked at first).
-bool PerguntaReimpressao(TComponent *dono, const QString &lista, bool &rascunho) {
-  TForm pergunta(dono);
-  pergunta.SetName("ReimpressaoCartaFrete");
-  pergunta.SetCaption("Reimpressão de Carta frete");
-  pergunta.SetClientWidth(360);
-  pergunta.SetHeight(150);
-  auto *texto = CreateControl<TLabel>(&pergunta, &pergunta, "Message");
-  texto->SetBounds(8, 8, 344, 40);
-  texto->SetWordWrap(true);
-  texto->SetCaption("Carta Frete  Nº [" + lista + "] já impressa.\rDeseja reimprimir?");
-  const auto botao = [&](const QString &nome, const QString &titulo, TModalResult resultado, int x) {
-    auto *b = CreateControl<TButton>(&pergunta, &pergunta, nome);
-    b->SetCaption(titulo);
-    b->SetBounds(x, 56, 75, 25);
-    b->SetModalResult(resultado);
-  };
-  botao("Yes", "&Sim", mrYes, 100);
-  botao("No", "&Não", mrNo, 185);
-  auto *caixa = CreateControl<TCheckBox>(&pergunta, &pergunta, "CheckBoxRascunho");
-  caixa->SetCaption("Modo Rascunho.");
-  caixa->SetBounds(8, 100, 300, 17);
-  caixa->SetChecked(true);
-  const bool sim = pergunta.ShowModal() == mrYes;
-  rascunho = caixa->Checked();
-  return sim;
-}
-
-}  // namespace
-
 void TF_eDoc_Nativo::reimprimeCartaFrete(bool direto) {
   const bool segundaVia =
       !RetornaCampo("KOVRA_FIS.PARAMETROS_USUARIO_2VIA", "USUARIO", "USUARIO", "", RetornaUsuario().trimmed()).isNull();
@@ -455,7 +423,7 @@ void TF_eDoc_Nativo::reimprimeCartaFrete(bool direto) {
     for (Q_CartaFreteImpressa->First(); !Q_CartaFreteImpressa->Eof(); Q_CartaFreteImpressa->Next())
       numeros << QString::number(Q_CartaFreteImpressa->FieldByName("numero_carta_frete")->AsString().toLongLong());
     bool rascunho = true;
-    if (!PerguntaReimpressao(this, numeros.join(", "), rascunho)) return;
+    if (!PerguntaReimpressaoCartaFrete(this, numeros.join(", "), rascunho)) return;
     semValor = rascunho;
     if (!rascunho)
       for (Q_CartaFreteImpressa->First(); !Q_CartaFreteImpressa->Eof(); Q_CartaFreteImpressa->Next())
