@@ -184,6 +184,10 @@ void VerificaSelecaoFaturamentoEdoc(TQuery *Selecao, const QString &Documento);
 // own controls deleted. Both run in the caller's transaction and commit nothing.
 void RestauraControleICMSSTRetido(const QString &NotaSaida);
 void ExcluiControleICMSSTRetido(double NotaSaida);
+// Gives a receivable title its bank number (kovra_fin.pkg_titulo_receber.geranossonumero) in
+// a transaction, started unless one is open, and commits; a failure is rolled back and
+// raised with the database's text translated.
+void GeraNossoNumeroTitulo(double SequencialTituloReceber);
 
 // Screen building of both managers: a label at its place; a row of buttons from the
 // left, each narrow or, for captions longer than 12 characters, wide.

@@ -3,6 +3,7 @@
 #include "DBTables.h"
 #include "SysUtils.h"
 #include "U_ControleTipoDocumento.h"
+#include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 
 #include <memory>
@@ -113,4 +114,21 @@ void ExcluiControleICMSSTRetido(double NotaSaida) {
   auto q = Consulta("DELETE FROM KOVRA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA");
   q->ParamByName("NOTA_SAIDA")->SetAsFloat(NotaSaida);
   q->ExecSQL();
+}
+
+void GeraNossoNumeroTitulo(double SequencialTituloReceber) {
+  TDatabase *db = DataModule_Library->Database1;
+  try {
+    if (!db->InTransaction()) db->StartTransaction();
+    auto q = Consulta("BEGIN kovra_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); END;");
+    q->ParamByName("p_sequencial_titulo_receber")->SetAsFloat(SequencialTituloReceber);
+    q->ExecSQL();
+    db->Commit();
+  } catch (const EAbort &) {
+    if (db->InTransaction()) db->Rollback();
+    throw;
+  } catch (const std::exception &E) {
+    if (db->InTransaction()) db->Rollback();
+    throw Exception(TraduzMensagemErro(QString::fromUtf8(E.what())));
+  }
 }

@@ -546,3 +546,19 @@ void TF_ImprimeDocumento::processa(bool Visualiza, TComponent *) {
   aviso("Processo Concluído!");
   liberaOffice();
 }
+
+void ImprimeTermoCompromissoRomaneios(double IdDocumento) {
+  std::unique_ptr<TQuery> romaneios(NovaQueryEdoc(
+      nullptr, "Q_Romaneios",
+      "SELECT DISTINCT NS.SEQUENCIAL_ROMANEIO FROM KOVRA_MAT.NOTA_SAIDA NS"
+      " WHERE NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)"
+      " AND NS.SEQUENCIAL_ROMANEIO IS NOT NULL ORDER BY NS.SEQUENCIAL_ROMANEIO"));
+  QStringList lista;
+  for (romaneios->Open(); !romaneios->Eof(); romaneios->Next())
+    lista << romaneios->FieldByName("SEQUENCIAL_ROMANEIO")->AsString();
+  if (lista.isEmpty()) return;
+  std::unique_ptr<TF_ImprimeDocumento> form(new TF_ImprimeDocumento(Application));
+  TParams parametros;
+  parametros.CreateParam(ftString, "SEQUENCIAL_ROMANEIO", ptInput)->SetAsString(lista.join("\r\n"));
+  form->ImprimeDocumentoSemTela(IdDocumento, &parametros, form->B_Visualiza);
+}

@@ -129,3 +129,8 @@ private:
 void ImprimeCopiasOffice(const QStringList &Copias, const QString &Pasta, const QString &Impressora, int Copies);
 
 extern TF_ImprimeDocumento *F_ImprimeDocumento;
+
+// The commitment term: model IdDocumento printed without the dialog with the input parameter
+// SEQUENCIAL_ROMANEIO holding the distinct load lists of the notes of key list 1, one a line;
+// no load list prints nothing.
+void ImprimeTermoCompromissoRomaneios(double IdDocumento);

@@ -787,6 +787,7 @@ void TF_eDoc::btnAcaoClick(TComponent *Sender) {
   if (botao == btnCancelaIntegral) return BtnCancelaIntegralClick(Sender);
   if (botao == btnCancelaFormulario) return BtnCancelaFormularioClick(Sender);
   if (botao == btnDocumentos || botao == btnDocumentosImpressao) return btnDocumentosClick(Sender);
+  if (botao == btnTermoCompromisso) return btnTermoCompromissoClick(Sender);
   naoDisponivel("A operação \"" + (botao ? botao->Caption() : QString()) + "\"");
 }
 

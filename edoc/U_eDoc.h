@@ -179,8 +179,42 @@ public:
   void observacoes();
 
   // ---- NF-e cancellation follow-up and the observations entry ----
-  // The note's Supplier Pay invoicing, when it has one, is not cancelled here yet: red log line.
+  // ---- Load payment actions and card capture (U_eDoc_Pagamentos.cpp, U_eDoc_Cartao.cpp) ----
+  // Supplier Pay over the selected notes (key list 1) whose customer analyses credit there;
+  // each step logs per note. The pre-authorisation raises its first refusal (the send does
+  // not start); a refused invoicing puts its note back to P; a refused slip request is logged.
+  void revalidarPreAutorizacoesSupplierPay();
+  void enviarFaturamentoSupplierPay();
+  void solicitarBoletosSupplierPay();
+  // A cancelled NF-e whose invoicing the service holds and has not cancelled yet: cancelled
+  // there. A refusal is rolled back and logged in red; the note stays cancelled, and still
+  // a candidate for the next cancellation or resolve.
   void cancelarFaturamentoSupplierPay(double idNota);
+  // "PG" when the default account of the slip data uses the slip API, else its remittance
+  // type; "SM" when that is empty. Reopens the slip notes and the slip data.
+  void retornaTipoRemessa(QString &tipo);
+  // The slips of the load lists (load-list tab) or of the current note (NF-e tab): bank numbers
+  // where the first title has none, then the registration at the slip API.
+  void gerarBoletosPlugBoleto();
+  bool utilizaDevolucaoEntradaBoleto(double codigoEmpresa);
+  void btnTermoCompromissoClick(TComponent *Sender);
+  // The reclassification webhook of a load list; a refused or failed post raises
+  // "Erro ao comunicar com o WebHooks".
+  void postarReclassificacao(const QString &AId_Reclassificacao, const QString &AOperacao);
+  // The authorised card-paid notes of the selection: one capture per note.
+  void capturarVendasCartao();
+  void criarConsultasPagamento();  // the queries below, on first use
+  TQuery *Q_SupplierPayClientes = nullptr, *Q_SupplierNotaCancelamento = nullptr, *Q_SupplierPayPreAutorizacao = nullptr,
+         *Q_SupplierPayFaturamento = nullptr, *Q_SupplierPayBoletos = nullptr, *Q_SupplierPayCancelamento = nullptr,
+         *Q_ParametrosPlugBoleto = nullptr, *Q_NotasPlugBoleto = nullptr, *Q_NotaSaidaPlugBoleto = nullptr,
+         *Q_SolicitaPlugBoleto = nullptr, *Q_Obs_Bancos = nullptr, *Q_VendasCartao = nullptr;
+  QString FSQLPlugBoleto;
+  void Visi(TDataSet *DataSet);
+  void Q_NotasPlugBoletoBeforeOpen(TDataSet *DataSet);
+  void Q_NotaSaidaPlugBoletoBeforeOpen(TDataSet *DataSet);
+  void Q_SolicitaPlugBoletoBeforeOpen(TDataSet *DataSet);
+  void Q_Obs_BancosBeforeOpen(TDataSet *DataSet);
+  // ---- end of the payment block ----
   // One row by kind ('ne' incoming, 'ns' outbound, 'ct' CT-e) with OBSERVACOES and TIPO.
   TQuery *Q_Observacoes = nullptr;
   TDataSource *DS_Observacoes = nullptr;

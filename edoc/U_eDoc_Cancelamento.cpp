@@ -449,17 +449,3 @@ void TF_eDoc::cancelarNFe(const QString &chave, double idNota) {
     throw;
   }
 }
-
-void TF_eDoc::cancelarFaturamentoSupplierPay(double idNota) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("select nf.id_nota_fiscal from kovra_nfe.nota_fiscal nf, kovra_mat.nota_saida ns, kovra_ven.pedido p,"
-                   " kovra_fin.cliente c where ns.id_nota_fiscal = nf.id_nota_fiscal and p.sequencial_pedido = ns.sequencial_pedido"
-                   " and c.codigo_cliente = p.codigo_cliente and p.supplier_codigo_transacao is not null"
-                   " and nf.data_cancelamento is not null and nf.supplier_pay_data_cancelada is null"
-                   " and c.forma_analise_credito = 2 and nf.id_nota_fiscal = :id_nota_fiscal");
-  q.ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
-  q.Open();
-  if (q.IsEmpty()) return;
-  exibirLog("O cancelamento do faturamento no Supplier Pay ainda não está disponível", clRed);
-}

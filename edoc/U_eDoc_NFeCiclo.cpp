@@ -82,15 +82,13 @@ void TF_eDoc::enviarNFeFacade(TQuery *selecao) {
   try {
     RichProgresso->Clear();
     const bool romaneio = TabSheetRomaneio->TabVisible();
-    if (romaneio) {
-      exibirLog("A revalidação da pré-autorização do Supplier Pay ainda não está disponível", clRed);
-      exibirLog("A verificação da pré-autorização do cartão ainda não está disponível", clRed);
-    }
+    if (romaneio) revalidarPreAutorizacoesSupplierPay();
     TRetornoManager resultado;
     enviarLoteNFe(selecao, resultado);
     if (romaneio) {
-      exibirLog("O faturamento e a solicitação de boletos do Supplier Pay ainda não estão disponíveis", clRed);
-      exibirLog("A captura do cartão ainda não está disponível", clRed);
+      enviarFaturamentoSupplierPay();
+      solicitarBoletosSupplierPay();
+      capturarVendasCartao();
     }
     exibirLog("", clBlack);
     selecao->Close();
@@ -477,11 +475,10 @@ void TF_eDoc::resolverNFeFacade(TQuery *selecao) {
       exibirLog("", clBlack);
     }
     reselecionarNotas(selecao);
-    if (TabSheetRomaneio->TabVisible()) {
-      exibirLog("O faturamento e a solicitação de boletos do Supplier Pay ainda não estão disponíveis", clRed);
-      exibirLog("A captura do cartão ainda não está disponível", clRed);
-      exibirLog("O cancelamento do faturamento no Supplier Pay ainda não está disponível", clRed);
-    }
+    enviarFaturamentoSupplierPay();
+    solicitarBoletosSupplierPay();
+    capturarVendasCartao();
+    for (const auto &nota : notas) cancelarFaturamentoSupplierPay(nota.first);
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &e) {

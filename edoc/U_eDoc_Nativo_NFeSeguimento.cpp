@@ -554,20 +554,14 @@ void TF_eDoc_Nativo::cancelaFaturamentoSupplier(double idNota) {
 // ---- Slip-service queries --------------------------------------------------------------
 
 void TF_eDoc_Nativo::geraNossoNumero(double sequencialTituloReceber) {
-  TDatabase *db = Banco();
   try {
-    if (!db->InTransaction()) db->StartTransaction();
-    auto q = Consulta("BEGIN kovra_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); END;");
-    q->ParamByName("p_sequencial_titulo_receber")->SetAsFloat(sequencialTituloReceber);
-    q->ExecSQL();
-    db->Commit();
+    GeraNossoNumeroTitulo(sequencialTituloReceber);
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &E) {
-    if (db->InTransaction()) db->Rollback();
     // The title goes without its bank number; the clerk must know which one.
     exibirLog("Não foi possível gerar o Nosso Número do título " + QString::number(sequencialTituloReceber, 'f', 0) +
-                  ": " + Traduzido(E),
+                  ": " + QString::fromUtf8(E.what()),
               clRed);
   }
 }

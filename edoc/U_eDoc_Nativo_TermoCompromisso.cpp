@@ -26,19 +26,7 @@ void TF_eDoc_Nativo::btnTermoCompromissoClick(TComponent *) {
     Abort();
   }
   selecionarNFe();
-  auto romaneios = consulta(
-      "SELECT DISTINCT NS.SEQUENCIAL_ROMANEIO FROM KOVRA_MAT.NOTA_SAIDA NS"
-      " WHERE NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)"
-      " AND NS.SEQUENCIAL_ROMANEIO IS NOT NULL ORDER BY NS.SEQUENCIAL_ROMANEIO");
-  QStringList lista;
-  for (romaneios->Open(); !romaneios->Eof(); romaneios->Next())
-    lista << romaneios->FieldByName("SEQUENCIAL_ROMANEIO")->AsString();
-  if (lista.isEmpty()) return;
-  std::unique_ptr<TF_ImprimeDocumento> form(new TF_ImprimeDocumento(Application));
-  TParams parametros;
-  parametros.CreateParam(ftString, "SEQUENCIAL_ROMANEIO", ptInput)->SetAsString(lista.join("\r\n"));
-  form->ImprimeDocumentoSemTela(Q_ParametrosVendas->FieldByName("ID_DOCUMENTO_TERMO_COMPROMISSO")->AsFloat(), &parametros,
-                                form->B_Visualiza);
+  ImprimeTermoCompromissoRomaneios(Q_ParametrosVendas->FieldByName("ID_DOCUMENTO_TERMO_COMPROMISSO")->AsFloat());
 }
 
 void TF_eDoc_Nativo::logoRelatorioBeforePrint(TppImage *imagem) { LogoDocumento(imagem); }

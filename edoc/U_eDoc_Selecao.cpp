@@ -303,7 +303,6 @@ void TF_eDoc::btnDesfazerClick(TComponent *) {
         // write-backs commit together or not at all.
         if (!db->InTransaction()) db->StartTransaction();
         try {
-          EnviaWebhookReclassificacao(nota.FieldByName("sequencial_romaneio")->AsString(), "D");
           TQuery desfaz;
           desfaz.SetDatabaseName("Data_Base");
           desfaz.SQL()->SetText(
@@ -316,6 +315,8 @@ void TF_eDoc::btnDesfazerClick(TComponent *) {
             RestauraControleICMSSTRetido(QString::number(qint64(notaSaida)));
             ExcluiControleICMSSTRetido(notaSaida);
           }
+          // Told after the undo's work and before its commit: a refusal undoes nothing.
+          postarReclassificacao(nota.FieldByName("sequencial_romaneio")->AsString(), "D");
           db->Commit();
         } catch (...) {
           if (db->InTransaction()) db->Rollback();

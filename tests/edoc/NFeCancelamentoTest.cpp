@@ -233,16 +233,22 @@ TEST_F(NFeCancelamento, BoxesMoveWithinTheMaster) {
             "ENABLE_REPLICATION_MODE,DISABLE_REPLICATION_MODE,ENABLE_REPLICATION_MODE,DISABLE_REPLICATION_MODE");
 }
 
-// A cancelled note whose order was invoiced through Supplier Pay: that cancellation is not
-// made here yet, which the log says in red; the note stays cancelled.
-TEST_F(NFeCancelamento, SupplierPayCancellationStops) {
-  const auto chaves = Autorizadas({27301});
-  db.Exec("UPDATE kovra_ven.pedido SET supplier_codigo_transacao = 'TX29500' WHERE sequencial_pedido = 27302");
-  db.Exec("UPDATE kovra_fin.cliente SET forma_analise_credito = 2 WHERE codigo_cliente = 1001");
+// A cancelled note whose order was invoiced through Supplier Pay: the service is told; when
+// it refuses, the note stays cancelled (the authority holds it so) and the refusal is red.
+TEST_F(NFeCancelamento, SupplierPayCancellationFollowsTheNote) {
+  const auto chaves = Autorizadas({27300, 27301});
+  db.Exec("UPDATE kovra_ven.pedido SET supplier_codigo_transacao = 'TX29500' WHERE sequencial_pedido IN (27300, 27302)");
+  db.Exec("UPDATE kovra_fin.cliente SET forma_analise_credito = 2 WHERE codigo_cliente IN (1001, 1002)");
+  db.Exec("INSERT INTO kovra_ven.supplier_pay_recusa VALUES ('cancelarfaturamento', 27300, 'Transação liquidada')");
   tela->dadosCancelamento("Mercadoria enviada em duplicidade", "D", 0, 0, 0, true);
   tela->cancelarNFe(chaves[27301], 27301);
   EXPECT_EQ(Committed("SELECT situacao FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 27301"), "C");
-  EXPECT_TRUE(tela->RichProgresso->Text().contains("Supplier Pay ainda não está disponível"));
+  EXPECT_EQ(Committed("SELECT string_agg(operacao || ':' || id_nota_fiscal, ',') FROM kovra_ven.supplier_pay_chamada"),
+            "cancelarfaturamento:27301");
+  EXPECT_TRUE(tela->RichProgresso->Text().contains("Supplier Pay - Cancelamento Ok"));
+  tela->cancelarNFe(chaves[27300], 27300);
+  EXPECT_EQ(Committed("SELECT situacao FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 27300"), "C");
+  EXPECT_TRUE(tela->RichProgresso->Text().contains("Supplier Pay - Cancelamento não realizado: Transação liquidada"));
 }
 
 // The master down while a move is under way: the error names the link and nothing moved.
