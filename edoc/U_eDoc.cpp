@@ -788,6 +788,7 @@ void TF_eDoc::btnAcaoClick(TComponent *Sender) {
   if (botao == btnCancelaFormulario) return BtnCancelaFormularioClick(Sender);
   if (botao == btnDocumentos || botao == btnDocumentosImpressao) return btnDocumentosClick(Sender);
   if (botao == btnTermoCompromisso) return btnTermoCompromissoClick(Sender);
+  if (botao == btnComprovantes || botao == btnComprovante) return btnComprovanteClick(Sender);
   naoDisponivel("A operação \"" + (botao ? botao->Caption() : QString()) + "\"");
 }
 

@@ -835,6 +835,39 @@ public:
   // The cancellation dialog's imprime while cancelarImpressao runs; 0 otherwise.
   int vImprimeCancelamento = 0;
   // ---- end of the printed-notes block ----
+  // ---- Expedition files, slips of the load, delivery receipts (U_eDoc_Expedicao.cpp,
+  // U_eDoc_DocumentosCarga.cpp, U_eDoc_Comprovantes.cpp) ----
+  // The expedition e-mail of each note of Q whose customer asks for it.
+  void gerenciarEnvioArquivoExpedicao(TQuery *Q);
+  // Builds the note's file by the layout's fields, queues it per 'FA' address, deletes it.
+  void enviarArquivoExpedicao(TQuery *campos, const QString &numero_documento, double codigo_empresa,
+                              const QString &nome_dest, double id_layout, double id_nota_fiscal, double id_entidade_dest);
+  // The text kinds T, P, F and I of the rows of dados into arquivo.
+  void escreverArquivoExpedicao(TQuery *dados, const QString &tipo, double id_layout, const QString &arquivo);
+  QString completarTextoLayout(const QString &formato, const QVariant &valor);
+  QString formatoLayoutArquivo(double id_layout);
+  QString formatarNumeroLayout(const QString &formato, const QVariant &valor);
+  QString formatarHoraLayout(const QString &formato, const QString &valor);
+  // 1 once the run produced an expedition file (reset per note).
+  int vArquivoExpedicaoGerado = 0;
+  void gerarBoletosCarga(TQuery *Q);
+  void enviarBoletosNotas(TQuery *Q, int operacao);
+  bool boletosHomologados();
+  void btnComprovanteClick(TComponent *Sender);
+  int geraDocumentoSemValidadeFiscal(int id_nota_fiscal);
+  // Receipt report over Q_ComprovanteQuebra; built at its first print.
+  void imprimirRelatorioComprovante(int linhas, bool Visualiza);
+  void ppDetailBand8BeforePrint();
+  void ppTitleBand4BeforePrint();
+  void ppDetailBand10AfterPrint(double altura);
+  void ppGroupFooterBand4BeforePrint();
+  void ppSummaryBand5BeforePrint();
+  void ppSummaryBand5AfterPrint();
+  void ppGroupHeaderBand7BeforePrint();
+  TppReport *ppComprovante = nullptr;
+  TQuery *Q_Comprovante = nullptr, *Q_ComprovanteTitulos = nullptr, *Q_ComprovanteTotal = nullptr,
+         *Q_ComprovanteRastreabilidade = nullptr, *Q_LayoutArquivoCampos = nullptr;
+  // ---- end of the expedition and load documents block ----
 
   // ---- CT-e insurance endorsement and freight letter (U_eDoc_Averbacao.cpp, U_eDoc_CartaFrete.cpp) ----
   // "Averbar Seguro" of the CT-e tab (btnAverbarSeguro) and of the trip tab (btnAverbarSeguroManual).

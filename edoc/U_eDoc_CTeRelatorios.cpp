@@ -402,13 +402,12 @@ void TF_eDoc::previewCTe() {
 
 // ---- Delivery receipts and stubs -------------------------------------------------------
 
-void TF_eDoc::imprimeComprovante(int linhas, bool) {
+void TF_eDoc::imprimeComprovante(int linhas, bool Visualiza) {
   if (!Q_ComprovanteQuebra) Q_ComprovanteQuebra = NovaQueryEdoc(this, "Q_ComprovanteQuebra", SQLComprovanteQuebra);
   Q_ComprovanteQuebra->Close();
   Q_ComprovanteQuebra->ParamByName("linhas")->SetAsInteger(linhas);
   Q_ComprovanteQuebra->Open();
-  // The receipt report itself comes with the load-list follow-ups.
-  naoDisponivel("O relatório de comprovantes de entrega (ppComprovante)");
+  imprimirRelatorioComprovante(linhas, Visualiza);
 }
 
 void TF_eDoc::montaCanhotos() {

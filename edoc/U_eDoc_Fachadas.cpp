@@ -555,13 +555,14 @@ void TF_eDoc::reenviarEmailFacade() {
     habilitarBotoes(false);
     RichProgresso->Clear();
     gerenciaReenvioemails(selecao);
+    if (TabSheetRomaneio->TabVisible()) gerenciarEnvioArquivoExpedicao(selecao);
   }
   if (Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
       Q_Parametros->FieldByName("enviar_email_boleto")->AsInteger() == 1 &&
       Pergunta("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?")) {
     RichProgresso->Clear();
     habilitarBotoes(false);
-    naoDisponivel("O reenvio do e-mail dos boletos");
+    enviarBoletosNotas(selecao, 1);
   }
 }
 

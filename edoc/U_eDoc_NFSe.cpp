@@ -326,7 +326,7 @@ void TF_eDoc::enviarNFSe(TQuery *Q) {
     RichProgresso->Clear();
     enviarLoteNFSe(Q);
     exibirLog("", clBlack);
-    exibirLog("Os boletos da carga ainda não estão disponíveis", clRed);
+    gerarBoletosCarga(Q);
     reselecionarNotas(Q);
   } catch (const EAbort &) {
     throw;

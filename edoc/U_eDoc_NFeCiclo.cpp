@@ -71,7 +71,7 @@ void TF_eDoc::btnEnviaClick(TComponent *) {
   enviarFacade();
   if (TabSheetRomaneio->TabVisible()) {
     exibirLog("O e-mail da transportadora ainda não está disponível", clRed);
-    exibirLog("O e-mail do arquivo de expedição ainda não está disponível", clRed);
+    gerenciarEnvioArquivoExpedicao(Q_NFeSelecionada);
   }
 }
 
@@ -93,7 +93,7 @@ void TF_eDoc::enviarNFeFacade(TQuery *selecao) {
     exibirLog("", clBlack);
     selecao->Close();
     selecao->Open();
-    exibirLog("Os boletos da carga ainda não estão disponíveis", clRed);
+    gerarBoletosCarga(selecao);
     // The pallet voucher: its report is not built; an error here is ignored anyway.
     reselecionarNotas(selecao);
     if (romaneio && (utilizaSistemaMonitoramento || utilizaIntegracaoSafeTrace))

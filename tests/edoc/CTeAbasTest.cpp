@@ -238,8 +238,7 @@ TEST_F(CTeAbas, PreviewShowsTheDacteConferenceAndTheManualReport) {
   EXPECT_TRUE(rct.join(" ").contains("MANOEL")) << rct.join(" | ").toStdString();
 }
 
-// Receipts: 27 items with 13 lines give the breaks 1-13, 14-26 and 27-39; the receipt report
-// itself stops naming what is missing.
+// Receipts: 27 items with 13 lines give the breaks 1-13, 14-26 and 27-39.
 TEST_F(CTeAbas, ReceiptBreaksOfATwentySevenItemNote) {
   db.Exec("INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao, especie)"
           " VALUES (30290, 1, '55', 1, 30290, 'A', 'NFe')");
@@ -249,8 +248,9 @@ TEST_F(CTeAbas, ReceiptBreaksOfATwentySevenItemNote) {
           " codigo_cliente, sequencial_pedido) VALUES (30290, 1, 30290, '1', 30290, 1001, 5001)");
   LimpaClausulaIn(1);
   InsereClausulaIn(1, 30290);
-  dialogs.Answer(mrOk, "ppComprovante");
-  EXPECT_THROW(tela->imprimeComprovante(13, true), EAbort);
+  tela->FArquivoComprovantes = QDir(Pasta()).filePath("quebras");
+  tela->imprimeComprovante(13, true);
+  QFile::remove(tela->FArquivoComprovantes + "-comprovante.pdf");
   QStringList quebras;
   for (TQuery *q = tela->Q_ComprovanteQuebra; !q->Eof(); q->Next())
     quebras << QString("%1:%2-%3/%4")

@@ -1,0 +1,194 @@
+// The commercial documents of a load's notes: the bank slips generated right after the
+// send, and the receipts button.
+#include "Dialogs.h"
+#include "Forms.h"
+#include "SysUtils.h"
+#include "U_ControleTipoDocumento.h"
+#include "U_KOVRA.h"
+#include "U_eDoc.h"
+#include "U_eDoc_Impressao_Comprovantes.h"
+#include "U_eDoc_Nativo.h"
+
+namespace {
+
+std::unique_ptr<TQuery> Consulta(const QString &sql) { return TF_eDoc_Nativo::consulta(sql); }
+
+QString Mensagem(const std::exception &e) { return QString::fromUtf8(e.what()); }
+
+// The notes of key 7 with what decides their slips.
+const char *const SQLDocumentosFinanceiros =
+    "select ns.codigo_empresa, r.distribuir,"
+    // No representatives' commission types here: no order of the load counts as its own agent's.
+    " 0 zirevevi,"
+    " ns.sequencial_romaneio,"
+    " case when ec.tipo = 'CA' then 'S' else 'N' end duplicata, ns.sequencial_nota_saida, nf.origem"
+    " from kovra_nfe.nota_fiscal nf join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
+    " left join kovra_ven.romaneio r on r.sequencial_romaneio = ns.sequencial_romaneio"
+    " left join kovra_ven.pedido p on p.sequencial_pedido = ns.sequencial_pedido"
+    " left join kovra_fin.especie_cobranca ec on ec.id_especie_cobranca = nvl(p.id_especie_cobranca, ns.id_especie_cobranca)"
+    " where nf.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 7)"
+    " order by ns.sequencial_nota_saida desc";
+
+// The delivery type of the slips of the notes of Q: the account of their first open title
+// ("PG" with a slip-API account, else its remittance type, "SM" when empty or none).
+QString TipoRemessa(TQuery *Q) {
+  LimpaClausulaIn(9);
+  for (Q->First(); !Q->Eof(); Q->Next()) InsereClausulaIn(9, Q->FieldByName("id_nota_fiscal")->AsFloat());
+  auto q = Consulta(
+      "select case when cc.id_conta_plugboleto is not null then 'PG' else nvl(cc.tipo_remessa, 'SM') end tipo"
+      " from kovra_fin.titulo_receber tr join kovra_mat.nota_saida ns on ns.sequencial_nota_saida = tr.sequencial_nota_saida"
+      " join kovra_fin.conta_corrente cc"
+      "   on cc.sequencial_conta_corrente = nvl(tr.seq_conta_correspondente, tr.sequencial_conta_corrente)"
+      " where ns.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 9)"
+      " order by tr.sequencial_titulo_receber");
+  q->Open();
+  LimpaClausulaIn(9);
+  const QString tipo = q->IsEmpty() ? QString() : q->FieldByName("tipo")->AsString().trimmed();
+  return tipo.isEmpty() ? QString("SM") : tipo;
+}
+
+bool DevolucaoEntradaBoleto(double empresa) {
+  auto q = Consulta("select nvl(devolucao_entrada_boleto, 0) flag from kovra_mat.parametro_materiais"
+                    " where codigo_empresa = :codigo_empresa");
+  q->ParamByName("codigo_empresa")->SetAsFloat(empresa);
+  q->Open();
+  return !q->IsEmpty() && q->FieldByName("flag")->AsInteger() == 1;
+}
+
+}  // namespace
+
+void TF_eDoc::gerarBoletosCarga(TQuery *Q) {
+  try {
+    Q->Close();
+    Q->Open();
+    if (Q->IsEmpty()) return;
+    const QString tipo = TipoRemessa(Q);
+    Q->First();
+    if (tipo == "SM") {
+      TField *linha = Q->FindField("linha_digitavel");
+      enviarBoletosNotas(Q, linha && !linha->AsString().trimmed().isEmpty() ? 1 : 0);
+    } else if (tipo == "PM" || tipo == "PA" || tipo == "PG") {
+      exibirLog("O registro dos boletos da carga no PlugBoleto (gerarBoletosPlugBoleto) ainda não está disponível", clRed);
+    }
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    exibirLog(Mensagem(E), clRed);
+  }
+}
+
+void TF_eDoc::enviarBoletosNotas(TQuery *Q, int operacao) {
+  struct TLimpa {
+    ~TLimpa() {
+      try {
+        LimpaClausulaIn(7);
+        LimpaClausulaIn(9);
+      } catch (...) {
+      }
+    }
+  };
+  try {
+    TLimpa limpa;
+    if (!Q->Active() || Q->IsEmpty()) return;
+    // Read before keys 7 and 9 are filled (it uses key 9 itself).
+    const QString tipo = TipoRemessa(Q);
+    Q->First();
+    const bool devolucao = DevolucaoEntradaBoleto(Q->FieldByName("codigo_empresa")->AsFloat());
+    const bool origemDevolucao = Q->FieldByName("origem")->AsString() == "DE";
+    LimpaClausulaIn(7);
+    for (Q->First(); !Q->Eof(); Q->Next()) {
+      if (Q->FieldByName("situacao")->AsString() != "A") continue;
+      if (Q->FieldByName("origem")->AsString() == "DE" && !devolucao) continue;
+      InsereClausulaIn(7, Q->FieldByName("id_nota_fiscal")->AsFloat());
+    }
+    Q->First();
+    auto documentos = Consulta(SQLDocumentosFinanceiros);
+    documentos->SetName("Q_Documentos_Financeiros");
+    documentos->Open();
+    LimpaClausulaIn(9);
+    QStringList notas;
+    for (; !documentos->Eof(); documentos->Next())
+      if (documentos->FieldByName("duplicata")->AsString() != "S") {
+        InsereClausulaIn(9, documentos->FieldByName("sequencial_nota_saida")->AsFloat());
+        notas.prepend(documentos->FieldByName("sequencial_nota_saida")->AsString());
+      }
+    if (notas.isEmpty() || tipo != "SM") return;
+    if (origemDevolucao && devolucao) operacao = 2;
+    exibirLog("", clBlack);
+    if (!boletosHomologados()) return;
+    exibirLog("Iniciando geração e envio dos Boletos...", clBlack);
+    // The slip form belongs to the receivables, not installed here: nothing is generated.
+    exibirLog(QString("A geração e o envio dos boletos (TF_eDocImpressaoBoleto.GerenciarGeracaoBoleto, operação %1, notas"
+                      " de saída %2) ainda não está disponível")
+                  .arg(operacao)
+                  .arg(notas.join(", ")),
+              clRed);
+    exibirLog("Falha no Envio dos Boletos!", clRed);
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    exibirLog(Mensagem(E), clRed);
+  }
+}
+
+bool TF_eDoc::boletosHomologados() {
+  auto q = Consulta(
+      "select tr.id_especie_cobranca, cc.sequencial_conta_corrente, tr.codigo_autorizacao_fornecedor,"
+      " cc.numero_conta || '-' || cc.digito conta"
+      " from kovra_fin.titulo_receber tr join kovra_mat.nota_saida ns on ns.sequencial_nota_saida = tr.sequencial_nota_saida"
+      " left join kovra_fin.banco b on b.codigo_banco = tr.codigo_banco"
+      " join kovra_fin.conta_corrente cc on cc.sequencial_conta_corrente = coalesce(tr.seq_conta_correspondente,"
+      "  tr.sequencial_conta_corrente, b.sequencial_conta_corrente)"
+      " where ns.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 7)"
+      " group by tr.id_especie_cobranca, cc.sequencial_conta_corrente, tr.codigo_autorizacao_fornecedor,"
+      " cc.numero_conta, cc.digito");
+  q->Open();
+  if (q->IsEmpty()) return false;
+  for (; !q->Eof(); q->Next()) {
+    if (!q->FieldByName("codigo_autorizacao_fornecedor")->AsString().isEmpty()) continue;
+    if (!VerificaHomologacaoBoleto(q->FieldByName("conta")->AsString(), true,
+                                   q->FieldByName("sequencial_conta_corrente")->AsFloat(),
+                                   q->FieldByName("id_especie_cobranca")->AsFloat()))
+      return false;
+  }
+  return true;
+}
+
+int TF_eDoc::geraDocumentoSemValidadeFiscal(int id_nota_fiscal) {
+  return TF_eDoc_Nativo::retornaGeraDocSemValidadeFiscal(this, id_nota_fiscal);
+}
+
+void TF_eDoc::btnComprovanteClick(TComponent *) {
+  TQuery *selecao = selecionarNFe();
+  if (selecao->IsEmpty()) {
+    MessageDlg("Nenhum Documento Selecionado para Impressão do Comprovante!", mtWarning, {mbOK}, 0);
+    return;
+  }
+  QStringList recusadas;
+  QList<double> imprimiveis;
+  for (selecao->First(); !selecao->Eof(); selecao->Next()) {
+    const QString situacao = selecao->FieldByName("situacao")->AsString();
+    const double id = selecao->FieldByName("id_nota_fiscal")->AsFloat();
+    if (situacao == "A" || situacao == "C" || selecao->FieldByName("forma_emissao")->AsInteger() != 1 ||
+        geraDocumentoSemValidadeFiscal(int(id)) != 0)
+      imprimiveis << id;
+    else
+      recusadas << selecao->FieldByName("numero_documento")->AsString();
+  }
+  // The receipts print the printable notes only.
+  LimpaClausulaIn(1);
+  for (double id : imprimiveis) InsereClausulaIn(1, id);
+  LimpaClausulaIn(13);
+  if (!imprimiveis.isEmpty()) {
+    std::unique_ptr<TF_eDoc_Impressao_Comprovantes> opcoes(CreateForm<TF_eDoc_Impressao_Comprovantes>(nullptr));
+    if (opcoes->ShowModal() == mrOk) {
+      if (opcoes->cbxComprovanteEntrega->Checked()) imprimeComprovante(13, opcoes->vVisualiza);
+      if (opcoes->cbxRelacaoCanhotos->Checked()) imprimeCanhotos(opcoes->vVisualiza);
+    }
+  }
+  if (!recusadas.isEmpty())
+    MessageDlg("Os Documentos " + recusadas.join(", ") +
+                   " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!\rOS outros "
+                   "Documentos Selecionados foram impressos!",
+               mtWarning, {mbOK}, 0);
+}
