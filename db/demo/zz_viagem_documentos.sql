@@ -48,8 +48,9 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
   (32601, 1, 32601, '1', trunc(oracle.sysdate()), 1001, 32601, 32600, 32601, 'G', 940.00),
   (32602, 1, 32602, '1', trunc(oracle.sysdate()) - 10, 1001, 32602, NULL, 32602, 'G', 512.90);
 INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
-    data_emissao, data_vencimento, valor, sequencial_nota_saida, id_especie_cobranca, situacao_duplicata) VALUES
-  (32600, 1, '32600-1', 1, 1001, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 28, 1830.40, 32600, 23002, 'G'),
-  (32601, 1, '32601-1', 1, 1001, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 28, 940.00, 32601, 22001, NULL);
+    data_emissao, data_vencimento, valor, sequencial_nota_saida, id_especie_cobranca, situacao_duplicata,
+    sequencial_conta_corrente) VALUES
+  (32600, 1, '32600-1', 1, 1001, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 28, 1830.40, 32600, 23002, 'G', NULL),
+  (32601, 1, '32601-1', 1, 1001, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 28, 940.00, 32601, 22001, 'G', 1);
 INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES
   (32600, 32600), (32601, 32601);

@@ -26,6 +26,8 @@ protected:
     ModuleFixture::SetUp();
     db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 1").arg(fake.Port()));
     db.Exec("UPDATE kovra.config_kovra SET imprime_duplicata = NULL");
+    // Slips are remitted by the company itself unless a test says otherwise.
+    db.Exec("UPDATE kovra_fin.conta_corrente SET tipo_remessa = 'SM', id_conta_plugboleto = NULL");
     // The trade-bill layouts write "Dup.txt" to the current folder and send it to PRN.
     anterior = QDir::currentPath();
     QDir::setCurrent(pasta.path());
@@ -100,7 +102,7 @@ protected:
                                              QDir(Grabs()).filePath(nome)}),
               0);
   }
-  void SlipsSettled() { db.Exec("UPDATE kovra_fin.titulo_receber SET data_baixa = trunc(sysdate) WHERE sequencial_titulo_receber = 32601"); }
+  void SlipsSettled() { db.Exec("UPDATE kovra_fin.titulo_receber SET data_baixa = trunc(oracle.sysdate()) WHERE sequencial_titulo_receber = 32601"); }
 
   FakeManagerEdoc fake;
   QTemporaryDir pasta;
@@ -179,9 +181,12 @@ TEST_F(Documentos, TradeBillLayoutNames) {
 // returns; open slip titles reach the slip form, which is not installed: a red line.
 TEST_F(Documentos, EntryReturnNoteAndOpenSlips) {
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET origem = 'DE' WHERE id_nota_fiscal = 32601");
+  // a financed title: its account needs no homologation
+  db.Exec("UPDATE kovra_fin.titulo_receber SET codigo_autorizacao_fornecedor = 'FIN-32601' WHERE sequencial_titulo_receber = 32601");
   for (int devolucao : {0, 1}) {
     SCOPED_TRACE(devolucao);
-    db.Exec(QString("UPDATE kovra_mat.parametro_materiais SET devolucao_entrada_boleto = %1 WHERE codigo_empresa = 1")
+    db.Exec(QString("INSERT INTO kovra_mat.parametro_materiais (codigo_empresa, devolucao_entrada_boleto) VALUES (1, %1)"
+                    " ON CONFLICT (codigo_empresa) DO UPDATE SET devolucao_entrada_boleto = %1")
                 .arg(devolucao));
     Romaneio({32601});
     tela->RichProgresso->Lines()->Clear();
@@ -245,7 +250,7 @@ TEST_F(Documentos, FuellingOrders) {
   for (q->First(); !q->Eof(); q->Next()) pares << q->FieldByName("PAG_PAR_IMPAR")->AsInteger();
   EXPECT_EQ(pares, QList<int>({1, 0}));
 
-  db.Exec("UPDATE kovra_fis.cte_viagem_abastecimento SET data_cancelamento = trunc(sysdate)");
+  db.Exec("UPDATE kovra_fis.cte_viagem_abastecimento SET data_cancelamento = trunc(oracle.sysdate())");
   dialogs.OnModal("F_eDoc", [&](TForm &f) {
     tela->btnSelecionaTodos->Click();
     dialogs.Answer(mrOk, "Não foi Encontrado Dados para a Impressão!");
@@ -253,6 +258,27 @@ TEST_F(Documentos, FuellingOrders) {
     f.SetModalResult(mrCancel);
   });
   tela->gerenciarViagem();
+}
+
+// The default account's remittance: "PG" (and "PM", "PA") only registers the slips at the slip
+// API, which is not installed; a type other than "SM" does nothing; "SM" runs the documents.
+TEST_F(Documentos, RemittanceTypeDecidesTheRun) {
+  const struct {
+    const char *atualizacao;
+    bool registro;
+    int previews;
+  } casos[] = {{"id_conta_plugboleto = 1", true, 0}, {"tipo_remessa = 'PM'", true, 0},
+               {"tipo_remessa = 'XX'", false, 0}, {"tipo_remessa = 'SM'", false, 1}};
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.atualizacao);
+    db.Exec("UPDATE kovra_fin.conta_corrente SET tipo_remessa = 'SM', id_conta_plugboleto = NULL");
+    db.Exec(QString("UPDATE kovra_fin.conta_corrente SET %1").arg(c.atualizacao));
+    Romaneio({32600});
+    tela->RichProgresso->Lines()->Clear();
+    Clica(c.previews);
+    EXPECT_EQ(LinhaVermelha("os boletos não foram registrados"), c.registro) << Log().join("\n").toStdString();
+    EXPECT_EQ(int(ordem.size()), c.previews);
+  }
 }
 
 // The load-list grid's formats and remembered load list; the note and coupon lookups.
