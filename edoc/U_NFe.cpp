@@ -191,7 +191,7 @@ TF_NFe::TF_NFe(TComponent *AOwner) : TForm(AOwner) {
     *k.itens = q(k.nomes[1], c.itens);
     if (k.ref) *k.ref = q(k.nomes[2], c.referenciadas);
   }
-  Q_infCpl = q("Q_infCpl", SQLInfCplNFe);
+  Q_infCpl = q("Q_infCpl");
   Q_Titulo = q("Q_Titulo", SQLTituloNFe);
   Q_TotalNFP = q("Q_TotalNFP", SQLTotalNFP);
   Q_NPR = q("Q_NPR", SQLNPR);
@@ -257,6 +257,8 @@ void TF_NFe::gerarNFe(const TNronf &nronf, int count, const QString &tpnf, doubl
     Q_NFItem->SQL()->SetText(consultas.itens);
     Q_NF_Referenciadas->Close();
     Q_NF_Referenciadas->SQL()->SetText(consultas.referenciadas);
+    Q_infCpl->Close();
+    Q_infCpl->SQL()->SetText(consultas.adicionais);
 
     // 5.
     Negrito(lblBuscandoNFs, true);
@@ -285,17 +287,18 @@ void TF_NFe::gerarNFe(const TNronf &nronf, int count, const QString &tpnf, doubl
 
         // Additional information of the run.
         QString adicional;
-        if (tpnf != "ES" && tpnf != "EC")
+        if (!consultas.adicionais.isEmpty())
           Guardado(" - Erro ao selecionar as informações adicionais da nota: ", [&] {
             Q_infCpl->Close();
             Q_infCpl->ParamByName("seq")->SetAsInteger(seq);
             Q_infCpl->ParamByName("empresa")->SetValue(Q_NF->FieldByName("CODIGO_EMPRESA")->Value());
-            Q_infCpl->ParamByName("tipo")->SetAsString(tpnf);
             Q_infCpl->Open();
             for (; !Q_infCpl->Eof(); Q_infCpl->Next()) adicional += Q_infCpl->FieldByName("TEXTO")->AsString() + " ";
             if (tpnf == "FE") {
               Q_TotalNFP->Close();
               Q_TotalNFP->ParamByName("seq")->SetAsInteger(seq);
+              Q_TotalNFP->ParamByName("ordem")->SetValue(Q_NF->FieldByName("ID_ORDEM_COMPRA_GADO")->Value());
+              Q_TotalNFP->ParamByName("propriedade")->SetValue(Q_NF->FieldByName("ID_PROPRIEDADE_RURAL")->Value());
               Q_TotalNFP->Open();
               if (!Q_TotalNFP->IsEmpty() && !Q_TotalNFP->FieldByName("TOTAL")->IsNull())
                 adicional += "Total NFP.: " + Q_TotalNFP->FieldByName("TOTAL")->AsString() + ";";

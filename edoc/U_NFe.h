@@ -69,14 +69,15 @@ private:
 
 extern TF_NFe *F_NFe;
 
-// The kinds' query texts, by kind: header, items, referenced notes (empty when none), lookup.
+// The kinds' query texts, by kind: header, items, referenced notes (empty when none), lookup,
+// and the additional information (empty for the kinds without it).
 struct TConsultasNFe {
   QString cabecalho, itens, referenciadas, busca;
   bool entrada;  // stored in ARQUIVO_TEXTO_NFE_ENTRADA
+  QString adicionais = {};
 };
 // Throws for a kind outside the seven.
 const TConsultasNFe &ConsultasNFe(const QString &tpnf);
-extern const char *const SQLInfCplNFe;
 extern const char *const SQLTituloNFe;
 extern const char *const SQLTotalNFP;
 extern const char *const SQLNPR;

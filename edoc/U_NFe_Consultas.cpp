@@ -54,37 +54,73 @@ QString Transporte(const TTransporte &t) {
          ", 11, '0') ELSE 'X05| ' END CPF_CNPJ_TRANS, ";
 }
 
-// A customer as recipient (kinds "F", "A", "DS"): C, CCE, CCI, PAI in the FROM.
-const QString DestinatarioCliente =
-    "C.RAZAO_SOCIAL xNomedest,"
-    " NVL(KOVRA.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA), ' ') IEdest,"
-    " NVL(SUBSTR(C.SUFRAMA, 1, 9), ' ') ISUF, DECODE(C.TIPO_PESSOA, 'J', '02', '03') TAG_E02_03,"
-    " DECODE(C.TIPO_PESSOA, 'E', ' ', 'J', LPAD(KOVRA.SO_NUMERO(C.CGC), 14, '0'), LPAD(KOVRA.SO_NUMERO(C.CGC), 11, '0')) CNPJdest,"
-    " NVL(C.ENDERECO, ' ') xLgrdest, NVL(C.NUMERO, 'SN') nrodest, ' ' xCpldest, NVL(C.BAIRRO, ' ') xBairrodest,"
-    " DECODE(C.UF, 'EX', '9999999', NVL(TO_CHAR(CCI.CODIGO_MUNICIPIO_IBGE), ' ')) cMundest,"
-    " DECODE(C.UF, 'EX', 'Exterior', NVL(INITCAP(CCI.DESCRICAO), INITCAP(C.CIDADE))) xMundest,"
-    " DECODE(C.UF, 'EX', 'EX', C.UF) UFdest, " +
-    CEP("C.CEP") +
-    " CEPdest, NVL(DECODE(PAI.CODIGO_BACEN, -1, NULL, TO_CHAR(PAI.CODIGO_BACEN)), '1058') cPaisdest,"
-    " NVL(UPPER(PAI.NOME), 'BRASIL') xPaisdest, " +
-    FONE("C.TELEFONE") + " fonedest, ";
+// The note's farm or livestock property as recipient: its registration, address, district and
+// postal code in place of the party's (PR with its city PRCI in the FROM).
+struct TPropriedade {
+  QString existe;       // condition under which the property stands for the party
+  QString inscricao;    // the registration and the person type it is completed with
+  QString numero;       // the number written with the property's address
+  QString bairro;
+};
+const TPropriedade Fazenda = {"E.RAMO_ATIVIDADE = 'AGRI' AND PR.ID_PROPRIEDADE_RURAL IS NOT NULL",
+                              "KOVRA.COMPLETAR_IE(PR.INSCRICAO_ESTADUAL, PRCI.UF, 'J')", "'SN'", "'Sem bairro'"};
+const TPropriedade Pecuaria = {"PR.ID_PROPRIEDADE_RURAL IS NOT NULL",
+                               "KOVRA.COMPLETAR_IE(PR.INSCRICAO_PRODUTOR, PRCI.UF, 'P')", "'SN'", "NVL(PR.BAIRRO, ' ')"};
+QString PropriedadeFrom(const QString &tabela, const QString &coluna) {
+  return " LEFT JOIN " + tabela + " PR ON PR.ID_PROPRIEDADE_RURAL = N." + coluna +
+         " LEFT JOIN KOVRA_FIN.CEP PRCE ON PRCE.CEP = PR.CEP LEFT JOIN KOVRA_FIN.CIDADE PRCI ON PRCI.ID_CIDADE = PRCE.CODIGO_CIDADE";
+}
+
+// A customer as recipient (kinds "F", "A", "DS"): C, CCE, CCI, PAI in the FROM, and PR, PRCI
+// when a property may stand for it; a stand-alone note is always domestic.
+QString DestinatarioCliente(const TPropriedade *propriedade = nullptr, bool nacional = false) {
+  auto ou = [&](const QString &daPropriedade, const QString &doCliente) {
+    return propriedade ? "CASE WHEN " + propriedade->existe + " THEN " + daPropriedade + " ELSE " + doCliente + " END"
+                       : doCliente;
+  };
+  const QString inscricao = propriedade ? propriedade->inscricao : QString();
+  const QString numero = propriedade ? propriedade->numero : QString();
+  const QString bairro = propriedade ? propriedade->bairro : QString();
+  return "C.RAZAO_SOCIAL xNomedest, NVL(" + ou(inscricao, "KOVRA.COMPLETAR_IE(C.INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA)") +
+         ", ' ') IEdest,"
+         " NVL(SUBSTR(C.SUFRAMA, 1, 9), ' ') ISUF, DECODE(C.TIPO_PESSOA, 'J', '02', '03') TAG_E02_03,"
+         " DECODE(C.TIPO_PESSOA, 'E', ' ', 'J', LPAD(KOVRA.SO_NUMERO(C.CGC), 14, '0'), LPAD(KOVRA.SO_NUMERO(C.CGC), 11, '0')) CNPJdest,"
+         " NVL(" + ou("PR.ENDERECO", "C.ENDERECO") + ", ' ') xLgrdest, " + ou(numero, "NVL(C.NUMERO, 'SN')") +
+         " nrodest, ' ' xCpldest, " + ou(bairro, "NVL(C.BAIRRO, ' ')") +
+         " xBairrodest, DECODE(C.UF, 'EX', '9999999', NVL(TO_CHAR(" + ou("PRCI.CODIGO_MUNICIPIO_IBGE", "CCI.CODIGO_MUNICIPIO_IBGE") +
+         "), ' ')) cMundest, DECODE(C.UF, 'EX', 'Exterior', " + ou("INITCAP(PRCI.DESCRICAO)", "NVL(INITCAP(CCI.DESCRICAO), INITCAP(C.CIDADE))") +
+         ") xMundest, DECODE(C.UF, 'EX', 'EX', " + ou("PRCI.UF", "C.UF") + ") UFdest, " + ou(CEP("PR.CEP"), CEP("C.CEP")) +
+         (nacional ? QString(" CEPdest, '1058' cPaisdest, 'BRASIL' xPaisdest, ")
+                   : QString(" CEPdest, NVL(DECODE(PAI.CODIGO_BACEN, -1, NULL, TO_CHAR(PAI.CODIGO_BACEN)), '1058') cPaisdest,"
+                             " NVL(UPPER(PAI.NOME), 'BRASIL') xPaisdest, ")) +
+         FONE("C.TELEFONE") + " fonedest, ";
+}
 const QString ClienteFrom =
     " LEFT JOIN KOVRA_FIN.CEP CCE ON CCE.CEP = C.CEP LEFT JOIN KOVRA_FIN.CIDADE CCI ON CCI.ID_CIDADE = CCE.CODIGO_CIDADE"
     " LEFT JOIN KOVRA_FIS.PAIS PAI ON PAI.ID_PAIS = C.ID_PAIS";
 
-// An entity as recipient (supplier of the incoming kinds, "DE"): EN and its postal code's city.
+// An entity as recipient (supplier of the incoming kinds, "DE"): EN and its postal code's city;
+// the note's livestock property (PR) gives registration, address, district and postal code, the
+// entity's number only when the property has no address, and its phone when the entity has none.
 const QString DestinatarioEntidade =
     "SUBSTR(NVL(EN.NOME, EN.RAZAO_SOCIAL), 1, 60) xNomedest,"
-    " NVL(KOVRA.COMPLETAR_IE(EN.RG_INSCRICAO, EN.UF, EN.TIPO_PESSOA), ' ') IEdest, ' ' ISUF,"
+    " NVL(CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN KOVRA.COMPLETAR_IE(PR.INSCRICAO_PRODUTOR, NVL(ECI.UF, EN.UF), 'P')"
+    " ELSE KOVRA.COMPLETAR_IE(EN.RG_INSCRICAO, EN.UF, EN.TIPO_PESSOA) END, ' ') IEdest, ' ' ISUF,"
     " DECODE(EN.TIPO_ENTIDADE, 'J', '02', DECODE(EN.TIPO_PESSOA, 'J', '02', '03')) TAG_E02_03,"
     " DECODE(NVL(EN.TIPO_ENTIDADE, EN.TIPO_PESSOA), 'J', LPAD(KOVRA.SO_NUMERO(EN.CPF_CNPJ), 14, '0'),"
     " LPAD(KOVRA.SO_NUMERO(EN.CPF_CNPJ), 11, '0')) CNPJdest,"
-    " NVL(EN.ENDERECO, ' ') xLgrdest, NVL(EN.NUMERO, 'SN') nrodest, ' ' xCpldest, NVL(EN.BAIRRO, ' ') xBairrodest,"
+    " NVL(CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.ENDERECO ELSE EN.ENDERECO END, ' ') xLgrdest,"
+    " CASE WHEN PR.ENDERECO IS NULL THEN NVL(EN.NUMERO, 'SN') ELSE 'SN' END nrodest, ' ' xCpldest,"
+    " NVL(CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.BAIRRO ELSE EN.BAIRRO END, ' ') xBairrodest,"
     " NVL(TO_CHAR(ECI.CODIGO_MUNICIPIO_IBGE), ' ') cMundest, NVL(INITCAP(ECI.DESCRICAO), ' ') xMundest,"
     " NVL(ECI.UF, EN.UF) UFdest, " +
-    CEP("EN.CEP") + " CEPdest, '1058' cPaisdest, 'BRASIL' xPaisdest, " + FONE("EN.TELEFONE") + " fonedest, ";
-const QString EntidadeFrom =
-    " JOIN KOVRA_FIN.CEP ECE ON ECE.CEP = EN.CEP JOIN KOVRA_FIN.CIDADE ECI ON ECI.ID_CIDADE = ECE.CODIGO_CIDADE";
+    CEP("CASE WHEN PR.ID_PROPRIEDADE_RURAL IS NOT NULL THEN PR.CEP ELSE EN.CEP END") + " CEPdest, '1058' cPaisdest,"
+    " 'BRASIL' xPaisdest, " + FONE("NVL(EN.TELEFONE, PR.TELEFONE)") + " fonedest, ";
+// The entity's city, and the note's livestock property by the note's column that names it.
+QString EntidadeFrom(const QString &propriedade) {
+  return " JOIN KOVRA_FIN.CEP ECE ON ECE.CEP = EN.CEP JOIN KOVRA_FIN.CIDADE ECI ON ECI.ID_CIDADE = ECE.CODIGO_CIDADE"
+         " LEFT JOIN KOVRA_PEC.PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = N." + propriedade;
+}
 
 const QString SemEntrega =
     "NULL sequencial_local_entrega, ' ' CNPJentr, ' ' xLgrentr, ' ' nroentr, ' ' xCplentr, ' ' xBairroentr,"
@@ -109,7 +145,7 @@ QString CabecalhoFaturamento() {
          " NVL(CP.TIPO_CONDICAO, 0) indPag, '55' mod, NVL(KOVRA.SO_NUMERO(N.SERIE), '1') serie,"
          " TO_CHAR(N.DATA_EMISSAO, 'YYYY-MM-DD') dEmi, NVL(TO_CHAR(N.DATA_SAIDA, 'YYYY-MM-DD'), ' ') dSaiEnt,"
          " '1' tpNF, '1' finNFe, " +
-         DestinatarioCliente +
+         DestinatarioCliente(&Fazenda) +
          "P.LOCAL_ENTREGA sequencial_local_entrega,"
          " DECODE(C.TIPO_PESSOA, 'J', LPAD(KOVRA.SO_NUMERO(C.CGC), 14, '0'), LPAD(KOVRA.SO_NUMERO(C.CGC), 11, '0')) CNPJentr,"
          " NVL(P.ENDERECO_ENTREGA, ' ') xLgrentr, NVL(P.NUMERO_ENTREGA, 'SN') nroentr, ' ' xCplentr,"
@@ -168,6 +204,7 @@ QString CabecalhoFaturamento() {
          " LEFT JOIN KOVRA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA"
          " LEFT JOIN KOVRA_VEN.ENTIDADE TE ON TE.ID_ENTIDADE = T.ID_ENTIDADE" +
          EmitenteFrom + " JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE" + ClienteFrom +
+         PropriedadeFrom("KOVRA_AGR.PROPRIEDADE_RURAL", "ID_PROPRIEDADE_RURAL") +
          " LEFT JOIN KOVRA_FIN.CIDADE LCI ON LCI.DESCRICAO = P.CIDADE_ENTREGA AND LCI.UF = P.UF_ENTREGA"
          " LEFT JOIN KOVRA_VEN.NFE_PRODUTOR_EMITENTE NPE ON NPE.CNPJ = KOVRA.SO_NUMERO(E.CGC)"
          " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1)"
@@ -212,7 +249,7 @@ QString ItensFaturamento() {
   i.infAdProd = "CASE WHEN I.VALOR_UNITARIO < PAUTA.PRECO THEN 'Pauta Fiscal: Prod.: ' || PR.CODIGO_PRODUTO ||"
                 " ' Valor Pauta: ' || TO_CHAR(PAUTA.PRECO, 'FM99999999990.00') || '.' ELSE ' ' END";
   i.cProd = "PR.CODIGO_PRODUTO";
-  i.xProd = "PR.DESCRICAO || ' (' || TO_CHAR(I.QUANTIDADE) || ')'";
+  i.xProd = "DECODE(CL.UF, 'EX', NVL(PR.DESCRICAO_EXPORTACAO, PR.DESCRICAO), PR.DESCRICAO) || ' (' || TO_CHAR(I.QUANTIDADE) || ')'";
   i.NCM = "NVL(LPAD(REPLACE(CF.CODIGO_NCM, '.', ''), 8, '0'), ' ')";
   i.CFOP = "SUBSTR(KOVRA.SO_NUMERO(NVL(I.CFOP, I.CODIGO_NATUREZA_OPERACAO)), 1, 4)";
   i.unidade = "NVL(I.CODIGO_UNIDADE_MEDIDA, PR.CODIGO_UNIDADE_MEDIDA)";
@@ -252,6 +289,7 @@ QString ItensFaturamento() {
            " JOIN KOVRA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
            " LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = PR.ID_CLASSIFICACAO_FISCAL"
            " JOIN KOVRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"
+           " LEFT JOIN KOVRA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
            " LEFT JOIN KOVRA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
            " LEFT JOIN (SELECT IP.SEQUENCIAL_PRODUTO, MAX(IP.PRECO) PRECO FROM KOVRA_VEN.ITEM_PRECO IP, KOVRA.CONFIG_KOVRA K"
            " WHERE IP.SEQUENCIAL_TABELA_PRECO = K.TABELA_PAUTA AND IP.PRECO > 0 GROUP BY IP.SEQUENCIAL_PRODUTO) PAUTA"
@@ -264,12 +302,13 @@ QString ItensFaturamento() {
 // The outbound kinds other than the run ("A", "DE"): the note, its issuer, its own transport.
 QString CabecalhoSaida(const QString &tipo) {
   const bool avulsa = tipo == "A";
-  const QString destinatario = avulsa ? DestinatarioCliente : DestinatarioEntidade;
+  const QString destinatario = avulsa ? DestinatarioCliente(&Pecuaria, true) : DestinatarioEntidade;
   const QString parteFrom =
-      avulsa ? " JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE" + ClienteFrom
+      avulsa ? " JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE" + ClienteFrom +
+                   PropriedadeFrom("KOVRA_PEC.PROPRIEDADE_RURAL", "ID_PROPRIEDADE")
              : " JOIN KOVRA_MAT.FORNECEDOR FO ON FO.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR"
                " JOIN KOVRA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = FO.ID_ENTIDADE" +
-                   EntidadeFrom + " JOIN KOVRA_MAT.NOTA_DEVOLUCAO ND ON ND.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA";
+                   EntidadeFrom("ID_PROPRIEDADE") + " JOIN KOVRA_MAT.NOTA_DEVOLUCAO ND ON ND.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA";
   const QString transporte = avulsa ? "N" : "ND";
   const QString placa = avulsa ? "NULL" : "ND.PLACA", ufPlaca = avulsa ? "NULL" : "ND.UF_PLACA";
   const QString tipoFrete = avulsa ? "N.TIPO_FRETE" : "ND.TIPO_FRETE";
@@ -345,19 +384,30 @@ QString ItensAvulsa() {
   return Itens(i);
 }
 
+// Kind "DE": the returned cattle lines, then the returned material lines.
 QString ItensDevolucaoEntrada() {
   TItem i;
-  i.cProd = "TO_CHAR(M.CODIGO_MATERIAL)";
-  i.xProd = "SUBSTR(M.DESCRICAO, 1, 120)";
-  i.CFOP = "SUBSTR(KOVRA.SO_NUMERO(TO_CHAR(I.CODIGO_NATUREZA_OPERACAO)), 1, 4)";
-  i.unidade = "M.CODIGO_UNIDADE_MEDIDA";
+  i.cProd = "I.CPROD";
+  i.xProd = "SUBSTR(I.XPROD, 1, 120)";
+  i.CFOP = "SUBSTR(KOVRA.SO_NUMERO(TO_CHAR(I.NATUREZA)), 1, 4)";
+  i.unidade = "NVL(I.UNIDADE, ' ')";
   i.qCom = i.qTrib = i.qBCProd = "I.QUANTIDADE";
   i.vUn = "I.VALOR_UNITARIO";
   i.vProd = "I.VALOR_TOTAL";
-  i.CST = "I.CODIGO_SITUACAO_TRIBUTARIA";
-  i.from = "KOVRA_MAT.ITEM_NOTA_DEVOLUCAO I JOIN KOVRA_MAT.NOTA_DEVOLUCAO ND ON ND.ID_NOTA_DEVOLUCAO = I.ID_NOTA_DEVOLUCAO"
-           " JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL WHERE ND.SEQUENCIAL_NOTA_SAIDA = :seq";
-  i.ordem = "I.ID_ITEM_NOTA_DEVOLUCAO";
+  i.CST = "I.CST";
+  i.from = "(SELECT 1 GRUPO, G.ID_ITEM_NOTA_DEVOLUCAO ID, 'CFOP' || TO_CHAR(ND.CODIGO_NATUREZA_OPERACAO) CPROD,"
+           " G.DESCRICAO XPROD, (SELECT MAX(TS.CODIGO_NATUREZA_OPERACAO) FROM KOVRA_FIS.TRIBUTACAO_SAIDA TS"
+           " WHERE TS.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA) NATUREZA, G.CODIGO_UNIDADE_MEDIDA UNIDADE,"
+           " G.QUANTIDADE, G.VALOR_UNITARIO, G.VALOR_TOTAL, G.SITUACAO_TRIBUTARIA_ICMS CST"
+           " FROM KOVRA_PEC.ITEM_NOTA_DEVOLUCAO G"
+           " JOIN KOVRA_MAT.ENTRADA_NOTA_DEVOLUCAO ED ON ED.ID_ENTRADA_NOTA_DEVOLUCAO = G.ID_ENTRADA_NOTA_DEVOLUCAO"
+           " JOIN KOVRA_MAT.NOTA_DEVOLUCAO ND ON ND.ID_NOTA_DEVOLUCAO = ED.ID_NOTA_DEVOLUCAO WHERE ND.SEQUENCIAL_NOTA_SAIDA = :seq"
+           " UNION ALL"
+           " SELECT 2, M2.ID_ITEM_NOTA_DEVOLUCAO, TO_CHAR(M.CODIGO_MATERIAL), M.DESCRICAO, M2.CODIGO_NATUREZA_OPERACAO,"
+           " M.CODIGO_UNIDADE_MEDIDA, M2.QUANTIDADE, M2.VALOR_UNITARIO, M2.VALOR_TOTAL, M2.CODIGO_SITUACAO_TRIBUTARIA"
+           " FROM KOVRA_MAT.ITEM_NOTA_DEVOLUCAO M2 JOIN KOVRA_MAT.NOTA_DEVOLUCAO ND ON ND.ID_NOTA_DEVOLUCAO = M2.ID_NOTA_DEVOLUCAO"
+           " JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = M2.CODIGO_MATERIAL WHERE ND.SEQUENCIAL_NOTA_SAIDA = :seq) I";
+  i.ordem = "I.GRUPO, I.ID";
   return Itens(i);
 }
 
@@ -365,8 +415,9 @@ QString ItensDevolucaoEntrada() {
 // the party as recipient, the carrier of the note or of the customer's return.
 QString CabecalhoEntrada(const QString &tipo) {
   const bool devolucao = tipo == "DS";
-  const QString chave = tipo == "FE" ? "'EG'" : "'E'";
-  const QString natOp = tipo == "FE"
+  const bool gado = tipo == "FE";
+  const QString chave = gado ? "'EG'" : "'E'";
+  const QString natOp = gado
                             ? "(SELECT MAX(NO.CODIGO_NATUREZA_OPERACAO) || ' ' || MAX(NO.DESCRICAO) FROM KOVRA_MAT.ITEM_ENTRADA IE"
                               " JOIN KOVRA_MAT.NATUREZA_OPERACAO NO ON NO.CODIGO_NATUREZA_OPERACAO = IE.CODIGO_NATUREZA_OPERACAO"
                               " WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)"
@@ -377,29 +428,65 @@ QString CabecalhoEntrada(const QString &tipo) {
                                             " JOIN KOVRA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = DC.SEQUENCIAL_TRANSPORTADORA"
                                       : " JOIN KOVRA_MAT.FORNECEDOR FO ON FO.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR"
                                         " JOIN KOVRA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = FO.ID_ENTIDADE" +
-                                            EntidadeFrom +
+                                            EntidadeFrom("ID_PROPRIEDADE_RURAL") +
                                             " LEFT JOIN KOVRA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA"
                                             " JOIN KOVRA_MAT.CATEGORIA_NOTA_ENTRADA CNE ON CNE.CATEGORIA = N.CATEGORIA"
                                             " LEFT JOIN KOVRA_FIS.MODELO_DOCUMENTO_EFD MD ON MD.ID_MODELO_DOCUMENTO_EFD = CNE.ID_MODELO_DOCUMENTO_EFD";
-  const QString volumes = devolucao ? "(SELECT SUM(DI.PESO) FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_ITEM DI WHERE DI.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE)"
-                                    : "(SELECT SUM(IE.QUANTIDADE_UND) FROM KOVRA_MAT.ITEM_ENTRADA IE WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)";
+  // The settlement of the cattle purchase the note belongs to.
+  auto acerto = [](const QString &coluna) {
+    return "(SELECT MAX(A." + coluna + ") FROM KOVRA_PEC.ACERTO A WHERE A.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
+           " AND A.SEQ_NOTA_ENTRADA_DEVOLUCAO = N.SEQUENCIAL_NOTA_ENTRADA)";
+  };
+  // A cattle purchase counts its heads by species (else by its described lines) and weighs them
+  // at the plant when the purchase has weighings.
+  const QString volumes =
+      gado ? "NVL((SELECT SUM(S.QUANTIDADE) FROM KOVRA_PEC.ITEM_ESPECIE_NOTA S WHERE S.SEQUENCIAL_NOTA_ENTRADA ="
+             " N.SEQUENCIAL_NOTA_ENTRADA), (SELECT SUM(D.QUANTIDADE) FROM KOVRA_PEC.ITEM_DESCRICAO_NOTA D"
+             " WHERE D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA))"
+      : devolucao ? "(SELECT SUM(DI.PESO) FROM KOVRA_VEN.DEVOLUCAO_CLIENTE_ITEM DI WHERE DI.ID_DEVOLUCAO_CLIENTE = DC.ID_DEVOLUCAO_CLIENTE)"
+                  : "(SELECT SUM(IE.QUANTIDADE_UND) FROM KOVRA_MAT.ITEM_ENTRADA IE WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)";
+  const QString especie = gado ? "NVL((SELECT MIN(EG.DESCRICAO) FROM KOVRA_PEC.ITEM_ESPECIE_NOTA S JOIN KOVRA_PEC.ESPECIE_GADO EG"
+                                 " ON EG.ID_ESPECIE_GADO = S.ID_ESPECIE_GADO WHERE S.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA),"
+                                 " (SELECT MIN(D.DESCRICAO) FROM KOVRA_PEC.ITEM_DESCRICAO_NOTA D"
+                                 " WHERE D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA))"
+                               : "NULL";
+  auto pesagem = [&](const QString &coluna) {
+    return gado ? "NVL((SELECT SUM(PG." + coluna + ") FROM KOVRA_PEC.PESAGEM_GADO PG WHERE PG.ID_ORDEM_COMPRA_GADO = " +
+                      acerto("ID_ORDEM_COMPRA_GADO") + "), N." + coluna + ")"
+                : "N." + coluna;
+  };
   auto credito = [](int t) {
     return V2("(SELECT SUM(TE.IMPOSTO_CREDITADO) FROM KOVRA_MAT.TRIBUTACAO_ENTRADA TE WHERE TE.SEQUENCIAL_NOTA_ENTRADA ="
               " N.SEQUENCIAL_NOTA_ENTRADA AND TE.ID_TIPO_IMPOSTO = " + QString::number(t) + ")");
   };
-  const QString infCpl = devolucao ? "NVL(N.OBSERVACOES_ADICIONAIS, ' ')"
-                                   : "REPLACE(REPLACE(DECODE(N.OBSERVACOES_ADICIONAIS, NULL, NULL, N.OBSERVACOES_ADICIONAIS || '. ') ||"
-                                     " SUBSTR(N.OBSERVACOES, 1, 255), CHR(13), ''), CHR(10), ' ')";
+  // What the settlement deducted, and the purchase's producer notes, before the observations.
+  auto deducao = [](const QString &rotulo, const QString &coluna) {
+    return "CASE WHEN NVL(A." + coluna + ", 0) > 0 THEN '" + rotulo + ": ' || TRIM(TO_CHAR(A." + coluna +
+           ", 'FM999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.''')) || '. ' END";
+  };
+  const QString acertoGado =
+      "NVL((SELECT " + deducao("Desconto", "VALOR_DESCONTO") + " || " + deducao("FUNRURAL", "VALOR_FUNRURAL") + " || " +
+      deducao("ICMS recolhido na origem", "VALOR_ICMS_ORIGEM") + " || " + deducao("Adiantamento", "VALOR_ADIANTAMENTO") +
+      " || " + deducao("IRRF", "VALOR_IRRF") + " || " + deducao("INSS", "VALOR_INSS") + " || " + deducao("CSLL", "VALOR_CSLL") +
+      " FROM KOVRA_PEC.ACERTO A WHERE A.ID_ACERTO = " + acerto("ID_ACERTO") +
+      "), '') || NVL((SELECT 'NFP n. ' || LISTAGG(NFP.NUMERO_NOTA_FISCAL_PRODUTOR, ', ') WITHIN GROUP (ORDER BY NFP.NUMERO_NOTA_FISCAL_PRODUTOR)"
+      " || ' de ' || TO_CHAR(MAX(NFP.DATA_EMISSAO), 'DD/MM/YYYY') || '. ' FROM KOVRA_PEC.NOTA_FISCAL_PRODUTOR NFP"
+      " WHERE NFP.ID_ORDEM_COMPRA_GADO = " + acerto("ID_ORDEM_COMPRA_GADO") + " HAVING COUNT(*) > 0), '') || ";
+  const QString infCpl = devolucao ? QString("NVL(N.OBSERVACOES_ADICIONAIS, ' ')")
+                                   : "REPLACE(REPLACE(" + (gado ? acertoGado : QString()) +
+                                         "DECODE(N.OBSERVACOES_ADICIONAIS, NULL, NULL, N.OBSERVACOES_ADICIONAIS || '. ') ||"
+                                         " SUBSTR(N.OBSERVACOES, 1, 255), CHR(13), ''), CHR(10), ' ')";
   return "SELECT N.SEQUENCIAL_NOTA_ENTRADA SEQ, N.ID_NOTA_FISCAL, N.NOTA_ENTRADA nNF, N.CODIGO_EMPRESA,"
-         " NULL SEQUENCIAL_ROMANEIO, (SELECT MAX(A.ID_ACERTO) FROM KOVRA_PEC.ACERTO A WHERE A.CODIGO_EMPRESA = N.CODIGO_EMPRESA"
-         " AND A.SEQ_NOTA_ENTRADA_DEVOLUCAO = N.SEQUENCIAL_NOTA_ENTRADA) ID_ACERTO, " +
+         " NULL SEQUENCIAL_ROMANEIO, " +
+         acerto("ID_ACERTO") + " ID_ACERTO, " + acerto("ID_ORDEM_COMPRA_GADO") +
+         " ID_ORDEM_COMPRA_GADO, N.ID_PROPRIEDADE_RURAL, " +
          Emitente + "'NFe' || KOVRA_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_ENTRADA, " + chave + ") id," +
          " SUBSTR(KOVRA_MAT.CHAVE_ACESSO_NFE(N.SEQUENCIAL_NOTA_ENTRADA, " + chave + "), 44, 1) cDV," +
          " TO_CHAR(N.SEQUENCIAL_NOTA_ENTRADA, 'FM000000000') cNF, NVL(SUBSTR(" + natOp + ", 1, 60), ' ') natOp, " +
-         (tipo == "FE" ? "'2'" : "'0'") + " indPag, " + (devolucao ? QString("'55'") : QString("NVL(MD.CODIGO, '55')")) +
+         (gado ? "'2'" : "'0'") + " indPag, " + (devolucao ? QString("'55'") : QString("NVL(MD.CODIGO, '55')")) +
          " mod, NVL(KOVRA.SO_NUMERO(N.SERIE), '1') serie, TO_CHAR(N.DATA_EMISSAO, 'YYYY-MM-DD') dEmi,"
          " NVL(TO_CHAR(N.DATA_ENTRADA, 'YYYY-MM-DD'), ' ') dSaiEnt, '0' tpNF, '1' finNFe, " +
-         (devolucao ? DestinatarioCliente : DestinatarioEntidade) + SemEntrega + V2("KOVRA_MAT.F_BASE_ICMS(N.SEQUENCIAL_NOTA_ENTRADA)") +
+         (devolucao ? DestinatarioCliente() : DestinatarioEntidade) + SemEntrega + V2("KOVRA_MAT.F_BASE_ICMS(N.SEQUENCIAL_NOTA_ENTRADA)") +
          " vBC_ICMS, " + V2("KOVRA_MAT.F_VALOR_ICMS(N.SEQUENCIAL_NOTA_ENTRADA)") + " vICMS, " +
          V2("KOVRA_FIS.BASE_ICMS_SUBSTITUICAO_ENTR(N.SEQUENCIAL_NOTA_ENTRADA)") + " vBCST_ICMS, " +
          V2("KOVRA_FIS.VALOR_ICMS_SUBSTITUICAO_ENTR(N.SEQUENCIAL_NOTA_ENTRADA)") + " vST, " + V2("N.TOTAL_PRODUTOS") +
@@ -409,10 +496,10 @@ QString CabecalhoEntrada(const QString &tipo) {
          (devolucao ? "DECODE(DC.TIPO_FRETE, 'C', '0', '1')" : "'1'") + " modFrete, " +
          Transporte({"T.RAZAO_SOCIAL", "DECODE(T.TIPO_PESSOA, 'J', T.INSCRICAO_ESTADUAL)", "T.ENDERECO", "T.UF", "T.CIDADE",
                      "T.CGC"}) +
-         "' ' placa, ' ' UF_placa, ' ' RNTC, NVL(TO_CHAR(" + volumes +
-         "), ' ') qVol, ' ' esp, ' ' marca, ' ' nVol, DECODE(PA.EXIBE_PESO_NFE_ENTRADA, 0, ' ', " + PESO("N.PESO_LIQUIDO") +
-         ") pesoL, DECODE(PA.EXIBE_PESO_NFE_ENTRADA, 0, ' ', " + PESO("N.PESO_BRUTO") + ") pesoB, ' ' nLacre, ' ' infAdFisco, " +
-         infCpl + " infCpl FROM KOVRA_MAT.NOTA_ENTRADA N" + EmitenteFrom + parteFrom +
+         "' ' placa, ' ' UF_placa, ' ' RNTC, NVL(TO_CHAR(" + volumes + "), ' ') qVol, NVL(" + especie +
+         ", ' ') esp, ' ' marca, ' ' nVol, DECODE(PA.EXIBE_PESO_NFE_ENTRADA, 0, ' ', " + PESO(pesagem("PESO_LIQUIDO")) +
+         ") pesoL, DECODE(PA.EXIBE_PESO_NFE_ENTRADA, 0, ' ', " + PESO(pesagem("PESO_BRUTO")) +
+         ") pesoB, ' ' nLacre, ' ' infAdFisco, " + infCpl + " infCpl FROM KOVRA_MAT.NOTA_ENTRADA N" + EmitenteFrom + parteFrom +
          " WHERE N.SEQUENCIAL_NOTA_ENTRADA IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 1) ORDER BY N.NOTA_ENTRADA";
 }
 
@@ -437,6 +524,47 @@ QString ItensEntrada(const QString &tipo) {
   i.from = "KOVRA_MAT.ITEM_ENTRADA I JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"
            " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :seq";
   i.ordem = "I.SEQUENCIAL_ITEM_ENTRADA";
+  return Itens(i);
+}
+
+// Kind "FE": the species lines, the described lines and, when the settlement holds ICMS
+// collected at the origin, that ICMS as an extra cost at the producer notes' rate.
+QString ItensGado() {
+  TItem i;
+  const QString acerto = "(SELECT MAX(A.ID_ACERTO) FROM KOVRA_PEC.ACERTO A JOIN KOVRA_MAT.NOTA_ENTRADA N"
+                         " ON N.SEQUENCIAL_NOTA_ENTRADA = A.SEQ_NOTA_ENTRADA_DEVOLUCAO AND N.CODIGO_EMPRESA = A.CODIGO_EMPRESA"
+                         " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :seq)";
+  i.cProd = "I.CPROD";
+  i.xProd = "SUBSTR(I.XPROD, 1, 120)";
+  i.CFOP = "SUBSTR(KOVRA.SO_NUMERO(TO_CHAR(I.NATUREZA)), 1, 4)";
+  i.unidade = "I.UNIDADE";
+  i.qCom = i.qTrib = i.qBCProd = "I.QUANTIDADE";
+  i.vUn = "I.VALOR_UNITARIO";
+  i.vProd = "I.VALOR_TOTAL";
+  i.CST = "I.CST";
+  i.vBC = "I.VBC";
+  i.pICMS = "I.PICMS";
+  i.vICMS = "I.VICMS";
+  i.from = "(SELECT 1 GRUPO, S.ID_ITEM_ESPECIE_NOTA ID, TO_CHAR(S.ID_ESPECIE_GADO) CPROD, EG.DESCRICAO XPROD,"
+           " S.CODIGO_NATUREZA_OPERACAO NATUREZA, 'CB' UNIDADE, S.QUANTIDADE, S.VALOR_UNITARIO, S.VALOR_TOTAL,"
+           " S.CODIGO_SITUACAO_TRIBUTARIA CST, 0 VBC, 0 PICMS, 0 VICMS FROM KOVRA_PEC.ITEM_ESPECIE_NOTA S"
+           " JOIN KOVRA_PEC.ESPECIE_GADO EG ON EG.ID_ESPECIE_GADO = S.ID_ESPECIE_GADO WHERE S.SEQUENCIAL_NOTA_ENTRADA = :seq"
+           " UNION ALL"
+           " SELECT 2, D.ID_ITEM_DESCRICAO_NOTA, 'CFOP' || TO_CHAR(D.CODIGO_NATUREZA_OPERACAO), D.DESCRICAO,"
+           " D.CODIGO_NATUREZA_OPERACAO, 'CB', D.QUANTIDADE, D.VALOR_UNITARIO, D.VALOR_TOTAL, D.CODIGO_SITUACAO_TRIBUTARIA,"
+           " 0, 0, 0 FROM KOVRA_PEC.ITEM_DESCRICAO_NOTA D WHERE D.SEQUENCIAL_NOTA_ENTRADA = :seq"
+           " UNION ALL"
+           " SELECT 3, 0, 'CFOP' || TO_CHAR(NAT.NATUREZA), 'DESPESAS ACESSORIAS-ADICIONAL DE CUSTO', NAT.NATUREZA, 'UN', 1,"
+           " A.VALOR_ICMS_ORIGEM, A.VALOR_ICMS_ORIGEM, '000', A.VALOR_ICMS_ORIGEM, NFP.ALIQUOTA,"
+           " ROUND(A.VALOR_ICMS_ORIGEM * NVL(NFP.ALIQUOTA, 0) / 100, 2)"
+           " FROM KOVRA_PEC.ACERTO A"
+           " CROSS JOIN (SELECT MAX(X.NATUREZA) NATUREZA FROM (SELECT S.CODIGO_NATUREZA_OPERACAO NATUREZA"
+           " FROM KOVRA_PEC.ITEM_ESPECIE_NOTA S WHERE S.SEQUENCIAL_NOTA_ENTRADA = :seq UNION ALL"
+           " SELECT D.CODIGO_NATUREZA_OPERACAO FROM KOVRA_PEC.ITEM_DESCRICAO_NOTA D WHERE D.SEQUENCIAL_NOTA_ENTRADA = :seq) X) NAT"
+           " LEFT JOIN (SELECT F.ID_ORDEM_COMPRA_GADO, MAX(F.ALIQUOTA_ICMS) ALIQUOTA FROM KOVRA_PEC.NOTA_FISCAL_PRODUTOR F"
+           " GROUP BY F.ID_ORDEM_COMPRA_GADO) NFP ON NFP.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO"
+           " WHERE A.ID_ACERTO = " + acerto + " AND NVL(A.VALOR_ICMS_ORIGEM, 0) > 0) I";
+  i.ordem = "I.GRUPO, I.ID";
   return Itens(i);
 }
 
@@ -470,6 +598,63 @@ QString Referencia(const QString &numero, const QString &chave, const QString &t
 QString ObservacaoReferencia(const QString &numero) {
   return "' Nota fiscal Nro. ' || R." + numero + " || ' emitida em: ' || TO_CHAR(R.DATA_EMISSAO, 'DD/MM/YYYY')";
 }
+
+// The run's additional information of a kind: the union of the sources that serve it, in their
+// order: the ICMS not charged to a public body (kind "F"), the note's tax lines (kinds "F" and
+// "A" of categories that neither tax the freight nor are "serosa"), the observations of the ICMS
+// groups of its products for its category and the region of the customer's state (kinds "F",
+// "A", "DE", and for "DS" those of the outbound notes the customer returns), the cattle
+// purchases' ICMS group (kind "FE"). Only the kind's own sources are planned.
+#define BR(x) "TRIM(TO_CHAR(" x ", 'FM999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.'''))"
+QString Adicionais(const QString &tipo) {
+  QStringList fontes;
+  if (tipo == "F")
+    fontes << "SELECT 1 FONTE, 0 ORDEM, 'VALOR DO ICMS DESCONTADO R$ ' || TRANSLATE(TO_CHAR(V.DESCONTADO, '999,999.99'),"
+              " ',.', '.,') TEXTO FROM (SELECT SUM(ROUND((I.BASE_CALCULO_ICMS - ROUND(I.BASE_CALCULO_ICMS *"
+              " NVL(I.ALIQUOTA_REDUCAO, 0) / 100, 2)) * I.ALIQUOTA_ICMS / 100, 2)) DESCONTADO FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I"
+              " WHERE I.SEQUENCIAL_NOTA_SAIDA = :seq) V, KOVRA_MAT.NOTA_SAIDA N"
+              " LEFT JOIN KOVRA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
+              " JOIN KOVRA_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO ="
+              " NVL(N.SEQUENCIAL_CATEGORIA_PEDIDO, P.SEQUENCIAL_CATEGORIA_PEDIDO)"
+              " WHERE N.SEQUENCIAL_NOTA_SAIDA = :seq AND CAT.VENDA_ORGAO_PUBLICO = 1 AND V.DESCONTADO IS NOT NULL";
+  if (tipo == "F" || tipo == "A")
+    fontes << "SELECT DISTINCT 2 FONTE, TS.ID_TRIBUTACAO_SAIDA ORDEM, 'Nat. Op.: ' || DECODE(TRUNC(TS.CODIGO_NATUREZA_OPERACAO),"
+              " TS.CODIGO_NATUREZA_OPERACAO, TO_CHAR(TS.CODIGO_NATUREZA_OPERACAO, 'FM0000'),"
+              " TO_CHAR(TS.CODIGO_NATUREZA_OPERACAO, 'FM0000.0')) || ' Base Calc. Prod.: ' || " BR("TS.BASE_CALCULO") " ||"
+              " ' Valor ' || DECODE(TS.ID_TIPO_IMPOSTO, 1, 'ICMS', 3, 'PIS', 'COFINS') || ' Prod.: ' || " BR("TS.VALOR") " ||"
+              " ' Aliq.: ' || TRIM(TO_CHAR(TS.ALIQUOTA, 'FM999G990D00', 'NLS_NUMERIC_CHARACTERS='',.''')) || ' ' ||"
+              " SUBSTR(TS.OBSERVACAO, 1, 20) || '; ' TEXTO"
+              " FROM KOVRA_FIS.TRIBUTACAO_SAIDA TS, KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.CATEGORIA_PEDIDO CAT"
+              " WHERE TS.SEQUENCIAL_NOTA_SAIDA = :seq AND N.SEQUENCIAL_NOTA_SAIDA = TS.SEQUENCIAL_NOTA_SAIDA"
+              " AND N.CODIGO_EMPRESA = :empresa AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO"
+              " AND NVL(CAT.CALCULA_ICMS_SOBRE_FRETE, 0) = 0 AND NVL(CAT.CATEGORIA_SEROSA, 0) = 0"
+              " AND TS.ID_TIPO_IMPOSTO IN (1, 3, 4) AND TS.TIPO_TRIBUTACAO = 1";
+  if (tipo == "F" || tipo == "A" || tipo == "DE" || tipo == "DS") {
+    const QString notas = tipo == "DS" ? "(SELECT DC.SEQUENCIAL_NOTA_SAIDA FROM KOVRA_VEN.DEVOLUCAO_CLIENTE DC"
+                                         " WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :seq)"
+                                       : "(:seq)";
+    const QString produtos = tipo == "A" ? "JOIN KOVRA_MAT.ITEM_NOTA_SERVICO S ON S.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
+                                           " JOIN KOVRA_VEN.PRODUTO PR ON PR.CODIGO_PRODUTO = TO_CHAR(S.CODIGO_PRODUTO)"
+                                         : "JOIN KOVRA_VEN.ITEM_SAIDA_PRODUTO I ON I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"
+                                           " JOIN KOVRA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO";
+    fontes << "SELECT DISTINCT 3 FONTE, 0 ORDEM, IG.OBSERVACAO TEXTO"
+              " FROM KOVRA_MAT.NOTA_SAIDA N LEFT JOIN KOVRA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"
+              " JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE JOIN KOVRA_MAT.ESTADO ES ON ES.UF = C.UF " +
+                  produtos +
+                  " JOIN KOVRA_VEN.ITEM_GRUPO_ICMS IG ON IG.ID_GRUPO_ICMS = PR.ID_GRUPO_ICMS AND IG.DESTINO = ES.CODIGO_REGIAO_UF"
+                  " AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NVL(N.SEQUENCIAL_CATEGORIA_PEDIDO, P.SEQUENCIAL_CATEGORIA_PEDIDO)"
+                  " WHERE N.SEQUENCIAL_NOTA_SAIDA IN " + notas +
+                  " AND N.CODIGO_EMPRESA = :empresa AND TRIM(IG.OBSERVACAO) IS NOT NULL";
+  }
+  if (tipo == "FE")
+    fontes << "SELECT DISTINCT 4 FONTE, 0 ORDEM, IG.OBSERVACAO || '; ' TEXTO"
+              " FROM KOVRA_PEC.PARAMETROS PP JOIN KOVRA_VEN.ITEM_GRUPO_ICMS IG ON IG.ID_GRUPO_ICMS = PP.ID_GRUPO_ICMS"
+              " WHERE PP.CODIGO_EMPRESA = :empresa AND TRIM(IG.OBSERVACAO) IS NOT NULL"
+              " AND IG.CODIGO_NATUREZA_OPERACAO = TO_CHAR(KOVRA_MAT.NATUREZA_DEVOLUCAO(:seq))";
+  if (fontes.isEmpty()) return {};
+  return "SELECT X.TEXTO FROM (" + fontes.join(" UNION ALL ") + ") X ORDER BY X.FONTE, X.ORDEM, X.TEXTO";
+}
+#undef BR
 
 const std::map<QString, TConsultasNFe> &Tabela() {
   static const std::map<QString, TConsultasNFe> tabela = [] {
@@ -511,7 +696,9 @@ const std::map<QString, TConsultasNFe> &Tabela() {
                           " DC.SEQUENCIAL_NOTA_SAIDA LEFT JOIN KOVRA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = R.ID_NOTA_FISCAL") +
                    " WHERE DC.SEQUENCIAL_NOTA_ENTRADA = :seq",
                buscaEntradaCliente, true};
-    for (const char *k : {"FE", "ES", "EC"}) t[k] = {CabecalhoEntrada(k), ItensEntrada(k), {}, buscaEntradaEntidade, true};
+    t["FE"] = {CabecalhoEntrada("FE"), ItensGado(), {}, buscaEntradaEntidade, true};
+    for (const char *k : {"ES", "EC"}) t[k] = {CabecalhoEntrada(k), ItensEntrada(k), {}, buscaEntradaEntidade, true};
+    for (auto &[tipo, consultas] : t) consultas.adicionais = Adicionais(tipo);
     return t;
   }();
   return tabela;
@@ -525,23 +712,6 @@ const TConsultasNFe &ConsultasNFe(const QString &tpnf) {
   if (it == t.end()) throw Exception("Tipo de nota inválido para a NF-e: \"" + tpnf + "\".");
   return it->second;
 }
-
-// The run's additional information: the note's tax lines (kinds "F" and "A" of categories that
-// neither tax the freight nor are "serosa") and the observations of the ICMS groups of its
-// products for its category and the region of the customer's state (kinds "F", "A", "DE").
-const char *const SQLInfCplNFe =
-    "SELECT DISTINCT TS.ID_TRIBUTACAO_SAIDA, 'Nat. Op.: ' || DECODE(TRUNC(TS.CODIGO_NATUREZA_OPERACAO), TS.CODIGO_NATUREZA_OPERACAO,"
-    " TO_CHAR(TS.CODIGO_NATUREZA_OPERACAO, 'FM0000'), TO_CHAR(TS.CODIGO_NATUREZA_OPERACAO, 'FM0000.0')) ||"
-    " ' Base Calc. Prod.: ' || TRIM(TO_CHAR(TS.BASE_CALCULO, 'FM999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.''')) ||"
-    " ' Valor ' || DECODE(TS.ID_TIPO_IMPOSTO, 1, 'ICMS', 3, 'PIS', 'COFINS') || ' Prod.: ' ||"
-    " TRIM(TO_CHAR(TS.VALOR, 'FM999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.''')) || ' Aliq.: ' ||"
-    " TRIM(TO_CHAR(TS.ALIQUOTA, 'FM999G990D00', 'NLS_NUMERIC_CHARACTERS='',.''')) || ' ' || SUBSTR(TS.OBSERVACAO, 1, 20) || '; ' TEXTO"
-    " FROM KOVRA_FIS.TRIBUTACAO_SAIDA TS, KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.CATEGORIA_PEDIDO CAT"
-    " WHERE TS.SEQUENCIAL_NOTA_SAIDA = :seq AND N.SEQUENCIAL_NOTA_SAIDA = TS.SEQUENCIAL_NOTA_SAIDA"
-    " AND N.CODIGO_EMPRESA = :empresa AND :tipo IN ('F', 'A')"
-    " AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO AND NVL(CAT.CALCULA_ICMS_SOBRE_FRETE, 0) = 0"
-    " AND NVL(CAT.CATEGORIA_SEROSA, 0) = 0 AND TS.ID_TIPO_IMPOSTO IN (1, 3, 4) AND TS.TIPO_TRIBUTACAO = 1"
-    " ORDER BY TS.ID_TRIBUTACAO_SAIDA";
 
 // The note's titles: tied to its order or to the note itself, valued by their index on the
 // issue date; totals over all the note's titles on every row.
@@ -564,8 +734,17 @@ const char *const SQLTituloNFe =
     " AND RT.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO)))"
     " AND NVL(TC.COMPOSICAO, ' ') <> 'R') X ORDER BY X.VENCIMENTO, X.PARCELA, X.NUMERO_TITULO";
 
-// Kind "FE": the producer notes' total of the purchase and the settlement's payments.
+#define BR(x) "TRIM(TO_CHAR(" x ", 'FM999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.'''))"
+// Kind "FE": the producer notes of the purchase and property that carry the note's cattle
+// species, and the settlement's payments in date order.
 const char *const SQLTotalNFP =
-    "SELECT NULL TOTAL FROM DUAL WHERE :seq IS NULL";
+    "SELECT " BR("SUM(NFP.VALOR_TOTAL)") " TOTAL FROM KOVRA_PEC.NOTA_FISCAL_PRODUTOR NFP"
+    " WHERE NFP.ID_ORDEM_COMPRA_GADO = :ordem AND NFP.ID_PROPRIEDADE_RURAL = :propriedade"
+    " AND EXISTS (SELECT 1 FROM KOVRA_PEC.ITEM_NOTA_FISCAL_PRODUTOR INP, KOVRA_PEC.ITEM_ESPECIE_NOTA IEN"
+    " WHERE INP.ID_NOTA_FISCAL_PRODUTOR = NFP.ID_NOTA_FISCAL_PRODUTOR AND IEN.ID_ESPECIE_GADO = INP.ID_ESPECIE_GADO"
+    " AND IEN.SEQUENCIAL_NOTA_ENTRADA = :seq)";
 const char *const SQLNPR =
-    "SELECT NULL VALOR, NULL VENCIMENTO FROM DUAL WHERE :acerto IS NULL AND 1 = 0";
+    "SELECT " BR("AF.VALOR") " VALOR, TO_CHAR(AF.DATA_VENCIMENTO, 'DD/MM/YYYY') VENCIMENTO"
+    " FROM KOVRA_PEC.ACERTO_FORMA_PAGAMENTO AF WHERE AF.ID_ACERTO = :acerto"
+    " ORDER BY AF.DATA_VENCIMENTO, AF.ID_ACERTO_FORMA_PAGAMENTO";
+#undef BR

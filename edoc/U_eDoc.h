@@ -868,6 +868,11 @@ public:
   TQuery *Q_Comprovante = nullptr, *Q_ComprovanteTitulos = nullptr, *Q_ComprovanteTotal = nullptr,
          *Q_ComprovanteRastreabilidade = nullptr, *Q_LayoutArquivoCampos = nullptr;
   // ---- end of the expedition and load documents block ----
+  // ---- cte-fim: the document manager's own main CT-e block and the vehicles' state check ----
+  QString sqlTagsCTe();
+  void abrirTagsCTe(double idCte, const QString &hash);
+  static bool ufVeiculoValida(const QString &uf);
+  // ---- end of cte-fim ----
 
   // ---- CT-e insurance endorsement and freight letter (U_eDoc_Averbacao.cpp, U_eDoc_CartaFrete.cpp) ----
   // "Averbar Seguro" of the CT-e tab (btnAverbarSeguro) and of the trip tab (btnAverbarSeguroManual).

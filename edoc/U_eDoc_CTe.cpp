@@ -33,6 +33,18 @@ struct TGrupo {
   QString sql;
 };
 
+// The pick-up place of a 2.00 CT-e's documents, each field only when the place differs.
+QString Retirada(const QString &alias, const QStringList &campos) {
+  static const char *const Colunas[] = {"kovra.so_numero(%1.retirada_cnpj)", "%1.retirada_razao_social",
+                                        "%1.retirada_endereco", "%1.retirada_numero", "%1.retirada_bairro",
+                                        "to_char(%1.retirada_cidade_cod_ibge)", "%1.retirada_cidade", "%1.retirada_uf"};
+  QStringList r;
+  for (int i = 0; i < campos.size(); ++i)
+    r << "case when " + Versao + " = '2.00' and nvl(" + alias + ".retirada_diferente, 0) = 1 then " +
+             QString(Colunas[i]).arg(alias) + " end " + campos[i];
+  return r.join(", ");
+}
+
 QString SQLDocumentos() {
   return "select case when d.modelo <> '55' then lpad(d.modelo, 2, '0') end mod_605,"
          " case when d.modelo <> '55' then d.serie end serie_132, case when d.modelo <> '55' then d.numero end nDoc_133,"
@@ -41,19 +53,33 @@ QString SQLDocumentos() {
          " case when d.modelo <> '55' then '0.00' end vBCST_137, case when d.modelo <> '55' then '0.00' end vST_138,"
          " case when d.modelo <> '55' then " + Valor("d.valor_total") + " end vProd_139,"
          " case when d.modelo <> '55' then " + Valor("d.valor_total") + " end vNF_140,"
-         " case when d.modelo <> '55' then d.cfop end nCFOP_141,"
-         " case when d.modelo = '55' then d.chave_acesso end chave_156, cast(null as varchar) pin_157, 0"
+         " case when d.modelo <> '55' then d.cfop end nCFOP_141, " +
+         Retirada("d", {"cnpj_145", "xNome_147", "xLgr_148", "nro_149", "xBairro_151", "cMun_152", "xMun_153", "uf_154"}) +
+         ", case when d.modelo = '55' then d.chave_acesso end chave_156, cast(null as varchar) pin_157, 0"
          " from kovra_fis.cte_documento d join" + CTe + " on c.id_cte = d.id_cte"
          " where c.id_cte = :id_cte and lpad(d.modelo, 2, '0') in ('01', '04', '55')" + Doc + " order by d.id_cte_documento";
 }
 
 // The first four vehicles as the database returns them, the towing unit first; up to 3.00
-// as vehicle groups, from then on as plate observations.
+// as vehicle groups (a third party's with its owner), from then on as plate observations.
 QString SQLVeiculos() {
-  return "select case when x.versao = '2.00' then x.placa end placa_334,"
-         " case when x.versao = '2.00' then x.tpveic end tpVeic_339,"
-         " case when x.versao = '2.00' then nvl(x.tipo_rodado, '00') end tpRod_340,"
-         " case when x.versao = '2.00' then '00' end tpCar_341,"
+  const QString v2 = "case when x.versao = '2.00' then ";
+  const QString terceiro = "case when x.versao = '2.00' and x.tipo_propriedade_veiculo = 'T' then ";
+  return "select " + v2 + "x.codigo_equipamento end cInt_332,"
+         " " + v2 + "lpad(kovra.so_numero(x.renavam), 9, '0') end renavam_333,"
+         " " + v2 + "x.placa end placa_334, " + v2 + "to_char(x.tara) end tara_335,"
+         " " + v2 + "to_char(x.capacidade_kg) end capKG_336, " + v2 + "to_char(nvl(x.capacidade_m3, 0)) end capM3_337,"
+         " " + v2 + "x.tipo_propriedade_veiculo end tpProp_338,"
+         " " + v2 + "x.tpveic end tpVeic_339,"
+         " " + v2 + "nvl(x.tipo_rodado, '00') end tpRod_340,"
+         " " + v2 + "nvl(x.tipo_carroceria, '00') end tpCar_341, " + v2 + "x.uf end uf_342,"
+         " " + terceiro + "case when x.proprietario_tipo = 'F' then lpad(kovra.so_numero(x.proprietario_cpf_cnpj), 11, '0') end end CPF_344,"
+         " " + terceiro + "case when x.proprietario_tipo = 'J' then lpad(kovra.so_numero(x.proprietario_cpf_cnpj), 14, '0') end end CNPJ_345,"
+         " " + terceiro + "lpad(kovra.so_numero(x.proprietario_rntrc), 8, '0') end RNTRC_346,"
+         " " + terceiro + "x.proprietario_nome end xNome_347,"
+         " " + terceiro + "case when upper(x.proprietario_ie) like '%ISENTO%' then 'ISENTO'"
+         " else kovra.so_numero(x.proprietario_ie) end end IE_348,"
+         " " + terceiro + "x.proprietario_uf end UF_349, " + terceiro + "'2' end tpProp_350,"
          " case when x.versao <> '2.00' then 'PLACA' end xCampo_89, case when x.versao <> '2.00' then x.placa end xTexto_90,"
          " x.id_cte_veiculo from (select v.*, " + Versao + " versao,"
          " case when nvl(v.tipo_rodado, '00') = '00' then '1' else '0' end tpveic"
@@ -67,6 +93,38 @@ QString SQLMotoristas() {
          " case when x.versao <> '2.00' then 'MOTORISTA' end xCampo_89, case when x.versao <> '2.00' then x.nome end xTexto_90,"
          " x.id_cte_motorista from (select m.*, " + Versao + " versao from kovra_fis.cte_motorista m join" + CTe +
          " on c.id_cte = m.id_cte where c.id_cte = :id_cte" + NormalOuSub + ") x order by x.id_cte_motorista";
+}
+
+// The keys of the documents before a CT-e: its trip order's, or its own without a trip order.
+const char *const DocsAnteriores =
+    "(select a.chave_acesso from kovra_fis.cte c join kovra_fis.viagem_pedido_docanterior a"
+    " on a.id_cte_viagem_pedido = c.id_cte_viagem_pedido where c.id_cte = :id_cte"
+    " union all select a.chave_acesso from kovra_fis.cte c join kovra_fis.cte_docanterior a on a.id_cte = c.id_cte"
+    " where c.id_cte = :id_cte and c.id_cte_viagem_pedido is null) k";
+
+// The issuer of the previous documents: the party its role names (the trip order's role
+// first), the key's CNPJ when that party is missing, the key's entity when no role is given.
+QString SQLDocAnteriorEmissor() {
+  const QString papel = "coalesce(vp.emissor_doc_anterior_papel, c.emissor_doc_anterior_papel)";
+  const QString parte = "case " + papel + " when 0 then c.remetente_id_entidade when 1 then c.expedidor_id_entidade"
+                        " when 2 then c.recebedor_id_entidade when 3 then c.destinatario_id_entidade"
+                        " when 4 then c.tomador_id_entidade end";
+  return "select distinct coalesce(p.cnpj, case when " + papel + " is not null and vp.id_cte_viagem_pedido is null"
+         " then substr(k.chave_acesso, 7, 14) end, e.cnpj) CNPJ_284, coalesce(p.ie, e.ie) IE_286,"
+         " coalesce(p.uf, e.uf) UF_287, coalesce(p.xnome, e.xnome) xNome_288, 0"
+         " from kovra_fis.cte c left join kovra_fis.cte_viagem_pedido vp on vp.id_cte_viagem_pedido = c.id_cte_viagem_pedido"
+         " cross join " + QString(DocsAnteriores) +
+         " left join kovra_fis.v_cte_parte p on p.id_entidade = " + parte +
+         " left join kovra_ven.entidade x on " + papel + " is null"
+         "   and kovra.so_numero(x.cpf_cnpj) = substr(k.chave_acesso, 7, 14)"
+         " left join kovra_fis.v_cte_parte e on e.id_entidade = x.id_entidade"
+         " where c.id_cte = :id_cte and nvl(c.tipo_servico, 0) not in (3, 4) and length(trim(k.chave_acesso)) > 0"
+         " limit 1";
+}
+
+QString SQLDocAnterior(const QString &campo, const QString &servico) {
+  return "select k.chave_acesso " + campo + ", 0 from kovra_fis.cte c cross join " + QString(DocsAnteriores) +
+         " where c.id_cte = :id_cte and " + servico + " and length(trim(k.chave_acesso)) > 0";
 }
 
 std::vector<TGrupo> GruposAntes() {
@@ -116,7 +174,99 @@ const char *const SQLComplementoComponentes =
     " from kovra_fis.cte_complemento_componente k left join kovra_mat.material m on m.codigo_material = k.codigo_material"
     " where k.id_cte_complemento = :id_cte_complemento";
 
+// Fields of the main block that the document manager's text carries beyond the shared
+// block, each after the field it follows in the layout (n: the shared block, c: the CT-e).
+struct TExtra {
+  const char *depois;
+  QString campos;
+};
+
+std::vector<TExtra> ExtrasCabecalho() {
+  const QString v2 = "n.versao_2 = '2.00'", v34 = "n.versao_2 <> '2.00'";
+  const QString icms = "case when nvl(c.icms_simples_nacional, 0) <> 1 and " + v34 + " and ";
+  const auto deson = [&](const QString &condicao, int numero) {
+    return icms + condicao + " then " + Valor("c.valor_desoneracao_icms") + " end vICMSDeson_" + QString::number(numero) +
+           ", " + icms + condicao + " then c.codigo_beneficio_icms end cBenef_" + QString::number(numero + 1);
+  };
+  QStringList difa;
+  const QStringList colunas{"difa_base_calc_uf_destino",   "difa_aliquota_uf_destino",    "difa_aliquota_interestadual",
+                            "difa_percentual_partilha",    "difa_valor_icms_uf_destino",  "difa_valor_icms_uf_inicio",
+                            "difa_percentual_combate_pobre", "difa_valor_combate_pobreza"};
+  const QStringList campos{"vBCUFFim_676",     "pICMSUFFim_677",   "pICMSInter_678", "pICMSInterPart_679",
+                           "vICMSUFFim_680",   "vICMSUFIni_681",   "pFCPUFFim_682",  "vFCPUFFim_683"};
+  for (int i = 0; i < colunas.size(); ++i)
+    difa << "case when nvl(c.difa_aliquota_uf_destino, 0) > 0 then " + Valor("c." + colunas[i]) + " end " + campos[i];
+  const QString retira = "case when " + v2 + " and nvl(c.retirada_diferente, 0) = 1 then ";
+  const QString normalOuSub = " and c.tipo_cte in (0, 3)";
+  return {
+      {"natop_8", "case when " + v2 + " then to_char(c.forma_pagamento) end forpag_9"},
+      {"verproc_20", "case when " + v2 + " then c.chave_acesso_referenciado end RefCTE_21"},
+      {"email_608", retira + "kovra.so_numero(c.retirada_cnpj) end cnpj_217, " + retira + "c.retirada_razao_social end xNome_219, " +
+                        retira + "c.retirada_endereco end xLgr_220, " + retira + "c.retirada_numero end nro_221, " + retira +
+                        "c.retirada_bairro end xBairro_223, " + retira + "to_char(c.retirada_cidade_cod_ibge) end cMun_224, " +
+                        retira + "c.retirada_cidade end xMun_225, " + retira + "c.retirada_uf end uf_226"},
+      {"vicms_617", deson("c.icms_cst = '20'", 522)},
+      {"cst_618", deson("c.icms_cst in ('40', '41', '51', '45')", 524)},
+      {"picmsstret_622", deson("c.icms_cst = '60'", 526)},
+      {"vicms_628", deson("c.icms_cst = '90' and c.uf_inicio = n.ufenv_674", 528)},
+      {"vicmsoutrauf_634", deson("c.icms_cst = '90' and c.uf_inicio <> n.ufenv_674", 530)},
+      {"rntrc_305", "case when " + v2 + normalOuSub + " then to_char(c.mrodo_data_previsao_entrega, 'YYYY-MM-DD') end dPrev_306,"
+                    " case when " + v2 + normalOuSub + " then to_char(c.mrodo_lotacao) end lota_307"},
+      {"ciot_1001", "c.mrodo_motorista_nome xNome_354, kovra.so_numero(c.mrodo_cpf) cpf_355"},
+      {"chave_467", difa.join(", ")},
+  };
+}
+
+// The shared block's fields, as the database names them, with the extra fields after theirs;
+// an extra whose anchor is gone goes before the closing key.
+QString MontaCabecalho(const QStringList &nativos) {
+  const std::vector<TExtra> extras = ExtrasCabecalho();
+  QStringList colunas;
+  std::vector<bool> usado(extras.size(), false);
+  for (int i = 0; i < nativos.size(); ++i) {
+    const QString nome = nativos[i].toLower();
+    if (i == nativos.size() - 1)
+      for (size_t e = 0; e < extras.size(); ++e)
+        if (!usado[e]) colunas << extras[e].campos;
+    colunas << "n." + nome;
+    for (size_t e = 0; e < extras.size(); ++e)
+      if (!usado[e] && nome == extras[e].depois) {
+        colunas << extras[e].campos;
+        usado[e] = true;
+      }
+  }
+  return "select " + colunas.join(", ") + " from (" + SQLCabecalhoTX2CTe() +
+         ") n join kovra_fis.cte c on c.id_cte = n.id_cte";
+}
+
 }  // namespace
+
+QString TF_eDoc::sqlTagsCTe() {
+  static QString sql;
+  if (!sql.isEmpty()) return sql;
+  auto q = Consulta("select * from (" + SQLCabecalhoTX2CTe() + ") n where false");
+  q->ParamByName("id_cte")->SetAsFloat(0);
+  q->ParamByName("tipo_ambiente")->SetAsInteger(2);
+  q->ParamByName("hashCSRT")->SetAsString("");
+  q->Open();
+  QStringList nativos;
+  for (int i = 0; i < q->FieldCount(); ++i) nativos << q->Fields(i)->FieldName();
+  sql = MontaCabecalho(nativos);
+  return sql;
+}
+
+void TF_eDoc::abrirTagsCTe(double idCte, const QString &hash) {
+  if (!Q_TagsCTe) {
+    Q_TagsCTe = new TQuery(this);
+    Q_TagsCTe->SetDatabaseName("Data_Base");
+    Q_TagsCTe->SQL()->SetText(sqlTagsCTe());
+  }
+  Q_TagsCTe->Close();
+  Q_TagsCTe->ParamByName("id_cte")->SetAsFloat(idCte);
+  Q_TagsCTe->ParamByName("tipo_ambiente")->SetAsInteger(letraAmbiente() == "P" ? 1 : 2);
+  Q_TagsCTe->ParamByName("hashCSRT")->SetAsString(hash);
+  Q_TagsCTe->Open();
+}
 
 void TF_eDoc::gerarCTe(TCTe &cte) {
   if (!Q_Parametros->Active()) {
@@ -124,11 +274,6 @@ void TF_eDoc::gerarCTe(TCTe &cte) {
     e->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
     e->Open();
     abreParametros(e->FieldByName("codigo_empresa")->AsFloat());
-  }
-  if (!Q_TagsCTe) {
-    Q_TagsCTe = new TQuery(this);
-    Q_TagsCTe->SetDatabaseName("Data_Base");
-    Q_TagsCTe->SQL()->SetText(SQLCabecalhoTX2CTe());
   }
   // The technician's hash is of the CT-e's own key, read before the text.
   QString hash;
@@ -140,11 +285,7 @@ void TF_eDoc::gerarCTe(TCTe &cte) {
     if (chave.isEmpty()) chave = c->FieldByName("chave_acesso")->AsString();
     hash = HashCSRT(c->FieldByName("codigo_empresa")->AsFloat(), chave);
   }
-  Q_TagsCTe->Close();
-  Q_TagsCTe->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
-  Q_TagsCTe->ParamByName("tipo_ambiente")->SetAsInteger(letraAmbiente() == "P" ? 1 : 2);
-  Q_TagsCTe->ParamByName("hashCSRT")->SetAsString(hash);
-  Q_TagsCTe->Open();
+  abrirTagsCTe(cte.id_cte, hash);
   struct Fecha {
     TQuery *q;
     ~Fecha() { q->Close(); }
@@ -176,6 +317,24 @@ void TF_eDoc::gerarCTe(TCTe &cte) {
     }
   };
   grupos(GruposAntes());
+  // The previous documents under their issuer, then the multimodal CT-e's own keys.
+  auto emissor = Consulta(SQLDocAnteriorEmissor());
+  emissor->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
+  emissor->Open();
+  if (!emissor->IsEmpty()) {
+    tx2 << "incluiremiDocAnt";
+    adicionarTagsTX2(tx2, emissor.get());
+    auto docs = Consulta(SQLDocAnterior("chCTe_1410", "nvl(c.tipo_servico, 0) not in (3, 4)"));
+    docs->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
+    docs->Open();
+    grupo("idDocAntEle", *docs, nullptr);
+    tx2 << "salvaremiDocAnt";
+  }
+  emissor->Close();
+  auto multimodal = Consulta(SQLDocAnterior("ChCTeMultimodal_1415", "c.tipo_servico = 4"));
+  multimodal->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
+  multimodal->Open();
+  grupo("infCTeMultimodal", *multimodal, nullptr);
   auto comp = Consulta(SQLComplemento);
   comp->ParamByName("id_cte")->SetAsFloat(cte.id_cte);
   comp->Open();
@@ -224,32 +383,63 @@ void TF_eDoc::emailDestinatariosCTe(QStringList &lista, double idCte) {
   lista << "emaildestinatario=" + emails.join(",");
 }
 
+// A state code is good when it is one of the pairs of the list (an empty one too).
+bool TF_eDoc::ufVeiculoValida(const QString &uf) {
+  static const QString Estados = "SPMGRJRSSCPRESDFMTMSGOTOBASEALPBPEMARNCEPIPAAMAPFNACRRRO";
+  if (uf.isEmpty()) return true;
+  const QString u = uf.toUpper();
+  for (qsizetype p = Estados.indexOf(u); p >= 0; p = Estados.indexOf(u, p + 1))
+    if (p % 2 == 0) return true;
+  return false;
+}
+
 bool TF_eDoc::validarTagsCTe(const QString &numero, double idCte) {
   bool valido = true;
+  const QString prefixo = "ERRO TAG CTe " + numero;
   const auto erro = [&](const QString &texto) {
-    exibirLog("CTe " + numero + ": " + texto, clRed);
+    if (valido) exibirLog("", clRed);
+    exibirLog(prefixo + texto, clRed);
     valido = false;
   };
-  auto c = Consulta("select c.tipo_cte, c.icms_cst, nvl(c.icms_simples_nacional, 0) sn, c.icms_base, c.icms_aliquota,"
-                    " c.icms_valor, (select count(*) from kovra_fis.cte_veiculo v where v.id_cte = c.id_cte) veiculos,"
-                    " (select count(*) from kovra_fis.cte_veiculo v where v.id_cte = c.id_cte"
-                    "   and nvl(trim(v.placa), '') = '') sem_placa from kovra_fis.cte c where c.id_cte = :id_cte");
-  c->ParamByName("id_cte")->SetAsFloat(idCte);
-  c->Open();
-  if (c->IsEmpty()) {
-    erro("não encontrado");
-    return false;
+  auto veiculos = Consulta(SQLVeiculos());
+  veiculos->ParamByName("id_cte")->SetAsFloat(idCte);
+  veiculos->Open();
+  if (veiculos->IsEmpty()) exibirLog("ERRO CTE: " + numero + ". É necessário informar um veículo.", clBlack);
+  for (; !veiculos->Eof(); veiculos->Next()) {
+    const QString placa = veiculos->FieldByName("placa_334")->IsNull() ? veiculos->FieldByName("xTexto_90")->AsString()
+                                                                        : veiculos->FieldByName("placa_334")->AsString();
+    if (veiculos->FieldByName("capKG_336")->AsString().size() > 6)
+      erro(".O campo Capacidade (KG) do Veículo " + placa + " ultrapassou 6 caracteres.");
+    if (!ufVeiculoValida(veiculos->FieldByName("uf_342")->AsString()))
+      erro(".O campo UF Placa do Veículo " + placa + " está incorreto.");
+    if (!ufVeiculoValida(veiculos->FieldByName("UF_349")->AsString()))
+      erro(".O campo UF do Proprietário do Veículo " + placa + " está incorreto.");
   }
-  const int tipo = c->FieldByName("tipo_cte")->AsInteger();
-  if ((tipo == 0 || tipo == 3) && c->FieldByName("sem_placa")->AsInteger() > 0) erro("Veículo sem placa informada!");
-  if (c->FieldByName("sn")->AsInteger() != 1) {
-    const QString cst = c->FieldByName("icms_cst")->AsString().trimmed();
-    static const QStringList Validos{"00", "20", "40", "41", "45", "51", "60", "90"};
-    if (!Validos.contains(cst)) erro("CST do ICMS \"" + cst + "\" inválido!");
-    else if ((cst == "00" || cst == "20" || cst == "90") &&
-             (c->FieldByName("icms_base")->IsNull() || c->FieldByName("icms_aliquota")->IsNull() ||
-              c->FieldByName("icms_valor")->IsNull()))
-      erro("Base, alíquota e valor do ICMS devem ser informados para o CST " + cst + "!");
+  abrirTagsCTe(idCte, {});
+  struct Fecha {
+    TQuery *q;
+    ~Fecha() { q->Close(); }
+  } fecha{Q_TagsCTe};
+  const auto vazio = [&](const char *campo) { return Q_TagsCTe->FieldByName(campo)->AsString().trimmed().isEmpty(); };
+  const QString base = ".O campo Base de Cálculo ICMS deverá ser preenchido.",
+                aliquota = ".O campo Alíquota ICMS deverá ser preenchido.",
+                valor = ".O campo Valor Imposto ICMS deverá ser preenchido.";
+  if (!Q_TagsCTe->FieldByName("cst_609")->IsNull()) {
+    if (vazio("vBC_610")) erro(base);
+    if (vazio("pICMS_611")) erro(aliquota);
+    if (vazio("vICMS_612")) erro(valor);
+  }
+  if (!Q_TagsCTe->FieldByName("cst_613")->IsNull()) {
+    if (vazio("pRedBC_614") || Q_TagsCTe->FieldByName("pRedBC_614")->AsString().trimmed() == "0.00")
+      erro(".O campo Alíquota Redução ICMS deverá ser preenchido.");
+    if (vazio("vBC_615")) erro(base);
+    if (vazio("pICMS_616")) erro(aliquota);
+    if (vazio("vICMS_617")) erro(valor);
+  }
+  if (!Q_TagsCTe->FieldByName("cst_619")->IsNull()) {
+    if (vazio("vBCSTRet_620")) erro(base);
+    if (vazio("vICMSSTRet_621")) erro(valor);
+    if (vazio("pICMSSTRet_622")) erro(aliquota);
   }
   return valido;
 }

@@ -632,11 +632,17 @@ void TF_eDoc::cancelarCTeFacade(TQuery *selecao) {
       dialogo->ShowModal();
     }
     if (DadosCancelamento.confirmado) {
-      consultarStatusCTe();
-      QList<double> ids;
-      for (selecao->First(); !selecao->Eof(); selecao->Next()) ids << selecao->FieldByName("id_cte")->AsFloat();
-      for (const double id : ids) cancelarCTe(id);
-      remarcarCTeSelecionados(selecao);
+      try {
+        consultarStatusCTe();
+        QList<double> ids;
+        for (selecao->First(); !selecao->Eof(); selecao->Next()) ids << selecao->FieldByName("id_cte")->AsFloat();
+        for (const double id : ids) cancelarCTe(id);
+        remarcarCTeSelecionados(selecao);
+      } catch (const std::exception &) {
+        // The CT-e cancelled before the failure still have their endorsement cancelled.
+        averbarSeguroCTe(selecao, true);
+        throw;
+      }
     }
     averbarSeguroCTe(selecao, true);
   } catch (const EAbort &) {

@@ -109,3 +109,35 @@ INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
 INSERT INTO kovra_mat.tributacao_entrada VALUES (3146001, 31460, 3, 619.00, 10.21), (3146002, 31460, 4, 619.00, 47.04);
 INSERT INTO kovra_pec.acerto (id_acerto, id_ordem_compra_gado, codigo_empresa, encerrado, seq_nota_entrada_devolucao)
   VALUES (31450, 31450, 1, 0, 31450);
+
+-- The cattle of purchase 31450: fifteen males and five females of two producer notes, the
+-- plant's weighing, what the settlement deducted, collected at the origin and paid in two
+-- installments; its ICMS group's observation for the purchase nature.
+INSERT INTO kovra_pec.especie_gado (id_especie_gado, descricao) VALUES (31601, 'BOVINO MACHO'), (31602, 'BOVINO FEMEA');
+INSERT INTO kovra_pec.item_especie_nota VALUES (31601, 31450, 31601, 15, 240.00, 3600.00, 1102, '041'),
+                                               (31602, 31450, 31602, 5, 180.00, 900.00, 1102, '041');
+UPDATE kovra_mat.nota_entrada SET id_propriedade_rural = 31601 WHERE sequencial_nota_entrada = 31450;
+INSERT INTO kovra_pec.nota_fiscal_produtor VALUES (31601, 31450, 31601, '1201', trunc(oracle.sysdate()) - 2, 3600.00, 12.00),
+                                                  (31602, 31450, 31601, '1202', trunc(oracle.sysdate()) - 2, 900.00, 12.00);
+INSERT INTO kovra_pec.item_nota_fiscal_produtor VALUES (31601, 31601), (31602, 31602);
+INSERT INTO kovra_pec.pesagem_gado VALUES (31601, 31450, 4380.000, 4490.000);
+UPDATE kovra_pec.acerto SET valor_desconto = 45.00, valor_funrural = 67.50, valor_icms_origem = 120.00
+ WHERE id_acerto = 31450;
+INSERT INTO kovra_pec.acerto_forma_pagamento VALUES (31601, 31450, 2000.00, trunc(oracle.sysdate()) + 15),
+                                                    (31602, 31450, 2267.50, trunc(oracle.sysdate()) + 30);
+INSERT INTO kovra_pec.parametros (codigo_empresa, id_grupo_icms) VALUES (1, 31601);
+INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, aliquota_icms,
+    codigo_natureza_operacao, observacao)
+  VALUES (31601, 31601, '041', '1102', 0, 1102, 'ICMS diferido conforme regulamento estadual');
+
+-- Return 31420 also gives back two heads of the cattle of incoming note 31430.
+UPDATE kovra_mat.nota_devolucao SET codigo_natureza_operacao = 5202 WHERE id_nota_devolucao = 31420;
+INSERT INTO kovra_mat.entrada_nota_devolucao VALUES (31601, 31420, 31430);
+INSERT INTO kovra_pec.item_nota_devolucao VALUES (31601, 31601, 'BOVINO MACHO DEVOLVIDO', 'CB', 2, 250.00, 500.00, '041', NULL);
+UPDATE kovra_mat.nota_saida SET total_produtos = 566.66, valor_total = 566.66 WHERE sequencial_nota_saida = 31420;
+INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor,
+    tipo_tributacao, sequencial_nota_saida, id_tipo_imposto, codigo_natureza_operacao)
+  VALUES (31601, 0, 'ICMS', 0, 0, 0, 1, 31420, 1, 5202);
+-- The producer's farm of purchase 31450.
+INSERT INTO kovra_pec.propriedade_rural VALUES (31601, 'FAZENDA SANTA RITA', '28.123.456-0', 'ESTRADA VICINAL KM 8',
+                                                'ZONA RURAL', '75901-970', '(64) 3621-0000');

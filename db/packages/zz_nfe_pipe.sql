@@ -94,3 +94,7 @@ $$;
 -- The substitute taxpayer's registration of the incoming note's party (none in this database).
 CREATE OR REPLACE FUNCTION kovra_mat."pkg_nota_entrada.busca_inscricao"(p_id numeric) RETURNS varchar
 LANGUAGE sql STABLE AS $$ SELECT NULL::varchar $$;
+
+-- The nature of operation under which an incoming note's cattle are taxed: its highest item nature.
+CREATE OR REPLACE FUNCTION kovra_mat.natureza_devolucao(p_seq numeric) RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT max(codigo_natureza_operacao) FROM kovra_mat.item_entrada WHERE sequencial_nota_entrada = p_seq $$;

@@ -151,3 +151,123 @@ CREATE TABLE IF NOT EXISTS kovra_mat.nota_saida_referenciada (
   sequencial_nota_referenciada numeric(10) NOT NULL,
   PRIMARY KEY (sequencial_nota_saida, sequencial_nota_referenciada)
 );
+
+-- The sources of a note's additional information: sales to public bodies, the ICMS groups'
+-- observations, the cattle purchases' ICMS group, producer notes and settlement payments.
+ALTER TABLE kovra_ven.categoria_pedido ADD COLUMN IF NOT EXISTS venda_orgao_publico numeric(1);
+ALTER TABLE kovra_ven.item_grupo_icms ADD COLUMN IF NOT EXISTS observacao varchar(500);
+ALTER TABLE kovra_ven.produto ADD COLUMN IF NOT EXISTS descricao_exportacao varchar(120);
+ALTER TABLE kovra_mat.nota_entrada ADD COLUMN IF NOT EXISTS id_propriedade_rural numeric(10);
+CREATE TABLE IF NOT EXISTS kovra_pec.parametros (
+  codigo_empresa numeric(6) PRIMARY KEY,
+  id_grupo_icms  numeric(10)
+);
+CREATE TABLE IF NOT EXISTS kovra_pec.acerto_forma_pagamento (
+  id_acerto_forma_pagamento numeric(10) PRIMARY KEY,
+  id_acerto                 numeric(10) NOT NULL,
+  valor                     numeric(15,2),
+  data_vencimento           oracle.date
+);
+-- The cattle species an incoming note carries, and the producer notes of a purchase with theirs.
+CREATE TABLE IF NOT EXISTS kovra_pec.especie_gado (
+  id_especie_gado numeric(10) PRIMARY KEY,
+  descricao       varchar(60) NOT NULL
+);
+CREATE TABLE IF NOT EXISTS kovra_pec.item_especie_nota (
+  id_item_especie_nota       numeric(10) PRIMARY KEY,
+  sequencial_nota_entrada    numeric(10) NOT NULL,
+  id_especie_gado            numeric(10) NOT NULL,
+  quantidade                 numeric(10),
+  valor_unitario             numeric(15,4),
+  valor_total                numeric(15,2),
+  codigo_natureza_operacao   numeric(6,1),
+  codigo_situacao_tributaria varchar(3)
+);
+-- Cattle lines of a purchase note described in free text, when it carries no species.
+CREATE TABLE IF NOT EXISTS kovra_pec.item_descricao_nota (
+  id_item_descricao_nota     numeric(10) PRIMARY KEY,
+  sequencial_nota_entrada    numeric(10) NOT NULL,
+  descricao                  varchar(120) NOT NULL,
+  quantidade                 numeric(10),
+  valor_unitario             numeric(15,4),
+  valor_total                numeric(15,2),
+  codigo_natureza_operacao   numeric(6,1),
+  codigo_situacao_tributaria varchar(3)
+);
+-- The weighings of a cattle purchase, and what its settlement deducted and paid.
+CREATE TABLE IF NOT EXISTS kovra_pec.pesagem_gado (
+  id_pesagem_gado      numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado numeric(10) NOT NULL,
+  peso_liquido         numeric(15,3),
+  peso_bruto           numeric(15,3)
+);
+ALTER TABLE kovra_pec.acerto
+  ADD COLUMN IF NOT EXISTS valor_desconto     numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_funrural     numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_origem  numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_adiantamento numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_irrf         numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_inss         numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_csll         numeric(15,2);
+CREATE TABLE IF NOT EXISTS kovra_pec.nota_fiscal_produtor (
+  id_nota_fiscal_produtor     numeric(10) PRIMARY KEY,
+  id_ordem_compra_gado        numeric(10),
+  id_propriedade_rural        numeric(10),
+  numero_nota_fiscal_produtor varchar(20),
+  data_emissao                oracle.date,
+  valor_total                 numeric(15,2),
+  aliquota_icms               numeric(7,2)
+);
+CREATE TABLE IF NOT EXISTS kovra_pec.item_nota_fiscal_produtor (
+  id_nota_fiscal_produtor numeric(10) NOT NULL,
+  id_especie_gado         numeric(10) NOT NULL,
+  PRIMARY KEY (id_nota_fiscal_produtor, id_especie_gado)
+);
+-- A farm of an agricultural company: an outbound note of such a company to one of its farms
+-- names the farm as recipient.
+CREATE TABLE IF NOT EXISTS kovra_agr.propriedade_rural (
+  id_propriedade_rural numeric(10) PRIMARY KEY,
+  nome                 varchar(60),
+  inscricao_estadual   varchar(20),
+  endereco             varchar(60),
+  cep                  varchar(9)
+);
+
+-- The cattle a return to the supplier gives back, by the incoming notes it returns.
+ALTER TABLE kovra_mat.nota_devolucao ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric(6,1);
+CREATE TABLE IF NOT EXISTS kovra_mat.entrada_nota_devolucao (
+  id_entrada_nota_devolucao numeric(10) PRIMARY KEY,
+  id_nota_devolucao         numeric(10) NOT NULL,
+  sequencial_nota_entrada   numeric(10) NOT NULL
+);
+CREATE TABLE IF NOT EXISTS kovra_pec.item_nota_devolucao (
+  id_item_nota_devolucao    numeric(10) PRIMARY KEY,
+  id_entrada_nota_devolucao numeric(10) NOT NULL,
+  descricao                 varchar(120),
+  codigo_unidade_medida     varchar(6),
+  quantidade                numeric(15,4),
+  valor_unitario            numeric(15,4),
+  valor_total               numeric(15,2),
+  situacao_tributaria_icms  varchar(3),
+  situacao_tributaria_ipi   varchar(3)
+);
+
+-- What the conference DANFE shows beyond the e-document's text: the vehicle's state, the
+-- goods' brand and each item's IPI.
+ALTER TABLE kovra_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS uf_placa varchar(2),
+  ADD COLUMN IF NOT EXISTS marca    varchar(60);
+ALTER TABLE kovra_nfe.item_nota_fiscal
+  ADD COLUMN IF NOT EXISTS valor_ipi    numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_ipi numeric(7,2);
+
+-- A cattle producer's property: the notes of its purchases and returns name it as recipient.
+CREATE TABLE IF NOT EXISTS kovra_pec.propriedade_rural (
+  id_propriedade_rural numeric(10) PRIMARY KEY,
+  nome                 varchar(60),
+  inscricao_produtor   varchar(20),
+  endereco             varchar(60),
+  bairro               varchar(60),
+  cep                  varchar(9),
+  telefone             varchar(20)
+);

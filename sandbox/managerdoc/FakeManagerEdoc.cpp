@@ -667,6 +667,10 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
     d->protocoloCancelamento = "1512600009" + QString::number(d->handle).rightJustified(5, '0');
     d->dtCancelamento = Agora();
     d->xmlCancelamento = "<procCancNFe><justificativa>" + d->justificativa.toHtmlEscaped() + "</justificativa></procCancNFe>";
+    // A CT-e's or MDF-e's event answers with its protocol first, then the status and the text.
+    if (kind == "cte" || kind == "mdfe")
+      return texto(d->protocoloCancelamento + "|135|Evento registrado e vinculado a " + (kind == "cte" ? "CT-e" : "MDF-e") +
+                   "|" + d->dtCancelamento);
     return texto("OK|135|" + d->protocoloCancelamento + "|" + d->dtCancelamento);
   }
   if (op == "encerra") {

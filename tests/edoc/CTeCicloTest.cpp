@@ -1,12 +1,20 @@
 // The document manager's CT-e: golden texts of the three layouts, and the emission cycle
 // against the stand-in of the server (send in both flows, status, resolve, cancellation).
 #include "FakeManagerEdoc.h"
+#include "FakeTaxAuthority.h"
+#include "FiscalFixtures.h"
 #include "Forms.h"
 #include "ModuleFixture.h"
+#include "Shell.h"
+#include "U_KOVRA.h"
 #include "U_eDoc.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -131,6 +139,27 @@ protected:
 // names, five vehicles giving four, and a 4.00 complement with one more chCTE_1414 group.
 TEST_F(CTeCiclo, GoldenTextsOfTheThreeLayouts) {
   tela->lblAmbiente->SetCaption("Homologação");
+  // The same fields on a 2.00 and a 3.00 CT-e: payment, referenced key, pick-up place,
+  // delivery forecast, load mode, a third party's vehicle, the interstate split and the
+  // exempted ICMS; each layout writes only its own.
+  for (int id : {30103, 30102})
+    db.Exec(QString("UPDATE kovra_fis.cte SET forma_pagamento = 1, chave_acesso_referenciado = chave_acesso,"
+                    " retirada_diferente = 1, retirada_cnpj = '33.164.021/0001-00', retirada_razao_social = 'FRIGORIFICO RETIRADA',"
+                    " retirada_endereco = 'RODOVIA GO-174', retirada_numero = 'KM 5', retirada_bairro = 'ZONA RURAL',"
+                    " retirada_cidade_cod_ibge = 5218805, retirada_cidade = 'RIO VERDE', retirada_uf = 'GO',"
+                    " mrodo_data_previsao_entrega = '2026-12-12', mrodo_lotacao = 1, icms_cst = '20', icms_reducao_base = 10,"
+                    " valor_desoneracao_icms = 4.50, codigo_beneficio_icms = 'GO800001', difa_base_calc_uf_destino = 150,"
+                    " difa_aliquota_uf_destino = 17, difa_aliquota_interestadual = 12, difa_percentual_partilha = 100,"
+                    " difa_valor_icms_uf_destino = 7.50, difa_valor_icms_uf_inicio = 0, difa_percentual_combate_pobre = 2,"
+                    " difa_valor_combate_pobreza = 3 WHERE id_cte = %1;"
+                    "UPDATE kovra_fis.cte_documento SET retirada_diferente = 1, retirada_cnpj = '33.164.021/0001-00',"
+                    " retirada_razao_social = 'FRIGORIFICO RETIRADA', retirada_uf = 'GO' WHERE id_cte = %1")
+                .arg(id));
+  db.Exec("UPDATE kovra_fis.cte_veiculo SET codigo_equipamento = 'CAV01', renavam = '12345678', tara = 8500,"
+          " capacidade_kg = 30000, capacidade_m3 = 90, tipo_propriedade_veiculo = 'T', tipo_carroceria = '02', uf = 'GO',"
+          " proprietario_tipo = 'J', proprietario_cpf_cnpj = '11.444.777/0001-61', proprietario_rntrc = '123456',"
+          " proprietario_nome = 'TRANSPORTES TERCEIRO LTDA', proprietario_ie = 'isento', proprietario_uf = 'GO'"
+          " WHERE id_cte_veiculo = 30103");
   const QStringList t200 = Texto(30103), t300 = Texto(30102), t400 = Texto(30104);
   ConfereGolden(t200, "cte-2.00.tx2");
   ConfereGolden(t300, "cte-3.00.tx2");
@@ -140,6 +169,19 @@ TEST_F(CTeCiclo, GoldenTextsOfTheThreeLayouts) {
   EXPECT_EQ(t200.filter("incluirvalePed").size(), 1);
   EXPECT_EQ(t200.filter("incluirmoto").size(), 1);
   EXPECT_EQ(Campo(t200, "tpVeic_339"), "1") << "the towing unit first";
+  for (const char *c : {"forpag_9", "RefCTE_21", "cnpj_217", "uf_226", "dPrev_306", "lota_307", "cnpj_145", "renavam_333",
+                        "tara_335", "CNPJ_345", "RNTRC_346", "IE_348", "UF_349"}) {
+    EXPECT_FALSE(Campo(t200, c).isEmpty()) << c;
+    EXPECT_TRUE(Campo(t300, c).isEmpty()) << c;
+  }
+  EXPECT_EQ(Campo(t200, "renavam_333"), "012345678");
+  EXPECT_EQ(Campo(t200, "IE_348"), "ISENTO");
+  EXPECT_EQ(Campo(t200, "dPrev_306"), "2026-12-12");
+  EXPECT_TRUE(Campo(t200, "vICMSDeson_522").isEmpty());
+  EXPECT_EQ(Campo(t300, "vICMSDeson_522"), "4.50");
+  EXPECT_EQ(Campo(t300, "cBenef_523"), "GO800001");
+  EXPECT_EQ(Campo(t300, "pICMSUFFim_677"), "17.00");
+  EXPECT_EQ(Campo(t200, "vFCPUFFim_683"), "3.00");
   EXPECT_FALSE(Campo(t200, "dhEmi_13").endsWith("-03:00"));
   EXPECT_TRUE(Campo(t300, "dhEmi_13").endsWith("-03:00"));
   EXPECT_EQ(Campo(t300, "xNome_97"), "CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
@@ -160,7 +202,7 @@ TEST_F(CTeCiclo, Layout400PostsOneRequestPerRowInGridOrder) {
   db.Exec("UPDATE kovra_fis.cte SET tipo_cte = 0 WHERE id_cte = 30104");
   Copia(30105, 25003, "4.00");
   Fecha({30105});
-  db.Exec("UPDATE kovra_fis.cte SET icms_cst = '77' WHERE id_cte = 30105");
+  db.Exec("UPDATE kovra_fis.cte SET icms_cst = '00', icms_base = NULL WHERE id_cte = 30105");
   tela->ordemGradeCTe = [] { return QStringList{"30105", "30104", "30101"}; };
   TQuery *sel = Seleciona({30101, 30104, 30105});
   tela->gerenciaEnvioCTe(sel);
@@ -172,7 +214,7 @@ TEST_F(CTeCiclo, Layout400PostsOneRequestPerRowInGridOrder) {
   EXPECT_EQ(Coluna(30104, "situacao"), "A");
   EXPECT_FALSE(Coluna(30101, "arquivo_cte").trimmed().isEmpty());
   EXPECT_EQ(Coluna(30105, "situacao"), "D");
-  EXPECT_TRUE(Log().contains("CST do ICMS \"77\"")) << Log().toStdString();
+  EXPECT_TRUE(Log().contains("ERRO TAG CTe 30105.O campo Base de Cálculo ICMS deverá ser preenchido.")) << Log().toStdString();
   EXPECT_EQ(Log().count(" : Resultado: 100"), 2) << Log().toStdString();
 }
 
@@ -197,7 +239,7 @@ TEST_F(CTeCiclo, Layout300PostsOneBatchAndNothingWhenNonePasses) {
   // None passes: no request.
   Copia(30107, 25003, "3.00");
   Fecha({30107});
-  db.Exec("UPDATE kovra_fis.cte SET icms_cst = NULL WHERE id_cte = 30107");
+  db.Exec("UPDATE kovra_fis.cte SET icms_cst = '20', icms_reducao_base = 0 WHERE id_cte = 30107");
   tela->RichProgresso->Clear();
   tela->gerenciaEnvioCTe(Seleciona({30107}));
   EXPECT_EQ(Pedidos("envia"), 1);
@@ -248,6 +290,9 @@ TEST_F(CTeCiclo, CancellationAcceptedRefusedAndOutsideTheSystem) {
   tela->cancelarCTe(30101);
   EXPECT_EQ(Coluna(30101, "situacao"), "C");
   EXPECT_EQ(Pedidos("cancela"), 1);
+  // The reply's first field is the protocol the server gave the event.
+  EXPECT_EQ(Coluna(30101, "numero_protocolo_cancelamento"), fake.Documents("cte")[0].protocoloCancelamento);
+  EXPECT_TRUE(Log().contains("Evento registrado e vinculado a CT-e")) << Log().toStdString();
 
   Copia(30108, 25003, "4.00");
   Fecha({30108});
@@ -266,4 +311,259 @@ TEST_F(CTeCiclo, CancellationAcceptedRefusedAndOutsideTheSystem) {
   EXPECT_EQ(Pedidos("cancela"), 2);
   EXPECT_FALSE(Coluna(30109, "data_cancelamento").isEmpty());
   EXPECT_EQ(Coluna(30109, "situacao"), "C");
+}
+
+// The state codes of a vehicle: a pair of the list in any case, never one across two pairs.
+TEST_F(CTeCiclo, VehicleStateCodeIsAPairOfTheList) {
+  const std::pair<const char *, bool> casos[] = {{"", true}, {"SP", true}, {"sp", true}, {"RO", true},
+                                                 {"PS", false}, {"GM", false}, {"XX", false}};
+  for (const auto &[uf, valida] : casos) EXPECT_EQ(TF_eDoc::ufVeiculoValida(uf), valida) << uf;
+}
+
+// Before a send: each failing vehicle or ICMS field gives its own red line after one empty
+// red line and keeps the CT-e out; a CT-e without a vehicle only says so in black.
+TEST_F(CTeCiclo, PreSendChecksOfVehiclesAndIcms) {
+  db.Exec("UPDATE kovra_fis.cte_veiculo SET capacidade_kg = 1234567, uf = 'sp' WHERE id_cte_veiculo = 30101;"
+          "UPDATE kovra_fis.cte_veiculo SET uf = 'PS', tipo_propriedade_veiculo = 'T', proprietario_uf = 'XX'"
+          " WHERE id_cte_veiculo = 30102");
+  const auto linhas = [&] {
+    QStringList l;
+    for (int i = 0; i < tela->RichProgresso->Lines()->Count(); ++i) l << tela->RichProgresso->Lines()->Strings(i);
+    return l;
+  };
+  tela->exibirLog("Montando lote de envio CTe...", clBlack);
+  EXPECT_FALSE(tela->validarTagsCTe("30103", 30103));
+  QStringList log = linhas();
+  EXPECT_EQ(log.value(1), "") << "one empty line before the first failure";
+  EXPECT_EQ(log.size(), 5) << log.join("\n").toStdString();
+  EXPECT_TRUE(log.contains("ERRO TAG CTe 30103.O campo Capacidade (KG) do Veículo VEI1A00 ultrapassou 6 caracteres."))
+      << log.join("\n").toStdString();
+  EXPECT_TRUE(log.contains("ERRO TAG CTe 30103.O campo UF Placa do Veículo VEI2A00 está incorreto."));
+  EXPECT_TRUE(log.contains("ERRO TAG CTe 30103.O campo UF do Proprietário do Veículo VEI2A00 está incorreto."));
+  EXPECT_FALSE(log.join("\n").contains("VEI1A00 está incorreto"));
+
+  // No vehicle: black, and the CT-e still goes.
+  db.Exec("DELETE FROM kovra_fis.cte_veiculo WHERE id_cte = 30101");
+  tela->RichProgresso->Clear();
+  EXPECT_TRUE(tela->validarTagsCTe("30101", 30101));
+  EXPECT_EQ(Log().trimmed(), "ERRO CTE: 30101. É necessário informar um veículo.");
+
+  // Each ICMS group its own fields; a reduction of 0.00 counts as missing.
+  struct {
+    const char *sql;
+    QStringList mensagens;
+  } casos[] = {
+      {"icms_cst = '00', icms_base = NULL, icms_aliquota = NULL", {"Base de Cálculo ICMS", "Alíquota ICMS"}},
+      {"icms_cst = '20', icms_reducao_base = 0", {"Alíquota Redução ICMS"}},
+      {"icms_cst = '60', icms_base = NULL, icms_valor = NULL", {"Base de Cálculo ICMS", "Valor Imposto ICMS"}},
+      {"icms_cst = '41', icms_base = NULL", {}},
+  };
+  for (const auto &c : casos) {
+    db.Exec(QString("UPDATE kovra_fis.cte SET icms_base = 150, icms_aliquota = 12, icms_valor = 18, icms_reducao_base = 10"
+                    " WHERE id_cte = 30101; UPDATE kovra_fis.cte SET %1 WHERE id_cte = 30101")
+                .arg(c.sql));
+    tela->RichProgresso->Clear();
+    EXPECT_EQ(tela->validarTagsCTe("30101", 30101), c.mensagens.isEmpty()) << c.sql;
+    const QStringList erros = linhas().filter("ERRO TAG CTe 30101.O campo ");
+    EXPECT_EQ(erros.size(), c.mensagens.size()) << c.sql << erros.join("\n").toStdString();
+    for (const QString &m : c.mensagens) EXPECT_EQ(erros.filter(m).size(), 1) << c.sql << m.toStdString();
+  }
+}
+
+// The mode combo: FS-DA shows the reason group without a status query; SVC-RS asks the status
+// and hides it; a refused change shows the error box and leaves the mode alone.
+TEST_F(CTeCiclo, ModeChangeToFsDaShowsTheReasonGroupOnly) {
+  tela->comboModo->SetItemIndex(1);
+  dialogs.Answer(mrOk, "Modo de Emissão alterado com sucesso para Contingência FS-DA\rInforme o Motivo da Contingência.");
+  tela->alterarModoCTe("FS-DA");
+  EXPECT_EQ(fake.Mode("cte"), "FSDA");
+  EXPECT_EQ(Pedidos("status"), 0);
+  EXPECT_TRUE(tela->GroupBoxContingencia->Visible());
+
+  tela->comboModo->SetItemIndex(2);
+  dialogs.Answer(mrOk, "Modo de Emissão alterado com sucesso para SVC-RS");
+  tela->alterarModoCTe("SVC-RS");
+  EXPECT_EQ(fake.Mode("cte"), "SVCRS");
+  EXPECT_EQ(Pedidos("status"), 1);
+  EXPECT_FALSE(tela->GroupBoxContingencia->Visible());
+  EXPECT_EQ(tela->comboModo->ItemIndex(), 2);
+
+  fake.ScriptFaultOn("modo", FakeManagerEdoc::Excecao, "EspdManModoException");
+  dialogs.Answer(mrOk, "Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!");
+  tela->alterarModoCTe("Normal");
+  EXPECT_EQ(fake.Mode("cte"), "SVCRS");
+}
+
+// XML export: the server's XML saved as <key>.xml in the folder; CT-e not authorised nor
+// cancelled are refused by number, an empty selection is refused too.
+TEST_F(CTeCiclo, XmlExportSavesTheServersXmlUnderTheKey) {
+  Fecha({30101});
+  tela->gerenciaEnvioCTe(Seleciona({30101}));
+  ASSERT_EQ(Coluna(30101, "situacao"), "A") << Log().toStdString();
+  QTemporaryDir pasta;
+  const QString chave = Coluna(30101, "chave_acesso");
+  EXPECT_TRUE(tela->verificaSelecaoExportaXMLCTe(Seleciona({30101})));
+  tela->exportarXMLCTe(chave, pasta.path());
+  QFile f(pasta.filePath(chave + ".xml"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(f.readAll()).trimmed(), fake.Documents("cte")[0].xml.trimmed());
+  const FakeRequest &pedido = fake.Server().Requests().back();
+  EXPECT_TRUE(pedido.Path.endsWith("/cte/xml")) << pedido.Path.toStdString();
+
+  dialogs.Answer(mrOk, "A(s) CTe(s) 30102 selecionada(s) não podem ser exportadas!");
+  EXPECT_FALSE(tela->verificaSelecaoExportaXMLCTe(Seleciona({30101, 30102})));
+  dialogs.Answer(mrOk, "Atenção! Selecione uma CTe para prosseguir! ");
+  EXPECT_FALSE(tela->verificaSelecaoExportaXMLCTe(Seleciona({0})));
+}
+
+// E-mail: one request per billing address of the taker's entity, each naming the CT-e's key;
+// a taker without one is named in red and nothing is posted for it.
+TEST_F(CTeCiclo, EmailGoesToEveryBillingAddressOfTheTaker) {
+  db.Exec("DELETE FROM kovra_ven.entidade_email WHERE id_entidade IN (2, 5) AND tipo_mail = 'FA';"
+          "INSERT INTO kovra_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES"
+          " (30501, 2, 'FA', 'fiscal@cliente.test'), (30502, 2, 'FA', 'frete@cliente.test'),"
+          " (30503, 2, 'CO', 'vendas@cliente.test');"
+          "UPDATE kovra_fis.cte SET situacao = 'A' WHERE id_cte IN (30101, 30102);"
+          "UPDATE kovra_fis.cte SET tomador_papel = 0 WHERE id_cte = 30102");
+  TQuery *sel = Seleciona({30101, 30102});
+  EXPECT_TRUE(tela->verificaSelecaoReenviarEmailCTe(sel));
+  FakeEdocDocumento conhecido;
+  conhecido.chave = Coluna(30101, "chave_acesso");
+  fake.AddDocument("cte", conhecido);
+  tela->gerenciaReenvioEmailsCte(sel);
+  QStringList corpos;
+  for (const FakeRequest &r : fake.Server().Requests())
+    if (r.Path.endsWith("/cte/email"))
+      corpos << QString::fromUtf8(QByteArray::fromPercentEncoding(QByteArray(r.Body).replace('+', ' ')));
+  ASSERT_EQ(corpos.size(), 2) << Log().toStdString();
+  EXPECT_TRUE(corpos[0].contains("EmailDestinatario=fiscal@cliente.test"));
+  EXPECT_TRUE(corpos[1].contains("EmailDestinatario=frete@cliente.test"));
+  for (const QString &c : corpos) {
+    EXPECT_TRUE(c.contains("ChaveNota=" + Coluna(30101, "chave_acesso")));
+    EXPECT_TRUE(c.contains("Assunto=Envio de Conhecimento Transporte Eletrônico CT-e: 30101")) << c.toStdString();
+    EXPECT_TRUE(c.contains("AnexaPDF=1"));
+  }
+  EXPECT_EQ(fake.Documents("cte")[0].emails, (QStringList{"fiscal@cliente.test", "frete@cliente.test"}));
+  EXPECT_TRUE(Log().contains("Não existe email cadastrado para destinatário: ")) << Log().toStdString();
+  EXPECT_TRUE(Log().contains(", cte :30102"));
+}
+
+// A failed action ticks its CT-e again in the tab's list, whatever the list showed before.
+TEST_F(CTeCiclo, RemarkingTicksTheSelectionAgainInTheTabsList) {
+  Fecha({30101, 30102, 30104});
+  db.Exec("UPDATE kovra_fis.cte SET situacao = 'A' WHERE id_cte IN (30101, 30102, 30104)");
+  LimpaClausulaIn(15);
+  for (int id : {30101, 30102, 30104}) InsereClausulaIn(15, id);
+  tela->Q_Cte->Open();
+  const auto marcados = [&] {
+    QList<int> ids;
+    for (tela->Q_Cte->First(); !tela->Q_Cte->Eof(); tela->Q_Cte->Next())
+      if (tela->Q_Cte->FieldByName("sel")->AsInteger() == 1) ids << tela->Q_Cte->FieldByName("id_cte")->AsInteger();
+    return ids;
+  };
+  ASSERT_TRUE(marcados().isEmpty()) << "authorised CT-e come unticked";
+  tela->remarcarCTeSelecionados(Seleciona({30102, 30104}));
+  EXPECT_EQ(marcados(), (QList<int>{30102, 30104}));
+  // A send refused by the server marks the same CT-e again.
+  db.Exec("UPDATE kovra_fis.cte SET situacao = 'D' WHERE id_cte = 30101");
+  fake.ScriptFaultOn("envia", FakeManagerEdoc::Excecao, "EspdManEnvioException");
+  tela->gerenciaEnvioCTe(Seleciona({30101}));
+  EXPECT_TRUE(Log().contains("Falha simulada em envia")) << Log().toStdString();
+  EXPECT_EQ(marcados(), (QList<int>{30101}));
+}
+
+// End to end: a 4.00 CT-e with a previous document through the stand-in's fiscal engine,
+// signed, valid against the published CT-e schemas and authorised by the tax-authority
+// stand-in; then "Preview" merges the server's DACTE into one PDF.
+TEST_F(CTeCiclo, Layout400AuthorisedThroughTheFiscalEngineAndPreviewed) {
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  FakeTaxAuthority authority(SchemaDir(), certs.caPem);
+  QTemporaryDir dir;
+  QFile ini(dir.filePath("cteConfig.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write(QString("[CTe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
+                    "TimeOutConexao=2000\nTimeOutLeitura=5000\n[Servidores]\nHomologacao.Normal=%4/ws\n")
+                .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL())
+                .toUtf8());
+  ini.close();
+  FakeEdocMotorFiscal motor;
+  motor.CNPJ = "11222333000181";
+  motor.UF = "GO";
+  motor.Certificado = certs.a1;
+  motor.Senha = certs.password;
+  motor.ConfigCTe = ini.fileName();
+  motor.PastaPdf = dir.filePath("pdf");
+  fake.UseFiscalEngine(motor);
+  db.Exec("UPDATE kovra_fis.cte SET data_emissao = oracle.sysdate(), tipo_servico = 1, emissor_doc_anterior_papel = 0"
+          " WHERE id_cte = 30101;"
+          "UPDATE kovra_fis.cte SET chave_acesso = kovra_fis.chave_acesso_cte(id_cte) WHERE id_cte = 30101;"
+          "INSERT INTO kovra_fis.cte_docanterior VALUES (30501, 30101, (SELECT chave_acesso FROM kovra_fis.cte"
+          " WHERE id_cte = 30102))");
+  Fecha({30101});
+  const QStringList texto = Texto(30101);
+  EXPECT_EQ(texto.filter(QRegularExpression("^(incluir|salvar)(emiDocAnt|idDocAntEle)$")).size(), 4) << texto.join("\n").toStdString();
+
+  tela->gerenciaEnvioCTe(Seleciona({30101}));
+  ASSERT_EQ(fake.Documents("cte").size(), 1u) << Log().toStdString();
+  EXPECT_EQ(fake.Documents("cte")[0].situacao, "AUTORIZADA") << fake.Documents("cte")[0].motivo.toStdString();
+  EXPECT_EQ(Coluna(30101, "situacao"), "A") << Log().toStdString();
+  EXPECT_FALSE(Coluna(30101, "numero_protocolo").isEmpty());
+  const QString xml = Coluna(30101, "arquivo_cte");
+  EXPECT_TRUE(xml.contains("<cteProc") && xml.contains("<Signature") && xml.contains(Coluna(30101, "chave_acesso")) &&
+              xml.contains("<emiDocAnt>"))
+      << xml.left(300).toStdString();
+
+  std::vector<QString> abertos;
+  const TShellHandler anterior = SetShellHandler([&](TShellVerb, const QString &f) { abertos.push_back(f); });
+  LimpaClausulaIn(15);
+  InsereClausulaIn(15, 30101);
+  tela->Q_Cte->Close();
+  tela->Q_Cte->Open();
+  tela->Q_Cte->Edit();
+  tela->Q_Cte->FieldByName("sel")->SetAsInteger(1);
+  tela->Q_Cte->Post();
+  tela->previewCTe();
+  SetShellHandler(anterior);
+  ASSERT_EQ(abertos.size(), 1u);
+  EXPECT_TRUE(QFileInfo(abertos[0]).fileName().startsWith("Dactes")) << abertos[0].toStdString();
+  QFile pdf(abertos[0]);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(5) == "%PDF-");
+  pdf.close();
+  const QString pasta = QDir::temp().filePath("edoc-cte-ciclo-grabs");
+  QDir().mkpath(pasta);
+  EXPECT_EQ(QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", abertos[0],
+                                           QDir(pasta).filePath("dacte-30101")}),
+            0);
+}
+
+// Previous documents: a trip order's keys under the party its role names (the CT-e's own keys
+// left out); without a role, the entity whose CNPJ the key carries; a multimodal CT-e writes
+// its keys as multimodal groups and no issuer group.
+TEST_F(CTeCiclo, PreviousDocumentsByTripOrderRoleOrKeyAndMultimodal) {
+  const QString chave = "52261207845123000172570010000001231123456789";
+  db.Exec(QString("INSERT INTO kovra_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, emissor_doc_anterior_papel)"
+                  " VALUES (30502, 25001, 3);"
+                  "INSERT INTO kovra_fis.viagem_pedido_docanterior VALUES (30503, 30502, '%1'), (30504, 30502, NULL);"
+                  "INSERT INTO kovra_fis.cte_docanterior VALUES (30505, 30102, '%1'), (30506, 30104, '%1');"
+                  "UPDATE kovra_fis.cte SET id_cte_viagem_pedido = 30502 WHERE id_cte = 30101;"
+                  "UPDATE kovra_fis.cte SET emissor_doc_anterior_papel = NULL WHERE id_cte = 30102;"
+                  "UPDATE kovra_fis.cte SET tipo_servico = 4 WHERE id_cte = 30104")
+              .arg(chave));
+  const QStringList viagem = Texto(30101), semPapel = Texto(30102), multimodal = Texto(30104);
+  const auto bloco = [](const QStringList &t) {
+    const qsizetype i = t.indexOf("incluiremiDocAnt"), f = t.indexOf("salvaremiDocAnt");
+    return i < 0 || f < 0 ? QStringList{} : t.mid(i, f - i + 1);
+  };
+  EXPECT_EQ(bloco(viagem), (QStringList{"incluiremiDocAnt", "CNPJ_284=07845123000172", "IE_286=104567890", "UF_287=GO",
+                                        "XNOME_288=ATACADAO CENTRO OESTE LTDA", "incluiridDocAntEle",
+                                        "CHCTE_1410=" + chave, "salvaridDocAntEle", "salvaremiDocAnt"}))
+      << viagem.join("\n").toStdString();
+  EXPECT_EQ(Campo(bloco(semPapel), "xNome_288"), "ATACADAO CENTRO OESTE LTDA");
+  EXPECT_EQ(Campo(bloco(semPapel), "CNPJ_284"), "07845123000172");
+  EXPECT_TRUE(bloco(multimodal).isEmpty());
+  EXPECT_EQ(multimodal.filter(QRegularExpression("^(incluir|salvar)infCTeMultimodal$")).size(), 2);
+  EXPECT_EQ(Campo(multimodal, "ChCTeMultimodal_1415"), chave);
+  // The groups come after the insurance and before the complements.
+  EXPECT_LT(viagem.indexOf("salvarinfQ"), viagem.indexOf("incluiremiDocAnt"));
 }

@@ -80,7 +80,7 @@ TEST_F(StandIn, EveryPathAnswersInItsForm) {
        ""},
       {"POST", "/ManagerAPIWeb/mdfe/encerra", {"ChaveNota=" + mdfe + "&DHEvento=2026-12-17T10:00:00-04:00&NumProtocolo=1&SequenciaEvento=1"}, "OK|135|"},
       {"POST", "/ManagerAPIWeb/mdfe/inccond", {"ChaveNota=" + mdfe + "&NomeCondutor=JOAO&CPFCondutor=1"}, "OK|135|"},
-      {"POST", "/ManagerAPIWeb/cte/cancela", {"ChaveNota=" + cte + "&Justificativa=cancelado+por+erro&fuso=-04:00", "CNPJ=1", "Grupo=G"}, "OK|135|"},
+      {"POST", "/ManagerAPIWeb/cte/cancela", {"ChaveNota=" + cte + "&Justificativa=cancelado+por+erro&fuso=-04:00", "CNPJ=1", "Grupo=G"}, "1512600009"},
       {"POST", "/ManagerAPIWeb/nfse/descarta", {"NomeCidade=CUIABA", "handle=" + nfse}, "OK"},
       {"GET", "/ManagerAPIWeb/nfe/modo?Modo=SVCAN", {}, "OK|"},
       {"GET", "/ManagerAPIWeb/nfe/resolve?chaveNota=inexistente", {}, "EXCEPTION|EspdManNFeHandleNotFoundException|"},

@@ -117,6 +117,10 @@ TEST_F(ImpressaoNotas, SelectionChecks) {
 // last stays in typing. The header carries the VAT columns and the totals in words.
 TEST_F(ImpressaoNotas, NotesPrintOnTheirLayoutUntilOneHasNone) {
   const double semLayout = NotaSemLayout();
+  // The selection's order: 32501, the note without layout, 32502.
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET data_criacao = oracle.sysdate() - (32600 - numero) / 1440.0"
+          " WHERE id_nota_fiscal IN (32501, 32502)");
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET data_criacao = oracle.sysdate() - 98.5 / 1440.0 WHERE id_nota_fiscal = 32510");
   const QString pdf = QDir(Pasta()).filePath("nota-32501.pdf");
   QFile::remove(pdf);
   Selecao({32501, semLayout, 32502});

@@ -39,6 +39,9 @@ protected:
             "UPDATE kovra_fin.titulo_receber SET data_vencimento = oracle.to_date('10/12/2026', 'dd/mm/yyyy') + parcela * 30,"
             " data_vencimento_original = oracle.to_date('10/12/2026', 'dd/mm/yyyy') + parcela * 30"
             " WHERE sequencial_nota_saida = 31401;"
+            "UPDATE kovra_pec.nota_fiscal_produtor SET data_emissao = oracle.to_date('08/12/2026', 'dd/mm/yyyy');"
+            "UPDATE kovra_pec.acerto_forma_pagamento SET data_vencimento = oracle.to_date('10/12/2026', 'dd/mm/yyyy')"
+            " + 15 * (id_acerto_forma_pagamento - 31600);"
             // A carrier registered as "ISENTO" on note 31405.
             "INSERT INTO kovra_ven.transportadora (sequencial_transportadora, razao_social, cgc, inscricao_estadual,"
             " tipo_pessoa, endereco, cidade, uf) VALUES (31499, 'TRANSPORTADORA ISENTA LTDA', '11.444.777/0001-61',"
@@ -201,6 +204,94 @@ TEST_F(NFePipe, GoldenFilesOfTheOtherKinds) {
   }
 }
 
+// The additional information closing each note ("Z"), source by source: the ICMS not charged to
+// a public body, the ICMS groups' observations for the category and the customer's region (also
+// those of the notes a customer returns), the cattle purchases' group, producer notes and the
+// settlement's installments.
+TEST_F(NFePipe, AdditionalInformationOfEachSource) {
+  db.Exec("UPDATE kovra_ven.categoria_pedido SET venda_orgao_publico = 1 WHERE sequencial_categoria_pedido = 1;"
+          "UPDATE kovra_ven.item_saida_produto SET aliquota_icms = 12, aliquota_reducao = 10 WHERE id_item_saida_produto = 3140101;"
+          "UPDATE kovra_ven.item_saida_produto SET aliquota_icms = 12 WHERE id_item_saida_produto = 3140501;"
+          "UPDATE kovra_ven.item_grupo_icms SET observacao = 'Obs do grupo para o Sudeste' WHERE id_item_grupo_icms = 1;"
+          "UPDATE kovra_ven.item_grupo_icms SET destino = 'SE', sequencial_categoria_pedido = 1 WHERE id_item_grupo_icms = 1;"
+          "INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,"
+          " destino, sequencial_categoria_pedido, observacao) VALUES (31602, 1, '000', '5101', 'CO', 1, 'Obs do grupo para o Centro-Oeste')");
+  const auto z = [&](const QString &tipo, int seq) {
+    const QStringList l = Linhas(Gera(tipo, {seq}));
+    return l.filter(QRegularExpression("^Z\\|")).value(0);
+  };
+  // 1002.00 less 10 % at 12 % is 108.22 on 31401; 31405 (customer in Goiás) 36.00.
+  const QString f = z("F", 31401);
+  EXPECT_TRUE(f.contains("VALOR DO ICMS DESCONTADO R$ ")) << f.toStdString();
+  EXPECT_TRUE(f.contains("108,22")) << f.toStdString();
+  EXPECT_TRUE(f.contains("Obs do grupo para o Sudeste")) << f.toStdString();
+  EXPECT_FALSE(f.contains("Centro-Oeste")) << f.toStdString();
+  EXPECT_LT(f.indexOf("VALOR DO ICMS"), f.indexOf("Nat. Op.: 5101")) << f.toStdString();
+  EXPECT_LT(f.indexOf("Nat. Op.: 5101"), f.indexOf("Obs do grupo")) << f.toStdString();
+  // The customer's return of 31405 takes the observations of 31405's region.
+  const QString ds = z("DS", 31440);
+  EXPECT_TRUE(ds.contains("Obs do grupo para o Centro-Oeste")) << ds.toStdString();
+  // The cattle purchase: its group's observation, the producer notes' total of the note's species,
+  // and the installments.
+  const QString fe = z("FE", 31450);
+  for (const QString &parte : {QString("ICMS diferido conforme regulamento estadual; "), QString("Total NFP.: 4.500,00;"),
+                               QString(" Desdobramento da(s) NPR(s).: Vlr.: 2.000,00 Venc.: 25/12/2026; Vlr.: 2.267,50 Venc.: 09/01/2027;"),
+                               QString("Desconto: 45,00. FUNRURAL: 67,50. ICMS recolhido na origem: 120,00. "),
+                               QString("NFP n. 1201, 1202 de 08/12/2026. ")})
+    EXPECT_TRUE(fe.contains(parte)) << parte.toStdString() << " in " << fe.toStdString();
+  // A species the producer notes do not carry leaves them out of the total.
+  db.Exec("DELETE FROM kovra_pec.item_especie_nota WHERE id_item_especie_nota = 31602");
+  EXPECT_TRUE(z("FE", 31450).contains("Total NFP.: 3.600,00;"));
+}
+
+// An agricultural company's note to one of its farms names the farm; a foreign customer reads
+// the product's export description.
+TEST_F(NFePipe, AFarmAsRecipientAndTheExportDescription) {
+  db.Exec("INSERT INTO kovra_agr.propriedade_rural VALUES (31601, 'FAZENDA BOA VISTA', '10.987.654-3',"
+          " 'RODOVIA GO 020 KM 12', '75901-970');"
+          "UPDATE kovra_mat.nota_saida SET id_propriedade_rural = 31601 WHERE sequencial_nota_saida = 31401");
+  const auto linhas = [&] { return Linhas(Gera("F", {31401})); };
+  // Not an agricultural company: the customer.
+  EXPECT_TRUE(linhas().filter(QRegularExpression("^E05\\|")).value(0).contains("Sem bairro") == false);
+  db.Exec("UPDATE kovra_fis.empresa SET ramo_atividade = 'AGRI' WHERE codigo_empresa = 1");
+  const QStringList l = linhas();
+  const QString e05 = l.filter(QRegularExpression("^E05\\|")).value(0);
+  EXPECT_TRUE(e05.startsWith("E05|RODOVIA GO 020 KM 12|SN| |Sem bairro|")) << e05.toStdString();
+  EXPECT_TRUE(e05.contains("|75901970|")) << e05.toStdString();
+  EXPECT_TRUE(l.filter(QRegularExpression("^E\\|")).value(0).contains("109876543")) << l.filter(QRegularExpression("^E\\|")).value(0).toStdString();
+  // A foreign customer: the export description, when the product has one.
+  db.Exec("UPDATE kovra_ven.produto SET descricao_exportacao = 'FROZEN BEEF CUTS' WHERE sequencial_produto = 3;"
+          "UPDATE kovra_fin.cliente SET uf = 'EX', tipo_pessoa = 'E' WHERE codigo_cliente = 1001");
+  const QStringList ex = linhas();
+  EXPECT_EQ(ex.filter(QRegularExpression("^I\\|2001\\|")).value(0).section('|', 3, 3), "FROZEN BEEF CUTS (10)");
+  EXPECT_EQ(ex.filter(QRegularExpression("^I\\|5001\\|")).value(0).section('|', 3, 3).left(5), db.Scalar("SELECT left(descricao, 5) FROM kovra_ven.produto WHERE sequencial_produto = 7"));
+}
+
+// The cattle lines: returned to the supplier before the material lines, and bought by species
+// with the ICMS collected at the origin as an extra cost; heads and weights of the purchase.
+TEST_F(NFePipe, CattleLinesOfReturnsAndPurchases) {
+  const QStringList de = Linhas(Gera("DE", {31420}));
+  const QStringList itensDE = de.filter(QRegularExpression("^I\\|"));
+  ASSERT_EQ(itensDE.size(), 2);
+  EXPECT_TRUE(itensDE[0].startsWith("I|CFOP5202| |BOVINO MACHO DEVOLVIDO| | | |5202|CB|2.0000|250.0000|500.00|"))
+      << itensDE[0].toStdString();
+  EXPECT_TRUE(itensDE[1].startsWith("I|102|")) << itensDE[1].toStdString();
+  const QStringList fe = Linhas(Gera("FE", {31450}));
+  const QStringList itensFE = fe.filter(QRegularExpression("^I\\|"));
+  ASSERT_EQ(itensFE.size(), 3);
+  EXPECT_TRUE(itensFE[0].startsWith("I|31601| |BOVINO MACHO| | | |1102|CB|15.0000|240.0000|3600.00|")) << itensFE[0].toStdString();
+  EXPECT_TRUE(itensFE[2].startsWith("I|CFOP1102| |DESPESAS ACESSORIAS-ADICIONAL DE CUSTO| | | |1102|UN|1.0000|120.0000|120.00|"))
+      << itensFE[2].toStdString();
+  const qsizetype despesa = fe.indexOf(itensFE[2]);
+  EXPECT_EQ(fe.value(despesa + 3), "N02|0|00|3|120.00|12.00|14.40|");
+  EXPECT_TRUE(fe.contains("X26|20|BOVINO FEMEA| | |4380.000|4490.000|")) << fe.filter("X26").value(0).toStdString();
+  // Without species rows the described lines count the heads.
+  db.Exec("DELETE FROM kovra_pec.item_especie_nota; DELETE FROM kovra_pec.pesagem_gado;"
+          "INSERT INTO kovra_pec.item_descricao_nota VALUES (31601, 31450, 'GADO DE CORTE', 18, 250.00, 4500.00, 1102, '041')");
+  const QStringList semEspecie = Linhas(Gera("FE", {31450}));
+  EXPECT_TRUE(semEspecie.contains("X26|18|GADO DE CORTE| | |4500.000|4600.000|")) << semEspecie.filter("X26").value(0).toStdString();
+}
+
 TEST_F(NFePipe, AKindOutsideTheSevenFailsBeforeAnythingIsWritten) {
   db.Exec("INSERT INTO kovra.clausula_in (chave, numero) SELECT 1, 1");
   EXPECT_THROW(Executa("X", {31401}), Exception);
@@ -254,7 +345,12 @@ TEST_F(NFePipe, EmitterReadingTheDatabaseShowsTheConferenceDanfeAndOffersTheWebP
   db.Exec("UPDATE kovra_mat.nota_saida SET id_nota_fiscal = 29101 WHERE sequencial_nota_saida = 31401;"
           "UPDATE kovra_mat.nota_saida SET id_nota_fiscal = 29102 WHERE sequencial_nota_saida = 31405;"
           "UPDATE kovra_ven.parametros SET tipo_emissor = 1, imprime_danfe_conferencia = 1, ip_nfe = ' 10.0.0.5 ',"
-          " porta_nfe = 8089 WHERE codigo_empresa = 1");
+          " porta_nfe = 8089 WHERE codigo_empresa = 1;"
+          "UPDATE kovra_nfe.nota_fiscal SET placa_veiculo = 'QWE4R56', uf_placa = 'MT', marca = 'MARCA KOVRA'"
+          " WHERE id_nota_fiscal = 29101;"
+          "UPDATE kovra_nfe.item_nota_fiscal SET valor_ipi = 7.77, aliquota_ipi = 5 WHERE id_item_nota_fiscal = 2910101;"
+          "UPDATE kovra_ven.transportadora SET endereco = 'RUA DO TRANSPORTE 99', cidade = 'ANAPOLIS',"
+          " inscricao_estadual = '10.555.666-7' WHERE sequencial_transportadora = 1");
   int paginas = 0;
   QStringList textos;
   dialogs.OnModal("F_Preview", [&](TForm &f) {
@@ -278,6 +374,9 @@ TEST_F(NFePipe, EmitterReadingTheDatabaseShowsTheConferenceDanfeAndOffersTheWebP
   EXPECT_EQ(paginas, 2);
   const QString tudo = textos.join(" ");
   for (const char *t : {"Destinatário/Remetente", "Cálculo do Imposto", "Dados do Produto/Serviço", "Fatura", "Dados Adicionais"})
+    EXPECT_TRUE(tudo.contains(t)) << t;
+  // The plate, the carrier's address and registration, the brand and the items' IPI.
+  for (const char *t : {"QWE4R56", "MT", "RUA DO TRANSPORTE 99", "ANAPOLIS", "10.555.666-7", "MARCA KOVRA", "7,77", "5,00"})
     EXPECT_TRUE(tudo.contains(t)) << t;
   EXPECT_EQ(enderecos, QStringList({"http://10.0.0.5:8089/kovra-nfe/"}));
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra.clausula_in WHERE chave = 2"), "0");

@@ -140,7 +140,10 @@ TEST_F(SeguroFrete, FirstPrintRecordsOneIssueAndTextsFollowTheCiot) {
   QStringList paginas;
   NaViagem([&] {
     EXPECT_EQ(tela->btnAverbarSeguroManual->Caption(), "Averbar Seguro");
+    EXPECT_TRUE(tela->btnAverbarSeguroManual->Visible());
     Marca({32400, 32401, 32402});
+    tela->SetBounds(0, 0, 1200, 700);
+    EXPECT_TRUE(tela->Grab().save(QDir(Pasta()).filePath("aba-viagem.png")));
     dialogs.Answer(mrOk, "O CT-e 32402 Não esta com situação Autorizada! Por favor Verifique.");
     tela->imprimeCartaFrete(false);
     paginas = Paginas();

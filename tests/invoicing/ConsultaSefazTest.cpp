@@ -28,6 +28,10 @@ protected:
     db.Exec("insert into kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, "
             "consulta_sit_cliente_sefaz, gerar_nota_remessa) values (22001, 'VENDA COM CONSULTA SEFAZ', 1, 1, 0)");
     db.Exec("update kovra_ven.pedido set sequencial_categoria_pedido = 22001 where sequencial_romaneio = 2202");
+    // the kept replies' ages count from now, not from when the test template was loaded
+    db.Exec("update kovra.cache_cadastro set data = (localtimestamp(0) - case cnpj when '11.444.777/0001-61'"
+            " then interval '23 hours' else interval '25 hours' end)::oracle.date"
+            " where cnpj in ('11.444.777/0001-61', '22.333.444/0001-81')");
     int porta = 0;
     servico = StartFakeManagerEdoc(porta, dados.path());
     manager = static_cast<FakeManagerEdoc *>(servico.get());
