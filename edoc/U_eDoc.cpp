@@ -61,6 +61,7 @@ const char *const SQLNotasDestinadas =
 const char *const SQLRomaneio =
     "select decode(nf.situacao, 'P', 1, 'D', 1, 0) sel, r.sequencial_romaneio, ns.sequencial_nota_saida, nf.id_nota_fiscal, nf.codigo_empresa, nf.numero,"
     " nf.serie, nf.chave_acesso, nf.situacao, nf.forma_emissao, nf.valor_total, nf.destinatario,"
+    " nf.peso_bruto,"
     " to_char(nf.data_saida_entrada, 'dd/mm/yyyy') data_saida_entrada,"
     " substr(kovra_nfe.descricao_situacao(nf.situacao), 1, 100) situacao_nota"
     " from kovra_ven.romaneio r, kovra_mat.nota_saida ns, kovra_nfe.nota_fiscal nf"
@@ -302,6 +303,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
   comboModo->OnChange = [this](TComponent *c) { comboModoChange(c); };
   criarAbasCTe();
   criarRomaneioViagem();
+  ligarDocumentos();
 }
 
 void TF_eDoc::FormCreate(TComponent *Sender) {
@@ -780,6 +782,7 @@ void TF_eDoc::btnAcaoClick(TComponent *Sender) {
   if (botao == btnImprimeNota) return btnImprimeNotaClick(Sender);
   if (botao == btnCancelaIntegral) return BtnCancelaIntegralClick(Sender);
   if (botao == btnCancelaFormulario) return BtnCancelaFormularioClick(Sender);
+  if (botao == btnDocumentos || botao == btnDocumentosImpressao) return btnDocumentosClick(Sender);
   if (botao == btnTermoCompromisso) return btnTermoCompromissoClick(Sender);
   if (botao == btnComprovantes || botao == btnComprovante) return btnComprovanteClick(Sender);
   naoDisponivel("A operação \"" + (botao ? botao->Caption() : QString()) + "\"");

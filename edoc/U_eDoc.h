@@ -330,6 +330,45 @@ public:
   TSaveDialog *SalvarXMLDFe = nullptr;
   QString vTipo;
   bool vExisteAutoTexto = false;
+  // ---- Load documents: the "Documentos" button with its vouchers and reports, the load-list
+  // grid's formats, two lookups and the trip fuelling orders (U_eDoc_Documentos.cpp,
+  // U_eDoc_Abastecimento.cpp) ----
+  // The button's queries and the load-list event; called once by the constructor.
+  void ligarDocumentos();
+  // Remittance "PM", "PA" or "PG": the slips' registration only. "SM": on the CT-e and MDF-e
+  // tabs the document-printing dialog and the freight letters' incoming notes; on the NF-e
+  // tabs the trade bills or bank slips of the selected notes, the return voucher, the pending
+  // stubs and the pallet voucher. The buttons come back enabled whatever happens.
+  void btnDocumentosClick(TComponent *Sender);
+  // sql_impressao_duplicata by the branch of the first note's company and its load list.
+  void escolherSqlImpressaoDuplicata();
+  // The configured trade-bill layout of the notes of key 8: none when empty; an unknown name
+  // warns and aborts; an accepted name runs the procedure the installation names for it, and
+  // one that does not resolve shows its error while the button goes on.
+  void imprimirDuplicatas();
+  void montarRelatoriosDocumentos();  // the vouchers and the pending stubs, at their first use
+  void ppVoucherBeforePrint();
+  void ValePalletBeforePrint();
+  // VALOR_TOTAL "#,0.00", PESO_BRUTO "#,0.000"; the load list is remembered.
+  void Q_RomaneioAfterOpen(TDataSet *DataSet);
+  // The coupon's EFD model code on the point-of-sale connection; empty when none.
+  QString retornaModeloCupom(double idCupom);
+  // TIPO_DOCUMENTO of the note (1 outbound, 0 entry).
+  int retornaTipoDocumento(double idNota);
+  // The open fuelling orders of the trips of the selected CT-e: to the printer without the
+  // print dialog (true) or the preview with the action buttons disabled meanwhile.
+  void previewAbastecimentoViagem(bool p_imprimir);
+  void montarRelatorioAbastecimento();
+  void ppRViagemAbastecimentoBeforePrint();
+  void ppDetailBand12BeforePrint();  // the divider under the first order of a page
+  // The statement the trade-bill layouts read the bills with; it ends inside its WHERE clause.
+  QString sql_impressao_duplicata;
+  TQuery *Q_Documentos_Financeiros = nullptr, *Q_VerificaZirevevi = nullptr, *QVoucher = nullptr, *Q_Relatorio = nullptr,
+         *Q_ValePallet = nullptr, *Q_CTE_Viagem_Abastecimento = nullptr;
+  TppReport *ppVoucher = nullptr, *ppRelatorio = nullptr, *ValePallet = nullptr, *ppRViagemAbastecimento = nullptr;
+  TppImage *ppImage1 = nullptr, *ppImage7 = nullptr, *ppImage9 = nullptr;
+  TppLine *ppLineAbastecimento = nullptr;
+  // ---- end of the load-documents block ----
   // ---- NF-e emission cycle: send, reply reading, situation writers, resolve, status, mode ----
   struct TFormaEmissao {
     short codigo = 1;  // 1 Normal, 3 SCAN, 4 EPEC, 5 FS-DA, 6 SVC-AN, 7 SVC-RS

@@ -159,9 +159,12 @@ void TF_eDocImpressaoDocumentos::processa(bool Visualiza) {
       Motor->destroiConsultas();
     }
   }
-  // The freight letter and the fuelling sheet are reports of the component manager, which
-  // works on its own CT-e selection.
-  if ((chkCartaFrete->Checked() || chkAbastecimento->Checked()) && !F_eDoc_Nativo)
+  // The freight letter and the fuelling sheet are reports of the calling manager, on its own
+  // CT-e selection; without the caller's, those of the component manager.
+  if (Acoes.cartaFrete || Acoes.abastecimento) {
+    if (chkCartaFrete->Checked() && Acoes.cartaFrete) Acoes.cartaFrete(!Visualiza);
+    if (chkAbastecimento->Checked() && Acoes.abastecimento) Acoes.abastecimento(!Visualiza);
+  } else if ((chkCartaFrete->Checked() || chkAbastecimento->Checked()) && !F_eDoc_Nativo)
     MessageDlg("Operação não disponível: a carta frete e o abastecimento da viagem são impressos pelo Gerenciador "
                "e-Doc dos componentes fiscais, que não está aberto.",
                mtWarning, {mbOK});
@@ -172,11 +175,12 @@ void TF_eDocImpressaoDocumentos::processa(bool Visualiza) {
   Application->MessageBox("Processo Concluído!", ".:: Aviso ::.", MB_ICONINFORMATION);
 }
 
-void ExibeImpressaoDocumentosCTe(const QList<double> &IdsCTe) {
+void ExibeImpressaoDocumentosCTe(const QList<double> &IdsCTe, const TAcoesImpressaoDocumentos &Acoes) {
   LimpaClausulaIn(16);
   for (double id : IdsCTe) InsereClausulaIn(16, id);
   F_eDocImpressaoDocumentos = new TF_eDocImpressaoDocumentos(Application);
   std::unique_ptr<TF_eDocImpressaoDocumentos> guarda(F_eDocImpressaoDocumentos);
+  F_eDocImpressaoDocumentos->Acoes = Acoes;
   F_eDocImpressaoDocumentos->ShowModal();
   F_eDocImpressaoDocumentos = nullptr;
 }

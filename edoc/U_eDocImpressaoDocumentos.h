@@ -5,6 +5,14 @@
 // declarations are document models merged over the CT-e put alone in key list 17.
 #include "U_ImprimeDocumento.h"
 
+#include <functional>
+
+// What the dialog runs for the freight letter and the fuelling sheet (true: straight to the
+// printer); left empty, those of the component manager.
+struct TAcoesImpressaoDocumentos {
+  std::function<void(bool)> cartaFrete, abastecimento;
+};
+
 class TF_eDocImpressaoDocumentos : public TF_Print_Form5 {
 public:
   explicit TF_eDocImpressaoDocumentos(TComponent *AOwner);
@@ -18,6 +26,7 @@ public:
   // The merged copies of the last run, in order.
   QStringList DocOffice;
   std::unique_ptr<TModeloDocumentoMotor> Motor;
+  TAcoesImpressaoDocumentos Acoes;
 
   void FormShow(TComponent *Sender) override;
   void B_VisualizaClick(TComponent *Sender) override;
@@ -30,4 +39,4 @@ private:
 
 extern TF_eDocImpressaoDocumentos *F_eDocImpressaoDocumentos;
 // The caller's part: key list 16 holds the CT-e; the dialog shows modally and is released.
-void ExibeImpressaoDocumentosCTe(const QList<double> &IdsCTe);
+void ExibeImpressaoDocumentosCTe(const QList<double> &IdsCTe, const TAcoesImpressaoDocumentos &Acoes = {});

@@ -1,5 +1,6 @@
 // The commitment term of the ticked notes' load lists, and the logo of the manager's reports.
 #include "U_ImprimeDocumento.h"
+#include "U_RelatoriosDocumentos.h"
 #include "U_eDoc_Nativo.h"
 
 #include <ReportComponents.h>
@@ -28,12 +29,4 @@ void TF_eDoc_Nativo::btnTermoCompromissoClick(TComponent *) {
   ImprimeTermoCompromissoRomaneios(Q_ParametrosVendas->FieldByName("ID_DOCUMENTO_TERMO_COMPROMISSO")->AsFloat());
 }
 
-void TF_eDoc_Nativo::logoRelatorioBeforePrint(TppImage *imagem) {
-  if (!imagem || !imagem->Visible() || imagem->Tag() != 0) return;
-  imagem->SetTag(1);
-  try {
-    if (auto logo = RetornaLogotipoEmpresa()) imagem->SetPicture(logo->Image());
-  } catch (const std::exception &) {
-    // the report prints without the logo
-  }
-}
+void TF_eDoc_Nativo::logoRelatorioBeforePrint(TppImage *imagem) { LogoDocumento(imagem); }

@@ -3,6 +3,7 @@
 
 #include "ProcedimentoExportado.h"
 #include "U_Datamodule_Library.h"
+#include "U_DuplicataSQL.h"
 #include "U_Faturamento.h"
 #include "U_Faturamento_Impressao_Parametros.h"
 #include "U_AtualizaObservacaoNota.h"
@@ -43,14 +44,7 @@ const TGeometria Impressoras[] = {
 };
 
 // Every selected trade-bill text names the note nf and ends inside its WHERE clause.
-const QString DuplicataCampos =
-    "SELECT tr.sequencial_titulo_receber, tr.data_emissao, tr.numero_titulo, tr.data_vencimento, tr.valor,\n"
-    "  nf.sequencial_nota_saida, nf.nota_saida, c.razao_social, c.uf,\n"
-    "  c.endereco || ', ' || c.numero endereco, c.cidade descricao, c.cep, c.cgc, c.inscricao_estadual\n"
-    "FROM KOVRA_MAT.NOTA_SAIDA nf, KOVRA_FIN.CLIENTE c, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER rt,\n"
-    "  KOVRA_FIN.TITULO_RECEBER tr\n"
-    "WHERE c.codigo_cliente = nf.codigo_cliente AND rt.sequencial_nota_saida = nf.sequencial_nota_saida\n"
-    "  AND tr.sequencial_titulo_receber = rt.sequencial_titulo_receber\n";
+const QString &DuplicataCampos = SQLDuplicataTitulos;
 
 // Every query the browser and its layouts use, with its name and statement. The note query
 // of the layouts is rebuilt by them from sql_impressao.
@@ -337,12 +331,7 @@ const TConsulta Consultas[] = {
     {&TF_Nota_Faturada::Q_Duplicata_Zirevevi, "Q_Duplicata_Zirevevi",
      DuplicataCampos},
     {&TF_Nota_Faturada::Q_DuplicataSemTitulo, "Q_DuplicataSemTitulo",
-     "SELECT NULL sequencial_titulo_receber, nf.data_emissao, TO_CHAR(nf.nota_saida) numero_titulo,\n"
-     "  nf.data_emissao data_vencimento, nf.valor_total valor, nf.sequencial_nota_saida, nf.nota_saida,\n"
-     "  c.razao_social, c.uf,\n"
-     "  c.endereco || ', ' || c.numero endereco, c.cidade descricao, c.cep, c.cgc, c.inscricao_estadual\n"
-     "FROM KOVRA_MAT.NOTA_SAIDA nf, KOVRA_FIN.CLIENTE c\n"
-     "WHERE c.codigo_cliente = nf.codigo_cliente\n"},
+     SQLDuplicataSemTitulo},
     {&TF_Nota_Faturada::Q_ConferePedido, "Q_ConferePedido",
      "SELECT NVL(SUM(VALOR_TOTAL),0) VALOR_1 FROM KOVRA_MAT.NOTA_SAIDA\n"
      "WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido AND SITUACAO NOT IN ('C','R')"},
