@@ -287,7 +287,7 @@ TEST_F(Documentos, LoadListFormatsAndLookups) {
   ASSERT_TRUE(tela->Q_Romaneio->Locate("ID_NOTA_FISCAL", 32600));
   EXPECT_EQ(tela->Q_Romaneio->FieldByName("VALOR_TOTAL")->DisplayText(), "1.830,40");
   EXPECT_EQ(tela->Q_Romaneio->FieldByName("PESO_BRUTO")->DisplayText(), "655,250");
-  EXPECT_EQ(tela->vSequencialRomaneioDocumentos, 32600);
+  EXPECT_EQ(tela->v_sequencial_romaneio_selecionado, 32600);
   EXPECT_EQ(tela->retornaTipoDocumento(32600), 1);
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET tipo_documento = 0 WHERE id_nota_fiscal = 32602");
   EXPECT_EQ(tela->retornaTipoDocumento(32602), 0);
