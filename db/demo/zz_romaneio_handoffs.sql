@@ -1,12 +1,18 @@
 -- Load list 32300 of the branch (company 2): two sales like those of load list 29200, carried by
--- a carrier that wants the list of its notes by e-mail, of notification process 32300. Its text
--- (kovra.auto_texto, which the screens' demo counts) and the addresses of its entity 7 are not
--- in the demo: the send logs that they are missing.
+-- a carrier that wants the list of its notes by e-mail (notification process 32300, its text
+-- 32300, the two billing addresses of its entity 7).
 INSERT INTO kovra.processo_notificacao (id_processo_notificacao, descricao, remetente_default) VALUES
   (32300, 'Envio do romaneio à transportadora', 'expedicao@frigovale.example');
+INSERT INTO kovra.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES
+  (32300, 32300, 'Romaneio <sequencial_romaneio> - placa <PLACA_VEICULO>',
+   E'Prezados, <razao_social_transportadora>,\r\n\r\nseguem as notas do romaneio <sequencial_romaneio> carregado'
+   || E' no veículo <placa_veiculo> por <razao_social_empresa>:\r\n\r\n<lista_dados_notas>\r\nAtenciosamente,'
+   || E'\r\nExpedição');
+INSERT INTO kovra_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES
+  (32300, 7, 'TR', 'expedicao@serraazul.example'), (32301, 7, 'TR', 'trafego@serraazul.example');
 INSERT INTO kovra_ven.transportadora (sequencial_transportadora, razao_social, cgc, id_entidade, tipo_pessoa,
     enviar_email_transportadora, id_auto_texto, cidade, uf) VALUES
-  (32300, 'TRANSPORTES RIO VERDE LTDA', '52.147.896/0001-30', 7, 'J', 1, NULL, 'CUIABA', 'MT');
+  (32300, 'TRANSPORTES RIO VERDE LTDA', '52.147.896/0001-30', 7, 'J', 1, 32300, 'CUIABA', 'MT');
 
 INSERT INTO kovra_ven.romaneio SELECT (jsonb_populate_record(NULL::kovra_ven.romaneio, to_jsonb(r) ||
     jsonb_build_object('sequencial_romaneio', 32300, 'sequencial_transportadora', 32300, 'placa_veiculo', 'QBX3E21'))).*

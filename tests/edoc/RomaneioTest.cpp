@@ -10,27 +10,16 @@
 
 namespace {
 
-// The two addresses of the demo carrier's entity.
+// The two addresses of the demo carrier's entity, put back after a case removes them.
 const char *const Enderecos =
     "INSERT INTO kovra_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES"
-    " (32300, 7, 'FA', 'expedicao@serraazul.example'), (32301, 7, 'FA', 'trafego@serraazul.example')";
-
-// The carrier's e-mail text (the demo cannot hold it: the screens' demo counts the texts).
-const char *const Texto =
-    "INSERT INTO kovra.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES"
-    " (32300, 32300, 'Romaneio <sequencial_romaneio> - placa <PLACA_VEICULO>',"
-    " E'Prezados, <razao_social_transportadora>,\\r\\n\\r\\nseguem as notas do romaneio <sequencial_romaneio> carregado'"
-    " || E' no veículo <placa_veiculo> por <razao_social_empresa>:\\r\\n\\r\\n<lista_dados_notas>\\r\\nAtenciosamente,"
-    "\\r\\nExpedição');"
-    " UPDATE kovra_ven.transportadora SET id_auto_texto = 32300 WHERE sequencial_transportadora = 32300";
+    " (32300, 7, 'TR', 'expedicao@serraazul.example'), (32301, 7, 'TR', 'trafego@serraazul.example')";
 
 class Romaneio : public ModuleFixture {
 protected:
   void SetUp() override {
     ModuleFixture::SetUp();
     db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_porta = %1").arg(fake.Port()));
-    db.Exec(Enderecos);
-    db.Exec(Texto);
     tela = new TF_eDoc(nullptr);
     tela->AfterConstruction();
   }
