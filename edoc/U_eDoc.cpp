@@ -61,8 +61,8 @@ const char *const SQLNotasDestinadas =
 const char *const SQLRomaneio =
     "select decode(nf.situacao, 'P', 1, 'D', 1, 0) sel, r.sequencial_romaneio, ns.sequencial_nota_saida, nf.id_nota_fiscal, nf.codigo_empresa, nf.numero,"
     " nf.serie, nf.chave_acesso, nf.situacao, nf.forma_emissao, nf.valor_total, nf.destinatario,"
-    " nf.peso_bruto,"
-    " to_char(nf.data_saida_entrada, 'dd/mm/yyyy') data_saida_entrada,"
+    " nf.peso_bruto, (select p.numero_pedido from kovra_ven.pedido p where p.sequencial_pedido = ns.sequencial_pedido)"
+    " numero_pedido, to_char(nf.data_saida_entrada, 'dd/mm/yyyy') data_saida_entrada,"
     " substr(kovra_nfe.descricao_situacao(nf.situacao), 1, 100) situacao_nota"
     " from kovra_ven.romaneio r, kovra_mat.nota_saida ns, kovra_nfe.nota_fiscal nf"
     " where ns.sequencial_romaneio = r.sequencial_romaneio and nf.id_nota_fiscal = ns.id_nota_fiscal"

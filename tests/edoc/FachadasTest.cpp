@@ -298,6 +298,8 @@ TEST_F(Fachadas, ReceivedDocumentPreviewPrintAndExport) {
 // The expedition file is queued for the sender outside the modules: message and attachment
 // together, not sent yet; without a template nothing is queued; a failure leaves neither.
 TEST_F(Fachadas, ExpeditionNoticeQueuesMessageAndAttachmentTogether) {
+  // the note's order gives the subject its number
+  db.Exec("UPDATE kovra_mat.nota_saida SET sequencial_pedido = 29200 WHERE sequencial_romaneio = 29400");
   Romaneio({29400});
   const QString arquivo = QDir(Pasta()).filePath("EXPEDICAO_NF29400.txt");
   {
@@ -326,7 +328,7 @@ TEST_F(Fachadas, ExpeditionNoticeQueuesMessageAndAttachmentTogether) {
   EXPECT_EQ(db.Scalar("SELECT a.nome_arquivo || '|' || convert_from(a.anexo, 'UTF8') FROM kovra.notificacao_anexo a,"
                       " kovra.notificacao n WHERE a.id_notificacao = n.id_notificacao AND n.id_processo_notificacao = 7"),
             "EXPEDICAO_NF29400.txt|29400;CAIXA;20,5\n");
-  EXPECT_FALSE(db.Scalar("SELECT assunto FROM kovra.notificacao WHERE id_processo_notificacao = 7").contains("<"));
+  EXPECT_EQ(db.Scalar("SELECT assunto FROM kovra.notificacao WHERE id_processo_notificacao = 7"), "Expedição do pedido 27300");
 
   tela->enviarEmailArquivoExpedicao(QDir(Pasta()).filePath("nao-existe.txt"), "compras@cliente.example", 2, "29400");
   EXPECT_TRUE(LinhaVermelha("não foi possível gerar na Notificação o Layout da Expedição"));
