@@ -9,6 +9,7 @@
 #include "U_eDoc_CTeTX2.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -49,13 +50,15 @@ QString SQLDocumentos() {
   return "select case when d.modelo <> '55' then lpad(d.modelo, 2, '0') end mod_605,"
          " case when d.modelo <> '55' then d.serie end serie_132, case when d.modelo <> '55' then d.numero end nDoc_133,"
          " case when d.modelo <> '55' then to_char(d.data_emissao, 'YYYY-MM-DD') end dEmi_134,"
-         " case when d.modelo <> '55' then '0.00' end vBC_135, case when d.modelo <> '55' then '0.00' end vICMS_136,"
-         " case when d.modelo <> '55' then '0.00' end vBCST_137, case when d.modelo <> '55' then '0.00' end vST_138,"
-         " case when d.modelo <> '55' then " + Valor("d.valor_total") + " end vProd_139,"
+         " case when d.modelo <> '55' then " + Valor("nvl(d.base_calculo_icms, 0)") + " end vBC_135,"
+         " case when d.modelo <> '55' then " + Valor("nvl(d.valor_icms, 0)") + " end vICMS_136,"
+         " case when d.modelo <> '55' then " + Valor("nvl(d.base_calculo_st, 0)") + " end vBCST_137,"
+         " case when d.modelo <> '55' then " + Valor("nvl(d.valor_st, 0)") + " end vST_138,"
+         " case when d.modelo <> '55' then " + Valor("nvl(d.valor_produtos, d.valor_total)") + " end vProd_139,"
          " case when d.modelo <> '55' then " + Valor("d.valor_total") + " end vNF_140,"
          " case when d.modelo <> '55' then d.cfop end nCFOP_141, " +
          Retirada("d", {"cnpj_145", "xNome_147", "xLgr_148", "nro_149", "xBairro_151", "cMun_152", "xMun_153", "uf_154"}) +
-         ", case when d.modelo = '55' then d.chave_acesso end chave_156, cast(null as varchar) pin_157, 0"
+         ", case when d.modelo = '55' then d.chave_acesso end chave_156, case when d.modelo = '55' then d.nfe_pin end pin_157, 0"
          " from kovra_fis.cte_documento d join" + CTe + " on c.id_cte = d.id_cte"
          " where c.id_cte = :id_cte and lpad(d.modelo, 2, '0') in ('01', '04', '55')" + Doc + " order by d.id_cte_documento";
 }
@@ -132,8 +135,9 @@ std::vector<TGrupo> GruposAntes() {
       {"", SQLDocumentos()},
       {"InfOutros", "select lpad(d.modelo, 2, '0') tpDoc_159, case when d.modelo = '99' then 'Outros' end descOutros_160,"
                     " d.numero nDoc_161, to_char(d.data_emissao, 'YYYY-MM-DD') dEmi_162, " + Valor("d.valor_total") +
-                        " vDocFisc_163, cast(null as varchar) dPrev_801, 0 from kovra_fis.cte_documento d join" + CTe +
-                        " on c.id_cte = d.id_cte where c.id_cte = :id_cte and lpad(d.modelo, 2, '0') in ('00', '10', '99')"
+                        " vDocFisc_163, to_char(d.data_previsao_entrega, 'YYYY-MM-DD') dPrev_801, 0"
+                        " from kovra_fis.cte_documento d join" + CTe + " on c.id_cte = d.id_cte"
+                        " where c.id_cte = :id_cte and lpad(d.modelo, 2, '0') in ('00', '10', '99')"
                         " and c.tipo_cte <> 1 and nvl(c.tipo_servico, 0) not in (3, 4) order by d.id_cte_documento"},
       {"Comp", "select substr(m.descricao, 1, 15) xNome_231, " + Valor("k.valor") + " vComp_232, 0"
                " from kovra_fis.cte_componente k join" + CTe + " on c.id_cte = k.id_cte"
@@ -198,7 +202,14 @@ std::vector<TExtra> ExtrasCabecalho() {
     difa << "case when nvl(c.difa_aliquota_uf_destino, 0) > 0 then " + Valor("c." + colunas[i]) + " end " + campos[i];
   const QString retira = "case when " + v2 + " and nvl(c.retirada_diferente, 0) = 1 then ";
   const QString normalOuSub = " and c.tipo_cte in (0, 3)";
+  // The substitute CT-e's reference to the document the taker issued, when he pays ICMS.
+  const QString sub = "case when c.tipo_cte = 3 and nvl(c.ctesub_tomador_icms, 0) = 1 and ";
+  const QString subInf = sub + "nvl(c.ctesub_inf_nfe_cte_tomador, 0) = 1 then ";
+  const QString v23 = "n.versao_2 <> '4.00'";
+  const QString anulado = "case when " + v23 + " and c.tipo_cte = 2 then ";
   return {
+      {"nro_101", "em.complemento xCpl_102"},
+      {"fone_203", "case when c.destinatario_id_entidade is not null then trim(de.inscricao_suframa) end isuf_204"},
       {"natop_8", "case when " + v2 + " then to_char(c.forma_pagamento) end forpag_9"},
       {"verproc_20", "case when " + v2 + " then c.chave_acesso_referenciado end RefCTE_21"},
       {"email_608", retira + "kovra.so_numero(c.retirada_cnpj) end cnpj_217, " + retira + "c.retirada_razao_social end xNome_219, " +
@@ -210,6 +221,16 @@ std::vector<TExtra> ExtrasCabecalho() {
       {"picmsstret_622", deson("c.icms_cst = '60'", 526)},
       {"vicms_628", deson("c.icms_cst = '90' and c.uf_inicio = n.ufenv_674", 528)},
       {"vicmsoutrauf_634", deson("c.icms_cst = '90' and c.uf_inicio <> n.ufenv_674", 530)},
+      {"indalteratoma_1412",
+       sub + "nvl(c.ctesub_chv_nfe_emitido_tomador, 0) = 1 then c.ctesub_ch_acesso_nfe end refNFe_454, " + sub + v23 +
+           " and nvl(c.ctesub_chv_cte_emitido_tomador, 0) = 1 then c.ctesub_ch_acesso_cte end refCTe_463, " + subInf +
+           "lpad(kovra.so_numero(c.ctesub_cnpj), 14, '0') end cnpj_456, " + subInf + "c.ctesub_modelo_documento end mod_457, " +
+           subInf + "c.ctesub_serie end serie_458, " + subInf + "c.ctesub_numero_documento end nro_460, " + subInf +
+           Valor("c.ctesub_valor_documento") + " end valor_461, " + subInf +
+           "to_char(c.ctesub_data_emissao, 'YYYY-MM-DD') end dEmi_462, case when " + v2 +
+           " and c.tipo_cte = 3 and nvl(c.ctesub_tomador_icms, 0) = 0 then c.ctesub_ch_acesso_anulacao end refCTeAnu_465, " +
+           anulado + "c.cteanu_ch_acesso_anulada end chCTe_509, " + anulado +
+           "to_char(c.cteanu_data_declara_nao_icms, 'YYYY-MM-DD') end dEmi_510"},
       {"rntrc_305", "case when " + v2 + normalOuSub + " then to_char(c.mrodo_data_previsao_entrega, 'YYYY-MM-DD') end dPrev_306,"
                     " case when " + v2 + normalOuSub + " then to_char(c.mrodo_lotacao) end lota_307"},
       {"ciot_1001", "c.mrodo_motorista_nome xNome_354, kovra.so_numero(c.mrodo_cpf) cpf_355"},
@@ -217,10 +238,36 @@ std::vector<TExtra> ExtrasCabecalho() {
   };
 }
 
+// Fields of the shared block whose value differs here (same name, same place).
+std::map<QString, QString> TrocasCabecalho() {
+  return {
+      // A taker not marked either way counts as no contributor when he has no registration.
+      {"indietoma_1406", "case when n.versao_2 <> '2.00' then case when coalesce(tk.naocontribuinte_icms,"
+                         " case when tkp.ie_texto is null then 1 else 0 end) = 1 then '9'"
+                         " when upper(trim(tkp.ie_texto)) = 'ISENTO' then '2' else '1' end end"},
+      // The observations dialog writes observacoes_gerais; a CT-e typed before keeps its own.
+      {"xobs_87", "coalesce(c.observacoes_gerais, n.xobs_87)"},
+      {"xnome_168", "case when n.cnpj_165 is not null or n.cpf_166 is not null then n.xnome_168 end"},
+      {"xnome_185", "case when n.cnpj_182 is not null or n.cpf_183 is not null then n.xnome_185 end"},
+      {"chcte_452", "case when c.tipo_cte = 3 then coalesce(c.ctesub_ch_acesso_cte_original, n.chcte_452) end"},
+  };
+}
+
+// What the replaced and extra fields read besides the CT-e: the taker, the addressee, the issuer.
+QString JuncoesCabecalho() {
+  return " left join kovra_ven.entidade tk on tk.id_entidade = case c.tomador_papel when 0 then c.remetente_id_entidade"
+         " when 1 then c.expedidor_id_entidade when 2 then c.recebedor_id_entidade when 3 then c.destinatario_id_entidade"
+         " when 4 then c.tomador_id_entidade end"
+         " left join kovra_fis.v_cte_parte tkp on tkp.id_entidade = tk.id_entidade"
+         " left join kovra_ven.entidade de on de.id_entidade = c.destinatario_id_entidade"
+         " left join kovra_fis.empresa em on em.codigo_empresa = c.codigo_empresa";
+}
+
 // The shared block's fields, as the database names them, with the extra fields after theirs;
 // an extra whose anchor is gone goes before the closing key.
 QString MontaCabecalho(const QStringList &nativos) {
   const std::vector<TExtra> extras = ExtrasCabecalho();
+  const std::map<QString, QString> trocas = TrocasCabecalho();
   QStringList colunas;
   std::vector<bool> usado(extras.size(), false);
   for (int i = 0; i < nativos.size(); ++i) {
@@ -228,7 +275,8 @@ QString MontaCabecalho(const QStringList &nativos) {
     if (i == nativos.size() - 1)
       for (size_t e = 0; e < extras.size(); ++e)
         if (!usado[e]) colunas << extras[e].campos;
-    colunas << "n." + nome;
+    const auto troca = trocas.find(nome);
+    colunas << (troca == trocas.end() ? "n." + nome : troca->second + " " + nome);
     for (size_t e = 0; e < extras.size(); ++e)
       if (!usado[e] && nome == extras[e].depois) {
         colunas << extras[e].campos;
@@ -236,7 +284,7 @@ QString MontaCabecalho(const QStringList &nativos) {
       }
   }
   return "select " + colunas.join(", ") + " from (" + SQLCabecalhoTX2CTe() +
-         ") n join kovra_fis.cte c on c.id_cte = n.id_cte";
+         ") n join kovra_fis.cte c on c.id_cte = n.id_cte" + JuncoesCabecalho();
 }
 
 }  // namespace

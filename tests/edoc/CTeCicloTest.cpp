@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
 class CTeCiclo : public ModuleFixture {
@@ -566,4 +568,148 @@ TEST_F(CTeCiclo, PreviousDocumentsByTripOrderRoleOrKeyAndMultimodal) {
   EXPECT_EQ(Campo(multimodal, "ChCTeMultimodal_1415"), chave);
   // The groups come after the insurance and before the complements.
   EXPECT_LT(viagem.indexOf("salvarinfQ"), viagem.indexOf("incluiremiDocAnt"));
+}
+
+// A substitute CT-e refers to the taker's own NF-e, CT-e or paper document when he pays ICMS,
+// else (2.00) to the annulment; an annulment CT-e names the annulled key up to 3.00.
+TEST_F(CTeCiclo, SubstituteAndAnnulmentReferencesPerLayout) {
+  const QString nfe = "52261207845123000172550010000001231123456780", cte = "52261207845123000172570010000004561123456781",
+                original = "52261207845123000172570010000007891123456782";
+  const auto substitui = [&](int id, int icms) {
+    db.Exec(QString("UPDATE kovra_fis.cte SET tipo_cte = 3, ctesub_ch_acesso_cte_original = '%3', ctesub_tomador_icms = %2,"
+                    " ctesub_chv_nfe_emitido_tomador = 1, ctesub_ch_acesso_nfe = '%4', ctesub_chv_cte_emitido_tomador = 1,"
+                    " ctesub_ch_acesso_cte = '%5', ctesub_inf_nfe_cte_tomador = 1, ctesub_cnpj = '11.444.777/0001-61',"
+                    " ctesub_modelo_documento = '01', ctesub_serie = '1', ctesub_numero_documento = '123',"
+                    " ctesub_valor_documento = 10, ctesub_data_emissao = '2026-12-01', ctesub_ch_acesso_anulacao = '%5'"
+                    " WHERE id_cte = %1")
+                .arg(id)
+                .arg(icms)
+                .arg(original, nfe, cte));
+  };
+  struct Caso {
+    int id;
+    const char *versao;
+    bool refCTe;  // the taker's CT-e and the annulment key: not in 4.00 / only in 2.00
+    bool anulacao;
+  };
+  for (const Caso &k : {Caso{30103, "2.00", true, true}, Caso{30102, "3.00", true, false}, Caso{30101, "4.00", false, false}}) {
+    SCOPED_TRACE(k.versao);
+    substitui(k.id, 1);
+    const QStringList t = Texto(k.id);
+    EXPECT_EQ(Campo(t, "chcte_452"), original);
+    EXPECT_EQ(Campo(t, "refNFe_454"), nfe);
+    EXPECT_EQ(Campo(t, "refCTe_463"), k.refCTe ? cte : "");
+    EXPECT_EQ(Campo(t, "cnpj_456"), "11444777000161");
+    EXPECT_EQ(Campo(t, "valor_461"), "10.00");
+    EXPECT_EQ(Campo(t, "dEmi_462"), "2026-12-01");
+    EXPECT_TRUE(Campo(t, "refCTeAnu_465").isEmpty());
+    // In the layout's order: after the substituted key, before the road fields.
+    const auto pos = [&](const char *campo) {
+      return t.indexOf(QRegularExpression(QString(campo) + "=.*", QRegularExpression::CaseInsensitiveOption));
+    };
+    EXPECT_LT(pos("chcte_452"), pos("refNFe_454"));
+    EXPECT_LT(pos("refNFe_454"), pos("cnpj_456"));
+    EXPECT_LT(pos("dEmi_462"), pos("rntrc_305"));
+
+    substitui(k.id, 0);
+    const QStringList semIcms = Texto(k.id);
+    EXPECT_TRUE(Campo(semIcms, "refNFe_454").isEmpty());
+    EXPECT_TRUE(Campo(semIcms, "cnpj_456").isEmpty());
+    EXPECT_EQ(Campo(semIcms, "refCTeAnu_465"), k.anulacao ? cte : "");
+
+    db.Exec(QString("UPDATE kovra_fis.cte SET tipo_cte = 2, cteanu_ch_acesso_anulada = '%2',"
+                    " cteanu_data_declara_nao_icms = '2026-12-05' WHERE id_cte = %1")
+                .arg(k.id)
+                .arg(cte));
+    const QStringList anula = Texto(k.id);
+    EXPECT_EQ(Campo(anula, "chCTe_509"), k.refCTe ? cte : "");
+    EXPECT_EQ(Campo(anula, "dEmi_510"), k.refCTe ? "2026-12-05" : "");
+    EXPECT_TRUE(Campo(anula, "chcte_452").isEmpty());
+  }
+}
+
+// The taker's ICMS standing, the addressee's SUFRAMA registration, the issuer's address
+// complement, the dialog's observations, a dispatcher without CNPJ or CPF left nameless, and
+// the carried documents' forecast, PIN and tax totals.
+TEST_F(CTeCiclo, PartiesAndCarriedDocumentsFields) {
+  // 30102 (3.00): the taker is the addressee, entity 2.
+  struct Caso {
+    const char *marca, *ie, *esperado;
+  };
+  for (const Caso &k : {Caso{"NULL", "104567890", "1"}, Caso{"1", "104567890", "9"}, Caso{"0", "ISENTO", "2"},
+                        Caso{"NULL", "", "9"}}) {
+    db.Exec(QString("UPDATE kovra_ven.entidade SET naocontribuinte_icms = %1 WHERE id_entidade = 2;"
+                    "UPDATE kovra_ven.entidade_endereco SET inscricao_estadual = nullif(' %2 ', '  ') WHERE id_entidade = 2")
+                .arg(k.marca, k.ie));
+    EXPECT_EQ(Campo(Texto(30102), "indIEToma_1406"), k.esperado) << k.marca << " " << k.ie;
+  }
+  db.Exec("UPDATE kovra_ven.entidade SET inscricao_suframa = '123456789' WHERE id_entidade = 2;"
+          "UPDATE kovra_fis.empresa SET complemento = 'GALPAO 2' WHERE codigo_empresa = 1;"
+          "UPDATE kovra_fis.cte SET observacoes_gerais = 'ENTREGAR' || chr(10) || 'PELA MANHA', expedidor_id_entidade = 1"
+          " WHERE id_cte = 30102;"
+          "UPDATE kovra_fis.cte_documento SET base_calculo_icms = 100, valor_icms = 12, valor_produtos = 95"
+          " WHERE id_cte = 30102;"
+          "INSERT INTO kovra_fis.cte_documento (id_cte_documento, id_cte, modelo, numero, data_emissao, valor_total,"
+          " data_previsao_entrega) VALUES (30601, 30102, '99', '55', '2026-12-10', 40, '2026-12-15');"
+          "UPDATE kovra_fis.cte_documento SET nfe_pin = '123456' WHERE id_cte = 30103");
+  QStringList t = Texto(30102);
+  EXPECT_EQ(Campo(t, "isuf_204"), "123456789");
+  EXPECT_EQ(Campo(t, "xCpl_102"), "GALPAO 2");
+  EXPECT_EQ(Campo(t, "xObs_87"), "ENTREGAR PELA MANHA");
+  EXPECT_FALSE(Campo(t, "xNome_168").isEmpty());
+  EXPECT_EQ(Campo(t, "vBC_135"), "100.00");
+  EXPECT_EQ(Campo(t, "vICMS_136"), "12.00");
+  EXPECT_EQ(Campo(t, "vBCST_137"), "0.00");
+  EXPECT_EQ(Campo(t, "vProd_139"), "95.00");
+  EXPECT_EQ(Campo(t, "dPrev_801"), "2026-12-15");
+  EXPECT_EQ(Campo(t, "descOutros_160"), "Outros");
+  EXPECT_EQ(Campo(Texto(30103), "pin_157"), "123456");
+  db.Exec("UPDATE kovra_ven.entidade SET cpf_cnpj = NULL WHERE id_entidade = 1");
+  t = Texto(30102);
+  EXPECT_TRUE(Campo(t, "xNome_168").isEmpty());
+  EXPECT_FALSE(Campo(t, "xLgr_171").isEmpty()) << "the rest of the dispatcher stays";
+}
+
+// The trip tab's Envia: the ticked CT-e of the trip go through the selection (with whether
+// each is closed) to the server and come back authorised; one reopened meanwhile stops the send.
+TEST_F(CTeCiclo, TripTabSendsItsClosedCTeEndToEnd) {
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 30200);
+  const auto naViagem = [&](const std::function<void()> &dentro) {
+    dialogs.OnModal("F_eDoc", [&](TForm &f) {
+      dentro();
+      f.SetModalResult(mrCancel);
+    });
+    tela->gerenciarViagem();
+  };
+  const auto marca = [&](int id) {
+    TQuery *q = tela->Q_Viagem;
+    for (q->First(); !q->Eof(); q->Next()) {
+      q->Edit();
+      q->FieldByName("SEL")->SetAsInteger(q->FieldByName("ID_CTE")->AsInteger() == id ? 1 : 0);
+      q->Post();
+    }
+  };
+  const auto situacao = [&](int id) {
+    return Committed(QString("select situacao from kovra_fis.cte where id_cte = %1").arg(id));
+  };
+  naViagem([&] {
+    ASSERT_TRUE(tela->TabSheetViagem->TabVisible());
+    tela->PageControl1->SetActivePage(tela->TabSheetViagem);
+    marca(30201);
+    db.Exec("UPDATE kovra_fis.cte SET fechado = 0 WHERE id_cte = 30201");
+    dialogs.Answer(mrOk, "Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o botão resolver "
+                         "caso tenha CTe em Processamento.");
+    tela->btnEnvia->Click();
+    EXPECT_EQ(Pedidos("envia"), 0);
+    EXPECT_EQ(situacao(30201), "D");
+
+    marca(30200);
+    tela->btnEnvia->Click();
+    EXPECT_EQ(Pedidos("envia"), 1) << Log().toStdString();
+    ASSERT_EQ(fake.Documents("cte").size(), 1u);
+    EXPECT_EQ(fake.Documents("cte")[0].chave, Committed("select chave_acesso from kovra_fis.cte where id_cte = 30200"));
+    EXPECT_EQ(situacao(30200), "A") << Log().toStdString();
+    EXPECT_FALSE(Committed("select numero_protocolo from kovra_fis.cte where id_cte = 30200").isEmpty());
+  });
 }
