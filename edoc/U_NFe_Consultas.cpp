@@ -455,6 +455,10 @@ QString CabecalhoEntrada(const QString &tipo) {
                       acerto("ID_ORDEM_COMPRA_GADO") + "), N." + coluna + ")"
                 : "N." + coluna;
   };
+  // The supplies' plate is the carrier's, else the note's; the other incoming kinds write none.
+  const QString placa = tipo == "ES" ? "NVL(TRANSLATE(NVL(T.PLACA, N.PLACA), 'x- .', 'x'), ' ') placa,"
+                                       " NVL(DECODE(T.PLACA, NULL, N.UF_PLACA, T.UF_PLACA), ' ') UF_placa, ' '"
+                                     : "' ' placa, ' ' UF_placa, ' '";
   auto credito = [](int t) {
     return V2("(SELECT SUM(TE.IMPOSTO_CREDITADO) FROM KOVRA_MAT.TRIBUTACAO_ENTRADA TE WHERE TE.SEQUENCIAL_NOTA_ENTRADA ="
               " N.SEQUENCIAL_NOTA_ENTRADA AND TE.ID_TIPO_IMPOSTO = " + QString::number(t) + ")");
@@ -496,7 +500,7 @@ QString CabecalhoEntrada(const QString &tipo) {
          (devolucao ? "DECODE(DC.TIPO_FRETE, 'C', '0', '1')" : "'1'") + " modFrete, " +
          Transporte({"T.RAZAO_SOCIAL", "DECODE(T.TIPO_PESSOA, 'J', T.INSCRICAO_ESTADUAL)", "T.ENDERECO", "T.UF", "T.CIDADE",
                      "T.CGC"}) +
-         "' ' placa, ' ' UF_placa, ' ' RNTC, NVL(TO_CHAR(" + volumes + "), ' ') qVol, NVL(" + especie +
+         placa + " RNTC, NVL(TO_CHAR(" + volumes + "), ' ') qVol, NVL(" + especie +
          ", ' ') esp, ' ' marca, ' ' nVol, DECODE(PA.EXIBE_PESO_NFE_ENTRADA, 0, ' ', " + PESO(pesagem("PESO_LIQUIDO")) +
          ") pesoL, DECODE(PA.EXIBE_PESO_NFE_ENTRADA, 0, ' ', " + PESO(pesagem("PESO_BRUTO")) +
          ") pesoB, ' ' nLacre, ' ' infAdFisco, " + infCpl + " infCpl FROM KOVRA_MAT.NOTA_ENTRADA N" + EmitenteFrom + parteFrom +

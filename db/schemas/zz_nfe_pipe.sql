@@ -271,3 +271,11 @@ CREATE TABLE IF NOT EXISTS kovra_pec.propriedade_rural (
   cep                  varchar(9),
   telefone             varchar(20)
 );
+
+-- The vehicle of an incoming supply: the carrier's, else the one written on the note.
+ALTER TABLE kovra_ven.transportadora
+  ADD COLUMN IF NOT EXISTS placa    varchar(10),
+  ADD COLUMN IF NOT EXISTS uf_placa varchar(2);
+ALTER TABLE kovra_mat.nota_entrada
+  ADD COLUMN IF NOT EXISTS placa    varchar(10),
+  ADD COLUMN IF NOT EXISTS uf_placa varchar(2);

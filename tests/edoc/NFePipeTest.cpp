@@ -292,6 +292,15 @@ TEST_F(NFePipe, CattleLinesOfReturnsAndPurchases) {
   EXPECT_TRUE(semEspecie.contains("X26|18|GADO DE CORTE| | |4500.000|4600.000|")) << semEspecie.filter("X26").value(0).toStdString();
 }
 
+// An incoming supply names the carrier's vehicle, else the one on the note.
+TEST_F(NFePipe, ASupplyTakesTheCarriersPlateElseItsOwn) {
+  db.Exec("UPDATE kovra_mat.nota_entrada SET placa = 'NOT-1A23', uf_placa = 'MS', sequencial_transportadora = 31499"
+          " WHERE sequencial_nota_entrada = 31460");
+  EXPECT_TRUE(Linhas(Gera("ES", {31460})).contains("X18|NOT1A23|MS| |"));
+  db.Exec("UPDATE kovra_ven.transportadora SET placa = 'TRP 4B56', uf_placa = 'PR' WHERE sequencial_transportadora = 31499");
+  EXPECT_TRUE(Linhas(Gera("ES", {31460})).contains("X18|TRP4B56|PR| |"));
+}
+
 TEST_F(NFePipe, AKindOutsideTheSevenFailsBeforeAnythingIsWritten) {
   db.Exec("INSERT INTO kovra.clausula_in (chave, numero) SELECT 1, 1");
   EXPECT_THROW(Executa("X", {31401}), Exception);
