@@ -5,6 +5,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_Nativo.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -465,22 +466,13 @@ TRetornoManager TF_eDoc::interpretarRetornoContingenciaNFCe(double id, const QSt
 }
 
 TF_eDoc::TStatusNFCe TF_eDoc::ValidarStatusNFCe(const QString &retorno) {
+  // The component manager reads the NFC-e status with the same markers.
+  const TF_eDoc_Nativo::TStatusNFCe lido = TF_eDoc_Nativo::ValidarStatusNFCe(retorno);
   TStatusNFCe status;
-  QString texto = QString(retorno).replace("\r\n", " ").replace('\n', ' ').trimmed();
-  const auto limpa = [](QString t) { return t.replace('|', ' ').replace(';', ' ').trimmed(); };
-  const auto trecho = [&](const QString &marca, int alem, const QString &proxima) {
-    const int i = int(texto.indexOf(marca));
-    if (i >= 0) texto.remove(0, i + int(marca.length()) + alem);
-    const int fim = int(texto.indexOf(proxima));
-    return limpa(fim >= 0 ? texto.left(fim) : texto);
-  };
-  status.Ambiente = trecho("AMBIENTE=", 0, "MODOATUAL");
-  const QString modo = trecho("MODOATUAL=", 0, "SCAN=");
-  static const QMap<QString, int> modos{{"Normal", 0}, {"FSDA", 1}, {"FS", 1}, {"DPEC", 2}, {"SCAN", 3},
-                                        {"SVCAN", 4},  {"EPEC", 4}, {"SVCRS", 5}};
-  if (modos.contains(modo)) status.Modo = modos.value(modo);
-  status.SitScan = trecho("SCAN=", 13, "NORMAL=");
-  status.SitSefaz = trecho("NORMAL=", 13, "[Estatística]");
+  status.Ambiente = lido.Ambiente;
+  status.SitScan = lido.SitScan;
+  status.SitSefaz = lido.SitSefaz;
+  status.Modo = lido.Modo;
   return status;
 }
 
