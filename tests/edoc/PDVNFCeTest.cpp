@@ -269,6 +269,13 @@ TEST_F(PDVNFCe, CouponTextHeaderByKindOfNoteAndLayout) {
   db.Exec("INSERT INTO kovra_pdv.tef_operacao (id_tef_operacao, id_cupom_recebimento, tipo_operacao)"
           " VALUES (31799, 31202, 'CNC')");
   EXPECT_FALSE(TX2(31202).contains("INCLUIRPARTE=YA"));
+
+  // The terminal's own printing goes before the company's.
+  db.Exec("UPDATE kovra_pdv.pdv SET forma_impressao = 'E', nfce_impressora = 'BALCAO 1' WHERE sequencial_pdv = 26201");
+  edoc->setarParametrosEDocNFCe(1, E::tcDBE, 26201, E::oePDV);
+  EXPECT_TRUE(TX2(31201).join("\n").endsWith("Impressora=BALCAO 1\nSALVAR"));
+  edoc->setarParametrosEDocNFCe(1, E::tcDBE, 26202, E::oePDV);
+  EXPECT_FALSE(TX2(31201).join("\n").contains("Impressora="));
 }
 
 TEST_F(PDVNFCe, SendChecksAndTheWireOfEachOperation) {
