@@ -5,6 +5,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDoc_Nativo.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -16,14 +17,19 @@ namespace {
 const char *const SQLParametrosNFCeDBE =
     "SELECT P.EDOC_USUARIO, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_SENHA, P.EDOC_SERIE_SCAN,"
     " P.EDOC_MOTIVOS_CONTINGENCIA, P.EDOC_DELIMITADOR, P.VERSAO_XML_NFCE, P.VERSAO_XML, P.IMPRESSORAS_EDOC,"
-    " KOVRA.SO_NUMERO(E.CGC) CNPJ, P.NFCE_IMPRESSORA, P.FORMA_IMPRESSAO, P.SERIE_NOTA, P.CONTINGENCIA_FORMA,"
-    " NVL(NULLIF(P.TIPO_EMISSAO_CONTINGENCIA, 0), 9) TIPO_EMISSAO_CONTINGENCIA,"
-    " NVL(P.CONTINGENCIA_MOTIVO, 'Contingência OFFLINE configurada automaticamente pelo sistema')"
-    " CONTINGENCIA_MOTIVO, P.SERIE_NFE"
+    // Printing and contingency are the terminal's own; the company's stand in where it has none.
+    " KOVRA.SO_NUMERO(E.CGC) CNPJ, NVL(D.NFCE_IMPRESSORA, P.NFCE_IMPRESSORA) NFCE_IMPRESSORA,"
+    " NVL(D.FORMA_IMPRESSAO, P.FORMA_IMPRESSAO) FORMA_IMPRESSAO, P.SERIE_NOTA,"
+    " NVL(D.CONTINGENCIA_FORMA, P.CONTINGENCIA_FORMA) CONTINGENCIA_FORMA,"
+    " NVL(NULLIF(NVL(D.TIPO_EMISSAO_CONTINGENCIA, P.TIPO_EMISSAO_CONTINGENCIA), 0), 9) TIPO_EMISSAO_CONTINGENCIA,"
+    " NVL(NVL(D.CONTINGENCIA_MOTIVO, P.CONTINGENCIA_MOTIVO),"
+    " 'Contingência OFFLINE configurada automaticamente pelo sistema') CONTINGENCIA_MOTIVO, P.SERIE_NFE"
     " FROM KOVRA_PDV.PARAMETROS P JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+    " LEFT JOIN KOVRA_PDV.PDV D ON D.CODIGO_EMPRESA = P.CODIGO_EMPRESA"
+    " AND (CAST(:SEQUENCIAL_PDV AS NUMERIC) = 0 OR D.SEQUENCIAL_PDV = :SEQUENCIAL_PDV)"
     " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"
-    " AND (CAST(:SEQUENCIAL_PDV AS NUMERIC) = 0 OR EXISTS (SELECT 1 FROM KOVRA_PDV.PDV D"
-    " WHERE D.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND D.SEQUENCIAL_PDV = :SEQUENCIAL_PDV))";
+    " AND (CAST(:SEQUENCIAL_PDV AS NUMERIC) = 0 OR D.SEQUENCIAL_PDV IS NOT NULL)"
+    " ORDER BY D.SEQUENCIAL_PDV";
 }  // namespace
 
 TDatabase *TF_eDoc::ConexaoPDV(TTipoConexao conexao) {
@@ -465,22 +471,13 @@ TRetornoManager TF_eDoc::interpretarRetornoContingenciaNFCe(double id, const QSt
 }
 
 TF_eDoc::TStatusNFCe TF_eDoc::ValidarStatusNFCe(const QString &retorno) {
+  // The component manager reads the NFC-e status with the same markers.
+  const TF_eDoc_Nativo::TStatusNFCe lido = TF_eDoc_Nativo::ValidarStatusNFCe(retorno);
   TStatusNFCe status;
-  QString texto = QString(retorno).replace("\r\n", " ").replace('\n', ' ').trimmed();
-  const auto limpa = [](QString t) { return t.replace('|', ' ').replace(';', ' ').trimmed(); };
-  const auto trecho = [&](const QString &marca, int alem, const QString &proxima) {
-    const int i = int(texto.indexOf(marca));
-    if (i >= 0) texto.remove(0, i + int(marca.length()) + alem);
-    const int fim = int(texto.indexOf(proxima));
-    return limpa(fim >= 0 ? texto.left(fim) : texto);
-  };
-  status.Ambiente = trecho("AMBIENTE=", 0, "MODOATUAL");
-  const QString modo = trecho("MODOATUAL=", 0, "SCAN=");
-  static const QMap<QString, int> modos{{"Normal", 0}, {"FSDA", 1}, {"FS", 1}, {"DPEC", 2}, {"SCAN", 3},
-                                        {"SVCAN", 4},  {"EPEC", 4}, {"SVCRS", 5}};
-  if (modos.contains(modo)) status.Modo = modos.value(modo);
-  status.SitScan = trecho("SCAN=", 13, "NORMAL=");
-  status.SitSefaz = trecho("NORMAL=", 13, "[Estatística]");
+  status.Ambiente = lido.Ambiente;
+  status.SitScan = lido.SitScan;
+  status.SitSefaz = lido.SitSefaz;
+  status.Modo = lido.Modo;
   return status;
 }
 

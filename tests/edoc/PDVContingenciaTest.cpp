@@ -64,6 +64,27 @@ protected:
 
 }  // namespace
 
+TEST(PDVContingenciaStatus, NFCeStatusReadsItsOwnMarkers) {
+  // The NFC-e's states follow their markers after four characters; its modes stop at SCAN.
+  const struct {
+    QString texto, ambiente, scan, sefaz;
+    int modo;
+  } casos[] = {
+      {"AMBIENTE=Homologação|MODOATUAL=Normal", "Homologação", "", "", 0},
+      {"AMBIENTE=2-Homologação\r\nMODOATUAL=FSDA\r\nSCAN=0000Ativo\r\nNORMAL=0000Em operação\r\n[Estatística]",
+       "2-Homologação", "Ativo", "Em operação", 1},
+      {"AMBIENTE=1 MODOATUAL=SCAN SCAN=0000a NORMAL=0000b [Estatística]", "1", "a", "b", 3},
+      {"AMBIENTE=1 MODOATUAL=SVCAN SCAN=0000a NORMAL=0000b [Estatística]", "1", "a", "b", 0},
+  };
+  for (const auto &c : casos) {
+    const E::TStatusNFCe s = E::ValidarStatusNFCe(c.texto);
+    EXPECT_EQ(s.Ambiente, c.ambiente) << c.texto.toStdString();
+    EXPECT_EQ(s.Modo, c.modo) << c.texto.toStdString();
+    EXPECT_EQ(s.SitScan, c.scan) << c.texto.toStdString();
+    EXPECT_EQ(s.SitSefaz, c.sefaz) << c.texto.toStdString();
+  }
+}
+
 TEST(PDVContingenciaStatus, NFeStatusRepliesReadThroughTheirMarkers) {
   const struct {
     QString texto, ambiente, scan, sefaz;

@@ -219,6 +219,65 @@ TEST_F(PDVNFCe, CouponTextTaxesRecipientAndPayments) {
   EXPECT_EQ(Campo(TX2(31501, E::TeNFE), "cBenef_I05f"), QString());
 }
 
+TEST_F(PDVNFCe, CouponTextHeaderByKindOfNoteAndLayout) {
+  edoc->lblAmbiente->SetCaption("Homologação");
+  // The nature whose items sum the most names the operation; one without a name keeps the sale's.
+  db.Exec("UPDATE kovra_pdv.cupom_item SET cfop = '5101' WHERE id_cupom_item = 31501");
+  EXPECT_EQ(Campo(TX2(31501, E::TeNFE), "NATOP_B04"), "5101 - VENDA DE PRODUCAO DO ESTABELECIMENTO");
+  db.Exec("UPDATE kovra_pdv.cupom_item SET cfop = '5405', valor_total = 900 WHERE id_cupom_item = 31502");
+  EXPECT_EQ(Campo(TX2(31501, E::TeNFE), "NATOP_B04"), "5405 - VENDA DE MERCADORIA AO CONSUMIDOR");
+
+  // The NF-e takes its own series and number once it has them; the NFC-e keeps the coupon's.
+  db.Exec("UPDATE kovra_pdv.cupom SET serie_nfe = '2', numero_documento = '31701' WHERE id_cupom = 31501");
+  QStringList texto = TX2(31501, E::TeNFE);
+  EXPECT_EQ(Campo(texto, "SERIE_B07"), "2");
+  EXPECT_EQ(Campo(texto, "NNF_B08"), "31701");
+  EXPECT_EQ(Campo(texto, "INDPAG_B05"), QString());
+  texto = TX2(31501);
+  EXPECT_EQ(Campo(texto, "SERIE_B07"), "1");
+  EXPECT_EQ(Campo(texto, "NNF_B08"), "31501");
+
+  // The coupon's own kind of note decides the IPI group.
+  db.Exec("UPDATE kovra_pdv.cupom SET tipo_nota = 'NFCE' WHERE id_cupom = 31501");
+  EXPECT_EQ(Campo(TX2(31501, E::TeNFE), "CENQ_O06"), QString());
+  db.Exec("UPDATE kovra_pdv.cupom SET tipo_nota = NULL WHERE id_cupom = 31501");
+
+  // Layout 3.10 of the NF-e: the payment indicator, cash for a card sale, on credit for the
+  // shop's credit.
+  db.Exec("UPDATE kovra_pdv.parametros SET versao_xml = '3.10' WHERE codigo_empresa = 1");
+  edoc->setarParametrosEDocNFCe(1, E::tcDBE, 26201, E::oePDV);
+  EXPECT_EQ(Campo(TX2(31501, E::TeNFE), "INDPAG_B05"), "0");
+  db.Exec("INSERT INTO kovra_pdv.forma_pagamento (id_forma_pagamento, descricao, codigo_sefaz, tipo_pagamento)"
+          " VALUES (31705, 'CREDIARIO', '05', 1)");
+  db.Exec("UPDATE kovra_pdv.cupom_recebimento SET id_forma_pagamento = 31705 WHERE id_cupom = 31501");
+  EXPECT_EQ(Campo(TX2(31501, E::TeNFE), "INDPAG_B05"), "1");
+
+  // An older NF-e layout: the emission date without zone and none of the newer indicators.
+  db.Exec("UPDATE kovra_pdv.parametros SET versao_xml = '2.00' WHERE codigo_empresa = 1");
+  edoc->setarParametrosEDocNFCe(1, E::tcDBE, 26201, E::oePDV);
+  texto = TX2(31501, E::TeNFE);
+  EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$").match(Campo(texto, "DEMI_B09")).hasMatch())
+      << Campo(texto, "DEMI_B09").toStdString();
+  for (const char *campo : {"DHEMI_B09", "IDDEST_B11A", "INDFINAL_B25A", "INDPRES_B25B", "INDIEDEST_E16A", "INDPAG_B05"})
+    EXPECT_EQ(Campo(texto, campo), QString()) << campo;
+  EXPECT_EQ(Campo(TX2(31501), "INDFINAL_B25A"), "1");
+
+  // A card sale the terminal cancelled is no payment.
+  db.Exec("UPDATE kovra_pdv.parametros SET versao_xml = '4.00' WHERE codigo_empresa = 1");
+  edoc->setarParametrosEDocNFCe(1, E::tcDBE, 26201, E::oePDV);
+  EXPECT_TRUE(TX2(31202).contains("INCLUIRPARTE=YA"));
+  db.Exec("INSERT INTO kovra_pdv.tef_operacao (id_tef_operacao, id_cupom_recebimento, tipo_operacao)"
+          " VALUES (31799, 31202, 'CNC')");
+  EXPECT_FALSE(TX2(31202).contains("INCLUIRPARTE=YA"));
+
+  // The terminal's own printing goes before the company's.
+  db.Exec("UPDATE kovra_pdv.pdv SET forma_impressao = 'E', nfce_impressora = 'BALCAO 1' WHERE sequencial_pdv = 26201");
+  edoc->setarParametrosEDocNFCe(1, E::tcDBE, 26201, E::oePDV);
+  EXPECT_TRUE(TX2(31201).join("\n").endsWith("Impressora=BALCAO 1\nSALVAR"));
+  edoc->setarParametrosEDocNFCe(1, E::tcDBE, 26202, E::oePDV);
+  EXPECT_FALSE(TX2(31201).join("\n").contains("Impressora="));
+}
+
 TEST_F(PDVNFCe, SendChecksAndTheWireOfEachOperation) {
   TRichEdit fita(nullptr);
   // A coupon in P is refused, naming the resolve button; a contingency needs a reason.

@@ -121,6 +121,25 @@ TEST_F(Sat, CouponTextsMatchTheirGoldenFiles) {
   EXPECT_TRUE(producao.contains("CNPJ_C02=11222333000181"));
 }
 
+TEST_F(Sat, PaymentsInTheirGroupsAndTheSaleDiscounts) {
+  // Card receipts the terminal sold first, then manual ones other than cash, then cash with the
+  // change; a card sale the terminal cancelled is not a payment.
+  db.Exec("INSERT INTO kovra_pdv.cupom_recebimento (id_cupom_recebimento, id_cupom, id_forma_pagamento, origem, valor)"
+          " VALUES (31701, 31301, 26302, 'M', 5.00), (31702, 31301, 26302, 'T', 7.00),"
+          " (31703, 31301, 26302, 'T', 9.00)");
+  db.Exec("INSERT INTO kovra_pdv.tef_operacao (id_tef_operacao, id_cupom_recebimento, tipo_operacao)"
+          " VALUES (31790, 31702, 'CRT'), (31791, 31703, 'CRT'), (31792, 31703, 'CNC')");
+  db.Exec("UPDATE kovra_pdv.cupom_item SET valor_desconto = 0.50, valor_desconto_venda = 0.25,"
+          " valor_acrescimo_venda = 0.10 WHERE id_cupom = 31301");
+  const QStringList tx2 = Tx2(31301);
+  QStringList pagamentos;
+  for (const QString &l : tx2)
+    if (l.startsWith("VMP_WA04=")) pagamentos << l.mid(9);
+  EXPECT_EQ(pagamentos, (QStringList{"7.00", "5.00", "50.00"}));
+  EXPECT_TRUE(tx2.contains("VDESC_I12=0.75")) << tx2.join("\n").toStdString();
+  EXPECT_TRUE(tx2.contains("VOUTRO_I13=0.10"));
+}
+
 TEST_F(Sat, ConstructorNamesTheFirstMissingSetting) {
   const struct {
     const char *ajuste, *mensagem;
