@@ -42,3 +42,11 @@ LANGUAGE sql STABLE AS $$
                                 WHERE t.id_cupom_recebimento = p_id_cupom_recebimento AND t.tipo_operacao = 'CNC')
               THEN 1 ELSE 0 END
 $$;
+
+-- The point of sale's own series of its notes, and the sales parameters' NF-e series; the
+-- company's point-of-sale parameters stand in where they are not set.
+ALTER TABLE kovra_pdv.pdv ADD COLUMN IF NOT EXISTS serie_nota numeric(3);
+CREATE TABLE IF NOT EXISTS kovra_pdv.parametros_venda (
+  codigo_empresa numeric(6) PRIMARY KEY,
+  serie          numeric(3)
+);
