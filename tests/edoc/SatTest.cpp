@@ -140,6 +140,18 @@ TEST_F(Sat, PaymentsInTheirGroupsAndTheSaleDiscounts) {
   EXPECT_TRUE(tx2.contains("VOUTRO_I13=0.10"));
 }
 
+// PIS and COFINS in the coupon's rules: the base of a taxed item, the quantity and the value
+// with four decimals of an item taxed by quantity.
+TEST_F(Sat, PisAndCofinsFollowTheCouponRules) {
+  db.Exec("UPDATE kovra_pdv.cupom_item SET pis_base = 38.00, cofins_base = 37.00 WHERE id_cupom_item = 31302;"
+          "UPDATE kovra_pdv.cupom_item SET pis_cst = '03', cofins_cst = '03', pis_valor = 0.33, cofins_valor = 1.5"
+          " WHERE id_cupom_item = 31303");
+  const QStringList tx2 = Tx2(31302);
+  for (const char *linha : {"VBC_Q08=38.00", "VBC_S08=37.00", "QBCPROD_Q11=1.5", "VALIQPROD_Q12=0.3300",
+                            "VALIQPROD_S12=1.5000"})
+    EXPECT_TRUE(tx2.contains(linha)) << linha << "\n" << tx2.join("\n").toStdString();
+}
+
 TEST_F(Sat, ConstructorNamesTheFirstMissingSetting) {
   const struct {
     const char *ajuste, *mensagem;
