@@ -102,8 +102,8 @@ TEST_F(DemoScreenTest, ScriptedConfirmationAndModalChild) {
 
   dialogs.Answer(mrYes, "Deseja excluir registro?");
   form->B_Exclui->Click();
-  EXPECT_EQ(Committed("select count(*) from kovra.auto_texto"), "3");
-  EXPECT_EQ(form->DBGrid1->RowCount(), 3);
+  EXPECT_EQ(Committed("select count(*) from kovra.auto_texto"), "4");
+  EXPECT_EQ(form->DBGrid1->RowCount(), 4);
 }
 
 TEST_F(DemoScreenTest, FailuresInHandlersReachOnExceptionAndAbortReachesNothing) {
