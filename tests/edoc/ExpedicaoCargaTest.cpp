@@ -30,7 +30,8 @@ protected:
             "  '2025-01-02 07:08:09'::timestamp),"
             " (32202, 32201, '1002', '1,5', '0107892', NULL, to_date('06/03/2024', 'DD/MM/YYYY'), NULL),"
             " (32203, 32201, '1003', 'CONTRA FILE MATURADO', '0107893', 1234.5, NULL, NULL)");
-    db.Exec("INSERT INTO kovra.processo_notificacao VALUES (7, 'Arquivo da expedição', 'expedicao@frigorifico.example')");
+    db.Exec("INSERT INTO kovra.processo_notificacao VALUES (7, 'Arquivo da expedição', 'expedicao@frigorifico.example')"
+            " ON CONFLICT (id_processo_notificacao) DO UPDATE SET remetente_default = EXCLUDED.remetente_default");
     db.Exec("INSERT INTO kovra.auto_texto VALUES (32201, 7, 'Expedição do pedido <numero_pedido>', 'Segue o arquivo.')");
     db.Exec("UPDATE kovra_ven.parametros SET id_auto_texto_exped_fat_email = 32201 WHERE codigo_empresa = 1");
     // Only one invoice address of the customer.

@@ -310,6 +310,8 @@ TEST_F(Fachadas, ExpeditionNoticeQueuesMessageAndAttachmentTogether) {
   const auto notificacoes = [&] {
     return db.Scalar("SELECT count(*) FROM kovra.notificacao WHERE id_processo_notificacao = 7");
   };
+  // The branch without its expedition text.
+  db.Exec("UPDATE kovra_ven.parametros SET id_auto_texto_exped_fat_email = NULL WHERE codigo_empresa = 2");
   tela->enviarEmailArquivoExpedicao(arquivo, "compras@cliente.example", 2, "29400");
   EXPECT_FALSE(tela->vExisteAutoTexto);
   EXPECT_TRUE(LinhaVermelha("porque o Auto Texto não foi configurado!"));

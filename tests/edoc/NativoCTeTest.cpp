@@ -307,6 +307,8 @@ TEST_F(NativoCTe, TripSendAndPayerMail) {
   FakeSmtpServer smtp;
   db.Exec(QString("UPDATE kovra_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = %1,"
                   " email_remetente = 'cte@frigorifico.example' WHERE codigo_empresa = 1").arg(smtp.Port()));
+  // The other payer with this one invoice address only.
+  db.Exec("DELETE FROM kovra_ven.entidade_email WHERE id_entidade = 2 AND tipo_mail = 'FA'");
   db.Exec("INSERT INTO kovra_ven.entidade_email VALUES (25101, 5, 'FA', 'fretes@serraazul.example'),"
           " (25102, 2, 'FA', 'fiscal@atacadao.example')");
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (24001, 24002)");

@@ -113,6 +113,7 @@ TEST_F(NativoEnvio, DemoNotesGiveValidNFeWithoutLinesForNullFields) {
 TEST_F(NativoEnvio, ReferencesOnceAndEmailLinesFromRecipientOrCarrier) {
   db.Exec("INSERT INTO kovra_nfe.nota_fiscal_referencia (id_nota_fiscal, origem, chave_acesso)"
           " SELECT 24002, 'DV', chave_acesso FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 1");
+  db.Exec("DELETE FROM kovra_ven.entidade_email WHERE id_entidade = 2 AND tipo_mail = 'FA'");
   const QStringList segunda = Tx2(24002);
   EXPECT_EQ(Comecam(segunda, "refNFe_BA02=").size(), 1);
   EXPECT_EQ(Comecam(segunda, "INCLUIRPARTE=Nref").size(), 1);

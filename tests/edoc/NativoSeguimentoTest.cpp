@@ -32,7 +32,8 @@ protected:
             " sequencial_transportadora) VALUES (2500, 1, trunc(oracle.sysdate()), 'ABC1D23', 1)");
     // The expedition file's text (process 7) and the carrier's, with placeholders in either case.
     db.Exec("INSERT INTO kovra.processo_notificacao VALUES (7, 'Arquivo da expedição', 'expedicao@frigorifico.example'),"
-            " (25001, 'Notas fiscais para a transportadora', 'faturamento@frigorifico.example')");
+            " (25001, 'Notas fiscais para a transportadora', 'faturamento@frigorifico.example')"
+            " ON CONFLICT (id_processo_notificacao) DO UPDATE SET remetente_default = EXCLUDED.remetente_default");
     db.Exec("INSERT INTO kovra.auto_texto VALUES (25001, 7, 'Arquivo da expedição - pedido <NUMERO_PEDIDO>',"
             " E'Segue o arquivo da expedição do pedido <numero_pedido>.'),"
             " (25002, 25001, 'Romaneio <sequencial_romaneio> - placa <PLACA_VEICULO>', E'Prezada"

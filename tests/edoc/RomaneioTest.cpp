@@ -375,7 +375,10 @@ TEST_F(Romaneio, SentLoadListQueuesTheCarrierMail) {
   EXPECT_EQ(Committed("select string_agg(situacao, ',' order by id_nota_fiscal) from kovra_nfe.nota_fiscal"
                       " where id_nota_fiscal in (32300, 32301)"),
             "A,A");
+  // The carrier's list, then the customer's expedition file of each note.
   EXPECT_EQ(Notificacoes(), QStringList({"expedicao@serraazul.example|Romaneio 32300 - placa QBX3E21",
-                                         "trafego@serraazul.example|Romaneio 32300 - placa QBX3E21"}));
+                                         "trafego@serraazul.example|Romaneio 32300 - placa QBX3E21",
+                                         "recebimento@atacadaoco.example|Expedição do pedido ",
+                                         "recebimento@atacadaoco.example|Expedição do pedido "}));
   EXPECT_EQ(Notificacoes("mensagem")[0].count("     Pedido: 32300\r\n"), 2);
 }

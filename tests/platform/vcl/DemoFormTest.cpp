@@ -30,7 +30,7 @@ protected:
 
 TEST_F(DemoScreenTest, TypingAndPostingWritesTheRowAndTheGridFollows) {
   Grab("demo-auto-texto");
-  EXPECT_EQ(form->DBGrid1->RowCount(), 4);
+  EXPECT_EQ(form->DBGrid1->RowCount(), 5);
   EXPECT_EQ(form->DBEdit_Codigo->Text(), "1");
   EXPECT_EQ(form->DBLookup_Processo->Text(), "Envio de boletos de cobrança");
   EXPECT_EQ(form->ActiveControl(), form->DBEdit_Codigo);
@@ -55,7 +55,7 @@ TEST_F(DemoScreenTest, TypingAndPostingWritesTheRowAndTheGridFollows) {
   EXPECT_EQ(form->Q_AutoTexto->RecNo(), 3);
   EXPECT_EQ(form->DBEdit_Assunto->Text(), "Pedido de compra");
   EXPECT_EQ(form->DBLookup_Processo->Text(), "Envio de pedidos de compra");
-  EXPECT_EQ(form->StatusBar1->Panels(0)->Text(), "Registro 3 de 4");
+  EXPECT_EQ(form->StatusBar1->Panels(0)->Text(), "Registro 3 de 5");
   // ... and the dataset moves the grid.
   form->Q_AutoTexto->First();
   EXPECT_EQ(view->currentIndex().row(), 0);
@@ -90,7 +90,7 @@ TEST_F(DemoScreenTest, TextTheFieldCannotTakeShowsTheConversionErrorAndKeepsTheV
 TEST_F(DemoScreenTest, ScriptedConfirmationAndModalChild) {
   dialogs.Answer(mrNo, "Deseja excluir registro?");
   Press(form, Qt::Key_Delete, Qt::ControlModifier);  // Exclui1: answered No, the row stays
-  EXPECT_EQ(Committed("select count(*) from kovra.auto_texto"), "4");
+  EXPECT_EQ(Committed("select count(*) from kovra.auto_texto"), "5");
 
   dialogs.OnModal("F_DemoDetalhe", [](TForm &child) {
     auto &detail = static_cast<TF_DemoDetalhe &>(child);
@@ -102,8 +102,8 @@ TEST_F(DemoScreenTest, ScriptedConfirmationAndModalChild) {
 
   dialogs.Answer(mrYes, "Deseja excluir registro?");
   form->B_Exclui->Click();
-  EXPECT_EQ(Committed("select count(*) from kovra.auto_texto"), "3");
-  EXPECT_EQ(form->DBGrid1->RowCount(), 3);
+  EXPECT_EQ(Committed("select count(*) from kovra.auto_texto"), "4");
+  EXPECT_EQ(form->DBGrid1->RowCount(), 4);
 }
 
 TEST_F(DemoScreenTest, FailuresInHandlersReachOnExceptionAndAbortReachesNothing) {
