@@ -378,7 +378,7 @@ TEST_F(Romaneio, SentLoadListQueuesTheCarrierMail) {
   // The carrier's list, then the customer's expedition file of each note.
   EXPECT_EQ(Notificacoes(), QStringList({"expedicao@serraazul.example|Romaneio 32300 - placa QBX3E21",
                                          "trafego@serraazul.example|Romaneio 32300 - placa QBX3E21",
-                                         "recebimento@atacadaoco.example|Expedição do pedido ",
-                                         "recebimento@atacadaoco.example|Expedição do pedido "}));
+                                         "recebimento@atacadaoco.example|Expedição do pedido 27300",
+                                         "recebimento@atacadaoco.example|Expedição do pedido 27300"}));
   EXPECT_EQ(Notificacoes("mensagem")[0].count("     Pedido: 32300\r\n"), 2);
 }
