@@ -384,17 +384,26 @@ QString ItensAvulsa() {
   return Itens(i);
 }
 
-// Kind "DE": the returned cattle lines, then the returned material lines.
-QString ItensDevolucaoEntrada() {
+// Items gathered from several line tables into one subquery I of the same columns (GRUPO, ID,
+// CPROD, XPROD, NATUREZA, UNIDADE, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, CST), in that order.
+TItem LinhasUnidas() {
   TItem i;
   i.cProd = "I.CPROD";
   i.xProd = "SUBSTR(I.XPROD, 1, 120)";
   i.CFOP = "SUBSTR(KOVRA.SO_NUMERO(TO_CHAR(I.NATUREZA)), 1, 4)";
-  i.unidade = "NVL(I.UNIDADE, ' ')";
+  i.unidade = "I.UNIDADE";
   i.qCom = i.qTrib = i.qBCProd = "I.QUANTIDADE";
   i.vUn = "I.VALOR_UNITARIO";
   i.vProd = "I.VALOR_TOTAL";
   i.CST = "I.CST";
+  i.ordem = "I.GRUPO, I.ID";
+  return i;
+}
+
+// Kind "DE": the returned cattle lines, then the returned material lines.
+QString ItensDevolucaoEntrada() {
+  TItem i = LinhasUnidas();
+  i.unidade = "NVL(I.UNIDADE, ' ')";
   i.from = "(SELECT 1 GRUPO, G.ID_ITEM_NOTA_DEVOLUCAO ID, 'CFOP' || TO_CHAR(ND.CODIGO_NATUREZA_OPERACAO) CPROD,"
            " G.DESCRICAO XPROD, (SELECT MAX(TS.CODIGO_NATUREZA_OPERACAO) FROM KOVRA_FIS.TRIBUTACAO_SAIDA TS"
            " WHERE TS.SEQUENCIAL_NOTA_SAIDA = ND.SEQUENCIAL_NOTA_SAIDA) NATUREZA, G.CODIGO_UNIDADE_MEDIDA UNIDADE,"
@@ -407,7 +416,6 @@ QString ItensDevolucaoEntrada() {
            " M.CODIGO_UNIDADE_MEDIDA, M2.QUANTIDADE, M2.VALOR_UNITARIO, M2.VALOR_TOTAL, M2.CODIGO_SITUACAO_TRIBUTARIA"
            " FROM KOVRA_MAT.ITEM_NOTA_DEVOLUCAO M2 JOIN KOVRA_MAT.NOTA_DEVOLUCAO ND ON ND.ID_NOTA_DEVOLUCAO = M2.ID_NOTA_DEVOLUCAO"
            " JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = M2.CODIGO_MATERIAL WHERE ND.SEQUENCIAL_NOTA_SAIDA = :seq) I";
-  i.ordem = "I.GRUPO, I.ID";
   return Itens(i);
 }
 
@@ -534,18 +542,10 @@ QString ItensEntrada(const QString &tipo) {
 // Kind "FE": the species lines, the described lines and, when the settlement holds ICMS
 // collected at the origin, that ICMS as an extra cost at the producer notes' rate.
 QString ItensGado() {
-  TItem i;
+  TItem i = LinhasUnidas();
   const QString acerto = "(SELECT MAX(A.ID_ACERTO) FROM KOVRA_PEC.ACERTO A JOIN KOVRA_MAT.NOTA_ENTRADA N"
                          " ON N.SEQUENCIAL_NOTA_ENTRADA = A.SEQ_NOTA_ENTRADA_DEVOLUCAO AND N.CODIGO_EMPRESA = A.CODIGO_EMPRESA"
                          " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :seq)";
-  i.cProd = "I.CPROD";
-  i.xProd = "SUBSTR(I.XPROD, 1, 120)";
-  i.CFOP = "SUBSTR(KOVRA.SO_NUMERO(TO_CHAR(I.NATUREZA)), 1, 4)";
-  i.unidade = "I.UNIDADE";
-  i.qCom = i.qTrib = i.qBCProd = "I.QUANTIDADE";
-  i.vUn = "I.VALOR_UNITARIO";
-  i.vProd = "I.VALOR_TOTAL";
-  i.CST = "I.CST";
   i.vBC = "I.VBC";
   i.pICMS = "I.PICMS";
   i.vICMS = "I.VICMS";
@@ -568,7 +568,6 @@ QString ItensGado() {
            " LEFT JOIN (SELECT F.ID_ORDEM_COMPRA_GADO, MAX(F.ALIQUOTA_ICMS) ALIQUOTA FROM KOVRA_PEC.NOTA_FISCAL_PRODUTOR F"
            " GROUP BY F.ID_ORDEM_COMPRA_GADO) NFP ON NFP.ID_ORDEM_COMPRA_GADO = A.ID_ORDEM_COMPRA_GADO"
            " WHERE A.ID_ACERTO = " + acerto + " AND NVL(A.VALOR_ICMS_ORIGEM, 0) > 0) I";
-  i.ordem = "I.GRUPO, I.ID";
   return Itens(i);
 }
 
