@@ -845,6 +845,20 @@ void ServicosNFSeRelatorio(TppReport *r, TppDBPipeline *itens, const std::functi
   }
 }
 
+void SeparaCartasFrete(TQuery *Selecao) {
+  for (Selecao->First(); !Selecao->Eof(); Selecao->Next()) {
+    // A CT-e in contingency prints before its authorisation.
+    if (Selecao->FieldByName("situacao")->AsString() != "A" && Selecao->FieldByName("forma_emissao")->AsInteger() == 1) {
+      MessageDlg("O CT-e " + Selecao->FieldByName("numero_documento")->AsString() +
+                     " Não esta com situação Autorizada! Por favor Verifique.",
+                 mtWarning, {mbOK}, 0);
+      continue;
+    }
+    InsereClausulaIn(Selecao->FieldByName("impressa")->AsInteger() == 1 ? 5 : 6, Selecao->FieldByName("id_cte")->AsFloat());
+  }
+  Selecao->First();
+}
+
 bool PerguntaReimpressaoCartaFrete(TComponent *Dono, const QString &Numeros, bool &Rascunho) {
   TForm pergunta(Dono);
   pergunta.SetName("ReimpressaoCartaFrete");

@@ -127,6 +127,9 @@ void ServicosNFSeRelatorio(TppReport *r, TppDBPipeline *itens, const std::functi
 // "Reimpressão de Carta frete"): the printed letters' numbers, Yes and No, and the check box
 // "Modo Rascunho." that starts checked. True on Yes; Rascunho gets the box as left.
 bool PerguntaReimpressaoCartaFrete(TComponent *Dono, const QString &Numeros, bool &Rascunho);
+// The freight letters of the selected CT-e: key 6 those never printed, key 5 those printed
+// before; a CT-e issued normally that is not authorised is left out with its warning.
+void SeparaCartasFrete(TQuery *Selecao);
 // The frame of a conference report: the title band with the logo, the three captions the
 // report's events set and the tag, and a new page per note with the note's header band.
 struct TConferencia {

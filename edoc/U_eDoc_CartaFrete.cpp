@@ -132,17 +132,7 @@ void TF_eDoc::imprimeCartaFrete(bool p_imprimir) {
     Abort();
   }
   if (!ppCartaFrete) criarCartaFrete();
-  for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-    // A CT-e in contingency prints before its authorisation.
-    if (selecao->FieldByName("situacao")->AsString() != "A" && selecao->FieldByName("forma_emissao")->AsInteger() == 1) {
-      MessageDlg("O CT-e " + selecao->FieldByName("numero_documento")->AsString() +
-                     " Não esta com situação Autorizada! Por favor Verifique.",
-                 mtWarning, {mbOK}, 0);
-      continue;
-    }
-    InsereClausulaIn(selecao->FieldByName("impressa")->AsInteger() == 1 ? 5 : 6, selecao->FieldByName("id_cte")->AsFloat());
-  }
-  selecao->First();
+  SeparaCartasFrete(selecao);
   for (TQuery *q : {Q_CartaFrete, Q_CartaFreteImpressa}) {
     q->Close();
     q->Open();

@@ -457,16 +457,7 @@ void TF_eDoc_Nativo::imprimeCartaFrete(bool p_imprimir) {
     return;
   }
   if (!ppCartaFrete) montaCartaFrete();
-  for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-    if (selecao->FieldByName("situacao")->AsString() != "A" && selecao->FieldByName("forma_emissao")->AsInteger() == 1) {
-      MessageDlg("O CT-e " + selecao->FieldByName("numero_documento")->AsString() +
-                     " Não esta com situação Autorizada! Por favor Verifique.",
-                 mtWarning, {mbOK}, 0);
-      continue;
-    }
-    InsereClausulaIn(selecao->FieldByName("impressa")->AsInteger() == 1 ? 5 : 6, selecao->FieldByName("id_cte")->AsFloat());
-  }
-  selecao->First();
+  SeparaCartasFrete(selecao);
   for (TQuery *q : {Q_CartaFreteImpressa, Q_CartaFrete}) {
     q->Close();
     q->Open();
