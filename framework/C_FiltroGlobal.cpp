@@ -1,5 +1,6 @@
 #include "C_FiltroGlobal.h"
 
+#include <OracleCondition.h>
 #include <OracleLexer.h>
 
 #include <QRegularExpression>
@@ -25,35 +26,36 @@ QString LiteraisComoParametros(const QString &condicao, std::vector<TParametroFi
   return resultado + condicao.mid(copiado);
 }
 
-// The clerk's condition filters the screen's rows; it may not reach other tables nor
-// hide the rest of the statement: no comment, no subquery, and none of the functions
-// that run a query given as text.
-void RecusaConsultaNaCondicao(const QString &condicao) {
-  static const QRegularExpression consultaEmTexto(QStringLiteral("^((query|table|cursor|schema|database)_to_xml|dblink)"),
-                                                  QRegularExpression::CaseInsensitiveOption);
-  // Comments first, outside literals and quoted names: one that hides a parenthesis
-  // would otherwise be reported as an unbalanced one.
-  QChar aspas;
-  for (qsizetype i = 0; i < condicao.size(); ++i) {
-    const QChar c = condicao[i];
-    if (!aspas.isNull()) {
-      if (c == aspas) aspas = QChar();  // a doubled quote reopens at the next character
-      continue;
-    }
-    if (c == u'\'' || c == u'"') {
-      aspas = c;
-      continue;
-    }
-    const QStringView par = QStringView(condicao).mid(i, 2);
-    if (par == u"--" || par == u"/*" || par == u"*/")
-      throw Exception(QStringLiteral("A condição não pode conter comentários (-- ou /* */)."));
-  }
-  const oracle::Lexed lexed = oracle::Lex(condicao);
-  for (const oracle::Token &token : lexed.toks) {
-    if (token.kind != oracle::TokKind::Word) continue;
-    const QString palavra = condicao.mid(token.pos, token.len);
-    if (palavra.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0 || consultaEmTexto.match(palavra).hasMatch())
-      throw Exception(QStringLiteral("A condição não pode conter consultas (SELECT)."));
+// The functions a typed condition may call: text, number and date routines that read
+// only their arguments.
+const QStringList FuncoesDaCondicao{"ABS",      "ADD_MONTHS", "CEIL",   "COALESCE", "CONCAT",         "DECODE",
+                                    "FLOOR",    "INITCAP",    "INSTR",  "LAST_DAY", "LENGTH",         "LOWER",
+                                    "LTRIM",    "MOD",        "MONTHS_BETWEEN",     "NVL",            "NVL2",
+                                    "REPLACE",  "ROUND",      "RTRIM",  "SIGN",     "SUBSTR",         "TO_CHAR",
+                                    "TO_DATE",  "TO_NUMBER",  "TRIM",   "TRUNC",    "UPPER"};
+
+// The clerk's condition filters the screen's rows: it may name the screen's fields, values,
+// operators and the functions above, and nothing that reaches other tables or hides the
+// rest of the statement.
+void VerificaCondicao(const QString &condicao, TQuery *tabela) {
+  QStringList campos;
+  for (TField *field : tabela->Fields()) campos << field->FieldName();
+  const oracle::ConditionCheck c = oracle::CheckCondition(condicao, {campos, FuncoesDaCondicao, {"SYSDATE"}});
+  const QString palavra = u'"' + c.Word + u'"';
+  switch (c.Fault) {
+  case oracle::ConditionFault::None:
+    return;
+  case oracle::ConditionFault::Comment:
+    throw Exception("A condição não pode conter comentários: " + palavra + ".");
+  case oracle::ConditionFault::Query:
+    throw Exception("A condição não pode conter consultas: " + palavra + ".");
+  case oracle::ConditionFault::Function:
+    throw Exception("A condição não pode usar a função " + palavra + ". Funções permitidas: " +
+                    FuncoesDaCondicao.join(", ") + ".");
+  case oracle::ConditionFault::Name:
+    throw Exception(palavra + " não é um campo desta tela.");
+  case oracle::ConditionFault::Symbol:
+    throw Exception("A condição não pode conter " + palavra + ".");
   }
 }
 
@@ -314,7 +316,7 @@ void TF_FiltroGlobal::B_OKClick(TComponent *) {
 
   std::vector<TParametroFiltro> parametros(ParametersValues.begin(), ParametersValues.begin() + ParametersCount);
   try {
-    RecusaConsultaNaCondicao(memo);
+    VerificaCondicao(memo, MTable);
     condicao = Trim(LiteraisComoParametros(condicao, parametros));
     ResultCommand = base + (condicao.isEmpty() ? QString() : " where " + condicao) + parteOrdem;
     Query1->Close();

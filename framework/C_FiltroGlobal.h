@@ -2,7 +2,9 @@
 // The older browse screens' filter builder: a free condition over the screen's
 // starting statement, built with field and operator buttons or typed, and a sort.
 // The values the user gives never enter the statement as text: every literal of
-// the condition travels as a parameter of its own.
+// the condition travels as a parameter of its own. A typed condition may name only
+// the screen's fields, values, operators and a fixed set of text, number and date
+// functions; anything else is refused with a message naming it.
 #include "C_FormKit.h"
 
 #include <DBTables.h>

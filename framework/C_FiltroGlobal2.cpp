@@ -166,9 +166,8 @@ void TF_FiltroGlobal2::B_CancelaClick(TComponent *) { SetModalResult(mrCancel); 
 
 QString TF_FiltroGlobal2::Literal(TQuery *MTable, const QString &campo, const QString &valor,
                                   std::vector<TParametroFiltro> &valores) {
-  TField *field = MTable->FindField(campo);
-  const TFieldType tipo = field ? field->DataType() : ftString;
-  if (!field || tipo == ftString || tipo == ftWideString || tipo == ftFixedChar || tipo == ftMemo ||
+  const TFieldType tipo = MTable->FieldByName(campo)->DataType();
+  if (tipo == ftString || tipo == ftWideString || tipo == ftFixedChar || tipo == ftMemo ||
       tipo == ftWideMemo)
     return NovoParametro(valores, valor, ftString);
   if (IsDateTimeType(tipo)) {
@@ -193,6 +192,14 @@ QString TF_FiltroGlobal2::LinhaCriterio(TQuery *MTable, bool primeira, std::vect
   const QString valor1 = Trim(Q_Criterio->FieldByName("VALOR1")->AsString());
   const QString valor2 = Trim(Q_Criterio->FieldByName("VALOR2")->AsString());
 
+  static const QHash<QString, QString> operadores{
+      {"ENTRE", "BETWEEN"}, {"INICIADO", "LIKE"}, {"FINALIZADO", "LIKE"}, {"CONTENDO", "LIKE"},
+      {"IGUAL", "="},       {"MAIOR", ">"},      {"MAIOR IGUAL", ">="},  {"MENOR", "<"},
+      {"MENOR IGUAL", "<="}, {"DIFERENTE", "<>"}, {"NULO", "IS NULL"},   {"DENTRO", "IN"}};
+  // A row names one of the screen's fields and one of the listed operators, whatever was
+  // put into it.
+  if (!MTable->FindField(campo) || !operadores.contains(operador)) throw CriterioInvalido{};
+
   QString linha = primeira ? QString() : conector == "OU" ? QStringLiteral("OR") : QStringLiteral("AND");
   linha += "  " + CampoEntreAspas(campo) + " ";
   if (operador == "NULO") return linha + "IS NULL";
@@ -201,15 +208,11 @@ QString TF_FiltroGlobal2::LinhaCriterio(TQuery *MTable, bool primeira, std::vect
     for (const QString &item : valor1.split(u',')) itens << Literal(MTable, campo, Trim(item), valores);
     return linha + "IN (" + itens.join(", ") + ")";
   }
-  static const QHash<QString, QString> operadores{
-      {"ENTRE", "BETWEEN"}, {"INICIADO", "LIKE"}, {"FINALIZADO", "LIKE"}, {"CONTENDO", "LIKE"},
-      {"IGUAL", "="},       {"MAIOR", ">"},      {"MAIOR IGUAL", ">="},  {"MENOR", "<"},
-      {"MENOR IGUAL", "<="}, {"DIFERENTE", "<>"}};
   QString valor = valor1;
   if (operador == "INICIADO") valor = valor + "%";
   if (operador == "FINALIZADO") valor = "%" + valor;
   if (operador == "CONTENDO") valor = "%" + valor + "%";
-  linha += operadores.value(operador, operador) + " " + Literal(MTable, campo, valor, valores);
+  linha += operadores.value(operador) + " " + Literal(MTable, campo, valor, valores);
   if (operador == "ENTRE") linha += " AND " + Literal(MTable, campo, valor2, valores);
   return linha;
 }
@@ -263,8 +266,7 @@ void TF_FiltroGlobal2::Filtro(TQuery *MTable) {
       trabalho.Add(LinhaCriterio(MTable, linhas == 1, filtro));
     }
     valores.insert(valores.end(), filtro.begin(), filtro.end());
-    
-TDBStringList teste;
+    TDBStringList teste;
     teste.Assign(trabalho);
     teste.Add(linhas > 0 ? "AND 1 = 0" : "WHERE 1 = 0");
     QryTeste->Close();

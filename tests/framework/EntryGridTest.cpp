@@ -169,7 +169,10 @@ TEST_F(EntryGrid, CriteriaFilterRefusesValuesThatAreNoDataOfTheirField) {
                                                  {"E", "CODIGO_ENTIDADE", "IGUAL", "abc", ""},
                                                  {"E", "CODIGO_ENTIDADE", "MAIOR", "", ""},
                                                  {"E", "CODIGO_ENTIDADE", "ENTRE", "1000", ""},
-                                                 {"E", "CODIGO_ENTIDADE", "DENTRO", "1001, , 1002", ""}}) {
+                                                 {"E", "CODIGO_ENTIDADE", "DENTRO", "1001, , 1002", ""},
+                                                 // rows that name what the lists do not hold
+                                                 {"E", "SENHA", "NULO", "", ""},
+                                                 {"E", "UF", "IS NOT NULL OR 1 = 1 OR UF", "SP", ""}}) {
     dialogs.Answer(mrOk, "Erro no Critério de Seleção!");
     Criterios({c});
     tela->B_Filtro->Click();
@@ -260,15 +263,24 @@ TEST_F(EntryGrid, FreeConditionFilterBindsItsLiteralsAndKeepsTheUsersChoices) {
   EXPECT_EQ(Codigos(tela->Q_Entidade), QStringList({"1003"}));
 }
 
-TEST_F(EntryGrid, FreeConditionRefusesCommentsAndQueriesOfOtherTables) {
+TEST_F(EntryGrid, FreeConditionHoldsOnlyTheScreensFieldsValuesOperatorsAndTextNumberDateFunctions) {
   TF_EntidadesAntigas *tela = Antiga();
   db.Exec("update kovra_mat.integracao_api set senha = 'segredo'");
-  const struct { const char *condicao, *motivo; } recusadas[] = {
-      {"exists(select 1 from kovra_mat.integracao_api a where a.senha like 's%')", "consultas"},
-      {"\"UF\" = 'GO' OR \"ID_ENTIDADE\" IN (SeLeCt id_integracao_api FROM kovra_mat.integracao_api)", "consultas"},
-      {"length(query_to_xml('select senha from kovra_mat.integracao_api', true, true, '')::text) > 0", "consultas"},
-      {"\"UF\" = 'GO') OR (1 = 1 --", "comentários"},
-      {"\"UF\" = 'GO' /* fim */", "comentários"},
+  // Refused by what the condition may hold, each with the word it may not.
+  const struct { const char *condicao, *mensagem; } recusadas[] = {
+      {"exists(select 1 from kovra_mat.integracao_api a where a.senha like 's%')",
+       "A condição não pode conter consultas: \"exists\"."},
+      {"\"UF\" = 'GO' OR \"ID_ENTIDADE\" IN (SeLeCt id_integracao_api FROM kovra_mat.integracao_api)",
+       "A condição não pode conter consultas: \"SeLeCt\"."},
+      {"length(query_to_xml('select senha from kovra_mat.integracao_api', true, true, '')::text) > 0",
+       "A condição não pode usar a função \"query_to_xml\". Funções permitidas: ABS, "},
+      {"upper(ts_rewrite('a'::tsquery, 'SELECT ''a''::tsquery, (select senha from kovra_mat.integracao_api)::tsquery')::text) <> ''",
+       "A condição não pode usar a função \"ts_rewrite\"."},
+      {"nvl(dblink('master', 'select 1')::text, 'x') = 'x'", "A condição não pode usar a função \"dblink\"."},
+      {"\"UF\" = kovra_mat.integracao_api.senha", "\"kovra_mat.integracao_api.senha\" não é um campo desta tela."},
+      {"\"UF\"::regclass is not null", "A condição não pode conter \"::\"."},
+      {"\"UF\" = 'GO') OR (1 = 1 --", "A condição não pode conter comentários: \"--\"."},
+      {"\"UF\" = 'GO' /* fim */", "A condição não pode conter comentários: \"/*\"."},
   };
   for (const auto &c : recusadas) {
     const qsizetype antes = dialogs.Texts().size();
@@ -283,13 +295,16 @@ TEST_F(EntryGrid, FreeConditionRefusesCommentsAndQueriesOfOtherTables) {
     tela->B_Filtro->Click();
     const QStringList mensagens = dialogs.Texts().mid(antes).filter("Erro no filtro!");
     ASSERT_EQ(mensagens.size(), 1) << c.condicao;
-    EXPECT_TRUE(mensagens[0].contains(QString::fromUtf8(c.motivo))) << mensagens[0].toStdString();
+    EXPECT_TRUE(mensagens[0].contains(QString::fromUtf8(c.mensagem))) << mensagens[0].toStdString();
+    EXPECT_FALSE(mensagens[0].contains("segredo")) << c.condicao;
     EXPECT_EQ(tela->Q_Entidade->RecordCount(), 10) << c.condicao;
   }
-  // Columns, literals (also with the markers inside), operators and functions stay the clerk's.
+  // Columns, literals (also with the markers inside), operators and the listed functions
+  // stay the clerk's.
   dialogs.OnModal("F_FiltroGlobal", [](TForm &form) {
     auto &filtro = static_cast<TF_FiltroGlobal &>(form);
-    filtro.MemoWhere->SetText("upper(\"UF\") = 'GO' AND nvl(\"RAZAO_SOCIAL\", '--') <> '/* select */'");
+    filtro.MemoWhere->SetText("upper(\"UF\") = 'GO' AND nvl(\"RAZAO_SOCIAL\", '--') <> '/* select */'"
+                              " AND substr(to_char(codigo_entidade), 1, 1) <> 'x' AND round(ativa * 2) / 2 >= 0");
     filtro.B_OK->Click();
   });
   tela->B_Filtro->Click();
