@@ -1,6 +1,7 @@
 #include "Tx2.h"
 
 #include "FiscalError.h"
+#include "ReaderLimits.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ TTx2Text ParseTx2(const QString &text) {
       continue;
     }
     if (isCommand) {
+      if (open.size() == size_t(kMaxNestingDepth))
+        throw EspdTx2Error(QString("TX2 line %1: blocks nested deeper than %2 levels").arg(lineNo).arg(kMaxNestingDepth));
       TTx2Block b;
       b.Name = opens;
       b.Line = lineNo;

@@ -10,7 +10,8 @@
 //    e-mail lines, padrao, nomecidade) are instructions to the component: they are kept
 //    apart from the fields wherever they stand and never become XML.
 // Blank lines are skipped. A field or a closing line outside any block, a block left
-// open at the end and a closing line for another block raise EspdTx2Error naming the
+// open at the end, a closing line for another block and blocks nested deeper than
+// kMaxNestingDepth (ReaderLimits.h, as for XML and JSON) raise EspdTx2Error naming the
 // line number and the block.
 #include <QList>
 #include <QString>

@@ -103,13 +103,33 @@ class Builder {
 public:
   Builder(const TLayout &layout) : L(layout) { root.def = L.Root; }
 
-  void place(const TTx2Block &block, const Scope *outer) {
-    Scope scope;
-    scope.block = &block;
-    scope.outer = outer;
-    scope.maps = L.BlockGroups.contains(block.Name) ? L.Group(L.BlockGroups.value(block.Name)) : nullptr;
-    for (const TTx2Field &f : block.Fields) placeField(f, &scope);
-    for (const TTx2Block &child : block.Children) place(child, &scope);
+  // A block's fields, then each of its blocks with everything inside it, in text order.
+  // The walk keeps its own list of open blocks: no stack frame per level of the text.
+  void place(const TTx2Block &top, const Scope *outer) {
+    struct Open {
+      std::unique_ptr<Scope> scope;  // on the heap: the blocks inside point at it
+      size_t next = 0;               // its next block to place
+    };
+    std::vector<Open> open;
+    const auto enter = [&](const TTx2Block &block, const Scope *around) {
+      auto scope = std::make_unique<Scope>();
+      scope->block = &block;
+      scope->outer = around;
+      scope->maps = L.BlockGroups.contains(block.Name) ? L.Group(L.BlockGroups.value(block.Name)) : nullptr;
+      for (const TTx2Field &f : block.Fields) placeField(f, scope.get());
+      open.push_back({std::move(scope), 0});
+    };
+    enter(top, outer);
+    while (!open.empty()) {
+      Open &innermost = open.back();
+      const std::vector<TTx2Block> &children = innermost.scope->block->Children;
+      if (innermost.next == children.size()) {
+        open.pop_back();
+        continue;
+      }
+      const TTx2Block &child = children[innermost.next++];
+      enter(child, innermost.scope.get());
+    }
   }
 
   XNode root;

@@ -93,6 +93,9 @@ TEST(NFeXml, RefusesBadNotesBeforeAnythingIsSignedOrSent) {
       {QString(good).replace("vTotTrib_W16a=0", "vTotTrib_W16a=0\r\ndEmi_B09=2024-03-05"),
        "field dEmi_B09 belongs to an older layout"},
       {"Formato=tx2\r\n", "no NFe document"},
+      {QString(good).replace("INCLUIRITEM\r\n", QString("INCLUIRITEM\r\n").repeated(20000))
+           .replace("SALVARITEM\r\n", QString("SALVARITEM\r\n").repeated(20000)),
+       "blocks nested deeper than 256 levels"},
   };
   for (const auto &c : cases) {
     const QString msg = expectRefused(c.tx2);

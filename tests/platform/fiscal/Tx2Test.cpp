@@ -33,7 +33,7 @@ TEST(Tx2Reader, CommandsAndNamesIgnoreCaseGroupsNestAndControlsStayApart) {
 
 TEST(Tx2Reader, RefusesBrokenStructureNamingLineAndBlock) {
   const struct {
-    const char *text;
+    QString text;
     const char *expected;
   } cases[] = {
       {"INCLUIR\ncUF_B02=52\n", "block \"INCLUIR\" opened on line 1 is never closed"},
@@ -41,14 +41,26 @@ TEST(Tx2Reader, RefusesBrokenStructureNamingLineAndBlock) {
       {"cUF_B02=52\n", "line 1: field cUF_B02 stands outside any block"},
       {"INCLUIR\nqualquer coisa\nSALVAR\n", "line 2: \"qualquer coisa\" is neither a command nor a field"},
       {"INCLUIR\nINCLUIRITEM\nSALVAR\n", "line 3"},
+      {"INCLUIR\n" + QString("INCLUIRITEM\n").repeated(20000) + QString("SALVARITEM\n").repeated(20000) + "SALVAR\n",
+       "line 257: blocks nested deeper than 256 levels"},
   };
   for (const auto &c : cases) {
     try {
       ParseTx2(c.text);
-      ADD_FAILURE() << c.text;
+      ADD_FAILURE() << c.text.left(100).toStdString();
     } catch (const EspdTx2Error &e) {
       EXPECT_TRUE(e.Message().startsWith("EspdTx2Error ")) << e.what();
       EXPECT_TRUE(e.Message().contains(c.expected)) << e.what();
     }
   }
+}
+
+TEST(Tx2Reader, NestsAsDeepAsTheOtherReadersAllow) {
+  const TTx2Text t = ParseTx2("INCLUIR\n" + QString("INCLUIRITEM\n").repeated(255) + "nItem_H02=1\n" +
+                              QString("SALVARITEM\n").repeated(255) + "SALVAR\n");
+  const TTx2Block *b = &t.Blocks.at(0);
+  int depth = 1;
+  for (; !b->Children.empty(); b = &b->Children[0]) ++depth;
+  EXPECT_EQ(depth, 256);
+  EXPECT_NE(b->Field("nItem_H02"), nullptr);
 }
