@@ -154,8 +154,20 @@ THttpReply THttpTransport::Perform(const THttpCall &call, bool foreign, QString 
     curl_easy_setopt(h, CURLOPT_XOAUTH2_BEARER, bearer.constData());
   }
 
+  // What the handle points at for this request only is released with it, however the
+  // request ends; the handle itself forgets it first, as it outlives the request.
+  struct RequestLists {
+    CURL *handle;
+    curl_slist *headers = nullptr;
+    curl_mime *mime = nullptr;
+    ~RequestLists() {
+      curl_easy_reset(handle);
+      curl_slist_free_all(headers);
+      curl_mime_free(mime);
+    }
+  } lists{h};
+  curl_slist *&headers = lists.headers;
   // A cookie line of the caller joins the engine's cookies in one header.
-  curl_slist *headers = nullptr;
   QByteArray cookie;
   for (const auto &[name, value] : foreign ? QList<QPair<QString, QString>>() : call.Headers) {
     if (name.compare("Cookie", Qt::CaseInsensitive) == 0)
@@ -167,7 +179,7 @@ THttpReply THttpTransport::Perform(const THttpCall &call, bool foreign, QString 
   if (call.HasBody) headers = curl_slist_append(headers, "Expect:");
   curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
 
-  curl_mime *mime = nullptr;
+  curl_mime *&mime = lists.mime;
   if (!call.Multipart.empty()) {
     mime = curl_mime_init(h);
     for (const TIdFormDataField &field : call.Multipart) {
@@ -198,8 +210,6 @@ THttpReply THttpTransport::Perform(const THttpCall &call, bool foreign, QString 
     *redirect = QString::fromUtf8(location);
   long osError = 0;
   curl_easy_getinfo(h, CURLINFO_OS_ERRNO, &osError);
-  curl_slist_free_all(headers);
-  if (mime) curl_mime_free(mime);
 
   if (rc != CURLE_OK) {
     const QString where = method + " " + SafeURL(call.URL);
