@@ -39,7 +39,13 @@ printf '[TaxAuthority]\\nSchemas=%s\\nClientAuthority=%s\\nCertificate=%s\\nKey=
 SCRIPT
 chmod +x "$ROOT/scripts/build.sh" "$ROOT/scripts/fiscal-demo.sh"
 cp -r "$SRC/db" "$ROOT/db"
-ln -s "$BIN" "$ROOT/build/bin"
+# The real build's programs, but the sandbox on free ports: the demo's fixed ones may be
+# taken by a running demo or anything else.
+mkdir -p "$ROOT/build/bin"
+ln -s "$BIN"/* "$ROOT/build/bin/"
+rm "$ROOT/build/bin/kovra-sandbox"
+printf '#!/bin/sh\nexec "%s/kovra-sandbox" --free-ports "$@"\n' "$BIN" >"$ROOT/build/bin/kovra-sandbox"
+chmod +x "$ROOT/build/bin/kovra-sandbox"
 
 export KOVRA_PASSWORD=faturista QT_QPA_PLATFORM=offscreen
 "$ROOT/scripts/run.sh" --headless --user faturista >/dev/null 2>"$ROOT/first.err" \
@@ -53,8 +59,6 @@ psql_demo "insert into kovra.traducao_erro (padrao, mensagem) values ('RUN-CHECK
 psql_demo "select 'SECRET-VALUE-4711' from kovra.no_such_table" 2>/dev/null && fail "the failing statement ran"
 
 echo "-- a change of db/" >>"$ROOT/db/demo/kovra.sql"
-# the first run's sandbox ends after its host: its ports come free a moment later
-for _ in $(seq 100); do (exec 3<>/dev/tcp/127.0.0.1/18080) 2>/dev/null || break; sleep 0.1; done
 "$ROOT/scripts/run.sh" --headless --user faturista >/dev/null 2>"$ROOT/second.err" \
   || { cat "$ROOT/second.err" >&2; fail "second run"; }
 [ "$(psql_demo "select mensagem from kovra.traducao_erro where padrao = 'RUN-CHECK'")" = "entered by a clerk" ] \
