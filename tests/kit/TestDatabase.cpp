@@ -1,8 +1,16 @@
 #include "TestDatabase.h"
 
+#include "KitConfig.h"
+
 #include <QByteArray>
+#include <QDate>
+#include <QFileInfo>
+#include <QProcess>
 #include <atomic>
+#include <fcntl.h>
+#include <memory>
 #include <stdexcept>
+#include <sys/file.h>
 #include <unistd.h>
 
 QString TestDatabase::Host() { return qEnvironmentVariable("KOVRA_PGHOST"); }
@@ -30,8 +38,49 @@ static void run(PGconn *conn, const QString &sql, QString *first = nullptr) {
   PQclear(res);
 }
 
+namespace {
+
+// The template's lock, beside its stamp: shared while a test clones it, exclusive while
+// it is made anew.
+class TemplateLock {
+public:
+  TemplateLock(const QString &folder, int how)
+      : fd(::open(QByteArray(folder.toUtf8() + "/template.lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    if (fd >= 0) ::flock(fd, how);
+  }
+  ~TemplateLock() {
+    if (fd >= 0) ::close(fd);
+  }
+  TemplateLock(const TemplateLock &) = delete;
+  TemplateLock &operator=(const TemplateLock &) = delete;
+
+private:
+  int fd;
+};
+
+// The demo rows are dated from the day the template was made, and the tests read them as
+// today's: a test that starts on another day (a run past midnight) has it made anew first,
+// by the script that makes it before every run, once for all the test programs running.
+void TemplateOfToday(const QString &folder) {
+  const QString stamp = folder + "/template.sum";
+  const auto ofToday = [&] { return QFileInfo(stamp).lastModified().date() == QDate::currentDate(); };
+  if (ofToday()) return;
+  TemplateLock exclusive(folder, LOCK_EX);
+  if (ofToday()) return;
+  QProcess script;
+  script.setProcessChannelMode(QProcess::MergedChannels);
+  script.start(QString(KOVRA_SOURCE_DIR) + "/scripts/db.sh", {});
+  if (!script.waitForFinished(600000) || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0)
+    throw std::runtime_error("the template of the day could not be made: " + script.readAll().toStdString());
+}
+
+}  // namespace
+
 // A fresh database of this name, copied from a template.
 static void clone(const QString &name, const char *templateName) {
+  const QString folder = qEnvironmentVariable("KOVRA_PGVAR");
+  if (!folder.isEmpty()) TemplateOfToday(folder);
+  const std::unique_ptr<TemplateLock> shared(folder.isEmpty() ? nullptr : new TemplateLock(folder, LOCK_SH));
   PGconn *admin = connect(TestDatabase::Host(), "postgres", TestDatabase::Admin(), QString());
   if (PQstatus(admin) != CONNECTION_OK) {
     const std::string msg = PQerrorMessage(admin);
@@ -47,6 +96,7 @@ static void clone(const QString &name, const char *templateName) {
   }
   PQfinish(admin);
 }
+
 
 TestDatabase::TestDatabase() {
   if (Host().isEmpty()) throw std::runtime_error("KOVRA_PGHOST is not set: run the tests through ctest");
