@@ -37,12 +37,12 @@ protected:
     EXPECT_TRUE(f.Grab().save(QDir(pasta).filePath(nome + ".png")));
   }
   // The dialog as a manager opens it, driven by passo while it shows.
-  void NaTela(bool abaNFSe, const std::function<void(TF_Inutilizacao_eDoc &)> &passo) {
+  void NaTela(bool abaNFSe, const std::function<void(TF_Inutilizacao_eDoc &)> &passo, const TInutilizaNFe &inutiliza = {}) {
     dialogs.OnModal("F_Inutilizacao_eDoc", [&](TForm &f) {
       passo(dynamic_cast<TF_Inutilizacao_eDoc &>(f));
       f.SetModalResult(mrCancel);
     });
-    InutilizaNumeracaoDaAba(false, false, abaNFSe);
+    InutilizaNumeracaoDaAba(false, false, abaNFSe, inutiliza);
   }
 
   FakeManagerEdoc manager;
@@ -54,8 +54,8 @@ protected:
 // and one of 15 accepted (102, stored with protocol and reply XML, listed); the same range
 // again gets another code and stores nothing; the authority down stores nothing either.
 TEST_F(Inutilizacao, ComponentPathStoresOnlyCode102) {
-  IImplementsEdoc *edoc = CriaGerenciadorEdoc(0, 1);
-  ASSERT_NE(dynamic_cast<TF_eDoc_Nativo *>(edoc), nullptr);
+  auto *nativo = dynamic_cast<TF_eDoc_Nativo *>(CriaGerenciadorEdoc(0, 1));
+  ASSERT_NE(nativo, nullptr);
   const int antes = Gravadas();  // the demo's recorded voiding
   NaTela(false, [&](TF_Inutilizacao_eDoc &f) {
     EXPECT_EQ(f.B_Grava->Caption(), "&Inutilizar");
@@ -98,6 +98,9 @@ TEST_F(Inutilizacao, ComponentPathStoresOnlyCode102) {
     authority.Up();
     EXPECT_EQ(Gravadas(), antes + 1);
     f.Q_inutilizacaoEdoc->Cancel();
+  }, [nativo](const QString &ano, const QString &cnpj, const QString &modelo, const QString &serie,
+               const QString &inicial, const QString &final, const QString &justificativa) {
+    return nativo->InutilizarNFe(ano, cnpj, modelo, serie, inicial, final, justificativa);
   });
 }
 

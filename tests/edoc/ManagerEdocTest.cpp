@@ -368,22 +368,22 @@ TEST_F(ManagerEdoc, PrintingPreferenceIsTheUsersOwn) {
 
 TEST_F(ManagerEdoc, PurchaseOrderGuidesAndClosedSlaughterAccounting) {
   NovaTela();
-  EXPECT_FALSE(tela->verificaGuiaRecolhimentoOrdemCompra(1, 2));
+  EXPECT_FALSE(verificaGuiaRecolhimentoOrdemCompra(1, 2));
   db.Exec("INSERT INTO kovra_pec.ordem_compra_guia_rec_icms VALUES (1, 'GR-1')");
-  EXPECT_TRUE(tela->verificaGuiaRecolhimentoOrdemCompra(1, 2));
+  EXPECT_TRUE(verificaGuiaRecolhimentoOrdemCompra(1, 2));
   db.Exec("UPDATE kovra_pec.parametro_ordem_compra_gado SET informar_guia_recolhimento = NULL");
-  EXPECT_FALSE(tela->verificaGuiaRecolhimentoOrdemCompra(1, 2));
+  EXPECT_FALSE(verificaGuiaRecolhimentoOrdemCompra(1, 2));
 
-  EXPECT_FALSE(tela->verificaApuracaoSigSifFechada(1));
+  EXPECT_FALSE(verificaApuracaoSigSifFechada(1));
   db.Exec("INSERT INTO kovra_pec.lote_abate VALUES (7, trunc(oracle.sysdate()));"
           "INSERT INTO kovra_pec.acerto_lote VALUES (1, 7);"
           "INSERT INTO kovra_pcp.sigsif_apuracao_abate VALUES (3, trunc(oracle.sysdate()), NULL, 'F');"
           "INSERT INTO kovra_pcp.sigsif_apuracao_abate_lote VALUES (3, 7)");
-  EXPECT_FALSE(tela->verificaApuracaoSigSifFechada(1));  // not closed yet
+  EXPECT_FALSE(verificaApuracaoSigSifFechada(1));  // not closed yet
   db.Exec("UPDATE kovra_pcp.sigsif_apuracao_abate SET fechamento_data = trunc(oracle.sysdate())");
-  EXPECT_TRUE(tela->verificaApuracaoSigSifFechada(1));
+  EXPECT_TRUE(verificaApuracaoSigSifFechada(1));
   db.Exec("UPDATE kovra_pcp.sigsif_apuracao_abate SET situacao = 'A'");
-  EXPECT_FALSE(tela->verificaApuracaoSigSifFechada(1));
+  EXPECT_FALSE(verificaApuracaoSigSifFechada(1));
 }
 
 TEST_F(ManagerEdoc, ComponentsTakeTheCompanysSettingsOnlyWithTheirFile) {

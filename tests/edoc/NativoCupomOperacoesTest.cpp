@@ -427,12 +427,12 @@ TEST_F(CupomOperacoes, RepliesReadAndCleaned) {
   EXPECT_NO_THROW(edoc->verificaRejeicaoManager("135|100|Autorizado"));
 
   // Status: the environment and the mode; without "MODOATUAL" no environment.
-  const N::TStatusNFCe s = N::ValidarStatusNFCe(
+  const N::TStatusNFCe s = ValidarStatusNFCe(
       "AMBIENTE=2-Homologação\r\nMODOATUAL=FSDA\r\nSCAN=    Em operação\r\nNORMAL=    Serviço em Operação\r\n[Estatística]");
   EXPECT_EQ(s.Ambiente, "2-Homologação");
   EXPECT_EQ(s.Modo, 1);
   EXPECT_EQ(s.SitSefaz, "Serviço em Operação");
-  EXPECT_EQ(N::ValidarStatusNFCe("AMBIENTE=2-Homologação NORMAL=ok").Ambiente, "");
+  EXPECT_EQ(ValidarStatusNFCe("AMBIENTE=2-Homologação NORMAL=ok").Ambiente, "");
   EXPECT_EQ(edoc->ConsultarStatusNFCe(&fita).Ambiente, "2-Homologação");
 
   // The offline-resolve flag is cleared only for the late date-time and the stand-by.

@@ -78,7 +78,7 @@ TEST_F(NativoModos, StatusTextMarkers) {
   for (const Caso &c : casos) {
     TF_eDoc_Nativo::TStatusNFCe status;
     status.Modo = 9;
-    TF_eDoc_Nativo::ValidarStatusNFeParametros(c.texto, status);
+    ValidarStatusNFeParametros(c.texto, status);
     EXPECT_EQ(status.Modo, c.modo) << c.texto;
     EXPECT_EQ(status.Ambiente, c.ambiente) << c.texto;
     EXPECT_EQ(status.SitScan, c.scan) << c.texto;
@@ -87,7 +87,7 @@ TEST_F(NativoModos, StatusTextMarkers) {
   // Without "MODOATUAL" the mode stays as it was.
   TF_eDoc_Nativo::TStatusNFCe status;
   status.Modo = 3;
-  TF_eDoc_Nativo::ValidarStatusNFeParametros("AMBIENTE=2 SCAN=0000000000000A NORMAL=0000000000000B", status);
+  ValidarStatusNFeParametros("AMBIENTE=2 SCAN=0000000000000A NORMAL=0000000000000B", status);
   EXPECT_EQ(status.Modo, 3);
 }
 

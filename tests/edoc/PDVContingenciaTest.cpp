@@ -77,7 +77,7 @@ TEST(PDVContingenciaStatus, NFCeStatusReadsItsOwnMarkers) {
       {"AMBIENTE=1 MODOATUAL=SVCAN SCAN=0000a NORMAL=0000b [Estatística]", "1", "a", "b", 0},
   };
   for (const auto &c : casos) {
-    const E::TStatusNFCe s = E::ValidarStatusNFCe(c.texto);
+    const E::TStatusNFCe s = ValidarStatusNFCe(c.texto);
     EXPECT_EQ(s.Ambiente, c.ambiente) << c.texto.toStdString();
     EXPECT_EQ(s.Modo, c.modo) << c.texto.toStdString();
     EXPECT_EQ(s.SitScan, c.scan) << c.texto.toStdString();

@@ -67,7 +67,7 @@ QString TextoCurto(TField *f, const QString &m, const QString &separador) {
   if (TextoFixo(nome)) return separador.isEmpty() ? m : QString(m).replace(separador, " ");
   if (Hora(nome)) {
     QString r;
-    TF_eDoc_Nativo::formatarDataMascara(f->AsString(), m, r);
+    formatarDataMascara(f->AsString(), m, r);
     return r;
   }
   if (Zeros(nome)) return m;
@@ -89,7 +89,7 @@ QString TextoCompleto(TField *f, const QString &m) {
   if (Data(nome)) return f->AsString();
   QString r;
   if (Hora(nome)) {
-    TF_eDoc_Nativo::formatarDataMascara(f->AsString(), m, r);
+    formatarDataMascara(f->AsString(), m, r);
   } else if (m.startsWith('0') || m.startsWith('9')) {
     TF_eDoc_Nativo::formatarNumeroMascara(m, r, f->IsNull() ? QVariant(0) : f->AsVariant());
   } else {
@@ -99,14 +99,6 @@ QString TextoCompleto(TField *f, const QString &m) {
 }
 
 }  // namespace
-
-void TF_eDoc_Nativo::formatarDataMascara(const QString &dataHora, const QString &mascara, QString &resultado) {
-  auto q = Consulta("SELECT TO_CHAR(TO_DATE(:VALOR,'DD/MM/YYYY HH24:MI:SS'),:MASCARA) TEXTO FROM DUAL");
-  q->ParamByName("VALOR")->SetAsString(dataHora);
-  q->ParamByName("MASCARA")->SetAsString(QString(mascara).replace(',', '.'));
-  q->Open();
-  resultado = q->FieldByName("TEXTO")->AsString();
-}
 
 void TF_eDoc_Nativo::formatarNumeroMascara(const QString &mascara, QString &resultado, const QVariant &valor) {
   // Without a value the database answers null: nothing to ask.
@@ -126,13 +118,6 @@ void TF_eDoc_Nativo::formataTextoLayout(const QString &mascara, const QString &v
   q->ParamByName("TAMANHO")->SetAsInteger(int(mascara.size()));
   q->Open();
   resultado = q->FieldByName("TEXTO")->AsString();
-}
-
-QString TF_eDoc_Nativo::retornaFormatoLayoutArquivo(double idLayout) {
-  auto q = Consulta("SELECT FORMATO FROM KOVRA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT");
-  q->ParamByName("ID_LAYOUT")->SetAsFloat(idLayout);
-  q->Open();
-  return q->FieldByName("FORMATO")->AsString();
 }
 
 void TF_eDoc_Nativo::geraArquivoLayout(TQuery *dados, const QString &formato, double idLayout, const QString &arquivo) {

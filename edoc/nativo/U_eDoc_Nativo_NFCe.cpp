@@ -90,25 +90,6 @@ QString TF_eDoc_Nativo::ConsultarStatusNFeParametros() {
   return retorno;
 }
 
-void TF_eDoc_Nativo::ValidarStatusNFeParametros(const QString &retorno, TStatusNFCe &status) {
-  QString texto = QString(retorno).replace("\r\n", " ").trimmed();
-  const auto limpa = [](QString t) { return t.replace('|', ' ').replace(';', ' ').trimmed(); };
-  // Deletes through the marker (and the characters after it) and returns what comes before the next one.
-  const auto trecho = [&](const QString &marca, int alem, const QString &proxima) {
-    const int i = int(texto.indexOf(marca));
-    if (i >= 0) texto.remove(0, i + int(marca.length()) + alem);
-    const int fim = int(texto.indexOf(proxima));
-    return limpa(fim >= 0 ? texto.left(fim) : texto);
-  };
-  status.Ambiente = trecho("AMBIENTE=", 0, "MODOATUAL");
-  const QString modo = trecho("MODOATUAL=", 0, "SCAN=");
-  static const QMap<QString, int> modos{{"Normal", 0}, {"FSDA", 1}, {"FS", 1}, {"DPEC", 2}, {"SCAN", 3},
-                                        {"SVCAN", 4},  {"EPEC", 4}, {"SVCRS", 5}};
-  if (modos.contains(modo)) status.Modo = modos.value(modo);
-  status.SitScan = trecho("SCAN=", 13, "NORMAL=");
-  status.SitSefaz = trecho("NORMAL=", 13, "[Estatística]");
-}
-
 TDatabase *TF_eDoc_Nativo::ConexaoPDV(TTipoConexao conexao) {
   TDatabase *principal = DataModule_Library->Database1;
   if (conexao == tcBDE) return principal;

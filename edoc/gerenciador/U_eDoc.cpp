@@ -628,33 +628,6 @@ void TF_eDoc::validaSeriePessoaFisica(int serie, bool pessoaFisica) {
                     " não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969");
 }
 
-bool TF_eDoc::verificaApuracaoSigSifFechada(double idOrdemCompra) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->Add("select count(*) qtd from kovra_pec.acerto a, kovra_pec.acerto_lote al, kovra_pec.lote_abate la"
-               " where al.id_acerto = a.id_acerto and la.id_lote_abate = al.id_lote_abate"
-               " and a.id_ordem_compra_gado = :id_ordem_compra"
-               " and exists (select 1 from kovra_pcp.sigsif_apuracao_abate s, kovra_pcp.sigsif_apuracao_abate_lote sl"
-               "              where sl.id_sigsif_apuracao_abate = s.id_sigsif_apuracao_abate"
-               "                and s.data_abate = la.data_abate and sl.id_lote_abate = la.id_lote_abate"
-               "                and s.fechamento_data is not null and nvl(s.situacao, 'X') <> 'A')");
-  q.ParamByName("id_ordem_compra")->SetAsFloat(idOrdemCompra);
-  q.Open();
-  return q.FieldByName("qtd")->AsInteger() > 0;
-}
-
-bool TF_eDoc::verificaGuiaRecolhimentoOrdemCompra(double idOrdemCompra, double codigoEmpresa) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->Add("select count(*) qtd from kovra_pec.parametro_ordem_compra_gado p, kovra_pec.ordem_compra_guia_rec_icms g"
-               " where p.codigo_empresa = :empresa and nvl(p.informar_guia_recolhimento, 0) = 1"
-               " and g.id_ordem_compra_gado = :id_ordem_compra and g.numero_guia is not null");
-  q.ParamByName("empresa")->SetAsFloat(codigoEmpresa);
-  q.ParamByName("id_ordem_compra")->SetAsFloat(idOrdemCompra);
-  q.Open();
-  return q.FieldByName("qtd")->AsInteger() > 0;
-}
-
 void TF_eDoc::exibirFalhaComunicacao(bool exibir, const QString &mensagem) {
   lblStatusComunicacao->SetCaption(mensagem);
   pnlStatusComunicacaoManager->SetVisible(exibir);

@@ -5,7 +5,6 @@
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
-#include "U_eDoc_Nativo.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -469,17 +468,6 @@ TRetornoManager TF_eDoc::interpretarRetornoContingenciaNFCe(double id, const QSt
     throw Exception("Atenção! O Manager eDoc encontrou problemas com esta NFCe! Verifique! \r" + Mensagem(E));
   }
   return resultado;
-}
-
-TF_eDoc::TStatusNFCe TF_eDoc::ValidarStatusNFCe(const QString &retorno) {
-  // The component manager reads the NFC-e status with the same markers.
-  const TF_eDoc_Nativo::TStatusNFCe lido = TF_eDoc_Nativo::ValidarStatusNFCe(retorno);
-  TStatusNFCe status;
-  status.Ambiente = lido.Ambiente;
-  status.SitScan = lido.SitScan;
-  status.SitSefaz = lido.SitSefaz;
-  status.Modo = lido.Modo;
-  return status;
 }
 
 TF_eDoc::TStatusNFCe TF_eDoc::ConsultarStatusNFCe(TRichEdit *mmFita) {

@@ -5,7 +5,6 @@
 #include "SysUtils.h"
 #include "U_SAT.h"
 #include "U_eDoc.h"
-#include "U_eDoc_Nativo.h"
 
 #include <QUrl>
 
@@ -25,14 +24,7 @@ QString TF_eDoc::ConsultaFormaEmissaoNFCE() { return Manager.Get("/ManagerAPIWeb
 QString TF_eDoc::ConsultaFormaEmissaoNFE() { return Manager.Get("/ManagerAPIWeb/nfe/modo?GetConfig=1"); }
 
 TF_eDoc::TStatusNFCe TF_eDoc::ValidarStatusNFeParametros(const QString &retorno, TStatusNFCe status) {
-  // The component manager reads the same reply with the same markers.
-  TF_eDoc_Nativo::TStatusNFCe lido;
-  lido.Modo = status.Modo;
-  TF_eDoc_Nativo::ValidarStatusNFeParametros(retorno, lido);
-  status.Ambiente = lido.Ambiente;
-  status.SitScan = lido.SitScan;
-  status.SitSefaz = lido.SitSefaz;
-  status.Modo = lido.Modo;
+  ::ValidarStatusNFeParametros(retorno, status);
   return status;
 }
 

@@ -315,18 +315,6 @@ void TF_eDoc_Nativo::ligarComprovantes() {
   pp_Reports->SetDataSource(ppDS_Reports);
 }
 
-short TF_eDoc_Nativo::retornaGeraDocSemValidadeFiscal(TComponent *dono, double idNota) {
-  std::unique_ptr<TQuery> q(NovaQueryEdoc(dono, "Q_GeraDocSemValidadeFiscal",
-                                          "select nvl(cp.gera_doc_sem_validade_fiscal, 0) gera"
-                                          " from kovra_mat.nota_saida ns, kovra_ven.pedido p, kovra_ven.categoria_pedido cp"
-                                          " where p.sequencial_pedido = ns.sequencial_pedido"
-                                          " and cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido"
-                                          " and ns.id_nota_fiscal = :id_nota_fiscal"));
-  q->ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
-  q->Open();
-  return q->IsEmpty() ? 0 : short(q->FieldByName("gera")->AsInteger());
-}
-
 void TF_eDoc_Nativo::btnComprovanteClick(TComponent *) {
   try {
     TQuery *selecao = selecionarNFe();

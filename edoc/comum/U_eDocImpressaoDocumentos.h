@@ -8,7 +8,7 @@
 #include <functional>
 
 // What the dialog runs for the freight letter and the fuelling sheet (true: straight to the
-// printer); left empty, those of the component manager.
+// printer); left empty, neither can be printed from the dialog.
 struct TAcoesImpressaoDocumentos {
   std::function<void(bool)> cartaFrete, abastecimento;
 };

@@ -1,5 +1,5 @@
-// The selection checks and the retained ICMS-ST write-backs that both e-document managers
-// make alike.
+// The selection checks, the retained ICMS-ST write-backs and the look-ups that both
+// e-document managers make alike.
 #include "DBTables.h"
 #include "SysUtils.h"
 #include "U_ControleTipoDocumento.h"
@@ -131,4 +131,58 @@ void GeraNossoNumeroTitulo(double SequencialTituloReceber) {
     if (db->InTransaction()) db->Rollback();
     throw Exception(TraduzMensagemErro(QString::fromUtf8(E.what())));
   }
+}
+
+short retornaGeraDocSemValidadeFiscal(TComponent *dono, double idNota) {
+  std::unique_ptr<TQuery> q(NovaQueryEdoc(dono, "Q_GeraDocSemValidadeFiscal",
+                                          "select nvl(cp.gera_doc_sem_validade_fiscal, 0) gera"
+                                          " from kovra_mat.nota_saida ns, kovra_ven.pedido p, kovra_ven.categoria_pedido cp"
+                                          " where p.sequencial_pedido = ns.sequencial_pedido"
+                                          " and cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido"
+                                          " and ns.id_nota_fiscal = :id_nota_fiscal"));
+  q->ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
+  q->Open();
+  return q->IsEmpty() ? 0 : short(q->FieldByName("gera")->AsInteger());
+}
+
+bool verificaGuiaRecolhimentoOrdemCompra(double idOrdemCompra, double codigoEmpresa) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->Add("select count(*) qtd from kovra_pec.parametro_ordem_compra_gado p, kovra_pec.ordem_compra_guia_rec_icms g"
+               " where p.codigo_empresa = :empresa and nvl(p.informar_guia_recolhimento, 0) = 1"
+               " and g.id_ordem_compra_gado = :id_ordem_compra and g.numero_guia is not null");
+  q.ParamByName("empresa")->SetAsFloat(codigoEmpresa);
+  q.ParamByName("id_ordem_compra")->SetAsFloat(idOrdemCompra);
+  q.Open();
+  return q.FieldByName("qtd")->AsInteger() > 0;
+}
+
+bool verificaApuracaoSigSifFechada(double idOrdemCompra) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->Add("select count(*) qtd from kovra_pec.acerto a, kovra_pec.acerto_lote al, kovra_pec.lote_abate la"
+               " where al.id_acerto = a.id_acerto and la.id_lote_abate = al.id_lote_abate"
+               " and a.id_ordem_compra_gado = :id_ordem_compra"
+               " and exists (select 1 from kovra_pcp.sigsif_apuracao_abate s, kovra_pcp.sigsif_apuracao_abate_lote sl"
+               "              where sl.id_sigsif_apuracao_abate = s.id_sigsif_apuracao_abate"
+               "                and s.data_abate = la.data_abate and sl.id_lote_abate = la.id_lote_abate"
+               "                and s.fechamento_data is not null and nvl(s.situacao, 'X') <> 'A')");
+  q.ParamByName("id_ordem_compra")->SetAsFloat(idOrdemCompra);
+  q.Open();
+  return q.FieldByName("qtd")->AsInteger() > 0;
+}
+
+void formatarDataMascara(const QString &dataHora, const QString &mascara, QString &resultado) {
+  auto q = Consulta("SELECT TO_CHAR(TO_DATE(:VALOR,'DD/MM/YYYY HH24:MI:SS'),:MASCARA) TEXTO FROM DUAL");
+  q->ParamByName("VALOR")->SetAsString(dataHora);
+  q->ParamByName("MASCARA")->SetAsString(QString(mascara).replace(',', '.'));
+  q->Open();
+  resultado = q->FieldByName("TEXTO")->AsString();
+}
+
+QString retornaFormatoLayoutArquivo(double idLayout) {
+  auto q = Consulta("SELECT FORMATO FROM KOVRA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID_LAYOUT");
+  q->ParamByName("ID_LAYOUT")->SetAsFloat(idLayout);
+  q->Open();
+  return q->FieldByName("FORMATO")->AsString();
 }

@@ -191,6 +191,16 @@ void ExcluiControleICMSSTRetido(double NotaSaida);
 // a transaction, started unless one is open, and commits; a failure is rolled back and
 // raised with the database's text translated.
 void GeraNossoNumeroTitulo(double SequencialTituloReceber);
+// GERA_DOC_SEM_VALIDADE_FISCAL of the order category of the note's outbound note (0 without one).
+short retornaGeraDocSemValidadeFiscal(TComponent *dono, double idNota);
+// A cattle purchase order whose company asks for the ICMS collection guide and that has one;
+// one whose slaughter accounting (SIGSIF) is closed and not reopened.
+bool verificaGuiaRecolhimentoOrdemCompra(double idOrdemCompra, double codigoEmpresa);
+bool verificaApuracaoSigSifFechada(double idOrdemCompra);
+// The expedition files' layout: a date-time by a database date mask, and the layout's format
+// letter.
+void formatarDataMascara(const QString &dataHora, const QString &mascara, QString &resultado);
+QString retornaFormatoLayoutArquivo(double idLayout);
 
 // Screen building of both managers: a label at its place; a row of buttons from the
 // left, each narrow or, for captions longer than 12 characters, wide.
@@ -279,6 +289,14 @@ void LeRetornoReciboCTeMDFe(const QString &Retorno, TRetornoManager &Resultado);
 void LeRetornoEventoCTe(const QString &Retorno, TRetornoManager &Resultado);
 void LeRetornoConsultaSefaz(const QString &Retorno, TRetornoManager &Resultado);
 void LeRetornoConsultaCupom(const QString &linha, const QString &delimitador, TRetornoManager &resultado);
+// The document manager's NFC-e and NF-e status replies, as both managers read them.
+struct TStatusNFCe {
+  QString Ambiente, SitScan, SitSefaz;
+  int Modo = 0;  // 0 Normal, 1 FS-DA, 2 DPEC, 3 SCAN, 4 SVC-AN or EPEC, 5 SVC-RS
+};
+TStatusNFCe ValidarStatusNFCe(const QString &retorno);
+// A mode the reply does not name leaves status.Modo as it was.
+void ValidarStatusNFeParametros(const QString &retorno, TStatusNFCe &status);
 // One entry per note of the batch; protNFe beyond that number grow the array.
 void LeRetornoReciboNFe(const QString &Retorno, int QuantidadeNotas, TRetornoRecibo &Resultado);
 void LeRetornoEventoSefaz(const QString &Retorno, TRetornoManager &Resultado);

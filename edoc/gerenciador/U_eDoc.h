@@ -82,9 +82,6 @@ public:
   void desabilitarItemCombo(TComboBox *combo, int indice, bool desabilitar);
   bool permiteContingenciaFSDA(double codigoEmpresa);
   static void validaSeriePessoaFisica(int serie, bool pessoaFisica);
-  // Shared with the component back end.
-  static bool verificaApuracaoSigSifFechada(double idOrdemCompra);
-  static bool verificaGuiaRecolhimentoOrdemCompra(double idOrdemCompra, double codigoEmpresa);
   void dadosCancelamento(const QString &justificativa, const QString &motivo, int reimprime, int id_recepcao_produto,
                          int sequencial_pedido_destino, bool cancelamento_nota);
   void verificarModoManager();
@@ -419,10 +416,7 @@ public:
     TTipoEnvioNFCe TipoEnvio = teNFCE;
   };
   // TFormaEmissao (above, shared with the NF-e cycle): for a coupon codigo 1 is normal, 9 offline contingency.
-  struct TStatusNFCe {
-    QString Ambiente, SitScan, SitSefaz;
-    int Modo = 0;  // 0 Normal, 1 FS-DA, 2 DPEC, 3 SCAN, 4 SVC-AN or EPEC, 5 SVC-RS
-  };
+  using TStatusNFCe = ::TStatusNFCe;
   // Address, cookie and delimiter of the company's server (into Manager), the connection
   // and the log's origin. A blank setting raises its "Atenção! … não configurado!"; a
   // company or point of sale without settings raises naming them.
@@ -475,7 +469,6 @@ public:
   static QString GetNomeDiretorioTemp();
   // The manager's NFC-e status (the TX2 reads its environment from it).
   TStatusNFCe ConsultarStatusNFCe(TRichEdit *mmFita);
-  static TStatusNFCe ValidarStatusNFCe(const QString &retorno);
   // Clears the coupon's offline-resolve mark after a late-emission or stand-by rejection (the resend uses it).
   void TratarRejeicaoManagerNFCe(const QString &retorno, double idCupom);
   // A send reply read by the emission form it went under (FS-DA, DPEC, OFFLINE …).

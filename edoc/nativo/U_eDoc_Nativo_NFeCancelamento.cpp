@@ -347,7 +347,11 @@ bool TF_eDoc_Nativo::documentoPossuiMDFe(double idCte, double idNota) {
 }
 
 void TF_eDoc_Nativo::inutilizarFacade() {
-  InutilizaNumeracaoDaAba(TabSheetMDFe->TabVisible(), TabSheetCTe->TabVisible(), TabSheetNFSe->TabVisible());
+  InutilizaNumeracaoDaAba(TabSheetMDFe->TabVisible(), TabSheetCTe->TabVisible(), TabSheetNFSe->TabVisible(),
+                          [this](const QString &ano, const QString &cnpj, const QString &modelo, const QString &serie,
+                                 const QString &inicial, const QString &final, const QString &justificativa) {
+                            return InutilizarNFe(ano, cnpj, modelo, serie, inicial, final, justificativa);
+                          });
 }
 
 TRetornoManager TF_eDoc_Nativo::InutilizarNFe(const QString &aAno, const QString &aCNPJCPF, const QString &aModelo,
@@ -358,3 +362,4 @@ TRetornoManager TF_eDoc_Nativo::InutilizarNFe(const QString &aAno, const QString
       spdNFe->InutilizarNF("1", aAno, aCNPJCPF, aModelo, aSerie, aNFIni, aNFFin, aJustificativa), retorno);
   return retorno;
 }
+

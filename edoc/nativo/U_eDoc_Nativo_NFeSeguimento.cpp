@@ -7,7 +7,6 @@
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
-#include "U_eDoc.h"
 #include "U_eDoc_Nativo.h"
 #include "Webhooks.API.Reclassificacao.h"
 #include "Workstation.h"
@@ -606,7 +605,7 @@ double TF_eDoc_Nativo::retornaEmpresaNotaFiscal(double idNota) {
 }
 
 bool TF_eDoc_Nativo::verificaGuiaRecolhimentoOrdemCompra(double idOrdemCompra, double codigoEmpresa) {
-  return TF_eDoc::verificaGuiaRecolhimentoOrdemCompra(idOrdemCompra, codigoEmpresa);
+  return ::verificaGuiaRecolhimentoOrdemCompra(idOrdemCompra, codigoEmpresa);
 }
 
 QString TF_eDoc_Nativo::GetNomeDiretorioTemp() const { return TempFolder(); }
@@ -677,7 +676,7 @@ void TF_eDoc_Nativo::enviaXMLSafeTrace() {
 // ---- Checks of the manager's actions -------------------------------------------------------
 
 bool TF_eDoc_Nativo::existeApuracaoSigSifFechada(double idOrdemCompra) {
-  return TF_eDoc::verificaApuracaoSigSifFechada(idOrdemCompra);
+  return ::verificaApuracaoSigSifFechada(idOrdemCompra);
 }
 
 void TF_eDoc_Nativo::restauraControleICMSSTRetido(const QString &notaSaida) { RestauraControleICMSSTRetido(notaSaida); }

@@ -408,26 +408,6 @@ void TF_eDoc_Nativo::setarCupomProcessamento(double idCupom) {
 
 // ---- Service status ----------------------------------------------------------------------
 
-TF_eDoc_Nativo::TStatusNFCe TF_eDoc_Nativo::ValidarStatusNFCe(const QString &retorno) {
-  TStatusNFCe status;
-  QString texto = QString(retorno).replace("\r\n", " ").replace('\n', ' ').trimmed();
-  const auto limpa = [](QString t) { return t.replace('|', ' ').replace(';', ' ').trimmed(); };
-  const auto corta = [&](const QString &marca, int alem, const QString &proxima) {
-    const int i = int(texto.indexOf(marca));
-    if (i >= 0) texto.remove(0, i + int(marca.length()) + alem);
-    const int fim = int(texto.indexOf(proxima));
-    return limpa(fim >= 0 ? texto.left(fim) : QString());
-  };
-  status.Ambiente = corta("AMBIENTE=", 0, "MODOATUAL");
-  const QString modo = corta("MODOATUAL=", 0, "NORMAL=").section(' ', 0, 0);
-  static const QMap<QString, int> modos{{"Normal", 0}, {"NORMAL", 0}, {"FSDA", 1}, {"FS", 1}, {"DPEC", 2},
-                                        {"SCAN", 3}};
-  if (modos.contains(modo)) status.Modo = modos.value(modo);
-  status.SitScan = corta("SCAN=", 4, "NORMAL=");
-  status.SitSefaz = corta("NORMAL=", 4, "[Estatística]");
-  return status;
-}
-
 TF_eDoc_Nativo::TStatusNFCe TF_eDoc_Nativo::ConsultarStatusNFCe(TRichEdit *mmFita) {
   try {
     RegistrarLogNFCe("Consultando Status do Serviço...", mmFita, 0);

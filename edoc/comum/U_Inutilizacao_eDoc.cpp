@@ -5,7 +5,6 @@
 #include "U_ControleTipoDocumento.h"
 #include "U_Inutilizacao_CTe.h"
 #include "U_KOVRA.h"
-#include "U_eDoc_Nativo.h"
 
 #include <memory>
 
@@ -229,8 +228,8 @@ void TF_Inutilizacao_eDoc::enviaInutilizacao(const QString &inicial, const QStri
   const QString ano = parametros.FieldByName("ANO")->AsString(), cnpj = parametros.FieldByName("CNPJ")->AsString();
   try {
     if (mensageiro != "M") {
-      if (!F_eDoc_Nativo) throw Exception("O Gerenciador e-Doc dos componentes fiscais não está aberto.");
-      const TRetornoManager r = F_eDoc_Nativo->InutilizarNFe(ano, cnpj, "55", serie, inicial, final, justificativa);
+      if (!InutilizaNFe) throw Exception("O Gerenciador e-Doc dos componentes fiscais não está aberto.");
+      const TRetornoManager r = InutilizaNFe(ano, cnpj, "55", serie, inicial, final, justificativa);
       setarRetorno(r.descricaoRetorno);
       MessageDlg(r.codigoRetorno + " - " + r.descricaoRetorno, mtInformation, {mbOK}, 0);
       if (r.codigoRetorno != "102") return;
@@ -283,7 +282,7 @@ void TF_Inutilizacao_eDoc::gravaXmlInutilizacao(const QString &xml) {
   q.ExecSQL();
 }
 
-void InutilizaNumeracaoDaAba(bool abaMDFe, bool abaCTe, bool abaNFSe) {
+void InutilizaNumeracaoDaAba(bool abaMDFe, bool abaCTe, bool abaNFSe, const TInutilizaNFe &InutilizaNFe) {
   if (abaMDFe) {
     MessageDlg("Falta Desenvolver!", mtWarning, {mbOK}, 0);
     return;
@@ -295,5 +294,6 @@ void InutilizaNumeracaoDaAba(bool abaMDFe, bool abaCTe, bool abaNFSe) {
   }
   std::unique_ptr<TF_Inutilizacao_eDoc> dialogo(CreateForm<TF_Inutilizacao_eDoc>(nullptr));
   dialogo->setarTipoInutilizacao(abaNFSe ? 1 : 0);
+  dialogo->InutilizaNFe = InutilizaNFe;
   dialogo->ShowModal();
 }

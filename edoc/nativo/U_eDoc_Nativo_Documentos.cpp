@@ -78,7 +78,8 @@ void TF_eDoc_Nativo::btnDocumentosClick(TComponent *) {
     } catch (const std::exception &) {
       // A CT-e that cannot be collected is left out of the set.
     }
-    ExibeImpressaoDocumentosCTe(ids);
+    ExibeImpressaoDocumentosCTe(ids, {[this](bool imprimir) { imprimeCartaFrete(imprimir); },
+                                      [this](bool imprimir) { previewAbastecimentoViagem(imprimir); }});
     geraNotaEntradaCartaFrete();
     return;
   }

@@ -9,6 +9,15 @@
 #include <DBGrids.h>
 #include <StdCtrls.h>
 
+#include <functional>
+
+#include "U_KOVRA.h"
+
+// The component manager's NF-e voiding: year, CNPJ, model, series, first and last number,
+// justification.
+using TInutilizaNFe = std::function<TRetornoManager(const QString &, const QString &, const QString &, const QString &,
+                                                    const QString &, const QString &, const QString &)>;
+
 // The document-manager's voiding reply: refused when it holds "EXCEPTION" (exact case) or
 // "REJEICAO"/"Rejeição" in any case, otherwise accepted only with "|102|". A refusal
 // raises the reply less its first two comma-separated parts.
@@ -54,6 +63,9 @@ public:
   TUpdateSQL *Upd_inutilizacaoEdoc;
   TDataSource *DS_inutilizacaoEdoc, *DS_ListaInutilizacao;
   QString ServerURL;
+  // Set by the component manager that opens the dialog; without it a company sending through
+  // the components cannot void here.
+  TInutilizaNFe InutilizaNFe;
 
   // 1 service notes (NFS-e), 0 goods notes (NF-e).
   void setarTipoInutilizacao(double pnota_servico_eletronica);
@@ -81,5 +93,5 @@ private:
 
 // The managers' "Inutiliza" by the tab that shows: MDF-e is refused, CT-e has its own
 // dialog, the NFS-e tab voids service notes and every other goods notes. The dialog is
-// created, shown modally and released here.
-void InutilizaNumeracaoDaAba(bool abaMDFe, bool abaCTe, bool abaNFSe);
+// created, shown modally and released here, with the opener's NF-e voiding when it has one.
+void InutilizaNumeracaoDaAba(bool abaMDFe, bool abaCTe, bool abaNFSe, const TInutilizaNFe &InutilizaNFe = {});

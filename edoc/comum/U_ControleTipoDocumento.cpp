@@ -8,8 +8,6 @@
 #include "Forms.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
-#include "U_eDoc.h"
-#include "U_eDoc_Nativo.h"
 #include "Workstation.h"
 #include "XMLDoc.h"
 #include "spdNFe.h"
@@ -442,19 +440,6 @@ QString RetornaMensageiroEmpresa(int CodigoEmpresa) {
   return AbreParametrosEdoc(CodigoEmpresa)->FieldByName("MENSAGEIRO")->AsString();
 }
 
-IImplementsEdoc *CriaGerenciadorEdoc(unsigned char, double CodigoEmpresa) {
-  CarregaParametrosEdocEmpresa(CodigoEmpresa);
-  if (Parametros.MENSAGEIRO == "M") {
-    Application->CreateForm(F_eDoc);
-    return F_eDoc;
-  }
-  Application->CreateForm(F_eDoc_Nativo);
-  ConfiguraComponenteNFe(*F_eDoc_Nativo->spdNFe);
-  ConfiguraComponenteCTe(*F_eDoc_Nativo->spdCTe);
-  ConfiguraComponenteMDFe(*F_eDoc_Nativo->spdMDFe);
-  return F_eDoc_Nativo;
-}
-
 namespace {
 
 // The steps every kind shares.
@@ -884,4 +869,43 @@ bool PerguntaReimpressaoCartaFrete(TComponent *Dono, const QString &Numeros, boo
   const bool sim = pergunta.ShowModal() == mrYes;
   Rascunho = caixa->Checked();
   return sim;
+}
+
+TStatusNFCe ValidarStatusNFCe(const QString &retorno) {
+  TStatusNFCe status;
+  QString texto = QString(retorno).replace("\r\n", " ").replace('\n', ' ').trimmed();
+  const auto limpa = [](QString t) { return t.replace('|', ' ').replace(';', ' ').trimmed(); };
+  const auto corta = [&](const QString &marca, int alem, const QString &proxima) {
+    const int i = int(texto.indexOf(marca));
+    if (i >= 0) texto.remove(0, i + int(marca.length()) + alem);
+    const int fim = int(texto.indexOf(proxima));
+    return limpa(fim >= 0 ? texto.left(fim) : QString());
+  };
+  status.Ambiente = corta("AMBIENTE=", 0, "MODOATUAL");
+  const QString modo = corta("MODOATUAL=", 0, "NORMAL=").section(' ', 0, 0);
+  static const QMap<QString, int> modos{{"Normal", 0}, {"NORMAL", 0}, {"FSDA", 1}, {"FS", 1}, {"DPEC", 2},
+                                        {"SCAN", 3}};
+  if (modos.contains(modo)) status.Modo = modos.value(modo);
+  status.SitScan = corta("SCAN=", 4, "NORMAL=");
+  status.SitSefaz = corta("NORMAL=", 4, "[Estatística]");
+  return status;
+}
+
+void ValidarStatusNFeParametros(const QString &retorno, TStatusNFCe &status) {
+  QString texto = QString(retorno).replace("\r\n", " ").trimmed();
+  const auto limpa = [](QString t) { return t.replace('|', ' ').replace(';', ' ').trimmed(); };
+  // Deletes through the marker (and the characters after it) and returns what comes before the next one.
+  const auto trecho = [&](const QString &marca, int alem, const QString &proxima) {
+    const int i = int(texto.indexOf(marca));
+    if (i >= 0) texto.remove(0, i + int(marca.length()) + alem);
+    const int fim = int(texto.indexOf(proxima));
+    return limpa(fim >= 0 ? texto.left(fim) : texto);
+  };
+  status.Ambiente = trecho("AMBIENTE=", 0, "MODOATUAL");
+  const QString modo = trecho("MODOATUAL=", 0, "SCAN=");
+  static const QMap<QString, int> modos{{"Normal", 0}, {"FSDA", 1}, {"FS", 1}, {"DPEC", 2}, {"SCAN", 3},
+                                        {"SVCAN", 4},  {"EPEC", 4}, {"SVCRS", 5}};
+  if (modos.contains(modo)) status.Modo = modos.value(modo);
+  status.SitScan = trecho("SCAN=", 13, "NORMAL=");
+  status.SitSefaz = trecho("NORMAL=", 13, "[Estatística]");
 }

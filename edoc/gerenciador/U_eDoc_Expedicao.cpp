@@ -5,7 +5,6 @@
 #include "U_ControleTipoDocumento.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
-#include "U_eDoc_Nativo.h"
 
 #include <QDate>
 #include <QFile>
@@ -24,7 +23,7 @@ QString CampoAtual() { return PosicaoAtual ? QString::number(PosicaoAtual) + " -
 
 const char *const VisaoDados = "KOVRA_VEN.V_DADOS_LAYOUT_ARQUIVO_EXP_REC";
 
-std::unique_ptr<TQuery> Consulta(const QString &sql) { return TF_eDoc_Nativo::consulta(sql); }
+std::unique_ptr<TQuery> Consulta(const QString &sql) { return std::unique_ptr<TQuery>(NovaQueryEdoc(nullptr, "Q_Consulta", sql)); }
 
 QString Mensagem(const std::exception &e) { return QString::fromUtf8(e.what()); }
 
@@ -146,7 +145,7 @@ QString TF_eDoc::formatarHoraLayout(const QString &formato, const QString &valor
   auto achado = CacheHora.constFind(chave);
   if (achado != CacheHora.constEnd()) return *achado;
   QString resultado;
-  TF_eDoc_Nativo::formatarDataMascara(valor, formato, resultado);
+  formatarDataMascara(valor, formato, resultado);
   if (CacheHora.size() > 100000) CacheHora.clear();
   CacheHora.insert(chave, resultado);
   return resultado;
@@ -169,7 +168,7 @@ QString TF_eDoc::completarTextoLayout(const QString &formato, const QVariant &va
 }
 
 QString TF_eDoc::formatoLayoutArquivo(double id_layout) {
-  return TF_eDoc_Nativo::retornaFormatoLayoutArquivo(id_layout);
+  return retornaFormatoLayoutArquivo(id_layout);
 }
 
 namespace {

@@ -322,8 +322,6 @@ public:
   void imprimeComprovante(int linhas, bool Visualiza);
   // The stub list of the selected notes, with each access key as a Code 128 bar code.
   void imprimeRelacaoCanhotos(bool preview);
-  // GERA_DOC_SEM_VALIDADE_FISCAL of the order category of the note's outbound note.
-  static short retornaGeraDocSemValidadeFiscal(TComponent *dono, double idNota);
   // The sanitary-certificate print form once per selected authorised note.
   void BtnCertificadosClick(TComponent *Sender);
   // Undoes the invoicing of the ticked CT-e, one transaction per CT-e.
@@ -372,11 +370,9 @@ public:
   void gerarArquivoLayoutExpedicao(TQuery *campos, const QString &numeroNota, double codigoEmpresa,
                                    const QString &nomeDestinatario, double idLayout, double idNota,
                                    double idEntidadeDestinatario);
-  static void formatarDataMascara(const QString &dataHora, const QString &mascara, QString &resultado);
   static void formatarNumeroMascara(const QString &mascara, QString &resultado, const QVariant &valor);
   static void geraArquivoLayout(TQuery *dados, const QString &formato, double idLayout, const QString &arquivo);
   static void formataTextoLayout(const QString &mascara, const QString &valor, QString &resultado);
-  static QString retornaFormatoLayoutArquivo(double idLayout);
 
   // ---- XML export and e-mail (the NF-e e-mail unit) ----
   void exportarXmlFacade();
@@ -682,17 +678,13 @@ public:
   // dtAutorizacao, nnf, serie, nprotcanc, then the XML) into a result with the situation's letter.
   void lerRetornoManager(const QString &linha, TRetornoManager &resultado);
   // Emission modes and status of the server, the terminals' emission type (the NFC-e unit).
-  struct TStatusNFCe {
-    QString Ambiente, SitScan, SitSefaz;
-    int Modo = 0;  // 0 Normal, 1 FS-DA, 2 DPEC, 3 SCAN, 4 SVC-AN or EPEC, 5 SVC-RS
-  };
+  using TStatusNFCe = ::TStatusNFCe;
   bool verificarManagerAtivoNFCe();
   QString ConsultaFormaEmissaoNFCE();
   QString ConsultaFormaEmissaoNFE();
   void SetarModoManagerNFCe(const QString &modo);
   void AlterarModoNFeParametros(const QString &modo);
   QString ConsultarStatusNFeParametros();
-  static void ValidarStatusNFeParametros(const QString &retorno, TStatusNFCe &status);
   void AtualizarTipoEmissaoPDVs(const QString &tipoEmissao, TTipoConexao conexao, const QDateTime &dataContingencia,
                                 const QString &motivo, double codigoEmpresa);
   void InserirLogTipoEmissao(const QString &motivo, const QString &usuario, TTipoConexao conexao,
@@ -728,7 +720,6 @@ public:
   void setarCupomProcessamento(double idCupom);
   TStatusNFCe ConsultarStatusNFCe(TRichEdit *mmFita);
   TStatusNFCe ConsultarStatusNFe(TRichEdit *mmFita);
-  static TStatusNFCe ValidarStatusNFCe(const QString &retorno);
   // Follow-ups.
   QString ResolverNFCe(double idCupom, const QString &chave_Acesso, TRichEdit *mmFita, TTipoEnvioNFCe TipoEnvio);
   TRetornoManager ConsultarNFCe(double idCupom, const QString &chave_Acesso, TRichEdit *mmFita,

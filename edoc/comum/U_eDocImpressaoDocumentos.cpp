@@ -1,7 +1,6 @@
 #include "U_eDocImpressaoDocumentos.h"
 
 #include "U_KOVRA.h"
-#include "U_eDoc_Nativo.h"
 
 #include <Dialogs.h>
 #include <ReportComponents.h>
@@ -160,18 +159,14 @@ void TF_eDocImpressaoDocumentos::processa(bool Visualiza) {
     }
   }
   // The freight letter and the fuelling sheet are reports of the calling manager, on its own
-  // CT-e selection; without the caller's, those of the component manager.
+  // CT-e selection.
   if (Acoes.cartaFrete || Acoes.abastecimento) {
     if (chkCartaFrete->Checked() && Acoes.cartaFrete) Acoes.cartaFrete(!Visualiza);
     if (chkAbastecimento->Checked() && Acoes.abastecimento) Acoes.abastecimento(!Visualiza);
-  } else if ((chkCartaFrete->Checked() || chkAbastecimento->Checked()) && !F_eDoc_Nativo)
+  } else if (chkCartaFrete->Checked() || chkAbastecimento->Checked())
     MessageDlg("Operação não disponível: a carta frete e o abastecimento da viagem são impressos pelo Gerenciador "
-               "e-Doc dos componentes fiscais, que não está aberto.",
+               "e-Doc, que não está aberto.",
                mtWarning, {mbOK});
-  else {
-    if (chkCartaFrete->Checked()) F_eDoc_Nativo->imprimeCartaFrete(!Visualiza);
-    if (chkAbastecimento->Checked()) F_eDoc_Nativo->previewAbastecimentoViagem(!Visualiza);
-  }
   Application->MessageBox("Processo Concluído!", ".:: Aviso ::.", MB_ICONINFORMATION);
 }
 

@@ -7,11 +7,10 @@
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
 #include "U_eDoc_Impressao_Comprovantes.h"
-#include "U_eDoc_Nativo.h"
 
 namespace {
 
-std::unique_ptr<TQuery> Consulta(const QString &sql) { return TF_eDoc_Nativo::consulta(sql); }
+std::unique_ptr<TQuery> Consulta(const QString &sql) { return std::unique_ptr<TQuery>(NovaQueryEdoc(nullptr, "Q_Consulta", sql)); }
 
 QString Mensagem(const std::exception &e) { return QString::fromUtf8(e.what()); }
 
@@ -139,7 +138,7 @@ bool TF_eDoc::boletosHomologados() {
 }
 
 int TF_eDoc::geraDocumentoSemValidadeFiscal(int id_nota_fiscal) {
-  return TF_eDoc_Nativo::retornaGeraDocSemValidadeFiscal(this, id_nota_fiscal);
+  return retornaGeraDocSemValidadeFiscal(this, id_nota_fiscal);
 }
 
 void TF_eDoc::btnComprovanteClick(TComponent *) {
