@@ -168,8 +168,8 @@ TEST(Report, PreviewShowsThePreparedPages) {
   viewer.NextPage();
   EXPECT_EQ(viewer.AbsolutePageNo(), 3);
   viewer.FirstPage();
-  EXPECT_EQ(statuses.last(), QStringLiteral("Page 1 of 3"));
-  EXPECT_TRUE(statuses.contains(QStringLiteral("Page 3 of 3")));
+  EXPECT_EQ(statuses.last(), QStringLiteral("Página 1 de 3"));
+  EXPECT_TRUE(statuses.contains(QStringLiteral("Página 3 de 3")));
 }
 
 TEST(ReportText, ValuesFollowTheirDisplayFormats) {
