@@ -27,7 +27,7 @@ fi
 # cups-pdf reads the settings of the instance named in the queue's address from /etc/cups.
 INSTANCE="kovra-$(printf '%s' "$ROOT" | md5sum | cut -c1-8)"
 CONF="/etc/cups/cups-pdf-$INSTANCE.conf"
-WANTED=$(printf 'Out %s\nAnonDirName %s\nLabel 1\nTitlePref 1\nUserUMask 0022\nAnonUMask 0022\n' "$OUT" "$OUT")
+WANTED=$(printf 'Out %s\nAnonDirName %s\nUserUMask 0022\nAnonUMask 0022\n' "$OUT" "$OUT")
 if [ "$(cat "$CONF" 2>/dev/null)" != "$WANTED" ]; then
   printf '%s\n' "$WANTED" | $SUDO tee "$CONF" >/dev/null
 fi
@@ -40,7 +40,9 @@ fi
 queue_uri() { lpstat -v "$1" 2>/dev/null | sed -n 's/^device for [^:]*: //p'; }
 if [ "$(queue_uri KOVRA_PDF)" != "cups-pdf:/$INSTANCE" ]; then
   $SUDO lpadmin -p KOVRA_PDF -E -v "cups-pdf:/$INSTANCE" -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \
-    -D "PDF (KOVRA)" -L "arquivos PDF em $OUT"
+    -D "PDF (KOVRA)" -L "arquivos PDF em $OUT" 2>/dev/null
+  # file names job_<id>-<title given to lp>.pdf; errors and status only in cups-pdf's log
+  $SUDO lpadmin -p KOVRA_PDF -o Label=1 -o TitlePref=1 -o LogType=3
 fi
 if [ "$(queue_uri KOVRA_TEXTO)" != "kovra-pasta:$OUT" ]; then
   # raw: CUPS passes the text printer's bytes on unchanged
