@@ -19,7 +19,7 @@ namespace {
 void DesktopHandler(TShellVerb verb, const QString &fileName) {
   const bool pdf = QMimeDatabase().mimeTypeForFile(fileName).inherits(QStringLiteral("application/pdf"));
   if (verb == svPrint)
-    printers::SendFile(fileName, printers::Current(), QFileInfo(fileName).fileName());
+    printers::SendFile(fileName, printers::Current(), QFileInfo(fileName).completeBaseName());
   else if (pdf && qobject_cast<QApplication *>(QCoreApplication::instance()))
     PreviewPdf(fileName, QFileInfo(fileName).fileName());
   else

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -101,7 +102,7 @@ TEST_F(PdfPreview, ShowsThePagesZoomsPrintsAndSaves) {
       auto *escolha = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
       ASSERT_NE(escolha, nullptr);
       escolha->selectFile(dir.filePath("copia.pdf"));
-      escolha->accept();
+      QMetaObject::invokeMethod(escolha, "accept");
     });
     dialog.SaveButton()->click();
     EXPECT_EQ(TPdfPages(dir.filePath("copia.pdf")).PageCount(), 3);

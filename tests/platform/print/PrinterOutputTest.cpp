@@ -87,7 +87,7 @@ TEST_F(FakeLp, DocumentFilesGoThroughCupsFiltersAndSayWhereTheyWent) {
     printers::SendFile(pdf, QStringLiteral("laser"), QStringLiteral("Danfe"));
     FAIL() << "a queue CUPS does not know took the job";
   } catch (const EPrinterError &e) {
-    EXPECT_TRUE(e.Message().startsWith(QStringLiteral("A impressora \"laser\" não está disponível"))) << e.Message();
+    EXPECT_TRUE(e.Message().startsWith(QStringLiteral("A impressora \"laser\" não está disponível"))) << e.what();
   }
   EXPECT_THROW(printers::SendFile(pdf, QString(), QStringLiteral("Danfe")), EPrinterError);
   try {

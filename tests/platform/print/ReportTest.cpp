@@ -141,7 +141,8 @@ TEST(Report, UnavailablePrinterIsReported) {
     r.report.PrintToPrinter(QStringLiteral("laser"));
     FAIL() << "printing to a missing printer succeeded";
   } catch (const EPrinterError &e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("Printer \"laser\" is not available"));
+    EXPECT_EQ(e.Message(), QStringLiteral("A impressora \"laser\" não está disponível: ela não existe no CUPS ou o "
+                                          "serviço de impressão (CUPS) não está em execução"));
   }
 }
 
