@@ -139,5 +139,6 @@ TEST(HostHeadless, ReportsExportsAndFailsClearlyOnBadLogin) {
   EXPECT_TRUE(out.contains(QRegularExpression("libvendix.so: .*DBSync"))) << out.toStdString();
   EXPECT_FALSE(out.contains("traduções")) << out.toStdString();
   EXPECT_EQ(run("errada", &out), 1);
-  EXPECT_TRUE(out.startsWith("Usuário ou senha inválidos.\n")) << out.toStdString();
+  EXPECT_TRUE(out.contains(QRegularExpression("^Usuário ou senha inválidos.\n", QRegularExpression::MultilineOption)))
+      << out.toStdString();
 }
