@@ -90,7 +90,7 @@ QStringList CheckedAddresses(const QStringList &mailboxes, const char *field) {
   for (const QString &mailbox : mailboxes) {
     const QString address = MailAddress(mailbox);
     if (address.isEmpty() || address.contains(QRegularExpression("[\\s<>,;]")) || !address.contains('@'))
-      throw MessageError(QString("Endereço de %1 inválido: \"%2\"").arg(field, OneLine(mailbox)));
+      throw MessageError(QString("Endereço de %1 inválido: \"%2\"").arg(QString::fromUtf8(field), OneLine(mailbox)));
     addresses << address;
   }
   return addresses;
@@ -101,10 +101,10 @@ QStringList CheckedAddresses(const QStringList &mailboxes, const char *field) {
 void SendMail(const TSmtpSettings &settings, const TMailMessage &message) {
   // Everything that can be refused here is refused before the server hears of the message.
   if (message.From.trimmed().isEmpty()) throw MessageError("O e-mail não tem remetente");
-  const QString from = CheckedAddresses({message.From}, "sender").first();
-  QStringList recipients = CheckedAddresses(message.To, "recipient");
-  recipients += CheckedAddresses(message.Cc, "copy");
-  recipients += CheckedAddresses(message.Bcc, "blind copy");
+  const QString from = CheckedAddresses({message.From}, "remetente").first();
+  QStringList recipients = CheckedAddresses(message.To, "destinatário");
+  recipients += CheckedAddresses(message.Cc, "cópia");
+  recipients += CheckedAddresses(message.Bcc, "cópia oculta");
   if (recipients.isEmpty()) throw MessageError("O e-mail não tem destinatário");
   for (const QString &path : message.Attachments) {
     const QFileInfo file(path);
