@@ -1,7 +1,8 @@
 # The two plug-in modules. Each links its own copy of the system's static
 # libraries whole (print entry points live in them and nothing else refers to
-# them). The version script keeps every C++ symbol local, so only the
-# extern "C" exports are visible to the host.
+# them). The version script keeps every symbol local but the entry points (the frame's
+# and the print procedures, all named ex_ or Ex_), so only they are visible to the host
+# and each module keeps its own globals.
 set(KOVRA_MODULE_VERSION_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/module.map)
 
 function(kovra_module name)
@@ -15,7 +16,7 @@ function(kovra_module name)
   endforeach()
   target_link_libraries(${name} PRIVATE ${whole})
   target_link_options(${name} PRIVATE
-    "LINKER:--version-script=${KOVRA_MODULE_VERSION_SCRIPT}" "LINKER:--no-undefined")
+    "LINKER:--version-script=${KOVRA_MODULE_VERSION_SCRIPT}" "LINKER:--no-undefined" "LINKER:-Bsymbolic")
   set_target_properties(${name} PROPERTIES LINK_DEPENDS ${KOVRA_MODULE_VERSION_SCRIPT})
 endfunction()
 

@@ -12,10 +12,10 @@ __attribute__((visibility("default"))) int ex_dado = 5;
 }
 extern "C" int escondida(int x) { return x + std::abs(x); }  // hidden: not an export
 
-PROBE_EXPORT void *probe_instancia() { return HInstance(); }
+PROBE_EXPORT void *ex_instancia() { return HInstance(); }
 
 // The export of that name called with x, or -1 when the name finds none.
-PROBE_EXPORT int probe_chama(const char *nome, int x) {
+PROBE_EXPORT int ex_chama(const char *nome, int x) {
   void *procedimento = GetProcAddress(HInstance(), QString::fromUtf8(nome));
   return procedimento ? reinterpret_cast<int (*)(int)>(procedimento)(x) : -1;
 }

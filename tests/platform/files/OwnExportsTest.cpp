@@ -10,8 +10,8 @@ TEST(Modules, AModuleCallsOnlyItsOwnExportsByName) {
   const QByteArray path = KOVRA_BUILD_BIN_DIR "/libown_exports_probe.so";
   void *probe = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
   ASSERT_NE(probe, nullptr) << dlerror();
-  auto instancia = reinterpret_cast<void *(*)()>(dlsym(probe, "probe_instancia"));
-  auto chama = reinterpret_cast<int (*)(const char *, int)>(dlsym(probe, "probe_chama"));
+  auto instancia = reinterpret_cast<void *(*)()>(dlsym(probe, "ex_instancia"));
+  auto chama = reinterpret_cast<int (*)(const char *, int)>(dlsym(probe, "ex_chama"));
   ASSERT_TRUE(instancia && chama);
   EXPECT_EQ(instancia(), probe);  // the module's handle, not the program's
   EXPECT_NE(HInstance(), probe);
