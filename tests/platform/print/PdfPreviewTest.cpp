@@ -38,8 +38,6 @@ class PdfPreview : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    qputenv("CUPS_SERVER", "127.0.0.1:9");  // no scheduler: no printers, no default
-    qunsetenv("KOVRA_PRINT_TO");
     printers::SetCurrent({});
   }
   void TearDown() override {
