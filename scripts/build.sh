@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures and builds everything into build/.
+# Installs what is missing, configures and builds into build/: everything, or the targets
+# named as arguments (scripts/run.sh builds only the host, its modules and the sandbox).
 # The progress shows on one line (a line per tenth without a terminal); the whole
 # output goes to var/log/build.log, and a failure shows the failing steps' errors
 # and that path. KOVRA_JOBS caps the parallel jobs (default: every core); links,
@@ -59,7 +60,9 @@ progress() {
 }
 
 set +e
-cmake --build "$ROOT/build" -j "$JOBS" 2>&1 | progress
+targets=()
+[ $# -gt 0 ] && targets=(--target "$@")
+cmake --build "$ROOT/build" -j "$JOBS" "${targets[@]}" 2>&1 | progress
 status=${PIPESTATUS[0]}
 set -e
 [ "$status" -eq 0 ] || failed "the build"

@@ -7,9 +7,10 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 step="starting"
 trap 'echo "run.sh: $step failed (exit code $?); see the messages above" >&2' ERR
 
-# the build's tests keep the test cluster: only the database steps take the demo one
+# the build's tests keep the test cluster: only the database steps take the demo one; the
+# host needs its modules and the sandbox, not the test programs (scripts/test.sh builds them)
 step="the build (scripts/build.sh; its log: var/log/build.log)"
-KOVRA_CLUSTER=test "$ROOT/scripts/build.sh"
+KOVRA_CLUSTER=test "$ROOT/scripts/build.sh" kovra-host kovra-sandbox
 step="the demo database (scripts/db.sh)"
 KOVRA_CLUSTER=demo "$ROOT/scripts/db.sh"
 step="the demo certificate (scripts/fiscal-demo.sh)"
