@@ -26,6 +26,7 @@ QImage GlifoDoBotao(const QString &nome) {
       {"b_imprime", QStyle::SP_FileDialogListView},
       {"b_localiza", QStyle::SP_FileDialogToParent},
       {"b_grava", QStyle::SP_DialogSaveButton},
+      {"b_salva", QStyle::SP_DialogSaveButton},
       {"b_sair", QStyle::SP_DialogCloseButton},
       {"b_ok", QStyle::SP_DialogApplyButton},
       {"b_cancela", QStyle::SP_DialogCancelButton},

@@ -1,4 +1,5 @@
 #include "U_KOVRA.h"
+#include "SysConst.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -33,7 +34,7 @@ const char *const NomesMeses[12] = {"Janeiro", "Fevereiro", "Março",    "Abril"
 // given pieces with a separator before each piece but the first.
 QString MascaraDocumento(QString &texto, int width, std::initializer_list<std::pair<int, QChar>> pieces) {
   QString digits = SomenteNumeros(texto);
-  if (digits.isEmpty()) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(texto));
+  if (digits.isEmpty()) throw EConvertError(SysConst::InvalidInteger(texto));
   while (digits.size() > 1 && digits.startsWith(u'0')) digits.remove(0, 1);
   digits = digits.rightJustified(width, u'0');
   QString out;

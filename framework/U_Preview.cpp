@@ -1,5 +1,8 @@
 #include "U_Preview.h"
 
+#include <Dialogs.h>
+#include <Printers.h>
+
 #include <QScrollBar>
 
 TF_Preview *F_Preview = nullptr;
@@ -22,6 +25,7 @@ TF_Preview::TF_Preview(TComponent *AOwner) : TForm(AOwner) {
   ToolBar1->SetColor(clWhite);
   B_Sair = CriaBotao(this, ToolBar1, "B_Sair", "&Sair", "Fechar a janela", FamiliaNova);
   B_Imprime = CriaBotao(this, ToolBar1, "B_Imprime", "&Imprime", "Imprimir o relatório", FamiliaNova);
+  B_Salva = CriaBotao(this, ToolBar1, "B_Salva", "S&alva", "Salvar o relatório em PDF", FamiliaNova);
   CriaDivisor(this, ToolBar1, "ToolButton1");
 
   GroupBox_Paginacao = CreateControl<TGroupBox>(this, ToolBar1, "GroupBox_Paginacao");
@@ -99,6 +103,7 @@ TF_Preview::TF_Preview(TComponent *AOwner) : TForm(AOwner) {
   NumEdit1->OnKeyDown = [this](TComponent *s, int &k, TShiftState sh) { NumEdit1KeyDown(s, k, sh); };
   ZoruzoComboBox1->OnChange = [this](TComponent *s) { ZoruzoComboBox1Change(s); };
   B_Imprime->OnClick = [this](TComponent *s) { B_ImprimeClick(s); };
+  B_Salva->OnClick = [this](TComponent *s) { B_SalvaClick(s); };
   B_Sair->OnClick = [this](TComponent *s) { B_SairClick(s); };
   Imprime1->OnClick = [this](TComponent *s) { Imprime1Click(s); };
   Irparapgina1->OnClick = [this](TComponent *s) { Irparapgina1Click(s); };
@@ -195,7 +200,23 @@ void TF_Preview::ZoruzoComboBox1Change(TComponent *) {
   SetActiveControl(NumEdit1);
 }
 
-void TF_Preview::B_ImprimeClick(TComponent *) { ppViewer1->Print(); }
+void TF_Preview::B_ImprimeClick(TComponent *) {
+  ppViewer1->Print();
+  L_Status->SetCaption("Enviado para " + printers::LastDestination());
+}
+
+void TF_Preview::B_SalvaClick(TComponent *) {
+  TSaveDialog dialogo(this);
+  dialogo.SetTitle("Salvar relatório");
+  dialogo.SetFilter("Documentos PDF (*.pdf)|*.pdf");
+  dialogo.SetDefaultExt("pdf");
+  dialogo.SetOptions(ofOverwritePrompt);
+  const QString titulo = ppViewer1->Report() ? ppViewer1->Report()->ReportTitle() : QString();
+  dialogo.SetFileName((titulo.isEmpty() ? QString("relatorio") : titulo) + ".pdf");
+  if (!dialogo.Execute()) return;
+  ppViewer1->SaveAs(dialogo.FileName());
+  L_Status->SetCaption("Salvo em " + dialogo.FileName());
+}
 void TF_Preview::B_SairClick(TComponent *) { Close(); }
 void TF_Preview::Imprime1Click(TComponent *) { B_Imprime->Click(); }
 void TF_Preview::Irparapgina1Click(TComponent *) { SetActiveControl(NumEdit1); }

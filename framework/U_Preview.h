@@ -1,5 +1,6 @@
 #pragma once
-// The preview window of the ReportBuilder reports: page navigation, zoom and print.
+// The preview window of the ReportBuilder reports: page navigation, zoom, print, and
+// saving the report as the PDF that the window shows.
 #include "C_FormKit.h"
 
 #include <Mask.h>
@@ -14,7 +15,7 @@ public:
   TPanel *Panel1;
   TLabel *L_Status;
   TToolBar *ToolBar1;
-  TSpeedButton *B_Sair, *B_Imprime;
+  TSpeedButton *B_Sair, *B_Imprime, *B_Salva;
   TGroupBox *GroupBox_Paginacao, *GroupBox_Zoom;
   TSpeedButton *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6;
   TNumEdit *NumEdit1;
@@ -39,6 +40,7 @@ public:
   virtual void NumEdit1KeyDown(TComponent *Sender, int &Key, TShiftState Shift);
   virtual void ZoruzoComboBox1Change(TComponent *Sender);
   virtual void B_ImprimeClick(TComponent *Sender);
+  virtual void B_SalvaClick(TComponent *Sender);
   virtual void B_SairClick(TComponent *Sender);
   virtual void Imprime1Click(TComponent *Sender);
   virtual void Irparapgina1Click(TComponent *Sender);

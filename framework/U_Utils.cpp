@@ -1,4 +1,5 @@
 #include "U_Utils.h"
+#include "SysConst.h"
 
 #include "DecimalRound.h"
 #include "SysUtils.h"
@@ -52,7 +53,7 @@ const QHash<char16_t, char16_t> &PrinterMap() {
 // The digit at a 1-based position; anything else is the run time's conversion error.
 int DigitAt(const QString &text, int position) {
   const QChar c = text[position - 1];
-  if (c < u'0' || c > u'9') throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(c));
+  if (c < u'0' || c > u'9') throw EConvertError(SysConst::InvalidInteger(c));
   return c.unicode() - u'0';
 }
 

@@ -33,12 +33,18 @@ bool HostConnection::Open(const LoginParams &params) {
   const char *values[] = {host.constData(), port.constData(), db.constData(), user.constData(),
                           password.constData(), "10", "kovra-host", "UTF8", options.constData(), nullptr};
   conn = PQconnectdbParams(keys, values, 0);
+  errorDetail.clear();
   if (PQstatus(conn) != CONNECTION_OK) {
-    // libpq's text names the cause (refused, unknown host, authentication) but never the password
-    error = QString("Não foi possível conectar ao banco de dados %1 em %2:%3 como %4.\n%5")
-                .arg(params.Database, params.Server)
-                .arg(params.Port)
-                .arg(params.User, QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+    // libpq's text names the cause (refused, unknown host, authentication) but never the
+    // password; the user reads it only as the details
+    errorDetail = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    const bool refused = PQconnectionNeedsPassword(conn) || errorDetail.contains("authentication failed") ||
+                         (errorDetail.contains("role \"") && errorDetail.contains("does not exist"));
+    error = refused ? QString("Usuário ou senha inválidos.")
+                    : QString("Não foi possível conectar ao banco de dados %1 em %2:%3 como %4.")
+                          .arg(params.Database, params.Server)
+                          .arg(params.Port)
+                          .arg(params.User);
     Close();
     return false;
   }
@@ -47,7 +53,8 @@ bool HostConnection::Open(const LoginParams &params) {
   const QByteArray company = QByteArray::number(params.DefaultCompany);
   const char *companyValue[] = {company.constData()};
   if (!exec("select kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"($1)", 1, companyValue)) {
-    error = QString("Não foi possível preparar a sessão de %1: %2").arg(params.User, error);
+    errorDetail = error;
+    error = QString("Não foi possível preparar a sessão de %1.").arg(params.User);
     Close();
     return false;
   }

@@ -20,11 +20,14 @@ struct LoginParams {
 class HostConnection {
 public:
   ~HostConnection();
-  // Opens the session; on failure returns false and sets Error to a message for the user.
+  // Opens the session; on failure returns false and sets Error to a message for the
+  // user ("Usuário ou senha inválidos." when the server refused the login) and
+  // ErrorDetail to the server's own text.
   bool Open(const LoginParams &params);
   void Close();
   PGconn *Handle() const { return conn; }
   const QString &Error() const { return error; }
+  const QString &ErrorDetail() const { return errorDetail; }
   // "user @ server:port/database", for the main window's status bar.
   QString Description() const;
 
@@ -38,5 +41,5 @@ private:
   bool exec(const char *sql, int nParams = 0, const char *const *values = nullptr);
   PGconn *conn = nullptr;
   LoginParams login;
-  QString error;
+  QString error, errorDetail;
 };

@@ -2,7 +2,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <exception>
+
+bool InstalaTraducoes() {
+  auto *traducao = new QTranslator(QCoreApplication::instance());
+  if (traducao->load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(traducao))
+    return true;
+  delete traducao;
+  return false;
+}
 
 QString DefaultModuleDir() {
   const QString dir = qEnvironmentVariable("KOVRA_MODULE_DIR");
@@ -16,6 +27,7 @@ HostSession::~HostSession() { UnloadAll(); }
 bool HostSession::Login(const LoginParams &params) {
   if (connection.Open(params)) return true;
   error = connection.Error();
+  errorDetail = connection.ErrorDetail();
   return false;
 }
 

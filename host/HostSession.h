@@ -29,13 +29,19 @@ public:
   void UnloadAll();
 
   const QString &Error() const { return error; }
+  // The technical text behind Error (the server's own), for the message's details.
+  const QString &ErrorDetail() const { return errorDetail; }
 
 private:
   QString moduleDir;
   HostConnection connection;
   std::vector<std::unique_ptr<ModuleLoader>> modules;
-  QString error;
+  QString error, errorDetail;
 };
+
+// Installs Qt's own Portuguese (Brazil) translations, so that the standard buttons and
+// dialogs read "Sim", "Não", "Cancelar"; false when they are not installed.
+bool InstalaTraducoes();
 
 // The folder the modules are loaded from: KOVRA_MODULE_DIR, else the host program's folder.
 QString DefaultModuleDir();

@@ -65,9 +65,10 @@ int ImprimeBoletosHeadless(HostSession &session, const QString &Export, double N
     } catch (const EAbort &) {
       codigo = FalhaBoleto("Impressão cancelada.", 4);
     } catch (const Exception &e) {
-      codigo = FalhaBoleto(e.Message());
+      codigo = FalhaBoleto(QString("Os boletos da nota %1 não foram impressos: %2").arg(qint64(Nota)).arg(e.Message()));
     } catch (const std::exception &e) {
-      codigo = FalhaBoleto(QString::fromLocal8Bit(e.what()));
+      codigo = FalhaBoleto(
+          QString("Os boletos da nota %1 não foram impressos: %2").arg(qint64(Nota)).arg(QString::fromUtf8(e.what())));
     }
   }
   FinalizaBiblioteca();

@@ -110,9 +110,9 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota
   } catch (const EAbort &) {
     codigo = Falha("Impressão cancelada.", 4);
   } catch (const Exception &e) {
-    codigo = Falha(e.Message());
+    codigo = Falha(QString("A nota %1 não foi impressa: %2").arg(qint64(Nota)).arg(e.Message()));
   } catch (const std::exception &e) {
-    codigo = Falha(QString::fromLocal8Bit(e.what()));
+    codigo = Falha(QString("A nota %1 não foi impressa: %2").arg(qint64(Nota)).arg(QString::fromUtf8(e.what())));
   }
   delete F_Nota_Faturada;
   F_Nota_Faturada = nullptr;

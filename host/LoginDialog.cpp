@@ -3,7 +3,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QMessageBox>
 #include <QSpinBox>
 
 LoginDialog::LoginDialog(const LoginParams &defaults, QWidget *parent)
@@ -24,7 +24,6 @@ LoginDialog::LoginDialog(const LoginParams &defaults, QWidget *parent)
   form->addRow("Usuário", user);
   form->addRow("Senha", password);
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Cancel)->setText("Cancelar");
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(buttons);
@@ -39,4 +38,11 @@ LoginParams LoginDialog::Params() const {
   p.User = user->text().trimmed();
   p.Password = password->text();
   return p;
+}
+
+void LoginDialog::ShowError(QWidget *parent, const QString &message, const QString &details) {
+  QMessageBox box(QMessageBox::Critical, "KOVRA", message, QMessageBox::Ok, parent);
+  box.setObjectName("ErroLogin");
+  if (!details.isEmpty()) box.setDetailedText(details);
+  box.exec();
 }

@@ -12,6 +12,9 @@ class LoginDialog : public QDialog {
 public:
   explicit LoginDialog(const LoginParams &defaults, QWidget *parent = nullptr);
   LoginParams Params() const;
+  // A failed login or module load: the message, with the technical text behind a
+  // "Mostrar detalhes..." button.
+  static void ShowError(QWidget *parent, const QString &message, const QString &details);
 
 private:
   QLineEdit *server, *database, *user, *password;

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QMessageBox>
 #include <QTextStream>
 
 int main(int argc, char **argv) {
@@ -20,6 +19,8 @@ int main(int argc, char **argv) {
   if (headless) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName("kovra-host");
+  if (!InstalaTraducoes())
+    QTextStream(stderr) << "kovra-host: as traduções do Qt em português não estão instaladas (qt6-translations-l10n)\n";
 
   QCommandLineParser cli;
   cli.setApplicationDescription("KOVRA ERP host: loads the Faturix and Vendix modules.\n"
@@ -49,8 +50,8 @@ int main(int argc, char **argv) {
 
   HostSession session(DefaultModuleDir());
   auto fail = [&](int code) {
-    if (headless) QTextStream(stderr) << session.Error() << "\n";
-    else QMessageBox::critical(nullptr, "KOVRA", session.Error());
+    if (headless) QTextStream(stderr) << session.Error() << "\n" << session.ErrorDetail() << "\n";
+    else LoginDialog::ShowError(nullptr, session.Error(), session.ErrorDetail());
     return code;
   };
 
@@ -62,7 +63,7 @@ int main(int argc, char **argv) {
       if (dialog.exec() != QDialog::Accepted) return 0;
       login = dialog.Params();
       if (session.Login(login)) break;
-      QMessageBox::critical(nullptr, "KOVRA", session.Error());
+      LoginDialog::ShowError(nullptr, session.Error(), session.ErrorDetail());
     }
   }
 

@@ -6,13 +6,13 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libxkbcommon-dev
-  qt6-qpa-plugins
+  qt6-qpa-plugins qt6-pdf-dev qt6-translations-l10n
   libpq-dev postgresql-15 postgresql-client-15 postgresql-15-orafce
   libpugixml-dev libcurl4-openssl-dev libssl-dev openssl
   libzip-dev zlib1g-dev libxlsxwriter-dev libqpdf-dev qpdf
   libcpp-httplib-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libcups2-dev cups-client
+  libcups2-dev cups-client cups cups-bsd printer-driver-cups-pdf
   fonts-dejavu-core poppler-utils xdg-utils
   libzint-dev qt6-serialport-dev
   libxml2-dev libxml2-utils libxmlsec1-dev libxmlsec1-openssl xmlsec1

@@ -1,4 +1,5 @@
 #include "U_eDoc_Nativo.h"
+#include "SysConst.h"
 
 #include "Dialogs.h"
 #include "Forms.h"
@@ -382,7 +383,7 @@ void TF_eDoc_Nativo::lerConfiguracaoNFe() {
     }
     bool ok = false;
     const int numero = valor.toInt(&ok);
-    if (!ok) throw EConvertError("'" + valor + "' is not a valid integer value (" + arquivo + ", NFe, " + chave + ")");
+    if (!ok) throw EConvertError(SysConst::InvalidInteger(valor) + " (" + arquivo + ", NFe, " + chave + ")");
     return numero;
   };
   FIntervaloConsultaSefaz = leia("IntervaloConsulta", "5000");

@@ -2,6 +2,7 @@
 // selected notes, and the DANFE conference report of the notes that cannot have one yet.
 #include "Dialogs.h"
 #include "Forms.h"
+#include "Printers.h"
 #include "ReportComponents.h"
 #include "SysUtils.h"
 #include "U_KOVRA.h"
@@ -105,6 +106,7 @@ void TF_eDoc_Nativo::imprimeFacade() {
     ~Reabilita() { f->habilitarBotoes(true); }
   } reabilita{this};
   LimpaClausulaIn(5);
+  QString emImpressao;  // the note being printed, for the message of a failure
   const bool nfse = abaNFSeAtiva();
   TQuery *selecao = nfse ? selecionarNFSe() : selecionarNFe();
   if (selecao->IsEmpty()) {
@@ -120,6 +122,7 @@ void TF_eDoc_Nativo::imprimeFacade() {
     int impressos = 0;
     sDanfes.clear();
     for (; !selecao->Eof(); selecao->Next()) {
+      emImpressao = "o documento " + selecao->FieldByName("numero_documento")->AsString();
       const QString xml = selecao->FieldByName("arquivo_nfe")->AsString();
       if (!Imprimivel(selecao)) {
         if (pdf || (selecao->FieldByName("situacao")->AsString() == "C" && tarja))
@@ -140,7 +143,9 @@ void TF_eDoc_Nativo::imprimeFacade() {
       }
       ++impressos;
     }
+    emImpressao = "os documentos selecionados";
     if (pdf && !sDanfes.isEmpty()) ImprimeArquivo(MesclaPDFs(sDanfes, "Danfe" + Carimbo() + ".pdf"));
+    emImpressao.clear();
     const QString lista = "Os Documentos " + naoImpressos.join(", ") +
                           " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
     if (!naoImpressos.isEmpty() && impressos == 0)
@@ -148,15 +153,18 @@ void TF_eDoc_Nativo::imprimeFacade() {
     else if (!naoImpressos.isEmpty())
       MessageDlg(lista + "\r" + "OS outros Documentos Selecionados foram impressos!", mtWarning, {mbOK}, 0);
     else if (impressos > 0)
-      MessageDlg("Documentos impressos na impressora padrão!", mtInformation, {mbOK}, 0);
+      MessageDlg("Documentos impressos na impressora padrão!\rEnviados para " + printers::LastDestination() + ".",
+                 mtInformation, {mbOK}, 0);
     selecao->Last();
     if (selecao->FieldByName("situacao")->AsString() == "C" && tarja && AbreConferencia(this, " ", "Cancelado"))
       Relatorio->PrintToPrinter(FNomeImpressora);
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &E) {
-    // The clerk must learn that the DANFE did not print.
-    exibirLog(QString::fromUtf8(E.what()), clRed);
+    // The clerk must learn which DANFE did not print, and why.
+    exibirLog((emImpressao.isEmpty() ? QString() : "Não foi possível imprimir " + emImpressao + ": ") +
+                  QString::fromUtf8(E.what()),
+              clRed);
   }
 }
 

@@ -330,9 +330,8 @@ void Imprime(const std::vector<TgbSlip> &slips, const QString &printerName, cons
     GravaPDF(slips, file, title);
     return;
   }
-  const QString target = printerName.isEmpty() ? printers::Default() : printerName;
-  if (target.isEmpty()) throw EPrinterError(QStringLiteral("No printer was chosen and CUPS has no default printer"));
-  if (!printers::Available().contains(target)) throw EPrinterError(QStringLiteral("Printer \"%1\" is not available").arg(target));
+  const QString target = printers::Resolve(printerName);
+  const QString refused = QStringLiteral("A impressora \"%1\" não aceitou os boletos").arg(target);
   QPrinter printer(QPrinter::HighResolution);
   printer.setPrinterName(target);
   printer.setDocName(title);
@@ -340,13 +339,12 @@ void Imprime(const std::vector<TgbSlip> &slips, const QString &printerName, cons
   printer.setPageSize(A4());
   QPainter painter;
   if (!printer.isValid() || !painter.begin(&printer))
-    throw EPrinterError(QStringLiteral("Printer \"%1\" did not accept the slips").arg(target));
+    throw EPrinterError(refused);
   for (size_t i = 0; i < slips.size(); ++i) {
     if (i > 0) printer.newPage();
     PaintSlip(painter, slips[i], printer.resolution());
   }
-  if (!painter.end() || printer.printerState() == QPrinter::Error)
-    throw EPrinterError(QStringLiteral("Printer \"%1\" did not accept the slips").arg(target));
+  if (!painter.end() || printer.printerState() == QPrinter::Error) throw EPrinterError(refused);
 }
 
 void GravaPDF(const std::vector<TgbSlip> &slips, const QString &fileName, const QString &title) {
@@ -357,12 +355,12 @@ void GravaPDF(const std::vector<TgbSlip> &slips, const QString &fileName, const 
     writer.setTitle(title);
     writer.setPageLayout(QPageLayout(A4(), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
-    if (!painter.begin(&writer)) throw EPrinterError(QStringLiteral("Cannot write the PDF file %1").arg(fileName));
+    if (!painter.begin(&writer)) throw EPrinterError(QStringLiteral("O arquivo PDF %1 não pôde ser gravado").arg(fileName));
     for (size_t i = 0; i < slips.size(); ++i) {
       if (i > 0) writer.newPage();
       PaintSlip(painter, slips[i], kPdfDpi);
     }
-    if (!painter.end()) throw EPrinterError(QStringLiteral("Cannot write the PDF file %1").arg(fileName));
+    if (!painter.end()) throw EPrinterError(QStringLiteral("O arquivo PDF %1 não pôde ser gravado").arg(fileName));
   } catch (...) {
     QFile::remove(fileName);
     throw;

@@ -433,7 +433,7 @@ void TDatabase::openOwnConnection() {
   if (PQstatus(c) != CONNECTION_OK) {
     const QString detail = QString::fromUtf8(PQerrorMessage(c)).trimmed();
     PQfinish(c);
-    throw EDBEngineError("Unable to connect to the database: " + detail, "08001", detail);
+    throw EDBEngineError("Não foi possível conectar ao banco de dados: " + detail, "08001", detail);
   }
   conn = c;
   ownsConnection = true;
@@ -532,7 +532,7 @@ void TDatabase::connectionLost(const QString &detail) {
     dateTypeOid = 0;
   }
   prepared.clear();
-  throw EDBEngineError("Connection to the database lost: " + detail, "08006", detail);
+  throw EDBEngineError("A conexão com o banco de dados foi perdida: " + detail, "08006", detail);
 }
 
 void TDatabase::check(const std::shared_ptr<PGresult> &res, const QString &sql) {

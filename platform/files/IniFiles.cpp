@@ -118,19 +118,19 @@ const TIniText &TIniFile::Text() const {
 
 TIniText &TIniFile::BeginChange() {
   // Writing over a file that could not be read would lose its other content.
-  if (!text.Load(FileName())) throw EIniFileException(QString("Unable to read %1").arg(FileName()));
+  if (!text.Load(FileName())) throw EIniFileException(QString("Não foi possível ler %1").arg(FileName()));
   return text;
 }
 
 void TIniFile::EndChange() {
-  if (!text.Save(FileName())) throw EIniFileException(QString("Unable to write to %1").arg(FileName()));
+  if (!text.Save(FileName())) throw EIniFileException(QString("Não foi possível gravar em %1").arg(FileName()));
 }
 
 TMemIniFile::TMemIniFile(const QString &FileName) : TCustomIniFile(FileName) {
   if (!FileName.isEmpty() && !text.Load(FileName))
-    throw EIniFileException(QString("Unable to read %1").arg(FileName));
+    throw EIniFileException(QString("Não foi possível ler %1").arg(FileName));
 }
 
 void TMemIniFile::UpdateFile() {
-  if (!text.Save(FileName())) throw EIniFileException(QString("Unable to write to %1").arg(FileName()));
+  if (!text.Save(FileName())) throw EIniFileException(QString("Não foi possível gravar em %1").arg(FileName()));
 }

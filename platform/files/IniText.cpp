@@ -126,7 +126,7 @@ bool TIniText::Find(const QString &section, const QString &key, QString *value) 
 
 void TIniText::AddSection(const QString &section) {
   if (HasLineBreak(section) || section.contains(']') || section.trimmed().isEmpty())
-    throw EIniFileException(QString("Invalid INI section name \"%1\"").arg(section));
+    throw EIniFileException(QString("Nome de seção INI inválido \"%1\"").arg(section));
   if (HasSection(section)) return;
   if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines << QString();
   lines << "[" + section.trimmed() + "]";
@@ -135,8 +135,8 @@ void TIniText::AddSection(const QString &section) {
 void TIniText::Write(const QString &section, const QString &key, const QString &value) {
   if (HasLineBreak(key) || key.contains('=') || key.trimmed().isEmpty() || key.trimmed().startsWith(';') ||
       key.trimmed().startsWith('['))
-    throw EIniFileException(QString("Invalid INI key name \"%1\"").arg(key));
-  if (HasLineBreak(value)) throw EIniFileException(QString("Invalid INI value for key \"%1\": line break").arg(key));
+    throw EIniFileException(QString("Nome de chave INI inválido \"%1\"").arg(key));
+  if (HasLineBreak(value)) throw EIniFileException(QString("Valor INI inválido para a chave \"%1\": quebra de linha").arg(key));
   AddSection(section);
   const Range range = FindSection(section);
   const int at = FindKey(range, key, nullptr);

@@ -32,12 +32,12 @@ std::vector<TEntry> ReadArchive(const QByteArray &bytes) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t *source = zip_source_buffer_create(bytes.constData(), bytes.size(), 0, &error);
-  if (!source) throw EMailMergeError("The document cannot be read");
+  if (!source) throw EMailMergeError("O documento não pode ser lido");
   zip_t *archive = zip_open_from_source(source, ZIP_RDONLY, &error);
   if (!archive) {
     zip_source_free(source);
     zip_error_fini(&error);
-    throw EMailMergeError("The document is not a text-processor document (not a zip archive)");
+    throw EMailMergeError("O documento não é de um processador de textos (não é um arquivo zip)");
   }
   std::vector<TEntry> entries;
   const zip_int64_t count = zip_get_num_entries(archive, 0);
@@ -49,7 +49,7 @@ std::vector<TEntry> ReadArchive(const QByteArray &bytes) {
     if (!file || zip_fread(file, e.data.data(), st.size) != zip_int64_t(st.size)) {
       if (file) zip_fclose(file);
       zip_discard(archive);
-      throw EMailMergeError("The document's part " + e.name + " cannot be read");
+      throw EMailMergeError("A parte " + e.name + " do documento não pode ser lida");
     }
     zip_fclose(file);
     entries.push_back(std::move(e));
@@ -66,7 +66,7 @@ QByteArray WriteArchive(const std::vector<TEntry> &entries) {
   zip_t *archive = zip_open_from_source(target, ZIP_TRUNCATE, &error);
   if (!archive) {
     zip_source_free(target);
-    throw EMailMergeError("The merged document cannot be written");
+    throw EMailMergeError("O documento mesclado não pode ser gravado");
   }
   for (const TEntry &e : entries) {
     // zip keeps the buffer until the archive is closed
@@ -76,7 +76,7 @@ QByteArray WriteArchive(const std::vector<TEntry> &entries) {
       zip_source_free(s);
       zip_discard(archive);
       zip_source_free(target);
-      throw EMailMergeError("The merged document cannot be written: " + e.name);
+      throw EMailMergeError("O documento mesclado não pode ser gravado: " + e.name);
     }
     // OpenDocument readers expect the mimetype first and stored as it is
     if (e.name == "mimetype") zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
@@ -84,7 +84,7 @@ QByteArray WriteArchive(const std::vector<TEntry> &entries) {
   if (zip_close(archive) != 0) {
     zip_discard(archive);
     zip_source_free(target);
-    throw EMailMergeError("The merged document cannot be written");
+    throw EMailMergeError("O documento mesclado não pode ser gravado");
   }
   QByteArray out;
   zip_stat_t st;
@@ -275,7 +275,7 @@ QByteArray Serialize(const pugi::xml_document &doc) {
 void Parse(pugi::xml_document &doc, const TEntry &e) {
   const pugi::xml_parse_result r =
       doc.load_buffer(e.data.constData(), e.data.size(), pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_declaration);
-  if (!r) throw EMailMergeError("The document's part " + e.name + " is not XML: " + QString::fromUtf8(r.description()));
+  if (!r) throw EMailMergeError("A parte " + e.name + " do documento não é XML: " + QString::fromUtf8(r.description()));
 }
 
 // ---- Programs -------------------------------------------------------------------------
@@ -319,7 +319,7 @@ QByteArray MergeDocument(const QByteArray &Document, const TMergeValues &Values,
                          const QString &Close) {
   std::vector<TEntry> entries = ReadArchive(Document);
   const TMergeFormat format = FormatOf(entries);
-  if (format == mfUnknown) throw EMailMergeError("The document is neither a .docx nor an .odt text document");
+  if (format == mfUnknown) throw EMailMergeError("O documento não é um texto .docx nem .odt");
   for (TEntry &e : entries) {
     if (!(format == mfDocx ? IsDocxTextPart(e.name) : IsOdtTextPart(e.name))) continue;
     if (!e.data.contains(Open.toUtf8()) && !e.data.contains("&lt;")) continue;
@@ -333,7 +333,7 @@ QByteArray MergeDocument(const QByteArray &Document, const TMergeValues &Values,
 QStringList MergeTags(const QByteArray &Document, const QString &Open, const QString &Close) {
   const std::vector<TEntry> entries = ReadArchive(Document);
   const TMergeFormat format = FormatOf(entries);
-  if (format == mfUnknown) throw EMailMergeError("The document is neither a .docx nor an .odt text document");
+  if (format == mfUnknown) throw EMailMergeError("O documento não é um texto .docx nem .odt");
   QStringList names;
   for (const TEntry &e : entries) {
     if (!(format == mfDocx ? IsDocxTextPart(e.name) : IsOdtTextPart(e.name))) continue;
@@ -350,7 +350,7 @@ bool OfficeAvailable() { return !OfficeProgram().isEmpty(); }
 
 QString ConvertToPdf(const QString &Document, const QString &OutputFolder, const QString &ProfileFolder) {
   const QString program = OfficeProgram();
-  if (program.isEmpty()) throw EMailMergeError("No office converter (LibreOffice) is installed");
+  if (program.isEmpty()) throw EMailMergeError("Nenhum conversor de escritório (LibreOffice) está instalado");
   QString profile = ProfileFolder;
   if (profile.isEmpty()) profile = TempFolder() + "office-profile";
   QDir().mkpath(profile);
@@ -363,15 +363,15 @@ QString ConvertToPdf(const QString &Document, const QString &OutputFolder, const
   process.start(program, {"-env:UserInstallation=" + QUrl::fromLocalFile(QDir(profile).absolutePath()).toString(),
                           "--headless", "--invisible", "--norestore", "--nolockcheck", "--nodefault",
                           "--convert-to", "pdf", "--outdir", OutputFolder, Document});
-  if (!process.waitForStarted(30000)) throw EMailMergeError("The office converter cannot start: " + program);
+  if (!process.waitForStarted(30000)) throw EMailMergeError("O conversor de escritório não pode ser iniciado: " + program);
   if (!process.waitForFinished(180000)) {
     process.kill();
     process.waitForFinished();
-    throw EMailMergeError("The office converter did not finish in time");
+    throw EMailMergeError("O conversor de escritório não terminou a tempo");
   }
   const QString pdf = QDir(OutputFolder).filePath(QFileInfo(Document).completeBaseName() + ".pdf");
   if (process.exitCode() != 0 || !QFileInfo::exists(pdf))
-    throw EMailMergeError("The office converter did not convert " + QFileInfo(Document).fileName() + ": " +
+    throw EMailMergeError("O conversor de escritório não converteu " + QFileInfo(Document).fileName() + ": " +
                           QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
   return pdf;
 }
@@ -389,11 +389,11 @@ QString PrintFile(const QString &FileName, const QString &Printer, int Copies, c
   arguments << FileName;
   QProcess lp;
   lp.start(LpProgram(), arguments);
-  if (!lp.waitForStarted(10000)) throw EMailMergeError("The printer cannot be reached: cannot start " + LpProgram());
+  if (!lp.waitForStarted(10000)) throw EMailMergeError("A impressora não pode ser alcançada: não foi possível iniciar " + LpProgram());
   if (!lp.waitForFinished(60000)) {
     lp.kill();
     lp.waitForFinished();
-    throw EMailMergeError("The printer did not accept the job in time");
+    throw EMailMergeError("A impressora não aceitou o trabalho a tempo");
   }
   const QString output = QString::fromLocal8Bit(lp.readAllStandardOutput()).trimmed();
   const QString error = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();

@@ -17,7 +17,7 @@ std::unique_ptr<QPDF> Open(const QString &fileName) {
   try {
     pdf->processFile(QFile::encodeName(fileName).constData());
   } catch (const std::exception &e) {
-    throw EPDFError(QString("Cannot read PDF %1: %2").arg(fileName, QString::fromLocal8Bit(e.what())));
+    throw EPDFError(QString("Não foi possível ler o PDF %1: %2").arg(fileName, QString::fromLocal8Bit(e.what())));
   }
   return pdf;
 }
@@ -32,14 +32,14 @@ void Write(QPDF &pdf, const QString &fileName) {
     writer.write();
     buffer = writer.getBufferSharedPointer();
   } catch (const std::exception &e) {
-    throw EPDFError(QString("Cannot write PDF %1: %2").arg(fileName, QString::fromLocal8Bit(e.what())));
+    throw EPDFError(QString("Não foi possível gravar o PDF %1: %2").arg(fileName, QString::fromLocal8Bit(e.what())));
   }
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly) ||
       file.write(reinterpret_cast<const char *>(buffer->getBuffer()), qint64(buffer->getSize())) !=
           qint64(buffer->getSize()) ||
       !file.commit())
-    throw EPDFError(QString("Cannot write PDF %1: %2").arg(fileName, file.errorString()));
+    throw EPDFError(QString("Não foi possível gravar o PDF %1: %2").arg(fileName, file.errorString()));
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void TPDFSplitMerge::Merge(const QString &InputFiles, const QString &OutputFile)
 }
 
 void TPDFSplitMerge::Merge(const QStringList &InputFiles, const QString &OutputFile) const {
-  if (InputFiles.isEmpty()) throw EPDFError("No PDF files to merge");
+  if (InputFiles.isEmpty()) throw EPDFError("Nenhum arquivo PDF para juntar");
   std::vector<std::unique_ptr<QPDF>> inputs;  // the output copies their objects lazily: they live until it is written
   QPDF output;
   output.emptyPDF();
@@ -60,7 +60,7 @@ void TPDFSplitMerge::Merge(const QStringList &InputFiles, const QString &OutputF
       for (QPDFPageObjectHelper &page : QPDFPageDocumentHelper(*inputs.back()).getAllPages())
         outputPages.addPage(page, false);
     } catch (const std::exception &e) {
-      throw EPDFError(QString("Cannot merge PDF %1: %2").arg(name, QString::fromLocal8Bit(e.what())));
+      throw EPDFError(QString("Não foi possível juntar o PDF %1: %2").arg(name, QString::fromLocal8Bit(e.what())));
     }
   }
   Write(output, OutputFile);
@@ -71,7 +71,7 @@ void TPDFSplitMerge::ExtractPages(const QString &InputFile, int FirstPage, int L
   std::unique_ptr<QPDF> input = Open(InputFile);
   const std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*input).getAllPages();
   if (FirstPage < 1 || LastPage < FirstPage || LastPage > int(pages.size()))
-    throw EPDFError(QString("Pages %1 to %2 are not in %3, which has %4")
+    throw EPDFError(QString("As páginas %1 a %2 não estão em %3, que tem %4")
                         .arg(FirstPage)
                         .arg(LastPage)
                         .arg(InputFile)
@@ -82,7 +82,7 @@ void TPDFSplitMerge::ExtractPages(const QString &InputFile, int FirstPage, int L
   try {
     for (int i = FirstPage; i <= LastPage; ++i) outputPages.addPage(pages[size_t(i - 1)], false);
   } catch (const std::exception &e) {
-    throw EPDFError(QString("Cannot split PDF %1: %2").arg(InputFile, QString::fromLocal8Bit(e.what())));
+    throw EPDFError(QString("Não foi possível dividir o PDF %1: %2").arg(InputFile, QString::fromLocal8Bit(e.what())));
   }
   Write(output, OutputFile);
 }
@@ -92,6 +92,6 @@ int TPDFSplitMerge::PageCount(const QString &FileName) {
   try {
     return int(QPDFPageDocumentHelper(*pdf).getAllPages().size());
   } catch (const std::exception &e) {
-    throw EPDFError(QString("Cannot read PDF %1: %2").arg(FileName, QString::fromLocal8Bit(e.what())));
+    throw EPDFError(QString("Não foi possível ler o PDF %1: %2").arg(FileName, QString::fromLocal8Bit(e.what())));
   }
 }

@@ -38,14 +38,14 @@ QString TRegistry::Section(const QString &path) const { return path.isEmpty() ? 
 
 TIniText TRegistry::Load() const {
   TIniText text;
-  if (!text.Load(StorageFile())) throw ERegistryException(QString("Unable to read %1").arg(StorageFile()));
+  if (!text.Load(StorageFile())) throw ERegistryException(QString("Não foi possível ler %1").arg(StorageFile()));
   return text;
 }
 
 void TRegistry::Save(const TIniText &text) const {
   const QString file = StorageFile();
   QDir().mkpath(QFileInfo(file).absolutePath());
-  if (!text.Save(file)) throw ERegistryException(QString("Unable to write to %1").arg(file));
+  if (!text.Save(file)) throw ERegistryException(QString("Não foi possível gravar em %1").arg(file));
 }
 
 bool TRegistry::KeyExists(const QString &Key) const {
@@ -94,12 +94,12 @@ QString TRegistry::ReadString(const QString &Name) const {
 bool TRegistry::ValueExists(const QString &Name) const { return Load().Find(Section(currentPath), Name, nullptr); }
 
 void TRegistry::WriteString(const QString &Name, const QString &Value) {
-  if (readOnly) throw ERegistryException(QString("Failed to set data for '%1'").arg(Name));
+  if (readOnly) throw ERegistryException(QString("Falha ao gravar o valor de '%1'").arg(Name));
   TIniText text = Load();
   try {
     text.Write(Section(currentPath), Name, Value);
   } catch (const EIniFileException &) {
-    throw ERegistryException(QString("Failed to set data for '%1'").arg(Name));
+    throw ERegistryException(QString("Falha ao gravar o valor de '%1'").arg(Name));
   }
   Save(text);
 }

@@ -1,5 +1,9 @@
 #include "Shell.h"
 
+#include "PdfPages.h"
+#include "Printers.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -10,11 +14,16 @@
 
 namespace {
 
+// A PDF is shown and printed by the program itself, so that no outside viewer is
+// needed; other documents go to the desktop's viewer.
 void DesktopHandler(TShellVerb verb, const QString &fileName) {
-  if (verb == svOpen)
-    QProcess::startDetached("xdg-open", {fileName});
+  const bool pdf = QMimeDatabase().mimeTypeForFile(fileName).inherits(QStringLiteral("application/pdf"));
+  if (verb == svPrint)
+    printers::SendFile(fileName, printers::Current(), QFileInfo(fileName).completeBaseName());
+  else if (pdf && qobject_cast<QApplication *>(QCoreApplication::instance()))
+    PreviewPdf(fileName, QFileInfo(fileName).fileName());
   else
-    QProcess::startDetached("lp", {fileName});
+    QProcess::startDetached("xdg-open", {fileName});
 }
 
 std::mutex handlerLock;

@@ -14,8 +14,10 @@ public:
 
 enum TShellVerb { svOpen, svPrint };
 
-// Hands a checked document to the desktop. The default opens with xdg-open and prints
-// with lp on the default printer, without waiting and without looking at the outcome.
+// Hands a checked document to the desktop. The default shows a PDF in the program's own
+// preview window (any other document with xdg-open) and prints through CUPS on the
+// current printer, waiting for CUPS to take the job: a refusal raises EPrinterError
+// (printers::LastDestination() then tells where an accepted job went).
 using TShellHandler = std::function<void(TShellVerb Verb, const QString &FileName)>;
 // Puts a handler in place (tests record the calls with one) and answers the previous
 // one; an empty handler restores the default.

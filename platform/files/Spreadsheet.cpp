@@ -34,11 +34,11 @@ TSpreadsheetWriter::TSpreadsheetWriter(const QString &fileName, const QString &s
       // abandoned export leaves an earlier file untouched.
       workingName(QString("%1.%2.tmp").arg(fileName).arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'))) {
   workbook = workbook_new(QFile::encodeName(workingName).constData());
-  if (!workbook) throw ESpreadsheetError(QString("Cannot create spreadsheet %1").arg(fileName));
+  if (!workbook) throw ESpreadsheetError(QString("Não foi possível criar a planilha %1").arg(fileName));
   sheet = workbook_add_worksheet(workbook, sheetName.toUtf8().constData());
   if (!sheet) {
     Discard();
-    throw ESpreadsheetError(QString("Invalid sheet name \"%1\"").arg(sheetName));
+    throw ESpreadsheetError(QString("Nome de aba inválido \"%1\"").arg(sheetName));
   }
 }
 
@@ -70,7 +70,7 @@ lxw_format *TSpreadsheetWriter::Format(const QString &numberFormat, bool bold) {
 void TSpreadsheetWriter::WriteCell(int row, int column, const QVariant &value, const TCellStyle &style) {
   const lxw_row_t r = lxw_row_t(row);
   const lxw_col_t c = lxw_col_t(column);
-  const QString where = QString("Cell (%1, %2)").arg(row).arg(column);
+  const QString where = QString("Célula (%1, %2)").arg(row).arg(column);
   if (value.isNull() || !value.isValid()) {
     lxw_format *format = Format(style.NumberFormat, style.Bold);
     if (format) Check(worksheet_write_blank(sheet, r, c, format), where);
@@ -129,17 +129,17 @@ void TSpreadsheetWriter::SetRowLevel(int row, int level) {
 }
 
 void TSpreadsheetWriter::Save() {
-  if (!workbook) throw ESpreadsheetError("Spreadsheet already saved");
+  if (!workbook) throw ESpreadsheetError("A planilha já foi salva");
   lxw_workbook *closing = workbook;
   workbook = nullptr;
   const lxw_error error = workbook_close(closing);
   if (error != LXW_NO_ERROR) {
     QFile::remove(workingName);
-    throw ESpreadsheetError(QString("Cannot write spreadsheet %1: %2").arg(fileName, lxw_strerror(error)));
+    throw ESpreadsheetError(QString("Não foi possível gravar a planilha %1: %2").arg(fileName, lxw_strerror(error)));
   }
   if (std::rename(QFile::encodeName(workingName).constData(), QFile::encodeName(fileName).constData()) != 0) {
     const QString reason = QString::fromLocal8Bit(std::strerror(errno));
     QFile::remove(workingName);
-    throw ESpreadsheetError(QString("Cannot write spreadsheet %1: %2").arg(fileName, reason));
+    throw ESpreadsheetError(QString("Não foi possível gravar a planilha %1: %2").arg(fileName, reason));
   }
 }

@@ -14,7 +14,7 @@ QString TZipFile::Error() const { return QString::fromUtf8(zip_strerror(archive)
 
 void TZipFile::Require(TZipMode wanted) const {
   if (mode != wanted)
-    throw EZipException(wanted == zmRead ? "Zip archive is not open for reading" : "Zip archive is not open for writing");
+    throw EZipException(wanted == zmRead ? "O arquivo zip não está aberto para leitura" : "O arquivo zip não está aberto para gravação");
 }
 
 void TZipFile::Open(const QString &ZipFileName, TZipMode OpenMode) {
@@ -25,7 +25,7 @@ void TZipFile::Open(const QString &ZipFileName, TZipMode OpenMode) {
   if (!archive) {
     zip_error_t ze;
     zip_error_init_with_code(&ze, error);
-    const QString message = QString("Cannot open zip archive %1: %2").arg(ZipFileName, zip_error_strerror(&ze));
+    const QString message = QString("Não foi possível abrir o arquivo zip %1: %2").arg(ZipFileName, zip_error_strerror(&ze));
     zip_error_fini(&ze);
     throw EZipException(message);
   }
@@ -38,7 +38,7 @@ void TZipFile::Close() {
   if (mode == zmRead) {
     zip_discard(archive);
   } else if (zip_close(archive) != 0) {
-    const QString message = QString("Cannot write zip archive %1: %2").arg(fileName, Error());
+    const QString message = QString("Não foi possível gravar o arquivo zip %1: %2").arg(fileName, Error());
     zip_discard(archive);
     archive = nullptr;
     mode = zmClosed;
@@ -51,7 +51,7 @@ void TZipFile::Close() {
 void TZipFile::Add(const QString &FileName, const QString &ArchiveFileName, TZipCompression Compression) {
   Require(zmWrite);
   QFile file(FileName);
-  if (!file.open(QIODevice::ReadOnly)) throw EZipException(QString("Cannot read %1").arg(FileName));
+  if (!file.open(QIODevice::ReadOnly)) throw EZipException(QString("Não foi possível ler %1").arg(FileName));
   Add(file.readAll(), ArchiveFileName.isEmpty() ? QFileInfo(FileName).fileName() : ArchiveFileName, Compression);
 }
 
@@ -59,7 +59,7 @@ void TZipFile::Add(const QByteArray &Data, const QString &ArchiveFileName, TZipC
   Require(zmWrite);
   // libzip reads the source when the archive is written; it gets its own copy, which it frees.
   void *copy = std::malloc(size_t(qMax<qsizetype>(Data.size(), 1)));
-  if (!copy) throw EZipException("Out of memory");
+  if (!copy) throw EZipException("Memória insuficiente");
   std::memcpy(copy, Data.constData(), size_t(Data.size()));
   zip_source_t *source = zip_source_buffer(archive, copy, zip_uint64_t(Data.size()), 1);
   if (!source) {
@@ -70,7 +70,7 @@ void TZipFile::Add(const QByteArray &Data, const QString &ArchiveFileName, TZipC
       zip_file_add(archive, ArchiveFileName.toUtf8().constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
   if (index < 0) {
     zip_source_free(source);
-    throw EZipException(QString("Cannot add %1 to the zip archive: %2").arg(ArchiveFileName, Error()));
+    throw EZipException(QString("Não foi possível incluir %1 no arquivo zip: %2").arg(ArchiveFileName, Error()));
   }
   zip_set_file_compression(archive, zip_uint64_t(index), Compression == zcDeflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
 }
@@ -90,15 +90,15 @@ QByteArray TZipFile::Read(const QString &FileName) const {
   Require(zmRead);
   zip_stat_t stat;
   if (zip_stat(archive, FileName.toUtf8().constData(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
-    throw EZipException(QString("The zip archive holds no file %1").arg(FileName));
+    throw EZipException(QString("O arquivo zip não contém o arquivo %1").arg(FileName));
   zip_file_t *entry = zip_fopen(archive, FileName.toUtf8().constData(), 0);
-  if (!entry) throw EZipException(QString("Cannot read %1 from the zip archive: %2").arg(FileName, Error()));
+  if (!entry) throw EZipException(QString("Não foi possível ler %1 do arquivo zip: %2").arg(FileName, Error()));
   QByteArray data;
   data.resize(qsizetype(stat.size));
   const zip_int64_t got = zip_fread(entry, data.data(), stat.size);
   zip_fclose(entry);
   if (got < 0 || zip_uint64_t(got) != stat.size)
-    throw EZipException(QString("Cannot read %1 from the zip archive").arg(FileName));
+    throw EZipException(QString("Não foi possível ler %1 do arquivo zip").arg(FileName));
   return data;
 }
 

@@ -56,7 +56,7 @@ QString THttpReply::Header(const QString &name) const {
 THttpTransport::THttpTransport(bool keepCookies) : keepCookies(keepCookies) {
   static CurlGlobal global;
   curl = curl_easy_init();
-  if (!curl) throw EIdException("HTTP client could not be initialised");
+  if (!curl) throw EIdException("O cliente HTTP não pôde ser iniciado");
 }
 
 THttpTransport::~THttpTransport() { curl_easy_cleanup(static_cast<CURL *>(curl)); }
@@ -83,10 +83,10 @@ THttpReply THttpTransport::Execute(const THttpCall &call) {
     THttpReply reply = Perform(hop, foreign, &target);
     if (!call.HandleRedirects || reply.StatusCode < 300 || reply.StatusCode > 399 || target.isEmpty()) return reply;
     if (redirects >= call.RedirectMaximum)
-      throw EIdException(QString("More than %1 redirects: %2").arg(call.RedirectMaximum).arg(where));
+      throw EIdException(QString("Mais de %1 redirecionamentos: %2").arg(call.RedirectMaximum).arg(where));
     const QUrl next(target);
     if (QUrl(hop.URL).scheme() == "https" && next.scheme() != "https")
-      throw EIdException(QString("Redirect from https to %1 refused: %2").arg(SafeURL(target), where));
+      throw EIdException(QString("Redirecionamento de https para %1 recusado: %2").arg(SafeURL(target), where));
     const bool sameOrigin = Origin(next) == origin;
     const bool body = hop.HasBody || !hop.Multipart.empty();
     if (body && reply.StatusCode == 303) {
@@ -95,7 +95,7 @@ THttpReply THttpTransport::Execute(const THttpCall &call) {
       hop.Body.clear();
       hop.Multipart.clear();
     } else if (body && (!sameOrigin || (reply.StatusCode != 307 && reply.StatusCode != 308))) {
-      throw EIdException(QString("%1 was redirected (HTTP %2) to %3, where the request is not sent again")
+      throw EIdException(QString("%1 foi redirecionado (HTTP %2) para %3, para onde o pedido não é reenviado")
                              .arg(where).arg(reply.StatusCode).arg(SafeURL(target)));
     }
     foreign = foreign || !sameOrigin;
@@ -107,7 +107,7 @@ THttpReply THttpTransport::Perform(const THttpCall &call, bool foreign, QString 
   // A hop to another origin goes through a handle of its own, without the cookie engine.
   std::unique_ptr<CURL, void (*)(CURL *)> bare(foreign ? curl_easy_init() : nullptr, curl_easy_cleanup);
   CURL *h = foreign ? bare.get() : static_cast<CURL *>(curl);
-  if (!h) throw EIdException("HTTP client could not be initialised");
+  if (!h) throw EIdException("O cliente HTTP não pôde ser iniciado");
   curl_easy_reset(h);  // keeps the cookies and the live connections
   THttpReply reply;
   BodySink sink{&reply.Body, call.MaxReplySize};
@@ -215,15 +215,15 @@ THttpReply THttpTransport::Perform(const THttpCall &call, bool foreign, QString 
     const QString where = method + " " + SafeURL(call.URL);
     const QString detail = QString::fromUtf8(*error ? error : curl_easy_strerror(rc));
     if (sink.exceeded || rc == CURLE_FILESIZE_EXCEEDED)
-      throw EIdException(QString("Reply larger than %1 bytes refused: %2").arg(call.MaxReplySize).arg(where));
+      throw EIdException(QString("Resposta maior que %1 bytes recusada: %2").arg(call.MaxReplySize).arg(where));
     switch (rc) {
     case CURLE_OPERATION_TIMEDOUT:
-      throw EIdReadTimeout(QString("No answer within %1 ms: %2").arg(call.ReadTimeout).arg(where));
+      throw EIdReadTimeout(QString("Sem resposta em %1 ms: %2").arg(call.ReadTimeout).arg(where));
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CACERT_BADFILE:
-      throw EIdSSLError(QString("Secure connection refused (%1): %2").arg(detail, where));
+      throw EIdSSLError(QString("Conexão segura recusada (%1): %2").arg(detail, where));
     case CURLE_COULDNT_CONNECT:
       // Worded as the Windows socket layer words it, code included: callers tell a refusal by it.
       if (osError == ECONNREFUSED) throw EIdSocketError(QString("Socket Error # 10061 Connection refused: %1").arg(where));
@@ -233,9 +233,9 @@ THttpReply THttpTransport::Perform(const THttpCall &call, bool foreign, QString 
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
     case CURLE_GOT_NOTHING:
-      throw EIdSocketError(QString("Connection failed (%1): %2").arg(detail, where));
+      throw EIdSocketError(QString("Falha na conexão (%1): %2").arg(detail, where));
     default:
-      throw EIdException(QString("HTTP request failed (%1): %2").arg(detail, where));
+      throw EIdException(QString("Falha no pedido HTTP (%1): %2").arg(detail, where));
     }
   }
   return reply;

@@ -90,7 +90,7 @@ QStringList CheckedAddresses(const QStringList &mailboxes, const char *field) {
   for (const QString &mailbox : mailboxes) {
     const QString address = MailAddress(mailbox);
     if (address.isEmpty() || address.contains(QRegularExpression("[\\s<>,;]")) || !address.contains('@'))
-      throw MessageError(QString("Invalid %1 address: \"%2\"").arg(field, OneLine(mailbox)));
+      throw MessageError(QString("Endereço de %1 inválido: \"%2\"").arg(QString::fromUtf8(field), OneLine(mailbox)));
     addresses << address;
   }
   return addresses;
@@ -100,24 +100,24 @@ QStringList CheckedAddresses(const QStringList &mailboxes, const char *field) {
 
 void SendMail(const TSmtpSettings &settings, const TMailMessage &message) {
   // Everything that can be refused here is refused before the server hears of the message.
-  if (message.From.trimmed().isEmpty()) throw MessageError("The e-mail has no sender");
-  const QString from = CheckedAddresses({message.From}, "sender").first();
-  QStringList recipients = CheckedAddresses(message.To, "recipient");
-  recipients += CheckedAddresses(message.Cc, "copy");
-  recipients += CheckedAddresses(message.Bcc, "blind copy");
-  if (recipients.isEmpty()) throw MessageError("The e-mail has no recipient");
+  if (message.From.trimmed().isEmpty()) throw MessageError("O e-mail não tem remetente");
+  const QString from = CheckedAddresses({message.From}, "remetente").first();
+  QStringList recipients = CheckedAddresses(message.To, "destinatário");
+  recipients += CheckedAddresses(message.Cc, "cópia");
+  recipients += CheckedAddresses(message.Bcc, "cópia oculta");
+  if (recipients.isEmpty()) throw MessageError("O e-mail não tem destinatário");
   for (const QString &path : message.Attachments) {
     const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable()) throw MessageError("Attachment not found: " + path);
+    if (!file.isFile() || !file.isReadable()) throw MessageError("Anexo não encontrado: " + path);
   }
-  if (settings.Host.trimmed().isEmpty()) throw MessageError("No mail server is configured");
+  if (settings.Host.trimmed().isEmpty()) throw MessageError("Nenhum servidor de e-mail está configurado");
 
   // Declared before the handle: its clean-up may still talk to the server and trace.
   char error[CURL_ERROR_SIZE] = {0};
   Dialogue dialogue;
   static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
   CURL *h = initialised ? curl_easy_init() : nullptr;
-  if (!h) throw EIdException("Mail client could not be initialised");
+  if (!h) throw EIdException("O cliente de e-mail não pôde ser iniciado");
   std::unique_ptr<CURL, void (*)(CURL *)> handle(h, curl_easy_cleanup);
 
   const QString server = QString("%1:%2").arg(settings.Host.trimmed()).arg(settings.Port);
@@ -191,37 +191,37 @@ void SendMail(const TSmtpSettings &settings, const TMailMessage &message) {
                                                      : dialogue.lastReply;
   switch (rc) {
   case CURLE_OPERATION_TIMEDOUT:
-    throw EIdReadTimeout(QString("The mail server %1 did not answer within %2 ms").arg(server).arg(settings.Timeout));
+    throw EIdReadTimeout(QString("O servidor de e-mail %1 não respondeu em %2 ms").arg(server).arg(settings.Timeout));
   case CURLE_COULDNT_CONNECT:
   case CURLE_COULDNT_RESOLVE_HOST:
-    throw EIdSocketError(QString("The mail server %1 cannot be reached (%2)").arg(server, curl_easy_strerror(rc)));
+    throw EIdSocketError(QString("O servidor de e-mail %1 não pode ser alcançado (%2)").arg(server, curl_easy_strerror(rc)));
   case CURLE_USE_SSL_FAILED:
     if (dialogue.lastVerb != "STARTTLS")
-      throw ESmtpError(ESmtpError::Tls, QString("The mail server %1 does not offer a secure connection (no STARTTLS)").arg(server));
+      throw ESmtpError(ESmtpError::Tls, QString("O servidor de e-mail %1 não oferece conexão segura (sem STARTTLS)").arg(server));
     break;
   case CURLE_SSL_CONNECT_ERROR:
   case CURLE_PEER_FAILED_VERIFICATION:
   case CURLE_SSL_CERTPROBLEM:
   case CURLE_SSL_CACERT_BADFILE:
-    throw ESmtpError(ESmtpError::Tls, QString("The secure connection to the mail server %1 failed (%2)")
+    throw ESmtpError(ESmtpError::Tls, QString("A conexão segura com o servidor de e-mail %1 falhou (%2)")
                                           .arg(server, QString::fromUtf8(*error ? error : curl_easy_strerror(rc))));
   case CURLE_LOGIN_DENIED:
-    throw ESmtpError(ESmtpError::Login, QString("The mail server %1 refused the login of %2 (%3)")
+    throw ESmtpError(ESmtpError::Login, QString("O servidor de e-mail %1 recusou o login de %2 (%3)")
                                             .arg(server, settings.Username, reply));
   default:
     break;
   }
   if (dialogue.lastVerb == "STARTTLS")
-    throw ESmtpError(ESmtpError::Tls, QString("The mail server %1 refused a secure connection (%2)").arg(server, reply));
+    throw ESmtpError(ESmtpError::Tls, QString("O servidor de e-mail %1 recusou a conexão segura (%2)").arg(server, reply));
   if (dialogue.lastVerb == "AUTH")
-    throw ESmtpError(ESmtpError::Login, QString("The mail server %1 refused the login of %2 (%3)").arg(server, settings.Username, reply));
+    throw ESmtpError(ESmtpError::Login, QString("O servidor de e-mail %1 recusou o login de %2 (%3)").arg(server, settings.Username, reply));
   if (dialogue.lastVerb == "MAIL")
-    throw ESmtpError(ESmtpError::Sender, QString("The mail server %1 refused the sender %2 (%3)").arg(server, from, reply));
+    throw ESmtpError(ESmtpError::Sender, QString("O servidor de e-mail %1 recusou o remetente %2 (%3)").arg(server, from, reply));
   if (dialogue.lastVerb == "RCPT")
     throw ESmtpError(ESmtpError::Recipient,
-                     QString("The mail server %1 refused the recipient %2 (%3)").arg(server, dialogue.lastRecipient, reply));
+                     QString("O servidor de e-mail %1 recusou o destinatário %2 (%3)").arg(server, dialogue.lastRecipient, reply));
   if (dialogue.lastVerb == "DATA")
-    throw ESmtpError(ESmtpError::Data, QString("The mail server %1 refused the message (%2)").arg(server, reply));
-  throw EIdSocketError(QString("The exchange with the mail server %1 failed (%2)")
+    throw ESmtpError(ESmtpError::Data, QString("O servidor de e-mail %1 recusou a mensagem (%2)").arg(server, reply));
+  throw EIdSocketError(QString("A comunicação com o servidor de e-mail %1 falhou (%2)")
                            .arg(server, QString::fromUtf8(*error ? error : curl_easy_strerror(rc))));
 }

@@ -63,7 +63,7 @@ double TPreviewWidget::Scale() const {
 }
 
 QString TPreviewWidget::Status() const {
-  return PageCount() == 0 ? QStringLiteral("No pages") : QStringLiteral("Page %1 of %2").arg(page + 1).arg(PageCount());
+  return PageCount() == 0 ? QStringLiteral("Sem páginas") : QStringLiteral("Página %1 de %2").arg(page + 1).arg(PageCount());
 }
 
 void TPreviewWidget::resizeEvent(QResizeEvent *event) {
@@ -74,7 +74,7 @@ void TPreviewWidget::resizeEvent(QResizeEvent *event) {
 void TPreviewWidget::Render() {
   if (!source || PageCount() == 0) {
     canvas->setPixmap(QPixmap());
-    canvas->setText(QStringLiteral("No pages"));
+    canvas->setText(QStringLiteral("Sem páginas"));
   } else {
     const double scale = Scale();
     const QSizeF size = source->PageSizePoints(page) * scale;
@@ -98,24 +98,38 @@ TPrintPreviewDialog::TPrintPreviewDialog(const TPageSource &source, const QStrin
       viewer(new TPreviewWidget),
       printButton(new QToolButton),
       setupButton(new QToolButton),
+      saveButton(new QToolButton),
       pageBox(new QSpinBox),
       zoomBox(new QComboBox),
       status(new QLabel) {
+  setObjectName(QStringLiteral("PrintPreview"));
+  viewer->setObjectName(QStringLiteral("Viewer"));
+  pageBox->setObjectName(QStringLiteral("PageBox"));
+  zoomBox->setObjectName(QStringLiteral("ZoomBox"));
+  status->setObjectName(QStringLiteral("Status"));
   setWindowTitle(title);
   auto *bar = new QHBoxLayout;
-  auto button = [&](const QString &text, std::function<void()> action) {
-    auto *b = new QToolButton;
+  auto button = [&](QToolButton *b, const QString &name, const QString &text, const QString &hint,
+                    std::function<void()> action) {
+    b->setObjectName(name);
     b->setText(text);
-    connect(b, &QToolButton::clicked, this, [action] { action(); });
+    b->setToolTip(hint);
+    connect(b, &QToolButton::clicked, this, [this, action] { Run(action); });
     bar->addWidget(b);
     return b;
   };
-  button(QStringLiteral("|<"), [this] { viewer->FirstPage(); });
-  button(QStringLiteral("<"), [this] { viewer->PriorPage(); });
+  button(new QToolButton, QStringLiteral("First"), QStringLiteral("|<"), QStringLiteral("Primeira página"),
+         [this] { viewer->FirstPage(); });
+  button(new QToolButton, QStringLiteral("Prior"), QStringLiteral("<"), QStringLiteral("Página anterior"),
+         [this] { viewer->PriorPage(); });
   bar->addWidget(pageBox);
-  button(QStringLiteral(">"), [this] { viewer->NextPage(); });
-  button(QStringLiteral(">|"), [this] { viewer->LastPage(); });
-  zoomBox->addItems({"Page width", "Whole page", "50%", "75%", "100%", "150%", "200%"});
+  button(new QToolButton, QStringLiteral("Next"), QStringLiteral(">"), QStringLiteral("Próxima página"),
+         [this] { viewer->NextPage(); });
+  button(new QToolButton, QStringLiteral("Last"), QStringLiteral(">|"), QStringLiteral("Última página"),
+         [this] { viewer->LastPage(); });
+  zoomBox->addItems({QStringLiteral("Largura da página"), QStringLiteral("Página inteira"), "50%", "75%", "100%", "150%",
+                     "200%"});
+  zoomBox->setToolTip(QStringLiteral("Zoom"));
   connect(zoomBox, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (index == 0) viewer->SetZoom(TZoomMode::PageWidth);
     else if (index == 1) viewer->SetZoom(TZoomMode::WholePage);
@@ -123,27 +137,18 @@ TPrintPreviewDialog::TPrintPreviewDialog(const TPageSource &source, const QStrin
   });
   bar->addWidget(zoomBox);
   bar->addStretch();
-  printButton->setText(QStringLiteral("Print"));
-  connect(printButton, &QToolButton::clicked, this, [this] {
-    if (!OnPrint) return;
-    try {
-      OnPrint();
-    } catch (const std::exception &e) {
-      QMessageBox::warning(this, windowTitle(), QString::fromStdString(e.what()));
-    }
+  button(printButton, QStringLiteral("Print"), QStringLiteral("Imprimir"), QStringLiteral("Imprimir"), [this] {
+    if (OnPrint) OnPrint();
   });
-  bar->addWidget(printButton);
-  setupButton->setText(QStringLiteral("Setup"));
-  connect(setupButton, &QToolButton::clicked, this, [this] {
-    if (!OnSetup) return;
-    try {
-      OnSetup();
-    } catch (const std::exception &e) {
-      QMessageBox::warning(this, windowTitle(), QString::fromStdString(e.what()));
-    }
+  button(setupButton, QStringLiteral("Setup"), QStringLiteral("Configurar"), QStringLiteral("Configurar a impressão"),
+         [this] {
+           if (OnSetup) OnSetup();
+         });
+  button(saveButton, QStringLiteral("Save"), QStringLiteral("Salvar"), QStringLiteral("Salvar em PDF"), [this] {
+    if (OnSave) OnSave();
   });
-  bar->addWidget(setupButton);
-  button(QStringLiteral("Close"), [this] { accept(); });
+  button(new QToolButton, QStringLiteral("Close"), QStringLiteral("Fechar"), QStringLiteral("Fechar a janela"),
+         [this] { accept(); });
 
   auto *layout = new QVBoxLayout(this);
   layout->addLayout(bar);
@@ -157,6 +162,23 @@ TPrintPreviewDialog::TPrintPreviewDialog(const TPageSource &source, const QStrin
   SyncPage();
   resize(900, 700);
 }
+
+void TPrintPreviewDialog::Run(const std::function<void()> &action) {
+  try {
+    action();
+  } catch (const std::exception &e) {
+    QMessageBox::warning(this, windowTitle(), QString::fromStdString(e.what()));
+  }
+}
+
+void TPrintPreviewDialog::showEvent(QShowEvent *event) {
+  saveButton->setVisible(bool(OnSave));
+  QDialog::showEvent(event);
+}
+
+QString TPrintPreviewDialog::StatusText() const { return status->text(); }
+
+void TPrintPreviewDialog::ShowStatus(const QString &text) { status->setText(text); }
 
 void TPrintPreviewDialog::SyncPage() {
   const QSignalBlocker block(pageBox);

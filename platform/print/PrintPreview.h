@@ -55,26 +55,39 @@ private:
   int percent = 100;
 };
 
-// The preview window of printed jobs and reports: page navigation, zoom,
-// print and close.
+// The preview window of printed jobs, reports and PDF documents: page navigation,
+// zoom, print, save and close. Its parts carry object names ("PrintPreview",
+// "Viewer", "PageBox", "ZoomBox", "Print", "Setup", "Save", "Status") so that a
+// window can be found and read from outside its module.
 class TPrintPreviewDialog : public QDialog {
 public:
   TPrintPreviewDialog(const TPageSource &source, const QString &title, QWidget *parent = nullptr);
   TPreviewWidget *Viewer() const { return viewer; }
   QToolButton *PrintButton() const { return printButton; }
   QToolButton *SetupButton() const { return setupButton; }
+  QToolButton *SaveButton() const { return saveButton; }
   QSpinBox *PageBox() const { return pageBox; }
   QComboBox *ZoomBox() const { return zoomBox; }
+  // The status line: the page shown, or what an action did ("Enviado para ...").
+  QString StatusText() const;
+  void ShowStatus(const QString &text);
 
-  // Runs when the print button is clicked; a failure is shown in the window.
+  // Run when their buttons are clicked; a failure is shown in the window. The save
+  // button shows only while OnSave is set.
   std::function<void()> OnPrint;
   std::function<void()> OnSetup;
+  std::function<void()> OnSave;
+
+protected:
+  void showEvent(QShowEvent *event) override;
 
 private:
   void SyncPage();
+  void Run(const std::function<void()> &action);
   TPreviewWidget *viewer;
   QToolButton *printButton;
   QToolButton *setupButton;
+  QToolButton *saveButton;
   QSpinBox *pageBox;
   QComboBox *zoomBox;
   QLabel *status;

@@ -1,9 +1,11 @@
 #include "Printers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <cups/cups.h>
 
@@ -25,6 +27,11 @@ QString &LpoptionsProgram() {
   return program;
 }
 
+QString &LastJob() {
+  static QString destination;
+  return destination;
+}
+
 QString &CurrentQueue() {
   static QString queue;
   return queue;
@@ -34,11 +41,12 @@ QString &CurrentQueue() {
 void RunLpoptions(const QStringList &arguments) {
   QProcess p;
   p.start(LpoptionsProgram(), arguments);
-  if (!p.waitForStarted(10000)) throw EPrinterError(QStringLiteral("Cannot start %1").arg(LpoptionsProgram()));
+  if (!p.waitForStarted(10000))
+    throw EPrinterError(QStringLiteral("Não foi possível iniciar %1: o cliente do CUPS (cups-client) está instalado?").arg(LpoptionsProgram()));
   if (!p.waitForFinished(30000)) {
     p.kill();
     p.waitForFinished();
-    throw EPrinterError(QStringLiteral("%1 did not answer in time").arg(LpoptionsProgram()));
+    throw EPrinterError(QStringLiteral("%1 não respondeu a tempo").arg(LpoptionsProgram()));
   }
   if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
     const QString error = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
@@ -48,6 +56,46 @@ void RunLpoptions(const QStringList &arguments) {
 }
 
 bool IsPath(const QString &target) { return target.startsWith('/') || target.startsWith(QLatin1String("./")); }
+
+// lp's own text (in the machine's language) behind the reason the user reads.
+QString Cause(const QString &lpText) {
+  const QString text = lpText.toLower();
+  QString reason;
+  if (text.contains(QLatin1String("does not exist")) || text.contains(QLatin1String("not found")))
+    reason = QStringLiteral("a impressora não existe no CUPS");
+  else if (text.contains(QLatin1String("not accepting")))
+    reason = QStringLiteral("a impressora não está aceitando trabalhos");
+  else if (text.contains(QLatin1String("scheduler")) || text.contains(QLatin1String("connect")) ||
+           text.contains(QLatin1String("refused")))
+    reason = QStringLiteral("o serviço de impressão (CUPS) não está em execução");
+  else if (text.contains(QLatin1String("forbidden")) || text.contains(QLatin1String("not authorized")) ||
+           text.contains(QLatin1String("permission")))
+    reason = QStringLiteral("sem permissão para imprimir nesta impressora");
+  if (reason.isEmpty()) return lpText.isEmpty() ? QStringLiteral("motivo não informado pelo CUPS") : lpText;
+  return lpText.isEmpty() ? reason : QStringLiteral("%1 (%2)").arg(reason, lpText);
+}
+
+// Runs lp with the arguments and the bytes as its input; its answer (the request id).
+QString RunLp(const QStringList &arguments, const QByteArray &input, const QString &queue) {
+  QProcess lp;
+  lp.start(LpProgram(), arguments);
+  if (!lp.waitForStarted(10000))
+    throw EPrinterError(QStringLiteral("A impressora \"%1\" não está disponível: não foi possível iniciar %2 "
+                                       "(o cliente do CUPS, cups-client, está instalado?)")
+                            .arg(queue, LpProgram()));
+  lp.write(input);
+  lp.closeWriteChannel();
+  if (!lp.waitForFinished(60000)) {
+    lp.kill();
+    lp.waitForFinished();
+    throw EPrinterError(QStringLiteral("A impressora \"%1\" não aceitou o trabalho a tempo").arg(queue));
+  }
+  const QString output = QString::fromLocal8Bit(lp.readAllStandardOutput()).trimmed();
+  const QString error = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
+  if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0)
+    throw EPrinterError(QStringLiteral("A impressora \"%1\" não está disponível: %2").arg(queue, Cause(error.isEmpty() ? output : error)));
+  return output;
+}
 
 }  // namespace
 
@@ -69,15 +117,20 @@ QString Default() {
   return name;
 }
 
+QString TextDefault() {
+  const QString text = qEnvironmentVariable("KOVRA_TEXT_PRINTER");
+  return text.isEmpty() ? Default() : text;
+}
+
 void SetPortTarget(const QString &port, const QString &target) { PortTable().insert(port.toUpper(), target); }
 
 QString PortTarget(const QString &port) {
   const QString mapped = PortTable().value(port.toUpper());
   if (!mapped.isEmpty()) return mapped;
   if (IsPath(port) || Available().contains(port)) return port;
-  const QString fallback = Default();
+  const QString fallback = TextDefault();
   if (fallback.isEmpty())
-    throw EPrinterError(QStringLiteral("Printer port \"%1\" has no printer: no port target is set and CUPS has no default printer").arg(port));
+    throw EPrinterError(QStringLiteral("A porta de impressora \"%1\" não tem impressora: %2").arg(port, NoPrinterMessage()));
   return fallback;
 }
 
@@ -97,38 +150,100 @@ void SetCustomForm(const QString &queue, const QString &name, double widthMm, do
 }
 
 QString SendRaw(const QByteArray &data, const QString &queue, const QString &title) {
-  if (queue.isEmpty()) throw EPrinterError(QStringLiteral("No printer was chosen and CUPS has no default printer"));
-  QProcess lp;
+  if (queue.isEmpty()) throw EPrinterError(NoPrinterMessage());
   QStringList arguments{"-d", queue, "-o", "raw"};
   if (!title.isEmpty()) arguments << "-t" << title;
-  lp.start(LpProgram(), arguments);
-  if (!lp.waitForStarted(10000))
-    throw EPrinterError(QStringLiteral("Printer \"%1\" is not available: cannot start %2").arg(queue, LpProgram()));
-  lp.write(data);
-  lp.closeWriteChannel();
-  if (!lp.waitForFinished(60000)) {
-    lp.kill();
-    lp.waitForFinished();
-    throw EPrinterError(QStringLiteral("Printer \"%1\" did not accept the job in time").arg(queue));
+  const QString request = RunLp(arguments, data, queue);
+  SetLastDestination(Describe(queue));
+  return request;
+}
+
+QString SendFile(const QString &path, const QString &queue, const QString &title) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw EPrinterError(QStringLiteral("O arquivo %1 não pôde ser lido para impressão: %2").arg(path, file.errorString()));
+  if (const QString folder = PrintFolder(); !folder.isEmpty()) {
+    const QString copy = NextFile(folder, title.isEmpty() ? QFileInfo(path).completeBaseName() : title,
+                                  QFileInfo(path).suffix());
+    QFile::remove(copy);
+    if (!file.copy(copy))
+      throw EPrinterError(QStringLiteral("O arquivo %1 não pôde ser gravado: %2").arg(copy, file.errorString()));
+    SetLastDestination(copy);
+    return copy;
   }
-  const QString output = QString::fromLocal8Bit(lp.readAllStandardOutput()).trimmed();
-  const QString error = QString::fromLocal8Bit(lp.readAllStandardError()).trimmed();
-  if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0)
-    throw EPrinterError(QStringLiteral("Printer \"%1\" is not available: %2").arg(queue, error.isEmpty() ? output : error));
-  return output;
+  const QString target = Resolve(queue);
+  QStringList arguments{"-d", target};
+  if (!title.isEmpty()) arguments << "-t" << title;
+  // the file by its absolute name after "--": no name is taken for an option
+  arguments << "--" << QFileInfo(path).absoluteFilePath();
+  RunLp(arguments, {}, target);
+  SetLastDestination(Describe(target));
+  return LastDestination();
+}
+
+QString LastDestination() { return LastJob(); }
+void SetLastDestination(const QString &destination) { LastJob() = destination; }
+
+QString PrintFolder() { return qEnvironmentVariable("KOVRA_PRINT_TO"); }
+
+QString NextFile(const QString &folder, const QString &title, const QString &extension) {
+  QDir dir(folder);
+  if (!dir.mkpath(QStringLiteral(".")))
+    throw EPrinterError(QStringLiteral("A pasta de impressão %1 não pôde ser criada").arg(folder));
+  int highest = 0;
+  static const QRegularExpression numbered(QStringLiteral("^(\\d{3,})-"));
+  for (const QString &name : dir.entryList(QDir::Files)) {
+    const auto match = numbered.match(name);
+    if (match.hasMatch()) highest = std::max(highest, match.captured(1).toInt());
+  }
+  QString name = title;
+  name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
+  if (name.isEmpty()) name = QStringLiteral("impressao");
+  const QString base = QStringLiteral("%1-%2").arg(highest + 1, 3, 10, QLatin1Char('0')).arg(name);
+  return dir.filePath(extension.isEmpty() ? base : base + '.' + extension);
+}
+
+QString NoPrinterMessage() {
+  return QStringLiteral("Nenhuma impressora foi escolhida e não há impressora padrão. Instale uma impressora no "
+                        "CUPS e torne-a padrão (por exemplo, a fila PDF do cups-pdf: lpadmin -p PDF -E -v cups-pdf:/ "
+                        "-m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd && lpadmin -d PDF), ou escolha uma impressora.");
+}
+
+QString Resolve(const QString &queue) {
+  const QString target = queue.isEmpty() ? Current() : queue;
+  if (target.isEmpty()) throw EPrinterError(NoPrinterMessage());
+  if (!Available().contains(target))
+    throw EPrinterError(QStringLiteral("A impressora \"%1\" não está disponível: ela não existe no CUPS ou o serviço "
+                                       "de impressão (CUPS) não está em execução")
+                            .arg(target));
+  return target;
+}
+
+QString Describe(const QString &queueOrPath) {
+  if (IsPath(queueOrPath)) return queueOrPath;
+  cups_dest_t *dests = nullptr;
+  const int count = cupsGetDests(&dests);
+  QString location;
+  if (cups_dest_t *dest = cupsGetDest(queueOrPath.toUtf8().constData(), nullptr, count, dests))
+    location = QString::fromUtf8(cupsGetOption("printer-location", dest->num_options, dest->options));
+  cupsFreeDests(count, dests);
+  const QString name = QStringLiteral("impressora \"%1\"").arg(queueOrPath);
+  return location.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, location);
 }
 
 QString Deliver(const QByteArray &data, const QString &target, const QString &title) {
   if (!IsPath(target)) return SendRaw(data, target, title);
   QFile file(target);
   if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush())
-    throw EPrinterError(QStringLiteral("Cannot write the print to %1: %2").arg(target, file.errorString()));
+    throw EPrinterError(QStringLiteral("A impressão não pôde ser gravada em %1: %2").arg(target, file.errorString()));
+  SetLastDestination(target);
   return target;
 }
 
 QString SendRawFile(const QString &path, const QString &portOrQueue) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw EPrinterError(QStringLiteral("Cannot read the print file %1: %2").arg(path, file.errorString()));
+  if (!file.open(QIODevice::ReadOnly))
+    throw EPrinterError(QStringLiteral("O arquivo de impressão %1 não pôde ser lido: %2").arg(path, file.errorString()));
   const QString upper = portOrQueue.toUpper();
   const bool isPort = upper == QLatin1String("PRN") || upper.startsWith(QLatin1String("LPT")) || upper.startsWith(QLatin1String("COM"));
   const QString target = isPort ? PortTarget(portOrQueue) : portOrQueue;

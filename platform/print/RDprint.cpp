@@ -247,18 +247,18 @@ bool TRDprint::Setup() {
 
 bool TRDprint::ShowSetupDialog() {
   QDialog dialog;
-  dialog.setWindowTitle(QStringLiteral("Printer set-up"));
+  dialog.setWindowTitle(QStringLiteral("Configurar impressão"));
   auto *printer = new QComboBox;
   printer->addItems(printers::Available());
-  printer->setCurrentText(impressora.isEmpty() ? printers::Default() : impressora);
+  printer->setCurrentText(impressora.isEmpty() ? printers::TextDefault() : impressora);
   auto *preview = new QCheckBox;
   preview->setChecked(opcoesPreview.preview);
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   auto *form = new QFormLayout(&dialog);
-  form->addRow(QStringLiteral("Printer"), printer);
-  form->addRow(QStringLiteral("Preview"), preview);
+  form->addRow(QStringLiteral("Impressora"), printer);
+  form->addRow(QStringLiteral("Visualizar antes de imprimir"), preview);
   form->addRow(buttons);
   if (dialog.exec() != QDialog::Accepted) return false;
   impressora = printer->currentText();
@@ -327,9 +327,10 @@ void TRDprint::Spool() {
     destination = QStringLiteral("spool hook");
   } else if (const QString folder = PastaImpressao(); !folder.isEmpty()) {
     destination = SaveToFolder(folder);
+    printers::SetLastDestination(destination + QStringLiteral(".pdf"));
   } else {
-    const QString target = usaGerenciador ? (impressora.isEmpty() ? printers::Default() : impressora) : printers::PortTarget(porta);
-    if (target.isEmpty()) throw EPrinterError(QStringLiteral("No printer was chosen and CUPS has no default printer"));
+    const QString target = usaGerenciador ? (impressora.isEmpty() ? printers::TextDefault() : impressora) : printers::PortTarget(porta);
+    if (target.isEmpty()) throw EPrinterError(printers::NoPrinterMessage());
     printers::Deliver(EscP(), target, job.title);
     destination = target;
   }
@@ -338,16 +339,11 @@ void TRDprint::Spool() {
 
 // The job's four outputs, numbered after the jobs already in the folder.
 QString TRDprint::SaveToFolder(const QString &folder) const {
-  QDir dir(folder);
-  if (!dir.mkpath(".")) throw EPrinterError(QStringLiteral("Cannot create the print folder %1").arg(folder));
-  const int n = int(dir.entryList({QStringLiteral("*.calls.txt")}, QDir::Files).size()) + 1;
-  QString title = job.title;
-  title.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("_"));
-  const QString base = dir.filePath(QStringLiteral("%1-%2").arg(n, 3, 10, QLatin1Char('0')).arg(title));
+  const QString base = printers::NextFile(folder, job.title, QString());
   const auto write = [](const QString &path, const QByteArray &bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-      throw EPrinterError(QStringLiteral("Cannot write %1").arg(path));
+      throw EPrinterError(QStringLiteral("O arquivo %1 não pôde ser gravado: %2").arg(path, file.errorString()));
   };
   write(base + QStringLiteral(".calls.txt"), job.Record().toUtf8());
   write(base + QStringLiteral(".grid.txt"), job.Grid().toUtf8());

@@ -633,28 +633,37 @@ void TCustomReport::PrintToPrinter(const QString &name) {
 }
 
 void TCustomReport::PrintPrepared(const QString &name) {
-  const QString target = name.isEmpty() ? printers::Default() : name;
-  if (target.isEmpty()) throw EPrinterError(QStringLiteral("No printer was chosen and CUPS has no default printer"));
-  if (!printers::Available().contains(target)) throw EPrinterError(QStringLiteral("Printer \"%1\" is not available").arg(target));
+  if (const QString folder = printers::PrintFolder(); !folder.isEmpty()) {
+    const QString file = printers::NextFile(folder, title.isEmpty() ? Name() : title, QStringLiteral("pdf"));
+    WritePdf(file);
+    printers::SetLastDestination(file);
+    return;
+  }
+  const QString target = printers::Resolve(name);
   QPrinter printer(QPrinter::HighResolution);
   printer.setPrinterName(target);
   printer.setDocName(title.isEmpty() ? Name() : title);
   printer.setFullPage(true);
   printer.setPageSize(QPageSize(QSizeF(paperWidth, paperHeight), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
   printer.setPageOrientation(orientation == poPortrait ? QPageLayout::Portrait : QPageLayout::Landscape);
-  if (!printer.isValid()) throw EPrinterError(QStringLiteral("Printer \"%1\" is not available").arg(target));
+  const QString refused = QStringLiteral("A impressora \"%1\" não aceitou o relatório").arg(target);
+  if (!printer.isValid()) throw EPrinterError(QStringLiteral("A impressora \"%1\" não está disponível").arg(target));
   QPainter painter;
-  if (!painter.begin(&printer)) throw EPrinterError(QStringLiteral("Printer \"%1\" did not accept the report").arg(target));
+  if (!painter.begin(&printer)) throw EPrinterError(refused);
   for (int i = 0; i < PageCount(); ++i) {
     if (i > 0) printer.newPage();
     PaintPage(painter, i, printer.resolution());
   }
-  if (!painter.end() || printer.printerState() == QPrinter::Error)
-    throw EPrinterError(QStringLiteral("Printer \"%1\" did not accept the report").arg(target));
+  if (!painter.end() || printer.printerState() == QPrinter::Error) throw EPrinterError(refused);
+  printers::SetLastDestination(printers::Describe(target));
 }
 
 void TCustomReport::ExportToPdf(const QString &path) {
   Prepare();
+  WritePdf(path);
+}
+
+void TCustomReport::WritePdf(const QString &path) const {
   QPdfWriter writer(path);
   writer.setResolution(int(kMeasureDpi));
   writer.setTitle(title);
@@ -662,10 +671,11 @@ void TCustomReport::ExportToPdf(const QString &path) {
   writer.setPageLayout(QPageLayout(QPageSize(QSizeF(PageWidth(), PageHeight()), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
   QPainter painter;
-  if (!painter.begin(&writer)) throw EPrinterError(QStringLiteral("Cannot write the PDF file %1").arg(path));
+  if (!painter.begin(&writer))
+    throw EPrinterError(QStringLiteral("O arquivo PDF %1 não pôde ser gravado: a pasta não existe ou não aceita gravação").arg(path));
   for (int i = 0; i < PageCount(); ++i) {
     if (i > 0) writer.newPage();
     PaintPage(painter, i, kMeasureDpi);
   }
-  painter.end();
+  if (!painter.end()) throw EPrinterError(QStringLiteral("O arquivo PDF %1 não pôde ser gravado").arg(path));
 }

@@ -446,7 +446,10 @@ public:
   void Preview();
   void PrintToPrinter(const QString &printerName);
   void ExportToPdf(const QString &path);
-  // Sends the pages already prepared to a printer.
+  // Writes the pages already prepared as a PDF file.
+  void WritePdf(const QString &path) const;
+  // Sends the pages already prepared to a printer; with printers::PrintFolder() set,
+  // writes them there as the next numbered PDF instead.
   void PrintPrepared(const QString &printerName);
 
   // Paints a prepared page on an unscaled painter of a device of that resolution.

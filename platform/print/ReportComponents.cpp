@@ -3,6 +3,7 @@
 #include "DB.h"
 #include "Printers.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
 #include <stdexcept>
@@ -104,15 +105,7 @@ TppDBMemo::TppDBMemo(TReportBand *band) : TppDBText(band) {
 
 TppLine::TppLine(TReportBand *band) : TReportShape(band) { SetShape(qrsHorLine); }
 
-class TppViewer::Pages : public TPageSource {
-public:
-  TCustomReport *report = nullptr;
-  int PageCount() const override { return report ? report->PageCount() : 0; }
-  QSizeF PageSizePoints(int) const override { return {report->PageWidth() / 25.4 * 72, report->PageHeight() / 25.4 * 72}; }
-  void PaintPage(QPainter &painter, int i, double dpi) const override { report->PaintPage(painter, i, dpi); }
-};
-
-TppViewer::TppViewer(TComponent *AOwner) : TComponent(AOwner), pages(new Pages), widget(new TPreviewWidget) {
+TppViewer::TppViewer(TComponent *AOwner) : TComponent(AOwner), widget(new TPreviewWidget) {
   widget->OnPageChange = [this] {
     if (OnPageChange) OnPageChange(this);
   };
@@ -129,14 +122,29 @@ TppViewer::~TppViewer() {
     widget->SetSource(nullptr);
     if (!widget->parent()) delete widget;
   }
-  delete pages;
 }
 
 void TppViewer::SetReport(TCustomReport *value) {
+  widget->SetSource(nullptr);
+  pages.reset();
   report = value;
-  pages->report = value;
-  if (report) report->Prepare();
-  widget->SetSource(report ? pages : nullptr);
+  if (!report) return;
+  report->Prepare();
+  if (!folder || !folder->isValid()) folder = std::make_unique<QTemporaryDir>();
+  const QString file = folder->filePath(QStringLiteral("relatorio.pdf"));
+  QFile::remove(file);
+  report->WritePdf(file);
+  pages = std::make_unique<TPdfPages>(file);
+  widget->SetSource(pages.get());
+}
+
+QString TppViewer::PdfFileName() const { return pages ? pages->FileName() : QString(); }
+
+void TppViewer::SaveAs(const QString &fileName) const {
+  if (!pages) throw EPrinterError(QStringLiteral("O visualizador não tem relatório"));
+  QFile::remove(fileName);
+  if (!QFile::copy(pages->FileName(), fileName))
+    throw EPrinterError(QStringLiteral("O arquivo PDF %1 não pôde ser gravado").arg(fileName));
 }
 
 void TppViewer::SetZoomSetting(TppZoomSetting value) {
@@ -149,6 +157,6 @@ void TppViewer::SetZoomSetting(TppZoomSetting value) {
 }
 
 void TppViewer::Print() {
-  if (!report) throw EPrinterError(QStringLiteral("The viewer has no report"));
+  if (!report) throw EPrinterError(QStringLiteral("O visualizador não tem relatório"));
   report->PrintPrepared(report->PrinterName());
 }

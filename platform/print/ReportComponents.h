@@ -1,5 +1,9 @@
 #pragma once
 #include "PrintPreview.h"
+#include "PdfPages.h"
+
+#include <QTemporaryDir>
+#include <memory>
 #include "Report.h"
 #include "ReportDataSet.h"
 
@@ -274,8 +278,13 @@ public:
   TPreviewWidget *Widget() const { return widget; }  // to place in a window
 
   TCustomReport *Report() const { return report; }
-  // Lays the report out and shows its first page.
+  // Lays the report out, writes it as a PDF and shows that PDF's first page: the
+  // pages shown are the pages printed or saved.
   void SetReport(TCustomReport *value);
+  // The PDF shown (a temporary file that lives as long as the viewer shows it).
+  QString PdfFileName() const;
+  // Copies the PDF shown to a file; EPrinterError when it cannot be written.
+  void SaveAs(const QString &fileName) const;
   int AbsolutePageNo() const { return widget->AbsolutePageNo(); }
   int PageCount() const { return widget->PageCount(); }
   void FirstPage() { widget->FirstPage(); }
@@ -293,8 +302,8 @@ public:
   std::function<void(TComponent *Sender)> OnStatusChange;
 
 private:
-  class Pages;
   TCustomReport *report = nullptr;
-  Pages *pages;
+  std::unique_ptr<QTemporaryDir> folder;
+  std::unique_ptr<TPdfPages> pages;
   QPointer<TPreviewWidget> widget;
 };

@@ -31,21 +31,21 @@ constexpr double kStep = 0.5;
 
 double Snap(double mm) { return std::round(mm / kStep) * kStep; }
 
-const char *const kBandKindNames[] = {"Title", "Page header", "Column header", "Group", "Detail", "Sub-detail", "Summary", "Page footer"};
-const char *const kItemKindNames[] = {"Text", "Field", "Expression", "Line", "Image", "Bar code"};
+const char *const kBandKindNames[] = {"Título", "Cabeçalho de página", "Cabeçalho de colunas", "Grupo", "Detalhe", "Subdetalhe", "Sumário", "Rodapé de página"};
+const char *const kItemKindNames[] = {"Texto", "Campo", "Expressão", "Linha", "Imagem", "Código de barras"};
 
 QString BandTypeName(const TReportBand *band) {
   switch (band->BandType()) {
-    case rbTitle: return QStringLiteral("Title");
-    case rbPageHeader: return QStringLiteral("Page header");
-    case rbColumnHeader: return QStringLiteral("Column header");
-    case rbDetail: return QStringLiteral("Detail");
-    case rbPageFooter: return QStringLiteral("Page footer");
-    case rbSummary: return QStringLiteral("Summary");
-    case rbGroupHeader: return QStringLiteral("Group header");
-    case rbGroupFooter: return QStringLiteral("Group footer");
-    case rbSubDetail: return QStringLiteral("Sub-detail");
-    case rbChild: return QStringLiteral("Child");
+    case rbTitle: return QStringLiteral("Título");
+    case rbPageHeader: return QStringLiteral("Cabeçalho de página");
+    case rbColumnHeader: return QStringLiteral("Cabeçalho de colunas");
+    case rbDetail: return QStringLiteral("Detalhe");
+    case rbPageFooter: return QStringLiteral("Rodapé de página");
+    case rbSummary: return QStringLiteral("Sumário");
+    case rbGroupHeader: return QStringLiteral("Cabeçalho de grupo");
+    case rbGroupFooter: return QStringLiteral("Rodapé de grupo");
+    case rbSubDetail: return QStringLiteral("Subdetalhe");
+    case rbChild: return QStringLiteral("Filha");
   }
   return {};
 }
@@ -249,7 +249,7 @@ TReportDesigner::TReportDesigner(TCustomReport &report, const QString &caption, 
 
   auto *tools = new QHBoxLayout;
   bandKindBox = new QComboBox;
-  for (const char *name : kBandKindNames) bandKindBox->addItem(QString::fromLatin1(name));
+  for (const char *name : kBandKindNames) bandKindBox->addItem(QString::fromUtf8(name));
   bandKindBox->setCurrentIndex(dbDetail);
   auto button = [&](const QString &text) {
     auto *b = new QToolButton;
@@ -259,14 +259,14 @@ TReportDesigner::TReportDesigner(TCustomReport &report, const QString &caption, 
     return b;
   };
   tools->addWidget(bandKindBox);
-  addBandButton = button(QStringLiteral("Add band"));
+  addBandButton = button(QStringLiteral("Incluir banda"));
   tools->addSpacing(12);
-  for (int k = 0; k < 6; ++k) itemButtons[k] = button(QString::fromLatin1(kItemKindNames[k]));
+  for (int k = 0; k < 6; ++k) itemButtons[k] = button(QString::fromUtf8(kItemKindNames[k]));
   tools->addSpacing(12);
-  deleteButton = button(QStringLiteral("Delete"));
+  deleteButton = button(QStringLiteral("Excluir"));
   tools->addStretch();
-  saveButton = button(QStringLiteral("Save"));
-  closeButton = button(QStringLiteral("Close"));
+  saveButton = button(QStringLiteral("Salvar"));
+  closeButton = button(QStringLiteral("Fechar"));
 
   outline = new QTreeWidget;
   outline->setHeaderHidden(true);
@@ -298,29 +298,29 @@ TReportDesigner::TReportDesigner(TCustomReport &report, const QString &caption, 
   fontSizeBox = spin(4, 72, 1, 1);
   boldBox = new QCheckBox;
   alignBox = new QComboBox;
-  alignBox->addItems({QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("Center")});  // reportalign order
+  alignBox->addItems({QStringLiteral("Esquerda"), QStringLiteral("Direita"), QStringLiteral("Centro")});  // reportalign order
   symbologyBox = new QComboBox;
-  symbologyBox->addItems({QStringLiteral("Code 128"), QStringLiteral("Interleaved 2 of 5"), QStringLiteral("QR code")});  // TBarCodeType order
+  symbologyBox->addItems({QStringLiteral("Code 128"), QStringLiteral("Interleaved 2 of 5"), QStringLiteral("Código QR")});  // TBarCodeType order
   moduleBox = spin(0, 5, 0.01, 3);
   shapeBox = new QComboBox;
-  shapeBox->addItems({QStringLiteral("Rectangle"), QStringLiteral("Horizontal"), QStringLiteral("Vertical"), QStringLiteral("Top and bottom"),
-                      QStringLiteral("Left and right")});  // TReportShapeType order
+  shapeBox->addItems({QStringLiteral("Retângulo"), QStringLiteral("Horizontal"), QStringLiteral("Vertical"), QStringLiteral("Acima e abaixo"),
+                      QStringLiteral("Esquerda e direita")});  // TReportShapeType order
   imageFileBox = new QLineEdit;
-  form->addRow(QStringLiteral("Left"), leftBox);
-  form->addRow(QStringLiteral("Top"), topBox);
-  form->addRow(QStringLiteral("Width"), widthBox);
-  form->addRow(QStringLiteral("Height"), heightBox);
-  form->addRow(QStringLiteral("Text"), textBox);
-  form->addRow(QStringLiteral("Field"), fieldBox);
-  form->addRow(QStringLiteral("Pipeline"), pipelineBox);
-  form->addRow(QStringLiteral("Format"), formatBox);
-  form->addRow(QStringLiteral("Font size"), fontSizeBox);
-  form->addRow(QStringLiteral("Bold"), boldBox);
-  form->addRow(QStringLiteral("Alignment"), alignBox);
-  form->addRow(QStringLiteral("Symbology"), symbologyBox);
-  form->addRow(QStringLiteral("Module (mm)"), moduleBox);
-  form->addRow(QStringLiteral("Shape"), shapeBox);
-  form->addRow(QStringLiteral("Picture file"), imageFileBox);
+  form->addRow(QStringLiteral("Esquerda"), leftBox);
+  form->addRow(QStringLiteral("Topo"), topBox);
+  form->addRow(QStringLiteral("Largura"), widthBox);
+  form->addRow(QStringLiteral("Altura"), heightBox);
+  form->addRow(QStringLiteral("Texto"), textBox);
+  form->addRow(QStringLiteral("Campo"), fieldBox);
+  form->addRow(QStringLiteral("Fonte de dados"), pipelineBox);
+  form->addRow(QStringLiteral("Formato"), formatBox);
+  form->addRow(QStringLiteral("Tamanho da fonte"), fontSizeBox);
+  form->addRow(QStringLiteral("Negrito"), boldBox);
+  form->addRow(QStringLiteral("Alinhamento"), alignBox);
+  form->addRow(QStringLiteral("Simbologia"), symbologyBox);
+  form->addRow(QStringLiteral("Módulo (mm)"), moduleBox);
+  form->addRow(QStringLiteral("Forma"), shapeBox);
+  form->addRow(QStringLiteral("Arquivo de imagem"), imageFileBox);
   properties->setMinimumWidth(260);
 
   auto *split = new QSplitter;
@@ -377,8 +377,8 @@ QString TReportDesigner::Describe(const TReportItem *item) const {
     case dkText: return item->Text();
     case dkField: return '[' + static_cast<const TReportDBText *>(item)->DataField() + ']';
     case dkExpression: return '<' + static_cast<const TQRExpr *>(item)->Expression() + '>';
-    case dkLine: return QStringLiteral("Line");
-    case dkImage: return QStringLiteral("Image");
+    case dkLine: return QStringLiteral("Linha");
+    case dkImage: return QStringLiteral("Imagem");
     case dkBarCode: {
       auto *code = static_cast<const TReportBarCode *>(item);
       return code->DataField().isEmpty() ? code->Data() : '[' + code->DataField() + ']';
@@ -397,13 +397,13 @@ QString TReportDesigner::Describe(const TReportBand *band) const {
 void TReportDesigner::Rebuild() {
   loading = true;
   outline->clear();
-  auto *root = new QTreeWidgetItem(outline, {QStringLiteral("Report")});
+  auto *root = new QTreeWidgetItem(outline, {QStringLiteral("Relatório")});
   for (TReportBand *band : TemplateBandOrder(report)) {
     auto *node = new QTreeWidgetItem(root, {Describe(band)});
     node->setData(0, Qt::UserRole, QVariant::fromValue<void *>(band));
     if (band == selectedBand && !selectedItem) outline->setCurrentItem(node);
     for (TReportItem *item : band->Items()) {
-      auto *leaf = new QTreeWidgetItem(node, {QString::fromLatin1(kItemKindNames[KindOf(item)]) + QStringLiteral(": ") + Describe(item)});
+      auto *leaf = new QTreeWidgetItem(node, {QString::fromUtf8(kItemKindNames[KindOf(item)]) + QStringLiteral(": ") + Describe(item)});
       leaf->setData(0, Qt::UserRole, QVariant::fromValue<void *>(band));
       leaf->setData(0, Qt::UserRole + 1, QVariant::fromValue<void *>(item));
       if (item == selectedItem) outline->setCurrentItem(leaf);
@@ -443,7 +443,7 @@ void TReportDesigner::ShowProperties() {
     show(leftBox, true);
     show(topBox, true);
     show(widthBox, true);
-    show(heightBox, true, QStringLiteral("Height"));
+    show(heightBox, true, QStringLiteral("Altura"));
     leftBox->setValue(item->Left());
     topBox->setValue(item->Top());
     widthBox->setValue(item->Width());
@@ -457,12 +457,12 @@ void TReportDesigner::ShowProperties() {
       alignBox->setCurrentIndex(item->Alignment());
     }
     if (kind == dkText) {
-      show(textBox, true, QStringLiteral("Text"));
+      show(textBox, true, QStringLiteral("Texto"));
       textBox->setText(item->Text());
     }
     if (kind == dkField || kind == dkExpression) {
       auto *field = static_cast<TReportDBText *>(item);
-      show(fieldBox, true, kind == dkField ? QStringLiteral("Field") : QStringLiteral("Expression"));
+      show(fieldBox, true, kind == dkField ? QStringLiteral("Campo") : QStringLiteral("Expressão"));
       fieldBox->setText(kind == dkField ? field->DataField() : static_cast<TQRExpr *>(item)->Expression());
       show(pipelineBox, true);
       pipelineOf(field->DataSource());
@@ -480,8 +480,8 @@ void TReportDesigner::ShowProperties() {
     if (kind == dkBarCode) {
       auto *code = static_cast<TReportBarCode *>(item);
       show(symbologyBox, true);
-      show(textBox, true, QStringLiteral("Value"));
-      show(fieldBox, true, QStringLiteral("Field"));
+      show(textBox, true, QStringLiteral("Valor"));
+      show(fieldBox, true, QStringLiteral("Campo"));
       show(pipelineBox, true);
       show(moduleBox, true);
       show(alignBox, true);
@@ -493,10 +493,10 @@ void TReportDesigner::ShowProperties() {
       alignBox->setCurrentIndex(code->Alignment());
     }
   } else if (TReportBand *band = selectedBand) {
-    show(heightBox, true, QStringLiteral("Height"));
+    show(heightBox, true, QStringLiteral("Altura"));
     heightBox->setValue(band->Height());
     if (TReportGroup *group = GroupOf(report, band)) {
-      show(fieldBox, true, QStringLiteral("Break field"));
+      show(fieldBox, true, QStringLiteral("Campo de quebra"));
       fieldBox->setText(group->BreakField());
     }
     if (auto *sub = dynamic_cast<TReportSubDetail *>(band)) {
@@ -505,17 +505,17 @@ void TReportDesigner::ShowProperties() {
     }
   } else {
     show(widthBox, true);
-    show(heightBox, true, QStringLiteral("Paper height"));
-    show(textBox, true, QStringLiteral("Title"));
+    show(heightBox, true, QStringLiteral("Altura do papel"));
+    show(textBox, true, QStringLiteral("Título"));
     show(pipelineBox, true);
     widthBox->setValue(report.Orientation() == poPortrait ? report.PageWidth() : report.PageHeight());
     heightBox->setValue(report.Orientation() == poPortrait ? report.PageHeight() : report.PageWidth());
-    if (auto *l = qobject_cast<QLabel *>(form->labelForField(widthBox))) l->setText(QStringLiteral("Paper width"));
+    if (auto *l = qobject_cast<QLabel *>(form->labelForField(widthBox))) l->setText(QStringLiteral("Largura do papel"));
     textBox->setText(report.ReportTitle());
     pipelineOf(report.DataSource());
   }
   if (selectedItem || selectedBand)
-    if (auto *l = qobject_cast<QLabel *>(form->labelForField(widthBox))) l->setText(QStringLiteral("Width"));
+    if (auto *l = qobject_cast<QLabel *>(form->labelForField(widthBox))) l->setText(QStringLiteral("Largura"));
   loading = false;
 }
 
@@ -542,7 +542,7 @@ void TReportDesigner::ApplyProperties() {
     if (kind == dkImage && !imageFileBox->text().trimmed().isEmpty()) {
       QImage picture(imageFileBox->text().trimmed());
       if (picture.isNull()) {
-        status->setText(QStringLiteral("Cannot read the picture %1").arg(imageFileBox->text().trimmed()));
+        status->setText(QStringLiteral("Não foi possível ler a imagem %1").arg(imageFileBox->text().trimmed()));
         return;
       }
       static_cast<TReportImage *>(item)->SetPicture(picture);
@@ -570,7 +570,7 @@ void TReportDesigner::ApplyProperties() {
   // Refresh the outline's texts without losing the editor being typed in.
   loading = true;
   if (QTreeWidgetItem *current = outline->currentItem(); current && current->parent())
-    current->setText(0, selectedItem ? QString::fromLatin1(kItemKindNames[KindOf(selectedItem)]) + QStringLiteral(": ") + Describe(selectedItem)
+    current->setText(0, selectedItem ? QString::fromUtf8(kItemKindNames[KindOf(selectedItem)]) + QStringLiteral(": ") + Describe(selectedItem)
                                      : Describe(selectedBand));
   loading = false;
   page->Resize();
@@ -592,7 +592,7 @@ TReportBand *TReportDesigner::AddBand(TDesignBandKind kind) {
   } else if (kind == dbSubDetail) {
     TReportBand *master = selectedBand && !dynamic_cast<TReportSubDetail *>(selectedBand) ? selectedBand : report.BandOfType(rbDetail);
     if (!master) {
-      status->setText(QStringLiteral("Select the band the sub-detail prints under"));
+      status->setText(QStringLiteral("Selecione a banda sob a qual o subdetalhe imprime"));
       return nullptr;
     }
     auto *sub = new TReportSubDetail(&report);
@@ -610,14 +610,14 @@ TReportBand *TReportDesigner::AddBand(TDesignBandKind kind) {
 TReportItem *TReportDesigner::AddItem(TDesignItemKind kind) {
   TReportBand *band = selectedBand;
   if (!band) {
-    status->setText(QStringLiteral("Select the band to add the item to"));
+    status->setText(QStringLiteral("Selecione a banda onde incluir o item"));
     return nullptr;
   }
   TReportItem *item = nullptr;
   switch (kind) {
     case dkText: {
       auto *label = new TppLabel(band);
-      label->SetCaption(QStringLiteral("Text"));
+      label->SetCaption(QStringLiteral("Texto"));
       item = label;
       break;
     }
@@ -685,7 +685,7 @@ void TReportDesigner::Save() {
   try {
     if (OnSave) OnSave(*this);
     modified = false;
-    status->setText(QStringLiteral("Saved"));
+    status->setText(QStringLiteral("Salvo"));
   } catch (const std::exception &e) {
     status->setText(QString::fromUtf8(e.what()));
   }

@@ -12,7 +12,7 @@ QString Load(const QStringList &files) {
   QString family;
   for (const QString &file : files) {
     const int id = QFontDatabase::addApplicationFont(QStringLiteral(KOVRA_FONT_DIR "/") + file);
-    if (id < 0) throw EPrinterError(QStringLiteral("Font file %1 not found in %2").arg(file, KOVRA_FONT_DIR));
+    if (id < 0) throw EPrinterError(QStringLiteral("O arquivo de fonte %1 não foi encontrado em %2").arg(file, KOVRA_FONT_DIR));
     if (family.isEmpty()) family = QFontDatabase::applicationFontFamilies(id).value(0);
   }
   return family;

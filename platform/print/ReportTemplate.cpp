@@ -477,7 +477,7 @@ namespace {
 TDataSet &TemplateTable(const TReportTemplateDatabaseSettings &s) {
   TDataSet *data = s.DataPipeline ? s.DataPipeline->DataSet() : nullptr;
   if (!data || s.NameField.isEmpty() || s.TemplateField.isEmpty())
-    throw EReportTemplateError(0, QStringLiteral("The template's database settings name no pipeline, name field or template field"));
+    throw EReportTemplateError(0, QStringLiteral("As configurações de banco do modelo não indicam a fonte de dados, o campo do nome ou o campo do modelo"));
   if (!data->Active()) data->Open();
   return *data;
 }
@@ -486,9 +486,9 @@ TDataSet &TemplateTable(const TReportTemplateDatabaseSettings &s) {
 void TReportTemplate::LoadFromDatabase() {
   TDataSet &table = TemplateTable(settings);
   if (!table.Locate(settings.NameField, settings.Name))
-    throw EReportTemplateError(0, QStringLiteral("No report template named \"%1\"").arg(settings.Name));
+    throw EReportTemplateError(0, QStringLiteral("Nenhum modelo de relatório chamado \"%1\"").arg(settings.Name));
   const QString text = table.FieldByName(settings.TemplateField)->AsString();
-  if (text.trimmed().isEmpty()) throw EReportTemplateError(0, QStringLiteral("The report template \"%1\" is empty").arg(settings.Name));
+  if (text.trimmed().isEmpty()) throw EReportTemplateError(0, QStringLiteral("O modelo de relatório \"%1\" está vazio").arg(settings.Name));
   LoadReportFromText(report, text);
 }
 

@@ -93,7 +93,7 @@ void WritePdf(const Job &job, const QString &path) {
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   if (!job.pages.empty()) writer.setPageSize(QPageSize(PageSizePoints(job.pages.front()), QPageSize::Point, QString(), QPageSize::ExactMatch));
   QPainter painter;
-  if (!painter.begin(&writer)) throw EPrinterError(QStringLiteral("Cannot write the PDF file %1").arg(path));
+  if (!painter.begin(&writer)) throw EPrinterError(QStringLiteral("O arquivo PDF %1 não pôde ser gravado").arg(path));
   for (size_t i = 0; i < job.pages.size(); ++i) {
     if (i > 0) {
       writer.setPageSize(QPageSize(PageSizePoints(job.pages[i]), QPageSize::Point, QString(), QPageSize::ExactMatch));

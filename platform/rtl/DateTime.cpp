@@ -2,6 +2,7 @@
 // dates before that day the integer part is negative and the fraction still
 // counts forward from midnight (-1.25 is 1899-12-29 06:00).
 #include "SysUtils.h"
+#include "SysConst.h"
 
 #include <cmath>
 
@@ -174,13 +175,13 @@ bool ParseTime(QStringView text, QTime &time) {
 
 TDateTime EncodeDate(int Year, int Month, int Day) {
   const QDate date(Year, Month, Day);
-  if (!date.isValid() || Year < 1 || Year > 9999) throw EConvertError(QStringLiteral("Invalid argument to date encode"));
+  if (!date.isValid() || Year < 1 || Year > 9999) throw EConvertError(QStringLiteral("Argumento inválido para compor uma data"));
   return JoinDateTime(date, QTime(0, 0));
 }
 
 TDateTime EncodeTime(int Hour, int Min, int Sec, int MSec) {
   if (Hour < 0 || Hour > 23 || Min < 0 || Min > 59 || Sec < 0 || Sec > 59 || MSec < 0 || MSec > 999)
-    throw EConvertError(QStringLiteral("Invalid argument to time encode"));
+    throw EConvertError(QStringLiteral("Argumento inválido para compor uma hora"));
   return double(((Hour * 60 + Min) * 60 + Sec) * 1000 + MSec) / MSecsPerDay;
 }
 
@@ -249,7 +250,7 @@ bool TryStrToDate(const QString &S, TDateTime &Value) {
 
 TDateTime StrToDate(const QString &S) {
   TDateTime value = 0;
-  if (!TryStrToDate(S, value)) throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(S));
+  if (!TryStrToDate(S, value)) throw EConvertError(SysConst::InvalidDate(S));
   return value;
 }
 
@@ -266,6 +267,6 @@ bool TryStrToDateTime(const QString &S, TDateTime &Value) {
 
 TDateTime StrToDateTime(const QString &S) {
   TDateTime value = 0;
-  if (!TryStrToDateTime(S, value)) throw EConvertError(QStringLiteral("'%1' is not a valid date and time").arg(S));
+  if (!TryStrToDateTime(S, value)) throw EConvertError(SysConst::InvalidDateTime(S));
   return value;
 }

@@ -60,10 +60,10 @@ QString Number(qint64 n) {
 
 QString TExtenso::Text() const {
   if (!std::isfinite(value))
-    throw EConvertError(QStringLiteral("Amount cannot be written in words: %1").arg(FloatToStr(value)));
+    throw EConvertError(QStringLiteral("O valor não pode ser escrito por extenso: %1").arg(FloatToStr(value)));
   const TDecimalText amount = RoundDecimal(value, 2);
   if (amount.IntDigits.size() > 15)
-    throw EConvertError(QStringLiteral("Amount too large to be written in words: %1").arg(FloatToStr(value)));
+    throw EConvertError(QStringLiteral("O valor é grande demais para ser escrito por extenso: %1").arg(FloatToStr(value)));
   const qint64 whole = amount.IntDigits.isEmpty() ? 0 : amount.IntDigits.toLongLong();
   const int cents = amount.FracDigits.toInt();
   QString out;

@@ -1,5 +1,6 @@
 // Number to text and back under the module's settings.
 #include "DecimalText.h"
+#include "SysConst.h"
 #include "SysUtils.h"
 
 #include <charconv>
@@ -244,7 +245,7 @@ bool TryStrToFloat(const QString &S, double &Value) {
 double StrToFloat(const QString &S) {
   double value = 0;
   if (!TryStrToFloat(S, value))
-    throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(S));
+    throw EConvertError(SysConst::InvalidFloat(S));
   return value;
 }
 

@@ -1,5 +1,7 @@
 #include "SysUtils.h"
 
+#include "SysConst.h"
+
 #include <algorithm>
 
 Exception::Exception(const QString &Msg) : std::runtime_error(Msg.toStdString()), message(Msg) {}
@@ -98,9 +100,16 @@ bool TryStrToInt(const QString &S, int &Value) {
   return true;
 }
 
+namespace SysConst {
+QString InvalidInteger(const QString &text) { return QStringLiteral("'%1' não é um valor inteiro válido").arg(text); }
+QString InvalidFloat(const QString &text) { return QStringLiteral("'%1' não é um valor numérico válido").arg(text); }
+QString InvalidDate(const QString &text) { return QStringLiteral("'%1' não é uma data válida").arg(text); }
+QString InvalidDateTime(const QString &text) { return QStringLiteral("'%1' não é uma data e hora válida").arg(text); }
+}  // namespace SysConst
+
 int StrToInt(const QString &S) {
   int value = 0;
-  if (!TryStrToInt(S, value)) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(S));
+  if (!TryStrToInt(S, value)) throw EConvertError(SysConst::InvalidInteger(S));
   return value;
 }
 

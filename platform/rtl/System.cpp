@@ -30,7 +30,7 @@ namespace {
 // An integral double as int64_t, which only the range -2^63 .. 2^63 - 1 allows.
 int64_t ToInt64(double integral, const char *routine, double X) {
   if (!(integral >= -0x1p63 && integral < 0x1p63))
-    throw EInvalidOp(QStringLiteral("%1(%2): outside the 64-bit integer range").arg(routine, FloatToStr(X)));
+    throw EInvalidOp(QStringLiteral("%1(%2): fora do intervalo dos inteiros de 64 bits").arg(routine, FloatToStr(X)));
   return int64_t(integral);
 }
 }  // namespace

@@ -115,16 +115,16 @@ void TComPort::Apply() {
   const bool line = !device.startsWith("/dev/pts/");
   const auto check = [&](bool ok, const QString &what, bool lineSetting = false) {
     if (!ok && (line || !lineSetting))
-      throw EComPort(QString("Serial port %1 refuses %2: %3").arg(port, what, serial->errorString()));
+      throw EComPort(QString("A porta serial %1 recusa %2: %3").arg(port, what, serial->errorString()));
   };
-  check(serial->setBaudRate(Rate(baudRate, customBaudRate)), QString("%1 baud").arg(Rate(baudRate, customBaudRate)));
-  check(serial->setDataBits(QSerialPort::DataBits(int(QSerialPort::Data5) + int(dataBits))), "its data bits", true);
-  check(serial->setStopBits(stopBits == sbOneStopBit ? QSerialPort::OneStop : QSerialPort::TwoStop), "its stop bits", true);
+  check(serial->setBaudRate(Rate(baudRate, customBaudRate)), QString("%1 bauds").arg(Rate(baudRate, customBaudRate)));
+  check(serial->setDataBits(QSerialPort::DataBits(int(QSerialPort::Data5) + int(dataBits))), "os bits de dados", true);
+  check(serial->setStopBits(stopBits == sbOneStopBit ? QSerialPort::OneStop : QSerialPort::TwoStop), "os bits de parada", true);
   static const QSerialPort::Parity parities[] = {QSerialPort::NoParity, QSerialPort::OddParity, QSerialPort::EvenParity,
                                                  QSerialPort::MarkParity, QSerialPort::SpaceParity};
-  check(serial->setParity(parities[parity.Bits]), "its parity", true);
+  check(serial->setParity(parities[parity.Bits]), "a paridade", true);
   const QSerialPort::FlowControl flow = QtFlow(flowControl);
-  check(serial->setFlowControl(flow), "its flow control", true);
+  check(serial->setFlowControl(flow), "o controle de fluxo", true);
   // Devices without modem lines (USB adapters, pseudo-terminals) refuse these; the port
   // still works without them.
   if (flowControl.ControlDTR != dtrHandshake) serial->setDataTerminalReady(flowControl.ControlDTR == dtrEnable);
@@ -135,10 +135,10 @@ void TComPort::Apply() {
 void TComPort::Open() {
   if (Connected()) return;
   device = DevicePath(port);
-  if (device.isEmpty()) throw EComPort(QString("Serial port \"%1\" is not a port name").arg(port));
+  if (device.isEmpty()) throw EComPort(QString("\"%1\" não é o nome de uma porta serial").arg(port));
   serial->setPortName(device);
   if (!serial->open(QIODevice::ReadWrite))
-    throw EComPort(QString("Serial port %1 (%2) could not be opened: %3").arg(port, device, serial->errorString()));
+    throw EComPort(QString("A porta serial %1 (%2) não pôde ser aberta: %3").arg(port, device, serial->errorString()));
   try {
     Apply();
   } catch (...) {
@@ -162,9 +162,9 @@ bool TComPort::Connected() const { return serial->isOpen(); }
 void TComPort::SetConnected(bool value) { value ? Open() : Close(); }
 
 int TComPort::Write(const QByteArray &data) {
-  if (!Connected()) throw EComPort(QString("Serial port %1 is not open").arg(port));
+  if (!Connected()) throw EComPort(QString("A porta serial %1 não está aberta").arg(port));
   const qint64 written = serial->write(data);
-  if (written < 0) throw EComPort(QString("Serial port %1 could not be written: %2").arg(port, serial->errorString()));
+  if (written < 0) throw EComPort(QString("Não foi possível gravar na porta serial %1: %2").arg(port, serial->errorString()));
   serial->flush();
   return int(written);
 }

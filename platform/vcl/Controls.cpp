@@ -98,13 +98,13 @@ int TControlStrings::Count() const { return int(read().size()); }
 
 QString TControlStrings::Strings(int index) const {
   const QStringList items = read();
-  if (index < 0 || index >= items.size()) throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+  if (index < 0 || index >= items.size()) throw Exception(QStringLiteral("Índice da lista fora dos limites (%1)").arg(index));
   return items[index];
 }
 
 void TControlStrings::SetStrings(int index, const QString &value) {
   QStringList items = read();
-  if (index < 0 || index >= items.size()) throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+  if (index < 0 || index >= items.size()) throw Exception(QStringLiteral("Índice da lista fora dos limites (%1)").arg(index));
   items[index] = value;
   write(items);
 }
@@ -131,7 +131,7 @@ int TControlStrings::AddObject(const QString &value, const QVariant &object) {
 
 void TControlStrings::Insert(int index, const QString &value) {
   QStringList items = read();
-  if (index < 0 || index > items.size()) throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+  if (index < 0 || index > items.size()) throw Exception(QStringLiteral("Índice da lista fora dos limites (%1)").arg(index));
   items.insert(index, value);
   objects.resize(size_t(items.size()) - 1);
   objects.insert(objects.begin() + index, QVariant());
@@ -140,7 +140,7 @@ void TControlStrings::Insert(int index, const QString &value) {
 
 void TControlStrings::Delete(int index) {
   QStringList items = read();
-  if (index < 0 || index >= items.size()) throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+  if (index < 0 || index >= items.size()) throw Exception(QStringLiteral("Índice da lista fora dos limites (%1)").arg(index));
   items.removeAt(index);
   if (size_t(index) < objects.size()) objects.erase(objects.begin() + index);
   write(items);
@@ -222,7 +222,7 @@ QVariant TControlStrings::Objects(int index) const {
 }
 
 void TControlStrings::SetObjects(int index, const QVariant &object) {
-  if (index < 0 || index >= Count()) throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+  if (index < 0 || index >= Count()) throw Exception(QStringLiteral("Índice da lista fora dos limites (%1)").arg(index));
   if (objects.size() <= size_t(index)) objects.resize(size_t(index) + 1);
   objects[size_t(index)] = object;
 }
@@ -450,7 +450,7 @@ bool TWinControl::Focused() const {
 
 void TWinControl::SetFocus() {
   TForm *form = ParentForm();
-  if (!form) throw EInvalidOperation(QStringLiteral("Control '%1' has no parent window").arg(Name()));
+  if (!form) throw EInvalidOperation(QStringLiteral("O controle '%1' não tem janela").arg(Name()));
   form->FocusControl(this);
 }
 

@@ -1,4 +1,5 @@
 #include "DBCtrls.h"
+#include "SysConst.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -216,7 +217,7 @@ void TDBDateEdit::WriteField(const QString &text) {
   digits.remove('/').remove(' ').remove('_');
   if (digits.isEmpty()) return Field()->Clear();
   const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
-  if (!date.isValid()) throw Exception(QStringLiteral("'%1' is not a valid date").arg(text.trimmed()));
+  if (!date.isValid()) throw EConvertError(SysConst::InvalidDate(text.trimmed()));
   Field()->SetAsDateTime(QDateTime(date, QTime(0, 0)));
 }
 

@@ -1304,7 +1304,7 @@ void TDBGrid::UserEdited(int line, int column, const QString &text) {
       QString error;
       bool refused = false;
       properties->OnValidate(edited, shownValue, error, refused);
-      if (refused) throw Exception(error.isEmpty() ? QStringLiteral("Invalid input value") : error);
+      if (refused) throw Exception(error.isEmpty() ? QStringLiteral("Valor de entrada inválido") : error);
     }
     dataSet->Edit();
     if (properties->HasList())

@@ -290,13 +290,14 @@ void TScriptedDialogs::RunModal(TForm &form) {
 // ---------------------------------------------------------------- routines
 
 int MessageDlg(const QString &Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int) {
-  static const char *captions[] = {"Warning", "Error", "Information", "Confirm", ""};
+  // the captions of the message dialogs in the platform's Portuguese edition
+  static const char *captions[] = {"Aviso", "Erro", "Informação", "Confirmação", ""};
   TDialogRequest request;
   request.Kind = dkMessage;
   request.Text = Msg;
   request.Type = DlgType;
   request.Buttons = Buttons;
-  request.Caption = DlgType == mtCustom ? Application->Title() : QString::fromLatin1(captions[DlgType]);
+  request.Caption = DlgType == mtCustom ? Application->Title() : QString::fromUtf8(captions[DlgType]);
   return DialogService()->Execute(request).Result;
 }
 

@@ -433,7 +433,7 @@ void TForm::Hide() {
 
 TModalResult TForm::ShowModal() {
   AfterConstruction();
-  if (Visible()) throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
+  if (Visible()) throw EInvalidOperation(QStringLiteral("Não é possível tornar modal uma janela visível"));
   TForm *previous = Screen->ActiveForm();
   modalResult = mrNone;
   abandoned = false;
@@ -543,7 +543,7 @@ void TForm::SetActiveControl(TWinControl *control) {
     return;
   }
   if (control && (control->ParentForm() != this || !control->CanFocus()))
-    throw EInvalidOperation(QStringLiteral("Cannot focus a disabled or invisible window"));
+    throw EInvalidOperation(QStringLiteral("Não é possível focar uma janela desabilitada ou invisível"));
   if (TWinControl *previous = activeControl) previous->DoExit();  // a failure keeps the focus where it is
   activeControl = control;
   if (control) {
@@ -593,7 +593,7 @@ QImage TForm::Grab() {
 }
 
 void TForm::GrabToFile(const QString &fileName) {
-  if (!Grab().save(fileName, "PNG")) throw Exception(QStringLiteral("Cannot write \"%1\"").arg(fileName));
+  if (!Grab().save(fileName, "PNG")) throw Exception(QStringLiteral("Não foi possível gravar \"%1\"").arg(fileName));
 }
 
 // ---------------------------------------------------------------- TDataModule

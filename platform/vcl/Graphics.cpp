@@ -133,18 +133,18 @@ void TCanvas::LineTo(int x, int y) {
 
 void TPicture::LoadFromFile(const QString &fileName) {
   QImage loaded(fileName);
-  if (loaded.isNull()) throw Exception(QStringLiteral("Cannot load image \"%1\"").arg(fileName));
+  if (loaded.isNull()) throw Exception(QStringLiteral("Não foi possível carregar a imagem \"%1\"").arg(fileName));
   SetImage(loaded);
 }
 
 void TPicture::LoadFromData(const QByteArray &data) {
   QImage loaded;
-  if (!loaded.loadFromData(data)) throw Exception(QStringLiteral("Unknown picture format"));
+  if (!loaded.loadFromData(data)) throw Exception(QStringLiteral("Formato de imagem desconhecido"));
   SetImage(loaded);
 }
 
 void TPicture::SaveToFile(const QString &fileName) const {
-  if (!image.save(fileName)) throw Exception(QStringLiteral("Cannot write image \"%1\"").arg(fileName));
+  if (!image.save(fileName)) throw Exception(QStringLiteral("Não foi possível gravar a imagem \"%1\"").arg(fileName));
 }
 
 void TPicture::Assign(const TPicture *other) { SetImage(other ? other->image : QImage()); }

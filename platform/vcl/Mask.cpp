@@ -98,7 +98,7 @@ void TCustomMaskEdit::ValidateEdit() const {
   const QString shown = LineEdit()->displayText();
   for (int i = 0; i < shown.size() && i < literalMap.size(); ++i)
     if (literalMap[i] != 'L' && shown[i] != blank && shown[i] != ' ')
-      throw Exception(QStringLiteral("Invalid input value.  Use escape key to abandon changes"));
+      throw Exception(QStringLiteral("Valor de entrada inválido. Use a tecla Esc para abandonar as alterações"));
 }
 
 QString TCustomMaskEdit::Text() const {

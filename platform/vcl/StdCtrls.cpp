@@ -540,13 +540,13 @@ void TListBox::SetMultiSelect(bool value) {
 
 bool TListBox::Selected(int index) const {
   QListWidgetItem *item = List()->item(index);
-  if (!item) throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+  if (!item) throw Exception(QStringLiteral("Índice da lista fora dos limites (%1)").arg(index));
   return item->isSelected();
 }
 
 void TListBox::SetSelected(int index, bool value) {
   QListWidgetItem *item = List()->item(index);
-  if (!item) throw Exception(QStringLiteral("List index out of bounds (%1)").arg(index));
+  if (!item) throw Exception(QStringLiteral("Índice da lista fora dos limites (%1)").arg(index));
   item->setSelected(value);
 }
 

@@ -15,7 +15,7 @@ TcxLocalizer::~TcxLocalizer() {
 
 void TcxLocalizer::LoadFromFile(const QString &path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) throw Exception(QStringLiteral("Cannot open file \"%1\"").arg(path));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) throw Exception(QStringLiteral("Não foi possível abrir o arquivo \"%1\"").arg(path));
   languages.clear();
   texts.clear();
   QTextStream in(&file);

@@ -10,6 +10,7 @@
 #include <Zip.h>
 #include <cxGrid.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QScrollBar>
@@ -147,8 +148,9 @@ TEST_F(TelaFixture, PreviewNavigatesByPageBoxKeysAndZoom) {
   auto *n = new TppDBText(detalhe);
   n->SetDataField("N");
 
+  QTemporaryDir pasta;
   TF_Print_Form5 impressao(nullptr);
-  dialogs.OnModal("F_Preview", [](TForm &form) {
+  dialogs.OnModal("F_Preview", [&](TForm &form) {
     auto &p = static_cast<TF_Preview &>(form);
     QScrollBar *vertical = p.ppViewer1->Widget()->verticalScrollBar();
     const auto tecla = [&](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -188,6 +190,19 @@ TEST_F(TelaFixture, PreviewNavigatesByPageBoxKeysAndZoom) {
     QApplication::processEvents();
     EXPECT_EQ(vertical->maximum(), 0);
     Grab(&p, "preview");
+
+    // The pages shown are a PDF: saved as it is, and printed as it is (here into the
+    // folder that stands for the printer).
+    dialogs.AnswerFile(pasta.filePath("relatorio.pdf"));
+    p.B_Salva->Click();
+    EXPECT_EQ(p.L_Status->Caption(), "Salvo em " + pasta.filePath("relatorio.pdf"));
+    EXPECT_TRUE(TextoDoPdf(pasta.filePath("relatorio.pdf")).contains(QRegularExpression("\\b200\\b")));
+    qputenv("KOVRA_PRINT_TO", pasta.filePath("impressora").toUtf8());
+    p.B_Imprime->Click();
+    qunsetenv("KOVRA_PRINT_TO");
+    const QStringList impressos = QDir(pasta.filePath("impressora")).entryList({"*.pdf"});
+    ASSERT_EQ(impressos.size(), 1);
+    EXPECT_EQ(p.L_Status->Caption(), "Enviado para " + pasta.filePath("impressora/" + impressos[0]));
     tecla(Qt::Key_Escape);  // Sair1
   });
   impressao.Preview(&relatorio);

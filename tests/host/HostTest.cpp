@@ -2,7 +2,9 @@
 #include "KitConfig.h"
 #include "TestDatabase.h"
 
+#include <QDialogButtonBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -34,14 +36,29 @@ QString ModuleFile(const char *name) { return QString(KOVRA_BUILD_BIN_DIR) + "/"
 TEST(HostLogin, RefusesWrongCredentialsAndUnreachableServer) {
   TestDatabase db;
   HostSession session(KOVRA_BUILD_BIN_DIR);
-  EXPECT_FALSE(session.Login(LoginFor(db, "faturista", "errada")));
-  EXPECT_TRUE(session.Error().contains("Não foi possível conectar")) << session.Error().toStdString();
-  EXPECT_FALSE(session.Error().contains("errada"));
+  // a wrong password and an unknown user read alike; the server's text is only the details
+  for (const auto &[user, password] : {std::pair{"faturista", "errada"}, std::pair{"ninguem", "faturista"}}) {
+    EXPECT_FALSE(session.Login(LoginFor(db, user, password)));
+    EXPECT_EQ(session.Error(), "Usuário ou senha inválidos.");
+    EXPECT_TRUE(session.ErrorDetail().contains("authentication failed")) << session.ErrorDetail().toStdString();
+    EXPECT_FALSE(session.ErrorDetail().contains("errada"));
+  }
 
   LoginParams unreachable = LoginFor(db, "faturista", "faturista");
   unreachable.Port = 1;
   EXPECT_FALSE(session.Login(unreachable));
+  EXPECT_TRUE(session.Error().startsWith("Não foi possível conectar ao banco de dados")) << session.Error().toStdString();
+  EXPECT_FALSE(session.ErrorDetail().isEmpty());
   EXPECT_TRUE(session.Login(LoginFor(db, "faturista", "faturista")));
+}
+
+TEST(HostLogin, StandardButtonsReadInPortuguese) {
+  ASSERT_TRUE(InstalaTraducoes()) << "qt6-translations-l10n is not installed";
+  QDialogButtonBox botoes(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
+  const auto texto = [&](QDialogButtonBox::StandardButton b) { return botoes.button(b)->text().remove('&'); };
+  EXPECT_EQ(texto(QDialogButtonBox::Yes), "Sim");
+  EXPECT_EQ(texto(QDialogButtonBox::No), "Não");
+  EXPECT_EQ(texto(QDialogButtonBox::Cancel), "Cancelar");
 }
 
 TEST(HostModules, BothModulesLoadIntoOneProcessWithTheirOwnGlobals) {
@@ -120,6 +137,8 @@ TEST(HostHeadless, ReportsExportsAndFailsClearlyOnBadLogin) {
   EXPECT_EQ(run("faturista", &out), 0) << out.toStdString();
   EXPECT_TRUE(out.contains(QRegularExpression("libfaturix.so: .*DBSync"))) << out.toStdString();
   EXPECT_TRUE(out.contains(QRegularExpression("libvendix.so: .*DBSync"))) << out.toStdString();
+  EXPECT_FALSE(out.contains("traduções")) << out.toStdString();
   EXPECT_EQ(run("errada", &out), 1);
-  EXPECT_TRUE(out.contains("Não foi possível conectar")) << out.toStdString();
+  EXPECT_TRUE(out.contains(QRegularExpression("^Usuário ou senha inválidos.\n", QRegularExpression::MultilineOption)))
+      << out.toStdString();
 }

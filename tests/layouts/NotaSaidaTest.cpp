@@ -225,6 +225,12 @@ TEST(NotaSaidaHost, PrintsANoteHeadlessIntoAFolderAndMarksIt) {
     EXPECT_EQ(Host(db, c.argumentos + QStringList{"--print-to", pasta.path()}, &saida), 3) << saida.toStdString();
     EXPECT_TRUE(saida.contains(QString::fromUtf8(c.mensagem))) << saida.toStdString();
   }
+  // a print that cannot be written names the note and the cause, and marks nothing printed
+  EXPECT_EQ(Host(db, {"--call", "ex_impressao_nota_saida_vantero", "--note", "33002", "--print-to", "/dev/null/notas"},
+                 &saida),
+            3);
+  EXPECT_TRUE(saida.contains("A nota 33002 não foi impressa: A pasta de impressão /dev/null/notas não pôde ser criada"))
+      << saida.toStdString();
   EXPECT_EQ(db.Scalar("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 33002"), "G");
 }
 

@@ -141,7 +141,7 @@ TEST_F(Authority, FailuresNameServiceAndAddressNeverTheCredentials) {
     bool down;
     const char *expected;
   } cases[] = {
-      {{"", "", 0, 3000}, false, "No answer within 1500 ms"},
+      {{"", "", 0, 3000}, false, "Sem resposta em 1500 ms"},
       {{"", "", 0, 0, true}, false, "answered with a SOAP fault: soap12:Receiver Falha interna"},
       {{"", "", 0, 0, false, true}, false, "answered HTTP 200: The reply is not XML"},
       {{"", "", 0, 0, false, false, 503}, false, "answered HTTP 503"},

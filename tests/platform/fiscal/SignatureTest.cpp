@@ -1,8 +1,13 @@
 #include "FiscalFixtures.h"
+#include "KitConfig.h"
+#include "PrintPreview.h"
+#include "Shell.h"
 #include "XmlSchema.h"
 #include "XmlSignature.h"
 #include "spdNFe.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -153,6 +158,21 @@ TEST(PrintedForms, DanfeDacteAndDamdfeCarryTheKeyAsAReadableBarCodeAndTheHomolog
     EXPECT_EQ(barCode, f.key) << f.file;
     for (const QString &t : f.texts) EXPECT_TRUE(text.contains(t)) << f.file << ": " << t.toStdString();
   }
+
+  // "Preview" opens the DANFE through the shell: a PDF shows in the program's own window
+  int paginas = 0;
+  SetPreviewHook([&](TPrintPreviewDialog &preview) {
+    paginas = preview.Viewer()->PageCount();
+    preview.resize(900, 1000);
+    preview.show();
+    QApplication::processEvents();
+    QDir().mkpath(KOVRA_BUILD_BIN_DIR "/../screens");
+    preview.grab().save(KOVRA_BUILD_BIN_DIR "/../screens/danfe-preview.png");
+  });
+  EXPECT_TRUE(ShellOpen(dir.path() + "/danfe.pdf"));
+  SetPreviewHook(nullptr);
+  EXPECT_EQ(paginas, 1);
+
   EXPECT_THROW(cte.ExportarDACTEParaPDF("<cteProc/>", "Dacte\\paisagem.rtm", dir.path() + "/x.pdf"), EspdConfigError);
   EXPECT_THROW(nfe.ExportarDanfe("1", "<CTe/>", "", 1, dir.path() + "/x.pdf"), EspdSchemaError);
 }

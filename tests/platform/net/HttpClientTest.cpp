@@ -140,9 +140,9 @@ TEST(IdHTTP, RedirectsThatCannotBeFollowedSafelyRaiseSayingSo) {
   TIdHTTP http;
   http.SSLOptions.RootCertFile = secure.CertFile();
   const struct { QString url; bool post; const char *error; } cases[] = {
-      {secure.BaseURL() + "/down", false, "Redirect from https to http://127.0.0.1"},
-      {plain.BaseURL() + "/away", true, "was redirected (HTTP 307) to " + other.BaseURL().toUtf8() + "/api"},
-      {plain.BaseURL() + "/moved", true, "was redirected (HTTP 302)"},
+      {secure.BaseURL() + "/down", false, "Redirecionamento de https para http://127.0.0.1"},
+      {plain.BaseURL() + "/away", true, "foi redirecionado (HTTP 307) para " + other.BaseURL().toUtf8() + "/api"},
+      {plain.BaseURL() + "/moved", true, "foi redirecionado (HTTP 302)"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.error);
@@ -168,7 +168,7 @@ TEST(IdHTTP, AReplyAboveTheMaximumSizeIsRefused) {
     http.Get(server.BaseURL() + "/big");
     FAIL() << "no exception";
   } catch (const EIdException &e) {
-    EXPECT_TRUE(e.Message().startsWith("Reply larger than 4096 bytes refused: GET ")) << e.what();
+    EXPECT_TRUE(e.Message().startsWith("Resposta maior que 4096 bytes recusada: GET ")) << e.what();
   }
 }
 

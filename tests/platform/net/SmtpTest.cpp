@@ -124,15 +124,15 @@ TEST(Smtp, RefusalsThrowAndNothingIsTaken) {
       {"STARTTLS refused", FakeSmtpServer::StartTLS, TSmtpSecurity::StartTLS,
        [](FakeSmtpServer &s, TSmtpSettings &, TMailMessage &) { s.RefuseStartTls(); }, ESmtpError::Tls, "454"},
       {"untrusted certificate", FakeSmtpServer::TLS, TSmtpSecurity::TLS,
-       [](FakeSmtpServer &, TSmtpSettings &t, TMailMessage &) { t.SSL.RootCertFile.clear(); }, ESmtpError::Tls, "secure"},
+       [](FakeSmtpServer &, TSmtpSettings &t, TMailMessage &) { t.SSL.RootCertFile.clear(); }, ESmtpError::Tls, "segura"},
       {"missing attachment", FakeSmtpServer::StartTLS, TSmtpSecurity::StartTLS,
        [&](FakeSmtpServer &, TSmtpSettings &, TMailMessage &m) { m.Attachments = {attachment, dir.filePath("nota.xml")}; },
        ESmtpError::Compose, "nota.xml"},
       {"no recipient", FakeSmtpServer::StartTLS, TSmtpSecurity::StartTLS,
-       [](FakeSmtpServer &, TSmtpSettings &, TMailMessage &m) { m.To.clear(); }, ESmtpError::Compose, "recipient"},
+       [](FakeSmtpServer &, TSmtpSettings &, TMailMessage &m) { m.To.clear(); }, ESmtpError::Compose, "destinatário"},
       {"header injection in an address", FakeSmtpServer::StartTLS, TSmtpSecurity::StartTLS,
        [](FakeSmtpServer &, TSmtpSettings &, TMailMessage &m) { m.Cc = {"a@b.com\r\nBcc: x@y.com"}; },
-       ESmtpError::Compose, "copy"},
+       ESmtpError::Compose, "cópia"},
   };
   for (const RefusalCase &c : cases) {
     SCOPED_TRACE(c.name);

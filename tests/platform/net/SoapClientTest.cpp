@@ -211,7 +211,7 @@ TEST(SOAPClient, TransportFailuresNameTheOperation) {
     big->Invoke("Enviar", args);
     FAIL() << "no exception";
   } catch (const ESOAPHTTPException &e) {
-    EXPECT_TRUE(e.Message().startsWith("ITeste.Enviar: Reply larger than 4096 bytes refused")) << e.what();
+    EXPECT_TRUE(e.Message().startsWith("ITeste.Enviar: Resposta maior que 4096 bytes recusada")) << e.what();
   }
   auto slow = Proxy(server.BaseURL() + "/slow.svc");
   slow->HTTPWebNode.ReceiveTimeout = 300;
@@ -219,7 +219,7 @@ TEST(SOAPClient, TransportFailuresNameTheOperation) {
     slow->Invoke("Enviar", args);
     FAIL() << "no exception";
   } catch (const ESOAPHTTPException &e) {
-    EXPECT_TRUE(e.Message().startsWith("ITeste.Enviar: No answer within 300 ms")) << e.what();
+    EXPECT_TRUE(e.Message().startsWith("ITeste.Enviar: Sem resposta em 300 ms")) << e.what();
   }
 }
 
@@ -244,7 +244,7 @@ TEST(SOAPClient, ARedirectToAnotherServerNeverReceivesTheEnvelope) {
     rio->Invoke("Enviar", {TSOAPArg::Of(&pedido), TSOAPArg::Of(0), {}});
     FAIL() << "no exception";
   } catch (const ESOAPHTTPException &e) {
-    EXPECT_TRUE(e.Message().contains("ITeste.Enviar: POST " + server.BaseURL() + "/Teste.svc was redirected (HTTP 307)"))
+    EXPECT_TRUE(e.Message().contains("ITeste.Enviar: POST " + server.BaseURL() + "/Teste.svc foi redirecionado (HTTP 307)"))
         << e.what();
   }
   EXPECT_TRUE(server.LastRequest().Body.contains("segredo-token"));

@@ -59,15 +59,51 @@ TEST_F(FakeLp, UnavailablePrinterIsReportedAndTheJobIsNotPrinted) {
     PrintOneLine(rd);
     FAIL() << "printing to a missing queue succeeded";
   } catch (const EPrinterError &e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("Printer \"missing\" is not available: lp: The printer or class does not exist."));
+    EXPECT_EQ(e.Message(), QStringLiteral("A impressora \"missing\" não está disponível: a impressora não existe no CUPS "
+                                          "(lp: The printer or class does not exist.)"));
   }
   EXPECT_FALSE(rd.Impresso());
 
   // Without a chosen printer and without a default one there is nowhere to print.
   EXPECT_TRUE(printers::Available().isEmpty());
   rd.SetImpressora(QString());
-  EXPECT_THROW(PrintOneLine(rd), EPrinterError);
+  try {
+    PrintOneLine(rd);
+    FAIL() << "printing without a printer succeeded";
+  } catch (const EPrinterError &e) {
+    EXPECT_EQ(e.Message(), printers::NoPrinterMessage());
+  }
   EXPECT_FALSE(rd.Impresso());
+}
+
+TEST_F(FakeLp, DocumentFilesGoThroughCupsFiltersAndSayWhereTheyWent) {
+  const QString pdf = dir.filePath("-danfe.pdf");
+  QFile f(pdf);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("%PDF-1.4\n");
+  f.close();
+  // no scheduler here: a queue that CUPS does not list is refused before lp runs
+  try {
+    printers::SendFile(pdf, QStringLiteral("laser"), QStringLiteral("Danfe"));
+    FAIL() << "a queue CUPS does not know took the job";
+  } catch (const EPrinterError &e) {
+    EXPECT_TRUE(e.Message().startsWith(QStringLiteral("A impressora \"laser\" não está disponível"))) << e.what();
+  }
+  EXPECT_THROW(printers::SendFile(pdf, QString(), QStringLiteral("Danfe")), EPrinterError);
+  try {
+    printers::SendFile(dir.filePath("sumiu.pdf"), QStringLiteral("laser"), {});
+    FAIL();
+  } catch (const EPrinterError &e) {
+    EXPECT_TRUE(e.Message().startsWith(QStringLiteral("O arquivo %1 não pôde ser lido").arg(dir.filePath("sumiu.pdf"))));
+  }
+
+  // the folder that stands for every printer takes numbered copies
+  qputenv("KOVRA_PRINT_TO", dir.filePath("saida").toUtf8());
+  EXPECT_EQ(printers::SendFile(pdf, {}, QStringLiteral("Danfe 1")), dir.filePath("saida/001-Danfe_1.pdf"));
+  EXPECT_EQ(printers::SendFile(pdf, {}, QStringLiteral("Danfe 1")), dir.filePath("saida/002-Danfe_1.pdf"));
+  EXPECT_EQ(printers::LastDestination(), dir.filePath("saida/002-Danfe_1.pdf"));
+  qunsetenv("KOVRA_PRINT_TO");
+  EXPECT_EQ(Read("args"), QByteArray());  // lp never ran
 }
 
 TEST_F(FakeLp, PortsGoToTheirTargetsAndRawFilesFollow) {

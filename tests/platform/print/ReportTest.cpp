@@ -141,7 +141,8 @@ TEST(Report, UnavailablePrinterIsReported) {
     r.report.PrintToPrinter(QStringLiteral("laser"));
     FAIL() << "printing to a missing printer succeeded";
   } catch (const EPrinterError &e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("Printer \"laser\" is not available"));
+    EXPECT_EQ(e.Message(), QStringLiteral("A impressora \"laser\" não está disponível: ela não existe no CUPS ou o "
+                                          "serviço de impressão (CUPS) não está em execução"));
   }
 }
 
@@ -168,8 +169,8 @@ TEST(Report, PreviewShowsThePreparedPages) {
   viewer.NextPage();
   EXPECT_EQ(viewer.AbsolutePageNo(), 3);
   viewer.FirstPage();
-  EXPECT_EQ(statuses.last(), QStringLiteral("Page 1 of 3"));
-  EXPECT_TRUE(statuses.contains(QStringLiteral("Page 3 of 3")));
+  EXPECT_EQ(statuses.last(), QStringLiteral("Página 1 de 3"));
+  EXPECT_TRUE(statuses.contains(QStringLiteral("Página 3 de 3")));
 }
 
 TEST(ReportText, ValuesFollowTheirDisplayFormats) {

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,4 +147,26 @@ TEST(Format, MismatchIsAConversionError) {
   }
   EXPECT_THROW(Format("%.99999999999f", {1.5}), EConvertError);
   EXPECT_EQ(Format("%65535s", {"x"}).size(), 65535);
+}
+
+// What a clerk reads when a typed value does not convert: the run time's Portuguese.
+TEST(ConversionErrors, ReadInPortuguese) {
+  const struct {
+    std::function<void()> convert;
+    QString message;
+  } cases[] = {
+      {[] { StrToFloat("1-20120"); }, "'1-20120' não é um valor numérico válido"},
+      {[] { StrToInt("1-20120"); }, "'1-20120' não é um valor inteiro válido"},
+      {[] { StrToDate("31/02/2024"); }, "'31/02/2024' não é uma data válida"},
+      {[] { StrToDateTime("01/02/2024 25:00"); }, "'01/02/2024 25:00' não é uma data e hora válida"},
+      {[] { EncodeDate(2024, 2, 30); }, "Argumento inválido para compor uma data"},
+  };
+  for (const auto &c : cases) {
+    try {
+      c.convert();
+      ADD_FAILURE() << "converted: " << c.message.toStdString();
+    } catch (const EConvertError &e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
+  }
 }

@@ -63,7 +63,7 @@ TEST(System, TruncFracAndBankersRounding) {
     Trunc(1e19);
     FAIL() << "no exception";
   } catch (const EInvalidOp &e) {
-    EXPECT_EQ(e.Message(), "Trunc(1E19): outside the 64-bit integer range");
+    EXPECT_EQ(e.Message(), "Trunc(1E19): fora do intervalo dos inteiros de 64 bits");
   }
 }
 

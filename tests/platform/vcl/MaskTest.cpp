@@ -71,7 +71,7 @@ TEST_F(MaskTest, EachCaseTypedIntoTheFieldsMask) {
       EXPECT_EQ(table->FieldByName("VALOR")->AsString(), c.stored);
     } else {
       ASSERT_EQ(reported.size(), 1);
-      EXPECT_EQ(reported[0], "Invalid input value.  Use escape key to abandon changes");
+      EXPECT_EQ(reported[0], "Valor de entrada inválido. Use a tecla Esc para abandonar as alterações");
       EXPECT_EQ(table->FieldByName("VALOR")->AsString(), "antes");
       table->Cancel();
     }
