@@ -359,9 +359,9 @@ TEST_F(NotaFaturadaTest, TheInvoicingScreensTradeBillsTakeTheRangesLiveNotesInKe
     Application->Invoke(f.ImprimeDuplicatas1, [&f] { f.ImprimeDuplicatas1->Click(); });
     EXPECT_EQ(visto.chamadas, c.chamadas);
   }
-  // in load-list and note order; only notes generated or printed
-  EXPECT_EQ(visto.clausula_in, "1001,910,911");
-  EXPECT_EQ(visto.chave1, QStringList({"910", "911", "1001"}));
+  // in load-list and note order; only notes generated (the run's own of 2008 too) or printed
+  EXPECT_EQ(visto.clausula_in, "1000,1001,910,911");
+  EXPECT_EQ(visto.chave1, QStringList({"910", "911", "1000", "1001"}));
   EXPECT_EQ(visto.chave0, QStringList({"77"}));
   EXPECT_FALSE(visto.VerificouCondEspeciais);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
