@@ -32,3 +32,16 @@ CREATE TABLE IF NOT EXISTS kovra_fin.relacionamento_titulo_pagar (
 -- The letters of a text (no digits, blanks or signs).
 CREATE OR REPLACE FUNCTION kovra.so_caracter(p_texto varchar) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(regexp_replace(p_texto, '[^[:alpha:]]', '', 'g'), '') $$;
+
+-- Freight price of a city for a company, by freight type (1 CIF, 2 FOB, 3 without freight).
+CREATE TABLE IF NOT EXISTS kovra_ven.frete_cidade (
+  codigo_empresa numeric(6) NOT NULL,
+  cidade         varchar(60) NOT NULL,
+  uf             varchar(2) NOT NULL,
+  tipo_frete     numeric(1) NOT NULL,
+  frete          numeric(15,4),
+  aliquota_icms  numeric(7,4),
+  PRIMARY KEY (codigo_empresa, cidade, uf, tipo_frete)
+);
+-- 'A': the notes of the category are due on presentation ("C/APRES.").
+ALTER TABLE kovra_ven.categoria_pedido ADD COLUMN IF NOT EXISTS vencimento_nota varchar(1);
