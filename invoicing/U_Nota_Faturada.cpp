@@ -939,11 +939,11 @@ void TF_Nota_Faturada::b_imprime_duplicataClick(TComponent *) {
 }
 
 void TF_Nota_Faturada::b_imprime_boletoClick(TComponent *) {
-  if (Dividido()) ParaSemSubsistema("a lista de notas de romaneios divididos (Q_NotaZirevevi)");
   std::unique_ptr<TF_Nota_Faturada_Detalhe_Impressao> dialogo(new TF_Nota_Faturada_Detalhe_Impressao(Application));
   F_Nota_Faturada_Detalhe_Impressao = dialogo.get();
   dialogo->Empresa = Q_Nota_Fiscal->FieldByName("CODIGO_EMPRESA")->AsFloat();
   dialogo->Q_Nota->Close();
+  if (Dividido()) dialogo->Q_Nota->SQL()->SetText(dialogo->Q_NotaZirevevi->SQL()->Text());
   dialogo->Q_Nota->ParamByName("romaneio")->SetAsFloat(Romaneio());
   dialogo->Q_Nota->Open();
   TQuery indice(this);
