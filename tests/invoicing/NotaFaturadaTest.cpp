@@ -22,6 +22,8 @@ struct TVisto {
   int chamadas = 0;
   QString clausula_in, sql_impressao, sql_duplicata;
   QStringList chave0, chave1, notasImpressas;
+  // per note, what the stand-in layout prints from the contract's queries
+  QStringList impresso;
   double numero_nota_inicial = -1, controla_formulario = -1;
   bool VerificouCondEspeciais = true;
 };
@@ -62,6 +64,26 @@ LAYOUT_EXPORT void ex_layout_nota_teste(TF_Nota_Faturada **form) {
     f.Q_Item_Nota->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(chave);
     f.Q_Item_Nota->Open();
     visto.notasImpressas << f.Q_Imprime_Nota->FieldByName("NOTA_SAIDA")->AsString();
+    TQuery &n = *f.Q_Imprime_Nota;
+    QString linha = n.FieldByName("NOTA_SAIDA")->AsString() + " " + n.FieldByName("NOME_CLIENTE")->AsString() + " | " +
+                    n.FieldByName("ENDERECO_CLIENTE")->AsString() + " | ICMS " + n.FieldByName("BASE_ICMS")->AsString() +
+                    "/" + n.FieldByName("IMPOSTO_ICMS")->AsString() + " | frete " + n.FieldByName("TIPO_FRETE")->AsString();
+    for (TQuery &i = *f.Q_Item_Nota; !i.Eof(); i.Next())
+      linha += " | " + i.FieldByName("DESCRICAO")->AsString() + " " + i.FieldByName("PESO_LIQUIDO")->AsString() + " x " +
+               i.FieldByName("VALOR_UNITARIO")->AsString() + " (" + i.FieldByName("TIPO_FRETE")->AsString() + ")";
+    TQuery &t = *f.Q_TituloNota;
+    t.Close();
+    t.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(chave);
+    t.Open();
+    for (; !t.Eof(); t.Next())
+      linha += " | " + t.FieldByName("NUMERO_TITULO")->AsString() + " " + t.FieldByName("VENCIMENTO")->AsString() + " " +
+               t.FieldByName("VALOR_PARCELA")->AsString();
+    f.Q_PesoNota->Close();
+    f.Q_PesoNota->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(chave);
+    f.Q_PesoNota->Open();
+    linha += " | peso " + f.Q_PesoNota->FieldByName("PESO_LIQUIDO")->AsString() + "/" +
+             f.Q_PesoNota->FieldByName("PESO_BRUTO")->AsString();
+    visto.impresso << linha;
   }
 }
 
@@ -524,6 +546,55 @@ TEST_F(NotaFaturadaTest, VolumesAreSavedForTheEditedNote) {
   Clica(f.b_volumes);
   EXPECT_EQ(Committed("select quantidade_volumes from kovra_mat.nota_saida where sequencial_nota_saida = 910"), 15);
   EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2009"), 5);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// Load list 2002 invoiced by "Faturar": the browser shows its note generated with its items,
+// taxes and titles, a layout prints it through the contract, and the invoicing screen's
+// trade bills by range find it once, beside the demo's notes of every situation.
+TEST_F(NotaFaturadaTest, TheRunsNoteIsBrowsedPrintedAndFoundByRange) {
+  db.Exec("update kovra.config_kovra set calculo_faturamento = 'METODO_C'");
+  db.Exec("update kovra_ven.categoria_pedido set vencimento_nota = 'A' where sequencial_categoria_pedido = 1");
+  TF_Faturamento &f = TelaListada();
+  Marca(2002);
+  dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrOk, "Processamento Concluído!");
+  Clica(f.b_faturar);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  const QString nota = TelaFixture::Committed("select sequencial_nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002");
+  const QString numero = TelaFixture::Committed("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002");
+
+  TF_Nota_Faturada &b = Browser(2002);
+  EXPECT_EQ(Coluna(b.Q_Nota_Fiscal, "DESCRICAO_SITUACAO"), QStringList({"Gerada"}));
+  EXPECT_EQ(Coluna(b.Q_Nota_Fiscal, "RAZAO_SOCIAL"), QStringList({"ATACADAO CENTRO OESTE LTDA"}));
+  EXPECT_EQ(Coluna(b.Q_Nota_Fiscal, "EXISTE_TITULO"), QStringList({"2"}));
+  EXPECT_EQ(b.L_Valor_Total->Caption(), "Valor Total: 17.020,00");
+  EXPECT_EQ(b.L_Peso_Total->Caption(), "Peso Total: 320,00");
+  EXPECT_TRUE(b.b_imprime_nota->Enabled());
+  Grab(&b, "nota_faturada_do_faturamento");
+  Clica(b.b_imprime_nota);
+  ASSERT_EQ(visto.chamadas, 1);
+  EXPECT_EQ(visto.chave0, QStringList({nota}));
+  // the customer's entity addresses the note under method C; CIF freight; the category's
+  // titles due on presentation; fifteen boxes of 1.5 kg on the gross weight
+  ASSERT_EQ(visto.impresso.size(), 1);
+  EXPECT_EQ(visto.impresso[0],
+            numero + " 1002 - ATACADAO CENTRO OESTE LTDA | RUA 44 550 | ICMS 17020/2042,4 | frete 1"
+                     " | PICANHA BOVINA RESFRIADA 200 x 59,9 (1) | ALCATRA COMPLETA BOVINA RESFRIADA 120 x 42 (1)"
+                     " | " + numero + "-1 C/APRES. 8510 | " + numero + "-2 C/APRES. 8510 | peso 320/342,5");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+
+  visto = {};
+  dialogs.OnModal("F_Faturamento_Impressao_Parametros", [&](TForm &form) {
+    auto &p = static_cast<TF_Faturamento_Impressao_Parametros &>(form);
+    p.Romaneio_Inicial->SetValue(2002);
+    p.Romaneio_Final->SetValue(2009);
+    p.B_OKClick(&p);
+  });
+  Application->Invoke(f.ImprimeDuplicatas1, [&f] { f.ImprimeDuplicatas1->Click(); });
+  ASSERT_EQ(visto.chamadas, 1);
+  // 2008's and 2009's generated and printed notes, each once; 2009's cancelled and denied ones not
+  EXPECT_EQ(visto.chave1, QStringList({"910", "911", "1000", "1001", nota}));
+  EXPECT_TRUE(visto.clausula_in.startsWith(nota + ",1000,1001,")) << visto.clausula_in.toStdString();
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
