@@ -1,6 +1,8 @@
 // The invoiced-notes browser and the print contract its layouts read: a layout stand-in
 // exported by this program receives F_Nota_Faturada and records what each caller left.
 #include "FaturamentoFixture.h"
+#include "Golden.h"
+#include "HostImpressao.h"
 #include "U_AtualizaObservacaoNota.h"
 #include "U_Faturamento_Impressao_Parametros.h"
 #include "U_Faturamento_Mensagem.h"
@@ -11,6 +13,9 @@
 
 #include <DBGrids.h>
 
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #define LAYOUT_EXPORT extern "C" __attribute__((visibility("default")))
@@ -596,6 +601,33 @@ TEST_F(NotaFaturadaTest, TheRunsNoteIsBrowsedPrintedAndFoundByRange) {
   EXPECT_EQ(visto.chave1, QStringList({"910", "911", "1000", "1001", nota}));
   EXPECT_TRUE(visto.clausula_in.startsWith(nota + ",1000,1001,")) << visto.clausula_in.toStdString();
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The run's note of load list 2002 printed headless by the Vantero layout: CIF freight, the
+// plant's SIF line, the customer's entity address under method C, the titles of its order.
+TEST_F(NotaFaturadaTest, TheRunsNotePrintsHeadlessOnTheVanteroForm) {
+  db.Exec("update kovra.config_kovra set calculo_faturamento = 'METODO_C', imprime_nota_saida = "
+          "'ex_impressao_nota_saida_vantero'");
+  db.Exec("update kovra_fis.empresa set sif = '2145' where codigo_empresa = 1");
+  TF_Faturamento &f = TelaListada();
+  Marca(2002);
+  dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrOk, "Processamento Concluído!");
+  Clica(f.b_faturar);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  const QString nota = TelaFixture::Committed("select sequencial_nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002");
+  QTemporaryDir pasta;
+  QString saida;
+  ASSERT_EQ(Host(db, {"--call", "ex_impressao_nota_saida_vantero", "--note", nota, "--print-to", pasta.path()}, &saida), 0)
+      << saida.toStdString();
+  QFile arquivo(pasta.filePath("001-RDprint.grid.txt"));
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+  // the dates of the day of the run
+  QString grade = QString::fromUtf8(arquivo.readAll()).replace(QRegularExpression("\\b\\d\\d:\\d\\d:\\d\\d\\b"), "hh:mm:ss");
+  for (int dias : {0, 30, 60}) grade.replace(QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"), QString("hoje+%1").arg(dias, 2));
+  ExpectGolden(grade.toUtf8(), "vantero_faturamento_2002.grid.txt");
+  EXPECT_TRUE(grade.contains("MERCADORIA PRODUZIDA POR FRIGORIFICO VALE DO RIO VERDE LTDA SIF 2145"));
+  EXPECT_TRUE(grade.contains("RUA 44 550"));
+  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = " + nota), "I");
 }
 
 }  // namespace
