@@ -45,3 +45,5 @@ CREATE TABLE IF NOT EXISTS kovra_ven.frete_cidade (
 );
 -- 'A': the notes of the category are due on presentation ("C/APRES.").
 ALTER TABLE kovra_ven.categoria_pedido ADD COLUMN IF NOT EXISTS vencimento_nota varchar(1);
+-- A title of the advance ICMS-ST keeps the prefix "ICMS Antecipado / " before its number.
+ALTER TABLE kovra_fin.titulo_receber ALTER COLUMN numero_titulo TYPE varchar(40);
