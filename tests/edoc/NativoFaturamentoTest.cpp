@@ -89,9 +89,7 @@ TEST_F(NativoFaturamento, EDocOnTheDemoLoadListSendsItsNotesAndPreviewsTheirDanf
 // stand-in validates its XML against the schemas and authorises it, and "Preview" shows it.
 TEST_F(NativoFaturamento, ANoteOfTheInvoicingRunIsSentAuthorisedAndPreviewed) {
   TF_Faturamento &f = TelaListada();
-  Marca(2002);
-  dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrOk, "Processamento Concluído!");
-  Clica(f.b_faturar);
+  Fatura(2002);
   ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   const double id = db.Scalar("SELECT id_nota_fiscal FROM kovra_mat.nota_saida WHERE sequencial_romaneio = 2002").toDouble();
   ASSERT_GT(id, 0);

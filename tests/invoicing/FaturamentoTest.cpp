@@ -126,17 +126,8 @@ TEST_F(FaturamentoTest, FrigInvoicesTheMasterAndEachChildWithTheBillingDateAgriO
 
   // the control of billing dates stays the one of the company the screen opened
   // with
-  db.Exec(
-      "insert into kovra_fis.controle_data_faturamento "
-      "(id_controle_data_faturamento, codigo_empresa, data_faturamento, "
-      "situacao) values (99, 3, trunc(oracle.sysdate()), 'A')");
-  f.combo_empresas->SetKeyValue(3);
-  f.combo_empresasCloseUp(&f);
-  TodasSituacoes();
-  Clica(f.B_Localiza);
-  Marca(3001);
-  dialogs.Answer(mrYes, "Confirma").Answer(mrOk, "Processamento Concluído!");
-  Clica(f.b_faturar);
+  EmpresaAgricola();
+  Fatura(3001);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(NotasDo(3001), 1);
   EXPECT_EQ(TelaFixture::Committed("select nota_saida from kovra_mat.nota_saida "
@@ -900,18 +891,14 @@ TEST_F(FaturamentoTest, TitleNumbersOfTheRunInProduction) {
   db.Exec("insert into kovra_mat.arquivo_texto_nfe (sequencial_nota_saida, nfe) select sequencial_nota_saida, 'TX2' "
           "from kovra_mat.nota_saida where sequencial_romaneio = 2004");
   db.Exec("update kovra_fin.titulo_receber set numero_titulo = 'X-1' where sequencial_pedido = 6004 and parcela = 1");
-  TF_Faturamento &f = TelaListada();
-  Marca(2002);
-  dialogs.Answer(mrYes, "Confirma").Answer(mrOk, "Processamento Concluído!");
-  Clica(f.b_faturar);
+  TelaListada();
+  Fatura(2002);
   ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   const QString numero = TelaFixture::Committed("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002");
   EXPECT_EQ(TelaFixture::Committed("select string_agg(numero_titulo, ',' order by parcela) from kovra_fin.titulo_receber "
                                    "where sequencial_pedido = 6002"),
             numero + "-1,ICMS Antecipado / " + numero + "-2");
-  Marca(2003);
-  dialogs.Answer(mrYes, "Confirma").Answer(mrOk, "Processamento Concluído!");
-  Clica(f.b_faturar);
+  Fatura(2003);
   ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(TelaFixture::Committed("select string_agg(numero_titulo, ',' order by parcela) from kovra_fin.titulo_receber "
                                    "where sequencial_pedido = 6004"),

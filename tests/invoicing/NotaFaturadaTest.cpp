@@ -561,9 +561,7 @@ TEST_F(NotaFaturadaTest, TheRunsNoteIsBrowsedPrintedAndFoundByRange) {
   db.Exec("update kovra.config_kovra set calculo_faturamento = 'METODO_C'");
   db.Exec("update kovra_ven.categoria_pedido set vencimento_nota = 'A' where sequencial_categoria_pedido = 1");
   TF_Faturamento &f = TelaListada();
-  Marca(2002);
-  dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrOk, "Processamento Concluído!");
-  Clica(f.b_faturar);
+  Fatura(2002);
   ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   const QString nota = TelaFixture::Committed("select sequencial_nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002");
   const QString numero = TelaFixture::Committed("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002");
@@ -609,10 +607,8 @@ TEST_F(NotaFaturadaTest, TheRunsNotePrintsHeadlessOnTheVanteroForm) {
   db.Exec("update kovra.config_kovra set calculo_faturamento = 'METODO_C', imprime_nota_saida = "
           "'ex_impressao_nota_saida_vantero'");
   db.Exec("update kovra_fis.empresa set sif = '2145' where codigo_empresa = 1");
-  TF_Faturamento &f = TelaListada();
-  Marca(2002);
-  dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrOk, "Processamento Concluído!");
-  Clica(f.b_faturar);
+  TelaListada();
+  Fatura(2002);
   ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   const QString nota = TelaFixture::Committed("select sequencial_nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002");
   QTemporaryDir pasta;

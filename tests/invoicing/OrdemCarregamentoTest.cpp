@@ -70,16 +70,9 @@ TEST_F(OrdemCarregamentoTest, DeliveryOrdersOfTheRangesAuthorisedAndDeniedNotes)
 // The notes the run makes are the ones the range finds: load list 3001 of the farm-supply
 // company invoiced by "Faturar", then its delivery order.
 TEST_F(OrdemCarregamentoTest, TheRunsNotesHaveTheirDeliveryOrder) {
-  db.Exec("insert into kovra_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, "
-          "data_faturamento, situacao) values (99, 3, trunc(oracle.sysdate()), 'A')");
   TF_Faturamento &f = Tela();
-  f.combo_empresas->SetKeyValue(3);
-  f.combo_empresasCloseUp(&f);
-  TodasSituacoes();
-  Clica(f.B_Localiza);
-  Marca(3001);
-  dialogs.Answer(mrYes, "Confirma").Answer(mrOk, "Processamento Concluído!");
-  Clica(f.b_faturar);
+  EmpresaAgricola();
+  Fatura(3001);
   ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   ASSERT_EQ(TelaFixture::Committed("select situacao from kovra_mat.nota_saida where sequencial_romaneio = 3001"), "G");
   Faixa(3001, 3001);
