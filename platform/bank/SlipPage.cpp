@@ -290,7 +290,7 @@ private:
     if (p.pessoa) {
       const QRectF at = next();
       if (at.isNull()) return;
-      NomeEDocumento(at, pessoa);
+      NomeEDocumento(at, pessoa, p.fonte);
     }
     for (const QString &text : linhas) {
       const QRectF at = next();
@@ -300,11 +300,11 @@ private:
   }
 
   // "NAME - CPF/CNPJ: 00000000000000": the name is shortened to leave the tax number whole.
-  void NomeEDocumento(const QRectF &at, const TgbPessoa &pessoa) {
+  void NomeEDocumento(const QRectF &at, const TgbPessoa &pessoa, double points) {
     const QString nome = pessoa.Nome.trimmed(), documento = pessoa.Documento.trimmed();
-    if (documento.isEmpty()) return Texto(at, Qt::AlignLeft | Qt::AlignVCenter, nome, kValue, false, false);
+    if (documento.isEmpty()) return Texto(at, Qt::AlignLeft | Qt::AlignVCenter, nome, points, false, false);
     const QString cauda = (nome.isEmpty() ? QString() : QStringLiteral(" - ")) + QStringLiteral("CPF/CNPJ: ") + documento;
-    const auto [font, whole] = Ajusta(nome + cauda, kValue, false, at.width());
+    const auto [font, whole] = Ajusta(nome + cauda, points, false, at.width());
     QString text = nome + cauda;
     if (!whole) {
       // Only the name gives way.
