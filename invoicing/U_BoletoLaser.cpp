@@ -343,6 +343,54 @@ QString MensagemRecusa(const QString &Titulo, const EBoletoError &e, const QStri
       .arg(Titulo, NomeDoCampo(e.Campo()), valor, Regra(e), Consequencia);
 }
 
+// The slip's instruction lines (its observation with the placeholders filled
+// in, and the billing method's lines), and its species where they set it;
+// whether the observation carried the abatement.
+bool CompoeInstrucoes(TBoletoLaser &b, TgbTitulo *gb, int banco, const QString &BancoCorrespondente, double SequencialConta,
+                      double valor) {
+  TQuery *q = b.Q_Impressao_Boleto_Laser;
+  const QString &metodo = b.Metodo_Faturamento;
+  QStringList &instrucoes = gb->Instrucoes();
+  instrucoes.clear();
+  bool observacaoAbatimento = false;
+  const QVariant observacao = ObservacaoBanco(b.Q_Observacao_Banco, BancoCorrespondente == "320" ? 320 : banco,
+                                              SequencialConta, q, b.Chamado, &observacaoAbatimento);
+  const bool comObservacao = !observacao.isNull();
+  if (comObservacao) {
+    if (BancoCorrespondente != "320") instrucoes << "  ";
+    instrucoes << observacao.toString();
+  }
+  if (metodo == "METODO_B" && q->FieldByName("EMPRESA_LOCAL")->AsInteger() == 1) {
+    if (!b.Dialogo) instrucoes.clear();
+    instrucoes << "  "
+               << (valor > 300 ? "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"
+                               : "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO")
+               << "  " << "C.N.P.J./CEDENTE - " + Campo(b.Q_DadosCedente, "CGC") << "  ";
+    if (!comObservacao) instrucoes << "  " << "  ";
+    instrucoes << "(" + Campo(q, "CODIGO_CLIENTE_REPRESENTANTE") + ") (NF: " +
+                      FloatToStr(q->FieldByName("NOTA_SAIDA")->AsFloat()) + ")";
+  } else if (metodo != "METODO_E" || comObservacao) {
+    if (metodo == "METODO_H" && banco == 107) {
+      gb->SetEspecieDocumento(edFatura);
+      instrucoes << QString::fromUtf8("Após o vencimento cobrar R$") +
+                        FormatFloat(",0.00", q->FieldByName("MULTA")->AsFloat() * valor) +
+                        QString::fromUtf8(" diários, referentes a mora.")
+                 << QString::fromUtf8("Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.");
+    }
+  } else if (banco == 453) {
+    gb->SetEspecieDocumento(edFatura);
+    instrucoes << "Apos o vencimento cobrar " + Campo(q, "MULTA") + "%"
+               << "Sujeito a protesto apos 05 dias do vencimento";
+  } else if (BancoCorrespondente != "320") {
+    gb->SetEspecieDocumento(edFatura);
+    instrucoes << "Apos o vencimento cobrar " + Campo(q, "MULTA") + "%"
+               << "Sujeito a protesto apos 03 dias do vencimento"
+               << "***Ordem de pagamento nao quita o boleto***";
+  }
+
+  return observacaoAbatimento;
+}
+
 // One title on the slip component, as the rows of the slip query give it.
 // NossoNumero is empty while the slip is only checked, before the title draws its number.
 void CompoeBoleto(TBoletoLaser &b, TgbTitulo *gb, const QString &NossoNumero, const QString &BancoCorrespondente,
@@ -454,44 +502,10 @@ void CompoeBoleto(TBoletoLaser &b, TgbTitulo *gb, const QString &NossoNumero, co
   const double mora = q->FieldByName("MORA_DIARIA")->AsFloat();
   gb->SetValorMoraJuros(b.Calculo_Mora == "METODO_C" ? valor * mora / 100 : mora);
 
-  // instructions
-  QStringList &instrucoes = gb->Instrucoes();
-  instrucoes.clear();
-  bool observacaoAbatimento = false;
-  const QVariant observacao = ObservacaoBanco(b.Q_Observacao_Banco, BancoCorrespondente == "320" ? 320 : banco,
-                                              SequencialConta, q, b.Chamado, &observacaoAbatimento);
-  const bool comObservacao = !observacao.isNull();
-  if (comObservacao) {
-    if (BancoCorrespondente != "320") instrucoes << "  ";
-    instrucoes << observacao.toString();
-  }
-  if (metodo == "METODO_B" && q->FieldByName("EMPRESA_LOCAL")->AsInteger() == 1) {
-    if (!b.Dialogo) instrucoes.clear();
-    instrucoes << "  "
-               << (valor > 300 ? "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"
-                               : "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO")
-               << "  " << "C.N.P.J./CEDENTE - " + Campo(b.Q_DadosCedente, "CGC") << "  ";
-    if (!comObservacao) instrucoes << "  " << "  ";
-    instrucoes << "(" + Campo(q, "CODIGO_CLIENTE_REPRESENTANTE") + ") (NF: " +
-                      FloatToStr(q->FieldByName("NOTA_SAIDA")->AsFloat()) + ")";
-  } else if (metodo != "METODO_E" || comObservacao) {
-    if (metodo == "METODO_H" && banco == 107) {
-      gb->SetEspecieDocumento(edFatura);
-      instrucoes << QString::fromUtf8("Após o vencimento cobrar R$") +
-                        FormatFloat(",0.00", q->FieldByName("MULTA")->AsFloat() * valor) +
-                        QString::fromUtf8(" diários, referentes a mora.")
-                 << QString::fromUtf8("Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.");
-    }
-  } else if (banco == 453) {
-    gb->SetEspecieDocumento(edFatura);
-    instrucoes << "Apos o vencimento cobrar " + Campo(q, "MULTA") + "%"
-               << "Sujeito a protesto apos 05 dias do vencimento";
-  } else if (BancoCorrespondente != "320") {
-    gb->SetEspecieDocumento(edFatura);
-    instrucoes << "Apos o vencimento cobrar " + Campo(q, "MULTA") + "%"
-               << "Sujeito a protesto apos 03 dias do vencimento"
-               << "***Ordem de pagamento nao quita o boleto***";
-  }
+  // The instruction lines are never refused: a slip that is only checked goes
+  // without them (their placeholders are looked up in the database).
+  const bool observacaoAbatimento =
+      !NossoNumero.isEmpty() && CompoeInstrucoes(b, gb, banco, BancoCorrespondente, SequencialConta, valor);
 
   // species
   const QString especie = Campo(q, "ESPECIE_BOLETO").trimmed();

@@ -21,6 +21,8 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <map>
+
 namespace slippage {
 namespace {
 
@@ -212,11 +214,27 @@ const TPosicao &CaixaInstrucoes() {
   throw std::logic_error("the standard layout has no instruction box");
 }
 
+// The metrics of the fonts of one page, on its device.
+class Metricas {
+public:
+  explicit Metricas(QPaintDevice *device) : device(device) {}
+  const QFontMetricsF &De(const QFont &font) {
+    const int key = int(std::lround(font.pointSizeF() * 4)) * 2 + (font.bold() ? 1 : 0);
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(key, QFontMetricsF(font, device)).first;
+    return it->second;
+  }
+
+private:
+  QPaintDevice *device;
+  std::map<int, QFontMetricsF> cache;
+};
+
 // Draws (painter set) and notes (textos set) one section's boxes and texts.
 class Secao {
 public:
-  Secao(QPainter *painter, QPaintDevice *device, double top, double dpi, std::vector<TgbTextoSlip> *textos)
-      : painter(painter), device(device), top(top), dpi(dpi), textos(textos) {}
+  Secao(QPainter *painter, Metricas &metricas, double top, double dpi, std::vector<TgbTextoSlip> *textos)
+      : painter(painter), metricas(metricas), top(top), dpi(dpi), textos(textos) {}
 
   void Desenha(const TTabela &tabela, const TgbSlip &slip) {
     for (const TPosicao &p : tabela) {
@@ -274,7 +292,7 @@ private:
   void Pen(double mm) {
     if (painter) painter->setPen(QPen(Qt::black, Px(mm)));
   }
-  double Largura(const QString &text, const QFont &font) const { return QFontMetricsF(font, device).horizontalAdvance(text); }
+  double Largura(const QString &text, const QFont &font) { return metricas.De(font).horizontalAdvance(text); }
 
   // The box's lines, from its top: the person's name and tax number first
   // (when a person is given), then the lines, as many as the box holds.
@@ -304,68 +322,76 @@ private:
     const QString nome = pessoa.Nome.trimmed(), documento = pessoa.Documento.trimmed();
     if (documento.isEmpty()) return Texto(at, Qt::AlignLeft | Qt::AlignVCenter, nome, points, false, false);
     const QString cauda = (nome.isEmpty() ? QString() : QStringLiteral(" - ")) + QStringLiteral("CPF/CNPJ: ") + documento;
-    const auto [font, whole] = Ajusta(nome + cauda, points, false, at.width());
-    QString text = nome + cauda;
-    if (!whole) {
-      // Only the name gives way.
-      const QFontMetricsF fm(font, device);
-      text = fm.elidedText(nome, Qt::ElideRight, std::max(0.0, at.width() - fm.horizontalAdvance(cauda))) + cauda;
-    }
-    Desenha(at, Qt::AlignLeft | Qt::AlignVCenter, text, font);
+    const TAjuste a = Ajusta(nome + cauda, points, false, at.width());
+    if (a.inteiro) return Desenha(at, Qt::AlignLeft | Qt::AlignVCenter, nome + cauda, a.font, a.largura);
+    // Only the name gives way.
+    const QFontMetricsF &fm = metricas.De(a.font);
+    const QString text = fm.elidedText(nome, Qt::ElideRight, std::max(0.0, at.width() - fm.horizontalAdvance(cauda))) + cauda;
+    Desenha(at, Qt::AlignLeft | Qt::AlignVCenter, text, a.font, fm.horizontalAdvance(text));
   }
+
+  struct TAjuste {
+    QFont font;
+    bool inteiro;    // the text fits whole
+    double largura;  // its width at that size
+  };
 
   // The size the text fits its width at, from its own size down to the
   // smallest; whether it fits whole there.
-  std::pair<QFont, bool> Ajusta(const QString &text, double points, bool bold, double width) const {
+  TAjuste Ajusta(const QString &text, double points, bool bold, double width) {
     QFont font = Fonte(points, bold);
-    while (Largura(text, font) > width) {
-      if (font.pointSizeF() - 0.25 < kMinimo) return {font, false};
+    for (double largura = Largura(text, font); largura > width; largura = Largura(text, font)) {
+      if (font.pointSizeF() - 0.25 < kMinimo) return {font, false, largura};
       font.setPointSizeF(font.pointSizeF() - 0.25);
     }
-    return {font, true};
+    return {font, true, Largura(text, font)};
   }
 
   void Texto(const QRectF &r, Qt::Alignment align, const QString &text, double points, bool bold, bool inteiro) {
     if (text.isEmpty()) return;
-    auto [font, whole] = Ajusta(text, points, bold, r.width());
-    QString shown = text;
-    if (!whole) {
-      if (inteiro) {
-        // Smaller still: a number or a date cut short would be another one.
-        while (Largura(text, font) > r.width() && font.pointSizeF() > 1) font.setPointSizeF(font.pointSizeF() - 0.25);
-      } else {
-        shown = QFontMetricsF(font, device).elidedText(text, Qt::ElideRight, r.width());
+    TAjuste a = Ajusta(text, points, bold, r.width());
+    if (a.inteiro) return Desenha(r, align, text, a.font, a.largura);
+    if (inteiro) {
+      // Smaller still: a number or a date cut short would be another one.
+      while (a.largura > r.width() && a.font.pointSizeF() > 1) {
+        a.font.setPointSizeF(a.font.pointSizeF() - 0.25);
+        a.largura = Largura(text, a.font);
       }
+      return Desenha(r, align, text, a.font, a.largura);
     }
-    Desenha(r, align, shown, font);
+    const QString shown = metricas.De(a.font).elidedText(text, Qt::ElideRight, r.width());
+    Desenha(r, align, shown, a.font, Largura(shown, a.font));
   }
 
-  void Desenha(const QRectF &r, Qt::Alignment align, const QString &text, const QFont &font) {
-    const int flags = int(align) | Qt::TextSingleLine;
+  // One line of text of that width, placed in the box by the alignment.
+  void Desenha(const QRectF &r, Qt::Alignment align, const QString &text, const QFont &font, double largura) {
+    const QFontMetricsF &fm = metricas.De(font);
+    const double x = align & Qt::AlignRight ? r.right() - largura : align & Qt::AlignHCenter ? r.center().x() - largura / 2 : r.left();
+    const double altura = fm.ascent() + fm.descent();
+    const double y = align & Qt::AlignBottom ? r.bottom() - altura : align & Qt::AlignVCenter ? r.center().y() - altura / 2 : r.top();
     if (painter) {
       painter->setFont(font);
-      painter->drawText(r, flags, text);
+      painter->drawText(QPointF(x, y + fm.ascent()), text);
     }
     if (textos) {
-      const QRectF box = QFontMetricsF(font, device).boundingRect(r, flags, text);
-      const auto mm = [this](const QRectF &px) {
-        return QRectF(px.left() * 25.4 / dpi, px.top() * 25.4 / dpi, px.width() * 25.4 / dpi, px.height() * 25.4 / dpi);
-      };
-      textos->push_back({text, mm(box), mm(r), font.pointSizeF()});
+      const auto mm = [this](double px) { return px * 25.4 / dpi; };
+      textos->push_back({text, QRectF(mm(x), mm(y), mm(largura), mm(altura)),
+                         QRectF(mm(r.left()), mm(r.top()), mm(r.width()), mm(r.height())), font.pointSizeF()});
     }
   }
 
   QPainter *painter;
-  QPaintDevice *device;
+  Metricas &metricas;
   double top, dpi;
   std::vector<TgbTextoSlip> *textos;
 };
 
 void Secoes(QPainter *painter, QPaintDevice *device, const TgbSlip &slip, double dpi, std::vector<TgbTextoSlip> *textos) {
   const TLayout &layout = LayoutDe(slip.Layout);
-  if (slip.ComprovanteEntrega) Secao(painter, device, kEntregaTopo, dpi, textos).Desenha(layout.entrega, slip);
-  if (slip.ReciboHTML.isEmpty()) Secao(painter, device, kReciboTopo, dpi, textos).Desenha(layout.recibo, slip);
-  Secao(painter, device, kFichaTopo, dpi, textos).Desenha(layout.ficha, slip);
+  Metricas metricas(device);
+  if (slip.ComprovanteEntrega) Secao(painter, metricas, kEntregaTopo, dpi, textos).Desenha(layout.entrega, slip);
+  if (slip.ReciboHTML.isEmpty()) Secao(painter, metricas, kReciboTopo, dpi, textos).Desenha(layout.recibo, slip);
+  Secao(painter, metricas, kFichaTopo, dpi, textos).Desenha(layout.ficha, slip);
 }
 
 // HTML that loads nothing from outside its own text.
