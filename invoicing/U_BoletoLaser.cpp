@@ -546,10 +546,6 @@ void CompoeBoleto(TBoletoLaser &b, TgbTitulo *gb, const QString &NossoNumero, co
     gb->SetImprimeComprovanteEntrega(fin->FieldByName("IMPRIME_COMPROVANTE_ENTREGA")->AsInteger() == 1 ? aSim : aNao);
 }
 
-}  // namespace
-
-namespace {
-
 struct TLinhaBoleto {
   double titulo;
   int banco;

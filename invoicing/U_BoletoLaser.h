@@ -37,7 +37,7 @@ struct TBoletoLaser {
   std::function<void(const QString &NossoNumero, double SequencialConta)> ImprimeCobreBemX;
   // The form's range check (AcabouFaixaNN).
   std::function<bool(double Banco, double SequencialConta)> AcabouFaixaNN;
-  // Composes such a title and checks it, without its number and without printing.
+  // Composes a CobreBemX title and checks it, without its number and without printing.
   std::function<void(double SequencialConta)> VerificaCobreBemX;
 };
 
