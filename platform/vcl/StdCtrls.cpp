@@ -28,9 +28,16 @@ public:
     if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->DroppingDown();
     QComboBox::showPopup();
   }
+  // Qt hides the list before it takes the clicked item; the close-up event comes after
+  // the choice, as the clerk sees it (the item chosen is the combo's).
   void hidePopup() override {
     QComboBox::hidePopup();
-    if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->ClosedUp();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->ClosedUp();
+        },
+        Qt::QueuedConnection);
   }
 };
 
