@@ -117,6 +117,7 @@ QString Clerk::Walk(const std::function<void(Clerk &)> &walk) {
 }
 
 void Clerk::RunOnGui(const std::function<void()> &f) {
+  if (QThread::currentThread() == qApp->thread()) return f();  // a look inside a look
   std::exception_ptr error;
   QMetaObject::invokeMethod(
       qApp,
@@ -401,6 +402,13 @@ QString Clerk::Answer(const QString &contains, const QString &button, int timeou
   });
   WaitFor([&] { return box.isNull() || !box->isVisible(); }, "que a mensagem fechasse", 10000, true);
   return text;
+}
+
+QString Clerk::Showing() {
+  return Gui([] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    return box ? box->windowTitle() + "\n" + box->text() : QString();
+  });
 }
 
 QStringList Clerk::Column(const QString &window, const QString &grid, const QString &column) {

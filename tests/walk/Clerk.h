@@ -77,6 +77,11 @@ public:
   QString Text(const QString &window, const QString &widget);
   bool Enabled(const QString &window, const QString &widget);
   bool Visible(const QString &window, const QString &widget);
+  // Waits until `ready` holds (looked at on the screens' thread); a message box that shows
+  // meanwhile ends the walk with its text, unless one is expected.
+  void WaitFor(const std::function<bool()> &ready, const QString &what, int timeoutMs, bool messageExpected = false);
+  // The text of the message box the screen shows now, if any (not answered).
+  QString Showing();
   // Every message box answered so far, as Answer returned it.
   const QStringList &Messages() const { return messages; }
 
@@ -86,8 +91,6 @@ public:
 private:
   void RunOnGui(const std::function<void()> &f);
   void PostToGui(const std::function<void()> &f);
-  // Polls until `ready` holds (on the screens' thread); an unexpected message box fails.
-  void WaitFor(const std::function<bool()> &ready, const QString &what, int timeoutMs, bool messageExpected = false);
   QWidget *Find(const QString &window, const QString &widget);
   QAbstractItemView *Grid(const QString &window, const QString &grid);
   void SaveGrab(QWidget *w, const QString &file);
