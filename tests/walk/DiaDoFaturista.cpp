@@ -48,10 +48,14 @@ void DiaDoFaturista::SetUp() {
   const TTestCertificates &certs = TTestCertificates::Shared();
   const QString autoridade = sandboxDados.filePath("taxauthority");
   QDir().mkpath(autoridade);
-  ASSERT_EQ(QProcess::execute("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-keyout",
-                                          autoridade + "/key.pem", "-out", autoridade + "/cert.pem", "-subj",
-                                          "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"}),
-            0);
+  QProcess openssl;
+  openssl.setStandardOutputFile(QProcess::nullDevice());
+  openssl.setStandardErrorFile(QProcess::nullDevice());
+  openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-keyout",
+                            autoridade + "/key.pem", "-out", autoridade + "/cert.pem", "-subj", "/CN=127.0.0.1",
+                            "-addext", "subjectAltName=IP:127.0.0.1"});
+  ASSERT_TRUE(openssl.waitForFinished(60000));
+  ASSERT_EQ(openssl.exitCode(), 0);
   Grava(autoridade + "/taxauthority.ini",
         QString("[TaxAuthority]\nSchemas=%1\nClientAuthority=%2\nCertificate=%3/cert.pem\nKey=%3/key.pem\n")
             .arg(SchemaDir(), certs.caPem, autoridade));

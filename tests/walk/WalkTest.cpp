@@ -35,6 +35,8 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     c.Click(Fat, "b_fechamento");
     const QString detalhe = "F_Faturamento_Detalhe_Romaneio";
     c.Window(detalhe);
+    EXPECT_FALSE(c.Visible(detalhe, "lblTituloCliente") && c.Visible(detalhe, "lblTituloRede"))
+        << "the customer's and the network's titles drawn over each other";
     c.Type(detalhe, "cmbUF", "GO");
     c.Type(detalhe, "DBEdit1", "KOV1A23");
     c.Type(detalhe, "DBEdit6", "L-2012");
