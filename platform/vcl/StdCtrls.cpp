@@ -28,16 +28,9 @@ public:
     if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->DroppingDown();
     QComboBox::showPopup();
   }
-  // Qt hides the list before it takes the clicked item; the close-up event comes after
-  // the choice, as the clerk sees it (the item chosen is the combo's).
   void hidePopup() override {
     QComboBox::hidePopup();
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->ClosedUp();
-        },
-        Qt::QueuedConnection);
+    if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->ClosedUp();
   }
 };
 
