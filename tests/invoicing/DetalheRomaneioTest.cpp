@@ -465,3 +465,45 @@ TEST_F(DetalheRomaneioTest, AcquirerKeysAreCheckedThenLinkTheRemittanceNoteAndTh
                                    "n.sequencial_romaneio = r.sequencial_romaneio and r.sequencial_romaneio = 2022"),
             "aberta/" + chave);
 }
+
+// The Cuiabá branch integrates MultiCTe: its load list 2090 asks for the carrier's operation
+// type, which the plant's load lists do not; and it types container numbers in the branch's
+// ISO 6346 mask.
+TEST_F(DetalheRomaneioTest, AMultiCteCompanySavesItsLoadListWithTheOperationType) {
+  Abre(2020, [](TF_Faturamento_Detalhe_Romaneio &d) {
+    EXPECT_FALSE(d.cmbTipoOperacaoTransportadora->Visible());
+    EXPECT_FALSE(d.lblTipoOperacaoTransportadora->Visible());
+  });
+  Abre(
+      2090,
+      [this](TF_Faturamento_Detalhe_Romaneio &d) {
+        EXPECT_TRUE(d.cmbTipoOperacaoTransportadora->Visible());
+        EXPECT_EQ(d.lblTipoOperacaoTransportadora->Caption(), "Tipo Operação");
+        EXPECT_EQ(d.Q_TIpoOperacaoTransportadora->RecordCount(), 3);
+        EXPECT_TRUE(d.Panel5->Visible());
+        EXPECT_EQ(d.DBEdit11->EditText(), "MSCU 209000-7");
+        d.MainTable->FieldByName("NUMERO_CERTIFICADO")->SetAsString("CERT-2090");
+        dialogs.Answer(mrOk, "Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique.");
+        Application->Invoke(&d, [&] { d.B_Grava->Click(); });
+        EXPECT_EQ(dialogs.Calls().back().Request.Type, mtInformation);
+        EXPECT_EQ(d.ModalResult(), mrNone);
+        EXPECT_EQ(TelaFixture::Committed("select coalesce(numero_certificado, 'nada') from kovra_ven.romaneio "
+                                         "where sequencial_romaneio = 2090"),
+                  "nada");
+        d.cmbTipoOperacaoTransportadora->Choose(0);  // the list reads by its text
+        EXPECT_EQ(d.cmbTipoOperacaoTransportadora->Text(), "DIST - DISTRIBUICAO");
+        d.cmbTipoOperacaoTransportadora->Choose(1);
+        EXPECT_EQ(d.cmbTipoOperacaoTransportadora->Text(), "EXPORT - EXPORTACAO EM CONTAINER");
+        Grab(&d, "detalhe-romaneio-multicte");
+        Application->Invoke(&d, [&] { d.B_Grava->Click(); });
+        EXPECT_NE(d.ModalResult(), mrNone) << dialogs.Texts().join("\n").toStdString();
+      },
+      2);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(TelaFixture::Committed("select concat_ws('/', numero_certificado, id_tipo_operacao_transp, numero_container) "
+                                   "from kovra_ven.romaneio where sequencial_romaneio = 2090"),
+            "CERT-2090/3/MSCU2090007");
+  // The clerk's role reads the list and cannot change it.
+  EXPECT_NE(TelaFixture::Committed("select has_table_privilege('kovra_user', 'kovra_ven.tipo_operacao_transp', 'UPDATE')"),
+            "t");
+}
