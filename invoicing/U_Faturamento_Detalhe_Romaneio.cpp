@@ -1481,6 +1481,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent *) {
   auto final = [this] {
     AtualizaSituacaoFechamento(Romaneio()->FieldByName("NUMERO_LACRE")->AsString());
     EdicaoColunasItens(btnEncerrar->Caption() == "&Fechar Romaneio");
+    AtualizaBotaoFecharRemessa();
   };
   TQuery *q = Q_Item_Pedido;
   auto gravaRomaneio = [&] {
@@ -1491,8 +1492,9 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent *) {
   };
   if (btnEncerrar->Caption() != "&Fechar Romaneio") {
     if (MessageDlg("Deseja reabrir o romaneio? ", mtConfirmation, {mbYes, mbNo}) != mrYes) return final();
-    auto faturado = ConsultaFaturamento("SELECT 1 FROM KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND "
-                            "EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)");
+    // Asked again at the click: the load list may have been invoiced since the form opened.
+    auto faturado = ConsultaFaturamento("SELECT 1 FROM KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "
+                                        "AND P.DATA_FATURAMENTO IS NOT NULL");
     faturado->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(r->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
     faturado->Open();
     if (!faturado->IsEmpty()) RecusaFaturamento("Atenção romaneio já faturado! Não é permitido desfazer o encerramento!", mtError);
@@ -1544,8 +1546,8 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent *) {
       const double prevista = peso / unitario;
       if (std::abs(quantidade - prevista) > 1)
         RecusaFaturamento("Atenção! Quantidade x Peso divergente. Pedido: " + q->FieldByName("NUMERO_PEDIDO")->AsString() + ", Produto " +
-                   produto + ". Quantidade Prevista " + QString::number(ArredondaCasasDecimais(0, prevista + 0.4999), 'f', 0) +
-                   " quantidade informada " + QString::number(ArredondaCasasDecimais(2, quantidade)),
+                   produto + ". Quantidade Prevista " + FloatToStr(ArredondaCasasDecimais(0, prevista + 0.4999)) +
+                   " quantidade informada " + FloatToStr(ArredondaCasasDecimais(2, quantidade)),
                mtError);
     }
     if (emFalta) {
