@@ -188,6 +188,8 @@ class TF_Faturamento : public TF_Single_Form {
   void b_transportadoraClick(TComponent *Sender);
   void b_veiculoClick(TComponent *Sender);
   void b_motoristaClick(TComponent *Sender);
+  void b_entregadorClick(TComponent *Sender);
+  void b_entregador2Click(TComponent *Sender);
   void habilitarEdicaoRomaneio(bool Valor);
   bool verificarClienteInadimplente(double Empresa, double Cliente);
   bool validarModalidadeFrete(double Romaneio);
