@@ -12,6 +12,7 @@
 #include "FaturamentoFixture.h"
 #include "U_FaturamentoAntecipadoContainer.h"
 #include "U_Faturamento_Consulta_Pedidos.h"
+#include "U_Faturamento_Detalhe.h"
 #include "U_Verifica_Senha.h"
 #include "U_eDoc_Nativo.h"
 #include "U_Faturamento_Agrupar_Romaneios.h"
@@ -641,6 +642,50 @@ TEST_F(FaturamentoTest, AKilledSessionLeavesTheLoadListAsItWas) {
             0);
   delete F_Faturamento;  // its queries on the dead connection go with it
   F_Faturamento = nullptr;
+}
+
+// Order by order invoicing ("P"): from the load list's order list an expedited order that
+// is not invoiced goes back to the expedition, an invoiced one must be undone first, and one
+// back at the expedition cannot go again. Elsewhere the list is read-only.
+TEST_F(FaturamentoTest, AnExpeditedOrderGoesBackToTheExpeditionFromTheOrderList) {
+  TF_Faturamento &f = TelaListada();
+  struct Caso {
+    int romaneio, pedido;
+    bool habilitado;
+    const char *mensagem;  // empty: the click sends the order back
+  };
+  auto lista = [&](const Caso &c, bool clica) {
+    ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", c.romaneio)) << Listados().join(",").toStdString();
+    dialogs.OnModal("F_Faturamento_Detalhe", [&](TForm &form) {
+      auto &d = static_cast<TF_Faturamento_Detalhe &>(form);
+      ASSERT_TRUE(d.Q_Pedido->Locate("SEQUENCIAL_PEDIDO", c.pedido));
+      EXPECT_EQ(d.b_volta_expedicao->Visible(), clica);
+      if (clica) {
+        EXPECT_EQ(d.b_volta_expedicao->Enabled(), c.habilitado) << c.pedido;
+        if (c.mensagem[0]) dialogs.Answer(mrOk, c.mensagem);
+        if (c.habilitado) Clica(d.b_volta_expedicao);
+        if (!c.mensagem[0]) {
+          EXPECT_EQ(d.Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), c.pedido) << "the grid stays on it";
+          EXPECT_FALSE(d.b_volta_expedicao->Enabled());
+          Grab(&form, "detalhe-romaneio-volta-expedicao");
+        }
+      }
+      form.Close();
+    });
+    Clica(f.b_Pedidos);
+  };
+  lista({2002, 6002, true, ""}, false);  // the demo invoices by load list
+  db.Exec("update kovra.config_kovra set forma_faturamento = 'P'");
+  const Caso casos[] = {
+      {2008, 6008, true, "ATENÇÃO: É necessário desfazer o faturamento deste pedido antes de voltar para expedição.!"},
+      {2002, 6002, true, ""},
+  };
+  for (const Caso &c : casos) lista(c, true);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(sequencial_pedido || ':' || expedido, ' ' order by sequencial_pedido) "
+                                   "from kovra_ven.pedido where sequencial_pedido in (6002, 6008)"),
+            "6002:0 6008:1");
 }
 
 TEST_F(FaturamentoTest, ScreensAndDialogsAsTheClerkSeesThem) {
