@@ -688,6 +688,56 @@ TEST_F(FaturamentoTest, AnExpeditedOrderGoesBackToTheExpeditionFromTheOrderList)
             "6002:0 6008:1");
 }
 
+// The MDF-e tab creates the manifest of one ticked load list without one. Today's load
+// list 2003 has none and carrier 1, which issues no transport documents: the manifest goes
+// out in the plant's name, registered as its own carrier 2.
+TEST_F(FaturamentoTest, GerarMDFeCreatesTheManifestOfOneLoadListWithoutOne) {
+  TF_Faturamento &f = Tela();
+  f.pgcPrincipal->SetActivePage(f.tbsMDFe);
+  for (TCheckBox *c : {f.cbMDFeAbertos, f.cbMDFeEmitidos, f.cbMDFeDenegados, f.cbMDFeEncerrados, f.cbMDFeCancelados})
+    c->SetChecked(true);
+  auto marca = [&](int romaneio, int valor) {
+    ASSERT_TRUE(f.Q_MDFe->Locate("SEQUENCIAL_ROMANEIO", romaneio)) << romaneio;
+    f.Q_MDFe->Edit();
+    f.Q_MDFe->FieldByName("SELECAO")->SetAsInteger(valor);
+    f.Q_MDFe->Post();
+  };
+  const QString manifestos = "select count(*) from kovra_fis.mdfe where sequencial_romaneio = 2003";
+  auto gera = [&](const QString &mensagem) {
+    if (!mensagem.isEmpty()) dialogs.Answer(mrOk, mensagem);
+    Clica(f.btnGerarMDFe);
+    EXPECT_EQ(dialogs.Pending(), 0) << mensagem.toStdString();
+  };
+  gera("Não foi selecionado um Romaneio para gerar o MDFe.");
+  marca(2003, 1);
+  marca(2002, 1);
+  gera("É permitido selecionar apenas 1 romaneio para gerar o MDFe.");
+  marca(2003, 0);
+  gera("Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\".");
+  marca(2002, 0);
+  marca(2003, 1);
+  db.Exec("update kovra_ven.transportadora set cgc = '99.999.999/0001-91' where sequencial_transportadora = 2");
+  gera("Não é possível gerar o MDFe porque a transportadora \"1 - TRANSPORTES RIO VERDE LTDA\" está configurada para "
+       "gerar o MDFe em nome da Empresa do Romaneio e não foi encontrada uma transportadora com o mesmo CNPJ cadastrado.");
+  EXPECT_EQ(Committed(manifestos), 0);
+  db.Exec("update kovra_ven.transportadora set cgc = '11.222.333/0001-81' where sequencial_transportadora = 2");
+  // The database refuses the manifest: the clerk learns of which load list, nothing is left.
+  db.Exec("revoke insert on kovra_fis.mdfe from kovra_user");
+  gera("");
+  db.Exec("grant insert on kovra_fis.mdfe to kovra_user");
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].startsWith("Não foi possível gerar o MDFe do Romaneio 2003: ")) << falhas[0].toStdString();
+  falhas.clear();
+  EXPECT_EQ(Committed(manifestos), 0);
+  gera("Operação concluída.");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed(manifestos), 1);
+  ASSERT_TRUE(f.Q_MDFe->Locate("SEQUENCIAL_ROMANEIO", 2003)) << "the tab is read again";
+  EXPECT_FALSE(f.Q_MDFe->FieldByName("ID_MDFE")->IsNull());
+  EXPECT_EQ(f.Q_MDFe->FieldByName("SITUACAO_DESCRICAO")->AsString(), "Aberto");
+  Grab(&f, "mdfe-gerado");
+}
+
 TEST_F(FaturamentoTest, ScreensAndDialogsAsTheClerkSeesThem) {
   TF_Faturamento &f = Tela();
   TodasSituacoes();
