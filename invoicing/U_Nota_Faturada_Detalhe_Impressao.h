@@ -27,6 +27,8 @@ class TF_Nota_Faturada_Detalhe_Impressao : public TFilter {
   TDBGrid *DBGrid1;
   TDataSource *DS_Nota;
   TQuery *Q_Nota, *Q_Impressao_Boleto, *Q_Impressao_Boleto_Laser;
+  // The note list of a split load list (the opener puts its text into Q_Nota).
+  TQuery *Q_NotaZirevevi;
   TQuery *Q_DadosCedente, *Q_AgenciaBoleto, *Q_Observacao_Banco, *Q_ParametrosFinanceiro, *Q_Parametros;
   TLabel *Label1, *Label2, *Label3, *Label4, *Label5;
   TNumEdit *CurrencyEdit1, *boleto_1, *boleto_2;
