@@ -356,7 +356,8 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(TComponent *) {
                          NumeroBoletoTitulo = nossoNumero;
                          ImprimeCobreBemX(conta);
                        },
-                       [this](double banco, double conta) { return AcabouFaixaNN(banco, conta); }};
+                       [this](double banco, double conta) { return AcabouFaixaNN(banco, conta); },
+                       [this](double conta) { ImprimeCobreBemX(conta, true); }};
   ImprimeBoletosLaser(boletos);
   Reabre();
 }
@@ -365,7 +366,7 @@ bool TF_Nota_Faturada_Detalhe_Impressao::AcabouFaixaNN(double CodigoBanco, doubl
   return ::AcabouFaixaNN(CodigoBanco, SeqContaCorrente, "4493");
 }
 
-void TF_Nota_Faturada_Detalhe_Impressao::ImprimeCobreBemX(double SequencialConta) {
+void TF_Nota_Faturada_Detalhe_Impressao::ImprimeCobreBemX(double SequencialConta, bool SoVerifica) {
   TQuery *q = Q_Impressao_Boleto_Laser;
   auto campo = [q](const char *nome) { return q->FieldByName(nome)->AsString(); };
   CobreBemX = CreateOleObject("CobreBemX.ContaCorrente");
@@ -475,6 +476,10 @@ void TF_Nota_Faturada_Detalhe_Impressao::ImprimeCobreBemX(double SequencialConta
   controle.Set("EnviaEmail", 0);
   controle.Set("GravaRemessa", 0);
 
+  if (SoVerifica) {
+    cbx.ValidaDocumentos();
+    return;
+  }
   doc.Set("NossoNumero", NumeroBoletoTitulo);
   if (!NumeroBoletoTitulo.isEmpty() && NumeroBoletoTitulo.size() < cbx.Get("MascaraNossoNumero").toInt() + 1)
     doc.Set("CalculaDacNossoNumero", true);

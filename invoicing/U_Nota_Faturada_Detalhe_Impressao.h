@@ -56,8 +56,9 @@ class TF_Nota_Faturada_Detalhe_Impressao : public TFilter {
   // The selected notes into key list 0 or clausula_in.
   void ColetaSelecionadas();
   void Reabre();
-  // One title of an account marked for CobreBemX, printed as its own job.
-  void ImprimeCobreBemX(double SequencialConta);
+  // One title of an account marked for CobreBemX, printed as its own job
+  // (SoVerifica: composed and checked without its number, not printed).
+  void ImprimeCobreBemX(double SequencialConta, bool SoVerifica = false);
 };
 extern TF_Nota_Faturada_Detalhe_Impressao *F_Nota_Faturada_Detalhe_Impressao;
 
