@@ -14,7 +14,10 @@
 TEST(ReceituarioNumeracao, EightConnectionsNeverRepeatACompanysNumber) {
   TestDatabase db;
   Session admin(db.ConnectAdmin());
-  constexpr int Notas = 20000;
+  const int segundos = qEnvironmentVariableIsSet("KOVRA_RECEITUARIO_SEGUNDOS")
+                           ? qEnvironmentVariableIntValue("KOVRA_RECEITUARIO_SEGUNDOS")
+                           : 3;
+  const int Notas = 1000 * segundos;  // more than the connections issue in that time
   // Notes of companies 3 and 2 alternately, each with one item of the prescribed fungicide
   // for soy (the demo's prescription 26001 under agronomist 26001's open ART).
   admin.Exec(QString("INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente,"
@@ -29,9 +32,6 @@ TEST(ReceituarioNumeracao, EightConnectionsNeverRepeatACompanysNumber) {
                  .arg(Notas)
                  .replace("%%", "%"));
 
-  const int segundos = qEnvironmentVariableIsSet("KOVRA_RECEITUARIO_SEGUNDOS")
-                           ? qEnvironmentVariableIntValue("KOVRA_RECEITUARIO_SEGUNDOS")
-                           : 3;
   const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(segundos);
   std::atomic<int> proxima{1}, falhas{0};
   std::vector<std::thread> conexoes;
