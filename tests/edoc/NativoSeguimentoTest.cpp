@@ -88,6 +88,13 @@ protected:
       edoc->Q_Romaneio->Post();
     }
   }
+  // Company 1 mails its invoices through the stand-in, which takes only its account's login.
+  void ContaDeEmail(FakeSmtpServer &smtp) {
+    smtp.RequireLogin("nfe@frigorifico.example", "segredo-smtp-25");
+    db.Exec(QString("UPDATE kovra_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = %1,"
+                    " email_remetente = 'nfe@frigorifico.example', usuario_aut_smtp = 'nfe@frigorifico.example',"
+                    " senha_email = 'segredo-smtp-25' WHERE codigo_empresa = 1").arg(smtp.Port()));
+  }
   QStringList Log() const {
     QStringList linhas;
     for (int i = 0; i < edoc->RichProgresso->Lines()->Count(); ++i) linhas << edoc->RichProgresso->Lines()->Strings(i);
@@ -295,10 +302,7 @@ TEST_F(NativoSeguimento, LayoutWriterLaysTheColumnsOutPerFormat) {
 // password reaches the server and nothing else. A refused address ends that note only.
 TEST_F(NativoSeguimento, InvoiceMailGoesToEachAddressAndARefusalEndsOnlyItsNote) {
   FakeSmtpServer smtp;
-  smtp.RequireLogin("nfe@frigorifico.example", "segredo-smtp-25");
-  db.Exec(QString("UPDATE kovra_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = %1,"
-                  " email_remetente = 'nfe@frigorifico.example', usuario_aut_smtp = 'nfe@frigorifico.example', senha_email = 'segredo-smtp-25'"
-                  " WHERE codigo_empresa = 1").arg(smtp.Port()));
+  ContaDeEmail(smtp);
   db.Exec("UPDATE kovra_ven.entidade_email SET tipo_mail = 'CO' WHERE id_entidade = 1");
   db.Exec("INSERT INTO kovra_ven.entidade_email VALUES (25003, 1, 'FA', 'fiscal@boacompra.example'),"
           " (25004, 1, 'FA', 'compras@boacompra.example')");
@@ -337,10 +341,7 @@ TEST_F(NativoSeguimento, InvoiceMailGoesToEachAddressAndARefusalEndsOnlyItsNote)
 // in red, sends nothing, and the password shows nowhere.
 TEST_F(NativoSeguimento, InvoiceMailWithoutTheKeyNamesTheRuleAndSendsNothing) {
   FakeSmtpServer smtp;
-  smtp.RequireLogin("nfe@frigorifico.example", "segredo-smtp-25");
-  db.Exec(QString("UPDATE kovra_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = %1,"
-                  " email_remetente = 'nfe@frigorifico.example', usuario_aut_smtp = 'nfe@frigorifico.example', senha_email = 'segredo-smtp-25'"
-                  " WHERE codigo_empresa = 1").arg(smtp.Port()));
+  ContaDeEmail(smtp);
   db.Exec("INSERT INTO kovra_ven.entidade_email VALUES (25003, 1, 'FA', 'fiscal@boacompra.example')");
   PQclear(PQexec(host, "SELECT set_config('kovra.chave_segredos', '', false)"));
   edoc->gerenciaReenvioemails(Selecao({Nota(1, "A")}), false);
