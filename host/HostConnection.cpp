@@ -16,7 +16,6 @@ void LoginParams::ReadEnvironment() {
   if (qEnvironmentVariableIsSet("KOVRA_PASSWORD")) Password = env("KOVRA_PASSWORD");
   if (!env("KOVRA_LANGUAGE").isEmpty()) Language = env("KOVRA_LANGUAGE").toInt();
   if (!env("KOVRA_COMPANY").isEmpty()) DefaultCompany = env("KOVRA_COMPANY").toInt();
-  if (!env("KOVRA_KEY_FILE").isEmpty()) KeyFile = env("KOVRA_KEY_FILE");
 }
 
 namespace {

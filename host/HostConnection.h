@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 #include <libpq-fe.h>
 
 // The host's own database session, opened from a login.
@@ -12,11 +13,12 @@ struct LoginParams {
   int Language = 1;
   int DefaultCompany = 1;
   // The file of the key the database's stored secrets are encrypted with: a setting of
-  // this installation, readable by its own account only. None: the session opens no secret.
-  QString KeyFile;
+  // this installation (KOVRA_KEY_FILE), readable by its own account only. None: the
+  // session opens no secret.
+  QString KeyFile = qEnvironmentVariable("KOVRA_KEY_FILE");
 
   // Fills what the environment gives (KOVRA_SERVER, KOVRA_PORT, KOVRA_DATABASE,
-  // KOVRA_USER, KOVRA_PASSWORD, KOVRA_LANGUAGE, KOVRA_COMPANY, KOVRA_KEY_FILE).
+  // KOVRA_USER, KOVRA_PASSWORD, KOVRA_LANGUAGE, KOVRA_COMPANY).
   void ReadEnvironment();
 };
 
