@@ -10,6 +10,7 @@
 #include "U_KOVRA.h"
 #include "U_NFe_Msg.h"
 #include "U_Utils.h"
+#include "Workstation.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -445,7 +446,7 @@ void TF_NFe::gerarNFe(const TNronf &nronf, int count, const QString &tpnf, doubl
           throw Exception(" - Erro ao salvar o arquivo: " + nome + CR + "Verifique se o caminho " + pasta + " está acessível." +
                           CR + "A pasta não existe.");
         const QByteArray bytes = EncodeCp1252("NOTA FISCAL|" + QString::number(lidas.size()) + "|" + CR + arquivo.texto);
-        QFile f(QDir(local).filePath(nome));
+        QFile f(FileInFolder(local, nome));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()) {
           const QString erro = f.errorString();
           throw Exception(" - Erro ao salvar o arquivo: " + nome + CR + "Verifique se o caminho " + pasta + " está acessível." +

@@ -10,6 +10,7 @@
 #include "U_eDocCancelamento.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
+#include "Workstation.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -104,7 +105,7 @@ void TF_eDoc_Nativo::exportarXMLMDFe(TQuery *query, const QString &pasta) {
     const QString xml = query->FieldByName("arquivo_mdfe")->AsString();
     try {
       validaException(xml);
-      GravaArquivoEdoc(pasta + "/" + query->FieldByName("chave_acesso")->AsString() + ".xml", xml);
+      GravaArquivoEdoc(FileInFolder(pasta, query->FieldByName("chave_acesso")->AsString() + ".xml"), xml);
     } catch (const EAbort &) {
       throw;
     } catch (const std::exception &E) {

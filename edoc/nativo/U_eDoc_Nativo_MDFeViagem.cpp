@@ -69,7 +69,7 @@ void TF_eDoc_Nativo::configuraBotoesAba() {
       abreParametrosEmpresa(Q_Viagem->FieldByName("codigo_empresa")->AsFloat());
       carregarModosEmissaoCTe();
       comboModo->SetItemIndex(0);
-      FModoAnterior = FModoEmVigor = 0;
+      FModoAnterior = 0;
       GroupBoxMotivo->SetVisible(spdCTe->ModoOperacao() != moNormal);
     }
   } else if (aba == TabSheetRomaneio) {
@@ -92,7 +92,7 @@ void TF_eDoc_Nativo::configuraBotoesAba() {
       abreParametrosEmpresa(Q_MDFe->FieldByName("codigo_empresa")->AsFloat());
       carregarMotivosContingencia();
       carregarModosEmissaoMDFe();
-      FModoAnterior = FModoEmVigor = 0;
+      FModoAnterior = 0;
       GroupBoxMotivo->SetVisible(spdMDFe->ModoOperacao() != moNormal);
     }
   }

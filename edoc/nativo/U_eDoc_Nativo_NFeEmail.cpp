@@ -8,6 +8,7 @@
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
+#include "Workstation.h"
 
 #include <QCursor>
 #include <QFile>
@@ -78,7 +79,7 @@ void TF_eDoc_Nativo::exportarXMLNFe(const QString &chave, const QString &pasta, 
     if (!Q_NFeSelecionada->Locate("id_nota_fiscal", idNota)) return;
     const QString xml = Q_NFeSelecionada->FieldByName("arquivo_nfe")->AsString();
     validaException(xml);
-    GravaArquivoEdoc(pasta + "/" + chave + ".xml", xml);
+    GravaArquivoEdoc(FileInFolder(pasta, chave + ".xml"), xml);
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &E) {
@@ -148,7 +149,7 @@ void TF_eDoc_Nativo::enviarEmailNFe(const QString &chave, bool manual, const QSt
                                     double idEntidadeDestinatario) {
   try {
     const QString pdf = GetNomeDiretorioTemp() + chave + ".pdf", arquivoXml = GetNomeDiretorioTemp() + chave + ".xml";
-    if (Caminho_RTM.isEmpty()) Caminho_RTM = spdNFe->DiretorioTemplates() + "Danfe\\retrato.rtm";
+    if (Caminho_RTM.isEmpty()) Caminho_RTM = FileInFolder(spdNFe->DiretorioTemplates(), "Danfe\\retrato.rtm");
     GravaArquivoEdoc(arquivoXml, xml.join('\n'));
     spdNFe->ExportarDanfe("1", xml.join('\n'), Caminho_RTM, 1, pdf);
     const QString assunto = "NOTA FISCAL ELETRÔNICA : " + numeroNota,

@@ -1,5 +1,6 @@
 #include "FakeManagerEdoc.h"
 
+#include "Workstation.h"
 #include "spdNFe.h"
 
 #include <algorithm>
@@ -329,7 +330,7 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
       resposta = nfe.ConsultarRecibo(recibo);
       for (int vez = 0; vez < 5 && campo(resposta, "cStat") == "105"; ++vez) resposta = nfe.ConsultarRecibo(recibo);
       prot = "protNFe/infProt/";
-      guarda(nfe.DiretorioXmlDestinatario() + d.chave + "-nfe.xml",
+      guarda(FileInFolder(nfe.DiretorioXmlDestinatario(), d.chave + "-nfe.xml"),
              [&](const QString &pdf) { nfe.ExportarDanfe("1", d.xml, "Danfe\\retrato.rtm", 1, pdf); });
     } else if (kind == "cte") {
       TspdCTe cte;
@@ -338,7 +339,7 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
       chave(assinado, "CTe");
       resposta = cte.EnviarCTSincrono(assinado);
       prot = "protCTe/infProt/";
-      guarda(cte.DiretorioXmlTomadorServico() + d.chave + "-cte.xml",
+      guarda(FileInFolder(cte.DiretorioXmlTomadorServico(), d.chave + "-cte.xml"),
              [&](const QString &pdf) { cte.ExportarDACTEParaPDF(d.xml, {}, pdf); });
     } else {
       TspdMDFe mdfe;
@@ -347,7 +348,7 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
       chave(assinado, "MDFe");
       resposta = mdfe.EnviarMDFeSincrono(assinado);
       prot = "protMDFe/infProt/";
-      guarda(mdfe.DiretorioXmlDestinatario() + d.chave + "-mdfe.xml",
+      guarda(FileInFolder(mdfe.DiretorioXmlDestinatario(), d.chave + "-mdfe.xml"),
              [&](const QString &pdf) { mdfe.ExportarMDFe(d.xml, pdf); });
     }
     d.cstat = campo(resposta, (prot + "cStat").toUtf8().constData());
