@@ -347,6 +347,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   ligarComprovantes();
   criarAbaMDFe();
   criarAbaViagemRomaneio();
+  ligarObservacoesNFe();
   ligarTermoCompromisso();
 }
 
@@ -655,7 +656,8 @@ void TF_eDoc_Nativo::habilitarBotoes(bool habilitar, bool manterAuxiliares) {
   for (TButton *b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza,
                      btnEncerra, btnAtualizaStatus})
     b->SetEnabled(habilitar);
-  for (TButton *b : {btnDocumentos, btnTermoCompromisso, btnComprovante}) b->SetEnabled(habilitar || manterAuxiliares);
+  for (TButton *b : {btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso, btnObservacoesCompraGado, btnComprovante})
+    b->SetEnabled(habilitar || manterAuxiliares);
 }
 
 void TF_eDoc_Nativo::VerificaVencimentoCertificado(const QString &tipo) {

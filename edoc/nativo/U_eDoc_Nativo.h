@@ -398,6 +398,15 @@ public:
   void gerenciaReenvioemails(TQuery *query, bool automatico);
   void enviarEmailNFe(const QString &chave, bool manual, const QStringList &xml, double codigoEmpresa,
                       const QString &nomeDestinatario, const QString &numeroNota, double idEntidadeDestinatario);
+  // The observation of the first ticked note in the observations dialog, from the load-list
+  // and the purchase-order tabs; only notes in typing, or a selection with a cancelled one.
+  TButton *btnObservacoesRomaneio = nullptr, *btnObservacoesCompraGado = nullptr;
+  TDataSource *DS_Observacoes = nullptr;
+  void ligarObservacoesNFe();
+  void verificaSelecaoObservacoes(TQuery *query);
+  void observacoes();
+  void btnObservacoesRomaneioClick(TComponent *) { observacoes(); }
+  void btnObservacoesCompraGadoClick(TComponent *) { observacoes(); }
   // The access key of the shown note: a click on it opens ppChaveAcesso, whose item copies it.
   TPopupMenu *ppChaveAcesso = nullptr;
   void DBText4Click(TComponent *Sender);
@@ -583,7 +592,7 @@ public:
   void criarAbaMDFe();
   // The MDF-e tab is visible and in front: the shared buttons act on manifests.
   bool abaMDFeAtiva() const;
-  TQuery *selecionarMDFe();
+  TQuery *selecionarMDFe() override;
   void marcarSelecaoMDFe(int valor);
   void inverterSelecaoMDFe();
   // Stops with its warning while a note of the manifest's load list is not authorised,

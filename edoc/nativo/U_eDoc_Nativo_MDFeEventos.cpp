@@ -129,6 +129,7 @@ void TF_eDoc_Nativo::btnObservacaoMDFeClick(TComponent *) {
   verificaSelecaoObservacaoMDFe(selecao);
   selecao->First();
   Q_Observacoes->Close();
+  Q_Observacoes->ParamByName("id_nota_fiscal")->SetAsFloat(0);
   Q_Observacoes->ParamByName("id_cte")->SetAsFloat(0);
   Q_Observacoes->ParamByName("id_mdfe")->SetAsFloat(selecao->FieldByName("id_mdfe")->AsFloat());
   Q_Observacoes->Open();

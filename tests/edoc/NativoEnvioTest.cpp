@@ -4,6 +4,7 @@
 #include "NativoAutoridade.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_eDocCancelamento.h"
+#include "U_eDocObservacao.h"
 #include "U_eDoc_Nativo.h"
 #include "U_eDocContingenciaEPEC.h"
 #include "spdNFe.h"
@@ -353,6 +354,32 @@ TEST_F(NativoEnvio, AuthorisedNoteWithoutItsXmlFileIsNamedInRed) {
   EXPECT_EQ(Coluna(24001, "arquivo_nfe"), "<nfeProc>tentativa anterior</nfeProc>");
   EXPECT_EQ(Coluna(24002, "arquivo_nfe"), "");
   EXPECT_EQ(Log().count("autorizada sem o XML"), 1);  // the resolve's log names its one note
+}
+
+// "Observações" of the load-list tab: the text of the dialog goes to the body observation of
+// every ticked note in typing, after the question for several; a selection that mixes an
+// authorised note with notes in typing is refused.
+TEST_F(NativoEnvio, ObservationsOfTheTickedNotesInTyping) {
+  NaTela([&](TForm &f) {
+    ASSERT_TRUE(edoc->btnObservacoesRomaneio->Visible());
+    dialogs.OnModal("F_eDocObservacao", [&](TForm &form) {
+      auto &d = static_cast<TF_eDocObservacao &>(form);
+      EXPECT_FALSE(d.DBMemo1->ReadOnly());
+      d.DBMemo1->SetText("Entregar pela doca 3");
+      EXPECT_TRUE(d.Grab().save(QDir(GrabsEdoc()).filePath("observacoes-romaneio.png")));
+      dialogs.Answer(IDYES, "Existe mais de uma NFe selecionada");
+      d.B_Grava->Click();
+    });
+    edoc->btnObservacoesRomaneio->Click();
+    EXPECT_TRUE(f.Grab().save(QDir(GrabsEdoc()).filePath("romaneio-observacoes.png")));
+
+    db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 24001");
+    dialogs.Answer(mrOk, "Somente é permitido alterar observações de notas fiscais em digitaçao!");
+    Application->Invoke(edoc, [&] { edoc->btnObservacoesRomaneio->Click(); });
+  });
+  EXPECT_EQ(db.Scalar("SELECT string_agg(observacoes_corpo, ',' ORDER BY id_nota_fiscal) FROM kovra_mat.nota_saida"
+                      " WHERE id_nota_fiscal IN (24001, 24002, 24003)"),
+            "Entregar pela doca 3,Entregar pela doca 3,Entregar pela doca 3");
 }
 
 // A card sale's transactions go to the card checkout service, not reachable from here:
