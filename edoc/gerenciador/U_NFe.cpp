@@ -114,7 +114,7 @@ void EscreveItem(TTexto &t, TQuery *i) {
   if (C(i, "CRIA_TAG_O") == "SIM") {
     const QString ipi = Situacao(C(i, "CST_IPI"), "52");
     const bool tributado = ipi == "00" || ipi == "49" || ipi == "50" || ipi == "99";
-    t.Linha("O", {" ", " ", " ", " ", "999"});
+    t.Linha("O", {C(i, "clEnq"), C(i, "CNPJProd"), C(i, "cSelo"), C(i, "qSelo"), C(i, "cEnq")});
     if (tributado) {
       t.Linha("O07", {ipi, C(i, "vIPI")});
       t.Linha("O10", {C(i, "vBCIPI"), C(i, "pIPI")});
