@@ -264,6 +264,7 @@ TEST_F(NFeCiclo, StatusModeAndTheModeCombo) {
   // The stand-in's status text as the server writes it: each label reads the reason.
   EXPECT_EQ(tela->lblSituacaoSefaz->Caption(), "Serviço em Operação");
   EXPECT_EQ(tela->lblSituacaoScan->Caption(), "Serviço em Operação");
+  Grava("status");
   EXPECT_EQ(tela->comboModo->ItemIndex(), 0);
   EXPECT_EQ(tela->comboModo->Items()->Strings(2), "SVC-RS");  // Mato Grosso
   EXPECT_TRUE(tela->TimerAtualizaStatus->Enabled());

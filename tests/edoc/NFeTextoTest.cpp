@@ -185,6 +185,16 @@ TEST_F(NFeTexto, FreightInsuranceCestAndBenefitReachTheSignedNFe) {
         "<IE>104455667</IE><xEnder>RODOVIA GO 174, KM 5</xEnder><xMun>RIO VERDE</xMun>", "<marca>FRIGOVALE</marca>",
         "<lacres><nLacre>L-2201</nLacre></lacres>"})
     EXPECT_TRUE(xml.contains(trecho)) << trecho;
+
+  // A code out of the layout is refused by the engine, which names the field and the value.
+  db.Exec("UPDATE kovra_nfe.item_nota_fiscal SET cest = '17095' WHERE id_item_nota_fiscal = 2910401");
+  try {
+    nfe.ConverterLoteParaXml(Monta(29104).NFe.join("\r\n"));
+    ADD_FAILURE() << "a CEST of five digits passed";
+  } catch (const std::exception &e) {
+    const QString mensagem = QString::fromUtf8(e.what());
+    EXPECT_TRUE(mensagem.contains("CEST") && mensagem.contains("17095")) << mensagem.toStdString();
+  }
 }
 
 TEST_F(NFeTexto, IntermediaryLineGoesWhenTheTechnicalNoteIsNotYetInForce) {
