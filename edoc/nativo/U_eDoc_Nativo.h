@@ -10,6 +10,7 @@
 #include "StdCtrls.h"
 #include "U_ControleTipoDocumento.h"
 #include "cxGrid.h"
+#include "spdComponent.h"
 
 #include <QSet>
 
@@ -115,6 +116,12 @@ public:
   // its reason otherwise; a query that fails reads "Não foi possível verificar o status do
   // serviço", its reason logged in red. True for 107.
   bool exibirStatusServico(TLabel *rotulo, const std::function<QString()> &consulta);
+  // A component's mode as a status refresh found it, put back however the refresh ends.
+  struct TModoSalvo {
+    TspdFiscalComponent &componente;
+    const TModoOperacao modo = componente.ModoOperacao();
+    ~TModoSalvo() { componente.SetModoOperacao(modo); }
+  };
   bool FStatusFalhou = false;  // a query of the last refresh failed
   // The normal server's status into lblSefaz; unless it is in operation (107), the state's
   // SVC server's into lblScan. The component's mode is the same afterwards.

@@ -225,12 +225,7 @@ void TF_eDoc_Nativo::carregarModosEmissaoCTe() {
 }
 
 void TF_eDoc_Nativo::consultaStatusServicoCTe() {
-  const TModoOperacao salvo = spdCTe->ModoOperacao();
-  struct Restaura {
-    TspdCTe &cte;
-    TModoOperacao modo;
-    ~Restaura() { cte.SetModoOperacao(modo); }
-  } restaura{*spdCTe, salvo};
+  const TModoSalvo salvo{*spdCTe};
   const auto consulta = [this](TLabel *rotulo) { exibirStatusServico(rotulo, [this] { return spdCTe->StatusDoServico(); }); };
   spdCTe->SetModoOperacao(moNormal);
   consulta(lblSefaz);

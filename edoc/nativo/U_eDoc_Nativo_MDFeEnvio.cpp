@@ -266,12 +266,7 @@ void TF_eDoc_Nativo::alterarModoEmissaoMDFe(const QString &modo) {
 }
 
 void TF_eDoc_Nativo::consultaStatusServicoMDFe() {
-  const TModoOperacao salvo = spdMDFe->ModoOperacao();
-  struct Restaura {
-    TspdMDFe &mdfe;
-    TModoOperacao modo;
-    ~Restaura() { mdfe.SetModoOperacao(modo); }
-  } restaura{*spdMDFe, salvo};
+  const TModoSalvo salvo{*spdMDFe};
   const auto consulta = [this] { return spdMDFe->StatusDoServicoMDFe(); };
   spdMDFe->SetModoOperacao(moNormal);
   exibirStatusServico(lblSefaz, consulta);

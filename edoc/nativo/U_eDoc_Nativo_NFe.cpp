@@ -113,12 +113,7 @@ bool TF_eDoc_Nativo::exibirStatusServico(TLabel *rotulo, const std::function<QSt
 }
 
 void TF_eDoc_Nativo::consultaStatusServicoNFe() {
-  const TModoOperacao salvo = spdNFe->ModoOperacao();
-  struct Restaura {
-    TspdNFe &nfe;
-    TModoOperacao modo;
-    ~Restaura() { nfe.SetModoOperacao(modo); }
-  } restaura{*spdNFe, salvo};
+  const TModoSalvo salvo{*spdNFe};
   spdNFe->SetModoOperacao(moNormal);
   if (exibirStatusServico(lblSefaz, [this] { return spdNFe->StatusDoServico(); })) {
     lblScan->SetCaption("Status do serviço não consultado - SEFAZ em Operação");
