@@ -834,7 +834,7 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString &chave_Acesso, const Q
     setarCupomCancelado(id_Cupom, fDataServidor().toString("dd/MM/yyyy HH:mm:ss"), Justificativa, UserName);
     const QString resposta = Manager.Post(
         caminhoNFCe(TipoEnvio) + "cancela",
-        {"ChaveNota=" + chave + "&Justificativa=" + Justificativa,
+        {"ChaveNota=" + chave + "&" + TConexaoManagerEdoc::Campo("Justificativa", Justificativa),
          TConexaoManagerEdoc::Campo("CNPJ", Q_Parametros_NFCe_DBE->FieldByName("CNPJ")->AsString()),
          TConexaoManagerEdoc::Campo("Grupo", Q_Parametros_NFCe_DBE->FieldByName("EDOC_GRUPO")->AsString())});
     validaException(resposta);

@@ -10,6 +10,7 @@
 #include "U_eDocCancelamento.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
+#include "Workstation.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -105,7 +106,7 @@ void TF_eDoc_Nativo::exportarXMLMDFe(TQuery *query, const QString &pasta) {
     const QString xml = query->FieldByName("arquivo_mdfe")->AsString();
     try {
       validaException(xml);
-      GravaArquivoEdoc(pasta + "/" + query->FieldByName("chave_acesso")->AsString() + ".xml", xml);
+      GravaArquivoEdoc(FileInFolder(pasta, query->FieldByName("chave_acesso")->AsString() + ".xml"), xml);
     } catch (const EAbort &) {
       throw;
     } catch (const std::exception &E) {
@@ -129,6 +130,7 @@ void TF_eDoc_Nativo::btnObservacaoMDFeClick(TComponent *) {
   verificaSelecaoObservacaoMDFe(selecao);
   selecao->First();
   Q_Observacoes->Close();
+  Q_Observacoes->ParamByName("id_nota_fiscal")->SetAsFloat(0);
   Q_Observacoes->ParamByName("id_cte")->SetAsFloat(0);
   Q_Observacoes->ParamByName("id_mdfe")->SetAsFloat(selecao->FieldByName("id_mdfe")->AsFloat());
   Q_Observacoes->Open();

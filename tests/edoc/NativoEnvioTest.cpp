@@ -4,6 +4,7 @@
 #include "NativoAutoridade.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_eDocCancelamento.h"
+#include "U_eDocObservacao.h"
 #include "U_eDoc_Nativo.h"
 #include "U_eDocContingenciaEPEC.h"
 #include "spdNFe.h"
@@ -11,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -211,7 +213,6 @@ TEST_F(NativoEnvio, SendChecksRefuseBeforeAnythingIsSent) {
     EXPECT_EQ(edoc->ComboBoxMotivoContingencia->Items()->Count(), 2);
     edoc->ComboBoxMotivoContingencia->SetItemIndex(0);
     EXPECT_TRUE(edoc->verificaSelecaoEnvioNFe("E"));
-    dialogs.Answer(IDNO, "Deseja realmente mudar o Modo de Transmissão?");  // the box closes up with the form
   });
 }
 
@@ -276,6 +277,109 @@ TEST_F(NativoEnvio, ReceiptInProcessKeepsNotesInProcessingAndResolveByLotSettles
     EXPECT_EQ(Coluna(id, "situacao"), "A") << id;
     EXPECT_TRUE(Coluna(id, "arquivo_nfe").contains("<nfeProc"));
   }
+}
+
+// The folders of the settings, written with or without their final separator, name the
+// same files: the send and the resolve by receipt find the component's XML of each note,
+// the export writes into the folder chosen.
+class NativoPastaXml : public NativoEnvio, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(NativoPastaXml, SendResolveAndExportFindTheirFiles) {
+  const QString separador = GetParam();
+  QFile ini(programa.filePath("nfeConfig.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  const QString texto = QString::fromUtf8(ini.readAll()).replace(QRegularExpression("DiretorioXmlDestinatario=[^\\n]*"),
+                                                                   "DiretorioXmlDestinatario=" + programa.filePath("xml") + separador);
+  ini.close();
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ini.write(texto.toUtf8());
+  ini.close();
+  ConfiguraComponenteNFe(*edoc->spdNFe);
+  ASSERT_EQ(edoc->spdNFe->DiretorioXmlDestinatario(), programa.filePath("xml") + separador);
+
+  const QString pasta = programa.filePath("exportados");
+  QDir().mkpath(pasta);
+  NaTela([&](TForm &) {
+    edoc->enviarNFeFacade(Seleciona({24001}));
+    FakeAuthorityScript emProcesso;
+    emProcesso.InProcessTimes = 3;
+    authority.ScriptService("NFeRetAutorizacao4", emProcesso);
+    edoc->enviarNFeFacade(Seleciona({24002, 24003}));
+    EXPECT_EQ(Coluna(24002, "situacao"), "P");
+    dialogs.Answer(IDYES, "Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?");
+    edoc->resolverNFeFacade(Seleciona({24002}));
+    edoc->gerenciaExportacao(Seleciona({24001, 24002, 24003}), pasta + separador);
+  });
+  EXPECT_FALSE(Log().contains("sem o XML")) << Log().toStdString();
+  for (double id : {24001, 24002, 24003}) {
+    EXPECT_EQ(Coluna(id, "situacao"), "A") << id;
+    const QString xml = Coluna(id, "arquivo_nfe");
+    EXPECT_TRUE(xml.contains("<nfeProc")) << id;
+    QFile exportado(QDir(pasta).filePath(Coluna(id, "chave_acesso") + ".xml"));
+    ASSERT_TRUE(exportado.open(QIODevice::ReadOnly)) << exportado.fileName().toStdString();
+    EXPECT_EQ(QString::fromUtf8(exportado.readAll()), xml);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ComESemSeparador, NativoPastaXml, ::testing::Values("", "/"));
+
+// An authorised note whose XML the component did not keep says so in red and keeps what
+// it held: sent with no recipient folder set, and resolved by consulting the authority
+// after a receipt that never came back processed (the consult brings no file).
+TEST_F(NativoEnvio, AuthorisedNoteWithoutItsXmlFileIsNamedInRed) {
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET arquivo_nfe = '<nfeProc>tentativa anterior</nfeProc>'"
+          " WHERE id_nota_fiscal = 24001");
+  NaTela([&](TForm &f) {
+    edoc->spdNFe->SetDiretorioXmlDestinatario("");
+    edoc->enviarNFeFacade(Seleciona({24001}));
+    EXPECT_EQ(Coluna(24001, "situacao"), "A");
+    EXPECT_TRUE(Log().contains("Atenção! NFe 000024001 autorizada sem o XML: a pasta DiretorioXmlDestinatario do "
+                               "nfeConfig.ini não está configurada. O XML da nota não foi gravado."))
+        << Log().toStdString();
+    EXPECT_TRUE(f.Grab().save(QDir(GrabsEdoc()).filePath("nfe-autorizada-sem-xml.png")));
+
+    edoc->spdNFe->SetDiretorioXmlDestinatario(programa.filePath("xml"));
+    FakeAuthorityScript emProcesso;
+    emProcesso.InProcessTimes = 3;
+    authority.ScriptService("NFeRetAutorizacao4", emProcesso);
+    edoc->enviarNFeFacade(Seleciona({24002}));
+    EXPECT_EQ(Coluna(24002, "situacao"), "P");
+    edoc->resolverNFeFacade(Seleciona({24002}));  // a lot of one: the note is consulted
+    EXPECT_EQ(Coluna(24002, "situacao"), "A");
+    const QString arquivo = programa.filePath("xml") + "/" + Coluna(24002, "chave_acesso") + "-nfe.xml";
+    EXPECT_TRUE(Log().contains("Atenção! NFe 000024002 autorizada sem o XML: o arquivo \"" + arquivo +
+                               "\" não foi encontrado. O XML da nota não foi gravado."))
+        << Log().toStdString();
+  });
+  EXPECT_EQ(Coluna(24001, "arquivo_nfe"), "<nfeProc>tentativa anterior</nfeProc>");
+  EXPECT_EQ(Coluna(24002, "arquivo_nfe"), "");
+  EXPECT_EQ(Log().count("autorizada sem o XML"), 1);  // the resolve's log names its one note
+}
+
+// "Observações" of the load-list tab: the text of the dialog goes to the body observation of
+// every ticked note in typing, after the question for several; a selection that mixes an
+// authorised note with notes in typing is refused.
+TEST_F(NativoEnvio, ObservationsOfTheTickedNotesInTyping) {
+  NaTela([&](TForm &f) {
+    ASSERT_TRUE(edoc->btnObservacoesRomaneio->Visible());
+    dialogs.OnModal("F_eDocObservacao", [&](TForm &form) {
+      auto &d = static_cast<TF_eDocObservacao &>(form);
+      EXPECT_FALSE(d.DBMemo1->ReadOnly());
+      d.DBMemo1->SetText("Entregar pela doca 3");
+      EXPECT_TRUE(d.Grab().save(QDir(GrabsEdoc()).filePath("observacoes-romaneio.png")));
+      dialogs.Answer(IDYES, "Existe mais de uma NFe selecionada");
+      d.B_Grava->Click();
+    });
+    edoc->btnObservacoesRomaneio->Click();
+    EXPECT_TRUE(f.Grab().save(QDir(GrabsEdoc()).filePath("romaneio-observacoes.png")));
+
+    db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 24001");
+    dialogs.Answer(mrOk, "Somente é permitido alterar observações de notas fiscais em digitaçao!");
+    Application->Invoke(edoc, [&] { edoc->btnObservacoesRomaneio->Click(); });
+  });
+  EXPECT_EQ(db.Scalar("SELECT string_agg(observacoes_corpo, ',' ORDER BY id_nota_fiscal) FROM kovra_mat.nota_saida"
+                      " WHERE id_nota_fiscal IN (24001, 24002, 24003)"),
+            "Entregar pela doca 3,Entregar pela doca 3,Entregar pela doca 3");
 }
 
 // A card sale's transactions go to the card checkout service, not reachable from here:
@@ -531,7 +635,6 @@ TEST_F(NativoEnvio, SvcRsForTheStateAndEpecThenNormalSendWith468) {
     EXPECT_EQ(Coluna(24002, "situacao"), "D");
     EXPECT_EQ(Coluna(24002, "forma_emissao"), "1");
     EXPECT_EQ(Coluna(24002, "chave_acesso").mid(34, 1), "1");
-    dialogs.Answer(IDNO, "Deseja realmente mudar o Modo de Transmissão?");
   });
 }
 
