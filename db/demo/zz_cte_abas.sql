@@ -9,7 +9,7 @@ INSERT INTO kovra_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, se
 INSERT INTO kovra_fis.cte (id_cte, codigo_empresa, id_categoria_cte, id_cte_viagem_pedido, id_emitente, serie,
     numero_documento, versao_modal, situacao, fechado, tomador_papel, remetente_id_entidade, destinatario_id_entidade,
     tomador_id_entidade, data_emissao, cfop, natureza_operacao, codigo_municipio_inicio, municipio_inicio, uf_inicio,
-    codigo_municipio_fim, municipio_fim, uf_fim, observacao, valor_prestacao_servico_total, valor_receber, icms_cst,
+    codigo_municipio_fim, municipio_fim, uf_fim, observacoes_gerais, valor_prestacao_servico_total, valor_receber, icms_cst,
     icms_base, icms_aliquota, icms_valor, valor_total_carga, produto_predominante, rntrc, registro_ciot, mrodo_lotacao,
     forma_pagamento, usuario_criacao) VALUES
   (30200, 1, 25001, 30200, NULL, 1, 30200, '4.00', 'D', 1, 0, 5, 1, NULL, oracle.sysdate(), '6353',

@@ -9,7 +9,7 @@ ON CONFLICT DO NOTHING;
 
 INSERT INTO kovra_fis.mdfe (id_mdfe, codigo_empresa, sequencial_romaneio, numero_mdfe, serie, situacao, situacao_fechamento,
     forma_emissao, data_emissao, valor_total, peso_total, chave_acesso, tipo_emitente, tipo_transportador, uf_inicio, uf_fim,
-    tipo_carga, produto_predominante, cep_carregamento, cep_descarregamento, rntrc, informacoes_complementares,
+    tipo_carga, produto_predominante, cep_carregamento, cep_descarregamento, rntrc, informacao_complementar,
     veiculo1_codigo, veiculo1_placa, veiculo1_tara, veiculo1_capacidade_kg, veiculo1_capacidade_m3, veiculo1_tipo_rodado,
     veiculo1_tipo_carroceria, veiculo1_uf,
     veiculo2_codigo, veiculo2_placa, veiculo2_tara, veiculo2_capacidade_kg, veiculo2_capacidade_m3, veiculo2_tipo_carroceria,

@@ -74,7 +74,7 @@ CREATE TABLE IF NOT EXISTS kovra_fis.cte (
   municipio_fim                varchar(60),
   uf_fim                       varchar(2),
   retira                       numeric(1) DEFAULT 1,
-  observacao                   varchar(2000),
+  observacoes_gerais           varchar(4000),   -- the general observation (xObs), edited in the observations dialog
   valor_prestacao_servico_total numeric(15,2),
   valor_receber                numeric(15,2),
   icms_cst                     varchar(2),

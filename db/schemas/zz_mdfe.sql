@@ -16,7 +16,7 @@ ALTER TABLE kovra_fis.mdfe
   ADD COLUMN IF NOT EXISTS cep_carregamento          varchar(10),
   ADD COLUMN IF NOT EXISTS cep_descarregamento       varchar(10),
   ADD COLUMN IF NOT EXISTS informacoes_fisco         varchar(2000),
-  ADD COLUMN IF NOT EXISTS informacoes_complementares varchar(5000),
+  ADD COLUMN IF NOT EXISTS informacao_complementar   varchar(5000),   -- infCpl, edited in the observations dialog
   ADD COLUMN IF NOT EXISTS rntrc                     varchar(20),
   ADD COLUMN IF NOT EXISTS processo_emissao_versao   varchar(10) DEFAULT '3.00',
   ADD COLUMN IF NOT EXISTS situacao_fechamento       varchar(1),

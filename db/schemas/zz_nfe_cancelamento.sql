@@ -1,8 +1,6 @@
--- The observations the e-document observations dialog edits: the additional observation of
--- incoming notes and the general observation of CT-e.
+-- The additional observation of incoming notes, which the e-document observations dialog edits.
 ALTER TABLE kovra_mat.nota_entrada ADD COLUMN IF NOT EXISTS observacoes_adicionais varchar(4000);
 ALTER TABLE kovra_mat.nota_entrada ADD COLUMN IF NOT EXISTS id_nota_fiscal numeric(10);  -- its NF-e
-ALTER TABLE kovra_fis.cte ADD COLUMN IF NOT EXISTS observacoes_gerais varchar(4000);
 
 -- Supplier Pay: the order's transaction and the date its invoicing was cancelled there.
 ALTER TABLE kovra_ven.pedido ADD COLUMN IF NOT EXISTS supplier_codigo_transacao varchar(60);

@@ -24,8 +24,24 @@ TF_eDocObservacao::TF_eDocObservacao(TComponent *AOwner) : TF_DetailGrid5(AOwner
   SetClientHeight(topo + 226);
 }
 
+const char *const SQLObservacoesEdoc =
+    "select 'ne' tipo, e.observacoes_adicionais observacoes, e.id_nota_fiscal from kovra_mat.nota_entrada e"
+    " where e.id_nota_fiscal = :id_nota_fiscal"
+    " union all select 'ns' tipo, s.observacoes_corpo observacoes, s.id_nota_fiscal from kovra_mat.nota_saida s"
+    " where s.id_nota_fiscal = :id_nota_fiscal"
+    " union all select 'ct' tipo, c.observacoes_gerais observacoes, c.id_cte id_nota_fiscal from kovra_fis.cte c"
+    " where c.id_cte = :id_cte"
+    " union all select 'mdf' tipo, m.informacao_complementar observacoes, m.id_mdfe id_nota_fiscal"
+    " from kovra_fis.mdfe m where m.id_mdfe = :id_mdfe";
+
 void MostraObservacoesEdoc(TComponent *Dono, IImplementsEdoc *Edoc, TDatabase *Database, TDataSource *Observacoes,
-                           const QString &Situacao) {
+                           const QString &Situacao, double idNota, double idCte, double idMdfe) {
+  auto *q = static_cast<TQuery *>(Observacoes->DataSet());
+  q->Close();
+  q->ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
+  q->ParamByName("id_cte")->SetAsFloat(idCte);
+  q->ParamByName("id_mdfe")->SetAsFloat(idMdfe);
+  q->Open();
   std::unique_ptr<TF_eDocObservacao> dialogo(new TF_eDocObservacao(Dono));
   dialogo->prc_set_situacaoDocumento(Situacao);
   dialogo->prc_set_tipoObservacao(Observacoes->DataSet()->FieldByName("tipo")->AsString());

@@ -41,8 +41,13 @@ private:
 
 extern TF_eDocObservacao *F_eDocObservacao;
 
-// The managers' way in: the dialog, owned by the manager, on its observations data source
-// (open on the document, its column TIPO the kind), given the document's situation, the
-// database of the save, the data source and the manager; shown modally and released.
+// The managers' observations query: the row of one document (TIPO, OBSERVACOES, its id) by
+// the parameters id_nota_fiscal, id_cte and id_mdfe, those of the other kinds 0.
+extern const char *const SQLObservacoesEdoc;
+
+// The managers' way in: the observations query of the data source reopened on the document
+// (the id of its kind, the others 0), then the dialog, owned by the manager, given the
+// document's situation, the database of the save, the data source and the manager; shown
+// modally and released.
 void MostraObservacoesEdoc(TComponent *Dono, IImplementsEdoc *Edoc, TDatabase *Database, TDataSource *Observacoes,
-                           const QString &Situacao);
+                           const QString &Situacao, double idNota, double idCte, double idMdfe);

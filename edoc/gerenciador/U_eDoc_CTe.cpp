@@ -245,8 +245,6 @@ std::map<QString, QString> TrocasCabecalho() {
       {"indietoma_1406", "case when n.versao_2 <> '2.00' then case when coalesce(tk.naocontribuinte_icms,"
                          " case when tkp.ie_texto is null then 1 else 0 end) = 1 then '9'"
                          " when upper(trim(tkp.ie_texto)) = 'ISENTO' then '2' else '1' end end"},
-      // The observations dialog writes observacoes_gerais; a CT-e typed before keeps its own.
-      {"xobs_87", "coalesce(c.observacoes_gerais, n.xobs_87)"},
       {"xnome_168", "case when n.cnpj_165 is not null or n.cpf_166 is not null then n.xnome_168 end"},
       {"xnome_185", "case when n.cnpj_182 is not null or n.cpf_183 is not null then n.xnome_185 end"},
       {"chcte_452", "case when c.tipo_cte = 3 then coalesce(c.ctesub_ch_acesso_cte_original, n.chcte_452) end"},

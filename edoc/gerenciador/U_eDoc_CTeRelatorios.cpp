@@ -30,7 +30,7 @@ QString CnpjCpf(const QString &parte) { return QString("%1e.cpf_cnpj").arg(parte
 QString SQLDacteConferencia() {
   return "select c.id_cte, c.codigo_empresa, c.modelo_documento_fiscal, c.especie, c.serie, c.numero_documento,"
          " c.data_emissao, c.situacao, c.chave_acesso, c.forma_emissao, c.tipo_cte, c.tipo_servico, c.tomador_papel,"
-         " c.natureza_operacao, c.produto_predominante, c.rntrc, c.observacao, c.informacoes_fisco,"
+         " c.natureza_operacao, c.produto_predominante, c.rntrc, c.observacoes_gerais, c.informacoes_fisco,"
          " ent.cpf_cnpj cnpj, ent.nome, c.emitente_razao_social, c.emitente_cnpj,"
          " c.cfop || ' - ' || c.natureza_operacao cfop,"
          " " + Tomador("ie") + " tomador_ie, " + Tomador("xnome") + " tomador_nome, " + Tomador("xfant") +

@@ -55,7 +55,7 @@ const char *const SQLTagsMDFe =
     " replace(nullif(to_char(d.qnfe), '0'), ',', '.') qNFe_71, replace(nullif(to_char(d.qnf), '0'), ',', '.') qNF_72,"
     " to_char(v.valor_total, 'fm999999990.00') vCarga_73, v.codigo_unidade cUnid_74,"
     " trim(to_char(v.peso_total + 0.0001, 'fm99999999990.0000')) qCarga_75,"
-    " v.informacoes_fisco infAdFisco_79, v.informacoes_complementares infCpl_80,"
+    " v.informacoes_fisco infAdFisco_79, v.informacao_complementar infCpl_80,"
     " lpad(to_char(v.tipo_carga), 2, '0') tpCarga_200, v.produto_predominante xProd_201, v.codigo_ean cEAN_202,"
     " kovra.so_numero(cf.codigo_ncm) NCM_203, kovra.so_numero(v.cep_carregamento) CEP_204,"
     " kovra.so_numero(v.cep_descarregamento) CEP_207,"

@@ -31,7 +31,7 @@ const char *const SQLDacteConferencia =
     " c.municipio_inicio || ' - ' || c.uf_inicio inicio_prestacao, c.municipio_fim || ' - ' || c.uf_fim fim_prestacao,"
     " c.produto_predominante, c.valor_total_carga, c.icms_cst, c.icms_base icms_base_calculo, c.icms_aliquota,"
     " c.icms_reducao_base icms_aliquota_reducao, c.icms_valor, c.valor_prestacao_servico_total valor_prest_servico_total,"
-    " c.valor_receber valor_prestacao_serv_receber, c.observacao, c.chave_acesso"
+    " c.valor_receber valor_prestacao_serv_receber, c.observacoes_gerais, c.chave_acesso"
     " from kovra_fis.v_cte c"
     " where c.id_cte in (select numero from kovra.clausula_in where chave = decode(:manual, 1, 25, 5))"
     " order by c.numero_documento";

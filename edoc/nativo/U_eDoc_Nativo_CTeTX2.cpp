@@ -99,7 +99,7 @@ QString SQLTagsCTe() {
       "case when v.forma_emissao <> 1 and v.contingencia_data is not null then to_char(v.contingencia_data,"
       " 'YYYY-MM-DD\"T\"HH24:MI:SS') || nvl(es.fuso_horario, '-03:00') end dhCont_602",
       "case when v.forma_emissao <> 1 then v.contingencia_justificativa end xJust_603",
-      "v.observacao xObs_87",
+      "v.observacoes_gerais xObs_87",
       "kovra.so_numero(e.cnpj) cnpj_95",
       "kovra.so_numero(e.inscricao_estadual) ie_96",
       "case when :tipo_ambiente <> 1 then decode(v.versao, '4.00', rem.xnome,"

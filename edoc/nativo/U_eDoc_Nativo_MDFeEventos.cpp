@@ -8,6 +8,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_eDocCancelamento.h"
+#include "U_eDocObservacao.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
 #include "Workstation.h"
@@ -129,12 +130,9 @@ void TF_eDoc_Nativo::btnObservacaoMDFeClick(TComponent *) {
   TQuery *selecao = selecionarMDFe();
   verificaSelecaoObservacaoMDFe(selecao);
   selecao->First();
-  Q_Observacoes->Close();
-  Q_Observacoes->ParamByName("id_nota_fiscal")->SetAsFloat(0);
-  Q_Observacoes->ParamByName("id_cte")->SetAsFloat(0);
-  Q_Observacoes->ParamByName("id_mdfe")->SetAsFloat(selecao->FieldByName("id_mdfe")->AsFloat());
-  Q_Observacoes->Open();
-  naoDisponivel("O diálogo de observações do documento (TF_eDocObservacao)");
+  // The manifest screen has no NF-e selection: the text stays editable.
+  MostraObservacoesEdoc(this, this, DataModule_Library->Database1, DS_Observacoes, "D", 0, 0,
+                        selecao->FieldByName("id_mdfe")->AsFloat());
 }
 
 // ---- Cancellation -----------------------------------------------------------------------

@@ -4,8 +4,10 @@
 #include "Dialogs.h"
 #include "ReportComponents.h"
 #include "SysUtils.h"
+#include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_Preview.h"
+#include "U_eDocObservacao.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
 
@@ -22,16 +24,6 @@ const char *const SQLVerificaFatNFeCTeRomaneio =
     "select distinct vp.id_cte_viagem from kovra_fis.cte_viagem_pedido vp"
     " join kovra_mat.nota_saida ns on ns.sequencial_pedido = vp.sequencial_pedido"
     " where ns.sequencial_romaneio = :sequencial_romaneio and vp.id_cte_viagem is not null";
-
-// The observations of a CT-e ("ct") or of a manifest ("mdf"); the other key is 0.
-const char *const SQLObservacoes =
-    "select 'ne' tipo, e.observacoes_adicionais observacoes, e.id_nota_fiscal from kovra_mat.nota_entrada e"
-    " where e.id_nota_fiscal = :id_nota_fiscal"
-    " union all select 'ns' tipo, s.observacoes_corpo observacoes, s.id_nota_fiscal from kovra_mat.nota_saida s"
-    " where s.id_nota_fiscal = :id_nota_fiscal"
-    " union all select 'ct' tipo, c.observacao observacoes, c.id_cte id_nota_fiscal from kovra_fis.cte c where c.id_cte = :id_cte"
-    " union all select 'mdf' tipo, m.informacoes_complementares observacoes, m.id_mdfe id_nota_fiscal"
-    " from kovra_fis.mdfe m where m.id_mdfe = :id_mdfe";
 
 // The fuel stops of the CT-e of key list 5 with their issuer; every other stop of a CT-e
 // draws the dividing line.
@@ -152,12 +144,10 @@ void TF_eDoc_Nativo::verificaSelecaoObservacoesCTe(TQuery *query) {
 void TF_eDoc_Nativo::btnObservacoesViagemClick(TComponent *) {
   TQuery *selecao = selecionarCTe();
   verificaSelecaoObservacoesCTe(selecao);
-  Q_Observacoes->Close();
-  Q_Observacoes->ParamByName("id_nota_fiscal")->SetAsFloat(0);
-  Q_Observacoes->ParamByName("id_cte")->SetAsFloat(selecao->FieldByName("id_cte")->AsFloat());
-  Q_Observacoes->ParamByName("id_mdfe")->SetAsFloat(0);
-  Q_Observacoes->Open();
-  naoDisponivel("O diálogo de observações do documento (TF_eDocObservacao)");
+  // The CT-e's own situation (in typing, after the check): a cancelled note ticked on the
+  // load-list tab must not lock the CT-e's text.
+  MostraObservacoesEdoc(this, this, DataModule_Library->Database1, DS_Observacoes,
+                        selecao->FieldByName("situacao")->AsString(), 0, selecao->FieldByName("id_cte")->AsFloat(), 0);
 }
 
 // ---- Fuel report ------------------------------------------------------------------------------
@@ -253,7 +243,7 @@ void TF_eDoc_Nativo::criarAbaViagemRomaneio() {
   QString viagem = Q_Viagem->SQL()->Text();
   viagem.replace(ListaViagens, ViagemDoRomaneio);
   Q_ViagemCteNfe = NovaQueryEdoc(this, "Q_ViagemCteNfe", viagem);
-  Q_Observacoes = NovaQueryEdoc(this, "Q_Observacoes", SQLObservacoes);
+  Q_Observacoes = NovaQueryEdoc(this, "Q_Observacoes", SQLObservacoesEdoc);
   PageControl1->OnChange = [this](TComponent *s) { PageControl1Change(s); };
   Q_Romaneio->AfterScroll = [this](TDataSet *d) { Q_RomaneioAfterScroll(d); };
   // The load-list operation checks the first load list it opens on.

@@ -241,10 +241,6 @@ void TF_eDoc_Nativo::verificaSelecaoObservacoes(TQuery *query) { VerificaSelecao
 void TF_eDoc_Nativo::observacoes() {
   TQuery *selecao = selecionarNFe();
   verificaSelecaoObservacoes(selecao);
-  Q_Observacoes->Close();
-  Q_Observacoes->ParamByName("id_nota_fiscal")->SetAsFloat(selecao->FieldByName("id_nota_fiscal")->AsFloat());
-  Q_Observacoes->ParamByName("id_cte")->SetAsFloat(0);
-  Q_Observacoes->ParamByName("id_mdfe")->SetAsFloat(0);
-  Q_Observacoes->Open();
-  MostraObservacoesEdoc(this, this, DataModule_Library->Database1, DS_Observacoes, selecao->FieldByName("situacao")->AsString());
+  MostraObservacoesEdoc(this, this, DataModule_Library->Database1, DS_Observacoes, selecao->FieldByName("situacao")->AsString(),
+                        selecao->FieldByName("id_nota_fiscal")->AsFloat(), 0, 0);
 }

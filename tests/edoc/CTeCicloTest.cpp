@@ -8,6 +8,7 @@
 #include "Shell.h"
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
+#include "U_eDocObservacao.h"
 
 #include <QDir>
 #include <QFile>
@@ -711,4 +712,29 @@ TEST_F(CTeCiclo, TripTabSendsItsClosedCTeEndToEnd) {
     EXPECT_EQ(situacao(30200), "A") << Log().toStdString();
     EXPECT_FALSE(Committed("select numero_protocolo from kovra_fis.cte where id_cte = 30200").isEmpty());
   });
+}
+
+// What the clerk types in the trip tab's "Observações" of a CT-e in typing, over its text, is
+// what the CT-e's TX2 then carries as its general observation, lines joined.
+TEST_F(CTeCiclo, TripObservationTypedReachesTheCTeText) {
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 30200);
+  dialogs.OnModal("F_eDoc", [&](TForm &f) {
+    tela->PageControl1->SetActivePage(tela->TabSheetViagem);
+    for (TQuery *q = tela->Q_Viagem; !q->Eof(); q->Next()) {
+      q->Edit();
+      q->FieldByName("SEL")->SetAsInteger(q->FieldByName("ID_CTE")->AsInteger() == 30200);
+      q->Post();
+    }
+    dialogs.OnModal("F_eDocObservacao", [](TForm &form) {
+      auto &d = static_cast<TF_eDocObservacao &>(form);
+      EXPECT_EQ(d.DBMemo1->Text(), "ENTREGA AGENDADA");
+      d.DBMemo1->SetText("Descarga pela doca 4\ncom agendamento");
+      d.B_Grava->Click();
+    });
+    tela->btnObservacoesViagem->Click();
+    f.SetModalResult(mrCancel);
+  });
+  tela->gerenciarViagem();
+  EXPECT_EQ(Campo(Texto(30200), "xObs_87"), "Descarga pela doca 4 com agendamento");
 }

@@ -209,7 +209,8 @@ TEST_F(MDFeAba, TabOpensOverKeyList16) {
   tela->gerenciarMDFe();
 }
 
-// The observations of a manifest in typing go to its complementary information.
+// The observations of a manifest in typing go to its complementary information, and from
+// there into the TX2 text the manager then writes (infCpl), its lines joined.
 TEST_F(MDFeAba, ObservationsWriteTheManifestsComplementaryInformation) {
   LimpaClausulaIn(16);
   InsereClausulaIn(16, 30300);
@@ -219,11 +220,15 @@ TEST_F(MDFeAba, ObservationsWriteTheManifestsComplementaryInformation) {
   tela->PageControl1->SetActivePage(tela->TabSheetMDFe);
   dialogs.OnModal("F_eDocObservacao", [](TForm &form) {
     auto &d = static_cast<TF_eDocObservacao &>(form);
-    d.DBMemo1->SetText("Carga lacrada & conferida");
+    d.DBMemo1->SetText("Carga lacrada &\nconferida");
     d.B_GravaClick(nullptr);
   });
   tela->btnObservacaoMDFeClick(nullptr);
-  EXPECT_EQ(Mdfe(30300, "informacao_complementar"), "Carga lacrada & conferida");
+  EXPECT_EQ(Mdfe(30300, "informacao_complementar"), "Carga lacrada &\r\nconferida");
+  TF_eDoc::TMDFe mdfe;
+  mdfe.id_mdfe = 30300;
+  tela->gerarTX2MDFe(mdfe, 7);
+  EXPECT_TRUE(mdfe.MDFe.contains("INFCPL_80=Carga lacrada & conferida")) << mdfe.MDFe.join("\n").toStdString();
 }
 
 // End to end: the demo load list's manifest sent and authorised through the stand-in, then closed.

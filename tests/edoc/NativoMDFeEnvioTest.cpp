@@ -8,6 +8,7 @@
 #include "ReportComponents.h"
 #include "Shell.h"
 #include "U_ControleTipoDocumento.h"
+#include "U_eDocObservacao.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
 
@@ -175,9 +176,6 @@ TEST_F(NativoMDFeEnvio, OpeningModesAndChecks) {
     dialogs.Answer(mrOk, "Somente é permitido alterar observações de MDFe em digitaçao!");
     Clica(edoc->btnObservacaoMDFe);
     Marca({25101});
-    dialogs.Answer(mrOk, "Atenção! O diálogo de observações do documento (TF_eDocObservacao) ainda não está disponível");
-    Clica(edoc->btnObservacaoMDFe);
-    EXPECT_EQ(edoc->Q_Observacoes->FieldByName("observacoes")->AsString(), "CARGA REFRIGERADA");
     dialogs.Answer(mrOk, "O(s) MDFe(s) 25101 selecionado(s) não podem ser exportados! Somente é permitido exportar XML de "
                          "MDFes Autorizados ou Cancelados! ");
     Clica(edoc->btnExporta);
@@ -525,7 +523,7 @@ TEST_F(NativoMDFeEnvio, LoadListShowsTripAndManifestTabs) {
     EXPECT_EQ(edoc->comboModo->Items()->Count(), 2);
     Grab(f, "romaneio-aba-mdfe");
 
-    // Observations only for a trip CT-e in typing; the dialog itself is not built.
+    // Observations only for a trip CT-e in typing.
     edoc->PageControl1->SetActivePage(edoc->TabSheetViagem);
     edoc->PageControl1Change(edoc->PageControl1);
     db.Exec("UPDATE kovra_fis.cte SET situacao = 'A' WHERE id_cte = 25001");
@@ -557,4 +555,54 @@ TEST_F(NativoMDFeEnvio, LoadListShowsTripAndManifestTabs) {
     f.SetModalResult(mrCancel);
   });
   edoc->gerenciarRomaneio();
+}
+
+// What the clerk types in "Observações" of the trip's CT-e and of the manifest, over the text
+// they had, is what their TX2 texts then carry (xObs and infCpl), its lines joined.
+TEST_F(NativoMDFeEnvio, ObservationsTypedReachTheTripCTeAndManifestTexts) {
+  LimpaClausulaIn(14);
+  InsereClausulaIn(14, 1001);
+  const auto digita = [&](const QString &anterior, const QString &texto, const QString &grab) {
+    dialogs.OnModal("F_eDocObservacao", [&, anterior, texto, grab](TForm &form) {
+      auto &d = static_cast<TF_eDocObservacao &>(form);
+      EXPECT_EQ(d.DBMemo1->Text(), anterior);
+      EXPECT_FALSE(d.DBMemo1->ReadOnly());
+      d.DBMemo1->SetText(texto);
+      Grab(d, grab);
+      d.B_Grava->Click();
+    });
+  };
+  dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+    edoc->PageControl1->SetActivePage(edoc->TabSheetViagem);
+    edoc->PageControl1Change(edoc->PageControl1);
+    for (TQuery *q = edoc->Q_Viagem; !q->Eof(); q->Next()) {
+      q->Edit();
+      q->FieldByName("SEL")->SetAsInteger(q->FieldByName("id_cte")->AsInteger() == 25001);
+      q->Post();
+    }
+    digita("ENTREGA AGENDADA", "Entregar na doca 2\nantes das 8h", "observacoes-cte-viagem");
+    Clica(edoc->btnObservacoesViagem);
+
+    edoc->PageControl1->SetActivePage(edoc->TabSheetMDFe);
+    edoc->PageControl1Change(edoc->PageControl1);
+    Marca({25101});
+    digita("CARGA REFRIGERADA", "Carga lacrada\nconferida na saída", "observacoes-mdfe");
+    Clica(edoc->btnObservacaoMDFe);
+    f.SetModalResult(mrCancel);
+  });
+  edoc->gerenciarRomaneio();
+
+  const auto campo = [](const QStringList &tx2, const QString &nome) {
+    for (const QString &l : tx2)
+      if (l.section('=', 0, 0).compare(nome, Qt::CaseInsensitive) == 0) return l.section('=', 1);
+    return QString();
+  };
+  TF_eDoc_Nativo::TCTe cte;
+  cte.id_cte = 25001;
+  edoc->gerarTX2CTe(cte);
+  EXPECT_EQ(campo(cte.CTe, "xObs_87"), "Entregar na doca 2 antes das 8h");
+  TF_eDoc_Nativo::TMDFe mdfe;
+  mdfe.id_mdfe = 25101;
+  edoc->gerarTX2MDFe(mdfe, 7);
+  EXPECT_EQ(campo(mdfe.MDFe, "infCpl_80"), "Carga lacrada conferida na saída");
 }
