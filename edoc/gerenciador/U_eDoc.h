@@ -134,6 +134,7 @@ public:
   void gerenciaCancelamento(TQuery *query);
   // One note: A -> P (committed) -> C when the server's consult says cancelled; else rolled back to P.
   void cancelarNFe(const QString &chave, double idNota);
+  void exibirRetornoCancelamentoNFe(bool cancelada);
   // The server's message kept; the consult of the key gives situacao, protocol and date.
   TRetornoManager validaRetornoCancelamento(const QString &retorno, double idNota, const QString &chave);
   void setarSituacaoNFeCancelada(double idNota, const QString &chave, const QString &protocolo,

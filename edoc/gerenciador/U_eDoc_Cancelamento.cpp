@@ -360,6 +360,15 @@ void TF_eDoc::setarSituacaoNFeCancelada(double idNota, const QString &chave, con
 
 void TF_eDoc::cancelamentoPreparaMDFeDocumentos() { Cria(this, Q_MDFeDocumentos, "Q_MDFeDocumentos", SQLMDFeDocumentos); }
 
+// The server's word on the cancellation: green when the note is cancelled, red when it is not
+// (the note stays in processing), so that a refusal never reads as success.
+void TF_eDoc::exibirRetornoCancelamentoNFe(bool cancelada) {
+  const TColor cor = cancelada ? clGreen : clRed;
+  exibirLog("", cor);
+  exibirLog(vUltimaMensagemCancelamentoNFe, cor);
+  vUltimaMensagemCancelamentoNFe.clear();
+}
+
 void TF_eDoc::cancelarNFe(const QString &chave, double idNota) {
   Cria(this, Q_cancelamento, "Q_cancelamento", SQLCancelamento);
   Cria(this, Q_MDFeDocumentos, "Q_MDFeDocumentos", SQLMDFeDocumentos);
@@ -404,9 +413,7 @@ void TF_eDoc::cancelarNFe(const QString &chave, double idNota) {
         gravarCancelamentoNFSe(resultado);
         db->Commit();
       }
-      exibirLog("", clGreen);
-      exibirLog(vUltimaMensagemCancelamentoNFe, clGreen);
-      vUltimaMensagemCancelamentoNFe.clear();
+      exibirRetornoCancelamentoNFe(resultado.situacao == "C");
       return;
     }
     const QString retorno = Manager.Post("/ManagerAPIWeb/nfe/cancela",
@@ -419,7 +426,6 @@ void TF_eDoc::cancelarNFe(const QString &chave, double idNota) {
     const TRetornoManager resultado = validaRetornoCancelamento(retorno, idNota, chave);
     if (resultado.situacao != "C") {
       db->Rollback();
-      exibirLog("", clGreen);
     } else {
       db->Commit();
       FCancelamentoGravado = true;
@@ -429,10 +435,8 @@ void TF_eDoc::cancelarNFe(const QString &chave, double idNota) {
       } fim{FCancelamentoGravado};
       setarSituacaoNFeCancelada(idNota, chaveNota, resultado.protocoloCancelamento, resultado.dataCancelamento);
       cancelarFaturamentoSupplierPay(idNota);
-      exibirLog("", clGreen);
     }
-    exibirLog(vUltimaMensagemCancelamentoNFe, clGreen);
-    vUltimaMensagemCancelamentoNFe.clear();
+    exibirRetornoCancelamentoNFe(resultado.situacao == "C");
   } catch (const std::exception &e) {
     if (!Q_ParametrosVendas->Active()) {
       Q_ParametrosVendas->ParamByName("CODIGO_EMPRESA")->SetAsFloat(Q_Parametros->FieldByName("codigo_empresa")->AsFloat());

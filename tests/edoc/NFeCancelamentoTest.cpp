@@ -69,6 +69,13 @@ protected:
     tela->Q_ParametrosVendas->Open();
     return chaves;
   }
+  // The colour of the progress log's line that holds the text; clBlack when none does.
+  TColor Cor(const QString &texto) const {
+    for (int i = 0; i < tela->RichProgresso->Lines()->Count(); ++i)
+      if (tela->RichProgresso->Lines()->Strings(i).contains(texto)) return tela->RichProgresso->LineColor(i);
+    ADD_FAILURE() << "no log line with " << texto.toStdString();
+    return clBlack;
+  }
   static void Grab(TForm &f, const QString &nome) {
     Application->ProcessMessages();
     const QString pasta = QDir::temp().filePath("edoc-grabs");
@@ -123,6 +130,8 @@ TEST_F(NFeCancelamento, FirstNoteNotAuthorisedSecondCancelled) {
   EXPECT_NE(Committed("SELECT numero_protocolo_cancelamento FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 27301"), "");
   EXPECT_TRUE(Committed("SELECT xml_cancelamento FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 27301")
                   .contains("Mercadoria enviada em duplicidade"));
+  EXPECT_EQ(Cor(Committed("SELECT numero_protocolo_cancelamento FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 27301")),
+            clGreen);
 }
 
 // A blank justification takes the note's stored one, else "Erro na Digitação da Nota Fiscal";
@@ -145,18 +154,27 @@ TEST_F(NFeCancelamento, BlankJustificationWithAndWithoutAStoredOne) {
   }
 }
 
-// The server takes the request but its consult still says authorised: the database's
-// cancellation is rolled back and the note stays in P, the server's message in the log.
-TEST_F(NFeCancelamento, AcceptedWhileTheConsultSaysAuthorisedStaysInP) {
-  const auto chaves = Autorizadas({27301});
-  fake.ScriptReply("OK|135|Evento recebido, aguardando processamento", "cancela");
-  tela->dadosCancelamento("Mercadoria enviada em duplicidade", "D", 0, 0, 0, true);
-  tela->cancelarNFe(chaves[27301], 27301);
-  EXPECT_EQ(Committed("SELECT situacao || nvl(justificativa_cancelamento, '-') FROM kovra_nfe.nota_fiscal"
-                      " WHERE id_nota_fiscal = 27301"),
-            "P-");
-  EXPECT_EQ(fake.Documents("nfe").back().situacao, "AUTORIZADA");
-  EXPECT_TRUE(tela->RichProgresso->Text().contains("aguardando processamento"));
+// The server takes the request but its consult still says authorised, or the authority
+// refuses the event: the database's cancellation is rolled back and the note stays in P, the
+// server's message in the log in red (a refusal never reads as success).
+TEST_F(NFeCancelamento, NotCancelledAtTheServerStaysInPInRed) {
+  struct {
+    QString resposta, justificativa, mensagem;
+  } casos[] = {{"OK|135|Evento recebido, aguardando processamento", "Mercadoria enviada em duplicidade",
+                "aguardando processamento"},
+               {"", "Curta demais", "Rejeição: Falha no Schema XML"}};
+  for (const auto &c : casos) {
+    const auto chaves = Autorizadas({27301});
+    db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 27301");
+    if (!c.resposta.isEmpty()) fake.ScriptReply(c.resposta, "cancela");
+    tela->dadosCancelamento(c.justificativa, "D", 0, 0, 0, true);
+    tela->cancelarNFe(chaves[27301], 27301);
+    EXPECT_EQ(Committed("SELECT situacao || nvl(justificativa_cancelamento, '-') FROM kovra_nfe.nota_fiscal"
+                        " WHERE id_nota_fiscal = 27301"),
+              "P-");
+    EXPECT_EQ(fake.Documents("nfe").back().situacao, "AUTORIZADA");
+    EXPECT_EQ(Cor(c.mensagem), clRed) << c.mensagem.toStdString();
+  }
 }
 
 // ---- the transfer across the database link ------------------------------------------------
