@@ -484,8 +484,9 @@ void TF_eDoc_Nativo::preencheModos() {
   comboModo->SetItemIndex(0);
   FModoAnterior = 0;
   GroupBoxMotivo->SetVisible(!FIs_NFCe && spdNFe->ModoOperacao() != moNormal);
-  const auto &componente = FIs_NFCe && spdNFCe ? static_cast<const TspdFiscalComponent &>(*spdNFCe) : *spdNFe;
-  lblAmbiente->SetCaption(componente.Ambiente() == akProducao ? "Produção" : "Homologação");
+  lblAmbiente->SetCaption(componenteNota().Ambiente() == akProducao ? "Produção" : "Homologação");
+  // An NFC-e's box is only "Normal": its service's status is shown at once.
+  if (gerenciaNFCe()) consultaStatusServicoNFCe();
 }
 
 void TF_eDoc_Nativo::preparaPaineis(int altura) {

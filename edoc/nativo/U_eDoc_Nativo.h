@@ -126,6 +126,11 @@ public:
   // The normal server's status into lblSefaz; unless it is in operation (107), the state's
   // SVC server's into lblScan. The component's mode is the same afterwards.
   void consultaStatusServicoNFe();
+  // The NFC-e's one server, through its own component, into lblSefaz.
+  void consultaStatusServicoNFCe();
+  // An NFC-e is managed: its own component answers for the note.
+  bool gerenciaNFCe() const { return FIs_NFCe && spdNFCe; }
+  TspdFiscalComponent &componenteNota();
   // Behind "Atualiza": at most once every three minutes, never in FS-DA or EPEC.
   void atualizarStatusNFe();
   // The failure panel in place of the progress and manager groups, the action buttons off

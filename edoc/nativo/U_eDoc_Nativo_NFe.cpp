@@ -124,6 +124,15 @@ void TF_eDoc_Nativo::consultaStatusServicoNFe() {
   exibirStatusServico(lblScan, [this] { return spdNFe->StatusDoServico(); });
 }
 
+void TF_eDoc_Nativo::consultaStatusServicoNFCe() {
+  exibirStatusServico(lblSefaz, [this] { return spdNFCe->StatusDoServico(); });
+}
+
+TspdFiscalComponent &TF_eDoc_Nativo::componenteNota() {
+  if (gerenciaNFCe()) return *spdNFCe;
+  return *spdNFe;
+}
+
 void TF_eDoc_Nativo::atualizarStatusNFe() {
   if (abaNFSeAtiva()) return verificarCertificadoStatusNFSe();
   if (abaMDFeAtiva()) return atualizaStatusServicoMDFe();
@@ -133,9 +142,10 @@ void TF_eDoc_Nativo::atualizarStatusNFe() {
   btnAtualizaStatus->SetEnabled(false);
   exibirLog("Consultando Status do Serviço...", clBlack);
   FStatusFalhou = false;
-  consultaStatusServicoNFe();
-  if (DateTimeToQDateTime(RetornaDataHoraServidor()) <= spdNFe->VencimentoCertificado()) {
-    TimerAtualizaStatus->SetEnabled(spdNFe->ModoOperacao() != moEPEC);
+  TspdFiscalComponent &componente = componenteNota();
+  gerenciaNFCe() ? consultaStatusServicoNFCe() : consultaStatusServicoNFe();
+  if (DateTimeToQDateTime(RetornaDataHoraServidor()) <= componente.VencimentoCertificado()) {
+    TimerAtualizaStatus->SetEnabled(componente.ModoOperacao() != moEPEC);
     // A query that failed keeps its reason in the log.
     if (!FStatusFalhou) RichProgresso->Clear();
   }

@@ -5,6 +5,7 @@
 #include "spdNFe.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -120,4 +121,48 @@ TEST_F(NativoStatus, CommunicationPanelSizesItsTextAndHoldsTheActions) {
     f.SetModalResult(mrCancel);
   });
   edoc->gerenciarRomaneio();
+}
+
+// An NFC-e asks its own service through the NFC-e component, as the screen opens (its mode box
+// only "Normal") and behind "Atualiza"; a stopped service shows the authority's reason.
+TEST_F(NativoStatus, NfceAsksItsServiceThroughTheNfceComponent) {
+  QFile ini(programa.filePath("nfceConfig.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write(QString("[NFCe]\nAmbiente=2\nDiretorioEsquemas=%1\nAutoridadeServidor=%2\nTimeOutConexao=2000\n"
+                    "TimeOutLeitura=1500\n[Servidores]\nHomologacao.Normal=%3/nfce\n")
+                .arg(SchemaDir(), authority.CertFile(), authority.BaseURL())
+                .toUtf8());
+  ini.close();
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET modelo = '65' WHERE id_nota_fiscal = 24001");
+  auto *edoc = dynamic_cast<TF_eDoc_Nativo *>(CriaGerenciadorEdoc(0, 1));
+  ASSERT_NE(edoc, nullptr);
+  const auto caminhos = [&] {
+    QStringList r;
+    for (const FakeAuthorityRequest &p : authority.Requests()) r << p.Path;
+    return r;
+  };
+  bool mostrou = false;
+  dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+    mostrou = true;
+    ASSERT_TRUE(edoc->spdNFCe);
+    EXPECT_EQ(edoc->comboModo->Items()->Count(), 1);
+    EXPECT_EQ(edoc->lblSefaz->Caption(), "Serviço em operação");
+    EXPECT_EQ(caminhos(), QStringList{"/nfce/NFeStatusServico4"});
+
+    FakeAuthorityScript parado;
+    parado.cStat = "108";
+    parado.xMotivo = "Servico Paralisado Momentaneamente (curto prazo)";
+    authority.ScriptService("NFeStatusServico4", parado);
+    edoc->btnAtualizaStatus->Click();
+    EXPECT_EQ(caminhos(), (QStringList{"/nfce/NFeStatusServico4", "/nfce/NFeStatusServico4"}));
+    EXPECT_EQ(edoc->lblSefaz->Caption(), parado.xMotivo);
+    EXPECT_FALSE(edoc->btnAtualizaStatus->Enabled());
+    EXPECT_TRUE(edoc->TimerAtualizaStatus->Enabled());
+    const QString pasta = QDir::temp().filePath("edoc-nativo-grabs");
+    QDir().mkpath(pasta);
+    EXPECT_TRUE(f.Grab().save(QDir(pasta).filePath("nfce-status.png")));
+    f.SetModalResult(mrCancel);
+  });
+  edoc->gerenciarNFe(24001);
+  EXPECT_TRUE(mostrou);
 }
