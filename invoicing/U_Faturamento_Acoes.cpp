@@ -2,6 +2,7 @@
 // hand-over to the e-document manager, note export and grouping.
 #include <Dialogs.h>
 #include <SysUtils.h>
+#include <Workstation.h>
 #include <Zip.h>
 #include "spdNFe.h"
 
@@ -237,10 +238,10 @@ void TF_Faturamento::ExportaDocumentosConsulta(int Tipo) {
     Q_ParametrosNFe->ParamByName("CODIGO_EMPRESA")->SetAsFloat(combo_empresas->KeyValue().toInt());
     Q_ParametrosNFe->Open();
     const QString modelo = Q_ParametrosNFe->FieldByName("ARQUIVO_RTM")->IsNull()
-                               ? componente->DiretorioTemplates() + "Danfe\\retrato.rtm"
+                               ? FileInFolder(componente->DiretorioTemplates(), "Danfe\\retrato.rtm")
                                : Q_ParametrosNFe->FieldByName("ARQUIVO_RTM")->AsString();
     if (n > 1)
-      zip.Open(pasta + "/ArquivosCompactados - " + (danfe ? "Danfe" : "XML") + ".zip", zmWrite);
+      zip.Open(FileInFolder(pasta, QString("ArquivosCompactados - ") + (danfe ? "Danfe" : "XML") + ".zip"), zmWrite);
     auto exportacao = ConsultaFaturamento(
         " SELECT ARQUIVO_NFE, chave_acesso  \r\n   FROM "
         "kovra_nfe.nota_fiscal  \r\n"
@@ -249,7 +250,7 @@ void TF_Faturamento::ExportaDocumentosConsulta(int Tipo) {
     exportacao->Open();
     for (; !exportacao->Eof(); exportacao->Next()) {
       const QString alvo =
-          pastaTrabalho + "/" + exportacao->FieldByName("CHAVE_ACESSO")->AsString() + (danfe ? ".pdf" : ".xml");
+          FileInFolder(pastaTrabalho, exportacao->FieldByName("CHAVE_ACESSO")->AsString() + (danfe ? ".pdf" : ".xml"));
       if (danfe) {
         try {
           componente->ExportarDanfe("1", exportacao->FieldByName("ARQUIVO_NFE")->AsString(), modelo, 1, alvo, false);
