@@ -37,7 +37,7 @@ INSERT INTO kovra_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, cnpj_for
 INSERT INTO kovra_fis.mdfe_contratante (id_mdfe_contratante, id_mdfe, cnpj, nome) VALUES
   (30300, 30300, '45321987000184', 'SUPERMERCADO BOA COMPRA LTDA');
 INSERT INTO kovra_fis.mdfe_seguro (id_mdfe_seguro, id_mdfe, responsavel_seguro, cnpj_responsavel, nome_seguradora,
-    cnpj_seguradora, numero_apolice) VALUES (30300, 30300, 4, '11222333000181', 'SEGURADORA DEMO', '99888777000166', 'AP-30300');
+    cnpj_seguradora, numero_apolice) VALUES (30300, 30300, 4, '11222333000181', 'SEGURADORA DEMO', '99888777000100', 'AP-30300');
 INSERT INTO kovra_fis.mdfe_seguro_averbacao (id_mdfe_seguro_averbacao, id_mdfe_seguro, numero_averbacao) VALUES
   (30300, 30300, 'AV30300');
 INSERT INTO kovra_fis.mdfe_pagamento_frete (id_mdfe_pagamento_frete, id_mdfe, id_entidade, valor_contrato, tipo_pagamento,

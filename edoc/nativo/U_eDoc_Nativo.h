@@ -458,6 +458,8 @@ public:
   void cancelarCTeFacade();
   void cancelarCTesSelecionados(TQuery *query);
   void cancelarCTe(double idCte);
+  // Records the cancellation in the database: the CT-e gives up its trip orders.
+  void cancelarCTeBanco(double idCte, const QDateTime &dataCancelamento);
   QString validaRetornoCancelamentoCTe(const QString &protocolo, const QString &codigo, const QString &mensagem,
                                        const QString &justificativa, double idCte, const QString &dataCancelamento);
   void verificaSelecaoExportaXMLCTe(TQuery *query);

@@ -272,7 +272,8 @@ void TF_eDoc_Nativo::alterarModoEmissaoCTe(const QString &modo) {
       spdCTe->SetModoOperacao(moNFF);
     }
     const TModoOperacao atual = spdCTe->ModoOperacao();
-    GroupBoxMotivo->SetVisible(atual != moNormal && atual != moFSDA);
+    // The reason goes into every contingency CT-e, FS-DA included: it is asked in each.
+    GroupBoxMotivo->SetVisible(atual != moNormal);
     if (atual != moNormal)
       MessageDlg("Modo de Emissão alterado com sucesso para Contingência " + modo + "\rInforme o Motivo da Contingência.",
                  mtInformation, {mbOK}, 0);
@@ -358,14 +359,19 @@ void TF_eDoc_Nativo::setarFormaEmissaoCTe(double idCte, const QString &motivo) {
   const int forma = retornaFormaEmissaoCTe();
   // The key carries the emission form: it is built again with the new one.
   GravaCTe("Problemas ao setar a forma de Emissão do CTe! ",
+           // Every contingency states when and why it began (dhCont, xJust), not FS-DA alone.
            "update kovra_fis.cte set forma_emissao = :forma,"
-           " contingencia_data = case when :forma = 5 then sysdate end,"
-           " contingencia_justificativa = case when :forma = 5 then :motivo end where id_cte = :id_cte",
+           " contingencia_data = case when :forma <> 1 then sysdate end,"
+           " contingencia_justificativa = case when :forma <> 1 then :motivo end where id_cte = :id_cte",
            [&](TQuery &q) {
              q.ParamByName("forma")->SetAsInteger(forma);
              q.ParamByName("motivo")->SetAsString(motivo);
              q.ParamByName("id_cte")->SetAsFloat(idCte);
            });
+  GravaCTe("Problemas ao setar a forma de Emissão do CTe! ",
+           "update kovra_fis.cte set codigo_numerico = nvl(codigo_numerico,"
+           " kovra.codigo_numerico_chave(numero_documento)) where id_cte = :id_cte",
+           SoCTe(idCte));
   GravaCTe("Problemas ao setar a forma de Emissão do CTe! ",
            "update kovra_fis.cte set chave_acesso = nvl(kovra_fis.chave_acesso_cte(id_cte), chave_acesso)"
            " where id_cte = :id_cte",
@@ -421,7 +427,7 @@ bool TF_eDoc_Nativo::verificaSelecaoCTe(const QString &operacao) {
       return false;
     }
   }
-  if (operacao == "E" && retornaFormaEmissaoCTe() == 5 && retornaMotivoContingencia().trimmed().isEmpty())
+  if (operacao == "E" && retornaFormaEmissaoCTe() != 1 && retornaMotivoContingencia().trimmed().isEmpty())
     aviso("Atenção! Informe o motivo da Contingência para prosseguir! ");
   return resultado;
 }
@@ -506,13 +512,16 @@ void TF_eDoc_Nativo::gerenciaEnvioCTe(TQuery *query, TRetornoManager &resultado)
       cte.id_cte = int(idCte);
       cte.formaEmissao = modo;
       setarFormaEmissaoCTe(idCte, motivo);
-      setarSituacaoCTeProcessamento(idCte);
       gerarTX2CTe(cte);
       const QString tx2 = "Formato=tx2\r\n" + cte.CTe.join("\r\n");
+      TspdCTe &componente = *spdCTe;
+      // A CT-e the engine refuses (its text, schema or rules) or cannot sign was never sent: it
+      // stays in typing; only one handed to the authority waits in processing.
+      const QString assinado = componente.AssinarCT(componente.GerarXMLporTX(tx2));
+      setarSituacaoCTeProcessamento(idCte);
       exibirLog("CTe " + numero + " enviado a SEFAZ.", clBlack);
       exibirLog("CTe " + numero + " aguardando retorno da SEFAZ", clBlack);
-      TspdCTe &componente = *spdCTe;
-      const QString resposta = componente.EnviarCTSincrono(componente.AssinarCT(componente.GerarXMLporTX(tx2)));
+      const QString resposta = componente.EnviarCTSincrono(assinado);
       validaException(resposta);
       TRetornoManager lido;
       LeRetornoReciboCTeMDFe(resposta, lido);
@@ -624,7 +633,8 @@ void TF_eDoc_Nativo::exibirRetornoCTe(const TRetornoManager &resultado) {
   const QString &letra = resultado.situacao;
   const QString inicio = "CTe: " + resultado.numero_documento + " : Resultado: ";
   const QString codigo = inicio + resultado.codigoRetorno.trimmed() + "  " + resultado.descricaoRetorno;
-  if ((letra == "P" && resultado.descricaoFormaEmissao == "FS-DA") || letra == "C")
+  const QString &forma = resultado.descricaoFormaEmissao;
+  if ((letra == "P" && (forma == "FS-DA" || forma == "NFF" || forma == "EPEC")) || letra == "C")
     exibirLog(inicio + resultado.descricaoRetorno, clGreen);
   else if (letra == "P" || letra == "D" || letra == "G")
     exibirLog(codigo, clRed);

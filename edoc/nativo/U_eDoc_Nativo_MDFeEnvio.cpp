@@ -353,14 +353,15 @@ void TF_eDoc_Nativo::gerenciaEnvioMDFe(TQuery *query, TRetornoManager &resultado
       mdfe = TMDFe{};
       mdfe.id_mdfe = id;
       setarFormaEmissaoMDFe(mdfe, forma.codigo, forma.MotivoContingencia);
-      setarSituacaoMDFeProcessamento(id);
       gerarTX2MDFe(mdfe, lote);
       linhas << mdfe.MDFe;
+      TspdMDFe &componente = *spdMDFe;
+      // A manifest the engine refuses or cannot sign was never sent: it stays in typing.
+      const QString assinado = componente.AssinarMDFe(componente.ConverterTx2ParaXml(linhas.join("\r\n")));
+      setarSituacaoMDFeProcessamento(id);
       exibirLog("MDFe " + QString::number(id, 'f', 0) + " adicionado ao lote.", clBlack);
       exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
-      TspdMDFe &componente = *spdMDFe;
-      const QString resposta =
-          componente.EnviarMDFeSincrono(componente.AssinarMDFe(componente.ConverterTx2ParaXml(linhas.join("\r\n"))));
+      const QString resposta = componente.EnviarMDFeSincrono(assinado);
       validaException(resposta);
       TRetornoManager lido;
       LeRetornoReciboCTeMDFe(resposta, lido);

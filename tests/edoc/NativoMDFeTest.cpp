@@ -78,13 +78,13 @@ TEST_F(NativoMDFe, Tx2OfTheLoadListManifest) {
   const int uberlandia = tx2.indexOf(QRegularExpression("(?i)cMunDescarga_46=3170206"));
   ASSERT_GE(uberlandia, 0);
   EXPECT_EQ(tx2.mid(uberlandia + 2, 3).join('|').toLower(),
-            "incluirinfnfe|chnfe_58=31261245321987000184550010000251021000251025|salvarinfnfe");
+            "incluirinfnfe|chnfe_58=31261245321987000184550010000251021000251020|salvarinfnfe");
   EXPECT_EQ(Campo(tx2, "nLacre_77"), "LC-25101");
   EXPECT_EQ(Campo(tx2, "RNTRC_rodo_2"), "12345678");
   EXPECT_TRUE(Campos(tx2, "tpProp_33").isEmpty());
   // The trailer belongs to someone else: its owner travels with it.
   EXPECT_EQ(Campo(tx2, "placa_rodo_17"), "KVR2B02");
-  EXPECT_EQ(Campo(tx2, "CNPJ_rodo_38"), "33444555000166");
+  EXPECT_EQ(Campo(tx2, "CNPJ_rodo_38"), "33444555000181");
   EXPECT_EQ(Campo(tx2, "tpProp_42"), "2");
   EXPECT_TRUE(Campos(tx2, "ordem").isEmpty());
   EXPECT_EQ(Campo(tx2, "CPF_rodo_14"), "12345678909");
