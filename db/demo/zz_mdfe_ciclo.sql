@@ -21,6 +21,7 @@ VALUES (30300, 1, 30300, 30300, 1, 'D', 'F', 1, oracle.sysdate(), 9730.50, 2480.
     'CARNE BOVINA RESFRIADA', '75900-000', '01001-000', '12345678', 'CARGA REFRIGERADA A 0 GRAUS',
     30300, 'KVR3C03', 9500, 19000, 62, '03', '02', 'GO',
     30301, 'KVR3D04', 7200, 26000, 82, '02', 'GO');
+UPDATE kovra_fis.mdfe SET codigo_numerico = '47102583' WHERE id_mdfe = 30300;
 UPDATE kovra_fis.mdfe SET chave_acesso = kovra_fis.chave_acesso_mdfe(id_mdfe) WHERE id_mdfe = 30300;
 
 INSERT INTO kovra_fis.mdfe_local_carregamento (id_mdfe_local_carregamento, id_mdfe, id_cidade) VALUES (30300, 30300, 25101);

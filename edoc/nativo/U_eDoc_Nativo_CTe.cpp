@@ -369,10 +369,6 @@ void TF_eDoc_Nativo::setarFormaEmissaoCTe(double idCte, const QString &motivo) {
              q.ParamByName("id_cte")->SetAsFloat(idCte);
            });
   GravaCTe("Problemas ao setar a forma de Emissão do CTe! ",
-           "update kovra_fis.cte set codigo_numerico = nvl(codigo_numerico,"
-           " kovra.codigo_numerico_chave(numero_documento)) where id_cte = :id_cte",
-           SoCTe(idCte));
-  GravaCTe("Problemas ao setar a forma de Emissão do CTe! ",
            "update kovra_fis.cte set chave_acesso = nvl(kovra_fis.chave_acesso_cte(id_cte), chave_acesso)"
            " where id_cte = :id_cte",
            SoCTe(idCte));

@@ -80,12 +80,18 @@ private:
       add("vProd", tot.child("vProd"), text(tot.child("vProd")),
           "the sum of the items' vProd (indTot 1), " + money(items));
     const auto t = [&](const char *tag) { return cents(tot.child(tag)); };
-    const qint64 vNF = t("vProd") - t("vDesc") - t("vICMSDeson") + t("vST") + t("vFCPST") + t("vFrete") + t("vSeg") +
+    // Relieved ICMS lowers the total only where the item says it does (indDeduzDeson 1).
+    qint64 deducted = 0;
+    for (pugi::xml_node det = top.child("det"); det; det = det.next_sibling("det"))
+      for (pugi::xml_node icms = det.child("imposto").child("ICMS").first_child(); icms; icms = icms.next_sibling())
+        if (text(icms.child("indDeduzDeson")) == "1") deducted += cents(icms.child("vICMSDeson"));
+    const qint64 vNF = t("vProd") - t("vDesc") - deducted + t("vST") + t("vFCPST") + t("vFrete") + t("vSeg") +
                        t("vOutro") + t("vII") + t("vIPI") + t("vIPIDevol") +
                        cents(top.child("total").child("ISSQNtot").child("vServ"));
     if (vNF != t("vNF"))
       add("vNF", tot.child("vNF"), text(tot.child("vNF")),
-          "vProd - vDesc - vICMSDeson + vST + vFCPST + vFrete + vSeg + vOutro + vII + vIPI + vIPIDevol + vServ, " +
+          "vProd - vDesc - vICMSDeson (deducted) + vST + vFCPST + vFrete + vSeg + vOutro + vII + vIPI + vIPIDevol + "
+          "vServ, " +
               money(vNF));
     const pugi::xml_node pag = top.child("pag");
     if (!pag) return;

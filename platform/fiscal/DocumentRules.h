@@ -5,8 +5,8 @@
 //    zeros stands for a party not established in Brazil, as its schema allows);
 //  - "vProd": an NF-e's product total is the sum of the items that count (indTot 1);
 //  - "vNF": an NF-e's note total is the sum of what makes it (products less discount and
-//    relieved ICMS, plus ST, FCP-ST, freight, insurance, other, import tax, IPI, returned IPI
-//    and services);
+//    the relieved ICMS that its items deduct, indDeduzDeson 1, plus ST, FCP-ST, freight,
+//    insurance, other, import tax, IPI, returned IPI and services);
 //  - "vPag": the payments less the change are the note total (unless every payment is of
 //    form 90, without payment);
 //  - "vLiq", "vDup": an invoice's net value is its original value less its discount, and

@@ -164,8 +164,14 @@ QString TspdNFe::EnviarNF(const QString &aNumLote, const QString &aXml, bool aSi
   const QString request = QString("<enviNFe xmlns=\"%1\" versao=\"4.00\"><idLote>%2</idLote><indSinc>%3</indSinc>")
                               .arg(nfeNs, aNumLote.trimmed(), aSincrono ? "1" : "0") +
                           aXml + "</enviNFe>";
-  // Notes sent again alone with "ignorarmodo=true" go to the normal address.
-  return ChamarAutoridade("EnviarNF", lotService, request.toUtf8(), ignoring == keys.size() ? moNormal : ModoOperacao());
+  // Notes sent again alone with "ignorarmodo=true" go to the normal address, and so does
+  // the query of their receipt.
+  const TModoOperacao modo = ignoring == keys.size() ? moNormal : ModoOperacao();
+  const QString reply = ChamarAutoridade("EnviarNF", lotService, request.toUtf8(), modo);
+  pugi::xml_document doc;
+  doc.load_string(reply.toUtf8().constData());
+  modoDoRecibo.insert(QString::fromUtf8(doc.document_element().child("infRec").child("nRec").text().get()), modo);
+  return reply;
 }
 
 QString TspdNFe::RegistrarEPEC(const pugi::xml_node &inf, const QString &now) {
@@ -194,7 +200,8 @@ QString TspdNFe::ConsultarRecibo(const QString &aNumRecibo) {
   const QString request = QString("<consReciNFe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><nRec>%3</nRec>"
                                   "</consReciNFe>")
                               .arg(nfeNs, Ambiente2(), aNumRecibo.trimmed());
-  const QString reply = ChamarAutoridade("ConsultarRecibo", receiptService, request.toUtf8(), ModoOperacao());
+  const QString reply = ChamarAutoridade("ConsultarRecibo", receiptService, request.toUtf8(),
+                                         modoDoRecibo.value(aNumRecibo.trimmed(), ModoOperacao()));
   // Each authorised note sent from here is kept with its protocol.
   pugi::xml_document doc;
   doc.load_string(reply.toUtf8().constData());

@@ -275,7 +275,8 @@ TEST_F(NativoCTe, SendInGridOrderThenCancel) {
 }
 
 // A rejected CT-e stays in processing after the send; resolve consults it and sets it back
-// to typing; the authority down gives a red line and the CT-e stays in processing.
+// to typing; the authority down gives a red line and the CT-e stays in processing; one the
+// engine refuses is never sent and stays in typing.
 TEST_F(NativoCTe, RejectedThenResolved) {
   NaTela({25003}, [&](TForm &) {
     authority.ScriptKey(Coluna(25003, "chave_acesso"), {"539", "Rejeicao: Duplicidade de CT-e"});
@@ -286,16 +287,17 @@ TEST_F(NativoCTe, RejectedThenResolved) {
     authority.Down();
     edoc->resolverCTe(Marca({25003}));
     EXPECT_EQ(Coluna(25003, "situacao"), "P");
-    // A version the engine does not offer: a red line naming the CT-e, which stays in processing.
-    db.Exec("UPDATE kovra_fis.cte SET situacao = 'D', versao_modal = '3.00' WHERE id_cte = 25003");
-    edoc->RichProgresso->Clear();
-    edoc->enviarCTeFacade(Marca({25003}));
-    EXPECT_TRUE(Log().contains("CTe 25003: ")) << Log().toStdString();
-    EXPECT_EQ(Coluna(25003, "situacao"), "P");
-    db.Exec("UPDATE kovra_fis.cte SET versao_modal = '4.00' WHERE id_cte = 25003");
     authority.Up();
     edoc->resolverCTe(Marca({25003}));
     EXPECT_EQ(Coluna(25003, "situacao"), "D") << Log().toStdString();
+    // A version the engine does not offer: a red line naming the CT-e, which stays in typing.
+    db.Exec("UPDATE kovra_fis.cte SET versao_modal = '3.00' WHERE id_cte = 25003");
+    edoc->RichProgresso->Clear();
+    const size_t pedidos = authority.Requests().size();
+    edoc->enviarCTeFacade(Marca({25003}));
+    EXPECT_TRUE(Log().contains("CTe 25003: ")) << Log().toStdString();
+    EXPECT_EQ(Coluna(25003, "situacao"), "D");
+    EXPECT_EQ(authority.Requests().size(), pedidos);
   });
 }
 

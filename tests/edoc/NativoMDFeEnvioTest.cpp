@@ -215,8 +215,8 @@ TEST_F(NativoMDFeEnvio, OpeningModesAndChecks) {
   EXPECT_TRUE(mostrou);
 }
 
-// Three manifests where the second fails: the first keeps its authorisation, the second
-// stays in processing, the third is not sent, nothing is e-mailed and the three are ticked
+// Three manifests where the second fails: the first keeps its authorisation, the second,
+// refused by the engine before signing, stays in typing, the third is not sent, nothing is e-mailed and the three are ticked
 // again; the run's texts carry one batch number.
 TEST_F(NativoMDFeEnvio, SendRunStopsAtTheFailingManifest) {
   FakeSmtpServer smtp;
@@ -235,7 +235,7 @@ TEST_F(NativoMDFeEnvio, SendRunStopsAtTheFailingManifest) {
   EXPECT_EQ(Coluna(25101, "situacao"), "A") << Log().toStdString();
   EXPECT_FALSE(Coluna(25101, "numero_protocolo").isEmpty());
   EXPECT_TRUE(Coluna(25101, "arquivo_mdfe").contains("<mdfeProc")) << Coluna(25101, "arquivo_mdfe").left(200).toStdString();
-  EXPECT_EQ(Coluna(25201, "situacao"), "P");
+  EXPECT_EQ(Coluna(25201, "situacao"), "D");
   EXPECT_EQ(Coluna(25202, "situacao"), "D");
   EXPECT_EQ(Pedidos("MDFeRecepcaoSinc"), 1);
   EXPECT_TRUE(smtp.Mails().empty());

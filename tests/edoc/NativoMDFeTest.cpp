@@ -62,11 +62,12 @@ TEST_F(NativoMDFe, Tx2OfTheLoadListManifest) {
   const QStringList tx2 = Tx2(25101, 42);
   ASSERT_GE(tx2.size(), 4);
   EXPECT_EQ(tx2.mid(0, 3), (QStringList{"incluirenviMDFe", "idLote=42", "versao=3.00"}));
-  // State, month of emission, issuer, model, series, number, form, code and a check digit the engine accepts.
+  // State, month of emission, issuer, model, series, number, form, its random code and a check digit the
+  // engine accepts.
   EXPECT_EQ(chave, "52" + db.Scalar("SELECT to_char(data_emissao, 'YYMM') FROM kovra_fis.mdfe WHERE id_mdfe = 25101") +
-                       "1122233300018158001000025101100025101" + QString::number(AccessKeyCheckDigit(chave.left(43))));
+                       "1122233300018158001000025101161839027" + QString::number(AccessKeyCheckDigit(chave.left(43))));
   EXPECT_EQ(Campo(tx2, "id_3"), "MDFe" + chave);
-  EXPECT_EQ(Campo(tx2, "cMDF_11"), "00025101");
+  EXPECT_EQ(Campo(tx2, "cMDF_11"), "61839027");
   EXPECT_EQ(Campo(tx2, "qNFe_71"), "2");
   EXPECT_TRUE(Campos(tx2, "qCTe_69").isEmpty());
   EXPECT_TRUE(Campos(tx2, "tpTransp_20").isEmpty());
