@@ -365,8 +365,9 @@ void TF_eDoc_Nativo::gerenciaEnvioMDFe(TQuery *query, TRetornoManager &resultado
       validaException(resposta);
       TRetornoManager lido;
       LeRetornoReciboCTeMDFe(resposta, lido);
-      QString chave = query->FieldByName("chave_acesso")->AsString();
-      if (chave.isEmpty()) chave = mdfe.chave_acesso;
+      // The key just built: a change of emission form has given the manifest a new one.
+      QString chave = mdfe.chave_acesso;
+      if (chave.isEmpty()) chave = query->FieldByName("chave_acesso")->AsString();
       if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = chave;
       QFile arquivo(componente.DiretorioXmlDestinatario() + chave + "-mdfe.xml");
       if (arquivo.open(QIODevice::ReadOnly)) {

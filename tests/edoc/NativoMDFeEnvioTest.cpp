@@ -9,6 +9,8 @@
 #include "Shell.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_eDoc_Nativo.h"
+#include "XmlSchema.h"
+#include "XmlSignature.h"
 #include "spdNFe.h"
 
 #include <QDir>
@@ -553,4 +555,27 @@ TEST_F(NativoMDFeEnvio, LoadListShowsTripAndManifestTabs) {
     f.SetModalResult(mrCancel);
   });
   edoc->gerenciarRomaneio();
+}
+
+// In contingency the manifest is signed with its emission type and kept on its row for its
+// transmission once the authority is back: nothing is posted, it waits in processing with a
+// green line, its XML valid and signed.
+TEST_F(NativoMDFeEnvio, ContingencyKeepsTheManifestWithoutSending) {
+  NaTela({25101}, [&](TForm &) {
+    Marca({25101});
+    edoc->comboModo->SetItemIndex(1);
+    dialogs.Answer(IDYES, "Deseja realmente mudar o Modo de Transmissão?")
+        .Answer(mrOk, "Modo de Emissão alterado com sucesso para Contingência");
+    edoc->comboModoCloseUp(edoc->comboModo);
+    edoc->ComboBoxMotivoContingencia->SetItemIndex(0);
+    edoc->enviarMDFeFacade(edoc->selecionarMDFe());
+  });
+  EXPECT_EQ(Coluna(25101, "situacao || forma_emissao"), "P2") << Log().toStdString();
+  EXPECT_TRUE(Log().contains("MDFe: 25101 : Resultado: MDFe emitido em Contingência")) << Log().toStdString();
+  EXPECT_EQ(Pedidos("MDFeRecepcaoSinc"), 0);
+  const QByteArray xml = Coluna(25101, "arquivo_mdfe").toUtf8();
+  EXPECT_TRUE(xml.contains("<tpEmis>2</tpEmis>"));
+  EXPECT_EQ(ValidateXml(xml, SchemaDir() + "/mdfe/mdfe_v3.00.xsd"), QStringList());
+  EXPECT_EQ(VerifyXmlSignatures(xml, "infMDFe", certs.caPem), QString());
+  EXPECT_EQ(Coluna(25101, "substr(chave_acesso, 35, 1)"), "2");
 }
