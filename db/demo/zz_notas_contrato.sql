@@ -1,0 +1,11 @@
+-- Freight prices of the customers' cities: the plant of "MS" charges 12 % ICMS on the CIF
+-- freight to São Paulo; the Cuiabá branch's FOB freight there is priced for its notes.
+INSERT INTO kovra_ven.frete_cidade (codigo_empresa, cidade, uf, tipo_frete, frete, aliquota_icms) VALUES
+  (33, 'SAO PAULO', 'SP', 1, 150.00, 12.0000),
+  (2, 'SAO PAULO', 'SP', 1, 0.35, 12.0000);
+-- The farmer of the farm-supply company's load list 3001, whom its order names.
+INSERT INTO kovra_fin.cliente (codigo_cliente, razao_social, cgc, inscricao_estadual, endereco, numero, bairro, cep,
+    cidade, uf, telefone, tipo_pessoa)
+SELECT 2001, 'FAZENDA BOA VISTA LTDA', '09.358.105/0001-91', '105432167', 'RODOVIA GO-174 KM 12', 'SN', 'ZONA RURAL',
+       '75901-899', 'RIO VERDE', 'GO', '(64) 3620-1100', 'J'
+ WHERE NOT EXISTS (SELECT 1 FROM kovra_fin.cliente WHERE codigo_cliente = 2001);
