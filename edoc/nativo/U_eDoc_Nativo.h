@@ -427,6 +427,9 @@ public:
   void enviarCTeFacade(TQuery *query);
   void gerenciaEnvioCTe(TQuery *query, TRetornoManager &resultado);
   void resolverCTe(TQuery *query);
+  // Hands a signed CT-e to the component and reads the reply; the XML the component leaves is
+  // stored on the CT-e.
+  TRetornoManager transmitirCTe(double idCte, const QString &chave, const QString &assinado, const QString &modo);
   void resolverDocumentoCTe(double idCte, const QString &chave, TRetornoManager &resultado);
   void consultarSituacaoCTe(const QString &chave, TRetornoManager &resultado, double idCte);
   void atualizaSituacaoCTe(const TRetornoManager &resultado, bool digitacao);
@@ -581,6 +584,8 @@ public:
   void gerenciaEnvioMDFe(TQuery *query, TRetornoManager &resultado);
   void remarcarSelecaoMDFe(TQuery *query);
   void resolverMDFe(TQuery *query);
+  // Hands a signed MDF-e to the component and reads the reply; the XML it leaves is stored.
+  TRetornoManager transmitirMDFe(double idMdfe, const QString &chave, const QString &assinado, const QString &modo);
   void resolverDocumentoMDFe(double idMdfe, const QString &chave, TRetornoManager &resultado);
   void consultarSituacaoMDFe(const QString &chave, TRetornoManager &resultado, double idMdfe);
   void atualizaStatusServicoMDFe();

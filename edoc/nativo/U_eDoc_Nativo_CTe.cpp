@@ -517,21 +517,7 @@ void TF_eDoc_Nativo::gerenciaEnvioCTe(TQuery *query, TRetornoManager &resultado)
       setarSituacaoCTeProcessamento(idCte);
       exibirLog("CTe " + numero + " enviado a SEFAZ.", clBlack);
       exibirLog("CTe " + numero + " aguardando retorno da SEFAZ", clBlack);
-      const QString resposta = componente.EnviarCTSincrono(assinado);
-      validaException(resposta);
-      TRetornoManager lido;
-      LeRetornoReciboCTeMDFe(resposta, lido);
-      if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = cte.chave_acesso;
-      if (lido.chaveAcesso == cte.chave_acesso) {
-        QFile arquivo(componente.DiretorioXmlTomadorServico() + cte.chave_acesso + "-cte.xml");
-        if (arquivo.open(QIODevice::ReadOnly)) {
-          const QStringList xml{QString::fromUtf8(arquivo.readAll())};
-          gravarXMLCTe(xml, idCte);
-          lido.XML = xml;
-        }
-      }
-      TRetornoManager retorno;
-      interpretarRetornoNFe(idCte, lido, retorno, modo);
+      TRetornoManager retorno = transmitirCTe(idCte, cte.chave_acesso, assinado, modo);
       retorno.numero_documento = numero;
       atualizaSituacaoCTe(retorno, false);
       exibirRetornoCTe(retorno);
@@ -544,6 +530,27 @@ void TF_eDoc_Nativo::gerenciaEnvioCTe(TQuery *query, TRetornoManager &resultado)
     }
   }
   gerenciaReenvioEmailsCte(selecionarCTe(), true);
+}
+
+TRetornoManager TF_eDoc_Nativo::transmitirCTe(double idCte, const QString &chave, const QString &assinado,
+                                              const QString &modo) {
+  TspdCTe &componente = *spdCTe;
+  const QString resposta = componente.EnviarCTSincrono(assinado);
+  validaException(resposta);
+  TRetornoManager lido;
+  LeRetornoReciboCTeMDFe(resposta, lido);
+  if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = chave;
+  if (lido.chaveAcesso == chave) {
+    QFile arquivo(componente.DiretorioXmlTomadorServico() + chave + "-cte.xml");
+    if (arquivo.open(QIODevice::ReadOnly)) {
+      const QStringList xml{QString::fromUtf8(arquivo.readAll())};
+      gravarXMLCTe(xml, idCte);
+      lido.XML = xml;
+    }
+  }
+  TRetornoManager retorno;
+  interpretarRetornoNFe(idCte, lido, retorno, modo);
+  return retorno;
 }
 
 void TF_eDoc_Nativo::resolverCTe(TQuery *query) {
@@ -585,7 +592,18 @@ void TF_eDoc_Nativo::resolverDocumentoCTe(double idCte, const QString &chave, TR
     consultarSituacaoCTe(chave, consulta, idCte);
     resultado = consulta;
     const QString &s = consulta.situacao;
-    if (s == "P" || s.isEmpty() || s == "REGISTRADA" || s == "ENVIADA" || s == "REJEITADA") {
+    auto guardado = Comando("select forma_emissao, arquivo_cte from kovra_fis.cte where id_cte = :id_cte");
+    guardado->ParamByName("id_cte")->SetAsFloat(idCte);
+    guardado->Open();
+    const QString assinado = guardado->FieldByName("arquivo_cte")->AsString().trimmed();
+    if (consulta.codigoRetorno.trimmed() == "217" &&
+        QList<int>{3, 4, 5}.contains(guardado->FieldByName("forma_emissao")->AsInteger()) &&
+        assinado.startsWith("<CTe")) {
+      // Kept in contingency and unknown to the authority yet: it travels now, as it was signed,
+      // under the key its DACTE carries.
+      exibirLog("Transmitindo CTe emitido em contingência...", clBlack);
+      resultado = transmitirCTe(idCte, chave, assinado, "Normal");
+    } else if (s == "P" || s.isEmpty() || s == "REGISTRADA" || s == "ENVIADA" || s == "REJEITADA") {
       exibirLog("Setando parâmetros ...", clBlack);
       exibirLog("Resolvendo CTe...", clBlack);
       TRetornoManager protocolo = consulta;

@@ -364,7 +364,8 @@ TEST_F(NativoCTe, TripSendAndPayerMail) {
 
 // FS-DA and NFF: the CT-e is signed with its emission type and kept on its row, nothing is
 // posted; EPEC: only its event goes to the EPEC service. Each waits in processing with a
-// green line, its reason and date stored, its XML valid and signed.
+// green line, its reason and date stored, its XML valid and signed, until resolve in the
+// normal mode transmits it.
 TEST_F(NativoCTe, ContingencyModesKeepTheCTeAndEpecSendsOnlyItsEvent) {
   QFile ini(programa.filePath("cteConfig.ini"));
   ASSERT_TRUE(ini.open(QIODevice::Append));
@@ -401,6 +402,24 @@ TEST_F(NativoCTe, ContingencyModesKeepTheCTeAndEpecSendsOnlyItsEvent) {
     for (const auto &r : authority.Requests())
       if (r.Service.startsWith("CTeRecepcao")) caminhos << r.Path;
     EXPECT_EQ(caminhos, QStringList{"/epec/CTeRecepcaoEventoV4"});
+
+    // Back in the normal mode, resolve hands each kept CT-e to the authority as it was
+    // signed: authorised under the key its DACTE carries.
+    QStringList chaves;
+    for (const auto &c : casos) chaves << Coluna(c.cte, "chave_acesso");
+    edoc->comboModo->SetItemIndex(0);
+    dialogs.Answer(IDYES, "Deseja realmente mudar o Modo de Transmissão?")
+        .Answer(mrOk, "Modo de Emissão alterado com sucesso para Normal");
+    edoc->comboModoCloseUp(edoc->comboModo);
+    edoc->RichProgresso->Clear();
+    edoc->resolverCTe(Marca({25001, 25002, 25003}));
+    for (int i = 0; i < 3; ++i) {
+      const double cte = casos[i].cte;
+      EXPECT_EQ(Coluna(cte, "situacao || forma_emissao"), QString("A") + casos[i].tpEmis) << Log().toStdString();
+      EXPECT_EQ(Coluna(cte, "chave_acesso"), chaves[i]);
+      const QByteArray proc = Coluna(cte, "arquivo_cte").toUtf8();
+      EXPECT_EQ(ValidateXml(proc, SchemaDir() + "/cte/procCTe_v4.00.xsd"), QStringList()) << cte;
+    }
   });
 }
 

@@ -559,8 +559,8 @@ TEST_F(NativoMDFeEnvio, LoadListShowsTripAndManifestTabs) {
 
 // In contingency the manifest is signed with its emission type and kept on its row for its
 // transmission once the authority is back: nothing is posted, it waits in processing with a
-// green line, its XML valid and signed.
-TEST_F(NativoMDFeEnvio, ContingencyKeepsTheManifestWithoutSending) {
+// green line, its XML valid and signed; back in the normal mode, resolve transmits it.
+TEST_F(NativoMDFeEnvio, ContingencyKeepsTheManifestUntilResolveTransmitsIt) {
   NaTela({25101}, [&](TForm &) {
     Marca({25101});
     edoc->comboModo->SetItemIndex(1);
@@ -569,13 +569,24 @@ TEST_F(NativoMDFeEnvio, ContingencyKeepsTheManifestWithoutSending) {
     edoc->comboModoCloseUp(edoc->comboModo);
     edoc->ComboBoxMotivoContingencia->SetItemIndex(0);
     edoc->enviarMDFeFacade(edoc->selecionarMDFe());
+    EXPECT_EQ(Coluna(25101, "situacao || forma_emissao"), "P2") << Log().toStdString();
+    EXPECT_TRUE(Log().contains("MDFe: 25101 : Resultado: MDFe emitido em Contingência")) << Log().toStdString();
+    EXPECT_EQ(Pedidos("MDFeRecepcaoSinc"), 0);
+    const QByteArray xml = Coluna(25101, "arquivo_mdfe").toUtf8();
+    EXPECT_TRUE(xml.contains("<tpEmis>2</tpEmis>"));
+    EXPECT_EQ(ValidateXml(xml, SchemaDir() + "/mdfe/mdfe_v3.00.xsd"), QStringList());
+    EXPECT_EQ(VerifyXmlSignatures(xml, "infMDFe", certs.caPem), QString());
+    const QString chave = Coluna(25101, "chave_acesso");
+    EXPECT_EQ(chave.mid(34, 1), "2");
+
+    edoc->comboModo->SetItemIndex(0);
+    dialogs.Answer(IDYES, "Deseja realmente mudar o Modo de Transmissão?")
+        .Answer(mrOk, "Modo de Emissão alterado com sucesso para Normal");
+    edoc->comboModoCloseUp(edoc->comboModo);
+    edoc->resolverMDFe(Marca({25101}));
+    EXPECT_EQ(Coluna(25101, "situacao || forma_emissao"), "A2") << Log().toStdString();
+    EXPECT_EQ(Coluna(25101, "chave_acesso"), chave);
+    EXPECT_EQ(ValidateXml(Coluna(25101, "arquivo_mdfe").toUtf8(), SchemaDir() + "/mdfe/procMDFe_v3.00.xsd"),
+              QStringList());
   });
-  EXPECT_EQ(Coluna(25101, "situacao || forma_emissao"), "P2") << Log().toStdString();
-  EXPECT_TRUE(Log().contains("MDFe: 25101 : Resultado: MDFe emitido em Contingência")) << Log().toStdString();
-  EXPECT_EQ(Pedidos("MDFeRecepcaoSinc"), 0);
-  const QByteArray xml = Coluna(25101, "arquivo_mdfe").toUtf8();
-  EXPECT_TRUE(xml.contains("<tpEmis>2</tpEmis>"));
-  EXPECT_EQ(ValidateXml(xml, SchemaDir() + "/mdfe/mdfe_v3.00.xsd"), QStringList());
-  EXPECT_EQ(VerifyXmlSignatures(xml, "infMDFe", certs.caPem), QString());
-  EXPECT_EQ(Coluna(25101, "substr(chave_acesso, 35, 1)"), "2");
 }

@@ -394,12 +394,16 @@ TEST_F(Authority, CTeContingencyKeepsTheDocumentAndEpecSendsOnlyTheEvent) {
   cte.SetModoOperacao(moNormal);
   EXPECT_EQ(field(cte.EnviarCTSincrono(QString::fromUtf8(kept.readAll())), "cStat"), "100");
 
-  QFile ini(dir.path() + "/cteConfig.ini");
-  ASSERT_TRUE(ini.open(QIODevice::Append));
-  ini.write(QString("Homologacao.EPEC=%1/epec\n").arg(authority.BaseURL()).toUtf8());
-  ini.close();
-  cte.LoadConfig(ini.fileName());
-  cte.SetModoOperacao(moEPEC);
+  // A server of the mode at the EPEC service's address.
+  const auto servidor = [&](const QString &modo, TModoOperacao m) {
+    QFile ini(dir.path() + "/cteConfig.ini");
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write(QString("Homologacao.%1=%2/epec\n").arg(modo, authority.BaseURL()).toUtf8());
+    ini.close();
+    cte.LoadConfig(ini.fileName());
+    cte.SetModoOperacao(m);
+  };
+  servidor("EPEC", moEPEC);
   const QString key = DemoNFeKey("914", "4", "57");
   const QString epec = cte.EnviarCTSincrono(cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2("914", "4"))));
   EXPECT_EQ(field(epec, "cStat"), "124");
@@ -418,12 +422,7 @@ TEST_F(Authority, CTeContingencyKeepsTheDocumentAndEpecSendsOnlyTheEvent) {
   EXPECT_EQ(field(cte.EnviarCTSincrono(cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2("914", "4")))), "cStat"), "631");
 
   // A CT-e posted to the EPEC service finds no reception there.
-  QFile wrong(dir.path() + "/cteConfig.ini");
-  ASSERT_TRUE(wrong.open(QIODevice::Append));
-  wrong.write(QString("Homologacao.SVCSP=%1/epec\n").arg(authority.BaseURL()).toUtf8());
-  wrong.close();
-  cte.LoadConfig(wrong.fileName());
-  cte.SetModoOperacao(moSVCSP);
+  servidor("SVCSP", moSVCSP);
   try {
     cte.EnviarCTSincrono(cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2("915"))));
     ADD_FAILURE() << "the EPEC service took a CT-e";
