@@ -407,7 +407,10 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
     lblCreditoRede[i] = rotulo(GroupBox4, QString("lblCreditoRede%1").arg(i), "", 130, 38 + i * 22);
     lblCreditoCliente[i]->SetAlignment(taRightJustify);
     lblCreditoRede[i]->SetAlignment(taRightJustify);
+    lblCreditoRede[i]->SetVisible(false);
   }
+  // the network's column shows only for a customer of a network, in the place of the customer's
+  lblTituloRede->SetVisible(false);
   lblObservacaoCredito = rotulo(GroupBox4, "lblObservacaoCredito", "", 8, 172);
   lblObservacaoCredito->SetWidth(250);
 
