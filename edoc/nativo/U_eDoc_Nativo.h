@@ -430,6 +430,11 @@ public:
   // Hands a signed CT-e to the component and reads the reply; the XML the component leaves is
   // stored on the CT-e.
   TRetornoManager transmitirCTe(double idCte, const QString &chave, const QString &assinado, const QString &modo);
+  // The reply of a CT-e's or MDF-e's reception read into a result; the XML the component left
+  // (of the same key only, when asked) is stored through gravaXml.
+  TRetornoManager lerRetornoTransmissao(double id, const QString &chave, const QString &resposta,
+                                        const QString &arquivoXml, bool soDaMesmaChave,
+                                        const std::function<void(const QStringList &)> &gravaXml, const QString &modo);
   void resolverDocumentoCTe(double idCte, const QString &chave, TRetornoManager &resultado);
   void consultarSituacaoCTe(const QString &chave, TRetornoManager &resultado, double idCte);
   void atualizaSituacaoCTe(const TRetornoManager &resultado, bool digitacao);

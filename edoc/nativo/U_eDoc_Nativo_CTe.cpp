@@ -532,25 +532,30 @@ void TF_eDoc_Nativo::gerenciaEnvioCTe(TQuery *query, TRetornoManager &resultado)
   gerenciaReenvioEmailsCte(selecionarCTe(), true);
 }
 
-TRetornoManager TF_eDoc_Nativo::transmitirCTe(double idCte, const QString &chave, const QString &assinado,
-                                              const QString &modo) {
-  TspdCTe &componente = *spdCTe;
-  const QString resposta = componente.EnviarCTSincrono(assinado);
+TRetornoManager TF_eDoc_Nativo::lerRetornoTransmissao(double id, const QString &chave, const QString &resposta,
+                                                      const QString &arquivoXml, bool soDaMesmaChave,
+                                                      const std::function<void(const QStringList &)> &gravaXml,
+                                                      const QString &modo) {
   validaException(resposta);
   TRetornoManager lido;
   LeRetornoReciboCTeMDFe(resposta, lido);
   if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = chave;
-  if (lido.chaveAcesso == chave) {
-    QFile arquivo(componente.DiretorioXmlTomadorServico() + chave + "-cte.xml");
-    if (arquivo.open(QIODevice::ReadOnly)) {
-      const QStringList xml{QString::fromUtf8(arquivo.readAll())};
-      gravarXMLCTe(xml, idCte);
-      lido.XML = xml;
-    }
+  QFile arquivo(arquivoXml);
+  if ((!soDaMesmaChave || lido.chaveAcesso == chave) && arquivo.open(QIODevice::ReadOnly)) {
+    const QStringList xml{QString::fromUtf8(arquivo.readAll())};
+    gravaXml(xml);
+    lido.XML = xml;
   }
   TRetornoManager retorno;
-  interpretarRetornoNFe(idCte, lido, retorno, modo);
+  interpretarRetornoNFe(id, lido, retorno, modo);
   return retorno;
+}
+
+TRetornoManager TF_eDoc_Nativo::transmitirCTe(double idCte, const QString &chave, const QString &assinado,
+                                              const QString &modo) {
+  return lerRetornoTransmissao(idCte, chave, spdCTe->EnviarCTSincrono(assinado),
+                               spdCTe->DiretorioXmlTomadorServico() + chave + "-cte.xml", true,
+                               [&](const QStringList &xml) { gravarXMLCTe(xml, idCte); }, modo);
 }
 
 void TF_eDoc_Nativo::resolverCTe(TQuery *query) {

@@ -383,21 +383,9 @@ void TF_eDoc_Nativo::gerenciaEnvioMDFe(TQuery *query, TRetornoManager &resultado
 
 TRetornoManager TF_eDoc_Nativo::transmitirMDFe(double idMdfe, const QString &chave, const QString &assinado,
                                                const QString &modo) {
-  TspdMDFe &componente = *spdMDFe;
-  const QString resposta = componente.EnviarMDFeSincrono(assinado);
-  validaException(resposta);
-  TRetornoManager lido;
-  LeRetornoReciboCTeMDFe(resposta, lido);
-  if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = chave;
-  QFile arquivo(componente.DiretorioXmlDestinatario() + chave + "-mdfe.xml");
-  if (arquivo.open(QIODevice::ReadOnly)) {
-    const QStringList xml{QString::fromUtf8(arquivo.readAll())};
-    gravarXMLMDFe(idMdfe, xml);
-    lido.XML = xml;
-  }
-  TRetornoManager retorno;
-  interpretarRetornoNFe(idMdfe, lido, retorno, modo);
-  return retorno;
+  return lerRetornoTransmissao(idMdfe, chave, spdMDFe->EnviarMDFeSincrono(assinado),
+                               spdMDFe->DiretorioXmlDestinatario() + chave + "-mdfe.xml", false,
+                               [&](const QStringList &xml) { gravarXMLMDFe(idMdfe, xml); }, modo);
 }
 
 // ---- Resolve ------------------------------------------------------------------------
