@@ -50,3 +50,6 @@ CREATE POLICY altera_proprias ON kovra.preferencia_usuario FOR UPDATE
   USING (username = upper(session_user::text)) WITH CHECK (username = upper(session_user::text));
 CREATE POLICY exclui_proprias ON kovra.preferencia_usuario FOR DELETE
   USING (username = upper(session_user::text));
+
+-- The carrier operation types are the administrator's list.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_ven.tipo_operacao_transp, kovra_ven.parametro_exportacao FROM kovra_user;

@@ -283,3 +283,14 @@ TEST(ReferenceDatabase, ClerksReachOnlyTheirOwnSessionsAndRows) {
   EXPECT_EQ(Count(other, "kovra.clausula_in"), "1");
   EXPECT_EQ(boss.Text("SELECT preferencia FROM kovra.preferencia_usuario WHERE form = 'F_X'"), "\\x61");
 }
+
+// The demo's load lists invoiced as it loads: the run found the document models already there.
+TEST(ReferenceDatabase, TheDemoRunsNfeCarryTheirDocumentModel) {
+  TestDatabase db;
+  Session s = Login(db, "faturista");
+  EXPECT_EQ(s.Text("SELECT string_agg(DISTINCT coalesce(m.codigo, '<sem modelo>'), ',') || ' ' || count(*)"
+                   " FROM kovra_nfe.nota_fiscal nf"
+                   " LEFT JOIN kovra_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = nf.id_modelo_documento_efd"
+                   " WHERE nf.origem = 'S' AND nf.sequencial_romaneio IN (2008, 2009, 2011)"),
+            "55 3");
+}

@@ -230,6 +230,54 @@ TEST_F(NativoSeguimento, ExpeditionFileIsWrittenByItsLayoutAndQueuedPerInvoiceAd
   EXPECT_EQ(Log().last(), "Envio de email com o Layout da Expedição finalizado.");
 }
 
+// The expedition file's message joins the transaction of whoever asks for it: nothing of
+// the caller is committed, the caller's rollback takes the message too, a failing message
+// takes back only its own rows, and alone the message is committed with its file.
+TEST_F(NativoSeguimento, TheExpeditionMessageBelongsToTheCallersTransaction) {
+  QTemporaryDir pasta;
+  const QString arquivo = pasta.filePath("EXPEDICAO_NF601.csv");
+  QFile f(arquivo);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("Nota Fiscal\r\n000000601\r\n");
+  f.close();
+  TDatabase *banco = DataModule_Library->Database1;
+  auto vistas = [](const QString &sql) {  // as the module's own session sees them
+    TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->SetText(sql);
+    q.Open();
+    return q.Fields(0)->AsString();
+  };
+  const QString mensagens = "SELECT count(*) FROM kovra.notificacao WHERE id_processo_notificacao = 7";
+  const QString placa = "SELECT placa_veiculo FROM kovra_ven.romaneio WHERE sequencial_romaneio = 2500";
+  auto registra = [&](const QString &qual) {
+    edoc->registrarEmailArquivoExpedicao(qual, "expedicao@boacompra.example", 1, "601", "25001");
+  };
+  banco->StartTransaction();
+  banco->Execute("UPDATE kovra_ven.romaneio SET placa_veiculo = 'XYZ9K88' WHERE sequencial_romaneio = 2500");
+  registra(arquivo);
+  EXPECT_TRUE(banco->InTransaction());
+  EXPECT_EQ(vistas(mensagens), "1");
+  EXPECT_EQ(db.Scalar(mensagens), "0") << "nothing committed behind the caller";
+  EXPECT_EQ(db.Scalar(placa), "ABC1D23");
+  registra(pasta.filePath("sumiu.csv"));
+  EXPECT_TRUE(Log().last().startsWith("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição"))
+      << Log().join("\n").toStdString();
+  EXPECT_TRUE(banco->InTransaction());
+  EXPECT_EQ(vistas(mensagens), "1") << "the failed message leaves nothing, the first stays";
+  EXPECT_EQ(vistas(placa), "XYZ9K88") << "nor does it undo the caller's work";
+  banco->Rollback();  // the caller fails after the message
+  EXPECT_EQ(db.Scalar(mensagens), "0");
+  EXPECT_EQ(db.Scalar(placa), "ABC1D23");
+
+  registra(arquivo);
+  EXPECT_FALSE(banco->InTransaction());
+  EXPECT_EQ(db.Scalar("SELECT n.destinatario || ' | ' || a.nome_arquivo || ' | ' || convert_from(a.anexo, 'LATIN1')"
+                      " FROM kovra.notificacao n JOIN kovra.notificacao_anexo a USING (id_notificacao)"
+                      " WHERE n.id_processo_notificacao = 7"),
+            "expedicao@boacompra.example | EXPEDICAO_NF601.csv | Nota Fiscal\r\n000000601\r\n");
+}
+
 // A layout field that is no column of the data view, or a title that would close its
 // quotes, never reaches the database as SQL: the red line names the field.
 TEST_F(NativoSeguimento, LayoutFieldsOutsideTheDataViewAreRefusedNamingTheField) {
