@@ -324,6 +324,20 @@ TEST_F(NativoEnvio, DeniedRejectedAndAuthorityDown) {
   });
 }
 
+// A note whose recipient's CNPJ has wrong check digits is refused before signing, naming the
+// field, the value and the rule; it was never sent and stays in typing.
+TEST_F(NativoEnvio, NoteBreakingARuleIsRefusedBeforeSigningAndStaysInTyping) {
+  db.Exec("UPDATE kovra_ven.entidade SET cpf_cnpj = '33000167000102' WHERE id_entidade ="
+          " (SELECT id_entidade_dest FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 24001)");
+  NaTela([&](TForm &) {
+    edoc->enviarNFeFacade(Seleciona({24001}));
+    EXPECT_EQ(Coluna(24001, "situacao"), "D");
+    for (const char *parte : {"dest/CNPJ", "CNPJ_E02", "33000167000102", "rule CNPJ"})
+      EXPECT_TRUE(Log().contains(parte, Qt::CaseInsensitive)) << parte << "\n" << Log().toStdString();
+  });
+  for (const auto &r : authority.Requests()) EXPECT_NE(r.Service, "NFeAutorizacao4");
+}
+
 // Resolve refuses the contingency modes; a selected note without key goes back to typing.
 TEST_F(NativoEnvio, ResolveOnlyInNormalModeAndNoteWithoutKeyBackToTyping) {
   NaTela([&](TForm &) {
