@@ -179,7 +179,7 @@ CREATE TABLE IF NOT EXISTS kovra_nfe.item_nota_fiscal_origem_comb (
 
 -- Settings and lookups the send path reads.
 ALTER TABLE kovra_nfe.parametros
-  ADD COLUMN IF NOT EXISTS codigo_csrt_resp_tecnico varchar(36),  -- the technician's CSRT: a secret
+  ADD COLUMN IF NOT EXISTS codigo_csrt_resp_tecnico text,  -- the technician's CSRT: a secret, kept encrypted (db/seguranca)
   ADD COLUMN IF NOT EXISTS cnpj_resp_tecnico        varchar(14),
   ADD COLUMN IF NOT EXISTS contato_resp_tecnico     varchar(60),
   ADD COLUMN IF NOT EXISTS email_resp_tecnico       varchar(60),
@@ -188,7 +188,7 @@ ALTER TABLE kovra_nfe.parametros
   ADD COLUMN IF NOT EXISTS porta_smtp               numeric(5),
   ADD COLUMN IF NOT EXISTS email_remetente          varchar(100),
   ADD COLUMN IF NOT EXISTS usuario_aut_smtp         varchar(100),
-  ADD COLUMN IF NOT EXISTS senha_email              varchar(100);
+  ADD COLUMN IF NOT EXISTS senha_email              text;   -- kept encrypted (db/seguranca)
 CREATE TABLE IF NOT EXISTS kovra_fis.parametro_livros (
   codigo_empresa                 numeric(6) PRIMARY KEY,
   envia_grupo_cred_presumido_xml numeric(1) DEFAULT 0

@@ -35,7 +35,8 @@ const char *const SQLParametros =
     " nvl(p.identificacao_ambiente_nfe,2) identificacao_ambiente_nfe,"
     " nvl(p.ativa_controle_epec,0) ativa_controle_epec, nvl(p.controle_epec_intervalo,0) controle_epec_intervalo,"
     " p.arquivo_logo, p.arquivo_rtm,"
-    " p.edoc_usuario, p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_senha, p.edoc_delimitador"
+    " p.edoc_usuario, p.edoc_host, p.edoc_porta, p.edoc_grupo,"
+    " kovra.segredo('kovra_nfe.parametros.edoc_senha', p.codigo_empresa) edoc_senha, p.edoc_delimitador"
     " from kovra_nfe.parametros p, kovra_fis.empresa e"
     " where p.codigo_empresa = e.codigo_empresa and p.codigo_empresa = :codigo_empresa";
 

@@ -39,7 +39,8 @@ const char *const SQLEncerramentoMDFe =
 // The invoice addresses of everyone the manifest's documents go to, and the issuer's.
 const char *const SQLMDFeEmail =
     "select distinct ee.email, ee.id_entidade, p.servidor_smtp, p.email_remetente, p.porta_smtp, p.usuario_aut_smtp,"
-    " p.senha_email from kovra_ven.entidade_email ee, kovra_nfe.parametros p"
+    " kovra.segredo('kovra_nfe.parametros.senha_email', p.codigo_empresa) senha_email"
+    " from kovra_ven.entidade_email ee, kovra_nfe.parametros p"
     " where ee.tipo_mail = 'FA' and p.codigo_empresa = :codigo_empresa and ee.id_entidade in ("
     "  select c.destinatario_id_entidade from kovra_fis.mdfe_documento d join kovra_fis.cte c on c.id_cte = d.id_cte"
     "   where d.id_mdfe = :id_mdfe"

@@ -17,11 +17,11 @@ void TF_eDoc_Nativo::abrirEmail(double idEntidade, double codigoEmpresa) {
     Q_email = NovaQueryEdoc(
         this, "Q_email",
         "select ee.id_entidade, ee.email, ee.tipo_mail, ee.id_entidade_email, p.servidor_smtp, p.email_remetente,"
-        " p.porta_smtp, p.usuario_aut_smtp, p.senha_email"
+        " p.porta_smtp, p.usuario_aut_smtp, kovra.segredo('kovra_nfe.parametros.senha_email', p.codigo_empresa) senha_email"
         " from kovra_ven.entidade_email ee, kovra_nfe.parametros p"
         " where ee.id_entidade = :id_entidade and ee.tipo_mail = 'FA' and p.codigo_empresa = :codigo_empresa"
         " group by ee.id_entidade, ee.email, ee.tipo_mail, ee.id_entidade_email, p.servidor_smtp, p.email_remetente,"
-        " p.porta_smtp, p.usuario_aut_smtp, p.senha_email"
+        " p.porta_smtp, p.usuario_aut_smtp, p.codigo_empresa"
         " order by ee.id_entidade_email");
   Q_email->Close();
   Q_email->ParamByName("id_entidade")->SetAsFloat(idEntidade);

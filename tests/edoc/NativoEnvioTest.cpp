@@ -381,6 +381,72 @@ TEST_F(NativoEnvio, CancellationAcceptedAndRefused) {
   EXPECT_TRUE(Log().contains("Rejeição: Prazo de cancelamento superior"));
 }
 
+// An NF-e the send authorised is the authority's: a clerk's login beside a second clerk's
+// session rewrites none of it, sets it back to typing, deletes it or its note, each refusal
+// naming its rule, table and column; the manager's own cancellation still goes through.
+TEST_F(NativoEnvio, AuthorisedNoteRefusesTheClerksRewritesAndTheFlowsGoOn) {
+  NaTela([&](TForm &) { edoc->enviarNFeFacade(Seleciona({24001})); });
+  ASSERT_EQ(Coluna(24001, "situacao"), "A");
+  const auto sessao = [this] {
+    PGconn *c = db.ConnectAs("faturista", "faturista");
+    PQclear(PQexec(c, "SET ROLE kovra_user"));
+    return std::unique_ptr<PGconn, decltype(&PQfinish)>(c, &PQfinish);
+  };
+  const auto clerk = sessao(), outro = sessao();
+  const auto erro = [](PGconn *c, const QString &sql) {
+    PGresult *r = PQexec(c, sql.toUtf8().constData());
+    const QString e = PQresultStatus(r) == PGRES_FATAL_ERROR ? QString::fromUtf8(PQresultErrorMessage(r)) : QString();
+    PQclear(r);
+    return e;
+  };
+  const QString linha = "SELECT row_to_json(n)::text FROM kovra_nfe.nota_fiscal n WHERE id_nota_fiscal = 24001";
+  const QString antes = db.Scalar(linha), nota = db.Scalar("SELECT count(*) FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 24001");
+  const QString regra = "Regra do documento autorizado: ";
+  const struct { const char *sql, *mensagem; } recusas[] = {
+      {"UPDATE kovra_nfe.nota_fiscal SET numero = numero + 1 WHERE id_nota_fiscal = 24001",
+       "kovra_nfe.nota_fiscal.numero não muda depois da autorização."},
+      {"UPDATE kovra_nfe.nota_fiscal SET serie = 9 WHERE id_nota_fiscal = 24001",
+       "kovra_nfe.nota_fiscal.serie não muda depois da autorização."},
+      {"UPDATE kovra_nfe.nota_fiscal SET chave_acesso = replace(chave_acesso, '0', '1') WHERE id_nota_fiscal = 24001",
+       "kovra_nfe.nota_fiscal.chave_acesso não muda depois da autorização."},
+      {"UPDATE kovra_nfe.nota_fiscal SET numero_protocolo = NULL WHERE id_nota_fiscal = 24001",
+       "kovra_nfe.nota_fiscal.numero_protocolo não muda depois da autorização."},
+      {"UPDATE kovra_nfe.nota_fiscal SET arquivo_nfe = '<nfeProc/>' WHERE id_nota_fiscal = 24001",
+       "kovra_nfe.nota_fiscal.arquivo_nfe não muda depois da autorização."},
+      {"UPDATE kovra_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 24001",
+       "kovra_nfe.nota_fiscal.situacao não passa de 'A' a 'D' depois da autorização."},
+      {"DELETE FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 24001",
+       "kovra_nfe.nota_fiscal não se exclui depois da autorização (kovra_nfe.nota_fiscal.numero_protocolo preenchido)."},
+      {"DELETE FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 24001",
+       "kovra_mat.nota_saida não se exclui, a nota tem NF-e autorizada"},
+      {"UPDATE kovra_mat.nota_saida SET id_nota_fiscal = NULL WHERE id_nota_fiscal = 24001",
+       "kovra_mat.nota_saida.id_nota_fiscal não muda, a nota tem NF-e autorizada."},
+  };
+  for (const auto &r : recusas) {
+    const QString e = erro(clerk.get(), r.sql);
+    EXPECT_TRUE(e.contains(regra + QString::fromUtf8(r.mensagem))) << r.sql << ": " << e.toStdString();
+  }
+  // two statements do no better: in processing the note is still the authority's
+  EXPECT_EQ(erro(clerk.get(), "UPDATE kovra_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 24001"), "");
+  EXPECT_TRUE(erro(outro.get(), "UPDATE kovra_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 24001")
+                  .contains("não passa de 'P' a 'D'"));
+  EXPECT_EQ(erro(outro.get(), "UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 24001"), "");
+  EXPECT_EQ(db.Scalar(linha), antes);
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 24001"), nota);
+
+  NaTela([&](TForm &) {
+    edoc->dadosCancelamento("Pedido cancelado pelo cliente antes da saída", "DESISTENCIA", true, 0, 0, false);
+    TQuery *selecao = Seleciona({24001});
+    edoc->verificaSelecaoCancelamento(selecao);
+    edoc->gerenciaCancelamento(selecao);
+  });
+  EXPECT_EQ(Coluna(24001, "situacao"), "C");
+  EXPECT_TRUE(erro(clerk.get(), "UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 24001")
+                  .contains(regra + "kovra_nfe.nota_fiscal.situacao não passa de 'C' a 'A' depois da autorização."));
+  EXPECT_TRUE(erro(clerk.get(), "UPDATE kovra_nfe.nota_fiscal SET xml_cancelamento = NULL WHERE id_nota_fiscal = 24001")
+                  .contains(regra + "kovra_nfe.nota_fiscal.xml_cancelamento não muda depois da autorização."));
+}
+
 // "Cancela" asks for the justification in the cancellation dialog; leaving it with "Sair"
 // cancels nothing and the note keeps its situation.
 TEST_F(NativoEnvio, CancelButtonAsksTheDialogAndSairCancelsNothing) {
