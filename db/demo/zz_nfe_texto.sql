@@ -83,9 +83,9 @@ INSERT INTO kovra_nfe.item_nota_fiscal_exportacao (id_item_nota_fiscal, indireta
 INSERT INTO kovra_ven.container (sequencial_container, sequencial_pedido, numero_container, exportacao_indireta) VALUES
   (29105, 29105, 'MSKU2910501', 1), (29106, 29105, 'MSKU2910602', 1), (29107, 29105, 'MSKU2910703', 1);
 INSERT INTO kovra_ven.container_export_indireta (sequencial_container, chave_nfe, numero_re) VALUES
-  (29105, '52261211222333000181550010000291051000291058', '2612345'),
-  (29106, '52261211222333000181550010000291061000291063', NULL),
-  (29107, '52261211222333000181550010000291071000291079', '261234567890123');
+  (29105, '52261211222333000181550010000291051000291059', '2612345'),
+  (29106, '52261211222333000181550010000291061000291064', NULL),
+  (29107, '52261211222333000181550010000291071000291070', '261234567890123');
 
 -- Instalments of the first sale: the zero one is left out of the text.
 INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,

@@ -700,10 +700,11 @@ void LeRetornoEventoSefaz(const QString &Retorno, TRetornoManager &Resultado) {
         // The event's description follows the reason.
         for (TNo e : inf.children("xEvento")) r.descricaoRetorno = r.descricaoRetorno + ". " + Texto(e);
       }
-    } else if (Nome(c, "infEvento")) {
+    } else if (Nome(c, "infEvento") || Nome(c, "retEventoCTe") || Nome(c, "retEventoMDFe")) {
+      // A CT-e or MDF-e reply, alone or inside the kept event (procEventoCTe, procEventoMDFe).
       TCampos campos = Cancelamento("chCTe");
       campos.insert(campos.end(), {{"chMDFe", &R::chaveAcesso}, {"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}});
-      LeCampos(c, campos, r);
+      LeCampos(Nome(c, "infEvento") ? c : PrimeiroFilho(c), campos, r);
     } else if (Nome(c, "retEvento")) {
       const TNo inf = PrimeiroFilho(c);
       TCampos campos = Cancelamento("chNFe");

@@ -462,6 +462,14 @@ public:
   void enviarCTeFacade(TQuery *query);
   void gerenciaEnvioCTe(TQuery *query, TRetornoManager &resultado);
   void resolverCTe(TQuery *query);
+  // Hands a signed CT-e to the component and reads the reply; the XML the component leaves is
+  // stored on the CT-e.
+  TRetornoManager transmitirCTe(double idCte, const QString &chave, const QString &assinado, const QString &modo);
+  // The reply of a CT-e's or MDF-e's reception read into a result; the XML the component left
+  // (of the same key only, when asked) is stored through gravaXml.
+  TRetornoManager lerRetornoTransmissao(double id, const QString &chave, const QString &resposta,
+                                        const QString &arquivoXml, bool soDaMesmaChave,
+                                        const std::function<void(const QStringList &)> &gravaXml, const QString &modo);
   void resolverDocumentoCTe(double idCte, const QString &chave, TRetornoManager &resultado);
   void consultarSituacaoCTe(const QString &chave, TRetornoManager &resultado, double idCte);
   void atualizaSituacaoCTe(const TRetornoManager &resultado, bool digitacao);
@@ -495,6 +503,8 @@ public:
   void cancelarCTeFacade();
   void cancelarCTesSelecionados(TQuery *query);
   void cancelarCTe(double idCte);
+  // Records the cancellation in the database: the CT-e gives up its trip orders.
+  void cancelarCTeBanco(double idCte, const QDateTime &dataCancelamento);
   QString validaRetornoCancelamentoCTe(const QString &protocolo, const QString &codigo, const QString &mensagem,
                                        const QString &justificativa, double idCte, const QString &dataCancelamento);
   void verificaSelecaoExportaXMLCTe(TQuery *query);
@@ -616,6 +626,8 @@ public:
   void gerenciaEnvioMDFe(TQuery *query, TRetornoManager &resultado);
   void remarcarSelecaoMDFe(TQuery *query);
   void resolverMDFe(TQuery *query);
+  // Hands a signed MDF-e to the component and reads the reply; the XML it leaves is stored.
+  TRetornoManager transmitirMDFe(double idMdfe, const QString &chave, const QString &assinado, const QString &modo);
   void resolverDocumentoMDFe(double idMdfe, const QString &chave, TRetornoManager &resultado);
   void consultarSituacaoMDFe(const QString &chave, TRetornoManager &resultado, double idMdfe);
   void atualizaStatusServicoMDFe();

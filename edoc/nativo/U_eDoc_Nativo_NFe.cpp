@@ -33,7 +33,9 @@ int TF_eDoc_Nativo::retornaFormaEmissao(QString *descricao) const {
 }
 
 QString TF_eDoc_Nativo::retornaMotivoContingencia() const {
-  if (retornaFormaEmissao() == 1 || ComboBoxMotivoContingencia->ItemIndex() < 0) return {};
+  // The CT-e reads the box its own way: its NFF is no NF-e mode, yet a contingency.
+  const int forma = abaCTeAtiva() ? retornaFormaEmissaoCTe() : retornaFormaEmissao();
+  if (forma == 1 || ComboBoxMotivoContingencia->ItemIndex() < 0) return {};
   return ComboBoxMotivoContingencia->Text();
 }
 

@@ -193,7 +193,18 @@ TRetornoManager TF_eDoc_Nativo::enviarLoteNFe(TQuery *query) {
 
   exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
   TspdNFe &nfe = *spdNFe;
-  const QString resposta = nfe.EnviarNF("1", nfe.AssinarNota(nfe.ConverterLoteParaXml(lote.join("\r\n"), lkTXTDataSet, "pl_009o")), false);
+  QString assinado;
+  try {
+    assinado = nfe.AssinarNota(nfe.ConverterLoteParaXml(lote.join("\r\n"), lkTXTDataSet, "pl_009o"));
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &) {
+    // A lot the engine refuses (text, schema, rules) or cannot sign was never sent: its notes
+    // go back to typing.
+    for (const auto &[chave, idNota] : notasDoLote) setarSituacaoNFeDigitacao(idNota);
+    throw;
+  }
+  const QString resposta = nfe.EnviarNF("1", assinado, false);
   validaException(resposta);
   TRetornoManager envio;
   LeRetornoReciboCTeMDFe(resposta, envio);

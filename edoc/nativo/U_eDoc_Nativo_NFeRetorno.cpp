@@ -167,7 +167,8 @@ void TF_eDoc_Nativo::interpretarRetornoNFe(double idNota, const TRetornoManager 
   try {
     const QString motivo = protocolo.descricaoSituacao.toUpper();
     const auto tem = [&](const char *parte) { return motivo.contains(parte); };
-    const bool registrada = (modo == "FS-DA" && tem("REGISTRADA") && tem("999")) ||
+    // A CT-e of the NFF regime is kept like one of FS-DA.
+    const bool registrada = ((modo == "FS-DA" || modo == "NFF") && tem("REGISTRADA") && tem("999")) ||
                             (modo == "CONTINGENCIA" && tem("REGISTRADA")) ||
                             (modo == "DPEC" && tem("DPEC") && tem("124") && tem("RECEBIDO")) ||
                             (modo == "EPEC" && tem("EPEC") && tem("124") && (tem("RECEBIDO") || tem("ENVIAD")));
@@ -180,8 +181,9 @@ void TF_eDoc_Nativo::interpretarRetornoNFe(double idNota, const TRetornoManager 
     resultado.codigoRetorno = porEvento ? "124" : "999";
     resultado.situacao = "P";
     resultado.descricaoSituacao = "Processamento";
-    resultado.descricaoRetorno =
-        modo == "CONTINGENCIA" ? QString("MDFe emitido em Contingência") : "NFe emitida em Contingência " + modo;
+    resultado.descricaoRetorno = modo == "CONTINGENCIA"                ? QString("MDFe emitido em Contingência")
+                                 : resultado.modeloDocumento == "57" ? "CTe emitido em Contingência " + modo
+                                                                     : "NFe emitida em Contingência " + modo;
     resultado.descricaoFormaEmissao = modo;
   } catch (const EAbort &) {
     throw;

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <pugixml.hpp>
 
 namespace {
 
@@ -427,6 +428,20 @@ TEST_F(NativoEnvio, DeniedRejectedAndAuthorityDown) {
   });
 }
 
+// A note whose recipient's CNPJ has wrong check digits is refused before signing, naming the
+// field, the value and the rule; it was never sent and stays in typing.
+TEST_F(NativoEnvio, NoteBreakingARuleIsRefusedBeforeSigningAndStaysInTyping) {
+  db.Exec("UPDATE kovra_ven.entidade SET cpf_cnpj = '33000167000102' WHERE id_entidade ="
+          " (SELECT id_entidade_dest FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 24001)");
+  NaTela([&](TForm &) {
+    edoc->enviarNFeFacade(Seleciona({24001}));
+    EXPECT_EQ(Coluna(24001, "situacao"), "D");
+    for (const char *parte : {"dest/CNPJ", "CNPJ_E02", "33000167000102", "rule CNPJ"})
+      EXPECT_TRUE(Log().contains(parte, Qt::CaseInsensitive)) << parte << "\n" << Log().toStdString();
+  });
+  for (const auto &r : authority.Requests()) EXPECT_NE(r.Service, "NFeAutorizacao4");
+}
+
 // Resolve refuses the contingency modes; a selected note without key goes back to typing.
 TEST_F(NativoEnvio, ResolveOnlyInNormalModeAndNoteWithoutKeyBackToTyping) {
   NaTela([&](TForm &) {
@@ -793,4 +808,50 @@ TEST_F(NativoEnvio, PurchaseOrderMixAndEntryCategoryStopTheSend) {
   db.Exec("UPDATE kovra_mat.categoria_nota_entrada SET tipo_movimentacao_cancelamento = 12 WHERE categoria = 24001");
   EXPECT_EQ(Campo(Tx2(24010), "tpNF_B11"), "0");
   EXPECT_TRUE(Log().contains("Categoria da Nota de Entrada Validada!!"));
+}
+
+// An NFC-e cancelled from the manager: the coupon is marked cancelled only with the event
+// taken; a refused event leaves coupon and note authorised.
+TEST_F(NativoEnvio, NfceCancellationMarksTheCouponOnlyWhenTheEventIsTaken) {
+  QFile ini(programa.filePath("nfceConfig.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write(QString("[NFCe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
+                    "TimeOutConexao=2000\nTimeOutLeitura=1500\nTokenQrCode=CSC-DEMO-000001\nIdTokenQrCode=000001\n"
+                    "UrlQrCode=https://nfce.sefaz.go.gov.br/qrcode\nUrlChave=www.sefaz.go.gov.br/nfce/consulta\n"
+                    "[Servidores]\nHomologacao.Normal=%4/ws\n")
+                .arg(SchemaDir(), programa.path(), authority.CertFile(), authority.BaseURL())
+                .toUtf8());
+  ini.close();
+  TspdNFCe nfce;
+  nfce.LoadConfig(ini.fileName());
+  nfce.SetCNPJ("11222333000181");
+  nfce.SetUF("GO");
+  nfce.SetCaminhoCertificado(certs.a1);
+  nfce.SetSenhaCertificado(certs.password);
+  const QString chave = DemoNFeKey("4801", "1", "65");
+  const QString enviado = nfce.EnviarNF("1", nfce.AssinarNota(nfce.ConverterLoteParaXml(DemoNFeTx2("4801", "1", "65"))));
+  pugi::xml_document recibo;
+  recibo.load_string(nfce.ConsultarRecibo(QString(enviado).section("<nRec>", 1).section("</nRec>", 0, 0)).toUtf8().constData());
+  const QString protocolo = recibo.document_element().first_element_by_path("protNFe/infProt/nProt").text().get();
+  ASSERT_FALSE(protocolo.isEmpty());
+  db.Exec(QString("UPDATE kovra_nfe.nota_fiscal SET modelo = '65', chave_acesso = '%1', numero_protocolo = '%2',"
+                  " situacao = 'A', id_cupom = 26301 WHERE id_nota_fiscal = 24001").arg(chave, protocolo));
+  db.Exec("UPDATE kovra_pdv.cupom SET situacao = 'A' WHERE id_cupom = 26301");
+  const auto cupom = [&] { return Committed("SELECT situacao FROM kovra_pdv.cupom WHERE id_cupom = 26301"); };
+  dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+    edoc->dadosCancelamento("Venda desfeita no caixa pelo cliente", "DESISTENCIA", true, 0, 0, false);
+    authority.ScriptKey(chave, {"501", "Rejeição: Prazo de cancelamento superior ao previsto na Legislação"});
+    edoc->cancelarNFe(24001);
+    EXPECT_EQ(cupom(), "A");
+    EXPECT_EQ(Coluna(24001, "situacao"), "A");
+    EXPECT_TRUE(Log().contains("Prazo de cancelamento superior")) << Log().toStdString();
+    authority.ScriptKey(chave, {});
+    edoc->cancelarNFe(24001);
+    f.SetModalResult(mrCancel);
+  });
+  edoc->gerenciarNFe(24001);
+  EXPECT_EQ(cupom(), "C");
+  EXPECT_EQ(Coluna(24001, "situacao"), "C") << Log().toStdString();
+  EXPECT_TRUE(Coluna(24001, "xml_cancelamento").startsWith("<procEventoNFe")) << Log().toStdString();
+  EXPECT_EQ(authority.NoteState(chave), "101");
 }

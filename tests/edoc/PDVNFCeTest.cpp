@@ -375,6 +375,11 @@ TEST_F(PDVNFCe, OfflineContingencySendCarriesIgnorarModoWhenSentNormally) {
   EXPECT_EQ(Coluna("situacao", 31204), "D");
   EXPECT_EQ(Coluna("tipo_emissao_nfce", 31204), "9");
   EXPECT_TRUE(fita.Text().contains("NFCe emitida em Contingência OFFLINE")) << fita.Text().toStdString();
+  // The text states when and why the coupon entered its contingency.
+  const QString offline = Coluna("txt2", 31204);
+  EXPECT_TRUE(offline.contains("\r\nDHCONT_B28=")) << offline.toStdString();
+  EXPECT_TRUE(offline.contains("\r\nXJUST_B29=Contingência OFFLINE configurada automaticamente pelo sistema"))
+      << offline.toStdString();
   // The key built for offline contingency, sent again as normal emission.
   manager.SetMode("nfce", "Normal");
   db.Exec("UPDATE kovra_pdv.cupom SET chave_acesso = substr(chave_acesso, 1, 34) || '9' || substr(chave_acesso, 36)"
