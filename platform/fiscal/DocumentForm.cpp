@@ -49,7 +49,9 @@ QString Isolado(const pugi::xml_node &n) {
 // The keys whose cancellation the text carries as a registered event.
 QSet<QString> Cancelamentos(const pugi::xml_node &raiz, const char *chaveTag) {
   QSet<QString> chaves;
-  const pugi::xpath_node_set eventos = raiz.select_nodes("//*[local-name()='retEvento']/*[local-name()='infEvento']");
+  const pugi::xpath_node_set eventos = raiz.select_nodes(
+      "//*[local-name()='retEvento' or local-name()='retEventoCTe' or local-name()='retEventoMDFe']"
+      "/*[local-name()='infEvento']");
   for (const pugi::xpath_node &x : eventos) {
     const pugi::xml_node inf = x.node();
     const QString cStat = Texto(inf, "cStat");
