@@ -26,7 +26,7 @@ const TFormCell cabecalho[] = {
     {168, 49, 32, 7.5, "UF DESCARREG", "@ide/UFFim", "", 7, fcCentro},
     {0, 56.5, 40, 7.5, "QTD. CT-e", "@tot/qCTe|=0", "i", 7, 0},
     {40, 56.5, 40, 7.5, "QTD. NF-e", "@tot/qNFe|=0", "i", 7, 0},
-    {80, 56.5, 60, 7.5, "$peso", "@tot/qCarga|=0", "q", 7, 0},
+    {80, 56.5, 60, 7.5, "$peso", "@tot/qCarga|=0", "p", 7, 0},
     {140, 56.5, 60, 7.5, "VALOR TOTAL DA CARGA", "@tot/vCarga|=0", "v", 7, 0},
 };
 constexpr double kCabecalho = 64;

@@ -49,23 +49,6 @@ QString Grupos(const QString &chave) {
   return g.join(' ');
 }
 
-const QStringList legendasDanfe{
-    "RECEBEMOS DE", "OS PRODUTOS E/OU SERVIÇOS CONSTANTES DA NOTA FISCAL ELETRÔNICA INDICADA", "DATA DE RECEBIMENTO",
-    "IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR", "NF-e", "Nº", "SÉRIE", "DANFE", "Documento Auxiliar da Nota Fiscal Eletrônica",
-    "0 - ENTRADA", "1 - SAÍDA", "FOLHA", "CHAVE DE ACESSO",
-    "Consulta de autenticidade no portal nacional da NF-e www.nfe.fazenda.gov.br/portal ou no site da Sefaz Autorizadora",
-    "NATUREZA DA OPERAÇÃO", "INSCRIÇÃO ESTADUAL", "INSCRIÇÃO ESTADUAL DO SUBST. TRIBUT.", "CNPJ",
-    "DESTINATÁRIO / REMETENTE", "NOME / RAZÃO SOCIAL", "CNPJ / CPF", "DATA DA EMISSÃO", "ENDEREÇO", "BAIRRO / DISTRITO",
-    "CEP", "DATA DA SAÍDA/ENTRADA", "MUNICÍPIO", "UF", "FONE / FAX", "HORA DA SAÍDA/ENTRADA", "CÁLCULO DO IMPOSTO",
-    "BASE DE CÁLC. DO ICMS", "VALOR DO ICMS", "BASE DE CÁLC. ICMS S.T.", "VALOR DO ICMS SUBST.", "V. IMP. IMPORTAÇÃO",
-    "V. ICMS UF REMET.", "V. FCP UF DEST.", "V. TOTAL PRODUTOS", "VALOR DO FRETE", "VALOR DO SEGURO", "DESCONTO",
-    "OUTRAS DESPESAS", "VALOR TOTAL IPI", "V. ICMS UF DEST.", "V. TOT. TRIB.", "VALOR TOTAL DA NOTA",
-    "TRANSPORTADOR / VOLUMES TRANSPORTADOS", "FRETE POR CONTA", "CÓDIGO ANTT", "PLACA DO VEÍCULO", "QUANTIDADE",
-    "ESPÉCIE", "MARCA", "NUMERAÇÃO", "PESO BRUTO", "PESO LÍQUIDO", "DADOS DOS PRODUTOS / SERVIÇOS", "CÓDIGO PRODUTO",
-    "DESCRIÇÃO DO PRODUTO / SERVIÇO", "NCM/SH", "O/CST", "CFOP", "UN", "QUANT", "VALOR UNIT", "VALOR TOTAL",
-    "B.CÁLC ICMS", "VALOR ICMS", "VALOR IPI", "ALÍQ. ICMS", "ALÍQ. IPI", "DADOS ADICIONAIS",
-    "INFORMAÇÕES COMPLEMENTARES", "RESERVADO AO FISCO"};
-
 class Formularios : public ::testing::Test {
 protected:
   const TTestCertificates &certs = TTestCertificates::Shared();
@@ -119,17 +102,7 @@ protected:
     TDocumentForm form(tipo, xml, opcoes);
     const QString pdf = Pdf(nome);
     form.Report().ExportToPdf(pdf);
-    GuardaParaVer(pdf, nome);
-    const QString texto = PdfTexto(pdf);
-    EXPECT_EQ(Faltando(texto, legendas), QStringList()) << nome.toStdString();
-    const QStringList lidos = Codigos(pdf);
-    for (const QString &c : codigos) EXPECT_TRUE(lidos.contains(c)) << nome.toStdString() << ": " << c.toStdString()
-                                                                    << " in " << lidos.join(" | ").toStdString();
-    const std::vector<TPdfWord> palavras = PdfPalavras(pdf);
-    EXPECT_EQ(Sobrepostas(palavras), QStringList()) << nome.toStdString();
-    EXPECT_EQ(ForaDasCaixas(palavras, form.Report()), QStringList()) << nome.toStdString();
-    EXPECT_EQ(ComparaGolden(pdf, golden, nome, MascarasDeData()), "");
-    return texto;
+    return ConfereFormulario(pdf, form.Report(), golden, nome, legendas, codigos, MascarasDeData());
   }
   TDocumentFormOptions Opcoes(TDocumentFormModel modelo = fmRetrato) {
     return {QString(), nfe.DanfeSettings().MensagemContingencia, "SEM VALOR FISCAL", modelo, true};
@@ -178,11 +151,11 @@ TEST_F(Formularios, DanfeOfTheAuthorisedNoteInPortraitAndLandscape) {
   for (const char *total : {"vBC", "vICMS", "vProd", "vFrete", "vNF"})
     valores << Br(Campo(xml, QString("NFe/infNFe/total/ICMSTot/%1").arg(total).toUtf8().constData()));
   for (const char *dup : {"001", "002"}) valores << dup;
-  const QString retrato = Confere(dfDanfe, xml, Opcoes(), "nfe-retrato", legendasDanfe + valores + QStringList{"ABAIXO"},
+  const QString retrato = Confere(dfDanfe, xml, Opcoes(), "nfe-retrato", LegendasDanfe() + valores + QStringList{"ABAIXO"},
                                   {"CODE-128:" + chave});
   EXPECT_FALSE(retrato.contains("1780.00"));
   EXPECT_TRUE(retrato.contains("SEM VALOR FISCAL"));
-  Confere(dfDanfe, xml, Opcoes(fmPaisagem), "nfe-paisagem", legendasDanfe + valores + QStringList{"AO LADO"},
+  Confere(dfDanfe, xml, Opcoes(fmPaisagem), "nfe-paisagem", LegendasDanfe() + valores + QStringList{"AO LADO"},
           {"CODE-128:" + chave});
   // The settings file chooses landscape for a template that names the portrait one.
   Configura(nfe, "NFe", "ModeloImpressao=Paisagem\n");
@@ -204,7 +177,7 @@ TEST_F(Formularios, LongNoteContinuesOnSheetsWithTheHeaderRepeated) {
   form.Report().Prepare();
   EXPECT_EQ(form.Report().PageCount(), 3);
   Confere(dfDanfe, xml, Opcoes(), "nfe-120-itens",
-          legendasDanfe + QStringList{Br(Campo(xml, "NFe/infNFe/total/ICMSTot/vST")),
+          LegendasDanfe() + QStringList{Br(Campo(xml, "NFe/infNFe/total/ICMSTot/vST")),
                                       Br(Campo(xml, "NFe/infNFe/total/ICMSTot/vIPI")), "FATURA / DUPLICATA", "003"},
           {"CODE-128:" + DemoNFeKey(n.nNF)});
   const QStringList folhas = PdfPaginas(Pdf("nfe-120-itens"), true);
@@ -322,13 +295,8 @@ TEST_F(Formularios, DanfceOnReceiptsAndA4AndOffline) {
   const QString xml = Nota(nfce, n);
   ASSERT_TRUE(xml.contains("<nfeProc"));
   const QString qr = Campo(xml, "NFe/infNFeSupl/qrCode");
-  const QStringList divisoes{"CNPJ: 11.222.333/0001-81",
-                             "Documento Auxiliar da Nota Fiscal de Consumidor Eletrônica",
-                             "Código", "Descrição", "Qtde", "UN", "Vl Unit", "Vl Total",
-                             "Qtde. total de itens", "Valor total R$", "Valor a Pagar R$", "FORMA DE PAGAMENTO",
-                             "VALOR PAGO R$", "Dinheiro", "Troco R$",
-                             "Informação dos Tributos Totais Incidentes (Lei Federal 12.741/2012)",
-                             "Consulte pela Chave de Acesso em", "www.sefaz.go.gov.br/nfce/consulta",
+  const QStringList divisoes = LegendasDanfce() + QStringList{"CNPJ: 11.222.333/0001-81", "Dinheiro",
+                             "www.sefaz.go.gov.br/nfce/consulta",
                              Grupos(DemoNFeKey(n.nNF, "1", "65")), "CONSUMIDOR - CPF 529.982.247-25",
                              "NFC-e nº 000.007.601 Série 001 05/03/2024 14:07:09", "Protocolo de autorização:",
                              "Data de autorização:", "EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL",
@@ -405,20 +373,8 @@ TEST_F(Formularios, DacteOfARoadCteWithCiotAndTollVouchers) {
   const QString chave = DemoNFeKey("7801", "1", "57");
   const QString xml = Arquivo(chave + "-cte.xml");
   ASSERT_TRUE(xml.contains("<cteProc")) << xml.toStdString();
-  const QStringList legendas{
-      "DECLARO QUE RECEBI OS VOLUMES DESTE CONHECIMENTO", "DACTE", "Documento Auxiliar do Conhecimento de Transporte Eletrônico",
-      "MODAL", "RODOVIÁRIO", "MODELO", "SÉRIE", "NÚMERO", "FL", "1/1", "DATA E HORA DE EMISSÃO", "CHAVE DE ACESSO",
-      "PROTOCOLO DE AUTORIZAÇÃO DE USO", "TIPO DO CTE", "TIPO DO SERVIÇO", "TOMADOR DO SERVIÇO",
-      "CFOP - NATUREZA DA PRESTAÇÃO", "INÍCIO DA PRESTAÇÃO", "TÉRMINO DA PRESTAÇÃO", "REMETENTE", "DESTINATÁRIO",
-      "EXPEDIDOR", "RECEBEDOR", "PRODUTO PREDOMINANTE", "OUTRAS CARACTERÍSTICAS DA CARGA", "VALOR TOTAL DA CARGA",
-      "PESO BRUTO", "PESO BASE CÁLCULO", "PESO AFERIDO", "CUBAGEM(M3)", "QTDE(VOL)",
-      "COMPONENTES DO VALOR DA PRESTAÇÃO DO SERVIÇO", "VALOR TOTAL DO SERVIÇO", "VALOR A RECEBER",
-      "INFORMAÇÕES RELATIVAS AO IMPOSTO", "SITUAÇÃO TRIBUTÁRIA", "BASE DE CÁLCULO", "ALÍQ ICMS", "VALOR ICMS",
-      "% RED. BC ICMS", "ICMS ST", "DOCUMENTOS ORIGINÁRIOS", "TIPO DOC", "CNPJ/CPF EMITENTE", "SÉRIE/NRO. DOCUMENTO",
-      "OBSERVAÇÕES", "INFORMAÇÕES ESPECÍFICAS DO MODAL RODOVIÁRIO", "RNTRC DA EMPRESA", "CIOT", "DATA PREVISTA DE ENTREGA",
-      "USO EXCLUSIVO DO EMISSOR DO CT-E", "RESERVADO AO FISCO",
-      // values
-      "123456789012", "COMPROVANTE 998877", "12345678", "FRETE PESO", "300,00", "PEDAGIO", "50,00", "350,00", "3.000,00",
+  const QStringList legendas = LegendasDacte() + QStringList{
+      "1/1", "123456789012", "COMPROVANTE 998877", "12345678", "FRETE PESO", "300,00", "PEDAGIO", "50,00", "350,00", "3.000,00",
       "640,000 KG", "00 - TRIBUTAÇÃO NORMAL ICMS", "42,00", "12,00", Grupos(DemoNFeKey("1001")), Grupos(chave),
       "11.222.333/0001-81", "CEP: 01310-100", "PAÍS: BRASIL", "6353 - PRESTACAO DE SERVICO DE TRANSPORTE",
       "RIO VERDE - GO", "SAO PAULO - SP", Campo(xml, "protCTe/infProt/nProt")};
@@ -439,15 +395,9 @@ TEST_F(Formularios, DamdfeWithTwoTrailersAndTwoDrivers) {
   const QString chave = DemoNFeKey("7901", "1", "58");
   const QString xml = Arquivo(chave + "-mdfe.xml");
   ASSERT_TRUE(xml.contains("<mdfeProc")) << xml.toStdString();
-  const QStringList legendas{
-      "FRIGORIFICO VALE DO RIO VERDE LTDA", "CNPJ: 11.222.333/0001-81", "IE: 123456789",
-      "DAMDFE - Documento Auxiliar de Manifesto Eletrônico de Documentos Fiscais", "CHAVE DE ACESSO",
-      "Consulta em https://dfe-portal.svrs.rs.gov.br/MDFe", "PROTOCOLO DE AUTORIZAÇÃO", "MODAL", "RODOVIÁRIO", "MODELO",
-      "SÉRIE", "NÚMERO", "FL", "1/1", "DATA E HORA DE EMISSÃO", "UF CARREG", "UF DESCARREG", "QTD. CT-e", "QTD. NF-e",
-      "PESO TOTAL (Kg)", "VEÍCULO", "PLACA", "RNTRC", "CONDUTOR", "CPF", "NOME", "VALE PEDÁGIO", "RESPONSÁVEL CNPJ",
-      "FORNECEDORA CNPJ", "Nº COMPROVANTE", "OBSERVAÇÃO", "Carga refrigerada",
-      // values
-      "ABC1D23", "XYZ9E87", "JKL2M34", "JOAO DA SILVA", "MARIA APARECIDA DE SOUZA", "529.982.247-25", "111.444.777-35",
+  const QStringList legendas = LegendasDamdfe() + QStringList{
+      "FRIGORIFICO VALE DO RIO VERDE LTDA", "CNPJ: 11.222.333/0001-81", "IE: 123456789", "RODOVIÁRIO", "1/1",
+      "PESO TOTAL (Kg)", "640,000", "Carga refrigerada", "ABC1D23", "XYZ9E87", "JKL2M34", "JOAO DA SILVA", "MARIA APARECIDA DE SOUZA", "529.982.247-25", "111.444.777-35",
       "44.555.666/0001-99", "998877", "123456789012", "GO > MG > SP", Grupos(DemoNFeKey("1001")),
       Grupos(DemoNFeKey("1002")), Grupos(chave), "3.000,00", Campo(xml, "protMDFe/infProt/nProt")};
   Confere(dfDamdfe, xml, Opcoes(), "mdfe-reboques", legendas,

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <pugixml.hpp>
 
 namespace {
@@ -171,4 +172,70 @@ void GuardaParaVer(const QString &pdf, const QString &nome) {
   QFile::remove(pasta + "/" + nome + ".pdf");
   QFile::copy(pdf, pasta + "/" + nome + ".pdf");
   Png(pdf, pasta + "/" + nome);
+}
+
+QString ConfereFormulario(const QString &pdf, TCustomReport &form, const QString &pastaGolden, const QString &nome,
+                          const QStringList &legendas, const QStringList &codigos,
+                          const std::vector<QRegularExpression> &mascaras) {
+  if (form.PageCount() == 0) form.Prepare();
+  GuardaParaVer(pdf, nome);
+  const QString texto = PdfTexto(pdf);
+  EXPECT_EQ(Faltando(texto, legendas).join(" | ").toStdString(), "") << nome.toStdString();
+  const QStringList lidos = Codigos(pdf);
+  for (const QString &c : codigos)
+    EXPECT_TRUE(lidos.contains(c)) << nome.toStdString() << ": " << c.toStdString() << " in "
+                                   << lidos.join(" | ").toStdString();
+  const std::vector<TPdfWord> palavras = PdfPalavras(pdf);
+  EXPECT_EQ(Sobrepostas(palavras).join(" | ").toStdString(), "") << nome.toStdString();
+  EXPECT_EQ(ForaDasCaixas(palavras, form).join(" | ").toStdString(), "") << nome.toStdString();
+  EXPECT_EQ(ComparaGolden(pdf, pastaGolden, nome, mascaras).toStdString(), "");
+  return texto;
+}
+
+QStringList LegendasDanfe() {
+  return {"RECEBEMOS DE", "OS PRODUTOS E/OU SERVIÇOS CONSTANTES DA NOTA FISCAL ELETRÔNICA INDICADA",
+          "DATA DE RECEBIMENTO", "IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR", "NF-e", "Nº", "SÉRIE", "DANFE",
+          "Documento Auxiliar da Nota Fiscal Eletrônica", "0 - ENTRADA", "1 - SAÍDA", "FOLHA", "CHAVE DE ACESSO",
+          "Consulta de autenticidade no portal nacional da NF-e www.nfe.fazenda.gov.br/portal ou no site da Sefaz "
+          "Autorizadora",
+          "NATUREZA DA OPERAÇÃO", "INSCRIÇÃO ESTADUAL", "INSCRIÇÃO ESTADUAL DO SUBST. TRIBUT.", "CNPJ",
+          "DESTINATÁRIO / REMETENTE", "NOME / RAZÃO SOCIAL", "CNPJ / CPF", "DATA DA EMISSÃO", "ENDEREÇO",
+          "BAIRRO / DISTRITO", "CEP", "DATA DA SAÍDA/ENTRADA", "MUNICÍPIO", "UF", "FONE / FAX", "HORA DA SAÍDA/ENTRADA",
+          "CÁLCULO DO IMPOSTO", "BASE DE CÁLC. DO ICMS", "VALOR DO ICMS", "BASE DE CÁLC. ICMS S.T.",
+          "VALOR DO ICMS SUBST.", "V. IMP. IMPORTAÇÃO", "V. ICMS UF REMET.", "V. FCP UF DEST.", "V. TOTAL PRODUTOS",
+          "VALOR DO FRETE", "VALOR DO SEGURO", "DESCONTO", "OUTRAS DESPESAS", "VALOR TOTAL IPI", "V. ICMS UF DEST.",
+          "V. TOT. TRIB.", "VALOR TOTAL DA NOTA", "TRANSPORTADOR / VOLUMES TRANSPORTADOS", "FRETE POR CONTA",
+          "CÓDIGO ANTT", "PLACA DO VEÍCULO", "QUANTIDADE", "ESPÉCIE", "MARCA", "NUMERAÇÃO", "PESO BRUTO",
+          "PESO LÍQUIDO", "DADOS DOS PRODUTOS / SERVIÇOS", "CÓDIGO PRODUTO", "DESCRIÇÃO DO PRODUTO / SERVIÇO", "NCM/SH",
+          "O/CST", "CFOP", "UN", "QUANT", "VALOR UNIT", "VALOR TOTAL", "B.CÁLC ICMS", "VALOR ICMS", "VALOR IPI",
+          "ALÍQ. ICMS", "ALÍQ. IPI", "DADOS ADICIONAIS", "INFORMAÇÕES COMPLEMENTARES", "RESERVADO AO FISCO"};
+}
+
+QStringList LegendasDacte() {
+  return {"DECLARO QUE RECEBI OS VOLUMES DESTE CONHECIMENTO", "DACTE",
+          "Documento Auxiliar do Conhecimento de Transporte Eletrônico", "MODAL", "RODOVIÁRIO", "MODELO", "SÉRIE",
+          "NÚMERO", "FL", "DATA E HORA DE EMISSÃO", "CHAVE DE ACESSO", "PROTOCOLO DE AUTORIZAÇÃO DE USO", "TIPO DO CTE",
+          "TIPO DO SERVIÇO", "TOMADOR DO SERVIÇO", "CFOP - NATUREZA DA PRESTAÇÃO", "INÍCIO DA PRESTAÇÃO",
+          "TÉRMINO DA PRESTAÇÃO", "REMETENTE", "DESTINATÁRIO", "EXPEDIDOR", "RECEBEDOR", "PRODUTO PREDOMINANTE",
+          "OUTRAS CARACTERÍSTICAS DA CARGA", "VALOR TOTAL DA CARGA", "PESO BRUTO", "PESO BASE CÁLCULO", "PESO AFERIDO",
+          "CUBAGEM(M3)", "QTDE(VOL)", "COMPONENTES DO VALOR DA PRESTAÇÃO DO SERVIÇO", "VALOR TOTAL DO SERVIÇO",
+          "VALOR A RECEBER", "INFORMAÇÕES RELATIVAS AO IMPOSTO", "SITUAÇÃO TRIBUTÁRIA", "BASE DE CÁLCULO", "ALÍQ ICMS",
+          "VALOR ICMS", "% RED. BC ICMS", "ICMS ST", "DOCUMENTOS ORIGINÁRIOS", "TIPO DOC", "CNPJ/CPF EMITENTE",
+          "SÉRIE/NRO. DOCUMENTO", "OBSERVAÇÕES", "INFORMAÇÕES ESPECÍFICAS DO MODAL RODOVIÁRIO", "RNTRC DA EMPRESA",
+          "CIOT", "DATA PREVISTA DE ENTREGA", "USO EXCLUSIVO DO EMISSOR DO CT-E", "RESERVADO AO FISCO"};
+}
+
+QStringList LegendasDamdfe() {
+  return {"DAMDFE - Documento Auxiliar de Manifesto Eletrônico de Documentos Fiscais", "CHAVE DE ACESSO",
+          "Consulta em https://dfe-portal.svrs.rs.gov.br/MDFe", "PROTOCOLO DE AUTORIZAÇÃO", "MODAL", "MODELO", "SÉRIE",
+          "NÚMERO", "FL", "DATA E HORA DE EMISSÃO", "UF CARREG", "UF DESCARREG", "QTD. CT-e", "QTD. NF-e", "PESO TOTAL",
+          "VEÍCULO", "PLACA", "RNTRC", "CONDUTOR", "CPF", "NOME", "VALE PEDÁGIO", "RESPONSÁVEL CNPJ", "FORNECEDORA CNPJ",
+          "Nº COMPROVANTE", "PERCURSO", "OBSERVAÇÃO"};
+}
+
+QStringList LegendasDanfce() {
+  return {"Documento Auxiliar da Nota Fiscal de Consumidor Eletrônica", "Código", "Descrição", "Qtde", "UN", "Vl Unit",
+          "Vl Total", "Qtde. total de itens", "Valor total R$", "Valor a Pagar R$", "FORMA DE PAGAMENTO", "VALOR PAGO R$",
+          "Troco R$", "Informação dos Tributos Totais Incidentes (Lei Federal 12.741/2012)",
+          "Consulte pela Chave de Acesso em", "CONSUMIDOR"};
 }

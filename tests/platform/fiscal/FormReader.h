@@ -41,3 +41,17 @@ QString ComparaGolden(const QString &pdf, const QString &pastaGolden, const QStr
 std::vector<QRegularExpression> MascarasDeData();
 // Copies the PDF and its pages as PNG (60 dpi) into build/screens/forms, to look at.
 void GuardaParaVer(const QString &pdf, const QString &nome);
+
+// What every printed form owes, checked on its PDF: the captions, the codes a scanner reads
+// on its first page, no word over another nor outside the texts of the form (the report
+// that drew it, or one drawn again from the same XML), and its golden PDF. Returns the
+// PDF's text.
+QString ConfereFormulario(const QString &pdf, TCustomReport &form, const QString &pastaGolden, const QString &nome,
+                          const QStringList &legendas, const QStringList &codigos,
+                          const std::vector<QRegularExpression> &mascaras);
+
+// The captions the manuals require on every DANFE, DACTE, DAMDFE and DANFE NFC-e.
+QStringList LegendasDanfe();
+QStringList LegendasDacte();
+QStringList LegendasDamdfe();
+QStringList LegendasDanfce();
