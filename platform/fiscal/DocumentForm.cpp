@@ -61,19 +61,23 @@ QSet<QString> Cancelamentos(const pugi::xml_node &raiz, const char *chaveTag) {
   return chaves;
 }
 
-struct TEstado {
+}  // namespace
+
+struct TDocumentForm::TEstado {
   pugi::xml_document xml;
   std::vector<TFormEntrada> entradas;
+  std::vector<std::pair<pugi::xml_node, pugi::xml_node>> elementos;  // each document's, and what its issuer signed
   TDocumentFormOptions opcoes;
   TDocumentFormKind tipo;
 };
 
-}  // namespace
+QString TDocumentForm::Xml(size_t documento) const { return Isolado(estado->elementos.at(documento).first); }
+QString TDocumentForm::XmlAssinado(size_t documento) const { return Isolado(estado->elementos.at(documento).second); }
 
 TDocumentForm::~TDocumentForm() = default;
 
 TDocumentForm::TDocumentForm(TDocumentFormKind kind, const QString &xml, const TDocumentFormOptions &options) {
-  auto estado = std::make_shared<TEstado>();
+  estado = std::make_shared<TEstado>();
   estado->opcoes = options;
   estado->tipo = kind;
   const TTipo &t = TipoDe(kind);
@@ -118,14 +122,17 @@ TDocumentForm::TDocumentForm(TDocumentFormKind kind, const QString &xml, const T
       e.situacao = dsContingencia;
     else
       e.situacao = dsSemAutorizacao;
-    TFormDocument d{e.chave, nfce ? "NFC-e" : t.nome, e.situacao, Isolado(doc), QString::fromUtf8(t.doc), Isolado(doc)};
+    TFormDocument d{e.chave, nfce ? "NFC-e" : t.nome, e.situacao, QString::fromUtf8(t.doc)};
+    std::pair<pugi::xml_node, pugi::xml_node> elemento{doc, doc};
     if (kind == dfCCe) {
       e.evento = lote.child("procEventoNFe");
       const QString registro = Texto(e.evento, "retEvento/infEvento/cStat");
       e.situacao = registro == "135" || registro == "136" ? dsAutorizado : dsSemAutorizacao;
-      d = {e.chave, "CC-e", e.situacao, Isolado(e.evento), "procEventoNFe", Isolado(e.evento.child("evento"))};
+      d = {e.chave, "CC-e", e.situacao, "procEventoNFe"};
+      elemento = {e.evento, e.evento.child("evento")};
       // The note prints on the letter as the letter stands.
-      documentos.push_back({e.chave, t.nome, e.situacao, Isolado(doc), QString::fromUtf8(t.doc), Isolado(doc)});
+      documentos.push_back({e.chave, t.nome, e.situacao, QString::fromUtf8(t.doc)});
+      estado->elementos.push_back({doc, doc});
     }
     // The marks: homologation and a preview carry "SEM VALOR FISCAL", contingency its
     // message (the EPEC DANFE and the receipt say it in boxes of their own).
@@ -148,6 +155,7 @@ TDocumentForm::TDocumentForm(TDocumentFormKind kind, const QString &xml, const T
       e.tarja = cancelada;
     }
     documentos.push_back(d);
+    estado->elementos.push_back(elemento);
     estado->entradas.push_back(e);
     if (kind == dfCCe) break;
   }
@@ -161,7 +169,7 @@ TDocumentForm::TDocumentForm(TDocumentFormKind kind, const QString &xml, const T
   report->SetReportTitle(QString(kind == dfCCe ? "CCe" : t.doc) + " " + primeira.chave);
   const bool recibo = kind == dfDanfce && options.Modelo != fmA4;
   if (kind == dfDanfe && options.Modelo == fmPaisagem) report->SetOrientation(poLandscape);
-  report->OnLayout = [estado, recibo](TCustomReport *r, std::vector<TReportPage> &paginas) {
+  report->OnLayout = [estado = estado, recibo](TCustomReport *r, std::vector<TReportPage> &paginas) {
     TFormWriter w(paginas);
     double comprimento = 0;
     for (const TFormEntrada &e : estado->entradas) switch (estado->tipo) {

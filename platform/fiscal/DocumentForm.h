@@ -49,9 +49,7 @@ struct TFormDocument {
   QString Chave;     // the access key
   QString Nome;      // "NF-e", "NFC-e", "CT-e", "MDF-e", "CC-e"
   TDocumentStanding Situacao = dsSemAutorizacao;
-  QString Xml;       // the document's own element (NFe, CTe, MDFe; for a letter its procEventoNFe)
-  QString Elemento;  // that element's name
-  QString Assinado;  // the element whose signature is its issuer's (the letter's evento)
+  QString Elemento;  // the document's own element: NFe, CTe, MDFe; for a letter its procEventoNFe
 };
 
 // The report of the documents of a text, ready to print, preview or export to PDF.
@@ -65,11 +63,17 @@ public:
   ~TDocumentForm();
   TCustomReport &Report() { return *report; }
   const std::vector<TFormDocument> &Documentos() const { return documentos; }
+  // The document's own element alone, with its namespace, as its schema validates it; and
+  // the element its issuer signed (the same, or the letter's evento).
+  QString Xml(size_t documento) const;
+  QString XmlAssinado(size_t documento) const;
   // What the clerk should know: the logo file that could not be read (the forms print
   // without it).
   const QStringList &Avisos() const { return avisos; }
 
 private:
+  struct TEstado;
+  std::shared_ptr<TEstado> estado;
   std::unique_ptr<TCustomReport> report;
   std::vector<TFormDocument> documentos;
   QStringList avisos;

@@ -109,14 +109,36 @@ QString Formata(const QString &bruto, const QString &formato) {
   return out.isEmpty() ? valor : out;
 }
 
+namespace {
+
+// A path as its alternatives' steps, read once for the life of the thread.
+const std::vector<std::vector<QByteArray>> &Passos(const QString &caminho) {
+  thread_local QHash<QString, std::vector<std::vector<QByteArray>>> lidos;
+  auto achado = lidos.find(caminho);
+  if (achado == lidos.end()) {
+    std::vector<std::vector<QByteArray>> alternativas;
+    for (const QString &alternativa : caminho.split(u'|')) {
+      std::vector<QByteArray> passos;
+      if (alternativa.startsWith(u'='))
+        passos.push_back(alternativa.toUtf8());
+      else
+        for (const QString &p : alternativa.split(u'/', Qt::SkipEmptyParts)) passos.push_back(p.toUtf8());
+      alternativas.push_back(passos);
+    }
+    achado = lidos.insert(caminho, alternativas);
+  }
+  return *achado;
+}
+
+}  // namespace
+
 QString Campo(const pugi::xml_node &no, const QString &caminho) {
-  for (const QString &alternativa : caminho.split(u'|')) {
-    if (alternativa.startsWith(u'=')) return alternativa.mid(1);
+  for (const std::vector<QByteArray> &passos : Passos(caminho)) {
+    if (!passos.empty() && passos[0].startsWith('=')) return QString::fromUtf8(passos[0].mid(1));
     std::vector<pugi::xml_node> atuais{no};
-    const QStringList passos = alternativa.split(u'/', Qt::SkipEmptyParts);
     QString texto;
-    for (int i = 0; i < passos.size() && !atuais.empty(); ++i) {
-      const QByteArray passo = passos[i].toUtf8();
+    for (size_t i = 0; i < passos.size() && !atuais.empty(); ++i) {
+      const QByteArray &passo = passos[i];
       if (passo.startsWith('@')) {
         for (const pugi::xml_node &n : atuais)
           if (const pugi::xml_attribute a = n.attribute(passo.constData() + 1)) {
@@ -155,25 +177,39 @@ TReportFont Fonte(double pt, bool negrito) {
   return f;
 }
 
-double AlturaLinha(double pt, bool negrito) { return LineHeightMm(Fonte(pt, negrito)); }
+double AlturaLinha(double pt, bool negrito) {
+  thread_local QHash<int, double> alturas;
+  const int chave = int(pt * 100) * 2 + (negrito ? 1 : 0);
+  const auto achada = alturas.constFind(chave);
+  return achada != alturas.constEnd() ? *achada : *alturas.insert(chave, LineHeightMm(Fonte(pt, negrito)));
+}
 
 namespace {
 
+// The widths of the texts already measured: a form repeats its captions on every sheet.
+double Largura(const QString &texto, const TReportFont &fonte) {
+  thread_local QHash<std::pair<int, QString>, double> larguras;
+  if (larguras.size() > 100000) larguras.clear();
+  const std::pair<int, QString> chave{int(fonte.Size * 100) * 2 + (fonte.Bold ? 1 : 0), texto};
+  const auto achada = larguras.constFind(chave);
+  return achada != larguras.constEnd() ? *achada : *larguras.insert(chave, TextWidthMm(texto, fonte));
+}
+
 // The words of the text that fit the width, and what follows them.
 std::pair<QString, QString> CortaNaPalavra(const QString &texto, const TReportFont &fonte, double largura) {
-  if (TextWidthMm(texto, fonte) <= largura + 1e-6) return {texto, QString()};
+  if (Largura(texto, fonte) <= largura + 1e-6) return {texto, QString()};
   const QStringList palavras = texto.split(u' ');
   QString linha;
   int i = 0;
   for (; i < palavras.size(); ++i) {
     const QString tentativa = linha.isEmpty() ? palavras[i] : linha + u' ' + palavras[i];
-    if (TextWidthMm(tentativa, fonte) > largura + 1e-6) break;
+    if (Largura(tentativa, fonte) > largura + 1e-6) break;
     linha = tentativa;
   }
   if (linha.isEmpty()) {
     // One word longer than the line: as much of it as fits.
     QString parte = palavras[0];
-    while (parte.size() > 1 && TextWidthMm(parte, fonte) > largura + 1e-6) parte.chop(1);
+    while (parte.size() > 1 && Largura(parte, fonte) > largura + 1e-6) parte.chop(1);
     return {parte, texto.mid(parte.size()).trimmed()};
   }
   return {linha, palavras.mid(i).join(u' ').trimmed()};
@@ -234,9 +270,9 @@ void TFormWriter::Linha(QPointF a, QPointF b, double pena) {
 }
 
 void TFormWriter::Tracejado(QPointF a, QPointF b) {
-  const QPointF passo = (b - a) / std::max(1.0, std::round(std::hypot(b.x() - a.x(), b.y() - a.y()) / 2));
+  const QPointF passo = (b - a) / std::max(1.0, std::round(std::hypot(b.x() - a.x(), b.y() - a.y()) / 4));
   for (QPointF p = a; (b - p).manhattanLength() > 1e-6 && QPointF::dotProduct(b - p, passo) > 0; p += passo)
-    Linha(p, p + passo / 2, 0.15);
+    Linha(p, p + passo * 0.6, 0.15);
 }
 
 int TFormWriter::Texto(const QRectF &r, const QString &bruto, double pt, bool negrito, int alinhamento, bool numero,
@@ -248,9 +284,9 @@ int TFormWriter::Texto(const QRectF &r, const QString &bruto, double pt, bool ne
   fonte.Color = cor;
   QString linha = texto;
   if (numero) {
-    while (fonte.Size > 3.5 && TextWidthMm(linha, fonte) > largura + 1e-6) fonte.Size -= 0.25;
+    while (fonte.Size > 3.5 && Largura(linha, fonte) > largura + 1e-6) fonte.Size -= 0.25;
     // Beyond the smallest letters it keeps the side it is aligned to.
-    while (linha.size() > 1 && TextWidthMm(linha, fonte) > largura + 1e-6) {
+    while (linha.size() > 1 && Largura(linha, fonte) > largura + 1e-6) {
       if (alinhamento == reportalign::Right)
         linha.remove(0, 1);
       else
@@ -262,7 +298,7 @@ int TFormWriter::Texto(const QRectF &r, const QString &bruto, double pt, bool ne
   TReportDrawOp op;
   op.kind = TReportDrawOp::Text;
   const QRectF area = NaFolha(r);
-  const double alto = LineHeightMm(fonte);
+  const double alto = AlturaLinha(fonte.Size, fonte.Bold);
   op.rotation = frame.girado ? 90 : 0;
   op.rect = frame.girado ? QRectF(area.left(), area.top() + kMargem, std::min(alto, area.width()), area.height() - 2 * kMargem)
                          : QRectF(area.left() + kMargem, area.top(), area.width() - 2 * kMargem, std::min(alto, area.height()));

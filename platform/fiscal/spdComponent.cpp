@@ -394,7 +394,7 @@ QString TspdFiscalComponent::ConsultarDocumento(const QString &member, const TAu
 namespace {
 
 // The published schema of a document element of the form, by its layout version.
-QString EsquemaDoDocumento(const TFormDocument &d) {
+QString EsquemaDoDocumento(const TFormDocument &d, const QString &xml) {
   static const QHash<QString, QString> esquemas{{"NFe 4.00", "nfe/nfe_v4.00.xsd"},
                                                 {"NFe 3.10", "nfe/nfe_v3.10.xsd"},
                                                 {"CTe 4.00", "cte/cte_v4.00.xsd"},
@@ -402,7 +402,7 @@ QString EsquemaDoDocumento(const TFormDocument &d) {
                                                 {"MDFe 3.00", "mdfe/mdfe_v3.00.xsd"},
                                                 {"procEventoNFe 1.00", "nfe/procCCeNFe_v1.00.xsd"}};
   static const QRegularExpression versao("versao=\"([0-9.]+)\"");
-  return esquemas.value(d.Elemento + " " + versao.match(d.Xml).captured(1));
+  return esquemas.value(d.Elemento + " " + versao.match(xml).captured(1));
 }
 
 }  // namespace
@@ -430,18 +430,20 @@ void TspdFiscalComponent::ImprimirFormulario(const QString &member, int formKind
     throw EspdSchemaError(className + "." + member + ": " + e.Message().mid(e.ClassName().size() + 1));
   }
   // What is printed is what the authority was sent: its schema and its signature.
-  for (const TFormDocument &d : form->Documentos()) {
-    const QString esquema = EsquemaDoDocumento(d);
+  for (size_t i = 0; i < form->Documentos().size(); ++i) {
+    const TFormDocument &d = form->Documentos()[i];
+    const QString xmlDocumento = form->Xml(i);
+    const QString esquema = EsquemaDoDocumento(d, xmlDocumento);
     if (esquema.isEmpty())
       throw EspdSchemaError(className + "." + member + ": a " + d.Nome + " " + d.Chave +
                             " não é de um leiaute publicado (" + d.Elemento + ")");
-    const QStringList erros = ValidateXml(d.Xml.toUtf8(), SchemaPath(esquema));
+    const QStringList erros = ValidateXml(xmlDocumento.toUtf8(), SchemaPath(esquema));
     if (!erros.isEmpty())
       throw EspdSchemaError(className + "." + member + ": a " + d.Nome + " " + d.Chave +
                             " não segue o esquema publicado " + esquema + ": " + erros.mid(0, 3).join("; "));
     static const QHash<QString, QString> assinados{
         {"NFe", "infNFe"}, {"CTe", "infCte"}, {"MDFe", "infMDFe"}, {"procEventoNFe", "infEvento"}};
-    const QString assinatura = VerifyXmlSignatures(d.Assinado.toUtf8(), assinados.value(d.Elemento), QString());
+    const QString assinatura = VerifyXmlSignatures(form->XmlAssinado(i).toUtf8(), assinados.value(d.Elemento), QString());
     if (!assinatura.isEmpty())
       throw EspdSchemaError(className + "." + member + ": a assinatura da " + d.Nome + " " + d.Chave +
                             " não confere (" + assinatura + ")");
