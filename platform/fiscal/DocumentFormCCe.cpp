@@ -52,7 +52,7 @@ double Bloco(TFormWriter &w, const TFormEntrada &e, double y, const QString &tit
 double Folha(TFormWriter &w, const TFormEntrada &e) {
   w.NovaFolha();
   w.SetFrame({QPointF(kFolha, kFolha), 1});
-  if (!e.tarja.isEmpty()) w.Tarja(QRectF(0, 30, kLargura, kBase - 30), e.tarja, QColor(120, 120, 120, 60));
+  TarjaDoDocumento(w, QRectF(0, 30, kLargura, kBase - 30), e);
   w.Texto(QRectF(0, 0, kLargura, 7), "CARTA DE CORREÇÃO ELETRÔNICA", 13, true, reportalign::Center);
   return 8 + Marcas(w, 0, 8, kLargura, e);
 }

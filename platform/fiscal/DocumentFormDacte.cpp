@@ -126,14 +126,18 @@ private:
   double Cabecalho(bool primeira);
   double Parte(double x, double y, double largura, double alto, const QString &titulo, const pugi::xml_node &no,
                const QString &enderecoTag);
-  double Documentos(double y, double fundo, const QString &titulo);
+  double Documentos(double y, double fundo, const QString &titulo) {
+    return ListaEmDuasColunas(w, y, fundo, kLargura, titulo,
+                              {{"TIPO DOC", 14, false}, {"CNPJ/CPF EMITENTE", 30, true}, {"SÉRIE/NRO. DOCUMENTO", 56, true}},
+                              documentos, proximoDocumento);
+  }
   double Componentes(double y);
 
   TFormWriter &w;
   const TFormEntrada &e;
   TFormDados dados;
-  QStringList documentos;  // "type|issuer|series/number or key"
-  int proximoDocumento = 0;
+  std::vector<QStringList> documentos;  // type, issuer, series/number or key
+  size_t proximoDocumento = 0;
   QStringList vales;        // the toll vouchers the CT-e names in its observations
   QString observacoes;
   std::vector<std::pair<int, int>> folhas;
@@ -198,16 +202,16 @@ void TDacte::Calcula() {
     const QByteArray tag = d.name();
     if (tag == "infNFe") {
       const QString k = Campo(d, "chave");
-      documentos << "NF-E|" + Formata(k.mid(6, 14), "doc") + "|" + Formata(k, "chave");
+      documentos.push_back({"NF-E", Formata(k.mid(6, 14), "doc"), Formata(k, "chave")});
     } else if (tag == "infNF") {
-      documentos << "NF|" + remetente + "|" + Campo(d, "serie") + "/" + Campo(d, "nDoc");
+      documentos.push_back({"NF", remetente, Campo(d, "serie") + "/" + Campo(d, "nDoc")});
     } else if (tag == "infOutros") {
-      documentos << Campo(d, "descOutros|tpDoc") + "|" + remetente + "|" + Campo(d, "nDoc");
+      documentos.push_back({Campo(d, "descOutros|tpDoc"), remetente, Campo(d, "nDoc")});
     }
   }
   for (pugi::xml_node d = inf.child("infCTeNorm").child("docAnt").child("emiDocAnt"); d; d = d.next_sibling("emiDocAnt"))
     for (pugi::xml_node k = d.child("idDocAnt").child("idDocAntEle"); k; k = k.next_sibling("idDocAntEle"))
-      documentos << "CT-E ANT.|" + Formata(Campo(d, "CNPJ|CPF"), "doc") + "|" + Formata(Campo(k, "chCTe"), "chave");
+      documentos.push_back({"CT-E ANT.", Formata(Campo(d, "CNPJ|CPF"), "doc"), Formata(Campo(k, "chCTe"), "chave")});
 }
 
 double TDacte::Cabecalho(bool primeira) {
@@ -219,9 +223,7 @@ double TDacte::Cabecalho(bool primeira) {
     w.Tracejado(QPointF(0, kCanhoto - 1.2), QPointF(kLargura, kCanhoto - 1.2));
     y = kCanhoto;
   }
-  if (!e.tarja.isEmpty())
-    w.Tarja(QRectF(0, y + kCabecalho, kLargura, kBase - y - kCabecalho), e.tarja,
-            e.situacao == dsCancelado ? QColor(200, 0, 0, 70) : QColor(120, 120, 120, 60));
+  TarjaDoDocumento(w, QRectF(0, y + kCabecalho, kLargura, kBase - y - kCabecalho), e);
   Emitente(w, QRectF(0, y, 64, 34), e, e.inf.child("emit"), "enderEmit", true);
   DrawCells(w, y, cabecalho, dados);
   w.Codigo(QRectF(101, y + 1, 70, 11), bcCode128, e.chave, 0.22);
@@ -288,37 +290,6 @@ double TDacte::Componentes(double y) {
   return y + alto + 0.6;
 }
 
-// The documents from the next one on, two to a line, in the rows that fit above fundo.
-double TDacte::Documentos(double y, double fundo, const QString &titulo) {
-  Titulo(w, 0, y, kLargura, titulo);
-  y += 3.4;
-  const double linha = AlturaLinha(6), metade = kLargura / 2;
-  const double colunas[] = {14, 30, 56};
-  const char *legendas[] = {"TIPO DOC", "CNPJ/CPF EMITENTE", "SÉRIE/NRO. DOCUMENTO"};
-  w.Caixa(QRectF(0, y, kLargura, fundo - y));
-  w.Linha(QPointF(metade, y), QPointF(metade, fundo), 0.15);
-  for (int lado = 0; lado < 2; ++lado) {
-    double x = lado * metade;
-    for (int c = 0; c < 3; ++c) {
-      w.Texto(QRectF(x, y + 0.3, colunas[c], 2.4), legendas[c], 5, false, reportalign::Left);
-      x += colunas[c];
-    }
-  }
-  double yl = y + 2.8;
-  while (proximoDocumento < documentos.size() && yl + linha <= fundo + 1e-6) {
-    for (int lado = 0; lado < 2 && proximoDocumento < documentos.size(); ++lado) {
-      const QStringList partes = documentos[proximoDocumento++].split(u'|');
-      double x = lado * metade;
-      for (int c = 0; c < 3; ++c) {
-        w.Texto(QRectF(x, yl, colunas[c], linha), partes.value(c), 6, false, reportalign::Left, c > 0);
-        x += colunas[c];
-      }
-    }
-    yl += linha;
-  }
-  return fundo + 0.6;
-}
-
 void TDacte::Desenha() {
   const pugi::xml_node inf = e.inf;
   double y = Cabecalho(true);
@@ -377,8 +348,7 @@ void TDacte::Desenha() {
       observacoes = w.Quebrado(QRectF(0, y + 3.8, kLargura, kBase - y - 4.2), observacoes, 6, false, 0);
     }
   }
-  for (size_t i = 0; i < folhas.size(); ++i)
-    w.Op(folhas[i].first, folhas[i].second).text = QString("%1/%2").arg(i + 1).arg(folhas.size());
+  NumeraFolhas(w, folhas, "%1/%2");
 }
 
 }  // namespace

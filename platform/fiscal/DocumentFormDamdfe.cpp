@@ -43,7 +43,11 @@ private:
   // A table of captions and rows within the width at x; returns the y below it.
   double Tabela(double x, double y, double largura, const QString &titulo, const QStringList &legendas,
                 const std::vector<double> &partes, const std::vector<QStringList> &linhas);
-  double Documentos(double y, const QString &titulo);
+  double Documentos(double y, const QString &titulo) {
+    return ListaEmDuasColunas(w, y, kBase, kLargura, titulo,
+                              {{"TIPO", 10, false}, {"CHAVE DE ACESSO", 62, true}, {"MUNICÍPIO DE DESCARREGAMENTO", 28, false}},
+                              documentos, proximoDocumento);
+  }
 
   TFormWriter &w;
   const TFormEntrada &e;
@@ -79,9 +83,7 @@ void TDamdfe::Calcula() {
 double TDamdfe::Cabecalho() {
   w.NovaFolha();
   w.SetFrame({QPointF(kFolha, kFolha), 1});
-  if (!e.tarja.isEmpty())
-    w.Tarja(QRectF(0, kCabecalho, kLargura, kBase - kCabecalho), e.tarja,
-            e.situacao == dsCancelado ? QColor(200, 0, 0, 70) : QColor(120, 120, 120, 60));
+  TarjaDoDocumento(w, QRectF(0, kCabecalho, kLargura, kBase - kCabecalho), e);
   Emitente(w, QRectF(0, 0, 100, 32), e, e.inf.child("emit"), "enderEmit", true);
   // The unit of the load's weight, as cUnid says.
   static const char *const pesos[] = {"PESO TOTAL (Kg)", "PESO TOTAL (Ton)"};
@@ -119,36 +121,6 @@ double TDamdfe::Tabela(double x, double y, double largura, const QString &titulo
     }
   }
   return y + alto + 0.6;
-}
-
-double TDamdfe::Documentos(double y, const QString &titulo) {
-  Titulo(w, 0, y, kLargura, titulo);
-  y += 3.4;
-  const double linha = AlturaLinha(6), metade = kLargura / 2;
-  const double partes[] = {10, 62, 28};
-  const char *legendas[] = {"TIPO", "CHAVE DE ACESSO", "MUNICÍPIO DE DESCARREGAMENTO"};
-  w.Caixa(QRectF(0, y, kLargura, kBase - y));
-  w.Linha(QPointF(metade, y), QPointF(metade, kBase), 0.15);
-  for (int lado = 0; lado < 2; ++lado) {
-    double x = lado * metade;
-    for (int c = 0; c < 3; ++c) {
-      w.Texto(QRectF(x, y + 0.3, partes[c], 2.4), legendas[c], 5, false, reportalign::Left);
-      x += partes[c];
-    }
-  }
-  double yl = y + 2.8;
-  while (proximoDocumento < documentos.size() && yl + linha <= kBase + 1e-6) {
-    for (int lado = 0; lado < 2 && proximoDocumento < documentos.size(); ++lado) {
-      const QStringList &d = documentos[proximoDocumento++];
-      double x = lado * metade;
-      for (int c = 0; c < 3; ++c) {
-        w.Texto(QRectF(x, yl, partes[c], linha), d.value(c), 6, false, reportalign::Left, c == 1);
-        x += partes[c];
-      }
-    }
-    yl += linha;
-  }
-  return kBase;
 }
 
 void TDamdfe::Desenha() {
@@ -196,8 +168,7 @@ void TDamdfe::Desenha() {
     }
     y = Documentos(y, folhas.size() == 1 ? "RELAÇÃO DOS DOCUMENTOS" : "RELAÇÃO DOS DOCUMENTOS (CONTINUAÇÃO)");
   }
-  for (size_t i = 0; i < folhas.size(); ++i)
-    w.Op(folhas[i].first, folhas[i].second).text = QString("%1/%2").arg(i + 1).arg(folhas.size());
+  NumeraFolhas(w, folhas, "%1/%2");
 }
 
 }  // namespace

@@ -254,9 +254,7 @@ double TDanfe::Cabecalho(bool primeira) {
     Corpo();
     if (!paisagem) y = kCanhoto;
   }
-  if (!e.tarja.isEmpty())
-    w.Tarja(QRectF(0, y + kCabecalho, kLargura, base - y - kCabecalho),
-            e.tarja, e.situacao == dsCancelado ? QColor(200, 0, 0, 70) : QColor(120, 120, 120, 60));
+  TarjaDoDocumento(w, QRectF(0, y + kCabecalho, kLargura, base - y - kCabecalho), e);
   Emitente(w, QRectF(0, y, 80, 32), e, e.inf.child("emit"), "enderEmit", false);
   DrawCells(w, y, cabecalho, dados);
   w.Codigo(QRectF(113, y + 1.5, 86, 11), bcCode128, e.chave, 0.25);
@@ -424,8 +422,7 @@ void TDanfe::Desenha() {
     adicionaisTexto = w.Quebrado(QRectF(0, y + 0.6, kLargura, base - y - 0.8), adicionaisTexto, 6, false, 0);
     y = base;
   }
-  for (size_t i = 0; i < folhas.size(); ++i)
-    w.Op(folhas[i].first, folhas[i].second).text = QString("FOLHA %1/%2").arg(i + 1).arg(folhas.size());
+  NumeraFolhas(w, folhas, "FOLHA %1/%2");
 }
 
 }  // namespace

@@ -397,6 +397,34 @@ void Titulo(TFormWriter &w, double x, double y, double largura, const QString &t
   w.Texto(QRectF(x - kMargem, y, largura + 2 * kMargem, 3.2), texto, 6, true, reportalign::Left);
 }
 
+double ListaEmDuasColunas(TFormWriter &w, double y, double fundo, double largura, const QString &titulo,
+                          const std::vector<TFormListColumn> &colunas, const std::vector<QStringList> &linhas,
+                          size_t &proxima) {
+  Titulo(w, 0, y, largura, titulo);
+  y += 3.4;
+  const double linha = AlturaLinha(6), metade = largura / 2;
+  w.Caixa(QRectF(0, y, largura, fundo - y));
+  w.Linha(QPointF(metade, y), QPointF(metade, fundo), 0.15);
+  for (int lado = 0; lado < 2; ++lado) {
+    double x = lado * metade;
+    for (const TFormListColumn &c : colunas) {
+      w.Texto(QRectF(x, y + 0.3, c.w, 2.4), QString::fromUtf8(c.legenda), 5, false, reportalign::Left);
+      x += c.w;
+    }
+  }
+  for (double yl = y + 2.8; proxima < linhas.size() && yl + linha <= fundo + 1e-6; yl += linha)
+    for (int lado = 0; lado < 2 && proxima < linhas.size(); ++lado) {
+      const QStringList &valores = linhas[proxima++];
+      double x = lado * metade;
+      for (size_t c = 0; c < colunas.size(); ++c) {
+        w.Texto(QRectF(x, yl, colunas[c].w, linha), valores.value(int(c)), 6, false, reportalign::Left,
+                colunas[c].inteiro);
+        x += colunas[c].w;
+      }
+    }
+  return fundo + 0.6;
+}
+
 void DrawCells(TFormWriter &w, double y0, const TFormCell *celulas, size_t n, const TFormDados &dados) {
   for (size_t i = 0; i < n; ++i) {
     const TFormCell &c = celulas[i];
@@ -478,6 +506,16 @@ double Marcas(TFormWriter &w, double x, double y, double largura, const TFormEnt
       h += alto;
     }
   return h > 0 ? h + 0.8 : 0;
+}
+
+void TarjaDoDocumento(TFormWriter &w, const QRectF &r, const TFormEntrada &e) {
+  if (!e.tarja.isEmpty())
+    w.Tarja(r, e.tarja, e.situacao == dsCancelado ? QColor(200, 0, 0, 70) : QColor(120, 120, 120, 60));
+}
+
+void NumeraFolhas(TFormWriter &w, const std::vector<std::pair<int, int>> &folhas, const QString &formato) {
+  for (size_t i = 0; i < folhas.size(); ++i)
+    w.Op(folhas[i].first, folhas[i].second).text = formato.arg(i + 1).arg(folhas.size());
 }
 
 }  // namespace docform

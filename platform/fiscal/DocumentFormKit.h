@@ -154,6 +154,19 @@ struct TFormColumn {
   const char *formato;
 };
 
+// A list of rows two to a line (the documents of a DACTE or a DAMDFE): the title, a frame
+// from y down to fundo split in halves, each half with the columns' captions (width in mm;
+// inteiro: the column's texts are kept whole), then the rows from proxima on while they
+// fit; proxima ends at the first row left for another sheet. Returns the y below the frame.
+struct TFormListColumn {
+  const char *legenda;
+  double w;
+  bool inteiro;
+};
+double ListaEmDuasColunas(TFormWriter &w, double y, double fundo, double largura, const QString &titulo,
+                          const std::vector<TFormListColumn> &colunas, const std::vector<QStringList> &linhas,
+                          size_t &proxima);
+
 // One document as its form draws it.
 struct TFormEntrada {
   pugi::xml_node doc;     // NFe, CTe, MDFe
@@ -181,5 +194,10 @@ void Emitente(TFormWriter &w, const QRectF &caixa, const TFormEntrada &e, const 
               const QString &enderecoTag, bool documento);
 // The marks of a document below its header, one line each; returns the height taken.
 double Marcas(TFormWriter &w, double x, double y, double largura, const TFormEntrada &e);
+// The document's large mark across the rectangle (red for a cancellation), when it has one.
+void TarjaDoDocumento(TFormWriter &w, const QRectF &r, const TFormEntrada &e);
+// Once a document's sheets are known: each sheet's number text (the op recorded for it)
+// becomes the format with the sheet and the count ("FOLHA %1/%2").
+void NumeraFolhas(TFormWriter &w, const std::vector<std::pair<int, int>> &folhas, const QString &formato);
 
 }  // namespace docform

@@ -68,18 +68,7 @@ protected:
     Configura(mdfe, "MDFe", "");
   }
   void Configura(TspdFiscalComponent &c, const QString &secao, const QString &mais) {
-    QFile f(dir.filePath(secao.toLower() + "Config.ini"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QString("[%5]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
-                    "TimeOutConexao=2000\nTimeOutLeitura=1500\n%6[Servidores]\nHomologacao.Normal=%4/ws\n")
-                .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL(), secao, mais)
-                .toUtf8());
-    f.close();
-    c.LoadConfig(f.fileName());
-    c.SetCNPJ("11222333000181");
-    c.SetUF("GO");
-    c.SetCaminhoCertificado(certs.a1);
-    c.SetSenhaCertificado(certs.password);
+    ConfiguraParaAutoridade(c, dir.path(), secao, authority.CertFile(), authority.BaseURL(), mais);
   }
   QString Arquivo(const QString &nome) {
     QFile f(dir.filePath("xml/" + nome));
