@@ -391,9 +391,14 @@ void TDanfe::Desenha() {
       const QRectF celula(x, y + 0.3, col.w, linha);
       if (c == kDescricao) {
         double yl = celula.top();
-        for (const QString &l : descricao) yl += (w.Texto(QRectF(x, yl, col.w, linha), l, kItem, false, 0), linha);
-        for (const QString &l : adicional)
-          yl += (w.Texto(QRectF(x, yl, col.w, linhaAd), l, kInfAdProd, false, 0), linhaAd);
+        for (const QString &l : descricao) {
+          w.Texto(QRectF(x, yl, col.w, linha), l, kItem, false, reportalign::Left);
+          yl += linha;
+        }
+        for (const QString &l : adicional) {
+          w.Texto(QRectF(x, yl, col.w, linhaAd), l, kInfAdProd, false, reportalign::Left);
+          yl += linhaAd;
+        }
       } else {
         const QString formato = QString::fromUtf8(col.formato);
         const bool numero = FormatoNumerico(formato);
