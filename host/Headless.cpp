@@ -23,7 +23,8 @@ public:
       if (!w->isVisible() || grabbed.contains(w)) continue;
       grabbed.insert(w);
       if (dir.isEmpty()) continue;
-      QString name = w->objectName().isEmpty() ? w->windowTitle() : w->objectName();
+      // named by what the clerk reads on it, its title (else its object name)
+      QString name = w->windowTitle().isEmpty() ? w->objectName() : w->windowTitle();
       name.replace(QRegularExpression("[^A-Za-z0-9_-]+"), "_");
       const QString file = QDir(dir).filePath(QString("%1-%2.png").arg(++count, 2, 10, QChar('0')).arg(name));
       w->grab().save(file);

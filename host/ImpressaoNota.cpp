@@ -92,6 +92,10 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota
       modulo->Function<void(TF_Nota_Faturada **)>(Export)(&F_Nota_Faturada);
     } else {
       F_Nota_Faturada = new TF_Nota_Faturada(nullptr);
+      // the browser as the clerk leaves it: its load list's notes, the cursor on this one
+      F_Nota_Faturada->Ativa_Query(
+          Numero("SELECT NVL(MAX(SEQUENCIAL_ROMANEIO),0) FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :nota", Nota));
+      F_Nota_Faturada->Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", Nota);
       F_Nota_Faturada->controla_formulario = RetornaConfiguracao("controla_formulario").toDouble();
       // the number dialog confirmed with its proposal
       if (F_Nota_Faturada->controla_formulario > 0)

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 
 MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(parent), session(session) {
+  setObjectName("MainWindow");
   setWindowTitle("KOVRA ERP");
   resize(900, 600);
   auto *sales = menuBar()->addMenu("&Vendas");
@@ -18,11 +19,12 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
   addEntryPoint(fiscal, "&Notas Fiscais", "Ex_F_NotasFiscais");
   auto *tools = menuBar()->addMenu("&Opções");
   modal = tools->addAction("Abrir telas em modo &modal");
+  modal->setObjectName("modal");
   modal->setCheckable(true);
   modal->setChecked(true);
-  tools->addAction("&Impressão por nome...", this, &MainWindow::callPrintExport);
+  tools->addAction("&Impressão por nome...", this, &MainWindow::callPrintExport)->setObjectName("impressao_por_nome");
   tools->addSeparator();
-  tools->addAction("&Sair", QKeySequence("Alt+F4"), this, &QWidget::close);
+  tools->addAction("&Sair", QKeySequence("Alt+F4"), this, &QWidget::close)->setObjectName("sair");
 
   QStringList loaded;
   for (const auto &m : session.Modules()) loaded << m->Path().section('/', -1);
@@ -34,6 +36,7 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
 
 void MainWindow::addEntryPoint(QMenu *menu, const QString &caption, const QString &exportName) {
   QAction *action = menu->addAction(caption, this, [this, exportName] { callEntryPoint(exportName); });
+  action->setObjectName(exportName);  // the entry point's name finds its menu item
   action->setEnabled(session.ModuleExporting(exportName) != nullptr);
   action->setStatusTip(exportName);
 }

@@ -3,6 +3,9 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include <memory>
+
+#include "Febraban.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
@@ -277,27 +280,122 @@ QVariant ObservacaoBanco(TQuery *Q_Observacao_Banco, double Banco, double Sequen
 namespace {
 
 void NumeraTitulo(double Titulo) {
-  TDatabase *db = DataModule_Library->Database1;
-  const bool propria = !db->InTransaction();
-  if (propria) db->StartTransaction();
-  try {
-    TQuery q;
-    q.SetDatabaseName("data_base");
-    q.SQL()->SetText("begin kovra_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); end;");
-    q.ParamByName("p_sequencial_titulo_receber")->SetAsFloat(Titulo);
-    q.ExecSQL();
-    if (propria) db->Commit();
-  } catch (...) {
-    if (db->InTransaction()) db->Rollback();
-    throw;
+  TQuery q;
+  q.SetDatabaseName("data_base");
+  q.SQL()->SetText("begin kovra_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); end;");
+  q.ParamByName("p_sequencial_titulo_receber")->SetAsFloat(Titulo);
+  q.ExecSQL();
+}
+
+// The slip fields as the clerk knows them.
+QString NomeDoCampo(const QString &Campo) {
+  static const QMap<QString, QString> nomes{
+      {"Cedente.ContaBancaria.Banco.Codigo", "Banco"},
+      {"Cedente.ContaBancaria.CodigoAgencia", QString::fromUtf8("Agência")},
+      {"Cedente.ContaBancaria.NumeroConta", "Conta corrente"},
+      {"Carteira", "Carteira"},
+      {"Cedente.CodigoCedente", QString::fromUtf8("Código do cedente")},
+      {"Cedente.Cedente7posicoes", QString::fromUtf8("Código do cedente de 7 posições")},
+      {"Cedente.CodigoConvenio", QString::fromUtf8("Convênio")},
+      {"CobrancaRegistrada", QString::fromUtf8("Cobrança registrada")},
+      {"Parcela", "Parcela"},
+      {"NossoNumero", QString::fromUtf8("Nosso-número")},
+      {"ValorDocumento", "Valor do documento"},
+      {"DataVencimento", "Vencimento"},
+      {"Cedente.Nome", QString::fromUtf8("Nome do cedente")},
+      {"Cedente.NumeroCPFCGC", "CNPJ/CPF do cedente"},
+      {"Cedente.EnderecoCedente", QString::fromUtf8("Endereço do cedente")},
+      {"Cedente.Endereco.Rua", QString::fromUtf8("Endereço do cedente")},
+      {"Sacado.Nome", "Nome do sacado"},
+      {"Sacado.NumeroCPFCGC", "CNPJ/CPF do sacado"},
+  };
+  return nomes.value(Campo, Campo);
+}
+
+QString Regra(const EBoletoError &e) {
+  switch (e.Regra()) {
+    case TRecusaBoleto::BancoSemRegras: return QString::fromUtf8("não é um banco cujos boletos o sistema saiba compor");
+    case TRecusaBoleto::CobrancaSemRegras: return QString::fromUtf8("não é uma cobrança do banco que o sistema saiba compor");
+    case TRecusaBoleto::NaoEBanco: return QString::fromUtf8("não é um código de banco");
+    case TRecusaBoleto::Vazio: return QString::fromUtf8("não foi informado");
+    case TRecusaBoleto::NaoNumerico: return QString::fromUtf8("não é numérico");
+    case TRecusaBoleto::DigitosDemais: return QString::fromUtf8("tem mais de %1 dígitos").arg(e.Limite());
+    case TRecusaBoleto::TamanhoErrado:
+      return QString::fromUtf8("não tem %1 dígitos (ou menos, sem o dígito verificador)").arg(e.Limite());
+    case TRecusaBoleto::PrefixoErrado: return QString::fromUtf8("não começa por %1").arg(e.Limite());
+    case TRecusaBoleto::DigitoErrado: return QString::fromUtf8("tem o dígito verificador errado (o certo é %1)").arg(e.Limite());
+    case TRecusaBoleto::Zero: return QString::fromUtf8("é zero, que não é nosso-número");
+    case TRecusaBoleto::ValorZero: return QString::fromUtf8("arredondado aos centavos dá R$ 0,00");
+    case TRecusaBoleto::ValorForaDaFaixa: return QString::fromUtf8("está fora da faixa de R$ 0,01 a R$ 99.999.999,99");
+    case TRecusaBoleto::AntesDaDataBase:
+      return QString::fromUtf8("não é posterior a 07/10/1997, a data-base do fator de vencimento");
+    case TRecusaBoleto::ForaDaJanela:
+      return QString::fromUtf8("está fora dos vencimentos que os bancos leem a partir de hoje (%1): o banco o leria como outro dia")
+          .arg(e.Limite());
   }
+  return {};
+}
+
+// "O boleto do título 22001-1 não pode ser impresso: Valor do documento "0,004" arredondado aos centavos dá R$ 0,00."
+QString MensagemRecusa(const QString &Titulo, const EBoletoError &e, const QString &Consequencia) {
+  const QString valor = e.Campo() == "ValorDocumento" ? FloatToStr(e.Valor().toDouble()) : e.Valor();
+  return QString::fromUtf8("O boleto do título %1 não pode ser impresso: %2 \"%3\" %4.\n%5")
+      .arg(Titulo, NomeDoCampo(e.Campo()), valor, Regra(e), Consequencia);
+}
+
+// The slip's instruction lines (its observation with the placeholders filled
+// in, and the billing method's lines), and its species where they set it;
+// whether the observation carried the abatement.
+bool CompoeInstrucoes(TBoletoLaser &b, TgbTitulo *gb, int banco, const QString &BancoCorrespondente, double SequencialConta,
+                      double valor) {
+  TQuery *q = b.Q_Impressao_Boleto_Laser;
+  const QString &metodo = b.Metodo_Faturamento;
+  QStringList &instrucoes = gb->Instrucoes();
+  instrucoes.clear();
+  bool observacaoAbatimento = false;
+  const QVariant observacao = ObservacaoBanco(b.Q_Observacao_Banco, BancoCorrespondente == "320" ? 320 : banco,
+                                              SequencialConta, q, b.Chamado, &observacaoAbatimento);
+  const bool comObservacao = !observacao.isNull();
+  if (comObservacao) {
+    if (BancoCorrespondente != "320") instrucoes << "  ";
+    instrucoes << observacao.toString();
+  }
+  if (metodo == "METODO_B" && q->FieldByName("EMPRESA_LOCAL")->AsInteger() == 1) {
+    if (!b.Dialogo) instrucoes.clear();
+    instrucoes << "  "
+               << (valor > 300 ? "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"
+                               : "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO")
+               << "  " << "C.N.P.J./CEDENTE - " + Campo(b.Q_DadosCedente, "CGC") << "  ";
+    if (!comObservacao) instrucoes << "  " << "  ";
+    instrucoes << "(" + Campo(q, "CODIGO_CLIENTE_REPRESENTANTE") + ") (NF: " +
+                      FloatToStr(q->FieldByName("NOTA_SAIDA")->AsFloat()) + ")";
+  } else if (metodo != "METODO_E" || comObservacao) {
+    if (metodo == "METODO_H" && banco == 107) {
+      gb->SetEspecieDocumento(edFatura);
+      instrucoes << QString::fromUtf8("Após o vencimento cobrar R$") +
+                        FormatFloat(",0.00", q->FieldByName("MULTA")->AsFloat() * valor) +
+                        QString::fromUtf8(" diários, referentes a mora.")
+                 << QString::fromUtf8("Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.");
+    }
+  } else if (banco == 453) {
+    gb->SetEspecieDocumento(edFatura);
+    instrucoes << "Apos o vencimento cobrar " + Campo(q, "MULTA") + "%"
+               << "Sujeito a protesto apos 05 dias do vencimento";
+  } else if (BancoCorrespondente != "320") {
+    gb->SetEspecieDocumento(edFatura);
+    instrucoes << "Apos o vencimento cobrar " + Campo(q, "MULTA") + "%"
+               << "Sujeito a protesto apos 03 dias do vencimento"
+               << "***Ordem de pagamento nao quita o boleto***";
+  }
+
+  return observacaoAbatimento;
 }
 
 // One title on the slip component, as the rows of the slip query give it.
-void CompoeBoleto(TBoletoLaser &b, const QString &NossoNumero, const QString &BancoCorrespondente,
+// NossoNumero is empty while the slip is only checked, before the title draws its number.
+void CompoeBoleto(TBoletoLaser &b, TgbTitulo *gb, const QString &NossoNumero, const QString &BancoCorrespondente,
                   double SequencialConta) {
   TQuery *q = b.Q_Impressao_Boleto_Laser;
-  TgbTitulo *gb = b.gbBoleto;
   TgbContaBancaria &conta = gb->Cedente.ContaBancaria;
   const int banco = q->FieldByName("CODIGO_BANCO")->AsInteger();
   const int registrada = q->FieldByName("COBRANCA_REGISTRADA")->AsInteger();
@@ -315,8 +413,14 @@ void CompoeBoleto(TBoletoLaser &b, const QString &NossoNumero, const QString &Ba
   conta.Banco.SetCodigo(banco == 107 || banco == 741 ? QString("237") : QString::number(banco));
   gb->Cedente.SetNome(q->FieldByName("NOME_CEDENTE")->AsString().isEmpty() ? Campo(b.Q_DadosCedente, "CEDENTE")
                                                                           : Campo(q, "NOME_CEDENTE"));
+  // Every slip names its beneficiary's tax number and address: the account's
+  // address when it is to be printed, else the company's with its postal code
+  // and city. Both are set for every title, so none keeps the last one's.
+  gb->Cedente.SetNumeroCPFCGC(FormataNumeroZeros15(Campo(b.Q_DadosCedente, "CGC")));
   if (q->FieldByName("IMPRIME_ENDERECO_CEDENTE")->AsInteger() == 1)
     gb->Cedente.SetEnderecoCedente(Campo(q, "ENDERECO_CEDENTE"));
+  else
+    gb->Cedente.SetEnderecoCedente(Campo(q, "ENDERECO_CEDENTE") + " - " + Campo(q, "COMPLEMENTO_CEDENTE"));
   gb->Cedente.SetCodigoCedente(FormatFloat("000000000", q->FieldByName("CODIGO_CEDENTE")->AsFloat()));
   gb->Cedente.SetDigitoCodigoCedente(Campo(q, "DIGITO_CEDENTE"));
   gb->Cedente.SetIdentificacaoEmpresa(Campo(q, "IDENTIFICACAO_EMPRESA_COBRANCA"));
@@ -365,7 +469,8 @@ void CompoeBoleto(TBoletoLaser &b, const QString &NossoNumero, const QString &Ba
   conta.SetNumeroContaCorrespondente(Campo(ag, "NUMERO_CONTA_CORRESPONDENTE"));
   conta.SetDigitoContaCorrespondente(Campo(ag, "DIGITO_CONTA_CORRESPONDENTE"));
 
-  if (!b.Dialogo && banco == 1) gb->Cedente.SetCodigoConvenio(NossoNumero.left(NossoNumero.size() == 17 ? 7 : 6));
+  if (!b.Dialogo && banco == 1 && !NossoNumero.isEmpty())
+    gb->Cedente.SetCodigoConvenio(NossoNumero.left(NossoNumero.size() == 17 ? 7 : 6));
 
   // wallet
   const QString impressao = Campo(q, "CARTEIRA_IMPRESSAO");
@@ -397,44 +502,10 @@ void CompoeBoleto(TBoletoLaser &b, const QString &NossoNumero, const QString &Ba
   const double mora = q->FieldByName("MORA_DIARIA")->AsFloat();
   gb->SetValorMoraJuros(b.Calculo_Mora == "METODO_C" ? valor * mora / 100 : mora);
 
-  // instructions
-  QStringList &instrucoes = gb->Instrucoes();
-  instrucoes.clear();
-  bool observacaoAbatimento = false;
-  const QVariant observacao = ObservacaoBanco(b.Q_Observacao_Banco, BancoCorrespondente == "320" ? 320 : banco,
-                                              SequencialConta, q, b.Chamado, &observacaoAbatimento);
-  const bool comObservacao = !observacao.isNull();
-  if (comObservacao) {
-    if (BancoCorrespondente != "320") instrucoes << "  ";
-    instrucoes << observacao.toString();
-  }
-  if (metodo == "METODO_B" && q->FieldByName("EMPRESA_LOCAL")->AsInteger() == 1) {
-    if (!b.Dialogo) instrucoes.clear();
-    instrucoes << "  "
-               << (valor > 300 ? "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"
-                               : "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO")
-               << "  " << "C.N.P.J./CEDENTE - " + Campo(b.Q_DadosCedente, "CGC") << "  ";
-    if (!comObservacao) instrucoes << "  " << "  ";
-    instrucoes << "(" + Campo(q, "CODIGO_CLIENTE_REPRESENTANTE") + ") (NF: " +
-                      FloatToStr(q->FieldByName("NOTA_SAIDA")->AsFloat()) + ")";
-  } else if (metodo != "METODO_E" || comObservacao) {
-    if (metodo == "METODO_H" && banco == 107) {
-      gb->SetEspecieDocumento(edFatura);
-      instrucoes << QString::fromUtf8("Após o vencimento cobrar R$") +
-                        FormatFloat(",0.00", q->FieldByName("MULTA")->AsFloat() * valor) +
-                        QString::fromUtf8(" diários, referentes a mora.")
-                 << QString::fromUtf8("Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.");
-    }
-  } else if (banco == 453) {
-    gb->SetEspecieDocumento(edFatura);
-    instrucoes << "Apos o vencimento cobrar " + Campo(q, "MULTA") + "%"
-               << "Sujeito a protesto apos 05 dias do vencimento";
-  } else if (BancoCorrespondente != "320") {
-    gb->SetEspecieDocumento(edFatura);
-    instrucoes << "Apos o vencimento cobrar " + Campo(q, "MULTA") + "%"
-               << "Sujeito a protesto apos 03 dias do vencimento"
-               << "***Ordem de pagamento nao quita o boleto***";
-  }
+  // The instruction lines are never refused: a slip that is only checked goes
+  // without them (their placeholders are looked up in the database).
+  const bool observacaoAbatimento =
+      !NossoNumero.isEmpty() && CompoeInstrucoes(b, gb, banco, BancoCorrespondente, SequencialConta, valor);
 
   // species
   const QString especie = Campo(q, "ESPECIE_BOLETO").trimmed();
@@ -475,6 +546,58 @@ void CompoeBoleto(TBoletoLaser &b, const QString &NossoNumero, const QString &Ba
     gb->SetImprimeComprovanteEntrega(fin->FieldByName("IMPRIME_COMPROVANTE_ENTREGA")->AsInteger() == 1 ? aSim : aNao);
 }
 
+struct TLinhaBoleto {
+  double titulo;
+  int banco;
+  QString bancoCorrespondente;
+  double bancoNN, conta;  // of the range check and the observation
+};
+
+TLinhaBoleto LinhaAtual(TBoletoLaser &b) {
+  TQuery *q = b.Q_Impressao_Boleto_Laser;
+  TLinhaBoleto l;
+  l.titulo = q->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
+  l.banco = q->FieldByName("CODIGO_BANCO")->AsInteger();
+  const QVariant correspondente = q->FieldByName("BANCO_CORRESPONDENTE")->Value();
+  l.bancoCorrespondente = correspondente.isNull() ? QString() : FloatToStr(correspondente.toDouble());
+  l.bancoNN = correspondente.isNull() ? l.banco : correspondente.toDouble();
+  l.conta = correspondente.isNull() ? q->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->AsFloat()
+                                    : q->FieldByName("SEQ_CONTA_CORRESPONDENTE")->AsFloat();
+  Reabre(b.Q_DadosCedente, {{"EMPRESA", q->FieldByName("EMPRESA_LOCAL")->AsFloat()}});
+  if (b.Dialogo) Reabre(b.Q_Parametros, {{"codigo_empresa", q->FieldByName("CODIGO_EMPRESA")->AsFloat()}});
+  return l;
+}
+
+bool UsaCobreBemX(TBoletoLaser &b) {
+  return b.Dialogo && b.Q_Impressao_Boleto_Laser->FieldByName("UTILIZA_COBREBEMX")->AsInteger() == 1;
+}
+
+// Every slip of the run composed on a component of its own and checked, the
+// bank's number excepted: a slip the bank would refuse stops the run before
+// any title draws a number.
+bool VerificaBoletos(TBoletoLaser &b) {
+  TQuery *q = b.Q_Impressao_Boleto_Laser;
+  const std::unique_ptr<TgbTitulo> prova(CriaBoleto(nullptr));
+  for (q->First(); !q->Eof(); q->Next()) {
+    const TLinhaBoleto l = LinhaAtual(b);
+    try {
+      if (UsaCobreBemX(b)) {
+        b.VerificaCobreBemX(l.conta);
+      } else {
+        CompoeBoleto(b, prova.get(), QString(), l.bancoCorrespondente, l.conta);
+        prova->ValidaCampos();
+      }
+    } catch (const EBoletoError &e) {
+      MessageDlg(MensagemRecusa(Campo(q, "NUMERO_TITULO"), e,
+                                QString::fromUtf8("Nenhum título foi numerado e nenhum boleto foi impresso.")),
+                 mtError, {mbOK});
+      return false;
+    }
+  }
+  q->First();
+  return true;
+}
+
 }  // namespace
 
 void ImprimeBoletosLaser(TBoletoLaser &b) {
@@ -488,47 +611,59 @@ void ImprimeBoletosLaser(TBoletoLaser &b) {
   // each run reads the settings afresh
   for (TQuery *suporte : {b.Q_DadosCedente, b.Q_AgenciaBoleto, b.Q_Observacao_Banco}) suporte->Close();
   if (b.Dialogo) b.Q_Parametros->Close();
+  // The check reopens the finance parameters for the titles it composes; the
+  // print starts again from the first title's company's, as the run was given them.
+  const QVariant empresa = q->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  if (!VerificaBoletos(b)) return;
+  Reabre(b.Q_ParametrosFinanceiro, {{"CODIGO_EMPRESA", empresa}});
+  TDatabase *db = DataModule_Library->Database1;
   for (q->First(); !q->Eof(); q->Next()) {
-    const double titulo = q->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
-    const int banco = q->FieldByName("CODIGO_BANCO")->AsInteger();
-    const QVariant correspondente = q->FieldByName("BANCO_CORRESPONDENTE")->Value();
-    const QString bancoCorrespondente = correspondente.isNull() ? QString() : FloatToStr(correspondente.toDouble());
-
-    Reabre(b.Q_DadosCedente, {{"EMPRESA", q->FieldByName("EMPRESA_LOCAL")->AsFloat()}});
-    if (b.Dialogo) Reabre(b.Q_Parametros, {{"codigo_empresa", q->FieldByName("CODIGO_EMPRESA")->AsFloat()}});
-
-    const double bancoNN = correspondente.isNull() ? banco : correspondente.toDouble();
-    const double conta = correspondente.isNull() ? q->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->AsFloat()
-                                                 : q->FieldByName("SEQ_CONTA_CORRESPONDENTE")->AsFloat();
+    const TLinhaBoleto l = LinhaAtual(b);
     // A slip on a number past the bank's range, or on none, would be refused
     // by the bank or collide with another payer's slip: the run stops here. The
     // range is checked before the title draws its number, so that a number
     // the run will not print is never used up.
-    if (b.AcabouFaixaNN(bancoNN, conta)) {
+    if (b.AcabouFaixaNN(l.bancoNN, l.conta)) {
       MessageDlg(QString::fromUtf8("A faixa de nosso-número do banco %1 acabou: o boleto do título %2 e os seguintes "
                                    "não foram impressos.")
-                     .arg(FloatToStr(bancoNN), Campo(q, "NUMERO_TITULO")),
+                     .arg(FloatToStr(l.bancoNN), Campo(q, "NUMERO_TITULO")),
                  mtError, {mbOK});
       return;
     }
-    NumeraTitulo(titulo);
-    const QString nossoNumero =
-        RetornaCampo("KOVRA_FIN.TITULO_RECEBER", "NUMERO_TITULO_BANCO", "SEQUENCIAL_TITULO_RECEBER", "", titulo)
-            .toString();
-
-    if (nossoNumero.trimmed().isEmpty()) {
-      MessageDlg(QString::fromUtf8("O título %1 ficou sem nosso-número: o boleto dele e os seguintes não foram "
-                                   "impressos.")
-                     .arg(Campo(q, "NUMERO_TITULO")),
+    // The number is kept only once its slip is printed: a refusal or a failed
+    // print gives it back.
+    const bool propria = !db->InTransaction();
+    if (propria) db->StartTransaction();
+    try {
+      NumeraTitulo(l.titulo);
+      const QString nossoNumero =
+          RetornaCampo("KOVRA_FIN.TITULO_RECEBER", "NUMERO_TITULO_BANCO", "SEQUENCIAL_TITULO_RECEBER", "", l.titulo)
+              .toString();
+      if (nossoNumero.trimmed().isEmpty()) {
+        if (propria) db->Rollback();
+        MessageDlg(QString::fromUtf8("O título %1 ficou sem nosso-número: o boleto dele e os seguintes não foram "
+                                     "impressos.")
+                       .arg(Campo(q, "NUMERO_TITULO")),
+                   mtError, {mbOK});
+        return;
+      }
+      if (UsaCobreBemX(b)) {
+        b.ImprimeCobreBemX(l.banco == 104 ? nossoNumero.mid(1) : nossoNumero, l.conta);
+      } else {
+        CompoeBoleto(b, b.gbBoleto, nossoNumero, l.bancoCorrespondente, l.conta);
+        b.gbBoleto->Imprimir();
+      }
+      if (propria) db->Commit();
+    } catch (const EBoletoError &e) {
+      if (db->InTransaction()) db->Rollback();
+      MessageDlg(MensagemRecusa(Campo(q, "NUMERO_TITULO"), e,
+                                QString::fromUtf8("O título ficou sem o número; o boleto dele e os seguintes não foram "
+                                                  "impressos.")),
                  mtError, {mbOK});
       return;
+    } catch (...) {
+      if (db->InTransaction()) db->Rollback();
+      throw;
     }
-
-    if (b.Dialogo && q->FieldByName("UTILIZA_COBREBEMX")->AsInteger() == 1) {
-      b.ImprimeCobreBemX(banco == 104 ? nossoNumero.mid(1) : nossoNumero, conta);
-      continue;
-    }
-    CompoeBoleto(b, nossoNumero, bancoCorrespondente, conta);
-    b.gbBoleto->Imprimir();
   }
 }

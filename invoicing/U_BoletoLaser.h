@@ -37,12 +37,18 @@ struct TBoletoLaser {
   std::function<void(const QString &NossoNumero, double SequencialConta)> ImprimeCobreBemX;
   // The form's range check (AcabouFaixaNN).
   std::function<bool(double Banco, double SequencialConta)> AcabouFaixaNN;
+  // Composes a CobreBemX title and checks it, without its number and without printing.
+  std::function<void(double SequencialConta)> VerificaCobreBemX;
 };
 
-// Checks the first row's account and the note's slip homologation, then
-// composes and prints every row. A title whose range is used up or that got no
-// bank number stops the run with a message, its slip not printed; a failure of
-// the bank's numbering rolls that title back and is raised.
+// Checks the first row's account and the note's slip homologation, then every
+// row's slip: one the bank would refuse stops the run with a message naming
+// the title, the field, the value and the rule, before any title is numbered.
+// Then each row in turn is numbered, composed and printed; its number is kept
+// only once its slip is printed. A title whose range is used up or that got no
+// bank number stops the run with a message, its slip not printed, as does a
+// number the bank's rules refuse (the title keeps no number); any other
+// failure gives the title's number back and is raised.
 void ImprimeBoletosLaser(TBoletoLaser &b);
 
 // The instruction text with the title's note, order, customer, agent, abatement

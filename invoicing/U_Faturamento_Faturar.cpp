@@ -148,6 +148,57 @@ void TF_Faturamento::b_faturarClick(TComponent *) {
     Timer1->SetEnabled(true);
 }
 
+namespace {
+
+// The titles of the notes of the load lists that Romaneios selects take the note's number:
+// the number followed by the old number's tail from its "-", with "ICMS Antecipado / " before
+// it for the advance ICMS-ST title. Printed notes, companies outside the NF-e production
+// environment, documents without fiscal validity and notes whose NF-e text was already
+// written keep theirs. A split load list also numbers the payable titles of its notes.
+QString NumeracaoTitulos(const QString &Romaneios, bool Pagar) {
+  const QString notas =
+      "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.ROMANEIO R, KOVRA_FIS.EMPRESA E,\n"
+      "       KOVRA_VEN.PEDIDO P, KOVRA_VEN.CATEGORIA_PEDIDO CP\n"
+      " WHERE R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO AND " + Romaneios + "\n"
+      "   AND N.SITUACAO <> 'I' AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND E.IDENTIFICACAO_AMBIENTE_NFE = 1\n"
+      "   AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+      "   AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL,0) = 0\n"
+      "   AND NOT EXISTS (SELECT 1 FROM KOVRA_MAT.ARQUIVO_TEXTO_NFE A WHERE A.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)";
+  const QString novo =
+      "DECODE(T.VALOR, T.VALOR_ICMSST_ANTECIPADO, 'ICMS Antecipado / ') || N.NOTA_SAIDA ||\n"
+      "       SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-'))";
+  QString sql =
+      "BEGIN\n"
+      "  UPDATE KOVRA_FIN.TITULO_RECEBER T\n"
+      "     SET NUMERO_TITULO = (SELECT " + novo + "\n"
+      "                            FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+      "                           WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+      "                             AND N.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND ROWNUM = 1)\n"
+      "   WHERE EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
+      "                  WHERE RT.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+      "                    AND N.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA AND T.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+      "                    AND N.SEQUENCIAL_NOTA_SAIDA IN (" + notas + ")\n"
+      "                    AND T.NUMERO_TITULO <> " + novo + ");\n";
+  if (Pagar)
+    sql +=
+        "  UPDATE KOVRA_FIN.TITULO_PAGAR T\n"
+        "     SET NUMERO_TITULO = (SELECT KOVRA.SO_CARACTER(T.NUMERO_TITULO) || N.NOTA_SAIDA ||\n"
+        "                                 DECODE(INSTR(T.NUMERO_TITULO, '-'), 0, '-' || (SELECT COUNT(*)\n"
+        "                                   FROM KOVRA_FIN.RELACIONAMENTO_TITULO_PAGAR R2\n"
+        "                                  WHERE R2.SEQUENCIAL_NOTA_SAIDA = RP.SEQUENCIAL_NOTA_SAIDA\n"
+        "                                    AND R2.SEQUENCIAL_TITULO_PAGAR <= RP.SEQUENCIAL_TITULO_PAGAR),\n"
+        "                                   SUBSTR(T.NUMERO_TITULO, INSTR(T.NUMERO_TITULO, '-')))\n"
+        "                            FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.RELACIONAMENTO_TITULO_PAGAR RP\n"
+        "                           WHERE RP.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+        "                             AND N.SEQUENCIAL_NOTA_SAIDA = RP.SEQUENCIAL_NOTA_SAIDA AND ROWNUM = 1)\n"
+        "   WHERE EXISTS (SELECT 1 FROM KOVRA_FIN.RELACIONAMENTO_TITULO_PAGAR RP\n"
+        "                  WHERE RP.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR\n"
+        "                    AND RP.SEQUENCIAL_NOTA_SAIDA IN (" + notas + "));\n";
+  return sql + "END;";
+}
+
+}  // namespace
+
 void TF_Faturamento::faturar() {
   Timer1->SetEnabled(false);
   const double romaneio = Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
@@ -317,13 +368,13 @@ void TF_Faturamento::faturar() {
           "END;");
       fatura->ParamByName("seq_romaneio")->SetAsFloat(romaneio);
       fatura->ParamByName("data")->SetAsDate(DateTimeToQDateTime(data).date());
-      fatura->ExecSQL();
+      ExecutaPacoteRomaneio(fatura.get(), "faturar o", romaneio);
     } else {
       auto fatura = ConsultaFaturamento(
           "BEGIN\n  "
           "KOVRA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio);\nEND;");
       fatura->ParamByName("seq_romaneio")->SetAsFloat(romaneio);
-      fatura->ExecSQL();
+      ExecutaPacoteRomaneio(fatura.get(), "faturar o", romaneio);
     }
 
     // slips and digitable lines: they belong to the bank-slip form
@@ -345,36 +396,8 @@ void TF_Faturamento::faturar() {
     }
 
     // title numbers follow the note numbers
-    auto titulos = ConsultaFaturamento(
-        "UPDATE KOVRA_FIN.TITULO_RECEBER T\n"
-        "   SET NUMERO_TITULO = (SELECT DECODE(T.VALOR, "
-        "T.VALOR_ICMSST_ANTECIPADO, 'ICMS Antecipado / ') || N.NOTA_SAIDA ||\n"
-        "                               SUBSTR(T.NUMERO_TITULO, "
-        "INSTR(T.NUMERO_TITULO, '-'))\n"
-        "                          FROM KOVRA_MAT.NOTA_SAIDA N WHERE "
-        "N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA)\n"
-        " WHERE EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_SAIDA N, "
-        "KOVRA_VEN.ROMANEIO R, KOVRA_FIS.EMPRESA E, KOVRA_VEN.PEDIDO P,\n"
-        "                      KOVRA_VEN.CATEGORIA_PEDIDO CP, "
-        "KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
-        "                WHERE R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO\n"
-        "                  AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, "
-        "R.SEQUENCIAL_ROMANEIO) = :ROMANEIO\n"
-        "                  AND N.SITUACAO <> 'I' AND E.CODIGO_EMPRESA = "
-        "N.CODIGO_EMPRESA AND E.IDENTIFICACAO_AMBIENTE_NFE = 1\n"
-        "                  AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND "
-        "T.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
-        "                  AND CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = "
-        "P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-        "                  AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL,0) = 0\n"
-        "                  AND RT.SEQUENCIAL_NOTA_SAIDA = "
-        "N.SEQUENCIAL_NOTA_SAIDA\n"
-        "                  AND RT.SEQUENCIAL_TITULO_RECEBER = "
-        "T.SEQUENCIAL_TITULO_RECEBER\n"
-        "                  AND T.NUMERO_TITULO <> DECODE(T.VALOR, "
-        "T.VALOR_ICMSST_ANTECIPADO, 'ICMS Antecipado / ') ||\n"
-        "                      N.NOTA_SAIDA || SUBSTR(T.NUMERO_TITULO, "
-        "INSTR(T.NUMERO_TITULO, '-')))");
+    auto titulos = ConsultaFaturamento(NumeracaoTitulos(
+        "NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO", false));
     titulos->ParamByName("ROMANEIO")->SetAsFloat(romaneio);
     titulos->ExecSQL();
 
@@ -405,7 +428,10 @@ void TF_Faturamento::faturar() {
               ":sequencial_romaneio, :data);\nEND;");
           zir->ParamByName("sequencial_romaneio")->SetAsFloat(romaneio);
           zir->ParamByName("data")->SetAsDate(DateTimeToQDateTime(data).date());
-          zir->ExecSQL();
+          ExecutaPacoteRomaneio(zir.get(), "faturar o", romaneio);
+          auto titulosZirevevi = ConsultaFaturamento(NumeracaoTitulos("R.SEQUENCIAL_ROMANEIO = :ROMANEIO", true));
+          titulosZirevevi->ParamByName("ROMANEIO")->SetAsFloat(romaneio);
+          titulosZirevevi->ExecSQL();
         }
       }
     }

@@ -54,23 +54,36 @@ struct TConsulta {
   QString sql;
 };
 
+// A note's freight type as the layouts compare it: 1 none or CIF ('C'), 2 FOB ('F'), 3 without freight ('S').
+#define TIPO_FRETE_ITEM "DECODE(N.TIPO_FRETE,'F',2,'S',3,1) TIPO_FRETE"
+
 const QString ItensNota =
-    "SELECT I.SEQUENCIAL_PRODUTO CODIGO_PRODUTO, SUBSTR(P.DESCRICAO,1,50) DESCRICAO, I.QUANTIDADE,\n"
+    "SELECT I.SEQUENCIAL_PRODUTO CODIGO_PRODUTO, SUBSTR(P.DESCRICAO,1,50) DESCRICAO, I.QUANTIDADE, " TIPO_FRETE_ITEM ",\n"
     "  I.VALOR_UNITARIO, I.PESO PESO_LIQUIDO, I.VALOR_UNITARIO * NVL(I.PESO,I.QUANTIDADE) TOTAL_ITEM\n"
     "  , I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA, (SELECT MAX(T.ALIQUOTA) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T\n"
     "    WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO AND T.IMPOSTO = 'ICMS') ALIQUOTA_ICMS\n"
-    "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P\n"
-    "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+    "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_MAT.NOTA_SAIDA N\n"
+    "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"
     "\nORDER BY I.ID_ITEM_SAIDA_PRODUTO";
 const QString ObservacaoNota = "SELECT OBSERVACOES, OBSERVACOES OBSERVACAO FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA";
 
 // A total of the note's taxes of one kind, as a column of the note query.
+// A title's due date as printed: its original one when its collection kind prints that ('O').
+#define VENCIMENTO_TITULO \
+  "DECODE(EC.IMPRESSAO_VENCIMENTO_FAT,'O',NVL(TR.DATA_VENCIMENTO_ORIGINAL,TR.DATA_VENCIMENTO),TR.DATA_VENCIMENTO)"
+
 QString SomaTributo(const char *coluna, const char *imposto, const char *nome) {
   return QString("(SELECT NVL(SUM(T.%1),0) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_FIS.TRIBUTACAO_SAIDA T\n"
                  "    WHERE I.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA\n"
                  "      AND T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO AND T.IMPOSTO = '%2') %3,\n  ")
       .arg(coluna, imposto, nome);
 }
+
+// Under the weighing methods C and F a note is addressed to the customer's entity (its postal
+// address, when it has one), otherwise to the customer's own address.
+#define ENDERECO_NOTA(entidade, cliente) \
+  "CASE WHEN CFG.ENTIDADE = 1 AND ENDE.ID_ENTIDADE IS NOT NULL THEN " entidade " ELSE " cliente " END"
 
 // The note query of the layouts: one row per note with every header, tax, total and
 // transport field; it ends inside its WHERE so that a layout appends its note filter.
@@ -88,9 +101,12 @@ const QString ImprimeNota =
     "  CLIENTE.CODIGO_CLIENTE || ' - ' || CLIENTE.RAZAO_SOCIAL NOME_CLIENTE, CLIENTE.TIPO_PESSOA,\n"
     "  DECODE(CLIENTE.UF,'EX',NULL,KOVRA.SO_NUMERO(CLIENTE.CGC)) CGC_CLIENTE,\n"
     "  DECODE(CLIENTE.UF,'EX',NULL,CLIENTE.INSCRICAO_ESTADUAL) INSCRICAO_ESTADUAL_CLIENTE,\n"
-    "  CLIENTE.ENDERECO || ' ' || CLIENTE.NUMERO ENDERECO_CLIENTE, CLIENTE.BAIRRO BAIRRO_CLIENTE,\n"
-    "  DECODE(CLIENTE.UF,'EX',NULL,CLIENTE.CEP) CEP_CLIENTE, CLIENTE.CIDADE CIDADE_CLIENTE,\n"
-    "  DECODE(CLIENTE.UF,'EX',NULL,CLIENTE.TELEFONE) FONE_CLIENTE, DECODE(CLIENTE.UF,'EX',NULL,CLIENTE.UF) UF_CLIENTE,\n"
+    "  " ENDERECO_NOTA("ENDE.LOGRADOURO || ' ' || ENDE.NUMERO_ENDERECO", "CLIENTE.ENDERECO || ' ' || CLIENTE.NUMERO") " ENDERECO_CLIENTE,\n"
+    "  " ENDERECO_NOTA("ENDE.BAIRRO", "CLIENTE.BAIRRO") " BAIRRO_CLIENTE,\n"
+    "  DECODE(CLIENTE.UF,'EX',NULL," ENDERECO_NOTA("ENDE.CEP", "CLIENTE.CEP") ") CEP_CLIENTE,\n"
+    "  " ENDERECO_NOTA("ENDE.MUNICIPIO", "CLIENTE.CIDADE") " CIDADE_CLIENTE,\n"
+    "  DECODE(CLIENTE.UF,'EX',NULL," ENDERECO_NOTA("ENDE.FONE", "CLIENTE.TELEFONE") ") FONE_CLIENTE,\n"
+    "  DECODE(CLIENTE.UF,'EX',NULL,CLIENTE.UF) UF_CLIENTE,\n"
     "  CLIENTE.SUFRAMA, CLIENTE.DATA_VALIDADE_SUFRAMA, NVL(CAT.VALIDA_SUFRAMA,0) VALIDA_SUFRAMA,\n"
     "  NVL(TRANSP.RAZAO_SOCIAL,'O PROPRIO') RAZAO_SOCIAL_TRANSPORTADORA, DECODE(NOTA_SAIDA.TIPO_FRETE,'C','1','2') TIPO_FRETE,\n"
     "  ROM.PLACA_VEICULO, TRANSP.CGC CGC_TRANSPORTADORA, TRANSP.ENDERECO ENDERECO_TRANSPORTADORA,\n"
@@ -100,8 +116,11 @@ const QString ImprimeNota =
     "  SUBSTR(KOVRA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA),1,60) DESCRICAO_NATUREZA_OPERACAO,\n"
     "  NVL(CAT.SERIE,NOTA_SAIDA.SERIE) SERIE_CATEGORIA, NVL(CAT.ESPECIE,NOTA_SAIDA.ESPECIE) ESPECIE_CATEGORIA\n"
     "FROM KOVRA_MAT.NOTA_SAIDA NOTA_SAIDA, KOVRA_FIN.CLIENTE CLIENTE, KOVRA_VEN.PEDIDO PEDIDO,\n"
-    "  KOVRA_VEN.CATEGORIA_PEDIDO CAT, KOVRA_VEN.TRANSPORTADORA TRANSP, KOVRA_VEN.ROMANEIO ROM\n"
+    "  KOVRA_VEN.CATEGORIA_PEDIDO CAT, KOVRA_VEN.TRANSPORTADORA TRANSP, KOVRA_VEN.ROMANEIO ROM,\n"
+    "  KOVRA_VEN.ENTIDADE_ENDERECO ENDE, (SELECT NVL(MAX(DECODE(CALCULO_FATURAMENTO,'METODO_C',1,'METODO_F',1,0)),0)\n"
+    "    ENTIDADE FROM KOVRA.CONFIG_KOVRA) CFG\n"
     "WHERE CLIENTE.CODIGO_CLIENTE(+) = NOTA_SAIDA.CODIGO_CLIENTE\n"
+    "  AND ENDE.ID_ENTIDADE(+) = CLIENTE.ID_ENTIDADE\n"
     "  AND PEDIDO.SEQUENCIAL_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_PEDIDO\n"
     "  AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO(+) = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO\n"
     "  AND TRANSP.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA\n"
@@ -112,7 +131,7 @@ const QString ImprimeNota =
 // delivery place, 10 to 13 the Suframa and dispensed-ICMS discounts with their value in
 // DESCONTO_SUFRAMA; product rows first, then the others in kind order.
 const QString ItensNotaFrig =
-    "SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, PED.CODIGO_REPRESENTANTE, N.TIPO_FRETE,\n"
+    "SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, PED.CODIGO_REPRESENTANTE, " TIPO_FRETE_ITEM ",\n"
     "  SUBSTR(P.DESCRICAO,1,50) DESCRICAO, I.PESO PESO_LIQUIDO, I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA,\n"
     "  I.QUANTIDADE, I.VALOR_UNITARIO, I.VALOR_TOTAL TOTAL_ITEM, 0 DESCONTO_SUFRAMA,\n"
     "  (SELECT MAX(T.ALIQUOTA) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
@@ -205,6 +224,158 @@ const QString ItensNotaRoscalia =
     "WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND D.TIPO IN ('PR','ES','CO','TR')\n"
     "ORDER BY 1, 8, 2";
 
+// The items of the note :SEQ_NOTA with their note and product, and the joins given.
+QString ItensDaNota(const QString &Juncoes = {}) {
+  return "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
+         "  JOIN KOVRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+         "  JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n" +
+         Juncoes + "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA";
+}
+
+// The ICMS group of an item's product (G) and its row (IG) for the note's order category and
+// the region of the customer's state; none when the group has no such row.
+const QString GrupoIcmsItem =
+    "  LEFT JOIN KOVRA_VEN.PEDIDO PED ON PED.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+    "  LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    "  LEFT JOIN KOVRA_MAT.ESTADO ES ON ES.UF = C.UF\n"
+    "  LEFT JOIN KOVRA_VEN.ITEM_GRUPO_ICMS IG ON IG.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS\n"
+    "    AND IG.DESTINO = ES.CODIGO_REGIAO_UF\n"
+    "    AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NVL(N.SEQUENCIAL_CATEGORIA_PEDIDO, PED.SEQUENCIAL_CATEGORIA_PEDIDO)\n"
+    "  LEFT JOIN KOVRA_VEN.GRUPO_ICMS G ON G.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS\n";
+
+// A product's ICMS-ST retained on its purchase: the quantity in the product's own unit times
+// its base per unit, and that base at the retention rate, as "99990D99" with a decimal comma.
+#define RETENCAO_BASE \
+  "SUM(DECODE(P.METODO_CONVERSAO, 'E', I.QUANTIDADE / NVL(NULLIF(P.QUANTIDADE_CAIXA, 0), 1),\n" \
+  "    I.QUANTIDADE * NVL(NULLIF(P.QUANTIDADE_CAIXA, 0), 1))) * P.VALOR_UNITARIO_RETENCAO"
+#define NUMERO_RETENCAO(x) "TO_CHAR(" x ", '99990D99', 'NLS_NUMERIC_CHARACTERS='',.''')"
+
+// The observation lines of a note, each with its kind: 3 the distinct observations of its
+// products' ICMS group rows, 4 its own observations, 5 (with PIS/COFINS) the advance
+// PIS/COFINS of its products, 6 one line per product with ICMS-ST retained on purchase.
+QString Observacoes(bool comPisCofins) {
+  QString sql =
+      "SELECT DISTINCT 3 ORDEM, '(' || G.CODIGO_GRUPO_ICMS || ') ' || IG.OBSERVACAO OBSERVACAO\n" +
+      ItensDaNota(GrupoIcmsItem) +
+      " AND TRIM(IG.OBSERVACAO) IS NOT NULL\n"
+      "UNION ALL\n"
+      "SELECT 4, N.OBSERVACOES FROM KOVRA_MAT.NOTA_SAIDA N\n"
+      "WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND TRIM(N.OBSERVACOES) IS NOT NULL\n";
+  if (comPisCofins)
+    sql += "UNION ALL\n"
+           "SELECT DISTINCT 5, '* Pis e Cofins recolhido antecipado conf. Lei 10.147/00'\n" + ItensDaNota() +
+           " AND NVL(P.SUBSTITUICAO_PIS_COFINS, 0) <> 0\n";
+  return sql +
+         "UNION ALL\n"
+         "SELECT 6, RPAD('PRODUTO ' || P.CODIGO_PRODUTO || ' (' || P.DESCRICAO || ')', 35) || '  B.C.S.T.: ' ||\n"
+         "  " NUMERO_RETENCAO(RETENCAO_BASE) " || '    ICMS ST RETIDO: ' ||\n"
+         "  " NUMERO_RETENCAO(RETENCAO_BASE " * NVL(P.ALIQUOTA_ICMS_RETENCAO, 0) / 100") "\n" + ItensDaNota() +
+         " AND NVL(P.VALOR_UNITARIO_RETENCAO, 0) > 0\n"
+         "GROUP BY P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO, P.VALOR_UNITARIO_RETENCAO, P.ALIQUOTA_ICMS_RETENCAO";
+}
+#undef NUMERO_RETENCAO
+#undef RETENCAO_BASE
+
+// A product row's value: its quantity at the unit value less the item's discount.
+#define TOTAL_PRODUTO "ROUND(I.QUANTIDADE * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100), 2)"
+
+// The columns of the note lines of the companies that sell by product line, by kind of row:
+// products, the note's discounts, and its observation lines O; absent means NULL. The sort
+// keys come first: kind, then unit description, line and product code of the products.
+struct TColunaLinha {
+  const char *nome, *produto, *desconto, *observacao;
+};
+const TColunaLinha ColunasLinha[] = {
+    {"ORDEM", "1", "2", "O.ORDEM"},
+    {"ORDEM_UNIDADE", "U.DESCRICAO", nullptr, nullptr},
+    {"ORDEM_LINHA", "L.DESCRICAO", nullptr, "O.OBSERVACAO"},
+    {"ORDEM_PRODUTO", "P.CODIGO_PRODUTO", nullptr, nullptr},
+    {"ORDEM_REGISTRO", "I.ID_ITEM_SAIDA_PRODUTO", "D.ID_NOTA_SAIDA_DESCONTO", "0"},
+    {"ID_ITEM_SAIDA_PRODUTO", "I.ID_ITEM_SAIDA_PRODUTO", "0", "0"},
+    {"SEQUENCIAL_PRODUTO", "I.SEQUENCIAL_PRODUTO", nullptr, nullptr},
+    {"CODIGO_PRODUTO", "P.CODIGO_PRODUTO", nullptr, nullptr},
+    {"NOME_PRODUTO", "SUBSTR(P.DESCRICAO, 1, 100)",
+     "DECODE(D.TIPO, 'PR', 'DESCONTO PROMOCIONAL', 'ES', '(#) DESCONTO ESPECIAL', 'CO', 'DESCONTO CONCEDIDO',\n"
+     "    'DESCONTO PROMOCIONAL **')",
+     nullptr},
+    {"DESCRICAO_EXPORTACAO", "P.DESCRICAO_EXPORTACAO", nullptr, nullptr},
+    {"CLASSIFICACAO_FISCAL", "CF.CODIGO_NCM", nullptr, nullptr},
+    {"CODIGO_UNIDADE_MEDIDA", "NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA)", nullptr, nullptr},
+    {"DESCRICAO_UNIDADE", "U.DESCRICAO", nullptr, nullptr},
+    {"QUANTIDADE_CAIXA", "P.QUANTIDADE_CAIXA", nullptr, nullptr},
+    {"EMBALAGEM", "E.DESCRICAO", nullptr, nullptr},
+    {"OBSERVACAO_PRODUTO", "TRIM(P.OBSERVACAO || ' ' || SUBSTR(IP.NUMERO_LOTE_PRODUTO, 1, 100))", nullptr, nullptr},
+    {"ALIQUOTA_ICMS", "IG.ALIQUOTA_ICMS", nullptr, nullptr},
+    {"MARGEM_LUCRO", "IG.MARGEM_LUCRO", nullptr, nullptr},
+    {"REDUCAO_SUBSTITUICAO", "IG.REDUCAO_SUBSTITUICAO", nullptr, nullptr},
+    {"ANULACAO_PROPORCIONAL", "IG.ANULACAO_PROPORCIONAL", nullptr, nullptr},
+    {"ICMS_INTERNO", "IG.ICMS_INTERNO", nullptr, nullptr},
+    {"CODIGO_SITUACAO_TRIBUTARIA", "IG.CODIGO_SITUACAO_TRIBUTARIA", nullptr, nullptr},
+    {"CODIGO_ICMS", "CASE WHEN TRIM(IG.OBSERVACAO) IS NOT NULL THEN '(' || G.CODIGO_GRUPO_ICMS || ')' ELSE '    ' END",
+     nullptr, nullptr},
+    {"PESO_LIQUIDO", "I.PESO", nullptr, nullptr},
+    {"PESO_BRUTO", "I.PESO + NVL(E.PESO, 0) * I.QUANTIDADE", nullptr, nullptr},
+    {"NOME_GRUPO", "GL.DESCRICAO", nullptr, nullptr},
+    {"NOME_LINHA", "L.DESCRICAO", nullptr, nullptr},
+    {"QUANTIDADE", "I.QUANTIDADE", nullptr, nullptr},
+    {"VALOR_UNITARIO", "I.VALOR_UNITARIO", "D.PERCENTUAL", nullptr},
+    {"DESCONTO", "NVL(I.DESCONTO, 0)", nullptr, nullptr},
+    {"VALOR_TOTAL_PRODUTO", TOTAL_PRODUTO, "D.VALOR", nullptr},
+    {"VALOR_SUBSTITUICAO",
+     "CASE WHEN NVL(ST.SUBSTITUICAO_TRIBUTARIA, 0) = 1 THEN ROUND(" TOTAL_PRODUTO " * (1 + NVL(IG.MARGEM_LUCRO, 0) / 100)\n"
+     "    * (1 - NVL(IG.REDUCAO_SUBSTITUICAO, 0) / 100) * (1 - NVL(IG.ANULACAO_PROPORCIONAL, 0) / 100)\n"
+     "    * NVL(IG.ICMS_INTERNO, 0) / 100 - " TOTAL_PRODUTO " * NVL(IG.ALIQUOTA_ICMS, 0) / 100, 2) ELSE 0 END",
+     nullptr, nullptr},
+    {"OBSERVACAO", nullptr, nullptr, "O.OBSERVACAO"},
+};
+#undef TOTAL_PRODUTO
+
+// First the products in unit, line and code order, then the note's discounts, then its
+// observation lines (without the advance PIS/COFINS) in kind and text order.
+QString ItensPedido() {
+  QStringList produto, desconto, observacao;
+  for (const TColunaLinha &c : ColunasLinha) {
+    auto coluna = [&c](const char *expressao) { return QString(expressao ? expressao : "NULL") + " " + c.nome; };
+    produto << coluna(c.produto);
+    desconto << coluna(c.desconto);
+    observacao << coluna(c.observacao);
+  }
+  return "SELECT " + produto.join(",\n  ") + "\n" +
+         ItensDaNota(GrupoIcmsItem +
+                     "  LEFT JOIN KOVRA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
+                     "  LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
+                     "  LEFT JOIN KOVRA_VEN.UNIDADE_MEDIDA U\n"
+                     "    ON U.CODIGO_UNIDADE_MEDIDA = NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA)\n"
+                     "  LEFT JOIN KOVRA_VEN.EMBALAGEM E ON E.SEQUENCIAL_EMBALAGEM = P.SEQUENCIAL_EMBALAGEM\n"
+                     "  LEFT JOIN KOVRA_VEN.LINHA_PRODUTO L ON L.ID_LINHA_PRODUTO = P.ID_LINHA_PRODUTO\n"
+                     "  LEFT JOIN KOVRA_VEN.GRUPO_LINHA GL ON GL.ID_GRUPO_LINHA = L.ID_GRUPO_LINHA\n"
+                     "  LEFT JOIN KOVRA_FIS.SITUACAO_TRIBUTARIA ST\n"
+                     "    ON ST.CODIGO_SITUACAO_TRIBUTARIA = IG.CODIGO_SITUACAO_TRIBUTARIA\n") +
+         "\nUNION ALL\n"
+         "SELECT " + desconto.join(",\n  ") +
+         "\nFROM KOVRA_MAT.NOTA_SAIDA_DESCONTO D\n"
+         "WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND D.TIPO IN ('PR','ES','CO','TR')\n"
+         "UNION ALL\n"
+         "SELECT " + observacao.join(",\n  ") + "\nFROM (" + Observacoes(false) + ") O\n"
+         "ORDER BY 1, 2, 3, 4, 5";
+}
+
+// The distinct observation texts of a note, in the order of their first kind.
+QString ObservacoesSabrin() {
+  return "SELECT OBSERVACAO FROM (SELECT O.OBSERVACAO, MIN(O.ORDEM) ORDEM FROM (" + Observacoes(true) +
+         ") O GROUP BY O.OBSERVACAO) X\nORDER BY X.ORDEM, X.OBSERVACAO";
+}
+
+// A note's products by freight rate and product freight type (coded as the items' TIPO_FRETE).
+const QString NotaFarinha =
+    "SELECT NVL(SUM(I.VALOR_UNITARIO * I.PESO), 0) VALOR_TOTAL, N.ALIQUOTA_FRETE,\n"
+    "  DECODE(P.TIPO_FRETE, 'F', 2, 'S', 3, 1) TIPO_FRETE, COUNT(*) QUANTIDADE\n"
+    "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_MAT.NOTA_SAIDA N\n"
+    "WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+    "GROUP BY N.ALIQUOTA_FRETE, DECODE(P.TIPO_FRETE, 'F', 2, 'S', 3, 1)\n"
+    "ORDER BY 3, 2";
+
 const TConsulta Consultas[] = {
     {&TF_Nota_Faturada::Q_Nota_Fiscal, "Q_Nota_Fiscal",
      "SELECT NOTA_SAIDA.*, PEDIDO.NUMERO_PEDIDO, NVL(PEDIDO.TIPO_MERCADO,'I') TIPO_MERCADO,\n"
@@ -218,9 +389,11 @@ const TConsulta Consultas[] = {
      "  COUNT(*) OVER () LINHA, MAX(NOTA_SAIDA.NOTA_SAIDA) OVER () MAIOR_NOTA,\n"
      "  (SELECT NVL(MAX(F.ALTERAR_NOTA_SAIDA),0) FROM KOVRA_RH.FUNCIONARIO F WHERE F.USERNAME = USER) ALTERAR_NOTA_SAIDA,\n"
      "  (SELECT PA.CODIGO_PAIS FROM KOVRA_FIS.PAIS PA WHERE PA.ID_PAIS = EMP.ID_PAIS) CODIGO_PAIS,\n"
-     "  KOVRA.SO_NUMERO(EMP.CNPJ) CNPJ, EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,\n"
+     "  KOVRA.SO_NUMERO(EMP.CNPJ) CNPJ, EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, EMP.SIF,\n"
      "  (SELECT COUNT(*) FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT\n"
-     "    WHERE RT.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA) EXISTE_TITULO\n"
+     "    WHERE RT.SEQUENCIAL_NOTA_SAIDA = NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA\n"
+     "      AND NVL(RT.SEQUENCIAL_PEDIDO, NVL(NOTA_SAIDA.SEQUENCIAL_PEDIDO,0)) = NVL(NOTA_SAIDA.SEQUENCIAL_PEDIDO,0))\n"
+     "    EXISTE_TITULO\n"
      "FROM KOVRA_MAT.NOTA_SAIDA NOTA_SAIDA, KOVRA_VEN.PEDIDO PEDIDO, KOVRA_VEN.CATEGORIA_PEDIDO CAT,\n"
      "  KOVRA_FIN.CLIENTE CLIENTE, KOVRA_VEN.ENTIDADE ENT, KOVRA_FIN.ESPECIE_COBRANCA EC, KOVRA_FIS.EMPRESA EMP\n"
      "WHERE NOTA_SAIDA.SEQUENCIAL_ROMANEIO = :romaneio AND NVL(NOTA_SAIDA.ORIGEM,'A') <> 'M'\n"
@@ -234,8 +407,9 @@ const TConsulta Consultas[] = {
      "SELECT NVL(SUM(VALOR_TOTAL),0) TOTAL FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :romaneio\n"
      "  AND NVL(ORIGEM,'A') <> 'M' AND SITUACAO NOT IN ('C','R')"},
     {&TF_Nota_Faturada::Q_Peso_Romaneio, "Q_Peso_Romaneio",
-     "SELECT NVL(SUM(PESO_LIQUIDO),0) PESO FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = :romaneio\n"
-     "  AND NVL(ORIGEM,'A') <> 'M' AND SITUACAO NOT IN ('C','R')"},
+     "SELECT NVL(SUM(I.PESO),0) PESO FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
+     "WHERE N.SEQUENCIAL_ROMANEIO = :romaneio AND NVL(N.ORIGEM,'A') <> 'M' AND N.SITUACAO NOT IN ('C','R')\n"
+     "  AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"},
     {&TF_Nota_Faturada::Q_Parametros, "Q_Parametros",
      "SELECT NVL(UTILIZA_SELO_FISCAL,0) UTILIZA_SELO_FISCAL, SERIE, NVL(TRAVAR_FAT_VALOR_DIVERGENTE,0)\n"
      "  TRAVAR_FAT_VALOR_DIVERGENTE, NVL(IMPRIME_FRETE_NOTA,0) IMPRIME_FRETE_NOTA, NVL(PERCENTUAL_BASE,0) PERCENTUAL_BASE FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"},
@@ -255,16 +429,21 @@ const TConsulta Consultas[] = {
     {&TF_Nota_Faturada::Q_Item_Nota_Frig, "Q_Item_Nota_Frig",
      ItensNotaFrig},
     {&TF_Nota_Faturada::Q_Fatura, "Q_Fatura",
-     "SELECT TR.NUMERO_TITULO, TR.DATA_VENCIMENTO, TR.VALOR\n"
-     "FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, KOVRA_FIN.TITULO_RECEBER TR\n"
+     "SELECT TR.NUMERO_TITULO, " VENCIMENTO_TITULO " DATA_VENCIMENTO, TR.VALOR\n"
+     "FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, KOVRA_FIN.TITULO_RECEBER TR, KOVRA_FIN.ESPECIE_COBRANCA EC\n"
      "WHERE RT.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-     "  AND TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER ORDER BY TR.NUMERO_TITULO"},
+     "  AND TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
+     "  AND EC.ID_ESPECIE_COBRANCA(+) = TR.ID_ESPECIE_COBRANCA ORDER BY TR.NUMERO_TITULO"},
     {&TF_Nota_Faturada::Q_TituloNota, "Q_TituloNota",
-     "SELECT COUNT(*) OVER () TOTAL_TITULOS, TR.NUMERO_TITULO, TR.VALOR VALOR_PARCELA,\n"
-     "  SUM(TR.VALOR) OVER () VALOR, TO_CHAR(TR.DATA_VENCIMENTO,'DD/MM/YYYY') VENCIMENTO\n"
-     "FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, KOVRA_FIN.TITULO_RECEBER TR\n"
-     "WHERE RT.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-     "  AND TR.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER ORDER BY TR.NUMERO_TITULO"},
+     "SELECT COUNT(*) OVER () TOTAL_TITULOS, TR.NUMERO_TITULO, TR.VALOR VALOR_PARCELA, SUM(TR.VALOR) OVER () VALOR,\n"
+     "  DECODE(CAT.VENCIMENTO_NOTA,'A','C/APRES.',TO_CHAR(" VENCIMENTO_TITULO ",'DD/MM/YYYY')) VENCIMENTO\n"
+     "FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.PEDIDO P, KOVRA_VEN.CATEGORIA_PEDIDO CAT, KOVRA_FIN.TITULO_RECEBER TR,\n"
+     "  KOVRA_FIN.ESPECIE_COBRANCA EC\n"
+     "WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+     "  AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO(+) = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+     "  AND TR.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+     "  AND SUBSTR(TR.NUMERO_TITULO, 1, LENGTH(TR.NUMERO_TITULO) - 2) = TO_CHAR(N.NOTA_SAIDA)\n"
+     "  AND EC.ID_ESPECIE_COBRANCA(+) = TR.ID_ESPECIE_COBRANCA ORDER BY TR.NUMERO_TITULO"},
     {&TF_Nota_Faturada::Q_Titulo_Observacao, "Q_Titulo_Observacao",
      {}},
     {&TF_Nota_Faturada::Q_Observacao, "Q_Observacao",
@@ -274,11 +453,15 @@ const TConsulta Consultas[] = {
     {&TF_Nota_Faturada::Q_ObservacaoZirevevi, "Q_ObservacaoZirevevi",
      ObservacaoNota},
     {&TF_Nota_Faturada::Q_PesoNota, "Q_PesoNota",
-     "SELECT NVL(SUM(PESO),0) PESO_LIQUIDO, NVL(SUM(PESO),0) PESO_BRUTO FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO\n"
-     "WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"},
+     "SELECT NVL(SUM(I.PESO),0) PESO_LIQUIDO, NVL(SUM(I.PESO),0) + NVL(SUM(NVL(E.PESO,0) * I.QUANTIDADE),0) PESO_BRUTO\n"
+     "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_VEN.EMBALAGEM E\n"
+     "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+     "  AND E.SEQUENCIAL_EMBALAGEM(+) = P.SEQUENCIAL_EMBALAGEM"},
     {&TF_Nota_Faturada::Q_Frete, "Q_Frete",
-     "SELECT CODIGO_CLIENTE, FRETE, ALIQUOTA_FRETE ALIQUOTA_ICMS, :tipo_frete TIPO_FRETE FROM KOVRA_MAT.NOTA_SAIDA\n"
-     "WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"},
+     "SELECT C.CODIGO_CLIENTE, F.FRETE, F.ALIQUOTA_ICMS, F.TIPO_FRETE\n"
+     "FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.CLIENTE C, KOVRA_VEN.FRETE_CIDADE F\n"
+     "WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+     "  AND F.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND F.CIDADE = C.CIDADE AND F.UF = C.UF AND F.TIPO_FRETE = :tipo_frete"},
     {&TF_Nota_Faturada::Q_Resumo, "Q_Resumo",
      "SELECT I.CFOP CODIGO_NATUREZA_OPERACAO, SUM(T.BASE_CALCULO) BASE_CALCULO,\n"
      "  SUBSTR(MAX(KOVRA_VEN.DESCRICAO_NATUREZA(I.SEQUENCIAL_NOTA_SAIDA)),1,22) OBSERVACAO,\n"
@@ -302,6 +485,8 @@ const TConsulta Consultas[] = {
      "     AND NVL(SEQUENCIAL_NOTA_SAIDA, :sequencial_nota_saida) = :sequencial_nota_saida;\n"
      "  UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota\n"
      "   WHERE CODIGO_EMPRESA = :empresa AND SEQUENCIA_NOTA < :nota;\n"
+     "  UPDATE KOVRA_VEN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = TO_CHAR(:nota)\n"
+     "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NVL(DOCUMENTO,'-') <> TO_CHAR(:nota);\n"
      "  COMMIT;\n"
      "END;"},
     {&TF_Nota_Faturada::Q_PesquisaEmpresa, "Q_PesquisaEmpresa",
@@ -339,6 +524,9 @@ const TConsulta Consultas[] = {
      "SELECT NVL(SUM(VALOR),0) VALOR_1 FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido"},
     {&TF_Nota_Faturada::Q_Item_Nota_Roscalia, "Q_Item_Nota_Roscalia",
      ItensNotaRoscalia},
+    {&TF_Nota_Faturada::Q_Item_Pedido, "Q_Item_Pedido", ItensPedido()},
+    {&TF_Nota_Faturada::Q_Obs_Sabrin, "Q_Obs_Sabrin", ObservacoesSabrin()},
+    {&TF_Nota_Faturada::Q_Nota_Farinha, "Q_Nota_Farinha", NotaFarinha},
 };
 
 QString Situacao(TDataSet *q) { return q->FieldByName("DESCRICAO_SITUACAO")->AsString(); }
@@ -906,11 +1094,11 @@ void TF_Nota_Faturada::b_imprime_duplicataClick(TComponent *) {
 }
 
 void TF_Nota_Faturada::b_imprime_boletoClick(TComponent *) {
-  if (Dividido()) ParaSemSubsistema("a lista de notas de romaneios divididos (Q_NotaZirevevi)");
   std::unique_ptr<TF_Nota_Faturada_Detalhe_Impressao> dialogo(new TF_Nota_Faturada_Detalhe_Impressao(Application));
   F_Nota_Faturada_Detalhe_Impressao = dialogo.get();
   dialogo->Empresa = Q_Nota_Fiscal->FieldByName("CODIGO_EMPRESA")->AsFloat();
   dialogo->Q_Nota->Close();
+  if (Dividido()) dialogo->Q_Nota->SQL()->SetText(dialogo->Q_NotaZirevevi->SQL()->Text());
   dialogo->Q_Nota->ParamByName("romaneio")->SetAsFloat(Romaneio());
   dialogo->Q_Nota->Open();
   TQuery indice(this);

@@ -19,17 +19,47 @@
 TF_Nota_Faturada_Detalhe_Impressao *F_Nota_Faturada_Detalhe_Impressao = nullptr;
 
 namespace {
+// The customer's billing address when it has one, else its main address, with the city of
+// that address's postal code; C is the customer.
+#define COBRANCA "LENGTH(TRIM(C.ENDERECO_COBRANCA || ' ' || C.NUMERO_COBRANCA)) > 0"
+#define CEP_NOTA "CASE WHEN " COBRANCA " THEN C.CEP_COBRANCA ELSE C.CEP END"
+#define ENDERECO_NOTA                                                                                     \
+  "  CASE WHEN " COBRANCA " THEN C.ENDERECO_COBRANCA || ' ' || C.NUMERO_COBRANCA ELSE C.ENDERECO || ' ' || " \
+  "C.NUMERO END ENDERECO,\n  " CEP_NOTA " CEP, CID.DESCRICAO, CID.UF,\n"
+#define CIDADE_NOTA                                              \
+  "  LEFT JOIN KOVRA_FIN.CEP CP ON CP.CEP = " CEP_NOTA "\n" \
+  "  LEFT JOIN KOVRA_FIN.CIDADE CID ON CID.ID_CIDADE = CP.CODIGO_CIDADE\n"
+
 const char *SqlNota =
     "SELECT DISTINCT T.CODIGO_BANCO, N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.VALOR_TOTAL, N.DATA_EMISSAO,\n"
-    "  C.CGC, C.INSCRICAO_ESTADUAL, C.RAZAO_SOCIAL,\n"
+    "  C.CGC, C.INSCRICAO_ESTADUAL, C.RAZAO_SOCIAL,\n" ENDERECO_NOTA
     "  DECODE(T.SITUACAO, 'G', 'Gerado', 'I', 'Impresso', '') SITUACAO\n"
     "FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.PEDIDO P, KOVRA_FIN.TITULO_RECEBER T,\n"
-    "  KOVRA_FIN.ESPECIE_COBRANCA E, KOVRA_FIN.CLIENTE C\n"
+    "  KOVRA_FIN.ESPECIE_COBRANCA E, KOVRA_FIN.CLIENTE C\n" CIDADE_NOTA
     "WHERE N.SEQUENCIAL_ROMANEIO = :romaneio AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
     "  AND T.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND T.DATA_BAIXA IS NULL\n"
     "  AND E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA AND E.TIPO = 'CO'\n"
     "  AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
     "ORDER BY N.NOTA_SAIDA";
+
+// A split load list's notes: each share's note with the open titles bound to it, its own
+// customer and its order's category.
+const char *SqlNotaZirevevi =
+    "SELECT DISTINCT T.CODIGO_BANCO, N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.VALOR_TOTAL, N.DATA_EMISSAO,\n"
+    "  C.CGC, C.INSCRICAO_ESTADUAL, C.RAZAO_SOCIAL, P.SEQUENCIAL_CATEGORIA_PEDIDO,\n" ENDERECO_NOTA
+    "  DECODE(T.SITUACAO, 'G', 'Gerado', 'I', 'Impresso', '') SITUACAO\n"
+    "FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.PEDIDO P, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,\n"
+    "  KOVRA_FIN.TITULO_RECEBER T, KOVRA_FIN.ESPECIE_COBRANCA E, KOVRA_FIN.CLIENTE C\n" CIDADE_NOTA
+    "WHERE N.SEQUENCIAL_ROMANEIO = :romaneio AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+    "  AND RT.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+    "  AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER AND T.DATA_BAIXA IS NULL\n"
+    "  AND E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA AND E.TIPO = 'CO'\n"
+    "  AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    "ORDER BY N.NOTA_SAIDA";
+#undef CIDADE_NOTA
+#undef ENDERECO_NOTA
+#undef CEP_NOTA
+#undef COBRANCA
 
 }  // namespace
 
@@ -91,6 +121,7 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
   Q_Nota->SetName("Q_Nota");
   Q_Nota->SetDatabaseName("Data_Base");
   Q_Nota->SQL()->SetText(SqlNota);
+  Q_NotaZirevevi = ConsultaNomeada(this, "Q_NotaZirevevi", SqlNotaZirevevi);
   Q_Impressao_Boleto = new TQuery(this);
   Q_Impressao_Boleto->SetName("Q_Impressao_Boleto");
   Q_Impressao_Boleto->SetDatabaseName("Data_Base");
@@ -340,7 +371,8 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(TComponent *) {
                          NumeroBoletoTitulo = nossoNumero;
                          ImprimeCobreBemX(conta);
                        },
-                       [this](double banco, double conta) { return AcabouFaixaNN(banco, conta); }};
+                       [this](double banco, double conta) { return AcabouFaixaNN(banco, conta); },
+                       [this](double conta) { ImprimeCobreBemX(conta, true); }};
   ImprimeBoletosLaser(boletos);
   Reabre();
 }
@@ -349,7 +381,7 @@ bool TF_Nota_Faturada_Detalhe_Impressao::AcabouFaixaNN(double CodigoBanco, doubl
   return ::AcabouFaixaNN(CodigoBanco, SeqContaCorrente, "4493");
 }
 
-void TF_Nota_Faturada_Detalhe_Impressao::ImprimeCobreBemX(double SequencialConta) {
+void TF_Nota_Faturada_Detalhe_Impressao::ImprimeCobreBemX(double SequencialConta, bool SoVerifica) {
   TQuery *q = Q_Impressao_Boleto_Laser;
   auto campo = [q](const char *nome) { return q->FieldByName(nome)->AsString(); };
   CobreBemX = CreateOleObject("CobreBemX.ContaCorrente");
@@ -459,6 +491,10 @@ void TF_Nota_Faturada_Detalhe_Impressao::ImprimeCobreBemX(double SequencialConta
   controle.Set("EnviaEmail", 0);
   controle.Set("GravaRemessa", 0);
 
+  if (SoVerifica) {
+    cbx.ValidaDocumentos();
+    return;
+  }
   doc.Set("NossoNumero", NumeroBoletoTitulo);
   if (!NumeroBoletoTitulo.isEmpty() && NumeroBoletoTitulo.size() < cbx.Get("MascaraNossoNumero").toInt() + 1)
     doc.Set("CalculaDacNossoNumero", true);

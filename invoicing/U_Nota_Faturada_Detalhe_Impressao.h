@@ -27,6 +27,8 @@ class TF_Nota_Faturada_Detalhe_Impressao : public TFilter {
   TDBGrid *DBGrid1;
   TDataSource *DS_Nota;
   TQuery *Q_Nota, *Q_Impressao_Boleto, *Q_Impressao_Boleto_Laser;
+  // The note list of a split load list (the opener puts its text into Q_Nota).
+  TQuery *Q_NotaZirevevi;
   TQuery *Q_DadosCedente, *Q_AgenciaBoleto, *Q_Observacao_Banco, *Q_ParametrosFinanceiro, *Q_Parametros;
   TLabel *Label1, *Label2, *Label3, *Label4, *Label5;
   TNumEdit *CurrencyEdit1, *boleto_1, *boleto_2;
@@ -54,8 +56,9 @@ class TF_Nota_Faturada_Detalhe_Impressao : public TFilter {
   // The selected notes into key list 0 or clausula_in.
   void ColetaSelecionadas();
   void Reabre();
-  // One title of an account marked for CobreBemX, printed as its own job.
-  void ImprimeCobreBemX(double SequencialConta);
+  // One title of an account marked for CobreBemX, printed as its own job
+  // (SoVerifica: composed and checked without its number, not printed).
+  void ImprimeCobreBemX(double SequencialConta, bool SoVerifica = false);
 };
 extern TF_Nota_Faturada_Detalhe_Impressao *F_Nota_Faturada_Detalhe_Impressao;
 

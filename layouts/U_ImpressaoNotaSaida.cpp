@@ -174,8 +174,13 @@ void TImpressao::LinhaCorpo() {
   Transporte();
 }
 
-// The next number, read under the lock that the marking ends.
+// The next number, read under the lock that the marking ends; a printed note prints again
+// under the number it was stored with.
 void TImpressao::Numera() {
+  if (N.FieldByName("SITUACAO")->AsString() == "I") {
+    F.numero_nota_inicial = N.FieldByName("NOTA_SAIDA")->AsFloat();
+    return;
+  }
   if (F.controla_formulario != 0) return;
   F.numero_nota_inicial = ProximoNumeroNota(F, N.FieldByName("CODIGO_EMPRESA")->Value());
 }
@@ -479,6 +484,16 @@ void TImpressao::Nota() {
   P.Setup();
   P.OpcoesPreview()->SetBotaoImprimir(P.OpcoesPreview()->Preview() ? Inativo : Ativo);
   db->StartTransaction();
+  // a reprint leaves the number the user gave for the notes still to print
+  const double proximo = F.numero_nota_inicial;
+  struct Restaura {
+    TF_Nota_Faturada &F;
+    bool reimpressao;
+    double proximo;
+    ~Restaura() {
+      if (reimpressao) F.numero_nota_inicial = proximo;
+    }
+  } restaura{F, N.FieldByName("SITUACAO")->AsString() == "I", proximo};
   try {
     Numera();
     Cabecalho();

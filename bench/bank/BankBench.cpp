@@ -23,11 +23,14 @@ std::vector<TgbSlip> Slips() {
   titulo.Cedente.ContaBancaria.SetCodigoAgencia("1234");
   titulo.Cedente.ContaBancaria.SetNumeroConta("12345");
   titulo.Cedente.SetNome("FRIGORIFICO MODELO LTDA");
+  titulo.Cedente.SetNumeroCPFCGC("011222333000181");
+  titulo.Cedente.SetEnderecoCedente("RODOVIA BR 060, KM 388 ZONA RURAL - 75900-000 RIO VERDE GO");
   titulo.SetCarteira("09");
   titulo.SetDataVencimento(QDate(2025, 3, 15));
   titulo.SetDataProcessamento(QDateTime(QDate(2025, 3, 1), QTime(10, 0)));
   titulo.SetLocalPagamento("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO");
   titulo.Sacado.SetNome("AÇOUGUE BOA CARNE LTDA");
+  titulo.Sacado.SetNumeroCPFCGC("012345678000195");
   titulo.Sacado.Endereco.SetRua("RUA DAS PALMEIRAS 100");
   titulo.Instrucoes() << "Sujeito a protesto após 05 dias do vencimento.";
   std::vector<TgbSlip> slips;

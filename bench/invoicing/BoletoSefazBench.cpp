@@ -73,6 +73,8 @@ void BM_BoletosMotor(benchmark::State &state) {
   gb.Cedente.ContaBancaria.SetNumeroConta("12345");
   gb.Cedente.ContaBancaria.SetDigitoConta("6");
   gb.Cedente.SetNome("BRADESCO COBRANCA");
+  gb.Cedente.SetNumeroCPFCGC("011222333000181");
+  gb.Cedente.SetEnderecoCedente("RODOVIA BR 060, KM 388 ZONA RURAL - 75900-000 RIO VERDE GO");
   gb.SetCarteira("09");
   gb.SetLocalPagamento("PAGAVEL PREFERENCIALMENTE NAS AGENCIAS DO BRADESCO");
   gb.Sacado.SetNome("SUPERMERCADO BOA COMPRA LTDA");

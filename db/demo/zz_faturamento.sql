@@ -47,7 +47,7 @@ VALUES (50, 1, 1, trunc(oracle.sysdate()), 'RVD2A34', 9000, 10000, 0, 1000, 1, t
 
 INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, situacao, id_pesagem, sequencial_romaneio_mestre,
     placa_veiculo, uf_placa, numero_lacre, codigo_modalidade_frete, sequencial_transportadora, codigo_veiculo, horario_saida, observacoes) VALUES
-  (2012, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 8.0/24, 'A', NULL, NULL, NULL, NULL, NULL, 0, 1, NULL, NULL, 'Aguardando placa do veículo'),
+  (2012, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 8.0/24, 'A', NULL, NULL, NULL, NULL, NULL, 0, 1, NULL, '11:00', 'Aguardando placa do veículo'),
   (2002, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 8.5/24, 'A', NULL, NULL, 'RVD2A34', 'GO', 'L-20021', 0, 1, 1, '09:00', NULL),
   (2003, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 9.0/24, 'A', NULL, NULL, 'RVD5B67', 'GO', 'L-20031', 0, 1, 2, '10:00', 'Romaneio mestre'),
   (2004, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 9.0/24, 'A', NULL, 2003, 'RVD5B67', 'GO', 'L-20031', 0, 1, 2, '10:00', NULL),

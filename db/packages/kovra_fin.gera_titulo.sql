@@ -22,7 +22,7 @@ BEGIN
         codigo_cliente, data_emissao, data_vencimento, valor, id_especie_cobranca, sequencial_nota_saida, sequencial_pedido)
     VALUES (seq, n.codigo_empresa, n.nota_saida || '-' || i, i, n.codigo_cliente, n.data_saida,
             n.data_saida + trim(dias[i])::int, parcela, n.id_especie_cobranca, n.sequencial_nota_saida, n.sequencial_pedido);
-    INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
-    VALUES (seq, n.sequencial_nota_saida);
+    INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
+    VALUES (seq, n.sequencial_nota_saida, n.sequencial_pedido);
   END LOOP;
 END $$;

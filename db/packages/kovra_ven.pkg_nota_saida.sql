@@ -1,15 +1,143 @@
 -- Stand-in of KOVRA_VEN.PKG_NOTA_SAIDA.
 -- FATURAMENTO(load list [, billing date]): invoices every approved order of the load list
--- that has a quantity to invoice: one note of origin 'A' per order, numbered by
--- KOVRA_MAT.GERAR_NUMERO_NFE, its items with the CST and CFOP of the product's ICMS group,
--- the order's batches marked as taken, the taxes, the receivable titles, the NF-e row in
--- 'D' and the order in 'F'. A product without an ICMS group stops the whole call with an
--- ORA-20101 text before anything is written. Without a date, the company's billing date.
+-- that has a quantity to invoice: one note of origin 'A' per order in 'G' (Gerada), numbered
+-- by KOVRA_MAT.GERAR_NUMERO_NFE, with what the browser, the layouts and the NF-e send read of
+-- it (exit date, customer, order category, carrier and freight of the load list, volumes and
+-- weights, totals); its items with the CST and CFOP of the product's ICMS group (the CFOP of
+-- an interstate sale in its 6 series), the order's batches marked as taken, the taxes, the
+-- receivable titles, the NF-e copy in 'D' with its items, payment and access key, and the
+-- order in 'F'. A product without an ICMS group stops the whole call with an ORA-20101 text
+-- before anything is written. Without a date, the company's billing date.
+
+-- ABRE_NOTA(order, customer, load list, date): the header of a new note of the order for the
+-- customer, without items or totals; its key.
+CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.abre_nota"(p_sequencial_pedido numeric, p_codigo_cliente numeric,
+    p_sequencial_romaneio numeric, p_data oracle.date) RETURNS numeric
+LANGUAGE plpgsql AS $$
+DECLARE
+  ped record; rom record; v_serie varchar; v_numero numeric; v_nota numeric; v_nfe numeric;
+BEGIN
+  SELECT p.*, c.especie especie_categoria INTO ped FROM kovra_ven.pedido p
+    LEFT JOIN kovra_ven.categoria_pedido c ON c.sequencial_categoria_pedido = p.sequencial_categoria_pedido
+   WHERE p.sequencial_pedido = p_sequencial_pedido;
+  SELECT r.* INTO rom FROM kovra_ven.romaneio r WHERE r.sequencial_romaneio = p_sequencial_romaneio;
+  SELECT coalesce(serie_nfe, '1') INTO v_serie FROM kovra_ven.parametros WHERE codigo_empresa = ped.codigo_empresa;
+  v_serie := coalesce(v_serie, '1');
+  v_numero := kovra_mat.gerar_numero_nfe(ped.codigo_empresa, 'S', v_serie);
+  v_nota := nextval('kovra_mat.sq_nota_saida');
+  v_nfe := nextval('kovra_nfe.sq_nota_fiscal');
+  INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao,
+      data_saida, codigo_cliente, id_nota_fiscal, situacao, origem, sequencial_pedido, sequencial_romaneio,
+      sequencial_categoria_pedido, sequencial_condicao_pagamento, id_especie_cobranca, sequencial_transportadora,
+      tipo_frete, frete, aliquota_frete, observacoes, valor_total, total_produtos, usuario_criacao, data_criacao)
+  VALUES (v_nota, ped.codigo_empresa, v_numero, v_serie, coalesce(ped.especie_categoria, 'NF'), p_data, p_data,
+          p_codigo_cliente, v_nfe, 'G', 'A', ped.sequencial_pedido, p_sequencial_romaneio,
+          ped.sequencial_categoria_pedido, ped.codigo_condicao_pagamento, ped.id_especie_cobranca,
+          rom.sequencial_transportadora,
+          CASE coalesce(rom.codigo_modalidade_frete, 0) WHEN 1 THEN 'F' WHEN 9 THEN 'S' ELSE 'C' END, 0, 0,
+          ped.observacao_nota, 0, 0, upper(session_user), oracle.sysdate());
+  INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao, forma_emissao,
+      tipo_documento, origem, sequencial_nota, sequencial_nota_saida, sequencial_romaneio, data_emissao,
+      data_saida_entrada, valor_total, destinatario, id_entidade_dest, sequencial_transportadora, modalidade_frete,
+      placa_veiculo, uf_placa, id_modelo_documento_efd, usuario_criacao, data_criacao)
+  SELECT v_nfe, ped.codigo_empresa, '55', v_serie::numeric, v_numero, 'D', 1, 1, 'S', v_nota, v_nota,
+         p_sequencial_romaneio, p_data,
+         CASE WHEN trim(rom.horario_saida) ~ '^[0-2]?[0-9]:[0-5][0-9]$'
+              THEN oracle.to_date(to_char(p_data, 'DD/MM/YYYY') || ' ' || trim(rom.horario_saida), 'DD/MM/YYYY HH24:MI')
+              ELSE p_data END,
+         0, cl.razao_social, cl.id_entidade, rom.sequencial_transportadora, coalesce(rom.codigo_modalidade_frete, 9),
+         rom.placa_veiculo, rom.uf_placa,
+         (SELECT m.id_modelo_documento_efd FROM kovra_fis.modelo_documento_efd m WHERE m.codigo = '55' LIMIT 1),
+         upper(session_user), oracle.sysdate()
+    FROM (SELECT p_codigo_cliente codigo_cliente) x LEFT JOIN kovra_fin.cliente cl ON cl.codigo_cliente = x.codigo_cliente;
+  UPDATE kovra_nfe.nota_fiscal SET chave_acesso = kovra_nfe.chave_acesso_contingencia(id_nota_fiscal)
+   WHERE id_nota_fiscal = v_nfe;
+  RETURN v_nota;
+END $$;
+
+-- ITEM_NOTA(note, order item, product, quantity, weight, unit price, quantity priced): one
+-- item of the note with the CST and CFOP of its product's ICMS group and its taxes.
+CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.item_nota"(p_nota numeric, p_item_pedido numeric,
+    p_produto numeric, p_quantidade numeric, p_peso numeric, p_valor_unitario numeric, p_base numeric) RETURNS numeric
+LANGUAGE plpgsql AS $$
+DECLARE
+  g record; v_item numeric; v_interestadual boolean;
+BEGIN
+  SELECT ig.* INTO g FROM kovra_ven.produto pr JOIN kovra_ven.item_grupo_icms ig ON ig.id_grupo_icms = pr.id_grupo_icms
+   WHERE pr.sequencial_produto = p_produto ORDER BY ig.id_item_grupo_icms LIMIT 1;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'ORA-20101: O produto % não possui grupo de ICMS para o faturamento.',
+      (SELECT descricao FROM kovra_ven.produto WHERE sequencial_produto = p_produto);
+  END IF;
+  SELECT coalesce(c.uf, e.uf) <> e.uf INTO v_interestadual FROM kovra_mat.nota_saida n
+    JOIN kovra_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+    LEFT JOIN kovra_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
+   WHERE n.sequencial_nota_saida = p_nota;
+  v_item := nextval('kovra_ven.sq_item_saida_produto');
+  INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
+      sequencial_produto, quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, aliquota_icms)
+  VALUES (v_item, p_nota, p_item_pedido, p_produto, p_quantidade, p_peso, p_valor_unitario,
+          round(coalesce(p_base, 0) * coalesce(p_valor_unitario, 0), 2), g.codigo_situacao_tributaria,
+          CASE WHEN v_interestadual AND g.cfop LIKE '5%' THEN '6' || substr(g.cfop, 2) ELSE g.cfop END, g.aliquota_icms);
+  PERFORM kovra_fis.tributacao(v_item);
+  RETURN v_item;
+END $$;
+
+-- FECHA_NOTA(note): totals, volumes and weights of the note's items, the NF-e copy of its
+-- items with their taxes, its nature of operation, the receivable titles and the payment.
+CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.fecha_nota"(p_nota numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  n record; v_titulos numeric; v_a_prazo boolean;
+BEGIN
+  UPDATE kovra_mat.nota_saida ns
+     SET valor_total = t.total, total_produtos = t.total, peso_liquido = t.liquido, peso_bruto = t.bruto,
+         quantidade_volumes = t.volumes, especie_volumes = CASE WHEN t.volumes > 0 THEN 'CAIXAS' END
+    FROM (SELECT coalesce(sum(i.valor_total), 0) total, sum(i.peso) liquido,
+                 sum(coalesce(ip.quantidade_peso_bruto, i.peso)) bruto, round(sum(i.quantidade)) volumes
+            FROM kovra_ven.item_saida_produto i
+            LEFT JOIN kovra_ven.item_pedido ip ON ip.sequencial_item_pedido = i.sequencial_item_pedido
+           WHERE i.sequencial_nota_saida = p_nota) t
+   WHERE ns.sequencial_nota_saida = p_nota;
+  SELECT ns.*, pe.numero_pedido INTO n FROM kovra_mat.nota_saida ns
+    LEFT JOIN kovra_ven.pedido pe ON pe.sequencial_pedido = ns.sequencial_pedido
+   WHERE ns.sequencial_nota_saida = p_nota;
+  INSERT INTO kovra_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, numero_item, codigo_produto, descricao,
+      ncm, cfop, unidade, quantidade, valor_unitario, valor_total, pedido_cliente, item_pedido_cliente, cst_icms,
+      modalidade_bc, base_icms, aliquota_icms, valor_icms, cst_pis, cst_cofins)
+  SELECT n.id_nota_fiscal * 100 + row_number() OVER w, n.id_nota_fiscal, row_number() OVER w, pr.codigo_produto,
+         pr.descricao, cf.codigo_ncm, i.cfop, pr.codigo_unidade_medida,
+         CASE WHEN i.valor_unitario > 0 THEN round(i.valor_total / i.valor_unitario, 4) ELSE coalesce(i.peso, i.quantidade) END,
+         i.valor_unitario, i.valor_total, n.numero_pedido::text, row_number() OVER w, i.codigo_situacao_tributaria,
+         3, t.base_calculo, t.aliquota, t.valor, '06', '06'
+    FROM kovra_ven.item_saida_produto i
+    JOIN kovra_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+    LEFT JOIN kovra_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = pr.id_classificacao_fiscal
+    LEFT JOIN kovra_fis.tributacao_saida t ON t.id_item_saida_produto = i.id_item_saida_produto AND t.imposto = 'ICMS'
+   WHERE i.sequencial_nota_saida = p_nota
+  WINDOW w AS (ORDER BY i.id_item_saida_produto);
+  UPDATE kovra_nfe.nota_fiscal
+     SET valor_total = n.valor_total, natureza_operacao = upper(kovra_ven.descricao_natureza(p_nota)),
+         quantidade_volumes = n.quantidade_volumes, especie_volumes = n.especie_volumes,
+         peso_liquido = n.peso_liquido, peso_bruto = n.peso_bruto,
+         informacoes_complementares = concat_ws(' - ', 'ROMANEIO ' || n.sequencial_romaneio, 'PEDIDO ' || n.numero_pedido,
+                                                n.observacoes)
+   WHERE id_nota_fiscal = n.id_nota_fiscal;
+  INSERT INTO kovra_nfe.nota_fiscal_obs_contribuinte (id_nota_fiscal, campo, texto)
+  VALUES (n.id_nota_fiscal, 'Romaneio', n.sequencial_romaneio::text);
+  PERFORM kovra_fin.gera_titulo(p_nota);
+  SELECT count(*), bool_or(t.data_vencimento > n.data_emissao) INTO v_titulos, v_a_prazo
+    FROM kovra_fin.titulo_receber t WHERE t.sequencial_nota_saida = p_nota;
+  INSERT INTO kovra_nfe.nota_fiscal_pagamento (id_nota_fiscal, indicador, tpag, valor)
+  VALUES (n.id_nota_fiscal, CASE WHEN v_a_prazo THEN 1 ELSE 0 END,
+          CASE WHEN v_titulos > 0 AND n.valor_total > 0 THEN '15' ELSE '90' END,
+          CASE WHEN v_titulos > 0 THEN n.valor_total ELSE 0 END);
+END $$;
+
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.faturamento"(p_sequencial_romaneio numeric, p_data oracle.date DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
-  ped record; it record; g record;
-  v_data oracle.date; v_serie varchar; v_numero numeric; v_nota numeric; v_nfe numeric; v_item numeric; v_total numeric;
+  ped record; it record; v_nota numeric; v_item numeric;
 BEGIN
   FOR it IN SELECT pr.descricao
               FROM kovra_ven.pedido p
@@ -22,50 +150,25 @@ BEGIN
     RAISE EXCEPTION 'ORA-20101: O produto % não possui grupo de ICMS para o faturamento.', it.descricao;
   END LOOP;
 
-  FOR ped IN SELECT p.*, r.codigo_empresa empresa_romaneio
-               FROM kovra_ven.pedido p JOIN kovra_ven.romaneio r ON r.sequencial_romaneio = p.sequencial_romaneio
+  FOR ped IN SELECT p.* FROM kovra_ven.pedido p
               WHERE p.sequencial_romaneio = p_sequencial_romaneio AND p.situacao = 'A'
                 AND EXISTS (SELECT 1 FROM kovra_ven.item_pedido i
                              WHERE i.sequencial_pedido = p.sequencial_pedido AND coalesce(i.quantidade_faturar, 0) > 0)
               ORDER BY p.sequencial_pedido
   LOOP
-    v_data := coalesce(p_data, kovra_ven."pkg_nota_saida.data_faturamento"(ped.codigo_empresa));
-    SELECT coalesce(serie_nfe, '1') INTO v_serie FROM kovra_ven.parametros WHERE codigo_empresa = ped.codigo_empresa;
-    v_serie := coalesce(v_serie, '1');
-    v_numero := kovra_mat.gerar_numero_nfe(ped.codigo_empresa, 'S', v_serie);
-    v_nota := nextval('kovra_mat.sq_nota_saida');
-    v_nfe := nextval('kovra_nfe.sq_nota_fiscal');
-    INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, codigo_cliente,
-        id_nota_fiscal, situacao, origem, data_saida, sequencial_pedido, sequencial_romaneio, valor_total, usuario_criacao, data_criacao)
-    VALUES (v_nota, ped.codigo_empresa, v_numero, v_serie, v_data, ped.codigo_cliente, v_nfe, 'F', 'A', v_data,
-            ped.sequencial_pedido, p_sequencial_romaneio, 0, upper(session_user), oracle.sysdate());
-    v_total := 0;
-    FOR it IN SELECT i.*, pr.id_grupo_icms FROM kovra_ven.item_pedido i
-                JOIN kovra_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+    v_nota := kovra_ven."pkg_nota_saida.abre_nota"(ped.sequencial_pedido, ped.codigo_cliente, p_sequencial_romaneio,
+                coalesce(p_data, kovra_ven."pkg_nota_saida.data_faturamento"(ped.codigo_empresa)));
+    FOR it IN SELECT i.* FROM kovra_ven.item_pedido i
                WHERE i.sequencial_pedido = ped.sequencial_pedido AND coalesce(i.quantidade_faturar, 0) > 0
                ORDER BY i.sequencial_item_pedido
     LOOP
-      SELECT * INTO g FROM kovra_ven.item_grupo_icms WHERE id_grupo_icms = it.id_grupo_icms ORDER BY id_item_grupo_icms LIMIT 1;
-      v_item := nextval('kovra_ven.sq_item_saida_produto');
-      INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
-          sequencial_produto, quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop)
-      VALUES (v_item, v_nota, it.sequencial_item_pedido, it.sequencial_produto, it.quantidade_faturar,
-              coalesce(it.quantidade_peso, it.peso), it.preco_unitario,
-              round(coalesce(it.quantidade_peso, it.quantidade_faturar) * coalesce(it.preco_unitario, 0), 2),
-              g.codigo_situacao_tributaria, g.cfop);
+      v_item := kovra_ven."pkg_nota_saida.item_nota"(v_nota, it.sequencial_item_pedido, it.sequencial_produto,
+                  it.quantidade_faturar, coalesce(it.quantidade_peso, it.peso), it.preco_unitario,
+                  coalesce(it.quantidade_peso, it.quantidade_faturar));
       UPDATE kovra_ven.item_pedido_lote SET distribuido = 1, id_item_saida_produto = v_item
        WHERE sequencial_item_pedido = it.sequencial_item_pedido;
-      PERFORM kovra_fis.tributacao(v_item);
-      v_total := v_total + round(coalesce(it.quantidade_peso, it.quantidade_faturar) * coalesce(it.preco_unitario, 0), 2);
     END LOOP;
-    UPDATE kovra_mat.nota_saida SET valor_total = v_total WHERE sequencial_nota_saida = v_nota;
-    INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, chave_acesso, situacao,
-        forma_emissao, sequencial_nota_saida, data_emissao)
-    VALUES (v_nfe, ped.codigo_empresa, '55', v_serie::numeric, v_numero,
-            '52' || to_char(v_data, 'YYMM') || lpad(ped.codigo_empresa::text, 14, '0') || '55'
-              || lpad(v_serie, 3, '0') || lpad(v_numero::text, 9, '0') || '1' || lpad(v_nota::text, 8, '0') || '0',
-            'D', 1, v_nota, v_data);
-    PERFORM kovra_fin.gera_titulo(v_nota);
+    PERFORM kovra_ven."pkg_nota_saida.fecha_nota"(v_nota);
     UPDATE kovra_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = ped.sequencial_pedido;
   END LOOP;
 END $$;

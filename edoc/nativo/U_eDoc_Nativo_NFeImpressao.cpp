@@ -225,7 +225,7 @@ void TF_eDoc_Nativo::previewNFe() {
       const QString chave = selecao->FieldByName("chave_acesso")->AsString();
       exibirLog("Realizando download da NF-e " + selecao->FieldByName("numero_documento")->AsString() + " ...", clBlack);
       QString xml = XmlParaImpressao(selecao, "arquivo_nfe", "situacao", "KOVRA_NFE.NOTA_FISCAL", "id_nota_fiscal");
-      QFile recebido(spdNFe->DiretorioXmlDestinatario() + chave + "-nfe.xml");
+      QFile recebido(arquivoXMLNFe(chave));
       if (selecao->FieldByName("arquivo_nfe")->AsString().isEmpty() && recebido.open(QIODevice::ReadOnly)) {
         const QString guardado = QString::fromUtf8(recebido.readAll());
         gravarXMLNFe(selecao->FieldByName("id_nota_fiscal")->AsFloat(), {guardado});

@@ -25,7 +25,7 @@ struct TSegmento {
 // bank's row asks for.
 struct TDados {
   const TDadosCobranca &in;
-  QString agencia, conta, carteira, cedente, convenio, parcela, dataJuliana;
+  QString agencia, conta, carteira, cedente, convenio, parcela;
   QString numero, digito;
 };
 
@@ -149,12 +149,12 @@ const std::vector<TRegra> &Regras() {
 // Digits only, leading zeros dropped, at most width significant digits, zero-filled.
 QString Campo(const QString &bank, const QString &field, const QString &value, int width) {
   const QString v = value.trimmed();
-  if (v.isEmpty()) throw EBoletoError(bank, field, value, QStringLiteral("missing"));
+  if (v.isEmpty()) throw EBoletoError(bank, field, value, TRecusaBoleto::Vazio);
   for (QChar c : v)
-    if (!c.isDigit() || c.unicode() > 127) throw EBoletoError(bank, field, value, QStringLiteral("not a number"));
+    if (!c.isDigit() || c.unicode() > 127) throw EBoletoError(bank, field, value, TRecusaBoleto::NaoNumerico);
   QString s = v;
   while (s.size() > 1 && s.startsWith(u'0')) s.remove(0, 1);
-  if (s.size() > width) throw EBoletoError(bank, field, value, QStringLiteral("more than %1 digits").arg(width));
+  if (s.size() > width) throw EBoletoError(bank, field, value, TRecusaBoleto::DigitosDemais, QString::number(width));
   return s.rightJustified(width, u'0');
 }
 
@@ -215,20 +215,20 @@ const TRegra &Regra(const TDadosCobranca &in) {
     if (!r.aplica || r.aplica(in)) return r;
     semVariante = &r;
   }
-  if (!semVariante) throw EBoletoError(in.Banco, QStringLiteral("Cedente.ContaBancaria.Banco.Codigo"), in.Banco, QStringLiteral("no rules for this bank"));
+  if (!semVariante) throw EBoletoError(in.Banco, QStringLiteral("Cedente.ContaBancaria.Banco.Codigo"), in.Banco, TRecusaBoleto::BancoSemRegras);
   const QString field = QLatin1String(semVariante->campoVariante);
   const QString value = field == u"Carteira"                   ? in.Carteira
                         : field == u"Cedente.CodigoConvenio"   ? in.CodigoConvenio
                         : field == u"CobrancaRegistrada"       ? QString::number(in.CobrancaRegistrada)
                                                                : QStringLiteral("True");
-  throw EBoletoError(in.Banco, field, value, QStringLiteral("this collection of the bank has no rules"));
+  throw EBoletoError(in.Banco, field, value, TRecusaBoleto::CobrancaSemRegras);
 }
 
 void NossoNumero(const TRegra &r, TDados &d) {
   const QString bank = d.in.Banco;
   const QString field = QStringLiteral("NossoNumero");
   const QString given = d.in.NossoNumero.trimmed();
-  if (given.isEmpty()) throw EBoletoError(bank, field, d.in.NossoNumero, QStringLiteral("empty"));
+  if (given.isEmpty()) throw EBoletoError(bank, field, d.in.NossoNumero, TRecusaBoleto::Vazio);
   const int digitWidth = r.regraDigito == dvNenhum ? 0 : r.regraDigito == dvHsbcCnr ? 3 : 1;
   const int full = r.tamanhoNossoNumero;
   const QString prefix = r.prefixo ? r.prefixo(d) : QString();
@@ -236,11 +236,11 @@ void NossoNumero(const TRegra &r, TDados &d) {
   for (qsizetype i = 0; i < given.size(); ++i) {
     const QChar c = given[i];
     const bool lastLetter = i == given.size() - 1 && digitWidth > 0 && given.size() == full + digitWidth && (c == u'P' || c == u'X');
-    if (!(c.isDigit() && c.unicode() < 128) && !lastLetter) throw EBoletoError(bank, field, given, QStringLiteral("not a number"));
+    if (!(c.isDigit() && c.unicode() < 128) && !lastLetter) throw EBoletoError(bank, field, given, TRecusaBoleto::NaoNumerico);
   }
   bool allZero = true;
   for (QChar c : given) allZero = allZero && c == u'0';
-  if (allZero) throw EBoletoError(bank, field, given, QStringLiteral("zero is not a slip number"));
+  if (allZero) throw EBoletoError(bank, field, given, TRecusaBoleto::Zero);
 
   QString number, digit;
   if (given.size() == full + digitWidth && digitWidth > 0) {
@@ -251,14 +251,14 @@ void NossoNumero(const TRegra &r, TDados &d) {
   } else if (given.size() <= full - prefix.size()) {
     number = prefix + given.rightJustified(full - int(prefix.size()), u'0');
   } else {
-    throw EBoletoError(bank, field, given, QStringLiteral("not %1 digits (or fewer, without the check digit)").arg(full));
+    throw EBoletoError(bank, field, given, TRecusaBoleto::TamanhoErrado, QString::number(full));
   }
   if (!prefix.isEmpty() && !number.startsWith(prefix))
-    throw EBoletoError(bank, field, given, QStringLiteral("does not start with %1").arg(prefix));
+    throw EBoletoError(bank, field, given, TRecusaBoleto::PrefixoErrado, prefix);
   d.numero = number;
   const QString expected = CalculaDigito(r, d);
   if (!digit.isEmpty() && digit != expected)
-    throw EBoletoError(bank, field, given, QStringLiteral("wrong check digit (%1 expected)").arg(expected));
+    throw EBoletoError(bank, field, given, TRecusaBoleto::DigitoErrado, expected);
   d.digito = expected;
 }
 
@@ -273,7 +273,7 @@ QStringList Bancos() {
 
 TResultadoBanco Calcula(const TDadosCobranca &in) {
   const TRegra &r = Regra(in);
-  TDados d{in, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+  TDados d{in, {}, {}, {}, {}, {}, {}, {}, {}};
   const QString bank = in.Banco;
   const auto need = [&](TFonte fonte, const QString &field, const QString &value) {
     const int width = Largura(r, fonte);
@@ -284,7 +284,6 @@ TResultadoBanco Calcula(const TDadosCobranca &in) {
   d.carteira = need(fCarteira, QStringLiteral("Carteira"), in.Carteira);
   d.cedente = need(fCedente, QStringLiteral("Cedente.CodigoCedente"), in.CodigoCedente);
   d.parcela = need(fParcela, QStringLiteral("Parcela"), in.Parcela);
-  d.dataJuliana = need(fDataJuliana, QStringLiteral("DataJuliana"), in.DataJuliana);
   if (r.prefixo == PrefixoBB) {
     const int width = TamanhoConvenioBB(in);
     d.convenio = Campo(bank, QStringLiteral("Cedente.CodigoConvenio"), in.CodigoConvenio, width);
@@ -317,7 +316,11 @@ TResultadoBanco Calcula(const TDadosCobranca &in) {
       case fNossoNumero: campo += d.numero.mid(s.inicio - 1, s.largura); break;
       case fDigitoNN: campo += d.digito; break;
       case fParcela: campo += d.parcela; break;
-      case fDataJuliana: campo += d.dataJuliana; break;
+      // The due date's day of the year and the last digit of its year, so that
+      // the bars and the slip's own due date cannot disagree.
+      case fDataJuliana:
+        campo += QStringLiteral("%1%2").arg(in.Vencimento.dayOfYear(), 3, 10, QChar(u'0')).arg(in.Vencimento.year() % 10);
+        break;
       case fLiteral: campo += QLatin1String(s.literal); break;
       case fCalculo: campo += s.calculo(d, campo); break;
     }

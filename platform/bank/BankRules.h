@@ -13,10 +13,10 @@ struct TDadosCobranca {
   QString Agencia, DigitoAgencia, Conta, DigitoConta, Carteira;
   QString CodigoCedente, DigitoCedente, CodigoConvenio;
   QString NossoNumero;  // as given: with or without its digit
-  QString Parcela, DataJuliana;
+  QString Parcela;
   int CobrancaRegistrada = 1;
   int TipoIdentificadorBoleto = 4;  // HSBC CNR: 4 the number is tied to the due date, 5 not
-  QDate Vencimento;                 // the due date the factor uses
+  QDate Vencimento;                 // the due date the factor uses (and HSBC's Julian date)
   bool Cedente7posicoes = false;
 };
 

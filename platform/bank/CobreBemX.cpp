@@ -101,7 +101,7 @@ QString SettingsFile() {
 }
 
 struct TConta {
-  QString banco, carteira, beneficiario, codigoBeneficiario, convenio;
+  QString banco, carteira, beneficiario, cnpjBeneficiario, enderecoBeneficiario, especie, codigoBeneficiario, convenio;
   int tamanhoNossoNumero = 0;
   int cobrancaRegistrada = 1;
 };
@@ -116,6 +116,9 @@ TConta Conta(const QString &codigoCedente) {
   c.banco = ini.ReadString(section, QStringLiteral("Banco"), QString());
   c.carteira = ini.ReadString(section, QStringLiteral("Carteira"), QString());
   c.beneficiario = ini.ReadString(section, QStringLiteral("Beneficiario"), QString());
+  c.cnpjBeneficiario = ini.ReadString(section, QStringLiteral("CNPJBeneficiario"), QString());
+  c.enderecoBeneficiario = ini.ReadString(section, QStringLiteral("EnderecoBeneficiario"), QString());
+  c.especie = ini.ReadString(section, QStringLiteral("EspecieDocumento"), QStringLiteral("DM")).trimmed();
   QString digits;
   for (QChar ch : section)
     if (ch.isDigit()) digits += ch;
@@ -214,7 +217,11 @@ QVariant TCobreBemXContaCorrente::Computed(const QString &) const {
   return Conta(TOleObject::Get(QStringLiteral("CodigoCedente")).toString()).tamanhoNossoNumero;
 }
 
-std::vector<TgbSlip> TCobreBemXContaCorrente::Slips() {
+std::vector<TgbSlip> TCobreBemXContaCorrente::Slips() { return Documentos(true); }
+
+void TCobreBemXContaCorrente::ValidaDocumentos() { Documentos(false); }
+
+std::vector<TgbSlip> TCobreBemXContaCorrente::Documentos(bool comNumero) {
   const TOleObject &docs = Obj(QStringLiteral("DocumentosCobranca"));
   if (docs.Count() == 0) throw EOleError(QStringLiteral("ContaCorrente: no document to print"));
   const TConta conta = Conta(Get(QStringLiteral("CodigoCedente")).toString());
@@ -229,7 +236,8 @@ std::vector<TgbSlip> TCobreBemXContaCorrente::Slips() {
   for (int i = 0; i < docs.Count(); ++i) {
     TOleObject &d = docs.Item(i);
     const QString nosso = d.Get(QStringLiteral("NossoNumero")).toString();
-    if (nosso.trimmed().isEmpty()) throw EOleError(QStringLiteral("DocumentosCobranca[%1]: no NossoNumero").arg(i + 1));
+    if (comNumero && nosso.trimmed().isEmpty())
+      throw EOleError(QStringLiteral("DocumentosCobranca[%1]: no NossoNumero").arg(i + 1));
     // The slip component does the bank's and FEBRABAN's work.
     TgbTitulo t;
     t.Cedente.ContaBancaria.Banco.SetCodigo(conta.banco);
@@ -240,13 +248,13 @@ std::vector<TgbSlip> TCobreBemXContaCorrente::Slips() {
     t.Cedente.SetCodigoCedente(conta.codigoBeneficiario);
     t.Cedente.SetCodigoConvenio(conta.convenio);
     t.Cedente.SetNome(conta.beneficiario);
+    t.Cedente.SetNumeroCPFCGC(conta.cnpjBeneficiario);
+    t.Cedente.SetEnderecoCedente(conta.enderecoBeneficiario);
     t.SetCarteira(conta.carteira);
     t.SetCobrancaRegistrada(conta.cobrancaRegistrada);
     t.SetNossoNumero(nosso);
     const QDate vencimento = Data(d.Get(QStringLiteral("DataVencimento")));
     t.SetDataVencimento(vencimento);
-    if (vencimento.isValid())
-      t.SetDataJuliana(QStringLiteral("%1%2").arg(vencimento.dayOfYear(), 3, 10, QChar(u'0')).arg(vencimento.year() % 10));
     t.SetDataDocumento(Data(d.Get(QStringLiteral("DataDocumento"))));
     t.SetDataProcessamento(Data(d.Get(QStringLiteral("DataProcessamento"))).startOfDay());
     t.SetValorDocumento(d.Get(QStringLiteral("ValorDocumento")).toDouble());
@@ -262,9 +270,14 @@ std::vector<TgbSlip> TCobreBemXContaCorrente::Slips() {
     t.Sacado.Endereco.SetCEP(d.Get(QStringLiteral("CepSacado")).toString());
     const QString instrucoes = d.Obj(QStringLiteral("PadroesBoleto")).Get(QStringLiteral("InstrucoesCaixa")).toString();
     if (!instrucoes.isEmpty()) t.Instrucoes() << instrucoes;
+    if (!comNumero) {
+      t.ValidaCampos();
+      continue;
+    }
     TgbSlip slip = t.Slip();
-    // The component's own two pages, whatever the bank.
+    // The component's own two pages, whatever the bank, with the account's species.
     slip.Layout.clear();
+    slip.EspecieDocumento = conta.especie;
     if (layout == u"PadraoReciboPersonalizado") slip.ReciboHTML = impresso.Get(QStringLiteral("HTMLReciboPersonalizado")).toString();
     slips.push_back(slip);
   }

@@ -14,6 +14,10 @@
 //   Carteira=09               wallet
 //   TamanhoNossoNumero=11     digits of the slip number without its check digit
 //                             (what MascaraNossoNumero answers)
+//   Beneficiario=...          the beneficiary's name,
+//   CNPJBeneficiario=...      tax number
+//   EnderecoBeneficiario=...  and address, as the slips print them
+//   EspecieDocumento=DM       species of the documents (default DM)
 //   CodigoBeneficiario=...    beneficiary code the bank's free field carries
 //                             (banks that use one; default: the digits of the section name)
 //   Convenio=...              agreement (Banco do Brasil)
@@ -87,6 +91,9 @@ public:
   // The documents as slips, all checked (EBoletoError names the bank, field and
   // value; EOleError an unknown account, a document without NossoNumero, or no document).
   std::vector<TgbSlip> Slips();
+  // Checks the documents as Slips() does, NossoNumero excepted (a document
+  // may have none yet): a caller checks them before the bank's numbers are drawn.
+  void ValidaDocumentos();
   // The printer ImprimeBoletosSemPreview uses; the default printer when empty.
   void SetNomeImpressora(const QString &name) { impressora = name; }
   // The pages ImprimeBoletosSemPreview would print, as a PDF file.
@@ -97,6 +104,7 @@ protected:
   void Invoke(const QString &method) override;
 
 private:
+  std::vector<TgbSlip> Documentos(bool comNumero);
   QStringList registro;
   QString impressora;
 };

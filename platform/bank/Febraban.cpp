@@ -2,14 +2,42 @@
 
 #include <cmath>
 
-EBoletoError::EBoletoError(const QString &bank, const QString &field, const QString &value, const QString &fault)
-    : std::invalid_argument(QStringLiteral("Bank %1, field %2, value \"%3\": %4").arg(bank, field, value, fault).toStdString()) {}
+namespace {
+
+QString Falta(TRecusaBoleto rule, const QString &limit) {
+  switch (rule) {
+    case TRecusaBoleto::BancoSemRegras: return QStringLiteral("no rules for this bank");
+    case TRecusaBoleto::CobrancaSemRegras: return QStringLiteral("this collection of the bank has no rules");
+    case TRecusaBoleto::NaoEBanco: return QStringLiteral("not a bank code");
+    case TRecusaBoleto::Vazio: return QStringLiteral("missing");
+    case TRecusaBoleto::NaoNumerico: return QStringLiteral("not a number");
+    case TRecusaBoleto::DigitosDemais: return QStringLiteral("more than %1 digits").arg(limit);
+    case TRecusaBoleto::TamanhoErrado: return QStringLiteral("not %1 digits (or fewer, without the check digit)").arg(limit);
+    case TRecusaBoleto::PrefixoErrado: return QStringLiteral("does not start with %1").arg(limit);
+    case TRecusaBoleto::DigitoErrado: return QStringLiteral("wrong check digit (%1 expected)").arg(limit);
+    case TRecusaBoleto::Zero: return QStringLiteral("zero is not a slip number");
+    case TRecusaBoleto::ValorZero: return QStringLiteral("rounds to 0,00");
+    case TRecusaBoleto::ValorForaDaFaixa: return QStringLiteral("outside 0,00 to 99.999.999,99");
+    case TRecusaBoleto::AntesDaDataBase: return QStringLiteral("not after the base date 07/10/1997");
+    case TRecusaBoleto::ForaDaJanela: return QStringLiteral("outside the window %1 around the processing date").arg(limit);
+  }
+  return {};
+}
+
+}  // namespace
+
+EBoletoError::EBoletoError(const QString &bank, const QString &field, const QString &value, TRecusaBoleto rule,
+                           const QString &limit)
+    : std::invalid_argument(
+          QStringLiteral("Bank %1, field %2, value \"%3\": %4").arg(bank, field, value, Falta(rule, limit)).toStdString()),
+      banco(bank), campo(field), valor(value), regra(rule), limite(limit) {}
 
 namespace febraban {
 namespace {
 
 const QDate kBase(1997, 10, 7);
 constexpr int kCycle = 9000;
+constexpr int kFirstCycleEnd = 9999;  // 21/02/2025
 constexpr qint64 kMaxCents = 9999999999;
 
 }  // namespace
@@ -46,11 +74,14 @@ QDate VencimentoEfetivo(const QDate &vencimento, const QDate &processamento) {
 int FatorVencimento(const QDate &vencimento, const QDate &processamento, const QString &bank) {
   const QDate due = VencimentoEfetivo(vencimento, processamento);
   const qint64 days = kBase.daysTo(due);
-  const QString text = due.toString(QStringLiteral("dd/MM/yyyy"));
-  if (days < 1000) throw EBoletoError(bank, QStringLiteral("DataVencimento"), text, QStringLiteral("before 03/07/2000"));
-  if (processamento.isValid() && processamento.daysTo(due) > kCycle)
-    throw EBoletoError(bank, QStringLiteral("DataVencimento"), text, QStringLiteral("more than 9000 days after the processing date"));
-  return int((days - 1000) % kCycle + 1000);
+  const QString field = QStringLiteral("DataVencimento");
+  const auto text = [](const QDate &d) { return d.toString(QStringLiteral("dd/MM/yyyy")); };
+  if (days < 1) throw EBoletoError(bank, field, text(due), TRecusaBoleto::AntesDaDataBase);
+  const qint64 ahead = processamento.daysTo(due);
+  if (ahead < -kJanelaAntes || ahead > kJanelaDepois)
+    throw EBoletoError(bank, field, text(due), TRecusaBoleto::ForaDaJanela,
+                       text(processamento.addDays(-kJanelaAntes)) + QStringLiteral(" a ") + text(processamento.addDays(kJanelaDepois)));
+  return int(days <= kFirstCycleEnd ? days : (days - kFirstCycleEnd - 1) % kCycle + 1000);
 }
 
 qint64 ValorEmCentavos(double valor, const QString &bank) {
@@ -60,9 +91,11 @@ qint64 ValorEmCentavos(double valor, const QString &bank) {
   const qint64 rest = tenThousandths % 100;
   if (rest > 50 || (rest == 50 && cents % 2 != 0)) ++cents;
   if (rest < -50 || (rest == -50 && cents % 2 != 0)) --cents;
+  const QString text = QString::number(valor, 'f', 4);
   if (tenThousandths < 0 || cents > kMaxCents)
-    throw EBoletoError(bank, QStringLiteral("ValorDocumento"), QString::number(valor, 'f', 4),
-                       QStringLiteral("outside 0,00 to 99.999.999,99"));
+    throw EBoletoError(bank, QStringLiteral("ValorDocumento"), text, TRecusaBoleto::ValorForaDaFaixa);
+  // A slip of 0,00 would be paid as one whose value the payer types in.
+  if (cents == 0) throw EBoletoError(bank, QStringLiteral("ValorDocumento"), text, TRecusaBoleto::ValorZero);
   return cents;
 }
 

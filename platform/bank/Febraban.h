@@ -6,12 +6,44 @@
 #include <QString>
 #include <stdexcept>
 
-// A slip that cannot be made. The message names the bank, the field and the
-// value, as in: Bank 237, field NossoNumero, value "0": zero is not a slip number.
+// Why a slip cannot be made; Limite() says what the rule allows, where it says something.
+enum class TRecusaBoleto {
+  BancoSemRegras,    // the bank has no slip rules
+  CobrancaSemRegras, // the bank has rules, not for this collection (wallet, agreement, registration)
+  NaoEBanco,         // the bank code is not one
+  Vazio,             // missing
+  NaoNumerico,       // not digits
+  DigitosDemais,     // more digits than the field holds (Limite: how many it holds)
+  TamanhoErrado,     // a slip number not of the bank's length (Limite: the length without its digit)
+  PrefixoErrado,     // a slip number that does not start as the bank's must (Limite: the start)
+  DigitoErrado,      // a slip number given with a wrong check digit (Limite: the right digit)
+  Zero,              // a slip number of zeros
+  ValorZero,         // a value that rounds to 0,00
+  ValorForaDaFaixa,  // a value below 0,00 or above 99.999.999,99
+  AntesDaDataBase,   // a due date not after the factor's base date, 07/10/1997
+  ForaDaJanela,      // a due date outside the window banks read around the processing date (Limite: "dd/mm/yyyy a dd/mm/yyyy")
+};
+
+// A slip that cannot be made: the bank, the field (the member's path, as in
+// "Cedente.ContaBancaria.CodigoAgencia"), the value as given and the rule it
+// breaks. What() is an English text for logs, as in: Bank 237, field
+// NossoNumero, value "0": zero is not a slip number. Whoever shows it to a
+// user words it from the parts.
 class EBoletoError : public std::invalid_argument {
 public:
-  EBoletoError(const QString &bank, const QString &field, const QString &value, const QString &fault);
+  EBoletoError(const QString &bank, const QString &field, const QString &value, TRecusaBoleto rule,
+               const QString &limit = QString());
   QString Message() const { return QString::fromStdString(what()); }
+  const QString &Banco() const { return banco; }
+  const QString &Campo() const { return campo; }
+  const QString &Valor() const { return valor; }
+  TRecusaBoleto Regra() const { return regra; }
+  const QString &Limite() const { return limite; }
+
+private:
+  QString banco, campo, valor;
+  TRecusaBoleto regra;
+  QString limite;
 };
 
 namespace febraban {
@@ -26,17 +58,26 @@ int Modulo11Resto(const QString &digits, int maxWeight = 9);
 // remainder of module 11 (weights 2-9); 0, 10 and 11 give 1.
 int DigitoGeral(const QString &digits43);
 
-// Days since 1997-10-07, wrapping from 9999 back to 1000 every 9,000 days
-// (1000 on 2000-07-03, 9999 on 2025-02-21, 1000 again on 2025-02-22). A due
-// date before 2000-07-03, or more than 9,000 days after the processing date
-// (no reader could tell the cycle), throws EBoletoError for field
-// DataVencimento. A null due date is the processing date plus 15 days.
+// The window of due dates a bank reads a factor in: from 3,000 days before
+// to 5,500 days after the processing date (FEBRABAN's rule for the restart of
+// the factor). A factor names one day every 9,000 days; inside the window it
+// names one day only.
+constexpr int kJanelaAntes = 3000;
+constexpr int kJanelaDepois = 5500;
+
+// Days since the base date 07/10/1997 (1000 on 03/07/2000, 9999 on
+// 21/02/2025), then again from 1000 on 22/02/2025, every 9,000 days. A due
+// date on or before the base date throws EBoletoError (DataVencimento,
+// AntesDaDataBase), one outside the window around the processing date
+// (DataVencimento, ForaDaJanela): a bank would read its factor as another day.
+// A null due date is the processing date plus 15 days.
 int FatorVencimento(const QDate &vencimento, const QDate &processamento, const QString &bank);
 QDate VencimentoEfetivo(const QDate &vencimento, const QDate &processamento);
 
 // The value in cents: the currency value (four decimals) rounded once to
-// cents, halves to the even cent. Below 0 or above 99.999.999,99 throws
-// EBoletoError for field ValorDocumento.
+// cents, halves to the even cent. Throws EBoletoError for field
+// ValorDocumento when it rounds to 0,00 (ValorZero) or lies below 0 or above
+// 99.999.999,99 (ValorForaDaFaixa).
 qint64 ValorEmCentavos(double valor, const QString &bank);
 
 // bank (3) + currency 9 + general digit + factor (4) + cents (10) + free field (25).

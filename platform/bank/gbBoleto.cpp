@@ -22,9 +22,11 @@ QString Juntos(const QStringList &parts, const QString &separator) {
   return kept.join(separator);
 }
 
-// "NAME - CPF/CNPJ: 00000000000000", or the name alone.
-QString NomeEDocumento(const QString &nome, const QString &documento) {
-  return Juntos({nome, documento.trimmed().isEmpty() ? QString() : QStringLiteral("CPF/CNPJ: ") + documento.trimmed()}, QStringLiteral(" - "));
+QStringList Linhas(const QStringList &lines) {
+  QStringList kept;
+  for (const QString &l : lines)
+    if (!l.trimmed().isEmpty()) kept << l.trimmed();
+  return kept;
 }
 
 }  // namespace
@@ -65,13 +67,18 @@ TgbTitulo::~TgbTitulo() = default;
 QString TgbCodigoBarra::Codigo() const { return owner->Slip().CodigoBarras; }
 QString TgbCodigoBarra::LinhaDigitavel() const { return owner->Slip().LinhaDigitavel; }
 
-TgbSlip TgbTitulo::Slip() const {
+TgbSlip TgbTitulo::Slip() const { return Monta(NossoNumero()); }
+
+// The smallest slip number, which every bank's rules take.
+void TgbTitulo::ValidaCampos() const { Monta(QStringLiteral("1")); }
+
+TgbSlip TgbTitulo::Monta(const QString &nossoNumero) const {
   const TgbContaBancaria &conta = Cedente.ContaBancaria;
   // The bank code arrives as the number ("1", "33"); the slip writes three digits.
   const QString codigo = conta.Banco.Codigo().trimmed();
   bool numeric = !codigo.isEmpty() && codigo.size() <= 3;
   for (QChar c : codigo) numeric = numeric && c.isDigit() && c.unicode() < 128;
-  if (!numeric) throw EBoletoError(codigo, QStringLiteral("Cedente.ContaBancaria.Banco.Codigo"), codigo, QStringLiteral("not a bank code"));
+  if (!numeric) throw EBoletoError(codigo, QStringLiteral("Cedente.ContaBancaria.Banco.Codigo"), codigo, TRecusaBoleto::NaoEBanco);
   const QString banco = codigo.rightJustified(3, u'0');
 
   const QDate processamento = DataProcessamento().isValid() ? DataProcessamento().date() : QDate::currentDate();
@@ -87,9 +94,8 @@ TgbSlip TgbTitulo::Slip() const {
   dados.CodigoCedente = Cedente.CodigoCedente();
   dados.DigitoCedente = Cedente.DigitoCodigoCedente();
   dados.CodigoConvenio = Cedente.CodigoConvenio();
-  dados.NossoNumero = NossoNumero();
+  dados.NossoNumero = nossoNumero;
   dados.Parcela = Parcela();
-  dados.DataJuliana = DataJuliana();
   dados.CobrancaRegistrada = CobrancaRegistrada();
   dados.TipoIdentificadorBoleto = TipoIdentificadorBoleto();
   dados.Cedente7posicoes = Cedente.Cedente7posicoes();
@@ -100,6 +106,23 @@ TgbSlip TgbTitulo::Slip() const {
 
   TgbSlip s;
   s.Layout = banco == u"104" ? banco : banco == u"399" && CobrancaRegistrada() == 0 ? banco : QString();
+  // Whoever is paid and whoever pays are named on every slip, with their tax numbers.
+  const auto exige = [&banco](const QString &field, const QString &value) {
+    if (value.trimmed().isEmpty()) throw EBoletoError(banco, field, value, TRecusaBoleto::Vazio);
+  };
+  // A tax number of zeros names nobody.
+  const auto exigeDocumento = [&banco](const QString &field, const QString &value) {
+    if (QString(value).remove(u'0').trimmed().isEmpty()) throw EBoletoError(banco, field, value, TRecusaBoleto::Vazio);
+  };
+  const bool cnr = s.Layout == u"399";
+  const QString endereco = cnr ? Juntos({Cedente.Endereco.Rua(), Cedente.Endereco.Complemento()}, QStringLiteral(" - "))
+                               : Cedente.EnderecoCedente();
+  exige(QStringLiteral("Cedente.Nome"), Cedente.Nome());
+  exigeDocumento(QStringLiteral("Cedente.NumeroCPFCGC"), Cedente.NumeroCPFCGC());
+  exige(cnr ? QStringLiteral("Cedente.Endereco.Rua") : QStringLiteral("Cedente.EnderecoCedente"), endereco);
+  exige(QStringLiteral("Sacado.Nome"), Sacado.Nome());
+  exigeDocumento(QStringLiteral("Sacado.NumeroCPFCGC"), Sacado.NumeroCPFCGC());
+
   s.Banco = banco;
   s.DigitoBanco = regra.DigitoBanco;
   s.NomeBanco = regra.NomeBanco;
@@ -107,9 +130,7 @@ TgbSlip TgbTitulo::Slip() const {
   s.LinhaDigitavel = febraban::LinhaDigitavelFormatada(febraban::LinhaDigitavel(s.CodigoBarras));
   s.LocalPagamento = LocalPagamento();
   s.Vencimento = Data(vencimento);
-  s.Beneficiario = NomeEDocumento(Cedente.Nome(), Cedente.NumeroCPFCGC());
-  s.EnderecoBeneficiario = s.Layout == u"399" ? Juntos({Cedente.Endereco.Rua(), Cedente.Endereco.Complemento()}, QStringLiteral(" - "))
-                                              : Cedente.EnderecoCedente();
+  s.Beneficiario = {Cedente.Nome().trimmed(), Cedente.NumeroCPFCGC().trimmed(), Linhas({endereco})};
   s.AgenciaCodigo = regra.AgenciaCodigo;
   s.DataDocumento = Data(DataDocumento());
   s.NumeroDocumento = NumeroDocumento();
@@ -120,14 +141,14 @@ TgbSlip TgbTitulo::Slip() const {
   s.NossoNumero = regra.NossoNumero.Exibicao;
   s.UsoBanco = conta.UsoBanco();
   s.Carteira = Carteira();
+  s.Moeda = QStringLiteral("R$");
   s.ValorDocumento = Reais(centavos);
   s.Instrucoes = slippage::QuebraInstrucoes(instrucoes);
   const TgbEndereco &e = Sacado.Endereco;
-  s.Pagador = QStringList{
-      NomeEDocumento(Sacado.Nome(), Sacado.NumeroCPFCGC()),
-      Juntos({e.Rua(), e.Complemento(), e.Bairro()}, QStringLiteral(" - ")),
-      Juntos({e.CEP(), Juntos({e.Cidade(), e.Estado()}, QStringLiteral("/"))}, QStringLiteral(" "))};
-  s.Avalista = NomeEDocumento(SacadoAvalista.Nome(), SacadoAvalista.NumeroCPFCGC());
+  s.Pagador = {Sacado.Nome().trimmed(), Sacado.NumeroCPFCGC().trimmed(),
+               Linhas({Juntos({e.Rua(), e.Complemento(), e.Bairro()}, QStringLiteral(" - ")),
+                       Juntos({e.CEP(), Juntos({e.Cidade(), e.Estado()}, QStringLiteral("/"))}, QStringLiteral(" "))})};
+  s.Avalista = {SacadoAvalista.Nome().trimmed(), SacadoAvalista.NumeroCPFCGC().trimmed(), {}};
   s.ComprovanteEntrega = ImprimeComprovanteEntrega() == aSim;
   return s;
 }

@@ -166,7 +166,7 @@ public:
   GB_MEMBRO(TgbImprimeFicha, ImprimeFichaRegistro, tNao)
   GB_MEMBRO(TgbSimNao, ImprimeComprovanteEntrega, aNao)
   GB_MEMBRO(QDate, DataVencimento)
-  GB_MEMBRO(QString, DataJuliana)
+  GB_MEMBRO(QString, DataJuliana)  // kept only: HSBC's Julian date is the due date's
   GB_MEMBRO(QString, Parcela)
   GB_MEMBRO(int, TipoIdentificadorBoleto, 4)
   GB_MEMBRO(int, CobrancaRegistrada, 1)
@@ -209,10 +209,17 @@ public:
   const QStringList &Registro() const { return registro; }
 
   // The slip worked out from the members (throws EBoletoError); the pages use it.
+  // Besides each bank's fields, a slip needs the value, the due date, the
+  // beneficiary's name, tax number and address, and the payer's name and tax
+  // number.
   TgbSlip Slip() const;
+  // Checks every member as Slip() does, NossoNumero excepted: a caller checks
+  // a slip before the bank's number is drawn for it.
+  void ValidaCampos() const;
 
 private:
   friend class TgbGrupo;
+  TgbSlip Monta(const QString &nossoNumero) const;
   QStringList instrucoes;
   QStringList registro;
   QString impressora;

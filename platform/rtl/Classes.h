@@ -22,7 +22,9 @@ public:
 
   TComponent *Owner() const { return owner; }
   const QString &Name() const { return name; }
-  void SetName(const QString &value) { name = value; }
+  // A component with a counterpart outside (a control's widget, a menu item's action)
+  // gives it the same name, so that it can be found by name from outside the module.
+  virtual void SetName(const QString &value) { name = value; }
   int Tag() const { return tag; }
   void SetTag(int value) { tag = value; }
 

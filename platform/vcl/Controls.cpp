@@ -240,6 +240,11 @@ TControl::TControl(TComponent *AOwner, QWidget *widget) : TComponent(AOwner), wi
   height = hint.isValid() ? hint.height() : 25;
 }
 
+void TControl::SetName(const QString &value) {
+  TComponent::SetName(value);
+  widget->setObjectName(value);
+}
+
 TControl::~TControl() {
   if (parent) parent->RemoveControl(this);
   delete widget.data();

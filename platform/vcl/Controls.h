@@ -95,6 +95,7 @@ public:
   ~TControl() override;
 
   QWidget *Widget() const { return widget; }
+  void SetName(const QString &value) override;  // the widget's objectName too
   TWinControl *Parent() const { return parent; }
   virtual void SetParent(TWinControl *value);
   TForm *ParentForm() const;

@@ -374,6 +374,8 @@ TColumn::~TColumn() {
 
 QString TColumn::Caption() const {
   if (!title.Caption().isEmpty()) return title.Caption();
+  // a tick column without a title shows none (not its field's name)
+  if (dynamic_cast<TcxCheckBoxProperties *>(properties.get())) return {};
   TField *field = Field();
   return field ? field->DisplayLabel() : fieldName;
 }

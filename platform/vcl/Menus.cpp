@@ -82,6 +82,11 @@ TMenuItem::TMenuItem(TComponent *AOwner) : TComponent(AOwner), action(new QActio
   QObject::connect(action, &QAction::triggered, action, [this] { Application->Invoke(this, [this] { Click(); }); });
 }
 
+void TMenuItem::SetName(const QString &value) {
+  TComponent::SetName(value);
+  action->setObjectName(value);
+}
+
 TMenuItem::~TMenuItem() {
   while (!items.empty()) items.back()->Free();
   if (parent) parent->Remove(this);

@@ -54,6 +54,7 @@ public:
   // The item with that shortcut, enabled and visible, here or below; nullptr if none.
   TMenuItem *FindShortCut(TShortCut value);
   QAction *Action() const { return action; }
+  void SetName(const QString &value) override;  // the action's objectName too
   QMenu *SubMenu();  // the Qt menu of the items below this one
 
 private:

@@ -83,3 +83,45 @@ TEST_F(NativoFaturamento, EDocOnTheDemoLoadListSendsItsNotesAndPreviewsTheirDanf
   if (QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-singlefile", abertos[0], png}) == 0)
     QFile::copy(png + ".png", QDir::temp().filePath("edoc-nativo-grabs/faturamento-edoc-danfe.png"));
 }
+
+// A note made by the screen's "Faturar" goes on as the demo's own: the manager lists it, the
+// send checks pass (exit date of the billing date, recipient, entity), the tax authority's
+// stand-in validates its XML against the schemas and authorises it, and "Preview" shows it.
+TEST_F(NativoFaturamento, ANoteOfTheInvoicingRunIsSentAuthorisedAndPreviewed) {
+  TF_Faturamento &f = TelaListada();
+  Fatura(2002);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  const double id = db.Scalar("SELECT id_nota_fiscal FROM kovra_mat.nota_saida WHERE sequencial_romaneio = 2002").toDouble();
+  ASSERT_GT(id, 0);
+  EXPECT_EQ(Coluna(id, "situacao"), "D");
+  TodasSituacoes();
+  Clica(f.B_Localiza);
+  Marca(2002);
+  QStringList log;
+  bool enviou = false;
+  dialogs.OnModal("F_eDoc_Nativo", [&](TForm &tela) {
+    auto *edoc = dynamic_cast<TF_eDoc_Nativo *>(&tela);
+    ASSERT_NE(edoc, nullptr);
+    edoc->Aguarda = [](int) {};
+    ASSERT_TRUE(edoc->Q_Romaneio->Locate("ID_NOTA_FISCAL", id));
+    edoc->btnEnvia->Click();
+    enviou = true;
+    edoc->b_SelecionarTodos->Click();
+    edoc->btnPreview->Click();
+    log = edoc->RichProgresso->Lines()->Text().split('\n');
+    tela.SetModalResult(mrCancel);
+  });
+  Clica(f.b_eDoc);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  ASSERT_TRUE(enviou);
+  EXPECT_EQ(Coluna(id, "situacao"), "A") << log.join("\n").toStdString();
+  EXPECT_EQ(authority.NoteState(Coluna(id, "chave_acesso")), "100") << log.join("\n").toStdString();
+  const QString xml = Coluna(id, "arquivo_nfe");
+  for (const std::string &parte : {std::string("<nfeProc"), "<dhSaiEnt>" + QDate::currentDate().toString("yyyy-MM-dd").toStdString() + "T09:00",
+                            std::string("<IE>104567890</IE>"), std::string("<ICMS00>"), std::string("<vNF>17020.00</vNF>"),
+                            std::string("<modFrete>0</modFrete>"), std::string("<vDup>8510.00</vDup>"),
+                            std::string("<obsCont xCampo=\"Romaneio\"><xTexto>2002</xTexto>")})
+    EXPECT_TRUE(xml.contains(QString::fromStdString(parte))) << parte;
+  ASSERT_EQ(abertos.size(), 1) << log.join("\n").toStdString();
+  EXPECT_TRUE(QFileInfo(abertos[0]).fileName().startsWith("Danfe"));
+}

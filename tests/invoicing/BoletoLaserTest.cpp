@@ -121,6 +121,73 @@ TEST_F(BoletoLaserTest, BankNumberFailureRollsBackTheTitleAndEndsTheRun) {
   EXPECT_TRUE(falhas.join("\n").contains("ORA-20999")) << falhas.join("\n").toStdString();
 }
 
+// A slip the bank would refuse stops the run before any title of it draws a
+// number, and one whose number the bank's rules refuse, or that no printer
+// takes, gives its number back: the titles keep the numbers they had, the
+// bank's counter is where it was, and nothing is printed.
+TEST_F(BoletoLaserTest, ARefusedSlipLeavesTheTitlesAndTheCounterAsTheyWere) {
+  struct Caso {
+    const char *nome, *sql;
+    int banco;
+    const char *mensagem;  // null: the printer's refusal reaches the error form
+  } casos[] = {
+      {"value 0", "update kovra_fin.titulo_receber set valor = 0 where sequencial_titulo_receber = 22003", 341,
+       "O boleto do título 22002-1 não pode ser impresso: Valor do documento \"0\" arredondado aos centavos dá R$ 0,00.\n"
+       "Nenhum título foi numerado e nenhum boleto foi impresso."},
+      {"second title of the run due 9,000 days ahead",
+       "update kovra_fin.titulo_receber set data_vencimento = current_date + 9000 where sequencial_titulo_receber = 22002", 237,
+       "O boleto do título 22001-2 não pode ser impresso: Vencimento \""},
+      {"due before the factor's base date",
+       "update kovra_fin.titulo_receber set data_vencimento = date '1997-10-01' where sequencial_titulo_receber = 22003", 341,
+       "Vencimento \"01/10/1997\" não é posterior a 07/10/1997, a data-base do fator de vencimento."},
+      {"payer without tax number", "update kovra_fin.cliente set cgc = null where codigo_cliente = 1002", 341,
+       "CNPJ/CPF do sacado \"000000000000000\" não foi informado."},
+      {"Banco Rural, a bank without slip rules", "update kovra_fin.titulo_receber set codigo_banco = 453, "
+       "sequencial_conta_corrente = 22004 where sequencial_titulo_receber = 22003", 453,
+       "Banco \"453\" não é um banco cujos boletos o sistema saiba compor."},
+      {"HSBC's registered collection", "update kovra_fin.titulo_receber set codigo_banco = 399, sequencial_conta_corrente = 22003 "
+       "where sequencial_titulo_receber = 22003", 399,
+       "Cobrança registrada \"1\" não é uma cobrança do banco que o sistema saiba compor."},
+      {"a number too long for Itaú", "update kovra_fin.banco set numero_boleto = 999999999 where codigo_banco = 341; "
+       "update kovra_fin.conta_corrente set nosso_numero_fim = null where sequencial_conta_corrente = 22001", 341,
+       "O boleto do título 22002-1 não pode ser impresso: Nosso-número \"1000000000\" não tem 8 dígitos (ou menos, sem o "
+       "dígito verificador).\nO título ficou sem o número; o boleto dele e os seguintes não foram impressos."},
+      {"no printer takes the job", "", 341, nullptr},
+  };
+  const QString cnpj = Committed("select cgc from kovra_fin.cliente where codigo_cliente = 1002");
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    // the demo's titles, customer and counters
+    db.Exec("update kovra_fin.titulo_receber set valor = 300, data_vencimento = current_date + 28, codigo_banco = 341, "
+            "sequencial_conta_corrente = null where sequencial_titulo_receber = 22003");
+    db.Exec("update kovra_fin.titulo_receber set data_vencimento = current_date + 56 where sequencial_titulo_receber = 22002");
+    db.Exec("update kovra_fin.cliente set cgc = '" + cnpj + "' where codigo_cliente = 1002");
+    db.Exec("update kovra_fin.banco set numero_boleto = 22000 where codigo_banco = 341");
+    db.Exec("update kovra_fin.conta_corrente set nosso_numero_fim = 99999999 where sequencial_conta_corrente = 22001");
+    db.Exec("update kovra_fin.titulo_receber set numero_titulo_banco = null");
+    db.Exec("update kovra_fin.titulo_receber set numero_titulo_banco = '777' where sequencial_titulo_receber = 22001");
+    if (*c.sql) db.Exec(c.sql);
+    const QString contador = "select coalesce(b.numero_boleto, 0) + coalesce(sum(cc.numero_boleto), 0) from kovra_fin.banco b "
+                             "left join kovra_fin.conta_corrente cc on cc.codigo_banco = b.codigo_banco "
+                             "where b.codigo_banco = " + QString::number(c.banco) + " group by b.numero_boleto";
+    const QString antes = Committed(contador);
+    delete f;
+    f = nullptr;
+    falhas.clear();
+    Abre();
+    if (c.mensagem) dialogs.Answer(mrOk, QString::fromUtf8(c.mensagem));
+    else f->gbBoleto->SetNomeImpressora("laser");  // no scheduler: no printer takes a job
+    Imprime(c.banco);
+    EXPECT_EQ(NossoNumero(22001), "777");
+    EXPECT_EQ(NossoNumero(22002), "");
+    EXPECT_EQ(NossoNumero(22003), "");
+    EXPECT_EQ(Committed(contador), antes);
+    EXPECT_TRUE(Pdfs().isEmpty());
+    if (c.mensagem) EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+    else EXPECT_EQ(falhas.size(), 1);
+  }
+}
+
 // Each standing instruction of the customer is a row of its own: the title is
 // numbered once and printed once per row.
 TEST_F(BoletoLaserTest, TwoInstructionRowsGiveTwoSlipsOfOneTitle) {
@@ -147,14 +214,6 @@ TEST_F(BoletoLaserTest, BankRulesOnTheSlipComponent) {
        "where sequencial_titulo_receber = 22003; "
        "update kovra_fin.especie_cobranca set cobranca_registrada = 0 where id_especie_cobranca = 22002",
        "300", "", 399, {"Carteira=CNR", "CobrancaRegistrada=0"}},
-      {"399 registered CSB", "update kovra_fin.titulo_receber set codigo_banco = 399, sequencial_conta_corrente = 22003 "
-       "where sequencial_titulo_receber = 22003",
-       "300", "", 399, {"Carteira=CSB"}},
-      {"453 wallet and contract", "update kovra_fin.titulo_receber set codigo_banco = 453, sequencial_conta_corrente = 22004 "
-       "where sequencial_titulo_receber = 22003",
-       "300", "", 453,
-       {"Carteira=CS-46", "Cedente.ContaBancaria.TipoContrato=01", "Cedente.ContaBancaria.NumeroContrato=1234567",
-        "Cedente.ContaBancaria.DigitoContrato=8"}},
       {"METODO_B at 300.00", "", "300.00", "METODO_B", 341, {"PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO"}},
       {"METODO_B at 300.01", "", "300.01", "METODO_B", 341, {"PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"}},
       {"correspondent 320 under METODO_E", "update kovra_fin.conta_corrente set codigo_banco = 320 where "
@@ -190,6 +249,7 @@ TEST_F(BoletoLaserTest, CobreBemXTitleOfBank104LosesTheNumbersFirstDigit) {
   QFile arquivo(ini);
   ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
   arquivo.write("[1234560]\nBeneficiario=FRIGORIFICO VALE DO RIO VERDE LTDA\nBanco=104\nCarteira=RG\n"
+                "CNPJBeneficiario=11222333000181\nEnderecoBeneficiario=RODOVIA BR 060, KM 388 - 75900-000 RIO VERDE/GO\n"
                 "TamanhoNossoNumero=17\nCodigoBeneficiario=123456\n");
   arquivo.close();
   qputenv("KOVRA_COBREBEMX_FILE", ini.toUtf8());

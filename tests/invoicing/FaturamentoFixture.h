@@ -68,6 +68,21 @@ class FaturamentoFixture : public TelaFixture {
     q->FieldByName("SELECAO_EDOC")->SetAsInteger(1);
     q->Post();
   }
+  // The load list invoiced by the screen's "Faturar", confirmed as the clerk does.
+  void Fatura(double romaneio) {
+    Marca(romaneio);
+    dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrOk, "Processamento Concluído!");
+    Clica(F_Faturamento->b_faturar);
+  }
+  // The screen switched to the farm-supply company 3, its billing date of today open.
+  void EmpresaAgricola() {
+    db.Exec("insert into kovra_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, "
+            "data_faturamento, situacao) values (99, 3, trunc(oracle.sysdate()), 'A')");
+    F_Faturamento->combo_empresas->SetKeyValue(3);
+    F_Faturamento->combo_empresasCloseUp(F_Faturamento);
+    TodasSituacoes();
+    Clica(F_Faturamento->B_Localiza);
+  }
   int Committed(const QString &sql) { return TelaFixture::Committed(sql).toInt(); }
   int NotasDo(int romaneio) {
     return Committed(QString("select count(*) from kovra_mat.nota_saida where "

@@ -14,6 +14,7 @@
 #include "spdNFe.h"
 #include "U_FaturamentoAntecipadoContainer.h"
 #include "U_Faturamento_Consulta_Pedidos.h"
+#include "U_Faturamento_Detalhe.h"
 #include "U_Verifica_Senha.h"
 #include "U_eDoc_Nativo.h"
 #include "U_Faturamento_Agrupar_Romaneios.h"
@@ -128,17 +129,8 @@ TEST_F(FaturamentoTest, FrigInvoicesTheMasterAndEachChildWithTheBillingDateAgriO
 
   // the control of billing dates stays the one of the company the screen opened
   // with
-  db.Exec(
-      "insert into kovra_fis.controle_data_faturamento "
-      "(id_controle_data_faturamento, codigo_empresa, data_faturamento, "
-      "situacao) values (99, 3, trunc(oracle.sysdate()), 'A')");
-  f.combo_empresas->SetKeyValue(3);
-  f.combo_empresasCloseUp(&f);
-  TodasSituacoes();
-  Clica(f.B_Localiza);
-  Marca(3001);
-  dialogs.Answer(mrYes, "Confirma").Answer(mrOk, "Processamento Concluído!");
-  Clica(f.b_faturar);
+  EmpresaAgricola();
+  Fatura(3001);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(NotasDo(3001), 1);
   EXPECT_EQ(TelaFixture::Committed("select nota_saida from kovra_mat.nota_saida "
@@ -672,6 +664,100 @@ TEST_F(FaturamentoTest, AKilledSessionLeavesTheLoadListAsItWas) {
   F_Faturamento = nullptr;
 }
 
+// Order by order invoicing ("P"): from the load list's order list an expedited order that
+// is not invoiced goes back to the expedition, an invoiced one must be undone first, and one
+// back at the expedition cannot go again. Elsewhere the list is read-only.
+TEST_F(FaturamentoTest, AnExpeditedOrderGoesBackToTheExpeditionFromTheOrderList) {
+  TF_Faturamento &f = TelaListada();
+  struct Caso {
+    int romaneio, pedido;
+    bool habilitado;
+    const char *mensagem;  // empty: the click sends the order back
+  };
+  auto lista = [&](const Caso &c, bool clica) {
+    ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", c.romaneio)) << Listados().join(",").toStdString();
+    dialogs.OnModal("F_Faturamento_Detalhe", [&](TForm &form) {
+      auto &d = static_cast<TF_Faturamento_Detalhe &>(form);
+      ASSERT_TRUE(d.Q_Pedido->Locate("SEQUENCIAL_PEDIDO", c.pedido));
+      EXPECT_EQ(d.b_volta_expedicao->Visible(), clica);
+      if (clica) {
+        EXPECT_EQ(d.b_volta_expedicao->Enabled(), c.habilitado) << c.pedido;
+        if (c.mensagem[0]) dialogs.Answer(mrOk, c.mensagem);
+        if (c.habilitado) Clica(d.b_volta_expedicao);
+        if (!c.mensagem[0]) {
+          EXPECT_EQ(d.Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), c.pedido) << "the grid stays on it";
+          EXPECT_FALSE(d.b_volta_expedicao->Enabled());
+          Grab(&form, "detalhe-romaneio-volta-expedicao");
+        }
+      }
+      form.Close();
+    });
+    Clica(f.b_Pedidos);
+  };
+  lista({2002, 6002, true, ""}, false);  // the demo invoices by load list
+  db.Exec("update kovra.config_kovra set forma_faturamento = 'P'");
+  const Caso casos[] = {
+      {2008, 6008, true, "ATENÇÃO: É necessário desfazer o faturamento deste pedido antes de voltar para expedição.!"},
+      {2002, 6002, true, ""},
+  };
+  for (const Caso &c : casos) lista(c, true);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(sequencial_pedido || ':' || expedido, ' ' order by sequencial_pedido) "
+                                   "from kovra_ven.pedido where sequencial_pedido in (6002, 6008)"),
+            "6002:0 6008:1");
+}
+
+// The MDF-e tab creates the manifest of one ticked load list without one. Today's load
+// list 2003 has none and carrier 1, which issues no transport documents: the manifest goes
+// out in the plant's name, registered as its own carrier 2.
+TEST_F(FaturamentoTest, GerarMDFeCreatesTheManifestOfOneLoadListWithoutOne) {
+  TF_Faturamento &f = Tela();
+  f.pgcPrincipal->SetActivePage(f.tbsMDFe);
+  for (TCheckBox *c : {f.cbMDFeAbertos, f.cbMDFeEmitidos, f.cbMDFeDenegados, f.cbMDFeEncerrados, f.cbMDFeCancelados})
+    c->SetChecked(true);
+  auto marca = [&](int romaneio, int valor) {
+    ASSERT_TRUE(f.Q_MDFe->Locate("SEQUENCIAL_ROMANEIO", romaneio)) << romaneio;
+    f.Q_MDFe->Edit();
+    f.Q_MDFe->FieldByName("SELECAO")->SetAsInteger(valor);
+    f.Q_MDFe->Post();
+  };
+  const QString manifestos = "select count(*) from kovra_fis.mdfe where sequencial_romaneio = 2003";
+  auto gera = [&](const QString &mensagem) {
+    if (!mensagem.isEmpty()) dialogs.Answer(mrOk, mensagem);
+    Clica(f.btnGerarMDFe);
+    EXPECT_EQ(dialogs.Pending(), 0) << mensagem.toStdString();
+  };
+  gera("Não foi selecionado um Romaneio para gerar o MDFe.");
+  marca(2003, 1);
+  marca(2002, 1);
+  gera("É permitido selecionar apenas 1 romaneio para gerar o MDFe.");
+  marca(2003, 0);
+  gera("Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\".");
+  marca(2002, 0);
+  marca(2003, 1);
+  db.Exec("update kovra_ven.transportadora set cgc = '99.999.999/0001-91' where sequencial_transportadora = 2");
+  gera("Não é possível gerar o MDFe porque a transportadora \"1 - TRANSPORTES RIO VERDE LTDA\" está configurada para "
+       "gerar o MDFe em nome da Empresa do Romaneio e não foi encontrada uma transportadora com o mesmo CNPJ cadastrado.");
+  EXPECT_EQ(Committed(manifestos), 0);
+  db.Exec("update kovra_ven.transportadora set cgc = '11.222.333/0001-81' where sequencial_transportadora = 2");
+  // The database refuses the manifest: the clerk learns of which load list, nothing is left.
+  db.Exec("revoke insert on kovra_fis.mdfe from kovra_user");
+  gera("");
+  db.Exec("grant insert on kovra_fis.mdfe to kovra_user");
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].startsWith("Não foi possível gerar o MDFe do Romaneio 2003: ")) << falhas[0].toStdString();
+  falhas.clear();
+  EXPECT_EQ(Committed(manifestos), 0);
+  gera("Operação concluída.");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed(manifestos), 1);
+  ASSERT_TRUE(f.Q_MDFe->Locate("SEQUENCIAL_ROMANEIO", 2003)) << "the tab is read again";
+  EXPECT_FALSE(f.Q_MDFe->FieldByName("ID_MDFE")->IsNull());
+  EXPECT_EQ(f.Q_MDFe->FieldByName("SITUACAO_DESCRICAO")->AsString(), "Aberto");
+  Grab(&f, "mdfe-gerado");
+}
+
 TEST_F(FaturamentoTest, ScreensAndDialogsAsTheClerkSeesThem) {
   TF_Faturamento &f = Tela();
   TodasSituacoes();
@@ -843,6 +929,117 @@ TEST_F(FaturamentoTest, PrintParametersChecks) {
   p.Romaneio_FinalExit(&p);
   EXPECT_FALSE(p.ZoruzoDateTimeEdit1->Enabled());  // no order priced on an index
   Grab(&p, "impressao-parametros");
+}
+
+}  // namespace
+
+namespace {
+
+// The run's own checks on load list 2002, one database each: a refusal shows its message,
+// asks nothing more and writes no note; the questions it asks let it go on or end it.
+struct TVerificacao {
+  const char *preparo;
+  std::vector<std::pair<int, QString>> respostas;
+  int notas;
+};
+const QString Hoje0 = QDate::currentDate().toString("dd/MM/yyyy");
+const TVerificacao Verificacoes[] = {
+    {"update kovra_ven.pedido set situacao = 'E' where sequencial_pedido = 6002",
+     {{mrOk, "Todos os pedidos deste romaneio estão com a situação Pendente. \r\nPara faturar é necessário que haja "
+             "pelo menos um pedido Aprovado."}},
+     0},
+    {"insert into kovra_ven.item_pedido_exportacao (id_item_pedido_exportacao, sequencial_pedido, sequencial_produto, "
+     "sequencial_item_pedido, quantidade_exportada) values (1, 6002, 3, 602, 150)",
+     {{mrOk, "ATENÇÃO! O produto: PICANHA BOVINA RESFRIADA, possui a quantidade a faturar de ( 200 ) e a quantidade "
+             "exportada de ( 150 ) !"}},
+     0},
+    {"update kovra_ven.categoria_pedido set obriga_conferencia_pesagem = 1 where sequencial_categoria_pedido = 1",
+     {{mrOk, "Atenção! Para este romaneio é obrigatório a pesagem do caminhão. Por favor, informe a pesagem para "
+             "continuar com o faturamento!"}},
+     0},
+    {"update kovra_ven.romaneio set id_pesagem = 50 where sequencial_romaneio = 2002;"
+     "update kovra_pec.pesagem set peso_bruto = 0 where id_pesagem = 50",
+     {{mrOk, "ATENÇÃO! A Pesagem número 50 do dia " + Hoje0 + " não possui \"Peso Bruto\" informado!"}},
+     0},
+    {"update kovra_ven.romaneio set distribuir = 'C' where sequencial_romaneio = 2002",
+     {{mrOk, "É necessário fazer a distribuição! "}},
+     0},
+    {"update kovra_ven.item_grupo_icms set codigo_situacao_tributaria = '060', calcula_icmsst_retido_ant = 1 "
+     "where id_item_grupo_icms = 1",
+     {{mrNo, "O Romaneio selecionado possui ítens configurados para calcular o ICMS-ST Retido Anteriormente"}},
+     0},
+    // declining the distribution still invoices and commits
+    {"update kovra_ven.parametros set distribuicao_zirevevi = 'M' where codigo_empresa = 1;"
+     "update kovra_ven.romaneio set distribuir = 'C' where sequencial_romaneio = 2002",
+     {{mrYes, "Confirma a geração do Faturamento ?"}, {mrNo, "Deseja distribuir?"}, {mrOk, "Processamento Concluído!"}},
+     1},
+    // an account of remittance type "PM" leaves the slips and digitable lines out of the run
+    {"update kovra_ven.parametros set incluir_linha_digitavel_danfe = 1 where codigo_empresa = 1;"
+     "update kovra_ven.pedido set id_especie_cobranca = 22001 where sequencial_pedido = 6002;"
+     "update kovra_fin.conta_corrente set tipo_remessa = 'PM' where sequencial_conta_corrente = 1",
+     {{mrYes, "Confirma a geração do Faturamento ?"}, {mrOk, "Processamento Concluído!"}},
+     1},
+};
+
+class FaturamentoVerificacao : public FaturamentoFixture, public testing::WithParamInterface<TVerificacao> {};
+
+TEST_P(FaturamentoVerificacao, RefusesOrAsksBeforeInvoicing) {
+  const TVerificacao &c = GetParam();
+  db.Exec(c.preparo);
+  TF_Faturamento &f = TelaListada();
+  Marca(2002);
+  for (const auto &[resposta, texto] : c.respostas) dialogs.Answer(TModalResult(resposta), texto);
+  Clica(f.b_faturar);
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(NotasDo(2002), c.notas);
+}
+std::string NomeVerificacao(const testing::TestParamInfo<TVerificacao> &i) {
+  const char *nomes[] = {"Pendentes",    "Exportacao",   "PesagemObrigatoria", "PesoBruto",
+                         "Distribuicao", "IcmsStRetido", "DistribuirRecusado", "ContasPM"};
+  return nomes[i.index];
+}
+INSTANTIATE_TEST_SUITE_P(Casos, FaturamentoVerificacao, testing::ValuesIn(Verificacoes), NomeVerificacao);
+
+// In the production environment the titles take the note's number, the advance ICMS-ST title
+// with its prefix; a note whose NF-e text was already written keeps its titles' numbers.
+TEST_F(FaturamentoTest, TitleNumbersOfTheRunInProduction) {
+  db.Exec("update kovra_fis.empresa set identificacao_ambiente_nfe = 1 where codigo_empresa = 1");
+  // the finance side marks the second instalment of order 6002 as the advance ICMS-ST title
+  db.Exec("create function kovra_fin.teste_icmsst() returns trigger language plpgsql as $$ begin "
+          "if new.sequencial_pedido = 6002 and new.parcela = 2 then new.valor_icmsst_antecipado := new.valor; end if; "
+          "return new; end $$");
+  db.Exec("create trigger icmsst before insert on kovra_fin.titulo_receber for each row execute function kovra_fin.teste_icmsst()");
+  // child 2004 of master 2003 was invoiced before, its NF-e text written, its title renamed
+  db.Exec("select kovra_ven.\"pkg_nota_saida.faturamento\"(2004, trunc(oracle.sysdate()))");
+  db.Exec("insert into kovra_mat.arquivo_texto_nfe (sequencial_nota_saida, nfe) select sequencial_nota_saida, 'TX2' "
+          "from kovra_mat.nota_saida where sequencial_romaneio = 2004");
+  db.Exec("update kovra_fin.titulo_receber set numero_titulo = 'X-1' where sequencial_pedido = 6004 and parcela = 1");
+  TelaListada();
+  Fatura(2002);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  const QString numero = TelaFixture::Committed("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002");
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(numero_titulo, ',' order by parcela) from kovra_fin.titulo_receber "
+                                   "where sequencial_pedido = 6002"),
+            numero + "-1,ICMS Antecipado / " + numero + "-2");
+  Fatura(2003);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(numero_titulo, ',' order by parcela) from kovra_fin.titulo_receber "
+                                   "where sequencial_pedido = 6004"),
+            "X-1," + TelaFixture::Committed("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2004") +
+                "-2");
+}
+
+// A failing call of the invoicing package rolls the run back and names the load list.
+TEST_F(FaturamentoTest, AFailingPackageCallNamesTheLoadList) {
+  db.Exec("update kovra_ven.produto set id_grupo_icms = null where sequencial_produto = 4");
+  TF_Faturamento &f = TelaListada();
+  Marca(2002);
+  dialogs.Answer(mrYes, "Confirma");
+  Clica(f.b_faturar);
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].startsWith("Não foi possível faturar o Romaneio 2002: ORA-20101")) << falhas[0].toStdString();
+  EXPECT_EQ(NotasDo(2002), 0);
 }
 
 }  // namespace

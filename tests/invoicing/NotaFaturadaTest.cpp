@@ -1,6 +1,8 @@
 // The invoiced-notes browser and the print contract its layouts read: a layout stand-in
 // exported by this program receives F_Nota_Faturada and records what each caller left.
 #include "FaturamentoFixture.h"
+#include "Golden.h"
+#include "HostImpressao.h"
 #include "U_AtualizaObservacaoNota.h"
 #include "U_Faturamento_Impressao_Parametros.h"
 #include "U_Faturamento_Mensagem.h"
@@ -11,6 +13,9 @@
 
 #include <DBGrids.h>
 
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #define LAYOUT_EXPORT extern "C" __attribute__((visibility("default")))
@@ -22,10 +27,29 @@ struct TVisto {
   int chamadas = 0;
   QString clausula_in, sql_impressao, sql_duplicata;
   QStringList chave0, chave1, notasImpressas;
+  // per note, what the stand-in layout prints from the contract's queries
+  QStringList impresso;
+  // per note, its lines as a layout of the companies that sell by product line prints them:
+  // the rows of Q_Item_Pedido, then those of Q_Obs_Sabrin and of Q_Nota_Farinha
+  QStringList linhas;
   double numero_nota_inicial = -1, controla_formulario = -1;
   bool VerificouCondEspeciais = true;
 };
 TVisto visto;
+
+// Every row of a query the layout opened for the note, its fields joined by "|".
+QStringList Linhas(TQuery &q, const QString &parametro, double chave, const QStringList &campos) {
+  q.Close();
+  q.ParamByName(parametro)->SetValue(chave);
+  q.Open();
+  QStringList linhas;
+  for (; !q.Eof(); q.Next()) {
+    QStringList valores;
+    for (const QString &campo : campos) valores << q.FieldByName(campo)->AsString();
+    linhas << valores.join("|");
+  }
+  return linhas;
+}
 
 QStringList ListaDeChaves(int chave) {
   QStringList numeros;
@@ -62,6 +86,35 @@ LAYOUT_EXPORT void ex_layout_nota_teste(TF_Nota_Faturada **form) {
     f.Q_Item_Nota->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(chave);
     f.Q_Item_Nota->Open();
     visto.notasImpressas << f.Q_Imprime_Nota->FieldByName("NOTA_SAIDA")->AsString();
+    TQuery &n = *f.Q_Imprime_Nota;
+    QString linha = n.FieldByName("NOTA_SAIDA")->AsString() + " " + n.FieldByName("NOME_CLIENTE")->AsString() + " | " +
+                    n.FieldByName("ENDERECO_CLIENTE")->AsString() + " | ICMS " + n.FieldByName("BASE_ICMS")->AsString() +
+                    "/" + n.FieldByName("IMPOSTO_ICMS")->AsString() + " | frete " + n.FieldByName("TIPO_FRETE")->AsString();
+    for (TQuery &i = *f.Q_Item_Nota; !i.Eof(); i.Next())
+      linha += " | " + i.FieldByName("DESCRICAO")->AsString() + " " + i.FieldByName("PESO_LIQUIDO")->AsString() + " x " +
+               i.FieldByName("VALOR_UNITARIO")->AsString() + " (" + i.FieldByName("TIPO_FRETE")->AsString() + ")";
+    TQuery &t = *f.Q_TituloNota;
+    t.Close();
+    t.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(chave);
+    t.Open();
+    for (; !t.Eof(); t.Next())
+      linha += " | " + t.FieldByName("NUMERO_TITULO")->AsString() + " " + t.FieldByName("VENCIMENTO")->AsString() + " " +
+               t.FieldByName("VALOR_PARCELA")->AsString();
+    f.Q_PesoNota->Close();
+    f.Q_PesoNota->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(chave);
+    f.Q_PesoNota->Open();
+    linha += " | peso " + f.Q_PesoNota->FieldByName("PESO_LIQUIDO")->AsString() + "/" +
+             f.Q_PesoNota->FieldByName("PESO_BRUTO")->AsString();
+    visto.impresso << linha;
+    visto.linhas << n.FieldByName("NOTA_SAIDA")->AsString() + ":";
+    visto.linhas << Linhas(*f.Q_Item_Pedido, "SEQ_NOTA", chave,
+                           {"CODIGO_ICMS", "CODIGO_PRODUTO", "NOME_PRODUTO", "NOME_LINHA", "NOME_GRUPO",
+                            "CODIGO_SITUACAO_TRIBUTARIA", "CODIGO_UNIDADE_MEDIDA", "QUANTIDADE", "VALOR_UNITARIO",
+                            "VALOR_TOTAL_PRODUTO", "ALIQUOTA_ICMS", "VALOR_SUBSTITUICAO", "OBSERVACAO_PRODUTO",
+                            "OBSERVACAO"});
+    visto.linhas << Linhas(*f.Q_Obs_Sabrin, "SEQ_NOTA", chave, {"OBSERVACAO"});
+    visto.linhas << Linhas(*f.Q_Nota_Farinha, "sequencial_nota_saida", chave,
+                           {"TIPO_FRETE", "ALIQUOTA_FRETE", "VALOR_TOTAL", "QUANTIDADE"});
   }
 }
 
@@ -359,9 +412,9 @@ TEST_F(NotaFaturadaTest, TheInvoicingScreensTradeBillsTakeTheRangesLiveNotesInKe
     Application->Invoke(f.ImprimeDuplicatas1, [&f] { f.ImprimeDuplicatas1->Click(); });
     EXPECT_EQ(visto.chamadas, c.chamadas);
   }
-  // in load-list and note order; only notes generated or printed
-  EXPECT_EQ(visto.clausula_in, "1001,910,911");
-  EXPECT_EQ(visto.chave1, QStringList({"910", "911", "1001"}));
+  // in load-list and note order; only notes generated (the run's own of 2008 too) or printed
+  EXPECT_EQ(visto.clausula_in, "1000,1001,910,911");
+  EXPECT_EQ(visto.chave1, QStringList({"910", "911", "1000", "1001"}));
   EXPECT_EQ(visto.chave0, QStringList({"77"}));
   EXPECT_FALSE(visto.VerificouCondEspeciais);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
@@ -525,6 +578,125 @@ TEST_F(NotaFaturadaTest, VolumesAreSavedForTheEditedNote) {
   EXPECT_EQ(Committed("select quantidade_volumes from kovra_mat.nota_saida where sequencial_nota_saida = 910"), 15);
   EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2009"), 5);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// Load list 2002 invoiced by "Faturar": the browser shows its note generated with its items,
+// taxes and titles, a layout prints it through the contract, and the invoicing screen's
+// trade bills by range find it once, beside the demo's notes of every situation.
+TEST_F(NotaFaturadaTest, TheRunsNoteIsBrowsedPrintedAndFoundByRange) {
+  db.Exec("update kovra.config_kovra set calculo_faturamento = 'METODO_C'");
+  db.Exec("update kovra_ven.categoria_pedido set vencimento_nota = 'A' where sequencial_categoria_pedido = 1");
+  TF_Faturamento &f = TelaListada();
+  Fatura(2002);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  const QString nota = TelaFixture::Committed("select sequencial_nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002");
+  const QString numero = TelaFixture::Committed("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002");
+
+  TF_Nota_Faturada &b = Browser(2002);
+  EXPECT_EQ(Coluna(b.Q_Nota_Fiscal, "DESCRICAO_SITUACAO"), QStringList({"Gerada"}));
+  EXPECT_EQ(Coluna(b.Q_Nota_Fiscal, "RAZAO_SOCIAL"), QStringList({"ATACADAO CENTRO OESTE LTDA"}));
+  EXPECT_EQ(Coluna(b.Q_Nota_Fiscal, "EXISTE_TITULO"), QStringList({"2"}));
+  EXPECT_EQ(b.L_Valor_Total->Caption(), "Valor Total: 17.020,00");
+  EXPECT_EQ(b.L_Peso_Total->Caption(), "Peso Total: 320,00");
+  EXPECT_TRUE(b.b_imprime_nota->Enabled());
+  Grab(&b, "nota_faturada_do_faturamento");
+  Clica(b.b_imprime_nota);
+  ASSERT_EQ(visto.chamadas, 1);
+  EXPECT_EQ(visto.chave0, QStringList({nota}));
+  // the customer's entity addresses the note under method C; CIF freight; the category's
+  // titles due on presentation; fifteen boxes of 1.5 kg on the gross weight
+  ASSERT_EQ(visto.impresso.size(), 1);
+  EXPECT_EQ(visto.impresso[0],
+            numero + " 1002 - ATACADAO CENTRO OESTE LTDA | RUA 44 550 | ICMS 17020/2042,4 | frete 1"
+                     " | PICANHA BOVINA RESFRIADA 200 x 59,9 (1) | ALCATRA COMPLETA BOVINA RESFRIADA 120 x 42 (1)"
+                     " | " + numero + "-1 C/APRES. 8510 | " + numero + "-2 C/APRES. 8510 | peso 320/342,5");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+
+  visto = {};
+  dialogs.OnModal("F_Faturamento_Impressao_Parametros", [&](TForm &form) {
+    auto &p = static_cast<TF_Faturamento_Impressao_Parametros &>(form);
+    p.Romaneio_Inicial->SetValue(2002);
+    p.Romaneio_Final->SetValue(2009);
+    p.B_OKClick(&p);
+  });
+  Application->Invoke(f.ImprimeDuplicatas1, [&f] { f.ImprimeDuplicatas1->Click(); });
+  ASSERT_EQ(visto.chamadas, 1);
+  // 2008's and 2009's generated and printed notes, each once; 2009's cancelled and denied ones not
+  EXPECT_EQ(visto.chave1, QStringList({"910", "911", "1000", "1001", nota}));
+  EXPECT_TRUE(visto.clausula_in.startsWith(nota + ",1000,1001,")) << visto.clausula_in.toStdString();
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A layout of a company that sells by product line prints the run's note of load list 2002
+// from its lines: the products in line order with their ICMS group's observation code and
+// substitution, a discount the clerk gave, the group's, the note's, the advance PIS/COFINS
+// and the retained ICMS-ST observations; and the value by product freight type.
+TEST_F(NotaFaturadaTest, TheRunsNoteByProductLine) {
+  // beef to Goiás under substitution, with the group's observation; the alcatra, in the
+  // group of the exempt supplies, stands for tallow
+  db.Exec("update kovra_ven.item_grupo_icms set codigo_situacao_tributaria = '010', margem_lucro = 30, "
+          "reducao_substituicao = 10, anulacao_proporcional = 0, icms_interno = 17, "
+          "observacao = 'ICMS ST conforme protocolo 11/91' where id_item_grupo_icms = 23001");
+  db.Exec("update kovra_ven.produto set observacao = 'Manter entre 0 e 4 graus', id_linha_produto = 1, "
+          "substituicao_pis_cofins = 1, valor_unitario_retencao = 45.5, aliquota_icms_retencao = 12, "
+          "metodo_conversao = 'E', quantidade_caixa = 2 where sequencial_produto = 3");
+  db.Exec("update kovra_ven.produto set id_grupo_icms = 2, tipo_frete = 'S' where sequencial_produto = 4");
+  db.Exec("update kovra_ven.item_pedido set numero_lote_produto = 'LT-4471' where sequencial_item_pedido = 602");
+  TelaListada();
+  Fatura(2002);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  const QString nota = TelaFixture::Committed("select sequencial_nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002");
+  const QString numero = TelaFixture::Committed("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002");
+  // the promotional discount the clerk gave the note in its editor
+  db.Exec("insert into kovra_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, "
+          "valor) values (9101, " + nota + ", 'PR', 2, 16.18)");
+
+  Clica(Browser(2002).b_imprime_nota);
+  ASSERT_EQ(visto.chamadas, 1);
+  // ten pieces of two a box: five retention units
+  const QString retencao = "PRODUTO 2001 (PICANHA BOVINA RESFRI  B.C.S.T.:    227,50    ICMS ST RETIDO:     27,30";
+  EXPECT_EQ(visto.linhas,
+            QStringList({numero + ":",
+                         // the alcatra's line "CORTES NOBRES" before the picanha's "QUARTOS"
+                         "    |2002|ALCATRA COMPLETA BOVINA RESFRIADA|CORTES NOBRES|BOVINOS|040|KG|5|42|210|0|0||",
+                         "(CARN)|2001|PICANHA BOVINA RESFRIADA|QUARTOS|BOVINOS|010|KG|10|59,9|599|12|47,26|"
+                         "Manter entre 0 e 4 graus LT-4471|",
+                         "||DESCONTO PROMOCIONAL||||||2|16,18||||",
+                         "|||||||||||||(CARN) ICMS ST conforme protocolo 11/91",
+                         "|||||||||||||Entregar pela doca 3",
+                         "|||||||||||||" + retencao,
+                         "(CARN) ICMS ST conforme protocolo 11/91",
+                         "Entregar pela doca 3",
+                         "* Pis e Cofins recolhido antecipado conf. Lei 10.147/00",
+                         retencao,
+                         "1|0|11980|1",
+                         "3|0|5040|1"}));
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The run's note of load list 2002 printed headless by the Vantero layout: CIF freight, the
+// plant's SIF line, the customer's entity address under method C, the titles of its order.
+TEST_F(NotaFaturadaTest, TheRunsNotePrintsHeadlessOnTheVanteroForm) {
+  db.Exec("update kovra.config_kovra set calculo_faturamento = 'METODO_C', imprime_nota_saida = "
+          "'ex_impressao_nota_saida_vantero'");
+  db.Exec("update kovra_fis.empresa set sif = '2145' where codigo_empresa = 1");
+  TelaListada();
+  Fatura(2002);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  const QString nota = TelaFixture::Committed("select sequencial_nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002");
+  QTemporaryDir pasta;
+  QString saida;
+  ASSERT_EQ(Host(db, {"--call", "ex_impressao_nota_saida_vantero", "--note", nota, "--print-to", pasta.path()}, &saida), 0)
+      << saida.toStdString();
+  QFile arquivo(pasta.filePath("001-RDprint.grid.txt"));
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+  // the dates of the day of the run
+  QString grade = QString::fromUtf8(arquivo.readAll()).replace(QRegularExpression("\\b\\d\\d:\\d\\d:\\d\\d\\b"), "hh:mm:ss");
+  for (int dias : {0, 30, 60}) grade.replace(QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"), QString("hoje+%1").arg(dias, 2));
+  ExpectGolden(grade.toUtf8(), "vantero_faturamento_2002.grid.txt");
+  EXPECT_TRUE(grade.contains("MERCADORIA PRODUZIDA POR FRIGORIFICO VALE DO RIO VERDE LTDA SIF 2145"));
+  EXPECT_TRUE(grade.contains("RUA 44 550"));
+  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = " + nota), "I");
 }
 
 }  // namespace

@@ -67,4 +67,27 @@ TEST_F(OrdemCarregamentoTest, DeliveryOrdersOfTheRangesAuthorisedAndDeniedNotes)
   EXPECT_FALSE(DataModule_Library->Database1->InTransaction());
 }
 
+// The notes the run makes are the ones the range finds: load list 3001 of the farm-supply
+// company invoiced by "Faturar", then its delivery order.
+TEST_F(OrdemCarregamentoTest, TheRunsNotesHaveTheirDeliveryOrder) {
+  TF_Faturamento &f = Tela();
+  EmpresaAgricola();
+  Fatura(3001);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  ASSERT_EQ(TelaFixture::Committed("select situacao from kovra_mat.nota_saida where sequencial_romaneio = 3001"), "G");
+  Faixa(3001, 3001);
+  QString texto;
+  dialogs.OnModal("F_Preview", [&](TForm &form) {
+    ASSERT_EQ(f.RP_Ordem_Carregamento->PageCount(), 1);
+    texto = f.RP_Ordem_Carregamento->PageTexts(0).join(" | ");
+    form.SetModalResult(mrCancel);
+  });
+  Clica(f.b_ordem_entrega);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  for (const char *esperado : {"Ordem de Entrega", "AGROCENTER INSUMOS AGRICOLAS LTDA", "FAZENDA BOA VISTA LTDA",
+                               "RODOVIA GO-174 KM 12", "KIT CHURRASCO", "20,00"})
+    EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+  EXPECT_EQ(texto.count("KIT CHURRASCO"), 1);
+}
+
 }  // namespace

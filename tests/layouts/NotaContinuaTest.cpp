@@ -212,12 +212,13 @@ TEST_F(NotaContinuaTest, CorimbaNamesTheFirmOfCompanyNineInTheSifLine) {
   } casos[] = {{9, "DUNAVIEL IND. COM. ALIM. LTDA."}, {7, "FRIGORIFICO DA LINHA LTDA"}, {2, "FRIGORIFICO SORVENTO S/A"}};
   db.Exec("insert into kovra_fis.empresa (codigo_empresa, razao_social, uf) values (7, 'FRIGORIFICO DA LINHA LTDA', 'GO'), "
           "(9, 'OUTRO NOME', 'GO') on conflict (codigo_empresa) do nothing");
-  // the browser on the note, with the plant's SIF number beside its columns
+  // the browser on the note of a plant with its SIF number
+  db.Exec("update kovra_fis.empresa set sif = '1234' where codigo_empresa in (2, 7, 9)");
   TQuery *browser = F_Nota_Faturada->Q_Nota_Fiscal;
   const QString consulta = browser->SQL()->Text();
   browser->SetCachedUpdates(false);
   browser->SetUpdateObject(nullptr);
-  browser->SQL()->SetText("SELECT Q.*, 1234 SIF FROM (" + consulta + ") Q WHERE Q.SEQUENCIAL_NOTA_SAIDA = 33205");
+  browser->SQL()->SetText("SELECT Q.* FROM (" + consulta + ") Q WHERE Q.SEQUENCIAL_NOTA_SAIDA = 33205");
   F_Nota_Faturada->controla_formulario = 1;
   for (const Caso &c : casos) {
     db.Exec(QString("update kovra_mat.nota_saida set codigo_empresa = %1 where sequencial_nota_saida = 33205").arg(c.empresa));

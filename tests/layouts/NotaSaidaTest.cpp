@@ -212,6 +212,17 @@ TEST(NotaSaidaHost, PrintsANoteHeadlessIntoAFolderAndMarksIt) {
   EXPECT_TRUE(grade.readAll().contains("005001"));
   EXPECT_EQ(db.Scalar("select situacao || ' ' || nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = 33001"),
             "I 5001");
+  // printed again: the stored number, and neither the note nor the sequence move on
+  QTemporaryDir outra;
+  EXPECT_EQ(Host(db, {"--call", "ex_impressao_nota_saida_vantero", "--note", "33001", "--print-to", outra.path()}, &saida), 0)
+      << saida.toStdString();
+  QFile reimpressa(outra.filePath("001-RDprint.grid.txt"));
+  ASSERT_TRUE(reimpressa.open(QIODevice::ReadOnly));
+  const QByteArray grade2 = reimpressa.readAll();
+  EXPECT_TRUE(grade2.contains("005001"));
+  EXPECT_FALSE(grade2.contains("005002"));
+  EXPECT_EQ(db.Scalar("select nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = 33001"), "5001");
+  EXPECT_EQ(db.Scalar("select sequencia_nota from kovra_mat.nota_saida_sequencia where codigo_empresa = 2"), "5001");
 
   struct Caso {
     QStringList argumentos;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // Bar-code positions (1-based) and what they hold.
@@ -104,26 +106,116 @@ TEST(BoletoExemplos, NumberGivenWithItsDigitIsCheckedAndWithoutGetsOne) {
   }
 }
 
-TEST(Febraban, DueDateFactorWrapsOn20250222) {
-  const QDate processing(2000, 7, 1);
-  struct Caso {
-    QDate data;
-    int fator;
-  } casos[] = {{QDate(2000, 7, 3), 1000}, {QDate(2025, 2, 21), 9999}, {QDate(2025, 2, 22), 1000}, {QDate(2025, 2, 23), 1001}};
-  for (const Caso &c : casos) EXPECT_EQ(febraban::FatorVencimento(c.data, c.data.addDays(-10), "001"), c.fator) << c.data.toString().toStdString();
-  // No due date: the processing date plus 15 days.
-  EXPECT_EQ(febraban::FatorVencimento(QDate(), QDate(2025, 2, 7), "001"), 1000);
-  EXPECT_EQ(febraban::FatorVencimento(QDate(2000, 7, 3), processing, "001"), 1000);
+// How a bank reads a factor (FEBRABAN's note on the restart of the factor):
+// of the days the factor names, one every 9,000 days from base + factor, the
+// one from 3,000 days before to 5,500 days after the processing date.
+QDate DiaLidoPeloBanco(int fator, const QDate &processamento) {
+  for (QDate d = QDate(1997, 10, 7).addDays(fator); d <= processamento.addDays(5500); d = d.addDays(9000))
+    if (d >= processamento.addDays(-3000)) return d;
+  return {};
 }
 
-TEST(Febraban, ValueIsRoundedOnceHalvesToEven) {
+// HSBC's unregistered free field carries the due date as a Julian date: the
+// one the slip is due on, whatever the component was last given.
+TEST(BoletoExemplos, HsbcJulianDateIsTheDueDates) {
+  TgbTitulo titulo;
+  Preenche(titulo, Exemplo("399"));
+  titulo.SetDataJuliana(QStringLiteral("0105"));  // a former title's
+  EXPECT_EQ(titulo.CodigoBarra.Codigo(), Exemplo("399").codigo);
+  struct Caso {
+    QDate vencimento;
+    const char *juliana;
+  } casos[] = {{{2025, 3, 16}, "0755"}, {{2024, 12, 31}, "3664"}, {{}, "0755"}};  // none: processing 01/03 + 15 days
+  for (const Caso &c : casos) {
+    titulo.SetDataVencimento(c.vencimento);
+    const QString codigo = titulo.CodigoBarra.Codigo();
+    EXPECT_EQ(codigo.mid(39, 4), QLatin1String(c.juliana)) << codigo.toStdString();
+    EXPECT_TRUE(ValidaCodigoBarrasBoleto(codigo));
+  }
+}
+
+TEST(Febraban, DueDateFactorIsReadBackAsTheDueDateOrTheSlipIsRefused) {
+  const QDate hoje(2025, 3, 1);
+  struct Caso {
+    const char *nome;
+    QDate processamento, vencimento;
+    int fator;  // 0: whatever factor, as long as the bank reads the due date back
+    std::optional<TRecusaBoleto> recusa;
+  } casos[] = {
+      {"before the base date", hoje, {1997, 10, 6}, 0, TRecusaBoleto::AntesDaDataBase},
+      {"on the base date (factor 0000 is no due date)", {1997, 10, 1}, {1997, 10, 7}, 0, TRecusaBoleto::AntesDaDataBase},
+      {"first day after the base date, printed then", {1997, 10, 1}, {1997, 10, 8}, 1},
+      {"first factor 1000", {2000, 7, 1}, {2000, 7, 3}, 1000},
+      {"last day of the first cycle", {2025, 2, 10}, {2025, 2, 21}, 9999},
+      {"the restart", {2025, 2, 10}, {2025, 2, 22}, 1000},
+      {"the day after the restart", {2025, 2, 10}, {2025, 2, 23}, 1001},
+      {"processed on the restart, due the day before", {2025, 2, 22}, {2025, 2, 21}, 9999},
+      {"processed the day before the restart, due after it", {2025, 2, 21}, {2025, 3, 15}, 1021},
+      {"3,000 days overdue", hoje, hoje.addDays(-3000), 0},
+      {"3,001 days overdue", hoje, hoje.addDays(-3001), 0, TRecusaBoleto::ForaDaJanela},
+      {"5,500 days ahead", hoje, hoje.addDays(5500), 0},
+      {"5,501 days ahead", hoje, hoje.addDays(5501), 0, TRecusaBoleto::ForaDaJanela},
+      {"9,000 days ahead: the processing date's own factor", hoje, hoje.addDays(9000), 0, TRecusaBoleto::ForaDaJanela},
+      {"the next restart, 9,000 days after the last", {2049, 10, 1}, {2049, 10, 14}, 1000},
+      {"the day before it", {2049, 10, 1}, {2049, 10, 13}, 9999},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    if (c.recusa) {
+      try {
+        febraban::FatorVencimento(c.vencimento, c.processamento, "237");
+        ADD_FAILURE() << "accepted";
+      } catch (const EBoletoError &e) {
+        EXPECT_EQ(e.Campo(), QStringLiteral("DataVencimento"));
+        EXPECT_EQ(e.Valor(), c.vencimento.toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_EQ(e.Regra(), *c.recusa) << e.what();
+      }
+      continue;
+    }
+    const int fator = febraban::FatorVencimento(c.vencimento, c.processamento, "237");
+    if (c.fator > 0) EXPECT_EQ(fator, c.fator);
+    EXPECT_GE(fator, 1);
+    EXPECT_LE(fator, 9999);
+    EXPECT_EQ(DiaLidoPeloBanco(fator, c.processamento), c.vencimento) << fator;
+  }
+  // The window the refusal names.
+  try {
+    febraban::FatorVencimento(hoje.addDays(9000), hoje, "237");
+    ADD_FAILURE() << "accepted";
+  } catch (const EBoletoError &e) {
+    EXPECT_EQ(e.Limite(), QStringLiteral("13/12/2016 a 22/03/2040"));
+  }
+  // No due date: the processing date plus 15 days.
+  EXPECT_EQ(febraban::FatorVencimento(QDate(), QDate(2025, 2, 7), "001"), 1000);
+}
+
+TEST(Febraban, ValueIsRoundedOnceHalvesToEvenAndNeverToZero) {
   EXPECT_EQ(febraban::ValorEmCentavos(0.01, "001"), 1);
+  EXPECT_EQ(febraban::ValorEmCentavos(0.006, "001"), 1);
   EXPECT_EQ(febraban::ValorEmCentavos(99999999.99, "001"), 9999999999);
   EXPECT_EQ(febraban::ValorEmCentavos(1234.565, "001"), 123456);
   EXPECT_EQ(febraban::ValorEmCentavos(1234.575, "001"), 123458);
-  EXPECT_EQ(febraban::ValorEmCentavos(0.0049, "001"), 0);
-  EXPECT_THROW(febraban::ValorEmCentavos(100000000.00, "001"), EBoletoError);
-  EXPECT_THROW(febraban::ValorEmCentavos(-0.01, "001"), EBoletoError);
+  struct Caso {
+    double valor;
+    const char *texto;
+    TRecusaBoleto recusa;
+  } recusados[] = {
+      {0, "0.0000", TRecusaBoleto::ValorZero},
+      {0.004, "0.0040", TRecusaBoleto::ValorZero},
+      {0.005, "0.0050", TRecusaBoleto::ValorZero},  // half to the even cent: 0
+      {-0.01, "-0.0100", TRecusaBoleto::ValorForaDaFaixa},
+      {100000000.00, "100000000.0000", TRecusaBoleto::ValorForaDaFaixa},
+  };
+  for (const Caso &c : recusados) {
+    try {
+      febraban::ValorEmCentavos(c.valor, "001");
+      ADD_FAILURE() << c.texto << " accepted";
+    } catch (const EBoletoError &e) {
+      EXPECT_EQ(e.Campo(), QStringLiteral("ValorDocumento"));
+      EXPECT_EQ(e.Valor(), QLatin1String(c.texto));
+      EXPECT_EQ(e.Regra(), c.recusa) << c.texto;
+    }
+  }
 }
 
 TEST(Febraban, CheckDigitEdges) {

@@ -1,5 +1,6 @@
 // The CobreBemX role: filled the way the slip printing fills it, against the
 // demo installation's accounts.
+#include "BoletoFixture.h"
 #include "CobreBemX.h"
 #include "Febraban.h"
 #include "Printers.h"
@@ -129,6 +130,39 @@ TEST_F(CobreBemX, SettingsGiveTheSlipNumberLengthByAccount) {
   EXPECT_THROW(unknown->Get("MascaraNossoNumero"), EOleError);
 }
 
+TEST_F(CobreBemX, TheAccountsSettingsNameTheBeneficiaryAndTheSpecies) {
+  QFile ini(dir.filePath("contas.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[111]\nBanco=237\nCarteira=09\nTamanhoNossoNumero=11\nBeneficiario=FRIGORIFICO MODELO LTDA\n"
+            "CNPJBeneficiario=11222333000181\nEnderecoBeneficiario=RUA A, 1 - 75900-000 RIO VERDE/GO\nEspecieDocumento=DS\n"
+            "[222]\nBanco=237\nCarteira=09\nTamanhoNossoNumero=11\nBeneficiario=FRIGORIFICO MODELO LTDA\n"
+            "CNPJBeneficiario=11222333000181\nEnderecoBeneficiario=RUA A, 1 - 75900-000 RIO VERDE/GO\n"
+            "[333]\nBanco=237\nCarteira=09\nTamanhoNossoNumero=11\nBeneficiario=FRIGORIFICO MODELO LTDA\n");
+  ini.close();
+  qputenv("KOVRA_COBREBEMX_FILE", ini.fileName().toUtf8());
+  struct Caso {
+    const char *conta, *especie, *recusa;
+  } casos[] = {{"111", "DS", nullptr}, {"222", "DM", nullptr}, {"333", nullptr, "Cedente.NumeroCPFCGC"}};
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.conta);
+    auto cbx = Conta(QString::fromLatin1(c.conta));
+    Documento(*cbx, "1", "1", 10.0);
+    if (c.recusa) {
+      try {
+        cbx->ValidaDocumentos();
+        ADD_FAILURE() << "accepted";
+      } catch (const EBoletoError &e) {
+        EXPECT_EQ(e.Campo(), QLatin1String(c.recusa));
+      }
+      continue;
+    }
+    const TgbSlip slip = cbx->Slips().at(0);
+    EXPECT_EQ(slip.EspecieDocumento, QLatin1String(c.especie));
+    EXPECT_EQ(slip.Beneficiario.Documento, QStringLiteral("11222333000181"));
+    EXPECT_EQ(slip.Beneficiario.Endereco, QStringList{"RUA A, 1 - 75900-000 RIO VERDE/GO"});
+  }
+}
+
 TEST_F(CobreBemX, RecordOfTwoDocumentsMatchesTheGoldenOneWithTheSecretsMasked) {
   auto cbx = Conta("0012345-6");
   Documento(*cbx, "123456/1", "2", 150.00);
@@ -163,6 +197,14 @@ TEST_F(CobreBemX, BothLayoutsPrintOnePagePerDocumentWithBarsThatReadBack) {
     Documento(*cbx, "123456/1", "1", 150.00);
     Documento(*cbx, "123456/2", "2", 99.90);
     const std::vector<TgbSlip> slips = cbx->Slips();
+    for (const TgbSlip &slip : slips) {
+      const std::vector<TgbTextoSlip> textos = ConfereTextos(slip);
+      // the beneficiary of the account's settings, named on each part with its tax number and address
+      const int partes = slip.ReciboHTML.isEmpty() ? 2 : 1;
+      EXPECT_EQ(Contem(textos, QStringLiteral("FRIGORIFICO KOVRA DEMONSTRACAO LTDA - CPF/CNPJ: 11222333000181")), partes);
+      EXPECT_EQ(Contem(textos, QStringLiteral("RODOVIA BR 060, KM 388 - ZONA RURAL - 75900-000 RIO VERDE/GO")), partes);
+      EXPECT_EQ(slip.EspecieDocumento, QStringLiteral("DM"));
+    }
     const QString pdf = Pasta() + QStringLiteral("/%1.pdf").arg(QLatin1String(c.arquivo));
     cbx->GerarPDF(pdf);
     const QString base = Png(pdf);
@@ -200,6 +242,18 @@ TEST_F(CobreBemX, RefusalsComeBeforeTheFirstPage) {
       ADD_FAILURE() << "printed";
     } catch (const EOleError &e) {
       EXPECT_EQ(e.Message(), QStringLiteral("DocumentosCobranca[2]: no NossoNumero"));
+    }
+    // checked before the numbers are drawn, a document has none yet
+    EXPECT_NO_THROW(cbx->ValidaDocumentos());
+  }
+  {
+    auto cbx = Conta("0012345-6");
+    Documento(*cbx, "1", "", 0.004);
+    try {
+      cbx->ValidaDocumentos();
+      ADD_FAILURE() << "accepted";
+    } catch (const EBoletoError &e) {
+      EXPECT_EQ(e.Regra(), TRecusaBoleto::ValorZero);
     }
   }
   {

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // Where the pages are kept for looking at (KOVRA_ARTIFACT_DIR), else a temporary folder.
@@ -67,6 +69,44 @@ TEST_F(SlipPage, EachLayoutPrintsBarsThatReadBackAsTheBarCode) {
     const QStringList linhas = titulo.GerarPDF(pdf);
     EXPECT_EQ(linhas.size(), 3);  // the blank entry and the text wrapped to the box once
     EXPECT_EQ(Leitura(Png(pdf)), titulo.CodigoBarra.Codigo());
+  }
+}
+
+// Every bank's slip with long names and addresses, a guarantor, the delivery
+// receipt and a full instruction box: no text over another or out of its box,
+// the beneficiary's and the payer's names, tax numbers and addresses on every
+// part, the currency in its box. The pages are kept as PNG to be looked at.
+TEST_F(SlipPage, EveryBanksSlipHasItsTextsApartAndItsPeopleWhole) {
+  const QString endereco = QStringLiteral("RODOVIA BR 060, KM 388, S/N - ZONA RURAL - DISTRITO AGROINDUSTRIAL - RIO VERDE - GO - CEP: 75900-000");
+  for (const TExemplo &e : Exemplos()) {
+    SCOPED_TRACE(e.nome.toStdString());
+    TgbTitulo titulo;
+    Preenche(titulo, e);
+    titulo.Cedente.SetNome(QStringLiteral("FRIGORIFICO VALE DO RIO VERDE INDUSTRIA E COMERCIO DE CARNES E DERIVADOS LTDA"));
+    titulo.Cedente.SetEnderecoCedente(endereco);
+    titulo.Cedente.Endereco.SetRua(endereco);
+    titulo.Sacado.SetNome(QStringLiteral("SUPERMERCADOS REUNIDOS DO CENTRO-OESTE BRASILEIRO COMERCIO DE ALIMENTOS LTDA"));
+    titulo.Sacado.Endereco.SetRua(QStringLiteral("AVENIDA PRESIDENTE JUSCELINO KUBITSCHEK DE OLIVEIRA 12345 BLOCO B SALA 1201"));
+    titulo.SacadoAvalista.SetNome(QStringLiteral("AGROCENTER INSUMOS AGRICOLAS E PECUARIOS DO VALE DO ARAGUAIA LTDA"));
+    titulo.SacadoAvalista.SetNumeroCPFCGC(QStringLiteral("033000167000101"));
+    titulo.SetLocalPagamento(QStringLiteral("PAGÁVEL PREFERENCIALMENTE NAS AGÊNCIAS DO BANCO OU EM QUALQUER BANCO, CORRESPONDENTE OU LOTÉRICA ATÉ O VENCIMENTO"));
+    titulo.SetImprimeComprovanteEntrega(aSim);
+    titulo.SetEspecieDocumento(edDuplicataMercantialIndicacao);
+    for (int i = 0; i < 12; ++i) titulo.Instrucoes() << QStringLiteral("Após o vencimento cobrar multa de 2,00% e juros de R$ 0,33 ao dia; sujeito a protesto.");
+    const TgbSlip slip = titulo.Slip();
+    const std::vector<TgbTextoSlip> textos = ConfereTextos(slip);
+    // delivery receipt, payer's receipt, compensation form
+    EXPECT_EQ(Contem(textos, QStringLiteral("CPF/CNPJ: 011222333000181")), 3);
+    EXPECT_EQ(Contem(textos, QStringLiteral("CPF/CNPJ: 012345678000195")), 3);
+    EXPECT_EQ(Contem(textos, QStringLiteral("CPF/CNPJ: 033000167000101")), 1);
+    EXPECT_EQ(Contem(textos, QStringLiteral("FRIGORIFICO VALE DO RIO VERDE")), 3);
+    EXPECT_EQ(Contem(textos, QStringLiteral("RODOVIA BR 060, KM 388")), 3);
+    EXPECT_EQ(Contem(textos, QStringLiteral("AVENIDA PRESIDENTE JUSCELINO")), 2);  // the delivery receipt has room for the name alone
+    EXPECT_EQ(std::count_if(textos.begin(), textos.end(), [](const TgbTextoSlip &t) { return t.Texto == u"R$"; }), 1);
+    EXPECT_EQ(Contem(textos, slip.LinhaDigitavel), 1);
+    const QString pdf = Pasta(dir) + QStringLiteral("/slip-page-%1.pdf").arg(QString(e.nome).replace(u' ', u'-'));
+    titulo.GerarPDF(pdf);
+    EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {"-r", "60", "-png", "-singlefile", pdf, pdf.left(pdf.size() - 4)}), 0);
   }
 }
 
@@ -144,16 +184,27 @@ TEST_F(SlipPage, BadInputNamesBankFieldAndValueAndLeavesNoFileNorJob) {
        "Bank 237, field Cedente.ContaBancaria.CodigoAgencia, value \"12345\": more than 4 digits"},
       {"negative value", [](TgbTitulo &t) { t.SetValorDocumento(-0.01); }, "Bank 237, field ValorDocumento, value \"-0.0100\""},
       {"value too large", [](TgbTitulo &t) { t.SetValorDocumento(100000000.00); }, "Bank 237, field ValorDocumento"},
-      {"empty number", [](TgbTitulo &t) { t.SetNossoNumero(""); }, "Bank 237, field NossoNumero, value \"\": empty"},
+      {"empty number", [](TgbTitulo &t) { t.SetNossoNumero(""); }, "Bank 237, field NossoNumero, value \"\": missing"},
       {"zero number", [](TgbTitulo &t) { t.SetNossoNumero("0000"); }, "Bank 237, field NossoNumero, value \"0000\": zero"},
       {"non-digit number", [](TgbTitulo &t) { t.SetNossoNumero("12-3"); }, "Bank 237, field NossoNumero, value \"12-3\": not a number"},
       {"digit letter alone", [](TgbTitulo &t) { t.SetNossoNumero("12P"); }, "Bank 237, field NossoNumero, value \"12P\": not a number"},
       {"too-long number", [](TgbTitulo &t) { t.SetNossoNumero("1234567890123"); }, "Bank 237, field NossoNumero, value \"1234567890123\""},
       {"wrong digit", [](TgbTitulo &t) { t.SetNossoNumero("000000000021"); },
        "Bank 237, field NossoNumero, value \"000000000021\": wrong check digit (P expected)"},
-      {"due before 2000-07-03", [](TgbTitulo &t) { t.SetDataVencimento(QDate(2000, 7, 2)); },
-       "Bank 237, field DataVencimento, value \"02/07/2000\""},
-      {"due too far", [](TgbTitulo &t) { t.SetDataVencimento(QDate(2025, 3, 1).addDays(9001)); }, "Bank 237, field DataVencimento"},
+      {"due on the base date", [](TgbTitulo &t) { t.SetDataVencimento(QDate(1997, 10, 7)); },
+       "Bank 237, field DataVencimento, value \"07/10/1997\": not after the base date"},
+      {"due as the processing date's factor", [](TgbTitulo &t) { t.SetDataVencimento(QDate(2025, 3, 1).addDays(9000)); },
+       "Bank 237, field DataVencimento, value \"21/10/2049\": outside the window 13/12/2016 a 22/03/2040"},
+      {"value 0", [](TgbTitulo &t) { t.SetValorDocumento(0); }, "Bank 237, field ValorDocumento, value \"0.0000\": rounds to 0,00"},
+      {"value 0.004", [](TgbTitulo &t) { t.SetValorDocumento(0.004); }, "Bank 237, field ValorDocumento, value \"0.0040\": rounds"},
+      {"no beneficiary", [](TgbTitulo &t) { t.Cedente.SetNome(" "); }, "Bank 237, field Cedente.Nome, value \" \": missing"},
+      {"beneficiary's tax number of zeros", [](TgbTitulo &t) { t.Cedente.SetNumeroCPFCGC("000000000000000"); },
+       "Bank 237, field Cedente.NumeroCPFCGC, value \"000000000000000\": missing"},
+      {"no beneficiary's address", [](TgbTitulo &t) { t.Cedente.SetEnderecoCedente(""); }, "Bank 237, field Cedente.EnderecoCedente"},
+      {"no HSBC beneficiary's street", [](TgbTitulo &t) { Preenche(t, Exemplo("399")); t.Cedente.Endereco.SetRua(""); t.Cedente.Endereco.SetComplemento(""); },
+       "Bank 399, field Cedente.Endereco.Rua"},
+      {"no payer", [](TgbTitulo &t) { t.Sacado.SetNome(""); }, "Bank 237, field Sacado.Nome"},
+      {"no payer's tax number", [](TgbTitulo &t) { t.Sacado.SetNumeroCPFCGC(""); }, "Bank 237, field Sacado.NumeroCPFCGC"},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.nome);
@@ -168,6 +219,17 @@ TEST_F(SlipPage, BadInputNamesBankFieldAndValueAndLeavesNoFileNorJob) {
       EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(c.mensagem))) << e.what();
     }
     EXPECT_FALSE(QFile::exists(pdf));
+    // The check before numbering refuses the same, the slip number's own rules excepted.
+    if (QString::fromUtf8(c.mensagem).contains(QStringLiteral("field NossoNumero"))) {
+      EXPECT_NO_THROW(titulo.ValidaCampos());
+    } else {
+      try {
+        titulo.ValidaCampos();
+        ADD_FAILURE() << "not refused before numbering";
+      } catch (const EBoletoError &e) {
+        EXPECT_TRUE(e.Message().startsWith(QString::fromUtf8(c.mensagem))) << e.what();
+      }
+    }
     // The printer is never reached: the refusal comes first, not the printer error.
     titulo.SetNomeImpressora(QStringLiteral("laser"));
     EXPECT_THROW(titulo.Imprimir(), EBoletoError);

@@ -1,0 +1,545 @@
+#include "Clerk.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabBar>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+struct WalkStopped {};
+struct WalkSkipped {};
+
+QString Plain(QString caption) { return caption.remove('&'); }
+
+// English that must not show on a Portuguese screen: whole captions of standard buttons,
+// and words of no Portuguese use (proper names and technical identifiers are not here).
+const QSet<QString> EnglishCaptions{"Yes", "No", "Cancel", "OK ", "Save", "Close", "Open", "Print", "Apply", "Reset",
+                                    "Help", "Abort", "Retry", "Ignore", "Discard", "Show Details...", "Hide Details..."};
+const QSet<QString> EnglishWords{"Cancel", "Save", "Close", "Open", "Print", "Printer", "Error", "Warning", "Information",
+                                 "Question", "Failed", "Unknown", "Loading", "Please", "Select", "Page", "Apply",
+                                 "Reset", "Help", "Abort", "Retry", "Ignore", "Discard", "Details", "Show", "Hide",
+                                 "File", "Zoom", "Fit", "Width", "Next", "Previous", "Delete", "Search", "Find",
+                                 "Cannot", "Could", "Invalid", "The", "Unable", "Value", "Name", "Export", "Yes"};
+
+// What a window shows in words: its title, labels, captions, tabs, group titles and grid heads.
+QStringList Captions(QWidget *window) {
+  QStringList texts{window->windowTitle()};
+  for (QWidget *w : window->findChildren<QWidget *>()) {
+    if (!w->isVisibleTo(window)) continue;
+    if (auto *l = qobject_cast<QLabel *>(w)) texts << l->text();
+    else if (auto *b = qobject_cast<QAbstractButton *>(w)) texts << Plain(b->text());
+    else if (auto *g = qobject_cast<QGroupBox *>(w)) texts << g->title();
+    else if (auto *t = qobject_cast<QTabBar *>(w)) {
+      for (int i = 0; i < t->count(); ++i) texts << Plain(t->tabText(i));
+    } else if (auto *v = qobject_cast<QAbstractItemView *>(w); v && v->model()) {
+      for (int i = 0; i < v->model()->columnCount(); ++i)
+        texts << v->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+    }
+  }
+  return texts;
+}
+
+void SendClick(QWidget *target, const QPoint &at, bool doubleClick) {
+  auto send = [&](QEvent::Type type) {
+    QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+  };
+  send(QEvent::MouseButtonPress);
+  send(QEvent::MouseButtonRelease);
+  if (doubleClick) {
+    send(QEvent::MouseButtonDblClick);
+    send(QEvent::MouseButtonRelease);
+  }
+}
+
+void SendKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(target, &release);
+}
+
+int ColumnOf(QAbstractItemView *view, const QString &caption) {
+  for (int i = 0; i < view->model()->columnCount(); ++i)
+    if (view->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString().trimmed() == caption.trimmed()) return i;
+  return -1;
+}
+
+}  // namespace
+
+Clerk::Clerk(QString grabDir) : grabDir(std::move(grabDir)) {
+  QDir(this->grabDir).removeRecursively();
+  QDir().mkpath(this->grabDir);
+}
+
+QString Clerk::Walk(const std::function<void(Clerk &)> &walk) {
+  std::atomic<bool> done{false};
+  std::thread script([&] {
+    try {
+      walk(*this);
+      if (!grabbed) Grab();
+    } catch (const WalkStopped &) {
+    } catch (const WalkSkipped &) {
+    } catch (const std::exception &e) {
+      ADD_FAILURE() << "passo \"" << step.toStdString() << "\": " << e.what();
+    }
+    try {
+      CloseEverything();
+    } catch (...) {
+    }
+    done = true;
+  });
+  while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  script.join();
+  QCoreApplication::processEvents();
+  return skipped;
+}
+
+void Clerk::RunOnGui(const std::function<void()> &f) {
+  if (QThread::currentThread() == qApp->thread()) return f();  // a look inside a look
+  std::exception_ptr error;
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        try {
+          f();
+        } catch (...) {
+          error = std::current_exception();
+        }
+      },
+      Qt::BlockingQueuedConnection);
+  if (error) std::rethrow_exception(error);
+}
+
+void Clerk::PostToGui(const std::function<void()> &f) {
+  QMetaObject::invokeMethod(qApp, f, Qt::QueuedConnection);
+  // the gesture has run, or waits in the modal window it opened (whose loop serves us)
+  RunOnGui([] {});
+}
+
+void Clerk::WaitFor(const std::function<bool()> &ready, const QString &what, int timeoutMs, bool messageExpected) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    QString message;
+    const bool ok = Gui([&] {
+      if (ready()) return true;
+      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && !messageExpected)
+        message = box->windowTitle() + ": " + box->text();
+      return false;
+    });
+    if (ok) return;
+    if (!message.isEmpty()) Fail(QString("esperava %1, mas a tela mostra a mensagem \"%2\"").arg(what, message));
+    if (std::chrono::steady_clock::now() > end) Fail(QString("esperou em vão %1").arg(what));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+void Clerk::Step(const QString &name) {
+  if (!grabbed) Grab();
+  step = name;
+  ++stepNumber;
+  grabbed = false;
+}
+
+void Clerk::SaveGrab(QWidget *w, const QString &file) {
+  const QString path = QDir(grabDir).filePath(file);
+  if (!w->grab().save(path)) ADD_FAILURE() << "não gravou " << path.toStdString();
+  for (const QString &text : Captions(w)) {
+    if (EnglishCaptions.contains(text.trimmed())) {
+      ADD_FAILURE() << file.toStdString() << ": em inglês \"" << text.toStdString() << "\"";
+      continue;
+    }
+    for (const QString &word : text.split(QRegularExpression("[^\\p{L}]+"), Qt::SkipEmptyParts))
+      if (EnglishWords.contains(word))
+        ADD_FAILURE() << file.toStdString() << ": em inglês \"" << word.toStdString() << "\" em \"" << text.toStdString() << "\"";
+  }
+}
+
+void Clerk::Grab() {
+  grabbed = true;
+  const QString file = QString("%1-%2.png").arg(stepNumber, 2, 10, QChar('0')).arg(step);
+  Gui([&] {
+    QWidget *w = QApplication::activeModalWidget();
+    if (!w) w = QApplication::activeWindow();
+    if (!w)
+      for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->isWindow() && !(top->windowFlags() & Qt::Popup)) w = top;
+    if (w) SaveGrab(w, file);
+  });
+}
+
+void Clerk::Skip(const QString &reason) {
+  skipped = QString("passo \"%1\": %2").arg(step, reason);
+  Grab();
+  throw WalkSkipped{};
+}
+
+void Clerk::Fail(const QString &what) {
+  ADD_FAILURE() << "passo " << stepNumber << " \"" << step.toStdString() << "\": " << what.toStdString();
+  step += "-FALHA";
+  Grab();
+  throw WalkStopped{};
+}
+
+QWidget *Clerk::Find(const QString &window, const QString &widget) {
+  QWidget *top = nullptr;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->objectName() == window && w->isVisible()) top = w;
+  if (!top || widget.isEmpty()) return top;
+  for (QWidget *w : top->findChildren<QWidget *>(widget))
+    if (w->isVisibleTo(top)) return w;
+  return top->findChild<QWidget *>(widget);
+}
+
+QWidget *Clerk::Window(const QString &name, int timeoutMs) {
+  QWidget *found = nullptr;
+  WaitFor([&] { return (found = Find(name, {})) != nullptr; }, "a janela " + name, timeoutMs);
+  Gui([&] { found->activateWindow(); });
+  return found;
+}
+
+void Clerk::Gone(const QString &name, int timeoutMs) {
+  WaitFor([&] { return Find(name, {}) == nullptr; }, "que a janela " + name + " fechasse", timeoutMs);
+}
+
+void Clerk::Menu(const QString &action) {
+  QAction *found = nullptr;
+  const QString problem = Gui([&]() -> QString {
+    for (QWidget *top : QApplication::topLevelWidgets())
+      for (QAction *a : top->findChildren<QAction *>(action)) found = a;
+    if (!found) return "não há o item de menu " + action;
+    if (!found->isEnabled()) return "o item de menu " + Plain(found->text()) + " está desabilitado";
+    return {};
+  });
+  if (!problem.isEmpty()) Fail(problem);
+  PostToGui([found] { found->trigger(); });
+}
+
+void Clerk::Click(const QString &window, const QString &button) {
+  Window(window);
+  QPointer<QAbstractButton> b;
+  const QString problem = Gui([&]() -> QString {
+    b = qobject_cast<QAbstractButton *>(Find(window, button));
+    if (!b) return QString("não há o botão %1 em %2").arg(button, window);
+    if (!b->isVisibleTo(b->window())) return QString("o botão %1 (\"%2\") não aparece").arg(button, Plain(b->text()));
+    if (!b->isEnabled()) return QString("o botão %1 (\"%2\") está desabilitado").arg(button, Plain(b->text()));
+    return {};
+  });
+  if (!problem.isEmpty()) Fail(problem);
+  PostToGui([b] {
+    if (b) b->click();
+  });
+}
+
+void Clerk::Type(const QString &window, const QString &edit, const QString &text) {
+  Window(window);
+  QPointer<QWidget> target;
+  const QString problem = Gui([&]() -> QString {
+    QWidget *w = Find(window, edit);
+    if (!w) return QString("não há o campo %1 em %2").arg(edit, window);
+    QLineEdit *line = qobject_cast<QLineEdit *>(w);
+    if (!line) line = w->findChild<QLineEdit *>();
+    target = line ? static_cast<QWidget *>(line) : w;
+    if (!target->isEnabled()) return QString("o campo %1 está desabilitado").arg(edit);
+    if (line && line->isReadOnly()) return QString("o campo %1 é só de leitura").arg(edit);
+    return {};
+  });
+  if (!problem.isEmpty()) Fail(problem);
+  PostToGui([target, text] {
+    if (!target) return;
+    target->window()->activateWindow();
+    target->setFocus(Qt::TabFocusReason);
+    SendKey(target, Qt::Key_A, Qt::ControlModifier);
+    SendKey(target, Qt::Key_Delete, Qt::NoModifier);
+    for (const QChar c : text) {
+      const int key = c.isLetterOrNumber() && c.unicode() < 128 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
+      if (target) SendKey(target, key, Qt::NoModifier, QString(c));
+    }
+    if (target) SendKey(target, Qt::Key_Tab, Qt::NoModifier);
+  });
+}
+
+void Clerk::Choose(const QString &window, const QString &combo, const QString &item) {
+  Window(window);
+  QPointer<QComboBox> box;
+  int index = -1;
+  const QString problem = Gui([&]() -> QString {
+    box = qobject_cast<QComboBox *>(Find(window, combo));
+    if (!box) return QString("não há a lista %1 em %2").arg(combo, window);
+    index = box->findText(item);
+    if (index < 0) {
+      QStringList items;
+      for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+      return QString("a lista %1 não tem \"%2\" (tem: %3)").arg(combo, item, items.join(", "));
+    }
+    return {};
+  });
+  if (!problem.isEmpty()) Fail(problem);
+  PostToGui([box] {
+    if (box) box->showPopup();
+  });
+  PostToGui([box, index] {
+    if (!box) return;
+    QAbstractItemView *view = box->view();
+    const QModelIndex at = view->model()->index(index, box->modelColumn(), view->rootIndex());
+    view->scrollTo(at);
+    view->setCurrentIndex(at);
+    SendClick(view->viewport(), view->visualRect(at).center(), false);
+  });
+}
+
+void Clerk::Check(const QString &window, const QString &box, bool checked) {
+  Window(window);
+  QPointer<QAbstractButton> b;
+  const QString problem = Gui([&]() -> QString {
+    b = qobject_cast<QAbstractButton *>(Find(window, box));
+    if (!b) return QString("não há a caixa %1 em %2").arg(box, window);
+    if (!b->isEnabled()) return QString("a caixa %1 está desabilitada").arg(box);
+    return {};
+  });
+  if (!problem.isEmpty()) Fail(problem);
+  PostToGui([b, checked] {
+    if (b && b->isChecked() != checked) b->click();
+  });
+}
+
+QAbstractItemView *Clerk::Grid(const QString &window, const QString &grid) {
+  QWidget *w = Find(window, grid);
+  if (!w) return nullptr;
+  if (auto *view = qobject_cast<QAbstractItemView *>(w)) return view;
+  return w->findChild<QAbstractItemView *>();
+}
+
+void Clerk::ClickCell(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
+                      const QString &column, bool doubleClick) {
+  SeeInGrid(window, grid, keyColumn, key);
+  QPointer<QAbstractItemView> view;
+  QPoint at;
+  const QString problem = Gui([&]() -> QString {
+    view = Grid(window, grid);
+    const int keyAt = ColumnOf(view, keyColumn), columnAt = ColumnOf(view, column);
+    if (columnAt < 0) {
+      QStringList heads;
+      for (int i = 0; i < view->model()->columnCount(); ++i)
+        heads << view->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+      return QString("a grade %1 não tem a coluna \"%2\" (tem: %3)").arg(grid, column, heads.join(", "));
+    }
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+      if (view->model()->index(row, keyAt).data().toString().trimmed() == key) {
+        const QModelIndex cell = view->model()->index(row, columnAt);
+        view->scrollTo(cell);
+        at = view->visualRect(cell).center();
+        return {};
+      }
+    return QString("a grade %1 não tem %2 em \"%3\"").arg(grid, key, keyColumn);
+  });
+  if (!problem.isEmpty()) Fail(problem);
+  PostToGui([view, at, doubleClick] {
+    if (view) SendClick(view->viewport(), at, doubleClick);
+  });
+}
+
+void Clerk::Key(const QString &window, int key, Qt::KeyboardModifiers modifiers) {
+  Window(window);
+  PostToGui([this, window, key, modifiers] {
+    QWidget *top = Find(window, {});
+    if (!top) return;
+    QWidget *focus = top->focusWidget() ? top->focusWidget() : top;
+    SendKey(focus, key, modifiers);
+  });
+}
+
+void Clerk::Close(const QString &window) {
+  QPointer<QWidget> w = Window(window);
+  PostToGui([w] {
+    if (w) w->close();
+  });
+}
+
+QString Clerk::Answer(const QString &contains, const QString &button, int timeoutMs) {
+  QPointer<QMessageBox> box;
+  WaitFor([&] { return (box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) != nullptr; },
+          "a mensagem \"" + contains + "\"", timeoutMs, true);
+  QString text;
+  QPointer<QAbstractButton> pressed;
+  QStringList buttons;
+  Gui([&] {
+    text = box->windowTitle() + "\n" + box->text();
+    if (!box->informativeText().isEmpty()) text += "\n" + box->informativeText();
+    if (!box->detailedText().isEmpty()) text += "\n" + box->detailedText();
+    for (QAbstractButton *b : box->buttons()) {
+      buttons << Plain(b->text());
+      if (Plain(b->text()) == button) pressed = b;
+    }
+    SaveGrab(box, QString("%1-%2-mensagem%3.png").arg(stepNumber, 2, 10, QChar('0')).arg(step).arg(messages.size() + 1));
+  });
+  messages << text;
+  if (!text.contains(contains)) Fail(QString("esperava a mensagem \"%1\", veio \"%2\"").arg(contains, text));
+  if (!pressed) Fail(QString("a mensagem \"%1\" não tem o botão %2 (tem: %3)").arg(text, button, buttons.join(", ")));
+  PostToGui([pressed] {
+    if (pressed) pressed->click();
+  });
+  WaitFor([&] { return box.isNull() || !box->isVisible(); }, "que a mensagem fechasse", 10000, true);
+  return text;
+}
+
+QString Clerk::Showing() {
+  return Gui([] {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    return box ? box->windowTitle() + "\n" + box->text() : QString();
+  });
+}
+
+QStringList Clerk::Column(const QString &window, const QString &grid, const QString &column) {
+  Window(window);
+  QString problem;
+  const QStringList values = Gui([&] {
+    QStringList texts;
+    QAbstractItemView *view = Grid(window, grid);
+    if (!view) {
+      problem = QString("não há a grade %1 em %2").arg(grid, window);
+      return texts;
+    }
+    const int at = column.isEmpty() ? -1 : ColumnOf(view, column);
+    if (!column.isEmpty() && at < 0) {
+      problem = QString("a grade %1 não tem a coluna \"%2\"").arg(grid, column);
+      return texts;
+    }
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+      if (at >= 0) {
+        texts << view->model()->index(row, at).data().toString();
+        continue;
+      }
+      QStringList cells;
+      for (int c = 0; c < view->model()->columnCount(); ++c) cells << view->model()->index(row, c).data().toString();
+      texts << cells.join(" | ");
+    }
+    return texts;
+  });
+  if (!problem.isEmpty()) Fail(problem);
+  return values;
+}
+
+QStringList Clerk::Headers(const QString &window, const QString &grid) {
+  Window(window);
+  return Gui([&] {
+    QStringList heads;
+    if (QAbstractItemView *view = Grid(window, grid))
+      for (int i = 0; i < view->model()->columnCount(); ++i)
+        heads << view->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+    return heads;
+  });
+}
+
+void Clerk::SeeInGrid(const QString &window, const QString &grid, const QString &column, const QString &value,
+                      int timeoutMs) {
+  Window(window);
+  WaitFor(
+      [&] {
+        QAbstractItemView *view = Grid(window, grid);
+        const int at = view ? ColumnOf(view, column) : -1;
+        if (at < 0) return false;
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+          if (view->model()->index(row, at).data().toString().trimmed() == value) return true;
+        return false;
+      },
+      QString("%1 na coluna \"%2\" da grade %3").arg(value, column, grid), timeoutMs);
+}
+
+QString Clerk::Cell(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
+                    const QString &column) {
+  const QStringList keys = Column(window, grid, keyColumn), values = Column(window, grid, column);
+  for (int i = 0; i < keys.size(); ++i)
+    if (keys[i].trimmed() == key) return values.value(i);
+  Fail(QString("a grade %1 não tem %2 em \"%3\"").arg(grid, key, keyColumn));
+}
+
+QString Clerk::Text(const QString &window, const QString &widget) {
+  Window(window);
+  QString problem;
+  const QString text = Gui([&]() -> QString {
+    QWidget *w = Find(window, widget);
+    if (!w) {
+      problem = QString("não há %1 em %2").arg(widget, window);
+      return {};
+    }
+    if (auto *l = qobject_cast<QLabel *>(w)) return l->text();
+    if (auto *b = qobject_cast<QAbstractButton *>(w)) return Plain(b->text());
+    if (auto *g = qobject_cast<QGroupBox *>(w)) return g->title();
+    if (auto *c = qobject_cast<QComboBox *>(w)) return c->currentText();
+    if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text();
+    if (auto *e = w->findChild<QLineEdit *>()) return e->text();
+    if (auto *l = w->findChild<QLabel *>()) return l->text();
+    return w->windowTitle();
+  });
+  if (!problem.isEmpty()) Fail(problem);
+  return text;
+}
+
+bool Clerk::Enabled(const QString &window, const QString &widget) {
+  Window(window);
+  return Gui([&] {
+    QWidget *w = Find(window, widget);
+    return w && w->isEnabled();
+  });
+}
+
+bool Clerk::Visible(const QString &window, const QString &widget) {
+  Window(window);
+  return Gui([&] {
+    QWidget *w = Find(window, widget);
+    return w && w->isVisibleTo(w->window());
+  });
+}
+
+// Whatever the walk left open goes as a clerk would close it: message boxes by "Não" (or
+// their escape), windows by their close button, until only the main window shows.
+void Clerk::CloseEverything() {
+  for (int round = 0; round < 200; ++round) {
+    const bool more = Gui([] {
+      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        QAbstractButton *choice = nullptr;
+        for (QAbstractButton *b : box->buttons())
+          if (Plain(b->text()) == "Não") choice = b;
+        if (!choice) choice = box->escapeButton();
+        if (!choice && !box->buttons().isEmpty()) choice = box->buttons().last();
+        if (choice) QTimer::singleShot(0, choice, &QAbstractButton::click);
+        return true;
+      }
+      if (QWidget *modal = QApplication::activeModalWidget()) {
+        QTimer::singleShot(0, modal, &QWidget::close);
+        return true;
+      }
+      for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->isWindow() && top->objectName() != "MainWindow" &&
+            !(top->windowFlags() & Qt::Popup)) {
+          QTimer::singleShot(0, top, &QWidget::close);
+          return true;
+        }
+      return false;
+    });
+    if (!more) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The scripted clerk: walks the host's windows as a clerk does, finding menus, windows,
+// buttons, edits and grids by their object names through Qt alone (the modules show
+// nothing else of themselves). The walk runs on a thread of its own; every look and
+// every gesture is carried out on the screens' thread, so that a modal window runs its
+// own loop exactly as under a clerk's hands, and a message box is answered by looking
+// at the active modal window.
+//
+// A walk is a list of steps. Each step has a name; its grab is saved as NN-name.png in
+// the grab folder, and a failure names the step, saves what the screen showed and ends
+// the walk. Every wait has a time-out, and a message box that shows up where none was
+// expected ends the walk with its text.
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QAbstractItemView;
+
+class Clerk {
+public:
+  explicit Clerk(QString grabDir);
+
+  // Runs the walk while this (the screens') thread serves it. Afterwards every window the
+  // walk left open is closed. Returns the reason when the walk was skipped, else empty.
+  QString Walk(const std::function<void(Clerk &)> &walk);
+
+  // ---- steps
+  // Names the step that follows (and grabs the screen as it stands at its end).
+  void Step(const QString &name);
+  // Ends the step: grabs the active window into NN-name.png and checks it shows no English.
+  void Grab();
+  // Ends the walk as skipped, naming what is missing.
+  [[noreturn]] void Skip(const QString &reason);
+  [[noreturn]] void Fail(const QString &what);
+
+  // ---- gestures (each returns once its handler ran or opened a modal window)
+  // Triggers the main window's action of that object name (menu item).
+  void Menu(const QString &action);
+  void Click(const QString &window, const QString &button);
+  // Replaces the text of an edit by typing it, then leaves the edit (Tab).
+  void Type(const QString &window, const QString &edit, const QString &text);
+  // Chooses an item of a combo box with the mouse (drop-down, click on the item).
+  void Choose(const QString &window, const QString &combo, const QString &item);
+  // Ticks or unticks a check box.
+  void Check(const QString &window, const QString &box, bool checked);
+  // Clicks the cell of the row whose `keyColumn` reads `key` in the grid's column
+  // `column` (a check cell is ticked so); a double click when asked.
+  void ClickCell(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
+                 const QString &column, bool doubleClick = false);
+  // Presses a key on the focused widget of the window.
+  void Key(const QString &window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // Closes a window as its title bar's close button does.
+  void Close(const QString &window);
+
+  // ---- what the clerk sees
+  // Waits for a visible window of that object name (a form or a dialog).
+  QWidget *Window(const QString &name, int timeoutMs = 30000);
+  // Waits until no window of that name shows.
+  void Gone(const QString &name, int timeoutMs = 30000);
+  // Waits for a message box whose text contains `contains`, records and grabs it, presses
+  // the button of that caption and returns the whole text (title, text, details).
+  QString Answer(const QString &contains, const QString &button, int timeoutMs = 60000);
+  // The texts of a grid's column, row by row, as shown (or all columns with an empty name).
+  QStringList Column(const QString &window, const QString &grid, const QString &column);
+  // The captions of a grid's visible columns.
+  QStringList Headers(const QString &window, const QString &grid);
+  // Waits until the grid's column holds `value` in some row.
+  void SeeInGrid(const QString &window, const QString &grid, const QString &column, const QString &value,
+                 int timeoutMs = 20000);
+  // The row of `key` in `keyColumn`, read in `column`.
+  QString Cell(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
+               const QString &column);
+  // The text a label, edit, button or check box shows.
+  QString Text(const QString &window, const QString &widget);
+  bool Enabled(const QString &window, const QString &widget);
+  bool Visible(const QString &window, const QString &widget);
+  // Waits until `ready` holds (looked at on the screens' thread); a message box that shows
+  // meanwhile ends the walk with its text, unless one is expected.
+  void WaitFor(const std::function<bool()> &ready, const QString &what, int timeoutMs, bool messageExpected = false);
+  // The text of the message box the screen shows now, if any (not answered).
+  QString Showing();
+  // Every message box answered so far, as Answer returned it.
+  const QStringList &Messages() const { return messages; }
+
+  // Runs f on the screens' thread and returns its value.
+  template <class F> auto Gui(F f) -> decltype(f());
+
+private:
+  void RunOnGui(const std::function<void()> &f);
+  void PostToGui(const std::function<void()> &f);
+  QWidget *Find(const QString &window, const QString &widget);
+  QAbstractItemView *Grid(const QString &window, const QString &grid);
+  void SaveGrab(QWidget *w, const QString &file);
+  void CloseEverything();
+
+  QString grabDir;
+  QString step;
+  int stepNumber = 0;
+  bool grabbed = true;
+  QStringList messages;
+  QString skipped;
+};
+
+template <class F> auto Clerk::Gui(F f) -> decltype(f()) {
+  if constexpr (std::is_void_v<decltype(f())>) {
+    RunOnGui(f);
+  } else {
+    decltype(f()) value{};
+    RunOnGui([&] { value = f(); });
+    return value;
+  }
+}

@@ -1,0 +1,123 @@
+#include "DiaDoFaturista.h"
+
+#include "FiscalFixtures.h"
+#include "KitConfig.h"
+#include "SandboxService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+// Where the demo keeps each stand-in's address: the text of an address (its port
+// replaced) or a port of its own.
+struct Endereco {
+  const char *servico, *tabela, *coluna;
+  bool porta;
+};
+const Endereco enderecos[] = {
+    {"webhooks", "kovra_mat.integracao_api", "url", false},
+    {"atm", "kovra_mat.integracao_api", "url", false},
+    {"postalcode", "kovra.config_kovra", "endereco_servico_cep", false},
+    {"managerdoc", "kovra_nfe.parametros", "edoc_porta", true},
+    {"managerdoc", "kovra_pdv.parametros", "edoc_porta", true},
+    {"sat", "kovra_pdv.pdv", "sat_porta", true},
+    {"smtp", "kovra_nfe.parametros", "porta_smtp", true},
+    {"smtp", "kovra_fis.empresa", "porta", true},
+};
+
+void Grava(const QString &arquivo, const QString &texto) {
+  QFile f(arquivo);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << arquivo.toStdString();
+  f.write(texto.toUtf8());
+}
+
+}  // namespace
+
+void DiaDoFaturista::SetUp() {
+  const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+  pasta = QString(KOVRA_WALK_DIR) + "/" + info->name();
+  clerk = std::make_unique<Clerk>(pasta);
+  impressoes = pasta + "/impressao";
+  QDir().mkpath(impressoes);
+  qputenv("KOVRA_PRINT_TO", impressoes.toUtf8());
+
+  // the tax authority's stand-in shows a certificate of its own for 127.0.0.1 and takes
+  // the demo company's A1 certificate, as scripts/fiscal-demo.sh sets it up
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  const QString autoridade = sandboxDados.filePath("taxauthority");
+  QDir().mkpath(autoridade);
+  QProcess openssl;
+  openssl.setStandardOutputFile(QProcess::nullDevice());
+  openssl.setStandardErrorFile(QProcess::nullDevice());
+  openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-keyout",
+                            autoridade + "/key.pem", "-out", autoridade + "/cert.pem", "-subj", "/CN=127.0.0.1",
+                            "-addext", "subjectAltName=IP:127.0.0.1"});
+  ASSERT_TRUE(openssl.waitForFinished(60000));
+  ASSERT_EQ(openssl.exitCode(), 0);
+  Grava(autoridade + "/taxauthority.ini",
+        QString("[TaxAuthority]\nSchemas=%1\nClientAuthority=%2\nCertificate=%3/cert.pem\nKey=%3/key.pem\n")
+            .arg(SchemaDir(), certs.caPem, autoridade));
+
+  QMap<QString, int> portas;
+  for (const TSandboxService &servico : SandboxServices()) {
+    int porta = 0;
+    sandbox.push_back(servico.Start(porta, sandboxDados.filePath(servico.Name)));
+    portas[servico.Name] = porta;
+    for (const Endereco &e : enderecos) {
+      if (servico.Name != e.servico) continue;
+      const QString demo = QString::number(servico.Port), livre = QString::number(porta);
+      db.Exec(e.porta ? QString("UPDATE %1 SET %2 = %3 WHERE %2::text = '%4'").arg(e.tabela, e.coluna, livre, demo)
+                      : QString("UPDATE %1 SET %2 = replace(%2, ':%3/', ':%4/') WHERE %2 LIKE '%%:%3/%%'")
+                            .arg(e.tabela, e.coluna, demo, livre));
+    }
+  }
+
+  // the fiscal components' settings beside the program, pointing at the stand-in
+  qputenv("KOVRA_PROGRAM_DIR", programa.path().toUtf8());
+  qputenv("KOVRA_TEMP_DIR", programa.path().toUtf8());
+  QFile::copy(QString(KOVRA_BUILD_BIN_DIR) + "/cobrebemx.ini", programa.filePath("cobrebemx.ini"));
+  const QString base = QString("https://127.0.0.1:%1").arg(portas["taxauthority"]);
+  for (const QString &tipo : {"NFe", "NFCe", "CTe", "MDFe"})
+    Grava(programa.filePath(tipo.toLower() + "Config.ini"),
+          QString("[%1]\nAmbiente=2\nModoOperacao=Normal\nDiretorioEsquemas=%2\nDiretorioXmlDestinatario=%3/xml/\n"
+                  "AutoridadeServidor=%4/cert.pem\nTimeOutConexao=5000\nTimeOutLeitura=30000\n[Servidores]\n"
+                  "Homologacao.Normal=%5/ws\nHomologacao.SVCAN=%5/svc-an\nHomologacao.SVCRS=%5/svc-rs\n"
+                  "Homologacao.SVCSP=%5/svc-sp\nHomologacao.EPEC=%5/epec\n")
+              .arg(tipo, SchemaDir(), programa.path(), autoridade, base));
+  db.Exec(QString("UPDATE kovra_nfe.parametros SET caminho_certificado = '%1', senha_certificado = '%2'"
+                  " WHERE codigo_empresa = 1")
+              .arg(certs.a1, certs.password));
+
+  // as the host starts: Qt's own dialogs in Portuguese
+  static const bool traduzido = InstalaTraducoes();
+  ASSERT_TRUE(traduzido) << "qt6-translations-l10n";
+  session = std::make_unique<HostSession>(DefaultModuleDir());
+  LoginParams login;
+  login.Server = "127.0.0.1";
+  login.Port = TestDatabase::Port();
+  login.Database = db.Name();
+  login.User = "faturista";
+  login.Password = "faturista";
+  ASSERT_TRUE(session->Login(login)) << session->Error().toStdString();
+  for (const char *modulo : {"libfaturix.so", "libvendix.so"})
+    ASSERT_NE(session->LoadModule(modulo), nullptr) << session->Error().toStdString();
+  janela = std::make_unique<MainWindow>(*session);
+  janela->show();
+}
+
+void DiaDoFaturista::TearDown() {
+  janela.reset();
+  if (session) session->UnloadAll();
+  session.reset();
+  sandbox.clear();
+  for (const char *nome : {"KOVRA_PRINT_TO", "KOVRA_PROGRAM_DIR", "KOVRA_TEMP_DIR"}) qunsetenv(nome);
+}
+
+void DiaDoFaturista::Caminha(const std::function<void(Clerk &)> &walk) {
+  const QString pulado = clerk->Walk(walk);
+  if (!pulado.isEmpty()) GTEST_SKIP() << pulado.toStdString();
+}
+
+QStringList DiaDoFaturista::Impressos() const { return QDir(impressoes).entryList(QDir::Files, QDir::Name); }

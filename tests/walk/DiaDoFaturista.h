@@ -1,0 +1,36 @@
+#pragma once
+// The world of the walk, as scripts/run.sh gives it to a clerk: a database built like the
+// demo (a clone of the template), every stand-in of kovra-sandbox on free ports with the
+// demo's service addresses pointed at them, the fiscal components' settings files and the
+// demo company's certificate, a print folder standing for every printer, and the host's
+// main window logged in as "faturista" with both modules loaded from the build.
+#include "Clerk.h"
+#include "HostSession.h"
+#include "MainWindow.h"
+#include "TestDatabase.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+class DiaDoFaturista : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Runs the walk; a walk that ran into a missing piece is reported as skipped.
+  void Caminha(const std::function<void(Clerk &)> &walk);
+  // What the flows wrote, read back as the administrator.
+  QString Banco(const QString &sql) const { return db.Scalar(sql); }
+  // The files printed so far (names in the print folder).
+  QStringList Impressos() const;
+
+  TestDatabase db;
+  QTemporaryDir programa, sandboxDados;
+  QString pasta;       // build/walk/<test>: grabs
+  QString impressoes;  // build/walk/<test>/impressao: KOVRA_PRINT_TO
+  std::vector<std::shared_ptr<void>> sandbox;
+  std::unique_ptr<HostSession> session;
+  std::unique_ptr<MainWindow> janela;
+  std::unique_ptr<Clerk> clerk;
+};
