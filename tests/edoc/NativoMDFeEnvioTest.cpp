@@ -502,8 +502,8 @@ TEST_F(NativoMDFeEnvio, DamdfeOfTheDemoManifestWithTwoTrailersAndTwoDrivers) {
   db.Exec("UPDATE kovra_fis.mdfe SET veiculo3_codigo = 25103, veiculo3_placa = 'KVR3C03', veiculo3_tara = 6500,"
           " veiculo3_capacidade_kg = 24000, veiculo3_capacidade_m3 = 70, veiculo3_tipo_carroceria = '02',"
           " veiculo3_uf = 'GO' WHERE id_mdfe = 25101");
-  db.Exec("INSERT INTO kovra_fis.mdfe_motorista (id_mdfe, nome, cpf) VALUES (25101, 'MARIA APARECIDA DE SOUZA',"
-          " '111.444.777-35')");
+  db.Exec("INSERT INTO kovra_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (25102, 25101,"
+          " 'MARIA APARECIDA DE SOUZA', '111.444.777-35')");
   Autoriza({25101});
   NaTela({25101}, [&](TForm &) {
     Marca({25101});
