@@ -28,7 +28,7 @@ double EmpresaCarregada = 0;  // whose settings Parametros holds
 
 const char *const SQLParametrosEdoc =
     "SELECT E.UF, KOVRA.SO_NUMERO(E.CGC) CNPJ, P.CAMINHO_CERTIFICADO CaminhoCertificado,"
-    " P.SENHA_CERTIFICADO SenhaCertificado, P.MENSAGEIRO, P.ARQUIVO_LOGO,"
+    " KOVRA.SEGREDO('kovra_nfe.parametros.senha_certificado', P.CODIGO_EMPRESA) SenhaCertificado, P.MENSAGEIRO, P.ARQUIVO_LOGO,"
     " P.ARQUIVO_SERVIDORES_HOM ArquivoServidoresHom, P.ARQUIVO_SERVIDORES_PROD ArquivoServidoresProd,"
     " P.DIRETORIO_ESQUEMAS DiretorioEsquemas, P.DIRETORIO_TEMPLATES DiretorioTemplates,"
     " P.DIRETORIO_LOG DiretorioLog, P.DIRETORIO_XML_DEST Destinatario, P.TIPO_CERTIFICADO TipoCertificado,"

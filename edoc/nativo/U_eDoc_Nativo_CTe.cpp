@@ -7,6 +7,7 @@
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
+#include "Workstation.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -185,7 +186,7 @@ void TF_eDoc_Nativo::abrirAbaCTe(TQuery *lista, const QString &vazia) {
   VerificaVencimentoCertificado("cte");
   carregarMotivosContingencia();
   carregarModosEmissaoCTe();
-  FModoAnterior = FModoEmVigor = 0;
+  FModoAnterior = 0;
   consultaStatusServicoCTe();
   GroupBoxMotivo->SetVisible(spdCTe->ModoOperacao() != moNormal);
   lblAmbiente->SetCaption(spdCTe->Ambiente() == akProducao ? "Produção" : "Homologação");
@@ -210,25 +211,22 @@ void TF_eDoc_Nativo::carregarModosEmissaoCTe() {
   comboModo->Items()->Add("Normal");
   comboModo->Items()->Add(vPermiteContigenciaFSDA ? QString("FS-DA") : "FS-DA" + Desabilitado);
   const QString uf = spdCTe->UF();
-  if (UFsSVCSP.contains(uf)) comboModo->Items()->Add("SVC-SP");
-  if (UFsSVCRS.contains(uf)) comboModo->Items()->Add("SVC-RS");
+  if (UFsSVCSP.contains(uf)) {
+    comboModo->Items()->Add("SVC-SP");
+    Label22->SetCaption("Situação SVC-SP");
+  }
+  if (UFsSVCRS.contains(uf)) {
+    comboModo->Items()->Add("SVC-RS");
+    Label22->SetCaption("Situação SVC-RS");
+  }
   comboModo->Items()->Add("EPEC");
   comboModo->Items()->Add("NFF");
   comboModo->SetItemIndex(0);
 }
 
 void TF_eDoc_Nativo::consultaStatusServicoCTe() {
-  const TModoOperacao salvo = spdCTe->ModoOperacao();
-  struct Restaura {
-    TspdCTe &cte;
-    TModoOperacao modo;
-    ~Restaura() { cte.SetModoOperacao(modo); }
-  } restaura{*spdCTe, salvo};
-  const auto consulta = [this](TLabel *rotulo) {
-    TRetornoManager retorno;
-    LeRetornoSimplesSefaz(spdCTe->StatusDoServico(), retorno);
-    rotulo->SetCaption(retorno.situacao + " - " + retorno.descricaoRetorno);
-  };
+  const TModoSalvo salvo{*spdCTe};
+  const auto consulta = [this](TLabel *rotulo) { exibirStatusServico(rotulo, [this] { return spdCTe->StatusDoServico(); }); };
   spdCTe->SetModoOperacao(moNormal);
   consulta(lblSefaz);
   const QString uf = spdCTe->UF();
@@ -238,6 +236,15 @@ void TF_eDoc_Nativo::consultaStatusServicoCTe() {
   }
   spdCTe->SetModoOperacao(UFsSVCSP.contains(uf) ? moSVCSP : moSVCRS);
   consulta(lblScan);
+}
+
+void TF_eDoc_Nativo::atualizaStatusServicoCTe() {
+  if (!btnAtualizaStatus->Enabled()) return;
+  btnAtualizaStatus->SetEnabled(false);
+  exibirLog("Consultando Status do Serviço...", clBlack);
+  consultaStatusServicoCTe();
+  if (DateTimeToQDateTime(RetornaDataHoraServidor()) <= spdCTe->VencimentoCertificado())
+    TimerAtualizaStatus->SetEnabled(true);
 }
 
 int TF_eDoc_Nativo::retornaFormaEmissaoCTe(QString *nome) const {
@@ -518,7 +525,7 @@ void TF_eDoc_Nativo::gerenciaEnvioCTe(TQuery *query, TRetornoManager &resultado)
       LeRetornoReciboCTeMDFe(resposta, lido);
       if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = cte.chave_acesso;
       if (lido.chaveAcesso == cte.chave_acesso) {
-        QFile arquivo(componente.DiretorioXmlTomadorServico() + cte.chave_acesso + "-cte.xml");
+        QFile arquivo(FileInFolder(componente.DiretorioXmlTomadorServico(), cte.chave_acesso + "-cte.xml"));
         if (arquivo.open(QIODevice::ReadOnly)) {
           const QStringList xml{QString::fromUtf8(arquivo.readAll())};
           gravarXMLCTe(xml, idCte);

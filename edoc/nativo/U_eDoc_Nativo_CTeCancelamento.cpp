@@ -8,6 +8,7 @@
 #include "U_eDoc_Nativo.h"
 #include "U_eDocCancelamento.h"
 #include "spdNFe.h"
+#include "Workstation.h"
 
 #include <QFile>
 
@@ -155,7 +156,7 @@ void TF_eDoc_Nativo::cancelarCTe(double idCte) {
     validaRetornoCancelamentoCTe(evento.protocoloCancelamento, codigo, evento.descricaoSituacao,
                                  vJustificativaCancelamento, idCte, evento.dataCancelamento);
     db->Commit();
-    QFile arquivo(spdCTe->DiretorioXmlTomadorServico() + chave + "-caneve.xml");
+    QFile arquivo(FileInFolder(spdCTe->DiretorioXmlTomadorServico(), chave + "-caneve.xml"));
     const QStringList xml = arquivo.open(QIODevice::ReadOnly) ? QStringList{QString::fromUtf8(arquivo.readAll())}
                                                              : QStringList{};
     setarSituacaoCTeCancelado(idCte, chave, "N", xml, evento.dataCancelamento);
@@ -204,7 +205,7 @@ void TF_eDoc_Nativo::exportarXMLCTe(const QString &chave, const QString &pasta, 
   exibirLog("Recuperando XML", clBlack);
   try {
     validaException(xml);
-    GravaArquivoEdoc(pasta + "/" + chave + ".xml", xml);
+    GravaArquivoEdoc(FileInFolder(pasta, chave + ".xml"), xml);
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &E) {

@@ -8,6 +8,7 @@
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
+#include "Workstation.h"
 
 #include <QFile>
 
@@ -159,7 +160,7 @@ void TF_eDoc_Nativo::gerenciarMDFe() {
   VerificaVencimentoCertificado("mdfe");
   carregarMotivosContingencia();
   carregarModosEmissaoMDFe();
-  FModoAnterior = FModoEmVigor = 0;
+  FModoAnterior = 0;
   try {
     consultaStatusServicoMDFe();
   } catch (const EAbort &) {
@@ -223,6 +224,7 @@ void TF_eDoc_Nativo::remarcarSelecaoMDFe(TQuery *query) {
 
 void TF_eDoc_Nativo::carregarModosEmissaoMDFe() {
   comboModo->Items()->Assign(QStringList{"Normal", "Contingência"});
+  Label22->SetCaption("Contingência");
   comboModo->SetItemIndex(0);
 }
 
@@ -264,10 +266,12 @@ void TF_eDoc_Nativo::alterarModoEmissaoMDFe(const QString &modo) {
 }
 
 void TF_eDoc_Nativo::consultaStatusServicoMDFe() {
-  TRetornoManager retorno;
-  LeRetornoSimplesSefaz(spdMDFe->StatusDoServicoMDFe(), retorno);
-  lblSefaz->SetCaption(retorno.situacao + " - " + retorno.descricaoRetorno);
-  lblScan->SetCaption("");
+  const TModoSalvo salvo{*spdMDFe};
+  const auto consulta = [this] { return spdMDFe->StatusDoServicoMDFe(); };
+  spdMDFe->SetModoOperacao(moNormal);
+  exibirStatusServico(lblSefaz, consulta);
+  spdMDFe->SetModoOperacao(moContingencia);
+  exibirStatusServico(lblScan, consulta);
 }
 
 void TF_eDoc_Nativo::atualizaStatusServicoMDFe() {
@@ -367,7 +371,7 @@ void TF_eDoc_Nativo::gerenciaEnvioMDFe(TQuery *query, TRetornoManager &resultado
       QString chave = query->FieldByName("chave_acesso")->AsString();
       if (chave.isEmpty()) chave = mdfe.chave_acesso;
       if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = chave;
-      QFile arquivo(componente.DiretorioXmlDestinatario() + chave + "-mdfe.xml");
+      QFile arquivo(FileInFolder(componente.DiretorioXmlDestinatario(), chave + "-mdfe.xml"));
       if (arquivo.open(QIODevice::ReadOnly)) {
         const QStringList xml{QString::fromUtf8(arquivo.readAll())};
         gravarXMLMDFe(id, xml);

@@ -9,6 +9,7 @@
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
+#include "Workstation.h"
 
 #include <QFile>
 
@@ -210,7 +211,7 @@ void TF_eDoc_Nativo::cancelarNFe(double idNota) {
       resultado.descricaoRetorno = ExtraiTextoEntreMarcas(inf, "<xMotivo", "</xMotivo>");
       resultado.dataCancelamento = ConverteDataHoraSefaz(ExtraiTextoEntreMarcas(inf, "<dhRegEvento", "</dhRegEvento>"));
     }
-    const QString xmlCancelamento = LeArquivo(spdNFe->DiretorioXmlDestinatario() + chave + "-caneve.xml");
+    const QString xmlCancelamento = LeArquivo(FileInFolder(spdNFe->DiretorioXmlDestinatario(), chave + "-caneve.xml"));
     if (resultado.situacao != "C") {
       db->Rollback();
       // Refused: the note is what the authority still says it is, authorised as a rule.
@@ -259,7 +260,8 @@ void TF_eDoc_Nativo::cancelarNFeBanco(double idNota, const QDateTime &dataCancel
   if (justificativa.isEmpty()) justificativa = JustificativaDoEvento(Q_cancelamento->FieldByName("xml_cancelamento")->AsString());
   if (justificativa.isEmpty())
     justificativa = JustificativaDoEvento(
-        LeArquivo(spdNFe->DiretorioXmlDestinatario() + Q_cancelamento->FieldByName("chave_acesso")->AsString() + "-caneve.xml"));
+        LeArquivo(FileInFolder(spdNFe->DiretorioXmlDestinatario(),
+                              Q_cancelamento->FieldByName("chave_acesso")->AsString() + "-caneve.xml")));
   // The note in the selection decides the reception and the destination order.
   const double recepcaoNota = Q_NFeSelecionada->Active() && Q_NFeSelecionada->Locate("id_nota_fiscal", idNota)
                                   ? Q_NFeSelecionada->FieldByName("id_recepcao_produto")->AsFloat()

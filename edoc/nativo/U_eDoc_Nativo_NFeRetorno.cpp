@@ -5,6 +5,7 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
+#include "Workstation.h"
 #include "spdNFe.h"
 
 #include <QFile>
@@ -73,6 +74,27 @@ void TF_eDoc_Nativo::gravarXMLNFe(double idNota, const QStringList &xml) {
               q.ParamByName("xml")->SetAsString(texto);
               q.ParamByName("id_nota")->SetAsFloat(idNota);
             });
+}
+
+QString TF_eDoc_Nativo::arquivoXMLNFe(const QString &chave) const {
+  return FileInFolder(spdNFe->DiretorioXmlDestinatario(), chave + "-nfe.xml");
+}
+
+bool TF_eDoc_Nativo::gravarXMLNFeDestinatario(double idNota, const QString &chave) {
+  QFile f(arquivoXMLNFe(chave));
+  if (chave.isEmpty() || !f.open(QIODevice::ReadOnly)) return false;
+  gravarXMLNFe(idNota, {QString::fromUtf8(f.readAll())});
+  return true;
+}
+
+void TF_eDoc_Nativo::avisarXMLNFeAusente(const TRetornoManager &resultado, const QString &chave) {
+  if (resultado.situacao != "A") return;
+  const QString onde = spdNFe->DiretorioXmlDestinatario().isEmpty()
+                           ? QString("a pasta DiretorioXmlDestinatario do nfeConfig.ini não está configurada")
+                           : "o arquivo \"" + arquivoXMLNFe(chave) + "\" não foi encontrado";
+  exibirLog("Atenção! NFe " + resultado.numero_documento + " autorizada sem o XML: " + onde +
+                ". O XML da nota não foi gravado.",
+            clRed);
 }
 
 void TF_eDoc_Nativo::gravarReciboNFe(double idNota, const QString &recibo) {
@@ -275,10 +297,9 @@ void TF_eDoc_Nativo::resolverNFeFacade(TQuery *query) {
     MessageDlg("Atenção! Somente é possível utilizar o Resolve no modo Normal!", mtWarning, {mbOK}, 0);
     return;
   }
-  const auto guardaXml = [this](double idNota, const QString &chave, bool semArquivo) {
-    if (!semArquivo) return;
-    QFile f(spdNFe->DiretorioXmlDestinatario() + chave + "-nfe.xml");
-    if (!chave.isEmpty() && f.open(QIODevice::ReadOnly)) gravarXMLNFe(idNota, {QString::fromUtf8(f.readAll())});
+  // A note already holding its XML keeps it; one without gets the component's file.
+  const auto guardaXml = [this](double idNota, const QString &chave, bool semArquivo, const TRetornoManager &resultado) {
+    if (semArquivo && !gravarXMLNFeDestinatario(idNota, chave)) avisarXMLNFeAusente(resultado, chave);
   };
   executaSobreSelecao(query, [&] {
     bool porLote = false;
@@ -305,8 +326,8 @@ void TF_eDoc_Nativo::resolverNFeFacade(TQuery *query) {
             const double idNota = lote.FieldByName("id_nota_fiscal")->AsFloat();
             TRetornoManager resultado;
             converterRetornoNFe(protocolo, resultado, idNota);
-            resolverNFe(idNota, protocolo.chaveAcesso, resultado);
-            guardaXml(idNota, protocolo.chaveAcesso, lote.FieldByName("arquivo_nfe")->AsString().isEmpty());
+            guardaXml(idNota, protocolo.chaveAcesso, lote.FieldByName("arquivo_nfe")->AsString().isEmpty(),
+                      resolverNFe(idNota, protocolo.chaveAcesso, resultado));
           }
         }
       }
@@ -320,8 +341,8 @@ void TF_eDoc_Nativo::resolverNFeFacade(TQuery *query) {
           exibirLog("Consultando NFe ...", clBlack);
           TRetornoManager consulta;
           consultarNFe(chave, consulta, idNota);
-          resolverNFe(idNota, chave, consulta);
-          guardaXml(idNota, chave, query->FieldByName("arquivo_nfe")->AsString().isEmpty());
+          guardaXml(idNota, chave, query->FieldByName("arquivo_nfe")->AsString().isEmpty(),
+                    resolverNFe(idNota, chave, consulta));
         } else {
           exibirLog("Resolvendo NFe...", clBlack);
           setarSituacaoNFeDigitacao(idNota);

@@ -9,6 +9,7 @@
 #include "SOAP12.h"
 #include "Smtp.h"
 #include "SupplierXML.h"
+#include "Workstation.h"
 #include "XmlSignature.h"
 #include "XmlSchema.h"
 
@@ -123,7 +124,7 @@ const TA1Certificate &TspdFiscalComponent::CertificadoValido(const QString &oper
 QString TspdFiscalComponent::SchemaPath(const QString &relative) const {
   if (diretorioEsquemas.isEmpty())
     throw EspdConfigError(className + ": DiretorioEsquemas (the schema folder) is not set");
-  return QDir(diretorioEsquemas).filePath(relative);
+  return FileInFolder(diretorioEsquemas, relative);
 }
 
 std::vector<TTx2Document> TspdFiscalComponent::ConvertTx2Lot(const TLayout &layout, const QString &tx2,
@@ -330,7 +331,7 @@ QString TspdFiscalComponent::Ambiente2() const { return ambiente == akProducao ?
 void TspdFiscalComponent::GravarArquivo(const QString &member, const QString &name, const QString &xml) const {
   if (diretorioXmlDestinatario.isEmpty()) return;
   QDir().mkpath(diretorioXmlDestinatario);
-  QSaveFile file(QDir(diretorioXmlDestinatario).filePath(name));
+  QSaveFile file(FileInFolder(diretorioXmlDestinatario, name));
   if (!file.open(QIODevice::WriteOnly) || file.write(xml.toUtf8()) < 0 || !file.commit())
     throw EspdConfigError(className + "." + member + ": the file " + file.fileName() + " cannot be written");
 }

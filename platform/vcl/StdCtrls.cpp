@@ -37,9 +37,10 @@ public:
     dropped = true;
     QComboBox::showPopup();
   }
+  // Only an open list closes up: Qt also comes here whenever the box is hidden.
   void hidePopup() override {
     QComboBox::hidePopup();
-    if (!dropped) return;  // one close-up for each drop-down
+    if (!dropped) return;
     dropped = false;
     closing = true;
     QTimer::singleShot(0, this, [this] { CloseUp(); });

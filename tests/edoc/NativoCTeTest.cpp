@@ -198,7 +198,6 @@ TEST_F(NativoCTe, SelectionChecks) {
     EXPECT_EQ(Coluna(25003, "contingencia_justificativa"), edoc->ComboBoxMotivoContingencia->Text());
     EXPECT_EQ(Coluna(25003, "contingencia_data IS NOT NULL"), "true");
     EXPECT_EQ(Coluna(25003, "substr(chave_acesso, 35, 1)"), "5");
-    dialogs.Answer(IDNO, "Deseja realmente mudar o Modo de Transmissão?");
   });
 }
 
@@ -220,7 +219,6 @@ TEST_F(NativoCTe, ModeBoxAndNffCancellationCheck) {
     edoc->comboModo->SetItemIndex(edoc->comboModo->Items()->IndexOf("NFF"));
     EXPECT_EQ(edoc->retornaFormaEmissaoCTe(), 3);
     EXPECT_NO_THROW(edoc->verificaSelecaoCancelamentoCTe(sel));
-    dialogs.Answer(IDNO, "Deseja realmente mudar o Modo de Transmissão?");
   });
 }
 

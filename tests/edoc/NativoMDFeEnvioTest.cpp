@@ -30,7 +30,8 @@ protected:
     QFile f(programa.filePath("mdfeConfig.ini"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QString("[MDFe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
-                    "TimeOutConexao=2000\nTimeOutLeitura=1500\n[Servidores]\nHomologacao.Normal=%4/ws\n")
+                    "TimeOutConexao=2000\nTimeOutLeitura=1500\n[Servidores]\nHomologacao.Normal=%4/ws\n"
+                    "Homologacao.Contingencia=%4/contingencia\n")
                 .arg(SchemaDir(), programa.path(), authority.CertFile(), authority.BaseURL())
                 .toUtf8());
     f.close();
@@ -150,7 +151,10 @@ TEST_F(NativoMDFeEnvio, OpeningModesAndChecks) {
     ASSERT_EQ(edoc->comboModo->Items()->Count(), 2);
     EXPECT_EQ(edoc->comboModo->Items()->Strings(0), "Normal");
     EXPECT_EQ(edoc->comboModo->Items()->Strings(1), "Contingência");
-    EXPECT_EQ(edoc->lblSefaz->Caption(), "107 - Servico em Operacao");
+    // The status of both servers: the normal one and the contingency one.
+    EXPECT_EQ(edoc->lblSefaz->Caption(), "Serviço em operação");
+    EXPECT_EQ(edoc->Label22->Caption(), "Contingência");
+    EXPECT_EQ(edoc->lblScan->Caption(), "Serviço em operação");
     EXPECT_EQ(edoc->cxGridDBTVMDFe->RowCount(), 2);
     Grab(f, "mdfe-aba-antes-envia");
 
