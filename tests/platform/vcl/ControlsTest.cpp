@@ -188,6 +188,30 @@ TEST_F(ClickRulesTest, ComboBoxClosesUpOnTheChosenItem) {
   EXPECT_EQ(events.join(',').toStdString(), "closeup:2,change:2,closeup:1,change:1,closeup:1");
 }
 
+// A disabled button reads greyed, whatever its font's colour; a tool bar's button shows
+// its whole caption.
+TEST_F(ClickRulesTest, DisabledButtonsLookDisabledAndToolButtonsFitTheirCaption) {
+  TForm form(nullptr);
+  auto *bar = CreateControl<TToolBar>(&form, &form, "ToolBar1");
+  auto *exibir = CreateControl<TSpeedButton>(&form, bar, "B_Localiza");
+  exibir->Font()->SetColor(clNavy);
+  exibir->Font()->SetStyle(fsBold);
+  exibir->SetWidth(30);
+  exibir->SetCaption("Exibir Notas");
+  form.Show();
+  EXPECT_GE(exibir->Widget()->width(), exibir->Widget()->sizeHint().width());
+  auto navy = [&] {
+    const QImage image = exibir->Widget()->grab().toImage();
+    for (int x = 0; x < image.width(); ++x)
+      for (int y = 0; y < image.height(); ++y)
+        if (const QColor c = image.pixelColor(x, y); c.blue() > 90 && c.red() < 40 && c.green() < 40) return true;
+    return false;
+  };
+  EXPECT_TRUE(navy());
+  exibir->SetEnabled(false);
+  EXPECT_FALSE(navy()) << "a disabled button drawn in its enabled colour";
+}
+
 TEST(OwnerDrawTest, OwnerDrawnItemsAreDrawnByTheHandler) {
   TForm form(nullptr);
   auto *combo = CreateControl<TComboBox>(&form, &form, "comboModo");
