@@ -180,7 +180,7 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   Q_PesoTipoFrota = NovaQuery("Q_PesoTipoFrota", SQL_PesoTipoFrota);
   Q_RomaneioMestre = NovaQuery("Q_RomaneioMestre", SQL_RomaneioMestre);
   Q_ParametrosNFe = NovaQuery("Q_ParametrosNFe",
-                              "SELECT * FROM KOVRA_NFE.PARAMETROS WHERE "
+                              "SELECT ARQUIVO_RTM FROM KOVRA_NFE.PARAMETROS WHERE "
                               "CODIGO_EMPRESA = :CODIGO_EMPRESA");
   Q_AgruparRomaneios = new TRxMemoryData(this);
   Q_AgruparRomaneios->SetName("Q_AgruparRomaneios");

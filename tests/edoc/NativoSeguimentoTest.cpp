@@ -88,6 +88,13 @@ protected:
       edoc->Q_Romaneio->Post();
     }
   }
+  // Company 1 mails its invoices through the stand-in, which takes only its account's login.
+  void ContaDeEmail(FakeSmtpServer &smtp) {
+    smtp.RequireLogin("nfe@frigorifico.example", "segredo-smtp-25");
+    db.Exec(QString("UPDATE kovra_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = %1,"
+                    " email_remetente = 'nfe@frigorifico.example', usuario_aut_smtp = 'nfe@frigorifico.example',"
+                    " senha_email = 'segredo-smtp-25' WHERE codigo_empresa = 1").arg(smtp.Port()));
+  }
   QStringList Log() const {
     QStringList linhas;
     for (int i = 0; i < edoc->RichProgresso->Lines()->Count(); ++i) linhas << edoc->RichProgresso->Lines()->Strings(i);
@@ -343,10 +350,7 @@ TEST_F(NativoSeguimento, LayoutWriterLaysTheColumnsOutPerFormat) {
 // password reaches the server and nothing else. A refused address ends that note only.
 TEST_F(NativoSeguimento, InvoiceMailGoesToEachAddressAndARefusalEndsOnlyItsNote) {
   FakeSmtpServer smtp;
-  smtp.RequireLogin("nfe@frigorifico.example", "segredo-smtp-25");
-  db.Exec(QString("UPDATE kovra_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = %1,"
-                  " email_remetente = 'nfe@frigorifico.example', usuario_aut_smtp = 'nfe@frigorifico.example', senha_email = 'segredo-smtp-25'"
-                  " WHERE codigo_empresa = 1").arg(smtp.Port()));
+  ContaDeEmail(smtp);
   db.Exec("UPDATE kovra_ven.entidade_email SET tipo_mail = 'CO' WHERE id_entidade = 1");
   db.Exec("INSERT INTO kovra_ven.entidade_email VALUES (25003, 1, 'FA', 'fiscal@boacompra.example'),"
           " (25004, 1, 'FA', 'compras@boacompra.example')");
@@ -379,6 +383,20 @@ TEST_F(NativoSeguimento, InvoiceMailGoesToEachAddressAndARefusalEndsOnlyItsNote)
   EXPECT_TRUE(Log().isEmpty());  // the refused address of 601 included
   ASSERT_EQ(smtp.Mails().size(), 7u);
   EXPECT_EQ(smtp.Mails()[6].Header("Subject"), "NOTA FISCAL ELETRÔNICA : 601");
+}
+
+// A session without the installation's key opens no secret: the manual mail names the rule
+// in red, sends nothing, and the password shows nowhere.
+TEST_F(NativoSeguimento, InvoiceMailWithoutTheKeyNamesTheRuleAndSendsNothing) {
+  FakeSmtpServer smtp;
+  ContaDeEmail(smtp);
+  db.Exec("INSERT INTO kovra_ven.entidade_email VALUES (25003, 1, 'FA', 'fiscal@boacompra.example')");
+  PQclear(PQexec(host, "SELECT set_config('kovra.chave_segredos', '', false)"));
+  edoc->gerenciaReenvioemails(Selecao({Nota(1, "A")}), false);
+  EXPECT_TRUE(smtp.Mails().empty());
+  EXPECT_EQ(Log().filter("Regra dos segredos: kovra_nfe.parametros.senha_email só se abre com a chave desta instalação,"
+                         " que não foi entregue a esta sessão.").size(), 1) << Log().join("\n").toStdString();
+  EXPECT_FALSE(Log().join("\n").contains("segredo-smtp-25"));
 }
 
 // Export and manual e-mail take authorised and cancelled notes only, naming the others.
