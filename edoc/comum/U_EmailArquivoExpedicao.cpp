@@ -7,27 +7,18 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
-
-std::unique_ptr<TQuery> Consulta(const QString &sql) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
-
-}  // namespace
-
 bool EnviaEmailArquivoExpedicao(const QString &Arquivo, const QString &Destinatario, double CodigoEmpresa,
                                 const QString &Chave, TDataSet *Romaneio, const std::function<void(const QString &)> &Erro) {
-  auto texto = Consulta("SELECT AT.MENSAGEM, AT.ASSUNTO, PN.REMETENTE_DEFAULT FROM KOVRA_VEN.PARAMETROS P,"
-                        " KOVRA.AUTO_TEXTO AT, KOVRA.PROCESSO_NOTIFICACAO PN"
-                        " WHERE AT.ID_AUTO_TEXTO = P.ID_AUTO_TEXTO_EXPED_FAT_EMAIL"
-                        " AND PN.ID_PROCESSO_NOTIFICACAO = AT.ID_PROCESSO_NOTIFICACAO AND PN.ID_PROCESSO_NOTIFICACAO = 7"
-                        " AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  texto->ParamByName("CODIGO_EMPRESA")->SetAsFloat(CodigoEmpresa);
-  texto->Open();
-  if (texto->IsEmpty()) {
+  TQuery texto, notificacao, arquivo;
+  for (TQuery *q : {&texto, &notificacao, &arquivo}) q->SetDatabaseName("Data_Base");
+  texto.SQL()->SetText("SELECT AT.MENSAGEM, AT.ASSUNTO, PN.REMETENTE_DEFAULT FROM KOVRA_VEN.PARAMETROS P,"
+                       " KOVRA.AUTO_TEXTO AT, KOVRA.PROCESSO_NOTIFICACAO PN"
+                       " WHERE AT.ID_AUTO_TEXTO = P.ID_AUTO_TEXTO_EXPED_FAT_EMAIL"
+                       " AND PN.ID_PROCESSO_NOTIFICACAO = AT.ID_PROCESSO_NOTIFICACAO AND PN.ID_PROCESSO_NOTIFICACAO = 7"
+                       " AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  texto.ParamByName("CODIGO_EMPRESA")->SetAsFloat(CodigoEmpresa);
+  texto.Open();
+  if (texto.IsEmpty()) {
     Erro("Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado! Por"
          " favor, verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!");
     return false;
@@ -44,25 +35,25 @@ bool EnviaEmailArquivoExpedicao(const QString &Arquivo, const QString &Destinata
     QFile anexo(Arquivo);
     if (!anexo.open(QIODevice::ReadOnly)) throw Exception("Não foi possível ler o arquivo " + Arquivo);
     id = RetornaProximoSequencial("KOVRA.SQ_NOTIFICACAO");
-    auto notificacao = Consulta(
+    notificacao.SQL()->SetText(
         "INSERT INTO KOVRA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,"
         " REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA) VALUES (:ID_NOTIFICACAO,"
         " 7, SYSDATE, TRIM(USER), 'E', :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, 'KOVRA_NFE.NOTA_FISCAL',"
         " :CHAVE, :CODIGO_EMPRESA)");
-    notificacao->ParamByName("ID_NOTIFICACAO")->SetAsFloat(id);
-    notificacao->ParamByName("REMETENTE")->SetAsString(texto->FieldByName("REMETENTE_DEFAULT")->AsString());
-    notificacao->ParamByName("DESTINATARIO")->SetAsString(Destinatario);
-    notificacao->ParamByName("ASSUNTO")->SetAsString(preenche(texto->FieldByName("ASSUNTO")->AsString()));
-    notificacao->ParamByName("MENSAGEM")->SetAsMemo(preenche(texto->FieldByName("MENSAGEM")->AsString()));
-    notificacao->ParamByName("CHAVE")->SetAsString(Chave);
-    notificacao->ParamByName("CODIGO_EMPRESA")->SetAsFloat(CodigoEmpresa);
-    notificacao->ExecSQL();
-    auto arquivo = Consulta("INSERT INTO KOVRA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)"
-                            " VALUES (KOVRA.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)");
-    arquivo->ParamByName("ID_NOTIFICACAO")->SetAsFloat(id);
-    arquivo->ParamByName("ANEXO")->SetAsBlob(anexo.readAll());
-    arquivo->ParamByName("NOME_ARQUIVO")->SetAsString(QFileInfo(Arquivo).fileName());
-    arquivo->ExecSQL();
+    notificacao.ParamByName("ID_NOTIFICACAO")->SetAsFloat(id);
+    notificacao.ParamByName("REMETENTE")->SetAsString(texto.FieldByName("REMETENTE_DEFAULT")->AsString());
+    notificacao.ParamByName("DESTINATARIO")->SetAsString(Destinatario);
+    notificacao.ParamByName("ASSUNTO")->SetAsString(preenche(texto.FieldByName("ASSUNTO")->AsString()));
+    notificacao.ParamByName("MENSAGEM")->SetAsMemo(preenche(texto.FieldByName("MENSAGEM")->AsString()));
+    notificacao.ParamByName("CHAVE")->SetAsString(Chave);
+    notificacao.ParamByName("CODIGO_EMPRESA")->SetAsFloat(CodigoEmpresa);
+    notificacao.ExecSQL();
+    arquivo.SQL()->SetText("INSERT INTO KOVRA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)"
+                           " VALUES (KOVRA.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)");
+    arquivo.ParamByName("ID_NOTIFICACAO")->SetAsFloat(id);
+    arquivo.ParamByName("ANEXO")->SetAsBlob(anexo.readAll());
+    arquivo.ParamByName("NOME_ARQUIVO")->SetAsString(QFileInfo(Arquivo).fileName());
+    arquivo.ExecSQL();
     if (propria) db->Commit();
   } catch (const std::exception &E) {
     if (propria) {

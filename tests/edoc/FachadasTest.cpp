@@ -352,13 +352,6 @@ TEST_F(Fachadas, ExpeditionNoticeBelongsToTheCallersTransaction) {
   Romaneio({29400});
   AutoTextoExpedicao();
   const QString arquivo = ArquivoExpedicao();
-  const auto vistas = [](const QString &sql) {  // as the module's own session sees them
-    TQuery q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText(sql);
-    q.Open();
-    return q.Fields(0)->AsString();
-  };
   const QString notificacoes = "SELECT count(*) FROM kovra.notificacao WHERE id_processo_notificacao = 7";
   const QString anexos = "SELECT count(*) FROM kovra.notificacao_anexo";
   const QString placa = "SELECT placa_veiculo FROM kovra_ven.romaneio WHERE sequencial_romaneio = 29400";
@@ -368,17 +361,17 @@ TEST_F(Fachadas, ExpeditionNoticeBelongsToTheCallersTransaction) {
   banco->Execute("UPDATE kovra_ven.romaneio SET placa_veiculo = 'XYZ9K88' WHERE sequencial_romaneio = 29400");
   tela->enviarEmailArquivoExpedicao(arquivo, "compras@cliente.example", 2, "29400");
   EXPECT_TRUE(banco->InTransaction());
-  EXPECT_EQ(vistas(notificacoes), "1");
+  EXPECT_EQ(Visto(notificacoes), "1");
   EXPECT_EQ(db.Scalar(notificacoes), "0") << "nothing committed behind the caller";
   EXPECT_EQ(db.Scalar(placa), antes);
   // the database refuses the second notice's file, once its message is written
-  db.Exec("SELECT setval('kovra.sq_notificacao_anexo', " + vistas("SELECT max(id_notificacao_anexo) FROM kovra.notificacao_anexo") +
-          ", false)");
+  db.Exec("SELECT setval('kovra.sq_notificacao_anexo', " +
+          Visto("SELECT max(id_notificacao_anexo) FROM kovra.notificacao_anexo") + ", false)");
   tela->enviarEmailArquivoExpedicao(arquivo, "outro@cliente.example", 2, "29400");
   EXPECT_TRUE(LinhaVermelha("não foi possível gerar na Notificação o Layout da Expedição"));
   EXPECT_TRUE(banco->InTransaction()) << "the caller's transaction goes on";
-  EXPECT_EQ(vistas(notificacoes), "1");
-  EXPECT_EQ(vistas(placa), "XYZ9K88");
+  EXPECT_EQ(Visto(notificacoes), "1");
+  EXPECT_EQ(Visto(placa), "XYZ9K88");
   banco->Rollback();  // the caller fails after the notice
   EXPECT_EQ(db.Scalar(notificacoes), "0");
   EXPECT_EQ(db.Scalar(anexos), anexosAntes);
