@@ -63,7 +63,7 @@ void DiaDoFaturista::SetUp() {
   QMap<QString, int> portas;
   for (const TSandboxService &servico : SandboxServices()) {
     int porta = 0;
-    sandbox.push_back(servico.Start(porta, sandboxDados.filePath(servico.Name)));
+    sandbox[servico.Name] = servico.Start(porta, sandboxDados.filePath(servico.Name));
     portas[servico.Name] = porta;
     for (const Endereco &e : enderecos) {
       if (servico.Name != e.servico) continue;
@@ -120,4 +120,13 @@ void DiaDoFaturista::Caminha(const std::function<void(Clerk &)> &walk) {
   if (!pulado.isEmpty()) GTEST_SKIP() << pulado.toStdString();
 }
 
+FakeTaxAuthority &DiaDoFaturista::Autoridade() const {
+  return *std::static_pointer_cast<FakeTaxAuthority>(sandbox.at("taxauthority"));
+}
+
 QStringList DiaDoFaturista::Impressos() const { return QDir(impressoes).entryList(QDir::Files, QDir::Name); }
+
+QString DiaDoFaturista::Pagina(const QString &trabalho) const {
+  QFile grade(QDir(impressoes).filePath(trabalho + ".grid.txt"));
+  return grade.open(QIODevice::ReadOnly) ? QString::fromUtf8(grade.readAll()) : QString();
+}

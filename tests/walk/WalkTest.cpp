@@ -3,6 +3,8 @@
 // invoiced-notes browser and the undo of another load list's invoicing.
 #include "DiaDoFaturista.h"
 
+#include <QDate>
+
 namespace {
 
 const QString Fat = "F_Faturamento", Grade = "cxGrid1DBTableView1";
@@ -13,10 +15,10 @@ void ListaTodos(Clerk &c) {
   c.Click(Fat, "B_Localiza");
 }
 
-// Ticks one load list of the grid, alone.
+// Ticks one load list of the grid (left as it is when it is ticked already).
 void Marca(Clerk &c, const QString &romaneio) {
   c.SeeInGrid(Fat, Grade, "Romaneio", romaneio);
-  c.ClickCell(Fat, Grade, "Romaneio", romaneio, "");
+  if (!c.Ticked(Fat, Grade, "Romaneio", romaneio)) c.ClickCell(Fat, Grade, "Romaneio", romaneio, "");
 }
 
 class Dia : public DiaDoFaturista {};
@@ -29,6 +31,16 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     ListaTodos(c);
     c.SeeInGrid(Fat, Grade, "Romaneio", "2012");
     EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "2012", "Placa"), "");
+
+    c.Step("periodo-data-errada");
+    c.Choose(Fat, "ComboPeriodo", "Periodo Personalizado");
+    c.Type(Fat, "DataInicial", "31/02/2026");
+    c.Click(Fat, "B_Localiza");
+    c.Answer("'31/02/2026 00:00:00' não é uma data e hora válida", "OK");
+    EXPECT_EQ(c.Column(Fat, Grade, "Romaneio"), QStringList());
+    c.Type(Fat, "DataInicial", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Click(Fat, "B_Localiza");
+    c.SeeInGrid(Fat, Grade, "Romaneio", "2012");
 
     c.Step("fechamento-2012");
     Marca(c, "2012");
@@ -53,6 +65,15 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
                     "where sequencial_romaneio = 2012"),
               "KOV1A23/GO/L-2012");
 
+    c.Step("faturar-2012-data-fechada");
+    const QString ontem = QDate::currentDate().addDays(-1).toString("dd/MM/yyyy");
+    c.Type(Fat, "ZoruzoDateTimeEdit3_new", ontem);
+    Marca(c, "2012");
+    c.Click(Fat, "b_faturar");
+    c.Answer("Operação não permitida! A Data de Faturamento escolhida está Fechada!", "OK");
+    EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2012"), "0");
+    c.Type(Fat, "ZoruzoDateTimeEdit3_new", QDate::currentDate().toString("dd/MM/yyyy"));
+
     c.Step("faturar-2012");
     Marca(c, "2012");
     c.Click(Fat, "b_faturar");
@@ -70,22 +91,29 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     c.Click(edoc, "b_SelecionarTodos");
     c.Grab();
 
-    c.Step("edoc-2012-envia");
-    c.Click(edoc, "btnEnvia");
     const QString nota = "(select n.id_nota_fiscal from kovra_nfe.nota_fiscal n join kovra_mat.nota_saida s "
                          "on s.sequencial_nota_saida = n.sequencial_nota_saida where s.sequencial_romaneio = 2012)";
-    c.WaitFor(
-        [&] {
-          return !c.Showing().isEmpty() ||
-                 Banco("select situacao from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota) == "A";
-        },
-        "a nota do romaneio 2012 autorizada", 60000, true);
-    if (c.Showing().contains("(Data Saída Nota:  Data de Faturamento")) {
-      c.Answer("Operação não permitida!", "OK");
-      c.Skip("a nota que o faturamento gera sai sem data de saída (kovra_mat.nota_saida.data_saida vazia), e o "
-             "envio a recusa: faltam as notas completas do faturamento (data de saída, destinatário, entidade)");
-    }
-    EXPECT_EQ(Banco("select situacao from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota), "A");
+    const QString situacao = "select situacao from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota;
+
+    c.Step("edoc-2012-recusada");
+    const QString chave = Banco("select chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota);
+    Autoridade().ScriptKey(chave, {"539", "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso"});
+    c.Click(edoc, "btnEnvia");
+    c.WaitFor([&] { return c.Text(edoc, "RichProgresso").contains("Rejeição"); }, "a recusa da nota do romaneio 2012",
+              60000);
+    const QString numero = Banco("select lpad(numero::text, 9, '0') from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota);
+    EXPECT_TRUE(c.Text(edoc, "RichProgresso")
+                    .contains("NFe: " + numero + " : Código 539  Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso"))
+        << c.Text(edoc, "RichProgresso").toStdString();
+    EXPECT_EQ(c.Cell(edoc, notas, "Romaneio", "2012", "Situação"), "Em Digitação");
+    EXPECT_EQ(Banco(situacao), "D");
+    Autoridade().ScriptKey(chave, {});
+
+    c.Step("edoc-2012-envia");
+    c.Click(edoc, "btnEnvia");
+    c.WaitFor([&] { return !c.Showing().isEmpty() || Banco(situacao) == "A"; }, "a nota do romaneio 2012 autorizada",
+              60000);
+    EXPECT_EQ(Banco(situacao), "A");
     c.SeeInGrid(edoc, notas, "Romaneio", "2012");
 
     c.Step("edoc-2012-preview");
@@ -136,6 +164,121 @@ TEST_F(Dia, FaturaEDesfazOutroRomaneio) {
     c.Gone(edoc);
     c.Click(Fat, "B_Localiza");
     EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "2002", "Notas Fiscais"), "0");
+  });
+}
+
+}  // namespace
+
+namespace {
+
+const QString Filial = "( 02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA";
+const QString Notas = "F_Nota_Faturada", GradeNotas = "DBGrid1", GeraNota = "F_Gera_Nota_Saida";
+const QString Boletos = "F_Nota_Faturada_Detalhe_Impressao";
+
+class Filial2 : public DiaDoFaturista {};
+
+// The branch invoices its representative's own order (load list 2311): the invoicing asks
+// for the notes made by hand, whose "Detalhes" shows the invoiced notes; there the clerk
+// prints the note on its layout and its bank slips on the bank's form.
+TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
+  Caminha([this](Clerk &c) {
+    c.Step("faturamento-filial");
+    c.Menu("executa_faturamento");
+    c.Choose(Fat, "combo_empresas", Filial);
+    ListaTodos(c);
+
+    c.Step("faturar-2311");
+    Marca(c, "2311");
+    c.Click(Fat, "b_faturar");
+    c.Answer("Confirma a geração do Faturamento ?", "Sim");
+    c.Answer("Deseja distribuir?", "Sim");
+    c.Window(GeraNota);
+    c.Grab();
+
+    c.Step("notas-faturadas-2311");
+    c.Click(GeraNota, "b_Detalhe");
+    c.Window(Notas);
+    const QString numero = Banco("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2311");
+    c.SeeInGrid(Notas, GradeNotas, "Nota Fiscal", numero);
+    EXPECT_EQ(c.Cell(Notas, GradeNotas, "Nota Fiscal", numero, "Situação"), "Gerada");
+    EXPECT_EQ(c.Cell(Notas, GradeNotas, "Nota Fiscal", numero, "Boleto"), "Sim");
+    c.Grab();
+
+    const QString situacao = "select situacao from kovra_mat.nota_saida where sequencial_romaneio = 2311";
+    const QString naoImpressa = "A nota fiscal " + numero + " não foi impressa: ";
+    c.Step("nota-2311-impressora-recusa");
+    c.Click(Notas, "b_Selecionar");
+    qunsetenv("KOVRA_PRINT_TO");
+    qputenv("KOVRA_TEXT_PRINTER", "KOVRA_RECUSA");
+    c.Click(Notas, "b_imprime_nota");
+    c.Press("OK");
+    c.Answer(naoImpressa + "A impressora \"KOVRA_RECUSA\" não está disponível: a impressora não existe no CUPS", "OK");
+    EXPECT_EQ(Banco(situacao), "G");
+
+    // a print folder that cannot be made: a file stands where it would be
+    c.Step("nota-2311-pasta-sem-gravar");
+    const QString semPasta = pasta + "/01-faturamento-filial.png/impressao";
+    qputenv("KOVRA_PRINT_TO", semPasta.toUtf8());
+    c.Click(Notas, "b_imprime_nota");
+    c.Answer(naoImpressa + "A pasta de impressão " + semPasta + " não pôde ser criada", "OK");
+    EXPECT_EQ(Banco(situacao), "G");
+    qputenv("KOVRA_PRINT_TO", impressoes.toUtf8());
+    qunsetenv("KOVRA_TEXT_PRINTER");
+
+    c.Step("nota-2311-imprime");
+    const QStringList antes = Impressos();
+    c.Click(Notas, "b_imprime_nota");
+    c.WaitFor([&] { return Impressos().size() > antes.size(); }, "a nota na pasta de impressão", 60000);
+    const QString impresso = Banco("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2311");
+    EXPECT_EQ(Banco(situacao), "I");
+    c.SeeInGrid(Notas, GradeNotas, "Nota Fiscal", impresso);
+    EXPECT_EQ(c.Cell(Notas, GradeNotas, "Nota Fiscal", impresso, "Situação"), "Impressa");
+    EXPECT_TRUE(Pagina(Impressos().last().section('.', 0, 0)).contains(QString("%1").arg(impresso, 6, '0')))
+        << Pagina(Impressos().last().section('.', 0, 0)).toStdString();
+
+    c.Step("boletos-2311");
+    c.Click(Notas, "b_imprime_boleto");
+    c.Window(Boletos);
+    c.SeeInGrid(Boletos, GradeNotas, "Nota Fiscal", impresso);
+    EXPECT_EQ(c.Cell(Boletos, GradeNotas, "Nota Fiscal", impresso, "Banco"), "237");
+    c.Type(Boletos, "boleto_1", "1500");
+    c.Type(Boletos, "boleto_2", "1500");
+    c.Grab();
+
+    const QString titulos = "select string_agg(numero_titulo || ':' || coalesce(numero_titulo_banco::text, '') || ':' || "
+                            "situacao, ',' order by numero_titulo) from kovra_fin.titulo_receber where "
+                            "sequencial_nota_saida = (select sequencial_nota_saida from kovra_mat.nota_saida "
+                            "where sequencial_romaneio = 2311)";
+    const QString gerados = Banco(titulos);
+    c.Step("boletos-2311-pasta-sem-gravar");
+    qputenv("KOVRA_PRINT_TO", semPasta.toUtf8());
+    c.Click(Boletos, "b_imprime");
+    c.Answer("Os boletos da nota fiscal " + impresso + " não foram impressos: A pasta de impressão " + semPasta +
+                 " não pôde ser criada",
+             "OK");
+    EXPECT_EQ(Banco(titulos), gerados);
+    qputenv("KOVRA_PRINT_TO", impressoes.toUtf8());
+
+    c.Step("boletos-2311-imprime");
+    const QStringList antesBoletos = Impressos();
+    c.Click(Boletos, "b_imprime");
+    c.WaitFor([&] { return Impressos().size() > antesBoletos.size(); }, "os boletos na pasta de impressão", 60000);
+    EXPECT_EQ(Banco(titulos), impresso + "-1:1500:I," + impresso + "-2:1501:I");
+    EXPECT_EQ(c.Cell(Boletos, GradeNotas, "Nota Fiscal", impresso, "Situação Título"), "Impresso");
+    const QString boletos = Pagina(Impressos().last().section('.', 0, 0));
+    EXPECT_TRUE(boletos.contains("1.500") && boletos.contains("1.501")) << boletos.toStdString();
+
+    // back out to the invoicing, which ends with the notes it made
+    c.Step("faturar-2311-conclui");
+    c.Click(Boletos, "b_Sair");
+    c.Gone(Boletos);
+    c.Click(Notas, "B_Sair");
+    c.Gone(Notas);
+    c.Click(GeraNota, "B_Sair");
+    c.Answer("Deseja Sair?", "Sim");
+    c.Answer("Processamento Concluído!", "OK");
+    EXPECT_EQ(Banco("select situacao from kovra_ven.pedido where sequencial_pedido = 23011"), "F");
+    EXPECT_EQ(Banco(situacao), "I");
   });
 }
 
