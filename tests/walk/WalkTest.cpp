@@ -167,6 +167,62 @@ TEST_F(Dia, FaturaEDesfazOutroRomaneio) {
   });
 }
 
+// The representative "ATACADAO CO" splits his order of load list 2301 among two of his
+// customers before it is closed ("Dis&tribuir" shows for a pending load list of his), then
+// the clerk closes the load list with its seal and invoices it: one note for each share.
+TEST_F(Dia, ORepresentanteDistribuiEFatura) {
+  Caminha([this](Clerk &c) {
+    c.Step("faturamento");
+    c.Menu("executa_faturamento");
+    ListaTodos(c);
+    Marca(c, "2301");
+    EXPECT_TRUE(c.Visible(Fat, "b_distribuir"));
+
+    const QString tela = "F_DistribuicaoZirevevi", item = "F_DistribuicaoZireveviDetalhe";
+    for (const auto &[cliente, quantidade] : {std::pair<QString, QString>{"1001", "6"}, {"1003", "4"}}) {
+      c.Step("distribui-2301-" + cliente);
+      if (cliente == "1001") c.Click(Fat, "b_distribuir");
+      c.Type(tela, "Edit_Cliente", cliente);
+      c.Type(tela, "Edit_Condicao", "1");
+      c.Click(tela, "b_adiciona");
+      c.Type(item, "DBEdit1", "2301");
+      c.Type(item, "DBEdit2", quantidade);
+      c.Grab();
+      c.Click(item, "B_Grava");
+      c.Gone(item);
+    }
+    c.Step("distribui-2301-sai");
+    c.Grab();
+    c.Click(tela, "B_Sair");
+    c.Gone(tela);
+    EXPECT_EQ(Banco("select string_agg(d.codigo_cliente || ':' || i.quantidade::int, ',' order by d.codigo_cliente) "
+                    "from kovra_ven.distribuicao_zirevevi d join kovra_ven.distribuicao_zirevevi_item i "
+                    "on i.id_distribuicao_zirevevi = d.id_distribuicao_zirevevi where d.sequencial_pedido = 23001"),
+              "1001:6,1003:4");
+
+    c.Step("fechamento-2301");
+    Marca(c, "2301");
+    c.Click(Fat, "b_fechamento");
+    const QString detalhe = "F_Faturamento_Detalhe_Romaneio";
+    c.Type(detalhe, "DBEdit6", "L-23011");
+    c.Click(detalhe, "btnEncerrar");
+    c.Answer("Deseja fechar o Romaneio?", "Sim");
+    c.Click(detalhe, "B_Grava");
+    c.Gone(detalhe);
+
+    c.Step("faturar-2301");
+    Marca(c, "2301");
+    EXPECT_FALSE(c.Visible(Fat, "b_distribuir"));
+    c.Click(Fat, "b_faturar");
+    c.Answer("Confirma a geração do Faturamento ?", "Sim");
+    c.Answer("Processamento Concluído!", "OK");
+    EXPECT_EQ(Banco("select string_agg(codigo_cliente::text, ',' order by codigo_cliente) from kovra_mat.nota_saida "
+                    "where sequencial_romaneio = 2301"),
+              "1001,1003");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "2301", "Notas Fiscais"), "2");
+  });
+}
+
 }  // namespace
 
 namespace {
@@ -279,6 +335,69 @@ TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
     c.Answer("Processamento Concluído!", "OK");
     EXPECT_EQ(Banco("select situacao from kovra_ven.pedido where sequencial_pedido = 23011"), "F");
     EXPECT_EQ(Banco(situacao), "I");
+  });
+}
+
+// The branch's load list 29200 on the document manager, as the README walks it: its two
+// notes sent, previewed and cancelled. First the clerk picks load lists of two companies
+// under "<Todas>": the manager then has no company to take its certificate from.
+TEST_F(Filial2, EnviaVisualizaECancelaORomaneioDoGerenciador) {
+  Caminha([this](Clerk &c) {
+    c.Step("edoc-todas-as-empresas");
+    c.Menu("executa_faturamento");
+    c.Choose(Fat, "combo_empresas", "<Todas>");
+    ListaTodos(c);
+    Marca(c, "1001");
+    Marca(c, "29200");
+    c.Click(Fat, "b_eDoc");
+    c.Answer("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do certificado\"!",
+             "OK");
+    c.Close("F_eDoc_Nativo");
+    c.Gone("F_eDoc_Nativo");
+
+    c.Step("faturados-filial");
+    c.Choose(Fat, "combo_empresas", Filial);
+    c.Check(Fat, "cbPendentes", false);
+    c.Check(Fat, "cbAptosFaturar", false);
+    c.Check(Fat, "cbAutorizados", false);
+    c.Click(Fat, "B_Localiza");
+    c.SeeInGrid(Fat, Grade, "Romaneio", "29200");
+
+    const QString edoc = "F_eDoc", notas = "GridRomaneio";
+    const QString situacoes =
+        "select string_agg(situacao, ',' order by id_nota_fiscal) from kovra_nfe.nota_fiscal where id_nota_fiscal in (29200, 29201)";
+    c.Step("edoc-29200");
+    Marca(c, "29200");
+    c.Click(Fat, "b_eDoc");
+    c.Window(edoc);
+    c.SeeInGrid(edoc, notas, "Número", "29201");
+    EXPECT_EQ(c.Column(edoc, notas, "Situação"), QStringList({"Em Digitação", "Em Digitação"}));
+    c.Grab();
+
+    c.Step("edoc-29200-envia");
+    c.Click(edoc, "btnEnvia");
+    c.WaitFor([&] { return Banco(situacoes) == "A,A"; }, "as notas do romaneio 29200 autorizadas", 60000);
+    c.SeeInGrid(edoc, notas, "Situação", "Autorizada");
+
+    c.Step("edoc-29200-preview");
+    c.Click(edoc, "btnPreview");
+    c.Window("PrintPreview", 60000);
+    EXPECT_EQ(c.Text("PrintPreview", "PageBox"), "1");
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+
+    c.Step("edoc-29200-cancela");
+    c.WaitFor([&] { return c.Enabled(edoc, "btnCancela"); }, "o botão Cancela de volta", 30000);
+    c.Click(edoc, "btnCancela");
+    c.Answer("Deseja realmente Cancelar esta(s) NFe(s)?", "Sim");
+    const QString cancelamento = "F_eDocCancelamento";
+    c.Type(cancelamento, "MemoJustificativaCancelamento", "Cliente desistiu da compra");
+    c.Grab();
+    c.Step("edoc-29200-cancelada");
+    c.Click(cancelamento, "B_Sair");
+    c.WaitFor([&] { return Banco(situacoes) == "C,C"; }, "as notas do romaneio 29200 canceladas", 60000);
+    c.SeeInGrid(edoc, notas, "Situação", "Cancelada");
   });
 }
 
