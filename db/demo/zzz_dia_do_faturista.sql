@@ -38,3 +38,7 @@ INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
     codigo_almoxarifado, quantidade_faturar, quantidade_expedido, quantidade_peso, quantidade_peso_bruto, preco_unitario,
     desconto, expedido) VALUES
   (23011, 23011, 23001, 10, 250, 1, 10, 10, 250, 255, 98.00, 0, 1);
+
+-- The branch's authorised notes 27300 and 27301 are printed outbound notes, as every
+-- authorised NF-e leaves its note: load list 27300 is listed among the authorised ones.
+UPDATE kovra_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida IN (27300, 27301) AND situacao = 'F';

@@ -41,7 +41,10 @@ const QSet<QString> EnglishWords{"Cancel", "Save", "Close", "Open", "Print", "Pr
                                  "Question", "Failed", "Unknown", "Loading", "Please", "Select", "Page", "Apply",
                                  "Reset", "Help", "Abort", "Retry", "Ignore", "Discard", "Details", "Show", "Hide",
                                  "File", "Zoom", "Fit", "Width", "Next", "Previous", "Delete", "Search", "Find",
-                                 "Cannot", "Could", "Invalid", "The", "Unable", "Value", "Name", "Export", "Yes"};
+                                 "Cannot", "Could", "Invalid", "The", "Unable", "Value", "Name", "Export", "Yes",
+                                 "not", "found", "readable", "does", "exist", "Certificate", "certificate", "file",
+                                 "password", "expired", "signature", "schema", "request", "answered", "settings",
+                                 "available", "printer", "class", "failed", "error"};
 
 // What a window shows in words: its title, labels, memos, captions, tabs, group titles and grid heads.
 QStringList Captions(QWidget *window) {
@@ -348,6 +351,28 @@ void Clerk::Choose(const QString &window, const QString &combo, const QString &i
     view->scrollTo(at);
     view->setCurrentIndex(at);
     SendClick(view->viewport(), view->visualRect(at).center(), false);
+  });
+}
+
+void Clerk::Tab(const QString &window, const QString &pages, const QString &caption) {
+  Window(window);
+  QPointer<QTabBar> bar;
+  QPoint at;
+  const QString problem = Gui([&]() -> QString {
+    QWidget *w = Find(window, pages);
+    bar = w ? (qobject_cast<QTabBar *>(w) ? qobject_cast<QTabBar *>(w) : w->findChild<QTabBar *>()) : nullptr;
+    if (!bar) return QString("não há as abas %1 em %2").arg(pages, window);
+    QStringList tabs;
+    for (int i = 0; i < bar->count(); ++i) {
+      tabs << Plain(bar->tabText(i)).trimmed();
+      if (tabs.last() == caption.trimmed() && bar->isTabVisible(i)) at = bar->tabRect(i).center();
+    }
+    if (at.isNull()) return QString("as abas %1 não têm \"%2\" (têm: %3)").arg(pages, caption, tabs.join(", "));
+    return {};
+  });
+  if (!problem.isEmpty()) Fail(problem);
+  PostToGui([bar, at] {
+    if (bar) SendClick(bar, at, false);
   });
 }
 

@@ -45,6 +45,8 @@ public:
   void Type(const QString &window, const QString &edit, const QString &text);
   // Chooses an item of a combo box with the mouse (drop-down, click on the item).
   void Choose(const QString &window, const QString &combo, const QString &item);
+  // Clicks the tab of that caption (blanks around it aside) of a page control.
+  void Tab(const QString &window, const QString &pages, const QString &caption);
   // Ticks or unticks a check box.
   void Check(const QString &window, const QString &box, bool checked);
   // Clicks the cell of the row whose `keyColumn` reads `key` in the grid's column

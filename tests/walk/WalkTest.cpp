@@ -23,6 +23,44 @@ void Marca(Clerk &c, const QString &romaneio) {
 
 class Dia : public DiaDoFaturista {};
 
+const QString Planta = "( 01) FRIGORIFICO VALE DO RIO VERDE LTDA", Filial = "( 02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA",
+              Agro = "( 03) AGROCENTER INSUMOS AGRICOLAS LTDA";
+
+// The load lists the README walks through, on today's invoicing screen of their company,
+// each under the situation it is in.
+TEST_F(Dia, OsRomaneiosDoLeiaMeEstaoNaTelaDeHoje) {
+  struct Romaneios {
+    QString empresa;
+    const char *caixa;
+    QStringList romaneios;
+  };
+  const Romaneios lista[] = {
+      {Planta, "cbPendentes", {"2012", "2100", "2103", "2150", "2151", "2301", "2302", "2303", "2304"}},
+      {Planta, "cbAptosFaturar", {"2002", "2003", "2006", "2007"}},
+      {Planta, "cbFaturados", {"1001", "2008"}},
+      {Planta, "cbAutorizados", {"2009"}},
+      {Filial, "cbPendentes", {"2102"}},
+      {Filial, "cbAptosFaturar", {"2311"}},
+      {Filial, "cbFaturados", {"29200", "32100", "32300"}},
+      {Filial, "cbAutorizados", {"27300"}},
+      {Agro, "cbPendentes", {"2101"}},
+      {Agro, "cbAptosFaturar", {"3001"}},
+  };
+  Caminha([&](Clerk &c) {
+    c.Step("faturamento");
+    c.Menu("executa_faturamento");
+    for (const Romaneios &r : lista) {
+      c.Step(QString("%1-%2").arg(r.empresa.mid(2, 2), QString(r.caixa).mid(2).toLower()));
+      c.Choose(Fat, "combo_empresas", r.empresa);
+      for (const char *caixa : {"cbPendentes", "cbAptosFaturar", "cbFaturados", "cbAutorizados"})
+        c.Check(Fat, caixa, QString(caixa) == r.caixa);
+      c.Click(Fat, "B_Localiza");
+      if (!r.romaneios.isEmpty()) c.SeeInGrid(Fat, Grade, "Romaneio", r.romaneios.first());
+      EXPECT_EQ(c.Column(Fat, Grade, "Romaneio"), r.romaneios) << r.empresa.toStdString() << " " << r.caixa;
+    }
+  });
+}
+
 TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
   Caminha([this](Clerk &c) {
     c.Step("faturamento");
@@ -127,8 +165,14 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     c.Step("edoc-2012-imprime");
     const QStringList antes = Impressos();
     c.Click(edoc, "btnImprime");
-    c.WaitFor([&] { return Impressos().size() > antes.size(); }, "o DANFE na pasta de impressão", 60000);
+    c.Answer("Documentos impressos na impressora padrão!", "OK");
     EXPECT_TRUE(Impressos().join(",").contains(".pdf")) << Impressos().join(",").toStdString();
+
+    c.Step("faturamento-2012-autorizado");
+    c.Close(edoc);
+    c.Gone(edoc);
+    c.Click(Fat, "B_Localiza");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "2012", "Notas Autorizadas"), "1");
   });
 }
 
@@ -223,11 +267,72 @@ TEST_F(Dia, ORepresentanteDistribuiEFatura) {
   });
 }
 
+// Load list 1001 with its child 1002, as the README walks the plant's NF-e: its three notes
+// sent as one lot from "&eDoc"; then, its notes authorised, its cargo manifest 25101 from
+// the " MDFe " tab, sent too.
+TEST_F(Dia, EnviaAsNotasDoRomaneio1001ESeuMDFe) {
+  Caminha([this](Clerk &c) {
+    c.Step("faturados-1001");
+    c.Menu("executa_faturamento");
+    c.Check(Fat, "cbPendentes", false);
+    c.Check(Fat, "cbFaturados", true);
+    c.Click(Fat, "B_Localiza");
+    c.SeeInGrid(Fat, Grade, "Romaneio", "1001");
+
+    const QString edoc = "F_eDoc_Nativo", notas = "DBTVRomaneio";
+    const QString situacoes = "select string_agg(situacao, ',' order by id_nota_fiscal) from kovra_nfe.nota_fiscal "
+                              "where id_nota_fiscal in (24001, 24002, 24003)";
+    c.Step("edoc-1001");
+    Marca(c, "1001");
+    c.Click(Fat, "b_eDoc");
+    c.Window(edoc);
+    EXPECT_EQ(c.Column(edoc, notas, "Documento"), QStringList({"24001", "24002", "24003"}));
+    c.Click(edoc, "b_SelecionarTodos");
+    c.Grab();
+
+    c.Step("edoc-1001-envia");
+    c.Click(edoc, "btnEnvia");
+    c.WaitFor([&] { return Banco(situacoes) == "A,A,A"; }, "as notas do romaneio 1001 autorizadas", 60000);
+    EXPECT_TRUE(c.Text(edoc, "RichProgresso").contains("Montando lote de envio NFe")) << c.Text(edoc, "RichProgresso").toStdString();
+
+    c.Step("edoc-1001-viagem");
+    c.Tab(edoc, "PageControl1", "Viagem");
+    c.SeeInGrid(edoc, "cxGridDBTViagem", "Documento", "25001");
+    EXPECT_EQ(c.Column(edoc, "cxGridDBTViagem", "Documento"), QStringList({"25001", "25002"}));
+    c.Grab();
+    c.Close(edoc);
+    c.Gone(edoc);
+
+    c.Step("mdfe-25101");
+    c.Tab(Fat, "pgcPrincipal", "MDFe");
+    c.Check(Fat, "cbMDFeAbertos", true);
+    c.Click(Fat, "B_Localiza");
+    c.SeeInGrid(Fat, "grdMDFeDBTableView1", "Romaneio", "1001");
+    EXPECT_EQ(c.Cell(Fat, "grdMDFeDBTableView1", "Romaneio", "1001", "Situação MDFe"), "Aberto");
+    c.Grab();
+
+    c.Step("mdfe-25101-edoc");
+    c.ClickCell(Fat, "grdMDFeDBTableView1", "Romaneio", "1001", "");
+    c.Click(Fat, "b_eDocMDFe");
+    const QString manifestos = "cxGridDBTVMDFe";
+    c.SeeInGrid(edoc, manifestos, "Documento", "25101");
+    c.Click(edoc, "b_SelecionarTodos");
+    EXPECT_TRUE(c.Ticked(edoc, manifestos, "Documento", "25101"));
+    c.Grab();
+
+    c.Step("mdfe-25101-envia");
+    c.Click(edoc, "btnEnvia");
+    c.WaitFor([&] { return Banco("select situacao from kovra_fis.mdfe where id_mdfe = 25101") == "A"; },
+              "o MDF-e 25101 autorizado", 60000);
+    c.SeeInGrid(edoc, manifestos, "Situação", "Autorizada");
+    EXPECT_TRUE(c.Text(edoc, "RichProgresso").contains("MDFe: 25101 : Resultado: 100  Autorizado o uso do MDF-e"));
+  });
+}
+
 }  // namespace
 
 namespace {
 
-const QString Filial = "( 02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA";
 const QString Notas = "F_Nota_Faturada", GradeNotas = "DBGrid1", GeraNota = "F_Gera_Nota_Saida";
 const QString Boletos = "F_Nota_Faturada_Detalhe_Impressao";
 
