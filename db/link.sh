@@ -4,7 +4,9 @@
 #   db/link.sh DBNAME MASTER_DBNAME     (connection from PGHOST/PGPORT/PGUSER)
 # The link's address and credentials are settings: KOVRA_LINK_HOST (default 127.0.0.1, this
 # cluster), KOVRA_LINK_PORT (default PGPORT), KOVRA_LINK_USER (default kovra_link) and
-# KOVRA_LINK_PASSWORD (required). On this cluster the link's login role is (re)created here.
+# KOVRA_LINK_PASSWORD (required). On this cluster the link's login role is (re)created here,
+# with the master's rights of the transfer of shipped goods only (kovra_transferencia); a
+# master elsewhere gives its link login that role the same way.
 set -euo pipefail
 DB=$1
 MASTER=$2
@@ -25,7 +27,9 @@ export KOVRA_LINK_DB=$MASTER
   if [ "$KOVRA_LINK_HOST" = 127.0.0.1 ] && [ "$KOVRA_LINK_PORT" = "$PGPORT" ]; then
     echo "SELECT format('CREATE ROLE %I LOGIN', :'user') WHERE NOT EXISTS (SELECT FROM pg_roles WHERE rolname = :'user') \\gexec"
     echo "SELECT format('ALTER ROLE %I LOGIN PASSWORD %L', :'user', :'pw') \\gexec"
-    echo "SELECT format('GRANT kovra_user TO %I', :'user') \\gexec"
+    echo "SELECT format('REVOKE kovra_user FROM %I', :'user') WHERE pg_has_role(:'user', 'kovra_user', 'MEMBER') \\gexec"
+    echo "SELECT format('GRANT kovra_transferencia TO %I', :'user') \\gexec"
   fi
   echo "SELECT oracle.create_database_link('master', :'host', :'port'::integer, :'master', :'user', :'pw');"
+  echo "SELECT kovra.protege_vinculo('master');"
 } | psql -q -X -d "$DB" -v ON_ERROR_STOP=1 >/dev/null

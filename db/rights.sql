@@ -50,3 +50,73 @@ CREATE POLICY altera_proprias ON kovra.preferencia_usuario FOR UPDATE
   USING (username = upper(session_user::text)) WITH CHECK (username = upper(session_user::text));
 CREATE POLICY exclui_proprias ON kovra.preferencia_usuario FOR DELETE
   USING (username = upper(session_user::text));
+
+-- The carrier operation types are the administrator's list.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_ven.tipo_operacao_transp, kovra_ven.parametro_exportacao FROM kovra_user;
+
+-- Stored secrets (db/seguranca/segredos.sql) are no column of the clerks': neither read nor
+-- written, in their tables nor in a view that shows them; a module reads the one value its
+-- call needs through kovra.segredo, and the CSRT only as its hash (kovra_nfe.hash_csrt).
+DO $$
+DECLARE
+  t record;
+  p text;
+  colunas text;
+BEGIN
+  CREATE TEMP TABLE segredo_visto ON COMMIT DROP AS
+    SELECT c.tabela::regclass tabela, c.coluna::name coluna FROM kovra.coluna_segredo c;
+  -- a view that reads a secret column shows it under the column's name: its column is one too
+  LOOP
+    INSERT INTO segredo_visto
+      SELECT DISTINCT v.oid::regclass, s.coluna
+        FROM segredo_visto s
+        JOIN pg_attribute a ON a.attrelid = s.tabela AND a.attname = s.coluna
+        JOIN pg_depend d ON d.refobjid = s.tabela AND d.refobjsubid = a.attnum AND d.classid = 'pg_rewrite'::regclass
+        JOIN pg_rewrite r ON r.oid = d.objid
+        JOIN pg_class v ON v.oid = r.ev_class AND v.oid <> s.tabela
+       WHERE NOT EXISTS (SELECT 1 FROM segredo_visto x WHERE x.tabela = v.oid::regclass AND x.coluna = s.coluna);
+    EXIT WHEN NOT FOUND;
+  END LOOP;
+  FOR t IN SELECT s.tabela, array_agg(s.coluna) colunas FROM segredo_visto s GROUP BY s.tabela LOOP
+    IF EXISTS (SELECT 1 FROM unnest(t.colunas) c WHERE NOT EXISTS (
+                 SELECT 1 FROM pg_attribute a WHERE a.attrelid = t.tabela AND a.attname = c AND NOT a.attisdropped)) THEN
+      RAISE EXCEPTION 'rights.sql: the view % reads a secret column under another name; leave it out of the view', t.tabela;
+    END IF;
+    SELECT string_agg(quote_ident(a.attname), ', ' ORDER BY a.attnum) INTO colunas
+      FROM pg_attribute a WHERE a.attrelid = t.tabela AND a.attnum > 0 AND NOT a.attisdropped AND a.attname <> ALL (t.colunas);
+    FOREACH p IN ARRAY ARRAY['SELECT', 'INSERT', 'UPDATE'] LOOP
+      IF has_table_privilege('kovra_user', t.tabela, p) THEN
+        EXECUTE format('REVOKE %s ON %s FROM kovra_user', p, t.tabela);
+        EXECUTE format('GRANT %s (%s) ON %s TO kovra_user', p, colunas, t.tabela);
+      END IF;
+    END LOOP;
+  END LOOP;
+END $$;
+
+-- The security's own routines and tables are the administrator's; a module reaches only
+-- the readers above, which themselves tell who may read (kovra.confere_segredo).
+REVOKE ALL ON FUNCTION kovra.chave_segredos(text), kovra.cifra_segredo(text, text), kovra.decifra_segredo(text, text),
+  kovra.confere_segredo(text, numeric) FROM PUBLIC, kovra_user;
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra.coluna_segredo, kovra.documento_autorizado, kovra.documento_protegido, kovra.contador_numeracao FROM kovra_user;
+
+-- Sequences only move forward: the clerks take their next values, never set them.
+DO $$
+DECLARE s text;
+BEGIN
+  FOR s IN SELECT nspname FROM pg_namespace WHERE nspname LIKE 'kovra%' LOOP
+    EXECUTE format('REVOKE UPDATE ON ALL SEQUENCES IN SCHEMA %I FROM kovra_user', s);
+  END LOOP;
+END $$;
+
+-- The master plant is reached only as the transfer reaches it (db/seguranca/vinculo.sql):
+-- through its tables and oracle.link_value, never dblink itself.
+DO $$
+DECLARE f record;
+BEGIN
+  FOR f IN SELECT p.oid::regprocedure fn FROM pg_proc p
+             JOIN pg_depend d ON d.classid = 'pg_proc'::regclass AND d.objid = p.oid AND d.deptype = 'e'
+             JOIN pg_extension e ON e.oid = d.refobjid AND e.extname = 'dblink' LOOP
+    EXECUTE format('REVOKE ALL ON FUNCTION %s FROM PUBLIC', f.fn);
+  END LOOP;
+END $$;

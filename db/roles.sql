@@ -5,6 +5,10 @@ BEGIN
   IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'kovra_user') THEN
     CREATE ROLE kovra_user NOLOGIN;
   END IF;
+  -- the rights of the database link's login on the master plant (db/seguranca/vinculo.sql)
+  IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'kovra_transferencia') THEN
+    CREATE ROLE kovra_transferencia NOLOGIN;
+  END IF;
   IF NOT EXISTS (SELECT FROM pg_roles WHERE rolname = 'kovra') THEN
     CREATE ROLE kovra LOGIN PASSWORD 'kovra';
   END IF;

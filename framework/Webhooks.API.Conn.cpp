@@ -59,7 +59,8 @@ TConexao::TConexao(TComponent *AOwner) : TDataModule(AOwner) {
     return q;
   };
   TDadosAPI = query("TDadosAPI",
-                    "SELECT ID_INTEGRACAO_API, NOME, URL, TRIM(USUARIO) USUARIO, TRIM(SENHA) SENHA\n"
+                    "SELECT ID_INTEGRACAO_API, NOME, URL, TRIM(USUARIO) USUARIO,\n"
+                    "       TRIM(KOVRA.SEGREDO('kovra_mat.integracao_api.senha', ID_INTEGRACAO_API)) SENHA\n"
                     "FROM KOVRA_MAT.INTEGRACAO_API\n"
                     "WHERE UPPER(NOME) = :NOME");
   TIntegracaoRecurso = query("TIntegracaoRecurso", {});

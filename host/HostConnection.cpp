@@ -1,7 +1,9 @@
 #include "HostConnection.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
+#include <QRegularExpression>
 #include <QPair>
 #include <QTimeZone>
 
@@ -16,24 +18,58 @@ void LoginParams::ReadEnvironment() {
   if (!env("KOVRA_COMPANY").isEmpty()) DefaultCompany = env("KOVRA_COMPANY").toInt();
 }
 
+namespace {
+
+// The key of the file; an error for the user when the file cannot be used. A key other
+// accounts could read is refused: whoever reads it opens every stored secret.
+bool ReadKey(const QString &fileName, QByteArray &key, QString &error) {
+  QFile file(fileName);
+  const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+  if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+    error = QString("Não foi possível ler a chave dos segredos em %1.").arg(fileName);
+    return false;
+  }
+  if (file.permissions() & others) {
+    error = QString("A chave dos segredos em %1 pode ser lida por outras contas: deixe-a só para a conta do host "
+                    "(chmod 600).").arg(fileName);
+    return false;
+  }
+  key = file.readAll().trimmed();
+  static const QRegularExpression hex("^[0-9A-Fa-f]{32,}$");
+  if (!hex.match(QString::fromLatin1(key)).hasMatch()) {
+    key.fill('\0');
+    error = QString("O arquivo %1 não contém uma chave dos segredos.").arg(fileName);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 HostConnection::~HostConnection() { Close(); }
 
 bool HostConnection::Open(const LoginParams &params) {
   Close();
   login = params;
+  errorDetail.clear();
+  QByteArray key;
+  if (!params.KeyFile.isEmpty() && !ReadKey(params.KeyFile, key, error)) return false;
   const QByteArray host = params.Server.toUtf8(), port = QByteArray::number(params.Port),
                    db = params.Database.toUtf8(), user = params.User.toUtf8(),
                    password = params.Password.toUtf8();
   // The session reads the server's clock in this machine's zone, so that the
   // modules' server-clock check compares like with like.
-  const QByteArray zone = QTimeZone::systemTimeZoneId(),
-                   options = zone.isEmpty() ? QByteArray() : "-c TimeZone=" + zone;
+  const QByteArray zone = QTimeZone::systemTimeZoneId();
+  QByteArray options = zone.isEmpty() ? QByteArray() : "-c TimeZone=" + zone;
+  if (!key.isEmpty()) options += QByteArray(options.isEmpty() ? "" : " ") + "-c kovra.chave_segredos=" + key;
+  key.fill('\0');
   const char *keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout",
                         "application_name", "client_encoding", "options", nullptr};
   const char *values[] = {host.constData(), port.constData(), db.constData(), user.constData(),
                           password.constData(), "10", "kovra-host", "UTF8", options.constData(), nullptr};
   conn = PQconnectdbParams(keys, values, 0);
-  errorDetail.clear();
+  options.fill('\0');
   if (PQstatus(conn) != CONNECTION_OK) {
     // libpq's text names the cause (refused, unknown host, authentication) but never the
     // password; the user reads it only as the details

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QtGlobal>
 #include <libpq-fe.h>
 
 // The host's own database session, opened from a login.
@@ -11,6 +12,10 @@ struct LoginParams {
   QString Password;
   int Language = 1;
   int DefaultCompany = 1;
+  // The file of the key the database's stored secrets are encrypted with: a setting of
+  // this installation (KOVRA_KEY_FILE), readable by its own account only. None: the
+  // session opens no secret.
+  QString KeyFile = qEnvironmentVariable("KOVRA_KEY_FILE");
 
   // Fills what the environment gives (KOVRA_SERVER, KOVRA_PORT, KOVRA_DATABASE,
   // KOVRA_USER, KOVRA_PASSWORD, KOVRA_LANGUAGE, KOVRA_COMPANY).
@@ -21,8 +26,10 @@ class HostConnection {
 public:
   ~HostConnection();
   // Opens the session; on failure returns false and sets Error to a message for the
-  // user ("Usuário ou senha inválidos." when the server refused the login) and
-  // ErrorDetail to the server's own text.
+  // user ("Usuário ou senha inválidos." when the server refused the login, or the
+  // key file that cannot be used) and ErrorDetail to the server's own text. The key of
+  // the stored secrets goes to the session as a session setting of its start, as the
+  // time zone does, so that a second connection copied from the handle has it too.
   bool Open(const LoginParams &params);
   void Close();
   PGconn *Handle() const { return conn; }

@@ -62,6 +62,15 @@ QString InfoSessao() {
   return q.FieldByName("INFO")->AsString();
 }
 
+// The installation's authentication text: a secret, read in clear only for the call.
+QString HashAutenticacao() {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("SELECT KOVRA.SEGREDO('kovra.config_kovra.hash_servico_cep', NULL) HASH FROM DUAL");
+  q.Open();
+  return q.FieldByName("HASH")->AsString().trimmed();
+}
+
 }  // namespace
 
 const TRemotableClassDef kCepStruct{NS, "CepStruct", kCepStructElementos, 6, CriaCepStruct};
@@ -76,7 +85,7 @@ std::vector<std::unique_ptr<TRemotable>> ChamaServicoCep(const QString &Operacao
   rio->URL = Configuracao("ENDERECO_SERVICO_CEP");
   rio->HTTPWebNode.ConnectTimeout = 10000;
   rio->HTTPWebNode.ReceiveTimeout = 15000;
-  std::vector<TSOAPArg> args{TSOAPArg::Of(Configuracao("HASH_SERVICO_CEP"))};
+  std::vector<TSOAPArg> args{TSOAPArg::Of(HashAutenticacao())};
   for (const QVariant &a : Argumentos) args.push_back(TSOAPArg::Of(a));
   args.push_back(TSOAPArg::Of(InfoSessao()));
   std::unique_ptr<TRemotable> resposta = rio->Invoke(Operacao, args);

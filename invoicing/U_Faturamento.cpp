@@ -25,6 +25,17 @@ void ParaSemSubsistema(const QString &Falta) {
   Abort();
 }
 
+void ExecutaPacoteRomaneio(TQuery *Bloco, const QString &Acao, double Romaneio) {
+  try {
+    Bloco->ExecSQL();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &e) {
+    throw Exception("Não foi possível " + Acao + " Romaneio " + QString::number(qint64(Romaneio)) + ": " +
+                    QString::fromUtf8(e.what()));
+  }
+}
+
 std::unique_ptr<TQuery> ConsultaFaturamento(const QString &Texto) {
   auto q = std::make_unique<TQuery>();
   q->SetDatabaseName("Data_Base");
@@ -170,7 +181,7 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   Q_PesoTipoFrota = NovaQuery("Q_PesoTipoFrota", SQL_PesoTipoFrota);
   Q_RomaneioMestre = NovaQuery("Q_RomaneioMestre", SQL_RomaneioMestre);
   Q_ParametrosNFe = NovaQuery("Q_ParametrosNFe",
-                              "SELECT * FROM KOVRA_NFE.PARAMETROS WHERE "
+                              "SELECT ARQUIVO_RTM FROM KOVRA_NFE.PARAMETROS WHERE "
                               "CODIGO_EMPRESA = :CODIGO_EMPRESA");
   Q_AgruparRomaneios = new TRxMemoryData(this);
   Q_AgruparRomaneios->SetName("Q_AgruparRomaneios");
@@ -543,7 +554,7 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   b_frete->OnClick = Frete1->OnClick = [this](TComponent *s) { b_freteClick(s); };
   b_MultiCTe->OnClick = [](TComponent *) { ParaSemSubsistema("a integração MultiCTe"); };
   b_Monitoramento->OnClick = [](TComponent *) { ParaSemSubsistema("o monitoramento de viagem"); };
-  btnGerarMDFe->OnClick = [](TComponent *) { ParaSemSubsistema("a geração de MDF-e (gerenciador eDoc)"); };
+  btnGerarMDFe->OnClick = [this](TComponent *s) { btnGerarMDFeClick(s); };
   SpeedButton2->OnClick = SelecionarTodos1->OnClick = [this](TComponent *) { Q_Romaneio->Last(); };
   btnXMLConsulta->OnClick = [this](TComponent *s) { btnXMLConsultaClick(s); };
   cxButton7->OnClick = [this](TComponent *s) { cxButton7Click(s); };

@@ -188,6 +188,8 @@ class TF_Faturamento : public TF_Single_Form {
   void b_transportadoraClick(TComponent *Sender);
   void b_veiculoClick(TComponent *Sender);
   void b_motoristaClick(TComponent *Sender);
+  void b_entregadorClick(TComponent *Sender);
+  void b_entregador2Click(TComponent *Sender);
   void habilitarEdicaoRomaneio(bool Valor);
   bool verificarClienteInadimplente(double Empresa, double Cliente);
   bool validarModalidadeFrete(double Romaneio);
@@ -235,6 +237,8 @@ class TF_Faturamento : public TF_Single_Form {
                     int Valor);  // -1 inverts
   void b_eDocClick(TComponent *Sender);
   void b_eDocMDFeClick(TComponent *Sender);
+  // Creates in the database the cargo manifest of the one load list ticked on the MDF-e tab.
+  void btnGerarMDFeClick(TComponent *Sender);
   void btnXMLConsultaClick(TComponent *Sender);
   void cxButton7Click(TComponent *Sender);
   void ExportaDocumentosConsulta(int Tipo);
@@ -305,6 +309,11 @@ struct TColunaGrade {
   bool visivel;
 };
 void CriaColunas(TcxGridDBTableView *view, std::initializer_list<TColunaGrade> colunas);
+
+// Runs the package call of a step on a load list; its failure reaches the clerk as
+// "Não foi possível " + Acao + " Romaneio " + number + ": " + the database's text (Acao as
+// "gerar o MDFe do"). The call is one statement: it leaves nothing behind when it fails.
+void ExecutaPacoteRomaneio(TQuery *Bloco, const QString &Acao, double Romaneio);
 
 // A step that needs a screen or subsystem not built yet: rolls back an open
 // transaction of the module's database, tells the clerk what is missing and

@@ -171,6 +171,46 @@ void TF_Faturamento::b_eDocMDFeClick(TComponent *) {
   if (FparametroControleDataFaturamento == 1) AtualizaPainel();
 }
 
+void TF_Faturamento::btnGerarMDFeClick(TComponent *) {
+  const std::vector<int> marcadas = LinhasMarcadas(grdMDFeDBTableView1, DBTVSelecao);
+  if (marcadas.empty()) RecusaFaturamento("Não foi selecionado um Romaneio para gerar o MDFe.");
+  if (marcadas.size() > 1) RecusaFaturamento("É permitido selecionar apenas 1 romaneio para gerar o MDFe.");
+  if (Q_MDFe->IsEmpty()) return;
+  const double romaneio =
+      grdMDFeDBTableView1->RowValue(marcadas[0], grdMDFeDBTableView1->ColumnByFieldName("SEQUENCIAL_ROMANEIO")).toDouble();
+  {
+    // The grid follows the dataset again however the step ends.
+    struct Controles {
+      TDataSet *d;
+      ~Controles() { d->EnableControls(); }
+    } controles{Q_MDFe};
+    Q_MDFe->DisableControls();
+    Q_MDFe->Locate("SEQUENCIAL_ROMANEIO", romaneio);
+    if (!Q_MDFe->FieldByName("ID_MDFE")->IsNull())
+      RecusaFaturamento("Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\".");
+    // A carrier that issues no transport documents has the manifest issued in the name of the
+    // company, which must then be registered as a carrier of its own.
+    if (Q_MDFe->FieldByName("GERAR_CONHECIMENTO_TRANSPORTE")->AsInteger() == 0) {
+      auto propria = ConsultaFaturamento(
+          "SELECT 1 FROM KOVRA_VEN.TRANSPORTADORA T, KOVRA_FIS.EMPRESA E\n"
+          " WHERE T.CGC = E.CGC AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+      propria->ParamByName("CODIGO_EMPRESA")->SetAsFloat(combo_empresas->KeyValue().toDouble());
+      propria->Open();
+      if (propria->IsEmpty())
+        RecusaFaturamento("Não é possível gerar o MDFe porque a transportadora \"" +
+                          Q_MDFe->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsString() + " - " +
+                          Q_MDFe->FieldByName("RAZAO_SOCIAL")->AsString() +
+                          "\" está configurada para gerar o MDFe em nome da Empresa do Romaneio e não foi encontrada "
+                          "uma transportadora com o mesmo CNPJ cadastrado.");
+    }
+    auto gera = ConsultaFaturamento("BEGIN\n  KOVRA_FIS.PKG_MDFE.FATURAR_MDFE_ROMANEIO(:seq_romaneio, 1);\nEND;");
+    gera->ParamByName("seq_romaneio")->SetAsFloat(romaneio);
+    ExecutaPacoteRomaneio(gera.get(), "gerar o MDFe do", romaneio);
+  }
+  MessageDlg("Operação concluída.", mtInformation, {mbOK});
+  b_executaClick(this);
+}
+
 void TF_Faturamento::btnXMLConsultaClick(TComponent *) { ExportaDocumentosConsulta(0); }
 void TF_Faturamento::cxButton7Click(TComponent *) { ExportaDocumentosConsulta(1); }
 

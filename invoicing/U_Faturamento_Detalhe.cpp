@@ -36,7 +36,9 @@ TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(TComponent *AOwner) : TF_Single_F
       CriaBotao(this, ToolBar1, "b_volta_expedicao", "&Voltar para Expedição", "Continuar Expedição", FamiliaAntiga);
   b_volta_expedicao->SetWidth(170);
   OrganizaToolBar(ToolBar1);
-  b_volta_expedicao->OnClick = [](TComponent *) { ParaSemSubsistema("a volta do pedido para a expedição"); };
+  b_volta_expedicao->Font()->SetStyle(fsBold);
+  b_volta_expedicao->Font()->SetColor(clNavy);
+  b_volta_expedicao->OnClick = [this](TComponent *s) { b_volta_expedicaoClick(s); };
   Q_Pedido = new TQuery(this);
   Q_Pedido->SetName("Q_Pedido");
   Q_Pedido->SetDatabaseName("Data_Base");
@@ -54,6 +56,12 @@ TF_Faturamento_Detalhe::TF_Faturamento_Detalhe(TComponent *AOwner) : TF_Single_F
                                          "        WHERE m.sequencial_romaneio = :sequencial_romaneio)\n") +
                            ") X ORDER BY ordem_carregamento, sequencial_romaneio, "
                            "sequencial_pedido");
+  Q_Pedido->AfterScroll = [this](TDataSet *d) { Q_PedidoAfterScroll(d); };
+  Q_ContinuarExpedicao = ConsultaNomeada(this, "Q_ContinuarExpedicao",
+                                         "BEGIN\n"
+                                         "  UPDATE /*PRG #7843*/ KOVRA_VEN.PEDIDO SET EXPEDIDO = 0\n"
+                                         "   WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;\n"
+                                         "END;");
   DS_Pedido = new TDataSource(this);
   DS_Pedido->SetDataSet(Q_Pedido);
   DBGrid2 = CreateControl<TDBGrid>(this, this, "DBGrid2");
@@ -81,4 +89,31 @@ void TF_Faturamento_Detalhe::Abre(double SequencialRomaneio) {
   Q_Pedido->Close();
   Q_Pedido->ParamByName("sequencial_romaneio")->SetAsFloat(SequencialRomaneio);
   Q_Pedido->Open();
+}
+
+void TF_Faturamento_Detalhe::FormShow(TComponent *Sender) {
+  TF_Single_Form::FormShow(Sender);
+  v_forma_faturamento = RetornaConfiguracao("forma_faturamento").toString();
+  b_volta_expedicao->SetVisible(v_forma_faturamento == "P");
+  Q_PedidoAfterScroll(Q_Pedido);
+}
+
+void TF_Faturamento_Detalhe::Q_PedidoAfterScroll(TDataSet *) {
+  if (!b_volta_expedicao->Visible()) return;
+  const bool linha = Q_Pedido->Active() && !Q_Pedido->IsEmpty();
+  b_volta_expedicao->SetEnabled(linha && Q_Pedido->FieldByName("SITUACAO")->AsString() != "C" &&
+                                Q_Pedido->FieldByName("EXPEDIDO")->AsFloat() != 0);
+}
+
+// The block changes only the flag of that order; outside a transaction it commits by itself.
+void TF_Faturamento_Detalhe::b_volta_expedicaoClick(TComponent *) {
+  if (Q_Pedido->FieldByName("SITUACAO")->AsString() == "F")
+    RecusaFaturamento("ATENÇÃO: É necessário desfazer o faturamento deste pedido antes de voltar para expedição.!",
+                      mtInformation);
+  const double pedido = Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
+  Q_ContinuarExpedicao->ParamByName("sequencial_pedido")->SetAsFloat(pedido);
+  Q_ContinuarExpedicao->ExecSQL();
+  Q_Pedido->Close();
+  Q_Pedido->Open();
+  Q_Pedido->Locate("SEQUENCIAL_PEDIDO", pedido);
 }

@@ -249,6 +249,14 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
       "SELECT E.TIPO_ENTIDADE, C.TIPO_LIMITE_PEDIDO FROM KOVRA_VEN.PEDIDO P, KOVRA_VEN.ENTIDADE E, KOVRA_FIN.CLIENTE C\n"
       " WHERE E.CODIGO_ENTIDADE = P.CODIGO_CLIENTE AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
       "   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
+  Q_ParametrosExportacao = NovaQuery("Q_ParametrosExportacao",
+      "SELECT MASCARA_CERTIFICADO_SANITARIO, MASCARA_NUMERO_CONTAINER FROM KOVRA_VEN.PARAMETRO_EXPORTACAO\n"
+      " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  Q_TIpoOperacaoTransportadora = NovaQuery("Q_TIpoOperacaoTransportadora",
+      "SELECT ID_TIPO_OPERACAO_TRANSP, CODIGO_INTEGRACAO_MULTICTE || ' - ' || DESCRICAO DESCRICAO\n"
+      "  FROM KOVRA_VEN.TIPO_OPERACAO_TRANSP ORDER BY 2");
+  DS_TIpoOperacaoTransportadora = new TDataSource(this);
+  DS_TIpoOperacaoTransportadora->SetDataSet(Q_TIpoOperacaoTransportadora);
   Q_Container = NovaQuery("Q_Container",
       "SELECT C.SEQUENCIAL_PEDIDO, C.NUMERO_CONTAINER FROM KOVRA_VEN.CONTAINER C, KOVRA_VEN.PEDIDO P\n"
       " WHERE C.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO");
@@ -327,14 +335,19 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
     l->SetBounds(x, y, 130, 16);
     return l;
   };
+  // The next cell of a panel's grid: its caption, and where the control under it goes.
+  auto celula = [&](TWinControl *pai, const QString &nomeRotulo, const QString &texto) {
+    const QPoint p(8 + coluna * 170, 8 + linha * 40 + 16);
+    ultimoRotulo = rotulo(pai, nomeRotulo, texto, p.x(), p.y() - 16);
+    if (++coluna == 3) coluna = 0, ++linha;
+    return p;
+  };
   auto edit = [&](TWinControl *pai, const QString &nome, const QString &texto, const QString &campo, int largura = 120) {
-    const int x = 8 + coluna * 170, y = 8 + linha * 40;
-    ultimoRotulo = rotulo(pai, "lbl" + nome, texto, x, y);
+    const QPoint p = celula(pai, "lbl" + nome, texto);
     auto *e = CreateControl<TDBEdit>(this, pai, nome);
     e->SetDataSource(ds);
     e->SetDataField(campo);
-    e->SetBounds(x, y + 16, largura, 22);
-    if (++coluna == 3) coluna = 0, ++linha;
+    e->SetBounds(p.x(), p.y(), largura, 22);
     return e;
   };
   DBEdit6 = edit(Panel1, "DBEdit6", "Lacre", "NUMERO_LACRE");
@@ -349,6 +362,17 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   DBEdit17 = edit(Panel1, "DBEdit17", "Placa 1a. Carreta", "PLACA_CARRETA", 90);
   DBEdit18 = edit(Panel1, "DBEdit18", "Placa 2a. Carreta", "PLACA_CARRETA2", 90);
   edtPedidoCTe = edit(Panel1, "edtPedidoCTe", "Pedido CT-e", "ID_CTE_PEDIDO", 80);
+  {
+    const QPoint p = celula(Panel1, "lblTipoOperacaoTransportadora", "Tipo Operação");
+    lblTipoOperacaoTransportadora = ultimoRotulo;
+    cmbTipoOperacaoTransportadora = CreateControl<TDBLookupComboBox>(this, Panel1, "cmbTipoOperacaoTransportadora");
+    cmbTipoOperacaoTransportadora->SetDataSource(ds);
+    cmbTipoOperacaoTransportadora->SetDataField("ID_TIPO_OPERACAO_TRANSP");
+    cmbTipoOperacaoTransportadora->SetListSource(DS_TIpoOperacaoTransportadora);
+    cmbTipoOperacaoTransportadora->SetKeyField("ID_TIPO_OPERACAO_TRANSP");
+    cmbTipoOperacaoTransportadora->SetListField("DESCRICAO");
+    cmbTipoOperacaoTransportadora->SetBounds(p.x(), p.y(), 160, 22);
+  }
   DBEdit16 = edit(Panel1, "DBEdit16", "Selo Fiscal", "SELO_FISCAL_NUMERO", 90);
   lblSeloFiscal = ultimoRotulo;
   DBEdit19 = edit(Panel1, "DBEdit19", "Dígito", "SELO_FISCAL_DIGITO", 30);
@@ -741,6 +765,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   Q_Parametros->Close();
   Q_Parametros->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
   Q_Parametros->Open();
+  Q_ParametrosExportacao->Close();
+  Q_ParametrosExportacao->ParamByName("CODIGO_EMPRESA")->SetAsFloat(fat ? fat->empresa : RetornaEmpresa());
+  Q_ParametrosExportacao->Open();
   Q_Funcionario->Close();
   Q_Funcionario->Open();
   Q_Certificado->Close();
@@ -755,6 +782,7 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   };
   if (!Q_Parametros->FieldByName("CODIGO_PAIS")->IsNull() && Q_Parametros->FieldByName("CODIGO_PAIS")->AsInteger() != 55)
     semMascaras();
+  ExibeTipoOperacaoTransportadora();
 
   Q_Cliente->Close();
   Q_Cliente->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(romaneio);
@@ -770,6 +798,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
     if (tipo == "P") Label20->SetCaption("Limite p/ Pedido");
     if (tipo == "D") Label20->SetCaption("Limite p/ Dia");
   }
+  const QString mascaraContainer = Q_ParametrosExportacao->FieldByName("MASCARA_NUMERO_CONTAINER")->AsString();
+  if (!mascaraContainer.isEmpty()) r->FieldByName("NUMERO_CONTAINER")->SetEditMask(mascaraContainer);
 
   const bool semPesagem = r->FieldByName("ID_PESAGEM")->IsNull();
   DBEdit1->SetEnabled(semPesagem);
@@ -914,9 +944,19 @@ void TF_Faturamento_Detalhe_Romaneio::HabilitaCamposRomaneio() {
   for (TWinControl *painel : std::initializer_list<TWinControl *>{Panel1, Panel2, Panel5, PanelNumeroRomaneio, pnlPlacaVeiculo})
     for (int i = 0; i < painel->ControlCount(); ++i) {
       TControl *c = painel->Controls(i);
-      if (auto *e = dynamic_cast<TDBEdit *>(c)) e->SetColor(semNotas ? clWindow : clMenu);
+      if (dynamic_cast<TDBEdit *>(c) || dynamic_cast<TDBLookupComboBox *>(c))
+        c->SetColor(semNotas ? clWindow : clMenu);
       else if (auto *b = dynamic_cast<TSpeedButton *>(c)) b->SetEnabled(semNotas);
     }
+}
+
+void TF_Faturamento_Detalhe_Romaneio::ExibeTipoOperacaoTransportadora() {
+  const bool exibe = Q_Parametros->FieldByName("ATIVAR_INTEGRACAO_MULTI_CTE")->AsInteger() == 1 ||
+                     Q_Parametros->FieldByName("LAYOUT_INTEGRACAO")->AsString() == "A";
+  Q_TIpoOperacaoTransportadora->Close();
+  if (exibe) Q_TIpoOperacaoTransportadora->Open();
+  lblTipoOperacaoTransportadora->SetVisible(exibe);
+  cmbTipoOperacaoTransportadora->SetVisible(exibe);
 }
 
 void TF_Faturamento_Detalhe_Romaneio::AjustaAlturaFormulario() {
@@ -967,7 +1007,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormClose(TComponent *Sender, TCloseAction
   for (TQuery *q : {Q_PedidoFrete, Q_FretePedidoAutomatico})
     if (q->State() == dsEdit) q->Post();
   cPedidoFrete.reset();
-  if (MainTable) MainTable->FieldByName("PLACA_VEICULO")->SetEditMask("");
+  // The masks belong to the invoicing screen's fields, not to the next load list opened.
+  if (MainTable)
+    for (const char *campo : {"PLACA_VEICULO", "NUMERO_CONTAINER"}) MainTable->FieldByName(campo)->SetEditMask("");
 }
 
 void TF_Faturamento_Detalhe_Romaneio::FormKeyPress(TComponent *Sender, QChar &Key) {
@@ -1442,6 +1484,7 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent *) {
   auto final = [this] {
     AtualizaSituacaoFechamento(Romaneio()->FieldByName("NUMERO_LACRE")->AsString());
     EdicaoColunasItens(btnEncerrar->Caption() == "&Fechar Romaneio");
+    AtualizaBotaoFecharRemessa();
   };
   TQuery *q = Q_Item_Pedido;
   auto gravaRomaneio = [&] {
@@ -1452,8 +1495,9 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent *) {
   };
   if (btnEncerrar->Caption() != "&Fechar Romaneio") {
     if (MessageDlg("Deseja reabrir o romaneio? ", mtConfirmation, {mbYes, mbNo}) != mrYes) return final();
-    auto faturado = ConsultaFaturamento("SELECT 1 FROM KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND "
-                            "EXISTS (SELECT 1 FROM KOVRA_MAT.NOTA_SAIDA NS WHERE NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)");
+    // Asked again at the click: the load list may have been invoiced since the form opened.
+    auto faturado = ConsultaFaturamento("SELECT 1 FROM KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO "
+                                        "AND P.DATA_FATURAMENTO IS NOT NULL");
     faturado->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(r->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
     faturado->Open();
     if (!faturado->IsEmpty()) RecusaFaturamento("Atenção romaneio já faturado! Não é permitido desfazer o encerramento!", mtError);
@@ -1505,8 +1549,8 @@ void TF_Faturamento_Detalhe_Romaneio::btnEncerrarClick(TComponent *) {
       const double prevista = peso / unitario;
       if (std::abs(quantidade - prevista) > 1)
         RecusaFaturamento("Atenção! Quantidade x Peso divergente. Pedido: " + q->FieldByName("NUMERO_PEDIDO")->AsString() + ", Produto " +
-                   produto + ". Quantidade Prevista " + QString::number(ArredondaCasasDecimais(0, prevista + 0.4999), 'f', 0) +
-                   " quantidade informada " + QString::number(ArredondaCasasDecimais(2, quantidade)),
+                   produto + ". Quantidade Prevista " + FloatToStr(ArredondaCasasDecimais(0, prevista + 0.4999)) +
+                   " quantidade informada " + FloatToStr(ArredondaCasasDecimais(2, quantidade)),
                mtError);
     }
     if (emFalta) {

@@ -40,6 +40,8 @@ public:
       *DBEdit13, *DBEdit16, *DBEdit19, *DBEdit20, *DBEdit2, *DBEditCarregamento, *edtPedidoCTe, *DBEdit1, *cmbUF,
       *DBEdit4, *DBEdit5, *DBEdit11, *DBEdit12, *dbEdtLacreNavio, *dbEdtLacreInsp;
   TDBText *DBText1;
+  TDBLookupComboBox *cmbTipoOperacaoTransportadora;
+  TLabel *lblTipoOperacaoTransportadora;
   TLabel *Label3, *Label20, *LabelCarregamento, *lblSeloFiscal, *lblDigito, *lblSerie;
   TCheckBox *CheckBox1;
   TGroupBox *GroupBox4;
@@ -72,9 +74,10 @@ public:
   TQuery *Q_ItensSemLeitorRoscalia, *Q_TotalItensRoscalia, *Q_VerificaItensSemLeitorRoscalia;
   TDataSource *DS_ItensSemLeitorRoscalia;
   TQuery *Q_Parametros, *Q_ParametrosExportacao, *Q_Cliente, *Q_Container, *Q_PermissaoFuncionario, *Q_Item_Pedido,
-      *Q_TotalItem, *Q_Credito_Cliente, *Q_Categoria, *Q_Pedidos_Dia, *Q_Certificado, *Q_Pedidos;
+      *Q_TotalItem, *Q_Credito_Cliente, *Q_Categoria, *Q_Pedidos_Dia, *Q_Certificado, *Q_Pedidos,
+      *Q_TIpoOperacaoTransportadora;
   TUpdateSQL *Upd_Item_Pedido, *UpdateSQLCertificado;
-  TDataSource *DS_Item_Pedido, *DS_Credito_Cliente, *DS_Certificado;
+  TDataSource *DS_Item_Pedido, *DS_Credito_Cliente, *DS_Certificado, *DS_TIpoOperacaoTransportadora;
   TStoredProc *prcAtualizaHistCreditoCliente;
   TQuery *Q_Romaneio, *Q_LayoutRetornoArmazenagem, *Q_TempRemessaArmazem, *Q_ValidaArquivo, *Q_Inconsistencias,
       *Q_InconsistenciasObrigatorias, *Q_DesfazerImportacao;
@@ -162,6 +165,9 @@ public:
   void FormClose(TComponent *Sender, TCloseAction &Action) override;
   void FormKeyPress(TComponent *Sender, QChar &Key) override;
   void HabilitaCamposRomaneio();
+  // The carrier operation type, asked only of companies that integrate MultiCTe or work
+  // with the trip-monitoring layout 'A'.
+  void ExibeTipoOperacaoTransportadora();
   void AjustaAlturaFormulario();
   QString RetornaMascaraPlaca(const QString &uf);
 

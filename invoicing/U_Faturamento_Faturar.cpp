@@ -150,17 +150,6 @@ void TF_Faturamento::b_faturarClick(TComponent *) {
 
 namespace {
 
-// A call of the invoicing package: its failure reaches the clerk naming the load list.
-void ChamaPacote(TQuery &Bloco, const QString &Romaneio) {
-  try {
-    Bloco.ExecSQL();
-  } catch (const EAbort &) {
-    throw;
-  } catch (const std::exception &e) {
-    throw Exception("Não foi possível faturar o Romaneio " + Romaneio + ": " + QString::fromUtf8(e.what()));
-  }
-}
-
 // The titles of the notes of the load lists that Romaneios selects take the note's number:
 // the number followed by the old number's tail from its "-", with "ICMS Antecipado / " before
 // it for the advance ICMS-ST title. Printed notes, companies outside the NF-e production
@@ -379,13 +368,13 @@ void TF_Faturamento::faturar() {
           "END;");
       fatura->ParamByName("seq_romaneio")->SetAsFloat(romaneio);
       fatura->ParamByName("data")->SetAsDate(DateTimeToQDateTime(data).date());
-      ChamaPacote(*fatura, numero);
+      ExecutaPacoteRomaneio(fatura.get(), "faturar o", romaneio);
     } else {
       auto fatura = ConsultaFaturamento(
           "BEGIN\n  "
           "KOVRA_VEN.PKG_NOTA_SAIDA.FATURAMENTO(:seq_romaneio);\nEND;");
       fatura->ParamByName("seq_romaneio")->SetAsFloat(romaneio);
-      ChamaPacote(*fatura, numero);
+      ExecutaPacoteRomaneio(fatura.get(), "faturar o", romaneio);
     }
 
     // slips and digitable lines: they belong to the bank-slip form
@@ -439,7 +428,7 @@ void TF_Faturamento::faturar() {
               ":sequencial_romaneio, :data);\nEND;");
           zir->ParamByName("sequencial_romaneio")->SetAsFloat(romaneio);
           zir->ParamByName("data")->SetAsDate(DateTimeToQDateTime(data).date());
-          ChamaPacote(*zir, numero);
+          ExecutaPacoteRomaneio(zir.get(), "faturar o", romaneio);
           auto titulosZirevevi = ConsultaFaturamento(NumeracaoTitulos("R.SEQUENCIAL_ROMANEIO = :ROMANEIO", true));
           titulosZirevevi->ParamByName("ROMANEIO")->SetAsFloat(romaneio);
           titulosZirevevi->ExecSQL();

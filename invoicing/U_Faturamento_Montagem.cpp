@@ -381,6 +381,9 @@ void TF_Faturamento::CriaAbaRomaneio() {
       if (t->State() != dsEdit && t->State() != dsInsert) t->Edit();
       t->FieldByName(c.nomeCampo)->SetValue(nome);
     };
+    c.edit->OnKeyDown = [b = c.botao](TComponent *, int &Key, TShiftState) {
+      if (Key == VK_F3) b->Click();
+    };
     top += 40;
   }
 
@@ -398,6 +401,8 @@ void TF_Faturamento::CriaAbaRomaneio() {
   b_transportadora->OnClick = [this](TComponent *s) { b_transportadoraClick(s); };
   b_veiculo->OnClick = [this](TComponent *s) { b_veiculoClick(s); };
   b_motorista->OnClick = [this](TComponent *s) { b_motoristaClick(s); };
+  b_entregador->OnClick = [this](TComponent *s) { b_entregadorClick(s); };
+  b_entregador2->OnClick = [this](TComponent *s) { b_entregador2Click(s); };
   for (TDataSet *d : {static_cast<TDataSet *>(Q_PedidosExpedidos), static_cast<TDataSet *>(Q_Pedido_RomaneioTMP)})
     d->AfterOpen = [](TDataSet *d) {
       d->FieldByName("VALOR_TOTAL")->SetDisplayFormat("##,##0.00");
@@ -981,4 +986,18 @@ void TF_Faturamento::b_motoristaClick(TComponent *) {
                   "SELECT /*PRG#4407*/ f.Nome \"Nome\", f.codigo_funcionario \"Código\"\n"
                   "  FROM KOVRA_RH.funcionario f LEFT JOIN kovra_ven.entidade e ON e.id_entidade = f.id_entidade\n"
                   " WHERE f.nome like :wordsearch\n ORDER BY f.Nome");
+}
+
+namespace {
+const QString SQL_Entregador = "SELECT /*PRG#4407*/ F.Nome \"Nome\", F.codigo_funcionario \"Código\"\n"
+                               "FROM KOVRA_RH.funcionario F, kovra_ven.v_entidade e\n"
+                               "WHERE F.id_entidade = e.id_entidade and F.nome like :wordsearch";
+}  // namespace
+
+void TF_Faturamento::b_entregadorClick(TComponent *) {
+  PesquisaPorNome(this, DBEdit9, "CODIGO_ENTREGADOR", SQL_Entregador);
+}
+
+void TF_Faturamento::b_entregador2Click(TComponent *) {
+  PesquisaPorNome(this, DBE_Entregador2, "CODIGO_ENTREGADOR2", SQL_Entregador);
 }

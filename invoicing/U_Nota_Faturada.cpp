@@ -225,6 +225,158 @@ const QString ItensNotaRoscalia =
     "WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND D.TIPO IN ('PR','ES','CO','TR')\n"
     "ORDER BY 1, 8, 2";
 
+// The items of the note :SEQ_NOTA with their note and product, and the joins given.
+QString ItensDaNota(const QString &Juncoes = {}) {
+  return "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
+         "  JOIN KOVRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+         "  JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n" +
+         Juncoes + "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA";
+}
+
+// The ICMS group of an item's product (G) and its row (IG) for the note's order category and
+// the region of the customer's state; none when the group has no such row.
+const QString GrupoIcmsItem =
+    "  LEFT JOIN KOVRA_VEN.PEDIDO PED ON PED.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+    "  LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    "  LEFT JOIN KOVRA_MAT.ESTADO ES ON ES.UF = C.UF\n"
+    "  LEFT JOIN KOVRA_VEN.ITEM_GRUPO_ICMS IG ON IG.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS\n"
+    "    AND IG.DESTINO = ES.CODIGO_REGIAO_UF\n"
+    "    AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NVL(N.SEQUENCIAL_CATEGORIA_PEDIDO, PED.SEQUENCIAL_CATEGORIA_PEDIDO)\n"
+    "  LEFT JOIN KOVRA_VEN.GRUPO_ICMS G ON G.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS\n";
+
+// A product's ICMS-ST retained on its purchase: the quantity in the product's own unit times
+// its base per unit, and that base at the retention rate, as "99990D99" with a decimal comma.
+#define RETENCAO_BASE \
+  "SUM(DECODE(P.METODO_CONVERSAO, 'E', I.QUANTIDADE / NVL(NULLIF(P.QUANTIDADE_CAIXA, 0), 1),\n" \
+  "    I.QUANTIDADE * NVL(NULLIF(P.QUANTIDADE_CAIXA, 0), 1))) * P.VALOR_UNITARIO_RETENCAO"
+#define NUMERO_RETENCAO(x) "TO_CHAR(" x ", '99990D99', 'NLS_NUMERIC_CHARACTERS='',.''')"
+
+// The observation lines of a note, each with its kind: 3 the distinct observations of its
+// products' ICMS group rows, 4 its own observations, 5 (with PIS/COFINS) the advance
+// PIS/COFINS of its products, 6 one line per product with ICMS-ST retained on purchase.
+QString Observacoes(bool comPisCofins) {
+  QString sql =
+      "SELECT DISTINCT 3 ORDEM, '(' || G.CODIGO_GRUPO_ICMS || ') ' || IG.OBSERVACAO OBSERVACAO\n" +
+      ItensDaNota(GrupoIcmsItem) +
+      " AND TRIM(IG.OBSERVACAO) IS NOT NULL\n"
+      "UNION ALL\n"
+      "SELECT 4, N.OBSERVACOES FROM KOVRA_MAT.NOTA_SAIDA N\n"
+      "WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND TRIM(N.OBSERVACOES) IS NOT NULL\n";
+  if (comPisCofins)
+    sql += "UNION ALL\n"
+           "SELECT DISTINCT 5, '* Pis e Cofins recolhido antecipado conf. Lei 10.147/00'\n" + ItensDaNota() +
+           " AND NVL(P.SUBSTITUICAO_PIS_COFINS, 0) <> 0\n";
+  return sql +
+         "UNION ALL\n"
+         "SELECT 6, RPAD('PRODUTO ' || P.CODIGO_PRODUTO || ' (' || P.DESCRICAO || ')', 35) || '  B.C.S.T.: ' ||\n"
+         "  " NUMERO_RETENCAO(RETENCAO_BASE) " || '    ICMS ST RETIDO: ' ||\n"
+         "  " NUMERO_RETENCAO(RETENCAO_BASE " * NVL(P.ALIQUOTA_ICMS_RETENCAO, 0) / 100") "\n" + ItensDaNota() +
+         " AND NVL(P.VALOR_UNITARIO_RETENCAO, 0) > 0\n"
+         "GROUP BY P.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, P.DESCRICAO, P.VALOR_UNITARIO_RETENCAO, P.ALIQUOTA_ICMS_RETENCAO";
+}
+#undef NUMERO_RETENCAO
+#undef RETENCAO_BASE
+
+// A product row's value: its quantity at the unit value less the item's discount.
+#define TOTAL_PRODUTO "ROUND(I.QUANTIDADE * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100), 2)"
+
+// The columns of the note lines of the companies that sell by product line, by kind of row:
+// products, the note's discounts, and its observation lines O; absent means NULL. The sort
+// keys come first: kind, then unit description, line and product code of the products.
+struct TColunaLinha {
+  const char *nome, *produto, *desconto, *observacao;
+};
+const TColunaLinha ColunasLinha[] = {
+    {"ORDEM", "1", "2", "O.ORDEM"},
+    {"ORDEM_UNIDADE", "U.DESCRICAO", nullptr, nullptr},
+    {"ORDEM_LINHA", "L.DESCRICAO", nullptr, "O.OBSERVACAO"},
+    {"ORDEM_PRODUTO", "P.CODIGO_PRODUTO", nullptr, nullptr},
+    {"ORDEM_REGISTRO", "I.ID_ITEM_SAIDA_PRODUTO", "D.ID_NOTA_SAIDA_DESCONTO", "0"},
+    {"ID_ITEM_SAIDA_PRODUTO", "I.ID_ITEM_SAIDA_PRODUTO", "0", "0"},
+    {"SEQUENCIAL_PRODUTO", "I.SEQUENCIAL_PRODUTO", nullptr, nullptr},
+    {"CODIGO_PRODUTO", "P.CODIGO_PRODUTO", nullptr, nullptr},
+    {"NOME_PRODUTO", "SUBSTR(P.DESCRICAO, 1, 100)",
+     "DECODE(D.TIPO, 'PR', 'DESCONTO PROMOCIONAL', 'ES', '(#) DESCONTO ESPECIAL', 'CO', 'DESCONTO CONCEDIDO',\n"
+     "    'DESCONTO PROMOCIONAL **')",
+     nullptr},
+    {"DESCRICAO_EXPORTACAO", "P.DESCRICAO_EXPORTACAO", nullptr, nullptr},
+    {"CLASSIFICACAO_FISCAL", "CF.CODIGO_NCM", nullptr, nullptr},
+    {"CODIGO_UNIDADE_MEDIDA", "NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA)", nullptr, nullptr},
+    {"DESCRICAO_UNIDADE", "U.DESCRICAO", nullptr, nullptr},
+    {"QUANTIDADE_CAIXA", "P.QUANTIDADE_CAIXA", nullptr, nullptr},
+    {"EMBALAGEM", "E.DESCRICAO", nullptr, nullptr},
+    {"OBSERVACAO_PRODUTO", "TRIM(P.OBSERVACAO || ' ' || SUBSTR(IP.NUMERO_LOTE_PRODUTO, 1, 100))", nullptr, nullptr},
+    {"ALIQUOTA_ICMS", "IG.ALIQUOTA_ICMS", nullptr, nullptr},
+    {"MARGEM_LUCRO", "IG.MARGEM_LUCRO", nullptr, nullptr},
+    {"REDUCAO_SUBSTITUICAO", "IG.REDUCAO_SUBSTITUICAO", nullptr, nullptr},
+    {"ANULACAO_PROPORCIONAL", "IG.ANULACAO_PROPORCIONAL", nullptr, nullptr},
+    {"ICMS_INTERNO", "IG.ICMS_INTERNO", nullptr, nullptr},
+    {"CODIGO_SITUACAO_TRIBUTARIA", "IG.CODIGO_SITUACAO_TRIBUTARIA", nullptr, nullptr},
+    {"CODIGO_ICMS", "CASE WHEN TRIM(IG.OBSERVACAO) IS NOT NULL THEN '(' || G.CODIGO_GRUPO_ICMS || ')' ELSE '    ' END",
+     nullptr, nullptr},
+    {"PESO_LIQUIDO", "I.PESO", nullptr, nullptr},
+    {"PESO_BRUTO", "I.PESO + NVL(E.PESO, 0) * I.QUANTIDADE", nullptr, nullptr},
+    {"NOME_GRUPO", "GL.DESCRICAO", nullptr, nullptr},
+    {"NOME_LINHA", "L.DESCRICAO", nullptr, nullptr},
+    {"QUANTIDADE", "I.QUANTIDADE", nullptr, nullptr},
+    {"VALOR_UNITARIO", "I.VALOR_UNITARIO", "D.PERCENTUAL", nullptr},
+    {"DESCONTO", "NVL(I.DESCONTO, 0)", nullptr, nullptr},
+    {"VALOR_TOTAL_PRODUTO", TOTAL_PRODUTO, "D.VALOR", nullptr},
+    {"VALOR_SUBSTITUICAO",
+     "CASE WHEN NVL(ST.SUBSTITUICAO_TRIBUTARIA, 0) = 1 THEN ROUND(" TOTAL_PRODUTO " * (1 + NVL(IG.MARGEM_LUCRO, 0) / 100)\n"
+     "    * (1 - NVL(IG.REDUCAO_SUBSTITUICAO, 0) / 100) * (1 - NVL(IG.ANULACAO_PROPORCIONAL, 0) / 100)\n"
+     "    * NVL(IG.ICMS_INTERNO, 0) / 100 - " TOTAL_PRODUTO " * NVL(IG.ALIQUOTA_ICMS, 0) / 100, 2) ELSE 0 END",
+     nullptr, nullptr},
+    {"OBSERVACAO", nullptr, nullptr, "O.OBSERVACAO"},
+};
+#undef TOTAL_PRODUTO
+
+// First the products in unit, line and code order, then the note's discounts, then its
+// observation lines (without the advance PIS/COFINS) in kind and text order.
+QString ItensPedido() {
+  QStringList produto, desconto, observacao;
+  for (const TColunaLinha &c : ColunasLinha) {
+    auto coluna = [&c](const char *expressao) { return QString(expressao ? expressao : "NULL") + " " + c.nome; };
+    produto << coluna(c.produto);
+    desconto << coluna(c.desconto);
+    observacao << coluna(c.observacao);
+  }
+  return "SELECT " + produto.join(",\n  ") + "\n" +
+         ItensDaNota(GrupoIcmsItem +
+                     "  LEFT JOIN KOVRA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
+                     "  LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
+                     "  LEFT JOIN KOVRA_VEN.UNIDADE_MEDIDA U\n"
+                     "    ON U.CODIGO_UNIDADE_MEDIDA = NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA)\n"
+                     "  LEFT JOIN KOVRA_VEN.EMBALAGEM E ON E.SEQUENCIAL_EMBALAGEM = P.SEQUENCIAL_EMBALAGEM\n"
+                     "  LEFT JOIN KOVRA_VEN.LINHA_PRODUTO L ON L.ID_LINHA_PRODUTO = P.ID_LINHA_PRODUTO\n"
+                     "  LEFT JOIN KOVRA_VEN.GRUPO_LINHA GL ON GL.ID_GRUPO_LINHA = L.ID_GRUPO_LINHA\n"
+                     "  LEFT JOIN KOVRA_FIS.SITUACAO_TRIBUTARIA ST\n"
+                     "    ON ST.CODIGO_SITUACAO_TRIBUTARIA = IG.CODIGO_SITUACAO_TRIBUTARIA\n") +
+         "\nUNION ALL\n"
+         "SELECT " + desconto.join(",\n  ") +
+         "\nFROM KOVRA_MAT.NOTA_SAIDA_DESCONTO D\n"
+         "WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND D.TIPO IN ('PR','ES','CO','TR')\n"
+         "UNION ALL\n"
+         "SELECT " + observacao.join(",\n  ") + "\nFROM (" + Observacoes(false) + ") O\n"
+         "ORDER BY 1, 2, 3, 4, 5";
+}
+
+// The distinct observation texts of a note, in the order of their first kind.
+QString ObservacoesSabrin() {
+  return "SELECT OBSERVACAO FROM (SELECT O.OBSERVACAO, MIN(O.ORDEM) ORDEM FROM (" + Observacoes(true) +
+         ") O GROUP BY O.OBSERVACAO) X\nORDER BY X.ORDEM, X.OBSERVACAO";
+}
+
+// A note's products by freight rate and product freight type (coded as the items' TIPO_FRETE).
+const QString NotaFarinha =
+    "SELECT NVL(SUM(I.VALOR_UNITARIO * I.PESO), 0) VALOR_TOTAL, N.ALIQUOTA_FRETE,\n"
+    "  DECODE(P.TIPO_FRETE, 'F', 2, 'S', 3, 1) TIPO_FRETE, COUNT(*) QUANTIDADE\n"
+    "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_MAT.NOTA_SAIDA N\n"
+    "WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+    "GROUP BY N.ALIQUOTA_FRETE, DECODE(P.TIPO_FRETE, 'F', 2, 'S', 3, 1)\n"
+    "ORDER BY 3, 2";
+
 const TConsulta Consultas[] = {
     {&TF_Nota_Faturada::Q_Nota_Fiscal, "Q_Nota_Fiscal",
      "SELECT NOTA_SAIDA.*, PEDIDO.NUMERO_PEDIDO, NVL(PEDIDO.TIPO_MERCADO,'I') TIPO_MERCADO,\n"
@@ -373,6 +525,9 @@ const TConsulta Consultas[] = {
      "SELECT NVL(SUM(VALOR),0) VALOR_1 FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido"},
     {&TF_Nota_Faturada::Q_Item_Nota_Roscalia, "Q_Item_Nota_Roscalia",
      ItensNotaRoscalia},
+    {&TF_Nota_Faturada::Q_Item_Pedido, "Q_Item_Pedido", ItensPedido()},
+    {&TF_Nota_Faturada::Q_Obs_Sabrin, "Q_Obs_Sabrin", ObservacoesSabrin()},
+    {&TF_Nota_Faturada::Q_Nota_Farinha, "Q_Nota_Farinha", NotaFarinha},
 };
 
 QString Situacao(TDataSet *q) { return q->FieldByName("DESCRICAO_SITUACAO")->AsString(); }

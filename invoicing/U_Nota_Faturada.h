@@ -74,6 +74,15 @@ public:
   // The items as those layouts print them: products in order-item order, then one row per
   // discount of the note (ID_ITEM_SAIDA_PRODUTO 0) and the ICMS-group observations.
   TQuery *Q_Item_Nota_Roscalia;
+  // ---- layouts of the companies that sell by product line (parameter SEQ_NOTA)
+  // The lines of a note: its products (unit, line and code order) with their ICMS group row
+  // and ICMS-ST; then its discounts and its observation lines (ID_ITEM_SAIDA_PRODUTO 0).
+  TQuery *Q_Item_Pedido;
+  // The distinct observation texts of a note, the advance PIS/COFINS among them.
+  TQuery *Q_Obs_Sabrin;
+  // A note's value (unit value × weight) and item count by freight rate and product freight
+  // type (parameter sequencial_nota_saida).
+  TQuery *Q_Nota_Farinha;
   // clausula_in as the note keys to paste into an "IN (...)": its numbers joined by ",", empty
   // for an empty list. Anything but a list of whole numbers raises before any SQL runs.
   QString ClausulaInNumeros() const;

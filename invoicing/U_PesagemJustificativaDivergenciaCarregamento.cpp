@@ -118,7 +118,8 @@ void TF_PesagemJustificativaDivergenciaCarregamento::EnviaEmail() {
   TQuery empresa;
   empresa.SetDatabaseName("Data_Base");
   empresa.SQL()->SetText(
-      "select smtp, pop3, mail_faturamento_saida, senha_faturamento, porta, possui_conexao_segura_ssl, "
+      "select smtp, pop3, mail_faturamento_saida, "
+      "kovra.segredo('kovra_fis.empresa.senha_faturamento', codigo_empresa) senha_faturamento, porta, possui_conexao_segura_ssl, "
       "utiliza_autenticacao_servidor, gravar_senha_autenticacao from kovra_fis.empresa where codigo_empresa = "
       ":codigo_empresa");
   empresa.ParamByName("codigo_empresa")->SetAsFloat(d.codigoEmpresa);

@@ -138,8 +138,10 @@ void TF_SEFAZ::ConsultaCadastroSefaz(const QString &CNPJ, const QString &UF, TXM
   TQuery p;
   p.SetDatabaseName("Data_Base");
   p.SQL()->SetText(
-      "select e.cgc cnpj, p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_usuario, p.edoc_senha, p.mensageiro, "
-      "P.CAMINHO_CERTIFICADO as CaminhoCertificado, P.SENHA_CERTIFICADO as SenhaCertificado, E.UF, e.codigo_empresa\r\n"
+      "select e.cgc cnpj, p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_usuario, "
+      "kovra.segredo('kovra_nfe.parametros.edoc_senha', p.codigo_empresa) edoc_senha, p.mensageiro, "
+      "P.CAMINHO_CERTIFICADO as CaminhoCertificado, "
+      "kovra.segredo('kovra_nfe.parametros.senha_certificado', p.codigo_empresa) as SenhaCertificado, E.UF, e.codigo_empresa\r\n"
       "from kovra_fis.empresa e, kovra_nfe.parametros p\r\n"
       "where e.codigo_empresa = p.codigo_empresa\r\n"
       "and e.codigo_empresa = kovra.pkg_kovra.get_empresa");

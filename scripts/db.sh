@@ -12,7 +12,14 @@ eval "$("$ROOT/scripts/pg.sh" env)"
 export PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT PGUSER=$KOVRA_PGADMIN
 STAMP="$KOVRA_PGVAR/template.sum"
 DEMO_STAMP="$KOVRA_PGVAR/demo.sum"
-sum=$(cd "$ROOT/db" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -c1-64)
+# The key that the stored secrets are encrypted with: a setting of the host's installation,
+# kept outside the database in a file that only this account reads (KOVRA_KEY_FILE, where
+# scripts/pg.sh env points); made once for this cluster. The databases made with it read
+# their secrets only with it: another key makes the template anew.
+export KOVRA_KEY_FILE
+[ -s "$KOVRA_KEY_FILE" ] || (umask 077; openssl rand -hex 32 >"$KOVRA_KEY_FILE")
+sum=$( (cd "$ROOT/db" && find . -type f -print0 | sort -z | xargs -0 sha256sum; sha256sum <"$KOVRA_KEY_FILE") |
+      sha256sum | cut -c1-64)
 q() { psql -X -q -t -A -d postgres -v ON_ERROR_STOP=1 -c "$1"; }
 exists() { [ "$(q "select 1 from pg_database where datname='$1'")" = 1 ]; }
 

@@ -55,6 +55,7 @@ Homologacao.SVCAN=https://127.0.0.1:$PORT/svc-an
 Homologacao.SVCRS=https://127.0.0.1:$PORT/svc-rs
 Homologacao.SVCSP=https://127.0.0.1:$PORT/svc-sp
 Homologacao.EPEC=https://127.0.0.1:$PORT/epec
+Homologacao.Contingencia=https://127.0.0.1:$PORT/contingencia
 INI
 done
 # What the tax-authority stand-in of kovra-sandbox serves with (its data folder).

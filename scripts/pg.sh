@@ -96,13 +96,18 @@ CONF
       echo "full_page_writes = on"
     fi
     # Statements carry the clerks' data (names, tax numbers, amounts): the log keeps
-    # none of their texts or values, also not of failed statements.
+    # none of their texts or values, also not of failed statements. An error's message
+    # may itself carry a value ("invalid input syntax for type numeric: ..."), and the
+    # server cannot log an error without its message: errors of statements stay out of
+    # the log (their clerk sees them); what is logged carries its code (SQLSTATE).
     echo "log_statement = none"
     echo "log_min_duration_statement = -1"
+    echo "log_min_messages = log"
     echo "log_min_error_statement = panic"
     echo "log_parameter_max_length = 0"
     echo "log_parameter_max_length_on_error = 0"
     echo "log_error_verbosity = terse"
+    echo "log_line_prefix = '%m [%p] %e '"
   } >"$VAR/kovra.conf.new"
   if ! cmp -s "$VAR/kovra.conf.new" "$DATA/kovra.conf"; then
     as_owner cp "$VAR/kovra.conf.new" "$DATA/kovra.conf"
@@ -110,10 +115,26 @@ CONF
     if running; then as_owner "$PGBIN/pg_ctl" -D "$DATA" reload >/dev/null; fi
   fi
   rm -f "$VAR/kovra.conf.new"
-  running && return 0
   # a killed run leaves a stale pid file; pg_ctl copes, but an unreadable one blocks it
-  as_owner "$PGBIN/pg_ctl" -D "$DATA" -l "$LOG" -w -t 60 -o "-p $KOVRA_PGPORT -k $SOCK" start >/dev/null \
-    || { tail -20 "$LOG" >&2; exit 1; }
+  if ! running; then
+    as_owner "$PGBIN/pg_ctl" -D "$DATA" -l "$LOG" -w -t 60 -o "-p $KOVRA_PGPORT -k $SOCK" start >/dev/null \
+      || { tail -20 "$LOG" >&2; exit 1; }
+  fi
+  accepting
+}
+
+# A server that is up may still be recovering from a crash: started means accepting
+# connections.
+accepting() {
+  local i
+  for ((i = 0; i < 600; i++)); do
+    "$PGBIN/pg_isready" -q -h "$SOCK" -p "$KOVRA_PGPORT" -t 1 && return 0
+    running || break
+    sleep 0.1
+  done
+  echo "pg.sh: the $CLUSTER cluster does not accept connections; its log ($LOG) ends with:" >&2
+  tail -20 "$LOG" >&2
+  exit 1
 }
 
 cmd_stop() {
@@ -122,7 +143,7 @@ cmd_stop() {
 }
 
 cmd_env() {
-  echo "export KOVRA_PGHOST=$SOCK KOVRA_PGPORT=$KOVRA_PGPORT KOVRA_PGADMIN=$ADMIN KOVRA_PGVAR=$VAR"
+  echo "export KOVRA_PGHOST=$SOCK KOVRA_PGPORT=$KOVRA_PGPORT KOVRA_PGADMIN=$ADMIN KOVRA_PGVAR=$VAR KOVRA_KEY_FILE=$VAR/chave-segredos"
 }
 
 case "${1:-}" in

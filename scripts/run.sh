@@ -18,6 +18,9 @@ step="the demo certificate (scripts/fiscal-demo.sh)"
 export KOVRA_SERVER=${KOVRA_SERVER:-127.0.0.1}
 export KOVRA_PORT=${KOVRA_PORT:-$(eval "$(KOVRA_CLUSTER=demo "$ROOT/scripts/pg.sh" env)"; echo "$KOVRA_PGPORT")}
 export KOVRA_DATABASE=${KOVRA_DATABASE:-kovra_demo}
+# the key of the demo database's stored secrets (made with it by scripts/db.sh, readable by
+# this account only), which the host hands to its session
+export KOVRA_KEY_FILE=${KOVRA_KEY_FILE:-$(eval "$(KOVRA_CLUSTER=demo "$ROOT/scripts/pg.sh" env)"; echo "$KOVRA_KEY_FILE")}
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [[ " $* " != *" --headless "* ]]; then
   echo "run.sh: no display; add --headless (or run under a desktop or Xvfb)" >&2
   exit 2

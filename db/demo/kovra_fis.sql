@@ -10,6 +10,10 @@ INSERT INTO kovra_fis.tipo_item_efd (codigo_tipo_item_efd, descricao) VALUES
   ('06', 'Produto Intermediário'), ('07', 'Material de Uso e Consumo'), ('08', 'Ativo Imobilizado'),
   ('09', 'Serviços'), ('10', 'Outros insumos'), ('99', 'Outras');
 
+-- The fiscal document models, which the invoicing run gives its NF-e.
+INSERT INTO kovra_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) VALUES
+  (55, '55', 'NOTA FISCAL ELETRÔNICA'), (65, '65', 'NOTA FISCAL DE CONSUMIDOR ELETRÔNICA');
+
 INSERT INTO kovra_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, diferimento, tributacao_monofasica) VALUES
   ('000', 'Tributada integralmente', 0, 0),
   ('010', 'Tributada e com cobrança do ICMS por substituição tributária', 0, 0),

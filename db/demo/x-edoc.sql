@@ -39,7 +39,7 @@ INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, not
     data_emissao, data_entrada, total_produtos, valor_servico, descontos, despesas_acessorias, codigo_indice, origem,
     importada, especie, chave_acesso_nfe, situacao) VALUES
   (30, 2, 88121, '1', 2001, trunc(oracle.sysdate()) - 1, trunc(oracle.sysdate()), 4310.00, 0, 0, 0, 1, 'NF',
-   1, 'NFE', '52261299888777000166550010000881211000881215', 'A');
+   1, 'NFE', '52261299888777000100550010000881211000881215', 'A');
 
 INSERT INTO kovra_fis.controle_data_faturamento (codigo_empresa, data_faturamento, situacao) VALUES
   (2, trunc(oracle.sysdate()), 'A');

@@ -21,6 +21,7 @@ VALUES (30300, 1, 30300, 30300, 1, 'D', 'F', 1, oracle.sysdate(), 9730.50, 2480.
     'CARNE BOVINA RESFRIADA', '75900-000', '01001-000', '12345678', 'CARGA REFRIGERADA A 0 GRAUS',
     30300, 'KVR3C03', 9500, 19000, 62, '03', '02', 'GO',
     30301, 'KVR3D04', 7200, 26000, 82, '02', 'GO');
+UPDATE kovra_fis.mdfe SET codigo_numerico = '47102583' WHERE id_mdfe = 30300;
 UPDATE kovra_fis.mdfe SET chave_acesso = kovra_fis.chave_acesso_mdfe(id_mdfe) WHERE id_mdfe = 30300;
 
 INSERT INTO kovra_fis.mdfe_local_carregamento (id_mdfe_local_carregamento, id_mdfe, id_cidade) VALUES (30300, 30300, 25101);
@@ -37,7 +38,7 @@ INSERT INTO kovra_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, cnpj_for
 INSERT INTO kovra_fis.mdfe_contratante (id_mdfe_contratante, id_mdfe, cnpj, nome) VALUES
   (30300, 30300, '45321987000184', 'SUPERMERCADO BOA COMPRA LTDA');
 INSERT INTO kovra_fis.mdfe_seguro (id_mdfe_seguro, id_mdfe, responsavel_seguro, cnpj_responsavel, nome_seguradora,
-    cnpj_seguradora, numero_apolice) VALUES (30300, 30300, 4, '11222333000181', 'SEGURADORA DEMO', '99888777000166', 'AP-30300');
+    cnpj_seguradora, numero_apolice) VALUES (30300, 30300, 4, '11222333000181', 'SEGURADORA DEMO', '99888777000100', 'AP-30300');
 INSERT INTO kovra_fis.mdfe_seguro_averbacao (id_mdfe_seguro_averbacao, id_mdfe_seguro, numero_averbacao) VALUES
   (30300, 30300, 'AV30300');
 INSERT INTO kovra_fis.mdfe_pagamento_frete (id_mdfe_pagamento_frete, id_mdfe, id_entidade, valor_contrato, tipo_pagamento,

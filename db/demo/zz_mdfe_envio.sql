@@ -4,6 +4,7 @@ UPDATE kovra.config_kovra SET codigo_funcao_motorista = 25201 WHERE codigo_funca
 
 -- The load list's manifest carries the key of its own issuer, month, number and form, with
 -- a check digit the authority accepts.
+UPDATE kovra_fis.mdfe SET codigo_numerico = '61839027' WHERE id_mdfe = 25101;
 UPDATE kovra_fis.mdfe SET chave_acesso = kovra_fis.chave_acesso_mdfe(id_mdfe) WHERE id_mdfe = 25101;
 
 -- The freight of the load list's manifest is paid to the load list's carrier, named as the

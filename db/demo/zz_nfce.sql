@@ -8,9 +8,9 @@ VALUES (1, 'demo', '127.0.0.1', '18082', 'FRIGOVALE', 'demo', '900',
   'Sem acesso à internet;Servidor da SEFAZ fora do ar; Queda de energia ;', '|', '4.00', '4.00', 'L', 1, 1, 9, 9, 2)
 ON CONFLICT DO NOTHING;
 UPDATE kovra_pdv.cupom c
-   SET chave_acesso = b.base || kovra_pdv.digito_chave_acesso(b.base)
+   SET chave_acesso = b.base || kovra_pdv.digito_chave_acesso(b.base), senha_chave_acesso = substr(b.base, 36, 8)
   FROM (SELECT id_cupom, '52' || to_char(CURRENT_DATE, 'YYMM') || '11222333000181' || '65' || lpad(serie::text, 3, '0') ||
-               lpad(numero_cupom::text, 9, '0') || '1' || lpad(id_cupom::text, 8, '0') AS base
+               lpad(numero_cupom::text, 9, '0') || '1' || lpad(mod(id_cupom * 7919 + 13, 99999999)::text, 8, '0') AS base
           FROM kovra_pdv.cupom WHERE id_cupom IN (26301, 26302)) b
  WHERE c.id_cupom = b.id_cupom AND c.chave_acesso IS NULL;
 INSERT INTO kovra_pdv.fechamento (id_fechamento, sequencial_pdv, data_fechamento)

@@ -16,8 +16,6 @@ UPDATE kovra_nfe.parametros SET edoc_motivos_contingencia = 'Falha de comunicaç
        servidor_smtp = '127.0.0.1', porta_smtp = 18025, email_remetente = 'nfe@frigovale.example'
  WHERE codigo_empresa = 1;
 INSERT INTO kovra_fis.parametro_livros (codigo_empresa, envia_grupo_cred_presumido_xml) VALUES (1, 0), (2, 0);
-INSERT INTO kovra_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) VALUES
-  (55, '55', 'NOTA FISCAL ELETRÔNICA'), (65, '65', 'NOTA FISCAL DE CONSUMIDOR ELETRÔNICA');
 INSERT INTO kovra_pdv.nota_tecnica_vigencia (codigo_nota_tecnica, data_vigencia)
 SELECT '2020.006', oracle.to_date('01/04/2021', 'dd/mm/yyyy')
  WHERE NOT EXISTS (SELECT 1 FROM kovra_pdv.nota_tecnica_vigencia WHERE codigo_nota_tecnica = '2020.006');

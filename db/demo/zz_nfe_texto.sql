@@ -1,8 +1,9 @@
 -- NF-e of the plant (company 1) in typing whose texts the e-document manager builds: a
 -- sale with a two-line observation, a blank volume species and three instalments of which
 -- one is zero; a sale paid by card (brand written "Visa"); an import with a DI of two
--- additions; a sale with a drawback and no export registration; an indirect export of
--- 10 units over three containers; a sale paid by PIX.
+-- additions; a sale with a drawback and no export registration, the volumes' brand, and an
+-- item that carries freight, insurance, other expenses, a CEST, an ICMS benefit code and its
+-- approximate taxes; an indirect export of 10 units over three containers; a sale paid by PIX.
 INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao, forma_emissao,
     tipo_documento, origem, sequencial_nota, data_emissao, data_saida_entrada, valor_total, destinatario,
     natureza_operacao, id_entidade_dest, sequencial_transportadora, modalidade_frete, quantidade_volumes,
@@ -16,7 +17,7 @@ INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie
   (29103, 1, '55', 1, 29103, 'D', 1, 0, 'FE', 29103, trunc(oracle.sysdate()), trunc(oracle.sysdate()), 3000.00,
    'ATACADAO CENTRO OESTE LTDA', 'COMPRA PARA INDUSTRIALIZACAO', 2, NULL, 9, NULL, NULL, NULL, NULL,
    NULL, 55, '90'),
-  (29104, 1, '55', 1, 29104, 'D', 1, 1, 'S', 29104, trunc(oracle.sysdate()), trunc(oracle.sysdate()), 800.00,
+  (29104, 1, '55', 1, 29104, 'D', 1, 1, 'S', 29104, trunc(oracle.sysdate()), trunc(oracle.sysdate()), 850.50,
    'ATACADAO CENTRO OESTE LTDA', 'VENDA DE PRODUCAO DO ESTABELECIMENTO', 2, NULL, 9, NULL, NULL, NULL, NULL,
    NULL, 55, '90'),
   (29105, 1, '55', 1, 29105, 'D', 1, 1, 'S', 29105, trunc(oracle.sysdate()), trunc(oracle.sysdate()), 200.00,
@@ -27,6 +28,7 @@ INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie
    NULL, 55, '17');
 UPDATE kovra_nfe.nota_fiscal SET chave_acesso = kovra_nfe.chave_acesso_contingencia(id_nota_fiscal)
  WHERE id_nota_fiscal BETWEEN 29101 AND 29106;
+UPDATE kovra_nfe.nota_fiscal SET marca = 'FRIGOVALE' WHERE id_nota_fiscal = 29104;
 
 -- The export order's category (sub-operation 'EXP') is the tests' own: other tests count
 -- the demo categories.
@@ -43,7 +45,7 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
     id_nota_fiscal, sequencial_pedido, situacao, valor_total, id_especie_cobranca) VALUES
   (29101, 1, 29101, '1', trunc(oracle.sysdate()), 1001, 29101, NULL, 'G', 1000.00, NULL),
   (29102, 1, 29102, '1', trunc(oracle.sysdate()), 1001, 29102, 29102, 'G', 500.00, 29101),
-  (29104, 1, 29104, '1', trunc(oracle.sysdate()), 1002, 29104, NULL, 'G', 800.00, NULL),
+  (29104, 1, 29104, '1', trunc(oracle.sysdate()), 1002, 29104, NULL, 'G', 850.50, NULL),
   (29105, 1, 29105, '1', trunc(oracle.sysdate()), 1002, 29105, 29105, 'G', 200.00, NULL),
   (29106, 1, 29106, '1', trunc(oracle.sysdate()), 1001, 29106, NULL, 'G', 300.00, NULL);
 
@@ -63,6 +65,10 @@ INSERT INTO kovra_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, num
   (2910601, 29106, 1, '1003', 'PICANHA BOVINA RESFRIADA', '02013000', '5101', 'KG', 15.0000, 20.0000000000, 300.00,
    NULL, NULL, '041', NULL, NULL, NULL, NULL, '07', NULL, NULL, '07', NULL, NULL);
 
+UPDATE kovra_nfe.item_nota_fiscal SET valor_frete = 40.00, valor_seguro = 8.00, valor_outras_despesas = 2.50,
+       cest = '1709500', codigo_beneficio = 'GO821001', valor_tributos = 121.28
+ WHERE id_item_nota_fiscal = 2910401;
+
 -- The import's declaration with two additions.
 INSERT INTO kovra_nfe.item_nota_fiscal_di (id_item_nota_fiscal, numero_di, data_di, local_desembaraco, uf_desembaraco,
     data_desembaraco, via_transporte, valor_afrmm, intermedio, codigo_exportador) VALUES
@@ -77,9 +83,9 @@ INSERT INTO kovra_nfe.item_nota_fiscal_exportacao (id_item_nota_fiscal, indireta
 INSERT INTO kovra_ven.container (sequencial_container, sequencial_pedido, numero_container, exportacao_indireta) VALUES
   (29105, 29105, 'MSKU2910501', 1), (29106, 29105, 'MSKU2910602', 1), (29107, 29105, 'MSKU2910703', 1);
 INSERT INTO kovra_ven.container_export_indireta (sequencial_container, chave_nfe, numero_re) VALUES
-  (29105, '52261211222333000181550010000291051000291058', '2612345'),
-  (29106, '52261211222333000181550010000291061000291063', NULL),
-  (29107, '52261211222333000181550010000291071000291079', '261234567890123');
+  (29105, '52261211222333000181550010000291051000291059', '2612345'),
+  (29106, '52261211222333000181550010000291061000291064', NULL),
+  (29107, '52261211222333000181550010000291071000291070', '261234567890123');
 
 -- Instalments of the first sale: the zero one is left out of the text.
 INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,

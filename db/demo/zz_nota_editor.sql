@@ -98,6 +98,6 @@ INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
   (26003, 26002, 26002, 20, 85.00, 1700.00, 'U', '5102'),
   (26004, 26002, 26003, 5, 90.00, 450.00, 'U', '5102'),
   (26005, 26003, 26002, 10, 85.00, 850.00, 'U', '5102');
-INSERT INTO kovra_agr.emissao_receituario (id_emissao_receituario, numero_receita, id_receituario, id_item_saida_produto,
-    id_agronomo_art, data_emissao) VALUES
-  (26001, 1, 26001, 26005, 26001, trunc(oracle.sysdate()));
+INSERT INTO kovra_agr.emissao_receituario (id_emissao_receituario, codigo_empresa, numero_receita, id_receituario,
+    id_item_saida_produto, id_agronomo_art, data_emissao) VALUES
+  (26001, 3, 1, 26001, 26005, 26001, trunc(oracle.sysdate()));

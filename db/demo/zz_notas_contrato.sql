@@ -9,3 +9,14 @@ INSERT INTO kovra_fin.cliente (codigo_cliente, razao_social, cgc, inscricao_esta
 SELECT 2001, 'FAZENDA BOA VISTA LTDA', '09.358.105/0001-91', '105432167', 'RODOVIA GO-174 KM 12', 'SN', 'ZONA RURAL',
        '75901-899', 'RIO VERDE', 'GO', '(64) 3620-1100', 'J'
  WHERE NOT EXISTS (SELECT 1 FROM kovra_fin.cliente WHERE codigo_cliente = 2001);
+-- The ICMS groups by code, the seller's own substitution situation, the lines of the
+-- plant's beef cuts, and the freight type of its meat.
+INSERT INTO kovra_ven.grupo_icms (id_grupo_icms, codigo_grupo_icms, descricao) VALUES
+  (1, 'CARN', 'CARNES BOVINAS'), (2, 'INSU', 'INSUMOS E KITS'), (26001, 'CONG', 'CARNES CONGELADAS'),
+  (31601, 'GADO', 'GADO EM PE');
+UPDATE kovra_fis.situacao_tributaria SET substituicao_tributaria = 1 WHERE codigo_situacao_tributaria = '010';
+INSERT INTO kovra_ven.grupo_linha (id_grupo_linha, descricao) VALUES (1, 'BOVINOS');
+INSERT INTO kovra_ven.linha_produto (id_linha_produto, id_grupo_linha, descricao) VALUES
+  (1, 1, 'QUARTOS'), (2, 1, 'CORTES NOBRES');
+UPDATE kovra_ven.produto SET id_linha_produto = CASE WHEN sequencial_produto IN (1, 2) THEN 1 ELSE 2 END, tipo_frete = 'C'
+ WHERE sequencial_produto BETWEEN 1 AND 5;

@@ -29,10 +29,10 @@ INSERT INTO kovra_pdv.cupom (id_cupom, codigo_empresa, sequencial_pdv, id_modelo
    NULL, 31501, NULL, 'VALE ALIMENTACAO DA COOPERATIVA')
 ON CONFLICT DO NOTHING;
 UPDATE kovra_pdv.cupom c
-   SET chave_acesso = b.base || kovra_pdv.digito_chave_acesso(b.base)
+   SET chave_acesso = b.base || kovra_pdv.digito_chave_acesso(b.base), senha_chave_acesso = substr(b.base, 36, 8)
   FROM (SELECT id_cupom, '52' || to_char(CURRENT_DATE, 'YYMM') || '11222333000181' ||
                CASE WHEN id_cupom = 31501 THEN '55' ELSE '65' END || lpad(serie::text, 3, '0') ||
-               lpad(numero_cupom::text, 9, '0') || '1' || lpad(id_cupom::text, 8, '0') AS base
+               lpad(numero_cupom::text, 9, '0') || '1' || lpad(mod(id_cupom * 7919 + 13, 99999999)::text, 8, '0') AS base
           FROM kovra_pdv.cupom WHERE id_cupom IN (31501, 31502)) b
  WHERE c.id_cupom = b.id_cupom AND c.chave_acesso IS NULL;
 INSERT INTO kovra_pdv.cupom_item (id_cupom_item, id_cupom, sequencia, codigo_produto, descricao, ncm, cest, cfop,

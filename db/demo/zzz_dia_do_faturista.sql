@@ -5,9 +5,9 @@
 -- The representative's load lists wait for their split today, before the seal is put on
 -- at closing: "Dis&tribuir" shows for a pending load list only.
 UPDATE kovra_ven.romaneio SET data = data - 1, numero_lacre = NULL WHERE sequencial_romaneio BETWEEN 2301 AND 2304;
--- The freight and batch-formation load lists are today's too.
-UPDATE kovra_ven.romaneio SET data = data - 1, data_emissao = trunc(oracle.sysdate())
- WHERE sequencial_romaneio IN (2100, 2101, 2102, 2103, 2150, 2151) AND trunc(data) > trunc(oracle.sysdate());
+-- The freight, batch-formation and operation-type load lists are today's too.
+UPDATE kovra_ven.romaneio SET data = data - 1, data_saida = data_saida - 1, data_emissao = trunc(oracle.sysdate())
+ WHERE sequencial_romaneio IN (2090, 2100, 2101, 2102, 2103, 2150, 2151) AND trunc(data) > trunc(oracle.sysdate());
 
 -- The branch's (company 2) load lists of the document manager are today's, and their
 -- orders carry what was invoiced.
@@ -27,9 +27,10 @@ SELECT 90000 + row_number() OVER (ORDER BY p.sequencial_pedido), p.sequencial_pe
 -- representative's notes by hand (no split mode), so its invoicing asks "Deseja
 -- distribuir?" and the note form's "Detalhes" shows the invoiced notes.
 INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, situacao, placa_veiculo, uf_placa,
-    numero_lacre, codigo_modalidade_frete, sequencial_transportadora, codigo_veiculo, horario_saida, observacoes) VALUES
+    numero_lacre, codigo_modalidade_frete, sequencial_transportadora, codigo_veiculo, horario_saida, observacoes,
+    id_tipo_operacao_transp) VALUES
   (2311, 2, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 9.0/24, 'A', 'RVD2A34', 'MT', 'L-23111', 0, 1, 1, '10:00',
-   'Representante: notas da filial');
+   'Representante: notas da filial', 1);
 INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante,
     sequencial_categoria_pedido, data_emissao, sequencial_romaneio, situacao, id_especie_cobranca,
     codigo_condicao_pagamento, expedido, ordem_carregamento, valor_frete) VALUES

@@ -77,7 +77,7 @@ CREATE TABLE kovra_mat.integracao_api (
   nome              varchar(100) NOT NULL,
   url               varchar(500),
   usuario           varchar(100),
-  senha             varchar(100)
+  senha             text              -- kept encrypted (db/seguranca/segredos.sql)
 );
 
 CREATE TABLE kovra_mat.integracao_recurso (

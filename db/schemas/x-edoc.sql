@@ -8,7 +8,7 @@ CREATE TABLE kovra_nfe.parametros (
   codigo_empresa             numeric(6) PRIMARY KEY,
   mensageiro                 varchar(1),
   caminho_certificado        varchar(255),
-  senha_certificado          varchar(100),
+  senha_certificado          text,                -- kept encrypted, as every secret (db/seguranca)
   tipo_certificado           varchar(10),
   arquivo_logo               varchar(255),
   arquivo_servidores_hom     varchar(255),
@@ -22,7 +22,7 @@ CREATE TABLE kovra_nfe.parametros (
   edoc_porta                 numeric(5),
   edoc_grupo                 varchar(60),
   edoc_usuario               varchar(60),
-  edoc_senha                 varchar(60),
+  edoc_senha                 text,
   edoc_delimitador           varchar(5),
   edoc_serie_scan            numeric(3),
   edoc_motivos_contingencia  varchar(2000),       -- reasons separated by ";"

@@ -45,5 +45,5 @@ ALTER TABLE kovra_ven.pedido
 -- and whether each call describes the database session (0: it does not).
 ALTER TABLE kovra.config_kovra
   ADD COLUMN IF NOT EXISTS endereco_servico_cep   varchar(200),
-  ADD COLUMN IF NOT EXISTS hash_servico_cep       varchar(32),
+  ADD COLUMN IF NOT EXISTS hash_servico_cep       text,           -- kept encrypted (db/seguranca)
   ADD COLUMN IF NOT EXISTS envia_info_servico_cep numeric(1) DEFAULT 1;

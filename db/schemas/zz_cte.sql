@@ -15,7 +15,7 @@ CREATE TABLE IF NOT EXISTS kovra_fis.seguradora (
   cnpj              varchar(18),
   utiliza_web_service numeric(1) DEFAULT 0,
   usuario_web_service varchar(60),
-  senha_web_service   varchar(60),
+  senha_web_service   text,          -- kept encrypted (db/seguranca)
   codigo_web_service  varchar(60)
 );
 

@@ -17,7 +17,7 @@ CREATE TABLE IF NOT EXISTS kovra_pdv.parametros (
   edoc_host                 varchar(100),
   edoc_porta                varchar(10),
   edoc_grupo                varchar(60),
-  edoc_senha                varchar(60),
+  edoc_senha                text,          -- kept encrypted (db/seguranca)
   edoc_serie_scan           varchar(3),
   edoc_motivos_contingencia varchar(256),
   edoc_delimitador          varchar(5),

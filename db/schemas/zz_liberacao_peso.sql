@@ -4,7 +4,7 @@ ALTER TABLE kovra_fis.empresa
   ADD COLUMN smtp                          varchar(100),
   ADD COLUMN pop3                          numeric(5),
   ADD COLUMN mail_faturamento_saida        varchar(200),
-  ADD COLUMN senha_faturamento             varchar(100),
+  ADD COLUMN senha_faturamento             text,   -- kept encrypted (db/seguranca)
   ADD COLUMN porta                         numeric(5),
   ADD COLUMN possui_conexao_segura_ssl     numeric(1) DEFAULT 0,
   ADD COLUMN utiliza_autenticacao_servidor numeric(1) DEFAULT 0,

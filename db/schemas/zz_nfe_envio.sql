@@ -68,7 +68,8 @@ ALTER TABLE kovra_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS id_recepcao_produto         numeric(10),
   ADD COLUMN IF NOT EXISTS sequencial_pedido_destino   numeric(10),
   ADD COLUMN IF NOT EXISTS id_cupom                    numeric(10),
-  ADD COLUMN IF NOT EXISTS especie                     varchar(5) DEFAULT 'NFE';
+  ADD COLUMN IF NOT EXISTS especie                     varchar(5) DEFAULT 'NFE',
+  ADD COLUMN IF NOT EXISTS marca                       varchar(60);   -- the volumes' brand
 
 CREATE TABLE IF NOT EXISTS kovra_nfe.item_nota_fiscal (
   id_item_nota_fiscal   numeric(12) PRIMARY KEY,
@@ -110,6 +111,16 @@ CREATE TABLE IF NOT EXISTS kovra_nfe.item_nota_fiscal (
   informacoes_adicionais varchar(500),
   UNIQUE (id_nota_fiscal, numero_item)
 );
+
+-- What an item adds to the note: its share of the freight, insurance and other expenses, its
+-- tax-substitution code (CEST), its ICMS benefit code and the approximate amount of its taxes.
+ALTER TABLE kovra_nfe.item_nota_fiscal
+  ADD COLUMN IF NOT EXISTS valor_frete           numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_seguro          numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_outras_despesas numeric(15,2),
+  ADD COLUMN IF NOT EXISTS cest                  varchar(7),
+  ADD COLUMN IF NOT EXISTS codigo_beneficio      varchar(10),
+  ADD COLUMN IF NOT EXISTS valor_tributos        numeric(15,2);
 
 -- Groups of a note and of its items that the TX2 writer adds when they have rows.
 CREATE TABLE IF NOT EXISTS kovra_nfe.nota_fiscal_referencia (
@@ -179,7 +190,7 @@ CREATE TABLE IF NOT EXISTS kovra_nfe.item_nota_fiscal_origem_comb (
 
 -- Settings and lookups the send path reads.
 ALTER TABLE kovra_nfe.parametros
-  ADD COLUMN IF NOT EXISTS codigo_csrt_resp_tecnico varchar(36),  -- the technician's CSRT: a secret
+  ADD COLUMN IF NOT EXISTS codigo_csrt_resp_tecnico text,  -- the technician's CSRT: a secret, kept encrypted (db/seguranca)
   ADD COLUMN IF NOT EXISTS cnpj_resp_tecnico        varchar(14),
   ADD COLUMN IF NOT EXISTS contato_resp_tecnico     varchar(60),
   ADD COLUMN IF NOT EXISTS email_resp_tecnico       varchar(60),
@@ -188,7 +199,7 @@ ALTER TABLE kovra_nfe.parametros
   ADD COLUMN IF NOT EXISTS porta_smtp               numeric(5),
   ADD COLUMN IF NOT EXISTS email_remetente          varchar(100),
   ADD COLUMN IF NOT EXISTS usuario_aut_smtp         varchar(100),
-  ADD COLUMN IF NOT EXISTS senha_email              varchar(100);
+  ADD COLUMN IF NOT EXISTS senha_email              text;   -- kept encrypted (db/seguranca)
 CREATE TABLE IF NOT EXISTS kovra_fis.parametro_livros (
   codigo_empresa                 numeric(6) PRIMARY KEY,
   envia_grupo_cred_presumido_xml numeric(1) DEFAULT 0
@@ -305,11 +316,12 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
          to_char(t.vbc, 'FM9999999999990.00') vbc_w03, to_char(t.vicms, 'FM9999999999990.00') vicms_w04,
          to_char(t.vdeson, 'FM9999999999990.00') vicmsdeson_w04a, '0.00'::varchar vfcp_w04h,
          '0.00'::varchar vbcst_w05, '0.00'::varchar vst_w06, '0.00'::varchar vfcpst_w06a, '0.00'::varchar vfcpstret_w06b,
-         to_char(t.vprod, 'FM9999999999990.00') vprod_w07, '0.00'::varchar vfrete_w08, '0.00'::varchar vseg_w09,
+         to_char(t.vprod, 'FM9999999999990.00') vprod_w07, to_char(t.vfrete, 'FM9999999999990.00') vfrete_w08,
+         to_char(t.vseg, 'FM9999999999990.00') vseg_w09,
          to_char(t.vdesc, 'FM9999999999990.00') vdesc_w10, '0.00'::varchar vii_w11, '0.00'::varchar vipi_w12,
          '0.00'::varchar vipidevol_w12a, to_char(t.vpis, 'FM9999999999990.00') vpis_w13,
-         to_char(t.vcofins, 'FM9999999999990.00') vcofins_w14, '0.00'::varchar voutro_w15,
-         to_char(t.vprod - t.vdesc, 'FM9999999999990.00') vnf_w16,
+         to_char(t.vcofins, 'FM9999999999990.00') vcofins_w14, to_char(t.voutro, 'FM9999999999990.00') voutro_w15,
+         to_char(t.vprod - t.vdesc + t.vfrete + t.vseg + t.voutro, 'FM9999999999990.00') vnf_w16,
          nf.modalidade_frete::text modfrete_x02,
          kovra.so_numero(tr.cgc) cnpj_x04, tr.razao_social xnome_x06, te.uf uf_x10,
          nf.sequencial_transportadora, nf.id_entidade_dest,
@@ -320,7 +332,15 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
          nf.uf_saida_pais ufsaidapais_za02, nf.local_exportacao xlocexporta_za03, nf.local_despacho xlocdespacho_za04,
          p.cnpj_resp_tecnico cnpj_zd02, p.contato_resp_tecnico xcontato_zd04, p.email_resp_tecnico email_zd05,
          p.fone_resp_tecnico fone_zd06, lpad(p.id_csrt_resp_tecnico::text, 2, '0') idcsrt_zd08,
-         nvl(p.envia_hash_resp_tecnico, 0) envia_hash_resp_tecnico
+         nvl(p.envia_hash_resp_tecnico, 0) envia_hash_resp_tecnico,
+         e.complemento xcpl_c08,
+         coalesce(kovra.so_numero(tr.inscricao_estadual), kovra.so_numero(ta.inscricao_estadual)) ie_x07,
+         CASE WHEN ta.logradouro IS NOT NULL THEN trim(ta.logradouro || coalesce(', ' || ta.numero_endereco, '')) END xender_x08,
+         ta.municipio xmun_x09, nf.marca marca_x29,
+         (SELECT min(r.numero_lacre) FROM kovra_mat.nota_saida ns
+                 JOIN kovra_ven.romaneio r ON r.sequencial_romaneio = ns.sequencial_romaneio
+           WHERE ns.id_nota_fiscal = nf.id_nota_fiscal) nlacre_x34,
+         to_char(t.vtottrib, 'FM9999999999990.00') vtottrib_w16a
     FROM kovra_nfe.nota_fiscal nf
          JOIN kovra_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
          LEFT JOIN kovra_mat.estado es ON es.uf = e.uf
@@ -329,11 +349,14 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
          LEFT JOIN kovra_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa
          LEFT JOIN kovra_ven.transportadora tr ON tr.sequencial_transportadora = nf.sequencial_transportadora
          LEFT JOIN kovra_ven.entidade te ON te.id_entidade = tr.id_entidade
+         LEFT JOIN kovra_ven.entidade_endereco ta ON ta.id_entidade = tr.id_entidade
          CROSS JOIN LATERAL (
            SELECT coalesce(sum(i.base_icms), 0) vbc, coalesce(sum(i.valor_icms), 0) vicms,
                   coalesce(sum(i.valor_icms_desonerado), 0) vdeson, coalesce(sum(i.valor_total), 0) vprod,
                   coalesce(sum(i.valor_desconto), 0) vdesc, coalesce(sum(i.valor_pis), 0) vpis,
-                  coalesce(sum(i.valor_cofins), 0) vcofins
+                  coalesce(sum(i.valor_cofins), 0) vcofins, coalesce(sum(i.valor_frete), 0) vfrete,
+                  coalesce(sum(i.valor_seguro), 0) vseg, coalesce(sum(i.valor_outras_despesas), 0) voutro,
+                  sum(i.valor_tributos) vtottrib
              FROM kovra_nfe.item_nota_fiscal i WHERE i.id_nota_fiscal = nf.id_nota_fiscal) t;
 
 CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
@@ -374,7 +397,12 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
          CASE WHEN i.cst_cofins IN ('01', '02') THEN to_char(i.aliquota_cofins, 'FM990.0000') END pcofins_s08,
          CASE WHEN i.cst_cofins IN ('01', '02') THEN to_char(i.valor_cofins, 'FM9999999999990.00') END vcofins_s11,
          i.informacoes_adicionais infadprod_v01,
-         i.cst_icms
+         i.cst_icms,
+         i.cest cest_i05c, CASE WHEN i.cest IS NOT NULL THEN 'S' END indescala_i05d, i.codigo_beneficio cbenef_i05f,
+         to_char(nullif(i.valor_frete, 0), 'FM9999999999990.00') vfrete_i15,
+         to_char(nullif(i.valor_seguro, 0), 'FM9999999999990.00') vseg_i16,
+         to_char(nullif(i.valor_outras_despesas, 0), 'FM9999999999990.00') voutro_i17a,
+         to_char(i.valor_tributos, 'FM9999999999990.00') vtottrib_m02
     FROM kovra_nfe.item_nota_fiscal i;
 
 -- The note's invoice and its duplicates: the receivable titles of its outbound note.

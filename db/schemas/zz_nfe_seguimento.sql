@@ -8,7 +8,7 @@ ALTER TABLE kovra_nfe.parametros
   ADD COLUMN IF NOT EXISTS porta_smtp            numeric(5),
   ADD COLUMN IF NOT EXISTS email_remetente       varchar(200),
   ADD COLUMN IF NOT EXISTS usuario_aut_smtp      varchar(200),
-  ADD COLUMN IF NOT EXISTS senha_email           varchar(100),
+  ADD COLUMN IF NOT EXISTS senha_email           text,
   ADD COLUMN IF NOT EXISTS imprime_documento_pdf numeric(1) DEFAULT 0,   -- 1: print one merged PDF
   ADD COLUMN IF NOT EXISTS nfe_tarja_cancelada   numeric(1) DEFAULT 0;   -- 1: cancelled notes print striped
 

@@ -39,13 +39,16 @@ CREATE TABLE IF NOT EXISTS kovra_agr.receituario (
   recomendacao            text
 );
 CREATE SEQUENCE IF NOT EXISTS kovra_agr.sq_emissao_receituario START 1000;
+-- Prescription numbers run per company (the company of the prescription's note).
 CREATE TABLE IF NOT EXISTS kovra_agr.emissao_receituario (
   id_emissao_receituario numeric(10) PRIMARY KEY,
+  codigo_empresa         numeric(6),
   numero_receita         numeric(10),
   id_receituario         numeric(10) NOT NULL,
   id_item_saida_produto  numeric(12) NOT NULL,
   id_agronomo_art        numeric(10),
-  data_emissao           oracle.date
+  data_emissao           oracle.date,
+  UNIQUE (codigo_empresa, numero_receita)
 );
 CREATE INDEX IF NOT EXISTS emissao_receituario_item ON kovra_agr.emissao_receituario (id_item_saida_produto);
 ALTER TABLE kovra_ven.item_pedido ADD COLUMN IF NOT EXISTS id_cultura numeric(10);

@@ -47,3 +47,40 @@ CREATE TABLE IF NOT EXISTS kovra_ven.frete_cidade (
 ALTER TABLE kovra_ven.categoria_pedido ADD COLUMN IF NOT EXISTS vencimento_nota varchar(1);
 -- A title of the advance ICMS-ST keeps the prefix "ICMS Antecipado / " before its number.
 ALTER TABLE kovra_fin.titulo_receber ALTER COLUMN numero_titulo TYPE varchar(40);
+
+-- ICMS groups by code: the code stands in brackets before a group's observation on a note.
+CREATE TABLE IF NOT EXISTS kovra_ven.grupo_icms (
+  id_grupo_icms     numeric(10) PRIMARY KEY,
+  codigo_grupo_icms varchar(10) NOT NULL,
+  descricao         varchar(60)
+);
+-- The substitution of a group row, in percent: value-added margin, reduction of the
+-- substitution base, proportional annulment and the destination's internal rate.
+ALTER TABLE kovra_ven.item_grupo_icms
+  ADD COLUMN IF NOT EXISTS margem_lucro          numeric(7,4),
+  ADD COLUMN IF NOT EXISTS reducao_substituicao  numeric(7,4),
+  ADD COLUMN IF NOT EXISTS anulacao_proporcional numeric(7,4),
+  ADD COLUMN IF NOT EXISTS icms_interno          numeric(7,4);
+-- 1: the seller collects the ICMS of the buyer's resale (010, 030, 070).
+ALTER TABLE kovra_fis.situacao_tributaria ADD COLUMN IF NOT EXISTS substituicao_tributaria numeric(1) DEFAULT 0;
+
+-- Product lines, each of a group of lines.
+CREATE TABLE IF NOT EXISTS kovra_ven.grupo_linha (
+  id_grupo_linha numeric(10) PRIMARY KEY,
+  descricao      varchar(60) NOT NULL
+);
+CREATE TABLE IF NOT EXISTS kovra_ven.linha_produto (
+  id_linha_produto numeric(10) PRIMARY KEY,
+  id_grupo_linha   numeric(10) REFERENCES kovra_ven.grupo_linha,
+  descricao        varchar(60) NOT NULL
+);
+-- What a note prints of a product: its observation and line; PIS/COFINS collected in
+-- advance (1); its freight type ('C' meat or none, 'F' meal, 'S' tallow); and the ICMS-ST
+-- retained on its purchase: the base per unit and the rate.
+ALTER TABLE kovra_ven.produto
+  ADD COLUMN IF NOT EXISTS observacao              varchar(200),
+  ADD COLUMN IF NOT EXISTS id_linha_produto        numeric(10),
+  ADD COLUMN IF NOT EXISTS substituicao_pis_cofins numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS tipo_frete              varchar(1),
+  ADD COLUMN IF NOT EXISTS valor_unitario_retencao numeric(15,4),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_retencao  numeric(7,4);

@@ -11,7 +11,7 @@ TEnvioAverbacao LeConfiguracaoAverbacao(double idCte) {
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText(
       "select c.arquivo_cte, c.xml_cancelamento, g.utiliza_web_service, g.codigo_atm, g.usuario_web_service,"
-      " g.senha_web_service from kovra_fis.cte c"
+      " kovra.segredo('kovra_fis.seguradora.senha_web_service', g.id_seguradora) senha_web_service from kovra_fis.cte c"
       " join kovra_fis.cte_seguro s on s.id_cte = c.id_cte"
       " join kovra_fis.seguradora g on g.id_seguradora = s.id_seguradora"
       " where c.id_cte = :id_cte and c.tipo_cte = 0 and s.responsavel_seguro = 4"

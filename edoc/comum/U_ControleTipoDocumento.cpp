@@ -28,7 +28,7 @@ double EmpresaCarregada = 0;  // whose settings Parametros holds
 
 const char *const SQLParametrosEdoc =
     "SELECT E.UF, KOVRA.SO_NUMERO(E.CGC) CNPJ, P.CAMINHO_CERTIFICADO CaminhoCertificado,"
-    " P.SENHA_CERTIFICADO SenhaCertificado, P.MENSAGEIRO, P.ARQUIVO_LOGO,"
+    " KOVRA.SEGREDO('kovra_nfe.parametros.senha_certificado', P.CODIGO_EMPRESA) SenhaCertificado, P.MENSAGEIRO, P.ARQUIVO_LOGO,"
     " P.ARQUIVO_SERVIDORES_HOM ArquivoServidoresHom, P.ARQUIVO_SERVIDORES_PROD ArquivoServidoresProd,"
     " P.DIRETORIO_ESQUEMAS DiretorioEsquemas, P.DIRETORIO_TEMPLATES DiretorioTemplates,"
     " P.DIRETORIO_LOG DiretorioLog, P.DIRETORIO_XML_DEST Destinatario, P.TIPO_CERTIFICADO TipoCertificado,"
@@ -700,10 +700,11 @@ void LeRetornoEventoSefaz(const QString &Retorno, TRetornoManager &Resultado) {
         // The event's description follows the reason.
         for (TNo e : inf.children("xEvento")) r.descricaoRetorno = r.descricaoRetorno + ". " + Texto(e);
       }
-    } else if (Nome(c, "infEvento")) {
+    } else if (Nome(c, "infEvento") || Nome(c, "retEventoCTe") || Nome(c, "retEventoMDFe")) {
+      // A CT-e or MDF-e reply, alone or inside the kept event (procEventoCTe, procEventoMDFe).
       TCampos campos = Cancelamento("chCTe");
       campos.insert(campos.end(), {{"chMDFe", &R::chaveAcesso}, {"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}});
-      LeCampos(c, campos, r);
+      LeCampos(Nome(c, "infEvento") ? c : PrimeiroFilho(c), campos, r);
     } else if (Nome(c, "retEvento")) {
       const TNo inf = PrimeiroFilho(c);
       TCampos campos = Cancelamento("chNFe");

@@ -47,6 +47,7 @@ public:
   virtual void fncSetEmitenteCTe(double pEmitente) = 0;
   virtual TQuery *selecionarNFe() = 0;
   virtual TQuery *selecionarCTe() = 0;
+  virtual TQuery *selecionarMDFe() = 0;
 
 protected:
   ~IImplementsEdoc() = default;
@@ -177,11 +178,13 @@ void GravaArquivoEdoc(const QString &Arquivo, const QString &Texto);
 // action silently. Export and e-mail: every note authorised or cancelled. Documents:
 // authorised, or in typing or processing when emitted in a contingency form. Undo of the
 // invoicing: every document in typing unless invoiced by order, a third party's CT-e or a
-// redelivery; Documento "MDFe", "CTe" or empty (notes) picks the messages.
+// redelivery; Documento "MDFe", "CTe" or empty (notes) picks the messages. Observations:
+// every note in typing, or one of them cancelled; the selection is left on its first row.
 void VerificaSelecaoExportaXmlNFe(TQuery *Selecao);
 void VerificaSelecaoReenviarEmailNFe(TQuery *Selecao);
 void VerificaSelecaoAutorizadaNFe(TQuery *Selecao);
 void VerificaSelecaoFaturamentoEdoc(TQuery *Selecao, const QString &Documento);
+void VerificaSelecaoObservacoesNFe(TQuery *Selecao);
 // The retained ICMS-ST controls of an outbound note when its invoicing is undone: the
 // units of the entry items given back to the other notes' first control, then the note's
 // own controls deleted. Both run in the caller's transaction and commit nothing.

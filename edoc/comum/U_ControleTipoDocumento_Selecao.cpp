@@ -36,6 +36,20 @@ void VerificaSelecaoReenviarEmailNFe(TQuery *Selecao) {
   if (Selecao->IsEmpty()) RecusaEdoc(SelecioneNota);
 }
 
+void VerificaSelecaoObservacoesNFe(TQuery *Selecao) {
+  int notas = 0, digitacao = 0, canceladas = 0;
+  for (Selecao->First(); !Selecao->Eof(); Selecao->Next()) {
+    ++notas;
+    const QString s = Selecao->FieldByName("situacao")->AsString();
+    digitacao += s == "D";
+    canceladas += s == "C";
+  }
+  Selecao->First();
+  if (notas == 0) RecusaEdoc("Selecione uma nota para prosseguir!");
+  if (digitacao != notas && canceladas == 0)
+    RecusaEdoc("Somente é permitido alterar observações de notas fiscais em digitaçao!");
+}
+
 void VerificaSelecaoAutorizadaNFe(TQuery *Selecao) {
   QStringList recusadas;
   int linhas = 0;

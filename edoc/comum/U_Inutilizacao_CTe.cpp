@@ -30,7 +30,8 @@ const char *const SQLEmitentes =
     " WHERE T.ID_ENTIDADE = EN.ID_ENTIDADE AND T.GERAR_CONHECIMENTO_TRANSPORTE = 1";
 
 const char *const SQLParametros =
-    "SELECT P.MENSAGEIRO, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO, P.EDOC_SENHA,"
+    "SELECT P.MENSAGEIRO, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO,"
+    " KOVRA.SEGREDO('kovra_nfe.parametros.edoc_senha', P.CODIGO_EMPRESA) EDOC_SENHA,"
     " TO_CHAR(SYSDATE, 'YY') ANO FROM KOVRA_NFE.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
 std::unique_ptr<TQuery> Abre(const QString &sql, const std::initializer_list<std::pair<const char *, QVariant>> &params) {

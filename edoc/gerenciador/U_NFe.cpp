@@ -10,6 +10,7 @@
 #include "U_KOVRA.h"
 #include "U_NFe_Msg.h"
 #include "U_Utils.h"
+#include "Workstation.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -113,7 +114,7 @@ void EscreveItem(TTexto &t, TQuery *i) {
   if (C(i, "CRIA_TAG_O") == "SIM") {
     const QString ipi = Situacao(C(i, "CST_IPI"), "52");
     const bool tributado = ipi == "00" || ipi == "49" || ipi == "50" || ipi == "99";
-    t.Linha("O", {" ", " ", " ", " ", "999"});
+    t.Linha("O", {C(i, "clEnq"), C(i, "CNPJProd"), C(i, "cSelo"), C(i, "qSelo"), C(i, "cEnq")});
     if (tributado) {
       t.Linha("O07", {ipi, C(i, "vIPI")});
       t.Linha("O10", {C(i, "vBCIPI"), C(i, "pIPI")});
@@ -445,7 +446,7 @@ void TF_NFe::gerarNFe(const TNronf &nronf, int count, const QString &tpnf, doubl
           throw Exception(" - Erro ao salvar o arquivo: " + nome + CR + "Verifique se o caminho " + pasta + " está acessível." +
                           CR + "A pasta não existe.");
         const QByteArray bytes = EncodeCp1252("NOTA FISCAL|" + QString::number(lidas.size()) + "|" + CR + arquivo.texto);
-        QFile f(QDir(local).filePath(nome));
+        QFile f(FileInFolder(local, nome));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()) {
           const QString erro = f.errorString();
           throw Exception(" - Erro ao salvar o arquivo: " + nome + CR + "Verifique se o caminho " + pasta + " está acessível." +

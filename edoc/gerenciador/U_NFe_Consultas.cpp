@@ -234,7 +234,8 @@ QString Itens(const TItem &i) {
          comST + " AND NVL(" + i.pRedBCST + ", 0) <> 0 THEN " + TX(i.pRedBCST) + " ELSE ' ' END pRedBCST, CASE WHEN " +
          comST + " THEN " + V2(i.vBCST) + " ELSE ' ' END vBCST, CASE WHEN " + comST + " THEN " + TX(i.pICMSST) +
          " ELSE ' ' END pICMSST, CASE WHEN " + comST + " THEN " + V2(i.vICMSST) +
-         " ELSE ' ' END vICMSST, DECODE(CK.RECUPERA_IPI, 1, 'SIM', 'NAO') CRIA_TAG_O, " + i.ipi + " CST_IPI, " +
+         " ELSE ' ' END vICMSST, DECODE(CK.RECUPERA_IPI, 1, 'SIM', 'NAO') CRIA_TAG_O,"
+         " ' ' clEnq, ' ' CNPJProd, ' ' cSelo, ' ' qSelo, '999' cEnq, " + i.ipi + " CST_IPI, " +
          V2(i.vIPI) + " vIPI, " + V2(i.vBCIPI) + " vBCIPI, " + TX(i.pIPI) + " pIPI, " + i.pis + " CST_PIS, " +
          V2(i.vBCPIS) + " vBC_PIS, " + TX(i.pPIS) + " pPIS, " + V2(i.vPIS) + " vPIS, " + V4(i.qBCProd) + " qBCProd, " +
          V4(i.vPIS) + " vAliqProd, " + i.cofins + " CST_CONFINS, " + V2(i.vBCCOFINS) + " vBC_COFINS, " + TX(i.pCOFINS) +

@@ -16,7 +16,8 @@ TF_eDoc *F_eDoc = nullptr;
 namespace {
 
 const char *const SQLParametros =
-    "select p.edoc_usuario, p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_senha, p.edoc_serie_scan,"
+    "select p.edoc_usuario, p.edoc_host, p.edoc_porta, p.edoc_grupo,"
+    " kovra.segredo('kovra_nfe.parametros.edoc_senha', p.codigo_empresa) edoc_senha, p.edoc_serie_scan,"
     " p.edoc_motivos_contingencia, p.edoc_delimitador, kovra.so_numero(e.cgc) cnpj, p.impressoras_edoc,"
     " p.versao_cte_modal,"
     " case when e.uf in ('AC','AL','AP','DF','ES','MG','PB','RJ','RN','RO','RR','RS','SC','SE','SP','TO')"

@@ -572,7 +572,7 @@ public:
   void enviarMDFe(TQuery *selecao);
   void resolverMDFe(TQuery *selecao);
   // The selection of the MDF-e tab: its ticked rows in key list 1, reopened.
-  TQuery *selecionarMDFe();
+  TQuery *selecionarMDFe() override;
   // One block "incluirenviMDFe" … of the batch, stored in ARQUIVO_TX2.
   void gerarTX2MDFe(TMDFe &mdfe, double lote);
   void gravarTX2MDFe(const TMDFe &mdfe);

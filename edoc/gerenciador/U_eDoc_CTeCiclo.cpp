@@ -9,6 +9,7 @@
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
 #include "U_eDocCancelamento.h"
+#include "Workstation.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -819,7 +820,7 @@ void TF_eDoc::exportarXMLCTe(const QString &chave, const QString &pasta) {
     const QString retorno = Manager.Get("/ManagerAPIWeb/cte/xml?Grupo=" + Q_Parametros->FieldByName("edoc_grupo")->AsString() +
                                         "&CNPJ=" + Q_Parametros->FieldByName("cnpj")->AsString() + "&chavenota=" + chave);
     validaException(retorno);
-    GravaArquivoEdoc(pasta + "/" + chave + ".xml", retorno);
+    GravaArquivoEdoc(FileInFolder(pasta, chave + ".xml"), retorno);
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &e) {

@@ -9,6 +9,7 @@
 #include "U_eDoc.h"
 #include "U_eDocObservacao.h"
 #include "cxGrid.h"
+#include "Workstation.h"
 
 #include <QDir>
 #include <QFile>
@@ -242,7 +243,7 @@ void TF_eDoc::exportarXMLMDFe(const QString &chave, const QString &pasta) {
     exibirLog("Recuperando XML", clBlack);
     const QString xml = Manager.Get("/ManagerAPIWeb/mdfe/xml?ChaveNota=" + chave);
     validaException(xml);
-    QFile f(QDir(pasta).filePath(chave + ".xml"));
+    QFile f(FileInFolder(pasta, chave + ".xml"));
     if (!f.open(QIODevice::WriteOnly)) throw Exception("Não foi possível gravar " + f.fileName());
     f.write(xml.toUtf8());
   } catch (const EAbort &) {

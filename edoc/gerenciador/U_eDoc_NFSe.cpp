@@ -7,6 +7,7 @@
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
 #include "U_eDocSetaChaveNFSe.h"
+#include "Workstation.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -686,5 +687,5 @@ void TF_eDoc::exportarXMLNFSe(double idNota, const QString &pasta) {
       {"DtInicial=" + data, "DtFinal=" + data, "NInicial=" + numero, "NFinal=" + numero, "Tipo=EMISSAO",
        "NomeCidade=" + cidadeNFSe(), "URL=1", "CNPJ=" + Q_Parametros->FieldByName("cnpj")->AsString()});
   validaException(endereco);
-  BaixaArquivoManagerEdoc(Manager, endereco, pasta + "/" + numero + ".xml", "xml");
+  BaixaArquivoManagerEdoc(Manager, endereco, FileInFolder(pasta, numero + ".xml"), "xml");
 }

@@ -64,7 +64,7 @@ const char *const SQLOrigemCombustivel =
     " to_char(o.percentual, 'FM9990.0000') pOrig_LA21, o.id_item_nota_fiscal"
     " from kovra_nfe.item_nota_fiscal_origem_comb o where o.id_item_nota_fiscal = :id_item_nota";
 
-// The note's card payment: the order's latest card transaction and its acquirer.
+// The note's card payment: the order's latest card transaction and its acquirer, for the note's total.
 QString SQLPagamentoCartao() {
   return "select nvl(nf.forma_pgto_sefaz, '03') TPAG_YA02,"
          " case when " + Vigente("2020.006", "1.20") + " and nvl(nf.forma_pgto_sefaz, '03') = '99'"
@@ -87,12 +87,11 @@ QString SQLPagamentoCartao() {
          "  and h.id_historico_transacao_cartao = (select max(h2.id_historico_transacao_cartao)"
          "   from kovra_ven.historico_transacao_cartao h2 where h2.sequencial_pedido = ns.sequencial_pedido)"
          " left join kovra_fin.credenciadora_cartao cr on cr.id_credenciadora_cartao = ec.id_credenciadora_cartao"
-         " cross join (select coalesce(sum(i.valor_total), 0) - coalesce(sum(i.valor_desconto), 0) vnf"
-         "  from kovra_nfe.item_nota_fiscal i where i.id_nota_fiscal = :id_nota_fiscal) t"
+         " cross join (select to_number(n.vnf_w16) vnf from kovra_nfe.vw_nfe2 n where n.id_nota_fiscal = :id_nota_fiscal) t"
          " where nf.id_nota_fiscal = :id_nota_fiscal and nf.codigo_empresa = :EMPRESA";
 }
 
-// Any other payment, for layouts after 3.10.
+// Any other payment, for layouts after 3.10: the note's total, unless nothing is paid.
 QString SQLParteNFe() {
   return "select x.tpag TPAG_YA02,"
          " case when " + Vigente("2020.006", "1.20", "x.codigo_empresa") + " then x.descricao_pagamento end XPAG_YA02A,"
@@ -108,8 +107,7 @@ QString SQLParteNFe() {
          " case when nvl(nf.finalidade, 1) = 1 then case when nf.tipo_documento = 0 then nvl(nf.forma_pgto_sefaz, '99')"
          "  else nvl(nf.forma_pgto_sefaz, decode(ec.tipo, 'AV', '01', 'CH', '02', 'CA', '05', 'CO', '15', '99')) end"
          "  else nvl(nf.forma_pgto_sefaz, '90') end tpag,"
-         " (select coalesce(sum(i.valor_total), 0) - coalesce(sum(i.valor_desconto), 0) from kovra_nfe.item_nota_fiscal i"
-         "  where i.id_nota_fiscal = nf.id_nota_fiscal) vnf"
+         " (select to_number(n.vnf_w16) from kovra_nfe.vw_nfe2 n where n.id_nota_fiscal = nf.id_nota_fiscal) vnf"
          " from kovra_nfe.nota_fiscal nf left join kovra_nfe.parametros p on p.codigo_empresa = nf.codigo_empresa"
          " left join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
          " left join kovra_fin.especie_cobranca ec on ec.id_especie_cobranca = ns.id_especie_cobranca"

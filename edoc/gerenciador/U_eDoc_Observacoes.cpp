@@ -18,23 +18,7 @@ const char *const SQLObservacoes =
 
 }  // namespace
 
-void TF_eDoc::verificaSelecaoObservacoes(TQuery *query) {
-  int notas = 0, digitacao = 0, canceladas = 0;
-  for (query->First(); !query->Eof(); query->Next()) {
-    ++notas;
-    const QString s = query->FieldByName("situacao")->AsString();
-    if (s == "D") ++digitacao;
-    if (s == "C") ++canceladas;
-  }
-  query->First();
-  if (notas == 0) {
-    MessageDlg("Selecione uma nota para prosseguir!", mtWarning, {mbOK}, 0);
-    Abort();
-  }
-  if (digitacao == notas || canceladas > 0) return;
-  MessageDlg("Somente é permitido alterar observações de notas fiscais em digitaçao!", mtWarning, {mbOK}, 0);
-  Abort();
-}
+void TF_eDoc::verificaSelecaoObservacoes(TQuery *query) { VerificaSelecaoObservacoesNFe(query); }
 
 void TF_eDoc::observacoes() {
   TQuery *selecao = selecionarNFe();
@@ -59,11 +43,5 @@ void TF_eDoc::observacoesDocumento(double idNota, double idCte, double idMdfe, c
   Q_Observacoes->ParamByName("id_cte")->SetAsFloat(idCte);
   Q_Observacoes->ParamByName("id_mdfe")->SetAsFloat(idMdfe);
   Q_Observacoes->Open();
-  std::unique_ptr<TF_eDocObservacao> dialogo(new TF_eDocObservacao(this));
-  dialogo->prc_set_situacaoDocumento(situacao);
-  dialogo->prc_set_tipoObservacao(Q_Observacoes->FieldByName("tipo")->AsString());
-  dialogo->prc_set_database(DataModule_Library->Database1);
-  dialogo->prc_set_dsObservacoes(DS_Observacoes);
-  dialogo->prc_set_telaEdoc(this);
-  dialogo->ShowModal();
+  MostraObservacoesEdoc(this, this, DataModule_Library->Database1, DS_Observacoes, situacao);
 }

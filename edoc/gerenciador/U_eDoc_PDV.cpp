@@ -14,7 +14,8 @@
 
 namespace {
 const char *const SQLParametrosNFCeDBE =
-    "SELECT P.EDOC_USUARIO, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_SENHA, P.EDOC_SERIE_SCAN,"
+    "SELECT P.EDOC_USUARIO, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO,"
+    " KOVRA.SEGREDO('kovra_pdv.parametros.edoc_senha', P.CODIGO_EMPRESA) EDOC_SENHA, P.EDOC_SERIE_SCAN,"
     " P.EDOC_MOTIVOS_CONTINGENCIA, P.EDOC_DELIMITADOR, P.VERSAO_XML_NFCE, P.VERSAO_XML, P.IMPRESSORAS_EDOC,"
     // Printing and contingency are the terminal's own; the company's stand in where it has none.
     " KOVRA.SO_NUMERO(E.CGC) CNPJ, NVL(D.NFCE_IMPRESSORA, P.NFCE_IMPRESSORA) NFCE_IMPRESSORA,"
@@ -833,7 +834,7 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString &chave_Acesso, const Q
     setarCupomCancelado(id_Cupom, fDataServidor().toString("dd/MM/yyyy HH:mm:ss"), Justificativa, UserName);
     const QString resposta = Manager.Post(
         caminhoNFCe(TipoEnvio) + "cancela",
-        {"ChaveNota=" + chave + "&Justificativa=" + Justificativa,
+        {"ChaveNota=" + chave + "&" + TConexaoManagerEdoc::Campo("Justificativa", Justificativa),
          TConexaoManagerEdoc::Campo("CNPJ", Q_Parametros_NFCe_DBE->FieldByName("CNPJ")->AsString()),
          TConexaoManagerEdoc::Campo("Grupo", Q_Parametros_NFCe_DBE->FieldByName("EDOC_GRUPO")->AsString())});
     validaException(resposta);

@@ -7,6 +7,7 @@
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
 #include "Webhooks.API.Reclassificacao.h"
+#include "Workstation.h"
 
 #include <QRegularExpression>
 #include <pugixml.hpp>
@@ -227,7 +228,7 @@ void TF_eDoc::exportarXMLNFe(const QString &chave, const QString &pasta, double)
     const QByteArray texto = xml.toUtf8();
     if (!documento.load_buffer(texto.constData(), size_t(texto.size())) || !documento.document_element())
       throw Exception("O Manager não devolveu um XML para a chave " + chave);
-    GravaArquivoEdoc(pasta + "/" + chave + ".xml", xml);
+    GravaArquivoEdoc(FileInFolder(pasta, chave + ".xml"), xml);
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &E) {

@@ -35,7 +35,8 @@ const char *const SQLParametros =
     " nvl(p.identificacao_ambiente_nfe,2) identificacao_ambiente_nfe,"
     " nvl(p.ativa_controle_epec,0) ativa_controle_epec, nvl(p.controle_epec_intervalo,0) controle_epec_intervalo,"
     " p.arquivo_logo, p.arquivo_rtm,"
-    " p.edoc_usuario, p.edoc_host, p.edoc_porta, p.edoc_grupo, p.edoc_senha, p.edoc_delimitador"
+    " p.edoc_usuario, p.edoc_host, p.edoc_porta, p.edoc_grupo,"
+    " kovra.segredo('kovra_nfe.parametros.edoc_senha', p.codigo_empresa) edoc_senha, p.edoc_delimitador"
     " from kovra_nfe.parametros p, kovra_fis.empresa e"
     " where p.codigo_empresa = e.codigo_empresa and p.codigo_empresa = :codigo_empresa";
 
@@ -187,14 +188,14 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   pnlGerenciador->SetHeight(190);
   GroupBoxProgresso = CreateControl<TGroupBox>(this, pnlGerenciador, "GroupBoxProgresso");
   GroupBoxProgresso->SetCaption("Progresso");
-  GroupBoxProgresso->SetBounds(4, 2, 640, 184);
+  GroupBoxProgresso->SetBounds(4, 2, 530, 184);
   RichProgresso = CreateControl<TRichEdit>(this, GroupBoxProgresso, "RichProgresso");
-  RichProgresso->SetBounds(6, 18, 628, 160);
+  RichProgresso->SetBounds(6, 18, 518, 160);
   RichProgresso->SetReadOnly(true);
   GroupBoxEdoc = CreateControl<TGroupBox>(this, pnlGerenciador, "GroupBoxEdoc");
   GroupBoxEdoc->SetCaption("Gerenciador e-Doc");
-  GroupBoxEdoc->SetBounds(648, 2, 344, 184);
-  lblAmbiente = label(GroupBoxEdoc, "lblAmbiente", "Ambiente", 8, 18, 330);
+  GroupBoxEdoc->SetBounds(538, 2, 454, 184);
+  lblAmbiente = label(GroupBoxEdoc, "lblAmbiente", "Ambiente", 8, 18, 440);
   label(GroupBoxEdoc, "lblModo", "Modo", 8, 40, 50);
   comboModo = CreateControl<TComboBox>(this, GroupBoxEdoc, "comboModo");
   comboModo->SetBounds(60, 38, 150, 22);
@@ -204,22 +205,25 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   comboModo->OnChange = [this](TComponent *c) { comboModoChange(c); };
   comboModo->OnCloseUp = [this](TComponent *c) { comboModoCloseUp(c); };
   comboModo->OnDrawItem = [this](TComponent *c, int i, const TRect &r, TOwnerDrawState e) { comboModoDrawItem(c, i, r, e); };
-  lblSefaz = label(GroupBoxEdoc, "lblSefaz", "Situação SEFAZ", 8, 64, 250);
-  lblScan = label(GroupBoxEdoc, "lblScan", "Situação SCAN", 8, 82, 250);
-  linha(GroupBoxEdoc, 60, {{&btnAtualizaStatus, "btnAtualizaStatus", "Atualiza"}});
-  btnAtualizaStatus->SetLeft(246);
+  // Each status line: its caption, then what the last query answered.
+  Label21 = label(GroupBoxEdoc, "Label21", "Situação SEFAZ", 8, 64, 110);
+  Label22 = label(GroupBoxEdoc, "Label22", "Situação SCAN", 8, 82, 110);
+  lblSefaz = label(GroupBoxEdoc, "lblSefaz", "", 120, 64, 326);
+  lblScan = label(GroupBoxEdoc, "lblScan", "", 120, 82, 326);
+  linha(GroupBoxEdoc, 36, {{&btnAtualizaStatus, "btnAtualizaStatus", "Atualiza"}});
+  btnAtualizaStatus->SetLeft(220);
   btnAtualizaStatus->SetHint("Consulta e Atualiza Status Serviço");
   GroupBoxMotivo = CreateControl<TGroupBox>(this, GroupBoxEdoc, "GroupBoxMotivo");
   GroupBoxMotivo->SetCaption("Motivo Contingência");
-  GroupBoxMotivo->SetBounds(6, 100, 332, 40);
+  GroupBoxMotivo->SetBounds(6, 100, 442, 40);
   ComboBoxMotivoContingencia = CreateControl<TComboBox>(this, GroupBoxMotivo, "ComboBoxMotivoContingencia");
-  ComboBoxMotivoContingencia->SetBounds(6, 15, 320, 22);
+  ComboBoxMotivoContingencia->SetBounds(6, 15, 430, 22);
   GroupBoxMotivo->SetVisible(false);
   GroupBoxImpressoras = CreateControl<TGroupBox>(this, GroupBoxEdoc, "GroupBoxImpressoras");
   GroupBoxImpressoras->SetCaption("Impressoras");
-  GroupBoxImpressoras->SetBounds(6, 140, 332, 40);
+  GroupBoxImpressoras->SetBounds(6, 140, 442, 40);
   cmbImpressoras = CreateControl<TComboBox>(this, GroupBoxImpressoras, "cmbImpressoras");
-  cmbImpressoras->SetBounds(6, 15, 320, 22);
+  cmbImpressoras->SetBounds(6, 15, 430, 22);
   cmbImpressoras->SetStyle(csDropDownList);
   cmbImpressoras->OnCloseUp = [this](TComponent *) { gravarImpressoraSelecionada(); };
   // Shown in place of the progress and the manager's groups, which it hides.
@@ -344,6 +348,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   ligarComprovantes();
   criarAbaMDFe();
   criarAbaViagemRomaneio();
+  ligarObservacoesNFe();
   ligarTermoCompromisso();
 }
 
@@ -437,7 +442,7 @@ void TF_eDoc_Nativo::abreParametrosEmpresa(double empresa) {
   Q_Parametros->Open();
   Caminho_Logo = Q_Parametros->FieldByName("arquivo_logo")->AsString();
   Caminho_RTM = Q_Parametros->FieldByName("arquivo_rtm")->AsString();
-  if (Caminho_RTM.isEmpty()) Caminho_RTM = spdNFe->DiretorioTemplates() + "Danfe\\retrato.rtm";
+  if (Caminho_RTM.isEmpty()) Caminho_RTM = FileInFolder(spdNFe->DiretorioTemplates(), "Danfe\\retrato.rtm");
   Q_ParametrosVendas->Close();
   Q_ParametrosVendas->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
   Q_ParametrosVendas->Open();
@@ -469,12 +474,15 @@ void TF_eDoc_Nativo::preencheModos() {
   QStringList modos{"Normal"};
   if (!FIs_NFCe) {
     const QString svc = SvcDaUF(spdNFe->UF());
-    if (!svc.isEmpty()) modos << svc;
+    if (!svc.isEmpty()) {
+      modos << svc;
+      Label22->SetCaption("Situação " + svc);
+    }
     modos << "EPEC";
   }
   comboModo->Items()->Assign(modos);
   comboModo->SetItemIndex(0);
-  FModoAnterior = FModoEmVigor = 0;
+  FModoAnterior = 0;
   GroupBoxMotivo->SetVisible(!FIs_NFCe && spdNFe->ModoOperacao() != moNormal);
   const auto &componente = FIs_NFCe && spdNFCe ? static_cast<const TspdFiscalComponent &>(*spdNFCe) : *spdNFe;
   lblAmbiente->SetCaption(componente.Ambiente() == akProducao ? "Produção" : "Homologação");
@@ -649,7 +657,8 @@ void TF_eDoc_Nativo::habilitarBotoes(bool habilitar, bool manterAuxiliares) {
   for (TButton *b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza,
                      btnEncerra, btnAtualizaStatus})
     b->SetEnabled(habilitar);
-  for (TButton *b : {btnDocumentos, btnTermoCompromisso, btnComprovante}) b->SetEnabled(habilitar || manterAuxiliares);
+  for (TButton *b : {btnObservacoesRomaneio, btnDocumentos, btnTermoCompromisso, btnObservacoesCompraGado, btnComprovante})
+    b->SetEnabled(habilitar || manterAuxiliares);
 }
 
 void TF_eDoc_Nativo::VerificaVencimentoCertificado(const QString &tipo) {

@@ -10,6 +10,7 @@
 #include "StdCtrls.h"
 #include "U_ControleTipoDocumento.h"
 #include "cxGrid.h"
+#include "spdComponent.h"
 
 #include <QSet>
 
@@ -39,6 +40,9 @@ public:
   TPanel *Panel1, *Panel4, *Pnl_Impressao, *pnlVerificaCertificado, *pnlAlerta, *pnlStatusComunicacaoManager;
   TLabel *lblOperacoes, *LblDanfeDacte, *lblExtras, *lblInfoCertificado, *lblInfoDataCertificado, *lblAmbiente,
       *lblSefaz, *lblScan, *lblAlerta;
+  // Captions of the status lines: the normal server's, and the contingency server's
+  // ("Situação SVC-AN" …), named as the form names them.
+  TLabel *Label21, *Label22;
   TButton *btnEnvia, *btnResolve, *btnCancela, *btnImprime, *btnPreview, *btnReenvia, *btnExporta, *btnInutiliza,
       *btnDocumentos, *BtnCertificados, *btnComprovante, *btnEncerra, *BtnMonitoramento, *btnTermoCompromisso;
   TButton *btnAtualizaStatus, *btnContingencia;
@@ -108,6 +112,17 @@ public:
   void btnContingenciaClick(TComponent *Sender);
 
   // ---- Service status ----
+  // One status query into its label: "Serviço em operação" when the server answers 107,
+  // its reason otherwise; a query that fails reads "Não foi possível verificar o status do
+  // serviço", its reason logged in red. True for 107.
+  bool exibirStatusServico(TLabel *rotulo, const std::function<QString()> &consulta);
+  // A component's mode as a status refresh found it, put back however the refresh ends.
+  struct TModoSalvo {
+    TspdFiscalComponent &componente;
+    const TModoOperacao modo = componente.ModoOperacao();
+    ~TModoSalvo() { componente.SetModoOperacao(modo); }
+  };
+  bool FStatusFalhou = false;  // a query of the last refresh failed
   // The normal server's status into lblSefaz; unless it is in operation (107), the state's
   // SVC server's into lblScan. The component's mode is the same afterwards.
   void consultaStatusServicoNFe();
@@ -141,6 +156,12 @@ public:
   void setarSituacaoNFeAutorizada(const QString &protocolo, const QString &dataAutorizacao, const QString &situacao,
                                   double idNota);
   void gravarXMLNFe(double idNota, const QStringList &xml);
+  // The file the NF-e component keeps a note in (its recipient folder, key + "-nfe.xml").
+  QString arquivoXMLNFe(const QString &chave) const;
+  // Stores the note's XML from that file; false when there is none.
+  bool gravarXMLNFeDestinatario(double idNota, const QString &chave);
+  // An authorised note left without its XML says so in red, naming the file looked for.
+  void avisarXMLNFeAusente(const TRetornoManager &resultado, const QString &chave);
   void gravarReciboNFe(double idNota, const QString &recibo);
   void setarSituacaoNFeDigitacao(double idNota);
   void setarSituacaoNFeDenegada(double idNota);
@@ -384,6 +405,15 @@ public:
   void gerenciaReenvioemails(TQuery *query, bool automatico);
   void enviarEmailNFe(const QString &chave, bool manual, const QStringList &xml, double codigoEmpresa,
                       const QString &nomeDestinatario, const QString &numeroNota, double idEntidadeDestinatario);
+  // The observation of the first ticked note in the observations dialog, from the load-list
+  // and the purchase-order tabs; only notes in typing, or a selection with a cancelled one.
+  TButton *btnObservacoesRomaneio = nullptr, *btnObservacoesCompraGado = nullptr;
+  TDataSource *DS_Observacoes = nullptr;
+  void ligarObservacoesNFe();
+  void verificaSelecaoObservacoes(TQuery *query);
+  void observacoes();
+  void btnObservacoesRomaneioClick(TComponent *) { observacoes(); }
+  void btnObservacoesCompraGadoClick(TComponent *) { observacoes(); }
   // The access key of the shown note: a click on it opens ppChaveAcesso, whose item copies it.
   TPopupMenu *ppChaveAcesso = nullptr;
   void DBText4Click(TComponent *Sender);
@@ -427,12 +457,22 @@ public:
   void enviarCTeFacade(TQuery *query);
   void gerenciaEnvioCTe(TQuery *query, TRetornoManager &resultado);
   void resolverCTe(TQuery *query);
+  // Hands a signed CT-e to the component and reads the reply; the XML the component leaves is
+  // stored on the CT-e.
+  TRetornoManager transmitirCTe(double idCte, const QString &chave, const QString &assinado, const QString &modo);
+  // The reply of a CT-e's or MDF-e's reception read into a result; the XML the component left
+  // (of the same key only, when asked) is stored through gravaXml.
+  TRetornoManager lerRetornoTransmissao(double id, const QString &chave, const QString &resposta,
+                                        const QString &arquivoXml, bool soDaMesmaChave,
+                                        const std::function<void(const QStringList &)> &gravaXml, const QString &modo);
   void resolverDocumentoCTe(double idCte, const QString &chave, TRetornoManager &resultado);
   void consultarSituacaoCTe(const QString &chave, TRetornoManager &resultado, double idCte);
   void atualizaSituacaoCTe(const TRetornoManager &resultado, bool digitacao);
   void exibirRetornoCTe(const TRetornoManager &resultado);
   void remarcarSelecaoCTe(TQuery *query);
   void carregarModosEmissaoCTe();
+  // Behind "Atualiza" on the CT-e side: at most once every three minutes.
+  void atualizaStatusServicoCTe();
   void consultaStatusServicoCTe();
   void alterarModoEmissaoCTe(const QString &modo);
   // The box's CT-e emission form: 1 Normal, 5 FS-DA, 7 SVC-RS, 8 SVC-SP, 4 EPEC, 3 NFF.
@@ -458,6 +498,8 @@ public:
   void cancelarCTeFacade();
   void cancelarCTesSelecionados(TQuery *query);
   void cancelarCTe(double idCte);
+  // Records the cancellation in the database: the CT-e gives up its trip orders.
+  void cancelarCTeBanco(double idCte, const QDateTime &dataCancelamento);
   QString validaRetornoCancelamentoCTe(const QString &protocolo, const QString &codigo, const QString &mensagem,
                                        const QString &justificativa, double idCte, const QString &dataCancelamento);
   void verificaSelecaoExportaXMLCTe(TQuery *query);
@@ -567,7 +609,7 @@ public:
   void criarAbaMDFe();
   // The MDF-e tab is visible and in front: the shared buttons act on manifests.
   bool abaMDFeAtiva() const;
-  TQuery *selecionarMDFe();
+  TQuery *selecionarMDFe() override;
   void marcarSelecaoMDFe(int valor);
   void inverterSelecaoMDFe();
   // Stops with its warning while a note of the manifest's load list is not authorised,
@@ -579,6 +621,8 @@ public:
   void gerenciaEnvioMDFe(TQuery *query, TRetornoManager &resultado);
   void remarcarSelecaoMDFe(TQuery *query);
   void resolverMDFe(TQuery *query);
+  // Hands a signed MDF-e to the component and reads the reply; the XML it leaves is stored.
+  TRetornoManager transmitirMDFe(double idMdfe, const QString &chave, const QString &assinado, const QString &modo);
   void resolverDocumentoMDFe(double idMdfe, const QString &chave, TRetornoManager &resultado);
   void consultarSituacaoMDFe(const QString &chave, TRetornoManager &resultado, double idMdfe);
   void atualizaStatusServicoMDFe();
@@ -874,7 +918,7 @@ private:
   // The operations panel of a company that sends its notes, or the printing panel of one that does not.
   void preparaPaineis(int altura);
   void carregarMotivosContingencia();
-  int FModoAnterior = 0, FModoEmVigor = 0;  // the box's previous choice and the mode the component is in
+  int FModoAnterior = 0;  // the box's previous choice
   void preencheModos();
   void lerConfiguracaoNFe();
   void selecionarImpressoraSalva();

@@ -7,6 +7,7 @@
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
+#include "Workstation.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -185,7 +186,7 @@ void TF_eDoc_Nativo::abrirAbaCTe(TQuery *lista, const QString &vazia) {
   VerificaVencimentoCertificado("cte");
   carregarMotivosContingencia();
   carregarModosEmissaoCTe();
-  FModoAnterior = FModoEmVigor = 0;
+  FModoAnterior = 0;
   consultaStatusServicoCTe();
   GroupBoxMotivo->SetVisible(spdCTe->ModoOperacao() != moNormal);
   lblAmbiente->SetCaption(spdCTe->Ambiente() == akProducao ? "Produção" : "Homologação");
@@ -210,25 +211,22 @@ void TF_eDoc_Nativo::carregarModosEmissaoCTe() {
   comboModo->Items()->Add("Normal");
   comboModo->Items()->Add(vPermiteContigenciaFSDA ? QString("FS-DA") : "FS-DA" + Desabilitado);
   const QString uf = spdCTe->UF();
-  if (UFsSVCSP.contains(uf)) comboModo->Items()->Add("SVC-SP");
-  if (UFsSVCRS.contains(uf)) comboModo->Items()->Add("SVC-RS");
+  if (UFsSVCSP.contains(uf)) {
+    comboModo->Items()->Add("SVC-SP");
+    Label22->SetCaption("Situação SVC-SP");
+  }
+  if (UFsSVCRS.contains(uf)) {
+    comboModo->Items()->Add("SVC-RS");
+    Label22->SetCaption("Situação SVC-RS");
+  }
   comboModo->Items()->Add("EPEC");
   comboModo->Items()->Add("NFF");
   comboModo->SetItemIndex(0);
 }
 
 void TF_eDoc_Nativo::consultaStatusServicoCTe() {
-  const TModoOperacao salvo = spdCTe->ModoOperacao();
-  struct Restaura {
-    TspdCTe &cte;
-    TModoOperacao modo;
-    ~Restaura() { cte.SetModoOperacao(modo); }
-  } restaura{*spdCTe, salvo};
-  const auto consulta = [this](TLabel *rotulo) {
-    TRetornoManager retorno;
-    LeRetornoSimplesSefaz(spdCTe->StatusDoServico(), retorno);
-    rotulo->SetCaption(retorno.situacao + " - " + retorno.descricaoRetorno);
-  };
+  const TModoSalvo salvo{*spdCTe};
+  const auto consulta = [this](TLabel *rotulo) { exibirStatusServico(rotulo, [this] { return spdCTe->StatusDoServico(); }); };
   spdCTe->SetModoOperacao(moNormal);
   consulta(lblSefaz);
   const QString uf = spdCTe->UF();
@@ -238,6 +236,15 @@ void TF_eDoc_Nativo::consultaStatusServicoCTe() {
   }
   spdCTe->SetModoOperacao(UFsSVCSP.contains(uf) ? moSVCSP : moSVCRS);
   consulta(lblScan);
+}
+
+void TF_eDoc_Nativo::atualizaStatusServicoCTe() {
+  if (!btnAtualizaStatus->Enabled()) return;
+  btnAtualizaStatus->SetEnabled(false);
+  exibirLog("Consultando Status do Serviço...", clBlack);
+  consultaStatusServicoCTe();
+  if (DateTimeToQDateTime(RetornaDataHoraServidor()) <= spdCTe->VencimentoCertificado())
+    TimerAtualizaStatus->SetEnabled(true);
 }
 
 int TF_eDoc_Nativo::retornaFormaEmissaoCTe(QString *nome) const {
@@ -272,7 +279,8 @@ void TF_eDoc_Nativo::alterarModoEmissaoCTe(const QString &modo) {
       spdCTe->SetModoOperacao(moNFF);
     }
     const TModoOperacao atual = spdCTe->ModoOperacao();
-    GroupBoxMotivo->SetVisible(atual != moNormal && atual != moFSDA);
+    // The reason goes into every contingency CT-e, FS-DA included: it is asked in each.
+    GroupBoxMotivo->SetVisible(atual != moNormal);
     if (atual != moNormal)
       MessageDlg("Modo de Emissão alterado com sucesso para Contingência " + modo + "\rInforme o Motivo da Contingência.",
                  mtInformation, {mbOK}, 0);
@@ -358,9 +366,10 @@ void TF_eDoc_Nativo::setarFormaEmissaoCTe(double idCte, const QString &motivo) {
   const int forma = retornaFormaEmissaoCTe();
   // The key carries the emission form: it is built again with the new one.
   GravaCTe("Problemas ao setar a forma de Emissão do CTe! ",
+           // Every contingency states when and why it began (dhCont, xJust), not FS-DA alone.
            "update kovra_fis.cte set forma_emissao = :forma,"
-           " contingencia_data = case when :forma = 5 then sysdate end,"
-           " contingencia_justificativa = case when :forma = 5 then :motivo end where id_cte = :id_cte",
+           " contingencia_data = case when :forma <> 1 then sysdate end,"
+           " contingencia_justificativa = case when :forma <> 1 then :motivo end where id_cte = :id_cte",
            [&](TQuery &q) {
              q.ParamByName("forma")->SetAsInteger(forma);
              q.ParamByName("motivo")->SetAsString(motivo);
@@ -421,7 +430,7 @@ bool TF_eDoc_Nativo::verificaSelecaoCTe(const QString &operacao) {
       return false;
     }
   }
-  if (operacao == "E" && retornaFormaEmissaoCTe() == 5 && retornaMotivoContingencia().trimmed().isEmpty())
+  if (operacao == "E" && retornaFormaEmissaoCTe() != 1 && retornaMotivoContingencia().trimmed().isEmpty())
     aviso("Atenção! Informe o motivo da Contingência para prosseguir! ");
   return resultado;
 }
@@ -506,27 +515,16 @@ void TF_eDoc_Nativo::gerenciaEnvioCTe(TQuery *query, TRetornoManager &resultado)
       cte.id_cte = int(idCte);
       cte.formaEmissao = modo;
       setarFormaEmissaoCTe(idCte, motivo);
-      setarSituacaoCTeProcessamento(idCte);
       gerarTX2CTe(cte);
       const QString tx2 = "Formato=tx2\r\n" + cte.CTe.join("\r\n");
+      TspdCTe &componente = *spdCTe;
+      // A CT-e the engine refuses (its text, schema or rules) or cannot sign was never sent: it
+      // stays in typing; only one handed to the authority waits in processing.
+      const QString assinado = componente.AssinarCT(componente.GerarXMLporTX(tx2));
+      setarSituacaoCTeProcessamento(idCte);
       exibirLog("CTe " + numero + " enviado a SEFAZ.", clBlack);
       exibirLog("CTe " + numero + " aguardando retorno da SEFAZ", clBlack);
-      TspdCTe &componente = *spdCTe;
-      const QString resposta = componente.EnviarCTSincrono(componente.AssinarCT(componente.GerarXMLporTX(tx2)));
-      validaException(resposta);
-      TRetornoManager lido;
-      LeRetornoReciboCTeMDFe(resposta, lido);
-      if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = cte.chave_acesso;
-      if (lido.chaveAcesso == cte.chave_acesso) {
-        QFile arquivo(componente.DiretorioXmlTomadorServico() + cte.chave_acesso + "-cte.xml");
-        if (arquivo.open(QIODevice::ReadOnly)) {
-          const QStringList xml{QString::fromUtf8(arquivo.readAll())};
-          gravarXMLCTe(xml, idCte);
-          lido.XML = xml;
-        }
-      }
-      TRetornoManager retorno;
-      interpretarRetornoNFe(idCte, lido, retorno, modo);
+      TRetornoManager retorno = transmitirCTe(idCte, cte.chave_acesso, assinado, modo);
       retorno.numero_documento = numero;
       atualizaSituacaoCTe(retorno, false);
       exibirRetornoCTe(retorno);
@@ -539,6 +537,32 @@ void TF_eDoc_Nativo::gerenciaEnvioCTe(TQuery *query, TRetornoManager &resultado)
     }
   }
   gerenciaReenvioEmailsCte(selecionarCTe(), true);
+}
+
+TRetornoManager TF_eDoc_Nativo::lerRetornoTransmissao(double id, const QString &chave, const QString &resposta,
+                                                      const QString &arquivoXml, bool soDaMesmaChave,
+                                                      const std::function<void(const QStringList &)> &gravaXml,
+                                                      const QString &modo) {
+  validaException(resposta);
+  TRetornoManager lido;
+  LeRetornoReciboCTeMDFe(resposta, lido);
+  if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = chave;
+  QFile arquivo(arquivoXml);
+  if ((!soDaMesmaChave || lido.chaveAcesso == chave) && arquivo.open(QIODevice::ReadOnly)) {
+    const QStringList xml{QString::fromUtf8(arquivo.readAll())};
+    gravaXml(xml);
+    lido.XML = xml;
+  }
+  TRetornoManager retorno;
+  interpretarRetornoNFe(id, lido, retorno, modo);
+  return retorno;
+}
+
+TRetornoManager TF_eDoc_Nativo::transmitirCTe(double idCte, const QString &chave, const QString &assinado,
+                                              const QString &modo) {
+  return lerRetornoTransmissao(idCte, chave, spdCTe->EnviarCTSincrono(assinado),
+                               FileInFolder(spdCTe->DiretorioXmlTomadorServico(), chave + "-cte.xml"), true,
+                               [&](const QStringList &xml) { gravarXMLCTe(xml, idCte); }, modo);
 }
 
 void TF_eDoc_Nativo::resolverCTe(TQuery *query) {
@@ -580,7 +604,18 @@ void TF_eDoc_Nativo::resolverDocumentoCTe(double idCte, const QString &chave, TR
     consultarSituacaoCTe(chave, consulta, idCte);
     resultado = consulta;
     const QString &s = consulta.situacao;
-    if (s == "P" || s.isEmpty() || s == "REGISTRADA" || s == "ENVIADA" || s == "REJEITADA") {
+    auto guardado = Comando("select forma_emissao, arquivo_cte from kovra_fis.cte where id_cte = :id_cte");
+    guardado->ParamByName("id_cte")->SetAsFloat(idCte);
+    guardado->Open();
+    const QString assinado = guardado->FieldByName("arquivo_cte")->AsString().trimmed();
+    if (consulta.codigoRetorno.trimmed() == "217" &&
+        QList<int>{3, 4, 5}.contains(guardado->FieldByName("forma_emissao")->AsInteger()) &&
+        assinado.startsWith("<CTe")) {
+      // Kept in contingency and unknown to the authority yet: it travels now, as it was signed,
+      // under the key its DACTE carries.
+      exibirLog("Transmitindo CTe emitido em contingência...", clBlack);
+      resultado = transmitirCTe(idCte, chave, assinado, "Normal");
+    } else if (s == "P" || s.isEmpty() || s == "REGISTRADA" || s == "ENVIADA" || s == "REJEITADA") {
       exibirLog("Setando parâmetros ...", clBlack);
       exibirLog("Resolvendo CTe...", clBlack);
       TRetornoManager protocolo = consulta;
@@ -624,7 +659,8 @@ void TF_eDoc_Nativo::exibirRetornoCTe(const TRetornoManager &resultado) {
   const QString &letra = resultado.situacao;
   const QString inicio = "CTe: " + resultado.numero_documento + " : Resultado: ";
   const QString codigo = inicio + resultado.codigoRetorno.trimmed() + "  " + resultado.descricaoRetorno;
-  if ((letra == "P" && resultado.descricaoFormaEmissao == "FS-DA") || letra == "C")
+  const QString &forma = resultado.descricaoFormaEmissao;
+  if ((letra == "P" && (forma == "FS-DA" || forma == "NFF" || forma == "EPEC")) || letra == "C")
     exibirLog(inicio + resultado.descricaoRetorno, clGreen);
   else if (letra == "P" || letra == "D" || letra == "G")
     exibirLog(codigo, clRed);

@@ -8,6 +8,7 @@
 #include "U_eDoc_Nativo.h"
 #include "U_eDocCancelamento.h"
 #include "spdNFe.h"
+#include "Workstation.h"
 
 #include <QFile>
 
@@ -122,6 +123,7 @@ void TF_eDoc_Nativo::cancelarCTe(double idCte) {
     setarSituacaoCTeProcessamento(idCte);
     exibirLog("Configurando Cancelamento...", clBlack);
     if (!db->InTransaction()) db->StartTransaction();
+    cancelarCTeBanco(idCte, Q_cancelamentoCTe->FieldByName("data_cancelamento_cte")->AsDateTime());
     if (Q_cancelamentoCTe->FieldByName("documento_emitido_fora_sistema")->AsInteger() != 0) {
       // Issued elsewhere: nothing to tell the authority, the cancellation is the database's.
       validaRetornoCancelamentoCTe(protocolo, "101", "CTe cancelado no sistema.", vJustificativaCancelamento, idCte,
@@ -155,9 +157,9 @@ void TF_eDoc_Nativo::cancelarCTe(double idCte) {
     validaRetornoCancelamentoCTe(evento.protocoloCancelamento, codigo, evento.descricaoSituacao,
                                  vJustificativaCancelamento, idCte, evento.dataCancelamento);
     db->Commit();
-    QFile arquivo(spdCTe->DiretorioXmlTomadorServico() + chave + "-caneve.xml");
-    const QStringList xml = arquivo.open(QIODevice::ReadOnly) ? QStringList{QString::fromUtf8(arquivo.readAll())}
-                                                             : QStringList{};
+    // The accepted event as the engine keeps it (procEventoCTe); its reply when no file was written.
+    QFile arquivo(FileInFolder(spdCTe->DiretorioXmlTomadorServico(), chave + "-caneve.xml"));
+    const QStringList xml{arquivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(arquivo.readAll()) : resposta};
     setarSituacaoCTeCancelado(idCte, chave, "N", xml, evento.dataCancelamento);
   } catch (const EAbort &) {
     if (db->InTransaction()) db->Rollback();
@@ -170,6 +172,14 @@ void TF_eDoc_Nativo::cancelarCTe(double idCte) {
     exibirLog(evento.descricaoSituacao.isEmpty() ? QString::fromUtf8(E.what()) : evento.descricaoSituacao, clRed);
     throw;
   }
+}
+
+void TF_eDoc_Nativo::cancelarCTeBanco(double idCte, const QDateTime &dataCancelamento) {
+  auto q = consulta("begin KOVRA.PKG_KOVRA.SET_USUARIO(USER);"
+                    " kovra_fis.pkg_cte.cancelar_cte(:id_cte, :data_cancelamento, 'C'); end;");
+  q->ParamByName("id_cte")->SetAsFloat(idCte);
+  q->ParamByName("data_cancelamento")->SetAsDateTime(dataCancelamento);
+  q->ExecSQL();
 }
 
 QString TF_eDoc_Nativo::validaRetornoCancelamentoCTe(const QString &protocolo, const QString &codigo,
@@ -204,7 +214,7 @@ void TF_eDoc_Nativo::exportarXMLCTe(const QString &chave, const QString &pasta, 
   exibirLog("Recuperando XML", clBlack);
   try {
     validaException(xml);
-    GravaArquivoEdoc(pasta + "/" + chave + ".xml", xml);
+    GravaArquivoEdoc(FileInFolder(pasta, chave + ".xml"), xml);
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &E) {

@@ -12,6 +12,7 @@
 #include "U_eDoc_Nativo.h"
 #include "cxEdit.h"
 #include "spdNFe.h"
+#include "Workstation.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -208,7 +209,7 @@ void TF_eDoc_Nativo::previewCTe() {
   bool conferencia = false, manual = false;
   sDanfes.clear();
   try {
-    if (Caminho_RTM.isEmpty()) Caminho_RTM = spdCTe->DiretorioTemplates() + "Dacte/retrato.rtm";
+    if (Caminho_RTM.isEmpty()) Caminho_RTM = FileInFolder(spdCTe->DiretorioTemplates(), "Dacte/retrato.rtm");
     for (selecao->First(); !selecao->Eof(); selecao->Next()) {
       const QString situacao = selecao->FieldByName("situacao")->AsString();
       if (situacao != "A" && situacao != "C" && selecao->FieldByName("forma_emissao")->AsInteger() != 5) {
@@ -255,7 +256,7 @@ void TF_eDoc_Nativo::imprimeCTeFacade() {
     MessageDlg(NenhumSelecionado, mtWarning, {mbOK}, 0);
     return;
   }
-  if (Caminho_RTM.isEmpty()) Caminho_RTM = spdCTe->DiretorioTemplates() + "Dacte/retrato.rtm";
+  if (Caminho_RTM.isEmpty()) Caminho_RTM = FileInFolder(spdCTe->DiretorioTemplates(), "Dacte/retrato.rtm");
   QStringList naoImpressos;
   int impressos = 0;
   for (selecao->First(); !selecao->Eof(); selecao->Next()) {

@@ -17,15 +17,21 @@ double TF_eDoc_Nativo::retornaNumeroLoteMDFe() { return RetornaProximoSequencial
 
 void TF_eDoc_Nativo::setarFormaEmissaoMDFe(TMDFe &mdfe, int forma, const QString &motivo) {
   gravaDocumento("Problemas ao setar a forma de Emissão do MDFe! ",
+                 // The manifest's contingency is code 2: its date and reason are kept as for any other.
                  "update kovra_fis.mdfe set forma_emissao = :forma,"
-                 " contingencia_data = case when :forma = 5 then sysdate end,"
-                 " contingencia_justificativa = case when :forma = 5 then :motivo end where id_mdfe = :id_mdfe",
+                 " contingencia_data = case when :forma <> 1 then sysdate end,"
+                 " contingencia_justificativa = case when :forma <> 1 then :motivo end where id_mdfe = :id_mdfe",
                  [&](TQuery &q) {
                    q.ParamByName("forma")->SetAsInteger(forma);
                    q.ParamByName("motivo")->SetAsString(motivo);
                    q.ParamByName("id_mdfe")->SetAsFloat(mdfe.id_mdfe);
                  });
-  // The key carries the emission form: it is built again with the new one.
+  // The key carries the emission form: it is built again with the new one, around a random
+  // numeric code drawn once.
+  gravaDocumento("Problemas ao setar a forma de Emissão do MDFe! ",
+                 "update kovra_fis.mdfe set codigo_numerico = nvl(codigo_numerico,"
+                 " kovra.codigo_numerico_chave(numero_mdfe)) where id_mdfe = :id_mdfe",
+                 SoMDFe(mdfe.id_mdfe));
   gravaDocumento("Problemas ao setar a forma de Emissão do MDFe! ",
                  "update kovra_fis.mdfe set chave_acesso = nvl(kovra_fis.chave_acesso_mdfe(id_mdfe), chave_acesso)"
                  " where id_mdfe = :id_mdfe",

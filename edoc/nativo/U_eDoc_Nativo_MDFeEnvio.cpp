@@ -8,6 +8,7 @@
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
+#include "Workstation.h"
 
 #include <QFile>
 
@@ -159,7 +160,7 @@ void TF_eDoc_Nativo::gerenciarMDFe() {
   VerificaVencimentoCertificado("mdfe");
   carregarMotivosContingencia();
   carregarModosEmissaoMDFe();
-  FModoAnterior = FModoEmVigor = 0;
+  FModoAnterior = 0;
   try {
     consultaStatusServicoMDFe();
   } catch (const EAbort &) {
@@ -223,6 +224,7 @@ void TF_eDoc_Nativo::remarcarSelecaoMDFe(TQuery *query) {
 
 void TF_eDoc_Nativo::carregarModosEmissaoMDFe() {
   comboModo->Items()->Assign(QStringList{"Normal", "Contingência"});
+  Label22->SetCaption("Contingência");
   comboModo->SetItemIndex(0);
 }
 
@@ -264,10 +266,12 @@ void TF_eDoc_Nativo::alterarModoEmissaoMDFe(const QString &modo) {
 }
 
 void TF_eDoc_Nativo::consultaStatusServicoMDFe() {
-  TRetornoManager retorno;
-  LeRetornoSimplesSefaz(spdMDFe->StatusDoServicoMDFe(), retorno);
-  lblSefaz->SetCaption(retorno.situacao + " - " + retorno.descricaoRetorno);
-  lblScan->SetCaption("");
+  const TModoSalvo salvo{*spdMDFe};
+  const auto consulta = [this] { return spdMDFe->StatusDoServicoMDFe(); };
+  spdMDFe->SetModoOperacao(moNormal);
+  exibirStatusServico(lblSefaz, consulta);
+  spdMDFe->SetModoOperacao(moContingencia);
+  exibirStatusServico(lblScan, consulta);
 }
 
 void TF_eDoc_Nativo::atualizaStatusServicoMDFe() {
@@ -353,28 +357,18 @@ void TF_eDoc_Nativo::gerenciaEnvioMDFe(TQuery *query, TRetornoManager &resultado
       mdfe = TMDFe{};
       mdfe.id_mdfe = id;
       setarFormaEmissaoMDFe(mdfe, forma.codigo, forma.MotivoContingencia);
-      setarSituacaoMDFeProcessamento(id);
       gerarTX2MDFe(mdfe, lote);
       linhas << mdfe.MDFe;
+      TspdMDFe &componente = *spdMDFe;
+      // A manifest the engine refuses or cannot sign was never sent: it stays in typing.
+      const QString assinado = componente.AssinarMDFe(componente.ConverterTx2ParaXml(linhas.join("\r\n")));
+      setarSituacaoMDFeProcessamento(id);
       exibirLog("MDFe " + QString::number(id, 'f', 0) + " adicionado ao lote.", clBlack);
       exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
-      TspdMDFe &componente = *spdMDFe;
-      const QString resposta =
-          componente.EnviarMDFeSincrono(componente.AssinarMDFe(componente.ConverterTx2ParaXml(linhas.join("\r\n"))));
-      validaException(resposta);
-      TRetornoManager lido;
-      LeRetornoReciboCTeMDFe(resposta, lido);
-      QString chave = query->FieldByName("chave_acesso")->AsString();
-      if (chave.isEmpty()) chave = mdfe.chave_acesso;
-      if (lido.chaveAcesso.isEmpty()) lido.chaveAcesso = chave;
-      QFile arquivo(componente.DiretorioXmlDestinatario() + chave + "-mdfe.xml");
-      if (arquivo.open(QIODevice::ReadOnly)) {
-        const QStringList xml{QString::fromUtf8(arquivo.readAll())};
-        gravarXMLMDFe(id, xml);
-        lido.XML = xml;
-      }
-      TRetornoManager retorno;
-      interpretarRetornoNFe(id, lido, retorno, forma.descricao);
+      // The key just built: a change of emission form has given the manifest a new one.
+      QString chave = mdfe.chave_acesso;
+      if (chave.isEmpty()) chave = query->FieldByName("chave_acesso")->AsString();
+      TRetornoManager retorno = transmitirMDFe(id, chave, assinado, forma.descricao);
       retorno.numero_documento = numero;
       atualizaSituacaoMDFe(retorno, false);
       exibirRetornoMDFe(retorno);
@@ -389,6 +383,13 @@ void TF_eDoc_Nativo::gerenciaEnvioMDFe(TQuery *query, TRetornoManager &resultado
   Q_MDFeSelecionado->Close();
   Q_MDFeSelecionado->Open();
   gerenciaReenvioEmailsMDFe(Q_MDFeSelecionado, true);
+}
+
+TRetornoManager TF_eDoc_Nativo::transmitirMDFe(double idMdfe, const QString &chave, const QString &assinado,
+                                               const QString &modo) {
+  return lerRetornoTransmissao(idMdfe, chave, spdMDFe->EnviarMDFeSincrono(assinado),
+                               FileInFolder(spdMDFe->DiretorioXmlDestinatario(), chave + "-mdfe.xml"), false,
+                               [&](const QStringList &xml) { gravarXMLMDFe(idMdfe, xml); }, modo);
 }
 
 // ---- Resolve ------------------------------------------------------------------------
@@ -434,7 +435,17 @@ void TF_eDoc_Nativo::resolverDocumentoMDFe(double idMdfe, const QString &chave, 
     consultarSituacaoMDFe(chave, consultado, idMdfe);
     resultado = consultado;
     const QString &s = consultado.situacao;
-    if (s == "P" || s.isEmpty() || s == "REGISTRADA" || s == "ENVIADA" || s == "REJEITADA") {
+    auto guardado = consulta("select forma_emissao, arquivo_mdfe from kovra_fis.mdfe where id_mdfe = :id_mdfe");
+    guardado->ParamByName("id_mdfe")->SetAsFloat(idMdfe);
+    guardado->Open();
+    const QString assinado = guardado->FieldByName("arquivo_mdfe")->AsString().trimmed();
+    if (consultado.codigoRetorno.trimmed() == "217" && guardado->FieldByName("forma_emissao")->AsInteger() == 2 &&
+        assinado.startsWith("<MDFe")) {
+      // Kept in contingency and unknown to the authority yet: it travels now, as it was signed.
+      exibirLog("Transmitindo MDFe emitido em contingência...", clBlack);
+      resultado = transmitirMDFe(idMdfe, chave, assinado, "NORMAL");
+      resultado.numero_documento = consultado.numero_documento;
+    } else if (s == "P" || s.isEmpty() || s == "REGISTRADA" || s == "ENVIADA" || s == "REJEITADA") {
       exibirLog("Setando parâmetros ...", clBlack);
       exibirLog("Resolvendo MDFe...", clBlack);
       TRetornoManager protocolo = consultado;

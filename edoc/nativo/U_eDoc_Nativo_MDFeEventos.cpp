@@ -10,6 +10,7 @@
 #include "U_eDocCancelamento.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
+#include "Workstation.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -39,7 +40,8 @@ const char *const SQLEncerramentoMDFe =
 // The invoice addresses of everyone the manifest's documents go to, and the issuer's.
 const char *const SQLMDFeEmail =
     "select distinct ee.email, ee.id_entidade, p.servidor_smtp, p.email_remetente, p.porta_smtp, p.usuario_aut_smtp,"
-    " p.senha_email from kovra_ven.entidade_email ee, kovra_nfe.parametros p"
+    " kovra.segredo('kovra_nfe.parametros.senha_email', p.codigo_empresa) senha_email"
+    " from kovra_ven.entidade_email ee, kovra_nfe.parametros p"
     " where ee.tipo_mail = 'FA' and p.codigo_empresa = :codigo_empresa and ee.id_entidade in ("
     "  select c.destinatario_id_entidade from kovra_fis.mdfe_documento d join kovra_fis.cte c on c.id_cte = d.id_cte"
     "   where d.id_mdfe = :id_mdfe"
@@ -104,7 +106,7 @@ void TF_eDoc_Nativo::exportarXMLMDFe(TQuery *query, const QString &pasta) {
     const QString xml = query->FieldByName("arquivo_mdfe")->AsString();
     try {
       validaException(xml);
-      GravaArquivoEdoc(pasta + "/" + query->FieldByName("chave_acesso")->AsString() + ".xml", xml);
+      GravaArquivoEdoc(FileInFolder(pasta, query->FieldByName("chave_acesso")->AsString() + ".xml"), xml);
     } catch (const EAbort &) {
       throw;
     } catch (const std::exception &E) {
@@ -128,6 +130,7 @@ void TF_eDoc_Nativo::btnObservacaoMDFeClick(TComponent *) {
   verificaSelecaoObservacaoMDFe(selecao);
   selecao->First();
   Q_Observacoes->Close();
+  Q_Observacoes->ParamByName("id_nota_fiscal")->SetAsFloat(0);
   Q_Observacoes->ParamByName("id_cte")->SetAsFloat(0);
   Q_Observacoes->ParamByName("id_mdfe")->SetAsFloat(selecao->FieldByName("id_mdfe")->AsFloat());
   Q_Observacoes->Open();

@@ -20,7 +20,7 @@ const char *const SQLTagsMDFe =
     " to_char(v.tipo_emitente) tpEmit_7,"
     " case v.tipo_transportador when 'ETC' then '1' when 'TAC' then '2' when 'CTC' then '3' end tpTransp_20,"
     " lpad(to_char(nvl(v.modelo, 58)), 2, '0') mod_8, to_char(v.serie) serie_9, to_char(v.numero_mdfe) nMDF_10,"
-    " lpad(to_char(v.id_mdfe), 8, '0') cMDF_11, substr(v.chave_acesso, 44, 1) cDV_12, to_char(v.modal) modal_13,"
+    " substr(v.chave_acesso, 36, 8) cMDF_11, substr(v.chave_acesso, 44, 1) cDV_12, to_char(v.modal) modal_13,"
     " to_char(v.data_emissao, 'YYYY-MM-DD\"T\"HH24:MI:SS') || to_char(current_timestamp, 'TZH:TZM') dhEmi_14,"
     " to_char(v.forma_emissao) tpEmis_15, '0' procEmi_16, 'KOVRA 1.0' verProc_17, v.uf_inicio UFIni_18,"
     " v.uf_fim UFFim_19, kovra.so_numero(e.cnpj) CNPJ_26, kovra.so_numero(e.inscricao_estadual) IE_27,"

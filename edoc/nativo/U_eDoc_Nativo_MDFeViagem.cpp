@@ -25,7 +25,11 @@ const char *const SQLVerificaFatNFeCTeRomaneio =
 
 // The observations of a CT-e ("ct") or of a manifest ("mdf"); the other key is 0.
 const char *const SQLObservacoes =
-    "select 'ct' tipo, c.observacao observacoes, c.id_cte id_nota_fiscal from kovra_fis.cte c where c.id_cte = :id_cte"
+    "select 'ne' tipo, e.observacoes_adicionais observacoes, e.id_nota_fiscal from kovra_mat.nota_entrada e"
+    " where e.id_nota_fiscal = :id_nota_fiscal"
+    " union all select 'ns' tipo, s.observacoes_corpo observacoes, s.id_nota_fiscal from kovra_mat.nota_saida s"
+    " where s.id_nota_fiscal = :id_nota_fiscal"
+    " union all select 'ct' tipo, c.observacao observacoes, c.id_cte id_nota_fiscal from kovra_fis.cte c where c.id_cte = :id_cte"
     " union all select 'mdf' tipo, m.informacoes_complementares observacoes, m.id_mdfe id_nota_fiscal"
     " from kovra_fis.mdfe m where m.id_mdfe = :id_mdfe";
 
@@ -69,7 +73,7 @@ void TF_eDoc_Nativo::configuraBotoesAba() {
       abreParametrosEmpresa(Q_Viagem->FieldByName("codigo_empresa")->AsFloat());
       carregarModosEmissaoCTe();
       comboModo->SetItemIndex(0);
-      FModoAnterior = FModoEmVigor = 0;
+      FModoAnterior = 0;
       GroupBoxMotivo->SetVisible(spdCTe->ModoOperacao() != moNormal);
     }
   } else if (aba == TabSheetRomaneio) {
@@ -92,7 +96,7 @@ void TF_eDoc_Nativo::configuraBotoesAba() {
       abreParametrosEmpresa(Q_MDFe->FieldByName("codigo_empresa")->AsFloat());
       carregarMotivosContingencia();
       carregarModosEmissaoMDFe();
-      FModoAnterior = FModoEmVigor = 0;
+      FModoAnterior = 0;
       GroupBoxMotivo->SetVisible(spdMDFe->ModoOperacao() != moNormal);
     }
   }
@@ -149,6 +153,7 @@ void TF_eDoc_Nativo::btnObservacoesViagemClick(TComponent *) {
   TQuery *selecao = selecionarCTe();
   verificaSelecaoObservacoesCTe(selecao);
   Q_Observacoes->Close();
+  Q_Observacoes->ParamByName("id_nota_fiscal")->SetAsFloat(0);
   Q_Observacoes->ParamByName("id_cte")->SetAsFloat(selecao->FieldByName("id_cte")->AsFloat());
   Q_Observacoes->ParamByName("id_mdfe")->SetAsFloat(0);
   Q_Observacoes->Open();

@@ -8,6 +8,7 @@
 #include "U_KOVRA.h"
 #include "U_Preview.h"
 #include "U_eDoc_Nativo.h"
+#include "Workstation.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -157,7 +158,7 @@ void TF_eDoc_Nativo::exportarXMLNFSe(double idNota, const QString &pasta) {
   const QString endereco = ManagerNFCe.PostTexto("/ManagerAPIWeb/nfse/exportaxml", campos);
   validaException(endereco);
   // The XML is kept as the server gave it.
-  baixarArquivoManagerEdoc(endereco, pasta + "/" + numero + ".xml", "xml");
+  baixarArquivoManagerEdoc(endereco, FileInFolder(pasta, numero + ".xml"), "xml");
 }
 
 // ---- Preview ---------------------------------------------------------------------------

@@ -33,7 +33,9 @@ int TF_eDoc_Nativo::retornaFormaEmissao(QString *descricao) const {
 }
 
 QString TF_eDoc_Nativo::retornaMotivoContingencia() const {
-  if (retornaFormaEmissao() == 1 || ComboBoxMotivoContingencia->ItemIndex() < 0) return {};
+  // The CT-e reads the box its own way: its NFF is no NF-e mode, yet a contingency.
+  const int forma = abaCTeAtiva() ? retornaFormaEmissaoCTe() : retornaFormaEmissao();
+  if (forma == 1 || ComboBoxMotivoContingencia->ItemIndex() < 0) return {};
   return ComboBoxMotivoContingencia->Text();
 }
 
@@ -67,7 +69,6 @@ void TF_eDoc_Nativo::comboModoChange(TComponent *) {
 }
 
 void TF_eDoc_Nativo::comboModoCloseUp(TComponent *) {
-  if (comboModo->ItemIndex() == FModoEmVigor) return;  // closed on the mode in effect: nothing to change
   if (!vPermiteContigenciaFSDA && comboModo->Text() == FSDA) {
     comboModo->SetItemIndex(0);
     FModoAnterior = 0;
@@ -85,7 +86,6 @@ void TF_eDoc_Nativo::comboModoCloseUp(TComponent *) {
     alterarModoEmissaoNFe(comboModo->Text());
     HabilitarControleContingenciaEPEC(true);
   }
-  FModoEmVigor = comboModo->ItemIndex();
 }
 
 void TF_eDoc_Nativo::comboModoDrawItem(TComponent *, int Index, const TRect &Rect, TOwnerDrawState State) {
@@ -98,39 +98,48 @@ void TF_eDoc_Nativo::comboModoDrawItem(TComponent *, int Index, const TRect &Rec
   canvas->TextOut(Rect.Left + 2, Rect.Top + 1, comboModo->Items()->Strings(Index));
 }
 
+bool TF_eDoc_Nativo::exibirStatusServico(TLabel *rotulo, const std::function<QString()> &consulta) {
+  try {
+    TRetornoManager retorno;
+    LeRetornoSimplesSefaz(consulta(), retorno);
+    rotulo->SetCaption(retorno.situacao == "107" ? QString("Serviço em operação") : retorno.descricaoRetorno);
+    return retorno.situacao == "107";
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &E) {
+    rotulo->SetCaption("Não foi possível verificar o status do serviço");
+    exibirLog("Não foi possível verificar o status do serviço: " + QString::fromUtf8(E.what()), clRed);
+    FStatusFalhou = true;
+    return false;
+  }
+}
+
 void TF_eDoc_Nativo::consultaStatusServicoNFe() {
-  const TModoOperacao salvo = spdNFe->ModoOperacao();
-  struct Restaura {
-    TspdNFe &nfe;
-    TModoOperacao modo;
-    ~Restaura() { nfe.SetModoOperacao(modo); }
-  } restaura{*spdNFe, salvo};
-  TRetornoManager retorno;
+  const TModoSalvo salvo{*spdNFe};
   spdNFe->SetModoOperacao(moNormal);
-  LeRetornoSimplesSefaz(spdNFe->StatusDoServico(), retorno);
-  lblSefaz->SetCaption(retorno.situacao + " - " + retorno.descricaoRetorno);
-  if (retorno.situacao == "107") {
+  if (exibirStatusServico(lblSefaz, [this] { return spdNFe->StatusDoServico(); })) {
     lblScan->SetCaption("Status do serviço não consultado - SEFAZ em Operação");
     return;
   }
   const QString svc = SvcDaUF(spdNFe->UF());
   if (!svc.isEmpty()) spdNFe->SetModoOperacao(svc == "SVC-AN" ? moSVCAN : moSVCRS);
-  TRetornoManager contingencia;
-  LeRetornoSimplesSefaz(spdNFe->StatusDoServico(), contingencia);
-  lblScan->SetCaption(contingencia.situacao + " - " + contingencia.descricaoRetorno);
+  exibirStatusServico(lblScan, [this] { return spdNFe->StatusDoServico(); });
 }
 
 void TF_eDoc_Nativo::atualizarStatusNFe() {
   if (abaNFSeAtiva()) return verificarCertificadoStatusNFSe();
   if (abaMDFeAtiva()) return atualizaStatusServicoMDFe();
+  if (abaCTeAtiva()) return atualizaStatusServicoCTe();
   const int forma = retornaFormaEmissao();
   if (!btnAtualizaStatus->Enabled() || forma == 5 || forma == 4) return;
   btnAtualizaStatus->SetEnabled(false);
   exibirLog("Consultando Status do Serviço...", clBlack);
+  FStatusFalhou = false;
   consultaStatusServicoNFe();
   if (DateTimeToQDateTime(RetornaDataHoraServidor()) <= spdNFe->VencimentoCertificado()) {
     TimerAtualizaStatus->SetEnabled(spdNFe->ModoOperacao() != moEPEC);
-    RichProgresso->Clear();
+    // A query that failed keeps its reason in the log.
+    if (!FStatusFalhou) RichProgresso->Clear();
   }
 }
 

@@ -9,6 +9,7 @@
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
+#include "Workstation.h"
 
 #include <QFile>
 
@@ -157,7 +158,7 @@ void TF_eDoc_Nativo::gerenciaCancelamento(TQuery *query) {
 }
 
 void TF_eDoc_Nativo::cancelarNFe(double idNota) {
-  TDatabase *db = DataModule_Library->Database1;
+  TDatabase *db = DataModule_Library->Database1, *pdv = nullptr;
   try {
     Q_cancelamento->Close();
     Q_cancelamento->ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
@@ -173,9 +174,7 @@ void TF_eDoc_Nativo::cancelarNFe(double idNota) {
                  mtWarning, {mbOK}, 0);
       return;
     }
-    // The coupon side of a cancellation belongs to the point of sale's operations.
-    if (FIs_NFCe) naoDisponivel("O cancelamento de NFC-e");
-    setarSituacaoNFeProcessamento(idNota);
+    if (!FIs_NFCe) setarSituacaoNFeProcessamento(idNota);
     vUltimaMensagemCancelamentoNFe.clear();
     if (!vCancelar) return;
     const QString chave = Q_cancelamento->FieldByName("chave_acesso")->AsString();
@@ -183,18 +182,29 @@ void TF_eDoc_Nativo::cancelarNFe(double idNota) {
     if (!db->InTransaction()) db->StartTransaction();
     exibirLog("Carregando dados Cancelamento...", clBlack);
     exibirLog("Recebendo Retorno...", clBlack);
-    cancelarNFeBanco(idNota, Q_cancelamento->FieldByName("data_cancelamento_nfe")->AsDateTime());
-    const QString fuso = Q_cancelamento->FieldByName("fuso_horario")->AsString();
-    const QString resposta =
-        spdNFe->CancelarNFeEvento(chave, Q_cancelamento->FieldByName("numero_protocolo")->AsString(),
-                                  vJustificativaCancelamento,
-                                  FormataDataHoraSefaz("", DateTimeToQDateTime(RetornaDataHoraServidor())), 1, fuso);
+    const QString fuso = Q_cancelamento->FieldByName("fuso_horario")->AsString(),
+                  protocolo = Q_cancelamento->FieldByName("numero_protocolo")->AsString(),
+                  dataHora = FormataDataHoraSefaz("", DateTimeToQDateTime(RetornaDataHoraServidor()));
+    TspdNFe &componente = FIs_NFCe ? *spdNFCe : *spdNFe;
+    QString resposta;
+    if (FIs_NFCe) {
+      // The coupon is marked on the point of sale's connection, in a transaction of its own that
+      // follows the event: a refused event leaves the coupon as it was.
+      pdv = ConexaoPDV(tcDBE);
+      if (!pdv->InTransaction()) pdv->StartTransaction();
+      setarCupomCancelado(fDataServidor().toString("dd/MM/yyyy HH:mm:ss"), vJustificativaCancelamento,
+                          RetornaUsuario(), Q_cancelamento->FieldByName("id_cupom")->AsFloat());
+      resposta = spdNFCe->CancelarNF(chave, protocolo, vJustificativaCancelamento, dataHora, 1, fuso);
+    } else {
+      cancelarNFeBanco(idNota, Q_cancelamento->FieldByName("data_cancelamento_nfe")->AsDateTime());
+      resposta = spdNFe->CancelarNFeEvento(chave, protocolo, vJustificativaCancelamento, dataHora, 1, fuso);
+    }
     TRetornoManager evento, resultado;
     LeRetornoEventoSefaz(resposta, evento);
     validaRetornoCancelamento(evento, chave, idNota);
     try {
       TRetornoManager consulta;
-      LeRetornoConsultaSefaz(spdNFe->ConsultarNF(chave), consulta);
+      LeRetornoConsultaSefaz(componente.ConsultarNF(chave), consulta);
       if (consulta.chaveAcesso.isEmpty()) consulta.chaveAcesso = chave;
       converterRetornoNFe(consulta, resultado, idNota);
     } catch (const EAbort &) {
@@ -210,9 +220,10 @@ void TF_eDoc_Nativo::cancelarNFe(double idNota) {
       resultado.descricaoRetorno = ExtraiTextoEntreMarcas(inf, "<xMotivo", "</xMotivo>");
       resultado.dataCancelamento = ConverteDataHoraSefaz(ExtraiTextoEntreMarcas(inf, "<dhRegEvento", "</dhRegEvento>"));
     }
-    const QString xmlCancelamento = LeArquivo(spdNFe->DiretorioXmlDestinatario() + chave + "-caneve.xml");
+    const QString xmlCancelamento = LeArquivo(FileInFolder(componente.DiretorioXmlDestinatario(), chave + "-caneve.xml"));
     if (resultado.situacao != "C") {
       db->Rollback();
+      if (pdv && pdv->InTransaction()) pdv->Rollback();
       // Refused: the note is what the authority still says it is, authorised as a rule.
       if (resultado.situacao == "A")
         setarSituacaoNFeAutorizada(resultado.protocolo, resultado.dataAutorizacao, resultado.situacao, idNota);
@@ -220,15 +231,18 @@ void TF_eDoc_Nativo::cancelarNFe(double idNota) {
       exibirLog(evento.descricaoRetorno, clRed);
       return;
     }
+    if (pdv && pdv->InTransaction()) pdv->Commit();
     db->Commit();
     setarSituacaoNFeCancelada(resultado.protocoloCancelamento, resultado.dataCancelamento, xmlCancelamento, idNota);
     cancelaFaturamentoSupplier(idNota);
     exibirLog("", clGreen);
     exibirLog(resultado.descricaoRetorno, clGreen);
   } catch (const EAbort &) {
+    if (pdv && pdv->InTransaction()) pdv->Rollback();
     if (db->InTransaction()) db->Rollback();
     throw;
   } catch (const std::exception &E) {
+    if (pdv && pdv->InTransaction()) pdv->Rollback();
     if (!Q_ParametrosVendas->Active()) Q_ParametrosVendas->Open();
     if (Q_ParametrosVendas->FieldByName("UTILIZA_NFE")->AsInteger() != 0)
       MessageDlg("Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no campo "
@@ -259,7 +273,8 @@ void TF_eDoc_Nativo::cancelarNFeBanco(double idNota, const QDateTime &dataCancel
   if (justificativa.isEmpty()) justificativa = JustificativaDoEvento(Q_cancelamento->FieldByName("xml_cancelamento")->AsString());
   if (justificativa.isEmpty())
     justificativa = JustificativaDoEvento(
-        LeArquivo(spdNFe->DiretorioXmlDestinatario() + Q_cancelamento->FieldByName("chave_acesso")->AsString() + "-caneve.xml"));
+        LeArquivo(FileInFolder(spdNFe->DiretorioXmlDestinatario(),
+                              Q_cancelamento->FieldByName("chave_acesso")->AsString() + "-caneve.xml")));
   // The note in the selection decides the reception and the destination order.
   const double recepcaoNota = Q_NFeSelecionada->Active() && Q_NFeSelecionada->Locate("id_nota_fiscal", idNota)
                                   ? Q_NFeSelecionada->FieldByName("id_recepcao_produto")->AsFloat()

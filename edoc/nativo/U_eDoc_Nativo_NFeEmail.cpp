@@ -5,9 +5,12 @@
 #include "Dialogs.h"
 #include "Menus.h"
 #include "SysUtils.h"
+#include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
+#include "U_eDocObservacao.h"
 #include "U_eDoc_Nativo.h"
 #include "spdNFe.h"
+#include "Workstation.h"
 
 #include <QCursor>
 #include <QFile>
@@ -17,11 +20,11 @@ void TF_eDoc_Nativo::abrirEmail(double idEntidade, double codigoEmpresa) {
     Q_email = NovaQueryEdoc(
         this, "Q_email",
         "select ee.id_entidade, ee.email, ee.tipo_mail, ee.id_entidade_email, p.servidor_smtp, p.email_remetente,"
-        " p.porta_smtp, p.usuario_aut_smtp, p.senha_email"
+        " p.porta_smtp, p.usuario_aut_smtp, kovra.segredo('kovra_nfe.parametros.senha_email', p.codigo_empresa) senha_email"
         " from kovra_ven.entidade_email ee, kovra_nfe.parametros p"
         " where ee.id_entidade = :id_entidade and ee.tipo_mail = 'FA' and p.codigo_empresa = :codigo_empresa"
         " group by ee.id_entidade, ee.email, ee.tipo_mail, ee.id_entidade_email, p.servidor_smtp, p.email_remetente,"
-        " p.porta_smtp, p.usuario_aut_smtp, p.senha_email"
+        " p.porta_smtp, p.usuario_aut_smtp, p.codigo_empresa"
         " order by ee.id_entidade_email");
   Q_email->Close();
   Q_email->ParamByName("id_entidade")->SetAsFloat(idEntidade);
@@ -78,7 +81,7 @@ void TF_eDoc_Nativo::exportarXMLNFe(const QString &chave, const QString &pasta, 
     if (!Q_NFeSelecionada->Locate("id_nota_fiscal", idNota)) return;
     const QString xml = Q_NFeSelecionada->FieldByName("arquivo_nfe")->AsString();
     validaException(xml);
-    GravaArquivoEdoc(pasta + "/" + chave + ".xml", xml);
+    GravaArquivoEdoc(FileInFolder(pasta, chave + ".xml"), xml);
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &E) {
@@ -148,7 +151,7 @@ void TF_eDoc_Nativo::enviarEmailNFe(const QString &chave, bool manual, const QSt
                                     double idEntidadeDestinatario) {
   try {
     const QString pdf = GetNomeDiretorioTemp() + chave + ".pdf", arquivoXml = GetNomeDiretorioTemp() + chave + ".xml";
-    if (Caminho_RTM.isEmpty()) Caminho_RTM = spdNFe->DiretorioTemplates() + "Danfe\\retrato.rtm";
+    if (Caminho_RTM.isEmpty()) Caminho_RTM = FileInFolder(spdNFe->DiretorioTemplates(), "Danfe\\retrato.rtm");
     GravaArquivoEdoc(arquivoXml, xml.join('\n'));
     spdNFe->ExportarDanfe("1", xml.join('\n'), Caminho_RTM, 1, pdf);
     const QString assunto = "NOTA FISCAL ELETRÔNICA : " + numeroNota,
@@ -210,4 +213,38 @@ void TF_eDoc_Nativo::DBText4Click(TComponent *) {
 
 void TF_eDoc_Nativo::CopiarChaveAcesso1Click(TComponent *) {
   Clipboard()->SetAsText(Q_NFe->FieldByName("CHAVE_ACESSO")->AsString());
+}
+
+// ---- Observations ----------------------------------------------------------------------
+
+void TF_eDoc_Nativo::ligarObservacoesNFe() {
+  Q_Observacoes->SetCachedUpdates(true);  // the memo edits the row; the dialog writes the text
+  DS_Observacoes = new TDataSource(this);
+  DS_Observacoes->SetName("DS_Observacoes");
+  DS_Observacoes->SetDataSet(Q_Observacoes);
+  const auto botao = [this](TTabSheet *aba, const QString &nome, TButton *&b, void (TF_eDoc_Nativo::*clique)(TComponent *)) {
+    auto *painel = CreateControl<TPanel>(this, aba, "pnl" + nome.mid(3));
+    painel->SetAlign(alBottom);
+    painel->SetHeight(30);
+    b = CreateControl<TButton>(this, painel, nome);
+    b->SetCaption("Observações");
+    b->SetBounds(4, 2, 110, 26);
+    b->OnClick = [this, clique](TComponent *s) { (this->*clique)(s); };
+  };
+  botao(TabSheetRomaneio, "btnObservacoesRomaneio", btnObservacoesRomaneio, &TF_eDoc_Nativo::btnObservacoesRomaneioClick);
+  botao(TabSheetOrdemCompra, "btnObservacoesCompraGado", btnObservacoesCompraGado,
+        &TF_eDoc_Nativo::btnObservacoesCompraGadoClick);
+}
+
+void TF_eDoc_Nativo::verificaSelecaoObservacoes(TQuery *query) { VerificaSelecaoObservacoesNFe(query); }
+
+void TF_eDoc_Nativo::observacoes() {
+  TQuery *selecao = selecionarNFe();
+  verificaSelecaoObservacoes(selecao);
+  Q_Observacoes->Close();
+  Q_Observacoes->ParamByName("id_nota_fiscal")->SetAsFloat(selecao->FieldByName("id_nota_fiscal")->AsFloat());
+  Q_Observacoes->ParamByName("id_cte")->SetAsFloat(0);
+  Q_Observacoes->ParamByName("id_mdfe")->SetAsFloat(0);
+  Q_Observacoes->Open();
+  MostraObservacoesEdoc(this, this, DataModule_Library->Database1, DS_Observacoes, selecao->FieldByName("situacao")->AsString());
 }

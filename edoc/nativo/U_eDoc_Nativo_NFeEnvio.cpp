@@ -32,12 +32,6 @@ const char *const SQLVendasCartao =
     " and e.id_especie_cobranca = pe.id_especie_cobranca and e.tipo = 'CT' and e.tipo_integracao_api = 1"
     " and nf.situacao = 'A' and nf.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 1)";
 
-QString XmlDestinatario(const TspdNFe &nfe, const QString &chave) {
-  QFile f(nfe.DiretorioXmlDestinatario() + chave + "-nfe.xml");
-  if (chave.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(f.readAll());
-}
-
 }  // namespace
 
 void TF_eDoc_Nativo::ligarAcoesNFe() {
@@ -199,7 +193,18 @@ TRetornoManager TF_eDoc_Nativo::enviarLoteNFe(TQuery *query) {
 
   exibirLog("Enviando Lote...aguardando retorno da SEFAZ", clBlack);
   TspdNFe &nfe = *spdNFe;
-  const QString resposta = nfe.EnviarNF("1", nfe.AssinarNota(nfe.ConverterLoteParaXml(lote.join("\r\n"), lkTXTDataSet, "pl_009o")), false);
+  QString assinado;
+  try {
+    assinado = nfe.AssinarNota(nfe.ConverterLoteParaXml(lote.join("\r\n"), lkTXTDataSet, "pl_009o"));
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &) {
+    // A lot the engine refuses (text, schema, rules) or cannot sign was never sent: its notes
+    // go back to typing.
+    for (const auto &[chave, idNota] : notasDoLote) setarSituacaoNFeDigitacao(idNota);
+    throw;
+  }
+  const QString resposta = nfe.EnviarNF("1", assinado, false);
   validaException(resposta);
   TRetornoManager envio;
   LeRetornoReciboCTeMDFe(resposta, envio);
@@ -222,10 +227,9 @@ TRetornoManager TF_eDoc_Nativo::enviarLoteNFe(TQuery *query) {
     consulta();
   }
 
-  for (const auto &[chave, idNota] : notasDoLote) {
-    const QString xml = XmlDestinatario(nfe, chave);
-    if (!xml.isEmpty()) gravarXMLNFe(idNota, {xml});
-  }
+  QSet<QString> comXml;
+  for (const auto &[chave, idNota] : notasDoLote)
+    if (gravarXMLNFeDestinatario(idNota, chave)) comXml.insert(chave);
   if (recibo.cStat == "104") {
     for (const TRetornoManager &protocolo : recibo.protNFe) {
       const auto nota = notasDoLote.find(protocolo.chaveAcesso);
@@ -236,6 +240,7 @@ TRetornoManager TF_eDoc_Nativo::enviarLoteNFe(TQuery *query) {
       interpretarRetornoNFe(nota->second, protocolo, resultado, modo);
       atualizarSituacaoNFe(resultado, true);
       exibirRetornoNFe(resultado, "NFe");
+      if (!comXml.contains(protocolo.chaveAcesso)) avisarXMLNFeAusente(resultado, protocolo.chaveAcesso);
     }
   } else {
     exibirLog(recibo.xMotivo, clBlack);
@@ -274,13 +279,13 @@ TRetornoManager TF_eDoc_Nativo::enviarNFeIndividual(const QString &idNota) {
   TRetornoManager resultado = envio;
   for (const TRetornoManager &protocolo : recibo.protNFe) {
     gravarReciboNFe(id, envio.recibo);
-    const QString xml = XmlDestinatario(nfe, protocolo.chaveAcesso);
-    if (!xml.isEmpty()) gravarXMLNFe(id, {xml});
+    const bool comXml = gravarXMLNFeDestinatario(id, protocolo.chaveAcesso);
     resultado = TRetornoManager{};
     interpretarRetornoNFe(id, protocolo, resultado, QString());
     // Sent alone already: a note still in processing waits for the resolve, not for another send.
     atualizarSituacaoNFe(resultado, false);
     exibirRetornoNFe(resultado, "NFe");
+    if (!comXml) avisarXMLNFeAusente(resultado, protocolo.chaveAcesso);
   }
   return resultado;
 }

@@ -205,7 +205,7 @@ void TF_eDoc_Nativo::previewNFe() {
       const QString chave = selecao->FieldByName("chave_acesso")->AsString();
       exibirLog("Realizando download da NF-e " + selecao->FieldByName("numero_documento")->AsString() + " ...", clBlack);
       QString xml = selecao->FieldByName("arquivo_nfe")->AsString();
-      QFile recebido(spdNFe->DiretorioXmlDestinatario() + chave + "-nfe.xml");
+      QFile recebido(arquivoXMLNFe(chave));
       if (xml.isEmpty() && recebido.open(QIODevice::ReadOnly)) {
         xml = QString::fromUtf8(recebido.readAll());
         gravarXMLNFe(selecao->FieldByName("id_nota_fiscal")->AsFloat(), {xml});

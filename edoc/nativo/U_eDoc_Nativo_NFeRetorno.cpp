@@ -5,6 +5,7 @@
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
+#include "Workstation.h"
 #include "spdNFe.h"
 
 #include <QFile>
@@ -73,6 +74,27 @@ void TF_eDoc_Nativo::gravarXMLNFe(double idNota, const QStringList &xml) {
               q.ParamByName("xml")->SetAsString(texto);
               q.ParamByName("id_nota")->SetAsFloat(idNota);
             });
+}
+
+QString TF_eDoc_Nativo::arquivoXMLNFe(const QString &chave) const {
+  return FileInFolder(spdNFe->DiretorioXmlDestinatario(), chave + "-nfe.xml");
+}
+
+bool TF_eDoc_Nativo::gravarXMLNFeDestinatario(double idNota, const QString &chave) {
+  QFile f(arquivoXMLNFe(chave));
+  if (chave.isEmpty() || !f.open(QIODevice::ReadOnly)) return false;
+  gravarXMLNFe(idNota, {QString::fromUtf8(f.readAll())});
+  return true;
+}
+
+void TF_eDoc_Nativo::avisarXMLNFeAusente(const TRetornoManager &resultado, const QString &chave) {
+  if (resultado.situacao != "A") return;
+  const QString onde = spdNFe->DiretorioXmlDestinatario().isEmpty()
+                           ? QString("a pasta DiretorioXmlDestinatario do nfeConfig.ini não está configurada")
+                           : "o arquivo \"" + arquivoXMLNFe(chave) + "\" não foi encontrado";
+  exibirLog("Atenção! NFe " + resultado.numero_documento + " autorizada sem o XML: " + onde +
+                ". O XML da nota não foi gravado.",
+            clRed);
 }
 
 void TF_eDoc_Nativo::gravarReciboNFe(double idNota, const QString &recibo) {
@@ -145,7 +167,8 @@ void TF_eDoc_Nativo::interpretarRetornoNFe(double idNota, const TRetornoManager 
   try {
     const QString motivo = protocolo.descricaoSituacao.toUpper();
     const auto tem = [&](const char *parte) { return motivo.contains(parte); };
-    const bool registrada = (modo == "FS-DA" && tem("REGISTRADA") && tem("999")) ||
+    // A CT-e of the NFF regime is kept like one of FS-DA.
+    const bool registrada = ((modo == "FS-DA" || modo == "NFF") && tem("REGISTRADA") && tem("999")) ||
                             (modo == "CONTINGENCIA" && tem("REGISTRADA")) ||
                             (modo == "DPEC" && tem("DPEC") && tem("124") && tem("RECEBIDO")) ||
                             (modo == "EPEC" && tem("EPEC") && tem("124") && (tem("RECEBIDO") || tem("ENVIAD")));
@@ -158,8 +181,9 @@ void TF_eDoc_Nativo::interpretarRetornoNFe(double idNota, const TRetornoManager 
     resultado.codigoRetorno = porEvento ? "124" : "999";
     resultado.situacao = "P";
     resultado.descricaoSituacao = "Processamento";
-    resultado.descricaoRetorno =
-        modo == "CONTINGENCIA" ? QString("MDFe emitido em Contingência") : "NFe emitida em Contingência " + modo;
+    resultado.descricaoRetorno = modo == "CONTINGENCIA"                ? QString("MDFe emitido em Contingência")
+                                 : resultado.modeloDocumento == "57" ? "CTe emitido em Contingência " + modo
+                                                                     : "NFe emitida em Contingência " + modo;
     resultado.descricaoFormaEmissao = modo;
   } catch (const EAbort &) {
     throw;
@@ -275,10 +299,9 @@ void TF_eDoc_Nativo::resolverNFeFacade(TQuery *query) {
     MessageDlg("Atenção! Somente é possível utilizar o Resolve no modo Normal!", mtWarning, {mbOK}, 0);
     return;
   }
-  const auto guardaXml = [this](double idNota, const QString &chave, bool semArquivo) {
-    if (!semArquivo) return;
-    QFile f(spdNFe->DiretorioXmlDestinatario() + chave + "-nfe.xml");
-    if (!chave.isEmpty() && f.open(QIODevice::ReadOnly)) gravarXMLNFe(idNota, {QString::fromUtf8(f.readAll())});
+  // A note already holding its XML keeps it; one without gets the component's file.
+  const auto guardaXml = [this](double idNota, const QString &chave, bool semArquivo, const TRetornoManager &resultado) {
+    if (semArquivo && !gravarXMLNFeDestinatario(idNota, chave)) avisarXMLNFeAusente(resultado, chave);
   };
   executaSobreSelecao(query, [&] {
     bool porLote = false;
@@ -305,8 +328,8 @@ void TF_eDoc_Nativo::resolverNFeFacade(TQuery *query) {
             const double idNota = lote.FieldByName("id_nota_fiscal")->AsFloat();
             TRetornoManager resultado;
             converterRetornoNFe(protocolo, resultado, idNota);
-            resolverNFe(idNota, protocolo.chaveAcesso, resultado);
-            guardaXml(idNota, protocolo.chaveAcesso, lote.FieldByName("arquivo_nfe")->AsString().isEmpty());
+            guardaXml(idNota, protocolo.chaveAcesso, lote.FieldByName("arquivo_nfe")->AsString().isEmpty(),
+                      resolverNFe(idNota, protocolo.chaveAcesso, resultado));
           }
         }
       }
@@ -320,8 +343,8 @@ void TF_eDoc_Nativo::resolverNFeFacade(TQuery *query) {
           exibirLog("Consultando NFe ...", clBlack);
           TRetornoManager consulta;
           consultarNFe(chave, consulta, idNota);
-          resolverNFe(idNota, chave, consulta);
-          guardaXml(idNota, chave, query->FieldByName("arquivo_nfe")->AsString().isEmpty());
+          guardaXml(idNota, chave, query->FieldByName("arquivo_nfe")->AsString().isEmpty(),
+                    resolverNFe(idNota, chave, consulta));
         } else {
           exibirLog("Resolvendo NFe...", clBlack);
           setarSituacaoNFeDigitacao(idNota);

@@ -340,17 +340,32 @@ void TF_eDoc_Nativo::registrarEmailArquivoExpedicao(const QString &arquivo, cons
   const QString pedido = Q_Romaneio->Active() && Q_Romaneio->FindField("numero_pedido")
                              ? Q_Romaneio->FieldByName("numero_pedido")->AsString()
                              : QString();
+  // The message and its file join the caller's transaction and commit nothing of it; alone
+  // they are one transaction of their own. A failure takes back only the message's rows.
   TDatabase *db = Banco();
-  if (!db->InTransaction()) db->StartTransaction();
+  const bool propria = !db->InTransaction();
+  if (propria) db->StartTransaction();
+  double id = 0;
   try {
-    InsereNotificacao(RetornaProximoSequencial("KOVRA.SQ_NOTIFICACAO"), 7,
-                      texto->FieldByName("REMETENTE_DEFAULT")->AsString(), destinatario,
+    id = RetornaProximoSequencial("KOVRA.SQ_NOTIFICACAO");
+    InsereNotificacao(id, 7, texto->FieldByName("REMETENTE_DEFAULT")->AsString(), destinatario,
                       Substitui(texto->FieldByName("ASSUNTO")->AsString(), "<NUMERO_PEDIDO>", pedido),
                       Substitui(texto->FieldByName("MENSAGEM")->AsString(), "<NUMERO_PEDIDO>", pedido), chave,
                       codigoEmpresa, {arquivo});
-    db->Commit();
+    if (propria) db->Commit();
   } catch (const std::exception &E) {
-    if (db->InTransaction()) db->Rollback();
+    if (propria) {
+      if (db->InTransaction()) db->Rollback();
+    } else if (id != 0) {
+      TParams chaveNotificacao;
+      chaveNotificacao.CreateParam(ftFloat, "ID_NOTIFICACAO", ptInput)->SetAsFloat(id);
+      try {
+        db->Execute("DELETE FROM KOVRA.NOTIFICACAO_ANEXO WHERE ID_NOTIFICACAO = :ID_NOTIFICACAO", &chaveNotificacao);
+        db->Execute("DELETE FROM KOVRA.NOTIFICACAO WHERE ID_NOTIFICACAO = :ID_NOTIFICACAO", &chaveNotificacao);
+      } catch (const std::exception &) {
+        // the red line below tells the clerk the message failed
+      }
+    }
     exibirLog("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: " +
                   QString::fromUtf8(E.what()),
               clRed);

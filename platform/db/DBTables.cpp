@@ -370,6 +370,7 @@ void TDatabase::CopyConnectionFrom(PGconn *handle) {
   add("dbname", PQdb(handle));
   add("user", PQuser(handle));
   add("password", PQpass(handle));
+  add("options", PQoptions(handle));
 }
 
 void TDatabase::openOwnConnection() {
@@ -417,9 +418,13 @@ void TDatabase::openOwnConnection() {
   set("password", params.Values("PASSWORD"));
   set("client_encoding", "UTF8");
   // The server's clock is read in this machine's zone, as on a desktop next to its
-  // Oracle server: SYSDATE and the local clock then agree.
+  // Oracle server: SYSDATE and the local clock then agree. Both follow the session options
+  // of a copied connection, and win over them.
   const QByteArray zone = QTimeZone::systemTimeZoneId();
-  set("options", "-c datestyle=ISO,DMY" + (zone.isEmpty() ? QString() : " -c TimeZone=" + QString::fromLatin1(zone)));
+  QString options = "-c datestyle=ISO,DMY" + (zone.isEmpty() ? QString() : " -c TimeZone=" + QString::fromLatin1(zone));
+  for (const auto &p : inherited)
+    if (p.first == "options") options = QString::fromUtf8(p.second) + u' ' + options;
+  set("options", options);
   set("connect_timeout", "10");
   set("application_name", "kovra");
   std::vector<const char *> keys, values;

@@ -85,8 +85,9 @@ public:
   // The connection handle: adopted (not owned; nullptr lets it go) or the own one.
   PGconn *Handle() const { return conn; }
   void SetHandle(PGconn *handle);
-  // Host, port, database, user and password for the own connection, taken from a
-  // live handle (so a second connection needs no password from anywhere else).
+  // Host, port, database, user, password and session options (-c setting=value) for the
+  // own connection, taken from a live handle (so a second connection needs no password
+  // from anywhere else, and starts with the same session settings).
   void CopyConnectionFrom(PGconn *handle);
 
   void StartTransaction();

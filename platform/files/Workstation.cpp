@@ -44,6 +44,11 @@ QString ProgramFolder() {
   return QFileInfo(QFileInfo("/proc/self/exe").symLinkTarget()).absolutePath();
 }
 
+QString FileInFolder(const QString &Folder, const QString &Name) {
+  if (Folder.isEmpty() || Folder.endsWith('/') || Folder.endsWith('\\')) return Folder + Name;
+  return Folder + '/' + Name;
+}
+
 QString SpecialFolder(int csidl) {
   switch (csidl) {
     case CSIDL_DESKTOP:

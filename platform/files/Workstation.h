@@ -23,6 +23,11 @@ QString TempFolder();
 QString WindowsTempFolder();
 QString ProgramFolder();
 
+// The file Name inside Folder. A folder taken from a setting may be written with its
+// final separator ("/" or "\") or without it: both name the same file. An empty folder
+// gives Name as it stands.
+QString FileInFolder(const QString &Folder, const QString &Name);
+
 // Shell folder numbers (CSIDL) the system asks for.
 enum : int {
   CSIDL_DESKTOP = 0x0000,

@@ -27,6 +27,12 @@ class EspdSchemaError : public EspdFiscalError {
 public:
   explicit EspdSchemaError(const QString &Msg) : EspdFiscalError("EspdSchemaError", Msg) {}
 };
+// The document breaks a rule of the tax authorities that its schema cannot state
+// (DocumentRules.h): the message names the element, its TX2 field, the value and the rule.
+class EspdRuleError : public EspdFiscalError {
+public:
+  explicit EspdRuleError(const QString &Msg) : EspdFiscalError("EspdRuleError", Msg) {}
+};
 // Certificate missing, unreadable, wrong password, expired; signature failures.
 class EspdCertificateError : public EspdFiscalError {
 public:

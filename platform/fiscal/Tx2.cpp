@@ -67,6 +67,12 @@ TTx2Text ParseTx2(const QString &text) {
     }
     if (eq < 0)
       throw EspdTx2Error(QString("TX2 line %1: \"%2\" is neither a command nor a field").arg(lineNo).arg(line));
+    for (QChar c : value)
+      if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+        throw EspdTx2Error(QString("TX2 line %1: the value of field %2 holds the control character U+%3")
+                               .arg(lineNo)
+                               .arg(name)
+                               .arg(c.unicode(), 4, 16, QChar('0')));
     if (IsTx2ControlName(name)) {
       out.Controls.push_back({name, value});
       // A control inside a block belongs to the top-level block being built; one

@@ -9,10 +9,11 @@
 //  - Control lines (Formato, NumLote, idLote, versao, ignorarmodo, Impressora, the
 //    e-mail lines, padrao, nomecidade) are instructions to the component: they are kept
 //    apart from the fields wherever they stand and never become XML.
-// Blank lines are skipped. A field or a closing line outside any block, a block left
-// open at the end, a closing line for another block and blocks nested deeper than
-// kMaxNestingDepth (ReaderLimits.h, as for XML and JSON) raise EspdTx2Error naming the
-// line number and the block.
+// Blank lines are skipped. A value holding a control character (below U+0020, or U+007F)
+// raises EspdTx2Error naming the line and the field. A field or a closing line outside
+// any block, a block left open at the end, a closing line for another block and blocks
+// nested deeper than kMaxNestingDepth (ReaderLimits.h, as for XML and JSON) raise
+// EspdTx2Error naming the line number and the block.
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -2,6 +2,7 @@
 
 #include "AccessKey.h"
 #include "DocumentForm.h"
+#include "DocumentRules.h"
 #include "Gzip.h"
 #include "Report.h"
 #include "HttpTransport.h"
@@ -9,6 +10,7 @@
 #include "SOAP12.h"
 #include "Smtp.h"
 #include "SupplierXML.h"
+#include "Workstation.h"
 #include "XmlSignature.h"
 #include "XmlSchema.h"
 
@@ -123,7 +125,7 @@ const TA1Certificate &TspdFiscalComponent::CertificadoValido(const QString &oper
 QString TspdFiscalComponent::SchemaPath(const QString &relative) const {
   if (diretorioEsquemas.isEmpty())
     throw EspdConfigError(className + ": DiretorioEsquemas (the schema folder) is not set");
-  return QDir(diretorioEsquemas).filePath(relative);
+  return FileInFolder(diretorioEsquemas, relative);
 }
 
 std::vector<TTx2Document> TspdFiscalComponent::ConvertTx2Lot(const TLayout &layout, const QString &tx2,
@@ -199,6 +201,14 @@ std::vector<TTx2Document> TspdFiscalComponent::ConvertTx2Lot(const TLayout &layo
     } catch (const EspdSchemaError &e) {
       throw EspdSchemaError(className + "." + operation + ": " + which + ": " + e.Message().mid(e.ClassName().size() + 1));
     }
+    QStringList broken;
+    for (const TDocumentRuleViolation &v : CheckDocumentRules(signedNode, layout.Document)) {
+      const QStringList fields = layout.FieldsOf(v.Path.section('/', -2, -2), v.Path.section('/', -1));
+      broken << v.Path + (fields.isEmpty() ? QString() : " (TX2 field " + fields.join(" or ") + ")") + " \"" +
+                    v.Value + "\": rule " + v.Rule + " wants " + v.Text;
+    }
+    if (!broken.isEmpty())
+      throw EspdRuleError(className + "." + operation + ": " + which + ": " + broken.join("; "));
   }
   return docs;
 }
@@ -330,18 +340,24 @@ QString TspdFiscalComponent::Ambiente2() const { return ambiente == akProducao ?
 void TspdFiscalComponent::GravarArquivo(const QString &member, const QString &name, const QString &xml) const {
   if (diretorioXmlDestinatario.isEmpty()) return;
   QDir().mkpath(diretorioXmlDestinatario);
-  QSaveFile file(QDir(diretorioXmlDestinatario).filePath(name));
+  QSaveFile file(FileInFolder(diretorioXmlDestinatario, name));
   if (!file.open(QIODevice::WriteOnly) || file.write(xml.toUtf8()) < 0 || !file.commit())
     throw EspdConfigError(className + "." + member + ": the file " + file.fileName() + " cannot be written");
 }
 
 QString TspdFiscalComponent::EnviarEventoDocumento(const QString &member, const TAuthorityService &service,
                                                    const TDocumentoSincrono &tipo, const QString &aChave,
-                                                   const QString &tpEvento, int sequencia, const QString &dataHora,
-                                                   const QString &fuso, const QString &detalhe) {
-  const QString key = aChave.trimmed();
+                                                   const TEventoDocumento &tipoEvento, int sequencia,
+                                                   const QString &dataHora, const QString &fuso, const QString &detalhe) {
+  const QString key = aChave.trimmed(), tpEvento = tipoEvento.Tipo;
   QString when = dataHora.trimmed();
   if (when.size() == 19) when += fuso.trimmed();
+  const QStringList detailErrors =
+      ValidateXml(QString(detalhe).insert(detalhe.indexOf('>'), QString(" xmlns=\"%1\"").arg(tipo.Namespace)).toUtf8(),
+                  SchemaPath(tipoEvento.SchemaDetalhe));
+  if (!detailErrors.isEmpty())
+    throw EspdSchemaError(className + "." + member + ": the event " + tpEvento + " does not follow the schema " +
+                          tipoEvento.SchemaDetalhe + ": " + detailErrors.join("; "));
   const QString evento =
       QString("<%1 xmlns=\"%2\" versao=\"%3\"><infEvento Id=\"ID%4%5%6\"><cOrgao>%7</cOrgao><tpAmb>%8</tpAmb>"
               "<CNPJ>%9</CNPJ>")
@@ -352,7 +368,16 @@ QString TspdFiscalComponent::EnviarEventoDocumento(const QString &member, const 
           .arg(tipo.ChaveTag, key, when, tpEvento, QString::number(sequencia), tipo.Versao) +
       detalhe + "</detEvento></infEvento></" + tipo.EventoRoot + ">";
   const QByteArray request = SignXml(evento.toUtf8(), "infEvento", CertificadoValido(member));
-  return ChamarAutoridade(member, service, request, modo);
+  const QString reply = ChamarAutoridade(member, service, request, modo);
+  pugi::xml_document doc;
+  doc.load_string(reply.toUtf8().constData());
+  const QByteArray cStat = doc.document_element().child("infEvento").child("cStat").text().get();
+  if (cStat != "135" && cStat != "136") return reply;
+  const QString proc = QString("<procEvento%1 xmlns=\"%2\" versao=\"%3\">")
+                           .arg(QString(tipo.EventoRoot).mid(6), tipo.Namespace, tipo.Versao) +
+                       QString::fromUtf8(request) + reply + "</procEvento" + QString(tipo.EventoRoot).mid(6) + ">";
+  GravarArquivo(member, key + tipoEvento.SufixoArquivo, proc);
+  return proc;
 }
 
 QString TspdFiscalComponent::EnviarDocumentoSincrono(const QString &member, const TAuthorityService &service,
@@ -369,6 +394,27 @@ QString TspdFiscalComponent::EnviarDocumentoSincrono(const QString &member, cons
                       xml.trimmed() + QString::fromStdString(protText.str()) + "</" + tipo.ProcRoot + ">");
   }
   return reply;
+}
+
+QString TspdFiscalComponent::GuardarContingencia(const QString &member, const TDocumentoSincrono &tipo,
+                                                 const QString &xml, const QStringList &tiposEmissao,
+                                                 const QString &cStat, const QString &xMotivo) {
+  const QByteArray utf8 = xml.trimmed().toUtf8();
+  pugi::xml_document doc;
+  doc.load_buffer(utf8.constData(), size_t(utf8.size()));
+  const pugi::xml_node inf = doc.document_element().child(tipo.SignedTag);
+  const QString tpEmis = QString::fromUtf8(inf.child("ide").child("tpEmis").text().get());
+  if (!tiposEmissao.contains(tpEmis))
+    throw EspdConfigError(className + "." + member + ": the mode " + modeName(modo) + " keeps documents of emission type " +
+                          tiposEmissao.join(" or ") + ", this one is of type " + tpEmis);
+  if (!QByteArray(doc.document_element().child("Signature").name()).size())
+    throw EspdCertificateError(className + "." + member + ": the document is not signed");
+  const QString key = QString::fromUtf8(inf.attribute("Id").value()).right(44);
+  GravarArquivo(member, key + tipo.SufixoArquivo, xml.trimmed());
+  return QString("<%1 xmlns=\"%2\" versao=\"%3\"><tpAmb>%4</tpAmb><cUF>%5</cUF><verAplic>KOVRA</verAplic>"
+                 "<cStat>%6</cStat><xMotivo>%7</xMotivo></%1>")
+      .arg(tipo.RetornoRoot, tipo.Namespace, tipo.Versao, Ambiente2(), key.left(2), cStat,
+           QString(xMotivo).replace('&', "&amp;").replace('<', "&lt;"));
 }
 
 QString TspdFiscalComponent::ConsultarDocumento(const QString &member, const TAuthorityService &service,

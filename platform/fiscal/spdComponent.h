@@ -35,10 +35,18 @@ struct TAuthorityService {
 };
 
 // How the CT-e and MDF-e authorities name things: namespace, layout version, the key's
-// element, the consult and event roots, the protocol and its kept file.
+// element, the consult and event roots, the protocol and its kept file, the signed group
+// and the reception's reply.
 struct TDocumentoSincrono {
   const char *Namespace, *Versao, *ChaveTag, *ConsultaRoot, *EventoRoot, *ProtTag, *ProcRoot, *SufixoArquivo;
   int DigitosSequencia;  // of the event's sequence in its Id
+  const char *SignedTag, *RetornoRoot;
+};
+
+// An event of a CT-e or MDF-e: its type, the schema of its detail and the file an
+// accepted one is kept in (key + suffix).
+struct TEventoDocumento {
+  const char *Tipo, *SchemaDetalhe, *SufixoArquivo;
 };
 
 struct TEmailSettings {
@@ -112,7 +120,8 @@ protected:
   // Members this engine does not offer yet raise this, naming what is missing.
   [[noreturn]] void NaoDisponivel(const QString &member, const QString &missing) const;
   // TX2 -> the documents' XML, each checked against its schema (the signature
-  // aside) and its access key; nothing is returned unless every document passes.
+  // aside), its access key and the authorities' rules (DocumentRules.h); nothing is
+  // returned unless every document passes.
   std::vector<TTx2Document> ConvertTx2Lot(const TLayout &layout, const QString &tx2, const QString &operation);
   // Opens the certificate when needed and refuses one that has expired.
   const TA1Certificate &CertificadoValido(const QString &operation);
@@ -132,14 +141,25 @@ protected:
   // cannot be reached. Returns the reply text of a sent message; failures raise
   // EspdTransportError naming the member and the server, never the password.
   QString EnviarEmail(const QString &member, const QStringList &files);
-  // Signs and sends one CT-e or MDF-e event (detalhe: the element inside detEvento).
+  // Signs and sends one CT-e or MDF-e event (detalhe: the element inside detEvento,
+  // checked against the event's own schema first). An accepted event (135, or 136 for
+  // one not yet linked to its document) is returned as the procEventoCTe/procEventoMDFe
+  // of the signed event and the authority's reply, and written as key + the event's
+  // suffix; any other reply is returned as it came.
   QString EnviarEventoDocumento(const QString &member, const TAuthorityService &service, const TDocumentoSincrono &tipo,
-                                const QString &aChave, const QString &tpEvento, int sequencia, const QString &dataHora,
-                                const QString &fuso, const QString &detalhe);
+                                const QString &aChave, const TEventoDocumento &evento, int sequencia,
+                                const QString &dataHora, const QString &fuso, const QString &detalhe);
   // Sends a signed CT-e or MDF-e to the synchronous reception; an authorised one is
   // written with its protocol.
   QString EnviarDocumentoSincrono(const QString &member, const TAuthorityService &service,
                                   const TDocumentoSincrono &tipo, const QString &xml);
+  // A signed CT-e or MDF-e of a contingency that is not sent at the time (FS-DA, NFF, the
+  // MDF-e's offline contingency, and a CT-e whose EPEC event was taken): kept as key +
+  // the document's suffix, without protocol, for its transmission once the authority is
+  // back, and answered as the reception would, with the cStat and xMotivo given. Its
+  // emission type must be one of tiposEmissao: a document of another type is refused.
+  QString GuardarContingencia(const QString &member, const TDocumentoSincrono &tipo, const QString &xml,
+                              const QStringList &tiposEmissao, const QString &cStat, const QString &xMotivo);
   QString ConsultarDocumento(const QString &member, const TAuthorityService &service, const TDocumentoSincrono &tipo,
                              const QString &aChave);
   // Draws the printed form of a document and prints it on the printer or writes it as

@@ -164,8 +164,14 @@ QString TspdNFe::EnviarNF(const QString &aNumLote, const QString &aXml, bool aSi
   const QString request = QString("<enviNFe xmlns=\"%1\" versao=\"4.00\"><idLote>%2</idLote><indSinc>%3</indSinc>")
                               .arg(nfeNs, aNumLote.trimmed(), aSincrono ? "1" : "0") +
                           aXml + "</enviNFe>";
-  // Notes sent again alone with "ignorarmodo=true" go to the normal address.
-  return ChamarAutoridade("EnviarNF", lotService, request.toUtf8(), ignoring == keys.size() ? moNormal : ModoOperacao());
+  // Notes sent again alone with "ignorarmodo=true" go to the normal address, and so does
+  // the query of their receipt.
+  const TModoOperacao modo = ignoring == keys.size() ? moNormal : ModoOperacao();
+  const QString reply = ChamarAutoridade("EnviarNF", lotService, request.toUtf8(), modo);
+  pugi::xml_document doc;
+  doc.load_string(reply.toUtf8().constData());
+  modoDoRecibo.insert(QString::fromUtf8(doc.document_element().child("infRec").child("nRec").text().get()), modo);
+  return reply;
 }
 
 QString TspdNFe::RegistrarEPEC(const pugi::xml_node &inf, const QString &now) {
@@ -194,7 +200,8 @@ QString TspdNFe::ConsultarRecibo(const QString &aNumRecibo) {
   const QString request = QString("<consReciNFe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><nRec>%3</nRec>"
                                   "</consReciNFe>")
                               .arg(nfeNs, Ambiente2(), aNumRecibo.trimmed());
-  const QString reply = ChamarAutoridade("ConsultarRecibo", receiptService, request.toUtf8(), ModoOperacao());
+  const QString reply = ChamarAutoridade("ConsultarRecibo", receiptService, request.toUtf8(),
+                                         modoDoRecibo.value(aNumRecibo.trimmed(), ModoOperacao()));
   // Each authorised note sent from here is kept with its protocol.
   pugi::xml_document doc;
   doc.load_string(reply.toUtf8().constData());
@@ -410,18 +417,82 @@ const TAuthorityService cteConsult{"CTeConsultaV4", "http://www.portalfiscal.inf
                                    "cteConsultaCT", "cte/consSitCTe_v4.00.xsd", nullptr, "cteDadosMsg"};
 const TAuthorityService cteEvent{"CTeRecepcaoEventoV4", "http://www.portalfiscal.inf.br/cte/wsdl/CTeRecepcaoEventoV4",
                                  "cteRecepcaoEvento", "cte/eventoCTe_v4.00.xsd", nullptr, "cteDadosMsg"};
-const TDocumentoSincrono cteLayout{cteNs, "4.00", "chCTe", "consSitCTe", "eventoCTe", "protCTe", "cteProc", "-cte.xml", 3};
+const TDocumentoSincrono cteLayout{cteNs,      "4.00",     "chCTe", "consSitCTe", "eventoCTe", "protCTe",
+                                   "cteProc",  "-cte.xml", 3,       "infCte",     "retCTe"};
+const TEventoDocumento cteCancelamento{"110111", "cte/evCancCTe_v4.00.xsd", "-caneve.xml"};
+const TEventoDocumento cteEPEC{"110113", "cte/evEPECCTe_v4.00.xsd", "-epeceve.xml"};
+const TEventoDocumento cteDesacordo{"610110", "cte/evPrestDesacordo_v4.00.xsd", "-deseve.xml"};
+
+QString at(const pugi::xml_node &n, const char *path) {
+  return esc(QString::fromUtf8(n.first_element_by_path(path).text().get()).trimmed());
+}
+
+// The EPEC event's detail from the signed CT-e: its values, its payer and its route.
+QString detalheEPEC(const pugi::xml_node &inf) {
+  const pugi::xml_node ide = inf.child("ide");
+  const QString toma = ide.child("toma4") ? at(ide, "toma4/toma") : at(ide, "toma3/toma");
+  static const char *const papeis[][2] = {{"rem", "enderReme"}, {"exped", "enderExped"}, {"receb", "enderReceb"},
+                                          {"dest", "enderDest"}};
+  const int papel = toma.toInt();
+  const pugi::xml_node parte = papel >= 0 && papel < 4 ? inf.child(papeis[papel][0]) : ide.child("toma4");
+  const QString uf = papel >= 0 && papel < 4 ? at(parte, (QByteArray(papeis[papel][1]) + "/UF").constData())
+                                             : at(parte, "enderToma/UF");
+  QString documento;
+  for (const char *tag : {"CNPJ", "CPF"})
+    if (parte.child(tag)) documento = QString("<%1>%2</%1>").arg(tag, at(parte, tag));
+  const QString ie = parte.child("IE") ? "<IE>" + at(parte, "IE") + "</IE>" : QString();
+  QString vICMS = "0.00";
+  for (pugi::xml_node icms = inf.child("imp").child("ICMS").first_child(); icms; icms = icms.next_sibling())
+    if (icms.child("vICMS")) vICMS = at(icms, "vICMS");
+  return "<evEPECCTe><descEvento>EPEC</descEvento><xJust>" + at(ide, "xJust") + "</xJust><vICMS>" + vICMS +
+         "</vICMS><vTPrest>" + at(inf, "vPrest/vTPrest") + "</vTPrest><vCarga>" +
+         at(inf, "infCTeNorm/infCarga/vCarga") + "</vCarga><toma4><toma>" + toma + "</toma><UF>" + uf + "</UF>" +
+         documento + ie + "</toma4><modal>" + at(ide, "modal") + "</modal><UFIni>" + at(ide, "UFIni") +
+         "</UFIni><UFFim>" + at(ide, "UFFim") + "</UFFim><tpCTe>" + at(ide, "tpCTe") + "</tpCTe><dhEmi>" +
+         at(ide, "dhEmi") + "</dhEmi></evEPECCTe>";
+}
 }  // namespace
 
 QString TspdCTe::EnviarCTSincrono(const QString &aXml) {
-  return EnviarDocumentoSincrono("EnviarCTSincrono", cteReception, cteLayout, aXml);
+  const char *const member = "EnviarCTSincrono";
+  if (ModoOperacao() == moFSDA)
+    return GuardarContingencia(member, cteLayout, aXml, {"5"}, "999",
+                               "CT-e REGISTRADA em contingencia FS-DA (999), a transmitir ao fim da contingencia");
+  if (ModoOperacao() == moNFF)
+    return GuardarContingencia(member, cteLayout, aXml, {"3"}, "999",
+                               "CT-e REGISTRADA no regime especial NFF (999), a transmitir ao fim da contingencia");
+  if (ModoOperacao() != moEPEC) return EnviarDocumentoSincrono(member, cteReception, cteLayout, aXml);
+  // EPEC: the event goes to the EPEC service, the CT-e itself travels once the authority is back.
+  const QByteArray utf8 = aXml.trimmed().toUtf8();
+  pugi::xml_document doc;
+  doc.load_buffer(utf8.constData(), size_t(utf8.size()));
+  const pugi::xml_node inf = doc.document_element().child("infCte");
+  if (QByteArray(inf.child("ide").child("tpEmis").text().get()) != "4")
+    throw EspdConfigError(className + ".EnviarCTSincrono: the mode EPEC keeps documents of emission type 4, this one is "
+                          "of type " + QString::fromUtf8(inf.child("ide").child("tpEmis").text().get()));
+  const QString key = QString::fromUtf8(inf.attribute("Id").value()).right(44);
+  const QString reply =
+      EnviarEventoDocumento(member, cteEvent, cteLayout, key, cteEPEC, 1,
+                            Agora().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate), QString(), detalheEPEC(inf));
+  pugi::xml_document r;
+  r.load_string(reply.toUtf8().constData());
+  const pugi::xml_node ev = r.document_element().find_node([](const pugi::xml_node &n) {
+    return QByteArray(n.name()) == "infEvento" && n.child("cStat");
+  });
+  const QString cStat = QString::fromUtf8(ev.child("cStat").text().get());
+  if (cStat != "135" && cStat != "136")
+    return QString("<retCTe xmlns=\"%1\" versao=\"4.00\"><tpAmb>%2</tpAmb><cUF>%3</cUF><verAplic>KOVRA</verAplic>"
+                   "<cStat>%4</cStat><xMotivo>EPEC %5</xMotivo></retCTe>")
+        .arg(cteNs, Ambiente2(), key.left(2), cStat, esc(QString::fromUtf8(ev.child("xMotivo").text().get())));
+  return GuardarContingencia(member, cteLayout, aXml, {"4"}, "124",
+                             "EPEC RECEBIDO (124) protocolo " + QString::fromUtf8(ev.child("nProt").text().get()));
 }
 
 QString TspdCTe::ConsultarCT(const QString &aChave) { return ConsultarDocumento("ConsultarCT", cteConsult, cteLayout, aChave); }
 
 QString TspdCTe::CancelarCTEvento(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
                                   const QString &aDataHoraEvento, int aSequenciaEvento, const QString &aFusoHorario) {
-  return EnviarEventoDocumento("CancelarCTEvento", cteEvent, cteLayout, aChave, "110111", aSequenciaEvento,
+  return EnviarEventoDocumento("CancelarCTEvento", cteEvent, cteLayout, aChave, cteCancelamento, aSequenciaEvento,
                                aDataHoraEvento, aFusoHorario,
                                "<evCancCTe><descEvento>Cancelamento</descEvento><nProt>" + aProtocolo.trimmed() +
                                    "</nProt><xJust>" + esc(RemoveAccents(aJustificativa.trimmed())) +
@@ -430,7 +501,7 @@ QString TspdCTe::CancelarCTEvento(const QString &aChave, const QString &aProtoco
 
 QString TspdCTe::EnviarDesacordo(const QString &aChave, const QString &aObservacao, const QString &aDataHoraEvento,
                                  int aSequenciaEvento, const QString &aFusoHorario) {
-  return EnviarEventoDocumento("EnviarDesacordo", cteEvent, cteLayout, aChave, "610110", aSequenciaEvento,
+  return EnviarEventoDocumento("EnviarDesacordo", cteEvent, cteLayout, aChave, cteDesacordo, aSequenciaEvento,
                                aDataHoraEvento, aFusoHorario,
                                "<evPrestDesacordo><descEvento>Prestacao do Servico em Desacordo</descEvento>"
                                "<indDesacordoOper>1</indDesacordoOper><xObs>" +
@@ -477,11 +548,17 @@ const TAuthorityService mdfeConsult{"MDFeConsulta", "http://www.portalfiscal.inf
                                     "mdfeConsultaMDF", "mdfe/consSitMDFe_v3.00.xsd", nullptr, "mdfeDadosMsg"};
 const TAuthorityService mdfeEvent{"MDFeRecepcaoEvento", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeRecepcaoEvento",
                                   "mdfeRecepcaoEvento", "mdfe/eventoMDFe_v3.00.xsd", nullptr, "mdfeDadosMsg"};
-const TDocumentoSincrono mdfeLayout{mdfeNs,     "3.00",     "chMDFe",    "consSitMDFe", "eventoMDFe",
-                                   "protMDFe", "mdfeProc", "-mdfe.xml", 2};
+const TDocumentoSincrono mdfeLayout{mdfeNs,     "3.00",     "chMDFe", "consSitMDFe", "eventoMDFe", "protMDFe",
+                                   "mdfeProc", "-mdfe.xml", 2,        "infMDFe",     "retMDFe"};
+const TEventoDocumento mdfeCancelamento{"110111", "mdfe/evCancMDFe_v3.00.xsd", "-caneve.xml"};
+const TEventoDocumento mdfeEncerramento{"110112", "mdfe/evEncMDFe_v3.00.xsd", "-enceve.xml"};
 }  // namespace
 
 QString TspdMDFe::EnviarMDFeSincrono(const QString &aXml) {
+  // The manifest's contingency is offline: it is kept and travels once the authority is back.
+  if (ModoOperacao() == moContingencia)
+    return GuardarContingencia("EnviarMDFeSincrono", mdfeLayout, aXml, {"2"}, "999",
+                               "MDF-e REGISTRADA em contingencia (999), a transmitir ao fim da contingencia");
   return EnviarDocumentoSincrono("EnviarMDFeSincrono", mdfeReception, mdfeLayout, aXml);
 }
 
@@ -491,7 +568,8 @@ QString TspdMDFe::ConsultarMDFe(const QString &aChave) {
 
 QString TspdMDFe::CancelarMDFe(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
                                const QString &aDataHoraEvento, int aSequenciaEvento, const QString &aFusoHorario) {
-  return EnviarEventoDocumento("CancelarMDFe", mdfeEvent, mdfeLayout, aChave, "110111", aSequenciaEvento, aDataHoraEvento, aFusoHorario,
+  return EnviarEventoDocumento("CancelarMDFe", mdfeEvent, mdfeLayout, aChave, mdfeCancelamento, aSequenciaEvento,
+                               aDataHoraEvento, aFusoHorario,
                       "<evCancMDFe><descEvento>Cancelamento</descEvento><nProt>" + aProtocolo.trimmed() +
                           "</nProt><xJust>" + esc(RemoveAccents(aJustificativa.trimmed())) + "</xJust></evCancMDFe>");
 }
@@ -499,7 +577,8 @@ QString TspdMDFe::CancelarMDFe(const QString &aChave, const QString &aProtocolo,
 QString TspdMDFe::EncerrarMDFe(const QString &aChave, const QString &aProtocolo, const QString &aDataEncerramento,
                                const QString &aUF, const QString &aCodigoMunicipio, const QString &aDataHoraEvento,
                                int aSequenciaEvento, const QString &aFusoHorario) {
-  return EnviarEventoDocumento("EncerrarMDFe", mdfeEvent, mdfeLayout, aChave, "110112", aSequenciaEvento, aDataHoraEvento, aFusoHorario,
+  return EnviarEventoDocumento("EncerrarMDFe", mdfeEvent, mdfeLayout, aChave, mdfeEncerramento, aSequenciaEvento,
+                               aDataHoraEvento, aFusoHorario,
                       "<evEncMDFe><descEvento>Encerramento</descEvento><nProt>" + aProtocolo.trimmed() +
                           "</nProt><dtEnc>" + aDataEncerramento.trimmed() + "</dtEnc><cUF>" + CodigoUF(aUF) +
                           "</cUF><cMun>" + aCodigoMunicipio.trimmed() + "</cMun></evEncMDFe>");

@@ -43,6 +43,7 @@ public:
   // A stored note sent again once its contingency is over (an EPEC note whose event is
   // registered) goes, like a note whose TX2 said "ignorarmodo=true", to the normal address.
   void SetIgnorarModo(const QString &aChave, bool aIgnorar) { ignorarModo.insert(aChave, aIgnorar); }
+  // A receipt is asked of the address that took its lot.
   QString ConsultarRecibo(const QString &aNumRecibo);
   QString ConsultarNF(const QString &aChave);
   QString CancelarNFeEvento(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
@@ -91,6 +92,7 @@ private:
   QHash<QString, QString> enviadas;                // key -> signed <NFe> sent by EnviarNF
   QHash<QString, bool> ignorarModo;                // key -> its TX2 said "ignorarmodo=true"
   QHash<QString, QStringList> lotesRegistrados;    // local receipt -> the registrations' protNFe
+  QHash<QString, TModoOperacao> modoDoRecibo;      // receipt -> the mode whose address took its lot
   int recibosLocais = 0;
 };
 

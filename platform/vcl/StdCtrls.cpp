@@ -28,8 +28,11 @@ public:
     if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->DroppingDown();
     QComboBox::showPopup();
   }
+  // Only an open list closes up: Qt also comes here whenever the box is hidden.
   void hidePopup() override {
+    const bool aberta = view()->isVisible();
     QComboBox::hidePopup();
+    if (!aberta) return;
     if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->ClosedUp();
   }
 };

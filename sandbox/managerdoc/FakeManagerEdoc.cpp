@@ -1,5 +1,6 @@
 #include "FakeManagerEdoc.h"
 
+#include "Workstation.h"
 #include "spdNFe.h"
 
 #include <algorithm>
@@ -105,7 +106,7 @@ FakeManagerEdoc::FakeManagerEdoc(int port, const QString &grupo, const QString &
   for (const QString &kind : Tipos) {
     modos[kind] = "NORMAL";
     vencimentos[kind] = QDateTime::currentDateTime().addDays(200).toString("dd/MM/yyyy HH:mm:ss");
-    status[kind] = "Serviço em Operação";
+    status[kind] = "Serviço em Operação";  // cStat 107
     for (const QString &op : Operacoes)
       for (const char *method : {"GET", "POST"})
         server.Handle(method, "/ManagerAPIWeb/" + kind + "/" + op,
@@ -274,8 +275,15 @@ FakeReply FakeManagerEdoc::Serve(const QString &kind, const QString &op, const F
 }
 
 FakeEdocDocumento *FakeManagerEdoc::Localiza(const QString &kind, const QString &chave) {
+  if (chave.isEmpty()) return nullptr;
   for (auto &d : documentos[kind])
-    if (d.chave == chave || QString::number(d.handle) == chave || d.idintegracao == chave) return &d;
+    if (d.chave == chave || (kind == "nfse" && (QString::number(d.handle) == chave || d.idintegracao == chave))) return &d;
+  return nullptr;
+}
+
+FakeEdocDocumento *FakeManagerEdoc::LocalizaHandle(const QString &kind, const QString &handle) {
+  for (auto &d : documentos[kind])
+    if (QString::number(d.handle) == handle) return &d;
   return nullptr;
 }
 
@@ -329,7 +337,7 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
       resposta = nfe.ConsultarRecibo(recibo);
       for (int vez = 0; vez < 5 && campo(resposta, "cStat") == "105"; ++vez) resposta = nfe.ConsultarRecibo(recibo);
       prot = "protNFe/infProt/";
-      guarda(nfe.DiretorioXmlDestinatario() + d.chave + "-nfe.xml",
+      guarda(FileInFolder(nfe.DiretorioXmlDestinatario(), d.chave + "-nfe.xml"),
              [&](const QString &pdf) { nfe.ExportarDanfe("1", d.xml, "Danfe\\retrato.rtm", 1, pdf); });
     } else if (kind == "cte") {
       TspdCTe cte;
@@ -338,7 +346,7 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
       chave(assinado, "CTe");
       resposta = cte.EnviarCTSincrono(assinado);
       prot = "protCTe/infProt/";
-      guarda(cte.DiretorioXmlTomadorServico() + d.chave + "-cte.xml",
+      guarda(FileInFolder(cte.DiretorioXmlTomadorServico(), d.chave + "-cte.xml"),
              [&](const QString &pdf) { cte.ExportarDACTEParaPDF(d.xml, {}, pdf); });
     } else {
       TspdMDFe mdfe;
@@ -347,7 +355,7 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
       chave(assinado, "MDFe");
       resposta = mdfe.EnviarMDFeSincrono(assinado);
       prot = "protMDFe/infProt/";
-      guarda(mdfe.DiretorioXmlDestinatario() + d.chave + "-mdfe.xml",
+      guarda(FileInFolder(mdfe.DiretorioXmlDestinatario(), d.chave + "-mdfe.xml"),
              [&](const QString &pdf) { mdfe.ExportarMDFe(d.xml, pdf); });
     }
     d.cstat = campo(resposta, (prot + "cStat").toUtf8().constData());
@@ -569,8 +577,10 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
   }
   if (op == "consulta") return texto(Consulta(kind, query));
   if (op == "status")
-    return texto("AMBIENTE=2-Homologação\r\nMODOATUAL=" + modos[kind] + "\r\nSCAN=" + status[kind] + "\r\nNORMAL=" +
-                 status[kind] + "\r\n[Estatística]\r\nDocumentos=" + QString::number(documentos[kind].size()));
+    // Each server's line: its status code and "|", then its reason.
+    return texto("AMBIENTE=2-Homologação\r\nMODOATUAL=" + modos[kind] + "\r\nSCAN=107|" + status[kind] +
+                 "\r\nNORMAL=107|" + status[kind] + "\r\n[Estatística]\r\nDocumentos=" +
+                 QString::number(documentos[kind].size()));
   if (op == "modo") {
     if (query.contains("getvencimentocertificado")) return texto(vencimentos[kind]);
     if (query.contains("getconfig"))
@@ -604,7 +614,7 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
   }
   if (op == "pdf") {
     const QString tipo = query.value("tipo", "nfe");
-    const FakeEdocDocumento *d = Localiza(tipo, query.value("handle"));
+    const FakeEdocDocumento *d = LocalizaHandle(tipo, query.value("handle"));
     if (!d) return FakeReply(404, "documento não encontrado");
     QFile danfe(d->pdf);
     if (!d->pdf.isEmpty() && danfe.open(QIODevice::ReadOnly)) return FakeReply(200, danfe.readAll(), "application/pdf");
@@ -661,6 +671,12 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
   }
   if (op == "cancela") {
     if (d->situacao != "AUTORIZADA") return texto("EXCEPTION|EspdManCancelamentoException|Documento não autorizado");
+    // The event's justification is 15 to 255 characters by the published schema: the
+    // authority refuses a shorter one with its schema failure.
+    const QString justificativa = form.value("justificativa").trimmed();
+    if (kind != "nfse" && justificativa.size() < 15)
+      return texto(QString("|225|Rejeição: Falha no Schema XML: a justificativa (xJust) tem %1 caracteres, o mínimo é 15")
+                       .arg(justificativa.size()));
     d->situacao = "CANCELADA";
     d->cstat = "135";
     d->justificativa = form.value("justificativa");

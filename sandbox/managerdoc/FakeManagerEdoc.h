@@ -19,7 +19,11 @@
 //   "Filtro=" (conditions joined by "+and+"), fields separated by "|"; XML fields come
 //   wrapped as "<![CDATA[" … "\linedelimiter]]>"; no match: "Nenhum registro foi encontrado".
 // - resolve, descarta, cancela, encerra, inccond, email, inutiliza, exportaxml, xml,
-//   imprime (url=1: the address of a PDF it serves), status, modo, printmanager.
+//   imprime (url=1: the address of a PDF it serves), status, modo, printmanager. Documents
+//   are found by their key ("ChaveNota"), NFS-e also by handle or integration id. A cancellation
+//   whose justification is under 15 characters is refused as the authority refuses it
+//   ("|225|Rejeição: Falha no Schema XML: …"). The status text gives each server's line
+//   as its code, "|" and its reason ("SCAN=107|Serviço em Operação").
 // - nfe/conscad (GET grupo, cnpj, CNPJConsCad, UF): the state's taxpayer registry for a
 //   tax number, as the server relays it: 111 with one infCad, 112 with several, 259 none.
 //   It takes Basic authentication of the configured user (the "M" channel) or none.
@@ -77,6 +81,7 @@ public:
   void SetMode(const QString &kind, const QString &modo);
   void UseFiscalEngine(const FakeEdocMotorFiscal &motor);
   void SetCertificateExpiry(const QString &kind, const QString &ddmmyyyyhhnnss);
+  // The reason each server's status line gives after its code.
   void SetStatusText(const QString &kind, const QString &texto);
   // A registration of a taxpayer in a state: cSit "1" enabled, anything else not.
   struct Cadastro {
@@ -126,7 +131,11 @@ private:
   QString Envia(const QString &kind, const QString &tx2);
   void Emite(const QString &kind, FakeEdocDocumento &d, const QString &tx2);
   QString Consulta(const QString &kind, const QMap<QString, QString> &query);
+  // A document by its key, as the server finds them; an NFS-e also by its handle or its
+  // integration id.
   FakeEdocDocumento *Localiza(const QString &kind, const QString &chave);
+  // By handle: the addresses the server hands out itself (its PDFs) name them so.
+  FakeEdocDocumento *LocalizaHandle(const QString &kind, const QString &handle);
   // A coupon's TX2 (key in "ID_A03=NFCE…") signed with its QR code, authorised, its DANFC-e drawn.
   void EmiteNFCe(FakeEdocDocumento &d, const QString &tx2);
   std::map<QString, bool> numeracaoAutomatica;

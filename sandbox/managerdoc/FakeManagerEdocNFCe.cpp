@@ -2,6 +2,7 @@
 // fiscal engine and sent to the tax authority the engine's [NFCe] settings name.
 #include "FakeManagerEdoc.h"
 
+#include "Workstation.h"
 #include "spdNFe.h"
 
 #include <pugixml.hpp>
@@ -58,7 +59,7 @@ void FakeManagerEdoc::EmiteNFCe(FakeEdocDocumento &d, const QString &tx2) {
                                                       : "REJEITADA";
     d.protocolo = campo(resposta, "protNFe/infProt/nProt");
     if (!d.protocolo.isEmpty()) d.dtAutorizacao = QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss");
-    QFile arquivo(nfce.DiretorioXmlDestinatario() + d.chave + "-nfe.xml");
+    QFile arquivo(FileInFolder(nfce.DiretorioXmlDestinatario(), d.chave + "-nfe.xml"));
     if (arquivo.open(QIODevice::ReadOnly)) d.xml = QString::fromUtf8(arquivo.readAll());
     // The DANFC-e's drawing needs the fonts of a GUI application.
     const bool desenha = QCoreApplication::instance() &&

@@ -1,6 +1,7 @@
 #include "FakeTaxAuthority.h"
 
 #include "AccessKey.h"
+#include "DocumentRules.h"
 #include "FiscalError.h"
 #include "Gzip.h"
 #include "SOAP12.h"
@@ -16,6 +17,7 @@
 #include <QMap>
 #include <QSet>
 #include <chrono>
+#include <cmath>
 #include <httplib.h>
 #include <mutex>
 #include <openssl/ssl.h>
@@ -137,6 +139,63 @@ QString eventSchema(const QString &type) {
 }
 
 
+
+// The rejection of the first rule of the authorities (DocumentRules.h) that a document
+// breaks: the code and the text of the manuals. Where a manual gives a place no code of its
+// own, "999 Rejeição: Erro não catalogado" with what was found.
+QPair<QString, QString> ruleRejection(const pugi::xml_node &inf, const QString &document) {
+  const std::vector<TDocumentRuleViolation> broken = CheckDocumentRules(inf, document);
+  if (broken.empty()) return {};
+  const TDocumentRuleViolation &v = broken.front();
+  const QString party = v.Path.section('/', 0, 0), sub = v.Path.section('/', 1, 1);
+  const bool nfe = document == "NFe";
+  struct Code {
+    const char *party, *rule, *cStat, *xMotivo;
+  };
+  static const Code nfeParties[] = {
+      {"emit", "CNPJ", "207", "Rejeição: CNPJ do emitente inválido"},
+      {"emit", "CPF", "401", "Rejeição: CPF do emitente inválido"},
+      {"dest", "CNPJ", "208", "Rejeição: CNPJ do destinatário inválido"},
+      {"dest", "CPF", "237", "Rejeição: CPF do destinatário inválido"},
+      {"retirada", "CNPJ", "512", "Rejeição: CNPJ do Local de Retirada inválido"},
+      {"retirada", "CPF", "540", "Rejeição: CPF do Local de Retirada inválido"},
+      {"entrega", "CNPJ", "514", "Rejeição: CNPJ do Local de Entrega inválido"},
+      {"entrega", "CPF", "541", "Rejeição: CPF do Local de Entrega inválido"},
+      {"transp", "CNPJ", "542", "Rejeição: CNPJ do Transportador inválido"},
+      {"transp", "CPF", "543", "Rejeição: CPF do Transportador inválido"},
+      {"autXML", "CNPJ", "325", "Rejeição: CNPJ autorizado para download inválido"},
+      {"autXML", "CPF", "326", "Rejeição: CPF autorizado para download inválido"}};
+  static const Code otherParties[] = {{"emit", "CNPJ", "207", "Rejeição: CNPJ do emitente inválido"}};
+  if (v.Rule == "CNPJ" || v.Rule == "CPF") {
+    for (const Code &c : nfe ? QList<Code>(std::begin(nfeParties), std::end(nfeParties))
+                             : QList<Code>(std::begin(otherParties), std::end(otherParties)))
+      if (party == c.party && v.Rule == c.rule) return {c.cStat, c.xMotivo};
+  } else if (nfe) {
+    const qint64 paid = qint64(std::llround(v.Value.toDouble() * 100));
+    const qint64 total = qint64(std::llround(text(inf, "total/ICMSTot/vNF").toDouble() * 100));
+    static const QHash<QString, QPair<QString, QString>> sums = {
+        {"vProd", {"564", "Rejeição: Total do Produto / Serviço difere do somatório dos itens"}},
+        {"vNF", {"610", "Rejeição: Total da NF difere do somatório dos Valores compõe o valor Total da NF."}},
+        {"vLiq", {"853", "Rejeição: Valor líquido da Fatura difere do Valor Original da Fatura - Valor do Desconto"}},
+        {"vDup", {"851", "Rejeição: Soma do valor das parcelas difere do Valor Líquido da Fatura"}},
+        {"chave", {"547", "Rejeição: Dígito Verificador da Chave de Acesso da NF-e Referenciada inválido"}},
+        {"codigo", {"897", "Rejeição: Código numérico em formato inválido"}}};
+    if (sums.contains(v.Rule)) return sums.value(v.Rule);
+    if (v.Rule == "vPag")
+      return paid < total ? qMakePair(QString("865"), QString("Rejeição: Total dos pagamentos menor que o total da nota"))
+             : text(inf, "pag/vTroco").isEmpty()
+                 ? qMakePair(QString("866"), QString("Rejeição: Ausência de troco quando o valor dos pagamentos "
+                                                     "informados for maior que o total da nota"))
+                 : qMakePair(QString("869"), QString("Rejeição: Valor do troco incorreto"));
+    if (v.Rule == "contingencia")
+      return v.Value.isEmpty() ? qMakePair(QString("557"), QString("Rejeição: A Justificativa de entrada em "
+                                                                    "contingência deve ser informada"))
+                               : qMakePair(QString("556"), QString("Rejeição: Justificativa de entrada em contingência "
+                                                                   "não deve ser informada para tipo de emissão normal"));
+  }
+  Q_UNUSED(sub);
+  return {"999", "Rejeição: Erro não catalogado (" + v.Path + " \"" + v.Value + "\": regra " + v.Rule + ")"};
+}
 
 QString simple(const QString &root, const QString &cStat, const QString &xMotivo, const QString &version = "4.00") {
   return QString("<%1 xmlns=\"%2\" versao=\"%3\"><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><cStat>%4</cStat>"
@@ -261,7 +320,11 @@ void FakeTaxAuthority::Impl::answer(const httplib::Request &req, httplib::Respon
     std::ostringstream inner;
     msg.print(inner, "", pugi::format_raw);
     record.Message = QByteArray::fromStdString(inner.str());
-    if (!resultNs) {
+    // The EPEC service takes its event and nothing else.
+    const bool epecService = record.Path.startsWith("/epec/");
+    const QString tpEvento = text(msg, "infEvento/tpEvento");
+    if (!resultNs || (epecService && !((service == "NFeRecepcaoEvento4" && text(msg, "evento/infEvento/tpEvento") == "110140") ||
+                                      (service == "CTeRecepcaoEventoV4" && tpEvento == "110113")))) {
       status = 404;
     } else {
       std::lock_guard guard(lock);
@@ -379,6 +442,10 @@ QString FakeTaxAuthority::Impl::authorize(const pugi::xml_node &msg, const QByte
     if (cStat == "100" && !VerifyXmlSignatures(standalone(nfe), "infNFe", clientCa).isEmpty()) {
       cStat = "297";
       xMotivo = "Rejeição: Assinatura difere do calculado";
+    }
+    if (cStat == "100") {
+      const auto rejected = ruleRejection(inf, "NFe");
+      if (!rejected.first.isEmpty()) std::tie(cStat, xMotivo) = std::tie(rejected.first, rejected.second);
     }
     if (cStat == "100" && notes.contains(key)) {
       cStat = "204";
@@ -623,6 +690,10 @@ QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pug
       cStat = "297";
       xMotivo = "Rejeição: Assinatura difere do calculado";
     }
+    if (cStat == "100") {
+      const auto rejected = ruleRejection(inf, k.prefix);
+      if (!rejected.first.isEmpty()) std::tie(cStat, xMotivo) = std::tie(rejected.first, rejected.second);
+    }
     if (cStat == "100" && notes.contains(key)) {
       cStat = "204";
       xMotivo = "Rejeição: Duplicidade de " + QString(k.name);
@@ -654,12 +725,32 @@ QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pug
   }
   const pugi::xml_node inf = msg.child("infEvento");
   const QString key = text(inf, k.keyTag), type = text(inf, "tpEvento"), seq = text(inf, "nSeqEvento");
-  const bool cancel = type == "110111", closing = type == "110112", disagreement = type == "610110";
+  const bool cancel = type == "110111", closing = type == "110112", disagreement = type == "610110",
+             epec = type == "110113";
+  // The detail of each event follows the schema of its type.
+  static const QHash<QString, QString> details = {{"CTe110111", "cte/evCancCTe_v4.00.xsd"},
+                                                  {"CTe110113", "cte/evEPECCTe_v4.00.xsd"},
+                                                  {"CTe610110", "cte/evPrestDesacordo_v4.00.xsd"},
+                                                  {"MDFe110111", "mdfe/evCancMDFe_v3.00.xsd"},
+                                                  {"MDFe110112", "mdfe/evEncMDFe_v3.00.xsd"}};
+  const pugi::xml_node detail = inf.child("detEvento").first_child();
+  const QStringList detailErrors =
+      details.contains(p + type)
+          ? ValidateXml(standalone(detail, k.ns), QDir(schemaDir).filePath(details.value(p + type)))
+          : QStringList{"evento " + type + " desconhecido"};
   QString cStat = "135", xMotivo = "Evento registrado e vinculado a " + QString(k.name), nProt;
   Note *note = notes.contains(key) ? &notes[key] : nullptr;
-  if (!VerifyXmlSignatures(standalone(msg, k.ns), "infEvento", clientCa).isEmpty()) {
+  if (!detailErrors.isEmpty()) {
+    cStat = "225";
+    xMotivo = "Rejeição: Falha no Schema XML: " + detailErrors.first();
+  } else if (!VerifyXmlSignatures(standalone(msg, k.ns), "infEvento", clientCa).isEmpty()) {
     cStat = "297";
     xMotivo = "Rejeição: Assinatura difere do calculado";
+  } else if (epec) {
+    // The CT-e of an EPEC reaches the authority later: the event stands alone.
+    cStat = epecKeys.contains(key) ? "631" : "136";
+    xMotivo = cStat == "631" ? "Rejeição: Duplicidade de evento"
+                             : "Evento registrado, mas não vinculado a " + QString(k.name);
   } else if (!note) {
     cStat = "217";
     xMotivo = "Rejeição: " + QString(k.name) + " não consta na base de dados da SEFAZ";
@@ -677,13 +768,20 @@ QString FakeTaxAuthority::Impl::handleDocument(const QString &service, const pug
     cStat = "222";
     xMotivo = "Rejeição: Protocolo de Autorização de Uso difere do cadastrado";
   }
+  if (cStat == "136") {
+    nProt = next(k.protSeries, 12);
+    epecKeys << key;
+  }
   if (cStat == "135") {
     nProt = next(k.protSeries, 12);
     if (cancel) note->state = "101";
     if (closing) note->state = "132";
     note->eventIds << type;
   }
-  const QString xEvento = closing ? "Encerramento" : cancel ? "Cancelamento" : "Prestacao do Servico em Desacordo";
+  const QString xEvento = closing ? "Encerramento"
+                          : cancel ? "Cancelamento"
+                          : epec   ? "EPEC"
+                                   : "Prestacao do Servico em Desacordo";
   const QString infEvento = QString("<infEvento><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><cOrgao>%1</cOrgao>"
                                     "<cStat>%2</cStat><xMotivo>%3</xMotivo><%4>%5</%4><tpEvento>%6</tpEvento>"
                                     "<xEvento>%7</xEvento><nSeqEvento>%8</nSeqEvento><dhRegEvento>%9</dhRegEvento>")

@@ -14,8 +14,15 @@
 // its protocol, or the rejection), MDFeConsulta (100, 101 cancelled, 132 closed) and
 // MDFeRecepcaoEvento (cancellation and closing 135; 218 cancelled, 609 closed).
 // Every message is checked against the published schema (225 "Rejeição: Falha no Schema
-// XML" naming the element), for the homologation environment (252), and each note for
-// its signature (297) and access key (502). It keeps each note's state, its events and
+// XML" naming the element; an event's detail against its event's schema), for the
+// homologation environment (252), and each note for its signature (297), access key (502)
+// and the rules the schemas cannot state (DocumentRules.h), refused with the manuals'
+// codes (207/401/208/237 issuer's and recipient's CNPJ/CPF, 512/540, 514/541, 542/543,
+// 325/326 the other parties, 564 vProd, 610 vNF, 865/866/869 payments, 853/851 invoice and
+// duplicates, 547 referenced key, 897 numeric code, 557/556 contingency; 999 "Erro não
+// catalogado" where a manual gives a place no code of its own). A path under "/epec/" is
+// the EPEC service: it takes the EPEC events (NF-e 110140, CT-e 110113, answered 136) and
+// nothing else (404). It keeps each note's state, its events and
 // the voided ranges, and records every request.
 #include <QByteArray>
 #include <QDateTime>

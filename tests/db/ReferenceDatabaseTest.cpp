@@ -1,74 +1,11 @@
 // The reference database's stand-ins of Oracle behaviour that the modules rely on:
 // session-private tables, package state per session, error wording and user rights.
-#include "TestDatabase.h"
+#include "ClerkSession.h"
 
-#include <QString>
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include <chrono>
-#include <memory>
-#include <optional>
-#include <stdexcept>
 #include <thread>
-
-namespace {
-
-// One connection of the test; statements fail the test unless they are expected to fail.
-class Session {
-public:
-  explicit Session(PGconn *c) : conn(c, &PQfinish) {
-    if (PQstatus(conn.get()) != CONNECTION_OK)
-      throw std::runtime_error(std::string("cannot connect: ") + PQerrorMessage(conn.get()));
-  }
-  // First column of the first row; nullopt for SQL null or no row.
-  std::optional<QString> Value(const QString &sql) const {
-    PGresult *r = PQexec(conn.get(), sql.toUtf8().constData());
-    const auto status = PQresultStatus(r);
-    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
-      const std::string msg = PQresultErrorMessage(r);
-      PQclear(r);
-      throw std::runtime_error(msg + " in: " + sql.toStdString());
-    }
-    std::optional<QString> v;
-    if (PQntuples(r) > 0 && !PQgetisnull(r, 0, 0)) v = QString::fromUtf8(PQgetvalue(r, 0, 0));
-    PQclear(r);
-    return v;
-  }
-  QString Text(const QString &sql) const { return Value(sql).value_or("<null>"); }
-  void Exec(const QString &sql) const { Value(sql); }
-  // The error text of a statement that must fail.
-  QString Error(const QString &sql) const {
-    PGresult *r = PQexec(conn.get(), sql.toUtf8().constData());
-    const auto status = PQresultStatus(r);
-    const QString msg = QString::fromUtf8(PQresultErrorMessage(r));
-    PQclear(r);
-    return status == PGRES_FATAL_ERROR ? msg : QString();
-  }
-  int Pid() const { return PQbackendPID(conn.get()); }
-  // The number of rows a statement changed, or its error text.
-  QString Affected(const QString &sql) const {
-    PGresult *r = PQexec(conn.get(), sql.toUtf8().constData());
-    const QString answer = PQresultStatus(r) == PGRES_COMMAND_OK ? QString::fromUtf8(PQcmdTuples(r))
-                                                                 : QString::fromUtf8(PQresultErrorMessage(r));
-    PQclear(r);
-    return answer;
-  }
-
-private:
-  std::unique_ptr<PGconn, decltype(&PQfinish)> conn;
-};
-
-// An ERP login as the modules have it: the user's own login, then the application role.
-Session Login(const TestDatabase &db, const QString &user) {
-  Session s(db.ConnectAs(user, user));
-  s.Exec("SET ROLE kovra_user");
-  return s;
-}
-
-QString Count(const Session &s, const QString &from) { return s.Text("SELECT count(*) FROM " + from); }
-
-} // namespace
 
 TEST(ReferenceDatabase, KeyListRowsBelongToTheirSession) {
   TestDatabase db;
@@ -282,4 +219,15 @@ TEST(ReferenceDatabase, ClerksReachOnlyTheirOwnSessionsAndRows) {
   EXPECT_EQ(Count(other, "kovra.kovra_session"), "1");
   EXPECT_EQ(Count(other, "kovra.clausula_in"), "1");
   EXPECT_EQ(boss.Text("SELECT preferencia FROM kovra.preferencia_usuario WHERE form = 'F_X'"), "\\x61");
+}
+
+// The demo's load lists invoiced as it loads: the run found the document models already there.
+TEST(ReferenceDatabase, TheDemoRunsNfeCarryTheirDocumentModel) {
+  TestDatabase db;
+  Session s = Login(db, "faturista");
+  EXPECT_EQ(s.Text("SELECT string_agg(DISTINCT coalesce(m.codigo, '<sem modelo>'), ',') || ' ' || count(*)"
+                   " FROM kovra_nfe.nota_fiscal nf"
+                   " LEFT JOIN kovra_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = nf.id_modelo_documento_efd"
+                   " WHERE nf.origem = 'S' AND nf.sequencial_romaneio IN (2008, 2009, 2011)"),
+            "55 3");
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # scripts/run.sh twice with a change of db/ in between: a row entered in the demo
 # survives, the run names the command that rebuilds the demo, the demo cluster keeps
-# PostgreSQL's safe settings and its log holds no statement text. Runs on a copy of the
+# PostgreSQL's safe settings, its log holds no statement text nor a value of an error, the
+# demo's secrets are encrypted with a key only this account reads, and the cluster reports
+# started after a crash only once it accepts connections. Runs on a copy of the
 # scripts and of db/ in a folder of its own (so a cluster of its own), with the real build.
 #   tests/db/RunKeepsDemoTest.sh SOURCE_DIR BUILD_BIN_DIR
 set -euo pipefail
@@ -55,8 +57,31 @@ psql_demo "insert into kovra.traducao_erro (padrao, mensagem) values ('RUN-CHECK
 [ "$(psql_demo "show fsync")" = on ] || fail "demo cluster runs without fsync"
 [ "$(psql_demo "show synchronous_commit")" = on ] || fail "demo cluster without synchronous commit"
 [ "$(psql_demo "show full_page_writes")" = on ] || fail "demo cluster without full-page writes"
-# a failing statement with a value in it must not reach the log
+# a failing statement with a value in it must not reach the log, nor an error whose message carries one
 psql_demo "select 'SECRET-VALUE-4711' from kovra.no_such_table" 2>/dev/null && fail "the failing statement ran"
+psql_demo "select 'SECRET-VALUE-4712'::numeric" 2>/dev/null && fail "the failing conversion ran"
+# the demo's secrets are stored encrypted with a key only this account reads, which the host
+# (it logged in above) handed to its session
+KEY="$ROOT/var/pg/chave-segredos"
+[ "$(stat -c %a "$KEY")" = 600 ] || fail "the secrets key file is readable by other accounts"
+case "$(psql_demo "select edoc_senha from kovra_nfe.parametros where edoc_senha is not null limit 1")" in
+  cifra:*) ;;
+  *) fail "a demo secret is stored in clear" ;;
+esac
+# right after a crash (a backend killed: the server recovers), start reports success only once
+# the server accepts connections
+"$ROOT/scripts/pg.sh" psql -X -q -d kovra_demo -c "select pg_sleep(30)" >/dev/null 2>&1 &
+sleeper=$!
+for _ in $(seq 50); do
+  pid=$(psql_demo "select pid from pg_stat_activity where query like 'select pg_sleep(30)%' and pid <> pg_backend_pid()")
+  [ -n "$pid" ] && break
+  sleep 0.1
+done
+[ -n "$pid" ] || fail "no backend to kill"
+kill -KILL "$pid"
+"$ROOT/scripts/pg.sh" start || fail "start after a crash"
+[ "$(psql_demo "select 1")" = 1 ] || fail "start reported success before the server accepted connections"
+wait "$sleeper" 2>/dev/null || true
 
 echo "-- a change of db/" >>"$ROOT/db/demo/kovra.sql"
 "$ROOT/scripts/run.sh" --headless --user faturista >/dev/null 2>"$ROOT/second.err" \
@@ -66,6 +91,8 @@ echo "-- a change of db/" >>"$ROOT/db/demo/kovra.sql"
 grep -q "KOVRA_CLUSTER=demo scripts/db.sh --fresh-demo" "$ROOT/second.err" \
   || { cat "$ROOT/second.err" >&2; fail "the second run does not name the command that rebuilds the demo"; }
 grep -q "SECRET-VALUE-4711" "$ROOT/var/pg/server.log" && fail "the log holds a statement text"
+grep -q "SECRET-VALUE-4712" "$ROOT/var/pg/server.log" && fail "the log holds a value of an error's message"
+grep -q "$(cat "$KEY")" "$ROOT/var/pg/server.log" && fail "the log holds the secrets key"
 
 # the rebuild that the message names does rebuild
 "$ROOT/scripts/db.sh" --fresh-demo

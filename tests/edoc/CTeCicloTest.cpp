@@ -27,7 +27,6 @@ protected:
     db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_porta = %1, versao_cte_modal = '4.00', envia_hash_resp_tecnico = 0"
                     " WHERE codigo_empresa = 1")
                 .arg(fake.Port()));
-    fake.SetStatusText("cte", "    Serviço em Operação");
     // Test CT-e 30101 (4.00), 30102 (3.00), 30103 (2.00), 30104 (4.00 complement) from the demo's 25002 and 25003.
     Copia(30101, 25003, "4.00");
     Copia(30102, 25003, "3.00");

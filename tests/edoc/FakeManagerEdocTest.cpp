@@ -99,6 +99,29 @@ TEST_F(StandIn, EveryPathAnswersInItsForm) {
   EXPECT_TRUE(Get("/ManagerAPIWeb/nfse/consulta?Campos=nrps&visao=TspdNFSe&Filtro=handle=" + nfse).startsWith("13"));
 }
 
+// As the real server: a document is found by its key, never by its handle; a cancellation
+// under 15 characters of justification is refused with the authority's schema failure; the
+// status line of each server carries its code before its reason.
+TEST_F(StandIn, KeysOnlyShortJustificationsRefusedAndStatusCodes) {
+  const QString chave = Envia("nfe", "10");
+  const QString handle = QString::number(fake.Documents("nfe").back().handle);
+  EXPECT_TRUE(Post("/ManagerAPIWeb/nfe/resolve", {"chaveNota=" + handle}).startsWith("EXCEPTION|EspdManNFeHandleNotFoundException|"));
+  EXPECT_TRUE(Post("/ManagerAPIWeb/nfe/resolve", {"chaveNota=" + chave}).startsWith("OK"));
+
+  EXPECT_EQ(Post("/ManagerAPIWeb/nfe/cancela", {"ChaveNota=" + chave + "&" + TConexaoManagerEdoc::Campo("Justificativa", "erro"),
+                                                 "CNPJ=1", "Grupo=G"}),
+            "|225|Rejeição: Falha no Schema XML: a justificativa (xJust) tem 4 caracteres, o mínimo é 15");
+  EXPECT_EQ(fake.Documents("nfe").back().situacao, "AUTORIZADA");
+  EXPECT_TRUE(Post("/ManagerAPIWeb/nfe/cancela",
+                   {"ChaveNota=" + chave + "&" + TConexaoManagerEdoc::Campo("Justificativa", "Cliente & cia 100%"),
+                    "CNPJ=1", "Grupo=G"})
+                  .startsWith("OK|135|"));
+  EXPECT_EQ(fake.Documents("nfe").back().justificativa, "Cliente & cia 100%");
+
+  const QString status = Get("/ManagerAPIWeb/nfe/status");
+  EXPECT_TRUE(status.contains("SCAN=107|Serviço em Operação\r\nNORMAL=107|Serviço em Operação\r\n")) << status.toStdString();
+}
+
 TEST_F(StandIn, ScriptedOutcomesAndFaults) {
   const std::pair<const char *, const char *> resultados[] = {
       {"100", "AUTORIZADA"}, {"124", "AUTORIZADA"}, {"302", "DENEGADA"}, {"108", "ENVIADA"},

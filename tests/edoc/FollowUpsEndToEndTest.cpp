@@ -36,7 +36,6 @@ protected:
     anteriorTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", temporario.path().toUtf8());
     db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_porta = %1").arg(fake.Port()));
-    fake.SetStatusText("nfe", "    Serviço em Operação");
   }
   void TearDown() override {
     qputenv("TMPDIR", anteriorTmp);

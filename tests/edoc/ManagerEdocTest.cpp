@@ -67,8 +67,8 @@ TEST_F(ManagerEdoc, CookieCarriesTheCallersTaxNumberAndRefusesSeparators) {
   EXPECT_EQ(tela->Manager.ServerURL(), QString("http://127.0.0.1:%1").arg(fake.Port()));
   EXPECT_EQ(tela->IdHTTP1->Request.CustomHeaders,
             QStringList{"Cookie: ManagerAPIWeb=cnpj=11222333000262&grupo=FRIGOVALE&usuario=demo&senha=demo;"});
-  tela->configurarParametrosEdoc(QString("99888777000166"));
-  EXPECT_TRUE(tela->IdHTTP1->Request.CustomHeaders.first().contains("cnpj=99888777000166&"));
+  tela->configurarParametrosEdoc(QString("99888777000100"));
+  EXPECT_TRUE(tela->IdHTTP1->Request.CustomHeaders.first().contains("cnpj=99888777000100&"));
   db.Exec("UPDATE kovra_nfe.parametros SET edoc_senha = 'a&b' WHERE codigo_empresa = 2");
   dialogs.Answer(mrOk, "caractere não permitido");
   tela->configurarParametrosEdoc();

@@ -22,7 +22,6 @@ protected:
   void SetUp() override {
     ModuleFixture::SetUp();
     db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 2").arg(fake.Port()));
-    fake.SetStatusText("nfe", "    Serviço em Operação");
     tela = new TF_eDoc(nullptr);
     tela->AfterConstruction();
     LimpaClausulaIn(14);
@@ -260,10 +259,12 @@ TEST_F(NFeCiclo, BatchStopsBeforePostingAndPutsItsNotesBack) {
 }
 
 TEST_F(NFeCiclo, StatusModeAndTheModeCombo) {
-  fake.SetStatusText("nfe", "107|Serviço em Operação");
   tela->consultarStatusServico();
   EXPECT_EQ(tela->lblAmbiente->Caption(), "2-Homologação");
+  // The stand-in's status text as the server writes it: each label reads the reason.
   EXPECT_EQ(tela->lblSituacaoSefaz->Caption(), "Serviço em Operação");
+  EXPECT_EQ(tela->lblSituacaoScan->Caption(), "Serviço em Operação");
+  Grava("status");
   EXPECT_EQ(tela->comboModo->ItemIndex(), 0);
   EXPECT_EQ(tela->comboModo->Items()->Strings(2), "SVC-RS");  // Mato Grosso
   EXPECT_TRUE(tela->TimerAtualizaStatus->Enabled());

@@ -171,7 +171,8 @@ TEST_F(NFePipe, RecordsOfTheItemsTaxesCarrierAndTitles) {
   EXPECT_TRUE(l.filter(QRegularExpression("^O")).isEmpty());
   db.Exec("UPDATE kovra.config_kovra SET recupera_ipi = 1");
   const QStringList comIPI = Linhas(Gera("F", {31401}));
-  EXPECT_TRUE(comIPI.contains("O|||||999|") || comIPI.contains("O| | | | |999|"));
+  // The framing fields as the item query gives them: blank class, producer, seal and count, code 999.
+  EXPECT_TRUE(comIPI.contains("O| | | | |999|"));
   EXPECT_TRUE(comIPI.contains("O08|53|"));
 }
 

@@ -7,6 +7,8 @@
 #include "ModuleFixture.h"
 #include "SysUtils.h"
 #include "U_eDoc.h"
+#include "XmlSchema.h"
+#include "spdNFe.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -143,6 +145,56 @@ TEST_F(NFeTexto, BoxPackingOfTheNamedInstallation) {
   EXPECT_EQ(item().first(), "KG");
   db.Exec("UPDATE kovra.parameters SET name = 'FRIGOVALE'");
   EXPECT_EQ(item().first(), "CX");
+}
+
+// The drawback sale 29104 with its carrier, load list and the issuer's address complement:
+// the item's freight, insurance, other expenses, CEST and benefit code, the carrier's
+// registration and address, the brand, the seal and the approximate taxes are written,
+// the totals add them up, and the engine makes of the text a signed NF-e that the
+// published schema accepts.
+TEST_F(NFeTexto, FreightInsuranceCestAndBenefitReachTheSignedNFe) {
+  db.Exec("UPDATE kovra_fis.empresa SET complemento = 'GALPAO 2' WHERE codigo_empresa = 1;"
+          "UPDATE kovra_ven.transportadora SET inscricao_estadual = '10.445.566-7' WHERE sequencial_transportadora = 1;"
+          "INSERT INTO kovra_ven.entidade_endereco (id_entidade, logradouro, numero_endereco, municipio)"
+          " VALUES (7, 'RODOVIA GO 174', 'KM 5', 'RIO VERDE');"
+          "UPDATE kovra_nfe.nota_fiscal SET sequencial_transportadora = 1, modalidade_frete = 0 WHERE id_nota_fiscal = 29104;"
+          "UPDATE kovra_mat.nota_saida SET sequencial_romaneio = 2201 WHERE id_nota_fiscal = 29104");
+  const QStringList tx2 = Monta(29104).NFe;
+  const struct {
+    const char *campo, *valor;
+  } campos[] = {{"xCpl_C08", "GALPAO 2"},     {"IE_X07", "104455667"},    {"xEnder_X08", "RODOVIA GO 174, KM 5"},
+                {"xMun_X09", "RIO VERDE"},    {"marca_X29", "FRIGOVALE"}, {"nLacre_X34", "L-2201"},
+                {"CEST_I05c", "1709500"},     {"indEscala_I05d", "S"},    {"cBenef_I05f", "GO821001"},
+                {"vFrete_I15", "40.00"},      {"vSeg_I16", "8.00"},       {"vOutro_I17a", "2.50"},
+                {"vTotTrib_M02", "121.28"},   {"vFrete_W08", "40.00"},    {"vSeg_W09", "8.00"},
+                {"vOutro_W15", "2.50"},       {"vNF_W16", "850.50"},      {"vTotTrib_W16a", "121.28"},
+                {"vPag_YA03", "0.00"}};
+  for (const auto &c : campos) EXPECT_EQ(Campo(tx2, c.campo), c.valor) << c.campo;
+
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  TspdNFe nfe;
+  nfe.SetDiretorioEsquemas(SchemaDir());
+  nfe.SetCaminhoCertificado(certs.a1);
+  nfe.SetSenhaCertificado(certs.password);
+  const QString xml = nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2.join("\r\n")));
+  EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/nfe_v4.00.xsd"), QStringList());
+  for (const char *trecho :
+       {"<xCpl>GALPAO 2</xCpl>", "<CEST>1709500</CEST><indEscala>S</indEscala><cBenef>GO821001</cBenef>",
+        "<vFrete>40.00</vFrete><vSeg>8.00</vSeg>", "<vOutro>2.50</vOutro>", "<vTotTrib>121.28</vTotTrib>",
+        "<vFrete>40.00</vFrete><vSeg>8.00</vSeg><vDesc>0.00</vDesc>", "<vOutro>2.50</vOutro><vNF>850.50</vNF>",
+        "<IE>104455667</IE><xEnder>RODOVIA GO 174, KM 5</xEnder><xMun>RIO VERDE</xMun>", "<marca>FRIGOVALE</marca>",
+        "<lacres><nLacre>L-2201</nLacre></lacres>"})
+    EXPECT_TRUE(xml.contains(trecho)) << trecho;
+
+  // A code out of the layout is refused by the engine, which names the field and the value.
+  db.Exec("UPDATE kovra_nfe.item_nota_fiscal SET cest = '17095' WHERE id_item_nota_fiscal = 2910401");
+  try {
+    nfe.ConverterLoteParaXml(Monta(29104).NFe.join("\r\n"));
+    ADD_FAILURE() << "a CEST of five digits passed";
+  } catch (const std::exception &e) {
+    const QString mensagem = QString::fromUtf8(e.what());
+    EXPECT_TRUE(mensagem.contains("CEST") && mensagem.contains("17095")) << mensagem.toStdString();
+  }
 }
 
 TEST_F(NFeTexto, IntermediaryLineGoesWhenTheTechnicalNoteIsNotYetInForce) {

@@ -6,6 +6,8 @@
 #include "U_ControleTipoDocumento.h"
 #include "U_eDocCancelamento.h"
 #include "U_eDoc_Nativo.h"
+#include "XmlSchema.h"
+#include "XmlSignature.h"
 #include "spdNFe.h"
 
 #include <QDir>
@@ -198,7 +200,6 @@ TEST_F(NativoCTe, SelectionChecks) {
     EXPECT_EQ(Coluna(25003, "contingencia_justificativa"), edoc->ComboBoxMotivoContingencia->Text());
     EXPECT_EQ(Coluna(25003, "contingencia_data IS NOT NULL"), "true");
     EXPECT_EQ(Coluna(25003, "substr(chave_acesso, 35, 1)"), "5");
-    dialogs.Answer(IDNO, "Deseja realmente mudar o Modo de Transmissão?");
   });
 }
 
@@ -220,7 +221,6 @@ TEST_F(NativoCTe, ModeBoxAndNffCancellationCheck) {
     edoc->comboModo->SetItemIndex(edoc->comboModo->Items()->IndexOf("NFF"));
     EXPECT_EQ(edoc->retornaFormaEmissaoCTe(), 3);
     EXPECT_NO_THROW(edoc->verificaSelecaoCancelamentoCTe(sel));
-    dialogs.Answer(IDNO, "Deseja realmente mudar o Modo de Transmissão?");
   });
 }
 
@@ -275,7 +275,8 @@ TEST_F(NativoCTe, SendInGridOrderThenCancel) {
 }
 
 // A rejected CT-e stays in processing after the send; resolve consults it and sets it back
-// to typing; the authority down gives a red line and the CT-e stays in processing.
+// to typing; the authority down gives a red line and the CT-e stays in processing; one the
+// engine refuses is never sent and stays in typing.
 TEST_F(NativoCTe, RejectedThenResolved) {
   NaTela({25003}, [&](TForm &) {
     authority.ScriptKey(Coluna(25003, "chave_acesso"), {"539", "Rejeicao: Duplicidade de CT-e"});
@@ -286,16 +287,17 @@ TEST_F(NativoCTe, RejectedThenResolved) {
     authority.Down();
     edoc->resolverCTe(Marca({25003}));
     EXPECT_EQ(Coluna(25003, "situacao"), "P");
-    // A version the engine does not offer: a red line naming the CT-e, which stays in processing.
-    db.Exec("UPDATE kovra_fis.cte SET situacao = 'D', versao_modal = '3.00' WHERE id_cte = 25003");
-    edoc->RichProgresso->Clear();
-    edoc->enviarCTeFacade(Marca({25003}));
-    EXPECT_TRUE(Log().contains("CTe 25003: ")) << Log().toStdString();
-    EXPECT_EQ(Coluna(25003, "situacao"), "P");
-    db.Exec("UPDATE kovra_fis.cte SET versao_modal = '4.00' WHERE id_cte = 25003");
     authority.Up();
     edoc->resolverCTe(Marca({25003}));
     EXPECT_EQ(Coluna(25003, "situacao"), "D") << Log().toStdString();
+    // A version the engine does not offer: a red line naming the CT-e, which stays in typing.
+    db.Exec("UPDATE kovra_fis.cte SET versao_modal = '3.00' WHERE id_cte = 25003");
+    edoc->RichProgresso->Clear();
+    const size_t pedidos = authority.Requests().size();
+    edoc->enviarCTeFacade(Marca({25003}));
+    EXPECT_TRUE(Log().contains("CTe 25003: ")) << Log().toStdString();
+    EXPECT_EQ(Coluna(25003, "situacao"), "D");
+    EXPECT_EQ(authority.Requests().size(), pedidos);
   });
 }
 
@@ -356,4 +358,91 @@ TEST_F(NativoCTe, TripSendAndPayerMail) {
   edoc->gerenciaReenvioEmailsCte(edoc->Q_CTeSelecionado, false);
   EXPECT_EQ(smtp.Mails().size(), 2u);
   EXPECT_TRUE(Log().contains("Não existe email cadastrado para destinatário: , cte :25001")) << Log().toStdString();
+}
+
+// FS-DA and NFF: the CT-e is signed with its emission type and kept on its row, nothing is
+// posted; EPEC: only its event goes to the EPEC service. Each waits in processing with a
+// green line, its reason and date stored, its XML valid and signed, until resolve in the
+// normal mode transmits it.
+TEST_F(NativoCTe, ContingencyModesKeepTheCTeAndEpecSendsOnlyItsEvent) {
+  QFile ini(programa.filePath("cteConfig.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::Append));
+  ini.write(QString("Homologacao.EPEC=%1/epec\n").arg(authority.BaseURL()).toUtf8());
+  ini.close();
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (24001, 24002)");
+  NaTela({25001, 25002, 25003}, [&](TForm &) {
+    edoc->spdCTe->LoadConfig(ini.fileName());
+    const struct {
+      const char *modo;
+      double cte;
+      const char *tpEmis;
+    } casos[] = {{"FS-DA", 25003, "5"}, {"NFF", 25002, "3"}, {"EPEC", 25001, "4"}};
+    for (const auto &c : casos) {
+      SCOPED_TRACE(c.modo);
+      edoc->comboModo->SetItemIndex(edoc->comboModo->Items()->IndexOf(c.modo));
+      dialogs.Answer(IDYES, "Deseja realmente mudar o Modo de Transmissão?")
+          .Answer(mrOk, QString("Modo de Emissão alterado com sucesso para Contingência ") + c.modo);
+      edoc->comboModoCloseUp(edoc->comboModo);
+      EXPECT_TRUE(edoc->GroupBoxMotivo->Visible());
+      edoc->ComboBoxMotivoContingencia->SetItemIndex(0);
+      edoc->RichProgresso->Clear();
+      edoc->enviarCTeFacade(Marca({c.cte}));
+      EXPECT_EQ(Coluna(c.cte, "situacao || forma_emissao"), QString("P") + c.tpEmis) << Log().toStdString();
+      EXPECT_TRUE(Log().contains(QString("Resultado: CTe emitido em Contingência ") + c.modo)) << Log().toStdString();
+      EXPECT_EQ(Coluna(c.cte, "contingencia_justificativa"), edoc->ComboBoxMotivoContingencia->Text());
+      const QByteArray xml = Coluna(c.cte, "arquivo_cte").toUtf8();
+      EXPECT_TRUE(xml.contains("<tpEmis>" + QByteArray(c.tpEmis) + "</tpEmis>"));
+      EXPECT_TRUE(xml.contains("<xJust>"));
+      EXPECT_EQ(ValidateXml(xml, SchemaDir() + "/cte/cte_v4.00.xsd"), QStringList());
+      EXPECT_EQ(VerifyXmlSignatures(xml, "infCte", certs.caPem), QString());
+    }
+    QStringList caminhos;
+    for (const auto &r : authority.Requests())
+      if (r.Service.startsWith("CTeRecepcao")) caminhos << r.Path;
+    EXPECT_EQ(caminhos, QStringList{"/epec/CTeRecepcaoEventoV4"});
+
+    // Back in the normal mode, resolve hands each kept CT-e to the authority as it was
+    // signed: authorised under the key its DACTE carries.
+    QStringList chaves;
+    for (const auto &c : casos) chaves << Coluna(c.cte, "chave_acesso");
+    edoc->comboModo->SetItemIndex(0);
+    dialogs.Answer(IDYES, "Deseja realmente mudar o Modo de Transmissão?")
+        .Answer(mrOk, "Modo de Emissão alterado com sucesso para Normal");
+    edoc->comboModoCloseUp(edoc->comboModo);
+    edoc->RichProgresso->Clear();
+    edoc->resolverCTe(Marca({25001, 25002, 25003}));
+    for (int i = 0; i < 3; ++i) {
+      const double cte = casos[i].cte;
+      EXPECT_EQ(Coluna(cte, "situacao || forma_emissao"), QString("A") + casos[i].tpEmis) << Log().toStdString();
+      EXPECT_EQ(Coluna(cte, "chave_acesso"), chaves[i]);
+      const QByteArray proc = Coluna(cte, "arquivo_cte").toUtf8();
+      EXPECT_EQ(ValidateXml(proc, SchemaDir() + "/cte/procCTe_v4.00.xsd"), QStringList()) << cte;
+    }
+  });
+}
+
+// A CT-e of a trip cancelled by the clerk: its trip order is free to be billed again and
+// the CT-e keeps the accepted event, signed and valid.
+TEST_F(NativoCTe, CancellationFreesTheTripOrderAndKeepsItsEvent) {
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (24001, 24002)");
+  ASSERT_EQ(db.Scalar("SELECT count(*) FROM kovra_fis.cte_viagem_pedido WHERE id_cte = 25001"), "1");
+  NaTela({25001}, [&](TForm &) {
+    edoc->enviarCTeFacade(Marca({25001}));
+    ASSERT_EQ(Coluna(25001, "situacao"), "A") << Log().toStdString();
+    dialogs.OnModal("F_eDocCancelamento", [](TForm &f) {
+      auto &dialogo = static_cast<TF_eDocCancelamento &>(f);
+      dialogo.MemoJustificativaCancelamento->SetText("Frete do pedido refeito em outra viagem");
+      dialogo.SpeedButton3Click(dialogo.B_Sair);
+    });
+    edoc->vCancelar = false;
+    edoc->cancelarCTesSelecionados(Marca({25001}));
+  });
+  EXPECT_EQ(Coluna(25001, "situacao"), "C") << Log().toStdString();
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_fis.cte_viagem_pedido WHERE id_cte = 25001"), "0");
+  const QString xml = Coluna(25001, "xml_cancelamento");
+  ASSERT_TRUE(xml.startsWith("<procEventoCTe")) << xml.left(200).toStdString();
+  EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/cte/procEventoCTe_v4.00.xsd"), QStringList());
+  const int inicio = xml.indexOf("<eventoCTe"), fim = xml.indexOf("</eventoCTe>") + 12;
+  EXPECT_EQ(VerifyXmlSignatures(xml.mid(inicio, fim - inicio).toUtf8(), "infEvento", certs.caPem), QString());
+  EXPECT_EQ(authority.NoteState(Coluna(25001, "chave_acesso")), "101");
 }

@@ -473,9 +473,9 @@ TEST_F(CupomOperacoes, ReasonsLookUpsAndTheReturnLog) {
   EXPECT_EQ(combo.ItemIndex(), -1);
 
   EXPECT_EQ(edoc->retornaCategoriaCupom(26301), 26401);
-  db.Exec("UPDATE kovra_pdv.categoria_pedido SET cnpj_intermediador = '99888777000166', identificacao_perfil = 'loja-x'"
+  db.Exec("UPDATE kovra_pdv.categoria_pedido SET cnpj_intermediador = '99888777000100', identificacao_perfil = 'loja-x'"
           " WHERE sequencial_categoria_pedido = 26401");
-  EXPECT_EQ(edoc->retornaCNPJIntermediadorCategoriaPDV(26401), "99888777000166");
+  EXPECT_EQ(edoc->retornaCNPJIntermediadorCategoriaPDV(26401), "99888777000100");
   EXPECT_EQ(edoc->retornaPerfilIntermediadorCategoriaPDV(26401), "loja-x");
   edoc->setarSituacaoCupomNaoTransmitido(26302);
   EXPECT_EQ(Situacao(26302), "B");

@@ -118,6 +118,10 @@ TEST_F(CupomPonta, DemoCouponsAuthorisedCancelledAndSentOffline) {
   const QString transmitido = QString::fromUtf8(xml.readAll());
   ConfereXml(transmitido, 26302);
   EXPECT_TRUE(transmitido.contains("<tpEmis>9</tpEmis>"));
+  // In contingency it states when and why it entered it.
+  EXPECT_TRUE(transmitido.contains("<dhCont>")) << transmitido.left(900).toStdString();
+  EXPECT_TRUE(transmitido.contains("<xJust>Contingencia OFFLINE configurada automaticamente pelo sistema</xJust>"))
+      << transmitido.left(900).toStdString();
   EXPECT_TRUE(fita.Text().startsWith(Coluna("log_operacao_venda", 26302)));
   EXPECT_TRUE(Coluna("log_operacao_venda", 26302).contains("Arquivo xml gerado em: "));
   QDir().mkpath(QDir::temp().filePath("edoc-grabs"));

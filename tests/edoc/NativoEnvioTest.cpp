@@ -4,6 +4,7 @@
 #include "NativoAutoridade.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_eDocCancelamento.h"
+#include "U_eDocObservacao.h"
 #include "U_eDoc_Nativo.h"
 #include "U_eDocContingenciaEPEC.h"
 #include "spdNFe.h"
@@ -11,8 +12,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <functional>
+#include <pugixml.hpp>
 
 namespace {
 
@@ -211,7 +214,6 @@ TEST_F(NativoEnvio, SendChecksRefuseBeforeAnythingIsSent) {
     EXPECT_EQ(edoc->ComboBoxMotivoContingencia->Items()->Count(), 2);
     edoc->ComboBoxMotivoContingencia->SetItemIndex(0);
     EXPECT_TRUE(edoc->verificaSelecaoEnvioNFe("E"));
-    dialogs.Answer(IDNO, "Deseja realmente mudar o Modo de Transmissão?");  // the box closes up with the form
   });
 }
 
@@ -278,6 +280,109 @@ TEST_F(NativoEnvio, ReceiptInProcessKeepsNotesInProcessingAndResolveByLotSettles
   }
 }
 
+// The folders of the settings, written with or without their final separator, name the
+// same files: the send and the resolve by receipt find the component's XML of each note,
+// the export writes into the folder chosen.
+class NativoPastaXml : public NativoEnvio, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(NativoPastaXml, SendResolveAndExportFindTheirFiles) {
+  const QString separador = GetParam();
+  QFile ini(programa.filePath("nfeConfig.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+  const QString texto = QString::fromUtf8(ini.readAll()).replace(QRegularExpression("DiretorioXmlDestinatario=[^\\n]*"),
+                                                                   "DiretorioXmlDestinatario=" + programa.filePath("xml") + separador);
+  ini.close();
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ini.write(texto.toUtf8());
+  ini.close();
+  ConfiguraComponenteNFe(*edoc->spdNFe);
+  ASSERT_EQ(edoc->spdNFe->DiretorioXmlDestinatario(), programa.filePath("xml") + separador);
+
+  const QString pasta = programa.filePath("exportados");
+  QDir().mkpath(pasta);
+  NaTela([&](TForm &) {
+    edoc->enviarNFeFacade(Seleciona({24001}));
+    FakeAuthorityScript emProcesso;
+    emProcesso.InProcessTimes = 3;
+    authority.ScriptService("NFeRetAutorizacao4", emProcesso);
+    edoc->enviarNFeFacade(Seleciona({24002, 24003}));
+    EXPECT_EQ(Coluna(24002, "situacao"), "P");
+    dialogs.Answer(IDYES, "Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?");
+    edoc->resolverNFeFacade(Seleciona({24002}));
+    edoc->gerenciaExportacao(Seleciona({24001, 24002, 24003}), pasta + separador);
+  });
+  EXPECT_FALSE(Log().contains("sem o XML")) << Log().toStdString();
+  for (double id : {24001, 24002, 24003}) {
+    EXPECT_EQ(Coluna(id, "situacao"), "A") << id;
+    const QString xml = Coluna(id, "arquivo_nfe");
+    EXPECT_TRUE(xml.contains("<nfeProc")) << id;
+    QFile exportado(QDir(pasta).filePath(Coluna(id, "chave_acesso") + ".xml"));
+    ASSERT_TRUE(exportado.open(QIODevice::ReadOnly)) << exportado.fileName().toStdString();
+    EXPECT_EQ(QString::fromUtf8(exportado.readAll()), xml);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ComESemSeparador, NativoPastaXml, ::testing::Values("", "/"));
+
+// An authorised note whose XML the component did not keep says so in red and keeps what
+// it held: sent with no recipient folder set, and resolved by consulting the authority
+// after a receipt that never came back processed (the consult brings no file).
+TEST_F(NativoEnvio, AuthorisedNoteWithoutItsXmlFileIsNamedInRed) {
+  db.Exec("UPDATE kovra_nfe.nota_fiscal SET arquivo_nfe = '<nfeProc>tentativa anterior</nfeProc>'"
+          " WHERE id_nota_fiscal = 24001");
+  NaTela([&](TForm &f) {
+    edoc->spdNFe->SetDiretorioXmlDestinatario("");
+    edoc->enviarNFeFacade(Seleciona({24001}));
+    EXPECT_EQ(Coluna(24001, "situacao"), "A");
+    EXPECT_TRUE(Log().contains("Atenção! NFe 000024001 autorizada sem o XML: a pasta DiretorioXmlDestinatario do "
+                               "nfeConfig.ini não está configurada. O XML da nota não foi gravado."))
+        << Log().toStdString();
+    EXPECT_TRUE(f.Grab().save(QDir(GrabsEdoc()).filePath("nfe-autorizada-sem-xml.png")));
+
+    edoc->spdNFe->SetDiretorioXmlDestinatario(programa.filePath("xml"));
+    FakeAuthorityScript emProcesso;
+    emProcesso.InProcessTimes = 3;
+    authority.ScriptService("NFeRetAutorizacao4", emProcesso);
+    edoc->enviarNFeFacade(Seleciona({24002}));
+    EXPECT_EQ(Coluna(24002, "situacao"), "P");
+    edoc->resolverNFeFacade(Seleciona({24002}));  // a lot of one: the note is consulted
+    EXPECT_EQ(Coluna(24002, "situacao"), "A");
+    const QString arquivo = programa.filePath("xml") + "/" + Coluna(24002, "chave_acesso") + "-nfe.xml";
+    EXPECT_TRUE(Log().contains("Atenção! NFe 000024002 autorizada sem o XML: o arquivo \"" + arquivo +
+                               "\" não foi encontrado. O XML da nota não foi gravado."))
+        << Log().toStdString();
+  });
+  EXPECT_EQ(Coluna(24001, "arquivo_nfe"), "<nfeProc>tentativa anterior</nfeProc>");
+  EXPECT_EQ(Coluna(24002, "arquivo_nfe"), "");
+  EXPECT_EQ(Log().count("autorizada sem o XML"), 1);  // the resolve's log names its one note
+}
+
+// "Observações" of the load-list tab: the text of the dialog goes to the body observation of
+// every ticked note in typing, after the question for several; a selection that mixes an
+// authorised note with notes in typing is refused.
+TEST_F(NativoEnvio, ObservationsOfTheTickedNotesInTyping) {
+  NaTela([&](TForm &f) {
+    ASSERT_TRUE(edoc->btnObservacoesRomaneio->Visible());
+    dialogs.OnModal("F_eDocObservacao", [&](TForm &form) {
+      auto &d = static_cast<TF_eDocObservacao &>(form);
+      EXPECT_FALSE(d.DBMemo1->ReadOnly());
+      d.DBMemo1->SetText("Entregar pela doca 3");
+      EXPECT_TRUE(d.Grab().save(QDir(GrabsEdoc()).filePath("observacoes-romaneio.png")));
+      dialogs.Answer(IDYES, "Existe mais de uma NFe selecionada");
+      d.B_Grava->Click();
+    });
+    edoc->btnObservacoesRomaneio->Click();
+    EXPECT_TRUE(f.Grab().save(QDir(GrabsEdoc()).filePath("romaneio-observacoes.png")));
+
+    db.Exec("UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 24001");
+    dialogs.Answer(mrOk, "Somente é permitido alterar observações de notas fiscais em digitaçao!");
+    Application->Invoke(edoc, [&] { edoc->btnObservacoesRomaneio->Click(); });
+  });
+  EXPECT_EQ(db.Scalar("SELECT string_agg(observacoes_corpo, ',' ORDER BY id_nota_fiscal) FROM kovra_mat.nota_saida"
+                      " WHERE id_nota_fiscal IN (24001, 24002, 24003)"),
+            "Entregar pela doca 3,Entregar pela doca 3,Entregar pela doca 3");
+}
+
 // A card sale's transactions go to the card checkout service, not reachable from here:
 // a red line says so and the note keeps its situation.
 TEST_F(NativoEnvio, CardSalesSayTheCheckoutServiceIsNotAvailableAndKeepTheirSituation) {
@@ -323,6 +428,20 @@ TEST_F(NativoEnvio, DeniedRejectedAndAuthorityDown) {
   });
 }
 
+// A note whose recipient's CNPJ has wrong check digits is refused before signing, naming the
+// field, the value and the rule; it was never sent and stays in typing.
+TEST_F(NativoEnvio, NoteBreakingARuleIsRefusedBeforeSigningAndStaysInTyping) {
+  db.Exec("UPDATE kovra_ven.entidade SET cpf_cnpj = '33000167000102' WHERE id_entidade ="
+          " (SELECT id_entidade_dest FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 24001)");
+  NaTela([&](TForm &) {
+    edoc->enviarNFeFacade(Seleciona({24001}));
+    EXPECT_EQ(Coluna(24001, "situacao"), "D");
+    for (const char *parte : {"dest/CNPJ", "CNPJ_E02", "33000167000102", "rule CNPJ"})
+      EXPECT_TRUE(Log().contains(parte, Qt::CaseInsensitive)) << parte << "\n" << Log().toStdString();
+  });
+  for (const auto &r : authority.Requests()) EXPECT_NE(r.Service, "NFeAutorizacao4");
+}
+
 // Resolve refuses the contingency modes; a selected note without key goes back to typing.
 TEST_F(NativoEnvio, ResolveOnlyInNormalModeAndNoteWithoutKeyBackToTyping) {
   NaTela([&](TForm &) {
@@ -364,6 +483,72 @@ TEST_F(NativoEnvio, CancellationAcceptedAndRefused) {
   EXPECT_EQ(Coluna(24002, "justificativa_cancelamento"), "");
   EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 24002"), "I");  // authorised, and left so
   EXPECT_TRUE(Log().contains("Rejeição: Prazo de cancelamento superior"));
+}
+
+// An NF-e the send authorised is the authority's: a clerk's login beside a second clerk's
+// session rewrites none of it, sets it back to typing, deletes it or its note, each refusal
+// naming its rule, table and column; the manager's own cancellation still goes through.
+TEST_F(NativoEnvio, AuthorisedNoteRefusesTheClerksRewritesAndTheFlowsGoOn) {
+  NaTela([&](TForm &) { edoc->enviarNFeFacade(Seleciona({24001})); });
+  ASSERT_EQ(Coluna(24001, "situacao"), "A");
+  const auto sessao = [this] {
+    PGconn *c = db.ConnectAs("faturista", "faturista");
+    PQclear(PQexec(c, "SET ROLE kovra_user"));
+    return std::unique_ptr<PGconn, decltype(&PQfinish)>(c, &PQfinish);
+  };
+  const auto clerk = sessao(), outro = sessao();
+  const auto erro = [](PGconn *c, const QString &sql) {
+    PGresult *r = PQexec(c, sql.toUtf8().constData());
+    const QString e = PQresultStatus(r) == PGRES_FATAL_ERROR ? QString::fromUtf8(PQresultErrorMessage(r)) : QString();
+    PQclear(r);
+    return e;
+  };
+  const QString linha = "SELECT row_to_json(n)::text FROM kovra_nfe.nota_fiscal n WHERE id_nota_fiscal = 24001";
+  const QString antes = db.Scalar(linha), nota = db.Scalar("SELECT count(*) FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 24001");
+  const QString regra = "Regra do documento autorizado: ";
+  const struct { const char *sql, *mensagem; } recusas[] = {
+      {"UPDATE kovra_nfe.nota_fiscal SET numero = numero + 1 WHERE id_nota_fiscal = 24001",
+       "kovra_nfe.nota_fiscal.numero não muda depois da autorização."},
+      {"UPDATE kovra_nfe.nota_fiscal SET serie = 9 WHERE id_nota_fiscal = 24001",
+       "kovra_nfe.nota_fiscal.serie não muda depois da autorização."},
+      {"UPDATE kovra_nfe.nota_fiscal SET chave_acesso = replace(chave_acesso, '0', '1') WHERE id_nota_fiscal = 24001",
+       "kovra_nfe.nota_fiscal.chave_acesso não muda depois da autorização."},
+      {"UPDATE kovra_nfe.nota_fiscal SET numero_protocolo = NULL WHERE id_nota_fiscal = 24001",
+       "kovra_nfe.nota_fiscal.numero_protocolo não muda depois da autorização."},
+      {"UPDATE kovra_nfe.nota_fiscal SET arquivo_nfe = '<nfeProc/>' WHERE id_nota_fiscal = 24001",
+       "kovra_nfe.nota_fiscal.arquivo_nfe não muda depois da autorização."},
+      {"UPDATE kovra_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 24001",
+       "kovra_nfe.nota_fiscal.situacao não passa de 'A' a 'D' depois da autorização."},
+      {"DELETE FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 24001",
+       "kovra_nfe.nota_fiscal não se exclui depois da autorização (kovra_nfe.nota_fiscal.numero_protocolo preenchido)."},
+      {"DELETE FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 24001",
+       "kovra_mat.nota_saida não se exclui, a nota tem NF-e autorizada"},
+      {"UPDATE kovra_mat.nota_saida SET id_nota_fiscal = NULL WHERE id_nota_fiscal = 24001",
+       "kovra_mat.nota_saida.id_nota_fiscal não muda, a nota tem NF-e autorizada."},
+  };
+  for (const auto &r : recusas) {
+    const QString e = erro(clerk.get(), r.sql);
+    EXPECT_TRUE(e.contains(regra + QString::fromUtf8(r.mensagem))) << r.sql << ": " << e.toStdString();
+  }
+  // two statements do no better: in processing the note is still the authority's
+  EXPECT_EQ(erro(clerk.get(), "UPDATE kovra_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 24001"), "");
+  EXPECT_TRUE(erro(outro.get(), "UPDATE kovra_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 24001")
+                  .contains("não passa de 'P' a 'D'"));
+  EXPECT_EQ(erro(outro.get(), "UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 24001"), "");
+  EXPECT_EQ(db.Scalar(linha), antes);
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 24001"), nota);
+
+  NaTela([&](TForm &) {
+    edoc->dadosCancelamento("Pedido cancelado pelo cliente antes da saída", "DESISTENCIA", true, 0, 0, false);
+    TQuery *selecao = Seleciona({24001});
+    edoc->verificaSelecaoCancelamento(selecao);
+    edoc->gerenciaCancelamento(selecao);
+  });
+  EXPECT_EQ(Coluna(24001, "situacao"), "C");
+  EXPECT_TRUE(erro(clerk.get(), "UPDATE kovra_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 24001")
+                  .contains(regra + "kovra_nfe.nota_fiscal.situacao não passa de 'C' a 'A' depois da autorização."));
+  EXPECT_TRUE(erro(clerk.get(), "UPDATE kovra_nfe.nota_fiscal SET xml_cancelamento = NULL WHERE id_nota_fiscal = 24001")
+                  .contains(regra + "kovra_nfe.nota_fiscal.xml_cancelamento não muda depois da autorização."));
 }
 
 // "Cancela" asks for the justification in the cancellation dialog; leaving it with "Sair"
@@ -465,7 +650,6 @@ TEST_F(NativoEnvio, SvcRsForTheStateAndEpecThenNormalSendWith468) {
     EXPECT_EQ(Coluna(24002, "situacao"), "D");
     EXPECT_EQ(Coluna(24002, "forma_emissao"), "1");
     EXPECT_EQ(Coluna(24002, "chave_acesso").mid(34, 1), "1");
-    dialogs.Answer(IDNO, "Deseja realmente mudar o Modo de Transmissão?");
   });
 }
 
@@ -624,4 +808,50 @@ TEST_F(NativoEnvio, PurchaseOrderMixAndEntryCategoryStopTheSend) {
   db.Exec("UPDATE kovra_mat.categoria_nota_entrada SET tipo_movimentacao_cancelamento = 12 WHERE categoria = 24001");
   EXPECT_EQ(Campo(Tx2(24010), "tpNF_B11"), "0");
   EXPECT_TRUE(Log().contains("Categoria da Nota de Entrada Validada!!"));
+}
+
+// An NFC-e cancelled from the manager: the coupon is marked cancelled only with the event
+// taken; a refused event leaves coupon and note authorised.
+TEST_F(NativoEnvio, NfceCancellationMarksTheCouponOnlyWhenTheEventIsTaken) {
+  QFile ini(programa.filePath("nfceConfig.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write(QString("[NFCe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
+                    "TimeOutConexao=2000\nTimeOutLeitura=1500\nTokenQrCode=CSC-DEMO-000001\nIdTokenQrCode=000001\n"
+                    "UrlQrCode=https://nfce.sefaz.go.gov.br/qrcode\nUrlChave=www.sefaz.go.gov.br/nfce/consulta\n"
+                    "[Servidores]\nHomologacao.Normal=%4/ws\n")
+                .arg(SchemaDir(), programa.path(), authority.CertFile(), authority.BaseURL())
+                .toUtf8());
+  ini.close();
+  TspdNFCe nfce;
+  nfce.LoadConfig(ini.fileName());
+  nfce.SetCNPJ("11222333000181");
+  nfce.SetUF("GO");
+  nfce.SetCaminhoCertificado(certs.a1);
+  nfce.SetSenhaCertificado(certs.password);
+  const QString chave = DemoNFeKey("4801", "1", "65");
+  const QString enviado = nfce.EnviarNF("1", nfce.AssinarNota(nfce.ConverterLoteParaXml(DemoNFeTx2("4801", "1", "65"))));
+  pugi::xml_document recibo;
+  recibo.load_string(nfce.ConsultarRecibo(QString(enviado).section("<nRec>", 1).section("</nRec>", 0, 0)).toUtf8().constData());
+  const QString protocolo = recibo.document_element().first_element_by_path("protNFe/infProt/nProt").text().get();
+  ASSERT_FALSE(protocolo.isEmpty());
+  db.Exec(QString("UPDATE kovra_nfe.nota_fiscal SET modelo = '65', chave_acesso = '%1', numero_protocolo = '%2',"
+                  " situacao = 'A', id_cupom = 26301 WHERE id_nota_fiscal = 24001").arg(chave, protocolo));
+  db.Exec("UPDATE kovra_pdv.cupom SET situacao = 'A' WHERE id_cupom = 26301");
+  const auto cupom = [&] { return Committed("SELECT situacao FROM kovra_pdv.cupom WHERE id_cupom = 26301"); };
+  dialogs.OnModal("F_eDoc_Nativo", [&](TForm &f) {
+    edoc->dadosCancelamento("Venda desfeita no caixa pelo cliente", "DESISTENCIA", true, 0, 0, false);
+    authority.ScriptKey(chave, {"501", "Rejeição: Prazo de cancelamento superior ao previsto na Legislação"});
+    edoc->cancelarNFe(24001);
+    EXPECT_EQ(cupom(), "A");
+    EXPECT_EQ(Coluna(24001, "situacao"), "A");
+    EXPECT_TRUE(Log().contains("Prazo de cancelamento superior")) << Log().toStdString();
+    authority.ScriptKey(chave, {});
+    edoc->cancelarNFe(24001);
+    f.SetModalResult(mrCancel);
+  });
+  edoc->gerenciarNFe(24001);
+  EXPECT_EQ(cupom(), "C");
+  EXPECT_EQ(Coluna(24001, "situacao"), "C") << Log().toStdString();
+  EXPECT_TRUE(Coluna(24001, "xml_cancelamento").startsWith("<procEventoNFe")) << Log().toStdString();
+  EXPECT_EQ(authority.NoteState(chave), "101");
 }

@@ -9,6 +9,8 @@
 #include "Shell.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_eDoc_Nativo.h"
+#include "XmlSchema.h"
+#include "XmlSignature.h"
 #include "spdNFe.h"
 
 #include <QDir>
@@ -30,7 +32,8 @@ protected:
     QFile f(programa.filePath("mdfeConfig.ini"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QString("[MDFe]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
-                    "TimeOutConexao=2000\nTimeOutLeitura=1500\n[Servidores]\nHomologacao.Normal=%4/ws\n")
+                    "TimeOutConexao=2000\nTimeOutLeitura=1500\n[Servidores]\nHomologacao.Normal=%4/ws\n"
+                    "Homologacao.Contingencia=%4/contingencia\n")
                 .arg(SchemaDir(), programa.path(), authority.CertFile(), authority.BaseURL())
                 .toUtf8());
     f.close();
@@ -150,7 +153,10 @@ TEST_F(NativoMDFeEnvio, OpeningModesAndChecks) {
     ASSERT_EQ(edoc->comboModo->Items()->Count(), 2);
     EXPECT_EQ(edoc->comboModo->Items()->Strings(0), "Normal");
     EXPECT_EQ(edoc->comboModo->Items()->Strings(1), "Contingência");
-    EXPECT_EQ(edoc->lblSefaz->Caption(), "107 - Servico em Operacao");
+    // The status of both servers: the normal one and the contingency one.
+    EXPECT_EQ(edoc->lblSefaz->Caption(), "Serviço em operação");
+    EXPECT_EQ(edoc->Label22->Caption(), "Contingência");
+    EXPECT_EQ(edoc->lblScan->Caption(), "Serviço em operação");
     EXPECT_EQ(edoc->cxGridDBTVMDFe->RowCount(), 2);
     Grab(f, "mdfe-aba-antes-envia");
 
@@ -215,8 +221,8 @@ TEST_F(NativoMDFeEnvio, OpeningModesAndChecks) {
   EXPECT_TRUE(mostrou);
 }
 
-// Three manifests where the second fails: the first keeps its authorisation, the second
-// stays in processing, the third is not sent, nothing is e-mailed and the three are ticked
+// Three manifests where the second fails: the first keeps its authorisation, the second,
+// refused by the engine before signing, stays in typing, the third is not sent, nothing is e-mailed and the three are ticked
 // again; the run's texts carry one batch number.
 TEST_F(NativoMDFeEnvio, SendRunStopsAtTheFailingManifest) {
   FakeSmtpServer smtp;
@@ -235,7 +241,7 @@ TEST_F(NativoMDFeEnvio, SendRunStopsAtTheFailingManifest) {
   EXPECT_EQ(Coluna(25101, "situacao"), "A") << Log().toStdString();
   EXPECT_FALSE(Coluna(25101, "numero_protocolo").isEmpty());
   EXPECT_TRUE(Coluna(25101, "arquivo_mdfe").contains("<mdfeProc")) << Coluna(25101, "arquivo_mdfe").left(200).toStdString();
-  EXPECT_EQ(Coluna(25201, "situacao"), "P");
+  EXPECT_EQ(Coluna(25201, "situacao"), "D");
   EXPECT_EQ(Coluna(25202, "situacao"), "D");
   EXPECT_EQ(Pedidos("MDFeRecepcaoSinc"), 1);
   EXPECT_TRUE(smtp.Mails().empty());
@@ -553,4 +559,38 @@ TEST_F(NativoMDFeEnvio, LoadListShowsTripAndManifestTabs) {
     f.SetModalResult(mrCancel);
   });
   edoc->gerenciarRomaneio();
+}
+
+// In contingency the manifest is signed with its emission type and kept on its row for its
+// transmission once the authority is back: nothing is posted, it waits in processing with a
+// green line, its XML valid and signed; back in the normal mode, resolve transmits it.
+TEST_F(NativoMDFeEnvio, ContingencyKeepsTheManifestUntilResolveTransmitsIt) {
+  NaTela({25101}, [&](TForm &) {
+    Marca({25101});
+    edoc->comboModo->SetItemIndex(1);
+    dialogs.Answer(IDYES, "Deseja realmente mudar o Modo de Transmissão?")
+        .Answer(mrOk, "Modo de Emissão alterado com sucesso para Contingência");
+    edoc->comboModoCloseUp(edoc->comboModo);
+    edoc->ComboBoxMotivoContingencia->SetItemIndex(0);
+    edoc->enviarMDFeFacade(edoc->selecionarMDFe());
+    EXPECT_EQ(Coluna(25101, "situacao || forma_emissao"), "P2") << Log().toStdString();
+    EXPECT_TRUE(Log().contains("MDFe: 25101 : Resultado: MDFe emitido em Contingência")) << Log().toStdString();
+    EXPECT_EQ(Pedidos("MDFeRecepcaoSinc"), 0);
+    const QByteArray xml = Coluna(25101, "arquivo_mdfe").toUtf8();
+    EXPECT_TRUE(xml.contains("<tpEmis>2</tpEmis>"));
+    EXPECT_EQ(ValidateXml(xml, SchemaDir() + "/mdfe/mdfe_v3.00.xsd"), QStringList());
+    EXPECT_EQ(VerifyXmlSignatures(xml, "infMDFe", certs.caPem), QString());
+    const QString chave = Coluna(25101, "chave_acesso");
+    EXPECT_EQ(chave.mid(34, 1), "2");
+
+    edoc->comboModo->SetItemIndex(0);
+    dialogs.Answer(IDYES, "Deseja realmente mudar o Modo de Transmissão?")
+        .Answer(mrOk, "Modo de Emissão alterado com sucesso para Normal");
+    edoc->comboModoCloseUp(edoc->comboModo);
+    edoc->resolverMDFe(Marca({25101}));
+    EXPECT_EQ(Coluna(25101, "situacao || forma_emissao"), "A2") << Log().toStdString();
+    EXPECT_EQ(Coluna(25101, "chave_acesso"), chave);
+    EXPECT_EQ(ValidateXml(Coluna(25101, "arquivo_mdfe").toUtf8(), SchemaDir() + "/mdfe/procMDFe_v3.00.xsd"),
+              QStringList());
+  });
 }

@@ -62,11 +62,12 @@ TEST_F(NativoMDFe, Tx2OfTheLoadListManifest) {
   const QStringList tx2 = Tx2(25101, 42);
   ASSERT_GE(tx2.size(), 4);
   EXPECT_EQ(tx2.mid(0, 3), (QStringList{"incluirenviMDFe", "idLote=42", "versao=3.00"}));
-  // State, month of emission, issuer, model, series, number, form, code and a check digit the engine accepts.
+  // State, month of emission, issuer, model, series, number, form, its random code and a check digit the
+  // engine accepts.
   EXPECT_EQ(chave, "52" + db.Scalar("SELECT to_char(data_emissao, 'YYMM') FROM kovra_fis.mdfe WHERE id_mdfe = 25101") +
-                       "1122233300018158001000025101100025101" + QString::number(AccessKeyCheckDigit(chave.left(43))));
+                       "1122233300018158001000025101161839027" + QString::number(AccessKeyCheckDigit(chave.left(43))));
   EXPECT_EQ(Campo(tx2, "id_3"), "MDFe" + chave);
-  EXPECT_EQ(Campo(tx2, "cMDF_11"), "00025101");
+  EXPECT_EQ(Campo(tx2, "cMDF_11"), "61839027");
   EXPECT_EQ(Campo(tx2, "qNFe_71"), "2");
   EXPECT_TRUE(Campos(tx2, "qCTe_69").isEmpty());
   EXPECT_TRUE(Campos(tx2, "tpTransp_20").isEmpty());
@@ -78,13 +79,13 @@ TEST_F(NativoMDFe, Tx2OfTheLoadListManifest) {
   const int uberlandia = tx2.indexOf(QRegularExpression("(?i)cMunDescarga_46=3170206"));
   ASSERT_GE(uberlandia, 0);
   EXPECT_EQ(tx2.mid(uberlandia + 2, 3).join('|').toLower(),
-            "incluirinfnfe|chnfe_58=31261245321987000184550010000251021000251025|salvarinfnfe");
+            "incluirinfnfe|chnfe_58=31261245321987000184550010000251021000251020|salvarinfnfe");
   EXPECT_EQ(Campo(tx2, "nLacre_77"), "LC-25101");
   EXPECT_EQ(Campo(tx2, "RNTRC_rodo_2"), "12345678");
   EXPECT_TRUE(Campos(tx2, "tpProp_33").isEmpty());
   // The trailer belongs to someone else: its owner travels with it.
   EXPECT_EQ(Campo(tx2, "placa_rodo_17"), "KVR2B02");
-  EXPECT_EQ(Campo(tx2, "CNPJ_rodo_38"), "33444555000166");
+  EXPECT_EQ(Campo(tx2, "CNPJ_rodo_38"), "33444555000181");
   EXPECT_EQ(Campo(tx2, "tpProp_42"), "2");
   EXPECT_TRUE(Campos(tx2, "ordem").isEmpty());
   EXPECT_EQ(Campo(tx2, "CPF_rodo_14"), "12345678909");

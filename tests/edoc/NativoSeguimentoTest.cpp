@@ -88,6 +88,13 @@ protected:
       edoc->Q_Romaneio->Post();
     }
   }
+  // Company 1 mails its invoices through the stand-in, which takes only its account's login.
+  void ContaDeEmail(FakeSmtpServer &smtp) {
+    smtp.RequireLogin("nfe@frigorifico.example", "segredo-smtp-25");
+    db.Exec(QString("UPDATE kovra_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = %1,"
+                    " email_remetente = 'nfe@frigorifico.example', usuario_aut_smtp = 'nfe@frigorifico.example',"
+                    " senha_email = 'segredo-smtp-25' WHERE codigo_empresa = 1").arg(smtp.Port()));
+  }
   QStringList Log() const {
     QStringList linhas;
     for (int i = 0; i < edoc->RichProgresso->Lines()->Count(); ++i) linhas << edoc->RichProgresso->Lines()->Strings(i);
@@ -230,6 +237,54 @@ TEST_F(NativoSeguimento, ExpeditionFileIsWrittenByItsLayoutAndQueuedPerInvoiceAd
   EXPECT_EQ(Log().last(), "Envio de email com o Layout da Expedição finalizado.");
 }
 
+// The expedition file's message joins the transaction of whoever asks for it: nothing of
+// the caller is committed, the caller's rollback takes the message too, a failing message
+// takes back only its own rows, and alone the message is committed with its file.
+TEST_F(NativoSeguimento, TheExpeditionMessageBelongsToTheCallersTransaction) {
+  QTemporaryDir pasta;
+  const QString arquivo = pasta.filePath("EXPEDICAO_NF601.csv");
+  QFile f(arquivo);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("Nota Fiscal\r\n000000601\r\n");
+  f.close();
+  TDatabase *banco = DataModule_Library->Database1;
+  auto vistas = [](const QString &sql) {  // as the module's own session sees them
+    TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->SetText(sql);
+    q.Open();
+    return q.Fields(0)->AsString();
+  };
+  const QString mensagens = "SELECT count(*) FROM kovra.notificacao WHERE id_processo_notificacao = 7";
+  const QString placa = "SELECT placa_veiculo FROM kovra_ven.romaneio WHERE sequencial_romaneio = 2500";
+  auto registra = [&](const QString &qual) {
+    edoc->registrarEmailArquivoExpedicao(qual, "expedicao@boacompra.example", 1, "601", "25001");
+  };
+  banco->StartTransaction();
+  banco->Execute("UPDATE kovra_ven.romaneio SET placa_veiculo = 'XYZ9K88' WHERE sequencial_romaneio = 2500");
+  registra(arquivo);
+  EXPECT_TRUE(banco->InTransaction());
+  EXPECT_EQ(vistas(mensagens), "1");
+  EXPECT_EQ(db.Scalar(mensagens), "0") << "nothing committed behind the caller";
+  EXPECT_EQ(db.Scalar(placa), "ABC1D23");
+  registra(pasta.filePath("sumiu.csv"));
+  EXPECT_TRUE(Log().last().startsWith("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição"))
+      << Log().join("\n").toStdString();
+  EXPECT_TRUE(banco->InTransaction());
+  EXPECT_EQ(vistas(mensagens), "1") << "the failed message leaves nothing, the first stays";
+  EXPECT_EQ(vistas(placa), "XYZ9K88") << "nor does it undo the caller's work";
+  banco->Rollback();  // the caller fails after the message
+  EXPECT_EQ(db.Scalar(mensagens), "0");
+  EXPECT_EQ(db.Scalar(placa), "ABC1D23");
+
+  registra(arquivo);
+  EXPECT_FALSE(banco->InTransaction());
+  EXPECT_EQ(db.Scalar("SELECT n.destinatario || ' | ' || a.nome_arquivo || ' | ' || convert_from(a.anexo, 'LATIN1')"
+                      " FROM kovra.notificacao n JOIN kovra.notificacao_anexo a USING (id_notificacao)"
+                      " WHERE n.id_processo_notificacao = 7"),
+            "expedicao@boacompra.example | EXPEDICAO_NF601.csv | Nota Fiscal\r\n000000601\r\n");
+}
+
 // A layout field that is no column of the data view, or a title that would close its
 // quotes, never reaches the database as SQL: the red line names the field.
 TEST_F(NativoSeguimento, LayoutFieldsOutsideTheDataViewAreRefusedNamingTheField) {
@@ -295,10 +350,7 @@ TEST_F(NativoSeguimento, LayoutWriterLaysTheColumnsOutPerFormat) {
 // password reaches the server and nothing else. A refused address ends that note only.
 TEST_F(NativoSeguimento, InvoiceMailGoesToEachAddressAndARefusalEndsOnlyItsNote) {
   FakeSmtpServer smtp;
-  smtp.RequireLogin("nfe@frigorifico.example", "segredo-smtp-25");
-  db.Exec(QString("UPDATE kovra_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = %1,"
-                  " email_remetente = 'nfe@frigorifico.example', usuario_aut_smtp = 'nfe@frigorifico.example', senha_email = 'segredo-smtp-25'"
-                  " WHERE codigo_empresa = 1").arg(smtp.Port()));
+  ContaDeEmail(smtp);
   db.Exec("UPDATE kovra_ven.entidade_email SET tipo_mail = 'CO' WHERE id_entidade = 1");
   db.Exec("INSERT INTO kovra_ven.entidade_email VALUES (25003, 1, 'FA', 'fiscal@boacompra.example'),"
           " (25004, 1, 'FA', 'compras@boacompra.example')");
@@ -331,6 +383,20 @@ TEST_F(NativoSeguimento, InvoiceMailGoesToEachAddressAndARefusalEndsOnlyItsNote)
   EXPECT_TRUE(Log().isEmpty());  // the refused address of 601 included
   ASSERT_EQ(smtp.Mails().size(), 7u);
   EXPECT_EQ(smtp.Mails()[6].Header("Subject"), "NOTA FISCAL ELETRÔNICA : 601");
+}
+
+// A session without the installation's key opens no secret: the manual mail names the rule
+// in red, sends nothing, and the password shows nowhere.
+TEST_F(NativoSeguimento, InvoiceMailWithoutTheKeyNamesTheRuleAndSendsNothing) {
+  FakeSmtpServer smtp;
+  ContaDeEmail(smtp);
+  db.Exec("INSERT INTO kovra_ven.entidade_email VALUES (25003, 1, 'FA', 'fiscal@boacompra.example')");
+  PQclear(PQexec(host, "SELECT set_config('kovra.chave_segredos', '', false)"));
+  edoc->gerenciaReenvioemails(Selecao({Nota(1, "A")}), false);
+  EXPECT_TRUE(smtp.Mails().empty());
+  EXPECT_EQ(Log().filter("Regra dos segredos: kovra_nfe.parametros.senha_email só se abre com a chave desta instalação,"
+                         " que não foi entregue a esta sessão.").size(), 1) << Log().join("\n").toStdString();
+  EXPECT_FALSE(Log().join("\n").contains("segredo-smtp-25"));
 }
 
 // Export and manual e-mail take authorised and cancelled notes only, naming the others.

@@ -29,7 +29,8 @@ TEST_F(NativoStatus, StatusAtMostOnceEveryThreeMinutesAndAuthorityDownInRed) {
     const QString pasta = QDir::temp().filePath("edoc-nativo-grabs");
     QDir().mkpath(pasta);
     EXPECT_TRUE(f.Grab().save(QDir(pasta).filePath("banner-e-status.png")));
-    EXPECT_TRUE(edoc->lblSefaz->Caption().startsWith("107 - ")) << edoc->lblSefaz->Caption().toStdString();
+    EXPECT_EQ(edoc->lblSefaz->Caption(), "Serviço em operação");
+    EXPECT_EQ(edoc->Label22->Caption(), "Situação SVC-RS");  // the company's state, GO
     EXPECT_EQ(edoc->lblScan->Caption(), "Status do serviço não consultado - SEFAZ em Operação");
     EXPECT_FALSE(edoc->btnAtualizaStatus->Enabled());
     EXPECT_TRUE(edoc->TimerAtualizaStatus->Enabled());
@@ -45,12 +46,15 @@ TEST_F(NativoStatus, StatusAtMostOnceEveryThreeMinutesAndAuthorityDownInRed) {
     EXPECT_EQ(authority.Requests().size(), 1u);
     edoc->comboModo->SetItemIndex(0);
 
+    // Both servers unreachable: each label says so, the log keeps why.
     authority.Down();
     edoc->btnAtualizaStatus->Click();
     EXPECT_EQ(edoc->spdNFe->ModoOperacao(), moNormal);
+    EXPECT_EQ(edoc->lblSefaz->Caption(), "Não foi possível verificar o status do serviço");
+    EXPECT_EQ(edoc->lblScan->Caption(), "Não foi possível verificar o status do serviço");
     const QString ultima = edoc->RichProgresso->Lines()->Strings(edoc->RichProgresso->Lines()->Count() - 1);
-    EXPECT_FALSE(ultima.isEmpty());
-    EXPECT_NE(ultima, "Consultando Status do Serviço...");
+    EXPECT_TRUE(ultima.startsWith("Não foi possível verificar o status do serviço: ")) << ultima.toStdString();
+    EXPECT_TRUE(f.Grab().save(QDir(pasta).filePath("status-sem-servidor.png")));
     f.SetModalResult(mrCancel);
   });
   edoc->gerenciarRomaneio();

@@ -375,6 +375,11 @@ TEST_F(PDVNFCe, OfflineContingencySendCarriesIgnorarModoWhenSentNormally) {
   EXPECT_EQ(Coluna("situacao", 31204), "D");
   EXPECT_EQ(Coluna("tipo_emissao_nfce", 31204), "9");
   EXPECT_TRUE(fita.Text().contains("NFCe emitida em Contingência OFFLINE")) << fita.Text().toStdString();
+  // The text states when and why the coupon entered its contingency.
+  const QString offline = Coluna("txt2", 31204);
+  EXPECT_TRUE(offline.contains("\r\nDHCONT_B28=")) << offline.toStdString();
+  EXPECT_TRUE(offline.contains("\r\nXJUST_B29=Contingência OFFLINE configurada automaticamente pelo sistema"))
+      << offline.toStdString();
   // The key built for offline contingency, sent again as normal emission.
   manager.SetMode("nfce", "Normal");
   db.Exec("UPDATE kovra_pdv.cupom SET chave_acesso = substr(chave_acesso, 1, 34) || '9' || substr(chave_acesso, 36)"
@@ -467,6 +472,26 @@ TEST_F(PDVNFCe, CancelEmailAndXmlOfAnAuthorisedCoupon) {
   // A second cancellation is refused before the server.
   dialogs.Answer(mrOk, "Somente é permitido cancelar");
   edoc->CancelarNFCe(31204, chave, "Cliente desistiu da compra no caixa", &fita, "CAIXA", E::teNFCE);
+}
+
+// The justification travels encoded as the other documents' do: "&" and "%" arrive as
+// typed. One under 15 characters is refused by the server with the authority's text, and
+// the coupon stays authorised.
+TEST_F(PDVNFCe, CancellationJustificationArrivesWholeOrIsRefusedByTheServer) {
+  TRichEdit fita(nullptr);
+  ASSERT_TRUE(edoc->EnviarNFCe(31204, &fita, {}, E::teNFCE)) << fita.Text().toStdString();
+  const QString chave = Coluna("chave_acesso", 31204);
+  edoc->CancelarNFCe(31204, chave, "Erro no caixa", &fita, "CAIXA", E::teNFCE);
+  EXPECT_EQ(Coluna("situacao", 31204), "A");
+  EXPECT_EQ(Coluna("cancelamento_motivo", 31204), "");
+  EXPECT_EQ(manager.Documents("nfce").front().situacao, "AUTORIZADA");
+  EXPECT_TRUE(fita.Text().contains("   Rejeição: Falha no Schema XML: a justificativa (xJust) tem 13 caracteres, o mínimo é 15"))
+      << fita.Text().toStdString();
+
+  edoc->CancelarNFCe(31204, chave, "Cliente & cia 100%", &fita, "CAIXA", E::teNFCE);
+  EXPECT_EQ(manager.Documents("nfce").front().justificativa, "Cliente & cia 100%");
+  EXPECT_EQ(Coluna("situacao", 31204), "C");
+  EXPECT_EQ(Coluna("cancelamento_motivo", 31204), "Cliente & cia 100%");
 }
 
 // End to end: the demo coupon signed and authorised by the stand-ins, its second copy as

@@ -357,7 +357,6 @@ TEST_F(Romaneio, TickedCTeSpeciesSwitchesTheActionButtons) {
 // The demo's load list 32300 sent through the manager: once its notes are authorised, its carrier
 // gets the list of them at both addresses.
 TEST_F(Romaneio, SentLoadListQueuesTheCarrierMail) {
-  fake.SetStatusText("nfe", "    Serviço em Operação");
   auto *edoc = dynamic_cast<TF_eDoc *>(CriaGerenciadorEdoc(0, 2));
   ASSERT_NE(edoc, nullptr);
   LimpaClausulaIn(14);

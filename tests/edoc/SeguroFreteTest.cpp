@@ -24,7 +24,6 @@ protected:
     ModuleFixture::SetUp();
     db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 1").arg(fake.Port()));
     db.Exec(QString("UPDATE kovra_mat.integracao_api SET url = '%1' WHERE nome = 'AverbacaoATM'").arg(atm.URL()));
-    fake.SetStatusText("cte", "    Serviço em Operação");
     tela = new TF_eDoc(nullptr);
     tela->AfterConstruction();
     tela->FArquivoCartaFrete = pdf;

@@ -25,7 +25,7 @@ protected:
     ModuleFixture::TearDown();
   }
   static QString Chave(int id) {
-    return "5126129988877700016655001" + QString::number(id).rightJustified(9, '0') + "112345678" + QString::number(id % 10);
+    return "5126129988877700010055001" + QString::number(id).rightJustified(9, '0') + "112345678" + QString::number(id % 10);
   }
   void Romaneio(int n) {
     db.Exec("INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao)"
@@ -36,7 +36,7 @@ protected:
                     " situacao, forma_emissao, tipo_documento, origem, sequencial_nota, sequencial_nota_saida, data_emissao,"
                     " data_saida_entrada, valor_total, destinatario)"
                     " SELECT 29300 + g, 2, '55', 1, 29300 + g,"
-                    " '5126129988877700016655001' || lpad((29300 + g)::text, 9, '0') || '112345678' || mod(29300 + g, 10),"
+                    " '5126129988877700010055001' || lpad((29300 + g)::text, 9, '0') || '112345678' || mod(29300 + g, 10),"
                     " 'D', 1, 1, 'S', 29300 + g, 29300 + g, trunc(oracle.sysdate()), trunc(oracle.sysdate()), 100 + g,"
                     " 'CLIENTE ' || g FROM generate_series(0, %1) g").arg(n - 1));
     db.Exec(QString("INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao,"

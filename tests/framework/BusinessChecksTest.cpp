@@ -129,11 +129,11 @@ TEST(ValidaChaveAcesso, KeyAgainstTheTypedNote) {
        cabecalho + QString::fromUtf8("   Mês Inválido\r\n   Série inválida\r\n") + fecho},
       // the issuer in the key differs: reported only against an alternative number,
       // and never for the series 890 to 899
-      {Chave("99888777000166"), "11222333000181", "", dezembro, 1, ""},
-      {Chave("99888777000166"), "11222333000181", "55444333000122", dezembro, 1,
+      {Chave("99888777000100"), "11222333000181", "", dezembro, 1, ""},
+      {Chave("99888777000100"), "11222333000181", "55444333000122", dezembro, 1,
        cabecalho + QString::fromUtf8("   CNPJ/CPF inválido\r\n") + fecho},
-      {Chave("99888777000166"), "11222333000181", "99888777000166", dezembro, 1, ""},
-      {Chave("99888777000166", "890"), "11222333000181", "55444333000122", dezembro, 890, ""},
+      {Chave("99888777000100"), "11222333000181", "99888777000100", dezembro, 1, ""},
+      {Chave("99888777000100", "890"), "11222333000181", "55444333000122", dezembro, 890, ""},
       {Chave("00012345678909"), "12345678909", "", dezembro, 1, ""},  // a CPF, padded to 14
   };
   for (const Case &c : cases) {

@@ -3,9 +3,11 @@
 #include "TestDatabase.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <link.h>
@@ -50,6 +52,45 @@ TEST(HostLogin, RefusesWrongCredentialsAndUnreachableServer) {
   EXPECT_TRUE(session.Error().startsWith("Não foi possível conectar ao banco de dados")) << session.Error().toStdString();
   EXPECT_FALSE(session.ErrorDetail().isEmpty());
   EXPECT_TRUE(session.Login(LoginFor(db, "faturista", "faturista")));
+}
+
+// The key of the stored secrets comes from the installation's file, readable by the host's
+// account only; the session it opens reads a secret, and the key is in no message.
+TEST(HostLogin, HandsTheSessionTheKeyOfItsOwnFileOnly) {
+  TestDatabase db;
+  QTemporaryDir pasta;
+  QFile original(qEnvironmentVariable("KOVRA_KEY_FILE"));
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  const QByteArray chave = original.readAll().trimmed();
+  const QString arquivo = pasta.filePath("chave");
+  const auto grava = [&](const QByteArray &conteudo, QFileDevice::Permissions permissoes) {
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(conteudo);
+    f.close();
+    ASSERT_TRUE(f.setPermissions(permissoes));
+  };
+  HostSession session(KOVRA_BUILD_BIN_DIR);
+  LoginParams login = LoginFor(db, "faturista", "faturista");
+  login.KeyFile = arquivo;
+  const auto dono = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+  EXPECT_FALSE(session.Login(login));
+  EXPECT_EQ(session.Error(), "Não foi possível ler a chave dos segredos em " + arquivo + ".");
+  grava(chave + "\n", dono | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+  EXPECT_FALSE(session.Login(login));
+  EXPECT_EQ(session.Error(), "A chave dos segredos em " + arquivo +
+                                 " pode ser lida por outras contas: deixe-a só para a conta do host (chmod 600).");
+  grava("não é uma chave\n", dono);
+  EXPECT_FALSE(session.Login(login));
+  EXPECT_EQ(session.Error(), "O arquivo " + arquivo + " não contém uma chave dos segredos.");
+  for (const QString &e : {session.Error(), session.ErrorDetail()}) EXPECT_FALSE(e.contains(chave));
+
+  grava(chave + "\n", dono);
+  ASSERT_TRUE(session.Login(login)) << session.Error().toStdString();
+  PGresult *r = PQexec(session.Connection().Handle(), "SELECT kovra.segredo('kovra_mat.integracao_api.senha', 1)");
+  EXPECT_EQ(QString::fromUtf8(PQgetvalue(r, 0, 0)), "demo") << PQresultErrorMessage(r);
+  PQclear(r);
 }
 
 TEST(HostLogin, StandardButtonsReadInPortuguese) {

@@ -157,4 +157,29 @@ TEST_F(BoletoNotaTest, TheBrowsersSlipButtonOpensTheDialogOnItsLoadList) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// The run's note of load list 2002 listed with its customer's billing address and that
+// address's city; once the register drops the billing address, with the main one.
+TEST_F(BoletoNotaTest, TheRunsNoteIsListedWithTheBillingOrTheMainAddress) {
+  db.Exec("update kovra_ven.pedido set id_especie_cobranca = 77 where sequencial_pedido = 6002");
+  db.Exec("update kovra_fin.cep set codigo_cidade = 22003 where cep = '75901-010'");
+  TelaListada();
+  Fatura(2002);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  auto endereco = [this] {
+    f->Q_Nota->Close();
+    f->Q_Nota->ParamByName("romaneio")->SetAsFloat(2002);
+    f->Q_Nota->Open();
+    QStringList linhas;
+    for (TDataSet *q = f->Q_Nota; !q->Eof(); q->Next())
+      linhas << q->FieldByName("RAZAO_SOCIAL")->AsString() + " | " + q->FieldByName("ENDERECO")->AsString() + " | " +
+                    q->FieldByName("CEP")->AsString() + " | " + q->FieldByName("DESCRICAO")->AsString() + "/" +
+                    q->FieldByName("UF")->AsString();
+    return linhas;
+  };
+  EXPECT_EQ(endereco(), QStringList({"ATACADAO CENTRO OESTE LTDA | AVENIDA PAULISTA 1000 | 01310-100 | SAO PAULO/SP"}));
+  db.Exec("update kovra_fin.cliente set endereco_cobranca = null, numero_cobranca = null, cep_cobranca = null "
+          "where codigo_cliente = 1002");
+  EXPECT_EQ(endereco(), QStringList({"ATACADAO CENTRO OESTE LTDA | RUA 44 210 | 75901-010 | GOIANIA/GO"}));
+}
+
 }  // namespace

@@ -11,9 +11,13 @@ protected:
   static QString Dia(int dias) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"); }
   // Lists the load lists of today to two days ahead, ticks one and opens its detail, where
   // the step drives the form; the form closes by its exit button, unsaved, unless the step
-  // closed it.
-  void Abre(double romaneio, const Passo &passo) {
+  // closed it. A company other than 0 is chosen in the screen's company selector first.
+  void Abre(double romaneio, const Passo &passo, int empresa = 0) {
     TF_Faturamento &f = F_Faturamento ? *F_Faturamento : Tela();
+    if (empresa != 0) {
+      f.combo_empresas->SetKeyValue(empresa);
+      f.combo_empresasCloseUp(&f);
+    }
     f.ComboPeriodo->SetItemIndex(6);
     f.DataInicial->SetText(Dia(0));
     f.DataFinal->SetText(Dia(2));

@@ -181,10 +181,11 @@ TEST_F(DetalheRomaneioTest, ClosingChecksSealWeightsAndQuantityAgainstTheNetWeig
   db.Exec("update kovra_ven.parametros set consiste_exped_peso_liquido = 1");
   db.Exec("update kovra_ven.produto set peso_liquido = 2 where sequencial_produto = 1");
   db.Exec("update kovra_fin.cliente set limite_credito = 900000");
+  // The typed quantity is rounded to 2 decimals and written with the decimal comma.
   struct Caso {
-    int quantidade;
-    bool aceita;
-  } casos[] = {{4, true}, {5, true}, {6, true}, {7, false}};
+    double quantidade;
+    const char *informada;  // when refused
+  } casos[] = {{4, nullptr}, {5, nullptr}, {6, nullptr}, {7, "7"}, {6.0051, "6,01"}};
   for (const Caso &c : casos)
     Abre(2020, [&](TF_Faturamento_Detalhe_Romaneio &d) {
       Completa(d);
@@ -195,11 +196,13 @@ TEST_F(DetalheRomaneioTest, ClosingChecksSealWeightsAndQuantityAgainstTheNetWeig
       Application->Invoke(&d, [&] { d.btnEncerrar->Click(); });
       d.MainTable->FieldByName("NUMERO_LACRE")->SetAsString("L-1");
       dialogs.Answer(mrYes, "Deseja fechar");
-      if (!c.aceita) dialogs.Answer(mrOk, "Quantidade x Peso divergente. Pedido: 16030, Produto 1001 - DIANTEIRO BOVINO "
-                                          "RESFRIADO. Quantidade Prevista 5 quantidade informada 7");
+      const bool aceita = !c.informada;
+      if (!aceita)
+        dialogs.Answer(mrOk, QString("Quantidade x Peso divergente. Pedido: 16030, Produto 1001 - DIANTEIRO BOVINO "
+                                     "RESFRIADO. Quantidade Prevista 5 quantidade informada ") + c.informada);
       Application->Invoke(&d, [&] { d.btnEncerrar->Click(); });
-      EXPECT_EQ(d.btnEncerrar->Caption() == "&Reabrir Romaneio", c.aceita) << c.quantidade;
-      if (c.aceita) {
+      EXPECT_EQ(d.btnEncerrar->Caption() == "&Reabrir Romaneio", aceita) << c.quantidade;
+      if (aceita) {
         dialogs.Answer(mrYes, "Deseja reabrir");
         Application->Invoke(&d, [&] { d.btnEncerrar->Click(); });
         EXPECT_EQ(d.btnEncerrar->Caption(), "&Fechar Romaneio");
@@ -212,18 +215,32 @@ TEST_F(DetalheRomaneioTest, ClosingChecksSealWeightsAndQuantityAgainstTheNetWeig
             "");
 }
 
-TEST_F(DetalheRomaneioTest, AnInvoicedLoadListCannotBeReopened) {
+// A sealed load list is invoiced by another clerk while its detail is open: reopening is
+// refused once its orders are invoiced, and allowed again when their notes were cancelled.
+TEST_F(DetalheRomaneioTest, AnInvoicedLoadListCannotBeReopenedButOneWithCancelledNotesCan) {
   db.Exec("update kovra_ven.romaneio set numero_lacre = 'L-9' where sequencial_romaneio = 2020");
-  db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, sequencial_romaneio) "
-          "values (99020, 1, 6030, 2020)");
-  Abre(2020, [this](TF_Faturamento_Detalhe_Romaneio &d) {
+  const QString lacre = "select coalesce(numero_lacre, 'aberto') from kovra_ven.romaneio where sequencial_romaneio = 2020";
+  Abre(2020, [&](TF_Faturamento_Detalhe_Romaneio &d) {
     EXPECT_EQ(d.btnEncerrar->Caption(), "&Reabrir Romaneio");
-    dialogs.Answer(mrYes, "Deseja reabrir").Answer(mrOk, "Atenção romaneio já faturado!");
+    db.Exec("select kovra_ven.\"pkg_nota_saida.faturamento\"(2020)");
+    dialogs.Answer(mrYes, "Deseja reabrir")
+        .Answer(mrOk, "Atenção romaneio já faturado! Não é permitido desfazer o encerramento!");
     Application->Invoke(&d, [&] { d.btnEncerrar->Click(); });
+    EXPECT_EQ(dialogs.Calls().back().Request.Type, mtError);
     EXPECT_EQ(d.MainTable->FieldByName("NUMERO_LACRE")->AsString(), "L-9");
+    EXPECT_EQ(d.btnEncerrar->Caption(), "&Reabrir Romaneio");
     Grab(&d, "detalhe-romaneio-fechado-cinza");
+    // Its notes are cancelled, and the orders with them, as the cancellation leaves them.
+    db.Exec("select kovra_ven.\"pkg_pedido.cancelar_nota_saida\"(sequencial_pedido, sequencial_nota_saida, 0) "
+            "from kovra_mat.nota_saida where sequencial_romaneio = 2020");
+    db.Exec("update kovra_ven.pedido set situacao = 'C' where sequencial_romaneio = 2020");
+    dialogs.Answer(mrYes, "Deseja reabrir");
+    Application->Invoke(&d, [&] { d.btnEncerrar->Click(); });
+    EXPECT_EQ(d.btnEncerrar->Caption(), "&Fechar Romaneio");
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(TelaFixture::Committed(lacre), "aberto");
+  EXPECT_EQ(NotasDo(2020), 3) << "the cancelled notes stay";
 }
 
 TEST_F(DetalheRomaneioTest, WeightsImportReadsAllFilesInOneTransaction) {
@@ -464,4 +481,46 @@ TEST_F(DetalheRomaneioTest, AcquirerKeysAreCheckedThenLinkTheRemittanceNoteAndTh
                                    "from kovra_ven.romaneio r, kovra_ven.nota_venda_adquirente n where "
                                    "n.sequencial_romaneio = r.sequencial_romaneio and r.sequencial_romaneio = 2022"),
             "aberta/" + chave);
+}
+
+// The Cuiabá branch integrates MultiCTe: its load list 2090 asks for the carrier's operation
+// type, which the plant's load lists do not; and it types container numbers in the branch's
+// ISO 6346 mask.
+TEST_F(DetalheRomaneioTest, AMultiCteCompanySavesItsLoadListWithTheOperationType) {
+  Abre(2020, [](TF_Faturamento_Detalhe_Romaneio &d) {
+    EXPECT_FALSE(d.cmbTipoOperacaoTransportadora->Visible());
+    EXPECT_FALSE(d.lblTipoOperacaoTransportadora->Visible());
+  });
+  Abre(
+      2090,
+      [this](TF_Faturamento_Detalhe_Romaneio &d) {
+        EXPECT_TRUE(d.cmbTipoOperacaoTransportadora->Visible());
+        EXPECT_EQ(d.lblTipoOperacaoTransportadora->Caption(), "Tipo Operação");
+        EXPECT_EQ(d.Q_TIpoOperacaoTransportadora->RecordCount(), 3);
+        EXPECT_TRUE(d.Panel5->Visible());
+        EXPECT_EQ(d.DBEdit11->EditText(), "MSCU 209000-7");
+        d.MainTable->FieldByName("NUMERO_CERTIFICADO")->SetAsString("CERT-2090");
+        dialogs.Answer(mrOk, "Operação não permitida! É obrigatório informar o Tipo Operação. Por favor verifique.");
+        Application->Invoke(&d, [&] { d.B_Grava->Click(); });
+        EXPECT_EQ(dialogs.Calls().back().Request.Type, mtInformation);
+        EXPECT_EQ(d.ModalResult(), mrNone);
+        EXPECT_EQ(TelaFixture::Committed("select coalesce(numero_certificado, 'nada') from kovra_ven.romaneio "
+                                         "where sequencial_romaneio = 2090"),
+                  "nada");
+        d.cmbTipoOperacaoTransportadora->Choose(0);  // the list reads by its text
+        EXPECT_EQ(d.cmbTipoOperacaoTransportadora->Text(), "DIST - DISTRIBUICAO");
+        d.cmbTipoOperacaoTransportadora->Choose(1);
+        EXPECT_EQ(d.cmbTipoOperacaoTransportadora->Text(), "EXPORT - EXPORTACAO EM CONTAINER");
+        Grab(&d, "detalhe-romaneio-multicte");
+        Application->Invoke(&d, [&] { d.B_Grava->Click(); });
+        EXPECT_NE(d.ModalResult(), mrNone) << dialogs.Texts().join("\n").toStdString();
+      },
+      2);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(TelaFixture::Committed("select concat_ws('/', numero_certificado, id_tipo_operacao_transp, numero_container) "
+                                   "from kovra_ven.romaneio where sequencial_romaneio = 2090"),
+            "CERT-2090/3/MSCU2090007");
+  // The clerk's role reads the list and cannot change it.
+  EXPECT_NE(TelaFixture::Committed("select has_table_privilege('kovra_user', 'kovra_ven.tipo_operacao_transp', 'UPDATE')"),
+            "t");
 }

@@ -12,6 +12,7 @@
 #include "FaturamentoFixture.h"
 #include "U_FaturamentoAntecipadoContainer.h"
 #include "U_Faturamento_Consulta_Pedidos.h"
+#include "U_Faturamento_Detalhe.h"
 #include "U_Verifica_Senha.h"
 #include "U_eDoc_Nativo.h"
 #include "U_Faturamento_Agrupar_Romaneios.h"
@@ -633,6 +634,100 @@ TEST_F(FaturamentoTest, AKilledSessionLeavesTheLoadListAsItWas) {
             0);
   delete F_Faturamento;  // its queries on the dead connection go with it
   F_Faturamento = nullptr;
+}
+
+// Order by order invoicing ("P"): from the load list's order list an expedited order that
+// is not invoiced goes back to the expedition, an invoiced one must be undone first, and one
+// back at the expedition cannot go again. Elsewhere the list is read-only.
+TEST_F(FaturamentoTest, AnExpeditedOrderGoesBackToTheExpeditionFromTheOrderList) {
+  TF_Faturamento &f = TelaListada();
+  struct Caso {
+    int romaneio, pedido;
+    bool habilitado;
+    const char *mensagem;  // empty: the click sends the order back
+  };
+  auto lista = [&](const Caso &c, bool clica) {
+    ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", c.romaneio)) << Listados().join(",").toStdString();
+    dialogs.OnModal("F_Faturamento_Detalhe", [&](TForm &form) {
+      auto &d = static_cast<TF_Faturamento_Detalhe &>(form);
+      ASSERT_TRUE(d.Q_Pedido->Locate("SEQUENCIAL_PEDIDO", c.pedido));
+      EXPECT_EQ(d.b_volta_expedicao->Visible(), clica);
+      if (clica) {
+        EXPECT_EQ(d.b_volta_expedicao->Enabled(), c.habilitado) << c.pedido;
+        if (c.mensagem[0]) dialogs.Answer(mrOk, c.mensagem);
+        if (c.habilitado) Clica(d.b_volta_expedicao);
+        if (!c.mensagem[0]) {
+          EXPECT_EQ(d.Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), c.pedido) << "the grid stays on it";
+          EXPECT_FALSE(d.b_volta_expedicao->Enabled());
+          Grab(&form, "detalhe-romaneio-volta-expedicao");
+        }
+      }
+      form.Close();
+    });
+    Clica(f.b_Pedidos);
+  };
+  lista({2002, 6002, true, ""}, false);  // the demo invoices by load list
+  db.Exec("update kovra.config_kovra set forma_faturamento = 'P'");
+  const Caso casos[] = {
+      {2008, 6008, true, "ATENÇÃO: É necessário desfazer o faturamento deste pedido antes de voltar para expedição.!"},
+      {2002, 6002, true, ""},
+  };
+  for (const Caso &c : casos) lista(c, true);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(sequencial_pedido || ':' || expedido, ' ' order by sequencial_pedido) "
+                                   "from kovra_ven.pedido where sequencial_pedido in (6002, 6008)"),
+            "6002:0 6008:1");
+}
+
+// The MDF-e tab creates the manifest of one ticked load list without one. Today's load
+// list 2003 has none and carrier 1, which issues no transport documents: the manifest goes
+// out in the plant's name, registered as its own carrier 2.
+TEST_F(FaturamentoTest, GerarMDFeCreatesTheManifestOfOneLoadListWithoutOne) {
+  TF_Faturamento &f = Tela();
+  f.pgcPrincipal->SetActivePage(f.tbsMDFe);
+  for (TCheckBox *c : {f.cbMDFeAbertos, f.cbMDFeEmitidos, f.cbMDFeDenegados, f.cbMDFeEncerrados, f.cbMDFeCancelados})
+    c->SetChecked(true);
+  auto marca = [&](int romaneio, int valor) {
+    ASSERT_TRUE(f.Q_MDFe->Locate("SEQUENCIAL_ROMANEIO", romaneio)) << romaneio;
+    f.Q_MDFe->Edit();
+    f.Q_MDFe->FieldByName("SELECAO")->SetAsInteger(valor);
+    f.Q_MDFe->Post();
+  };
+  const QString manifestos = "select count(*) from kovra_fis.mdfe where sequencial_romaneio = 2003";
+  auto gera = [&](const QString &mensagem) {
+    if (!mensagem.isEmpty()) dialogs.Answer(mrOk, mensagem);
+    Clica(f.btnGerarMDFe);
+    EXPECT_EQ(dialogs.Pending(), 0) << mensagem.toStdString();
+  };
+  gera("Não foi selecionado um Romaneio para gerar o MDFe.");
+  marca(2003, 1);
+  marca(2002, 1);
+  gera("É permitido selecionar apenas 1 romaneio para gerar o MDFe.");
+  marca(2003, 0);
+  gera("Para gerar o MDFe o Romaneio deve estar com a situação \"Sem MDFe\".");
+  marca(2002, 0);
+  marca(2003, 1);
+  db.Exec("update kovra_ven.transportadora set cgc = '99.999.999/0001-91' where sequencial_transportadora = 2");
+  gera("Não é possível gerar o MDFe porque a transportadora \"1 - TRANSPORTES RIO VERDE LTDA\" está configurada para "
+       "gerar o MDFe em nome da Empresa do Romaneio e não foi encontrada uma transportadora com o mesmo CNPJ cadastrado.");
+  EXPECT_EQ(Committed(manifestos), 0);
+  db.Exec("update kovra_ven.transportadora set cgc = '11.222.333/0001-81' where sequencial_transportadora = 2");
+  // The database refuses the manifest: the clerk learns of which load list, nothing is left.
+  db.Exec("revoke insert on kovra_fis.mdfe from kovra_user");
+  gera("");
+  db.Exec("grant insert on kovra_fis.mdfe to kovra_user");
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].startsWith("Não foi possível gerar o MDFe do Romaneio 2003: ")) << falhas[0].toStdString();
+  falhas.clear();
+  EXPECT_EQ(Committed(manifestos), 0);
+  gera("Operação concluída.");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed(manifestos), 1);
+  ASSERT_TRUE(f.Q_MDFe->Locate("SEQUENCIAL_ROMANEIO", 2003)) << "the tab is read again";
+  EXPECT_FALSE(f.Q_MDFe->FieldByName("ID_MDFE")->IsNull());
+  EXPECT_EQ(f.Q_MDFe->FieldByName("SITUACAO_DESCRICAO")->AsString(), "Aberto");
+  Grab(&f, "mdfe-gerado");
 }
 
 TEST_F(FaturamentoTest, ScreensAndDialogsAsTheClerkSeesThem) {

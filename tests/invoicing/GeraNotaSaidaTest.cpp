@@ -150,3 +150,44 @@ TEST_F(GeraNotaSaidaTest, LeavingWithFewerNotesThanOrdersIsRefused) {
   EXPECT_FALSE(pode);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
+
+// Leaving with no live note undoes the load list's invoicing: inside the caller's transaction
+// it commits nothing, so the caller's rollback keeps the invoicing; alone it is one step; and
+// a refused undo names the load list and changes nothing. Load list 2002 was invoiced and its
+// notes cancelled.
+TEST_F(GeraNotaSaidaTest, TheUndoOnLeavingBelongsToTheCallersTransaction) {
+  db.Exec("select kovra_ven.\"pkg_nota_saida.faturamento\"(2002)");
+  db.Exec("select kovra_ven.\"pkg_pedido.cancelar_nota_saida\"(sequencial_pedido, sequencial_nota_saida, 0) "
+          "from kovra_mat.nota_saida where sequencial_romaneio = 2002");
+  const QString estado = "select (select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2002) || '/' || "
+                         "(select string_agg(situacao, '') from kovra_ven.pedido where sequencial_romaneio = 2002)";
+  ASSERT_EQ(TelaFixture::Committed(estado), "1/F");
+  TF_Gera_Nota_Saida &f = Forma(2002);
+  TDatabase *banco = DataModule_Library->Database1;
+  auto sai = [&] {
+    bool pode = false;
+    dialogs.Answer(IDYES, "Deseja Sair?");
+    Application->Invoke(&f, [&] { f.FormCloseQuery(&f, pode); });
+    return pode;
+  };
+
+  db.Exec("revoke delete on kovra_mat.nota_saida from kovra_user");
+  EXPECT_FALSE(sai());
+  db.Exec("grant delete on kovra_mat.nota_saida to kovra_user");
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].startsWith("Não foi possível desfazer o faturamento do Romaneio 2002: ")) << falhas[0].toStdString();
+  falhas.clear();
+  EXPECT_FALSE(banco->InTransaction());
+  EXPECT_EQ(TelaFixture::Committed(estado), "1/F");
+
+  banco->StartTransaction();
+  EXPECT_TRUE(sai());
+  EXPECT_EQ(TelaFixture::Committed(estado), "1/F") << "nothing committed behind the caller";
+  banco->Rollback();  // the caller fails after the form
+  EXPECT_EQ(TelaFixture::Committed(estado), "1/F");
+
+  EXPECT_TRUE(sai());
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_FALSE(banco->InTransaction());
+  EXPECT_EQ(TelaFixture::Committed(estado), "0/A");
+}

@@ -243,6 +243,52 @@ TEST_F(MontagemRomaneioTest, ReleaseWithoutOrdersOrParametersIsRefused) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// Both delivery assistants come from the employees with an entity, searched by name from
+// their search buttons or by F3 in their code edits; the chosen code shows its name and is
+// released with the load list.
+TEST_F(MontagemRomaneioTest, DeliveryAssistantsAreLookedUpByNameWithTheirButtonsOrF3) {
+  TF_Faturamento &f = Aba();
+  Seleciona(f.Q_PedidosExpedidos, {19001});
+  Clica(f.btnAdicionar);
+  QStringList oferecidos;
+  auto escolhe = [&](int codigo) {
+    dialogs.OnModal("F_PesquisaGlobal", [&oferecidos, codigo](TForm &form) {
+      auto &p = static_cast<TF_PesquisaGlobal &>(form);
+      oferecidos.clear();
+      for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) oferecidos << p.Query->FieldByName("Código")->AsString();
+      ASSERT_TRUE(p.Query->Locate("Código", codigo));
+      p.B_OK->Click();
+    });
+  };
+  escolhe(21501);
+  Clica(f.b_entregador);
+  EXPECT_TRUE(oferecidos.contains("21502"));
+  EXPECT_FALSE(oferecidos.contains("19001")) << "an employee without an entity is no deliverer";
+  EXPECT_EQ(f.Q_RomaneioTMP->FieldByName("ENTREGADOR_NOME")->AsString(), "JOAO BATISTA MOTA");
+  struct Tecla {
+    TDBEdit *edit;
+    TDBText *rotulo;
+    int codigo;
+    const char *campo, *nome;
+  } teclas[] = {{f.DBE_Entregador2, f.lblEntregador2, 21502, "ENTREGADOR_NOME2", "PEDRO HENRIQUE SOUZA"},
+                {f.DBEdit9, f.lblEntregador, 32400, "ENTREGADOR_NOME", "MARCOS ANTONIO PEREIRA"}};
+  for (const Tecla &t : teclas) {
+    escolhe(t.codigo);
+    int key = VK_F3;
+    Application->Invoke(t.edit, [&] { t.edit->OnKeyDown(t.edit, key, {}); });
+    EXPECT_EQ(f.Q_RomaneioTMP->FieldByName(t.campo)->AsString(), t.nome);
+    EXPECT_EQ(t.rotulo->Caption(), t.nome);
+  }
+  EXPECT_EQ(dialogs.Pending(), 0);
+  dialogs.Answer(mrYes, "Deseja liberar o Romaneio para o Faturamento?");
+  Clica(f.btnGravaRomaneio);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(TelaFixture::Committed("select codigo_entregador || '/' || codigo_entregador2 from kovra_ven.romaneio r "
+                                   "join kovra_ven.pedido p on p.sequencial_romaneio = r.sequencial_romaneio "
+                                   "where p.sequencial_pedido = 19001"),
+            "32400/21502");
+}
+
 TEST(MascaraPlaca, BrazilianStatesTakeTheBlank) {
   EXPECT_EQ(MascaraPlaca("GO"), "lll 9a99");
   EXPECT_EQ(MascaraPlaca("TO"), "lll 9a99");

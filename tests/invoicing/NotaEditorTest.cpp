@@ -133,6 +133,8 @@ TEST_F(NotaEditorTest, DiscountsAreStoredAsPostedAndTheTotalFollowsThem) {
     EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 3531.64 - 35);
     EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("TOTAL_PRODUTOS")->AsFloat(), 3531.64);
     EXPECT_EQ(e.Label_Descontos->Caption(), "Descontos: 35,00");
+    // the totals reopened the discounts: the clerk picks the new one again to delete it
+    ASSERT_TRUE(e.Q_Desconto_Nota->Locate("TIPO", "ES"));
     dialogs.Answer(mrYes, "Deseja excluir registro?");
     Clica(e.b_ExcluiDesconto);
     Clica(e.B_Grava);

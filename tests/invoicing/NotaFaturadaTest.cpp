@@ -29,10 +29,27 @@ struct TVisto {
   QStringList chave0, chave1, notasImpressas;
   // per note, what the stand-in layout prints from the contract's queries
   QStringList impresso;
+  // per note, its lines as a layout of the companies that sell by product line prints them:
+  // the rows of Q_Item_Pedido, then those of Q_Obs_Sabrin and of Q_Nota_Farinha
+  QStringList linhas;
   double numero_nota_inicial = -1, controla_formulario = -1;
   bool VerificouCondEspeciais = true;
 };
 TVisto visto;
+
+// Every row of a query the layout opened for the note, its fields joined by "|".
+QStringList Linhas(TQuery &q, const QString &parametro, double chave, const QStringList &campos) {
+  q.Close();
+  q.ParamByName(parametro)->SetValue(chave);
+  q.Open();
+  QStringList linhas;
+  for (; !q.Eof(); q.Next()) {
+    QStringList valores;
+    for (const QString &campo : campos) valores << q.FieldByName(campo)->AsString();
+    linhas << valores.join("|");
+  }
+  return linhas;
+}
 
 QStringList ListaDeChaves(int chave) {
   QStringList numeros;
@@ -89,6 +106,15 @@ LAYOUT_EXPORT void ex_layout_nota_teste(TF_Nota_Faturada **form) {
     linha += " | peso " + f.Q_PesoNota->FieldByName("PESO_LIQUIDO")->AsString() + "/" +
              f.Q_PesoNota->FieldByName("PESO_BRUTO")->AsString();
     visto.impresso << linha;
+    visto.linhas << n.FieldByName("NOTA_SAIDA")->AsString() + ":";
+    visto.linhas << Linhas(*f.Q_Item_Pedido, "SEQ_NOTA", chave,
+                           {"CODIGO_ICMS", "CODIGO_PRODUTO", "NOME_PRODUTO", "NOME_LINHA", "NOME_GRUPO",
+                            "CODIGO_SITUACAO_TRIBUTARIA", "CODIGO_UNIDADE_MEDIDA", "QUANTIDADE", "VALOR_UNITARIO",
+                            "VALOR_TOTAL_PRODUTO", "ALIQUOTA_ICMS", "VALOR_SUBSTITUICAO", "OBSERVACAO_PRODUTO",
+                            "OBSERVACAO"});
+    visto.linhas << Linhas(*f.Q_Obs_Sabrin, "SEQ_NOTA", chave, {"OBSERVACAO"});
+    visto.linhas << Linhas(*f.Q_Nota_Farinha, "sequencial_nota_saida", chave,
+                           {"TIPO_FRETE", "ALIQUOTA_FRETE", "VALOR_TOTAL", "QUANTIDADE"});
   }
 }
 
@@ -598,6 +624,53 @@ TEST_F(NotaFaturadaTest, TheRunsNoteIsBrowsedPrintedAndFoundByRange) {
   // 2008's and 2009's generated and printed notes, each once; 2009's cancelled and denied ones not
   EXPECT_EQ(visto.chave1, QStringList({"910", "911", "1000", "1001", nota}));
   EXPECT_TRUE(visto.clausula_in.startsWith(nota + ",1000,1001,")) << visto.clausula_in.toStdString();
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A layout of a company that sells by product line prints the run's note of load list 2002
+// from its lines: the products in line order with their ICMS group's observation code and
+// substitution, a discount the clerk gave, the group's, the note's, the advance PIS/COFINS
+// and the retained ICMS-ST observations; and the value by product freight type.
+TEST_F(NotaFaturadaTest, TheRunsNoteByProductLine) {
+  // beef to Goiás under substitution, with the group's observation; the alcatra, in the
+  // group of the exempt supplies, stands for tallow
+  db.Exec("update kovra_ven.item_grupo_icms set codigo_situacao_tributaria = '010', margem_lucro = 30, "
+          "reducao_substituicao = 10, anulacao_proporcional = 0, icms_interno = 17, "
+          "observacao = 'ICMS ST conforme protocolo 11/91' where id_item_grupo_icms = 23001");
+  db.Exec("update kovra_ven.produto set observacao = 'Manter entre 0 e 4 graus', id_linha_produto = 1, "
+          "substituicao_pis_cofins = 1, valor_unitario_retencao = 45.5, aliquota_icms_retencao = 12, "
+          "metodo_conversao = 'E', quantidade_caixa = 2 where sequencial_produto = 3");
+  db.Exec("update kovra_ven.produto set id_grupo_icms = 2, tipo_frete = 'S' where sequencial_produto = 4");
+  db.Exec("update kovra_ven.item_pedido set numero_lote_produto = 'LT-4471' where sequencial_item_pedido = 602");
+  TelaListada();
+  Fatura(2002);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  const QString nota = TelaFixture::Committed("select sequencial_nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002");
+  const QString numero = TelaFixture::Committed("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002");
+  // the promotional discount the clerk gave the note in its editor
+  db.Exec("insert into kovra_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, tipo, percentual, "
+          "valor) values (9101, " + nota + ", 'PR', 2, 16.18)");
+
+  Clica(Browser(2002).b_imprime_nota);
+  ASSERT_EQ(visto.chamadas, 1);
+  // ten pieces of two a box: five retention units
+  const QString retencao = "PRODUTO 2001 (PICANHA BOVINA RESFRI  B.C.S.T.:    227,50    ICMS ST RETIDO:     27,30";
+  EXPECT_EQ(visto.linhas,
+            QStringList({numero + ":",
+                         // the alcatra's line "CORTES NOBRES" before the picanha's "QUARTOS"
+                         "    |2002|ALCATRA COMPLETA BOVINA RESFRIADA|CORTES NOBRES|BOVINOS|040|KG|5|42|210|0|0||",
+                         "(CARN)|2001|PICANHA BOVINA RESFRIADA|QUARTOS|BOVINOS|010|KG|10|59,9|599|12|47,26|"
+                         "Manter entre 0 e 4 graus LT-4471|",
+                         "||DESCONTO PROMOCIONAL||||||2|16,18||||",
+                         "|||||||||||||(CARN) ICMS ST conforme protocolo 11/91",
+                         "|||||||||||||Entregar pela doca 3",
+                         "|||||||||||||" + retencao,
+                         "(CARN) ICMS ST conforme protocolo 11/91",
+                         "Entregar pela doca 3",
+                         "* Pis e Cofins recolhido antecipado conf. Lei 10.147/00",
+                         retencao,
+                         "1|0|11980|1",
+                         "3|0|5040|1"}));
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 

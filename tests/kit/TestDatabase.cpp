@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <atomic>
@@ -17,12 +18,20 @@ QString TestDatabase::Host() { return qEnvironmentVariable("KOVRA_PGHOST"); }
 int TestDatabase::Port() { return qEnvironmentVariableIntValue("KOVRA_PGPORT"); }
 QString TestDatabase::Admin() { return qEnvironmentVariable("KOVRA_PGADMIN", "kovra_admin"); }
 
+// The session setting that hands a session the key of the stored secrets, as the host
+// hands it (the cluster's key file, made with the template).
+static QByteArray keyOption() {
+  QFile file(qEnvironmentVariable("KOVRA_KEY_FILE"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return "-c kovra.chave_segredos=" + file.readAll().trimmed();
+}
+
 static PGconn *connect(const QString &host, const QString &db, const QString &user, const QString &password) {
   const QByteArray h = host.toUtf8(), p = QByteArray::number(TestDatabase::Port()), d = db.toUtf8(),
-                   u = user.toUtf8(), w = password.toUtf8();
-  const char *keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout", nullptr};
+                   u = user.toUtf8(), w = password.toUtf8(), o = keyOption();
+  const char *keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout", "options", nullptr};
   const char *values[] = {h.constData(), p.constData(), d.constData(), u.constData(),
-                          password.isNull() ? nullptr : w.constData(), "10", nullptr};
+                          password.isNull() ? nullptr : w.constData(), "10", o.constData(), nullptr};
   return PQconnectdbParams(keys, values, 0);
 }
 

@@ -3,7 +3,8 @@
 #include <libpq-fe.h>
 
 // A database of the test's own, cloned from the reference template and dropped
-// afterwards, so that tests run in parallel and in any order.
+// afterwards, so that tests run in parallel and in any order. Every connection it opens
+// is handed the key of the stored secrets, as the host's session is.
 class TestDatabase {
 public:
   TestDatabase();

@@ -39,7 +39,7 @@ TEST_F(Dia, OsRomaneiosDoLeiaMeEstaoNaTelaDeHoje) {
       {Planta, "cbAptosFaturar", {"2002", "2003", "2006", "2007"}},
       {Planta, "cbFaturados", {"1001", "2008"}},
       {Planta, "cbAutorizados", {"2009"}},
-      {Filial, "cbPendentes", {"2102"}},
+      {Filial, "cbPendentes", {"2090", "2102"}},
       {Filial, "cbAptosFaturar", {"2311"}},
       {Filial, "cbFaturados", {"29200", "32100", "32300"}},
       {Filial, "cbAutorizados", {"27300"}},

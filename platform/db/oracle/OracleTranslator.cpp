@@ -552,6 +552,9 @@ private:
     if (T[f].kind != K::LParen) return false;
     for (int j = f; j < m; j = nextItem(j, m))
       if (is(j, "UNION"_w) || is(j, "MINUS"_w) || is(j, "INTERSECT"_w) || is(j, "EXCEPT"_w)) return true;
+    // ((SELECT ...)) is a query, ((SELECT ...) || 'x') an expression over one
+    const int rest = next(T[f].match + 1, m);
+    if (rest < m && !is(rest, "ORDER"_w)) return false;
     return isSubquery(f);
   }
 
@@ -1275,10 +1278,17 @@ private:
       i = z;
     }
   }
+  // A subquery inside the operand was rewritten whole before the chain is folded; only the
+  // enclosing query's own (+) and ROWNUM are rewritten later, and would be lost.
   void checkOperand(int f, int l) const {
-    for (int k = f; k <= l; ++k)
+    for (int k = f; k <= l; ++k) {
+      if (T[k].kind == K::LParen && isSubquery(k)) {
+        k = T[k].match;
+        continue;
+      }
       if ((T[k].kind == K::OuterMark && !T[k].removed) || (is(k, "ROWNUM"_w) && T[k].handled))
         Fail("(+) or ROWNUM inside a || operand");
+    }
   }
 
   // ---------------------------------------------------------------- queries

@@ -69,6 +69,16 @@ TEST_F(WorkstationTest, FoldersAndNameOfTheMachine) {
   EXPECT_EQ(ComputerName(), "balanca-expedic");
 }
 
+TEST(FileInFolderTest, AFolderWithOrWithoutItsSeparatorNamesTheSameFile) {
+  const struct {
+    const char *folder, *expected;
+  } cases[] = {{"/var/fiscal/xml", "/var/fiscal/xml/a-nfe.xml"},
+               {"/var/fiscal/xml/", "/var/fiscal/xml/a-nfe.xml"},
+               {"C:\\NFE\\", "C:\\NFE\\a-nfe.xml"},
+               {"", "a-nfe.xml"}};
+  for (const auto &c : cases) EXPECT_EQ(FileInFolder(c.folder, "a-nfe.xml"), c.expected) << c.folder;
+}
+
 TEST(ModulesTest, BuiltInComponentsLoadAndNeedNoRegistration) {
   struct Case {
     const char *file;

@@ -2,13 +2,18 @@
 #include "HttpTransport.h"
 #include "SOAP12.h"
 #include "FiscalFixtures.h"
+#include "AccessKey.h"
+#include "Tx2Xml.h"
 #include "XmlSchema.h"
+#include "XmlSignature.h"
 #include "spdNFe.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -18,6 +23,13 @@ QString field(const QString &xml, const char *path) {
   pugi::xml_document d;
   d.load_string(xml.toUtf8().constData());
   return QString::fromUtf8(d.document_element().first_element_by_path(path).text().get());
+}
+
+// The signed event of a kept procEvento (the reply beside it carries no signature).
+QByteArray SignedEvent(const QString &proc) {
+  const int start = proc.indexOf("<evento"), end = proc.indexOf("</evento", start);
+  const int close = proc.indexOf('>', end);
+  return proc.mid(start, close + 1 - start).toUtf8();
 }
 
 class Authority : public ::testing::Test {
@@ -253,9 +265,15 @@ TEST_F(Authority, ManifestIsAuthorisedSynchronouslyThenClosedOrCancelled) {
   EXPECT_EQ(ValidateXml(proc.readAll(), SchemaDir() + "/mdfe/procMDFe_v3.00.xsd"), QStringList());
   EXPECT_EQ(field(mdfe.ConsultarMDFe(key), "cStat"), "100");
 
-  EXPECT_EQ(field(mdfe.EncerrarMDFe(key, protocol, "2024-03-06", "SP", "3550308", "2024-03-06T10:00:00", 1, "-03:00"),
-                  "infEvento/cStat"),
-            "135");
+  // An accepted event comes back, and is kept, with the signed event beside the reply.
+  const QString closing =
+      mdfe.EncerrarMDFe(key, protocol, "2024-03-06", "SP", "3550308", "2024-03-06T10:00:00", 1, "-03:00");
+  EXPECT_EQ(field(closing, "retEventoMDFe/infEvento/cStat"), "135");
+  EXPECT_EQ(ValidateXml(closing.toUtf8(), SchemaDir() + "/mdfe/procEventoMDFe_v3.00.xsd"), QStringList());
+  EXPECT_EQ(VerifyXmlSignatures(SignedEvent(closing), "infEvento", certs.caPem), QString());
+  QFile enceve(dir.path() + "/xml/" + key + "-enceve.xml");
+  ASSERT_TRUE(enceve.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(enceve.readAll()), closing);
   EXPECT_EQ(field(mdfe.ConsultarMDFe(key), "cStat"), "132");
   EXPECT_EQ(field(mdfe.CancelarMDFe(key, protocol, "Viagem cancelada pelo cliente", "2024-03-06T11:00:00", 1, "-03:00"),
                   "infEvento/cStat"),
@@ -265,7 +283,7 @@ TEST_F(Authority, ManifestIsAuthorisedSynchronouslyThenClosedOrCancelled) {
                               "protMDFe/infProt/nProt");
   const QString otherKey = DemoNFeKey("802", "1", "58");
   EXPECT_EQ(field(mdfe.CancelarMDFe(otherKey, other, "Viagem cancelada pelo cliente", "2024-03-06T11:00:00", 1, "-03:00"),
-                  "infEvento/cStat"),
+                  "retEventoMDFe/infEvento/cStat"),
             "135");
   EXPECT_EQ(field(mdfe.ConsultarMDFe(otherKey), "cStat"), "101");
 }
@@ -285,14 +303,20 @@ TEST_F(Authority, CTeIsAuthorisedSynchronouslyThenDisputedAndCancelled) {
   EXPECT_EQ(field(cte.ConsultarCT(key), "cStat"), "100");
 
   EXPECT_EQ(field(cte.EnviarDesacordo(key, "Mercadoria nao recebida", "2024-03-06T10:00:00", 1, "-03:00"),
-                  "infEvento/cStat"),
+                  "retEventoCTe/infEvento/cStat"),
             "135");
   EXPECT_EQ(field(cte.EnviarDesacordo(key, "Mercadoria nao recebida", "2024-03-06T10:05:00", 2, "-03:00"),
                   "infEvento/cStat"),
             "631");
-  EXPECT_EQ(field(cte.CancelarCTEvento(key, protocol, "Frete lancado em duplicidade", "2024-03-06T11:00:00", 1, "-03:00"),
-                  "infEvento/cStat"),
-            "135");
+  const QString cancel =
+      cte.CancelarCTEvento(key, protocol, "Frete lancado em duplicidade", "2024-03-06T11:00:00", 1, "-03:00");
+  EXPECT_EQ(field(cancel, "retEventoCTe/infEvento/cStat"), "135");
+  QFile caneve(dir.path() + "/xml/" + key + "-caneve.xml");
+  ASSERT_TRUE(caneve.open(QIODevice::ReadOnly));
+  const QByteArray kept = caneve.readAll();
+  EXPECT_EQ(QString::fromUtf8(kept), cancel);
+  EXPECT_EQ(ValidateXml(kept, SchemaDir() + "/cte/procEventoCTe_v4.00.xsd"), QStringList());
+  EXPECT_EQ(VerifyXmlSignatures(SignedEvent(kept), "infEvento", certs.caPem), QString());
   EXPECT_EQ(field(cte.ConsultarCT(key), "cStat"), "101");
 }
 
@@ -336,4 +360,230 @@ TEST_F(Authority, EpecNotesRegisterTheirEventAtTheEpecAddress) {
   // The same EPEC twice is refused, and the refusal is what the receipt tells.
   const QString again = nfe.EnviarNF("1", nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2("4501", "4"))));
   EXPECT_EQ(field(nfe.ConsultarRecibo(field(again, "infRec/nRec")), "protNFe/infProt/cStat"), "573");
+}
+
+// CT-e in FS-DA and NFF: signed with their emission type and kept, nothing posted; once the
+// authority is back the kept document itself is authorised. In EPEC only the event travels,
+// to the EPEC service, which takes nothing else.
+TEST_F(Authority, CTeContingencyKeepsTheDocumentAndEpecSendsOnlyTheEvent) {
+  TspdCTe cte;
+  Configure(cte, "CTe");
+  const struct {
+    TModoOperacao modo;
+    const char *numero, *tpEmis;
+  } offline[] = {{moFSDA, "911", "5"}, {moNFF, "912", "3"}};
+  for (const auto &c : offline) {
+    cte.SetModoOperacao(c.modo);
+    const QString reply = cte.EnviarCTSincrono(cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2(c.numero, c.tpEmis))));
+    EXPECT_EQ(field(reply, "cStat"), "999");
+    EXPECT_TRUE(field(reply, "xMotivo").contains("REGISTRADA"));
+    EXPECT_EQ(ValidateXml(reply.toUtf8(), SchemaDir() + "/cte/retCTe_v4.00.xsd"), QStringList());
+    QFile kept(dir.path() + "/xml/" + DemoNFeKey(c.numero, c.tpEmis, "57") + "-cte.xml");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << c.numero;
+    const QByteArray xml = kept.readAll();
+    EXPECT_EQ(ValidateXml(xml, SchemaDir() + "/cte/cte_v4.00.xsd"), QStringList());
+    EXPECT_EQ(VerifyXmlSignatures(xml, "infCte", certs.caPem), QString());
+    EXPECT_EQ(field(QString::fromUtf8(xml), "infCte/ide/tpEmis"), c.tpEmis);
+  }
+  EXPECT_TRUE(authority.Requests().empty());
+  // A document of another emission type is not kept under the mode's name.
+  EXPECT_THROW(cte.EnviarCTSincrono(cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2("913")))), EspdConfigError);
+
+  QFile kept(dir.path() + "/xml/" + DemoNFeKey("911", "5", "57") + "-cte.xml");
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  cte.SetModoOperacao(moNormal);
+  EXPECT_EQ(field(cte.EnviarCTSincrono(QString::fromUtf8(kept.readAll())), "cStat"), "100");
+
+  // A server of the mode at the EPEC service's address.
+  const auto servidor = [&](const QString &modo, TModoOperacao m) {
+    QFile ini(dir.path() + "/cteConfig.ini");
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write(QString("Homologacao.%1=%2/epec\n").arg(modo, authority.BaseURL()).toUtf8());
+    ini.close();
+    cte.LoadConfig(ini.fileName());
+    cte.SetModoOperacao(m);
+  };
+  servidor("EPEC", moEPEC);
+  const QString key = DemoNFeKey("914", "4", "57");
+  const QString epec = cte.EnviarCTSincrono(cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2("914", "4"))));
+  EXPECT_EQ(field(epec, "cStat"), "124");
+  for (const char *token : {"EPEC", "RECEBIDO"}) EXPECT_TRUE(field(epec, "xMotivo").contains(token));
+  const auto requests = authority.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].Path, "/epec/CTeRecepcaoEventoV4");
+  EXPECT_TRUE(requests[1].Message.contains("<tpEvento>110113</tpEvento>"));
+  for (const char *suffix : {"-cte.xml", "-epeceve.xml"}) EXPECT_TRUE(QFile::exists(dir.path() + "/xml/" + key + suffix));
+  QFile event(dir.path() + "/xml/" + key + "-epeceve.xml");
+  ASSERT_TRUE(event.open(QIODevice::ReadOnly));
+  const QByteArray proc = event.readAll();
+  EXPECT_EQ(ValidateXml(proc, SchemaDir() + "/cte/procEventoCTe_v4.00.xsd"), QStringList());
+  EXPECT_EQ(VerifyXmlSignatures(SignedEvent(proc), "infEvento", certs.caPem), QString());
+  // The same event again is a duplicate.
+  EXPECT_EQ(field(cte.EnviarCTSincrono(cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2("914", "4")))), "cStat"), "631");
+
+  // A CT-e posted to the EPEC service finds no reception there.
+  servidor("SVCSP", moSVCSP);
+  try {
+    cte.EnviarCTSincrono(cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2("915"))));
+    ADD_FAILURE() << "the EPEC service took a CT-e";
+  } catch (const EspdTransportError &e) {
+    EXPECT_TRUE(QString::fromUtf8(e.what()).contains("404")) << e.what();
+  }
+}
+
+// The MDF-e's contingency is offline: the manifest is kept, not posted.
+TEST_F(Authority, ManifestInContingencyIsKeptWithoutSending) {
+  TspdMDFe mdfe;
+  Configure(mdfe, "MDFe");
+  mdfe.SetModoOperacao(moContingencia);
+  const QString tx2 = DemoMDFeTx2("803").replace("tpEmis_15=1", "tpEmis_15=2");
+  const QString key = DemoNFeKey("803", "2", "58");
+  const QString reply =
+      mdfe.EnviarMDFeSincrono(mdfe.AssinarMDFe(mdfe.ConverterTx2ParaXml(QString(tx2).replace(DemoNFeKey("803", "1", "58"), key)
+                                                                            .replace("cDV_12=" + DemoNFeKey("803", "1", "58").right(1),
+                                                                                     "cDV_12=" + key.right(1)))));
+  EXPECT_EQ(field(reply, "cStat"), "999");
+  EXPECT_TRUE(field(reply, "xMotivo").contains("REGISTRADA"));
+  EXPECT_TRUE(authority.Requests().empty());
+  QFile kept(dir.path() + "/xml/" + key + "-mdfe.xml");
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  const QByteArray xml = kept.readAll();
+  EXPECT_EQ(ValidateXml(xml, SchemaDir() + "/mdfe/mdfe_v3.00.xsd"), QStringList());
+  EXPECT_EQ(VerifyXmlSignatures(xml, "infMDFe", certs.caPem), QString());
+}
+
+namespace {
+
+// The text with a part of its key (from start) changed and its check digit made again.
+QString Rekeyed(QString tx2, const QString &key, int start, const QString &part, const QString &cdvField) {
+  QString k = key.left(43);
+  k.replace(start, part.size(), part);
+  k += QString::number(AccessKeyCheckDigit(k));
+  tx2.replace(cdvField + "=" + key.right(1), cdvField + "=" + k.right(1));
+  return tx2.replace(key, k);
+}
+
+}  // namespace
+
+// The authorities' rules the schemas cannot state: each broken one is refused before signing
+// by the engine, naming the element, its TX2 field, the value and the rule; the same document
+// built and signed without the checks is refused by the authority with its code.
+TEST_F(Authority, RulesAreCheckedBeforeSigningAndRefusedByTheAuthority) {
+  TspdCTe cte;
+  Configure(cte, "CTe");
+  TspdMDFe mdfe;
+  Configure(mdfe, "MDFe");
+  const QString nfe1 = DemoNFeTx2("4601"), key = DemoNFeKey("4601");
+  // The text without the lines of these fields.
+  const auto SemContingencia = [](const QString &tx2, const QString &dhCont, const QString &xJust) {
+    QStringList linhas = tx2.split("\r\n");
+    linhas.erase(std::remove_if(linhas.begin(), linhas.end(),
+                                [&](const QString &l) { return l.startsWith(dhCont + "=") || l.startsWith(xJust + "="); }),
+                 linhas.end());
+    return linhas.join("\r\n");
+  };
+  const auto trocar = [](QString tx2, const QString &de, const QString &para) {
+    EXPECT_TRUE(tx2.contains(de)) << de.toStdString();
+    return tx2.replace(tx2.indexOf(de), de.size(), para);
+  };
+  const struct Caso {
+    const char *documento;
+    QString tx2, caminho, campo, valor, regra, cStat;
+  } casos[] = {
+      {"NFe", Rekeyed(trocar(nfe1, "CNPJ_C02=11222333000181", "CNPJ_C02=11222333000182"), key, 6, "11222333000182", "cDV_B23"),
+       "emit/CNPJ", "CNPJ_C02", "11222333000182", "CNPJ", "207"},
+      {"NFe", trocar(nfe1, "CNPJ_E02=33000167000101", "CNPJ_E02=33000167000102"), "dest/CNPJ", "CNPJ_E02",
+       "33000167000102", "CNPJ", "208"},
+      {"NFe", trocar(nfe1, "CNPJ_E02=33000167000101", "CPF_E03=12345678900"), "dest/CPF", "CPF_E03", "12345678900",
+       "CPF", "237"},
+      {"NFe", trocar(nfe1, "CNPJ_X04=44555666000181", "CNPJ_X04=44555666000199"), "transp/transporta/CNPJ", "CNPJ_X04",
+       "44555666000199", "CNPJ", "542"},
+      {"NFe", trocar(nfe1, "CNPJ_GA02=44555666000181", "CNPJ_GA02=44555666000166"), "autXML/CNPJ", "CNPJ_GA02",
+       "44555666000166", "CNPJ", "325"},
+      {"NFe", trocar(nfe1, "vProd_W07=1500.00", "vProd_W07=1400.00"), "total/ICMSTot/vProd", "vProd_W07", "1400.00",
+       "vProd", "564"},
+      {"NFe", trocar(nfe1, "vNF_W16=1500.00", "vNF_W16=1600.00"), "total/ICMSTot/vNF", "vNF_W16", "1600.00", "vNF",
+       "610"},
+      {"NFe", trocar(nfe1, "VPAG_YA03=1500.00", "VPAG_YA03=1400.00"), "pag/detPag/vPag", "", "1400.00", "vPag", "865"},
+      {"NFe", trocar(nfe1, "vLiq_Y06=1500.00", "vLiq_Y06=1400.00"), "cobr/fat/vLiq", "vLiq_Y06", "1400.00", "vLiq",
+       "853"},
+      {"NFe", trocar(nfe1, "vDup_Y10=750.00", "vDup_Y10=700.00"), "cobr/dup/vDup", "", "1450.00", "vDup", "851"},
+      {"NFe", trocar(nfe1, "refNFe_BA02=" + DemoNFeKey("900"), "refNFe_BA02=" + DemoNFeKey("900").left(43) +
+                     QString::number((DemoNFeKey("900").right(1).toInt() + 1) % 10)),
+       "ide/NFref/refNFe", "refNFe_BA02", DemoNFeKey("900").left(43), "chave", "547"},
+      {"NFe", Rekeyed(trocar(nfe1, "cNF_B03=00001234", "cNF_B03=00004601"), key, 35, "00004601", "cDV_B23"),
+       "ide/cNF", "cNF_B03", "00004601", "codigo", "897"},
+      {"NFe", Rekeyed(trocar(nfe1, "cNF_B03=00001234", "cNF_B03=12345678"), key, 35, "12345678", "cDV_B23"), "ide/cNF",
+       "cNF_B03", "12345678", "codigo", "897"},
+      {"NFe", SemContingencia(DemoNFeTx2("4602", "6"), "dhCont_B28", "xJust_B29"), "ide/xJust", "xJust_B29", "",
+       "contingencia", "557"},
+      {"NFe", trocar(nfe1, "procEmi_B26=0", "procEmi_B26=0\r\ndhCont_B28=2024-03-05T13:50:00-03:00\r\nxJust_B29=SEFAZ DO ESTADO FORA DO AR NO MOMENTO"),
+       "ide/xJust", "xJust_B29", "SEFAZ DO ESTADO", "contingencia", "556"},
+      {"CTe", trocar(DemoCTeTx2("921"), "cnpj_199=33000167000101", "cnpj_199=33000167000100"), "dest/CNPJ", "cnpj_199",
+       "33000167000100", "CNPJ", "999"},
+      {"CTe", trocar(DemoCTeTx2("922"), "cnpj_112=11222333000181", "cnpj_112=11222333000100"), "rem/CNPJ", "cnpj_112",
+       "11222333000100", "CNPJ", "999"},
+      {"CTe", trocar(DemoCTeTx2("923"), "chave_156=" + DemoNFeKey("1001"), "chave_156=" + DemoNFeKey("1001").left(43) +
+                     QString::number((DemoNFeKey("1001").right(1).toInt() + 1) % 10)),
+       "infCTeNorm/infDoc/infNFe/chave", "chave_156", DemoNFeKey("1001").left(43), "chave", "999"},
+      {"CTe", SemContingencia(DemoCTeTx2("924", "5"), "dhCont_602", "xJust_603"), "ide/dhCont", "dhCont_602", "",
+       "contingencia", "999"},
+      {"MDFe", trocar(DemoMDFeTx2("804"), "CNPJForn_rodo_25=44555666000181", "CNPJForn_rodo_25=44555666000199"),
+       "infModal/rodo/infANTT/valePed/disp/CNPJForn", "CNPJForn_rodo_25", "44555666000199", "CNPJ", "999"},
+      {"MDFe", trocar(DemoMDFeTx2("805"), "CPF_rodo_14=52998224725", "CPF_rodo_14=52998224700"), "", "CPF_rodo_14",
+       "52998224700", "CPF", "999"},
+      {"MDFe", trocar(DemoMDFeTx2("806"), "chNFe_58=" + DemoNFeKey("1001"), "chNFe_58=" + DemoNFeKey("1001").left(43) +
+                      QString::number((DemoNFeKey("1001").right(1).toInt() + 1) % 10)),
+       "infDoc/infMunDescarga/infNFe/chNFe", "chNFe_58", DemoNFeKey("1001").left(43), "chave", "999"},
+  };
+  for (const Caso &c : casos) {
+    const QString documento = c.documento;
+    SCOPED_TRACE((documento + " " + c.regra + " " + c.campo).toStdString());
+    const std::function<QString()> converte = [&] {
+      return documento == "NFe" ? nfe.ConverterLoteParaXml(c.tx2)
+             : documento == "CTe" ? cte.GerarXMLporTX(c.tx2)
+                                  : mdfe.ConverterTx2ParaXml(c.tx2);
+    };
+    const size_t antes = authority.Requests().size();
+    try {
+      converte();
+      ADD_FAILURE() << "accepted";
+    } catch (const EspdRuleError &e) {
+      const QString m = QString::fromUtf8(e.what());
+      for (const QString &parte : {c.caminho, c.campo.isEmpty() ? QString() : "TX2 field " + c.campo, c.valor,
+                                   "rule " + c.regra})
+        EXPECT_TRUE(m.contains(parte, Qt::CaseInsensitive)) << m.toStdString() << "\nwants: " << parte.toStdString();
+    }
+    EXPECT_EQ(authority.Requests().size(), antes);
+    // Built and signed without the checks, as another program would, and sent.
+    const QString xml = ConvertTx2(*TLayout::Find(documento, documento == "MDFe" ? "3.00" : "4.00"), ParseTx2(c.tx2))
+                            .front()
+                            .Xml;
+    QString cStat;
+    if (documento == "NFe") {
+      const QString enviado = nfe.EnviarNF("1", nfe.AssinarNota(xml));
+      cStat = field(nfe.ConsultarRecibo(field(enviado, "infRec/nRec")), "protNFe/infProt/cStat");
+    } else if (documento == "CTe") {
+      cStat = field(cte.EnviarCTSincrono(cte.AssinarCT(xml)), "cStat");
+    } else {
+      cStat = field(mdfe.EnviarMDFeSincrono(mdfe.AssinarMDFe(xml)), "cStat");
+    }
+    EXPECT_EQ(cStat, c.cStat);
+  }
+}
+
+// A control character inside a value is named with its field and line before anything else.
+TEST_F(Authority, ControlCharacterInATx2ValueNamesItsFieldAndLine) {
+  QString tx2 = DemoNFeTx2("4701");
+  tx2.replace("xFant_C04=FRIGOVALE", QString("xFant_C04=FRIGO") + QChar(7) + "VALE");
+  const int line = tx2.left(tx2.indexOf("xFant_C04")).count('\n') + 1;
+  try {
+    nfe.ConverterLoteParaXml(tx2);
+    ADD_FAILURE() << "accepted";
+  } catch (const EspdTx2Error &e) {
+    const QString m = QString::fromUtf8(e.what());
+    EXPECT_TRUE(m.contains(QString("TX2 line %1").arg(line))) << e.what();
+    EXPECT_TRUE(m.contains("xFant_C04")) << e.what();
+    EXPECT_TRUE(m.contains("U+0007")) << e.what();
+  }
 }

@@ -42,9 +42,15 @@ QString DemoNFeKey(const QString &nNF, const QString &tpEmis, const QString &mod
   return first + QString::number(AccessKeyCheckDigit(first));
 }
 
+// When and why a document of another emission type than 1 entered its contingency.
+QStringList Contingencia(const QString &tpEmis, const QString &dhCont, const QString &xJust) {
+  if (tpEmis == "1") return {};
+  return {dhCont + "=2024-03-05T13:50:00-03:00", xJust + "=SEFAZ DO ESTADO FORA DO AR NO MOMENTO DA EMISSAO"};
+}
+
 QString DemoNFeTx2(const QString &nNF, const QString &tpEmis, const QString &mod) {
   const QString key = DemoNFeKey(nNF, tpEmis, mod);
-  return QStringList{
+  QStringList tx2{
       "INCLUIR",
       "versao_A02=4.00",
       "ID_A03=NFe" + key,
@@ -119,7 +125,7 @@ QString DemoNFeTx2(const QString &nNF, const QString &tpEmis, const QString &mod
       "vNF_W16=1500.00",
       "vTotTrib_W16a=0",
       "modFrete_X02=0",
-      "CNPJ_X04=44555666000199",
+      "CNPJ_X04=44555666000181",
       "xNome_X06=TRANSPORTES CERRADO LTDA",
       "UF_X10=GO",
       "qVol_X27=10",
@@ -162,7 +168,7 @@ QString DemoNFeTx2(const QString &nNF, const QString &tpEmis, const QString &mod
       "xCampo_Z05=Filial",
       "xTexto_Z06=RIO VERDE",
       "INCLUIRPARTE=AUTXML",
-      "CNPJ_GA02=44555666000199",
+      "CNPJ_GA02=44555666000181",
       "SALVARPARTE=AUTXML",
       "INCLUIRITEM",
       "nItem_H02=1",
@@ -263,7 +269,10 @@ QString DemoNFeTx2(const QString &nNF, const QString &tpEmis, const QString &mod
       "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ",
       "AnexaPDF=1",
       "SALVAR",
-  }.join("\r\n");
+  };
+  tx2 = tx2.mid(0, tx2.indexOf("verProc_B27=KOVRA 1.0") + 1) + Contingencia(tpEmis, "dhCont_B28", "xJust_B29") +
+        tx2.mid(tx2.indexOf("verProc_B27=KOVRA 1.0") + 1);
+  return tx2.join("\r\n");
 }
 
 QString DemoMDFeTx2(const QString &nMDF) {
@@ -359,7 +368,7 @@ QString DemoMDFeTx2(const QString &nMDF) {
       "UF_rodo_44=GO",
       "salvarveicReboque",
       "incluirdisp",
-      "CNPJForn_rodo_25=44555666000199",
+      "CNPJForn_rodo_25=44555666000181",
       "CNPJPg_rodo_26=11222333000181",
       "nCompra_rodo_27=998877",
       "vValePed_rodo_71=150.00",
@@ -367,7 +376,7 @@ QString DemoMDFeTx2(const QString &nMDF) {
       "incluirseg",
       "respSeg_153=1",
       "xSeg_156=SEGURADORA CERRADO",
-      "CNPJ_157=55666777000188",
+      "CNPJ_157=55666777000181",
       "nApol_158=APOL-1",
       "INCLUIRNAVER",
       "nAver_159=AVER-1",
@@ -378,7 +387,7 @@ QString DemoMDFeTx2(const QString &nMDF) {
       "salvarseg",
       "incluirinfPag",
       "xnome_185=TRANSPORTES CERRADO LTDA",
-      "CNPJ_187=44555666000199",
+      "CNPJ_187=44555666000181",
       "vContrato_189=2500.00",
       "indPag_190=1",
       "codBanco_191=001",
@@ -402,14 +411,14 @@ QString DemoMDFeTx2(const QString &nMDF) {
   }.join("\r\n");
 }
 
-QString DemoCTeTx2(const QString &nCT) {
-  const QString key = DemoNFeKey(nCT, "1", "57");
-  return QStringList{
+QString DemoCTeTx2(const QString &nCT, const QString &tpEmis) {
+  const QString key = DemoNFeKey(nCT, tpEmis, "57");
+  return (QStringList{
       "incluirenviCTe", "idLote=31", "versao=4.00", "salvarenviCTe", "Formato=tx2",
       "incluirCTe",
       "versao_2=4.00", "id_3=CTe" + key, "cUF_5=52", "cCT_6=00001234", "CFOP_7=6353",
       "natOp_8=PRESTACAO DE SERVICO DE TRANSPORTE", "mod_10=57", "serie_11=1", "nCT_12=" + nCT,
-      "dhEmi_13=2024-03-05T14:07:09-03:00", "tpImp_14=1", "tpEmis_15=1", "cDV_16=" + key.right(1), "tpAmb_17=2",
+      "dhEmi_13=2024-03-05T14:07:09-03:00", "tpImp_14=1", "tpEmis_15=" + tpEmis, "cDV_16=" + key.right(1), "tpAmb_17=2",
       "tpCTE_18=0", "procEmi_19=0", "verProc_20=KOVRA 1.0", "cMunEnv_672=5218805", "xMunEnv_673=RIO VERDE",
       "UFEnv_674=GO", "modal_25=01", "tpServ_26=0", "cMunIni_27=5218805", "xMunIni_28=RIO VERDE", "UFIni_29=GO",
       "cMunFim_30=3550308", "xMunFim_31=SAO PAULO", "UFFim_32=SP", "retira_33=1", "indIEToma_1406=1", "toma_36=0",
@@ -429,7 +438,8 @@ QString DemoCTeTx2(const QString &nCT) {
       "nfat_637=" + nCT, "vOrig_638=350.00", "vLiq_640=350.00", "rntrc_305=12345678",
       "xNome_354=JOAO DA SILVA", "cpf_355=52998224725",
       "CNPJ_471=11222333000181", "xContato_472=SUPORTE KOVRA", "email_473=suporte@kovra.com.br",
-      "fone_474=6430001000",
+      "fone_474=6430001000"} +
+          Contingencia(tpEmis, "dhCont_602", "xJust_603") + QStringList{
       "salvarCTe",
       "incluirInfNFe", "chave_156=" + DemoNFeKey("1001"), "salvarInfNFe",
       "incluirInfNFe", "chave_156=" + DemoNFeKey("1002"), "salvarInfNFe",
@@ -438,5 +448,5 @@ QString DemoCTeTx2(const QString &nCT) {
       "incluirinfQ", "cUnid_274=01", "tpMed_275=PESO BRUTO", "qCarga_276=640.0000", "salvarinfQ",
       "incluirObsCont", "xCampo_89=PLACA", "xTexto_90=ABC1D23", "salvarObsCont",
       "incluirObsCont", "xCampo_89=MOTORISTA", "xTexto_90=JOAO DA SILVA", "salvarObsCont",
-  }.join("\r\n");
+  }).join("\r\n");
 }

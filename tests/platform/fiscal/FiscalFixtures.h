@@ -23,8 +23,8 @@ QString DemoNFeKey(const QString &nNF, const QString &tpEmis = "1", const QStrin
 // driver, trailer, toll voucher, insurance with two endorsements and freight payment.
 QString DemoMDFeTx2(const QString &nMDF);
 // A demo-company road CT-e carrying two notes, with components, cargo, ICMS 00,
-// plate and driver observations and the bill.
-QString DemoCTeTx2(const QString &nCT);
+// plate and driver observations and the bill; in contingency with its date and reason.
+QString DemoCTeTx2(const QString &nCT, const QString &tpEmis = "1");
 // A demo-company note: header, references, charge, payments, an item with ICMS 00
 // and an import declaration with two additions, an item with ICMS 60, e-mail lines.
 QString DemoNFeTx2(const QString &nNF, const QString &tpEmis = "1", const QString &mod = "55");

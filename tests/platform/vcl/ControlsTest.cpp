@@ -153,6 +153,8 @@ TEST_F(ClickRulesTest, ComboBoxChangesOnlyOnTheUsersChoice) {
   qt->view()->setCurrentIndex(qt->model()->index(0, 0));
   QTest::keyClick(qt->view(), Qt::Key_Return);
   EXPECT_EQ(events.join(','), "closeup,change:0");
+  form.Hide();  // the box goes with its form, its list shut: nothing closes up
+  EXPECT_EQ(events.join(','), "closeup,change:0");
 }
 
 TEST(OwnerDrawTest, OwnerDrawnItemsAreDrawnByTheHandler) {

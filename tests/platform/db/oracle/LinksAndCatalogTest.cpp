@@ -52,10 +52,11 @@ TEST_F(Links, TablesSequencesAndPackagesOfTheMaster) {
   EXPECT_EQ(Rows(RunOracle(pg, customer, {"7001"})), "CLIENTE DA MATRIZ");
   EXPECT_EQ(Rows(RunOracle(pg, "SELECT RAZAO_SOCIAL FROM KOVRA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 1003")), "CASA DE CARNES SAO JORGE LTDA");
 
-  // the master's sequence moves, the local one does not
-  EXPECT_EQ(Rows(RunOracle(pg, "SELECT KOVRA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL@MASTER FROM DUAL")), "1000");
-  EXPECT_EQ(Rows(RunOracle(pg, "select kovra_ven.sq_item_pedido_lote.nextval@master id from dual")), "1001");
-  EXPECT_EQ(pg.run("SELECT nextval('kovra_ven.sq_item_pedido_lote')").first(), "1000");
+  // the master's sequence moves, the local one does not (both start above the demo's boxes)
+  const int proxima = master->run("SELECT last_value + 1 FROM kovra_ven.sq_item_pedido_lote").first().toInt();
+  EXPECT_EQ(Rows(RunOracle(pg, "SELECT KOVRA_VEN.SQ_ITEM_PEDIDO_LOTE.NEXTVAL@MASTER FROM DUAL")), QString::number(proxima));
+  EXPECT_EQ(Rows(RunOracle(pg, "select kovra_ven.sq_item_pedido_lote.nextval@master id from dual")), QString::number(proxima + 1));
+  EXPECT_EQ(pg.run("SELECT nextval('kovra_ven.sq_item_pedido_lote')").first(), QString::number(proxima));
 
   // a package function across the link, its arguments computed here
   EXPECT_EQ(Rows(RunOracle(pg, "SELECT KOVRA_MAT.CNPJ@MASTER(:CNPJ) OK FROM DUAL", {"11.222.333/0001-81"})), "S");
@@ -63,7 +64,7 @@ TEST_F(Links, TablesSequencesAndPackagesOfTheMaster) {
   ASSERT_EQ(Rows(RunOracle(pg, TransferToMaster, {"70", "5", "5"})), "");
   EXPECT_EQ(Rows(master->run("SELECT id_item_pedido_lote, sequencial_item_pedido, peso FROM kovra_ven.item_pedido_lote"
                              " WHERE sequencial_item_pedido = 70")),
-            "1002|70|81.000");
+            QString::number(proxima + 2) + "|70|81.000");
   EXPECT_EQ(pg.run("SELECT count(*) FROM kovra_ven.item_pedido_lote WHERE id_item_pedido_lote = 5").first(), "0");
 
   // the master's rows go with the local transaction: a later local failure takes them back

@@ -257,3 +257,40 @@ TEST_F(Rules, SetRoleTakesNoPassword) {
   EXPECT_TRUE(RunOracle(clerk, "SET ROLE KOVRA_USER IDENTIFIED BY X7Y8Z9").ok);
   EXPECT_EQ(clerk.run("select current_user").first(), "kovra_user");
 }
+
+// A scalar subquery as the left operand of ||, wherever the expression stands (a function's
+// first argument, an IN list, a select list), on the demo rows: Oracle's text, NULL taken
+// as empty, NULL only when everything is.
+TEST(ConcatenatedSubquery, GivesOraclesTextOnTheReferenceSchema) {
+  TestDatabase db;
+  PgSession pg{db.ConnectAdmin()};
+  ASSERT_TRUE(pg.connected());
+  const QString cliente = "(SELECT C.RAZAO_SOCIAL FROM KOVRA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE)";
+  const QString ninguem = "(SELECT C.RAZAO_SOCIAL FROM KOVRA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = -1)";
+  const struct {
+    QString oracle;
+    QStringList params;
+    const char *rows;
+  } casos[] = {
+      {"SELECT SUBSTR(" + cliente + " || ' - ' || P.NUMERO_PEDIDO, 1, 20) FROM KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = 6030",
+       {}, "SUPERMERCADO BOA COM"},
+      {"SELECT " + cliente + " || ' (' || :UF || ')' FROM KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = 6031", {"GO"},
+       "ATACADAO CENTRO OESTE LTDA (GO)"},
+      {"SELECT TRIM(" + ninguem + " || ' - ' || 'X') FROM DUAL", {}, "- X"},
+      {"SELECT NVL(" + ninguem + " || " + ninguem + ", 'vazio'), " + ninguem + " || '' FROM DUAL", {}, "vazio|<null>"},
+      {"SELECT MAX((SELECT MIN(P.NUMERO_PEDIDO) FROM KOVRA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)"
+       " || '/' || R.SEQUENCIAL_ROMANEIO) FROM KOVRA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = 2020",
+       {}, "16030/2020"},
+      {"SELECT COUNT(*) FROM DUAL WHERE '16031-' IN ((SELECT P.NUMERO_PEDIDO FROM KOVRA_VEN.PEDIDO P"
+       " WHERE P.SEQUENCIAL_ROMANEIO = 2020 AND P.CODIGO_CLIENTE = 1002 AND ROWNUM = 1) || '-')",
+       {}, "1"},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.oracle.toStdString());
+    const PgOutcome o = RunOracle(pg, c.oracle, c.params);
+    EXPECT_TRUE(o.ok) << o.message.toStdString();
+    EXPECT_EQ(Rows(o).toStdString(), c.rows);
+  }
+  // The enclosing query's own ROWNUM is rewritten after the chain: still refused there.
+  EXPECT_THROW(oracle::Translate("SELECT ROWNUM || " + ninguem + " FROM DUAL"), oracle::EDialectError);
+}

@@ -4,7 +4,6 @@
 #include "Forms.h"
 #include "SysUtils.h"
 #include "U_ControleTipoDocumento.h"
-#include "U_eDoc.h"
 
 TF_eDocObservacao *F_eDocObservacao = nullptr;
 
@@ -23,6 +22,17 @@ TF_eDocObservacao::TF_eDocObservacao(TComponent *AOwner) : TF_DetailGrid5(AOwner
   DBMemo1->SetBounds(8, topo + 18, 504, 200);
   SetClientWidth(520);
   SetClientHeight(topo + 226);
+}
+
+void MostraObservacoesEdoc(TComponent *Dono, IImplementsEdoc *Edoc, TDatabase *Database, TDataSource *Observacoes,
+                           const QString &Situacao) {
+  std::unique_ptr<TF_eDocObservacao> dialogo(new TF_eDocObservacao(Dono));
+  dialogo->prc_set_situacaoDocumento(Situacao);
+  dialogo->prc_set_tipoObservacao(Observacoes->DataSet()->FieldByName("tipo")->AsString());
+  dialogo->prc_set_database(Database);
+  dialogo->prc_set_dsObservacoes(Observacoes);
+  dialogo->prc_set_telaEdoc(Edoc);
+  dialogo->ShowModal();
 }
 
 void TF_eDocObservacao::prc_set_dsObservacoes(TDataSource *p_dataSource) {
@@ -49,13 +59,11 @@ void TF_eDocObservacao::gravaObservacoes() {
     gravarObservacaoCTe(_telaEdoc->selecionarCTe());
   else if (_tipoObservacao == "ns")
     gravarObservacaoSaida(_telaEdoc->selecionarNFe());
-  else if (_tipoObservacao == "mdf") {
+  else if (_tipoObservacao == "mdf")
     // The manifest's complementary information, for the MDF-e tab's selection.
-    if (auto *tela = dynamic_cast<TF_eDoc *>(_telaEdoc))
-      gravar(tela->selecionarMDFe(),
-             "begin update KOVRA_FIS.mdfe set informacao_complementar = :observacoes where id_mdfe = :id_mdfe; end;",
-             "id_mdfe", "MDFe");
-  }
+    gravar(_telaEdoc->selecionarMDFe(),
+           "begin update KOVRA_FIS.mdfe set informacao_complementar = :observacoes where id_mdfe = :id_mdfe; end;",
+           "id_mdfe", "MDFe");
   // Any other kind has no table here: nothing is written (never the outbound notes' update).
 }
 

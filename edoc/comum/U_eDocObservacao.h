@@ -1,9 +1,9 @@
 #pragma once
 // "Observações": edits the free-text observation of the documents selected in an e-document
 // manager (body observation of outbound notes "ns", additional observation of incoming notes
-// "ne", general observation of CT-e "ct") and writes the same text to every selected document
-// in one transaction. The opener calls the five setters, shows it modally and releases it.
-// A kind without a save routine of its own ("mdf" among them) saves nothing.
+// "ne", general observation of CT-e "ct", complementary information of manifests "mdf") and
+// writes the same text to every selected document in one transaction; any other kind saves
+// nothing. The opener calls the five setters, shows it modally and releases it.
 #include "C_DetailGrid5.h"
 
 #include <DBCtrls.h>
@@ -40,3 +40,9 @@ private:
 };
 
 extern TF_eDocObservacao *F_eDocObservacao;
+
+// The managers' way in: the dialog, owned by the manager, on its observations data source
+// (open on the document, its column TIPO the kind), given the document's situation, the
+// database of the save, the data source and the manager; shown modally and released.
+void MostraObservacoesEdoc(TComponent *Dono, IImplementsEdoc *Edoc, TDatabase *Database, TDataSource *Observacoes,
+                           const QString &Situacao);
