@@ -79,12 +79,12 @@ void DiaDoFaturista::SetUp() {
   qputenv("KOVRA_TEMP_DIR", programa.path().toUtf8());
   QFile::copy(QString(KOVRA_BUILD_BIN_DIR) + "/cobrebemx.ini", programa.filePath("cobrebemx.ini"));
   const QString base = QString("https://127.0.0.1:%1").arg(portas["taxauthority"]);
-  for (const QString &tipo : {"NFe", "NFCe", "CTe", "MDFe"})
+  for (const QString &tipo : QStringList{"NFe", "NFCe", "CTe", "MDFe"})
     Grava(programa.filePath(tipo.toLower() + "Config.ini"),
           QString("[%1]\nAmbiente=2\nModoOperacao=Normal\nDiretorioEsquemas=%2\nDiretorioXmlDestinatario=%3/xml/\n"
                   "AutoridadeServidor=%4/cert.pem\nTimeOutConexao=5000\nTimeOutLeitura=30000\n[Servidores]\n"
                   "Homologacao.Normal=%5/ws\nHomologacao.SVCAN=%5/svc-an\nHomologacao.SVCRS=%5/svc-rs\n"
-                  "Homologacao.SVCSP=%5/svc-sp\nHomologacao.EPEC=%5/epec\n")
+                  "Homologacao.SVCSP=%5/svc-sp\nHomologacao.EPEC=%5/epec\nHomologacao.Contingencia=%5/contingencia\n")
               .arg(tipo, SchemaDir(), programa.path(), autoridade, base));
   db.Exec(QString("UPDATE kovra_nfe.parametros SET caminho_certificado = '%1', senha_certificado = '%2'"
                   " WHERE codigo_empresa = 1")
