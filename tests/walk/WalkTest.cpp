@@ -21,6 +21,13 @@ void Marca(Clerk &c, const QString &romaneio) {
   if (!c.Ticked(Fat, Grade, "Romaneio", romaneio)) c.ClickCell(Fat, Grade, "Romaneio", romaneio, "");
 }
 
+// Ticks a load list and starts its invoicing, confirmed.
+void Fatura(Clerk &c, const QString &romaneio) {
+  Marca(c, romaneio);
+  c.Click(Fat, "b_faturar");
+  c.Answer("Confirma a geração do Faturamento ?", "Sim");
+}
+
 class Dia : public DiaDoFaturista {};
 
 const QString Planta = "( 01) FRIGORIFICO VALE DO RIO VERDE LTDA", Filial = "( 02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA",
@@ -113,9 +120,7 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     c.Type(Fat, "ZoruzoDateTimeEdit3_new", QDate::currentDate().toString("dd/MM/yyyy"));
 
     c.Step("faturar-2012");
-    Marca(c, "2012");
-    c.Click(Fat, "b_faturar");
-    c.Answer("Confirma a geração do Faturamento ?", "Sim");
+    Fatura(c, "2012");
     c.Answer("Processamento Concluído!", "OK");
     c.SeeInGrid(Fat, Grade, "Romaneio", "2012");
     EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "2012", "Notas Fiscais"), "1");
@@ -185,9 +190,7 @@ TEST_F(Dia, FaturaEDesfazOutroRomaneio) {
     ListaTodos(c);
 
     c.Step("faturar-2002");
-    Marca(c, "2002");
-    c.Click(Fat, "b_faturar");
-    c.Answer("Confirma a geração do Faturamento ?", "Sim");
+    Fatura(c, "2002");
     c.Answer("Processamento Concluído!", "OK");
     EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2002"), "1");
 
@@ -257,8 +260,7 @@ TEST_F(Dia, ORepresentanteDistribuiEFatura) {
     c.Step("faturar-2301");
     Marca(c, "2301");
     EXPECT_FALSE(c.Visible(Fat, "b_distribuir"));
-    c.Click(Fat, "b_faturar");
-    c.Answer("Confirma a geração do Faturamento ?", "Sim");
+    Fatura(c, "2301");
     c.Answer("Processamento Concluído!", "OK");
     EXPECT_EQ(Banco("select string_agg(codigo_cliente::text, ',' order by codigo_cliente) from kovra_mat.nota_saida "
                     "where sequencial_romaneio = 2301"),
@@ -349,9 +351,7 @@ TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
     ListaTodos(c);
 
     c.Step("faturar-2311");
-    Marca(c, "2311");
-    c.Click(Fat, "b_faturar");
-    c.Answer("Confirma a geração do Faturamento ?", "Sim");
+    Fatura(c, "2311");
     c.Answer("Deseja distribuir?", "Sim");
     c.Window(GeraNota);
     c.Grab();
