@@ -88,6 +88,7 @@ void TF_DetailGridComum::NovoRegistro(TQuery *MTable) {
   MainTable = MTable;
   SaveObjectsNow = false;
   Novo();
+  GuardaEstadoAoAbrir();
   ShowModal();
   CancelaEdicaoPendente();
 }
@@ -100,6 +101,7 @@ void TF_DetailGridComum::AlteraRegistro(TQuery *MTable) {
   RestauraObjetosSalvos();
   SaveObjectsNow = NO_Update;
   Altera();
+  GuardaEstadoAoAbrir();
   ShowModal();
   CancelaEdicaoPendente();
 }
@@ -122,6 +124,7 @@ void TF_DetailGridComum::ConsultaRegistro(TQuery *MTable) {
       form->Novo1->SetEnabled(nova ? estados[3] : true);
     }
   } restaura{this, estados};
+  GuardaEstadoAoAbrir();
   ShowModal();
 }
 
@@ -246,11 +249,31 @@ void TF_DetailGridComum::FormActivate(TComponent *) {
   SaveObjectsNow = false;
 }
 
+namespace {
+QStringList ValoresDaLinha(TDataSet *Tabela) {
+  QStringList valores;
+  if (Tabela && Tabela->Active() && !Tabela->IsEmpty())
+    for (TField *campo : Tabela->Fields()) valores << campo->AsString();
+  return valores;
+}
+}  // namespace
+
+void TF_DetailGridComum::GuardaEstadoAoAbrir() {
+  PendentesAoAbrir = MainTable && MainTable->Active() && MainTable->UpdatesPending();
+  ValoresAoAbrir = ValoresDaLinha(MainTable);
+}
+
+bool TF_DetailGridComum::DadosAlterados() const {
+  if (!MainTable || NO_Update || !MainTable->CachedUpdates()) return false;
+  if (!MainTable->UpdatesPending() && !VerificaRegistroAlterado(MainTable)) return false;
+  return (MainTable->UpdatesPending() && !PendentesAoAbrir) || ValoresDaLinha(MainTable) != ValoresAoAbrir;
+}
+
 void TF_DetailGridComum::FormClose(TComponent *, TCloseAction &Action) {
   if (!MainTable || NO_Update || !MainTable->CachedUpdates()) return;
   const bool editando = MainTable->State() == dsInsert || MainTable->State() == dsEdit;
   if (geracao == Nova && editando) ExecutaOnExit();
-  if (!MainTable->UpdatesPending() && !VerificaRegistroAlterado(MainTable)) return;
+  if (!DadosAlterados()) return;
   switch (MessageDlg(PerguntaGravar(), mtConfirmation, mbYesNoCancel)) {
     case mrCancel: Action = caNone; return;
     case mrYes: Grava(); return;

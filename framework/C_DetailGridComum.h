@@ -51,6 +51,9 @@ public:
   // Entry points; each returns when the form has closed.
   virtual void NovoRegistro(TQuery *MTable);
   virtual void AlteraRegistro(TQuery *MTable);
+  // Whether leaving now asks "Dados alterados. Deseja gravar o registro?": MainTable's
+  // record or cache changed since the form opened.
+  bool DadosAlterados() const;
   virtual void ConsultaRegistro(TQuery *MTable);
 
   virtual void Novo();
@@ -86,6 +89,11 @@ private:
   void RestauraObjetosSalvos();
   void SalvaObjeto(TComponent *component, bool enabled, bool readOnly);
   void CancelaEdicaoPendente();
+  // What MainTable held when the form opened: a change pending before (a tick of the
+  // calling screen) is none of the form's, and asks nothing on leaving.
+  void GuardaEstadoAoAbrir();
+  QStringList ValoresAoAbrir;
+  bool PendentesAoAbrir = false;
 
   TGeracao geracao;
   TSavedObjects SavedObjects;

@@ -30,7 +30,7 @@ const QString SQL_Documentos =
     "     KOVRA_VEN.CATEGORIA_PEDIDO CP, KOVRA_FIN.CLIENTE C\n"
     "WHERE T.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO AND NF.ID_NOTA_FISCAL "
     "= N.ID_NOTA_FISCAL\n"
-    "  AND PED.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO AND "
+    "  AND PED.SEQUENCIAL_PEDIDO(+) = N.SEQUENCIAL_PEDIDO AND "
     "CP.SEQUENCIAL_CATEGORIA_PEDIDO(+) = PED.SEQUENCIAL_CATEGORIA_PEDIDO\n"
     "  AND C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE AND N.ORIGEM = 'A' AND "
     "N.CODIGO_EMPRESA = :codigo_empresa\n"
@@ -118,7 +118,12 @@ void TF_DocumentosInconsistentes::B_LocalizaClick(TComponent *Sender) {
   TF_Consult_Form5::B_LocalizaClick(Sender);
   TQuery *q = Q_DocumentosInconsistentes;
   LimpaClausulaIn(99);
-  for (q->First(); !q->Eof(); q->Next()) InsereClausulaIn(99, q->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+  QVariantList romaneios;
+  for (q->First(); !q->Eof(); q->Next()) {
+    InsereClausulaIn(99, q->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+    if (!romaneios.contains(q->FieldByName("SEQUENCIAL_ROMANEIO")->Value()))
+      romaneios << q->FieldByName("SEQUENCIAL_ROMANEIO")->Value();
+  }
   q->First();
   const QDate menor = q->FieldByName("MENOR_DATA")->AsDateTime().date();
   const QDate maior = q->FieldByName("MAIOR_DATA")->AsDateTime().date();
@@ -132,7 +137,9 @@ void TF_DocumentosInconsistentes::B_LocalizaClick(TComponent *Sender) {
   F_Faturamento->DataInicial->SetText(menor.toString("dd/MM/yyyy"));
   F_Faturamento->DataFinal->SetText(maior.toString("dd/MM/yyyy"));
   F_Faturamento->SetexibindoNotasPaineis(1);
-  F_Faturamento->B_Localiza->Click();
+  F_Faturamento->b_executaClick(this);
   F_Faturamento->SetexibindoNotasPaineis(1);
+  TcxGridDBTableView *grade = F_Faturamento->cxGrid1DBTableView1;
+  grade->FilterByValues(grade->ColumnByFieldName("SEQUENCIAL_ROMANEIO"), romaneios);
   Close();
 }

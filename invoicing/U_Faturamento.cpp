@@ -231,17 +231,20 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   lblDataNova->SetBounds(4, 2, 140, 16);
   ZoruzoDateTimeEdit3_new = CreateControl<TcxDateEdit>(this, pnl_DataFaturamento, "ZoruzoDateTimeEdit3_new");
   ZoruzoDateTimeEdit3_new->SetBounds(4, 20, 120, 23);
-  btn_abrir = CriaBotaoAcao(this, pnl_DataFaturamento, "btn_abrir", "Abrir", "", 130, 18, 70);
-  btn_Fechar = CriaBotaoAcao(this, pnl_DataFaturamento, "btn_Fechar", "Fechar", "", 204, 18, 70);
-  btnAtualizar = CriaBotaoAcao(this, pnl_DataFaturamento, "btnAtualizar", "Atualizar", "", 278, 18, 80);
+  btn_abrir = CriaBotaoAcao(this, pnl_DataFaturamento, "btn_abrir", "Abrir", "", 130, 18, 80);
+  btn_Fechar = CriaBotaoAcao(this, pnl_DataFaturamento, "btn_Fechar", "Fechar", "", 214, 18, 80);
+  btnAtualizar = CriaBotaoAcao(this, pnl_DataFaturamento, "btnAtualizar", "Atualizar", "", 298, 18, 80);
   pnl_EtiquetaSituacaoFat = CreateControl<TLabel>(this, pnl_DataFaturamento, "pnl_EtiquetaSituacaoFat");
-  pnl_EtiquetaSituacaoFat->SetBounds(364, 20, 90, 23);
+  pnl_EtiquetaSituacaoFat->SetAutoSize(false);  // a coloured box of the buttons' height
+  pnl_EtiquetaSituacaoFat->SetBounds(384, 20, 80, 23);
   pnl_EtiquetaSituacaoFat->SetAlignment(taCenter);
+  pnl_EtiquetaSituacaoFat->SetLayout(tlCenter);
+  pnl_EtiquetaSituacaoFat->Font()->SetStyle(fsBold);
   pnl_EtiquetaSituacaoFat->Font()->SetColor(clWhite);
   lblAbertura = CreateControl<TLabel>(this, pnl_DataFaturamento, "lblAbertura");
-  lblAbertura->SetBounds(460, 14, 270, 16);
+  lblAbertura->SetBounds(470, 14, 260, 16);
   lblFechamento = CreateControl<TLabel>(this, pnl_DataFaturamento, "lblFechamento");
-  lblFechamento->SetBounds(460, 32, 270, 16);
+  lblFechamento->SetBounds(470, 32, 260, 16);
   pnlDashBoard = CreateControl<TPanel>(this, pnl_DataFaturamento, "pnlDashBoard");
   pnlDashBoard->SetBounds(4, 50, 724, 70);
   pnlDashBoard->SetBevelOuter(bvNone);
@@ -266,6 +269,7 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
     titulo->SetCaption(QString::fromUtf8(t.titulo));
     titulo->SetBounds(2, 4, 82, 16);
     titulo->SetAlignment(taCenter);
+    titulo->Font()->SetSize(8);
     titulo->Font()->SetColor(clWhite);
     t.texto = CreateControl<TDBText>(this, tile, QString("DBTXT_") + t.nome);
     t.texto->SetDataSource(DS_Painel);
@@ -315,6 +319,10 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   cbAptosFaturar = CriaCheck(this, filtros, "cbAptosFaturar", "Aptos a Faturar", 488, 10, 120);
   cbFaturados = CriaCheck(this, filtros, "cbFaturados", "Faturados", 612, 10, 95);
   cbAutorizados = CriaCheck(this, filtros, "cbAutorizados", "Autorizados", 710, 10, 100);
+  // the boxes are the legend of the grid's colours
+  cbAptosFaturar->Font()->SetColor(TColor(16752190));
+  cbFaturados->Font()->SetColor(clNavy);
+  cbAutorizados->Font()->SetColor(clGreen);
   pnlBotoesFuncoes = CreateControl<TPanel>(this, filtros, "pnlBotoesFuncoes");
   pnlBotoesFuncoes->SetBounds(0, 40, 1160, 34);
   pnlBotoesFuncoes->SetBevelOuter(bvNone);
@@ -405,6 +413,11 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   cbSemMDFe = CriaCheck(this, filtrosMDFe, "cbSemMDFe", "Sem MDFe", 758, 10, 90);
   cbSemMDFe->SetChecked(true);
   cbMDFeCancelados = CriaCheck(this, filtrosMDFe, "cbMDFeCancelados", "Cancelados", 852, 10, 95);
+  cbMDFeEmitidos->Font()->SetColor(clHighlight);
+  cbMDFeDenegados->Font()->SetColor(clGray);
+  cbMDFeEncerrados->Font()->SetColor(clGreen);
+  cbSemMDFe->Font()->SetColor(clRed);
+  cbMDFeCancelados->Font()->SetColor(TColor(2396927));
   b_eDocMDFe = CriaBotaoAcao(this, filtrosMDFe, "b_eDocMDFe", "e&Doc", "Abrir gerenciador eDoc", 8, 43);
   btnGerarMDFe = CriaBotaoAcao(this, filtrosMDFe, "btnGerarMDFe", "&Gerar MDFe", "", 102, 43, 100);
   auto *baixoMDFe = CreateControl<TPanel>(this, tbsMDFe, "pnlSelecaoMDFe");
@@ -530,10 +543,26 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   Q_ControleDataFaturamento->BeforeOpen = [this](TDataSet *d) { Q_ControleDataFaturamentoBeforeOpen(d); };
   Q_Painel->BeforeOpen = [this](TDataSet *d) { Q_PainelBeforeOpen(d); };
   Q_Romaneio->AfterOpen = [this](TDataSet *d) { Q_RomaneioAfterOpen(d); };
+  Q_MDFe->AfterOpen = [](TDataSet *d) {
+    d->FieldByName("VALOR_TOTAL")->SetDisplayFormat("###,###,##0.00");
+    d->FieldByName("PESO_TOTAL")->SetDisplayFormat("###,###,##0.000");
+  };
+  Q_ConsultaNFe->AfterOpen = [](TDataSet *d) { d->FieldByName("VALOR_TOTAL")->SetDisplayFormat("###,###,##0.00"); };
   Q_Romaneio->AfterEdit = [this](TDataSet *d) { selecaoAoEditar = d->FieldByName("SELECAO_EDOC")->Value(); };
   Q_Romaneio->BeforePost = [this](TDataSet *d) { Q_RomaneioBeforePost(d); };
   Q_Romaneio->AfterPost = [this](TDataSet *d) { Q_RomaneioAfterPost(d); };
   Q_Romaneio->AfterScroll = [this](TDataSet *) { cxGrid1DBTableView1FocusedRecordChanged(); };
+  cxGrid1DBTableView1->OnDrawColumnCell = [this](TComponent *, const TRect &r, int c, TColumn *col, TGridDrawState st) {
+    cxGrid1DBTableView1CustomDrawCell(r, c, col, st);
+  };
+  grdMDFeDBTableView1->OnDrawColumnCell = [this](TComponent *, const TRect &r, int c, TColumn *col, TGridDrawState st) {
+    grdMDFeDBTableView1CustomDrawCell(r, c, col, st);
+  };
+  // the clerk lifts a drill-down's filter: the whole list again, and the timer's searches
+  cxGrid1DBTableView1->OnFilterChanged = [this](TComponent *) {
+    SetexibindoNotasPaineis(0);
+    b_executaClick(this);
+  };
   Timer1->OnTimer = [this](TComponent *s) { Timer1Timer(s); };
   pgcPrincipal->OnChange = [this](TComponent *s) { pgcPrincipalChange(s); };
   btn_abrir->OnClick = [this](TComponent *s) { btn_abrirClick(s); };
@@ -764,9 +793,9 @@ void TF_Faturamento::PesquisaRomaneios(TComponent *Sender) {
   Q_Romaneio->Close();
   if (ComboPeriodo->ItemIndex() != PeriodoPersonalizado)
     PeriodoValido(ComboPeriodo, DataInicial, DataFinal, Q_Romaneio);
-  // A drill-down of the dashboard restricts the list to the load lists it
-  // found.
-  AtivaTrechosSQL(Q_Romaneio, {"PAINEL"}, FexibindoNotasPaineis == 1);
+  // The search that a drill-down of the dashboard runs lists only the load lists it
+  // found; the drill-down then keeps them in the grid's filter, in sight of the clerk.
+  AtivaTrechosSQL(Q_Romaneio, {"PAINEL"}, dynamic_cast<TF_DocumentosInconsistentes *>(Sender) != nullptr);
   const QDate de = DataDoTexto(DataInicial), ate = DataDoTexto(DataFinal);
   Q_Romaneio->ParamByName("DATA_INICIAL")->SetAsDateTime(QDateTime(de, QTime(0, 0, 0)));
   Q_Romaneio->ParamByName("DATA_FINAL")->SetAsDateTime(QDateTime(ate, QTime(23, 59, 59)));
@@ -888,6 +917,45 @@ void TF_Faturamento::Q_RomaneioAfterOpen(TDataSet *DataSet) {
 
 void TF_Faturamento::cxGrid1DBTableView1FocusedRecordChanged() { AtualizaBotoesRomaneio(); }
 
+namespace {
+// A row's text in its legend box's colour; a selected row white on the selection colour.
+void PintaCelula(TcxGridDBTableView *Grade, TColor Cor, const TRect &Rect, int DataCol, TColumn *Column,
+                 TGridDrawState State) {
+  TCanvas *canvas = Grade->Canvas();
+  canvas->Font()->SetColor(State & gdSelected ? clWhite : Cor);
+  canvas->Brush()->SetColor(State & gdSelected ? TColor(6956042) : clWindow);
+  Grade->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+}
+TColor CorDoTexto(TCheckBox *Legenda) {
+  return Legenda->Font()->Color() == clDefault || Legenda->Font()->Color() == clWindowText ? clBlack
+                                                                                           : Legenda->Font()->Color();
+}
+}  // namespace
+
+void TF_Faturamento::cxGrid1DBTableView1CustomDrawCell(const TRect &Rect, int DataCol, TColumn *Column,
+                                                       TGridDrawState State) {
+  const QString tipo = Q_Romaneio->FieldByName("TIPO_ROMANEIO")->AsString();
+  TCheckBox *legenda = tipo == "A"   ? cbAptosFaturar
+                       : tipo == "P" ? cbPendentes
+                       : tipo == "F" ? cbFaturados
+                       : tipo == "I" ? cbAutorizados
+                                     : nullptr;
+  PintaCelula(cxGrid1DBTableView1, legenda ? CorDoTexto(legenda) : clBlack, Rect, DataCol, Column, State);
+}
+
+void TF_Faturamento::grdMDFeDBTableView1CustomDrawCell(const TRect &Rect, int DataCol, TColumn *Column,
+                                                       TGridDrawState State) {
+  const QString situacao = Q_MDFe->FieldByName("SITUACAO_MDFE")->AsString();
+  TCheckBox *legenda = situacao == "D" || situacao == "P" ? cbMDFeAbertos
+                       : situacao == "A"                  ? cbMDFeEmitidos
+                       : situacao == "G"                  ? cbMDFeDenegados
+                       : situacao == "C"                  ? cbMDFeCancelados
+                       : situacao == "E"                  ? cbMDFeEncerrados
+                       : Q_MDFe->FieldByName("ID_MDFE")->IsNull() ? cbSemMDFe
+                                                                  : nullptr;
+  PintaCelula(grdMDFeDBTableView1, legenda ? CorDoTexto(legenda) : clBlack, Rect, DataCol, Column, State);
+}
+
 void TF_Faturamento::AtualizaBotoesRomaneio() {
   b_frete->SetVisible(false);
   Frete1->SetVisible(false);
@@ -960,7 +1028,7 @@ void TF_Faturamento::pgcPrincipalChange(TComponent *) {
 void TF_Faturamento::ExibeDocumentosPainel(int Painel) {
   auto dialogo = std::make_unique<TF_DocumentosInconsistentes>(this);
   if (!dialogo->Abre(Painel, ZoruzoDateTimeEdit3_new->Date(), combo_empresas->KeyValue().toDouble())) {
-    MessageDlg("Não há documentos para exibir.", mtInformation, {mbOK});
+    MessageDlg("Sem dados para exibir!", mtInformation, {mbOK});
     return;
   }
   dialogo->ShowModal();

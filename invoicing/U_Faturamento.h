@@ -150,6 +150,8 @@ class TF_Faturamento : public TF_Single_Form {
   void Q_RomaneioAfterOpen(TDataSet *DataSet);
   void Timer1Timer(TComponent *Sender);
   void cxGrid1DBTableView1FocusedRecordChanged();
+  void cxGrid1DBTableView1CustomDrawCell(const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State);
+  void grdMDFeDBTableView1CustomDrawCell(const TRect &Rect, int DataCol, TColumn *Column, TGridDrawState State);
   void pgcPrincipalChange(TComponent *Sender);
   void DefineControleDataFaturamento(int Valor) { FparametroControleDataFaturamento = Valor; }
   int parametroControleDataFaturamento() const { return FparametroControleDataFaturamento; }

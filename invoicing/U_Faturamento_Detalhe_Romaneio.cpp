@@ -325,7 +325,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   pnlPainelDados->SetAlign(alClient);
   pnlPainelDados->SetBevelOuter(bvNone);
   Panel1 = CreateControl<TPanel>(this, pnlPainelDados, "Panel1");
-  Panel1->SetBounds(0, 0, 520, 300);
+  Panel1->SetBounds(0, 0, 728, 300);
   TDataSource *ds = fat ? fat->DS_Romaneio : nullptr;
   int linha = 0, coluna = 0;
   TLabel *ultimoRotulo = nullptr;
@@ -337,7 +337,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   };
   // The next cell of a panel's grid: its caption, and where the control under it goes.
   auto celula = [&](TWinControl *pai, const QString &nomeRotulo, const QString &texto) {
-    const QPoint p(8 + coluna * 170, 8 + linha * 40 + 16);
+    const QPoint p(8 + coluna * 240, 8 + linha * 40 + 16);  // room for the name beside a code
     ultimoRotulo = rotulo(pai, nomeRotulo, texto, p.x(), p.y() - 16);
     if (++coluna == 3) coluna = 0, ++linha;
     return p;
@@ -382,7 +382,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   DBEditCarregamento = edit(Panel1, "DBEditCarregamento", "Carregamento", "CARREGAMENTO", 40);
   LabelCarregamento = ultimoRotulo;
   PanelNumeroRomaneio = CreateControl<TPanel>(this, Panel1, "PanelNumeroRomaneio");
-  PanelNumeroRomaneio->SetBounds(8 + coluna * 170, 8 + linha * 40, 160, 38);
+  PanelNumeroRomaneio->SetBounds(8 + coluna * 240, 8 + linha * 40, 160, 38);
   rotulo(PanelNumeroRomaneio, "lblRomaneio", "Romaneio", 4, 0);
   DBText1 = CreateControl<TDBText>(this, PanelNumeroRomaneio, "DBText1");
   DBText1->SetDataSource(ds);
@@ -410,7 +410,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   Panel1->SetHeight(8 + (linha + 1) * 40 + 4);
 
   Panel2 = CreateControl<TPanel>(this, pnlPainelDados, "Panel2");
-  Panel2->SetBounds(524, 0, 270, 100);
+  Panel2->SetBounds(736, 0, 270, 100);
   linha = coluna = 0;
   DBEdit4 = edit(Panel2, "DBEdit4", "Qtde. Ganchos", "QUANTIDADE_GANCHO", 80);
   linha = 1, coluna = 0;
@@ -420,7 +420,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
 
   GroupBox4 = CreateControl<TGroupBox>(this, pnlPainelDados, "GroupBox4");
   GroupBox4->SetCaption("Situação do Cliente ");
-  GroupBox4->SetBounds(524, 104, 270, 212);
+  GroupBox4->SetBounds(736, 104, 270, 212);
   static const char *titulos[] = {"Limite Crédito", "Tolerância Categ.", "Débito", "Pedidos Pendentes", "Saldo", ""};
   lblTituloCliente = rotulo(GroupBox4, "lblTituloCliente", "Cliente", 130, 18);
   lblTituloRede = rotulo(GroupBox4, "lblTituloRede", "Rede", 130, 18);
@@ -439,7 +439,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   lblObservacaoCredito->SetWidth(250);
 
   Panel5 = CreateControl<TPanel>(this, pnlPainelDados, "Panel5");
-  Panel5->SetBounds(800, 0, 220, 170);
+  Panel5->SetBounds(1012, 0, 220, 170);
   linha = coluna = 0;
   DBEdit12 = edit(Panel5, "DBEdit12", "Lacre Agência", "NUMERO_LACRE_AGENCIA");
   linha = 1, coluna = 0;
@@ -877,6 +877,8 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(TComponent *Sender) {
   if (selo) Panel1->SetWidth(Panel1->Width() - 22);
 
   AtualizaCreditoCliente();
+  // the credit box shows the customer of the current item: nothing to show without one
+  if (!ModoFrete()) GroupBox4->SetVisible(Q_Credito_Cliente->Active());
   AjustaAlturaFormulario();
   // A refused carrier (inactive) shows its message; the set-up goes on so that it can be changed.
   Application->Invoke(DBEdit2, [this] { DBEdit2Exit(DBEdit2); });

@@ -101,6 +101,9 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
   SetName("F_eDoc_Nativo");
   SetCaption("Gerenciador e-Doc");
   SetBounds(0, 0, 997, 607);
+  // What a print must tell the clerk (a logo that cannot be read) goes to the log.
+  const auto aviso = [this](const QString &texto) { exibirLog(texto, clRed); };
+  spdNFe->OnAviso = spdCTe->OnAviso = spdMDFe->OnAviso = aviso;
 
   Q_NFe = NovaQueryEdoc(this, "Q_NFe", SQLNFe);
   Q_Parametros = NovaQueryEdoc(this, "Q_Parametros", SQLParametros);
@@ -523,7 +526,10 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(int id_nota_fiscal) {
     return resultado;
   }
   FIs_NFCe = Q_NFe->FieldByName("is_nfce")->AsInteger() == 1;
-  if (FIs_NFCe) spdNFCe = CriaComponenteNFCe(Q_NFe->FieldByName("codigo_empresa")->AsInteger());
+  if (FIs_NFCe) {
+    spdNFCe = CriaComponenteNFCe(Q_NFe->FieldByName("codigo_empresa")->AsInteger());
+    spdNFCe->OnAviso = spdNFe->OnAviso;
+  }
   abrirParametros();
   GroupCancelamento->SetVisible(Q_NFe->FieldByName("situacao")->AsString() == "C");
   preparaPaineis(605);

@@ -970,3 +970,9 @@ extern TF_eDoc_Nativo *F_eDoc_Nativo;
 
 // The NF-e contingency server of a state ("SVC-AN" or "SVC-RS"); empty for a state in neither list.
 QString SvcDaUF(const QString &uf);
+
+// The stored XML of a document to print (its column campoXml) and, when its situation is
+// "C", the cancellation kept in the table's XML_CANCELAMENTO: a cancelled document prints
+// marked as such.
+QString XmlParaImpressao(TDataSet *documento, const QString &campoXml, const QString &campoSituacao,
+                         const QString &tabela, const QString &campoId);

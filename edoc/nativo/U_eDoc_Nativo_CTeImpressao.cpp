@@ -219,7 +219,8 @@ void TF_eDoc_Nativo::previewCTe() {
         continue;
       }
       const QString arquivo = GetNomeDiretorioTemp() + selecao->FieldByName("chave_acesso")->AsString() + ".pdf";
-      spdCTe->ExportarDACTEParaPDF(selecao->FieldByName("arquivo_cte")->AsString(), Caminho_RTM, arquivo);
+      spdCTe->ExportarDACTEParaPDF(XmlParaImpressao(selecao, "arquivo_cte", "situacao", "KOVRA_FIS.CTE", "id_cte"),
+                                   Caminho_RTM, arquivo);
       sDanfes << arquivo;
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
@@ -265,7 +266,8 @@ void TF_eDoc_Nativo::imprimeCTeFacade() {
       naoImpressos << selecao->FieldByName("numero_documento")->AsString();
       continue;
     }
-    spdCTe->ImprimirDACTE(selecao->FieldByName("arquivo_cte")->AsString(), Caminho_RTM, FNomeImpressora);
+    spdCTe->ImprimirDACTE(XmlParaImpressao(selecao, "arquivo_cte", "situacao", "KOVRA_FIS.CTE", "id_cte"), Caminho_RTM,
+                          FNomeImpressora);
     ++impressos;
   }
   const QString lista = "Os Documentos " + naoImpressos.join(", ") +

@@ -527,7 +527,8 @@ void TF_eDoc_Nativo::imprimirMDFe() {
       naoImpressos << selecao->FieldByName("numero_mdfe")->AsString();
       continue;
     }
-    spdMDFe->ImprimirMDFe(selecao->FieldByName("arquivo_mdfe")->AsString(), FNomeImpressora);
+    spdMDFe->ImprimirMDFe(XmlParaImpressao(selecao, "arquivo_mdfe", "situacao_mdfe", "KOVRA_FIS.MDFE", "id_mdfe"),
+                          FNomeImpressora);
     ++impressos;
   }
   const QString lista = "Os Documentos " + naoImpressos.join(", ") + NaoImpressos;
@@ -554,7 +555,8 @@ void TF_eDoc_Nativo::previewMDFe() {
       continue;
     }
     const QString arquivo = GetNomeDiretorioTemp() + selecao->FieldByName("chave_acesso")->AsString() + ".pdf";
-    spdMDFe->ExportarMDFe(selecao->FieldByName("arquivo_mdfe")->AsString(), arquivo);
+    spdMDFe->ExportarMDFe(XmlParaImpressao(selecao, "arquivo_mdfe", "situacao_mdfe", "KOVRA_FIS.MDFE", "id_mdfe"),
+                          arquivo);
     pdfs << arquivo;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }

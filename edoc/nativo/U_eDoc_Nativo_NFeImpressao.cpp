@@ -29,7 +29,26 @@ int ParametroNFe(double empresa, const QString &coluna) {
 
 QString Carimbo() { return DateTimeToQDateTime(Now()).toString("ddMMyyyyhhmmss"); }
 
+// The DANFE of a note, or its DANFE NFC-e on the tab of coupons: to the file, or on the
+// manager's printer without one.
+void Danfe(TF_eDoc_Nativo *f, const QString &xml, const QString &arquivo) {
+  if (f->FIs_NFCe && f->spdNFCe)
+    arquivo.isEmpty() ? f->spdNFCe->ImprimirDanfce(xml, f->FNomeImpressora) : f->spdNFCe->ExportarDanfce(xml, arquivo);
+  else if (arquivo.isEmpty())
+    f->spdNFe->ImprimirDanfe("1", xml, f->Caminho_RTM, f->FNomeImpressora);
+  else
+    f->spdNFe->ExportarDanfe("1", xml, f->Caminho_RTM, 1, arquivo);
+}
+
 }  // namespace
+
+QString XmlParaImpressao(TDataSet *documento, const QString &campoXml, const QString &campoSituacao,
+                         const QString &tabela, const QString &campoId) {
+  QString xml = documento->FieldByName(campoXml)->AsString();
+  if (documento->FieldByName(campoSituacao)->AsString() == "C")
+    xml += RetornaCampo(tabela, "XML_CANCELAMENTO", campoId, "", documento->FieldByName(campoId)->AsFloat()).toString();
+  return xml;
+}
 
 // ---- The DANFE conference report ---------------------------------------------------
 
@@ -123,7 +142,6 @@ void TF_eDoc_Nativo::imprimeFacade() {
     sDanfes.clear();
     for (; !selecao->Eof(); selecao->Next()) {
       emImpressao = "o documento " + selecao->FieldByName("numero_documento")->AsString();
-      const QString xml = selecao->FieldByName("arquivo_nfe")->AsString();
       if (!Imprimivel(selecao)) {
         if (pdf || (selecao->FieldByName("situacao")->AsString() == "C" && tarja))
           InsereClausulaIn(5, selecao->FieldByName("id_nota_fiscal")->AsFloat());
@@ -136,10 +154,12 @@ void TF_eDoc_Nativo::imprimeFacade() {
         if (pdf) sDanfes << arquivo;
       } else if (pdf) {
         const QString arquivo = GetNomeDiretorioTemp() + selecao->FieldByName("chave_acesso")->AsString() + ".pdf";
-        spdNFe->ExportarDanfe("1", xml, Caminho_RTM, 1, arquivo);
+        Danfe(this, XmlParaImpressao(selecao, "arquivo_nfe", "situacao", "KOVRA_NFE.NOTA_FISCAL", "id_nota_fiscal"),
+              arquivo);
         sDanfes << arquivo;
       } else {
-        spdNFe->ImprimirDanfe("1", xml, Caminho_RTM, FNomeImpressora);
+        Danfe(this, XmlParaImpressao(selecao, "arquivo_nfe", "situacao", "KOVRA_NFE.NOTA_FISCAL", "id_nota_fiscal"),
+              QString());
       }
       ++impressos;
     }
@@ -204,14 +224,15 @@ void TF_eDoc_Nativo::previewNFe() {
       }
       const QString chave = selecao->FieldByName("chave_acesso")->AsString();
       exibirLog("Realizando download da NF-e " + selecao->FieldByName("numero_documento")->AsString() + " ...", clBlack);
-      QString xml = selecao->FieldByName("arquivo_nfe")->AsString();
+      QString xml = XmlParaImpressao(selecao, "arquivo_nfe", "situacao", "KOVRA_NFE.NOTA_FISCAL", "id_nota_fiscal");
       QFile recebido(arquivoXMLNFe(chave));
-      if (xml.isEmpty() && recebido.open(QIODevice::ReadOnly)) {
-        xml = QString::fromUtf8(recebido.readAll());
-        gravarXMLNFe(selecao->FieldByName("id_nota_fiscal")->AsFloat(), {xml});
+      if (selecao->FieldByName("arquivo_nfe")->AsString().isEmpty() && recebido.open(QIODevice::ReadOnly)) {
+        const QString guardado = QString::fromUtf8(recebido.readAll());
+        gravarXMLNFe(selecao->FieldByName("id_nota_fiscal")->AsFloat(), {guardado});
+        xml = guardado + xml;
       }
       const QString arquivo = GetNomeDiretorioTemp() + chave + ".pdf";
-      spdNFe->ExportarDanfe("1", xml, Caminho_RTM, 1, arquivo);
+      Danfe(this, xml, arquivo);
       sDanfes << arquivo;
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }

@@ -170,7 +170,8 @@ QString VerifyXmlSignatures(const QByteArray &xml, const QString &signedTag, con
   xmlSecKeysMngrPtr mngr = xmlSecKeysMngrCreate();
   xmlSecOpenSSLAppDefaultKeysMngrInit(mngr);
   QString problem;
-  if (xmlSecOpenSSLAppKeysMngrCertLoad(mngr, trustedPemFile.toUtf8().constData(), xmlSecKeyDataFormatPem,
+  if (!trustedPemFile.isEmpty() &&
+      xmlSecOpenSSLAppKeysMngrCertLoad(mngr, trustedPemFile.toUtf8().constData(), xmlSecKeyDataFormatPem,
                                        xmlSecKeyDataTypeTrusted) < 0)
     problem = "the trusted authority " + trustedPemFile + " cannot be read";
   for (xmlNodePtr target : targets) {
@@ -190,6 +191,7 @@ QString VerifyXmlSignatures(const QByteArray &xml, const QString &signedTag, con
       break;
     }
     xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
+    if (trustedPemFile.isEmpty()) ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
     const int rc = xmlSecDSigCtxVerify(ctx, sig);
     const bool good = rc >= 0 && ctx->status == xmlSecDSigStatusSucceeded;
     xmlSecDSigCtxDestroy(ctx);

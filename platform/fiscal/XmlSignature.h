@@ -14,6 +14,7 @@
 QByteArray SignXml(const QByteArray &xml, const QString &signedTag, const TA1Certificate &certificate);
 
 // Verifies every Signature of the text against the trusted authority (PEM file):
-// digest, signature value and the certificate's chain. Returns an empty text when
-// all hold, else why not.
+// digest, signature value and the certificate's chain. Without an authority (an empty
+// name), digest and value against the certificate the signature carries. Returns an
+// empty text when all hold, else why not.
 QString VerifyXmlSignatures(const QByteArray &xml, const QString &signedTag, const QString &trustedPemFile);

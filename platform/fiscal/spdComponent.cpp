@@ -67,6 +67,17 @@ void TspdFiscalComponent::LoadConfig(const QString &FileName) {
   timeoutLeitura = ini.ReadInteger(s, "TimeOutLeitura", timeoutLeitura);
   autoridadeServidor = ini.ReadString(s, "AutoridadeServidor", autoridadeServidor);
   impressao.LogotipoEmitente = ini.ReadString(s, "LogotipoEmitente", impressao.LogotipoEmitente);
+  static const QHash<QString, TDocumentFormModel> modelos{{"retrato", fmRetrato}, {"paisagem", fmPaisagem},
+                                                          {"bobina80", fmBobina80}, {"bobina58", fmBobina58},
+                                                          {"a4", fmA4}};
+  const QString modelo = ini.ReadString(s, "ModeloImpressao", QString()).trimmed().toLower();
+  if (!modelo.isEmpty()) {
+    if (!modelos.contains(modelo))
+      throw EspdConfigError(className + ".LoadConfig: ModeloImpressao \"" + modelo + "\" in " + FileName +
+                            " is none of Retrato, Paisagem, Bobina80, Bobina58, A4");
+    impressao.Modelo = modelos.value(modelo);
+  }
+  impressao.ListarDocumentos = ini.ReadBool(s, "ListarDocumentos", impressao.ListarDocumentos);
   tokenQrCode = ini.ReadString(s, "TokenQrCode", tokenQrCode);
   idTokenQrCode = ini.ReadString(s, "IdTokenQrCode", idTokenQrCode);
   urlQrCode = ini.ReadString(s, "UrlQrCode", urlQrCode);
@@ -426,22 +437,71 @@ QString TspdFiscalComponent::ConsultarDocumento(const QString &member, const TAu
   return ChamarAutoridade(member, service, request.toUtf8(), modo);
 }
 
+namespace {
+
+// The published schema of a document element of the form, by its layout version.
+QString EsquemaDoDocumento(const TFormDocument &d, const QString &xml) {
+  static const QHash<QString, QString> esquemas{{"NFe 4.00", "nfe/nfe_v4.00.xsd"},
+                                                {"NFe 3.10", "nfe/nfe_v3.10.xsd"},
+                                                {"CTe 4.00", "cte/cte_v4.00.xsd"},
+                                                {"CTe 3.00", "cte300/cte_v3.00.xsd"},
+                                                {"MDFe 3.00", "mdfe/mdfe_v3.00.xsd"},
+                                                {"procEventoNFe 1.00", "nfe/procCCeNFe_v1.00.xsd"}};
+  static const QRegularExpression versao("versao=\"([0-9.]+)\"");
+  return esquemas.value(d.Elemento + " " + versao.match(xml).captured(1));
+}
+
+}  // namespace
+
 void TspdFiscalComponent::ImprimirFormulario(const QString &member, int formKind, const QString &xml,
                                              const QString &modelo, const QString &impressora,
                                              const QString &arquivoPdf) const {
   const QString variant = modelo.section('\\', -1).section('/', -1).section('.', 0, 0).toLower();
-  const QString drawn = formKind == dfCCe ? "modelocce" : "retrato";
-  if (!variant.isEmpty() && variant != drawn)
-    NaoDisponivel(member, "the variant \"" + variant + "\" (" + drawn + " is)");
+  TDocumentFormOptions opcoes{impressao.LogotipoEmitente, impressao.MensagemContingencia,
+                              impressao.MensagemHomologacao, impressao.Modelo, impressao.ListarDocumentos};
+  const bool recibo = formKind == dfDanfce;
+  if (recibo && opcoes.Modelo != fmBobina58 && opcoes.Modelo != fmA4) opcoes.Modelo = fmBobina80;
+  if (!recibo && opcoes.Modelo != fmPaisagem) opcoes.Modelo = fmRetrato;
+  if (formKind == dfCCe ? !variant.isEmpty() && variant != "modelocce"
+                        : !variant.isEmpty() && variant != "retrato" && (variant != "paisagem" || formKind != dfDanfe))
+    NaoDisponivel(member, "the variant \"" + variant + "\" (" +
+                              (formKind == dfCCe ? "modelocce" : formKind == dfDanfe ? "retrato, paisagem" : "retrato") +
+                              " are)");
+  if (variant == "paisagem") opcoes.Modelo = fmPaisagem;
+  if (formKind != dfDanfe && !recibo) opcoes.Modelo = fmRetrato;
   std::unique_ptr<TDocumentForm> form;
   try {
-    form = std::make_unique<TDocumentForm>(TDocumentFormKind(formKind), xml,
-                                           TDocumentFormOptions{impressao.LogotipoEmitente,
-                                                                impressao.MensagemContingencia,
-                                                                impressao.MensagemHomologacao});
+    form = std::make_unique<TDocumentForm>(TDocumentFormKind(formKind), xml, opcoes);
   } catch (const EspdFiscalError &e) {
     throw EspdSchemaError(className + "." + member + ": " + e.Message().mid(e.ClassName().size() + 1));
   }
+  // What is printed is what the authority was sent: its schema and its signature.
+  for (size_t i = 0; i < form->Documentos().size(); ++i) {
+    const TFormDocument &d = form->Documentos()[i];
+    const QString xmlDocumento = form->Xml(i);
+    const QString esquema = EsquemaDoDocumento(d, xmlDocumento);
+    if (esquema.isEmpty())
+      throw EspdSchemaError(className + "." + member + ": a " + d.Nome + " " + d.Chave +
+                            " não é de um leiaute publicado (" + d.Elemento + ")");
+    const QStringList erros = ValidateXml(xmlDocumento.toUtf8(), SchemaPath(esquema));
+    if (!erros.isEmpty())
+      throw EspdSchemaError(className + "." + member + ": a " + d.Nome + " " + d.Chave +
+                            " não segue o esquema publicado " + esquema + ": " + erros.mid(0, 3).join("; "));
+    static const QHash<QString, QString> assinados{
+        {"NFe", "infNFe"}, {"CTe", "infCte"}, {"MDFe", "infMDFe"}, {"procEventoNFe", "infEvento"}};
+    const QString assinatura = VerifyXmlSignatures(form->XmlAssinado(i).toUtf8(), assinados.value(d.Elemento), QString());
+    if (!assinatura.isEmpty())
+      throw EspdSchemaError(className + "." + member + ": a assinatura da " + d.Nome + " " + d.Chave +
+                            " não confere (" + assinatura + ")");
+    if (arquivoPdf.isEmpty() && d.Situacao == dsSemAutorizacao)
+      throw EspdSchemaError(className + "." + member + ": a " + d.Nome + " " + d.Chave +
+                            " não está autorizada; sem autorização ela só se visualiza, marcada SEM VALOR FISCAL");
+  }
+  for (const QString &aviso : form->Avisos())
+    if (!avisados.contains(aviso)) {
+      avisados.insert(aviso);
+      if (OnAviso) OnAviso(aviso);
+    }
   try {
     if (arquivoPdf.isEmpty())
       form->Report().PrintToPrinter(impressora);

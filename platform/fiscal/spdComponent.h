@@ -11,11 +11,13 @@
 // then wiped; it has no getter. The e-mail password and the NFC-e QR token are
 // held for their use only and never appear in a message.
 #include "Certificate.h"
+#include "DocumentForm.h"
 #include "FiscalError.h"
 #include "Layout.h"
 #include "Tx2Xml.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -61,6 +63,11 @@ struct TEmailSettings {
 
 struct TPrintSettings {
   QString LogotipoEmitente;
+  // The paper of the DANFE (fmRetrato, fmPaisagem) or of the DANFE NFC-e (fmBobina80,
+  // fmBobina58, fmA4); the settings' "ModeloImpressao" (Retrato, Paisagem, Bobina80,
+  // Bobina58, A4).
+  TDocumentFormModel Modelo = fmRetrato;
+  bool ListarDocumentos = true;  // the DAMDFE lists its documents' keys ("ListarDocumentos")
   QString MensagemContingencia;  // printed on documents issued in contingency
   QString MensagemHomologacao = "SEM VALOR FISCAL";  // printed on every document of the homologation environment
   int QtdeCopias = 1;
@@ -112,6 +119,10 @@ public:
   int TimeOutLeitura() const { return timeoutLeitura; }
   const QString &AutoridadeServidor() const { return autoridadeServidor; }
 
+  // What the clerk should know of a print that went on all the same (a logo file that
+  // cannot be read): called once for each text over the component's life.
+  std::function<void(const QString &Aviso)> OnAviso;
+
   // The clock that certificate expiry is compared with; tests set their own.
   std::function<QDateTime()> Agora = [] { return QDateTime::currentDateTimeUtc(); };
 
@@ -162,10 +173,13 @@ protected:
                               const QStringList &tiposEmissao, const QString &cStat, const QString &xMotivo);
   QString ConsultarDocumento(const QString &member, const TAuthorityService &service, const TDocumentoSincrono &tipo,
                              const QString &aChave);
-  // Draws the printed form of a document and prints it on the printer or writes it as
-  // PDF to the file; the template names the variant by its file name
-  // ("Danfe\\retrato.rtm"): the portrait one ("retrato") is drawn, and for the
-  // correction letter "modeloCCe".
+  // Draws the printed form of the documents of the text and prints it on the printer or
+  // writes it as PDF to the file. The template names the variant by its file name
+  // ("Danfe\\retrato.rtm"): "retrato" (or none) the paper of the settings, "paisagem"
+  // the landscape DANFE, "modeloCCe" the correction letter; another raises
+  // EspdConfigError. Each document must follow its published schema and carry a
+  // signature that holds (EspdSchemaError naming it); one that is not authorised is
+  // drawn marked "SEM VALOR FISCAL" to the file, and refused on a printer.
   void ImprimirFormulario(const QString &member, int formKind, const QString &xml, const QString &modelo,
                           const QString &impressora, const QString &arquivoPdf) const;
   QString Ambiente2() const;  // "1" or "2", as the messages write it
@@ -179,7 +193,8 @@ protected:
   QString diretorioXmlDestinatario;
   TPrintSettings impressao;
   QString tokenQrCode, idTokenQrCode;  // the NFC-e QR code's secret and its number
-  QString urlQrCode, urlChave;           // the state's NFC-e QR-code and key-consult pages
+  QString urlQrCode, urlChave;           // the state's QR-code and (NFC-e) key-consult pages
+  mutable QSet<QString> avisados;        // what OnAviso has said
 
 private:
   bool atualizarServidores = true, diagnostico = false;

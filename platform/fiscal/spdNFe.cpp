@@ -1,6 +1,7 @@
 #include "spdNFe.h"
 
 #include "DocumentForm.h"
+#include "DocumentQrCode.h"
 #include "Report.h"
 #include "XmlSignature.h"
 
@@ -368,6 +369,7 @@ QString TspdNFe::EnviarNotaDestinatarioAnexos(const QString &aArquivoPDF, const 
 
 TspdNFCe::TspdNFCe() {
   className = "TspdNFCe";
+  impressao.Modelo = fmBobina80;
 }
 QString TspdNFCe::CancelarNF(const QString &aChave, const QString &aProtocolo, const QString &aJustificativa,
                              const QString &aDataHoraEvento, int aSequenciaEvento, const QString &aFusoHorario) {
@@ -384,7 +386,10 @@ void TspdNFCe::ExportarDanfce(const QString &aXml, const QString &aExportarParaA
   ImprimirFormulario("ExportarDanfce", dfDanfce, aXml, QString(), QString(), aExportarParaArquivo);
 }
 
-TspdCTe::TspdCTe() : TspdFiscalComponent("TspdCTe", vm300, 500) {}
+TspdCTe::TspdCTe() : TspdFiscalComponent("TspdCTe", vm300, 500) {
+  impressao.MensagemContingencia = "DACTE em contingência - Impresso em decorrência de problemas técnicos";
+  urlQrCode = "https://dfe-portal.svrs.rs.gov.br/cte/qrCode";
+}
 
 QString TspdCTe::GerarXMLporTX(const QString &aTx2) {
   QString version;
@@ -401,7 +406,7 @@ QString TspdCTe::GerarXMLporTX(const QString &aTx2) {
                           "\" is not offered; the schema folder publishes 4.00");
   QString out;
   for (const TTx2Document &d : ConvertTx2Lot(*layout, aTx2, "GerarXMLporTX")) out += d.Xml;
-  return out;
+  return ComQrCode(out, qrCodeCTe, urlQrCode, [this]() -> const TA1Certificate & { return CertificadoValido("GerarXMLporTX"); });
 }
 QString TspdCTe::AssinarCT(const QString &aXml) {
   const TA1Certificate &cert = CertificadoValido("AssinarCT");
@@ -528,11 +533,15 @@ QString TspdCTe::EnviarConhecimentoTomadorAnexos(const QString &aArquivoXML, con
   return EnviarEmail("EnviarConhecimentoTomadorAnexos", {aArquivoXML, aArquivoPDF});
 }
 
-TspdMDFe::TspdMDFe() : TspdFiscalComponent("TspdMDFe", vm30a, 2048) {}
+TspdMDFe::TspdMDFe() : TspdFiscalComponent("TspdMDFe", vm30a, 2048) {
+  impressao.MensagemContingencia = "EMITIDO EM CONTINGÊNCIA";
+  urlQrCode = "https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode";
+}
 QString TspdMDFe::ConverterTx2ParaXml(const QString &aTx2) {
   QString out;
   for (const TTx2Document &d : ConvertTx2Lot(*TLayout::Find("MDFe", "3.00"), aTx2, "ConverterTx2ParaXml")) out += d.Xml;
-  return out;
+  return ComQrCode(out, qrCodeMDFe, urlQrCode,
+                   [this]() -> const TA1Certificate & { return CertificadoValido("ConverterTx2ParaXml"); });
 }
 QString TspdMDFe::AssinarMDFe(const QString &aXml) {
   const TA1Certificate &cert = CertificadoValido("AssinarMDFe");

@@ -11,8 +11,9 @@
 // writes DiretorioXmlDestinatario + key + "-nfe.xml" (the note with its protocol),
 // an accepted cancellation key + "-caneve.xml", a correction letter key + "-cce.xml".
 // The e-mail members send the files through EmailSettings (platform/net's SMTP).
-// Members that need what is not built yet (the other services, the document PDFs)
-// raise EspdConfigError naming the member and what is missing.
+// Members that need what is not built yet (the other services) raise EspdConfigError
+// naming the member and what is missing. The printed forms are DocumentForm.h's, checked
+// and printed or exported by ImprimirFormulario (spdComponent.h).
 #include "spdComponent.h"
 
 #include <pugixml.hpp>
@@ -61,9 +62,9 @@ public:
   QString ConsultarDistribuicaoDFeChave(const QString &aUF, const QString &aCNPJ, const QString &aChave);
   // The document of a distribution reply's docZip.
   QString DescompactarXMLZip(const QString &aDocZip);
-  // The DANFE of the note XML in aLoteNotas, the variant named by the template's file
-  // name ("Danfe\\retrato.rtm"; only "retrato" is drawn), printed on the named printer
-  // or exported (format 1, PDF) to the file.
+  // The DANFE of the notes in aLoteNotas (each alone or with its protocol, perhaps with its
+  // cancellation event), in the paper of the settings or the template's ("Danfe\\paisagem.rtm"
+  // landscape), printed on the named printer or exported (format 1, PDF) to the file.
   void ImprimirDanfe(const QString &aNumLote, const QString &aLoteNotas, const QString &aArquivoModelo,
                      const QString &aImpressora);
   void ExportarDanfe(const QString &aNumLote, const QString &aLoteNotas, const QString &aArquivoModelo,

@@ -517,6 +517,13 @@ void TCustomReport::Prepare() {
   printTime = fixedPrintTime.isValid() ? fixedPrintTime : QDateTime::currentDateTime();
   for (TReportCalc *calc : ItemsOfType<TReportCalc>(bands)) calc->Reset();
   if (BeforePrint) BeforePrint(this);
+  if (OnLayout) {
+    OnLayout(this, pages);
+    pageNumber = PageCount();
+    ResolvePageCounts();
+    if (AfterPrint) AfterPrint(this);
+    return;
+  }
   bool hasRows = true;
   if (dataSource) {
     dataSource->First();
@@ -586,7 +593,17 @@ void TCustomReport::PaintPage(QPainter &painter, int pageIndex, double dpi) cons
         painter.setFont(QtFont(op.font));
         painter.setPen(op.font.Color);
         const Qt::Alignment align = op.alignment == reportalign::Right ? Qt::AlignRight : op.alignment == reportalign::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-        painter.drawText(px(op.rect), int(align | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine), op.text);
+        const int flags = int(align | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine);
+        if (op.rotation == 90) {
+          const QRectF r = px(op.rect);
+          painter.save();
+          painter.translate(r.bottomLeft());
+          painter.rotate(-90);
+          painter.drawText(QRectF(0, 0, r.height(), r.width()), flags, op.text);
+          painter.restore();
+        } else {
+          painter.drawText(px(op.rect), flags, op.text);
+        }
         break;
       }
       case TReportDrawOp::Rect:

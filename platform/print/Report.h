@@ -59,6 +59,9 @@ struct TReportDrawOp {
   std::shared_ptr<const TBarCode> barCode;  // drawn into rect by TBarCode::Paint
   bool pageCountPending = false;  // text waits for the page count
   QString pendingFormat;
+  // Text turned a quarter to the left (90): it reads upwards, its rect the area it fills
+  // on the page (as tall as the text is long).
+  int rotation = 0;
 };
 
 struct TReportPage {
@@ -431,6 +434,10 @@ public:
 
   std::function<void(TCustomReport *Sender)> BeforePrint;
   std::function<void(TCustomReport *Sender)> AfterPrint;
+  // A report that places everything itself (a form of fixed boxes): when set, Prepare
+  // runs it in place of the bands and the data, and the pages it appends are shown,
+  // printed and written like any others (it may set the paper size for them).
+  std::function<void(TCustomReport *Sender, std::vector<TReportPage> &Pages)> OnLayout;
 
   // Lays the report out over its data.
   void Prepare();

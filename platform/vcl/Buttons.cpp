@@ -31,13 +31,14 @@ void TSpeedButton::UpdateLook() {
   if (glyph.Empty()) {
     button->setIcon(QIcon());
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return;
+  } else {
+    button->setIcon(QIcon(QPixmap::fromImage(glyph.Image())));
+    button->setIconSize(glyph.Image().size());
+    button->setToolButtonStyle(caption.isEmpty()                                    ? Qt::ToolButtonIconOnly
+                               : layout == blGlyphTop || layout == blGlyphBottom ? Qt::ToolButtonTextUnderIcon
+                                                                                  : Qt::ToolButtonTextBesideIcon);
   }
-  button->setIcon(QIcon(QPixmap::fromImage(glyph.Image())));
-  button->setIconSize(glyph.Image().size());
-  button->setToolButtonStyle(caption.isEmpty()          ? Qt::ToolButtonIconOnly
-                             : layout == blGlyphTop || layout == blGlyphBottom ? Qt::ToolButtonTextUnderIcon
-                                                                                : Qt::ToolButtonTextBesideIcon);
+  if (Parent()) Parent()->Realign();  // a tool bar makes room for the new caption
 }
 
 void TSpeedButton::SetDown(bool value) {

@@ -73,8 +73,10 @@ void TToolBar::Realign() {
   for (TControl *c : shown) {
     const bool button = dynamic_cast<TGraphicControl *>(c) != nullptr;
     const int height = button ? buttonHeight : c->Height();
-    PlaceChild(c, x, button ? 0 : std::max(0, (buttonHeight - height) / 2), c->Width(), height);
-    x += c->Width();
+    // a button is never narrower than its caption and glyph
+    const int width = button ? std::max(c->Width(), c->Widget()->sizeHint().width()) : c->Width();
+    PlaceChild(c, x, button ? 0 : std::max(0, (buttonHeight - height) / 2), width, height);
+    x += width;
   }
   arranging = false;
 }

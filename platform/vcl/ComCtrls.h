@@ -8,7 +8,8 @@ class QTabWidget;
 class QDateTimeEdit;
 class QProgressBar;
 
-// Lays its visible controls out from the left, in the order of their Left.
+// Lays its visible controls out from the left, in the order of their Left; a button
+// is widened to show its whole caption and glyph.
 class TToolBar : public TWinControl {
 public:
   explicit TToolBar(TComponent *AOwner);

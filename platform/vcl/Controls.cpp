@@ -342,7 +342,13 @@ void TControl::ApplyFont() {
   widget->setFont(font.ToQFont());
   QPalette palette = widget->palette();
   const QColor text = ColorToQColor(font.Color());
-  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, text);
+  // A disabled control is drawn greyed whatever its font's colour, as Windows draws it.
+  const QPalette standard = QGuiApplication::palette();
+  for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Active, role, text);
+    palette.setColor(QPalette::Inactive, role, text);
+    palette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
+  }
   widget->setPalette(palette);
 }
 

@@ -130,6 +130,7 @@ public:
   void SetShowHint(bool value);
   TColor Color() const { return color; }
   void SetColor(TColor value);
+  // The font's colour is the enabled control's: a disabled one shows its text greyed.
   TFont *Font() { return &font; }
   TCursor Cursor() const { return cursor; }
   void SetCursor(TCursor value);

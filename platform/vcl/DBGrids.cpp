@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QToolButton>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -623,6 +626,25 @@ TDBGrid::TDBGrid(TComponent *AOwner)
   layout->addWidget(footer);
   footer->setFixedHeight(view->fontMetrics().height() + 6);
   footer->hide();
+  // The filter bar, as the DevExpress grids show their filter: what it keeps, and a
+  // button that lifts it.
+  filterBar = new QWidget;
+  filterBar->setObjectName("FiltroGrade");
+  auto *barLayout = new QHBoxLayout(filterBar);
+  barLayout->setContentsMargins(4, 2, 4, 2);
+  auto *lift = new QToolButton;
+  lift->setObjectName("LimpaFiltro");
+  lift->setText(QStringLiteral("✕"));
+  lift->setToolTip(QStringLiteral("Limpar o filtro"));
+  lift->setAutoRaise(true);
+  lift->setFocusPolicy(Qt::NoFocus);
+  filterText = new QLabel;
+  filterText->setObjectName("TextoFiltro");
+  barLayout->addWidget(lift);
+  barLayout->addWidget(filterText, 1);
+  layout->addWidget(filterBar);
+  filterBar->hide();
+  QObject::connect(lift, &QToolButton::clicked, filterBar, [this] { Dispatch([this] { ClearFilter(); }); });
   view->setModel(model);
   view->setItemDelegate(new GridDelegate(this));
   view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 5);
@@ -804,13 +826,20 @@ QString TDBGrid::RowText(int row, TColumn *column) const {
 void TDBGrid::FilterByValues(TColumn *column, const QVariantList &values) {
   filterColumn = column;
   filterValues = values;
+  QStringList shown;
+  for (const QVariant &v : values) shown << v.toString();
+  filterText->setText(QStringLiteral("Filtro: %1 em (%2)").arg(StripAccelerator(column->Title()->Caption()).trimmed(),
+                                                              shown.join(QStringLiteral(", "))));
+  filterBar->show();
   Rebuild();
 }
 
 void TDBGrid::ClearFilter() {
   filterColumn = nullptr;
   filterValues.clear();
+  filterBar->hide();
   Rebuild();
+  if (OnFilterChanged) OnFilterChanged(this);
 }
 
 QString TDBGrid::SummaryText(TcxDataSummaryItem *item, const Accumulator &acc, bool isFooter) const {
@@ -1153,7 +1182,11 @@ void TDBGrid::Relayout() {
   syncing = true;
   model->Reset();
   const auto &shown = VisibleColumns();
-  for (int i = 0; i < int(shown.size()); ++i) view->setColumnWidth(i, shown[size_t(i)]->Width());
+  // a column is never narrower than its title (one of no width stays out of sight)
+  for (int i = 0; i < int(shown.size()); ++i) {
+    const int width = shown[size_t(i)]->Width();
+    view->setColumnWidth(i, width > 0 ? std::max(width, view->horizontalHeader()->sectionSizeHint(i)) : width);
+  }
   view->clearSpans();
   const int columnCount = std::max(1, int(shown.size()));
   std::vector<int> failed;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 
+class QLabel;
 class QTableView;
 class TDBGrid;
 class TColumn;
@@ -55,6 +56,7 @@ public:
   TColumnTitle *Title() { return &title; }
   QString Caption() const;  // the title, or the field's display label
   void SetCaption(const QString &value) { title.SetCaption(value); }
+  // The width asked for; the grid shows the column at least as wide as its title.
   int Width() const { return width; }
   void SetWidth(int value);
   bool Visible() const { return visible; }
@@ -314,7 +316,9 @@ public:
   int RowOfRecNo(int recNo) const;
   QVariant RowValue(int row, TColumn *column) const;
   QString RowText(int row, TColumn *column) const;
-  // The grid's own filter: only rows whose column value is one of the values.
+  // The grid's own filter: only rows whose column value is one of the values. While it
+  // is on, a bar under the rows says so ("Filtro: <title> em (values)") with a button
+  // that clears it; clearing fires OnFilterChanged.
   void FilterByValues(TColumn *column, const QVariantList &values);
   void ClearFilter();
   bool Filtering() const { return filterColumn != nullptr; }
@@ -358,6 +362,7 @@ public:
   TDBGridClickEvent OnTitleClick;
   TDBGridClickEvent OnCellClick;
   TDrawColumnCellEvent OnDrawColumnCell;
+  TNotifyEvent OnFilterChanged;
   TNotifyEvent OnColEnter;
   TNotifyEvent OnColExit;
 
@@ -459,5 +464,7 @@ private:
   int drawingRecNo = 0;
   TColumn *filterColumn = nullptr;
   QVariantList filterValues;
+  QWidget *filterBar;
+  QLabel *filterText;
   int selectedIndex = 0;
 };

@@ -14,6 +14,7 @@
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -22,19 +23,36 @@ Qt::Alignment HorizontalAlignment(TAlignment alignment) {
 }
 
 // The combo box's window: tells the control when the list opens and closes.
+// Qt closes the list before it makes the clicked or entered item current, while
+// the VCL's close-up already reads the chosen item: the close-up waits for the
+// choice (connected before the control's own handlers, so it still comes before
+// OnChange), and a list closed without a choice closes up once the event is done.
 class ComboWidget : public QComboBox {
 public:
+  ComboWidget() {
+    QObject::connect(this, &QComboBox::activated, this, [this] { CloseUp(); });
+  }
   void showPopup() override {
     if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->DroppingDown();
+    dropped = true;
     QComboBox::showPopup();
   }
   // Only an open list closes up: Qt also comes here whenever the box is hidden.
   void hidePopup() override {
-    const bool aberta = view()->isVisible();
     QComboBox::hidePopup();
-    if (!aberta) return;
+    if (!dropped) return;
+    dropped = false;
+    closing = true;
+    QTimer::singleShot(0, this, [this] { CloseUp(); });
+  }
+
+private:
+  void CloseUp() {
+    if (!closing) return;
+    closing = false;
     if (auto *combo = dynamic_cast<TCustomComboBox *>(TControl::FromWidget(this))) combo->ClosedUp();
   }
+  bool dropped = false, closing = false;
 };
 
 // Owner-drawn combo items go through the control's OnDrawItem.
@@ -105,6 +123,8 @@ void TCustomLabel::Adjust() {
     SetBounds(Left(), Top(), Width(), static_cast<QLabel *>(Widget())->heightForWidth(Width()));
   else if (alignment == taRightJustify)
     SetBounds(Left() + Width() - hint.width(), Top(), hint.width(), hint.height());
+  else if (alignment == taCenter)
+    SetBounds(Left() + (Width() - hint.width()) / 2, Top(), hint.width(), hint.height());
   else
     SetBounds(Left(), Top(), hint.width(), hint.height());
 }

@@ -17,6 +17,8 @@ enum TOwnerDrawStateItem { odSelected = 1, odGrayed = 2, odDisabled = 4, odCheck
 using TOwnerDrawState = int;
 using TDrawItemEvent = std::function<void(TComponent *Control, int Index, const TRect &Rect, TOwnerDrawState State)>;
 
+// A label sizes itself to its caption (AutoSize, on by default), keeping its right
+// edge when right-justified and its middle when centred.
 class TCustomLabel : public TGraphicControl {
 public:
   explicit TCustomLabel(TComponent *AOwner);
@@ -227,6 +229,8 @@ public:
 
   TNotifyEvent OnChange;
   TNotifyEvent OnSelect;
+  // The list closed; an item chosen from it (mouse or Enter) is already ItemIndex,
+  // and OnChange follows.
   TNotifyEvent OnCloseUp;
   TNotifyEvent OnDropDown;
   TDrawItemEvent OnDrawItem;

@@ -1,7 +1,11 @@
 // The CT-e side of the component manager beyond sending: the insurer's endorsement at the
 // AT&M stand-in after a send and by its button, the reply reader, the DACTE and its
 // conference report, and freight letters with their register and second copies.
+#include "DocumentForm.h"
 #include "FakeATM.h"
+#include "FormReader.h"
+#include "KitConfig.h"
+#include "Report.h"
 #include "NativoAutoridade.h"
 #include "ReportComponents.h"
 #include "Shell.h"
@@ -246,6 +250,18 @@ TEST_F(NativoCTeImpressao, DacteAndItsConferenceReport) {
     ASSERT_EQ(shell.size(), 1u);
     EXPECT_TRUE(QFileInfo(shell[0].second).fileName().startsWith("Dactes"));
     EXPECT_TRUE(edoc->btnPreview->Enabled());
+    // The DACTE of the authorised CT-e, with the QR code the engine wrote and the
+    // authority accepted.
+    const QString xml = Sql("SELECT arquivo_cte FROM kovra_fis.cte WHERE id_cte = 25001");
+    const QString qr = xml.section("<qrCodCTe>", 1).section("</qrCodCTe>", 0, 0).replace("&amp;", "&");
+    EXPECT_TRUE(qr.startsWith("https://dfe-portal.svrs.rs.gov.br/cte/qrCode?chCTe=")) << xml.toStdString();
+    const TPrintSettings &dacte = edoc->spdCTe->DacteSettings();
+    TDocumentForm form(dfDacte, xml, {dacte.LogotipoEmitente, dacte.MensagemContingencia, dacte.MensagemHomologacao});
+    ConfereFormulario(shell[0].second, form.Report(), QString(KOVRA_SOURCE_DIR) + "/tests/edoc/golden/forms",
+                      "cte-25001", LegendasDacte() + QStringList{"RNTRC DA EMPRESA", "12345678", "FRETE PESO", "300,00",
+                                                                 "PEDAGIO", "50,00", "350,00", "2.350,00", "JOAO DA SILVA"},
+                      {"CODE-128:" + Sql("SELECT chave_acesso FROM kovra_fis.cte WHERE id_cte = 25001"), "QR-Code:" + qr},
+                      {QRegularExpression("\\d")});
   });
   const QString todos = textos.join(" ");
   EXPECT_TRUE(todos.contains("25002")) << todos.toStdString();

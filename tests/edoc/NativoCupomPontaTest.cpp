@@ -1,7 +1,12 @@
 // End to end: the demo coupons through the document manager's stand-in, which signs
 // them with their QR code, has the tax authority's stand-in authorise them and draws
 // their DANFC-e.
+#include "DocumentForm.h"
 #include "FakeManagerEdoc.h"
+#include "FormReader.h"
+#include "KitConfig.h"
+#include "Report.h"
+#include "spdNFe.h"
 #include "FakeTaxAuthority.h"
 #include "FiscalFixtures.h"
 #include "ModuleFixture.h"
@@ -126,4 +131,31 @@ TEST_F(CupomPonta, DemoCouponsAuthorisedCancelledAndSentOffline) {
   EXPECT_TRUE(Coluna("log_operacao_venda", 26302).contains("Arquivo xml gerado em: "));
   QDir().mkpath(QDir::temp().filePath("edoc-grabs"));
   tela.GrabToFile(QDir::temp().filePath("edoc-grabs/fita-cupom.png"));
+}
+
+// The demo coupon's DANFE NFC-e as the document manager's stand-in draws it for the
+// identified consumer on an 80 mm receipt and, from the same authorised XML, on a 58 mm one.
+TEST_F(CupomPonta, DanfceOfTheDemoCouponOnReceipts) {
+  ASSERT_TRUE(edoc->EnviarNFCe(26301, nullptr, {}, N::teNFCE));
+  ASSERT_EQ(impressos.size(), 1);
+  const QString xml = Coluna("xml_sefaz", 26301);
+  const QString qr = xml.section("<qrCode>", 1).section("</qrCode>", 0, 0).replace("&amp;", "&");
+  const QString golden = QString(KOVRA_SOURCE_DIR) + "/tests/edoc/golden/forms";
+  const QStringList valores = LegendasDanfce() + QStringList{"PICANHA BOVINA KG", "LINGUICA TOSCANA KG", "87,38",
+                                                             "CONSUMIDOR - CPF 123.456.789-09",
+                                                             "EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO - SEM VALOR FISCAL"};
+  TspdNFCe nfce;
+  TDocumentForm oitenta(dfDanfce, xml, {{}, {}, nfce.DanfceSettings().MensagemHomologacao, fmBobina80});
+  ConfereFormulario(impressos[0], oitenta.Report(), golden, "nfce-26301-80mm", valores, {"QR-Code:" + qr},
+                    {QRegularExpression("\\d")});
+  QFile configuracao(pasta.filePath("nfceConfig58.ini"));
+  ASSERT_TRUE(configuracao.open(QIODevice::WriteOnly));
+  configuracao.write(("[NFCe]\nDiretorioEsquemas=" + SchemaDir() + "\nModeloImpressao=Bobina58\n").toUtf8());
+  configuracao.close();
+  nfce.LoadConfig(configuracao.fileName());
+  const QString estreito = pasta.filePath("danfce-58.pdf");
+  nfce.ExportarDanfce(xml, estreito);
+  TDocumentForm cinquentaOito(dfDanfce, xml, {{}, {}, nfce.DanfceSettings().MensagemHomologacao, fmBobina58});
+  ConfereFormulario(estreito, cinquentaOito.Report(), golden, "nfce-26301-58mm", valores, {"QR-Code:" + qr},
+                    {QRegularExpression("\\d")});
 }

@@ -1,7 +1,13 @@
 // The NF-e send of the component manager against the tax authority's stand-in: the TX2
 // of the demo notes, the lot and its receipt, resolve, cancellation and voiding.
 #include "AccessKey.h"
+#include "DocumentForm.h"
+#include "FakeSmtpServer.h"
+#include "FormReader.h"
+#include "KitConfig.h"
 #include "NativoAutoridade.h"
+#include "Report.h"
+#include "Shell.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_eDocCancelamento.h"
 #include "U_eDocObservacao.h"
@@ -86,6 +92,63 @@ protected:
 };
 
 }  // namespace
+
+// The demo note 24002 sent, authorised and previewed from its load list: the DANFE a carrier
+// and an auditor accept, in portrait and, when the settings file says so, in landscape; the
+// note's e-mail attaches the same form.
+TEST_F(NativoEnvio, DemoNote24002PrintsItsDanfeAndMailsIt) {
+  edoc->enviarNFeFacade(Seleciona({24002}));
+  ASSERT_EQ(Coluna(24002, "situacao"), "A") << Log().toStdString();
+  const QString xml = Coluna(24002, "arquivo_nfe"), chave = Coluna(24002, "chave_acesso");
+  QStringList abertos;
+  const TShellHandler antes = SetShellHandler([&](TShellVerb, const QString &arquivo) { abertos << arquivo; });
+  const auto preve = [&] {
+    NaTela([&](TForm &) {
+      TQuery *q = edoc->Q_Romaneio;
+      for (q->First(); !q->Eof(); q->Next()) {
+        q->Edit();
+        q->FieldByName("SEL")->SetAsInteger(q->FieldByName("ID_NOTA_FISCAL")->AsFloat() == 24002 ? 1 : 0);
+        q->Post();
+      }
+      edoc->previewFacade();
+    });
+  };
+  const TPrintSettings &danfe = edoc->spdNFe->DanfeSettings();
+  const QString golden = QString(KOVRA_SOURCE_DIR) + "/tests/edoc/golden/forms";
+  const QStringList valores{"1.780,00", "1.000,00", "600,00", "180,00", "ALCATRA BOVINA RESFRIADA", "49,6000"};
+  preve();
+  ASSERT_EQ(abertos.size(), 1) << Log().toStdString();
+  TDocumentForm retrato(dfDanfe, xml, {danfe.LogotipoEmitente, danfe.MensagemContingencia, danfe.MensagemHomologacao});
+  ConfereFormulario(abertos[0], retrato.Report(), golden, "nfe-24002-retrato", LegendasDanfe() + valores,
+                    {"CODE-128:" + chave}, {QRegularExpression("\\d")});
+  QFile ini(programa.filePath("nfeConfig.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::ReadWrite));
+  const QString configuracao = QString::fromUtf8(ini.readAll()).replace("[NFe]\n", "[NFe]\nModeloImpressao=Paisagem\n");
+  ini.resize(0);
+  ini.write(configuracao.toUtf8());
+  ini.close();
+  ConfiguraComponenteNFe(*edoc->spdNFe);
+  preve();
+  ASSERT_EQ(abertos.size(), 2) << Log().toStdString();
+  TDocumentForm paisagem(dfDanfe, xml,
+                         {danfe.LogotipoEmitente, danfe.MensagemContingencia, danfe.MensagemHomologacao, fmPaisagem});
+  ConfereFormulario(abertos[1], paisagem.Report(), golden, "nfe-24002-paisagem", LegendasDanfe() + valores,
+                    {"CODE-128:" + chave}, {QRegularExpression("\\d")});
+  SetShellHandler(antes);
+
+  FakeSmtpServer smtp;
+  db.Exec(QString("UPDATE kovra_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = %1,"
+                  " email_remetente = 'nfe@frigorifico.example' WHERE codigo_empresa = 1")
+              .arg(smtp.Port()));
+  edoc->gerenciaReenvioemails(Seleciona({24002}), false);
+  ASSERT_FALSE(smtp.Mails().empty()) << Log().toStdString();
+  QFile anexo(programa.filePath("anexo.pdf"));
+  for (const auto &parte : smtp.Mails()[0].Parts())
+    if (parte.FileName == chave + ".pdf" && anexo.open(QIODevice::WriteOnly)) anexo.write(parte.Content);
+  anexo.close();
+  EXPECT_EQ(Faltando(PdfTexto(anexo.fileName()), LegendasDanfe() + valores), QStringList());
+  EXPECT_TRUE(Codigos(anexo.fileName()).contains("CODE-128:" + chave));
+}
 
 // The demo notes of load lists 1001 and 1002 become NF-e 4.00 that pass the published
 // schema and their keys' check digits; a null field writes no line.

@@ -4,7 +4,11 @@
 #include "C_PesquisaGlobal5.h"
 #include "FakeManagerEdoc.h"
 #include "FakeSmtpServer.h"
+#include "DocumentForm.h"
+#include "FormReader.h"
+#include "KitConfig.h"
 #include "NativoAutoridade.h"
+#include "Report.h"
 #include "ReportComponents.h"
 #include "Shell.h"
 #include "U_ControleTipoDocumento.h"
@@ -492,6 +496,32 @@ TEST_F(NativoMDFeEnvio, DamdfePreview) {
   const QString conteudo = QString::fromUtf8(texto.readAllStandardOutput());
   EXPECT_TRUE(conteudo.contains("DAMDFE")) << conteudo.toStdString();
   EXPECT_TRUE(conteudo.contains("KVR1A01")) << conteudo.toStdString();
+}
+
+// The DAMDFE of the demo manifest with its tractor, two trailers and two drivers, as a road
+// check reads it: every block, the QR code the engine wrote, the documents' keys.
+TEST_F(NativoMDFeEnvio, DamdfeOfTheDemoManifestWithTwoTrailersAndTwoDrivers) {
+  db.Exec("UPDATE kovra_fis.mdfe SET veiculo3_codigo = 25103, veiculo3_placa = 'KVR3C03', veiculo3_tara = 6500,"
+          " veiculo3_capacidade_kg = 24000, veiculo3_capacidade_m3 = 70, veiculo3_tipo_carroceria = '02',"
+          " veiculo3_uf = 'GO' WHERE id_mdfe = 25101");
+  db.Exec("INSERT INTO kovra_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VALUES (25102, 25101,"
+          " 'MARIA APARECIDA DE SOUZA', '111.444.777-35')");
+  Autoriza({25101});
+  NaTela({25101}, [&](TForm &) {
+    Marca({25101});
+    edoc->previewFacade();
+  });
+  ASSERT_EQ(abertos.size(), 1) << Log().toStdString();
+  const QString xml = Coluna(25101, "arquivo_mdfe");
+  const QString qr = xml.section("<qrCodMDFe>", 1).section("</qrCodMDFe>", 0, 0).replace("&amp;", "&");
+  EXPECT_TRUE(qr.startsWith("https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=" + Coluna(25101, "chave_acesso")));
+  const TPrintSettings &damdfe = edoc->spdMDFe->DAMDFESettings();
+  TDocumentForm form(dfDamdfe, xml, {damdfe.LogotipoEmitente, damdfe.MensagemContingencia, damdfe.MensagemHomologacao});
+  ConfereFormulario(abertos[0], form.Report(), QString(KOVRA_SOURCE_DIR) + "/tests/edoc/golden/forms", "mdfe-25101",
+                    LegendasDamdfe() + QStringList{"KVR1A01", "KVR2B02", "KVR3C03", "87654321", "JOSE DA SILVA",
+                                                   "MARIA APARECIDA DE SOUZA", "123.456.789-09", "111.444.777-35",
+                                                   "900025101", "GO > MG > SP", "CARGA REFRIGERADA"},
+                    {"CODE-128:" + Coluna(25101, "chave_acesso"), "QR-Code:" + qr}, {QRegularExpression("\\d")});
 }
 
 // The load list's screen shows its trip and its manifest; each tab sets its own buttons.

@@ -5,7 +5,11 @@
 
 #include <DBGrids.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
 #include <QDir>
 #include <QTest>
 
@@ -51,6 +55,38 @@ protected:
     QDir().mkpath(folder);
     QApplication::processEvents();
     form->GrabToFile(folder + "/" + name + ".png");
+  }
+  // What a window shows cut or drawn over something else: labels, buttons and boxes
+  // narrower than their text or reaching past their parent, column titles narrower than
+  // their text, and sibling captions that overlap ("name: \"text\"").
+  static QStringList TextosCortados(QWidget *janela) {
+    QStringList cortados;
+    auto texto = [](QWidget *w) -> QString {
+      if (auto *l = qobject_cast<QLabel *>(w)) return l->wordWrap() ? QString() : l->text();
+      if (auto *b = qobject_cast<QAbstractButton *>(w)) return b->text();
+      return {};
+    };
+    for (QWidget *w : janela->findChildren<QWidget *>()) {
+      if (!w->isVisibleTo(janela)) continue;
+      const QString t = texto(w);
+      const QString nome = w->objectName() + ": \"" + t + "\"";
+      if (!t.isEmpty()) {
+        if (w->sizeHint().width() > w->width() + 1) cortados << nome;
+        else if (QWidget *pai = w->parentWidget(); pai && !pai->rect().contains(w->geometry())) cortados << nome;
+        for (QWidget *irmao : w->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+          if (irmao < w && irmao->isVisibleTo(janela) && !texto(irmao).isEmpty() &&
+              irmao->geometry().intersects(w->geometry()))
+            cortados << nome + " sobre " + irmao->objectName();
+      }
+      if (auto *v = qobject_cast<QTableView *>(w))
+        for (int i = 0; i < v->horizontalHeader()->count(); ++i)
+          if (!v->isColumnHidden(i) && v->columnWidth(i) > 0 &&
+              v->columnWidth(i) < v->horizontalHeader()->sectionSizeHint(i) &&
+              i != v->horizontalHeader()->count() - 1)
+            cortados << v->parentWidget()->objectName() + ": \"" +
+                            v->model()->headerData(i, Qt::Horizontal).toString() + "\"";
+    }
+    return cortados;
   }
   QStringList falhas;  // what reached the application's exception handler
 };

@@ -29,7 +29,7 @@ protected:
       passo(d);
       if (d.ModalResult() != mrNone) return;
       // The tick of the invoicing screen's row is a pending change of its own.
-      if (d.MainTable->UpdatesPending() || VerificaRegistroAlterado(d.MainTable)) dialogs.Answer(mrNo, "Dados alterados");
+      if (d.DadosAlterados()) dialogs.Answer(mrNo, "Dados alterados");
       d.SetModalResult(mrCancel);
     });
     Clica(f.b_fechamento);

@@ -37,7 +37,7 @@ protected:
       auto &d = static_cast<Detalhe &>(form);
       passo(d);
       if (d.ModalResult() != mrNone) return;
-      if (d.MainTable->UpdatesPending() || VerificaRegistroAlterado(d.MainTable)) dialogs.Answer(mrNo, "Dados alterados");
+      if (d.DadosAlterados()) dialogs.Answer(mrNo, "Dados alterados");
       d.SetModalResult(mrCancel);
     });
     Clica(fechamento ? static_cast<TControl *>(f.b_fechamento) : static_cast<TControl *>(f.b_frete));

@@ -26,9 +26,8 @@ protected:
     if (Committed("select count(*) from kovra_mat.nota_saida where data_emissao = current_date and codigo_cliente = " +
                   cliente) > 0)
       dialogs.Answer(mrYes, "Já existe Nota para o cliente nesta data! Deseja continuar?");
-    dialogs.OnModal("F_Gera_Nota_Saida_Produto", [this](TForm &d) {
-      dialogs.Answer(mrNo, "Dados alterados. Deseja gravar o registro?");
-      static_cast<TF_DetailGrid2 &>(d).B_Sair->Click();
+    dialogs.OnModal("F_Gera_Nota_Saida_Produto", [](TForm &d) {
+      static_cast<TF_DetailGrid2 &>(d).B_Sair->Click();  // nothing typed: nothing asked
     });
     Clica(f.b_executa);
   }

@@ -43,19 +43,7 @@ protected:
 
   // The component's settings file pointing at the stand-in, and the demo company.
   void Configure(TspdFiscalComponent &c, const QString &section) {
-    QFile f(dir.path() + "/" + section.toLower() + "Config.ini");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QString("[%5]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
-                    "TimeOutConexao=2000\nTimeOutLeitura=1500\n[Servidores]\nHomologacao.Normal=%4/ws\n"
-                    "Homologacao.SVCAN=%4/svc-an\nHomologacao.SVCRS=%4/svc-rs\n")
-                .arg(SchemaDir(), dir.path(), authority.CertFile(), authority.BaseURL(), section)
-                .toUtf8());
-    f.close();
-    c.LoadConfig(f.fileName());
-    c.SetCNPJ("11222333000181");
-    c.SetUF("GO");
-    c.SetCaminhoCertificado(certs.a1);
-    c.SetSenhaCertificado(certs.password);
+    ConfiguraParaAutoridade(c, dir.path(), section, authority.CertFile(), authority.BaseURL());
   }
 
   QString signedNotes(const QStringList &numbers) {

@@ -2,6 +2,9 @@
 
 #include "AccessKey.h"
 #include "KitConfig.h"
+#include "spdComponent.h"
+
+#include <QFile>
 
 #include <QProcess>
 #include <gtest/gtest.h>
@@ -36,6 +39,23 @@ void TTestCertificates::Run(const QStringList &args) const {
 }
 
 QString SchemaDir() { return QString(KOVRA_SHARED_DIR) + "/schemas"; }
+
+void ConfiguraParaAutoridade(TspdFiscalComponent &c, const QString &pasta, const QString &secao,
+                             const QString &certificadoAutoridade, const QString &endereco, const QString &mais) {
+  QFile f(pasta + "/" + secao.toLower() + "Config.ini");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QString("[%5]\nAmbiente=2\nDiretorioEsquemas=%1\nDiretorioXmlDestinatario=%2/xml/\nAutoridadeServidor=%3\n"
+                  "TimeOutConexao=2000\nTimeOutLeitura=1500\n%6[Servidores]\nHomologacao.Normal=%4/ws\n"
+                  "Homologacao.SVCAN=%4/svc-an\nHomologacao.SVCRS=%4/svc-rs\n")
+              .arg(SchemaDir(), pasta, certificadoAutoridade, endereco, secao, mais)
+              .toUtf8());
+  f.close();
+  c.LoadConfig(f.fileName());
+  c.SetCNPJ("11222333000181");
+  c.SetUF("GO");
+  c.SetCaminhoCertificado(TTestCertificates::Shared().a1);
+  c.SetSenhaCertificado(TTestCertificates::Shared().password);
+}
 
 QString DemoNFeKey(const QString &nNF, const QString &tpEmis, const QString &mod) {
   const QString first = "52" "2403" "11222333000181" + mod + "001" + nNF.rightJustified(9, '0') + tpEmis + "00001234";

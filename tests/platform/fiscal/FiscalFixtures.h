@@ -17,6 +17,13 @@ struct TTestCertificates {
 };
 
 QString SchemaDir();
+// Writes the component's settings file (section's name in lower case + "Config.ini") into
+// the folder and loads it: homologation, the schemas, the recipient's files in folder/xml,
+// the tax authority's stand-in at its address (normal and SVC) with its certificate; mais
+// are further lines of the component's section. Then the demo company and its certificate.
+class TspdFiscalComponent;
+void ConfiguraParaAutoridade(TspdFiscalComponent &c, const QString &pasta, const QString &secao,
+                             const QString &certificadoAutoridade, const QString &endereco, const QString &mais = {});
 // The 44-digit key of a demo-company document with its check digit.
 QString DemoNFeKey(const QString &nNF, const QString &tpEmis = "1", const QString &mod = "55");
 // A demo-company road manifest of two notes unloaded in one city, with its CIOT,

@@ -150,12 +150,12 @@ TEST(PrintedForms, DanfeDacteAndDamdfeCarryTheKeyAsAReadableBarCodeAndTheHomolog
     QStringList texts;
   } forms[] = {
       {"danfe.pdf", nfeKey, {"DANFE", "SEM VALOR FISCAL", "CARNE BOVINA CONGELADA - TRASEIRO", "152240000000001"}},
-      {"dacte.pdf", cteKey, {"DACTE", "SEM VALOR FISCAL", DemoNFeKey("1002"), "350.00"}},
-      {"damdfe.pdf", mdfeKey, {"DAMDFE", "SEM VALOR FISCAL", DemoNFeKey("1001"), "ABC1D23", "JOAO DA SILVA"}},
+      {"dacte.pdf", cteKey, {"DACTE", "SEM VALOR FISCAL", "0010 0210 0001 2342", "350,00"}},
+      {"damdfe.pdf", mdfeKey, {"DAMDFE", "SEM VALOR FISCAL", "0010 0110 0001 2345", "ABC1D23", "JOAO DA SILVA"}},
   };
   for (const auto &f : forms) {
     const auto [text, barCode] = readBack(dir.path() + "/" + f.file);
-    EXPECT_EQ(barCode, f.key) << f.file;
+    EXPECT_TRUE(barCode.split('\n').contains(f.key)) << f.file << ": " << barCode.toStdString();
     for (const QString &t : f.texts) EXPECT_TRUE(text.contains(t)) << f.file << ": " << t.toStdString();
   }
 

@@ -157,6 +157,61 @@ TEST_F(ClickRulesTest, ComboBoxChangesOnlyOnTheUsersChoice) {
   EXPECT_EQ(events.join(','), "closeup,change:0");
 }
 
+// The close-up reads the item the clerk picked, by mouse as by keyboard; a list
+// closed without a choice closes up on the item it had.
+TEST_F(ClickRulesTest, ComboBoxClosesUpOnTheChosenItem) {
+  TForm form(nullptr);
+  auto *combo = CreateControl<TComboBox>(&form, &form, "ComboPeriodo");
+  combo->SetStyle(csDropDownList);
+  combo->Items()->SetText("Hoje\nOntem\nPeriodo Personalizado");
+  combo->SetItemIndex(0);
+  QStringList events;
+  combo->OnChange = [&](TComponent *) { events << QString("change:%1").arg(combo->ItemIndex()); };
+  combo->OnCloseUp = [&](TComponent *) { events << QString("closeup:%1").arg(combo->ItemIndex()); };
+  form.Show();
+  auto *qt = static_cast<QComboBox *>(combo->Widget());
+  auto pick = [&](int row, bool mouse) {
+    qt->showPopup();
+    const QModelIndex at = qt->model()->index(row, 0);
+    qt->view()->setCurrentIndex(at);
+    if (mouse)
+      QTest::mouseClick(qt->view()->viewport(), Qt::LeftButton, {}, qt->view()->visualRect(at).center());
+    else
+      QTest::keyClick(qt->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+  };
+  pick(2, true);
+  pick(1, false);
+  qt->showPopup();
+  QTest::keyClick(qt->view(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(events.join(',').toStdString(), "closeup:2,change:2,closeup:1,change:1,closeup:1");
+}
+
+// A disabled button reads greyed, whatever its font's colour; a tool bar's button shows
+// its whole caption.
+TEST_F(ClickRulesTest, DisabledButtonsLookDisabledAndToolButtonsFitTheirCaption) {
+  TForm form(nullptr);
+  auto *bar = CreateControl<TToolBar>(&form, &form, "ToolBar1");
+  auto *exibir = CreateControl<TSpeedButton>(&form, bar, "B_Localiza");
+  exibir->Font()->SetColor(clNavy);
+  exibir->Font()->SetStyle(fsBold);
+  exibir->SetWidth(30);
+  exibir->SetCaption("Exibir Notas");
+  form.Show();
+  EXPECT_GE(exibir->Widget()->width(), exibir->Widget()->sizeHint().width());
+  auto navy = [&] {
+    const QImage image = exibir->Widget()->grab().toImage();
+    for (int x = 0; x < image.width(); ++x)
+      for (int y = 0; y < image.height(); ++y)
+        if (const QColor c = image.pixelColor(x, y); c.blue() > 90 && c.red() < 40 && c.green() < 40) return true;
+    return false;
+  };
+  EXPECT_TRUE(navy());
+  exibir->SetEnabled(false);
+  EXPECT_FALSE(navy()) << "a disabled button drawn in its enabled colour";
+}
+
 TEST(OwnerDrawTest, OwnerDrawnItemsAreDrawnByTheHandler) {
   TForm form(nullptr);
   auto *combo = CreateControl<TComboBox>(&form, &form, "comboModo");

@@ -1,0 +1,521 @@
+#include "DocumentFormKit.h"
+
+#include "DecimalText.h"
+#include "ReportFonts.h"
+
+#include <QFont>
+#include <QMap>
+#include <QMutex>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace docform {
+
+namespace {
+
+constexpr double kLegenda = 5;   // pt of a box's caption
+constexpr double kAltoLegenda = 2.2;  // mm the caption takes at the box's top
+constexpr double kMargem = 0.6;  // mm between a box's frame and its texts
+
+QString Agrupa(const QString &inteiros) {
+  QString out;
+  for (int i = 0; i < inteiros.size(); ++i) {
+    if (i > 0 && (inteiros.size() - i) % 3 == 0) out += u'.';
+    out += inteiros[i];
+  }
+  return out.isEmpty() ? QStringLiteral("0") : out;
+}
+
+// A decimal text of the XML with the decimals asked for, Brazilian separators.
+QString Numero(const QString &valor, int casas) {
+  bool ok = false;
+  const double v = valor.toDouble(&ok);
+  if (!ok) return valor;
+  const TDecimalText d = RoundDecimal(v, casas);
+  QString out = (d.Negative && !d.IsZero() ? QStringLiteral("-") : QString()) + Agrupa(d.IntDigits);
+  if (casas > 0) out += u',' + d.FracDigits;
+  return out;
+}
+
+int CasasDoXml(const QString &valor) {
+  const int ponto = valor.indexOf(u'.');
+  return ponto < 0 ? 0 : int(valor.size()) - ponto - 1;
+}
+
+QString Digitos(const QString &valor) {
+  QString d;
+  for (QChar c : valor)
+    if (c.isDigit()) d += c;
+  return d;
+}
+
+// Groups the digits by the mask's '9's; a count of digits the mask does not take stays.
+QString Mascara(const QString &digitos, const QString &mascara) {
+  if (digitos.size() != mascara.count(u'9')) return QString();
+  QString out;
+  int i = 0;
+  for (QChar c : mascara) out += c == u'9' ? digitos[i++] : c;
+  return out;
+}
+
+}  // namespace
+
+bool FormatoNumerico(const QString &formato) {
+  return formato == "v" || formato == "q" || formato == "u" || formato == "p" || formato == "%" || formato == "i";
+}
+
+bool FormatoInteiro(const QString &formato) { return !formato.isEmpty(); }
+
+QString Formata(const QString &bruto, const QString &formato) {
+  const QString valor = bruto.trimmed();
+  if (valor.isEmpty() || formato.isEmpty() || formato == "*") return valor;
+  if (formato == "v" || formato == "%") return Numero(valor, 2);
+  if (formato == "p") return Numero(valor, 3);
+  if (formato == "i") return Numero(valor, 0);
+  if (formato == "q") return Numero(valor, std::min(4, CasasDoXml(valor)));
+  if (formato == "u") {
+    const int ponto = valor.indexOf(u'.');
+    int casas = CasasDoXml(valor);
+    while (casas > 2 && valor[ponto + casas] == u'0') --casas;
+    return Numero(valor, std::max(2, casas));
+  }
+  static const QRegularExpression data("^(\\d{4})-(\\d{2})-(\\d{2})(?:T(\\d{2}):(\\d{2}):(\\d{2}))?");
+  if (formato == "d" || formato == "h" || formato == "dh") {
+    const QRegularExpressionMatch m = data.match(valor);
+    if (!m.hasMatch()) return valor;
+    const QString dia = m.captured(3) + "/" + m.captured(2) + "/" + m.captured(1);
+    const QString hora = m.captured(4).isEmpty() ? QString() : m.captured(4) + ":" + m.captured(5) + ":" + m.captured(6);
+    if (formato == "d") return dia;
+    if (formato == "h") return hora;
+    return hora.isEmpty() ? dia : dia + " " + hora;
+  }
+  const QString d = Digitos(valor);
+  QString out;
+  if (formato == "doc")
+    out = d.size() == 14 ? Mascara(d, "99.999.999/9999-99") : d.size() == 11 ? Mascara(d, "999.999.999-99") : QString();
+  else if (formato == "cep")
+    out = Mascara(d, "99999-999");
+  else if (formato == "fone")
+    out = d.size() == 10 ? Mascara(d, "(99) 9999-9999") : d.size() == 11 ? Mascara(d, "(99) 99999-9999") : QString();
+  else if (formato == "chave") {
+    for (int i = 0; i < d.size(); i += 4) out += (i ? " " : "") + d.mid(i, 4);
+  } else if (formato == "nro") {
+    if (d.size() <= 9) out = Mascara(d.rightJustified(9, u'0'), "999.999.999");
+  } else if (formato == "serie") {
+    if (d.size() <= 3) out = d.rightJustified(3, u'0');
+  }
+  return out.isEmpty() ? valor : out;
+}
+
+namespace {
+
+// A path as its alternatives' steps, read once for the life of the thread.
+const std::vector<std::vector<QByteArray>> &Passos(const QString &caminho) {
+  thread_local QHash<QString, std::vector<std::vector<QByteArray>>> lidos;
+  auto achado = lidos.find(caminho);
+  if (achado == lidos.end()) {
+    std::vector<std::vector<QByteArray>> alternativas;
+    for (const QString &alternativa : caminho.split(u'|')) {
+      std::vector<QByteArray> passos;
+      if (alternativa.startsWith(u'='))
+        passos.push_back(alternativa.toUtf8());
+      else
+        for (const QString &p : alternativa.split(u'/', Qt::SkipEmptyParts)) passos.push_back(p.toUtf8());
+      alternativas.push_back(passos);
+    }
+    achado = lidos.insert(caminho, alternativas);
+  }
+  return *achado;
+}
+
+}  // namespace
+
+QString Campo(const pugi::xml_node &no, const QString &caminho) {
+  for (const std::vector<QByteArray> &passos : Passos(caminho)) {
+    if (!passos.empty() && passos[0].startsWith('=')) return QString::fromUtf8(passos[0].mid(1));
+    std::vector<pugi::xml_node> atuais{no};
+    QString texto;
+    for (size_t i = 0; i < passos.size() && !atuais.empty(); ++i) {
+      const QByteArray &passo = passos[i];
+      if (passo.startsWith('@')) {
+        for (const pugi::xml_node &n : atuais)
+          if (const pugi::xml_attribute a = n.attribute(passo.constData() + 1)) {
+            texto = QString::fromUtf8(a.value());
+            break;
+          }
+        atuais.clear();
+        break;
+      }
+      std::vector<pugi::xml_node> seguintes;
+      for (const pugi::xml_node &n : atuais)
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+          if (c.type() == pugi::node_element && (passo == "*" || passo == c.name())) seguintes.push_back(c);
+      atuais = std::move(seguintes);
+    }
+    for (const pugi::xml_node &n : atuais) {
+      if (!texto.isEmpty()) break;
+      texto = QString::fromUtf8(n.text().get());
+    }
+    if (!texto.trimmed().isEmpty()) return texto.trimmed();
+  }
+  return QString();
+}
+
+QString TFormDados::Valor(const QString &campo) const {
+  if (campo.startsWith(u'@')) return Campo(no, campo.mid(1));
+  if (campo.startsWith(u'$')) return calculados.value(campo.mid(1));
+  if (campo.startsWith(u'=')) return campo.mid(1);
+  return QString();
+}
+
+TReportFont Fonte(double pt, bool negrito) {
+  TReportFont f;
+  f.Size = pt;
+  f.Bold = negrito;
+  return f;
+}
+
+double AlturaLinha(double pt, bool negrito) {
+  thread_local QHash<int, double> alturas;
+  const int chave = int(pt * 100) * 2 + (negrito ? 1 : 0);
+  const auto achada = alturas.constFind(chave);
+  return achada != alturas.constEnd() ? *achada : *alturas.insert(chave, LineHeightMm(Fonte(pt, negrito)));
+}
+
+namespace {
+
+// The widths of the texts already measured: a form repeats its captions on every sheet.
+double Largura(const QString &texto, const TReportFont &fonte) {
+  thread_local QHash<std::pair<int, QString>, double> larguras;
+  if (larguras.size() > 100000) larguras.clear();
+  const std::pair<int, QString> chave{int(fonte.Size * 100) * 2 + (fonte.Bold ? 1 : 0), texto};
+  const auto achada = larguras.constFind(chave);
+  return achada != larguras.constEnd() ? *achada : *larguras.insert(chave, TextWidthMm(texto, fonte));
+}
+
+// The words of the text that fit the width, and what follows them.
+std::pair<QString, QString> CortaNaPalavra(const QString &texto, const TReportFont &fonte, double largura) {
+  if (Largura(texto, fonte) <= largura + 1e-6) return {texto, QString()};
+  const QStringList palavras = texto.split(u' ');
+  QString linha;
+  int i = 0;
+  for (; i < palavras.size(); ++i) {
+    const QString tentativa = linha.isEmpty() ? palavras[i] : linha + u' ' + palavras[i];
+    if (Largura(tentativa, fonte) > largura + 1e-6) break;
+    linha = tentativa;
+  }
+  if (linha.isEmpty()) {
+    // One word longer than the line: as much of it as fits.
+    QString parte = palavras[0];
+    while (parte.size() > 1 && Largura(parte, fonte) > largura + 1e-6) parte.chop(1);
+    return {parte, texto.mid(parte.size()).trimmed()};
+  }
+  return {linha, palavras.mid(i).join(u' ').trimmed()};
+}
+
+}  // namespace
+
+QStringList Linhas(const QString &texto, double pt, bool negrito, double largura) {
+  const TReportFont fonte = Fonte(pt, negrito);
+  QStringList linhas;
+  for (QString paragrafo : QString(texto).remove(u'\r').split(u'\n')) {
+    paragrafo = paragrafo.simplified();
+    if (paragrafo.isEmpty()) continue;
+    while (!paragrafo.isEmpty()) {
+      auto [linha, resto] = CortaNaPalavra(paragrafo, fonte, largura);
+      linhas << linha;
+      paragrafo = resto;
+    }
+  }
+  return linhas;
+}
+
+QPointF TFormWriter::Mapeia(QPointF p) const {
+  if (frame.girado) return {frame.origem.x() + p.y(), frame.origem.y() - p.x()};
+  return {frame.origem.x() + p.x() * frame.escala, frame.origem.y() + p.y()};
+}
+
+QStringList TFormWriter::Linhas(const QString &texto, double pt, bool negrito, double largura) const {
+  return docform::Linhas(texto, pt, negrito, (frame.girado ? largura : largura * frame.escala) - 2 * kMargem);
+}
+
+QRectF TFormWriter::NaFolha(const QRectF &r) const { return QRectF(Mapeia(r.topLeft()), Mapeia(r.bottomRight())).normalized(); }
+
+void TFormWriter::Caixa(const QRectF &r, double pena) {
+  TReportDrawOp op;
+  op.kind = TReportDrawOp::Rect;
+  op.rect = NaFolha(r);
+  op.penWidth = pena;
+  op.color = QColor();
+  Pagina().ops.push_back(op);
+}
+
+void TFormWriter::Preenche(const QRectF &r, const QColor &cor) {
+  TReportDrawOp op;
+  op.kind = TReportDrawOp::Rect;
+  op.rect = NaFolha(r);
+  op.penWidth = 0;
+  op.color = cor;
+  Pagina().ops.push_back(op);
+}
+
+void TFormWriter::Linha(QPointF a, QPointF b, double pena) {
+  TReportDrawOp op;
+  op.kind = TReportDrawOp::Line;
+  op.rect = QRectF(Mapeia(a), Mapeia(b));
+  op.penWidth = pena;
+  Pagina().ops.push_back(op);
+}
+
+void TFormWriter::Tracejado(QPointF a, QPointF b) {
+  const QPointF passo = (b - a) / std::max(1.0, std::round(std::hypot(b.x() - a.x(), b.y() - a.y()) / 4));
+  for (QPointF p = a; (b - p).manhattanLength() > 1e-6 && QPointF::dotProduct(b - p, passo) > 0; p += passo)
+    Linha(p, p + passo * 0.6, 0.15);
+}
+
+int TFormWriter::Texto(const QRectF &r, const QString &bruto, double pt, bool negrito, int alinhamento, bool numero,
+                       const QColor &cor) {
+  const QString texto = bruto.simplified();
+  if (texto.isEmpty()) return -1;
+  const double largura = (frame.girado ? r.width() : r.width() * frame.escala) - 2 * kMargem;
+  TReportFont fonte = Fonte(pt, negrito);
+  fonte.Color = cor;
+  QString linha = texto;
+  if (numero) {
+    while (fonte.Size > 3.5 && Largura(linha, fonte) > largura + 1e-6) fonte.Size -= 0.25;
+    // Beyond the smallest letters it keeps the side it is aligned to.
+    while (linha.size() > 1 && Largura(linha, fonte) > largura + 1e-6) {
+      if (alinhamento == reportalign::Right)
+        linha.remove(0, 1);
+      else
+        linha.chop(1);
+    }
+  } else {
+    linha = CortaNaPalavra(texto, fonte, largura).first;
+  }
+  TReportDrawOp op;
+  op.kind = TReportDrawOp::Text;
+  const QRectF area = NaFolha(r);
+  const double alto = AlturaLinha(fonte.Size, fonte.Bold);
+  op.rotation = frame.girado ? 90 : 0;
+  op.rect = frame.girado ? QRectF(area.left(), area.top() + kMargem, std::min(alto, area.width()), area.height() - 2 * kMargem)
+                         : QRectF(area.left() + kMargem, area.top(), area.width() - 2 * kMargem, std::min(alto, area.height()));
+  op.text = linha;
+  op.font = fonte;
+  op.alignment = alinhamento;
+  Pagina().ops.push_back(op);
+  return int(Pagina().ops.size()) - 1;
+}
+
+QString TFormWriter::Quebrado(const QRectF &r, const QString &texto, double pt, bool negrito, int alinhamento,
+                              const QColor &cor) {
+  const double largura = (frame.girado ? r.width() : r.width() * frame.escala) - 2 * kMargem;
+  const double alto = AlturaLinha(pt, negrito);
+  const int cabem = std::max(0, int((r.height() + 1e-6) / alto));
+  const TReportFont fonte = Fonte(pt, negrito);
+  QStringList paragrafos = QString(texto).remove(u'\r').split(u'\n');
+  int linha = 0;
+  while (!paragrafos.isEmpty()) {
+    QString p = paragrafos.takeFirst().simplified();
+    while (!p.isEmpty()) {
+      if (linha >= cabem) {
+        paragrafos.prepend(p);
+        return paragrafos.join(u'\n');
+      }
+      auto [parte, resto] = CortaNaPalavra(p, fonte, largura);
+      Texto(QRectF(r.left(), r.top() + linha * alto, r.width(), alto), parte, pt, negrito, alinhamento, false, cor);
+      ++linha;
+      p = resto;
+    }
+  }
+  return QString();
+}
+
+void TFormWriter::Codigo(const QRectF &r, TBarCodeType tipo, const QString &valor, double modulo) {
+  if (valor.isEmpty()) return;
+  auto simbolo = std::make_shared<TBarCode>(tipo, valor);
+  QRectF area = NaFolha(r);
+  const double largura = simbolo->TotalWidthMm(modulo);
+  if (simbolo->Linear()) {
+    if (largura < area.width()) area = QRectF(area.center().x() - largura / 2, area.top(), largura, area.height());
+  } else {
+    const double lado = std::min(area.width(), area.height());
+    area = QRectF(area.center().x() - lado / 2, area.top(), lado, lado);
+  }
+  TReportDrawOp op;
+  op.kind = TReportDrawOp::BarCode;
+  op.rect = area;
+  op.barCode = std::move(simbolo);
+  Pagina().ops.push_back(op);
+}
+
+void TFormWriter::Imagem(const QRectF &r, const QImage &imagem) {
+  if (imagem.isNull()) return;
+  QRectF area = NaFolha(r);
+  const QSizeF cabe = QSizeF(imagem.size()).scaled(area.size(), Qt::KeepAspectRatio);
+  area = QRectF(area.center().x() - cabe.width() / 2, area.center().y() - cabe.height() / 2, cabe.width(), cabe.height());
+  TReportDrawOp op;
+  op.kind = TReportDrawOp::Image;
+  op.rect = area;
+  op.image = imagem;
+  Pagina().ops.push_back(op);
+}
+
+void TFormWriter::Tarja(const QRectF &r, const QString &texto, const QColor &cor) {
+  // One image per mark and colour for the whole run: the PDF writer keeps one copy.
+  static QMutex guarda;
+  static QMap<QString, QImage> feitas;
+  const QString chave = texto + cor.name(QColor::HexArgb);
+  QImage imagem;
+  {
+    QMutexLocker lock(&guarda);
+    imagem = feitas.value(chave);
+    if (imagem.isNull()) {
+      imagem = QImage(800, 500, QImage::Format_ARGB32_Premultiplied);
+      imagem.fill(Qt::transparent);
+      QPainter p(&imagem);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setRenderHint(QPainter::TextAntialiasing);
+      QFont fonte(printfonts::SansFamily());
+      fonte.setBold(true);
+      fonte.setPixelSize(65);
+      p.setFont(fonte);
+      p.setPen(cor);
+      p.translate(400, 250);
+      p.rotate(-30);
+      p.drawText(QRectF(-450, -60, 900, 120), Qt::AlignCenter, texto);
+      p.end();
+      feitas.insert(chave, imagem);
+    }
+  }
+  Imagem(r, imagem);
+}
+
+void Titulo(TFormWriter &w, double x, double y, double largura, const QString &texto) {
+  w.Texto(QRectF(x - kMargem, y, largura + 2 * kMargem, 3.2), texto, 6, true, reportalign::Left);
+}
+
+double ListaEmDuasColunas(TFormWriter &w, double y, double fundo, double largura, const QString &titulo,
+                          const std::vector<TFormListColumn> &colunas, const std::vector<QStringList> &linhas,
+                          size_t &proxima) {
+  Titulo(w, 0, y, largura, titulo);
+  y += 3.4;
+  const double linha = AlturaLinha(6), metade = largura / 2;
+  w.Caixa(QRectF(0, y, largura, fundo - y));
+  w.Linha(QPointF(metade, y), QPointF(metade, fundo), 0.15);
+  for (int lado = 0; lado < 2; ++lado) {
+    double x = lado * metade;
+    for (const TFormListColumn &c : colunas) {
+      w.Texto(QRectF(x, y + 0.3, c.w, 2.4), QString::fromUtf8(c.legenda), 5, false, reportalign::Left);
+      x += c.w;
+    }
+  }
+  for (double yl = y + 2.8; proxima < linhas.size() && yl + linha <= fundo + 1e-6; yl += linha)
+    for (int lado = 0; lado < 2 && proxima < linhas.size(); ++lado) {
+      const QStringList &valores = linhas[proxima++];
+      double x = lado * metade;
+      for (size_t c = 0; c < colunas.size(); ++c) {
+        w.Texto(QRectF(x, yl, colunas[c].w, linha), valores.value(int(c)), 6, false, reportalign::Left,
+                colunas[c].inteiro);
+        x += colunas[c].w;
+      }
+    }
+  return fundo + 0.6;
+}
+
+void DrawCells(TFormWriter &w, double y0, const TFormCell *celulas, size_t n, const TFormDados &dados) {
+  for (size_t i = 0; i < n; ++i) {
+    const TFormCell &c = celulas[i];
+    const QRectF caixa(c.x, y0 + c.y, c.w, c.h);
+    if (!(c.estilo & fcSemMoldura)) w.Caixa(caixa);
+    const QString legenda = QString::fromUtf8(c.legenda);
+    double topo = caixa.top() + 0.3;
+    if (!legenda.isEmpty()) {
+      w.Texto(QRectF(caixa.left(), topo, caixa.width(), kAltoLegenda), legenda, kLegenda, false, reportalign::Left);
+      topo += kAltoLegenda;
+    }
+    const QString formato = QString::fromUtf8(c.formato);
+    const QString valor = Formata(dados.Valor(QString::fromUtf8(c.campo)), formato);
+    if (valor.isEmpty()) continue;
+    const double pt = c.pt > 0 ? c.pt : 7;
+    const bool negrito = c.estilo & fcNegrito;
+    const bool numero = FormatoNumerico(formato);
+    const bool inteiro = FormatoInteiro(formato);
+    const int alinha = (c.estilo & fcCentro)     ? reportalign::Center
+                       : (c.estilo & fcDireita)  ? reportalign::Right
+                       : (c.estilo & fcEsquerda) ? reportalign::Left
+                       : numero                  ? reportalign::Right
+                                                 : reportalign::Left;
+    const QRectF area(caixa.left(), topo, caixa.width(), caixa.bottom() - topo - 0.2);
+    if (c.estilo & fcQuebra)
+      w.Quebrado(area, valor, pt, negrito, alinha);
+    else
+      w.Texto(QRectF(area.left(), area.bottom() - std::min(area.height(), AlturaLinha(pt, negrito)), area.width(),
+                     std::min(area.height(), AlturaLinha(pt, negrito))),
+              valor, pt, negrito, alinha, inteiro);
+  }
+}
+
+void Emitente(TFormWriter &w, const QRectF &c, const TFormEntrada &e, const pugi::xml_node &emitente,
+              const QString &enderecoTag, bool documento) {
+  w.Caixa(c);
+  QRectF area = c.adjusted(0.5, 0.8, -0.5, -0.5);
+  if (!e.logo.isNull()) {
+    const double lado = std::min(c.height() - 2, c.width() * 0.3);
+    w.Imagem(QRectF(c.left() + 1, c.top() + 1, lado, c.height() - 2), e.logo);
+    area.setLeft(c.left() + lado + 2);
+  }
+  const pugi::xml_node end = emitente.child(enderecoTag.toUtf8().constData());
+  const auto junta = [](const QStringList &partes, const QString &entre) {
+    QStringList cheias;
+    for (const QString &p : partes)
+      if (!p.trimmed().isEmpty()) cheias << p.trimmed();
+    return cheias.join(entre);
+  };
+  QStringList linhas{junta({Campo(end, "xLgr"), Campo(end, "nro")}, ", ") +
+                         (Campo(end, "xCpl").isEmpty() ? QString() : " - " + Campo(end, "xCpl")),
+                     junta({Campo(end, "xBairro"), Formata(Campo(end, "CEP"), "cep")}, " - CEP "),
+                     junta({Campo(end, "xMun"), Campo(end, "UF")}, " - ")};
+  if (!Campo(end, "fone").isEmpty()) linhas << "Fone: " + Formata(Campo(end, "fone"), "fone");
+  if (documento) {
+    linhas << junta({Campo(emitente, "CNPJ|CPF").size() == 11 ? "CPF: " + Formata(Campo(emitente, "CPF"), "doc")
+                                                            : "CNPJ: " + Formata(Campo(emitente, "CNPJ"), "doc"),
+                     Campo(emitente, "IE").isEmpty() ? QString() : "IE: " + Campo(emitente, "IE")},
+                    "  ");
+  }
+  const double nome = AlturaLinha(8.5, true), linha = AlturaLinha(6.5);
+  const QStringList nomes = w.Linhas(Campo(emitente, "xNome"), 8.5, true, area.width());
+  const int linhasNome = std::min<int>(2, std::max<int>(1, int(nomes.size())));
+  const int cabem = std::max(0, int((area.height() - linhasNome * nome - 1) / linha));
+  double y = area.top() + std::max(0.0, (area.height() - linhasNome * nome - 1 - std::min<int>(cabem, linhas.size()) * linha) / 2);
+  w.Quebrado(QRectF(area.left(), y, area.width(), linhasNome * nome + 0.01), Campo(emitente, "xNome"), 8.5, true,
+             reportalign::Center);
+  y += linhasNome * nome + 1;
+  for (int i = 0; i < linhas.size() && i < cabem; ++i, y += linha)
+    w.Texto(QRectF(area.left(), y, area.width(), linha), linhas[i], 6.5, false, reportalign::Center);
+}
+
+double Marcas(TFormWriter &w, double x, double y, double largura, const TFormEntrada &e) {
+  double h = 0;
+  const double alto = AlturaLinha(8, true);
+  for (const QString &marca : e.marcas)
+    for (const QString &linha : w.Linhas(marca, 8, true, largura)) {
+      w.Texto(QRectF(x, y + h, largura, alto), linha, 8, true, reportalign::Center, false, QColor(200, 0, 0));
+      h += alto;
+    }
+  return h > 0 ? h + 0.8 : 0;
+}
+
+void TarjaDoDocumento(TFormWriter &w, const QRectF &r, const TFormEntrada &e) {
+  if (!e.tarja.isEmpty())
+    w.Tarja(r, e.tarja, e.situacao == dsCancelado ? QColor(200, 0, 0, 70) : QColor(120, 120, 120, 60));
+}
+
+void NumeraFolhas(TFormWriter &w, const std::vector<std::pair<int, int>> &folhas, const QString &formato) {
+  for (size_t i = 0; i < folhas.size(); ++i)
+    w.Op(folhas[i].first, folhas[i].second).text = formato.arg(i + 1).arg(folhas.size());
+}
+
+}  // namespace docform
