@@ -10,7 +10,7 @@
 class DistribuicaoZireveviTest : public FaturamentoFixture {
 protected:
   using Passo = std::function<void(TForm &)>;
-  // Tomorrow's load list on the invoicing screen, split in the company's mode; the step
+  // The representative's load list on the invoicing screen, split in the company's mode; the step
   // drives the screen that the distribute action opens.
   void Distribui(double romaneio, const QString &modo, const QString &forma, const Passo &passo) {
     db.Exec("update kovra_ven.parametros set distribuicao_zirevevi = " + (modo.isEmpty() ? "null" : "'" + modo + "'") +
