@@ -55,19 +55,19 @@ struct TConsulta {
   QString sql;
 };
 
-// A note's freight type as the layouts compare it: 1 none or CIF ('C'), 2 FOB ('F'), 3 without freight ('S').
-#define TIPO_FRETE_ITEM "DECODE(N.TIPO_FRETE,'F',2,'S',3,1) TIPO_FRETE"
+// A product's freight type as the layouts and the freight prices compare it: 1 meat ('C' or
+// none), 2 meal ('F'), 3 tallow ('S').
+#define TIPO_FRETE_PRODUTO "DECODE(P.TIPO_FRETE,'F',2,'S',3,1)"
 
 const QString ItensNota =
-    "SELECT I.SEQUENCIAL_PRODUTO CODIGO_PRODUTO, SUBSTR(P.DESCRICAO,1,50) DESCRICAO, I.QUANTIDADE, " TIPO_FRETE_ITEM ",\n"
+    "SELECT I.SEQUENCIAL_PRODUTO CODIGO_PRODUTO, SUBSTR(P.DESCRICAO,1,50) DESCRICAO, I.QUANTIDADE,\n"
+    "  " TIPO_FRETE_PRODUTO " TIPO_FRETE,\n"
     "  I.VALOR_UNITARIO, I.PESO PESO_LIQUIDO, I.VALOR_UNITARIO * NVL(I.PESO,I.QUANTIDADE) TOTAL_ITEM\n"
     "  , I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA, (SELECT MAX(T.ALIQUOTA) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T\n"
     "    WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO AND T.IMPOSTO = 'ICMS') ALIQUOTA_ICMS\n"
-    "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_MAT.NOTA_SAIDA N\n"
-    "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-    "  AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA"
+    "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P\n"
+    "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
     "\nORDER BY I.ID_ITEM_SAIDA_PRODUTO";
-const QString ObservacaoNota = "SELECT OBSERVACOES, OBSERVACOES OBSERVACAO FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA";
 
 // A total of the note's taxes of one kind, as a column of the note query.
 // A title's due date as printed: its original one when its collection kind prints that ('O').
@@ -132,7 +132,7 @@ const QString ImprimeNota =
 // delivery place, 10 to 13 the Suframa and dispensed-ICMS discounts with their value in
 // DESCONTO_SUFRAMA; product rows first, then the others in kind order.
 const QString ItensNotaFrig =
-    "SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, PED.CODIGO_REPRESENTANTE, " TIPO_FRETE_ITEM ",\n"
+    "SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, PED.CODIGO_REPRESENTANTE, " TIPO_FRETE_PRODUTO " TIPO_FRETE,\n"
     "  SUBSTR(P.DESCRICAO,1,50) DESCRICAO, I.PESO PESO_LIQUIDO, I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA,\n"
     "  I.QUANTIDADE, I.VALOR_UNITARIO, I.VALOR_TOTAL TOTAL_ITEM, 0 DESCONTO_SUFRAMA,\n"
     "  (SELECT MAX(T.ALIQUOTA) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
@@ -194,43 +194,13 @@ const QString ItensNotaFrig =
     "      AND CLI.DATA_VALIDADE_SUFRAMA >= N.DATA_EMISSAO))\n"
     "ORDER BY 3, 1";
 
-// The items of the Roscalia layouts: a product's weight is that of its batches (its own
-// weight without batches), its value that weight at the unit price; discount rows carry their
-// percentage as unit price and sort after the products.
-const QString ItensNotaRoscalia =
-    "SELECT 1 ORDEM, I.ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_PRODUTO, I.QUANTIDADE, I.VALOR_UNITARIO, 0 DESCONTO,\n"
-    "  P.CODIGO_PRODUTO, I.SEQUENCIAL_ITEM_PEDIDO, CAST(NULL AS VARCHAR2(20)) CODIGO_GRUPO,\n"
-    "  SUBSTR(P.DESCRICAO,1,100) NOME_PRODUTO, C.CODIGO_NCM CLASSIFICACAO_FISCAL, P.CODIGO_UNIDADE_MEDIDA,\n"
-    "  CAST(NULL AS NUMBER) SEQUENCIAL_GRUPO_ICMS,\n"
-    "  (SELECT MAX(T.ALIQUOTA) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
-    "    AND T.IMPOSTO = 'ICMS') ALIQUOTA_ICMS,\n"
-    "  (SELECT MAX(T.ALIQUOTA) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
-    "    AND T.IMPOSTO = 'IPI') ALIQUOTA_IPI,\n"
-    "  NVL((SELECT SUM(T.VALOR) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
-    "    AND T.IMPOSTO = 'IPI'),0) VALOR_IPI,\n"
-    "  NVL((SELECT SUM(L.PESO) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE L\n"
-    "    WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO), I.PESO) PESO_LIQUIDO,\n"
-    "  I.CODIGO_SITUACAO_TRIBUTARIA,\n"
-    "  ROUND(NVL((SELECT SUM(L.PESO) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE L\n"
-    "    WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO), I.PESO) * I.VALOR_UNITARIO, 2) VALOR_TOTAL_PRODUTO,\n"
-    "  CAST(NULL AS VARCHAR2(400)) OBSERVACAO\n"
-    "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_FIS.CLASSIFICACAO_FISCAL C\n"
-    "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-    "  AND C.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL\n"
-    "UNION ALL\n"
-    "SELECT 2, 0, NULL, NULL, D.PERCENTUAL, 0, NULL, D.ID_NOTA_SAIDA_DESCONTO, NULL,\n"
-    "  DECODE(D.TIPO,'PR','DESCONTO PROMOCIONAL','ES','DESCONTO ESPECIAL','CO','DESCONTO CONCEDIDO',\n"
-    "    'DESCONTO PROMOCIONAL **'), NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, D.VALOR, NULL\n"
-    "FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO D\n"
-    "WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND D.TIPO IN ('PR','ES','CO','TR')\n"
-    "ORDER BY 1, 8, 2";
-
-// The items of the note :SEQ_NOTA with their note and product, and the joins given.
-QString ItensDaNota(const QString &Juncoes = {}) {
+// The items of the note :SEQ_NOTA (or the parameter given) with their note and product, and
+// the joins given.
+QString ItensDaNota(const QString &Juncoes = {}, const QString &Parametro = "SEQ_NOTA") {
   return "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
          "  JOIN KOVRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
          "  JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n" +
-         Juncoes + "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA";
+         Juncoes + "WHERE I.SEQUENCIAL_NOTA_SAIDA = :" + Parametro;
 }
 
 // The ICMS group of an item's product (G) and its row (IG) for the note's order category and
@@ -244,6 +214,27 @@ const QString GrupoIcmsItem =
     "    AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = NVL(N.SEQUENCIAL_CATEGORIA_PEDIDO, PED.SEQUENCIAL_CATEGORIA_PEDIDO)\n"
     "  LEFT JOIN KOVRA_VEN.GRUPO_ICMS G ON G.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS\n";
 
+// The distinct observations of the ICMS group rows of the note's products, as the text given
+// makes them (G the group, IG its row).
+QString ObservacoesGrupoIcms(const QString &Texto, const QString &Parametro = "SEQ_NOTA") {
+  return "SELECT DISTINCT " + Texto + " OBSERVACAO\n" + ItensDaNota(GrupoIcmsItem, Parametro) +
+         " AND TRIM(IG.OBSERVACAO) IS NOT NULL";
+}
+
+// The observations of a note the layouts print: its products' ICMS group observations, one
+// line each and cut to the length given, then the note's own observation.
+QString ObservacoesNota(int Tamanho) {
+  return "SELECT OBSERVACAO FROM (SELECT 1 ORDEM, OG.OBSERVACAO FROM (" +
+         ObservacoesGrupoIcms(
+             QString("SUBSTR(REPLACE(REPLACE(IG.OBSERVACAO, CHR(13), ''), CHR(10), ' '), 1, %1)").arg(Tamanho),
+             "SEQUENCIAL_NOTA_SAIDA") +
+         ") OG\n"
+         "UNION ALL\n"
+         "SELECT 2, N.OBSERVACOES FROM KOVRA_MAT.NOTA_SAIDA N\n"
+         "WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND TRIM(N.OBSERVACOES) IS NOT NULL) O\n"
+         "ORDER BY O.ORDEM, O.OBSERVACAO";
+}
+
 // A product's ICMS-ST retained on its purchase: the quantity in the product's own unit times
 // its base per unit, and that base at the retention rate, as "99990D99" with a decimal comma.
 #define RETENCAO_BASE \
@@ -256,9 +247,8 @@ const QString GrupoIcmsItem =
 // PIS/COFINS of its products, 6 one line per product with ICMS-ST retained on purchase.
 QString Observacoes(bool comPisCofins) {
   QString sql =
-      "SELECT DISTINCT 3 ORDEM, '(' || G.CODIGO_GRUPO_ICMS || ') ' || IG.OBSERVACAO OBSERVACAO\n" +
-      ItensDaNota(GrupoIcmsItem) +
-      " AND TRIM(IG.OBSERVACAO) IS NOT NULL\n"
+      "SELECT 3 ORDEM, OG.OBSERVACAO FROM (" + ObservacoesGrupoIcms("'(' || G.CODIGO_GRUPO_ICMS || ') ' || IG.OBSERVACAO") +
+      ") OG\n"
       "UNION ALL\n"
       "SELECT 4, N.OBSERVACOES FROM KOVRA_MAT.NOTA_SAIDA N\n"
       "WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND TRIM(N.OBSERVACOES) IS NOT NULL\n";
@@ -276,6 +266,43 @@ QString Observacoes(bool comPisCofins) {
 }
 #undef NUMERO_RETENCAO
 #undef RETENCAO_BASE
+
+// The items of the Roscalia layouts: a product's weight is that of its batches (its own
+// weight without batches), its value that weight at the unit price, its group code in
+// brackets when its ICMS group row has an observation; then the discount rows, with their
+// percentage as unit price, and the ICMS groups' observations of the note's products.
+QString ItensNotaRoscalia() {
+  return "SELECT 1 ORDEM, I.ID_ITEM_SAIDA_PRODUTO, I.SEQUENCIAL_PRODUTO, I.QUANTIDADE, I.VALOR_UNITARIO, 0 DESCONTO,\n"
+         "  P.CODIGO_PRODUTO, I.SEQUENCIAL_ITEM_PEDIDO,\n"
+         "  CASE WHEN TRIM(IG.OBSERVACAO) IS NOT NULL THEN '(' || G.CODIGO_GRUPO_ICMS || ')' END CODIGO_GRUPO,\n"
+         "  SUBSTR(P.DESCRICAO,1,100) NOME_PRODUTO, CF.CODIGO_NCM CLASSIFICACAO_FISCAL, P.CODIGO_UNIDADE_MEDIDA,\n"
+         "  P.ID_GRUPO_ICMS SEQUENCIAL_GRUPO_ICMS,\n"
+         "  (SELECT MAX(T.ALIQUOTA) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
+         "    AND T.IMPOSTO = 'ICMS') ALIQUOTA_ICMS,\n"
+         "  (SELECT MAX(T.ALIQUOTA) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
+         "    AND T.IMPOSTO = 'IPI') ALIQUOTA_IPI,\n"
+         "  NVL((SELECT SUM(T.VALOR) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
+         "    AND T.IMPOSTO = 'IPI'),0) VALOR_IPI,\n"
+         "  NVL((SELECT SUM(L.PESO) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE L\n"
+         "    WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO), I.PESO) PESO_LIQUIDO,\n"
+         "  I.CODIGO_SITUACAO_TRIBUTARIA,\n"
+         "  ROUND(NVL((SELECT SUM(L.PESO) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE L\n"
+         "    WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO), I.PESO) * I.VALOR_UNITARIO, 2) VALOR_TOTAL_PRODUTO,\n"
+         "  CAST(NULL AS VARCHAR2(600)) OBSERVACAO\n" +
+         ItensDaNota(GrupoIcmsItem +
+                     "  LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n") +
+         "\nUNION ALL\n"
+         "SELECT 2, 0, NULL, NULL, D.PERCENTUAL, 0, NULL, D.ID_NOTA_SAIDA_DESCONTO, NULL,\n"
+         "  DECODE(D.TIPO,'PR','DESCONTO PROMOCIONAL','ES','DESCONTO ESPECIAL','CO','DESCONTO CONCEDIDO',\n"
+         "    'DESCONTO PROMOCIONAL **'), NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, D.VALOR, NULL\n"
+         "FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO D\n"
+         "WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA AND D.TIPO IN ('PR','ES','CO','TR')\n"
+         "UNION ALL\n"
+         "SELECT 3, 0, NULL, NULL, NULL, 0, NULL, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL,\n"
+         "  O.OBSERVACAO\n"
+         "FROM (" + ObservacoesGrupoIcms("'(' || G.CODIGO_GRUPO_ICMS || ') ' || IG.OBSERVACAO") + ") O\n"
+         "ORDER BY 1, 8, 2, 20";
+}
 
 // A product row's value: its quantity at the unit value less the item's discount.
 #define TOTAL_PRODUTO "ROUND(I.QUANTIDADE * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100), 2)"
@@ -367,14 +394,14 @@ QString ObservacoesSabrin() {
          ") O GROUP BY O.OBSERVACAO) X\nORDER BY X.ORDEM, X.OBSERVACAO";
 }
 
-// A note's products by freight rate and product freight type (coded as the items' TIPO_FRETE).
+// A note's products by freight rate and product freight type.
 const QString NotaFarinha =
     "SELECT NVL(SUM(I.VALOR_UNITARIO * I.PESO), 0) VALOR_TOTAL, N.ALIQUOTA_FRETE,\n"
-    "  DECODE(P.TIPO_FRETE, 'F', 2, 'S', 3, 1) TIPO_FRETE, COUNT(*) QUANTIDADE\n"
+    "  " TIPO_FRETE_PRODUTO " TIPO_FRETE, COUNT(*) QUANTIDADE\n"
     "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_MAT.NOTA_SAIDA N\n"
     "WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
     "  AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
-    "GROUP BY N.ALIQUOTA_FRETE, DECODE(P.TIPO_FRETE, 'F', 2, 'S', 3, 1)\n"
+    "GROUP BY N.ALIQUOTA_FRETE, " TIPO_FRETE_PRODUTO "\n"
     "ORDER BY 3, 2";
 
 const TConsulta Consultas[] = {
@@ -447,22 +474,22 @@ const TConsulta Consultas[] = {
      "  AND EC.ID_ESPECIE_COBRANCA(+) = TR.ID_ESPECIE_COBRANCA ORDER BY TR.NUMERO_TITULO"},
     {&TF_Nota_Faturada::Q_Titulo_Observacao, "Q_Titulo_Observacao",
      {}},
-    {&TF_Nota_Faturada::Q_Observacao, "Q_Observacao",
-     ObservacaoNota},
-    {&TF_Nota_Faturada::Q_Observacao_MetodoC, "Q_Observacao_MetodoC",
-     ObservacaoNota},
-    {&TF_Nota_Faturada::Q_ObservacaoZirevevi, "Q_ObservacaoZirevevi",
-     ObservacaoNota},
+    {&TF_Nota_Faturada::Q_Observacao, "Q_Observacao", ObservacoesNota(145)},
+    {&TF_Nota_Faturada::Q_Observacao_MetodoC, "Q_Observacao_MetodoC", ObservacoesNota(450)},
+    {&TF_Nota_Faturada::Q_ObservacaoZirevevi, "Q_ObservacaoZirevevi", ObservacoesNota(145)},
     {&TF_Nota_Faturada::Q_PesoNota, "Q_PesoNota",
      "SELECT NVL(SUM(I.PESO),0) PESO_LIQUIDO, NVL(SUM(I.PESO),0) + NVL(SUM(NVL(E.PESO,0) * I.QUANTIDADE),0) PESO_BRUTO\n"
      "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_VEN.EMBALAGEM E\n"
      "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
      "  AND E.SEQUENCIAL_EMBALAGEM(+) = P.SEQUENCIAL_EMBALAGEM"},
+    // The freight price of the company for the city of the customer's postal code, for one
+    // product freight type; a price row without type is of meat.
     {&TF_Nota_Faturada::Q_Frete, "Q_Frete",
-     "SELECT C.CODIGO_CLIENTE, F.FRETE, F.ALIQUOTA_ICMS, F.TIPO_FRETE\n"
-     "FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.CLIENTE C, KOVRA_VEN.FRETE_CIDADE F\n"
+     "SELECT C.CODIGO_CLIENTE, PF.VALOR_FRETE FRETE, PF.ALIQUOTA_ICMS, NVL(PF.TIPO_FRETE,1) TIPO_FRETE\n"
+     "FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.CLIENTE C, KOVRA_FIN.CEP CEP, KOVRA_PEC.PRECO_FRETE PF\n"
      "WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-     "  AND F.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND F.CIDADE = C.CIDADE AND F.UF = C.UF AND F.TIPO_FRETE = :tipo_frete"},
+     "  AND CEP.CEP = C.CEP AND PF.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND PF.CODIGO_CIDADE = CEP.CODIGO_CIDADE\n"
+     "  AND NVL(PF.TIPO_FRETE,1) = :TIPO_FRETE"},
     {&TF_Nota_Faturada::Q_Resumo, "Q_Resumo",
      "SELECT I.CFOP CODIGO_NATUREZA_OPERACAO, SUM(T.BASE_CALCULO) BASE_CALCULO,\n"
      "  SUBSTR(MAX(KOVRA_VEN.DESCRICAO_NATUREZA(I.SEQUENCIAL_NOTA_SAIDA)),1,22) OBSERVACAO,\n"
@@ -523,8 +550,7 @@ const TConsulta Consultas[] = {
      "WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido AND SITUACAO NOT IN ('C','R')"},
     {&TF_Nota_Faturada::Q_ConfereTitulo, "Q_ConfereTitulo",
      "SELECT NVL(SUM(VALOR),0) VALOR_1 FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido"},
-    {&TF_Nota_Faturada::Q_Item_Nota_Roscalia, "Q_Item_Nota_Roscalia",
-     ItensNotaRoscalia},
+    {&TF_Nota_Faturada::Q_Item_Nota_Roscalia, "Q_Item_Nota_Roscalia", ItensNotaRoscalia()},
     {&TF_Nota_Faturada::Q_Item_Pedido, "Q_Item_Pedido", ItensPedido()},
     {&TF_Nota_Faturada::Q_Obs_Sabrin, "Q_Obs_Sabrin", ObservacoesSabrin()},
     {&TF_Nota_Faturada::Q_Nota_Farinha, "Q_Nota_Farinha", NotaFarinha},

@@ -69,6 +69,22 @@ QString CompletaEspacosEsquerda(const QString &Texto, int n) {
   return Texto.size() >= n ? Texto : QString(n - Texto.size(), ' ') + Texto;
 }
 
+void AbreFrete(TF_Nota_Faturada &F, const QVariant &Nota) {
+  TQuery &i = *F.Q_Item_Nota;
+  F.Q_Frete->Close();
+  F.Q_Frete->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(Nota);
+  F.Q_Frete->ParamByName("TIPO_FRETE")->SetValue(i.FieldByName("CODIGO_PRODUTO")->IsNull() ? QVariant()
+                                                                                         : i.FieldByName("TIPO_FRETE")->Value());
+  F.Q_Frete->Open();
+}
+
+QString FreteImpresso(TF_Nota_Faturada &F, TDataSet &Nota) {
+  return F.Q_Parametros->FieldByName("IMPRIME_FRETE_NOTA")->AsInteger() == 0 &&
+                 (F.Q_Frete->Eof() || F.Q_Frete->FieldByName("TIPO_FRETE")->AsString() != "1")
+             ? QString("0,00")
+             : FormatFloat(Mascara, Nota.FieldByName("FRETE")->AsFloat());
+}
+
 QString TImpressao::Valor(const TCampoNota &c, TDataSet &d) const {
   const QString campo = c.campo;
   if (campo == "@NUMERO") return FormatFloat("000000", F.numero_nota_inicial);
@@ -81,11 +97,7 @@ QString TImpressao::Valor(const TCampoNota &c, TDataSet &d) const {
   if (campo == "@IE")
     return N.FieldByName("TIPO_PESSOA")->AsString() == "E" ? QString("ISENTO")
                                                             : N.FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString();
-  if (campo == "@FRETE")
-    return F.Q_Parametros->FieldByName("IMPRIME_FRETE_NOTA")->AsInteger() == 0 &&
-                   (F.Q_Frete->Eof() || F.Q_Frete->FieldByName("TIPO_FRETE")->AsString() != "1")
-               ? QString("0,00")
-               : FormatFloat(Mascara, N.FieldByName("FRETE")->AsFloat());
+  if (campo == "@FRETE") return FreteImpresso(F, N);
   if (campo == "@ROMANEIO")
     return N.FieldByName("SEQUENCIAL_ROMANEIO")->AsString() + "/" + FormatFloat("000000", F.numero_nota_inicial);
   if (campo.isEmpty()) return {};
@@ -341,11 +353,7 @@ void TImpressao::ObservacoesContinuas() {
                          FormatFloat("#,###,##0.00", frete));
     return;
   }
-  TQuery &i = *F.Q_Item_Nota;
-  F.Q_Frete->Close();
-  F.Q_Frete->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-  F.Q_Frete->ParamByName("tipo_frete")->SetValue(i.FieldByName("TIPO_FRETE")->Value());
-  F.Q_Frete->Open();
+  AbreFrete(F, N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   const double aliquota = F.Q_Frete->FieldByName("ALIQUOTA_ICMS")->AsFloat();
   P.Imp(linha, 11, "Base Cálculo FRETE:");
   P.Imp(linha, 30, AlinhaDireita(FormatFloat("#,###,##0.00", frete), 9));
@@ -359,12 +367,8 @@ void TImpressao::Impostos() {
   F.Q_Parametros->Close();
   F.Q_Parametros->ParamByName("empresa")->SetValue(RetornaEmpresa());
   F.Q_Parametros->Open();
-  TQuery &i = *F.Q_Item_Nota;
-  i.Last();
-  F.Q_Frete->Close();
-  F.Q_Frete->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-  F.Q_Frete->ParamByName("tipo_frete")->SetValue(i.FieldByName("CODIGO_PRODUTO")->IsNull() ? QVariant() : i.FieldByName("TIPO_FRETE")->Value());
-  F.Q_Frete->Open();
+  F.Q_Item_Nota->Last();
+  AbreFrete(F, N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   Banda(L.impostos, N);
   Banda(L.transporte, N);
 }

@@ -112,5 +112,12 @@ void ImprimeNotasSaida(TF_Nota_Faturada &F, const TLayoutNotaSaida &Layout);
 // transaction keeps until it ends.
 double ProximoNumeroNota(TF_Nota_Faturada &F, const QVariant &Empresa);
 
+// Q_Frete opened for the note with the product freight type of the current row of Q_Item_Nota
+// (the last one, after the items); a row that is no product gives no price row.
+void AbreFrete(TF_Nota_Faturada &F, const QVariant &Nota);
+// The freight of the tax band: "0,00" when the company does not print it and the note's
+// freight price is not that of meat (or there is none); otherwise the note's FRETE.
+QString FreteImpresso(TF_Nota_Faturada &F, TDataSet &Nota);
+
 // The nested helpers of the layouts, with the layout's piece width and column.
 QString CompletaEspacosEsquerda(const QString &Texto, int n);

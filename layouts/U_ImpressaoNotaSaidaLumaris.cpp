@@ -169,11 +169,7 @@ QString TRun::Valor(const TCampoNota &c, TDataSet &d) {
                    F.Q_Parametros->FieldByName("UTILIZA_SELO_FISCAL")->AsInteger() == 1
                ? "ESTA NF ACOMPANHA SELO FISCAL N. " + complemento->FieldByName("SELO_FISCAL")->AsString()
                : QString();
-  if (campo == "@FRETE")
-    return F.Q_Parametros->FieldByName("IMPRIME_FRETE_NOTA")->AsInteger() == 0 &&
-                   (F.Q_Frete->Eof() || F.Q_Frete->FieldByName("TIPO_FRETE")->AsString() != "1")
-               ? QString("0,00")
-               : FormatFloat(M, N.FieldByName("FRETE")->AsFloat());
+  if (campo == "@FRETE") return FreteImpresso(F, N);
   if (campo == "@CGC_TRANSP") {
     const QString cgc = N.FieldByName("CGC_TRANSPORTADORA")->AsString();
     return cgc.size() == 14 ? MascaraCNPJ(cgc) : cgc;
@@ -271,10 +267,7 @@ void TRun::Nota() {
   F.Q_Parametros->Close();
   F.Q_Parametros->ParamByName("empresa")->SetValue(RetornaEmpresa());
   F.Q_Parametros->Open();
-  F.Q_Frete->Close();
-  F.Q_Frete->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(sequencial);
-  F.Q_Frete->ParamByName("tipo_frete")->SetValue(N.FieldByName("TIPO_FRETE")->Value());
-  F.Q_Frete->Open();
+  AbreFrete(F, sequencial);
   F.Q_PesoNota->Close();
   F.Q_PesoNota->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(sequencial);
   F.Q_PesoNota->Open();

@@ -113,11 +113,7 @@ QString TMirabeno::Valor(const TCampoNota &c, TDataSet &d) {
   if (campo == "@IE")
     return N.FieldByName("TIPO_PESSOA")->AsString() == "E" ? QString("ISENTO")
                                                             : N.FieldByName("INSCRICAO_ESTADUAL_CLIENTE")->AsString();
-  if (campo == "@FRETE")
-    return F.Q_Parametros->FieldByName("IMPRIME_FRETE_NOTA")->AsInteger() == 0 &&
-                   (F.Q_Frete->Eof() || F.Q_Frete->FieldByName("TIPO_FRETE")->AsString() != "1")
-               ? QString("0,00")
-               : FormatFloat(M, N.FieldByName("FRETE")->AsFloat());
+  if (campo == "@FRETE") return FreteImpresso(F, N);
   if (campo == "@CGC_TRANSP") {
     QString cgc = N.FieldByName("CGC_TRANSPORTADORA")->AsString();
     const QString tipo = complemento->FieldByName("TIPO_PESSOA_TRANSP")->AsString();
@@ -301,10 +297,7 @@ void TMirabeno::Nota() {
   F.Q_Parametros->ParamByName("empresa")->SetValue(RetornaEmpresa());
   F.Q_Parametros->Open();
   i.Last();
-  F.Q_Frete->Close();
-  F.Q_Frete->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(sequencial);
-  F.Q_Frete->ParamByName("tipo_frete")->SetValue(i.FieldByName("CODIGO_PRODUTO")->IsNull() ? QVariant() : i.FieldByName("TIPO_FRETE")->Value());
-  F.Q_Frete->Open();
+  AbreFrete(F, sequencial);
   Banda(Impostos, N);
 
   if (!N.FieldByName("UF_CLIENTE")->AsString().isEmpty()) {

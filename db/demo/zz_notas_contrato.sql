@@ -1,8 +1,12 @@
--- Freight prices of the customers' cities: the plant of "MS" charges 12 % ICMS on the CIF
--- freight to São Paulo; the Cuiabá branch's FOB freight there is priced for its notes.
-INSERT INTO kovra_ven.frete_cidade (codigo_empresa, cidade, uf, tipo_frete, frete, aliquota_icms) VALUES
-  (33, 'SAO PAULO', 'SP', 1, 150.00, 12.0000),
-  (2, 'SAO PAULO', 'SP', 1, 0.35, 12.0000);
+-- Freight prices of the meat the plants ship to São Paulo, the city of the layouts' customer's
+-- postal code: the plant of "MS" charges 12 % ICMS on the freight.
+INSERT INTO kovra_fin.cep (cep, logradouro, codigo_cidade, bairro)
+  SELECT '04101-000', 'RUA DAS PALMEIRAS', 22002, 'VILA MARIANA'
+  WHERE NOT EXISTS (SELECT 1 FROM kovra_fin.cep WHERE cep = '04101-000');
+INSERT INTO kovra_pec.preco_frete (id_preco_frete, codigo_empresa, codigo_cidade, complemento_cidade, tipo_frete,
+    valor_frete, valor_pedagio, aliquota_icms) VALUES
+  (1, 33, 22002, 'SAO PAULO', 1, 150.00, 0, 12.0000),
+  (2, 2, 22002, 'SAO PAULO', 1, 0.35, 0, 12.0000);
 -- The farmer of the farm-supply company's load list 3001, whom its order names.
 INSERT INTO kovra_fin.cliente (codigo_cliente, razao_social, cgc, inscricao_estadual, endereco, numero, bairro, cep,
     cidade, uf, telefone, tipo_pessoa)

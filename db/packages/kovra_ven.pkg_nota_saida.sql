@@ -6,7 +6,7 @@
 -- weights, totals); its items with the CST and CFOP of the product's ICMS group (the CFOP of
 -- an interstate sale in its 6 series), the order's batches marked as taken, the taxes, the
 -- receivable titles, the NF-e copy in 'D' with its items, payment and access key, and the
--- order in 'F'. A product without an ICMS group stops the whole call with an ORA-20101 text
+-- order in 'F' with the note's date as its billing date. A product without an ICMS group stops the whole call with an ORA-20101 text
 -- before anything is written. Without a date, the company's billing date.
 
 -- ABRE_NOTA(order, customer, load list, date): the header of a new note of the order for the
@@ -137,7 +137,7 @@ END $$;
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.faturamento"(p_sequencial_romaneio numeric, p_data oracle.date DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
-  ped record; it record; v_nota numeric; v_item numeric;
+  ped record; it record; v_nota numeric; v_item numeric; v_data oracle.date;
 BEGIN
   FOR it IN SELECT pr.descricao
               FROM kovra_ven.pedido p
@@ -156,8 +156,8 @@ BEGIN
                              WHERE i.sequencial_pedido = p.sequencial_pedido AND coalesce(i.quantidade_faturar, 0) > 0)
               ORDER BY p.sequencial_pedido
   LOOP
-    v_nota := kovra_ven."pkg_nota_saida.abre_nota"(ped.sequencial_pedido, ped.codigo_cliente, p_sequencial_romaneio,
-                coalesce(p_data, kovra_ven."pkg_nota_saida.data_faturamento"(ped.codigo_empresa)));
+    v_data := coalesce(p_data, kovra_ven."pkg_nota_saida.data_faturamento"(ped.codigo_empresa));
+    v_nota := kovra_ven."pkg_nota_saida.abre_nota"(ped.sequencial_pedido, ped.codigo_cliente, p_sequencial_romaneio, v_data);
     FOR it IN SELECT i.* FROM kovra_ven.item_pedido i
                WHERE i.sequencial_pedido = ped.sequencial_pedido AND coalesce(i.quantidade_faturar, 0) > 0
                ORDER BY i.sequencial_item_pedido
@@ -169,12 +169,13 @@ BEGIN
        WHERE sequencial_item_pedido = it.sequencial_item_pedido;
     END LOOP;
     PERFORM kovra_ven."pkg_nota_saida.fecha_nota"(v_nota);
-    UPDATE kovra_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = ped.sequencial_pedido;
+    UPDATE kovra_ven.pedido SET situacao = 'F', data_faturamento = v_data WHERE sequencial_pedido = ped.sequencial_pedido;
   END LOOP;
 END $$;
 
 -- FATURAMENTO_ANTECIPADO(load list, early note): the load list's orders were invoiced in
--- advance by that note; they are closed against it without a new note.
+-- advance by that note; they are closed against it without a new note, on the company's
+-- billing date.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.faturamento_antecipado"(p_sequencial_romaneio numeric, p_nota_antecipada numeric)
 RETURNS void LANGUAGE plpgsql AS $$
 BEGIN
@@ -183,7 +184,8 @@ BEGIN
   END IF;
   UPDATE kovra_ven.container c SET nota_antecipada = p_nota_antecipada
    WHERE c.sequencial_pedido IN (SELECT sequencial_pedido FROM kovra_ven.pedido WHERE sequencial_romaneio = p_sequencial_romaneio);
-  UPDATE kovra_ven.pedido SET situacao = 'F' WHERE sequencial_romaneio = p_sequencial_romaneio AND situacao = 'A';
+  UPDATE kovra_ven.pedido SET situacao = 'F', data_faturamento = kovra_ven."pkg_nota_saida.data_faturamento"(codigo_empresa)
+   WHERE sequencial_romaneio = p_sequencial_romaneio AND situacao = 'A';
 END $$;
 
 -- DATA_FATURAMENTO(company): the billing date: the latest open date of the billing-date

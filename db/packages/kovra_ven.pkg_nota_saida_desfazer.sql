@@ -1,7 +1,7 @@
 -- Stand-in of KOVRA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(load list [, order]): removes the
 -- invoiced notes of the load list (of that order only when given) with their items, taxes,
 -- receivable titles and NF-e rows, frees the batches their items had taken and returns the
--- orders to approved ('A'). All or nothing: the caller's transaction holds it.
+-- orders to approved ('A') without billing date. All or nothing: the caller's transaction holds it.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.desfazer_faturamento"(p_seq_romaneio numeric, p_sequencial_pedido numeric DEFAULT NULL)
 RETURNS void LANGUAGE plpgsql AS $$
 DECLARE
@@ -23,5 +23,5 @@ BEGIN
   DELETE FROM kovra_fin.titulo_receber WHERE sequencial_nota_saida = ANY (v_notas);
   DELETE FROM kovra_nfe.nota_fiscal WHERE sequencial_nota_saida = ANY (v_notas);
   DELETE FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = ANY (v_notas);
-  UPDATE kovra_ven.pedido SET situacao = 'A' WHERE sequencial_pedido = ANY (v_pedidos);
+  UPDATE kovra_ven.pedido SET situacao = 'A', data_faturamento = NULL WHERE sequencial_pedido = ANY (v_pedidos);
 END $$;

@@ -2,7 +2,7 @@
 -- load list that a representative split into shares is invoiced anew, one note per share:
 -- the order's own notes go (as DESFAZER_FATURAMENTO removes them), and each share gets a note
 -- of its customer made as FATURAMENTO makes its notes (in 'G', with its items, taxes,
--- receivable titles and NF-e copy); the order ends in 'F'. Orders without shares are left as
+-- receivable titles and NF-e copy); the order ends in 'F', billed on the date given. Orders without shares are left as
 -- the invoicing made them. All or nothing: the caller's transaction holds it.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.gera_nota_zirevevi"(p_sequencial_romaneio numeric, p_data oracle.date)
 RETURNS void LANGUAGE plpgsql AS $$
@@ -30,6 +30,6 @@ BEGIN
       END LOOP;
       PERFORM kovra_ven."pkg_nota_saida.fecha_nota"(v_nota);
     END LOOP;
-    UPDATE kovra_ven.pedido SET situacao = 'F' WHERE sequencial_pedido = ped.sequencial_pedido;
+    UPDATE kovra_ven.pedido SET situacao = 'F', data_faturamento = p_data WHERE sequencial_pedido = ped.sequencial_pedido;
   END LOOP;
 END $$;

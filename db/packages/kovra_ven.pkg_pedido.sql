@@ -1,6 +1,7 @@
 -- Stand-in of KOVRA_VEN.PKG_PEDIDO.CANCELAR_NOTA_SAIDA(order, note, reprint): the note is
 -- cancelled; with reprint 1 a copy of it, with its items, takes a new key, goes back to
--- 'G' and receives the note's receivable titles, so that it can be printed again.
+-- 'G' and receives the note's receivable titles, so that it can be printed again. An order
+-- left without a live note no longer stands invoiced: its billing date goes.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_pedido.cancelar_nota_saida"(p_sequencial_pedido numeric, p_sequencial_nota_saida numeric,
                                                                      p_reimprimir_nota numeric)
 RETURNS void LANGUAGE plpgsql AS $$
@@ -28,4 +29,8 @@ BEGIN
      WHERE sequencial_nota_saida = p_sequencial_nota_saida;
     UPDATE kovra_fin.titulo_receber SET sequencial_nota_saida = v_nova WHERE sequencial_nota_saida = p_sequencial_nota_saida;
   END IF;
+  UPDATE kovra_ven.pedido p SET data_faturamento = NULL
+   WHERE p.sequencial_pedido = p_sequencial_pedido
+     AND NOT EXISTS (SELECT 1 FROM kovra_mat.nota_saida n
+                      WHERE n.sequencial_pedido = p.sequencial_pedido AND n.situacao NOT IN ('C', 'R'));
 END $$;

@@ -33,16 +33,21 @@ CREATE TABLE IF NOT EXISTS kovra_fin.relacionamento_titulo_pagar (
 CREATE OR REPLACE FUNCTION kovra.so_caracter(p_texto varchar) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(regexp_replace(p_texto, '[^[:alpha:]]', '', 'g'), '') $$;
 
--- Freight price of a city for a company, by freight type (1 CIF, 2 FOB, 3 without freight).
-CREATE TABLE IF NOT EXISTS kovra_ven.frete_cidade (
-  codigo_empresa numeric(6) NOT NULL,
-  cidade         varchar(60) NOT NULL,
-  uf             varchar(2) NOT NULL,
-  tipo_frete     numeric(1) NOT NULL,
-  frete          numeric(15,4),
-  aliquota_icms  numeric(7,4),
-  PRIMARY KEY (codigo_empresa, cidade, uf, tipo_frete)
+-- Freight prices of a company by destination city (KOVRA_FIN.CIDADE, as a postal code gives
+-- it) and freight type (1 meat, 2 meal, 3 tallow): the price per tonne, the toll and the ICMS
+-- rate on the freight.
+CREATE TABLE IF NOT EXISTS kovra_pec.preco_frete (
+  id_preco_frete     numeric(10) PRIMARY KEY,
+  codigo_empresa     numeric(6) NOT NULL,
+  codigo_cidade      numeric(10),
+  complemento_cidade varchar(100),
+  tipo_frete         numeric(1),
+  valor_frete        numeric(15,4),
+  valor_pedagio      numeric(15,2),
+  aliquota_icms      numeric(7,4)
 );
+CREATE INDEX IF NOT EXISTS preco_frete_cidade ON kovra_pec.preco_frete (codigo_empresa, codigo_cidade);
+
 -- 'A': the notes of the category are due on presentation ("C/APRES.").
 ALTER TABLE kovra_ven.categoria_pedido ADD COLUMN IF NOT EXISTS vencimento_nota varchar(1);
 -- A title of the advance ICMS-ST keeps the prefix "ICMS Antecipado / " before its number.

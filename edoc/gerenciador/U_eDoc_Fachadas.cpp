@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
+#include "U_EmailArquivoExpedicao.h"
 #include "U_KOVRA.h"
 #include "U_Inutilizacao_eDoc.h"
 #include "U_Preview.h"
@@ -12,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <functional>
@@ -564,61 +564,6 @@ void TF_eDoc::inutilizarFacade() {
 
 void TF_eDoc::enviarEmailArquivoExpedicao(const QString &arquivo, const QString &email, double codigoEmpresa,
                                           const QString &idNota) {
-  TQuery texto;
-  texto.SetDatabaseName("Data_Base");
-  texto.SQL()->Add("SELECT AT.MENSAGEM, AT.ASSUNTO, PN.REMETENTE_DEFAULT FROM KOVRA_VEN.PARAMETROS P,"
-                   " KOVRA.AUTO_TEXTO AT, KOVRA.PROCESSO_NOTIFICACAO PN"
-                   " WHERE AT.ID_AUTO_TEXTO = P.ID_AUTO_TEXTO_EXPED_FAT_EMAIL"
-                   " AND PN.ID_PROCESSO_NOTIFICACAO = AT.ID_PROCESSO_NOTIFICACAO AND PN.ID_PROCESSO_NOTIFICACAO = 7"
-                   " AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  texto.ParamByName("CODIGO_EMPRESA")->SetAsFloat(codigoEmpresa);
-  texto.Open();
-  vExisteAutoTexto = !texto.IsEmpty();
-  if (!vExisteAutoTexto) {
-    exibirLog("Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado! Por"
-              " favor, verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!",
-              clRed);
-    return;
-  }
-  const QString pedido = Q_Romaneio->Active() && Q_Romaneio->FindField("numero_pedido")
-                             ? Q_Romaneio->FieldByName("numero_pedido")->AsString()
-                             : QString();
-  const auto preenche = [&pedido](QString t) { return t.replace("<NUMERO_PEDIDO>", pedido, Qt::CaseInsensitive); };
-  TDatabase *db = DataModule_Library->Database1;
-  const bool propria = !db->InTransaction();
-  if (propria) db->StartTransaction();
-  try {
-    QFile anexo(arquivo);
-    if (!anexo.open(QIODevice::ReadOnly)) throw Exception("Não foi possível ler o arquivo " + arquivo);
-    const double id = RetornaProximoSequencial("KOVRA.SQ_NOTIFICACAO");
-    TQuery qryInserirNotificacoes;
-    qryInserirNotificacoes.SetDatabaseName("Data_Base");
-    qryInserirNotificacoes.SQL()->Add(
-        "INSERT INTO KOVRA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,"
-        " REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA) VALUES (:ID_NOTIFICACAO,"
-        " 7, SYSDATE, TRIM(USER), 'E', :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, 'KOVRA_NFE.NOTA_FISCAL',"
-        " :CHAVE, :CODIGO_EMPRESA)");
-    qryInserirNotificacoes.ParamByName("ID_NOTIFICACAO")->SetAsFloat(id);
-    qryInserirNotificacoes.ParamByName("REMETENTE")->SetAsString(texto.FieldByName("REMETENTE_DEFAULT")->AsString());
-    qryInserirNotificacoes.ParamByName("DESTINATARIO")->SetAsString(email);
-    qryInserirNotificacoes.ParamByName("ASSUNTO")->SetAsString(preenche(texto.FieldByName("ASSUNTO")->AsString()));
-    qryInserirNotificacoes.ParamByName("MENSAGEM")->SetAsMemo(preenche(texto.FieldByName("MENSAGEM")->AsString()));
-    qryInserirNotificacoes.ParamByName("CHAVE")->SetAsString(idNota);
-    qryInserirNotificacoes.ParamByName("CODIGO_EMPRESA")->SetAsFloat(codigoEmpresa);
-    qryInserirNotificacoes.ExecSQL();
-    TQuery qryInserirAnexoNotificacao;
-    qryInserirAnexoNotificacao.SetDatabaseName("Data_Base");
-    qryInserirAnexoNotificacao.SQL()->Add(
-        "INSERT INTO KOVRA.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)"
-        " VALUES (KOVRA.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)");
-    qryInserirAnexoNotificacao.ParamByName("ID_NOTIFICACAO")->SetAsFloat(id);
-    qryInserirAnexoNotificacao.ParamByName("ANEXO")->SetAsBlob(anexo.readAll());
-    qryInserirAnexoNotificacao.ParamByName("NOME_ARQUIVO")->SetAsString(QFileInfo(arquivo).fileName());
-    qryInserirAnexoNotificacao.ExecSQL();
-    if (propria) db->Commit();
-  } catch (const std::exception &E) {
-    if (db->InTransaction()) db->Rollback();
-    exibirLog("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: " + Mensagem(E),
-              clRed);
-  }
+  vExisteAutoTexto = EnviaEmailArquivoExpedicao(arquivo, email, codigoEmpresa, idNota, Q_Romaneio,
+                                                [this](const QString &erro) { exibirLog(erro, clRed); });
 }

@@ -6,6 +6,7 @@
 #include "Menus.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
+#include "U_EmailArquivoExpedicao.h"
 #include "U_KOVRA.h"
 #include "U_eDoc_Nativo.h"
 #include "Webhooks.API.Reclassificacao.h"
@@ -323,53 +324,8 @@ QString Substitui(QString texto, const QString &marca, const QString &valor) {
 
 void TF_eDoc_Nativo::registrarEmailArquivoExpedicao(const QString &arquivo, const QString &destinatario,
                                                     double codigoEmpresa, const QString &, const QString &chave) {
-  auto texto = Consulta("SELECT AT.MENSAGEM, AT.ASSUNTO, PN.REMETENTE_DEFAULT FROM KOVRA_VEN.PARAMETROS P,"
-                        " KOVRA.AUTO_TEXTO AT, KOVRA.PROCESSO_NOTIFICACAO PN"
-                        " WHERE AT.ID_AUTO_TEXTO = P.ID_AUTO_TEXTO_EXPED_FAT_EMAIL"
-                        " AND PN.ID_PROCESSO_NOTIFICACAO = AT.ID_PROCESSO_NOTIFICACAO AND PN.ID_PROCESSO_NOTIFICACAO = 7"
-                        " AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  texto->ParamByName("CODIGO_EMPRESA")->SetAsFloat(codigoEmpresa);
-  texto->Open();
-  vExisteAutoTexto = !texto->IsEmpty();
-  if (!vExisteAutoTexto) {
-    exibirLog("Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado! Por"
-              " favor, verifique os Parâmetros Comerciais, aba Faturamento / Arquivo Expedição!",
-              clRed);
-    return;
-  }
-  const QString pedido = Q_Romaneio->Active() && Q_Romaneio->FindField("numero_pedido")
-                             ? Q_Romaneio->FieldByName("numero_pedido")->AsString()
-                             : QString();
-  // The message and its file join the caller's transaction and commit nothing of it; alone
-  // they are one transaction of their own. A failure takes back only the message's rows.
-  TDatabase *db = Banco();
-  const bool propria = !db->InTransaction();
-  if (propria) db->StartTransaction();
-  double id = 0;
-  try {
-    id = RetornaProximoSequencial("KOVRA.SQ_NOTIFICACAO");
-    InsereNotificacao(id, 7, texto->FieldByName("REMETENTE_DEFAULT")->AsString(), destinatario,
-                      Substitui(texto->FieldByName("ASSUNTO")->AsString(), "<NUMERO_PEDIDO>", pedido),
-                      Substitui(texto->FieldByName("MENSAGEM")->AsString(), "<NUMERO_PEDIDO>", pedido), chave,
-                      codigoEmpresa, {arquivo});
-    if (propria) db->Commit();
-  } catch (const std::exception &E) {
-    if (propria) {
-      if (db->InTransaction()) db->Rollback();
-    } else if (id != 0) {
-      TParams chaveNotificacao;
-      chaveNotificacao.CreateParam(ftFloat, "ID_NOTIFICACAO", ptInput)->SetAsFloat(id);
-      try {
-        db->Execute("DELETE FROM KOVRA.NOTIFICACAO_ANEXO WHERE ID_NOTIFICACAO = :ID_NOTIFICACAO", &chaveNotificacao);
-        db->Execute("DELETE FROM KOVRA.NOTIFICACAO WHERE ID_NOTIFICACAO = :ID_NOTIFICACAO", &chaveNotificacao);
-      } catch (const std::exception &) {
-        // the red line below tells the clerk the message failed
-      }
-    }
-    exibirLog("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição Verifique: " +
-                  QString::fromUtf8(E.what()),
-              clRed);
-  }
+  vExisteAutoTexto = EnviaEmailArquivoExpedicao(arquivo, destinatario, codigoEmpresa, chave, Q_Romaneio,
+                                                [this](const QString &erro) { exibirLog(erro, clRed); });
 }
 
 // ---- The carriers' mail --------------------------------------------------------------

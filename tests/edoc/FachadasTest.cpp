@@ -102,6 +102,22 @@ protected:
     return r;
   }
   void EsqueceImpressoes() { vistos = fake.Server().Requests().size(); }
+  // The branch's expedition auto text, its subject naming the order.
+  void AutoTextoExpedicao() {
+    db.Exec("INSERT INTO kovra.processo_notificacao (id_processo_notificacao, descricao, remetente_default)"
+            " VALUES (7, 'Arquivo de expedição', 'expedicao@frigovale.example') ON CONFLICT DO NOTHING");
+    db.Exec("INSERT INTO kovra.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem)"
+            " VALUES (29400, 7, 'Expedição do pedido <numero_pedido>', 'Segue o arquivo do pedido <NUMERO_PEDIDO>.')");
+    db.Exec("UPDATE kovra_ven.parametros SET id_auto_texto_exped_fat_email = 29400 WHERE codigo_empresa = 2");
+  }
+  // An expedition file of the load list in the test's folder.
+  static QString ArquivoExpedicao() {
+    const QString arquivo = QDir(Pasta()).filePath("EXPEDICAO_NF29400.txt");
+    QFile f(arquivo);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("29400;CAIXA;20,5\n");
+    return arquivo;
+  }
   static QString Pasta() {
     const QString pasta = QDir::temp().filePath("edoc-fachadas-grabs");
     QDir().mkpath(pasta);
@@ -301,12 +317,7 @@ TEST_F(Fachadas, ExpeditionNoticeQueuesMessageAndAttachmentTogether) {
   // the note's order gives the subject its number
   db.Exec("UPDATE kovra_mat.nota_saida SET sequencial_pedido = 29200 WHERE sequencial_romaneio = 29400");
   Romaneio({29400});
-  const QString arquivo = QDir(Pasta()).filePath("EXPEDICAO_NF29400.txt");
-  {
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("29400;CAIXA;20,5\n");
-  }
+  const QString arquivo = ArquivoExpedicao();
   const auto notificacoes = [&] {
     return db.Scalar("SELECT count(*) FROM kovra.notificacao WHERE id_processo_notificacao = 7");
   };
@@ -317,11 +328,7 @@ TEST_F(Fachadas, ExpeditionNoticeQueuesMessageAndAttachmentTogether) {
   EXPECT_TRUE(LinhaVermelha("porque o Auto Texto não foi configurado!"));
   EXPECT_EQ(notificacoes(), "0");
 
-  db.Exec("INSERT INTO kovra.processo_notificacao (id_processo_notificacao, descricao, remetente_default)"
-          " VALUES (7, 'Arquivo de expedição', 'expedicao@frigovale.example') ON CONFLICT DO NOTHING");
-  db.Exec("INSERT INTO kovra.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem)"
-          " VALUES (29400, 7, 'Expedição do pedido <numero_pedido>', 'Segue o arquivo do pedido <NUMERO_PEDIDO>.')");
-  db.Exec("UPDATE kovra_ven.parametros SET id_auto_texto_exped_fat_email = 29400 WHERE codigo_empresa = 2");
+  AutoTextoExpedicao();
   tela->enviarEmailArquivoExpedicao(arquivo, "compras@cliente.example", 2, "29400");
   EXPECT_TRUE(tela->vExisteAutoTexto);
   EXPECT_EQ(db.Scalar("SELECT remetente || '|' || destinatario || '|' || enviado || '|' || tabela || '|' || chave || '|' ||"
@@ -336,6 +343,39 @@ TEST_F(Fachadas, ExpeditionNoticeQueuesMessageAndAttachmentTogether) {
   EXPECT_TRUE(LinhaVermelha("não foi possível gerar na Notificação o Layout da Expedição"));
   EXPECT_EQ(notificacoes(), "1");
   EXPECT_FALSE(Database1()->InTransaction());
+}
+
+// Inside a caller's transaction the expedition notice joins it: nothing of the caller is
+// committed, a notice whose file the database refuses takes back only its own message, the
+// caller's rollback takes the notice too.
+TEST_F(Fachadas, ExpeditionNoticeBelongsToTheCallersTransaction) {
+  Romaneio({29400});
+  AutoTextoExpedicao();
+  const QString arquivo = ArquivoExpedicao();
+  const QString notificacoes = "SELECT count(*) FROM kovra.notificacao WHERE id_processo_notificacao = 7";
+  const QString anexos = "SELECT count(*) FROM kovra.notificacao_anexo";
+  const QString placa = "SELECT placa_veiculo FROM kovra_ven.romaneio WHERE sequencial_romaneio = 29400";
+  const QString antes = db.Scalar(placa), anexosAntes = db.Scalar(anexos);
+  TDatabase *banco = Database1();
+  banco->StartTransaction();
+  banco->Execute("UPDATE kovra_ven.romaneio SET placa_veiculo = 'XYZ9K88' WHERE sequencial_romaneio = 29400");
+  tela->enviarEmailArquivoExpedicao(arquivo, "compras@cliente.example", 2, "29400");
+  EXPECT_TRUE(banco->InTransaction());
+  EXPECT_EQ(Visto(notificacoes), "1");
+  EXPECT_EQ(db.Scalar(notificacoes), "0") << "nothing committed behind the caller";
+  EXPECT_EQ(db.Scalar(placa), antes);
+  // the database refuses the second notice's file, once its message is written
+  db.Exec("SELECT setval('kovra.sq_notificacao_anexo', " +
+          Visto("SELECT max(id_notificacao_anexo) FROM kovra.notificacao_anexo") + ", false)");
+  tela->enviarEmailArquivoExpedicao(arquivo, "outro@cliente.example", 2, "29400");
+  EXPECT_TRUE(LinhaVermelha("não foi possível gerar na Notificação o Layout da Expedição"));
+  EXPECT_TRUE(banco->InTransaction()) << "the caller's transaction goes on";
+  EXPECT_EQ(Visto(notificacoes), "1");
+  EXPECT_EQ(Visto(placa), "XYZ9K88");
+  banco->Rollback();  // the caller fails after the notice
+  EXPECT_EQ(db.Scalar(notificacoes), "0");
+  EXPECT_EQ(db.Scalar(anexos), anexosAntes);
+  EXPECT_EQ(db.Scalar(placa), antes);
 }
 
 // The routing: on the CT-e and trip tabs every action works on the ticked CT-e and says so when

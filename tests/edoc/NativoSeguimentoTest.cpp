@@ -248,13 +248,6 @@ TEST_F(NativoSeguimento, TheExpeditionMessageBelongsToTheCallersTransaction) {
   f.write("Nota Fiscal\r\n000000601\r\n");
   f.close();
   TDatabase *banco = DataModule_Library->Database1;
-  auto vistas = [](const QString &sql) {  // as the module's own session sees them
-    TQuery q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText(sql);
-    q.Open();
-    return q.Fields(0)->AsString();
-  };
   const QString mensagens = "SELECT count(*) FROM kovra.notificacao WHERE id_processo_notificacao = 7";
   const QString placa = "SELECT placa_veiculo FROM kovra_ven.romaneio WHERE sequencial_romaneio = 2500";
   auto registra = [&](const QString &qual) {
@@ -264,15 +257,15 @@ TEST_F(NativoSeguimento, TheExpeditionMessageBelongsToTheCallersTransaction) {
   banco->Execute("UPDATE kovra_ven.romaneio SET placa_veiculo = 'XYZ9K88' WHERE sequencial_romaneio = 2500");
   registra(arquivo);
   EXPECT_TRUE(banco->InTransaction());
-  EXPECT_EQ(vistas(mensagens), "1");
+  EXPECT_EQ(Visto(mensagens), "1");
   EXPECT_EQ(db.Scalar(mensagens), "0") << "nothing committed behind the caller";
   EXPECT_EQ(db.Scalar(placa), "ABC1D23");
   registra(pasta.filePath("sumiu.csv"));
   EXPECT_TRUE(Log().last().startsWith("ocorreu um erro e não foi possível gerar na Notificação o Layout da Expedição"))
       << Log().join("\n").toStdString();
   EXPECT_TRUE(banco->InTransaction());
-  EXPECT_EQ(vistas(mensagens), "1") << "the failed message leaves nothing, the first stays";
-  EXPECT_EQ(vistas(placa), "XYZ9K88") << "nor does it undo the caller's work";
+  EXPECT_EQ(Visto(mensagens), "1") << "the failed message leaves nothing, the first stays";
+  EXPECT_EQ(Visto(placa), "XYZ9K88") << "nor does it undo the caller's work";
   banco->Rollback();  // the caller fails after the message
   EXPECT_EQ(db.Scalar(mensagens), "0");
   EXPECT_EQ(db.Scalar(placa), "ABC1D23");

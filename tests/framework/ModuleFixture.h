@@ -47,6 +47,14 @@ protected:
 
   // First column of the first row as the administrator sees it (committed work only).
   QString Committed(const QString &sql) const { return db.Scalar(sql); }
+  // The same as the module's own session sees it, its open transaction included.
+  static QString Visto(const QString &sql) {
+    TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->SetText(sql);
+    q.Open();
+    return q.Fields(0)->AsString();
+  }
   TDatabase *Database1() const { return DataModule_Library->Database1; }
 
   TestDatabase db;

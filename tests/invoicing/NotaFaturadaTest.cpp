@@ -32,6 +32,8 @@ struct TVisto {
   // per note, its lines as a layout of the companies that sell by product line prints them:
   // the rows of Q_Item_Pedido, then those of Q_Obs_Sabrin and of Q_Nota_Farinha
   QStringList linhas;
+  // per note, the observation rows of Q_Observacao_MetodoC, then those of Q_ObservacaoZirevevi
+  QList<QStringList> observacoes;
   double numero_nota_inicial = -1, controla_formulario = -1;
   bool VerificouCondEspeciais = true;
 };
@@ -115,6 +117,12 @@ LAYOUT_EXPORT void ex_layout_nota_teste(TF_Nota_Faturada **form) {
     visto.linhas << Linhas(*f.Q_Obs_Sabrin, "SEQ_NOTA", chave, {"OBSERVACAO"});
     visto.linhas << Linhas(*f.Q_Nota_Farinha, "sequencial_nota_saida", chave,
                            {"TIPO_FRETE", "ALIQUOTA_FRETE", "VALOR_TOTAL", "QUANTIDADE"});
+    // the observations as a layout prints them, through each of the two texts it chooses from
+    for (TQuery *texto : {f.Q_Observacao_MetodoC, f.Q_ObservacaoZirevevi}) {
+      f.Q_Observacao->Close();
+      f.Q_Observacao->SQL()->SetText(texto->SQL()->Text());
+      visto.observacoes << Linhas(*f.Q_Observacao, "SEQUENCIAL_NOTA_SAIDA", chave, {"OBSERVACAO"});
+    }
   }
 }
 
@@ -209,43 +217,78 @@ protected:
             "imprime_duplicata = ' ex_layout_duplicata_teste ', controla_formulario = 0");
     // printed on pre-printed forms unless a test turns the NF-e on
     db.Exec("update kovra_ven.parametros set utiliza_nfe = 0");
-    // two generated notes beside the demo's cancelled, denied and printed ones
-    db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, "
-            "data_emissao, data_saida, codigo_cliente, situacao, origem, sequencial_romaneio, sequencial_pedido, "
-            "valor_total, peso_liquido, quantidade_volumes) values "
-            "(910, 1, 1240, '1', 'NF', current_date, current_date, 1003, 'G', 'A', 2009, 6009, 450.00, 180, 12), "
-            "(911, 1, 1241, '1', 'NF', current_date, current_date, 1002, 'G', 'A', 2009, 6009, 1250.50, 500, 40)");
-    // with their titles, so that the order's value agrees with them
-    db.Exec("select kovra_fin.gera_titulo(s) from unnest(array[910, 911]) s");
   }
   void TearDown() override {
     delete F_Nota_Faturada;
     F_Nota_Faturada = nullptr;
     FaturamentoFixture::TearDown();
   }
-  // The browser alone on a load list, every row selected.
+  // The browser on a load list, every row selected; the invoicing screen's own when it is shown.
   TF_Nota_Faturada &Browser(double romaneio) {
-    F_Nota_Faturada = CreateForm<TF_Nota_Faturada>(Application);
+    if (!F_Nota_Faturada) F_Nota_Faturada = CreateForm<TF_Nota_Faturada>(Application);
     F_Nota_Faturada->Ativa_Query(romaneio);
     F_Nota_Faturada->Show();
     Clica(F_Nota_Faturada->b_Selecionar);
     return *F_Nota_Faturada;
   }
+  // Two approved orders added to load list 2009 beside its invoiced one, of customers 1003 and
+  // 1002, invoiced by the screen's "Faturar": the run's notes 1240 (450,00) and 1241
+  // (1.250,00) in 'G' beside the demo's cancelled 1101, denied 1102 and printed 1238. Their
+  // keys in number order.
+  QStringList FaturaPedidos2009() {
+    db.Exec("insert into kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
+            "sequencial_categoria_pedido, data_emissao, sequencial_romaneio, situacao, codigo_condicao_pagamento, "
+            "expedido, ordem_carregamento) values "
+            "(6060, 16060, 1, 1003, 1, trunc(oracle.sysdate()), 2009, 'A', 2, 1, 2), "
+            "(6061, 16061, 1, 1002, 1, trunc(oracle.sysdate()), 2009, 'A', 2, 1, 3)");
+    db.Exec("insert into kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, "
+            "peso, codigo_almoxarifado, quantidade_faturar, quantidade_expedido, quantidade_peso, quantidade_peso_bruto, "
+            "preco_unitario, expedido) values (660, 6060, 1, 12, 180, 1, 12, 12, 180, 182, 2.50, 1), "
+            "(661, 6061, 2, 40, 500, 1, 40, 40, 500, 505, 2.50, 1)");
+    if (!F_Faturamento) TelaListada();
+    Fatura(2009);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+    return TelaFixture::Committed("select string_agg(sequencial_nota_saida::text, ',' order by nota_saida) "
+                                  "from kovra_mat.nota_saida where sequencial_pedido in (6060, 6061)")
+        .split(',');
+  }
+  // The run's notes of load list 3001 of the farm-supply company: its demo order and as many
+  // more of customers 1002 and 1003 in turn, invoiced by "Faturar"; numbered from 1 in 'G'.
+  // Their keys in number order.
+  QStringList FaturaAgricola(int pedidos = 2) {
+    db.Exec(QString("insert into kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
+                    "sequencial_categoria_pedido, data_emissao, sequencial_romaneio, situacao, codigo_condicao_pagamento, "
+                    "expedido, ordem_carregamento) select 8001 + g, 18001 + g, 3, 1002 + mod(g + 1, 2), 1, "
+                    "trunc(oracle.sysdate()), 3001, 'A', 2, 1, 1 + g from generate_series(1, %1) g")
+                .arg(pedidos));
+    db.Exec(QString("insert into kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
+                    "quantidade, codigo_almoxarifado, quantidade_faturar, quantidade_expedido, preco_unitario, expedido) "
+                    "select 801 + g, 8001 + g, 7, 2, 1, 2, 2, 35.00, 1 from generate_series(1, %1) g")
+                .arg(pedidos));
+    if (!F_Faturamento) Tela();
+    EmpresaAgricola();
+    Fatura(3001);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+    return TelaFixture::Committed("select string_agg(sequencial_nota_saida::text, ',' order by nota_saida) "
+                                  "from kovra_mat.nota_saida where sequencial_romaneio = 3001")
+        .split(',');
+  }
 };
 
 TEST_F(NotaFaturadaTest, NotePrintOfAPackingCompanyHandsTheLiveNotesInKeyListZero) {
+  const QStringList notas = FaturaPedidos2009();
   TF_Nota_Faturada &f = Browser(2009);
   EXPECT_EQ(Coluna(f.Q_Nota_Fiscal, "NOTA_SAIDA"), QStringList({"1101", "1102", "1238", "1240", "1241"}));
   EXPECT_EQ(Coluna(f.Q_Nota_Fiscal, "DESCRICAO_SITUACAO"),
             QStringList({"Cancelada", "Denegada", "Impressa", "Gerada", "Gerada"}));
   EXPECT_EQ(f.L_Quantidade->Caption(), "Quantidade: 5");
-  EXPECT_EQ(f.L_Valor_Total->Caption(), "Valor Total: 11.868,50");
+  EXPECT_EQ(f.L_Valor_Total->Caption(), "Valor Total: 11.868,00");
   f.DBGrid1->SelectedRows()->Clear();
   Grab(&f, "nota_faturada");
   Clica(f.b_Selecionar);
   Clica(f.b_imprime_nota);
   ASSERT_EQ(visto.chamadas, 1);
-  EXPECT_EQ(visto.chave0, QStringList({"910", "911", "1001"}));
+  EXPECT_EQ(visto.chave0, QStringList({"1001", notas[0], notas[1]}));
   EXPECT_TRUE(visto.clausula_in.isEmpty());
   EXPECT_EQ(visto.notasImpressas, QStringList({"1238", "1240", "1241"}));
   EXPECT_EQ(visto.sql_impressao, f.sql_impressao);
@@ -254,33 +297,37 @@ TEST_F(NotaFaturadaTest, NotePrintOfAPackingCompanyHandsTheLiveNotesInKeyListZer
 }
 
 TEST_F(NotaFaturadaTest, OtherCompaniesGetCommaSeparatedIntegerKeys) {
-  db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, situacao, origem, "
-          "sequencial_romaneio, codigo_cliente, valor_total) values (920, 3, 5, '1', 'G', 'A', 3001, 1001, 10), "
-          "(921, 3, 6, '1', 'C', 'A', 3001, 1002, 20), (922, 3, 7, '1', 'I', 'A', 3001, 1003, 30)");
+  const QStringList n = FaturaAgricola();
+  ASSERT_EQ(n.size(), 3);
+  // the second cancelled, the third printed, as cancelling and printing leave them
+  db.Exec("select kovra_ven.\"pkg_pedido.cancelar_nota_saida\"(sequencial_pedido, sequencial_nota_saida, 0) "
+          "from kovra_mat.nota_saida where sequencial_nota_saida = " + n[1]);
+  db.Exec("update kovra_mat.nota_saida set situacao = 'I' where sequencial_nota_saida = " + n[2]);
   TF_Nota_Faturada &f = Browser(3001);
   Clica(f.b_imprime_nota);
   ASSERT_EQ(visto.chamadas, 1);
-  EXPECT_EQ(visto.clausula_in, "920,922");
+  EXPECT_EQ(visto.clausula_in, n[0] + "," + n[2]);
   EXPECT_TRUE(visto.chave0.isEmpty());
-  EXPECT_EQ(visto.notasImpressas, QStringList({"5", "7"}));
+  EXPECT_EQ(visto.notasImpressas, QStringList({"1", "3"}));
 
   // Trade bills: key list 1 with every selected note, clausula_in instead of key list 0.
   Clica(f.b_Selecionar);
   Clica(f.b_imprime_duplicata);
   ASSERT_EQ(visto.chamadas, 2);
-  EXPECT_EQ(visto.chave1, QStringList({"920", "921", "922"}));
+  EXPECT_EQ(visto.chave1, n);
   EXPECT_TRUE(visto.chave0.isEmpty());
-  EXPECT_EQ(visto.clausula_in, "920,921,922");
+  EXPECT_EQ(visto.clausula_in, n.join(","));
   EXPECT_FALSE(visto.VerificouCondEspeciais);
   EXPECT_EQ(visto.sql_duplicata, f.sql_impressao_duplicata);
 }
 
 TEST_F(NotaFaturadaTest, TradeBillsOfAPackingCompanyUseBothKeyLists) {
+  const QStringList notas = FaturaPedidos2009();
   TF_Nota_Faturada &f = Browser(2009);
   f.VerificouCondEspeciais = true;
   Clica(f.b_imprime_duplicata);
   ASSERT_EQ(visto.chamadas, 1);
-  EXPECT_EQ(visto.chave0, QStringList({"901", "902", "910", "911", "1001"}));
+  EXPECT_EQ(visto.chave0, QStringList({"901", "902", "1001", notas[0], notas[1]}));
   EXPECT_EQ(visto.chave1, visto.chave0);
   EXPECT_TRUE(visto.clausula_in.isEmpty());
   EXPECT_FALSE(visto.VerificouCondEspeciais);
@@ -308,6 +355,7 @@ TEST_F(NotaFaturadaTest, RefusalsAndNamesThatDoNotResolve) {
 }
 
 TEST_F(NotaFaturadaTest, NumberedPrintAsksTheFirstFormNumber) {
+  FaturaAgricola();
   db.Exec("update kovra.config_kovra set controla_formulario = 1");
   TF_Nota_Faturada &f = Browser(3001);
   struct Caso {
@@ -320,9 +368,6 @@ TEST_F(NotaFaturadaTest, NumberedPrintAsksTheFirstFormNumber) {
       {"1", false, nullptr, -1},  // cancelled: nothing printed, no message
       {"1", true, nullptr, 1},    // the proposed number: no question
   };
-  db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, situacao, origem, "
-          "sequencial_romaneio, codigo_cliente, valor_total) values (930, 3, 5, '1', 'G', 'A', 3001, 1001, 10)");
-  f.Ativa_Query(3001);
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.digitado.toStdString());
     visto = {};
@@ -393,7 +438,8 @@ TEST_F(NotaFaturadaTest, TheInvoicingScreenCreatesAndReleasesTheBrowser) {
 }
 
 TEST_F(NotaFaturadaTest, TheInvoicingScreensTradeBillsTakeTheRangesLiveNotesInKeyListOne) {
-  TF_Faturamento &f = Tela();
+  const QStringList notas = FaturaPedidos2009();
+  TF_Faturamento &f = *F_Faturamento;
   InsereClausulaIn(0, 77.0);
   struct Caso {
     double inicial, final_;
@@ -413,41 +459,48 @@ TEST_F(NotaFaturadaTest, TheInvoicingScreensTradeBillsTakeTheRangesLiveNotesInKe
     EXPECT_EQ(visto.chamadas, c.chamadas);
   }
   // in load-list and note order; only notes generated (the run's own of 2008 too) or printed
-  EXPECT_EQ(visto.clausula_in, "1000,1001,910,911");
-  EXPECT_EQ(visto.chave1, QStringList({"910", "911", "1000", "1001"}));
+  EXPECT_EQ(visto.clausula_in, "1000,1001," + notas.join(","));
+  EXPECT_EQ(visto.chave1, QStringList({"1000", "1001"}) + notas);
   EXPECT_EQ(visto.chave0, QStringList({"77"}));
   EXPECT_FALSE(visto.VerificouCondEspeciais);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// The run's orders stand invoiced on the billing date until their invoicing is undone.
 TEST_F(NotaFaturadaTest, UndoOnlyOnTheLastGeneratedNoteRemovesTheOrdersNotesWithTitles) {
+  const QStringList notas = FaturaPedidos2009();
+  const QString pedidos = "select string_agg(situacao || coalesce(to_char(data_faturamento, 'DD/MM/YYYY'), '-'), ',' "
+                          "order by sequencial_pedido) from kovra_ven.pedido where sequencial_pedido in (6009, 6060, 6061)";
+  const QString hoje = "F" + QDate::currentDate().toString("dd/MM/yyyy");
+  EXPECT_EQ(TelaFixture::Committed(pedidos), QStringList({hoje, hoje, hoje}).join(","));
   db.Exec("update kovra.config_kovra set forma_faturamento = 'P'");
   TF_Nota_Faturada &f = Browser(2009);
   EXPECT_TRUE(f.B_Desfazer->Visible());
   struct Caso {
-    double nota;
+    QString nota;
     bool habilitado;
-  } casos[] = {{1001, false}, {910, false}, {911, true}};  // printed; generated but not last; last generated
+  } casos[] = {{"1001", false}, {notas[0], false}, {notas[1], true}};  // printed; generated but not last; last generated
   for (const Caso &c : casos) {
-    ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", c.nota));
-    EXPECT_EQ(f.B_Desfazer->Enabled(), c.habilitado) << c.nota;
+    ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", c.nota.toDouble()));
+    EXPECT_EQ(f.B_Desfazer->Enabled(), c.habilitado) << c.nota.toStdString();
   }
   dialogs.Answer(mrNo, "Deseja desfazer faturamento?");
   Clica(f.B_Desfazer);
   EXPECT_EQ(NotasDo(2009), 5);
   dialogs.Answer(mrYes, "Deseja desfazer faturamento?").Answer(mrOk, "Processamento Concluído!");
   Clica(f.B_Desfazer);
-  EXPECT_EQ(NotasDo(2009), 0);
-  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where sequencial_nota_saida in (901, 902, 1001)"), 0);
-  EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_ven.pedido where sequencial_pedido = 6009"), "A");
-  EXPECT_EQ(f.Q_Nota_Fiscal->RecordCount(), 0);
+  EXPECT_EQ(NotasDo(2009), 4);
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where sequencial_nota_saida = " + notas[1]), 0);
+  EXPECT_EQ(TelaFixture::Committed(pedidos), QStringList({hoje, hoje, "A-"}).join(","));
+  EXPECT_EQ(f.Q_Nota_Fiscal->RecordCount(), 4);
   EXPECT_FALSE(Database1()->InTransaction());
 }
 
 TEST_F(NotaFaturadaTest, CancellingAPrintedNoteWithReprintLeavesTheOrderWhileNotesLive) {
+  const QStringList notas = FaturaPedidos2009();
   db.Exec("update kovra_rh.funcionario set cancelar_pedido = 1 where username = 'FATURISTA'");
   TF_Nota_Faturada &f = Browser(2009);
-  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 910));
+  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", notas[0].toDouble()));
   EXPECT_FALSE(f.b_Cancelar->Enabled());  // only printed notes
   ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 1001));
   ASSERT_TRUE(f.b_Cancelar->Enabled());
@@ -464,23 +517,29 @@ TEST_F(NotaFaturadaTest, CancellingAPrintedNoteWithReprintLeavesTheOrderWhileNot
   EXPECT_EQ(TelaFixture::Committed("select situacao || observacoes_livros_fiscais from kovra_mat.nota_saida "
                                    "where sequencial_nota_saida = 1001"),
             "CErro de digitação no peso");
-  // the reprint copy with the note's titles, and the order still open beside the live notes
+  // the reprint copy with the note's titles keeps its order open and invoiced
   EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2009 and situacao = 'G'"), 3);
   EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where sequencial_nota_saida = 1001"), 0);
-  EXPECT_NE(TelaFixture::Committed("select situacao from kovra_ven.pedido where sequencial_pedido = 6009"), "C");
+  EXPECT_EQ(TelaFixture::Committed("select situacao || to_char(data_faturamento, 'DD/MM/YYYY') from kovra_ven.pedido "
+                                   "where sequencial_pedido = 6009"),
+            "F" + QDate::currentDate().toString("dd/MM/yyyy"));
   EXPECT_EQ(f.Q_Nota_Fiscal->RecordCount(), 6);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// The order of the demo's printed note 1238 beside its cancelled one, once its denied one is
+// gone: cancelling 1238 leaves it without a live note, cancelled and no longer invoiced.
 TEST_F(NotaFaturadaTest, CancellingTheLastLiveNoteCancelsTheOrder) {
   db.Exec("update kovra_rh.funcionario set cancelar_pedido = 1 where username = 'FATURISTA'");
-  db.Exec("delete from kovra_mat.nota_saida where sequencial_nota_saida in (902, 910, 911)");
+  db.Exec("delete from kovra_mat.nota_saida where sequencial_nota_saida = 902");
   TF_Nota_Faturada &f = Browser(2009);
   ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 1001));
   dialogs.OnModal("F_Nota_Fiscal_Cancela", [](TForm &form) { Clica(static_cast<TF_Nota_Fiscal_Cancela &>(form).BOk); });
   dialogs.Answer(mrYes, "Confirma o cancelamento").Answer(mrOk, "Cancelamento Concluído!");
   Clica(f.b_Cancelar);
-  EXPECT_EQ(TelaFixture::Committed("select situacao || reimprimir_nota from kovra_ven.pedido where sequencial_pedido = 6009"), "C0");
+  EXPECT_EQ(TelaFixture::Committed("select situacao || reimprimir_nota || coalesce(to_char(data_faturamento), '-') "
+                                   "from kovra_ven.pedido where sequencial_pedido = 6009"),
+            "C0-");
 
   // production NF-e by the own emitter: cancelled there, not here
   f.utiliza_nfe = f.tipo_ambiente = f.tipo_emissor = 1;
@@ -489,9 +548,7 @@ TEST_F(NotaFaturadaTest, CancellingTheLastLiveNoteCancelsTheOrder) {
 }
 
 TEST_F(NotaFaturadaTest, MoreThanTwoHundredNotesForTheNfeAreRefusedNamingTheLimit) {
-  db.Exec("insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, situacao, origem, "
-          "sequencial_romaneio, codigo_cliente, valor_total) "
-          "select 5000 + n, 3, n, '1', 'G', 'A', 3001, 1001, 1 from generate_series(1, 201) n");
+  FaturaAgricola(200);
   // the NF-e settings of the session's company, in its homologation environment
   db.Exec("update kovra_ven.parametros set utiliza_nfe = 1, identificacao_ambiente_nfe = 2 where codigo_empresa = 1");
   TF_Nota_Faturada &f = Browser(3001);
@@ -510,9 +567,9 @@ TEST_F(NotaFaturadaTest, MoreThanTwoHundredNotesForTheNfeAreRefusedNamingTheLimi
 TEST_F(NotaFaturadaTest, AnOrderWhoseTitlesDoNotMatchAsksBeforePrinting) {
   db.Exec("insert into kovra_fis.pais (id_pais, codigo_pais, nome) values (55, 55, 'PAIS 55')");
   db.Exec("update kovra_fis.empresa set id_pais = 55 where codigo_empresa = 1");
-  // one note of the order without its titles
-  db.Exec("delete from kovra_fin.relacionamento_titulo_receber where sequencial_nota_saida = 910");
-  db.Exec("delete from kovra_fin.titulo_receber where sequencial_nota_saida = 910");
+  // a note of the run whose title was changed afterwards
+  const QString nota = FaturaPedidos2009().at(0);
+  db.Exec("update kovra_fin.titulo_receber set valor = 400 where sequencial_nota_saida = " + nota);
   struct Caso {
     int trava;
     bool confirma;
@@ -524,11 +581,12 @@ TEST_F(NotaFaturadaTest, AnOrderWhoseTitlesDoNotMatchAsksBeforePrinting) {
     db.Exec(QString("update kovra_ven.parametros set travar_fat_valor_divergente = %1 where codigo_empresa = 1").arg(c.trava));
     TF_Nota_Faturada &f = Browser(2009);
     f.DBGrid1->SelectedRows()->Clear();
-    ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 1001));
+    ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", nota.toDouble()));
     f.DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
     dialogs.OnModal("F_Faturamento_Mensagem", [&](TForm &form) {
       auto &m = static_cast<TF_Faturamento_Mensagem &>(form);
-      EXPECT_TRUE(m.Label1->Caption().startsWith("O Valor do Pedido 6009 (R$ 11.868,50) não confere"));
+      EXPECT_EQ(m.Label1->Caption(), "O Valor do Pedido 6060 (R$ 450,00) não confere ");
+      EXPECT_TRUE(m.Label2->Caption().startsWith("com o valor do Título (R$ 400,00)!"));
       EXPECT_EQ(m.Label2->Caption().endsWith("Deseja continuar?"), c.trava == 0);
       EXPECT_EQ(m.BitBtn3->Visible(), c.trava == 0);
       EXPECT_EQ(m.BitBtn2->Caption(), c.trava ? "&Sair" : "&Não");
@@ -543,9 +601,10 @@ TEST_F(NotaFaturadaTest, AnOrderWhoseTitlesDoNotMatchAsksBeforePrinting) {
 }
 
 TEST_F(NotaFaturadaTest, ObservationReplacedOrExtendedOnGeneratedNotesOnly) {
-  db.Exec("update kovra_mat.nota_saida set observacoes_corpo = 'PALETE 3' where sequencial_nota_saida = 911");
+  const QStringList notas = FaturaPedidos2009();
+  db.Exec("update kovra_mat.nota_saida set observacoes_corpo = 'PALETE 3' where sequencial_nota_saida = " + notas[1]);
   TF_Nota_Faturada &f = Browser(2009);
-  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 910));
+  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", notas[0].toDouble()));
   EXPECT_TRUE(f.SpeedButton2->Enabled());
   dialogs.OnModal("F_AtualizaObservacaoNota", [](TForm &form) {
     auto &d = static_cast<TF_AtualizaObservacaoNota &>(form);
@@ -558,13 +617,14 @@ TEST_F(NotaFaturadaTest, ObservationReplacedOrExtendedOnGeneratedNotesOnly) {
   Clica(f.SpeedButton2);
   EXPECT_EQ(TelaFixture::Committed("select string_agg(sequencial_nota_saida || '=' || coalesce(observacoes_corpo, '-'), ';' "
                                    "order by sequencial_nota_saida) from kovra_mat.nota_saida where sequencial_romaneio = 2009"),
-            "901=-;902=-;910= ENTREGA APOS 14H;911=PALETE 3 ENTREGA APOS 14H;1001=-");
+            "901=-;902=-;1001=-;" + notas[0] + "= ENTREGA APOS 14H;" + notas[1] + "=PALETE 3 ENTREGA APOS 14H");
 }
 
 TEST_F(NotaFaturadaTest, VolumesAreSavedForTheEditedNote) {
+  const QString nota = FaturaPedidos2009().at(0);
   TF_Nota_Faturada &f = Browser(2009);
   EXPECT_FALSE(f.b_volumes->Visible());  // a packing company
-  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", 910));
+  ASSERT_TRUE(f.Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", nota.toDouble()));
   dialogs.OnModal("F_Nota_Faturada_Volumes", [](TForm &form) {
     auto &v = static_cast<TF_Nota_Faturada_Volumes &>(form);
     EXPECT_EQ(v.DBGrid1->SelectedField()->FieldName(), "QUANTIDADE_VOLUMES");
@@ -575,7 +635,7 @@ TEST_F(NotaFaturadaTest, VolumesAreSavedForTheEditedNote) {
     v.SetModalResult(mrOk);
   });
   Clica(f.b_volumes);
-  EXPECT_EQ(Committed("select quantidade_volumes from kovra_mat.nota_saida where sequencial_nota_saida = 910"), 15);
+  EXPECT_EQ(Committed("select quantidade_volumes from kovra_mat.nota_saida where sequencial_nota_saida = " + nota), 15);
   EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2009"), 5);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
@@ -585,6 +645,7 @@ TEST_F(NotaFaturadaTest, VolumesAreSavedForTheEditedNote) {
 // trade bills by range find it once, beside the demo's notes of every situation.
 TEST_F(NotaFaturadaTest, TheRunsNoteIsBrowsedPrintedAndFoundByRange) {
   db.Exec("update kovra.config_kovra set calculo_faturamento = 'METODO_C'");
+  db.Exec("update kovra_ven.produto set tipo_frete = 'F' where sequencial_produto = 4");
   db.Exec("update kovra_ven.categoria_pedido set vencimento_nota = 'A' where sequencial_categoria_pedido = 1");
   TF_Faturamento &f = TelaListada();
   Fatura(2002);
@@ -603,12 +664,13 @@ TEST_F(NotaFaturadaTest, TheRunsNoteIsBrowsedPrintedAndFoundByRange) {
   Clica(b.b_imprime_nota);
   ASSERT_EQ(visto.chamadas, 1);
   EXPECT_EQ(visto.chave0, QStringList({nota}));
-  // the customer's entity addresses the note under method C; CIF freight; the category's
-  // titles due on presentation; fifteen boxes of 1.5 kg on the gross weight
+  // the customer's entity addresses the note under method C; CIF freight; each item with its
+  // product's freight type, meat and meal; the category's titles due on presentation;
+  // fifteen boxes of 1.5 kg on the gross weight
   ASSERT_EQ(visto.impresso.size(), 1);
   EXPECT_EQ(visto.impresso[0],
             numero + " 1002 - ATACADAO CENTRO OESTE LTDA | RUA 44 550 | ICMS 17020/2042,4 | frete 1"
-                     " | PICANHA BOVINA RESFRIADA 200 x 59,9 (1) | ALCATRA COMPLETA BOVINA RESFRIADA 120 x 42 (1)"
+                     " | PICANHA BOVINA RESFRIADA 200 x 59,9 (1) | ALCATRA COMPLETA BOVINA RESFRIADA 120 x 42 (2)"
                      " | " + numero + "-1 C/APRES. 8510 | " + numero + "-2 C/APRES. 8510 | peso 320/342,5");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 
@@ -621,9 +683,9 @@ TEST_F(NotaFaturadaTest, TheRunsNoteIsBrowsedPrintedAndFoundByRange) {
   });
   Application->Invoke(f.ImprimeDuplicatas1, [&f] { f.ImprimeDuplicatas1->Click(); });
   ASSERT_EQ(visto.chamadas, 1);
-  // 2008's and 2009's generated and printed notes, each once; 2009's cancelled and denied ones not
-  EXPECT_EQ(visto.chave1, QStringList({"910", "911", "1000", "1001", nota}));
-  EXPECT_TRUE(visto.clausula_in.startsWith(nota + ",1000,1001,")) << visto.clausula_in.toStdString();
+  // 2008's generated and 2009's printed note, each once; 2009's cancelled and denied ones not
+  EXPECT_EQ(visto.chave1, QStringList({"1000", "1001", nota}));
+  EXPECT_EQ(visto.clausula_in, nota + ",1000,1001");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
@@ -672,6 +734,28 @@ TEST_F(NotaFaturadaTest, TheRunsNoteByProductLine) {
                          "1|0|11980|1",
                          "3|0|5040|1"}));
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The observations a note layout prints of the run's note of load list 2002: those of its
+// products' ICMS groups for the customer's region, each on one line and cut to 450 or 145
+// characters by the text the layout chose, then the note's own from its order.
+TEST_F(NotaFaturadaTest, TheRunsNotePrintsItsIcmsGroupsObservationsBeforeItsOwn) {
+  db.Exec("update kovra_ven.item_grupo_icms set observacao = 'PRIMEIRA LINHA' || chr(13) || chr(10) || "
+          "rpad('SEGUNDA ', 480, 'X') where id_item_grupo_icms = 23001");
+  // the alcatra in the group of the exempt supplies; that group's row of another region says nothing
+  db.Exec("update kovra_ven.produto set id_grupo_icms = 2 where sequencial_produto = 4");
+  db.Exec("update kovra_ven.item_grupo_icms set observacao = 'ISENTO CONFORME RICMS' where id_item_grupo_icms = 23005");
+  db.Exec("update kovra_ven.item_grupo_icms set observacao = 'OUTRA REGIAO' where id_item_grupo_icms = 23008");
+  TelaListada();
+  Fatura(2002);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+
+  Clica(Browser(2002).b_imprime_nota);
+  ASSERT_EQ(visto.chamadas, 1);
+  const QString longa = "PRIMEIRA LINHA SEGUNDA " + QString(472, 'X');
+  ASSERT_EQ(visto.observacoes.size(), 2);
+  EXPECT_EQ(visto.observacoes[0], QStringList({"ISENTO CONFORME RICMS", longa.left(450), "Entregar pela doca 3"}));
+  EXPECT_EQ(visto.observacoes[1], QStringList({"ISENTO CONFORME RICMS", longa.left(145), "Entregar pela doca 3"}));
 }
 
 // The run's note of load list 2002 printed headless by the Vantero layout: CIF freight, the

@@ -189,6 +189,42 @@ TEST_F(LumarisMirabenoTest, LumarisEdgeCases) {
   EXPECT_EQ(Nota(34101), "I 1000000 1");
 }
 
+// The run's note of load list 2002 on the Lumaris form, its freight put on it by the clerk:
+// the tax band prints it only when the company's freight price for the city of the
+// customer's postal code, for the freight type of the note's last product, is that of meat
+// (a price without type is), or when the company prints every freight.
+TEST_F(LumarisMirabenoTest, TheRunsNotePrintsItsFreightByItsLastProductsFreightType) {
+  TelaListada();
+  Fatura(2002);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  const QString nota = TelaFixture::Committed("select sequencial_nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002");
+  db.Exec("update kovra_mat.nota_saida set frete = 150 where sequencial_nota_saida = " + nota);
+  // the customer's postal code is of Goiânia
+  db.Exec("update kovra_fin.cep set codigo_cidade = 22003 where cep = '75901-010'");
+  const struct {
+    const char *produto, *preco;  // the alcatra's freight type; the price row's type
+    int cidade, imprime;
+    const char *frete;
+  } casos[] = {
+      {"C", "1", 22003, 0, "150,00"},    {"C", "NULL", 22003, 0, "150,00"}, {"C", "1", 22001, 0, "0,00"},
+      {"S", "1", 22003, 0, "0,00"},      {"S", "3", 22003, 0, "0,00"},      {"S", "3", 22003, 1, "150,00"},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(QString("%1 %2 %3 %4").arg(c.produto, c.preco).arg(c.cidade).arg(c.imprime).toStdString());
+    db.Exec(QString("update kovra_ven.produto set tipo_frete = '%1' where sequencial_produto = 4").arg(c.produto));
+    db.Exec(QString("update kovra_ven.parametros set imprime_frete_nota = %1 where codigo_empresa = 1").arg(c.imprime));
+    db.Exec("delete from kovra_pec.preco_frete");
+    db.Exec(QString("insert into kovra_pec.preco_frete (id_preco_frete, codigo_empresa, codigo_cidade, complemento_cidade, "
+                    "tipo_frete, valor_frete, aliquota_icms) values (1, 1, %1, 'GOIANIA', %2, 0.40, 12)")
+                .arg(c.cidade)
+                .arg(c.preco));
+    jobs.clear();
+    Imprime("ex_impressao_nota_saida_lumaris", {nota.toInt()});
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(Linha(jobs[0], 0, 43).mid(7).split(' ', Qt::SkipEmptyParts).value(0), c.frete) << Linha(jobs[0], 0, 43).toStdString();
+  }
+}
+
 TEST_F(LumarisMirabenoTest, MirabenoPrintsEighteenRowsOnTwoSheetsAndMarksEachNote) {
   db.Exec("update kovra_ven.parametros set controla_numeracao_nota = 1, serie = '2' where codigo_empresa = 2");
   Imprime("ex_impressao_nota_saida_mirabeno", {34111, 34112});

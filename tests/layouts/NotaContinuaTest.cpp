@@ -17,11 +17,6 @@ protected:
   }
 };
 
-// The text of a sheet's line, from the page grid.
-QString Linha(const textprint::Job &job, int folha, int linha) {
-  return job.PageGrid(folha - 1).split('\n').value(linha).mid(4);
-}
-
 void SalvaPdf(const textprint::Job &job, const QString &nome) {
   const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/" + nome + ".pdf";
   QDir().mkpath(QFileInfo(pdf).path());

@@ -19,6 +19,11 @@ QByteArray SemHora(const QString &texto) {
   return QString(texto).replace(QRegularExpression("\\b\\d\\d:\\d\\d:\\d\\d\\b"), "hh:mm:ss").toUtf8();
 }
 
+// The text of a sheet's line, from the page grid.
+QString Linha(const textprint::Job &job, int folha, int linha) {
+  return job.PageGrid(folha - 1).split('\n').value(linha).mid(4);
+}
+
 class NotaSaidaTest : public FaturamentoFixture {
 protected:
   void SetUp() override {

@@ -92,6 +92,28 @@ TEST_F(RoscaliaTest, OldFormCarriesTheTwentyFirstRowOntoASecondSheetAndMarksOnce
   SalvaPdf(jobs[0], "roscalia_34201");
 }
 
+// The run's note of load list 2002: a product whose ICMS group row for the customer's region
+// has an observation prints the group's code before it (the form has four columns for it),
+// the other nothing; after the products, each distinct group observation on a row of its own
+// that takes two lines.
+TEST_F(RoscaliaTest, TheRunsNotePrintsItsIcmsGroupCodesAndObservations) {
+  db.Exec("update kovra_ven.grupo_icms set codigo_grupo_icms = '12' where id_grupo_icms = 1");
+  db.Exec("update kovra_ven.item_grupo_icms set observacao = 'ICMS ST conforme protocolo 11/91' "
+          "where id_item_grupo_icms = 23001");
+  db.Exec("update kovra_ven.produto set id_grupo_icms = 2 where sequencial_produto = 4");
+  TelaListada();
+  Fatura(2002);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  Imprime(Antigo, TelaFixture::Committed("select sequencial_nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2002"));
+  ASSERT_EQ(falhas, QStringList());
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(Linha(0, 19).mid(19, 16), "(12)   2001  PIC") << Linha(0, 19).toStdString();
+  EXPECT_EQ(Linha(0, 20).mid(19, 16), "       2002  ALC") << Linha(0, 20).toStdString();
+  EXPECT_EQ(Linha(0, 21).mid(23).trimmed(), "(12) ICMS ST conforme protocolo 11/91");
+  EXPECT_TRUE(Linha(0, 22).trimmed().isEmpty());
+  SalvaPdf(jobs[0], "roscalia_faturamento_2002");
+}
+
 // The new form: narrower item columns, the IPI, and a rural property's tax number in the
 // company mask for a customer that is not a company.
 TEST_F(RoscaliaTest, NewFormPrintsItsColumnsAndTheRuralPropertyAsACompany) {

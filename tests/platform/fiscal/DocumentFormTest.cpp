@@ -387,7 +387,7 @@ TEST_F(Formularios, DamdfeWithTwoTrailersAndTwoDrivers) {
   const QStringList legendas = LegendasDamdfe() + QStringList{
       "FRIGORIFICO VALE DO RIO VERDE LTDA", "CNPJ: 11.222.333/0001-81", "IE: 123456789", "RODOVIÁRIO", "1/1",
       "PESO TOTAL (Kg)", "640,000", "Carga refrigerada", "ABC1D23", "XYZ9E87", "JKL2M34", "JOAO DA SILVA", "MARIA APARECIDA DE SOUZA", "529.982.247-25", "111.444.777-35",
-      "44.555.666/0001-99", "998877", "123456789012", "GO > MG > SP", Grupos(DemoNFeKey("1001")),
+      "44.555.666/0001-81", "998877", "123456789012", "GO > MG > SP", Grupos(DemoNFeKey("1001")),
       Grupos(DemoNFeKey("1002")), Grupos(chave), "3.000,00", Campo(xml, "protMDFe/infProt/nProt")};
   Confere(dfDamdfe, xml, Opcoes(), "mdfe-reboques", legendas,
           {"CODE-128:" + chave, "QR-Code:" + Campo(xml, "MDFe/infMDFeSupl/qrCodMDFe")});
