@@ -75,10 +75,11 @@ std::pair<QDate, QDate> IntervaloDoPeriodo(int item, const QDate &hoje) {
   }
 }
 
+bool DataEmBranco(const TMaskEdit *edit) { return Trim(edit->Text()).remove('/').trimmed().isEmpty(); }
+
 QDate DataDoTexto(const TMaskEdit *edit) {
   TDateTime valor = 0;
-  QString texto = Trim(edit->Text());
-  if (texto.remove('/').trimmed().isEmpty() || !TryStrToDate(Trim(edit->Text()), valor)) return {};
+  if (DataEmBranco(edit) || !TryStrToDate(Trim(edit->Text()), valor)) return {};
   return DateTimeToQDateTime(valor).date();
 }
 
@@ -765,9 +766,14 @@ bool TF_Faturamento::PeriodoValido(TComboBox *Combo, TMaskEdit *Inicial, TMaskEd
     return true;
   }
   QString erro;
-  if (!DataDoTexto(Inicial).isValid() || !DataDoTexto(Final).isValid())
+  if (DataEmBranco(Inicial) || DataEmBranco(Final))
     erro = "Data Inicial e Data Final não podem ser nulas !";
-  else if (DataDoTexto(Final) < DataDoTexto(Inicial))
+  else if (!DataDoTexto(Inicial).isValid() || !DataDoTexto(Final).isValid()) {
+    // a typed day that is none is refused as the search's parameters convert it
+    Fechar->Close();
+    if (!DataDoTexto(Inicial).isValid()) StrToDateTime(Trim(Inicial->Text()) + " 00:00:00");
+    StrToDateTime(Trim(Final->Text()) + " 23:59:59");
+  } else if (DataDoTexto(Final) < DataDoTexto(Inicial))
     erro = "Data inicial não pode ser maior que a final !";
   if (erro.isEmpty()) return true;
   MessageDlg(erro, mtWarning, {mbOK});

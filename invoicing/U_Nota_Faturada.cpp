@@ -18,6 +18,7 @@
 #include <DBGrids.h>
 #include <Dialogs.h>
 #include <ExtCtrls.h>
+#include <Printers.h>
 #include <SysUtils.h>
 
 TF_Nota_Faturada *F_Nota_Faturada = nullptr;
@@ -1001,7 +1002,7 @@ bool TF_Nota_Faturada::ValoresConferem() {
 void TF_Nota_Faturada::b_imprime_notaClick(TComponent *) {
   if (!MarcaSelecionadas("ATENÇÃO: É necessário selecionar a(s) nota(s) !")) return;
   const bool frigorifico = RamoFrigorifico();
-  QStringList chaves, nfe;
+  QStringList chaves, nfe, escolhidas;
   LimpaClausulaIn(0);
   clausula_in.clear();
   Q_Nota_Fiscal->DisableControls();
@@ -1013,6 +1014,7 @@ void TF_Nota_Faturada::b_imprime_notaClick(TComponent *) {
     if (s == "Cancelada" || s == "Denegada") continue;
     // Only integer keys reach the layouts' IN (...).
     const qint64 chave = qint64(Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
+    escolhidas << QString::number(chave);
     if (frigorifico) InsereClausulaIn(0, double(chave));
     else chaves << QString::number(chave);
     const int semValidade = Q_Nota_Fiscal->FieldByName("GERA_DOC_SEM_VALIDADE_FISCAL")->AsInteger();
@@ -1090,10 +1092,31 @@ void TF_Nota_Faturada::b_imprime_notaClick(TComponent *) {
       F_NFe->Show();
       F_NFe->gerarNFe(nronf, int(nfe.size()), "F", controla_formulario == 0 ? -1.0 : numero_nota_inicial, 1);
     }
-    if (utiliza_nfe == 0 || tipo_ambiente == 2)
-      ChamaLayoutNotaFaturada("imprime_nota_saida", "Não foi possível executar a impressão da(s) nota(s)!");
+    if (utiliza_nfe == 0 || tipo_ambiente == 2) try {
+        ChamaLayoutNotaFaturada("imprime_nota_saida", "Não foi possível executar a impressão da(s) nota(s)!");
+      } catch (const EPrinterError &e) {
+        throw EPrinterError(NotasNaoImpressas(escolhidas) + e.Message());
+      }
   }
   Ativa_Query(Romaneio());
+}
+
+// Which of the chosen notes a failed print left unprinted (all of them when they were
+// reprints), as the clerk reads them in the grid.
+QString TF_Nota_Faturada::NotasNaoImpressas(const QStringList &Chaves) {
+  TQuery q(this);
+  q.SetDatabaseName("Data_Base");
+  QStringList numeros;
+  for (const QString &filtro : {QString(" AND SITUACAO <> 'I'"), QString()}) {
+    if (!numeros.isEmpty() || Chaves.isEmpty()) break;
+    q.Close();
+    q.SQL()->SetText("SELECT NOTA_SAIDA FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA IN (" + Chaves.join(",") +
+                     ")" + filtro + " ORDER BY NOTA_SAIDA");
+    q.Open();
+    for (; !q.Eof(); q.Next()) numeros << q.FieldByName("NOTA_SAIDA")->AsString();
+  }
+  return numeros.size() == 1 ? "A nota fiscal " + numeros.first() + " não foi impressa: "
+                             : "As notas fiscais " + numeros.join(", ") + " não foram impressas: ";
 }
 
 void TF_Nota_Faturada::b_imprime_duplicataClick(TComponent *) {

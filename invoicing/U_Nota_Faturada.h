@@ -189,6 +189,8 @@ private:
   void Largura(const QString &Campo, int Largura);
   bool MarcaSelecionadas(const QString &Mensagem);
   bool ValoresConferem();
+  // The opening of a failed note print's message: the chosen notes it left unprinted.
+  QString NotasNaoImpressas(const QStringList &Chaves);
 };
 
 // Reached by the layouts through its address.

@@ -2,6 +2,7 @@
 
 #include <Dialogs.h>
 #include <Forms.h>
+#include <Printers.h>
 #include <SysUtils.h>
 
 #include <IniFiles.h>
@@ -251,18 +252,20 @@ void TF_Nota_Faturada_Detalhe_Impressao::CheckBox1Click(TComponent *) {
 
 void TF_Nota_Faturada_Detalhe_Impressao::CurrencyEdit1Exit(TComponent *) { Label5->SetCaption(NomeBanco(CurrencyEdit1->Value())); }
 
-void TF_Nota_Faturada_Detalhe_Impressao::ColetaSelecionadas() {
+QStringList TF_Nota_Faturada_Detalhe_Impressao::ColetaSelecionadas() {
   clausula_in.clear();
   LimpaClausulaIn(0);
-  QStringList chaves;
+  QStringList chaves, numeros;
   TBookmarkList *sel = DBGrid1->SelectedRows();
   for (int i = 0; i < sel->Count(); ++i) {
     Q_Nota->GotoBookmark(sel->Items(i));
     const double nota = Q_Nota->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
+    if (!numeros.contains(Q_Nota->FieldByName("NOTA_SAIDA")->AsString())) numeros << Q_Nota->FieldByName("NOTA_SAIDA")->AsString();
     if (Frigorifico()) InsereClausulaIn(0, nota);
     else if (!chaves.contains(QString::number(qint64(nota)))) chaves << QString::number(qint64(nota));
   }
   clausula_in = chaves.join(",");
+  return numeros;
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::Reabre() {
@@ -325,12 +328,18 @@ void TF_Nota_Faturada_Detalhe_Impressao::b_imprimeClick(TComponent *) {
     MessageDlg("Número de Boleto inválido!", mtError, {mbOK});
     return;
   }
-  ColetaSelecionadas();
+  const QStringList notas = ColetaSelecionadas();
   const QString filtro = Frigorifico()
       ? QString("and nota_saida.sequencial_nota_saida in ( SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0) ")
       : "and nota_saida.sequencial_nota_saida in (" + clausula_in + ")";
-  ImprimeBoletosMatricial(Q_Impressao_Boleto, sql_impressao_boleto, filtro, boleto_1->Value(), CurrencyEdit1->Value(),
-                          ZoruzoDateTimeEdit1->Date().startOfDay(), &RDprint);
+  try {
+    ImprimeBoletosMatricial(Q_Impressao_Boleto, sql_impressao_boleto, filtro, boleto_1->Value(), CurrencyEdit1->Value(),
+                            ZoruzoDateTimeEdit1->Date().startOfDay(), &RDprint);
+  } catch (const EPrinterError &e) {
+    // the clerk reads whose slips are left unprinted (the layout keeps no number of them)
+    throw EPrinterError((notas.size() == 1 ? "Os boletos da nota fiscal " : "Os boletos das notas fiscais ") +
+                        notas.join(", ") + " não foram impressos: " + e.Message());
+  }
   Reabre();
 }
 

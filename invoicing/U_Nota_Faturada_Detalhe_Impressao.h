@@ -53,8 +53,8 @@ class TF_Nota_Faturada_Detalhe_Impressao : public TFilter {
 
  private:
   bool Frigorifico() const { return RamoAtividade == "FRIG" || RamoAtividade == "SOAP"; }
-  // The selected notes into key list 0 or clausula_in.
-  void ColetaSelecionadas();
+  // The selected notes into key list 0 or clausula_in; their numbers.
+  QStringList ColetaSelecionadas();
   void Reabre();
   // One title of an account marked for CobreBemX, printed as its own job
   // (SoVerifica: composed and checked without its number, not printed).

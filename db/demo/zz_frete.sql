@@ -2,7 +2,7 @@
 -- price tables, company 3 has it typed per kg (with the ICMS retention of interstate
 -- orders), company 2 counts pallets per order. Carrier 1 is paid by a destination table
 -- whose sectors carry every kind of price item; carrier 21002 by km-band tariffs.
---   2100 (company 1, tomorrow): loaded, its freight to calculate and close before the seal;
+--   2100 (company 1): loaded, its freight to calculate and close before the seal;
 --   2101 (company 3): typed freight, interstate orders, a container with its own freight;
 --   2102 (company 2): pallets of boneless batches, a bone-in only order;
 --   2103 (company 1): carrier 21002, km-band tariff.

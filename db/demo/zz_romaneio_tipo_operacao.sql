@@ -1,5 +1,5 @@
 -- The Cuiabá branch (company 2) hands its loads to the transport-management service
--- (MultiCTe): each of its load lists names the carrier's operation type. Tomorrow's load
+-- (MultiCTe): each of its load lists names the carrier's operation type. Load
 -- list 2090 ships an export container and waits for its operation type, the branch's other
 -- load lists have theirs; the branch's container numbers follow ISO 6346.
 INSERT INTO kovra_ven.tipo_operacao_transp (id_tipo_operacao_transp, codigo_integracao_multicte, descricao) VALUES

@@ -1,4 +1,4 @@
--- Transport demo. Tomorrow's load list 2150 goes out with a carrier that issues its MDF-e
+-- Transport demo. Load list 2150 goes out with a carrier that issues its MDF-e
 -- automatically, so its detail shows the page "Transporte" with toll vouchers and a term
 -- freight payment; load list 2151 ships an export-by-batch order whose items leave from
 -- a batch-formation note already partly exported.

@@ -1,15 +1,18 @@
 -- Stand-in of KOVRA_FIN.GERA_TITULO: the receivable titles of an outbound note, one per
 -- instalment of its order's payment terms (a single one at sight without terms); the
--- last instalment takes the rounding remainder.
+-- last instalment takes the rounding remainder; a title is charged at the bank of its
+-- charge type's account.
 CREATE OR REPLACE FUNCTION kovra_fin.gera_titulo(p_sequencial_nota_saida numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
   n record; dias text[]; i int; parcela numeric; restante numeric; seq numeric;
 BEGIN
-  SELECT ns.*, p.id_especie_cobranca, c.dias INTO n
+  SELECT ns.*, p.id_especie_cobranca, c.dias, cc.codigo_banco banco_cobranca INTO n
     FROM kovra_mat.nota_saida ns
     JOIN kovra_ven.pedido p ON p.sequencial_pedido = ns.sequencial_pedido
     LEFT JOIN kovra_ven.condicao_pagamento c ON c.codigo_condicao_pagamento = p.codigo_condicao_pagamento
+    LEFT JOIN kovra_fin.especie_cobranca ec ON ec.id_especie_cobranca = p.id_especie_cobranca
+    LEFT JOIN kovra_fin.conta_corrente cc ON cc.sequencial_conta_corrente = ec.sequencial_conta_corrente
    WHERE ns.sequencial_nota_saida = p_sequencial_nota_saida;
   dias := string_to_array(coalesce(nullif(trim(n.dias), ''), '0'), '/');
   restante := n.valor_total;
@@ -19,9 +22,11 @@ BEGIN
     restante := restante - parcela;
     seq := nextval('kovra_fin.sq_titulo_receber');
     INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela,
-        codigo_cliente, data_emissao, data_vencimento, valor, id_especie_cobranca, sequencial_nota_saida, sequencial_pedido)
+        codigo_cliente, data_emissao, data_vencimento, valor, id_especie_cobranca, codigo_banco, sequencial_nota_saida,
+        sequencial_pedido)
     VALUES (seq, n.codigo_empresa, n.nota_saida || '-' || i, i, n.codigo_cliente, n.data_saida,
-            n.data_saida + trim(dias[i])::int, parcela, n.id_especie_cobranca, n.sequencial_nota_saida, n.sequencial_pedido);
+            n.data_saida + trim(dias[i])::int, parcela, n.id_especie_cobranca, n.banco_cobranca, n.sequencial_nota_saida,
+            n.sequencial_pedido);
     INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
     VALUES (seq, n.sequencial_nota_saida, n.sequencial_pedido);
   END LOOP;

@@ -44,13 +44,13 @@ std::shared_ptr<TA1Certificate> TA1Certificate::Load(const QString &fileName, co
   loadProviders();
   QFile f(fileName);
   if (fileName.isEmpty() || !f.open(QIODevice::ReadOnly))
-    throw EspdCertificateError("Certificate file \"" + fileName + "\" not found or not readable");
+    throw EspdCertificateError("O arquivo do certificado \"" + fileName + "\" não existe ou não pode ser lido");
   const QByteArray der = f.readAll();
   const unsigned char *p = reinterpret_cast<const unsigned char *>(der.constData());
   PKCS12 *p12 = d2i_PKCS12(nullptr, &p, der.size());
   if (!p12) {
     ERR_clear_error();
-    throw EspdCertificateError("Certificate file \"" + fileName + "\" is not a PKCS#12 (A1) certificate");
+    throw EspdCertificateError("O arquivo do certificado \"" + fileName + "\" não é um certificado PKCS#12 (A1)");
   }
   EVP_PKEY *key = nullptr;
   X509 *cert = nullptr;
@@ -62,7 +62,7 @@ std::shared_ptr<TA1Certificate> TA1Certificate::Load(const QString &fileName, co
   if (ok != 1 || !key || !cert) {
     EVP_PKEY_free(key);
     X509_free(cert);
-    throw EspdCertificateError("Certificate file \"" + fileName + "\": the password does not open it");
+    throw EspdCertificateError("O arquivo do certificado \"" + fileName + "\" não abre com a senha informada");
   }
   std::shared_ptr<TA1Certificate> c(new TA1Certificate);
   c->file = fileName;

@@ -128,8 +128,8 @@ QDateTime TspdFiscalComponent::VencimentoCertificado() {
 const TA1Certificate &TspdFiscalComponent::CertificadoValido(const QString &operation) {
   const QDateTime expiry = VencimentoCertificado();
   if (expiry < Agora())
-    throw EspdCertificateError(className + "." + operation + ": the certificate " + caminhoCertificado +
-                               " expired on " + expiry.toString("dd/MM/yyyy HH:mm:ss") + " UTC");
+    throw EspdCertificateError(className + "." + operation + ": o certificado " + caminhoCertificado +
+                               " venceu em " + expiry.toString("dd/MM/yyyy HH:mm:ss") + " UTC");
   return *certificado;
 }
 

@@ -57,7 +57,8 @@ void RunLpoptions(const QStringList &arguments) {
 
 bool IsPath(const QString &target) { return target.startsWith('/') || target.startsWith(QLatin1String("./")); }
 
-// lp's own text (in the machine's language) behind the reason the user reads.
+// The reason the user reads; lp's own text (in the machine's language, English where
+// CUPS has no translation) only where no reason is known.
 QString Cause(const QString &lpText) {
   const QString text = lpText.toLower();
   QString reason;
@@ -72,7 +73,7 @@ QString Cause(const QString &lpText) {
            text.contains(QLatin1String("permission")))
     reason = QStringLiteral("sem permissão para imprimir nesta impressora");
   if (reason.isEmpty()) return lpText.isEmpty() ? QStringLiteral("motivo não informado pelo CUPS") : lpText;
-  return lpText.isEmpty() ? reason : QStringLiteral("%1 (%2)").arg(reason, lpText);
+  return reason;
 }
 
 // Runs lp with the arguments and the bytes as its input; its answer (the request id).

@@ -544,7 +544,7 @@ TEST_F(NativoEnvio, CancellationAcceptedAndRefused) {
 
   EXPECT_EQ(Coluna(24002, "situacao"), "A");
   EXPECT_EQ(Coluna(24002, "justificativa_cancelamento"), "");
-  EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 24002"), "G");
+  EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_mat.nota_saida WHERE id_nota_fiscal = 24002"), "I");  // authorised, and left so
   EXPECT_TRUE(Log().contains("Rejeição: Prazo de cancelamento superior"));
 }
 

@@ -10,7 +10,7 @@
 class DistribuicaoZireveviTest : public FaturamentoFixture {
 protected:
   using Passo = std::function<void(TForm &)>;
-  // Tomorrow's load list on the invoicing screen, split in the company's mode; the step
+  // The representative's load list on the invoicing screen, split in the company's mode; the step
   // drives the screen that the distribute action opens.
   void Distribui(double romaneio, const QString &modo, const QString &forma, const Passo &passo) {
     db.Exec("update kovra_ven.parametros set distribuicao_zirevevi = " + (modo.isEmpty() ? "null" : "'" + modo + "'") +
@@ -120,7 +120,8 @@ TEST_F(DistribuicaoZireveviTest, SharesNeverExceedTheOrder) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(Partilhas(23001), "1001/1/4.0000/98.0000,1004/1/4.0000/98.0000,1002/1/2.0000/98.0000");
   EXPECT_EQ(Committed("select count(*) from kovra_ven.distribuicao_zirevevi where sequencial_pedido = 23001"), 3);
-  // invoiced, one note per share, each with its items, taxes and titles
+  // closed with its seal, then invoiced, one note per share, each with its items, taxes and titles
+  db.Exec("update kovra_ven.romaneio set numero_lacre = 'L-23011' where sequencial_romaneio = 2301");
   TodasSituacoes();
   Clica(F_Faturamento->B_Localiza);
   Marca(2301);
@@ -183,7 +184,8 @@ TEST_F(DistribuicaoZireveviTest, WithoutASplitModeTheNotesAreMadeByHand) {
 }
 
 TEST_F(DistribuicaoZireveviTest, TheInvoicingOfARepresentativesOrderOffersTheNotesByHand) {
-  db.Exec("update kovra_ven.parametros set distribuicao_zirevevi = 'M' where codigo_empresa = 1");
+  db.Exec("update kovra_ven.parametros set distribuicao_zirevevi = 'M' where codigo_empresa = 1;"
+          "update kovra_ven.romaneio set numero_lacre = 'L-23031' where sequencial_romaneio = 2303");
   TF_Faturamento &f = TelaListadaAte(2, 2303);
   Marca(2303);
   dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?").Answer(mrYes, "Deseja distribuir?");

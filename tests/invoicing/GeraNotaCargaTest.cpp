@@ -179,7 +179,8 @@ TEST_F(GeraNotaCargaTest, AKilledInvoicingLeavesNoNoteWithoutItemsTaxesAndTitles
   db.Exec("insert into kovra_ven.distribuicao_zirevevi (id_distribuicao_zirevevi, sequencial_pedido, codigo_cliente, "
           "sequencial_condicao_pagamento) values (23901, 23001, 1001, 1), (23902, 23001, 1004, 1);"
           "insert into kovra_ven.distribuicao_zirevevi_item (id_distribuicao_zirevevi_item, id_distribuicao_zirevevi, "
-          "sequencial_produto, quantidade, valor_unitario) values (23901, 23901, 23001, 6, 98), (23902, 23902, 23001, 4, 98)");
+          "sequencial_produto, quantidade, valor_unitario) values (23901, 23901, 23001, 6, 98), (23902, 23902, 23001, 4, 98);"
+          "update kovra_ven.romaneio set numero_lacre = 'L-23011' where sequencial_romaneio = 2301");
   TelaListadaAte(2, 2301);
   Marca(2301);
   dialogs.Answer(mrYes, "Confirma a geração do Faturamento ?");

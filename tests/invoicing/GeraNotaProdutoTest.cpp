@@ -14,7 +14,7 @@ protected:
     F_Gera_Nota_Saida = nullptr;
     FaturamentoFixture::TearDown();
   }
-  // The note form on load list 2304 (tomorrow's), customer and category proposed by its order.
+  // The note form on load list 2304, customer and category proposed by its order.
   TF_Gera_Nota_Saida &Forma(double romaneio = 2304) {
     F_Gera_Nota_Saida = new TF_Gera_Nota_Saida(&TelaListadaAte(2, romaneio));
     F_Gera_Nota_Saida->Show();

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
+#include <QTextEdit>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -39,14 +41,18 @@ const QSet<QString> EnglishWords{"Cancel", "Save", "Close", "Open", "Print", "Pr
                                  "Question", "Failed", "Unknown", "Loading", "Please", "Select", "Page", "Apply",
                                  "Reset", "Help", "Abort", "Retry", "Ignore", "Discard", "Details", "Show", "Hide",
                                  "File", "Zoom", "Fit", "Width", "Next", "Previous", "Delete", "Search", "Find",
-                                 "Cannot", "Could", "Invalid", "The", "Unable", "Value", "Name", "Export", "Yes"};
+                                 "Cannot", "Could", "Invalid", "The", "Unable", "Value", "Name", "Export", "Yes",
+                                 "not", "found", "readable", "does", "exist", "Certificate", "certificate", "file",
+                                 "password", "expired", "signature", "schema", "request", "answered", "settings",
+                                 "available", "printer", "class", "failed", "error"};
 
-// What a window shows in words: its title, labels, captions, tabs, group titles and grid heads.
+// What a window shows in words: its title, labels, memos, captions, tabs, group titles and grid heads.
 QStringList Captions(QWidget *window) {
   QStringList texts{window->windowTitle()};
   for (QWidget *w : window->findChildren<QWidget *>()) {
     if (!w->isVisibleTo(window)) continue;
     if (auto *l = qobject_cast<QLabel *>(w)) texts << l->text();
+    else if (auto *t = qobject_cast<QTextEdit *>(w)) texts << t->toPlainText();
     else if (auto *b = qobject_cast<QAbstractButton *>(w)) texts << Plain(b->text());
     else if (auto *g = qobject_cast<QGroupBox *>(w)) texts << g->title();
     else if (auto *t = qobject_cast<QTabBar *>(w)) {
@@ -78,6 +84,35 @@ void SendKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QS
   QApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
   QApplication::sendEvent(target, &release);
+}
+
+// A message the screen shows: a message box, or the module's error form (its text in a memo).
+QWidget *ActiveMessage() {
+  QWidget *w = QApplication::activeModalWidget();
+  return qobject_cast<QMessageBox *>(w) || (w && w->objectName() == "F_Erro") ? w : nullptr;
+}
+
+QString MessageText(QWidget *message) {
+  if (auto *box = qobject_cast<QMessageBox *>(message)) {
+    QString text = box->windowTitle() + "\n" + box->text();
+    if (!box->informativeText().isEmpty()) text += "\n" + box->informativeText();
+    if (!box->detailedText().isEmpty()) text += "\n" + box->detailedText();
+    return text;
+  }
+  QStringList texts{message->windowTitle()};
+  for (QTextEdit *memo : message->findChildren<QTextEdit *>())
+    if (memo->isVisibleTo(message)) texts << memo->toPlainText();
+  for (QLabel *label : message->findChildren<QLabel *>())
+    if (label->isVisibleTo(message) && !label->text().isEmpty()) texts << label->text();
+  return texts.join("\n");
+}
+
+QList<QAbstractButton *> MessageButtons(QWidget *message) {
+  if (auto *box = qobject_cast<QMessageBox *>(message)) return box->buttons();
+  QList<QAbstractButton *> buttons;
+  for (QAbstractButton *b : message->findChildren<QAbstractButton *>())
+    if (b->isVisibleTo(message)) buttons << b;
+  return buttons;
 }
 
 int ColumnOf(QAbstractItemView *view, const QString &caption) {
@@ -144,8 +179,7 @@ void Clerk::WaitFor(const std::function<bool()> &ready, const QString &what, int
     QString message;
     const bool ok = Gui([&] {
       if (ready()) return true;
-      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && !messageExpected)
-        message = box->windowTitle() + ": " + box->text();
+      if (QWidget *shown = ActiveMessage(); shown && !messageExpected) message = MessageText(shown).replace("\n", ": ");
       return false;
     });
     if (ok) return;
@@ -255,24 +289,35 @@ void Clerk::Click(const QString &window, const QString &button) {
 void Clerk::Type(const QString &window, const QString &edit, const QString &text) {
   Window(window);
   QPointer<QWidget> target;
+  QPointer<QDateTimeEdit> date;
   const QString problem = Gui([&]() -> QString {
     QWidget *w = Find(window, edit);
     if (!w) return QString("não há o campo %1 em %2").arg(edit, window);
-    QLineEdit *line = qobject_cast<QLineEdit *>(w);
-    if (!line) line = w->findChild<QLineEdit *>();
-    target = line ? static_cast<QWidget *>(line) : w;
+    // a date box takes its keys itself, section by section, not through the line inside it
+    date = qobject_cast<QDateTimeEdit *>(w);
+    if (!date && !qobject_cast<QLineEdit *>(w)) date = w->findChild<QDateTimeEdit *>();
+    QLineEdit *line = date ? nullptr : qobject_cast<QLineEdit *>(w);
+    if (!date && !line) line = w->findChild<QLineEdit *>();
+    target = date ? static_cast<QWidget *>(date) : line ? static_cast<QWidget *>(line) : w;
     if (!target->isEnabled()) return QString("o campo %1 está desabilitado").arg(edit);
-    if (line && line->isReadOnly()) return QString("o campo %1 é só de leitura").arg(edit);
+    if ((line && line->isReadOnly()) || (date && date->isReadOnly()))
+      return QString("o campo %1 é só de leitura").arg(edit);
     return {};
   });
   if (!problem.isEmpty()) Fail(problem);
-  PostToGui([target, text] {
+  PostToGui([target, date, text] {
     if (!target) return;
     target->window()->activateWindow();
     target->setFocus(Qt::TabFocusReason);
-    SendKey(target, Qt::Key_A, Qt::ControlModifier);
-    SendKey(target, Qt::Key_Delete, Qt::NoModifier);
+    if (date) {
+      // its first section chosen, the digits fill one section after the other
+      date->setSelectedSection(date->sectionAt(0));
+    } else {
+      SendKey(target, Qt::Key_A, Qt::ControlModifier);
+      SendKey(target, Qt::Key_Delete, Qt::NoModifier);
+    }
     for (const QChar c : text) {
+      if (date && !c.isDigit()) continue;
       const int key = c.isLetterOrNumber() && c.unicode() < 128 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
       if (target) SendKey(target, key, Qt::NoModifier, QString(c));
     }
@@ -306,6 +351,28 @@ void Clerk::Choose(const QString &window, const QString &combo, const QString &i
     view->scrollTo(at);
     view->setCurrentIndex(at);
     SendClick(view->viewport(), view->visualRect(at).center(), false);
+  });
+}
+
+void Clerk::Tab(const QString &window, const QString &pages, const QString &caption) {
+  Window(window);
+  QPointer<QTabBar> bar;
+  QPoint at;
+  const QString problem = Gui([&]() -> QString {
+    QWidget *w = Find(window, pages);
+    bar = w ? (qobject_cast<QTabBar *>(w) ? qobject_cast<QTabBar *>(w) : w->findChild<QTabBar *>()) : nullptr;
+    if (!bar) return QString("não há as abas %1 em %2").arg(pages, window);
+    QStringList tabs;
+    for (int i = 0; i < bar->count(); ++i) {
+      tabs << Plain(bar->tabText(i)).trimmed();
+      if (tabs.last() == caption.trimmed() && bar->isTabVisible(i)) at = bar->tabRect(i).center();
+    }
+    if (at.isNull()) return QString("as abas %1 não têm \"%2\" (têm: %3)").arg(pages, caption, tabs.join(", "));
+    return {};
+  });
+  if (!problem.isEmpty()) Fail(problem);
+  PostToGui([bar, at] {
+    if (bar) SendClick(bar, at, false);
   });
 }
 
@@ -370,6 +437,24 @@ void Clerk::Key(const QString &window, int key, Qt::KeyboardModifiers modifiers)
   });
 }
 
+void Clerk::Press(const QString &button) {
+  QPointer<QAbstractButton> pressed;
+  WaitFor(
+      [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) return false;
+        for (QAbstractButton *b : modal->findChildren<QAbstractButton *>())
+          if (b->isVisibleTo(modal) && b->isEnabled() && Plain(b->text()) == button) pressed = b;
+        if (pressed)
+          SaveGrab(modal, QString("%1-%2-%3.png").arg(stepNumber, 2, 10, QChar('0')).arg(step, Plain(button).toLower()));
+        return !pressed.isNull();
+      },
+      "uma janela com o botão " + button, 30000);
+  PostToGui([pressed] {
+    if (pressed) pressed->click();
+  });
+}
+
 void Clerk::Close(const QString &window) {
   QPointer<QWidget> w = Window(window);
   PostToGui([w] {
@@ -378,17 +463,14 @@ void Clerk::Close(const QString &window) {
 }
 
 QString Clerk::Answer(const QString &contains, const QString &button, int timeoutMs) {
-  QPointer<QMessageBox> box;
-  WaitFor([&] { return (box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) != nullptr; },
-          "a mensagem \"" + contains + "\"", timeoutMs, true);
+  QPointer<QWidget> box;
+  WaitFor([&] { return (box = ActiveMessage()) != nullptr; }, "a mensagem \"" + contains + "\"", timeoutMs, true);
   QString text;
   QPointer<QAbstractButton> pressed;
   QStringList buttons;
   Gui([&] {
-    text = box->windowTitle() + "\n" + box->text();
-    if (!box->informativeText().isEmpty()) text += "\n" + box->informativeText();
-    if (!box->detailedText().isEmpty()) text += "\n" + box->detailedText();
-    for (QAbstractButton *b : box->buttons()) {
+    text = MessageText(box);
+    for (QAbstractButton *b : MessageButtons(box)) {
       buttons << Plain(b->text());
       if (Plain(b->text()) == button) pressed = b;
     }
@@ -406,8 +488,8 @@ QString Clerk::Answer(const QString &contains, const QString &button, int timeou
 
 QString Clerk::Showing() {
   return Gui([] {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    return box ? box->windowTitle() + "\n" + box->text() : QString();
+    QWidget *shown = ActiveMessage();
+    return shown ? MessageText(shown) : QString();
   });
 }
 
@@ -475,6 +557,20 @@ QString Clerk::Cell(const QString &window, const QString &grid, const QString &k
   Fail(QString("a grade %1 não tem %2 em \"%3\"").arg(grid, key, keyColumn));
 }
 
+bool Clerk::Ticked(const QString &window, const QString &grid, const QString &keyColumn, const QString &key) {
+  SeeInGrid(window, grid, keyColumn, key);
+  return Gui([&] {
+    QAbstractItemView *view = Grid(window, grid);
+    const int keyAt = ColumnOf(view, keyColumn), tickAt = ColumnOf(view, "");
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+      if (view->model()->index(row, keyAt).data().toString().trimmed() == key) {
+        const QModelIndex cell = view->model()->index(row, tickAt);
+        return cell.data(Qt::CheckStateRole).toInt() == Qt::Checked || cell.data().toString() == "1";
+      }
+    return false;
+  });
+}
+
 QString Clerk::Text(const QString &window, const QString &widget) {
   Window(window);
   QString problem;
@@ -489,7 +585,9 @@ QString Clerk::Text(const QString &window, const QString &widget) {
     if (auto *g = qobject_cast<QGroupBox *>(w)) return g->title();
     if (auto *c = qobject_cast<QComboBox *>(w)) return c->currentText();
     if (auto *e = qobject_cast<QLineEdit *>(w)) return e->text();
+    if (auto *t = qobject_cast<QTextEdit *>(w)) return t->toPlainText();
     if (auto *e = w->findChild<QLineEdit *>()) return e->text();
+    if (auto *t = w->findChild<QTextEdit *>()) return t->toPlainText();
     if (auto *l = w->findChild<QLabel *>()) return l->text();
     return w->windowTitle();
   });
@@ -514,16 +612,19 @@ bool Clerk::Visible(const QString &window, const QString &widget) {
 }
 
 // Whatever the walk left open goes as a clerk would close it: message boxes by "Não" (or
-// their escape), windows by their close button, until only the main window shows.
+// their escape), windows by their close button, until only the main window shows; a
+// window that keeps asking whether to close ("Deseja Sair?") is at last told "Sim".
 void Clerk::CloseEverything() {
   for (int round = 0; round < 200; ++round) {
-    const bool more = Gui([] {
-      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+    const QString refusal = round < 20 ? "Não" : "Sim";
+    const bool more = Gui([&] {
+      if (QWidget *shown = ActiveMessage()) {
         QAbstractButton *choice = nullptr;
-        for (QAbstractButton *b : box->buttons())
-          if (Plain(b->text()) == "Não") choice = b;
-        if (!choice) choice = box->escapeButton();
-        if (!choice && !box->buttons().isEmpty()) choice = box->buttons().last();
+        const QList<QAbstractButton *> buttons = MessageButtons(shown);
+        for (QAbstractButton *b : buttons)
+          if (Plain(b->text()) == refusal) choice = b;
+        if (auto *box = qobject_cast<QMessageBox *>(shown); box && !choice) choice = box->escapeButton();
+        if (!choice && !buttons.isEmpty()) choice = buttons.last();
         if (choice) QTimer::singleShot(0, choice, &QAbstractButton::click);
         return true;
       }

@@ -3,8 +3,8 @@
 // buttons, edits and grids by their object names through Qt alone (the modules show
 // nothing else of themselves). The walk runs on a thread of its own; every look and
 // every gesture is carried out on the screens' thread, so that a modal window runs its
-// own loop exactly as under a clerk's hands, and a message box is answered by looking
-// at the active modal window.
+// own loop exactly as under a clerk's hands, and a message (a message box, or the
+// module's error form) is answered by looking at the active modal window.
 //
 // A walk is a list of steps. Each step has a name; its grab is saved as NN-name.png in
 // the grab folder, and a failure names the step, saves what the screen showed and ends
@@ -40,10 +40,13 @@ public:
   // Triggers the main window's action of that object name (menu item).
   void Menu(const QString &action);
   void Click(const QString &window, const QString &button);
-  // Replaces the text of an edit by typing it, then leaves the edit (Tab).
+  // Replaces the text of an edit by typing it, then leaves the edit (Tab); into a date box
+  // its digits, section by section.
   void Type(const QString &window, const QString &edit, const QString &text);
   // Chooses an item of a combo box with the mouse (drop-down, click on the item).
   void Choose(const QString &window, const QString &combo, const QString &item);
+  // Clicks the tab of that caption (blanks around it aside) of a page control.
+  void Tab(const QString &window, const QString &pages, const QString &caption);
   // Ticks or unticks a check box.
   void Check(const QString &window, const QString &box, bool checked);
   // Clicks the cell of the row whose `keyColumn` reads `key` in the grid's column
@@ -52,6 +55,9 @@ public:
                  const QString &column, bool doubleClick = false);
   // Presses a key on the focused widget of the window.
   void Key(const QString &window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // Presses the button of that caption in the modal window that shows (a dialog without a
+  // name of its own, such as a printer's set-up), after grabbing it.
+  void Press(const QString &button);
   // Closes a window as its title bar's close button does.
   void Close(const QString &window);
 
@@ -60,8 +66,8 @@ public:
   QWidget *Window(const QString &name, int timeoutMs = 30000);
   // Waits until no window of that name shows.
   void Gone(const QString &name, int timeoutMs = 30000);
-  // Waits for a message box whose text contains `contains`, records and grabs it, presses
-  // the button of that caption and returns the whole text (title, text, details).
+  // Waits for a message whose text contains `contains`, records and grabs it, presses the
+  // button of that caption and returns the whole text (title, text, details).
   QString Answer(const QString &contains, const QString &button, int timeoutMs = 60000);
   // The texts of a grid's column, row by row, as shown (or all columns with an empty name).
   QStringList Column(const QString &window, const QString &grid, const QString &column);
@@ -73,16 +79,19 @@ public:
   // The row of `key` in `keyColumn`, read in `column`.
   QString Cell(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
                const QString &column);
-  // The text a label, edit, button or check box shows.
+  // Whether the row of `key` in `keyColumn` is ticked in the grid's tick column (the one
+  // without a title).
+  bool Ticked(const QString &window, const QString &grid, const QString &keyColumn, const QString &key);
+  // The text a label, edit, memo, button or check box shows.
   QString Text(const QString &window, const QString &widget);
   bool Enabled(const QString &window, const QString &widget);
   bool Visible(const QString &window, const QString &widget);
   // Waits until `ready` holds (looked at on the screens' thread); a message box that shows
   // meanwhile ends the walk with its text, unless one is expected.
   void WaitFor(const std::function<bool()> &ready, const QString &what, int timeoutMs, bool messageExpected = false);
-  // The text of the message box the screen shows now, if any (not answered).
+  // The text of the message the screen shows now, if any (not answered).
   QString Showing();
-  // Every message box answered so far, as Answer returned it.
+  // Every message answered so far, as Answer returned it.
   const QStringList &Messages() const { return messages; }
 
   // Runs f on the screens' thread and returns its value.

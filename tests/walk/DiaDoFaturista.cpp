@@ -63,7 +63,7 @@ void DiaDoFaturista::SetUp() {
   QMap<QString, int> portas;
   for (const TSandboxService &servico : SandboxServices()) {
     int porta = 0;
-    sandbox.push_back(servico.Start(porta, sandboxDados.filePath(servico.Name)));
+    sandbox[servico.Name] = servico.Start(porta, sandboxDados.filePath(servico.Name));
     portas[servico.Name] = porta;
     for (const Endereco &e : enderecos) {
       if (servico.Name != e.servico) continue;
@@ -79,12 +79,12 @@ void DiaDoFaturista::SetUp() {
   qputenv("KOVRA_TEMP_DIR", programa.path().toUtf8());
   QFile::copy(QString(KOVRA_BUILD_BIN_DIR) + "/cobrebemx.ini", programa.filePath("cobrebemx.ini"));
   const QString base = QString("https://127.0.0.1:%1").arg(portas["taxauthority"]);
-  for (const QString &tipo : {"NFe", "NFCe", "CTe", "MDFe"})
+  for (const QString &tipo : QStringList{"NFe", "NFCe", "CTe", "MDFe"})
     Grava(programa.filePath(tipo.toLower() + "Config.ini"),
           QString("[%1]\nAmbiente=2\nModoOperacao=Normal\nDiretorioEsquemas=%2\nDiretorioXmlDestinatario=%3/xml/\n"
                   "AutoridadeServidor=%4/cert.pem\nTimeOutConexao=5000\nTimeOutLeitura=30000\n[Servidores]\n"
                   "Homologacao.Normal=%5/ws\nHomologacao.SVCAN=%5/svc-an\nHomologacao.SVCRS=%5/svc-rs\n"
-                  "Homologacao.SVCSP=%5/svc-sp\nHomologacao.EPEC=%5/epec\n")
+                  "Homologacao.SVCSP=%5/svc-sp\nHomologacao.EPEC=%5/epec\nHomologacao.Contingencia=%5/contingencia\n")
               .arg(tipo, SchemaDir(), programa.path(), autoridade, base));
   db.Exec(QString("UPDATE kovra_nfe.parametros SET caminho_certificado = '%1', senha_certificado = '%2'"
                   " WHERE codigo_empresa = 1")
@@ -120,4 +120,13 @@ void DiaDoFaturista::Caminha(const std::function<void(Clerk &)> &walk) {
   if (!pulado.isEmpty()) GTEST_SKIP() << pulado.toStdString();
 }
 
+FakeTaxAuthority &DiaDoFaturista::Autoridade() const {
+  return *std::static_pointer_cast<FakeTaxAuthority>(sandbox.at("taxauthority"));
+}
+
 QStringList DiaDoFaturista::Impressos() const { return QDir(impressoes).entryList(QDir::Files, QDir::Name); }
+
+QString DiaDoFaturista::Pagina(const QString &trabalho) const {
+  QFile grade(QDir(impressoes).filePath(trabalho + ".grid.txt"));
+  return grade.open(QIODevice::ReadOnly) ? QString::fromUtf8(grade.readAll()) : QString();
+}

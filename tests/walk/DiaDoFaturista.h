@@ -5,14 +5,15 @@
 // demo company's certificate, a print folder standing for every printer, and the host's
 // main window logged in as "faturista" with both modules loaded from the build.
 #include "Clerk.h"
+#include "FakeTaxAuthority.h"
 #include "HostSession.h"
 #include "MainWindow.h"
 #include "TestDatabase.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
-#include <vector>
 
 class DiaDoFaturista : public ::testing::Test {
 protected:
@@ -24,12 +25,16 @@ protected:
   QString Banco(const QString &sql) const { return db.Scalar(sql); }
   // The files printed so far (names in the print folder).
   QStringList Impressos() const;
+  // The page grid of a text-printer job of the print folder (its name without extension).
+  QString Pagina(const QString &trabalho) const;
+  // The tax authority's stand-in, to be told how to answer.
+  FakeTaxAuthority &Autoridade() const;
 
   TestDatabase db;
   QTemporaryDir programa, sandboxDados;
   QString pasta;       // build/walk/<test>: grabs
   QString impressoes;  // build/walk/<test>/impressao: KOVRA_PRINT_TO
-  std::vector<std::shared_ptr<void>> sandbox;
+  std::map<QString, std::shared_ptr<void>> sandbox;  // by service name
   std::unique_ptr<HostSession> session;
   std::unique_ptr<MainWindow> janela;
   std::unique_ptr<Clerk> clerk;

@@ -3,6 +3,8 @@
 // invoiced-notes browser and the undo of another load list's invoicing.
 #include "DiaDoFaturista.h"
 
+#include <QDate>
+
 namespace {
 
 const QString Fat = "F_Faturamento", Grade = "cxGrid1DBTableView1";
@@ -13,13 +15,58 @@ void ListaTodos(Clerk &c) {
   c.Click(Fat, "B_Localiza");
 }
 
-// Ticks one load list of the grid, alone.
+// Ticks one load list of the grid (left as it is when it is ticked already).
 void Marca(Clerk &c, const QString &romaneio) {
   c.SeeInGrid(Fat, Grade, "Romaneio", romaneio);
-  c.ClickCell(Fat, Grade, "Romaneio", romaneio, "");
+  if (!c.Ticked(Fat, Grade, "Romaneio", romaneio)) c.ClickCell(Fat, Grade, "Romaneio", romaneio, "");
+}
+
+// Ticks a load list and starts its invoicing, confirmed.
+void Fatura(Clerk &c, const QString &romaneio) {
+  Marca(c, romaneio);
+  c.Click(Fat, "b_faturar");
+  c.Answer("Confirma a geração do Faturamento ?", "Sim");
 }
 
 class Dia : public DiaDoFaturista {};
+
+const QString Planta = "( 01) FRIGORIFICO VALE DO RIO VERDE LTDA", Filial = "( 02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA",
+              Agro = "( 03) AGROCENTER INSUMOS AGRICOLAS LTDA";
+
+// The load lists the README walks through, on today's invoicing screen of their company,
+// each under the situation it is in.
+TEST_F(Dia, OsRomaneiosDoLeiaMeEstaoNaTelaDeHoje) {
+  struct Romaneios {
+    QString empresa;
+    const char *caixa;
+    QStringList romaneios;
+  };
+  const Romaneios lista[] = {
+      {Planta, "cbPendentes", {"2012", "2100", "2103", "2150", "2151", "2301", "2302", "2303", "2304"}},
+      {Planta, "cbAptosFaturar", {"2002", "2003", "2006", "2007"}},
+      {Planta, "cbFaturados", {"1001", "2008"}},
+      {Planta, "cbAutorizados", {"2009"}},
+      {Filial, "cbPendentes", {"2090", "2102"}},
+      {Filial, "cbAptosFaturar", {"2311"}},
+      {Filial, "cbFaturados", {"29200", "32100", "32300"}},
+      {Filial, "cbAutorizados", {"27300"}},
+      {Agro, "cbPendentes", {"2101"}},
+      {Agro, "cbAptosFaturar", {"3001"}},
+  };
+  Caminha([&](Clerk &c) {
+    c.Step("faturamento");
+    c.Menu("executa_faturamento");
+    for (const Romaneios &r : lista) {
+      c.Step(QString("%1-%2").arg(r.empresa.mid(2, 2), QString(r.caixa).mid(2).toLower()));
+      c.Choose(Fat, "combo_empresas", r.empresa);
+      for (const char *caixa : {"cbPendentes", "cbAptosFaturar", "cbFaturados", "cbAutorizados"})
+        c.Check(Fat, caixa, QString(caixa) == r.caixa);
+      c.Click(Fat, "B_Localiza");
+      if (!r.romaneios.isEmpty()) c.SeeInGrid(Fat, Grade, "Romaneio", r.romaneios.first());
+      EXPECT_EQ(c.Column(Fat, Grade, "Romaneio"), r.romaneios) << r.empresa.toStdString() << " " << r.caixa;
+    }
+  });
+}
 
 TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
   Caminha([this](Clerk &c) {
@@ -29,6 +76,16 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     ListaTodos(c);
     c.SeeInGrid(Fat, Grade, "Romaneio", "2012");
     EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "2012", "Placa"), "");
+
+    c.Step("periodo-data-errada");
+    c.Choose(Fat, "ComboPeriodo", "Periodo Personalizado");
+    c.Type(Fat, "DataInicial", "31/02/2026");
+    c.Click(Fat, "B_Localiza");
+    c.Answer("'31/02/2026 00:00:00' não é uma data e hora válida", "OK");
+    EXPECT_EQ(c.Column(Fat, Grade, "Romaneio"), QStringList());
+    c.Type(Fat, "DataInicial", QDate::currentDate().toString("dd/MM/yyyy"));
+    c.Click(Fat, "B_Localiza");
+    c.SeeInGrid(Fat, Grade, "Romaneio", "2012");
 
     c.Step("fechamento-2012");
     Marca(c, "2012");
@@ -53,10 +110,17 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
                     "where sequencial_romaneio = 2012"),
               "KOV1A23/GO/L-2012");
 
-    c.Step("faturar-2012");
+    c.Step("faturar-2012-data-fechada");
+    const QString ontem = QDate::currentDate().addDays(-1).toString("dd/MM/yyyy");
+    c.Type(Fat, "ZoruzoDateTimeEdit3_new", ontem);
     Marca(c, "2012");
     c.Click(Fat, "b_faturar");
-    c.Answer("Confirma a geração do Faturamento ?", "Sim");
+    c.Answer("Operação não permitida! A Data de Faturamento escolhida está Fechada!", "OK");
+    EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2012"), "0");
+    c.Type(Fat, "ZoruzoDateTimeEdit3_new", QDate::currentDate().toString("dd/MM/yyyy"));
+
+    c.Step("faturar-2012");
+    Fatura(c, "2012");
     c.Answer("Processamento Concluído!", "OK");
     c.SeeInGrid(Fat, Grade, "Romaneio", "2012");
     EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "2012", "Notas Fiscais"), "1");
@@ -70,22 +134,29 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     c.Click(edoc, "b_SelecionarTodos");
     c.Grab();
 
-    c.Step("edoc-2012-envia");
-    c.Click(edoc, "btnEnvia");
     const QString nota = "(select n.id_nota_fiscal from kovra_nfe.nota_fiscal n join kovra_mat.nota_saida s "
                          "on s.sequencial_nota_saida = n.sequencial_nota_saida where s.sequencial_romaneio = 2012)";
-    c.WaitFor(
-        [&] {
-          return !c.Showing().isEmpty() ||
-                 Banco("select situacao from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota) == "A";
-        },
-        "a nota do romaneio 2012 autorizada", 60000, true);
-    if (c.Showing().contains("(Data Saída Nota:  Data de Faturamento")) {
-      c.Answer("Operação não permitida!", "OK");
-      c.Skip("a nota que o faturamento gera sai sem data de saída (kovra_mat.nota_saida.data_saida vazia), e o "
-             "envio a recusa: faltam as notas completas do faturamento (data de saída, destinatário, entidade)");
-    }
-    EXPECT_EQ(Banco("select situacao from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota), "A");
+    const QString situacao = "select situacao from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota;
+
+    c.Step("edoc-2012-recusada");
+    const QString chave = Banco("select chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota);
+    Autoridade().ScriptKey(chave, {"539", "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso"});
+    c.Click(edoc, "btnEnvia");
+    c.WaitFor([&] { return c.Text(edoc, "RichProgresso").contains("Rejeição"); }, "a recusa da nota do romaneio 2012",
+              60000);
+    const QString numero = Banco("select lpad(numero::text, 9, '0') from kovra_nfe.nota_fiscal where id_nota_fiscal = " + nota);
+    EXPECT_TRUE(c.Text(edoc, "RichProgresso")
+                    .contains("NFe: " + numero + " : Código 539  Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso"))
+        << c.Text(edoc, "RichProgresso").toStdString();
+    EXPECT_EQ(c.Cell(edoc, notas, "Romaneio", "2012", "Situação"), "Em Digitação");
+    EXPECT_EQ(Banco(situacao), "D");
+    Autoridade().ScriptKey(chave, {});
+
+    c.Step("edoc-2012-envia");
+    c.Click(edoc, "btnEnvia");
+    c.WaitFor([&] { return !c.Showing().isEmpty() || Banco(situacao) == "A"; }, "a nota do romaneio 2012 autorizada",
+              60000);
+    EXPECT_EQ(Banco(situacao), "A");
     c.SeeInGrid(edoc, notas, "Romaneio", "2012");
 
     c.Step("edoc-2012-preview");
@@ -99,8 +170,14 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     c.Step("edoc-2012-imprime");
     const QStringList antes = Impressos();
     c.Click(edoc, "btnImprime");
-    c.WaitFor([&] { return Impressos().size() > antes.size(); }, "o DANFE na pasta de impressão", 60000);
+    c.Answer("Documentos impressos na impressora padrão!", "OK");
     EXPECT_TRUE(Impressos().join(",").contains(".pdf")) << Impressos().join(",").toStdString();
+
+    c.Step("faturamento-2012-autorizado");
+    c.Close(edoc);
+    c.Gone(edoc);
+    c.Click(Fat, "B_Localiza");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "2012", "Notas Autorizadas"), "1");
   });
 }
 
@@ -113,9 +190,7 @@ TEST_F(Dia, FaturaEDesfazOutroRomaneio) {
     ListaTodos(c);
 
     c.Step("faturar-2002");
-    Marca(c, "2002");
-    c.Click(Fat, "b_faturar");
-    c.Answer("Confirma a geração do Faturamento ?", "Sim");
+    Fatura(c, "2002");
     c.Answer("Processamento Concluído!", "OK");
     EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2002"), "1");
 
@@ -136,6 +211,298 @@ TEST_F(Dia, FaturaEDesfazOutroRomaneio) {
     c.Gone(edoc);
     c.Click(Fat, "B_Localiza");
     EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "2002", "Notas Fiscais"), "0");
+  });
+}
+
+// The representative "ATACADAO CO" splits his order of load list 2301 among two of his
+// customers before it is closed ("Dis&tribuir" shows for a pending load list of his), then
+// the clerk closes the load list with its seal and invoices it: one note for each share.
+TEST_F(Dia, ORepresentanteDistribuiEFatura) {
+  Caminha([this](Clerk &c) {
+    c.Step("faturamento");
+    c.Menu("executa_faturamento");
+    ListaTodos(c);
+    Marca(c, "2301");
+    EXPECT_TRUE(c.Visible(Fat, "b_distribuir"));
+
+    const QString tela = "F_DistribuicaoZirevevi", item = "F_DistribuicaoZireveviDetalhe";
+    for (const auto &[cliente, quantidade] : {std::pair<QString, QString>{"1001", "6"}, {"1003", "4"}}) {
+      c.Step("distribui-2301-" + cliente);
+      if (cliente == "1001") c.Click(Fat, "b_distribuir");
+      c.Type(tela, "Edit_Cliente", cliente);
+      c.Type(tela, "Edit_Condicao", "1");
+      c.Click(tela, "b_adiciona");
+      c.Type(item, "DBEdit1", "2301");
+      c.Type(item, "DBEdit2", quantidade);
+      c.Grab();
+      c.Click(item, "B_Grava");
+      c.Gone(item);
+    }
+    c.Step("distribui-2301-sai");
+    c.Grab();
+    c.Click(tela, "B_Sair");
+    c.Gone(tela);
+    EXPECT_EQ(Banco("select string_agg(d.codigo_cliente || ':' || i.quantidade::int, ',' order by d.codigo_cliente) "
+                    "from kovra_ven.distribuicao_zirevevi d join kovra_ven.distribuicao_zirevevi_item i "
+                    "on i.id_distribuicao_zirevevi = d.id_distribuicao_zirevevi where d.sequencial_pedido = 23001"),
+              "1001:6,1003:4");
+
+    c.Step("fechamento-2301");
+    Marca(c, "2301");
+    c.Click(Fat, "b_fechamento");
+    const QString detalhe = "F_Faturamento_Detalhe_Romaneio";
+    c.Type(detalhe, "DBEdit6", "L-23011");
+    c.Click(detalhe, "btnEncerrar");
+    c.Answer("Deseja fechar o Romaneio?", "Sim");
+    c.Click(detalhe, "B_Grava");
+    c.Gone(detalhe);
+
+    c.Step("faturar-2301");
+    Marca(c, "2301");
+    EXPECT_FALSE(c.Visible(Fat, "b_distribuir"));
+    Fatura(c, "2301");
+    c.Answer("Processamento Concluído!", "OK");
+    EXPECT_EQ(Banco("select string_agg(codigo_cliente::text, ',' order by codigo_cliente) from kovra_mat.nota_saida "
+                    "where sequencial_romaneio = 2301"),
+              "1001,1003");
+    EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "2301", "Notas Fiscais"), "2");
+  });
+}
+
+// Load list 1001 with its child 1002, as the README walks the plant's NF-e: its three notes
+// sent as one lot from "&eDoc"; then, its notes authorised, its cargo manifest 25101 from
+// the " MDFe " tab, sent too.
+TEST_F(Dia, EnviaAsNotasDoRomaneio1001ESeuMDFe) {
+  Caminha([this](Clerk &c) {
+    c.Step("faturados-1001");
+    c.Menu("executa_faturamento");
+    c.Check(Fat, "cbPendentes", false);
+    c.Check(Fat, "cbFaturados", true);
+    c.Click(Fat, "B_Localiza");
+    c.SeeInGrid(Fat, Grade, "Romaneio", "1001");
+
+    const QString edoc = "F_eDoc_Nativo", notas = "DBTVRomaneio";
+    const QString situacoes = "select string_agg(situacao, ',' order by id_nota_fiscal) from kovra_nfe.nota_fiscal "
+                              "where id_nota_fiscal in (24001, 24002, 24003)";
+    c.Step("edoc-1001");
+    Marca(c, "1001");
+    c.Click(Fat, "b_eDoc");
+    c.Window(edoc);
+    EXPECT_EQ(c.Column(edoc, notas, "Documento"), QStringList({"24001", "24002", "24003"}));
+    c.Click(edoc, "b_SelecionarTodos");
+    c.Grab();
+
+    c.Step("edoc-1001-envia");
+    c.Click(edoc, "btnEnvia");
+    c.WaitFor([&] { return Banco(situacoes) == "A,A,A"; }, "as notas do romaneio 1001 autorizadas", 60000);
+    EXPECT_TRUE(c.Text(edoc, "RichProgresso").contains("Montando lote de envio NFe")) << c.Text(edoc, "RichProgresso").toStdString();
+
+    c.Step("edoc-1001-viagem");
+    c.Tab(edoc, "PageControl1", "Viagem");
+    c.SeeInGrid(edoc, "cxGridDBTViagem", "Documento", "25001");
+    EXPECT_EQ(c.Column(edoc, "cxGridDBTViagem", "Documento"), QStringList({"25001", "25002"}));
+    c.Grab();
+    c.Close(edoc);
+    c.Gone(edoc);
+
+    c.Step("mdfe-25101");
+    c.Tab(Fat, "pgcPrincipal", "MDFe");
+    c.Check(Fat, "cbMDFeAbertos", true);
+    c.Click(Fat, "B_Localiza");
+    c.SeeInGrid(Fat, "grdMDFeDBTableView1", "Romaneio", "1001");
+    EXPECT_EQ(c.Cell(Fat, "grdMDFeDBTableView1", "Romaneio", "1001", "Situação MDFe"), "Aberto");
+    c.Grab();
+
+    c.Step("mdfe-25101-edoc");
+    c.ClickCell(Fat, "grdMDFeDBTableView1", "Romaneio", "1001", "");
+    c.Click(Fat, "b_eDocMDFe");
+    const QString manifestos = "cxGridDBTVMDFe";
+    c.SeeInGrid(edoc, manifestos, "Documento", "25101");
+    c.Click(edoc, "b_SelecionarTodos");
+    EXPECT_TRUE(c.Ticked(edoc, manifestos, "Documento", "25101"));
+    c.Grab();
+
+    c.Step("mdfe-25101-envia");
+    c.Click(edoc, "btnEnvia");
+    c.WaitFor([&] { return Banco("select situacao from kovra_fis.mdfe where id_mdfe = 25101") == "A"; },
+              "o MDF-e 25101 autorizado", 60000);
+    c.SeeInGrid(edoc, manifestos, "Situação", "Autorizada");
+    EXPECT_TRUE(c.Text(edoc, "RichProgresso").contains("MDFe: 25101 : Resultado: 100  Autorizado o uso do MDF-e"));
+  });
+}
+
+}  // namespace
+
+namespace {
+
+const QString Notas = "F_Nota_Faturada", GradeNotas = "DBGrid1", GeraNota = "F_Gera_Nota_Saida";
+const QString Boletos = "F_Nota_Faturada_Detalhe_Impressao";
+
+class Filial2 : public DiaDoFaturista {};
+
+// The branch invoices its representative's own order (load list 2311): the invoicing asks
+// for the notes made by hand, whose "Detalhes" shows the invoiced notes; there the clerk
+// prints the note on its layout and its bank slips on the bank's form.
+TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
+  Caminha([this](Clerk &c) {
+    c.Step("faturamento-filial");
+    c.Menu("executa_faturamento");
+    c.Choose(Fat, "combo_empresas", Filial);
+    ListaTodos(c);
+
+    c.Step("faturar-2311");
+    Fatura(c, "2311");
+    c.Answer("Deseja distribuir?", "Sim");
+    c.Window(GeraNota);
+    c.Grab();
+
+    c.Step("notas-faturadas-2311");
+    c.Click(GeraNota, "b_Detalhe");
+    c.Window(Notas);
+    const QString numero = Banco("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2311");
+    c.SeeInGrid(Notas, GradeNotas, "Nota Fiscal", numero);
+    EXPECT_EQ(c.Cell(Notas, GradeNotas, "Nota Fiscal", numero, "Situação"), "Gerada");
+    EXPECT_EQ(c.Cell(Notas, GradeNotas, "Nota Fiscal", numero, "Boleto"), "Sim");
+    c.Grab();
+
+    const QString situacao = "select situacao from kovra_mat.nota_saida where sequencial_romaneio = 2311";
+    const QString naoImpressa = "A nota fiscal " + numero + " não foi impressa: ";
+    c.Step("nota-2311-impressora-recusa");
+    c.Click(Notas, "b_Selecionar");
+    qunsetenv("KOVRA_PRINT_TO");
+    qputenv("KOVRA_TEXT_PRINTER", "KOVRA_RECUSA");
+    c.Click(Notas, "b_imprime_nota");
+    c.Press("OK");
+    c.Answer(naoImpressa + "A impressora \"KOVRA_RECUSA\" não está disponível: a impressora não existe no CUPS", "OK");
+    EXPECT_EQ(Banco(situacao), "G");
+
+    // a print folder that cannot be made: a file stands where it would be
+    c.Step("nota-2311-pasta-sem-gravar");
+    const QString semPasta = pasta + "/01-faturamento-filial.png/impressao";
+    qputenv("KOVRA_PRINT_TO", semPasta.toUtf8());
+    c.Click(Notas, "b_imprime_nota");
+    c.Answer(naoImpressa + "A pasta de impressão " + semPasta + " não pôde ser criada", "OK");
+    EXPECT_EQ(Banco(situacao), "G");
+    qputenv("KOVRA_PRINT_TO", impressoes.toUtf8());
+    qunsetenv("KOVRA_TEXT_PRINTER");
+
+    c.Step("nota-2311-imprime");
+    const QStringList antes = Impressos();
+    c.Click(Notas, "b_imprime_nota");
+    c.WaitFor([&] { return Impressos().size() > antes.size(); }, "a nota na pasta de impressão", 60000);
+    const QString impresso = Banco("select nota_saida from kovra_mat.nota_saida where sequencial_romaneio = 2311");
+    EXPECT_EQ(Banco(situacao), "I");
+    c.SeeInGrid(Notas, GradeNotas, "Nota Fiscal", impresso);
+    EXPECT_EQ(c.Cell(Notas, GradeNotas, "Nota Fiscal", impresso, "Situação"), "Impressa");
+    EXPECT_TRUE(Pagina(Impressos().last().section('.', 0, 0)).contains(QString("%1").arg(impresso, 6, '0')))
+        << Pagina(Impressos().last().section('.', 0, 0)).toStdString();
+
+    c.Step("boletos-2311");
+    c.Click(Notas, "b_imprime_boleto");
+    c.Window(Boletos);
+    c.SeeInGrid(Boletos, GradeNotas, "Nota Fiscal", impresso);
+    EXPECT_EQ(c.Cell(Boletos, GradeNotas, "Nota Fiscal", impresso, "Banco"), "237");
+    c.Type(Boletos, "boleto_1", "1500");
+    c.Type(Boletos, "boleto_2", "1500");
+    c.Grab();
+
+    const QString titulos = "select string_agg(numero_titulo || ':' || coalesce(numero_titulo_banco::text, '') || ':' || "
+                            "situacao, ',' order by numero_titulo) from kovra_fin.titulo_receber where "
+                            "sequencial_nota_saida = (select sequencial_nota_saida from kovra_mat.nota_saida "
+                            "where sequencial_romaneio = 2311)";
+    const QString gerados = Banco(titulos);
+    c.Step("boletos-2311-pasta-sem-gravar");
+    qputenv("KOVRA_PRINT_TO", semPasta.toUtf8());
+    c.Click(Boletos, "b_imprime");
+    c.Answer("Os boletos da nota fiscal " + impresso + " não foram impressos: A pasta de impressão " + semPasta +
+                 " não pôde ser criada",
+             "OK");
+    EXPECT_EQ(Banco(titulos), gerados);
+    qputenv("KOVRA_PRINT_TO", impressoes.toUtf8());
+
+    c.Step("boletos-2311-imprime");
+    const QStringList antesBoletos = Impressos();
+    c.Click(Boletos, "b_imprime");
+    c.WaitFor([&] { return Impressos().size() > antesBoletos.size(); }, "os boletos na pasta de impressão", 60000);
+    EXPECT_EQ(Banco(titulos), impresso + "-1:1500:I," + impresso + "-2:1501:I");
+    EXPECT_EQ(c.Cell(Boletos, GradeNotas, "Nota Fiscal", impresso, "Situação Título"), "Impresso");
+    const QString boletos = Pagina(Impressos().last().section('.', 0, 0));
+    EXPECT_TRUE(boletos.contains("1.500") && boletos.contains("1.501")) << boletos.toStdString();
+
+    // back out to the invoicing, which ends with the notes it made
+    c.Step("faturar-2311-conclui");
+    c.Click(Boletos, "b_Sair");
+    c.Gone(Boletos);
+    c.Click(Notas, "B_Sair");
+    c.Gone(Notas);
+    c.Click(GeraNota, "B_Sair");
+    c.Answer("Deseja Sair?", "Sim");
+    c.Answer("Processamento Concluído!", "OK");
+    EXPECT_EQ(Banco("select situacao from kovra_ven.pedido where sequencial_pedido = 23011"), "F");
+    EXPECT_EQ(Banco(situacao), "I");
+  });
+}
+
+// The branch's load list 29200 on the document manager, as the README walks it: its two
+// notes sent, previewed and cancelled. First the clerk picks load lists of two companies
+// under "<Todas>": the manager then has no company to take its certificate from.
+TEST_F(Filial2, EnviaVisualizaECancelaORomaneioDoGerenciador) {
+  Caminha([this](Clerk &c) {
+    c.Step("edoc-todas-as-empresas");
+    c.Menu("executa_faturamento");
+    c.Choose(Fat, "combo_empresas", "<Todas>");
+    ListaTodos(c);
+    Marca(c, "1001");
+    Marca(c, "29200");
+    c.Click(Fat, "b_eDoc");
+    c.Answer("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do certificado\"!",
+             "OK");
+    c.Close("F_eDoc_Nativo");
+    c.Gone("F_eDoc_Nativo");
+
+    c.Step("faturados-filial");
+    c.Choose(Fat, "combo_empresas", Filial);
+    c.Check(Fat, "cbPendentes", false);
+    c.Check(Fat, "cbAptosFaturar", false);
+    c.Check(Fat, "cbAutorizados", false);
+    c.Click(Fat, "B_Localiza");
+    c.SeeInGrid(Fat, Grade, "Romaneio", "29200");
+
+    const QString edoc = "F_eDoc", notas = "GridRomaneio";
+    const QString situacoes =
+        "select string_agg(situacao, ',' order by id_nota_fiscal) from kovra_nfe.nota_fiscal where id_nota_fiscal in (29200, 29201)";
+    c.Step("edoc-29200");
+    Marca(c, "29200");
+    c.Click(Fat, "b_eDoc");
+    c.Window(edoc);
+    c.SeeInGrid(edoc, notas, "Número", "29201");
+    EXPECT_EQ(c.Column(edoc, notas, "Situação"), QStringList({"Em Digitação", "Em Digitação"}));
+    c.Grab();
+
+    c.Step("edoc-29200-envia");
+    c.Click(edoc, "btnEnvia");
+    c.WaitFor([&] { return Banco(situacoes) == "A,A"; }, "as notas do romaneio 29200 autorizadas", 60000);
+    c.SeeInGrid(edoc, notas, "Situação", "Autorizada");
+
+    c.Step("edoc-29200-preview");
+    c.Click(edoc, "btnPreview");
+    c.Window("PrintPreview", 60000);
+    EXPECT_EQ(c.Text("PrintPreview", "PageBox"), "1");
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+
+    c.Step("edoc-29200-cancela");
+    c.WaitFor([&] { return c.Enabled(edoc, "btnCancela"); }, "o botão Cancela de volta", 30000);
+    c.Click(edoc, "btnCancela");
+    c.Answer("Deseja realmente Cancelar esta(s) NFe(s)?", "Sim");
+    const QString cancelamento = "F_eDocCancelamento";
+    c.Type(cancelamento, "MemoJustificativaCancelamento", "Cliente desistiu da compra");
+    c.Grab();
+    c.Step("edoc-29200-cancelada");
+    c.Click(cancelamento, "B_Sair");
+    c.WaitFor([&] { return Banco(situacoes) == "C,C"; }, "as notas do romaneio 29200 canceladas", 60000);
+    c.SeeInGrid(edoc, notas, "Situação", "Cancelada");
   });
 }
 

@@ -26,9 +26,9 @@ TEST(Certificate, FailuresNameTheFileAndNeverThePassword) {
     QString file, password;
     const char *expected;
   } cases[] = {
-      {certs.dir.path() + "/none.pfx", "senha-errada-1", "not found"},
-      {notP12, "senha-errada-2", "is not a PKCS#12"},
-      {certs.a1, "senha-errada-3", "the password does not open it"},
+      {certs.dir.path() + "/none.pfx", "senha-errada-1", "não existe ou não pode ser lido"},
+      {notP12, "senha-errada-2", "não é um certificado PKCS#12"},
+      {certs.a1, "senha-errada-3", "não abre com a senha informada"},
   };
   for (const auto &c : cases) {
     TspdNFe nfe;
@@ -59,7 +59,7 @@ TEST(Certificate, ExpiredCertificateIsRefusedBeforeSigningWithTheDate) {
     nfe.AssinarNota(xml);
     FAIL();
   } catch (const EspdCertificateError &e) {
-    EXPECT_TRUE(e.Message().contains("expired on " + expiry.toString("dd/MM/yyyy"))) << e.what();
+    EXPECT_TRUE(e.Message().contains("venceu em " + expiry.toString("dd/MM/yyyy"))) << e.what();
   }
 }
 

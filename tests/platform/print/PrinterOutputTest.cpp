@@ -59,8 +59,7 @@ TEST_F(FakeLp, UnavailablePrinterIsReportedAndTheJobIsNotPrinted) {
     PrintOneLine(rd);
     FAIL() << "printing to a missing queue succeeded";
   } catch (const EPrinterError &e) {
-    EXPECT_EQ(e.Message(), QStringLiteral("A impressora \"missing\" não está disponível: a impressora não existe no CUPS "
-                                          "(lp: The printer or class does not exist.)"));
+    EXPECT_EQ(e.Message(), QStringLiteral("A impressora \"missing\" não está disponível: a impressora não existe no CUPS"));
   }
   EXPECT_FALSE(rd.Impresso());
 
