@@ -29,7 +29,6 @@
 namespace {
 
 struct WalkStopped {};
-struct WalkSkipped {};
 
 QString Plain(QString caption) { return caption.remove('&'); }
 
@@ -128,14 +127,13 @@ Clerk::Clerk(QString grabDir) : grabDir(std::move(grabDir)) {
   QDir().mkpath(this->grabDir);
 }
 
-QString Clerk::Walk(const std::function<void(Clerk &)> &walk) {
+void Clerk::Walk(const std::function<void(Clerk &)> &walk) {
   std::atomic<bool> done{false};
   std::thread script([&] {
     try {
       walk(*this);
       if (!grabbed) Grab();
     } catch (const WalkStopped &) {
-    } catch (const WalkSkipped &) {
     } catch (const std::exception &e) {
       ADD_FAILURE() << "passo \"" << step.toStdString() << "\": " << e.what();
     }
@@ -148,7 +146,6 @@ QString Clerk::Walk(const std::function<void(Clerk &)> &walk) {
   while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   script.join();
   QCoreApplication::processEvents();
-  return skipped;
 }
 
 void Clerk::RunOnGui(const std::function<void()> &f) {
@@ -221,12 +218,6 @@ void Clerk::Grab() {
         if (top->isVisible() && top->isWindow() && !(top->windowFlags() & Qt::Popup)) w = top;
     if (w) SaveGrab(w, file);
   });
-}
-
-void Clerk::Skip(const QString &reason) {
-  skipped = QString("passo \"%1\": %2").arg(step, reason);
-  Grab();
-  throw WalkSkipped{};
 }
 
 void Clerk::Fail(const QString &what) {

@@ -124,6 +124,10 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     c.Answer("Processamento Concluído!", "OK");
     c.SeeInGrid(Fat, Grade, "Romaneio", "2012");
     EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "2012", "Notas Fiscais"), "1");
+    // the send checks the exit date against the billing date: the run must have written it
+    ASSERT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2012 "
+                    "and data_saida is not null"),
+              "1");
 
     c.Step("edoc-2012");
     Marca(c, "2012");
