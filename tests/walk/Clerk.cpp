@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
@@ -512,6 +513,31 @@ QStringList Clerk::Column(const QString &window, const QString &grid, const QStr
   });
   if (!problem.isEmpty()) Fail(problem);
   return values;
+}
+
+QStringList Clerk::Cut(const QString &window, const QString &grid, const QString &column) {
+  Window(window);
+  QString problem;
+  const QStringList cut = Gui([&] {
+    QStringList texts;
+    auto *view = qobject_cast<QTableView *>(Grid(window, grid));
+    const int at = view ? ColumnOf(view, column) : -1;
+    if (at < 0) {
+      problem = QString("não há a coluna \"%1\" na grade %2 de %3").arg(column, grid, window);
+      return texts;
+    }
+    const QHeaderView *header = view->horizontalHeader();
+    if (header->isSectionHidden(at)) return texts;
+    const int room = header->sectionSize(at) - 6;  // the cell's margins
+    if (header->fontMetrics().horizontalAdvance(column) > room) texts << column;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+      const QString text = view->model()->index(row, at).data().toString();
+      if (view->fontMetrics().horizontalAdvance(text) > room) texts << text;
+    }
+    return texts;
+  });
+  if (!problem.isEmpty()) Fail(problem);
+  return cut;
 }
 
 QStringList Clerk::Headers(const QString &window, const QString &grid) {
