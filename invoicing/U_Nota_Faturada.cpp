@@ -59,15 +59,50 @@ struct TConsulta {
 // none), 2 meal ('F'), 3 tallow ('S').
 #define TIPO_FRETE_PRODUTO "DECODE(P.TIPO_FRETE,'F',2,'S',3,1)"
 
-const QString ItensNota =
-    "SELECT I.SEQUENCIAL_PRODUTO CODIGO_PRODUTO, SUBSTR(P.DESCRICAO,1,50) DESCRICAO, I.QUANTIDADE,\n"
-    "  " TIPO_FRETE_PRODUTO " TIPO_FRETE,\n"
-    "  I.VALOR_UNITARIO, I.PESO PESO_LIQUIDO, I.VALOR_UNITARIO * NVL(I.PESO,I.QUANTIDADE) TOTAL_ITEM\n"
-    "  , I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA, (SELECT MAX(T.ALIQUOTA) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T\n"
-    "    WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO AND T.IMPOSTO = 'ICMS') ALIQUOTA_ICMS\n"
-    "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P\n"
-    "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-    "\nORDER BY I.ID_ITEM_SAIDA_PRODUTO";
+// An item's net weight: that of its weighed lots, its own weight when it has none.
+#define PESO_ITEM \
+  "NVL((SELECT SUM(L.PESO) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE L WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO),\n" \
+  "    I.PESO)"
+
+// A tax of an item as a column: its rate or value, 0 without one.
+#define TRIBUTO_ITEM(funcao, coluna, imposto)                                                            \
+  "NVL((SELECT " funcao "(T." coluna ") FROM KOVRA_FIS.TRIBUTACAO_SAIDA T\n"                              \
+  "    WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO AND T.IMPOSTO = '" imposto "'), 0)"
+
+// The product rows of a note (parameter SEQUENCIAL_NOTA_SAIDA) with the item total given: a
+// customer abroad ('EX') reads the export description, any other the invoicing one.
+QString ItensProduto(const QString &Total) {
+  return "SELECT P.CODIGO_PRODUTO, " TIPO_FRETE_PRODUTO " TIPO_FRETE,\n"
+         "  SUBSTR(CASE WHEN CL.UF = 'EX' THEN NVL(P.DESCRICAO_EXPORTACAO, P.DESCRICAO) ELSE P.DESCRICAO END, 1, 50)\n"
+         "    DESCRICAO,\n"
+         "  " PESO_ITEM " PESO_LIQUIDO,\n"
+         "  I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,\n"
+         "  " + Total + " TOTAL_ITEM,\n"
+         "  " TRIBUTO_ITEM("MAX", "ALIQUOTA", "ICMS") " ALIQUOTA_ICMS,\n"
+         "  " TRIBUTO_ITEM("SUM", "VALOR", "IPI") " VALOR_IPI,\n"
+         "  " TRIBUTO_ITEM("MAX", "ALIQUOTA", "IPI") " ALIQUOTA_IPI,\n"
+         "  CF.CODIGO_NCM NBM, CF.CODIGO_NCM, TO_CHAR(P.ID_CLASSIFICACAO_FISCAL) CODIGO_CLASSIFICACAO,\n"
+         "  CF.CODIGO_NCM CLASSIFICACAO_FISCAL, I.SEQUENCIAL_PRODUTO, I.ID_ITEM_SAIDA_PRODUTO\n"
+         "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
+         "  JOIN KOVRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+         "  JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+         "  LEFT JOIN KOVRA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+         "  LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
+         "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA";
+}
+
+// What an item's unit value prices: its quantity when sold by unit ('U'), else its net
+// weight (its quantity without one).
+#define BASE_ITEM "DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', I.QUANTIDADE, NVL(" PESO_ITEM ", I.QUANTIDADE))"
+
+// The item queries of the layouts: at the unit value; under the weighing methods at the unit
+// value less the item's discount, with the row count and the products' total.
+const QString ItensNota = ItensProduto("ROUND(" BASE_ITEM " * I.VALOR_UNITARIO, 2)") + "\nORDER BY I.ID_ITEM_SAIDA_PRODUTO";
+const QString ItensNotaMetodoC =
+    "SELECT X.*, COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (\n" +
+    ItensProduto("ROUND(" BASE_ITEM " * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100), 2)") +
+    ") X\nORDER BY X.CODIGO_PRODUTO";
+#undef BASE_ITEM
 
 // A total of the note's taxes of one kind, as a column of the note query.
 // A title's due date as printed: its original one when its collection kind prints that ('O').
@@ -92,7 +127,7 @@ const QString ImprimeNota =
     "SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SEQUENCIAL_PEDIDO,\n"
     "  NOTA_SAIDA.SEQUENCIAL_ROMANEIO, NOTA_SAIDA.SITUACAO, NOTA_SAIDA.SERIE, NOTA_SAIDA.ESPECIE, NOTA_SAIDA.CODIGO_EMPRESA,\n"
     "  NOTA_SAIDA.DATA_EMISSAO, NOTA_SAIDA.DATA_SAIDA, TO_CHAR(SYSDATE,'HH24:MI:SS') HORA_SAIDA,\n"
-    "  NOTA_SAIDA.TOTAL_PRODUTOS, NOTA_SAIDA.VALOR_TOTAL, 0 DESCONTO, NVL(NOTA_SAIDA.FRETE,0) FRETE,\n"
+    "  NOTA_SAIDA.TOTAL_PRODUTOS, NOTA_SAIDA.VALOR_TOTAL, NVL(NOTA_SAIDA.DESCONTO,0) DESCONTO, NVL(NOTA_SAIDA.FRETE,0) FRETE,\n"
     "  NVL(PEDIDO.DESPESA_ADICIONAL,0) DESPESAS_ACESSORIAS,\n"
     "  " + SomaTributo("BASE_CALCULO", "ICMS", "BASE_ICMS") + SomaTributo("VALOR", "ICMS", "IMPOSTO_ICMS") +
     SomaTributo("BASE_CALCULO", "ICMSST", "BASE_ICMS_SUBSTITUICAO") +
@@ -100,6 +135,7 @@ const QString ImprimeNota =
     "  NOTA_SAIDA.QUANTIDADE_VOLUMES, NOTA_SAIDA.ESPECIE_VOLUMES, NOTA_SAIDA.MARCA, NOTA_SAIDA.PESO_BRUTO,\n"
     "  NOTA_SAIDA.PESO_LIQUIDO, CLIENTE.RAZAO_SOCIAL, DECODE(CLIENTE.UF,'EX',NULL,CLIENTE.UF) UF,\n"
     "  CLIENTE.CODIGO_CLIENTE || ' - ' || CLIENTE.RAZAO_SOCIAL NOME_CLIENTE, CLIENTE.TIPO_PESSOA,\n"
+    "  NVL(ENT.RAZAO_SOCIAL, CLIENTE.RAZAO_SOCIAL) NOME_ENTIDADE_CLIENTE,\n"
     "  DECODE(CLIENTE.UF,'EX',NULL,KOVRA.SO_NUMERO(CLIENTE.CGC)) CGC_CLIENTE,\n"
     "  DECODE(CLIENTE.UF,'EX',NULL,CLIENTE.INSCRICAO_ESTADUAL) INSCRICAO_ESTADUAL_CLIENTE,\n"
     "  " ENDERECO_NOTA("ENDE.LOGRADOURO || ' ' || ENDE.NUMERO_ENDERECO", "CLIENTE.ENDERECO || ' ' || CLIENTE.NUMERO") " ENDERECO_CLIENTE,\n"
@@ -118,10 +154,10 @@ const QString ImprimeNota =
     "  NVL(CAT.SERIE,NOTA_SAIDA.SERIE) SERIE_CATEGORIA, NVL(CAT.ESPECIE,NOTA_SAIDA.ESPECIE) ESPECIE_CATEGORIA\n"
     "FROM KOVRA_MAT.NOTA_SAIDA NOTA_SAIDA, KOVRA_FIN.CLIENTE CLIENTE, KOVRA_VEN.PEDIDO PEDIDO,\n"
     "  KOVRA_VEN.CATEGORIA_PEDIDO CAT, KOVRA_VEN.TRANSPORTADORA TRANSP, KOVRA_VEN.ROMANEIO ROM,\n"
-    "  KOVRA_VEN.ENTIDADE_ENDERECO ENDE, (SELECT NVL(MAX(DECODE(CALCULO_FATURAMENTO,'METODO_C',1,'METODO_F',1,0)),0)\n"
+    "  KOVRA_VEN.ENTIDADE ENT, KOVRA_VEN.ENTIDADE_ENDERECO ENDE, (SELECT NVL(MAX(DECODE(CALCULO_FATURAMENTO,'METODO_C',1,'METODO_F',1,0)),0)\n"
     "    ENTIDADE FROM KOVRA.CONFIG_KOVRA) CFG\n"
     "WHERE CLIENTE.CODIGO_CLIENTE(+) = NOTA_SAIDA.CODIGO_CLIENTE\n"
-    "  AND ENDE.ID_ENTIDADE(+) = CLIENTE.ID_ENTIDADE\n"
+    "  AND ENT.ID_ENTIDADE(+) = CLIENTE.ID_ENTIDADE AND ENDE.ID_ENTIDADE(+) = CLIENTE.ID_ENTIDADE\n"
     "  AND PEDIDO.SEQUENCIAL_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_PEDIDO\n"
     "  AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO(+) = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO\n"
     "  AND TRANSP.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA\n"
@@ -131,20 +167,25 @@ const QString ImprimeNota =
 // 3 the load list's seal, 4 to 6 the body observation in pieces of 130, 7 to 9 the order's
 // delivery place, 10 to 13 the Suframa and dispensed-ICMS discounts with their value in
 // DESCONTO_SUFRAMA; product rows first, then the others in kind order.
+// Over all rows, their count and the products' total.
 const QString ItensNotaFrig =
+    "SELECT X.*, COUNT(*) OVER () QUANTIDADE_REGISTROS,\n"
+    "  SUM(CASE WHEN X.TIPO = 1 THEN X.TOTAL_ITEM END) OVER () TOTAL_PRODUTOS FROM (\n"
     "SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, PED.CODIGO_REPRESENTANTE, " TIPO_FRETE_PRODUTO " TIPO_FRETE,\n"
-    "  SUBSTR(P.DESCRICAO,1,50) DESCRICAO, I.PESO PESO_LIQUIDO, I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA,\n"
+    "  SUBSTR(CASE WHEN CL.UF = 'EX' THEN NVL(P.DESCRICAO_EXPORTACAO, P.DESCRICAO) ELSE P.DESCRICAO END, 1, 50) DESCRICAO,\n"
+    "  " PESO_ITEM " PESO_LIQUIDO, I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA,\n"
     "  I.QUANTIDADE, I.VALOR_UNITARIO, I.VALOR_TOTAL TOTAL_ITEM, 0 DESCONTO_SUFRAMA,\n"
-    "  (SELECT MAX(T.ALIQUOTA) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
-    "    AND T.IMPOSTO = 'ICMS') ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI,\n"
+    "  " TRIBUTO_ITEM("MAX", "ALIQUOTA", "ICMS") " ALIQUOTA_ICMS,\n"
+    "  " TRIBUTO_ITEM("MAX", "ALIQUOTA", "IPI") " ALIQUOTA_IPI,\n"
+    "  " TRIBUTO_ITEM("SUM", "VALOR", "IPI") " VALOR_IPI,\n"
     "  TO_CHAR(P.ID_CLASSIFICACAO_FISCAL) CODIGO_CLASSIFICACAO, C.CODIGO_NCM CLASSIFICACAO_FISCAL,\n"
     "  CAST(NULL AS VARCHAR2(400)) OBSERVACAO_CORPO, I.TIPO_UNIDADE_MEDIDA,\n"
     "  DECODE(I.TIPO_UNIDADE_MEDIDA,'Q',P.CODIGO_UNIDADE_MEDIDA,NULL) CODIGO_UNIDADE_MEDIDA_FATURAM\n"
     "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_FIS.CLASSIFICACAO_FISCAL C,\n"
-    "  KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.PEDIDO PED\n"
+    "  KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.PEDIDO PED, KOVRA_FIN.CLIENTE CL\n"
     "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
     "  AND C.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
-    "  AND PED.SEQUENCIAL_PEDIDO(+) = N.SEQUENCIAL_PEDIDO\n"
+    "  AND PED.SEQUENCIAL_PEDIDO(+) = N.SEQUENCIAL_PEDIDO AND CL.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE\n"
     "UNION ALL\n"
     "SELECT 3, NULL, NULL, NULL, NULL, 'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE, NULL, NULL, NULL, NULL, NULL,\n"
     "  0, 0, NULL, 0, 0, NULL, NULL, NULL, NULL, NULL\n"
@@ -192,7 +233,7 @@ const QString ItensNotaFrig =
     "      AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PED.SEQUENCIAL_CATEGORIA_PEDIDO AND NVL(CAT.VALIDA_SUFRAMA,0) <> 0\n"
     "      AND CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND CLI.SUFRAMA IS NOT NULL\n"
     "      AND CLI.DATA_VALIDADE_SUFRAMA >= N.DATA_EMISSAO))\n"
-    "ORDER BY 3, 1";
+    ") X\nORDER BY X.CODIGO_PRODUTO, X.TIPO";
 
 // The items of the note :SEQ_NOTA (or the parameter given) with their note and product, and
 // the joins given.
@@ -222,9 +263,10 @@ QString ObservacoesGrupoIcms(const QString &Texto, const QString &Parametro = "S
 }
 
 // The observations of a note the layouts print: its products' ICMS group observations, one
-// line each and cut to the length given, then the note's own observation.
+// line each and cut to the length given, then the note's own observation; ORDEM tells them
+// apart (1 and 2) for a layout that prints the note's own elsewhere.
 QString ObservacoesNota(int Tamanho) {
-  return "SELECT OBSERVACAO FROM (SELECT 1 ORDEM, OG.OBSERVACAO FROM (" +
+  return "SELECT O.ORDEM, O.OBSERVACAO FROM (SELECT 1 ORDEM, OG.OBSERVACAO FROM (" +
          ObservacoesGrupoIcms(
              QString("SUBSTR(REPLACE(REPLACE(IG.OBSERVACAO, CHR(13), ''), CHR(10), ' '), 1, %1)").arg(Tamanho),
              "SEQUENCIAL_NOTA_SAIDA") +
@@ -283,11 +325,9 @@ QString ItensNotaRoscalia() {
          "    AND T.IMPOSTO = 'IPI') ALIQUOTA_IPI,\n"
          "  NVL((SELECT SUM(T.VALOR) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
          "    AND T.IMPOSTO = 'IPI'),0) VALOR_IPI,\n"
-         "  NVL((SELECT SUM(L.PESO) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE L\n"
-         "    WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO), I.PESO) PESO_LIQUIDO,\n"
+         "  " PESO_ITEM " PESO_LIQUIDO,\n"
          "  I.CODIGO_SITUACAO_TRIBUTARIA,\n"
-         "  ROUND(NVL((SELECT SUM(L.PESO) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE L\n"
-         "    WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO), I.PESO) * I.VALOR_UNITARIO, 2) VALOR_TOTAL_PRODUTO,\n"
+         "  ROUND(" PESO_ITEM " * I.VALOR_UNITARIO, 2) VALOR_TOTAL_PRODUTO,\n"
          "  CAST(NULL AS VARCHAR2(600)) OBSERVACAO\n" +
          ItensDaNota(GrupoIcmsItem +
                      "  LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n") +
@@ -404,6 +444,13 @@ const QString NotaFarinha =
     "GROUP BY N.ALIQUOTA_FRETE, " TIPO_FRETE_PRODUTO "\n"
     "ORDER BY 3, 2";
 
+// The order's titles of the note (or of no note) take the printed number.
+#define RENUMERA_TITULOS                                                                             \
+  "  UPDATE KOVRA_FIN.TITULO_RECEBER SET NUMERO_TITULO = TO_CHAR(:nota) ||\n"                        \
+  "      DECODE(INSTR(NUMERO_TITULO,'-'), 0, NULL, SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO,'-')))\n" \
+  "   WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido\n"                                                 \
+  "     AND NVL(SEQUENCIAL_NOTA_SAIDA, :sequencial_nota_saida) = :sequencial_nota_saida"
+
 const TConsulta Consultas[] = {
     {&TF_Nota_Faturada::Q_Nota_Fiscal, "Q_Nota_Fiscal",
      "SELECT NOTA_SAIDA.*, PEDIDO.NUMERO_PEDIDO, NVL(PEDIDO.TIPO_MERCADO,'I') TIPO_MERCADO,\n"
@@ -453,7 +500,7 @@ const TConsulta Consultas[] = {
     {&TF_Nota_Faturada::Q_Item_Nota, "Q_Item_Nota",
      ItensNota},
     {&TF_Nota_Faturada::Q_Item_Nota_MetodoC, "Q_Item_Nota_MetodoC",
-     ItensNota},
+     ItensNotaMetodoC},
     {&TF_Nota_Faturada::Q_Item_Nota_Frig, "Q_Item_Nota_Frig",
      ItensNotaFrig},
     {&TF_Nota_Faturada::Q_Fatura, "Q_Fatura",
@@ -492,14 +539,15 @@ const TConsulta Consultas[] = {
      "  AND NVL(PF.TIPO_FRETE,1) = :TIPO_FRETE"},
     {&TF_Nota_Faturada::Q_Resumo, "Q_Resumo",
      "SELECT I.CFOP CODIGO_NATUREZA_OPERACAO, SUM(T.BASE_CALCULO) BASE_CALCULO,\n"
-     "  SUBSTR(MAX(KOVRA_VEN.DESCRICAO_NATUREZA(I.SEQUENCIAL_NOTA_SAIDA)),1,22) OBSERVACAO,\n"
-     "  SUM(T.VALOR) IMPOSTO_DEBITADO, T.ALIQUOTA ALIQUOTA\n"
+     "  SUBSTR(MAX(KOVRA_VEN.DESCRICAO_NATUREZA(I.SEQUENCIAL_NOTA_SAIDA)),1,20) OBSERVACAO,\n"
+     "  SUM(T.VALOR) IMPOSTO_DEBITADO, T.ALIQUOTA ALIQUOTA, COUNT(*) CONTADOR\n"
      "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_FIS.TRIBUTACAO_SAIDA T\n"
      "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
      "  AND T.IMPOSTO = 'ICMS' AND T.VALOR > 0 GROUP BY I.CFOP, T.ALIQUOTA ORDER BY I.CFOP, T.ALIQUOTA"},
     {&TF_Nota_Faturada::Q_VerificaPauta, "Q_VerificaPauta",
      "SELECT PRECO FROM KOVRA_VEN.ITEM_PRECO\n"
-     "WHERE SEQUENCIAL_PRODUTO = :Sequencial_Produto AND SEQUENCIAL_TABELA_PRECO = :Sequencial_Tabela_Preco"},
+     "WHERE SEQUENCIAL_PRODUTO = :Sequencial_Produto AND SEQUENCIAL_TABELA_PRECO = :Sequencial_Tabela_Preco\n"
+     "  AND PRECO > 0"},
     // Title numbers keep what follows their first "-"; a number without one becomes the note
     // number alone. The sequence never moves back.
     {&TF_Nota_Faturada::Q_Atualiza_NotaC, "Q_Atualiza_NotaC",
@@ -507,10 +555,7 @@ const TConsulta Consultas[] = {
      "  UPDATE KOVRA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = :serie, ESPECIE = :especie, NOTA_SAIDA = :nota\n"
      "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"
      "  UPDATE KOVRA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;\n"
-     "  UPDATE KOVRA_FIN.TITULO_RECEBER SET NUMERO_TITULO = TO_CHAR(:nota) ||\n"
-     "      DECODE(INSTR(NUMERO_TITULO,'-'), 0, NULL, SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO,'-')))\n"
-     "   WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
-     "     AND NVL(SEQUENCIAL_NOTA_SAIDA, :sequencial_nota_saida) = :sequencial_nota_saida;\n"
+     RENUMERA_TITULOS ";\n"
      "  UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota\n"
      "   WHERE CODIGO_EMPRESA = :empresa AND SEQUENCIA_NOTA < :nota;\n"
      "  UPDATE KOVRA_VEN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = TO_CHAR(:nota)\n"
@@ -526,15 +571,12 @@ const TConsulta Consultas[] = {
      "  UPDATE KOVRA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota\n"
      "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"
      "  UPDATE KOVRA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;\n"
+     RENUMERA_TITULOS " AND NVL(TITULO_ADIANTAMENTO, 0) = 0;\n"
      "  UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;\n"
      "  COMMIT;\n"
      "END;"},
     {&TF_Nota_Faturada::Q_Atualiza_Titulo, "Q_Atualiza_Titulo",
-     "BEGIN\n"
-     "  UPDATE KOVRA_FIN.TITULO_RECEBER TR SET NUMERO_TITULO = :nota || SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO,'-'))\n"
-     "   WHERE INSTR(NUMERO_TITULO,'-') > 0 AND SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER\n"
-     "     FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-     "       OR SEQUENCIAL_PEDIDO = :sequencial_pedido);\n"
+     "BEGIN\n" RENUMERA_TITULOS ";\n"
      "  COMMIT;\n"
      "END;"},
     {&TF_Nota_Faturada::Q_Impressao_Duplicata, "Q_Impressao_Duplicata",

@@ -48,7 +48,7 @@ TCampoNota T(int linha, int coluna, const char *texto, TFonteSet fonte = {}) {
 const TLayoutLumaris Lumaris = {
     &TF_Nota_Faturada::RDprint4, 96, true, TFonteSet(normal), TFonteSet(comp12),
     {T(3, 60, "XX"), C(3, 86, "@NUMERO"), C(8, 2, "@NATUREZA"), C(8, 30, "CODIGO_NATUREZA_OPERACAO"),
-     C(11, 2, "RAZAO_SOCIAL"), C(11, 62, "@CNPJ"), C(11, 85, "DATA_EMISSAO"), C(13, 2, "ENDERECO_CLIENTE"),
+     C(11, 2, "NOME_ENTIDADE_CLIENTE"), C(11, 62, "@CNPJ"), C(11, 85, "DATA_EMISSAO"), C(13, 2, "ENDERECO_CLIENTE"),
      C(13, 53, "BAIRRO_CLIENTE"), C(13, 73, "CEP_CLIENTE"), C(13, 85, "DATA_SAIDA"), C(14, 86, "@HORA", "", TFonteSet()),
      C(15, 2, "CIDADE_CLIENTE"), C(15, 38, "FONE_CLIENTE"), C(15, 57, "UF_CLIENTE"), C(15, 62, "@IE"),
      C(16, 10, "@SELO")},
@@ -75,7 +75,7 @@ const TLayoutLumaris Lumaris = {
 const TLayoutLumaris LumarisNorte = {
     &TF_Nota_Faturada::RDprint, 166, false, TFonteSet(), TFonteSet(),
     {T(2, 60, "XX"), C(2, 86, "@NUMERO"), C(7, 2, "@NATUREZA"), C(7, 30, "CODIGO_NATUREZA_OPERACAO"),
-     C(10, 2, "RAZAO_SOCIAL"), C(10, 62, "@CNPJ"), C(10, 86, "DATA_EMISSAO"), C(12, 2, "ENDERECO_CLIENTE"),
+     C(10, 2, "NOME_ENTIDADE_CLIENTE"), C(10, 62, "@CNPJ"), C(10, 86, "DATA_EMISSAO"), C(12, 2, "ENDERECO_CLIENTE"),
      C(12, 52, "BAIRRO_CLIENTE"), C(12, 73, "CEP_CLIENTE"), C(12, 86, "DATA_SAIDA"), C(14, 86, "@HORA"),
      C(14, 2, "CIDADE_CLIENTE"), C(14, 37, "FONE_CLIENTE"), C(14, 56, "UF_CLIENTE"), C(14, 62, "@IE"),
      C(15, 10, "@SELO")},
@@ -275,8 +275,11 @@ void TRun::Nota() {
     Campo(L.observacoes, L.observacoes.linha, *complemento, {});
   for (const TCampoNota &c : L.impostos) Campo(c, c.linha, N, L.fonteCabecalho);
 
+  // the note's own observation printed above, the observation lines are those of its products
   linha = L.linhaObservacoes;
-  for (; !o.Eof(); o.Next()) Observacao(o.FieldByName("OBSERVACAO")->AsString(), linha, L.ultimaObservacao, 2, comp17);
+  for (; !o.Eof(); o.Next())
+    if (o.FieldByName("ORDEM")->AsInteger() != 2)
+      Observacao(o.FieldByName("OBSERVACAO")->AsString(), linha, L.ultimaObservacao, 2, comp17);
 
   const int empresa = N.FieldByName("CODIGO_EMPRESA")->AsInteger();
   const bool abateLumaris = empresa == 1 && N.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat() < 210;

@@ -52,6 +52,8 @@ CREATE INDEX IF NOT EXISTS preco_frete_cidade ON kovra_pec.preco_frete (codigo_e
 ALTER TABLE kovra_ven.categoria_pedido ADD COLUMN IF NOT EXISTS vencimento_nota varchar(1);
 -- A title of the advance ICMS-ST keeps the prefix "ICMS Antecipado / " before its number.
 ALTER TABLE kovra_fin.titulo_receber ALTER COLUMN numero_titulo TYPE varchar(40);
+-- 1: a title of an advance payment, which a note printed with series '1' leaves unnumbered.
+ALTER TABLE kovra_fin.titulo_receber ADD COLUMN IF NOT EXISTS titulo_adiantamento numeric(1) DEFAULT 0;
 
 -- ICMS groups by code: the code stands in brackets before a group's observation on a note.
 CREATE TABLE IF NOT EXISTS kovra_ven.grupo_icms (
