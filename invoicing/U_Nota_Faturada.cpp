@@ -489,11 +489,11 @@ const TConsulta Consultas[] = {
      "SELECT NVL(UTILIZA_SELO_FISCAL,0) UTILIZA_SELO_FISCAL, SERIE, NVL(TRAVAR_FAT_VALOR_DIVERGENTE,0)\n"
      "  TRAVAR_FAT_VALOR_DIVERGENTE, NVL(IMPRIME_FRETE_NOTA,0) IMPRIME_FRETE_NOTA, NVL(PERCENTUAL_BASE,0) PERCENTUAL_BASE FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"},
     {&TF_Nota_Faturada::Q_VerificaZirevevi, "Q_VerificaZirevevi",
-     "SELECT COUNT(*) PEDIDOS FROM KOVRA_VEN.PEDIDO P, KOVRA_FIN.REPRESENTANTE R\n"
+     "SELECT COUNT(*) QUANTIDADE FROM KOVRA_VEN.PEDIDO P, KOVRA_FIN.REPRESENTANTE R\n"
      "WHERE P.SEQUENCIAL_ROMANEIO = :romaneio AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
      "  AND R.TIPO_COMISSAO = 3"},
     {&TF_Nota_Faturada::Q_VerificaDistribuicao, "Q_VerificaDistribuicao",
-     "SELECT COUNT(*) ROMANEIOS FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :romaneio\n"
+     "SELECT COUNT(*) QUANTIDADE FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :romaneio\n"
      "  AND DISTRIBUIR = 'C'"},
     {&TF_Nota_Faturada::Q_Imprime_Nota, "Q_Imprime_Nota",
      ImprimeNota},
@@ -876,7 +876,7 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
     Largura("NOME_FANTAZIA", 225);
     SpeedButton1->SetVisible(controla_formulario == 1 && !(utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1));
     if (dividido) sql_impressao_duplicata = Q_Duplicata_Zirevevi->SQL()->Text();
-    else if (!Q_Nota_Fiscal->IsEmpty() && Q_VerificaZirevevi->FieldByName("PEDIDOS")->AsInteger() > 0)
+    else if (!Q_Nota_Fiscal->IsEmpty() && Q_VerificaZirevevi->FieldByName("QUANTIDADE")->AsInteger() > 0)
       sql_impressao_duplicata = Q_DuplicataSemTitulo->SQL()->Text();
     else sql_impressao_duplicata = Q_Impressao_Duplicata_MetodoC->SQL()->Text();
   }
@@ -902,8 +902,8 @@ bool TF_Nota_Faturada::Dividido() const {
   if (F_Faturamento && F_Faturamento->Q_Romaneio->Active() && !F_Faturamento->Q_Romaneio->IsEmpty())
     return F_Faturamento->Q_Romaneio->FieldByName("ZIREVEVI")->AsFloat() > 0 ||
            F_Faturamento->Q_Romaneio->FieldByName("DISTRIBUIR")->AsString() == "C";
-  return (Q_VerificaZirevevi->Active() && Q_VerificaZirevevi->FieldByName("PEDIDOS")->AsInteger() > 0) ||
-         (Q_VerificaDistribuicao->Active() && Q_VerificaDistribuicao->FieldByName("ROMANEIOS")->AsInteger() > 0);
+  return (Q_VerificaZirevevi->Active() && Q_VerificaZirevevi->FieldByName("QUANTIDADE")->AsInteger() > 0) ||
+         (Q_VerificaDistribuicao->Active() && Q_VerificaDistribuicao->FieldByName("QUANTIDADE")->AsInteger() > 0);
 }
 
 void TF_Nota_Faturada::LiberaLotes(double SequencialNotaSaida) {

@@ -38,6 +38,8 @@ struct TVisto {
   QList<QStringList> observacoes;
   // per note, the rows of the contract's other queries, each prefixed by the query's name
   QStringList contrato;
+  // the trade-bill rows of the selected notes, then those of the text for notes without titles
+  QStringList duplicatas;
   double numero_nota_inicial = -1, controla_formulario = -1;
   bool VerificouCondEspeciais = true;
 };
@@ -163,6 +165,25 @@ LAYOUT_EXPORT void ex_layout_duplicata_teste(TF_Nota_Faturada **form) {
                                           "and nf.sequencial_nota_saida in ( SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0) "
                                           "order by nf.nota_saida");
   f.Q_Impressao_Duplicata->Open();
+  const QStringList campos = {"nota_saida", "numero_titulo", "data_vencimento", "desconto", "valor", "data_desconto",
+                              "endereco"};
+  visto.duplicatas.clear();
+  for (TQuery &q = *f.Q_Impressao_Duplicata; !q.Eof(); q.Next()) {
+    QStringList valores;
+    for (const QString &campo : campos) valores << q.FieldByName(campo)->AsString();
+    visto.duplicatas << valores.join("|");
+  }
+  TQuery sem;
+  sem.SetDatabaseName("Data_Base");
+  sem.SQL()->SetText(f.Q_DuplicataSemTitulo->SQL()->Text() +
+                     "and nf.sequencial_nota_saida in ( SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0) "
+                     "order by nf.nota_saida, data_vencimento");
+  sem.Open();
+  for (; !sem.Eof(); sem.Next()) {
+    QStringList valores;
+    for (const QString &campo : campos) valores << sem.FieldByName(campo)->AsString();
+    visto.duplicatas << "sem título: " + valores.join("|");
+  }
   f.VerificouCondEspeciais = true;
 }
 
@@ -345,8 +366,22 @@ TEST_F(NotaFaturadaTest, OtherCompaniesGetCommaSeparatedIntegerKeys) {
   EXPECT_EQ(visto.sql_duplicata, f.sql_impressao_duplicata);
 }
 
+// The run's notes of load list 2009 at 30/60 days: the trade-bill rows of their titles, one
+// due as its collection kind prints it ('O', the date before the clerk extended it) with the
+// discount he granted; and the bills of the same notes had they no titles, one per
+// installment of the payment terms, the total shared among them.
 TEST_F(NotaFaturadaTest, TradeBillsOfAPackingCompanyUseBothKeyLists) {
-  const QStringList notas = FaturaPedidos2009();
+  const QStringList notas = FaturaPedidos2009([this] {
+    db.Exec("insert into kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, impressao_vencimento_fat) "
+            "values (78, 'CARTEIRA', 'CA', 'O')");
+    db.Exec("update kovra_ven.pedido set codigo_condicao_pagamento = 1, id_especie_cobranca = 78 "
+            "where sequencial_pedido = 6061");
+    db.Exec("insert into kovra_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) "
+            "values (1, 1, 30), (1, 2, 60)");
+  });
+  db.Exec("update kovra_fin.titulo_receber set data_vencimento_original = data_vencimento, "
+          "data_vencimento = data_vencimento + 10, desconto = 2, data_desconto = data_vencimento - 5 "
+          "where numero_titulo = '1241-1'");
   TF_Nota_Faturada &f = Browser(2009);
   f.VerificouCondEspeciais = true;
   Clica(f.b_imprime_duplicata);
@@ -356,6 +391,16 @@ TEST_F(NotaFaturadaTest, TradeBillsOfAPackingCompanyUseBothKeyLists) {
   EXPECT_TRUE(visto.clausula_in.isEmpty());
   EXPECT_FALSE(visto.VerificouCondEspeciais);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  const auto dia = [](int dias) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"); };
+  QStringList vistas;
+  for (const QString &l : visto.duplicatas)
+    if (l.contains("124")) vistas << l;
+  EXPECT_EQ(vistas, QStringList({"1240|1240-1|" + dia(0) + "||450||RUA DO CATETE 88",
+                                 "1241|1241-1|" + dia(30) + "|2|625|" + dia(25) + "|RUA 44 210",
+                                 "1241|1241-2|" + dia(60) + "||625||RUA 44 210",
+                                 "sem título: 1240|1240|" + dia(0) + "|0|450||RUA DO CATETE 88",
+                                 "sem título: 1241|1241|" + dia(30) + "|0|625||RUA 44 210",
+                                 "sem título: 1241|1241|" + dia(60) + "|0|625||RUA 44 210"}));
 }
 
 TEST_F(NotaFaturadaTest, RefusalsAndNamesThatDoNotResolve) {
