@@ -128,7 +128,9 @@ LAYOUT_EXPORT void ex_layout_nota_teste(TF_Nota_Faturada **form) {
         visto.contrato << n.FieldByName("NOTA_SAIDA")->AsString() + " " + q->Name() + ": " + l;
     };
     QStringList cabecalho;
-    for (const char *campo : {"NOME_ENTIDADE_CLIENTE", "UF_CLIENTE", "CGC_CLIENTE", "CEP_CLIENTE"})
+    for (const char *campo : {"NOME_ENTIDADE_CLIENTE", "UF_CLIENTE", "CGC_CLIENTE", "CEP_CLIENTE", "ENDERECO_COBRANCA",
+                              "CATEGORIA_PEDIDO_NOTA", "DESCRICAO_CATEGORIA", "ORDEM_CARREGAMENTO", "OBSERVACOES",
+                              "RAZAO_SOCIAL_TRANSPORTADORA", "PLACA_VEICULO"})
       cabecalho << n.FieldByName(campo)->AsString();
     visto.contrato << n.FieldByName("NOTA_SAIDA")->AsString() + " Q_Imprime_Nota: " + cabecalho.join("|");
     contrato(f.Q_Item_Nota, "SEQUENCIAL_NOTA_SAIDA",
@@ -877,14 +879,17 @@ TEST_F(NotaFaturadaTest, TheRunsNotesFillTheItemQueriesOfTheContract) {
     if (l.startsWith("1240 ") || l.startsWith("1241 ")) vistas << l;
   EXPECT_EQ(vistas,
             QStringList({
-                // abroad: no tax number, postal code or state
-                "1240 Q_Imprime_Nota: CASA DE CARNES SAO JORGE LTDA|||",
+                // abroad: no tax number, postal code or state; the customer's billing address, the
+                // note's category, the order's place in the load and the load list's carrier
+                "1240 Q_Imprime_Nota: CASA DE CARNES SAO JORGE LTDA|||||1|VENDA MERCADO INTERNO|2||"
+                "TRANSPORTES RIO VERDE LTDA|RVD5B67",
                 "1240 Q_Item_Nota: 1001|BONELESS BEEF 1001|180|450|12|0|0|02012090|2|02012090|1",
                 "1240 Q_Item_Nota_MetodoC: 1|1001|BONELESS BEEF 1001|180|450|02012090|450",
                 "1240 Q_Item_Nota_Frig: 1|1001|BONELESS BEEF 1001|180|450|2|450",
                 "1240 Q_Item_Nota_Frig: 3||NUMERO DO LACRE..........:  L-20091||0|2|450",
                 "1240 Q_Resumo: 6101|450|12|54|VENDA DE PRODUÇÃO DO|1",
-                "1241 Q_Imprime_Nota: ATACADAO CENTRO OESTE LTDA|GO|02916265000160|75901-010",
+                "1241 Q_Imprime_Nota: ATACADAO CENTRO OESTE LTDA|GO|02916265000160|75901-010|AVENIDA PAULISTA 1000|1|"
+                "VENDA MERCADO INTERNO|3||TRANSPORTES RIO VERDE LTDA|RVD5B67",
                 "1241 Q_Item_Nota: 1002|TRASEIRO BOVINO RESFRIADO|500|1250|12|0|0|02012090|2|02012090|1",
                 "1241 Q_Item_Nota_MetodoC: 1|1002|TRASEIRO BOVINO RESFRIADO|500|1250|02012090|1250",
                 "1241 Q_Item_Nota_Frig: 1|1002|TRASEIRO BOVINO RESFRIADO|500|1250|2|1250",
