@@ -69,6 +69,12 @@ struct TConsulta {
   "NVL((SELECT " funcao "(T." coluna ") FROM KOVRA_FIS.TRIBUTACAO_SAIDA T\n"                              \
   "    WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO AND T.IMPOSTO = '" imposto "'), 0)"
 
+// An item's ICMS rate, IPI rate and IPI value, 0 without them.
+#define TRIBUTOS_ITEM                                               \
+  "  " TRIBUTO_ITEM("MAX", "ALIQUOTA", "ICMS") " ALIQUOTA_ICMS,\n" \
+  "  " TRIBUTO_ITEM("MAX", "ALIQUOTA", "IPI") " ALIQUOTA_IPI,\n"   \
+  "  " TRIBUTO_ITEM("SUM", "VALOR", "IPI") " VALOR_IPI,\n"
+
 // A product row's description: the export one for a customer abroad ('EX'; CL the
 // customer), the invoicing one otherwise.
 #define DESCRICAO_ITEM \
@@ -87,9 +93,7 @@ QString ItensProduto(const QString &Peso, const QString &Total) {
          "  " + Peso + " PESO_LIQUIDO,\n"
          "  I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,\n"
          "  " + Total + " TOTAL_ITEM,\n"
-         "  " TRIBUTO_ITEM("MAX", "ALIQUOTA", "ICMS") " ALIQUOTA_ICMS,\n"
-         "  " TRIBUTO_ITEM("SUM", "VALOR", "IPI") " VALOR_IPI,\n"
-         "  " TRIBUTO_ITEM("MAX", "ALIQUOTA", "IPI") " ALIQUOTA_IPI,\n"
+         TRIBUTOS_ITEM
          "  CF.CODIGO_NCM NBM, CF.CODIGO_NCM, TO_CHAR(P.ID_CLASSIFICACAO_FISCAL) CODIGO_CLASSIFICACAO,\n"
          "  CF.CODIGO_NCM CLASSIFICACAO_FISCAL, I.SEQUENCIAL_PRODUTO, I.ID_ITEM_SAIDA_PRODUTO\n"
          "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
@@ -194,9 +198,7 @@ const QString ItensNotaFrig =
     "  I.PESO PESO_LIQUIDO, I.CODIGO_SITUACAO_TRIBUTARIA, NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA)\n"
     "    CODIGO_UNIDADE_MEDIDA,\n"
     "  I.QUANTIDADE, I.VALOR_UNITARIO, " TOTAL_DESCONTADO " TOTAL_ITEM, 0 DESCONTO_SUFRAMA,\n"
-    "  " TRIBUTO_ITEM("MAX", "ALIQUOTA", "ICMS") " ALIQUOTA_ICMS,\n"
-    "  " TRIBUTO_ITEM("MAX", "ALIQUOTA", "IPI") " ALIQUOTA_IPI,\n"
-    "  " TRIBUTO_ITEM("SUM", "VALOR", "IPI") " VALOR_IPI,\n"
+    TRIBUTOS_ITEM
     "  TO_CHAR(P.ID_CLASSIFICACAO_FISCAL) CODIGO_CLASSIFICACAO, C.CODIGO_NCM CLASSIFICACAO_FISCAL,\n"
     "  CAST(NULL AS VARCHAR2(400)) OBSERVACAO_CORPO, I.TIPO_UNIDADE_MEDIDA,\n"
     "  DECODE(I.TIPO_UNIDADE_MEDIDA,'U',P.CODIGO_UNIDADE_MEDIDA,NULL) CODIGO_UNIDADE_MEDIDA_FATURAM\n"

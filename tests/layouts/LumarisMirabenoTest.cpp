@@ -235,6 +235,7 @@ TEST_F(LumarisMirabenoTest, TheRunsNotePrintsItsFreightByItsLastProductsFreightT
   EXPECT_EQ(Linha(jobs[0], 0, 39).mid(39).trimmed(), "Entregar pela doca 3");
   EXPECT_EQ(Linha(jobs[0], 0, 53).mid(1).trimmed(), "ICMS ST conforme protocolo 11/91");
   EXPECT_EQ(jobs[0].Grid().count("Entregar pela doca 3"), 1);
+  SalvaPdf(jobs[0], "lumaris_faturamento_2002");
 }
 
 TEST_F(LumarisMirabenoTest, MirabenoPrintsEighteenRowsOnTwoSheetsAndMarksEachNote) {
