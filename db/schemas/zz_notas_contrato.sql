@@ -91,3 +91,14 @@ ALTER TABLE kovra_ven.produto
   ADD COLUMN IF NOT EXISTS tipo_frete              varchar(1),
   ADD COLUMN IF NOT EXISTS valor_unitario_retencao numeric(15,4),
   ADD COLUMN IF NOT EXISTS aliquota_icms_retencao  numeric(7,4);
+
+-- What a company's note layouts print: the note's kind (1) and its IPI (1); the freight
+-- discounted from the items (1); the CFOPs of the freight within and between states, and
+-- the supplier the freight is paid to.
+ALTER TABLE kovra_ven.parametros
+  ADD COLUMN IF NOT EXISTS imprime_tipo_nota   numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS imprime_ipi_nota    numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS desconto_frete_item numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS cfop_frete_de       varchar(5),
+  ADD COLUMN IF NOT EXISTS cfop_frete_fe       varchar(5),
+  ADD COLUMN IF NOT EXISTS fornecedor_frete    numeric(10);
