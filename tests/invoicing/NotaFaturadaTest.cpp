@@ -130,7 +130,7 @@ LAYOUT_EXPORT void ex_layout_nota_teste(TF_Nota_Faturada **form) {
     QStringList cabecalho;
     for (const char *campo : {"NOME_ENTIDADE_CLIENTE", "UF_CLIENTE", "CGC_CLIENTE", "CEP_CLIENTE", "ENDERECO_COBRANCA",
                               "CATEGORIA_PEDIDO_NOTA", "DESCRICAO_CATEGORIA", "ORDEM_CARREGAMENTO", "OBSERVACOES",
-                              "RAZAO_SOCIAL_TRANSPORTADORA", "PLACA_VEICULO"})
+                              "RAZAO_SOCIAL_TRANSPORTADORA", "PLACA_VEICULO", "PRAZO_PAGAMENTO", "DIAS"})
       cabecalho << n.FieldByName(campo)->AsString();
     visto.contrato << n.FieldByName("NOTA_SAIDA")->AsString() + " Q_Imprime_Nota: " + cabecalho.join("|");
     contrato(f.Q_Item_Nota, "SEQUENCIAL_NOTA_SAIDA",
@@ -865,6 +865,9 @@ TEST_F(NotaFaturadaTest, TheRunsNotesFillTheItemQueriesOfTheContract) {
     db.Exec("insert into kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, "
             "codigo_almoxarifado, peso, peso_embalagem, distribuido) values "
             "(6601, 660, 1, 1, 90.5, 1, 0), (6602, 660, 1, 1, 91.5, 1, 0)");
+    db.Exec("update kovra_ven.pedido set codigo_condicao_pagamento = 1 where sequencial_pedido = 6061");
+    db.Exec("insert into kovra_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) "
+            "values (1, 1, 30), (1, 2, 60)");
   });
   ASSERT_EQ(notas.size(), 2);
   EXPECT_EQ(TelaFixture::Committed("select string_agg(l.numero_caixa || ':' || l.peso, ' ' order by l.numero_caixa) "
@@ -880,16 +883,17 @@ TEST_F(NotaFaturadaTest, TheRunsNotesFillTheItemQueriesOfTheContract) {
   EXPECT_EQ(vistas,
             QStringList({
                 // abroad: no tax number, postal code or state; the customer's billing address, the
-                // note's category, the order's place in the load and the load list's carrier
+                // note's category, the order's place in the load, the load list's carrier and the
+                // payment terms with the sum of their days
                 "1240 Q_Imprime_Nota: CASA DE CARNES SAO JORGE LTDA|||||1|VENDA MERCADO INTERNO|2||"
-                "TRANSPORTES RIO VERDE LTDA|RVD5B67",
+                "TRANSPORTES RIO VERDE LTDA|RVD5B67|A VISTA|",
                 "1240 Q_Item_Nota: 1001|BONELESS BEEF 1001|180|450|12|0|0|02012090|2|02012090|1",
                 "1240 Q_Item_Nota_MetodoC: 1|1001|BONELESS BEEF 1001|180|450|02012090|450",
                 "1240 Q_Item_Nota_Frig: 1|1001|BONELESS BEEF 1001|180|450|2|450",
                 "1240 Q_Item_Nota_Frig: 3||NUMERO DO LACRE..........:  L-20091||0|2|450",
                 "1240 Q_Resumo: 6101|450|12|54|VENDA DE PRODUÇÃO DO|1",
                 "1241 Q_Imprime_Nota: ATACADAO CENTRO OESTE LTDA|GO|02916265000160|75901-010|AVENIDA PAULISTA 1000|1|"
-                "VENDA MERCADO INTERNO|3||TRANSPORTES RIO VERDE LTDA|RVD5B67",
+                "VENDA MERCADO INTERNO|3||TRANSPORTES RIO VERDE LTDA|RVD5B67|30/60 DIAS|90",
                 "1241 Q_Item_Nota: 1002|TRASEIRO BOVINO RESFRIADO|500|1250|12|0|0|02012090|2|02012090|1",
                 "1241 Q_Item_Nota_MetodoC: 1|1002|TRASEIRO BOVINO RESFRIADO|500|1250|02012090|1250",
                 "1241 Q_Item_Nota_Frig: 1|1002|TRASEIRO BOVINO RESFRIADO|500|1250|2|1250",
