@@ -114,8 +114,9 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   UPD_Tributacao->SetName("UPD_Tributacao");
   UPD_Tributacao->InsertSQL()->SetText(
       "INSERT INTO KOVRA_FIS.TRIBUTACAO_SAIDA (ID_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA, CODIGO_NATUREZA_OPERACAO,\n"
-      "  ID_TIPO_IMPOSTO, TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, VALOR, OBSERVACAO, ALIQUOTA_ICMS_CORRESP)\n"
+      "  ID_TIPO_IMPOSTO, IMPOSTO, TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, VALOR, OBSERVACAO, ALIQUOTA_ICMS_CORRESP)\n"
       "VALUES (:SEQUENCIAL_TRIBUTACAO_SAIDA, :SEQUENCIAL_NOTA_SAIDA, :CODIGO_NATUREZA_OPERACAO, :CODIGO_TIPO_IMPOSTO,\n"
+      "  (SELECT DESCRICAO FROM KOVRA_FIS.TIPO_IMPOSTO WHERE CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO),\n"
       "  :CODIGO_TIPO_TRIBUTACAO, :BASE_CALCULO, :ALIQUOTA, :IMPOSTO_DEBITADO, :OBSERVACOES, :ALIQUOTA_ICMS_CORRESP)");
   UPD_Tributacao->ModifySQL()->SetText(
       "UPDATE KOVRA_FIS.TRIBUTACAO_SAIDA SET CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,\n"
@@ -388,6 +389,10 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
     for (const char *f : {"VALOR", "VALOR_RECEBIDO", "DESCONTO", "MULTA", "MORA_DIARIA"})
       Q_Titulo_Receber->FieldByName(f)->SetDisplayFormat("##,###,##0.00");
     const bool titulos = !Q_Titulo_Receber->IsEmpty();
+    // a note with titles keeps its customer
+    const bool livre = !titulos && lista->Q_Nota_Saida->FieldByName("SITUACAO")->AsString() != "I";
+    DBEdit1->SetEnabled(livre);
+    b_cliente->SetEnabled(livre);
     for (TComponent *x : std::initializer_list<TComponent *>{b_modifica_titulo, b_exclui_titulo, Modifica2, Exclui2})
       if (auto *b = dynamic_cast<TSpeedButton *>(x)) b->SetEnabled(titulos);
       else static_cast<TMenuItem *>(x)->SetEnabled(titulos);
@@ -617,12 +622,7 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
   ReabreDaNota(Q_NotaSaidaDocumentos);
 }
 
-void TF_Nota_Avulsa_Detalhe::HabilitaCliente() {
-  AbreTitulos();
-  const bool livre = Q_Titulo_Receber->IsEmpty() && lista->Q_Nota_Saida->FieldByName("SITUACAO")->AsString() != "I";
-  DBEdit1->SetEnabled(livre);
-  b_cliente->SetEnabled(livre);
-}
+void TF_Nota_Avulsa_Detalhe::HabilitaCliente() { AbreTitulos(); }
 
 void TF_Nota_Avulsa_Detalhe::ConfiguraCategoria() {
   TQuery *n = lista->Q_Nota_Saida;

@@ -18,6 +18,11 @@ INSERT INTO kovra_ven.porto (sequencial_porto, descricao) VALUES (90001, 'PORTO 
 INSERT INTO kovra_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, cfop) VALUES
   (5933, 'S', 'PRESTAÇÃO DE SERVIÇO TRIBUTADO PELO ISSQN', '5933') ON CONFLICT DO NOTHING;
 
+INSERT INTO kovra_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES
+  (1, 'ICMS', 1), (2, 'IPI', 1), (3, 'ICMS ST', 1), (4, 'ICMS DIFERIDO', 1), (6, 'PIS', 1), (7, 'COFINS', 1),
+  (11, 'ISS', 1), (12, 'INSS', 1), (13, 'IRRF', 1), (14, 'FUNRURAL', 1), (20, 'IMPOSTO DE IMPORTAÇÃO', 0);
+INSERT INTO kovra_fis.pais_tipo_imposto (id_pais, codigo_tipo_imposto) SELECT 1, codigo_tipo_imposto FROM kovra_fis.tipo_imposto;
+
 -- Order categories: one of each kind the stand-alone note branches on.
 INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, soma_ipi_base_icms, operacao,
     permite_nota_avulsa, permissao_empresa, nfe_transmitida_fora_sistema, nota_servico_eletronica, nfe_produtor_rural,
@@ -66,6 +71,8 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
   (90007, 1, 90007, '1', 'NFe', current_date, current_date, 90001, NULL, 'M', 90001, 0, 0, 1, 'C', '1', 0, 0, 0, 0, 0, 'Transferência de estoque'),
   (90008, 2, 1, '1', 'NFSe', current_date, current_date, 90001, NULL, 'M', 90002, 1200.00, 1200.00, 1, 'C', '1', 0, 0, 0, 0, 0, 'Manutenção de câmara fria');
 UPDATE kovra_mat.nota_saida SET codigo_atividade_servico = '14.01' WHERE sequencial_nota_saida = 90008;
+-- the recipient's state as the saves keep it
+UPDATE kovra_mat.nota_saida SET uf = 'GO' WHERE sequencial_nota_saida BETWEEN 90001 AND 90008;
 INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencia, quantidade, peso, descricao,
     valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, codigo_unidade_medida, aliquota_issqn) VALUES
   (90001, 90001, 1, 10, 10, 'SEBO BOVINO INDUSTRIAL', 25.00, 250.00, 5101, 9001, 'KG', NULL),

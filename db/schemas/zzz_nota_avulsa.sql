@@ -107,3 +107,30 @@ ALTER TABLE kovra_fin.instrucao_titulo ADD COLUMN IF NOT EXISTS origem varchar(1
 
 -- A stand-alone note's output taxes are kept per note, beside the invoiced notes' per item.
 ALTER TABLE kovra_fis.tributacao_saida ALTER COLUMN id_item_saida_produto DROP NOT NULL;
+
+-- The tax types and the ones each country's outbound notes carry.
+CREATE TABLE IF NOT EXISTS kovra_fis.tipo_imposto (
+  codigo_tipo_imposto numeric(5) PRIMARY KEY,
+  descricao           varchar(60),
+  saida               numeric(1) DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS kovra_fis.pais_tipo_imposto (
+  id_pais             numeric(5) NOT NULL,
+  codigo_tipo_imposto numeric(5) NOT NULL,
+  PRIMARY KEY (id_pais, codigo_tipo_imposto)
+);
+
+-- What an entity is to the company (stock farmer, producer, ...), by type code.
+CREATE TABLE IF NOT EXISTS kovra_ven.tipo_entidade (
+  id_tipo_entidade numeric(5) PRIMARY KEY,
+  codigo           numeric(5),
+  descricao        varchar(60)
+);
+CREATE TABLE IF NOT EXISTS kovra_ven.relacionamento_entidade (
+  id_entidade      numeric(10) NOT NULL,
+  id_tipo_entidade numeric(5) NOT NULL,
+  PRIMARY KEY (id_entidade, id_tipo_entidade)
+);
+
+-- Whether the stand-alone note editor shows the complement number beside the note number.
+ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS visualiza_numero_complemento numeric(1);
