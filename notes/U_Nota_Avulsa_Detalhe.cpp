@@ -104,8 +104,8 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
       "  T.ID_TIPO_IMPOSTO CODIGO_TIPO_IMPOSTO, T.TIPO_TRIBUTACAO CODIGO_TIPO_TRIBUTACAO, T.BASE_CALCULO, T.ALIQUOTA,\n"
       "  T.VALOR IMPOSTO_DEBITADO, T.OBSERVACAO OBSERVACOES, T.ALIQUOTA_ICMS_CORRESP, T.ORIGEM,\n"
       "  DECODE(T.TIPO_TRIBUTACAO, 1, 'Tributado', 2, 'Isentas', 3, 'Outras', 5, 'Substituição') DESCRICAO_TIPO_TRIBUTACAO,\n"
-      "  DECODE(T.ID_TIPO_IMPOSTO, 1, 'ICMS', 2, 'IPI', 3, 'ICMS ST', 4, 'ICMS Diferido', 6, 'PIS', 7, 'COFINS',\n"
-      "    11, 'ISS', 'Imposto ' || T.ID_TIPO_IMPOSTO) DESCRICAO_TIPO_IMPOSTO,\n"
+      "  (SELECT TI.DESCRICAO FROM KOVRA_FIS.TIPO_IMPOSTO TI WHERE TI.CODIGO_TIPO_IMPOSTO = T.ID_TIPO_IMPOSTO)\n"
+      "    DESCRICAO_TIPO_IMPOSTO,\n"
       "  T.CODIGO_NATUREZA_OPERACAO || ' - ' || NAT.DESCRICAO CODIGO_NOME_NATUREZA_OPERACAO, NAT.DESCRICAO NOME_NATUREZA_OPERACAO\n"
       "FROM KOVRA_FIS.TRIBUTACAO_SAIDA T, KOVRA_MAT.NATUREZA_OPERACAO NAT\n"
       "WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NAT.CFOP(+) = TO_CHAR(T.CODIGO_NATUREZA_OPERACAO)\n"
@@ -149,7 +149,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   };
   auto edit = [&](TWinControl *pai, const QString &nome, const QString &texto, const QString &campo, int x, int y,
                   int largura) {
-    if (!texto.isEmpty()) rotulo(pai, "lbl" + nome, texto, x, y, std::max(largura, 60));
+    if (!texto.isEmpty()) rotulo(pai, "lbl" + nome, texto, x, y, std::max(largura, 120));
     auto *e = CreateControl<TDBEdit>(this, pai, nome);
     e->SetDataSource(ds);
     e->SetDataField(campo);
@@ -265,13 +265,13 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   lblSelo = rotulo(c, "lblSelo", "Selo Fiscal", 464, y0);
   DBEdit19->SetMaxLength(8);
   txtValorProdutos = edit(c, "txtValorProdutos", "Valor Produtos", "TOTAL_PRODUTOS", 8, y0 + 44, 100);
-  DBEdit24 = edit(c, "DBEdit24", "Despesas Acessórias", "DESPESAS_ACESSORIAS", 116, y0 + 44, 100);
-  DBEdit8 = edit(c, "DBEdit8", "Valor Total", "VALOR_TOTAL", 224, y0 + 44, 100);
-  DBEdit14 = edit(c, "DBEdit14", "Valor Frete", "FRETE", 332, y0 + 44, 90);
-  DBEdit18 = edit(c, "DBEdit18", "Alíquota Frete", "ALIQUOTA_FRETE", 430, y0 + 44, 80);
-  DBEdit15 = edit(c, "DBEdit15", "Valor IPI", "VALOR_IPI", 518, y0 + 44, 90);
-  txtICMSST = edit(c, "txtICMSST", "Subst. ICMS", "VALOR_ICMS_ST", 616, y0 + 44, 90);
-  edtDESCONTO_VALOR = edit(c, "edtDESCONTO_VALOR", "Descontos", "DESCONTO_VALOR", 714, y0 + 44, 90);
+  DBEdit24 = edit(c, "DBEdit24", "Despesas Acessórias", "DESPESAS_ACESSORIAS", 128, y0 + 44, 100);
+  DBEdit8 = edit(c, "DBEdit8", "Valor Total", "VALOR_TOTAL", 248, y0 + 44, 100);
+  DBEdit14 = edit(c, "DBEdit14", "Valor Frete", "FRETE", 368, y0 + 44, 90);
+  DBEdit18 = edit(c, "DBEdit18", "Alíquota Frete", "ALIQUOTA_FRETE", 468, y0 + 44, 80);
+  DBEdit15 = edit(c, "DBEdit15", "Valor IPI", "VALOR_IPI", 558, y0 + 44, 90);
+  txtICMSST = edit(c, "txtICMSST", "Subst. ICMS", "VALOR_ICMS_ST", 658, y0 + 44, 90);
+  edtDESCONTO_VALOR = edit(c, "edtDESCONTO_VALOR", "Descontos", "DESCONTO_VALOR", 758, y0 + 44, 90);
   for (TDBEdit *e : {DBEdit15, txtICMSST, edtDESCONTO_VALOR}) {
     e->SetReadOnly(true);
     e->SetColor(clBtnFace);

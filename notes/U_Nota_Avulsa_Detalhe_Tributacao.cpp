@@ -154,6 +154,8 @@ void TF_Nota_Avulsa_Detalhe_Tributacao::ValidaLinha() {
                                       QString::number(tipo));
   if (saida.isNull()) Recusa("Tipo imposto inválido !", DBEdit3);
   if (TipoSoGerado(tipo)) Recusa("Tipo imposto inválido, não é permitido cadastrar manualmente o imposto informado!", DBEdit3);
+  t->FieldByName("DESCRICAO_TIPO_IMPOSTO")
+      ->SetValue(RetornaCampo("KOVRA_FIS.TIPO_IMPOSTO", "DESCRICAO", "CODIGO_TIPO_IMPOSTO", {}, QString::number(tipo)));
 }
 
 void TF_Nota_Avulsa_Detalhe_Tributacao::FormShow(TComponent *Sender) {

@@ -46,6 +46,10 @@ INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fant
   (90002, 90002, 'ACOUGUE DO ZE LTDA', 'ACOUGUE DO ZE', '98.765.432/0001-98', 'GO', 1, 1),
   (90003, 90003, 'RESTAURANTE FECHADO LTDA', 'FECHADO', '11.444.777/0001-61', 'GO', 0, 1),
   (90004, 90004, 'TRANSPORTES PARADOS LTDA', 'PARADOS', '22.333.444/0001-05', 'GO', 0, 1);
+INSERT INTO kovra_ven.entidade_endereco (id_entidade, logradouro, numero_endereco, bairro, codigo_municipio, municipio,
+    cep, inscricao_estadual) VALUES
+  (90001, 'RUA DAS FLORES', '120', 'CENTRO', 5218805, 'RIO VERDE', '75900-000', '104578963'),
+  (90002, 'AV. GOIAS', '45', 'CENTRO', 5218805, 'RIO VERDE', '75900-010', NULL);
 INSERT INTO kovra_fin.cliente (codigo_cliente, id_entidade, razao_social, uf, cidade, endereco, numero, bairro, cep, cgc, tipo_pessoa) VALUES
   (90001, 90001, 'MERCEARIA BOM PRECO LTDA', 'GO', 'RIO VERDE', 'RUA DAS FLORES', '120', 'CENTRO', '75900-000', '12.345.678/0001-95', 'J'),
   (90002, 90002, 'ACOUGUE DO ZE LTDA', 'GO', 'RIO VERDE', 'AV. GOIAS', '45', 'CENTRO', '75900-010', '98.765.432/0001-98', 'J'),
@@ -74,12 +78,13 @@ UPDATE kovra_mat.nota_saida SET codigo_atividade_servico = '14.01' WHERE sequenc
 -- the recipient's state as the saves keep it
 UPDATE kovra_mat.nota_saida SET uf = 'GO' WHERE sequencial_nota_saida BETWEEN 90001 AND 90008;
 INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencia, quantidade, peso, descricao,
-    valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, codigo_unidade_medida, aliquota_issqn) VALUES
-  (90001, 90001, 1, 10, 10, 'SEBO BOVINO INDUSTRIAL', 25.00, 250.00, 5101, 9001, 'KG', NULL),
-  (90002, 90002, 1, 10, 10, 'OSSO BOVINO', 25.00, 250.00, 5101, 9002, 'KG', NULL),
-  (90003, 90003, 1, 6, 6, 'FARINHA DE CARNE', 30.00, 180.00, 5101, 9003, 'KG', NULL),
-  (90004, 90004, 1, 3, 3, 'SEBO BOVINO INDUSTRIAL', 30.00, 90.00, 5101, 9001, 'KG', NULL),
-  (90008, 90008, 1, 1, 0, 'MANUTENÇÃO PREVENTIVA DE CÂMARA FRIA', 1200.00, 1200.00, 5933, NULL, 'UN', 5);
+    valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, codigo_unidade_medida, aliquota_issqn, codigo_ncm,
+    codigo_situacao_tributaria, situacao_tributaria_pis, situacao_tributaria_cofins) VALUES
+  (90001, 90001, 1, 10, 10, 'SEBO BOVINO INDUSTRIAL', 25.00, 250.00, 5101, 9001, 'KG', NULL, '15021019', '041', '07', '07'),
+  (90002, 90002, 1, 10, 10, 'OSSO BOVINO', 25.00, 250.00, 5101, 9002, 'KG', NULL, '05069000', '041', '07', '07'),
+  (90003, 90003, 1, 6, 6, 'FARINHA DE CARNE', 30.00, 180.00, 5101, 9003, 'KG', NULL, '23011010', '041', '07', '07'),
+  (90004, 90004, 1, 3, 3, 'SEBO BOVINO INDUSTRIAL', 30.00, 90.00, 5101, 9001, 'KG', NULL, '15021019', '041', '07', '07'),
+  (90008, 90008, 1, 1, 0, 'MANUTENÇÃO PREVENTIVA DE CÂMARA FRIA', 1200.00, 1200.00, 5933, NULL, 'UN', 5, NULL, NULL, NULL, NULL);
 INSERT INTO kovra_mat.transferencia (id_transferencia, sequencial_nota_saida, data_transferencia) VALUES (90001, 90007, current_date);
 -- the divergent note as the closing check leaves it
 SELECT kovra_mat."pkg_nota_saida.validar_nota_avulsa"(90002);

@@ -145,6 +145,8 @@ BEGIN
     (SELECT id_nota_fiscal FROM kovra_nfe.nota_fiscal WHERE sequencial_nota = n.sequencial_nota_saida AND origem = 'A' AND situacao = 'D');
   DELETE FROM kovra_nfe.nota_fiscal_referencia WHERE id_nota_fiscal IN
     (SELECT id_nota_fiscal FROM kovra_nfe.nota_fiscal WHERE sequencial_nota = n.sequencial_nota_saida AND origem = 'A' AND situacao = 'D');
+  UPDATE kovra_mat.nota_saida SET id_nota_fiscal = NULL WHERE sequencial_nota_saida = n.sequencial_nota_saida
+     AND id_nota_fiscal IN (SELECT id_nota_fiscal FROM kovra_nfe.nota_fiscal WHERE origem = 'A' AND situacao = 'D');
   DELETE FROM kovra_nfe.nota_fiscal WHERE sequencial_nota = n.sequencial_nota_saida AND origem = 'A' AND situacao = 'D';
   v_id := nextval('kovra_nfe.sq_nota_fiscal');
   INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao, forma_emissao,
@@ -176,6 +178,11 @@ BEGIN
   SELECT v_id, 'DOC', coalesce(d.chave_acesso, r.chave_acesso), r.modelo, r.serie, r.numero
     FROM kovra_mat.nota_saida_documentos d LEFT JOIN kovra_nfe.nota_fiscal r ON r.id_nota_fiscal = d.id_nota_fiscal_referenciada
    WHERE d.sequencial_nota_saida = n.sequencial_nota_saida;
+  -- paid by bill (15) when the note has a payment condition, else without payment (90)
+  INSERT INTO kovra_nfe.nota_fiscal_pagamento (id_nota_fiscal, indicador, tpag, valor)
+  VALUES (v_id, CASE WHEN n.sequencial_condicao_pagamento IS NULL THEN NULL ELSE 1 END,
+          CASE WHEN n.sequencial_condicao_pagamento IS NULL THEN '90' ELSE '15' END,
+          CASE WHEN n.sequencial_condicao_pagamento IS NULL THEN 0 ELSE coalesce(n.valor_total, 0) END);
   UPDATE kovra_mat.nota_saida SET id_nota_fiscal = v_id WHERE sequencial_nota_saida = n.sequencial_nota_saida;
 END $$;
 
@@ -194,13 +201,15 @@ BEGIN
   SELECT max(id_nota_fiscal) INTO v_nf FROM kovra_nfe.nota_fiscal WHERE sequencial_nota = i.sequencial_nota_saida AND origem = 'A';
   IF v_nf IS NULL THEN RETURN; END IF;
   SELECT coalesce(max(numero_item), 0) + 1 INTO v_numero FROM kovra_nfe.item_nota_fiscal WHERE id_nota_fiscal = v_nf;
-  INSERT INTO kovra_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, numero_item, codigo_produto, descricao, cfop,
-      unidade, quantidade, valor_unitario, valor_total, valor_frete, base_icms, aliquota_icms, valor_icms, aliquota_ipi,
-      valor_ipi, aliquota_pis, valor_pis, aliquota_cofins, valor_cofins, aliquota_iss, valor_iss)
-  VALUES (i.sequencial_item_nota_servico, v_nf, v_numero, i.codigo_produto, i.descricao, i.codigo_natureza_operacao,
-      i.codigo_unidade_medida, i.quantidade, i.valor_unitario, i.valor_total, i.valor_frete, 0, 0, 0, 0, 0,
+  INSERT INTO kovra_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, numero_item, codigo_produto, descricao, ncm, cfop,
+      unidade, quantidade, valor_unitario, valor_total, valor_frete, cst_icms, base_icms, aliquota_icms, valor_icms, cst_ipi,
+      aliquota_ipi, valor_ipi, cst_pis, aliquota_pis, valor_pis, cst_cofins, aliquota_cofins, valor_cofins, aliquota_iss, valor_iss)
+  VALUES (i.sequencial_item_nota_servico, v_nf, v_numero, i.codigo_produto, i.descricao, i.codigo_ncm, i.codigo_natureza_operacao,
+      i.codigo_unidade_medida, i.quantidade, i.valor_unitario, i.valor_total, i.valor_frete, i.codigo_situacao_tributaria,
+      coalesce(i.base_calculo_icms, 0), coalesce(i.aliquota_icms_nfe, 0), coalesce(i.valor_icms_nfe, 0), i.situacao_tributaria_ipi,
+      coalesce(i.aliquota_ipi_nfe, 0), coalesce(i.valor_ipi_nfe, 0), i.situacao_tributaria_pis,
       i.aliquota_pis, round(coalesce(i.base_calculo_pis, i.valor_total) * coalesce(i.aliquota_pis, 0) / 100, 2),
-      i.aliquota_cofins, round(coalesce(i.base_calculo_cofins, i.valor_total) * coalesce(i.aliquota_cofins, 0) / 100, 2),
+      i.situacao_tributaria_cofins, i.aliquota_cofins, round(coalesce(i.base_calculo_cofins, i.valor_total) * coalesce(i.aliquota_cofins, 0) / 100, 2),
       i.aliquota_issqn, round(i.valor_total * coalesce(i.aliquota_issqn, 0) / 100, 2));
 END $$;
 

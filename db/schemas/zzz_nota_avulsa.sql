@@ -134,3 +134,16 @@ CREATE TABLE IF NOT EXISTS kovra_ven.relacionamento_entidade (
 
 -- Whether the stand-alone note editor shows the complement number beside the note number.
 ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS visualiza_numero_complemento numeric(1);
+
+-- What an item of a stand-alone note carries for its NF-e.
+ALTER TABLE kovra_mat.item_nota_servico
+  ADD COLUMN IF NOT EXISTS codigo_ncm varchar(10),
+  ADD COLUMN IF NOT EXISTS codigo_situacao_tributaria varchar(3),
+  ADD COLUMN IF NOT EXISTS base_calculo_icms numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_nfe numeric(7,4),
+  ADD COLUMN IF NOT EXISTS valor_icms_nfe numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_ipi varchar(2),
+  ADD COLUMN IF NOT EXISTS aliquota_ipi_nfe numeric(7,4),
+  ADD COLUMN IF NOT EXISTS valor_ipi_nfe numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_pis varchar(2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_cofins varchar(2);
