@@ -6,6 +6,7 @@
 #include "ModuleExport.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_KOVRA.h"
+#include "U_Faturamento.h"
 #include "U_Nota_Faturada.h"
 
 #include <DBCtrls.h>
@@ -18,6 +19,23 @@
 
 TF_Nota_Avulsa *F_Nota_Avulsa = nullptr;
 
+QVariant ValorNota(const QString &Sql, const TValoresNota &Parametros) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(Sql);
+  for (const auto &[nome, valor] : Parametros) q.ParamByName(nome)->SetValue(valor);
+  q.Open();
+  return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
+}
+
+void ExecutaNota(const QString &Sql, const TValoresNota &Parametros) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(Sql);
+  for (const auto &[nome, valor] : Parametros) q.ParamByName(nome)->SetValue(valor);
+  q.ExecSQL();
+}
+
 TF_Nota_Avulsa *NotaAvulsaAberta() {
   if (!F_Nota_Avulsa) throw Exception("Tela de Notas Avulsas não está aberta.");
   return F_Nota_Avulsa;
@@ -25,38 +43,8 @@ TF_Nota_Avulsa *NotaAvulsaAberta() {
 
 namespace {
 
-TQuery *Consulta(TComponent *dono, const char *nome, const QString &sql) {
-  auto *q = new TQuery(dono);
-  q->SetName(nome);
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
-
-using TValores = std::initializer_list<std::pair<const char *, QVariant>>;
-
-QVariant Valor(const QString &sql, const TValores &parametros) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(sql);
-  for (const auto &[nome, valor] : parametros) q.ParamByName(nome)->SetValue(valor);
-  q.Open();
-  return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
-}
-
-void Executa(const QString &sql, const TValores &parametros) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(sql);
-  for (const auto &[nome, valor] : parametros) q.ParamByName(nome)->SetValue(valor);
-  q.ExecSQL();
-}
-
 // A refusal: the message, then the silent abort that leaves the record as it was.
-[[noreturn]] void Recusa(const QString &Mensagem, TMsgDlgType Tipo = mtError) {
-  MessageDlg(Mensagem, Tipo, {mbOK});
-  Abort();
-}
+[[noreturn]] void Recusa(const QString &Mensagem, TMsgDlgType Tipo = mtError) { RecusaFaturamento(Mensagem, Tipo); }
 
 void Foca(TWinControl *Controle) {
   if (Controle && Controle->CanFocus()) Controle->SetFocus();
@@ -170,7 +158,7 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   SetCaption("Nota Fiscal de Saída Manual");
   SetBounds(0, 0, 1100, 560);
   // A rural property's address, when the note has one, stands for the customer's.
-  Q_NotaSaida = Consulta(
+  Q_NotaSaida = ConsultaNomeada(
       this, "Q_NotaSaida",
       "SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA,\n"
       "  NVL(KOVRA_VEN.CODIGO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA), TO_CHAR(S.CFOP)) CODIGO_NATUREZA_OPERACAO,\n"
@@ -196,14 +184,14 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
       "  AND S.SEQUENCIAL_NOTA_SAIDA(+) = N.SEQUENCIAL_NOTA_SAIDA\n"
       "  AND PR.ID_PROPRIEDADE(+) = N.ID_PROPRIEDADE\n"
       "ORDER BY N.NOTA_SAIDA");
-  Q_Itens = Consulta(this, "Q_Itens",
+  Q_Itens = ConsultaNomeada(this, "Q_Itens",
                      "SELECT TO_CHAR(I.CODIGO_PRODUTO, 'FM000000') CODIGO_PRODUTO, I.CODIGO_UNIDADE_MEDIDA,\n"
                      "  DECODE(I.CODIGO_UNIDADE_MEDIDA, 'KG', I.PESO, I.QUANTIDADE) QUANTIDADE,\n"
                      "  I.VALOR_UNITARIO, I.VALOR_TOTAL, I.DESCRICAO\n"
                      "FROM KOVRA_MAT.ITEM_NOTA_SERVICO I\n"
                      "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
                      "ORDER BY I.SEQUENCIA");
-  Q_Tributacao = Consulta(this, "Q_Tributacao",
+  Q_Tributacao = ConsultaNomeada(this, "Q_Tributacao",
                           "SELECT DISTINCT TRUNC(T.CODIGO_NATUREZA_OPERACAO) CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO,\n"
                           "  T.ALIQUOTA, T.VALOR IMPOSTO_DEBITADO, SUBSTR(T.OBSERVACAO, 1, 20) OBSERVACAO\n"
                           "FROM KOVRA_FIS.TRIBUTACAO_SAIDA T\n"
@@ -224,7 +212,7 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   PrintDialog1->SetName("PrintDialog1");
 
   // ---- the list
-  Q_Nota_Saida = Consulta(this, "Q_Nota_Saida", SqlNotaSaida);
+  Q_Nota_Saida = ConsultaNomeada(this, "Q_Nota_Saida", SqlNotaSaida);
   Q_Nota_Saida->ParamByName("EMPRESA")->SetDataType(ftFloat);
   Q_Nota_Saida->ParamByName("DATA_INICIAL")->SetDataType(ftDate);
   Q_Nota_Saida->ParamByName("DATA_FINAL")->SetDataType(ftDate);
@@ -237,25 +225,25 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   DS_Nota_Saida->SetName("DS_Nota_Saida");
   DS_Nota_Saida->SetDataSet(Q_Nota_Saida);
   DS_Nota_Saida->SetAutoEdit(false);
-  Q_Empresa = Consulta(this, "Q_Empresa",
+  Q_Empresa = ConsultaNomeada(this, "Q_Empresa",
                        "SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL, UF,\n"
                        "  CIDADE || ' - ' || UF CIDADE, RAZAO_SOCIAL NOME_EMPRESA\n"
                        "FROM KOVRA_FIS.EMPRESA WHERE KOVRA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1 ORDER BY 2");
   DS_Empresa = new TDataSource(this);
   DS_Empresa->SetName("DS_Empresa");
   DS_Empresa->SetDataSet(Q_Empresa);
-  Q_Parametros = Consulta(this, "Q_Parametros", "SELECT * FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA");
-  Q_VerificaCliente = Consulta(this, "Q_VerificaCliente",
+  Q_Parametros = ConsultaNomeada(this, "Q_Parametros", "SELECT * FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA");
+  Q_VerificaCliente = ConsultaNomeada(this, "Q_VerificaCliente",
                                "SELECT H.TIPO FROM KOVRA_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n"
                                "WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
                                "ORDER BY H.DATA DESC, H.ID_HISTORICO_BLOQUEIO DESC");
   // The number is only shown here; the save takes it (TomaNumeroNaGravacao).
-  Q_NumeroNFe = Consulta(this, "Q_NumeroNFe",
+  Q_NumeroNFe = ConsultaNomeada(this, "Q_NumeroNFe",
                          "SELECT C.UTILIZA_SERIE_ESPECIFICA, C.SERIE_ESPECIFICA, C.ESPECIE_ESPECIFICA,\n"
                          "  DECODE(C.UTILIZA_SERIE_ESPECIFICA,0,KOVRA_MAT.PROXIMO_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO),\n"
                          "    KOVRA_MAT.PROXIMO_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO,C.SERIE_ESPECIFICA,C.ESPECIE_ESPECIFICA)) NUMERO_NOTA\n"
                          "FROM KOVRA_VEN.CATEGORIA_PEDIDO C WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO");
-  Q_buscaNumeroAtual = Consulta(this, "Q_buscaNumeroAtual",
+  Q_buscaNumeroAtual = ConsultaNomeada(this, "Q_buscaNumeroAtual",
                                 "SELECT NOTA_SAIDA FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
   SP_DESCRICAO_SITUACAO_TELAS = new TStoredProc(this);
   SP_DESCRICAO_SITUACAO_TELAS->SetName("SP_DESCRICAO_SITUACAO_TELAS");
@@ -493,10 +481,10 @@ void TF_Nota_Avulsa::B_ExcluiClick(TComponent *Sender) {
   TF_EntryGrid2::B_ExcluiClick(Sender);
   if (Q_Nota_Saida->IsEmpty()) return;
   const QVariant nota = Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
-  if (Valor("SELECT COUNT(*) FROM KOVRA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = :nota", {{"nota", nota}})
+  if (ValorNota("SELECT COUNT(*) FROM KOVRA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = :nota", {{"nota", nota}})
           .toDouble() > 0)
     Recusa("Atenção. A nota possui item(ns), é necessário excluir ele(s) primeiro e depois excluir a nota.", mtInformation);
-  if (Valor("SELECT COUNT(*) FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER R, KOVRA_FIN.TITULO_RECEBER T\n"
+  if (ValorNota("SELECT COUNT(*) FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER R, KOVRA_FIN.TITULO_RECEBER T\n"
             "WHERE R.SEQUENCIAL_NOTA_SAIDA = :nota AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER",
             {{"nota", nota}})
           .toDouble() > 0)
@@ -714,13 +702,13 @@ void TF_Nota_Avulsa::TomaNumeroNaGravacao() {
   if (proposto && !numeracao.maximo) {
     const QVariant numero =
         numeracao.serie.isEmpty()
-            ? Valor("SELECT KOVRA_MAT.GERAR_NUMERO_NFE(:empresa, :tipo) FROM DUAL", {{"empresa", empresa}, {"tipo", numeracao.tipo}})
-            : Valor("SELECT KOVRA_MAT.GERAR_NUMERO_NFE(:empresa, :tipo, :serie, :especie) FROM DUAL",
+            ? ValorNota("SELECT KOVRA_MAT.GERAR_NUMERO_NFE(:empresa, :tipo) FROM DUAL", {{"empresa", empresa}, {"tipo", numeracao.tipo}})
+            : ValorNota("SELECT KOVRA_MAT.GERAR_NUMERO_NFE(:empresa, :tipo, :serie, :especie) FROM DUAL",
                     {{"empresa", empresa}, {"tipo", numeracao.tipo}, {"serie", numeracao.serie}, {"especie", numeracao.especie}});
     n->FieldByName("NOTA_SAIDA")->SetValue(numero);
     numeracao.proposta = numero.toDouble();  // a save that fails after this takes a number again
   } else {
-    Valor("SELECT KOVRA_MAT.TRAVA_NUMERACAO_NOTA(:empresa, :especie, :serie) FROM DUAL",
+    ValorNota("SELECT KOVRA_MAT.TRAVA_NUMERACAO_NOTA(:empresa, :especie, :serie) FROM DUAL",
           {{"empresa", empresa}, {"especie", especie}, {"serie", serie}});
     if (proposto) {
       numeracao.proposta = ProximoNumeroPorMaximo(empresa, especie, serie, numeracao.serie == "NF");
@@ -729,7 +717,7 @@ void TF_Nota_Avulsa::TomaNumeroNaGravacao() {
   }
   if (n->FieldByName("NOTA_SAIDA")->IsNull()) return;
   const double repetidas =
-      Valor("SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = :empresa AND NOTA_SAIDA = :numero\n"
+      ValorNota("SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = :empresa AND NOTA_SAIDA = :numero\n"
             "  AND NVL(UPPER(ESPECIE), ' ') = NVL(UPPER(:especie), ' ') AND NVL(SERIE, ' ') = NVL(:serie, ' ')\n"
             "  AND NVL(SITUACAO, 'P') NOT IN ('C', 'R') AND SEQUENCIAL_NOTA_SAIDA <> :nota",
             {{"empresa", empresa},
@@ -832,11 +820,11 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(TDataSet *) {
   }
   const QString calculo = RetornaConfiguracao("CALCULO_FATURAMENTO").toString();
   if ((calculo == "METODO_C" || calculo == "METODO_F") && !editor->DBEdit13->Text().trimmed().isEmpty())
-    n->FieldByName("UF")->SetValue(Valor("SELECT PR.UF FROM KOVRA_VEN.V_PROPRIEDADE_RURAL PR WHERE PR.ID_PROPRIEDADE_RURAL = :p",
+    n->FieldByName("UF")->SetValue(ValorNota("SELECT PR.UF FROM KOVRA_VEN.V_PROPRIEDADE_RURAL PR WHERE PR.ID_PROPRIEDADE_RURAL = :p",
                                          {{"p", n->FieldByName("ID_PROPRIEDADE_RURAL")->Value()}}));
   if (!inserindo && n->FieldByName("VALOR_TOTAL")->Value() != n->FieldByName("VALOR_TOTAL")->OldValue()) {
     const QVariant nota = n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
-    if (Valor("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :nota AND DATA_BAIXA IS NOT NULL",
+    if (ValorNota("SELECT COUNT(*) FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :nota AND DATA_BAIXA IS NOT NULL",
               {{"nota", nota}})
             .toDouble() > 0)
       throw Exception("A Atualização do valor do Titulo não será permitida, pois existem títulos Baixados para esta Nota");
@@ -844,21 +832,21 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(TDataSet *) {
     if (!titulos->Active()) editor->AbreTitulos();
     for (titulos->First(); !titulos->Eof(); titulos->Next()) {
       const QVariant titulo = titulos->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
-      if (Valor("SELECT COUNT(*) FROM KOVRA_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = :t AND ORIGEM = 'M'",
+      if (ValorNota("SELECT COUNT(*) FROM KOVRA_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = :t AND ORIGEM = 'M'",
                 {{"t", titulo}})
               .toDouble() > 0)
         throw Exception("A Atualização do valor do Titulo não será permitida, pois existem instruções cadastras para este Título");
-      Executa("DELETE FROM KOVRA_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = :t AND ORIGEM = 'A'", {{"t", titulo}});
+      ExecutaNota("DELETE FROM KOVRA_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = :t AND ORIGEM = 'A'", {{"t", titulo}});
     }
-    Executa("DELETE FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :nota", {{"nota", nota}});
-    Executa("DELETE FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :nota", {{"nota", nota}});
+    ExecutaNota("DELETE FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :nota", {{"nota", nota}});
+    ExecutaNota("DELETE FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :nota", {{"nota", nota}});
   }
   if (!categoria.isNull() &&
-      Valor("SELECT NVL(PERMITE_NOTA_AVULSA, 0) FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c",
+      ValorNota("SELECT NVL(PERMITE_NOTA_AVULSA, 0) FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c",
             {{"c", categoria}})
               .toInt() != 1)
     Recusa("Categoria informada não permite fazer nota avulsa.");
-  if (Valor("SELECT COUNT(*) FROM KOVRA_VEN.CATEGORIA_PEDIDO C WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :c\n"
+  if (ValorNota("SELECT COUNT(*) FROM KOVRA_VEN.CATEGORIA_PEDIDO C WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :c\n"
             "  AND C.PERMITE_NOTA_AVULSA = 1 AND (NVL(C.PERMISSAO_EMPRESA, 0) = 0 OR EXISTS (SELECT 1\n"
             "    FROM KOVRA_VEN.CATEGORIA_PEDIDO_EMPRESA E WHERE E.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO\n"
             "      AND E.CODIGO_EMPRESA = :empresa))",
@@ -870,12 +858,12 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(TDataSet *) {
     Recusa("Categoria informada define que se trata de uma nota de Exportação, portanto é obrigatório informar o Porto "
            "Embarque da aba transportes! Por favor verifique!");
   if (n->FieldByName("CODIGO_CLIENTE")->AsFloat() != 0 &&
-      RetornaEntidadeAtiva(Valor("SELECT ID_ENTIDADE FROM KOVRA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :c",
+      RetornaEntidadeAtiva(ValorNota("SELECT ID_ENTIDADE FROM KOVRA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :c",
                                  {{"c", n->FieldByName("CODIGO_CLIENTE")->Value()}})
                                .toDouble()) == 0)
     Recusa("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
   if (n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsFloat() != 0 &&
-      RetornaEntidadeAtiva(Valor("SELECT ID_ENTIDADE FROM KOVRA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = :t",
+      RetornaEntidadeAtiva(ValorNota("SELECT ID_ENTIDADE FROM KOVRA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = :t",
                                  {{"t", n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value()}})
                                .toDouble()) == 0)
     Recusa("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ");
@@ -883,7 +871,7 @@ void TF_Nota_Avulsa::Q_Nota_SaidaBeforePost(TDataSet *) {
 }
 
 void TF_Nota_Avulsa::Q_Nota_SaidaBeforeDelete(TDataSet *) {
-  Executa("DELETE FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
+  ExecutaNota("DELETE FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER\n"
         "  FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_NOTA_SAIDA = :nota)",
         {{"nota", Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
 }

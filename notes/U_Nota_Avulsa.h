@@ -99,6 +99,12 @@ private:
 
 extern TF_Nota_Avulsa *F_Nota_Avulsa;
 
+// The first column of the first row of a statement with named parameters (null without a
+// row), and a statement run for its effect, both on "Data_Base".
+using TValoresNota = std::initializer_list<std::pair<const char *, QVariant>>;
+QVariant ValorNota(const QString &Sql, const TValoresNota &Parametros);
+void ExecutaNota(const QString &Sql, const TValoresNota &Parametros);
+
 // The list, for the readers that need it open; "Tela de Notas Avulsas não está aberta."
 // when it is not.
 TF_Nota_Avulsa *NotaAvulsaAberta();

@@ -16,33 +16,6 @@ TF_Nota_Avulsa_Detalhe *F_Nota_Avulsa_Detalhe = nullptr;
 
 namespace {
 
-using TValores = std::initializer_list<std::pair<const char *, QVariant>>;
-
-QVariant Valor(const QString &sql, const TValores &parametros) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(sql);
-  for (const auto &[nome, valor] : parametros) q.ParamByName(nome)->SetValue(valor);
-  q.Open();
-  return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
-}
-
-void Executa(const QString &sql, const TValores &parametros) {
-  TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText(sql);
-  for (const auto &[nome, valor] : parametros) q.ParamByName(nome)->SetValue(valor);
-  q.ExecSQL();
-}
-
-TQuery *Consulta(TComponent *dono, const char *nome, const QString &sql) {
-  auto *q = new TQuery(dono);
-  q->SetName(nome);
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
-
 TDataSource *Fonte(TComponent *dono, const char *nome, TDataSet *d) {
   auto *ds = new TDataSource(dono);
   ds->SetName(nome);
@@ -63,30 +36,30 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   TDataSource *ds = lista->DS_Nota_Saida;
 
   // ---- data
-  Q_Parametros = Consulta(this, "Q_Parametros",
+  Q_Parametros = ConsultaNomeada(this, "Q_Parametros",
                           "SELECT IMPRIME_FRETE_NOTA, UTILIZA_SELO_FISCAL, PERCENTUAL_BASE, SERIE, ESPECIE,\n"
                           "  CONTROLA_NUMERACAO_NOTA, SERIE_NFE_SAI_PRODUTOR_RURAL, ESPECIE_NFE_SAI_PRODUTOR_RURAL,\n"
                           "  NVL(VERSAO_XML_NFE, '3.10') VERSAO_XML_NFE\n"
                           "FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa");
-  Q_UF = Consulta(this, "Q_UF",
+  Q_UF = ConsultaNomeada(this, "Q_UF",
                   "SELECT UF UF_CLIENTE_FORNECEDOR FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
-  Q_ModalidadeFrete = Consulta(
+  Q_ModalidadeFrete = ConsultaNomeada(
       this, "Q_ModalidadeFrete",
       "SELECT CODIGO_MODALIDADE_FRETE, CODIGO_MODALIDADE_FRETE || ' - ' || SUBSTR(DESCRICAO, 1, 120) DESCRICAO,\n"
       "  DECODE(CODIGO_MODALIDADE_FRETE, 0, 'C', 1, 'F', TO_CHAR(CODIGO_MODALIDADE_FRETE)) CODIGO\n"
       "FROM KOVRA_FIS.MODALIDADE_FRETE_NFE\n"
       "WHERE (CODIGO_MODALIDADE_FRETE IN (0, 1, 2, 3, 4, 9) OR TO_NUMBER(SUBSTR(:VERSAO_XML_NFE, 1, 1)) > 3)\n"
       "ORDER BY CODIGO_MODALIDADE_FRETE");
-  Q_Divergencias = Consulta(this, "Q_Divergencias",
+  Q_Divergencias = ConsultaNomeada(this, "Q_Divergencias",
                             "SELECT * FROM KOVRA_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
                             "ORDER BY ID_NOTA_SAIDA_DIVERGENCIA");
-  Q_Item_Servico = Consulta(
+  Q_Item_Servico = ConsultaNomeada(
       this, "Q_Item_Servico",
       "SELECT * FROM (SELECT ROW_NUMBER() OVER (ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO) CONTADOR, I.*,\n"
       "    SUBSTR(I.DESCRICAO, 1, 200) DESCRICAO_ITEM\n"
       "  FROM KOVRA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)\n"
       "ORDER BY CONTADOR");
-  Q_Titulo_Receber = Consulta(
+  Q_Titulo_Receber = ConsultaNomeada(
       this, "Q_Titulo_Receber",
       "SELECT T.*, EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, I.DESCRICAO DESCRICAO_INDICE, 'DUP' CODIGO_ESPECIE,\n"
       "  NVL(T.VALOR - T.VALOR_RECEBIDO, 0) VALOR_LIQUIDO\n"
@@ -95,10 +68,10 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
       "WHERE RT.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
       "  AND EC.ID_ESPECIE_COBRANCA(+) = T.ID_ESPECIE_COBRANCA AND I.CODIGO_INDICE(+) = T.CODIGO_INDICE\n"
       "ORDER BY T.DATA_VENCIMENTO, T.PARCELA");
-  Q_Gera_Titulo = Consulta(this, "Q_Gera_Titulo",
+  Q_Gera_Titulo = ConsultaNomeada(this, "Q_Gera_Titulo",
                            "BEGIN KOVRA_MAT.PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA(:SEQUENCIAL_NOTA_SAIDA); END;");
   // the columns as the tax-line form and the fiscal books name them
-  Q_Tributacao = Consulta(
+  Q_Tributacao = ConsultaNomeada(
       this, "Q_Tributacao",
       "SELECT T.ID_TRIBUTACAO_SAIDA SEQUENCIAL_TRIBUTACAO_SAIDA, T.SEQUENCIAL_NOTA_SAIDA, T.CODIGO_NATUREZA_OPERACAO,\n"
       "  T.ID_TIPO_IMPOSTO CODIGO_TIPO_IMPOSTO, T.TIPO_TRIBUTACAO CODIGO_TIPO_TRIBUTACAO, T.BASE_CALCULO, T.ALIQUOTA,\n"
@@ -128,9 +101,9 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
       "DELETE FROM KOVRA_FIS.TRIBUTACAO_SAIDA WHERE ID_TRIBUTACAO_SAIDA = :OLD_SEQUENCIAL_TRIBUTACAO_SAIDA");
   Q_Tributacao->SetCachedUpdates(true);
   Q_Tributacao->SetUpdateObject(UPD_Tributacao);
-  Q_Gera_Tributacao = Consulta(this, "Q_Gera_Tributacao",
+  Q_Gera_Tributacao = ConsultaNomeada(this, "Q_Gera_Tributacao",
                                "BEGIN KOVRA_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA(:SEQUENCIAL_NOTA_SAIDA); END;");
-  Q_NotaSaidaDocumentos = Consulta(
+  Q_NotaSaidaDocumentos = ConsultaNomeada(
       this, "Q_NotaSaidaDocumentos",
       "SELECT D.*, N.NOTA_SAIDA, N.SERIE, N.ESPECIE, N.DATA_EMISSAO\n"
       "FROM KOVRA_MAT.NOTA_SAIDA_DOCUMENTOS D, KOVRA_MAT.NOTA_SAIDA N\n"
@@ -540,7 +513,7 @@ void TF_Nota_Avulsa_Detalhe::habilita_campos_transportadora() {
 }
 
 bool TF_Nota_Avulsa_Detalhe::NFeTrasmitidaForaSistema() {
-  return Valor("SELECT NVL(NFE_TRANSMITIDA_FORA_SISTEMA, 0) FROM KOVRA_VEN.CATEGORIA_PEDIDO\n"
+  return ValorNota("SELECT NVL(NFE_TRANSMITIDA_FORA_SISTEMA, 0) FROM KOVRA_VEN.CATEGORIA_PEDIDO\n"
                "WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c",
                {{"c", lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()}})
              .toInt() == 1;
@@ -560,8 +533,8 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
   TQuery *n = lista->Q_Nota_Saida;
   MainTable = n;
   const QVariant parametros[] = {
-      Valor("SELECT UTILIZA_NFE FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :e", {{"e", RetornaEmpresa()}}),
-      Valor("SELECT IDENTIFICACAO_AMBIENTE_NFE FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :e", {{"e", RetornaEmpresa()}})};
+      ValorNota("SELECT UTILIZA_NFE FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :e", {{"e", RetornaEmpresa()}}),
+      ValorNota("SELECT IDENTIFICACAO_AMBIENTE_NFE FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :e", {{"e", RetornaEmpresa()}})};
   utiliza_nfe = parametros[0].toInt();
   tipo_ambiente = parametros[1].toInt();
   serie_inicial = n->FieldByName("SERIE")->AsString();
@@ -605,7 +578,7 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
   DBEdit12->SetEditMask("aaa 9a99;0;_");
   const QString calculo = RetornaConfiguracao("calculo_faturamento").toString();
   DBCheckBox1->SetVisible(calculo == "METODO_A");
-  const QVariant exibePedido = Valor("SELECT EXIBIR_PEDIDO_NOTA_AVULSA FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :e",
+  const QVariant exibePedido = ValorNota("SELECT EXIBIR_PEDIDO_NOTA_AVULSA FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :e",
                                      {{"e", RetornaEmpresa()}});
   if (!exibePedido.isNull() && (exibePedido.toInt() == 0 || exibePedido.toInt() == 1))
     for (TControl *x : std::initializer_list<TControl *>{DBEditPedido, b_pedido, DBTextPedido})
@@ -667,7 +640,7 @@ void TF_Nota_Avulsa_Detalhe::DBEdit17Exit(TComponent *) {
   TQuery *n = lista->Q_Nota_Saida;
   if (Editando())
     n->FieldByName("DESCRICAO_CATEGORIA")
-        ->SetValue(Valor("SELECT DESCRICAO FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c\n"
+        ->SetValue(ValorNota("SELECT DESCRICAO FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c\n"
                          "  AND PERMITE_NOTA_AVULSA = 1 AND ATIVA = 1",
                          {{"c", n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()}}));
   NewCategoria = n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat();
@@ -717,7 +690,7 @@ void TF_Nota_Avulsa_Detalhe::AtualizaNumeroNota() {
     return;
   }
   const double numero =
-      Valor("SELECT nvl(MAX(nota_saida),0) + 1 FROM (\n"
+      ValorNota("SELECT nvl(MAX(nota_saida),0) + 1 FROM (\n"
             "  SELECT MAX(NOTA_SAIDA) nota_saida FROM KOVRA_MAT.NOTA_SAIDA\n"
             "   WHERE CODIGO_EMPRESA = :empresa AND especie = :especie AND serie = :serie\n"
             "  UNION\n"
@@ -752,7 +725,7 @@ void TF_Nota_Avulsa_Detalhe::DBEdit1Exit(TComponent *) {
     Abort();
   }
   auto relacao = [&](int tipo) {
-    return Valor("SELECT COUNT(*) FROM KOVRA_VEN.RELACIONAMENTO_ENTIDADE R, KOVRA_VEN.TIPO_ENTIDADE T\n"
+    return ValorNota("SELECT COUNT(*) FROM KOVRA_VEN.RELACIONAMENTO_ENTIDADE R, KOVRA_VEN.TIPO_ENTIDADE T\n"
                  "WHERE R.ID_ENTIDADE = :e AND T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE AND T.CODIGO = :t",
                  {{"e", c.FieldByName("ID_ENTIDADE")->Value()}, {"t", tipo}})
                .toDouble() > 0;
@@ -774,7 +747,7 @@ void TF_Nota_Avulsa_Detalhe::DBEdit1Exit(TComponent *) {
 void TF_Nota_Avulsa_Detalhe::DBEdit13Exit(TComponent *) {
   TQuery *n = lista->Q_Nota_Saida;
   if (!Editando() || n->FieldByName("CODIGO_CLIENTE")->IsNull()) return;
-  n->FieldByName("DESCRICAO")->SetValue(Valor("SELECT DESCRICAO FROM KOVRA_VEN.V_PROPRIEDADE_RURAL\n"
+  n->FieldByName("DESCRICAO")->SetValue(ValorNota("SELECT DESCRICAO FROM KOVRA_VEN.V_PROPRIEDADE_RURAL\n"
                                               "WHERE ID_PROPRIEDADE_RURAL = :p AND CODIGO_CLIENTE = :c",
                                               {{"p", n->FieldByName("ID_PROPRIEDADE_RURAL")->Value()},
                                                {"c", n->FieldByName("CODIGO_CLIENTE")->Value()}}));
@@ -802,7 +775,7 @@ void TF_Nota_Avulsa_Detalhe::DBEditPedidoExit(TComponent *) {
 
 void TF_Nota_Avulsa_Detalhe::DBCodigoAtividadeExit(TComponent *) {
   if (DBCodigoAtividade->Text().trimmed().isEmpty()) return;
-  const QVariant d = Valor("SELECT DESCRICAO FROM KOVRA_MAT.CODIGO_ATIVIDADE WHERE CODIGO_ATIVIDADE = :c",
+  const QVariant d = ValorNota("SELECT DESCRICAO FROM KOVRA_MAT.CODIGO_ATIVIDADE WHERE CODIGO_ATIVIDADE = :c",
                            {{"c", DBCodigoAtividade->Text().trimmed()}});
   if (d.isNull()) {
     MessageDlg("Código Atividade não cadastrado!", mtWarning, {mbOK});
@@ -963,7 +936,7 @@ void TF_Nota_Avulsa_Detalhe::FormClose(TComponent *Sender, TCloseAction &Action)
   TQuery *n = lista->Q_Nota_Saida;
   if (n->Active() && !n->IsEmpty() && n->State() == dsBrowse && vObrigatorioTituloReceber != 2 &&
       !n->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->IsNull() && !n->FieldByName("ID_ESPECIE_COBRANCA")->IsNull() &&
-      Valor("SELECT COUNT(*) FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :n",
+      ValorNota("SELECT COUNT(*) FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :n",
             {{"n", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}})
               .toDouble() == 0 &&
       MessageDlg("Não existe título gerado para esta nota! Deseja gerar um título neste momento?", mtConfirmation,
@@ -990,9 +963,9 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status) {
 void TF_Nota_Avulsa_Detalhe::Verifica_Divergencias() {
   TQuery *n = lista->Q_Nota_Saida;
   const QVariant nota = n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
-  Executa("BEGIN KOVRA_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA(:SEQUENCIAL_NOTA); END;", {{"SEQUENCIAL_NOTA", nota}});
+  ExecutaNota("BEGIN KOVRA_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA(:SEQUENCIAL_NOTA); END;", {{"SEQUENCIAL_NOTA", nota}});
   const double divergencias =
-      Valor("SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = :n", {{"n", nota}}).toDouble();
+      ValorNota("SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = :n", {{"n", nota}}).toDouble();
   n->Edit();
   if (divergencias == 0) {
     const bool fora = NFeTrasmitidaForaSistema();
@@ -1001,7 +974,7 @@ void TF_Nota_Avulsa_Detalhe::Verifica_Divergencias() {
     n->FieldByName("SITUACAO_NOTA")->SetAsString(situacao);
     Grava();
     if (fora)  // AutorizaNFeForaSistema
-      Executa("UPDATE KOVRA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA = :nota AND SERIE = :serie\n"
+      ExecutaNota("UPDATE KOVRA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA = :nota AND SERIE = :serie\n"
               "  AND CODIGO_EMPRESA = :empresa AND NUMERO = :numero AND TIPO_DOCUMENTO = 1",
               {{"nota", nota},
                {"serie", n->FieldByName("SERIE")->Value()},
@@ -1024,7 +997,7 @@ void TF_Nota_Avulsa_Detalhe::b_conferir_notaClick(TComponent *) {
     GravaMantendoEdicao();
     Verifica_Divergencias();
     if (n->FieldByName("FRETE")->AsFloat() > 0)
-      Executa("BEGIN KOVRA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_FRETE(:SEQUENCIAL_NOTA); END;", {{"SEQUENCIAL_NOTA", nota}});
+      ExecutaNota("BEGIN KOVRA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_FRETE(:SEQUENCIAL_NOTA); END;", {{"SEQUENCIAL_NOTA", nota}});
     return;
   }
   n->Edit();
@@ -1046,32 +1019,32 @@ void TF_Nota_Avulsa_Detalhe::b_conferir_notaClick(TComponent *) {
 
 void TF_Nota_Avulsa_Detalhe::DescartaNFeAoReabrir() {
   TQuery *n = lista->Q_Nota_Saida;
-  const QVariant id = Valor("SELECT ID_NOTA_FISCAL FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :n",
+  const QVariant id = ValorNota("SELECT ID_NOTA_FISCAL FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :n",
                             {{"n", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
   if (id.isNull()) return;
   const QString situacao =
-      Valor("SELECT NVL(SITUACAO, 'D') FROM KOVRA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :id", {{"id", id}}).toString();
+      ValorNota("SELECT NVL(SITUACAO, 'D') FROM KOVRA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :id", {{"id", id}}).toString();
   if (situacao == "P" || situacao == "A" || situacao == "C" || situacao == "G") {
     n->Cancel();
     throw Exception("A nota " + n->FieldByName("NOTA_SAIDA")->AsString() +
-                    " não pode ser reaberta: sua NF-e está " + Valor("SELECT KOVRA_NFE.DESCRICAO_SITUACAO(:s) FROM DUAL",
+                    " não pode ser reaberta: sua NF-e está " + ValorNota("SELECT KOVRA_NFE.DESCRICAO_SITUACAO(:s) FROM DUAL",
                                                                      {{"s", situacao}})
                                                                    .toString()
                                                                    .toLower() +
                     ".");
   }
   if (situacao.isEmpty()) return;  // no document row left behind
-  Executa("UPDATE KOVRA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = NULL WHERE SEQUENCIAL_NOTA_SAIDA = :n",
+  ExecutaNota("UPDATE KOVRA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = NULL WHERE SEQUENCIAL_NOTA_SAIDA = :n",
           {{"n", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
   for (const char *tabela : {"KOVRA_NFE.NOTA_FISCAL_REFERENCIA", "KOVRA_NFE.ITEM_NOTA_FISCAL", "KOVRA_NFE.NOTA_FISCAL"})
-    Executa(QString("DELETE FROM %1 WHERE ID_NOTA_FISCAL = :id").arg(tabela), {{"id", id}});
+    ExecutaNota(QString("DELETE FROM %1 WHERE ID_NOTA_FISCAL = :id").arg(tabela), {{"id", id}});
   n->FieldByName("ID_NOTA_FISCAL")->Clear();
 }
 
 void TF_Nota_Avulsa_Detalhe::B_CancelaClick(TComponent *) {
   if (MessageDlg("Deseja Cancelar a Nota Fiscal?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   if (b_conferir_nota->Caption() == "Fec&har") b_conferir_nota->Click();
-  const QVariant id = Valor("SELECT ID_NOTA_FISCAL FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :n",
+  const QVariant id = ValorNota("SELECT ID_NOTA_FISCAL FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :n",
                             {{"n", lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
   if (id.isNull()) return;
   cancelarNfeSistema(id.toInt(), RetornaDataHoraServidor());
@@ -1121,7 +1094,7 @@ void TF_Nota_Avulsa_Detalhe::Total_Titulo() {
   if (vObrigatorioTituloReceber == 2) return;
   AbreTitulos();
   TQuery *n = lista->Q_Nota_Saida;
-  const double soma = Valor("SELECT NVL(SUM(T.VALOR), 0) FROM KOVRA_FIN.TITULO_RECEBER T, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+  const double soma = ValorNota("SELECT NVL(SUM(T.VALOR), 0) FROM KOVRA_FIN.TITULO_RECEBER T, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
                             "WHERE R.SEQUENCIAL_NOTA_SAIDA = :n AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER",
                             {{"n", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}})
                           .toDouble();
@@ -1136,7 +1109,7 @@ void TF_Nota_Avulsa_Detalhe::b_exclui_tituloClick(TComponent *) {
   if (!b_exclui_titulo->Enabled() || Q_Titulo_Receber->IsEmpty()) return;
   if (MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   const QVariant t = Q_Titulo_Receber->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
-  Executa("BEGIN\n"
+  ExecutaNota("BEGIN\n"
           "  DELETE FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :t;\n"
           "  DELETE FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :t;\n"
           "  COMMIT;\n"
