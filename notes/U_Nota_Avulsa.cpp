@@ -204,7 +204,6 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   RDprint->SetTamanhoQteLPP(Seis);
   RDprint->SetFonteTamanhoPadrao(S20cpp);
   RDprint->SetPortaComunicacao("LPT1");
-  RDprint->SetAcentuacao(Transliterate);
   RDprint->SetUsaGerenciadorImpr(true);
   RDprint->OpcoesPreview()->SetPreview(false);
   RDprint->OnCancel = [](TComponent *) { Abort(); };

@@ -15,8 +15,6 @@ INSERT INTO kovra_fin.pdv (sequencial_pdv, codigo_pdv, nome) VALUES (90001, 'ECF
 INSERT INTO kovra_mat.codigo_atividade (codigo_atividade, descricao) VALUES
   ('07.02', 'Execução de obras de construção civil'), ('14.01', 'Lubrificação, limpeza e revisão de máquinas e equipamentos');
 INSERT INTO kovra_ven.porto (sequencial_porto, descricao) VALUES (90001, 'PORTO DE SANTOS'), (90002, 'PORTO DE PARANAGUÁ');
-INSERT INTO kovra_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, cfop) VALUES
-  (5933, 'S', 'PRESTAÇÃO DE SERVIÇO TRIBUTADO PELO ISSQN', '5933') ON CONFLICT DO NOTHING;
 
 INSERT INTO kovra_fis.tipo_imposto (codigo_tipo_imposto, descricao, saida) VALUES
   (1, 'ICMS', 1), (2, 'IPI', 1), (3, 'ICMS ST', 1), (4, 'ICMS DIFERIDO', 1), (6, 'PIS', 1), (7, 'COFINS', 1),
@@ -40,24 +38,8 @@ INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, 
   (90010, 'TRANSFERÊNCIA ENTRE FILIAIS (SEM NOTA AVULSA)', 1, 0, 'T', 0, 0, 0, 0, 0, 0, 0, 0, NULL, 0, NULL, NULL, 0, NULL, NULL, 55, 0);
 INSERT INTO kovra_ven.categoria_pedido_empresa (sequencial_categoria_pedido, codigo_empresa) VALUES (90007, 2);
 
--- Customers: one to sell to, one blocked, one whose entity is inactive; a carrier inactive.
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fantasia, cpf_cnpj, uf, ativa, ignorar_consulta_sefaz) VALUES
-  (90001, 90001, 'MERCEARIA BOM PRECO LTDA', 'BOM PRECO', '12.345.678/0001-95', 'GO', 1, 1),
-  (90002, 90002, 'ACOUGUE DO ZE LTDA', 'ACOUGUE DO ZE', '98.765.432/0001-98', 'GO', 1, 1),
-  (90003, 90003, 'RESTAURANTE FECHADO LTDA', 'FECHADO', '11.444.777/0001-61', 'GO', 0, 1),
-  (90004, 90004, 'TRANSPORTES PARADOS LTDA', 'PARADOS', '22.333.444/0001-05', 'GO', 0, 1);
-INSERT INTO kovra_ven.entidade_endereco (id_entidade, logradouro, numero_endereco, bairro, codigo_municipio, municipio,
-    cep, inscricao_estadual) VALUES
-  (90001, 'RUA DAS FLORES', '120', 'CENTRO', 5218805, 'RIO VERDE', '75900-000', '104578963'),
-  (90002, 'AV. GOIAS', '45', 'CENTRO', 5218805, 'RIO VERDE', '75900-010', NULL);
-INSERT INTO kovra_fin.cliente (codigo_cliente, id_entidade, razao_social, uf, cidade, endereco, numero, bairro, cep, cgc, tipo_pessoa) VALUES
-  (90001, 90001, 'MERCEARIA BOM PRECO LTDA', 'GO', 'RIO VERDE', 'RUA DAS FLORES', '120', 'CENTRO', '75900-000', '12.345.678/0001-95', 'J'),
-  (90002, 90002, 'ACOUGUE DO ZE LTDA', 'GO', 'RIO VERDE', 'AV. GOIAS', '45', 'CENTRO', '75900-010', '98.765.432/0001-98', 'J'),
-  (90003, 90003, 'RESTAURANTE FECHADO LTDA', 'GO', 'JATAI', 'RUA 7', '1', 'CENTRO', '75800-000', '11.444.777/0001-61', 'J');
-INSERT INTO kovra_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo, motivo) VALUES
-  (90001, 90002, current_date - 10, 'D', 'Cadastro liberado'), (90002, 90002, current_date - 1, 'B', 'Títulos vencidos');
-INSERT INTO kovra_ven.transportadora (sequencial_transportadora, razao_social, cgc, id_entidade, gera_mdfe_automatico, gerar_conhecimento_transporte) VALUES
-  (90001, 'TRANSPORTES PARADOS LTDA', '22.333.444/0001-05', 90004, 0, 0);
+-- Customers: the demo's 1002 to sell to, its 22005 blocked and 1003 whose entity is inactive;
+-- carrier 2 has no entity, so counts as inactive.
 INSERT INTO kovra_pec.pesagem (id_pesagem, codigo_empresa, placa, uf_placa, tara, peso_bruto, peso_liquido, cancelado, data_criacao, observacao) VALUES
   (90001, 1, 'ABC1D23', 'GO', 9800, 24800, 15000, 0, current_date, 'Carga de sebo'),
   (90002, 1, 'XYZ9Z87', 'GO', 9500, 21000, 11500, 1, current_date, 'Pesagem refeita');
@@ -66,14 +48,14 @@ INSERT INTO kovra_pec.pesagem (id_pesagem, codigo_empresa, placa, uf_placa, tara
 INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao, data_saida,
     codigo_cliente, situacao, origem, sequencial_categoria_pedido, total_produtos, valor_total, codigo_indice, tipo_frete,
     finalidade_emissao, nota_manual, peso_liquido, peso_bruto, aliquota_frete, frete, observacoes_corpo) VALUES
-  (90001, 1, 90001, '1', 'NFe', current_date, current_date, 90001, NULL, 'M', 90001, 250.00, 250.00, 1, 'C', '1', 0, 10, 10, 0, 0, 'Venda de sebo bovino'),
-  (90002, 1, 90002, '1', 'NFe', current_date, current_date, 90001, NULL, 'M', 90001, 300.00, 300.00, 1, 'C', '1', 0, 0, 0, 0, 0, NULL),
-  (90003, 1, 90003, '1', 'NFe', current_date, current_date, 90001, NULL, 'M', 90001, 180.00, 180.00, 1, 'C', '1', 0, 6, 6, 0, 15, NULL),
-  (90004, 1, 90004, '1', 'NFe', current_date - 2, current_date - 2, 90001, 'I', 'M', 90001, 90.00, 90.00, 1, 'C', '1', 1, 3, 3, 0, 0, NULL),
-  (90005, 1, 90005, '1', 'NFe', current_date - 3, current_date - 3, 90001, 'C', 'M', 90001, 75.00, 75.00, 1, 'C', '1', 0, 0, 0, 0, 0, NULL),
-  (90006, 1, 90006, '1', 'NFe', current_date - 4, current_date - 4, 90001, 'R', 'M', 90001, 60.00, 60.00, 1, 'C', '1', 0, 0, 0, 0, 0, NULL),
-  (90007, 1, 90007, '1', 'NFe', current_date, current_date, 90001, NULL, 'M', 90001, 0, 0, 1, 'C', '1', 0, 0, 0, 0, 0, 'Transferência de estoque'),
-  (90008, 2, 1, '1', 'NFSe', current_date, current_date, 90001, NULL, 'M', 90002, 1200.00, 1200.00, 1, 'C', '1', 0, 0, 0, 0, 0, 'Manutenção de câmara fria');
+  (90001, 1, 90001, '1', 'NFe', current_date, current_date, 1002, NULL, 'M', 90001, 250.00, 250.00, 1, 'C', '1', 0, 10, 10, 0, 0, 'Venda de sebo bovino'),
+  (90002, 1, 90002, '1', 'NFe', current_date, current_date, 1002, NULL, 'M', 90001, 300.00, 300.00, 1, 'C', '1', 0, 0, 0, 0, 0, NULL),
+  (90003, 1, 90003, '1', 'NFe', current_date, current_date, 1002, NULL, 'M', 90001, 180.00, 180.00, 1, 'C', '1', 0, 6, 6, 0, 15, NULL),
+  (90004, 1, 90004, '1', 'NFe', current_date - 2, current_date - 2, 1002, 'I', 'M', 90001, 90.00, 90.00, 1, 'C', '1', 1, 3, 3, 0, 0, NULL),
+  (90005, 1, 90005, '1', 'NFe', current_date - 3, current_date - 3, 1002, 'C', 'M', 90001, 75.00, 75.00, 1, 'C', '1', 0, 0, 0, 0, 0, NULL),
+  (90006, 1, 90006, '1', 'NFe', current_date - 4, current_date - 4, 1002, 'R', 'M', 90001, 60.00, 60.00, 1, 'C', '1', 0, 0, 0, 0, 0, NULL),
+  (90007, 1, 90007, '1', 'NFe', current_date, current_date, 1002, NULL, 'M', 90001, 0, 0, 1, 'C', '1', 0, 0, 0, 0, 0, 'Transferência de estoque'),
+  (90008, 2, 1, '1', 'NFSe', current_date, current_date, 1002, NULL, 'M', 90002, 1200.00, 1200.00, 1, 'C', '1', 0, 0, 0, 0, 0, 'Manutenção de câmara fria');
 UPDATE kovra_mat.nota_saida SET codigo_atividade_servico = '14.01' WHERE sequencial_nota_saida = 90008;
 -- the recipient's state as the saves keep it
 UPDATE kovra_mat.nota_saida SET uf = 'GO' WHERE sequencial_nota_saida BETWEEN 90001 AND 90008;

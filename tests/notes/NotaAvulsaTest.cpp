@@ -107,7 +107,7 @@ TEST_F(NotaAvulsa, ANewNoteTakesItsNumberAtTheSaveAndACancelledOneTakesNone) {
   NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
     Notas()->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(90001);
     e.DBEdit17Exit(&e);
-    Notas()->FieldByName("CODIGO_CLIENTE")->SetAsFloat(90001);
+    Notas()->FieldByName("CODIGO_CLIENTE")->SetAsFloat(1002);
     Notas()->FieldByName("NUMERO_CUPOM_FISCAL")->SetAsFloat(0);
     Clica(e.B_Grava);
   });
@@ -123,9 +123,9 @@ TEST_F(NotaAvulsa, TheSaveRefusesWhatThePartsRefuseAndWritesNothing) {
   struct {
     const char *caso, *ajuste, *mensagem;
   } casos[] = {
-      {"inactive customer", "CODIGO_CLIENTE=90003", "Esse Cliente encontra-se inativado"},
-      {"inactive carrier", "SEQUENCIAL_TRANSPORTADORA=90001", "Essa Transportadora encontra-se inativada"},
-      {"blocked customer on a sale", "CODIGO_CLIENTE=90002", "cliente bloqueado"},
+      {"inactive customer", "CODIGO_CLIENTE=1003", "Esse Cliente encontra-se inativado"},
+      {"inactive carrier", "SEQUENCIAL_TRANSPORTADORA=2", "Essa Transportadora encontra-se inativada"},
+      {"blocked customer on a sale", "CODIGO_CLIENTE=22005", "cliente bloqueado"},
       {"category without stand-alone notes", "SEQUENCIAL_CATEGORIA_PEDIDO=90010", "não permite fazer nota avulsa"},
       {"category of another company", "SEQUENCIAL_CATEGORIA_PEDIDO=90007", "não permitida para a Empresa da Nota"},
       {"order of no company", "NUMERO_PEDIDO=987654", "Pedido inexistente!"},
@@ -146,7 +146,7 @@ TEST_F(NotaAvulsa, TheSaveRefusesWhatThePartsRefuseAndWritesNothing) {
     Clica(lista->B_Altera);
     EXPECT_EQ(Committed("select codigo_cliente || '/' || nvl(sequencial_transportadora, 0) || '/' || sequencial_categoria_pedido "
                         "from kovra_mat.nota_saida where sequencial_nota_saida = 90001"),
-              "90001/0/90001");
+              "1002/0/90001");
   }
 }
 

@@ -526,8 +526,8 @@ TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
     c.Click(Avulsa, "B_Novo");
     c.Window(Detalhe);
     c.Type(Detalhe, "DBEdit17", "90001");
-    c.Type(Detalhe, "DBEdit1", "90001");
-    EXPECT_EQ(c.Text(Detalhe, "DBTextCliente"), "MERCEARIA BOM PRECO LTDA");
+    c.Type(Detalhe, "DBEdit1", "1002");
+    EXPECT_EQ(c.Text(Detalhe, "DBTextCliente"), "ATACADAO CENTRO OESTE LTDA");
     const QString numero = c.Text(Detalhe, "DBEdit2");
     c.Grab();
 
@@ -536,7 +536,7 @@ TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
     c.Click(Detalhe, "b_add_item");
     c.Answer("(TF_Nota_Avulsa_Detalhe_Item) ainda não está instalado", "OK");
     EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where origem = 'M' and nota_saida = " + numero +
-                    " and codigo_cliente = 90001 and serie = '1'"),
+                    " and codigo_cliente = 1002 and serie = '1'"),
               "1");
     c.Click(Detalhe, "B_Sair");
     c.Gone(Detalhe);
