@@ -8,6 +8,9 @@
 
 #include <DBGrids.h>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 class NotaAvulsa : public TelaFixture {
@@ -312,6 +315,48 @@ TEST_F(NotaAvulsa, TheFormVariableIsClearedWhenTheListGoes) {
   lista = nullptr;
   EXPECT_EQ(F_Nota_Avulsa, nullptr);
   EXPECT_THROW(NotaAvulsaAberta(), Exception);
+}
+
+}  // namespace
+
+namespace {
+
+// Eight stations saving new notes of one company, species and series at once, one save in
+// three rolled back: every number is taken inside the save's transaction, so none repeats
+// and none is lost to a save that did not happen.
+TEST(NumeracaoNotaAvulsa, ConcurrentSavesNeitherRepeatNorLoseANumber) {
+  TestDatabase db;
+  const double antes = db.Scalar("select ultimo_numero from kovra_mat.numeracao_nfe where codigo_empresa = 1 and serie = '1'")
+                           .toDouble();
+  constexpr int estacoes = 8, notas = 30;
+  std::vector<std::thread> threads;
+  std::atomic<int> gravadas{0};
+  for (int e = 0; e < estacoes; ++e)
+    threads.emplace_back([&, e] {
+      PGconn *c = db.ConnectAs("faturista", "faturista");
+      for (int n = 0; n < notas; ++n) {
+        const bool desiste = (e + n) % 3 == 0;
+        const QString chave = QString::number(91000 + e * notas + n);
+        const QByteArray sql =
+            ("begin; insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, serie, especie, origem, nota_saida) "
+             "values (" + chave + ", 1, '1', 'NFe', 'M', kovra_mat.gerar_numero_nfe(1, 'NS', '1', 'NFe')); " +
+             (desiste ? "rollback;" : "commit;"))
+                .toUtf8();
+        PQclear(PQexec(c, sql.constData()));
+        if (!desiste) ++gravadas;
+      }
+      PQfinish(c);
+    });
+  for (auto &t : threads) t.join();
+  EXPECT_EQ(db.Scalar("select count(*) - count(distinct nota_saida) from kovra_mat.nota_saida where sequencial_nota_saida >= 91000"),
+            "0");
+  EXPECT_EQ(db.Scalar("select count(*) from kovra_mat.nota_saida where sequencial_nota_saida >= 91000").toInt(), gravadas.load());
+  // the numbers run on without a gap
+  EXPECT_EQ(db.Scalar("select max(nota_saida) - min(nota_saida) + 1 from kovra_mat.nota_saida where sequencial_nota_saida >= 91000")
+                .toInt(),
+            gravadas.load());
+  EXPECT_EQ(db.Scalar("select ultimo_numero from kovra_mat.numeracao_nfe where codigo_empresa = 1 and serie = '1'").toDouble(),
+            antes + gravadas.load());
 }
 
 }  // namespace
