@@ -132,32 +132,37 @@ const std::vector<std::vector<QByteArray>> &Passos(const QString &caminho) {
 
 }  // namespace
 
+namespace {
+
+// The first text the steps reach below the node, in document order: an attribute's value
+// (its first holder's, even empty), or the first element's text that is not empty.
+bool Procura(const pugi::xml_node &no, const std::vector<QByteArray> &passos, size_t i, QString &texto) {
+  if (i == passos.size()) {
+    const char *t = no.text().get();
+    if (!*t) return false;
+    texto = QString::fromUtf8(t);
+    return true;
+  }
+  const QByteArray &passo = passos[i];
+  if (passo.startsWith('@')) {
+    const pugi::xml_attribute a = no.attribute(passo.constData() + 1);
+    if (a) texto = QString::fromUtf8(a.value());
+    return bool(a);
+  }
+  const bool qualquer = passo == "*";
+  for (pugi::xml_node c = no.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element && (qualquer || passo == c.name()) && Procura(c, passos, i + 1, texto))
+      return true;
+  return false;
+}
+
+}  // namespace
+
 QString Campo(const pugi::xml_node &no, const QString &caminho) {
   for (const std::vector<QByteArray> &passos : Passos(caminho)) {
     if (!passos.empty() && passos[0].startsWith('=')) return QString::fromUtf8(passos[0].mid(1));
-    std::vector<pugi::xml_node> atuais{no};
     QString texto;
-    for (size_t i = 0; i < passos.size() && !atuais.empty(); ++i) {
-      const QByteArray &passo = passos[i];
-      if (passo.startsWith('@')) {
-        for (const pugi::xml_node &n : atuais)
-          if (const pugi::xml_attribute a = n.attribute(passo.constData() + 1)) {
-            texto = QString::fromUtf8(a.value());
-            break;
-          }
-        atuais.clear();
-        break;
-      }
-      std::vector<pugi::xml_node> seguintes;
-      for (const pugi::xml_node &n : atuais)
-        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-          if (c.type() == pugi::node_element && (passo == "*" || passo == c.name())) seguintes.push_back(c);
-      atuais = std::move(seguintes);
-    }
-    for (const pugi::xml_node &n : atuais) {
-      if (!texto.isEmpty()) break;
-      texto = QString::fromUtf8(n.text().get());
-    }
+    Procura(no, passos, 0, texto);
     if (!texto.trimmed().isEmpty()) return texto.trimmed();
   }
   return QString();
