@@ -340,7 +340,11 @@ QString TFormWriter::Quebrado(const QRectF &r, const QString &texto, double pt, 
 
 void TFormWriter::Codigo(const QRectF &r, TBarCodeType tipo, const QString &valor, double modulo) {
   if (valor.isEmpty()) return;
-  auto simbolo = std::make_shared<TBarCode>(tipo, valor);
+  // Every sheet of a document repeats its key's bar code: one symbol serves them all.
+  thread_local QHash<std::pair<int, QString>, std::shared_ptr<const TBarCode>> feitos;
+  if (feitos.size() > 1000) feitos.clear();
+  std::shared_ptr<const TBarCode> &simbolo = feitos[{int(tipo), valor}];
+  if (!simbolo) simbolo = std::make_shared<const TBarCode>(tipo, valor);
   QRectF area = NaFolha(r);
   const double largura = simbolo->TotalWidthMm(modulo);
   if (simbolo->Linear()) {
@@ -352,7 +356,7 @@ void TFormWriter::Codigo(const QRectF &r, TBarCodeType tipo, const QString &valo
   TReportDrawOp op;
   op.kind = TReportDrawOp::BarCode;
   op.rect = area;
-  op.barCode = std::move(simbolo);
+  op.barCode = simbolo;
   Pagina().ops.push_back(op);
 }
 

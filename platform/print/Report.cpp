@@ -115,11 +115,22 @@ private:
 
 QString FormatReportValue(const QVariant &value, const QString &displayFormat) { return DefaultFormat(value, displayFormat); }
 
-double TextWidthMm(const QString &text, const TReportFont &font) {
-  return PxToMm(QFontMetricsF(QtFont(font), &MeasureDevice()).horizontalAdvance(text));
+namespace {
+
+// The metrics of a font on the measuring device, looked up once per font.
+const QFontMetricsF &Metrics(const TReportFont &f) {
+  thread_local QHash<std::pair<QString, qint64>, QFontMetricsF> metrics;
+  const std::pair<QString, qint64> key{f.Name, qint64(std::llround(f.Size * 1000)) * 8 + f.Bold * 4 + f.Italic * 2 + f.Underline};
+  auto found = metrics.constFind(key);
+  if (found == metrics.constEnd()) found = metrics.insert(key, QFontMetricsF(QtFont(f), &MeasureDevice()));
+  return *found;
 }
 
-double LineHeightMm(const TReportFont &font) { return PxToMm(QFontMetricsF(QtFont(font), &MeasureDevice()).lineSpacing()); }
+}  // namespace
+
+double TextWidthMm(const QString &text, const TReportFont &font) { return PxToMm(Metrics(font).horizontalAdvance(text)); }
+
+double LineHeightMm(const TReportFont &font) { return PxToMm(Metrics(font).lineSpacing()); }
 
 QStringList WrapText(const QString &text, const TReportFont &font, double widthMm) {
   QStringList lines;
