@@ -665,7 +665,8 @@ void TCustomReport::PaintPage(QPainter &painter, int pageIndex, double dpi) cons
           painter.setFont(QtFont(tf));
           current = tf;
         }
-        painter.setPen(tf.Color);
+        // A text takes only the pen's colour: the pen of the boxes around it may stay.
+        if (painter.pen().style() != Qt::SolidLine || painter.pen().color() != tf.Color) painter.setPen(tf.Color);
         const ShapedLine &line = shaped.Of(op.text, tf, painter.font(), painter.device());
         // The line at the top of its area, aligned inside its width, as drawText places it.
         const auto draw = [&](const QRectF &r) {
@@ -690,7 +691,6 @@ void TCustomReport::PaintPage(QPainter &painter, int pageIndex, double dpi) cons
         painter.setPen(op.penWidth > 0 ? QPen(Qt::black, op.penWidth * f) : QPen(Qt::NoPen));
         painter.setBrush(op.color.isValid() ? QBrush(op.color) : QBrush(Qt::NoBrush));
         painter.drawRect(px(op.rect));
-        painter.setBrush(Qt::NoBrush);
         break;
       case TReportDrawOp::Line:
         painter.setPen(QPen(op.color, op.penWidth * f));
@@ -704,6 +704,7 @@ void TCustomReport::PaintPage(QPainter &painter, int pageIndex, double dpi) cons
         break;
     }
   }
+  painter.setBrush(Qt::NoBrush);
 }
 
 void TCustomReport::Print() {
