@@ -254,7 +254,7 @@ void TFormWriter::Caixa(const QRectF &r, double pena) {
   op.rect = NaFolha(r);
   op.penWidth = pena;
   op.color = QColor();
-  Pagina().ops.push_back(op);
+  Pagina().ops.push_back(std::move(op));
 }
 
 void TFormWriter::Preenche(const QRectF &r, const QColor &cor) {
@@ -263,7 +263,7 @@ void TFormWriter::Preenche(const QRectF &r, const QColor &cor) {
   op.rect = NaFolha(r);
   op.penWidth = 0;
   op.color = cor;
-  Pagina().ops.push_back(op);
+  Pagina().ops.push_back(std::move(op));
 }
 
 void TFormWriter::Linha(QPointF a, QPointF b, double pena) {
@@ -271,7 +271,7 @@ void TFormWriter::Linha(QPointF a, QPointF b, double pena) {
   op.kind = TReportDrawOp::Line;
   op.rect = QRectF(Mapeia(a), Mapeia(b));
   op.penWidth = pena;
-  Pagina().ops.push_back(op);
+  Pagina().ops.push_back(std::move(op));
 }
 
 void TFormWriter::Tracejado(QPointF a, QPointF b) {
@@ -307,10 +307,10 @@ int TFormWriter::Texto(const QRectF &r, const QString &bruto, double pt, bool ne
   op.rotation = frame.girado ? 90 : 0;
   op.rect = frame.girado ? QRectF(area.left(), area.top() + kMargem, std::min(alto, area.width()), area.height() - 2 * kMargem)
                          : QRectF(area.left() + kMargem, area.top(), area.width() - 2 * kMargem, std::min(alto, area.height()));
-  op.text = linha;
+  op.text = std::move(linha);
   op.font = fonte;
   op.alignment = alinhamento;
-  Pagina().ops.push_back(op);
+  Pagina().ops.push_back(std::move(op));
   return int(Pagina().ops.size()) - 1;
 }
 
@@ -357,7 +357,7 @@ void TFormWriter::Codigo(const QRectF &r, TBarCodeType tipo, const QString &valo
   op.kind = TReportDrawOp::BarCode;
   op.rect = area;
   op.barCode = simbolo;
-  Pagina().ops.push_back(op);
+  Pagina().ops.push_back(std::move(op));
 }
 
 void TFormWriter::Imagem(const QRectF &r, const QImage &imagem) {
@@ -369,7 +369,7 @@ void TFormWriter::Imagem(const QRectF &r, const QImage &imagem) {
   op.kind = TReportDrawOp::Image;
   op.rect = area;
   op.image = imagem;
-  Pagina().ops.push_back(op);
+  Pagina().ops.push_back(std::move(op));
 }
 
 void TFormWriter::Tarja(const QRectF &r, const QString &texto, const QColor &cor) {
@@ -434,19 +434,31 @@ double ListaEmDuasColunas(TFormWriter &w, double y, double fundo, double largura
   return fundo + 0.6;
 }
 
+namespace {
+
+// The texts of the forms' tables (static data), converted once each (a copy shares it).
+QString DaTabela(const char *texto) {
+  thread_local QHash<const char *, QString> lidos;
+  auto achado = lidos.constFind(texto);
+  if (achado == lidos.constEnd()) achado = lidos.insert(texto, QString::fromUtf8(texto));
+  return *achado;
+}
+
+}  // namespace
+
 void DrawCells(TFormWriter &w, double y0, const TFormCell *celulas, size_t n, const TFormDados &dados) {
   for (size_t i = 0; i < n; ++i) {
     const TFormCell &c = celulas[i];
     const QRectF caixa(c.x, y0 + c.y, c.w, c.h);
     if (!(c.estilo & fcSemMoldura)) w.Caixa(caixa);
-    const QString legenda = QString::fromUtf8(c.legenda);
+    const QString legenda = DaTabela(c.legenda);
     double topo = caixa.top() + 0.3;
     if (!legenda.isEmpty()) {
       w.Texto(QRectF(caixa.left(), topo, caixa.width(), kAltoLegenda), legenda, kLegenda, false, reportalign::Left);
       topo += kAltoLegenda;
     }
-    const QString formato = QString::fromUtf8(c.formato);
-    const QString valor = Formata(dados.Valor(QString::fromUtf8(c.campo)), formato);
+    const QString formato = DaTabela(c.formato);
+    const QString valor = Formata(dados.Valor(DaTabela(c.campo)), formato);
     if (valor.isEmpty()) continue;
     const double pt = c.pt > 0 ? c.pt : 7;
     const bool negrito = c.estilo & fcNegrito;
