@@ -12,11 +12,13 @@
 // Also the document manager's (declared with its text's main block).
 QString SQLCiotEValesObs(const QString &condicao) {
   return "select 'CIOT' xCampo_89, trim(c.registro_ciot) xTexto_90, 0 id from kovra_fis.cte c"
-         " where c.id_cte = :id_cte and trim(c.registro_ciot) is not null" + condicao +
-         " union all select 'VALE-PEDAGIO', 'FORNECEDORA ' || kovra.formata_cnpj(p.cnpj_fornecedor) ||"
-         " ' COMPROVANTE ' || trim(p.numero_comprovante) ||"
-         " coalesce(' RESPONSAVEL ' || kovra.formata_cnpj(nullif(trim(p.cnpj_pagamento), '')), '') ||"
-         " coalesce(' VALOR ' || replace(to_char(p.valor, 'FM999999990.00'), '.', ','), ''), p.id_cte_vale_pedagio"
+         " where c.id_cte = :id_cte and nullif(trim(c.registro_ciot), '') is not null" + condicao +
+         " union all select 'VALE-PEDAGIO', 'FORNECEDORA ' || coalesce(kovra.formata_cnpj(p.cnpj_fornecedor), '') ||"
+         " ' COMPROVANTE ' || coalesce(trim(p.numero_comprovante), '') ||"
+         " coalesce(case when nullif(trim(p.cnpj_pagamento), '') is not null"
+         " then ' RESPONSAVEL ' || kovra.formata_cnpj(p.cnpj_pagamento) end, '') ||"
+         " coalesce(case when p.valor is not null then ' VALOR ' || replace(to_char(p.valor, 'FM999999990.00'), '.', ',')"
+         " end, ''), p.id_cte_vale_pedagio"
          " from kovra_fis.cte_vale_pedagio p join kovra_fis.cte c on c.id_cte = p.id_cte where c.id_cte = :id_cte" +
          condicao + " order by 3";
 }
