@@ -12,7 +12,6 @@
 #include "U_NotasFiscais.h"
 
 #include <Zip.h>
-#include <spdNFe.h>
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -241,16 +240,7 @@ TEST_F(NotasFiscais, DanfeOfAnAuthorisedNoteIsDrawnAndAComponentFailureIsNamed) 
   struct Volta {
     ~Volta() { qunsetenv("KOVRA_PROGRAM_DIR"); }
   } volta;
-  TspdNFe motor;
-  motor.SetDiretorioEsquemas(SchemaDir());
-  motor.SetCaminhoCertificado(TTestCertificates::Shared().a1);
-  motor.SetSenhaCertificado(TTestCertificates::Shared().password);
-  const QString autorizada =
-      "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
-      motor.AssinarNota(motor.ConverterLoteParaXml(DemoNFeTx2("8001"))) +
-      "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS</verAplic><chNFe>" + DemoNFeKey("8001") +
-      "</chNFe><dhRecbto>2024-03-05T14:10:00-03:00</dhRecbto><nProt>152240000000001</nProt><cStat>100</cStat>"
-      "<xMotivo>Autorizado o uso</xMotivo></infProt></protNFe></nfeProc>";
+  const QString autorizada = DemoNFeAutorizada("8001");
   db.Exec("update kovra_nfe.nota_fiscal set arquivo_nfe = $x$" + autorizada + "$x$ where id_nota_fiscal = 80001");
   TF_NotasFiscais &f = Pesquisada();
   Marca(f, 8001);
