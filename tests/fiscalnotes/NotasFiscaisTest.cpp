@@ -125,8 +125,10 @@ TEST_F(NotasFiscais, ListsTheCompanysNotesBySituationAndOnlyThoseWithAKeyInTheGr
   }
   // The return's counterpart is its supplier; its items are counted.
   ASSERT_TRUE(f.MainTable->Locate("NOTA_SAIDA", 8012));
-  EXPECT_EQ(f.MainTable->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->AsString(), "SUPERMERCADO BOA COMPRA LTDA");
-  EXPECT_EQ(f.MainTable->FieldByName("CODIGO_CLIENTE_FORNECEDOR")->AsString(), "1001");
+  EXPECT_EQ(f.MainTable->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->AsString(), "EMBALAGENS CERRADO LTDA");
+  EXPECT_EQ(f.MainTable->FieldByName("CODIGO_CLIENTE_FORNECEDOR")->AsString(), "80001");
+  EXPECT_EQ(f.MainTable->FieldByName("CGC_CLIENTE")->AsString(), "80.003.000/0001-84");
+  EXPECT_EQ(f.MainTable->FieldByName("ENQUADRAMENTO")->AsInteger(), 2);  // a supplier of the Simples Nacional
   EXPECT_EQ(f.MainTable->FieldByName("SITUACAO_DEV")->AsInteger(), 2);
   EXPECT_EQ(f.MainTable->FieldByName("ORIGEM")->AsString(), "D");
   ASSERT_TRUE(f.MainTable->Locate("NOTA_SAIDA", 8001));
