@@ -3,26 +3,16 @@
 -- NFC-e, a note with its CT-e, a note without key, one without financial index, returns of
 -- material and of cattle, notes with a change history and with correction letters.
 
--- Customers and a supplier of these notes only, so that no other flow's list meets them.
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, fantasia, cpf_cnpj, uf, ativa, endereco,
-                                numero, bairro, cep, tipo_pessoa, cidade, simples_nacional) VALUES
-  (80001, 80001, 'MERCADO CENTRAL DO PLANALTO LTDA', 'CENTRAL PLANALTO', '80.001.000/0001-45', 'GO', 1, 'AV. GOIAS', '800', 'CENTRO', '74005-010', 'J', 'GOIANIA', 0),
-  (80002, 80002, 'CASA DE CARNES RIO VERDE LTDA', 'CARNES RIO VERDE', '80.002.000/0001-60', 'GO', 1, 'RUA 7', '120', 'SETOR OESTE', '75901-010', 'J', 'RIO VERDE', 0),
-  (80003, 80003, 'EMBALAGENS CERRADO LTDA', 'EMBALAGENS CERRADO', '80.003.000/0001-84', 'GO', 1, 'RUA DAS INDUSTRIAS', '45', 'DISTRITO INDUSTRIAL', '75905-000', 'J', 'RIO VERDE', 1);
-INSERT INTO kovra_fin.cliente (codigo_cliente, id_entidade, razao_social, uf, nome_fantazia, endereco, numero, bairro, cep,
-                               cidade, cgc, inscricao_estadual, tipo_pessoa, endereco_cobranca, cep_cobranca) VALUES
-  (80001, 80001, 'MERCADO CENTRAL DO PLANALTO LTDA', 'GO', 'CENTRAL PLANALTO', 'AV. GOIAS', '800', 'CENTRO', '74005-010',
-   'GOIANIA', '80.001.000/0001-45', '10.800.001-1', 'J', 'AV. GOIAS, 800', '74005-010'),
-  (80002, 80002, 'CASA DE CARNES RIO VERDE LTDA', 'GO', 'CARNES RIO VERDE', 'RUA 7', '120', 'SETOR OESTE', '75901-010',
-   'RIO VERDE', '80.002.000/0001-60', '10.800.002-2', 'J', NULL, NULL);
-INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, natureza_estabelecimento)
-VALUES (80001, 80003, 'EMBALAGENS CERRADO LTDA', '80.003.000/0001-84', 1);
+-- A supplier of these notes only, and customers of one order each (the taxpayer checks'
+-- load list 2202), so that no other flow's list of notes meets these.
+INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, razao_social, cgc, natureza_estabelecimento)
+VALUES (80001, 'EMBALAGENS CERRADO LTDA', '80.003.000/0001-84', 1);
 
 INSERT INTO kovra_fin.representante (codigo_representante, razao_social, nome_fantasia, id_entidade)
 VALUES (80001, 'REPRESENTACOES PLANALTO LTDA', 'PLANALTO', NULL);
 INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, data_emissao, numero_pedido,
                               situacao, codigo_representante)
-VALUES (80001, 1, 80001, trunc(oracle.sysdate()), 80001, 'F', 80001);
+VALUES (80001, 1, 22001, trunc(oracle.sysdate()), 80001, 'F', 80001);
 INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, codigo_fornecedor,
                                     data_emissao, data_entrada, categoria)
 VALUES (80001, 1, 5501, '1', 80001, trunc(oracle.sysdate()) - 20, trunc(oracle.sysdate()) - 20, 31401);
@@ -54,24 +44,24 @@ SELECT n.seq, n.emp, n.numero, '1', n.especie, n.data, n.data, n.cliente, n.forn
        'FATURISTA', n.data + 8.0/24, (SELECT m.chave FROM demo_documento_nota m WHERE m.seq = n.seq)
   FROM d, LATERAL (VALUES
     -- company 1
-    (80001, 1, 8001, 'NFE', d.hoje, 80001, NULL::numeric, 80001, 'I', 'F', 80001, 1520.40, 80.00, 34300),
-    (80002, 1, 8002, 'NFE', d.hoje, 80002, NULL, 80002, 'I', 'M', NULL, 310.00, NULL, 34300),
-    (80003, 1, 8003, 'NFE', d.hoje, 80002, NULL, 80003, 'G', 'F', NULL, 95.50, NULL, 34300),
-    (80004, 1, 8004, 'NFE', d.mes, 80001, NULL, 80004, 'C', 'F', NULL, 720.00, NULL, 34300),
-    (80005, 1, 8005, 'NFE', d.mes, 80002, NULL, 80005, 'R', 'M', NULL, 64.00, NULL, 34300),
-    (80006, 1, 8006, 'NFE', d.hoje, 80001, NULL, NULL, NULL, 'F', NULL, 10.00, NULL, 34300),
-    (80007, 1, 8007, 'NFE', d.hoje, 80001, NULL, NULL, NULL, 'F', NULL, 11.00, NULL, 34300),
-    (80008, 1, 8008, 'NFCE', d.hoje, 80002, NULL, 80008, 'I', 'M', NULL, 42.90, NULL, 34300),
-    (80009, 1, 8009, 'NFE', d.hoje, 80002, NULL, 80009, 'I', 'F', NULL, 2300.00, 150.00, 34300),
-    (80010, 1, 8010, 'NFE', d.hoje, 80001, NULL, 80010, 'G', 'F', NULL, 88.00, NULL, 34300),
-    (80011, 1, 8011, 'NFE', d.hoje, 80001, NULL, 80011, 'I', 'F', NULL, 99.00, NULL, NULL),
+    (80001, 1, 8001, 'NFE', d.hoje, 22001, NULL::numeric, 80001, 'I', 'F', 80001, 1520.40, 80.00, 34300),
+    (80002, 1, 8002, 'NFE', d.hoje, 22003, NULL, 80002, 'I', 'M', NULL, 310.00, NULL, 34300),
+    (80003, 1, 8003, 'NFE', d.hoje, 22003, NULL, 80003, 'G', 'F', NULL, 95.50, NULL, 34300),
+    (80004, 1, 8004, 'NFE', d.mes, 22001, NULL, 80004, 'C', 'F', NULL, 720.00, NULL, 34300),
+    (80005, 1, 8005, 'NFE', d.mes, 22003, NULL, 80005, 'R', 'M', NULL, 64.00, NULL, 34300),
+    (80006, 1, 8006, 'NFE', d.hoje, 22001, NULL, NULL, NULL, 'F', NULL, 10.00, NULL, 34300),
+    (80007, 1, 8007, 'NFE', d.hoje, 22001, NULL, NULL, NULL, 'F', NULL, 11.00, NULL, 34300),
+    (80008, 1, 8008, 'NFCE', d.hoje, 22003, NULL, 80008, 'I', 'M', NULL, 42.90, NULL, 34300),
+    (80009, 1, 8009, 'NFE', d.hoje, 22003, NULL, 80009, 'I', 'F', NULL, 2300.00, 150.00, 34300),
+    (80010, 1, 8010, 'NFE', d.hoje, 22001, NULL, 80010, 'G', 'F', NULL, 88.00, NULL, 34300),
+    (80011, 1, 8011, 'NFE', d.hoje, 22001, NULL, 80011, 'I', 'F', NULL, 99.00, NULL, NULL),
     (80012, 1, 8012, 'NFE', d.hoje, NULL, 80001, 80012, 'I', 'M', NULL, 480.00, NULL, 34300),
-    (80013, 1, 8013, 'NFE', d.mes, 80001, NULL, 80013, 'I', 'M', NULL, 12500.00, NULL, 34300),
+    (80013, 1, 8013, 'NFE', d.mes, 22001, NULL, 80013, 'I', 'M', NULL, 12500.00, NULL, 34300),
     -- company 2
-    (80101, 2, 8101, 'NFE', d.hoje, 80001, NULL, 80101, 'I', 'F', NULL, 830.00, NULL, 34300),
-    (80102, 2, 8102, 'NFE', d.hoje, 80002, NULL, 80102, 'G', 'M', NULL, 120.00, NULL, 34300),
+    (80101, 2, 8101, 'NFE', d.hoje, 22001, NULL, 80101, 'I', 'F', NULL, 830.00, NULL, 34300),
+    (80102, 2, 8102, 'NFE', d.hoje, 22003, NULL, 80102, 'G', 'M', NULL, 120.00, NULL, 34300),
     (80103, 2, 8103, 'NFE', d.mes, NULL, 80001, 80103, 'I', 'M', NULL, 260.00, NULL, 34300),
-    (80104, 2, 8104, 'NFE', d.mes, 80002, NULL, 80104, 'C', 'F', NULL, 410.00, NULL, 34300)
+    (80104, 2, 8104, 'NFE', d.mes, 22003, NULL, 80104, 'C', 'F', NULL, 410.00, NULL, 34300)
   ) n(seq, emp, numero, especie, data, cliente, fornecedor, idnf, situacao, origem, pedido, valor, frete, indice);
 
 -- The documents: authorised ones with their stored XML; the note 80010 has not got its key yet.

@@ -128,7 +128,7 @@ TEST_F(NotasFiscais, ListsTheCompanysNotesBySituationAndOnlyThoseWithAKeyInTheGr
   EXPECT_EQ(f.MainTable->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->AsString(), "EMBALAGENS CERRADO LTDA");
   EXPECT_EQ(f.MainTable->FieldByName("CODIGO_CLIENTE_FORNECEDOR")->AsString(), "80001");
   EXPECT_EQ(f.MainTable->FieldByName("CGC_CLIENTE")->AsString(), "80.003.000/0001-84");
-  EXPECT_EQ(f.MainTable->FieldByName("ENQUADRAMENTO")->AsInteger(), 2);  // a supplier of the Simples Nacional
+  EXPECT_EQ(f.MainTable->FieldByName("NATUREZA_ESTABELECIMENTO")->AsInteger(), 1);
   EXPECT_EQ(f.MainTable->FieldByName("SITUACAO_DEV")->AsInteger(), 2);
   EXPECT_EQ(f.MainTable->FieldByName("ORIGEM")->AsString(), "D");
   ASSERT_TRUE(f.MainTable->Locate("NOTA_SAIDA", 8001));
@@ -233,15 +233,8 @@ TEST_F(NotasFiscais, ANoteWithoutStoredXmlIsNamedAndAnUnwritableFolderStopsTheEx
 }
 
 TEST_F(NotasFiscais, DanfeOfAnAuthorisedNoteIsDrawnAndAComponentFailureIsNamed) {
-  QTemporaryDir pasta, programa;
-  QFile ini(programa.filePath("nfeConfig.ini"));
-  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-  ini.write(("[NFe]\nDiretorioEsquemas=" + SchemaDir() + "\n").toUtf8());
-  ini.close();
-  qputenv("KOVRA_PROGRAM_DIR", programa.path().toUtf8());
-  struct Volta {
-    ~Volta() { qunsetenv("KOVRA_PROGRAM_DIR"); }
-  } volta;
+  QTemporaryDir pasta;
+  TProgramaComEsquemas programa;
   const QString autorizada = DemoNFeAutorizada("8001");
   db.Exec("update kovra_nfe.nota_fiscal set arquivo_nfe = $x$" + autorizada + "$x$ where id_nota_fiscal = 80001");
   TF_NotasFiscais &f = Pesquisada();

@@ -378,16 +378,8 @@ TEST_F(FaturamentoTest, XmlExportWritesOneFileOrOneArchive) {
 }
 
 TEST_F(FaturamentoTest, DanfeExportRendersPdfsAndStopsOnARefusedNote) {
-  QTemporaryDir pasta, programa;
-  // The DANFE is drawn from an authorised note that follows its schema (the settings name the schemas).
-  QFile ini(programa.filePath("nfeConfig.ini"));
-  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-  ini.write(("[NFe]\nDiretorioEsquemas=" + SchemaDir() + "\n").toUtf8());
-  ini.close();
-  qputenv("KOVRA_PROGRAM_DIR", programa.path().toUtf8());
-  struct Volta {
-    ~Volta() { qunsetenv("KOVRA_PROGRAM_DIR"); }
-  } volta;
+  QTemporaryDir pasta;
+  TProgramaComEsquemas programa;
   TF_Faturamento &f = Tela();
   ASSERT_NO_FATAL_FAILURE(AbreConsulta(f));
   for (int i = 1; i <= 3; ++i) {

@@ -483,3 +483,13 @@ QString DemoNFeAutorizada(const QString &nNF) {
          "</chNFe><dhRecbto>2024-03-05T14:10:00-03:00</dhRecbto><nProt>152240000000001</nProt><cStat>100</cStat>"
          "<xMotivo>Autorizado o uso</xMotivo></infProt></protNFe></nfeProc>";
 }
+
+TProgramaComEsquemas::TProgramaComEsquemas() {
+  QFile ini(pasta.filePath("nfeConfig.ini"));
+  EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write(("[NFe]\nDiretorioEsquemas=" + SchemaDir() + "\n").toUtf8());
+  ini.close();
+  qputenv("KOVRA_PROGRAM_DIR", pasta.path().toUtf8());
+}
+
+TProgramaComEsquemas::~TProgramaComEsquemas() { qunsetenv("KOVRA_PROGRAM_DIR"); }
