@@ -120,3 +120,6 @@ BEGIN
     EXECUTE format('REVOKE ALL ON FUNCTION %s FROM PUBLIC', f.fn);
   END LOOP;
 END $$;
+
+-- The outbound notes' change history is the database's: the clerks read it.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_mat.historico_alteracao_nf_saida FROM kovra_user;

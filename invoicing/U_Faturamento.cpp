@@ -18,13 +18,6 @@
 
 TF_Faturamento *F_Faturamento = nullptr;
 
-void ParaSemSubsistema(const QString &Falta) {
-  TDatabase *db = DataModule_Library->Database1;
-  if (db->InTransaction()) db->Rollback();
-  MessageDlg("Operação não disponível: " + Falta + " ainda não está instalado neste sistema.", mtWarning, {mbOK});
-  Abort();
-}
-
 void ExecutaPacoteRomaneio(TQuery *Bloco, const QString &Acao, double Romaneio) {
   try {
     Bloco->ExecSQL();

@@ -1,12 +1,18 @@
 -- Stand-ins of the routines the stand-alone note screens call.
 
--- Caption and colour of each situation box of the note lists, by the code the screens send.
+-- Caption and colour of each situation box of the note lists (stand-alone and fiscal notes,
+-- incoming invoices), by the code the screens send: the procedure's own vocabulary, one for
+-- every screen.
 CREATE OR REPLACE FUNCTION kovra_nfe.descricao_situacao_telas(INOUT situacao varchar, OUT cor_label varchar)
-LANGUAGE sql STABLE AS $$
-  SELECT CASE situacao WHEN 'D' THEN '* Abertas' WHEN 'I' THEN '* Divergente' WHEN 'E' THEN '* Em Emissão'
-                       WHEN 'A' THEN '* Emitida' WHEN 'C' THEN '* Cancelada' WHEN 'R' THEN '* Denegada' ELSE situacao END,
-         CASE situacao WHEN 'D' THEN 'clWindowText' WHEN 'I' THEN 'clRed' WHEN 'E' THEN 'clOlive'
-                       WHEN 'A' THEN 'clGreen' WHEN 'C' THEN 'clGray' WHEN 'R' THEN 'clPurple' ELSE 'clWindowText' END
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE situacao WHEN 'D' THEN 'Abertas' WHEN 'I' THEN 'Divergente' WHEN 'E' THEN 'Em Emissão'
+                       WHEN 'A' THEN 'Emitida' WHEN 'C' THEN 'Cancelada' WHEN 'R' THEN 'Denegada'
+                       WHEN 'V' THEN 'Advertência' WHEN 'F' THEN 'Fechadas' WHEN 'O' THEN 'Ag. Análise'
+                       WHEN 'L' THEN 'Analisadas' ELSE 'Não Emitidas' END,
+         CASE situacao WHEN 'I' THEN 'clOlive' WHEN 'E' THEN 'clNavy' WHEN 'A' THEN 'clGreen'
+                       WHEN 'C' THEN 'clRed' WHEN 'R' THEN '8388736' WHEN 'V' THEN 'clTeal'
+                       WHEN 'F' THEN 'clGray' WHEN 'O' THEN 'clMaroon' WHEN 'L' THEN 'clBlue'
+                       ELSE 'clWindowText' END
 $$;
 
 -- The text of a situation letter: of the electronic document ('NF') or of the note ('NS').

@@ -32,9 +32,10 @@ constexpr TColor clScrollBar = clSystemColor | 0, clBackground = clSystemColor |
                  clInfoText = clSystemColor | 23, clInfoBk = clSystemColor | 24;
 
 QColor ColorToQColor(TColor color);
-// A colour identifier ("clRed", "clWindowText") or a number as text; an unknown name raises.
-TColor StringToColor(const QString &name);
 TColor QColorToColor(const QColor &color);
+// A colour written as its constant's name ("clRed", "clWindowText"; any case) or as a
+// number (decimal, or hexadecimal after "$" or "0x"); raises EConvertError otherwise.
+TColor StringToColor(const QString &S);
 
 enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = int;

@@ -4,6 +4,7 @@
 #include "DiaDoFaturista.h"
 
 #include <QDate>
+#include <QFile>
 
 namespace {
 
@@ -516,6 +517,35 @@ TEST_F(Filial2, EnviaVisualizaECancelaORomaneioDoGerenciador) {
     c.Click(cancelamento, "B_Sair");
     c.WaitFor([&] { return Banco(situacoes) == "C,C"; }, "as notas do romaneio 29200 canceladas", 60000);
     c.SeeInGrid(edoc, notas, "Situação", "Cancelada");
+  });
+}
+
+// Fiscal > Notas Fiscais: the plant's notes of the month in every situation, one exported
+// as XML into a folder of the clerk's choice.
+TEST_F(Dia, NotasFiscaisDaPlantaExportadas) {
+  QTemporaryDir destino;
+  Caminha([&](Clerk &c) {
+    const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas";
+    c.Step("notas-fiscais");
+    c.Menu("Ex_F_NotasFiscais");
+    c.Window(Nf);
+    c.Type(Nf, "ZoruzoDateTimeEdit1", QDate::currentDate().addDays(1 - QDate::currentDate().day()).toString("dd/MM/yyyy"));
+    for (const char *caixa : {"CkbEmEmissao", "CkbEmitidas", "CkbCanceladas", "CkbDenegadas"}) c.Check(Nf, caixa, true);
+    c.Click(Nf, "B_Localiza");
+    c.SeeInGrid(Nf, Grade, "Documento", "8001");
+    EXPECT_EQ(c.Cell(Nf, Grade, "Documento", "8001", "Situação"), "Autorizada");
+    c.ClickCell(Nf, Grade, "Documento", "8001", "");
+    EXPECT_TRUE(c.Ticked(Nf, Grade, "Documento", "8001"));
+    c.Grab();
+
+    c.Step("notas-fiscais-xml");
+    c.Click(Nf, "btnXML");
+    c.Window("QFileDialog");
+    c.Type("QFileDialog", "fileNameEdit", destino.path());
+    c.Key("QFileDialog", Qt::Key_Return);
+    c.Answer("XML(s) exportado(s) com sucesso!", "OK");
+    const QString chave = Banco("select chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = 80001");
+    EXPECT_TRUE(QFile::exists(destino.filePath(chave + ".xml"))) << destino.path().toStdString();
   });
 }
 
