@@ -5,9 +5,16 @@
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 
+#include <ComCtrls.h>
+#include <DBCtrls.h>
 #include <DBGrids.h>
 #include <Dialogs.h>
+#include <ExtCtrls.h>
+#include <StdCtrls.h>
 #include <SysUtils.h>
+
+#include <QRegularExpression>
+#include <QTimer>
 
 bool vNotaImportada = false;
 bool vImportacaoAutomaticaMultiCTe = false;
@@ -192,23 +199,26 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
       "   AND N.SERIE = :SERIE_COMPLEMENTO\n"
       "   AND CASE WHEN :DEVOLUCAO = 0 THEN N.CODIGO_FORNECEDOR ELSE N.CODIGO_CLIENTE END = :COD_CLI_FOR");
 
+  CriaPesquisa();
   auto *grade = CreateControl<TDBGrid>(this, this, "DBGrid1");
   grade->SetAlign(alClient);
   grade->SetDataSource(DS_Nota_Entrada);
   grade->SetReadOnly(true);
   grade->SetOptions(grade->Options() | dgRowSelect);
-  grade->AddColumn("CODIGO_EMPRESA", "Empresa", 56);
+  grade->AddColumn("CODIGO_EMPRESA", "Emp.", 40);
   grade->AddColumn("NOTA_ENTRADA", "Nota", 80);
   grade->AddColumn("SERIE", "Série", 40);
-  grade->AddColumn("ESPECIE", "Espécie", 56);
+  grade->AddColumn("ESPECIE", "Esp.", 44);
   grade->AddColumn("DATA_EMISSAO", "Emissão", 80);
   grade->AddColumn("DATA_ENTRADA", "Entrada", 80);
-  grade->AddColumn("NOME_CLIENTE_FORNECEDOR", "Fornecedor / Cliente", 260);
-  grade->AddColumn("NOME_CATEGORIA", "Categoria", 200);
+  grade->AddColumn("NOME_CLIENTE_FORNECEDOR", "Fornecedor / Cliente", 250);
+  grade->AddColumn("NOME_CATEGORIA", "Categoria", 170);
   grade->AddColumn("VALOR_TOTAL", "Valor total", 100);
   grade->AddColumn("DESCRICAO_SITUACAO", "Situação", 100);
   grade->OnDblClick = [this](TComponent *) { B_Altera->Click(); };
   Grid = grade;
+  B_Print->SetVisible(false);
+  Imprime1->SetVisible(false);
 }
 
 TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo() {
@@ -218,13 +228,232 @@ TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo() {
   }
 }
 
+void TF_Nota_Entrada_Novo::CriaPesquisa() {
+  auto *painel = CreateControl<TPanel>(this, this, "Panel_Pesquisa");
+  painel->SetAlign(alTop);
+  painel->SetHeight(92);
+  auto rotulo = [&](const QString &texto, int left, int top) {
+    auto *l = CreateControl<TLabel>(this, painel, "Label_" + QString(texto).remove(QRegularExpression("\\W")));
+    l->SetCaption(texto);
+    l->SetLeft(left);
+    l->SetTop(top);
+  };
+  rotulo("Empresa", 8, 4);
+  Combo_Empresa = CreateControl<TDBLookupComboBox>(this, painel, "Combo_Empresa");
+  Combo_Empresa->SetBounds(8, 20, 300, 23);
+  Combo_Empresa->SetListSource(DSEmpresa);
+  Combo_Empresa->SetKeyField("CODIGO_EMPRESA");
+  Combo_Empresa->SetListField("RAZAO_SOCIAL");
+  Combo_Empresa->OnCloseUp = [this](TComponent *s) {
+    Q_Empresa->Locate("CODIGO_EMPRESA", Combo_Empresa->KeyValue());
+    btnLocalizaClick(s);
+  };
+  rotulo("Campo", 316, 4);
+  ComboCampo = CreateControl<TComboBox>(this, painel, "ComboCampo");
+  ComboCampo->SetStyle(csDropDownList);
+  ComboCampo->SetBounds(316, 20, 130, 23);
+  for (const char *c : {"Documento", "Chave de Acesso", "Código Emitente", "CPF/CNPJ Emitente", "Nome Emitente"})
+    ComboCampo->Items()->Add(c);
+  ComboCampo->SetItemIndex(0);
+  ComboCampo->OnCloseUp = [this](TComponent *s) { ComboCampoCloseUp(s); };
+  rotulo("Operador", 452, 4);
+  ComboOperador = CreateControl<TComboBox>(this, painel, "ComboOperador");
+  ComboOperador->SetStyle(csDropDownList);
+  ComboOperador->SetBounds(452, 20, 90, 23);
+  for (const char *o : {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"})
+    ComboOperador->Items()->Add(o);
+  ComboOperador->SetItemIndex(3);
+  rotulo("Conteúdo", 548, 4);
+  Word_Search = CreateControl<TEdit>(this, painel, "Word_Search");
+  Word_Search->SetBounds(548, 20, 280, 23);
+  Word_Search->SetCharCase(ecUpperCase);
+  Word_Search->OnChange = [this](TComponent *s) { Word_SearchChange(s); };
+  Word_Search->OnKeyDown = [this](TComponent *s, int &Key, int) {
+    if (Key == 13 && btnLocaliza->Enabled()) btnLocalizaClick(s);
+  };
+  btnLocaliza = CreateControl<TSpeedButton>(this, painel, "btnLocaliza");
+  btnLocaliza->SetCaption("&Localiza");
+  btnLocaliza->SetHint("Localizar os registros de Notas Fiscais");
+  btnLocaliza->SetBounds(836, 19, 90, 25);
+  btnLocaliza->OnClick = [this](TComponent *s) { btnLocalizaClick(s); };
+  rotulo("Período Entrada", 8, 48);
+  DataInicialEd = CreateControl<TDateTimePicker>(this, painel, "DataInicialEd");
+  DataInicialEd->SetBounds(8, 64, 100, 23);
+  DataFinalEd = CreateControl<TDateTimePicker>(this, painel, "DataFinalEd");
+  DataFinalEd->SetBounds(112, 64, 100, 23);
+  rotulo("Situação", 228, 48);
+  int left = 228;
+  auto caixa = [&](const QString &nome, const QString &titulo, bool marcada) {
+    auto *c = CreateControl<TCheckBox>(this, painel, nome);
+    c->SetCaption(titulo);
+    c->SetBounds(left, 66, 118, 20);
+    c->SetChecked(marcada);
+    left += 122;
+    return c;
+  };
+  CkbAbertas = caixa("CkbAbertas", "* Abertas", true);
+  CkbAdvertencia = caixa("CkbAdvertencia", "* Advertências", true);
+  CkbDivergentes = caixa("CkbDivergentes", "* Divergentes", true);
+  CkbCanceladas = caixa("CkbCanceladas", "* Canceladas", false);
+  CkbDenegadas = caixa("CkbDenegadas", "* Denegadas", false);
+  ChkAgAnalise = caixa("ChkAgAnalise", "* Ag. Análise", true);
+  ChkAnalisado = caixa("ChkAnalisado", "* Analisado", true);
+  CkbFechadas = caixa("CkbFechadas", "* Fechadas", false);
+}
+
 void TF_Nota_Entrada_Novo::FormCreate(TComponent *Sender) {
   TF_EntryGrid2::FormCreate(Sender);
   F_Nota_Entrada_Novo = this;
-  MainTable = Q_Nota_Entrada;
-  Detalhe = CreateForm<TF_Nota_Entrada_Detalhe_Novo>(this);
-  F_Nota_Entrada_Detalhe_Novo = Detalhe;
+  SQLOriginalNotaEntrada = Q_Nota_Entrada->SQL()->Text();
+  vAtivaCadNotaEntrada = RetornaConfiguracao("ATIVA_NOTA_ENTRADA_UNIFICADA").toInt() != 0;
+  if (vAtivaCadNotaEntrada) {
+    telaChamadaNotaEntrada = false;
+    MainTable = Q_Nota_Entrada;
+    Detalhe = CreateForm<TF_Nota_Entrada_Detalhe_Novo>(this);
+    F_Nota_Entrada_Detalhe_Novo = Detalhe;
+  } else {
+    MessageDlg("É necessário configurar o sistema para ativar a utilização da tela! Ative o parâmetro \"Ativa Nota "
+               "de Entrada Unificada\" nas Configurações do Sistema!",
+               mtError, {mbOK});
+    QTimer::singleShot(0, Widget(), [this] { Close(); });
+  }
   LeParametros();
+  // the console of divergences brings the two analysis situations
+  const bool console = Q_NotaEntradaParametro->FieldByName("UTILIZA_CONSOLE_DIVERGENCIA")->AsInteger() == 1;
+  ChkAgAnalise->SetVisible(console);
+  ChkAnalisado->SetVisible(console);
+  CkbFechadas->SetLeft(console ? ChkAnalisado->Left() + 122 : ChkAgAnalise->Left());
+  Q_Empresa->Close();
+  Q_NotaEntradaParametro->Close();
+}
+
+void TF_Nota_Entrada_Novo::FormShow(TComponent *Sender) {
+  if (!vAtivaCadNotaEntrada) return;
+  Word_Search->SetWidth(280);
+  const QDate hoje = DateTimeToQDateTime(RetornaDataHoraServidor()).date();
+  DataInicialEd->SetDate(hoje.addDays(-60));
+  DataFinalEd->SetDate(hoje);
+  ComboCampo->SetItemIndex(0);
+  Q_ConfigKovra->Close();
+  Q_ConfigKovra->Open();
+  Q_Empresa->Close();
+  Q_Empresa->Open();
+  Combo_Empresa->SetKeyValue(RetornaEmpresa());
+  Q_Empresa->Locate("CODIGO_EMPRESA", RetornaEmpresa());
+  Q_Nota_Entrada->Close();
+  Q_Nota_Entrada->ParamByName("CODIGO_EMPRESA")->SetAsFloat(EmpresaSelecionada());
+  for (auto [p, v] : {std::pair{"ABERTA", "S"}, {"DIVERGENTE", "S"}, {"ADVERTENCIA", "S"}, {"FECHADA", "N"},
+                      {"CANCELADA", "N"}, {"DENEGADA", "N"}, {"AG_ANALISE", "S"}, {"ANALISADO", "S"}})
+    Q_Nota_Entrada->ParamByName(p)->SetAsString(v);
+  Q_Nota_Entrada->ParamByName("CHAVE")->SetAsFloat(0);
+  Q_Nota_Entrada->ParamByName("ELIMINAR_FILTRO_DATA")->SetAsInteger(0);
+  Q_Nota_Entrada->ParamByName("DATA_INICIAL")->SetAsDate(DataInicialEd->Date());
+  Q_Nota_Entrada->ParamByName("DATA_FINAL")->SetAsDate(DataFinalEd->Date());
+  TF_EntryGrid2::FormShow(Sender);
+  LeParametros();
+}
+
+void TF_Nota_Entrada_Novo::RecusaTodas() {
+  Application->MessageBox("Empresa não foi selecionada.", "Informação", MB_OK | MB_ICONINFORMATION);
+  Combo_Empresa->SetKeyValue(RetornaEmpresa());
+  Q_Empresa->Locate("CODIGO_EMPRESA", RetornaEmpresa());
+  if (Combo_Empresa->CanFocus()) Combo_Empresa->SetFocus();
+  Abort();
+}
+
+void TF_Nota_Entrada_Novo::B_NovoClick(TComponent *Sender) {
+  TF_EntryGrid2::B_NovoClick(Sender);
+  if (EmpresaSelecionada() == 0) RecusaTodas();
+  Detalhe->DBEdit5->SetEnabled(true);
+  Detalhe->DBEdit5->SetColor(clWindow);
+  Detalhe->b_empresa->SetEnabled(true);
+  Detalhe->DBDateEdit1->SetEnabled(true);
+  Detalhe->dbDataEmissao->SetEnabled(true);
+  Detalhe->NovoRegistro(Q_Nota_Entrada);
+}
+
+void TF_Nota_Entrada_Novo::B_AlteraClick(TComponent *Sender) {
+  TF_EntryGrid2::B_AlteraClick(Sender);
+  Detalhe->DBEdit5->SetEnabled(false);
+  Detalhe->DBEdit5->SetColor(clMenu);
+  Detalhe->b_empresa->SetEnabled(false);
+  Detalhe->DBDateEdit1->SetEnabled(false);
+  Detalhe->PageControl1->SetActivePage(Detalhe->TabSheetItens);
+  Detalhe->AlteraRegistro(Q_Nota_Entrada);
+}
+
+void TF_Nota_Entrada_Novo::B_ExcluiClick(TComponent *Sender) {
+  TF_EntryGrid2::B_ExcluiClick(Sender);
+  Detalhe->ExcluiRegistro(Q_Nota_Entrada);
+}
+
+void TF_Nota_Entrada_Novo::ComboCampoCloseUp(TComponent *) {
+  Word_Search->SetText("");
+  Word_Search->SetWidth(ComboCampo->ItemIndex() == 2 ? 50 : 280);
+  ComboOperador->SetItemIndex(ComboCampo->ItemIndex() == 4 ? 0 : 3);
+  if (Word_Search->CanFocus()) Word_Search->SetFocus();
+}
+
+// A key search ignores the period and the situations.
+void TF_Nota_Entrada_Novo::Word_SearchChange(TComponent *) {
+  const bool porChave = ComboCampo->ItemIndex() == 1 && !Word_Search->Text().trimmed().isEmpty();
+  for (TControl *c : std::initializer_list<TControl *>{CkbAbertas, CkbDivergentes, CkbFechadas, CkbAdvertencia,
+                                                       CkbCanceladas, CkbDenegadas, DataInicialEd, DataFinalEd})
+    c->SetEnabled(!porChave);
+}
+
+void TF_Nota_Entrada_Novo::btnLocalizaClick(TComponent *) {
+  QString texto = Word_Search->Text().trimmed();
+  const int campo = ComboCampo->ItemIndex();
+  QVariant valor;
+  QString condicao;
+  if (!texto.isEmpty()) {
+    if (campo == 0 || campo == 2) {
+      bool numero = false;
+      texto.toDouble(&numero);
+      if (!numero) {
+        Application->MessageBox("Conteúdo digitado é inválido para pesquisar o campo \"" + ComboCampo->Text() + "\".",
+                                "Informação", MB_OK | MB_ICONINFORMATION);
+        if (Word_Search->CanFocus()) Word_Search->SetFocus();
+        Abort();
+      }
+    }
+    if (campo == 1 || campo == 3) texto.remove(QRegularExpression("[^0-9]"));
+    static const char *const colunas[] = {"N.NOTA_ENTRADA", "N.CHAVE_ACESSO_NFE",
+                                          "DECODE(F.CGC, NULL, N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR)",
+                                          "KOVRA.SO_NUMERO(NVL(F.CGC, C.CGC))",
+                                          "DECODE(F.CGC, NULL, C.RAZAO_SOCIAL, F.RAZAO_SOCIAL)"};
+    static const char *const operadores[] = {" LIKE ", " LIKE ", " LIKE ", " = ", " < ", " <= ", " > ", " >= ", " <> "};
+    const int operador = ComboOperador->ItemIndex();
+    // the typed text travels as a parameter, never inside the statement
+    const bool texto_ = operador <= 2 || (campo != 0 && campo != 2);
+    QString coluna = colunas[campo];
+    if (texto_ && (campo == 0 || campo == 2)) coluna = "TO_CHAR(" + coluna + ")";
+    condicao = " AND " + coluna + operadores[operador] + ":PESQUISA";
+    if (operador == 0) valor = "%" + texto + "%";
+    else if (operador == 1) valor = texto + "%";
+    else if (operador == 2) valor = "%" + texto;
+    else if (texto_) valor = texto;
+    else valor = texto.toDouble();
+  }
+  Q_Nota_Entrada->Close();
+  Q_Nota_Entrada->SQL()->SetText(QString(SQLOriginalNotaEntrada).replace("/*FILTRO*/", condicao));
+  Q_Nota_Entrada->ParamByName("CODIGO_EMPRESA")->SetAsFloat(EmpresaSelecionada());
+  if (!condicao.isEmpty()) {
+    if (valor.typeId() == QMetaType::Double) Q_Nota_Entrada->ParamByName("PESQUISA")->SetAsFloat(valor.toDouble());
+    else Q_Nota_Entrada->ParamByName("PESQUISA")->SetAsString(valor.toString());
+  }
+  const bool porChave = campo == 1 && !texto.isEmpty();
+  Q_Nota_Entrada->ParamByName("ELIMINAR_FILTRO_DATA")->SetAsInteger(porChave ? 1 : 0);
+  for (auto [p, caixa] : {std::pair{"ABERTA", CkbAbertas}, {"DIVERGENTE", CkbDivergentes}, {"FECHADA", CkbFechadas},
+                          {"ADVERTENCIA", CkbAdvertencia}, {"CANCELADA", CkbCanceladas}, {"DENEGADA", CkbDenegadas},
+                          {"AG_ANALISE", ChkAgAnalise}, {"ANALISADO", ChkAnalisado}})
+    Q_Nota_Entrada->ParamByName(p)->SetAsString(porChave || caixa->Checked() ? "S" : "N");
+  Q_Nota_Entrada->ParamByName("CHAVE")->SetAsFloat(0);
+  Q_Nota_Entrada->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetDataType(ftFloat);
+  Q_Nota_Entrada->ParamByName("DATA_INICIAL")->SetAsDate(DataInicialEd->Date());
+  Q_Nota_Entrada->ParamByName("DATA_FINAL")->SetAsDate(DataFinalEd->Date());
+  Q_Nota_Entrada->Open();
 }
 
 void TF_Nota_Entrada_Novo::FormDestroy(TComponent *Sender) {
@@ -233,6 +462,7 @@ void TF_Nota_Entrada_Novo::FormDestroy(TComponent *Sender) {
 }
 
 double TF_Nota_Entrada_Novo::EmpresaSelecionada() const {
+  if (!Combo_Empresa->KeyValue().isNull()) return Combo_Empresa->KeyValue().toDouble();
   return Q_Empresa->Active() && !Q_Empresa->IsEmpty() ? Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat() : 0;
 }
 

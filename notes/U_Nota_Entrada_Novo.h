@@ -6,6 +6,13 @@
 
 #include <DBTables.h>
 
+class TCheckBox;
+class TComboBox;
+class TDBLookupComboBox;
+class TDateTimePicker;
+class TEdit;
+class TPanel;
+
 class TF_Nota_Entrada_Detalhe_Novo;
 
 // True while the note in the header was just made by an XML mapping screen (the save then
@@ -43,6 +50,18 @@ public:
 
   TF_Nota_Entrada_Detalhe_Novo *Detalhe = nullptr;
 
+  TDBLookupComboBox *Combo_Empresa;
+  TComboBox *ComboCampo, *ComboOperador;
+  TEdit *Word_Search;
+  TSpeedButton *btnLocaliza;
+  TDateTimePicker *DataInicialEd, *DataFinalEd;
+  TCheckBox *CkbAbertas, *CkbAdvertencia, *CkbDivergentes, *CkbCanceladas, *CkbDenegadas, *ChkAgAnalise,
+      *ChkAnalisado, *CkbFechadas;
+
+  QString SQLOriginalNotaEntrada;
+  // False when the installation has not switched the screen on: the form only closes.
+  bool vAtivaCadNotaEntrada = false;
+
   bool telaChamadaNotaEntrada = false;
   int utiliza_nfe = 0, tipo_ambiente = 0, tipo_emissor = 0;
   QString vFluxoEntrada;
@@ -56,7 +75,14 @@ public:
   bool EletronicoComChaveHabilitada();
 
   void FormCreate(TComponent *Sender) override;
+  void FormShow(TComponent *Sender) override;
   void FormDestroy(TComponent *Sender) override;
+  void B_NovoClick(TComponent *Sender) override;
+  void B_AlteraClick(TComponent *Sender) override;
+  void B_ExcluiClick(TComponent *Sender) override;
+  void btnLocalizaClick(TComponent *Sender);
+  void ComboCampoCloseUp(TComponent *Sender);
+  void Word_SearchChange(TComponent *Sender);
 
   void Q_Nota_EntradaBeforeOpen(TDataSet *DataSet);
   void Q_Nota_EntradaAfterOpen(TDataSet *DataSet);
@@ -67,6 +93,9 @@ public:
   void Q_Nota_EntradaBeforeDelete(TDataSet *DataSet);
 
 private:
+  void CriaPesquisa();
+  // The selector back on the session's company, with the box the clerk must answer.
+  [[noreturn]] void RecusaTodas();
   // The issuer's tax number the access key must carry.
   QString CNPJEmitente(TDataSet *d);
 };

@@ -1,5 +1,6 @@
 -- Incoming invoices of the fiscal desk: categories of the kinds the save tells apart,
 -- suppliers and customers, and notes in every situation.
+UPDATE kovra.config_kovra SET ativa_nota_entrada_unificada = 1;
 INSERT INTO kovra_fin.indice (codigo_indice, descricao) VALUES (1, 'REAL') ON CONFLICT DO NOTHING;
 UPDATE kovra_fis.modelo_documento_efd SET eletronico = 1 WHERE codigo IN ('55', '65');
 INSERT INTO kovra_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico) VALUES

@@ -137,3 +137,5 @@ ALTER TABLE kovra_pec.propriedade_rural
   ADD COLUMN IF NOT EXISTS id_pecuarista    numeric(10),
   ADD COLUMN IF NOT EXISTS id_entidade      numeric(10);
 ALTER TABLE kovra_ven.parametros ADD COLUMN IF NOT EXISTS fluxo_entrada varchar(2);
+-- The installation switches the unified incoming-invoice screen on.
+ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS ativa_nota_entrada_unificada numeric(1) DEFAULT 0;

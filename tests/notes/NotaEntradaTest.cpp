@@ -272,4 +272,63 @@ TEST_F(NotaEntrada, TheListShowsEverySituationAndASettledDivergenceAsClosed) {
             "09:ABERTA 10:AG. ANÁLISE 11:ANALISADO");
 }
 
+// The browser as the clerk opens it: the open notes of the session's company in the last
+// sixty days, then the searches of its bar.
+class NotaEntradaLista : public TelaFixture {
+protected:
+  void SetUp() override {
+    TelaFixture::SetUp();
+    browser = CreateForm<TF_Nota_Entrada_Novo>(nullptr);
+    browser->Show();
+  }
+  void TearDown() override {
+    delete browser;
+    TelaFixture::TearDown();
+  }
+  QStringList Numeros() { return Coluna(browser->Q_Nota_Entrada, "NOTA_ENTRADA"); }
+  void Pesquisa(int campo, int operador, const QString &texto) {
+    browser->ComboCampo->SetItemIndex(campo);
+    browser->ComboOperador->SetItemIndex(operador);
+    browser->Word_Search->SetText(texto);
+    browser->btnLocaliza->Click();
+  }
+  TF_Nota_Entrada_Novo *browser = nullptr;
+};
+
+TEST_F(NotaEntradaLista, OpensOnTheOpenNotesOfTheCompanyAndSearchesByBoundValues) {
+  EXPECT_EQ(Numeros(), QStringList({"4512", "4520", "4519", "4513", "4514", "4517"}));  // by entry date
+  Grab(browser, "nota_entrada_lista");
+  Pesquisa(0, 0, "451");  // "Contendo"
+  EXPECT_EQ(Numeros(), QStringList({"4512", "4519", "4513", "4514", "4517"}));
+  Pesquisa(0, 3, "4513");  // "="
+  EXPECT_EQ(Numeros(), QStringList({"4513"}));
+  Pesquisa(4, 0, "EMBALAGENS' OR '1'='1");  // a quote is only text
+  EXPECT_TRUE(Numeros().isEmpty());
+  dialogs.Answer(mrOk, "Conteúdo digitado é inválido para pesquisar o campo \"Documento\".");
+  EXPECT_THROW(Pesquisa(0, 3, "12A"), EAbort);
+}
+
+TEST_F(NotaEntradaLista, AKeySearchIgnoresAndGreysPeriodAndSituation) {
+  db.Exec("update kovra_mat.nota_entrada set chave_acesso_nfe = '52240104252011000110550010000045161000045160', "
+          "data_entrada = current_date - 400 where sequencial_nota_entrada = 100006");
+  browser->ComboCampo->SetItemIndex(1);
+  browser->Word_Search->SetText("5224 0104");
+  EXPECT_FALSE(browser->CkbFechadas->Enabled());
+  EXPECT_FALSE(browser->DataInicialEd->Enabled());
+  Pesquisa(1, 0, "52240104252011000110550010000045161000045160");
+  EXPECT_EQ(Numeros(), QStringList({"4516"}));  // closed and out of the period
+  browser->Word_Search->SetText("");
+  EXPECT_TRUE(browser->CkbFechadas->Enabled());
+}
+
+TEST_F(NotaEntradaLista, AllCompaniesListEveryCompanyButTakeNoNewNote) {
+  browser->Combo_Empresa->SetKeyValue(0);
+  browser->btnLocaliza->Click();
+  EXPECT_TRUE(Numeros().contains("30411"));  // company 2's
+  dialogs.Answer(mrOk, "Empresa não foi selecionada.");
+  EXPECT_THROW(browser->B_Novo->Click(), EAbort);
+  EXPECT_EQ(browser->Combo_Empresa->KeyValue().toInt(), 1);
+  EXPECT_EQ(browser->Q_Nota_Entrada->State(), dsBrowse);
+}
+
 }  // namespace
