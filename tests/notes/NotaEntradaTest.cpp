@@ -67,6 +67,7 @@ TEST_F(NotaEntrada, ASuppliersNoteIsWrittenWithTheDefaultsOfANewNote) {
     Digita(q);
     // a model that is not electronic carries no key
     q->FieldByName("CHAVE_ACESSO_NFE")->SetAsString("52240104252011000110550010000070011000070010");
+    Grab(&f, "nota_entrada_detalhe");
   });
   EXPECT_EQ(Notas().toInt(), antes.toInt() + 1);
   EXPECT_EQ(Committed("select concat_ws('|', codigo_empresa, nota_entrada, serie, especie, codigo_fornecedor, "
