@@ -332,4 +332,35 @@ TEST_F(NotaEntradaLista, AllCompaniesListEveryCompanyButTakeNoNewNote) {
   EXPECT_EQ(browser->Q_Nota_Entrada->State(), dsBrowse);
 }
 
+TEST_F(NotaEntradaLista, ANoteIsChangedAndDeletedThroughTheHeaderUnlessItHasPurchaseOrders) {
+  ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", 100003));
+  dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &form) {
+    auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+    EXPECT_FALSE(f.DBEdit5->Enabled());  // a stored note keeps its company
+    f.MainTable->FieldByName("DESCONTOS")->SetAsFloat(10);
+    f.MainTable->FieldByName("VALOR_TOTAL")->SetAsFloat(300);
+    f.B_Grava->Click();
+  });
+  browser->B_Altera->Click();
+  EXPECT_EQ(Committed("select concat_ws('|', descontos, valor_total) from kovra_mat.nota_entrada "
+                      "where sequencial_nota_entrada = 100003"),
+            "10.00|300.00");
+
+  db.Exec("insert into kovra_mat.ordem_compra_entregue values (100003, 2026, 55, current_date - 9)");
+  ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", 100003));
+  dialogs.Answer(mrYes, "Deseja excluir registro?");
+  dialogs.Answer(mrOk, "NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA");
+  try {
+    browser->B_Exclui->Click();
+  } catch (const EAbort &) {
+  }
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada where sequencial_nota_entrada = 100003"), "1");
+
+  db.Exec("delete from kovra_mat.ordem_compra_entregue");
+  ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", 100003));
+  dialogs.Answer(mrYes, "Deseja excluir registro?");
+  browser->B_Exclui->Click();
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_entrada where sequencial_nota_entrada = 100003"), "0");
+}
+
 }  // namespace
