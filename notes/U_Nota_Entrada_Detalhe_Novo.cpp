@@ -7,18 +7,6 @@
 
 TF_Nota_Entrada_Detalhe_Novo *F_Nota_Entrada_Detalhe_Novo = nullptr;
 
-namespace {
-
-TQuery *Consulta(TComponent *dono, const QString &nome, const QString &sql) {
-  auto *q = new TQuery(dono);
-  q->SetName(nome);
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
-  return q;
-}
-
-}  // namespace
-
 TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) : TF_DetailGrid2(AOwner) {
   SetName("F_Nota_Entrada_Detalhe_Novo");
   SetCaption("Nota de Entrada");
@@ -76,10 +64,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
   b_conferir_nota->SetCaption("&Fechar Nota");
   b_conferir_nota->SetBounds(8, 260, 110, 26);
 
-  Q_ContaContabil = Consulta(this, "Q_ContaContabil", "");
-  Q_NumeroNFe = Consulta(this, "Q_NumeroNFe",
+  Q_ContaContabil = ConsultaNotaEntrada(this, "Q_ContaContabil", "");
+  Q_NumeroNFe = ConsultaNotaEntrada(this, "Q_NumeroNFe",
                          "SELECT /*PRG #1753*/ KOVRA_MAT.GERAR_NUMERO_NFE(:CODIGO_EMPRESA,:TIPO_NOTA) NUMERO_NOTA FROM DUAL");
-  qryOrdCompAnimais = Consulta(this, "qryOrdCompAnimais", "");
+  qryOrdCompAnimais = ConsultaNotaEntrada(this, "qryOrdCompAnimais", "");
 }
 
 TDataSource *TF_Nota_Entrada_Detalhe_Novo::Fonte() const {

@@ -20,15 +20,15 @@ bool vNotaImportada = false;
 bool vImportacaoAutomaticaMultiCTe = false;
 TF_Nota_Entrada_Novo *F_Nota_Entrada_Novo = nullptr;
 
-namespace {
-
-TQuery *Consulta(TComponent *dono, const QString &nome, const QString &sql) {
-  auto *q = new TQuery(dono);
-  q->SetName(nome);
+TQuery *ConsultaNotaEntrada(TComponent *Dono, const QString &Nome, const QString &SQL) {
+  auto *q = new TQuery(Dono);
+  q->SetName(Nome);
   q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(sql);
+  q->SQL()->SetText(SQL);
   return q;
 }
+
+namespace {
 
 const char *const SQLNotaEntrada =
     "SELECT N.*, FU.NOME,\n"
@@ -145,7 +145,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
   SetName("F_Nota_Entrada_Novo");
   SetCaption("Notas de Entrada");
   SetBounds(0, 0, 1000, 560);
-  Q_Nota_Entrada = Consulta(this, "Q_Nota_Entrada", SQLNotaEntrada);
+  Q_Nota_Entrada = ConsultaNotaEntrada(this, "Q_Nota_Entrada", SQLNotaEntrada);
   Q_Nota_Entrada->SetCachedUpdates(true);
   Upd_Nota_Entrada = new TUpdateSQL(this);
   Upd_Nota_Entrada->SetName("Upd_Nota_Entrada");
@@ -174,7 +174,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
   Q_Nota_Entrada->ParamByName("DATA_INICIAL")->SetAsDate(QDate::currentDate());
   Q_Nota_Entrada->ParamByName("DATA_FINAL")->SetAsDate(QDate::currentDate());
 
-  Q_Empresa = Consulta(this, "Q_Empresa",
+  Q_Empresa = ConsultaNotaEntrada(this, "Q_Empresa",
                        "SELECT 0 CODIGO_EMPRESA, '<Todas>' RAZAO_SOCIAL, '' CNPJ FROM DUAL\n"
                        "UNION ALL\n"
                        "SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL, CGC\n"
@@ -183,12 +183,12 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
   DSEmpresa = new TDataSource(this);
   DSEmpresa->SetName("DSEmpresa");
   DSEmpresa->SetDataSet(Q_Empresa);
-  Q_ConfigKovra = Consulta(this, "Q_ConfigKovra", "SELECT CODIGO_PAIS_EMPRESA FROM KOVRA.CONFIG_KOVRA");
-  Q_NotaEntradaParametro = Consulta(this, "Q_NotaEntradaParametro",
+  Q_ConfigKovra = ConsultaNotaEntrada(this, "Q_ConfigKovra", "SELECT CODIGO_PAIS_EMPRESA FROM KOVRA.CONFIG_KOVRA");
+  Q_NotaEntradaParametro = ConsultaNotaEntrada(this, "Q_NotaEntradaParametro",
                                     "SELECT MASCARA_NUMERO_DOCUMENTO, NVL(UTILIZA_CONSOLE_DIVERGENCIA, 0)\n"
                                     "  UTILIZA_CONSOLE_DIVERGENCIA FROM KOVRA_MAT.NOTA_ENTRADA_PARAMETROS\n"
                                     " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-  Q_BuscaNFOrigem = Consulta(
+  Q_BuscaNFOrigem = ConsultaNotaEntrada(
       this, "Q_BuscaNFOrigem",
       "SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.CODIGO_EMPRESA, N.NOTA_ENTRADA, N.SERIE, N.NOTA_COMPLEMENTO,\n"
       "       N.SERIE_COMPLEMENTO, NVL(T.DEVOLUCAO, 0) DEVOLUCAO,\n"

@@ -101,3 +101,6 @@ private:
 };
 
 extern TF_Nota_Entrada_Novo *F_Nota_Entrada_Novo;
+
+// A query on "Data_Base" named and owned as the forms of incoming invoices keep theirs.
+TQuery *ConsultaNotaEntrada(TComponent *Dono, const QString &Nome, const QString &SQL);

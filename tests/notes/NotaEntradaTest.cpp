@@ -219,27 +219,22 @@ TEST_F(NotaEntrada, AReturnTheCompanyPrintsTakesItsNumberInTheSaveAndARefusedSav
 
 TEST_F(NotaEntrada, ChangingANoteRefusesACategoryDeactivatedMeanwhileAndAnAccountingApiNote) {
   db.Exec("update kovra_mat.categoria_nota_entrada set ativa = 0 where categoria = 100001");
-  ASSERT_TRUE(nota->Locate("SEQUENCIAL_NOTA_ENTRADA", 100001));
-  dialogs.Answer(mrOk, "Usuário não possui permissão para a Categoria escolhida!");
-  dialogs.Answer(mrNo, "Dados alterados");
-  dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &form) {
-    auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
-    f.MainTable->FieldByName("OBSERVACOES")->SetAsString("ALTERADA");
-    f.B_Grava->Click();
-  });
-  browser->Detalhe->AlteraRegistro(nota);
-  EXPECT_EQ(Committed("select coalesce(observacoes, '-') from kovra_mat.nota_entrada where sequencial_nota_entrada = 100001"),
-            "-");
-
-  ASSERT_TRUE(nota->Locate("SEQUENCIAL_NOTA_ENTRADA", 100008));
-  dialogs.Answer(mrOk, "Esse Documento foi importado pela API Contábil");
-  dialogs.Answer(mrNo, "Dados alterados");
-  dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &form) {
-    auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
-    f.MainTable->FieldByName("OBSERVACOES")->SetAsString("ALTERADA");
-    f.B_Grava->Click();
-  });
-  browser->Detalhe->AlteraRegistro(nota);
+  for (auto [chave, mensagem] : {std::pair{100001, "Usuário não possui permissão para a Categoria escolhida!"},
+                                 {100008, "Esse Documento foi importado pela API Contábil"}}) {
+    SCOPED_TRACE(chave);
+    ASSERT_TRUE(nota->Locate("SEQUENCIAL_NOTA_ENTRADA", chave));
+    dialogs.Answer(mrOk, mensagem);
+    dialogs.Answer(mrNo, "Dados alterados");
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &form) {
+      auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+      f.MainTable->FieldByName("OBSERVACOES")->SetAsString("ALTERADA");
+      f.B_Grava->Click();
+    });
+    browser->Detalhe->AlteraRegistro(nota);
+    EXPECT_EQ(Committed(QString("select coalesce(observacoes, '-') from kovra_mat.nota_entrada "
+                                "where sequencial_nota_entrada = %1").arg(chave)),
+              "-");
+  }
 }
 
 TEST_F(NotaEntrada, TheOriginWalkEndsAtANoteAlreadyVisited) {
