@@ -25,14 +25,11 @@ INSERT INTO kovra_mat.categoria_entrada_usuario (sequencial_categoria_entrada, u
 INSERT INTO kovra_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_documento, utiliza_console_divergencia)
   VALUES (1, NULL, 0), (2, NULL, 0);
 
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, cpf_cnpj, uf, ativa) VALUES
-  (100001, 100001, 'DISTRIBUIDORA DE EMBALAGENS GOIAS LTDA', '04.252.011/0001-10', 'GO', 1),
-  (100002, 100002, 'TRANSPORTES RODOCERRADO LTDA', '11.444.777/0001-61', 'MT', 1),
-  (100003, 100003, 'CURTUME ANTIGO LTDA (INATIVO)', '60.701.190/0001-04', 'SP', 0);
+-- Suppliers of the demo's own entities: one of them inactive.
 INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao) VALUES
-  (100001, 100001, 'DISTRIBUIDORA DE EMBALAGENS GOIAS LTDA', '04.252.011/0001-10', 'GO', 'A'),
-  (100002, 100002, 'TRANSPORTES RODOCERRADO LTDA', '11.444.777/0001-61', 'MT', 'A'),
-  (100003, 100003, 'CURTUME ANTIGO LTDA (INATIVO)', '60.701.190/0001-04', 'SP', 'A');
+  (100001, 5, 'AGROPECUARIA SERRA AZUL LTDA', '04.252.011/0001-10', 'GO', 'A'),
+  (100002, 7, 'TRANSPORTES RIO VERDE LTDA', '11.444.777/0001-61', 'GO', 'A'),
+  (100003, 3, 'CASA DE CARNES SAO JORGE LTDA', '60.701.190/0001-04', 'RJ', 'A');
 
 INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
     codigo_fornecedor, codigo_cliente, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos,

@@ -26,7 +26,7 @@ protected:
   void Digita(TQuery *q, const QVariant &categoria = 100001) {
     q->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->SetValue(categoria);
     q->FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(100001);
-    q->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->SetAsString("DISTRIBUIDORA DE EMBALAGENS GOIAS LTDA");
+    q->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->SetAsString("AGROPECUARIA SERRA AZUL LTDA");
     q->FieldByName("CGC_FORNECEDOR")->SetAsString("04.252.011/0001-10");
     q->FieldByName("UF_CLIENTE_FORNECEDOR")->SetAsString("GO");
     q->FieldByName("NOTA_ENTRADA")->SetAsFloat(7001);
@@ -92,7 +92,7 @@ TEST_F(NotaEntrada, RefusedSavesShowTheirMessageAndWriteNothing) {
          Digita(q);
          q->FieldByName("CODIGO_FORNECEDOR")->Clear();
        }},
-      {"entidade inativa", "Esse Fornecedor encontra-se inativado",
+      {"entidade inativa", "Esse Fornecedor encontra-se inativado",  // its entity is inactive
        [&](TQuery *q) {
          Digita(q);
          q->FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(100003);
