@@ -17,6 +17,7 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
   addEntryPoint(sales, "Nota &Avulsa", "ex_nota_avulsa");
   auto *fiscal = menuBar()->addMenu("&Fiscal");
   addEntryPoint(fiscal, "&Notas Fiscais", "Ex_F_NotasFiscais");
+  addEntryPoint(fiscal, "Notas de &Entrada", "Ex_F_Nota_Entrada_Novo");
   auto *tools = menuBar()->addMenu("&Opções");
   modal = tools->addAction("Abrir telas em modo &modal");
   modal->setObjectName("modal");

@@ -1,0 +1,48 @@
+-- Incoming invoices of the fiscal desk: categories of the kinds the save tells apart,
+-- suppliers and customers, and notes in every situation.
+UPDATE kovra.config_kovra SET ativa_nota_entrada_unificada = 1;
+INSERT INTO kovra_fin.indice (codigo_indice, descricao) VALUES (1, 'REAL') ON CONFLICT DO NOTHING;
+UPDATE kovra_fis.modelo_documento_efd SET eletronico = 1 WHERE codigo IN ('55', '65');
+INSERT INTO kovra_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico) VALUES
+  (100001, '01', 'NOTA FISCAL MODELO 1/1A', 0),
+  (100057, '57', 'CONHECIMENTO DE TRANSPORTE ELETRÔNICO', 1),
+  (100006, '06', 'NOTA FISCAL/CONTA DE ENERGIA ELÉTRICA', 0);
+UPDATE kovra_mat.estado SET codigo_orgao_sefaz = CASE uf WHEN 'GO' THEN 52 WHEN 'MT' THEN 51 WHEN 'MS' THEN 50
+                                                         WHEN 'SP' THEN 35 ELSE codigo_orgao_sefaz END;
+
+INSERT INTO kovra_mat.categoria_nota_entrada (categoria, descricao, atualiza_estoque_entrada, id_modelo_documento_efd,
+    ativa, devolucao, imprime_nota_devolucao, nota_complemento, frete, utiliza_permissao_usuario, credito_ciap) VALUES
+  (100001, 'COMPRA DE MERCADORIAS', 'S', 100001, 1, 0, 0, 0, 0, 0, 0),
+  (100002, 'COMPRA DE MERCADORIAS NF-E', 'S', 55, 1, 0, 0, 0, 0, 0, 0),
+  (100003, 'DEVOLUÇÃO DE CLIENTE (NOTA PRÓPRIA)', 'S', 55, 1, 1, 1, 0, 0, 0, 0),
+  (100004, 'FRETE SOBRE COMPRAS (CT-E)', 'N', 100057, 1, 0, 0, 0, 1, 0, 0),
+  (100005, 'COMPLEMENTO DE DEVOLUÇÃO', 'N', 100001, 1, 1, 0, 1, 0, 0, 0),
+  (100006, 'ENERGIA ELÉTRICA', 'N', 100006, 1, 0, 0, 0, 0, 0, 0),
+  (100007, 'ATIVO IMOBILIZADO (CIAP)', 'N', 100001, 1, 0, 0, 0, 0, 0, 1),
+  (100008, 'CATEGORIA DESATIVADA', 'S', 100001, 0, 0, 0, 0, 0, 0, 0),
+  (100009, 'COMPRAS RESERVADAS AO SUPERVISOR', 'S', 100001, 1, 0, 0, 0, 0, 1, 0);
+INSERT INTO kovra_mat.categoria_entrada_usuario (sequencial_categoria_entrada, username) VALUES (100009, 'SUPERVISOR');
+INSERT INTO kovra_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_documento, utiliza_console_divergencia)
+  VALUES (1, NULL, 0), (2, NULL, 0);
+
+-- Suppliers of the demo's own entities: one of them inactive.
+INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao) VALUES
+  (100001, 5, 'AGROPECUARIA SERRA AZUL LTDA', '04.252.011/0001-10', 'GO', 'A'),
+  (100002, 7, 'TRANSPORTES RIO VERDE LTDA', '11.444.777/0001-61', 'GO', 'A'),
+  (100003, 3, 'CASA DE CARNES SAO JORGE LTDA', '60.701.190/0001-04', 'RJ', 'A');
+
+INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
+    codigo_fornecedor, codigo_cliente, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos,
+    valor_total, situacao, origem, codigo_indice, importada, data_baixa_divergencia, importacao_albiron_api,
+    id_modelo_documento_efd, conferida, tipo_frete) VALUES
+  (100001, 1, 4512, '1', 'NF', 100001, NULL, 100001, current_date - 3, current_date - 2, 1830.40, 1830.40, 'A', 'M', 1, 0, NULL, NULL, 100001, 'N', 'C'),
+  (100002, 1, 4513, '1', 'NF', 100001, NULL, 100001, current_date - 5, current_date - 4, 920.00, 920.00, 'D', 'M', 1, 0, NULL, NULL, 100001, 'N', 'C'),
+  (100003, 1, 4514, '1', 'NF', 100001, NULL, 100001, current_date - 6, current_date - 5, 310.00, 310.00, 'V', 'M', 1, 0, NULL, NULL, 100001, 'N', 'C'),
+  (100004, 1, 88120, '2', 'CTE', 100002, NULL, 100004, current_date - 7, current_date - 6, 450.00, 450.00, 'C', 'M', 1, 0, NULL, NULL, 100057, 'N', 'C'),
+  (100005, 1, 4515, '1', 'NF', 100001, NULL, 100001, current_date - 8, current_date - 7, 75.00, 75.00, 'R', 'M', 1, 0, NULL, NULL, 100001, 'N', 'C'),
+  (100006, 1, 4516, '1', 'NF', 100001, NULL, 100001, current_date - 9, current_date - 8, 640.00, 640.00, 'F', 'M', 1, 0, NULL, NULL, 100001, 'S', 'C'),
+  (100007, 1, 4517, '1', 'NF', 100001, NULL, 100001, current_date - 9, current_date - 8, 212.00, 212.00, 'D', 'M', 1, 0, current_date - 1, NULL, 100001, 'N', 'C'),
+  (100008, 1, 4518, '1', 'NF', 100001, NULL, 100001, current_date - 10, current_date - 9, 99.90, 99.90, 'F', 'A', 1, 0, NULL, 7701, 100001, 'S', 'C'),
+  (100009, 2, 30411, '1', 'NFE', 100001, NULL, 100002, current_date - 2, current_date - 1, 5400.00, 5400.00, 'A', 'M', 1, 1, NULL, NULL, 55, 'N', 'C'),
+  (100010, 1, 4519, '1', 'NF', 100001, NULL, 100001, current_date - 4, current_date - 3, 128.00, 128.00, 'O', 'M', 1, 0, NULL, NULL, 100001, 'N', 'C'),
+  (100011, 1, 4520, '1', 'NF', 100001, NULL, 100001, current_date - 4, current_date - 3, 333.00, 333.00, 'L', 'M', 1, 0, NULL, NULL, 100001, 'N', 'C');

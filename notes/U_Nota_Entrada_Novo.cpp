@@ -1,0 +1,616 @@
+#include "U_Nota_Entrada_Novo.h"
+
+#include "ModuleExport.h"
+#include "Biblioteca.h"
+#include "U_KOVRA.h"
+#include "U_Nota_Entrada_Detalhe_Novo.h"
+
+#include <ComCtrls.h>
+#include <DBCtrls.h>
+#include <DBGrids.h>
+#include <Dialogs.h>
+#include <ExtCtrls.h>
+#include <StdCtrls.h>
+#include <SysUtils.h>
+
+#include <QRegularExpression>
+#include <QTimer>
+
+bool vNotaImportada = false;
+bool vImportacaoAutomaticaMultiCTe = false;
+TF_Nota_Entrada_Novo *F_Nota_Entrada_Novo = nullptr;
+
+TQuery *ConsultaNotaEntrada(TComponent *Dono, const QString &Nome, const QString &SQL) {
+  auto *q = new TQuery(Dono);
+  q->SetName(Nome);
+  q->SetDatabaseName("Data_Base");
+  q->SQL()->SetText(SQL);
+  return q;
+}
+
+namespace {
+
+const char *const SQLNotaEntrada =
+    "SELECT N.*, FU.NOME,\n"
+    "  F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR, F.CGC CGC_FORNECEDOR, F.CGC_MATRIZ, F.UF UF_FORNECEDOR,\n"
+    "  E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, E.UF UF_EMPRESA, E.CGC CGC_EMPRESA, P.CODIGO_PAIS,\n"
+    "  SUBSTR(T.DESCRICAO, 1, 40) NOME_CATEGORIA, NVL(T.OBRIGATORIO_TITULO_PAGAR, 0) OBRIGATORIO_TITULO_PAGAR,\n"
+    "  NVL(T.LIVRO_FISCAL, 0) LIVRO_FISCAL, NVL(T.CONTABILIZAR, 0) CONTABILIZAR,\n"
+    "  NVL(T.REALIZAR_APONTAMENTO_RET_REM, 0) REALIZAR_APONTAMENTO_RET_REM,\n"
+    "  T.FRETE EH_FRETE, T.IMPRIME_NOTA_DEVOLUCAO IMPRIME_NOTA, T.REGISTRO_88_GRF, T.CREDITO_CIAP, T.IMPORTACAO,\n"
+    "  T.EXIGE_ORDEM_COMPRA_ANIMAIS, T.EXIGE_OS_MNT_APLICACAO_DIRETA, T.NOTA_COMPLEMENTO CATEGORIA_NOTA_COMPLEMENTO,\n"
+    "  T.DEVOLUCAO, N.SITUACAO SITUACAO_NOTA,\n"
+    "  CASE WHEN N.DATA_BAIXA_DIVERGENCIA IS NOT NULL THEN 'FECHADA'\n"
+    "       ELSE DECODE(N.SITUACAO, 'A', 'ABERTA', 'C', 'CANCELADA', 'R', 'DENEGADA', 'D', 'DIVERGÊNCIAS',\n"
+    "                   'V', 'ADVERTÊNCIAS', 'O', 'AG. ANÁLISE', 'L', 'ANALISADO', 'FECHADA') END DESCRICAO_SITUACAO,\n"
+    "  C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.CGC CGC_CLIENTE,\n"
+    "  CASE WHEN F.CGC IS NULL THEN C.UF ELSE F.UF END UF_CLIENTE_FORNECEDOR,\n"
+    "  CASE WHEN F.CGC IS NULL THEN N.CODIGO_CLIENTE ELSE N.CODIGO_FORNECEDOR END CODIGO_CLIENTE_FORNECEDOR,\n"
+    "  CASE WHEN F.CGC IS NULL THEN C.RAZAO_SOCIAL ELSE F.RAZAO_SOCIAL END NOME_CLIENTE_FORNECEDOR,\n"
+    "  IX.DESCRICAO DESCRICAO_INDICE, TR.RAZAO_SOCIAL,\n"
+    "  NVL(MD.CODIGO, MDC.CODIGO) CODIGO_MODELO_DOCUMENTO, MD.DESCRICAO DESCRICAO_MODELO_DOCUMENTO,\n"
+    "  CT.NUMERO_TIMBRADO, CT.DATA_VALIDADE,\n"
+    "  DECODE(N.IMPORTADA, 1, 'Sim', 'Não') IMPORTADA_D,\n"
+    "  NVL(F.FORMA_CALCULO_DIFAL, 'U') FORMA_CALCULO_DIFAL,\n"
+    "  NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,\n"
+    "  CASE WHEN T.DEVOLUCAO = 1 THEN C.ID_ENTIDADE ELSE F.ID_ENTIDADE END ID_ENTIDADE,\n"
+    "  NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR_EXCLUIR_ICMS_BASE_PIS\n"
+    "FROM KOVRA_MAT.NOTA_ENTRADA N\n"
+    "  JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+    "  LEFT JOIN KOVRA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS\n"
+    "  JOIN KOVRA_MAT.CATEGORIA_NOTA_ENTRADA T ON T.CATEGORIA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+    "  JOIN KOVRA_FIN.INDICE IX ON IX.CODIGO_INDICE = N.CODIGO_INDICE\n"
+    "  LEFT JOIN KOVRA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = N.CODIGO_FUNCIONARIO\n"
+    "  LEFT JOIN KOVRA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+    "  LEFT JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    "  LEFT JOIN KOVRA_VEN.TRANSPORTADORA TR ON TR.SEQUENCIAL_TRANSPORTADORA = N.SEQUENCIAL_TRANSPORTADORA\n"
+    "  LEFT JOIN KOVRA_FIS.MODELO_DOCUMENTO_EFD MD ON MD.ID_MODELO_DOCUMENTO_EFD = N.ID_MODELO_DOCUMENTO_EFD\n"
+    "  LEFT JOIN KOVRA_FIS.MODELO_DOCUMENTO_EFD MDC ON MDC.ID_MODELO_DOCUMENTO_EFD = T.ID_MODELO_DOCUMENTO_EFD\n"
+    "  LEFT JOIN KOVRA_FIS.CONTROLE_TIMBRADO CT ON CT.ID_CONTROLE_TIMBRADO = N.ID_CONTROLE_TIMBRADO\n"
+    "WHERE N.SEQUENCIAL_NOTA_ENTRADA > 0\n"
+    "  AND (N.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)\n"
+    "  AND N.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM KOVRA.EMPRESAS_PERMITIDAS EP)\n"
+    "  AND N.ORIGEM IN ('M', 'D', 'R', 'A')\n"
+    "  AND ((:ABERTA = 'S' AND N.SITUACAO = 'A') OR (:DIVERGENTE = 'S' AND N.SITUACAO = 'D')\n"
+    "    OR (:ADVERTENCIA = 'S' AND N.SITUACAO = 'V') OR (:CANCELADA = 'S' AND N.SITUACAO = 'C')\n"
+    "    OR (:DENEGADA = 'S' AND N.SITUACAO = 'R') OR (:AG_ANALISE = 'S' AND N.SITUACAO = 'O')\n"
+    "    OR (:ANALISADO = 'S' AND N.SITUACAO = 'L')\n"
+    "    OR (:FECHADA = 'S' AND (N.SITUACAO = 'F' OR N.DATA_BAIXA_DIVERGENCIA IS NOT NULL)))\n"
+    "  AND (NVL(T.UTILIZA_PERMISSAO_USUARIO, 0) = 0 OR EXISTS (SELECT 1 FROM KOVRA_MAT.CATEGORIA_ENTRADA_USUARIO CU\n"
+    "       WHERE CU.SEQUENCIAL_CATEGORIA_ENTRADA = T.CATEGORIA AND UPPER(CU.USERNAME) = UPPER(USER)))\n"
+    "  AND (CAST(:SEQUENCIAL_NOTA_ENTRADA AS NUMERIC) IS NULL OR N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)\n"
+    "/*FILTRO*/\n"
+    "/*CHAVE(I)*/ AND (N.SEQUENCIAL_NOTA_ENTRADA = :CHAVE OR :CHAVE = 0) /*CHAVE(F)*/ "
+    "/* este parametro é utilizado por prgs. que chamam este só para visualizar os detalhes - não retire-o */\n"
+    "/*DATA(I)*/ AND (N.DATA_ENTRADA BETWEEN :DATA_INICIAL AND :DATA_FINAL OR :ELIMINAR_FILTRO_DATA = 1) /*DATA(F)*/\n"
+    "ORDER BY N.DATA_ENTRADA DESC, N.NOTA_ENTRADA DESC";
+
+// The columns both statements write as they stand.
+const QStringList Colunas = {
+    "CODIGO_EMPRESA", "NOTA_ENTRADA", "SERIE", "ESPECIE", "DATA_EMISSAO", "DATA_ENTRADA", "NOTA_SAIDA", "ORIGEM",
+    "OBSERVACOES", "SITUACAO", "SEQUENCIAL_CATEGORIA_ENTRADA", "CODIGO_OBJETO_CUSTO", "CODIGO_EMPENHO", "DOCUMENTO",
+    "NUMERO_COMPLEMENTO", "CODIGO_INDICE", "ID_PROPRIEDADE_RURAL", "UF_DESTINO", "NOTA_COMPLEMENTO",
+    "SERIE_COMPLEMENTO", "CODIGO_FUNCIONARIO", "ID_BOLETIM_OCORRENCIA_DEV", "PLACA_VEICULO", "UF_PLACA",
+    "TIPO_FRETE", "ID_RECEPCAO_PRODUTO", "ID_MODALIDADE_TRANSPORTE", "ID_CONTA_CORRENTE_AGENTE", "PESO_BRUTO",
+    "PESO_LIQUIDO", "ID_ORDEM_COMPRA_ANIMAL", "VALOR_IMPOSTO_IMPORTACAO", "ID_MODELO_DOCUMENTO_EFD",
+    "ESPECIE_VOLUMES", "QUANTIDADE_VOLUMES", "ID_CONTROLE_TIMBRADO", "FORMA_PAGAMENTO", "IMPORTADA",
+    "TIPO_DOCUMENTOS_RELACIONADOS", "RATEIO_MANUAL", "ID_CONTRATO", "SEQUENCIAL_TITULO_PAGAR", "VENCIMENTO_PARCELA",
+    "CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO", "ID_CONTA_CORRENTE_ENTIDADE", "ORIGEM_FRETE", "DESTINO_FRETE",
+    "REGRA_FINANCEIRA_DEVOLUCAO", "INFORMACOES_ADICIONAIS_FISCO"};
+const QStringList ValoresZerados = {"DESPESAS_ACESSORIAS", "DESCONTOS", "TOTAL_PRODUTOS", "VALOR_IPI",
+                                    "FRETE", "SUBSTITUICAO_ICMS", "VALOR_SERVICO"};
+
+QString Lista(const QStringList &colunas, const QString &formato) {
+  QStringList partes;
+  for (const QString &c : colunas) partes << QString(formato).replace("%c", c);
+  return partes.join(", ");
+}
+
+QString InsertNotaEntrada() {
+  QStringList colunas = Colunas, valores;
+  for (const QString &c : Colunas) valores << ":" + c;
+  colunas << "SEQUENCIAL_NOTA_ENTRADA" << "CODIGO_FORNECEDOR" << "CODIGO_CLIENTE";
+  valores << ":SEQUENCIAL_NOTA_ENTRADA" << "NULLIF(:CODIGO_FORNECEDOR, 0)" << "NULLIF(:CODIGO_CLIENTE, 0)";
+  for (const QString &c : ValoresZerados) {
+    colunas << c;
+    valores << "NVL(:" + c + ", 0)";
+  }
+  colunas << "VALOR_TOTAL" << "VALOR_RESSARCIMENTO" << "CONFERIDA" << "CHAVE_ACESSO_NFE" << "SENHA" << "VOUCHER"
+          << "VOUCHER_UTILIZADO";
+  valores << ":VALOR_TOTAL" << ":VALOR_RESSARCIMENTO" << "NVL(:CONFERIDA, 'N')" << ":CHAVE_ACESSO_NFE"
+          << "NVL(:SENHA, 0)" << ":VOUCHER" << ":VOUCHER_UTILIZADO";
+  return "INSERT /*PRG #1753*/ INTO KOVRA_MAT.NOTA_ENTRADA (" + colunas.join(", ") + ")\nVALUES (" +
+         valores.join(", ") + ")";
+}
+
+QString UpdateNotaEntrada() {
+  QStringList sets;
+  sets << Lista(Colunas, "%c = :%c") << "CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR"
+       << "CODIGO_CLIENTE = NULLIF(:CODIGO_CLIENTE, 0)" << Lista(ValoresZerados, "%c = NVL(:%c, 0)")
+       << "VALOR_TOTAL = NVL(:VALOR_TOTAL, 0)" << "VALOR_RESSARCIMENTO = NVL(:VALOR_RESSARCIMENTO, 0)"
+       << "CONFERIDA = NVL(:CONFERIDA, 'N')"
+       // the key of an imported note, or of one the company prints, stays as stored
+       << "CHAVE_ACESSO_NFE = CASE WHEN NVL(:IMPRIME_NOTA, 0) = 0 AND NVL(IMPORTADA, 0) <> 1\n"
+          "                        THEN :CHAVE_ACESSO_NFE ELSE CHAVE_ACESSO_NFE END"
+       << Lista({"SEQUENCIAL_TRANSPORTADORA", "USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA",
+                 "JUSTIFICATIVA_BAIXA_DIVERGEN", "QBCMONORETEN", "VICMSMONORETEN"},
+                "%c = :%c");
+  return "UPDATE /*PRG #1753*/ KOVRA_MAT.NOTA_ENTRADA SET " + sets.join(",\n  ") +
+         "\nWHERE SEQUENCIAL_NOTA_ENTRADA = :OLD_SEQUENCIAL_NOTA_ENTRADA";
+}
+
+}  // namespace
+
+TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
+  SetName("F_Nota_Entrada_Novo");
+  SetCaption("Notas de Entrada");
+  SetBounds(0, 0, 1000, 560);
+  Q_Nota_Entrada = ConsultaNotaEntrada(this, "Q_Nota_Entrada", SQLNotaEntrada);
+  Q_Nota_Entrada->SetCachedUpdates(true);
+  Upd_Nota_Entrada = new TUpdateSQL(this);
+  Upd_Nota_Entrada->SetName("Upd_Nota_Entrada");
+  Upd_Nota_Entrada->InsertSQL()->SetText(InsertNotaEntrada());
+  Upd_Nota_Entrada->ModifySQL()->SetText(UpdateNotaEntrada());
+  Upd_Nota_Entrada->DeleteSQL()->SetText(
+      "DELETE /*PRG #1753*/ FROM KOVRA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :OLD_SEQUENCIAL_NOTA_ENTRADA");
+  Q_Nota_Entrada->SetUpdateObject(Upd_Nota_Entrada);
+  DS_Nota_Entrada = new TDataSource(this);
+  DS_Nota_Entrada->SetName("DS_Nota_Entrada");
+  DS_Nota_Entrada->SetDataSet(Q_Nota_Entrada);
+  Q_Nota_Entrada->BeforeOpen = [this](TDataSet *d) { Q_Nota_EntradaBeforeOpen(d); };
+  Q_Nota_Entrada->AfterOpen = [this](TDataSet *d) { Q_Nota_EntradaAfterOpen(d); };
+  Q_Nota_Entrada->AfterInsert = [this](TDataSet *d) { Q_Nota_EntradaAfterInsert(d); };
+  Q_Nota_Entrada->BeforePost = [this](TDataSet *d) { Q_Nota_EntradaBeforePost(d); };
+  Q_Nota_Entrada->AfterPost = [this](TDataSet *d) { Q_Nota_EntradaAfterPost(d); };
+  Q_Nota_Entrada->AfterScroll = [this](TDataSet *d) { Q_Nota_EntradaAfterScroll(d); };
+  Q_Nota_Entrada->BeforeDelete = [this](TDataSet *d) { Q_Nota_EntradaBeforeDelete(d); };
+  Q_Nota_Entrada->ParamByName("CODIGO_EMPRESA")->SetAsFloat(0);
+  for (const char *s : {"ABERTA", "DIVERGENTE", "ADVERTENCIA", "CANCELADA", "DENEGADA", "AG_ANALISE", "ANALISADO",
+                        "FECHADA"})
+    Q_Nota_Entrada->ParamByName(s)->SetAsString("S");
+  Q_Nota_Entrada->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetDataType(ftFloat);
+  Q_Nota_Entrada->ParamByName("CHAVE")->SetAsFloat(0);
+  Q_Nota_Entrada->ParamByName("ELIMINAR_FILTRO_DATA")->SetAsInteger(1);
+  Q_Nota_Entrada->ParamByName("DATA_INICIAL")->SetAsDate(QDate::currentDate());
+  Q_Nota_Entrada->ParamByName("DATA_FINAL")->SetAsDate(QDate::currentDate());
+
+  Q_Empresa = ConsultaNotaEntrada(this, "Q_Empresa",
+                       "SELECT 0 CODIGO_EMPRESA, '<Todas>' RAZAO_SOCIAL, '' CNPJ FROM DUAL\n"
+                       "UNION ALL\n"
+                       "SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL, CGC\n"
+                       "  FROM KOVRA_FIS.EMPRESA WHERE KOVRA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1\n"
+                       "ORDER BY 2");
+  DSEmpresa = new TDataSource(this);
+  DSEmpresa->SetName("DSEmpresa");
+  DSEmpresa->SetDataSet(Q_Empresa);
+  Q_ConfigKovra = ConsultaNotaEntrada(this, "Q_ConfigKovra", "SELECT CODIGO_PAIS_EMPRESA FROM KOVRA.CONFIG_KOVRA");
+  Q_NotaEntradaParametro = ConsultaNotaEntrada(this, "Q_NotaEntradaParametro",
+                                    "SELECT MASCARA_NUMERO_DOCUMENTO, NVL(UTILIZA_CONSOLE_DIVERGENCIA, 0)\n"
+                                    "  UTILIZA_CONSOLE_DIVERGENCIA FROM KOVRA_MAT.NOTA_ENTRADA_PARAMETROS\n"
+                                    " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  Q_BuscaNFOrigem = ConsultaNotaEntrada(
+      this, "Q_BuscaNFOrigem",
+      "SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.CODIGO_EMPRESA, N.NOTA_ENTRADA, N.SERIE, N.NOTA_COMPLEMENTO,\n"
+      "       N.SERIE_COMPLEMENTO, NVL(T.DEVOLUCAO, 0) DEVOLUCAO,\n"
+      "       CASE WHEN NVL(T.DEVOLUCAO, 0) = 0 THEN N.CODIGO_FORNECEDOR ELSE N.CODIGO_CLIENTE END COD_CLI_FOR\n"
+      "  FROM KOVRA_MAT.NOTA_ENTRADA N JOIN KOVRA_MAT.CATEGORIA_NOTA_ENTRADA T\n"
+      "    ON T.CATEGORIA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+      " WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA AND N.NOTA_ENTRADA = :NOTA_COMPLEMENTO\n"
+      "   AND N.SERIE = :SERIE_COMPLEMENTO\n"
+      "   AND CASE WHEN :DEVOLUCAO = 0 THEN N.CODIGO_FORNECEDOR ELSE N.CODIGO_CLIENTE END = :COD_CLI_FOR");
+
+  CriaPesquisa();
+  auto *grade = CreateControl<TDBGrid>(this, this, "DBGrid1");
+  grade->SetAlign(alClient);
+  grade->SetDataSource(DS_Nota_Entrada);
+  grade->SetReadOnly(true);
+  grade->SetOptions(grade->Options() | dgRowSelect);
+  grade->AddColumn("CODIGO_EMPRESA", "Emp.", 40);
+  grade->AddColumn("NOTA_ENTRADA", "Nota", 80);
+  grade->AddColumn("SERIE", "Série", 40);
+  grade->AddColumn("ESPECIE", "Esp.", 44);
+  grade->AddColumn("DATA_EMISSAO", "Emissão", 80);
+  grade->AddColumn("DATA_ENTRADA", "Entrada", 80);
+  grade->AddColumn("NOME_CLIENTE_FORNECEDOR", "Fornecedor / Cliente", 250);
+  grade->AddColumn("NOME_CATEGORIA", "Categoria", 170);
+  grade->AddColumn("VALOR_TOTAL", "Valor total", 100);
+  grade->AddColumn("DESCRICAO_SITUACAO", "Situação", 100);
+  grade->OnDblClick = [this](TComponent *) { B_Altera->Click(); };
+  Grid = grade;
+  B_Print->SetVisible(false);
+  Imprime1->SetVisible(false);
+}
+
+TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo() {
+  if (F_Nota_Entrada_Novo == this) {
+    F_Nota_Entrada_Novo = nullptr;
+    F_Nota_Entrada_Detalhe_Novo = nullptr;
+  }
+}
+
+void TF_Nota_Entrada_Novo::CriaPesquisa() {
+  auto *painel = CreateControl<TPanel>(this, this, "Panel_Pesquisa");
+  painel->SetAlign(alTop);
+  painel->SetHeight(92);
+  auto rotulo = [&](const QString &texto, int left, int top) {
+    auto *l = CreateControl<TLabel>(this, painel, "Label_" + QString(texto).remove(QRegularExpression("\\W")));
+    l->SetCaption(texto);
+    l->SetLeft(left);
+    l->SetTop(top);
+  };
+  rotulo("Empresa", 8, 4);
+  Combo_Empresa = CreateControl<TDBLookupComboBox>(this, painel, "Combo_Empresa");
+  Combo_Empresa->SetBounds(8, 20, 300, 23);
+  Combo_Empresa->SetListSource(DSEmpresa);
+  Combo_Empresa->SetKeyField("CODIGO_EMPRESA");
+  Combo_Empresa->SetListField("RAZAO_SOCIAL");
+  Combo_Empresa->OnCloseUp = [this](TComponent *s) {
+    Q_Empresa->Locate("CODIGO_EMPRESA", Combo_Empresa->KeyValue());
+    btnLocalizaClick(s);
+  };
+  rotulo("Campo", 316, 4);
+  ComboCampo = CreateControl<TComboBox>(this, painel, "ComboCampo");
+  ComboCampo->SetStyle(csDropDownList);
+  ComboCampo->SetBounds(316, 20, 130, 23);
+  for (const char *c : {"Documento", "Chave de Acesso", "Código Emitente", "CPF/CNPJ Emitente", "Nome Emitente"})
+    ComboCampo->Items()->Add(c);
+  ComboCampo->SetItemIndex(0);
+  ComboCampo->OnCloseUp = [this](TComponent *s) { ComboCampoCloseUp(s); };
+  rotulo("Operador", 452, 4);
+  ComboOperador = CreateControl<TComboBox>(this, painel, "ComboOperador");
+  ComboOperador->SetStyle(csDropDownList);
+  ComboOperador->SetBounds(452, 20, 90, 23);
+  for (const char *o : {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"})
+    ComboOperador->Items()->Add(o);
+  ComboOperador->SetItemIndex(3);
+  rotulo("Conteúdo", 548, 4);
+  Word_Search = CreateControl<TEdit>(this, painel, "Word_Search");
+  Word_Search->SetBounds(548, 20, 280, 23);
+  Word_Search->SetCharCase(ecUpperCase);
+  Word_Search->OnChange = [this](TComponent *s) { Word_SearchChange(s); };
+  Word_Search->OnKeyDown = [this](TComponent *s, int &Key, int) {
+    if (Key == 13 && btnLocaliza->Enabled()) btnLocalizaClick(s);
+  };
+  btnLocaliza = CreateControl<TSpeedButton>(this, painel, "btnLocaliza");
+  btnLocaliza->SetCaption("&Localiza");
+  btnLocaliza->SetHint("Localizar os registros de Notas Fiscais");
+  btnLocaliza->SetBounds(836, 19, 90, 25);
+  btnLocaliza->OnClick = [this](TComponent *s) { btnLocalizaClick(s); };
+  rotulo("Período Entrada", 8, 48);
+  DataInicialEd = CreateControl<TDateTimePicker>(this, painel, "DataInicialEd");
+  DataInicialEd->SetBounds(8, 64, 100, 23);
+  DataFinalEd = CreateControl<TDateTimePicker>(this, painel, "DataFinalEd");
+  DataFinalEd->SetBounds(112, 64, 100, 23);
+  rotulo("Situação", 228, 48);
+  int left = 228;
+  auto caixa = [&](const QString &nome, const QString &titulo, bool marcada) {
+    auto *c = CreateControl<TCheckBox>(this, painel, nome);
+    c->SetCaption(titulo);
+    c->SetBounds(left, 66, 118, 20);
+    c->SetChecked(marcada);
+    left += 122;
+    return c;
+  };
+  CkbAbertas = caixa("CkbAbertas", "* Abertas", true);
+  CkbAdvertencia = caixa("CkbAdvertencia", "* Advertências", true);
+  CkbDivergentes = caixa("CkbDivergentes", "* Divergentes", true);
+  CkbCanceladas = caixa("CkbCanceladas", "* Canceladas", false);
+  CkbDenegadas = caixa("CkbDenegadas", "* Denegadas", false);
+  ChkAgAnalise = caixa("ChkAgAnalise", "* Ag. Análise", true);
+  ChkAnalisado = caixa("ChkAnalisado", "* Analisado", true);
+  CkbFechadas = caixa("CkbFechadas", "* Fechadas", false);
+}
+
+void TF_Nota_Entrada_Novo::FormCreate(TComponent *Sender) {
+  TF_EntryGrid2::FormCreate(Sender);
+  F_Nota_Entrada_Novo = this;
+  SQLOriginalNotaEntrada = Q_Nota_Entrada->SQL()->Text();
+  vAtivaCadNotaEntrada = RetornaConfiguracao("ATIVA_NOTA_ENTRADA_UNIFICADA").toInt() != 0;
+  if (vAtivaCadNotaEntrada) {
+    telaChamadaNotaEntrada = false;
+    MainTable = Q_Nota_Entrada;
+    Detalhe = CreateForm<TF_Nota_Entrada_Detalhe_Novo>(this);
+    F_Nota_Entrada_Detalhe_Novo = Detalhe;
+  } else {
+    MessageDlg("É necessário configurar o sistema para ativar a utilização da tela! Ative o parâmetro \"Ativa Nota "
+               "de Entrada Unificada\" nas Configurações do Sistema!",
+               mtError, {mbOK});
+    QTimer::singleShot(0, Widget(), [this] { Close(); });
+  }
+  LeParametros();
+  // the console of divergences brings the two analysis situations
+  const bool console = Q_NotaEntradaParametro->FieldByName("UTILIZA_CONSOLE_DIVERGENCIA")->AsInteger() == 1;
+  ChkAgAnalise->SetVisible(console);
+  ChkAnalisado->SetVisible(console);
+  CkbFechadas->SetLeft(console ? ChkAnalisado->Left() + 122 : ChkAgAnalise->Left());
+  Q_Empresa->Close();
+  Q_NotaEntradaParametro->Close();
+}
+
+void TF_Nota_Entrada_Novo::FormShow(TComponent *Sender) {
+  if (!vAtivaCadNotaEntrada) return;
+  Word_Search->SetWidth(280);
+  const QDate hoje = DateTimeToQDateTime(RetornaDataHoraServidor()).date();
+  DataInicialEd->SetDate(hoje.addDays(-60));
+  DataFinalEd->SetDate(hoje);
+  ComboCampo->SetItemIndex(0);
+  Q_ConfigKovra->Close();
+  Q_ConfigKovra->Open();
+  Q_Empresa->Close();
+  Q_Empresa->Open();
+  Combo_Empresa->SetKeyValue(RetornaEmpresa());
+  Q_Empresa->Locate("CODIGO_EMPRESA", RetornaEmpresa());
+  Q_Nota_Entrada->Close();
+  Q_Nota_Entrada->ParamByName("CODIGO_EMPRESA")->SetAsFloat(EmpresaSelecionada());
+  for (auto [p, v] : {std::pair{"ABERTA", "S"}, {"DIVERGENTE", "S"}, {"ADVERTENCIA", "S"}, {"FECHADA", "N"},
+                      {"CANCELADA", "N"}, {"DENEGADA", "N"}, {"AG_ANALISE", "S"}, {"ANALISADO", "S"}})
+    Q_Nota_Entrada->ParamByName(p)->SetAsString(v);
+  Q_Nota_Entrada->ParamByName("CHAVE")->SetAsFloat(0);
+  Q_Nota_Entrada->ParamByName("ELIMINAR_FILTRO_DATA")->SetAsInteger(0);
+  Q_Nota_Entrada->ParamByName("DATA_INICIAL")->SetAsDate(DataInicialEd->Date());
+  Q_Nota_Entrada->ParamByName("DATA_FINAL")->SetAsDate(DataFinalEd->Date());
+  TF_EntryGrid2::FormShow(Sender);
+  LeParametros();
+}
+
+void TF_Nota_Entrada_Novo::RecusaTodas() {
+  Application->MessageBox("Empresa não foi selecionada.", "Informação", MB_OK | MB_ICONINFORMATION);
+  Combo_Empresa->SetKeyValue(RetornaEmpresa());
+  Q_Empresa->Locate("CODIGO_EMPRESA", RetornaEmpresa());
+  if (Combo_Empresa->CanFocus()) Combo_Empresa->SetFocus();
+  Abort();
+}
+
+void TF_Nota_Entrada_Novo::B_NovoClick(TComponent *Sender) {
+  TF_EntryGrid2::B_NovoClick(Sender);
+  if (EmpresaSelecionada() == 0) RecusaTodas();
+  Detalhe->DBEdit5->SetEnabled(true);
+  Detalhe->DBEdit5->SetColor(clWindow);
+  Detalhe->b_empresa->SetEnabled(true);
+  Detalhe->DBDateEdit1->SetEnabled(true);
+  Detalhe->dbDataEmissao->SetEnabled(true);
+  Detalhe->NovoRegistro(Q_Nota_Entrada);
+}
+
+void TF_Nota_Entrada_Novo::B_AlteraClick(TComponent *Sender) {
+  TF_EntryGrid2::B_AlteraClick(Sender);
+  Detalhe->DBEdit5->SetEnabled(false);
+  Detalhe->DBEdit5->SetColor(clMenu);
+  Detalhe->b_empresa->SetEnabled(false);
+  Detalhe->DBDateEdit1->SetEnabled(false);
+  Detalhe->PageControl1->SetActivePage(Detalhe->TabSheetItens);
+  Detalhe->AlteraRegistro(Q_Nota_Entrada);
+}
+
+void TF_Nota_Entrada_Novo::B_ExcluiClick(TComponent *Sender) {
+  TF_EntryGrid2::B_ExcluiClick(Sender);
+  Detalhe->ExcluiRegistro(Q_Nota_Entrada);
+}
+
+void TF_Nota_Entrada_Novo::ComboCampoCloseUp(TComponent *) {
+  Word_Search->SetText("");
+  Word_Search->SetWidth(ComboCampo->ItemIndex() == 2 ? 50 : 280);
+  ComboOperador->SetItemIndex(ComboCampo->ItemIndex() == 4 ? 0 : 3);
+  if (Word_Search->CanFocus()) Word_Search->SetFocus();
+}
+
+// A key search ignores the period and the situations.
+void TF_Nota_Entrada_Novo::Word_SearchChange(TComponent *) {
+  const bool porChave = ComboCampo->ItemIndex() == 1 && !Word_Search->Text().trimmed().isEmpty();
+  for (TControl *c : std::initializer_list<TControl *>{CkbAbertas, CkbDivergentes, CkbFechadas, CkbAdvertencia,
+                                                       CkbCanceladas, CkbDenegadas, DataInicialEd, DataFinalEd})
+    c->SetEnabled(!porChave);
+}
+
+void TF_Nota_Entrada_Novo::btnLocalizaClick(TComponent *) {
+  QString texto = Word_Search->Text().trimmed();
+  const int campo = ComboCampo->ItemIndex();
+  QVariant valor;
+  QString condicao;
+  if (!texto.isEmpty()) {
+    if (campo == 0 || campo == 2) {
+      bool numero = false;
+      texto.toDouble(&numero);
+      if (!numero) {
+        Application->MessageBox("Conteúdo digitado é inválido para pesquisar o campo \"" + ComboCampo->Text() + "\".",
+                                "Informação", MB_OK | MB_ICONINFORMATION);
+        if (Word_Search->CanFocus()) Word_Search->SetFocus();
+        Abort();
+      }
+    }
+    if (campo == 1 || campo == 3) texto.remove(QRegularExpression("[^0-9]"));
+    static const char *const colunas[] = {"N.NOTA_ENTRADA", "N.CHAVE_ACESSO_NFE",
+                                          "DECODE(F.CGC, NULL, N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR)",
+                                          "KOVRA.SO_NUMERO(NVL(F.CGC, C.CGC))",
+                                          "DECODE(F.CGC, NULL, C.RAZAO_SOCIAL, F.RAZAO_SOCIAL)"};
+    static const char *const operadores[] = {" LIKE ", " LIKE ", " LIKE ", " = ", " < ", " <= ", " > ", " >= ", " <> "};
+    const int operador = ComboOperador->ItemIndex();
+    // the typed text travels as a parameter, never inside the statement
+    const bool texto_ = operador <= 2 || (campo != 0 && campo != 2);
+    QString coluna = colunas[campo];
+    if (texto_ && (campo == 0 || campo == 2)) coluna = "TO_CHAR(" + coluna + ")";
+    condicao = " AND " + coluna + operadores[operador] + ":PESQUISA";
+    if (operador == 0) valor = "%" + texto + "%";
+    else if (operador == 1) valor = texto + "%";
+    else if (operador == 2) valor = "%" + texto;
+    else if (texto_) valor = texto;
+    else valor = texto.toDouble();
+  }
+  Q_Nota_Entrada->Close();
+  Q_Nota_Entrada->SQL()->SetText(QString(SQLOriginalNotaEntrada).replace("/*FILTRO*/", condicao));
+  Q_Nota_Entrada->ParamByName("CODIGO_EMPRESA")->SetAsFloat(EmpresaSelecionada());
+  if (!condicao.isEmpty()) {
+    if (valor.typeId() == QMetaType::Double) Q_Nota_Entrada->ParamByName("PESQUISA")->SetAsFloat(valor.toDouble());
+    else Q_Nota_Entrada->ParamByName("PESQUISA")->SetAsString(valor.toString());
+  }
+  const bool porChave = campo == 1 && !texto.isEmpty();
+  Q_Nota_Entrada->ParamByName("ELIMINAR_FILTRO_DATA")->SetAsInteger(porChave ? 1 : 0);
+  for (auto [p, caixa] : {std::pair{"ABERTA", CkbAbertas}, {"DIVERGENTE", CkbDivergentes}, {"FECHADA", CkbFechadas},
+                          {"ADVERTENCIA", CkbAdvertencia}, {"CANCELADA", CkbCanceladas}, {"DENEGADA", CkbDenegadas},
+                          {"AG_ANALISE", ChkAgAnalise}, {"ANALISADO", ChkAnalisado}})
+    Q_Nota_Entrada->ParamByName(p)->SetAsString(porChave || caixa->Checked() ? "S" : "N");
+  Q_Nota_Entrada->ParamByName("CHAVE")->SetAsFloat(0);
+  Q_Nota_Entrada->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetDataType(ftFloat);
+  Q_Nota_Entrada->ParamByName("DATA_INICIAL")->SetAsDate(DataInicialEd->Date());
+  Q_Nota_Entrada->ParamByName("DATA_FINAL")->SetAsDate(DataFinalEd->Date());
+  Q_Nota_Entrada->Open();
+}
+
+void TF_Nota_Entrada_Novo::FormDestroy(TComponent *Sender) {
+  TF_EntryGrid2::FormDestroy(Sender);
+  for (TQuery *q : {Q_BuscaNFOrigem, Q_ConfigKovra, Q_Empresa, Q_NotaEntradaParametro}) q->Close();
+}
+
+double TF_Nota_Entrada_Novo::EmpresaSelecionada() const {
+  if (!Combo_Empresa->KeyValue().isNull()) return Combo_Empresa->KeyValue().toDouble();
+  return Q_Empresa->Active() && !Q_Empresa->IsEmpty() ? Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat() : 0;
+}
+
+void TF_Nota_Entrada_Novo::LeParametros() {
+  if (!Q_Empresa->Active()) Q_Empresa->Open();
+  if (!Q_ConfigKovra->Active()) Q_ConfigKovra->Open();
+  double empresa = EmpresaSelecionada();
+  if (empresa <= 0) empresa = RetornaEmpresa();
+  Q_NotaEntradaParametro->Close();
+  Q_NotaEntradaParametro->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
+  Q_NotaEntradaParametro->Open();
+  auto parametros = RetornaCampos("KOVRA_VEN.PARAMETROS", "NVL(UTILIZA_NFE, 0) UTILIZA_NFE, FLUXO_ENTRADA",
+                                  "CODIGO_EMPRESA", "", RetornaEmpresa());
+  utiliza_nfe = parametros ? parametros->ParamByName("UTILIZA_NFE")->AsInteger() : 0;
+  vFluxoEntrada = parametros ? parametros->ParamByName("FLUXO_ENTRADA")->AsString() : QString();
+  tipo_ambiente = RetornaCampo("KOVRA_FIS.EMPRESA", "IDENTIFICACAO_AMBIENTE_NFE", "CODIGO_EMPRESA", "",
+                               RetornaEmpresa())
+                      .toInt();
+}
+
+void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeOpen(TDataSet *) {
+  const bool porChave = Q_Nota_Entrada->ParamByName("CHAVE")->AsFloat() != 0;
+  AtivaTrechosSQL(Q_Nota_Entrada, {"DATA"}, false);
+  AtivaTrechosSQL(Q_Nota_Entrada, {porChave ? "CHAVE" : "DATA"}, true);
+  Q_Nota_Entrada->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetDataType(ftFloat);
+}
+
+void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen(TDataSet *d) {
+  if (telaChamadaNotaEntrada && !Q_Empresa->Active()) Q_Empresa->Open();
+  if (!Q_ConfigKovra->Active()) Q_ConfigKovra->Open();
+  double empresa = EmpresaSelecionada();
+  if (empresa <= 0) empresa = RetornaEmpresa();
+  Q_NotaEntradaParametro->Close();
+  Q_NotaEntradaParametro->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
+  Q_NotaEntradaParametro->Open();
+  if (Q_ConfigKovra->FieldByName("CODIGO_PAIS_EMPRESA")->AsInteger() == 5860) {
+    const QString mascara = Q_NotaEntradaParametro->FieldByName("MASCARA_NUMERO_DOCUMENTO")->AsString();
+    TField *numero = d->FieldByName("NOTA_ENTRADA");
+    numero->SetDisplayFormat(mascara);
+    numero->SetEditMask(mascara);
+  }
+  for (const char *c : {"TOTAL_PRODUTOS", "DESCONTOS", "FRETE", "DESPESAS_ACESSORIAS", "VALOR_TOTAL", "VALOR_IPI",
+                        "VALOR_SERVICO"})
+    d->FieldByName(c)->SetDisplayFormat("###,###,##0.00");
+  for (const char *c : {"SUBSTITUICAO_ICMS", "PESO_BRUTO", "PESO_LIQUIDO", "QUANTIDADE_VOLUMES"})
+    d->FieldByName(c)->SetDisplayFormat(",0.00");
+  d->FieldByName("CHAVE_ACESSO_NFE")->SetEditMask("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
+}
+
+void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterInsert(TDataSet *d) {
+  auto valor = [d](const char *campo, const QVariant &v) { d->FieldByName(campo)->SetValue(v); };
+  valor("TIPO_FRETE", "C");
+  for (const char *c : {"TOTAL_PRODUTOS", "VALOR_SERVICO", "VALOR_TOTAL"}) valor(c, 0);
+  valor("SEQUENCIAL_NOTA_ENTRADA",
+        RetornaCampo("DUAL", "KOVRA_MAT.SQ_NOTA_ENTRADA.NEXTVAL", "1", "", 1));
+  const double empresa = EmpresaSelecionada() != 0 ? EmpresaSelecionada() : RetornaEmpresa();
+  valor("CODIGO_EMPRESA", empresa);
+  auto dados = RetornaCampos("KOVRA_FIS.EMPRESA E LEFT JOIN KOVRA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS",
+                             "E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS", "E.CODIGO_EMPRESA", "", empresa);
+  if (dados) {
+    valor("RAZAO_SOCIAL_EMPRESA", dados->ParamByName("RAZAO_SOCIAL")->AsString());
+    valor("UF_EMPRESA", dados->ParamByName("UF")->AsString());
+    valor("CODIGO_PAIS", dados->ParamByName("CODIGO_PAIS")->Value());
+    if (dados->ParamByName("CODIGO_PAIS")->AsInteger() == 598) valor("SERIE", "A");
+  }
+  valor("CONFERIDA", "N");
+  valor("DATA_ENTRADA", QDateTime(DateTimeToQDateTime(RetornaDataHoraServidor()).date(), QTime(0, 0)));
+  valor("SENHA", RetornaProximoSequencial("Kovra_Mat.SQ_Senha_Nota"));
+  for (const char *c : {"SUBSTITUICAO_ICMS", "FRETE", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_IPI", "VALOR_SERVICO"})
+    valor(c, 0);
+  valor("SITUACAO", "A");
+  valor("DESCRICAO_SITUACAO", "ABERTA");
+  valor("ORIGEM", "M");
+  valor("CODIGO_INDICE", 1);
+  valor("IMPORTADA", 0);
+  valor("TIPO_DOCUMENTOS_RELACIONADOS", "NE");
+  for (const char *c : {"RATEIO_MANUAL", "VOUCHER", "VOUCHER_UTILIZADO", "VALOR_RESSARCIMENTO"}) valor(c, 0);
+  if (Detalhe) Detalhe->HabilitaFornecedorOuCliente(0);
+}
+
+void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterPost(TDataSet *d) {
+  if (Detalhe) {
+    if (!d->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->IsNull()) {
+      Detalhe->DBEdit28->SetEnabled(false);
+      Detalhe->DBEdit28->SetColor(clMenu);
+      Detalhe->b_categoria->SetEnabled(false);
+    }
+    if (!d->FieldByName("CODIGO_EMPRESA")->IsNull()) {
+      Detalhe->DBEdit5->SetEnabled(false);
+      Detalhe->DBEdit5->SetColor(clMenu);
+      Detalhe->b_empresa->SetEnabled(false);
+    }
+  }
+}
+
+void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterScroll(TDataSet *d) {
+  if (Detalhe) Detalhe->imgChaveValidaSefaz->SetVisible(d->FieldByName("IMPORTADA")->AsInteger() == 1);
+}
+
+void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeDelete(TDataSet *d) {
+  if (!RetornaCampo("KOVRA_MAT.ORDEM_COMPRA_ENTREGUE", "1", "SEQUENCIAL_NOTA_ENTRADA", "",
+                    d->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat())
+           .isNull()) {
+    MessageDlg("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE "
+               "EXCLUIR A NOTA",
+               mtError, {mbOK});
+    Abort();
+  }
+}
+
+TRetornoNFOrigem TF_Nota_Entrada_Novo::BuscaNFOrigem(const TRetornoNFOrigem &NF) {
+  TRetornoNFOrigem resultado = NF;
+  // a chain that leads back to a note already met ends there
+  QList<double> visitadas{NF.sequencial_nota_entrada};
+  for (;;) {
+    Q_BuscaNFOrigem->Close();
+    Q_BuscaNFOrigem->ParamByName("CODIGO_EMPRESA")->SetAsFloat(resultado.codigo_empresa);
+    Q_BuscaNFOrigem->ParamByName("NOTA_COMPLEMENTO")->SetAsFloat(resultado.Nota_Complemento);
+    Q_BuscaNFOrigem->ParamByName("SERIE_COMPLEMENTO")->SetAsString(resultado.Serie_Complemento);
+    Q_BuscaNFOrigem->ParamByName("DEVOLUCAO")->SetAsInteger(resultado.devolucao);
+    Q_BuscaNFOrigem->ParamByName("COD_CLI_FOR")->SetAsFloat(resultado.cod_cli_for);
+    Q_BuscaNFOrigem->Open();
+    if (Q_BuscaNFOrigem->IsEmpty()) break;
+    const double sequencial = Q_BuscaNFOrigem->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
+    if (visitadas.contains(sequencial)) break;
+    visitadas << sequencial;
+    resultado.sequencial_nota_entrada = sequencial;
+    resultado.codigo_empresa = Q_BuscaNFOrigem->FieldByName("CODIGO_EMPRESA")->AsFloat();
+    resultado.Nota_Entrada = Q_BuscaNFOrigem->FieldByName("NOTA_ENTRADA")->AsFloat();
+    resultado.Serie = Q_BuscaNFOrigem->FieldByName("SERIE")->AsString();
+    resultado.Nota_Complemento = Q_BuscaNFOrigem->FieldByName("NOTA_COMPLEMENTO")->AsFloat();
+    resultado.Serie_Complemento = Q_BuscaNFOrigem->FieldByName("SERIE_COMPLEMENTO")->AsString();
+    resultado.cod_cli_for = Q_BuscaNFOrigem->FieldByName("COD_CLI_FOR")->AsFloat();
+    resultado.devolucao = Q_BuscaNFOrigem->FieldByName("DEVOLUCAO")->AsInteger();
+  }
+  Q_BuscaNFOrigem->Close();
+  return resultado;
+}
+
+bool TF_Nota_Entrada_Novo::EletronicoComChaveHabilitada() {
+  const QVariant eletronico =
+      RetornaCampo("KOVRA_FIS.MODELO_DOCUMENTO_EFD", "ELETRONICO", "ID_MODELO_DOCUMENTO_EFD", "",
+                   Q_Nota_Entrada->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value());
+  return eletronico.toInt() == 1 && Detalhe && Detalhe->DBEdit_ChaveAcessoNFe->Enabled();
+}
+
+// The browser from the host menu; the name is the one the browser gives the document managers.
+KOVRA_EXPORT void Ex_F_Nota_Entrada_Novo(void *, unsigned char Modal) {
+  auto *form = new TF_Nota_Entrada_Novo(Application);
+  ExibeFormulario(form, Modal != 0);
+}

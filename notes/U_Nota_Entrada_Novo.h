@@ -1,0 +1,106 @@
+#pragma once
+// The incoming-invoice browser. Its query Q_Nota_Entrada is at the same time the record
+// the header form edits; the checks of every save of a note run in its before-post, whoever
+// saves it (the header, or an import that closes the note it made without showing it).
+#include "C_EntryGrid2.h"
+
+#include <DBTables.h>
+
+class TCheckBox;
+class TComboBox;
+class TDBLookupComboBox;
+class TDateTimePicker;
+class TEdit;
+class TPanel;
+
+class TF_Nota_Entrada_Detalhe_Novo;
+
+// True while the note in the header was just made by an XML mapping screen (the save then
+// does not ask for its issuer); cleared when the clerk changes a note.
+extern bool vNotaImportada;
+// True while the CT-e import runs unattended: the item checks raise instead of asking.
+extern bool vImportacaoAutomaticaMultiCTe;
+
+// A note on its way up the chain of complements to the first note.
+struct TRetornoNFOrigem {
+  double codigo_empresa = 0;
+  double sequencial_nota_entrada = 0;
+  double cod_cli_for = 0;  // supplier, or customer for a return
+  int devolucao = 0;
+  double Nota_Entrada = 0;
+  QString Serie;
+  double Nota_Complemento = 0;
+  QString Serie_Complemento;
+};
+
+class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
+public:
+  explicit TF_Nota_Entrada_Novo(TComponent *AOwner);
+  ~TF_Nota_Entrada_Novo() override;
+
+  TQuery *Q_Nota_Entrada;
+  TDataSource *DS_Nota_Entrada;
+  TUpdateSQL *Upd_Nota_Entrada;
+  // The companies the user may see, with the pseudo-row 0 "<Todas>" (empty CNPJ).
+  TQuery *Q_Empresa;
+  TDataSource *DSEmpresa;
+  TQuery *Q_ConfigKovra;
+  TQuery *Q_NotaEntradaParametro;
+  TQuery *Q_BuscaNFOrigem;
+
+  TF_Nota_Entrada_Detalhe_Novo *Detalhe = nullptr;
+
+  TDBLookupComboBox *Combo_Empresa;
+  TComboBox *ComboCampo, *ComboOperador;
+  TEdit *Word_Search;
+  TSpeedButton *btnLocaliza;
+  TDateTimePicker *DataInicialEd, *DataFinalEd;
+  TCheckBox *CkbAbertas, *CkbAdvertencia, *CkbDivergentes, *CkbCanceladas, *CkbDenegadas, *ChkAgAnalise,
+      *ChkAnalisado, *CkbFechadas;
+
+  QString SQLOriginalNotaEntrada;
+  // False when the installation has not switched the screen on: the form only closes.
+  bool vAtivaCadNotaEntrada = false;
+
+  bool telaChamadaNotaEntrada = false;
+  int utiliza_nfe = 0, tipo_ambiente = 0, tipo_emissor = 0;
+  QString vFluxoEntrada;
+
+  // The company selected, 0 for "<Todas>".
+  double EmpresaSelecionada() const;
+  // Reads the company's and the configuration's switches the record depends on.
+  void LeParametros();
+
+  TRetornoNFOrigem BuscaNFOrigem(const TRetornoNFOrigem &NF);
+  bool EletronicoComChaveHabilitada();
+
+  void FormCreate(TComponent *Sender) override;
+  void FormShow(TComponent *Sender) override;
+  void FormDestroy(TComponent *Sender) override;
+  void B_NovoClick(TComponent *Sender) override;
+  void B_AlteraClick(TComponent *Sender) override;
+  void B_ExcluiClick(TComponent *Sender) override;
+  void btnLocalizaClick(TComponent *Sender);
+  void ComboCampoCloseUp(TComponent *Sender);
+  void Word_SearchChange(TComponent *Sender);
+
+  void Q_Nota_EntradaBeforeOpen(TDataSet *DataSet);
+  void Q_Nota_EntradaAfterOpen(TDataSet *DataSet);
+  void Q_Nota_EntradaAfterInsert(TDataSet *DataSet);
+  void Q_Nota_EntradaBeforePost(TDataSet *DataSet);
+  void Q_Nota_EntradaAfterPost(TDataSet *DataSet);
+  void Q_Nota_EntradaAfterScroll(TDataSet *DataSet);
+  void Q_Nota_EntradaBeforeDelete(TDataSet *DataSet);
+
+private:
+  void CriaPesquisa();
+  // The selector back on the session's company, with the box the clerk must answer.
+  [[noreturn]] void RecusaTodas();
+  // The issuer's tax number the access key must carry.
+  QString CNPJEmitente(TDataSet *d);
+};
+
+extern TF_Nota_Entrada_Novo *F_Nota_Entrada_Novo;
+
+// A query on "Data_Base" named and owned as the forms of incoming invoices keep theirs.
+TQuery *ConsultaNotaEntrada(TComponent *Dono, const QString &Nome, const QString &SQL);
