@@ -49,17 +49,7 @@ CREATE TABLE IF NOT EXISTS kovra_fin.pdv (
   nome_pdv       varchar(60)
 );
 
--- The rural properties the notes ship from, with the postal code that places them.
-CREATE OR REPLACE VIEW kovra_ven.v_propriedade_rural AS
-  SELECT p.id_propriedade_rural, p.nome descricao, p.cep, p.inscricao_estadual
-    FROM kovra_agr.propriedade_rural p;
 
--- A note the weighing or the stock found divergent, before its situation is set.
-CREATE TABLE IF NOT EXISTS kovra_mat.nota_saida_divergencia (
-  id_nota_saida_divergencia numeric(10) PRIMARY KEY,
-  sequencial_nota_saida     numeric(10) NOT NULL,
-  descricao                 varchar(400)
-);
 
 -- One row per correction letter the authority registered.
 CREATE SEQUENCE IF NOT EXISTS kovra_nfe.sq_nota_fiscal_cce;

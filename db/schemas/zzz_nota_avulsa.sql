@@ -78,11 +78,6 @@ CREATE TABLE IF NOT EXISTS kovra_mat.transferencia (
   data_transferencia    oracle.date
 );
 
-CREATE TABLE IF NOT EXISTS kovra_fin.pdv (
-  sequencial_pdv numeric(10) PRIMARY KEY,
-  codigo_pdv     varchar(20),
-  nome           varchar(100)
-);
 CREATE TABLE IF NOT EXISTS kovra_mat.codigo_atividade (
   codigo_atividade varchar(20) PRIMARY KEY,
   descricao        varchar(300)
