@@ -42,6 +42,11 @@ public:
     ConsoleReporter::ReportRuns(runs);
   }
 
+  bool ReportContext(const Context &context) override {
+    ++round;
+    return ConsoleReporter::ReportContext(context);
+  }
+
   // Runs every registered benchmark once per round.
   void RunRounds(int rounds = 5) {
     for (int i = 0; i < rounds; ++i) benchmark::RunSpecifiedBenchmarks(this);
@@ -78,7 +83,13 @@ private:
     const std::string &args = r.run_name.args;
     return r.run_name.function_name + (args.empty() ? "" : "/" + args);
   }
+  // One figure per name and round: a median reported after its runs takes their place.
   void Keep(const std::string &name, const Run &r) {
+    if (keptIn[name] == round && !real[name].empty()) {
+      real[name].pop_back();
+      cpu[name].pop_back();
+    }
+    keptIn[name] = round;
     real[name].push_back(r.GetAdjustedRealTime());
     cpu[name].push_back(r.GetAdjustedCPUTime());
     for (const auto &[counterName, counter] : r.counters) counters[name + "." + counterName] = counter.value;
@@ -98,4 +109,6 @@ private:
 
   std::map<std::string, std::vector<double>> real, cpu;
   std::map<std::string, double> counters;
+  std::map<std::string, int> keptIn;  // the round of a name's last figure
+  int round = 0;
 };
