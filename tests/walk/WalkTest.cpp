@@ -65,6 +65,11 @@ TEST_F(Dia, OsRomaneiosDoLeiaMeEstaoNaTelaDeHoje) {
       if (!r.romaneios.isEmpty()) c.SeeInGrid(Fat, Grade, "Romaneio", r.romaneios.first());
       EXPECT_EQ(c.Column(Fat, Grade, "Romaneio"), r.romaneios) << r.empresa.toStdString() << " " << r.caixa;
     }
+    // the branch's tiles count its notes of today's load lists (27300's two authorised,
+    // 29200's, 32100's and 32300's six in typing)
+    c.Choose(Fat, "combo_empresas", Filial);
+    EXPECT_EQ(c.Text(Fat, "DBTXT_Autorizadas"), "2");
+    EXPECT_EQ(c.Text(Fat, "DBTXT_Digitacao"), "6");
   });
 }
 
