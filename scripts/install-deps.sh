@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config git
+  build-essential cmake ninja-build ccache pkg-config git lld
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libxkbcommon-dev
   qt6-qpa-plugins qt6-pdf-dev qt6-translations-l10n
   libpq-dev postgresql-15 postgresql-client-15 postgresql-15-orafce

@@ -145,10 +145,10 @@ void BM_InsertCachedUpdates(benchmark::State &state) {
 }
 
 // Argument 1: the date-time column is read too.
-BENCHMARK(BM_WalkRawLibpq)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WalkTQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_InsertRawPrepared)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_InsertCachedUpdates)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WalkRawLibpq)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkTQuery)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertRawPrepared)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertCachedUpdates)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -168,7 +168,7 @@ int main(int argc, char **argv) {
   dataBase.SetHandle(conn);
   database = &dataBase;
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.RunRounds();
   reporter.PrintRatio("BM_WalkTQuery/0", "BM_WalkRawLibpq/0", 1.1);
   reporter.PrintRatio("BM_WalkTQuery/1", "BM_WalkRawLibpq/1", 1.1);
   reporter.PrintRatio("BM_InsertCachedUpdates", "BM_InsertRawPrepared", 1.1);

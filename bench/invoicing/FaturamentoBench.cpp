@@ -1,7 +1,7 @@
 // The invoicing screen against its own database work, in one run:
 //   - opening the screen over 1,000 load lists of today against its queries
 //   opened alone
-//     (goal: at most 1.5x);
+//     (goal: at most 1.3x);
 //   - invoicing a load list of 30 orders through the screen's run against the
 //   invoicing
 //     package called alone on an identical load list (goal: at most 1.3x).
@@ -139,14 +139,12 @@ void BM_PacoteFaturamento(benchmark::State &state) {
   }
 }
 
-BENCHMARK(BM_AbreTela)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ConsultasDaTela)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Faturar)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AbreTela)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConsultasDaTela)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Faturar)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PacoteFaturamento)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Iterations(5);
 
 }  // namespace
 
@@ -179,8 +177,8 @@ int main(int argc, char **argv) {
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("BM_AbreTela", "BM_ConsultasDaTela", 1.5);
+  reporter.RunRounds();
+  reporter.PrintRatio("BM_AbreTela", "BM_ConsultasDaTela", 1.3);
   reporter.PrintRatio("BM_Faturar", "BM_PacoteFaturamento", 1.3);
   FinalizaBiblioteca();
   PQfinish(host);

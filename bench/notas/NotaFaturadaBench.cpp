@@ -1,5 +1,5 @@
 // The invoiced-notes browser against its own database work, in one run: opening it on a
-// load list of 30 notes against its queries opened alone (goal: at most 1.5x).
+// load list of 30 notes against its queries opened alone (goal: at most 1.3x).
 #include <Dialogs.h>
 #include <benchmark/benchmark.h>
 
@@ -67,8 +67,8 @@ void BM_ConsultasDasNotas(benchmark::State &state) {
   }
 }
 
-BENCHMARK(BM_AbreNotasFaturadas)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ConsultasDasNotas)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AbreNotasFaturadas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConsultasDasNotas)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -93,8 +93,8 @@ int main(int argc, char **argv) {
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("BM_AbreNotasFaturadas", "BM_ConsultasDasNotas", 1.5);
+  reporter.RunRounds();
+  reporter.PrintRatio("BM_AbreNotasFaturadas", "BM_ConsultasDasNotas", 1.3);
   FinalizaBiblioteca();
   PQfinish(host);
   return 0;

@@ -121,7 +121,7 @@ int main(int argc, char **argv) {
   dataBase.SetDatabaseName("Data_Base");
   dataBase.SetHandle(conn);
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.RunRounds();
   reporter.PrintRatio("BM_OpenGroupedGrid", "BM_OpenQuery", 1.5);
   if (reporter.Ran("BM_Regroup"))
     std::printf("%-28s   %.0f ms (goal under 300 ms)\n", "BM_Regroup", reporter.Real("BM_Regroup"));

@@ -191,7 +191,7 @@ void EscreveLogEdoc(TRichEdit *Log, const QString &Texto, TColor Cor) {
   Log->Lines()->Add(Texto);
   if (Log->CanFocus()) Log->SetFocus();
   // Only error lines are worth a box: progress lines would stop every step.
-  if (RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860 && !Texto.isEmpty() && Cor == clRed)
+  if (!Texto.isEmpty() && Cor == clRed && RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860)
     MessageDlg("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r" + Texto,
                mtWarning, {mbOK}, 0);
   // Paint the line now, but take no clicks or keys: they would start a second action

@@ -341,12 +341,16 @@ void TDatabase::SetConnected(bool value) {
     PQclear(r);
   }
   inTransaction = false;
+  // a handle let go lives on: the statements prepared on it for us go with us
+  if (!ownsConnection) forgetAllPrepared();
   if (ownsConnection) PQfinish(conn);
   conn = nullptr;
   ownsConnection = false;
   typeCache.clear();
   dateTypeOid = 0;
   prepared.clear();
+  seenOnce.clear();
+  unused.clear();
   if (AfterDisconnect) AfterDisconnect(this);
 }
 
@@ -357,6 +361,7 @@ void TDatabase::SetHandle(PGconn *handle) {
   ownsConnection = false;
   inTransaction = false;
   prepared.clear();
+  unused.clear();
 }
 
 void TDatabase::CopyConnectionFrom(PGconn *handle) {
@@ -569,35 +574,101 @@ std::shared_ptr<PGresult> TDatabase::execBlock(const QByteArray &text) {
   return result;
 }
 
-QByteArray TDatabase::preparedName(const QByteArray &sql, int n, const Oid *types, bool &isNew) {
+namespace {
+// Statements kept prepared on one connection: beyond this the least used half is let go.
+constexpr int kMaxPrepared = 256;
+// "cached plan must not change result type": a table under a kept statement changed.
+bool planChanged(const std::shared_ptr<PGresult> &r) {
+  const char *state = r ? PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) : nullptr;
+  const char *message = r ? PQresultErrorField(r.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+  return state && message && qstrcmp(state, "0A000") == 0 && qstrcmp(message, "cached plan must not change result type") == 0;
+}
+}  // namespace
+
+QByteArray TDatabase::preparedName(const QByteArray &sql, int n, const Oid *types, Reuse reuse, bool &isNew) {
+  isNew = false;
+  if (reuse == Reuse::Never) return QByteArray();
   QByteArray key = sql;
   key.append('\0').append(reinterpret_cast<const char *>(types), qsizetype(n) * qsizetype(sizeof(Oid)));
-  QByteArray &name = prepared[key];
-  isNew = name.isEmpty();
+  if (auto it = prepared.find(key); it != prepared.end()) {
+    it->used = ++uses;
+    return it->name;
+  }
+  if (reuse == Reuse::Repeated && !seenOnce.contains(key)) {
+    if (seenOnce.size() >= 4 * kMaxPrepared) seenOnce.clear();
+    seenOnce.insert(key);
+    return QByteArray();
+  }
+  seenOnce.remove(key);
+  if (prepared.size() >= kMaxPrepared && PQtransactionStatus(conn) == PQTRANS_IDLE) {
+    QList<std::pair<quint64, QByteArray>> byUse;
+    for (auto it = prepared.cbegin(); it != prepared.cend(); ++it) byUse.append({it->used, it->name});
+    std::sort(byUse.begin(), byUse.end());
+    QList<QByteArray> names;
+    for (qsizetype i = 0; i < byUse.size() / 2; ++i) names.append(byUse[i].second);
+    dropPrepared(names);
+  }
   // A handle outlives the objects that adopt it (DBSync lets it go and takes it again, a
   // module is unloaded and loaded again, two modules share it), and so do the statements
   // prepared on it: names are never reused, within or across module instances.
   static const QByteArray prefix = "kovra_" + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + "_";
   static quint64 serial = 0;
-  if (isNew) name = prefix + QByteArray::number(++serial);
-  return name;
+  isNew = true;
+  Prepared &p = prepared[key];
+  p.name = prefix + QByteArray::number(++serial);
+  p.used = ++uses;
+  return p.name;
 }
 
 void TDatabase::forgetPrepared(const QByteArray &name) {
   for (auto it = prepared.begin(); it != prepared.end(); ++it)
-    if (it.value() == name) {
+    if (it->name == name) {
       prepared.erase(it);
       return;
     }
 }
 
+// Lets statements go on the server too, in one round trip, once no transaction can be
+// hurt by it (until then they wait).
+void TDatabase::dropPrepared(const QList<QByteArray> &names) {
+  for (const QByteArray &name : names) {
+    forgetPrepared(name);
+    unused.append(name);
+  }
+  if (unused.isEmpty() || !conn || PQstatus(conn) != CONNECTION_OK || PQtransactionStatus(conn) != PQTRANS_IDLE) return;
+  QByteArray sql;
+  for (const QByteArray &name : std::as_const(unused)) sql += "DEALLOCATE " + name + ";";
+  unused.clear();
+  PQclear(PQexec(conn, sql.constData()));
+}
+
+void TDatabase::forgetAllPrepared() {
+  QList<QByteArray> names;
+  for (const Prepared &p : std::as_const(prepared)) names.append(p.name);
+  dropPrepared(names);
+  prepared.clear();
+  seenOnce.clear();
+}
+
 std::shared_ptr<PGresult> TDatabase::exec(const QByteArray &sql, int n, const Oid *types, const char *const *values,
-                                          const int *lengths, const int *formats, bool reuse) {
-  // Statements that write are prepared once and run again by name (cached updates run
-  // the same statement for every row); statements with rows are not, as a change of a
-  // table would change their result.
+                                          const int *lengths, const int *formats, Reuse reuse) {
+  std::shared_ptr<PGresult> result = execOnce(sql, n, types, values, lengths, formats, reuse);
+  if (reuse != Reuse::Never && planChanged(result)) {
+    // prepared again over the table as it is now
+    bool isNew;
+    dropPrepared({preparedName(sql, n, types, Reuse::Always, isNew)});
+    result = execOnce(sql, n, types, values, lengths, formats, Reuse::Always);
+  }
+  return result;
+}
+
+std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, int n, const Oid *types, const char *const *values,
+                                              const int *lengths, const int *formats, Reuse how) {
+  // Statements are prepared once and run again by name (cached updates run the same
+  // statement for every row; a flow reads the same statement for every document).
   bool isNew = false;
-  const QByteArray name = reuse ? preparedName(sql, n, types, isNew) : QByteArray();
+  const QByteArray name = preparedName(sql, n, types, how, isNew);
+  const bool reuse = !name.isEmpty();
   if (!InTransaction() || plainStatements) {
     if (!reuse)
       return std::shared_ptr<PGresult>(PQexecParams(conn, sql.constData(), n, types, values, lengths, formats, 0),
@@ -696,7 +767,7 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
     if (type == 1114) type = DateTypeOid();
   const char *const *pointers = b.pointers();
   result.Rows = exec(t->Sql.toUtf8(), int(values.size()), b.types.data(), pointers, b.lengths.data(),
-                     b.formats.data(), !t->ReturnsRows);
+                     b.formats.data(), t->ReturnsRows ? Reuse::Repeated : Reuse::Always);
   check(result.Rows, oracleSql);
   result.RowsAffected = QByteArray(PQcmdTuples(result.Rows.get())).toInt();
   return result;
@@ -718,7 +789,7 @@ TDatabase::Result TDatabase::RunNative(const QString &sql, const QList<QVariant>
   for (const QVariant &v : texts) b.add(v, false, false);
   const char *const *pointers = b.pointers();
   Result result;
-  result.Rows = exec(sql.toUtf8(), int(texts.size()), nullptr, pointers, b.lengths.data(), b.formats.data(), false);
+  result.Rows = exec(sql.toUtf8(), int(texts.size()), nullptr, pointers, b.lengths.data(), b.formats.data(), Reuse::Never);
   check(result.Rows, sql);
   result.RowsAffected = QByteArray(PQcmdTuples(result.Rows.get())).toInt();
   return result;

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <QSet>
 
 #include <libpq-fe.h>
 
@@ -136,10 +137,17 @@ public:
   Oid DateTypeOid();
 
 private:
+  // Always: a statement that writes; Repeated: one with rows, prepared once it is run again
+  // (a text run once is not worth a statement kept on the server); Never: run as it stands.
+  enum class Reuse { Never, Repeated, Always };
   std::shared_ptr<PGresult> exec(const QByteArray &sql, int n, const Oid *types, const char *const *values,
-                                 const int *lengths, const int *formats, bool reuse);
-  QByteArray preparedName(const QByteArray &sql, int n, const Oid *types, bool &isNew);
+                                 const int *lengths, const int *formats, Reuse reuse);
+  std::shared_ptr<PGresult> execOnce(const QByteArray &sql, int n, const Oid *types, const char *const *values,
+                                     const int *lengths, const int *formats, Reuse reuse);
+  QByteArray preparedName(const QByteArray &sql, int n, const Oid *types, Reuse reuse, bool &isNew);
   void forgetPrepared(const QByteArray &name);
+  void dropPrepared(const QList<QByteArray> &names);
+  void forgetAllPrepared();
   std::shared_ptr<PGresult> execBlock(const QByteArray &text);
   void check(const std::shared_ptr<PGresult> &res, const QString &sql);
   void execSimple(const char *sql);
@@ -157,7 +165,14 @@ private:
   std::vector<TDataSet *> dataSets;
   QHash<Oid, TFieldType> typeCache;
   Oid dateTypeOid = 0;
-  QHash<QByteArray, QByteArray> prepared;  // statement text and types -> prepared statement name
+  struct Prepared {
+    QByteArray name;
+    quint64 used = 0;
+  };
+  QHash<QByteArray, Prepared> prepared;  // statement text and types -> prepared statement
+  QSet<QByteArray> seenOnce;             // texts with rows run once, not prepared yet
+  QList<QByteArray> unused;              // let go here, still to be let go on the server
+  quint64 uses = 0;
 };
 
 using TFDConnection = TDatabase;

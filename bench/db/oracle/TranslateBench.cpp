@@ -1,5 +1,5 @@
-// Translating a 2 KB statement once (goal: at most 25 µs) and again from the cache (goal:
-// under 0.3 µs), for the same text and for equal texts held in buffers of their own.
+// Translating a 2 KB statement once (goal: at most 4x lexing it) and again from the cache
+// (goal: at most 0.2 µs), for the same text and for equal texts held in buffers of their own.
 // Lexing the same text alone runs beside them, so that the translation also shows as a ratio
 // measured in one run: a busy machine slows both alike.
 #include "OracleDialect.h"
@@ -50,7 +50,7 @@ void Uncached(benchmark::State &state) {
   const QString sql = Statement();
   const oracle::KnownSchemas schemas{{}, {"KOVRA"}};
   for (auto _ : state) benchmark::DoNotOptimize(oracle::TranslateText(sql, schemas));
-  state.SetLabel(QString("%1 characters; goal at most 25 us").arg(sql.size()).toStdString());
+  state.SetLabel(QString("%1 characters; goal at most 4x lexing").arg(sql.size()).toStdString());
 }
 
 // The baseline: the text's tokens and parameter list, which every translation starts from.
@@ -69,7 +69,7 @@ void Cached(benchmark::State &state) {
   for (int k = 0; k < 64; ++k) equal.emplace_back(sql.constData(), sql.size());
   size_t k = 0;
   for (auto _ : state) benchmark::DoNotOptimize(&oracle::Translate(state.range(0) ? equal[k++ % equal.size()] : sql));
-  state.SetLabel(QString("%1 characters%2; goal under 0.3 us").arg(sql.size()).arg(state.range(0) ? ", equal text elsewhere" : ", same text").toStdString());
+  state.SetLabel(QString("%1 characters%2; goal at most 0.2 us").arg(sql.size()).arg(state.range(0) ? ", equal text elsewhere" : ", same text").toStdString());
 }
 
 } // namespace
@@ -82,10 +82,11 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.RunRounds();
   if (reporter.Ran("Uncached") && reporter.Ran("Lexing"))
-    std::printf("Uncached %.1f us (goal at most 25 us) = %.2fx lexing the same text (%.1f us) in this run\n",
-                reporter.Real("Uncached"), reporter.Real("Uncached") / reporter.Real("Lexing"), reporter.Real("Lexing"));
+    std::printf("Uncached %.1f us, lexing the same text %.1f us\n", reporter.Real("Uncached"), reporter.Real("Lexing"));
+  reporter.PrintRatio("Uncached", "Lexing", 4.0);
+  reporter.PrintFigure("Cached/1", "us", 0.2);
   benchmark::Shutdown();
   return 0;
 }

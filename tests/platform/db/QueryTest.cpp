@@ -187,6 +187,55 @@ TEST_F(Queries, TransactionsFollowSharedAutocommit) {
   EXPECT_EQ(Committed("select string_agg(id::text, ',' order by id) from public.t"), "1,3,4");
 }
 
+// A statement with rows run again is kept prepared: it still reads what the table holds
+// now, also once the table's columns changed under it, in or out of a transaction; the
+// statements kept on a handle are bounded, and let go with the handle.
+TEST_F(Queries, RepeatedStatementsFollowTheirTables) {
+  testDb.Exec("create table public.t (id numeric, nome varchar(10))");
+  testDb.Exec("insert into public.t values (1, 'um')");
+  const auto kept = [&] {
+    TQuery n;
+    n.SetDatabaseName("Data_Base");
+    n.SQL()->Add("select count(*) qtd from pg_prepared_statements where statement like 'select * from public.t%'");
+    n.Open();
+    return n.FieldByName("qtd")->AsInteger();
+  };
+  auto q = Query("select * from public.t where id = :id");
+  const auto open = [&] {
+    q->Close();
+    q->ParamByName("id")->SetAsInteger(1);
+    q->Open();
+    return q->FieldCount();
+  };
+  EXPECT_EQ(open(), 2);
+  EXPECT_EQ(kept(), 0);  // run once: nothing kept
+  EXPECT_EQ(open(), 2);
+  EXPECT_EQ(kept(), 1);
+  testDb.Exec("insert into public.t values (1, 'outro')");
+  EXPECT_EQ(open(), 2);
+  EXPECT_EQ(q->RecordCount(), 2);
+  testDb.Exec("alter table public.t add column valor numeric default 7");
+  EXPECT_EQ(open(), 3);
+  EXPECT_EQ(q->FieldByName("VALOR")->AsInteger(), 7);
+  db->StartTransaction();
+  testDb.Exec("alter table public.t drop column nome");
+  EXPECT_EQ(open(), 2);
+  db->Commit();
+
+  for (int i = 0; i < 300; ++i)
+    for (int vez = 0; vez < 2; ++vez) {
+      auto r = Query(QString("select %1 n from public.t").arg(i));
+      r->Open();
+      ASSERT_EQ(r->Fields(0)->AsInteger(), i);
+    }
+  EXPECT_LE(kept(), 256);
+  db->SetHandle(nullptr);
+  EXPECT_EQ(testDb.Scalar("select 1"), "1");
+  PGresult *r = PQexec(handle, "select count(*) from pg_prepared_statements");
+  EXPECT_STREQ(PQgetvalue(r, 0, 0), "0");
+  PQclear(r);
+}
+
 class OwnConnection : public DbFixture {
 protected:
   void SetUp() override {
