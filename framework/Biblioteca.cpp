@@ -95,6 +95,13 @@ void FinalizaBiblioteca() {
   Libera(DataModule_Library);
 }
 
+void ParaSemSubsistema(const QString &Falta) {
+  TDatabase *db = DataModule_Library->Database1;
+  if (db->InTransaction()) db->Rollback();
+  MessageDlg("Operação não disponível: " + Falta + " ainda não está instalado neste sistema.", mtWarning, {mbOK});
+  Abort();
+}
+
 void ExibeFormulario(TForm *Formulario, bool Modal) {
   TDateTime servidor = 0, local = 0;
   try {

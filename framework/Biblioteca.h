@@ -21,6 +21,11 @@ void SincronizaBanco(void *Handle);
 // LibExit's work: frees the shared forms and the data module, clearing their globals.
 void FinalizaBiblioteca();
 
+// A step that needs a screen or subsystem not built yet: rolls back an open
+// transaction of the module's database, tells the clerk what is missing and
+// ends the action.
+[[noreturn]] void ParaSemSubsistema(const QString &Falta);
+
 // Shows a main form of the module. Modal, the form is shown only when the server's
 // clock and the local one are at most three hours apart; either way it is freed
 // afterwards. Modeless, it is shown and lives on. When the server's clock cannot be

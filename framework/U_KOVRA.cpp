@@ -1110,6 +1110,14 @@ QString RetornaParametrosSessaoBDE() {
   return parametros.Text();
 }
 
+TQuery *ConsultaNomeada(TComponent *Dono, const QString &Nome, const QString &Texto) {
+  auto *q = new TQuery(Dono);
+  q->SetName(Nome);
+  q->SetDatabaseName("Data_Base");
+  q->SQL()->SetText(Texto);
+  return q;
+}
+
 TQuery *AbreQuery(const QString &TextoSQL, TQuery *&Query) {
   auto query = Consulta({});
   query->SQL()->Clear();

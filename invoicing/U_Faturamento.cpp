@@ -18,13 +18,6 @@
 
 TF_Faturamento *F_Faturamento = nullptr;
 
-void ParaSemSubsistema(const QString &Falta) {
-  TDatabase *db = DataModule_Library->Database1;
-  if (db->InTransaction()) db->Rollback();
-  MessageDlg("Operação não disponível: " + Falta + " ainda não está instalado neste sistema.", mtWarning, {mbOK});
-  Abort();
-}
-
 void ExecutaPacoteRomaneio(TQuery *Bloco, const QString &Acao, double Romaneio) {
   try {
     Bloco->ExecSQL();
@@ -127,14 +120,6 @@ void CriaColunas(TcxGridDBTableView *view, std::initializer_list<TColunaGrade> c
     auto *coluna = view->CreateColumn(c.nome, c.campo, QString::fromUtf8(c.titulo), c.largura);
     coluna->SetVisible(c.visivel);
   }
-}
-
-TQuery *ConsultaNomeada(TComponent *Dono, const QString &Nome, const QString &Texto) {
-  auto *q = new TQuery(Dono);
-  q->SetName(Nome);
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(Texto);
-  return q;
 }
 
 TQuery *TF_Faturamento::NovaQuery(const QString &Nome, const QString &Texto) { return ConsultaNomeada(this, Nome, Texto); }

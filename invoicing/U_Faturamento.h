@@ -15,7 +15,9 @@
 #include <functional>
 #include <memory>
 
+#include "Biblioteca.h"
 #include "C_Form.h"
+#include "U_KOVRA.h"
 
 class TF_Faturamento_Impressao_Parametros;
 class TppDBPipeline;
@@ -291,8 +293,6 @@ extern TF_Faturamento *F_Faturamento;
 
 // A statement of the screen on "Data_Base", with a query of its own.
 std::unique_ptr<TQuery> ConsultaFaturamento(const QString &Texto);
-// A named query of a form on "Data_Base", owned by the form.
-TQuery *ConsultaNomeada(TComponent *Dono, const QString &Nome, const QString &Texto);
 // A refused action: its message, then the silent abort.
 [[noreturn]] void RecusaFaturamento(const QString &Mensagem, TMsgDlgType Tipo = mtWarning);
 
@@ -317,7 +317,3 @@ void CriaColunas(TcxGridDBTableView *view, std::initializer_list<TColunaGrade> c
 // "gerar o MDFe do"). The call is one statement: it leaves nothing behind when it fails.
 void ExecutaPacoteRomaneio(TQuery *Bloco, const QString &Acao, double Romaneio);
 
-// A step that needs a screen or subsystem not built yet: rolls back an open
-// transaction of the module's database, tells the clerk what is missing and
-// ends the action.
-[[noreturn]] void ParaSemSubsistema(const QString &Falta);

@@ -1072,9 +1072,10 @@ void TDBGrid::Rebuild() {
           refused = QStringLiteral("Grid column '%1' sums field '%2', which the dataset does not have")
                         .arg(column->Name().isEmpty() ? column->Caption() : column->Name(), column->FieldName());
     std::vector<TColumn *> keyed = grouping;
-    for (int i = 0; i < ColumnCount(); ++i)
-      if (Columns(i)->SortOrder() != soNone && Columns(i)->GroupIndex() < 0 && Columns(i)->Field())
-        keyed.push_back(Columns(i));
+    if (!dataController.GridMode())
+      for (int i = 0; i < ColumnCount(); ++i)
+        if (Columns(i)->SortOrder() != soNone && Columns(i)->GroupIndex() < 0 && Columns(i)->Field())
+          keyed.push_back(Columns(i));
     if (!keyed.empty()) {
       std::vector<TField *> fields;
       std::vector<bool> descending;
@@ -1493,6 +1494,12 @@ void TDBGrid::DefaultDrawColumnCell(const TRect &rect, int, TColumn *column, TGr
 // ---------------------------------------------------------------- DataController
 
 TcxGridDataController::TcxGridDataController(TDBGrid *grid) : grid(grid) {}
+
+void TcxGridDataController::SetGridMode(bool value) {
+  if (gridMode == value) return;
+  gridMode = value;
+  grid->Rebuild();
+}
 
 TDataSource *TcxGridDataController::DataSource() const { return grid->DataSource(); }
 
