@@ -102,19 +102,15 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(TComponent *AOwner) : TF_EntryGri
   Q_RelatorioTituloReceber = ConsultaNomeada(this, "Q_RelatorioTituloReceber", TituloReceberSQL::RelatorioTitulo);
   Upd_Titulo_Receber = new TUpdateSQL(this);
   Upd_Titulo_Receber->SetName("Upd_Titulo_Receber");
-  // Dates are days; null amounts are written as 0.
+  // Null amounts are written as 0 (the dates are made days before the post).
   auto valores = [](const QString &colunas) {
     QStringList saida;
     for (QString c : colunas.split(", ")) {
       c = c.trimmed();
-      static const QStringList dias = {"DATA_EMISSAO", "DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO", "DATA_DESCONTO",
-                                       "DATA_LUCRO_PERDA"};
       static const QStringList zeros = {"VALOR", "MULTA", "MORA_DIARIA", "DESCONTO", "VALOR_RECEBIDO", "COMISSAO",
                                         "TERMO_RESPONSABILIDADE", "ABATIMENTO", "DESPESAS", "NUMERO_COBRANCA",
                                         "VALOR_LUCRO_PERDA", "VALOR_FECHAMENTO_CAMBIO"};
-      if (dias.contains(c)) saida << "TRUNC(:" + c + ")";
-      else if (zeros.contains(c)) saida << "NVL(:" + c + ", 0)";
-      else saida << ":" + c;
+      saida << (zeros.contains(c) ? "NVL(:" + c + ", 0)" : ":" + c);
     }
     return saida;
   };

@@ -622,6 +622,13 @@ void TF_Titulo_Receber_Novo_Detalhe::ZoruzoDBDateTimeEdit3Exit(TComponent *) {
   TQuery *t = MainTable;
   if (t->State() != dsInsert && !gerou_parcela) return;
   if (!Editando()) return;
+  // Moving the focus leaves this edit again: the second exit has nothing to do.
+  static bool saindo = false;
+  if (saindo) return;
+  saindo = true;
+  struct Fim {
+    ~Fim() { saindo = false; }
+  } fim;
   t->FieldByName("DATA_VENCIMENTO")->SetValue(t->FieldByName("DATA_VENCIMENTO_ORIGINAL")->Value());
   ZoruzoDBDateTimeEdit2->SetEnabled(false);
   if (DBEdit13->CanFocus()) DBEdit13->SetFocus();

@@ -97,8 +97,13 @@ void TF_Titulo_Receber_Novo::ValidaDataEmissao() {
 void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(TDataSet *) {
   TQuery *t = Q_Titulo_Receber;
   TField *marca = t->FieldByName("check");
-  if (vSelecao || (!marca->IsNull() && marca->Value() != marca->OldValue())) return;
+  // A change of the selection alone is no change of the title.
+  if (!marca->IsNull() && marca->Value() != marca->OldValue()) vSelecao = true;
+  if (vSelecao) return;
   const bool inserindo = t->State() == dsInsert;
+  for (const char *c : {"DATA_EMISSAO", "DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO", "DATA_DESCONTO", "DATA_LUCRO_PERDA"})
+    if (TField *f = t->FieldByName(c); !f->IsNull() && f->AsDateTime().time() != QTime(0, 0))
+      f->SetAsDateTime(QDateTime(f->AsDateTime().date(), QTime(0, 0)));
   if (inserindo) t->FieldByName("MANUAL")->SetAsInteger(t->FieldByName("ORIGEM")->AsString() == "D" ? 1 : 0);
   t->FieldByName("SEQUENCIAL_ESPECIE_TITULO")->SetValue(RetornaCampo(
       "KOVRA_FIN.ESPECIE_TITULO", "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_ESPECIE", {}, t->FieldByName("Codigo_Especie")->AsString()));
