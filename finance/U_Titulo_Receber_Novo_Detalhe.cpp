@@ -188,17 +188,19 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaCabecalho() {
   ZoruzoDBRadioGroup1->SetCaption("Origem");
   ZoruzoDBRadioGroup1->SetDataSource(ds);
   ZoruzoDBRadioGroup1->SetDataField("ORIGEM");
-  ZoruzoDBRadioGroup1->SetBounds(8, 156, 420, 36);
+  ZoruzoDBRadioGroup1->SetBounds(8, 156, 680, 36);
   ZoruzoDBRadioGroup1->SetColumns(7);
   ZoruzoDBRadioGroup1->OnClick = [this](TComponent *s) { ZoruzoDBRadioGroup1Change(s); };
 
   pnlSituacaoAprovacao = CreateControl<TPanel>(this, c, "pnlSituacaoAprovacao");
-  pnlSituacaoAprovacao->SetBounds(700, 156, 190, 36);
+  pnlSituacaoAprovacao->SetBounds(700, 152, 190, 40);
   pnlSituacaoAprovacao->SetVisible(false);
+  lblSituacaoAprovacao = CreateControl<TLabel>(this, pnlSituacaoAprovacao, "lblSituacaoAprovacao");
+  lblSituacaoAprovacao->SetBounds(6, 3, 170, 16);
   DBText_SituacaoAprovacao = CreateControl<TDBText>(this, pnlSituacaoAprovacao, "DBText_SituacaoAprovacao");
   DBText_SituacaoAprovacao->SetDataSource(ds);
   DBText_SituacaoAprovacao->SetDataField("DESCRICAO_SITUACAO_APROVACAO");
-  DBText_SituacaoAprovacao->SetBounds(4, 18, 180, 16);
+  DBText_SituacaoAprovacao->SetBounds(6, 20, 170, 16);
 
   DBEdit11->OnExit = [this](TComponent *s) { DBEdit11Exit(s); };
   DBEdit30->OnExit = [this](TComponent *s) { DBEdit30Exit(s); };
@@ -219,7 +221,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaDocumento() {
   TTabSheet *t = TabDocumento;
   auto edit = [&](const QString &nome, const QString &texto, const QString &campo, int x, int y, int w, TWinControl *pai = nullptr) {
     pai = pai ? pai : t;
-    if (!texto.isEmpty()) Rotulo(this, pai, "lbl" + nome, texto, x, y, w + 20);
+    if (!texto.isEmpty()) Rotulo(this, pai, "lbl" + nome, texto, x, y, std::max(w + 20, 120));
     auto *e = CreateControl<TDBEdit>(this, pai, nome);
     e->SetDataSource(ds);
     e->SetDataField(campo);
@@ -227,7 +229,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaDocumento() {
     return e;
   };
   auto data = [&](const QString &nome, const QString &texto, const QString &campo, int x, int y) {
-    Rotulo(this, t, "lbl" + nome, texto, x, y);
+    Rotulo(this, t, "lbl" + nome, texto, x, y, 124);
     auto *d = CreateControl<TDBDateEdit>(this, t, nome);
     d->SetDataSource(ds);
     d->SetDataField(campo);
@@ -247,7 +249,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaDocumento() {
     b = CreateControl<TSpeedButton>(this, t, botao);
     b->SetCaption("...");
     b->SetBounds(x + 72, y + 16, 22, 22);
-    if (!descricao.isEmpty()) texto("DBText_" + nome, descricao, x + 98, y + 19, 240);
+    if (!descricao.isEmpty()) texto("DBText_" + nome, descricao, x + 98, y + 19, std::min(240, 880 - (x + 98)));
     e->OnKeyDown = [b](TComponent *, int &Key, TShiftState) {
       if (Key == VK_F3 && b->Enabled()) b->Click();
     };
@@ -270,32 +272,32 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbaDocumento() {
   Panel_Correspondente->SetVisible(false);
   DBEdit_NumeroBanco = edit("DBEdit_NumeroBanco", "Nosso Número", "NUMERO_TITULO_BANCO", 8, 82, 120);
   DBEdit_NossoNumeroCorrespondente =
-      edit("DBEdit_NossoNumeroCorrespondente", "Nosso Nº Correspondente", "NOSSO_NUMERO_BCOCORRESPONDENTE", 150, 82, 120);
+      edit("DBEdit_NossoNumeroCorrespondente", "Nosso Nº Correspondente", "NOSSO_NUMERO_BCOCORRESPONDENTE", 150, 82, 150);
   for (TDBEdit *e : {DBEdit_NumeroBanco, DBEdit_NossoNumeroCorrespondente}) Trava(e, true);
-  DBEdit_NotaSaida = edit("DBEdit_NotaSaida", "Nota Saída", "NOTA_SAIDA", 290, 82, 80);
-  DBEdit_EspecieNota = edit("DBEdit_EspecieNota", "Espécie", "ESPECIE_NOTA", 376, 82, 50);
-  DBEdit_SerieNota = edit("DBEdit_SerieNota", "Série", "SERIE_NOTA", 432, 82, 40);
+  DBEdit_NotaSaida = edit("DBEdit_NotaSaida", "Nota Saída", "NOTA_SAIDA", 320, 82, 80);
+  DBEdit_EspecieNota = edit("DBEdit_EspecieNota", "Espécie", "ESPECIE_NOTA", 450, 82, 50);
+  DBEdit_SerieNota = edit("DBEdit_SerieNota", "Série", "SERIE_NOTA", 580, 82, 40);
   for (TDBEdit *e : {DBEdit_NotaSaida, DBEdit_EspecieNota, DBEdit_SerieNota}) Trava(e, true);
   Panel_NotaEntrada = CreateControl<TPanel>(this, t, "Panel_NotaEntrada");
-  Panel_NotaEntrada->SetBounds(480, 82, 140, 40);
+  Panel_NotaEntrada->SetBounds(580, 124, 140, 40);
   DBEdit_NotaEntrada = edit("DBEdit_NotaEntrada", "Nota Entrada", "NOTA_ENTRADA", 4, 0, 90, Panel_NotaEntrada);
   Trava(DBEdit_NotaEntrada, true);
   Panel_NotaEntrada->SetVisible(false);
-  Label_DocumentoOrigem = Rotulo(this, t, "Label_DocumentoOrigem", "Documento Origem", 640, 82);
+  Label_DocumentoOrigem = Rotulo(this, t, "Label_DocumentoOrigem", "Documento Origem", 720, 82, 150);
   DS_Documento = new TDataSource(this);
   DS_Documento->SetDataSet(Q_Documento);
-  DBText_DocumentoOrigem = texto("DBText_DocumentoOrigem", "NUMERO_DOCUMENTO", 640, 101, 150, DS_Documento);
+  DBText_DocumentoOrigem = texto("DBText_DocumentoOrigem", "NUMERO_DOCUMENTO", 720, 101, 150, DS_Documento);
 
   ZoruzoDBDateTimeEdit1 = data("ZoruzoDBDateTimeEdit1", "Emissão", "DATA_EMISSAO", 8, 124);
   Label_Emissao = static_cast<TLabel *>(FindComponent("lblZoruzoDBDateTimeEdit1"));
-  ZoruzoDBDateTimeEdit3 = data("ZoruzoDBDateTimeEdit3", "Vencimento Original", "DATA_VENCIMENTO_ORIGINAL", 110, 124);
-  ZoruzoDBDateTimeEdit2 = data("ZoruzoDBDateTimeEdit2", "Vencimento", "DATA_VENCIMENTO", 230, 124);
-  DBDate_Desconto = data("DBDate_Desconto", "Data Desconto", "DATA_DESCONTO", 330, 124);
-  DBDate_Baixa = data("DBDate_Baixa", "Liquidação", "DATA_BAIXA", 430, 124);
+  ZoruzoDBDateTimeEdit3 = data("ZoruzoDBDateTimeEdit3", "Vencimento Original", "DATA_VENCIMENTO_ORIGINAL", 133, 124);
+  ZoruzoDBDateTimeEdit2 = data("ZoruzoDBDateTimeEdit2", "Vencimento", "DATA_VENCIMENTO", 258, 124);
+  DBDate_Desconto = data("DBDate_Desconto", "Data Desconto", "DATA_DESCONTO", 383, 124);
+  DBDate_Baixa = data("DBDate_Baixa", "Liquidação", "DATA_BAIXA", 508, 124);
   Trava(DBDate_Baixa, true);
-  DBEdit13 = codigo("DBEdit13", "b_indice", "Índice", "CODIGO_INDICE", "DESCRICAO_INDICE", 530, 124, b_indice);
+  DBEdit13 = codigo("DBEdit13", "b_indice", "Índice", "CODIGO_INDICE", "DESCRICAO_INDICE", 633, 124, b_indice);
   Panel_CotacaoDia = CreateControl<TPanel>(this, t, "Panel_CotacaoDia");
-  Panel_CotacaoDia->SetBounds(530, 166, 340, 22);
+  Panel_CotacaoDia->SetBounds(560, 184, 330, 22);
   CriaRotulo(this, Panel_CotacaoDia, "Label_CotacaoDia", "Cotação Dia", 2, 2, 80);
   DBText_CotacaoDia = CreateControl<TDBText>(this, Panel_CotacaoDia, "DBText_CotacaoDia");
   DBText_CotacaoDia->SetDataSource(ds);
@@ -688,7 +690,7 @@ void TF_Titulo_Receber_Novo_Detalhe::AtualizaBotaoAprovacao() {
 void TF_Titulo_Receber_Novo_Detalhe::AtualizaCorSituacaoAprovacao() {
   QString s = MainTable->FieldByName("SITUACAO_APROVACAO")->AsString();
   if (s.isEmpty()) s = "P";
-  pnlSituacaoAprovacao->SetCaption("Aprovação");
+  lblSituacaoAprovacao->SetCaption("Aprovação");
   TColor texto = clWhite, fundo = TColor(RGB(43, 120, 228));
   if (s == "N") {
     texto = clBlack;
@@ -696,11 +698,11 @@ void TF_Titulo_Receber_Novo_Detalhe::AtualizaCorSituacaoAprovacao() {
   } else if (s == "A") {
     fundo = TColor(RGB(0, 158, 15));
   } else if (s == "R") {
-    pnlSituacaoAprovacao->SetCaption("Reprovação");
+    lblSituacaoAprovacao->SetCaption("Reprovação");
     fundo = TColor(RGB(255, 0, 0));
   }
   pnlSituacaoAprovacao->SetColor(fundo);
-  pnlSituacaoAprovacao->Font()->SetColor(texto);
+  lblSituacaoAprovacao->Font()->SetColor(texto);
   DBText_SituacaoAprovacao->Font()->SetColor(texto);
 }
 

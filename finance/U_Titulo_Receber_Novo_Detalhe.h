@@ -48,6 +48,7 @@ public:
   // ---- header
   TPanel *Panel_Cabecalho, *pnlSituacaoAprovacao, *Panel_Correspondente, *Panel_NotaEntrada, *Panel_CotacaoDia;
   TSpeedButton *b_parcela, *B_EnviarAprovacao;
+  TLabel *lblSituacaoAprovacao;
   TDBText *DBText_SituacaoAprovacao;
   TDBRadioGroup *ZoruzoDBRadioGroup1;
   TDBEdit *DBEdit11, *DBEdit30, *DBEdit12, *DBEdit1, *DBEdit2, *edtCedente, *DBEdit14, *DBEdit16, *DBEdit3, *DBEdit15;

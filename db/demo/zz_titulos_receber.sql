@@ -53,6 +53,13 @@ UPDATE kovra_rh.funcionario SET alterar_titulo = '1', visualizar_titulo_receber 
 UPDATE kovra_rh.funcionario SET alterar_titulo = '0', visualizar_titulo_receber = 0, permite_excluir_instrucoes = 0
  WHERE username = 'SUPERVISOR';
 
+-- The agents' entities, active.
+INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, ativa)
+  SELECT 36000 + row_number() OVER (ORDER BY codigo_representante), 36000 + row_number() OVER (ORDER BY codigo_representante),
+         razao_social, 1 FROM kovra_fin.representante;
+UPDATE kovra_fin.representante r SET id_entidade = e.id_entidade FROM kovra_ven.entidade e
+ WHERE e.id_entidade BETWEEN 36001 AND 36099 AND e.razao_social = r.razao_social;
+
 -- A correspondent bank: its account carries the titles on Bradesco's account 1.
 INSERT INTO kovra_fin.banco (codigo_banco, nome, banco_correspondente) VALUES (756, 'BANCO SICOOB S.A.', 1);
 INSERT INTO kovra_fin.agencia (sequencial_agencia, codigo_banco, numero_agencia, digito, nome) VALUES

@@ -329,6 +329,7 @@ CREATE TABLE IF NOT EXISTS kovra_fin.adiantamento_resarcimento (
 -- Banks that carry other banks' titles, accounts and currencies.
 ALTER TABLE kovra_fin.banco ADD COLUMN IF NOT EXISTS banco_correspondente numeric(1) DEFAULT 0;
 ALTER TABLE kovra_fin.especie_cobranca ADD COLUMN IF NOT EXISTS codigo_banco numeric(4);
+ALTER TABLE kovra_fin.representante ADD COLUMN IF NOT EXISTS id_entidade numeric(10);
 ALTER TABLE kovra_fin.conta_corrente
   ADD COLUMN IF NOT EXISTS seq_conta_correspondente numeric(10),
   ADD COLUMN IF NOT EXISTS ativa                    varchar(1) DEFAULT 'S';

@@ -226,7 +226,7 @@ TEST_F(DetalheTest, AManualTitleGoesToApprovalAndBack) {
   EXPECT_EQ(Committed("select situacao_aprovacao from kovra_fin.titulo_receber where sequencial_titulo_receber = 36016"), "P");
   UmTitulo(36017);
   NoEditor(lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe &d) {
-    EXPECT_EQ(d.pnlSituacaoAprovacao->Caption(), "Reprovação");
+    EXPECT_EQ(d.lblSituacaoAprovacao->Caption(), "Reprovação");
     EXPECT_EQ(d.pnlSituacaoAprovacao->Color(), TColor(RGB(255, 0, 0)));
     Grab(&d, "titulos_receber_aprovacao_reprovado");
   });
