@@ -2,24 +2,35 @@
 
 -- Receipts of a title up to a date: bank, cheque and invoice receipts (those awaiting
 -- approval included), or the received value of a title settled without receipt rows.
+-- The list calls these for every title: PL/pgSQL keeps their plans for the session.
 CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_receber.valor_liquidado"(
     p_sequencial_titulo_receber numeric, p_data oracle.date, p_codigo_indice numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT round(coalesce(
-           (SELECT sum(valor_liquido) FROM kovra_fin.recebimento_titulo
-             WHERE sequencial_titulo_receber = p_sequencial_titulo_receber AND data <= p_data), 0)
-         + coalesce((SELECT sum(valor_liquido) FROM kovra_fin.recebimento_titulo_cheque
-             WHERE sequencial_titulo_receber = p_sequencial_titulo_receber AND data <= p_data), 0)
-         + coalesce((SELECT sum(valor_liquido) FROM kovra_fin.recebimento_fatura
-             WHERE sequencial_titulo_receber = p_sequencial_titulo_receber AND data <= p_data), 0)
-         + coalesce((SELECT sum(valor_liquido) FROM kovra_ger.recebimento_fatura_wf
-             WHERE sequencial_titulo_receber = p_sequencial_titulo_receber AND situacao = 'P' AND data <= p_data), 0)
-         + coalesce((SELECT t.valor_recebido FROM kovra_fin.titulo_receber t
-             WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber AND t.data_baixa <= p_data
-               AND NOT EXISTS (SELECT 1 FROM kovra_fin.recebimento_titulo r WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber)
-               AND NOT EXISTS (SELECT 1 FROM kovra_fin.recebimento_titulo_cheque r WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber)
-               AND NOT EXISTS (SELECT 1 FROM kovra_fin.recebimento_fatura r WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber)), 0), 2)
-$$;
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  recebido numeric := 0;
+  parte numeric;
+BEGIN
+  SELECT sum(valor_liquido) INTO parte FROM kovra_fin.recebimento_titulo
+   WHERE sequencial_titulo_receber = p_sequencial_titulo_receber AND data <= p_data;
+  recebido := recebido + coalesce(parte, 0);
+  SELECT sum(valor_liquido) INTO parte FROM kovra_fin.recebimento_titulo_cheque
+   WHERE sequencial_titulo_receber = p_sequencial_titulo_receber AND data <= p_data;
+  recebido := recebido + coalesce(parte, 0);
+  SELECT sum(valor_liquido) INTO parte FROM kovra_fin.recebimento_fatura
+   WHERE sequencial_titulo_receber = p_sequencial_titulo_receber AND data <= p_data;
+  recebido := recebido + coalesce(parte, 0);
+  SELECT sum(valor_liquido) INTO parte FROM kovra_ger.recebimento_fatura_wf
+   WHERE sequencial_titulo_receber = p_sequencial_titulo_receber AND situacao = 'P' AND data <= p_data;
+  recebido := recebido + coalesce(parte, 0);
+  IF NOT EXISTS (SELECT 1 FROM kovra_fin.recebimento_titulo WHERE sequencial_titulo_receber = p_sequencial_titulo_receber)
+     AND NOT EXISTS (SELECT 1 FROM kovra_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = p_sequencial_titulo_receber)
+     AND NOT EXISTS (SELECT 1 FROM kovra_fin.recebimento_fatura WHERE sequencial_titulo_receber = p_sequencial_titulo_receber) THEN
+    SELECT valor_recebido INTO parte FROM kovra_fin.titulo_receber
+     WHERE sequencial_titulo_receber = p_sequencial_titulo_receber AND data_baixa <= p_data;
+    recebido := recebido + coalesce(parte, 0);
+  END IF;
+  RETURN round(recebido, 2);
+END $$;
 
 CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_receber.valor_cancelado"(p_sequencial_titulo_receber numeric)
 RETURNS numeric LANGUAGE sql STABLE AS $$
@@ -29,17 +40,22 @@ $$;
 
 -- The updated value: what is still to be received, less rebate; 0 once settled.
 CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_receber.valor_atualizado"(p_sequencial_titulo_receber numeric)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN t.data_baixa IS NOT NULL THEN 0
-              ELSE greatest(round(t.valor - coalesce(t.abatimento, 0)
-                     - kovra_fin."pkg_titulo_receber.valor_liquidado"(t.sequencial_titulo_receber, DATE '9999-12-31'::oracle.date, t.codigo_indice), 2), 0) END
-    FROM kovra_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
-$$;
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE t record;
+BEGIN
+  SELECT valor, abatimento, data_baixa, codigo_indice INTO t FROM kovra_fin.titulo_receber
+   WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
+  IF NOT FOUND THEN RETURN NULL; END IF;
+  IF t.data_baixa IS NOT NULL THEN RETURN 0; END IF;
+  RETURN greatest(round(t.valor - coalesce(t.abatimento, 0)
+    - kovra_fin."pkg_titulo_receber.valor_liquidado"(p_sequencial_titulo_receber, DATE '9999-12-31'::oracle.date, t.codigo_indice), 2), 0);
+END $$;
 
 CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_receber.valor_aberto"(p_sequencial_titulo_receber numeric)
-RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT kovra_fin."pkg_titulo_receber.valor_atualizado"(p_sequencial_titulo_receber)
-$$;
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN kovra_fin."pkg_titulo_receber.valor_atualizado"(p_sequencial_titulo_receber);
+END $$;
 
 CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_receber.codigo_transacao"(p_sequencial_titulo_receber numeric, p_tipo varchar)
 RETURNS varchar LANGUAGE sql STABLE AS $$

@@ -426,3 +426,6 @@ ALTER TABLE kovra_ven.container
   ADD COLUMN IF NOT EXISTS numero_ordem_venda            numeric(10),
   ADD COLUMN IF NOT EXISTS numero_referencia_frigorifico varchar(30),
   ADD COLUMN IF NOT EXISTS numero_referencia_cliente     varchar(30);
+CREATE INDEX IF NOT EXISTS recebimento_titulo_titulo ON kovra_fin.recebimento_titulo (sequencial_titulo_receber);
+CREATE INDEX IF NOT EXISTS recebimento_titulo_cheque_titulo ON kovra_fin.recebimento_titulo_cheque (sequencial_titulo_receber);
+CREATE INDEX IF NOT EXISTS recebimento_fatura_titulo ON kovra_fin.recebimento_fatura (sequencial_titulo_receber);
