@@ -45,6 +45,10 @@ std::unique_ptr<TF_Relatorio_Default> Listagem(TF_Titulo_Receber_Novo *lista) {
   r->SetOrientation(poLandscape);
   r->QRLabel1->SetCaption("Listagem de Títulos a Receber");
   r->QRLabel1->SetWidth(r->ContentWidth() - r->QRLabel1->Left());
+  // The page template's lines and footer reach the wider page.
+  for (TQRShape *linha : {r->QRShape1, r->QRShape2}) linha->SetWidth(r->ContentWidth());
+  for (TReportItem *item : std::initializer_list<TReportItem *>{r->QRLabel5, r->QRSysData1, r->QRLabel6, r->QRSysData2})
+    item->SetLeft(item->Left() + Px(328));
   r->SetDataSet(lista->Q_Titulo_Receber);
   auto *cabecalho = new TQRBand(r.get(), rbColumnHeader);
   cabecalho->SetHeight(Px(56));
@@ -57,7 +61,7 @@ std::unique_ptr<TF_Relatorio_Default> Listagem(TF_Titulo_Receber_Novo *lista) {
       {"Emp.", "CODIGO_EMPRESA", 35, false},        {"Chave", "CHAVE", 55, false},
       {"Esp.", "CODIGO_ESPECIE", 35, false},        {"Número", "NUMERO_TITULO", 90, false},
       {"Favorecido", "DESCRICAO_TITULO", 250, false}, {"Emissão", "DATA_EMISSAO", 70, false},
-      {"Vencimento", "DATA_VENCIMENTO", 70, false}, {"Vr. Original", "VALOR", 85, true},
+      {"Vencimento", "DATA_VENCIMENTO", 78, false}, {"Vr. Original", "VALOR", 85, true},
       {"Vr. Recebido", "VALOR_RECEBIDO_GRID", 85, true}, {"Vr. Atualizado", "VALOR_ATUALIZADO", 85, true}};
   auto *detalhe = new TQRBand(r.get(), rbDetail);
   detalhe->SetHeight(Px(15));
