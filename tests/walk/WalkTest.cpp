@@ -124,6 +124,10 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     c.Answer("Processamento Concluído!", "OK");
     c.SeeInGrid(Fat, Grade, "Romaneio", "2012");
     EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "2012", "Notas Fiscais"), "1");
+    // the send checks the exit date against the billing date: the run must have written it
+    ASSERT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2012 "
+                    "and data_saida is not null"),
+              "1");
 
     c.Step("edoc-2012");
     Marca(c, "2012");
@@ -131,6 +135,8 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     const QString edoc = "F_eDoc_Nativo", notas = "DBTVRomaneio";
     c.Window(edoc);
     c.SeeInGrid(edoc, notas, "Romaneio", "2012");
+    for (const char *coluna : {"Situação", "Razão Social", "Emissão", "Movimento"})
+      EXPECT_EQ(c.Cut(edoc, notas, coluna).join(" | ").toStdString(), "") << coluna;
     c.Click(edoc, "b_SelecionarTodos");
     c.Grab();
 
@@ -363,6 +369,8 @@ TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
     c.SeeInGrid(Notas, GradeNotas, "Nota Fiscal", numero);
     EXPECT_EQ(c.Cell(Notas, GradeNotas, "Nota Fiscal", numero, "Situação"), "Gerada");
     EXPECT_EQ(c.Cell(Notas, GradeNotas, "Nota Fiscal", numero, "Boleto"), "Sim");
+    for (const QString &coluna : c.Headers(Notas, GradeNotas))
+      EXPECT_EQ(c.Cut(Notas, GradeNotas, coluna).join(" | ").toStdString(), "") << coluna.toStdString();
     c.Grab();
 
     const QString situacao = "select situacao from kovra_mat.nota_saida where sequencial_romaneio = 2311";
