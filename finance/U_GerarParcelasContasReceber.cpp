@@ -147,9 +147,7 @@ void TF_GerarParcelasContasReceber::B_OKClick(TComponent *) {
   std::vector<TParcela> parcelas;
   double n = numerica ? primeira : 0;
   QDate data = vencimento;
-  auto existe = std::make_unique<TQuery>();
-  existe->SetDatabaseName("Data_Base");
-  existe->SQL()->SetText(
+  auto existe = NovaConsulta(
       "SELECT COUNT(*) QTDE FROM KOVRA_FIN.TITULO_RECEBER WHERE CODIGO_EMPRESA = :EMPRESA\n"
       "  AND SEQUENCIAL_ESPECIE_TITULO = :ESPECIE AND TRUNC(DATA_EMISSAO) = TRUNC(:EMISSAO) AND CODIGO_CLIENTE = :CLIENTE\n"
       "  AND NUMERO_TITULO = :NUMERO");
@@ -177,9 +175,7 @@ void TF_GerarParcelasContasReceber::B_OKClick(TComponent *) {
   db->StartTransaction();
   double ultima = 0;
   try {
-    auto insere = std::make_unique<TQuery>();
-    insere->SetDatabaseName("Data_Base");
-    insere->SQL()->SetText(QString("INSERT INTO KOVRA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, %1, DATA_VENCIMENTO_ORIGINAL,\n"
+    auto insere = NovaConsulta(QString("INSERT INTO KOVRA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, %1, DATA_VENCIMENTO_ORIGINAL,\n"
                                    "  DATA_VENCIMENTO, NUMERO_TITULO)\n"
                                    "SELECT :NOVO, %1, TO_DATE(:VENCIMENTO, 'DD/MM/YYYY'), TO_DATE(:VENCIMENTO, 'DD/MM/YYYY'), :NUMERO\n"
                                    "FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE")

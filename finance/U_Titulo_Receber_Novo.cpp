@@ -705,9 +705,7 @@ void TF_Titulo_Receber_Novo::GeraRelatorio(int GeraArquivo, const QDate &Data, d
   } apaga{caminho};
   QFile pdf(caminho);
   if (!pdf.open(QIODevice::ReadOnly)) throw Exception("Não foi possível ler o relatório " + caminho);
-  auto bloco = std::make_unique<TQuery>();
-  bloco->SetDatabaseName("Data_Base");
-  bloco->SQL()->SetText(
+  auto bloco = NovaConsulta(
       "BEGIN\n"
       "  UPDATE KOVRA_FIN.TITULO_RECEBER_ANEXO SET NOME_RELATORIO = :NOME, RELATORIO_APROVACAO = :RELATORIO\n"
       "   WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE;\n"
@@ -725,9 +723,7 @@ void TF_Titulo_Receber_Novo::GeraRelatorio(int GeraArquivo, const QDate &Data, d
 }
 
 void TF_Titulo_Receber_Novo::InsereInconsistencia(const QString &mensagem, double sequencial_titulo_receber) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(
+  auto q = NovaConsulta(
       "INSERT INTO KOVRA_FIN.TITULO_RECEB_INCONSISTENCIA (ID_TITULO_RECEB_INCONSISTENCIA, SEQUENCIAL_TITULO_RECEBER,\n"
       "  MENSAGEM) VALUES (kovra_fin.sq_titulo_receb_inconsistencia.nextval, :SEQUENCIAL, :MENSAGEM)");
   q->ParamByName("SEQUENCIAL")->SetAsFloat(sequencial_titulo_receber);

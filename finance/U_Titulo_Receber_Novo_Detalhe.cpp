@@ -565,9 +565,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FocaPrimeiroCampo() {
 }
 
 bool TF_Titulo_Receber_Novo_Detalhe::PossuiInstrucaoCampo(const QString &Campo) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(
+  auto q = NovaConsulta(
       "SELECT COUNT(*) QTDE FROM KOVRA_FIN.INSTRUCAO_TITULO IT, KOVRA_FIN.INSTRUCAO_COBRANCA IC\n"
       "WHERE IC.ID_INSTRUCAO_COBRANCA = IT.ID_INSTRUCAO_COBRANCA AND IT.SEQUENCIAL_TITULO_RECEBER = :SEQUENCIAL\n"
       "  AND IC.CAMPO_MODIFICACAO = :CAMPO");
@@ -730,9 +728,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(TComponent *) {
   if (MessageDlg(pergunta, mtConfirmation, {mbYes, mbNo}) != mrYes) return;
   const QString nova = envia ? "N" : "P";
   try {
-    auto q = std::make_unique<TQuery>();
-    q->SetDatabaseName("Data_Base");
-    q->SQL()->SetText(
+    auto q = NovaConsulta(
         "BEGIN\n"
         "  UPDATE KOVRA_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = :SITUACAO, DATA_APROVACAO = NULL, USUARIO_APROVACAO = NULL\n"
         "   WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE;\n"

@@ -13,13 +13,6 @@
 
 namespace {
 
-std::unique_ptr<TQuery> Consulta(const QString &texto) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(texto);
-  return q;
-}
-
 QString Codigo(TField *f) { return f->IsNull() ? QString() : f->AsString(); }
 
 [[noreturn]] void Recusa(const QString &mensagem, TMsgDlgType tipo, TWinControl *foco = nullptr) {
@@ -51,7 +44,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Pesquisa(TDBEdit *Edit) {
     if (conta.isNull()) return;
     if (!Editando()) t->Edit();
     t->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetValue(conta);
-    auto q = Consulta("SELECT NUMERO_CONTA, NOME FROM KOVRA_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :C");
+    auto q = NovaConsulta("SELECT NUMERO_CONTA, NOME FROM KOVRA_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :C");
     q->ParamByName("C")->SetAsFloat(conta.toDouble());
     q->Open();
     t->FieldByName("NUMERO_CONTA")->SetAsString(q->FieldByName("NUMERO_CONTA")->AsString());
@@ -181,7 +174,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit3Exit(TComponent *) {
   t->FieldByName("DESCRICAO_EMPENHO")->SetValue(RetornaCampo("KOVRA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", {}, conta));
   if (plano_contas_unificado == 1) {
     verifica_conta_contabil(conta);
-    auto q = Consulta("SELECT KOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CONTA) POSSUI_FILHOS, E.ATIVO,\n"
+    auto q = NovaConsulta("SELECT KOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CONTA) POSSUI_FILHOS, E.ATIVO,\n"
                       "  E.TIPO_EMPENHO_FINANCEIRO\n"
                       "FROM KOVRA_GER.EMPENHO E JOIN KOVRA_FIS.CONTA_CONTABIL CC ON CC.CONTA = E.CODIGO_EMPENHO\n"
                       "WHERE E.CODIGO_EMPENHO = :CONTA AND " + DaEmpresa.arg("CC.CODIGO_EMPRESA"));
@@ -195,7 +188,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit3Exit(TComponent *) {
       Recusa("Conta Contábil não ativada para Financeiro!!", mtWarning, DBEdit3);
     return;
   }
-  auto q = Consulta("SELECT ATIVO, TIPO_EMPENHO_FINANCEIRO FROM KOVRA_GER.EMPENHO WHERE CODIGO_EMPENHO = :CONTA");
+  auto q = NovaConsulta("SELECT ATIVO, TIPO_EMPENHO_FINANCEIRO FROM KOVRA_GER.EMPENHO WHERE CODIGO_EMPENHO = :CONTA");
   q->ParamByName("CONTA")->SetAsString(conta);
   q->Open();
   if (q->FieldByName("ATIVO")->AsInteger() == 0) Recusa("Empenho Desativado!!", mtWarning, DBEdit3);
@@ -258,7 +251,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit8Exit(TComponent *Sender) {
     }
     b_banco->SetEnabled(true);
   } else {
-    auto q = Consulta("SELECT TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA FROM KOVRA_FIN.ESPECIE_COBRANCA\n"
+    auto q = NovaConsulta("SELECT TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA FROM KOVRA_FIN.ESPECIE_COBRANCA\n"
                       "WHERE ID_ESPECIE_COBRANCA = :E");
     q->ParamByName("E")->SetAsFloat(t->FieldByName("ID_ESPECIE_COBRANCA")->AsFloat());
     q->Open();
@@ -301,7 +294,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit27Exit(TComponent *) {
                 "  JOIN KOVRA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE\n"
                 "WHERE B.CODIGO_BANCO = :BANCO";
   if (nUtilizaEmpresaLocal == 1) sql += " AND " + DaEmpresa.arg("CC.CODIGO_EMPRESA");
-  auto q = Consulta(sql);
+  auto q = NovaConsulta(sql);
   q->ParamByName("BANCO")->SetAsFloat(NewCodBanco);
   if (nUtilizaEmpresaLocal == 1) q->ParamByName("EMPRESA")->SetAsFloat(t->FieldByName("CODIGO_EMPRESA")->AsFloat());
   q->Open();
@@ -331,7 +324,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit17Exit(TComponent *) {
                   "  JOIN KOVRA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA\n"
                   "WHERE A.CODIGO_BANCO = :BANCO AND CC.NUMERO_CONTA = :NUMERO";
     if (nUtilizaEmpresaLocal == 1) sql += " AND " + DaEmpresa.arg("CC.CODIGO_EMPRESA");
-    auto q = Consulta(sql);
+    auto q = NovaConsulta(sql);
     q->ParamByName("BANCO")->SetAsFloat(t->FieldByName("CODIGO_BANCO")->AsFloat());
     q->ParamByName("NUMERO")->SetAsString(numero);
     if (nUtilizaEmpresaLocal == 1) q->ParamByName("EMPRESA")->SetAsFloat(t->FieldByName("CODIGO_EMPRESA_LOCAL")->AsFloat());
@@ -383,7 +376,7 @@ QVariant TF_Titulo_Receber_Novo_Detalhe::pesquisaContaCorrente(int colunaRetorno
 }
 
 bool TF_Titulo_Receber_Novo_Detalhe::BuscarDadosConta(double SEQUENCIAL_CONTA_CORRENTE) {
-  auto q = Consulta("SELECT CC.NOME FROM KOVRA_FIN.CONTA_CORRENTE CC\n"
+  auto q = NovaConsulta("SELECT CC.NOME FROM KOVRA_FIN.CONTA_CORRENTE CC\n"
                     "  JOIN KOVRA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA\n"
                     "  JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = A.CODIGO_BANCO\n"
                     "WHERE CC.SEQUENCIAL_CONTA_CORRENTE = :C");
@@ -425,7 +418,7 @@ void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente() {
   };
   const bool comNumero = !t->FieldByName("NUMERO_CONTA")->AsString().isEmpty();
   if (comNumero && (old_conta != new_conta || old_banco != new_banco)) {
-    auto q = Consulta(
+    auto q = NovaConsulta(
         "SELECT CC.NOME, CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA, A.CODIGO_BANCO, B.BANCO_CORRESPONDENTE,\n"
         "  CC.SEQ_CONTA_CORRESPONDENTE, CR.NUMERO_CONTA NUMERO_CORRESPONDENTE, CR.NOME NOME_CORRESPONDENTE,\n"
         "  AR.CODIGO_BANCO BANCO_DA_CORRESPONDENTE, CC.CODIGO_EMPRESA\n"
@@ -515,7 +508,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit13Exit(TComponent *) {
     t->FieldByName("DESCRICAO_INDICE")->SetValue(
         RetornaCampo("KOVRA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", {}, t->FieldByName("CODIGO_INDICE")->AsString()));
     if (estrangeira) {
-      auto q = Consulta("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') || ' - R$ ' ||\n"
+      auto q = NovaConsulta("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') || ' - R$ ' ||\n"
                         "  TO_CHAR(KOVRA_FIN.VALOR_INDICE(:INDICE, TRUNC(SYSDATE)), 'FM9999D00000') TEXTO FROM DUAL");
       q->ParamByName("INDICE")->SetAsFloat(t->FieldByName("CODIGO_INDICE")->AsFloat());
       q->Open();
@@ -529,7 +522,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit13Exit(TComponent *) {
 }
 
 double TF_Titulo_Receber_Novo_Detalhe::RetornaValorIndice(double indice) {
-  auto q = Consulta("SELECT KOVRA_FIN.VALOR_INDICE(:INDICE, :DATA) VALOR FROM DUAL");
+  auto q = NovaConsulta("SELECT KOVRA_FIN.VALOR_INDICE(:INDICE, :DATA) VALOR FROM DUAL");
   q->ParamByName("INDICE")->SetAsFloat(indice);
   q->ParamByName("DATA")->SetAsDate(DateTimeToQDateTime(RetornaDataHoraServidor()).date());
   q->Open();

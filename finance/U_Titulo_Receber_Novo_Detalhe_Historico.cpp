@@ -381,9 +381,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
   DBEdit_IndiceLucroPerda->OnExit = [this](TComponent *) {
     TQuery *t = MainTable;
     if (!Editando() || t->State() == dsInsert) return;
-    auto q = std::make_unique<TQuery>();
-    q->SetDatabaseName("Data_Base");
-    q->SQL()->SetText("SELECT KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) *\n"
+    auto q = NovaConsulta("SELECT KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER) *\n"
                       "  KOVRA_FIN.VALOR_INDICE(:INDICE, T.DATA_VENCIMENTO) VALOR FROM KOVRA_FIN.TITULO_RECEBER T\n"
                       "WHERE T.SEQUENCIAL_TITULO_RECEBER = :CHAVE");
     q->ParamByName("INDICE")->SetAsFloat(t->FieldByName("CODIGO_INDICE_LUCRO_PERDA")->AsFloat());

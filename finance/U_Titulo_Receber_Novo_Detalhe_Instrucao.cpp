@@ -79,9 +79,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::DBEdit1Exit(TComponent *) {
     q->FieldByName("COMPLEMENTO")->Clear();
     return;
   }
-  auto c = std::make_unique<TQuery>();
-  c->SetDatabaseName("Data_Base");
-  c->SQL()->SetText(
+  auto c = NovaConsulta(
       "SELECT TIPO_COMPLEMENTO, DESCRICAO, COMPLEMENTO TEM_COMPLEMENTO,\n"
       "  KOVRA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(ID_INSTRUCAO_COBRANCA) PERMISSAO\n"
       "FROM KOVRA_FIN.INSTRUCAO_COBRANCA WHERE ID_INSTRUCAO_COBRANCA = :CODIGO AND VISIVEL_TITULO_RECEBER = 1");

@@ -12,13 +12,6 @@
 
 namespace {
 
-std::unique_ptr<TQuery> Consulta(const QString &texto) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(texto);
-  return q;
-}
-
 QString UsuarioEntreAspas() { return "\"" + RetornaUsuario().trimmed() + "\""; }
 
 }  // namespace
@@ -155,7 +148,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforePost(TDataSet *) {
     foco(F_Instrucao->DBEdit1);
     Abort();
   }
-  auto c = Consulta("SELECT CAMPO_MODIFICACAO, DESCRICAO, KOVRA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(ID_INSTRUCAO_COBRANCA)\n"
+  auto c = NovaConsulta("SELECT CAMPO_MODIFICACAO, DESCRICAO, KOVRA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(ID_INSTRUCAO_COBRANCA)\n"
                     "  PERMISSAO_USUARIO FROM KOVRA_FIN.INSTRUCAO_COBRANCA WHERE ID_INSTRUCAO_COBRANCA = :CODIGO");
   c->ParamByName("CODIGO")->SetAsFloat(q->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->AsFloat());
   c->Open();
@@ -189,7 +182,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforeDelete(TDataSet *) {
   const double codigo = q->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->AsFloat();
   if (RetornaCampo("KOVRA_FIN.INSTRUCAO_COBRANCA", "ATUALIZA_TITULO", "ID_INSTRUCAO_COBRANCA", {}, QString::number(qint64(codigo)))
           .toInt() == 1) {
-    auto u = Consulta("SELECT MAX(IT.DATA_CRIACAO) ULTIMA FROM KOVRA_FIN.INSTRUCAO_TITULO IT, KOVRA_FIN.INSTRUCAO_COBRANCA IC\n"
+    auto u = NovaConsulta("SELECT MAX(IT.DATA_CRIACAO) ULTIMA FROM KOVRA_FIN.INSTRUCAO_TITULO IT, KOVRA_FIN.INSTRUCAO_COBRANCA IC\n"
                       "WHERE IC.ID_INSTRUCAO_COBRANCA = IT.ID_INSTRUCAO_COBRANCA AND IC.ATUALIZA_TITULO = 1\n"
                       "  AND IT.SEQUENCIAL_TITULO_RECEBER = :TITULO");
     u->ParamByName("TITULO")->SetAsFloat(MainTable->FieldByName("CHAVE")->AsFloat());
@@ -233,7 +226,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_mod_InstrucaoClick(TComponent *) {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::b_del_instrucaoClick(TComponent *) {
-  auto q = Consulta("SELECT F.PERMITE_EXCLUIR_INSTRUCOES, KOVRA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(:CODIGO) PERMISSAO\n"
+  auto q = NovaConsulta("SELECT F.PERMITE_EXCLUIR_INSTRUCOES, KOVRA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(:CODIGO) PERMISSAO\n"
                     "FROM DUAL LEFT JOIN KOVRA_RH.FUNCIONARIO F ON F.USERNAME = :USUARIO");
   q->ParamByName("CODIGO")->SetAsFloat(Q_Instrucao->FieldByName("CODIGO_INSTRUCAO_COBRANCA")->AsFloat());
   q->ParamByName("USUARIO")->SetAsString(RetornaUsuario().trimmed());
@@ -276,7 +269,7 @@ void TF_Titulo_Receber_Novo_Detalhe::AtualizaTituloAposInstrucao(int) {
     const QString &texto;
     ~Restaura() { u->ModifySQL()->SetText(texto); }
   } restaura{upd, modificacao};
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "SELECT T.*, B.NOME NOME_BANCO, CC.NUMERO_CONTA, CC.NOME NOME_CONTA_CORRENTE, BC.NOME NOME_BANCO_CORRESPONDENTE,\n"
       "  CR.NUMERO_CONTA NUMERO_CONTA_CORRES, CR.NOME NOME_CONTA_CORRES, EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,\n"
       "  KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ATUALIZADO(T.SEQUENCIAL_TITULO_RECEBER) VALOR_ATUALIZADO\n"

@@ -11,13 +11,6 @@
 
 namespace {
 
-std::unique_ptr<TQuery> Consulta(const QString &texto) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(texto);
-  return q;
-}
-
 [[noreturn]] void Recusa(const QString &mensagem, TMsgDlgType tipo = mtError) {
   MessageDlg(mensagem, tipo, {mbOK});
   Abort();
@@ -52,7 +45,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert(TDataSet *) {
   t->FieldByName("codigo_indice")->SetValue(
       RetornaCampo("KOVRA_FIS.EMPRESA", "CODIGO_INDICE", "CODIGO_EMPRESA", {}, QString::number(qint64(empresa))));
   t->FieldByName("DATA_EMISSAO")->SetAsDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
-  auto especie = Consulta("SELECT CODIGO_ESPECIE, DESCRICAO FROM KOVRA_FIN.ESPECIE_TITULO\n"
+  auto especie = NovaConsulta("SELECT CODIGO_ESPECIE, DESCRICAO FROM KOVRA_FIN.ESPECIE_TITULO\n"
                           "WHERE CODIGO_ESPECIE = (SELECT MAX(CODIGO_ESPECIE) FROM KOVRA_FIN.ESPECIE_TITULO)");
   especie->Open();
   if (!especie->IsEmpty()) {
@@ -120,7 +113,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(TDataSet *) {
       !cliente.isEmpty() ? RetornaCampo("KOVRA_FIN.Cliente", "Razao_Social", "CODIGO_CLIENTE", {}, cliente)
                          : RetornaCampo("KOVRA_GER.EMPENHO", "Descricao", "CODIGO_EMPENHO", {}, conta));
   const int unificado = detalhe->plano_contas_unificado;
-  auto grupo = Consulta("SELECT G.TIPO FROM KOVRA_GER.EMPENHO E, KOVRA_GER.GRUPO_EMPENHO G\n"
+  auto grupo = NovaConsulta("SELECT G.TIPO FROM KOVRA_GER.EMPENHO E, KOVRA_GER.GRUPO_EMPENHO G\n"
                         "WHERE G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND E.CODIGO_EMPENHO = :CONTA\n"
                         "  AND G.TIPO IN ('R', 'I')");
   grupo->ParamByName("CONTA")->SetAsString(conta);
@@ -135,7 +128,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(TDataSet *) {
     if (cc->FieldByName("POSSUI_OBJETO_CUSTO")->AsInteger() >= 1) {
       if (inserindo && objetoObrigatorio && t->FieldByName("CODIGO_OBJETO_CUSTO")->IsNull())
         Recusa("Objeto de Custo Obrigatório");
-      auto permitido = Consulta("SELECT 1 FROM KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X, KOVRA_GER.OBJETO_CUSTO O\n"
+      auto permitido = NovaConsulta("SELECT 1 FROM KOVRA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X, KOVRA_GER.OBJETO_CUSTO O\n"
                                 "WHERE O.CODIGO_OBJETO_CUSTO = X.CODIGO_OBJETO_CUSTO AND O.ATIVO = 1\n"
                                 "  AND X.CODIGO_CONTA_CONTABIL = :CONTA AND X.CODIGO_OBJETO_CUSTO = :OBJETO");
       permitido->ParamByName("CONTA")->SetAsFloat(cc->FieldByName("CODIGO_CONTA_CONTABIL")->AsFloat());
@@ -147,7 +140,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(TDataSet *) {
     if (cc->FieldByName("POSSUI_CENTRO_CUSTO")->AsInteger() == 0 && !t->FieldByName("CODIGO_OBJETO_CUSTO")->IsNull())
       t->FieldByName("CODIGO_OBJETO_CUSTO")->Clear();
     if (!conta.isEmpty()) {
-      auto valida = Consulta(
+      auto valida = NovaConsulta(
           "SELECT 1 FROM KOVRA_GER.EMPENHO E JOIN KOVRA_FIS.CONTA_CONTABIL CC ON CC.CONTA = E.CODIGO_EMPENHO\n"
           "WHERE E.CODIGO_EMPENHO = :CONTA AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
           "  AND (CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN\n"
@@ -173,7 +166,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(TDataSet *) {
                                              "SEQUENCIAL_TITULO_RECEBER", {}, t->FieldByName("CHAVE")->AsString());
   if (!adiantamento.isNull()) {
     id_adiantamento_fornecedor = adiantamento.toDouble();
-    auto a = Consulta(
+    auto a = NovaConsulta(
         "SELECT ROUND(NVL(A.VALOR_PAGO, 0), 2) VALOR_PAGO,\n"
         "  ROUND(NVL((SELECT SUM(T.VALOR) FROM KOVRA_FIN.ADIANTAMENTO_RESARCIMENTO R, KOVRA_FIN.TITULO_RECEBER T\n"
         "    WHERE T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER AND R.ID_ADIANTAMENTO_FORNECEDOR = A.ID_ADIANTAMENTO_FORNECEDOR\n"
@@ -217,7 +210,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(TDataSet *) {
 
 // One link row per note and title: the order of an existing one is brought up to date.
 void TF_Titulo_Receber_Novo::LigaTituloNota(double Nota, const QVariant &Pedido, bool AtualizaPedido) {
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "BEGIN\n"
       "  UPDATE KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER SET SEQUENCIAL_PEDIDO = DECODE(:ATUALIZA, 1, :PEDIDO, SEQUENCIAL_PEDIDO)\n"
       "   WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA AND SEQUENCIAL_TITULO_RECEBER = :TITULO;\n"
@@ -254,7 +247,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost(TDataSet *) {
   detalhe->old_banco = t->FieldByName("codigo_banco")->AsFloat();
   detalhe->old_conta = t->FieldByName("sequencial_conta_corrente")->AsFloat();
   if (t->FieldByName("DATA_VENCIMENTO")->IsNull()) return;
-  auto q = Consulta("SELECT kovra_fin.pkg_financeiro.vencimento_prorrogado(:EMPRESA, :DATA) VENCIMENTO FROM DUAL");
+  auto q = NovaConsulta("SELECT kovra_fin.pkg_financeiro.vencimento_prorrogado(:EMPRESA, :DATA) VENCIMENTO FROM DUAL");
   q->ParamByName("EMPRESA")->SetAsFloat(t->FieldByName("CODIGO_EMPRESA_LOCAL")->AsFloat());
   q->ParamByName("DATA")->SetAsString(t->FieldByName("DATA_VENCIMENTO")->AsDateTime().date().toString("dd/MM/yyyy"));
   q->Open();
@@ -266,7 +259,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost(TDataSet *) {
 }
 
 void TF_Titulo_Receber_Novo::RelacionaTitulosNota(double Nota, double Pedido, int Chave) {
-  auto q = Consulta(
+  auto q = NovaConsulta(
       "BEGIN\n"
       "  FOR R IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = :CHAVE) LOOP\n"
       "    UPDATE KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER SET SEQUENCIAL_PEDIDO = DECODE(:PEDIDO, 0, NULL, :PEDIDO)\n"

@@ -29,12 +29,7 @@ void ExecutaPacoteRomaneio(TQuery *Bloco, const QString &Acao, double Romaneio) 
   }
 }
 
-std::unique_ptr<TQuery> ConsultaFaturamento(const QString &Texto) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(Texto);
-  return q;
-}
+std::unique_ptr<TQuery> ConsultaFaturamento(const QString &Texto) { return NovaConsulta(Texto); }
 
 void RecusaFaturamento(const QString &Mensagem, TMsgDlgType Tipo) {
   MessageDlg(Mensagem, Tipo, {mbOK});

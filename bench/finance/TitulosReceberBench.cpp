@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTimeZone>
 
 #include "BenchCluster.h"
+#include "BenchHost.h"
 #include "Biblioteca.h"
 #include "RatioReporter.h"
 #include "TestDatabase.h"
@@ -71,11 +71,7 @@ int main(int argc, char **argv) {
                   "from generate_series(1, %1) g")
               .arg(kTitulos)
               .replace("%%", "%"));
-  PGconn *host = db.ConnectAs("faturista", "faturista");
-  PQclear(PQexec(host, ("SET TIME ZONE '" + QString::fromUtf8(QTimeZone::systemTimeZoneId()) +
-                        "'; SELECT kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"(1)")
-                           .toUtf8()
-                           .constData()));
+  PGconn *host = ConectaComoHostBench(db);
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
   RatioReporter reporter;
