@@ -5,7 +5,7 @@
 -- Titles of the notes loaded before: the note's origin, local company and species.
 UPDATE kovra_fin.titulo_receber SET origem = coalesce(origem, 'F'), codigo_empresa_local = coalesce(codigo_empresa_local, codigo_empresa),
        data_vencimento_original = coalesce(data_vencimento_original, data_vencimento),
-       sequencial_especie_titulo = coalesce(sequencial_especie_titulo, 26001), numero_titulo_banco = coalesce(numero_titulo_banco, '.');
+       sequencial_especie_titulo = coalesce(sequencial_especie_titulo, 26001);
 
 INSERT INTO kovra_fin.indice (codigo_indice, descricao, valor_indice, cifra, mascara) VALUES
   (1, 'REAL', 1, 'R$', ',0.00'), (36001, 'DOLAR AMERICANO', 5.2, 'US$', ',0.00')
@@ -53,12 +53,9 @@ UPDATE kovra_rh.funcionario SET alterar_titulo = '1', visualizar_titulo_receber 
 UPDATE kovra_rh.funcionario SET alterar_titulo = '0', visualizar_titulo_receber = 0, permite_excluir_instrucoes = 0
  WHERE username = 'SUPERVISOR';
 
--- The agents' entities, active.
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, ativa)
-  SELECT 36000 + row_number() OVER (ORDER BY codigo_representante), 36000 + row_number() OVER (ORDER BY codigo_representante),
-         razao_social, 1 FROM kovra_fin.representante;
-UPDATE kovra_fin.representante r SET id_entidade = e.id_entidade FROM kovra_ven.entidade e
- WHERE e.id_entidade BETWEEN 36001 AND 36099 AND e.razao_social = r.razao_social;
+-- The agents' entities in the address book (all active).
+UPDATE kovra_fin.representante SET id_entidade = CASE codigo_representante WHEN 1002 THEN 2 WHEN 19001 THEN 11
+                                                   WHEN 19002 THEN 10 ELSE 5 END;
 
 -- A correspondent bank: its account carries the titles on Bradesco's account 1.
 INSERT INTO kovra_fin.banco (codigo_banco, nome, banco_correspondente) VALUES (756, 'BANCO SICOOB S.A.', 1);
