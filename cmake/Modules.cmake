@@ -25,6 +25,8 @@ kovra_module(faturix
   SOURCES ${CMAKE_SOURCE_DIR}/framework/Faturix.cpp
   LIBRARIES kovra_layouts kovra_freight kovra_notes kovra_finance kovra_edoc kovra_invoicing
             kovra_services kovra_framework)
+# Vendix links nothing of Faturix's subsystems: its own copies of the framework, the
+# e-document engine and the services, and its own layouts.
 kovra_module(vendix
-  SOURCES ${CMAKE_SOURCE_DIR}/fiscalnotes/Vendix.cpp
-  LIBRARIES kovra_fiscalnotes kovra_edoc kovra_services kovra_framework)
+  SOURCES ${CMAKE_SOURCE_DIR}/fiscalnotes/Vendix.cpp ${CMAKE_SOURCE_DIR}/fiscalnotes/VendixImpressao.cpp
+  LIBRARIES kovra_layouts_vendix kovra_fiscalnotes kovra_edoc kovra_services kovra_framework)

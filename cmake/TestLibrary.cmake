@@ -4,7 +4,8 @@
 #
 # The project's libraries are the static ones named platform_*, kovra_* and sandbox_*,
 # found in every folder added so far, but the host's (it leans on the host program's own
-# units, and its tests link it themselves); the outside libraries they use (Qt, libpq,
+# units, and its tests link it themselves) and Vendix's layouts (only libvendix.so links
+# them: they never meet Faturix's layouts of the same names); the outside libraries they use (Qt, libpq,
 # curl …) are linked publicly, so a test program links what it uses of them.
 
 function(kovra_project_library item out)
@@ -27,7 +28,8 @@ function(kovra_static_libraries dir out)
   foreach(target ${targets})
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "STATIC_LIBRARY" AND target MATCHES "^(platform|kovra|sandbox)_"
-       AND NOT target STREQUAL "kovra_testkit" AND NOT target STREQUAL "kovra_hostlib")
+       AND NOT target STREQUAL "kovra_testkit" AND NOT target STREQUAL "kovra_hostlib"
+       AND NOT target STREQUAL "kovra_layouts_vendix")
       list(APPEND found ${target})
     endif()
   endforeach()

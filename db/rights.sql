@@ -121,6 +121,9 @@ BEGIN
   END LOOP;
 END $$;
 
+-- The outbound notes' change history is the database's: the clerks read it.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_mat.historico_alteracao_nf_saida FROM kovra_user;
+
 -- The registers the receivable titles are checked against are the administrator's: the
 -- accounts and their ledger, cost objects, branches, accounting parameters, the
 -- instruction catalogue, settlement types, currencies and their quotations, holidays.

@@ -1,15 +1,19 @@
-// Exports of the fiscal-notes module. Its own module start comes with its screens;
-// until then it only binds its copy of the data module to the host's connection.
+// Exports of the fiscal-notes module. Its fourth lookup is TF_PesquisaGlobalXE, which
+// LibExit frees with the other shared objects. The DevExpress library's own start and
+// dxFinalize have no counterpart here: the platform's grids keep no library-wide state.
+#include "Biblioteca.h"
+#include "C_PesquisaGlobalXE.h"
 #include "ModuleExport.h"
-#include "U_Datamodule_Library.h"
+#include "U_NotasFiscais.h"
 
 KOVRA_EXPORT void DBSync(void *, void *handle, void *) {
-  if (!DataModule_Library) Application->CreateForm(DataModule_Library);
-  DataModule_Library->Database1->SetHandle(static_cast<PGconn *>(handle));
+  IniciaBiblioteca(QuartaPesquisa(F_PesquisaGlobalXE, true));
+  SincronizaBanco(handle);
 }
 
-KOVRA_EXPORT void LibExit() {
-  TDataModule_Library *dataModule = DataModule_Library;
-  DataModule_Library = nullptr;
-  if (dataModule) dataModule->Free();
+KOVRA_EXPORT void LibExit() { FinalizaBiblioteca(); }
+
+KOVRA_EXPORT void Ex_F_NotasFiscais(void *, unsigned char Modal) {
+  Application->CreateForm(F_NotasFiscais);
+  ExibeFormulario(F_NotasFiscais, Modal != 0);
 }

@@ -16,6 +16,7 @@
 namespace {
 
 bool iniciada = false;
+TQuartaPesquisa quarta;
 
 template <class T>
 void Libera(T *&global) {
@@ -35,13 +36,16 @@ bool RelogiosDistantes(TDateTime servidor, TDateTime local) {
 
 bool BibliotecaIniciada() { return iniciada; }
 
-void IniciaBiblioteca() {
+TQuartaPesquisa PesquisaGlobal5Report() { return QuartaPesquisa(F_PesquisaGlobal5Report, false); }
+
+void IniciaBiblioteca(const TQuartaPesquisa &Quarta) {
   if (iniciada) return;
+  quarta = Quarta;
   try {
     Application->CreateForm(F_PesquisaGlobal);
     Application->CreateForm(F_PesquisaGlobal2);
     Application->CreateForm(F_PesquisaGlobal5);
-    Application->CreateForm(F_PesquisaGlobal5Report);
+    quarta.Cria();
     Application->CreateForm(F_Erro);
     Application->CreateForm(DataModule_Library);
   } catch (...) {
@@ -50,7 +54,7 @@ void IniciaBiblioteca() {
     Libera(F_PesquisaGlobal);
     Libera(F_PesquisaGlobal2);
     Libera(F_PesquisaGlobal5);
-    Libera(F_PesquisaGlobal5Report);
+    quarta.Libera();
     Libera(F_Erro);
     Libera(DataModule_Library);
     throw;
@@ -90,16 +94,10 @@ void FinalizaBiblioteca() {
   Libera(F_PesquisaGlobal);
   Libera(F_PesquisaGlobal2);
   Libera(F_PesquisaGlobal5);
-  // F_PesquisaGlobal5Report stays: the application, its owner, frees it at unload.
+  // Faturix's stays: the application, its owner, frees it at unload.
+  if (quarta.LiberaNoFim) quarta.Libera();
   Libera(F_Erro);
   Libera(DataModule_Library);
-}
-
-void ParaSemSubsistema(const QString &Falta) {
-  TDatabase *db = DataModule_Library->Database1;
-  if (db->InTransaction()) db->Rollback();
-  MessageDlg("Operação não disponível: " + Falta + " ainda não está instalado neste sistema.", mtWarning, {mbOK});
-  Abort();
 }
 
 void ExibeFormulario(TForm *Formulario, bool Modal) {

@@ -4,13 +4,36 @@
 // module (Faturix.cpp, Vendix.cpp) call these.
 #include <Forms.h>
 
-// Module start: the shared forms and the data module, owned by the application, and
-// the run time's short date format. Runs once; a shared library's own initialisers
+#include <functional>
+
+// The fourth lookup of a module, created after the framework's three: how it is created
+// into its global, how it is freed (its global cleared first) and whether LibExit frees
+// it or leaves it to the application, its owner.
+struct TQuartaPesquisa {
+  std::function<void()> Cria, Libera;
+  bool LiberaNoFim = false;
+};
+template <class T>
+TQuartaPesquisa QuartaPesquisa(T *&Global, bool LiberaNoFim) {
+  return {[&Global] { Application->CreateForm(Global); },
+          [&Global] {
+            T *objeto = Global;
+            Global = nullptr;
+            if (objeto) objeto->Free();
+          },
+          LiberaNoFim};
+}
+// Faturix's: TF_PesquisaGlobal5Report, left to the application at LibExit.
+TQuartaPesquisa PesquisaGlobal5Report();
+
+// Module start: the shared forms (the three lookups, the module's fourth, the error form)
+// and the data module, owned by the application, and the run time's short date format.
+// LibExit frees them in that order. Runs once; a shared library's own initialisers
 // run before those of the static libraries linked into it, so the exports start the
 // module on the host's first call rather than at load. A start that fails is undone
 // and its exception travels on; the module counts as started only once it completed,
 // so the next call starts it again.
-void IniciaBiblioteca();
+void IniciaBiblioteca(const TQuartaPesquisa &Quarta = PesquisaGlobal5Report());
 bool BibliotecaIniciada();
 
 // DBSync's work: binds Database1 to the host's connection, takes over the host's
@@ -18,13 +41,9 @@ bool BibliotecaIniciada();
 // screens (style, palette, font) is set by the first call only: they are the host's.
 void SincronizaBanco(void *Handle);
 
-// LibExit's work: frees the shared forms and the data module, clearing their globals.
+// LibExit's work: frees the shared forms and the data module, clearing each global before
+// its object goes.
 void FinalizaBiblioteca();
-
-// A step that needs a screen or subsystem not built yet: rolls back an open
-// transaction of the module's database, tells the clerk what is missing and
-// ends the action.
-[[noreturn]] void ParaSemSubsistema(const QString &Falta);
 
 // Shows a main form of the module. Modal, the form is shown only when the server's
 // clock and the local one are at most three hours apart; either way it is freed

@@ -111,14 +111,14 @@ TF_PesquisaGlobalComum::TF_PesquisaGlobalComum(TComponent *AOwner, const QString
 
 void TF_PesquisaGlobalComum::PreencheCampos(int DefaultField) {
   ComboBox1->Items()->Clear();
-  for (TField *field : Query->Fields()) ComboBox1->Items()->Add(field->FieldName());
+  for (TField *field : Lista()->Fields()) ComboBox1->Items()->Add(field->FieldName());
   ComboBox1->SetItemIndex(DefaultField - 1);
 }
 
 void TF_PesquisaGlobalComum::Abre(const QString &sql, int ResultField, QVariant &Result, const QString &OrderField,
                                   pgStyle Style, int DefaultOperator, int DefaultField) {
   Result = QVariant();
-  Query->Close();
+  FechaLista();
   TDBStringList *texto = Query->SQL();
   texto->BeginUpdate();
   texto->Clear();
@@ -130,10 +130,10 @@ void TF_PesquisaGlobalComum::Abre(const QString &sql, int ResultField, QVariant 
   if (!Trim(OrderField).isEmpty()) texto->Add("ORDER BY " + CampoEntreAspas(Trim(OrderField)));
   texto->EndUpdate();
   struct Fecha {
-    TQuery *query;
-    ~Fecha() { query->Close(); }
-  } fecha{Query};
-  Query->Open();
+    TF_PesquisaGlobalComum *form;
+    ~Fecha() { form->FechaLista(); }
+  } fecha{this};
+  ReabreLista();
 
   const bool palavra = Style == pgWordSearch;
   MostraPesquisa(palavra);
@@ -142,14 +142,22 @@ void TF_PesquisaGlobalComum::Abre(const QString &sql, int ResultField, QVariant 
     PreencheCampos(DefaultField);
     ComboBox2->SetItemIndex(DefaultOperator - 1);
   }
-  if (ShowModal() == mrOk) Result = Query->Fields(ResultField - 1)->Value();
+  if (ShowModal() == mrOk) Result = Lista()->Fields(ResultField - 1)->Value();
 }
+
+void TF_PesquisaGlobalComum::ReabreLista() {
+  Query->Close();
+  Query->Open();
+}
+
+void TF_PesquisaGlobalComum::FechaLista() { Query->Close(); }
 
 void TF_PesquisaGlobalComum::ExecutaPesquisa(const QString &linhaExtra) {
   const TCaixaPesquisa caixa = RadioMaiuscula->Checked()   ? CaixaMaiusculas
                                : RadioMinuscula->Checked() ? CaixaMinusculas
                                                            : CaixaIdentica;
   PesquisaPorMarcadores(Query, ComboBox1->Text(), caixa, ComboBox2->Text(), Word_Search->Text(), linhaExtra);
+  if (Lista() != Query) ReabreLista();
 }
 
 void TF_PesquisaGlobalComum::B_OKClick(TComponent *) { SetModalResult(mrOk); }

@@ -67,4 +67,9 @@ protected:
   // The search controls shown or hidden by the style.
   virtual void MostraPesquisa(bool mostra) = 0;
   virtual void PreencheCampos(int DefaultField);
+  // The rows the grid shows: Query itself, or a dataset fed by it. ReabreLista runs
+  // Query's statement again into them, FechaLista closes both.
+  virtual TDataSet *Lista() const { return Query; }
+  virtual void ReabreLista();
+  virtual void FechaLista();
 };

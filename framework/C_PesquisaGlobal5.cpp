@@ -51,10 +51,10 @@ void TF_PesquisaGlobal5::FormShow(TComponent *) {
 
 void TF_PesquisaGlobal5::Pesquisa() {
   ExecutaPesquisa();
-  if (Query->RecordCount() == 1) {
+  if (Lista()->RecordCount() == 1) {
     B_OK->Click();
-  } else if (Query->RecordCount() > 1) {
-    Query->First();
+  } else if (Lista()->RecordCount() > 1) {
+    Lista()->First();
     Abort();  // the user picks among the rows: nothing else of this action happens
   }
 }

@@ -3,6 +3,8 @@
 // shows the billing-date panel and its dashboard, invoices a load list through
 // the invoicing package, hands notes and manifests to the e-document manager,
 // exports stored notes and groups authorised load lists.
+#include "SemSubsistema.h"
+
 #include <DBCtrls.h>
 #include <Dialogs.h>
 #include <ExtCtrls.h>
@@ -316,4 +318,3 @@ void CriaColunas(TcxGridDBTableView *view, std::initializer_list<TColunaGrade> c
 // "Não foi possível " + Acao + " Romaneio " + number + ": " + the database's text (Acao as
 // "gerar o MDFe do"). The call is one statement: it leaves nothing behind when it fails.
 void ExecutaPacoteRomaneio(TQuery *Bloco, const QString &Acao, double Romaneio);
-

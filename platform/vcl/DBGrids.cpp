@@ -464,6 +464,11 @@ QString TColumn::FooterFormat() const {
   return item ? item->Format() : QString();
 }
 
+void TColumn::SetSortIndex(int value) {
+  sortIndex = value < 0 ? -1 : value;
+  if (grid) grid->Rebuild();
+}
+
 void TColumn::SetGroupSummary(TSummaryKind kind, const QString &format) {
   if (!grid) return;
   SetColumnSummary(grid->summary.DefaultGroupSummaryItems(), this, kind, format);
@@ -472,7 +477,10 @@ void TColumn::SetGroupSummary(TSummaryKind kind, const QString &format) {
 void TColumn::SetSortOrder(TSortOrder value) {
   if (grid && value != soNone)
     for (TColumn *other : grid->columns)
-      if (other != this && other->groupIndex < 0) other->sortOrder = soNone;
+      if (other != this && other->groupIndex < 0 && (sortIndex < 0 || other->sortIndex < 0)) {
+        other->sortOrder = soNone;
+        other->sortIndex = -1;
+      }
   sortOrder = value;
   if (!grid) return;
   grid->Rebuild();
@@ -1071,11 +1079,15 @@ void TDBGrid::Rebuild() {
         if (TColumn *column = items->Items(i)->Column(); !column->Field())
           refused = QStringLiteral("Grid column '%1' sums field '%2', which the dataset does not have")
                         .arg(column->Name().isEmpty() ? column->Caption() : column->Name(), column->FieldName());
-    std::vector<TColumn *> keyed = grouping;
+    std::vector<TColumn *> keyed = grouping, sorted;
     if (!dataController.GridMode())
       for (int i = 0; i < ColumnCount(); ++i)
         if (Columns(i)->SortOrder() != soNone && Columns(i)->GroupIndex() < 0 && Columns(i)->Field())
-          keyed.push_back(Columns(i));
+          sorted.push_back(Columns(i));
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TColumn *a, const TColumn *b) {
+      return unsigned(a->SortIndex()) < unsigned(b->SortIndex());  // -1: after those with an index
+    });
+    keyed.insert(keyed.end(), sorted.begin(), sorted.end());
     if (!keyed.empty()) {
       std::vector<TField *> fields;
       std::vector<bool> descending;

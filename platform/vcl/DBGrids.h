@@ -82,7 +82,12 @@ public:
   // The same summary in every group footer (and group row).
   void SetGroupSummary(TSummaryKind kind, const QString &format = {});
   TSortOrder SortOrder() const { return sortOrder; }
+  // Sorts by this column only (a title click), or, when the column has a SortIndex, beside
+  // the other columns that have one.
   void SetSortOrder(TSortOrder value);
+  // The column's place in a sort of several columns that code sets (0 first, -1 none).
+  int SortIndex() const { return sortIndex; }
+  void SetSortIndex(int value);
   // Grouping level of the column (0 first, -1 not grouped). A grouped column
   // leaves the cells and heads a level of group rows.
   int GroupIndex() const { return groupIndex; }
@@ -121,6 +126,7 @@ private:
   TFont font;
   TAlignment alignment = taLeftJustify;
   TSortOrder sortOrder = soNone;
+  int sortIndex = -1;
   int groupIndex = -1;
   TPosition position;
   std::unique_ptr<TcxCustomEditProperties> properties = std::make_unique<TcxTextEditProperties>();

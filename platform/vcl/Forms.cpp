@@ -544,7 +544,17 @@ void TForm::SetActiveControl(TWinControl *control) {
   }
   if (control && (control->ParentForm() != this || !control->CanFocus()))
     throw EInvalidOperation(QStringLiteral("Não é possível focar uma janela desabilitada ou invisível"));
-  if (TWinControl *previous = activeControl) previous->DoExit();  // a failure keeps the focus where it is
+  // A control whose exit moves the focus again (its handler takes the focus off it) is
+  // left once, as Windows sends one kill-focus.
+  static TWinControl *saindo = nullptr;
+  if (TWinControl *previous = activeControl; previous && previous != saindo) {
+    struct Saida {
+      TWinControl *anterior;
+      ~Saida() { saindo = anterior; }
+    } saida{saindo};
+    saindo = previous;
+    previous->DoExit();  // a failure keeps the focus where it is
+  }
   activeControl = control;
   if (control) {
     if (control->Widget() && Visible()) control->Widget()->setFocus(Qt::OtherFocusReason);

@@ -1,8 +1,10 @@
 #include "Graphics.h"
 
+
 #include <SysUtils.h>
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 
 namespace {
@@ -18,6 +20,35 @@ QColor SystemColor(int index) {
 }
 
 }  // namespace
+
+TColor StringToColor(const QString &S) {
+  static const QHash<QString, TColor> nomes = {
+      {"clblack", clBlack}, {"clmaroon", clMaroon}, {"clgreen", clGreen}, {"clolive", clOlive},
+      {"clnavy", clNavy}, {"clpurple", clPurple}, {"clteal", clTeal}, {"clgray", clGray},
+      {"clsilver", clSilver}, {"clred", clRed}, {"cllime", clLime}, {"clyellow", clYellow},
+      {"clblue", clBlue}, {"clfuchsia", clFuchsia}, {"claqua", clAqua}, {"clwhite", clWhite},
+      {"clmoneygreen", clMoneyGreen}, {"clskyblue", clSkyBlue}, {"clcream", clCream}, {"clmedgray", clMedGray},
+      {"clnone", clNone}, {"cldefault", clDefault}, {"clscrollbar", clScrollBar},
+      {"clbackground", clBackground}, {"clactivecaption", clActiveCaption},
+      {"clinactivecaption", clInactiveCaption}, {"clmenu", clMenu}, {"clwindow", clWindow},
+      {"clwindowframe", clWindowFrame}, {"clmenutext", clMenuText}, {"clwindowtext", clWindowText},
+      {"clcaptiontext", clCaptionText}, {"clactiveborder", clActiveBorder},
+      {"clinactiveborder", clInactiveBorder}, {"clappworkspace", clAppWorkSpace},
+      {"clhighlight", clHighlight}, {"clhighlighttext", clHighlightText}, {"clbtnface", clBtnFace},
+      {"clbtnshadow", clBtnShadow}, {"clgraytext", clGrayText}, {"clbtntext", clBtnText},
+      {"clinactivecaptiontext", clInactiveCaptionText}, {"clbtnhighlight", clBtnHighlight},
+      {"cl3ddkshadow", cl3DDkShadow}, {"cl3dlight", cl3DLight}, {"clinfotext", clInfoText},
+      {"clinfobk", clInfoBk}};
+  const QString texto = S.trimmed();
+  if (auto it = nomes.find(texto.toLower()); it != nomes.end()) return *it;
+  bool ok = false;
+  qint64 valor = 0;
+  if (texto.startsWith('$')) valor = texto.mid(1).toLongLong(&ok, 16);
+  else if (texto.startsWith("0x", Qt::CaseInsensitive)) valor = texto.mid(2).toLongLong(&ok, 16);
+  else valor = texto.toLongLong(&ok, 10);
+  if (!ok || valor < qint64(INT32_MIN) || valor > qint64(UINT32_MAX)) throw EConvertError("'" + S + "' is not a valid color value");
+  return TColor(quint32(valor));
+}
 
 QColor ColorToQColor(TColor color) {
   if (color == clNone) return QColor(Qt::transparent);

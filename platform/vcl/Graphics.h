@@ -33,6 +33,9 @@ constexpr TColor clScrollBar = clSystemColor | 0, clBackground = clSystemColor |
 
 QColor ColorToQColor(TColor color);
 TColor QColorToColor(const QColor &color);
+// A colour written as its constant's name ("clRed", "clWindowText"; any case) or as a
+// number (decimal, or hexadecimal after "$" or "0x"); raises EConvertError otherwise.
+TColor StringToColor(const QString &S);
 
 enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = int;

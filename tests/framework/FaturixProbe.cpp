@@ -7,6 +7,7 @@
 #include "U_KOVRA.h"
 
 #include <DBTables.h>
+#include <InvokeRegistry.h>
 
 #include <QTextStream>
 
@@ -45,3 +46,6 @@ KOVRA_EXPORT void ex_teste_erro(void *, unsigned char modal) {
   ExibeFormulario(F_TesteErro, modal != 0);
   out << "F_Erro: " << F_Erro->Memo1->Text() << Qt::endl;
 }
+
+// The SOAP interfaces the module's units registered when it was loaded.
+KOVRA_EXPORT void ex_probe_interfaces(QString *Nomes) { *Nomes = InvRegistry().InterfaceNames().join(','); }

@@ -377,35 +377,14 @@ TEST_F(FaturamentoTest, XmlExportWritesOneFileOrOneArchive) {
   Grab(&f, "consulta");
 }
 
-// An authorised note as the engine and the authority leave it: signed, with its protocol.
-QString NotaAutorizada(const QString &numero) {
-  TspdNFe nfe;
-  nfe.SetDiretorioEsquemas(SchemaDir());
-  nfe.SetCaminhoCertificado(TTestCertificates::Shared().a1);
-  nfe.SetSenhaCertificado(TTestCertificates::Shared().password);
-  return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
-         nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2(numero))) +
-         "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS</verAplic><chNFe>" + DemoNFeKey(numero) +
-         "</chNFe><dhRecbto>2024-03-05T14:10:00-03:00</dhRecbto><nProt>152240000000001</nProt><cStat>100</cStat>"
-         "<xMotivo>Autorizado o uso</xMotivo></infProt></protNFe></nfeProc>";
-}
-
 TEST_F(FaturamentoTest, DanfeExportRendersPdfsAndStopsOnARefusedNote) {
-  QTemporaryDir pasta, programa;
-  // The DANFE is drawn from an authorised note that follows its schema (the settings name the schemas).
-  QFile ini(programa.filePath("nfeConfig.ini"));
-  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-  ini.write(("[NFe]\nDiretorioEsquemas=" + SchemaDir() + "\n").toUtf8());
-  ini.close();
-  qputenv("KOVRA_PROGRAM_DIR", programa.path().toUtf8());
-  struct Volta {
-    ~Volta() { qunsetenv("KOVRA_PROGRAM_DIR"); }
-  } volta;
+  QTemporaryDir pasta;
+  TProgramaComEsquemas programa;
   TF_Faturamento &f = Tela();
   ASSERT_NO_FATAL_FAILURE(AbreConsulta(f));
   for (int i = 1; i <= 3; ++i) {
     f.Q_ConsultaNFe->SetRecNo(i);
-    db.Exec("update kovra_nfe.nota_fiscal set arquivo_nfe = $x$" + NotaAutorizada(QString::number(5100 + i)) +
+    db.Exec("update kovra_nfe.nota_fiscal set arquivo_nfe = $x$" + DemoNFeAutorizada(QString::number(5100 + i)) +
             "$x$ where id_nota_fiscal = " + f.Q_ConsultaNFe->FieldByName("ID_NOTA_FISCAL")->AsString());
   }
   const QString chave = MarcaNota(f, 1);

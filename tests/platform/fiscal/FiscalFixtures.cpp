@@ -3,6 +3,7 @@
 #include "AccessKey.h"
 #include "KitConfig.h"
 #include "spdComponent.h"
+#include "spdNFe.h"
 
 #include <QFile>
 
@@ -470,3 +471,25 @@ QString DemoCTeTx2(const QString &nCT, const QString &tpEmis) {
       "incluirObsCont", "xCampo_89=MOTORISTA", "xTexto_90=JOAO DA SILVA", "salvarObsCont",
   }).join("\r\n");
 }
+
+QString DemoNFeAutorizada(const QString &nNF) {
+  TspdNFe nfe;
+  nfe.SetDiretorioEsquemas(SchemaDir());
+  nfe.SetCaminhoCertificado(TTestCertificates::Shared().a1);
+  nfe.SetSenhaCertificado(TTestCertificates::Shared().password);
+  return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
+         nfe.AssinarNota(nfe.ConverterLoteParaXml(DemoNFeTx2(nNF))) +
+         "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS</verAplic><chNFe>" + DemoNFeKey(nNF) +
+         "</chNFe><dhRecbto>2024-03-05T14:10:00-03:00</dhRecbto><nProt>152240000000001</nProt><cStat>100</cStat>"
+         "<xMotivo>Autorizado o uso</xMotivo></infProt></protNFe></nfeProc>";
+}
+
+TProgramaComEsquemas::TProgramaComEsquemas() {
+  QFile ini(pasta.filePath("nfeConfig.ini"));
+  EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write(("[NFe]\nDiretorioEsquemas=" + SchemaDir() + "\n").toUtf8());
+  ini.close();
+  qputenv("KOVRA_PROGRAM_DIR", pasta.path().toUtf8());
+}
+
+TProgramaComEsquemas::~TProgramaComEsquemas() { qunsetenv("KOVRA_PROGRAM_DIR"); }

@@ -35,3 +35,14 @@ QString DemoCTeTx2(const QString &nCT, const QString &tpEmis = "1");
 // A demo-company note: header, references, charge, payments, an item with ICMS 00
 // and an import declaration with two additions, an item with ICMS 60, e-mail lines.
 QString DemoNFeTx2(const QString &nNF, const QString &tpEmis = "1", const QString &mod = "55");
+// The demo-company note nNF authorised, as the engine and the authority leave it: the note
+// signed with the demo certificate and its protocol, in its nfeProc.
+QString DemoNFeAutorizada(const QString &nNF);
+// The host program's folder for the components while this lives (KOVRA_PROGRAM_DIR): its
+// "nfeConfig.ini" names the published schemas, so that a DANFE is drawn from a note that
+// follows them.
+struct TProgramaComEsquemas {
+  QTemporaryDir pasta;
+  TProgramaComEsquemas();
+  ~TProgramaComEsquemas();
+};

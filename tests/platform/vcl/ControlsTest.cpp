@@ -350,4 +350,13 @@ TEST(LocalizationTest, TheLocalizerClampsItsLanguageToTheFile) {
   EXPECT_EQ(cxGetResourceString("cxSGridNoDataInfoText", "<No data>"), "<Sem dados>");
 }
 
+// A colour as a database or a settings file writes it: a constant's name or a number.
+TEST(ColorText, NamesAndNumbersAreReadAndAnythingElseIsRefused) {
+  const std::pair<const char *, TColor> casos[] = {
+      {"clRed", clRed}, {"CLWINDOWTEXT", clWindowText}, {" clNavy ", clNavy}, {"8388736", TColor(0x800080)},
+      {"$00FF0000", clBlue}, {"0x0000FF", clRed}, {"-16777208", clWindowText}};
+  for (const auto &[texto, cor] : casos) EXPECT_EQ(StringToColor(texto), cor) << texto;
+  for (const char *texto : {"", "vermelho", "clRedd", "99999999999"}) EXPECT_THROW(StringToColor(texto), EConvertError) << texto;
+}
+
 }  // namespace

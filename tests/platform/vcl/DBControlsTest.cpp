@@ -98,6 +98,17 @@ TEST_F(DataAwareTest, GridRowsFollowItsOwnSortAndFilterAndSelectionKeepsBookmark
   EXPECT_EQ(numbers(), "30,10,20");
   numero->SetSortOrder(soAscending);
   EXPECT_EQ(numbers(), "10,20,30");
+  // A sort of two columns that code sets; a sort by one column (a title click) replaces it.
+  TColumn *situacao = view->ColumnByFieldName("SITUACAO");
+  situacao->SetSortIndex(0);
+  situacao->SetSortOrder(soAscending);
+  valor->SetSortIndex(1);
+  valor->SetSortOrder(soAscending);
+  EXPECT_EQ(numbers(), "10,30,20");
+  numero->SetSortOrder(soAscending);
+  EXPECT_EQ(numbers(), "10,20,30");
+  EXPECT_EQ(situacao->SortOrder(), soNone);
+  EXPECT_EQ(situacao->SortIndex(), -1);
   view->FilterByValues(view->ColumnByFieldName("SITUACAO"), {"G"});
   EXPECT_EQ(numbers(), "20,30");
   valor->SetFooterSummary(skSum, "Total:,0.00");

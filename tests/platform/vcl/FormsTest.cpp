@@ -287,4 +287,20 @@ TEST_F(KeyboardTest, AFailingExitKeepsTheFocusWhereItWas) {
   EXPECT_THROW(form.SetActiveControl(nullptr), Exception);  // code sees the failure itself
 }
 
+// An exit whose handler takes the focus off the control again (a search that posts pending
+// edits) runs once, as Windows sends one kill-focus.
+TEST_F(KeyboardTest, AnExitThatMovesTheFocusAgainRunsOnce) {
+  TEntryForm form(nullptr);
+  form.Show();
+  int saidas = 0;
+  form.Edit1->OnExit = [&](TComponent *) {
+    ++saidas;
+    form.SetActiveControl(nullptr);
+  };
+  form.SetActiveControl(form.Edit1);
+  form.SetActiveControl(form.Edit2);
+  EXPECT_EQ(saidas, 1);
+  EXPECT_EQ(form.ActiveControl(), form.Edit2);
+}
+
 }  // namespace

@@ -1,0 +1,102 @@
+// The layouts not built yet: each says so, prints nothing and leaves the form alone. A
+// layout, once built, takes its line out of here into a file of its own.
+#include "LayoutsVendix.h"
+#include "SysUtils.h"
+#include "SemSubsistema.h"
+
+namespace LayoutsVendix {
+namespace {
+[[noreturn]] void NaoConstruido(const char *Layout) {
+  throw Exception(TextoSemSubsistema(QString("o layout de impressão ") + Layout));
+}
+}  // namespace
+
+void impressao_certificado_sanitario_avulso_calvisa(TF_CertificadoInspecaoAvulsa **) {
+  NaoConstruido("impressao_certificado_sanitario_avulso_calvisa");
+}
+void impressao_certificado_sanitario_lumaris(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_certificado_sanitario_lumaris");
+}
+void impressao_certificado_sanitario_lumarisnorte(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_certificado_sanitario_lumarisnorte");
+}
+void impressao_certificado_sanitario_calvisa(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_certificado_sanitario_calvisa");
+}
+void impressao_certificado_sanitario_tesmoro(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_certificado_sanitario_tesmoro");
+}
+void impressao_certificado_sanitario_vantero(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_certificado_sanitario_vantero");
+}
+void impressao_certificado_sanitario_vantero_felgana(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_certificado_sanitario_vantero_felgana");
+}
+void impressao_certificado_sanitario_vantero_corimba(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_certificado_sanitario_vantero_corimba");
+}
+void ImpressaoCertificadoSanitarioVanteroAstura(TF_CertificadoInspecao **) {
+  NaoConstruido("ImpressaoCertificadoSanitarioVanteroAstura");
+}
+void impressao_certificado_sanitario_carvela(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_certificado_sanitario_carvela");
+}
+void impressao_certificado_sanitario_carvela_para(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_certificado_sanitario_carvela_para");
+}
+void impressao_certificado_sanitario_pradela(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_certificado_sanitario_pradela");
+}
+void impressao_certificado_sanitario_quiroz(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_certificado_sanitario_quiroz");
+}
+void impressao_certificado_sanitario_benvira(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_certificado_sanitario_benvira");
+}
+void impressao_certificado_sanitario_ulmora(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_certificado_sanitario_ulmora");
+}
+void impressao_certificado_sanitario_osmira(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_certificado_sanitario_osmira");
+}
+void impressao_certificado_sanitario_murtello(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_certificado_sanitario_murtello");
+}
+void impressao_certificado_sanitario_dalvora(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_certificado_sanitario_dalvora");
+}
+void impressao_guia_transito_avulso_calvisa(TF_CertificadoInspecaoAvulsa **) {
+  NaoConstruido("impressao_guia_transito_avulso_calvisa");
+}
+void impressao_guia_transito_lumaris(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_lumaris"); }
+void impressao_guia_transito_lumarisnorte(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_guia_transito_lumarisnorte");
+}
+void impressao_guia_transito_tovessa(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_tovessa"); }
+void impressao_guia_transito_calvisavisa(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_guia_transito_calvisavisa");
+}
+void ImpressaoGuiaTransitoTesmoro(TF_CertificadoInspecao **) { NaoConstruido("ImpressaoGuiaTransitoTesmoro"); }
+void impressao_guia_transito_roscalia(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_roscalia"); }
+void impressao_guia_transito_vantero(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_vantero"); }
+void impressao_guia_transito_vantero_felgana(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_guia_transito_vantero_felgana");
+}
+void ImpressaoGuiaTransitoVanteroAstura(TF_CertificadoInspecao **) {
+  NaoConstruido("ImpressaoGuiaTransitoVanteroAstura");
+}
+void impressao_guia_transito_hestane(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_hestane"); }
+void impressao_guia_transito_carvela(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_carvela"); }
+void impressao_guia_transito_carvela_para(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_guia_transito_carvela_para");
+}
+void ImpressaoGuiaTransitoGanfiro(TF_CertificadoInspecao **) { NaoConstruido("ImpressaoGuiaTransitoGanfiro"); }
+void impressao_guia_transito_ganfiro_perendo(TF_CertificadoInspecao **) {
+  NaoConstruido("impressao_guia_transito_ganfiro_perendo");
+}
+void impressao_guia_transito_astura(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_astura"); }
+void impressao_guia_transito_benvira(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_benvira"); }
+void impressao_guia_transito_osmira(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_osmira"); }
+void impressao_guia_transito_murtello(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_murtello"); }
+void impressao_guia_transito_dalvora(TF_CertificadoInspecao **) { NaoConstruido("impressao_guia_transito_dalvora"); }
+}  // namespace LayoutsVendix
