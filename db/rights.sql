@@ -123,3 +123,13 @@ END $$;
 
 -- The outbound notes' change history is the database's: the clerks read it.
 REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON kovra_mat.historico_alteracao_nf_saida FROM kovra_user;
+
+-- The registers the receivable titles are checked against are the administrator's: the
+-- accounts and their ledger, cost objects, branches, accounting parameters, the
+-- instruction catalogue, settlement types, currencies and their quotations, holidays.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra_ger.empenho, kovra_ger.grupo_empenho, kovra_ger.objeto_custo, kovra_fis.conta_contabil,
+     kovra_fis.conta_contabil_objeto_custo, kovra_fis.filial, kovra_fis.parametro_contabil,
+     kovra_fin.instrucao_cobranca, kovra_fin.instrucao_cobranca_usuario, kovra_fin.tipo_baixa, kovra_fin.indice,
+     kovra_fin.cotacao_indice, kovra_fin.feriado, kovra_fin.carteira_cobranca, kovra_fin.factoring
+  FROM kovra_user;

@@ -1110,6 +1110,21 @@ QString RetornaParametrosSessaoBDE() {
   return parametros.Text();
 }
 
+std::unique_ptr<TQuery> NovaConsulta(const QString &Texto) {
+  auto q = std::make_unique<TQuery>();
+  q->SetDatabaseName("Data_Base");
+  q->SQL()->SetText(Texto);
+  return q;
+}
+
+TQuery *ConsultaNomeada(TComponent *Dono, const QString &Nome, const QString &Texto) {
+  auto *q = new TQuery(Dono);
+  q->SetName(Nome);
+  q->SetDatabaseName("Data_Base");
+  q->SQL()->SetText(Texto);
+  return q;
+}
+
 TQuery *AbreQuery(const QString &TextoSQL, TQuery *&Query) {
   auto query = Consulta({});
   query->SQL()->Clear();

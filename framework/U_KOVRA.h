@@ -202,6 +202,10 @@ QString TraduzMensagemErro(const QString &Mensagem);
 // "NAME=value" line each in n_value order; the rows are deleted.
 QString RetornaParametrosSessaoBDE();
 
+// A statement on "Data_Base" with a query of its own (not opened); the caller owns it.
+std::unique_ptr<TQuery> NovaConsulta(const QString &Texto);
+// A named query of a form on "Data_Base", owned by the form (not opened).
+TQuery *ConsultaNomeada(TComponent *Dono, const QString &Nome, const QString &Texto);
 // A new, open query on "Data_Base" (also put in Query); the caller owns it.
 TQuery *AbreQuery(const QString &TextoSQL, TQuery *&Query);
 // Reopens the dataset and goes back to the record it was on, when it still exists.

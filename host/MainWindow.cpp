@@ -15,6 +15,8 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
   auto *sales = menuBar()->addMenu("&Vendas");
   addEntryPoint(sales, "&Faturamento", "executa_faturamento");
   addEntryPoint(sales, "Nota &Avulsa", "ex_nota_avulsa");
+  auto *financeiro = menuBar()->addMenu("&Financeiro");
+  addEntryPoint(financeiro, "Títulos a &Receber", "ex_titulo_receber");
   auto *fiscal = menuBar()->addMenu("&Fiscal");
   addEntryPoint(fiscal, "&Notas Fiscais", "Ex_F_NotasFiscais");
   addEntryPoint(fiscal, "Notas de &Entrada", "Ex_F_Nota_Entrada_Novo");

@@ -29,12 +29,7 @@ void ExecutaPacoteRomaneio(TQuery *Bloco, const QString &Acao, double Romaneio) 
   }
 }
 
-std::unique_ptr<TQuery> ConsultaFaturamento(const QString &Texto) {
-  auto q = std::make_unique<TQuery>();
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(Texto);
-  return q;
-}
+std::unique_ptr<TQuery> ConsultaFaturamento(const QString &Texto) { return NovaConsulta(Texto); }
 
 void RecusaFaturamento(const QString &Mensagem, TMsgDlgType Tipo) {
   MessageDlg(Mensagem, Tipo, {mbOK});
@@ -120,14 +115,6 @@ void CriaColunas(TcxGridDBTableView *view, std::initializer_list<TColunaGrade> c
     auto *coluna = view->CreateColumn(c.nome, c.campo, QString::fromUtf8(c.titulo), c.largura);
     coluna->SetVisible(c.visivel);
   }
-}
-
-TQuery *ConsultaNomeada(TComponent *Dono, const QString &Nome, const QString &Texto) {
-  auto *q = new TQuery(Dono);
-  q->SetName(Nome);
-  q->SetDatabaseName("Data_Base");
-  q->SQL()->SetText(Texto);
-  return q;
 }
 
 TQuery *TF_Faturamento::NovaQuery(const QString &Nome, const QString &Texto) { return ConsultaNomeada(this, Nome, Texto); }

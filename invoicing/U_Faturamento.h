@@ -17,7 +17,9 @@
 #include <functional>
 #include <memory>
 
+#include "Biblioteca.h"
 #include "C_Form.h"
+#include "U_KOVRA.h"
 
 class TF_Faturamento_Impressao_Parametros;
 class TppDBPipeline;
@@ -293,8 +295,6 @@ extern TF_Faturamento *F_Faturamento;
 
 // A statement of the screen on "Data_Base", with a query of its own.
 std::unique_ptr<TQuery> ConsultaFaturamento(const QString &Texto);
-// A named query of a form on "Data_Base", owned by the form.
-TQuery *ConsultaNomeada(TComponent *Dono, const QString &Nome, const QString &Texto);
 // A refused action: its message, then the silent abort.
 [[noreturn]] void RecusaFaturamento(const QString &Mensagem, TMsgDlgType Tipo = mtWarning);
 

@@ -9,6 +9,8 @@
 #include "U_Faturamento_Nota_Saida_Item.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Faturada.h"
+#include "U_Titulo_Receber_Novo.h"
+#include "U_Titulo_Receber_Novo_Detalhe.h"
 
 #include <DBGrids.h>
 #include <Dialogs.h>
@@ -858,11 +860,81 @@ void TF_Faturamento_Nota_Saida::b_AdicionarTitulosClick(TComponent *) {
   if (!CampoObrigatorio(Edit2, "Agente de Vendas deve ser informado!") ||
       !CampoObrigatorio(Edit1, "Espécie de cobrança deve ser informada!"))
     return;
-  ParaSemSubsistema("a tela de títulos a receber (TF_Titulo_Receber_Novo)");
+  const bool frigorifico = browser->RamoFrigorifico();
+  const double especie = Edit1->Text().toDouble(), agente = Edit2->Text().toDouble();
+  const QVariant sequencialEspecie =
+      RetornaCampo("KOVRA_FIN.ESPECIE_COBRANCA", "SEQUENCIAL_ESPECIE_TITULO", "ID_ESPECIE_COBRANCA", {}, Edit1->Text());
+  const QVariant empenho = RetornaCampo("KOVRA_FIN.ESPECIE_COBRANCA", "CODIGO_EMPENHO", "ID_ESPECIE_COBRANCA", {}, Edit1->Text());
+  const QString contador = DS_Titulos->DataSet()->IsEmpty()
+                               ? QStringLiteral("1")
+                               : DS_Titulos->DataSet()->FieldByName("CONTADOR")->AsString();
+  EditaTitulos([&](TF_Titulo_Receber_Novo *lista) {
+    TQuery *t = lista->Q_Titulo_Receber;
+    const TDataSetNotifyEvent padrao = t->AfterInsert;
+    // The list's defaults first, then the note's.
+    t->AfterInsert = [&, padrao](TDataSet *d) {
+      padrao(d);
+      t->FieldByName("ORIGEM")->SetAsString("F");
+      t->FieldByName("MANUAL")->SetAsInteger(0);
+      t->FieldByName("CODIGO_CLIENTE")->SetValue(MainTable->FieldByName("CODIGO_CLIENTE")->Value());
+      t->FieldByName("CODIGO_EMPRESA")->SetValue(MainTable->FieldByName("CODIGO_EMPRESA")->Value());
+      t->FieldByName("CODIGO_EMPRESA_LOCAL")->SetValue(MainTable->FieldByName("CODIGO_EMPRESA")->Value());
+      t->FieldByName("DATA_EMISSAO")->SetValue(MainTable->FieldByName("DATA_EMISSAO")->Value());
+      t->FieldByName("CODIGO_REPRESENTANTE")->SetAsFloat(agente);
+      t->FieldByName("ID_ESPECIE_COBRANCA")->SetAsFloat(especie);
+      t->FieldByName("SEQUENCIAL_ESPECIE_TITULO")->SetValue(sequencialEspecie);
+      t->FieldByName("CODIGO_ESPECIE")->SetValue(RetornaCampo("KOVRA_FIN.ESPECIE_TITULO", "CODIGO_ESPECIE",
+                                                              "SEQUENCIAL_ESPECIE_TITULO", {}, sequencialEspecie.toString()));
+      t->FieldByName("CODIGO_EMPENHO")->SetValue(empenho);
+      if (frigorifico) {
+        t->FieldByName("VALOR")->SetValue(MainTable->FieldByName("VALOR_TOTAL")->Value());
+        t->FieldByName("NUMERO_TITULO")->SetAsString(MainTable->FieldByName("NOTA_SAIDA")->AsString() + "-" + contador);
+      }
+    };
+    lista->Detalhe()->NovoRegistro(t);
+  });
 }
 
 void TF_Faturamento_Nota_Saida::b_ModificarTitulosClick(TComponent *) {
-  ParaSemSubsistema("a tela de títulos a receber (TF_Titulo_Receber_Novo)");
+  TDataSet *titulos = DS_Titulos->DataSet();
+  if (titulos->IsEmpty()) return;
+  const double chave = titulos->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
+  const double empresa = titulos->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  EditaTitulos([&](TF_Titulo_Receber_Novo *lista) {
+    TQuery *t = lista->Q_Titulo_Receber;
+    t->Close();
+    t->ParamByName("empresa")->SetAsFloat(empresa);
+    t->ParamByName("chave")->SetAsFloat(chave);
+    t->Open();
+    if (!t->IsEmpty()) lista->Detalhe()->AlteraRegistro(t);
+  });
+}
+
+// The title list serves this note: it may hold invoiced titles, keeps the value open and
+// links what it saves to the note and its order; it is freed afterwards.
+void TF_Faturamento_Nota_Saida::EditaTitulos(const std::function<void(TF_Titulo_Receber_Novo *)> &Edita) {
+  auto *lista = CreateForm<TF_Titulo_Receber_Novo>(this);
+  struct Libera {
+    TF_Titulo_Receber_Novo *lista;
+    ~Libera() { lista->Free(); }
+  } libera{lista};
+  lista->avulsa = false;
+  lista->Contexto.NotaSaidaAberta = true;
+  lista->Contexto.NotaFaturadaAberta = true;
+  lista->Contexto.SequencialNotaFaturada = Nota();
+  lista->Contexto.SequencialPedidoFaturado = MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
+  TQuery *t = lista->Q_Titulo_Receber;
+  t->Close();
+  t->ParamByName("empresa")->SetAsFloat(0);
+  t->ParamByName("chave")->SetAsFloat(-1);
+  for (const char *p : {"aberto", "liquidado", "vencido"}) t->ParamByName(p)->SetAsString("S");
+  t->Open();
+  TF_Titulo_Receber_Novo_Detalhe *detalhe = lista->Detalhe();
+  detalhe->ZoruzoDBRadioGroup1->SetEnabled(false);
+  detalhe->B_Novo->SetVisible(false);
+  detalhe->B_Novo->SetEnabled(false);
+  Edita(lista);
+  AbreTitulos();
 }
 
 void TF_Faturamento_Nota_Saida::FormClose(TComponent *Sender, TCloseAction &Action) {

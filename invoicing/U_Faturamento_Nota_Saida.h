@@ -101,6 +101,7 @@ public:
   void b_GerarTitulosClick(TComponent *Sender);
   void b_AdicionarTitulosClick(TComponent *Sender);
   void b_ModificarTitulosClick(TComponent *Sender);
+  void EditaTitulos(const std::function<void(class TF_Titulo_Receber_Novo *)> &Edita);
   // F3 in a field: its lookup; the chosen code goes into the field and its exit check runs.
   void Pesquisa(TWinControl *Campo);
 

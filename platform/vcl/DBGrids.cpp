@@ -1080,9 +1080,10 @@ void TDBGrid::Rebuild() {
           refused = QStringLiteral("Grid column '%1' sums field '%2', which the dataset does not have")
                         .arg(column->Name().isEmpty() ? column->Caption() : column->Name(), column->FieldName());
     std::vector<TColumn *> keyed = grouping, sorted;
-    for (int i = 0; i < ColumnCount(); ++i)
-      if (Columns(i)->SortOrder() != soNone && Columns(i)->GroupIndex() < 0 && Columns(i)->Field())
-        sorted.push_back(Columns(i));
+    if (!dataController.GridMode())
+      for (int i = 0; i < ColumnCount(); ++i)
+        if (Columns(i)->SortOrder() != soNone && Columns(i)->GroupIndex() < 0 && Columns(i)->Field())
+          sorted.push_back(Columns(i));
     std::stable_sort(sorted.begin(), sorted.end(), [](const TColumn *a, const TColumn *b) {
       return unsigned(a->SortIndex()) < unsigned(b->SortIndex());  // -1: after those with an index
     });
@@ -1505,6 +1506,12 @@ void TDBGrid::DefaultDrawColumnCell(const TRect &rect, int, TColumn *column, TGr
 // ---------------------------------------------------------------- DataController
 
 TcxGridDataController::TcxGridDataController(TDBGrid *grid) : grid(grid) {}
+
+void TcxGridDataController::SetGridMode(bool value) {
+  if (gridMode == value) return;
+  gridMode = value;
+  grid->Rebuild();
+}
 
 TDataSource *TcxGridDataController::DataSource() const { return grid->DataSource(); }
 

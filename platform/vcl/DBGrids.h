@@ -260,9 +260,15 @@ public:
   void ChangeDetailExpanding(int recordIndex, bool expanded);
   // Sorting changed by the user (a title click) or by code.
   TNotifyEvent OnSortingChanged;
+  // Grid mode: the rows stay in the dataset's order and a sort only marks the
+  // columns and fires OnSortingChanged, for the dataset to sort itself (its
+  // ORDER BY); off, the grid sorts the rows it holds.
+  bool GridMode() const { return gridMode; }
+  void SetGridMode(bool value);
 
 private:
   TDBGrid *grid;
+  bool gridMode = false;
   QString keyFieldNames, masterKeyFieldNames, detailKeyFieldNames;
 };
 

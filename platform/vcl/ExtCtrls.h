@@ -109,6 +109,8 @@ public:
   void Realign() override;
   // One of the buttons was clicked by the user.
   virtual void ButtonClicked(int index);
+  // The button of an item (the VCL's Buttons[i]); items set later make new buttons.
+  TGroupButton *Buttons(int index) const { return buttons.at(size_t(index)); }
 
 protected:
   void SetItemsList(const QStringList &list);

@@ -43,6 +43,19 @@ public:
   using TDBMemo::TDBMemo;
 };
 
+// The rich-text editor bound to a text field: the field holds the text as typed
+// (plain text; styles the user applies are not stored).
+class TcxDBRichEdit : public TDBMemo {
+public:
+  using TDBMemo::TDBMemo;
+};
+
+// An on/off switch: a check box whose OnClick fires when it is switched.
+class TdxToggleSwitch : public TCustomCheckBox {
+public:
+  using TCustomCheckBox::TCustomCheckBox;
+};
+
 class TcxDBCheckBox : public TDBCheckBox {
 public:
   explicit TcxDBCheckBox(TComponent *AOwner) : TDBCheckBox(AOwner) {

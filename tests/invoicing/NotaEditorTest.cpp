@@ -7,6 +7,7 @@
 #include "U_Nota_Faturada.h"
 #include "U_Nota_Faturada_CTRC.h"
 #include "U_Receituarios.h"
+#include "U_Titulo_Receber_Novo_Detalhe.h"
 #include "C_PesquisaGlobal2.h"
 #include "Golden.h"
 
@@ -218,9 +219,6 @@ TEST_F(NotaEditorTest, TitlesAreGeneratedOnlyWithAgentKindAndAKnownCondition) {
     Clica(e.b_GerarTitulos);
     EXPECT_EQ(e.DS_Titulos->DataSet()->RecordCount(), 1);
     EXPECT_FALSE(e.b_GerarTitulos->Enabled());
-    // the title form belongs to receivables, not built here
-    dialogs.Answer(mrOk, "TF_Titulo_Receber_Novo");
-    Clica(e.b_AdicionarTitulos);
   });
   EXPECT_EQ(Um("select count(*)::text || codigo_representante::text from kovra_fin.titulo_receber where sequencial_nota_saida = 26001 "
                "group by codigo_representante"),
@@ -499,6 +497,48 @@ TEST_F(ReceituarioTest, OnlyLiveNotesMakeADeliveryOrder) {
   db.Exec("update kovra_mat.nota_saida set situacao = 'C' where sequencial_romaneio = 26002");
   dialogs.Answer(mrOk, "Não há ordens de entrega a serem impressas !");
   Clica(f.b_ordem_entrega);
+}
+
+// A title added from the note is the note's: invoiced, prefilled from it, linked once to
+// the note and its order; changed again, it keeps that one link.
+TEST_F(NotaEditorTest, TitlesAreAddedAndChangedThroughTheTitleEditor) {
+  QString numero;
+  Edita([&](TF_Faturamento_Nota_Saida &e) {
+    e.PageControl1->SetActivePage(e.TabTitulos);
+    TDataSet *titulos = e.DS_Titulos->DataSet();
+    const int antes = titulos->RecordCount();
+    dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe", [&](TForm &f) {
+      auto &d = static_cast<TF_Titulo_Receber_Novo_Detalhe &>(f);
+      TQuery *t = d.MainTable;
+      EXPECT_EQ(t->FieldByName("ORIGEM")->AsString(), "F");
+      EXPECT_EQ(t->FieldByName("ID_ESPECIE_COBRANCA")->AsString(), e.Edit1->Text());
+      EXPECT_EQ(t->FieldByName("CODIGO_EMPENHO")->AsString(), "3.1.1.01");
+      EXPECT_DOUBLE_EQ(t->FieldByName("VALOR")->AsFloat(), e.MainTable->FieldByName("VALOR_TOTAL")->AsFloat());
+      EXPECT_FALSE(d.ZoruzoDBRadioGroup1->Enabled());
+      EXPECT_FALSE(d.B_Novo->Visible());
+      numero = t->FieldByName("NUMERO_TITULO")->AsString();
+      for (const char *c : {"DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO"})
+        t->FieldByName(c)->SetAsDateTime(QDateTime(QDate::currentDate().addDays(45), QTime(0, 0)));
+      d.B_Grava->Click();
+    });
+    Clica(e.b_AdicionarTitulos);
+    ASSERT_EQ(titulos->RecordCount(), antes + 1);
+    EXPECT_TRUE(titulos->Locate("NUMERO_TITULO", numero, {}));
+    dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe", [&](TForm &f) {
+      auto &d = static_cast<TF_Titulo_Receber_Novo_Detalhe &>(f);
+      EXPECT_EQ(d.MainTable->FieldByName("NUMERO_TITULO")->AsString(), numero);
+      EXPECT_FALSE(d.DBEdit_Valor->ReadOnly());  // the value stays open while the note editor is
+      d.MainTable->FieldByName("VALOR")->SetAsFloat(123.45);
+      d.B_Grava->Click();
+    });
+    Clica(e.b_ModificarTitulos);
+  });
+  EXPECT_EQ(numero, Um("select nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = 26001") + "-3");
+  EXPECT_EQ(Um("select count(*)::text || '/' || max(r.sequencial_pedido)::text || '/' || max(t.valor)::text "
+               "from kovra_fin.relacionamento_titulo_receber r join kovra_fin.titulo_receber t using (sequencial_titulo_receber) "
+               "where r.sequencial_nota_saida = 26001 and t.numero_titulo = '" + numero + "'"),
+            "1/" + Um("select sequencial_pedido from kovra_mat.nota_saida where sequencial_nota_saida = 26001") + "/123.45");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 }  // namespace

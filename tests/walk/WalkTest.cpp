@@ -520,6 +520,33 @@ TEST_F(Filial2, EnviaVisualizaECancelaORomaneioDoGerenciador) {
   });
 }
 
+// The receivables from the finance menu: a title found by its number and opened in the
+// editor on its follow-up comments.
+TEST_F(Dia, ProcuraUmTituloAReceberEAbreNoEditor) {
+  Caminha([&](Clerk &c) {
+    const QString lista = "F_Titulo_Receber_Novo", editor = "F_Titulo_Receber_Novo_Detalhe";
+    c.Step("titulos-receber");
+    c.Menu("ex_titulo_receber");
+    c.Window(lista);
+    c.Type(lista, "Word_Search", "36019");
+    for (const char *caixa : {"CheckBox2", "CheckBox3"}) c.Check(lista, caixa, true);
+    c.Click(lista, "B_Pesquisa");
+    c.SeeInGrid(lista, "view_TituloReceber", "Número", "36019-1");
+    EXPECT_EQ(c.Column(lista, "view_TituloReceber", "Número"), QStringList({"36019-1"}));
+    c.Grab();
+    c.Step("titulos-receber-editor");
+    c.Click(lista, "B_Altera");
+    c.Window(editor);
+    EXPECT_EQ(c.Text(editor, "DBEdit1"), "36019-1");
+    c.Tab(editor, "PageControl1", "Comentários");
+    c.Grab();
+    c.Click(editor, "B_Sair");
+    c.Gone(editor);
+    c.Close(lista);
+    c.Gone(lista);
+  });
+}
+
 // Fiscal > Notas Fiscais: the plant's notes of the month in every situation, one exported
 // as XML into a folder of the clerk's choice.
 TEST_F(Dia, NotasFiscaisDaPlantaExportadas) {

@@ -1,0 +1,174 @@
+// The receivables list: its searches over the demo titles, the selection, the export
+// and the listing.
+#include "TitulosReceberFixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+// A CSV line read as RFC 4180 fields.
+QStringList CamposCSV(const QString &linha) {
+  QStringList campos;
+  QString atual;
+  bool aspas = false;
+  for (int i = 0; i < linha.size(); ++i) {
+    const QChar c = linha[i];
+    if (aspas) {
+      if (c == '"' && i + 1 < linha.size() && linha[i + 1] == '"') atual += '"', ++i;
+      else if (c == '"') aspas = false;
+      else atual += c;
+    } else if (c == '"') aspas = true;
+    else if (c == ',') campos << atual, atual.clear();
+    else atual += c;
+  }
+  campos << atual;
+  return campos;
+}
+
+class ListaTest : public TitulosReceberFixture {};
+
+// 36001 due tomorrow, 36002 yesterday, 36004 today, 36005-36008 later, all open;
+// 36003 and 36009 settled in the past.
+TEST_F(ListaTest, TheStateBoxesChooseOpenSettledAndOverdueTitles) {
+  Lista();
+  const QStringList abertosNaoVencidos = {"36001", "36004", "36005", "36006", "36007", "36008"};
+  const struct {
+    bool a, l, v;
+    QStringList chaves;
+  } casos[] = {
+      {true, false, false, abertosNaoVencidos},
+      {true, true, false, abertosNaoVencidos + QStringList{"36003", "36009"}},
+      {true, false, true, abertosNaoVencidos + QStringList{"36002"}},
+      {false, true, false, {"36003", "36009"}},
+      {false, true, true, {"36002", "36003", "36009"}},
+      {false, false, true, {"36002"}},
+      {true, true, true, abertosNaoVencidos + QStringList{"36002", "36003", "36009"}},
+  };
+  for (const auto &c : casos) {
+    QStringList esperado = c.chaves;
+    esperado.sort();
+    EXPECT_EQ(Pesquisa(c.a, c.l, c.v), esperado) << c.a << c.l << c.v;
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(ListaTest, UncheckingTheLastStateBoxChecksAnother) {
+  TF_Titulo_Receber_Novo &l = Lista();
+  ASSERT_TRUE(l.CheckBox1->Checked());
+  l.CheckBox1->SetChecked(false);
+  EXPECT_TRUE(l.CheckBox2->Checked());
+  l.CheckBox2->SetChecked(false);
+  EXPECT_TRUE(l.CheckBox1->Checked());
+  EXPECT_FALSE(l.CheckBox3->Checked());
+}
+
+TEST_F(ListaTest, AUserWithoutEmployeeRowSeesOnlyTheTitlesHeCreated) {
+  Lista();
+  EXPECT_TRUE(Pesquisa(true, true, true, "Numero Titulo", "3602").contains("36021"));  // the supervisor's
+  db.Exec("delete from kovra_rh.funcionario where username = 'FATURISTA'");
+  const QStringList vistos = Pesquisa(true, true, true, "Numero Titulo", "3602");
+  EXPECT_FALSE(vistos.isEmpty());
+  EXPECT_FALSE(vistos.contains("36021"));
+  for (const QString &u : Coluna(lista->Q_Titulo_Receber, "USUARIO_CRIACAO")) EXPECT_EQ(u, "FATURISTA");
+}
+
+TEST_F(ListaTest, TextSearchesFollowTheOperatorAndTheCase) {
+  Lista();
+  // "Contendo" with "Maiúsculas": the text is upper-cased and found inside the name
+  const QStringList contendo = Pesquisa(true, true, true, "Favorecido", "boa compra", "Contendo", 0);
+  EXPECT_TRUE(contendo.contains("36001"));
+  for (const QString &f : Coluna(lista->Q_Titulo_Receber, "RAZAO_SOCIAL_CLIENTE")) EXPECT_TRUE(f.contains("BOA COMPRA"));
+  // "Iniciado" with "Idêntico": the text as typed must begin the name
+  EXPECT_TRUE(Pesquisa(true, true, true, "Favorecido", "Supermercado", "Iniciado", 2).isEmpty());
+  EXPECT_TRUE(Pesquisa(true, true, true, "Favorecido", "SUPERMERCADO", "Iniciado", 2).contains("36001"));
+  // "NAO" for the slip summary is "Não"; 36004 has its slip
+  const QStringList semBoleto = Pesquisa(true, true, true, "Boleto Gerado", "NAO", "=");
+  EXPECT_EQ(lista->Word_Search->Text(), "Não");
+  EXPECT_TRUE(semBoleto.contains("36023"));
+  EXPECT_FALSE(semBoleto.contains("36004"));
+  EXPECT_EQ(Pesquisa(true, true, true, "Boleto Gerado", "sim", "="), QStringList({"36004"}));
+  // a comparison on a number field
+  EXPECT_EQ(Pesquisa(true, true, true, "Chave", "36003", "="), QStringList({"36003"}));
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(ListaTest, ASearchTextThatIsNoDateOrNumberNamesTheField) {
+  Lista();
+  dialogs.Answer(mrOk, "Data Emissao");
+  Pesquisa(true, false, false, "Data Emissao", "31/02/2025", "=");
+  dialogs.Answer(mrOk, "campo Valor");
+  Pesquisa(true, false, false, "Valor", "doze", "=");
+  // "Borderô" takes a text that is no number as 0
+  EXPECT_TRUE(Pesquisa(true, true, true, "Borderô", "abc", "=").isEmpty());
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(ListaTest, TheGridSortsThroughTheStatementInGridMode) {
+  TF_Titulo_Receber_Novo &l = Lista();
+  Pesquisa(true, true, true);
+  ASSERT_TRUE(l.view_TituloReceber->DataController()->GridMode());
+  l.view_TituloReceber->ColumnByFieldName("VALOR")->SetSortOrder(soDescending);
+  QApplication::processEvents();
+  EXPECT_EQ(l.OrdenacaoCxGrid, "VALOR DESC ");
+  EXPECT_EQ(Coluna(l.Q_Titulo_Receber, "CHAVE").first(), "36005");  // 15.000,00
+  EXPECT_TRUE(l.Q_Titulo_Receber->SQL()->Text().contains("ORDER BY VALOR DESC"));
+}
+
+TEST_F(ListaTest, TwoTitlesAreExportedQuotedSoACommaShiftsNothing) {
+  TF_Titulo_Receber_Novo &l = Lista();
+  db.Exec("update kovra_fin.cliente set razao_social = 'CASA DE CARNES SAO JORGE, FILIAL 2' where codigo_cliente = 1003");
+  ASSERT_EQ(Pesquisa(false, true, false), QStringList({"36003", "36009"}));
+  QTemporaryDir pasta;
+  const QString nome = pasta.filePath("titulos");
+  dialogs.AnswerFile(nome).Answer(mrOk, "Arquivo gerado !");
+  Clica(l.b_exportar);
+  QFile arquivo(nome + ".csv");
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly | QIODevice::Text));
+  const QStringList linhas = QString::fromUtf8(arquivo.readAll()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(linhas.size(), 3);
+  for (const QString &linha : linhas) EXPECT_EQ(CamposCSV(linha).size(), 15) << linha.toStdString();
+  QStringList primeira, segunda;
+  for (const QString &linha : linhas.mid(1)) (CamposCSV(linha)[1] == "36003" ? primeira : segunda) = CamposCSV(linha);
+  EXPECT_EQ(primeira[4], "CASA DE CARNES SAO JORGE, FILIAL 2");
+  EXPECT_EQ(primeira[10], "500.00");
+  EXPECT_EQ(primeira[12], "500.00");
+  EXPECT_EQ(segunda[1], "36009");
+  // a file name left empty is refused
+  dialogs.AnswerFile(" ").Answer(mrOk, "Escolha um arquivo de saída válido");
+  Clica(l.b_exportar);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(ListaTest, MarksCountTheSelectedTitlesAndTheSlipStops) {
+  TF_Titulo_Receber_Novo &l = Lista();
+  Pesquisa(false, true, false);
+  dialogs.Answer(mrOk, "Nenhum título foi selecionado.");
+  Clica(l.b_Boleto);
+  Clica(l.b_SelecionarTodos);
+  EXPECT_EQ(l.QuantidadeMarcados(), 2);
+  EXPECT_EQ(l.QuantidadeBoletosNovos(), 2);
+  Clica(l.b_InverterSelecao);
+  EXPECT_EQ(l.QuantidadeMarcados(), 0);
+  Clica(l.b_InverterSelecao);
+  // a selection runs no rule of the title (the settled title's account is not checked)
+  EXPECT_TRUE(l.vSelecao == false);
+  dialogs.Answer(mrYes, "Confirma a geração dos boletos dos Títulos selecionados?")
+      .Answer(mrOk, "TF_eDocImpressaoBoleto");
+  Clica(l.b_Boleto);
+  Clica(l.b_DesmarcarTodos);
+  EXPECT_EQ(l.QuantidadeMarcados(), 0);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(ListaTest, TheListingPrintsTheTitlesFoundWithTheirTotals) {
+  TF_Titulo_Receber_Novo &l = Lista();
+  Pesquisa(false, true, false);
+  const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/titulos_receber_listagem.pdf";
+  l.ExportaListagemPDF(pdf);
+  EXPECT_TRUE(QFile::exists(pdf));
+  Grab(&l, "titulos_receber_lista");
+}
+
+}  // namespace
