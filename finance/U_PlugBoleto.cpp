@@ -22,7 +22,8 @@
 
 TConfiguracaoPlugBoleto TConfiguracaoPlugBoleto::Le() {
   TConfiguracaoPlugBoleto c;
-  const QString arquivo = QDir(ProgramFolder()).filePath("kovra.ini");
+  const QString configurado = qEnvironmentVariable("KOVRA_PLUGBOLETO_FILE");
+  const QString arquivo = configurado.isEmpty() ? QDir(ProgramFolder()).filePath("kovra.ini") : configurado;
   if (!QFileInfo::exists(arquivo)) return c;
   const TIniFile ini(arquivo);
   const QString s = "PlugBoleto";
@@ -302,7 +303,26 @@ tplugBoleto ConsultaSituacaoBoletoPlugBoleto(TComponent *, TDataSet *Query) {
   return {id, dados.at(0).toObject().value("situacao").toString()};
 }
 
+namespace {
+
+void IncluiBoletos(TComponent *Form, TDataSet *Query, TDataSet *ObsQuery, TRichEdit *Log);
+
+}  // namespace
+
 void IncluiBoletosPlugBoleto(TComponent *Form, TDataSet *Query, TDataSet *ObsQuery, TRichEdit *Log) {
+  try {
+    IncluiBoletos(Form, Query, ObsQuery, Log);
+  } catch (const EIdHTTPProtocolException &) {
+    throw;
+  } catch (const EIdException &E) {
+    // a call that got no answer at all, as the clerk reads it
+    throw Exception("Não foi possível comunicar com o serviço de boletos (PlugBoleto): " + E.Message());
+  }
+}
+
+namespace {
+
+void IncluiBoletos(TComponent *Form, TDataSet *Query, TDataSet *ObsQuery, TRichEdit *Log) {
   Query->First();
   VerificaCertificadoPlugBoleto(Form, Query);
   TServicosPlugBoleto servicos;
@@ -390,6 +410,8 @@ void IncluiBoletosPlugBoleto(TComponent *Form, TDataSet *Query, TDataSet *ObsQue
     throw Exception(erros.join("\n"));
 }
 
+}  // namespace
+
 void DescartaBoletoPlugBoleto(TComponent *, TDataSet *Query, const QString &AId) {
   TServicosPlugBoleto servicos;
   DefineAmbientePlugBoleto(nullptr, Query, servicos);
@@ -469,6 +491,8 @@ void ConsultaBoletosPlugBoleto(TComponent *Form, TDataSet *Query, const QString 
       if (const auto *http = dynamic_cast<const EIdHTTPProtocolException *>(&E))
         mensagem = "O serviço de boletos (PlugBoleto) respondeu " + QString::number(http->ErrorCode()) + ": " +
                    http->ErrorMessage();
+      else if (const auto *rede = dynamic_cast<const EIdException *>(&E))
+        mensagem = "Não foi possível comunicar com o serviço de boletos (PlugBoleto): " + rede->Message();
       if (Log) AdicionaLogBoleto(Form, Log, mensagem, clRed);
       else MessageDlg(mensagem, mtError, {mbOK}, 0);
       historico.resultado = "Erro";

@@ -56,7 +56,8 @@ struct TDadosBoleto {
 };
 
 // Settings of the service, from the section [PlugBoleto] of kovra.ini in the program's
-// folder; the maker's token is a stored secret of the database (kovra.config_kovra).
+// folder, or of the file KOVRA_PLUGBOLETO_FILE names; the maker's token is a stored secret
+// of the database (kovra.config_kovra).
 struct TConfiguracaoPlugBoleto {
   QString UrlProducao, UrlHomologacao, UrlImpressaoProducao, UrlImpressaoHomologacao;
   QString CnpjSoftwareHouse;  // "cnpj-sh"

@@ -3,6 +3,7 @@
 #include "Cielo.API.Checkout.h"
 #include "FakeCheckout.h"
 #include "ModuleDatabase.h"
+#include "ServicosCobrancaFake.h"
 #include "SysUtils.h"
 #include "U_HistoricoTransacaoPagamento.h"
 
@@ -15,10 +16,7 @@ class Checkout : public ModuleDatabase {
 protected:
   void SetUp() override {
     ModuleDatabase::SetUp();
-    // the address stored with a trailing "/" reaches the same paths
-    testDb.Exec("UPDATE kovra_mat.integracao_api SET url = '" + fake.BaseURL() + "/' WHERE id_integracao_api = 36250");
-    fake.SeedLink("a3f0c6d2-3210-4101-9c1e-000000032101", 49500, "Authorized", "000000032101");
-    fake.SeedLink("a3f0c6d2-3625-4251-9c1e-000000036251", 12000, "Denied", "000000036251");
+    // the address is stored with a trailing "/": it reaches the same paths
   }
   QString Opera(QString (TCieloCheckout::*op)(const QString &, QString &), const QString &pedido,
                 QString *retorno = nullptr) {
@@ -50,7 +48,8 @@ protected:
     return r;
   }
 
-  FakeCheckout fake;
+  ServicosCobrancaFake servicos{testDb};
+  FakeCheckout &fake = servicos.checkout;
 };
 
 TEST_F(Checkout, LinkCreationRecordsTheLinkTheHistoryAndTheNotification) {

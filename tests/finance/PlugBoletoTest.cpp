@@ -3,6 +3,7 @@
 #include "ComCtrls.h"
 #include "FakePlugBoleto.h"
 #include "ModuleDatabase.h"
+#include "ServicosCobrancaFake.h"
 #include "SysUtils.h"
 #include "U_PlugBoleto.h"
 
@@ -15,15 +16,6 @@ class PlugBoleto : public ModuleDatabase {
 protected:
   void SetUp() override {
     ModuleDatabase::SetUp();
-    qputenv("KOVRA_PROGRAM_DIR", programa.path().toUtf8());
-    QFile ini(programa.filePath("kovra.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write(QString("[PlugBoleto]\nUrlProducao=%1\nUrlHomologacao=%2\nUrlImpressaoProducao=%3\n"
-                      "UrlImpressaoHomologacao=%4\nCnpjSoftwareHouse=11222333000181\n"
-                      "CnpjCedentePadrao=45997418000153\n")
-                  .arg(fake.BaseURL(true), fake.BaseURL(false), fake.PrintURL(true), fake.PrintURL(false))
-                  .toUtf8());
-    ini.close();
     testDb.Exec("INSERT INTO kovra_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, numero_conta, digito, "
                 "tipo_remessa) VALUES (36270, 237, '1234567', '5', 'PM')");
     for (int t : {36271, 36272})
@@ -32,10 +24,6 @@ protected:
                           "(%1, 2, '%1/1', 32100, trunc(localtimestamp), trunc(localtimestamp) + 30, 450.5, '%2')")
                       .arg(t)
                       .arg(QString::number(t).rightJustified(11, '0')));
-  }
-  void TearDown() override {
-    qunsetenv("KOVRA_PROGRAM_DIR");
-    ModuleDatabase::TearDown();
   }
   // The slip query of the titles, as a slip dialog gives it.
   std::unique_ptr<TQuery> Titulos(const QString &extra = {}, const QString &banco = "237") {
@@ -66,8 +54,8 @@ protected:
     return ids;
   }
 
-  QTemporaryDir programa;
-  FakePlugBoleto fake;
+  ServicosCobrancaFake servicos{testDb};
+  FakePlugBoleto &fake = servicos.boletos;
 };
 
 TEST_F(PlugBoleto, SlipsAreIncludedInHomologationAndTheirPdfsStoredAsDownloaded) {
