@@ -76,6 +76,7 @@ TgbSlip Desenha(const QJsonObject &b) {
   s.LocalPagamento = b.value("TituloLocalPagamento").toString();
   s.Vencimento = d.Vencimento.toString("dd/MM/yyyy");
   s.AgenciaCodigo = r.AgenciaCodigo;
+  s.Beneficiario = {"Beneficiário", b.value("cedente").toString(), {}};
   s.Pagador = {b.value("SacadoNome").toString(), b.value("SacadoCPFCNPJ").toString(),
                {b.value("SacadoEnderecoLogradouro").toString() + ", " + b.value("SacadoEnderecoNumero").toString(),
                 b.value("SacadoEnderecoCidade").toString() + " - " + b.value("SacadoEnderecoUf").toString()}};
@@ -127,8 +128,13 @@ FakeReply FakePlugBoleto::Serve(const FakeRequest &r) {
     std::vector<TgbSlip> paginas;
     for (const QString &id : p->second) paginas.push_back(Desenha(guardados.at(id).dados));
     QTemporaryDir pasta;
+    if (!pasta.isValid()) return Erro(500, "Falha interna ao gerar o PDF: " + pasta.errorString());
     const QString arquivo = pasta.filePath("boletos.pdf");
-    slippage::GravaPDF(paginas, arquivo, "Boletos");
+    try {
+      slippage::GravaPDF(paginas, arquivo, "Boletos");
+    } catch (const std::exception &e) {
+      return Erro(500, "Falha interna ao gerar o PDF: " + QString::fromUtf8(e.what()));
+    }
     QFile f(arquivo);
     f.open(QIODevice::ReadOnly);
     return {200, f.readAll(), "application/pdf"};
