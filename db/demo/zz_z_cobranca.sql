@@ -43,3 +43,39 @@ UPDATE kovra.config_kovra SET token_plugboleto = 'f1e2d3c4b5a6978877665544332211
 INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
     valor_unitario, tipo_unidade_medida) VALUES
   (36251, 36251, 3, 10, 10.9091, 'P');
+
+-- Load list 36260 of the branch (company 2, document manager): its authorised note 36260 has
+-- two titles whose Bradesco accounts send their slips through the slip service ("PM"): account
+-- 36260 still in test at the service, account 36261 homologated (production). The branch's
+-- certificate at the service expires in 5 days (5 days of notice). "&eDoc" on the load list,
+-- then "Documentos", registers them at the sandbox's plugboleto and stores their PDFs.
+INSERT INTO kovra_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, numero_conta, digito, nome, tipo_remessa,
+    conta_homologada) VALUES
+  (36260, 237, '1234567', '5', 'BRADESCO PLUGBOLETO TESTE', 'PM', 0),
+  (36261, 237, '7654321', '0', 'BRADESCO PLUGBOLETO', 'PM', 1);
+INSERT INTO kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, sequencial_conta_corrente) VALUES
+  (36260, 'BOLETO PLUGBOLETO', 'CO', 36260);
+INSERT INTO kovra_fin.parametros_cobranca (codigo_empresa, certificado_boleto_vencimento, certificado_boleto_dias_aviso)
+VALUES (2, trunc(oracle.sysdate()) + 5, 5);
+INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, id_pesagem, sequencial_romaneio_mestre)
+VALUES (36260, 2, trunc(oracle.sysdate()), NULL, NULL);
+UPDATE kovra_ven.romaneio SET data = trunc(oracle.sysdate()) WHERE sequencial_romaneio = 36260;
+INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao, forma_emissao,
+    tipo_documento, origem, sequencial_nota, data_emissao, data_saida_entrada, valor_total, destinatario,
+    natureza_operacao, id_entidade_dest, modalidade_frete, id_modelo_documento_efd, forma_pgto_sefaz, especie) VALUES
+  (36260, 2, '55', 1, 36260, 'A', 1, 1, 'S', 36260, trunc(oracle.sysdate()), trunc(oracle.sysdate()), 900.00,
+   'DISTRIBUIDORA PANTANAL CARNES LTDA', 'VENDA DE PRODUCAO DO ESTABELECIMENTO', 2, 9, 55, '15', 'NFE');
+UPDATE kovra_nfe.nota_fiscal SET chave_acesso = kovra_nfe.chave_acesso_contingencia(id_nota_fiscal)
+ WHERE id_nota_fiscal = 36260;
+INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao, codigo_cliente,
+    id_nota_fiscal, sequencial_romaneio, situacao, valor_total, especie, id_especie_cobranca) VALUES
+  (36260, 2, 36260, '1', trunc(oracle.sysdate()), 32100, 36260, 36260, 'G', 900.00, 'NFE', 36260);
+INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
+    data_emissao, data_vencimento, valor, codigo_banco, sequencial_conta_corrente, id_especie_cobranca,
+    sequencial_nota_saida, numero_titulo_banco) VALUES
+  (36260, 2, '36260', 1, 32100, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 28, 450.00, 237, 36260, 36260, 36260,
+   '00000036260'),
+  (36261, 2, '36260', 2, 32100, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 56, 450.00, 237, 36261, 36260, 36260,
+   '00000036261');
+INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES
+  (36260, 36260), (36261, 36260);

@@ -275,6 +275,26 @@ TEST_F(Pagamentos, CardCaptureOncePerNote) {
   EXPECT_TRUE(Log().last().contains("Erro ao executar fora do ar")) << Log().join('\n').toStdString();
 }
 
+// Demo load list 36260: its note's two titles registered at the slip service (the first
+// title's account is in test: the homologation host) after the certificate's notice, their
+// PDFs stored with them as the service drew them, and each call in the slip history.
+TEST_F(Pagamentos, DemoLoadListSlipsAreRegisteredAndStored) {
+  Tela(36260);
+  dialogs.Answer(mrOk, "Faltam 5 dias para o vencimento do Certificado!");
+  tela->gerarBoletosPlugBoleto();
+  EXPECT_EQ(servicos.boletos.Slips(false).size(), 2u);
+  EXPECT_TRUE(servicos.boletos.Slips(true).empty());
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_fin.titulo_receber WHERE sequencial_titulo_receber IN (36260, 36261)"
+                      " AND id_integracao_plugboleto IS NOT NULL AND tipo_remessa = 'PM'"),
+            "2");
+  EXPECT_EQ(Committed("SELECT string_agg(sequencial_titulo_receber || origem || substr(encode(boleto_impresso, 'escape'), 1, 5),"
+                      " ',' ORDER BY sequencial_titulo_receber) FROM kovra_fin.titulo_receber_boleto"),
+            "36260A%PDF-,36261A%PDF-");
+  EXPECT_EQ(Committed("SELECT string_agg(resultado, ',' ORDER BY id_historico_plugboleto) FROM kovra_fin.historico_plugboleto"),
+            "Sucesso,Sucesso,Sucesso,Sucesso");
+  EXPECT_TRUE(Log().contains("Boleto com título nosso número 00000036260 foi incluído.")) << Log().join('\n').toStdString();
+}
+
 // ---- Slips at the slip API ----------------------------------------------------------------
 
 namespace {
