@@ -4,6 +4,8 @@
 #include "U_KOVRA.h"
 #include "Webhooks.API.Conn.h"
 
+#include <optional>
+
 int TAlbironCheckoutConn::ConnectTimeout = 30000;
 int TAlbironCheckoutConn::ReadTimeout = 60000;
 
@@ -114,26 +116,24 @@ TJSONValue TAlbironCheckoutConn::RetornaJsonPagamentoExpirado() {
   return raiz;
 }
 
-bool TAlbironCheckoutConn::RecursoHabilitado(const QString &AIdAPI, const QString &ANomeRecurso) {
+std::optional<QString> TAlbironCheckoutConn::Recurso(const QString &AIdAPI, const QString &ANomeRecurso) {
+  Conecta();
   TQuery q;
   q.SetDatabase(FDConnection);
-  Conecta();
-  q.SQL()->SetText(QString("SELECT 1 ") + RecursoDaApi);
-  q.ParamByName("IDIntegracaoAPI")->SetAsFloat(IdApi(AIdAPI));
-  q.ParamByName("NomeRecurso")->SetAsString(ANomeRecurso);
-  q.Open();
-  return !q.IsEmpty();
-}
-
-QString TAlbironCheckoutConn::RetornaNomeServico(const QString &AIdAPI, const QString &ANomeRecurso) {
-  TQuery q;
-  q.SetDatabase(FDConnection);
-  Conecta();
   q.SQL()->SetText(QString("SELECT R.STORED_PROCEDURE Servico ") + RecursoDaApi);
   q.ParamByName("IDIntegracaoAPI")->SetAsFloat(IdApi(AIdAPI));
   q.ParamByName("NomeRecurso")->SetAsString(ANomeRecurso);
   q.Open();
-  return q.IsEmpty() ? ANomeRecurso : q.FieldByName("Servico")->AsString();
+  if (q.IsEmpty()) return std::nullopt;
+  return q.FieldByName("Servico")->AsString();
+}
+
+bool TAlbironCheckoutConn::RecursoHabilitado(const QString &AIdAPI, const QString &ANomeRecurso) {
+  return Recurso(AIdAPI, ANomeRecurso).has_value();
+}
+
+QString TAlbironCheckoutConn::RetornaNomeServico(const QString &AIdAPI, const QString &ANomeRecurso) {
+  return Recurso(AIdAPI, ANomeRecurso).value_or(ANomeRecurso);
 }
 
 QString TAlbironCheckoutConn::RequestJson(const QString &AIdAPI, const QString &AOperacao, const QString &AServico,

@@ -10,6 +10,8 @@
 #include "JSON.h"
 #include "RESTClient.h"
 
+#include <optional>
+
 enum TAutenticacao { BASIC, OAUTH2 };
 
 class TAlbironCheckoutConn : public TDataModule {
@@ -57,6 +59,8 @@ private:
   static TRESTRequestMethod RetornaMetodoHTTP(const QString &AOperacao);
   void GravaLogIntegracao(const QString &AIdAPI, const QString &ARecurso, const QString &AMetodoLog, int AStatus,
                           const QString &AChave, const QString &AJsonEnvio, const QString &AJsonRetorno);
+  // The registered path of the resource of that name under an API with an address, if any.
+  std::optional<QString> Recurso(const QString &AIdAPI, const QString &ANomeRecurso);
   // One secret of the API row, in clear, read for the call that needs it.
   QString Segredo(const QString &coluna, const QString &AIdAPI);
 };
