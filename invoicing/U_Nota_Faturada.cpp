@@ -59,15 +59,61 @@ struct TConsulta {
 // none), 2 meal ('F'), 3 tallow ('S').
 #define TIPO_FRETE_PRODUTO "DECODE(P.TIPO_FRETE,'F',2,'S',3,1)"
 
+// An item's net weight: that of its weighed lots, its own weight when it has none.
+#define PESO_ITEM \
+  "NVL((SELECT SUM(L.PESO) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE L WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO),\n" \
+  "    I.PESO)"
+
+// A tax of an item as a column: its rate or value, 0 without one.
+#define TRIBUTO_ITEM(funcao, coluna, imposto)                                                            \
+  "NVL((SELECT " funcao "(T." coluna ") FROM KOVRA_FIS.TRIBUTACAO_SAIDA T\n"                              \
+  "    WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO AND T.IMPOSTO = '" imposto "'), 0)"
+
+// An item's ICMS rate, IPI rate and IPI value, 0 without them.
+#define TRIBUTOS_ITEM                                               \
+  "  " TRIBUTO_ITEM("MAX", "ALIQUOTA", "ICMS") " ALIQUOTA_ICMS,\n" \
+  "  " TRIBUTO_ITEM("MAX", "ALIQUOTA", "IPI") " ALIQUOTA_IPI,\n"   \
+  "  " TRIBUTO_ITEM("SUM", "VALOR", "IPI") " VALOR_IPI,\n"
+
+// A product row's description: the export one for a customer abroad ('EX'; CL the
+// customer), the invoicing one otherwise.
+#define DESCRICAO_ITEM \
+  "SUBSTR(CASE WHEN CL.UF = 'EX' THEN NVL(P.DESCRICAO_EXPORTACAO, P.DESCRICAO) ELSE P.DESCRICAO END, 1, 50)"
+
+// A product row's value under the weighing methods: its quantity when sold by unit ('U') or
+// in a unit of its own, else its weight, at the unit value less the item's discount.
+#define TOTAL_DESCONTADO                                                                              \
+  "ROUND(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' OR I.CODIGO_UNIDADE_MEDIDA IS NOT NULL THEN I.QUANTIDADE\n" \
+  "    ELSE NVL(I.PESO, I.QUANTIDADE) END * (I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO, 0) / 100), 2)"
+
+// The product rows of a note (parameter SEQUENCIAL_NOTA_SAIDA) with the net weight and the
+// item total given.
+QString ItensProduto(const QString &Peso, const QString &Total) {
+  return "SELECT P.CODIGO_PRODUTO, " TIPO_FRETE_PRODUTO " TIPO_FRETE, " DESCRICAO_ITEM " DESCRICAO,\n"
+         "  " + Peso + " PESO_LIQUIDO,\n"
+         "  I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_UNITARIO,\n"
+         "  " + Total + " TOTAL_ITEM,\n"
+         TRIBUTOS_ITEM
+         "  CF.CODIGO_NCM NBM, CF.CODIGO_NCM, TO_CHAR(P.ID_CLASSIFICACAO_FISCAL) CODIGO_CLASSIFICACAO,\n"
+         "  CF.CODIGO_NCM CLASSIFICACAO_FISCAL, I.SEQUENCIAL_PRODUTO, I.ID_ITEM_SAIDA_PRODUTO\n"
+         "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
+         "  JOIN KOVRA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
+         "  JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+         "  LEFT JOIN KOVRA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+         "  LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n"
+         "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA";
+}
+
+// The item queries of the layouts: the design one with the weight of the item's weighed lots
+// at the unit value (its quantity when sold by unit, 'U'); that of the weighing methods with
+// the item's own weight, the row count and the products' total.
 const QString ItensNota =
-    "SELECT I.SEQUENCIAL_PRODUTO CODIGO_PRODUTO, SUBSTR(P.DESCRICAO,1,50) DESCRICAO, I.QUANTIDADE,\n"
-    "  " TIPO_FRETE_PRODUTO " TIPO_FRETE,\n"
-    "  I.VALOR_UNITARIO, I.PESO PESO_LIQUIDO, I.VALOR_UNITARIO * NVL(I.PESO,I.QUANTIDADE) TOTAL_ITEM\n"
-    "  , I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA, (SELECT MAX(T.ALIQUOTA) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T\n"
-    "    WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO AND T.IMPOSTO = 'ICMS') ALIQUOTA_ICMS\n"
-    "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P\n"
-    "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+    ItensProduto(PESO_ITEM, "ROUND(DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', I.QUANTIDADE, NVL(" PESO_ITEM
+                            ", I.QUANTIDADE)) * I.VALOR_UNITARIO, 2)") +
     "\nORDER BY I.ID_ITEM_SAIDA_PRODUTO";
+const QString ItensNotaMetodoC =
+    "SELECT X.*, COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (\n" +
+    ItensProduto("I.PESO", TOTAL_DESCONTADO) + ") X\nORDER BY X.CODIGO_PRODUTO";
 
 // A total of the note's taxes of one kind, as a column of the note query.
 // A title's due date as printed: its original one when its collection kind prints that ('O').
@@ -82,7 +128,7 @@ QString SomaTributo(const char *coluna, const char *imposto, const char *nome) {
 }
 
 // Under the weighing methods C and F a note is addressed to the customer's entity (its postal
-// address, when it has one), otherwise to the customer's own address.
+// address, tax number and registration, when it has an address), otherwise to the customer.
 #define ENDERECO_NOTA(entidade, cliente) \
   "CASE WHEN CFG.ENTIDADE = 1 AND ENDE.ID_ENTIDADE IS NOT NULL THEN " entidade " ELSE " cliente " END"
 
@@ -92,16 +138,23 @@ const QString ImprimeNota =
     "SELECT NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA.NOTA_SAIDA, NOTA_SAIDA.SEQUENCIAL_PEDIDO,\n"
     "  NOTA_SAIDA.SEQUENCIAL_ROMANEIO, NOTA_SAIDA.SITUACAO, NOTA_SAIDA.SERIE, NOTA_SAIDA.ESPECIE, NOTA_SAIDA.CODIGO_EMPRESA,\n"
     "  NOTA_SAIDA.DATA_EMISSAO, NOTA_SAIDA.DATA_SAIDA, TO_CHAR(SYSDATE,'HH24:MI:SS') HORA_SAIDA,\n"
-    "  NOTA_SAIDA.TOTAL_PRODUTOS, NOTA_SAIDA.VALOR_TOTAL, 0 DESCONTO, NVL(NOTA_SAIDA.FRETE,0) FRETE,\n"
+    "  NOTA_SAIDA.TOTAL_PRODUTOS, NOTA_SAIDA.VALOR_TOTAL, NVL(NOTA_SAIDA.DESCONTO,0) DESCONTO, NVL(NOTA_SAIDA.FRETE,0) FRETE,\n"
     "  NVL(PEDIDO.DESPESA_ADICIONAL,0) DESPESAS_ACESSORIAS,\n"
     "  " + SomaTributo("BASE_CALCULO", "ICMS", "BASE_ICMS") + SomaTributo("VALOR", "ICMS", "IMPOSTO_ICMS") +
     SomaTributo("BASE_CALCULO", "ICMSST", "BASE_ICMS_SUBSTITUICAO") +
     SomaTributo("VALOR", "ICMSST", "IMPOSTO_ICMS_SUBSTITUICAO") + SomaTributo("VALOR", "IPI", "VALOR_TOTAL_IPI") +
     "  NOTA_SAIDA.QUANTIDADE_VOLUMES, NOTA_SAIDA.ESPECIE_VOLUMES, NOTA_SAIDA.MARCA, NOTA_SAIDA.PESO_BRUTO,\n"
-    "  NOTA_SAIDA.PESO_LIQUIDO, CLIENTE.RAZAO_SOCIAL, DECODE(CLIENTE.UF,'EX',NULL,CLIENTE.UF) UF,\n"
-    "  CLIENTE.CODIGO_CLIENTE || ' - ' || CLIENTE.RAZAO_SOCIAL NOME_CLIENTE, CLIENTE.TIPO_PESSOA,\n"
-    "  DECODE(CLIENTE.UF,'EX',NULL,KOVRA.SO_NUMERO(CLIENTE.CGC)) CGC_CLIENTE,\n"
-    "  DECODE(CLIENTE.UF,'EX',NULL,CLIENTE.INSCRICAO_ESTADUAL) INSCRICAO_ESTADUAL_CLIENTE,\n"
+    "  NOTA_SAIDA.PESO_LIQUIDO, NOTA_SAIDA.OBSERVACOES, NOTA_SAIDA.OBSERVACOES_CORPO, NOTA_SAIDA.SELO_FISCAL,\n"
+    "  NOTA_SAIDA.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA_PEDIDO_NOTA, NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA,\n"
+    "  CLIENTE.RAZAO_SOCIAL, CLIENTE.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, CLIENTE.CODIGO_CLIENTE,\n"
+    "  DECODE(CLIENTE.UF,'EX',NULL,CLIENTE.UF) UF,\n"
+    "  NVL(ENT.CODIGO_ENTIDADE, CLIENTE.CODIGO_CLIENTE) || ' - ' || NVL(ENT.RAZAO_SOCIAL, CLIENTE.RAZAO_SOCIAL) NOME_CLIENTE,\n"
+    "  CLIENTE.TIPO_PESSOA, NVL(ENT.RAZAO_SOCIAL, CLIENTE.RAZAO_SOCIAL) NOME_ENTIDADE_CLIENTE,\n"
+    "  TRIM(CLIENTE.ENDERECO_COBRANCA || ' ' || CLIENTE.NUMERO_COBRANCA) ENDERECO_COBRANCA, CLIENTE.BAIRRO_COBRANCA,\n"
+    "  CLIENTE.CIDADE_COBRANCA, CLIENTE.UF_COBRANCA, CLIENTE.CEP_COBRANCA,\n"
+    "  DECODE(CLIENTE.UF,'EX',NULL,KOVRA.SO_NUMERO(" ENDERECO_NOTA("ENT.CPF_CNPJ", "CLIENTE.CGC") ")) CGC_CLIENTE,\n"
+    "  DECODE(CLIENTE.UF,'EX',NULL," ENDERECO_NOTA("ENDE.INSCRICAO_ESTADUAL", "CLIENTE.INSCRICAO_ESTADUAL") ")\n"
+    "    INSCRICAO_ESTADUAL_CLIENTE,\n"
     "  " ENDERECO_NOTA("ENDE.LOGRADOURO || ' ' || ENDE.NUMERO_ENDERECO", "CLIENTE.ENDERECO || ' ' || CLIENTE.NUMERO") " ENDERECO_CLIENTE,\n"
     "  " ENDERECO_NOTA("ENDE.BAIRRO", "CLIENTE.BAIRRO") " BAIRRO_CLIENTE,\n"
     "  DECODE(CLIENTE.UF,'EX',NULL," ENDERECO_NOTA("ENDE.CEP", "CLIENTE.CEP") ") CEP_CLIENTE,\n"
@@ -112,18 +165,28 @@ const QString ImprimeNota =
     "  NVL(TRANSP.RAZAO_SOCIAL,'O PROPRIO') RAZAO_SOCIAL_TRANSPORTADORA, DECODE(NOTA_SAIDA.TIPO_FRETE,'C','1','2') TIPO_FRETE,\n"
     "  ROM.PLACA_VEICULO, TRANSP.CGC CGC_TRANSPORTADORA, TRANSP.ENDERECO ENDERECO_TRANSPORTADORA,\n"
     "  TRANSP.CIDADE CIDADE_TRANSPORTADORA, TRANSP.UF UF_TRANSPORTADORA, TRANSP.INSCRICAO_ESTADUAL INSCRICAO_ESTADUAL_TRANSP,\n"
-    "  PEDIDO.NUMERO_PEDIDO, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.CODIGO_REPRESENTANTE,\n"
+    "  TRANSP.TIPO_PESSOA TIPO_PESSOA_TRANSP,\n"
+    "  PEDIDO.NUMERO_PEDIDO, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.PEDIDO_CLIENTE,\n"
+    "  PEDIDO.OBSERVACAO_NOTA, PEDIDO.VALOR_FRETE, PEDIDO.ORDEM_CARREGAMENTO, ROM.VALOR_FRETE FRETE_ROMANEIO,\n"
+    "  REP.NOME_FANTASIA NOME_FANTASIA_REPRESENTANTE,\n"
+    "  PEDIDO.CODIGO_REPRESENTANTE || '-' || REP.NOME_FANTASIA REPRESENTANTE_FANTASIA,\n"
+    "  CAT.DESCRICAO DESCRICAO_CATEGORIA, NVL(CAT.VENDA_ORGAO_PUBLICO,0) VENDA_ORGAO_PUBLICO,\n"
+    "  PEDIDO.DATA_EMISSAO DATA_PEDIDO, PEDIDO.LOCAL_ENTREGA FILIAL_LOCAL_ENTREGA, COND.DESCRICAO PRAZO_PAGAMENTO,\n"
+    "  (SELECT SUM(PC.QUANTIDADE_DIAS) FROM KOVRA_VEN.PARCELA_CONDICAO PC\n"
+    "    WHERE PC.CODIGO_CONDICAO_PAGAMENTO = COND.CODIGO_CONDICAO_PAGAMENTO) DIAS,\n"
     "  SUBSTR(KOVRA_VEN.CODIGO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA),1,20) CODIGO_NATUREZA_OPERACAO,\n"
     "  SUBSTR(KOVRA_VEN.DESCRICAO_NATUREZA(NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA),1,60) DESCRICAO_NATUREZA_OPERACAO,\n"
     "  NVL(CAT.SERIE,NOTA_SAIDA.SERIE) SERIE_CATEGORIA, NVL(CAT.ESPECIE,NOTA_SAIDA.ESPECIE) ESPECIE_CATEGORIA\n"
     "FROM KOVRA_MAT.NOTA_SAIDA NOTA_SAIDA, KOVRA_FIN.CLIENTE CLIENTE, KOVRA_VEN.PEDIDO PEDIDO,\n"
     "  KOVRA_VEN.CATEGORIA_PEDIDO CAT, KOVRA_VEN.TRANSPORTADORA TRANSP, KOVRA_VEN.ROMANEIO ROM,\n"
-    "  KOVRA_VEN.ENTIDADE_ENDERECO ENDE, (SELECT NVL(MAX(DECODE(CALCULO_FATURAMENTO,'METODO_C',1,'METODO_F',1,0)),0)\n"
+    "  KOVRA_FIN.REPRESENTANTE REP, KOVRA_VEN.CONDICAO_PAGAMENTO COND, KOVRA_VEN.ENTIDADE ENT, KOVRA_VEN.ENTIDADE_ENDERECO ENDE, (SELECT NVL(MAX(DECODE(CALCULO_FATURAMENTO,'METODO_C',1,'METODO_F',1,0)),0)\n"
     "    ENTIDADE FROM KOVRA.CONFIG_KOVRA) CFG\n"
     "WHERE CLIENTE.CODIGO_CLIENTE(+) = NOTA_SAIDA.CODIGO_CLIENTE\n"
-    "  AND ENDE.ID_ENTIDADE(+) = CLIENTE.ID_ENTIDADE\n"
+    "  AND ENT.ID_ENTIDADE(+) = CLIENTE.ID_ENTIDADE AND ENDE.ID_ENTIDADE(+) = CLIENTE.ID_ENTIDADE\n"
     "  AND PEDIDO.SEQUENCIAL_PEDIDO(+) = NOTA_SAIDA.SEQUENCIAL_PEDIDO\n"
     "  AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO(+) = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "  AND REP.CODIGO_REPRESENTANTE(+) = PEDIDO.CODIGO_REPRESENTANTE\n"
+    "  AND COND.CODIGO_CONDICAO_PAGAMENTO(+) = PEDIDO.CODIGO_CONDICAO_PAGAMENTO\n"
     "  AND TRANSP.SEQUENCIAL_TRANSPORTADORA(+) = NOTA_SAIDA.SEQUENCIAL_TRANSPORTADORA\n"
     "  AND ROM.SEQUENCIAL_ROMANEIO(+) = NOTA_SAIDA.SEQUENCIAL_ROMANEIO";
 
@@ -131,20 +194,23 @@ const QString ImprimeNota =
 // 3 the load list's seal, 4 to 6 the body observation in pieces of 130, 7 to 9 the order's
 // delivery place, 10 to 13 the Suframa and dispensed-ICMS discounts with their value in
 // DESCONTO_SUFRAMA; product rows first, then the others in kind order.
+// Each row carries the count of all rows and the sum of their TOTAL_ITEM.
 const QString ItensNotaFrig =
+    "SELECT X.*, COUNT(*) OVER () QUANTIDADE_REGISTROS, SUM(X.TOTAL_ITEM) OVER () TOTAL_PRODUTOS FROM (\n"
     "SELECT 1 TIPO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO, PED.CODIGO_REPRESENTANTE, " TIPO_FRETE_PRODUTO " TIPO_FRETE,\n"
-    "  SUBSTR(P.DESCRICAO,1,50) DESCRICAO, I.PESO PESO_LIQUIDO, I.CODIGO_SITUACAO_TRIBUTARIA, P.CODIGO_UNIDADE_MEDIDA,\n"
-    "  I.QUANTIDADE, I.VALOR_UNITARIO, I.VALOR_TOTAL TOTAL_ITEM, 0 DESCONTO_SUFRAMA,\n"
-    "  (SELECT MAX(T.ALIQUOTA) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
-    "    AND T.IMPOSTO = 'ICMS') ALIQUOTA_ICMS, 0 ALIQUOTA_IPI, 0 VALOR_IPI,\n"
+    "  " DESCRICAO_ITEM " DESCRICAO,\n"
+    "  I.PESO PESO_LIQUIDO, I.CODIGO_SITUACAO_TRIBUTARIA, NVL(I.CODIGO_UNIDADE_MEDIDA, P.CODIGO_UNIDADE_MEDIDA)\n"
+    "    CODIGO_UNIDADE_MEDIDA,\n"
+    "  I.QUANTIDADE, I.VALOR_UNITARIO, " TOTAL_DESCONTADO " TOTAL_ITEM, 0 DESCONTO_SUFRAMA,\n"
+    TRIBUTOS_ITEM
     "  TO_CHAR(P.ID_CLASSIFICACAO_FISCAL) CODIGO_CLASSIFICACAO, C.CODIGO_NCM CLASSIFICACAO_FISCAL,\n"
     "  CAST(NULL AS VARCHAR2(400)) OBSERVACAO_CORPO, I.TIPO_UNIDADE_MEDIDA,\n"
-    "  DECODE(I.TIPO_UNIDADE_MEDIDA,'Q',P.CODIGO_UNIDADE_MEDIDA,NULL) CODIGO_UNIDADE_MEDIDA_FATURAM\n"
+    "  DECODE(I.TIPO_UNIDADE_MEDIDA,'U',P.CODIGO_UNIDADE_MEDIDA,NULL) CODIGO_UNIDADE_MEDIDA_FATURAM\n"
     "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_VEN.PRODUTO P, KOVRA_FIS.CLASSIFICACAO_FISCAL C,\n"
-    "  KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.PEDIDO PED\n"
+    "  KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.PEDIDO PED, KOVRA_FIN.CLIENTE CL\n"
     "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
     "  AND C.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA\n"
-    "  AND PED.SEQUENCIAL_PEDIDO(+) = N.SEQUENCIAL_PEDIDO\n"
+    "  AND PED.SEQUENCIAL_PEDIDO(+) = N.SEQUENCIAL_PEDIDO AND CL.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE\n"
     "UNION ALL\n"
     "SELECT 3, NULL, NULL, NULL, NULL, 'NUMERO DO LACRE..........:  ' || R.NUMERO_LACRE, NULL, NULL, NULL, NULL, NULL,\n"
     "  0, 0, NULL, 0, 0, NULL, NULL, NULL, NULL, NULL\n"
@@ -192,7 +258,7 @@ const QString ItensNotaFrig =
     "      AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PED.SEQUENCIAL_CATEGORIA_PEDIDO AND NVL(CAT.VALIDA_SUFRAMA,0) <> 0\n"
     "      AND CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE AND CLI.SUFRAMA IS NOT NULL\n"
     "      AND CLI.DATA_VALIDADE_SUFRAMA >= N.DATA_EMISSAO))\n"
-    "ORDER BY 3, 1";
+    ") X\nORDER BY X.CODIGO_PRODUTO, X.TIPO";
 
 // The items of the note :SEQ_NOTA (or the parameter given) with their note and product, and
 // the joins given.
@@ -222,9 +288,10 @@ QString ObservacoesGrupoIcms(const QString &Texto, const QString &Parametro = "S
 }
 
 // The observations of a note the layouts print: its products' ICMS group observations, one
-// line each and cut to the length given, then the note's own observation.
+// line each and cut to the length given, then the note's own observation; ORDEM tells them
+// apart (1 and 2) for a layout that prints the note's own elsewhere.
 QString ObservacoesNota(int Tamanho) {
-  return "SELECT OBSERVACAO FROM (SELECT 1 ORDEM, OG.OBSERVACAO FROM (" +
+  return "SELECT O.ORDEM, O.OBSERVACAO FROM (SELECT 1 ORDEM, OG.OBSERVACAO FROM (" +
          ObservacoesGrupoIcms(
              QString("SUBSTR(REPLACE(REPLACE(IG.OBSERVACAO, CHR(13), ''), CHR(10), ' '), 1, %1)").arg(Tamanho),
              "SEQUENCIAL_NOTA_SAIDA") +
@@ -283,11 +350,9 @@ QString ItensNotaRoscalia() {
          "    AND T.IMPOSTO = 'IPI') ALIQUOTA_IPI,\n"
          "  NVL((SELECT SUM(T.VALOR) FROM KOVRA_FIS.TRIBUTACAO_SAIDA T WHERE T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
          "    AND T.IMPOSTO = 'IPI'),0) VALOR_IPI,\n"
-         "  NVL((SELECT SUM(L.PESO) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE L\n"
-         "    WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO), I.PESO) PESO_LIQUIDO,\n"
+         "  " PESO_ITEM " PESO_LIQUIDO,\n"
          "  I.CODIGO_SITUACAO_TRIBUTARIA,\n"
-         "  ROUND(NVL((SELECT SUM(L.PESO) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE L\n"
-         "    WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO), I.PESO) * I.VALOR_UNITARIO, 2) VALOR_TOTAL_PRODUTO,\n"
+         "  ROUND(" PESO_ITEM " * I.VALOR_UNITARIO, 2) VALOR_TOTAL_PRODUTO,\n"
          "  CAST(NULL AS VARCHAR2(600)) OBSERVACAO\n" +
          ItensDaNota(GrupoIcmsItem +
                      "  LEFT JOIN KOVRA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL\n") +
@@ -404,6 +469,13 @@ const QString NotaFarinha =
     "GROUP BY N.ALIQUOTA_FRETE, " TIPO_FRETE_PRODUTO "\n"
     "ORDER BY 3, 2";
 
+// The order's titles of the note (or of no note) take the printed number.
+#define RENUMERA_TITULOS                                                                             \
+  "  UPDATE KOVRA_FIN.TITULO_RECEBER SET NUMERO_TITULO = TO_CHAR(:nota) ||\n"                        \
+  "      DECODE(INSTR(NUMERO_TITULO,'-'), 0, NULL, SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO,'-')))\n" \
+  "   WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido\n"                                                 \
+  "     AND NVL(SEQUENCIAL_NOTA_SAIDA, :sequencial_nota_saida) = :sequencial_nota_saida"
+
 const TConsulta Consultas[] = {
     {&TF_Nota_Faturada::Q_Nota_Fiscal, "Q_Nota_Fiscal",
      "SELECT NOTA_SAIDA.*, PEDIDO.NUMERO_PEDIDO, NVL(PEDIDO.TIPO_MERCADO,'I') TIPO_MERCADO,\n"
@@ -440,20 +512,23 @@ const TConsulta Consultas[] = {
      "  AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"},
     {&TF_Nota_Faturada::Q_Parametros, "Q_Parametros",
      "SELECT NVL(UTILIZA_SELO_FISCAL,0) UTILIZA_SELO_FISCAL, SERIE, NVL(TRAVAR_FAT_VALOR_DIVERGENTE,0)\n"
-     "  TRAVAR_FAT_VALOR_DIVERGENTE, NVL(IMPRIME_FRETE_NOTA,0) IMPRIME_FRETE_NOTA, NVL(PERCENTUAL_BASE,0) PERCENTUAL_BASE FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"},
+     "  TRAVAR_FAT_VALOR_DIVERGENTE, NVL(IMPRIME_FRETE_NOTA,0) IMPRIME_FRETE_NOTA, NVL(PERCENTUAL_BASE,0) PERCENTUAL_BASE,\n"
+     "  NVL(IMPRIME_TIPO_NOTA,0) IMPRIME_TIPO_NOTA, NVL(IMPRIME_IPI_NOTA,0) IMPRIME_IPI_NOTA,\n"
+     "  NVL(DESCONTO_FRETE_ITEM,0) DESCONTO_FRETE_ITEM, CFOP_FRETE_DE, CFOP_FRETE_FE, FORNECEDOR_FRETE\n"
+     "FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"},
     {&TF_Nota_Faturada::Q_VerificaZirevevi, "Q_VerificaZirevevi",
-     "SELECT COUNT(*) PEDIDOS FROM KOVRA_VEN.PEDIDO P, KOVRA_FIN.REPRESENTANTE R\n"
+     "SELECT COUNT(*) QUANTIDADE FROM KOVRA_VEN.PEDIDO P, KOVRA_FIN.REPRESENTANTE R\n"
      "WHERE P.SEQUENCIAL_ROMANEIO = :romaneio AND R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE\n"
      "  AND R.TIPO_COMISSAO = 3"},
     {&TF_Nota_Faturada::Q_VerificaDistribuicao, "Q_VerificaDistribuicao",
-     "SELECT COUNT(*) ROMANEIOS FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :romaneio\n"
+     "SELECT COUNT(*) QUANTIDADE FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :romaneio\n"
      "  AND DISTRIBUIR = 'C'"},
     {&TF_Nota_Faturada::Q_Imprime_Nota, "Q_Imprime_Nota",
      ImprimeNota},
     {&TF_Nota_Faturada::Q_Item_Nota, "Q_Item_Nota",
      ItensNota},
     {&TF_Nota_Faturada::Q_Item_Nota_MetodoC, "Q_Item_Nota_MetodoC",
-     ItensNota},
+     ItensNotaMetodoC},
     {&TF_Nota_Faturada::Q_Item_Nota_Frig, "Q_Item_Nota_Frig",
      ItensNotaFrig},
     {&TF_Nota_Faturada::Q_Fatura, "Q_Fatura",
@@ -492,14 +567,15 @@ const TConsulta Consultas[] = {
      "  AND NVL(PF.TIPO_FRETE,1) = :TIPO_FRETE"},
     {&TF_Nota_Faturada::Q_Resumo, "Q_Resumo",
      "SELECT I.CFOP CODIGO_NATUREZA_OPERACAO, SUM(T.BASE_CALCULO) BASE_CALCULO,\n"
-     "  SUBSTR(MAX(KOVRA_VEN.DESCRICAO_NATUREZA(I.SEQUENCIAL_NOTA_SAIDA)),1,22) OBSERVACAO,\n"
-     "  SUM(T.VALOR) IMPOSTO_DEBITADO, T.ALIQUOTA ALIQUOTA\n"
+     "  SUBSTR(MAX(KOVRA_VEN.DESCRICAO_NATUREZA(I.SEQUENCIAL_NOTA_SAIDA)),1,20) OBSERVACAO,\n"
+     "  SUM(T.VALOR) IMPOSTO_DEBITADO, T.ALIQUOTA ALIQUOTA, COUNT(*) CONTADOR\n"
      "FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO I, KOVRA_FIS.TRIBUTACAO_SAIDA T\n"
      "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
      "  AND T.IMPOSTO = 'ICMS' AND T.VALOR > 0 GROUP BY I.CFOP, T.ALIQUOTA ORDER BY I.CFOP, T.ALIQUOTA"},
     {&TF_Nota_Faturada::Q_VerificaPauta, "Q_VerificaPauta",
      "SELECT PRECO FROM KOVRA_VEN.ITEM_PRECO\n"
-     "WHERE SEQUENCIAL_PRODUTO = :Sequencial_Produto AND SEQUENCIAL_TABELA_PRECO = :Sequencial_Tabela_Preco"},
+     "WHERE SEQUENCIAL_PRODUTO = :Sequencial_Produto AND SEQUENCIAL_TABELA_PRECO = :Sequencial_Tabela_Preco\n"
+     "  AND PRECO > 0"},
     // Title numbers keep what follows their first "-"; a number without one becomes the note
     // number alone. The sequence never moves back.
     {&TF_Nota_Faturada::Q_Atualiza_NotaC, "Q_Atualiza_NotaC",
@@ -507,10 +583,7 @@ const TConsulta Consultas[] = {
      "  UPDATE KOVRA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = :serie, ESPECIE = :especie, NOTA_SAIDA = :nota\n"
      "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"
      "  UPDATE KOVRA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;\n"
-     "  UPDATE KOVRA_FIN.TITULO_RECEBER SET NUMERO_TITULO = TO_CHAR(:nota) ||\n"
-     "      DECODE(INSTR(NUMERO_TITULO,'-'), 0, NULL, SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO,'-')))\n"
-     "   WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
-     "     AND NVL(SEQUENCIAL_NOTA_SAIDA, :sequencial_nota_saida) = :sequencial_nota_saida;\n"
+     RENUMERA_TITULOS ";\n"
      "  UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota\n"
      "   WHERE CODIGO_EMPRESA = :empresa AND SEQUENCIA_NOTA < :nota;\n"
      "  UPDATE KOVRA_VEN.CONTA_CORRENTE_ENTIDADE SET DOCUMENTO = TO_CHAR(:nota)\n"
@@ -526,15 +599,12 @@ const TConsulta Consultas[] = {
      "  UPDATE KOVRA_MAT.NOTA_SAIDA SET SITUACAO = 'I', SERIE = '1', NOTA_SAIDA = :nota\n"
      "   WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida;\n"
      "  UPDATE KOVRA_VEN.PEDIDO SET DATA_IMPRESSAO_NOTA = SYSDATE WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;\n"
+     RENUMERA_TITULOS " AND NVL(TITULO_ADIANTAMENTO, 0) = 0;\n"
      "  UPDATE KOVRA_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = :nota WHERE CODIGO_EMPRESA = :empresa;\n"
      "  COMMIT;\n"
      "END;"},
     {&TF_Nota_Faturada::Q_Atualiza_Titulo, "Q_Atualiza_Titulo",
-     "BEGIN\n"
-     "  UPDATE KOVRA_FIN.TITULO_RECEBER TR SET NUMERO_TITULO = :nota || SUBSTR(NUMERO_TITULO, INSTR(NUMERO_TITULO,'-'))\n"
-     "   WHERE INSTR(NUMERO_TITULO,'-') > 0 AND SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER\n"
-     "     FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-     "       OR SEQUENCIAL_PEDIDO = :sequencial_pedido);\n"
+     "BEGIN\n" RENUMERA_TITULOS ";\n"
      "  COMMIT;\n"
      "END;"},
     {&TF_Nota_Faturada::Q_Impressao_Duplicata, "Q_Impressao_Duplicata",
@@ -834,7 +904,7 @@ void TF_Nota_Faturada::FormShow(TComponent *Sender) {
     Largura("NOME_FANTAZIA", 225);
     SpeedButton1->SetVisible(controla_formulario == 1 && !(utiliza_nfe == 1 && tipo_ambiente == 1 && tipo_emissor == 1));
     if (dividido) sql_impressao_duplicata = Q_Duplicata_Zirevevi->SQL()->Text();
-    else if (!Q_Nota_Fiscal->IsEmpty() && Q_VerificaZirevevi->FieldByName("PEDIDOS")->AsInteger() > 0)
+    else if (!Q_Nota_Fiscal->IsEmpty() && Q_VerificaZirevevi->FieldByName("QUANTIDADE")->AsInteger() > 0)
       sql_impressao_duplicata = Q_DuplicataSemTitulo->SQL()->Text();
     else sql_impressao_duplicata = Q_Impressao_Duplicata_MetodoC->SQL()->Text();
   }
@@ -860,8 +930,8 @@ bool TF_Nota_Faturada::Dividido() const {
   if (F_Faturamento && F_Faturamento->Q_Romaneio->Active() && !F_Faturamento->Q_Romaneio->IsEmpty())
     return F_Faturamento->Q_Romaneio->FieldByName("ZIREVEVI")->AsFloat() > 0 ||
            F_Faturamento->Q_Romaneio->FieldByName("DISTRIBUIR")->AsString() == "C";
-  return (Q_VerificaZirevevi->Active() && Q_VerificaZirevevi->FieldByName("PEDIDOS")->AsInteger() > 0) ||
-         (Q_VerificaDistribuicao->Active() && Q_VerificaDistribuicao->FieldByName("ROMANEIOS")->AsInteger() > 0);
+  return (Q_VerificaZirevevi->Active() && Q_VerificaZirevevi->FieldByName("QUANTIDADE")->AsInteger() > 0) ||
+         (Q_VerificaDistribuicao->Active() && Q_VerificaDistribuicao->FieldByName("QUANTIDADE")->AsInteger() > 0);
 }
 
 void TF_Nota_Faturada::LiberaLotes(double SequencialNotaSaida) {

@@ -27,6 +27,19 @@ namespace {
 #define ENDERECO_NOTA                                                                                     \
   "  CASE WHEN " COBRANCA " THEN C.ENDERECO_COBRANCA || ' ' || C.NUMERO_COBRANCA ELSE C.ENDERECO || ' ' || " \
   "C.NUMERO END ENDERECO,\n  " CEP_NOTA " CEP, CID.DESCRICAO, CID.UF,\n"
+// The daily interest of a title, as a fraction: the customer's own rate when it has one,
+// else that of the collection kind E; C is the customer.
+#define MORA_DIARIA(C, E) \
+  "CASE WHEN " C ".UTILIZA_MORA_DIARIA = 1 THEN " C ".PERCENTUAL_MORA_DIARIA ELSE " E ".PERCENTUAL_MORA_DIARIA END / 100"
+// What splits the note's load list: its orders of a representative that is the customer
+// itself with a commission type of composition 'R', and its distribution mark.
+#define DIVISAO_ROMANEIO                                                                        \
+  "  (SELECT COUNT(*) FROM KOVRA_VEN.PEDIDO Z\n"                                                  \
+  "     JOIN KOVRA_FIN.REPRESENTANTE ZR ON ZR.CODIGO_REPRESENTANTE = Z.CODIGO_REPRESENTANTE\n"        \
+  "     JOIN KOVRA_FIN.TIPO_COMISSAO ZT ON ZT.TIPO_COMISSAO = ZR.TIPO_COMISSAO\n"                      \
+  "    WHERE Z.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO AND Z.CODIGO_REPRESENTANTE = Z.CODIGO_CLIENTE\n" \
+  "      AND ZT.COMPOSICAO = 'R') ZIREVEVI,\n"                                                      \
+  "  (SELECT R.DISTRIBUIR FROM KOVRA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO) DISTRIBUIR\n"
 #define CIDADE_NOTA                                              \
   "  LEFT JOIN KOVRA_FIN.CEP CP ON CP.CEP = " CEP_NOTA "\n" \
   "  LEFT JOIN KOVRA_FIN.CIDADE CID ON CID.ID_CIDADE = CP.CODIGO_CIDADE\n"
@@ -34,7 +47,8 @@ namespace {
 const char *SqlNota =
     "SELECT DISTINCT T.CODIGO_BANCO, N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.VALOR_TOTAL, N.DATA_EMISSAO,\n"
     "  C.CGC, C.INSCRICAO_ESTADUAL, C.RAZAO_SOCIAL,\n" ENDERECO_NOTA
-    "  DECODE(T.SITUACAO, 'G', 'Gerado', 'I', 'Impresso', '') SITUACAO\n"
+    "  DECODE(T.SITUACAO, 'G', 'Gerado', 'I', 'Impresso', '') SITUACAO,\n"
+    "  " MORA_DIARIA("C", "E") " MORA,\n" DIVISAO_ROMANEIO
     "FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.PEDIDO P, KOVRA_FIN.TITULO_RECEBER T,\n"
     "  KOVRA_FIN.ESPECIE_COBRANCA E, KOVRA_FIN.CLIENTE C\n" CIDADE_NOTA
     "WHERE N.SEQUENCIAL_ROMANEIO = :romaneio AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
@@ -48,7 +62,8 @@ const char *SqlNota =
 const char *SqlNotaZirevevi =
     "SELECT DISTINCT T.CODIGO_BANCO, N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.VALOR_TOTAL, N.DATA_EMISSAO,\n"
     "  C.CGC, C.INSCRICAO_ESTADUAL, C.RAZAO_SOCIAL, P.SEQUENCIAL_CATEGORIA_PEDIDO,\n" ENDERECO_NOTA
-    "  DECODE(T.SITUACAO, 'G', 'Gerado', 'I', 'Impresso', '') SITUACAO\n"
+    "  DECODE(T.SITUACAO, 'G', 'Gerado', 'I', 'Impresso', '') SITUACAO,\n"
+    "  " MORA_DIARIA("C", "E") " MORA,\n" DIVISAO_ROMANEIO
     "FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.PEDIDO P, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT,\n"
     "  KOVRA_FIN.TITULO_RECEBER T, KOVRA_FIN.ESPECIE_COBRANCA E, KOVRA_FIN.CLIENTE C\n" CIDADE_NOTA
     "WHERE N.SEQUENCIAL_ROMANEIO = :romaneio AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
@@ -57,6 +72,7 @@ const char *SqlNotaZirevevi =
     "  AND E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA AND E.TIPO = 'CO'\n"
     "  AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
     "ORDER BY N.NOTA_SAIDA";
+#undef DIVISAO_ROMANEIO
 #undef CIDADE_NOTA
 #undef ENDERECO_NOTA
 #undef CEP_NOTA
@@ -90,8 +106,7 @@ const char *const SqlImpressaoBoleto =
     "      THEN cliente.CEP_COBRANCA ELSE cliente.CEP END) UF,\n"
     "  cliente.CODIGO_CLIENTE || '/' || pedido.CODIGO_REPRESENTANTE CODIGO_CLIENTE_REPRESENTANTE,\n"
     "  pedido.CODIGO_REPRESENTANTE, especie.VALOR_MINIMO VALOR_MINIMO_BOLETO, especie.TAXA_ADICIONAL,\n"
-    "  CASE WHEN cliente.UTILIZA_MORA_DIARIA = 1 THEN cliente.PERCENTUAL_MORA_DIARIA\n"
-    "    ELSE especie.PERCENTUAL_MORA_DIARIA END / 100 MORA\n"
+    "  " MORA_DIARIA("cliente", "especie") " MORA\n"
     "FROM KOVRA_FIN.TITULO_RECEBER titulo_receber, KOVRA_FIN.ESPECIE_COBRANCA especie,\n"
     "  KOVRA_VEN.PEDIDO pedido, KOVRA_MAT.NOTA_SAIDA nota_saida, KOVRA_FIN.CLIENTE cliente, KOVRA_FIS.EMPRESA empresa\n"
     "WHERE titulo_receber.DATA_BAIXA IS NULL AND especie.ID_ESPECIE_COBRANCA = pedido.ID_ESPECIE_COBRANCA\n"

@@ -10,7 +10,6 @@
 #include <SysUtils.h>
 
 #include <map>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -48,7 +47,7 @@ TCampoNota T(int linha, int coluna, const char *texto, TFonteSet fonte = {}) {
 const TLayoutLumaris Lumaris = {
     &TF_Nota_Faturada::RDprint4, 96, true, TFonteSet(normal), TFonteSet(comp12),
     {T(3, 60, "XX"), C(3, 86, "@NUMERO"), C(8, 2, "@NATUREZA"), C(8, 30, "CODIGO_NATUREZA_OPERACAO"),
-     C(11, 2, "RAZAO_SOCIAL"), C(11, 62, "@CNPJ"), C(11, 85, "DATA_EMISSAO"), C(13, 2, "ENDERECO_CLIENTE"),
+     C(11, 2, "NOME_ENTIDADE_CLIENTE"), C(11, 62, "@CNPJ"), C(11, 85, "DATA_EMISSAO"), C(13, 2, "ENDERECO_CLIENTE"),
      C(13, 53, "BAIRRO_CLIENTE"), C(13, 73, "CEP_CLIENTE"), C(13, 85, "DATA_SAIDA"), C(14, 86, "@HORA", "", TFonteSet()),
      C(15, 2, "CIDADE_CLIENTE"), C(15, 38, "FONE_CLIENTE"), C(15, 57, "UF_CLIENTE"), C(15, 62, "@IE"),
      C(16, 10, "@SELO")},
@@ -75,7 +74,7 @@ const TLayoutLumaris Lumaris = {
 const TLayoutLumaris LumarisNorte = {
     &TF_Nota_Faturada::RDprint, 166, false, TFonteSet(), TFonteSet(),
     {T(2, 60, "XX"), C(2, 86, "@NUMERO"), C(7, 2, "@NATUREZA"), C(7, 30, "CODIGO_NATUREZA_OPERACAO"),
-     C(10, 2, "RAZAO_SOCIAL"), C(10, 62, "@CNPJ"), C(10, 86, "DATA_EMISSAO"), C(12, 2, "ENDERECO_CLIENTE"),
+     C(10, 2, "NOME_ENTIDADE_CLIENTE"), C(10, 62, "@CNPJ"), C(10, 86, "DATA_EMISSAO"), C(12, 2, "ENDERECO_CLIENTE"),
      C(12, 52, "BAIRRO_CLIENTE"), C(12, 73, "CEP_CLIENTE"), C(12, 86, "DATA_SAIDA"), C(14, 86, "@HORA"),
      C(14, 2, "CIDADE_CLIENTE"), C(14, 37, "FONE_CLIENTE"), C(14, 56, "UF_CLIENTE"), C(14, 62, "@IE"),
      C(15, 10, "@SELO")},
@@ -102,11 +101,6 @@ QString MascaraCNPJ(const QString &c) {
   return c.mid(0, 2) + "." + c.mid(2, 3) + "." + c.mid(5, 3) + "/" + c.mid(8, 4) + "-" + c.mid(12, 2);
 }
 
-// The note's fields the shared note query does not read.
-const char *const Complemento =
-    "SELECT N.SELO_FISCAL, N.OBSERVACOES, N.OBSERVACOES_CORPO\n"
-    "  FROM KOVRA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = :nota";
-
 class TRun {
 public:
   TRun(TF_Nota_Faturada &F, const TLayoutLumaris &L) : F(F), L(L), P(*(F.*L.impressora)), N(*F.Q_Imprime_Nota) {}
@@ -126,7 +120,6 @@ private:
   std::map<int, double> ultimo;  // the last number given to each company in this run
   std::vector<TMarca> marcas;
   double controlados = 0;        // numbers taken from numero_nota_inicial
-  std::unique_ptr<TQuery> complemento;
 
   QString Valor(const TCampoNota &c, TDataSet &d);
   void Campo(const TCampoNota &c, int linha, TDataSet &d, TFonteSet padrao);
@@ -167,7 +160,7 @@ QString TRun::Valor(const TCampoNota &c, TDataSet &d) {
   if (campo == "@SELO")
     return F.Q_Parametros->Active() && !F.Q_Parametros->Eof() &&
                    F.Q_Parametros->FieldByName("UTILIZA_SELO_FISCAL")->AsInteger() == 1
-               ? "ESTA NF ACOMPANHA SELO FISCAL N. " + complemento->FieldByName("SELO_FISCAL")->AsString()
+               ? "ESTA NF ACOMPANHA SELO FISCAL N. " + N.FieldByName("SELO_FISCAL")->AsString()
                : QString();
   if (campo == "@FRETE") return FreteImpresso(F, N);
   if (campo == "@CGC_TRANSP") {
@@ -232,11 +225,6 @@ void TRun::Observacao(const QString &texto, int &linha, int ate, int coluna, TFo
 
 void TRun::Nota() {
   const QVariant sequencial = N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
-  complemento.reset(new TQuery(&F));
-  complemento->SetDatabaseName("Data_Base");
-  complemento->SQL()->SetText(Complemento);
-  complemento->ParamByName("nota")->SetValue(sequencial);
-  complemento->Open();
   Numera();
   for (const TCampoNota &c : L.cabecalho) Campo(c, c.linha, N, L.fonteCabecalho);
 
@@ -261,8 +249,8 @@ void TRun::Nota() {
   o.SQL()->SetText((metodoC ? F.Q_Observacao_MetodoC : F.Q_ObservacaoZirevevi)->SQL()->Text());
   o.ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(sequencial);
   o.Open();
-  if (!complemento->FieldByName("OBSERVACOES_CORPO")->IsNull())
-    Observacao(complemento->FieldByName("OBSERVACOES_CORPO")->AsString(), linha, 0, 11, {});
+  if (!N.FieldByName("OBSERVACOES_CORPO")->IsNull())
+    Observacao(N.FieldByName("OBSERVACOES_CORPO")->AsString(), linha, 0, 11, {});
 
   F.Q_Parametros->Close();
   F.Q_Parametros->ParamByName("empresa")->SetValue(RetornaEmpresa());
@@ -271,12 +259,15 @@ void TRun::Nota() {
   F.Q_PesoNota->Close();
   F.Q_PesoNota->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(sequencial);
   F.Q_PesoNota->Open();
-  if (!complemento->FieldByName("OBSERVACOES")->IsNull())
-    Campo(L.observacoes, L.observacoes.linha, *complemento, {});
+  if (!N.FieldByName("OBSERVACOES")->IsNull())
+    Campo(L.observacoes, L.observacoes.linha, N, {});
   for (const TCampoNota &c : L.impostos) Campo(c, c.linha, N, L.fonteCabecalho);
 
+  // the note's own observation printed above, the observation lines are those of its products
   linha = L.linhaObservacoes;
-  for (; !o.Eof(); o.Next()) Observacao(o.FieldByName("OBSERVACAO")->AsString(), linha, L.ultimaObservacao, 2, comp17);
+  for (; !o.Eof(); o.Next())
+    if (o.FieldByName("ORDEM")->AsInteger() != 2)
+      Observacao(o.FieldByName("OBSERVACAO")->AsString(), linha, L.ultimaObservacao, 2, comp17);
 
   const int empresa = N.FieldByName("CODIGO_EMPRESA")->AsInteger();
   const bool abateLumaris = empresa == 1 && N.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat() < 210;

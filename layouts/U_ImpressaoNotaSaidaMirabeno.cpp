@@ -61,11 +61,6 @@ const TBanda Asteriscos = {
     TextoFixo(51, 116, "*******"), TextoFixo(51, 142, "*******"),
 };
 
-const char *const Complemento =
-    "SELECT N.SELO_FISCAL, T.TIPO_PESSOA TIPO_PESSOA_TRANSP\n"
-    "  FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_VEN.TRANSPORTADORA T\n"
-    " WHERE N.SEQUENCIAL_NOTA_SAIDA = :nota AND T.SEQUENCIAL_TRANSPORTADORA(+) = N.SEQUENCIAL_TRANSPORTADORA";
-
 class TMirabeno {
 public:
   explicit TMirabeno(TF_Nota_Faturada &F) : F(F), P(*F.RDprint), N(*F.Q_Imprime_Nota) {}
@@ -76,7 +71,6 @@ private:
   TF_Nota_Faturada &F;
   TRDprint &P;
   TQuery &N;
-  TQuery *complemento = nullptr;
   int linha = 0, itens = 0, linhasFolha = 0;
   double folhas = 0, folhasRestantes = 0, folha = 0, total = 0;
   bool transportado = false;
@@ -116,7 +110,7 @@ QString TMirabeno::Valor(const TCampoNota &c, TDataSet &d) {
   if (campo == "@FRETE") return FreteImpresso(F, N);
   if (campo == "@CGC_TRANSP") {
     QString cgc = N.FieldByName("CGC_TRANSPORTADORA")->AsString();
-    const QString tipo = complemento->FieldByName("TIPO_PESSOA_TRANSP")->AsString();
+    const QString tipo = N.FieldByName("TIPO_PESSOA_TRANSP")->AsString();
     if (cgc == "." || (tipo != "J" && tipo != "F")) return cgc;
     return tipo == "J" ? FormataCNPJ(cgc) : FormataCPF(cgc);
   }
@@ -139,7 +133,7 @@ void TMirabeno::CabecalhoFolha(bool primeira) {
   P.Imp(11, primeira ? 146 : 148, N.FieldByName("DATA_EMISSAO")->AsString());
   if (primeira && F.Q_Parametros->Active() && !F.Q_Parametros->Eof() &&
       F.Q_Parametros->FieldByName("UTILIZA_SELO_FISCAL")->AsInteger() == 1)
-    P.Imp(16, 10, "ESTA NF ACOMPANHA SELO FISCAL N. " + complemento->FieldByName("SELO_FISCAL")->AsString());
+    P.Imp(16, 10, "ESTA NF ACOMPANHA SELO FISCAL N. " + N.FieldByName("SELO_FISCAL")->AsString());
 }
 
 // "Cliente", "Valor Total" and the number at the foot of every sheet.
@@ -227,12 +221,6 @@ void TMirabeno::Marca() {
 
 void TMirabeno::Nota() {
   const QVariant sequencial = N.FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
-  TQuery comp(&F);
-  comp.SetDatabaseName("Data_Base");
-  comp.SQL()->SetText(Complemento);
-  comp.ParamByName("nota")->SetValue(sequencial);
-  comp.Open();
-  complemento = &comp;
   P.Abrir();
   F.numero_nota_inicial = N.FieldByName("NOTA_SAIDA")->AsFloat();
   CabecalhoFolha(true);
@@ -351,7 +339,6 @@ void TMirabeno::Nota() {
     P.Imp(linha + k / 4, colunas[k % 4],
           q.FieldByName("CODIGO_CLASSIFICACAO")->AsString() + "-" + q.FieldByName("CLASSIFICACAO_FISCAL")->AsString());
   Rodape(63);
-  complemento = nullptr;
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
   valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida)
   SELECT 100 * k.nota + g, k.nota, CASE WHEN g = 17 THEN 7 ELSE 1 + g % 5 END, CASE WHEN g = 17 THEN 4 ELSE 1 END,
          CASE WHEN g = 17 THEN NULL ELSE 11 + g % 5 END, 20, CASE WHEN g = 17 THEN 80 ELSE 20 * (11 + g % 5) END, '000', k.cfop,
-         CASE WHEN g = 17 THEN 'Q' ELSE 'P' END
+         CASE WHEN g = 17 THEN 'U' ELSE 'P' END
     FROM generate_series(1, 17) g, (VALUES (34111, 5101), (34112, 7101)) AS k(nota, cfop);
 INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor)
   SELECT id_tributacao_saida - 33000 + 100 * k.nota, id_item_saida_produto - 33000 + 100 * k.nota, imposto, base_calculo,

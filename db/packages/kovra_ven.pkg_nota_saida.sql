@@ -4,7 +4,7 @@
 -- by KOVRA_MAT.GERAR_NUMERO_NFE, with what the browser, the layouts and the NF-e send read of
 -- it (exit date, customer, order category, carrier and freight of the load list, volumes and
 -- weights, totals); its items with the CST and CFOP of the product's ICMS group (the CFOP of
--- an interstate sale in its 6 series), the order's batches marked as taken, the taxes, the
+-- an interstate sale in its 6 series), the order's batches marked as taken and weighed on the item, the taxes, the
 -- receivable titles, the NF-e copy in 'D' with its items, payment and access key, and the
 -- order in 'F' with the note's date as its billing date. A product without an ICMS group stops the whole call with an ORA-20101 text
 -- before anything is written. Without a date, the company's billing date.
@@ -167,6 +167,11 @@ BEGIN
                   coalesce(it.quantidade_peso, it.quantidade_faturar));
       UPDATE kovra_ven.item_pedido_lote SET distribuido = 1, id_item_saida_produto = v_item
        WHERE sequencial_item_pedido = it.sequencial_item_pedido;
+      -- the item's weighings: one per batch taken, its net weight, boxes numbered in order
+      INSERT INTO kovra_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso, numero_caixa)
+      SELECT nextval('kovra_ven.sq_item_saida_produto_lote'), v_item, l.peso - coalesce(l.peso_embalagem, 0),
+             (row_number() OVER (ORDER BY l.id_item_pedido_lote))::text
+        FROM kovra_ven.item_pedido_lote l WHERE l.sequencial_item_pedido = it.sequencial_item_pedido;
     END LOOP;
     PERFORM kovra_ven."pkg_nota_saida.fecha_nota"(v_nota);
     UPDATE kovra_ven.pedido SET situacao = 'F', data_faturamento = v_data WHERE sequencial_pedido = ped.sequencial_pedido;

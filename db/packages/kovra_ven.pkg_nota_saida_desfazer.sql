@@ -1,5 +1,5 @@
 -- Stand-in of KOVRA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(load list [, order]): removes the
--- invoiced notes of the load list (of that order only when given) with their items, taxes,
+-- invoiced notes of the load list (of that order only when given) with their items, weighings, taxes,
 -- receivable titles and NF-e rows, frees the batches their items had taken and returns the
 -- orders to approved ('A') without billing date. All or nothing: the caller's transaction holds it.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_nota_saida.desfazer_faturamento"(p_seq_romaneio numeric, p_sequencial_pedido numeric DEFAULT NULL)
@@ -13,6 +13,9 @@ BEGIN
      AND (p_sequencial_pedido IS NULL OR sequencial_pedido = p_sequencial_pedido);
   IF v_notas IS NULL THEN RETURN; END IF;
   UPDATE kovra_ven.item_pedido_lote SET distribuido = 0, id_item_saida_produto = NULL
+   WHERE id_item_saida_produto IN (SELECT id_item_saida_produto FROM kovra_ven.item_saida_produto
+                                    WHERE sequencial_nota_saida = ANY (v_notas));
+  DELETE FROM kovra_ven.item_saida_produto_lote
    WHERE id_item_saida_produto IN (SELECT id_item_saida_produto FROM kovra_ven.item_saida_produto
                                     WHERE sequencial_nota_saida = ANY (v_notas));
   DELETE FROM kovra_fis.tributacao_saida

@@ -52,6 +52,8 @@ CREATE INDEX IF NOT EXISTS preco_frete_cidade ON kovra_pec.preco_frete (codigo_e
 ALTER TABLE kovra_ven.categoria_pedido ADD COLUMN IF NOT EXISTS vencimento_nota varchar(1);
 -- A title of the advance ICMS-ST keeps the prefix "ICMS Antecipado / " before its number.
 ALTER TABLE kovra_fin.titulo_receber ALTER COLUMN numero_titulo TYPE varchar(40);
+-- 1: a title of an advance payment, which a note printed with series '1' leaves unnumbered.
+ALTER TABLE kovra_fin.titulo_receber ADD COLUMN IF NOT EXISTS titulo_adiantamento numeric(1) DEFAULT 0;
 
 -- ICMS groups by code: the code stands in brackets before a group's observation on a note.
 CREATE TABLE IF NOT EXISTS kovra_ven.grupo_icms (
@@ -89,3 +91,14 @@ ALTER TABLE kovra_ven.produto
   ADD COLUMN IF NOT EXISTS tipo_frete              varchar(1),
   ADD COLUMN IF NOT EXISTS valor_unitario_retencao numeric(15,4),
   ADD COLUMN IF NOT EXISTS aliquota_icms_retencao  numeric(7,4);
+
+-- What a company's note layouts print: the note's kind (1) and its IPI (1); the freight
+-- discounted from the items (1); the CFOPs of the freight within and between states, and
+-- the supplier the freight is paid to.
+ALTER TABLE kovra_ven.parametros
+  ADD COLUMN IF NOT EXISTS imprime_tipo_nota   numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS imprime_ipi_nota    numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS desconto_frete_item numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS cfop_frete_de       varchar(5),
+  ADD COLUMN IF NOT EXISTS cfop_frete_fe       varchar(5),
+  ADD COLUMN IF NOT EXISTS fornecedor_frete    numeric(10);

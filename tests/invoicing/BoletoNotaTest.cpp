@@ -158,8 +158,9 @@ TEST_F(BoletoNotaTest, TheBrowsersSlipButtonOpensTheDialogOnItsLoadList) {
 }
 
 // The run's note of load list 2002 listed with its customer's billing address and that
-// address's city; once the register drops the billing address, with the main one.
-TEST_F(BoletoNotaTest, TheRunsNoteIsListedWithTheBillingOrTheMainAddress) {
+// address's city; once the register drops the billing address, with the main one. Its
+// daily interest and what splits its load list, in both texts of the list.
+TEST_F(BoletoNotaTest, TheRunsNoteIsListedWithItsAddressInterestAndSplit) {
   db.Exec("update kovra_ven.pedido set id_especie_cobranca = 77 where sequencial_pedido = 6002");
   db.Exec("update kovra_fin.cep set codigo_cidade = 22003 where cep = '75901-010'");
   TelaListada();
@@ -180,6 +181,29 @@ TEST_F(BoletoNotaTest, TheRunsNoteIsListedWithTheBillingOrTheMainAddress) {
   db.Exec("update kovra_fin.cliente set endereco_cobranca = null, numero_cobranca = null, cep_cobranca = null "
           "where codigo_cliente = 1002");
   EXPECT_EQ(endereco(), QStringList({"ATACADAO CENTRO OESTE LTDA | RUA 44 210 | 75901-010 | GOIANIA/GO"}));
+
+  auto divisao = [this](const QString &texto) {
+    f->Q_Nota->Close();
+    f->Q_Nota->SQL()->SetText(texto);
+    f->Q_Nota->ParamByName("romaneio")->SetAsFloat(2002);
+    f->Q_Nota->Open();
+    QStringList linhas;
+    for (TDataSet *q = f->Q_Nota; !q->Eof(); q->Next())
+      linhas << q->FieldByName("MORA")->AsString() + "|" + q->FieldByName("ZIREVEVI")->AsString() + "|" +
+                    q->FieldByName("DISTRIBUIR")->AsString();
+    return linhas;
+  };
+  const QString lista = f->Q_Nota->SQL()->Text(), dividida = f->Q_NotaZirevevi->SQL()->Text();
+  db.Exec("update kovra_fin.especie_cobranca set percentual_mora_diaria = 0.2 where id_especie_cobranca = 77");
+  EXPECT_EQ(divisao(lista), QStringList({"0,002|0|"}));
+  // the customer's own rate; its order sold by itself as a representative of composition 'R';
+  // the load list marked for distribution
+  db.Exec("update kovra_fin.cliente set utiliza_mora_diaria = 1, percentual_mora_diaria = 0.33 where codigo_cliente = 1002");
+  db.Exec("update kovra_fin.representante set tipo_comissao = 19 where codigo_representante = 1002");
+  db.Exec("update kovra_ven.pedido set codigo_representante = 1002 where sequencial_pedido = 6002");
+  db.Exec("update kovra_ven.romaneio set distribuir = 'C' where sequencial_romaneio = 2002");
+  EXPECT_EQ(divisao(lista), QStringList({"0,0033|1|C"}));
+  EXPECT_EQ(divisao(dividida), QStringList({"0,0033|1|C"}));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 
 #include <DBGrids.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -34,6 +36,10 @@ struct TVisto {
   QStringList linhas;
   // per note, the observation rows of Q_Observacao_MetodoC, then those of Q_ObservacaoZirevevi
   QList<QStringList> observacoes;
+  // per note, the rows of the contract's other queries, each prefixed by the query's name
+  QStringList contrato;
+  // the trade-bill rows of the selected notes, then those of the text for notes without titles
+  QStringList duplicatas;
   double numero_nota_inicial = -1, controla_formulario = -1;
   bool VerificouCondEspeciais = true;
 };
@@ -117,6 +123,27 @@ LAYOUT_EXPORT void ex_layout_nota_teste(TF_Nota_Faturada **form) {
     visto.linhas << Linhas(*f.Q_Obs_Sabrin, "SEQ_NOTA", chave, {"OBSERVACAO"});
     visto.linhas << Linhas(*f.Q_Nota_Farinha, "sequencial_nota_saida", chave,
                            {"TIPO_FRETE", "ALIQUOTA_FRETE", "VALOR_TOTAL", "QUANTIDADE"});
+    const auto contrato = [&](TQuery *q, const QString &parametro, const QStringList &campos) {
+      for (const QString &l : Linhas(*q, parametro, chave, campos))
+        visto.contrato << n.FieldByName("NOTA_SAIDA")->AsString() + " " + q->Name() + ": " + l;
+    };
+    QStringList cabecalho;
+    for (const char *campo : {"NOME_ENTIDADE_CLIENTE", "UF_CLIENTE", "CGC_CLIENTE", "CEP_CLIENTE", "ENDERECO_COBRANCA",
+                              "CATEGORIA_PEDIDO_NOTA", "DESCRICAO_CATEGORIA", "ORDEM_CARREGAMENTO", "OBSERVACOES",
+                              "RAZAO_SOCIAL_TRANSPORTADORA", "PLACA_VEICULO", "PRAZO_PAGAMENTO", "DIAS"})
+      cabecalho << n.FieldByName(campo)->AsString();
+    visto.contrato << n.FieldByName("NOTA_SAIDA")->AsString() + " Q_Imprime_Nota: " + cabecalho.join("|");
+    contrato(f.Q_Item_Nota, "SEQUENCIAL_NOTA_SAIDA",
+             {"CODIGO_PRODUTO", "DESCRICAO", "PESO_LIQUIDO", "TOTAL_ITEM", "ALIQUOTA_ICMS", "ALIQUOTA_IPI", "VALOR_IPI",
+              "NBM", "CODIGO_CLASSIFICACAO", "CLASSIFICACAO_FISCAL", "TIPO_FRETE"});
+    contrato(f.Q_Item_Nota_MetodoC, "SEQUENCIAL_NOTA_SAIDA",
+             {"QUANTIDADE_REGISTROS", "CODIGO_PRODUTO", "DESCRICAO", "PESO_LIQUIDO", "TOTAL_ITEM", "CODIGO_NCM",
+              "TOTAL_PRODUTOS"});
+    contrato(f.Q_Item_Nota_Frig, "SEQUENCIAL_NOTA_SAIDA",
+             {"TIPO", "CODIGO_PRODUTO", "DESCRICAO", "PESO_LIQUIDO", "TOTAL_ITEM", "QUANTIDADE_REGISTROS",
+              "TOTAL_PRODUTOS"});
+    contrato(f.Q_Resumo, "SEQUENCIAL_NOTA_SAIDA",
+             {"CODIGO_NATUREZA_OPERACAO", "BASE_CALCULO", "ALIQUOTA", "IMPOSTO_DEBITADO", "OBSERVACAO", "CONTADOR"});
     // the observations as a layout prints them, through each of the two texts it chooses from
     for (TQuery *texto : {f.Q_Observacao_MetodoC, f.Q_ObservacaoZirevevi}) {
       f.Q_Observacao->Close();
@@ -140,6 +167,25 @@ LAYOUT_EXPORT void ex_layout_duplicata_teste(TF_Nota_Faturada **form) {
                                           "and nf.sequencial_nota_saida in ( SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0) "
                                           "order by nf.nota_saida");
   f.Q_Impressao_Duplicata->Open();
+  const QStringList campos = {"nota_saida", "numero_titulo", "data_vencimento", "desconto", "valor", "data_desconto",
+                              "endereco"};
+  visto.duplicatas.clear();
+  for (TQuery &q = *f.Q_Impressao_Duplicata; !q.Eof(); q.Next()) {
+    QStringList valores;
+    for (const QString &campo : campos) valores << q.FieldByName(campo)->AsString();
+    visto.duplicatas << valores.join("|");
+  }
+  TQuery sem;
+  sem.SetDatabaseName("Data_Base");
+  sem.SQL()->SetText(f.Q_DuplicataSemTitulo->SQL()->Text() +
+                     "and nf.sequencial_nota_saida in ( SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0) "
+                     "order by nf.nota_saida, data_vencimento");
+  sem.Open();
+  for (; !sem.Eof(); sem.Next()) {
+    QStringList valores;
+    for (const QString &campo : campos) valores << sem.FieldByName(campo)->AsString();
+    visto.duplicatas << "sem título: " + valores.join("|");
+  }
   f.VerificouCondEspeciais = true;
 }
 
@@ -235,7 +281,7 @@ protected:
   // 1002, invoiced by the screen's "Faturar": the run's notes 1240 (450,00) and 1241
   // (1.250,00) in 'G' beside the demo's cancelled 1101, denied 1102 and printed 1238. Their
   // keys in number order.
-  QStringList FaturaPedidos2009() {
+  QStringList FaturaPedidos2009(const std::function<void()> &antesDoFaturamento = {}) {
     db.Exec("insert into kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, "
             "sequencial_categoria_pedido, data_emissao, sequencial_romaneio, situacao, codigo_condicao_pagamento, "
             "expedido, ordem_carregamento) values "
@@ -245,6 +291,7 @@ protected:
             "peso, codigo_almoxarifado, quantidade_faturar, quantidade_expedido, quantidade_peso, quantidade_peso_bruto, "
             "preco_unitario, expedido) values (660, 6060, 1, 12, 180, 1, 12, 12, 180, 182, 2.50, 1), "
             "(661, 6061, 2, 40, 500, 1, 40, 40, 500, 505, 2.50, 1)");
+    if (antesDoFaturamento) antesDoFaturamento();
     if (!F_Faturamento) TelaListada();
     Fatura(2009);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
@@ -321,8 +368,22 @@ TEST_F(NotaFaturadaTest, OtherCompaniesGetCommaSeparatedIntegerKeys) {
   EXPECT_EQ(visto.sql_duplicata, f.sql_impressao_duplicata);
 }
 
+// The run's notes of load list 2009 at 30/60 days: the trade-bill rows of their titles, one
+// due as its collection kind prints it ('O', the date before the clerk extended it) with the
+// discount he granted; and the bills of the same notes had they no titles, one per
+// installment of the payment terms, the total shared among them.
 TEST_F(NotaFaturadaTest, TradeBillsOfAPackingCompanyUseBothKeyLists) {
-  const QStringList notas = FaturaPedidos2009();
+  const QStringList notas = FaturaPedidos2009([this] {
+    db.Exec("insert into kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, impressao_vencimento_fat) "
+            "values (78, 'CARTEIRA', 'CA', 'O')");
+    db.Exec("update kovra_ven.pedido set codigo_condicao_pagamento = 1, id_especie_cobranca = 78 "
+            "where sequencial_pedido = 6061");
+    db.Exec("insert into kovra_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) "
+            "values (1, 1, 30), (1, 2, 60)");
+  });
+  db.Exec("update kovra_fin.titulo_receber set data_vencimento_original = data_vencimento, "
+          "data_vencimento = data_vencimento + 10, desconto = 2, data_desconto = data_vencimento - 5 "
+          "where numero_titulo = '1241-1'");
   TF_Nota_Faturada &f = Browser(2009);
   f.VerificouCondEspeciais = true;
   Clica(f.b_imprime_duplicata);
@@ -332,6 +393,16 @@ TEST_F(NotaFaturadaTest, TradeBillsOfAPackingCompanyUseBothKeyLists) {
   EXPECT_TRUE(visto.clausula_in.isEmpty());
   EXPECT_FALSE(visto.VerificouCondEspeciais);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  const auto dia = [](int dias) { return QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"); };
+  QStringList vistas;
+  for (const QString &l : visto.duplicatas)
+    if (l.contains("124")) vistas << l;
+  EXPECT_EQ(vistas, QStringList({"1240|1240-1|" + dia(0) + "||450||RUA DO CATETE 88",
+                                 "1241|1241-1|" + dia(30) + "|2|625|" + dia(25) + "|RUA 44 210",
+                                 "1241|1241-2|" + dia(60) + "||625||RUA 44 210",
+                                 "sem título: 1240|1240|" + dia(0) + "|0|450||RUA DO CATETE 88",
+                                 "sem título: 1241|1241|" + dia(30) + "|0|625||RUA 44 210",
+                                 "sem título: 1241|1241|" + dia(60) + "|0|625||RUA 44 210"}));
 }
 
 TEST_F(NotaFaturadaTest, RefusalsAndNamesThatDoNotResolve) {
@@ -781,6 +852,54 @@ TEST_F(NotaFaturadaTest, TheRunsNotePrintsHeadlessOnTheVanteroForm) {
   EXPECT_TRUE(grade.contains("MERCADORIA PRODUZIDA POR FRIGORIFICO VALE DO RIO VERDE LTDA SIF 2145"));
   EXPECT_TRUE(grade.contains("RUA 44 550"));
   EXPECT_EQ(TelaFixture::Committed("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = " + nota), "I");
+}
+
+// The item queries the layouts choose from and the ICMS summary, on the run's notes of load
+// list 2009: the export customer's item weighed box by box, its export description; the
+// other customer's item, without weighings, its invoicing description.
+TEST_F(NotaFaturadaTest, TheRunsNotesFillTheItemQueriesOfTheContract) {
+  db.Exec("update kovra_fin.cliente set uf = 'EX' where codigo_cliente = 1003");
+  db.Exec("update kovra_ven.produto set descricao_exportacao = 'BONELESS BEEF ' || codigo_produto "
+          "where sequencial_produto in (1, 2)");
+  const QStringList notas = FaturaPedidos2009([this] {
+    db.Exec("insert into kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, "
+            "codigo_almoxarifado, peso, peso_embalagem, distribuido) values "
+            "(6601, 660, 1, 1, 90.5, 1, 0), (6602, 660, 1, 1, 91.5, 1, 0)");
+    db.Exec("update kovra_ven.pedido set codigo_condicao_pagamento = 1 where sequencial_pedido = 6061");
+    db.Exec("insert into kovra_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) "
+            "values (1, 1, 30), (1, 2, 60)");
+  });
+  ASSERT_EQ(notas.size(), 2);
+  EXPECT_EQ(TelaFixture::Committed("select string_agg(l.numero_caixa || ':' || l.peso, ' ' order by l.numero_caixa) "
+                                   "from kovra_ven.item_saida_produto_lote l join kovra_ven.item_saida_produto i "
+                                   "on i.id_item_saida_produto = l.id_item_saida_produto "
+                                   "where i.sequencial_nota_saida = " + notas[0]),
+            "1:89.500 2:90.500");
+  Clica(Browser(2009).b_imprime_nota);
+  ASSERT_EQ(visto.chamadas, 1);
+  QStringList vistas;
+  for (const QString &l : visto.contrato)
+    if (l.startsWith("1240 ") || l.startsWith("1241 ")) vistas << l;
+  EXPECT_EQ(vistas,
+            QStringList({
+                // abroad: no tax number, postal code or state; the customer's billing address, the
+                // note's category, the order's place in the load, the load list's carrier and the
+                // payment terms with the sum of their days
+                "1240 Q_Imprime_Nota: CASA DE CARNES SAO JORGE LTDA|||||1|VENDA MERCADO INTERNO|2||"
+                "TRANSPORTES RIO VERDE LTDA|RVD5B67|A VISTA|",
+                "1240 Q_Item_Nota: 1001|BONELESS BEEF 1001|180|450|12|0|0|02012090|2|02012090|1",
+                "1240 Q_Item_Nota_MetodoC: 1|1001|BONELESS BEEF 1001|180|450|02012090|450",
+                "1240 Q_Item_Nota_Frig: 1|1001|BONELESS BEEF 1001|180|450|2|450",
+                "1240 Q_Item_Nota_Frig: 3||NUMERO DO LACRE..........:  L-20091||0|2|450",
+                "1240 Q_Resumo: 6101|450|12|54|VENDA DE PRODUÇÃO DO|1",
+                "1241 Q_Imprime_Nota: ATACADAO CENTRO OESTE LTDA|GO|02916265000160|75901-010|AVENIDA PAULISTA 1000|1|"
+                "VENDA MERCADO INTERNO|3||TRANSPORTES RIO VERDE LTDA|RVD5B67|30/60 DIAS|90",
+                "1241 Q_Item_Nota: 1002|TRASEIRO BOVINO RESFRIADO|500|1250|12|0|0|02012090|2|02012090|1",
+                "1241 Q_Item_Nota_MetodoC: 1|1002|TRASEIRO BOVINO RESFRIADO|500|1250|02012090|1250",
+                "1241 Q_Item_Nota_Frig: 1|1002|TRASEIRO BOVINO RESFRIADO|500|1250|2|1250",
+                "1241 Q_Item_Nota_Frig: 3||NUMERO DO LACRE..........:  L-20091||0|2|1250",
+                "1241 Q_Resumo: 5101|1250|12|150|VENDA DE PRODUÇÃO DO|1",
+            }));
 }
 
 }  // namespace

@@ -159,8 +159,9 @@ TEST_F(LumarisMirabenoTest, LumarisBodyObservationStartsByTheRowCount) {
 }
 
 TEST_F(LumarisMirabenoTest, LumarisEdgeCases) {
-  // observation lines past 56 are dropped; one quantity of 1 prints the volume kind
-  db.Exec("update kovra_mat.nota_saida set observacoes = rpad('OBS ', 400, 'X Y ') where sequencial_nota_saida = 34101");
+  // observation lines of the products' ICMS groups past 56 are dropped; one quantity of 1
+  // prints the volume kind
+  db.Exec("update kovra_ven.item_grupo_icms set observacao = rpad('OBS ', 400, 'X Y ')");
   db.Exec("update kovra_ven.item_saida_produto set quantidade = 1 where sequencial_nota_saida = 34101");
   db.Exec("update kovra_ven.transportadora set cgc = '12345678000195' where sequencial_transportadora = 33001");
   Imprime("ex_impressao_nota_saida_lumaris", {34101});
@@ -223,6 +224,18 @@ TEST_F(LumarisMirabenoTest, TheRunsNotePrintsItsFreightByItsLastProductsFreightT
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(Linha(jobs[0], 0, 43).mid(7).split(' ', Qt::SkipEmptyParts).value(0), c.frete) << Linha(jobs[0], 0, 43).toStdString();
   }
+  // its items by product code with their weighed net weight; its own observation once, in its
+  // place, and below the ICMS group's of its products
+  db.Exec("update kovra_ven.item_grupo_icms set observacao = 'ICMS ST conforme protocolo 11/91' where id_item_grupo_icms = 23001");
+  jobs.clear();
+  Imprime("ex_impressao_nota_saida_lumaris", {nota.toInt()});
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(Linha(jobs[0], 0, 19).left(50).trimmed(), "2001 PICANHA BOVINA RESFRIADA");
+  EXPECT_EQ(Linha(jobs[0], 0, 19).mid(64, 6), "200,00");
+  EXPECT_EQ(Linha(jobs[0], 0, 39).mid(39).trimmed(), "Entregar pela doca 3");
+  EXPECT_EQ(Linha(jobs[0], 0, 53).mid(1).trimmed(), "ICMS ST conforme protocolo 11/91");
+  EXPECT_EQ(jobs[0].Grid().count("Entregar pela doca 3"), 1);
+  SalvaPdf(jobs[0], "lumaris_faturamento_2002");
 }
 
 TEST_F(LumarisMirabenoTest, MirabenoPrintsEighteenRowsOnTwoSheetsAndMarksEachNote) {
