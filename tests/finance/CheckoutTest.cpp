@@ -100,9 +100,9 @@ TEST_F(Checkout, CaptureSendsTheAmountOnlyWhenTheInvoiceDiffers) {
   ASSERT_EQ(Chamadas("PUT", "/checkout/orders/000000032101/capture").size(), 1u);
   EXPECT_EQ(fake.Server().LastRequest().Query, "");
   // the order's invoice is below what was pre-authorised: a partial capture
-  testDb.Exec("INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, valor) VALUES (36260, 2, 450)");
+  testDb.Exec("INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, valor) VALUES (36280, 2, 450)");
   testDb.Exec("INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, "
-              "sequencial_pedido) VALUES (36260, 32101, 32101)");
+              "sequencial_pedido) VALUES (36280, 32101, 32101)");
   fake.SeedLink("a3f0c6d2-3210-4101-9c1e-000000032101", 49500, "Authorized", "000000032101");
   testDb.Exec("UPDATE kovra_ven.historico_transacao_cartao SET valor = 495 WHERE sequencial_pedido = 32101");
   ASSERT_EQ(Opera(&TCieloCheckout::CapturarTransacao, "32101"), "OK");
