@@ -302,6 +302,8 @@ namespace {
 // Open titles of collection species 22001 (account 1, bank 237) of notes of load list 32100,
 // of its child load list 32101 and of another load list; one title already settled.
 void Titulos(const TestDatabase &db) {
+  // the branch's certificate at the slip service without an expiry: no notice
+  db.Exec("UPDATE kovra_fin.parametros_cobranca SET certificado_boleto_vencimento = NULL WHERE codigo_empresa = 2");
   db.Exec("INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, sequencial_romaneio_mestre)"
           " VALUES (32101, 2, trunc(oracle.sysdate()), 32100), (32102, 2, trunc(oracle.sysdate()), NULL)");
   db.Exec("INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, codigo_cliente,"
