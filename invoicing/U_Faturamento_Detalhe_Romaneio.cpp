@@ -325,7 +325,8 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   pnlPainelDados->SetAlign(alClient);
   pnlPainelDados->SetBevelOuter(bvNone);
   Panel1 = CreateControl<TPanel>(this, pnlPainelDados, "Panel1");
-  Panel1->SetBounds(0, 0, 728, 300);
+  // three columns of 240, and room for the carrier's whole name beside its code
+  Panel1->SetBounds(0, 0, 820, 300);
   TDataSource *ds = fat ? fat->DS_Romaneio : nullptr;
   int linha = 0, coluna = 0;
   TLabel *ultimoRotulo = nullptr;
@@ -410,7 +411,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
   Panel1->SetHeight(8 + (linha + 1) * 40 + 4);
 
   Panel2 = CreateControl<TPanel>(this, pnlPainelDados, "Panel2");
-  Panel2->SetBounds(736, 0, 270, 100);
+  Panel2->SetBounds(828, 0, 270, 100);
   linha = coluna = 0;
   DBEdit4 = edit(Panel2, "DBEdit4", "Qtde. Ganchos", "QUANTIDADE_GANCHO", 80);
   linha = 1, coluna = 0;
@@ -420,7 +421,7 @@ TF_Faturamento_Detalhe_Romaneio::TF_Faturamento_Detalhe_Romaneio(TComponent *AOw
 
   GroupBox4 = CreateControl<TGroupBox>(this, pnlPainelDados, "GroupBox4");
   GroupBox4->SetCaption("Situação do Cliente ");
-  GroupBox4->SetBounds(736, 104, 270, 212);
+  GroupBox4->SetBounds(828, 104, 270, 212);
   static const char *titulos[] = {"Limite Crédito", "Tolerância Categ.", "Débito", "Pedidos Pendentes", "Saldo", ""};
   lblTituloCliente = rotulo(GroupBox4, "lblTituloCliente", "Cliente", 130, 18);
   lblTituloRede = rotulo(GroupBox4, "lblTituloRede", "Rede", 130, 18);

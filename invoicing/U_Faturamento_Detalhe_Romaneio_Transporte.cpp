@@ -116,7 +116,7 @@ void TF_Faturamento_Detalhe_Romaneio::CriaTransporte() {
     return t;
   };
   b_transportadora = botao(Panel1, "b_transportadora", DBEdit2);
-  DBText5 = texto(Panel1, "DBText5", "RAZAO_SOCIAL", b_transportadora, 130);
+  DBText5 = texto(Panel1, "DBText5", "RAZAO_SOCIAL", b_transportadora, 220);
   btnPesquisaPedidoCTe = botao(Panel1, "btnPesquisaPedidoCTe", edtPedidoCTe);
   b_veiculo = botao(Panel1, "b_veiculo", DBEdit7);
   DBText4 = texto(Panel1, "DBText4", "VEICULO_DESCRICAO", b_veiculo, 130);

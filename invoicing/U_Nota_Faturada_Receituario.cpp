@@ -75,6 +75,8 @@ void TF_Nota_Faturada::MostraReceituario() {
                     Q_Nota_Fiscal->FieldByName("OPERACAO_PEDIDO")->AsString() != "R";
   b_receituario->SetVisible(nota);
   b_receituario->SetTop(b_Adiciona->Visible() ? 120 : 31);
+  // an empty side panel would only narrow the grid
+  Panel_Lateral->SetVisible(b_Adiciona->Visible() || nota);
 }
 
 void TF_Nota_Faturada::b_receituarioClick(TComponent *) {

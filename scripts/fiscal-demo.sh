@@ -67,12 +67,14 @@ ClientAuthority=$DIR/demo-authority.pem
 Certificate=$DIR/taxauthority.pem
 Key=$DIR/taxauthority.key
 INI
-# The demo company's certificate where the manager reads it. The password goes to psql on
-# its input, never on a command line or in a log.
+# The demo company's certificate where the manager reads it. The password, and the key it
+# is stored encrypted with, go to psql on its input, never on a command line or in a log.
 eval "$(KOVRA_CLUSTER=demo "$ROOT/scripts/pg.sh" env)"
 if [ "$(PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -t -A -U "$KOVRA_PGADMIN" -d postgres \
       -c "select 1 from pg_database where datname = 'kovra_demo'" 2>/dev/null)" = 1 ]; then
-  { printf '\\set senha %s\n' "$(cat a1-password)"
+  { printf '\\set chave %s\n' "$(cat "$KOVRA_KEY_FILE")"
+    printf '%s\n' "SELECT set_config('kovra.chave_segredos', :'chave', false) \\g /dev/null" '\unset chave'
+    printf '\\set senha %s\n' "$(cat a1-password)"
     printf '%s\n' "UPDATE kovra_nfe.parametros SET caminho_certificado = :'caminho', senha_certificado = :'senha'" \
       " WHERE codigo_empresa = 1 AND (caminho_certificado IS NULL OR caminho_certificado = :'caminho');"
   } | PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -v ON_ERROR_STOP=1 -U "$KOVRA_PGADMIN" -d kovra_demo \

@@ -43,3 +43,10 @@ INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
 -- The branch's authorised notes 27300 and 27301 are printed outbound notes, as every
 -- authorised NF-e leaves its note: load list 27300 is listed among the authorised ones.
 UPDATE kovra_mat.nota_saida SET situacao = 'I' WHERE sequencial_nota_saida IN (27300, 27301) AND situacao = 'F';
+
+-- The branch's notes of today's load lists leave today, so its invoicing screen's tiles
+-- count them as the run's own notes are counted.
+UPDATE kovra_mat.nota_saida n SET data_saida = trunc(r.data)
+  FROM kovra_ven.pedido p, kovra_ven.romaneio r
+ WHERE p.sequencial_pedido = n.sequencial_pedido AND r.sequencial_romaneio = p.sequencial_romaneio
+   AND n.codigo_empresa = 2 AND n.data_saida IS NULL AND r.sequencial_romaneio IN (27300, 29200, 32100, 32300);

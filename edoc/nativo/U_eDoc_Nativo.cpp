@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "Forms.h"
 #include "IniFiles.h"
+#include "Printers.h"
 #include "SysUtils.h"
 #include "U_KOVRA.h"
 #include "Workstation.h"
@@ -268,8 +269,11 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
     g->SetAlign(alClient);
     g->SetDataSource(ds);
     g->CreateColumn(nome + "SEL", "SEL", "", 24)->SetCheckBox("1", "0");
-    for (const auto &[campo, titulo] : colunas)
-      g->CreateColumn(nome + campo, campo, titulo, QString(campo) == "CHAVE_ACESSO" ? 320 : QString(campo) == "NOME_DEST" ? 220 : 80);
+    // room for what the widest columns show: a key, a name, a date with its time
+    const auto largura = [](const QString &campo) {
+      return campo == "CHAVE_ACESSO" ? 320 : campo == "NOME_DEST" ? 220 : campo == "DATA_SAIDA_ENTRADA" ? 130 : 80;
+    };
+    for (const auto &[campo, titulo] : colunas) g->CreateColumn(nome + campo, campo, titulo, largura(campo));
     return g;
   };
   TabSheetNFe = aba("TabSheetNFe", "NFe");
@@ -374,6 +378,10 @@ void TF_eDoc_Nativo::FormCreate(TComponent *Sender) {
   TabSheetDFe->SetTabVisible(false);
   // Shown only by its entry: a visible NFS-e tab routes the shared buttons to the NFS-e side.
   TabSheetNFSe->SetTabVisible(false);
+  const QStringList impressoras = printers::Available();
+  cmbImpressoras->Items()->Clear();
+  for (const QString &nome : impressoras) cmbImpressoras->Items()->Add(nome);
+  if (!impressoras.isEmpty()) cmbImpressoras->Items()->Add("");
   lerConfiguracaoNFe();
   TIniFile edoc(TempFolder() + "eDOC.ini");
   FNomeImpressora = edoc.ReadString("NFe", "Printer", "");

@@ -34,16 +34,19 @@ TEST_F(FaturamentoAntecipadoTest, TheLookupListsTheLoadListsNotesOfThePeriod) {
   EXPECT_EQ(listadas, 0);
   EXPECT_EQ(d.NotaAntecipada(), 0);
 
-  // F3 opens the same lookup; the chosen row is the note
+  // F3 opens the same lookup: the customer's notes of the period, whatever company issued
+  // them (the branch's authorised note 27300 of the same customer leaves today too); the
+  // chosen row is the note
   periodo(-1, 0);
   dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &form) {
     auto &p = static_cast<TF_PesquisaGlobal5 &>(form);
     listadas = p.Query->RecordCount();
+    EXPECT_TRUE(p.Query->Locate("Nota Saída", 1103));
     Clica(p.B_OK);
   });
   int f3 = VK_F3;
   d.edtNotaFiscal->OnKeyDown(d.edtNotaFiscal, f3, {});
-  EXPECT_EQ(listadas, 1);
+  EXPECT_EQ(listadas, 2);
   EXPECT_EQ(d.NotaAntecipada(), 903);
   EXPECT_EQ(d.edtNotaFiscal->Text(), "1103");
   EXPECT_TRUE(d.txtNotaFiscal->Caption().startsWith("1103-"));

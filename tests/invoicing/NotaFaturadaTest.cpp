@@ -16,6 +16,8 @@
 #include <functional>
 
 #include <QDir>
+#include <QHeaderView>
+#include <QTableView>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -341,6 +343,29 @@ TEST_F(NotaFaturadaTest, NotePrintOfAPackingCompanyHandsTheLiveNotesInKeyListZer
   EXPECT_EQ(visto.sql_impressao, f.sql_impressao);
   EXPECT_EQ(visto.controla_formulario, 0);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The grid takes the whole form between the toolbar and the totals, and every column
+// shows whole, the last ("Saída") among them.
+TEST_F(NotaFaturadaTest, TheGridFillsTheFormAndShowsEveryColumnWhole) {
+  FaturaPedidos2009();
+  TF_Nota_Faturada &f = Browser(2009);
+  QCoreApplication::processEvents();
+  QWidget *grade = f.DBGrid1->Widget();
+  const QWidget *cliente = grade->parentWidget();
+  EXPECT_EQ(grade->width(), cliente->width());
+  EXPECT_EQ(grade->y() + grade->height(), f.Panel_Totais->Widget()->y());
+  auto *view = grade->findChild<QTableView *>();
+  ASSERT_NE(view, nullptr);
+  const QHeaderView *titulos = view->horizontalHeader();
+  const int ultima = titulos->logicalIndex(titulos->count() - 1 - [&] {
+    int ocultas = 0;
+    for (int i = titulos->count() - 1; i >= 0 && titulos->isSectionHidden(titulos->logicalIndex(i)); --i) ++ocultas;
+    return ocultas;
+  }());
+  EXPECT_EQ(view->model()->headerData(ultima, Qt::Horizontal).toString(), "Saída");
+  EXPECT_LE(titulos->sectionViewportPosition(ultima) + titulos->sectionSize(ultima), view->viewport()->width());
+  EXPECT_GE(titulos->sectionSize(ultima), titulos->fontMetrics().horizontalAdvance("00/00/0000"));
 }
 
 TEST_F(NotaFaturadaTest, OtherCompaniesGetCommaSeparatedIntegerKeys) {

@@ -3,12 +3,29 @@
 #include "KitConfig.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // KOVRA_TEST_SCREEN ("1366x768") gives the offscreen platform a screen of that size in
+  // place of its 800 x 600, for a test that looks at whole windows as a clerk's desktop
+  // shows them.
+  QTemporaryFile tela(QDir::tempPath() + "/kovra-tela-XXXXXX.json");
+  const QStringList medidas = qEnvironmentVariable("KOVRA_TEST_SCREEN").split('x');
+  if (medidas.size() == 2 && tela.open()) {
+    tela.write(QString(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96,)"
+                       R"( "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(medidas[0].toInt())
+                   .arg(medidas[1].toInt())
+                   .toUtf8());
+    tela.flush();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + tela.fileName()).toUtf8());
+  } else {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   for (const QString &pair : QString(KOVRA_PG_ENV).split(' ', Qt::SkipEmptyParts)) {
     const QString key = pair.section('=', 0, 0);
     if (!qEnvironmentVariableIsSet(key.toLatin1())) qputenv(key.toLatin1(), pair.section('=', 1).toUtf8());

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextEdit>
 #include <QThread>
 #include <QTimer>
@@ -29,7 +30,6 @@
 namespace {
 
 struct WalkStopped {};
-struct WalkSkipped {};
 
 QString Plain(QString caption) { return caption.remove('&'); }
 
@@ -128,14 +128,13 @@ Clerk::Clerk(QString grabDir) : grabDir(std::move(grabDir)) {
   QDir().mkpath(this->grabDir);
 }
 
-QString Clerk::Walk(const std::function<void(Clerk &)> &walk) {
+void Clerk::Walk(const std::function<void(Clerk &)> &walk) {
   std::atomic<bool> done{false};
   std::thread script([&] {
     try {
       walk(*this);
       if (!grabbed) Grab();
     } catch (const WalkStopped &) {
-    } catch (const WalkSkipped &) {
     } catch (const std::exception &e) {
       ADD_FAILURE() << "passo \"" << step.toStdString() << "\": " << e.what();
     }
@@ -148,7 +147,6 @@ QString Clerk::Walk(const std::function<void(Clerk &)> &walk) {
   while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   script.join();
   QCoreApplication::processEvents();
-  return skipped;
 }
 
 void Clerk::RunOnGui(const std::function<void()> &f) {
@@ -221,12 +219,6 @@ void Clerk::Grab() {
         if (top->isVisible() && top->isWindow() && !(top->windowFlags() & Qt::Popup)) w = top;
     if (w) SaveGrab(w, file);
   });
-}
-
-void Clerk::Skip(const QString &reason) {
-  skipped = QString("passo \"%1\": %2").arg(step, reason);
-  Grab();
-  throw WalkSkipped{};
 }
 
 void Clerk::Fail(const QString &what) {
@@ -521,6 +513,31 @@ QStringList Clerk::Column(const QString &window, const QString &grid, const QStr
   });
   if (!problem.isEmpty()) Fail(problem);
   return values;
+}
+
+QStringList Clerk::Cut(const QString &window, const QString &grid, const QString &column) {
+  Window(window);
+  QString problem;
+  const QStringList cut = Gui([&] {
+    QStringList texts;
+    auto *view = qobject_cast<QTableView *>(Grid(window, grid));
+    const int at = view ? ColumnOf(view, column) : -1;
+    if (at < 0) {
+      problem = QString("não há a coluna \"%1\" na grade %2 de %3").arg(column, grid, window);
+      return texts;
+    }
+    const QHeaderView *header = view->horizontalHeader();
+    if (header->isSectionHidden(at)) return texts;
+    const int room = header->sectionSize(at) - 6;  // the cell's margins
+    if (header->fontMetrics().horizontalAdvance(column) > room) texts << column;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+      const QString text = view->model()->index(row, at).data().toString();
+      if (view->fontMetrics().horizontalAdvance(text) > room) texts << text;
+    }
+    return texts;
+  });
+  if (!problem.isEmpty()) Fail(problem);
+  return cut;
 }
 
 QStringList Clerk::Headers(const QString &window, const QString &grid) {

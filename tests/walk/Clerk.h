@@ -24,16 +24,14 @@ public:
   explicit Clerk(QString grabDir);
 
   // Runs the walk while this (the screens') thread serves it. Afterwards every window the
-  // walk left open is closed. Returns the reason when the walk was skipped, else empty.
-  QString Walk(const std::function<void(Clerk &)> &walk);
+  // walk left open is closed.
+  void Walk(const std::function<void(Clerk &)> &walk);
 
   // ---- steps
   // Names the step that follows (and grabs the screen as it stands at its end).
   void Step(const QString &name);
   // Ends the step: grabs the active window into NN-name.png and checks it shows no English.
   void Grab();
-  // Ends the walk as skipped, naming what is missing.
-  [[noreturn]] void Skip(const QString &reason);
   [[noreturn]] void Fail(const QString &what);
 
   // ---- gestures (each returns once its handler ran or opened a modal window)
@@ -73,6 +71,9 @@ public:
   QStringList Column(const QString &window, const QString &grid, const QString &column);
   // The captions of a grid's visible columns.
   QStringList Headers(const QString &window, const QString &grid);
+  // The texts of a grid's column (its caption among them) wider than the column; none
+  // of a hidden column.
+  QStringList Cut(const QString &window, const QString &grid, const QString &column);
   // Waits until the grid's column holds `value` in some row.
   void SeeInGrid(const QString &window, const QString &grid, const QString &column, const QString &value,
                  int timeoutMs = 20000);
@@ -110,7 +111,6 @@ private:
   int stepNumber = 0;
   bool grabbed = true;
   QStringList messages;
-  QString skipped;
 };
 
 template <class F> auto Clerk::Gui(F f) -> decltype(f()) {

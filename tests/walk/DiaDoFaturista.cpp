@@ -116,8 +116,7 @@ void DiaDoFaturista::TearDown() {
 }
 
 void DiaDoFaturista::Caminha(const std::function<void(Clerk &)> &walk) {
-  const QString pulado = clerk->Walk(walk);
-  if (!pulado.isEmpty()) GTEST_SKIP() << pulado.toStdString();
+  clerk->Walk(walk);
 }
 
 FakeTaxAuthority &DiaDoFaturista::Autoridade() const {

@@ -19,7 +19,7 @@ class DiaDoFaturista : public ::testing::Test {
 protected:
   void SetUp() override;
   void TearDown() override;
-  // Runs the walk; a walk that ran into a missing piece is reported as skipped.
+  // Runs the walk; a failed step fails the test, naming itself.
   void Caminha(const std::function<void(Clerk &)> &walk);
   // What the flows wrote, read back as the administrator.
   QString Banco(const QString &sql) const { return db.Scalar(sql); }

@@ -65,6 +65,11 @@ TEST_F(Dia, OsRomaneiosDoLeiaMeEstaoNaTelaDeHoje) {
       if (!r.romaneios.isEmpty()) c.SeeInGrid(Fat, Grade, "Romaneio", r.romaneios.first());
       EXPECT_EQ(c.Column(Fat, Grade, "Romaneio"), r.romaneios) << r.empresa.toStdString() << " " << r.caixa;
     }
+    // the branch's tiles count its notes of today's load lists (27300's two authorised,
+    // 29200's, 32100's and 32300's six in typing)
+    c.Choose(Fat, "combo_empresas", Filial);
+    EXPECT_EQ(c.Text(Fat, "DBTXT_Autorizadas"), "2");
+    EXPECT_EQ(c.Text(Fat, "DBTXT_Digitacao"), "6");
   });
 }
 
@@ -124,6 +129,10 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     c.Answer("Processamento Concluído!", "OK");
     c.SeeInGrid(Fat, Grade, "Romaneio", "2012");
     EXPECT_EQ(c.Cell(Fat, Grade, "Romaneio", "2012", "Notas Fiscais"), "1");
+    // the send checks the exit date against the billing date: the run must have written it
+    ASSERT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = 2012 "
+                    "and data_saida is not null"),
+              "1");
 
     c.Step("edoc-2012");
     Marca(c, "2012");
@@ -131,6 +140,8 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     const QString edoc = "F_eDoc_Nativo", notas = "DBTVRomaneio";
     c.Window(edoc);
     c.SeeInGrid(edoc, notas, "Romaneio", "2012");
+    for (const char *coluna : {"Situação", "Razão Social", "Emissão", "Movimento"})
+      EXPECT_EQ(c.Cut(edoc, notas, coluna).join(" | ").toStdString(), "") << coluna;
     c.Click(edoc, "b_SelecionarTodos");
     c.Grab();
 
@@ -363,6 +374,8 @@ TEST_F(Filial2, ImprimeANotaEOsBoletosDoRepresentante) {
     c.SeeInGrid(Notas, GradeNotas, "Nota Fiscal", numero);
     EXPECT_EQ(c.Cell(Notas, GradeNotas, "Nota Fiscal", numero, "Situação"), "Gerada");
     EXPECT_EQ(c.Cell(Notas, GradeNotas, "Nota Fiscal", numero, "Boleto"), "Sim");
+    for (const QString &coluna : c.Headers(Notas, GradeNotas))
+      EXPECT_EQ(c.Cut(Notas, GradeNotas, coluna).join(" | ").toStdString(), "") << coluna.toStdString();
     c.Grab();
 
     const QString situacao = "select situacao from kovra_mat.nota_saida where sequencial_romaneio = 2311";
