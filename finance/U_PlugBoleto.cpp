@@ -57,14 +57,31 @@ QString Endereco(const QString &valor, const char *nome) {
 }  // namespace
 
 QString TServicosPlugBoleto::Base() const {
-  const TConfiguracaoPlugBoleto c = TConfiguracaoPlugBoleto::Le();
-  return Producao == "1" ? Endereco(c.UrlProducao, "UrlProducao") : Endereco(c.UrlHomologacao, "UrlHomologacao");
+  return Producao == "1" ? Endereco(TConfiguracaoPlugBoleto::Le().UrlProducao, "UrlProducao") : Homologacao();
 }
 QString TServicosPlugBoleto::BaseImpressao() const {
-  const TConfiguracaoPlugBoleto c = TConfiguracaoPlugBoleto::Le();
-  return Producao == "1" ? Endereco(c.UrlImpressaoProducao, "UrlImpressaoProducao")
-                         : Endereco(c.UrlImpressaoHomologacao, "UrlImpressaoHomologacao");
+  return Producao == "1" ? Endereco(TConfiguracaoPlugBoleto::Le().UrlImpressaoProducao, "UrlImpressaoProducao")
+                         : ImpressaoHomologacao();
 }
+QString TServicosPlugBoleto::Homologacao() const {
+  return Endereco(TConfiguracaoPlugBoleto::Le().UrlHomologacao, "UrlHomologacao");
+}
+QString TServicosPlugBoleto::ImpressaoHomologacao() const {
+  return Endereco(TConfiguracaoPlugBoleto::Le().UrlImpressaoHomologacao, "UrlImpressaoHomologacao");
+}
+QString TServicosPlugBoleto::GeraArquivoRemessa() const { return Homologacao() + "/api/v1/remessas/lote"; }
+QString TServicosPlugBoleto::GeraArquivoRemessaAlteracao() const { return Homologacao() + "/api/v1/boletos/altera/lote"; }
+QString TServicosPlugBoleto::GeraArquivoRemessaBaixa() const { return Homologacao() + "/api/v1/boletos/baixa/lote"; }
+QString TServicosPlugBoleto::ConsultaRemessaAlteracao() const { return Homologacao() + "/api/v1/boletos/altera/lote/"; }
+QString TServicosPlugBoleto::ConsultaRemessaBaixa() const { return Homologacao() + "/api/v1/boletos/baixa/lote/"; }
+QString TServicosPlugBoleto::IncluiContaCorrente() const { return Homologacao() + "/api/v1/cedentes/contas"; }
+QString TServicosPlugBoleto::AlteraContaCorrente() const { return Homologacao() + "/api/v1/cedentes/contas/"; }
+QString TServicosPlugBoleto::IncluiConvenioConta() const { return Homologacao() + "/api/v1/cedentes/contas/convenios"; }
+QString TServicosPlugBoleto::AlteraConvenioConta() const {
+  return ImpressaoHomologacao() + "/api/v1/cedentes/contas/convenios/";
+}
+QString TServicosPlugBoleto::UploadArquivoRetornoRemessa() const { return Homologacao() + "/api/v1/retornos"; }
+QString TServicosPlugBoleto::ConsultaArquivoRetornoRemessa() const { return Homologacao() + "/api/v1/retornos/"; }
 QString TServicosPlugBoleto::ConsultaBoleto() const { return Base() + "/api/v1/boletos"; }
 QString TServicosPlugBoleto::IncluiServicoBoleto() const { return Base() + "/api/v1/boletos/lote"; }
 QString TServicosPlugBoleto::DescartaServicoBoleto() const { return Base() + "/api/v1/boletos/descarta/lote"; }

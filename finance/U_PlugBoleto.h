@@ -27,10 +27,24 @@ public:
   QString DescartaServicoBoleto() const;
   QString SolicitandoPDF() const;
   QString ProtocoloPDF() const;  // the print-protocol service; the protocol is appended
+  // Remittance, account and return endpoints: homologation addresses only (no caller yet).
+  QString GeraArquivoRemessa() const;
+  QString GeraArquivoRemessaAlteracao() const;
+  QString GeraArquivoRemessaBaixa() const;
+  QString ConsultaRemessaAlteracao() const;
+  QString ConsultaRemessaBaixa() const;
+  QString IncluiContaCorrente() const;
+  QString AlteraContaCorrente() const;
+  QString IncluiConvenioConta() const;
+  QString AlteraConvenioConta() const;  // on the print-protocol service's homologation host
+  QString UploadArquivoRetornoRemessa() const;
+  QString ConsultaArquivoRetornoRemessa() const;
 
 private:
   QString Base() const;
   QString BaseImpressao() const;
+  QString Homologacao() const;
+  QString ImpressaoHomologacao() const;
 };
 
 // What the service knows of one slip.

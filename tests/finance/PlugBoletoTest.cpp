@@ -160,6 +160,19 @@ TEST_F(PlugBoleto, ExpiredCertificateStopsBeforeAnyRequest) {
   EXPECT_TRUE(Historico().empty());
 }
 
+// Production only where the account is homologated; the remittance and account endpoints
+// always on the homologation hosts.
+TEST_F(PlugBoleto, EnvironmentChoosesTheHosts) {
+  TServicosPlugBoleto s;
+  s.Producao = "1";
+  EXPECT_EQ(s.IncluiServicoBoleto(), fake.BaseURL(true) + "/api/v1/boletos/lote");
+  EXPECT_EQ(s.ProtocoloPDF(), fake.PrintURL(true) + "/api/v1/boletos/impressao/lote/");
+  EXPECT_EQ(s.GeraArquivoRemessa(), fake.BaseURL(false) + "/api/v1/remessas/lote");
+  EXPECT_EQ(s.AlteraConvenioConta(), fake.PrintURL(false) + "/api/v1/cedentes/contas/convenios/");
+  s.Producao = "0";
+  EXPECT_EQ(s.ConsultaBoleto(), fake.BaseURL(false) + "/api/v1/boletos");
+}
+
 TEST(PlugBoletoRespostas, InclusionReplyReaders) {
   const QJsonObject vazio = ParseJSONObject(R"({"_dados":{"_sucesso":[],"_falha":[]}})", "t");
   EXPECT_EQ(RetornaSituacaoInclusao(vazio), "ERRO");
