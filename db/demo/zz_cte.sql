@@ -1,7 +1,7 @@
 -- The freight bills of demo load list 1001: its trip with two closed CT-e in typing (one
--- with a freight letter and CIOT, one insured by the issuer at an insurer that endorses
--- through its web service), and a stand-alone CT-e of company 1. Company 1 issues them
--- itself: neither the CT-e nor the trip name an issuer entity.
+-- with a freight letter, CIOT and toll voucher, one insured by the issuer at an insurer that
+-- endorses through its web service), and a stand-alone CT-e of company 1. Company 1 issues
+-- them itself: neither the CT-e nor the trip name an issuer entity.
 INSERT INTO kovra_mat.material (codigo_material, codigo_unidade_medida, descricao) VALUES
   (25001, 'UN', 'FRETE PESO'), (25002, 'UN', 'PEDAGIO');
 INSERT INTO kovra_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES
@@ -46,6 +46,9 @@ INSERT INTO kovra_fis.cte_carga (id_cte_carga, id_cte, unidade, tipo_medida, qua
 INSERT INTO kovra_fis.cte_seguro (id_cte_seguro, id_cte, responsavel_seguro, id_seguradora, numero_apolice,
     situacao_averbacao, valor_carga) VALUES
   (25001, 25002, 4, 25001, '0012345', NULL, 1780.00);
+INSERT INTO kovra_fis.cte_vale_pedagio (id_cte_vale_pedagio, id_cte, cnpj_fornecedor, numero_comprovante,
+    cnpj_pagamento, valor) VALUES
+  (25001, 25001, '04.088.208/0001-65', '000250011', '11.222.333/0001-81', 50.00);
 INSERT INTO kovra_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, tipo_rodado) VALUES
   (25001, 25001, 'ABC1D23', '03'), (25002, 25002, 'ABC1D23', '03'), (25003, 25003, 'QRS4T56', '02');
 INSERT INTO kovra_fis.cte_motorista (id_cte_motorista, id_cte, nome, cpf) VALUES

@@ -164,6 +164,7 @@ std::vector<TGrupo> GruposDepois() {
                       " = '2.00' order by p.id_cte_vale_pedagio"},
       {"veic", SQLVeiculos()},
       {"moto", SQLMotoristas()},
+      {"ObsCont", SQLCiotEValesObs(NormalOuSub + " and " + Versao + " <> '2.00'")},
   };
 }
 

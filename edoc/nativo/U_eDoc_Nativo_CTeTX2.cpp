@@ -9,6 +9,20 @@
 
 #include <functional>
 
+// Also the document manager's (declared with its text's main block).
+QString SQLCiotEValesObs(const QString &condicao) {
+  return "select 'CIOT' xCampo_89, trim(c.registro_ciot) xTexto_90, 0 id from kovra_fis.cte c"
+         " where c.id_cte = :id_cte and nullif(trim(c.registro_ciot), '') is not null" + condicao +
+         " union all select 'VALE-PEDAGIO', 'FORNECEDORA ' || coalesce(kovra.formata_cnpj(p.cnpj_fornecedor), '') ||"
+         " ' COMPROVANTE ' || coalesce(trim(p.numero_comprovante), '') ||"
+         " coalesce(case when nullif(trim(p.cnpj_pagamento), '') is not null"
+         " then ' RESPONSAVEL ' || kovra.formata_cnpj(p.cnpj_pagamento) end, '') ||"
+         " coalesce(case when p.valor is not null then ' VALOR ' || replace(to_char(p.valor, 'FM999999990.00'), '.', ',')"
+         " end, ''), p.id_cte_vale_pedagio"
+         " from kovra_fis.cte_vale_pedagio p join kovra_fis.cte c on c.id_cte = p.id_cte where c.id_cte = :id_cte" +
+         condicao + " order by 3";
+}
+
 namespace {
 
 // The CT-e with its layout version (v.versao) and its five parties, p0 the issuer.
@@ -226,6 +240,9 @@ std::vector<TGrupoCTe> GruposCTe() {
       {"ObsCont", "select 'MOTORISTA' xCampo_89, m.nome xTexto_90, m.id_cte_motorista"
                   " from kovra_fis.cte_motorista m join kovra_fis.cte c on c.id_cte = m.id_cte where c.id_cte = :id_cte" +
                       normalOuSub + " and c.versao_modal in ('3.00', '4.00') order by m.id_cte_motorista"},
+      // From 3.00 on the road modal has no place for the CIOT and the toll vouchers; the
+      // transport must still show them, so they travel as observations beside the plates.
+      {"ObsCont", SQLCiotEValesObs(" and c.versao_modal in ('3.00', '4.00')" + normalOuSub)},
   };
 }
 

@@ -132,32 +132,37 @@ const std::vector<std::vector<QByteArray>> &Passos(const QString &caminho) {
 
 }  // namespace
 
+namespace {
+
+// The first text the steps reach below the node, in document order: an attribute's value
+// (its first holder's, even empty), or the first element's text that is not empty.
+bool Procura(const pugi::xml_node &no, const std::vector<QByteArray> &passos, size_t i, QString &texto) {
+  if (i == passos.size()) {
+    const char *t = no.text().get();
+    if (!*t) return false;
+    texto = QString::fromUtf8(t);
+    return true;
+  }
+  const QByteArray &passo = passos[i];
+  if (passo.startsWith('@')) {
+    const pugi::xml_attribute a = no.attribute(passo.constData() + 1);
+    if (a) texto = QString::fromUtf8(a.value());
+    return bool(a);
+  }
+  const bool qualquer = passo == "*";
+  for (pugi::xml_node c = no.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element && (qualquer || passo == c.name()) && Procura(c, passos, i + 1, texto))
+      return true;
+  return false;
+}
+
+}  // namespace
+
 QString Campo(const pugi::xml_node &no, const QString &caminho) {
   for (const std::vector<QByteArray> &passos : Passos(caminho)) {
     if (!passos.empty() && passos[0].startsWith('=')) return QString::fromUtf8(passos[0].mid(1));
-    std::vector<pugi::xml_node> atuais{no};
     QString texto;
-    for (size_t i = 0; i < passos.size() && !atuais.empty(); ++i) {
-      const QByteArray &passo = passos[i];
-      if (passo.startsWith('@')) {
-        for (const pugi::xml_node &n : atuais)
-          if (const pugi::xml_attribute a = n.attribute(passo.constData() + 1)) {
-            texto = QString::fromUtf8(a.value());
-            break;
-          }
-        atuais.clear();
-        break;
-      }
-      std::vector<pugi::xml_node> seguintes;
-      for (const pugi::xml_node &n : atuais)
-        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-          if (c.type() == pugi::node_element && (passo == "*" || passo == c.name())) seguintes.push_back(c);
-      atuais = std::move(seguintes);
-    }
-    for (const pugi::xml_node &n : atuais) {
-      if (!texto.isEmpty()) break;
-      texto = QString::fromUtf8(n.text().get());
-    }
+    Procura(no, passos, 0, texto);
     if (!texto.trimmed().isEmpty()) return texto.trimmed();
   }
   return QString();
@@ -249,7 +254,7 @@ void TFormWriter::Caixa(const QRectF &r, double pena) {
   op.rect = NaFolha(r);
   op.penWidth = pena;
   op.color = QColor();
-  Pagina().ops.push_back(op);
+  Pagina().ops.push_back(std::move(op));
 }
 
 void TFormWriter::Preenche(const QRectF &r, const QColor &cor) {
@@ -258,7 +263,7 @@ void TFormWriter::Preenche(const QRectF &r, const QColor &cor) {
   op.rect = NaFolha(r);
   op.penWidth = 0;
   op.color = cor;
-  Pagina().ops.push_back(op);
+  Pagina().ops.push_back(std::move(op));
 }
 
 void TFormWriter::Linha(QPointF a, QPointF b, double pena) {
@@ -266,7 +271,7 @@ void TFormWriter::Linha(QPointF a, QPointF b, double pena) {
   op.kind = TReportDrawOp::Line;
   op.rect = QRectF(Mapeia(a), Mapeia(b));
   op.penWidth = pena;
-  Pagina().ops.push_back(op);
+  Pagina().ops.push_back(std::move(op));
 }
 
 void TFormWriter::Tracejado(QPointF a, QPointF b) {
@@ -302,10 +307,10 @@ int TFormWriter::Texto(const QRectF &r, const QString &bruto, double pt, bool ne
   op.rotation = frame.girado ? 90 : 0;
   op.rect = frame.girado ? QRectF(area.left(), area.top() + kMargem, std::min(alto, area.width()), area.height() - 2 * kMargem)
                          : QRectF(area.left() + kMargem, area.top(), area.width() - 2 * kMargem, std::min(alto, area.height()));
-  op.text = linha;
+  op.text = std::move(linha);
   op.font = fonte;
   op.alignment = alinhamento;
-  Pagina().ops.push_back(op);
+  Pagina().ops.push_back(std::move(op));
   return int(Pagina().ops.size()) - 1;
 }
 
@@ -335,7 +340,11 @@ QString TFormWriter::Quebrado(const QRectF &r, const QString &texto, double pt, 
 
 void TFormWriter::Codigo(const QRectF &r, TBarCodeType tipo, const QString &valor, double modulo) {
   if (valor.isEmpty()) return;
-  auto simbolo = std::make_shared<TBarCode>(tipo, valor);
+  // Every sheet of a document repeats its key's bar code: one symbol serves them all.
+  thread_local QHash<std::pair<int, QString>, std::shared_ptr<const TBarCode>> feitos;
+  if (feitos.size() > 1000) feitos.clear();
+  std::shared_ptr<const TBarCode> &simbolo = feitos[{int(tipo), valor}];
+  if (!simbolo) simbolo = std::make_shared<const TBarCode>(tipo, valor);
   QRectF area = NaFolha(r);
   const double largura = simbolo->TotalWidthMm(modulo);
   if (simbolo->Linear()) {
@@ -347,8 +356,8 @@ void TFormWriter::Codigo(const QRectF &r, TBarCodeType tipo, const QString &valo
   TReportDrawOp op;
   op.kind = TReportDrawOp::BarCode;
   op.rect = area;
-  op.barCode = std::move(simbolo);
-  Pagina().ops.push_back(op);
+  op.barCode = simbolo;
+  Pagina().ops.push_back(std::move(op));
 }
 
 void TFormWriter::Imagem(const QRectF &r, const QImage &imagem) {
@@ -360,7 +369,7 @@ void TFormWriter::Imagem(const QRectF &r, const QImage &imagem) {
   op.kind = TReportDrawOp::Image;
   op.rect = area;
   op.image = imagem;
-  Pagina().ops.push_back(op);
+  Pagina().ops.push_back(std::move(op));
 }
 
 void TFormWriter::Tarja(const QRectF &r, const QString &texto, const QColor &cor) {
@@ -425,19 +434,31 @@ double ListaEmDuasColunas(TFormWriter &w, double y, double fundo, double largura
   return fundo + 0.6;
 }
 
+namespace {
+
+// The texts of the forms' tables (static data), converted once each (a copy shares it).
+QString DaTabela(const char *texto) {
+  thread_local QHash<const char *, QString> lidos;
+  auto achado = lidos.constFind(texto);
+  if (achado == lidos.constEnd()) achado = lidos.insert(texto, QString::fromUtf8(texto));
+  return *achado;
+}
+
+}  // namespace
+
 void DrawCells(TFormWriter &w, double y0, const TFormCell *celulas, size_t n, const TFormDados &dados) {
   for (size_t i = 0; i < n; ++i) {
     const TFormCell &c = celulas[i];
     const QRectF caixa(c.x, y0 + c.y, c.w, c.h);
     if (!(c.estilo & fcSemMoldura)) w.Caixa(caixa);
-    const QString legenda = QString::fromUtf8(c.legenda);
+    const QString legenda = DaTabela(c.legenda);
     double topo = caixa.top() + 0.3;
     if (!legenda.isEmpty()) {
       w.Texto(QRectF(caixa.left(), topo, caixa.width(), kAltoLegenda), legenda, kLegenda, false, reportalign::Left);
       topo += kAltoLegenda;
     }
-    const QString formato = QString::fromUtf8(c.formato);
-    const QString valor = Formata(dados.Valor(QString::fromUtf8(c.campo)), formato);
+    const QString formato = DaTabela(c.formato);
+    const QString valor = Formata(dados.Valor(DaTabela(c.campo)), formato);
     if (valor.isEmpty()) continue;
     const double pt = c.pt > 0 ? c.pt : 7;
     const bool negrito = c.estilo & fcNegrito;

@@ -7,6 +7,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -17,6 +19,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -112,11 +115,22 @@ private:
 
 QString FormatReportValue(const QVariant &value, const QString &displayFormat) { return DefaultFormat(value, displayFormat); }
 
-double TextWidthMm(const QString &text, const TReportFont &font) {
-  return PxToMm(QFontMetricsF(QtFont(font), &MeasureDevice()).horizontalAdvance(text));
+namespace {
+
+// The metrics of a font on the measuring device, looked up once per font.
+const QFontMetricsF &Metrics(const TReportFont &f) {
+  thread_local QHash<std::pair<QString, qint64>, QFontMetricsF> metrics;
+  const std::pair<QString, qint64> key{f.Name, qint64(std::llround(f.Size * 1000)) * 8 + f.Bold * 4 + f.Italic * 2 + f.Underline};
+  auto found = metrics.constFind(key);
+  if (found == metrics.constEnd()) found = metrics.insert(key, QFontMetricsF(QtFont(f), &MeasureDevice()));
+  return *found;
 }
 
-double LineHeightMm(const TReportFont &font) { return PxToMm(QFontMetricsF(QtFont(font), &MeasureDevice()).lineSpacing()); }
+}  // namespace
+
+double TextWidthMm(const QString &text, const TReportFont &font) { return PxToMm(Metrics(font).horizontalAdvance(text)); }
+
+double LineHeightMm(const TReportFont &font) { return PxToMm(Metrics(font).lineSpacing()); }
 
 QStringList WrapText(const QString &text, const TReportFont &font, double widthMm) {
   QStringList lines;
@@ -584,25 +598,92 @@ QStringList TCustomReport::PageTexts(int pageIndex) const {
   return result;
 }
 
+namespace {
+
+// A line of text as the painter lays it out on its device (one line, no clipping), kept
+// per font, text and resolution: a form repeats its captions and values on every sheet,
+// and laying a text out costs more than drawing its glyphs.
+struct ShapedLine {
+  QList<QGlyphRun> runs;  // from the line's top left
+  qreal advance = 0;
+};
+
+class ShapedLines {
+public:
+  const ShapedLine &Of(const QString &text, const TReportFont &f, const QFont &font, QPaintDevice *device) {
+    Key key{text, f.Name, f.Size, f.Bold, f.Italic, f.Underline, device->logicalDpiX()};
+    auto found = lines.constFind(key);
+    if (found != lines.constEnd()) return *found;
+    if (lines.size() > 20000) lines.clear();
+    ShapedLine line;
+    QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine l = layout.createLine();
+    if (l.isValid()) {
+      l.setLineWidth(0x01000000);
+      l.setPosition(QPointF(0, 0));
+      line.advance = l.horizontalAdvance();
+    }
+    layout.endLayout();
+    line.runs = layout.glyphRuns();
+    return *lines.insert(key, line);
+  }
+
+private:
+  struct Key {
+    QString text, name;
+    double size;
+    bool bold, italic, underline;
+    int dpi;
+    bool operator==(const Key &o) const {
+      return text == o.text && name == o.name && size == o.size && bold == o.bold && italic == o.italic &&
+             underline == o.underline && dpi == o.dpi;
+    }
+  };
+  friend size_t qHash(const Key &k, size_t seed) { return qHashMulti(seed, k.text, k.name, k.size, k.bold, k.dpi); }
+  QHash<Key, ShapedLine> lines;
+};
+
+}  // namespace
+
 void TCustomReport::PaintPage(QPainter &painter, int pageIndex, double dpi) const {
   const double f = dpi / 25.4;
   auto px = [f](const QRectF &r) { return QRectF(r.left() * f, r.top() * f, r.width() * f, r.height() * f); };
+  thread_local ShapedLines shaped;
+  // The painter's font changes only when a text asks for another.
+  std::optional<TReportFont> current;
   for (const TReportDrawOp &op : pages.at(size_t(pageIndex)).ops) {
     switch (op.kind) {
       case TReportDrawOp::Text: {
-        painter.setFont(QtFont(op.font));
-        painter.setPen(op.font.Color);
-        const Qt::Alignment align = op.alignment == reportalign::Right ? Qt::AlignRight : op.alignment == reportalign::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-        const int flags = int(align | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine);
+        if (op.text.isEmpty()) break;
+        const TReportFont &tf = op.font;
+        if (!current || current->Name != tf.Name || current->Size != tf.Size || current->Bold != tf.Bold ||
+            current->Italic != tf.Italic || current->Underline != tf.Underline) {
+          painter.setFont(QtFont(tf));
+          current = tf;
+        }
+        // A text takes only the pen's colour: the pen of the boxes around it may stay.
+        if (painter.pen().style() != Qt::SolidLine || painter.pen().color() != tf.Color) painter.setPen(tf.Color);
+        const ShapedLine &line = shaped.Of(op.text, tf, painter.font(), painter.device());
+        // The line at the top of its area, aligned inside its width, as drawText places it.
+        const auto draw = [&](const QRectF &r) {
+          const qreal x = op.alignment == reportalign::Right    ? r.width() - line.advance
+                          : op.alignment == reportalign::Center ? (r.width() - line.advance) / 2
+                                                                : 0;
+          for (const QGlyphRun &run : line.runs) painter.drawGlyphRun(QPointF(r.x() + x, r.y()), run);
+        };
         if (op.rotation == 90) {
           const QRectF r = px(op.rect);
           painter.save();
           painter.translate(r.bottomLeft());
           painter.rotate(-90);
-          painter.drawText(QRectF(0, 0, r.height(), r.width()), flags, op.text);
+          draw(QRectF(0, 0, r.height(), r.width()));
           painter.restore();
         } else {
-          painter.drawText(px(op.rect), flags, op.text);
+          draw(px(op.rect));
         }
         break;
       }
@@ -610,7 +691,6 @@ void TCustomReport::PaintPage(QPainter &painter, int pageIndex, double dpi) cons
         painter.setPen(op.penWidth > 0 ? QPen(Qt::black, op.penWidth * f) : QPen(Qt::NoPen));
         painter.setBrush(op.color.isValid() ? QBrush(op.color) : QBrush(Qt::NoBrush));
         painter.drawRect(px(op.rect));
-        painter.setBrush(Qt::NoBrush);
         break;
       case TReportDrawOp::Line:
         painter.setPen(QPen(op.color, op.penWidth * f));
@@ -624,6 +704,7 @@ void TCustomReport::PaintPage(QPainter &painter, int pageIndex, double dpi) cons
         break;
     }
   }
+  painter.setBrush(Qt::NoBrush);
 }
 
 void TCustomReport::Print() {

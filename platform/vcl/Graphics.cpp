@@ -1,5 +1,6 @@
 #include "Graphics.h"
 
+
 #include <SysUtils.h>
 
 #include <QFontMetrics>
@@ -18,6 +19,26 @@ QColor SystemColor(int index) {
 }
 
 }  // namespace
+
+TColor StringToColor(const QString &name) {
+  static const std::pair<const char *, TColor> nomes[] = {
+      {"clBlack", clBlack},         {"clMaroon", clMaroon},     {"clGreen", clGreen},         {"clOlive", clOlive},
+      {"clNavy", clNavy},           {"clPurple", clPurple},     {"clTeal", clTeal},           {"clGray", clGray},
+      {"clSilver", clSilver},       {"clRed", clRed},           {"clLime", clLime},           {"clYellow", clYellow},
+      {"clBlue", clBlue},           {"clFuchsia", clFuchsia},   {"clAqua", clAqua},           {"clWhite", clWhite},
+      {"clMoneyGreen", clMoneyGreen}, {"clSkyBlue", clSkyBlue}, {"clCream", clCream},       {"clMedGray", clMedGray},
+      {"clNone", clNone},           {"clDefault", clDefault},   {"clWindow", clWindow},       {"clWindowText", clWindowText},
+      {"clMenu", clMenu},           {"clMenuText", clMenuText}, {"clBtnFace", clBtnFace},     {"clBtnText", clBtnText},
+      {"clGrayText", clGrayText},   {"clHighlight", clHighlight}, {"clHighlightText", clHighlightText},
+      {"clInfoText", clInfoText},   {"clInfoBk", clInfoBk}};
+  const QString n = name.trimmed();
+  for (const auto &[nome, cor] : nomes)
+    if (n.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return cor;
+  bool ok = false;
+  const int valor = n.startsWith('$') ? n.mid(1).toInt(&ok, 16) : n.toInt(&ok);
+  if (!ok) throw EConvertError("'" + n + "' is not a valid colour");
+  return TColor(valor);
+}
 
 QColor ColorToQColor(TColor color) {
   if (color == clNone) return QColor(Qt::transparent);

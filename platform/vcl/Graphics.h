@@ -32,6 +32,8 @@ constexpr TColor clScrollBar = clSystemColor | 0, clBackground = clSystemColor |
                  clInfoText = clSystemColor | 23, clInfoBk = clSystemColor | 24;
 
 QColor ColorToQColor(TColor color);
+// A colour identifier ("clRed", "clWindowText") or a number as text; an unknown name raises.
+TColor StringToColor(const QString &name);
 TColor QColorToColor(const QColor &color);
 
 enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };

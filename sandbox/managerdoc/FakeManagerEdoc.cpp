@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 #include <QSettings>
@@ -292,6 +293,52 @@ void FakeManagerEdoc::UseFiscalEngine(const FakeEdocMotorFiscal &m) {
   motor = m;
 }
 
+bool FakeManagerEdoc::Desenha() const {
+  // The forms' drawing needs the fonts of a GUI application; elsewhere the stand-in's own
+  // page stands for them.
+  return motor && !motor->PastaPdf.isEmpty() && QCoreApplication::instance() &&
+         QCoreApplication::instance()->inherits("QGuiApplication");
+}
+
+void FakeManagerEdoc::DesenhaPdf(const QString &kind, const QString &xml, const QString &pdf) const {
+  QDir().mkpath(motor->PastaPdf);
+  if (kind == "nfce") {
+    TspdNFCe nfce;
+    nfce.LoadConfig(motor->ConfigNFCe);
+    nfce.ExportarDanfce(xml, pdf);
+  } else if (kind == "cte") {
+    TspdCTe cte;
+    cte.LoadConfig(motor->ConfigCTe);
+    cte.ExportarDACTEParaPDF(xml, {}, pdf);
+  } else if (kind == "mdfe") {
+    TspdMDFe mdfe;
+    mdfe.LoadConfig(motor->ConfigMDFe);
+    mdfe.ExportarMDFe(xml, pdf);
+  } else {
+    TspdNFe nfe;
+    nfe.LoadConfig(motor->ConfigNFe);
+    nfe.ExportarDanfe("1", xml, "Danfe\\retrato.rtm", 1, pdf);
+  }
+}
+
+namespace {
+
+// The cancellation as the authority registered it, in the event reply of the document's
+// kind: what the forms read to print a cancelled document as such.
+QString EventoCancelamento(const QString &kind, const FakeEdocDocumento &d) {
+  const QString sufixo = kind == "cte" ? "CTe" : kind == "mdfe" ? "MDFe" : "";
+  const QString ns = kind == "cte" ? "cte" : kind == "mdfe" ? "mdfe" : "nfe";
+  const QString chave = "ch" + (sufixo.isEmpty() ? QString("NFe") : sufixo);
+  const QString registro = QDateTime::fromString(d.dtCancelamento, "dd/MM/yyyy HH:mm:ss").toString(Qt::ISODate);
+  return QString("<retEvento%1 xmlns=\"http://www.portalfiscal.inf.br/%2\" versao=\"1.00\"><infEvento><cStat>135</cStat>"
+                 "<xMotivo>Evento registrado e vinculado ao documento</xMotivo><%3>%4</%3><tpEvento>110111</tpEvento>"
+                 "<xEvento>Cancelamento</xEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>%5</dhRegEvento>"
+                 "<nProt>%6</nProt></infEvento></retEvento%1>")
+      .arg(sufixo, ns, chave, d.chave, registro, d.protocoloCancelamento);
+}
+
+}  // namespace
+
 // The document through the engine: TX2 to signed XML, the authority's answer (an NF-e
 // lot's receipt, a CT-e's or MDF-e's synchronous reply), the document with its
 // protocol, its printed form as PDF.
@@ -309,22 +356,17 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
     c.SetCaminhoCertificado(motor->Certificado);
     c.SetSenhaCertificado(motor->Senha);
   };
-  // The DANFE's drawing needs the fonts of a GUI application; elsewhere the
-  // stand-in's own page stands for it.
-  const bool desenha = QCoreApplication::instance() && QCoreApplication::instance()->inherits("QGuiApplication") &&
-                       !motor->PastaPdf.isEmpty();
   // The key of the signed document, then the document with its protocol as the engine
   // keeps it and its printed form.
   const auto chave = [&](const QString &assinado, const char *prefixo) {
     d.chave = QRegularExpression(QString("Id=\"%1(\\d{44})\"").arg(prefixo)).match(assinado).captured(1);
   };
-  const auto guarda = [&](const QString &arquivo, const std::function<void(const QString &)> &exporta) {
+  const auto guarda = [&](const QString &arquivo) {
     QFile f(arquivo);
     if (f.open(QIODevice::ReadOnly)) d.xml = QString::fromUtf8(f.readAll());
-    if (!desenha || d.xml.isEmpty()) return;
-    QDir().mkpath(motor->PastaPdf);
+    if (!Desenha() || d.xml.isEmpty()) return;
     d.pdf = QDir(motor->PastaPdf).filePath(d.chave + ".pdf");
-    exporta(d.pdf);
+    DesenhaPdf(kind, d.xml, d.pdf);
   };
   try {
     QString resposta, prot;
@@ -337,8 +379,7 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
       resposta = nfe.ConsultarRecibo(recibo);
       for (int vez = 0; vez < 5 && campo(resposta, "cStat") == "105"; ++vez) resposta = nfe.ConsultarRecibo(recibo);
       prot = "protNFe/infProt/";
-      guarda(FileInFolder(nfe.DiretorioXmlDestinatario(), d.chave + "-nfe.xml"),
-             [&](const QString &pdf) { nfe.ExportarDanfe("1", d.xml, "Danfe\\retrato.rtm", 1, pdf); });
+      guarda(FileInFolder(nfe.DiretorioXmlDestinatario(), d.chave + "-nfe.xml"));
     } else if (kind == "cte") {
       TspdCTe cte;
       configura(cte, motor->ConfigCTe);
@@ -346,8 +387,7 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
       chave(assinado, "CTe");
       resposta = cte.EnviarCTSincrono(assinado);
       prot = "protCTe/infProt/";
-      guarda(FileInFolder(cte.DiretorioXmlTomadorServico(), d.chave + "-cte.xml"),
-             [&](const QString &pdf) { cte.ExportarDACTEParaPDF(d.xml, {}, pdf); });
+      guarda(FileInFolder(cte.DiretorioXmlTomadorServico(), d.chave + "-cte.xml"));
     } else {
       TspdMDFe mdfe;
       configura(mdfe, motor->ConfigMDFe);
@@ -355,8 +395,7 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
       chave(assinado, "MDFe");
       resposta = mdfe.EnviarMDFeSincrono(assinado);
       prot = "protMDFe/infProt/";
-      guarda(FileInFolder(mdfe.DiretorioXmlDestinatario(), d.chave + "-mdfe.xml"),
-             [&](const QString &pdf) { mdfe.ExportarMDFe(d.xml, pdf); });
+      guarda(FileInFolder(mdfe.DiretorioXmlDestinatario(), d.chave + "-mdfe.xml"));
     }
     d.cstat = campo(resposta, (prot + "cStat").toUtf8().constData());
     d.motivo = campo(resposta, (prot + "xMotivo").toUtf8().constData());
@@ -616,8 +655,14 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
     const QString tipo = query.value("tipo", "nfe");
     const FakeEdocDocumento *d = LocalizaHandle(tipo, query.value("handle"));
     if (!d) return FakeReply(404, "documento não encontrado");
-    QFile danfe(d->pdf);
-    if (!d->pdf.isEmpty() && danfe.open(QIODevice::ReadOnly)) return FakeReply(200, danfe.readAll(), "application/pdf");
+    // A cancelled document's form is drawn again with its cancellation, as the server prints it.
+    QString arquivo = d->pdf;
+    if (d->situacao == "CANCELADA" && !d->xml.isEmpty() && Desenha()) {
+      arquivo = QDir(motor->PastaPdf).filePath(d->chave + "-cancelado.pdf");
+      if (!QFileInfo::exists(arquivo)) DesenhaPdf(tipo, d->xml + EventoCancelamento(tipo, *d), arquivo);
+    }
+    QFile danfe(arquivo);
+    if (!arquivo.isEmpty() && danfe.open(QIODevice::ReadOnly)) return FakeReply(200, danfe.readAll(), "application/pdf");
     const QString titulo = tipo == "nfse" ? "NFS-e - Nota Fiscal de Serviço Eletrônica"
                            : tipo == "cte" ? "DACTE" : tipo == "mdfe" ? "DAMDFE" : "DANFE";
     return FakeReply(200,

@@ -19,7 +19,8 @@
 //   "Filtro=" (conditions joined by "+and+"), fields separated by "|"; XML fields come
 //   wrapped as "<![CDATA[" … "\linedelimiter]]>"; no match: "Nenhum registro foi encontrado".
 // - resolve, descarta, cancela, encerra, inccond, email, inutiliza, exportaxml, xml,
-//   imprime (url=1: the address of a PDF it serves), status, modo, printmanager. Documents
+//   imprime (url=1: the address of a PDF it serves; a cancelled document's form is drawn
+//   again with its registered cancellation, "NF-e CANCELADA" …), status, modo, printmanager. Documents
 //   are found by their key ("ChaveNota"), NFS-e also by handle or integration id. A cancellation
 //   whose justification is under 15 characters is refused as the authority refuses it
 //   ("|225|Rejeição: Falha no Schema XML: …"). The status text gives each server's line
@@ -130,6 +131,10 @@ private:
                    const QMap<QString, QString> &form, const QByteArray &body);
   QString Envia(const QString &kind, const QString &tx2);
   void Emite(const QString &kind, FakeEdocDocumento &d, const QString &tx2);
+  // Whether the printed forms can be drawn here (a GUI application, a PDF folder), and the
+  // form of the kind drawn from the XML into the PDF.
+  bool Desenha() const;
+  void DesenhaPdf(const QString &kind, const QString &xml, const QString &pdf) const;
   QString Consulta(const QString &kind, const QMap<QString, QString> &query);
   // A document by its key, as the server finds them; an NFS-e also by its handle or its
   // integration id.

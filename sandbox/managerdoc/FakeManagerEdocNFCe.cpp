@@ -61,13 +61,9 @@ void FakeManagerEdoc::EmiteNFCe(FakeEdocDocumento &d, const QString &tx2) {
     if (!d.protocolo.isEmpty()) d.dtAutorizacao = QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss");
     QFile arquivo(FileInFolder(nfce.DiretorioXmlDestinatario(), d.chave + "-nfe.xml"));
     if (arquivo.open(QIODevice::ReadOnly)) d.xml = QString::fromUtf8(arquivo.readAll());
-    // The DANFC-e's drawing needs the fonts of a GUI application.
-    const bool desenha = QCoreApplication::instance() &&
-                         QCoreApplication::instance()->inherits("QGuiApplication") && !motor->PastaPdf.isEmpty();
-    if (desenha && !d.xml.isEmpty()) {
-      QDir().mkpath(motor->PastaPdf);
+    if (Desenha() && !d.xml.isEmpty()) {
       d.pdf = QDir(motor->PastaPdf).filePath(d.chave + ".pdf");
-      nfce.ExportarDanfce(d.xml, d.pdf);
+      DesenhaPdf("nfce", d.xml, d.pdf);
     }
   } catch (const std::exception &E) {
     d.situacao = "REJEITADA";

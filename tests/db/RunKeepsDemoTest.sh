@@ -2,50 +2,44 @@
 # scripts/run.sh twice with a change of db/ in between: a row entered in the demo
 # survives, the run names the command that rebuilds the demo, the demo cluster keeps
 # PostgreSQL's safe settings, its log holds no statement text nor a value of an error, the
-# demo's secrets are encrypted with a key only this account reads, and the cluster reports
-# started after a crash only once it accepts connections. Runs on a copy of the
-# scripts and of db/ in a folder of its own (so a cluster of its own), with the real build.
+# demo's secrets (the demo certificate's password among them) are encrypted with a key only
+# this account reads, and the cluster reports started after a crash only once it accepts
+# connections. Runs on a copy of the scripts and of db/ in a folder of its own (so a cluster
+# of its own), with the real build.
 #   tests/db/RunKeepsDemoTest.sh SOURCE_DIR BUILD_BIN_DIR
 set -euo pipefail
 SRC=$1 BIN=$2
-ROOT=$(mktemp -d /tmp/kovra-run-check.XXXXXX)
+# the checkout's copy beside the shared folder the fiscal settings name (../shared)
+TOP=$(mktemp -d /tmp/kovra-run-check.XXXXXX)
+ROOT=$TOP/kovra
+mkdir "$ROOT"
+ln -s "$(cd "$SRC/.." && pwd)/shared" "$TOP/shared"
 export KOVRA_CLUSTER=demo
 cleanup() {
   "$ROOT/scripts/pg.sh" stop || true
   local var; var=$(readlink -f "$ROOT/var/pg" 2>/dev/null || true)
   [ -n "$var" ] && [ "$var" != "$ROOT/var/pg" ] && rm -rf "$var"
-  rm -rf "$ROOT"
+  rm -rf "$TOP"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 mkdir -p "$ROOT/scripts" "$ROOT/build"
-cp "$SRC"/scripts/{pg.sh,db.sh,run.sh} "$ROOT/scripts/"
+cp "$SRC"/scripts/{pg.sh,db.sh,run.sh,fiscal-demo.sh} "$ROOT/scripts/"
 # The copy's cluster gets a free port above the range the servers of tests running
 # beside it draw theirs from.
 export KOVRA_PGPORT=$((61000 + RANDOM % 4000))
 while (exec 3<>"/dev/tcp/127.0.0.1/$KOVRA_PGPORT") 2>/dev/null; do KOVRA_PGPORT=$((61000 + RANDOM % 4000)); done
 printf '#!/bin/sh\n' >"$ROOT/scripts/build.sh"   # the real build is already there
-# The fiscal demo writes beside the real build's programs: here it only gives the
-# tax-authority stand-in of the sandbox what it serves with.
-cat >"$ROOT/scripts/fiscal-demo.sh" <<SCRIPT
-#!/bin/sh
-set -e
-dir="$ROOT/var/sandbox/taxauthority"
-mkdir -p "\$dir"
-[ -f "\$dir/taxauthority.ini" ] && exit 0
-openssl req -x509 -newkey rsa:2048 -nodes -days 1 -keyout "\$dir/key.pem" -out "\$dir/cert.pem" \\
-  -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 2>/dev/null
-printf '[TaxAuthority]\\nSchemas=%s\\nClientAuthority=%s\\nCertificate=%s\\nKey=%s\\n' \\
-  "$SRC/../shared/schemas" "\$dir/cert.pem" "\$dir/cert.pem" "\$dir/key.pem" >"\$dir/taxauthority.ini"
-SCRIPT
-chmod +x "$ROOT/scripts/build.sh" "$ROOT/scripts/fiscal-demo.sh"
+chmod +x "$ROOT/scripts/build.sh"
 cp -r "$SRC/db" "$ROOT/db"
 # The real build's programs, but the sandbox on free ports: the demo's fixed ones may be
 # taken by a running demo or anything else.
 mkdir -p "$ROOT/build/bin"
 ln -s "$BIN"/* "$ROOT/build/bin/"
 rm "$ROOT/build/bin/kovra-sandbox"
+# the fiscal demo writes its settings beside the programs: the copy's own, not the build's
+rm -f "$ROOT"/build/bin/{nfe,nfce,cte,mdfe}Config.ini "$ROOT"/build/bin/{EdocNFSe,SAT}.ini
 printf '#!/bin/sh\nexec "%s/kovra-sandbox" --free-ports "$@"\n' "$BIN" >"$ROOT/build/bin/kovra-sandbox"
 chmod +x "$ROOT/build/bin/kovra-sandbox"
 
@@ -67,6 +61,12 @@ KEY="$ROOT/var/pg/chave-segredos"
 case "$(psql_demo "select edoc_senha from kovra_nfe.parametros where edoc_senha is not null limit 1")" in
   cifra:*) ;;
   *) fail "a demo secret is stored in clear" ;;
+esac
+[ "$(psql_demo "select caminho_certificado from kovra_nfe.parametros where codigo_empresa = 1")" \
+  = "$ROOT/var/fiscal/empresa-1-a1.pfx" ] || fail "the demo company has not the demo certificate"
+case "$(psql_demo "select senha_certificado from kovra_nfe.parametros where codigo_empresa = 1")" in
+  cifra:*) ;;
+  *) fail "the demo certificate's password is stored in clear" ;;
 esac
 # right after a crash (a backend killed: the server recovers), start reports success only once
 # the server accepts connections

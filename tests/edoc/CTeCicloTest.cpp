@@ -195,6 +195,16 @@ TEST_F(CTeCiclo, GoldenTextsOfTheThreeLayouts) {
   EXPECT_EQ(t400.filter("incluircompComp").size(), 1);
   EXPECT_TRUE(t400.last().startsWith("emaildestinatario="));
   EXPECT_EQ(Coluna(30104, "arquivo_tx2"), t400.join("\r\n"));
+  // From 3.00 on the CIOT and the toll vouchers go as observations; 2.00 has groups of its own.
+  EXPECT_EQ(t200.filter("xCampo_89=VALE-PEDAGIO", Qt::CaseInsensitive).size(), 0);
+  db.Exec("UPDATE kovra_fis.cte SET registro_ciot = '998877665544' WHERE id_cte = 30102;"
+          "INSERT INTO kovra_fis.cte_vale_pedagio VALUES (30102, 30102, '11.222.333/0001-81', '778900', NULL, 12.30)");
+  const QStringList ciot = Texto(30102);
+  EXPECT_EQ(ciot.filter("incluirObsCont").size(), 4);
+  const QString texto = ciot.join("\n");
+  EXPECT_TRUE(texto.contains("xCampo_89=CIOT\nxTexto_90=998877665544", Qt::CaseInsensitive)) << texto.toStdString();
+  EXPECT_TRUE(texto.contains("xTexto_90=FORNECEDORA 11.222.333/0001-81 COMPROVANTE 778900 VALOR 12,30", Qt::CaseInsensitive))
+      << texto.toStdString();
 }
 
 // 4.00: one request per CT-e in the grid's order, each consulted and authorised; a CT-e

@@ -2,6 +2,7 @@
 #include "FakeManagerEdoc.h"
 #include "FakeTaxAuthority.h"
 #include "FiscalFixtures.h"
+#include "FormReader.h"
 #include "U_ControleTipoDocumento.h"
 
 #include <QDir>
@@ -186,6 +187,18 @@ TEST_F(StandIn, TheFiscalEngineSignsSendsAndDrawsTheNote) {
   QDir().mkpath(QDir::temp().filePath("edoc-grabs"));
   QFile copia(QDir::temp().filePath("edoc-grabs/danfe-sandbox.pdf"));
   if (copia.open(QIODevice::WriteOnly)) copia.write(pdf);
+  // Cancelled, the document's PDF is its form marked as the cancelled document it is.
+  const auto cancelado = [&](const QString &kind, const QString &chave) {
+    const QString justificativa = TConexaoManagerEdoc::Campo("Justificativa", "Frete desfeito pelo cliente");
+    http->Post(base + "/ManagerAPIWeb/" + kind + "/cancela", {"ChaveNota=" + chave + "&" + justificativa, "CNPJ=1", "Grupo=G"});
+    QFile arquivo(QDir::temp().filePath("edoc-grabs/" + kind + "-cancelado-sandbox.pdf"));
+    EXPECT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(http->GetBytes(http->Get(base + "/ManagerAPIWeb/" + kind + "/imprime?ChaveNota=" + chave + "&url=1")));
+    arquivo.close();
+    return PdfTexto(arquivo.fileName());
+  };
+  EXPECT_FALSE(PdfTexto(copia.fileName()).contains("CANCELADA"));
+  EXPECT_TRUE(cancelado("nfe", nota.chave).contains("NF-e CANCELADA"));
 
   // CT-e and MDF-e go the synchronous way.
   for (const auto &[kind, tx2, raiz] : {std::tuple<QString, QString, QString>{"cte", DemoCTeTx2("7101"), "<cteProc"},
@@ -197,6 +210,7 @@ TEST_F(StandIn, TheFiscalEngineSignsSendsAndDrawsTheNote) {
     EXPECT_TRUE(doc.xml.contains(raiz)) << doc.xml.left(100).toStdString();
     EXPECT_TRUE(http->GetBytes(http->Get(base + "/ManagerAPIWeb/" + kind + "/imprime?ChaveNota=" + doc.chave + "&url=1"))
                     .startsWith("%PDF"));
+    EXPECT_TRUE(cancelado(kind, doc.chave).contains(kind == "cte" ? "CT-e CANCELADO" : "MDF-e CANCELADO")) << kind.toStdString();
   }
 
   // A note the engine cannot take is a rejection, not a fault of the server.

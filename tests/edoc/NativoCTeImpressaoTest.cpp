@@ -259,7 +259,9 @@ TEST_F(NativoCTeImpressao, DacteAndItsConferenceReport) {
     TDocumentForm form(dfDacte, xml, {dacte.LogotipoEmitente, dacte.MensagemContingencia, dacte.MensagemHomologacao});
     ConfereFormulario(shell[0].second, form.Report(), QString(KOVRA_SOURCE_DIR) + "/tests/edoc/golden/forms",
                       "cte-25001", LegendasDacte() + QStringList{"RNTRC DA EMPRESA", "12345678", "FRETE PESO", "300,00",
-                                                                 "PEDAGIO", "50,00", "350,00", "2.350,00", "JOAO DA SILVA"},
+                                                                 "PEDAGIO", "50,00", "350,00", "2.350,00", "JOAO DA SILVA",
+                                                                 "CIOT", "123456789012", "VALE-PEDÁGIO",
+                                                                 "COMPROVANTE 000250011"},
                       {"CODE-128:" + Sql("SELECT chave_acesso FROM kovra_fis.cte WHERE id_cte = 25001"), "QR-Code:" + qr},
                       {QRegularExpression("\\d")});
   });

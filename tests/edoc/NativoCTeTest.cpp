@@ -127,7 +127,12 @@ TEST_F(NativoCTe, Tx2VersionsVehiclesAndComplement) {
   EXPECT_EQ(Conta(tx2, "xCampo_89=PLACA"), 4);
   // The towing unit comes first.
   EXPECT_LT(Posicao(tx2, "BBB2B22"), Posicao(tx2, "ABC1D23"));
+  // The road modal of 4.00 has no CIOT nor toll voucher: they go as observations.
   EXPECT_EQ(Campo(tx2, "CIOT_1001"), "");
+  EXPECT_EQ(Conta(tx2, "xCampo_89=CIOT"), 1);
+  EXPECT_EQ(Posicao(tx2, "123456789012"), Posicao(tx2, "CIOT") + 1);
+  EXPECT_EQ(Conta(tx2, "xTexto_90=FORNECEDORA 04.088.208/0001-65 COMPROVANTE 000250011 RESPONSAVEL 11.222.333/0001-81"
+                       " VALOR 50,00"), 1);
 
   db.Exec("UPDATE kovra_fis.cte SET versao_modal = '3.00' WHERE id_cte = 25001");
   tx2 = Tx2(25001);

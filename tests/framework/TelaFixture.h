@@ -50,6 +50,11 @@ protected:
                 .arg(noUpdate)
                 .arg(noDelete));
   }
+  // A click as the clerk makes it: through the handler wrapper, so a refusal
+  // ends quietly and a failure reaches the application's exception handler.
+  static void Clica(TControl *controle) {
+    Application->Invoke(controle, [controle] { controle->Click(); });
+  }
   static void Grab(TForm *form, const QString &name) {
     const QString folder = QString(KOVRA_BUILD_BIN_DIR) + "/../screens";
     QDir().mkpath(folder);

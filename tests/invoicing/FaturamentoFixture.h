@@ -13,11 +13,6 @@ class FaturamentoFixture : public TelaFixture {
     delete F_Faturamento;
     TelaFixture::TearDown();
   }
-  // A click as the clerk makes it: through the handler wrapper, so a refusal
-  // ends quietly and a failure reaches the application's exception handler.
-  static void Clica(TControl *controle) {
-    Application->Invoke(controle, [controle] { controle->Click(); });
-  }
   // Shows the screen; the server's clock is the real one unless a date is
   // given.
   TF_Faturamento &Tela(const QDate &hoje = {}) {

@@ -10,9 +10,6 @@ namespace {
 
 class MotivoSintegraTest : public TelaFixture {
  protected:
-  static void Clica(TControl *controle) {
-    Application->Invoke(controle, [controle] { controle->Click(); });
-  }
   // Types the text and presses the button in the first run of the dialog.
   void Digita(const QString &texto, TSpeedButton *TF_MotivoSintegra::*botao, const QString &tela = {}) {
     dialogs.OnModal("F_MotivoSintegra", [=](TForm &form) {

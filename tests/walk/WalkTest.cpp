@@ -520,3 +520,70 @@ TEST_F(Filial2, EnviaVisualizaECancelaORomaneioDoGerenciador) {
 }
 
 }  // namespace
+
+namespace {
+
+const QString Avulsa = "F_Nota_Avulsa", Detalhe = "F_Nota_Avulsa_Detalhe";
+
+// Vendas > Nota Avulsa: the clerk types a note for a customer, finds the item form not yet
+// installed, closes the demo's open note 90001 (one item) and sends it from "e&Doc".
+TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
+  Caminha([this](Clerk &c) {
+    c.Step("nota-avulsa-lista");
+    c.Menu("ex_nota_avulsa");
+    c.Window(Avulsa);
+    c.SeeInGrid(Avulsa, "DBGrid1", "Documento", "90001");
+    c.Grab();
+
+    c.Step("nota-avulsa-nova");
+    c.Click(Avulsa, "B_Novo");
+    c.Window(Detalhe);
+    c.Type(Detalhe, "DBEdit17", "90001");
+    c.Type(Detalhe, "DBEdit1", "1002");
+    EXPECT_EQ(c.Text(Detalhe, "DBTextCliente"), "ATACADAO CENTRO OESTE LTDA");
+    const QString numero = c.Text(Detalhe, "DBEdit2");
+    c.Grab();
+
+    c.Step("nota-avulsa-itens");
+    c.Tab(Detalhe, "PageControl1", "Itens");
+    c.Click(Detalhe, "b_add_item");
+    c.Answer("(TF_Nota_Avulsa_Detalhe_Item) ainda não está instalado", "OK");
+    EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where origem = 'M' and nota_saida = " + numero +
+                    " and codigo_cliente = 1002 and serie = '1'"),
+              "1");
+    c.Click(Detalhe, "B_Sair");
+    c.Gone(Detalhe);
+
+    c.Step("nota-avulsa-fecha-90001");
+    c.ClickCell(Avulsa, "DBGrid1", "Documento", "90001", "Documento", true);
+    c.Window(Detalhe);
+    c.Click(Detalhe, "b_conferir_nota");
+    c.Gone(Detalhe);
+    EXPECT_EQ(Banco("select n.situacao || ' ' || f.situacao from kovra_mat.nota_saida n join kovra_nfe.nota_fiscal f "
+                    "on f.id_nota_fiscal = n.id_nota_fiscal where n.sequencial_nota_saida = 90001"),
+              "G D");
+    c.SeeInGrid(Avulsa, "DBGrid1", "Situação", "Em Digitação");
+
+    c.Step("nota-avulsa-edoc-90001");
+    c.ClickCell(Avulsa, "DBGrid1", "Documento", "90001", "Documento");
+    c.Click(Avulsa, "b_eDoc");
+    const QString edoc = "F_eDoc_Nativo";
+    c.Window(edoc);
+    c.Grab();
+    c.Click(edoc, "btnEnvia");
+    c.WaitFor([&] { return Banco("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 90001") == "I"; },
+              "a nota avulsa 90001 autorizada", 60000);
+    c.Close(edoc);
+    c.Gone(edoc);
+    // issued notes are listed once their box is ticked
+    c.Check(Avulsa, "CkbEmitidas", true);
+    c.Click(Avulsa, "B_Localiza");
+    c.SeeInGrid(Avulsa, "DBGrid1", "Situação", "Autorizada");
+    EXPECT_EQ(Banco("select length(nf.chave_acesso) || ' ' || nf.origem from kovra_nfe.nota_fiscal nf join kovra_mat.nota_saida n "
+                    "on n.id_nota_fiscal = nf.id_nota_fiscal where n.sequencial_nota_saida = 90001"),
+              "44 A");
+    c.Grab();
+  });
+}
+
+}  // namespace

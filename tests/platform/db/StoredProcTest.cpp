@@ -15,7 +15,7 @@ protected:
       begin
         if p_codigo_cliente > 0 then p_atualizou := p_atualizou + p_empresa_local; end if;
       end $$;
-      create function kovra_nfe.descricao_situacao_telas(inout situacao varchar, out cor_label varchar)
+      create or replace function kovra_nfe.descricao_situacao_telas(inout situacao varchar, out cor_label varchar)
       language plpgsql as $$
       begin
         situacao := 'Situação ' || situacao;

@@ -1,0 +1,149 @@
+-- The stand-alone outbound notes (ORIGEM 'M') typed by hand: the note's own columns, its
+-- divergences, transfers and the look-up tables of its editor, and the order-category flags
+-- that steer numbering, references and transmission.
+
+ALTER TABLE kovra_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS sequencial_lancamento numeric(10),
+  ADD COLUMN IF NOT EXISTS prorrogacao_vencimento numeric(5),
+  ADD COLUMN IF NOT EXISTS sequencial_tipo_transferencia numeric(10),
+  ADD COLUMN IF NOT EXISTS numero_livros numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_empresa_origem numeric(6),
+  ADD COLUMN IF NOT EXISTS sequencial_display numeric(10),
+  ADD COLUMN IF NOT EXISTS data_cancelamento oracle.date,
+  ADD COLUMN IF NOT EXISTS usuario_cancelamento varchar(30),
+  ADD COLUMN IF NOT EXISTS placa_veiculo varchar(10),
+  ADD COLUMN IF NOT EXISTS nota_manual numeric(1),
+  ADD COLUMN IF NOT EXISTS uf varchar(2),
+  ADD COLUMN IF NOT EXISTS numero_complemento numeric(9),
+  ADD COLUMN IF NOT EXISTS codigo_indice numeric(5),
+  ADD COLUMN IF NOT EXISTS uf_placa varchar(2),
+  ADD COLUMN IF NOT EXISTS id_nota_fiscal_referencia numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_pdv numeric(10),
+  ADD COLUMN IF NOT EXISTS numero_cupom_fiscal numeric(10),
+  ADD COLUMN IF NOT EXISTS data_emissao_cupom_fiscal oracle.date,
+  ADD COLUMN IF NOT EXISTS chave_acesso_nfe varchar(44),
+  ADD COLUMN IF NOT EXISTS id_pesagem numeric(10),
+  ADD COLUMN IF NOT EXISTS finalidade_emissao varchar(1),
+  ADD COLUMN IF NOT EXISTS sequencial_porto numeric(10),
+  ADD COLUMN IF NOT EXISTS id_cupom numeric(10),
+  ADD COLUMN IF NOT EXISTS valor_icms_st numeric(15,2);
+
+ALTER TABLE kovra_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS permite_nota_avulsa numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS permissao_empresa numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS nfe_transmitida_fora_sistema numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS nota_servico_eletronica numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS nfe_produtor_rural numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS nota_transferencia_icms numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS obrigatorio_titulo_receber numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS cupom_fiscal_referenciado numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS informar_ref_nfe numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS informar_os_terceiro numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS utiliza_serie_especifica numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS serie_especifica varchar(3),
+  ADD COLUMN IF NOT EXISTS especie_especifica varchar(5),
+  ADD COLUMN IF NOT EXISTS id_modelo_documento_efd numeric(5);
+
+CREATE TABLE IF NOT EXISTS kovra_ven.categoria_pedido_empresa (
+  sequencial_categoria_pedido numeric(10) NOT NULL,
+  codigo_empresa              numeric(6) NOT NULL,
+  PRIMARY KEY (sequencial_categoria_pedido, codigo_empresa)
+);
+
+ALTER TABLE kovra_ven.parametros
+  ADD COLUMN IF NOT EXISTS serie_nfe_sai_produtor_rural varchar(3),
+  ADD COLUMN IF NOT EXISTS especie_nfe_sai_produtor_rural varchar(5),
+  ADD COLUMN IF NOT EXISTS especie_nfse varchar(5),
+  ADD COLUMN IF NOT EXISTS exibir_pedido_nota_avulsa numeric(1);
+
+ALTER TABLE kovra_fis.empresa ADD COLUMN IF NOT EXISTS incide_iss numeric(1);
+ALTER TABLE kovra_fis.modelo_documento_efd ADD COLUMN IF NOT EXISTS valida_cfop numeric(1);
+ALTER TABLE kovra_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS emitente numeric(1) DEFAULT 0;
+
+-- One row per inconsistency the closing check found, the two values it compared.
+CREATE TABLE IF NOT EXISTS kovra_mat.nota_saida_divergencia (
+  id_nota_saida_divergencia numeric(10) PRIMARY KEY,
+  sequencial_nota_saida     numeric(10) NOT NULL,
+  descricao                 varchar(2000),
+  valor_a                   varchar(100),
+  valor_b                   varchar(100)
+);
+CREATE SEQUENCE IF NOT EXISTS kovra_mat.sq_nota_saida_divergencia;
+CREATE INDEX IF NOT EXISTS nota_saida_divergencia_nota ON kovra_mat.nota_saida_divergencia (sequencial_nota_saida);
+
+-- Stock transfers written as an outbound note.
+CREATE TABLE IF NOT EXISTS kovra_mat.transferencia (
+  id_transferencia      numeric(10) PRIMARY KEY,
+  sequencial_nota_saida numeric(10),
+  data_transferencia    oracle.date
+);
+
+CREATE TABLE IF NOT EXISTS kovra_fin.pdv (
+  sequencial_pdv numeric(10) PRIMARY KEY,
+  codigo_pdv     varchar(20),
+  nome           varchar(100)
+);
+CREATE TABLE IF NOT EXISTS kovra_mat.codigo_atividade (
+  codigo_atividade varchar(20) PRIMARY KEY,
+  descricao        varchar(300)
+);
+CREATE TABLE IF NOT EXISTS kovra_ven.porto (
+  sequencial_porto numeric(10) PRIMARY KEY,
+  descricao        varchar(100)
+);
+CREATE TABLE IF NOT EXISTS kovra_fis.modalidade_frete_nfe (
+  codigo_modalidade_frete numeric(1) PRIMARY KEY,
+  descricao               varchar(200)
+);
+
+-- The rural properties as the editor's look-up lists them.
+CREATE OR REPLACE VIEW kovra_ven.v_propriedade_rural AS
+  SELECT p.id_propriedade AS id_propriedade_rural, p.codigo_cliente, p.nome AS descricao, p.nome,
+         p.endereco, p.cidade, p.uf, p.cep, NULL::varchar AS inscricao, c.id_entidade
+    FROM kovra_ven.propriedade_rural p LEFT JOIN kovra_fin.cliente c ON c.codigo_cliente = p.codigo_cliente;
+
+-- A collection instruction typed by a user ('M') or written by the system ('A').
+ALTER TABLE kovra_fin.instrucao_titulo ADD COLUMN IF NOT EXISTS origem varchar(1);
+
+-- A stand-alone note's output taxes are kept per note, beside the invoiced notes' per item.
+ALTER TABLE kovra_fis.tributacao_saida ALTER COLUMN id_item_saida_produto DROP NOT NULL;
+
+-- The tax types and the ones each country's outbound notes carry.
+CREATE TABLE IF NOT EXISTS kovra_fis.tipo_imposto (
+  codigo_tipo_imposto numeric(5) PRIMARY KEY,
+  descricao           varchar(60),
+  saida               numeric(1) DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS kovra_fis.pais_tipo_imposto (
+  id_pais             numeric(5) NOT NULL,
+  codigo_tipo_imposto numeric(5) NOT NULL,
+  PRIMARY KEY (id_pais, codigo_tipo_imposto)
+);
+
+-- What an entity is to the company (stock farmer, producer, ...), by type code.
+CREATE TABLE IF NOT EXISTS kovra_ven.tipo_entidade (
+  id_tipo_entidade numeric(5) PRIMARY KEY,
+  codigo           numeric(5),
+  descricao        varchar(60)
+);
+CREATE TABLE IF NOT EXISTS kovra_ven.relacionamento_entidade (
+  id_entidade      numeric(10) NOT NULL,
+  id_tipo_entidade numeric(5) NOT NULL,
+  PRIMARY KEY (id_entidade, id_tipo_entidade)
+);
+
+-- Whether the stand-alone note editor shows the complement number beside the note number.
+ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS visualiza_numero_complemento numeric(1);
+
+-- What an item of a stand-alone note carries for its NF-e.
+ALTER TABLE kovra_mat.item_nota_servico
+  ADD COLUMN IF NOT EXISTS codigo_ncm varchar(10),
+  ADD COLUMN IF NOT EXISTS codigo_situacao_tributaria varchar(3),
+  ADD COLUMN IF NOT EXISTS base_calculo_icms numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_nfe numeric(7,4),
+  ADD COLUMN IF NOT EXISTS valor_icms_nfe numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_ipi varchar(2),
+  ADD COLUMN IF NOT EXISTS aliquota_ipi_nfe numeric(7,4),
+  ADD COLUMN IF NOT EXISTS valor_ipi_nfe numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_pis varchar(2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_cofins varchar(2);

@@ -1,0 +1,1134 @@
+#include "U_Nota_Avulsa_Detalhe.h"
+
+#include "U_Nota_Avulsa.h"
+#include "U_Nota_Avulsa_Detalhe_Tributacao.h"
+
+#include "C_PesquisaGlobal.h"
+#include "C_PesquisaGlobal2.h"
+#include "U_Faturamento.h"
+#include "U_KOVRA.h"
+
+#include <DBGrids.h>
+#include <Dialogs.h>
+#include <SysUtils.h>
+
+TF_Nota_Avulsa_Detalhe *F_Nota_Avulsa_Detalhe = nullptr;
+
+namespace {
+
+TDataSource *Fonte(TComponent *dono, const char *nome, TDataSet *d) {
+  auto *ds = new TDataSource(dono);
+  ds->SetName(nome);
+  ds->SetDataSet(d);
+  ds->SetAutoEdit(false);
+  return ds;
+}
+
+const char *const FormaEmissaoItem = "TF_Nota_Avulsa_Detalhe_Item";
+const char *const FormaTitulo = "TF_Titulo_Receber_Novo";
+
+}  // namespace
+
+TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_DetailGrid2(AOwner), lista(AOwner) {
+  SetName("F_Nota_Avulsa_Detalhe");
+  SetCaption("Detalhes da Nota Fiscal de Saída Manual");
+  SetBounds(0, 0, 900, 660);
+  TDataSource *ds = lista->DS_Nota_Saida;
+
+  // ---- data
+  Q_Parametros = ConsultaNomeada(this, "Q_Parametros",
+                          "SELECT IMPRIME_FRETE_NOTA, UTILIZA_SELO_FISCAL, PERCENTUAL_BASE, SERIE, ESPECIE,\n"
+                          "  CONTROLA_NUMERACAO_NOTA, SERIE_NFE_SAI_PRODUTOR_RURAL, ESPECIE_NFE_SAI_PRODUTOR_RURAL,\n"
+                          "  NVL(VERSAO_XML_NFE, '3.10') VERSAO_XML_NFE\n"
+                          "FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa");
+  Q_UF = ConsultaNomeada(this, "Q_UF",
+                  "SELECT UF UF_CLIENTE_FORNECEDOR FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida");
+  Q_ModalidadeFrete = ConsultaNomeada(
+      this, "Q_ModalidadeFrete",
+      "SELECT CODIGO_MODALIDADE_FRETE, CODIGO_MODALIDADE_FRETE || ' - ' || SUBSTR(DESCRICAO, 1, 120) DESCRICAO,\n"
+      "  DECODE(CODIGO_MODALIDADE_FRETE, 0, 'C', 1, 'F', TO_CHAR(CODIGO_MODALIDADE_FRETE)) CODIGO\n"
+      "FROM KOVRA_FIS.MODALIDADE_FRETE_NFE\n"
+      "WHERE (CODIGO_MODALIDADE_FRETE IN (0, 1, 2, 3, 4, 9) OR TO_NUMBER(SUBSTR(:VERSAO_XML_NFE, 1, 1)) > 3)\n"
+      "ORDER BY CODIGO_MODALIDADE_FRETE");
+  Q_Divergencias = ConsultaNomeada(this, "Q_Divergencias",
+                            "SELECT * FROM KOVRA_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
+                            "ORDER BY ID_NOTA_SAIDA_DIVERGENCIA");
+  Q_Item_Servico = ConsultaNomeada(
+      this, "Q_Item_Servico",
+      "SELECT * FROM (SELECT ROW_NUMBER() OVER (ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO) CONTADOR, I.*,\n"
+      "    SUBSTR(I.DESCRICAO, 1, 200) DESCRICAO_ITEM\n"
+      "  FROM KOVRA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)\n"
+      "ORDER BY CONTADOR");
+  Q_Titulo_Receber = ConsultaNomeada(
+      this, "Q_Titulo_Receber",
+      "SELECT T.*, EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, I.DESCRICAO DESCRICAO_INDICE, 'DUP' CODIGO_ESPECIE,\n"
+      "  NVL(T.VALOR - T.VALOR_RECEBIDO, 0) VALOR_LIQUIDO\n"
+      "FROM KOVRA_FIN.TITULO_RECEBER T, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, KOVRA_FIN.ESPECIE_COBRANCA EC,\n"
+      "  KOVRA_FIN.INDICE I\n"
+      "WHERE RT.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER\n"
+      "  AND EC.ID_ESPECIE_COBRANCA(+) = T.ID_ESPECIE_COBRANCA AND I.CODIGO_INDICE(+) = T.CODIGO_INDICE\n"
+      "ORDER BY T.DATA_VENCIMENTO, T.PARCELA");
+  Q_Gera_Titulo = ConsultaNomeada(this, "Q_Gera_Titulo",
+                           "BEGIN KOVRA_MAT.PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA(:SEQUENCIAL_NOTA_SAIDA); END;");
+  // the columns as the tax-line form and the fiscal books name them
+  Q_Tributacao = ConsultaNomeada(
+      this, "Q_Tributacao",
+      "SELECT T.ID_TRIBUTACAO_SAIDA SEQUENCIAL_TRIBUTACAO_SAIDA, T.SEQUENCIAL_NOTA_SAIDA, T.CODIGO_NATUREZA_OPERACAO,\n"
+      "  T.ID_TIPO_IMPOSTO CODIGO_TIPO_IMPOSTO, T.TIPO_TRIBUTACAO CODIGO_TIPO_TRIBUTACAO, T.BASE_CALCULO, T.ALIQUOTA,\n"
+      "  T.VALOR IMPOSTO_DEBITADO, T.OBSERVACAO OBSERVACOES, T.ALIQUOTA_ICMS_CORRESP, T.ORIGEM,\n"
+      "  DECODE(T.TIPO_TRIBUTACAO, 1, 'Tributado', 2, 'Isentas', 3, 'Outras', 5, 'Substituição') DESCRICAO_TIPO_TRIBUTACAO,\n"
+      "  (SELECT TI.DESCRICAO FROM KOVRA_FIS.TIPO_IMPOSTO TI WHERE TI.CODIGO_TIPO_IMPOSTO = T.ID_TIPO_IMPOSTO)\n"
+      "    DESCRICAO_TIPO_IMPOSTO,\n"
+      "  T.CODIGO_NATUREZA_OPERACAO || ' - ' || NAT.DESCRICAO CODIGO_NOME_NATUREZA_OPERACAO, NAT.DESCRICAO NOME_NATUREZA_OPERACAO\n"
+      "FROM KOVRA_FIS.TRIBUTACAO_SAIDA T, KOVRA_MAT.NATUREZA_OPERACAO NAT\n"
+      "WHERE T.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NAT.CFOP(+) = TO_CHAR(T.CODIGO_NATUREZA_OPERACAO)\n"
+      "ORDER BY T.CODIGO_NATUREZA_OPERACAO, T.ID_TIPO_IMPOSTO");
+  UPD_Tributacao = new TUpdateSQL(this);
+  UPD_Tributacao->SetName("UPD_Tributacao");
+  UPD_Tributacao->InsertSQL()->SetText(
+      "INSERT INTO KOVRA_FIS.TRIBUTACAO_SAIDA (ID_TRIBUTACAO_SAIDA, SEQUENCIAL_NOTA_SAIDA, CODIGO_NATUREZA_OPERACAO,\n"
+      "  ID_TIPO_IMPOSTO, IMPOSTO, TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA, VALOR, OBSERVACAO, ALIQUOTA_ICMS_CORRESP)\n"
+      "VALUES (:SEQUENCIAL_TRIBUTACAO_SAIDA, :SEQUENCIAL_NOTA_SAIDA, :CODIGO_NATUREZA_OPERACAO, :CODIGO_TIPO_IMPOSTO,\n"
+      "  (SELECT DESCRICAO FROM KOVRA_FIS.TIPO_IMPOSTO WHERE CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO),\n"
+      "  :CODIGO_TIPO_TRIBUTACAO, :BASE_CALCULO, :ALIQUOTA, :IMPOSTO_DEBITADO, :OBSERVACOES, :ALIQUOTA_ICMS_CORRESP)");
+  UPD_Tributacao->ModifySQL()->SetText(
+      "UPDATE KOVRA_FIS.TRIBUTACAO_SAIDA SET CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,\n"
+      "  ID_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO, TIPO_TRIBUTACAO = :CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO = :BASE_CALCULO,\n"
+      "  ALIQUOTA = :ALIQUOTA, VALOR = :IMPOSTO_DEBITADO, OBSERVACAO = :OBSERVACOES,\n"
+      "  ALIQUOTA_ICMS_CORRESP = :ALIQUOTA_ICMS_CORRESP\n"
+      "WHERE ID_TRIBUTACAO_SAIDA = :OLD_SEQUENCIAL_TRIBUTACAO_SAIDA");
+  UPD_Tributacao->DeleteSQL()->SetText(
+      "DELETE FROM KOVRA_FIS.TRIBUTACAO_SAIDA WHERE ID_TRIBUTACAO_SAIDA = :OLD_SEQUENCIAL_TRIBUTACAO_SAIDA");
+  Q_Tributacao->SetCachedUpdates(true);
+  Q_Tributacao->SetUpdateObject(UPD_Tributacao);
+  Q_Gera_Tributacao = ConsultaNomeada(this, "Q_Gera_Tributacao",
+                               "BEGIN KOVRA_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA(:SEQUENCIAL_NOTA_SAIDA); END;");
+  Q_NotaSaidaDocumentos = ConsultaNomeada(
+      this, "Q_NotaSaidaDocumentos",
+      "SELECT D.*, N.NOTA_SAIDA, N.SERIE, N.ESPECIE, N.DATA_EMISSAO\n"
+      "FROM KOVRA_MAT.NOTA_SAIDA_DOCUMENTOS D, KOVRA_MAT.NOTA_SAIDA N\n"
+      "WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND N.ID_NOTA_FISCAL(+) = D.ID_NOTA_FISCAL_REFERENCIADA\n"
+      "ORDER BY D.ID_NOTA_SAIDA_DOCUMENTOS");
+  DS_Item_Servico = Fonte(this, "DS_Item_Servico", Q_Item_Servico);
+  DS_Titulo_Receber = Fonte(this, "DS_Titulo_Receber", Q_Titulo_Receber);
+  DS_Tributacao = Fonte(this, "DS_Tributacao", Q_Tributacao);
+  DS_Divergencias = Fonte(this, "DS_Divergencias", Q_Divergencias);
+  DS_ModalidadeFrete = Fonte(this, "DS_ModalidadeFrete", Q_ModalidadeFrete);
+  DsNotaSaidaDocumentos = Fonte(this, "DsNotaSaidaDocumentos", Q_NotaSaidaDocumentos);
+
+  // ---- controls
+  auto rotulo = [this](TWinControl *pai, const QString &nome, const QString &texto, int x, int y, int w = 110) {
+    return CriaRotulo(this, pai, nome, texto, x, y, w);
+  };
+  auto edit = [&](TWinControl *pai, const QString &nome, const QString &texto, const QString &campo, int x, int y,
+                  int largura) {
+    if (!texto.isEmpty()) rotulo(pai, "lbl" + nome, texto, x, y, std::max(largura, 120));
+    auto *e = CreateControl<TDBEdit>(this, pai, nome);
+    e->SetDataSource(ds);
+    e->SetDataField(campo);
+    e->SetBounds(x, y + 16, largura, 22);
+    return e;
+  };
+  auto texto = [&](TWinControl *pai, const QString &nome, const QString &campo, int x, int y, int largura) {
+    auto *t = CreateControl<TDBText>(this, pai, nome);
+    t->SetDataSource(ds);
+    t->SetDataField(campo);
+    t->SetBounds(x, y + 19, largura, 18);
+    return t;
+  };
+  auto lupa = [this](TWinControl *pai, const QString &nome, TDBEdit *e) {
+    auto *b = CreateControl<TSpeedButton>(this, pai, nome);
+    b->SetCaption("...");
+    b->SetBounds(e->Left() + e->Width() + 2, e->Top(), 22, 22);
+    b->OnClick = [this, e](TComponent *) { Pesquisa(e); };
+    e->OnKeyDown = [b](TComponent *, int &Key, TShiftState) {
+      if (Key == VK_F3 && b->Enabled()) b->Click();
+    };
+    return b;
+  };
+  auto data = [&](TWinControl *pai, const QString &nome, const QString &titulo, const QString &campo, int x, int y) {
+    rotulo(pai, "lbl" + nome, titulo, x, y);
+    auto *d = CreateControl<TDBDateEdit>(this, pai, nome);
+    d->SetDataSource(ds);
+    d->SetDataField(campo);
+    d->SetBounds(x, y + 16, 96, 22);
+    return d;
+  };
+
+  Panel1 = CreateControl<TPanel>(this, this, "Panel1");
+  Panel1->SetAlign(alTop);
+  Panel1->SetHeight(132);
+  DBEdit17 = edit(Panel1, "DBEdit17", "Categoria", "SEQUENCIAL_CATEGORIA_PEDIDO", 8, 4, 60);
+  b_categoria = lupa(Panel1, "b_categoria", DBEdit17);
+  DBTextCategoria = texto(Panel1, "DBTextCategoria", "DESCRICAO_CATEGORIA", 96, 4, 250);
+  DBEdit4 = edit(Panel1, "DBEdit4", "Espécie", "ESPECIE", 356, 4, 50);
+  DBEdit5 = edit(Panel1, "DBEdit5", "Série", "SERIE", 412, 4, 40);
+  DBEdit2 = edit(Panel1, "DBEdit2", "Nota Fiscal", "NOTA_SAIDA", 458, 4, 80);
+  lblComplemento = rotulo(Panel1, "lblComplemento", "a", 544, 24, 10);
+  DBEdit21 = edit(Panel1, "DBEdit21", {}, "NUMERO_COMPLEMENTO", 556, 4, 70);
+  DBCheckBox1 = CreateControl<TDBCheckBox>(this, Panel1, "DBCheckBox1");
+  DBCheckBox1->SetCaption("Nota Impressa Manualmente");
+  DBCheckBox1->SetDataSource(ds);
+  DBCheckBox1->SetDataField("NOTA_MANUAL");
+  DBCheckBox1->SetValueChecked("1");
+  DBCheckBox1->SetValueUnchecked("0");
+  DBCheckBox1->SetBounds(636, 22, 190, 18);
+  DBEditPedido = edit(Panel1, "DBEditPedido", "Pedido", "NUMERO_PEDIDO", 8, 44, 70);
+  b_pedido = lupa(Panel1, "b_pedido", DBEditPedido);
+  DBTextPedido = texto(Panel1, "DBTextPedido", "EMISSAO_PEDIDO", 106, 44, 80);
+  DBEdit1 = edit(Panel1, "DBEdit1", "Cliente", "CODIGO_CLIENTE", 196, 44, 70);
+  b_cliente = lupa(Panel1, "b_cliente", DBEdit1);
+  DBTextCliente = texto(Panel1, "DBTextCliente", "RAZAO_SOCIAL_CLIENTE", 294, 44, 300);
+  lblPropriedade = rotulo(Panel1, "lblPropriedade", "Propriedade Rural", 600, 44);
+  DBEdit13 = edit(Panel1, "DBEdit13", {}, "ID_PROPRIEDADE_RURAL", 600, 44, 60);
+  SpeedButton1 = lupa(Panel1, "SpeedButton1", DBEdit13);
+  DBTextPropriedade = texto(Panel1, "DBTextPropriedade", "DESCRICAO", 688, 44, 200);
+  DBEdit_ChaveAcessoNFe = edit(Panel1, "DBEdit_ChaveAcessoNFe", "Chave de acesso NFe", "CHAVE_ACESSO_NFE", 8, 86, 330);
+  pnlAtividadeServico = CreateControl<TPanel>(this, Panel1, "pnlAtividadeServico");
+  pnlAtividadeServico->SetBounds(350, 84, 540, 44);
+  pnlAtividadeServico->SetVisible(false);
+  DBCodigoAtividade = edit(pnlAtividadeServico, "DBCodigoAtividade", "Código Atividade", "CODIGO_ATIVIDADE_SERVICO", 4, 2, 80);
+  B_pesqCodigoAtividade = lupa(pnlAtividadeServico, "B_pesqCodigoAtividade", DBCodigoAtividade);
+  DBTextAtividade = texto(pnlAtividadeServico, "DBTextAtividade", "DESCRICAO_COD_ATIVIDADE", 112, 2, 420);
+
+  PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
+  PageControl1->SetAlign(alClient);
+  auto aba = [this](const QString &nome, const QString &titulo) {
+    auto *sheet = CreateControl<TTabSheet>(this, PageControl1, nome);
+    sheet->SetPageControl(PageControl1);
+    sheet->SetCaption(titulo);
+    return sheet;
+  };
+  TabSheet1 = aba("TabSheet1", "Corpo da Nota");
+  TabSheetTrans = aba("TabSheetTrans", "Transportador/Volumes");
+  TabSheet2 = aba("TabSheet2", "Itens");
+  TabTitulos = aba("TabTitulos", "Títulos");
+  TabSheet4 = aba("TabSheet4", "Tributação");
+  TabSheet5 = aba("TabSheet5", "Divergências");
+  TabDocumentosReferenciados = aba("TabDocumentosReferenciados", "Documentos Referenciados");
+
+  // ---- body
+  PainelNotaReferencia = CreateControl<TPanel>(this, TabSheet1, "PainelNotaReferencia");
+  PainelNotaReferencia->SetBounds(4, 4, 870, 52);
+  PainelNotaReferencia->SetVisible(false);
+  GroupBox2 = CreateControl<TGroupBox>(this, PainelNotaReferencia, "GroupBox2");
+  GroupBox2->SetCaption("Nota Referenciada");
+  GroupBox2->SetBounds(0, 0, 868, 50);
+  DBEdtNotaRef = edit(GroupBox2, "DBEdtNotaRef", "Nota", "ID_NOTA_FISCAL_REFERENCIA", 8, 6, 90);
+  DBEditEspecieRef = edit(GroupBox2, "DBEditEspecieRef", "Espécie", "ESPECIE_REFERENCIADA", 106, 6, 50);
+  DBEditSerieRef = edit(GroupBox2, "DBEditSerieRef", "Série", "SERIE_REFERENCIADA", 162, 6, 40);
+  PainelCupomFiscal = CreateControl<TPanel>(this, TabSheet1, "PainelCupomFiscal");
+  PainelCupomFiscal->SetBounds(4, 4, 870, 52);
+  PainelCupomFiscal->SetVisible(false);
+  GroupBoxCupom = CreateControl<TGroupBox>(this, PainelCupomFiscal, "GroupBoxCupom");
+  GroupBoxCupom->SetCaption("Cupom Fiscal Referenciado");
+  GroupBoxCupom->SetBounds(0, 0, 868, 50);
+  DBEdit26 = edit(GroupBoxCupom, "DBEdit26", "Equipamento ECF", "CODIGO_PDV", 8, 6, 90);
+  DBEdit25 = edit(GroupBoxCupom, "DBEdit25", "Número Cupom", "NUMERO_CUPOM_FISCAL", 106, 6, 90);
+  cxDBDateEdit1 = data(GroupBoxCupom, "cxDBDateEdit1", "Data Cupom", "DATA_EMISSAO_CUPOM_FISCAL", 204, 6);
+
+  TTabSheet *c = TabSheet1;
+  const int y0 = 60;
+  DBEdit22 = edit(c, "DBEdit22", "Moeda", "CODIGO_INDICE", 8, y0, 50);
+  b_moeda = lupa(c, "b_moeda", DBEdit22);
+  DBTextMoeda = texto(c, "DBTextMoeda", "DESCRICAO_INDICE", 86, y0, 160);
+  DBDateSaida = data(c, "DBDateSaida", "Saída", "DATA_SAIDA", 256, y0);
+  DBDateEmissao = data(c, "DBDateEmissao", "Emissão", "DATA_EMISSAO", 360, y0);
+  DBEdit19 = edit(c, "DBEdit19", {}, "SELO_FISCAL", 464, y0, 90);
+  lblSelo = rotulo(c, "lblSelo", "Selo Fiscal", 464, y0);
+  DBEdit19->SetMaxLength(8);
+  txtValorProdutos = edit(c, "txtValorProdutos", "Valor Produtos", "TOTAL_PRODUTOS", 8, y0 + 44, 100);
+  DBEdit24 = edit(c, "DBEdit24", "Despesas Acessórias", "DESPESAS_ACESSORIAS", 128, y0 + 44, 100);
+  DBEdit8 = edit(c, "DBEdit8", "Valor Total", "VALOR_TOTAL", 248, y0 + 44, 100);
+  DBEdit14 = edit(c, "DBEdit14", "Valor Frete", "FRETE", 368, y0 + 44, 90);
+  DBEdit18 = edit(c, "DBEdit18", "Alíquota Frete", "ALIQUOTA_FRETE", 468, y0 + 44, 80);
+  DBEdit15 = edit(c, "DBEdit15", "Valor IPI", "VALOR_IPI", 558, y0 + 44, 90);
+  txtICMSST = edit(c, "txtICMSST", "Subst. ICMS", "VALOR_ICMS_ST", 658, y0 + 44, 90);
+  edtDESCONTO_VALOR = edit(c, "edtDESCONTO_VALOR", "Descontos", "DESCONTO_VALOR", 758, y0 + 44, 90);
+  for (TDBEdit *e : {DBEdit15, txtICMSST, edtDESCONTO_VALOR}) {
+    e->SetReadOnly(true);
+    e->SetColor(clBtnFace);
+  }
+  DBEdit16 = edit(c, "DBEdit16", "Condição Pagamento", "CODIGO_CONDICAO_PAGAMENTO", 8, y0 + 88, 60);
+  b_condicao = lupa(c, "b_condicao", DBEdit16);
+  DBTextCondicao = texto(c, "DBTextCondicao", "DESCRICAO_CONDICAO_PAGAMENTO", 96, y0 + 88, 220);
+  DBEdit20 = edit(c, "DBEdit20", "Espécie Cobrança", "ID_ESPECIE_COBRANCA", 330, y0 + 88, 60);
+  b_especie = lupa(c, "b_especie", DBEdit20);
+  DBTextEspecie = texto(c, "DBTextEspecie", "DESCRICAO_ESPECIE_COBRANCA", 418, y0 + 88, 220);
+  rotulo(c, "lblObservacoes", "Observações", 8, y0 + 132);
+  DBMemo1 = CreateControl<TDBMemo>(this, c, "DBMemo1");
+  DBMemo1->SetDataSource(ds);
+  DBMemo1->SetDataField("OBSERVACOES_CORPO");
+  DBMemo1->SetBounds(8, y0 + 148, 420, 110);
+  rotulo(c, "lblObservacoesAdicionais", "Observações Adicionais", 440, y0 + 132, 200);
+  DBMemo2 = CreateControl<TDBMemo>(this, c, "DBMemo2");
+  DBMemo2->SetDataSource(ds);
+  DBMemo2->SetDataField("OBSERVACOES_ADICIONAIS");
+  DBMemo2->SetBounds(440, y0 + 148, 420, 110);
+
+  // ---- transport
+  TTabSheet *t = TabSheetTrans;
+  rotulo(t, "lblModalidade", "Modalidade Frete", 8, 4, 200);
+  DBLookupModalidade = CreateControl<TDBLookupComboBox>(this, t, "DBLookupModalidade");
+  DBLookupModalidade->SetDataSource(ds);
+  DBLookupModalidade->SetDataField("TIPO_FRETE");
+  DBLookupModalidade->SetListSource(DS_ModalidadeFrete);
+  DBLookupModalidade->SetKeyField("CODIGO");
+  DBLookupModalidade->SetListField("DESCRICAO");
+  DBLookupModalidade->SetBounds(8, 20, 420, 22);
+  DBEdit11 = edit(t, "DBEdit11", "Transportadora", "SEQUENCIAL_TRANSPORTADORA", 8, 48, 70);
+  b_transportadora = lupa(t, "b_transportadora", DBEdit11);
+  DBTextTransportadora = texto(t, "DBTextTransportadora", "RAZAO_SOCIAL_TRANSPORTADORA", 106, 48, 320);
+  edtPesagem = edit(t, "edtPesagem", "Pesagem", "ID_PESAGEM", 440, 48, 80);
+  btnPesagem = lupa(t, "btnPesagem", edtPesagem);
+  DBEdit12 = edit(t, "DBEdit12", "Placa Veículo / UF", "PLACA_VEICULO", 8, 92, 80);
+  DBEdit23 = edit(t, "DBEdit23", {}, "UF_PLACA", 94, 92, 30);
+  DBEdit12->SetCharCase(ecUpperCase);
+  DBEdit23->SetCharCase(ecUpperCase);
+  DBEdit3 = edit(t, "DBEdit3", "Espécie Volumes", "ESPECIE_VOLUMES", 136, 92, 100);
+  DBEdit7 = edit(t, "DBEdit7", "Quantidade", "QUANTIDADE_VOLUMES", 244, 92, 70);
+  DBEdit9 = edit(t, "DBEdit9", "Peso Líquido", "PESO_LIQUIDO", 322, 92, 90);
+  DBEdit10 = edit(t, "DBEdit10", "Peso Bruto", "PESO_BRUTO", 420, 92, 90);
+  pnlEmbarque = CreateControl<TPanel>(this, t, "pnlEmbarque");
+  pnlEmbarque->SetBounds(8, 136, 520, 44);
+  pnlEmbarque->SetVisible(false);
+  DBEditporto = edit(pnlEmbarque, "DBEditporto", "Porto Embarque", "SEQUENCIAL_PORTO", 4, 2, 70);
+  btnportoEmbarque = lupa(pnlEmbarque, "btnportoEmbarque", DBEditporto);
+  DBTextPorto = texto(pnlEmbarque, "DBTextPorto", "DESC_PORTO", 102, 2, 400);
+
+  // ---- tabs with their grids
+  auto grade = [this](TWinControl *pai, const QString &nome, TDataSource *fonte,
+                      std::initializer_list<std::tuple<const char *, const char *, int>> colunas) {
+    auto *g = CreateControl<TDBGrid>(this, pai, nome);
+    g->SetDataSource(fonte);
+    g->SetReadOnly(true);
+    g->SetBounds(4, 4, 760, 380);
+    g->BeginUpdate();
+    for (auto [campo, titulo, largura] : colunas) g->AddColumn(campo, titulo, largura);
+    g->EndUpdate();
+    g->OnTitleClick = [g](TColumn *col) { OrdenaGridPorColuna(g, col); };
+    return g;
+  };
+  auto botao = [this](TWinControl *pai, const QString &nome, const QString &titulo, const QString &dica, int y) {
+    auto *b = CreateControl<TSpeedButton>(this, pai, nome);
+    b->SetCaption(titulo);
+    b->SetHint(dica);
+    b->SetBounds(772, y, 100, 24);
+    return b;
+  };
+  DBGrid1 = grade(TabSheet2, "DBGrid1", DS_Item_Servico,
+                  {{"CONTADOR", "Item", 40}, {"DESCRICAO_ITEM", "Descrição", 200}, {"QUANTIDADE", "Quantidade", 70},
+                   {"PESO", "Peso", 70}, {"VALOR_UNITARIO", "Valor Unitário", 80}, {"VALOR_TOTAL", "Valor Total", 90},
+                   {"CODIGO_NATUREZA_OPERACAO", "CFOP", 50}, {"ALIQUOTA_ISSQN", "ISS", 50}});
+  b_add_item = botao(TabSheet2, "b_add_item", "&Adiciona", "Adiciona Item", 4);
+  b_modifica_item = botao(TabSheet2, "b_modifica_item", "&Modifica", "Modifica Item", 32);
+  b_exclui_item = botao(TabSheet2, "b_exclui_item", "&Exclui", "Exclui Item", 60);
+  for (TSpeedButton *b : {b_add_item, b_modifica_item, b_exclui_item})
+    b->OnClick = [](TComponent *) { ParaSemSubsistema(QString("o formulário de itens da nota avulsa (%1)").arg(FormaEmissaoItem)); };
+  for (auto [item, b] : {std::pair{Adiciona1, b_add_item}, std::pair{Modifica1, b_modifica_item}, std::pair{Exclui1, b_exclui_item}})
+    item->OnClick = [b](TComponent *) {
+      if (b->Enabled()) b->Click();
+    };
+  DBGrid1->SetPopupMenu(PopupMenu2);
+
+  DBGrid2 = grade(TabTitulos, "DBGrid2", DS_Titulo_Receber,
+                  {{"CODIGO_ESPECIE", "Esp.", 40}, {"NUMERO_TITULO", "Título", 80}, {"CODIGO_CLIENTE", "Cliente", 60},
+                   {"DATA_EMISSAO", "Emissão", 75}, {"DATA_VENCIMENTO", "Vencimento", 75},
+                   {"DATA_VENCIMENTO_ORIGINAL", "Venc. Original", 75}, {"VALOR", "Valor", 90},
+                   {"DATA_BAIXA", "Data Baixa", 75}, {"VALOR_RECEBIDO", "Valor Baixa", 90}});
+  b_add_titulo = botao(TabTitulos, "b_add_titulo", "A&diciona", "Adiciona Título", 4);
+  b_modifica_titulo = botao(TabTitulos, "b_modifica_titulo", "M&odifica", "Modifica Título", 32);
+  b_exclui_titulo = botao(TabTitulos, "b_exclui_titulo", "E&xclui", "Exclui Título", 60);
+  b_add_titulo->OnClick = [this](TComponent *) {
+    GravaMantendoEdicao();
+    if (vObrigatorioTituloReceber == 2) {
+      MessageDlg("Atenção! Para esta Categoria de Saída está configurado que não é permitido lançamento de Título a "
+                 "Receber! Verifique!",
+                 mtWarning, {mbOK});
+      Abort();
+    }
+    ParaSemSubsistema(QString("o cadastro de títulos a receber (%1)").arg(FormaTitulo));
+  };
+  b_modifica_titulo->OnClick = [](TComponent *) {
+    ParaSemSubsistema(QString("o cadastro de títulos a receber (%1)").arg(FormaTitulo));
+  };
+  b_exclui_titulo->OnClick = [this](TComponent *s) { b_exclui_tituloClick(s); };
+  PopupMenu3 = CriaPopup(this, "PopupMenu3");
+  Adiciona2 = CriaItemDoBotao(this, PopupMenu3, "Adiciona2", "A&diciona", "Ins", b_add_titulo);
+  Modifica2 = CriaItemDoBotao(this, PopupMenu3, "Modifica2", "M&odifica", "Enter", b_modifica_titulo);
+  Exclui2 = CriaItemDoBotao(this, PopupMenu3, "Exclui2", "E&xclui", "Ctrl+Del", b_exclui_titulo);
+  DBGrid2->SetPopupMenu(PopupMenu3);
+  Q_Titulo_Receber->AfterOpen = [this](TDataSet *) {
+    for (const char *f : {"VALOR", "VALOR_RECEBIDO", "DESCONTO", "MULTA", "MORA_DIARIA"})
+      Q_Titulo_Receber->FieldByName(f)->SetDisplayFormat("##,###,##0.00");
+    const bool titulos = !Q_Titulo_Receber->IsEmpty();
+    // a note with titles keeps its customer
+    const bool livre = !titulos && lista->Q_Nota_Saida->FieldByName("SITUACAO")->AsString() != "I";
+    DBEdit1->SetEnabled(livre);
+    b_cliente->SetEnabled(livre);
+    for (TComponent *x : std::initializer_list<TComponent *>{b_modifica_titulo, b_exclui_titulo, Modifica2, Exclui2})
+      if (auto *b = dynamic_cast<TSpeedButton *>(x)) b->SetEnabled(titulos);
+      else static_cast<TMenuItem *>(x)->SetEnabled(titulos);
+  };
+
+  DBGrid3 = grade(TabSheet4, "DBGrid3", DS_Tributacao,
+                  {{"CODIGO_NOME_NATUREZA_OPERACAO", "Natureza Operação", 200}, {"DESCRICAO_TIPO_IMPOSTO", "Tipo Imposto", 110},
+                   {"DESCRICAO_TIPO_TRIBUTACAO", "Tipo Tributação", 100}, {"BASE_CALCULO", "Base Cálculo", 100},
+                   {"ALIQUOTA", "Alíquota", 70}, {"IMPOSTO_DEBITADO", "Imposto Debitado", 100}});
+  B_Adiciona_Trib = botao(TabSheet4, "B_Adiciona_Trib", "Adi&ciona", "Adiciona Tributação", 4);
+  B_Modifica_Trib = botao(TabSheet4, "B_Modifica_Trib", "Modi&fica", "Modifica Tributação", 32);
+  B_Exclui_Trib = botao(TabSheet4, "B_Exclui_Trib", "Exclu&i", "Exclui Tributação", 60);
+  b_ReprocessaTributacao = botao(TabSheet4, "b_ReprocessaTributacao", "Re&processar", "Exclui Tributação e Gera Novamente", 88);
+  B_Adiciona_Trib->OnClick = [this](TComponent *s) { B_Adiciona_TribClick(s); };
+  B_Modifica_Trib->OnClick = [this](TComponent *s) { B_Modifica_TribClick(s); };
+  B_Exclui_Trib->OnClick = [this](TComponent *s) { B_Exclui_TribClick(s); };
+  b_ReprocessaTributacao->OnClick = [this](TComponent *) {
+    GravaMantendoEdicao();
+    GerarTributacaoNota(1);
+  };
+  PopupMenu4 = CriaPopup(this, "PopupMenu4");
+  Adiciona3 = CriaItemDoBotao(this, PopupMenu4, "Adiciona3", "A&diciona", "Ins", B_Adiciona_Trib);
+  Modifica3 = CriaItemDoBotao(this, PopupMenu4, "Modifica3", "M&odifica", "Enter", B_Modifica_Trib);
+  Exclui3 = CriaItemDoBotao(this, PopupMenu4, "Exclui3", "E&xclui", "Ctrl+Del", B_Exclui_Trib);
+  Reprocessar1 = CriaItemDoBotao(this, PopupMenu4, "Reprocessar1", "&Reprocessar", "Alt+R", b_ReprocessaTributacao);
+  DBGrid3->SetPopupMenu(PopupMenu4);
+  DBGrid3->OnDblClick = [this](TComponent *) {
+    if (B_Modifica_Trib->Enabled()) B_Modifica_Trib->Click();
+  };
+  Q_Tributacao->AfterOpen = [this](TDataSet *) {
+    Q_Tributacao->FieldByName("BASE_CALCULO")->SetDisplayFormat(",0.00");
+    Q_Tributacao->FieldByName("IMPOSTO_DEBITADO")->SetDisplayFormat(",0.00");
+    Q_Tributacao->FieldByName("ALIQUOTA")->SetDisplayFormat(",0.0000");
+  };
+  Q_Tributacao->AfterScroll = [this](TDataSet *) {
+    const bool gerada = utiliza_nfe == 1 && Q_Tributacao->FieldByName("ORIGEM")->AsString() == "A";
+    const bool pode = !Q_Tributacao->IsEmpty() && !gerada && b_conferir_nota->Caption() == "Fec&har";
+    for (TSpeedButton *b : {B_Modifica_Trib, B_Exclui_Trib}) b->SetEnabled(pode);
+    Modifica3->SetEnabled(pode);
+    Exclui3->SetEnabled(pode);
+  };
+
+  DBGridDivergencias = grade(TabSheet5, "DBGridDivergencias", DS_Divergencias,
+                             {{"DESCRICAO", "Descrição", 480}, {"VALOR_A", "Valor A", 120}, {"VALOR_B", "Valor B", 120}});
+  DBGridDocumentos = grade(TabDocumentosReferenciados, "DBGridDocumentos", DsNotaSaidaDocumentos,
+                           {{"ESPECIE", "Espécie", 60}, {"SERIE", "Série", 50}, {"NOTA_SAIDA", "Número", 80},
+                            {"DATA_EMISSAO", "Emissão", 80}, {"CHAVE_ACESSO", "Chave de Acesso", 330}});
+  TabDocumentosReferenciados->SetTabVisible(false);
+  PopupMenu5 = CriaPopup(this, "PopupMenu5");
+  Adiciona4 = CriaItem(this, PopupMenu5, "Adiciona4", "Adi&ciona", "Ins");
+  Exclui4 = CriaItem(this, PopupMenu5, "Exclui4", "Ex&clui", "Ctrl+Del");
+
+  // ---- tool bar
+  b_conferir_nota = CriaBotao(this, ToolBar1, "b_conferir_nota", "Fec&har", "Efetua o Fechamento da Nota Fiscal", FamiliaAntiga);
+  B_Cancela = CriaBotao(this, ToolBar1, "B_Cancela", "Cance&la", "Efetua o Cancelamento da Nota Fiscal", FamiliaAntiga);
+  Fechar1 = CriaItemDoBotao(this, PopupMenu1, "Fechar1", "Fecha&r", "Ctrl+R", b_conferir_nota);
+  b_conferir_nota->OnClick = [this](TComponent *s) { b_conferir_notaClick(s); };
+  B_Cancela->OnClick = [this](TComponent *s) { B_CancelaClick(s); };
+
+  // ---- handlers
+  PageControl1->OnChange = [this](TComponent *s) { PageControl1Change(s); };
+  DBEdit17->OnEnter = [this](TComponent *s) { DBEdit17Enter(s); };
+  DBEdit17->OnExit = [this](TComponent *s) { DBEdit17Exit(s); };
+  DBEdit4->OnExit = DBEdit5->OnExit = [this](TComponent *) { AtualizaNumeroNota(); };
+  DBEdit1->OnExit = [this](TComponent *s) { DBEdit1Exit(s); };
+  DBEdit13->OnExit = [this](TComponent *s) { DBEdit13Exit(s); };
+  DBEditPedido->OnExit = [this](TComponent *s) { DBEditPedidoExit(s); };
+  DBCodigoAtividade->OnExit = [this](TComponent *s) { DBCodigoAtividadeExit(s); };
+  DBEdit11->OnExit = [this](TComponent *s) { DBEdit11Exit(s); };
+  edtPesagem->OnEnter = [this](TComponent *) { pesagemAnterior = edtPesagem->Field()->AsFloat(); };
+  edtPesagem->OnExit = [this](TComponent *s) { edtPesagemExit(s); };
+  DBEdit22->OnExit = [this](TComponent *) {
+    Descricao(DBEdit22, "KOVRA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE", "DESCRICAO_INDICE");
+  };
+  DBEdit16->OnExit = [this](TComponent *) {
+    Descricao(DBEdit16, "KOVRA_VEN.CONDICAO_PAGAMENTO", "DESCRICAO", "CODIGO_CONDICAO_PAGAMENTO",
+              "DESCRICAO_CONDICAO_PAGAMENTO");
+  };
+  DBEdit20->OnExit = [this](TComponent *) {
+    Descricao(DBEdit20, "KOVRA_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA", "DESCRICAO_ESPECIE_COBRANCA");
+  };
+  DBEditporto->OnExit = [this](TComponent *) {
+    if (!DBEditporto->Text().trimmed().isEmpty())
+      Descricao(DBEditporto, "KOVRA_VEN.PORTO", "DESCRICAO", "SEQUENCIAL_PORTO", "DESC_PORTO");
+  };
+  FirstTabField = DBEdit4;
+}
+
+void TF_Nota_Avulsa_Detalhe::FormCreate(TComponent *Sender) {
+  TF_DetailGrid2::FormCreate(Sender);
+  F_Nota_Avulsa_Detalhe_Tributacao = new TF_Nota_Avulsa_Detalhe_Tributacao(this);
+  F_Nota_Avulsa_Detalhe_Tributacao->AfterConstruction();
+}
+
+bool TF_Nota_Avulsa_Detalhe::Editando() const {
+  return MainTable && (MainTable->State() == dsEdit || MainTable->State() == dsInsert);
+}
+
+void TF_Nota_Avulsa_Detalhe::GravaMantendoEdicao() {
+  if (!Editando()) return;
+  Grava();
+  MainTable->Edit();
+}
+
+void TF_Nota_Avulsa_Detalhe::ReabreDaNota(TQuery *Q) {
+  Q->Close();
+  Q->ParamByName("sequencial_nota_saida")->SetValue(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  Q->Open();
+}
+
+void TF_Nota_Avulsa_Detalhe::ExecutaDaNota(TQuery *Bloco) {
+  Bloco->ParamByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  Bloco->ExecSQL();
+}
+
+void TF_Nota_Avulsa_Detalhe::AbreTitulos() { ReabreDaNota(Q_Titulo_Receber); }
+
+void TF_Nota_Avulsa_Detalhe::LiberaEdicao(bool Liberado) {
+  HabilitaControles(Panel1, Liberado);
+  HabilitaControles(PageControl1, Liberado);
+  for (TMenuItem *m : {Novo1, Grava1, Adiciona1, Adiciona2, Adiciona3, Adiciona4, Exclui1, Exclui2, Exclui3, Exclui4, Modifica1,
+                       Modifica2, Modifica3, Reprocessar1})
+    m->SetEnabled(Liberado);
+  B_Novo->SetEnabled(Liberado);
+  B_Grava->SetEnabled(Liberado);
+  B_Sair->SetEnabled(true);
+}
+
+void TF_Nota_Avulsa_Detalhe::LiberaCamposTransferencia() {
+  for (TDBEdit *e : {DBEdit2}) e->SetReadOnly(false);
+  for (TDBMemo *m : {DBMemo1, DBMemo2}) m->SetReadOnly(false);
+  B_Grava->SetEnabled(true);
+  Grava1->SetEnabled(true);
+  habilita_campos_transportadora();
+}
+
+void TF_Nota_Avulsa_Detalhe::MostraSomenteLeitura() {
+  MainTable = lista->Q_Nota_Saida;
+  ShowModal();
+}
+
+void TF_Nota_Avulsa_Detalhe::habilita_campos_transportadora() {
+  for (TDBEdit *e : {DBEdit11, DBEdit3, DBEdit7, DBEdit9, DBEdit10, DBEdit12, DBEdit23}) e->SetReadOnly(false);
+  b_transportadora->SetEnabled(true);
+}
+
+bool TF_Nota_Avulsa_Detalhe::NFeTrasmitidaForaSistema() {
+  return ValorNota("SELECT NVL(NFE_TRANSMITIDA_FORA_SISTEMA, 0) FROM KOVRA_VEN.CATEGORIA_PEDIDO\n"
+               "WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c",
+               {{"c", lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()}})
+             .toInt() == 1;
+}
+
+void TF_Nota_Avulsa_Detalhe::ConfiguraNumeracao(bool foraDoSistema) {
+  const bool controlada = Q_Parametros->FieldByName("CONTROLA_NUMERACAO_NOTA")->AsInteger() == 1 ||
+                          (utiliza_nfe == 1 && tipo_ambiente == 1);
+  const bool trava = controlada && !foraDoSistema;
+  for (TDBEdit *e : {DBEdit2, DBEdit4, DBEdit5, DBEdit_ChaveAcessoNFe}) e->SetEnabled(!trava);
+  DBEdit_ChaveAcessoNFe->SetColor(trava ? clBtnFace : clWindow);
+}
+
+void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
+  FirstTabField = DBEdit4;
+  TF_DetailGrid2::FormShow(Sender);
+  TQuery *n = lista->Q_Nota_Saida;
+  MainTable = n;
+  const QVariant parametros[] = {
+      ValorNota("SELECT UTILIZA_NFE FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :e", {{"e", RetornaEmpresa()}}),
+      ValorNota("SELECT IDENTIFICACAO_AMBIENTE_NFE FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :e", {{"e", RetornaEmpresa()}})};
+  utiliza_nfe = parametros[0].toInt();
+  tipo_ambiente = parametros[1].toInt();
+  serie_inicial = n->FieldByName("SERIE")->AsString();
+  especie_inicial = n->FieldByName("ESPECIE")->AsString();
+  nota_inicial = n->FieldByName("NOTA_SAIDA")->AsFloat();
+  TQuery cat;
+  cat.SetDatabaseName("Data_Base");
+  cat.SQL()->SetText("SELECT NFE_TRANSMITIDA_FORA_SISTEMA, SUB_OPERACAO, OBRIGATORIO_TITULO_RECEBER, NOTA_TRANSFERENCIA_ICMS\n"
+                     "FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c");
+  cat.ParamByName("c")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  cat.Open();
+  const bool fora = cat.FieldByName("NFE_TRANSMITIDA_FORA_SISTEMA")->AsInteger() == 1;
+  if (fora) b_conferir_nota->SetEnabled(true);
+  Fechar1->SetEnabled(true);
+  pnlEmbarque->SetVisible(cat.FieldByName("SUB_OPERACAO")->AsString() == "EXP");
+  vObrigatorioTituloReceber = cat.FieldByName("OBRIGATORIO_TITULO_RECEBER")->AsInteger();
+  NFE_transferencia_icms = cat.FieldByName("NOTA_TRANSFERENCIA_ICMS")->AsFloat();
+  PageControl1->SetActivePage(TabSheet1);
+  ReabreDaNota(Q_Item_Servico);
+  Q_Parametros->Close();
+  Q_Parametros->ParamByName("codigo_empresa")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
+  Q_Parametros->Open();
+  Q_ModalidadeFrete->Close();
+  Q_ModalidadeFrete->ParamByName("VERSAO_XML_NFE")->SetAsString(Q_Parametros->FieldByName("VERSAO_XML_NFE")->AsString());
+  Q_ModalidadeFrete->Open();
+  B_Cancela->SetEnabled(n->FieldByName("SITUACAO_NOTA")->AsString() != "C");
+  B_Cancela->SetVisible(fora && n->FieldByName("SITUACAO")->AsString() == "I");
+  ConfiguraNumeracao(false);
+  if (DBEdit17->Enabled() && DBEdit17->CanFocus() && DBEdit2->Enabled() == false) DBEdit17->SetFocus();
+  const bool selo = Q_Parametros->FieldByName("UTILIZA_SELO_FISCAL")->AsInteger() == 1;
+  DBEdit19->SetVisible(selo);
+  DBEdit19->SetEnabled(selo);
+  lblSelo->SetVisible(selo);
+  if (selo) DBEdit19->SetEditMask("0000000 0");
+  const bool complemento = RetornaConfiguracao("VISUALIZA_NUMERO_COMPLEMENTO").toInt() == 1;
+  DBEdit21->SetVisible(complemento);
+  lblComplemento->SetVisible(complemento);
+  DBCheckBox1->SetLeft(complemento ? 636 : 548);
+  AbreTitulos();
+  ReabreDaNota(Q_Tributacao);
+  DBEdit12->SetEditMask("aaa 9a99;0;_");
+  const QString calculo = RetornaConfiguracao("calculo_faturamento").toString();
+  DBCheckBox1->SetVisible(calculo == "METODO_A");
+  const QVariant exibePedido = ValorNota("SELECT EXIBIR_PEDIDO_NOTA_AVULSA FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :e",
+                                     {{"e", RetornaEmpresa()}});
+  if (!exibePedido.isNull() && (exibePedido.toInt() == 0 || exibePedido.toInt() == 1))
+    for (TControl *x : std::initializer_list<TControl *>{DBEditPedido, b_pedido, DBTextPedido})
+      x->SetVisible(exibePedido.toInt() == 1);
+  if (calculo == "METODO_E" && n->State() == dsInsert)
+    n->FieldByName("OBSERVACOES_ADICIONAIS")
+        ->SetAsString("ICMS DIFERIDO NOS TERMOS DO ARTIGO 364 DO RICMS / 00 - DECRETO 45.490/00.");
+  HabilitaCliente();
+  ConfiguraCategoria();
+  const QString situacao = n->FieldByName("SITUACAO")->AsString();
+  AtivaDesativaTela(!(situacao == "G" || situacao == "I" || situacao == "C" || situacao == "R"));
+  valida_cfop = n->FieldByName("VALIDA_CFOP")->AsInteger();
+  edtDESCONTO_VALOR->SetEnabled(false);
+  ReabreDaNota(Q_NotaSaidaDocumentos);
+}
+
+void TF_Nota_Avulsa_Detalhe::HabilitaCliente() { AbreTitulos(); }
+
+void TF_Nota_Avulsa_Detalhe::ConfiguraCategoria() {
+  TQuery *n = lista->Q_Nota_Saida;
+  TQuery cat;
+  cat.SetDatabaseName("Data_Base");
+  cat.SQL()->SetText("SELECT NOTA_COMPLEMENTO, NOTA_SERVICO_ELETRONICA, CUPOM_FISCAL_REFERENCIADO, OPERACAO, INFORMAR_REF_NFE,\n"
+                     "  OBRIGATORIO_TITULO_RECEBER, NFE_PRODUTOR_RURAL\n"
+                     "FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c");
+  cat.ParamByName("c")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  cat.Open();
+  NOTA_SERVICO_ELETRONICA = cat.FieldByName("NOTA_SERVICO_ELETRONICA")->AsFloat();
+  vObrigatorioTituloReceber = cat.FieldByName("OBRIGATORIO_TITULO_RECEBER")->AsInteger();
+  vCategoria = cat.FieldByName("NFE_PRODUTOR_RURAL")->AsInteger();
+  TabDocumentosReferenciados->SetTabVisible(false);
+  if (Editando()) n->FieldByName("OPERACAO")->SetValue(cat.FieldByName("OPERACAO")->Value());
+  if (NOTA_SERVICO_ELETRONICA == 1) pnlAtividadeServico->SetVisible(true);
+  const bool complemento = cat.FieldByName("NOTA_COMPLEMENTO")->AsInteger() == 1;
+  const bool cupom = cat.FieldByName("CUPOM_FISCAL_REFERENCIADO")->AsInteger() == 1;
+  auto limpaCupom = [&] {
+    if (!Editando()) return;
+    for (const char *f : {"SEQUENCIAL_PDV", "NUMERO_CUPOM_FISCAL", "DATA_EMISSAO_CUPOM_FISCAL", "CODIGO_PDV", "NOME_PDV"})
+      n->FieldByName(f)->Clear();
+  };
+  PainelNotaReferencia->SetVisible(complemento);
+  PainelCupomFiscal->SetVisible(!complemento && cupom);
+  SetHeight(complemento || cupom ? 700 : 660);
+  if (!complemento) {
+    if (!cupom) {
+      limpaCupom();
+      TabDocumentosReferenciados->SetTabVisible(cat.FieldByName("INFORMAR_REF_NFE")->AsInteger() == 1);
+    }
+  } else {
+    limpaCupom();
+  }
+}
+
+void TF_Nota_Avulsa_Detalhe::DBEdit17Enter(TComponent *) {
+  OldCategoria = lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat();
+}
+
+void TF_Nota_Avulsa_Detalhe::DBEdit17Exit(TComponent *) {
+  TQuery *n = lista->Q_Nota_Saida;
+  if (Editando())
+    n->FieldByName("DESCRICAO_CATEGORIA")
+        ->SetValue(ValorNota("SELECT DESCRICAO FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c\n"
+                         "  AND PERMITE_NOTA_AVULSA = 1 AND ATIVA = 1",
+                         {{"c", n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()}}));
+  NewCategoria = n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat();
+  TQuery cat;
+  cat.SetDatabaseName("Data_Base");
+  cat.SQL()->SetText("SELECT GERA_DOC_SEM_VALIDADE_FISCAL, NOTA_SERVICO_ELETRONICA, SUB_OPERACAO, OBRIGATORIO_TITULO_RECEBER,\n"
+                     "  NFE_PRODUTOR_RURAL, NOTA_TRANSFERENCIA_ICMS, NFE_TRANSMITIDA_FORA_SISTEMA, INFORMAR_OS_TERCEIRO\n"
+                     "FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c");
+  cat.ParamByName("c")->SetValue(NewCategoria);
+  cat.Open();
+  NOTA_SERVICO_ELETRONICA = cat.FieldByName("NOTA_SERVICO_ELETRONICA")->AsFloat();
+  vObrigatorioTituloReceber = cat.FieldByName("OBRIGATORIO_TITULO_RECEBER")->AsInteger();
+  NFE_PRODUTOR_RURAL = cat.FieldByName("NFE_PRODUTOR_RURAL")->AsFloat();
+  NFE_transferencia_icms = cat.FieldByName("NOTA_TRANSFERENCIA_ICMS")->AsFloat();
+  const bool fora = cat.FieldByName("NFE_TRANSMITIDA_FORA_SISTEMA")->AsInteger() == 1;
+  if (n->State() == dsInsert || (n->State() == dsEdit && OldCategoria != NewCategoria)) {
+    if (cat.FieldByName("GERA_DOC_SEM_VALIDADE_FISCAL")->AsInteger() != 1) lista->ValidarCategoria_ComValidacao();
+    else lista->ValidarCategoria_SemValidacao();
+  }
+  B_Cancela->SetEnabled(n->FieldByName("SITUACAO_NOTA")->AsString() != "C");
+  B_Cancela->SetVisible(fora && n->FieldByName("SITUACAO")->AsString() == "I");
+  ConfiguraNumeracao(fora);
+  ConfiguraCategoria();
+  if (PainelNotaReferencia->Visible() && Editando()) {
+    if (n->FieldByName("ESPECIE_REFERENCIADA")->AsString().isEmpty())
+      n->FieldByName("ESPECIE_REFERENCIADA")->SetValue(n->FieldByName("ESPECIE")->Value());
+    if (n->FieldByName("SERIE_REFERENCIADA")->AsString().isEmpty())
+      n->FieldByName("SERIE_REFERENCIADA")->SetValue(n->FieldByName("SERIE")->Value());
+    if (PageControl1->ActivePage() == TabSheet1 && DBEdtNotaRef->CanFocus()) DBEdtNotaRef->SetFocus();
+    const QString finalidade = n->FieldByName("FINALIDADE_EMISSAO")->AsString();
+    if (finalidade.isEmpty() || finalidade == "1") n->FieldByName("FINALIDADE_EMISSAO")->SetAsString("2");
+  }
+  if (vCategoria == 1 && Editando()) {
+    n->FieldByName("ESPECIE")->SetValue(Q_Parametros->FieldByName("ESPECIE_NFE_SAI_PRODUTOR_RURAL")->Value());
+    n->FieldByName("SERIE")->SetValue(Q_Parametros->FieldByName("SERIE_NFE_SAI_PRODUTOR_RURAL")->Value());
+  }
+  pnlAtividadeServico->SetVisible(NOTA_SERVICO_ELETRONICA == 1);
+  pnlEmbarque->SetVisible(cat.FieldByName("SUB_OPERACAO")->AsString() == "EXP");
+}
+
+void TF_Nota_Avulsa_Detalhe::AtualizaNumeroNota() {
+  if (!Editando() || Q_Parametros->FieldByName("CONTROLA_NUMERACAO_NOTA")->AsInteger() != 1) return;
+  TQuery *n = lista->Q_Nota_Saida;
+  const QString serie = n->FieldByName("SERIE")->AsString(), especie = n->FieldByName("ESPECIE")->AsString();
+  if (serie == serie_inicial && especie == especie_inicial) {
+    n->FieldByName("NOTA_SAIDA")->SetAsFloat(nota_inicial);
+    return;
+  }
+  const double numero =
+      ValorNota("SELECT nvl(MAX(nota_saida),0) + 1 FROM (\n"
+            "  SELECT MAX(NOTA_SAIDA) nota_saida FROM KOVRA_MAT.NOTA_SAIDA\n"
+            "   WHERE CODIGO_EMPRESA = :empresa AND especie = :especie AND serie = :serie\n"
+            "  UNION\n"
+            "  SELECT MAX(NOTA_ENTRADA) FROM KOVRA_MAT.NOTA_ENTRADA\n"
+            "   WHERE CODIGO_EMPRESA = :empresa AND origem IN ('D','F') AND especie = :especie AND serie = :serie)",
+            {{"empresa", n->FieldByName("CODIGO_EMPRESA")->Value()}, {"especie", especie}, {"serie", serie}})
+          .toDouble();
+  n->FieldByName("NOTA_SAIDA")->SetAsFloat(TF_Nota_Avulsa::PulaSeisZeros(numero));
+}
+
+void TF_Nota_Avulsa_Detalhe::DBEdit1Exit(TComponent *) {
+  if (!Editando()) return;
+  TQuery *n = lista->Q_Nota_Saida;
+  if (DBEdit1->Text().trimmed().isEmpty()) {
+    DBEdit13->SetEnabled(false);
+    SpeedButton1->SetEnabled(false);
+    Abort();
+  }
+  TQuery c;
+  c.SetDatabaseName("Data_Base");
+  c.SQL()->SetText("SELECT RAZAO_SOCIAL, UF, ID_ENTIDADE FROM KOVRA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :c");
+  c.ParamByName("c")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
+  c.Open();
+  if (c.IsEmpty() || c.FieldByName("ID_ENTIDADE")->IsNull()) {
+    MessageDlg("Cliente não cadastrado!", mtError, {mbOK});
+    Abort();
+  }
+  n->FieldByName("RAZAO_SOCIAL_CLIENTE")->SetValue(c.FieldByName("RAZAO_SOCIAL")->Value());
+  n->FieldByName("ESTADO_CLIENTE")->SetValue(c.FieldByName("UF")->Value());
+  if (RetornaEntidadeAtiva(c.FieldByName("ID_ENTIDADE")->AsFloat()) == 0) {
+    MessageDlg("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mtError, {mbOK});
+    Abort();
+  }
+  auto relacao = [&](int tipo) {
+    return ValorNota("SELECT COUNT(*) FROM KOVRA_VEN.RELACIONAMENTO_ENTIDADE R, KOVRA_VEN.TIPO_ENTIDADE T\n"
+                 "WHERE R.ID_ENTIDADE = :e AND T.ID_TIPO_ENTIDADE = R.ID_TIPO_ENTIDADE AND T.CODIGO = :t",
+                 {{"e", c.FieldByName("ID_ENTIDADE")->Value()}, {"t", tipo}})
+               .toDouble() > 0;
+  };
+  bool habilita = false, mostra = true;
+  if (RetornaConfiguracao("Calculo_Faturamento").toString() == "METODO_A") habilita = relacao(9);
+  else {
+    const QString ramo = RetornaRamoAtividade(n->FieldByName("CODIGO_EMPRESA")->AsFloat());
+    if (ramo == "FRIG" || ramo == "SOAP") habilita = relacao(5);
+    else if (ramo == "AGRI") habilita = true;
+    else mostra = false;
+  }
+  for (TControl *x : std::initializer_list<TControl *>{lblPropriedade, DBEdit13, SpeedButton1, DBTextPropriedade})
+    x->SetVisible(mostra);
+  DBEdit13->SetEnabled(habilita);
+  SpeedButton1->SetEnabled(habilita);
+}
+
+void TF_Nota_Avulsa_Detalhe::DBEdit13Exit(TComponent *) {
+  TQuery *n = lista->Q_Nota_Saida;
+  if (!Editando() || n->FieldByName("CODIGO_CLIENTE")->IsNull()) return;
+  n->FieldByName("DESCRICAO")->SetValue(ValorNota("SELECT DESCRICAO FROM KOVRA_VEN.V_PROPRIEDADE_RURAL\n"
+                                              "WHERE ID_PROPRIEDADE_RURAL = :p AND CODIGO_CLIENTE = :c",
+                                              {{"p", n->FieldByName("ID_PROPRIEDADE_RURAL")->Value()},
+                                               {"c", n->FieldByName("CODIGO_CLIENTE")->Value()}}));
+}
+
+void TF_Nota_Avulsa_Detalhe::DBEditPedidoExit(TComponent *) {
+  TQuery *n = lista->Q_Nota_Saida;
+  if (!Editando() || DBEditPedido->Text().trimmed().isEmpty()) return;
+  TQuery p;
+  p.SetDatabaseName("Data_Base");
+  p.SQL()->SetText("SELECT DATA_EMISSAO, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO FROM KOVRA_VEN.PEDIDO\n"
+                   "WHERE NUMERO_PEDIDO = :numero AND CODIGO_EMPRESA = :empresa AND NVL(SITUACAO, ' ') NOT IN ('F', 'C', 'R')");
+  p.ParamByName("numero")->SetAsString(DBEditPedido->Text().trimmed());
+  p.ParamByName("empresa")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
+  p.Open();
+  if (p.IsEmpty()) {
+    MessageDlg("Pedido inexistente!", mtError, {mbOK});
+    if (DBEditPedido->CanFocus()) DBEditPedido->SetFocus();
+    return;
+  }
+  n->FieldByName("EMISSAO_PEDIDO")->SetValue(p.FieldByName("DATA_EMISSAO")->Value());
+  n->FieldByName("SEQUENCIAL_PEDIDO")->SetValue(p.FieldByName("SEQUENCIAL_PEDIDO")->Value());
+  n->FieldByName("SEQUENCIAL_ROMANEIO")->SetValue(p.FieldByName("SEQUENCIAL_ROMANEIO")->Value());
+}
+
+void TF_Nota_Avulsa_Detalhe::DBCodigoAtividadeExit(TComponent *) {
+  if (DBCodigoAtividade->Text().trimmed().isEmpty()) return;
+  const QVariant d = ValorNota("SELECT DESCRICAO FROM KOVRA_MAT.CODIGO_ATIVIDADE WHERE CODIGO_ATIVIDADE = :c",
+                           {{"c", DBCodigoAtividade->Text().trimmed()}});
+  if (d.isNull()) {
+    MessageDlg("Código Atividade não cadastrado!", mtWarning, {mbOK});
+    Abort();
+  }
+  if (Editando()) lista->Q_Nota_Saida->FieldByName("DESCRICAO_COD_ATIVIDADE")->SetValue(d);
+}
+
+void TF_Nota_Avulsa_Detalhe::DBEdit11Exit(TComponent *) {
+  TQuery *n = lista->Q_Nota_Saida;
+  if (!Editando()) return;
+  TQuery t;
+  t.SetDatabaseName("Data_Base");
+  t.SQL()->SetText("SELECT RAZAO_SOCIAL, NVL(ID_ENTIDADE, 0) ID_ENTIDADE FROM KOVRA_VEN.TRANSPORTADORA\n"
+                   "WHERE SEQUENCIAL_TRANSPORTADORA = :t");
+  t.ParamByName("t")->SetValue(n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->Value());
+  t.Open();
+  n->FieldByName("RAZAO_SOCIAL_TRANSPORTADORA")->SetValue(t.IsEmpty() ? QVariant() : t.FieldByName("RAZAO_SOCIAL")->Value());
+  if (n->FieldByName("SEQUENCIAL_TRANSPORTADORA")->AsFloat() != 0 &&
+      RetornaEntidadeAtiva(t.IsEmpty() ? 0 : t.FieldByName("ID_ENTIDADE")->AsFloat()) == 0) {
+    MessageDlg("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ", mtError,
+               {mbOK});
+    Abort();
+  }
+}
+
+void TF_Nota_Avulsa_Detalhe::edtPesagemExit(TComponent *) {
+  TQuery *n = lista->Q_Nota_Saida;
+  const double pesagem = n->FieldByName("ID_PESAGEM")->AsFloat();
+  if (n->FieldByName("ID_PESAGEM")->IsNull() || edtPesagem->ReadOnly() || !Editando() || pesagem == pesagemAnterior) return;
+  TQuery p;
+  p.SetDatabaseName("Data_Base");
+  p.SQL()->SetText("SELECT PESO_LIQUIDO, PESO_BRUTO, PLACA, UF_PLACA, NVL(CANCELADO, 0) CANCELADO FROM KOVRA_PEC.PESAGEM\n"
+                   "WHERE ID_PESAGEM = :p");
+  p.ParamByName("p")->SetAsFloat(pesagem);
+  p.Open();
+  if (p.IsEmpty()) {
+    MessageDlg("Pesagem inválida ou não cadastrada no sistema!", mtError, {mbOK});
+    if (edtPesagem->CanFocus()) edtPesagem->SetFocus();
+    return;
+  }
+  if (p.FieldByName("CANCELADO")->AsInteger() == 1) {
+    MessageDlg("ATENÇÃO! Pesagem Balanção informada foi Cancelada.", mtError, {mbOK});
+    for (const char *f : {"ID_PESAGEM", "PLACA_VEICULO", "UF_PLACA"}) n->FieldByName(f)->Clear();
+    if (edtPesagem->CanFocus()) edtPesagem->SetFocus();
+    return;
+  }
+  n->FieldByName("PESO_LIQUIDO")->SetValue(p.FieldByName("PESO_LIQUIDO")->Value());
+  n->FieldByName("PESO_BRUTO")->SetValue(p.FieldByName("PESO_BRUTO")->Value());
+  n->FieldByName("PLACA_VEICULO")->SetValue(p.FieldByName("PLACA")->Value());
+  n->FieldByName("UF_PLACA")->SetValue(p.FieldByName("UF_PLACA")->Value());
+}
+
+void TF_Nota_Avulsa_Detalhe::Descricao(TDBEdit *Campo, const QString &Tabela, const QString &Coluna, const QString &Chave,
+                                       const QString &Destino) {
+  if (!Editando()) return;
+  lista->Q_Nota_Saida->FieldByName(Destino)->SetValue(RetornaCampo(Tabela, Coluna, Chave, {}, Campo->Text().trimmed()));
+}
+
+void TF_Nota_Avulsa_Detalhe::Pesquisa(TDBEdit *Campo) {
+  TQuery *n = lista->Q_Nota_Saida;
+  const QString empresa = QString::number(qint64(n->FieldByName("CODIGO_EMPRESA")->AsFloat()));
+  QString sql;
+  int coluna = 2;
+  bool palavra = false;
+  if (Campo == DBEdit17) {
+    sql = "SELECT DESCRICAO \"Descrição\", SEQUENCIAL_CATEGORIA_PEDIDO \"Número\" FROM KOVRA_VEN.CATEGORIA_PEDIDO C\n"
+          "WHERE PERMITE_NOTA_AVULSA = 1 AND ATIVA = 1 AND (NVL(PERMISSAO_EMPRESA, 0) = 0 OR EXISTS (SELECT 1\n"
+          "  FROM KOVRA_VEN.CATEGORIA_PEDIDO_EMPRESA E WHERE E.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+          "    AND E.CODIGO_EMPRESA = " + empresa + ")) ORDER BY DESCRICAO";
+  } else if (Campo == DBEdit1) {
+    sql = "SELECT C.RAZAO_SOCIAL \"Razão Social\", C.CODIGO_CLIENTE \"Código\", E.CPF_CNPJ \"CNPJ\"\n"
+          "FROM KOVRA_FIN.CLIENTE C, KOVRA_VEN.V_ENTIDADE E WHERE E.ID_ENTIDADE = C.ID_ENTIDADE ORDER BY C.RAZAO_SOCIAL";
+    palavra = true;
+  } else if (Campo == DBEdit13) {
+    sql = "SELECT ID_PROPRIEDADE_RURAL \"Código\", INSCRICAO \"Inscrição\", NOME \"Nome\", ENDERECO \"Endereço\"\n"
+          "FROM KOVRA_VEN.V_PROPRIEDADE_RURAL WHERE CODIGO_CLIENTE = " +
+          QString::number(qint64(n->FieldByName("CODIGO_CLIENTE")->AsFloat()));
+    coluna = 1;
+  } else if (Campo == DBEditPedido) {
+    sql = "SELECT DATA_EMISSAO \"Data Emissão\", NUMERO_PEDIDO \"Número\", SEQUENCIAL_ROMANEIO \"Romaneio\"\n"
+          "FROM KOVRA_VEN.PEDIDO WHERE CODIGO_EMPRESA = " + empresa +
+          " AND SEQUENCIAL_ROMANEIO IS NOT NULL\n  AND NVL(SITUACAO, ' ') NOT IN ('F', 'C', 'R') ORDER BY DATA_EMISSAO DESC";
+  } else if (Campo == DBCodigoAtividade) {
+    sql = "SELECT CODIGO_ATIVIDADE \"Código\", DESCRICAO \"Descrição\" FROM KOVRA_MAT.CODIGO_ATIVIDADE ORDER BY 1";
+    coluna = 1;
+    palavra = true;
+  } else if (Campo == DBEdit22) {
+    sql = "SELECT DESCRICAO \"Descrição\", CODIGO_INDICE \"Código\" FROM KOVRA_FIN.INDICE ORDER BY DESCRICAO";
+  } else if (Campo == DBEdit16) {
+    sql = "SELECT DESCRICAO \"Descrição\", CODIGO_CONDICAO_PAGAMENTO \"Código\" FROM KOVRA_VEN.CONDICAO_PAGAMENTO ORDER BY 1";
+  } else if (Campo == DBEdit20) {
+    sql = "SELECT DESCRICAO \"Descrição\", ID_ESPECIE_COBRANCA \"Código\", DECODE(TIPO, 'CO', 'Cobrança', 'CA', 'Carteira',\n"
+          "  'CH', 'Cheque-Pré', 'AV', 'À Vista') \"Tipo\" FROM KOVRA_FIN.ESPECIE_COBRANCA ORDER BY 1";
+    palavra = true;
+  } else if (Campo == DBEdit11) {
+    sql = "SELECT T.RAZAO_SOCIAL \"Razão Social\", T.SEQUENCIAL_TRANSPORTADORA \"Código\"\n"
+          "FROM KOVRA_VEN.TRANSPORTADORA T ORDER BY 1";
+    palavra = true;
+  } else if (Campo == edtPesagem) {
+    sql = "SELECT PLACA \"Placa\", UF_PLACA \"UF\", ID_PESAGEM \"Pesagem\", DATA_CRIACAO \"Data\", OBSERVACAO \"Observação\"\n"
+          "FROM KOVRA_PEC.PESAGEM WHERE CODIGO_EMPRESA = " + empresa +
+          " AND PESO_BRUTO > 0 AND NVL(CANCELADO, 0) <> 1\nORDER BY DATA_CRIACAO DESC, ID_PESAGEM";
+    coluna = 3;
+  } else {
+    sql = "SELECT SEQUENCIAL_PORTO \"Código\", DESCRICAO \"Descrição\" FROM KOVRA_VEN.PORTO ORDER BY DESCRICAO";
+    coluna = 1;
+    palavra = true;
+  }
+  QVariant codigo;
+  F_PesquisaGlobal2->Open(sql, coluna, codigo, palavra ? pgWordSearch : pgSingle, 1, 1);
+  if (codigo.isNull()) return;
+  if (!Editando()) MainTable->Edit();
+  Campo->Field()->SetAsString(codigo.toString());
+  if (Campo->OnExit) Campo->OnExit(Campo);
+}
+
+void TF_Nota_Avulsa_Detalhe::PageControl1Change(TComponent *) {
+  if (DBEdit1->Text().trimmed().isEmpty()) {
+    MessageDlg("Cliente não informado, não é permitido mudar de aba antes de informar o cliente!", mtInformation, {mbOK});
+    PageControl1->SetActivePage(TabSheet1);
+    return;
+  }
+  if (Editando()) {
+    Grava();
+    MainTable->Edit();
+    serie_inicial = MainTable->FieldByName("SERIE")->AsString();
+    especie_inicial = MainTable->FieldByName("ESPECIE")->AsString();
+    nota_inicial = MainTable->FieldByName("NOTA_SAIDA")->AsFloat();
+  }
+  TTabSheet *aba = PageControl1->ActivePage();
+  if (aba == TabSheet4) {
+    const QString pais = RetornaCampo("KOVRA_FIS.PAIS P, KOVRA_FIS.EMPRESA E", "P.CODIGO_PAIS", "E.CODIGO_EMPRESA",
+                                      "P.ID_PAIS = E.ID_PAIS", MainTable->FieldByName("CODIGO_EMPRESA")->AsString())
+                             .toString();
+    b_ReprocessaTributacao->SetVisible(pais == "55");
+  } else if (aba == TabTitulos) {
+    AbreTitulos();
+    if (vObrigatorioTituloReceber != 2 && Q_Titulo_Receber->IsEmpty()) {
+      ExecutaDaNota(Q_Gera_Titulo);
+      AbreTitulos();
+    }
+  } else if (aba == TabSheet5) {
+    ReabreDaNota(Q_Divergencias);
+  }
+}
+
+void TF_Nota_Avulsa_Detalhe::B_NovoClick(TComponent *Sender) {
+  TF_DetailGrid2::B_NovoClick(Sender);
+  DBEdit1->SetEnabled(true);
+}
+
+void TF_Nota_Avulsa_Detalhe::B_GravaClick(TComponent *Sender) { TF_DetailGrid2::B_GravaClick(Sender); }
+
+void TF_Nota_Avulsa_Detalhe::FormClose(TComponent *Sender, TCloseAction &Action) {
+  TF_DetailGrid2::FormClose(Sender, Action);
+  if (Action == caNone) return;
+  TQuery *n = lista->Q_Nota_Saida;
+  if (n->Active() && !n->IsEmpty() && n->State() == dsBrowse && vObrigatorioTituloReceber != 2 &&
+      !n->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->IsNull() && !n->FieldByName("ID_ESPECIE_COBRANCA")->IsNull() &&
+      ValorNota("SELECT COUNT(*) FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :n",
+            {{"n", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}})
+              .toDouble() == 0 &&
+      MessageDlg("Não existe título gerado para esta nota! Deseja gerar um título neste momento?", mtConfirmation,
+                 {mbYes, mbNo}) == mrYes)
+    ExecutaDaNota(Q_Gera_Titulo);
+  if (n->State() == dsBrowse) {
+    const QVariant atual = n->IsEmpty() ? QVariant() : n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+    n->Close();
+    n->Open();
+    if (atual.isValid()) n->Locate("SEQUENCIAL_NOTA_SAIDA", atual);
+  }
+}
+
+void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status) {
+  b_conferir_nota->SetCaption(Status ? "Fec&har" : "&Reabrir");
+  b_conferir_nota->SetHint(Status ? "Efetua o Fechamento da Nota Fiscal" : "Reabri a Nota Fiscal");
+  Fechar1->SetCaption(Status ? "Fecha&r" : "&Reabrir");
+  HabilitaControles(Panel1, Status);
+  HabilitaControles(PageControl1, Status);
+  // the tab grids stay browsable while the note is closed
+  for (TDBGrid *g : {DBGrid1, DBGrid2, DBGrid3, DBGridDivergencias, DBGridDocumentos}) g->SetEnabled(true);
+}
+
+void TF_Nota_Avulsa_Detalhe::Verifica_Divergencias() {
+  TQuery *n = lista->Q_Nota_Saida;
+  const QVariant nota = n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+  ExecutaNota("BEGIN KOVRA_MAT.PKG_NOTA_SAIDA.VALIDAR_NOTA_AVULSA(:SEQUENCIAL_NOTA); END;", {{"SEQUENCIAL_NOTA", nota}});
+  const double divergencias =
+      ValorNota("SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_SAIDA = :n", {{"n", nota}}).toDouble();
+  n->Edit();
+  if (divergencias == 0) {
+    const bool fora = NFeTrasmitidaForaSistema();
+    const QString situacao = fora ? "I" : "G";
+    n->FieldByName("SITUACAO")->SetAsString(situacao);
+    n->FieldByName("SITUACAO_NOTA")->SetAsString(situacao);
+    Grava();
+    if (fora)  // AutorizaNFeForaSistema
+      ExecutaNota("UPDATE KOVRA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA = :nota AND SERIE = :serie\n"
+              "  AND CODIGO_EMPRESA = :empresa AND NUMERO = :numero AND TIPO_DOCUMENTO = 1",
+              {{"nota", nota},
+               {"serie", n->FieldByName("SERIE")->Value()},
+               {"empresa", n->FieldByName("CODIGO_EMPRESA")->Value()},
+               {"numero", n->FieldByName("NOTA_SAIDA")->Value()}});
+    Close();
+  } else {
+    n->FieldByName("SITUACAO_NOTA")->SetAsString("D");
+    Grava();
+    n->Edit();
+    ReabreDaNota(Q_Divergencias);
+    PageControl1->SetActivePage(TabSheet5);
+  }
+}
+
+void TF_Nota_Avulsa_Detalhe::b_conferir_notaClick(TComponent *) {
+  TQuery *n = lista->Q_Nota_Saida;
+  if (b_conferir_nota->Caption() == "Fec&har") {
+    const QVariant nota = n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
+    GravaMantendoEdicao();
+    Verifica_Divergencias();
+    if (n->FieldByName("FRETE")->AsFloat() > 0)
+      ExecutaNota("BEGIN KOVRA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_FRETE(:SEQUENCIAL_NOTA); END;", {{"SEQUENCIAL_NOTA", nota}});
+    return;
+  }
+  n->Edit();
+  n->FieldByName("SITUACAO")->Clear();
+  n->FieldByName("SITUACAO_NOTA")->SetAsString("P");
+  // the NF-e goes with the reopening, in the same transaction
+  TDatabase *db = MainTable->Database();
+  db->StartTransaction();
+  try {
+    DescartaNFeAoReabrir();
+    Grava();
+  } catch (...) {
+    if (db->InTransaction()) db->Rollback();
+    throw;
+  }
+  n->Edit();
+  AtivaDesativaTela(true);
+}
+
+void TF_Nota_Avulsa_Detalhe::DescartaNFeAoReabrir() {
+  TQuery *n = lista->Q_Nota_Saida;
+  const QVariant id = ValorNota("SELECT ID_NOTA_FISCAL FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :n",
+                            {{"n", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+  if (id.isNull()) return;
+  const QString situacao =
+      ValorNota("SELECT NVL(SITUACAO, 'D') FROM KOVRA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :id", {{"id", id}}).toString();
+  if (situacao == "P" || situacao == "A" || situacao == "C" || situacao == "G") {
+    n->Cancel();
+    throw Exception("A nota " + n->FieldByName("NOTA_SAIDA")->AsString() +
+                    " não pode ser reaberta: sua NF-e está " + ValorNota("SELECT KOVRA_NFE.DESCRICAO_SITUACAO(:s) FROM DUAL",
+                                                                     {{"s", situacao}})
+                                                                   .toString()
+                                                                   .toLower() +
+                    ".");
+  }
+  if (situacao.isEmpty()) return;  // no document row left behind
+  ExecutaNota("UPDATE KOVRA_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = NULL WHERE SEQUENCIAL_NOTA_SAIDA = :n",
+          {{"n", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+  for (const char *tabela : {"KOVRA_NFE.NOTA_FISCAL_REFERENCIA", "KOVRA_NFE.ITEM_NOTA_FISCAL", "KOVRA_NFE.NOTA_FISCAL"})
+    ExecutaNota(QString("DELETE FROM %1 WHERE ID_NOTA_FISCAL = :id").arg(tabela), {{"id", id}});
+  n->FieldByName("ID_NOTA_FISCAL")->Clear();
+}
+
+void TF_Nota_Avulsa_Detalhe::B_CancelaClick(TComponent *) {
+  if (MessageDlg("Deseja Cancelar a Nota Fiscal?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  if (b_conferir_nota->Caption() == "Fec&har") b_conferir_nota->Click();
+  const QVariant id = ValorNota("SELECT ID_NOTA_FISCAL FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :n",
+                            {{"n", lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+  if (id.isNull()) return;
+  cancelarNfeSistema(id.toInt(), RetornaDataHoraServidor());
+}
+
+void TF_Nota_Avulsa_Detalhe::cancelarNfeSistema(int idNotaFiscal, TDateTime data_cancelamento) {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("BEGIN\n"
+                   "  KOVRA.PKG_KOVRA.SET_USUARIO(USER);\n"
+                   "  KOVRA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:id_nota_fiscal, :reimprime_nota, :justificativa,\n"
+                   "    :data_cancelamento, :motivo_cancelamento, :id_recepcao_fisica, :sequencia_pedido_destino);\n"
+                   "END;");
+  q.ParamByName("id_nota_fiscal")->SetAsFloat(idNotaFiscal);
+  q.ParamByName("reimprime_nota")->SetAsFloat(0);
+  q.ParamByName("justificativa")->SetAsString("Erro na Digitação da Nota Fiscal");
+  q.ParamByName("data_cancelamento")->SetAsDateTime(DateTimeToQDateTime(data_cancelamento));
+  for (const char *p : {"motivo_cancelamento", "id_recepcao_fisica", "sequencia_pedido_destino"}) {
+    q.ParamByName(p)->SetDataType(ftString);
+    q.ParamByName(p)->Clear();
+  }
+  try {
+    q.ExecSQL();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &e) {
+    throw Exception(QString::fromUtf8(e.what()));
+  }
+  Close();
+}
+
+void TF_Nota_Avulsa_Detalhe::GerarTributacaoNota(int reprocesso) {
+  auto gera = [&] { ExecutaDaNota(Q_Gera_Tributacao); };
+  if (utiliza_nfe == 1) {
+    gera();
+  } else {
+    ReabreDaNota(Q_Tributacao);
+    if (!Q_Tributacao->IsEmpty()) gera();
+    else if (reprocesso == 1 && MessageDlg("Atenção! O sistema irá reprocessar a Tributação Saída! Deseja continuar?",
+                                           mtInformation, {mbYes, mbNo}) == mrYes)
+      gera();
+  }
+  ReabreDaNota(Q_Tributacao);
+}
+
+void TF_Nota_Avulsa_Detalhe::Total_Titulo() {
+  if (vObrigatorioTituloReceber == 2) return;
+  AbreTitulos();
+  TQuery *n = lista->Q_Nota_Saida;
+  const double soma = ValorNota("SELECT NVL(SUM(T.VALOR), 0) FROM KOVRA_FIN.TITULO_RECEBER T, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+                            "WHERE R.SEQUENCIAL_NOTA_SAIDA = :n AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER",
+                            {{"n", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}})
+                          .toDouble();
+  const QString titulos = FormatFloat("##,###,###,##0.00", soma);
+  const QString nota = FormatFloat("##,###,###,##0.00", n->FieldByName("VALOR_TOTAL")->AsFloat());
+  if (titulos != nota)
+    MessageDlg("AVISO: O valor total das duplicatas ( " + titulos + " ) não confere com o total da nota ( " + nota + " ) !",
+               mtInformation, {mbOK});
+}
+
+void TF_Nota_Avulsa_Detalhe::b_exclui_tituloClick(TComponent *) {
+  if (!b_exclui_titulo->Enabled() || Q_Titulo_Receber->IsEmpty()) return;
+  if (MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  const QVariant t = Q_Titulo_Receber->FieldByName("SEQUENCIAL_TITULO_RECEBER")->Value();
+  ExecutaNota("BEGIN\n"
+          "  DELETE FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :t;\n"
+          "  DELETE FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :t;\n"
+          "  COMMIT;\n"
+          "END;",
+          {{"t", t}});
+  AbreTitulos();
+  HabilitaCliente();
+  Total_Titulo();
+}
+
+void TF_Nota_Avulsa_Detalhe::B_Adiciona_TribClick(TComponent *) {
+  GravaMantendoEdicao();
+  F_Nota_Avulsa_Detalhe_Tributacao->NovoRegistro(Q_Tributacao);
+}
+
+void TF_Nota_Avulsa_Detalhe::B_Modifica_TribClick(TComponent *) {
+  if (!Q_Tributacao->IsEmpty()) F_Nota_Avulsa_Detalhe_Tributacao->AlteraRegistro(Q_Tributacao);
+}
+
+void TF_Nota_Avulsa_Detalhe::B_Exclui_TribClick(TComponent *) {
+  if (!Q_Tributacao->IsEmpty()) F_Nota_Avulsa_Detalhe_Tributacao->ExcluiRegistro(Q_Tributacao);
+}

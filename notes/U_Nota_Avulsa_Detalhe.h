@@ -1,0 +1,130 @@
+#pragma once
+// The editor of one stand-alone note: header, body, transport, and the note's items, titles,
+// output taxes, divergences and references. Its data-aware controls bind to the list's
+// DS_Nota_Saida; the list hands its Q_Nota_Saida over as the main table, and every tab
+// change, close and reopen first saves the note, so that its children refer to a stored note.
+#include "C_DetailGrid2.h"
+
+#include <ComCtrls.h>
+#include <DBCtrls.h>
+#include <ExtCtrls.h>
+#include <StdCtrls.h>
+
+class TDBGrid;
+class TF_Nota_Avulsa;
+class TF_Nota_Avulsa_Detalhe_Tributacao;
+
+class TF_Nota_Avulsa_Detalhe : public TF_DetailGrid2 {
+public:
+  explicit TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner);
+
+  // ---- fields other forms read
+  double OldCategoria = 0, NewCategoria = 0, pesagemAnterior = 0;
+  QString serie_inicial, especie_inicial;
+  double nota_inicial = 0;
+  int utiliza_nfe = 0, tipo_ambiente = 0, valida_cfop = 0;
+  double NOTA_SERVICO_ELETRONICA = 0, NFE_PRODUTOR_RURAL = 0, NFE_transferencia_icms = 0;
+  int vObrigatorioTituloReceber = 0, vCategoria = 0;
+
+  // ---- header
+  TPanel *Panel1;
+  TDBEdit *DBEdit17, *DBEdit4, *DBEdit5, *DBEdit2, *DBEdit21, *DBEditPedido, *DBEdit1, *DBEdit13, *DBEdit_ChaveAcessoNFe,
+      *DBCodigoAtividade;
+  TDBText *DBTextCategoria, *DBTextPedido, *DBTextCliente, *DBTextPropriedade, *DBTextAtividade;
+  TDBCheckBox *DBCheckBox1;
+  TSpeedButton *b_categoria, *b_pedido, *b_cliente, *SpeedButton1, *B_pesqCodigoAtividade;
+  TLabel *lblPropriedade, *lblComplemento;
+  TPanel *pnlAtividadeServico;
+  TPageControl *PageControl1;
+  TTabSheet *TabSheet1, *TabSheetTrans, *TabSheet2, *TabTitulos, *TabSheet4, *TabSheet5, *TabDocumentosReferenciados;
+  // ---- body
+  TPanel *PainelNotaReferencia, *PainelCupomFiscal;
+  TGroupBox *GroupBox2, *GroupBoxCupom;
+  TDBEdit *DBEdtNotaRef, *DBEditEspecieRef, *DBEditSerieRef, *DBEdit26, *DBEdit25;
+  TDBDateEdit *cxDBDateEdit1;
+  TDBEdit *DBEdit22, *txtValorProdutos, *DBEdit24, *DBEdit8, *DBEdit14, *DBEdit18, *DBEdit15, *txtICMSST,
+      *edtDESCONTO_VALOR, *DBEdit19, *DBEdit16, *DBEdit20;
+  TDBText *DBTextMoeda, *DBTextCondicao, *DBTextEspecie;
+  TSpeedButton *b_moeda, *b_condicao, *b_especie;
+  TDBDateEdit *DBDateSaida, *DBDateEmissao;
+  TLabel *lblSelo;
+  TDBMemo *DBMemo1, *DBMemo2;
+  // ---- transport
+  TDBLookupComboBox *DBLookupModalidade;
+  TDBEdit *DBEdit11, *edtPesagem, *DBEdit12, *DBEdit23, *DBEdit3, *DBEdit7, *DBEdit9, *DBEdit10, *DBEditporto;
+  TDBText *DBTextTransportadora, *DBTextPorto;
+  TSpeedButton *b_transportadora, *btnPesagem, *btnportoEmbarque;
+  TPanel *pnlEmbarque;
+  // ---- tabs
+  TDBGrid *DBGrid1, *DBGrid2, *DBGrid3, *DBGridDivergencias, *DBGridDocumentos;
+  TSpeedButton *b_add_item, *b_modifica_item, *b_exclui_item;
+  TSpeedButton *b_add_titulo, *b_modifica_titulo, *b_exclui_titulo;
+  TSpeedButton *B_Adiciona_Trib, *B_Modifica_Trib, *B_Exclui_Trib, *b_ReprocessaTributacao;
+  TSpeedButton *b_conferir_nota, *B_Cancela;
+  TMenuItem *Fechar1;
+  TPopupMenu *PopupMenu3, *PopupMenu4, *PopupMenu5;
+  TMenuItem *Adiciona2, *Modifica2, *Exclui2, *Adiciona3, *Modifica3, *Exclui3, *Reprocessar1, *Adiciona4, *Exclui4;
+
+  // ---- data
+  TQuery *Q_Parametros, *Q_UF, *Q_ModalidadeFrete, *Q_Divergencias, *Q_Item_Servico, *Q_Titulo_Receber, *Q_Gera_Titulo,
+      *Q_Tributacao, *Q_Gera_Tributacao, *Q_NotaSaidaDocumentos;
+  TUpdateSQL *UPD_Tributacao;
+  TDataSource *DS_Item_Servico, *DS_Titulo_Receber, *DS_Tributacao, *DS_Divergencias, *DS_ModalidadeFrete,
+      *DsNotaSaidaDocumentos;
+  TF_Nota_Avulsa_Detalhe_Tributacao *F_Nota_Avulsa_Detalhe_Tributacao = nullptr;
+
+  // ---- operations
+  void GerarTributacaoNota(int reprocesso);
+  void Total_Titulo();
+  void AtivaDesativaTela(bool Status);
+  void Verifica_Divergencias();
+  bool NFeTrasmitidaForaSistema();
+  void cancelarNfeSistema(int idNotaFiscal, TDateTime data_cancelamento);
+  void habilita_campos_transportadora();
+  void ConfiguraCategoria();
+  void AtualizaNumeroNota();
+  void AbreTitulos();
+  // What the list switches before showing the editor: every data-entry control and menu
+  // command on or off; off leaves the exit alone (and what a transfer note may change).
+  void LiberaEdicao(bool Liberado);
+  void LiberaCamposTransferencia();
+  void MostraSomenteLeitura();
+
+  void FormCreate(TComponent *Sender) override;
+  void FormShow(TComponent *Sender) override;
+  void FormClose(TComponent *Sender, TCloseAction &Action) override;
+  void B_NovoClick(TComponent *Sender) override;
+  void B_GravaClick(TComponent *Sender) override;
+  void PageControl1Change(TComponent *Sender);
+  void b_conferir_notaClick(TComponent *Sender);
+  void B_CancelaClick(TComponent *Sender);
+  void DBEdit17Enter(TComponent *Sender);
+  void DBEdit17Exit(TComponent *Sender);
+  void DBEdit1Exit(TComponent *Sender);
+  void DBEdit13Exit(TComponent *Sender);
+  void DBEditPedidoExit(TComponent *Sender);
+  void DBCodigoAtividadeExit(TComponent *Sender);
+  void DBEdit11Exit(TComponent *Sender);
+  void edtPesagemExit(TComponent *Sender);
+  void b_exclui_tituloClick(TComponent *Sender);
+  void B_Adiciona_TribClick(TComponent *Sender);
+  void B_Modifica_TribClick(TComponent *Sender);
+  void B_Exclui_TribClick(TComponent *Sender);
+
+private:
+  TF_Nota_Avulsa *lista;
+  bool Editando() const;
+  void GravaMantendoEdicao();
+  void Pesquisa(TDBEdit *Campo);
+  // The description of a code into the note (the exits of currency, condition and species).
+  void Descricao(TDBEdit *Campo, const QString &Tabela, const QString &Coluna, const QString &Chave, const QString &Destino);
+  void HabilitaCliente();
+  void ReabreDaNota(TQuery *Q);
+  void ExecutaDaNota(TQuery *Bloco);
+  void ConfiguraNumeracao(bool foraDoSistema);
+  // Reopening a closed note whose NF-e went nowhere yet drops that NF-e; one the authority
+  // has, or is handling, keeps the note closed.
+  void DescartaNFeAoReabrir();
+};
+
+extern TF_Nota_Avulsa_Detalhe *F_Nota_Avulsa_Detalhe;

@@ -1,0 +1,362 @@
+// The stand-alone note list, its record and its editor, on the demo notes of company 1
+// (90001 open with an item, 90002 divergent, 90003 being issued, 90004 issued by hand,
+// 90005 cancelled, 90006 denied, 90007 with one stock transfer).
+#include "TelaFixture.h"
+#include "U_Nota_Avulsa.h"
+#include "U_Nota_Avulsa_Detalhe.h"
+#include "U_Nota_Avulsa_Detalhe_Tributacao.h"
+
+#include <DBGrids.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+class NotaAvulsa : public TelaFixture {
+protected:
+  void SetUp() override {
+    TelaFixture::SetUp();
+    F_Nota_Avulsa = CreateForm<TF_Nota_Avulsa>(Application);
+    lista = F_Nota_Avulsa;
+    editor = F_Nota_Avulsa_Detalhe;
+    lista->OnShow(lista);
+  }
+  void TearDown() override {
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+    delete lista;
+    EXPECT_EQ(F_Nota_Avulsa, nullptr);
+    TelaFixture::TearDown();
+  }
+  TQuery *Notas() const { return lista->Q_Nota_Saida; }
+  void Posiciona(double nota) { ASSERT_TRUE(Notas()->Locate("SEQUENCIAL_NOTA_SAIDA", nota)) << nota; }
+  // Opens the editor on the current note and lets the test work in it.
+  void NoEditor(std::function<void(TF_Nota_Avulsa_Detalhe &)> trabalho) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe", [trabalho](TForm &f) { trabalho(static_cast<TF_Nota_Avulsa_Detalhe &>(f)); });
+  }
+  void Filtra(std::initializer_list<TCheckBox *> marcadas) {
+    for (TCheckBox *c : {lista->CkbAbertas, lista->CkbDivergentes, lista->CkbEmEmissao, lista->CkbEmitidas,
+                         lista->CkbCanceladas, lista->CkbDenegadas})
+      c->SetChecked(std::find(marcadas.begin(), marcadas.end(), c) != marcadas.end());
+    Clica(lista->B_Localiza);
+  }
+  TF_Nota_Avulsa *lista = nullptr;
+  TF_Nota_Avulsa_Detalhe *editor = nullptr;
+};
+
+TEST_F(NotaAvulsa, ListsTheSituationsCheckedForTheSessionCompanyOverThirtyDays) {
+  EXPECT_EQ(lista->combo_empresas->KeyValue().toInt(), 1);
+  EXPECT_EQ(lista->ADTDataInicial->Date().daysTo(lista->ADTDataFinal->Date()), 30);
+  EXPECT_EQ(lista->ADTDataFinal->Date(), QDate::currentDate());
+  // open, divergent (a null situation with a divergence row) and in issue; newest number first
+  EXPECT_EQ(Coluna(Notas(), "NOTA_SAIDA"), QStringList({"90007", "90003", "90002", "90001"}));
+  EXPECT_EQ(Coluna(Notas(), "SITUACAO_NOTA"), QStringList({"P", "G", "D", "P"}));
+  // the boxes take the shared captions and colours
+  EXPECT_EQ(lista->CkbDivergentes->Caption(), "* Divergente");
+  EXPECT_EQ(lista->CkbDivergentes->Font()->Color(), clRed);
+  Filtra({});
+  EXPECT_TRUE(Notas()->IsEmpty());
+  Filtra({lista->CkbEmitidas});
+  EXPECT_EQ(Coluna(Notas(), "NOTA_SAIDA"), QStringList({"90004"}));
+  // an issued note printed by hand may be deleted; a cancelled or denied one neither changed nor deleted
+  EXPECT_TRUE(lista->B_Altera->Enabled());
+  EXPECT_TRUE(lista->B_Exclui->Enabled());
+  Filtra({lista->CkbCanceladas, lista->CkbDenegadas});
+  for (Notas()->First(); !Notas()->Eof(); Notas()->Next()) {
+    EXPECT_FALSE(lista->B_Altera->Enabled());
+    EXPECT_FALSE(lista->B_Exclui->Enabled());
+  }
+  Grab(lista, "nota_avulsa_lista");
+}
+
+TEST_F(NotaAvulsa, DeleteIsRefusedForItemsFirstThenTitles) {
+  db.Exec("insert into kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, valor, "
+          "sequencial_nota_saida) values (90901, 1, '90001', 250, 90001), (90902, 1, '90007', 10, 90007);"
+          "insert into kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
+          "values (90901, 90001), (90902, 90007)");
+  Posiciona(90001);
+  dialogs.Answer(mrOk, "possui item(ns)");
+  Clica(lista->B_Exclui);
+  Posiciona(90007);
+  dialogs.Answer(mrOk, "possui Título(s) a Receber");
+  Clica(lista->B_Exclui);
+  db.Exec("delete from kovra_fin.relacionamento_titulo_receber where sequencial_titulo_receber = 90902");
+  dialogs.Answer(mrYes, "Deseja excluir registro?");
+  Clica(lista->B_Exclui);
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_saida where sequencial_nota_saida in (90001, 90007)"), "1");
+  // the title whose link was gone stays: only linked titles go with the note
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where sequencial_titulo_receber = 90902"), "1");
+}
+
+TEST_F(NotaAvulsa, ANewNoteTakesItsNumberAtTheSaveAndACancelledOneTakesNone) {
+  const QString contador = "select ultimo_numero from kovra_mat.numeracao_nfe where codigo_empresa = 1 and serie = '1'";
+  const QString antes = Committed(contador);
+  // typed and left unsaved: the category shows the next number, nothing is taken
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    EXPECT_EQ(Notas()->FieldByName("TIPO_FRETE")->AsString(), "C");
+    EXPECT_EQ(Notas()->FieldByName("FINALIDADE_EMISSAO")->AsString(), "1");
+    EXPECT_EQ(Notas()->FieldByName("CODIGO_INDICE")->AsInteger(), 1);
+    EXPECT_EQ(Notas()->FieldByName("DATA_EMISSAO")->AsDateTime().date(), QDate::currentDate());
+    Notas()->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(90001);
+    e.DBEdit17Exit(&e);
+    EXPECT_EQ(Notas()->FieldByName("NOTA_SAIDA")->AsFloat(), antes.toDouble() + 1);
+    EXPECT_EQ(Notas()->FieldByName("ESPECIE")->AsString(), "NFe");
+    dialogs.Answer(mrNo, "Dados alterados");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Novo);
+  EXPECT_EQ(Committed(contador), antes);
+  // saved: the number is drawn in the save's transaction
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    Notas()->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(90001);
+    e.DBEdit17Exit(&e);
+    Notas()->FieldByName("CODIGO_CLIENTE")->SetAsFloat(1002);
+    Notas()->FieldByName("NUMERO_CUPOM_FISCAL")->SetAsFloat(0);
+    Clica(e.B_Grava);
+  });
+  Clica(lista->B_Novo);
+  EXPECT_EQ(Committed(contador).toDouble(), antes.toDouble() + 1);
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_saida where origem = 'M' and codigo_empresa = 1 "
+                      "and nota_saida = " + QString::number(antes.toDouble() + 1) + " and serie = '1' and especie = 'NFe' "
+                      "and numero_cupom_fiscal is null and tipo_frete = 'C' and finalidade_emissao = '1'"),
+            "1");
+}
+
+TEST_F(NotaAvulsa, TheSaveRefusesWhatThePartsRefuseAndWritesNothing) {
+  struct {
+    const char *caso, *ajuste, *mensagem;
+  } casos[] = {
+      {"inactive customer", "CODIGO_CLIENTE=1003", "Esse Cliente encontra-se inativado"},
+      {"inactive carrier", "SEQUENCIAL_TRANSPORTADORA=2", "Essa Transportadora encontra-se inativada"},
+      {"blocked customer on a sale", "CODIGO_CLIENTE=22005", "cliente bloqueado"},
+      {"category without stand-alone notes", "SEQUENCIAL_CATEGORIA_PEDIDO=90010", "não permite fazer nota avulsa"},
+      {"category of another company", "SEQUENCIAL_CATEGORIA_PEDIDO=90007", "não permitida para a Empresa da Nota"},
+      {"order of no company", "NUMERO_PEDIDO=987654", "Pedido inexistente!"},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.caso);
+    Posiciona(90001);
+    const QStringList ajuste = QString(c.ajuste).split('=');
+    NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+      Notas()->FieldByName(ajuste[0])->SetAsString(ajuste[1]);
+      if (ajuste[0] == "SEQUENCIAL_CATEGORIA_PEDIDO") Notas()->FieldByName("OPERACAO")->SetAsString("V");
+      dialogs.Answer(mrOk, c.mensagem);
+      Clica(e.B_Grava);
+      EXPECT_EQ(Notas()->State(), dsEdit);
+      dialogs.Answer(mrNo, "Dados alterados");
+      Clica(e.B_Sair);
+    });
+    Clica(lista->B_Altera);
+    EXPECT_EQ(Committed("select codigo_cliente || '/' || nvl(sequencial_transportadora, 0) || '/' || sequencial_categoria_pedido "
+                        "from kovra_mat.nota_saida where sequencial_nota_saida = 90001"),
+              "1002/0/90001");
+  }
+}
+
+TEST_F(NotaAvulsa, RuralProducerSeriesMustLieBetween920And969) {
+  const struct {
+    const char *serie;
+    bool aceita;
+  } casos[] = {{"919", false}, {"920", true}, {"969", true}, {"970", false}};
+  QString esperada = "1";
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.serie);
+    if (c.aceita) esperada = c.serie;
+    Posiciona(90001);
+    NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+      e.vCategoria = 1;
+      Notas()->FieldByName("SERIE")->SetAsString(c.serie);
+      if (!c.aceita) dialogs.Answer(mrOk, "fora do invervalo permitido (920 a 969)");
+      Clica(e.B_Grava);
+      if (!c.aceita) {
+        dialogs.Answer(mrNo, "Dados alterados");
+        Clica(e.B_Sair);
+      }
+    });
+    Clica(lista->B_Altera);
+    EXPECT_EQ(Committed("select serie from kovra_mat.nota_saida where sequencial_nota_saida = 90001"), esperada);
+  }
+}
+
+TEST_F(NotaAvulsa, TheStoredNumberWinsOverOneTypedLater) {
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    Notas()->FieldByName("NOTA_SAIDA")->SetAsFloat(555);
+    Notas()->FieldByName("OBSERVACOES_CORPO")->SetAsString("corrigida");
+    Clica(e.B_Grava);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select nota_saida || ' ' || observacoes_corpo from kovra_mat.nota_saida where sequencial_nota_saida = 90001"),
+            "90001 corrigida");
+}
+
+TEST_F(NotaAvulsa, SixZeroNumbersAreSkipped) {
+  const struct {
+    double numero, proposto;
+  } casos[] = {{999999, 999999}, {1000000, 1000001}, {2000000, 2000001}, {10000000, 10000001}, {1000001, 1000001}};
+  for (const auto &c : casos) EXPECT_EQ(TF_Nota_Avulsa::PulaSeisZeros(c.numero), c.proposto) << c.numero;
+}
+
+TEST_F(NotaAvulsa, ClosingWritesTheNFeOrShowsTheDivergences) {
+  // consistent: "G", its NF-e written by the database in typing, with a key, and the form closed
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    Clica(e.b_conferir_nota);
+    EXPECT_EQ(e.ModalResult(), mrCancel);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select n.situacao || ' ' || f.situacao || ' ' || f.origem || ' ' || length(f.chave_acesso) || ' ' || "
+                      "f.numero || ' ' || (select count(*) from kovra_nfe.item_nota_fiscal i where i.id_nota_fiscal = f.id_nota_fiscal) "
+                      "from kovra_mat.nota_saida n join kovra_nfe.nota_fiscal f on f.id_nota_fiscal = n.id_nota_fiscal "
+                      "where n.sequencial_nota_saida = 90001"),
+            "G D A 44 90001 1");
+  // divergent: stays open as "D" on its divergences
+  Posiciona(90002);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    Clica(e.b_conferir_nota);
+    EXPECT_EQ(e.PageControl1->ActivePage(), e.TabSheet5);
+    EXPECT_EQ(Coluna(e.Q_Divergencias, "DESCRICAO"), QStringList({"Total dos produtos difere da soma dos itens."}));
+    Grab(&e, "nota_avulsa_divergencias");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select nvl(situacao, '-') || ' ' || nvl(id_nota_fiscal, 0) from kovra_mat.nota_saida "
+                      "where sequencial_nota_saida = 90002"),
+            "- 0");
+}
+
+TEST_F(NotaAvulsa, ReopeningDropsAnNFeInTypingAndRefusesOneBeingProcessed) {
+  // the demo's note in issue has its NF-e in typing: reopening drops it
+  Posiciona(90003);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    EXPECT_EQ(e.b_conferir_nota->Caption(), "&Reabrir");
+    Clica(e.b_conferir_nota);
+    EXPECT_EQ(e.b_conferir_nota->Caption(), "Fec&har");
+    // closed again: freight apportioned over the items
+    Clica(e.b_conferir_nota);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select count(*) from kovra_nfe.nota_fiscal where sequencial_nota = 90003"), "1");
+  EXPECT_EQ(Committed("select situacao || ' ' || (select valor_frete from kovra_mat.item_nota_servico where "
+                      "sequencial_nota_saida = 90003) from kovra_mat.nota_saida where sequencial_nota_saida = 90003"),
+            "G 15.00");
+  // sent to the authority, still processing: the note stays closed
+  db.Exec("update kovra_nfe.nota_fiscal set situacao = 'P' where sequencial_nota = 90003");
+  Posiciona(90003);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    Clica(e.b_conferir_nota);
+    EXPECT_EQ(e.b_conferir_nota->Caption(), "&Reabrir");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_EQ(falhas[0], "A nota 90003 não pode ser reaberta: sua NF-e está em processamento.");
+  falhas.clear();
+  EXPECT_EQ(Committed("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 90003"), "G");
+  // the authority's answer is the note's
+  db.Exec("update kovra_nfe.nota_fiscal set situacao = 'A' where sequencial_nota = 90003");
+  EXPECT_EQ(Committed("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 90003"), "I");
+}
+
+TEST_F(NotaAvulsa, TaxLinesRoundTheirCentsHalfToEvenAndRefuseGeneratedTypes) {
+  EXPECT_DOUBLE_EQ(TF_Nota_Avulsa_Detalhe_Tributacao::ImpostoDebitado(18, 100.05), 18.01);
+  EXPECT_DOUBLE_EQ(TF_Nota_Avulsa_Detalhe_Tributacao::ImpostoDebitado(10, 0.25), 0.02);
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    e.PageControl1->SetActivePage(e.TabSheet4);
+    e.PageControl1->OnChange(e.PageControl1);
+    for (int tipo : {1, 2, 3, 4, 11, 13}) {
+      dialogs.OnModal("F_Nota_Avulsa_Detalhe_Tributacao", [&, tipo](TForm &f) {
+        auto &t = static_cast<TF_Nota_Avulsa_Detalhe_Tributacao &>(f);
+        e.Q_Tributacao->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(5101);
+        e.Q_Tributacao->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsFloat(tipo);
+        e.Q_Tributacao->FieldByName("BASE_CALCULO")->SetAsFloat(100.05);
+        e.Q_Tributacao->FieldByName("ALIQUOTA")->SetAsFloat(18);
+        t.DBEdit5Exit(&t);
+        if (tipo != 13) dialogs.Answer(mrOk, "não é permitido cadastrar manualmente");
+        Clica(t.B_Grava);
+        if (tipo != 13) {
+          dialogs.Answer(mrNo, "Dados alterados");
+          Clica(t.B_Sair);
+        }
+      });
+      Clica(e.B_Adiciona_Trib);
+    }
+    Grab(&e, "nota_avulsa_tributacao");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select id_tipo_imposto || ' ' || valor || ' ' || nvl(origem, '-') from kovra_fis.tributacao_saida "
+                      "where sequencial_nota_saida = 90001 and nvl(origem, '-') <> 'A'"),
+            "13 18.01 -");
+}
+
+TEST_F(NotaAvulsa, TheTitlesTabGeneratesTitlesOnce) {
+  db.Exec("update kovra_mat.nota_saida set sequencial_condicao_pagamento = (select sequencial_condicao_pagamento from "
+          "kovra_ven.condicao_pagamento where codigo_condicao_pagamento = 1) where sequencial_nota_saida = 90001");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    for (int vez = 0; vez < 2; ++vez) {
+      e.PageControl1->SetActivePage(e.TabTitulos);
+      e.PageControl1->OnChange(e.PageControl1);
+    }
+    EXPECT_EQ(Coluna(e.Q_Titulo_Receber, "VALOR"), QStringList({"250"}));
+    EXPECT_FALSE(e.DBEdit1->Enabled());  // a note with titles keeps its customer
+    Grab(&e, "nota_avulsa_titulos");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.relacionamento_titulo_receber where sequencial_nota_saida = 90001"), "1");
+}
+
+TEST_F(NotaAvulsa, TheFormVariableIsClearedWhenTheListGoes) {
+  EXPECT_EQ(NotaAvulsaAberta(), lista);
+  delete lista;
+  lista = nullptr;
+  EXPECT_EQ(F_Nota_Avulsa, nullptr);
+  EXPECT_THROW(NotaAvulsaAberta(), Exception);
+}
+
+}  // namespace
+
+namespace {
+
+// Eight stations saving new notes of one company, species and series at once, one save in
+// three rolled back: every number is taken inside the save's transaction, so none repeats
+// and none is lost to a save that did not happen.
+TEST(NumeracaoNotaAvulsa, ConcurrentSavesNeitherRepeatNorLoseANumber) {
+  TestDatabase db;
+  const double antes = db.Scalar("select ultimo_numero from kovra_mat.numeracao_nfe where codigo_empresa = 1 and serie = '1'")
+                           .toDouble();
+  constexpr int estacoes = 8, notas = 30;
+  std::vector<std::thread> threads;
+  std::atomic<int> gravadas{0};
+  for (int e = 0; e < estacoes; ++e)
+    threads.emplace_back([&, e] {
+      PGconn *c = db.ConnectAs("faturista", "faturista");
+      for (int n = 0; n < notas; ++n) {
+        const bool desiste = (e + n) % 3 == 0;
+        const QString chave = QString::number(91000 + e * notas + n);
+        const QByteArray sql =
+            ("begin; insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, serie, especie, origem, nota_saida) "
+             "values (" + chave + ", 1, '1', 'NFe', 'M', kovra_mat.gerar_numero_nfe(1, 'NS', '1', 'NFe')); " +
+             (desiste ? "rollback;" : "commit;"))
+                .toUtf8();
+        PQclear(PQexec(c, sql.constData()));
+        if (!desiste) ++gravadas;
+      }
+      PQfinish(c);
+    });
+  for (auto &t : threads) t.join();
+  EXPECT_EQ(db.Scalar("select count(*) - count(distinct nota_saida) from kovra_mat.nota_saida where sequencial_nota_saida >= 91000"),
+            "0");
+  EXPECT_EQ(db.Scalar("select count(*) from kovra_mat.nota_saida where sequencial_nota_saida >= 91000").toInt(), gravadas.load());
+  // the numbers run on without a gap
+  EXPECT_EQ(db.Scalar("select max(nota_saida) - min(nota_saida) + 1 from kovra_mat.nota_saida where sequencial_nota_saida >= 91000")
+                .toInt(),
+            gravadas.load());
+  EXPECT_EQ(db.Scalar("select ultimo_numero from kovra_mat.numeracao_nfe where codigo_empresa = 1 and serie = '1'").toDouble(),
+            antes + gravadas.load());
+}
+
+}  // namespace
