@@ -20,7 +20,9 @@ function(kovra_module name)
   set_target_properties(${name} PROPERTIES LINK_DEPENDS ${KOVRA_MODULE_VERSION_SCRIPT})
 endfunction()
 
-# Subsystem libraries in link order; a library that does not exist yet is skipped.
+# Subsystem libraries in link order; a library that does not exist yet is skipped. The
+# receivables' outside services (kovra_finance_servicos) come whole with kovra_edoc, whose
+# managers call them.
 kovra_module(faturix
   SOURCES ${CMAKE_SOURCE_DIR}/framework/Faturix.cpp
   LIBRARIES kovra_layouts kovra_freight kovra_notes kovra_finance kovra_edoc kovra_invoicing

@@ -28,18 +28,47 @@ QVariant ConsultaRegistro(const QString &sql, const QString &nomeApi, const QStr
   return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
 }
 
-struct TSituacao {
-  QString Longa, Curta;
-  int Pendente;
-};
+}  // namespace
 
-TSituacao SituacaoDoStatus(int status) {
+TSituacaoIntegracao SituacaoIntegracao(int status) {
   if (status >= 200 && status <= 299) return {"Integração Concluida", "Integração OK", 0};
   if (status >= 300 && status <= 414) return {"Integração Pendente (Cliente)", "Integração com pendências", 1};
   if (status >= 500 && status <= 511) return {"Integração Pendente (Servidor)", "Integração com pendências", 1};
   if (status == 10061) return {"Conexão Recusada (Servidor não está online)", "Não Houve Integração", 1};
   return {"ERRO DESCONHECIDO", "Integração com pendências", 1};
 }
+
+QString IdentificadorIntegracao(const QString &AOperacao) {
+  const QChar letra = AOperacao.isEmpty() ? QChar() : AOperacao[0];
+  if (letra == 'I') return "INCLUSÃO";
+  if (letra == 'U') return "ALTERAÇÃO";
+  if (letra == 'G') return "CONSULTA";
+  if (letra == 'D') return "EXCLUSÃO";
+  return "PATCH";
+}
+
+TJSONValue ErroIntegracaoJson(const QString &AMensagem) {
+  TJSONValue erro = TJSONValue::Object();
+  erro.AddPair("errorCode", TJSONValue::String("404"));
+  erro.AddPair("status", TJSONValue::String("Erro"));
+  erro.AddPair("message", TJSONValue::String(AMensagem));
+  return erro;
+}
+
+void ConectaComoHost(TDatabase *Conexao) {
+  TDatabase *principal = TDatabase::FindDatabase("Data_Base");
+  if (!principal) DatabaseError("Database 'Data_Base' not found");
+  principal->CheckConnected();
+  Conexao->CopyConnectionFrom(principal->Handle());
+  Conexao->Open();
+  TQuery papel;
+  papel.SetDatabase(Conexao);
+  papel.SQL()->Add("SET ROLE " + ConfiguracaoBanco("ROLE NAME") + " IDENTIFIED BY " +
+                   ConfiguracaoBanco("ROLE PASSWORD"));
+  papel.ExecSQL();
+}
+
+namespace {
 
 const char *const JsonForaDoPadrao =
     "Atenção Json fora do padrão esperado pelo Albiron ERP! Campos esperados: status e message, por favor verifique!";
@@ -59,34 +88,21 @@ TConexao::TConexao(TComponent *AOwner) : TDataModule(AOwner) {
     return q;
   };
   TDadosAPI = query("TDadosAPI",
-                    "SELECT ID_INTEGRACAO_API, NOME, URL, TRIM(USUARIO) USUARIO,\n"
+                    "SELECT ID_INTEGRACAO_API, NOME, URL,\n"
+                    "       TRIM(KOVRA.SEGREDO('kovra_mat.integracao_api.usuario', ID_INTEGRACAO_API)) USUARIO,\n"
                     "       TRIM(KOVRA.SEGREDO('kovra_mat.integracao_api.senha', ID_INTEGRACAO_API)) SENHA\n"
                     "FROM KOVRA_MAT.INTEGRACAO_API\n"
                     "WHERE UPPER(NOME) = :NOME");
   TIntegracaoRecurso = query("TIntegracaoRecurso", {});
   TIntegracaoLog = query("TIntegracaoLog", {});
   OnCreate = [this](TComponent *Sender) { DataModuleCreate(Sender); };
-  Conexao->AfterConnect = [this](TDatabase *Sender) { ConexaoAfterConnect(Sender); };
-}
-
-void TConexao::ConexaoAfterConnect(TDatabase *Sender) {
-  // the application role, with the same settings as the module's database
-  TQuery papel;
-  papel.SetDatabase(Sender);
-  papel.SQL()->Add("SET ROLE " + ConfiguracaoBanco("ROLE NAME") + " IDENTIFIED BY " +
-                   ConfiguracaoBanco("ROLE PASSWORD"));
-  papel.ExecSQL();
 }
 
 void TConexao::DataModuleCreate(TComponent *) {
-  // The module's own session, with the credentials of the host's connection
-  // (taken from the live handle: no password is read from anywhere else).
   TDatabase *principal = TDatabase::FindDatabase("Data_Base");
   if (!principal) DatabaseError("Database 'Data_Base' not found");
-  principal->CheckConnected();
-  Conexao->CopyConnectionFrom(principal->Handle());
   Conexao->Params()->SetValues("DEFAULT COMPANY", principal->Params()->Values("DEFAULT COMPANY"));
-  Conexao->Open();
+  ConectaComoHost(Conexao);
   idHTTP.ConnectTimeout = ConnectTimeout;
   idHTTP.ReadTimeout = ReadTimeout;
 }
@@ -99,11 +115,8 @@ QString TConexao::RetornaOperacao(const QString &AOperacao) {
 
 TConexao::TCodigoOperacao TConexao::RetornaCodigoOperacao(const QString &AOperacao) {
   const QChar letra = AOperacao.isEmpty() ? QChar() : AOperacao[0];
-  if (letra == 'I') return {"POST", "INCLUSÃO"};
-  if (letra == 'U') return {"PUT", "ALTERAÇÃO"};
-  if (letra == 'G') return {{}, "CONSULTA"};
-  if (letra == 'D') return {"DELETE", "EXCLUSÃO"};
-  return {{}, "PATCH"};
+  const QString metodo = letra == 'I' ? "POST" : letra == 'U' ? "PUT" : letra == 'D' ? "DELETE" : QString();
+  return {metodo, IdentificadorIntegracao(AOperacao)};
 }
 
 TJSONValue TConexao::RetornaHeadJson(const QString &ADocumento, const QString &AOperacao,
@@ -113,14 +126,6 @@ TJSONValue TConexao::RetornaHeadJson(const QString &ADocumento, const QString &A
   head.AddPair("operacao", TJSONValue::String(AOperacao));
   head.AddPair("id_integracao", TJSONValue::NumberToken(Aid_integracao));
   return head;
-}
-
-TJSONValue TConexao::RetornaErroJson(const QString &AMensagem) {
-  TJSONValue erro = TJSONValue::Object();
-  erro.AddPair("errorCode", TJSONValue::String("404"));
-  erro.AddPair("status", TJSONValue::String("Erro"));
-  erro.AddPair("message", TJSONValue::String(AMensagem));
-  return erro;
 }
 
 bool TConexao::RecursoHabilitado(const QString &ANomeApi, const QString &ANomeRecurso) {
@@ -155,7 +160,7 @@ QString TConexao::RequestJson(const QString &ANomeApi, const QString &AOperacao,
     TDadosAPI->ParamByName("NOME")->SetAsString(ANomeApi.toUpper());
     TDadosAPI->Open();
     if (TDadosAPI->IsEmpty() || TDadosAPI->FieldByName("URL")->IsNull())
-      return RetornaErroJson("URL API não informado.").ToJSON();
+      return ErroIntegracaoJson("URL API não informado.").ToJSON();
     QString url = TDadosAPI->FieldByName("URL")->AsString();
     if (url.endsWith('/')) url.chop(1);
 
@@ -198,7 +203,7 @@ QString TConexao::RequestJson(const QString &ANomeApi, const QString &AOperacao,
   } catch (const EIdHTTPProtocolException &E) {
     AStatusCode = E.ErrorCode();
     const QString resposta = E.ErrorCode() == 403 && E.ErrorMessage().trimmed().isEmpty()
-                                 ? RetornaErroJson("403 : Permissão negada").ToJSON()
+                                 ? ErroIntegracaoJson("403 : Permissão negada").ToJSON()
                                  : E.ErrorMessage();
     GravaLogIntegracao(ANomeApi, AServico, AMetodoLog, AStatusCode, Aid_integracao, envio, QString());
     return resposta;
@@ -211,7 +216,7 @@ QString TConexao::RequestJson(const QString &ANomeApi, const QString &AOperacao,
         GravaLogIntegracao(ANomeApi, AServico, AMetodoLog, status, Aid_integracao, envio, *retornoForaDoPadrao,
                            mensagem);
       else {
-        const QString resposta = RetornaErroJson(mensagem).ToJSON();
+        const QString resposta = ErroIntegracaoJson(mensagem).ToJSON();
         GravaLogIntegracao(ANomeApi, AServico, AMetodoLog, status, Aid_integracao, envio, resposta, resposta);
       }
     } catch (const std::exception &) {
@@ -225,7 +230,7 @@ void TConexao::GravaLogIntegracao(const QString &ANomeApi, const QString &AServi
                                   int AStatus, const QString &AChave, const QString &AJsonEnvio,
                                   const QString &AJsonRetorno, const QString &AMensagem) {
   const QString identificador = RetornaCodigoOperacao(AOperacao).Identificador;
-  const TSituacao situacao = SituacaoDoStatus(AStatus);
+  const TSituacaoIntegracao situacao = SituacaoIntegracao(AStatus);
   const QString mensagem = AMensagem.isNull() ? AJsonRetorno : AMensagem;
 
   TIntegracaoRecurso->Close();

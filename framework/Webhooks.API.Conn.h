@@ -9,6 +9,22 @@
 #include "IdHTTP.h"
 #include "JSON.h"
 
+// What the integration log records of an HTTP status (every integration of the registry).
+struct TSituacaoIntegracao {
+  QString Longa;     // INTEGRACAO_LOG.SITUACAO
+  QString Curta;     // INTEGRACAO_RECURSO.ULTIMA_MENSAGEM
+  int Pendente;      // INTEGRACAO_LOG.RESOLVE_INTEGRACAO
+};
+TSituacaoIntegracao SituacaoIntegracao(int AStatus);
+// The log word of an operation letter: "INCLUSÃO", "ALTERAÇÃO", "CONSULTA", "EXCLUSÃO", "PATCH".
+QString IdentificadorIntegracao(const QString &AOperacao);
+// {"errorCode":"404","status":"Erro","message":AMensagem}, the failure of an integration call.
+TJSONValue ErroIntegracaoJson(const QString &AMensagem);
+// Connects a transport's own session as the host's database user (the credentials are taken
+// from the live handle of "Data_Base", nothing is read from anywhere else), with the
+// application role.
+void ConectaComoHost(TDatabase *Conexao);
+
 class TConexao : public TDataModule {
 public:
   explicit TConexao(TComponent *AOwner = nullptr);
@@ -44,7 +60,6 @@ public:
   TQuery *TIntegracaoLog;
 
   void DataModuleCreate(TComponent *Sender);
-  void ConexaoAfterConnect(TDatabase *Sender);
 
 private:
   struct TCodigoOperacao {
@@ -52,7 +67,6 @@ private:
     QString Identificador;  // the log word
   };
   static TCodigoOperacao RetornaCodigoOperacao(const QString &AOperacao);
-  static TJSONValue RetornaErroJson(const QString &AMensagem);
   QString RetornaNomeRecurso(const QString &ANomeApi, const QString &AServico);
   void GravaLogIntegracao(const QString &ANomeApi, const QString &AServico, const QString &AOperacao, int AStatus,
                           const QString &AChave, const QString &AJsonEnvio, const QString &AJsonRetorno,

@@ -28,6 +28,9 @@ INSERT INTO kovra.coluna_segredo (tabela, coluna, chave, empresa, entregue) VALU
   ('kovra_fis.empresa', 'senha_faturamento', 'codigo_empresa', true, true),
   ('kovra_fis.seguradora', 'senha_web_service', 'id_seguradora', false, true),
   ('kovra_mat.integracao_api', 'senha', 'id_integracao_api', false, true),
+  ('kovra_mat.integracao_api', 'usuario', 'id_integracao_api', false, true),
+  ('kovra_mat.integracao_api', 'token', 'id_integracao_api', false, true),
+  ('kovra.config_kovra', 'token_plugboleto', NULL, false, true),
   ('kovra.config_kovra', 'hash_servico_cep', NULL, false, true);
 
 -- The key this session was handed; p_segredo names the secret for the message.

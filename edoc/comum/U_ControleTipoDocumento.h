@@ -97,6 +97,11 @@ void MostraVencimentoCertificado(const QString &Vencimento, int DiasNotificacao,
 // red lines also in a box; painted at once, taking no clicks meanwhile); whether the
 // company allows FS-DA contingency.
 class TRichEdit;
+// The columns of a slip-data query that the slip service's client reads, over the titles TR,
+// their accounts CC and their customers C (named as the slip's JSON map takes them).
+extern const char *const SQLColunasServicoBoleto;
+// CONTA_HOMOLOGADA of the account of the title TR: 1 sends its slips to the service's production.
+extern const char *const SQLContaHomologada;
 TQuery *NovaQueryEdoc(TComponent *Owner, const QString &Nome, const QString &SQL);
 void EscreveLogEdoc(TRichEdit *Log, const QString &Texto, TColor Cor);
 // One row in KOVRA.LOG_KOVRA on the audit connection: it stays when the caller rolls back, and

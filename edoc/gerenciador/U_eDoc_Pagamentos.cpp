@@ -6,8 +6,11 @@
 #include "U_Datamodule_Library.h"
 #include "U_ImprimeDocumento.h"
 #include "U_KOVRA.h"
+#include "U_PlugBoleto.h"
 #include "U_eDoc.h"
 #include "Webhooks.API.Reclassificacao.h"
+
+#include <QThread>
 
 namespace {
 
@@ -56,7 +59,7 @@ const char *const SQLSupplierNotaCancelamento =
 
 // The open titles of collection species "CO" with what a slip needs. Two optional blocks:
 // CRITERIO-00 the titles of key list 10, CRITERIO-01 the outbound notes of key list 9.
-const char *const SQLParametrosPlugBoleto =
+const QString SQLParametrosPlugBoleto = QString() +
     "SELECT T.* FROM (SELECT TR.SEQUENCIAL_TITULO_RECEBER, TR.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA, TR.NUMERO_TITULO,"
     " TR.PARCELA, TR.NUMERO_TITULO_BANCO, TR.DATA_EMISSAO, TR.DATA_VENCIMENTO,"
     " DECODE(:OPCAO_VALOR, 0, TR.VALOR, TR.VALOR - NVL(TR.VALOR_RECEBIDO, 0)) VALOR, TR.MULTA, TR.MORA_DIARIA,"
@@ -65,7 +68,7 @@ const char *const SQLParametrosPlugBoleto =
     " C.CIDADE_COBRANCA, C.UF_COBRANCA, C.CEP_COBRANCA, CC.CODIGO_BANCO,"
     " NVL(TR.SEQ_CONTA_CORRESPONDENTE, TR.SEQUENCIAL_CONTA_CORRENTE) SEQ_CONTA_CORRENTE_DEFAULT,"
     " CC.NUMERO_CONTA, CC.DIGITO, CC.CODIGO_CEDENTE, EC.CODIGO_CARTEIRA, TR.ID_INTEGRACAO_PLUGBOLETO,"
-    " GREATEST(TR.DATA_VENCIMENTO, :DATA_BASE) DATA_VENCIMENTO_BOLETO\n"
+    " GREATEST(TR.DATA_VENCIMENTO, :DATA_BASE) DATA_VENCIMENTO_BOLETO, " + QString(SQLColunasServicoBoleto) + "\n"
     " FROM KOVRA_FIN.TITULO_RECEBER TR, KOVRA_FIN.CLIENTE C, KOVRA_FIS.EMPRESA EMP, KOVRA_FIN.CONTA_CORRENTE CC,"
     " KOVRA_FIN.ESPECIE_COBRANCA EC\n"
     " WHERE C.CODIGO_CLIENTE = TR.CODIGO_CLIENTE AND EMP.CODIGO_EMPRESA = TR.CODIGO_EMPRESA\n"
@@ -116,7 +119,8 @@ void TF_eDoc::criarConsultasPagamento() {
       " ORDER BY TR.SEQUENCIAL_TITULO_RECEBER");
   Q_SolicitaPlugBoleto = NovaQueryEdoc(
       this, "Q_SolicitaPlugBoleto",
-      "SELECT TR.SEQUENCIAL_TITULO_RECEBER, TR.VALOR, TR.ID_INTEGRACAO_PLUGBOLETO, E.CGC CNPJ"
+      "SELECT TR.SEQUENCIAL_TITULO_RECEBER, TR.VALOR, TR.ID_INTEGRACAO_PLUGBOLETO, KOVRA.SO_NUMERO(E.CGC) CNPJ,"
+      " TR.NUMERO_TITULO_BANCO, " + QString(SQLContaHomologada) + ""
       " FROM KOVRA_FIN.TITULO_RECEBER TR, KOVRA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = TR.CODIGO_EMPRESA"
       " AND TR.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 12)"
       " ORDER BY TR.SEQUENCIAL_TITULO_RECEBER");
@@ -354,10 +358,15 @@ void TF_eDoc::gerarBoletosPlugBoleto() {
     RecarregaDados(*this);
   }
   exibirLog("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...", clBlack);
-  // The slip client (registration, state and the stored slip's display) belongs to the
-  // receivables, which are not installed: nothing is registered.
-  exibirLog("O registro dos boletos no PlugBoleto (IncluiBoletosPlugBoleto, ConsultaBoletosPlugBoleto, do Contas a "
-            "Receber) ainda não está disponível: os boletos não foram registrados.",
+  IncluiBoletosPlugBoleto(this, Q_ParametrosPlugBoleto, Q_Obs_Bancos, RichProgresso);
+  QThread::msleep(150);
+  Q_SolicitaPlugBoleto->Close();
+  Q_SolicitaPlugBoleto->Open();
+  if (Q_SolicitaPlugBoleto->IsEmpty()) return;
+  ConsultaBoletosPlugBoleto(this, Q_SolicitaPlugBoleto, "GESTAO_VENDAS", "E-DOC", QString(), RichProgresso);
+  // The slips are stored with their titles; showing the first one is the slip form's.
+  exibirLog("A visualização do boleto pelo formulário de boletos (TF_eDocImpressaoBoleto) ainda não está disponível:"
+            " os boletos registrados ficam gravados nos títulos.",
             clRed);
 }
 

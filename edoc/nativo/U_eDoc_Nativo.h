@@ -301,6 +301,9 @@ public:
   void recarregaParametrosPlugBoleto();
   void fechaConsultasPlugBoleto();
   void retornaTipoRemessa(QString &tipo);
+  // The authorised notes' slips through the slip service: registered, then fetched and stored.
+  void integrarBoletosPlugBoleto();
+  void imprimirBoletosPlugBoleto();
   // Lookups and the trip-monitoring hand-off.
   double retornaEmpresaNotaFiscal(double idNota);
   bool verificaGuiaRecolhimentoOrdemCompra(double idOrdemCompra, double codigoEmpresa);

@@ -52,8 +52,10 @@ void TF_eDoc_Nativo::btnDocumentosClick(TComponent *) {
   TQuery *selecao = selecionarNFe();
   QString tipo;
   retornaTipoRemessa(tipo);
-  if (tipo == "PM" || tipo == "PA" || tipo == "PG")
-    naoDisponivel("A integração dos boletos com o serviço de boletos (PlugBoleto)");
+  if (tipo == "PM" || tipo == "PA" || tipo == "PG") {
+    integrarBoletosPlugBoleto();
+    return;
+  }
   if (tipo != "SM") return;
   // Paper-invoice installations print from the paper controls; the others from the action buttons.
   const bool papel = RetornaConfiguracao("CODIGO_PAIS_EMPRESA").toInt() == 5860;

@@ -1,5 +1,6 @@
 // The NF-e side of the component manager: sending the selected notes as one lot, following
 // the lot's receipt, and the checks and write-backs around a send.
+#include "Cielo.API.Checkout.h"
 #include "DBTables.h"
 #include "Dialogs.h"
 #include "Forms.h"
@@ -14,6 +15,7 @@
 #include <QThread>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -351,19 +353,58 @@ void TF_eDoc_Nativo::remarcarSelecaoNFe(TQuery *query) {
   }
 }
 
-// The card checkout service is not reachable from this manager yet: a card sale is said
-// so in red, keeps its situation and stays out of the lot.
+// A card sale whose pre-authorisation lapsed, is not paid or authorised, or is below the
+// note's total goes into processing and stays out of the lot.
 void TF_eDoc_Nativo::verificarPreAutorizacoesCartao() {
   Q_VendasCartao->Close();
   Q_VendasCartao->Open();
   TQuery &q = *Q_VendasCartao;
+  if (q.IsEmpty()) return;
+  std::unique_ptr<TCieloCheckout> checkout(new TCieloCheckout(this));
   for (q.First(); !q.Eof(); q.Next()) {
-    exibirLog("Integração Vendas Cartão - Consultando Pagamento ..." + q.FieldByName("documento")->AsString(), clBlack);
-    exibirLog("A consulta da Pré Autorização do Cartão de Crédito do Pedido " +
-                  q.FieldByName("sequencial_pedido")->AsString() +
-                  " ainda não está disponível no Gerenciador e-Doc; a nota não será transmitida.",
-              clRed);
-    FNotasRetidas.insert(q.FieldByName("id_nota_fiscal")->AsFloat());
+    const double idNota = q.FieldByName("id_nota_fiscal")->AsFloat();
+    const QString pedido = q.FieldByName("sequencial_pedido")->AsString();
+    try {
+      exibirLog("Integração Vendas Cartão - Consultando Pagamento ..." + q.FieldByName("documento")->AsString(), clBlack);
+      QString retorno;
+      const QString resultado = checkout->ConsultarPagamentoCheckoutOrderNumber(pedido, retorno);
+      if (resultado != "OK") throw Exception(resultado);
+      auto historico = std::make_unique<TQuery>();
+      historico->SetDatabaseName("Data_Base");
+      historico->SQL()->SetText(
+          "select h.vigencia_autorizacao, h.status, h.valor,"
+          " decode(h.status, 1, 'Pendente', 2, 'Pago', 3, 'Negado', 4, 'Expirado', 5, 'Cancelado', 6, 'Não Finalizado',"
+          " 7, 'Autorizado', 'Chargeback') descricao_status"
+          " from kovra_ven.historico_transacao_cartao h"
+          " where h.sequencial_pedido = :sequencial_pedido and h.operacao = 'F'"
+          " order by h.data desc, h.id_historico_transacao_cartao desc");
+      historico->ParamByName("sequencial_pedido")->SetAsFloat(q.FieldByName("sequencial_pedido")->AsFloat());
+      historico->Open();
+      QString problema;
+      if (historico->IsEmpty()) continue;
+      const int status = historico->FieldByName("status")->AsInteger();
+      const double valor = historico->FieldByName("valor")->AsFloat();
+      const double total = q.FieldByName("valor_total")->AsFloat();
+      if (!historico->FieldByName("vigencia_autorizacao")->IsNull() &&
+          DateTimeToQDateTime(RetornaDataHoraServidor()) > historico->FieldByName("vigencia_autorizacao")->AsDateTime())
+        problema = "A Pré Autorização do Cartão de Crédito do Pedido " + pedido + " expirou!";
+      else if (status != 2 && status != 7)
+        problema = "A Pré Autorização do Cartão de Crédito do Pedido " + pedido + " está com status (" +
+                   historico->FieldByName("descricao_status")->AsString() + ")";
+      else if (total > valor)
+        problema = "O Valor da Nota Fiscal (" + FormatFloat("#,##0.00", total) +
+                   ") ultrapassa o valor Pré Autorizado no Cartão de Crédito (" + FormatFloat("#,##0.00", valor) + ")";
+      if (problema.isEmpty()) continue;
+      setarSituacaoNFeProcessamento(idNota);
+      FNotasRetidas.insert(idNota);
+      exibirLog(problema, clRed);
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &E) {
+      setarSituacaoNFeProcessamento(idNota);
+      FNotasRetidas.insert(idNota);
+      exibirLog(TraduzMensagemErro(QString::fromUtf8(E.what())), clRed);
+    }
   }
 }
 
@@ -371,12 +412,22 @@ void TF_eDoc_Nativo::capturarTransacoesCartao() {
   Q_VendasCartao->Close();
   Q_VendasCartao->Open();
   TQuery &q = *Q_VendasCartao;
+  if (q.IsEmpty()) return;
+  std::unique_ptr<TCieloCheckout> checkout(new TCieloCheckout(this));
   for (q.First(); !q.Eof(); q.Next()) {
-    exibirLog("Integração Vendas Cartão - Atualizando valor da transação ..." + q.FieldByName("documento")->AsString(),
-              clBlack);
-    exibirLog("A captura da transação do Cartão de Crédito do Pedido " + q.FieldByName("sequencial_pedido")->AsString() +
-                  " ainda não está disponível no Gerenciador e-Doc; a nota mantém sua situação.",
-              clRed);
+    try {
+      exibirLog("Integração Vendas Cartão - Atualizando valor da transação ..." + q.FieldByName("documento")->AsString(),
+                clBlack);
+      QString retorno;
+      const QString resultado = checkout->CapturarTransacao(q.FieldByName("sequencial_pedido")->AsString(), retorno);
+      if (resultado != "OK") throw Exception(resultado);
+      exibirLog("Integração Vendas Cartão - Transação OK", clGreen);
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &E) {
+      setarSituacaoNFeProcessamento(q.FieldByName("id_nota_fiscal")->AsFloat());
+      exibirLog(TraduzMensagemErro(QString::fromUtf8(E.what())), clRed);
+    }
   }
 }
 

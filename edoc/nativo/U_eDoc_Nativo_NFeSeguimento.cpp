@@ -8,6 +8,7 @@
 #include "U_Datamodule_Library.h"
 #include "U_EmailArquivoExpedicao.h"
 #include "U_KOVRA.h"
+#include "U_PlugBoleto.h"
 #include "U_eDoc_Nativo.h"
 #include "Webhooks.API.Reclassificacao.h"
 #include "Workstation.h"
@@ -46,14 +47,15 @@ const char *const SQLDadosEmailTransp =
     " WHERE EE.ID_ENTIDADE = T.ID_ENTIDADE AND T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSPORTADORA"
     " AND EMP.CODIGO_EMPRESA = :CODIGO_EMPRESA ORDER BY EE.EMAIL";
 
-const char *const SQLParametrosPlugBoleto =
-    "SELECT T.SEQUENCIAL_TITULO_RECEBER, T.NOTA_SAIDA, T.CODIGO_BANCO, T.SEQ_CONTA_CORRENTE_DEFAULT, T.VALOR,"
-    " T.DATA_VENCIMENTO, T.ID_INTEGRACAO_PLUGBOLETO\n"
+const QString SQLParametrosPlugBoleto = QString() +
+    "SELECT T.*\n"
     " FROM (SELECT TR.SEQUENCIAL_TITULO_RECEBER, TR.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA, CC.CODIGO_BANCO,"
     " NVL(TR.SEQ_CONTA_CORRESPONDENTE, TR.SEQUENCIAL_CONTA_CORRENTE) SEQ_CONTA_CORRENTE_DEFAULT,"
-    " DECODE(:OPCAO_VALOR, 0, TR.VALOR, TR.VALOR) VALOR, TR.DATA_VENCIMENTO, TR.ID_INTEGRACAO_PLUGBOLETO\n"
-    "  FROM KOVRA_FIN.TITULO_RECEBER TR, KOVRA_FIN.CONTA_CORRENTE CC\n"
+    " DECODE(:OPCAO_VALOR, 0, TR.VALOR, TR.VALOR) VALOR, TR.DATA_VENCIMENTO, TR.ID_INTEGRACAO_PLUGBOLETO,"
+    " TR.NUMERO_TITULO, TR.NUMERO_TITULO_BANCO, TR.DATA_EMISSAO, TR.MULTA, " + QString(SQLColunasServicoBoleto) + "\n"
+    "  FROM KOVRA_FIN.TITULO_RECEBER TR, KOVRA_FIN.CONTA_CORRENTE CC, KOVRA_FIN.CLIENTE C\n"
     "  WHERE CC.SEQUENCIAL_CONTA_CORRENTE = NVL(TR.SEQ_CONTA_CORRESPONDENTE, TR.SEQUENCIAL_CONTA_CORRENTE)\n"
+    "  AND C.CODIGO_CLIENTE = TR.CODIGO_CLIENTE\n"
     "  AND TR.DATA_BAIXA IS NULL AND TR.DATA_VENCIMENTO >= :DATA_BASE - 3650\n"
     "  /*CRITERIO-00(R) AND TR.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 10) CRITERIO-00(R)*/\n"
     "  /*CRITERIO-01(R) AND TR.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 9) CRITERIO-01(R)*/\n"
@@ -86,6 +88,7 @@ void TF_eDoc_Nativo::preparaSeguimentoNFe() {
   Q_SolicitaPlugBoleto = NovaQueryEdoc(
       this, "Q_SolicitaPlugBoleto",
       "SELECT TR.SEQUENCIAL_TITULO_RECEBER, TR.VALOR, TR.ID_INTEGRACAO_PLUGBOLETO, KOVRA.SO_NUMERO(E.CGC) CNPJ,"
+      " TR.NUMERO_TITULO_BANCO, " + QString(SQLContaHomologada) + ","
       " NVL((SELECT MAX(HB.HOMOLOGADO) FROM KOVRA_FIN.HOMOLOGACAO_BOLETO HB"
       "  WHERE HB.SEQUENCIAL_CONTA_CORRENTE = TR.SEQUENCIAL_CONTA_CORRENTE), 0) HOMOLOGADO"
       " FROM KOVRA_FIN.TITULO_RECEBER TR, KOVRA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = TR.CODIGO_EMPRESA"
@@ -168,10 +171,52 @@ void TF_eDoc_Nativo::gerenciarBoletosAposAutorizacao(TQuery *query) {
     query->First();
     gerarBoletosNotasAutorizadas(query, linha && !linha->AsString().isEmpty() ? "R" : "E");
   } else if (tipo == "PM" || tipo == "PA" || tipo == "PG") {
-    exibirLog("A integração dos boletos com o serviço de boletos (PlugBoleto) ainda não está disponível: os boletos"
-              " destas notas não foram registrados.",
-              clRed);
+    integrarBoletosPlugBoleto();
   }
+}
+
+void TF_eDoc_Nativo::integrarBoletosPlugBoleto() {
+  struct Fim {
+    TF_eDoc_Nativo &f;
+    ~Fim() {
+      try {
+        for (int chave : {9, 10, 12, 13}) LimpaClausulaIn(chave);
+        f.fechaConsultasPlugBoleto();
+      } catch (...) {
+      }
+    }
+  } fim{*this};
+  reabreNotasPlugBoleto();
+  recarregaParametrosPlugBoleto();
+  const QString numero = Q_ParametrosPlugBoleto->FieldByName("NUMERO_TITULO_BANCO")->AsString();
+  if (!Q_ParametrosPlugBoleto->IsEmpty() && (numero.isEmpty() || numero == ".")) {
+    QList<double> titulos;
+    for (Q_ParametrosPlugBoleto->First(); !Q_ParametrosPlugBoleto->Eof(); Q_ParametrosPlugBoleto->Next())
+      titulos << Q_ParametrosPlugBoleto->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
+    for (double titulo : titulos) geraNossoNumero(titulo);
+    recarregaParametrosPlugBoleto();
+  }
+  if (!Q_ParametrosPlugBoleto->IsEmpty()) {
+    exibirLog("Integração PlugBoleto. Incluindo boletos, Aguarde...", clBlack);
+    IncluiBoletosPlugBoleto(this, Q_ParametrosPlugBoleto, Q_Obs_Bancos, RichProgresso);
+    Aguarda(150);
+  }
+  if (RichProgresso->Lines()->Count() > 1) {
+    exibirLog("Integração PlugBoleto. Processando boletos...", clBlack);
+    Aguarda(3500);
+  }
+  imprimirBoletosPlugBoleto();
+}
+
+void TF_eDoc_Nativo::imprimirBoletosPlugBoleto() {
+  Q_SolicitaPlugBoleto->Close();
+  Q_SolicitaPlugBoleto->Open();
+  if (Q_SolicitaPlugBoleto->IsEmpty()) return;
+  ConsultaBoletosPlugBoleto(this, Q_SolicitaPlugBoleto, "GESTAO_VENDAS", "E-DOC", QString(), RichProgresso);
+  // The slips are stored with their titles; printing them together is the slip form's.
+  exibirLog("A impressão dos boletos pelo formulário de boletos (TF_eDocImpressaoBoleto) ainda não está disponível:"
+            " os boletos registrados ficam gravados nos títulos.",
+            clRed);
 }
 
 void TF_eDoc_Nativo::gerarBoletosNotasAutorizadas(TQuery *query, const QString &) {

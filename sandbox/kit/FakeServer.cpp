@@ -16,6 +16,7 @@ struct FakeServer::Impl {
   bool stopped = false;
   std::vector<FakeRequest> requests;
   std::map<QString, std::function<FakeReply(const FakeRequest &)>> handlers;  // "METHOD path"
+  std::function<FakeReply(const FakeRequest &)> others;
 
   void Serve(const httplib::Request &req, httplib::Response &res) {
     FakeRequest r;
@@ -35,6 +36,7 @@ struct FakeServer::Impl {
       requests.push_back(r);
       const auto it = handlers.find(r.Method + ' ' + r.Path);
       if (it != handlers.end()) handler = it->second;
+      else handler = others;
     }
     FakeReply reply;
     if (handler) reply = handler(r);
@@ -124,6 +126,11 @@ void FakeServer::Reply(const QString &method, const QString &path, const FakeRep
 void FakeServer::Handle(const QString &method, const QString &path, std::function<FakeReply(const FakeRequest &)> handler) {
   std::lock_guard lock(impl->mutex);
   impl->handlers[method.toUpper() + ' ' + path] = std::move(handler);
+}
+
+void FakeServer::HandleOthers(std::function<FakeReply(const FakeRequest &)> handler) {
+  std::lock_guard lock(impl->mutex);
+  impl->others = std::move(handler);
 }
 
 std::vector<FakeRequest> FakeServer::Requests() const {

@@ -55,6 +55,10 @@ public:
   // Requests of this method and path are answered by the handler.
   void Handle(const QString &method, const QString &path, std::function<FakeReply(const FakeRequest &)> handler);
 
+  // Requests that no method and path above takes are answered by the handler (a stand-in
+  // whose paths carry ids); without one they get 404.
+  void HandleOthers(std::function<FakeReply(const FakeRequest &)> handler);
+
   std::vector<FakeRequest> Requests() const;
   FakeRequest LastRequest() const;  // throws std::logic_error when there was none
 

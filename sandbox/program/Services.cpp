@@ -1,6 +1,8 @@
 // The stand-ins kovra-sandbox runs: one line each.
 #include "FakeATM.h"
+#include "FakeCheckout.h"
 #include "FakeManagerEdoc.h"
+#include "FakePlugBoleto.h"
 #include "FakePostalCode.h"
 #include "FakeSatManager.h"
 #include "FakeSmtpServer.h"
@@ -33,6 +35,15 @@ std::shared_ptr<void> StartWebhooks(int &port, const QString &) {
   return webhooks;
 }
 
+// The demo's card order 32101 was paid (authorised) on its link; order 36251's buyer was refused.
+std::shared_ptr<void> StartCheckout(int &port, const QString &) {
+  auto checkout = std::make_shared<FakeCheckout>(port);
+  port = checkout->Port();
+  checkout->SeedLink("a3f0c6d2-3210-4101-9c1e-000000032101", 49500, "Authorized", "000000032101");
+  checkout->SeedLink("a3f0c6d2-3625-4251-9c1e-000000036251", 12000, "Denied", "000000036251");
+  return checkout;
+}
+
 }  // namespace
 
 const std::vector<TSandboxService> &SandboxServices() {
@@ -45,6 +56,8 @@ const std::vector<TSandboxService> &SandboxServices() {
       {"postalcode", 18083, "http://127.0.0.1:%1/cep/api", StartFakePostalCode},
       {"atm", 18091, "http://127.0.0.1:%1/ATMWebSvr", StartOnPort<FakeATM>},
       {"sat", 18092, "http://127.0.0.1:%1/ManagerAPIWeb", StartOnPort<FakeSatManager>},
+      {"checkout", 18093, "http://127.0.0.1:%1/checkout", StartCheckout},
+      {"plugboleto", 18094, "http://127.0.0.1:%1/homologacao", StartOnPort<FakePlugBoleto>},
   };
   return services;
 }

@@ -4,7 +4,7 @@
 #include "SandboxService.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QTextStream>
 #include <csignal>
@@ -20,7 +20,9 @@ int main(int argc, char **argv) {
   sigaddset(&stop, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
-  QCoreApplication app(argc, argv);
+  // the slip service draws its PDFs, which takes fonts: a GUI application without a screen
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   QCoreApplication::setApplicationName("kovra-sandbox");
   QCommandLineParser cli;
   cli.setApplicationDescription("Stand-ins of the remote services on 127.0.0.1.");

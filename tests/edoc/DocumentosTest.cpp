@@ -5,6 +5,7 @@
 // temporary folder's "edoc-documentos" for looking at.
 #include "FakeManagerEdoc.h"
 #include "ModuleFixture.h"
+#include "ServicosCobrancaFake.h"
 #include "U_Preview.h"
 #include "U_eDoc.h"
 
@@ -108,6 +109,7 @@ protected:
   QTemporaryDir pasta;
   QString anterior;
   TF_eDoc *tela = nullptr;
+  ServicosCobrancaFake servicos{db};
   std::map<QString, QString> textos;
   std::map<QString, bool> desligado;
   QStringList ordem;
@@ -261,7 +263,7 @@ TEST_F(Documentos, FuellingOrders) {
 }
 
 // The default account's remittance: "PG" (and "PM", "PA") only registers the slips at the slip
-// API, which is not installed; a type other than "SM" does nothing; "SM" runs the documents.
+// service; a type other than "SM" does nothing; "SM" runs the documents.
 TEST_F(Documentos, RemittanceTypeDecidesTheRun) {
   const struct {
     const char *atualizacao;
@@ -276,7 +278,8 @@ TEST_F(Documentos, RemittanceTypeDecidesTheRun) {
     Romaneio({32600});
     tela->RichProgresso->Lines()->Clear();
     Clica(c.previews);
-    EXPECT_EQ(LinhaVermelha("os boletos não foram registrados"), c.registro) << Log().join("\n").toStdString();
+    EXPECT_EQ(Log().contains("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), c.registro)
+        << Log().join("\n").toStdString();
     EXPECT_EQ(int(ordem.size()), c.previews);
   }
 }

@@ -1,5 +1,6 @@
 #include "Forms.h"
 #include "ModuleFixture.h"
+#include "ServicosCobrancaFake.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_eDoc.h"
 #include "U_eDoc_Impressao_Comprovantes.h"
@@ -115,6 +116,7 @@ protected:
   }
   QTemporaryDir temporario;
   TF_eDoc *tela = nullptr;
+  ServicosCobrancaFake servicos{db};
 };
 
 // The fields of every kind after the product code: a 10-wide text ("1,5" on line 2), a
@@ -324,8 +326,7 @@ TEST_F(ExpedicaoCarga, SlipsOfTheLoadGoToTheSlipFormByDeliveryType) {
        "operação 0, notas de saída 32201, 32202)"},
       {"species of type CA", "UPDATE kovra_mat.nota_saida SET id_especie_cobranca = 23002", ""},
       {"slip-API account", "UPDATE kovra_fin.conta_corrente SET id_conta_plugboleto = 1 WHERE sequencial_conta_corrente = 22001",
-       "O registro dos boletos no PlugBoleto (IncluiBoletosPlugBoleto, ConsultaBoletosPlugBoleto, do Contas a Receber)"
-       " ainda não está disponível"},
+       "(TF_eDocImpressaoBoleto) ainda não está disponível"},
   };
   for (const auto &caso : casos) {
     SCOPED_TRACE(caso.nome);

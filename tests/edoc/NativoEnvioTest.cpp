@@ -6,6 +6,7 @@
 #include "FormReader.h"
 #include "KitConfig.h"
 #include "NativoAutoridade.h"
+#include "ServicosCobrancaFake.h"
 #include "Report.h"
 #include "Shell.h"
 #include "U_ControleTipoDocumento.h"
@@ -88,6 +89,7 @@ protected:
   }
 
   TF_eDoc_Nativo *edoc = nullptr;
+  ServicosCobrancaFake servicos{db};
   QList<int> esperas;
 };
 
@@ -446,18 +448,30 @@ TEST_F(NativoEnvio, ObservationsOfTheTickedNotesInTyping) {
             "Entregar pela doca 3,Entregar pela doca 3,Entregar pela doca 3");
 }
 
-// A card sale's transactions go to the card checkout service, not reachable from here:
-// a red line says so and the note keeps its situation.
-TEST_F(NativoEnvio, CardSalesSayTheCheckoutServiceIsNotAvailableAndKeepTheirSituation) {
-  db.Exec("INSERT INTO kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api)"
-          " VALUES (24001, 'CARTAO CREDITO', 'CT', 1)");
-  db.Exec("UPDATE kovra_ven.pedido SET id_especie_cobranca = 24001 WHERE sequencial_pedido = 5001");
+// A card sale's transaction is captured at the checkout once its note is authorised; a capture
+// the checkout refuses puts the note back into processing, named in red.
+TEST_F(NativoEnvio, CardSalesAreCapturedOnceAuthorised) {
+  db.Exec("INSERT INTO kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, tipo_integracao_api,"
+          " id_integracao_api) VALUES (24001, 'CARTAO CREDITO', 'CT', 1, 36250)");
+  db.Exec("UPDATE kovra_ven.pedido SET id_especie_cobranca = 24001, order_number_link = '000000032101',"
+          " cartao_situacao = 'A' WHERE sequencial_pedido = 5001");
+  db.Exec("INSERT INTO kovra_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao,"
+          " data, valor, status) VALUES (24001, 5001, 'P', oracle.sysdate(), 99999, 7)");
   NaTela([&](TForm &) {
     edoc->enviarNFeFacade(Seleciona({24001, 24002}));
-    EXPECT_TRUE(Log().contains("A captura da transação do Cartão de Crédito do Pedido 5001 ainda não está disponível"))
-        << Log().toStdString();
+    EXPECT_TRUE(Log().contains("Integração Vendas Cartão - Transação OK")) << Log().toStdString();
   });
   EXPECT_EQ(Coluna(24001, "situacao"), "A");
+  EXPECT_EQ(db.Scalar("SELECT operacao || status FROM kovra_ven.historico_transacao_cartao WHERE sequencial_pedido = 5001"
+                      " ORDER BY id_historico_transacao_cartao DESC LIMIT 1"),
+            "V2");
+
+  db.Exec("UPDATE kovra_ven.pedido SET order_number_link = '000000099999' WHERE sequencial_pedido = 5001");
+  edoc->RichProgresso->Clear();
+  Seleciona({24001});
+  edoc->capturarTransacoesCartao();
+  EXPECT_EQ(Coluna(24001, "situacao"), "P");
+  EXPECT_TRUE(Log().contains("Order not found")) << Log().toStdString();
 }
 
 // A lot whose notes are denied and rejected; the denied one goes G, the rejected one back

@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "NativoAutoridade.h"
 #include "Shell.h"
+#include "ServicosCobrancaFake.h"
 #include "SysUtils.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_Preview.h"
@@ -107,6 +108,7 @@ protected:
   }
 
   TF_eDoc_Nativo *edoc = nullptr;
+  ServicosCobrancaFake servicos{db};
   std::map<QString, QString> xmls;
   std::vector<std::pair<TShellVerb, QString>> shell;
   TShellHandler previous;
@@ -489,7 +491,9 @@ TEST_F(NativoSeguimento, SlipsAfterAuthorisationStopWhereTheirFormOrServiceIsMis
   EXPECT_EQ(edoc->Q_ParametrosPlugBoleto->SQL()->Text().count("ORDER BY"), 1);
   edoc->RichProgresso->Clear();
   edoc->gerenciarBoletosAposAutorizacao(Selecao({boleto}));
-  EXPECT_TRUE(Log().last().contains("(PlugBoleto) ainda não está disponível"));
+  // registered at the slip service, then printing them is the slip form's
+  EXPECT_TRUE(Log().contains("Integração PlugBoleto. Incluindo boletos, Aguarde...")) << Log().join("\n").toStdString();
+  EXPECT_TRUE(Log().last().contains("(TF_eDocImpressaoBoleto) ainda não está disponível"));
   EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 25001"), "A");
 }
 
@@ -710,9 +714,8 @@ TEST_F(NativoSeguimento, DocumentsFollowTheRemittanceKindAndTheTradeBillLayout) 
           " codigo_cliente, valor, codigo_banco, sequencial_conta_corrente, sequencial_nota_saida, data_vencimento)"
           " VALUES (25001, 1, '601', 1, 1001, 1500.25, 237, 1, 25001, trunc(oracle.sysdate()) + 30)");
   db.Exec("UPDATE kovra_fin.conta_corrente SET id_conta_plugboleto = 77 WHERE sequencial_conta_corrente = 1");
-  dialogs.Answer(mrOk, "Atenção! A integração dos boletos com o serviço de boletos (PlugBoleto) " + falta);
   Clica(edoc->btnDocumentos);
-  EXPECT_EQ(dialogs.Pending(), 0) << dialogs.Unexpected().join("\n").toStdString();
+  EXPECT_TRUE(Log().contains("Integração PlugBoleto. Incluindo boletos, Aguarde...")) << Log().join("\n").toStdString();
 }
 
 // Only authorised notes, or typing and processing ones issued in contingency, have documents.

@@ -5,6 +5,7 @@
 #include "FakeManagerEdoc.h"
 #include "FakeWebhooks.h"
 #include "ModuleFixture.h"
+#include "ServicosCobrancaFake.h"
 #include "SysUtils.h"
 #include "U_eDoc.h"
 
@@ -90,6 +91,7 @@ protected:
   }
 
   FakeManagerEdoc fake;
+  ServicosCobrancaFake servicos{db};
   TF_eDoc *tela = nullptr;
 };
 
@@ -235,8 +237,8 @@ TEST_F(Pagamentos, SendOfTheLoadListRunsThePaymentSteps) {
 // ---- Card capture -------------------------------------------------------------------------
 
 // One capture per authorised note of a card order of the checkout, each logged with its own
-// document; other charge species, integrations and situations are never captured. The
-// checkout is not installed: a red line per note, and the notes stay as they are.
+// document; other charge species, integrations and situations are never captured. Each
+// capture reaches the checkout and is recorded in the order's card history.
 TEST_F(Pagamentos, CardCaptureOncePerNote) {
   db.Exec("INSERT INTO kovra_ven.pedido SELECT (jsonb_populate_record(NULL::kovra_ven.pedido, to_jsonb(p) ||"
           " jsonb_build_object('sequencial_pedido', 32102, 'id_especie_cobranca', 29101))).*"
@@ -252,12 +254,45 @@ TEST_F(Pagamentos, CardCaptureOncePerNote) {
   Selecao({32110, 32111, 32112, 32113});
   tela->capturarVendasCartao();
   EXPECT_EQ(Log(), QStringList({"Integração Vendas Cartão - Atualizando valor da transação ...NFE 32110",
-                                "A captura da transação do cartão (TCieloCheckout, do Contas a Receber) ainda não está "
-                                "disponível: pedido 32101 não capturado.",
+                                "Integração Vendas Cartão - Transação OK",
                                 "Integração Vendas Cartão - Atualizando valor da transação ...NFE 32111",
-                                "A captura da transação do cartão (TCieloCheckout, do Contas a Receber) ainda não está "
-                                "disponível: pedido 32101 não capturado."}));
+                                "Integração Vendas Cartão - Transação OK"}));
   EXPECT_EQ(Situacao(32110) + Situacao(32111), "AA");
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.historico_transacao_cartao WHERE sequencial_pedido = 32101"
+                      " AND operacao = 'V'"),
+            "2");
+  int capturas = 0;
+  for (const FakeRequest &r : servicos.checkout.Server().Requests())
+    capturas += r.Path == "/checkout/orders/000000032101/capture";
+  EXPECT_EQ(capturas, 2);
+
+  // A checkout that refuses leaves the note in processing, named in red.
+  servicos.checkout.Server().Reply("PUT", "/checkout/orders/000000032101/capture", FakeReply(503, "fora do ar"));
+  Selecao({32110});
+  tela->RichProgresso->Clear();
+  tela->capturarVendasCartao();
+  EXPECT_EQ(Situacao(32110), "P");
+  EXPECT_TRUE(Log().last().contains("Erro ao executar fora do ar")) << Log().join('\n').toStdString();
+}
+
+// Demo load list 36260: its note's two titles registered at the slip service (the first
+// title's account is in test: the homologation host) after the certificate's notice, their
+// PDFs stored with them as the service drew them, and each call in the slip history.
+TEST_F(Pagamentos, DemoLoadListSlipsAreRegisteredAndStored) {
+  Tela(36260);
+  dialogs.Answer(mrOk, "Faltam 5 dias para o vencimento do Certificado!");
+  tela->gerarBoletosPlugBoleto();
+  EXPECT_EQ(servicos.boletos.Slips(false).size(), 2u);
+  EXPECT_TRUE(servicos.boletos.Slips(true).empty());
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_fin.titulo_receber WHERE sequencial_titulo_receber IN (36260, 36261)"
+                      " AND id_integracao_plugboleto IS NOT NULL AND tipo_remessa = 'PM'"),
+            "2");
+  EXPECT_EQ(Committed("SELECT string_agg(sequencial_titulo_receber || origem || substr(encode(boleto_impresso, 'escape'), 1, 5),"
+                      " ',' ORDER BY sequencial_titulo_receber) FROM kovra_fin.titulo_receber_boleto"),
+            "36260A%PDF-,36261A%PDF-");
+  EXPECT_EQ(Committed("SELECT string_agg(resultado, ',' ORDER BY id_historico_plugboleto) FROM kovra_fin.historico_plugboleto"),
+            "Sucesso,Sucesso,Sucesso,Sucesso");
+  EXPECT_TRUE(Log().contains("Boleto com título nosso número 00000036260 foi incluído.")) << Log().join('\n').toStdString();
 }
 
 // ---- Slips at the slip API ----------------------------------------------------------------
@@ -267,6 +302,8 @@ namespace {
 // Open titles of collection species 22001 (account 1, bank 237) of notes of load list 32100,
 // of its child load list 32101 and of another load list; one title already settled.
 void Titulos(const TestDatabase &db) {
+  // the branch's certificate at the slip service without an expiry: no notice
+  db.Exec("UPDATE kovra_fin.parametros_cobranca SET certificado_boleto_vencimento = NULL WHERE codigo_empresa = 2");
   db.Exec("INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, sequencial_romaneio_mestre)"
           " VALUES (32101, 2, trunc(oracle.sysdate()), 32100), (32102, 2, trunc(oracle.sysdate()), NULL)");
   db.Exec("INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, codigo_cliente,"
@@ -286,8 +323,8 @@ void Titulos(const TestDatabase &db) {
 }  // namespace
 
 // The load-list tab takes the notes of the load list and of its child load lists; the NF-e
-// tab only the current note's. Titles without a bank number get one; the registration itself
-// is a stop; the key lists are emptied afterwards.
+// tab only the current note's. Titles without a bank number get one and are registered at the
+// slip service, their PDFs stored with them; the key lists are emptied afterwards.
 TEST_F(Pagamentos, SlipsOfTheLoadListAndOfTheNote) {
   Titulos(db);
   const auto numerados = [this] {
@@ -298,8 +335,12 @@ TEST_F(Pagamentos, SlipsOfTheLoadListAndOfTheNote) {
   tela->gerarBoletosPlugBoleto();
   EXPECT_EQ(numerados(), "32102");
   EXPECT_EQ(Log(), QStringList({"Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...",
-                                "O registro dos boletos no PlugBoleto (IncluiBoletosPlugBoleto, ConsultaBoletosPlugBoleto, "
-                                "do Contas a Receber) ainda não está disponível: os boletos não foram registrados."}));
+                                "Boleto com título nosso número 1996 foi incluído.",
+                                "A visualização do boleto pelo formulário de boletos (TF_eDocImpressaoBoleto) ainda não "
+                                "está disponível: os boletos registrados ficam gravados nos títulos."}));
+  EXPECT_EQ(Committed("SELECT sequencial_titulo_receber || ':' || substr(encode(boleto_impresso, 'escape'), 1, 5)"
+                      " FROM kovra_fin.titulo_receber_boleto"),
+            "32102:%PDF-");
 
   Tela(32100);
   tela->gerarBoletosPlugBoleto();

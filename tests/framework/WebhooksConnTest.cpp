@@ -263,11 +263,11 @@ TEST_F(WebhooksConnTest, NewerExchangesResolveTheOlderPendingOne) {
 
 TEST_F(WebhooksConnTest, LogSurvivesTheCallersRollbackAndCommitsNothingOfTheCaller) {
   Database1->StartTransaction();
-  Database1->Execute("UPDATE KOVRA_MAT.INTEGRACAO_API SET USUARIO = 'mudado' WHERE ID_INTEGRACAO_API = 2");
+  Database1->Execute("UPDATE KOVRA_MAT.INTEGRACAO_API SET URL = 'http://mudado' WHERE ID_INTEGRACAO_API = 2");
   EXPECT_EQ(Request("N"), "OK");
   Database1->Rollback();
   EXPECT_EQ(Log().size(), 1u);
-  EXPECT_EQ(Rows("SELECT usuario FROM kovra_mat.integracao_api WHERE id_integracao_api = 2")[0][0], QString());
+  EXPECT_EQ(Rows("SELECT url FROM kovra_mat.integracao_api WHERE id_integracao_api = 2")[0][0], QString());
 }
 
 TEST_F(WebhooksConnTest, MissingAddressAnswersTheErrorObjectWithoutRequestOrLog) {
