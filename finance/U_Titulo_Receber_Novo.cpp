@@ -358,6 +358,24 @@ void TF_Titulo_Receber_Novo::B_AlteraClick(TComponent *) {
   detalhe->AlteraRegistro(Q_Titulo_Receber);
 }
 
+void TF_Titulo_Receber_Novo::AbreTitulo(double Empresa, double Chave, bool Todos) {
+  TQuery *t = Q_Titulo_Receber;
+  t->Close();
+  t->ParamByName("empresa")->SetAsFloat(Empresa);
+  t->ParamByName("chave")->SetAsFloat(Chave);
+  for (const char *p : {"aberto", "liquidado", "vencido"}) t->ParamByName(p)->SetAsString(Todos ? "S" : "N");
+  t->Open();
+}
+
+void EditaTitulosReceber(TComponent *Dono, const std::function<void(TF_Titulo_Receber_Novo &)> &Edita) {
+  auto *lista = CreateForm<TF_Titulo_Receber_Novo>(Dono);
+  struct Libera {
+    TF_Titulo_Receber_Novo *lista;
+    ~Libera() { lista->Free(); }
+  } libera{lista};
+  Edita(*lista);
+}
+
 void TF_Titulo_Receber_Novo::B_ExcluiClick(TComponent *) {
   if (Q_Titulo_Receber->IsEmpty()) return;
   detalhe->ExcluiRegistro(Q_Titulo_Receber);

@@ -109,6 +109,9 @@ public:
   // The operator chosen, applied to one criterion block of the statement.
   void AplicaOperador(const QString &Bloco);
   TF_Titulo_Receber_Novo_Detalhe *Detalhe() const { return detalhe; }
+  // Reopens the editable row on one title of the company (-1: none); Todos takes it
+  // whatever its state (open, settled, overdue).
+  void AbreTitulo(double Empresa, double Chave, bool Todos);
 
   // ---- reports (U_Titulo_Receber_Novo_Relatorios.cpp)
   // "Listagem de Títulos a Receber" of the rows found, previewed.
@@ -126,3 +129,7 @@ private:
 };
 
 extern TF_Titulo_Receber_Novo *F_Titulo_Receber_Novo;
+
+// Another screen's work on its titles: the list is created with Dono as owner, handed to
+// Edita and freed afterwards, even when Edita stops.
+void EditaTitulosReceber(TComponent *Dono, const std::function<void(TF_Titulo_Receber_Novo &)> &Edita);

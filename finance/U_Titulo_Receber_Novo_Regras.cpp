@@ -105,7 +105,9 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost(TDataSet *) {
   parametro->ParamByName("CODIGO_EMPRESA")->SetAsFloat(t->FieldByName("CODIGO_EMPRESA")->AsFloat());
   parametro->Open();
   const bool objetoObrigatorio = parametro->FieldByName("OBRIGATORIO_OBJETO_CUSTO")->AsInteger() == 1;
-  if (inserindo && !Contexto.NotaSaidaAberta && t->FieldByName("Origem")->AsString() == "F")
+  // The stand-alone note adds its own trade bills as invoiced titles, as the outbound-note editor does.
+  const bool servindoNota = Contexto.NotaSaidaAberta || (avulsa && Contexto.SequencialNotaAvulsa > 0);
+  if (inserindo && !servindoNota && t->FieldByName("Origem")->AsString() == "F")
     Recusa("Não é possível incluir títulos com a Origem Faturamento!");
   const QString cliente = t->FieldByName("CODIGO_CLIENTE")->AsString();
   const QString conta = t->FieldByName("CODIGO_EMPENHO")->AsString();

@@ -901,39 +901,27 @@ void TF_Faturamento_Nota_Saida::b_ModificarTitulosClick(TComponent *) {
   const double chave = titulos->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
   const double empresa = titulos->FieldByName("CODIGO_EMPRESA")->AsFloat();
   EditaTitulos([&](TF_Titulo_Receber_Novo *lista) {
-    TQuery *t = lista->Q_Titulo_Receber;
-    t->Close();
-    t->ParamByName("empresa")->SetAsFloat(empresa);
-    t->ParamByName("chave")->SetAsFloat(chave);
-    t->Open();
-    if (!t->IsEmpty()) lista->Detalhe()->AlteraRegistro(t);
+    lista->AbreTitulo(empresa, chave, true);
+    if (!lista->Q_Titulo_Receber->IsEmpty()) lista->Detalhe()->AlteraRegistro(lista->Q_Titulo_Receber);
   });
 }
 
 // The title list serves this note: it may hold invoiced titles, keeps the value open and
 // links what it saves to the note and its order; it is freed afterwards.
 void TF_Faturamento_Nota_Saida::EditaTitulos(const std::function<void(TF_Titulo_Receber_Novo *)> &Edita) {
-  auto *lista = CreateForm<TF_Titulo_Receber_Novo>(this);
-  struct Libera {
-    TF_Titulo_Receber_Novo *lista;
-    ~Libera() { lista->Free(); }
-  } libera{lista};
-  lista->avulsa = false;
-  lista->Contexto.NotaSaidaAberta = true;
-  lista->Contexto.NotaFaturadaAberta = true;
-  lista->Contexto.SequencialNotaFaturada = Nota();
-  lista->Contexto.SequencialPedidoFaturado = MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
-  TQuery *t = lista->Q_Titulo_Receber;
-  t->Close();
-  t->ParamByName("empresa")->SetAsFloat(0);
-  t->ParamByName("chave")->SetAsFloat(-1);
-  for (const char *p : {"aberto", "liquidado", "vencido"}) t->ParamByName(p)->SetAsString("S");
-  t->Open();
-  TF_Titulo_Receber_Novo_Detalhe *detalhe = lista->Detalhe();
-  detalhe->ZoruzoDBRadioGroup1->SetEnabled(false);
-  detalhe->B_Novo->SetVisible(false);
-  detalhe->B_Novo->SetEnabled(false);
-  Edita(lista);
+  EditaTitulosReceber(this, [&](TF_Titulo_Receber_Novo &lista) {
+    lista.avulsa = false;
+    lista.Contexto.NotaSaidaAberta = true;
+    lista.Contexto.NotaFaturadaAberta = true;
+    lista.Contexto.SequencialNotaFaturada = Nota();
+    lista.Contexto.SequencialPedidoFaturado = MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
+    lista.AbreTitulo(0, -1, true);
+    TF_Titulo_Receber_Novo_Detalhe *detalhe = lista.Detalhe();
+    detalhe->ZoruzoDBRadioGroup1->SetEnabled(false);
+    detalhe->B_Novo->SetVisible(false);
+    detalhe->B_Novo->SetEnabled(false);
+    Edita(&lista);
+  });
   AbreTitulos();
 }
 

@@ -6,6 +6,7 @@
 #include "C_PesquisaGlobal.h"
 #include "C_PesquisaGlobal2.h"
 #include "U_Faturamento.h"
+#include "U_Titulo_Receber_Novo.h"
 #include "U_KOVRA.h"
 
 #include <DBGrids.h>
@@ -25,7 +26,6 @@ TDataSource *Fonte(TComponent *dono, const char *nome, TDataSet *d) {
 }
 
 const char *const FormaEmissaoItem = "TF_Nota_Avulsa_Detalhe_Item";
-const char *const FormaTitulo = "TF_Titulo_Receber_Novo";
 
 }  // namespace
 
@@ -339,25 +339,17 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   b_add_titulo = botao(TabTitulos, "b_add_titulo", "A&diciona", "Adiciona Título", 4);
   b_modifica_titulo = botao(TabTitulos, "b_modifica_titulo", "M&odifica", "Modifica Título", 32);
   b_exclui_titulo = botao(TabTitulos, "b_exclui_titulo", "E&xclui", "Exclui Título", 60);
-  b_add_titulo->OnClick = [this](TComponent *) {
-    GravaMantendoEdicao();
-    if (vObrigatorioTituloReceber == 2) {
-      MessageDlg("Atenção! Para esta Categoria de Saída está configurado que não é permitido lançamento de Título a "
-                 "Receber! Verifique!",
-                 mtWarning, {mbOK});
-      Abort();
-    }
-    ParaSemSubsistema(QString("o cadastro de títulos a receber (%1)").arg(FormaTitulo));
-  };
-  b_modifica_titulo->OnClick = [](TComponent *) {
-    ParaSemSubsistema(QString("o cadastro de títulos a receber (%1)").arg(FormaTitulo));
-  };
+  b_add_titulo->OnClick = [this](TComponent *s) { b_add_tituloClick(s); };
+  b_modifica_titulo->OnClick = [this](TComponent *s) { b_modifica_tituloClick(s); };
   b_exclui_titulo->OnClick = [this](TComponent *s) { b_exclui_tituloClick(s); };
   PopupMenu3 = CriaPopup(this, "PopupMenu3");
   Adiciona2 = CriaItemDoBotao(this, PopupMenu3, "Adiciona2", "A&diciona", "Ins", b_add_titulo);
   Modifica2 = CriaItemDoBotao(this, PopupMenu3, "Modifica2", "M&odifica", "Enter", b_modifica_titulo);
   Exclui2 = CriaItemDoBotao(this, PopupMenu3, "Exclui2", "E&xclui", "Ctrl+Del", b_exclui_titulo);
   DBGrid2->SetPopupMenu(PopupMenu3);
+  DBGrid2->OnDblClick = [this](TComponent *) {
+    if (b_modifica_titulo->Enabled()) b_modifica_titulo->Click();
+  };
   Q_Titulo_Receber->AfterOpen = [this](TDataSet *) {
     for (const char *f : {"VALOR", "VALOR_RECEBIDO", "DESCONTO", "MULTA", "MORA_DIARIA"})
       Q_Titulo_Receber->FieldByName(f)->SetDisplayFormat("##,###,##0.00");
@@ -1103,6 +1095,63 @@ void TF_Nota_Avulsa_Detalhe::Total_Titulo() {
   if (titulos != nota)
     MessageDlg("AVISO: O valor total das duplicatas ( " + titulos + " ) não confere com o total da nota ( " + nota + " ) !",
                mtInformation, {mbOK});
+}
+
+void TF_Nota_Avulsa_Detalhe::b_add_tituloClick(TComponent *) {
+  if (!b_add_titulo->Enabled()) return;
+  GravaMantendoEdicao();
+  if (vObrigatorioTituloReceber == 2) {
+    MessageDlg("Atenção! Para esta Categoria de Saída está configurado que não é permitido lançamento de Título a "
+               "Receber! Verifique!",
+               mtWarning, {mbOK});
+    Abort();
+  }
+  EditaTitulo([](TF_Titulo_Receber_Novo &t) {
+    t.AbreTitulo(0, -1, false);
+    t.B_Novo->Click();
+  });
+  Total_Titulo();
+}
+
+void TF_Nota_Avulsa_Detalhe::b_modifica_tituloClick(TComponent *) {
+  if (!b_modifica_titulo->Enabled()) return;
+  if (!Q_Titulo_Receber->IsEmpty()) {
+    const double empresa = Q_Titulo_Receber->FieldByName("CODIGO_EMPRESA")->AsFloat();
+    const double chave = Q_Titulo_Receber->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
+    EditaTitulo([&](TF_Titulo_Receber_Novo &t) {
+      t.AbreTitulo(empresa, chave, true);
+      t.B_Altera->Click();
+    });
+  }
+  Total_Titulo();
+}
+
+// The list serves this note: what it saves is tied to the note, and a new title starts
+// as the note's trade bill.
+void TF_Nota_Avulsa_Detalhe::EditaTitulo(const std::function<void(TF_Titulo_Receber_Novo &)> &Edita) {
+  const double nota = lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
+  EditaTitulosReceber(this, [&](TF_Titulo_Receber_Novo &t) {
+    t.avulsa = true;
+    t.vSeqNotaSaida = nota;
+    t.Contexto.SequencialNotaAvulsa = nota;
+    t.Q_Titulo_Receber->AfterInsert = [this, &t](TDataSet *d) {
+      t.Q_Titulo_ReceberAfterInsert(d);
+      TituloReceberAfterInsert(t.Q_Titulo_Receber);
+    };
+    Edita(t);
+  });
+  AbreTitulos();
+}
+
+void TF_Nota_Avulsa_Detalhe::TituloReceberAfterInsert(TDataSet *Titulo) {
+  TQuery *n = lista->Q_Nota_Saida;
+  // The note's company, not the first of the list's company box.
+  Titulo->FieldByName("CODIGO_EMPRESA")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
+  Titulo->FieldByName("CODIGO_CLIENTE")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
+  Titulo->FieldByName("ORIGEM")->SetAsString("F");
+  Titulo->FieldByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  Titulo->FieldByName("CODIGO_ESPECIE")->SetAsString("DUP");
+  Titulo->FieldByName("CODIGO_INDICE")->SetValue(n->FieldByName("CODIGO_INDICE")->Value());
 }
 
 void TF_Nota_Avulsa_Detalhe::b_exclui_tituloClick(TComponent *) {

@@ -10,6 +10,8 @@
 #include <ExtCtrls.h>
 #include <StdCtrls.h>
 
+#include <functional>
+
 class TDBGrid;
 class TF_Nota_Avulsa;
 class TF_Nota_Avulsa_Detalhe_Tributacao;
@@ -106,7 +108,11 @@ public:
   void DBCodigoAtividadeExit(TComponent *Sender);
   void DBEdit11Exit(TComponent *Sender);
   void edtPesagemExit(TComponent *Sender);
+  void b_add_tituloClick(TComponent *Sender);
+  void b_modifica_tituloClick(TComponent *Sender);
   void b_exclui_tituloClick(TComponent *Sender);
+  // A title the receivables list inserts for this note, after the list's own defaults.
+  void TituloReceberAfterInsert(TDataSet *Titulo);
   void B_Adiciona_TribClick(TComponent *Sender);
   void B_Modifica_TribClick(TComponent *Sender);
   void B_Exclui_TribClick(TComponent *Sender);
@@ -115,6 +121,7 @@ private:
   TF_Nota_Avulsa *lista;
   bool Editando() const;
   void GravaMantendoEdicao();
+  void EditaTitulo(const std::function<void(class TF_Titulo_Receber_Novo &)> &Edita);
   void Pesquisa(TDBEdit *Campo);
   // The description of a code into the note (the exits of currency, condition and species).
   void Descricao(TDBEdit *Campo, const QString &Tabela, const QString &Coluna, const QString &Chave, const QString &Destino);

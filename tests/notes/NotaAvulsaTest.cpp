@@ -5,6 +5,8 @@
 #include "U_Nota_Avulsa.h"
 #include "U_Nota_Avulsa_Detalhe.h"
 #include "U_Nota_Avulsa_Detalhe_Tributacao.h"
+#include "U_Titulo_Receber_Novo.h"
+#include "U_Titulo_Receber_Novo_Detalhe.h"
 
 #include <DBGrids.h>
 
@@ -39,6 +41,26 @@ protected:
                          lista->CkbCanceladas, lista->CkbDenegadas})
       c->SetChecked(std::find(marcadas.begin(), marcadas.end(), c) != marcadas.end());
     Clica(lista->B_Localiza);
+  }
+  // Adds a title of the value through the note's title editor; the total check answered.
+  void AdicionaTitulo(TF_Nota_Avulsa_Detalhe &e, double valor) {
+    dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe", [&](TForm &tela) {
+      auto &d = static_cast<TF_Titulo_Receber_Novo_Detalhe &>(tela);
+      TQuery *t = d.MainTable;
+      EXPECT_EQ(t->State(), dsInsert);
+      EXPECT_EQ(t->FieldByName("CODIGO_EMPRESA")->AsString() + " " + t->FieldByName("CODIGO_CLIENTE")->AsString() + " " +
+                    t->FieldByName("ORIGEM")->AsString() + " " + t->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsString() + " " +
+                    t->FieldByName("CODIGO_ESPECIE")->AsString() + " " + t->FieldByName("CODIGO_INDICE")->AsString(),
+                "1 1002 F 90001 DUP 1");
+      t->FieldByName("NUMERO_TITULO")->SetAsString("90001-1");
+      t->FieldByName("CODIGO_EMPENHO")->SetAsString("3.1.1.01");
+      t->FieldByName("VALOR")->SetAsFloat(valor);
+      for (const char *c : {"DATA_VENCIMENTO_ORIGINAL", "DATA_VENCIMENTO"})
+        t->FieldByName(c)->SetAsDateTime(QDateTime(QDate::currentDate().addDays(30), QTime(0, 0)));
+      Clica(d.B_Grava);
+    });
+    if (valor != 250) dialogs.Answer(mrOk, "não confere com o total da nota ( 250,00 )");
+    Clica(e.b_add_titulo);
   }
   TF_Nota_Avulsa *lista = nullptr;
   TF_Nota_Avulsa_Detalhe *editor = nullptr;
@@ -307,6 +329,66 @@ TEST_F(NotaAvulsa, TheTitlesTabGeneratesTitlesOnce) {
   });
   Clica(lista->B_Altera);
   EXPECT_EQ(Committed("select count(*) from kovra_fin.relacionamento_titulo_receber where sequencial_nota_saida = 90001"), "1");
+}
+
+const QString TituloDaNota = "select t.origem || ' ' || t.codigo_cliente || ' ' || t.valor || ' ' || t.sequencial_nota_saida || ' ' || "
+                             "to_char(t.data_vencimento, 'DD/MM/YYYY') || ' ' || count(*) || ' ' || nvl(max(r.sequencial_pedido), 0) "
+                             "from kovra_fin.titulo_receber t "
+                             "join kovra_fin.relacionamento_titulo_receber r using (sequencial_titulo_receber) "
+                             "where r.sequencial_nota_saida = 90001 and t.numero_titulo = '90001-1' "
+                             "group by t.origem, t.codigo_cliente, t.valor, t.sequencial_nota_saida, t.data_vencimento";
+
+// A title added from the note starts as the note's trade bill, is stored tied to the note
+// once, shows on the tab and freezes the customer; a total short of the note's is reported.
+TEST_F(NotaAvulsa, ATitleAddedThroughTheTitleEditorIsTheNotes) {
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    AdicionaTitulo(e, 100);
+    EXPECT_EQ(Coluna(e.Q_Titulo_Receber, "NUMERO_TITULO"), QStringList({"90001-1"}));
+    EXPECT_TRUE(e.b_modifica_titulo->Enabled());
+    EXPECT_FALSE(e.DBEdit1->Enabled());
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(F_Titulo_Receber_Novo, nullptr);
+  EXPECT_EQ(Committed(TituloDaNota),
+            "F 1002 100.00 90001 " + QDate::currentDate().addDays(30).toString("dd/MM/yyyy") + " 1 0");
+}
+
+// Changed through the title editor, the note's title is stored and keeps its one link.
+TEST_F(NotaAvulsa, ATitleChangedThroughTheTitleEditorKeepsItsLink) {
+  const QDate vence = QDate::currentDate().addDays(40);
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    AdicionaTitulo(e, 250);
+    const QString chave = e.Q_Titulo_Receber->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsString();
+    dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe", [&](TForm &f) {
+      auto &d = static_cast<TF_Titulo_Receber_Novo_Detalhe &>(f);
+      EXPECT_EQ(d.MainTable->State(), dsEdit);
+      EXPECT_EQ(d.MainTable->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsString(), chave);
+      d.MainTable->FieldByName("DATA_VENCIMENTO")->SetAsDateTime(QDateTime(vence, QTime(0, 0)));
+      Clica(d.B_Grava);
+    });
+    e.DBGrid2->OnDblClick(e.DBGrid2);  // acts as "M&odifica"
+    EXPECT_EQ(e.Q_Titulo_Receber->FieldByName("DATA_VENCIMENTO")->AsDateTime().date(), vence);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed(TituloDaNota), "F 1002 250.00 90001 " + vence.toString("dd/MM/yyyy") + " 1 0");
+}
+
+// A category without titles refuses the add before the title list is made.
+TEST_F(NotaAvulsa, ACategoryWithoutTitlesRefusesTheAdd) {
+  db.Exec("update kovra_ven.categoria_pedido set obrigatorio_titulo_receber = 2 where sequencial_categoria_pedido = 90001");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.Answer(mrOk, "não é permitido lançamento de Título a Receber");
+    Clica(e.b_add_titulo);
+    EXPECT_EQ(F_Titulo_Receber_Novo, nullptr);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.relacionamento_titulo_receber where sequencial_nota_saida = 90001"), "0");
 }
 
 TEST_F(NotaAvulsa, TheFormVariableIsClearedWhenTheListGoes) {
