@@ -84,7 +84,8 @@ TEST_F(DetalheTest, RefusalsKeepTheRowInEditAndStoreNothing) {
   db.Exec("update kovra_ven.entidade set ativa = 0 where id_entidade = 1");
   dialogs.Answer(mrOk, "Atenção! Esse Cliente encontra-se inativado no Sistema.")
       .Answer(mrOk, "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !")
-      .Answer(mrOk, "Conta corrente inválida ou não pertence ao banco informado!");
+      .Answer(mrOk, "Conta corrente inválida ou não pertence ao banco informado!")
+      .Answer(mrOk, "Não é possível incluir títulos com a Origem Faturamento!");
   NoEditor(lista->B_Novo, [&](TF_Titulo_Receber_Novo_Detalhe &d) {
     TQuery *t = d.MainTable;
     t->FieldByName("NUMERO_TITULO")->SetAsString("90003-1");
@@ -103,6 +104,9 @@ TEST_F(DetalheTest, RefusalsKeepTheRowInEditAndStoreNothing) {
     t->FieldByName("NUMERO_CONTA")->SetAsString("12345");
     Clica(d.B_Grava);
     EXPECT_TRUE(t->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->IsNull());
+    // an invoiced title only from a note that serves it
+    t->FieldByName("ORIGEM")->SetAsString("F");
+    Clica(d.B_Grava);
     EXPECT_EQ(t->State(), dsInsert);
   });
   EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where numero_titulo = '90003-1'"), "0");
