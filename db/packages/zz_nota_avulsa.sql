@@ -9,7 +9,7 @@ LANGUAGE sql IMMUTABLE AS $$
                        WHEN 'A' THEN 'Emitida' WHEN 'C' THEN 'Cancelada' WHEN 'R' THEN 'Denegada'
                        WHEN 'V' THEN 'Advertência' WHEN 'F' THEN 'Fechadas' WHEN 'O' THEN 'Ag. Análise'
                        WHEN 'L' THEN 'Analisadas' ELSE 'Não Emitidas' END,
-         CASE situacao WHEN 'I' THEN 'clOlive' WHEN 'E' THEN 'clNavy' WHEN 'A' THEN 'clGreen'
+         CASE situacao WHEN 'I' THEN 'clRed' WHEN 'E' THEN 'clNavy' WHEN 'A' THEN 'clGreen'
                        WHEN 'C' THEN 'clRed' WHEN 'R' THEN '8388736' WHEN 'V' THEN 'clTeal'
                        WHEN 'F' THEN 'clGray' WHEN 'O' THEN 'clMaroon' WHEN 'L' THEN 'clBlue'
                        ELSE 'clWindowText' END

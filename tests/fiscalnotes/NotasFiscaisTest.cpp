@@ -97,11 +97,14 @@ TEST_F(NotasFiscais, ListsTheCompanysNotesBySituationAndOnlyThoseWithAKeyInTheGr
           " '52261211222333000181550010000080901000800900', 'A', 80090, 55)");
   TF_NotasFiscais &f = Pesquisada();
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  // with the day's stand-alone note in issue (90003, its NF-e keyed)
   EXPECT_EQ(Conjunto(Documentos(f)),
-            Conjunto({"8001", "8002", "8003", "8004", "8005", "8008", "8009", "8012", "8013"}));
-  // MainTable holds the note without key too; null situations (8006 divergent, 8007) never come.
+            Conjunto({"8001", "8002", "8003", "8004", "8005", "8008", "8009", "8012", "8013", "90003"}));
+  // MainTable holds the notes without key too (8010, the stand-alone notes 90004 to 90006 of
+  // no NF-e); null situations (8006 divergent, 8007) never come.
   EXPECT_EQ(Conjunto(Coluna(f.MainTable, "NOTA_SAIDA")),
-            Conjunto({"8001", "8002", "8003", "8004", "8005", "8008", "8009", "8010", "8012", "8013"}));
+            Conjunto({"8001", "8002", "8003", "8004", "8005", "8008", "8009", "8010", "8012", "8013", "90003",
+                      "90004", "90005", "90006"}));
   EXPECT_TRUE(f.btnCartaCorrecao->Enabled());
 
   struct Caso {
@@ -142,7 +145,7 @@ TEST_F(NotasFiscais, ListsTheCompanysNotesBySituationAndOnlyThoseWithAKeyInTheGr
   QStringList ordenadas = situacoes;
   std::sort(ordenadas.begin(), ordenadas.end());
   EXPECT_EQ(situacoes, ordenadas);
-  EXPECT_EQ(f.cxDBTNotas->FooterText(f.cxDBTNotas->ColumnByFieldName("NOTA_SAIDA")), "9");
+  EXPECT_EQ(f.cxDBTNotas->FooterText(f.cxDBTNotas->ColumnByFieldName("NOTA_SAIDA")), "10");
 
   // One box: only its notes.
   for (TCheckBox *c : {f.CkbEmEmissao, f.CkbEmitidas, f.CkbDenegadas}) c->SetChecked(false);
@@ -154,7 +157,8 @@ TEST_F(NotasFiscais, ListsTheCompanysNotesBySituationAndOnlyThoseWithAKeyInTheGr
   f.combo_empresas->SetKeyValue(2);
   f.Q_Empresa->Locate("CODIGO_EMPRESA", 2);
   Clica(f.B_Localiza);
-  EXPECT_EQ(Conjunto(Documentos(f)), Conjunto({"8101", "8102", "8103", "8104"}));
+  // and the branch's stand-alone service note 90008 in issue, its NF-e numbered 1
+  EXPECT_EQ(Conjunto(Documentos(f)), Conjunto({"8101", "8102", "8103", "8104", "1"}));
   Grab(&f, "notas-fiscais-empresa-2");
 }
 
@@ -200,7 +204,7 @@ TEST_F(NotasFiscais, ExportsOneXmlStraightIntoTheFolderAndSeveralIntoOneArchive)
 
   // A search starts with no tick.
   Clica(f.B_Localiza);
-  EXPECT_EQ(f.Query1->RecordCount(), 9);
+  EXPECT_EQ(f.Query1->RecordCount(), 10);
   for (f.Query1->First(); !f.Query1->Eof(); f.Query1->Next())
     EXPECT_EQ(f.Query1->FieldByName("SELECAO_EDOC")->AsInteger(), 0);
   // Ticks never reach the database.
@@ -339,13 +343,13 @@ TEST_F(NotasFiscais, TicksAllNoneAndInvertedAndTheBrowserInItsColours) {
     return n;
   };
   Clica(f.btnSelecionarTodos);
-  EXPECT_EQ(marcadas(), 9);
+  EXPECT_EQ(marcadas(), 10);
   Clica(f.btnDesmarcarTodos);
   EXPECT_EQ(marcadas(), 0);
   Marca(f, 8001);
   Marca(f, 8002);
   Clica(f.btnInverterSelecao);
-  EXPECT_EQ(marcadas(), 7);
+  EXPECT_EQ(marcadas(), 8);
   f.Query1->Locate("NOTA_SAIDA", 8001);
   EXPECT_EQ(f.Query1->FieldByName("SELECAO_EDOC")->AsInteger(), 0);
   EXPECT_TRUE(TextosCortados(f.Widget()).isEmpty()) << TextosCortados(f.Widget()).join("\n").toStdString();

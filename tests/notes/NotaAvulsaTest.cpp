@@ -74,7 +74,7 @@ TEST_F(NotaAvulsa, ListsTheSituationsCheckedForTheSessionCompanyOverThirtyDays) 
   EXPECT_EQ(Coluna(Notas(), "NOTA_SAIDA"), QStringList({"90007", "90003", "90002", "90001"}));
   EXPECT_EQ(Coluna(Notas(), "SITUACAO_NOTA"), QStringList({"P", "G", "D", "P"}));
   // the boxes take the shared captions and colours
-  EXPECT_EQ(lista->CkbDivergentes->Caption(), "* Divergente");
+  EXPECT_EQ(lista->CkbDivergentes->Caption(), "Divergente");
   EXPECT_EQ(lista->CkbDivergentes->Font()->Color(), clRed);
   Filtra({});
   EXPECT_TRUE(Notas()->IsEmpty());
