@@ -1,6 +1,7 @@
 // The receivable title editor: layout, life cycle, the edit rules of each mode, saving,
 // closing, installments and the approval request of manual titles.
 #include "U_Titulo_Receber_Novo_Detalhe.h"
+#include "C_FormKit.h"
 
 #include <Dialogs.h>
 #include <SysUtils.h>
@@ -77,12 +78,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent *AOwne
   CriaCabecalho();
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
   PageControl1->SetAlign(alClient);
-  auto aba = [this](const QString &nome, const QString &titulo) {
-    auto *sheet = CreateControl<TTabSheet>(this, PageControl1, nome);
-    sheet->SetPageControl(PageControl1);
-    sheet->SetCaption(titulo);
-    return sheet;
-  };
+  auto aba = [this](const QString &nome, const QString &titulo) { return CriaAba(this, PageControl1, nome, titulo); };
   TabDocumento = aba("TabDocumento", "Documento");
   TabInstrucoes = aba("TabInstrucoes", "Instruções");
   TabBoleto = aba("TabBoleto", "Boleto");

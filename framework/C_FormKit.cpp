@@ -110,6 +110,13 @@ TPopupMenu *CriaPopup(TForm *form, const QString &nome) {
   return menu;
 }
 
+TTabSheet *CriaAba(TForm *form, TPageControl *paginas, const QString &nome, const QString &titulo) {
+  auto *aba = CreateControl<TTabSheet>(form, paginas, nome);
+  aba->SetPageControl(paginas);
+  aba->SetCaption(titulo);
+  return aba;
+}
+
 TMenuItem *CriaItem(TForm *form, TPopupMenu *menu, const QString &nome, const QString &caption,
                     const QString &shortCut) {
   auto *item = new TMenuItem(form);

@@ -35,6 +35,8 @@ TLabel *CriaRotulo(TForm *form, TWinControl *parent, const QString &nome, const 
 // A divider between groups of buttons.
 TToolButton *CriaDivisor(TForm *form, TToolBar *bar, const QString &nome);
 TPopupMenu *CriaPopup(TForm *form, const QString &nome);
+// A page of the page control, after its last one.
+TTabSheet *CriaAba(TForm *form, TPageControl *paginas, const QString &nome, const QString &titulo);
 // A popup item; "-" makes a separator.
 TMenuItem *CriaItem(TForm *form, TPopupMenu *menu, const QString &nome, const QString &caption,
                     const QString &shortCut = {});

@@ -266,12 +266,7 @@ TF_Faturamento::TF_Faturamento(TComponent *AOwner) : TF_Single_Form(AOwner) {
   // ---- page control ----
   pgcPrincipal = CreateControl<TPageControl>(this, this, "pgcPrincipal");
   pgcPrincipal->SetAlign(alClient);
-  auto aba = [this](const QString &nome, const QString &caption) {
-    auto *sheet = CreateControl<TTabSheet>(this, pgcPrincipal, nome);
-    sheet->SetPageControl(pgcPrincipal);
-    sheet->SetCaption(caption);
-    return sheet;
-  };
+  auto aba = [this](const QString &nome, const QString &titulo) { return CriaAba(this, pgcPrincipal, nome, titulo); };
   tbsExpedicao = aba("tbsExpedicao", " Expedição ");
   tbsRomaneio = aba("tbsRomaneio", " Romaneio ");
   tbsFaturamento = aba("tbsFaturamento", " Faturamento ");

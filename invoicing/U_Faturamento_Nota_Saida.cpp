@@ -1,6 +1,7 @@
 // The outbound-note editor: header, transport, values with discounts and taxes, titles.
 // The items and their weighings are edited in U_Faturamento_Nota_Saida_Item.
 #include "U_Faturamento_Nota_Saida.h"
+#include "C_FormKit.h"
 
 #include "C_EntryGrid2.h"
 #include "C_PesquisaGlobal2.h"
@@ -239,12 +240,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada *AOwner) :
 
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
   PageControl1->SetAlign(alClient);
-  auto aba = [this](const QString &nome, const QString &titulo) {
-    auto *sheet = CreateControl<TTabSheet>(this, PageControl1, nome);
-    sheet->SetPageControl(PageControl1);
-    sheet->SetCaption(titulo);
-    return sheet;
-  };
+  auto aba = [this](const QString &nome, const QString &titulo) { return CriaAba(this, PageControl1, nome, titulo); };
   TabItens = aba("TabItens", "&Itens");
   TabTransporte = aba("TabTransporte", "Trans&porte");
   TabValores = aba("TabValores", "&Valores");

@@ -1,4 +1,5 @@
 #include "U_Nota_Avulsa_Detalhe.h"
+#include "C_FormKit.h"
 
 #include "U_Nota_Avulsa.h"
 #include "U_Nota_Avulsa_Detalhe_Tributacao.h"
@@ -193,12 +194,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
 
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
   PageControl1->SetAlign(alClient);
-  auto aba = [this](const QString &nome, const QString &titulo) {
-    auto *sheet = CreateControl<TTabSheet>(this, PageControl1, nome);
-    sheet->SetPageControl(PageControl1);
-    sheet->SetCaption(titulo);
-    return sheet;
-  };
+  auto aba = [this](const QString &nome, const QString &titulo) { return CriaAba(this, PageControl1, nome, titulo); };
   TabSheet1 = aba("TabSheet1", "Corpo da Nota");
   TabSheetTrans = aba("TabSheetTrans", "Transportador/Volumes");
   TabSheet2 = aba("TabSheet2", "Itens");

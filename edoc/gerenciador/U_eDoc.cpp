@@ -1,4 +1,5 @@
 #include "U_eDoc.h"
+#include "C_FormKit.h"
 
 #include "Dialogs.h"
 #include "Forms.h"
@@ -239,12 +240,7 @@ TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
 
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
   PageControl1->SetAlign(alClient);
-  const auto aba = [this](const QString &nome, const QString &caption) {
-    auto *t = CreateControl<TTabSheet>(this, PageControl1, nome);
-    t->SetPageControl(PageControl1);
-    t->SetCaption(caption);
-    return t;
-  };
+  const auto aba = [this](const QString &nome, const QString &titulo) { return CriaAba(this, PageControl1, nome, titulo); };
   const auto grade = [this](TTabSheet *pai, const QString &nome, TDataSource *ds,
                             const std::vector<std::pair<QString, QString>> &colunas) {
     auto *g = CreateControl<TDBGrid>(this, pai, nome);

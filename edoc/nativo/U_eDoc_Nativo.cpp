@@ -1,4 +1,5 @@
 #include "U_eDoc_Nativo.h"
+#include "C_FormKit.h"
 #include "SysConst.h"
 
 #include "Dialogs.h"
@@ -257,12 +258,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
 
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
   PageControl1->SetAlign(alClient);
-  const auto aba = [this](const QString &nome, const QString &caption) {
-    auto *t = CreateControl<TTabSheet>(this, PageControl1, nome);
-    t->SetPageControl(PageControl1);
-    t->SetCaption(caption);
-    return t;
-  };
+  const auto aba = [this](const QString &nome, const QString &titulo) { return CriaAba(this, PageControl1, nome, titulo); };
   const auto grade = [this](TTabSheet *pai, const QString &nome, TDataSource *ds,
                             std::initializer_list<std::pair<const char *, const char *>> colunas) {
     auto *g = CreateControl<TcxGridDBTableView>(this, pai, nome);

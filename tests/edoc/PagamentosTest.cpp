@@ -338,8 +338,9 @@ TEST_F(Pagamentos, SlipsOfTheLoadListAndOfTheNote) {
                                 "Boleto com título nosso número 1996 foi incluído.",
                                 "A visualização do boleto pelo formulário de boletos (TF_eDocImpressaoBoleto) ainda não "
                                 "está disponível: os boletos registrados ficam gravados nos títulos."}));
+  // (the demo's earlier slip of title 36004 aside)
   EXPECT_EQ(Committed("SELECT sequencial_titulo_receber || ':' || substr(encode(boleto_impresso, 'escape'), 1, 5)"
-                      " FROM kovra_fin.titulo_receber_boleto"),
+                      " FROM kovra_fin.titulo_receber_boleto WHERE sequencial_titulo_receber <> 36004"),
             "32102:%PDF-");
 
   Tela(32100);

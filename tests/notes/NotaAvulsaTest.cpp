@@ -79,7 +79,11 @@ TEST_F(NotaAvulsa, ListsTheSituationsCheckedForTheSessionCompanyOverThirtyDays) 
   Filtra({});
   EXPECT_TRUE(Notas()->IsEmpty());
   Filtra({lista->CkbEmitidas});
-  EXPECT_EQ(Coluna(Notas(), "NOTA_SAIDA"), QStringList({"90004"}));
+  // the issued stand-alone notes, those the fiscal-notes browser's demo issued among them
+  QStringList emitidas = Coluna(Notas(), "NOTA_SAIDA");
+  emitidas.sort();
+  EXPECT_EQ(emitidas, QStringList({"8002", "8008", "8012", "8013", "90004"}));
+  Posiciona(90004);
   // an issued note printed by hand may be deleted; a cancelled or denied one neither changed nor deleted
   EXPECT_TRUE(lista->B_Altera->Enabled());
   EXPECT_TRUE(lista->B_Exclui->Enabled());
