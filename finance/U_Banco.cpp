@@ -42,6 +42,7 @@ TF_Banco::TF_Banco(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   SetCaption("Banco");
   SetBounds(0, 0, 640, 460);
   F_Banco = this;
+  B_Print->SetEnabled(true);  // the grid's listing
   Q_Banco = ConsultaNomeada(this, "Q_Banco",
                             "SELECT B.*, CC.NUMERO_CONTA, CC.NOME NOME_CONTA_CORRENTE\n"
                             "  FROM KOVRA_FIN.BANCO B\n"
