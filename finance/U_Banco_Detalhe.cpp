@@ -496,9 +496,7 @@ void TF_Banco_Detalhe::b_copiaTpCodBarClick(TComponent *) {
     return;
   }
   const QVariant atual = Q_TipoCodBar->FieldByName("ID_TIPO_CODBAR")->Value();
-  auto *copia = CreateForm<TF_Copia_Config_Boleto>(this);
-  std::unique_ptr<TF_Copia_Config_Boleto, void (*)(TF_Copia_Config_Boleto *)> libera(
-      copia, [](TF_Copia_Config_Boleto *f) { f->Free(); });
+  auto copia = CreateScopedForm<TF_Copia_Config_Boleto>(this);
   copia->codigoBancoOrigem = MainTable->FieldByName("CODIGO_BANCO")->AsFloat();
   copia->idTipoCodBarOrigem = atual.toDouble();
   copia->lbBancoOrigem->SetCaption(MainTable->FieldByName("CODIGO_BANCO")->AsString() + " - " +
@@ -549,9 +547,7 @@ void TF_Banco_Detalhe::Q_TipoCodBarBeforePost(TDataSet *) {
 
 template <class Dialogo>
 void TF_Banco_Detalhe::MostraPosicaoCheque() {
-  auto *dialogo = CreateForm<Dialogo>(this);
-  std::unique_ptr<Dialogo, void (*)(Dialogo *)> libera(dialogo, [](Dialogo *f) { f->Free(); });
-  dialogo->ShowModal();
+  CreateScopedForm<Dialogo>(this)->ShowModal();
 }
 
 void TF_Banco_Detalhe::b_valorClick(TComponent *) { MostraPosicaoCheque<TF_Detalhe_Banco_Cheque_Valores>(); }
