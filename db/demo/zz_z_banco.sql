@@ -56,3 +56,13 @@ INSERT INTO kovra_fin.produto_financeiro (id_produto_financeiro, descricao) VALU
   (36302, 'VENDOR');
 INSERT INTO kovra_fin.banco_produto_financeiro (id_banco_produto_financeiro, id_produto_financeiro, codigo_banco) VALUES
   (36300, 36300, 237);
+
+-- The titles' borderos name the financial product they were negotiated under; title 36022
+-- went to a bordero of an associated company (company 2), which is neither a bank's nor a
+-- factoring company's negotiation.
+UPDATE kovra_fin.bordero SET id_produto_financeiro = 36300 WHERE sequencial_bordero = 36001;
+INSERT INTO kovra_fin.bordero (sequencial_bordero, data, codigo_banco, sequencial_conta_corrente, codigo_empresa_coligada,
+                               taxa, custo_registro, valor_bruto, valor_juros, valor_tarifa, recompra, outras_taxas,
+                               valor_liquido) VALUES
+  (36002, current_date - 3, 237, 1, 2, 0, 0, 410.00, 0, 0, 0, 0, 410.00);
+UPDATE kovra_fin.titulo_receber SET sequencial_bordero = 36002 WHERE sequencial_titulo_receber = 36022;
