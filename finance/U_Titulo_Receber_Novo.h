@@ -87,6 +87,7 @@ public:
   void ComboBox1Change(TComponent *Sender);
   void Word_SearchExit(TComponent *Sender);
   void ToggleSwitchFiltrosPropertiesChange(TComponent *Sender);
+  void AplicaModoGrade();
   void view_TituloReceberDataControllerSortingChanged(TComponent *Sender);
   void b_SelecionarTodosClick(TComponent *Sender);
   void b_DesmarcarTodosClick(TComponent *Sender);
