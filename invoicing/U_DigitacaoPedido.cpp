@@ -1431,20 +1431,25 @@ bool TF_DigitacaoPedido::validaClienteInadimplenteRomaneio(double codigoEmpresa,
   return true;
 }
 
-// The order, its integration rows and its items go together or not at all.
+// The order, its integration rows and its items go together or not at all; an order
+// that is not the company's takes nothing with it.
 void TF_DigitacaoPedido::excluiPedido(int codigoEmpresa, int sequencialPedido) {
   TDatabase *banco = MainTable->Database();
   const bool propria = !banco->InTransaction();
   if (propria) banco->StartTransaction();
   try {
+    auto pedido = NovaConsulta("DELETE FROM KOVRA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND CODIGO_EMPRESA = :EMPRESA");
+    pedido->ParamByName("PEDIDO")->SetAsFloat(sequencialPedido);
+    pedido->ParamByName("EMPRESA")->SetAsFloat(codigoEmpresa);
     for (const char *sql : {"DELETE FROM KOVRA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
-                            "DELETE FROM KOVRA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
-                            "DELETE FROM KOVRA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND CODIGO_EMPRESA = :EMPRESA"}) {
+                            "DELETE FROM KOVRA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = :PEDIDO"}) {
       auto q = NovaConsulta(sql);
       q->ParamByName("PEDIDO")->SetAsFloat(sequencialPedido);
-      if (q->Params().FindParam("EMPRESA")) q->ParamByName("EMPRESA")->SetAsFloat(codigoEmpresa);
       q->ExecSQL();
     }
+    pedido->ExecSQL();
+    if (pedido->RowsAffected() == 0)
+      throw Exception(QString("O pedido %1 não foi encontrado na empresa %2.").arg(sequencialPedido).arg(codigoEmpresa));
     if (propria) banco->Commit();
   } catch (...) {
     if (propria && banco->InTransaction()) banco->Rollback();

@@ -48,11 +48,6 @@ TF_DigitacaoPedidoMover::TF_DigitacaoPedidoMover(TComponent *AOwner) : TF_Single
   B_Confirmar->OnClick = [this](TComponent *s) { B_ConfirmarClick(s); };
 }
 
-void TF_DigitacaoPedidoMover::FormCreate(TComponent *Sender) {
-  TF_Single_Form5::FormCreate(Sender);
-  vDesfazer = false;
-}
-
 void TF_DigitacaoPedidoMover::FormShow(TComponent *Sender) {
   TF_Single_Form5::FormShow(Sender);
   TDataSet *p = F_DigitacaoPedido->MainTable;

@@ -21,7 +21,6 @@ public:
 
   bool vDesfazer = false;
 
-  void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;
   void B_ConfirmarClick(TComponent *Sender);
 };

@@ -56,11 +56,6 @@ TF_DigitacaoPedidoSelecionaRomaneio::TF_DigitacaoPedidoSelecionaRomaneio(TCompon
   SpeedButton3->OnClick = [this](TComponent *s) { SpeedButton3Click(s); };
 }
 
-void TF_DigitacaoPedidoSelecionaRomaneio::FormCreate(TComponent *Sender) {
-  TF_Single_Form5::FormCreate(Sender);
-  vFiltroDigitacaoPedido = "R";
-}
-
 void TF_DigitacaoPedidoSelecionaRomaneio::SpeedButton1Click(TComponent *) {
   FocaControle(NumEdit1);
   QVariant escolhido;

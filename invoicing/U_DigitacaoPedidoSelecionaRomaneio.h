@@ -21,7 +21,6 @@ public:
   QString vFiltroDigitacaoPedido = "R";
   bool cancela = false;
 
-  void FormCreate(TComponent *Sender) override;
   void B_SairClick(TComponent *Sender) override;
   void SpeedButton1Click(TComponent *Sender);
   void SpeedButton3Click(TComponent *Sender);

@@ -9,6 +9,7 @@
 #include "U_DigitacaoPedidoCancelamento.h"
 #include "U_DigitacaoPedidoMover.h"
 #include "U_DigitacaoPedidoSelecionaRomaneio.h"
+#include "C_PesquisaGlobal5.h"
 
 #include <cxGrid.h>
 
@@ -16,6 +17,11 @@
 #include <QSet>
 
 namespace {
+
+// The fixture's click, for the helpers outside it.
+struct TelaFixtureAcesso : TelaFixture {
+  using TelaFixture::Clica;
+};
 
 class DigitacaoPedido : public TelaFixture {
 protected:
@@ -163,6 +169,302 @@ TEST_F(DigitacaoPedido, SearchesByFieldBindingTheTextAndKeepingPeriodAndSituatio
   dialogs.Answer(mrOk, "não é um número válido para pesquisar por Cliente");
   Pesquisa(f, 3, "ABC");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+
+// The load-list screen opened from the browser on the orders it shows, driven by `passos`.
+void AbreRomaneio(TScriptedDialogs &dialogs, TF_DigitacaoPedido &f, std::function<void(TF_AdicionaPedidoRomaneio &)> passos) {
+  dialogs.OnModal("F_AdicionaPedidoRomaneio", [passos](TForm &form) {
+    auto &r = static_cast<TF_AdicionaPedidoRomaneio &>(form);
+    passos(r);
+    r.SetModalResult(mrCancel);
+  });
+  TelaFixtureAcesso::Clica(f.B_Carregamento);
+}
+
+// Selects the offered (or load-list) rows of these orders.
+void Seleciona(TDBGrid *grade, std::initializer_list<int> pedidos) {
+  TDataSet *d = grade->DataSet();
+  grade->SelectedRows()->Clear();
+  for (int p : pedidos) {
+    ASSERT_TRUE(d->Locate("NUMERO_PEDIDO", p)) << p;
+    grade->SelectedRows()->SetCurrentRowSelected(true);
+  }
+}
+
+TEST_F(DigitacaoPedido, BuildsALoadListOfClosedOrdersAndSendsItToExpedition) {
+  TF_DigitacaoPedido &f = Pesquisada();
+  QString romaneio;
+  AbreRomaneio(dialogs, f, [&](TF_AdicionaPedidoRomaneio &r) {
+    // the browser's orders that are closed, approved and on no load list, zirevevi apart
+    const QStringList oferecidos = Coluna(r.Q_Pedidos, "NUMERO_PEDIDO");
+    for (const char *p : {"70003", "70004", "70019", "70020", "70012"}) EXPECT_TRUE(oferecidos.contains(p)) << p;
+    for (const char *p : {"70001", "70002", "70008", "70009", "70013", "70014"}) EXPECT_FALSE(oferecidos.contains(p)) << p;
+    Seleciona(r.DBGrid1, {70003});
+    Clica(r.b_Adiciona);
+    romaneio = r.sequencial_romaneio;
+    Seleciona(r.DBGrid1, {70019, 70020});
+    Clica(r.b_Adiciona);
+    EXPECT_EQ(r.Label4->Caption(), "3");
+    EXPECT_EQ(r.Label5->Caption(), "556,000 KG");
+    EXPECT_FALSE(r.B_Sair->Enabled());
+    Grab(&r, "digitacao-pedido-romaneio");
+    // moved down and back: the procedures swap positions
+    r.Q_Pedido_Romaneio->Locate("NUMERO_PEDIDO", 70003);
+    Clica(r.b_Desce);
+    EXPECT_EQ(r.Q_Pedido_Romaneio->FieldByName("ORDEM_CARREGAMENTO")->AsInteger(), 2);
+    Clica(r.b_Sobe);
+    r.Edit1->SetText("Carga da manhã");
+    Clica(r.b_enviar);
+    EXPECT_FALSE(r.Q_Pedido_Romaneio->Active());
+    EXPECT_TRUE(r.Edit1->Text().isEmpty());
+    EXPECT_TRUE(r.B_Sair->Enabled());
+  });
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  ASSERT_FALSE(romaneio.isEmpty());
+  EXPECT_EQ(Committed("SELECT expedido || '|' || observacoes || '|' || usuario_visto || '|' || codigo_empresa"
+                      " FROM kovra_ven.romaneio WHERE sequencial_romaneio = " + romaneio),
+            "1|Carga da manhã|FATURISTA|1");
+  EXPECT_EQ(Committed("SELECT string_agg(numero_pedido || ':' || ordem_carregamento || ':' || usuario_inclusao_romaneio,"
+                      " ',' ORDER BY ordem_carregamento) FROM kovra_ven.pedido WHERE sequencial_romaneio = " + romaneio),
+            "70003:1:FATURISTA,70019:2:FATURISTA,70020:3:FATURISTA");
+  // the browser searched again: the orders show their load list
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70019));
+  EXPECT_EQ(f.MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->AsString(), romaneio);
+}
+
+TEST_F(DigitacaoPedido, AnOrderTakenMeanwhileBySomeoneElseIsSkippedNamingItsLoadList) {
+  TF_DigitacaoPedido &f = Pesquisada();
+  AbreRomaneio(dialogs, f, [&](TF_AdicionaPedidoRomaneio &r) {
+    // another clerk puts 70019 on the pending load list 70100 while the list is offered
+    db.Exec("UPDATE kovra_ven.pedido SET sequencial_romaneio = 70100 WHERE sequencial_pedido = 70019");
+    dialogs.Answer(mrOk, "já foi incluído no Romaneio 70100 por outro usuário");
+    Seleciona(r.DBGrid1, {70003, 70019});
+    Clica(r.b_Adiciona);
+    EXPECT_EQ(Coluna(r.Q_Pedido_Romaneio, "NUMERO_PEDIDO"), QStringList{"70003"});
+    // emptying the load list puts the order back and deletes the clerk's own load list
+    const QString romaneio = r.sequencial_romaneio;
+    Clica(r.b_Remove_Todos);
+    EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.romaneio WHERE sequencial_romaneio = " + romaneio), "0");
+  });
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT sequencial_romaneio FROM kovra_ven.pedido WHERE sequencial_pedido = 70019"), "70100");
+  EXPECT_EQ(Committed("SELECT coalesce(sequencial_romaneio::text, '-') FROM kovra_ven.pedido WHERE sequencial_pedido = 70003"),
+            "-");
+}
+
+TEST_F(DigitacaoPedido, TheChecksOfAnAddSkipOrRefuseWithTheirMessages) {
+  db.Exec("UPDATE kovra_ven.parametros SET valida_cliente_dev_romaneio = 1 WHERE codigo_empresa = 1");
+  db.Exec("UPDATE kovra_fin.titulo_receber SET data_baixa = trunc(oracle.sysdate()) WHERE codigo_cliente <> 1003");
+  TF_DigitacaoPedido &f = Pesquisada();
+  AbreRomaneio(dialogs, f, [&](TF_AdicionaPedidoRomaneio &r) {
+    // in production: skipped, the other order goes in; a customer owing since the cheque
+    // (older than the title) needs a supervisor, refused here
+    dialogs.Answer(mrOk, "Pedido 70011 está em produção!");
+    dialogs.Answer(IDNO, "possui título vencido desde " + QDate::currentDate().addDays(-20).toString("dd/MM/yyyy"));
+    Seleciona(r.DBGrid1, {70004, 70011, 70012});
+    Clica(r.b_Adiciona);
+    EXPECT_EQ(Coluna(r.Q_Pedido_Romaneio, "NUMERO_PEDIDO"), QStringList{"70004"});
+    // the lone zirevevi order cannot join a load list with others
+    dialogs.Answer(mrOk, "Os pedidos: 70010, não serão incluidos no romaneio!");
+    Seleciona(r.DBGrid1, {70010});
+    Clica(r.b_Adiciona);
+    EXPECT_EQ(Coluna(r.Q_Pedido_Romaneio, "NUMERO_PEDIDO"), QStringList{"70004"});
+    // mixed freight modalities, when the company checks them, are not sent
+    db.Exec("UPDATE kovra_ven.parametros SET validar_tipo_frete_romaneio = 1 WHERE codigo_empresa = 1");
+    Seleciona(r.DBGrid1, {70003});
+    Clica(r.b_Adiciona);
+    dialogs.Answer(IDOK, "Modalidades de Frete diferentes");
+    Clica(r.b_enviar);
+    EXPECT_EQ(Committed("SELECT expedido FROM kovra_ven.romaneio WHERE sequencial_romaneio = " + r.sequencial_romaneio),
+              "0");
+    // closing asks to send; No empties it
+    dialogs.Answer(mrNo, "Deseja enviar o romaneio gerado para expedição ?");
+    TCloseAction acao = caHide;
+    r.FormClose(&r, acao);
+    EXPECT_EQ(acao, caHide);
+    EXPECT_FALSE(r.Q_Pedido_Romaneio->Active());
+  });
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.pedido WHERE sequencial_pedido IN (70003, 70004)"
+                      " AND sequencial_romaneio IS NOT NULL"),
+            "0");
+}
+
+TEST_F(DigitacaoPedido, SendingReversesADeliveryOrderAndWithoutParametersSendsNothing) {
+  db.Exec("UPDATE kovra_ven.parametros SET utiliza_ordem_entrega = 1 WHERE codigo_empresa = 1");
+  TF_DigitacaoPedido &f = Pesquisada();
+  QString romaneio;
+  AbreRomaneio(dialogs, f, [&](TF_AdicionaPedidoRomaneio &r) {
+    Seleciona(r.DBGrid1, {70003, 70004, 70019});
+    Clica(r.b_Adiciona);
+    romaneio = r.sequencial_romaneio;
+    Clica(r.b_enviar);
+  });
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT string_agg(numero_pedido || ':' || ordem_carregamento, ',' ORDER BY numero_pedido)"
+                      " FROM kovra_ven.pedido WHERE sequencial_romaneio = " + romaneio),
+            "70003:3,70004:2,70019:1");
+
+  // the pending load list 70100 of a company without sales parameters stays unsent
+  db.Exec("DELETE FROM kovra_ven.parametros WHERE codigo_empresa = 1");
+  AbreRomaneio(dialogs, f, [&](TF_AdicionaPedidoRomaneio &r) {
+    dialogs.OnModal("F_PesquisaGlobal5", [](TForm &form) {
+      auto &p = static_cast<TF_PesquisaGlobal5 &>(form);
+      ASSERT_TRUE(p.Query->Locate("Romaneio", 70100));
+      p.B_OK->Click();
+    });
+    Clica(r.b_Romaneio);
+    EXPECT_EQ(Coluna(r.Q_Pedido_Romaneio, "NUMERO_PEDIDO"), QStringList{"70013"});
+    dialogs.Answer(mrOk, "É necessário configurar o tipo da ordem do romaneio");
+    Clica(r.b_enviar);
+    EXPECT_TRUE(r.Q_Pedido_Romaneio->Active());
+    EXPECT_EQ(Committed("SELECT expedido FROM kovra_ven.romaneio WHERE sequencial_romaneio = 70100"), "0");
+    // emptied, the clerk's own load list goes
+    Clica(r.b_Remove_Todos);
+    EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.romaneio WHERE sequencial_romaneio = 70100"), "0");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(DigitacaoPedido, TheSelectionDialogOffersLoadListsOfNinetyDaysWithoutSeal) {
+  TF_DigitacaoPedido &f = Pesquisada();
+  db.Exec("UPDATE kovra_ven.romaneio SET data = trunc(oracle.sysdate()) - 90 WHERE sequencial_romaneio = 70100");
+  db.Exec("UPDATE kovra_ven.romaneio SET data = trunc(oracle.sysdate()) - 91 WHERE sequencial_romaneio = 70101");
+  db.Exec("UPDATE kovra_rh.funcionario SET alterar_pedidos = 1 WHERE username = 'FATURISTA'");
+  AbreRomaneio(dialogs, f, [&](TF_AdicionaPedidoRomaneio &r) {
+    dialogs.Answer(mrNo, "Deseja gerar um novo romaneio?");
+    dialogs.OnModal("F_DigitacaoPedidoSelecionaRomaneio", [&](TForm &form) {
+      auto &d = static_cast<TF_DigitacaoPedidoSelecionaRomaneio &>(form);
+      dialogs.Answer(mrOk, "Atenção! Romaneio não encontrado.");
+      d.NumEdit1->SetText("70101");
+      Clica(d.B_Sair);
+      EXPECT_EQ(d.ModalResult(), mrNone);
+      d.NumEdit1->SetText("70100");
+      Clica(d.B_Sair);
+    });
+    Seleciona(r.DBGrid1, {70004, 70019});
+    Clica(r.b_Adiciona);
+    EXPECT_TRUE(r.existe_romaneio);
+    EXPECT_EQ(r.sequencial_romaneio, "70100");
+    // the new orders follow the chosen load list's highest position, the old ones stay
+    EXPECT_EQ(Coluna(r.Q_Pedido_Romaneio, "ORDEM_CARREGAMENTO"), (QStringList{"1", "2", "3"}));
+    Clica(r.b_enviar);
+  });
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT string_agg(numero_pedido || ':' || ordem_carregamento, ',' ORDER BY numero_pedido)"
+                      " FROM kovra_ven.pedido WHERE sequencial_romaneio = 70100"),
+            "70004:2,70013:1,70019:3");
+}
+
+TEST_F(DigitacaoPedido, CancelsWithItsConfirmationsAndReason) {
+  TF_DigitacaoPedido &f = Pesquisada();
+  // the order of a return report: only the first question
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70017));
+  dialogs.Answer(mrYes, "Deseja cancelar o pedido selecionado ?");
+  dialogs.Answer(mrOk, "Não é possivel Cancelar o Pedido 70017, ele esta vinculado ao Boletim de Ocorrencia 7001");
+  Clica(f.B_Cancela);
+  // the route planner's order asks again; No leaves it
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70014));
+  dialogs.Answer(mrYes, "Deseja cancelar o pedido selecionado ?");
+  dialogs.Answer(mrNo, "vinculado ao roteirizador 701, deseja realmente cancelar o pedido?");
+  Clica(f.B_Cancela);
+  EXPECT_EQ(Committed("SELECT situacao FROM kovra_ven.pedido WHERE sequencial_pedido = 70014"), "A");
+  // an ordinary order: the reason is asked, blank refused, reason 1 never offered
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70001));
+  dialogs.Answer(mrYes, "Deseja cancelar o pedido selecionado ?");
+  dialogs.OnModal("F_DigitacaoPedidoCancelamento", [&](TForm &form) {
+    auto &c = static_cast<TF_DigitacaoPedidoCancelamento &>(form);
+    EXPECT_EQ(Coluna(c.Q_Motivo, "SEQUENCIAL_MOTIVO_CANCELAMENTO"), (QStringList{"0", "2", "3", "4"}));
+    Grab(&c, "digitacao-pedido-cancelamento");
+    dialogs.Answer(mrOk, "É Necessário Informar o Motivo de Cancelamento!");
+    Clica(c.btnConfirmar);
+    c.cmbMotivo->SetKeyValue(2);
+    Clica(c.btnConfirmar);
+  });
+  Clica(f.B_Cancela);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT situacao || '|' || sequencial_motivo_cancelamento || '|' || usuario_cancelamento ||"
+                      " '|' || (data_cancelamento IS NOT NULL) FROM kovra_ven.pedido WHERE sequencial_pedido = 70001"),
+            "C|2|FATURISTA|true");
+  // the list reopened in place shows it cancelled, and cancelling is off for it
+  EXPECT_EQ(f.MainTable->FieldByName("NUMERO_PEDIDO")->AsInteger(), 70001);
+  EXPECT_EQ(f.MainTable->FieldByName("SITUACAO_PED")->AsString(), "Cancelado");
+  EXPECT_FALSE(f.B_Cancela->Enabled());
+}
+
+TEST_F(DigitacaoPedido, AnInvoicedOrderWithALiveNoteOnlyWarns) {
+  TF_DigitacaoPedido &f = Pesquisada();
+  db.Exec("INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, data_emissao,"
+          " sequencial_pedido, situacao) VALUES (70007, 1, 7007, '1', trunc(oracle.sysdate()), 70007, 'I')");
+  Clica(f.B_Localiza);
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70007));
+  EXPECT_EQ(f.MainTable->FieldByName("CONDICAO_PEDIDO")->AsString(), "FATURADO");
+  dialogs.Answer(mrYes, "Deseja cancelar o pedido selecionado ?");
+  dialogs.Answer(mrOk, "É necessário cancelar a(s) nota(s) referente(s) a este pedido! ");
+  Clica(f.B_Cancela);
+  // with its note cancelled, a second question comes before the reason
+  db.Exec("UPDATE kovra_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = 70007");
+  dialogs.Answer(mrYes, "Deseja cancelar o pedido selecionado ?");
+  dialogs.Answer(mrNo, "Confirma o cancelamento do pedido?");
+  Clica(f.B_Cancela);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT situacao FROM kovra_ven.pedido WHERE sequencial_pedido = 70007"), "F");
+}
+
+TEST_F(DigitacaoPedido, MovesAnOrderToTheBranchAndBack) {
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70004));
+  EXPECT_EQ(f.B_MoverPedido->Caption(), "&Mover");
+  dialogs.OnModal("F_DigitacaoPedidoMover", [&](TForm &form) {
+    auto &m = static_cast<TF_DigitacaoPedidoMover &>(form);
+    EXPECT_FALSE(Coluna(m.Q_Empresa, "CODIGO_EMPRESA").contains("1"));
+    EXPECT_EQ(m.Pedido->Caption(), "70004");
+    Grab(&m, "digitacao-pedido-mover");
+    m.ComboEmpresa->SetKeyValue(2);
+    dialogs.Answer(mrYes, "O Pedido 70004 será cancelado na Empresa 1 e será movido para a Empresa 2.");
+    Clica(m.B_Confirmar);
+  });
+  Clica(f.B_MoverPedido);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT situacao || '|' || sequencial_motivo_cancelamento FROM kovra_ven.pedido"
+                      " WHERE sequencial_pedido = 70004"),
+            "C|1");
+  EXPECT_EQ(Committed("SELECT p.situacao || '|' || p.codigo_empresa_movido || '|' || count(i.*) FROM kovra_ven.pedido p"
+                      " JOIN kovra_ven.item_pedido i USING (sequencial_pedido) WHERE p.codigo_empresa = 2"
+                      " AND p.numero_pedido = 70004 GROUP BY p.situacao, p.codigo_empresa_movido"),
+            "A|1|1");
+  // in the branch the copy offers its undo
+  f.ComboEmpresa->SetKeyValue(2);
+  f.ComboEmpresaCloseUp(f.ComboEmpresa);
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70004));
+  EXPECT_EQ(f.B_MoverPedido->Caption(), "Desfazer &Mover");
+  dialogs.OnModal("F_DigitacaoPedidoMover", [&](TForm &form) {
+    auto &m = static_cast<TF_DigitacaoPedidoMover &>(form);
+    EXPECT_FALSE(m.ComboEmpresa->Enabled());
+    EXPECT_EQ(m.ComboEmpresa->KeyValue().toInt(), 1);
+    dialogs.Answer(mrYes, "será excluído na Empresa 2 e será reativado para a Empresa 1.");
+    Clica(m.B_Confirmar);
+  });
+  Clica(f.B_MoverPedido);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.pedido WHERE numero_pedido = 70004 AND codigo_empresa = 2"), "0");
+  EXPECT_EQ(Committed("SELECT situacao || '|' || coalesce(sequencial_motivo_cancelamento::text, '-') ||"
+                      " (data_cancelamento IS NULL) FROM kovra_ven.pedido WHERE sequencial_pedido = 70004"),
+            "A|-true");
+}
+
+TEST_F(DigitacaoPedido, DeletingAnOrderTakesItsItemsAndIntegrationRowsInOneGo) {
+  TF_DigitacaoPedido &f = Tela();
+  db.Exec("INSERT INTO kovra_ven.pedido_integracao (sequencial_pedido, situacao_integracao) VALUES (70002, 'P')");
+  f.excluiPedido(1, 70002);
+  EXPECT_EQ(Committed("SELECT (SELECT count(*) FROM kovra_ven.pedido WHERE sequencial_pedido = 70002) +"
+                      " (SELECT count(*) FROM kovra_ven.item_pedido WHERE sequencial_pedido = 70002) +"
+                      " (SELECT count(*) FROM kovra_ven.pedido_integracao WHERE sequencial_pedido = 70002)"),
+            "0");
+  // of another company nothing goes
+  EXPECT_THROW(f.excluiPedido(2, 70003), std::exception);
+  EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.item_pedido WHERE sequencial_pedido = 70003"), "2");
 }
 
 TEST(PeriodoPedido, WeeksStartOnMonday) {

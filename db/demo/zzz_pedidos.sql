@@ -57,7 +57,7 @@ INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, 
    oracle.sysdate() - 0.5/24, 'FATURISTA', 2),
   (70009, 70009, 1, 1004, 26001, 1, 23001, 1, 26001, 70001, trunc(oracle.sysdate()), NULL,
    'R', 1, 0, 'C', 'FATURISTA', 'FATURISTA', oracle.sysdate() - 1.0/24, 'H', NULL, NULL, NULL, NULL, NULL, NULL),
-  (70010, 70010, 1, 1002, 70001, 1, 23001, 1, 26001, 70001, trunc(oracle.sysdate()), NULL,
+  (70010, 70010, 1, 1002, 70001, 1, 23001, 1, 26001, 70001, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 1,
    'A', 1, 0, 'C', 'FATURISTA', 'FATURISTA', oracle.sysdate() - 1.0/24, 'H', NULL, NULL, NULL, NULL, NULL, NULL),
   (70011, 70011, 1, 1004, 26001, 1, 23001, 1, 26001, 70001, trunc(oracle.sysdate()), NULL,
    'A', 1, 0, 'C', 'FATURISTA', 'FATURISTA', oracle.sysdate() - 1.0/24, 'H', 'PR', NULL, NULL, NULL, NULL, NULL),
@@ -138,7 +138,8 @@ INSERT INTO kovra_ven.retorno_roteirizador_pedido (id_retorno_roteirizador_pedid
 INSERT INTO kovra_ven.boletim_pedido_refaturado (id_boletim_ocorrencia_dev, sequencial_pedido) VALUES (7001, 70017);
 
 -- Customer 1003 owes the plant: a slip overdue for ten days and a cheque returned, due
--- twenty days ago.
+-- twenty days ago (a company that checks its defaulters asks before such an order is
+-- loaded).
 INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo,
     parcela, codigo_cliente, data_emissao, data_vencimento, valor, id_especie_cobranca) VALUES
   (70001, 1, 1, '70001', 1, 1003, trunc(oracle.sysdate()) - 40, trunc(oracle.sysdate()) - 10, 850.00, 26001);
@@ -148,4 +149,3 @@ INSERT INTO kovra_fin.motivo_devolucao_cheque (id_motivo_devolucao, descricao) V
   (11, 'CHEQUE SEM FUNDOS - 1A APRESENTACAO');
 INSERT INTO kovra_fin.movimento_cheque_pre (sequencial_movimento_cheque, sequencial_cheque_pre, tipo,
     id_motivo_devolucao, data_movimento) VALUES (70001, 70001, 2, 11, trunc(oracle.sysdate()) - 18);
-UPDATE kovra_ven.parametros SET valida_cliente_dev_romaneio = 1 WHERE codigo_empresa = 1;
