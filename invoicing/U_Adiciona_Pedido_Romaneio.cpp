@@ -273,6 +273,7 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent *AOwner) : TF_Si
   for (const TColuna &c : romaneio) DBGrid2->AddColumn(c.campo, c.titulo, c.largura);
 
   OnClose = [this](TComponent *s, TCloseAction &a) { FormClose(s, a); };
+  OnResize = [this](TComponent *) { AjustaLayout(); };
   b_Adiciona->OnClick = [this](TComponent *s) { b_AdicionaClick(s); };
   DBGrid1->OnDblClick = [this](TComponent *s) { b_AdicionaClick(s); };
   b_Adiciona_Todos->OnClick = [this](TComponent *s) { b_Adiciona_TodosClick(s); };
@@ -293,6 +294,13 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent *AOwner) : TF_Si
   Q_Pedido_Romaneio->AfterScroll = [this](TDataSet *d) { Q_Pedido_RomaneioAfterScroll(d); };
 }
 
+// The offered orders take half the width the buttons leave, the load list 10 pixels less.
+void TF_AdicionaPedidoRomaneio::AjustaLayout() {
+  const int livre = ClientWidth() - pnBotoes->Width() - pnOrdem->Width();
+  GroupBox1->SetWidth((livre + 10) / 2);
+  Edit1->SetWidth(std::max(200, GroupBox1->Width() + pnBotoes->Width() - Edit1->Left()));
+}
+
 void TF_AdicionaPedidoRomaneio::FormCreate(TComponent *Sender) {
   TF_Single_Form5::FormCreate(Sender);
   SetWindowState(wsMaximized);
@@ -300,6 +308,7 @@ void TF_AdicionaPedidoRomaneio::FormCreate(TComponent *Sender) {
 
 void TF_AdicionaPedidoRomaneio::FormShow(TComponent *Sender) {
   TF_Single_Form5::FormShow(Sender);
+  AjustaLayout();
   existe_romaneio = false;
   FIsRegiao = FIsEquipe = false;
   auto lista = NovaConsulta("SELECT COUNT(*) FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 2");

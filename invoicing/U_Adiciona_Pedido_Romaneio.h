@@ -78,6 +78,7 @@ public:
   void ValidaRomaneioIntegrado(double Romaneio);
   void CarregaParametrosPedidos();
   void ReposicionaRegistro();
+  void AjustaLayout();
 
 private:
   void AbrePedidos();
