@@ -3,6 +3,7 @@
 // list built from closed orders and sent to expedition, moving an order and back, and the
 // cancellation with its confirmations.
 #include "SemSubsistema.h"
+#include "ServicosCobrancaFake.h"
 #include "TelaFixture.h"
 #include "U_Adiciona_Pedido_Romaneio.h"
 #include "U_DigitacaoPedido.h"
@@ -465,6 +466,62 @@ TEST_F(DigitacaoPedido, DeletingAnOrderTakesItsItemsAndIntegrationRowsInOneGo) {
   // of another company nothing goes
   EXPECT_THROW(f.excluiPedido(2, 70003), std::exception);
   EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.item_pedido WHERE sequencial_pedido = 70003"), "2");
+}
+
+
+// The cancellation dialog on one order, its reason chosen and confirmed.
+void ConfirmaCancelamento(double pedido, int motivo) {
+  F_DigitacaoPedidoCancelamento = new TF_DigitacaoPedidoCancelamento(nullptr);
+  F_DigitacaoPedidoCancelamento->pedido = pedido;
+  F_DigitacaoPedidoCancelamento->Show();
+  F_DigitacaoPedidoCancelamento->cmbMotivo->SetKeyValue(motivo);
+  TelaFixtureAcesso::Clica(F_DigitacaoPedidoCancelamento->btnConfirmar);
+  delete F_DigitacaoPedidoCancelamento;
+  F_DigitacaoPedidoCancelamento = nullptr;
+}
+
+TEST_F(DigitacaoPedido, ACardOrderIsRefundedAtTheCheckoutBeforeItIsCancelled) {
+  ServicosCobrancaFake servicos{db};
+  const auto chamadas = [&](const QString &metodo) {
+    QStringList c;
+    for (const FakeRequest &r : servicos.checkout.Server().Requests())
+      if (r.Method == metodo && !r.Path.endsWith("/token")) c << r.Path;
+    return c;
+  };
+  // the checkout out of reach: the void is named, the order stays as it was
+  db.Exec("UPDATE kovra_mat.integracao_api SET url = 'http://127.0.0.1:1/checkout/' WHERE id_integracao_api = 36250");
+  ConfirmaCancelamento(32101, 2);
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].startsWith("Erro cancelamento Cielo (CancelarTransacao) ")) << falhas[0].toStdString();
+  falhas.clear();
+  EXPECT_EQ(Committed("SELECT situacao || '|' || cartao_situacao || '|' || (id_link IS NOT NULL) FROM kovra_ven.pedido"
+                      " WHERE sequencial_pedido = 32101"),
+            "F|A|true");
+  // within reach: voided, the link removed, then the order cancelled
+  db.Exec("UPDATE kovra_mat.integracao_api SET url = '" + servicos.checkout.BaseURL() +
+          "/' WHERE id_integracao_api = 36250");
+  ConfirmaCancelamento(32101, 2);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(chamadas("PUT"), QStringList{"/checkout/orders/000000032101/void"});
+  EXPECT_EQ(chamadas("DELETE"), QStringList{"/checkout/links/a3f0c6d2-3210-4101-9c1e-000000032101"});
+  EXPECT_EQ(Committed("SELECT situacao || '|' || cartao_situacao || '|' || (id_link IS NULL) FROM kovra_ven.pedido"
+                      " WHERE sequencial_pedido = 32101"),
+            "C|C|true");
+}
+
+TEST_F(DigitacaoPedido, AVoidedCardIsNotVoidedAgainAndACardNotIntegratedIsRefused) {
+  ServicosCobrancaFake servicos{db};
+  // voided before, the link still there: only the link goes, then the order
+  db.Exec("UPDATE kovra_ven.pedido SET cartao_situacao = 'C' WHERE sequencial_pedido = 32101");
+  ConfirmaCancelamento(32101, 3);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  for (const FakeRequest &r : servicos.checkout.Server().Requests()) EXPECT_NE(r.Method, "PUT") << r.Path.toStdString();
+  EXPECT_EQ(Committed("SELECT situacao FROM kovra_ven.pedido WHERE sequencial_pedido = 32101"), "C");
+  // a card species the checkout does not know: said, and nothing changes
+  db.Exec("UPDATE kovra_ven.pedido SET id_especie_cobranca = 29101 WHERE sequencial_pedido = 70020");
+  dialogs.Answer(mrOk, "não está integrada ao Checkout Cielo");
+  ConfirmaCancelamento(70020, 2);
+  EXPECT_EQ(Committed("SELECT situacao FROM kovra_ven.pedido WHERE sequencial_pedido = 70020"), "A");
 }
 
 TEST(PeriodoPedido, WeeksStartOnMonday) {
