@@ -133,3 +133,10 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
      kovra_fin.instrucao_cobranca, kovra_fin.instrucao_cobranca_usuario, kovra_fin.tipo_baixa, kovra_fin.indice,
      kovra_fin.cotacao_indice, kovra_fin.feriado, kovra_fin.carteira_cobranca, kovra_fin.factoring
   FROM kovra_user;
+
+-- The employees' rights, the sales parameters, the cancellation reasons and the allocations
+-- for sale are read by the order screens and kept by their own administration.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra_rh.funcionario, kovra_ven.parametros, kovra_ven.motivo_cancelamento, kovra_ven.disponibilidade_venda,
+     kovra_ven.disponibilidade_produto, kovra_ven.disponibilidade_regiao, kovra_ven.disponibilidade_equipe_venda
+  FROM kovra_user;

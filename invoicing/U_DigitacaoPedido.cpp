@@ -5,6 +5,7 @@
 #include "SemSubsistema.h"
 #include "U_Adiciona_Pedido_Romaneio.h"
 #include "U_DigitacaoPedidoCancelamento.h"
+#include "U_DigitacaoPedidoConsultaSaldo.h"
 #include "U_DigitacaoPedidoMover.h"
 #include "U_KOVRA.h"
 #include "U_Login_Confirmacao.h"
@@ -1354,7 +1355,14 @@ void TF_DigitacaoPedido::B_PrintClick(TComponent *) {
 }
 
 void TF_DigitacaoPedido::B_Pesquisa_PrincipalClick(TComponent *) {
-  ParaSemSubsistema("o saldo de estoque para venda (TF_DigitacaoPedidoConsultaSaldo)");
+  F_DigitacaoPedidoConsultaSaldo = new TF_DigitacaoPedidoConsultaSaldo(this);
+  struct TLibera {
+    ~TLibera() {
+      delete F_DigitacaoPedidoConsultaSaldo;
+      F_DigitacaoPedidoConsultaSaldo = nullptr;
+    }
+  } libera;
+  F_DigitacaoPedidoConsultaSaldo->ShowModal();
 }
 
 bool TF_DigitacaoPedido::ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio) {

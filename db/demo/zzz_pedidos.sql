@@ -149,3 +149,15 @@ INSERT INTO kovra_fin.motivo_devolucao_cheque (id_motivo_devolucao, descricao) V
   (11, 'CHEQUE SEM FUNDOS - 1A APRESENTACAO');
 INSERT INTO kovra_fin.movimento_cheque_pre (sequencial_movimento_cheque, sequencial_cheque_pre, tipo,
     id_motivo_devolucao, data_movimento) VALUES (70001, 70001, 2, 11, trunc(oracle.sysdate()) - 18);
+
+-- Today's allocations for sale of the plant: region 70001 ("Sudoeste Goiano") and, for the
+-- branch of inputs that sells by team, team 15; one cut sold beyond its allocation.
+INSERT INTO kovra_ven.disponibilidade_venda (id_disponibilidade_venda, codigo_empresa, data) VALUES
+  (70001, 1, trunc(oracle.sysdate())), (70002, 3, trunc(oracle.sysdate()));
+INSERT INTO kovra_ven.disponibilidade_produto (id_disponibilidade_produto, id_disponibilidade_venda, sequencial_produto)
+VALUES (70001, 70001, 1), (70002, 70001, 2), (70003, 70001, 3), (70004, 70001, 4), (70005, 70002, 5);
+INSERT INTO kovra_ven.disponibilidade_regiao (id_disponibilidade_produto, sequencial_regiao_venda, quantidade_inicial,
+    quantidade_realocada, vendido) VALUES
+  (70001, 70001, 1000, 200, 450), (70002, 70001, 800, 0, 300), (70003, 70001, 100, 0, 130), (70004, 70001, 0, 50, 0);
+INSERT INTO kovra_ven.disponibilidade_equipe_venda (id_disponibilidade_produto, id_equipe_venda, quantidade_inicial,
+    quantidade_realocada, vendido) VALUES (70005, 70002, 500, 0, 120);

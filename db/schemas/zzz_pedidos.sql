@@ -157,3 +157,32 @@ CREATE TABLE kovra_ven.item_distribuicao_pedido (
 ALTER TABLE kovra_ven.tabela_preco
   ADD COLUMN IF NOT EXISTS tipo_qtde_negociada      varchar(1),
   ADD COLUMN IF NOT EXISTS variacao_unidade_vendida numeric(1) DEFAULT 0;
+
+-- Allocations for sale: what of each product a company offers on a date, shared among its
+-- sales regions or sales teams, with what each sold.
+CREATE TABLE kovra_ven.disponibilidade_venda (
+  id_disponibilidade_venda numeric(10) PRIMARY KEY,
+  codigo_empresa           numeric(6) NOT NULL,
+  data                     oracle.date NOT NULL
+);
+CREATE TABLE kovra_ven.disponibilidade_produto (
+  id_disponibilidade_produto numeric(10) PRIMARY KEY,
+  id_disponibilidade_venda   numeric(10) NOT NULL REFERENCES kovra_ven.disponibilidade_venda,
+  sequencial_produto         numeric(10) NOT NULL REFERENCES kovra_ven.produto
+);
+CREATE TABLE kovra_ven.disponibilidade_regiao (
+  id_disponibilidade_produto numeric(10) NOT NULL REFERENCES kovra_ven.disponibilidade_produto,
+  sequencial_regiao_venda    numeric(10) NOT NULL,
+  quantidade_inicial         numeric(15,3),
+  quantidade_realocada       numeric(15,3),
+  vendido                    numeric(15,3),
+  PRIMARY KEY (id_disponibilidade_produto, sequencial_regiao_venda)
+);
+CREATE TABLE kovra_ven.disponibilidade_equipe_venda (
+  id_disponibilidade_produto numeric(10) NOT NULL REFERENCES kovra_ven.disponibilidade_produto,
+  id_equipe_venda            numeric(10) NOT NULL,
+  quantidade_inicial         numeric(15,3),
+  quantidade_realocada       numeric(15,3),
+  vendido                    numeric(15,3),
+  PRIMARY KEY (id_disponibilidade_produto, id_equipe_venda)
+);

@@ -8,12 +8,14 @@
 #include "U_Adiciona_Pedido_Romaneio.h"
 #include "U_DigitacaoPedido.h"
 #include "U_DigitacaoPedidoCancelamento.h"
+#include "U_DigitacaoPedidoConsultaSaldo.h"
 #include "U_DigitacaoPedidoMover.h"
 #include "U_DigitacaoPedidoSelecionaRomaneio.h"
 #include "C_PesquisaGlobal5.h"
 
 #include <cxGrid.h>
 
+#include <QFileInfo>
 #include <QMap>
 #include <QSet>
 
@@ -522,6 +524,41 @@ TEST_F(DigitacaoPedido, AVoidedCardIsNotVoidedAgainAndACardNotIntegratedIsRefuse
   dialogs.Answer(mrOk, "não está integrada ao Checkout Cielo");
   ConfirmaCancelamento(70020, 2);
   EXPECT_EQ(Committed("SELECT situacao FROM kovra_ven.pedido WHERE sequencial_pedido = 70020"), "A");
+}
+
+TEST_F(DigitacaoPedido, TheStockBalanceOfTheRegionOrTeamAndItsReport) {
+  TF_DigitacaoPedido &f = Tela();
+  Pesquisa(f, 6, "70001");
+  QStringList linhas;
+  QString pdf;
+  dialogs.OnModal("F_DigitacaoPedidoConsultaSaldo", [&](TForm &form) {
+    auto &s = static_cast<TF_DigitacaoPedidoConsultaSaldo &>(form);
+    for (TDataSet *d = s.Q_ConsultaEstoqueR; !d->Eof(); d->Next())
+      linhas << d->FieldByName("DESCRICAO_PRODUTO")->AsString() + " " + d->FieldByName("DISPONIVEL")->DisplayText();
+    Grab(&s, "digitacao-pedido-saldo");
+    pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/digitacao-pedido-saldo.pdf";
+    s.Relatorio()->ExportToPdf(pdf);
+    s.Close();
+  });
+  Clica(f.B_Pesquisa_Principal);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  // the allocation of 0 is left out, the cut sold beyond it is negative
+  EXPECT_EQ(linhas, (QStringList{"001001-DIANTEIRO BOVINO RESFRIADO 750,000", "002001-PICANHA BOVINA RESFRIADA -30,000",
+                                 "001002-TRASEIRO BOVINO RESFRIADO 500,000"}));
+  EXPECT_GT(QFileInfo(pdf).size(), 1000);
+
+  // the company of inputs assigns its orders by team
+  f.ComboEmpresa->SetKeyValue(3);
+  f.ComboEmpresaCloseUp(f.ComboEmpresa);
+  Pesquisa(f, 5, "15");
+  dialogs.OnModal("F_DigitacaoPedidoConsultaSaldo", [&](TForm &form) {
+    auto &s = static_cast<TF_DigitacaoPedidoConsultaSaldo &>(form);
+    EXPECT_EQ(Coluna(s.Q_ConsultaEstoqueE, "DISPONIVEL"), QStringList{"380"});
+    EXPECT_EQ(Coluna(s.Q_ConsultaEstoqueE, "EQUIPE_VENDA"), QStringList{"15 - EQUIPE INSUMOS"});
+    s.Close();
+  });
+  Clica(f.B_Pesquisa_Principal);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 TEST(PeriodoPedido, WeeksStartOnMonday) {
