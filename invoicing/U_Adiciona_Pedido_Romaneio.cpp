@@ -483,17 +483,12 @@ bool TF_AdicionaPedidoRomaneio::CriaRomaneio() {
   F_DigitacaoPedido->BuscaPermissaoUsuario();
   const bool podeEscolher = F_DigitacaoPedido->Q_VerificaPermissao->FieldByName("ALTERAR_PEDIDOS")->AsInteger() == 1;
   if (podeEscolher && MessageDlg("Deseja gerar um novo romaneio? ", mtConfirmation, {mbYes, mbNo}) != mrYes) {
-    F_DigitacaoPedidoSelecionaRomaneio = new TF_DigitacaoPedidoSelecionaRomaneio(this);
-    struct TLibera {
-      ~TLibera() {
-        delete F_DigitacaoPedidoSelecionaRomaneio;
-        F_DigitacaoPedidoSelecionaRomaneio = nullptr;
-      }
-    } libera;
-    F_DigitacaoPedidoSelecionaRomaneio->vFiltroDigitacaoPedido = vFiltro_digitacao_pedido;
-    F_DigitacaoPedidoSelecionaRomaneio->ShowModal();
-    // closing the dialog by its window counts as a cancel
-    if (F_DigitacaoPedidoSelecionaRomaneio->cancela || !existe_romaneio) return false;
+    // only "&Ok" hands a load list over: a cancel or the window's close box chooses none
+    existe_romaneio = false;
+    MostraDialogoPedido(F_DigitacaoPedidoSelecionaRomaneio, this, [this](TF_DigitacaoPedidoSelecionaRomaneio &d) {
+      d.vFiltroDigitacaoPedido = vFiltro_digitacao_pedido;
+    });
+    if (!existe_romaneio) return false;
     ValidaRomaneioIntegrado(sequencial_romaneio.toDouble());
     Q_Zirevevi->Close();
     Q_Zirevevi->ParamByName("ROMANEIO")->SetAsFloat(sequencial_romaneio.toDouble());

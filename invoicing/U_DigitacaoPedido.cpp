@@ -481,12 +481,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent *AOwner) : TF_EntryGrid5(AOwne
       "  JOIN KOVRA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n"
       "  LEFT JOIN KOVRA_PCP.PARAMETROS PCP ON PCP.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n"
       " ORDER BY 2");
-  DS_Empresa = new TDataSource(this);
-  DS_Empresa->SetName("DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
-  ComboEmpresa->SetListSource(DS_Empresa);
-  ComboEmpresa->SetKeyField("CODIGO_EMPRESA");
-  ComboEmpresa->SetListField("RAZAO_SOCIAL");
+  DS_Empresa = LigaComboEmpresa(this, Q_Empresa, ComboEmpresa);
   Q_Parametros = ConsultaNomeada(
       this, "Q_Parametros",
       "SELECT /*PRG# 0263*/ UTILIZA_ORDEM_CARREGAMENTO, UTILIZA_LIMITE_CREDITO_RPL, CONSULTA_SINTEGRA_ZIREVEVI,"
@@ -1240,15 +1235,8 @@ void TF_DigitacaoPedido::Cancela_Pedido(double Pedido) {
                      QString::number(roteirizador.idRoteirizador) + ", deseja realmente cancelar o pedido?",
                  mtConfirmation, {mbYes, mbNo}) != mrYes)
     Abort();
-  F_DigitacaoPedidoCancelamento = new TF_DigitacaoPedidoCancelamento(nullptr);
-  struct TLibera {
-    ~TLibera() {
-      delete F_DigitacaoPedidoCancelamento;
-      F_DigitacaoPedidoCancelamento = nullptr;
-    }
-  } libera;
-  F_DigitacaoPedidoCancelamento->pedido = Pedido;
-  F_DigitacaoPedidoCancelamento->ShowModal();
+  MostraDialogoPedido(F_DigitacaoPedidoCancelamento, nullptr,
+                      [Pedido](TF_DigitacaoPedidoCancelamento &d) { d.pedido = Pedido; });
 }
 
 void TF_DigitacaoPedido::ReabrePedidosMantendoPosicao() {
@@ -1302,15 +1290,8 @@ void TF_DigitacaoPedido::B_MoverPedidoClick(TComponent *) {
                mtWarning, {mbOK});
     Abort();
   }
-  F_DigitacaoPedidoMover = new TF_DigitacaoPedidoMover(this);
-  struct TLibera {
-    ~TLibera() {
-      delete F_DigitacaoPedidoMover;
-      F_DigitacaoPedidoMover = nullptr;
-    }
-  } libera;
-  F_DigitacaoPedidoMover->vDesfazer = B_MoverPedido->Caption() != "&Mover";
-  F_DigitacaoPedidoMover->ShowModal();
+  const bool desfazer = B_MoverPedido->Caption() != "&Mover";
+  MostraDialogoPedido(F_DigitacaoPedidoMover, this, [desfazer](TF_DigitacaoPedidoMover &d) { d.vDesfazer = desfazer; });
   B_LocalizaClick(B_Localiza);
 }
 
@@ -1331,21 +1312,14 @@ void TF_DigitacaoPedido::B_CarregamentoClick(TComponent *) {
   }
   if (Q_Parametros->FieldByName("UTILIZA_ORDEM_CARREGAMENTO")->AsInteger() != 0)
     ParaSemSubsistema("a montagem de romaneio por ordem de carregamento (TF_AdicionaPedidoRomaneioCarregamento)");
-  F_AdicionaPedidoRomaneio = new TF_AdicionaPedidoRomaneio(Application);
-  struct TLibera {
-    ~TLibera() {
-      delete F_AdicionaPedidoRomaneio;
-      F_AdicionaPedidoRomaneio = nullptr;
-    }
-  } libera;
-  F_AdicionaPedidoRomaneio->vFiltro_digitacao_pedido = vFiltro_digitacao_pedido;
-  if (temLinhas) {
+  MostraDialogoPedido(F_AdicionaPedidoRomaneio, Application, [&](TF_AdicionaPedidoRomaneio &r) {
+    r.vFiltro_digitacao_pedido = vFiltro_digitacao_pedido;
+    if (!temLinhas) return;
     const QString filtro =
         " AND EXISTS (SELECT 1 FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) ";
-    SubstituiNoSQL(F_AdicionaPedidoRomaneio->Q_PedidosRegiao, "/*FILTRO_PEDIDOS*/", filtro);
-    SubstituiNoSQL(F_AdicionaPedidoRomaneio->Q_PedidosEquipe, "/*FILTRO_PEDIDOS*/", filtro);
-  }
-  F_AdicionaPedidoRomaneio->ShowModal();
+    SubstituiNoSQL(r.Q_PedidosRegiao, "/*FILTRO_PEDIDOS*/", filtro);
+    SubstituiNoSQL(r.Q_PedidosEquipe, "/*FILTRO_PEDIDOS*/", filtro);
+  });
   RepeteBusca();
 }
 
@@ -1355,14 +1329,7 @@ void TF_DigitacaoPedido::B_PrintClick(TComponent *) {
 }
 
 void TF_DigitacaoPedido::B_Pesquisa_PrincipalClick(TComponent *) {
-  F_DigitacaoPedidoConsultaSaldo = new TF_DigitacaoPedidoConsultaSaldo(this);
-  struct TLibera {
-    ~TLibera() {
-      delete F_DigitacaoPedidoConsultaSaldo;
-      F_DigitacaoPedidoConsultaSaldo = nullptr;
-    }
-  } libera;
-  F_DigitacaoPedidoConsultaSaldo->ShowModal();
+  MostraDialogoPedido(F_DigitacaoPedidoConsultaSaldo, this, [](TF_DigitacaoPedidoConsultaSaldo &) {});
 }
 
 bool TF_DigitacaoPedido::ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio) {
@@ -1410,31 +1377,9 @@ bool TF_DigitacaoPedido::validaClienteInadimplenteRomaneio(double codigoEmpresa,
     dataInclusaoRomaneio = RetornaDataHoraServidor();
     return true;
   }
-  const QString texto = "O cliente \"" + QString::number(qint64(codigoCliente)) + " - " +
-                        debito->FieldByName("RAZAO_SOCIAL")->AsString() + "\" possui título vencido desde " +
-                        debito->FieldByName("VENCIMENTO")->AsDateTime().date().toString("dd/MM/yyyy") +
-                        ". Confirma a inclusão deste pedido no Romaneio?";
-  if (Application->MessageBox(texto, ".:Aviso:.", MB_ICONQUESTION | MB_YESNO) != IDYES) return false;
-  F_Login_Confirmacao = new TF_Login_Confirmacao(this);
-  struct TLibera {
-    ~TLibera() {
-      delete F_Login_Confirmacao;
-      F_Login_Confirmacao = nullptr;
-    }
-  } libera;
-  try {
-    F_Login_Confirmacao->ShowModal();
-  } catch (const std::exception &) {
-    Abort();
-  }
-  if (F_Login_Confirmacao->conectou != 1) return false;
-  if (!F_Login_Confirmacao->permiteClienteDevRomaneio()) {
-    Application->MessageBox("O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem "
-                            "de Romaneio!",
-                            ".:Aviso:.", MB_ICONSTOP | MB_OK);
+  if (!ConfirmaClienteInadimplente(this, codigoCliente, debito->FieldByName("RAZAO_SOCIAL")->AsString(),
+                                   debito->FieldByName("VENCIMENTO")->AsDateTime().date(), usuarioInclusaoRomaneio))
     return false;
-  }
-  usuarioInclusaoRomaneio = F_Login_Confirmacao->current_user;
   dataInclusaoRomaneio = RetornaDataHoraServidor();
   return true;
 }
@@ -1477,6 +1422,16 @@ void TF_DigitacaoPedido::excluiPedidoRoteirizador(int codigoEmpresa, int idRotei
   q->ParamByName("ID")->SetAsFloat(idRoteirizadorPedido);
   q->ParamByName("EMPRESA")->SetAsFloat(codigoEmpresa);
   q->ExecSQL();
+}
+
+TDataSource *LigaComboEmpresa(TComponent *Dono, TQuery *Q_Empresa, TDBLookupComboBox *Combo) {
+  auto *ds = new TDataSource(Dono);
+  ds->SetName("DS_Empresa");
+  ds->SetDataSet(Q_Empresa);
+  Combo->SetListSource(ds);
+  Combo->SetKeyField("CODIGO_EMPRESA");
+  Combo->SetListField("RAZAO_SOCIAL");
+  return ds;
 }
 
 KOVRA_EXPORT void ex_digitacao_pedido(void *, unsigned char Modal) {

@@ -141,3 +141,21 @@ private:
 };
 
 extern TF_DigitacaoPedido *F_DigitacaoPedido;
+
+// A dialog of the order screens: created into its global form variable, prepared, shown
+// modally and freed, the global cleared also when it fails.
+template <class T, class F> void MostraDialogoPedido(T *&Global, TComponent *Dono, F Prepara) {
+  Global = new T(Dono);
+  struct TLibera {
+    T *&global;
+    ~TLibera() {
+      delete global;
+      global = nullptr;
+    }
+  } libera{Global};
+  Prepara(*Global);
+  Global->ShowModal();
+}
+
+// The companies of a lookup combo: the list query behind a data source of the form.
+TDataSource *LigaComboEmpresa(TComponent *Dono, TQuery *Q_Empresa, TDBLookupComboBox *Combo);

@@ -39,12 +39,7 @@ TF_DigitacaoPedidoMover::TF_DigitacaoPedidoMover(TComponent *AOwner) : TF_Single
                               " WHERE E.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM KOVRA.EMPRESAS_PERMITIDAS)\n"
                               "   AND E.CODIGO_EMPRESA <> :CODIGO_EMPRESA_ORIGEM\n"
                               " ORDER BY 2");
-  DS_Empresa = new TDataSource(this);
-  DS_Empresa->SetName("DS_Empresa");
-  DS_Empresa->SetDataSet(Q_Empresa);
-  ComboEmpresa->SetListSource(DS_Empresa);
-  ComboEmpresa->SetKeyField("CODIGO_EMPRESA");
-  ComboEmpresa->SetListField("RAZAO_SOCIAL");
+  DS_Empresa = LigaComboEmpresa(this, Q_Empresa, ComboEmpresa);
   B_Confirmar->OnClick = [this](TComponent *s) { B_ConfirmarClick(s); };
 }
 

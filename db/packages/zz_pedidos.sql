@@ -37,7 +37,7 @@ CREATE OR REPLACE FUNCTION kovra_ven."pkg_item_preco.calcula_fator"(p_tabela_pre
 RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT coalesce(p_quantidade, 0) $$;
 
 -- PKG_PEDIDO.CANCELAR: the order is cancelled with its date, reason and user; it leaves
--- the load list it was on.
+-- the load list it was on. An unknown order changes nothing.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_pedido.cancelar"(p_sequencial_pedido numeric, p_data oracle.date,
                                                            p_sequencial_motivo numeric)
 RETURNS void LANGUAGE plpgsql AS $$
@@ -46,14 +46,12 @@ BEGIN
      SET situacao = 'C', data_cancelamento = p_data, sequencial_motivo_cancelamento = p_sequencial_motivo,
          usuario_cancelamento = upper(session_user::text), sequencial_romaneio = NULL, ordem_carregamento = 0
    WHERE sequencial_pedido = p_sequencial_pedido;
-  IF NOT FOUND THEN
-    RAISE EXCEPTION 'ORA-20120: Pedido % não encontrado.', p_sequencial_pedido;
-  END IF;
 END $$;
 
 -- PKG_PEDIDO.MOVER_PEDIDO_EMPRESA: a copy of the order with its items goes to the
 -- destination company, keeping its number and recording where it came from and the
--- situation to give back; the source is cancelled with reason 1.
+-- situation to give back; the source is cancelled with reason 1. An unknown order changes
+-- nothing.
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_pedido.mover_pedido_empresa"(p_sequencial_pedido numeric,
                                                                        p_codigo_empresa_destino numeric)
 RETURNS void LANGUAGE plpgsql AS $$
@@ -63,7 +61,7 @@ DECLARE
 BEGIN
   SELECT * INTO v_origem FROM kovra_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido FOR UPDATE;
   IF NOT FOUND THEN
-    RAISE EXCEPTION 'ORA-20121: Pedido % não encontrado.', p_sequencial_pedido;
+    RETURN;
   END IF;
   IF v_origem.situacao = 'C' OR v_origem.sequencial_romaneio IS NOT NULL THEN
     RAISE EXCEPTION 'ORA-20122: O pedido % não pode ser movido.', v_origem.numero_pedido;
