@@ -69,7 +69,7 @@ int main(int argc, char **argv) {
                   " codigo_representante, sequencial_categoria_pedido, sequencial_tabela_preco, codigo_condicao_pagamento,"
                   " id_especie_cobranca, sequencial_regiao_venda, data_emissao, situacao, fechado, codigo_modalidade_frete)"
                   " select 800000 + g, 800000 + g, 1, 1001 + g % 4, 26001, 1, 23001, 1, 26001, 70001 + g % 2,"
-                  " date_trunc('month', current_date) + (g % 28) * interval '1 day', 'A', 1, 0"
+                  " date_trunc('month', current_date) + (g % extract(day FROM current_date)::int) * interval '1 day', 'A', 1, 0"
                   " from generate_series(1, %1) g;"
                   "insert into kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto,"
                   " quantidade, quantidade_original, peso, codigo_almoxarifado, quantidade_faturar, quantidade_expedido,"
