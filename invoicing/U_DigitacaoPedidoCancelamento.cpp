@@ -40,6 +40,11 @@ TF_DigitacaoPedidoCancelamento::TF_DigitacaoPedidoCancelamento(TComponent *AOwne
 
 void TF_DigitacaoPedidoCancelamento::FormShow(TComponent *Sender) {
   TF_Single_Form5::FormShow(Sender);
+  // the divider, "&Confirmar", then the exit
+  Template_Separator1->SetTag(0);
+  btnConfirmar->SetTag(1);
+  B_Sair->SetTag(2);
+  OrganizaToolBar(ToolBar1);
   Q_Motivo->Close();
   Q_Motivo->Open();
   cmbMotivo->SetKeyValue(0);

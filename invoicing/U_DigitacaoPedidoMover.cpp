@@ -45,6 +45,11 @@ TF_DigitacaoPedidoMover::TF_DigitacaoPedidoMover(TComponent *AOwner) : TF_Single
 
 void TF_DigitacaoPedidoMover::FormShow(TComponent *Sender) {
   TF_Single_Form5::FormShow(Sender);
+  // the divider, "&Confirmar", then the exit
+  Template_Separator1->SetTag(0);
+  B_Confirmar->SetTag(1);
+  B_Sair->SetTag(2);
+  OrganizaToolBar(ToolBar1);
   TDataSet *p = F_DigitacaoPedido->MainTable;
   const auto campo = [p](const char *c) { return p->FieldByName(c)->AsString(); };
   Empresa->SetCaption(campo("CODIGO_EMPRESA") + " - " +
