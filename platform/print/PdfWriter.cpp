@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace {
 
@@ -69,30 +69,19 @@ QByteArray TextString(const QString &text) {
   return out + '>';
 }
 
-QByteArray Deflate(const QByteArray &data, int level) {
-  uLongf size = compressBound(uLong(data.size()));
-  QByteArray out(qsizetype(size), Qt::Uninitialized);
-  compress2(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(data.constData()), uLong(data.size()), level);
-  out.resize(qsizetype(size));
-  return out;
-}
-
 }  // namespace
 
-// One compressor for all the pages of a file: setting one up costs more than a blank page.
+// A compressor of whole streams in the zlib format PDF's FlateDecode reads, kept for all
+// the pages of a file: setting one up costs more than compressing a blank page.
 struct TPdfWriter::Deflater {
-  z_stream z{};
-  explicit Deflater(int level) { deflateInit(&z, level); }
-  ~Deflater() { deflateEnd(&z); }
+  libdeflate_compressor *compressor;
+  explicit Deflater(int level) : compressor(libdeflate_alloc_compressor(level)) {
+    if (!compressor) throw std::bad_alloc();
+  }
+  ~Deflater() { libdeflate_free_compressor(compressor); }
   QByteArray Pack(const QByteArray &data) {
-    deflateReset(&z);
-    QByteArray out(qsizetype(deflateBound(&z, uLong(data.size()))), Qt::Uninitialized);
-    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    z.avail_in = uInt(data.size());
-    z.next_out = reinterpret_cast<Bytef *>(out.data());
-    z.avail_out = uInt(out.size());
-    deflate(&z, Z_FINISH);
-    out.resize(qsizetype(z.total_out));
+    QByteArray out(qsizetype(libdeflate_zlib_compress_bound(compressor, size_t(data.size()))), Qt::Uninitialized);
+    out.resize(qsizetype(libdeflate_zlib_compress(compressor, data.constData(), size_t(data.size()), out.data(), size_t(out.size()))));
     return out;
   }
 };
@@ -422,7 +411,7 @@ void TPdfWriter::BeginObject(int id) {
 void TPdfWriter::WriteStream(int id, const QByteArray &dict, const QByteArray &data, int level) {
   BeginObject(id);
   if (level > 0 && level == compression && !deflater) deflater = std::make_unique<Deflater>(level);
-  const QByteArray body = level <= 0 ? data : level == compression ? deflater->Pack(data) : Deflate(data, level);
+  const QByteArray body = level <= 0 ? data : level == compression ? deflater->Pack(data) : Deflater(level).Pack(data);
   Write("<<" + dict + (level > 0 ? " /Filter /FlateDecode" : "") + " /Length " + QByteArray::number(body.size()) + " >>\nstream\n");
   Write(body);
   Write("\nendstream\nendobj\n");
