@@ -215,6 +215,11 @@ TEST(ReportPdf, TextsStayReadableWherePlacedAndPicturesAndCodesAreWrittenOnce) {
   report.OnLayout = [&](TCustomReport *, std::vector<TReportPage> &pages) {
     for (int p = 0; p < 3; ++p) {
       TReportPage page;
+      TReportDrawOp frame;
+      frame.kind = TReportDrawOp::Rect;
+      frame.rect = QRectF(15, 15, 180, 100);
+      frame.color = QColor(230, 230, 230);
+      page.ops.push_back(frame);
       auto text = [&page](QRectF r, const QString &t, int alignment, int rotation = 0) {
         TReportDrawOp op;
         op.rect = r;
@@ -227,11 +232,6 @@ TEST(ReportPdf, TextsStayReadableWherePlacedAndPicturesAndCodesAreWrittenOnce) {
       text({20, 20, 100, 6}, QStringLiteral("Certificação fiscal nº %1").arg(p + 1), reportalign::Left);
       text({20, 30, 170, 6}, QStringLiteral("R$ 1.234,56"), reportalign::Right);
       text({5, 100, 6, 60}, QStringLiteral("VIA DO CLIENTE"), reportalign::Left, 90);
-      TReportDrawOp frame;
-      frame.kind = TReportDrawOp::Rect;
-      frame.rect = QRectF(15, 15, 180, 100);
-      frame.color = QColor(230, 230, 230);
-      page.ops.push_back(frame);
       TReportDrawOp picture;
       picture.kind = TReportDrawOp::Image;
       picture.rect = QRectF(150, 40, 40, 20);
