@@ -16,7 +16,8 @@ namespace {
 
 // A number with at most `decimals` decimals, trailing zeros dropped. Positions keep one:
 // a tenth of a pixel of the writer's resolution is far below what a printer resolves.
-void Num(QByteArray &out, double value, int decimals = 1) {
+template <class Buffer>
+void Num(Buffer &out, double value, int decimals = 1) {
   static constexpr long long kScale[] = {1, 10, 100, 1000, 10000};
   long long scaled = std::llround(value * double(kScale[decimals]));
   char buffer[32];
@@ -43,18 +44,19 @@ void Num(QByteArray &out, double value, int decimals = 1) {
     whole /= 10;
   } while (whole > 0);
   if (negative && (scaled != 0)) *--p = '-';
-  out.append(p, end - p);
-  out.append(' ');
+  out.append(p, size_t(end - p));
+  out += ' ';
 }
 
-void Hex4(QByteArray &out, unsigned value) {
+template <class Buffer>
+void Hex4(Buffer &out, unsigned value) {
   static const char digits[] = "0123456789ABCDEF";
   const char h[4] = {digits[(value >> 12) & 15], digits[(value >> 8) & 15], digits[(value >> 4) & 15], digits[value & 15]};
   out.append(h, 4);
 }
 
 // A glyph's two-byte code inside a literal string: binary, half the size of hex.
-void GlyphCode(QByteArray &out, unsigned glyph) {
+void GlyphCode(std::string &out, unsigned glyph) {
   for (const char byte : {char(glyph >> 8), char(glyph & 0xff)}) {
     if (byte == '(' || byte == ')' || byte == '\\') out += '\\';
     if (byte == '\r') out += "\\r";
@@ -360,7 +362,7 @@ TPdfGlyphRun::TPdfGlyphRun(const QGlyphRun &run) {
       inString = false;
       shown += ' ';
       Num(shown, -gap / perUnit);
-      shown.chop(1);
+      shown.pop_back();
     }
     if (!inString) shown += '(';
     inString = true;
@@ -422,8 +424,7 @@ void TPdfWriter::PageStarted() {
   inPage = true;
   state = State();
   saved.clear();
-  content.resize(0);  // keeps the buffer of the page before
-  content.reserve(1 << 16);
+  content.clear();  // keeps the buffer of the page before
   const double scale = 72.0 / dpi;
   Num(content, scale, 4);
   content += "0 0 ";
@@ -441,7 +442,7 @@ void TPdfWriter::NewPage() {
 void TPdfWriter::EndPage() {
   if (!inPage) return;
   const int contents = NewObject(), page = NewObject();
-  WriteStream(contents, QByteArray(), content, compression);
+  WriteStream(contents, QByteArray(), QByteArray::fromRawData(content.data(), qsizetype(content.size())), compression);
   BeginObject(page);
   Write("<< /Type /Page /Parent 2 0 R /Resources 3 0 R /Contents " + QByteArray::number(contents) + " 0 R >>\nendobj\n");
   pages.push_back(page);
@@ -468,7 +469,7 @@ void TPdfWriter::Restore() {
 }
 
 namespace {
-void Colour(QByteArray &out, const QColor &c) {
+void Colour(std::string &out, const QColor &c) {
   Num(out, c.redF(), 3);
   Num(out, c.greenF(), 3);
   Num(out, c.blueF(), 3);
@@ -510,7 +511,7 @@ void TPdfWriter::DrawGlyphRun(const TPdfGlyphRun &run, QPointF at, const QColor 
   for (quint16 g : run.glyphs) glyphs[g] = true;
   SetFill(color);
   content += "BT /F";
-  content += QByteArray::number(run.font);
+  content += std::to_string(run.font);
   content += ' ';
   Num(content, run.pixelSize, 3);
   content += "Tf 1 0 0 -1 ";
@@ -555,7 +556,7 @@ void TPdfWriter::DrawRect(const QRectF &r, double penWidth, const QColor &fill) 
 }
 
 namespace {
-void Place(QByteArray &out, double a, double d, double e, double f, int object) {
+void Place(std::string &out, double a, double d, double e, double f, int object) {
   out += "q ";
   Num(out, a, 4);
   out += "0 0 ";
@@ -563,7 +564,7 @@ void Place(QByteArray &out, double a, double d, double e, double f, int object) 
   Num(out, e);
   Num(out, f);
   out += "cm /X";
-  out += QByteArray::number(object);
+  out += std::to_string(object);
   out += " Do Q\n";
 }
 }  // namespace

@@ -36,6 +36,7 @@
 #include <QString>
 #include <QTransform>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QGlyphRun;
@@ -50,7 +51,7 @@ private:
   int font = -1;
   double pixelSize = 0;
   QPointF origin;     // of the first glyph, from the run's own origin
-  QByteArray shown;   // the text-showing operators, from origin
+  std::string shown;  // the text-showing operators, from origin
   std::vector<quint16> glyphs;
   double underlineY = 0, underlineWidth = 0, underlineThickness = 0;  // width 0: none
 };
@@ -115,7 +116,7 @@ private:
   std::unique_ptr<Deflater> deflater;
   std::vector<qint64> offsets;  // by object, from 1
   std::vector<int> pages;
-  QByteArray content;
+  std::string content;
   bool inPage = false;
   State state;
   std::vector<State> saved;

@@ -612,13 +612,13 @@ struct ShapedLine {
 class ShapedLines {
 public:
   explicit ShapedLines(bool forPdf = false) : forPdf(forPdf) {}
-  const ShapedLine &Of(const QString &text, const TReportFont &f, const QFont &font, const QPaintDevice *device) {
+  const ShapedLine &Of(const QString &text, const TReportFont &f, const QPaintDevice *device) {
     Key key{text, f.Name, f.Size, f.Bold, f.Italic, f.Underline, device->logicalDpiX()};
     auto found = lines.constFind(key);
     if (found != lines.constEnd()) return *found;
     if (lines.size() > 20000) lines.clear();
     ShapedLine line;
-    QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), font, device);
+    QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), QtFont(f), device);
     QTextOption option;
     option.setWrapMode(QTextOption::ManualWrap);
     layout.setTextOption(option);
@@ -694,7 +694,7 @@ void TCustomReport::PaintPage(QPainter &painter, int pageIndex, double dpi) cons
         }
         // A text takes only the pen's colour: the pen of the boxes around it may stay.
         if (painter.pen().style() != Qt::SolidLine || painter.pen().color() != tf.Color) painter.setPen(tf.Color);
-        const ShapedLine &line = shaped.Of(op.text, tf, painter.font(), painter.device());
+        const ShapedLine &line = shaped.Of(op.text, tf, painter.device());
         const TextPlace place = PlaceText(op, f);
         if (place.turn) {
           painter.save();
@@ -788,19 +788,13 @@ void TCustomReport::WritePdf(const QString &path) const {
   if (!writer.Open(path))
     throw EPrinterError(QStringLiteral("O arquivo PDF %1 não pôde ser gravado: a pasta não existe ou não aceita gravação").arg(path));
   thread_local ShapedLines shaped(true);
-  std::optional<TReportFont> current;
-  QFont font;
   for (int i = 0; i < PageCount(); ++i) {
     if (i > 0) writer.NewPage();
     for (const TReportDrawOp &op : pages[size_t(i)].ops) {
       switch (op.kind) {
         case TReportDrawOp::Text: {
           if (op.text.isEmpty()) break;
-          if (!current || !SameFont(*current, op.font)) {
-            font = QtFont(op.font);
-            current = op.font;
-          }
-          const ShapedLine &line = shaped.Of(op.text, op.font, font, &MeasureDevice());
+          const ShapedLine &line = shaped.Of(op.text, op.font, &MeasureDevice());
           const TextPlace place = PlaceText(op, f);
           if (place.turn) {
             writer.Save();
