@@ -389,6 +389,8 @@ TPdfWriter::~TPdfWriter() = default;
 bool TPdfWriter::Open(const QString &path) {
   file.setFileName(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  fast = std::make_unique<Deflater>(1);
+  tight = std::make_unique<Deflater>(6);
   Write("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n");
   for (int i = 0; i < 4; ++i) NewObject();  // catalog, pages, resources, information
   PageStarted();
@@ -410,11 +412,10 @@ void TPdfWriter::BeginObject(int id) {
   Write(QByteArray::number(id) + " 0 obj\n");
 }
 
-void TPdfWriter::WriteStream(int id, const QByteArray &dict, const QByteArray &data, int level) {
+void TPdfWriter::WriteStream(int id, const QByteArray &dict, const QByteArray &data, Deflater &packer) {
   BeginObject(id);
-  if (level > 0 && level == compression && !deflater) deflater = std::make_unique<Deflater>(level);
-  const QByteArray body = level <= 0 ? data : level == compression ? deflater->Pack(data) : Deflater(level).Pack(data);
-  Write("<<" + dict + (level > 0 ? " /Filter /FlateDecode" : "") + " /Length " + QByteArray::number(body.size()) + " >>\nstream\n");
+  const QByteArray body = packer.Pack(data);
+  Write("<<" + dict + " /Filter /FlateDecode /Length " + QByteArray::number(body.size()) + " >>\nstream\n");
   Write(body);
   Write("\nendstream\nendobj\n");
 }
@@ -442,7 +443,7 @@ void TPdfWriter::NewPage() {
 void TPdfWriter::EndPage() {
   if (!inPage) return;
   const int contents = NewObject(), page = NewObject();
-  WriteStream(contents, QByteArray(), QByteArray::fromRawData(content.data(), qsizetype(content.size())), compression);
+  WriteStream(contents, QByteArray(), QByteArray::fromRawData(content.data(), qsizetype(content.size())), *fast);
   BeginObject(page);
   Write("<< /Type /Page /Parent 2 0 R /Resources 3 0 R /Contents " + QByteArray::number(contents) + " 0 R >>\nendobj\n");
   pages.push_back(page);
@@ -585,10 +586,10 @@ void TPdfWriter::DrawImage(const QRectF &target, const QImage &image) {
       const QImage alpha = image.convertToFormat(QImage::Format_Alpha8);
       QByteArray values;
       for (int y = 0; y < alpha.height(); ++y) values.append(reinterpret_cast<const char *>(alpha.constScanLine(y)), alpha.width());
-      WriteStream(maskObject, "/Type /XObject /Subtype /Image" + size + " /ColorSpace /DeviceGray /BitsPerComponent 8", values, 6);
+      WriteStream(maskObject, "/Type /XObject /Subtype /Image" + size + " /ColorSpace /DeviceGray /BitsPerComponent 8", values, *tight);
       mask = " /SMask " + QByteArray::number(maskObject) + " 0 R";
     }
-    WriteStream(object, "/Type /XObject /Subtype /Image" + size + " /ColorSpace /DeviceRGB /BitsPerComponent 8" + mask, pixels, 6);
+    WriteStream(object, "/Type /XObject /Subtype /Image" + size + " /ColorSpace /DeviceRGB /BitsPerComponent 8" + mask, pixels, *tight);
     xobjectNames += "/X" + QByteArray::number(object) + ' ' + QByteArray::number(object) + " 0 R ";
   }
   Place(content, target.width(), -target.height(), target.x(), target.y() + target.height(), object);
@@ -604,7 +605,7 @@ void TPdfWriter::DrawBarCode(const QRectF &target, const TBarCode &symbol) {
     for (const QRect &run : symbol.DarkRuns())
       form += QByteArray::number(run.x()) + ' ' + QByteArray::number(run.y()) + ' ' + QByteArray::number(run.width()) + " 1 re\n";
     form += "f\n";
-    WriteStream(object, "/Type /XObject /Subtype /Form /BBox [0 0 " + QByteArray::number(wide) + ' ' + QByteArray::number(high) + "]", form, 6);
+    WriteStream(object, "/Type /XObject /Subtype /Form /BBox [0 0 " + QByteArray::number(wide) + ' ' + QByteArray::number(high) + "]", form, *tight);
     xobjectNames += "/X" + QByteArray::number(object) + ' ' + QByteArray::number(object) + " 0 R ";
   }
   const QRectF area = symbol.SymbolArea(target);
@@ -621,7 +622,7 @@ void TPdfWriter::WriteFonts() {
     QByteArray name = "KVRA" + QByteArray(1, char('A' + id / 26 % 26)) + QByteArray(1, char('A' + id % 26)) + '+' + face.psName;
     const int type0 = fontObjects[id], cid = NewObject(), descriptor = NewObject(), fontFile = NewObject(), toUnicode = NewObject();
     const QByteArray subset = Subset(face, glyphs);
-    WriteStream(fontFile, "/Length1 " + QByteArray::number(subset.size()), subset, 6);
+    WriteStream(fontFile, "/Length1 " + QByteArray::number(subset.size()), subset, *tight);
 
     QByteArray d = "<< /Type /FontDescriptor /FontName /" + name + " /Flags " + QByteArray::number(face.fixedPitch ? 5 : 4) + " /FontBBox [";
     for (double v : face.bbox) Num(d, v, 3);
@@ -675,7 +676,7 @@ void TPdfWriter::WriteFonts() {
       cmap += "endbfchar\n";
     }
     cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
-    WriteStream(toUnicode, QByteArray(), cmap, 6);
+    WriteStream(toUnicode, QByteArray(), cmap, *tight);
 
     BeginObject(type0);
     Write("<< /Type /Font /Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [" +

@@ -19,6 +19,9 @@
 // runs of TBarCode::DarkRuns over a white quiet zone, scaled into the target as
 // TBarCode::Paint draws them.
 //
+// Every stream is Flate-compressed: the pages' content at the fastest level, which keeps
+// a form's sheet at a few kilobytes.
+//
 // Pens: lines and frames are black unless a colour is given, with square caps and bevel
 // joins (QPen's defaults); a width of 0 is the thinnest line the device draws.
 //
@@ -67,10 +70,6 @@ public:
   bool Open(const QString &path);
   void SetTitle(const QString &value) { title = value; }
   void SetCreator(const QString &value) { creator = value; }
-  // zlib level of the pages' content (0: stored as written; the default, 1, writes a
-  // form's sheet in about a quarter of its size). Fonts and images are always compressed.
-  // Set before the first page ends.
-  void SetCompression(int level) { compression = level; }
 
   // Ends the page and starts the next one (Open starts the first: a file has at least one).
   void NewPage();
@@ -99,7 +98,7 @@ private:
   int NewObject();
   void BeginObject(int id);
   void Write(const QByteArray &bytes);
-  void WriteStream(int id, const QByteArray &dict, const QByteArray &data, int level);
+  void WriteStream(int id, const QByteArray &dict, const QByteArray &data, Deflater &packer);
   void EndPage();
   void PageStarted();
   void SetFill(const QColor &c);
@@ -112,8 +111,9 @@ private:
   bool ok = true;
   qint64 offset = 0;
   QString title, creator;
-  int compression = 1;
-  std::unique_ptr<Deflater> deflater;
+  // The pages' content at the fastest level (a form's sheet in about a quarter of its
+  // size); fonts and images, written once, at a tighter one.
+  std::unique_ptr<Deflater> fast, tight;
   std::vector<qint64> offsets;  // by object, from 1
   std::vector<int> pages;
   std::string content;
