@@ -341,7 +341,7 @@ TPdfGlyphRun::TPdfGlyphRun(const QGlyphRun &run) {
   const double perUnit = pixelSize / 1000;
   double x = origin.x(), lineX = origin.x(), lineY = origin.y();
   bool inString = false;
-  shown = "[";
+  shown += '[';
   for (qsizetype i = 0; i < indexes.size(); ++i) {
     const quint32 glyph = indexes[i] < quint32(face.numGlyphs) ? indexes[i] : 0;
     const QPointF at = positions.value(i);
