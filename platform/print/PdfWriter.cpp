@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QGlyphRun>
 #include <QMutex>
+#include <QPainterPath>
 #include <QRawFont>
 #include <algorithm>
 #include <cmath>
@@ -331,12 +332,27 @@ QByteArray Subset(const Face &face, std::vector<bool> keep) {
 TPdfGlyphRun::TPdfGlyphRun(const QGlyphRun &run) {
   const QRawFont raw = run.rawFont();
   font = Registry().Of(raw);
-  if (font < 0) return;
-  const Face &face = Registry().At(font);
   pixelSize = raw.pixelSize();
   const QList<quint32> indexes = run.glyphIndexes();
   const QList<QPointF> positions = run.positions();
   if (indexes.isEmpty() || pixelSize <= 0) return;
+  if (font < 0) {
+    // A font the file cannot embed (a fallback without TrueType outlines) still shows:
+    // its glyphs become filled outlines, drawn but not read back as text.
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+      const QPainterPath path = raw.pathForGlyph(indexes[i]).translated(positions.value(i));
+      for (int e = 0, curve = 0; e < path.elementCount(); ++e) {
+        const QPainterPath::Element el = path.elementAt(e);
+        Num(outline, el.x);
+        Num(outline, el.y);
+        // A curve is its element and two of data: two control points and its end.
+        curve = el.isCurveTo() ? 1 : el.type == QPainterPath::CurveToDataElement ? curve + 1 : 0;
+        outline += el.isMoveTo() ? "m " : el.isLineTo() ? "l " : curve == 3 ? "c " : "";
+      }
+    }
+    return;
+  }
+  const Face &face = Registry().At(font);
   origin = positions.value(0);
   const double perUnit = pixelSize / 1000;
   double x = origin.x(), lineX = origin.x(), lineY = origin.y();
@@ -499,7 +515,17 @@ void TPdfWriter::SetLineWidth(double w) {
 }
 
 void TPdfWriter::DrawGlyphRun(const TPdfGlyphRun &run, QPointF at, const QColor &color) {
-  if (!run.Valid() || run.glyphs.empty()) return;
+  if (!run.outline.empty()) {
+    SetFill(color);
+    content += "q 1 0 0 1 ";
+    Num(content, at.x());
+    Num(content, at.y());
+    content += "cm ";
+    content += run.outline;
+    content += "f Q\n";
+    return;
+  }
+  if (run.glyphs.empty()) return;
   if (used.size() <= size_t(run.font)) {
     used.resize(size_t(run.font) + 1);
     fontObjects.resize(size_t(run.font) + 1, 0);

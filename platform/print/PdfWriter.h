@@ -11,8 +11,9 @@
 // glyph runs), encoded once and drawn on any page of any file at any place. Its font is
 // embedded as a subset (the glyphs the file shows, the font's outlines unchanged) with a
 // map from glyphs back to characters, so the file's text can be searched and extracted;
-// ligatures come back as their letters. Fonts must be TrueType outlines (glyf); a run of
-// another font draws nothing (TPdfGlyphRun::Valid is false).
+// ligatures come back as their letters. A run of a font without TrueType outlines (glyf),
+// such as a fallback for characters the report's fonts lack, is drawn as filled outlines:
+// seen on the page, but not extracted as text.
 //
 // Images are embedded losslessly (8-bit RGB, their alpha as a soft mask) once per image
 // (QImage::cacheKey); bar codes once per symbology, value and quiet zone, as the filled
@@ -47,7 +48,6 @@ class QGlyphRun;
 class TPdfGlyphRun {
 public:
   explicit TPdfGlyphRun(const QGlyphRun &run);
-  bool Valid() const { return font >= 0; }
 
 private:
   friend class TPdfWriter;
@@ -55,6 +55,7 @@ private:
   double pixelSize = 0;
   QPointF origin;     // of the first glyph, from the run's own origin
   std::string shown;  // the text-showing operators, from origin
+  std::string outline;  // the glyphs' outlines as a path from the run's origin, when not embedded
   std::vector<quint16> glyphs;
   double underlineY = 0, underlineWidth = 0, underlineThickness = 0;  // width 0: none
 };

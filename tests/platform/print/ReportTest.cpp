@@ -1,9 +1,12 @@
 #include "Printers.h"
 #include "PrintPreview.h"
 #include "NotesReport.h"
+#include "PdfWriter.h"
 #include "ReportComponents.h"
 
 #include <QFile>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QProcess>
@@ -282,4 +285,35 @@ TEST(ReportPdf, TextsStayReadableWherePlacedAndPicturesAndCodesAreWrittenOnce) {
   EXPECT_EQ(bytes.count("/Subtype /Image"), 2);
   EXPECT_EQ(bytes.count("/Subtype /Form"), 1);
   EXPECT_EQ(bytes.count("/Type /Page "), 3);
+}
+
+// A font the file cannot embed (outlines other than TrueType's) is drawn all the same.
+TEST(ReportPdf, GlyphsOfAFontWithoutTrueTypeOutlinesAreDrawnAsShapes) {
+  const QRawFont font(QStringLiteral("/usr/share/fonts/opentype/urw-base35/P052-Roman.otf"), 400);
+  ASSERT_TRUE(font.isValid());
+  QGlyphRun run;
+  run.setRawFont(font);
+  const QList<quint32> glyphs = font.glyphIndexesForString(QStringLiteral("OS"));
+  run.setGlyphIndexes(glyphs);
+  run.setPositions({QPointF(0, 400), QPointF(300, 400)});
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("outlines.pdf"));
+  TPdfWriter writer(200, 200, 1200);
+  ASSERT_TRUE(writer.Open(pdf));
+  writer.DrawGlyphRun(TPdfGlyphRun(run), QPointF(200, 200), Qt::black);
+  ASSERT_TRUE(writer.Finish());
+  QProcess check;
+  check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+  check.waitForFinished();
+  EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+  EXPECT_FALSE(RunTool("pdffonts", {pdf}).contains(QStringLiteral("TrueType")));
+  RunTool("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, dir.filePath("page")});
+  const QImage page(dir.filePath("page.png"));
+  // At 72 dpi the two capitals of 24 pt stand on the baseline at 36 pt from x = 12 pt.
+  int inside = 0, outside = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 128) ++(x >= 10 && x <= 50 && y >= 15 && y <= 37 ? inside : outside);
+  EXPECT_GT(inside, 100);
+  EXPECT_EQ(outside, 0);
 }
