@@ -36,6 +36,32 @@ void ExecutaNota(const QString &Sql, const TValoresNota &Parametros) {
   q.ExecSQL();
 }
 
+void RecusaNota(const QString &Mensagem, TWinControl *Foco, TMsgDlgType Tipo) {
+  MessageDlg(Mensagem, Tipo, {mbOK});
+  if (Foco && Foco->CanFocus()) Foco->SetFocus();
+  Abort();
+}
+
+const char *const NaturezasSaida =
+    "SELECT CFOP, DESCRICAO NOME, DECODE(SUBSTR(CFOP, 1, 1), '5', 'DE', '6', 'FE', '7', 'EI', TIPO_NATUREZA) TIPO_NATUREZA\n"
+    "FROM KOVRA_MAT.NATUREZA_OPERACAO WHERE SUBSTR(CFOP, 1, 1) IN ('5', '6', '7')";
+
+QString ConfereNaturezaSaida(const QString &Cfop, const QString &UfEmpresa, const QString &UfDestino, QString &Nome) {
+  TQuery nat;
+  nat.SetDatabaseName("Data_Base");
+  nat.SQL()->SetText("SELECT TIPO_NATUREZA, NOME FROM (" + QString(NaturezasSaida) + ") N WHERE CFOP = :cfop");
+  nat.ParamByName("cfop")->SetAsString(Cfop);
+  nat.Open();
+  if (nat.IsEmpty()) return "Natureza de Operação inexistente !";
+  const QString tipo = nat.FieldByName("TIPO_NATUREZA")->AsString();
+  Nome = nat.FieldByName("NOME")->AsString().toUpper();
+  if (UfEmpresa == UfDestino && tipo != "DE") return "Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!";
+  if (UfDestino == "EX" && tipo != "EI") return "Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !";
+  if (UfEmpresa != UfDestino && tipo != "FE" && UfDestino != "EX")
+    return "Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!";
+  return {};
+}
+
 TF_Nota_Avulsa *NotaAvulsaAberta() {
   if (!F_Nota_Avulsa) throw Exception("Tela de Notas Avulsas não está aberta.");
   return F_Nota_Avulsa;

@@ -54,6 +54,16 @@ BEGIN
   END IF;
 END $$;
 
+-- PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_DESCONTO: the items' discount amounts brought up to date
+-- with their percentages (the note's own discount rows stay the note's, summed by its totals).
+CREATE OR REPLACE FUNCTION kovra_mat."pkg_item_nota_servico.rateio_valor_desconto"(p_nota numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE kovra_mat.item_nota_servico
+     SET desconto_valor = round(desconto_percentual * coalesce(valor_total, 0) / 100, 2)
+   WHERE sequencial_nota_saida = p_nota AND coalesce(desconto_percentual, 0) > 0 AND coalesce(desconto_valor, 0) = 0;
+END $$;
+
 -- PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_FRETE: the note's freight spread over its items by
 -- value, the rounding left on the last item.
 ALTER TABLE kovra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS valor_frete numeric(15,2);
@@ -104,9 +114,11 @@ END $$;
 
 -- PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA: one receivable title per note for its total,
 -- due after the payment condition's days, related to the note; a note with titles keeps them.
+-- The title is an invoiced one of the note's collection kind (else the company's), whose
+-- species and revenue account it takes, as the title editor asks of every title it saves.
 CREATE OR REPLACE FUNCTION kovra_mat."pkg_nota_saida.gerar_titulo_nota_saida_avulsa"(p_nota numeric)
 RETURNS void LANGUAGE plpgsql AS $$
-DECLARE n kovra_mat.nota_saida; t numeric; dias numeric;
+DECLARE n kovra_mat.nota_saida; t numeric; dias numeric; cobranca numeric; especie numeric; conta varchar;
 BEGIN
   SELECT * INTO n FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = p_nota;
   IF NOT FOUND OR coalesce(n.valor_total, 0) <= 0
@@ -115,12 +127,17 @@ BEGIN
   END IF;
   SELECT coalesce(max(substring(c.dias::text from '^[0-9]+')::numeric), 0) INTO dias FROM kovra_ven.condicao_pagamento c
    WHERE c.sequencial_condicao_pagamento = n.sequencial_condicao_pagamento;
+  cobranca := coalesce(n.id_especie_cobranca,
+                       (SELECT p.codigo_especie_cobranca FROM kovra_fin.parametros p WHERE p.codigo_empresa = n.codigo_empresa));
+  SELECT e.sequencial_especie_titulo, e.codigo_empenho INTO especie, conta
+    FROM kovra_fin.especie_cobranca e WHERE e.id_especie_cobranca = cobranca;
   t := nextval('kovra_fin.sq_titulo_receber');
   INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
       data_emissao, data_vencimento, data_vencimento_original, valor, id_especie_cobranca, sequencial_nota_saida,
-      codigo_indice, codigo_empresa_local, situacao)
+      codigo_indice, codigo_empresa_local, situacao, origem, manual, sequencial_especie_titulo, codigo_empenho)
   VALUES (t, n.codigo_empresa, n.nota_saida, 1, n.codigo_cliente, n.data_emissao, n.data_emissao + dias::int,
-          n.data_emissao + dias::int, n.valor_total, n.id_especie_cobranca, p_nota, n.codigo_indice, n.codigo_empresa, 'A');
+          n.data_emissao + dias::int, n.valor_total, cobranca, p_nota, n.codigo_indice, n.codigo_empresa, 'A', 'F', 0,
+          especie, conta);
   INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (t, p_nota);
 END $$;
 

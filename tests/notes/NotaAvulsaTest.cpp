@@ -4,6 +4,8 @@
 #include "TelaFixture.h"
 #include "U_Nota_Avulsa.h"
 #include "U_Nota_Avulsa_Detalhe.h"
+#include "U_Nota_Avulsa_Detalhe_Container.h"
+#include "U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
 #include "U_Nota_Avulsa_Detalhe_Tributacao.h"
 #include "U_Titulo_Receber_Novo.h"
 #include "U_Titulo_Receber_Novo_Detalhe.h"
@@ -395,6 +397,127 @@ TEST_F(NotaAvulsa, ACategoryWithoutTitlesRefusesTheAdd) {
   EXPECT_EQ(Committed("select count(*) from kovra_fin.relacionamento_titulo_receber where sequencial_nota_saida = 90001"), "0");
 }
 
+// The generated title is one the title editor saves again as it stands: an invoiced title
+// of the note's collection kind, with its species and its revenue account.
+TEST_F(NotaAvulsa, AGeneratedTitlePassesTheTitleEditorsSave) {
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    e.PageControl1->SetActivePage(e.TabTitulos);
+    e.PageControl1->OnChange(e.PageControl1);
+    ASSERT_EQ(Coluna(e.Q_Titulo_Receber, "VALOR"), QStringList({"250"}));
+    dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe", [&](TForm &f) {
+      auto &d = static_cast<TF_Titulo_Receber_Novo_Detalhe &>(f);
+      d.MainTable->FieldByName("OBSERVACAO")->SetAsString("conferido");
+      Clica(d.B_Grava);
+    });
+    Clica(e.b_modifica_titulo);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select t.origem || ' ' || t.codigo_empenho || ' ' || t.sequencial_especie_titulo || ' ' || t.observacao "
+                      "from kovra_fin.titulo_receber t join kovra_fin.relacionamento_titulo_receber r using "
+                      "(sequencial_titulo_receber) where r.sequencial_nota_saida = 90001"),
+            "F 3.1.1.01 26001 conferido");
+}
+
+// The export category lists its containers; each line is checked before it is stored, and a
+// category without service orders shows no tab.
+TEST_F(NotaAvulsa, ContainersOfAServiceOrderCategory) {
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    EXPECT_FALSE(e.TabContainer->TabVisible());
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  db.Exec("update kovra_ven.categoria_pedido set informar_os_terceiro = 1 where sequencial_categoria_pedido = 90001");
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    ASSERT_TRUE(e.TabContainer->TabVisible());
+    EXPECT_FALSE(e.b_ModificaContainer->Enabled());
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Container", [&](TForm &f) {
+      auto &c = static_cast<TF_Nota_Avulsa_Detalhe_Container &>(f);
+      TQuery *q = e.Q_Container;
+      q->FieldByName("NUMERO_CONTAINER")->SetAsString("MSKU1234567");
+      // the service order is asked first, before the other two
+      dialogs.Answer(mrOk, "O Número OS deve ser informado!");
+      Clica(c.B_Grava);
+      q->FieldByName("NUMERO_OS")->SetAsString(" OS-77 ");
+      dialogs.Answer(mrOk, "O Tipo Container deve ser informado!");
+      Clica(c.B_Grava);
+      EXPECT_EQ(Coluna(c.Q_TipoContainer, "CODIGO").size(), 5);
+      q->FieldByName("TIPO_CONTAINER")->SetAsString("40RH");
+      Grab(&c, "nota_avulsa_container");
+      Clica(c.B_Grava);
+    });
+    Clica(e.b_AddContainer);
+    EXPECT_EQ(Coluna(e.Q_Container, "NUMERO_CONTAINER"), QStringList({"MSKU1234567"}));
+    EXPECT_TRUE(e.b_ModificaContainer->Enabled());
+    e.PageControl1->SetActivePage(e.TabContainer);
+    Grab(&e, "nota_avulsa_aba_container");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select numero_os || '/' || numero_container || '/' || tipo_container from "
+                      "kovra_mat.nota_saida_ordem_servico where sequencial_nota_saida = 90001"),
+            " OS-77 /MSKU1234567/40RH");
+}
+
+// Documents referenced by the note: its own e-documents of the customer (never the note's
+// own, never one already listed) or a third party's access key, checked for 44 digits.
+TEST_F(NotaAvulsa, ReferencedDocumentsComeFromTheDialogOrAnAccessKey) {
+  const QString chave = "52" + QDate::currentDate().toString("yyMM") + "02916265000160" + "55" + "001" + "000012345" +
+                        "1" + "12345678" + "9";
+  ASSERT_EQ(chave.size(), 44);
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    ASSERT_TRUE(e.TabDocumentosReferenciados->TabVisible());
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Documentos_Referenciados", [&](TForm &f) {
+      auto &d = static_cast<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados &>(f);
+      Clica(d.blocaliza);
+      // the customer's outbound e-documents of the month, the note 90003 in issue among them
+      const QStringList numeros = Coluna(d.Q_Documentos, "NUMERO_DOCUMENTO");
+      EXPECT_TRUE(numeros.contains("90003")) << numeros.join(",").toStdString();
+      EXPECT_FALSE(numeros.contains("90001"));
+      ASSERT_TRUE(d.Q_Documentos->Locate("NUMERO_DOCUMENTO", 90003));
+      d.Q_Documentos->Edit();
+      d.Q_Documentos->FieldByName("SELECIONAR")->SetAsInteger(1);
+      d.Q_Documentos->Post();
+      Grab(&d, "nota_avulsa_documentos_referenciados");
+      Clica(d.bConfirmar);
+    });
+    Clica(e.bAdicionaDocumentosReferenciados);
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Documentos_Referenciados", [&](TForm &f) {
+      auto &d = static_cast<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados &>(f);
+      d.rdbTerceiro->SetChecked(true);
+      EXPECT_FALSE(d.DBGrid1->Visible());
+      dialogs.Answer(mrOk, "Informe uma chave de acesso");
+      Clica(d.bConfirmar);
+      d.edtChaveAcesso->SetText(chave.left(43));
+      dialogs.Answer(mrOk, "Chave de Acesso deve possuir 44 dígitos");
+      Clica(d.bConfirmar);
+      d.edtChaveAcesso->SetText(chave);
+      Clica(d.bConfirmar);
+    });
+    Clica(e.bAdicionaDocumentosReferenciados);
+    EXPECT_EQ(Coluna(e.Q_NotaSaidaDocumentos, "TIPO_DOCUMENTO"), QStringList({"Saída", "Terceiro"}));
+    ASSERT_TRUE(e.Q_NotaSaidaDocumentos->Locate("TIPO_DOCUMENTO", "Terceiro"));
+    EXPECT_EQ(e.Q_NotaSaidaDocumentos->FieldByName("CODIGO")->AsString() + " " +
+                  e.Q_NotaSaidaDocumentos->FieldByName("SERIE")->AsString() + " " +
+                  e.Q_NotaSaidaDocumentos->FieldByName("NUMERO_DOCUMENTO")->AsString(),
+              "55 001 12345");
+    e.PageControl1->SetActivePage(e.TabDocumentosReferenciados);
+    Grab(&e, "nota_avulsa_aba_documentos");
+    // the third party's key goes again
+    dialogs.Answer(mrYes, "Deseja excluir registro?");
+    Clica(e.bExcluiDocumentosReferenciados);
+    EXPECT_EQ(Coluna(e.Q_NotaSaidaDocumentos, "TIPO_DOCUMENTO"), QStringList({"Saída"}));
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select count(*) || ' ' || count(id_nota_fiscal_referenciada) from kovra_mat.nota_saida_documentos "
+                      "where sequencial_nota_saida = 90001"),
+            "1 1");
+}
+
 TEST_F(NotaAvulsa, TheFormVariableIsClearedWhenTheListGoes) {
   EXPECT_EQ(NotaAvulsaAberta(), lista);
   delete lista;
@@ -443,6 +566,40 @@ TEST(NumeracaoNotaAvulsa, ConcurrentSavesNeitherRepeatNorLoseANumber) {
             gravadas.load());
   EXPECT_EQ(db.Scalar("select ultimo_numero from kovra_mat.numeracao_nfe where codigo_empresa = 1 and serie = '1'").toDouble(),
             antes + gravadas.load());
+}
+
+}  // namespace
+
+namespace {
+
+// A station killed in the middle of its save leaves no note, and the number it held goes to
+// the next save, which waited for it.
+TEST(NumeracaoNotaAvulsa, ASessionKilledDuringASaveLeavesNoNoteAndTakesNoNumber) {
+  TestDatabase db;
+  const QString contador = "select ultimo_numero from kovra_mat.numeracao_nfe where codigo_empresa = 1 and serie = '1'";
+  const double antes = db.Scalar(contador).toDouble();
+  const char *insere = "insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, serie, especie, origem, nota_saida) "
+                       "values (%1, 1, '1', 'NFe', 'M', kovra_mat.gerar_numero_nfe(1, 'NS', '1', 'NFe'))";
+  PGconn *morta = db.ConnectAs("faturista", "faturista");
+  PQclear(PQexec(morta, "begin"));
+  PQclear(PQexec(morta, QString(insere).arg(92001).toUtf8().constData()));
+  std::atomic<bool> gravou{false};
+  std::thread seguinte([&] {
+    PGconn *c = db.ConnectAs("faturista", "faturista");
+    PQclear(PQexec(c, ("begin; " + QString(insere).arg(92002) + "; commit;").toUtf8().constData()));
+    gravou = true;
+    PQfinish(c);
+  });
+  // the second save waits on the counter until the first one's session is gone
+  for (int i = 0; i < 100 && db.Scalar("select count(*) from pg_stat_activity where wait_event_type = 'Lock'").toInt() == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(gravou.load());
+  db.Exec(QString("select pg_terminate_backend(%1)").arg(PQbackendPID(morta)));
+  seguinte.join();
+  PQfinish(morta);
+  EXPECT_EQ(db.Scalar("select count(*) from kovra_mat.nota_saida where sequencial_nota_saida = 92001"), "0");
+  EXPECT_EQ(db.Scalar("select nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = 92002").toDouble(), antes + 1);
+  EXPECT_EQ(db.Scalar(contador).toDouble(), antes + 1);
 }
 
 }  // namespace

@@ -1,0 +1,584 @@
+#include "U_Nota_Avulsa_Detalhe_Item.h"
+
+#include "U_Nota_Avulsa.h"
+#include "U_Nota_Avulsa_Detalhe.h"
+#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
+
+#include "C_PesquisaGlobal.h"
+#include "C_PesquisaGlobal5.h"
+#include "U_KOVRA.h"
+
+#include <Dialogs.h>
+#include <SysUtils.h>
+
+TF_Nota_Avulsa_Detalhe_Item *F_Nota_Avulsa_Detalhe_Item = nullptr;
+
+namespace {
+
+void Cor(TDBEdit *e, bool ativo) {
+  e->SetEnabled(ativo);
+  e->SetColor(ativo ? clWindow : clMenu);
+}
+
+// The shared lookup over a statement of this form: the chosen row's column, null when cancelled.
+QVariant Pesquisa(const QString &Sql, int Campo, bool PorPalavra) {
+  F_PesquisaGlobal->Query->Close();
+  F_PesquisaGlobal->Query->SQL()->SetText(Sql);
+  F_PesquisaGlobal->ResultField = Campo;
+  F_PesquisaGlobal->WordSearch = PorPalavra;
+  QVariant codigo;
+  F_PesquisaGlobal->Open(codigo);
+  return codigo;
+}
+
+}  // namespace
+
+TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe *AOwner) : TF_DetailGrid2(AOwner), editor(AOwner) {
+  SetName("F_Nota_Avulsa_Detalhe_Item");
+  SetCaption("Detalhes Serviços");
+  SetBounds(0, 0, 780, 560);
+  TDataSource *ds = editor->DS_Item_Servico;
+  auto edit = [&](TWinControl *pai, const QString &nome, const QString &titulo, const QString &campo, int x, int y, int w) {
+    if (!titulo.isEmpty()) CriaRotulo(this, pai, "lbl" + nome, titulo, x, y, std::max(w, 90));
+    auto *e = CreateControl<TDBEdit>(this, pai, nome);
+    e->SetDataSource(ds);
+    e->SetDataField(campo);
+    e->SetBounds(x, y + 16, w, 22);
+    return e;
+  };
+  auto lupa = [&](TWinControl *pai, const QString &nome, TDBEdit *e) {
+    auto *b = CreateControl<TSpeedButton>(this, pai, nome);
+    b->SetCaption("...");
+    b->SetBounds(e->Left() + e->Width() + 2, e->Top(), 22, 22);
+    return b;
+  };
+  auto texto = [&](TWinControl *pai, const QString &nome, const QString &campo, int x, int y, int w) {
+    auto *t = CreateControl<TDBText>(this, pai, nome);
+    t->SetDataSource(ds);
+    t->SetDataField(campo);
+    t->SetBounds(x, y + 19, w, 18);
+    return t;
+  };
+
+  // ---- header
+  ZoruzoDBRadioGroup1 = CreateControl<TDBRadioGroup>(this, this, "ZoruzoDBRadioGroup1");
+  ZoruzoDBRadioGroup1->SetCaption("Tipo");
+  ZoruzoDBRadioGroup1->Items()->Add("Produto");
+  ZoruzoDBRadioGroup1->Items()->Add("Serviço");
+  ZoruzoDBRadioGroup1->SetValues({"P", "S"});
+  ZoruzoDBRadioGroup1->SetDataSource(ds);
+  ZoruzoDBRadioGroup1->SetDataField("TIPO");
+  ZoruzoDBRadioGroup1->SetColumns(2);
+  ZoruzoDBRadioGroup1->SetBounds(8, 42, 190, 42);
+  lblCodigo = CriaRotulo(this, this, "lblCodigo", "Produto", 210, 42, 90);
+  DBEdit9 = CreateControl<TDBEdit>(this, this, "DBEdit9");
+  DBEdit9->SetDataSource(ds);
+  DBEdit9->SetDataField("CODIGO_PRODUTO");
+  DBEdit9->SetBounds(210, 58, 80, 22);
+  b_produto = lupa(this, "b_produto", DBEdit9);
+  DBEditUnidade = edit(this, "DBEditUnidade", "Unidade", "CODIGO_UNIDADE_MEDIDA", 330, 42, 50);
+  DBEditUnidade->SetEnabled(false);
+  texto(this, "DBTextUnidade", "UNIDADE_MEDIDA", 386, 42, 150);
+  CriaRotulo(this, this, "lblDescricao", "Descrição", 8, 86, 90);
+  DBMemo1 = CreateControl<TDBMemo>(this, this, "DBMemo1");
+  DBMemo1->SetDataSource(ds);
+  DBMemo1->SetDataField("DESCRICAO");
+  DBMemo1->SetMaxLength(1400);
+  DBMemo1->SetHint("Para uma nova linha tecle Ctrl+Enter");
+  DBMemo1->SetBounds(8, 102, 760, 44);
+  DBEdit2 = edit(this, "DBEdit2", "Quantidade", "QUANTIDADE", 8, 150, 90);
+  DBEdit3 = edit(this, "DBEdit3", "Peso", "PESO", 104, 150, 90);
+  DBEdit4 = edit(this, "DBEdit4", "Valor Unitário", "VALOR_UNITARIO", 200, 150, 100);
+  DBEditPauta = edit(this, "DBEditPauta", "Unit. Pauta", "VALOR_UNITARIO_PAUTA", 306, 150, 90);
+  DBEditPauta->SetEnabled(false);
+  DBEdit6 = edit(this, "DBEdit6", "Desconto %", "DESCONTO_PERCENTUAL", 402, 150, 80);
+  DBEdit7 = edit(this, "DBEdit7", "Desconto Valor", "DESCONTO_VALOR", 488, 150, 90);
+  DBEdit5 = edit(this, "DBEdit5", "Valor Total", "VALOR_TOTAL", 584, 150, 90);
+  DBEditDespesas = edit(this, "DBEditDespesas", "Despesas", "DESPESAS_ACESSORIAS", 680, 150, 88);
+  DBEditDespesas->SetEnabled(false);
+
+  // ---- pages
+  PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
+  PageControl1->SetBounds(4, 196, 770, 356);
+  tsImpostos = CriaAba(this, PageControl1, "tsImpostos", "Impostos");
+  TabSheetComplemento = CriaAba(this, PageControl1, "TabSheetComplemento", "Impostos");
+  TabSheetNFSE = CriaAba(this, PageControl1, "TabSheetNFSE", "Impostos");
+  TTabSheet *t = tsImpostos;
+  DBEditNCM = edit(t, "DBEditNCM", "NCM", "CODIGO_NCM", 8, 4, 90);
+  DBEdit15 = edit(t, "DBEdit15", "CFOP", "CODIGO_NATUREZA_OPERACAO", 110, 4, 60);
+  b_NaturezaOperacao = lupa(t, "b_NaturezaOperacao", DBEdit15);
+  DBTextNatureza = texto(t, "DBTextNatureza", "DESCRICAO_NATUREZA_OPERACAO", 200, 4, 400);
+  DBEdit25 = edit(t, "DBEdit25", "Situação ICMS", "CODIGO_SITUACAO_TRIBUTARIA", 8, 48, 60);
+  b_situacao = lupa(t, "b_situacao", DBEdit25);
+  DBTextSituacao = texto(t, "DBTextSituacao", "DESCRICAO_SITUACAO_TRIBUTARIA", 98, 48, 500);
+  DBEditIcms = edit(t, "DBEditIcms", "Alíquota ICMS", "ICMS", 8, 92, 80);
+  DBEditReducao = edit(t, "DBEditReducao", "Redução Base", "REDUCAO_BASE_ICMS", 104, 92, 80);
+  DBEditDiferido = edit(t, "DBEditDiferido", "ICMS Diferido %", "ICMS_DIFERIDO", 200, 92, 90);
+  DBEditBaseIcms = edit(t, "DBEditBaseIcms", "Base Cálculo", "BASE_CALCULO_ICMS", 306, 92, 100);
+  DBEditValorIcms = edit(t, "DBEditValorIcms", "Valor ICMS", "VALOR_ICMS_NFE", 422, 92, 100);
+  DBEditCstIpi = edit(t, "DBEditCstIpi", "Situação IPI", "SITUACAO_TRIBUTARIA_IPI", 8, 136, 60);
+  DBEditIpi = edit(t, "DBEditIpi", "Alíquota IPI", "IPI", 104, 136, 80);
+  DBEditIpiValor = edit(t, "DBEditIpiValor", "Valor IPI", "IPI_VALOR", 200, 136, 90);
+  DBEditCstPis = edit(t, "DBEditCstPis", "Situação PIS/COFINS", "SITUACAO_TRIBUTARIA_PIS", 8, 180, 60);
+  DBEditPis = edit(t, "DBEditPis", "Alíquota PIS", "ALIQUOTA_PIS", 144, 180, 80);
+  DBEditCofins = edit(t, "DBEditCofins", "Alíquota COFINS", "ALIQUOTA_COFINS", 240, 180, 90);
+  for (TDBEdit *e : {DBEditBaseIcms, DBEditValorIcms}) Cor(e, false);
+  t = TabSheetComplemento;
+  DBEditCfopComplemento = edit(t, "DBEditCfopComplemento", "CFOP", "CODIGO_NATUREZA_OPERACAO", 8, 4, 60);
+  DBEditCstComplemento = edit(t, "DBEditCstComplemento", "Situação ICMS", "CODIGO_SITUACAO_TRIBUTARIA", 110, 4, 60);
+  DBEditIcmsComplemento = edit(t, "DBEditIcmsComplemento", "Alíquota ICMS", "ICMS", 210, 4, 80);
+  DBEditBaseComplemento = edit(t, "DBEditBaseComplemento", "Base Cálculo", "BASE_CALCULO_ICMS", 306, 4, 100);
+  DBEditValorComplemento = edit(t, "DBEditValorComplemento", "Valor ICMS", "VALOR_ICMS_NFE", 422, 4, 100);
+  for (TDBEdit *e : {DBEditBaseComplemento, DBEditValorComplemento}) Cor(e, false);
+  DBEditIss = edit(TabSheetNFSE, "DBEditIss", "Alíquota ISS", "ALIQUOTA_ISSQN", 8, 4, 80);
+  FirstTabField = DBEdit9;
+
+  // ---- handlers
+  ZoruzoDBRadioGroup1->OnClick = [this](TComponent *s) { ZoruzoDBRadioGroup1Click(s); };
+  ZoruzoDBRadioGroup1->OnExit = [this](TComponent *) {
+    if (editor->Q_Item_Servico->FieldByName("TIPO")->AsString() == "S" && DBEdit9->CanFocus()) DBEdit9->SetFocus();
+  };
+  DBEdit9->OnEnter = [this](TComponent *) { old_produto = editor->Q_Item_Servico->FieldByName("CODIGO_PRODUTO")->AsString(); };
+  DBEdit9->OnExit = [this](TComponent *s) { DBEdit9Exit(s); };
+  b_produto->OnClick = [this](TComponent *s) { b_produtoClick(s); };
+  for (TDBEdit *cfop : {DBEdit15, DBEditCfopComplemento}) {
+    cfop->OnEnter = [this](TComponent *) { old_cfop = editor->Q_Item_Servico->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(); };
+    cfop->OnExit = [this](TComponent *s) { DBEdit15Exit(s); };
+  }
+  b_NaturezaOperacao->OnClick = [this](TComponent *s) { b_NaturezaOperacaoClick(s); };
+  for (TDBEdit *cst : {DBEdit25, DBEditCstComplemento}) {
+    cst->OnEnter = [this](TComponent *) {
+      situacaoTributariaICMSAnterior = editor->Q_Item_Servico->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+    };
+    cst->OnExit = [this](TComponent *s) { DBEdit25Exit(s); };
+  }
+  b_situacao->OnClick = [this](TComponent *s) { b_situacaoClick(s); };
+  DBEdit2->OnEnter = [this](TComponent *) { old_quantidade = editor->Q_Item_Servico->FieldByName("QUANTIDADE")->AsFloat(); };
+  DBEdit3->OnEnter = [this](TComponent *) { old_peso = editor->Q_Item_Servico->FieldByName("PESO")->AsFloat(); };
+  DBEdit4->OnEnter = [this](TComponent *) { old_unitario = editor->Q_Item_Servico->FieldByName("VALOR_UNITARIO")->AsFloat(); };
+  DBEdit2->OnExit = [this](TComponent *) {
+    new_quantidade = editor->Q_Item_Servico->FieldByName("QUANTIDADE")->AsFloat();
+    Recalcula();
+  };
+  DBEdit3->OnExit = [this](TComponent *) {
+    new_peso = editor->Q_Item_Servico->FieldByName("PESO")->AsFloat();
+    Recalcula();
+  };
+  DBEdit4->OnExit = [this](TComponent *) {
+    TQuery *i = editor->Q_Item_Servico;
+    new_unitario = i->FieldByName("VALOR_UNITARIO")->AsFloat();
+    if (Editando()) Valor_Total();
+    if (i->FieldByName("QUANTIDADE")->AsFloat() == 0 && i->FieldByName("PESO")->AsFloat() == 0) Cor(DBEdit5, true);
+  };
+  DBEdit5->OnExit = [this](TComponent *) {
+    TQuery *i = editor->Q_Item_Servico;
+    if (Editando()) Valor_Unitario();
+    if (i->FieldByName("QUANTIDADE")->AsFloat() == 0 && i->FieldByName("PESO")->AsFloat() == 0) Cor(DBEdit4, true);
+  };
+  DBEdit6->OnExit = [this](TComponent *) {
+    TQuery *i = editor->Q_Item_Servico;
+    if (i->FieldByName("DESCONTO_PERCENTUAL")->AsFloat() < 0) return;
+    campoDesconto = "PERC";
+    if (Editando() && i->FieldByName("DESCONTO_PERCENTUAL")->AsFloat() == 0) i->FieldByName("DESCONTO_VALOR")->SetAsFloat(0);
+    Recalcula();
+  };
+  DBEdit7->OnExit = [this](TComponent *) {
+    TQuery *i = editor->Q_Item_Servico;
+    if (i->FieldByName("DESCONTO_VALOR")->AsFloat() < 0) return;
+    campoDesconto = "VALOR";
+    if (Editando() && i->FieldByName("DESCONTO_VALOR")->AsFloat() == 0) i->FieldByName("DESCONTO_PERCENTUAL")->SetAsFloat(0);
+    Recalcula();
+  };
+  for (TDBEdit *e : {DBEditIpi, DBEditIpiValor, DBEditPis, DBEditCofins, DBEditIcmsComplemento, DBEditReducao, DBEditIcms})
+    e->OnExit = [this, e](TComponent *) {
+      if (e != DBEditIpiValor && v_nota_complementar == 1) return;
+      Recalcula();
+    };
+  auto f3 = [](TDBEdit *e, TSpeedButton *b) {
+    e->OnKeyDown = [b](TComponent *, int &Key, TShiftState) {
+      if (Key == VK_F3) b->Click();
+    };
+  };
+  f3(DBEdit9, b_produto);
+  f3(DBEdit15, b_NaturezaOperacao);
+  f3(DBEdit25, b_situacao);
+}
+
+bool TF_Nota_Avulsa_Detalhe_Item::Editando() const {
+  const TDataSetState s = editor->Q_Item_Servico->State();
+  return s == dsEdit || s == dsInsert;
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::Recalcula() {
+  if (!Editando()) return;
+  if (v_lancar_item_valor_total == 1) Valor_Unitario();
+  else Valor_Total();
+}
+
+TDBEdit *TF_Nota_Avulsa_Detalhe_Item::CfopNaTela() const {
+  return PageControl1->ActivePage() == tsImpostos ? DBEdit15 : DBEditCfopComplemento;
+}
+
+TDBEdit *TF_Nota_Avulsa_Detalhe_Item::SituacaoNaTela() const {
+  return PageControl1->ActivePage() == tsImpostos ? DBEdit25 : DBEditCstComplemento;
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  TQuery *i = editor->Q_Item_Servico;
+  metodo_pis_cofins = RetornaConfiguracao("metodo_pis_cofins").toString();
+  v_base_cheia = 0;
+  vicmsDiferidoGrupoICMS = V_aliquota_ICMS = 0;
+  V_Diferimento = V_SomaIpiBaseCalculoIcms = 0;
+  FirstTabField = DBEdit9;
+  TF_DetailGrid2::FormShow(Sender);
+  v_lancar_item_valor_total = 0;
+  TQuery cat;
+  cat.SetDatabaseName("Data_Base");
+  cat.SQL()->SetText("SELECT * FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c");
+  cat.ParamByName("c")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  cat.Open();
+  if (!cat.IsEmpty()) {
+    v_nota_complementar = cat.FieldByName("NOTA_COMPLEMENTO")->AsInteger();
+    nota_servico_eletronica = cat.FieldByName("NOTA_SERVICO_ELETRONICA")->AsFloat();
+    v_lancar_item_valor_total = cat.FieldByName("LANCAR_ITEM_VALOR_TOTAL")->AsInteger() != 0 ? 1 : 0;
+    Cor(DBEdit4, v_lancar_item_valor_total == 0);
+    Cor(DBEdit5, v_lancar_item_valor_total == 1);
+    const bool servico = nota_servico_eletronica != 0;
+    const bool complemento = !servico && v_nota_complementar == 1;
+    tsImpostos->SetTabVisible(!servico && !complemento);
+    TabSheetComplemento->SetTabVisible(complemento);
+    TabSheetNFSE->SetTabVisible(servico);
+    PageControl1->SetActivePage(servico ? TabSheetNFSE : complemento ? TabSheetComplemento : tsImpostos);
+    v_controle_patrimonial = !servico && cat.FieldByName("CONTROLE_PATRIMONIAL")->AsInteger() == 1 ? 1 : 0;
+    operacao_controle_patrimonial = cat.FieldByName("OPERACAO_CONTROLE_PATRIMONIAL")->AsString();
+    v_operacao = cat.FieldByName("OPERACAO")->AsString();
+  }
+  if (nota_servico_eletronica == 1) {
+    if (i->FieldByName("TIPO")->AsString() != "S") {
+      if (!Editando()) i->Edit();
+      i->FieldByName("TIPO")->SetAsString("S");
+    }
+    ZoruzoDBRadioGroup1->SetEnabled(false);
+  } else {
+    ZoruzoDBRadioGroup1->SetEnabled(true);
+  }
+  const bool servico = i->FieldByName("TIPO")->AsString() == "S";
+  lblCodigo->SetCaption(servico ? "Serviço" : "Produto");
+  DBEdit9->SetDataField(servico ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO");
+  for (TDBEdit *e : {DBEdit6, DBEdit7}) Cor(e, true);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ZoruzoDBRadioGroup1Click(TComponent *) {
+  TQuery *i = editor->Q_Item_Servico;
+  if (!Editando()) return;
+  const bool servico = i->FieldByName("TIPO")->AsString() == "S";
+  lblCodigo->SetCaption(servico ? "Serviço" : "Produto");
+  DBEdit9->SetDataField(servico ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO");
+  for (const char *f : {"CODIGO_PRODUTO", "CODIGO_MATERIAL", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA", "UNIDADE_MEDIDA",
+                        "CODIGO_SITUACAO_TRIBUTARIA", "CODIGO_NATUREZA_OPERACAO"})
+    i->FieldByName(f)->Clear();
+  for (const char *f : {"QUANTIDADE", "PESO", "VALOR_UNITARIO", "DESCONTO_PERCENTUAL"}) i->FieldByName(f)->SetAsFloat(0);
+}
+
+double TF_Nota_Avulsa_Detalhe_Item::RetornaCfopGrupoIcms(bool ComProduto, double SequencialNota) {
+  const QString comProduto =
+      ComProduto ? "  AND I.ID_GRUPO_ICMS = (SELECT P.ID_GRUPO_ICMS FROM KOVRA_VEN.PRODUTO P WHERE P.CODIGO_PRODUTO = :produto)\n"
+                 : QString();
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("SELECT NVL(MAX(TO_NUMBER(I.CODIGO_NATUREZA_OPERACAO)), 0) FROM KOVRA_VEN.ITEM_GRUPO_ICMS I,\n"
+                   "  KOVRA_MAT.NOTA_SAIDA N, KOVRA_MAT.ESTADO E\n"
+                   "WHERE N.SEQUENCIAL_NOTA_SAIDA = :nota AND E.UF = N.UF AND I.DESTINO = E.CODIGO_REGIAO_UF\n"
+                   "  AND I.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n" +
+                   comProduto);
+  q.ParamByName("nota")->SetAsFloat(SequencialNota);
+  if (ComProduto) q.ParamByName("produto")->SetAsString(QString::number(DBEdit9->Text().trimmed().toDouble(), 'f', 0));
+  q.Open();
+  return q.Fields(0)->AsFloat();
+}
+
+bool TF_Nota_Avulsa_Detalhe_Item::ValidaProdutoServico() {
+  TQuery *i = editor->Q_Item_Servico;
+  if (i->FieldByName("TIPO")->AsString() == "S") {
+    if (i->FieldByName("CODIGO_MATERIAL")->IsNull()) return false;
+    if (RetornaCampo("KOVRA_MAT.MATERIAL", "CODIGO_MATERIAL", "CODIGO_MATERIAL", "TIPO_MATERIAL = 'S'",
+                     i->FieldByName("CODIGO_MATERIAL")->AsString())
+            .isNull()) {
+      MessageDlg("Serviço não cadastrado!", mtError, {mbOK});
+      return false;
+    }
+    return true;
+  }
+  if (i->FieldByName("CODIGO_PRODUTO")->IsNull()) return false;
+  const QVariant sequencial =
+      RetornaCampo("KOVRA_VEN.PRODUTO", "SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", {}, i->FieldByName("CODIGO_PRODUTO")->AsString());
+  if (sequencial.isNull()) {
+    i->FieldByName("SEQUENCIAL_PRODUTO")->Clear();
+    MessageDlg("Produto não cadastrado!", mtError, {mbOK});
+    return false;
+  }
+  i->FieldByName("SEQUENCIAL_PRODUTO")->SetValue(sequencial);
+  return true;
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
+  TQuery *i = editor->Q_Item_Servico;
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  if (!Editando()) return;
+  if (!ValidaProdutoServico()) Abort();
+  if (i->FieldByName("TIPO")->AsString() == "S") {
+    TQuery m;
+    m.SetDatabaseName("Data_Base");
+    m.SQL()->SetText("SELECT M.DESCRICAO MATERIAL, M.CODIGO_UNIDADE_MEDIDA, U.DESCRICAO UNIDADE_MEDIDA\n"
+                     "FROM KOVRA_MAT.MATERIAL M, KOVRA_MAT.UNIDADE_MEDIDA U\n"
+                     "WHERE U.CODIGO_UNIDADE_MEDIDA(+) = M.CODIGO_UNIDADE_MEDIDA AND M.CODIGO_MATERIAL = :m");
+    m.ParamByName("m")->SetValue(i->FieldByName("CODIGO_MATERIAL")->Value());
+    m.Open();
+    i->FieldByName("DESCRICAO")->SetValue(m.FieldByName("MATERIAL")->Value());
+    if (m.FieldByName("CODIGO_UNIDADE_MEDIDA")->IsNull())
+      RecusaNota("ATENÇÃO: O serviço informado não possui unidade de medida cadastrado. Por favor verifique no cadastro de "
+                 "serviços!",
+                 nullptr, mtWarning);
+    i->FieldByName("CODIGO_UNIDADE_MEDIDA")->SetValue(m.FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
+    i->FieldByName("UNIDADE_MEDIDA")->SetValue(m.FieldByName("UNIDADE_MEDIDA")->Value());
+    return;
+  }
+  const QString produto = i->FieldByName("CODIGO_PRODUTO")->AsString();
+  if (old_produto == produto) return;
+  TQuery p;
+  p.SetDatabaseName("Data_Base");
+  p.SQL()->SetText("SELECT P.DESCRICAO PRODUTO, P.CODIGO_UNIDADE_MEDIDA, U.DESCRICAO UNIDADE_MEDIDA, P.ID_GRUPO_ICMS,\n"
+                   "  P.SEQUENCIAL_PRODUTO, P.CODIGO_MATERIAL, CF.CODIGO_NCM\n"
+                   "FROM KOVRA_VEN.PRODUTO P, KOVRA_MAT.UNIDADE_MEDIDA U, KOVRA_FIS.CLASSIFICACAO_FISCAL CF\n"
+                   "WHERE U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL\n"
+                   "  AND P.CODIGO_PRODUTO = :p");
+  p.ParamByName("p")->SetAsString(produto);
+  p.Open();
+  if (!p.IsEmpty()) i->FieldByName("DESCRICAO")->SetValue(p.FieldByName("PRODUTO")->Value());
+  if (p.FieldByName("CODIGO_UNIDADE_MEDIDA")->IsNull())
+    RecusaNota("ATENÇÃO: O produto informado não possui unidade de medida cadastrado. Por favor verifique no cadastro de produtos!",
+               nullptr, mtWarning);
+  i->FieldByName("CODIGO_UNIDADE_MEDIDA")->SetValue(p.FieldByName("CODIGO_UNIDADE_MEDIDA")->Value());
+  i->FieldByName("UNIDADE_MEDIDA")->SetValue(p.FieldByName("UNIDADE_MEDIDA")->Value());
+  const QVariant regiao = ValorNota("SELECT E.CODIGO_REGIAO_UF FROM KOVRA_MAT.ESTADO E, KOVRA_FIN.CLIENTE C\n"
+                                    "WHERE E.UF = C.UF AND C.CODIGO_CLIENTE = :c",
+                                    {{"c", n->FieldByName("CODIGO_CLIENTE")->Value()}});
+  TQuery g;
+  g.SetDatabaseName("Data_Base");
+  g.SQL()->SetText("SELECT I.CODIGO_SITUACAO_TRIBUTARIA, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA, NVL(I.ALIQUOTA_REDUCAO, 0) REDUCAO\n"
+                   "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I\n"
+                   "WHERE I.ID_GRUPO_ICMS = :grupo AND I.DESTINO = :destino AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria");
+  g.ParamByName("grupo")->SetValue(p.FieldByName("ID_GRUPO_ICMS")->Value());
+  g.ParamByName("destino")->SetValue(regiao);
+  g.ParamByName("categoria")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  g.Open();
+  if (g.IsEmpty())
+    RecusaNota("Verifique o Grupo de ICMS: " + p.FieldByName("ID_GRUPO_ICMS")->AsString() +
+                   ". Não localizado Item para o Destino: " + regiao.toString() +
+                   " e Categoria: " + n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsString(),
+               nullptr, mtWarning);
+  const bool inserindo = i->State() == dsInsert;
+  if (inserindo) {
+    i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetValue(g.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value());
+    i->FieldByName("ICMS")->SetAsFloat(g.FieldByName("ALIQUOTA")->AsFloat());
+    i->FieldByName("REDUCAO_BASE_ICMS")->SetAsFloat(g.FieldByName("REDUCAO")->AsFloat());
+    i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")
+        ->SetValue(RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO", "CODIGO_SITUACAO_TRIBUTARIA", {},
+                                g.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()));
+    V_aliquota_ICMS = g.FieldByName("ALIQUOTA")->AsFloat();
+  }
+  i->FieldByName("CODIGO_NCM")->SetValue(p.FieldByName("CODIGO_NCM")->Value());
+  i->FieldByName("CODIGO_MATERIAL")->SetValue(p.FieldByName("CODIGO_MATERIAL")->Value());
+  if (RetornaConfiguracao("calculo_faturamento").toString() != "METODO_C" && inserindo) {
+    const double nota = n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
+    const double cfop = RetornaCfopGrupoIcms(true, nota);
+    if (cfop != 0) i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(cfop);
+    else if (i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsFloat() == 0)
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(RetornaCfopGrupoIcms(false, nota));
+  }
+  const QVariant pauta = ValorNota("SELECT MIN(IP.PRECO) FROM KOVRA_VEN.ITEM_PRECO IP, KOVRA.CONFIG_KOVRA C\n"
+                                   "WHERE IP.SEQUENCIAL_PRODUTO = :p AND IP.SEQUENCIAL_TABELA_PRECO = C.TABELA_PAUTA AND IP.PRECO > 0",
+                                   {{"p", p.FieldByName("SEQUENCIAL_PRODUTO")->Value()}});
+  i->FieldByName("VALOR_UNITARIO_PAUTA")->SetAsFloat(pauta.toDouble());
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DBEdit15Exit(TComponent *) {
+  TQuery *i = editor->Q_Item_Servico;
+  if (Editando() && !i->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull()) {
+    TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+    editor->Q_UF->Close();
+    editor->Q_UF->ParamByName("sequencial_nota_saida")->SetValue(n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+    editor->Q_UF->Open();
+    QString nome;
+    QString recusa = ConfereNaturezaSaida(i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(),
+                                          F_Nota_Avulsa->Q_Empresa->FieldByName("UF")->AsString(),
+                                          editor->Q_UF->FieldByName("UF_CLIENTE_FORNECEDOR")->AsString(), nome);
+    // the state check only for notes that ask for it; an unknown nature always
+    if (!recusa.isEmpty() && (editor->valida_cfop == 1 || nome.isEmpty())) RecusaNota(recusa, CfopNaTela());
+    i->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(nome);
+  }
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DBEdit25Exit(TComponent *) {
+  TQuery *i = editor->Q_Item_Servico;
+  if (!Editando()) return;
+  TQuery s;
+  s.SetDatabaseName("Data_Base");
+  s.SQL()->SetText("SELECT DESCRICAO, DIFERIMENTO FROM KOVRA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :s");
+  s.ParamByName("s")->SetAsString(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+  s.Open();
+  i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->SetValue(s.FieldByName("DESCRICAO")->Value());
+  V_Diferimento = s.FieldByName("DIFERIMENTO")->AsInteger();
+  if (tsImpostos->TabVisible()) {
+    if (V_Diferimento != 1) {
+      i->FieldByName("ICMS_DIFERIDO")->SetAsFloat(0);
+      Cor(DBEditDiferido, false);
+    } else {
+      Cor(DBEditDiferido, true);
+      if (i->FieldByName("ICMS_DIFERIDO")->AsFloat() == 0) i->FieldByName("ICMS_DIFERIDO")->SetAsFloat(vicmsDiferidoGrupoICMS);
+      if (i->FieldByName("ICMS")->AsFloat() == 0) i->FieldByName("ICMS")->SetAsFloat(V_aliquota_ICMS);
+    }
+  }
+  if (editor->NFE_transferencia_icms == 1) {
+    i->FieldByName("ICMS")->SetAsFloat(0);
+    i->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(0);
+  }
+  situacaoTributariaICMSAnterior = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::b_produtoClick(TComponent *) {
+  TQuery *i = editor->Q_Item_Servico;
+  if (DBEdit9->CanFocus()) DBEdit9->SetFocus();
+  const bool servico = i->FieldByName("TIPO")->AsString() == "S";
+  const QVariant codigo =
+      servico ? Pesquisa("SELECT T.CODIGO_MATERIAL \"Código\", T.DESCRICAO \"Descrição\" FROM KOVRA_MAT.MATERIAL T\n"
+                         "WHERE T.TIPO_MATERIAL = 'S' AND T.DESCRICAO LIKE :wordsearch",
+                         1, true)
+              : Pesquisa("SELECT DESCRICAO \"Descrição\", CODIGO_PRODUTO \"Código\" FROM KOVRA_VEN.PRODUTO\n"
+                         "WHERE DESCRICAO LIKE :wordsearch",
+                         2, true);
+  if (codigo.isNull()) return;
+  if (!Editando()) i->Edit();
+  i->FieldByName(servico ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO")->SetValue(codigo);
+  DBEdit9Exit(DBEdit9);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::b_NaturezaOperacaoClick(TComponent *) {
+  TQuery *i = editor->Q_Item_Servico;
+  TDBEdit *cfop = CfopNaTela();
+  if (cfop->CanFocus()) cfop->SetFocus();
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  editor->Q_UF->Close();
+  editor->Q_UF->ParamByName("sequencial_nota_saida")->SetValue(n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  editor->Q_UF->Open();
+  QString filtro;
+  if (editor->valida_cfop == 1) {
+    const QString empresa = F_Nota_Avulsa->Q_Empresa->FieldByName("UF")->AsString();
+    const QString destino = editor->Q_UF->FieldByName("UF_CLIENTE_FORNECEDOR")->AsString();
+    filtro = QString(" WHERE TIPO_NATUREZA = '%1'").arg(empresa == destino ? "DE" : destino == "EX" ? "EI" : "FE");
+  }
+  QVariant codigo;
+  F_PesquisaGlobal5->Open("SELECT CFOP \"Código\", UPPER(NOME) \"Descrição\" FROM (" + QString(NaturezasSaida) + ") N" + filtro +
+                              " ORDER BY NOME",
+                          1, codigo, {}, pgWordSearch, 1, 2);
+  if (codigo.isNull()) return;
+  if (!Editando()) i->Edit();
+  i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsString(codigo.toString());
+  DBEdit15Exit(cfop);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::b_situacaoClick(TComponent *) {
+  TQuery *i = editor->Q_Item_Servico;
+  TDBEdit *cst = SituacaoNaTela();
+  if (cst->CanFocus()) cst->SetFocus();
+  const QVariant codigo = Pesquisa("SELECT CODIGO_SITUACAO_TRIBUTARIA \"Situação Tributária\", DESCRICAO \"Descrição\"\n"
+                                  "FROM KOVRA_FIS.SITUACAO_TRIBUTARIA ORDER BY 1",
+                                  1, false);
+  if (codigo.isNull()) return;
+  if (!Editando()) i->Edit();
+  i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetValue(codigo);
+  DBEdit25Exit(cst);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
+  TQuery *i = editor->Q_Item_Servico;
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  TEntradaValorItem e;
+  e.agri = RetornaRamoAtividade(n->FieldByName("CODIGO_EMPRESA")->AsFloat()) == "AGRI";
+  e.unidade = i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString();
+  e.quantidade = i->FieldByName("QUANTIDADE")->AsFloat();
+  e.peso = i->FieldByName("PESO")->AsFloat();
+  e.valorUnitario = i->FieldByName("VALOR_UNITARIO")->AsFloat();
+  e.campoDesconto = campoDesconto;
+  e.descontoPercentual = i->FieldByName("DESCONTO_PERCENTUAL")->AsFloat();
+  e.descontoValor = i->FieldByName("DESCONTO_VALOR")->AsFloat();
+  e.totalProdutosNota = valorTotalProdutosNota = n->FieldByName("TOTAL_PRODUTOS")->AsFloat();
+  e.despesasNota = n->FieldByName("DESPESAS_ACESSORIAS")->AsFloat();
+  e.ipi = i->FieldByName("IPI")->AsFloat();
+  e.ipiValor = i->FieldByName("IPI_VALOR")->AsFloat();
+  e.notaPdvZero = n->FieldByName("NOTA_PDV")->AsString() == "0";
+  e.complemento = v_nota_complementar == 1;
+  e.somaIpiBaseIcms = V_SomaIpiBaseCalculoIcms == 1;
+  e.icms = i->FieldByName("ICMS")->AsFloat();
+  e.reducaoBaseIcms = i->FieldByName("REDUCAO_BASE_ICMS")->AsFloat();
+  e.icmsDiferido = i->FieldByName("ICMS_DIFERIDO")->AsFloat();
+  e.baseIcmsManual = i->FieldByName("BASE_ICMS_MANUAL")->AsInteger() != 0;
+  e.basePisManual = i->FieldByName("BASE_PIS_MANUAL")->AsInteger() != 0;
+  e.baseCofinsManual = i->FieldByName("BASE_COFINS_MANUAL")->AsInteger() != 0;
+  e.baseIcms = i->FieldByName("BASE_CALCULO_ICMS")->AsFloat();
+  e.basePis = i->FieldByName("BASE_CALCULO_PIS")->AsFloat();
+  e.baseCofins = i->FieldByName("BASE_CALCULO_COFINS")->AsFloat();
+  e.aliquotaPis = i->FieldByName("ALIQUOTA_PIS")->AsFloat();
+  e.aliquotaCofins = i->FieldByName("ALIQUOTA_COFINS")->AsFloat();
+  e.situacaoIcms = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  e.mudouQuantidadeOuPreco = new_quantidade != old_quantidade || new_peso != old_peso || new_unitario != old_unitario;
+  const TValoresItem r = CalculaValorTotal(e);
+  valorTotalProdutosNota = r.totalProdutosNota;
+  v_base_cheia = r.baseCheia;
+  i->FieldByName("VALOR_TOTAL")->SetAsFloat(r.valorTotal);
+  i->FieldByName("DESCONTO_PERCENTUAL")->SetAsFloat(r.descontoPercentual);
+  i->FieldByName("DESCONTO_VALOR")->SetAsFloat(r.descontoValor);
+  if (r.escreveIpi) {
+    i->FieldByName("BASE_CALCULO_IPI")->SetAsFloat(r.baseIpi);
+    i->FieldByName("IPI_VALOR")->SetAsFloat(r.ipiValor);
+  }
+  i->FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(r.baseIcms);
+  i->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(r.valorIcms);
+  if (r.escreveBases) {
+    i->FieldByName("BASE_CALCULO_PIS")->SetAsFloat(r.basePis);
+    i->FieldByName("VALOR_PIS_NFE")->SetAsFloat(r.valorPis);
+    i->FieldByName("BASE_CALCULO_COFINS")->SetAsFloat(r.baseCofins);
+    i->FieldByName("VALOR_COFINS_NFE")->SetAsFloat(r.valorCofins);
+  }
+  i->FieldByName("DESPESAS_ACESSORIAS")->SetAsFloat(r.despesas);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::Valor_Unitario() {
+  if (editor->NFE_transferencia_icms == 1) return;
+  TQuery *i = editor->Q_Item_Servico;
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  const double t = i->FieldByName("VALOR_TOTAL")->AsFloat();
+  double p = 0, d = 0;
+  if (campoDesconto == "VALOR") {
+    d = i->FieldByName("DESCONTO_VALOR")->AsFloat();
+    p = d > 0 && t != 0 ? d * 100 / t : 0;
+  } else if (campoDesconto == "PERC") {
+    p = i->FieldByName("DESCONTO_PERCENTUAL")->AsFloat();
+    d = p > 0 ? p * t / 100 : 0;
+  }
+  i->FieldByName("DESCONTO_PERCENTUAL")->SetAsFloat(p);
+  i->FieldByName("DESCONTO_VALOR")->SetAsFloat(d);
+  if (valorTotalProdutosNota == 0) valorTotalProdutosNota = t;
+  const double s = t != 0 ? t * 100 / valorTotalProdutosNota : 0;
+  const double despesas = n->FieldByName("DESPESAS_ACESSORIAS")->AsFloat() * s / 100;
+  const double a = d + t - despesas;
+  const bool agri = RetornaRamoAtividade(n->FieldByName("CODIGO_EMPRESA")->AsFloat()) == "AGRI";
+  const double quantidade = i->FieldByName("QUANTIDADE")->AsFloat(), peso = i->FieldByName("PESO")->AsFloat();
+  if (!agri && i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString().toUpper() == "KG" && peso != 0)
+    i->FieldByName("VALOR_UNITARIO")->SetAsFloat(Truncar(a / peso));
+  else if (quantidade != 0 && (agri || i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString().toUpper() != "KG"))
+    i->FieldByName("VALOR_UNITARIO")->SetAsFloat(a / quantidade);
+  if (i->FieldByName("IPI")->AsFloat() != 0) i->FieldByName("IPI_VALOR")->SetAsFloat(a * i->FieldByName("IPI")->AsFloat() / 100);
+  i->FieldByName("DESPESAS_ACESSORIAS")->SetAsFloat(despesas);
+}
