@@ -1452,16 +1452,19 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterOpen(TDataSet *) {
                         "VALOR_ICMS_NFE", "BASE_CALCULO_IPI", "ALIQUOTA_IPI_NFE", "VALOR_IPI_NFE", "VALOR_ICMS_ST", "BASE_CALCULO_PIS",
                         "VALOR_PIS_NFE", "BASE_CALCULO_COFINS", "VALOR_COFINS_NFE", "ICMS_DIFERIDO", "VICMSMONORETEN"})
     q->FieldByName(f)->SetDisplayFormat(",0.00");
+  const QString situacao = ValorNota("SELECT SITUACAO FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :n",
+                                     {{"n", lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}})
+                               .toString();
+  const bool aberta = !(situacao == "G" || situacao == "I" || situacao == "C" || situacao == "R");
+  AtivaDesativaTela(aberta);
+  // switching the screen on enables every control; the items' own rule comes after it
+  if (!aberta) return;
   const bool vazio = q->IsEmpty();
   DBEdit17->SetEnabled(vazio);
   b_categoria->SetEnabled(vazio);
   for (TSpeedButton *b : {b_modifica_item, b_exclui_item}) b->SetEnabled(!vazio);
   Modifica1->SetEnabled(!vazio);
   Exclui1->SetEnabled(!vazio);
-  const QString situacao = ValorNota("SELECT SITUACAO FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :n",
-                                     {{"n", lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}})
-                               .toString();
-  AtivaDesativaTela(!(situacao == "G" || situacao == "I" || situacao == "C" || situacao == "R"));
 }
 
 void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterInsert(TDataSet *) {
@@ -1541,8 +1544,11 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforePost(TDataSet *) {
   q->FieldByName("VALOR_IPI_NFE")->SetValue(q->FieldByName("IPI_VALOR")->Value());
 }
 
+// The item is written at once, so that the taxes generated next see it; the form's save that
+// follows has nothing left to apply, and its transaction still holds the write.
 void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterPost(TDataSet *) {
   Q_Item_Servico->ApplyUpdates();
+  Q_Item_Servico->CommitUpdates();
   if (RetornaCampo("KOVRA_FIS.PAIS P, KOVRA_FIS.EMPRESA E", "P.CODIGO_PAIS", "E.CODIGO_EMPRESA", "P.ID_PAIS = E.ID_PAIS",
                    lista->Q_Nota_Saida->FieldByName("CODIGO_EMPRESA")->AsString())
           .toString() == "55")
@@ -1556,5 +1562,6 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforeDelete(TDataSet *) {
 
 void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterDelete(TDataSet *) {
   Q_Item_Servico->ApplyUpdates();
+  Q_Item_Servico->CommitUpdates();
   GerarTributacaoNota(0);
 }

@@ -39,7 +39,7 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   SetBounds(0, 0, 780, 560);
   TDataSource *ds = editor->DS_Item_Servico;
   auto edit = [&](TWinControl *pai, const QString &nome, const QString &titulo, const QString &campo, int x, int y, int w) {
-    if (!titulo.isEmpty()) CriaRotulo(this, pai, "lbl" + nome, titulo, x, y, std::max(w, 90));
+    if (!titulo.isEmpty()) CriaRotulo(this, pai, "lbl" + nome, titulo, x, y, std::max(w, int(titulo.size()) * 8));
     auto *e = CreateControl<TDBEdit>(this, pai, nome);
     e->SetDataSource(ds);
     e->SetDataField(campo);
@@ -92,7 +92,7 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   DBEditPauta = edit(this, "DBEditPauta", "Unit. Pauta", "VALOR_UNITARIO_PAUTA", 306, 150, 90);
   DBEditPauta->SetEnabled(false);
   DBEdit6 = edit(this, "DBEdit6", "Desconto %", "DESCONTO_PERCENTUAL", 402, 150, 80);
-  DBEdit7 = edit(this, "DBEdit7", "Desconto Valor", "DESCONTO_VALOR", 488, 150, 90);
+  DBEdit7 = edit(this, "DBEdit7", "Desc. Valor", "DESCONTO_VALOR", 488, 150, 90);
   DBEdit5 = edit(this, "DBEdit5", "Valor Total", "VALOR_TOTAL", 584, 150, 90);
   DBEditDespesas = edit(this, "DBEditDespesas", "Despesas", "DESPESAS_ACESSORIAS", 680, 150, 88);
   DBEditDespesas->SetEnabled(false);
@@ -114,21 +114,21 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   DBEditIcms = edit(t, "DBEditIcms", "Alíquota ICMS", "ICMS", 8, 92, 80);
   DBEditReducao = edit(t, "DBEditReducao", "Redução Base", "REDUCAO_BASE_ICMS", 104, 92, 80);
   DBEditDiferido = edit(t, "DBEditDiferido", "ICMS Diferido %", "ICMS_DIFERIDO", 200, 92, 90);
-  DBEditBaseIcms = edit(t, "DBEditBaseIcms", "Base Cálculo", "BASE_CALCULO_ICMS", 306, 92, 100);
-  DBEditValorIcms = edit(t, "DBEditValorIcms", "Valor ICMS", "VALOR_ICMS_NFE", 422, 92, 100);
+  DBEditBaseIcms = edit(t, "DBEditBaseIcms", "Base Cálculo", "BASE_CALCULO_ICMS", 330, 92, 100);
+  DBEditValorIcms = edit(t, "DBEditValorIcms", "Valor ICMS", "VALOR_ICMS_NFE", 446, 92, 100);
   DBEditCstIpi = edit(t, "DBEditCstIpi", "Situação IPI", "SITUACAO_TRIBUTARIA_IPI", 8, 136, 60);
   DBEditIpi = edit(t, "DBEditIpi", "Alíquota IPI", "IPI", 104, 136, 80);
   DBEditIpiValor = edit(t, "DBEditIpiValor", "Valor IPI", "IPI_VALOR", 200, 136, 90);
   DBEditCstPis = edit(t, "DBEditCstPis", "Situação PIS/COFINS", "SITUACAO_TRIBUTARIA_PIS", 8, 180, 60);
-  DBEditPis = edit(t, "DBEditPis", "Alíquota PIS", "ALIQUOTA_PIS", 144, 180, 80);
-  DBEditCofins = edit(t, "DBEditCofins", "Alíquota COFINS", "ALIQUOTA_COFINS", 240, 180, 90);
+  DBEditPis = edit(t, "DBEditPis", "Alíquota PIS", "ALIQUOTA_PIS", 170, 180, 90);
+  DBEditCofins = edit(t, "DBEditCofins", "Alíquota COFINS", "ALIQUOTA_COFINS", 280, 180, 90);
   for (TDBEdit *e : {DBEditBaseIcms, DBEditValorIcms}) Cor(e, false);
   t = TabSheetComplemento;
   DBEditCfopComplemento = edit(t, "DBEditCfopComplemento", "CFOP", "CODIGO_NATUREZA_OPERACAO", 8, 4, 60);
-  DBEditCstComplemento = edit(t, "DBEditCstComplemento", "Situação ICMS", "CODIGO_SITUACAO_TRIBUTARIA", 110, 4, 60);
-  DBEditIcmsComplemento = edit(t, "DBEditIcmsComplemento", "Alíquota ICMS", "ICMS", 210, 4, 80);
-  DBEditBaseComplemento = edit(t, "DBEditBaseComplemento", "Base Cálculo", "BASE_CALCULO_ICMS", 306, 4, 100);
-  DBEditValorComplemento = edit(t, "DBEditValorComplemento", "Valor ICMS", "VALOR_ICMS_NFE", 422, 4, 100);
+  DBEditCstComplemento = edit(t, "DBEditCstComplemento", "Situação ICMS", "CODIGO_SITUACAO_TRIBUTARIA", 100, 4, 60);
+  DBEditIcmsComplemento = edit(t, "DBEditIcmsComplemento", "Alíquota ICMS", "ICMS", 220, 4, 80);
+  DBEditBaseComplemento = edit(t, "DBEditBaseComplemento", "Base Cálculo", "BASE_CALCULO_ICMS", 340, 4, 100);
+  DBEditValorComplemento = edit(t, "DBEditValorComplemento", "Valor ICMS", "VALOR_ICMS_NFE", 456, 4, 100);
   for (TDBEdit *e : {DBEditBaseComplemento, DBEditValorComplemento}) Cor(e, false);
   DBEditIss = edit(TabSheetNFSE, "DBEditIss", "Alíquota ISS", "ALIQUOTA_ISSQN", 8, 4, 80);
   FirstTabField = DBEdit9;

@@ -213,3 +213,5 @@ CREATE TABLE IF NOT EXISTS kovra_mat.item_nota_exportacao (
 );
 CREATE SEQUENCE IF NOT EXISTS kovra_mat.sq_item_nota_exportacao;
 CREATE INDEX IF NOT EXISTS item_nota_exportacao_item ON kovra_mat.item_nota_exportacao (sequencial_item_nota_servico);
+CREATE SEQUENCE IF NOT EXISTS kovra_mat.sq_item_nota_servico START 1000000;
+ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS metodo_pis_cofins varchar(20);

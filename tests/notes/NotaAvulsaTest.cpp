@@ -6,6 +6,7 @@
 #include "U_Nota_Avulsa_Detalhe.h"
 #include "U_Nota_Avulsa_Detalhe_Container.h"
 #include "U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
+#include "U_Nota_Avulsa_Detalhe_Item.h"
 #include "U_Nota_Avulsa_Detalhe_Tributacao.h"
 #include "U_Titulo_Receber_Novo.h"
 #include "U_Titulo_Receber_Novo_Detalhe.h"
@@ -516,6 +517,105 @@ TEST_F(NotaAvulsa, ReferencedDocumentsComeFromTheDialogOrAnAccessKey) {
   EXPECT_EQ(Committed("select count(*) || ' ' || count(id_nota_fiscal_referenciada) from kovra_mat.nota_saida_documentos "
                       "where sequencial_nota_saida = 90001"),
             "1 1");
+}
+
+// A product typed on the item form takes its ICMS group's situation, rate and CFOP, works out
+// its values, is refused until its situations are given, and its save brings the note's totals
+// and taxes up to date in the same transaction.
+TEST_F(NotaAvulsa, AnItemTypedOnTheItemFormUpdatesTheNote) {
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    EXPECT_TRUE(e.b_modifica_item->Enabled());
+    EXPECT_FALSE(e.DBEdit17->Enabled());  // a note with items keeps its category
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      EXPECT_EQ(i->State(), dsInsert);
+      EXPECT_TRUE(it.tsImpostos->TabVisible());
+      EXPECT_FALSE(it.TabSheetNFSE->TabVisible());
+      EXPECT_EQ(i->FieldByName("CONTADOR")->AsString() + " " + i->FieldByName("MODALIDADE_ICMS")->AsString() + " " +
+                    i->FieldByName("MOTREDADREM")->AsString() + " " + i->FieldByName("TIPO")->AsString() + " " +
+                    i->FieldByName("VALOR_TOTAL")->AsString(),
+                "2 3 9 P 0");
+      i->FieldByName("CODIGO_PRODUTO")->SetAsString("1001");
+      it.DBEdit9Exit(it.DBEdit9);
+      EXPECT_EQ(i->FieldByName("DESCRICAO")->AsString() + " " + i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString() + " " +
+                    i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString() + " " + i->FieldByName("ICMS")->AsString() + " " +
+                    i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(),
+                "DIANTEIRO BOVINO RESFRIADO KG 000 12 5101");
+      i->FieldByName("QUANTIDADE")->SetAsFloat(2);
+      i->FieldByName("PESO")->SetAsFloat(20.5);
+      i->FieldByName("VALOR_UNITARIO")->SetAsFloat(14.5);
+      it.DBEdit4->OnExit(it.DBEdit4);
+      // by weight for "KG": 20.5 x 14.50
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_TOTAL")->AsFloat(), 297.25);
+      EXPECT_DOUBLE_EQ(i->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 297.25);
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 35.67);
+      dialogs.Answer(mrOk, "Situação tributária do IPI não informada ou inválida!");
+      Clica(it.B_Grava);
+      i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetAsString("53");
+      dialogs.Answer(mrOk, "É necessário informar a situação tributária de PIS/COFINS!");
+      Clica(it.B_Grava);
+      i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString("99");
+      dialogs.Answer(mrOk, "Situação Tributária do PIS/COFINS não cadastrada!");
+      Clica(it.B_Grava);
+      i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString("01");
+      i->FieldByName("ALIQUOTA_PIS")->SetAsFloat(1.65);
+      Grab(&it, "nota_avulsa_item");
+      Clica(it.B_Grava);
+    });
+    Clica(e.b_add_item);
+    EXPECT_EQ(Coluna(e.Q_Item_Servico, "CONTADOR"), QStringList({"1", "2"}));
+    EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("TOTAL_PRODUTOS")->AsFloat(), 547.25);
+    EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 547.25);
+    EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("PESO_LIQUIDO")->AsFloat(), 30.5);
+    e.PageControl1->SetActivePage(e.TabSheet2);
+    Grab(&e, "nota_avulsa_itens");
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  // the item, its COFINS situation taken from PIS on the simple page, and the taxes of both items
+  EXPECT_EQ(Committed("select tipo || ' ' || codigo_situacao_tributaria || ' ' || situacao_tributaria_cofins || ' ' || "
+                      "valor_total || ' ' || valor_icms_nfe || ' ' || aliquota_icms_nfe from kovra_mat.item_nota_servico "
+                      "where sequencial_nota_saida = 90001 and codigo_produto = 1001"),
+            "P 000 01 297.25 35.67 12.0000");
+  EXPECT_EQ(Committed("select string_agg(imposto || ' ' || base_calculo || ' ' || valor, ', ' order by id_tipo_imposto) "
+                      "from kovra_fis.tributacao_saida where sequencial_nota_saida = 90001 and origem = 'A'"),
+            "ICMS 297.25 35.67, PIS 297.25 4.90");
+  EXPECT_EQ(Committed("select total_produtos || ' ' || valor_total from kovra_mat.nota_saida where sequencial_nota_saida = 90001"),
+            "547.25 547.25");
+}
+
+// A product whose ICMS group has no line for the customer's region and the note's category
+// cannot be entered; deleting an item takes its taxes and totals with it.
+TEST_F(NotaAvulsa, AProductWithoutItsIcmsGroupLineIsRefusedAndADeletedItemLeavesTheTotals) {
+  db.Exec("delete from kovra_ven.item_grupo_icms where id_item_grupo_icms = 90001");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      e.Q_Item_Servico->FieldByName("CODIGO_PRODUTO")->SetAsString("1001");
+      dialogs.Answer(mrOk, "Verifique o Grupo de ICMS: 1. Não localizado Item para o Destino: CO e Categoria: 90001");
+      Application->Invoke(it.DBEdit9, [&] { it.DBEdit9Exit(it.DBEdit9); });
+      EXPECT_TRUE(e.Q_Item_Servico->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->IsNull());
+      dialogs.Answer(mrNo, "Deseja gravar");
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_add_item);
+    EXPECT_EQ(Coluna(e.Q_Item_Servico, "CONTADOR"), QStringList({"1"}));
+    dialogs.Answer(mrYes, "Deseja excluir registro?");
+    Clica(e.b_exclui_item);
+    EXPECT_TRUE(e.Q_Item_Servico->IsEmpty());
+    EXPECT_FALSE(e.b_modifica_item->Enabled());
+    EXPECT_TRUE(e.DBEdit17->Enabled());
+    // without priced items the typed products total stands
+    EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 250);
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.item_nota_servico where sequencial_nota_saida = 90001"), "0");
 }
 
 TEST_F(NotaAvulsa, TheFormVariableIsClearedWhenTheListGoes) {

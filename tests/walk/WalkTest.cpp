@@ -582,8 +582,8 @@ namespace {
 
 const QString Avulsa = "F_Nota_Avulsa", Detalhe = "F_Nota_Avulsa_Detalhe";
 
-// Vendas > Nota Avulsa: the clerk types a note for a customer, finds the item form not yet
-// installed, closes the demo's open note 90001 (one item) and sends it from "e&Doc".
+// Vendas > Nota Avulsa: the clerk types a note for a customer with a product on the item form,
+// closes the demo's open note 90001 (one item) and sends it from "e&Doc".
 TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
   Caminha([this](Clerk &c) {
     c.Step("nota-avulsa-lista");
@@ -601,15 +601,35 @@ TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
     const QString numero = c.Text(Detalhe, "DBEdit2");
     c.Grab();
 
-    c.Step("nota-avulsa-itens");
+    c.Step("nota-avulsa-item");
     c.Tab(Detalhe, "PageControl1", "Itens");
     c.Click(Detalhe, "b_add_item");
-    c.Answer("(TF_Nota_Avulsa_Detalhe_Item) ainda não está instalado", "OK");
     EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where origem = 'M' and nota_saida = " + numero +
                     " and codigo_cliente = 1002 and serie = '1'"),
               "1");
+    const QString Item = "F_Nota_Avulsa_Detalhe_Item";
+    c.Window(Item);
+    c.Type(Item, "DBEdit9", "1001");
+    EXPECT_EQ(c.Text(Item, "DBEdit15"), "5101");
+    EXPECT_EQ(c.Text(Item, "DBEdit25"), "000");
+    c.Type(Item, "DBEdit2", "2");
+    c.Type(Item, "DBEdit3", "20,5");
+    c.Type(Item, "DBEdit4", "14,5");
+    c.Type(Item, "DBEditCstIpi", "53");
+    c.Type(Item, "DBEditCstPis", "07");
+    EXPECT_EQ(c.Text(Item, "DBEdit5"), "297,25");
+    c.Grab();
+    c.Click(Item, "B_Grava");
+    c.Gone(Item);
+    c.SeeInGrid(Detalhe, "DBGrid1", "Descrição", "DIANTEIRO BOVINO RESFRIADO");
+    c.Grab();
     c.Click(Detalhe, "B_Sair");
+    c.Answer("Dados alterados. Deseja gravar o registro?", "Sim");
     c.Gone(Detalhe);
+    EXPECT_EQ(Banco("select n.valor_total || ' ' || i.valor_total || ' ' || i.valor_icms_nfe from kovra_mat.nota_saida n join "
+                    "kovra_mat.item_nota_servico i using (sequencial_nota_saida) where n.origem = 'M' and n.nota_saida = " +
+                    numero + " and n.serie = '1'"),
+              "297.25 297.25 35.67");
 
     c.Step("nota-avulsa-fecha-90001");
     c.ClickCell(Avulsa, "DBGrid1", "Documento", "90001", "Documento", true);
