@@ -1,6 +1,7 @@
 #include "U_Nota_Avulsa.h"
 
 #include "U_Nota_Avulsa_Detalhe.h"
+#include "U_Nota_Faturada_Detalhe_Impressao.h"
 
 #include "Biblioteca.h"
 #include "ModuleExport.h"
@@ -280,6 +281,7 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   Permisses1->SetVisible(false);
   B_Localiza = CriaBotao(this, ToolBar1, "B_Localiza", "&Localiza", "Localiza um registro", FamiliaAntiga);
   b_eDoc = CriaBotao(this, ToolBar1, "b_eDoc", "e&Doc", "Abrir gerenciador eDoc", FamiliaAntiga);
+  b_boleto = CriaBotao(this, ToolBar1, "b_boleto", "&Boleto", "Imprime os boletos da nota", FamiliaAntiga);
   b_duplicata =
       CriaBotao(this, ToolBar1, "b_duplicata", "&Duplicata", "Imprime as duplicatas das notas selecionadas", FamiliaAntiga);
   Localiza1 = CriaItemDoBotao(this, PopupMenu1, "Localiza1", "Localiza", "Ctrl+L", B_Localiza);
@@ -372,6 +374,7 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
 
   B_Localiza->OnClick = [this](TComponent *s) { B_LocalizaClick(s); };
   b_eDoc->OnClick = [this](TComponent *s) { b_eDocClick(s); };
+  b_boleto->OnClick = [this](TComponent *s) { b_boletoClick(s); };
   b_duplicata->OnClick = [this](TComponent *s) { b_duplicataClick(s); };
   OnClose = [this](TComponent *s, TCloseAction &a) { FormClose(s, a); };
 }
@@ -541,6 +544,18 @@ void TF_Nota_Avulsa::b_eDocClick(TComponent *) {
   }
   Q_Nota_Saida->Close();
   Q_Nota_Saida->Open();
+}
+
+void TF_Nota_Avulsa::b_boletoClick(TComponent *) {
+  if (Q_Nota_Saida->IsEmpty()) Recusa("Nenhuma nota selecionada!", mtWarning);
+  std::unique_ptr<TF_Nota_Faturada_Detalhe_Impressao> dialogo(new TF_Nota_Faturada_Detalhe_Impressao(Application));
+  F_Nota_Faturada_Detalhe_Impressao = dialogo.get();
+  struct Limpa {
+    ~Limpa() { F_Nota_Faturada_Detalhe_Impressao = nullptr; }
+  } limpa;
+  dialogo->AbreNotaAvulsa(Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat(),
+                          Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  dialogo->ShowModal();
 }
 
 void TF_Nota_Avulsa::b_duplicataClick(TComponent *) {

@@ -53,7 +53,7 @@ public:
   TCheckBox *CkbAbertas = nullptr, *CkbDivergentes = nullptr, *CkbEmEmissao = nullptr, *CkbEmitidas = nullptr,
             *CkbCanceladas = nullptr, *CkbDenegadas = nullptr;
   TDBGrid *DBGrid1 = nullptr;
-  TSpeedButton *B_Localiza = nullptr, *b_eDoc = nullptr, *b_duplicata = nullptr;
+  TSpeedButton *B_Localiza = nullptr, *b_eDoc = nullptr, *b_boleto = nullptr, *b_duplicata = nullptr;
   TMenuItem *Localiza1 = nullptr, *eDoc1 = nullptr;
 
   // Species, series and number of the current row from its order category.
@@ -70,6 +70,7 @@ public:
   void B_ExcluiClick(TComponent *Sender) override;
   void B_LocalizaClick(TComponent *Sender);
   void b_eDocClick(TComponent *Sender);
+  void b_boletoClick(TComponent *Sender);
   void b_duplicataClick(TComponent *Sender);
   void FormClose(TComponent *Sender, TCloseAction &Action);
 

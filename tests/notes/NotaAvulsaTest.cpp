@@ -8,10 +8,13 @@
 #include "U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
 #include "U_Nota_Avulsa_Detalhe_Item.h"
 #include "U_Nota_Avulsa_Detalhe_Tributacao.h"
+#include "U_Nota_Faturada_Detalhe_Impressao.h"
 #include "U_Titulo_Receber_Novo.h"
 #include "U_Titulo_Receber_Novo_Detalhe.h"
 
 #include <DBGrids.h>
+
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <thread>
@@ -616,6 +619,41 @@ TEST_F(NotaAvulsa, AProductWithoutItsIcmsGroupLineIsRefusedAndADeletedItemLeaves
   });
   Clica(lista->B_Altera);
   EXPECT_EQ(Committed("select count(*) from kovra_mat.item_nota_servico where sequencial_nota_saida = 90001"), "0");
+}
+
+// "&Boleto" opens the slip dialog on the current note alone, with its titles linked by note,
+// and prints them on the laser printer through the stand-alone notes' own slip query.
+TEST_F(NotaAvulsa, TheSlipsOfAStandAloneNotePrintFromItsList) {
+  db.Exec("select kovra_mat.\"pkg_nota_saida.gerar_titulo_nota_saida_avulsa\"(90001)");
+  // Bradesco's slips are approved for the demo's collection kind 22001
+  db.Exec("update kovra_fin.titulo_receber set codigo_banco = 237, id_especie_cobranca = 22001 where sequencial_nota_saida = 90001");
+  db.Exec("update kovra_fin.parametros set imprime_boleto_laser = 1 where codigo_empresa = 1");
+  db.Exec("update kovra_fin.banco set numero_boleto = 1000 where codigo_banco = 237");  // far from the range's end
+  QTemporaryDir impressora;
+  Posiciona(90001);
+  dialogs.OnModal("F_Nota_Faturada_Detalhe_Impressao", [&](TForm &f) {
+    auto &d = static_cast<TF_Nota_Faturada_Detalhe_Impressao &>(f);
+    EXPECT_EQ(Coluna(d.Q_Nota, "NOTA_SAIDA"), QStringList({"90001"}));
+    EXPECT_EQ(d.Q_Nota->FieldByName("CODIGO_BANCO")->AsString(), "237");
+    EXPECT_TRUE(d.B_ImpressaoLaser->Visible());
+    d.gbBoleto->SetNomeImpressora(impressora.path());
+    // the dot-matrix slips read the same title, linked by note
+    TQuery *matricial = d.Q_Impressao_Boleto_Avulsa;
+    matricial->SQL()->Add("and nota_saida.sequencial_nota_saida in (90001)");
+    matricial->ParamByName("numero_primeiro_boleto")->SetAsFloat(1);
+    matricial->ParamByName("banco")->SetAsFloat(0);
+    matricial->ParamByName("data_base")->SetAsDateTime(QDateTime::currentDateTime());
+    matricial->Open();
+    EXPECT_EQ(Coluna(matricial, "VALOR"), QStringList({"250"}));
+    d.CurrencyEdit1->SetValue(237);
+    d.CheckBox1Click(&d);
+    Grab(&d, "nota_avulsa_boleto");
+    Clica(d.B_ImpressaoLaser);
+    Clica(d.b_Sair);
+  });
+  Clica(lista->b_boleto);
+  EXPECT_EQ(QDir(impressora.path()).entryList({"*.pdf"}, QDir::Files).size(), 1);
+  EXPECT_FALSE(Committed("select numero_titulo_banco from kovra_fin.titulo_receber where sequencial_nota_saida = 90001").isEmpty());
 }
 
 TEST_F(NotaAvulsa, TheFormVariableIsClearedWhenTheListGoes) {
