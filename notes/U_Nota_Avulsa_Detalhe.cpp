@@ -1402,6 +1402,12 @@ void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
   TF_Nota_Avulsa_Detalhe_Item *form = F_Nota_Avulsa_Detalhe_Item;
   std::vector<TItemTotais> itens;
   TQuery *q = Q_Item_Servico;
+  // the grid and the item form follow the sums only once
+  q->DisableControls();
+  struct Reativa {
+    TQuery *q;
+    ~Reativa() { q->EnableControls(); }
+  } reativa{q};
   for (q->First(); !q->Eof(); q->Next()) {
     TItemTotais i;
     i.unidade = q->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString();
