@@ -1,6 +1,7 @@
 // The stand-alone note list, its record and its editor, on the demo notes of company 1
 // (90001 open with an item, 90002 divergent, 90003 being issued, 90004 issued by hand,
 // 90005 cancelled, 90006 denied, 90007 with one stock transfer).
+#include "FakeManagerEdoc.h"
 #include "TelaFixture.h"
 #include "U_Nota_Avulsa.h"
 #include "U_Nota_Avulsa_Detalhe.h"
@@ -10,6 +11,8 @@
 #include "U_Nota_Avulsa_Detalhe_Tributacao.h"
 #include "U_Nota_Faturada_Detalhe_Impressao.h"
 #include "U_Titulo_Receber_Novo.h"
+#include "U_eDoc.h"
+#include "U_eDocSetaChaveNFSe.h"
 #include "U_Titulo_Receber_Novo_Detalhe.h"
 
 #include <DBGrids.h>
@@ -654,6 +657,30 @@ TEST_F(NotaAvulsa, TheSlipsOfAStandAloneNotePrintFromItsList) {
   Clica(lista->b_boleto);
   EXPECT_EQ(QDir(impressora.path()).entryList({"*.pdf"}, QDir::Files).size(), 1);
   EXPECT_FALSE(Committed("select numero_titulo_banco from kovra_fin.titulo_receber where sequencial_nota_saida = 90001").isEmpty());
+}
+
+// The service note of company 2 goes from "e&Doc" to the document manager's NFS-e tab, is sent
+// to the manager's stand-in and comes back authorised: the note is issued.
+TEST_F(NotaAvulsa, TheServiceNoteGoesThroughTheDocumentManager) {
+  FakeManagerEdoc manager;
+  db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = '%1', edoc_grupo = 'FRIGOVALE',"
+                  " edoc_usuario = 'demo', edoc_senha = 'demo', edoc_delimitador = '|' WHERE codigo_empresa = 2")
+              .arg(manager.Port()));
+  lista->combo_empresas->SetKeyValue(2);
+  Clica(lista->B_Localiza);
+  Posiciona(90008);
+  dialogs.OnModal("F_eDoc", [&](TForm &f) {
+    auto &edoc = static_cast<TF_eDoc &>(f);
+    EXPECT_TRUE(edoc.abaNFSeAtiva());
+    EXPECT_EQ(edoc.Q_NFSe->RecordCount(), 1);
+    dialogs.OnModal("F_eDocSetaChaveNFSe", [](TForm &c) { static_cast<TF_eDocSetaChaveNFSe &>(c).B_Cancela->Click(); });
+    edoc.enviarFacade();
+    f.SetModalResult(mrCancel);
+  });
+  Clica(lista->b_eDoc);
+  EXPECT_EQ(Committed("select n.situacao || ' ' || f.situacao from kovra_mat.nota_saida n join kovra_nfe.nota_fiscal f "
+                      "on f.id_nota_fiscal = n.id_nota_fiscal where n.sequencial_nota_saida = 90008"),
+            "I A");
 }
 
 TEST_F(NotaAvulsa, TheFormVariableIsClearedWhenTheListGoes) {
