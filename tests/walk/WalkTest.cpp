@@ -583,7 +583,8 @@ namespace {
 const QString Avulsa = "F_Nota_Avulsa", Detalhe = "F_Nota_Avulsa_Detalhe";
 
 // Vendas > Nota Avulsa: the clerk types a note for a customer with a product on the item form,
-// closes the demo's open note 90001 (one item) and sends it from "e&Doc".
+// closes the demo's open note 90001 (one item) and sends it from "e&Doc"; the branch's service
+// note 90008 goes through the document manager.
 TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
   Caminha([this](Clerk &c) {
     c.Step("nota-avulsa-lista");
@@ -660,6 +661,24 @@ TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
                     "on n.id_nota_fiscal = nf.id_nota_fiscal where n.sequencial_nota_saida = 90001"),
               "44 A");
     c.Grab();
+
+    // the branch's service note goes to the document manager's NFS-e tab
+    c.Step("nota-avulsa-nfse-90008");
+    c.Choose(Avulsa, "combo_empresas", Filial);
+    c.Click(Avulsa, "B_Localiza");
+    c.ClickCell(Avulsa, "DBGrid1", "Documento", "1", "Documento");
+    c.Click(Avulsa, "b_eDoc");
+    const QString gerenciador = "F_eDoc";
+    c.Window(gerenciador);
+    c.Grab();
+    c.Click(gerenciador, "btnEnvia");
+    c.Window("F_eDocSetaChaveNFSe", 60000);
+    c.Click("F_eDocSetaChaveNFSe", "B_Cancela");
+    c.WaitFor([&] { return Banco("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 90008") == "I"; },
+              "a nota de serviço 90008 autorizada", 60000);
+    c.Grab();
+    c.Close(gerenciador);
+    c.Gone(gerenciador);
   });
 }
 
