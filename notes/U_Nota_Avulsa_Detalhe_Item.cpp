@@ -87,8 +87,8 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   DBMemo1->SetHint("Para uma nova linha tecle Ctrl+Enter");
   DBMemo1->SetBounds(8, 102, 760, 44);
   DBEdit2 = edit(this, "DBEdit2", "Quantidade", "QUANTIDADE", 8, 150, 90);
-  DBEdit3 = edit(this, "DBEdit3", "Peso", "PESO", 104, 150, 90);
-  DBEdit4 = edit(this, "DBEdit4", "Valor Unitário", "VALOR_UNITARIO", 200, 150, 100);
+  DBEdit3 = edit(this, "DBEdit3", "Peso", "PESO", 104, 150, 80);
+  DBEdit4 = edit(this, "DBEdit4", "Valor Unitário", "VALOR_UNITARIO", 190, 150, 112);
   DBEditPauta = edit(this, "DBEditPauta", "Unit. Pauta", "VALOR_UNITARIO_PAUTA", 306, 150, 90);
   DBEditPauta->SetEnabled(false);
   DBEdit6 = edit(this, "DBEdit6", "Desconto %", "DESCONTO_PERCENTUAL", 402, 150, 80);

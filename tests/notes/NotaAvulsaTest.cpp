@@ -683,6 +683,49 @@ TEST_F(NotaAvulsa, TheServiceNoteGoesThroughTheDocumentManager) {
             "I A");
 }
 
+// The item form lays out its pages by the order category: a service note shows the ISS page
+// with the kind fixed on "Serviço", a complement note the complement's own tax page.
+TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
+  lista->combo_empresas->SetKeyValue(2);
+  db.Exec("update kovra_mat.nota_saida set situacao = null where sequencial_nota_saida = 90008");
+  Clica(lista->B_Localiza);
+  Posiciona(90008);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      EXPECT_TRUE(it.TabSheetNFSE->TabVisible());
+      EXPECT_FALSE(it.tsImpostos->TabVisible());
+      EXPECT_FALSE(it.ZoruzoDBRadioGroup1->Enabled());
+      EXPECT_EQ(e.Q_Item_Servico->FieldByName("TIPO")->AsString(), "S");
+      EXPECT_EQ(it.lblCodigo->Caption(), "Serviço");
+      Grab(&it, "nota_avulsa_item_nfse");
+      dialogs.Answer(mrNo, "Deseja gravar");
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_modifica_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  lista->combo_empresas->SetKeyValue(1);
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 90005, finalidade_emissao = '2', id_nota_fiscal_referencia = "
+          "(select id_nota_fiscal from kovra_mat.nota_saida where sequencial_nota_saida = 90003) where sequencial_nota_saida = 90001");
+  Clica(lista->B_Localiza);
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      EXPECT_TRUE(it.TabSheetComplemento->TabVisible());
+      EXPECT_FALSE(it.tsImpostos->TabVisible());
+      EXPECT_TRUE(it.ZoruzoDBRadioGroup1->Enabled());
+      Grab(&it, "nota_avulsa_item_complemento");
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_modifica_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+}
+
 TEST_F(NotaAvulsa, TheFormVariableIsClearedWhenTheListGoes) {
   EXPECT_EQ(NotaAvulsaAberta(), lista);
   delete lista;
