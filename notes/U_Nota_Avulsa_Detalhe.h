@@ -84,6 +84,8 @@ public:
   void AtualizaNotaAposItem();
   // The note's products, discounts, IPI, ST, weights and total from its items.
   void Calcula_Valores();
+  // A product under a fuel CFOP takes its material's ANP code and the note's state of use.
+  void itemCombustivel();
   void b_add_itemClick(TComponent *Sender);
   void Q_Item_ServicoAfterOpen(TDataSet *DataSet);
   void Q_Item_ServicoAfterInsert(TDataSet *DataSet);

@@ -7,9 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTimeZone>
 
 #include "BenchCluster.h"
+#include "BenchHost.h"
 #include "Biblioteca.h"
 #include "C_FormKit.h"
 #include "KitConfig.h"
@@ -164,12 +164,12 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   TestDatabase db;
-  // 2,000 open notes of today for company 1, one of them with 200 taxed items
-  // copies of the demo's open note 90001, with their own keys and numbers
+  // 2,000 open notes of today for company 1, copies of the demo's open note 90001 with keys
+  // and numbers of their own; one of them with 200 taxed items
   db.Exec(QString("create temporary table n as select * from kovra_mat.nota_saida where sequencial_nota_saida = 90001;"
                   "insert into kovra_mat.nota_saida select (jsonb_populate_record(n, jsonb_build_object('sequencial_nota_saida', "
                   "%1 + g, 'nota_saida', %1 + g))).* from n, generate_series(0, %2 - 1) g;"
-"insert into kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencia, tipo, "
+                  "insert into kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencia, tipo, "
                   "quantidade, peso, descricao, valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, "
                   "codigo_unidade_medida, codigo_ncm, codigo_situacao_tributaria, situacao_tributaria_ipi, "
                   "situacao_tributaria_pis, situacao_tributaria_cofins, icms, aliquota_icms_nfe, base_calculo_icms, "
@@ -179,10 +179,7 @@ int main(int argc, char **argv) {
               .arg(kNotaGrande)
               .arg(kNotas)
               .arg(kItens));
-  PGconn *host = db.ConnectAs("faturista", "faturista");
-  const QByteArray sessao = "SET TIME ZONE '" + QTimeZone::systemTimeZoneId() +
-                            "'; SELECT kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"(1)";
-  PQclear(PQexec(host, sessao.constData()));
+  PGconn *host = ConectaComoHostBench(db);
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
   RatioReporter reporter;

@@ -93,3 +93,8 @@ INSERT INTO kovra_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins
 INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, aliquota_icms,
     sequencial_categoria_pedido, destino, codigo_natureza_operacao) VALUES
   (90001, 1, '000', '5101', 12, 90001, 'CO', '5101'), (90002, 2, '040', '5102', 0, 90001, 'CO', '5102');
+-- Diesel sold under a fuel CFOP: its material carries the ANP code.
+INSERT INTO kovra_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, cfop, cfop_combustivel) VALUES
+  (5656, 'S', 'VENDA DE COMBUSTÍVEL OU LUBRIFICANTE ADQUIRIDO DE TERCEIROS', '5656', 1) ON CONFLICT DO NOTHING;
+UPDATE kovra_mat.material SET codigo_produto_anp = '820101034', descricao_produto_anp = 'ÓLEO DIESEL B S10 - COMUM'
+ WHERE codigo_material = 201;

@@ -215,3 +215,18 @@ CREATE SEQUENCE IF NOT EXISTS kovra_mat.sq_item_nota_exportacao;
 CREATE INDEX IF NOT EXISTS item_nota_exportacao_item ON kovra_mat.item_nota_exportacao (sequencial_item_nota_servico);
 CREATE SEQUENCE IF NOT EXISTS kovra_mat.sq_item_nota_servico START 1000000;
 ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS metodo_pis_cofins varchar(20);
+-- Fuel operations ask the product's ANP code; a material's stock is kept per warehouse.
+ALTER TABLE kovra_mat.natureza_operacao ADD COLUMN IF NOT EXISTS cfop_combustivel numeric(1) DEFAULT 0;
+ALTER TABLE kovra_mat.material
+  ADD COLUMN IF NOT EXISTS codigo_produto_anp varchar(9),
+  ADD COLUMN IF NOT EXISTS descricao_produto_anp varchar(100);
+ALTER TABLE kovra_mat.item_nota_servico
+  ADD COLUMN IF NOT EXISTS codigo_produto_anp varchar(9),
+  ADD COLUMN IF NOT EXISTS descricao_produto_anp varchar(100),
+  ADD COLUMN IF NOT EXISTS uf_consumo varchar(2);
+CREATE TABLE IF NOT EXISTS kovra_mat.estoque (
+  codigo_material     numeric(10) NOT NULL,
+  codigo_almoxarifado numeric(10) NOT NULL,
+  quantidade          numeric(15,4) DEFAULT 0,
+  PRIMARY KEY (codigo_material, codigo_almoxarifado)
+);

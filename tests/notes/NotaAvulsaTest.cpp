@@ -726,6 +726,42 @@ TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
   Clica(lista->B_Altera);
 }
 
+// A product under a fuel CFOP needs its material's ANP code and takes it with the note's
+// state of use; a warehouse needs the material's stock row there.
+TEST_F(NotaAvulsa, FuelAndWarehouseChecksOfTheItemSave) {
+  db.Exec("update kovra_ven.produto set id_grupo_icms = 1 where codigo_produto = '9001'");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      i->FieldByName("CODIGO_PRODUTO")->SetAsString("9001");
+      it.DBEdit9Exit(it.DBEdit9);
+      it.old_produto = "9001";  // the code edit entered again
+      const std::pair<const char *, QVariant> campos[] = {{"CODIGO_NATUREZA_OPERACAO", 5656}, {"SITUACAO_TRIBUTARIA_IPI", "53"},
+                                                          {"SITUACAO_TRIBUTARIA_PIS", "07"}, {"QUANTIDADE", 100},
+                                                          {"VALOR_UNITARIO", 6.1}};
+      for (const auto &[campo, valor] : campos) i->FieldByName(campo)->SetValue(valor);
+      db.Exec("update kovra_mat.material set codigo_produto_anp = null where codigo_material = 201");
+      dialogs.Answer(mrOk, "o produto informado não possui um código ANP cadastrado");
+      Clica(it.B_Grava);
+      db.Exec("update kovra_mat.material set codigo_produto_anp = '820101034' where codigo_material = 201");
+      i->FieldByName("CODIGO_ALMOXARIFADO")->SetAsFloat(3);
+      dialogs.Answer(mrOk, "Almoxarifado não cadastrado para este material");
+      Clica(it.B_Grava);
+      db.Exec("insert into kovra_mat.estoque (codigo_material, codigo_almoxarifado) values (201, 3)");
+      Clica(it.B_Grava);
+    });
+    Clica(e.b_add_item);
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select coalesce(codigo_produto_anp, '-') || ' ' || coalesce(uf_consumo, '-') || ' ' || valor_total from kovra_mat.item_nota_servico "
+                      "where sequencial_nota_saida = 90001 and codigo_natureza_operacao = 5656"),
+            "820101034 GO 610.00");
+}
+
 TEST_F(NotaAvulsa, TheFormVariableIsClearedWhenTheListGoes) {
   EXPECT_EQ(NotaAvulsaAberta(), lista);
   delete lista;
