@@ -60,12 +60,14 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
       this, "Q_Item_Servico",
       "SELECT * FROM (SELECT ROW_NUMBER() OVER (ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO) CONTADOR, I.*,\n"
       "    SUBSTR(I.DESCRICAO, 1, 200) DESCRICAO_ITEM, U.DESCRICAO UNIDADE_MEDIDA,\n"
-      "    ST.DESCRICAO DESCRICAO_SITUACAO_TRIBUTARIA, NAT.DESCRICAO DESCRICAO_NATUREZA_OPERACAO\n"
+      "    ST.DESCRICAO DESCRICAO_SITUACAO_TRIBUTARIA, NAT.DESCRICAO DESCRICAO_NATUREZA_OPERACAO,\n"
+      "    ALM.NOME DESCRICAO_ALMOXARIFADO, BEM.CODIGO_BEM\n"
       "  FROM KOVRA_MAT.ITEM_NOTA_SERVICO I, KOVRA_MAT.UNIDADE_MEDIDA U, KOVRA_FIS.SITUACAO_TRIBUTARIA ST,\n"
-      "    KOVRA_MAT.NATUREZA_OPERACAO NAT\n"
+      "    KOVRA_MAT.NATUREZA_OPERACAO NAT, KOVRA_MAT.V_ALMOXARIFADO ALM, KOVRA_FIS.BEM BEM\n"
       "  WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND U.CODIGO_UNIDADE_MEDIDA(+) = I.CODIGO_UNIDADE_MEDIDA\n"
       "    AND ST.CODIGO_SITUACAO_TRIBUTARIA(+) = I.CODIGO_SITUACAO_TRIBUTARIA\n"
-      "    AND NAT.CFOP(+) = TO_CHAR(I.CODIGO_NATUREZA_OPERACAO)) X\n"
+      "    AND NAT.CFOP(+) = TO_CHAR(I.CODIGO_NATUREZA_OPERACAO) AND ALM.CODIGO_ALMOXARIFADO(+) = I.CODIGO_ALMOXARIFADO\n"
+      "    AND BEM.ID_BEM(+) = I.ID_BEM) X\n"
       "ORDER BY CONTADOR");
   Upd_Item_Servico = new TUpdateSQL(this);
   Upd_Item_Servico->SetName("Upd_Item_Servico");
@@ -92,7 +94,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
       "  BASE_CALCULO_COFINS = :BASE_CALCULO_COFINS, ALIQUOTA_COFINS = :ALIQUOTA_COFINS,\n"
       "  VALOR_COFINS_NFE = :VALOR_COFINS_NFE, VICMSMONORETEN = :VICMSMONORETEN,\n"
       "  PERCENTUAL_INDICE_MISTURA = :PERCENTUAL_INDICE_MISTURA, CODIGO_PRODUTO_ANP = :CODIGO_PRODUTO_ANP,\n"
-      "  DESCRICAO_PRODUTO_ANP = :DESCRICAO_PRODUTO_ANP, UF_CONSUMO = :UF_CONSUMO,\n"
+      "  DESCRICAO_PRODUTO_ANP = :DESCRICAO_PRODUTO_ANP, UF_CONSUMO = :UF_CONSUMO, ID_BEM = :ID_BEM,\n"
       "  BASE_ICMS_MANUAL = NVL(:BASE_ICMS_MANUAL, 0), BASE_PIS_MANUAL = NVL(:BASE_PIS_MANUAL, 0),\n"
       "  BASE_COFINS_MANUAL = NVL(:BASE_COFINS_MANUAL, 0),\n"
       "  POSSUI_RESOLUCAO_ICMS_SEFAZ = NVL(:POSSUI_RESOLUCAO_ICMS_SEFAZ, 0),\n"
@@ -108,7 +110,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
       "  ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE, ICMS_DIFERIDO, VALOR_ICMS_ST, SITUACAO_TRIBUTARIA_IPI, BASE_CALCULO_IPI,\n"
       "  ALIQUOTA_IPI_NFE, VALOR_IPI_NFE, SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS, BASE_CALCULO_PIS, ALIQUOTA_PIS,\n"
       "  VALOR_PIS_NFE, BASE_CALCULO_COFINS, ALIQUOTA_COFINS, VALOR_COFINS_NFE, VICMSMONORETEN, PERCENTUAL_INDICE_MISTURA,\n"
-      "  CODIGO_PRODUTO_ANP, DESCRICAO_PRODUTO_ANP, UF_CONSUMO,\n"
+      "  CODIGO_PRODUTO_ANP, DESCRICAO_PRODUTO_ANP, UF_CONSUMO, ID_BEM,\n"
       "  BASE_ICMS_MANUAL, BASE_PIS_MANUAL, BASE_COFINS_MANUAL, POSSUI_RESOLUCAO_ICMS_SEFAZ, MOTREDADREM\n"
       ") VALUES (\n"
       "  :SEQUENCIAL_ITEM_NOTA_SERVICO, :SEQUENCIAL_NOTA_SAIDA, :SEQUENCIA, :TIPO, :DESCRICAO, :CODIGO_PRODUTO,\n"
@@ -119,7 +121,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
       "  :ALIQUOTA_ICMS_NFE, :VALOR_ICMS_NFE, :ICMS_DIFERIDO, :VALOR_ICMS_ST, :SITUACAO_TRIBUTARIA_IPI, :BASE_CALCULO_IPI,\n"
       "  :ALIQUOTA_IPI_NFE, :VALOR_IPI_NFE, :SITUACAO_TRIBUTARIA_PIS, :SITUACAO_TRIBUTARIA_COFINS, :BASE_CALCULO_PIS, :ALIQUOTA_PIS,\n"
       "  :VALOR_PIS_NFE, :BASE_CALCULO_COFINS, :ALIQUOTA_COFINS, :VALOR_COFINS_NFE, :VICMSMONORETEN, :PERCENTUAL_INDICE_MISTURA,\n"
-      "  :CODIGO_PRODUTO_ANP, :DESCRICAO_PRODUTO_ANP, :UF_CONSUMO,\n"
+      "  :CODIGO_PRODUTO_ANP, :DESCRICAO_PRODUTO_ANP, :UF_CONSUMO, :ID_BEM,\n"
       "  NVL(:BASE_ICMS_MANUAL, 0), NVL(:BASE_PIS_MANUAL, 0), NVL(:BASE_COFINS_MANUAL, 0), NVL(:POSSUI_RESOLUCAO_ICMS_SEFAZ, 0), NVL(:MOTREDADREM, 9)\n"
       ")");
   Upd_Item_Servico->DeleteSQL()->SetText(
@@ -1407,9 +1409,12 @@ void TF_Nota_Avulsa_Detalhe::b_add_itemClick(TComponent *Sender) {
 void TF_Nota_Avulsa_Detalhe::AtualizaNotaAposItem() {
   ExecutaNota("BEGIN KOVRA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_DESCONTO(:SEQUENCIAL_NOTA); END;",
               {{"SEQUENCIAL_NOTA", lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+  // the item stays the current one, for a form that goes on with it
+  const QVariant item = Q_Item_Servico->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value();
   ReabreDaNota(Q_Item_Servico);
   Calcula_Valores();
   GerarTributacaoNota(1);
+  if (!item.isNull()) Q_Item_Servico->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", item);
 }
 
 void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
@@ -1551,6 +1556,12 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforePost(TDataSet *) {
       if (pauta <= 0) q->FieldByName("VALOR_UNITARIO_PAUTA")->SetAsFloat(0);
       else if (q->FieldByName("VALOR_UNITARIO_PAUTA")->IsNull()) q->FieldByName("VALOR_UNITARIO_PAUTA")->SetAsFloat(pauta);
     }
+    if (f->v_controle_patrimonial == 1) {
+      if (!q->FieldByName("CODIGO_BEM")->AsString().isEmpty())
+        q->FieldByName("ID_BEM")->SetValue(
+            RetornaCampo("KOVRA_FIS.BEM", "ID_BEM", "CODIGO_BEM", {}, q->FieldByName("CODIGO_BEM")->AsString()));
+      else q->FieldByName("ID_BEM")->Clear();
+    }
     if (!f->ValidaProdutoServico()) Abort();
     const QString pis = q->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
     if (pis.isEmpty()) RecusaNota("É necessário informar a situação tributária de PIS/COFINS!", f->DBEditCstPis);
@@ -1568,6 +1579,8 @@ void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforePost(TDataSet *) {
                  mtWarning);
   }
   if (NOTA_SERVICO_ELETRONICA == 1) q->FieldByName("TIPO")->SetAsString("S");
+  if (naTela && f->Q_Bens->Active() && f->Q_Bens->RecordCount() > q->FieldByName("QUANTIDADE")->AsFloat())
+    RecusaNota("A quantidade de bens não pode ser maior que a quantidade total de itens!", f->DBEdit2, mtWarning);
   q->FieldByName("ALIQUOTA_ICMS_NFE")->SetValue(q->FieldByName("ICMS")->Value());
   q->FieldByName("ALIQUOTA_IPI_NFE")->SetValue(q->FieldByName("IPI")->Value());
   q->FieldByName("VALOR_IPI_NFE")->SetValue(q->FieldByName("IPI_VALOR")->Value());

@@ -8,6 +8,7 @@
 #include "C_PesquisaGlobal5.h"
 #include "U_KOVRA.h"
 
+#include <DBGrids.h>
 #include <Dialogs.h>
 #include <SysUtils.h>
 
@@ -101,6 +102,7 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
   PageControl1->SetBounds(4, 196, 770, 356);
   tsImpostos = CriaAba(this, PageControl1, "tsImpostos", "Impostos");
+  tsPatrimonio = CriaAba(this, PageControl1, "tsPatrimonio", "Patrimônio");
   TabSheetComplemento = CriaAba(this, PageControl1, "TabSheetComplemento", "Impostos");
   TabSheetNFSE = CriaAba(this, PageControl1, "TabSheetNFSE", "Impostos");
   TTabSheet *t = tsImpostos;
@@ -131,6 +133,41 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   DBEditValorComplemento = edit(t, "DBEditValorComplemento", "Valor ICMS", "VALOR_ICMS_NFE", 456, 4, 100);
   for (TDBEdit *e : {DBEditBaseComplemento, DBEditValorComplemento}) Cor(e, false);
   DBEditIss = edit(TabSheetNFSE, "DBEditIss", "Alíquota ISS", "ALIQUOTA_ISSQN", 8, 4, 80);
+  edtAlmoxarifado = edit(this, "edtAlmoxarifado", "Almoxarifado", "CODIGO_ALMOXARIFADO", 480, 42, 70);
+  btnAlmoxarifadoEstoque = lupa(this, "btnAlmoxarifadoEstoque", edtAlmoxarifado);
+  DBTextAlmoxarifado = texto(this, "DBTextAlmoxarifado", "DESCRICAO_ALMOXARIFADO", 578, 42, 190);
+  Q_Bens = ConsultaNomeada(this, "Q_Bens",
+                           "SELECT A.ID_ITEM_NOTA_SERVICO_BEM, A.SEQUENCIAL_ITEM_NOTA_SERVICO, A.ID_BEM, B.DESCRICAO, B.CODIGO_BEM\n"
+                           "FROM KOVRA_MAT.ITEM_NOTA_SERVICO_BEM A, KOVRA_FIS.BEM B\n"
+                           "WHERE B.ID_BEM = A.ID_BEM AND A.SEQUENCIAL_ITEM_NOTA_SERVICO = :ID_ITEM_NOTA_SERVICO_BEM\n"
+                           "ORDER BY B.CODIGO_BEM");
+  UPD_Bens = new TUpdateSQL(this);
+  UPD_Bens->SetName("UPD_Bens");
+  UPD_Bens->ModifySQL()->SetText("UPDATE KOVRA_MAT.ITEM_NOTA_SERVICO_BEM SET SEQUENCIAL_ITEM_NOTA_SERVICO = :SEQUENCIAL_ITEM_NOTA_SERVICO,\n"
+                                 "  ID_BEM = :ID_BEM WHERE ID_ITEM_NOTA_SERVICO_BEM = :OLD_ID_ITEM_NOTA_SERVICO_BEM");
+  UPD_Bens->InsertSQL()->SetText("INSERT INTO KOVRA_MAT.ITEM_NOTA_SERVICO_BEM (ID_ITEM_NOTA_SERVICO_BEM, SEQUENCIAL_ITEM_NOTA_SERVICO, ID_BEM)\n"
+                                 "VALUES (:ID_ITEM_NOTA_SERVICO_BEM, :SEQUENCIAL_ITEM_NOTA_SERVICO, :ID_BEM)");
+  UPD_Bens->DeleteSQL()->SetText("DELETE FROM KOVRA_MAT.ITEM_NOTA_SERVICO_BEM WHERE ID_ITEM_NOTA_SERVICO_BEM = :OLD_ID_ITEM_NOTA_SERVICO_BEM");
+  Q_Bens->SetCachedUpdates(true);
+  Q_Bens->SetUpdateObject(UPD_Bens);
+  DS_Bens = new TDataSource(this);
+  DS_Bens->SetName("DS_Bens");
+  DS_Bens->SetDataSet(Q_Bens);
+  DBGridBens = CreateControl<TDBGrid>(this, tsPatrimonio, "DBGridBens");
+  DBGridBens->SetDataSource(DS_Bens);
+  DBGridBens->SetReadOnly(true);
+  DBGridBens->SetBounds(4, 4, 640, 300);
+  DBGridBens->AddColumn("CODIGO_BEM", "Código", 100);
+  DBGridBens->AddColumn("DESCRICAO", "Descrição", 440);
+  auto botao = [&](const QString &nome, const QString &titulo, const QString &dica, int y) {
+    auto *b = CreateControl<TSpeedButton>(this, tsPatrimonio, nome);
+    b->SetCaption(titulo);
+    b->SetHint(dica);
+    b->SetBounds(652, y, 100, 24);
+    return b;
+  };
+  B_AdicionaAdiantamento = botao("B_AdicionaAdiantamento", "&Adiciona", "Inclui Adiantamento", 4);
+  B_ExcluiAdiantamento = botao("B_ExcluiAdiantamento", "&Exclui", "Exclui Adiantamento", 32);
   FirstTabField = DBEdit9;
 
   // ---- handlers
@@ -202,6 +239,11 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   f3(DBEdit9, b_produto);
   f3(DBEdit15, b_NaturezaOperacao);
   f3(DBEdit25, b_situacao);
+  f3(edtAlmoxarifado, btnAlmoxarifadoEstoque);
+  btnAlmoxarifadoEstoque->OnClick = [this](TComponent *s) { btnAlmoxarifadoEstoqueClick(s); };
+  edtAlmoxarifado->OnExit = [this](TComponent *s) { edtAlmoxarifadoExit(s); };
+  B_AdicionaAdiantamento->OnClick = [this](TComponent *s) { B_AdicionaAdiantamentoClick(s); };
+  B_ExcluiAdiantamento->OnClick = [this](TComponent *s) { B_ExcluiAdiantamentoClick(s); };
 }
 
 bool TF_Nota_Avulsa_Detalhe_Item::Editando() const {
@@ -247,6 +289,7 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
     const bool servico = nota_servico_eletronica != 0;
     const bool complemento = !servico && v_nota_complementar == 1;
     tsImpostos->SetTabVisible(!servico && !complemento);
+    tsPatrimonio->SetTabVisible(!servico && cat.FieldByName("CONTROLE_PATRIMONIAL")->AsInteger() == 1);
     TabSheetComplemento->SetTabVisible(complemento);
     TabSheetNFSE->SetTabVisible(servico);
     PageControl1->SetActivePage(servico ? TabSheetNFSE : complemento ? TabSheetComplemento : tsImpostos);
@@ -267,6 +310,9 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
   lblCodigo->SetCaption(servico ? "Serviço" : "Produto");
   DBEdit9->SetDataField(servico ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO");
   for (TDBEdit *e : {DBEdit6, DBEdit7}) Cor(e, true);
+  Q_Bens->Close();
+  Q_Bens->ParamByName("ID_ITEM_NOTA_SERVICO_BEM")->SetValue(i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value());
+  Q_Bens->Open();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::ZoruzoDBRadioGroup1Click(TComponent *) {
@@ -300,26 +346,112 @@ double TF_Nota_Avulsa_Detalhe_Item::RetornaCfopGrupoIcms(bool ComProduto, double
 
 bool TF_Nota_Avulsa_Detalhe_Item::ValidaProdutoServico() {
   TQuery *i = editor->Q_Item_Servico;
-  if (i->FieldByName("TIPO")->AsString() == "S") {
-    if (i->FieldByName("CODIGO_MATERIAL")->IsNull()) return false;
-    if (RetornaCampo("KOVRA_MAT.MATERIAL", "CODIGO_MATERIAL", "CODIGO_MATERIAL", "TIPO_MATERIAL = 'S'",
-                     i->FieldByName("CODIGO_MATERIAL")->AsString())
-            .isNull()) {
-      MessageDlg("Serviço não cadastrado!", mtError, {mbOK});
-      return false;
-    }
-    return true;
-  }
-  if (i->FieldByName("CODIGO_PRODUTO")->IsNull()) return false;
-  const QVariant sequencial =
-      RetornaCampo("KOVRA_VEN.PRODUTO", "SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", {}, i->FieldByName("CODIGO_PRODUTO")->AsString());
-  if (sequencial.isNull()) {
-    i->FieldByName("SEQUENCIAL_PRODUTO")->Clear();
-    MessageDlg("Produto não cadastrado!", mtError, {mbOK});
+  const QString produto = i->FieldByName("CODIGO_PRODUTO")->AsString().trimmed();
+  const QString material = i->FieldByName("CODIGO_MATERIAL")->AsString().trimmed();
+  if (produto.isEmpty() && material.isEmpty()) return false;
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("SELECT P.SEQUENCIAL_PRODUTO, 1 HABILITA_FATURAMENTO FROM KOVRA_VEN.PRODUTO P\n"
+                   "  LEFT JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+                   "WHERE P.CODIGO_PRODUTO = :CODIGO_PRODUTO\n"
+                   "UNION ALL\n"
+                   "SELECT 1, NVL(M1.HABILITA_FATURAMENTO, 1) FROM KOVRA_MAT.MATERIAL M1\n"
+                   "WHERE M1.CODIGO_MATERIAL = :CODIGO_MATERIAL AND M1.TIPO_MATERIAL = 'S'");
+  q.ParamByName("CODIGO_PRODUTO")->SetAsString(produto);
+  q.ParamByName("CODIGO_MATERIAL")->SetAsFloat(material.toDouble());
+  q.Open();
+  const bool servico = i->FieldByName("TIPO")->AsString() == "S";
+  auto recusa = [this](const QString &mensagem) {
+    MessageDlg(mensagem, mtError, {mbOK});
+    if (DBEdit9->CanFocus()) DBEdit9->SetFocus();
     return false;
-  }
-  i->FieldByName("SEQUENCIAL_PRODUTO")->SetValue(sequencial);
+  };
+  if (q.IsEmpty())
+    return recusa(servico ? "Código de serviço inexistente. Por favor informe um serviço válido!"
+                          : "Código de produto inexistente. Por favor informe um produto válido!");
+  if (q.FieldByName("HABILITA_FATURAMENTO")->AsInteger() == 0)
+    return recusa("Este produto / material não está habilitado para faturamento. Por favor verificar no cadastro correspondente!");
+  if (servico) i->FieldByName("SEQUENCIAL_PRODUTO")->Clear();
+  else i->FieldByName("SEQUENCIAL_PRODUTO")->SetValue(q.FieldByName("SEQUENCIAL_PRODUTO")->Value());
   return true;
+}
+
+namespace {
+// The warehouses of the note's company that hold the material.
+const char *const AlmoxarifadosDoMaterial =
+    "SELECT A.CODIGO_ALMOXARIFADO \"Código\", A.NOME \"Descrição\" FROM KOVRA_MAT.V_ALMOXARIFADO A\n"
+    "WHERE A.CODIGO_EMPRESA = :empresa AND EXISTS (SELECT 1 FROM KOVRA_MAT.ESTOQUE E\n"
+    "  WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO AND E.CODIGO_MATERIAL = :material)";
+}  // namespace
+
+void TF_Nota_Avulsa_Detalhe_Item::btnAlmoxarifadoEstoqueClick(TComponent *) {
+  TQuery *i = editor->Q_Item_Servico;
+  if (i->FieldByName("CODIGO_MATERIAL")->AsString().isEmpty()) RecusaNota("É Necessário Informar o Produtos!", DBEdit9, mtWarning);
+  QVariant codigo;
+  F_PesquisaGlobal5->Open(QString(AlmoxarifadosDoMaterial)
+                              .replace(":empresa", QString::number(qint64(F_Nota_Avulsa->Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat())))
+                              .replace(":material", QString::number(qint64(i->FieldByName("CODIGO_MATERIAL")->AsFloat()))) +
+                              " ORDER BY 2",
+                          1, codigo, {}, pgWordSearch);
+  if (codigo.isNull()) return;
+  if (!Editando()) i->Edit();
+  i->FieldByName("CODIGO_ALMOXARIFADO")->SetValue(codigo);
+  if (edtAlmoxarifado->CanFocus()) edtAlmoxarifado->SetFocus();
+  edtAlmoxarifadoExit(edtAlmoxarifado);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtAlmoxarifadoExit(TComponent *) {
+  TQuery *i = editor->Q_Item_Servico;
+  if (!Editando()) return;
+  if (i->FieldByName("CODIGO_ALMOXARIFADO")->AsFloat() == 0) {
+    i->FieldByName("DESCRICAO_ALMOXARIFADO")->Clear();
+    return;
+  }
+  if (i->FieldByName("CODIGO_MATERIAL")->AsString().isEmpty()) RecusaNota("É Necessário Informar o Produtos!", DBEdit9, mtWarning);
+  const QVariant nome = ValorNota("SELECT \"Descrição\" FROM (" + QString(AlmoxarifadosDoMaterial) + ") X WHERE \"Código\" = :codigo",
+                                  {{"empresa", F_Nota_Avulsa->Q_Empresa->FieldByName("CODIGO_EMPRESA")->Value()},
+                                   {"material", i->FieldByName("CODIGO_MATERIAL")->Value()},
+                                   {"codigo", i->FieldByName("CODIGO_ALMOXARIFADO")->Value()}});
+  if (nome.isNull()) {
+    i->FieldByName("CODIGO_ALMOXARIFADO")->Clear();
+    i->FieldByName("DESCRICAO_ALMOXARIFADO")->Clear();
+    RecusaNota("Almoxarifado não localizado ou inativo!\nVerifique se o código foi digitado corretamente.", edtAlmoxarifado,
+               mtWarning);
+  }
+  i->FieldByName("DESCRICAO_ALMOXARIFADO")->SetValue(nome);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::B_AdicionaAdiantamentoClick(TComponent *) {
+  TQuery *i = editor->Q_Item_Servico;
+  if (Editando()) {
+    Grava();
+    i->Edit();
+  }
+  if (Q_Bens->RecordCount() >= i->FieldByName("QUANTIDADE")->AsFloat())
+    RecusaNota("A quantidade de bens não pode ser maior que a quantidade total de itens!", DBEdit2, mtWarning);
+  QVariant bem;
+  F_PesquisaGlobal5->Open(QString("SELECT B.DESCRICAO \"Descrição\", B.CODIGO_BEM \"Código\", B.ID_BEM \"ID\" FROM KOVRA_FIS.BEM B\n"
+                                  "WHERE B.DATA_BAIXA IS NULL AND NOT EXISTS (SELECT 1 FROM KOVRA_MAT.ITEM_NOTA_SERVICO_BEM A\n"
+                                  "  WHERE A.ID_BEM = B.ID_BEM AND A.SEQUENCIAL_ITEM_NOTA_SERVICO = %1)")
+                              .arg(qint64(i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->AsFloat())),
+                          3, bem, {}, pgWordSearch);
+  if (bem.isNull()) return;
+  Q_Bens->Insert();
+  Q_Bens->FieldByName("ID_ITEM_NOTA_SERVICO_BEM")->SetAsFloat(RetornaProximoSequencial("KOVRA_MAT.SQ_ITEM_NOTA_SERVICO_BEM"));
+  Q_Bens->FieldByName("ID_BEM")->SetValue(bem);
+  Q_Bens->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->SetValue(i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value());
+  Q_Bens->Post();
+  Q_Bens->ApplyUpdates();
+  Q_Bens->CommitUpdates();
+  Q_Bens->Close();
+  Q_Bens->Open();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::B_ExcluiAdiantamentoClick(TComponent *) {
+  if (Q_Bens->IsEmpty() || MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}) != mrYes) return;
+  Q_Bens->Delete();
+  Q_Bens->ApplyUpdates();
+  Q_Bens->CommitUpdates();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {

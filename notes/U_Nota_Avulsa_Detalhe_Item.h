@@ -9,6 +9,8 @@
 #include <DBCtrls.h>
 #include <StdCtrls.h>
 
+class TDBGrid;
+
 class TF_Nota_Avulsa_Detalhe;
 
 class TF_Nota_Avulsa_Detalhe_Item : public TF_DetailGrid2 {
@@ -32,7 +34,7 @@ public:
   TDBMemo *DBMemo1;
   // ---- pages
   TPageControl *PageControl1;
-  TTabSheet *tsImpostos, *TabSheetComplemento, *TabSheetNFSE;
+  TTabSheet *tsImpostos, *tsPatrimonio, *TabSheetComplemento, *TabSheetNFSE;
   TDBEdit *DBEditNCM, *DBEdit15, *DBEdit25, *DBEditIcms, *DBEditReducao, *DBEditDiferido, *DBEditBaseIcms, *DBEditValorIcms,
       *DBEditCstIpi, *DBEditIpi, *DBEditIpiValor, *DBEditCstPis, *DBEditPis, *DBEditCofins;
   TSpeedButton *b_NaturezaOperacao, *b_situacao;
@@ -41,6 +43,14 @@ public:
   TDBEdit *DBEditCfopComplemento, *DBEditCstComplemento, *DBEditIcmsComplemento, *DBEditBaseComplemento,
       *DBEditValorComplemento;
   TDBEdit *DBEditIss;
+  // ---- warehouse and assets
+  TDBEdit *edtAlmoxarifado;
+  TDBText *DBTextAlmoxarifado;
+  TSpeedButton *btnAlmoxarifadoEstoque, *B_AdicionaAdiantamento, *B_ExcluiAdiantamento;
+  TQuery *Q_Bens;
+  TUpdateSQL *UPD_Bens;
+  TDataSource *DS_Bens;
+  TDBGrid *DBGridBens;
 
   // ---- operations
   void Valor_Total();
@@ -57,6 +67,10 @@ public:
   void b_produtoClick(TComponent *Sender);
   void b_NaturezaOperacaoClick(TComponent *Sender);
   void b_situacaoClick(TComponent *Sender);
+  void btnAlmoxarifadoEstoqueClick(TComponent *Sender);
+  void edtAlmoxarifadoExit(TComponent *Sender);
+  void B_AdicionaAdiantamentoClick(TComponent *Sender);
+  void B_ExcluiAdiantamentoClick(TComponent *Sender);
 
 private:
   TF_Nota_Avulsa_Detalhe *editor;

@@ -98,3 +98,14 @@ INSERT INTO kovra_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza
   (5656, 'S', 'VENDA DE COMBUSTÍVEL OU LUBRIFICANTE ADQUIRIDO DE TERCEIROS', '5656', 1) ON CONFLICT DO NOTHING;
 UPDATE kovra_mat.material SET codigo_produto_anp = '820101034', descricao_produto_anp = 'ÓLEO DIESEL B S10 - COMUM'
  WHERE codigo_material = 201;
+-- The plant's warehouses, the diesel's stock in the first, and three fixed assets (one written off).
+INSERT INTO kovra_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES
+  (91001, 'ALMOXARIFADO CENTRAL', 1), (91002, 'ALMOXARIFADO FILIAL', 2);
+INSERT INTO kovra_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (201, 91001);
+INSERT INTO kovra_fis.bem (id_bem, codigo_bem, descricao, data_baixa) VALUES
+  (91001, 'PAT-0001', 'SERRA DE CARCAÇA ELÉTRICA', NULL), (91002, 'PAT-0002', 'BALANÇA RODOVIÁRIA 80 T', NULL),
+  (91003, 'PAT-0003', 'CÂMARA FRIA 02 (BAIXADA)', current_date - 100);
+-- the demo's product items as the item form saves them: non-taxed IPI, products
+UPDATE kovra_mat.item_nota_servico SET situacao_tributaria_ipi = '53', tipo = 'P'
+ WHERE sequencial_item_nota_servico BETWEEN 90001 AND 90004;
+UPDATE kovra_mat.item_nota_servico SET tipo = 'S' WHERE sequencial_item_nota_servico = 90008;

@@ -230,3 +230,24 @@ CREATE TABLE IF NOT EXISTS kovra_mat.estoque (
   quantidade          numeric(15,4) DEFAULT 0,
   PRIMARY KEY (codigo_material, codigo_almoxarifado)
 );
+-- Warehouses of each company, whether a material may be invoiced, and the fixed assets an
+-- item of an asset-control category moves.
+CREATE TABLE IF NOT EXISTS kovra_mat.almoxarifado (
+  codigo_almoxarifado numeric(10) PRIMARY KEY,
+  nome                varchar(100),
+  codigo_empresa      numeric(6),
+  ativo               numeric(1) DEFAULT 1
+);
+CREATE OR REPLACE VIEW kovra_mat.v_almoxarifado AS
+  SELECT codigo_almoxarifado, nome, codigo_empresa FROM kovra_mat.almoxarifado WHERE coalesce(ativo, 1) = 1;
+ALTER TABLE kovra_mat.material ADD COLUMN IF NOT EXISTS habilita_faturamento numeric(1) DEFAULT 1;
+ALTER TABLE kovra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS id_bem numeric(10);
+ALTER TABLE kovra_fis.bem
+  ADD COLUMN IF NOT EXISTS codigo_bem varchar(20),
+  ADD COLUMN IF NOT EXISTS data_baixa oracle.date;
+CREATE TABLE IF NOT EXISTS kovra_mat.item_nota_servico_bem (
+  id_item_nota_servico_bem     numeric(12) PRIMARY KEY,
+  sequencial_item_nota_servico numeric(10) NOT NULL,
+  id_bem                       numeric(10) NOT NULL
+);
+CREATE SEQUENCE IF NOT EXISTS kovra_mat.sq_item_nota_servico_bem;

@@ -8,6 +8,7 @@
 #include "U_Nota_Avulsa_Detalhe_Container.h"
 #include "U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
 #include "U_Nota_Avulsa_Detalhe_Item.h"
+#include "C_PesquisaGlobal5.h"
 #include "U_Nota_Avulsa_Detalhe_Tributacao.h"
 #include "U_Nota_Faturada_Detalhe_Impressao.h"
 #include "U_Titulo_Receber_Novo.h"
@@ -760,6 +761,64 @@ TEST_F(NotaAvulsa, FuelAndWarehouseChecksOfTheItemSave) {
   EXPECT_EQ(Committed("select coalesce(codigo_produto_anp, '-') || ' ' || coalesce(uf_consumo, '-') || ' ' || valor_total from kovra_mat.item_nota_servico "
                       "where sequencial_nota_saida = 90001 and codigo_natureza_operacao = 5656"),
             "820101034 GO 610.00");
+}
+
+// An asset-control category lists the item's assets: no more than its quantity, never one
+// written off; a warehouse of another company is not found; an unknown product is refused.
+TEST_F(NotaAvulsa, AssetsWarehouseAndProductChecksOfTheItemForm) {
+  db.Exec("update kovra_ven.categoria_pedido set controle_patrimonial = 1, operacao_controle_patrimonial = 'B' "
+          "where sequencial_categoria_pedido = 90001");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      EXPECT_TRUE(it.tsPatrimonio->TabVisible());
+      i->FieldByName("QUANTIDADE")->SetAsFloat(2);
+      for (int bem = 0; bem < 2; ++bem) {
+        dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &p) {
+          auto &pesquisa = static_cast<TF_PesquisaGlobal5 &>(p);
+          const QStringList oferecidos = Coluna(pesquisa.Query, "Código");
+          EXPECT_FALSE(oferecidos.contains("PAT-0003"));  // written off
+          EXPECT_EQ(oferecidos.contains("PAT-0001"), bem == 0);  // already linked
+          ASSERT_TRUE(pesquisa.Query->Locate("Código", QString("PAT-000%1").arg(bem + 1)));
+          pesquisa.B_OK->Click();
+        });
+        Clica(it.B_AdicionaAdiantamento);
+      }
+      EXPECT_EQ(it.Q_Bens->RecordCount(), 2);
+      dialogs.Answer(mrOk, "A quantidade de bens não pode ser maior que a quantidade total de itens!");
+      Clica(it.B_AdicionaAdiantamento);
+      i->FieldByName("QUANTIDADE")->SetAsFloat(1);
+      dialogs.Answer(mrOk, "A quantidade de bens não pode ser maior que a quantidade total de itens!");
+      Clica(it.B_Grava);
+      // the warehouse of company 2 is no warehouse of this note
+      i->FieldByName("QUANTIDADE")->SetAsFloat(2);
+      i->FieldByName("CODIGO_MATERIAL")->SetAsFloat(201);
+      i->FieldByName("CODIGO_ALMOXARIFADO")->SetAsFloat(91002);
+      dialogs.Answer(mrOk, "Almoxarifado não localizado ou inativo!");
+      Application->Invoke(it.edtAlmoxarifado, [&] { it.edtAlmoxarifadoExit(it.edtAlmoxarifado); });
+      EXPECT_TRUE(i->FieldByName("CODIGO_ALMOXARIFADO")->IsNull());
+      i->FieldByName("CODIGO_ALMOXARIFADO")->SetAsFloat(91001);
+      it.edtAlmoxarifadoExit(it.edtAlmoxarifado);
+      EXPECT_EQ(i->FieldByName("DESCRICAO_ALMOXARIFADO")->AsString(), "ALMOXARIFADO CENTRAL");
+      i->FieldByName("CODIGO_PRODUTO")->SetAsString("999999");
+      dialogs.Answer(mrOk, "Código de produto inexistente. Por favor informe um produto válido!");
+      EXPECT_FALSE(it.ValidaProdutoServico());
+      e.PageControl1->SetActivePage(e.TabSheet2);
+      it.PageControl1->SetActivePage(it.tsPatrimonio);
+      Grab(&it, "nota_avulsa_item_bens");
+      dialogs.Answer(mrNo, "Deseja gravar");
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_modifica_item);
+    dialogs.Answer(mrNo, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select string_agg(b.codigo_bem, ',' order by b.codigo_bem) from kovra_mat.item_nota_servico_bem a "
+                      "join kovra_fis.bem b using (id_bem) where a.sequencial_item_nota_servico = 90001"),
+            "PAT-0001,PAT-0002");
 }
 
 TEST_F(NotaAvulsa, TheFormVariableIsClearedWhenTheListGoes) {
