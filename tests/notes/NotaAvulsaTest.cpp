@@ -700,7 +700,6 @@ TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
       EXPECT_EQ(e.Q_Item_Servico->FieldByName("TIPO")->AsString(), "S");
       EXPECT_EQ(it.lblCodigo->Caption(), "Serviço");
       Grab(&it, "nota_avulsa_item_nfse");
-      dialogs.Answer(mrNo, "Deseja gravar");
       Clica(it.B_Sair);
     });
     Clica(e.b_modifica_item);
