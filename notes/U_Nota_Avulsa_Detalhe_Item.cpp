@@ -125,6 +125,28 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   DBEditPis = edit(t, "DBEditPis", "Alíquota PIS", "ALIQUOTA_PIS", 170, 180, 90);
   DBEditCofins = edit(t, "DBEditCofins", "Alíquota COFINS", "ALIQUOTA_COFINS", 280, 180, 90);
   for (TDBEdit *e : {DBEditBaseIcms, DBEditValorIcms}) Cor(e, false);
+  TabDIFAL = CreateControl<TGroupBox>(this, t, "TabDIFAL");
+  TabDIFAL->SetCaption("DIFAL");
+  TabDIFAL->SetBounds(4, 226, 756, 100);
+  Db_BaseCalcUFTermino1 = edit(TabDIFAL, "Db_BaseCalcUFTermino1", "Base Calc. UF Término", "BASE_CALCULO_ICMS_UF_DESTINO", 8, 16, 110);
+  DBEditAliquotaDestino = edit(TabDIFAL, "DBEditAliquotaDestino", "Alíquota UF Término", "ALIQ_ICMS_INTERNA_UF_DESTINO", 190, 16, 90);
+  DBEditReducaoDestino = edit(TabDIFAL, "DBEditReducaoDestino", "Alíq. Redução UF Término", "ALIQ_INT_REDUCAO_DEST_DIFAL", 360, 16, 90);
+  DBEditPartilha = edit(TabDIFAL, "DBEditPartilha", "Percentual Partilha", "PERCENTUAL_ICMS_INTER_PART", 560, 16, 90);
+  DBEditPobreza = edit(TabDIFAL, "DBEditPobreza", "% Combate Pobreza", "PERCENTUAL_COMBATE_POBREZA", 8, 56, 110);
+  DBEditValorPobreza = edit(TabDIFAL, "DBEditValorPobreza", "Valor Combate Pobreza", "VALOR_COMBATE_POBREZA", 190, 56, 90);
+  DBEditValorInicio = edit(TabDIFAL, "DBEditValorInicio", "Valor ICMS Início", "VALOR_ICMS_INTER_UF_REM", 360, 56, 90);
+  DBEditValorTermino = edit(TabDIFAL, "DBEditValorTermino", "Valor ICMS Término", "VALOR_ICMS_INTER_UF_DESTINO", 560, 56, 90);
+  btnCalculoDifal1 = CreateControl<TSpeedButton>(this, TabDIFAL, "btnCalculoDifal1");
+  btnCalculoDifal1->SetCaption("Calcular");
+  btnCalculoDifal1->SetBounds(670, 30, 80, 24);
+  // the recipient: indicator and final consumer, for the DIFAL
+  Q_Entidade = ConsultaNomeada(
+      this, "Q_Entidade",
+      "SELECT E.NAO_CONTRIBUINTE_ICMS, E.TIPO_ENTIDADE, E.RG_INSCRICAO, C.UF, NVL(C.CONSUMIDOR_FINAL, 0) CONSUMIDOR_FINAL\n"
+      "FROM KOVRA_FIN.CLIENTE C, KOVRA_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = C.ID_ENTIDADE AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+      "UNION ALL\n"
+      "SELECT E.NAO_CONTRIBUINTE_ICMS, E.TIPO_ENTIDADE, E.RG_INSCRICAO, F.UF, 0 FROM KOVRA_MAT.FORNECEDOR F, KOVRA_VEN.ENTIDADE E\n"
+      "WHERE E.ID_ENTIDADE = F.ID_ENTIDADE AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND :CODIGO_FORNECEDOR > 0");
   t = TabSheetComplemento;
   DBEditCfopComplemento = edit(t, "DBEditCfopComplemento", "CFOP", "CODIGO_NATUREZA_OPERACAO", 8, 4, 60);
   DBEditCstComplemento = edit(t, "DBEditCstComplemento", "Situação ICMS", "CODIGO_SITUACAO_TRIBUTARIA", 100, 4, 60);
@@ -240,6 +262,17 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   f3(DBEdit15, b_NaturezaOperacao);
   f3(DBEdit25, b_situacao);
   f3(edtAlmoxarifado, btnAlmoxarifadoEstoque);
+  btnCalculoDifal1->OnClick = [this](TComponent *) {
+    TQuery *i = editor->Q_Item_Servico;
+    if (i->FieldByName("VALOR_ICMS_INTER_UF_REM")->AsFloat() > 0 || i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsFloat() > 0 ||
+        i->FieldByName("VALOR_COMBATE_POBREZA")->AsFloat() > 0) {
+      if (MessageDlg("Deseja recalcular o DIFAL? Os valores da aba DIFAL serão atualizados.", mtConfirmation, {mbYes, mbNo}) !=
+          mrYes)
+        return;
+    }
+    if (!Editando()) i->Edit();
+    CalculaDifal();
+  };
   btnAlmoxarifadoEstoque->OnClick = [this](TComponent *s) { btnAlmoxarifadoEstoqueClick(s); };
   edtAlmoxarifado->OnExit = [this](TComponent *s) { edtAlmoxarifadoExit(s); };
   B_AdicionaAdiantamento->OnClick = [this](TComponent *s) { B_AdicionaAdiantamentoClick(s); };
@@ -310,6 +343,10 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
   lblCodigo->SetCaption(servico ? "Serviço" : "Produto");
   DBEdit9->SetDataField(servico ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO");
   for (TDBEdit *e : {DBEdit6, DBEdit7}) Cor(e, true);
+  Q_Entidade->Close();
+  Q_Entidade->ParamByName("CODIGO_CLIENTE")->SetAsFloat(n->FieldByName("CODIGO_CLIENTE")->AsFloat());
+  Q_Entidade->ParamByName("CODIGO_FORNECEDOR")->SetAsFloat(n->FieldByName("CODIGO_FORNECEDOR")->AsFloat());
+  Q_Entidade->Open();
   Q_Bens->Close();
   Q_Bens->ParamByName("ID_ITEM_NOTA_SERVICO_BEM")->SetValue(i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value());
   Q_Bens->Open();
@@ -665,7 +702,17 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
   e.aliquotaCofins = i->FieldByName("ALIQUOTA_COFINS")->AsFloat();
   e.situacaoIcms = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
   e.mudouQuantidadeOuPreco = new_quantidade != old_quantidade || new_peso != old_peso || new_unitario != old_unitario;
+  e.baseUfDestino = i->FieldByName("BASE_CALCULO_ICMS_UF_DESTINO")->AsFloat();
+  e.aliquotaInternaDestino = i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->AsFloat();
+  e.percentualPobreza = i->FieldByName("PERCENTUAL_COMBATE_POBREZA")->AsFloat();
+  e.valorCombatePobreza = i->FieldByName("VALOR_COMBATE_POBREZA")->AsFloat();
+  e.consumidorFinalContribuinte = !Q_Entidade->IsEmpty() && Q_Entidade->FieldByName("CONSUMIDOR_FINAL")->AsInteger() == 1 &&
+                                  IndicadorDestinatario(Q_Entidade->FieldByName("NAO_CONTRIBUINTE_ICMS")->AsInteger() == 1,
+                                                        Q_Entidade->FieldByName("UF")->AsString(),
+                                                        Q_Entidade->FieldByName("TIPO_ENTIDADE")->AsString(),
+                                                        Q_Entidade->FieldByName("RG_INSCRICAO")->AsString()) == 1;
   const TValoresItem r = CalculaValorTotal(e);
+  if (!r.recusa.isEmpty()) RecusaNota(r.recusa, DBEditAliquotaDestino);
   valorTotalProdutosNota = r.totalProdutosNota;
   v_base_cheia = r.baseCheia;
   i->FieldByName("VALOR_TOTAL")->SetAsFloat(r.valorTotal);
@@ -684,6 +731,63 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
     i->FieldByName("VALOR_COFINS_NFE")->SetAsFloat(r.valorCofins);
   }
   i->FieldByName("DESPESAS_ACESSORIAS")->SetAsFloat(r.despesas);
+  if (r.baseUfDestino != e.baseUfDestino) {
+    i->FieldByName("BASE_CALCULO_ICMS_UF_DESTINO")->SetAsFloat(r.baseUfDestino);
+    i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->SetAsFloat(r.aliquotaInternaDestino);
+    i->FieldByName("PERCENTUAL_COMBATE_POBREZA")->SetAsFloat(r.percentualPobreza);
+  }
+}
+
+QString TF_Nota_Avulsa_Detalhe_Item::RetornaFormaDifalConsumidorFinal() {
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  const QVariant forma = ValorNota(
+      "SELECT NVL(MAX(I.FORMA_DIFAL_CONSUMIDOR_FINAL), 'N') FROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO P,\n"
+      "  KOVRA_MAT.ESTADO E, KOVRA_FIN.CLIENTE C\n"
+      "WHERE I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND P.CODIGO_PRODUTO = :produto AND C.CODIGO_CLIENTE = :cliente\n"
+      "  AND E.UF = C.UF AND I.DESTINO = E.CODIGO_REGIAO_UF AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria",
+      {{"produto", editor->Q_Item_Servico->FieldByName("CODIGO_PRODUTO")->AsString()},
+       {"cliente", n->FieldByName("CODIGO_CLIENTE")->Value()},
+       {"categoria", n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()}});
+  return forma.isNull() ? "N" : forma.toString();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CalculaDifal() {
+  TQuery *i = editor->Q_Item_Servico;
+  if (!Q_Entidade->Active()) Q_Entidade->Open();
+  TEntradaDifal e;
+  const bool entidade = !Q_Entidade->IsEmpty();
+  e.naoContribuinte = entidade && Q_Entidade->FieldByName("NAO_CONTRIBUINTE_ICMS")->AsInteger() == 1;
+  e.indicador = entidade ? IndicadorDestinatario(e.naoContribuinte, Q_Entidade->FieldByName("UF")->AsString(),
+                                                 Q_Entidade->FieldByName("TIPO_ENTIDADE")->AsString(),
+                                                 Q_Entidade->FieldByName("RG_INSCRICAO")->AsString())
+                         : 0;
+  e.consumidorFinal = entidade && Q_Entidade->FieldByName("CONSUMIDOR_FINAL")->AsInteger() == 1;
+  e.forma = RetornaFormaDifalConsumidorFinal();
+  e.icms = i->FieldByName("ICMS")->AsFloat();
+  e.valorIcms = i->FieldByName("VALOR_ICMS_NFE")->AsFloat();
+  e.baseIcms = i->FieldByName("BASE_CALCULO_ICMS")->AsFloat();
+  e.valorTotal = i->FieldByName("VALOR_TOTAL")->AsFloat();
+  e.aliquotaDestino = i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->AsFloat();
+  e.reducaoDestino = i->FieldByName("ALIQ_INT_REDUCAO_DEST_DIFAL")->AsFloat();
+  e.percentualPartilha = i->FieldByName("PERCENTUAL_ICMS_INTER_PART")->AsFloat();
+  e.percentualPobreza = i->FieldByName("PERCENTUAL_COMBATE_POBREZA")->AsFloat();
+  e.baseDestino = i->FieldByName("BASE_CALCULO_ICMS_UF_DESTINO")->AsFloat();
+  const TDifal r = ::CalculaDifal(e);
+  if (!r.recusa.isEmpty()) RecusaNota(r.recusa, DBEditAliquotaDestino);
+  i->FieldByName("PERCENTUAL_ICMS_INTER_PART")->SetAsFloat(r.percentualPartilha);
+  if (e.aliquotaDestino > 0 && e.icms > 0) {
+    i->FieldByName("PERCENTUAL_COMBATE_POBREZA")->SetAsFloat(r.percentualPobreza);
+    i->FieldByName("ALIQUOTA_ICMS_INTER")->SetAsFloat(r.aliquotaInter);
+    i->FieldByName("BASE_CALCULO_ICMS_UF_DESTINO")->SetAsFloat(r.baseDestino);
+  }
+  i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->SetAsFloat(r.valorDestino);
+  i->FieldByName("VALOR_ICMS_INTER_UF_REM")->SetAsFloat(r.valorRemetente);
+  i->FieldByName("VALOR_COMBATE_POBREZA")->SetAsFloat(r.valorPobreza);
+  i->FieldByName("FORMA_CALCULO_DIFAL")->SetAsString(r.forma);
+  if (r.semDifalPorGrupo)
+    MessageDlg("Não é possível realizar esta operação porque o Grupo de ICMS está configurado para não calcular DIFAL para cliente "
+               "Consumidor Final Contribuinte de ICMS!",
+               mtInformation, {mbOK});
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::Valor_Unitario() {

@@ -43,6 +43,12 @@ public:
   TDBEdit *DBEditCfopComplemento, *DBEditCstComplemento, *DBEditIcmsComplemento, *DBEditBaseComplemento,
       *DBEditValorComplemento;
   TDBEdit *DBEditIss;
+  // ---- DIFAL
+  TGroupBox *TabDIFAL;
+  TDBEdit *Db_BaseCalcUFTermino1, *DBEditAliquotaDestino, *DBEditValorInicio, *DBEditReducaoDestino, *DBEditPartilha,
+      *DBEditValorTermino, *DBEditPobreza, *DBEditValorPobreza;
+  TSpeedButton *btnCalculoDifal1;
+  TQuery *Q_Entidade;
   // ---- warehouse and assets
   TDBEdit *edtAlmoxarifado;
   TDBText *DBTextAlmoxarifado;
@@ -56,6 +62,8 @@ public:
   void Valor_Total();
   void Valor_Unitario();
   double RetornaCfopGrupoIcms(bool ComProduto, double SequencialNota);
+  void CalculaDifal();
+  QString RetornaFormaDifalConsumidorFinal();
   // The products and services the clerk may sell on this note: false after its message.
   bool ValidaProdutoServico();
 

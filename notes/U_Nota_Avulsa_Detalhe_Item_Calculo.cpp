@@ -25,6 +25,11 @@ double ArredondaValorMoeda(double Valor, bool SemDecimais) {
   return r / escala;
 }
 
+QString RecusaAliquotaDestino(double Aliquota) {
+  return QString("A alíquota interna da UF de destino (%1%) deve ser menor que 100%.")
+      .arg(QString::number(Aliquota, 'f', 2).replace('.', ','));
+}
+
 bool SituacaoMonofasica(const QString &Situacao) {
   return Situacao == "002" || Situacao == "015" || Situacao == "053" || Situacao == "061";
 }
@@ -75,6 +80,10 @@ TValoresItem CalculaValorTotal(const TEntradaValorItem &e) {
     r.valorCofins = e.aliquotaCofins * r.baseCofins / 100;
     if ((r.baseUfDestino > 0 || r.aliquotaInternaDestino > 0) && e.mudouQuantidadeOuPreco) {
       r.baseUfDestino = r.baseCheia;
+      if (e.consumidorFinalContribuinte && r.aliquotaInternaDestino >= 100) {
+        r.recusa = RecusaAliquotaDestino(r.aliquotaInternaDestino);
+        return r;
+      }
       if (e.consumidorFinalContribuinte) {
         double t = (r.aliquotaInternaDestino + r.percentualPobreza) / 100;
         if (t >= 1 && r.aliquotaInternaDestino < 100) t = r.aliquotaInternaDestino / 100;
@@ -162,4 +171,60 @@ TTotaisNota CalculaTotaisNota(const std::vector<TItemTotais> &Itens, double Tota
   t.quantidade = quantidade;
   t.valorIcmsSt = st;
   return t;
+}
+
+int IndicadorDestinatario(bool NaoContribuinte, const QString &Uf, const QString &TipoEntidade, const QString &Inscricao) {
+  if (NaoContribuinte || Uf == "EX") return 9;
+  if (TipoEntidade == "J" || TipoEntidade == "F")
+    return Inscricao.trimmed().isEmpty() || Inscricao.trimmed().toUpper() == "ISENTO" ? 2 : 1;
+  return 9;
+}
+
+TDifal CalculaDifal(const TEntradaDifal &e) {
+  TDifal r;
+  r.forma = e.forma;
+  r.baseDestino = e.baseDestino;
+  r.percentualPartilha = e.percentualPartilha > 0 ? e.percentualPartilha : 100;
+  r.percentualPobreza = e.percentualPobreza;
+  r.aliquotaInter = e.icms;
+  if (e.aliquotaDestino <= 0 || e.icms <= 0) return r;
+  if (e.aliquotaDestino >= 100) {
+    r.recusa = RecusaAliquotaDestino(e.aliquotaDestino);
+    return r;
+  }
+  if (r.percentualPobreza <= 0) r.percentualPobreza = 0;
+  enum { Nenhum, Simples, Dupla } metodo = Nenhum;
+  if (e.naoContribuinte) {
+    metodo = Simples;
+    r.forma = "U";
+  } else if (e.indicador == 1 && e.consumidorFinal && (e.forma == "U" || e.forma == "D")) {
+    metodo = e.forma == "U" ? Simples : Dupla;
+  }
+  auto R = RedondaValores;
+  if (metodo == Nenhum) {
+    r.baseDestino = r.valorDestino = r.valorRemetente = r.valorPobreza = 0;
+    r.semDifalPorGrupo = e.forma.isEmpty() || e.forma == "N";
+    r.forma = "N";
+  } else if (metodo == Simples) {
+    double base = e.baseIcms;
+    if (e.reducaoDestino > 0) base = R(base - e.reducaoDestino * base / 100);
+    r.baseDestino = base;
+    const double d = R(e.aliquotaDestino / 100 * base) - e.valorIcms;
+    r.valorDestino = R(r.percentualPartilha / 100 * d);
+    r.valorRemetente = R((100 - r.percentualPartilha) / 100 * d);
+    r.valorPobreza = r.percentualPobreza == 0 ? 0 : R(base * r.percentualPobreza / 100);
+  } else {
+    double b = R(e.valorTotal - e.valorIcms);
+    if (e.reducaoDestino > 0) r.baseDestino = b = R(b - e.reducaoDestino * b / 100);
+    double k = (e.aliquotaDestino + r.percentualPobreza) / 100;
+    if (k >= 1) k = e.aliquotaDestino / 100;
+    const double base = R(b / (1 - k));
+    r.baseDestino = base;
+    const double d = R(base * k) - R(r.aliquotaInter * e.valorTotal / 100);
+    r.valorPobreza = r.percentualPobreza == 0 ? 0 : R(e.valorTotal * r.percentualPobreza / 100);
+    r.valorDestino = R(r.percentualPartilha * (d - r.valorPobreza) / 100);
+    r.valorRemetente = R((d - r.valorPobreza) - r.valorDestino);
+  }
+  if (r.valorDestino == 0) r.forma = "N";
+  return r;
 }

@@ -55,7 +55,11 @@ struct TValoresItem {
   bool monofasica = false;
   // written fields: a complement note leaves the IPI, PIS and COFINS bases as they were
   bool escreveIpi = false, escreveBases = false;
+  QString recusa;  // a destination rate that leaves no divisor: nothing is written
 };
+
+// The refusal of a destination rate of 100 % or more, which would divide by zero.
+QString RecusaAliquotaDestino(double Aliquota);
 
 bool SituacaoMonofasica(const QString &Situacao);
 TValoresItem CalculaValorTotal(const TEntradaValorItem &e);
@@ -77,3 +81,26 @@ struct TTotaisNota {
 // (nota_saida_desconto), expenses and whether ISS lowers the total.
 TTotaisNota CalculaTotaisNota(const std::vector<TItemTotais> &Itens, double TotalProdutosDigitado, double IpiAtual,
                               double DescontosNota, double DespesasNota, bool IncideIss, bool ComplementoPorTotal);
+
+// The interstate DIFAL of an item to a final consumer (CalculaDifal). The recipient: a
+// non-contributor, or its indicator (1 with a state registration) and final-consumer flag;
+// forma is the ICMS group's "N", "U" or "D".
+struct TEntradaDifal {
+  bool naoContribuinte = false, consumidorFinal = false;
+  int indicador = 0;
+  QString forma;
+  double icms = 0, valorIcms = 0, baseIcms = 0, valorTotal = 0;
+  double aliquotaDestino = 0, reducaoDestino = 0, percentualPartilha = 0, percentualPobreza = 0;
+  double baseDestino = 0;
+};
+struct TDifal {
+  double baseDestino = 0, aliquotaInter = 0, percentualPartilha = 0, percentualPobreza = 0;
+  double valorDestino = 0, valorRemetente = 0, valorPobreza = 0;
+  QString forma;
+  bool semDifalPorGrupo = false;  // a contributor final consumer under a group "N"
+  QString recusa;                 // a rate that leaves no divisor: nothing is written
+};
+TDifal CalculaDifal(const TEntradaDifal &e);
+// The indicator of a recipient: 9 not a contributor or abroad, 2 exempt, 1 with a state
+// registration.
+int IndicadorDestinatario(bool NaoContribuinte, const QString &Uf, const QString &TipoEntidade, const QString &Inscricao);

@@ -251,3 +251,17 @@ CREATE TABLE IF NOT EXISTS kovra_mat.item_nota_servico_bem (
   id_bem                       numeric(10) NOT NULL
 );
 CREATE SEQUENCE IF NOT EXISTS kovra_mat.sq_item_nota_servico_bem;
+-- The interstate DIFAL of an item to a final consumer, and how the ICMS group computes it.
+ALTER TABLE kovra_mat.item_nota_servico
+  ADD COLUMN IF NOT EXISTS base_calculo_icms_uf_destino numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_inter numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliq_icms_interna_uf_destino numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliq_int_reducao_dest_difal numeric(7,4),
+  ADD COLUMN IF NOT EXISTS percentual_combate_pobreza numeric(7,4),
+  ADD COLUMN IF NOT EXISTS percentual_icms_inter_part numeric(7,4),
+  ADD COLUMN IF NOT EXISTS valor_combate_pobreza numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_inter_uf_destino numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_inter_uf_rem numeric(15,2),
+  ADD COLUMN IF NOT EXISTS forma_calculo_difal varchar(1);
+ALTER TABLE kovra_ven.item_grupo_icms ADD COLUMN IF NOT EXISTS forma_difal_consumidor_final varchar(1);
+ALTER TABLE kovra_ven.entidade ADD COLUMN IF NOT EXISTS nao_contribuinte_icms numeric(1) DEFAULT 0;

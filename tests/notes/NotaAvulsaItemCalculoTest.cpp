@@ -145,3 +145,76 @@ TEST(CalculoItemAvulso, NoteTotals) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CalculoItemAvulso, DifalByRecipientAndIcmsGroup) {
+  TEntradaDifal base;
+  base.icms = 12;
+  base.valorIcms = 120;
+  base.baseIcms = 1000;
+  base.valorTotal = 1000;
+  base.aliquotaDestino = 18;
+  base.percentualPobreza = 2;
+  struct Caso {
+    const char *nome;
+    bool naoContribuinte, consumidorFinal;
+    int indicador;
+    const char *forma;
+    double destino, remetente, pobreza, baseDestino;
+    const char *formaFinal;
+    bool semDifalPorGrupo;
+  } casos[] = {
+      // a non-contributor: single base; with the whole share at destination the remitter gets 0
+      {"nao contribuinte", true, false, 9, "N", 60, 0, 20, 1000, "U", false},
+      // a contributor final consumer with a registration under a dual-base group
+      {"dupla", false, true, 1, "D", 80, 0, 20, 1100, "D", false},
+      {"simples", false, true, 1, "U", 60, 0, 20, 1000, "U", false},
+      // exempt ("ISENTO", indicator 2): no DIFAL, and the group "N" is told
+      {"isento", false, true, 2, "N", 0, 0, 0, 0, "N", true},
+  };
+  for (const Caso &c : casos) {
+    TEntradaDifal e = base;
+    e.naoContribuinte = c.naoContribuinte;
+    e.consumidorFinal = c.consumidorFinal;
+    e.indicador = c.indicador;
+    e.forma = c.forma;
+    const TDifal r = CalculaDifal(e);
+    EXPECT_DOUBLE_EQ(r.valorDestino, c.destino) << c.nome;
+    EXPECT_DOUBLE_EQ(r.valorRemetente, c.remetente) << c.nome;
+    EXPECT_DOUBLE_EQ(r.valorPobreza, c.pobreza) << c.nome;
+    EXPECT_DOUBLE_EQ(r.baseDestino, c.baseDestino) << c.nome;
+    EXPECT_EQ(r.forma, c.formaFinal) << c.nome;
+    EXPECT_EQ(r.semDifalPorGrupo, c.semDifalPorGrupo) << c.nome;
+  }
+  // a destination share that comes to 0 turns the form to "N"
+  TEntradaDifal zero = base;
+  zero.naoContribuinte = true;
+  zero.aliquotaDestino = 12;
+  zero.percentualPobreza = 0;
+  EXPECT_EQ(CalculaDifal(zero).forma, "N");
+  // a destination rate of 100 % would divide by zero: refused, naming the rate
+  TEntradaDifal cem = base;
+  cem.naoContribuinte = true;
+  cem.aliquotaDestino = 100;
+  EXPECT_EQ(CalculaDifal(cem).recusa, "A alíquota interna da UF de destino (100,00%) deve ser menor que 100%.");
+  TEntradaValorItem item;
+  item.unidade = "UN";
+  item.quantidade = 1;
+  item.valorUnitario = 1000;
+  item.icms = 12;
+  item.aliquotaInternaDestino = 100;
+  item.mudouQuantidadeOuPreco = item.consumidorFinalContribuinte = true;
+  EXPECT_FALSE(CalculaValorTotal(item).recusa.isEmpty());
+}
+
+TEST(CalculoItemAvulso, TheRecipientsIndicator) {
+  EXPECT_EQ(IndicadorDestinatario(true, "GO", "J", "123"), 9);
+  EXPECT_EQ(IndicadorDestinatario(false, "EX", "J", "123"), 9);
+  EXPECT_EQ(IndicadorDestinatario(false, "GO", "J", " isento "), 2);
+  EXPECT_EQ(IndicadorDestinatario(false, "GO", "F", ""), 2);
+  EXPECT_EQ(IndicadorDestinatario(false, "GO", "J", "10.123.456-7"), 1);
+  EXPECT_EQ(IndicadorDestinatario(false, "GO", "E", "123"), 9);
+}
+
+}  // namespace

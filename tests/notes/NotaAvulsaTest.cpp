@@ -820,6 +820,45 @@ TEST_F(NotaAvulsa, AssetsWarehouseAndProductChecksOfTheItemForm) {
             "PAT-0001,PAT-0002");
 }
 
+// "Calcular" works out the DIFAL of a sale to a non-contributor on a single base and the
+// item keeps it; a destination rate of 100 % is refused before anything is written.
+TEST_F(NotaAvulsa, TheDifalOfANonContributorIsStoredWithTheItem) {
+  db.Exec("update kovra_ven.entidade set nao_contribuinte_icms = 1 where id_entidade = "
+          "(select id_entidade from kovra_fin.cliente where codigo_cliente = 1002)");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      i->FieldByName("ICMS")->SetAsFloat(12);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
+      it.Valor_Total();
+      i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->SetAsFloat(100);
+      dialogs.Answer(mrOk, "A alíquota interna da UF de destino (100,00%) deve ser menor que 100%.");
+      Clica(it.btnCalculoDifal1);
+      EXPECT_EQ(i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsFloat(), 0);
+      i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->SetAsFloat(18);
+      i->FieldByName("PERCENTUAL_COMBATE_POBREZA")->SetAsFloat(2);
+      Clica(it.btnCalculoDifal1);
+      // 18 % of 250 less the 30.00 of ICMS, all of it to the destination; 2 % to the poverty fund
+      EXPECT_EQ(i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsString() + " " + i->FieldByName("VALOR_ICMS_INTER_UF_REM")->AsString() +
+                    " " + i->FieldByName("VALOR_COMBATE_POBREZA")->AsString() + " " + i->FieldByName("FORMA_CALCULO_DIFAL")->AsString(),
+                "15 0 5 U");
+      dialogs.Answer(mrNo, "Deseja recalcular o DIFAL?");
+      Clica(it.btnCalculoDifal1);
+      Grab(&it, "nota_avulsa_item_difal");
+      Clica(it.B_Grava);
+    });
+    Clica(e.b_modifica_item);
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select valor_icms_inter_uf_destino || ' ' || forma_calculo_difal from kovra_mat.item_nota_servico "
+                      "where sequencial_item_nota_servico = 90001"),
+            "15.00 U");
+}
+
 TEST_F(NotaAvulsa, TheFormVariableIsClearedWhenTheListGoes) {
   EXPECT_EQ(NotaAvulsaAberta(), lista);
   delete lista;
