@@ -817,4 +817,10 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Unitario() {
     i->FieldByName("VALOR_UNITARIO")->SetAsFloat(a / quantidade);
   if (i->FieldByName("IPI")->AsFloat() != 0) i->FieldByName("IPI_VALOR")->SetAsFloat(a * i->FieldByName("IPI")->AsFloat() / 100);
   i->FieldByName("DESPESAS_ACESSORIAS")->SetAsFloat(despesas);
+  const bool mudou = new_quantidade != old_quantidade || new_peso != old_peso || new_unitario != old_unitario;
+  if (i->FieldByName("BASE_CALCULO_ICMS_UF_DESTINO")->AsFloat() > 0 && mudou) {
+    i->FieldByName("BASE_CALCULO_ICMS_UF_DESTINO")->SetAsFloat(v_base_cheia);
+    if (i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->AsFloat() > 0 && i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsFloat() > 0)
+      CalculaDifal();
+  }
 }

@@ -265,3 +265,6 @@ ALTER TABLE kovra_mat.item_nota_servico
   ADD COLUMN IF NOT EXISTS forma_calculo_difal varchar(1);
 ALTER TABLE kovra_ven.item_grupo_icms ADD COLUMN IF NOT EXISTS forma_difal_consumidor_final varchar(1);
 ALTER TABLE kovra_ven.entidade ADD COLUMN IF NOT EXISTS nao_contribuinte_icms numeric(1) DEFAULT 0;
+ALTER TABLE kovra_mat.item_nota_servico
+  ADD COLUMN IF NOT EXISTS operacao_st_dief varchar(10),
+  ADD COLUMN IF NOT EXISTS valor_icms_st_retido numeric(15,2);

@@ -727,7 +727,8 @@ TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
 }
 
 // A product under a fuel CFOP needs its material's ANP code and takes it with the note's
-// state of use; a warehouse needs the material's stock row there.
+// state of use; a warehouse needs the material's stock row there; a new item takes its
+// nature's DIEF operation.
 TEST_F(NotaAvulsa, FuelAndWarehouseChecksOfTheItemSave) {
   db.Exec("update kovra_ven.produto set id_grupo_icms = 1 where codigo_produto = '9001'");
   Posiciona(90001);
@@ -750,6 +751,9 @@ TEST_F(NotaAvulsa, FuelAndWarehouseChecksOfTheItemSave) {
       dialogs.Answer(mrOk, "Almoxarifado não cadastrado para este material");
       Clica(it.B_Grava);
       db.Exec("insert into kovra_mat.estoque (codigo_material, codigo_almoxarifado) values (201, 3)");
+      // a nature inside the state gives a new item its DIEF operation without ST
+      db.Exec("update kovra_mat.natureza_operacao set tipo_natureza = 'DE', operacao_st_dief = '31', "
+              "operacao_st_dief_sem = '32' where codigo_natureza_operacao = 5656");
       Clica(it.B_Grava);
     });
     Clica(e.b_add_item);
@@ -757,9 +761,10 @@ TEST_F(NotaAvulsa, FuelAndWarehouseChecksOfTheItemSave) {
     Clica(e.B_Sair);
   });
   Clica(lista->B_Altera);
-  EXPECT_EQ(Committed("select coalesce(codigo_produto_anp, '-') || ' ' || coalesce(uf_consumo, '-') || ' ' || valor_total from kovra_mat.item_nota_servico "
+  EXPECT_EQ(Committed("select coalesce(codigo_produto_anp, '-') || ' ' || coalesce(uf_consumo, '-') || ' ' || valor_total || ' ' || "
+                      "coalesce(operacao_st_dief, '-') from kovra_mat.item_nota_servico "
                       "where sequencial_nota_saida = 90001 and codigo_natureza_operacao = 5656"),
-            "820101034 GO 610.00");
+            "820101034 GO 610.00 32");
 }
 
 // An asset-control category lists the item's assets: no more than its quantity, never one
