@@ -332,7 +332,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   GroupBox2 = CreateControl<TGroupBox>(this, PainelNotaReferencia, "GroupBox2");
   GroupBox2->SetCaption("Nota Referenciada");
   GroupBox2->SetBounds(0, 0, 868, 50);
-  DBEdtNotaRef = edit(GroupBox2, "DBEdtNotaRef", "Nota", "ID_NOTA_FISCAL_REFERENCIA", 8, 6, 90);
+  DBEdtNotaRef = edit(GroupBox2, "DBEdtNotaRef", "Nota Fiscal", "NUMERO_NOTA_REFERENCIADA", 8, 6, 90);
   DBEditEspecieRef = edit(GroupBox2, "DBEditEspecieRef", "Espécie", "ESPECIE_REFERENCIADA", 106, 6, 50);
   DBEditSerieRef = edit(GroupBox2, "DBEditSerieRef", "Série", "SERIE_REFERENCIADA", 162, 6, 40);
   PainelCupomFiscal = CreateControl<TPanel>(this, TabSheet1, "PainelCupomFiscal");
@@ -563,6 +563,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   DBEdit17->OnEnter = [this](TComponent *s) { DBEdit17Enter(s); };
   DBEdit17->OnExit = [this](TComponent *s) { DBEdit17Exit(s); };
   DBEdit4->OnExit = DBEdit5->OnExit = [this](TComponent *) { AtualizaNumeroNota(); };
+  DBEdtNotaRef->OnExit = [this](TComponent *s) { DBEdtNotaRefExit(s); };
   DBEdit1->OnExit = [this](TComponent *s) { DBEdit1Exit(s); };
   DBEdit13->OnExit = [this](TComponent *s) { DBEdit13Exit(s); };
   DBEditPedido->OnExit = [this](TComponent *s) { DBEditPedidoExit(s); };
@@ -1653,4 +1654,33 @@ void TF_Nota_Avulsa_Detalhe::itemCombustivel() {
   q->FieldByName("CODIGO_PRODUTO_ANP")->SetValue(m.FieldByName("CODIGO_PRODUTO_ANP")->Value());
   q->FieldByName("DESCRICAO_PRODUTO_ANP")->SetValue(m.FieldByName("DESCRICAO_PRODUTO_ANP")->Value());
   q->FieldByName("UF_CONSUMO")->SetValue(lista->Q_Nota_Saida->FieldByName("UF")->Value());
+}
+
+void TF_Nota_Avulsa_Detalhe::DBEdtNotaRefExit(TComponent *) {
+  if (!Editando()) return;
+  TQuery *n = lista->Q_Nota_Saida;
+  if (n->FieldByName("NUMERO_NOTA_REFERENCIADA")->AsString().trimmed().isEmpty()) {
+    n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->Clear();
+    n->FieldByName("DATA_EMISSAO_REFERENCIADA")->Clear();
+    return;
+  }
+  if (n->FieldByName("ESPECIE_REFERENCIADA")->AsString().trimmed().isEmpty())
+    RecusaNota("A espécie da nota de referência deve ser informada.", DBEditEspecieRef, mtInformation);
+  if (n->FieldByName("SERIE_REFERENCIADA")->AsString().trimmed().isEmpty())
+    RecusaNota("A série da nota de referência deve ser informada.", DBEditSerieRef, mtInformation);
+  TQuery ref;
+  ref.SetDatabaseName("Data_Base");
+  ref.SQL()->SetText("SELECT ESPECIE, SERIE, NOTA_SAIDA, ID_NOTA_FISCAL, DATA_EMISSAO FROM KOVRA_MAT.NOTA_SAIDA\n"
+                     "WHERE CODIGO_EMPRESA = :empresa AND NOTA_SAIDA = :numero AND ESPECIE = :especie AND SERIE = :serie");
+  ref.ParamByName("empresa")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
+  ref.ParamByName("numero")->SetAsFloat(n->FieldByName("NUMERO_NOTA_REFERENCIADA")->AsFloat());
+  ref.ParamByName("especie")->SetAsString(n->FieldByName("ESPECIE_REFERENCIADA")->AsString());
+  ref.ParamByName("serie")->SetAsString(n->FieldByName("SERIE_REFERENCIADA")->AsString());
+  ref.Open();
+  if (ref.IsEmpty()) RecusaNota("Nota de Referência não encontrada!", DBEdtNotaRef, mtInformation);
+  n->FieldByName("ESPECIE_REFERENCIADA")->SetValue(ref.FieldByName("ESPECIE")->Value());
+  n->FieldByName("SERIE_REFERENCIADA")->SetValue(ref.FieldByName("SERIE")->Value());
+  n->FieldByName("NUMERO_NOTA_REFERENCIADA")->SetValue(ref.FieldByName("NOTA_SAIDA")->Value());
+  n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->SetValue(ref.FieldByName("ID_NOTA_FISCAL")->Value());
+  n->FieldByName("DATA_EMISSAO_REFERENCIADA")->SetValue(ref.FieldByName("DATA_EMISSAO")->Value());
 }

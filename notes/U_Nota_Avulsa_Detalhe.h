@@ -132,6 +132,8 @@ public:
   void B_Adiciona_TribClick(TComponent *Sender);
   void B_Modifica_TribClick(TComponent *Sender);
   void B_Exclui_TribClick(TComponent *Sender);
+  // The referenced note typed by its number, species and series of the note's company.
+  void DBEdtNotaRefExit(TComponent *Sender);
   void bAdicionaDocumentosReferenciadosClick(TComponent *Sender);
   void bExcluiDocumentosReferenciadosClick(TComponent *Sender);
   void Q_NotaSaidaDocumentosAfterOpen(TDataSet *DataSet);

@@ -864,6 +864,47 @@ TEST_F(NotaAvulsa, TheDifalOfANonContributorIsStoredWithTheItem) {
             "15.00 U");
 }
 
+// A complement note names the note it corrects by number, species and series: without species
+// or series, or for a note that does not exist, the exit refuses; cleared, it drops the link.
+TEST_F(NotaAvulsa, TheReferencedNoteIsTypedByItsNumber) {
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 90005 where sequencial_nota_saida = 90002");
+  Clica(lista->B_Localiza);
+  Posiciona(90002);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    ASSERT_TRUE(e.PainelNotaReferencia->Visible());
+    TQuery *n = e.MainTable;
+    auto sai = [&](const QString &mensagem) {
+      if (!mensagem.isEmpty()) dialogs.Answer(mrOk, mensagem);
+      Application->Invoke(e.DBEdtNotaRef, [&] { e.DBEdtNotaRefExit(e.DBEdtNotaRef); });
+    };
+    n->FieldByName("NUMERO_NOTA_REFERENCIADA")->SetAsFloat(90003);
+    n->FieldByName("ESPECIE_REFERENCIADA")->Clear();
+    sai("A espécie da nota de referência deve ser informada.");
+    n->FieldByName("ESPECIE_REFERENCIADA")->SetAsString("NFe");
+    n->FieldByName("SERIE_REFERENCIADA")->Clear();
+    sai("A série da nota de referência deve ser informada.");
+    n->FieldByName("SERIE_REFERENCIADA")->SetAsString("9");
+    sai("Nota de Referência não encontrada!");
+    n->FieldByName("SERIE_REFERENCIADA")->SetAsString("1");
+    sai({});
+    const QString nfe = Committed("select id_nota_fiscal from kovra_mat.nota_saida where sequencial_nota_saida = 90003");
+    EXPECT_EQ(n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->AsString(), nfe);
+    EXPECT_FALSE(n->FieldByName("DATA_EMISSAO_REFERENCIADA")->IsNull());
+    n->FieldByName("NUMERO_NOTA_REFERENCIADA")->Clear();
+    sai({});
+    EXPECT_TRUE(n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->IsNull());
+    n->FieldByName("NUMERO_NOTA_REFERENCIADA")->SetAsFloat(90003);
+    sai({});
+    Grab(&e, "nota_avulsa_nota_referenciada");
+    Clica(e.B_Grava);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select id_nota_fiscal_referencia = (select id_nota_fiscal from kovra_mat.nota_saida where "
+                      "sequencial_nota_saida = 90003) from kovra_mat.nota_saida where sequencial_nota_saida = 90002"),
+            "t");
+}
+
 TEST_F(NotaAvulsa, TheFormVariableIsClearedWhenTheListGoes) {
   EXPECT_EQ(NotaAvulsaAberta(), lista);
   delete lista;
