@@ -72,6 +72,19 @@ const char *SqlNotaZirevevi =
     "  AND E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA AND E.TIPO = 'CO'\n"
     "  AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
     "ORDER BY N.NOTA_SAIDA";
+// One stand-alone note: its open titles linked by note, of their own collection species.
+const char *SqlNotaAvulsa =
+    "SELECT DISTINCT T.CODIGO_BANCO, N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.VALOR_TOTAL, N.DATA_EMISSAO,\n"
+    "  C.CGC, C.INSCRICAO_ESTADUAL, C.RAZAO_SOCIAL,\n" ENDERECO_NOTA
+    "  DECODE(T.SITUACAO, 'G', 'Gerado', 'I', 'Impresso', '') SITUACAO,\n"
+    "  " MORA_DIARIA("C", "E") " MORA, 0 ZIREVEVI, 'N' DISTRIBUIR\n"
+    "FROM KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT, KOVRA_FIN.TITULO_RECEBER T,\n"
+    "  KOVRA_FIN.ESPECIE_COBRANCA E, KOVRA_FIN.CLIENTE C\n" CIDADE_NOTA
+    "WHERE N.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND RT.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+    "  AND T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER AND T.DATA_BAIXA IS NULL\n"
+    "  AND E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA AND E.TIPO = 'CO'\n"
+    "  AND C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+    "ORDER BY N.NOTA_SAIDA";
 #undef DIVISAO_ROMANEIO
 #undef CIDADE_NOTA
 #undef ENDERECO_NOTA
@@ -117,6 +130,52 @@ const char *const SqlImpressaoBoleto =
     "  AND (titulo_receber.CODIGO_BANCO = :banco OR :banco = 0)\n";
 
 namespace {
+
+// A query of the invoiced notes turned into the stand-alone notes' own by its changed
+// fragments; a fragment that is no longer in the text is a fault of this file.
+QString Variante(QString Sql, std::initializer_list<std::pair<const char *, const char *>> Trocas) {
+  for (const auto &[de, para] : Trocas) {
+    if (!Sql.contains(de)) throw Exception(QString("Consulta de boletos sem o trecho: %1").arg(de));
+    Sql.replace(de, para);
+  }
+  return Sql;
+}
+
+// The slips of titles linked by note, of the title's own species and representative.
+QString SqlImpressaoBoletoAvulsa() {
+  return Variante(SqlImpressaoBoleto,
+                  {{"especie.ID_ESPECIE_COBRANCA = pedido.ID_ESPECIE_COBRANCA",
+                    "especie.ID_ESPECIE_COBRANCA = titulo_receber.ID_ESPECIE_COBRANCA"},
+                   {"AND titulo_receber.SEQUENCIAL_PEDIDO = pedido.SEQUENCIAL_PEDIDO\n"
+                    "  AND nota_saida.SEQUENCIAL_PEDIDO = pedido.SEQUENCIAL_PEDIDO\n",
+                    "AND EXISTS (SELECT 1 FROM KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER rt\n"
+                    "    WHERE rt.SEQUENCIAL_TITULO_RECEBER = titulo_receber.SEQUENCIAL_TITULO_RECEBER\n"
+                    "      AND rt.SEQUENCIAL_NOTA_SAIDA = nota_saida.SEQUENCIAL_NOTA_SAIDA)\n"},
+                   {"cliente.CODIGO_CLIENTE = pedido.CODIGO_CLIENTE", "cliente.CODIGO_CLIENTE = titulo_receber.CODIGO_CLIENTE"},
+                   {"'/' || pedido.CODIGO_REPRESENTANTE", "'/' || titulo_receber.CODIGO_REPRESENTANTE"},
+                   {"  pedido.CODIGO_REPRESENTANTE, especie.", "  titulo_receber.CODIGO_REPRESENTANTE, especie."},
+                   {"KOVRA_VEN.PEDIDO pedido, ", ""}});
+}
+
+// The laser slips of a stand-alone note: its order outer-joined, the title's representative,
+// the customer's CNPJ as stored, the beneficiary's address of the company only.
+QString SqlImpressaoBoletoAvulsaLaser() {
+  return Variante(
+      SqlImpressaoBoletoLaser,
+      {{"CASE B.NUMERO_DOCUMENTO_BOLETO WHEN 'P' THEN TO_CHAR(P.NUMERO_PEDIDO) WHEN 'N' THEN TO_CHAR(NS.NOTA_SAIDA)\n"
+        "            ELSE TR.NUMERO_TITULO END NUMERO_TITULO,",
+        "NVL(CASE B.NUMERO_DOCUMENTO_BOLETO WHEN 'P' THEN TO_CHAR(P.NUMERO_PEDIDO) WHEN 'N' THEN TO_CHAR(NS.NOTA_SAIDA)\n"
+        "            ELSE TR.NUMERO_TITULO END, TR.NUMERO_TITULO) NUMERO_TITULO,"},
+       {"REPLACE(REPLACE(REPLACE(CLI.CGC, '.', ''), '/', ''), '-', '') CNPJ_CLIENTE", "CLI.CGC CNPJ_CLIENTE"},
+       {"       CASE WHEN CEP_CT.CEP IS NOT NULL THEN CEP_CT.CEP || ' ' || CID_CT.DESCRICAO || ' ' || CID_CT.UF\n"
+        "            ELSE CEP_EMP.CEP || ' ' || CID_EMP.DESCRICAO || ' ' || CID_EMP.UF END COMPLEMENTO_CEDENTE,\n",
+        "       NULL COMPLEMENTO_CEDENTE,\n"},
+       {"'/' || P.CODIGO_REPRESENTANTE", "'/' || TR.CODIGO_REPRESENTANTE"},
+       {"       P.CODIGO_REPRESENTANTE, CLI.CODIGO_CLIENTE,", "       TR.CODIGO_REPRESENTANTE, CLI.CODIGO_CLIENTE,"},
+       {"            WHEN EMP_CT.ENDERECO IS NOT NULL THEN EMP_CT.ENDERECO || ', ' || EMP_CT.NUMERO || ' ' || EMP_CT.BAIRRO\n", ""},
+       {"  JOIN KOVRA_VEN.PEDIDO P ON", "  LEFT JOIN KOVRA_VEN.PEDIDO P ON"}});
+}
+
 }  // namespace
 
 TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponent *AOwner) : TFilter(AOwner) {
@@ -148,6 +207,10 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
   Q_Impressao_Boleto_Laser->SetDatabaseName("Data_Base");
   Q_Impressao_Boleto_Laser->SQL()->SetText(SqlImpressaoBoletoLaser);
   sql_boleto_laser = Q_Impressao_Boleto_Laser->SQL()->Text();
+  Q_Nota_Avulsa = ConsultaNomeada(this, "Q_Nota_Avulsa", SqlNotaAvulsa);
+  Q_Impressao_Boleto_Avulsa = ConsultaNomeada(this, "Q_Impressao_Boleto_Avulsa", SqlImpressaoBoletoAvulsa());
+  Q_Impressao_Boleto_Avulsa_Laser = ConsultaNomeada(this, "Q_Impressao_Boleto_Avulsa_Laser", SqlImpressaoBoletoAvulsaLaser());
+  sql_boleto_avulso = Q_Impressao_Boleto_Avulsa_Laser->SQL()->Text();
   Q_DadosCedente = CriaQueryDadosCedente(this, "4493");
   Q_AgenciaBoleto = CriaQueryAgenciaBoleto(this);
   Q_Observacao_Banco = CriaQueryObservacaoBanco(this, "4493");
@@ -214,6 +277,25 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao(TComponen
   b_banco->OnClick = [this](TComponent *) {
     if (PesquisaBanco(CurrencyEdit1)) CurrencyEdit1Exit(this);
   };
+}
+
+void TF_Nota_Faturada_Detalhe_Impressao::AbreNotaAvulsa(double SequencialNotaSaida, double CodigoEmpresa) {
+  NotaAvulsa = true;
+  sql_impressao_boleto = Q_Impressao_Boleto_Avulsa->SQL()->Text();
+  Empresa = CodigoEmpresa;
+  Q_Nota->Close();
+  Q_Nota->SQL()->SetText(Q_Nota_Avulsa->SQL()->Text());
+  Q_Nota->ParamByName("sequencial_nota_saida")->SetAsFloat(SequencialNotaSaida);
+  Q_Nota->Open();
+  TQuery indice;
+  indice.SetDatabaseName("Data_Base");
+  indice.SQL()->SetText("SELECT 1 FROM KOVRA_FIN.TITULO_RECEBER T, KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
+                        "WHERE R.SEQUENCIAL_NOTA_SAIDA = :nota AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER\n"
+                        "  AND NVL(T.CODIGO_INDICE, 1) <> 1");
+  indice.ParamByName("nota")->SetAsFloat(SequencialNotaSaida);
+  indice.Open();
+  ZoruzoDateTimeEdit1->SetEnabled(!indice.IsEmpty());
+  if (!indice.IsEmpty()) ZoruzoDateTimeEdit1->SetDate(DateTimeToQDateTime(RetornaDataHoraServidor()).date());
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::FormShow(TComponent *) {
@@ -370,7 +452,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick(TComponent *) {
   }
   ColetaSelecionadas();
   Q_Impressao_Boleto_Laser->Close();
-  Q_Impressao_Boleto_Laser->SQL()->SetText(sql_boleto_laser);
+  Q_Impressao_Boleto_Laser->SQL()->SetText(NotaAvulsa ? sql_boleto_avulso : sql_boleto_laser);
   Q_Impressao_Boleto_Laser->SQL()->Add(
       Frigorifico() ? QString(" WHERE t.sequencial_nota_saida in ( SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0) ")
                     : " WHERE t.sequencial_nota_saida in (" + clausula_in + ") ");

@@ -29,6 +29,8 @@ class TF_Nota_Faturada_Detalhe_Impressao : public TFilter {
   TQuery *Q_Nota, *Q_Impressao_Boleto, *Q_Impressao_Boleto_Laser;
   // The note list of a split load list (the opener puts its text into Q_Nota).
   TQuery *Q_NotaZirevevi;
+  // A stand-alone note's own: the note with its titles linked by note, and its slips.
+  TQuery *Q_Nota_Avulsa, *Q_Impressao_Boleto_Avulsa, *Q_Impressao_Boleto_Avulsa_Laser;
   TQuery *Q_DadosCedente, *Q_AgenciaBoleto, *Q_Observacao_Banco, *Q_ParametrosFinanceiro, *Q_Parametros;
   TLabel *Label1, *Label2, *Label3, *Label4, *Label5;
   TNumEdit *CurrencyEdit1, *boleto_1, *boleto_2;
@@ -41,8 +43,13 @@ class TF_Nota_Faturada_Detalhe_Impressao : public TFilter {
   QString CaminhoExe, NumeroBoletoTitulo;
 
   double Empresa = 0;
-  QString clausula_in, sql_impressao_boleto, sql_boleto_laser, RamoAtividade;
+  bool NotaAvulsa = false;
+  QString clausula_in, sql_impressao_boleto, sql_boleto_laser, sql_boleto_avulso, RamoAtividade;
   QString Metodo_Faturamento, Calculo_Mora, Calculo_Multa;
+
+  // What the stand-alone note screen opens the dialog on: one note of its company, the
+  // stand-alone slip queries, the base date when a title is in another currency.
+  void AbreNotaAvulsa(double SequencialNotaSaida, double CodigoEmpresa);
 
   void FormShow(TComponent *Sender);
   void CheckBox1Click(TComponent *Sender);

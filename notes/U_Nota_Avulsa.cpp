@@ -1,6 +1,7 @@
 #include "U_Nota_Avulsa.h"
 
 #include "U_Nota_Avulsa_Detalhe.h"
+#include "U_Nota_Faturada_Detalhe_Impressao.h"
 
 #include "Biblioteca.h"
 #include "ModuleExport.h"
@@ -34,6 +35,32 @@ void ExecutaNota(const QString &Sql, const TValoresNota &Parametros) {
   q.SQL()->SetText(Sql);
   for (const auto &[nome, valor] : Parametros) q.ParamByName(nome)->SetValue(valor);
   q.ExecSQL();
+}
+
+void RecusaNota(const QString &Mensagem, TWinControl *Foco, TMsgDlgType Tipo) {
+  MessageDlg(Mensagem, Tipo, {mbOK});
+  if (Foco && Foco->CanFocus()) Foco->SetFocus();
+  Abort();
+}
+
+const char *const NaturezasSaida =
+    "SELECT CFOP, DESCRICAO NOME, DECODE(SUBSTR(CFOP, 1, 1), '5', 'DE', '6', 'FE', '7', 'EI', TIPO_NATUREZA) TIPO_NATUREZA\n"
+    "FROM KOVRA_MAT.NATUREZA_OPERACAO WHERE SUBSTR(CFOP, 1, 1) IN ('5', '6', '7')";
+
+QString ConfereNaturezaSaida(const QString &Cfop, const QString &UfEmpresa, const QString &UfDestino, QString &Nome) {
+  TQuery nat;
+  nat.SetDatabaseName("Data_Base");
+  nat.SQL()->SetText("SELECT TIPO_NATUREZA, NOME FROM (" + QString(NaturezasSaida) + ") N WHERE CFOP = :cfop");
+  nat.ParamByName("cfop")->SetAsString(Cfop);
+  nat.Open();
+  if (nat.IsEmpty()) return "Natureza de Operação inexistente !";
+  const QString tipo = nat.FieldByName("TIPO_NATUREZA")->AsString();
+  Nome = nat.FieldByName("NOME")->AsString().toUpper();
+  if (UfEmpresa == UfDestino && tipo != "DE") return "Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!";
+  if (UfDestino == "EX" && tipo != "EI") return "Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !";
+  if (UfEmpresa != UfDestino && tipo != "FE" && UfDestino != "EX")
+    return "Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!";
+  return {};
 }
 
 TF_Nota_Avulsa *NotaAvulsaAberta() {
@@ -254,6 +281,7 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
   Permisses1->SetVisible(false);
   B_Localiza = CriaBotao(this, ToolBar1, "B_Localiza", "&Localiza", "Localiza um registro", FamiliaAntiga);
   b_eDoc = CriaBotao(this, ToolBar1, "b_eDoc", "e&Doc", "Abrir gerenciador eDoc", FamiliaAntiga);
+  b_boleto = CriaBotao(this, ToolBar1, "b_boleto", "&Boleto", "Imprime os boletos da nota", FamiliaAntiga);
   b_duplicata =
       CriaBotao(this, ToolBar1, "b_duplicata", "&Duplicata", "Imprime as duplicatas das notas selecionadas", FamiliaAntiga);
   Localiza1 = CriaItemDoBotao(this, PopupMenu1, "Localiza1", "Localiza", "Ctrl+L", B_Localiza);
@@ -346,6 +374,7 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
 
   B_Localiza->OnClick = [this](TComponent *s) { B_LocalizaClick(s); };
   b_eDoc->OnClick = [this](TComponent *s) { b_eDocClick(s); };
+  b_boleto->OnClick = [this](TComponent *s) { b_boletoClick(s); };
   b_duplicata->OnClick = [this](TComponent *s) { b_duplicataClick(s); };
   OnClose = [this](TComponent *s, TCloseAction &a) { FormClose(s, a); };
 }
@@ -515,6 +544,18 @@ void TF_Nota_Avulsa::b_eDocClick(TComponent *) {
   }
   Q_Nota_Saida->Close();
   Q_Nota_Saida->Open();
+}
+
+void TF_Nota_Avulsa::b_boletoClick(TComponent *) {
+  if (Q_Nota_Saida->IsEmpty()) Recusa("Nenhuma nota selecionada!", mtWarning);
+  std::unique_ptr<TF_Nota_Faturada_Detalhe_Impressao> dialogo(new TF_Nota_Faturada_Detalhe_Impressao(Application));
+  F_Nota_Faturada_Detalhe_Impressao = dialogo.get();
+  struct Limpa {
+    ~Limpa() { F_Nota_Faturada_Detalhe_Impressao = nullptr; }
+  } limpa;
+  dialogo->AbreNotaAvulsa(Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat(),
+                          Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  dialogo->ShowModal();
 }
 
 void TF_Nota_Avulsa::b_duplicataClick(TComponent *) {

@@ -11,6 +11,7 @@
 #include "C_EntryGrid2.h"
 
 #include <DBTables.h>
+#include <Dialogs.h>
 #include <Forms.h>
 #include <RDprint.h>
 #include <StdCtrls.h>
@@ -52,7 +53,7 @@ public:
   TCheckBox *CkbAbertas = nullptr, *CkbDivergentes = nullptr, *CkbEmEmissao = nullptr, *CkbEmitidas = nullptr,
             *CkbCanceladas = nullptr, *CkbDenegadas = nullptr;
   TDBGrid *DBGrid1 = nullptr;
-  TSpeedButton *B_Localiza = nullptr, *b_eDoc = nullptr, *b_duplicata = nullptr;
+  TSpeedButton *B_Localiza = nullptr, *b_eDoc = nullptr, *b_boleto = nullptr, *b_duplicata = nullptr;
   TMenuItem *Localiza1 = nullptr, *eDoc1 = nullptr;
 
   // Species, series and number of the current row from its order category.
@@ -69,6 +70,7 @@ public:
   void B_ExcluiClick(TComponent *Sender) override;
   void B_LocalizaClick(TComponent *Sender);
   void b_eDocClick(TComponent *Sender);
+  void b_boletoClick(TComponent *Sender);
   void b_duplicataClick(TComponent *Sender);
   void FormClose(TComponent *Sender, TCloseAction &Action);
 
@@ -104,6 +106,16 @@ extern TF_Nota_Avulsa *F_Nota_Avulsa;
 using TValoresNota = std::initializer_list<std::pair<const char *, QVariant>>;
 QVariant ValorNota(const QString &Sql, const TValoresNota &Parametros);
 void ExecutaNota(const QString &Sql, const TValoresNota &Parametros);
+
+// A refused entry: its message, the focus back on the control, then the silent abort.
+[[noreturn]] void RecusaNota(const QString &Mensagem, TWinControl *Foco = nullptr, TMsgDlgType Tipo = mtError);
+
+// The outbound natures with their geographic type (DE inside the state, FE outside, EI
+// abroad) and name, as a statement to select from.
+extern const char *const NaturezasSaida;
+// The refusal of a CFOP for a note from the company's state to the recipient's (empty when
+// it fits), or that it does not exist; Nome takes the nature's upper-cased name.
+QString ConfereNaturezaSaida(const QString &Cfop, const QString &UfEmpresa, const QString &UfDestino, QString &Nome);
 
 // The list, for the readers that need it open; "Tela de Notas Avulsas não está aberta."
 // when it is not.

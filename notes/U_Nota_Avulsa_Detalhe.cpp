@@ -2,6 +2,10 @@
 #include "C_FormKit.h"
 
 #include "U_Nota_Avulsa.h"
+#include "U_Nota_Avulsa_Detalhe_Container.h"
+#include "U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
+#include "U_Nota_Avulsa_Detalhe_Item.h"
+#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 #include "U_Nota_Avulsa_Detalhe_Tributacao.h"
 
 #include "C_PesquisaGlobal.h"
@@ -25,8 +29,6 @@ TDataSource *Fonte(TComponent *dono, const char *nome, TDataSet *d) {
   ds->SetAutoEdit(false);
   return ds;
 }
-
-const char *const FormaEmissaoItem = "TF_Nota_Avulsa_Detalhe_Item";
 
 }  // namespace
 
@@ -57,9 +59,93 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   Q_Item_Servico = ConsultaNomeada(
       this, "Q_Item_Servico",
       "SELECT * FROM (SELECT ROW_NUMBER() OVER (ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO) CONTADOR, I.*,\n"
-      "    SUBSTR(I.DESCRICAO, 1, 200) DESCRICAO_ITEM\n"
-      "  FROM KOVRA_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida)\n"
+      "    SUBSTR(I.DESCRICAO, 1, 200) DESCRICAO_ITEM, U.DESCRICAO UNIDADE_MEDIDA,\n"
+      "    ST.DESCRICAO DESCRICAO_SITUACAO_TRIBUTARIA, NAT.DESCRICAO DESCRICAO_NATUREZA_OPERACAO,\n"
+      "    ALM.NOME DESCRICAO_ALMOXARIFADO, BEM.CODIGO_BEM\n"
+      "  FROM KOVRA_MAT.ITEM_NOTA_SERVICO I, KOVRA_MAT.UNIDADE_MEDIDA U, KOVRA_FIS.SITUACAO_TRIBUTARIA ST,\n"
+      "    KOVRA_MAT.NATUREZA_OPERACAO NAT, KOVRA_MAT.V_ALMOXARIFADO ALM, KOVRA_FIS.BEM BEM\n"
+      "  WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND U.CODIGO_UNIDADE_MEDIDA(+) = I.CODIGO_UNIDADE_MEDIDA\n"
+      "    AND ST.CODIGO_SITUACAO_TRIBUTARIA(+) = I.CODIGO_SITUACAO_TRIBUTARIA\n"
+      "    AND NAT.CFOP(+) = TO_CHAR(I.CODIGO_NATUREZA_OPERACAO) AND ALM.CODIGO_ALMOXARIFADO(+) = I.CODIGO_ALMOXARIFADO\n"
+      "    AND BEM.ID_BEM(+) = I.ID_BEM) X\n"
       "ORDER BY CONTADOR");
+  Upd_Item_Servico = new TUpdateSQL(this);
+  Upd_Item_Servico->SetName("Upd_Item_Servico");
+  Upd_Item_Servico->ModifySQL()->SetText(
+      "UPDATE KOVRA_MAT.ITEM_NOTA_SERVICO SET\n"
+      "  SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA, SEQUENCIA = :SEQUENCIA, TIPO = :TIPO,\n"
+      "  DESCRICAO = :DESCRICAO, CODIGO_PRODUTO = :CODIGO_PRODUTO, SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO,\n"
+      "  CODIGO_MATERIAL = :CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA,\n"
+      "  CODIGO_NCM = :CODIGO_NCM, CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,\n"
+      "  CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO, QUANTIDADE = :QUANTIDADE, PESO = :PESO,\n"
+      "  VALOR_UNITARIO = :VALOR_UNITARIO, VALOR_UNITARIO_PAUTA = :VALOR_UNITARIO_PAUTA,\n"
+      "  VALOR_TOTAL = :VALOR_TOTAL, DESCONTO_PERCENTUAL = :DESCONTO_PERCENTUAL,\n"
+      "  DESCONTO_VALOR = :DESCONTO_VALOR, DESPESAS_ACESSORIAS = :DESPESAS_ACESSORIAS,\n"
+      "  ALIQUOTA_INSS = :ALIQUOTA_INSS, ALIQUOTA_IR = :ALIQUOTA_IR, ALIQUOTA_ISSQN = :ALIQUOTA_ISSQN,\n"
+      "  IPI = :IPI, IPI_VALOR = :IPI_VALOR, ICMS = :ICMS, REDUCAO_BASE_ICMS = :REDUCAO_BASE_ICMS,\n"
+      "  CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA, MODALIDADE_ICMS = :MODALIDADE_ICMS,\n"
+      "  BASE_CALCULO_ICMS = :BASE_CALCULO_ICMS, ALIQUOTA_ICMS_NFE = :ALIQUOTA_ICMS_NFE,\n"
+      "  VALOR_ICMS_NFE = :VALOR_ICMS_NFE, ICMS_DIFERIDO = :ICMS_DIFERIDO, VALOR_ICMS_ST = :VALOR_ICMS_ST,\n"
+      "  SITUACAO_TRIBUTARIA_IPI = :SITUACAO_TRIBUTARIA_IPI, BASE_CALCULO_IPI = :BASE_CALCULO_IPI,\n"
+      "  ALIQUOTA_IPI_NFE = :ALIQUOTA_IPI_NFE, VALOR_IPI_NFE = :VALOR_IPI_NFE,\n"
+      "  SITUACAO_TRIBUTARIA_PIS = :SITUACAO_TRIBUTARIA_PIS,\n"
+      "  SITUACAO_TRIBUTARIA_COFINS = :SITUACAO_TRIBUTARIA_COFINS, BASE_CALCULO_PIS = :BASE_CALCULO_PIS,\n"
+      "  ALIQUOTA_PIS = :ALIQUOTA_PIS, VALOR_PIS_NFE = :VALOR_PIS_NFE,\n"
+      "  BASE_CALCULO_COFINS = :BASE_CALCULO_COFINS, ALIQUOTA_COFINS = :ALIQUOTA_COFINS,\n"
+      "  VALOR_COFINS_NFE = :VALOR_COFINS_NFE, VICMSMONORETEN = :VICMSMONORETEN,\n"
+      "  PERCENTUAL_INDICE_MISTURA = :PERCENTUAL_INDICE_MISTURA, CODIGO_PRODUTO_ANP = :CODIGO_PRODUTO_ANP,\n"
+      "  DESCRICAO_PRODUTO_ANP = :DESCRICAO_PRODUTO_ANP, UF_CONSUMO = :UF_CONSUMO, ID_BEM = :ID_BEM,\n"
+      "  OPERACAO_ST_DIEF = :OPERACAO_ST_DIEF,\n"
+      "  BASE_CALCULO_ICMS_UF_DESTINO = :BASE_CALCULO_ICMS_UF_DESTINO, ALIQUOTA_ICMS_INTER = :ALIQUOTA_ICMS_INTER,\n"
+      "  ALIQ_ICMS_INTERNA_UF_DESTINO = :ALIQ_ICMS_INTERNA_UF_DESTINO, ALIQ_INT_REDUCAO_DEST_DIFAL = :ALIQ_INT_REDUCAO_DEST_DIFAL,\n"
+      "  PERCENTUAL_COMBATE_POBREZA = :PERCENTUAL_COMBATE_POBREZA, PERCENTUAL_ICMS_INTER_PART = :PERCENTUAL_ICMS_INTER_PART,\n"
+      "  VALOR_COMBATE_POBREZA = :VALOR_COMBATE_POBREZA, VALOR_ICMS_INTER_UF_DESTINO = :VALOR_ICMS_INTER_UF_DESTINO,\n"
+      "  VALOR_ICMS_INTER_UF_REM = :VALOR_ICMS_INTER_UF_REM, FORMA_CALCULO_DIFAL = :FORMA_CALCULO_DIFAL,\n"
+      "  BASE_ICMS_MANUAL = NVL(:BASE_ICMS_MANUAL, 0), BASE_PIS_MANUAL = NVL(:BASE_PIS_MANUAL, 0),\n"
+      "  BASE_COFINS_MANUAL = NVL(:BASE_COFINS_MANUAL, 0),\n"
+      "  POSSUI_RESOLUCAO_ICMS_SEFAZ = NVL(:POSSUI_RESOLUCAO_ICMS_SEFAZ, 0),\n"
+      "  MOTREDADREM = NVL(:MOTREDADREM, 9)\n"
+      "WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = :OLD_SEQUENCIAL_ITEM_NOTA_SERVICO");
+  Upd_Item_Servico->InsertSQL()->SetText(
+      "INSERT INTO KOVRA_MAT.ITEM_NOTA_SERVICO (\n"
+      "  SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, SEQUENCIA, TIPO, DESCRICAO, CODIGO_PRODUTO,\n"
+      "  SEQUENCIAL_PRODUTO, CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, CODIGO_NCM, CODIGO_NATUREZA_OPERACAO, CODIGO_ALMOXARIFADO,\n"
+      "  QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_UNITARIO_PAUTA, VALOR_TOTAL, DESCONTO_PERCENTUAL,\n"
+      "  DESCONTO_VALOR, DESPESAS_ACESSORIAS, ALIQUOTA_INSS, ALIQUOTA_IR, ALIQUOTA_ISSQN, IPI,\n"
+      "  IPI_VALOR, ICMS, REDUCAO_BASE_ICMS, CODIGO_SITUACAO_TRIBUTARIA, MODALIDADE_ICMS, BASE_CALCULO_ICMS,\n"
+      "  ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE, ICMS_DIFERIDO, VALOR_ICMS_ST, SITUACAO_TRIBUTARIA_IPI, BASE_CALCULO_IPI,\n"
+      "  ALIQUOTA_IPI_NFE, VALOR_IPI_NFE, SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS, BASE_CALCULO_PIS, ALIQUOTA_PIS,\n"
+      "  VALOR_PIS_NFE, BASE_CALCULO_COFINS, ALIQUOTA_COFINS, VALOR_COFINS_NFE, VICMSMONORETEN, PERCENTUAL_INDICE_MISTURA,\n"
+      "  CODIGO_PRODUTO_ANP, DESCRICAO_PRODUTO_ANP, UF_CONSUMO, ID_BEM, OPERACAO_ST_DIEF,\n"
+      "  BASE_CALCULO_ICMS_UF_DESTINO, ALIQUOTA_ICMS_INTER, ALIQ_ICMS_INTERNA_UF_DESTINO, ALIQ_INT_REDUCAO_DEST_DIFAL,\n"
+      "  PERCENTUAL_COMBATE_POBREZA, PERCENTUAL_ICMS_INTER_PART, VALOR_COMBATE_POBREZA, VALOR_ICMS_INTER_UF_DESTINO,\n"
+      "  VALOR_ICMS_INTER_UF_REM, FORMA_CALCULO_DIFAL,\n"
+      "  BASE_ICMS_MANUAL, BASE_PIS_MANUAL, BASE_COFINS_MANUAL, POSSUI_RESOLUCAO_ICMS_SEFAZ, MOTREDADREM\n"
+      ") VALUES (\n"
+      "  :SEQUENCIAL_ITEM_NOTA_SERVICO, :SEQUENCIAL_NOTA_SAIDA, :SEQUENCIA, :TIPO, :DESCRICAO, :CODIGO_PRODUTO,\n"
+      "  :SEQUENCIAL_PRODUTO, :CODIGO_MATERIAL, :CODIGO_UNIDADE_MEDIDA, :CODIGO_NCM, :CODIGO_NATUREZA_OPERACAO, :CODIGO_ALMOXARIFADO,\n"
+      "  :QUANTIDADE, :PESO, :VALOR_UNITARIO, :VALOR_UNITARIO_PAUTA, :VALOR_TOTAL, :DESCONTO_PERCENTUAL,\n"
+      "  :DESCONTO_VALOR, :DESPESAS_ACESSORIAS, :ALIQUOTA_INSS, :ALIQUOTA_IR, :ALIQUOTA_ISSQN, :IPI,\n"
+      "  :IPI_VALOR, :ICMS, :REDUCAO_BASE_ICMS, :CODIGO_SITUACAO_TRIBUTARIA, :MODALIDADE_ICMS, :BASE_CALCULO_ICMS,\n"
+      "  :ALIQUOTA_ICMS_NFE, :VALOR_ICMS_NFE, :ICMS_DIFERIDO, :VALOR_ICMS_ST, :SITUACAO_TRIBUTARIA_IPI, :BASE_CALCULO_IPI,\n"
+      "  :ALIQUOTA_IPI_NFE, :VALOR_IPI_NFE, :SITUACAO_TRIBUTARIA_PIS, :SITUACAO_TRIBUTARIA_COFINS, :BASE_CALCULO_PIS, :ALIQUOTA_PIS,\n"
+      "  :VALOR_PIS_NFE, :BASE_CALCULO_COFINS, :ALIQUOTA_COFINS, :VALOR_COFINS_NFE, :VICMSMONORETEN, :PERCENTUAL_INDICE_MISTURA,\n"
+      "  :CODIGO_PRODUTO_ANP, :DESCRICAO_PRODUTO_ANP, :UF_CONSUMO, :ID_BEM, :OPERACAO_ST_DIEF,\n"
+      "  :BASE_CALCULO_ICMS_UF_DESTINO, :ALIQUOTA_ICMS_INTER, :ALIQ_ICMS_INTERNA_UF_DESTINO, :ALIQ_INT_REDUCAO_DEST_DIFAL,\n"
+      "  :PERCENTUAL_COMBATE_POBREZA, :PERCENTUAL_ICMS_INTER_PART, :VALOR_COMBATE_POBREZA, :VALOR_ICMS_INTER_UF_DESTINO,\n"
+      "  :VALOR_ICMS_INTER_UF_REM, :FORMA_CALCULO_DIFAL,\n"
+      "  NVL(:BASE_ICMS_MANUAL, 0), NVL(:BASE_PIS_MANUAL, 0), NVL(:BASE_COFINS_MANUAL, 0), NVL(:POSSUI_RESOLUCAO_ICMS_SEFAZ, 0), NVL(:MOTREDADREM, 9)\n"
+      ")");
+  Upd_Item_Servico->DeleteSQL()->SetText(
+      "DELETE FROM KOVRA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = :OLD_SEQUENCIAL_ITEM_NOTA_SERVICO");
+  Q_Item_Servico->SetCachedUpdates(true);
+  Q_Item_Servico->SetUpdateObject(Upd_Item_Servico);
+  Q_Item_Servico->AfterOpen = [this](TDataSet *d) { Q_Item_ServicoAfterOpen(d); };
+  Q_Item_Servico->AfterInsert = [this](TDataSet *d) { Q_Item_ServicoAfterInsert(d); };
+  Q_Item_Servico->BeforePost = [this](TDataSet *d) { Q_Item_ServicoBeforePost(d); };
+  Q_Item_Servico->AfterPost = [this](TDataSet *d) { Q_Item_ServicoAfterPost(d); };
+  Q_Item_Servico->BeforeDelete = [this](TDataSet *d) { Q_Item_ServicoBeforeDelete(d); };
+  Q_Item_Servico->AfterDelete = [this](TDataSet *d) { Q_Item_ServicoAfterDelete(d); };
   Q_Titulo_Receber = ConsultaNomeada(
       this, "Q_Titulo_Receber",
       "SELECT T.*, EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, I.DESCRICAO DESCRICAO_INDICE, 'DUP' CODIGO_ESPECIE,\n"
@@ -104,18 +190,53 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   Q_Tributacao->SetUpdateObject(UPD_Tributacao);
   Q_Gera_Tributacao = ConsultaNomeada(this, "Q_Gera_Tributacao",
                                "BEGIN KOVRA_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA(:SEQUENCIAL_NOTA_SAIDA); END;");
+  // an e-document's row shows the document; a third party's key shows what the key itself encodes
   Q_NotaSaidaDocumentos = ConsultaNomeada(
       this, "Q_NotaSaidaDocumentos",
-      "SELECT D.*, N.NOTA_SAIDA, N.SERIE, N.ESPECIE, N.DATA_EMISSAO\n"
-      "FROM KOVRA_MAT.NOTA_SAIDA_DOCUMENTOS D, KOVRA_MAT.NOTA_SAIDA N\n"
-      "WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND N.ID_NOTA_FISCAL(+) = D.ID_NOTA_FISCAL_REFERENCIADA\n"
-      "ORDER BY D.ID_NOTA_SAIDA_DOCUMENTOS");
+      "SELECT DECODE(NF.TIPO_DOCUMENTO, 0, 'Entrada', 'Saída') TIPO_DOCUMENTO, NVL(M.CODIGO, NF.MODELO) CODIGO,\n"
+      "  NF.ESPECIE, TO_CHAR(NF.SERIE) SERIE, NF.NUMERO NUMERO_DOCUMENTO, NF.CATEGORIA, NF.DATA_EMISSAO, NF.VALOR_TOTAL,\n"
+      "  NF.CHAVE_ACESSO, D.ID_NOTA_SAIDA_DOCUMENTOS\n"
+      "FROM KOVRA_MAT.NOTA_SAIDA_DOCUMENTOS D, KOVRA_NFE.NOTA_FISCAL NF, KOVRA_FIS.MODELO_DOCUMENTO_EFD M\n"
+      "WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND NF.ID_NOTA_FISCAL = D.ID_NOTA_FISCAL_REFERENCIADA\n"
+      "  AND M.ID_MODELO_DOCUMENTO_EFD(+) = NF.ID_MODELO_DOCUMENTO_EFD\n"
+      "UNION ALL\n"
+      "SELECT 'Terceiro', DECODE(LENGTH(D.CHAVE_ACESSO), 44, SUBSTR(D.CHAVE_ACESSO, 21, 2), ''), 'NFe',\n"
+      "  DECODE(LENGTH(D.CHAVE_ACESSO), 44, SUBSTR(D.CHAVE_ACESSO, 23, 3), ''),\n"
+      "  DECODE(LENGTH(D.CHAVE_ACESSO), 44, TO_NUMBER(SUBSTR(D.CHAVE_ACESSO, 26, 9))), NULL, NULL, NULL,\n"
+      "  D.CHAVE_ACESSO, D.ID_NOTA_SAIDA_DOCUMENTOS\n"
+      "FROM KOVRA_MAT.NOTA_SAIDA_DOCUMENTOS D\n"
+      "WHERE D.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND D.ID_NOTA_FISCAL_REFERENCIADA IS NULL\n"
+      "  AND D.CHAVE_ACESSO IS NOT NULL\n"
+      "ORDER BY 10");
+  Q_Container = ConsultaNomeada(this, "Q_Container",
+                                "SELECT ID_NOTA_SAIDA_ORDEM_SERVICO, SEQUENCIAL_NOTA_SAIDA, NUMERO_OS, NUMERO_CONTAINER, TIPO_CONTAINER\n"
+                                "FROM KOVRA_MAT.NOTA_SAIDA_ORDEM_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
+                                "ORDER BY ID_NOTA_SAIDA_ORDEM_SERVICO");
+  UPD_Container = new TUpdateSQL(this);
+  UPD_Container->SetName("UPD_Container");
+  UPD_Container->ModifySQL()->SetText(
+      "UPDATE KOVRA_MAT.NOTA_SAIDA_ORDEM_SERVICO SET SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA, NUMERO_OS = :NUMERO_OS,\n"
+      "  NUMERO_CONTAINER = :NUMERO_CONTAINER, TIPO_CONTAINER = :TIPO_CONTAINER\n"
+      "WHERE ID_NOTA_SAIDA_ORDEM_SERVICO = :OLD_ID_NOTA_SAIDA_ORDEM_SERVICO");
+  UPD_Container->InsertSQL()->SetText(
+      "INSERT INTO KOVRA_MAT.NOTA_SAIDA_ORDEM_SERVICO (ID_NOTA_SAIDA_ORDEM_SERVICO, SEQUENCIAL_NOTA_SAIDA, NUMERO_OS,\n"
+      "  NUMERO_CONTAINER, TIPO_CONTAINER)\n"
+      "VALUES (:ID_NOTA_SAIDA_ORDEM_SERVICO, :SEQUENCIAL_NOTA_SAIDA, :NUMERO_OS, :NUMERO_CONTAINER, :TIPO_CONTAINER)");
+  UPD_Container->DeleteSQL()->SetText(
+      "DELETE FROM KOVRA_MAT.NOTA_SAIDA_ORDEM_SERVICO WHERE ID_NOTA_SAIDA_ORDEM_SERVICO = :OLD_ID_NOTA_SAIDA_ORDEM_SERVICO");
+  Q_Container->SetCachedUpdates(true);
+  Q_Container->SetUpdateObject(UPD_Container);
+  Q_Container->AfterOpen = [this](TDataSet *d) { Q_ContainerAfterOpen(d); };
+  Q_Container->AfterInsert = [this](TDataSet *d) { Q_ContainerAfterInsert(d); };
+  Q_Container->BeforePost = [this](TDataSet *d) { Q_ContainerBeforePost(d); };
+  Q_NotaSaidaDocumentos->AfterOpen = [this](TDataSet *d) { Q_NotaSaidaDocumentosAfterOpen(d); };
   DS_Item_Servico = Fonte(this, "DS_Item_Servico", Q_Item_Servico);
   DS_Titulo_Receber = Fonte(this, "DS_Titulo_Receber", Q_Titulo_Receber);
   DS_Tributacao = Fonte(this, "DS_Tributacao", Q_Tributacao);
   DS_Divergencias = Fonte(this, "DS_Divergencias", Q_Divergencias);
   DS_ModalidadeFrete = Fonte(this, "DS_ModalidadeFrete", Q_ModalidadeFrete);
   DsNotaSaidaDocumentos = Fonte(this, "DsNotaSaidaDocumentos", Q_NotaSaidaDocumentos);
+  DS_Container = Fonte(this, "DS_Container", Q_Container);
 
   // ---- controls
   auto rotulo = [this](TWinControl *pai, const QString &nome, const QString &texto, int x, int y, int w = 110) {
@@ -202,6 +323,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   TabSheet4 = aba("TabSheet4", "Tributação");
   TabSheet5 = aba("TabSheet5", "Divergências");
   TabDocumentosReferenciados = aba("TabDocumentosReferenciados", "Documentos Referenciados");
+  TabContainer = aba("TabContainer", "Container");
 
   // ---- body
   PainelNotaReferencia = CreateControl<TPanel>(this, TabSheet1, "PainelNotaReferencia");
@@ -210,7 +332,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   GroupBox2 = CreateControl<TGroupBox>(this, PainelNotaReferencia, "GroupBox2");
   GroupBox2->SetCaption("Nota Referenciada");
   GroupBox2->SetBounds(0, 0, 868, 50);
-  DBEdtNotaRef = edit(GroupBox2, "DBEdtNotaRef", "Nota", "ID_NOTA_FISCAL_REFERENCIA", 8, 6, 90);
+  DBEdtNotaRef = edit(GroupBox2, "DBEdtNotaRef", "Nota Fiscal", "NUMERO_NOTA_REFERENCIADA", 8, 6, 90);
   DBEditEspecieRef = edit(GroupBox2, "DBEditEspecieRef", "Espécie", "ESPECIE_REFERENCIADA", 106, 6, 50);
   DBEditSerieRef = edit(GroupBox2, "DBEditSerieRef", "Série", "SERIE_REFERENCIADA", 162, 6, 40);
   PainelCupomFiscal = CreateControl<TPanel>(this, TabSheet1, "PainelCupomFiscal");
@@ -319,8 +441,8 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   b_add_item = botao(TabSheet2, "b_add_item", "&Adiciona", "Adiciona Item", 4);
   b_modifica_item = botao(TabSheet2, "b_modifica_item", "&Modifica", "Modifica Item", 32);
   b_exclui_item = botao(TabSheet2, "b_exclui_item", "&Exclui", "Exclui Item", 60);
-  for (TSpeedButton *b : {b_add_item, b_modifica_item, b_exclui_item})
-    b->OnClick = [](TComponent *) { ParaSemSubsistema(QString("o formulário de itens da nota avulsa (%1)").arg(FormaEmissaoItem)); };
+  for (TSpeedButton *b : {b_add_item, b_modifica_item, b_exclui_item}) b->OnClick = [this](TComponent *s) { b_add_itemClick(s); };
+  DBGrid1->OnDblClick = [this](TComponent *) { b_add_itemClick(DBGrid1); };
   for (auto [item, b] : {std::pair{Adiciona1, b_add_item}, std::pair{Modifica1, b_modifica_item}, std::pair{Exclui1, b_exclui_item}})
     item->OnClick = [b](TComponent *) {
       if (b->Enabled()) b->Click();
@@ -399,12 +521,35 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   DBGridDivergencias = grade(TabSheet5, "DBGridDivergencias", DS_Divergencias,
                              {{"DESCRICAO", "Descrição", 480}, {"VALOR_A", "Valor A", 120}, {"VALOR_B", "Valor B", 120}});
   DBGridDocumentos = grade(TabDocumentosReferenciados, "DBGridDocumentos", DsNotaSaidaDocumentos,
-                           {{"ESPECIE", "Espécie", 60}, {"SERIE", "Série", 50}, {"NOTA_SAIDA", "Número", 80},
-                            {"DATA_EMISSAO", "Emissão", 80}, {"CHAVE_ACESSO", "Chave de Acesso", 330}});
+                           {{"CODIGO", "Modelo", 50}, {"TIPO_DOCUMENTO", "Tipo", 60}, {"ESPECIE", "Espécie", 50},
+                            {"SERIE", "Série", 40}, {"NUMERO_DOCUMENTO", "Documento", 70}, {"CATEGORIA", "Categoria", 60},
+                            {"DATA_EMISSAO", "Emissão", 75}, {"VALOR_TOTAL", "Valor ", 80},
+                            {"CHAVE_ACESSO", "Chave de Acesso", 300}});
+  bAdicionaDocumentosReferenciados =
+      botao(TabDocumentosReferenciados, "bAdicionaDocumentosReferenciados", "A&diciona", "Adiciona Documento", 4);
+  bExcluiDocumentosReferenciados =
+      botao(TabDocumentosReferenciados, "bExcluiDocumentosReferenciados", "E&xclui", "Exclui Documento", 32);
+  bAdicionaDocumentosReferenciados->OnClick = [this](TComponent *s) { bAdicionaDocumentosReferenciadosClick(s); };
+  bExcluiDocumentosReferenciados->OnClick = [this](TComponent *s) { bExcluiDocumentosReferenciadosClick(s); };
   TabDocumentosReferenciados->SetTabVisible(false);
   PopupMenu5 = CriaPopup(this, "PopupMenu5");
-  Adiciona4 = CriaItem(this, PopupMenu5, "Adiciona4", "Adi&ciona", "Ins");
-  Exclui4 = CriaItem(this, PopupMenu5, "Exclui4", "Ex&clui", "Ctrl+Del");
+  Adiciona4 = CriaItemDoBotao(this, PopupMenu5, "Adiciona4", "Adi&ciona", "Ins", bAdicionaDocumentosReferenciados);
+  Exclui4 = CriaItemDoBotao(this, PopupMenu5, "Exclui4", "Ex&clui", "Ctrl+Del", bExcluiDocumentosReferenciados);
+  DBGridDocumentos->SetPopupMenu(PopupMenu5);
+
+  DBGridContainer = grade(TabContainer, "DBGridContainer", DS_Container,
+                          {{"NUMERO_OS", "Número OS", 160}, {"NUMERO_CONTAINER", "Número Container", 200},
+                           {"TIPO_CONTAINER", "Tipo Container", 120}});
+  b_AddContainer = botao(TabContainer, "b_AddContainer", "&Adiciona", "Inclui Item", 4);
+  b_ModificaContainer = botao(TabContainer, "b_ModificaContainer", "&Modifica", "Altera Item", 32);
+  b_ExcluiContainer = botao(TabContainer, "b_ExcluiContainer", "&Exclui", "Exclui Item", 60);
+  b_AddContainer->OnClick = [this](TComponent *s) { b_AddContainerClick(s); };
+  b_ModificaContainer->OnClick = [this](TComponent *s) { b_ModificaContainerClick(s); };
+  b_ExcluiContainer->OnClick = [this](TComponent *s) { b_ExcluiContainerClick(s); };
+  DBGridContainer->OnDblClick = [this](TComponent *) {
+    if (b_ModificaContainer->Enabled()) b_ModificaContainer->Click();
+  };
+  TabContainer->SetTabVisible(false);
 
   // ---- tool bar
   b_conferir_nota = CriaBotao(this, ToolBar1, "b_conferir_nota", "Fec&har", "Efetua o Fechamento da Nota Fiscal", FamiliaAntiga);
@@ -418,6 +563,7 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   DBEdit17->OnEnter = [this](TComponent *s) { DBEdit17Enter(s); };
   DBEdit17->OnExit = [this](TComponent *s) { DBEdit17Exit(s); };
   DBEdit4->OnExit = DBEdit5->OnExit = [this](TComponent *) { AtualizaNumeroNota(); };
+  DBEdtNotaRef->OnExit = [this](TComponent *s) { DBEdtNotaRefExit(s); };
   DBEdit1->OnExit = [this](TComponent *s) { DBEdit1Exit(s); };
   DBEdit13->OnExit = [this](TComponent *s) { DBEdit13Exit(s); };
   DBEditPedido->OnExit = [this](TComponent *s) { DBEditPedidoExit(s); };
@@ -446,6 +592,10 @@ void TF_Nota_Avulsa_Detalhe::FormCreate(TComponent *Sender) {
   TF_DetailGrid2::FormCreate(Sender);
   F_Nota_Avulsa_Detalhe_Tributacao = new TF_Nota_Avulsa_Detalhe_Tributacao(this);
   F_Nota_Avulsa_Detalhe_Tributacao->AfterConstruction();
+  F_Nota_Avulsa_Detalhe_Container = new TF_Nota_Avulsa_Detalhe_Container(this);
+  F_Nota_Avulsa_Detalhe_Container->AfterConstruction();
+  F_Nota_Avulsa_Detalhe_Item = new TF_Nota_Avulsa_Detalhe_Item(this);
+  F_Nota_Avulsa_Detalhe_Item->AfterConstruction();
 }
 
 bool TF_Nota_Avulsa_Detalhe::Editando() const {
@@ -581,6 +731,7 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
   valida_cfop = n->FieldByName("VALIDA_CFOP")->AsInteger();
   edtDESCONTO_VALOR->SetEnabled(false);
   ReabreDaNota(Q_NotaSaidaDocumentos);
+  ReabreDaNota(Q_Container);
 }
 
 void TF_Nota_Avulsa_Detalhe::HabilitaCliente() { AbreTitulos(); }
@@ -590,7 +741,7 @@ void TF_Nota_Avulsa_Detalhe::ConfiguraCategoria() {
   TQuery cat;
   cat.SetDatabaseName("Data_Base");
   cat.SQL()->SetText("SELECT NOTA_COMPLEMENTO, NOTA_SERVICO_ELETRONICA, CUPOM_FISCAL_REFERENCIADO, OPERACAO, INFORMAR_REF_NFE,\n"
-                     "  OBRIGATORIO_TITULO_RECEBER, NFE_PRODUTOR_RURAL\n"
+                     "  OBRIGATORIO_TITULO_RECEBER, NFE_PRODUTOR_RURAL, INFORMAR_OS_TERCEIRO\n"
                      "FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c");
   cat.ParamByName("c")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
   cat.Open();
@@ -598,6 +749,7 @@ void TF_Nota_Avulsa_Detalhe::ConfiguraCategoria() {
   vObrigatorioTituloReceber = cat.FieldByName("OBRIGATORIO_TITULO_RECEBER")->AsInteger();
   vCategoria = cat.FieldByName("NFE_PRODUTOR_RURAL")->AsInteger();
   TabDocumentosReferenciados->SetTabVisible(false);
+  TabContainer->SetTabVisible(cat.FieldByName("INFORMAR_OS_TERCEIRO")->AsInteger() == 1);
   if (Editando()) n->FieldByName("OPERACAO")->SetValue(cat.FieldByName("OPERACAO")->Value());
   if (NOTA_SERVICO_ELETRONICA == 1) pnlAtividadeServico->SetVisible(true);
   const bool complemento = cat.FieldByName("NOTA_COMPLEMENTO")->AsInteger() == 1;
@@ -945,7 +1097,7 @@ void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status) {
   HabilitaControles(Panel1, Status);
   HabilitaControles(PageControl1, Status);
   // the tab grids stay browsable while the note is closed
-  for (TDBGrid *g : {DBGrid1, DBGrid2, DBGrid3, DBGridDivergencias, DBGridDocumentos}) g->SetEnabled(true);
+  for (TDBGrid *g : {DBGrid1, DBGrid2, DBGrid3, DBGridDivergencias, DBGridDocumentos, DBGridContainer}) g->SetEnabled(true);
 }
 
 void TF_Nota_Avulsa_Detalhe::Verifica_Divergencias() {
@@ -1176,4 +1328,359 @@ void TF_Nota_Avulsa_Detalhe::B_Modifica_TribClick(TComponent *) {
 
 void TF_Nota_Avulsa_Detalhe::B_Exclui_TribClick(TComponent *) {
   if (!Q_Tributacao->IsEmpty()) F_Nota_Avulsa_Detalhe_Tributacao->ExcluiRegistro(Q_Tributacao);
+}
+
+void TF_Nota_Avulsa_Detalhe::bAdicionaDocumentosReferenciadosClick(TComponent *) {
+  if (!bAdicionaDocumentosReferenciados->Enabled()) return;
+  GravaMantendoEdicao();
+  std::unique_ptr<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados> dialogo(
+      CreateForm<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados>(this));
+  dialogo->vSeqeuncialNotaSaida = lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
+  dialogo->ShowModal();
+  ReabreDaNota(Q_NotaSaidaDocumentos);
+}
+
+void TF_Nota_Avulsa_Detalhe::bExcluiDocumentosReferenciadosClick(TComponent *) {
+  if (!bExcluiDocumentosReferenciados->Enabled()) return;
+  GravaMantendoEdicao();
+  if (Q_NotaSaidaDocumentos->IsEmpty() ||
+      MessageDlg("Deseja excluir registro?", mtConfirmation, {mbYes, mbNo}) != mrYes)
+    return;
+  ExecutaNota("DELETE FROM KOVRA_MAT.NOTA_SAIDA_DOCUMENTOS WHERE ID_NOTA_SAIDA_DOCUMENTOS = :id",
+              {{"id", Q_NotaSaidaDocumentos->FieldByName("ID_NOTA_SAIDA_DOCUMENTOS")->Value()}});
+  ReabreDaNota(Q_NotaSaidaDocumentos);
+}
+
+void TF_Nota_Avulsa_Detalhe::Q_NotaSaidaDocumentosAfterOpen(TDataSet *) {
+  Q_NotaSaidaDocumentos->FieldByName("VALOR_TOTAL")->SetDisplayFormat("##,###,##0.00");
+  const bool aberta = b_conferir_nota->Caption() != "&Reabrir";
+  if (aberta) {
+    bExcluiDocumentosReferenciados->SetEnabled(!Q_NotaSaidaDocumentos->IsEmpty());
+    Exclui4->SetEnabled(!Q_NotaSaidaDocumentos->IsEmpty());
+  }
+}
+
+void TF_Nota_Avulsa_Detalhe::b_AddContainerClick(TComponent *) {
+  GravaMantendoEdicao();
+  F_Nota_Avulsa_Detalhe_Container->NovoRegistro(Q_Container);
+  ReabreDaNota(Q_Container);
+}
+
+void TF_Nota_Avulsa_Detalhe::b_ModificaContainerClick(TComponent *) {
+  GravaMantendoEdicao();
+  if (!Q_Container->IsEmpty()) F_Nota_Avulsa_Detalhe_Container->AlteraRegistro(Q_Container);
+}
+
+void TF_Nota_Avulsa_Detalhe::b_ExcluiContainerClick(TComponent *) {
+  GravaMantendoEdicao();
+  if (!Q_Container->IsEmpty()) F_Nota_Avulsa_Detalhe_Container->ExcluiRegistro(Q_Container);
+  ReabreDaNota(Q_Container);
+}
+
+void TF_Nota_Avulsa_Detalhe::Q_ContainerAfterOpen(TDataSet *) {
+  // a closed note keeps the buttons as closing left them
+  if (b_conferir_nota->Caption() == "&Reabrir") return;
+  const bool linhas = !Q_Container->IsEmpty();
+  b_ModificaContainer->SetEnabled(linhas);
+  b_ExcluiContainer->SetEnabled(linhas);
+}
+
+void TF_Nota_Avulsa_Detalhe::Q_ContainerAfterInsert(TDataSet *) {
+  Q_Container->FieldByName("ID_NOTA_SAIDA_ORDEM_SERVICO")
+      ->SetAsFloat(RetornaProximoSequencial("KOVRA_MAT.SQ_NOTA_SAIDA_ORDEM_SERVICO"));
+  Q_Container->FieldByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+}
+
+void TF_Nota_Avulsa_Detalhe::Q_ContainerBeforePost(TDataSet *) {
+  for (auto [campo, mensagem] : {std::pair{"NUMERO_OS", "O Número OS deve ser informado!"},
+                                 std::pair{"NUMERO_CONTAINER", "O Número Container deve ser informado!"},
+                                 std::pair{"TIPO_CONTAINER", "O Tipo Container deve ser informado!"}})
+    if (Q_Container->FieldByName(campo)->AsString().trimmed().isEmpty()) {
+      MessageDlg(mensagem, mtInformation, {mbOK});
+      Abort();
+    }
+}
+
+// ---- items
+
+void TF_Nota_Avulsa_Detalhe::b_add_itemClick(TComponent *Sender) {
+  if (!b_add_item->Enabled() && !b_modifica_item->Enabled() && !b_exclui_item->Enabled()) return;
+  GravaMantendoEdicao();
+  TF_Nota_Avulsa_Detalhe_Item *item = F_Nota_Avulsa_Detalhe_Item;
+  item->valorTotalProdutosNota = lista->Q_Nota_Saida->FieldByName("TOTAL_PRODUTOS")->AsFloat();
+  item->OnCommit = [this](int) { AtualizaNotaAposItem(); };
+  struct Devolve {
+    TF_Nota_Avulsa_Detalhe_Item *item;
+    ~Devolve() { item->OnCommit = nullptr; }
+  } devolve{item};
+  if (Sender == b_add_item) item->NovoRegistro(Q_Item_Servico);
+  else if (Sender == b_exclui_item) {
+    if (!Q_Item_Servico->IsEmpty()) item->ExcluiRegistro(Q_Item_Servico);
+  } else if (!Q_Item_Servico->IsEmpty() && b_modifica_item->Enabled()) item->AlteraRegistro(Q_Item_Servico);
+}
+
+void TF_Nota_Avulsa_Detalhe::AtualizaNotaAposItem() {
+  ExecutaNota("BEGIN KOVRA_MAT.PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_DESCONTO(:SEQUENCIAL_NOTA); END;",
+              {{"SEQUENCIAL_NOTA", lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}});
+  // the item stays the current one, for a form that goes on with it
+  const QVariant item = Q_Item_Servico->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value();
+  ReabreDaNota(Q_Item_Servico);
+  Calcula_Valores();
+  GerarTributacaoNota(1);
+  if (!item.isNull()) Q_Item_Servico->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", item);
+}
+
+void TF_Nota_Avulsa_Detalhe::Calcula_Valores() {
+  TQuery *n = lista->Q_Nota_Saida;
+  TF_Nota_Avulsa_Detalhe_Item *form = F_Nota_Avulsa_Detalhe_Item;
+  std::vector<TItemTotais> itens;
+  TQuery *q = Q_Item_Servico;
+  // the grid and the item form follow the sums only once
+  q->DisableControls();
+  struct Reativa {
+    TQuery *q;
+    ~Reativa() { q->EnableControls(); }
+  } reativa{q};
+  for (q->First(); !q->Eof(); q->Next()) {
+    TItemTotais i;
+    i.unidade = q->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString();
+    i.quantidade = q->FieldByName("QUANTIDADE")->AsFloat();
+    i.peso = q->FieldByName("PESO")->AsFloat();
+    i.valorUnitario = q->FieldByName("VALOR_UNITARIO")->AsFloat();
+    i.valorTotal = q->FieldByName("VALOR_TOTAL")->AsFloat();
+    i.descontoValor = q->FieldByName("DESCONTO_VALOR")->AsFloat();
+    i.descontoPercentual = q->FieldByName("DESCONTO_PERCENTUAL")->AsFloat();
+    i.inss = q->FieldByName("ALIQUOTA_INSS")->AsFloat();
+    i.irrf = q->FieldByName("ALIQUOTA_IR")->AsFloat();
+    i.iss = q->FieldByName("ALIQUOTA_ISSQN")->AsFloat();
+    i.ipi = q->FieldByName("IPI")->AsFloat();
+    i.ipiValor = q->FieldByName("IPI_VALOR")->AsFloat();
+    i.valorIcmsSt = q->FieldByName("VALOR_ICMS_ST")->AsFloat();
+    i.vIcmsMonoReten = q->FieldByName("VICMSMONORETEN")->AsFloat();
+    itens.push_back(i);
+  }
+  q->First();
+  const double descontosNota =
+      ValorNota("SELECT NVL(SUM(VALOR), 0) FROM KOVRA_MAT.NOTA_SAIDA_DESCONTO WHERE SEQUENCIAL_NOTA_SAIDA = :n",
+                {{"n", n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}})
+          .toDouble();
+  const TTotaisNota t = CalculaTotaisNota(itens, n->FieldByName("TOTAL_PRODUTOS")->AsFloat(), n->FieldByName("VALOR_IPI")->AsFloat(),
+                                          descontosNota, n->FieldByName("DESPESAS_ACESSORIAS")->AsFloat(), lista->Incide_ISS == 1,
+                                          form->v_lancar_item_valor_total == 1 && form->v_nota_complementar == 1);
+  if (n->State() != dsEdit && n->State() != dsInsert) n->Edit();
+  if (t.escreveTotalProdutos) n->FieldByName("TOTAL_PRODUTOS")->SetAsFloat(t.totalProdutos);
+  if (t.escreveIpi) n->FieldByName("VALOR_IPI")->SetAsFloat(t.valorIpi);
+  n->FieldByName("VALOR_TOTAL")->SetAsFloat(t.valorTotal);
+  if (t.escreveDesconto) n->FieldByName("DESCONTO_VALOR")->SetAsFloat(t.descontoValor);
+  n->FieldByName("PESO_BRUTO")->SetAsFloat(t.peso);
+  n->FieldByName("PESO_LIQUIDO")->SetAsFloat(t.peso);
+  n->FieldByName("QUANTIDADE_VOLUMES")->SetAsFloat(t.quantidade);
+  n->FieldByName("VALOR_ICMS_ST")->SetAsFloat(t.valorIcmsSt);
+}
+
+void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterOpen(TDataSet *) {
+  TQuery *q = Q_Item_Servico;
+  for (const char *f : {"QUANTIDADE", "VALOR_UNITARIO_PAUTA", "VALOR_TOTAL", "DESPESAS_ACESSORIAS"})
+    q->FieldByName(f)->SetDisplayFormat("##,###,##0.00");
+  q->FieldByName("VALOR_UNITARIO")->SetDisplayFormat("##,###,##0.00000000");
+  q->FieldByName("PESO")->SetDisplayFormat("##,###,##0.0000");
+  for (const char *f : {"ALIQUOTA_INSS", "ALIQUOTA_IR", "IPI"}) q->FieldByName(f)->SetDisplayFormat("##0.00");
+  for (const char *f : {"ICMS", "REDUCAO_BASE_ICMS"}) q->FieldByName(f)->SetDisplayFormat("##0.0000");
+  for (const char *f : {"ALIQUOTA_PIS", "ALIQUOTA_COFINS"}) q->FieldByName(f)->SetDisplayFormat(",0.0000");
+  for (const char *f : {"DESCONTO_PERCENTUAL", "DESCONTO_VALOR", "IPI_VALOR", "ALIQUOTA_ISSQN", "BASE_CALCULO_ICMS", "ALIQUOTA_ICMS_NFE",
+                        "VALOR_ICMS_NFE", "BASE_CALCULO_IPI", "ALIQUOTA_IPI_NFE", "VALOR_IPI_NFE", "VALOR_ICMS_ST", "BASE_CALCULO_PIS",
+                        "VALOR_PIS_NFE", "BASE_CALCULO_COFINS", "VALOR_COFINS_NFE", "ICMS_DIFERIDO", "VICMSMONORETEN",
+                        "BASE_CALCULO_ICMS_UF_DESTINO", "ALIQUOTA_ICMS_INTER", "ALIQ_ICMS_INTERNA_UF_DESTINO",
+                        "PERCENTUAL_COMBATE_POBREZA", "PERCENTUAL_ICMS_INTER_PART", "VALOR_COMBATE_POBREZA",
+                        "VALOR_ICMS_INTER_UF_DESTINO", "VALOR_ICMS_INTER_UF_REM", "ALIQ_INT_REDUCAO_DEST_DIFAL"})
+    q->FieldByName(f)->SetDisplayFormat(",0.00");
+  const QString situacao = ValorNota("SELECT SITUACAO FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :n",
+                                     {{"n", lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}})
+                               .toString();
+  const bool aberta = !(situacao == "G" || situacao == "I" || situacao == "C" || situacao == "R");
+  AtivaDesativaTela(aberta);
+  // switching the screen on enables every control; the items' own rule comes after it
+  if (!aberta) return;
+  const bool vazio = q->IsEmpty();
+  DBEdit17->SetEnabled(vazio);
+  b_categoria->SetEnabled(vazio);
+  for (TSpeedButton *b : {b_modifica_item, b_exclui_item}) b->SetEnabled(!vazio);
+  Modifica1->SetEnabled(!vazio);
+  Exclui1->SetEnabled(!vazio);
+}
+
+void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterInsert(TDataSet *) {
+  TQuery *q = Q_Item_Servico;
+  const int itens = ValorNota("SELECT COUNT(*) FROM KOVRA_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = :n",
+                              {{"n", lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value()}})
+                        .toInt();
+  q->FieldByName("SEQUENCIAL_NOTA_SAIDA")->SetValue(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  q->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->SetAsFloat(RetornaProximoSequencial("KOVRA_MAT.SQ_ITEM_NOTA_SERVICO"));
+  for (const char *f : {"QUANTIDADE", "VALOR_UNITARIO", "VALOR_TOTAL", "PESO", "ALIQUOTA_INSS", "ALIQUOTA_IR", "ALIQUOTA_ISSQN", "IPI",
+                        "ICMS", "REDUCAO_BASE_ICMS", "DESCONTO_PERCENTUAL", "DESCONTO_VALOR", "IPI_VALOR", "DESPESAS_ACESSORIAS",
+                        "ICMS_DIFERIDO", "PERCENTUAL_INDICE_MISTURA", "BASE_ICMS_MANUAL", "BASE_PIS_MANUAL", "BASE_COFINS_MANUAL"})
+    q->FieldByName(f)->SetAsFloat(0);
+  q->FieldByName("TIPO")->SetAsString("P");
+  q->FieldByName("CONTADOR")->SetAsInteger(itens + 1);
+  q->FieldByName("SEQUENCIA")->SetAsInteger(itens + 1);
+  q->FieldByName("MODALIDADE_ICMS")->SetAsFloat(3);
+  q->FieldByName("MOTREDADREM")->SetAsFloat(9);
+}
+
+void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforePost(TDataSet *) {
+  TQuery *q = Q_Item_Servico;
+  TF_Nota_Avulsa_Detalhe_Item *f = F_Nota_Avulsa_Detalhe_Item;
+  const bool naTela = f->Visible();
+  if (naTela) {
+    if (f->v_lancar_item_valor_total == 1) f->Valor_Unitario();
+    else f->Valor_Total();
+  }
+  if (naTela && NOTA_SERVICO_ELETRONICA != 1) {
+    const double diferido = q->FieldByName("ICMS_DIFERIDO")->AsFloat();
+    if (diferido > 100)
+      RecusaNota("Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!", f->DBEditDiferido);
+    if (diferido < 0)
+      RecusaNota("Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!", f->DBEditDiferido);
+    const bool simples = f->tsImpostos->TabVisible();
+    const QVariant situacao = RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO", "CODIGO_SITUACAO_TRIBUTARIA", {},
+                                           q->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+    q->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->SetValue(situacao);
+    if (situacao.toString().isEmpty())
+      RecusaNota("Situação tributária do ICMS não informada ou inválida!", simples ? f->DBEdit25 : f->DBEditCstComplemento);
+    if (simples) {
+      if (RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI", "DESCRICAO", "CODIGO_SITUACAO_IPI", "OPERACAO = 'S'",
+                       q->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString())
+              .toString()
+              .isEmpty())
+        RecusaNota("Situação tributária do IPI não informada ou inválida!", f->DBEditCstIpi);
+    }
+    ReabreDaNota(Q_UF);
+    if (!q->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull()) {
+      QString nome;
+      const QString recusa = ConfereNaturezaSaida(q->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(),
+                                                  lista->Q_Empresa->FieldByName("UF")->AsString(),
+                                                  Q_UF->FieldByName("UF_CLIENTE_FORNECEDOR")->AsString(), nome);
+      if (!recusa.isEmpty()) RecusaNota(recusa, simples ? f->DBEdit15 : f->DBEditCfopComplemento);
+      q->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(nome);
+    }
+    if (!q->FieldByName("CODIGO_PRODUTO")->IsNull()) {
+      const double pauta = ValorNota("SELECT MIN(IP.PRECO) FROM KOVRA_VEN.ITEM_PRECO IP, KOVRA_VEN.PRODUTO P, KOVRA.CONFIG_KOVRA C\n"
+                                     "WHERE P.CODIGO_PRODUTO = :p AND IP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO\n"
+                                     "  AND IP.SEQUENCIAL_TABELA_PRECO = C.TABELA_PAUTA AND IP.PRECO > 0",
+                                     {{"p", q->FieldByName("CODIGO_PRODUTO")->AsString()}})
+                               .toDouble();
+      if (pauta <= 0) q->FieldByName("VALOR_UNITARIO_PAUTA")->SetAsFloat(0);
+      else if (q->FieldByName("VALOR_UNITARIO_PAUTA")->IsNull()) q->FieldByName("VALOR_UNITARIO_PAUTA")->SetAsFloat(pauta);
+    }
+    if (f->v_controle_patrimonial == 1) {
+      if (!q->FieldByName("CODIGO_BEM")->AsString().isEmpty())
+        q->FieldByName("ID_BEM")->SetValue(
+            RetornaCampo("KOVRA_FIS.BEM", "ID_BEM", "CODIGO_BEM", {}, q->FieldByName("CODIGO_BEM")->AsString()));
+      else q->FieldByName("ID_BEM")->Clear();
+    }
+    if (!f->ValidaProdutoServico()) Abort();
+    const QString pis = q->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
+    if (pis.isEmpty()) RecusaNota("É necessário informar a situação tributária de PIS/COFINS!", f->DBEditCstPis);
+    if (RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "DESCRICAO", "CODIGO_SITUACAO_PIS_COFINS", {}, pis).isNull())
+      RecusaNota("Situação Tributária do PIS/COFINS não cadastrada!", f->DBEditCstPis);
+    // one situation for both on the simple page
+    if (simples) q->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(pis);
+    if (q->FieldByName("TIPO")->AsString() == "P") itemCombustivel();
+    const double almoxarifado = q->FieldByName("CODIGO_ALMOXARIFADO")->AsFloat();
+    if (almoxarifado != 0 &&
+        ValorNota("SELECT COUNT(*) FROM KOVRA_MAT.ESTOQUE WHERE CODIGO_MATERIAL = :m AND CODIGO_ALMOXARIFADO = :a",
+                  {{"m", q->FieldByName("CODIGO_MATERIAL")->Value()}, {"a", almoxarifado}})
+                .toInt() == 0)
+      RecusaNota("Almoxarifado não cadastrado para este material, verifique o cadastro de Materiais na Aba Estoque.", nullptr,
+                 mtWarning);
+  }
+  if (NOTA_SERVICO_ELETRONICA == 1) q->FieldByName("TIPO")->SetAsString("S");
+  if (naTela && f->Q_Bens->Active() && f->Q_Bens->RecordCount() > q->FieldByName("QUANTIDADE")->AsFloat())
+    RecusaNota("A quantidade de bens não pode ser maior que a quantidade total de itens!", f->DBEdit2, mtWarning);
+  for (const char *f : {"VALOR_ICMS_INTER_UF_REM", "VALOR_ICMS_INTER_UF_DESTINO", "VALOR_COMBATE_POBREZA"})
+    if (q->FieldByName(f)->AsFloat() < 0) q->FieldByName(f)->SetAsFloat(0);
+  q->FieldByName("ALIQUOTA_ICMS_NFE")->SetValue(q->FieldByName("ICMS")->Value());
+  q->FieldByName("ALIQUOTA_IPI_NFE")->SetValue(q->FieldByName("IPI")->Value());
+  // a changed CFOP takes its DIEF operation, unless the clerk changed that operation too
+  TField *cfop = q->FieldByName("CODIGO_NATUREZA_OPERACAO"), *dief = q->FieldByName("OPERACAO_ST_DIEF");
+  const bool cfopMudou = q->State() == dsInsert ? cfop->AsFloat() != 0 : cfop->AsFloat() != cfop->OldValue().toDouble();
+  if (cfopMudou && dief->Value().toDouble() == dief->OldValue().toDouble()) {
+    QVariant operacao;
+    RetornaOperacaoStDief("'DE'", operacao, cfop->AsFloat(),
+                          q->FieldByName("VALOR_ICMS_ST")->AsFloat() + q->FieldByName("VALOR_ICMS_ST_RETIDO")->AsFloat());
+    dief->SetValue(operacao);
+  }
+  q->FieldByName("VALOR_IPI_NFE")->SetValue(q->FieldByName("IPI_VALOR")->Value());
+}
+
+// The item is written at once, so that the taxes generated next see it; the form's save that
+// follows has nothing left to apply, and its transaction still holds the write.
+void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterPost(TDataSet *) {
+  Q_Item_Servico->ApplyUpdates();
+  Q_Item_Servico->CommitUpdates();
+  if (RetornaCampo("KOVRA_FIS.PAIS P, KOVRA_FIS.EMPRESA E", "P.CODIGO_PAIS", "E.CODIGO_EMPRESA", "P.ID_PAIS = E.ID_PAIS",
+                   lista->Q_Nota_Saida->FieldByName("CODIGO_EMPRESA")->AsString())
+          .toString() == "55")
+    GerarTributacaoNota(0);
+}
+
+void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoBeforeDelete(TDataSet *) {
+  ExecutaNota("DELETE FROM KOVRA_MAT.ITEM_NOTA_EXPORTACAO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = :i",
+              {{"i", Q_Item_Servico->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value()}});
+}
+
+void TF_Nota_Avulsa_Detalhe::Q_Item_ServicoAfterDelete(TDataSet *) {
+  Q_Item_Servico->ApplyUpdates();
+  Q_Item_Servico->CommitUpdates();
+  GerarTributacaoNota(0);
+}
+
+void TF_Nota_Avulsa_Detalhe::itemCombustivel() {
+  TQuery *q = Q_Item_Servico;
+  if (ValorNota("SELECT NVL(CFOP_COMBUSTIVEL, 0) FROM KOVRA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :c",
+                {{"c", q->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value()}})
+          .toInt() != 1)
+    return;
+  TQuery m;
+  m.SetDatabaseName("Data_Base");
+  m.SQL()->SetText("SELECT M.CODIGO_PRODUTO_ANP, M.DESCRICAO_PRODUTO_ANP FROM KOVRA_VEN.PRODUTO P, KOVRA_MAT.MATERIAL M\n"
+                   "WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND P.CODIGO_PRODUTO = :p");
+  m.ParamByName("p")->SetAsString(q->FieldByName("CODIGO_PRODUTO")->AsString());
+  m.Open();
+  if (m.IsEmpty() || m.FieldByName("CODIGO_PRODUTO_ANP")->AsFloat() == 0)
+    RecusaNota("A natureza de operação informada é de notas fiscais de combustível e o produto informado não possui um código "
+               "ANP cadastrado. Por favor verifique!",
+               F_Nota_Avulsa_Detalhe_Item->DBEdit15);
+  q->FieldByName("CODIGO_PRODUTO_ANP")->SetValue(m.FieldByName("CODIGO_PRODUTO_ANP")->Value());
+  q->FieldByName("DESCRICAO_PRODUTO_ANP")->SetValue(m.FieldByName("DESCRICAO_PRODUTO_ANP")->Value());
+  q->FieldByName("UF_CONSUMO")->SetValue(lista->Q_Nota_Saida->FieldByName("UF")->Value());
+}
+
+void TF_Nota_Avulsa_Detalhe::DBEdtNotaRefExit(TComponent *) {
+  if (!Editando()) return;
+  TQuery *n = lista->Q_Nota_Saida;
+  if (n->FieldByName("NUMERO_NOTA_REFERENCIADA")->AsString().trimmed().isEmpty()) {
+    n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->Clear();
+    n->FieldByName("DATA_EMISSAO_REFERENCIADA")->Clear();
+    return;
+  }
+  if (n->FieldByName("ESPECIE_REFERENCIADA")->AsString().trimmed().isEmpty())
+    RecusaNota("A espécie da nota de referência deve ser informada.", DBEditEspecieRef, mtInformation);
+  if (n->FieldByName("SERIE_REFERENCIADA")->AsString().trimmed().isEmpty())
+    RecusaNota("A série da nota de referência deve ser informada.", DBEditSerieRef, mtInformation);
+  TQuery ref;
+  ref.SetDatabaseName("Data_Base");
+  ref.SQL()->SetText("SELECT ESPECIE, SERIE, NOTA_SAIDA, ID_NOTA_FISCAL, DATA_EMISSAO FROM KOVRA_MAT.NOTA_SAIDA\n"
+                     "WHERE CODIGO_EMPRESA = :empresa AND NOTA_SAIDA = :numero AND ESPECIE = :especie AND SERIE = :serie");
+  ref.ParamByName("empresa")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
+  ref.ParamByName("numero")->SetAsFloat(n->FieldByName("NUMERO_NOTA_REFERENCIADA")->AsFloat());
+  ref.ParamByName("especie")->SetAsString(n->FieldByName("ESPECIE_REFERENCIADA")->AsString());
+  ref.ParamByName("serie")->SetAsString(n->FieldByName("SERIE_REFERENCIADA")->AsString());
+  ref.Open();
+  if (ref.IsEmpty()) RecusaNota("Nota de Referência não encontrada!", DBEdtNotaRef, mtInformation);
+  n->FieldByName("ESPECIE_REFERENCIADA")->SetValue(ref.FieldByName("ESPECIE")->Value());
+  n->FieldByName("SERIE_REFERENCIADA")->SetValue(ref.FieldByName("SERIE")->Value());
+  n->FieldByName("NUMERO_NOTA_REFERENCIADA")->SetValue(ref.FieldByName("NOTA_SAIDA")->Value());
+  n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->SetValue(ref.FieldByName("ID_NOTA_FISCAL")->Value());
+  n->FieldByName("DATA_EMISSAO_REFERENCIADA")->SetValue(ref.FieldByName("DATA_EMISSAO")->Value());
 }

@@ -38,7 +38,7 @@ public:
   TLabel *lblPropriedade, *lblComplemento;
   TPanel *pnlAtividadeServico;
   TPageControl *PageControl1;
-  TTabSheet *TabSheet1, *TabSheetTrans, *TabSheet2, *TabTitulos, *TabSheet4, *TabSheet5, *TabDocumentosReferenciados;
+  TTabSheet *TabSheet1, *TabSheetTrans, *TabSheet2, *TabTitulos, *TabSheet4, *TabSheet5, *TabDocumentosReferenciados, *TabContainer;
   // ---- body
   TPanel *PainelNotaReferencia, *PainelCupomFiscal;
   TGroupBox *GroupBox2, *GroupBoxCupom;
@@ -58,10 +58,12 @@ public:
   TSpeedButton *b_transportadora, *btnPesagem, *btnportoEmbarque;
   TPanel *pnlEmbarque;
   // ---- tabs
-  TDBGrid *DBGrid1, *DBGrid2, *DBGrid3, *DBGridDivergencias, *DBGridDocumentos;
+  TDBGrid *DBGrid1, *DBGrid2, *DBGrid3, *DBGridDivergencias, *DBGridDocumentos, *DBGridContainer;
   TSpeedButton *b_add_item, *b_modifica_item, *b_exclui_item;
   TSpeedButton *b_add_titulo, *b_modifica_titulo, *b_exclui_titulo;
   TSpeedButton *B_Adiciona_Trib, *B_Modifica_Trib, *B_Exclui_Trib, *b_ReprocessaTributacao;
+  TSpeedButton *bAdicionaDocumentosReferenciados, *bExcluiDocumentosReferenciados;
+  TSpeedButton *b_AddContainer, *b_ModificaContainer, *b_ExcluiContainer;
   TSpeedButton *b_conferir_nota, *B_Cancela;
   TMenuItem *Fechar1;
   TPopupMenu *PopupMenu3, *PopupMenu4, *PopupMenu5;
@@ -69,14 +71,28 @@ public:
 
   // ---- data
   TQuery *Q_Parametros, *Q_UF, *Q_ModalidadeFrete, *Q_Divergencias, *Q_Item_Servico, *Q_Titulo_Receber, *Q_Gera_Titulo,
-      *Q_Tributacao, *Q_Gera_Tributacao, *Q_NotaSaidaDocumentos;
-  TUpdateSQL *UPD_Tributacao;
+      *Q_Tributacao, *Q_Gera_Tributacao, *Q_NotaSaidaDocumentos, *Q_Container;
+  TUpdateSQL *UPD_Tributacao, *UPD_Container, *Upd_Item_Servico;
   TDataSource *DS_Item_Servico, *DS_Titulo_Receber, *DS_Tributacao, *DS_Divergencias, *DS_ModalidadeFrete,
-      *DsNotaSaidaDocumentos;
+      *DsNotaSaidaDocumentos, *DS_Container;
   TF_Nota_Avulsa_Detalhe_Tributacao *F_Nota_Avulsa_Detalhe_Tributacao = nullptr;
 
   // ---- operations
   void GerarTributacaoNota(int reprocesso);
+  // After an item's save or delete, in its transaction: discounts spread, items again, the
+  // note's totals and its output taxes.
+  void AtualizaNotaAposItem();
+  // The note's products, discounts, IPI, ST, weights and total from its items.
+  void Calcula_Valores();
+  // A product under a fuel CFOP takes its material's ANP code and the note's state of use.
+  void itemCombustivel();
+  void b_add_itemClick(TComponent *Sender);
+  void Q_Item_ServicoAfterOpen(TDataSet *DataSet);
+  void Q_Item_ServicoAfterInsert(TDataSet *DataSet);
+  void Q_Item_ServicoBeforePost(TDataSet *DataSet);
+  void Q_Item_ServicoAfterPost(TDataSet *DataSet);
+  void Q_Item_ServicoBeforeDelete(TDataSet *DataSet);
+  void Q_Item_ServicoAfterDelete(TDataSet *DataSet);
   void Total_Titulo();
   void AtivaDesativaTela(bool Status);
   void Verifica_Divergencias();
@@ -116,6 +132,17 @@ public:
   void B_Adiciona_TribClick(TComponent *Sender);
   void B_Modifica_TribClick(TComponent *Sender);
   void B_Exclui_TribClick(TComponent *Sender);
+  // The referenced note typed by its number, species and series of the note's company.
+  void DBEdtNotaRefExit(TComponent *Sender);
+  void bAdicionaDocumentosReferenciadosClick(TComponent *Sender);
+  void bExcluiDocumentosReferenciadosClick(TComponent *Sender);
+  void Q_NotaSaidaDocumentosAfterOpen(TDataSet *DataSet);
+  void b_AddContainerClick(TComponent *Sender);
+  void b_ModificaContainerClick(TComponent *Sender);
+  void b_ExcluiContainerClick(TComponent *Sender);
+  void Q_ContainerAfterOpen(TDataSet *DataSet);
+  void Q_ContainerAfterInsert(TDataSet *DataSet);
+  void Q_ContainerBeforePost(TDataSet *DataSet);
 
 private:
   TF_Nota_Avulsa *lista;

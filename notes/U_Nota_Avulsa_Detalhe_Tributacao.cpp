@@ -13,17 +13,6 @@
 
 namespace {
 
-[[noreturn]] void Recusa(const QString &Mensagem, TWinControl *Foco = nullptr) {
-  MessageDlg(Mensagem, mtError, {mbOK});
-  if (Foco && Foco->CanFocus()) Foco->SetFocus();
-  Abort();
-}
-
-// The outbound natures with their geographic type (DE inside the state, FE outside, EI
-// abroad), read from the CFOP's first digit where the table keeps only the direction.
-const char *const NaturezasSaida =
-    "SELECT CFOP, DESCRICAO NOME, DECODE(SUBSTR(CFOP, 1, 1), '5', 'DE', '6', 'FE', '7', 'EI', TIPO_NATUREZA) TIPO_NATUREZA\n"
-    "FROM KOVRA_MAT.NATUREZA_OPERACAO WHERE SUBSTR(CFOP, 1, 1) IN ('5', '6', '7')";
 
 bool TipoSoGerado(int tipo) { return tipo == 1 || tipo == 2 || tipo == 3 || tipo == 4 || tipo == 11; }
 
@@ -119,22 +108,12 @@ void TF_Nota_Avulsa_Detalhe_Tributacao::ValidaNatureza() {
   editor->Q_UF->Close();
   editor->Q_UF->ParamByName("sequencial_nota_saida")->SetValue(n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   editor->Q_UF->Open();
-  TQuery nat;
-  nat.SetDatabaseName("Data_Base");
-  nat.SQL()->SetText("SELECT TIPO_NATUREZA, NOME FROM (" + QString(NaturezasSaida) + ") WHERE CFOP = :cfop");
-  nat.ParamByName("cfop")->SetAsString(t->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
-  nat.Open();
-  if (nat.IsEmpty()) Recusa("Natureza de Operação inexistente !", DBEdit1);
-  const QString tipo = nat.FieldByName("TIPO_NATUREZA")->AsString();
-  const QString empresa = F_Nota_Avulsa->Q_Empresa->FieldByName("UF")->AsString();
-  const QString destino = editor->Q_UF->FieldByName("UF_CLIENTE_FORNECEDOR")->AsString();
-  if (empresa == destino && tipo != "DE")
-    Recusa("Não pode utilizar esta Natureza de Operação, pois não é de Dentro do Estado!", DBEdit1);
-  if (destino == "EX" && tipo != "EI")
-    Recusa("Não pode utilizar esta Natureza de Operação, pois não é Exportação/Importação !", DBEdit1);
-  if (empresa != destino && tipo != "FE" && destino != "EX")
-    Recusa("Não pode utilizar esta Natureza de Operação, pois não é Fora do Estado!", DBEdit1);
-  t->FieldByName("NOME_NATUREZA_OPERACAO")->SetAsString(nat.FieldByName("NOME")->AsString().toUpper());
+  QString nome;
+  const QString recusa = ConfereNaturezaSaida(t->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(),
+                                              F_Nota_Avulsa->Q_Empresa->FieldByName("UF")->AsString(),
+                                              editor->Q_UF->FieldByName("UF_CLIENTE_FORNECEDOR")->AsString(), nome);
+  if (!recusa.isEmpty()) RecusaNota(recusa, DBEdit1);
+  t->FieldByName("NOME_NATUREZA_OPERACAO")->SetAsString(nome);
 }
 
 void TF_Nota_Avulsa_Detalhe_Tributacao::ValidaLinha() {
@@ -152,8 +131,8 @@ void TF_Nota_Avulsa_Detalhe_Tributacao::ValidaLinha() {
                                       "AND E.CODIGO_EMPRESA = " +
                                           QString::number(qint64(F_Nota_Avulsa->Q_Nota_Saida->FieldByName("CODIGO_EMPRESA")->AsFloat())),
                                       QString::number(tipo));
-  if (saida.isNull()) Recusa("Tipo imposto inválido !", DBEdit3);
-  if (TipoSoGerado(tipo)) Recusa("Tipo imposto inválido, não é permitido cadastrar manualmente o imposto informado!", DBEdit3);
+  if (saida.isNull()) RecusaNota("Tipo imposto inválido !", DBEdit3);
+  if (TipoSoGerado(tipo)) RecusaNota("Tipo imposto inválido, não é permitido cadastrar manualmente o imposto informado!", DBEdit3);
   t->FieldByName("DESCRICAO_TIPO_IMPOSTO")
       ->SetValue(RetornaCampo("KOVRA_FIS.TIPO_IMPOSTO", "DESCRICAO", "CODIGO_TIPO_IMPOSTO", {}, QString::number(tipo)));
 }

@@ -37,6 +37,8 @@ INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, 
   (90009, 'VENDA COM CUPOM REFERENCIADO', 1, 0, 'V', 1, 0, 0, 0, 0, 0, 1, 0, NULL, 0, NULL, NULL, 1, '1', 'NFe', 55, 0),
   (90010, 'TRANSFERÊNCIA ENTRE FILIAIS (SEM NOTA AVULSA)', 1, 0, 'T', 0, 0, 0, 0, 0, 0, 0, 0, NULL, 0, NULL, NULL, 0, NULL, NULL, 55, 0);
 INSERT INTO kovra_ven.categoria_pedido_empresa (sequencial_categoria_pedido, codigo_empresa) VALUES (90007, 2);
+-- the export ships reefer containers under the terminal's service orders
+UPDATE kovra_ven.categoria_pedido SET informar_os_terceiro = 1 WHERE sequencial_categoria_pedido = 90008;
 
 -- Customers: the demo's 1002 to sell to, its 22005 blocked and 1003 whose entity is inactive;
 -- carrier 2 has no entity, so counts as inactive.
@@ -75,3 +77,35 @@ UPDATE kovra_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 900
 SELECT kovra_fis."pkg_tributacao_saida.gera_tributacao_nota_avulsa"(n) FROM (VALUES (90001), (90003), (90008)) v(n);
 -- the service note of company 2, closed the same way for the document manager's service page
 UPDATE kovra_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 90008;
+
+-- What the item form offers: units, the IPI and PIS/COFINS situations of outbound items, and
+-- the ICMS groups of the meat products for the stand-alone sale to the Centre-West.
+INSERT INTO kovra_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES
+  ('KG', 'QUILOGRAMA'), ('UN', 'UNIDADE'), ('L', 'LITRO'), ('TON', 'TONELADA'), ('G', 'GRAMA'), ('MC', 'METRO CÚBICO'),
+  ('CX', 'CAIXA') ON CONFLICT DO NOTHING;
+INSERT INTO kovra_fis.situacao_tributaria_ipi (codigo_situacao_ipi, operacao, descricao) VALUES
+  ('50', 'S', 'Saída tributada'), ('51', 'S', 'Saída tributada com alíquota zero'), ('52', 'S', 'Saída isenta'),
+  ('53', 'S', 'Saída não-tributada'), ('99', 'S', 'Outras saídas');
+INSERT INTO kovra_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao) VALUES
+  ('01', 'Operação tributável com alíquota básica'), ('04', 'Operação tributável monofásica - revenda a alíquota zero'),
+  ('06', 'Operação tributável a alíquota zero'), ('07', 'Operação isenta da contribuição'),
+  ('08', 'Operação sem incidência da contribuição'), ('49', 'Outras operações de saída');
+INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, aliquota_icms,
+    sequencial_categoria_pedido, destino, codigo_natureza_operacao) VALUES
+  (90001, 1, '000', '5101', 12, 90001, 'CO', '5101'), (90002, 2, '040', '5102', 0, 90001, 'CO', '5102');
+-- Diesel sold under a fuel CFOP: its material carries the ANP code.
+INSERT INTO kovra_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, cfop, cfop_combustivel) VALUES
+  (5656, 'S', 'VENDA DE COMBUSTÍVEL OU LUBRIFICANTE ADQUIRIDO DE TERCEIROS', '5656', 1) ON CONFLICT DO NOTHING;
+UPDATE kovra_mat.material SET codigo_produto_anp = '820101034', descricao_produto_anp = 'ÓLEO DIESEL B S10 - COMUM'
+ WHERE codigo_material = 201;
+-- The plant's warehouses, the diesel's stock in the first, and three fixed assets (one written off).
+INSERT INTO kovra_mat.almoxarifado (codigo_almoxarifado, nome, codigo_empresa) VALUES
+  (91001, 'ALMOXARIFADO CENTRAL', 1), (91002, 'ALMOXARIFADO FILIAL', 2);
+INSERT INTO kovra_mat.estoque (codigo_material, codigo_almoxarifado) VALUES (201, 91001);
+INSERT INTO kovra_fis.bem (id_bem, codigo_bem, descricao, data_baixa) VALUES
+  (91001, 'PAT-0001', 'SERRA DE CARCAÇA ELÉTRICA', NULL), (91002, 'PAT-0002', 'BALANÇA RODOVIÁRIA 80 T', NULL),
+  (91003, 'PAT-0003', 'CÂMARA FRIA 02 (BAIXADA)', current_date - 100);
+-- the demo's product items as the item form saves them: non-taxed IPI, products
+UPDATE kovra_mat.item_nota_servico SET situacao_tributaria_ipi = '53', tipo = 'P'
+ WHERE sequencial_item_nota_servico BETWEEN 90001 AND 90004;
+UPDATE kovra_mat.item_nota_servico SET tipo = 'S' WHERE sequencial_item_nota_servico = 90008;

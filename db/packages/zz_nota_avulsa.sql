@@ -54,6 +54,16 @@ BEGIN
   END IF;
 END $$;
 
+-- PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_DESCONTO: the items' discount amounts brought up to date
+-- with their percentages (the note's own discount rows stay the note's, summed by its totals).
+CREATE OR REPLACE FUNCTION kovra_mat."pkg_item_nota_servico.rateio_valor_desconto"(p_nota numeric)
+RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE kovra_mat.item_nota_servico
+     SET desconto_valor = round(desconto_percentual * coalesce(valor_total, 0) / 100, 2)
+   WHERE sequencial_nota_saida = p_nota AND coalesce(desconto_percentual, 0) > 0 AND coalesce(desconto_valor, 0) = 0;
+END $$;
+
 -- PKG_ITEM_NOTA_SERVICO.RATEIO_VALOR_FRETE: the note's freight spread over its items by
 -- value, the rounding left on the last item.
 ALTER TABLE kovra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS valor_frete numeric(15,2);
@@ -75,8 +85,8 @@ BEGIN
 END $$;
 
 -- PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_NOTA_AVULSA: the note's generated lines (ORIGEM 'A'),
--- replaced on each run, one per CFOP and tax: ISS (11) of the service items, PIS (6) and
--- COFINS (7) where the items carry them. Lines typed by the clerk stay.
+-- replaced on each run, one per CFOP and tax: ICMS (1) and IPI (2) of the items' amounts, ISS
+-- (11) of the service items, PIS (6) and COFINS (7) where the items carry them. Lines typed by the clerk stay.
 ALTER TABLE kovra_fis.tributacao_saida
   ADD COLUMN IF NOT EXISTS origem varchar(1),
   ADD COLUMN IF NOT EXISTS aliquota_icms_corresp numeric(7,4);
@@ -87,26 +97,38 @@ BEGIN
   INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_natureza_operacao,
       id_tipo_imposto, imposto, tipo_tributacao, base_calculo, aliquota, valor, origem, observacao)
   SELECT nextval('kovra_fis.sq_tributacao_saida'), p_nota, g.cfop, g.tipo,
-         CASE g.tipo WHEN 11 THEN 'ISS' WHEN 6 THEN 'PIS' ELSE 'COFINS' END, 1, g.base, g.aliquota,
-         round(g.base * g.aliquota / 100, 2), 'A', NULL
-    FROM (SELECT i.codigo_natureza_operacao cfop, 11 tipo, sum(i.valor_total) base, i.aliquota_issqn aliquota
+         CASE g.tipo WHEN 11 THEN 'ISS' WHEN 6 THEN 'PIS' WHEN 7 THEN 'COFINS' WHEN 1 THEN 'ICMS' ELSE 'IPI' END, 1, g.base,
+         g.aliquota, coalesce(g.valor, round(g.base * g.aliquota / 100, 2)), 'A', NULL
+    FROM (SELECT i.codigo_natureza_operacao cfop, 1 tipo, sum(i.base_calculo_icms) base, i.aliquota_icms_nfe aliquota,
+                 sum(i.valor_icms_nfe) valor
+            FROM kovra_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_nota AND coalesce(i.aliquota_icms_nfe, 0) > 0
+           GROUP BY i.codigo_natureza_operacao, i.aliquota_icms_nfe
+          UNION ALL
+          SELECT i.codigo_natureza_operacao, 2, sum(coalesce(i.base_calculo_ipi, i.valor_total)), i.aliquota_ipi_nfe,
+                 sum(i.valor_ipi_nfe)
+            FROM kovra_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_nota AND coalesce(i.valor_ipi_nfe, 0) > 0
+           GROUP BY i.codigo_natureza_operacao, i.aliquota_ipi_nfe
+          UNION ALL
+          SELECT i.codigo_natureza_operacao cfop, 11 tipo, sum(i.valor_total) base, i.aliquota_issqn aliquota, NULL
             FROM kovra_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_nota AND coalesce(i.aliquota_issqn, 0) > 0
            GROUP BY i.codigo_natureza_operacao, i.aliquota_issqn
           UNION ALL
-          SELECT i.codigo_natureza_operacao, 6, sum(coalesce(i.base_calculo_pis, i.valor_total)), i.aliquota_pis
+          SELECT i.codigo_natureza_operacao, 6, sum(coalesce(i.base_calculo_pis, i.valor_total)), i.aliquota_pis, NULL
             FROM kovra_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_nota AND coalesce(i.aliquota_pis, 0) > 0
            GROUP BY i.codigo_natureza_operacao, i.aliquota_pis
           UNION ALL
-          SELECT i.codigo_natureza_operacao, 7, sum(coalesce(i.base_calculo_cofins, i.valor_total)), i.aliquota_cofins
+          SELECT i.codigo_natureza_operacao, 7, sum(coalesce(i.base_calculo_cofins, i.valor_total)), i.aliquota_cofins, NULL
             FROM kovra_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_nota AND coalesce(i.aliquota_cofins, 0) > 0
            GROUP BY i.codigo_natureza_operacao, i.aliquota_cofins) g;
 END $$;
 
 -- PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA: one receivable title per note for its total,
 -- due after the payment condition's days, related to the note; a note with titles keeps them.
+-- The title is an invoiced one of the note's collection kind (else the company's), whose
+-- species and revenue account it takes, as the title editor asks of every title it saves.
 CREATE OR REPLACE FUNCTION kovra_mat."pkg_nota_saida.gerar_titulo_nota_saida_avulsa"(p_nota numeric)
 RETURNS void LANGUAGE plpgsql AS $$
-DECLARE n kovra_mat.nota_saida; t numeric; dias numeric;
+DECLARE n kovra_mat.nota_saida; t numeric; dias numeric; cobranca numeric; especie numeric; conta varchar;
 BEGIN
   SELECT * INTO n FROM kovra_mat.nota_saida WHERE sequencial_nota_saida = p_nota;
   IF NOT FOUND OR coalesce(n.valor_total, 0) <= 0
@@ -115,12 +137,17 @@ BEGIN
   END IF;
   SELECT coalesce(max(substring(c.dias::text from '^[0-9]+')::numeric), 0) INTO dias FROM kovra_ven.condicao_pagamento c
    WHERE c.sequencial_condicao_pagamento = n.sequencial_condicao_pagamento;
+  cobranca := coalesce(n.id_especie_cobranca,
+                       (SELECT p.codigo_especie_cobranca FROM kovra_fin.parametros p WHERE p.codigo_empresa = n.codigo_empresa));
+  SELECT e.sequencial_especie_titulo, e.codigo_empenho INTO especie, conta
+    FROM kovra_fin.especie_cobranca e WHERE e.id_especie_cobranca = cobranca;
   t := nextval('kovra_fin.sq_titulo_receber');
   INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
       data_emissao, data_vencimento, data_vencimento_original, valor, id_especie_cobranca, sequencial_nota_saida,
-      codigo_indice, codigo_empresa_local, situacao)
+      codigo_indice, codigo_empresa_local, situacao, origem, manual, sequencial_especie_titulo, codigo_empenho)
   VALUES (t, n.codigo_empresa, n.nota_saida, 1, n.codigo_cliente, n.data_emissao, n.data_emissao + dias::int,
-          n.data_emissao + dias::int, n.valor_total, n.id_especie_cobranca, p_nota, n.codigo_indice, n.codigo_empresa, 'A');
+          n.data_emissao + dias::int, n.valor_total, cobranca, p_nota, n.codigo_indice, n.codigo_empresa, 'A', 'F', 0,
+          especie, conta);
   INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (t, p_nota);
 END $$;
 
@@ -243,3 +270,17 @@ DROP TRIGGER IF EXISTS nota_avulsa_situacao ON kovra_nfe.nota_fiscal;
 CREATE TRIGGER nota_avulsa_situacao AFTER UPDATE OF situacao ON kovra_nfe.nota_fiscal
   FOR EACH ROW WHEN (NEW.origem = 'A' AND NEW.situacao IN ('A', 'C', 'G') AND OLD.situacao IS DISTINCT FROM NEW.situacao)
   EXECUTE FUNCTION kovra_nfe.nota_avulsa_situacao();
+
+-- A stand-alone note keeps its recipient's state, as the database keeps it for every outbound
+-- note whose state nobody set (a rural property's state is set by the note's save itself).
+CREATE OR REPLACE FUNCTION kovra_mat.nota_saida_uf_destinatario() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF NEW.uf IS NULL AND NEW.origem = 'M' THEN
+    NEW.uf := coalesce((SELECT c.uf FROM kovra_fin.cliente c WHERE c.codigo_cliente = NEW.codigo_cliente),
+                       (SELECT f.uf FROM kovra_mat.fornecedor f WHERE f.codigo_fornecedor = NEW.codigo_fornecedor));
+  END IF;
+  RETURN NEW;
+END $$;
+DROP TRIGGER IF EXISTS nota_saida_uf_destinatario ON kovra_mat.nota_saida;
+CREATE TRIGGER nota_saida_uf_destinatario BEFORE INSERT OR UPDATE OF codigo_cliente, codigo_fornecedor, uf
+  ON kovra_mat.nota_saida FOR EACH ROW EXECUTE FUNCTION kovra_mat.nota_saida_uf_destinatario();

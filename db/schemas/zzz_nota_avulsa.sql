@@ -142,3 +142,129 @@ ALTER TABLE kovra_mat.item_nota_servico
   ADD COLUMN IF NOT EXISTS valor_ipi_nfe numeric(15,2),
   ADD COLUMN IF NOT EXISTS situacao_tributaria_pis varchar(2),
   ADD COLUMN IF NOT EXISTS situacao_tributaria_cofins varchar(2);
+
+-- The containers a note ships under a third party's service order, and their types.
+CREATE TABLE IF NOT EXISTS kovra_mat.nota_saida_ordem_servico (
+  id_nota_saida_ordem_servico numeric(12) PRIMARY KEY,
+  sequencial_nota_saida       numeric(10) NOT NULL,
+  numero_os                   varchar(30) NOT NULL,
+  numero_container            varchar(30) NOT NULL,
+  tipo_container              varchar(5) NOT NULL
+);
+CREATE SEQUENCE IF NOT EXISTS kovra_mat.sq_nota_saida_ordem_servico;
+CREATE INDEX IF NOT EXISTS nota_saida_ordem_servico_nota ON kovra_mat.nota_saida_ordem_servico (sequencial_nota_saida);
+CREATE OR REPLACE VIEW kovra_fis.v_tipo_container AS
+  SELECT t.codigo::varchar(5) AS codigo, t.descricao::varchar(60) AS descricao
+    FROM (VALUES ('20DC', '20 pés Dry'), ('40DC', '40 pés Dry'), ('40HC', '40 pés High Cube'),
+                 ('20RF', '20 pés Reefer'), ('40RH', '40 pés Reefer High Cube')) t(codigo, descricao);
+
+-- What the item form of a stand-alone note keeps of an item beyond its NF-e fields.
+ALTER TABLE kovra_mat.item_nota_servico
+  ADD COLUMN IF NOT EXISTS tipo varchar(1) DEFAULT 'P',
+  ADD COLUMN IF NOT EXISTS codigo_material numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_produto numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric(10),
+  ADD COLUMN IF NOT EXISTS valor_unitario_pauta numeric(15,4),
+  ADD COLUMN IF NOT EXISTS desconto_percentual numeric(7,4),
+  ADD COLUMN IF NOT EXISTS desconto_valor numeric(15,2),
+  ADD COLUMN IF NOT EXISTS despesas_acessorias numeric(15,2),
+  ADD COLUMN IF NOT EXISTS ipi numeric(7,4),
+  ADD COLUMN IF NOT EXISTS ipi_valor numeric(15,2),
+  ADD COLUMN IF NOT EXISTS icms numeric(7,4),
+  ADD COLUMN IF NOT EXISTS reducao_base_icms numeric(7,4),
+  ADD COLUMN IF NOT EXISTS icms_diferido numeric(7,4),
+  ADD COLUMN IF NOT EXISTS modalidade_icms numeric(1),
+  ADD COLUMN IF NOT EXISTS base_calculo_ipi numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_pis_nfe numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_cofins_nfe numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_st numeric(15,2),
+  ADD COLUMN IF NOT EXISTS vicmsmonoreten numeric(15,2),
+  ADD COLUMN IF NOT EXISTS motredadrem numeric(2),
+  ADD COLUMN IF NOT EXISTS percentual_indice_mistura numeric(7,4),
+  ADD COLUMN IF NOT EXISTS base_icms_manual numeric(1),
+  ADD COLUMN IF NOT EXISTS base_pis_manual numeric(1),
+  ADD COLUMN IF NOT EXISTS base_cofins_manual numeric(1),
+  ADD COLUMN IF NOT EXISTS possui_resolucao_icms_sefaz numeric(1);
+ALTER TABLE kovra_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS lancar_item_valor_total numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS controle_patrimonial numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS operacao_controle_patrimonial varchar(1);
+CREATE TABLE IF NOT EXISTS kovra_mat.unidade_medida (
+  codigo_unidade_medida varchar(6) PRIMARY KEY,
+  descricao             varchar(60)
+);
+-- The item tax situations of IPI and of PIS/COFINS, by code.
+CREATE TABLE IF NOT EXISTS kovra_fis.situacao_tributaria_ipi (
+  codigo_situacao_ipi varchar(2) NOT NULL,
+  operacao            varchar(1) NOT NULL,   -- E inbound, S outbound
+  descricao           varchar(200),
+  PRIMARY KEY (codigo_situacao_ipi, operacao)
+);
+CREATE TABLE IF NOT EXISTS kovra_fis.situacao_tributaria_pis_cofins (
+  codigo_situacao_pis_cofins varchar(2) PRIMARY KEY,
+  descricao                  varchar(200)
+);
+-- An export item's links to the goods it ships: the remittance's NF-e item and the quantity.
+CREATE TABLE IF NOT EXISTS kovra_mat.item_nota_exportacao (
+  id_item_nota_exportacao      numeric(12) PRIMARY KEY,
+  sequencial_item_nota_servico numeric(10) NOT NULL,
+  id_item_nota_fiscal          numeric(12),
+  quantidade                   numeric(15,4)
+);
+CREATE SEQUENCE IF NOT EXISTS kovra_mat.sq_item_nota_exportacao;
+CREATE INDEX IF NOT EXISTS item_nota_exportacao_item ON kovra_mat.item_nota_exportacao (sequencial_item_nota_servico);
+CREATE SEQUENCE IF NOT EXISTS kovra_mat.sq_item_nota_servico START 1000000;
+ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS metodo_pis_cofins varchar(20);
+-- Fuel operations ask the product's ANP code; a material's stock is kept per warehouse.
+ALTER TABLE kovra_mat.natureza_operacao ADD COLUMN IF NOT EXISTS cfop_combustivel numeric(1) DEFAULT 0;
+ALTER TABLE kovra_mat.material
+  ADD COLUMN IF NOT EXISTS codigo_produto_anp varchar(9),
+  ADD COLUMN IF NOT EXISTS descricao_produto_anp varchar(100);
+ALTER TABLE kovra_mat.item_nota_servico
+  ADD COLUMN IF NOT EXISTS codigo_produto_anp varchar(9),
+  ADD COLUMN IF NOT EXISTS descricao_produto_anp varchar(100),
+  ADD COLUMN IF NOT EXISTS uf_consumo varchar(2);
+CREATE TABLE IF NOT EXISTS kovra_mat.estoque (
+  codigo_material     numeric(10) NOT NULL,
+  codigo_almoxarifado numeric(10) NOT NULL,
+  quantidade          numeric(15,4) DEFAULT 0,
+  PRIMARY KEY (codigo_material, codigo_almoxarifado)
+);
+-- Warehouses of each company, whether a material may be invoiced, and the fixed assets an
+-- item of an asset-control category moves.
+CREATE TABLE IF NOT EXISTS kovra_mat.almoxarifado (
+  codigo_almoxarifado numeric(10) PRIMARY KEY,
+  nome                varchar(100),
+  codigo_empresa      numeric(6),
+  ativo               numeric(1) DEFAULT 1
+);
+CREATE OR REPLACE VIEW kovra_mat.v_almoxarifado AS
+  SELECT codigo_almoxarifado, nome, codigo_empresa FROM kovra_mat.almoxarifado WHERE coalesce(ativo, 1) = 1;
+ALTER TABLE kovra_mat.material ADD COLUMN IF NOT EXISTS habilita_faturamento numeric(1) DEFAULT 1;
+ALTER TABLE kovra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS id_bem numeric(10);
+ALTER TABLE kovra_fis.bem
+  ADD COLUMN IF NOT EXISTS codigo_bem varchar(20),
+  ADD COLUMN IF NOT EXISTS data_baixa oracle.date;
+CREATE TABLE IF NOT EXISTS kovra_mat.item_nota_servico_bem (
+  id_item_nota_servico_bem     numeric(12) PRIMARY KEY,
+  sequencial_item_nota_servico numeric(10) NOT NULL,
+  id_bem                       numeric(10) NOT NULL
+);
+CREATE SEQUENCE IF NOT EXISTS kovra_mat.sq_item_nota_servico_bem;
+-- The interstate DIFAL of an item to a final consumer, and how the ICMS group computes it.
+ALTER TABLE kovra_mat.item_nota_servico
+  ADD COLUMN IF NOT EXISTS base_calculo_icms_uf_destino numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_inter numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliq_icms_interna_uf_destino numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliq_int_reducao_dest_difal numeric(7,4),
+  ADD COLUMN IF NOT EXISTS percentual_combate_pobreza numeric(7,4),
+  ADD COLUMN IF NOT EXISTS percentual_icms_inter_part numeric(7,4),
+  ADD COLUMN IF NOT EXISTS valor_combate_pobreza numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_inter_uf_destino numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_inter_uf_rem numeric(15,2),
+  ADD COLUMN IF NOT EXISTS forma_calculo_difal varchar(1);
+ALTER TABLE kovra_ven.item_grupo_icms ADD COLUMN IF NOT EXISTS forma_difal_consumidor_final varchar(1);
+ALTER TABLE kovra_ven.entidade ADD COLUMN IF NOT EXISTS nao_contribuinte_icms numeric(1) DEFAULT 0;
+ALTER TABLE kovra_mat.item_nota_servico
+  ADD COLUMN IF NOT EXISTS operacao_st_dief varchar(10),
+  ADD COLUMN IF NOT EXISTS valor_icms_st_retido numeric(15,2);

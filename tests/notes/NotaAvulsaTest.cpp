@@ -1,14 +1,24 @@
 // The stand-alone note list, its record and its editor, on the demo notes of company 1
 // (90001 open with an item, 90002 divergent, 90003 being issued, 90004 issued by hand,
 // 90005 cancelled, 90006 denied, 90007 with one stock transfer).
+#include "FakeManagerEdoc.h"
 #include "TelaFixture.h"
 #include "U_Nota_Avulsa.h"
 #include "U_Nota_Avulsa_Detalhe.h"
+#include "U_Nota_Avulsa_Detalhe_Container.h"
+#include "U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
+#include "U_Nota_Avulsa_Detalhe_Item.h"
+#include "C_PesquisaGlobal5.h"
 #include "U_Nota_Avulsa_Detalhe_Tributacao.h"
+#include "U_Nota_Faturada_Detalhe_Impressao.h"
 #include "U_Titulo_Receber_Novo.h"
+#include "U_eDoc.h"
+#include "U_eDocSetaChaveNFSe.h"
 #include "U_Titulo_Receber_Novo_Detalhe.h"
 
 #include <DBGrids.h>
+
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <thread>
@@ -395,6 +405,506 @@ TEST_F(NotaAvulsa, ACategoryWithoutTitlesRefusesTheAdd) {
   EXPECT_EQ(Committed("select count(*) from kovra_fin.relacionamento_titulo_receber where sequencial_nota_saida = 90001"), "0");
 }
 
+// The generated title is one the title editor saves again as it stands: an invoiced title
+// of the note's collection kind, with its species and its revenue account.
+TEST_F(NotaAvulsa, AGeneratedTitlePassesTheTitleEditorsSave) {
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    e.PageControl1->SetActivePage(e.TabTitulos);
+    e.PageControl1->OnChange(e.PageControl1);
+    ASSERT_EQ(Coluna(e.Q_Titulo_Receber, "VALOR"), QStringList({"250"}));
+    dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe", [&](TForm &f) {
+      auto &d = static_cast<TF_Titulo_Receber_Novo_Detalhe &>(f);
+      d.MainTable->FieldByName("OBSERVACAO")->SetAsString("conferido");
+      Clica(d.B_Grava);
+    });
+    Clica(e.b_modifica_titulo);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select t.origem || ' ' || t.codigo_empenho || ' ' || t.sequencial_especie_titulo || ' ' || t.observacao "
+                      "from kovra_fin.titulo_receber t join kovra_fin.relacionamento_titulo_receber r using "
+                      "(sequencial_titulo_receber) where r.sequencial_nota_saida = 90001"),
+            "F 3.1.1.01 26001 conferido");
+}
+
+// The export category lists its containers; each line is checked before it is stored, and a
+// category without service orders shows no tab.
+TEST_F(NotaAvulsa, ContainersOfAServiceOrderCategory) {
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    EXPECT_FALSE(e.TabContainer->TabVisible());
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  db.Exec("update kovra_ven.categoria_pedido set informar_os_terceiro = 1 where sequencial_categoria_pedido = 90001");
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    ASSERT_TRUE(e.TabContainer->TabVisible());
+    EXPECT_FALSE(e.b_ModificaContainer->Enabled());
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Container", [&](TForm &f) {
+      auto &c = static_cast<TF_Nota_Avulsa_Detalhe_Container &>(f);
+      TQuery *q = e.Q_Container;
+      q->FieldByName("NUMERO_CONTAINER")->SetAsString("MSKU1234567");
+      // the service order is asked first, before the other two
+      dialogs.Answer(mrOk, "O Número OS deve ser informado!");
+      Clica(c.B_Grava);
+      q->FieldByName("NUMERO_OS")->SetAsString(" OS-77 ");
+      dialogs.Answer(mrOk, "O Tipo Container deve ser informado!");
+      Clica(c.B_Grava);
+      EXPECT_EQ(Coluna(c.Q_TipoContainer, "CODIGO").size(), 5);
+      q->FieldByName("TIPO_CONTAINER")->SetAsString("40RH");
+      Grab(&c, "nota_avulsa_container");
+      Clica(c.B_Grava);
+    });
+    Clica(e.b_AddContainer);
+    EXPECT_EQ(Coluna(e.Q_Container, "NUMERO_CONTAINER"), QStringList({"MSKU1234567"}));
+    EXPECT_TRUE(e.b_ModificaContainer->Enabled());
+    e.PageControl1->SetActivePage(e.TabContainer);
+    Grab(&e, "nota_avulsa_aba_container");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select numero_os || '/' || numero_container || '/' || tipo_container from "
+                      "kovra_mat.nota_saida_ordem_servico where sequencial_nota_saida = 90001"),
+            " OS-77 /MSKU1234567/40RH");
+}
+
+// Documents referenced by the note: its own e-documents of the customer (never the note's
+// own, never one already listed) or a third party's access key, checked for 44 digits.
+TEST_F(NotaAvulsa, ReferencedDocumentsComeFromTheDialogOrAnAccessKey) {
+  const QString chave = "52" + QDate::currentDate().toString("yyMM") + "02916265000160" + "55" + "001" + "000012345" +
+                        "1" + "12345678" + "9";
+  ASSERT_EQ(chave.size(), 44);
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    ASSERT_TRUE(e.TabDocumentosReferenciados->TabVisible());
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Documentos_Referenciados", [&](TForm &f) {
+      auto &d = static_cast<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados &>(f);
+      Clica(d.blocaliza);
+      // the customer's outbound e-documents of the month, the note 90003 in issue among them
+      const QStringList numeros = Coluna(d.Q_Documentos, "NUMERO_DOCUMENTO");
+      EXPECT_TRUE(numeros.contains("90003")) << numeros.join(",").toStdString();
+      EXPECT_FALSE(numeros.contains("90001"));
+      ASSERT_TRUE(d.Q_Documentos->Locate("NUMERO_DOCUMENTO", 90003));
+      d.Q_Documentos->Edit();
+      d.Q_Documentos->FieldByName("SELECIONAR")->SetAsInteger(1);
+      d.Q_Documentos->Post();
+      Grab(&d, "nota_avulsa_documentos_referenciados");
+      Clica(d.bConfirmar);
+    });
+    Clica(e.bAdicionaDocumentosReferenciados);
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Documentos_Referenciados", [&](TForm &f) {
+      auto &d = static_cast<TF_Nota_Avulsa_Detalhe_Documentos_Referenciados &>(f);
+      d.rdbTerceiro->SetChecked(true);
+      EXPECT_FALSE(d.DBGrid1->Visible());
+      dialogs.Answer(mrOk, "Informe uma chave de acesso");
+      Clica(d.bConfirmar);
+      d.edtChaveAcesso->SetText(chave.left(43));
+      dialogs.Answer(mrOk, "Chave de Acesso deve possuir 44 dígitos");
+      Clica(d.bConfirmar);
+      d.edtChaveAcesso->SetText(chave);
+      Clica(d.bConfirmar);
+    });
+    Clica(e.bAdicionaDocumentosReferenciados);
+    EXPECT_EQ(Coluna(e.Q_NotaSaidaDocumentos, "TIPO_DOCUMENTO"), QStringList({"Saída", "Terceiro"}));
+    ASSERT_TRUE(e.Q_NotaSaidaDocumentos->Locate("TIPO_DOCUMENTO", "Terceiro"));
+    EXPECT_EQ(e.Q_NotaSaidaDocumentos->FieldByName("CODIGO")->AsString() + " " +
+                  e.Q_NotaSaidaDocumentos->FieldByName("SERIE")->AsString() + " " +
+                  e.Q_NotaSaidaDocumentos->FieldByName("NUMERO_DOCUMENTO")->AsString(),
+              "55 001 12345");
+    e.PageControl1->SetActivePage(e.TabDocumentosReferenciados);
+    Grab(&e, "nota_avulsa_aba_documentos");
+    // the third party's key goes again
+    dialogs.Answer(mrYes, "Deseja excluir registro?");
+    Clica(e.bExcluiDocumentosReferenciados);
+    EXPECT_EQ(Coluna(e.Q_NotaSaidaDocumentos, "TIPO_DOCUMENTO"), QStringList({"Saída"}));
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select count(*) || ' ' || count(id_nota_fiscal_referenciada) from kovra_mat.nota_saida_documentos "
+                      "where sequencial_nota_saida = 90001"),
+            "1 1");
+}
+
+// A product typed on the item form takes its ICMS group's situation, rate and CFOP, works out
+// its values, is refused until its situations are given, and its save brings the note's totals
+// and taxes up to date in the same transaction.
+TEST_F(NotaAvulsa, AnItemTypedOnTheItemFormUpdatesTheNote) {
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    EXPECT_TRUE(e.b_modifica_item->Enabled());
+    EXPECT_FALSE(e.DBEdit17->Enabled());  // a note with items keeps its category
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      EXPECT_EQ(i->State(), dsInsert);
+      EXPECT_TRUE(it.tsImpostos->TabVisible());
+      EXPECT_FALSE(it.TabSheetNFSE->TabVisible());
+      EXPECT_EQ(i->FieldByName("CONTADOR")->AsString() + " " + i->FieldByName("MODALIDADE_ICMS")->AsString() + " " +
+                    i->FieldByName("MOTREDADREM")->AsString() + " " + i->FieldByName("TIPO")->AsString() + " " +
+                    i->FieldByName("VALOR_TOTAL")->AsString(),
+                "2 3 9 P 0");
+      i->FieldByName("CODIGO_PRODUTO")->SetAsString("1001");
+      it.DBEdit9Exit(it.DBEdit9);
+      EXPECT_EQ(i->FieldByName("DESCRICAO")->AsString() + " " + i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString() + " " +
+                    i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString() + " " + i->FieldByName("ICMS")->AsString() + " " +
+                    i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString(),
+                "DIANTEIRO BOVINO RESFRIADO KG 000 12 5101");
+      i->FieldByName("QUANTIDADE")->SetAsFloat(2);
+      i->FieldByName("PESO")->SetAsFloat(20.5);
+      i->FieldByName("VALOR_UNITARIO")->SetAsFloat(14.5);
+      it.DBEdit4->OnExit(it.DBEdit4);
+      // by weight for "KG": 20.5 x 14.50
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_TOTAL")->AsFloat(), 297.25);
+      EXPECT_DOUBLE_EQ(i->FieldByName("BASE_CALCULO_ICMS")->AsFloat(), 297.25);
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 35.67);
+      dialogs.Answer(mrOk, "Situação tributária do IPI não informada ou inválida!");
+      Clica(it.B_Grava);
+      i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetAsString("53");
+      dialogs.Answer(mrOk, "É necessário informar a situação tributária de PIS/COFINS!");
+      Clica(it.B_Grava);
+      i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString("99");
+      dialogs.Answer(mrOk, "Situação Tributária do PIS/COFINS não cadastrada!");
+      Clica(it.B_Grava);
+      i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString("01");
+      i->FieldByName("ALIQUOTA_PIS")->SetAsFloat(1.65);
+      Grab(&it, "nota_avulsa_item");
+      Clica(it.B_Grava);
+    });
+    Clica(e.b_add_item);
+    EXPECT_EQ(Coluna(e.Q_Item_Servico, "CONTADOR"), QStringList({"1", "2"}));
+    EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("TOTAL_PRODUTOS")->AsFloat(), 547.25);
+    EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 547.25);
+    EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("PESO_LIQUIDO")->AsFloat(), 30.5);
+    e.PageControl1->SetActivePage(e.TabSheet2);
+    Grab(&e, "nota_avulsa_itens");
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  // the item, its COFINS situation taken from PIS on the simple page, and the taxes of both items
+  EXPECT_EQ(Committed("select tipo || ' ' || codigo_situacao_tributaria || ' ' || situacao_tributaria_cofins || ' ' || "
+                      "valor_total || ' ' || valor_icms_nfe || ' ' || aliquota_icms_nfe from kovra_mat.item_nota_servico "
+                      "where sequencial_nota_saida = 90001 and codigo_produto = 1001"),
+            "P 000 01 297.25 35.67 12.0000");
+  EXPECT_EQ(Committed("select string_agg(imposto || ' ' || base_calculo || ' ' || valor, ', ' order by id_tipo_imposto) "
+                      "from kovra_fis.tributacao_saida where sequencial_nota_saida = 90001 and origem = 'A'"),
+            "ICMS 297.25 35.67, PIS 297.25 4.90");
+  EXPECT_EQ(Committed("select total_produtos || ' ' || valor_total from kovra_mat.nota_saida where sequencial_nota_saida = 90001"),
+            "547.25 547.25");
+}
+
+// A product whose ICMS group has no line for the customer's region and the note's category
+// cannot be entered; deleting an item takes its taxes and totals with it.
+TEST_F(NotaAvulsa, AProductWithoutItsIcmsGroupLineIsRefusedAndADeletedItemLeavesTheTotals) {
+  db.Exec("delete from kovra_ven.item_grupo_icms where id_item_grupo_icms = 90001");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      e.Q_Item_Servico->FieldByName("CODIGO_PRODUTO")->SetAsString("1001");
+      dialogs.Answer(mrOk, "Verifique o Grupo de ICMS: 1. Não localizado Item para o Destino: CO e Categoria: 90001");
+      Application->Invoke(it.DBEdit9, [&] { it.DBEdit9Exit(it.DBEdit9); });
+      EXPECT_TRUE(e.Q_Item_Servico->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->IsNull());
+      dialogs.Answer(mrNo, "Deseja gravar");
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_add_item);
+    EXPECT_EQ(Coluna(e.Q_Item_Servico, "CONTADOR"), QStringList({"1"}));
+    dialogs.Answer(mrYes, "Deseja excluir registro?");
+    Clica(e.b_exclui_item);
+    EXPECT_TRUE(e.Q_Item_Servico->IsEmpty());
+    EXPECT_FALSE(e.b_modifica_item->Enabled());
+    EXPECT_TRUE(e.DBEdit17->Enabled());
+    // without priced items the typed products total stands
+    EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 250);
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.item_nota_servico where sequencial_nota_saida = 90001"), "0");
+}
+
+// "&Boleto" opens the slip dialog on the current note alone, with its titles linked by note,
+// and prints them on the laser printer through the stand-alone notes' own slip query.
+TEST_F(NotaAvulsa, TheSlipsOfAStandAloneNotePrintFromItsList) {
+  db.Exec("select kovra_mat.\"pkg_nota_saida.gerar_titulo_nota_saida_avulsa\"(90001)");
+  // Bradesco's slips are approved for the demo's collection kind 22001
+  db.Exec("update kovra_fin.titulo_receber set codigo_banco = 237, id_especie_cobranca = 22001 where sequencial_nota_saida = 90001");
+  db.Exec("update kovra_fin.parametros set imprime_boleto_laser = 1 where codigo_empresa = 1");
+  db.Exec("update kovra_fin.banco set numero_boleto = 1000 where codigo_banco = 237");  // far from the range's end
+  QTemporaryDir impressora;
+  Posiciona(90001);
+  dialogs.OnModal("F_Nota_Faturada_Detalhe_Impressao", [&](TForm &f) {
+    auto &d = static_cast<TF_Nota_Faturada_Detalhe_Impressao &>(f);
+    EXPECT_EQ(Coluna(d.Q_Nota, "NOTA_SAIDA"), QStringList({"90001"}));
+    EXPECT_EQ(d.Q_Nota->FieldByName("CODIGO_BANCO")->AsString(), "237");
+    EXPECT_TRUE(d.B_ImpressaoLaser->Visible());
+    d.gbBoleto->SetNomeImpressora(impressora.path());
+    // the dot-matrix slips read the same title, linked by note
+    TQuery *matricial = d.Q_Impressao_Boleto_Avulsa;
+    matricial->SQL()->Add("and nota_saida.sequencial_nota_saida in (90001)");
+    matricial->ParamByName("numero_primeiro_boleto")->SetAsFloat(1);
+    matricial->ParamByName("banco")->SetAsFloat(0);
+    matricial->ParamByName("data_base")->SetAsDateTime(QDateTime::currentDateTime());
+    matricial->Open();
+    EXPECT_EQ(Coluna(matricial, "VALOR"), QStringList({"250"}));
+    d.CurrencyEdit1->SetValue(237);
+    d.CheckBox1Click(&d);
+    Grab(&d, "nota_avulsa_boleto");
+    Clica(d.B_ImpressaoLaser);
+    Clica(d.b_Sair);
+  });
+  Clica(lista->b_boleto);
+  EXPECT_EQ(QDir(impressora.path()).entryList({"*.pdf"}, QDir::Files).size(), 1);
+  EXPECT_FALSE(Committed("select numero_titulo_banco from kovra_fin.titulo_receber where sequencial_nota_saida = 90001").isEmpty());
+}
+
+// The service note of company 2 goes from "e&Doc" to the document manager's NFS-e tab, is sent
+// to the manager's stand-in and comes back authorised: the note is issued.
+TEST_F(NotaAvulsa, TheServiceNoteGoesThroughTheDocumentManager) {
+  FakeManagerEdoc manager;
+  db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_host = '127.0.0.1', edoc_porta = '%1', edoc_grupo = 'FRIGOVALE',"
+                  " edoc_usuario = 'demo', edoc_senha = 'demo', edoc_delimitador = '|' WHERE codigo_empresa = 2")
+              .arg(manager.Port()));
+  lista->combo_empresas->SetKeyValue(2);
+  Clica(lista->B_Localiza);
+  Posiciona(90008);
+  dialogs.OnModal("F_eDoc", [&](TForm &f) {
+    auto &edoc = static_cast<TF_eDoc &>(f);
+    EXPECT_TRUE(edoc.abaNFSeAtiva());
+    EXPECT_EQ(edoc.Q_NFSe->RecordCount(), 1);
+    dialogs.OnModal("F_eDocSetaChaveNFSe", [](TForm &c) { static_cast<TF_eDocSetaChaveNFSe &>(c).B_Cancela->Click(); });
+    edoc.enviarFacade();
+    f.SetModalResult(mrCancel);
+  });
+  Clica(lista->b_eDoc);
+  EXPECT_EQ(Committed("select n.situacao || ' ' || f.situacao from kovra_mat.nota_saida n join kovra_nfe.nota_fiscal f "
+                      "on f.id_nota_fiscal = n.id_nota_fiscal where n.sequencial_nota_saida = 90008"),
+            "I A");
+}
+
+// The item form lays out its pages by the order category: a service note shows the ISS page
+// with the kind fixed on "Serviço", a complement note the complement's own tax page.
+TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
+  lista->combo_empresas->SetKeyValue(2);
+  db.Exec("update kovra_mat.nota_saida set situacao = null where sequencial_nota_saida = 90008");
+  Clica(lista->B_Localiza);
+  Posiciona(90008);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      EXPECT_TRUE(it.TabSheetNFSE->TabVisible());
+      EXPECT_FALSE(it.tsImpostos->TabVisible());
+      EXPECT_FALSE(it.ZoruzoDBRadioGroup1->Enabled());
+      EXPECT_EQ(e.Q_Item_Servico->FieldByName("TIPO")->AsString(), "S");
+      EXPECT_EQ(it.lblCodigo->Caption(), "Serviço");
+      Grab(&it, "nota_avulsa_item_nfse");
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_modifica_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  lista->combo_empresas->SetKeyValue(1);
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 90005, finalidade_emissao = '2', id_nota_fiscal_referencia = "
+          "(select id_nota_fiscal from kovra_mat.nota_saida where sequencial_nota_saida = 90003) where sequencial_nota_saida = 90001");
+  Clica(lista->B_Localiza);
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      EXPECT_TRUE(it.TabSheetComplemento->TabVisible());
+      EXPECT_FALSE(it.tsImpostos->TabVisible());
+      EXPECT_TRUE(it.ZoruzoDBRadioGroup1->Enabled());
+      Grab(&it, "nota_avulsa_item_complemento");
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_modifica_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+}
+
+// A product under a fuel CFOP needs its material's ANP code and takes it with the note's
+// state of use; a warehouse needs the material's stock row there; a new item takes its
+// nature's DIEF operation.
+TEST_F(NotaAvulsa, FuelAndWarehouseChecksOfTheItemSave) {
+  db.Exec("update kovra_ven.produto set id_grupo_icms = 1 where codigo_produto = '9001'");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      i->FieldByName("CODIGO_PRODUTO")->SetAsString("9001");
+      it.DBEdit9Exit(it.DBEdit9);
+      it.old_produto = "9001";  // the code edit entered again
+      const std::pair<const char *, QVariant> campos[] = {{"CODIGO_NATUREZA_OPERACAO", 5656}, {"SITUACAO_TRIBUTARIA_IPI", "53"},
+                                                          {"SITUACAO_TRIBUTARIA_PIS", "07"}, {"QUANTIDADE", 100},
+                                                          {"VALOR_UNITARIO", 6.1}};
+      for (const auto &[campo, valor] : campos) i->FieldByName(campo)->SetValue(valor);
+      db.Exec("update kovra_mat.material set codigo_produto_anp = null where codigo_material = 201");
+      dialogs.Answer(mrOk, "o produto informado não possui um código ANP cadastrado");
+      Clica(it.B_Grava);
+      db.Exec("update kovra_mat.material set codigo_produto_anp = '820101034' where codigo_material = 201");
+      i->FieldByName("CODIGO_ALMOXARIFADO")->SetAsFloat(3);
+      dialogs.Answer(mrOk, "Almoxarifado não cadastrado para este material");
+      Clica(it.B_Grava);
+      db.Exec("insert into kovra_mat.estoque (codigo_material, codigo_almoxarifado) values (201, 3)");
+      // a nature inside the state gives a new item its DIEF operation without ST
+      db.Exec("update kovra_mat.natureza_operacao set tipo_natureza = 'DE', operacao_st_dief = '31', "
+              "operacao_st_dief_sem = '32' where codigo_natureza_operacao = 5656");
+      Clica(it.B_Grava);
+    });
+    Clica(e.b_add_item);
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select coalesce(codigo_produto_anp, '-') || ' ' || coalesce(uf_consumo, '-') || ' ' || valor_total || ' ' || "
+                      "coalesce(operacao_st_dief, '-') from kovra_mat.item_nota_servico "
+                      "where sequencial_nota_saida = 90001 and codigo_natureza_operacao = 5656"),
+            "820101034 GO 610.00 32");
+}
+
+// An asset-control category lists the item's assets: no more than its quantity, never one
+// written off; a warehouse of another company is not found; an unknown product is refused.
+TEST_F(NotaAvulsa, AssetsWarehouseAndProductChecksOfTheItemForm) {
+  db.Exec("update kovra_ven.categoria_pedido set controle_patrimonial = 1, operacao_controle_patrimonial = 'B' "
+          "where sequencial_categoria_pedido = 90001");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      EXPECT_TRUE(it.tsPatrimonio->TabVisible());
+      i->FieldByName("QUANTIDADE")->SetAsFloat(2);
+      for (int bem = 0; bem < 2; ++bem) {
+        dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &p) {
+          auto &pesquisa = static_cast<TF_PesquisaGlobal5 &>(p);
+          const QStringList oferecidos = Coluna(pesquisa.Query, "Código");
+          EXPECT_FALSE(oferecidos.contains("PAT-0003"));  // written off
+          EXPECT_EQ(oferecidos.contains("PAT-0001"), bem == 0);  // already linked
+          ASSERT_TRUE(pesquisa.Query->Locate("Código", QString("PAT-000%1").arg(bem + 1)));
+          pesquisa.B_OK->Click();
+        });
+        Clica(it.B_AdicionaAdiantamento);
+      }
+      EXPECT_EQ(it.Q_Bens->RecordCount(), 2);
+      dialogs.Answer(mrOk, "A quantidade de bens não pode ser maior que a quantidade total de itens!");
+      Clica(it.B_AdicionaAdiantamento);
+      i->FieldByName("QUANTIDADE")->SetAsFloat(1);
+      dialogs.Answer(mrOk, "A quantidade de bens não pode ser maior que a quantidade total de itens!");
+      Clica(it.B_Grava);
+      // the warehouse of company 2 is no warehouse of this note
+      i->FieldByName("QUANTIDADE")->SetAsFloat(2);
+      i->FieldByName("CODIGO_MATERIAL")->SetAsFloat(201);
+      i->FieldByName("CODIGO_ALMOXARIFADO")->SetAsFloat(91002);
+      dialogs.Answer(mrOk, "Almoxarifado não localizado ou inativo!");
+      Application->Invoke(it.edtAlmoxarifado, [&] { it.edtAlmoxarifadoExit(it.edtAlmoxarifado); });
+      EXPECT_TRUE(i->FieldByName("CODIGO_ALMOXARIFADO")->IsNull());
+      i->FieldByName("CODIGO_ALMOXARIFADO")->SetAsFloat(91001);
+      it.edtAlmoxarifadoExit(it.edtAlmoxarifado);
+      EXPECT_EQ(i->FieldByName("DESCRICAO_ALMOXARIFADO")->AsString(), "ALMOXARIFADO CENTRAL");
+      i->FieldByName("CODIGO_PRODUTO")->SetAsString("999999");
+      dialogs.Answer(mrOk, "Código de produto inexistente. Por favor informe um produto válido!");
+      EXPECT_FALSE(it.ValidaProdutoServico());
+      e.PageControl1->SetActivePage(e.TabSheet2);
+      it.PageControl1->SetActivePage(it.tsPatrimonio);
+      Grab(&it, "nota_avulsa_item_bens");
+      dialogs.Answer(mrNo, "Deseja gravar");
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_modifica_item);
+    dialogs.Answer(mrNo, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select string_agg(b.codigo_bem, ',' order by b.codigo_bem) from kovra_mat.item_nota_servico_bem a "
+                      "join kovra_fis.bem b using (id_bem) where a.sequencial_item_nota_servico = 90001"),
+            "PAT-0001,PAT-0002");
+}
+
+// "Calcular" works out the DIFAL of a sale to a non-contributor on a single base and the
+// item keeps it; a destination rate of 100 % is refused before anything is written.
+TEST_F(NotaAvulsa, TheDifalOfANonContributorIsStoredWithTheItem) {
+  db.Exec("update kovra_ven.entidade set nao_contribuinte_icms = 1 where id_entidade = "
+          "(select id_entidade from kovra_fin.cliente where codigo_cliente = 1002)");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      i->FieldByName("ICMS")->SetAsFloat(12);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
+      it.Valor_Total();
+      i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->SetAsFloat(100);
+      dialogs.Answer(mrOk, "A alíquota interna da UF de destino (100,00%) deve ser menor que 100%.");
+      Clica(it.btnCalculoDifal1);
+      EXPECT_EQ(i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsFloat(), 0);
+      i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->SetAsFloat(18);
+      i->FieldByName("PERCENTUAL_COMBATE_POBREZA")->SetAsFloat(2);
+      Clica(it.btnCalculoDifal1);
+      // 18 % of 250 less the 30.00 of ICMS, all of it to the destination; 2 % to the poverty fund
+      EXPECT_EQ(i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsString() + " " + i->FieldByName("VALOR_ICMS_INTER_UF_REM")->AsString() +
+                    " " + i->FieldByName("VALOR_COMBATE_POBREZA")->AsString() + " " + i->FieldByName("FORMA_CALCULO_DIFAL")->AsString(),
+                "15 0 5 U");
+      dialogs.Answer(mrNo, "Deseja recalcular o DIFAL?");
+      Clica(it.btnCalculoDifal1);
+      Grab(&it, "nota_avulsa_item_difal");
+      Clica(it.B_Grava);
+    });
+    Clica(e.b_modifica_item);
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select valor_icms_inter_uf_destino || ' ' || forma_calculo_difal from kovra_mat.item_nota_servico "
+                      "where sequencial_item_nota_servico = 90001"),
+            "15.00 U");
+}
+
+// A complement note names the note it corrects by number, species and series: without species
+// or series, or for a note that does not exist, the exit refuses; cleared, it drops the link.
+TEST_F(NotaAvulsa, TheReferencedNoteIsTypedByItsNumber) {
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 90005 where sequencial_nota_saida = 90002");
+  Clica(lista->B_Localiza);
+  Posiciona(90002);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    ASSERT_TRUE(e.PainelNotaReferencia->Visible());
+    TQuery *n = e.MainTable;
+    auto sai = [&](const QString &mensagem) {
+      if (!mensagem.isEmpty()) dialogs.Answer(mrOk, mensagem);
+      Application->Invoke(e.DBEdtNotaRef, [&] { e.DBEdtNotaRefExit(e.DBEdtNotaRef); });
+    };
+    n->FieldByName("NUMERO_NOTA_REFERENCIADA")->SetAsFloat(90003);
+    n->FieldByName("ESPECIE_REFERENCIADA")->Clear();
+    sai("A espécie da nota de referência deve ser informada.");
+    n->FieldByName("ESPECIE_REFERENCIADA")->SetAsString("NFe");
+    n->FieldByName("SERIE_REFERENCIADA")->Clear();
+    sai("A série da nota de referência deve ser informada.");
+    n->FieldByName("SERIE_REFERENCIADA")->SetAsString("9");
+    sai("Nota de Referência não encontrada!");
+    n->FieldByName("SERIE_REFERENCIADA")->SetAsString("1");
+    sai({});
+    const QString nfe = Committed("select id_nota_fiscal from kovra_mat.nota_saida where sequencial_nota_saida = 90003");
+    EXPECT_EQ(n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->AsString(), nfe);
+    EXPECT_FALSE(n->FieldByName("DATA_EMISSAO_REFERENCIADA")->IsNull());
+    n->FieldByName("NUMERO_NOTA_REFERENCIADA")->Clear();
+    sai({});
+    EXPECT_TRUE(n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->IsNull());
+    n->FieldByName("NUMERO_NOTA_REFERENCIADA")->SetAsFloat(90003);
+    sai({});
+    Grab(&e, "nota_avulsa_nota_referenciada");
+    Clica(e.B_Grava);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select id_nota_fiscal_referencia = (select id_nota_fiscal from kovra_mat.nota_saida where "
+                      "sequencial_nota_saida = 90003) from kovra_mat.nota_saida where sequencial_nota_saida = 90002"),
+            "t");
+}
+
 TEST_F(NotaAvulsa, TheFormVariableIsClearedWhenTheListGoes) {
   EXPECT_EQ(NotaAvulsaAberta(), lista);
   delete lista;
@@ -443,6 +953,40 @@ TEST(NumeracaoNotaAvulsa, ConcurrentSavesNeitherRepeatNorLoseANumber) {
             gravadas.load());
   EXPECT_EQ(db.Scalar("select ultimo_numero from kovra_mat.numeracao_nfe where codigo_empresa = 1 and serie = '1'").toDouble(),
             antes + gravadas.load());
+}
+
+}  // namespace
+
+namespace {
+
+// A station killed in the middle of its save leaves no note, and the number it held goes to
+// the next save, which waited for it.
+TEST(NumeracaoNotaAvulsa, ASessionKilledDuringASaveLeavesNoNoteAndTakesNoNumber) {
+  TestDatabase db;
+  const QString contador = "select ultimo_numero from kovra_mat.numeracao_nfe where codigo_empresa = 1 and serie = '1'";
+  const double antes = db.Scalar(contador).toDouble();
+  const char *insere = "insert into kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, serie, especie, origem, nota_saida) "
+                       "values (%1, 1, '1', 'NFe', 'M', kovra_mat.gerar_numero_nfe(1, 'NS', '1', 'NFe'))";
+  PGconn *morta = db.ConnectAs("faturista", "faturista");
+  PQclear(PQexec(morta, "begin"));
+  PQclear(PQexec(morta, QString(insere).arg(92001).toUtf8().constData()));
+  std::atomic<bool> gravou{false};
+  std::thread seguinte([&] {
+    PGconn *c = db.ConnectAs("faturista", "faturista");
+    PQclear(PQexec(c, ("begin; " + QString(insere).arg(92002) + "; commit;").toUtf8().constData()));
+    gravou = true;
+    PQfinish(c);
+  });
+  // the second save waits on the counter until the first one's session is gone
+  for (int i = 0; i < 100 && db.Scalar("select count(*) from pg_stat_activity where wait_event_type = 'Lock'").toInt() == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(gravou.load());
+  db.Exec(QString("select pg_terminate_backend(%1)").arg(PQbackendPID(morta)));
+  seguinte.join();
+  PQfinish(morta);
+  EXPECT_EQ(db.Scalar("select count(*) from kovra_mat.nota_saida where sequencial_nota_saida = 92001"), "0");
+  EXPECT_EQ(db.Scalar("select nota_saida from kovra_mat.nota_saida where sequencial_nota_saida = 92002").toDouble(), antes + 1);
+  EXPECT_EQ(db.Scalar(contador).toDouble(), antes + 1);
 }
 
 }  // namespace

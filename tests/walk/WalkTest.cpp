@@ -618,8 +618,9 @@ namespace {
 
 const QString Avulsa = "F_Nota_Avulsa", Detalhe = "F_Nota_Avulsa_Detalhe";
 
-// Vendas > Nota Avulsa: the clerk types a note for a customer, finds the item form not yet
-// installed, closes the demo's open note 90001 (one item) and sends it from "e&Doc".
+// Vendas > Nota Avulsa: the clerk types a note for a customer with a product on the item form,
+// closes the demo's open note 90001 (one item) and sends it from "e&Doc"; the branch's service
+// note 90008 goes through the document manager.
 TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
   Caminha([this](Clerk &c) {
     c.Step("nota-avulsa-lista");
@@ -637,15 +638,35 @@ TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
     const QString numero = c.Text(Detalhe, "DBEdit2");
     c.Grab();
 
-    c.Step("nota-avulsa-itens");
+    c.Step("nota-avulsa-item");
     c.Tab(Detalhe, "PageControl1", "Itens");
     c.Click(Detalhe, "b_add_item");
-    c.Answer("(TF_Nota_Avulsa_Detalhe_Item) ainda não está instalado", "OK");
     EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where origem = 'M' and nota_saida = " + numero +
                     " and codigo_cliente = 1002 and serie = '1'"),
               "1");
+    const QString Item = "F_Nota_Avulsa_Detalhe_Item";
+    c.Window(Item);
+    c.Type(Item, "DBEdit9", "1001");
+    EXPECT_EQ(c.Text(Item, "DBEdit15"), "5101");
+    EXPECT_EQ(c.Text(Item, "DBEdit25"), "000");
+    c.Type(Item, "DBEdit2", "2");
+    c.Type(Item, "DBEdit3", "20,5");
+    c.Type(Item, "DBEdit4", "14,5");
+    c.Type(Item, "DBEditCstIpi", "53");
+    c.Type(Item, "DBEditCstPis", "07");
+    EXPECT_EQ(c.Text(Item, "DBEdit5"), "297,25");
+    c.Grab();
+    c.Click(Item, "B_Grava");
+    c.Gone(Item);
+    c.SeeInGrid(Detalhe, "DBGrid1", "Descrição", "DIANTEIRO BOVINO RESFRIADO");
+    c.Grab();
     c.Click(Detalhe, "B_Sair");
+    c.Answer("Dados alterados. Deseja gravar o registro?", "Sim");
     c.Gone(Detalhe);
+    EXPECT_EQ(Banco("select n.valor_total || ' ' || i.valor_total || ' ' || i.valor_icms_nfe from kovra_mat.nota_saida n join "
+                    "kovra_mat.item_nota_servico i using (sequencial_nota_saida) where n.origem = 'M' and n.nota_saida = " +
+                    numero + " and n.serie = '1'"),
+              "297.25 297.25 35.67");
 
     c.Step("nota-avulsa-fecha-90001");
     c.ClickCell(Avulsa, "DBGrid1", "Documento", "90001", "Documento", true);
@@ -676,6 +697,24 @@ TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
                     "on n.id_nota_fiscal = nf.id_nota_fiscal where n.sequencial_nota_saida = 90001"),
               "44 A");
     c.Grab();
+
+    // the branch's service note goes to the document manager's NFS-e tab
+    c.Step("nota-avulsa-nfse-90008");
+    c.Choose(Avulsa, "combo_empresas", Filial);
+    c.Click(Avulsa, "B_Localiza");
+    c.ClickCell(Avulsa, "DBGrid1", "Documento", "1", "Documento");
+    c.Click(Avulsa, "b_eDoc");
+    const QString gerenciador = "F_eDoc";
+    c.Window(gerenciador);
+    c.Grab();
+    c.Click(gerenciador, "btnEnvia");
+    c.Window("F_eDocSetaChaveNFSe", 60000);
+    c.Click("F_eDocSetaChaveNFSe", "B_Cancela");
+    c.WaitFor([&] { return Banco("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = 90008") == "I"; },
+              "a nota de serviço 90008 autorizada", 60000);
+    c.Grab();
+    c.Close(gerenciador);
+    c.Gone(gerenciador);
   });
 }
 
