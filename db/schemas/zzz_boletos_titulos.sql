@@ -17,7 +17,9 @@ ALTER TABLE kovra_fin.parametros_cobranca
   ADD COLUMN IF NOT EXISTS codigo_cedente_daycoval       varchar(20),
   ADD COLUMN IF NOT EXISTS digito_cedente_daycoval       varchar(2);
 ALTER TABLE kovra_fin.agencia ADD COLUMN IF NOT EXISTS posto_agencia varchar(10);
-ALTER TABLE kovra_fin.especie_cobranca ADD COLUMN IF NOT EXISTS nao_emite_boleto_faturamento numeric(1) DEFAULT 0;
+ALTER TABLE kovra_fin.especie_cobranca
+  ADD COLUMN IF NOT EXISTS nao_emite_boleto_faturamento numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS id_convenio_plugboleto       numeric(10);  -- the species's agreement at the slip service
 ALTER TABLE kovra_fin.carteira ADD COLUMN IF NOT EXISTS dias_protesto numeric(3);
 ALTER TABLE kovra_fin.instrucao_cobranca ADD COLUMN IF NOT EXISTS tipo_modificacao varchar(1);  -- S subtracts
 -- Instructions a bank is not sent.

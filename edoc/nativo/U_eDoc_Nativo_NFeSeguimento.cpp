@@ -270,7 +270,7 @@ void TF_eDoc_Nativo::gerarBoletosNotasAutorizadas(TQuery *query, const QString &
       }
     }
   } catch (const EAbort &) {
-    throw;
+    // the slip form has shown why it stopped; the manager goes on
   } catch (const std::exception &E) {
     exibirLog(QString::fromUtf8(E.what()), clRed);
   }
