@@ -24,7 +24,7 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(TCo
   SetName("F_Titulo_Receber_Novo_Detalhe_Boleto");
   SetCaption(QString::fromUtf8("Impressão Boleto"));
   SetClientWidth(420);
-  SetClientHeight(250);
+  SetClientHeight(290);
   B_Visualiza->SetCaption("&Visualiza");
   B_Imprime->SetCaption("Im&prime");
   B_Envia->SetCaption("&Envia");
@@ -41,14 +41,13 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(TCo
   rdgValorDocumento->Items()->Add("Valor Original");
   rdgValorDocumento->Items()->Add("Valor Em Aberto");
   rdgValorDocumento->Items()->Add("Valor Atualizado");
-  rdgValorDocumento->SetBounds(136, 52, 268, 52);
-  rdgValorDocumento->SetColumns(3);
+  rdgValorDocumento->SetBounds(136, 52, 268, 84);
   rdgValorDocumento->OnClick = [this](TComponent *s) { rdgValorDocumentoClick(s); };
   lblJustificativa = CreateControl<TLabel>(this, this, "lblJustificativa");
   lblJustificativa->SetCaption("Justificativa");
-  lblJustificativa->SetBounds(16, 110, 100, 16);
+  lblJustificativa->SetBounds(16, 144, 100, 16);
   mmJustificativa = CreateControl<TMemo>(this, this, "mmJustificativa");
-  mmJustificativa->SetBounds(16, 128, 388, 106);
+  mmJustificativa->SetBounds(16, 162, 388, 112);
   qryParametrosFinanceiro = ConsultaNomeada(
       this, "qryParametrosFinanceiro",
       "SELECT NVL(P.ENVIAR_EMAIL_BOLETO, 0) ENVIAR_EMAIL_BOLETO FROM KOVRA_FIN.PARAMETROS P, KOVRA_FIN.TITULO_RECEBER T "
