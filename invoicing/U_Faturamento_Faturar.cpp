@@ -705,5 +705,11 @@ void TF_Faturamento::gerarBoletosRomaneio(bool SomenteLinhaDigitavel, double Rom
   F_eDocImpressaoBoleto = boletos.get();
   boletos->Faturamento = 1;
   boletos->Empresa = notas->FieldByName("CODIGO_EMPRESA")->AsFloat();
-  if (contasHomologadasBoleto()) boletos->GerenciarGeracaoBoleto(opVisualizar, false, SomenteLinhaDigitavel);
+  if (!contasHomologadasBoleto()) return;
+  try {
+    boletos->GerenciarGeracaoBoleto(opVisualizar, false, SomenteLinhaDigitavel);
+  } catch (const EAbort &) {
+    // The slip form has shown why it stopped; the load list is invoiced all the same and
+    // its slips can be made from the titles.
+  }
 }
