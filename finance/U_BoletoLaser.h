@@ -11,7 +11,10 @@
 #include "gbBoleto.h"
 
 // The slip query, the design text each form keeps and reloads before a print.
-extern const char *const SqlImpressaoBoletoLaser;
+extern const QString SqlImpressaoBoletoLaser;
+// The joins of a title (TR, its species E, bank B) to its payer, company, accounts, wallet
+// and the payer's instruction, which the slip queries share.
+extern const char *const SqlJuncoesBoleto;
 // The form's supporting queries, created on the form with their design texts
 // (Chamado: the work ticket the form's statements are marked with).
 TQuery *CriaQueryDadosCedente(TComponent *Owner, const QString &Chamado);
