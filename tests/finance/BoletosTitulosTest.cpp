@@ -226,3 +226,51 @@ TEST_F(BoletosTitulosTest, MergeOfNoSlips) {
 }
 
 }  // namespace
+
+namespace {
+
+// A manager on screen, as the slip form sees it.
+class GerenciadorNaTela : public TGerenciadorBoleto {
+public:
+  QStringList log;
+  bool Exibindo() const override { return true; }
+  bool AbaNFeVisivel() const override { return false; }
+  bool AbaNFSeVisivel() const override { return false; }
+  void exibirLog(const QString &Texto, TColor) override { log << Texto; }
+};
+
+TEST_F(BoletosTitulosTest, SlipEmailsGoToTheQueueWithThePdfOrNameWhatIsMissing) {
+  db.Exec("insert into kovra.processo_notificacao values (36500, 'BOLETOS', 'cobranca@valedorioverde.example')");
+  db.Exec("insert into kovra.auto_texto values (36500, 36500, 'Boleto <CLIENTE_RAZAO_SOCIAL>', "
+          "'Segue o boleto com vencimento em <TITULO_DATA_VENCIMENTO>: <LISTA_ANEXO>')");
+  db.Exec("update kovra_fin.parametros set enviar_email_boleto = 1, id_auto_texto = 36500 where codigo_empresa = 1");
+  Chaves(10, {22003});
+  ASSERT_TRUE(f->GerarBoleto("M", "N", 0, QDateTime(QDate::currentDate(), QTime()), "", true, true, false));
+  const QString daFila = " from kovra.notificacao n where n.tabela = 'KOVRA_FIN.TITULO_RECEBER'";
+  EXPECT_EQ(Visto("select destinatario || '|' || assunto || '|' || tabela || '|' || chave" + daFila),
+            "contasapagar@atacadaoco.example;tesouraria@atacadaoco.example|Boleto ATACADAO CENTRO OESTE "
+            "LTDA|KOVRA_FIN.TITULO_RECEBER|22003");
+  EXPECT_EQ(Visto("select substr(encode(a.anexo, 'escape'), 1, 5) || ' ' || (a.nome_arquivo = b.nome_arquivo) from "
+                  "kovra.notificacao n join kovra.notificacao_anexo a on a.id_notificacao = n.id_notificacao join "
+                  "kovra_fin.titulo_receber_boleto b on b.sequencial_titulo_receber = 22003 where n.tabela = "
+                  "'KOVRA_FIN.TITULO_RECEBER'"),
+            "%PDF- t");
+  // a customer without a financial address: one line in the manager's log, then silence; the
+  // slips stay stored
+  db.Exec("delete from kovra_ven.entidade_email where id_entidade = (select id_entidade from kovra_fin.cliente where "
+          "codigo_cliente = 1001)");
+  GerenciadorNaTela gerenciador;
+  GerenciadorBoletoDocumentos = &gerenciador;
+  Avisos(2);
+  Chaves(10, {22001, 22002});
+  EXPECT_TRUE(f->GerarBoleto("M", "N", 0, QDateTime(QDate::currentDate(), QTime()), "", true, true, false));
+  EXPECT_EQ(Boletos(22001) + Boletos(22002), 2);
+  GerenciadorBoletoDocumentos = nullptr;
+  ASSERT_EQ(gerenciador.log.size(), 1);
+  EXPECT_TRUE(gerenciador.log[0].startsWith("É necessário informar o email do destinatário(Grupo Financeiro dos emails "
+                                            "da Entidade) para a NFe "))
+      << gerenciador.log[0].toStdString();
+  EXPECT_EQ(Visto("select count(*)" + daFila), "1");
+}
+
+}  // namespace
