@@ -5,6 +5,11 @@
 
 #include <memory>
 
+#include <IniFiles.h>
+#include <Workstation.h>
+
+#include <QDir>
+
 #include "Febraban.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
@@ -746,6 +751,143 @@ void CompoeBoletoFormulario(TBoletoLaser &b, const QString &NossoNumero, const Q
   } else {
     for (int i = 0; i < 8; ++i) Composto.Linhas << gb->Instrucoes().value(i).left(70);
   }
+}
+
+void ImprimeBoletoCobreBemX(TBoletoLaser &b, std::unique_ptr<TCobreBemXContaCorrente> &CobreBemX, QString &CaminhoExe,
+                            const QString &NumeroBoletoTitulo, double SequencialConta, bool SoVerifica,
+                            const std::function<void(const QString &)> &Falha) {
+  TQuery *q = b.Q_Impressao_Boleto_Laser;
+  auto campo = [q](const char *nome) { return q->FieldByName(nome)->AsString(); };
+  CobreBemX = CreateOleObject("CobreBemX.ContaCorrente");
+  TCobreBemXContaCorrente &cbx = *CobreBemX;
+  cbx.SetNomeImpressora(b.gbBoleto->NomeImpressora());
+
+  TQuery *fin = b.Q_ParametrosFinanceiro;
+  if (fin->IsEmpty() || fin->FieldByName("CAMINHO_IMAGENS_COBREBEMX")->IsNull())
+    Falha(b.Formulario ? QString::fromUtf8("É necessário informar o caminho das imagens nos Parâmetros Financeiro!")
+                       : QString::fromUtf8("É necessário informar o caminho das imagens nos Parâmetros Financeiro! "));
+  TQuery *Q_AgenciaBoleto = b.Q_AgenciaBoleto;
+  Q_AgenciaBoleto->Close();
+  Q_AgenciaBoleto->ParamByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsFloat(q->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->AsFloat());
+  Q_AgenciaBoleto->ParamByName("SEQ_CONTA_CORRESPONDENTE")->SetValue(q->FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value());
+  Q_AgenciaBoleto->Open();
+  QString agencia = Q_AgenciaBoleto->FieldByName("CODIGO_AGENCIA_DEFAULT")->AsString();
+  const QString digitoAgencia = Q_AgenciaBoleto->FieldByName("DIGITO_AGENCIA_DEFAULT")->AsString();
+  if (!digitoAgencia.trimmed().isEmpty()) agencia += "-" + digitoAgencia;
+  cbx.Set("CodigoAgencia", agencia);
+  cbx.Set("NumeroContaCorrente", campo("conta_corrente_default") + "-" + campo("digito_conta_corrente_default"));
+  cbx.Set("CodigoCedente", campo("CODIGO_CEDENTE_FORMATADO").trimmed());
+  cbx.Set("InicioNossoNumero", "1");
+  cbx.Set("FimNossoNumero", "4");
+  cbx.Set("ProximoNossoNumero", "2");
+
+  // the e-mail defaults; the slips are not mailed from here
+  const QString ini = QDir(ProgramFolder()).filePath("kovra.ini");
+  TIniFile config(ini);
+  TOleObject &email = cbx.Obj("PadroesBoleto").Obj("PadroesBoletoEmail");
+  TOleObject &smtp = email.Obj("SMTP");
+  smtp.Set("Servidor", config.ReadString("CobreBemX", "Servidor", "localhost"));
+  smtp.Set("Porta", config.ReadInteger("CobreBemX", "Porta", 25));
+  smtp.Set("Usuario", config.ReadString("CobreBemX", "Usuario", ""));
+  smtp.Set("Senha", config.ReadString("CobreBemX", "Senha", ""));
+  email.Set("URLImagensCodigoBarras", "https://www.cobrebem.com/imagenscbe/");
+  email.Set("URLLogotipo", "https://www.cobrebem.com/banners/BannerCBE.gif");
+  TOleObject &padroesEmail = email.Obj("PadroesEmail");
+  padroesEmail.Set("Assunto", QString::fromUtf8("Boleto de Cobrança"));
+  padroesEmail.Obj("EmailFrom").Set("Endereco", campo("EMAIL_FINANCEIRO"));
+  padroesEmail.Obj("EmailFrom").Set("Nome", campo("NOME_EMPRESA"));
+  padroesEmail.Set("FormaEnvio", 0);
+
+  TOleObject &impresso = cbx.Obj("PadroesBoleto").Obj("PadroesBoletoImpresso");
+  CaminhoExe = fin->FieldByName("CAMINHO_IMAGENS_COBREBEMX")->AsString();
+  if (!CaminhoExe.endsWith("\\")) CaminhoExe += "\\";
+  impresso.Set("CaminhoImagensCodigoBarras", CaminhoExe);
+  CaminhoExe += "BannerCBX.gif";
+  impresso.Set("ArquivoLogotipo", CaminhoExe);
+  impresso.Set("MargemSuperior", 3);
+
+  TOleObject &documentos = cbx.Obj("DocumentosCobranca");
+  documentos.Clear();
+  TQuery html;
+  html.SetDatabaseName("Data_Base");
+  html.SQL()->SetText(
+      "SELECT B.HTML_BOLETO_COBREBEMX             \r\n  FROM KOVRA_FIN.BANCO B                   \r\n WHERE "
+      "B.CODIGO_BANCO = :BANCO             \r\n   AND B.HTML_BOLETO_COBREBEMX IS NOT NULL ");
+  html.ParamByName("BANCO")->SetAsFloat(q->FieldByName("CODIGO_BANCO")->AsFloat());
+  html.Open();
+  const QString recibo = html.IsEmpty() ? QString() : html.FieldByName("HTML_BOLETO_COBREBEMX")->AsString();
+  if (!recibo.isEmpty()) {
+    impresso.Set("LayoutBoleto", "PadraoReciboPersonalizado");
+    impresso.Set("HTMLReciboPersonalizado", recibo);
+  } else {
+    impresso.Set("LayoutBoleto", "CarnetReciboTopo");
+  }
+
+  TOleObject &doc = documentos.Add();
+  doc.Set("NumeroDocumento",
+          b.Formulario ? RemoveCaracteresNomeArquivo(campo("numero_documento")) : campo("numero_documento"));
+  doc.Set("NomeSacado", campo("nome_cliente"));
+  doc.Set(campo("tipo_inscricao") != "F" ? "CNPJSacado" : "CPFSacado", campo("cnpj_cliente"));
+  doc.Set("EnderecoSacado", campo("endereco"));
+  doc.Set("BairroSacado", campo("bairro"));
+  doc.Set("CidadeSacado", campo("cidade"));
+  doc.Set("EstadoSacado", campo("uf"));
+  doc.Set("CepSacado", campo("cep"));
+  const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+  doc.Set("DataDocumento", hoje);
+  if (!q->FieldByName("data_vencimento")->IsNull())
+    doc.Set("DataVencimento", q->FieldByName("data_vencimento")->AsDateTime().date().toString("dd/MM/yyyy"));
+  doc.Set("DataProcessamento", hoje);
+  doc.Set("ValorDocumento", q->FieldByName("valor")->AsFloat());
+  // The daily interest is an amount or a percentage, never both: the percentage
+  // is written once, from the title's own rate.
+  if (b.Calculo_Mora != "METODO_C") doc.Set("ValorJurosDiaAtraso", q->FieldByName("MORA_DIARIA")->AsFloat());
+  else doc.Set("PercentualJurosDiaAtraso", q->FieldByName("MORA_DIARIA")->AsFloat());
+  if (b.Calculo_Multa != "METODO_A") doc.Set("valorMultaAtraso", q->FieldByName("Multa")->AsFloat());
+  else doc.Set("PercentualMultaAtraso", q->FieldByName("Multa")->AsFloat());
+  const bool desconta =
+      !b.Q_Parametros->IsEmpty() && b.Q_Parametros->FieldByName("DESCONTO_ABATIMENTO_BOLETO")->AsInteger() == 1;
+  doc.Set("ValorDesconto", desconta ? q->FieldByName("desconto_abatimento")->AsFloat() : 0.0);
+  doc.Set("ValorOutrosAcrescimos", 0.0);
+  doc.Obj("PadroesBoleto").Set("Demonstrativo", "");
+
+  const QVariant correspondente = q->FieldByName("BANCO_CORRESPONDENTE")->Value();
+  const double banco = correspondente.isNull() ? q->FieldByName("CODIGO_BANCO")->AsFloat() : correspondente.toDouble();
+  QVariant observacao;
+  if (b.Formulario) {
+    // the slip form's observation with its placeholders of the original value
+    TQuery *obs = b.Q_Observacao_Banco;
+    Reabre(obs, {{"BANCO", banco}, {"SEQUENCIAL_CONTA_CORRENTE", SequencialConta}});
+    bool abatimento = false, protesto = false;
+    if (!obs->IsEmpty() && !obs->FieldByName("OBSERVACAO_BOLETO")->IsNull())
+      observacao = SubstituiMarcadoresFormulario(Campo(obs, "OBSERVACAO_BOLETO"), q,
+                                                 obs->FieldByName("GERAR_OBS_PADRAO_VARIAVEIS")->AsInteger() == 1, 0,
+                                                 abatimento, protesto);
+  } else {
+    observacao = ObservacaoBanco(b.Q_Observacao_Banco, banco, SequencialConta, q, b.Chamado);
+  }
+  doc.Obj("PadroesBoleto").Set("InstrucoesCaixa", observacao.isNull() ? QString() : observacao.toString());
+
+  TOleObject &endereco = doc.Obj("EnderecosEmailSacado").Add();
+  endereco.Set("Nome", doc.Get("NomeSacado"));
+  endereco.Set("Endereco", "");
+  TOleObject &controle = doc.Obj("ControleProcessamentoDocumento");
+  controle.Set("Imprime", 0);
+  controle.Set("EnviaEmail", 0);
+  controle.Set("GravaRemessa", 0);
+
+  if (SoVerifica) {
+    cbx.ValidaDocumentos();
+    return;
+  }
+  doc.Set("NossoNumero", NumeroBoletoTitulo);
+  if (!NumeroBoletoTitulo.isEmpty() && NumeroBoletoTitulo.size() < cbx.Get("MascaraNossoNumero").toInt() + 1)
+    doc.Set("CalculaDacNossoNumero", true);
+  bool numero = false;
+  const double valorNumero = NumeroBoletoTitulo.toDouble(&numero);
+  if (NumeroBoletoTitulo.isEmpty() || !numero || valorNumero == 0)
+    Falha(QString::fromUtf8("Nosso Número em branco ou Inválido (") + NumeroBoletoTitulo + ")");
+  cbx.Call("ImprimeBoletosSemPreview");
 }
 
 namespace {

@@ -6,7 +6,9 @@
 #include <DBTables.h>
 
 #include <functional>
+#include <memory>
 
+#include "CobreBemX.h"
 #include "Febraban.h"
 #include "gbBoleto.h"
 
@@ -49,6 +51,7 @@ struct TBoletoLaser {
   // The slip form's rules (its title query, the value option of its run).
   bool Formulario = false;
   int OpcaoValor = 0;
+  QString Calculo_Multa;
 };
 
 // What the slip form stores of a composed slip, and what its homologation
@@ -64,6 +67,12 @@ struct TBoletoComposto {
 // its bank number; throws EBoletoError for a field the bank refuses.
 void CompoeBoletoFormulario(TBoletoLaser &b, const QString &NossoNumero, const QString &BancoCorrespondente,
                             double SequencialConta, TBoletoComposto &Composto);
+// The current row's slip printed through the CobreBemX component, or only checked
+// (SoVerifica) before any title draws its number; the object stays in CobreBemX and
+// the image folder in CaminhoExe. Falha reports a refusal and does not return.
+void ImprimeBoletoCobreBemX(TBoletoLaser &b, std::unique_ptr<TCobreBemXContaCorrente> &CobreBemX, QString &CaminhoExe,
+                            const QString &NumeroBoletoTitulo, double SequencialConta, bool SoVerifica,
+                            const std::function<void(const QString &)> &Falha);
 // Gives the title its bank number, in the session's open transaction.
 void NumeraTitulo(double Titulo);
 // "O boleto do título 22001-1 não pode ser impresso: <field> "<value>" <rule>.\n<consequence>"

@@ -288,6 +288,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
   b.gbBoleto = gbBoleto;
   b.Metodo_Faturamento = Metodo_Faturamento;
   b.Calculo_Mora = Calculo_Mora;
+  b.Calculo_Multa = Calculo_Multa;
 
   for (; !q->Eof(); q->Next()) {
     const double titulo = q->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
@@ -336,6 +337,13 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
         MessageDlg(QString::fromUtf8("O título %1 ficou sem nosso-número: o boleto dele não foi gerado.").arg(numeroTitulo),
                    mtError, {mbOK});
         continue;
+      }
+      if (q->FieldByName("UTILIZA_COBREBEMX")->AsInteger() == 1) {
+        // The component prints this title's slip itself; the run ends there, nothing stored.
+        if (q->FieldByName("CODIGO_BANCO")->AsInteger() == 104) NumeroBoletoTitulo = NumeroBoletoTitulo.mid(1);
+        ImprimeBoletoCobreBemX(b, CobreBemX, CaminhoExe, NumeroBoletoTitulo, contaNN, false,
+                               [this](const QString &Mensagem) { Falha(Mensagem); });
+        Abort();
       }
       TBoletoComposto composto;
       try {

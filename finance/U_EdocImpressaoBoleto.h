@@ -13,8 +13,10 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <memory>
 
 class TgbTitulo;
+class TCobreBemXContaCorrente;
 
 enum TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
 
@@ -75,6 +77,9 @@ class TF_eDocImpressaoBoleto : public TForm {
   int FEnviaBoletoApenasSeNaoExistir = 0;
   QString Metodo_Faturamento, Calculo_Mora, Calculo_Multa;
   QString NumeroBoletoTitulo;
+  // The COM print of an account marked for CobreBemX: its object and image folder.
+  std::unique_ptr<TCobreBemXContaCorrente> CobreBemX;
+  QString CaminhoExe;
   QString V_DadosAgenciaBoleto, V_PostoAgencia, V_ObservacaoBoleto;
 
   // Fails by the form's rule: raised while the titles list runs its batch,

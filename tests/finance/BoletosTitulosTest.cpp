@@ -4,6 +4,7 @@
 #include "TelaFixture.h"
 #include "U_EdocImpressaoBoleto.h"
 #include "U_MensagemNossoNumero.h"
+#include "gbBoleto.h"
 
 #include <Shell.h>
 
@@ -271,6 +272,38 @@ TEST_F(BoletosTitulosTest, SlipEmailsGoToTheQueueWithThePdfOrNameWhatIsMissing) 
                                             "da Entidade) para a NFe "))
       << gerenciador.log[0].toStdString();
   EXPECT_EQ(Visto("select count(*)" + daFila), "1");
+}
+
+}  // namespace
+
+namespace {
+
+// An account marked for CobreBemX: its title's slip goes to the component, without the
+// first digit of Caixa's number, and the run stops there with nothing stored.
+TEST_F(BoletosTitulosTest, CobreBemXPrintsOneSlipAndEndsTheRun) {
+  QTemporaryDir contas;
+  QFile arquivo(contas.filePath("cobrebemx.ini"));
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  arquivo.write("[1234560]\nBeneficiario=FRIGORIFICO VALE DO RIO VERDE LTDA\nBanco=104\nCarteira=RG\n"
+                "CNPJBeneficiario=11222333000181\nEnderecoBeneficiario=RODOVIA BR 060, KM 388 - 75900-000 RIO VERDE/GO\n"
+                "TamanhoNossoNumero=17\nCodigoBeneficiario=123456\n");
+  arquivo.close();
+  qputenv("KOVRA_COBREBEMX_FILE", arquivo.fileName().toUtf8());
+  db.Exec("update kovra_fin.titulo_receber set codigo_banco = 104, sequencial_conta_corrente = 22002, "
+          "id_especie_cobranca = 22002 where sequencial_titulo_receber in (22002, 22003)");
+  db.Exec("update kovra_fin.conta_corrente set codigo_cedente = '123456', digito_cedente = '0' where "
+          "sequencial_conta_corrente = 22002");
+  f->gbBoleto->SetNomeImpressora(temp.path());
+  Chaves(10, {22002, 22003});
+  EXPECT_THROW(f->GerarBoleto("M", "I", 0, QDateTime(QDate::currentDate(), QTime()), "", true, false, false), EAbort);
+  qunsetenv("KOVRA_COBREBEMX_FILE");
+  EXPECT_EQ(Boletos(22002) + Boletos(22003), 0);
+  EXPECT_EQ(Visto("select coalesce(numero_titulo_banco, '') from kovra_fin.titulo_receber where "
+                  "sequencial_titulo_receber = 22003"),
+            "");
+  EXPECT_TRUE(impressos.isEmpty() && abertos.isEmpty());
+  EXPECT_EQ(QDir(temp.path()).entryList({"*.pdf"}, QDir::Files).size(), 1);  // the component's one page
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
 }  // namespace
