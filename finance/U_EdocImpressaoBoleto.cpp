@@ -189,7 +189,7 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto(TComponent *AOwner) : TForm(AOwne
   Q_AgenciaBoleto = CriaQueryAgenciaBoleto(this);
   Q_Observacao_Banco = CriaQueryObservacaoBancoBoleto(this);
   gbBoleto = CriaBoleto(this);
-  Q_Duplicata = nullptr;
+  CriaRelatorioDuplicata();
   Metodo_Faturamento = RetornaConfiguracao("calculo_faturamento").toString();
   Calculo_Mora = RetornaConfiguracao("calculo_mora").toString();
   Calculo_Multa = RetornaConfiguracao("calculo_multa").toString();

@@ -16,6 +16,7 @@
 #include <memory>
 
 class TgbTitulo;
+class TCustomReport;
 class TCobreBemXContaCorrente;
 
 enum TOperacaoBoleto { opEnviar, opReenviar, opVisualizar };
@@ -52,6 +53,8 @@ class TF_eDocImpressaoBoleto : public TForm {
 
   TQuery *Q_Impressao_Boleto_Laser, *Q_ParametrosFinanceiro, *Q_Parametros, *Q_DadosCedente, *Q_AgenciaBoleto,
       *Q_Observacao_Banco, *Q_Duplicata;
+  // The standard trade-bill report over Q_Duplicata (notes of key list 8).
+  TCustomReport *ppRpDuplicata;
   TgbTitulo *gbBoleto;
 
   bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
@@ -90,7 +93,11 @@ class TF_eDocImpressaoBoleto : public TForm {
                          const QString &LocalPagamento, const QStringList &Linhas, const QString &LinhaDigitavel,
                          const QString &Justificativa, double Titulo);
   bool ExisteBoletoTitulo(double Titulo);
+  void CriaRelatorioDuplicata();
   TGerenciadorBoleto *GerenciadorExibido() const;
 };
 
 extern TF_eDocImpressaoBoleto *F_eDocImpressaoBoleto;
+
+// The standard trade bills of the notes of key list 8 in the report preview (none without bills).
+void ImprimeDuplicatasPadrao();

@@ -244,8 +244,7 @@ void TF_eDoc::imprimirDuplicatas() {
   const QString layout = RetornaConfiguracao("imprime_duplicata").toString().trimmed().toUpper();
   if (layout.isEmpty()) return;
   if (layout == "PADRAO") {
-    exibirLog("A impressão das duplicatas pelo formulário de boletos (TF_eDocImpressaoBoleto) ainda não está disponível",
-              clRed);
+    ImprimeDuplicatasPadrao();
     return;
   }
   if (!LayoutDuplicataAceito(layout))

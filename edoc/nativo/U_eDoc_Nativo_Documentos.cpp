@@ -103,8 +103,9 @@ void TF_eDoc_Nativo::btnDocumentosClick(TComponent *) {
 
   if (duplicatas) {
     const QString layout = RetornaConfiguracao("imprime_duplicata").toString().toUpper();
-    if (layout == "PADRAO") naoDisponivel("A impressão de duplicatas pelo formulário de boletos (F_eDocImpressaoBoleto)");
-    if (!layout.isEmpty()) {
+    if (layout == "PADRAO") {
+      ImprimeDuplicatasPadrao();
+    } else if (!layout.isEmpty()) {
       const QString procedimento = ProcedimentoDuplicata(layout);
       if (procedimento.isEmpty())
         RecusaEdoc("Layout de Duplicata (" + layout +

@@ -6,6 +6,8 @@
 #include "U_MensagemNossoNumero.h"
 #include "gbBoleto.h"
 
+#include <Report.h>
+
 #include <Shell.h>
 
 #include <QProcess>
@@ -304,6 +306,28 @@ TEST_F(BoletosTitulosTest, CobreBemXPrintsOneSlipAndEndsTheRun) {
   EXPECT_TRUE(impressos.isEmpty() && abertos.isEmpty());
   EXPECT_EQ(QDir(temp.path()).entryList({"*.pdf"}, QDir::Files).size(), 1);  // the component's one page
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The standard trade bills of note 22001: a page per bill, each bill twice.
+TEST_F(BoletosTitulosTest, StandardTradeBillsOfTheNotesOfKeyList8) {
+  Chaves(8, {22001});
+  f->Q_Duplicata->Close();
+  f->Q_Duplicata->Open();
+  EXPECT_EQ(Coluna(f->Q_Duplicata, "NUMERO_DUPLICATA"), QStringList({"22001-1", "22001-2"}));
+  const QString pdf = temp.filePath("duplicatas.pdf");
+  f->ppRpDuplicata->ExportToPdf(pdf);
+  EXPECT_TRUE(Executa("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+2")));
+  const QString texto = Executa("pdftotext", {"-f", "1", "-l", "1", pdf, "-"});
+  for (const char *esperado : {"1ª Via", "2ª Via", "DUPLICATA", "22001-1", "2.425,00", "Reconheço (cemos)",
+                               "Assinatura do Sacado", "**dois mil"})
+    EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado), Qt::CaseInsensitive)) << esperado << texto.toStdString();
+  Executa("pdftoppm", {"-r", "60", "-png", "-singlefile", "-f", "1", "-l", "1", pdf,
+                       QString(KOVRA_BUILD_BIN_DIR) + "/../screens/duplicata_padrao"});
+  f->Q_Duplicata->Close();
 }
 
 }  // namespace
