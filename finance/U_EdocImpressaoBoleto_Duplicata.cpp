@@ -3,6 +3,7 @@
 #include <ReportComponents.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "U_EdocImpressaoBoleto.h"
@@ -96,18 +97,16 @@ void TF_eDocImpressaoBoleto::CriaRelatorioDuplicata() {
     texto(QString::fromUtf8("DATA DE EMISSÃO:"), 2, y + 21, 30, 8, true);
     campo("DATA_EMISSAO", 34, y + 21, 25);
     // invoice, bill, due date
-    caixa(2, y + 27, 60, 16);
-    texto("F A T U R A", 4, y + 28, 56, 8, true);
-    texto("Valor", 4, y + 33, 20);
-    campo("VALOR_FATURA", 24, y + 33, 36, ",0.00");
-    texto(QString::fromUtf8("Número"), 4, y + 38, 20);
-    campo("NUMERO_FATURA", 24, y + 38, 36);
-    caixa(64, y + 27, 60, 16);
-    texto("D U P L I C A T A", 66, y + 28, 56, 8, true);
-    texto("Valor", 66, y + 33, 20);
-    campo("VALOR_DUPLICATA", 86, y + 33, 36, ",0.00");
-    texto(QString::fromUtf8("N° Ordem"), 66, y + 38, 20);
-    campo("NUMERO_DUPLICATA", 86, y + 38, 36);
+    for (const auto &[x, titulo, valor, rotulo, numero] :
+         {std::tuple{2.0, "F A T U R A", "VALOR_FATURA", "Número", "NUMERO_FATURA"},
+          std::tuple{64.0, "D U P L I C A T A", "VALOR_DUPLICATA", "N° Ordem", "NUMERO_DUPLICATA"}}) {
+      caixa(x, y + 27, 60, 16);
+      texto(titulo, x + 2, y + 28, 56, 8, true);
+      texto("Valor", x + 2, y + 33, 20);
+      campo(valor, x + 22, y + 33, 36, ",0.00");
+      texto(QString::fromUtf8(rotulo), x + 2, y + 38, 20);
+      campo(numero, x + 22, y + 38, 36);
+    }
     caixa(126, y + 27, 34, 16);
     texto("VENCIMENTO", 128, y + 28, 30, 8, true);
     campo("DATA_VENCIMENTO", 128, y + 35, 30);

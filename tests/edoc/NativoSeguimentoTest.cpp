@@ -677,7 +677,7 @@ void Clica(TButton *botao) {
 }  // namespace
 
 // The trade bills of a note whose collection species is 'CA', by the configured layout:
-// "PADRAO" stops where the slip form is missing; an accepted name that the module does not
+// "PADRAO" is the slip form's report (the note has no bill: nothing to preview); an accepted name that the module does not
 // export gives its error and the run goes on; any other name is refused. A company on the
 // slip service runs only that integration.
 TEST_F(NativoSeguimento, DocumentsFollowTheRemittanceKindAndTheTradeBillLayout) {
@@ -685,11 +685,10 @@ TEST_F(NativoSeguimento, DocumentsFollowTheRemittanceKindAndTheTradeBillLayout) 
   db.Exec("INSERT INTO kovra_fin.especie_cobranca VALUES (25001, 'DUPLICATA', 'CA', 1)");
   db.Exec("UPDATE kovra_ven.pedido SET id_especie_cobranca = 25001 WHERE sequencial_pedido = 5001");
   MarcaNoRomaneio({nota});
-  const QString falta = "ainda não está disponível no Gerenciador e-Doc.";
   // The run ends previewing the report of load list 2500.
   const QString relatorio = "F_Preview";
   const std::vector<std::pair<QString, QStringList>> casos{
-      {"padrao", {"Atenção! A impressão de duplicatas pelo formulário de boletos (F_eDocImpressaoBoleto) " + falta}},
+      {"padrao", {relatorio}},
       {"EX_EDOC_IMPRESSAO_DUPLICATA_ROSCALIA",
        {"Não foi possível executar a impressão da(s) duplicata(s)!",
         relatorio}},

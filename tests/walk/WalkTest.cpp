@@ -169,6 +169,8 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     c.WaitFor([&] { return !c.Showing().isEmpty() || Banco(situacao) == "A"; }, "a nota do romaneio 2012 autorizada",
               60000);
     EXPECT_EQ(Banco(situacao), "A");
+    // the authorised note goes to the slip form, which finds no slip title of it
+    c.Answer("Não há boletos a serem impressos!", "OK");
     c.SeeInGrid(edoc, notas, "Romaneio", "2012");
 
     c.Step("edoc-2012-preview");
