@@ -10,6 +10,8 @@
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_Titulo_Receber_Novo_Detalhe.h"
+#include "U_EdocImpressaoBoleto.h"
+#include "U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "U_Titulo_Receber_Novo_SQL.h"
 
 #include <QFile>
@@ -635,8 +637,9 @@ int TF_Titulo_Receber_Novo::QuantidadeBoletosNovos() {
   return n;
 }
 
-// The slips are made by the slip form, which is not installed yet: the clerk learns so
-// after choosing and confirming, and nothing is changed.
+// The selected titles' slips: new ones for the titles without, through the
+// editor's slip tab in batch mode; the stored ones viewed or printed. A title
+// that fails becomes an inconsistency and the batch goes on.
 void TF_Titulo_Receber_Novo::b_BoletoClick(TComponent *) {
   const int n = QuantidadeMarcados();
   if (n < 1) {
@@ -647,7 +650,62 @@ void TF_Titulo_Receber_Novo::b_BoletoClick(TComponent *) {
   if (MessageDlg("Confirma a geração do" + s + " boleto" + s + " do" + s + " Título" + s + " selecionado" + s + "?",
                  mtConfirmation, {mbYes, mbNo}) != mrYes)
     return;
-  ParaSemSubsistema("o formulário de boletos dos títulos a receber (TF_eDocImpressaoBoleto)");
+  TQuery *q = Q_Titulo_Receber;
+  TF_Titulo_Receber_Novo_Detalhe *d = detalhe;
+  q->DisableControls();
+  struct TFim {
+    TF_Titulo_Receber_Novo *lista;
+    ~TFim() {
+      lista->Detalhe()->ImpressaoBoletoPelaTelaTituloReceber = false;
+      ReabreDataSet(lista->Q_Titulo_Receber);
+      lista->Q_Titulo_Receber->EnableControls();
+    }
+  } fim{this};
+  BoletosNovos = QuantidadeBoletosNovos();
+  d->vMostrouTelaImpressaoBoleto = d->vErroHomologacao = false;
+  // what each row had before the batch made slips
+  QList<QPair<double, QString>> linhas;
+  for (q->First(); !q->Eof(); q->Next())
+    if (q->FieldByName("check")->AsString() == "1")
+      linhas << qMakePair(q->FieldByName("CHAVE")->AsFloat(), q->FieldByName("QTDE_BOLETOS")->AsString());
+  if (BoletosNovos > 0) {
+    d->ImpressaoBoletoPelaTelaTituloReceber = true;
+    q->First();
+    d->FormShow(this);
+    d->btnNovoBoletoClick(d->btnNovoBoleto);
+    d->ImpressaoBoletoPelaTelaTituloReceber = false;
+  }
+  d->ImpressaoBoletoPelaTelaTituloReceber = true;
+  for (const auto &[chave, boletos] : linhas) {
+    if (boletos == "0" || !q->Locate("CHAVE", chave)) continue;
+    try {
+      auto exclui = NovaConsulta("DELETE FROM KOVRA_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = :T");
+      exclui->ParamByName("T")->SetAsFloat(chave);
+      exclui->ExecSQL();
+      if (q->FieldByName("TIPO_COBRANCA")->AsString() != "CO") {
+        InsereInconsistencia("Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!", chave);
+      } else if (!q->FieldByName("DATA_BAIXA")->IsNull()) {
+        InsereInconsistencia("Não é permitido gerar boleto de títulos liquidados!", chave);
+      } else if (d->vMostrouTelaImpressaoBoleto) {
+        std::unique_ptr<TF_eDocImpressaoBoleto> form(new TF_eDocImpressaoBoleto(this));
+        form->Empresa = q->FieldByName("CODIGO_EMPRESA")->AsFloat();
+        form->ImprimeBoletoGerado(chave, ImprimeVisualiza == "V");
+      } else {
+        std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto> dialogo(
+            F_Titulo_Receber_Novo_Detalhe_Boleto = new TF_Titulo_Receber_Novo_Detalhe_Boleto(this));
+        dialogo->setSequencialTitulo(chave);
+        dialogo->HabilitaDesabilitaComponentes(BoletosNovos > 0);
+        dialogo->ShowModal();
+        F_Titulo_Receber_Novo_Detalhe_Boleto = nullptr;
+        d->vMostrouTelaImpressaoBoleto = true;
+      }
+    } catch (const EAbort &) {
+      throw;
+    } catch (const std::exception &e) {
+      F_Titulo_Receber_Novo_Detalhe_Boleto = nullptr;
+      InsereInconsistencia(QString::fromUtf8(e.what()), chave);
+    }
+  }
 }
 
 // ---- export and reports ------------------------------------------------------------------

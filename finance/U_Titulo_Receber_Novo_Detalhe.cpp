@@ -96,20 +96,13 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent *AOwne
   CriaAbaInstrucoes();
   CriaAbasHistorico();
 
-  // The slip tabs need the slip form, which comes with the bank slips of titles.
-  btnNovoBoleto = CreateControl<TSpeedButton>(this, TabBoleto, "btnNovoBoleto");
-  btnNovoBoleto->SetCaption("Atualizar");
-  btnNovoBoleto->SetBounds(8, 8, 110, 26);
-  btnVisualizarBoleto = CreateControl<TSpeedButton>(this, TabBoleto, "btnVisualizarBoleto");
-  btnVisualizarBoleto->SetCaption("Visualizar");
-  btnVisualizarBoleto->SetBounds(124, 8, 110, 26);
+  CriaAbaBoleto();
   btnBoletoSerasa = CreateControl<TSpeedButton>(this, TabSerasa, "btnBoletoSerasa");
   btnBoletoSerasa->SetCaption("Gerar Boleto PEFIN");
   btnBoletoSerasa->SetBounds(8, 8, 140, 26);
-  for (TSpeedButton *b : {btnNovoBoleto, btnVisualizarBoleto, btnBoletoSerasa})
-    b->OnClick = [](TComponent *) {
-      ParaSemSubsistema("o formulário de boletos dos títulos a receber (TF_eDocImpressaoBoleto)");
-    };
+  btnBoletoSerasa->OnClick = [](TComponent *) {
+    ParaSemSubsistema("o boleto da comunicação Serasa/PEFIN (TF_eDocImpressaoBoleto.ID_SERASA_PEFIN_ITEM)");
+  };
 
   b_parcela->OnClick = [this](TComponent *s) { b_parcelaClick(s); };
   B_EnviarAprovacao->OnClick = [this](TComponent *s) { B_EnviarAprovacaoClick(s); };
@@ -579,6 +572,11 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TComponent *) {
   else if (aba == TabConversao) AbreConversao();
   else if (aba == TabComissao) AbreComissao();
   else if (aba == TabNegociacao) CheckBox_Retornado->SetChecked(MainTable->FieldByName("RETORNADO_CARTEIRA_COBRANC")->AsInteger() == 1);
+  else if (aba == TabBoleto) {
+    AbreBoletos();
+    AjustaBotoesBoleto();
+  }
+  AjustaBotoesBoletoSupplier();
   HabilitaDesconto(!PossuiInstrucaoCampo("T"));
   HabilitaEmpresaLocal(!PossuiInstrucaoCampo("L"));
   if (MainTable->FieldByName("VALOR_ABERTO")->AsFloat() == 0 && Q_Resumo->Active() &&

@@ -81,6 +81,21 @@ public:
   TMenuItem *Adiciona2, *Exclui2;
   // "Boleto" and "Serasa/PEFIN"
   TSpeedButton *btnNovoBoleto, *btnVisualizarBoleto, *btnBoletoSerasa;
+  TQuery *qryTituloReceberBoleto, *Q_InstrucaoValor;
+  TDataSource *DS_TituloReceberBoleto;
+
+  // ---- slip tab (U_Titulo_Receber_Novo_Detalhe_Boleto_Aba.cpp)
+  void CriaAbaBoleto();
+  void AbreBoletos();
+  // Refuses slip actions while the title's electronic invoice is not authorised.
+  void VerificaSituacaoNota(double p_sequencial_titulo_receber);
+  void AjustaBotoesBoleto();
+  void AjustaBotoesBoletoSupplier();
+  void btnVisualizaBoletoClick(TComponent *Sender);
+  void btnNovoBoletoClick(TComponent *Sender);
+  // No receipts and an unchanged value; in the list's batch a refusal is raised.
+  bool BoletoPermitido(double Chave, bool Lote);
+  void GeraBoletosLote();
   // "Negociação"
   TDBGrid *DBGrid_Bordero;
   TRadioButton *RadioButton_Banco, *RadioButton_Factoring;

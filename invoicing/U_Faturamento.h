@@ -132,6 +132,9 @@ class TF_Faturamento : public TF_Single_Form {
   // Whether the slip-number range of the bank and account is past its end;
   // warns when it is used up or running out.
   bool AcabouFaixaNN(double CodigoBanco, double SeqContaCorrente);
+  // The slips of the load list's titles, stored with their typed lines (the invoicing run's).
+  void gerarBoletosRomaneio(bool SomenteLinhaDigitavel, double Romaneio);
+  bool contasHomologadasBoleto();
   int exibindoNotasPaineis() const { return FexibindoNotasPaineis; }
   void SetexibindoNotasPaineis(int value) { FexibindoNotasPaineis = value; }
   TRelogioServidor RelogioServidor;  // RetornaDataHoraServidor unless a test pins it

@@ -101,3 +101,7 @@ void TF_Faturamento::b_imprime_boletoClick(TComponent *) {
   }
   ReativaTimer();
 }
+
+bool TF_Faturamento::AcabouFaixaNN(double CodigoBanco, double SeqContaCorrente) {
+  return ::AcabouFaixaNN(CodigoBanco, SeqContaCorrente, "4405");
+}

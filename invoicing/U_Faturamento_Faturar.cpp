@@ -7,6 +7,7 @@
 
 #include "ProcedimentoExportado.h"
 #include "U_Datamodule_Library.h"
+#include "U_EdocImpressaoBoleto.h"
 #include "U_Faturamento.h"
 #include "U_Gera_Nota_Saida.h"
 #include "U_FaturamentoAntecipadoContainer.h"
@@ -392,7 +393,17 @@ void TF_Faturamento::faturar() {
         Q_Parametros->FieldByName("INCLUIR_LINHA_DIGITAVEL_DANFE")->AsInteger() == 1 &&
         Q_Romaneio->FieldByName("QUANTIDADE_BOLETOS")->AsFloat() > 0) {
       LblMensagem->SetCaption("Atualizando Linha Digitável...");
-      ParaSemSubsistema("a geração dos boletos do romaneio (TF_eDocImpressaoBoleto)");
+      LblMensagem->SetCaption(QString("Gerando Boleto para os Títulos do Romaneio %1 ...").arg(FloatToStr(romaneio)));
+      Application->ProcessMessages();
+      gerarBoletosRomaneio(true, romaneio);
+      // The slips' typed lines go into the notes' DANFE; the block commits the run so far.
+      auto linhas = ConsultaFaturamento(
+          "BEGIN kovra_nfe.pkg_nota_fiscal.atualiza_linha_digitavel(:p_sequencial_romaneio, :p_codigo_empresa); END;");
+      linhas->ParamByName("p_sequencial_romaneio")->SetAsFloat(romaneio);
+      linhas->ParamByName("p_codigo_empresa")->SetAsFloat(Q_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat());
+      linhas->ExecSQL();
+      if (db->InTransaction()) db->Commit();
+      db->StartTransaction();
     }
 
     // title numbers follow the note numbers
@@ -641,4 +652,64 @@ void TF_Faturamento::faturamentoAntecipado() {
   q->ParamByName("SEQUENCIAL_ROMANEIO")->SetAsFloat(Q_Romaneio->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
   q->ParamByName("NOTA_ANTECIPADA")->SetAsFloat(dialogo->NotaAntecipada());
   q->ExecSQL();
+}
+
+bool TF_Faturamento::contasHomologadasBoleto() {
+  auto contas = ConsultaFaturamento(
+      "SELECT TR.ID_ESPECIE_COBRANCA, CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA || '-' || CC.DIGITO CONTA\n"
+      "  FROM KOVRA_FIN.TITULO_RECEBER TR\n"
+      "  JOIN KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER\n"
+      "  JOIN KOVRA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = R.SEQUENCIAL_NOTA_SAIDA\n"
+      "  LEFT JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = TR.CODIGO_BANCO\n"
+      "  JOIN KOVRA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE =\n"
+      "       NVL(TR.SEQ_CONTA_CORRESPONDENTE, NVL(TR.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE))\n"
+      " WHERE NS.ID_NOTA_FISCAL IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 7)\n"
+      " GROUP BY TR.ID_ESPECIE_COBRANCA, CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA, CC.DIGITO\n"
+      " ORDER BY TR.ID_ESPECIE_COBRANCA, CC.SEQUENCIAL_CONTA_CORRENTE");
+  contas->Open();
+  if (contas->IsEmpty()) return false;
+  for (; !contas->Eof(); contas->Next())
+    if (!VerificaHomologacaoBoleto(contas->FieldByName("CONTA")->AsString(), true,
+                                   contas->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsFloat(),
+                                   contas->FieldByName("ID_ESPECIE_COBRANCA")->AsFloat()))
+      return false;
+  return true;
+}
+
+void TF_Faturamento::gerarBoletosRomaneio(bool SomenteLinhaDigitavel, double Romaneio) {
+  auto notas = ConsultaFaturamento(
+      "SELECT NS.ID_NOTA_FISCAL, NS.SEQUENCIAL_NOTA_SAIDA, NS.CODIGO_EMPRESA FROM KOVRA_MAT.NOTA_SAIDA NS\n"
+      "  JOIN KOVRA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO\n"
+      " WHERE NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO\n"
+      " ORDER BY NS.SEQUENCIAL_NOTA_SAIDA");
+  notas->ParamByName("ROMANEIO")->SetAsFloat(Romaneio);
+  notas->Open();
+  struct TLimpa {
+    ~TLimpa() {
+      try {
+        LimpaClausulaIn(7);
+        LimpaClausulaIn(9);
+      } catch (...) {
+      }
+    }
+  } limpa;
+  LimpaClausulaIn(7);
+  LimpaClausulaIn(9);
+  for (; !notas->Eof(); notas->Next()) {
+    if (!notas->FieldByName("ID_NOTA_FISCAL")->IsNull()) InsereClausulaIn(7, notas->FieldByName("ID_NOTA_FISCAL")->AsFloat());
+    InsereClausulaIn(9, notas->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat());
+  }
+  if (notas->IsEmpty()) return;
+  notas->First();
+  std::unique_ptr<TF_eDocImpressaoBoleto> boletos(new TF_eDocImpressaoBoleto(Application));
+  F_eDocImpressaoBoleto = boletos.get();
+  boletos->Faturamento = 1;
+  boletos->Empresa = notas->FieldByName("CODIGO_EMPRESA")->AsFloat();
+  if (!contasHomologadasBoleto()) return;
+  try {
+    boletos->GerenciarGeracaoBoleto(opVisualizar, false, SomenteLinhaDigitavel);
+  } catch (const EAbort &) {
+    // The slip form has shown why it stopped; the load list is invoiced all the same and
+    // its slips can be made from the titles.
+  }
 }

@@ -94,7 +94,12 @@ const char *const SQLOrdemCompra =
 
 }  // namespace
 
+TF_eDoc::~TF_eDoc() {
+  if (GerenciadorBoletoDocumentos == this) GerenciadorBoletoDocumentos = nullptr;
+}
+
 TF_eDoc::TF_eDoc(TComponent *AOwner) : TF_Single_Form5(AOwner) {
+  GerenciadorBoletoDocumentos = this;
   SetName("F_eDoc");
   SetCaption("Gerenciador e-Doc");
   SetBounds(0, 0, 1000, 605);

@@ -19,9 +19,16 @@
 #include <map>
 #include <vector>
 
-class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
+#include "U_EdocImpressaoBoleto.h"
+
+class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc, public TGerenciadorBoleto {
 public:
   explicit TF_eDoc(TComponent *AOwner);
+  ~TF_eDoc() override;
+  // ---- TGerenciadorBoleto: what the slip form reads of the manager ----
+  bool Exibindo() const override { return Showing(); }
+  bool AbaNFeVisivel() const override { return TabSheetNFe->TabVisible(); }
+  bool AbaNFSeVisivel() const override { return TabSheetNFSe->TabVisible(); }
 
   TPageControl *PageControl1;
   TTabSheet *TabSheetNFe, *TabSheetDFe, *TabSheetRomaneio, *TabSheetOrdemCompra, *TabSheetCTe, *TabSheetViagem,
@@ -71,7 +78,7 @@ public:
   QString campoRetorno(const QString &linha, int posicao) const { return Manager.CampoRetorno(linha, posicao); }
 
   // ---- Screen services ----
-  void exibirLog(const QString &texto, TColor cor);
+  void exibirLog(const QString &texto, TColor cor) override;
   void Registra_Log_Retorno(const QString &form, const QString &action, const QString &obs);
   void HabilitarControleContingenciaEPEC(bool Habilitar);
   // Shows the alert of NF-e still pending in EPEC while the form is Normal (1).

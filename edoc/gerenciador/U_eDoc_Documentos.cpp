@@ -2,6 +2,7 @@
 // each note, the return voucher, the pending delivery stubs and the pallet voucher; on the
 // CT-e and MDF-e tabs the document-printing dialog and the freight letters' entry notes.
 // Also the load-list grid's formats and two small lookups of the screen.
+#include <memory>
 #include "DBTables.h"
 #include "Dialogs.h"
 #include "ProcedimentoExportado.h"
@@ -188,11 +189,13 @@ void TF_eDoc::btnDocumentosClick(TComponent *) {
                  " de Títulos a Receber.",
                  mtWarning, {mbOK}, 0);
     } else if (boletosHomologados()) {
-      // The slip form of the receivables would show them, for return notes with its return flag.
-      exibirLog(QString("A impressão dos boletos pelo formulário de boletos (TF_eDocImpressaoBoleto%1) ainda não está"
-                        " disponível")
-                    .arg(devolucao ? ", nota de devolução" : ""),
-                clRed);
+      std::unique_ptr<TF_eDocImpressaoBoleto> boletos(new TF_eDocImpressaoBoleto(Application));
+      F_eDocImpressaoBoleto = boletos.get();
+      Q_Documentos_Financeiros->Last();
+      boletos->Empresa = Q_Documentos_Financeiros->FieldByName("codigo_empresa")->AsFloat();
+      boletos->SetEnviaBoletoApenasSeNaoExistir(0);
+      boletos->NotaDevolucao = devolucao && utilizaDevolucaoEntradaBoleto(boletos->Empresa) ? 1 : 0;
+      boletos->GerenciarGeracaoBoleto(opVisualizar, true, false);
     }
   }
 
@@ -241,8 +244,7 @@ void TF_eDoc::imprimirDuplicatas() {
   const QString layout = RetornaConfiguracao("imprime_duplicata").toString().trimmed().toUpper();
   if (layout.isEmpty()) return;
   if (layout == "PADRAO") {
-    exibirLog("A impressão das duplicatas pelo formulário de boletos (TF_eDocImpressaoBoleto) ainda não está disponível",
-              clRed);
+    ImprimeDuplicatasPadrao();
     return;
   }
   if (!LayoutDuplicataAceito(layout))

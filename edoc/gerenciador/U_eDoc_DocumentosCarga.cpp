@@ -1,5 +1,6 @@
 // The commercial documents of a load's notes: the bank slips generated right after the
 // send, and the receipts button.
+#include <memory>
 #include "Dialogs.h"
 #include "Forms.h"
 #include "SysUtils.h"
@@ -100,13 +101,14 @@ void TF_eDoc::enviarBoletosNotas(TQuery *Q, int operacao) {
     exibirLog("", clBlack);
     if (!boletosHomologados()) return;
     exibirLog("Iniciando geração e envio dos Boletos...", clBlack);
-    // The slip form belongs to the receivables, not installed here: nothing is generated.
-    exibirLog(QString("A geração e o envio dos boletos (TF_eDocImpressaoBoleto.GerenciarGeracaoBoleto, operação %1, notas"
-                      " de saída %2) ainda não está disponível")
-                  .arg(operacao)
-                  .arg(notas.join(", ")),
-              clRed);
-    exibirLog("Falha no Envio dos Boletos!", clRed);
+    std::unique_ptr<TF_eDocImpressaoBoleto> boletos(new TF_eDocImpressaoBoleto(Application));
+    F_eDocImpressaoBoleto = boletos.get();
+    boletos->Empresa = Q->FieldByName("codigo_empresa")->AsFloat();
+    boletos->SetEnviaBoletoApenasSeNaoExistir(1);
+    if (boletos->GerenciarGeracaoBoleto(TOperacaoBoleto(operacao), true, false))
+      exibirLog("Geração dos Boletos Concluída...", clGreen);
+    else
+      exibirLog("Falha no Envio dos Boletos!", clRed);
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &E) {

@@ -1,6 +1,7 @@
 // What a load list's NF-e set going at the payment side: the Supplier Pay steps, the
 // registration of the load's bank slips at the slip API, the commitment term and the
 // reclassification webhook of an undone invoicing.
+#include <memory>
 #include "Dialogs.h"
 #include "SysUtils.h"
 #include "U_Datamodule_Library.h"
@@ -364,10 +365,10 @@ void TF_eDoc::gerarBoletosPlugBoleto() {
   Q_SolicitaPlugBoleto->Open();
   if (Q_SolicitaPlugBoleto->IsEmpty()) return;
   ConsultaBoletosPlugBoleto(this, Q_SolicitaPlugBoleto, "GESTAO_VENDAS", "E-DOC", QString(), RichProgresso);
-  // The slips are stored with their titles; showing the first one is the slip form's.
-  exibirLog("A visualização do boleto pelo formulário de boletos (TF_eDocImpressaoBoleto) ainda não está disponível:"
-            " os boletos registrados ficam gravados nos títulos.",
-            clRed);
+  Q_SolicitaPlugBoleto->First();
+  std::unique_ptr<TF_eDocImpressaoBoleto> boletos(new TF_eDocImpressaoBoleto(Application));
+  F_eDocImpressaoBoleto = boletos.get();
+  boletos->ImprimeBoletoGerado(Q_SolicitaPlugBoleto->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat(), true);
 }
 
 bool TF_eDoc::utilizaDevolucaoEntradaBoleto(double codigoEmpresa) {

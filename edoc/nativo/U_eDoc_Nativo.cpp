@@ -100,6 +100,7 @@ QString SvcDaUF(const QString &uf) {
 TF_eDoc_Nativo::TF_eDoc_Nativo(TComponent *AOwner)
     : TF_Single_Form5(AOwner), spdNFe(std::make_unique<TspdNFe>()), spdCTe(std::make_unique<TspdCTe>()),
       spdMDFe(std::make_unique<TspdMDFe>()) {
+  GerenciadorBoletoComponente = this;
   SetName("F_eDoc_Nativo");
   SetCaption("Gerenciador e-Doc");
   SetBounds(0, 0, 997, 607);
@@ -364,6 +365,7 @@ void TF_eDoc_Nativo::validaException(const QString &retorno) const {
 
 TF_eDoc_Nativo::~TF_eDoc_Nativo() {
   if (F_eDoc_Nativo == this) F_eDoc_Nativo = nullptr;
+  if (GerenciadorBoletoComponente == this) GerenciadorBoletoComponente = nullptr;
 }
 
 void TF_eDoc_Nativo::FormCreate(TComponent *Sender) {

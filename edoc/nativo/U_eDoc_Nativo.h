@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+#include "U_EdocImpressaoBoleto.h"
+
 class TppReport;
 class TppMemo;
 class TppDBPipeline;
@@ -28,9 +30,13 @@ class TppLabel;
 class TppImage;
 class TPopupMenu;
 
-class TF_eDoc_Nativo : public TF_Single_Form5, public IImplementsEdoc {
+class TF_eDoc_Nativo : public TF_Single_Form5, public IImplementsEdoc, public TGerenciadorBoleto {
 public:
   explicit TF_eDoc_Nativo(TComponent *AOwner);
+  // ---- TGerenciadorBoleto: what the slip form reads of the manager ----
+  bool Exibindo() const override { return Showing(); }
+  bool AbaNFeVisivel() const override { return TabSheetNFe->TabVisible(); }
+  bool AbaNFSeVisivel() const override { return TabSheetNFSe->TabVisible(); }
   ~TF_eDoc_Nativo() override;
 
   TPageControl *PageControl1;
@@ -79,7 +85,7 @@ public:
   void parametroControleCTe(double vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
 
   // One line of the progress log: 0 black, 255 red, 32768 green; coloured lines bold.
-  void exibirLog(const QString &texto, TColor cor);
+  void exibirLog(const QString &texto, TColor cor) override;
   // The first dataset with a current row; its company is the company of every lookup.
   TDataSet *retornaDatasetAtivo() const;
   void abrirParametros();

@@ -8,6 +8,7 @@
 #include "U_eDocImpressaoDocumentos.h"
 
 #include <functional>
+#include <memory>
 
 const char *const TF_eDoc_Nativo::SQLDocumentosFinanceiros =
     "select ns.codigo_empresa, ns.sequencial_romaneio, ns.sequencial_nota_saida,"
@@ -102,8 +103,9 @@ void TF_eDoc_Nativo::btnDocumentosClick(TComponent *) {
 
   if (duplicatas) {
     const QString layout = RetornaConfiguracao("imprime_duplicata").toString().toUpper();
-    if (layout == "PADRAO") naoDisponivel("A impressão de duplicatas pelo formulário de boletos (F_eDocImpressaoBoleto)");
-    if (!layout.isEmpty()) {
+    if (layout == "PADRAO") {
+      ImprimeDuplicatasPadrao();
+    } else if (!layout.isEmpty()) {
       const QString procedimento = ProcedimentoDuplicata(layout);
       if (procedimento.isEmpty())
         RecusaEdoc("Layout de Duplicata (" + layout +
@@ -122,8 +124,21 @@ void TF_eDoc_Nativo::btnDocumentosClick(TComponent *) {
       MessageDlg("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa"
                  " de Títulos a Receber.",
                  mtWarning, {mbOK}, 0);
-    else if (verificaHomologacaoBoletosNotas())
-      naoDisponivel("A geração dos boletos pelo formulário de boletos (F_eDocImpressaoBoleto)");
+    else if (verificaHomologacaoBoletosNotas()) {
+      std::unique_ptr<TF_eDocImpressaoBoleto> form(new TF_eDocImpressaoBoleto(Application));
+      F_eDocImpressaoBoleto = form.get();
+      selecao->First();
+      form->Empresa = selecao->FieldByName("codigo_empresa")->AsFloat();
+      form->SetEnviaBoletoApenasSeNaoExistir(0);
+      TField *origem = selecao->FindField("origem");
+      form->NotaDevolucao = origem && origem->AsString() == "DE" &&
+                                    RetornaCampo("KOVRA_MAT.PARAMETRO_MATERIAIS", "DEVOLUCAO_ENTRADA_BOLETO",
+                                                 "CODIGO_EMPRESA", "", form->Empresa)
+                                            .toInt() == 1
+                                ? 1
+                                : 0;
+      form->GerenciarGeracaoBoleto(opVisualizar, true, false);
+    }
   }
   selecao->Last();
   imprimeRelatoriosDocumentos(selecao->FieldByName("id_nota_fiscal")->AsFloat());

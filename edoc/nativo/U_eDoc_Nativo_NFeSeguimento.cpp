@@ -1,6 +1,7 @@
 // The NF-e side of the component manager: what follows a send (slips, expedition files,
 // the carriers' mail, Supplier Pay, trip monitoring), the slip-service queries and the
 // manager's small lookups.
+#include <memory>
 #include "Dialogs.h"
 #include "Forms.h"
 #include "Menus.h"
@@ -213,14 +214,22 @@ void TF_eDoc_Nativo::imprimirBoletosPlugBoleto() {
   Q_SolicitaPlugBoleto->Open();
   if (Q_SolicitaPlugBoleto->IsEmpty()) return;
   ConsultaBoletosPlugBoleto(this, Q_SolicitaPlugBoleto, "GESTAO_VENDAS", "E-DOC", QString(), RichProgresso);
-  // The slips are stored with their titles; printing them together is the slip form's.
-  exibirLog("A impressão dos boletos pelo formulário de boletos (TF_eDocImpressaoBoleto) ainda não está disponível:"
-            " os boletos registrados ficam gravados nos títulos.",
-            clRed);
+  std::unique_ptr<TF_eDocImpressaoBoleto> boletos(new TF_eDocImpressaoBoleto(Application));
+  F_eDocImpressaoBoleto = boletos.get();
+  boletos->SetEnviaBoletoApenasSeNaoExistir(0);
+  QStringList arquivos;
+  for (Q_SolicitaPlugBoleto->First(); !Q_SolicitaPlugBoleto->Eof(); Q_SolicitaPlugBoleto->Next()) {
+    const QString arquivo =
+        boletos->carregarBoleto(Q_SolicitaPlugBoleto->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat()).trimmed();
+    if (!arquivo.isEmpty()) arquivos << arquivo;
+  }
+  if (!arquivos.isEmpty()) boletos->ImprimeBoletosGerados(arquivos);
 }
 
-void TF_eDoc_Nativo::gerarBoletosNotasAutorizadas(TQuery *query, const QString &) {
+void TF_eDoc_Nativo::gerarBoletosNotasAutorizadas(TQuery *query, const QString &operacao) {
   try {
+    QString tipo;
+    retornaTipoRemessa(tipo);
     LimpaClausulaIn(7);
     for (query->First(); !query->Eof(); query->Next())
       if (query->FieldByName("situacao")->AsString().startsWith("A"))
@@ -229,11 +238,14 @@ void TF_eDoc_Nativo::gerarBoletosNotasAutorizadas(TQuery *query, const QString &
     docs->Open();
     LimpaClausulaIn(9);
     bool adicionou = false;
-    for (; !docs->Eof(); docs->Next())
+    double empresa = 0;
+    for (; !docs->Eof(); docs->Next()) {
+      empresa = docs->FieldByName("codigo_empresa")->AsFloat();
       if (docs->FieldByName("duplicata")->AsString() != "S") {
         InsereClausulaIn(9, docs->FieldByName("sequencial_nota_saida")->AsFloat());
         adicionou = true;
       }
+    }
     struct Limpa {
       ~Limpa() {
         try {
@@ -243,12 +255,22 @@ void TF_eDoc_Nativo::gerarBoletosNotasAutorizadas(TQuery *query, const QString &
         }
       }
     } limpa;
-    if (adicionou)
-      exibirLog("A geração e o envio dos boletos (formulário de boletos do Contas a Receber) ainda não estão"
-                " disponíveis: os boletos das notas autorizadas não foram gerados.",
-                clRed);
+    if (adicionou && (tipo == "SM" || tipo.isEmpty())) {
+      std::unique_ptr<TF_eDocImpressaoBoleto> boletos(new TF_eDocImpressaoBoleto(Application));
+      F_eDocImpressaoBoleto = boletos.get();
+      boletos->Empresa = empresa;
+      boletos->SetEnviaBoletoApenasSeNaoExistir(1);
+      exibirLog("", clBlack);
+      if (verificaHomologacaoBoletosNotas()) {
+        exibirLog("Iniciando geração e envio dos Boletos...", clBlack);
+        if (boletos->GerenciarGeracaoBoleto(operacao == "R" ? opReenviar : opEnviar, true, false))
+          exibirLog("Geração dos Boletos Concluída...", clGreen);
+        else
+          exibirLog("Falha no Envio dos Boletos!", clRed);
+      }
+    }
   } catch (const EAbort &) {
-    throw;
+    // the slip form has shown why it stopped; the manager goes on
   } catch (const std::exception &E) {
     exibirLog(QString::fromUtf8(E.what()), clRed);
   }

@@ -180,7 +180,8 @@ TEST_F(Documentos, TradeBillLayoutNames) {
 }
 
 // A note of origin "DE" joins the documents only when the company issues slips on entry
-// returns; open slip titles reach the slip form, which is not installed: a red line.
+// returns; its open title reaches the slip form, which names the title its bank gave no
+// number and then has no slip to print.
 TEST_F(Documentos, EntryReturnNoteAndOpenSlips) {
   db.Exec("UPDATE kovra_nfe.nota_fiscal SET origem = 'DE' WHERE id_nota_fiscal = 32601");
   // a financed title: its account needs no homologation
@@ -192,8 +193,11 @@ TEST_F(Documentos, EntryReturnNoteAndOpenSlips) {
                 .arg(devolucao));
     Romaneio({32601});
     tela->RichProgresso->Lines()->Clear();
+    if (devolucao == 1)
+      dialogs.Answer(mrOk, "O título 32601-1 ficou sem nosso-número: o boleto dele não foi gerado.")
+          .Answer(mrOk, "Nenhum Boleto a Ser Impresso!");
     Clica(0);
-    EXPECT_EQ(LinhaVermelha("TF_eDocImpressaoBoleto"), devolucao == 1) << Log().join("\n").toStdString();
+    EXPECT_EQ(dialogs.Pending(), 0);
   }
 }
 

@@ -1,3 +1,4 @@
+#include "RegistroShell.h"
 #include "Forms.h"
 #include "ModuleFixture.h"
 #include "ServicosCobrancaFake.h"
@@ -16,6 +17,7 @@ namespace {
 // lines read at the expedition, and the expedition mail's text of the company.
 class ExpedicaoCarga : public ModuleFixture {
 protected:
+  RegistroShell shell;  // the merged slips printed after the send
   void SetUp() override {
     ModuleFixture::SetUp();
     // The expedition files are named by the note: a temporary folder of this test's own.
@@ -305,9 +307,9 @@ TEST_F(ExpedicaoCarga, UnprintableNotesAreNamedAndTheOthersPrint) {
 }
 
 // The slips after the send: authorised notes of the selection, return notes only with the
-// company's flag, none for collection species of type 'CA'; the slip form itself is not
-// installed, so the run stops there naming the outbound notes it would have handed over. A
-// company whose slip account is at the slip API takes the API's path instead.
+// company's flag, none for collection species of type 'CA'; each title's slip is stored once
+// (a second send finds it). A company whose slip account is at the slip API takes the API's
+// path instead.
 TEST_F(ExpedicaoCarga, SlipsOfTheLoadGoToTheSlipFormByDeliveryType) {
   Nota(32202, "A", 1);
   Nota(32203, "D", 1);
@@ -316,17 +318,28 @@ TEST_F(ExpedicaoCarga, SlipsOfTheLoadGoToTheSlipFormByDeliveryType) {
   db.Exec("INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela,"
           " codigo_cliente, data_vencimento, valor, sequencial_nota_saida, sequencial_conta_corrente, id_especie_cobranca)"
           " SELECT g, 1, g, 1, 1001, trunc(oracle.sysdate()) + 30, 100, g, 22001, 22001 FROM generate_series(32201, 32203) g");
+  db.Exec("UPDATE kovra_fin.titulo_receber SET codigo_banco = 341 WHERE sequencial_titulo_receber BETWEEN 32201 AND 32203");
+  db.Exec("INSERT INTO kovra_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)"
+          " SELECT g, g FROM generate_series(32201, 32203) g");
+  const auto boletos = [] {
+    TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL()->SetText("SELECT string_agg(DISTINCT CAST(sequencial_titulo_receber AS VARCHAR), ',') FROM kovra_fin.titulo_receber_boleto"
+                     " WHERE sequencial_titulo_receber BETWEEN 32201 AND 32203");
+    q.Open();
+    return q.Fields(0)->AsString();
+  };
   db.Exec("INSERT INTO kovra_mat.parametro_materiais (codigo_empresa, devolucao_entrada_boleto) VALUES (1, 0)"
           " ON CONFLICT (codigo_empresa) DO UPDATE SET devolucao_entrada_boleto = 0");
   const struct {
-    const char *nome, *sql, *linha;
+    const char *nome, *sql, *linha, *gravados;
   } casos[] = {
-      {"return notes without the flag", "SELECT 1", "operação 0, notas de saída 32201)"},
+      {"return notes without the flag", "SELECT 1", "Geração dos Boletos Concluída...", "32201"},
       {"return notes with the flag", "UPDATE kovra_mat.parametro_materiais SET devolucao_entrada_boleto = 1",
-       "operação 0, notas de saída 32201, 32202)"},
-      {"species of type CA", "UPDATE kovra_mat.nota_saida SET id_especie_cobranca = 23002", ""},
+       "Geração dos Boletos Concluída...", "32201,32202"},
+      {"species of type CA", "UPDATE kovra_mat.nota_saida SET id_especie_cobranca = 23002", "", "32201,32202"},
       {"slip-API account", "UPDATE kovra_fin.conta_corrente SET id_conta_plugboleto = 1 WHERE sequencial_conta_corrente = 22001",
-       "(TF_eDocImpressaoBoleto) ainda não está disponível"},
+       "Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...", "32201,32202"},
   };
   for (const auto &caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -337,6 +350,7 @@ TEST_F(ExpedicaoCarga, SlipsOfTheLoadGoToTheSlipFormByDeliveryType) {
       EXPECT_TRUE(Log().contains(caso.linha)) << Log().toStdString();
     else
       EXPECT_FALSE(Log().contains("Boletos")) << Log().toStdString();
+    EXPECT_EQ(boletos(), caso.gravados);
     TQuery chaves;  // the session's own key lists
     chaves.SetDatabaseName("Data_Base");
     chaves.SQL()->SetText("SELECT count(*) N FROM kovra.clausula_in WHERE chave IN (7, 9)");

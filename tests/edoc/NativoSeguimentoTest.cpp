@@ -461,9 +461,9 @@ TEST_F(NativoSeguimento, SupplierPayInvoicesByTheRulesAndARefusalSetsTheNoteInPr
 
 // ---- Slips -------------------------------------------------------------------------------
 
-// The slip form and the slip service are not built: a note that needs a slip gets a red
-// line and keeps its situation; a trade bill needs none; an account at the slip service
-// answers "PG" whatever its remittance type.
+// A note that needs a slip reaches the slip form (without an open title it says so) and
+// keeps its situation; a trade bill needs none; an account at the slip service answers "PG"
+// whatever its remittance type, and the slips the service stored are printed together.
 TEST_F(NativoSeguimento, SlipsAfterAuthorisationStopWhereTheirFormOrServiceIsMissing) {
   const double boleto = Nota(1, "A"), duplicata = Nota(2, "A");
   db.Exec("INSERT INTO kovra_fin.especie_cobranca VALUES (25001, 'DUPLICATA', 'CA', 1), (25002, 'BOLETO', 'CO', 1)");
@@ -472,9 +472,10 @@ TEST_F(NativoSeguimento, SlipsAfterAuthorisationStopWhereTheirFormOrServiceIsMis
           " WHERE sequencial_nota_saida = 25002");
   edoc->gerenciarBoletosAposAutorizacao(Selecao({duplicata}));
   EXPECT_TRUE(Log().isEmpty());
+  dialogs.Answer(mrOk, "Não há boletos a serem impressos!");
   edoc->gerenciarBoletosAposAutorizacao(Selecao({boleto, duplicata}));
   ASSERT_FALSE(Log().isEmpty());
-  EXPECT_TRUE(Log().last().contains("ainda não estão disponíveis")) << Log().join("\n").toStdString();
+  EXPECT_EQ(Log().last(), "Iniciando geração e envio dos Boletos...") << Log().join("\n").toStdString();
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra.clausula_in WHERE chave IN (7, 9)"), "0");
 
   db.Exec("INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela,"
@@ -491,9 +492,9 @@ TEST_F(NativoSeguimento, SlipsAfterAuthorisationStopWhereTheirFormOrServiceIsMis
   EXPECT_EQ(edoc->Q_ParametrosPlugBoleto->SQL()->Text().count("ORDER BY"), 1);
   edoc->RichProgresso->Clear();
   edoc->gerenciarBoletosAposAutorizacao(Selecao({boleto}));
-  // registered at the slip service, then printing them is the slip form's
+  // sent to the slip service, which stored no slip here: nothing to print
   EXPECT_TRUE(Log().contains("Integração PlugBoleto. Incluindo boletos, Aguarde...")) << Log().join("\n").toStdString();
-  EXPECT_TRUE(Log().last().contains("(TF_eDocImpressaoBoleto) ainda não está disponível"));
+  EXPECT_TRUE(shell.empty());
   EXPECT_EQ(db.Scalar("SELECT situacao FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 25001"), "A");
 }
 
@@ -565,9 +566,11 @@ TEST_F(NativoSeguimento, ExportAndMailButtonsAskFirst) {
   db.Exec("UPDATE kovra_fin.parametros SET enviar_email_boleto = 1 WHERE codigo_empresa = 1");
   dialogs.Answer(mrNo, "Deseja reenviar o email da nota Fiscal eletrônica?")
       .Answer(mrYes, "Deseja reenviar o email dos boletos das nota Fiscal eletrônica?");
+  // the note has no open slip title: the slip form says so and the manager goes on
+  dialogs.Answer(mrOk, "Não há boletos a serem impressos!");
   edoc->btnReenvia->Click();
   ASSERT_FALSE(Log().isEmpty());
-  EXPECT_TRUE(Log().last().contains("ainda não estão disponíveis")) << Log().join("\n").toStdString();
+  EXPECT_EQ(Log().last(), "Iniciando geração e envio dos Boletos...") << Log().join("\n").toStdString();
   EXPECT_TRUE(edoc->btnReenvia->Enabled());
 
   // The access key of the shown note goes to the clipboard.
@@ -674,7 +677,7 @@ void Clica(TButton *botao) {
 }  // namespace
 
 // The trade bills of a note whose collection species is 'CA', by the configured layout:
-// "PADRAO" stops where the slip form is missing; an accepted name that the module does not
+// "PADRAO" is the slip form's report (the note has no bill: nothing to preview); an accepted name that the module does not
 // export gives its error and the run goes on; any other name is refused. A company on the
 // slip service runs only that integration.
 TEST_F(NativoSeguimento, DocumentsFollowTheRemittanceKindAndTheTradeBillLayout) {
@@ -682,11 +685,10 @@ TEST_F(NativoSeguimento, DocumentsFollowTheRemittanceKindAndTheTradeBillLayout) 
   db.Exec("INSERT INTO kovra_fin.especie_cobranca VALUES (25001, 'DUPLICATA', 'CA', 1)");
   db.Exec("UPDATE kovra_ven.pedido SET id_especie_cobranca = 25001 WHERE sequencial_pedido = 5001");
   MarcaNoRomaneio({nota});
-  const QString falta = "ainda não está disponível no Gerenciador e-Doc.";
   // The run ends previewing the report of load list 2500.
   const QString relatorio = "F_Preview";
   const std::vector<std::pair<QString, QStringList>> casos{
-      {"padrao", {"Atenção! A impressão de duplicatas pelo formulário de boletos (F_eDocImpressaoBoleto) " + falta}},
+      {"padrao", {relatorio}},
       {"EX_EDOC_IMPRESSAO_DUPLICATA_ROSCALIA",
        {"Não foi possível executar a impressão da(s) duplicata(s)!",
         relatorio}},

@@ -2,6 +2,7 @@
 // list 32100 of the branch (note 32100 of the service's customer 32100, note 32101 of an order
 // paid by card), the slips at the slip API, the card capture, the commitment term and the
 // reclassification webhook of an undone invoicing (demo load list 1001).
+#include "RegistroShell.h"
 #include "FakeManagerEdoc.h"
 #include "FakeWebhooks.h"
 #include "ModuleFixture.h"
@@ -17,6 +18,7 @@ namespace {
 
 class Pagamentos : public ModuleFixture {
 protected:
+  RegistroShell shell;  // the stored slip the manager opens
   void SetUp() override {
     ModuleFixture::SetUp();
     db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 2").arg(fake.Port()));
@@ -335,9 +337,11 @@ TEST_F(Pagamentos, SlipsOfTheLoadListAndOfTheNote) {
   tela->gerarBoletosPlugBoleto();
   EXPECT_EQ(numerados(), "32102");
   EXPECT_EQ(Log(), QStringList({"Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...",
-                                "Boleto com título nosso número 1996 foi incluído.",
-                                "A visualização do boleto pelo formulário de boletos (TF_eDocImpressaoBoleto) ainda não "
-                                "está disponível: os boletos registrados ficam gravados nos títulos."}));
+                                "Boleto com título nosso número 1996 foi incluído."}));
+  // the first title's stored slip is opened for viewing
+  ASSERT_EQ(shell.chamadas.size(), 1);
+  EXPECT_EQ(shell.chamadas[0].first, svOpen);
+  EXPECT_TRUE(shell.chamadas[0].second.endsWith(".pdf")) << shell.chamadas[0].second.toStdString();
   // (the demo's earlier slip of title 36004 aside)
   EXPECT_EQ(Committed("SELECT sequencial_titulo_receber || ':' || substr(encode(boleto_impresso, 'escape'), 1, 5)"
                       " FROM kovra_fin.titulo_receber_boleto WHERE sequencial_titulo_receber <> 36004"),

@@ -1,5 +1,8 @@
 // The receivables list: its searches over the demo titles, the selection, the export
 // and the listing.
+#include "RegistroShell.h"
+#include "U_MensagemNossoNumero.h"
+#include "U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "TitulosReceberFixture.h"
 
 #include <QFile>
@@ -178,9 +181,9 @@ TEST_F(ListaTest, TwoTitlesAreExportedQuotedSoACommaShiftsNothing) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
-TEST_F(ListaTest, MarksCountTheSelectedTitlesAndTheSlipStops) {
+TEST_F(ListaTest, MarksCountTheSelectedTitlesAndSettledOnesGetNoSlip) {
   TF_Titulo_Receber_Novo &l = Lista();
-  Pesquisa(false, true, false);
+  const QStringList liquidados = Pesquisa(false, true, false);
   dialogs.Answer(mrOk, "Nenhum título foi selecionado.");
   Clica(l.b_Boleto);
   Clica(l.b_SelecionarTodos);
@@ -191,12 +194,49 @@ TEST_F(ListaTest, MarksCountTheSelectedTitlesAndTheSlipStops) {
   Clica(l.b_InverterSelecao);
   // a selection runs no rule of the title (the settled title's account is not checked)
   EXPECT_TRUE(l.vSelecao == false);
-  dialogs.Answer(mrYes, "Confirma a geração dos boletos dos Títulos selecionados?")
-      .Answer(mrOk, "TF_eDocImpressaoBoleto");
+  dialogs.Answer(mrYes, "Confirma a geração dos boletos dos Títulos selecionados?");
   Clica(l.b_Boleto);
+  EXPECT_EQ(Visto("select string_agg(mensagem, '|') from kovra_fin.titulo_receb_inconsistencia "
+                  "where sequencial_titulo_receber in (" + liquidados.join(",") + ")"),
+            "Não é permitido gerar boleto de títulos liquidados!|Não é permitido gerar boleto de títulos liquidados!");
   Clica(l.b_DesmarcarTodos);
   EXPECT_EQ(l.QuantidadeMarcados(), 0);
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// The demo's load-list titles 22001-1 and 22001-2 at Bradesco's account and 22002-1 without
+// an account of its own: the batch asks once for the slip's data, makes the two slips and
+// views each, and leaves the third as an inconsistency.
+TEST_F(ListaTest, BatchOfThreeSlipsOneWithoutAccount) {
+  RegistroShell shell;
+  db.Exec("update kovra_fin.titulo_receber set sequencial_conta_corrente = 1 where sequencial_titulo_receber in (22001, 22002)");
+  TF_Titulo_Receber_Novo &l = Lista();
+  ASSERT_EQ(Pesquisa(true, false, true, "Numero Titulo", "2200").size(), 3);
+  Clica(l.b_SelecionarTodos);
+  dialogs.Answer(mrYes, "Confirma a geração dos boletos dos Títulos selecionados?")
+      .OnModal("F_Titulo_Receber_Novo_Detalhe_Boleto", [this](TForm &form) {
+        auto &d = static_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto &>(form);
+        d.mmJustificativa->SetText("boletos do romaneio 2201");
+        Grab(&d, "titulo_receber_boleto");
+        d.B_Visualiza->Click();
+      });
+  // Bradesco's range is near its end in the demo
+  for (int i = 0; i < 2; ++i)
+    dialogs.OnModal("F_MensagemNossoNumero",
+                    [](TForm &form) { static_cast<TF_MensagemNossoNumero &>(form).B_Sair->Click(); });
+  Clica(l.b_Boleto);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Visto("select string_agg(sequencial_titulo_receber || ':' || justificativa, ',' order by 1) from "
+                  "kovra_fin.titulo_receber_boleto where sequencial_titulo_receber between 22001 and 22003"),
+            "22001:boletos do romaneio 2201,22002:boletos do romaneio 2201");
+  EXPECT_EQ(Visto("select string_agg(mensagem, '|') from kovra_fin.titulo_receb_inconsistencia "
+                  "where sequencial_titulo_receber = 22003"),
+            "Não foi informado a Conta Corrente no Título a Receber!");
+  EXPECT_EQ(shell.chamadas.size(), 2);
+  for (const auto &[verbo, arquivo] : shell.chamadas) EXPECT_EQ(verbo, svOpen) << arquivo.toStdString();
+  // the list shows the slips made
+  ASSERT_TRUE(l.Q_Titulo_Receber->Locate("CHAVE", 22001));
+  EXPECT_EQ(Campo("GERADO")->AsString(), "Sim");
 }
 
 TEST_F(ListaTest, TheListingPrintsTheTitlesFoundWithTheirTotals) {

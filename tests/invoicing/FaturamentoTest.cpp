@@ -1,6 +1,7 @@
 // The invoicing screen against the demo's load lists: the search, the invoicing
 // run through the invoicing package, its refusals, the note export and the
 // grouping.
+#include "RegistroShell.h"
 #include <Zip.h>
 
 #include <QFile>
@@ -980,6 +981,27 @@ std::string NomeVerificacao(const testing::TestParamInfo<TVerificacao> &i) {
   return nomes[i.index];
 }
 INSTANTIATE_TEST_SUITE_P(Casos, FaturamentoVerificacao, testing::ValuesIn(Verificacoes), NomeVerificacao);
+
+// With the typed line on the DANFE the run stores the slip of each title of its notes, with
+// the title's typed line, and prints nothing.
+TEST_F(FaturamentoTest, TheRunStoresItsTitlesSlipsWithTheirTypedLines) {
+  RegistroShell shell;
+  db.Exec("update kovra_ven.parametros set incluir_linha_digitavel_danfe = 1 where codigo_empresa = 1");
+  db.Exec("update kovra_ven.pedido set id_especie_cobranca = 22001 where sequencial_pedido = 6002");
+  // (no warning that Bradesco's range runs out)
+  db.Exec("update kovra_fin.conta_corrente set flag_mensagem = 0 where sequencial_conta_corrente = 1");
+  TelaListada();
+  Fatura(2002);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  const QString titulos = "from kovra_fin.titulo_receber t where t.sequencial_pedido = 6002";
+  EXPECT_NE(TelaFixture::Committed("select count(*) " + titulos), "0");
+  EXPECT_EQ(TelaFixture::Committed("select count(*) " + titulos +
+                                   " and length(kovra.so_numero(t.linha_digitavel_boleto)) = 47 and exists (select 1 "
+                                   "from kovra_fin.titulo_receber_boleto b where b.sequencial_titulo_receber = "
+                                   "t.sequencial_titulo_receber and b.origem = 'A')"),
+            TelaFixture::Committed("select count(*) " + titulos));
+  EXPECT_TRUE(shell.chamadas.isEmpty());
+}
 
 // In the production environment the titles take the note's number, the advance ICMS-ST title
 // with its prefix; a note whose NF-e text was already written keeps its titles' numbers.

@@ -169,6 +169,8 @@ TEST_F(Dia, DaPlantaDoFechamentoAoFaturamento) {
     c.WaitFor([&] { return !c.Showing().isEmpty() || Banco(situacao) == "A"; }, "a nota do romaneio 2012 autorizada",
               60000);
     EXPECT_EQ(Banco(situacao), "A");
+    // the authorised note goes to the slip form, which finds no slip title of it
+    c.Answer("Não há boletos a serem impressos!", "OK");
     c.SeeInGrid(edoc, notas, "Romaneio", "2012");
 
     c.Step("edoc-2012-preview");
@@ -542,6 +544,39 @@ TEST_F(Dia, ProcuraUmTituloAReceberEAbreNoEditor) {
     c.Grab();
     c.Click(editor, "B_Sair");
     c.Gone(editor);
+    c.Close(lista);
+    c.Gone(lista);
+  });
+}
+
+// Financeiro > Títulos a Receber: the slip of title 22001-1 of load list 2201, made from the
+// list's "Boleto" with a justification and printed; the PDF lands in the print folder.
+TEST_F(Dia, ImprimeOBoletoDeUmTituloAReceber) {
+  Caminha([&](Clerk &c) {
+    const QString lista = "F_Titulo_Receber_Novo", dialogo = "F_Titulo_Receber_Novo_Detalhe_Boleto";
+    c.Step("boleto-titulo");
+    c.Menu("ex_titulo_receber");
+    c.Window(lista);
+    c.Type(lista, "Word_Search", "22001-1");
+    c.Click(lista, "B_Pesquisa");
+    c.SeeInGrid(lista, "view_TituloReceber", "Número", "22001-1");
+    c.Click(lista, "b_SelecionarTodos");
+    c.Click(lista, "b_Boleto");
+    c.Answer("Confirma a geração do boleto do Título selecionado?", "Sim");
+    c.Window(dialogo);
+    c.Type(dialogo, "mmJustificativa", "segunda via pedida pelo cliente");
+    c.Grab();
+    const QStringList antes = Impressos();
+    c.Click(dialogo, "B_Imprime");
+    c.Click("F_MensagemNossoNumero", "B_Sair");
+    c.WaitFor([&] { return Impressos().size() > antes.size(); }, "o boleto na pasta de impressão", 60000);
+    EXPECT_EQ(Banco("select justificativa from kovra_fin.titulo_receber_boleto where sequencial_titulo_receber = 22001"),
+              "segunda via pedida pelo cliente");
+    EXPECT_FALSE(Banco("select linha_digitavel_boleto from kovra_fin.titulo_receber where sequencial_titulo_receber = "
+                       "22001")
+                     .isEmpty());
+    c.Gone(dialogo);
+    c.Grab();
     c.Close(lista);
     c.Gone(lista);
   });

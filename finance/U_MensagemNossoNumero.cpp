@@ -5,8 +5,6 @@
 
 #include <memory>
 
-#include "U_Faturamento.h"
-
 TF_MensagemNossoNumero *F_MensagemNossoNumero = nullptr;
 
 TF_MensagemNossoNumero::TF_MensagemNossoNumero(TComponent *AOwner) : TF_Single_Form5(AOwner) {
@@ -87,8 +85,4 @@ bool AcabouFaixaNN(double CodigoBanco, double SeqContaCorrente, const QString &C
   }
   F_MensagemNossoNumero = nullptr;
   return acabou;
-}
-
-bool TF_Faturamento::AcabouFaixaNN(double CodigoBanco, double SeqContaCorrente) {
-  return ::AcabouFaixaNN(CodigoBanco, SeqContaCorrente, "4405");
 }

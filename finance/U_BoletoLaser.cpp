@@ -5,12 +5,37 @@
 
 #include <memory>
 
+#include <IniFiles.h>
+#include <Workstation.h>
+
+#include <QDir>
+
 #include "Febraban.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_Utils.h"
 
-const char *const SqlImpressaoBoletoLaser =
+const char *const SqlJuncoesBoleto =
+    "  JOIN KOVRA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = TR.CODIGO_CLIENTE\n"
+    "  LEFT JOIN KOVRA_FIN.CEP CP ON CP.CEP = CASE WHEN LENGTH(TRIM(CLI.ENDERECO_COBRANCA || ' ' || "
+    "CLI.NUMERO_COBRANCA)) > 0\n"
+    "                                         THEN CLI.CEP_COBRANCA ELSE CLI.CEP END\n"
+    "  LEFT JOIN KOVRA_FIN.CIDADE CID ON CID.ID_CIDADE = CP.CODIGO_CIDADE\n"
+    "  JOIN KOVRA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = TR.CODIGO_EMPRESA\n"
+    "  LEFT JOIN KOVRA_FIN.CEP CEP_EMP ON CEP_EMP.CEP = EMP.CEP\n"
+    "  LEFT JOIN KOVRA_FIN.CIDADE CID_EMP ON CID_EMP.ID_CIDADE = CEP_EMP.CODIGO_CIDADE\n"
+    "  LEFT JOIN KOVRA_FIN.CONTA_CORRENTE CT ON CT.SEQUENCIAL_CONTA_CORRENTE = TR.SEQUENCIAL_CONTA_CORRENTE\n"
+    "  LEFT JOIN KOVRA_FIN.CONTA_CORRENTE CA\n"
+    "         ON CA.SEQUENCIAL_CONTA_CORRENTE = NVL(TR.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE)\n"
+    "  LEFT JOIN KOVRA_FIN.CONTA_CORRENTE CTC ON CTC.SEQUENCIAL_CONTA_CORRENTE = TR.SEQ_CONTA_CORRESPONDENTE\n"
+    "  LEFT JOIN KOVRA_FIN.BANCO BC ON BC.CODIGO_BANCO = CTC.CODIGO_BANCO\n"
+    "  LEFT JOIN KOVRA_FIS.EMPRESA EMP_CT ON EMP_CT.CODIGO_EMPRESA = CT.CODIGO_EMPRESA\n"
+    "  LEFT JOIN KOVRA_FIN.CEP CEP_CT ON CEP_CT.CEP = EMP_CT.CEP\n"
+    "  LEFT JOIN KOVRA_FIN.CIDADE CID_CT ON CID_CT.ID_CIDADE = CEP_CT.CODIGO_CIDADE\n"
+    "  LEFT JOIN KOVRA_FIN.CARTEIRA CTR ON CTR.CODIGO_CARTEIRA = E.CODIGO_CARTEIRA\n"
+    "  LEFT JOIN KOVRA_FIN.INSTRUCAO_CLIENTE I ON I.CODIGO_CLIENTE = CLI.CODIGO_CLIENTE\n";
+
+const QString SqlImpressaoBoletoLaser = QString(
     "SELECT T.*,\n"
     "       ROUND(T.VALOR * T.DESCONTO / 100, 2) VALOR_DESCONTO,\n"
     "       TO_CHAR(T.DATA_VENCIMENTO, 'DDD') || SUBSTR(TO_CHAR(T.DATA_VENCIMENTO, 'YYYY'), 4, 1) VENCIMENTO_JULIANO,\n"
@@ -91,25 +116,8 @@ const char *const SqlImpressaoBoletoLaser =
     "  JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = TR.CODIGO_BANCO\n"
     "  JOIN KOVRA_FIN.RELACIONAMENTO_TITULO_RECEBER RT ON RT.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER\n"
     "  JOIN KOVRA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = RT.SEQUENCIAL_NOTA_SAIDA\n"
-    "  JOIN KOVRA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n"
-    "  JOIN KOVRA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = TR.CODIGO_CLIENTE\n"
-    "  LEFT JOIN KOVRA_FIN.CEP CP ON CP.CEP = CASE WHEN LENGTH(TRIM(CLI.ENDERECO_COBRANCA || ' ' || "
-    "CLI.NUMERO_COBRANCA)) > 0\n"
-    "                                         THEN CLI.CEP_COBRANCA ELSE CLI.CEP END\n"
-    "  LEFT JOIN KOVRA_FIN.CIDADE CID ON CID.ID_CIDADE = CP.CODIGO_CIDADE\n"
-    "  JOIN KOVRA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = TR.CODIGO_EMPRESA\n"
-    "  LEFT JOIN KOVRA_FIN.CEP CEP_EMP ON CEP_EMP.CEP = EMP.CEP\n"
-    "  LEFT JOIN KOVRA_FIN.CIDADE CID_EMP ON CID_EMP.ID_CIDADE = CEP_EMP.CODIGO_CIDADE\n"
-    "  LEFT JOIN KOVRA_FIN.CONTA_CORRENTE CT ON CT.SEQUENCIAL_CONTA_CORRENTE = TR.SEQUENCIAL_CONTA_CORRENTE\n"
-    "  LEFT JOIN KOVRA_FIN.CONTA_CORRENTE CA\n"
-    "         ON CA.SEQUENCIAL_CONTA_CORRENTE = NVL(TR.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE)\n"
-    "  LEFT JOIN KOVRA_FIN.CONTA_CORRENTE CTC ON CTC.SEQUENCIAL_CONTA_CORRENTE = TR.SEQ_CONTA_CORRESPONDENTE\n"
-    "  LEFT JOIN KOVRA_FIN.BANCO BC ON BC.CODIGO_BANCO = CTC.CODIGO_BANCO\n"
-    "  LEFT JOIN KOVRA_FIS.EMPRESA EMP_CT ON EMP_CT.CODIGO_EMPRESA = CT.CODIGO_EMPRESA\n"
-    "  LEFT JOIN KOVRA_FIN.CEP CEP_CT ON CEP_CT.CEP = EMP_CT.CEP\n"
-    "  LEFT JOIN KOVRA_FIN.CIDADE CID_CT ON CID_CT.ID_CIDADE = CEP_CT.CODIGO_CIDADE\n"
-    "  LEFT JOIN KOVRA_FIN.CARTEIRA CTR ON CTR.CODIGO_CARTEIRA = E.CODIGO_CARTEIRA\n"
-    "  LEFT JOIN KOVRA_FIN.INSTRUCAO_CLIENTE I ON I.CODIGO_CLIENTE = CLI.CODIGO_CLIENTE\n"
+    "  JOIN KOVRA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO\n") +
+    SqlJuncoesBoleto +
     " WHERE TR.DATA_BAIXA IS NULL\n"
     "   AND (B.CODIGO_BANCO = :BANCO OR :BANCO = 0)) T\n";
 
@@ -163,18 +171,18 @@ TQuery *CriaQueryAgenciaBoleto(TComponent *Owner) {
       "       MAX(DIGITO_AGENCIA_CORRESPONDENTE) DIGITO_AGENCIA_CORRESPONDENTE,\n"
       "       MAX(NUMERO_CONTA_CORRESPONDENTE) NUMERO_CONTA_CORRESPONDENTE,\n"
       "       MAX(DIGITO_CONTA_CORRESPONDENTE) DIGITO_CONTA_CORRESPONDENTE,\n"
-      "       MAX(PREFIXO_BOLETO_CORRESPONDENTE) PREFIXO_BOLETO_CORRESPONDENTE\n"
+      "       MAX(PREFIXO_BOLETO_CORRESPONDENTE) PREFIXO_BOLETO_CORRESPONDENTE, MAX(POSTO_AGENCIA) POSTO_AGENCIA\n"
       "  FROM (SELECT A.NUMERO_AGENCIA CODIGO_AGENCIA_DEFAULT, A.DIGITO DIGITO_AGENCIA_DEFAULT,\n"
       "               C.NUMERO_CONTA NUMERO_CONTA_DEFAULT, C.DIGITO DIGITO_CONTA_DEFAULT,\n"
       "               C.PREFIXO_BOLETO PREFIXO_BOLETO_DEFAULT, NULL CODIGO_AGENCIA_CORRESPONDENTE,\n"
       "               NULL DIGITO_AGENCIA_CORRESPONDENTE, NULL NUMERO_CONTA_CORRESPONDENTE,\n"
-      "               NULL DIGITO_CONTA_CORRESPONDENTE, NULL PREFIXO_BOLETO_CORRESPONDENTE\n"
+      "               NULL DIGITO_CONTA_CORRESPONDENTE, NULL PREFIXO_BOLETO_CORRESPONDENTE, A.POSTO_AGENCIA\n"
       "          FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A\n"
       "         WHERE A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA\n"
       "           AND C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE\n"
       "        UNION ALL\n"
       "        SELECT NULL, NULL, NULL, NULL, NULL, A.NUMERO_AGENCIA, A.DIGITO, C.NUMERO_CONTA, C.DIGITO,\n"
-      "               C.PREFIXO_BOLETO\n"
+      "               C.PREFIXO_BOLETO, NULL\n"
       "          FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A\n"
       "         WHERE A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA\n"
       "           AND C.SEQUENCIAL_CONTA_CORRENTE = :SEQ_CONTA_CORRESPONDENTE) X");
@@ -186,6 +194,14 @@ TQuery *CriaQueryObservacaoBanco(TComponent *Owner, const QString &Chamado) {
                        "*/ DECODE(KOVRA.RETIRA_ESPACOS_ENTER(C.OBSERVACAO_BOLETO),NULL,B.OBSERVACAO_BOLETO, "
                        "C.OBSERVACAO_BOLETO) OBSERVACAO_BOLETO FROM KOVRA_FIN.BANCO B, KOVRA_FIN.CONTA_CORRENTE C WHERE "
                        "B.CODIGO_BANCO = :BANCO AND C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE");
+}
+
+TQuery *CriaQueryObservacaoBancoBoleto(TComponent *Owner) {
+  return CriaQuery(Owner, "Q_Observacao_Banco",
+                   "SELECT CASE WHEN C.USA_OBSERVACAO_PROPRIA = 1 THEN C.OBSERVACAO_BOLETO ELSE B.OBSERVACAO_BOLETO END "
+                   "OBSERVACAO_BOLETO, CASE WHEN C.USA_OBSERVACAO_PROPRIA = 1 THEN NVL(C.GERAR_OBS_PADRAO_VARIAVEIS, 0) "
+                   "ELSE 0 END GERAR_OBS_PADRAO_VARIAVEIS FROM KOVRA_FIN.BANCO B LEFT JOIN KOVRA_FIN.CONTA_CORRENTE C ON "
+                   "C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE WHERE B.CODIGO_BANCO = :BANCO");
 }
 
 TQuery *CriaQueryParametrosFinanceiro(TComponent *Owner) {
@@ -217,7 +233,10 @@ TgbTitulo *CriaBoleto(TComponent *Owner) {
   return gb;
 }
 
-QString SubstituiMarcadores(const QString &Texto, TQuery *Boleto, const QString &Chamado, bool *Abatimento) {
+namespace {
+
+// The note, order, customer and agent put in for their placeholders.
+QString SubstituiCodigos(const QString &Texto, TQuery *Boleto, const QString &Chamado) {
   const double titulo = Boleto->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
   const QString prg = "SELECT /*PRG# " + Chamado + "*/ ";
   QString texto = Texto;
@@ -244,6 +263,13 @@ QString SubstituiMarcadores(const QString &Texto, TQuery *Boleto, const QString 
     texto.replace("<codigo cliente>", v.value(0));
     texto.replace("<codigo agente>", v.value(1));
   }
+  return texto;
+}
+
+}  // namespace
+
+QString SubstituiMarcadores(const QString &Texto, TQuery *Boleto, const QString &Chamado, bool *Abatimento) {
+  QString texto = SubstituiCodigos(Texto, Boleto, Chamado);
   if (texto.contains("<valor abatimento>")) {
     const double abatimento = Boleto->FieldByName("DESCONTO_ABATIMENTO")->AsFloat();
     texto.replace("<valor abatimento>", abatimento > 0 ? " Conceder Abatimento de R$" + FormatFloat(",0.00", abatimento) +
@@ -277,8 +303,6 @@ QVariant ObservacaoBanco(TQuery *Q_Observacao_Banco, double Banco, double Sequen
   return SubstituiMarcadores(Campo(Q_Observacao_Banco, "OBSERVACAO_BOLETO"), Boleto, Chamado, Abatimento);
 }
 
-namespace {
-
 void NumeraTitulo(double Titulo) {
   TQuery q;
   q.SetDatabaseName("data_base");
@@ -286,6 +310,8 @@ void NumeraTitulo(double Titulo) {
   q.ParamByName("p_sequencial_titulo_receber")->SetAsFloat(Titulo);
   q.ExecSQL();
 }
+
+namespace {
 
 // The slip fields as the clerk knows them.
 QString NomeDoCampo(const QString &Campo) {
@@ -336,12 +362,16 @@ QString Regra(const EBoletoError &e) {
   return {};
 }
 
+}  // namespace
+
 // "O boleto do título 22001-1 não pode ser impresso: Valor do documento "0,004" arredondado aos centavos dá R$ 0,00."
 QString MensagemRecusa(const QString &Titulo, const EBoletoError &e, const QString &Consequencia) {
   const QString valor = e.Campo() == "ValorDocumento" ? FloatToStr(e.Valor().toDouble()) : e.Valor();
   return QString::fromUtf8("O boleto do título %1 não pode ser impresso: %2 \"%3\" %4.\n%5")
       .arg(Titulo, NomeDoCampo(e.Campo()), valor, Regra(e), Consequencia);
 }
+
+namespace {
 
 // The slip's instruction lines (its observation with the placeholders filled
 // in, and the billing method's lines), and its species where they set it;
@@ -391,10 +421,119 @@ bool CompoeInstrucoes(TBoletoLaser &b, TgbTitulo *gb, int banco, const QString &
   return observacaoAbatimento;
 }
 
+// The slip form's observation placeholders after the codes; Abatimento and
+// Protesto tell whether their placeholders were there.
+QString SubstituiMarcadoresFormulario(const QString &Texto, TQuery *q, bool Padrao, int OpcaoValor, bool &Abatimento,
+                                      bool &Protesto) {
+  QString texto = SubstituiCodigos(Texto, q, "9070");
+  const auto numero = [q](const char *campo) { return FormatFloat("####0.00", q->FieldByName(campo)->AsFloat()); };
+  if (texto.contains("<valor abatimento>")) {
+    const double abatimento = q->FieldByName("DESCONTO_ABATIMENTO")->AsFloat();
+    QString valor;
+    if (!Padrao) valor = FormatFloat(",0.00", abatimento);
+    else if (abatimento > 0 && OpcaoValor == 0)
+      valor = " Conceder Abatimento de R$" + FormatFloat(",0.00", abatimento) + QString::fromUtf8(" sobre o Valor do Título");
+    texto.replace("<valor abatimento>", valor);
+    Abatimento = true;
+  }
+  texto.replace("<valor_multa>", numero("VALOR_MULTA"));
+  if (texto.contains("<dias protesto>")) {
+    const int dias = q->FieldByName("DIAS_PROTESTO")->AsInteger();
+    QString valor;
+    if (!Padrao) valor = QString::number(dias);
+    else if (dias > 0) valor = QString::fromUtf8("Sujeito a Protesto após %1 dias do Vencimento").arg(dias);
+    texto.replace("<dias protesto>", valor);
+    Protesto = true;
+  }
+  texto.replace("<valor multa>", numero("VALOR_MULTA"));
+  texto.replace("<multa>", numero("MULTA"));
+  texto.replace("<percentual multa>", numero("MULTA"));
+  texto.replace("<valor mora diaria>", numero("MORA_DIARIA"));
+  texto.replace("<percentual mora diaria>", numero("PERCENTUAL_MORA_DIARIA"));
+  texto.replace("<valor desconto>", numero("VALOR_DESCONTO"));
+  texto.replace("<percentual desconto>", numero("DESCONTO"));
+  texto.replace("<data desconto>", q->FieldByName("DATA_DESCONTO")->IsNull()
+                                       ? QString()
+                                       : q->FieldByName("DATA_DESCONTO")->AsDateTime().date().toString("dd/MM/yyyy"));
+  texto.replace("<data protesto>", Campo(q, "DATA_PROTESTO"));
+  return texto;
+}
+
+// The slip form's instruction lines; whether the observation carried the
+// abatement, and the observation as replaced (null without one).
+bool CompoeInstrucoesFormulario(TBoletoLaser &b, TgbTitulo *gb, int banco, const QString &BancoCorrespondente,
+                                double SequencialConta, double valor, QVariant &Observacao, QString &Bruta) {
+  TQuery *q = b.Q_Impressao_Boleto_Laser;
+  const QString &metodo = b.Metodo_Faturamento;
+  const bool atualizado = b.OpcaoValor == 2;
+  gb->SetGeraObsevacaoPadraoVariaveis(0);
+  QStringList &instrucoes = gb->Instrucoes();
+  instrucoes.clear();
+  bool abatimento = false, protesto = false;
+  TQuery *obs = b.Q_Observacao_Banco;
+  Reabre(obs, {{"BANCO", BancoCorrespondente.isEmpty() ? double(banco) : BancoCorrespondente.toDouble()},
+               {"SEQUENCIAL_CONTA_CORRENTE", SequencialConta}});
+  Observacao = QVariant();
+  Bruta.clear();
+  if (!obs->IsEmpty() && !obs->FieldByName("OBSERVACAO_BOLETO")->IsNull()) {
+    if (BancoCorrespondente != "320") instrucoes << "  ";
+    const int padrao = obs->FieldByName("GERAR_OBS_PADRAO_VARIAVEIS")->AsInteger();
+    gb->SetGeraObsevacaoPadraoVariaveis(padrao);
+    Bruta = Campo(obs, "OBSERVACAO_BOLETO");
+    Observacao = SubstituiMarcadoresFormulario(Bruta, q, padrao == 1, b.OpcaoValor, abatimento, protesto);
+    instrucoes << Observacao.toString();
+  }
+  const bool comObservacao = !Observacao.isNull();
+  const QString especie = Campo(q, "ESPECIE_BOLETO").trimmed();
+  if (especie == "DM") gb->SetEspecieDocumento(edDuplicataMercantil);
+  else if (especie == "DMI") gb->SetEspecieDocumento(edDuplicataMercantialIndicacao);
+  if (metodo == "METODO_B" && q->FieldByName("EMPRESA_LOCAL")->AsInteger() == 1) {
+    instrucoes << "  "
+               << (valor > 300 ? "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"
+                               : "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO")
+               << "  " << "C.N.P.J./CEDENTE - " + Campo(b.Q_DadosCedente, "CGC") << "  ";
+    if (!comObservacao) instrucoes << "  " << "  ";
+    instrucoes << "(" + Campo(q, "CODIGO_CLIENTE_REPRESENTANTE") + ") (NF: " +
+                      FloatToStr(q->FieldByName("NOTA_SAIDA")->AsFloat()) + ")";
+  } else if (metodo != "METODO_E" || comObservacao) {
+    if (metodo == "METODO_H" && banco == 107) {
+      gb->SetEspecieDocumento(edFatura);
+      if (!atualizado)
+        instrucoes << QString::fromUtf8("Após o vencimento cobrar R$") +
+                          FormatFloat(",0.00", q->FieldByName("MULTA")->AsFloat() * valor) +
+                          QString::fromUtf8(" diários, referentes a mora.");
+      instrucoes << QString::fromUtf8("Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.");
+    }
+  } else if (banco == 453) {
+    gb->SetEspecieDocumento(edFatura);
+    if (!atualizado) instrucoes << "Apos o vencimento cobrar " + Campo(q, "MULTA") + "%";
+    instrucoes << "Sujeito a protesto apos 05 dias do vencimento";
+  } else if (BancoCorrespondente != "320") {
+    gb->SetEspecieDocumento(edFatura);
+    if (banco != 1) {
+      if (!atualizado) instrucoes << "Apos o vencimento cobrar " + Campo(q, "MULTA") + "%";
+      instrucoes << "***Ordem de pagamento nao quita o boleto***";
+      if (!protesto) instrucoes << "Sujeito a protesto apos 03 dias do vencimento";
+    }
+  }
+  if (atualizado)
+    instrucoes << QString::fromUtf8("ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CAMPO VENCIMENTO.")
+               << QString::fromUtf8("VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS.");
+  return abatimento;
+}
+
+// The guarantor's tax number: its digits as at least 14, fifteen zeros without any.
+QString FormataCNPJAvalista(const QString &Texto) {
+  QString digitos;
+  for (const QChar c : Texto)
+    if (c.isDigit()) digitos += c;
+  return digitos.isEmpty() ? QString(15, '0') : digitos.rightJustified(14, '0');
+}
+
 // One title on the slip component, as the rows of the slip query give it.
 // NossoNumero is empty while the slip is only checked, before the title draws its number.
 void CompoeBoleto(TBoletoLaser &b, TgbTitulo *gb, const QString &NossoNumero, const QString &BancoCorrespondente,
-                  double SequencialConta) {
+                  double SequencialConta, TBoletoComposto *Composto = nullptr) {
   TQuery *q = b.Q_Impressao_Boleto_Laser;
   TgbContaBancaria &conta = gb->Cedente.ContaBancaria;
   const int banco = q->FieldByName("CODIGO_BANCO")->AsInteger();
@@ -413,6 +552,7 @@ void CompoeBoleto(TBoletoLaser &b, TgbTitulo *gb, const QString &NossoNumero, co
   conta.Banco.SetCodigo(banco == 107 || banco == 741 ? QString("237") : QString::number(banco));
   gb->Cedente.SetNome(q->FieldByName("NOME_CEDENTE")->AsString().isEmpty() ? Campo(b.Q_DadosCedente, "CEDENTE")
                                                                           : Campo(q, "NOME_CEDENTE"));
+  if (b.Formulario && banco == 604) gb->Cedente.SetNome(Campo(q, "NOME_BENEFICIARIO"));
   // Every slip names its beneficiary's tax number and address: the account's
   // address when it is to be printed, else the company's with its postal code
   // and city. Both are set for every title, so none keeps the last one's.
@@ -425,6 +565,25 @@ void CompoeBoleto(TBoletoLaser &b, TgbTitulo *gb, const QString &NossoNumero, co
   gb->Cedente.SetDigitoCodigoCedente(Campo(q, "DIGITO_CEDENTE"));
   gb->Cedente.SetIdentificacaoEmpresa(Campo(q, "IDENTIFICACAO_EMPRESA_COBRANCA"));
   gb->Cedente.SetCodigoConvenio(Campo(q, "CODIGO_EMPRESA_BANCO"));
+  if (b.Formulario) {
+    gb->Cedente.SetCodigoEmpresaBanco(Campo(q, "CODIGO_EMPRESA_BANCO"));
+    const QString cedente = Campo(q, "CODIGO_CEDENTE");
+    if (banco == 707) {
+      gb->Cedente.SetCodigoCedente(FormatFloat("000000000", q->FieldByName("CODIGO_CEDENTE_DAYCOVAL")->AsFloat()));
+      gb->Cedente.SetDigitoCodigoCedente(Campo(q, "DIGITO_CEDENTE_DAYCOVAL"));
+      gb->Cedente.SetCodigoConvenio(Campo(q, "OPERACAO_DAYCOVAL"));
+    } else if (banco == 224) {
+      gb->Cedente.SetCodigoConvenio(Campo(q, "OPERACAO_DAYCOVAL"));
+    } else if (banco == 33 && cedente.size() < 8) {
+      gb->Cedente.SetCodigoCedente(FormatFloat("0000000", q->FieldByName("CODIGO_CEDENTE")->AsFloat()));
+    }
+    gb->Cedente.SetCedente7posicoes(banco == 104 && cedente.size() == 7);
+    if (banco == 246 || banco == 643) gb->Cedente.SetCodigoConvenio(Campo(q, "CODIGO_CONVENIO_PAGAMENTO"));
+    conta.SetNossoNumeroRegraPadrao(q->FieldByName("NOSSO_NUMERO_REGRA_PADRAO")->AsInteger());
+    conta.SetBoletoResponsabilidade(Campo(q, "BOLETO_RESPONSABILIDADE").isEmpty() ? QString("B")
+                                                                                 : Campo(q, "BOLETO_RESPONSABILIDADE"));
+    gb->Cedente.SetLinhaDigitavelRecibPagador(Campo(q, "LINHA_DIGITAVEL_RECIB_PAGADOR"));
+  }
   conta.SetNumeroConta(Campo(q, "CONTA_CORRENTE_DEFAULT"));
   conta.SetDigitoConta(Campo(q, "DIGITO_CONTA_CORRENTE_DEFAULT"));
   conta.SetTipoConta(Campo(q, "TIPO_CONTA"));
@@ -468,8 +627,9 @@ void CompoeBoleto(TBoletoLaser &b, TgbTitulo *gb, const QString &NossoNumero, co
   conta.SetDigitoAgenciaCorrespondente(Campo(ag, "DIGITO_AGENCIA_CORRESPONDENTE"));
   conta.SetNumeroContaCorrespondente(Campo(ag, "NUMERO_CONTA_CORRESPONDENTE"));
   conta.SetDigitoContaCorrespondente(Campo(ag, "DIGITO_CONTA_CORRESPONDENTE"));
+  if (b.Formulario) conta.SetPostoAgencia(Campo(ag, "POSTO_AGENCIA"));
 
-  if (!b.Dialogo && banco == 1 && !NossoNumero.isEmpty())
+  if (!b.Dialogo && !b.Formulario && banco == 1 && !NossoNumero.isEmpty())
     gb->Cedente.SetCodigoConvenio(NossoNumero.left(NossoNumero.size() == 17 ? 7 : 6));
 
   // wallet
@@ -491,8 +651,12 @@ void CompoeBoleto(TBoletoLaser &b, TgbTitulo *gb, const QString &NossoNumero, co
   const double valor = q->FieldByName("VALOR")->AsFloat();
   gb->SetValorDocumento(valor);
   const QString &metodo = b.Metodo_Faturamento;
-  const bool abatimento = metodo == "METODO_H" || metodo == "METODO_E" || (b.Dialogo && metodo == "METODO_C");
-  if (!abatimento) {
+  const bool abatimento =
+      metodo == "METODO_H" || metodo == "METODO_E" || ((b.Dialogo || b.Formulario) && metodo == "METODO_C");
+  // A slip of the value updated to its date carries neither discount nor interest.
+  const bool atualizado = b.Formulario && b.OpcaoValor == 2;
+  if (atualizado) {
+  } else if (!abatimento) {
     gb->SetDataDesconto(q->FieldByName("DATA_DESCONTO")->AsDateTime().date());
     gb->SetValorDesconto(q->FieldByName("VALOR_DESCONTO")->AsFloat());
   } else {
@@ -500,16 +664,24 @@ void CompoeBoleto(TBoletoLaser &b, TgbTitulo *gb, const QString &NossoNumero, co
     if (metodo == "METODO_E") gb->SetDataAbatimento(q->FieldByName("DATA_DESCONTO")->AsDateTime().date());
   }
   const double mora = q->FieldByName("MORA_DIARIA")->AsFloat();
-  gb->SetValorMoraJuros(b.Calculo_Mora == "METODO_C" ? valor * mora / 100 : mora);
+  if (!atualizado) gb->SetValorMoraJuros(b.Calculo_Mora == "METODO_C" ? valor * mora / 100 : mora);
 
   // The instruction lines are never refused: a slip that is only checked goes
   // without them (their placeholders are looked up in the database).
-  const bool observacaoAbatimento =
-      !NossoNumero.isEmpty() && CompoeInstrucoes(b, gb, banco, BancoCorrespondente, SequencialConta, valor);
+  bool observacaoAbatimento = false;
+  if (b.Formulario) {
+    if (Composto)
+      observacaoAbatimento = CompoeInstrucoesFormulario(b, gb, banco, BancoCorrespondente, SequencialConta, valor,
+                                                        Composto->ObservacaoTexto, Composto->Observacao);
+  } else {
+    observacaoAbatimento =
+        !NossoNumero.isEmpty() && CompoeInstrucoes(b, gb, banco, BancoCorrespondente, SequencialConta, valor);
+  }
 
-  // species
+  // species (the slip form's comes before its billing method's instructions)
   const QString especie = Campo(q, "ESPECIE_BOLETO").trimmed();
-  if (especie == "DM") gb->SetEspecieDocumento(edDuplicataMercantil);
+  if (b.Formulario) {
+  } else if (especie == "DM") gb->SetEspecieDocumento(edDuplicataMercantil);
   else if (especie == "DMI") gb->SetEspecieDocumento(edDuplicataMercantialIndicacao);
 
   // payer
@@ -536,7 +708,8 @@ void CompoeBoleto(TBoletoLaser &b, TgbTitulo *gb, const QString &NossoNumero, co
   // guarantor
   if (!BancoCorrespondente.isEmpty() || q->FieldByName("IMPRIME_SACADOR_AVALISTA")->AsInteger() == 1) {
     gb->SacadoAvalista.SetNome(Campo(q, "SACADOR_AVALISTA"));
-    gb->SacadoAvalista.SetNumeroCPFCGC(FormataNumeroZeros15(Campo(q, "CNPJ")));
+    gb->SacadoAvalista.SetNumeroCPFCGC(b.Formulario ? FormataCNPJAvalista(Campo(q, "SACADOR_AVALISTA_CNPJ"))
+                                                    : FormataNumeroZeros15(Campo(q, "CNPJ")));
   }
 
   // delivery receipt
@@ -545,6 +718,179 @@ void CompoeBoleto(TBoletoLaser &b, TgbTitulo *gb, const QString &NossoNumero, co
   if (!fin->IsEmpty())
     gb->SetImprimeComprovanteEntrega(fin->FieldByName("IMPRIME_COMPROVANTE_ENTREGA")->AsInteger() == 1 ? aSim : aNao);
 }
+
+}  // namespace
+
+void CompoeBoletoFormulario(TBoletoLaser &b, const QString &NossoNumero, const QString &BancoCorrespondente,
+                            double SequencialConta, TBoletoComposto &Composto) {
+  TgbTitulo *gb = b.gbBoleto;
+  CompoeBoleto(b, gb, NossoNumero, BancoCorrespondente, SequencialConta, &Composto);
+  TQuery *ag = b.Q_AgenciaBoleto;
+  Composto.PostoAgencia = Campo(ag, "POSTO_AGENCIA");
+  Composto.DadosAgencia = QStringList{Campo(ag, "CODIGO_AGENCIA_DEFAULT"),        Campo(ag, "DIGITO_AGENCIA_DEFAULT"),
+                                      Campo(ag, "CODIGO_AGENCIA_CORRESPONDENTE"), Campo(ag, "DIGITO_AGENCIA_CORRESPONDENTE"),
+                                      Campo(ag, "NUMERO_CONTA_CORRESPONDENTE"),   Campo(ag, "DIGITO_CONTA_CORRESPONDENTE")}
+                              .join("|");
+  Composto.LinhaDigitavel = gb->CodigoBarra.LinhaDigitavel();
+  Composto.LocalPagamento = gb->LocalPagamento().left(70);
+  // The stored lines: the observation's sentences, one a line, or else the
+  // slip's first eight instructions.
+  Composto.Linhas.clear();
+  QString texto = Composto.ObservacaoTexto.toString();
+  if (!texto.trimmed().isEmpty()) {
+    texto.remove('\r').remove('\n');
+    for (int i = 0; i < 8; ++i) {
+      const int ponto = texto.indexOf('.');
+      if (ponto < 0) {
+        Composto.Linhas << QString();
+        continue;
+      }
+      Composto.Linhas << texto.left(ponto + 1).trimmed().left(70);
+      texto.remove(0, ponto + 1);
+    }
+  } else {
+    for (int i = 0; i < 8; ++i) Composto.Linhas << gb->Instrucoes().value(i).left(70);
+  }
+}
+
+void ImprimeBoletoCobreBemX(TBoletoLaser &b, std::unique_ptr<TCobreBemXContaCorrente> &CobreBemX, QString &CaminhoExe,
+                            const QString &NumeroBoletoTitulo, double SequencialConta, bool SoVerifica,
+                            const std::function<void(const QString &)> &Falha) {
+  TQuery *q = b.Q_Impressao_Boleto_Laser;
+  auto campo = [q](const char *nome) { return q->FieldByName(nome)->AsString(); };
+  CobreBemX = CreateOleObject("CobreBemX.ContaCorrente");
+  TCobreBemXContaCorrente &cbx = *CobreBemX;
+  cbx.SetNomeImpressora(b.gbBoleto->NomeImpressora());
+
+  TQuery *fin = b.Q_ParametrosFinanceiro;
+  if (fin->IsEmpty() || fin->FieldByName("CAMINHO_IMAGENS_COBREBEMX")->IsNull())
+    Falha(b.Formulario ? QString::fromUtf8("É necessário informar o caminho das imagens nos Parâmetros Financeiro!")
+                       : QString::fromUtf8("É necessário informar o caminho das imagens nos Parâmetros Financeiro! "));
+  TQuery *Q_AgenciaBoleto = b.Q_AgenciaBoleto;
+  Q_AgenciaBoleto->Close();
+  Q_AgenciaBoleto->ParamByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsFloat(q->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->AsFloat());
+  Q_AgenciaBoleto->ParamByName("SEQ_CONTA_CORRESPONDENTE")->SetValue(q->FieldByName("SEQ_CONTA_CORRESPONDENTE")->Value());
+  Q_AgenciaBoleto->Open();
+  QString agencia = Q_AgenciaBoleto->FieldByName("CODIGO_AGENCIA_DEFAULT")->AsString();
+  const QString digitoAgencia = Q_AgenciaBoleto->FieldByName("DIGITO_AGENCIA_DEFAULT")->AsString();
+  if (!digitoAgencia.trimmed().isEmpty()) agencia += "-" + digitoAgencia;
+  cbx.Set("CodigoAgencia", agencia);
+  cbx.Set("NumeroContaCorrente", campo("conta_corrente_default") + "-" + campo("digito_conta_corrente_default"));
+  cbx.Set("CodigoCedente", campo("CODIGO_CEDENTE_FORMATADO").trimmed());
+  cbx.Set("InicioNossoNumero", "1");
+  cbx.Set("FimNossoNumero", "4");
+  cbx.Set("ProximoNossoNumero", "2");
+
+  // the e-mail defaults; the slips are not mailed from here
+  const QString ini = QDir(ProgramFolder()).filePath("kovra.ini");
+  TIniFile config(ini);
+  TOleObject &email = cbx.Obj("PadroesBoleto").Obj("PadroesBoletoEmail");
+  TOleObject &smtp = email.Obj("SMTP");
+  smtp.Set("Servidor", config.ReadString("CobreBemX", "Servidor", "localhost"));
+  smtp.Set("Porta", config.ReadInteger("CobreBemX", "Porta", 25));
+  smtp.Set("Usuario", config.ReadString("CobreBemX", "Usuario", ""));
+  smtp.Set("Senha", config.ReadString("CobreBemX", "Senha", ""));
+  email.Set("URLImagensCodigoBarras", "https://www.cobrebem.com/imagenscbe/");
+  email.Set("URLLogotipo", "https://www.cobrebem.com/banners/BannerCBE.gif");
+  TOleObject &padroesEmail = email.Obj("PadroesEmail");
+  padroesEmail.Set("Assunto", QString::fromUtf8("Boleto de Cobrança"));
+  padroesEmail.Obj("EmailFrom").Set("Endereco", campo("EMAIL_FINANCEIRO"));
+  padroesEmail.Obj("EmailFrom").Set("Nome", campo("NOME_EMPRESA"));
+  padroesEmail.Set("FormaEnvio", 0);
+
+  TOleObject &impresso = cbx.Obj("PadroesBoleto").Obj("PadroesBoletoImpresso");
+  CaminhoExe = fin->FieldByName("CAMINHO_IMAGENS_COBREBEMX")->AsString();
+  if (!CaminhoExe.endsWith("\\")) CaminhoExe += "\\";
+  impresso.Set("CaminhoImagensCodigoBarras", CaminhoExe);
+  CaminhoExe += "BannerCBX.gif";
+  impresso.Set("ArquivoLogotipo", CaminhoExe);
+  impresso.Set("MargemSuperior", 3);
+
+  TOleObject &documentos = cbx.Obj("DocumentosCobranca");
+  documentos.Clear();
+  TQuery html;
+  html.SetDatabaseName("Data_Base");
+  html.SQL()->SetText(
+      "SELECT B.HTML_BOLETO_COBREBEMX             \r\n  FROM KOVRA_FIN.BANCO B                   \r\n WHERE "
+      "B.CODIGO_BANCO = :BANCO             \r\n   AND B.HTML_BOLETO_COBREBEMX IS NOT NULL ");
+  html.ParamByName("BANCO")->SetAsFloat(q->FieldByName("CODIGO_BANCO")->AsFloat());
+  html.Open();
+  const QString recibo = html.IsEmpty() ? QString() : html.FieldByName("HTML_BOLETO_COBREBEMX")->AsString();
+  if (!recibo.isEmpty()) {
+    impresso.Set("LayoutBoleto", "PadraoReciboPersonalizado");
+    impresso.Set("HTMLReciboPersonalizado", recibo);
+  } else {
+    impresso.Set("LayoutBoleto", "CarnetReciboTopo");
+  }
+
+  TOleObject &doc = documentos.Add();
+  doc.Set("NumeroDocumento",
+          b.Formulario ? RemoveCaracteresNomeArquivo(campo("numero_documento")) : campo("numero_documento"));
+  doc.Set("NomeSacado", campo("nome_cliente"));
+  doc.Set(campo("tipo_inscricao") != "F" ? "CNPJSacado" : "CPFSacado", campo("cnpj_cliente"));
+  doc.Set("EnderecoSacado", campo("endereco"));
+  doc.Set("BairroSacado", campo("bairro"));
+  doc.Set("CidadeSacado", campo("cidade"));
+  doc.Set("EstadoSacado", campo("uf"));
+  doc.Set("CepSacado", campo("cep"));
+  const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+  doc.Set("DataDocumento", hoje);
+  if (!q->FieldByName("data_vencimento")->IsNull())
+    doc.Set("DataVencimento", q->FieldByName("data_vencimento")->AsDateTime().date().toString("dd/MM/yyyy"));
+  doc.Set("DataProcessamento", hoje);
+  doc.Set("ValorDocumento", q->FieldByName("valor")->AsFloat());
+  // The daily interest is an amount or a percentage, never both: the percentage
+  // is written once, from the title's own rate.
+  if (b.Calculo_Mora != "METODO_C") doc.Set("ValorJurosDiaAtraso", q->FieldByName("MORA_DIARIA")->AsFloat());
+  else doc.Set("PercentualJurosDiaAtraso", q->FieldByName("MORA_DIARIA")->AsFloat());
+  if (b.Calculo_Multa != "METODO_A") doc.Set("valorMultaAtraso", q->FieldByName("Multa")->AsFloat());
+  else doc.Set("PercentualMultaAtraso", q->FieldByName("Multa")->AsFloat());
+  const bool desconta =
+      !b.Q_Parametros->IsEmpty() && b.Q_Parametros->FieldByName("DESCONTO_ABATIMENTO_BOLETO")->AsInteger() == 1;
+  doc.Set("ValorDesconto", desconta ? q->FieldByName("desconto_abatimento")->AsFloat() : 0.0);
+  doc.Set("ValorOutrosAcrescimos", 0.0);
+  doc.Obj("PadroesBoleto").Set("Demonstrativo", "");
+
+  const QVariant correspondente = q->FieldByName("BANCO_CORRESPONDENTE")->Value();
+  const double banco = correspondente.isNull() ? q->FieldByName("CODIGO_BANCO")->AsFloat() : correspondente.toDouble();
+  QVariant observacao;
+  if (b.Formulario) {
+    // the slip form's observation with its placeholders of the original value
+    TQuery *obs = b.Q_Observacao_Banco;
+    Reabre(obs, {{"BANCO", banco}, {"SEQUENCIAL_CONTA_CORRENTE", SequencialConta}});
+    bool abatimento = false, protesto = false;
+    if (!obs->IsEmpty() && !obs->FieldByName("OBSERVACAO_BOLETO")->IsNull())
+      observacao = SubstituiMarcadoresFormulario(Campo(obs, "OBSERVACAO_BOLETO"), q,
+                                                 obs->FieldByName("GERAR_OBS_PADRAO_VARIAVEIS")->AsInteger() == 1, 0,
+                                                 abatimento, protesto);
+  } else {
+    observacao = ObservacaoBanco(b.Q_Observacao_Banco, banco, SequencialConta, q, b.Chamado);
+  }
+  doc.Obj("PadroesBoleto").Set("InstrucoesCaixa", observacao.isNull() ? QString() : observacao.toString());
+
+  TOleObject &endereco = doc.Obj("EnderecosEmailSacado").Add();
+  endereco.Set("Nome", doc.Get("NomeSacado"));
+  endereco.Set("Endereco", "");
+  TOleObject &controle = doc.Obj("ControleProcessamentoDocumento");
+  controle.Set("Imprime", 0);
+  controle.Set("EnviaEmail", 0);
+  controle.Set("GravaRemessa", 0);
+
+  if (SoVerifica) {
+    cbx.ValidaDocumentos();
+    return;
+  }
+  doc.Set("NossoNumero", NumeroBoletoTitulo);
+  if (!NumeroBoletoTitulo.isEmpty() && NumeroBoletoTitulo.size() < cbx.Get("MascaraNossoNumero").toInt() + 1)
+    doc.Set("CalculaDacNossoNumero", true);
+  bool numero = false;
+  const double valorNumero = NumeroBoletoTitulo.toDouble(&numero);
+  if (NumeroBoletoTitulo.isEmpty() || !numero || valorNumero == 0)
+    Falha(QString::fromUtf8("Nosso Número em branco ou Inválido (") + NumeroBoletoTitulo + ")");
+  cbx.Call("ImprimeBoletosSemPreview");
+}
+
+namespace {
 
 struct TLinhaBoleto {
   double titulo;
