@@ -133,3 +133,9 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
      kovra_fin.instrucao_cobranca, kovra_fin.instrucao_cobranca_usuario, kovra_fin.tipo_baixa, kovra_fin.indice,
      kovra_fin.cotacao_indice, kovra_fin.feriado, kovra_fin.carteira_cobranca, kovra_fin.factoring
   FROM kovra_user;
+
+-- Correction letters and NF-e events are added, never removed; of a letter only its protocol
+-- and the stamp of its last e-mail change.
+REVOKE UPDATE, DELETE, TRUNCATE
+  ON kovra_nfe.nota_fiscal_cce, kovra_nfe.nota_fiscal_cce_recusada, kovra_nfe.nota_fiscal_eventos FROM kovra_user;
+GRANT UPDATE (numero_protocolo, data_ultimo_email, usuario_ultimo_email) ON kovra_nfe.nota_fiscal_cce TO kovra_user;

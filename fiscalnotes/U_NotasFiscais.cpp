@@ -1,6 +1,9 @@
 #include "U_NotasFiscais.h"
 
 #include "SemSubsistema.h"
+#include "U_CartaCorrecaoEletronica.h"
+#include "U_CartaCorrecaoEletronicaComponente.h"
+#include "U_Consultar_Eventos_NFe.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_HistoricoAlteracaoNFSaida.h"
 #include "U_KOVRA.h"
@@ -470,14 +473,56 @@ void TF_NotasFiscais::B_AlteraClick(TComponent *Sender) {
   ParaSemSubsistema("o editor de notas fiscais (TF_NotasFiscaisDetalhe)");
 }
 
+namespace {
+
+// A screen created into its global and freed, the global set to nil first, however the
+// call ends.
+template <class T>
+struct TLiberaGlobal {
+  T *&global;
+  ~TLiberaGlobal() {
+    T *form = global;
+    global = nullptr;
+    if (form) form->Free();
+  }
+};
+
+}  // namespace
+
 void TF_NotasFiscais::btnCartaCorrecaoClick(TComponent *) {
   if (!LocalizaNota()) return;
-  ParaSemSubsistema("a carta de correção eletrônica (TF_CartaCorrecaoEletronica)");
+  short qtdeCCe = 0;
+  {
+    IImplementsCCe *tela = nullptr;
+    if (RetornaMensageiroEmpresa(EmpresaEscolhida()) == "M") {
+      Application->CreateForm(F_CartaCorrecaoEletronica);
+      TLiberaGlobal<TF_CartaCorrecaoEletronica> libera{F_CartaCorrecaoEletronica};
+      tela = F_CartaCorrecaoEletronica;
+      tela->gerenciarCCE(MainTable->FieldByName("ID_NOTA_FISCAL")->AsInteger(), qtdeCCe);
+    } else {
+      Application->CreateForm(F_CartaCorrecaoEletronicaComponente);
+      TLiberaGlobal<TF_CartaCorrecaoEletronicaComponente> libera{F_CartaCorrecaoEletronicaComponente};
+      tela = F_CartaCorrecaoEletronicaComponente;
+      tela->gerenciarCCE(MainTable->FieldByName("ID_NOTA_FISCAL")->AsInteger(), qtdeCCe);
+    }
+  }
+  try {
+    MainTable->Edit();
+    MainTable->FieldByName("CCE")->SetAsInteger(qtdeCCe);
+    MainTable->Post();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &e) {
+    Application->MessageBox("Problemas ao atualizar a quantidade de CCe´s!\r" + QString::fromUtf8(e.what()),
+                            "Atenção", MB_OK | MB_ICONWARNING);
+  }
 }
 
 void TF_NotasFiscais::btnEventosClick(TComponent *) {
   if (!LocalizaNota()) return;
-  ParaSemSubsistema("a consulta de eventos da NF-e (TF_Consultar_Eventos_NFe)");
+  Application->CreateForm(F_Consultar_Eventos_NFe);
+  TLiberaGlobal<TF_Consultar_Eventos_NFe> libera{F_Consultar_Eventos_NFe};
+  F_Consultar_Eventos_NFe->ConsultaEventosNFe(MainTable->FieldByName("ID_NOTA_FISCAL")->AsFloat());
 }
 
 void TF_NotasFiscais::btnHistoricoClick(TComponent *) {

@@ -260,6 +260,16 @@ struct TRetornoManager {
 };
 using TArrayRetornoSefaz = std::vector<TRetornoManager>;
 
+// The events of a tax-authority consult reply, as the event readers give them.
+struct TRecEvento {
+  QString evento, codigoEvento, protocolo, situacao, retorno, data;
+};
+using TAEventos = std::vector<TRecEvento>;
+struct TRetEventos {
+  TAEventos Eventos;
+  QStringList Xml;  // the whole reply, one line per item
+};
+
 // The receipt of an NF-e batch: the batch's own status and one entry per note.
 struct TRetornoRecibo {
   QString nRec, cStat, xMotivo, cUF, dhRecbto;

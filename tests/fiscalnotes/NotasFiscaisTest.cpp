@@ -265,18 +265,11 @@ TEST_F(NotasFiscais, DanfeOfAnAuthorisedNoteIsDrawnAndAComponentFailureIsNamed) 
   EXPECT_EQ(zip.FileCount(), 1);
 }
 
-TEST_F(NotasFiscais, TheScreensNotInstalledStopNamingTheirFormAndChangeNothing) {
+TEST_F(NotasFiscais, TheEditorNotInstalledStopsNamingItsFormAndChangesNothing) {
   TF_NotasFiscais &f = Pesquisada();
   f.Query1->Locate("NOTA_SAIDA", 8001);
-  const std::pair<TControl *, QString> casos[] = {
-      {f.B_Altera, "o editor de notas fiscais (TF_NotasFiscaisDetalhe)"},
-      {f.btnCartaCorrecao, "a carta de correção eletrônica (TF_CartaCorrecaoEletronica)"},
-      {f.btnEventos, "a consulta de eventos da NF-e (TF_Consultar_Eventos_NFe)"},
-  };
-  for (const auto &[botao, falta] : casos) {
-    dialogs.Answer(mrOk, Aviso(falta));
-    Clica(botao);
-  }
+  dialogs.Answer(mrOk, Aviso("o editor de notas fiscais (TF_NotasFiscaisDetalhe)"));
+  Clica(f.B_Altera);
   dialogs.Answer(mrOk, Aviso("o editor de notas fiscais (TF_NotasFiscaisDetalhe)"));
   Application->Invoke(f.cxDBTNotas, [&f] { f.cxDBTNotas->OnDblClick(f.cxDBTNotas); });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();

@@ -198,7 +198,7 @@ TEST_F(Authority, CorrectionLetterManifestRegistryAndDistribution) {
   const QString key = DemoNFeKey("4301");
   nfe.ConsultarRecibo(field(nfe.EnviarNF("1", signedNotes({"4301"})), "infRec/nRec"));
 
-  const QString cce = nfe.EnviarCCe(key, "Endereço de entrega: Rua das Flores, 10", "2024-03-05T15:00:00", 1, "-03:00");
+  const QString cce = nfe.EnviarCCe(key, "Endereço de entrega: Rua das Flores, 10", "2024-03-05T15:00:00", "52", "0", 1, "-03:00");
   EXPECT_EQ(field(cce, "retEvento/infEvento/cStat"), "135");
   QFile letter(dir.path() + "/xml/" + key + "-cce.xml"), note(dir.path() + "/xml/" + key + "-nfe.xml");
   ASSERT_TRUE(letter.open(QIODevice::ReadOnly));
@@ -206,7 +206,7 @@ TEST_F(Authority, CorrectionLetterManifestRegistryAndDistribution) {
   const QByteArray letterXml = letter.readAll();
   EXPECT_EQ(ValidateXml(letterXml, SchemaDir() + "/nfe/procCCeNFe_v1.00.xsd"), QStringList());
   const QString pdf = dir.path() + "/cce.pdf";
-  nfe.ExportarCCe(QString::fromUtf8(note.readAll()), QString::fromUtf8(letterXml), "Danfe\\modeloCCe.rtm", pdf);
+  nfe.ExportarCCe(QString::fromUtf8(letterXml), pdf);
   if (qEnvironmentVariableIsSet("KOVRA_KEEP_FORMS")) QFile::copy(pdf, qEnvironmentVariable("KOVRA_KEEP_FORMS") + "/cce.pdf");
   QProcess text;
   text.start("pdftotext", {pdf, "-"});
@@ -214,7 +214,7 @@ TEST_F(Authority, CorrectionLetterManifestRegistryAndDistribution) {
   const QString printed = QString::fromUtf8(text.readAllStandardOutput());
   EXPECT_TRUE(printed.contains("CARTA DE CORREÇÃO ELETRÔNICA")) << printed.toStdString();
   EXPECT_TRUE(printed.contains("Endereco de entrega: Rua das Flores, 10")) << printed.toStdString();
-  EXPECT_EQ(field(nfe.EnviarCCe(key, "Outra correcao do endereco", "2024-03-05T15:05:00", 1, "-03:00"),
+  EXPECT_EQ(field(nfe.EnviarCCe(key, "Outra correcao do endereco", "2024-03-05T15:05:00", "52", "0", 1, "-03:00"),
                   "retEvento/infEvento/cStat"),
             "573");
 
