@@ -47,6 +47,7 @@ TCartaCorrecaoEletronica::TCartaCorrecaoEletronica(TComponent *AOwner) : TF_Entr
   B_Localiza->SetVisible(false);
   Altera1->SetVisible(false);
   Exclui1->SetVisible(false);
+  B_Pesquisa_Principal->SetVisible(true);
   B_Pesquisa_Principal->SetCaption("&Reenviar Email");
   B_Pesquisa_Principal->SetHint("Reenviar o XML da carta ao destinatário");
   B_Filtro->SetCaption("Pre&view");
@@ -128,9 +129,9 @@ TCartaCorrecaoEletronica::TCartaCorrecaoEletronica(TComponent *AOwner) : TF_Entr
       {&edtEspecie, nullptr, "edtEspecie", "ESPECIE", "Espécie", 96, 4, 60},
       {&edtSerie, nullptr, "edtSerie", "SERIE", "Série", 164, 4, 50},
       {&edtNumero, nullptr, "edtNumero", "NUMERO_DOCUMENTO", "Número", 222, 4, 90},
-      {&edtChave, nullptr, "edtChave", "CHAVE_ACESSO", "Chave de Acesso", 320, 4, 340},
-      {&edtEmissao, nullptr, "edtEmissao", "DATA_EMISSAO", "Data Emissão", 668, 4, 100},
-      {&edtSaida, &lblSaida, "edtSaida", "DATA_SAIDA_ENTRADA", "Data Saída", 776, 4, 100},
+      {&edtChave, nullptr, "edtChave", "CHAVE_ACESSO", "Chave de Acesso", 320, 4, 370},
+      {&edtEmissao, nullptr, "edtEmissao", "DATA_EMISSAO", "Data Emissão", 698, 4, 100},
+      {&edtSaida, &lblSaida, "edtSaida", "DATA_SAIDA_ENTRADA", "Data Saída", 806, 4, 100},
       {&edtEntidade, &lblEntidade, "edtEntidade", "CODIGO_ENTIDADE", "Código Cliente", 8, 52, 100},
       {&edtCnpj, nullptr, "edtCnpj", "CNPJ_CPF_DEST", "CNPJ/CPF", 116, 52, 150},
       {&edtRazaoSocial, nullptr, "edtRazaoSocial", "NOME_DEST", "Razão Social", 274, 52, 460},

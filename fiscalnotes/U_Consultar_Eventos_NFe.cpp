@@ -20,8 +20,7 @@ TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(TComponent *AOwner) : TForm(A
   SetCaption("Consultar Eventos NF-e");
   SetPosition(poScreenCenter);
   SetBounds(0, 0, 980, 600);
-  ToolBar1 = CreateControl<TToolBar>(this, this, "ToolBar1");
-  ToolBar1->SetAlign(alTop);
+  ToolBar1 = CriaToolBarPadrao(this, this, FamiliaNova).ToolBar1;
   B_Visualiza = CriaBotao(this, ToolBar1, "B_Visualiza", "&Sair", "Fechar a janela", FamiliaNova);
   B_Imprime = CriaBotao(this, ToolBar1, "B_Imprime", "&Localizar", "Localizar eventos da NF-e", FamiliaNova);
   B_Exportar = CriaBotao(this, ToolBar1, "B_Exportar", "&Baixar XML", "Baixar e exportar o arquivo XML", FamiliaNova);
@@ -82,8 +81,8 @@ TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(TComponent *AOwner) : TForm(A
   };
   const TCampo campos[] = {
       {pnlNota, "ID_NOTA_FISCAL", "Código", 8, 4, 80},          {pnlNota, "TIPO", "Tipo", 96, 4, 70},
-      {pnlNota, "NUMERO_DOCUMENTO", "Número", 174, 4, 90},       {pnlNota, "CHAVE_ACESSO", "Chave de Acesso", 272, 4, 340},
-      {pnlNota, "ID_ENTIDADE_DEST", "Destinatário", 620, 4, 90}, {pnlNota, "NOME_DEST", "Nome", 718, 4, 252},
+      {pnlNota, "NUMERO_DOCUMENTO", "Número", 174, 4, 90},       {pnlNota, "CHAVE_ACESSO", "Chave de Acesso", 272, 4, 370},
+      {pnlNota, "ID_ENTIDADE_DEST", "Destinatário", 650, 4, 80}, {pnlNota, "NOME_DEST", "Nome", 738, 4, 232},
       {pnlNota, "DATA_EMISSAO", "Emissão", 8, 50, 100},          {pnlNota, "VALOR_TOTAL", "Valor Total", 116, 50, 110},
       {pnlNota, "SITUACAO_NOTA", "Situação", 234, 50, 150},      {pnlNota, "MODO", "Modo", 392, 50, 150},
       {pnlNota, "PROTOCOLO", "Protocolo", 550, 50, 250},         {pnlNota, "USUARIO_CRIACAO", "Usuário", 808, 50, 162},

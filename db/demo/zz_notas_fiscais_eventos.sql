@@ -41,7 +41,7 @@ INSERT INTO kovra_nfe.nota_fiscal_eventos (id_nota_fiscal_eventos, id_nota_fisca
                                            protocolo, situacao, motivo, xml)
 VALUES (81001, 80004, NULL, trunc(oracle.sysdate()) + 9.0/24, 'Cancelamento', '152260000080049', '135',
         'Evento registrado e vinculado a NF-e', NULL),
-       (81002, 80104, 81002, trunc(oracle.sysdate()), '110111', '152260000081049', '135',
+       (81002, 80104, 81002, trunc(oracle.sysdate()), 'Cancelamento', '152260000081049', '135',
         'Evento registrado e vinculado a NF-e', NULL);
 
 -- The XML store of the document manager, where the event query of both companies asks.

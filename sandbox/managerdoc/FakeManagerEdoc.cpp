@@ -55,7 +55,7 @@ QByteArray PdfSimples(const QStringList &linhas) {
   const QList<QByteArray> objetos{
       "<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Kids[3 0 R]/Count 1>>",
       "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Resources<</Font<</F1 5 0 R>>>>/Contents 4 0 R>>",
-      "<</Length " + QByteArray::number(texto.size()) + ">>stream\n" + texto + "\nendstream",
+      "<</Length " + QByteArray::number(texto.size()) + ">>stream\n" + texto + "\nendstream\n",
       "<</Type/Font/Subtype/Type1/BaseFont/Helvetica/Encoding/WinAnsiEncoding>>"};
   QByteArray pdf = "%PDF-1.4\n";
   QList<qsizetype> posicoes;
@@ -872,7 +872,8 @@ QString FakeManagerEdoc::ConsultaEventos(const QMap<QString, QString> &query) {
   QStringList linhas;
   if (d)
     for (const FakeEdocEvento &e : d->eventos)
-      linhas << QStringList{QString::number(e.handle), e.dataHora, e.tipo, e.protocolo, e.cstat, e.motivo,
+      linhas << QStringList{QString::number(e.handle), e.dataHora, e.tipo == "110110" ? "Carta de Correção" : e.tipo,
+                            e.protocolo, e.cstat, e.motivo,
                             e.xml.isEmpty() ? QString() : "<![CDATA[" + e.xml + "\\linedelimiter]]>"}
                     .join('|');
   return linhas.isEmpty() ? "Nenhum registro encontrado" : linhas.join("\r\n");
@@ -928,9 +929,12 @@ std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir) {
 
 std::shared_ptr<void> StartFakeManagerEdocDemo(int &port, const QString &dataDir) {
   auto manager = std::static_pointer_cast<FakeManagerEdoc>(StartFakeManagerEdoc(port, dataDir));
-  // the branch's authorised notes of demo load list 27300, which the cancellation demo cancels
+  // the branch's authorised notes of demo load list 27300, which the cancellation demo cancels,
+  // and those of the fiscal-note browser, which take correction letters
   for (const auto &[numero, chave] : {std::pair{"27300", "51261211222333000262550010000273001000273000"},
-                                      std::pair{"27301", "51261211222333000262550010000273011000273011"}}) {
+                                      std::pair{"27301", "51261211222333000262550010000273011000273011"},
+                                      std::pair{"8101", "52261233444555000102550010000081011000801011"},
+                                      std::pair{"8103", "52261233444555000102550010000081031000801033"}}) {
     FakeEdocDocumento d;
     d.numero = numero;
     d.idintegracao = numero;
