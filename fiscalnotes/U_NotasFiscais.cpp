@@ -594,8 +594,10 @@ void TF_NotasFiscais::ExportaDocumentos(int Modo) {
   }
   LimpaClausulaIn(22);
   TColumn *id = cxDBTNotas->ColumnByFieldName("ID_NOTA_FISCAL");
+  QList<double> marcadas;
   for (int row = 0; row < cxDBTNotas->RowCount(); ++row)
-    if (cxDBTNotas->RowText(row, cxSelecao) == "1") InsereClausulaIn(22, cxDBTNotas->RowValue(row, id).toDouble());
+    if (cxDBTNotas->RowText(row, cxSelecao) == "1") marcadas << cxDBTNotas->RowValue(row, id).toDouble();
+  InsereClausulaInNumeros(22, marcadas);
   QString pasta;
   if (!SelectDirectory("Selecione a pasta", "", pasta)) return;
 
@@ -671,6 +673,9 @@ void TF_NotasFiscais::ExportaDocumentos(int Modo) {
         throw Exception(" Falha ao obter a DANFE da NFe!\r" + QString::fromUtf8(e.what()));
       }
     } else {
+      // A copy left by an earlier export is replaced by a new file, not truncated: the file
+      // system would wait for the old one's blocks.
+      QFile::remove(alvo);
       QFile saida(alvo);
       if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw Exception("Não foi possível gravar o arquivo " + alvo + ".");

@@ -234,6 +234,8 @@ extern bool FormularioGradeCriado;
 void LimpaClausulaIn(int Chave);
 // A number, a date-time or a text; any other kind raises "Tipo de dado inválido!".
 void InsereClausulaIn(int Chave, const QVariant &Valor);
+// Numbers into NUMERO, all of them in one statement whatever their count.
+void InsereClausulaInNumeros(int Chave, const QList<double> &Valores);
 // One row of KOVRA.LOG_KOVRA when "ativa_log_auditoria" is 0, the session user is not
 // KOVRA and a browse-grid form was created. The row is written and committed on a
 // connection of its own, so the caller's open work is neither committed nor rolled
