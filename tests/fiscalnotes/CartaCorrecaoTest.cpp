@@ -22,7 +22,9 @@
 #include <spdNFe.h>
 
 #include <QDir>
+#include <QThread>
 #include <QTemporaryDir>
+#include <thread>
 
 namespace {
 
@@ -305,6 +307,59 @@ TEST_F(CartaCorrecao, ComponentRejectionsStoreNothingAndA573IsNumberedPastInEver
                       " WHERE id_nota_fiscal = 80001"),
             "1,2,4");
   EXPECT_EQ(f.MainTable->FieldByName("CCE")->AsInteger(), 3);
+}
+
+// Another session sending a letter of the same note holds it: this send waits and numbers
+// past that letter; held past the wait, the send is refused naming the note, nothing stored.
+TEST_F(CartaCorrecao, ASecondSendOfTheNoteWaitsForTheFirstAndIsRefusedPastTheWait) {
+  Autoriza(80001, "8001");
+  PGconn *outra = ConectaComoHost(db);
+  const auto executa = [outra](const char *sql) {
+    PGresult *r = PQexec(outra, sql);
+    EXPECT_TRUE(PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK)
+        << PQresultErrorMessage(r);
+    PQclear(r);
+  };
+  executa("BEGIN");
+  executa("SELECT 1 FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 80001 FOR UPDATE");
+  // The other send registers its letter 3 while this one waits.
+  std::thread primeira([&] {
+    QThread::msleep(800);
+    executa("INSERT INTO kovra_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, texto_correcao,"
+            " sequencial_evento, data_registro_evento, numero_protocolo) VALUES (nextval('kovra_nfe.sq_nota_fiscal_cce'),"
+            " 80001, 'Carta da outra sessão', 3, now(), '152260000000003')");
+    executa("COMMIT");
+  });
+  TF_NotasFiscais &f = Browser(1);
+  ASSERT_TRUE(f.Query1->Locate("NOTA_SAIDA", 8001));
+  dialogs.OnModal("F_CartaCorrecaoEletronicaComponente", [&](TForm &form) {
+    auto &tela = static_cast<TF_CartaCorrecaoEletronicaComponente &>(form);
+    dialogs.Answer(mrOk, "Carta de Correção enviada com sucesso! ");
+    Carta("Correção do lacre do veículo: 004512");
+    Clica(tela.B_Novo);
+    primeira.join();
+    EXPECT_EQ(tela.MainTable->FieldByName("SEQUENCIAL_EVENTO")->AsInteger(), 4);
+
+    qputenv("KOVRA_CCE_LOCK_TIMEOUT", "300");
+    executa("BEGIN");
+    executa("SELECT 1 FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 80001 FOR UPDATE");
+    dialogs.Answer(mrOk, "Ocorreu um erro durante a transmissão da CCe.");
+    Carta("Correção do lacre do veículo: 004513", [&](TForm &) {
+      EXPECT_TRUE(Log().contains("A NF-e 8001 está com outra carta de correção em envio por outra sessão. Tente de "
+                                 "novo em instantes."))
+          << Log().join("\n").toStdString();
+    });
+    Clica(tela.B_Novo);
+    executa("ROLLBACK");
+    qunsetenv("KOVRA_CCE_LOCK_TIMEOUT");
+    form.SetModalResult(mrOk);
+  });
+  Clica(f.btnCartaCorrecao);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(db.Scalar("SELECT string_agg(sequencial_evento::text, ',' ORDER BY 1) FROM kovra_nfe.nota_fiscal_cce"
+                      " WHERE id_nota_fiscal = 80001"),
+            "1,2,3,4");
+  PQfinish(outra);
 }
 
 TEST_F(CartaCorrecao, ANoteNotAuthorisedShowsNoScreenAndKeepsItsCount) {
