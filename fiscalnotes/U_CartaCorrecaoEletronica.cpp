@@ -60,13 +60,7 @@ TCartaCorrecaoEletronica::TCartaCorrecaoEletronica(TComponent *AOwner) : TF_Entr
   ReenviarEmail1->OnClick = [this](TComponent *s) { B_Pesquisa_PrincipalClick(s); };
   B_Pesquisa_Principal->OnClick = [this](TComponent *s) { B_Pesquisa_PrincipalClick(s); };
 
-  const auto consulta = [this](const QString &nome, const QString &sql) {
-    auto *q = new TQuery(this);
-    q->SetName(nome);
-    q->SetDatabaseName("Data_Base");
-    q->SQL()->SetText(sql);
-    return q;
-  };
+  const auto consulta = [this](const QString &nome, const QString &sql) { return NovaQueryEdoc(this, nome, sql); };
   Q_NFe = consulta("Q_NFe", SQLNotaCartaCorrecao(false));
   Q_NFe->AfterOpen = [](TDataSet *d) { d->FieldByName("VALOR_TOTAL")->SetDisplayFormat(",0.00"); };
   DS_NFe = new TDataSource(this);

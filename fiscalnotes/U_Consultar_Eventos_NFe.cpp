@@ -25,13 +25,7 @@ TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(TComponent *AOwner) : TForm(A
   B_Imprime = CriaBotao(this, ToolBar1, "B_Imprime", "&Localizar", "Localizar eventos da NF-e", FamiliaNova);
   B_Exportar = CriaBotao(this, ToolBar1, "B_Exportar", "&Baixar XML", "Baixar e exportar o arquivo XML", FamiliaNova);
 
-  const auto consulta = [this](const QString &nome, const QString &sql) {
-    auto *q = new TQuery(this);
-    q->SetName(nome);
-    q->SetDatabaseName("Data_Base");
-    q->SQL()->SetText(sql);
-    return q;
-  };
+  const auto consulta = [this](const QString &nome, const QString &sql) { return NovaQueryEdoc(this, nome, sql); };
   Q_NFe = consulta(
       "Q_NFe",
       "SELECT n.*, nf.cnpj_emit, decode(n.tipo_documento,1,'Saída','Entrada') tipo,"
@@ -105,17 +99,10 @@ TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(TComponent *AOwner) : TForm(A
   pnlSelecao->SetAlign(alBottom);
   pnlSelecao->SetHeight(36);
   pnlSelecao->SetBevelOuter(bvNone);
-  const auto selecao = [this](const QString &nome, const QString &caption, const QString &dica, int left) {
-    auto *b = CreateControl<TSpeedButton>(this, pnlSelecao, nome);
-    b->SetCaption(caption);
-    b->SetHint(dica);
-    b->SetShowHint(true);
-    b->SetBounds(left, 4, 80, 27);
-    return b;
-  };
-  b_SelecionarTodos = selecao("b_SelecionarTodos", "Todos", "Selecionar Todos", 8);
-  b_DesmarcarTodos = selecao("b_DesmarcarTodos", "Nenhum", "Desmarcar Todos", 92);
-  b_InverterSelecao = selecao("b_InverterSelecao", "Inverter", "Inverter Seleção", 176);
+  const TBotoesMarcacao selecao = CriaBotoesMarcacao(this, pnlSelecao, "b_", 8, 4);
+  b_SelecionarTodos = selecao.Todos;
+  b_DesmarcarTodos = selecao.Nenhum;
+  b_InverterSelecao = selecao.Inverter;
 
   DBGrid1 = CreateControl<TDBGrid>(this, this, "DBGrid1");
   DBGrid1->SetAlign(alClient);

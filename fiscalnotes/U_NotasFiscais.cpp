@@ -248,17 +248,10 @@ TF_NotasFiscais::TF_NotasFiscais(TComponent *AOwner) : TF_EntryGrid5(AOwner) {
   CkbEmitidas = caixa("CkbEmitidas", "* Emitida", 144);
   CkbCanceladas = caixa("CkbCanceladas", "* Cancelada", 280);
   CkbDenegadas = caixa("CkbDenegadas", "* Denegada", 416);
-  const auto marcacao = [this](const QString &nome, const QString &caption, const QString &dica, int left) {
-    auto *b = CreateControl<TSpeedButton>(this, pnlFiltro, nome);
-    b->SetCaption(caption);
-    b->SetHint(dica);
-    b->SetShowHint(true);
-    b->SetBounds(left, 52, 80, 27);
-    return b;
-  };
-  btnSelecionarTodos = marcacao("btnSelecionarTodos", "Todos", "Selecionar Todos", 700);
-  btnDesmarcarTodos = marcacao("btnDesmarcarTodos", "Nenhum", "Desmarcar Todos", 784);
-  btnInverterSelecao = marcacao("btnInverterSelecao", "Inverter", "Inverter Seleção", 868);
+  const TBotoesMarcacao marcacao = CriaBotoesMarcacao(this, pnlFiltro, "btn", 700, 52);
+  btnSelecionarTodos = marcacao.Todos;
+  btnDesmarcarTodos = marcacao.Nenhum;
+  btnInverterSelecao = marcacao.Inverter;
 
   MainTable->SQL()->SetText(SQLNotasFiscais(false));
   QStringList atribuicoes;

@@ -346,19 +346,20 @@ QString EventoCancelamento(const QString &kind, const FakeEdocDocumento &d) {
 // The document through the engine: TX2 to signed XML, the authority's answer (an NF-e
 // lot's receipt, a CT-e's or MDF-e's synchronous reply), the document with its
 // protocol, its printed form as PDF.
+void FakeManagerEdoc::ConfiguraMotor(TspdFiscalComponent &c, const QString &arquivo) const {
+  c.LoadConfig(arquivo);
+  c.SetCNPJ(motor->CNPJ);
+  c.SetUF(motor->UF);
+  c.SetCaminhoCertificado(motor->Certificado);
+  c.SetSenhaCertificado(motor->Senha);
+}
+
 void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QString &tx2) {
   const auto campo = [](const QString &xml, const char *caminho) {
     pugi::xml_document doc;
     const QByteArray texto = xml.toUtf8();
     doc.load_buffer(texto.constData(), size_t(texto.size()));
     return QString::fromUtf8(doc.document_element().first_element_by_path(caminho).text().get());
-  };
-  const auto configura = [&](TspdFiscalComponent &c, const QString &arquivo) {
-    c.LoadConfig(arquivo);
-    c.SetCNPJ(motor->CNPJ);
-    c.SetUF(motor->UF);
-    c.SetCaminhoCertificado(motor->Certificado);
-    c.SetSenhaCertificado(motor->Senha);
   };
   // The key of the signed document, then the document with its protocol as the engine
   // keeps it and its printed form.
@@ -376,7 +377,7 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
     QString resposta, prot;
     if (kind == "nfe") {
       TspdNFe nfe;
-      configura(nfe, motor->ConfigNFe);
+      ConfiguraMotor(nfe, motor->ConfigNFe);
       const QString assinada = nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2));
       chave(assinada, "NFe");
       const QString recibo = campo(nfe.EnviarNF(d.lote.isEmpty() ? "1" : d.lote, assinada), "infRec/nRec");
@@ -386,7 +387,7 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
       guarda(FileInFolder(nfe.DiretorioXmlDestinatario(), d.chave + "-nfe.xml"));
     } else if (kind == "cte") {
       TspdCTe cte;
-      configura(cte, motor->ConfigCTe);
+      ConfiguraMotor(cte, motor->ConfigCTe);
       const QString assinado = cte.AssinarCT(cte.GerarXMLporTX(tx2));
       chave(assinado, "CTe");
       resposta = cte.EnviarCTSincrono(assinado);
@@ -394,7 +395,7 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
       guarda(FileInFolder(cte.DiretorioXmlTomadorServico(), d.chave + "-cte.xml"));
     } else {
       TspdMDFe mdfe;
-      configura(mdfe, motor->ConfigMDFe);
+      ConfiguraMotor(mdfe, motor->ConfigMDFe);
       const QString assinado = mdfe.AssinarMDFe(mdfe.ConverterTx2ParaXml(tx2));
       chave(assinado, "MDFe");
       resposta = mdfe.EnviarMDFeSincrono(assinado);
@@ -820,11 +821,7 @@ QString FakeManagerEdoc::EnviaCCe(const QMap<QString, QString> &campos) {
     // The engine signs and sends it; an authority that does not know the note leaves it to the server.
     try {
       TspdNFe nfe;
-      nfe.LoadConfig(motor->ConfigNFe);
-      nfe.SetCNPJ(motor->CNPJ);
-      nfe.SetUF(motor->UF);
-      nfe.SetCaminhoCertificado(motor->Certificado);
-      nfe.SetSenhaCertificado(motor->Senha);
+      ConfiguraMotor(nfe, motor->ConfigNFe);
       const QString resposta = nfe.EnviarCCe(d->chave, correcao, campos.value("dhevento"), campos.value("orgao"),
                                              campos.value("lote", "0"), sequencia.toInt(), campos.value("fuso"));
       pugi::xml_document doc;

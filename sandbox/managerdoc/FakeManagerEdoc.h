@@ -49,6 +49,8 @@
 // The company whose documents the server signs, and the engine's settings file of
 // each kind ("nfeConfig.ini" …: the tax authority's address, the schemas, the XML
 // folder); a kind without one keeps the TX2 as received.
+class TspdFiscalComponent;
+
 struct FakeEdocMotorFiscal {
   QString ConfigNFe, CNPJ, UF, Certificado, Senha;
   QString PastaPdf;  // where the DANFE, DACTE and DAMDFE PDFs are kept
@@ -156,6 +158,8 @@ private:
   // Whether the printed forms can be drawn here (a GUI application, a PDF folder), and the
   // form of the kind drawn from the XML into the PDF.
   bool Desenha() const;
+  // A component of the engine from its settings file, signing for the company.
+  void ConfiguraMotor(TspdFiscalComponent &c, const QString &arquivo) const;
   void DesenhaPdf(const QString &kind, const QString &xml, const QString &pdf) const;
   QString Consulta(const QString &kind, const QMap<QString, QString> &query);
   // A document by its key, as the server finds them; an NFS-e also by its handle or its
