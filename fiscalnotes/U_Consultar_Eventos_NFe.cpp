@@ -135,7 +135,6 @@ TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(TComponent *AOwner) : TForm(A
 }
 
 void TF_Consultar_Eventos_NFe::ConsultaEventosNFe(double id_nota_fiscal) {
-  NotaAtual = id_nota_fiscal;
   Q_NFe->Close();
   Q_NFe->ParamByName("id_nota_fiscal")->SetAsFloat(id_nota_fiscal);
   Q_NFe->Open();
@@ -312,13 +311,14 @@ void TF_Consultar_Eventos_NFe::LocalizarEventosComponente() {
 
 void TF_Consultar_Eventos_NFe::GravaEventos(const std::vector<TEventoNovo> &eventos) {
   TDatabase *banco = Q_NFe->Database();
+  const double nota = Q_NFe->FieldByName("ID_NOTA_FISCAL")->AsFloat();
   banco->StartTransaction();
   try {
     banco->RunNative("SELECT id_nota_fiscal FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = $1 FOR UPDATE",
-                     {NotaAtual});
+                     {nota});
     for (const TEventoNovo &e : eventos) {
       TParams params;
-      params.CreateParam(ftFloat, "nota", ptInput)->SetAsFloat(NotaAtual);
+      params.CreateParam(ftFloat, "nota", ptInput)->SetAsFloat(nota);
       TParam *handle = params.CreateParam(ftFloat, "handle", ptInput);
       if (e.handle.isValid()) handle->SetAsFloat(e.handle.toDouble());
       else handle->Clear();

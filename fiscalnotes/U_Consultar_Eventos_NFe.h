@@ -50,7 +50,6 @@ private:
   // Stores the events not yet known (by handle, or by protocol without one) in one
   // transaction, the note locked so that a search beside it stores each event once.
   void GravaEventos(const std::vector<TEventoNovo> &eventos);
-  double NotaAtual = 0;
 };
 
 extern TF_Consultar_Eventos_NFe *F_Consultar_Eventos_NFe;
