@@ -362,6 +362,44 @@ TEST_F(CartaCorrecao, ASecondSendOfTheNoteWaitsForTheFirstAndIsRefusedPastTheWai
   PQfinish(outra);
 }
 
+// A search beside another one of the same note stores each event once: the other's event
+// stored while this one waited is not stored again.
+TEST_F(CartaCorrecao, TwoSearchesOfTheNoteStoreEachEventOnce) {
+  NoGerenciador();
+  PGconn *outra = ConectaComoHost(db);
+  const auto executa = [outra](const char *sql) {
+    PGresult *r = PQexec(outra, sql);
+    EXPECT_TRUE(PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK)
+        << PQresultErrorMessage(r);
+    PQclear(r);
+  };
+  executa("BEGIN");
+  executa("SELECT 1 FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 80101 FOR UPDATE");
+  std::thread primeira([&] {
+    QThread::msleep(800);
+    executa("INSERT INTO kovra_nfe.nota_fiscal_eventos (id_nota_fiscal_eventos, id_nota_fiscal, handle_edoc, tipo,"
+            " protocolo, situacao) VALUES (nextval('kovra_nfe.sq_nota_fiscal_eventos'), 80101, 41,"
+            " 'Carta de Correção', '152260000000041', '135')");
+    executa("COMMIT");
+  });
+  TF_NotasFiscais &f = Browser(2);
+  ASSERT_TRUE(f.Query1->Locate("NOTA_SAIDA", 8101));
+  gerenciador.ScriptReply("41|2026-12-05T14:07:09-03:00|Carta de Correção|152260000000041|135|Evento registrado|\r\n"
+                          "42|2026-12-06T08:00:00-03:00|Carta de Correção|152260000000042|135|Evento registrado|\r\n",
+                          "consulta");
+  dialogs.OnModal("F_Consultar_Eventos_NFe", [&](TForm &form) {
+    Clica(static_cast<TF_Consultar_Eventos_NFe &>(form).B_Imprime);
+    form.SetModalResult(mrOk);
+  });
+  Clica(f.btnEventos);
+  primeira.join();
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(db.Scalar("SELECT string_agg(handle_edoc::text, ',' ORDER BY handle_edoc) FROM kovra_nfe.nota_fiscal_eventos"
+                      " WHERE id_nota_fiscal = 80101"),
+            "41,42");
+  PQfinish(outra);
+}
+
 TEST_F(CartaCorrecao, ANoteNotAuthorisedShowsNoScreenAndKeepsItsCount) {
   TF_NotasFiscais &f = Browser(1);
   ASSERT_TRUE(f.Query1->Locate("NOTA_SAIDA", 8003));
