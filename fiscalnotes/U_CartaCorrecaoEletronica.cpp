@@ -23,8 +23,9 @@ int EsperaTravaNota() {
 
 QString SQLNotaCartaCorrecao(bool ComXmlCarta) {
   return QString(
-             "SELECT /*PRG# 8994*/ n.id_nota_fiscal, n.especie, n.serie, n.numero_documento, n.chave_acesso,"
-             " n.data_emissao, n.data_saida_entrada, n.id_entidade_dest codigo_entidade, n.cnpj_cpf_dest, n.nome_dest,"
+             "SELECT /*PRG# 8994*/ n.id_nota_fiscal, n.especie, n.serie, n.numero numero_documento, n.chave_acesso,"
+             " n.data_emissao, n.data_saida_entrada, n.id_entidade_dest codigo_entidade, d.cpf_cnpj cnpj_cpf_dest,"
+             " d.razao_social nome_dest,"
              " n.valor_total, n.situacao, n.codigo_empresa, n.tipo_documento, uf.uf, uf.codigo_orgao_sefaz,"
              " uf.fuso_horario, n.sequencial_transportadora, e.mail_faturamento_saida, e.smtp, e.porta,"
              " e.utiliza_autenticacao_servidor, kovra.so_numero(e.cgc) cnpj_emitente_nfe, e.razao_social,"
@@ -32,9 +33,11 @@ QString SQLNotaCartaCorrecao(bool ComXmlCarta) {
          (ComXmlCarta ? ", (SELECT c.xml FROM kovra_nfe.nota_fiscal_cce c WHERE c.id_nota_fiscal = n.id_nota_fiscal"
                         " ORDER BY c.sequencial_evento DESC LIMIT 1) xml_cce"
                       : "") +
+         // The issuer's state answers for the note.
          " FROM kovra_nfe.nota_fiscal n"
-         " JOIN kovra_mat.estado uf ON n.uf = uf.codigo_orgao_sefaz"
          " JOIN kovra_fis.empresa e ON n.codigo_empresa = e.codigo_empresa"
+         " JOIN kovra_mat.estado uf ON uf.uf = e.uf"
+         " LEFT JOIN kovra_ven.entidade d ON d.id_entidade = n.id_entidade_dest"
          " WHERE n.id_nota_Fiscal = :id_nota_fiscal";
 }
 
@@ -70,7 +73,7 @@ TCartaCorrecaoEletronica::TCartaCorrecaoEletronica(TComponent *AOwner) : TF_Entr
       "SELECT /*PRG# 8994*/ c.id_nota_fiscal_cce, c.texto_correcao, c.sequencial_evento, c.data_registro_evento,"
       " c.xml, c.numero_protocolo, c.data_criacao, c.usuario_criacao, c.data_ultimo_email, c.usuario_ultimo_email,"
       " n.id_nota_fiscal codigo, n.chave_acesso, n.codigo_empresa, n.id_entidade_dest codigo_entidade,"
-      " n.numero_documento,"
+      " n.numero numero_documento,"
       " to_char(c.data_criacao, 'dd/MM/yyyy') || '  ' || c.usuario_criacao criacao,"
       " to_char(c.data_ultimo_email, 'dd/MM/yyyy') || '  ' || c.usuario_ultimo_email email,"
       " e.mail_faturamento_saida, e.smtp, e.porta"

@@ -28,7 +28,8 @@ TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(TComponent *AOwner) : TForm(A
   const auto consulta = [this](const QString &nome, const QString &sql) { return NovaQueryEdoc(this, nome, sql); };
   Q_NFe = consulta(
       "Q_NFe",
-      "SELECT n.*, nf.cnpj_emit, decode(n.tipo_documento,1,'Saída','Entrada') tipo,"
+      "SELECT n.*, n.numero numero_documento, d.razao_social nome_dest, nf.cnpj_emit,"
+      " decode(n.tipo_documento,1,'Saída','Entrada') tipo,"
       " substr(kovra_nfe.descricao_situacao(n.situacao),1,100) Situacao_nota,"
       " substr(kovra_nfe.descricao_forma_emissao(n.forma_emissao),1,100) Modo,"
       " (n.numero_protocolo||' - '||to_char(n.data_autorizacao,'dd/mm/yyyy HH24:MI:SS')) protocolo,"
@@ -36,6 +37,7 @@ TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(TComponent *AOwner) : TForm(A
       " protocolo_cancelamento,"
       " kovra_nfe.pkg_nota_fiscal.linha_digitavel_nota(n.sequencial_nota) linha_digitavel"
       " FROM kovra_nfe.nota_fiscal n LEFT JOIN kovra_nfe.vw_nfe2 nf ON n.id_nota_fiscal = nf.id_nota_fiscal"
+      " LEFT JOIN kovra_ven.entidade d ON d.id_entidade = n.id_entidade_dest"
       " WHERE n.id_nota_fiscal = :id_nota_fiscal");
   Q_NFe->AfterOpen = [](TDataSet *d) { d->FieldByName("VALOR_TOTAL")->SetDisplayFormat("###,###,##0.00"); };
   DS_NFe = new TDataSource(this);

@@ -30,10 +30,6 @@ CREATE TABLE IF NOT EXISTS kovra_nfe.nota_fiscal_eventos (
 -- What the letter and event screens read of a note, its company and its state.
 ALTER TABLE kovra_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS especie                       varchar(10),
-  ADD COLUMN IF NOT EXISTS numero_documento              numeric(9),
-  ADD COLUMN IF NOT EXISTS cnpj_cpf_dest                 varchar(20),
-  ADD COLUMN IF NOT EXISTS nome_dest                     varchar(100),
-  ADD COLUMN IF NOT EXISTS uf                            numeric(2),
   ADD COLUMN IF NOT EXISTS id_entidade_dest              numeric(10),
   ADD COLUMN IF NOT EXISTS data_saida_entrada            oracle.date,
   ADD COLUMN IF NOT EXISTS sequencial_transportadora     numeric(10),

@@ -131,6 +131,9 @@ protected:
                 .arg(smtp.Port()));
     db.Exec(QString("UPDATE kovra_nfe.parametros SET edoc_porta = %1, xml_porta = '%1' WHERE codigo_empresa IN (1, 2)")
                 .arg(gerenciador.Port()));
+    // The recipient of notes 8001 and 8101 takes its invoices at a second address too.
+    db.Exec("INSERT INTO kovra_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email)"
+            " VALUES (81901, 1, 'FA', 'fiscal@boacompra.example')");
   }
   void TearDown() override {
     delete F_NotasFiscais;
@@ -226,7 +229,7 @@ TEST_F(CartaCorrecao, ComponentSendsTheLetterStoresItsProtocolAndMailsItsXmlAndP
     Carta("Correção do endereço de entrega:\r\nRua 7, nº 120 & doca 3", [&](TForm &detalhe) {
       Grab(&detalhe, "cce-detalhe-sucesso");
       EXPECT_TRUE(Log().contains("CCe enviada com sucesso!")) << Log().join("\n").toStdString();
-      EXPECT_TRUE(Log().contains("    > XML enviado para fiscal@casahabilitada.example")) << Log().join("\n").toStdString();
+      EXPECT_TRUE(Log().contains("    > XML enviado para fiscal@boacompra.example")) << Log().join("\n").toStdString();
     });
     Clica(tela.B_Novo);
     EXPECT_EQ(tela.getcStat(), "135");
@@ -258,8 +261,8 @@ TEST_F(CartaCorrecao, ComponentSendsTheLetterStoresItsProtocolAndMailsItsXmlAndP
   // One e-mail per "FA" address, each with the letter's PDF and XML, over TLS with the login.
   const std::vector<FakeMail> mails = smtp.Mails();
   ASSERT_EQ(mails.size(), 2u);
-  EXPECT_TRUE(mails[0].Recipients.contains("nfe@casahabilitada.example"));
-  EXPECT_TRUE(mails[1].Recipients.contains("fiscal@casahabilitada.example"));
+  EXPECT_TRUE(mails[0].Recipients.contains("nfe@boacompra.example"));
+  EXPECT_TRUE(mails[1].Recipients.contains("fiscal@boacompra.example"));
   EXPECT_TRUE(mails[0].Data.contains(chave.toUtf8() + ".pdf")) << mails[0].Data.left(2000).toStdString();
   EXPECT_TRUE(mails[0].Data.contains(chave.toUtf8() + ".xml"));
   EXPECT_TRUE(mails[0].Secure);
@@ -439,6 +442,9 @@ TEST_F(CartaCorrecao, ALetterWhoseRecipientHasNoAddressIsRegisteredWithTheWarnin
 
 TEST_F(CartaCorrecao, DocumentManagerRegistersTheLetterMailsItThroughTheServerAndPrintsOnTheChosenPrinter) {
   const QString chave = NoGerenciador();
+  // faturista prints through the document manager, on the invoicing printer.
+  db.Exec("INSERT INTO kovra.usuario_preferencias (id_usuario_preferencias, utiliza_impressao_edoc, impressora,"
+          " id_entidade) VALUES (81901, 1, 'FATURAMENTO-02', 10)");
   TF_NotasFiscais &f = Browser(2);
   ASSERT_TRUE(f.Query1->Locate("NOTA_SAIDA", 8101));
   dialogs.OnModal("F_CartaCorrecaoEletronica", [&](TForm &form) {
@@ -480,7 +486,7 @@ TEST_F(CartaCorrecao, DocumentManagerRegistersTheLetterMailsItThroughTheServerAn
   EXPECT_EQ(eventos[0].sequencia, "3");
   // Sent as cleaned, "&" and "=" as they stand (the server reads them from "arquivo").
   EXPECT_EQ(eventos[0].correcao, "Correcão do horário de saída & entrega=manhã");
-  EXPECT_EQ(eventos[0].emails, (QStringList{"nfe@casahabilitada.example", "fiscal@casahabilitada.example"}));
+  EXPECT_EQ(eventos[0].emails, (QStringList{"nfe@boacompra.example", "fiscal@boacompra.example"}));
   EXPECT_EQ(eventos[0].impressoes, QStringList{"FATURAMENTO-02:1"});
   EXPECT_EQ(Cartas(80101), "1:152260000081001:FATURISTA,2:152260000081002:sem email,3:" + eventos[0].protocolo +
                                ":FATURISTA");
