@@ -38,6 +38,3 @@ VALUES (81001, 80004, NULL, trunc(oracle.sysdate()) + 9.0/24, 'Cancelamento', '1
 UPDATE kovra_nfe.parametros SET xml_host = '127.0.0.1', xml_porta = '18082', xml_grupo = 'FRIGOVALE',
        xml_usuario = 'demo', xml_senha = 'demo', edoc_delimitador = coalesce(edoc_delimitador, '|')
  WHERE codigo_empresa IN (1, 2);
--- Company 2's printers at the document manager.
-UPDATE kovra_nfe.parametros SET impressoras_edoc = 'Padrão do servidor;EXPEDICAO-01;;FATURAMENTO-02'
- WHERE codigo_empresa = 2;

@@ -444,7 +444,10 @@ TEST_F(CartaCorrecao, DocumentManagerRegistersTheLetterMailsItThroughTheServerAn
   const QString chave = NoGerenciador();
   // faturista prints through the document manager, on the invoicing printer.
   db.Exec("INSERT INTO kovra.usuario_preferencias (id_usuario_preferencias, utiliza_impressao_edoc, impressora,"
-          " id_entidade) VALUES (81901, 1, 'FATURAMENTO-02', 10)");
+          " id_entidade) VALUES (81901, 1, 'EPSON-FATURAMENTO', 10)");
+  // An empty part between two printers lists nothing.
+  db.Exec("UPDATE kovra_nfe.parametros SET impressoras_edoc = 'PDF; HP-EXPEDICAO;;EPSON-FATURAMENTO'"
+          " WHERE codigo_empresa = 2");
   TF_NotasFiscais &f = Browser(2);
   ASSERT_TRUE(f.Query1->Locate("NOTA_SAIDA", 8101));
   dialogs.OnModal("F_CartaCorrecaoEletronica", [&](TForm &form) {
@@ -466,7 +469,7 @@ TEST_F(CartaCorrecao, DocumentManagerRegistersTheLetterMailsItThroughTheServerAn
       auto &d = static_cast<TF_CartaCorrecaoEletronicaImpressao &>(dialogo);
       EXPECT_TRUE(d.CheckUtilizaImpressaoEdoc->Checked());
       EXPECT_EQ(d.ComboBoxImpressoras->Items()->Count(), 3);
-      EXPECT_EQ(d.ComboBoxImpressoras->Text(), "FATURAMENTO-02");
+      EXPECT_EQ(d.ComboBoxImpressoras->Text(), "EPSON-FATURAMENTO");
       Grab(&dialogo, "cce-impressao");
       dialogs.Answer(mrOk, "Documento impresso na impressora padrão!");
       Clica(d.B_Print);
@@ -487,7 +490,7 @@ TEST_F(CartaCorrecao, DocumentManagerRegistersTheLetterMailsItThroughTheServerAn
   // Sent as cleaned, "&" and "=" as they stand (the server reads them from "arquivo").
   EXPECT_EQ(eventos[0].correcao, "Correcão do horário de saída & entrega=manhã");
   EXPECT_EQ(eventos[0].emails, (QStringList{"nfe@boacompra.example", "fiscal@boacompra.example"}));
-  EXPECT_EQ(eventos[0].impressoes, QStringList{"FATURAMENTO-02:1"});
+  EXPECT_EQ(eventos[0].impressoes, QStringList{"EPSON-FATURAMENTO:1"});
   EXPECT_EQ(Cartas(80101), "1:152260000081001:FATURISTA,2:152260000081002:sem email,3:" + eventos[0].protocolo +
                                ":FATURISTA");
   EXPECT_EQ(db.Scalar("SELECT coalesce(xml, 'vazio') FROM kovra_nfe.nota_fiscal_cce WHERE id_nota_fiscal = 80101"
