@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTimeZone>
 
 #include "BenchCluster.h"
+#include "BenchHost.h"
 #include "Biblioteca.h"
 #include "FakeManagerEdoc.h"
 #include "RatioReporter.h"
@@ -93,11 +93,7 @@ int main(int argc, char **argv) {
   FakeManagerEdoc manager;
   gerenciador = &manager;
   db.Exec(QString("UPDATE kovra_nfe.parametros SET xml_porta = '%1' WHERE codigo_empresa = 2").arg(manager.Port()));
-  PGconn *host = db.ConnectAs("faturista", "faturista");
-  const QByteArray sessao = "SET TIME ZONE '" + QTimeZone::systemTimeZoneId() +
-                            "'; SELECT kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"(1)";
-  PGresult *r = PQexec(host, sessao.constData());
-  PQclear(r);
+  PGconn *host = ConectaComoHostBench(db);
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
   // A box the search shows is a failure of the run.

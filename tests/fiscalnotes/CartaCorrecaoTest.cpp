@@ -192,6 +192,25 @@ protected:
       if (form.ModalResult() == mrNone) form.SetModalResult(mrCancel);
     });
   }
+  // Another session of the clerk's holds the note, as its own send or search does, and after
+  // a while writes what that send or search stores and lets the note go.
+  std::thread OutraSessao(PGconn *sessao, int idNota, const QString &grava) {
+    Executa(sessao, "BEGIN");
+    Executa(sessao, QString("SELECT 1 FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = %1 FOR UPDATE")
+                        .arg(idNota).toUtf8().constData());
+    return std::thread([sessao, grava] {
+      QThread::msleep(800);
+      Executa(sessao, grava.toUtf8().constData());
+      Executa(sessao, "COMMIT");
+    });
+  }
+  // A statement of another session of the clerk's.
+  static void Executa(PGconn *sessao, const char *sql) {
+    PGresult *r = PQexec(sessao, sql);
+    EXPECT_TRUE(PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK)
+        << PQresultErrorMessage(r);
+    PQclear(r);
+  }
   static QStringList Log() {
     QStringList linhas;
     TRichEdit *log = F_CartaCorrecaoEletronicaDetalhe->logProgresso;
@@ -317,22 +336,13 @@ TEST_F(CartaCorrecao, ComponentRejectionsStoreNothingAndA573IsNumberedPastInEver
 TEST_F(CartaCorrecao, ASecondSendOfTheNoteWaitsForTheFirstAndIsRefusedPastTheWait) {
   Autoriza(80001, "8001");
   PGconn *outra = ConectaComoHost(db);
-  const auto executa = [outra](const char *sql) {
-    PGresult *r = PQexec(outra, sql);
-    EXPECT_TRUE(PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK)
-        << PQresultErrorMessage(r);
-    PQclear(r);
-  };
-  executa("BEGIN");
-  executa("SELECT 1 FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 80001 FOR UPDATE");
+  const auto executa = [outra](const char *sql) { Executa(outra, sql); };
   // The other send registers its letter 3 while this one waits.
-  std::thread primeira([&] {
-    QThread::msleep(800);
-    executa("INSERT INTO kovra_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, texto_correcao,"
-            " sequencial_evento, data_registro_evento, numero_protocolo) VALUES (nextval('kovra_nfe.sq_nota_fiscal_cce'),"
-            " 80001, 'Carta da outra sessão', 3, now(), '152260000000003')");
-    executa("COMMIT");
-  });
+  std::thread primeira = OutraSessao(
+      outra, 80001,
+      "INSERT INTO kovra_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, texto_correcao, sequencial_evento,"
+      " data_registro_evento, numero_protocolo) VALUES (nextval('kovra_nfe.sq_nota_fiscal_cce'), 80001,"
+      " 'Carta da outra sessão', 3, now(), '152260000000003')");
   TF_NotasFiscais &f = Browser(1);
   ASSERT_TRUE(f.Query1->Locate("NOTA_SAIDA", 8001));
   dialogs.OnModal("F_CartaCorrecaoEletronicaComponente", [&](TForm &form) {
@@ -370,21 +380,11 @@ TEST_F(CartaCorrecao, ASecondSendOfTheNoteWaitsForTheFirstAndIsRefusedPastTheWai
 TEST_F(CartaCorrecao, TwoSearchesOfTheNoteStoreEachEventOnce) {
   NoGerenciador();
   PGconn *outra = ConectaComoHost(db);
-  const auto executa = [outra](const char *sql) {
-    PGresult *r = PQexec(outra, sql);
-    EXPECT_TRUE(PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK)
-        << PQresultErrorMessage(r);
-    PQclear(r);
-  };
-  executa("BEGIN");
-  executa("SELECT 1 FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 80101 FOR UPDATE");
-  std::thread primeira([&] {
-    QThread::msleep(800);
-    executa("INSERT INTO kovra_nfe.nota_fiscal_eventos (id_nota_fiscal_eventos, id_nota_fiscal, handle_edoc, tipo,"
-            " protocolo, situacao) VALUES (nextval('kovra_nfe.sq_nota_fiscal_eventos'), 80101, 41,"
-            " 'Carta de Correção', '152260000000041', '135')");
-    executa("COMMIT");
-  });
+  std::thread primeira = OutraSessao(
+      outra, 80101,
+      "INSERT INTO kovra_nfe.nota_fiscal_eventos (id_nota_fiscal_eventos, id_nota_fiscal, handle_edoc, tipo, protocolo,"
+      " situacao) VALUES (nextval('kovra_nfe.sq_nota_fiscal_eventos'), 80101, 41, 'Carta de Correção',"
+      " '152260000000041', '135')");
   TF_NotasFiscais &f = Browser(2);
   ASSERT_TRUE(f.Query1->Locate("NOTA_SAIDA", 8101));
   gerenciador.ScriptReply("41|2026-12-05T14:07:09-03:00|Carta de Correção|152260000000041|135|Evento registrado|\r\n"
