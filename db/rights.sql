@@ -147,3 +147,9 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
   ON kovra_rh.funcionario, kovra_ven.parametros, kovra_ven.motivo_cancelamento, kovra_ven.disponibilidade_venda,
      kovra_ven.disponibilidade_produto, kovra_ven.disponibilidade_regiao, kovra_ven.disponibilidade_equipe_venda
   FROM kovra_user;
+
+-- Correction letters and NF-e events are added, never removed; of a letter only its protocol
+-- and the stamp of its last e-mail change.
+REVOKE UPDATE, DELETE, TRUNCATE
+  ON kovra_nfe.nota_fiscal_cce, kovra_nfe.nota_fiscal_cce_recusada, kovra_nfe.nota_fiscal_eventos FROM kovra_user;
+GRANT UPDATE (numero_protocolo, data_ultimo_email, usuario_ultimo_email) ON kovra_nfe.nota_fiscal_cce TO kovra_user;

@@ -1,6 +1,9 @@
 #include "U_NotasFiscais.h"
 
 #include "SemSubsistema.h"
+#include "U_CartaCorrecaoEletronica.h"
+#include "U_CartaCorrecaoEletronicaComponente.h"
+#include "U_Consultar_Eventos_NFe.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_HistoricoAlteracaoNFSaida.h"
 #include "U_KOVRA.h"
@@ -245,17 +248,10 @@ TF_NotasFiscais::TF_NotasFiscais(TComponent *AOwner) : TF_EntryGrid5(AOwner) {
   CkbEmitidas = caixa("CkbEmitidas", "* Emitida", 144);
   CkbCanceladas = caixa("CkbCanceladas", "* Cancelada", 280);
   CkbDenegadas = caixa("CkbDenegadas", "* Denegada", 416);
-  const auto marcacao = [this](const QString &nome, const QString &caption, const QString &dica, int left) {
-    auto *b = CreateControl<TSpeedButton>(this, pnlFiltro, nome);
-    b->SetCaption(caption);
-    b->SetHint(dica);
-    b->SetShowHint(true);
-    b->SetBounds(left, 52, 80, 27);
-    return b;
-  };
-  btnSelecionarTodos = marcacao("btnSelecionarTodos", "Todos", "Selecionar Todos", 700);
-  btnDesmarcarTodos = marcacao("btnDesmarcarTodos", "Nenhum", "Desmarcar Todos", 784);
-  btnInverterSelecao = marcacao("btnInverterSelecao", "Inverter", "Inverter Seleção", 868);
+  const TBotoesMarcacao marcacao = CriaBotoesMarcacao(this, pnlFiltro, "btn", 700, 52);
+  btnSelecionarTodos = marcacao.Todos;
+  btnDesmarcarTodos = marcacao.Nenhum;
+  btnInverterSelecao = marcacao.Inverter;
 
   MainTable->SQL()->SetText(SQLNotasFiscais(false));
   QStringList atribuicoes;
@@ -470,14 +466,56 @@ void TF_NotasFiscais::B_AlteraClick(TComponent *Sender) {
   ParaSemSubsistema("o editor de notas fiscais (TF_NotasFiscaisDetalhe)");
 }
 
+namespace {
+
+// A screen created into its global and freed, the global set to nil first, however the
+// call ends.
+template <class T>
+struct TLiberaGlobal {
+  T *&global;
+  ~TLiberaGlobal() {
+    T *form = global;
+    global = nullptr;
+    if (form) form->Free();
+  }
+};
+
+}  // namespace
+
 void TF_NotasFiscais::btnCartaCorrecaoClick(TComponent *) {
   if (!LocalizaNota()) return;
-  ParaSemSubsistema("a carta de correção eletrônica (TF_CartaCorrecaoEletronica)");
+  short qtdeCCe = 0;
+  {
+    IImplementsCCe *tela = nullptr;
+    if (RetornaMensageiroEmpresa(EmpresaEscolhida()) == "M") {
+      Application->CreateForm(F_CartaCorrecaoEletronica);
+      TLiberaGlobal<TF_CartaCorrecaoEletronica> libera{F_CartaCorrecaoEletronica};
+      tela = F_CartaCorrecaoEletronica;
+      tela->gerenciarCCE(MainTable->FieldByName("ID_NOTA_FISCAL")->AsInteger(), qtdeCCe);
+    } else {
+      Application->CreateForm(F_CartaCorrecaoEletronicaComponente);
+      TLiberaGlobal<TF_CartaCorrecaoEletronicaComponente> libera{F_CartaCorrecaoEletronicaComponente};
+      tela = F_CartaCorrecaoEletronicaComponente;
+      tela->gerenciarCCE(MainTable->FieldByName("ID_NOTA_FISCAL")->AsInteger(), qtdeCCe);
+    }
+  }
+  try {
+    MainTable->Edit();
+    MainTable->FieldByName("CCE")->SetAsInteger(qtdeCCe);
+    MainTable->Post();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &e) {
+    Application->MessageBox("Problemas ao atualizar a quantidade de CCe´s!\r" + QString::fromUtf8(e.what()),
+                            "Atenção", MB_OK | MB_ICONWARNING);
+  }
 }
 
 void TF_NotasFiscais::btnEventosClick(TComponent *) {
   if (!LocalizaNota()) return;
-  ParaSemSubsistema("a consulta de eventos da NF-e (TF_Consultar_Eventos_NFe)");
+  Application->CreateForm(F_Consultar_Eventos_NFe);
+  TLiberaGlobal<TF_Consultar_Eventos_NFe> libera{F_Consultar_Eventos_NFe};
+  F_Consultar_Eventos_NFe->ConsultaEventosNFe(MainTable->FieldByName("ID_NOTA_FISCAL")->AsFloat());
 }
 
 void TF_NotasFiscais::btnHistoricoClick(TComponent *) {
@@ -549,8 +587,10 @@ void TF_NotasFiscais::ExportaDocumentos(int Modo) {
   }
   LimpaClausulaIn(22);
   TColumn *id = cxDBTNotas->ColumnByFieldName("ID_NOTA_FISCAL");
+  QList<double> marcadas;
   for (int row = 0; row < cxDBTNotas->RowCount(); ++row)
-    if (cxDBTNotas->RowText(row, cxSelecao) == "1") InsereClausulaIn(22, cxDBTNotas->RowValue(row, id).toDouble());
+    if (cxDBTNotas->RowText(row, cxSelecao) == "1") marcadas << cxDBTNotas->RowValue(row, id).toDouble();
+  InsereClausulaInNumeros(22, marcadas);
   QString pasta;
   if (!SelectDirectory("Selecione a pasta", "", pasta)) return;
 
@@ -626,6 +666,9 @@ void TF_NotasFiscais::ExportaDocumentos(int Modo) {
         throw Exception(" Falha ao obter a DANFE da NFe!\r" + QString::fromUtf8(e.what()));
       }
     } else {
+      // A copy left by an earlier export is replaced by a new file, not truncated: the file
+      // system would wait for the old one's blocks.
+      QFile::remove(alvo);
       QFile saida(alvo);
       if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw Exception("Não foi possível gravar o arquivo " + alvo + ".");

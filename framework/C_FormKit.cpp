@@ -81,6 +81,20 @@ TLabel *CriaRotulo(TForm *form, TWinControl *parent, const QString &nome, const 
   return l;
 }
 
+TBotoesMarcacao CriaBotoesMarcacao(TForm *form, TWinControl *parent, const QString &prefixo, int x, int y) {
+  const auto botao = [&](const QString &nome, const QString &caption, const QString &dica, int left) {
+    auto *b = CreateControl<TSpeedButton>(form, parent, prefixo + nome);
+    b->SetCaption(caption);
+    b->SetHint(dica);
+    b->SetShowHint(true);
+    b->SetBounds(left, y, 80, 27);
+    return b;
+  };
+  return {botao("SelecionarTodos", "Todos", "Selecionar Todos", x),
+          botao("DesmarcarTodos", "Nenhum", "Desmarcar Todos", x + 84),
+          botao("InverterSelecao", "Inverter", "Inverter Seleção", x + 168)};
+}
+
 TSpeedButton *CriaBotao(TForm *form, TToolBar *bar, const QString &nome, const QString &caption,
                         const QString &hint, TFamilia familia) {
   auto *botao = CreateControl<TSpeedButton>(form, bar, nome);

@@ -32,6 +32,12 @@ TSpeedButton *CriaBotao(TForm *form, TToolBar *bar, const QString &nome, const Q
                         const QString &hint, TFamilia familia);
 // A caption at a place of its parent, one line high.
 TLabel *CriaRotulo(TForm *form, TWinControl *parent, const QString &nome, const QString &texto, int x, int y, int w);
+// The three buttons that tick every row, none or the other rows ("Todos", "Nenhum",
+// "Inverter"), side by side from x on the parent.
+struct TBotoesMarcacao {
+  TSpeedButton *Todos, *Nenhum, *Inverter;
+};
+TBotoesMarcacao CriaBotoesMarcacao(TForm *form, TWinControl *parent, const QString &prefixo, int x, int y);
 // A divider between groups of buttons.
 TToolButton *CriaDivisor(TForm *form, TToolBar *bar, const QString &nome);
 TPopupMenu *CriaPopup(TForm *form, const QString &nome);

@@ -1253,6 +1253,18 @@ void InsereClausulaIn(int Chave, const QVariant &Valor) {
   query->ExecSQL();
 }
 
+void InsereClausulaInNumeros(int Chave, const QList<double> &Valores) {
+  if (Valores.isEmpty()) return;
+  QStringList numeros;
+  numeros.reserve(Valores.size());
+  for (double v : Valores) numeros << QString::number(v, 'g', 17);
+  TDatabase *banco = TDatabase::FindDatabase("Data_Base");
+  if (!banco) DatabaseError("O banco de dados \"Data_Base\" não está configurado.");
+  banco->CheckConnected();
+  banco->RunNative("INSERT INTO kovra.clausula_in (chave, numero) SELECT $1::numeric, unnest($2::numeric[])",
+                   {Chave, "{" + numeros.join(',') + "}"});
+}
+
 void GravaLogAuditoria(const QString &Descricao, const QString &Acao, const QString &Formulario) {
   const QVariant ativa = RetornaConfiguracao("ativa_log_auditoria");
   if (VarIsNull(ativa) || ativa.toDouble() != 0) return;

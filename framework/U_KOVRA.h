@@ -234,6 +234,8 @@ extern bool FormularioGradeCriado;
 void LimpaClausulaIn(int Chave);
 // A number, a date-time or a text; any other kind raises "Tipo de dado inválido!".
 void InsereClausulaIn(int Chave, const QVariant &Valor);
+// Numbers into NUMERO, all of them in one statement whatever their count.
+void InsereClausulaInNumeros(int Chave, const QList<double> &Valores);
 // One row of KOVRA.LOG_KOVRA when "ativa_log_auditoria" is 0, the session user is not
 // KOVRA and a browse-grid form was created. The row is written and committed on a
 // connection of its own, so the caller's open work is neither committed nor rolled
@@ -259,6 +261,16 @@ struct TRetornoManager {
   QStringList XML;
 };
 using TArrayRetornoSefaz = std::vector<TRetornoManager>;
+
+// The events of a tax-authority consult reply, as the event readers give them.
+struct TRecEvento {
+  QString evento, codigoEvento, protocolo, situacao, retorno, data;
+};
+using TAEventos = std::vector<TRecEvento>;
+struct TRetEventos {
+  TAEventos Eventos;
+  QStringList Xml;  // the whole reply, one line per item
+};
 
 // The receipt of an NF-e batch: the batch's own status and one entry per note.
 struct TRetornoRecibo {

@@ -23,6 +23,7 @@ INSERT INTO kovra.coluna_segredo (tabela, coluna, chave, empresa, entregue) VALU
   ('kovra_nfe.parametros', 'senha_certificado', 'codigo_empresa', true, true),
   ('kovra_nfe.parametros', 'edoc_senha', 'codigo_empresa', true, true),
   ('kovra_nfe.parametros', 'senha_email', 'codigo_empresa', true, true),
+  ('kovra_nfe.parametros', 'xml_senha', 'codigo_empresa', true, true),
   ('kovra_nfe.parametros', 'codigo_csrt_resp_tecnico', 'codigo_empresa', true, false),
   ('kovra_pdv.parametros', 'edoc_senha', 'codigo_empresa', true, true),
   ('kovra_fis.empresa', 'senha_faturamento', 'codigo_empresa', true, true),

@@ -647,11 +647,15 @@ void LeRetornoEventoCTe(const QString &Retorno, TRetornoManager &Resultado) {
     if (Nome(c, "infEvento") && Nome(c.parent(), "retEventoCTe")) {
       LeCampos(c, {{"chCTe", &R::chaveAcesso}, {"nProt", &R::protocolo}, {"dhRegEvento", &R::dataAutorizacao, true},
                    {"cStat", &R::situacao}, {"xMotivo", &R::descricaoSituacao}}, r);
-    } else if (Nome(c, "retEnvEvento")) {
-      for (TNo ret : c.children("retEvento"))
+    } else if (Nome(c, "retEnvEvento") || Nome(c, "retEvento")) {
+      // An NF-e event's reply is its retEnvEvento itself: its retEvento stand at the root.
+      const auto le = [&r](TNo ret) {
         for (TNo inf : ret.children("infEvento"))
           LeCampos(inf, {{"xMotivo", &R::descricaoRetorno}, {"cStat", &R::situacao},
                          {"dhRegEvento", &R::dataAutorizacao, true}, {"nProt", &R::protocolo}}, r);
+      };
+      if (Nome(c, "retEvento")) le(c);
+      else for (TNo ret : c.children("retEvento")) le(ret);
     }
   });
 }
@@ -928,4 +932,55 @@ void ValidarStatusNFeParametros(const QString &retorno, TStatusNFCe &status) {
   if (modos.contains(modo)) status.Modo = modos.value(modo);
   status.SitScan = trecho("SCAN=", 13, "NORMAL=");
   status.SitSefaz = trecho("NORMAL=", 13, "[Estatística]");
+}
+
+QString RetornaSituacaoEvento(int cStat) { return cStat == 135 ? "A" : "P"; }
+
+QString RetornaNomeEvento(const QString &tpEvento) {
+  switch (StrToInt(tpEvento)) {
+    case 110110: return "Carta de Correção";
+    case 110111: return "Cancelamento";
+    case 110112: return "Encerramento";
+    default: return {};
+  }
+}
+
+void LeRetornoEventosNFe(const QString &Retorno, TRetEventos &Resultado) {
+  auto documento = CarregaRetorno(Retorno);
+  if (!documento) return;
+  const TNo raiz = documento->document_element();
+  TRetEventos r;
+  size_t contados = 0;
+  ParaCadaFilho(raiz, [&](TNo filho) {
+    if (Nome(filho, "procEventoNFe") || Nome(filho, "procEventoCTe") || Nome(filho, "retEvento")) ++contados;
+  });
+  r.Eventos.resize(contados);
+  size_t proximo = 0;
+  const auto preenche = [&](TNo informacao) {
+    if (proximo == r.Eventos.size()) r.Eventos.emplace_back();
+    TRecEvento &e = r.Eventos[proximo++];
+    ParaCadaFilho(informacao, [&](TNo c) {
+      if (Nome(c, "nProt")) e.protocolo = Texto(c);
+      else if (Nome(c, "dhRegEvento")) e.data = Data(c);
+      else if (Nome(c, "tpEvento")) {
+        e.codigoEvento = Texto(c);
+        e.evento = RetornaNomeEvento(e.codigoEvento);
+      } else if (Nome(c, "cStat")) e.situacao = Texto(c);
+      else if (Nome(c, "xMotivo")) e.retorno = Texto(c);
+    });
+  };
+  ParaCadaFilho(raiz, [&](TNo filho) {
+    if (Nome(filho, "cStat") && Texto(filho) == "656") throw Exception("656 - Consumo Indevido");
+    if (Nome(filho, "procEventoNFe")) {
+      for (TNo ret : filho.children("retEvento")) preenche(PrimeiroFilho(ret));
+    } else if (Nome(filho, "retEvento")) {
+      preenche(PrimeiroFilho(filho));
+    } else if (Nome(filho, "procEventoCTe")) {
+      for (TNo ret : filho.children("retEventoCTe")) preenche(PrimeiroFilho(ret));
+    }
+  });
+  r.Xml = Retorno.split('\n');
+  for (QString &linha : r.Xml)
+    if (linha.endsWith('\r')) linha.chop(1);
+  Resultado = std::move(r);
 }

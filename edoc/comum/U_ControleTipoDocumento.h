@@ -53,6 +53,24 @@ protected:
   ~IImplementsEdoc() = default;
 };
 
+// What both correction-letter screens offer (the document manager's and the component's),
+// in slot order. The caller creates the screen, calls gerenciarCCE and frees the screen.
+// {2C6623DF-04D4-4E1C-AFF0-FC16BC123C9B}
+class IImplementsCCe {
+public:
+  // Runs the screen modally for one note; qtdeCCe gets the note's number of letters (left
+  // as it was when the note is not authorised: the screen is not shown then).
+  virtual void gerenciarCCE(int id_nota_fiscal, short &qtdeCCe) = 0;
+  virtual void enviarCCE(TComponent *Sender) = 0;
+  // A CT-e letter: no behaviour in these screens.
+  virtual void enviarCCE(double idCTeCCe, QString &vMensagem, bool &vErro) = 0;
+  virtual void EnviarXMLCCeDestinatario(bool reenviandoEmail) = 0;
+  virtual void SetParametroMensageiro(const QString &vparam) = 0;
+
+protected:
+  ~IImplementsCCe() = default;
+};
+
 // The company's e-document settings as the last load left them (empty at start).
 // The certificate password is not among them: a component that needs it reads it
 // for itself and keeps it no longer than the component lives.
@@ -314,5 +332,14 @@ void LeRetornoConsultaNFe(const QString &Retorno, TRetornoManager &Resultado);
 void ExtraiDocZipLoteDFe(const QString &Retorno, QString &Documento);
 // The one-letter situation of a status code.
 QString RetornaSituacaoPorCStat(int CStat);
+// The letter of an event's status code: "A" for 135, "P" for any other.
+QString RetornaSituacaoEvento(int cStat);
+// The name of an event type: 110110 "Carta de Correção", 110111 "Cancelamento", 110112
+// "Encerramento", empty for any other; a code that is no whole number raises.
+QString RetornaNomeEvento(const QString &tpEvento);
+// The events of a consult reply (procEventoNFe, procEventoCTe, retEvento under the root), in
+// document order, and the whole reply in Xml. A status 656 at the root raises "656 - Consumo
+// Indevido"; a reply without root leaves Resultado as it was.
+void LeRetornoEventosNFe(const QString &Retorno, TRetEventos &Resultado);
 // "2024-03-05T14:07:09-03:00" -> "05/03/2024 14:07:09": the offset is dropped.
 QString ConverteDataHoraSefaz(const QString &DataHora);

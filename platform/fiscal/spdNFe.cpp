@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <pugixml.hpp>
 #include <sstream>
@@ -227,7 +228,7 @@ QString TspdNFe::ConsultarNF(const QString &aChave) {
 QString TspdNFe::EnviarEvento(const QString &member, const TAuthorityService &service, const QString &aChave,
                               const QString &tpEvento, int sequencia, const QString &dataHora, const QString &fuso,
                               const QString &orgao, const QString &detalhe, const QString &sufixoArquivo,
-                              TModoOperacao modo) {
+                              TModoOperacao modo, const QString &lote) {
   const QString key = aChave.trimmed();
   const QString seq = QString::number(sequencia);
   QString when = dataHora.trimmed();
@@ -239,7 +240,7 @@ QString TspdNFe::EnviarEvento(const QString &member, const TAuthorityService &se
           .arg(nfeNs, tpEvento, key, seq.rightJustified(2, '0'), orgao, Ambiente2(), CNPJ(), when, seq) +
       detalhe + "</detEvento></infEvento></evento>";
   const QString signedEvent = QString::fromUtf8(SignXml(evento.toUtf8(), "infEvento", CertificadoValido(member)));
-  const QString request = QString("<envEvento xmlns=\"%1\" versao=\"1.00\"><idLote>1</idLote>").arg(nfeNs) +
+  const QString request = QString("<envEvento xmlns=\"%1\" versao=\"1.00\"><idLote>%2</idLote>").arg(nfeNs, lote.trimmed()) +
                           signedEvent + "</envEvento>";
   const QString reply = ChamarAutoridade(member, service, request.toUtf8(), modo);
   pugi::xml_document doc;
@@ -262,7 +263,8 @@ QString TspdNFe::CancelarNFeEvento(const QString &aChave, const QString &aProtoc
 }
 
 QString TspdNFe::EnviarCCe(const QString &aChave, const QString &aCorrecao, const QString &aDataHoraEvento,
-                           int aSequenciaEvento, const QString &aFusoHorario) {
+                           const QString &aOrgao, const QString &aLote, int aSequenciaEvento,
+                           const QString &aFusoHorario) {
   static const QString conditions =
       "A Carta de Correcao e disciplinada pelo paragrafo 1o-A do art. 7o do Convenio S/N, de 15 de dezembro de 1970 "
       "e pode ser utilizada para regularizacao de erro ocorrido na emissao de documento fiscal, desde que o erro nao "
@@ -270,11 +272,11 @@ QString TspdNFe::EnviarCCe(const QString &aChave, const QString &aCorrecao, cons
       "aliquota, diferenca de preco, quantidade, valor da operacao ou da prestacao; II - a correcao de dados "
       "cadastrais que implique mudanca do remetente ou do destinatario; III - a data de emissao ou de saida.";
   return EnviarEvento("EnviarCCe", cceService, aChave, "110110", aSequenciaEvento, aDataHoraEvento, aFusoHorario,
-                      aChave.trimmed().left(2),
+                      aOrgao.trimmed(),
                       "<descEvento>Carta de Correcao</descEvento><xCorrecao>" +
                           esc(RemoveAccents(aCorrecao.trimmed())) + "</xCorrecao><xCondUso>" + conditions +
                           "</xCondUso>",
-                      "-cce.xml", ModoOperacao());
+                      "-cce.xml", ModoOperacao(), aLote);
 }
 
 QString TspdNFe::EnviarManifestacaoDestinatario(const QString &aChave, const QString &aTipoEvento,
@@ -345,26 +347,37 @@ void TspdNFe::ExportarDanfe(const QString &, const QString &aLoteNotas, const QS
   if (aFormato != 1) NaoDisponivel("ExportarDanfe", QString("the export format %1 (1, PDF, is)").arg(aFormato));
   ImprimirFormulario("ExportarDanfe", dfDanfe, aLoteNotas, aArquivoModelo, QString(), aExportarParaArquivo);
 }
-// The note (nfeProc or NFe) and the letter (procEventoNFe) under the form's one root.
-static QString cartaCorrecao(const QString &aXmlNota, const QString &aXmlEvento) {
-  QString note = aXmlNota.trimmed();
+// The note (nfeProc or NFe, the one kept beside the letter when there is one) and the letter
+// (procEventoNFe) under the form's one root.
+QString TspdNFe::cartaCorrecao(const QString &aXmlEvento) const {
+  pugi::xml_document evento;
+  const QByteArray bytes = aXmlEvento.toUtf8();
+  evento.load_buffer(bytes.constData(), size_t(bytes.size()));
+  const QString chave =
+      QString::fromUtf8(evento.select_node("//*[local-name()='chNFe']").node().text().get()).trimmed();
+  QString note;
+  if (!chave.isEmpty() && !diretorioXmlDestinatario.isEmpty()) {
+    QFile f(QDir(diretorioXmlDestinatario).filePath(chave + "-nfe.xml"));
+    if (f.open(QIODevice::ReadOnly)) note = QString::fromUtf8(f.readAll()).trimmed();
+  }
   const int start = note.indexOf("<NFe"), end = note.indexOf("</NFe>");
-  if (start >= 0 && end > start) note = note.mid(start, end + 6 - start);
+  note = start >= 0 && end > start ? note.mid(start, end + 6 - start) : QString();
   return "<cartaCorrecao>" + note + aXmlEvento.trimmed() + "</cartaCorrecao>";
 }
 
-void TspdNFe::ExportarCCe(const QString &aXmlNota, const QString &aXmlEvento, const QString &aArquivoModelo,
-                          const QString &aExportarParaArquivo) {
-  ImprimirFormulario("ExportarCCe", dfCCe, cartaCorrecao(aXmlNota, aXmlEvento), aArquivoModelo, QString(),
-                     aExportarParaArquivo);
+void TspdNFe::ExportarCCe(const QString &aXmlEvento, const QString &aExportarParaArquivo) {
+  ImprimirFormulario("ExportarCCe", dfCCe, cartaCorrecao(aXmlEvento), QString(), QString(), aExportarParaArquivo);
 }
-void TspdNFe::ImprimirCCe(const QString &aXmlNota, const QString &aXmlEvento, const QString &aArquivoModelo,
-                          const QString &aImpressora) {
-  ImprimirFormulario("ImprimirCCe", dfCCe, cartaCorrecao(aXmlNota, aXmlEvento), aArquivoModelo, aImpressora,
-                     QString());
+void TspdNFe::ImprimirCCe(const QString &aXmlEvento, int aImpressora) {
+  ImprimirFormulario("ImprimirCCe", dfCCe, cartaCorrecao(aXmlEvento), QString(),
+                     aImpressora == 0 ? QString() : QString::number(aImpressora), QString());
 }
-QString TspdNFe::EnviarNotaDestinatarioAnexos(const QString &aArquivoPDF, const QString &aArquivoXML) {
-  return EnviarEmail("EnviarNotaDestinatarioAnexos", {aArquivoXML, aArquivoPDF});
+QString TspdNFe::EnviarNotaDestinatarioAnexos(const QString &aArquivoPDF, const QString &aArquivoXML,
+                                              const QString &aArquivoAnexo) {
+  QStringList anexos;
+  for (const QString &a : {aArquivoXML, aArquivoPDF, aArquivoAnexo})
+    if (!a.trimmed().isEmpty()) anexos << a;
+  return EnviarEmail("EnviarNotaDestinatarioAnexos", anexos);
 }
 
 TspdNFCe::TspdNFCe() {

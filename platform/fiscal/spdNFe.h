@@ -53,8 +53,10 @@ public:
                        const QString &aSerie, const QString &aNumeroInicial, const QString &aNumeroFinal,
                        const QString &aJustificativa);
   QString StatusDoServico();
+  // The correction letter (110110) of a note to the authority aOrgao (its state's code), in
+  // the batch aLote.
   QString EnviarCCe(const QString &aChave, const QString &aCorrecao, const QString &aDataHoraEvento,
-                    int aSequenciaEvento, const QString &aFusoHorario);
+                    const QString &aOrgao, const QString &aLote, int aSequenciaEvento, const QString &aFusoHorario);
   QString ConsultarCadastro(const QString &aDocumento, const QString &aTipoDocumento, const QString &aUF);
   QString EnviarManifestacaoDestinatario(const QString &aChave, const QString &aTipoEvento,
                                          const QString &aJustificativa, const QString &aDataHoraEvento,
@@ -69,13 +71,15 @@ public:
                      const QString &aImpressora);
   void ExportarDanfe(const QString &aNumLote, const QString &aLoteNotas, const QString &aArquivoModelo,
                      int aFormato, const QString &aExportarParaArquivo, bool aCnpjDeTerceiro = false);
-  void ExportarCCe(const QString &aXmlNota, const QString &aXmlEvento, const QString &aArquivoModelo,
-                   const QString &aExportarParaArquivo);
-  void ImprimirCCe(const QString &aXmlNota, const QString &aXmlEvento, const QString &aArquivoModelo,
-                   const QString &aImpressora);
-  // E-mails the note's XML and its PDF with EmailSettings; the reply text, or
-  // EspdTransportError.
-  QString EnviarNotaDestinatarioAnexos(const QString &aArquivoPDF, const QString &aArquivoXML);
+  // The correction letter (its procEventoNFe) as PDF, or printed (aImpressora 0: the default
+  // printer). The note's parties come from DiretorioXmlDestinatario + key + "-nfe.xml" when
+  // that file is there; without it the form raises EspdSchemaError naming what the XML lacks.
+  void ExportarCCe(const QString &aXmlEvento, const QString &aExportarParaArquivo);
+  void ImprimirCCe(const QString &aXmlEvento, int aImpressora);
+  // E-mails the files (an empty name is no attachment) with EmailSettings; the reply text,
+  // or EspdTransportError.
+  QString EnviarNotaDestinatarioAnexos(const QString &aArquivoPDF, const QString &aArquivoXML,
+                                       const QString &aArquivoAnexo = QString());
 
 protected:
   QString ConfigSection() const override { return "NFe"; }
@@ -85,9 +89,10 @@ protected:
   QString EnviarEvento(const QString &member, const TAuthorityService &service, const QString &aChave,
                        const QString &tpEvento, int sequencia, const QString &dataHora, const QString &fuso,
                        const QString &orgao, const QString &detalhe, const QString &sufixoArquivo,
-                       TModoOperacao modo);
+                       TModoOperacao modo, const QString &lote = "1");
 
 private:
+  QString cartaCorrecao(const QString &aXmlEvento) const;
   // The EPEC event of a note (type 4), at the EPEC address; the authority's reply.
   QString RegistrarEPEC(const pugi::xml_node &infNFe, const QString &now);
   QHash<QString, QString> enviadas;                // key -> signed <NFe> sent by EnviarNF

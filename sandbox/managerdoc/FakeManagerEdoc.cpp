@@ -55,7 +55,7 @@ QByteArray PdfSimples(const QStringList &linhas) {
   const QList<QByteArray> objetos{
       "<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Kids[3 0 R]/Count 1>>",
       "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Resources<</Font<</F1 5 0 R>>>>/Contents 4 0 R>>",
-      "<</Length " + QByteArray::number(texto.size()) + ">>stream\n" + texto + "\nendstream",
+      "<</Length " + QByteArray::number(texto.size()) + ">>stream\n" + texto + "\nendstream\n",
       "<</Type/Font/Subtype/Type1/BaseFont/Helvetica/Encoding/WinAnsiEncoding>>"};
   QByteArray pdf = "%PDF-1.4\n";
   QList<qsizetype> posicoes;
@@ -310,6 +310,10 @@ void FakeManagerEdoc::DesenhaPdf(const QString &kind, const QString &xml, const 
     TspdCTe cte;
     cte.LoadConfig(motor->ConfigCTe);
     cte.ExportarDACTEParaPDF(xml, {}, pdf);
+  } else if (kind == "cce") {
+    TspdNFe nfe;
+    nfe.LoadConfig(motor->ConfigNFe);
+    nfe.ExportarCCe(xml, pdf);
   } else if (kind == "mdfe") {
     TspdMDFe mdfe;
     mdfe.LoadConfig(motor->ConfigMDFe);
@@ -342,19 +346,20 @@ QString EventoCancelamento(const QString &kind, const FakeEdocDocumento &d) {
 // The document through the engine: TX2 to signed XML, the authority's answer (an NF-e
 // lot's receipt, a CT-e's or MDF-e's synchronous reply), the document with its
 // protocol, its printed form as PDF.
+void FakeManagerEdoc::ConfiguraMotor(TspdFiscalComponent &c, const QString &arquivo) const {
+  c.LoadConfig(arquivo);
+  c.SetCNPJ(motor->CNPJ);
+  c.SetUF(motor->UF);
+  c.SetCaminhoCertificado(motor->Certificado);
+  c.SetSenhaCertificado(motor->Senha);
+}
+
 void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QString &tx2) {
   const auto campo = [](const QString &xml, const char *caminho) {
     pugi::xml_document doc;
     const QByteArray texto = xml.toUtf8();
     doc.load_buffer(texto.constData(), size_t(texto.size()));
     return QString::fromUtf8(doc.document_element().first_element_by_path(caminho).text().get());
-  };
-  const auto configura = [&](TspdFiscalComponent &c, const QString &arquivo) {
-    c.LoadConfig(arquivo);
-    c.SetCNPJ(motor->CNPJ);
-    c.SetUF(motor->UF);
-    c.SetCaminhoCertificado(motor->Certificado);
-    c.SetSenhaCertificado(motor->Senha);
   };
   // The key of the signed document, then the document with its protocol as the engine
   // keeps it and its printed form.
@@ -372,7 +377,7 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
     QString resposta, prot;
     if (kind == "nfe") {
       TspdNFe nfe;
-      configura(nfe, motor->ConfigNFe);
+      ConfiguraMotor(nfe, motor->ConfigNFe);
       const QString assinada = nfe.AssinarNota(nfe.ConverterLoteParaXml(tx2));
       chave(assinada, "NFe");
       const QString recibo = campo(nfe.EnviarNF(d.lote.isEmpty() ? "1" : d.lote, assinada), "infRec/nRec");
@@ -382,7 +387,7 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
       guarda(FileInFolder(nfe.DiretorioXmlDestinatario(), d.chave + "-nfe.xml"));
     } else if (kind == "cte") {
       TspdCTe cte;
-      configura(cte, motor->ConfigCTe);
+      ConfiguraMotor(cte, motor->ConfigCTe);
       const QString assinado = cte.AssinarCT(cte.GerarXMLporTX(tx2));
       chave(assinado, "CTe");
       resposta = cte.EnviarCTSincrono(assinado);
@@ -390,7 +395,7 @@ void FakeManagerEdoc::Emite(const QString &kind, FakeEdocDocumento &d, const QSt
       guarda(FileInFolder(cte.DiretorioXmlTomadorServico(), d.chave + "-cte.xml"));
     } else {
       TspdMDFe mdfe;
-      configura(mdfe, motor->ConfigMDFe);
+      ConfiguraMotor(mdfe, motor->ConfigMDFe);
       const QString assinado = mdfe.AssinarMDFe(mdfe.ConverterTx2ParaXml(tx2));
       chave(assinado, "MDFe");
       resposta = mdfe.EnviarMDFeSincrono(assinado);
@@ -610,6 +615,14 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
                  "HandleNotFoundException|Documento não encontrado");
   };
   const QString chave = form.value("chavenota", query.value("chavenota", form.value("handle", query.value("handle"))));
+  if (kind == "nfe" && op == "envia" && form.value("documento").compare("CCE", Qt::CaseInsensitive) == 0) {
+    // The fields as "arquivo" repeats them, one per line: the raw ones may hold "&".
+    QMap<QString, QString> campos;
+    for (const QString &linha : form.value("arquivo").split(QRegularExpression("[\\r\\n]+"), Qt::SkipEmptyParts))
+      campos[linha.section('=', 0, 0).toLower()] = linha.section('=', 1);
+    return texto(EnviaCCe(campos));
+  }
+  if (kind == "nfe" && op == "consulta" && query.value("visao") == "TspdVWEventos") return texto(ConsultaEventos(query));
   if (op == "envia") {
     if (!form.contains("arquivo")) return texto("EXCEPTION|EspdManParametroException|Campo arquivo ausente");
     return texto(Envia(kind, form.value("arquivo")));
@@ -650,6 +663,29 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
     QString xmls;
     for (const auto &doc : documentos[query.value("tipo")]) xmls += doc.xml;
     return FakeReply(200, ("<documentos>" + xmls + "</documentos>").toUtf8(), "application/xml");
+  }
+  if (op == "pdf" && query.value("tipo") == "cce") {
+    for (const auto &d : documentos["nfe"])
+      for (const FakeEdocEvento &e : d.eventos) {
+        if (QString::number(e.handle) != query.value("handle")) continue;
+        // The engine draws a letter it signed; one the server registered alone gets its own page.
+        if (Desenha() && !e.xml.isEmpty()) {
+          const QString arquivo = QDir(motor->PastaPdf).filePath(d.chave + "-cce-" + e.sequencia + ".pdf");
+          try {
+            if (!QFileInfo::exists(arquivo)) DesenhaPdf("cce", e.xml, arquivo);
+            QFile pdf(arquivo);
+            if (pdf.open(QIODevice::ReadOnly)) return FakeReply(200, pdf.readAll(), "application/pdf");
+          } catch (const std::exception &) {
+            // a letter the engine did not sign is not drawn by it
+          }
+        }
+        return FakeReply(200,
+                         PdfSimples({"CARTA DE CORRECAO ELETRONICA", "Chave " + d.chave,
+                                     "Sequencia " + e.sequencia + "  Protocolo " + e.protocolo,
+                                     "Correcao: " + e.correcao, "Documento de demonstracao (sandbox do Manager eDoc)"}),
+                         "application/pdf");
+      }
+    return FakeReply(404, "documento não encontrado");
   }
   if (op == "pdf") {
     const QString tipo = query.value("tipo", "nfe");
@@ -741,6 +777,21 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
     return texto("OK|135|" + d->protocoloEncerramento + "|" + d->dtEncerramento);
   }
   if (op == "inccond") return texto("OK|135|Evento registrado|" + form.value("nomecondutor"));
+  if (op == "email" && form.value("documento").compare("CCE", Qt::CaseInsensitive) == 0) {
+    // Its fields come encoded twice: once each value, once the whole text.
+    if (d->eventos.empty()) return texto("EXCEPTION|EspdManEventoException|Nenhuma carta de correção registrada");
+    const QString endereco = Decodifica(form.value("emaildestinatario"));
+    d->eventos.back().emails << endereco;
+    return texto("OK,E-mail enviado para " + endereco);
+  }
+  if (op == "imprime" && query.value("documento").compare("CCE", Qt::CaseInsensitive) == 0) {
+    if (d->eventos.empty()) return texto("EXCEPTION|EspdManEventoException|Nenhuma carta de correção registrada");
+    FakeEdocEvento &e = d->eventos.back();
+    if (query.value("url") == "1")
+      return texto(server.BaseURL() + "/ManagerAPIWeb/pdf?tipo=cce&handle=" + QString::number(e.handle));
+    e.impressoes << query.value("impressora") + ":" + query.value("quantidade");
+    return texto("OK");
+  }
   if (op == "email") {
     d->emails << form.value("emaildestinatario", form.value("emailtomador"));
     return texto("OK,E-mail enviado para " + d->emails.last());
@@ -752,6 +803,86 @@ FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const 
     return texto("OK");
   }
   return naoEncontrado();
+}
+
+QString FakeManagerEdoc::EnviaCCe(const QMap<QString, QString> &campos) {
+  FakeEdocDocumento *d = Localiza("nfe", campos.value("chavenota"));
+  if (!d) return "Nenhum registro encontrado";
+  const QString sequencia = campos.value("seqevento").trimmed(), correcao = campos.value("correcao").trimmed();
+  const auto recusa = [&](const QString &cstat, const QString &motivo) {
+    return "REJEITADA|" + sequencia + "|" + cstat + "|" + motivo;
+  };
+  FakeEdocEvento e;
+  e.tipo = "110110";
+  e.sequencia = sequencia;
+  e.correcao = correcao;
+  bool registrada = false;
+  if (motor && !motor->ConfigNFe.isEmpty()) {
+    // The engine signs and sends it; an authority that does not know the note leaves it to the server.
+    try {
+      TspdNFe nfe;
+      ConfiguraMotor(nfe, motor->ConfigNFe);
+      const QString resposta = nfe.EnviarCCe(d->chave, correcao, campos.value("dhevento"), campos.value("orgao"),
+                                             campos.value("lote", "0"), sequencia.toInt(), campos.value("fuso"));
+      pugi::xml_document doc;
+      const QByteArray bytes = resposta.toUtf8();
+      doc.load_buffer(bytes.constData(), size_t(bytes.size()));
+      const pugi::xml_node inf = doc.document_element().child("retEvento").child("infEvento");
+      const QString cstat = QString::fromUtf8(inf.child("cStat").text().get());
+      if (cstat != "217") {
+        if (cstat != "135") return recusa(cstat, QString::fromUtf8(inf.child("xMotivo").text().get()));
+        e.protocolo = QString::fromUtf8(inf.child("nProt").text().get());
+        e.motivo = QString::fromUtf8(inf.child("xMotivo").text().get());
+        QFile carta(FileInFolder(nfe.DiretorioXmlDestinatario(), d->chave + "-cce.xml"));
+        if (carta.open(QIODevice::ReadOnly)) e.xml = QString::fromUtf8(carta.readAll());
+        registrada = true;
+      }
+    } catch (const std::exception &ex) {
+      return "EXCEPTION|EspdManEventoException|" + QString::fromUtf8(ex.what());
+    }
+  }
+  if (!registrada) {
+    for (const FakeEdocEvento &anterior : d->eventos)
+      if (anterior.tipo == "110110" && anterior.sequencia == sequencia)
+        return recusa("573", "Rejeição: Duplicidade de evento");
+    if (d->situacao == "CANCELADA") return recusa("218", "Rejeição: NF-e já está cancelada na base de dados da SEFAZ");
+    if (correcao.size() < 15 || correcao.size() > 1000)
+      return recusa("225", QString("Rejeição: Falha no Schema XML: a correção (xCorrecao) tem %1 caracteres, de 15 a "
+                                   "1000").arg(correcao.size()));
+    e.protocolo = "1522600006" + QString::number(proximoHandle).rightJustified(5, '0');
+    e.motivo = "Evento registrado e vinculado a NF-e";
+    e.xml = "<procEventoNFe versao=\"1.00\"><evento><infEvento><chNFe>" + d->chave + "</chNFe><tpEvento>110110"
+            "</tpEvento><nSeqEvento>" + sequencia + "</nSeqEvento><detEvento><xCorrecao>" + correcao.toHtmlEscaped() +
+            "</xCorrecao></detEvento></infEvento></evento><retEvento><infEvento><cStat>135</cStat><nProt>" +
+            e.protocolo + "</nProt></infEvento></retEvento></procEventoNFe>";
+  }
+  e.handle = proximoHandle++;
+  e.cstat = "135";
+  e.dataHora = QDateTime::currentDateTime().toOffsetFromUtc(-3 * 3600).toString(Qt::ISODate);
+  d->eventos.push_back(e);
+  return "AUTORIZADA|" + e.protocolo + "|" + e.motivo + "|" + e.dataHora;
+}
+
+QString FakeManagerEdoc::ConsultaEventos(const QMap<QString, QString> &query) {
+  const QString filtro = query.value("filtro");
+  const FakeEdocDocumento *d = Localiza("nfe", filtro.section('=', 1).trimmed());
+  QStringList linhas;
+  if (d)
+    for (const FakeEdocEvento &e : d->eventos)
+      linhas << QStringList{QString::number(e.handle), e.dataHora, e.tipo == "110110" ? "Carta de Correção" : e.tipo,
+                            e.protocolo, e.cstat, e.motivo,
+                            e.xml.isEmpty() ? QString() : "<![CDATA[" + e.xml + "\\linedelimiter]]>"}
+                    .join('|');
+  return linhas.isEmpty() ? "Nenhum registro encontrado" : linhas.join("\r\n");
+}
+
+std::vector<FakeEdocEvento> FakeManagerEdoc::Events(const QString &chave) const {
+  std::lock_guard lock(mutex);
+  const auto nfe = documentos.find("nfe");
+  if (nfe != documentos.end())
+    for (const auto &d : nfe->second)
+      if (d.chave == chave) return d.eventos;
+  return {};
 }
 
 QStringList FakeManagerEdoc::Voidings(const QString &kind) const {
@@ -795,9 +926,12 @@ std::shared_ptr<void> StartFakeManagerEdoc(int &port, const QString &dataDir) {
 
 std::shared_ptr<void> StartFakeManagerEdocDemo(int &port, const QString &dataDir) {
   auto manager = std::static_pointer_cast<FakeManagerEdoc>(StartFakeManagerEdoc(port, dataDir));
-  // the branch's authorised notes of demo load list 27300, which the cancellation demo cancels
+  // the branch's authorised notes of demo load list 27300, which the cancellation demo cancels,
+  // and those of the fiscal-note browser, which take correction letters
   for (const auto &[numero, chave] : {std::pair{"27300", "51261211222333000262550010000273001000273000"},
-                                      std::pair{"27301", "51261211222333000262550010000273011000273011"}}) {
+                                      std::pair{"27301", "51261211222333000262550010000273011000273011"},
+                                      std::pair{"8101", "52261233444555000102550010000081011000801011"},
+                                      std::pair{"8103", "52261233444555000102550010000081031000801033"}}) {
     FakeEdocDocumento d;
     d.numero = numero;
     d.idintegracao = numero;

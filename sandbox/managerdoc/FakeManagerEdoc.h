@@ -18,6 +18,15 @@
 // - consulta answers "Campos=" in order, one line per document that matches
 //   "Filtro=" (conditions joined by "+and+"), fields separated by "|"; XML fields come
 //   wrapped as "<![CDATA[" … "\linedelimiter]]>"; no match: "Nenhum registro foi encontrado".
+// - envia with DOCUMENTO=CCE registers a correction letter of an NF-e it holds (its fields
+//   read from "arquivo"): through the engine and the tax authority when the engine is set
+//   and the authority knows the note, else by itself (135; 573 for a repeated sequence; 218
+//   cancelled; 225 a text outside 15 to 1000 characters). Answered
+//   "AUTORIZADA|protocol|reason|date" or "REJEITADA|sequence|code|reason"; an unknown key
+//   "Nenhum registro encontrado". email and imprime with DOCUMENTO=CCE serve the note's last
+//   letter (url=1: the address of its PDF); consulta with Visao=TspdVWEventos lists the
+//   note's events (handle, datahoraevento, tipo, protocolo, situacao, motivo,
+//   xmldestinatario), one line each.
 // - resolve, descarta, cancela, encerra, inccond, email, inutiliza, exportaxml, xml,
 //   imprime (url=1: the address of a PDF it serves; a cancelled document's form is drawn
 //   again with its registered cancellation, "NF-e CANCELADA" …), status, modo, printmanager. Documents
@@ -40,11 +49,21 @@
 // The company whose documents the server signs, and the engine's settings file of
 // each kind ("nfeConfig.ini" …: the tax authority's address, the schemas, the XML
 // folder); a kind without one keeps the TX2 as received.
+class TspdFiscalComponent;
+
 struct FakeEdocMotorFiscal {
   QString ConfigNFe, CNPJ, UF, Certificado, Senha;
   QString PastaPdf;  // where the DANFE, DACTE and DAMDFE PDFs are kept
   QString ConfigCTe, ConfigMDFe;
   QString ConfigNFCe;  // the NFC-e engine's settings (its [NFCe] section: QR code token and addresses)
+};
+
+// An event the server registered for a document (its correction letters): its own handle,
+// what the authority answered, the letter's XML, and where its e-mails and prints went.
+struct FakeEdocEvento {
+  int handle = 0;
+  QString tipo, sequencia, correcao, protocolo, cstat, motivo, dataHora, xml;
+  QStringList emails, impressoes;  // impressoes: "printer:copies"
 };
 
 struct FakeEdocDocumento {
@@ -53,6 +72,7 @@ struct FakeEdocDocumento {
       protocoloCancelamento, justificativa, dtEncerramento, protocoloEncerramento, numero, serie, xml, xmlCancelamento,
       tx2, pdf;
   QStringList emails;
+  std::vector<FakeEdocEvento> eventos;
 };
 
 // ---- MDF-e driver inclusion ----
@@ -103,6 +123,8 @@ public:
   void ScriptFaultOn(const QString &op, TFalha falha, const QString &classe = "EspdManException");
 
   std::vector<FakeEdocDocumento> Documents(const QString &kind) const;
+  // The events the server registered for an NF-e, in order.
+  std::vector<FakeEdocEvento> Events(const QString &chave) const;
   // A document the server already holds (the demo's authorised notes); it gets the next handle.
   void AddDocument(const QString &kind, FakeEdocDocumento d);
   // The ranges voided, "series:first-last".
@@ -130,10 +152,14 @@ private:
   FakeReply Answer(const QString &kind, const QString &op, const QMap<QString, QString> &query,
                    const QMap<QString, QString> &form, const QByteArray &body);
   QString Envia(const QString &kind, const QString &tx2);
+  QString EnviaCCe(const QMap<QString, QString> &campos);
+  QString ConsultaEventos(const QMap<QString, QString> &query);
   void Emite(const QString &kind, FakeEdocDocumento &d, const QString &tx2);
   // Whether the printed forms can be drawn here (a GUI application, a PDF folder), and the
   // form of the kind drawn from the XML into the PDF.
   bool Desenha() const;
+  // A component of the engine from its settings file, signing for the company.
+  void ConfiguraMotor(TspdFiscalComponent &c, const QString &arquivo) const;
   void DesenhaPdf(const QString &kind, const QString &xml, const QString &pdf) const;
   QString Consulta(const QString &kind, const QMap<QString, QString> &query);
   // A document by its key, as the server finds them; an NFS-e also by its handle or its

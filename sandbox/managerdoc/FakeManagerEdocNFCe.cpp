@@ -33,11 +33,7 @@ void FakeManagerEdoc::EmiteNFCe(FakeEdocDocumento &d, const QString &tx2) {
   };
   try {
     TspdNFCe nfce;
-    nfce.LoadConfig(motor->ConfigNFCe);
-    nfce.SetCNPJ(motor->CNPJ);
-    nfce.SetUF(motor->UF);
-    nfce.SetCaminhoCertificado(motor->Certificado);
-    nfce.SetSenhaCertificado(motor->Senha);
+    ConfiguraMotor(nfce, motor->ConfigNFCe);
     // The manager names the document by its kind; the engine by the XML's own prefix.
     QString texto = tx2;
     texto.replace(QRegularExpression("^ID_A03=NFC?E", QRegularExpression::MultilineOption |

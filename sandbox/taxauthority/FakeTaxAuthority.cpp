@@ -11,6 +11,10 @@
 #include "XmlSignature.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <QFile>
 #include <QSettings>
 #include <QHash>
@@ -85,6 +89,10 @@ struct FakeTaxAuthority::Impl {
   QMultiMap<QString, QString> registry;             // CNPJ -> infCad
   QHash<QString, QHash<QString, QByteArray>> distribution;  // CNPJ -> key -> document
   qint64 counter = 0;
+  QString stateFile;  // where the NF-e, their events and the counter are kept, when set
+
+  void save() const;
+  void load();
 
   QString next(const QString &prefix, int digits) { return prefix + QString::number(++counter).rightJustified(digits, '0'); }
 
@@ -329,6 +337,7 @@ void FakeTaxAuthority::Impl::answer(const httplib::Request &req, httplib::Respon
     } else {
       std::lock_guard guard(lock);
       reply = handle(service, msg, record.Message);
+      save();
     }
   } catch (const std::exception &e) {
     status = 400;
@@ -619,6 +628,46 @@ QString FakeTaxAuthority::Impl::voiding(const pugi::xml_node &msg, const QByteAr
       .arg(now(), nProt.isEmpty() ? QString() : "<nProt>" + nProt + "</nProt>");
 }
 
+void FakeTaxAuthority::Impl::save() const {
+  if (stateFile.isEmpty()) return;
+  QJsonObject notas;
+  for (auto n = notes.begin(); n != notes.end(); ++n)
+    notas[n.key()] = QJsonObject{{"state", n->state},
+                                 {"protocol", n->protocol},
+                                 {"received", n->received},
+                                 {"protXml", n->protXml},
+                                 {"events", QJsonArray::fromStringList(n->events)},
+                                 {"eventIds", QJsonArray::fromStringList(n->eventIds)}};
+  QSaveFile f(stateFile);
+  if (!f.open(QIODevice::WriteOnly)) return;
+  f.write(QJsonDocument(QJsonObject{{"counter", QString::number(counter)}, {"notes", notas}}).toJson());
+  f.commit();
+}
+
+void FakeTaxAuthority::Impl::load() {
+  QFile f(stateFile);
+  if (!f.open(QIODevice::ReadOnly)) return;
+  const QJsonObject estado = QJsonDocument::fromJson(f.readAll()).object();
+  counter = estado.value("counter").toString().toLongLong();
+  const QJsonObject notas = estado.value("notes").toObject();
+  for (auto n = notas.begin(); n != notas.end(); ++n) {
+    const QJsonObject o = n->toObject();
+    Note &note = notes[n.key()];
+    note.state = o.value("state").toString();
+    note.protocol = o.value("protocol").toString();
+    note.received = o.value("received").toString();
+    note.protXml = o.value("protXml").toString();
+    for (const QJsonValue &e : o.value("events").toArray()) note.events << e.toString();
+    for (const QJsonValue &e : o.value("eventIds").toArray()) note.eventIds << e.toString();
+  }
+}
+
+void FakeTaxAuthority::KeepState(const QString &file) {
+  std::lock_guard guard(impl->lock);
+  impl->stateFile = file;
+  impl->load();
+}
+
 std::shared_ptr<void> StartFakeTaxAuthority(int &port, const QString &dataDir) {
   const QString file = QDir(dataDir).filePath("taxauthority.ini");
   if (!QFile::exists(file))
@@ -628,6 +677,7 @@ std::shared_ptr<void> StartFakeTaxAuthority(int &port, const QString &dataDir) {
       ini.value("TaxAuthority/Schemas").toString(), ini.value("TaxAuthority/ClientAuthority").toString(), port,
       ini.value("TaxAuthority/Certificate").toString(), ini.value("TaxAuthority/Key").toString());
   port = authority->Port();
+  authority->KeepState(QDir(dataDir).filePath("notas.json"));
   return authority;
 }
 

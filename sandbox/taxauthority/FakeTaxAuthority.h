@@ -74,6 +74,10 @@ public:
   void Down();
   void Up();
 
+  // From now on the NF-e it knows (their state, protocol and events) are kept in this file
+  // after every request, and those the file holds are known again now.
+  void KeepState(const QString &file);
+
   std::vector<FakeAuthorityRequest> Requests() const;
   // The state of a note: "" unknown, "100" authorised, "101" cancelled, "110" denied.
   QString NoteState(const QString &accessKey) const;
@@ -86,5 +90,6 @@ private:
 
 // kovra-sandbox's start of the stand-in: its folder holds "taxauthority.ini" (written by
 // scripts/fiscal-demo.sh) naming the schemas, the authority of the client certificates
-// and the service's certificate and key. Throws std::runtime_error when it is missing.
+// and the service's certificate and key. Throws std::runtime_error when it is missing. Its NF-e
+// and their events are kept in the folder's "notas.json" across restarts.
 std::shared_ptr<void> StartFakeTaxAuthority(int &port, const QString &dataDir);

@@ -12,6 +12,7 @@
 #include "U_NotasFiscais.h"
 
 #include <Zip.h>
+#include <spdNFe.h>
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -265,18 +266,51 @@ TEST_F(NotasFiscais, DanfeOfAnAuthorisedNoteIsDrawnAndAComponentFailureIsNamed) 
   EXPECT_EQ(zip.FileCount(), 1);
 }
 
-TEST_F(NotasFiscais, TheScreensNotInstalledStopNamingTheirFormAndChangeNothing) {
+// The NFC-e and the CT-e of the export each drawn by its own component from its signed XML.
+TEST_F(NotasFiscais, DanfceAndDacteOfTheirDocumentsAreDrawnByTheirComponents) {
+  QTemporaryDir pasta;
+  TProgramaComEsquemas programa;
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  const std::pair<const char *, QString> configuracoes[] = {
+      {"nfceConfig.ini", "[NFCe]\nDiretorioEsquemas=" + SchemaDir() +
+                             "\nTokenQrCode=CSC-DEMO-1\nIdTokenQrCode=000001\nUrlQrCode=https://nfce.sefaz.go.gov.br/qrcode\n"
+                             "UrlChave=www.sefaz.go.gov.br/nfce/consulta\n"},
+      {"cteConfig.ini", "[CTe]\nDiretorioEsquemas=" + SchemaDir() + "\n"}};
+  for (const auto &[arquivo, texto] : configuracoes) {
+    QFile ini(programa.pasta.filePath(arquivo));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(texto.toUtf8());
+  }
+  TspdNFCe nfce;
+  nfce.LoadConfig(programa.pasta.filePath("nfceConfig.ini"));
+  TspdCTe cte;
+  cte.LoadConfig(programa.pasta.filePath("cteConfig.ini"));
+  for (TspdFiscalComponent *c : std::initializer_list<TspdFiscalComponent *>{&nfce, &cte}) {
+    c->SetCaminhoCertificado(certs.a1);
+    c->SetSenhaCertificado(certs.password);
+  }
+  db.Exec("update kovra_nfe.nota_fiscal set arquivo_nfe = $x$" +
+          nfce.AssinarNota(nfce.ConverterLoteParaXml(DemoNFeTx2("8008", "1", "65"))) +
+          "$x$, chave_acesso = '" + DemoNFeKey("8008", "1", "65") + "' where id_nota_fiscal = 80008");
+  db.Exec("update kovra_fis.cte set arquivo_cte = $x$" + cte.AssinarCT(cte.GerarXMLporTX(DemoCTeTx2("8009"))) +
+          "$x$ where id_cte = 80009");
+  TF_NotasFiscais &f = Pesquisada();
+  Marca(f, 8008);
+  Marca(f, 8009);
+  dialogs.AnswerFolder(pasta.path()).Answer(mrOk, "Danfe(s) exportado(s) com sucesso!");
+  Clica(f.btnDanfe);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  TZipFile zip;
+  zip.Open(pasta.filePath("ArquivosCompactados - Danfe.zip"), zmRead);
+  ASSERT_EQ(zip.FileCount(), 2);
+  for (const QString &nome : zip.FileNames()) EXPECT_TRUE(zip.Read(nome).startsWith("%PDF")) << nome.toStdString();
+}
+
+TEST_F(NotasFiscais, TheEditorNotInstalledStopsNamingItsFormAndChangesNothing) {
   TF_NotasFiscais &f = Pesquisada();
   f.Query1->Locate("NOTA_SAIDA", 8001);
-  const std::pair<TControl *, QString> casos[] = {
-      {f.B_Altera, "o editor de notas fiscais (TF_NotasFiscaisDetalhe)"},
-      {f.btnCartaCorrecao, "a carta de correção eletrônica (TF_CartaCorrecaoEletronica)"},
-      {f.btnEventos, "a consulta de eventos da NF-e (TF_Consultar_Eventos_NFe)"},
-  };
-  for (const auto &[botao, falta] : casos) {
-    dialogs.Answer(mrOk, Aviso(falta));
-    Clica(botao);
-  }
+  dialogs.Answer(mrOk, Aviso("o editor de notas fiscais (TF_NotasFiscaisDetalhe)"));
+  Clica(f.B_Altera);
   dialogs.Answer(mrOk, Aviso("o editor de notas fiscais (TF_NotasFiscaisDetalhe)"));
   Application->Invoke(f.cxDBTNotas, [&f] { f.cxDBTNotas->OnDblClick(f.cxDBTNotas); });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();

@@ -22,6 +22,7 @@ const Endereco enderecos[] = {
     {"postalcode", "kovra.config_kovra", "endereco_servico_cep", false},
     {"managerdoc", "kovra_nfe.parametros", "edoc_porta", true},
     {"managerdoc", "kovra_pdv.parametros", "edoc_porta", true},
+    {"managerdoc", "kovra_nfe.parametros", "xml_porta", true},
     {"sat", "kovra_pdv.pdv", "sat_porta", true},
     {"smtp", "kovra_nfe.parametros", "porta_smtp", true},
     {"smtp", "kovra_fis.empresa", "porta", true},

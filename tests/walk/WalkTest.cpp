@@ -4,7 +4,9 @@
 #include "DiaDoFaturista.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 
 namespace {
 
@@ -644,6 +646,71 @@ TEST_F(Dia, NotasFiscaisDaPlantaExportadas) {
     c.Answer("XML(s) exportado(s) com sucesso!", "OK");
     const QString chave = Banco("select chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = 80001");
     EXPECT_TRUE(QFile::exists(destino.filePath(chave + ".xml"))) << destino.path().toStdString();
+  });
+}
+
+// Fiscal > Notas Fiscais, the branch (document manager): a correction letter for its
+// authorised note 8101, seen in the list, printed as the server's PDF, and the note's events.
+TEST_F(Dia, CartaDeCorrecaoEEventosDeUmaNotaDaFilial) {
+  Caminha([&](Clerk &c) {
+    const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas", Cce = "F_CartaCorrecaoEletronica",
+                  Detalhe = "F_CartaCorrecaoEletronicaDetalhe", Impressao = "F_CartaCorrecaoEletronicaImpressao",
+                  Eventos = "F_Consultar_Eventos_NFe";
+    c.Step("carta-correcao-nota");
+    c.Menu("Ex_F_NotasFiscais");
+    c.Window(Nf);
+    c.Choose(Nf, "combo_empresas", "(02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA");
+    c.Type(Nf, "ZoruzoDateTimeEdit1", QDate::currentDate().addDays(1 - QDate::currentDate().day()).toString("dd/MM/yyyy"));
+    c.Check(Nf, "CkbEmitidas", true);
+    c.Click(Nf, "B_Localiza");
+    c.SeeInGrid(Nf, Grade, "Documento", "8101");
+    c.ClickCell(Nf, Grade, "Documento", "8101", "Documento");
+    c.Click(Nf, "btnCartaCorrecao");
+    c.Window(Cce);
+    EXPECT_EQ(c.Column(Cce, "DBGrid1", "Id Evento"), QStringList({"1", "2"}));
+    c.Grab();
+
+    c.Step("carta-correcao-nova");
+    c.Click(Cce, "B_Novo");
+    c.Window(Detalhe);
+    c.Type(Detalhe, "cxMemoTextoCorrecao", "Correção do endereço de entrega: Av. Goiás, 1500, doca 2");
+    c.Click(Detalhe, "B_Grava");
+    c.Answer("Carta de Correção enviada com sucesso!", "OK");
+    c.Gone(Detalhe);
+    c.SeeInGrid(Cce, "DBGrid1", "Id Evento", "3");
+    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal_cce where id_nota_fiscal = 80101 and"
+                    " sequencial_evento = 3 and numero_protocolo is not null and data_ultimo_email is not null"),
+              "1");
+    c.Grab();
+
+    c.Step("carta-correcao-impressao");
+    c.Click(Cce, "B_Print");
+    c.Window(Impressao);
+    c.Check(Impressao, "CheckUtilizaImpressaoEdoc", false);
+    c.Grab();
+    c.Click(Impressao, "B_Print");
+    c.Answer("Documento impresso na impressora padrão!", "OK");
+    c.Click(Impressao, "B_Sair");
+    c.Gone(Impressao);
+    const QStringList impressos = Impressos();
+    ASSERT_EQ(impressos.size(), 1) << impressos.join(", ").toStdString();
+    EXPECT_TRUE(impressos[0].endsWith(".pdf"));
+    QProcess texto;
+    texto.start("pdftotext", {QDir(impressoes).filePath(impressos[0]), "-"});
+    ASSERT_TRUE(texto.waitForFinished(60000));
+    EXPECT_TRUE(texto.readAllStandardOutput().contains("CARTA DE CORRECAO ELETRONICA"));
+    c.Click(Cce, "B_Sair");
+    c.Gone(Cce);
+
+    c.Step("eventos-nota");
+    c.Click(Nf, "btnEventos");
+    c.Window(Eventos);
+    c.Click(Eventos, "B_Imprime");
+    c.SeeInGrid(Eventos, "DBGrid1", "Situação", "135");
+    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal_eventos where id_nota_fiscal = 80101"), "1");
+    c.Grab();
+    c.Click(Eventos, "B_Visualiza");
+    c.Gone(Eventos);
   });
 }
 

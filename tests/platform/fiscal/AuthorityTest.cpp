@@ -194,11 +194,41 @@ TEST_F(Authority, StandInRefusesBrokenSignaturesAndMessagesOutsideTheSchema) {
   EXPECT_THROW(transport.Execute(call), EIdException);
 }
 
+// The notes it authorised and their letters are known again by the service started anew
+// on the same file; a numbering it gave goes on from where it stood.
+TEST_F(Authority, KeepsItsNotesAndEventsAcrossARestart) {
+  QTemporaryDir pasta;
+  const QString arquivo = pasta.filePath("notas.json");
+  authority.KeepState(arquivo);
+  const QString key = DemoNFeKey("4311");
+  nfe.ConsultarRecibo(field(nfe.EnviarNF("1", signedNotes({"4311"})), "infRec/nRec"));
+  const QString carta = nfe.EnviarCCe(key, "Endereco de entrega: Rua das Flores, 10", "2024-03-05T15:00:00", "52", "0", 1,
+                                      "-03:00");
+  ASSERT_EQ(field(carta, "retEvento/infEvento/cStat"), "135");
+
+  FakeTaxAuthority outra{SchemaDir(), certs.caPem, 0, {}, {}};
+  outra.KeepState(arquivo);
+  EXPECT_EQ(outra.NoteState(key), "100");
+  TspdNFe segunda;
+  ConfiguraParaAutoridade(segunda, dir.path(), "NFe", outra.CertFile(), outra.BaseURL());
+  const QString consulta = segunda.ConsultarNF(key);
+  EXPECT_EQ(field(consulta, "cStat"), "100");
+  EXPECT_TRUE(consulta.contains(field(carta, "retEvento/infEvento/nProt"))) << consulta.toStdString();
+  // The letter's number is taken; a new one is registered with a new protocol.
+  EXPECT_EQ(field(segunda.EnviarCCe(key, "Endereco de entrega: Rua das Flores, 12", "2024-03-05T15:01:00", "52", "0", 1,
+                                    "-03:00"),
+                  "retEvento/infEvento/cStat"),
+            "573");
+  const QString nova = segunda.EnviarCCe(key, "Endereco de entrega: Rua das Flores, 12", "2024-03-05T15:01:00", "52",
+                                         "0", 2, "-03:00");
+  EXPECT_NE(field(nova, "retEvento/infEvento/nProt"), field(carta, "retEvento/infEvento/nProt"));
+}
+
 TEST_F(Authority, CorrectionLetterManifestRegistryAndDistribution) {
   const QString key = DemoNFeKey("4301");
   nfe.ConsultarRecibo(field(nfe.EnviarNF("1", signedNotes({"4301"})), "infRec/nRec"));
 
-  const QString cce = nfe.EnviarCCe(key, "Endereço de entrega: Rua das Flores, 10", "2024-03-05T15:00:00", 1, "-03:00");
+  const QString cce = nfe.EnviarCCe(key, "Endereço de entrega: Rua das Flores, 10", "2024-03-05T15:00:00", "52", "0", 1, "-03:00");
   EXPECT_EQ(field(cce, "retEvento/infEvento/cStat"), "135");
   QFile letter(dir.path() + "/xml/" + key + "-cce.xml"), note(dir.path() + "/xml/" + key + "-nfe.xml");
   ASSERT_TRUE(letter.open(QIODevice::ReadOnly));
@@ -206,7 +236,7 @@ TEST_F(Authority, CorrectionLetterManifestRegistryAndDistribution) {
   const QByteArray letterXml = letter.readAll();
   EXPECT_EQ(ValidateXml(letterXml, SchemaDir() + "/nfe/procCCeNFe_v1.00.xsd"), QStringList());
   const QString pdf = dir.path() + "/cce.pdf";
-  nfe.ExportarCCe(QString::fromUtf8(note.readAll()), QString::fromUtf8(letterXml), "Danfe\\modeloCCe.rtm", pdf);
+  nfe.ExportarCCe(QString::fromUtf8(letterXml), pdf);
   if (qEnvironmentVariableIsSet("KOVRA_KEEP_FORMS")) QFile::copy(pdf, qEnvironmentVariable("KOVRA_KEEP_FORMS") + "/cce.pdf");
   QProcess text;
   text.start("pdftotext", {pdf, "-"});
@@ -214,7 +244,7 @@ TEST_F(Authority, CorrectionLetterManifestRegistryAndDistribution) {
   const QString printed = QString::fromUtf8(text.readAllStandardOutput());
   EXPECT_TRUE(printed.contains("CARTA DE CORREÇÃO ELETRÔNICA")) << printed.toStdString();
   EXPECT_TRUE(printed.contains("Endereco de entrega: Rua das Flores, 10")) << printed.toStdString();
-  EXPECT_EQ(field(nfe.EnviarCCe(key, "Outra correcao do endereco", "2024-03-05T15:05:00", 1, "-03:00"),
+  EXPECT_EQ(field(nfe.EnviarCCe(key, "Outra correcao do endereco", "2024-03-05T15:05:00", "52", "0", 1, "-03:00"),
                   "retEvento/infEvento/cStat"),
             "573");
 

@@ -404,7 +404,7 @@ TEST_F(Formularios, CorrectionLetter) {
   const QString chave = DemoNFeKey(n.nNF);
   const QString correcao = "Endereco de entrega: Rua das Flores, 10, bloco B, fundos - portaria de servico. "
                            "Retirar as caixas pela doca 3, das 7 as 11 horas.";
-  ASSERT_EQ(Campo(nfe.EnviarCCe(chave, correcao, "2024-03-05T15:00:00", 1, "-03:00"), "retEvento/infEvento/cStat"), "135");
+  ASSERT_EQ(Campo(nfe.EnviarCCe(chave, correcao, "2024-03-05T15:00:00", "52", "0", 1, "-03:00"), "retEvento/infEvento/cStat"), "135");
   const QString carta = Arquivo(chave + "-cce.xml");
   const QString condicoes = Campo(carta, "evento/infEvento/detEvento/xCondUso");
   const QString xml = "<cartaCorrecao>" + nota + carta + "</cartaCorrecao>";
@@ -415,7 +415,7 @@ TEST_F(Formularios, CorrectionLetter) {
            "DATA E HORA DO EVENTO", "PROTOCOLO DO EVENTO", Campo(carta, "retEvento/infEvento/nProt"), "CORREÇÃO",
            correcao, "CONDIÇÕES DE USO", condicoes},
           {"CODE-128:" + chave});
-  nfe.ExportarCCe(nota, carta, "Danfe\\modeloCCe.rtm", Pdf("cce-pelo-componente"));
+  nfe.ExportarCCe(carta, Pdf("cce-pelo-componente"));
   EXPECT_TRUE(PdfTexto(Pdf("cce-pelo-componente")).simplified().contains(condicoes));
 }
 

@@ -1,0 +1,40 @@
+-- Correction letters and NF-e events of the fiscal-note browser's notes (81000-81999): the
+-- recipients of the authorised notes (one with an e-mail address for the invoices, one with
+-- none), each company's note with letters (one e-mailed, one not: the red row), the
+-- cancellation events of the cancelled notes, and where the event query reads the server.
+
+-- The documents as the letter and event screens read them: the recipient (the customer 22001's
+-- notes go to entity 1, the others to entity 3, which has no address for invoices).
+UPDATE kovra_nfe.nota_fiscal n
+   SET tipo_documento = 1, especie = 'NFE', data_saida_entrada = n.data_emissao, data_autorizacao = n.data_criacao,
+       id_entidade_dest = CASE ns.codigo_cliente WHEN 22001 THEN 1 ELSE 3 END
+  FROM kovra_mat.nota_saida ns
+ WHERE ns.id_nota_fiscal = n.id_nota_fiscal AND n.id_nota_fiscal BETWEEN 80000 AND 80999;
+UPDATE kovra_nfe.nota_fiscal SET numero_protocolo_cancelamento = '1522600' || numero || '9',
+       data_cancelamento = data_criacao + 1.0/24, usuario_cancelamento = 'FATURISTA'
+ WHERE id_nota_fiscal IN (80004, 80104);
+
+-- Company 1's letters of note 80001: the first e-mailed, the second not.
+UPDATE kovra_nfe.nota_fiscal_cce SET data_ultimo_email = data_registro_evento + 1.0/1440,
+       usuario_ultimo_email = 'FATURISTA'
+ WHERE id_nota_fiscal_cce = 80001;
+-- Company 2's letters of note 80101, registered by the document manager (which keeps their XML).
+INSERT INTO kovra_nfe.nota_fiscal_cce (id_nota_fiscal_cce, id_nota_fiscal, texto_correcao, sequencial_evento,
+                                       data_registro_evento, numero_protocolo, data_ultimo_email, usuario_ultimo_email)
+VALUES (81001, 80101, 'Correção do endereço de entrega: Av. Goiás, 1500', 1, trunc(oracle.sysdate()) + 10.0/24,
+        '152260000081001', trunc(oracle.sysdate()) + 10.1/24, 'FATURISTA'),
+       (81002, 80101, 'Correção do peso bruto informado nos dados adicionais', 2, trunc(oracle.sysdate()) + 11.0/24,
+        '152260000081002', NULL, NULL);
+
+-- The cancellations of notes 80004 and 80104, as the event query found them.
+INSERT INTO kovra_nfe.nota_fiscal_eventos (id_nota_fiscal_eventos, id_nota_fiscal, handle_edoc, data_hora, tipo,
+                                           protocolo, situacao, motivo, xml)
+VALUES (81001, 80004, NULL, trunc(oracle.sysdate()) + 9.0/24, 'Cancelamento', '152260000080049', '135',
+        'Evento registrado e vinculado a NF-e', NULL),
+       (81002, 80104, 81002, trunc(oracle.sysdate()), 'Cancelamento', '152260000081049', '135',
+        'Evento registrado e vinculado a NF-e', NULL);
+
+-- The XML store of the document manager, where the event query of both companies asks.
+UPDATE kovra_nfe.parametros SET xml_host = '127.0.0.1', xml_porta = '18082', xml_grupo = 'FRIGOVALE',
+       xml_usuario = 'demo', xml_senha = 'demo', edoc_delimitador = coalesce(edoc_delimitador, '|')
+ WHERE codigo_empresa IN (1, 2);
