@@ -42,6 +42,7 @@ protected:
   void NovaNota(std::function<void(TF_Nota_Entrada_Detalhe_Novo &, TQuery *)> digita) {
     dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [digita](TForm &form) {
       auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+      f.DBEdit1->SetFocus();  // the clerk starts with the issuer, past the category
       digita(f, f.MainTable);
       f.B_Grava->Click();
     });
@@ -131,10 +132,11 @@ TEST_F(NotaEntrada, RefusedSavesShowTheirMessageAndWriteNothing) {
 }
 
 TEST_F(NotaEntrada, TheContractInstalmentBoundsTheEntryDate) {
-  browser->Detalhe->contrato_despesa = 1;
   auto comVencimento = [&](int dias) {
-    return [&, dias](TF_Nota_Entrada_Detalhe_Novo &, TQuery *q) {
+    return [&, dias](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
+      f.contrato_despesa = 1;  // as an expense-contract category leaves it
       Digita(q);
+      f.DBEdit4->SetFocus();  // a new supplier clears the contract: it is typed after
       q->FieldByName("ID_CONTRATO")->SetAsFloat(1);
       q->FieldByName("VENCIMENTO_PARCELA")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(dias), QTime(0, 0)));
     };
@@ -145,18 +147,19 @@ TEST_F(NotaEntrada, TheContractInstalmentBoundsTheEntryDate) {
 }
 
 TEST_F(NotaEntrada, ARuralProducersSeriesLiesBetween920And969) {
-  browser->Detalhe->vNFE_Produtor_Rural = 1;
   int numero = 7100;
   for (const char *serie : {"919", "970"}) {
     SCOPED_TRACE(serie);
     Recusada("Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)!",
-             [&](TF_Nota_Entrada_Detalhe_Novo &, TQuery *q) {
+             [&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
+               f.vNFE_Produtor_Rural = 1;  // as a rural producer's category leaves it
                Digita(q);
                q->FieldByName("SERIE")->SetAsString(serie);
              });
   }
   for (const char *serie : {"920", "969"}) {
-    NovaNota([&](TF_Nota_Entrada_Detalhe_Novo &, TQuery *q) {
+    NovaNota([&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
+      f.vNFE_Produtor_Rural = 1;
       Digita(q);
       q->FieldByName("NOTA_ENTRADA")->SetAsFloat(++numero);
       q->FieldByName("SERIE")->SetAsString(serie);
