@@ -65,9 +65,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
   Q_BO = ConsultaNotaEntrada(
       this, "Q_BO",
       "SELECT B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.SEQUENCIAL_PEDIDO,\n"
-      "  DECODE(B.GERA_RECEPCAO_FISICA, 1, 'Sim', 'Não') DESC_RECEPCAO_FISICA, S.NOTA_SAIDA NF,\n"
+      "  DECODE(B.GERA_RECEPCAO_FISICA, 1, 'Sim', 'Não') DESC_RECEPCAO_FISICA,\n"
+      "  (SELECT MAX(S.NOTA_SAIDA) FROM KOVRA_MAT.NOTA_SAIDA S WHERE S.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO) NF,\n"
       "  DECODE(B.OPERACAO, 'I', 'Integral', 'P', 'Parcial') TIPO_DEVOLUCAO\n"
-      "FROM KOVRA_VEN.BOLETIM_OCORRENCIA_DEV B JOIN KOVRA_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO\n"
+      "FROM KOVRA_VEN.BOLETIM_OCORRENCIA_DEV B\n"
       "WHERE B.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada AND B.OPERACAO <> 'R' AND B.SEQUENCIAL_NOTA_SAIDA IS NULL\n"
       "UNION\n"
       "SELECT B.ID_BOLETIM_OCORRENCIA_DEV, B.DATA, B.SEQUENCIAL_PEDIDO,\n"
@@ -96,9 +97,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
   Q_ModalidadeFrete->BeforeOpen = [this](TDataSet *d) { Q_ModalidadeFreteBeforeOpen(d); };
   Q_ModalidadeTransporte = ConsultaNotaEntrada(
       this, "Q_ModalidadeTransporte",
-      "SELECT SEQUENCIAL_CATEGORIA_ENTRADA, TIPO_FRETE, ID_MODALIDADE_TRANSPORTE, M.CODIGO_MODALIDADE_TRANSPORTE\n"
+      "SELECT C.CATEGORIA SEQUENCIAL_CATEGORIA_ENTRADA, C.TIPO_FRETE, C.ID_MODALIDADE_TRANSPORTE,\n"
+      "  M.CODIGO_MODALIDADE_TRANSPORTE\n"
       "FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
-      "  LEFT JOIN KOVRA_MAT.MODALIDADE_TRANSPORTE M USING (ID_MODALIDADE_TRANSPORTE)\n"
+      "  LEFT JOIN KOVRA_MAT.MODALIDADE_TRANSPORTE M ON M.ID_MODALIDADE_TRANSPORTE = C.ID_MODALIDADE_TRANSPORTE\n"
       "WHERE C.CATEGORIA = :CATEGORIA AND (C.TIPO_FRETE IS NOT NULL OR C.ID_MODALIDADE_TRANSPORTE IS NOT NULL)");
   Q_ModalidadeTransporte->BeforeOpen = [this](TDataSet *d) { Q_ModalidadeTransporteBeforeOpen(d); };
   qryTipoLigacao = ConsultaNotaEntrada(this, "qryTipoLigacao", "SELECT * FROM KOVRA_FIS.V_TIPO_LIGACAO ORDER BY CODIGO");
@@ -182,6 +184,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
   CriaCabecalho();
   CriaInferior();
   CriaPaginas();
+  PosicionaCabecalho();
   FirstTabField = DBEdit1;
   OnCommit = [this](int operacao) { enviaWebhookReclassificacao(operacao); };
 }
@@ -308,7 +311,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaCabecalho() {
   imgChaveValidaSefaz->SetHint("Nota Importada, válida no SEFAZ");
   imgChaveValidaSefaz->SetVisible(false);
   pnUFDestino = CreateControl<TPanel>(this, p, "pnUFDestino");
-  pnUFDestino->SetBounds(420, 130, 70, 40);
+  pnUFDestino->SetBounds(410, 130, 80, 40);
   auto *lUF = CreateControl<TLabel>(this, pnUFDestino, "Label_dbUFDestino");
   lUF->SetCaption("UF Destino");
   dbUFDestino = CreateControl<TDBLookupComboBox>(this, pnUFDestino, "dbUFDestino");
@@ -320,8 +323,8 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaCabecalho() {
   pnUFDestino->SetVisible(false);
   DBEdtModeloDocumento = Campo(p, "DBEdtModeloDocumento", "Modelo Doc.", "CODIGO_MODELO_DOCUMENTO", 500, 130, 40);
   DBEdtModeloDocumento->OnExit = [this](TComponent *s) { DBEdtModeloDocumentoExit(s); };
-  DBEdit2 = Campo(p, "DBEdit2", "Espécie", "ESPECIE", 548, 130, 50);
-  DBEdit3 = Campo(p, "DBEdit3", "Série", "SERIE", 604, 130, 40);
+  DBEdit2 = Campo(p, "DBEdit2", "Espécie", "ESPECIE", 580, 130, 50);
+  DBEdit3 = Campo(p, "DBEdit3", "Série", "SERIE", 640, 130, 40);
   DBEdit3->OnExit = [this](TComponent *s) { DBEdit3Exit(s); };
   DBEdit4 = Campo(p, "DBEdit4", "Documento", "NOTA_ENTRADA", 8, 172, 90);
   DBEdit_Documento = Campo(p, "DBEdit_Documento", "Nº Documento", "DOCUMENTO", 106, 172, 90);
@@ -348,7 +351,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaLadoDireito() {
   TWinControl *p = pnTopoDireito;
   // the situation and the key stand on top; the groups the category chooses below
   auto *situacao = CreateControl<TPanel>(this, p, "pnSituacao");
-  situacao->SetAlign(alTop);
+  situacao->SetAlign(alBottom);
   situacao->SetHeight(26);
   dbSituacao = CreateControl<TDBText>(this, situacao, "dbSituacao");
   dbSituacao->SetBounds(6, 4, 220, 18);
@@ -411,9 +414,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaLadoDireito() {
   SpeedButton9->SetHint("Exclui");
   SpeedButton9->OnClick = [this](TComponent *s) { SpeedButton9Click(s); };
   grpBoletimOcorrencia->SetVisible(false);
-  grpRegraFinanceira = Grupo(p, "grpRegraFinanceira", "Regra Financeira", 44);
+  grpRegraFinanceira = Grupo(p, "grpRegraFinanceira", "Regra Financeira", 56);
   cxDB_RegraFinanceira = CreateControl<TDBRadioGroup>(this, grpRegraFinanceira, "cxDB_RegraFinanceira");
-  cxDB_RegraFinanceira->SetBounds(6, 14, 300, 26);
+  cxDB_RegraFinanceira->SetBounds(6, 16, 300, 34);
   cxDB_RegraFinanceira->SetColumns(2);
   cxDB_RegraFinanceira->Items()->Add("Reembolso");
   cxDB_RegraFinanceira->Items()->Add("Compensação");
@@ -458,9 +461,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaLadoDireito() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::CriaInferior() {
-  pnlInferior = CreateControl<TPanel>(this, this, "pnlInferior");
-  pnlInferior->SetAlign(alTop);
-  pnlInferior->SetHeight(95);
+  // the lower header sits at the foot of the header panel
+  pnlInferior = CreateControl<TPanel>(this, pnTopo, "pnlInferior");
+  pnlInferior->SetAlign(alBottom);
+  pnlInferior->SetHeight(115);
   PageControl2 = CreateControl<TPageControl>(this, pnlInferior, "PageControl2");
   PageControl2->SetAlign(alClient);
   tbsTransporte = Aba(PageControl2, "tbsTransporte", "Transporte");
@@ -525,10 +529,10 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaInferior() {
   DBEdit23->OnExit = [this](TComponent *s) { DBEdit23Exit(s); };
   b_empenho = Lupa(tbsContabil, "b_empenho", DBEdit23, [this] { Falta("Pesquisa de contas contábeis da nota de entrada"); });
   dbEmpenho = Texto(tbsContabil, "dbEmpenho", "DESCRICAO_EMPENHO", 142, 2, 300);
-  DBEdit24 = Campo(tbsContabil, "DBEdit24", "Código Objeto Custo", "CODIGO_OBJETO_CUSTO", 4, 44, 110);
+  DBEdit24 = Campo(tbsContabil, "DBEdit24", "Código Objeto Custo", "CODIGO_OBJETO_CUSTO", 460, 2, 110);
   DBEdit24->OnExit = [this](TComponent *s) { DBEdit24Exit(s); };
   b_objeto_custo = Lupa(tbsContabil, "b_objeto_custo", DBEdit24, [this] { Falta("Pesquisa de objetos de custo da nota de entrada"); });
-  dbObjetoCusto = Texto(tbsContabil, "dbObjetoCusto", "DESCRICAO_OBJETO_CUSTO", 142, 44, 300);
+  dbObjetoCusto = Texto(tbsContabil, "dbObjetoCusto", "DESCRICAO_OBJETO_CUSTO", 598, 2, 300);
 
   dbTipoLigacao = CreateControl<TDBLookupComboBox>(this, tbsEnergia, "dbTipoLigacao");
   dbGrupoTensao = CreateControl<TDBLookupComboBox>(this, tbsEnergia, "dbGrupoTensao");
@@ -644,8 +648,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaTotais() {
   TWinControl *p = pnTotais;
   int left = 4;
   auto total = [&](const char *nome, const char *rotulo, const char *campo) {
-    TDBEdit *e = Campo(p, nome, rotulo, campo, left, 2, 104);
-    left += 110;
+    const int largura = std::max(100, int(QString(rotulo).size()) * 7);  // the caption fits above
+    TDBEdit *e = Campo(p, nome, rotulo, campo, left, 2, largura);
+    left += largura + 6;
     return e;
   };
   DBEdit7 = total("DBEdit7", "Valor Produtos", "TOTAL_PRODUTOS");
@@ -745,7 +750,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent *Sender) {
   utiliza_registroc100 = vObrigatorioTituloPagar = vRealizaApontamentoRetornoNotaRemessa = 0;
   FirstTabField = DBEdit1;
   vCGCFornecedorold = Nota("CODIGO_FORNECEDOR")->AsString();
-  pnlInferior->SetHeight(95);
+  pnlInferior->SetHeight(115);
+  PosicionaCabecalho();
   TF_DetailGrid2::FormShow(Sender);
   // 2
   quebraPeso = utilizaQuantidadeCaixa = vNFE_Produtor_Rural = vNF_Frete = 0;

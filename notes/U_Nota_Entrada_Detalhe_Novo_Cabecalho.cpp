@@ -518,7 +518,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::validar_emissao_compra() {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::PosicionaCabecalho() {
-  pnTopo->SetHeight(grpContratoDespesa->Visible() ? 320 : 220);
+  pnTopo->SetHeight((grpContratoDespesa->Visible() ? 320 : 220) + (pnlInferior->Visible() ? pnlInferior->Height() : 0));
 }
 
 // ---- occurrence reports
@@ -573,6 +573,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PreencherDados(bool Adiciona, double BO) {
   } else {
     Nota("TOTAL_PRODUTOS")->SetAsFloat(Nota("TOTAL_PRODUTOS")->AsFloat() - total);
   }
+  // in cents, as the note keeps them
+  Nota("TOTAL_PRODUTOS")->SetAsFloat(qRound64(Nota("TOTAL_PRODUTOS")->AsFloat() * 100) / 100.0);
   Nota("VALOR_TOTAL")->SetAsFloat(Nota("TOTAL_PRODUTOS")->AsFloat());
 }
 

@@ -77,11 +77,17 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos() {
 
 void TF_Nota_Entrada_Detalhe_Novo::exibePageControlInferior() {
   pnlInferior->SetVisible(tbsTransporte->TabVisible() || tbsContabil->TabVisible() || tbsEnergia->TabVisible());
+  PosicionaCabecalho();
 }
 
+// Switched back on, the header and the buttons keep what the note's situation allows: a
+// closed, cancelled or denied note stays read-only.
 void TF_Nota_Entrada_Detalhe_Novo::habilitaTelaAnalise(bool a) {
-  for (TControl *c : std::initializer_list<TControl *>{pnTopoEsquerdo, B_Grava, b_conferir_nota, btnProtocolo})
-    c->SetEnabled(a);
+  const QString situacao = Situacao();
+  pnTopoEsquerdo->SetEnabled(a && !QStringList{"F", "C", "R", "O"}.contains(situacao));
+  B_Grava->SetEnabled(a);
+  b_conferir_nota->SetEnabled(a && situacao != "C" && situacao != "R");
+  btnProtocolo->SetEnabled(a && situacao == "F");
   for (TTabSheet *t : {tbsImpostos, tbsRateioFrete, tbsFinanceiro, tbsHistoricoBem, tbsInvoices,
                        tbsDocumentosRelacionados, tbsAnexos})
     t->SetEnabled(a);

@@ -85,17 +85,19 @@ void TF_Nota_Entrada_Detalhe_Novo::desabilitaTransporte() {
   for (TDBEdit *e : {DBEdit17, DBEdit13, DBEdit14, DBEdit15, DBEdit19, DBEdit22, DBEdit12, DBEdit18}) e->SetColor(clMenu);
 }
 
+// The freight modality a category fixes stays locked; the transport modality follows it.
 void TF_Nota_Entrada_Detalhe_Novo::habilitaTransporte() {
+  const bool freteLivre = PnlModalidadeFrete->Enabled();
   HabilitaControles(PnlTransporte, true);
-  for (TControl *c : std::initializer_list<TControl *>{PnlTransporte, PnlTransporteEsquerdo, PnlModalidadeFrete})
-    c->SetEnabled(true);
+  for (TControl *c : std::initializer_list<TControl *>{PnlTransporte, PnlTransporteEsquerdo}) c->SetEnabled(true);
+  PnlModalidadeFrete->SetEnabled(freteLivre);
   for (TControl *c : std::initializer_list<TControl *>{PnlModalidadeTransporte, lblModalidadeFrete, lblModalidadeTransporte})
     c->SetEnabled(PnlModalidadeFrete->Enabled());
   for (TControl *c : std::initializer_list<TControl *>{lblTransportadora, lblPlaca, lblCidadeOrigem, lblCidadeDestino,
                                                        lblQuantidadeVolumes, lblEspecieVolumes, dbModalidadeTransporte,
                                                        dbTransportadora, dbCidadeOrigem, dbCidadeDestino})
     c->SetEnabled(true);
-  DBLookupComboBox2->SetColor(clWindow);
+  DBLookupComboBox2->SetColor(freteLivre ? clWindow : clMenu);
   for (TDBEdit *e : {DBEdit17, DBEdit13, DBEdit14, DBEdit15, DBEdit19, DBEdit22, DBEdit12, DBEdit18}) e->SetColor(clWindow);
 }
 
@@ -243,9 +245,11 @@ void TF_Nota_Entrada_Detalhe_Novo::exibeAbaEnergia() {
                          "", Nota("CODIGO_EMPRESA")->AsFloat());
   if (!p) return;
   for (const char *c : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"}) {
-    const QString padrao = p->ParamByName(c)->AsString();
+    const QString padrao = p->ParamByName(c)->AsString().trimmed();
     const QString atual = Nota(c)->AsString().trimmed();
-    if ((atual.isEmpty() || atual == "0") && padrao.toDouble() > 0) Nota(c)->SetValue(padrao);
+    // a group is a code ("B3"): any but none or 0 counts
+    if ((atual.isEmpty() || atual == "0") && !padrao.isEmpty() && padrao != "0" && !padrao.startsWith('-'))
+      Nota(c)->SetValue(padrao);
   }
 }
 

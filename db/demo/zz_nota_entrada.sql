@@ -93,3 +93,11 @@ INSERT INTO kovra_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_ite
     id_boletim_ocorrencia_dev, sequencial_produto, codigo_unidade_medida, peso, quantidade, valor_unitario) VALUES
   (100001, 6008, 100001, 1, 'KG', 120.5, 4, 20),
   (100002, 6008, 100002, 1, 'CX', 80, 3, 150.10);
+-- The NF-e 4.00 layout's further freight modality.
+INSERT INTO kovra_fis.modalidade_frete_nfe (codigo_modalidade_frete, descricao)
+  VALUES (5, 'TRANSPORTE PRÓPRIO POR CONTA DO DESTINATÁRIO') ON CONFLICT DO NOTHING;
+-- Receptions of the supplier's goods: one free, one the open note already settles.
+INSERT INTO kovra_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, id_entidade,
+    numero_romaneio, tipo_documento) VALUES
+  (100001, 1, current_date - 1, 5, 5501, 'N'), (100002, 1, current_date - 2, 5, 5502, 'N');
+UPDATE kovra_mat.nota_entrada SET id_recepcao_produto = 100002 WHERE sequencial_nota_entrada = 100001;

@@ -56,6 +56,7 @@ ALTER TABLE kovra_ven.entidade
   ADD COLUMN IF NOT EXISTS tipo_entidade varchar(1),
   ADD COLUMN IF NOT EXISTS id_pais       numeric(10);
 ALTER TABLE kovra_ven.recepcao_produto ADD COLUMN IF NOT EXISTS numero_romaneio numeric(10);
+ALTER TABLE kovra_mat.fornecedor ADD COLUMN IF NOT EXISTS endereco varchar(100);
 ALTER TABLE kovra_fin.titulo_pagar ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10);
 
 CREATE TABLE IF NOT EXISTS kovra_mat.modalidade_transporte (
