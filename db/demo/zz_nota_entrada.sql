@@ -101,3 +101,12 @@ INSERT INTO kovra_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, dat
     numero_romaneio, tipo_documento) VALUES
   (100001, 1, current_date - 1, 5, 5501, 'N'), (100002, 1, current_date - 2, 5, 5502, 'N');
 UPDATE kovra_mat.nota_entrada SET id_recepcao_produto = 100002 WHERE sequencial_nota_entrada = 100001;
+-- A customer's return the company issued itself, with its own NF-e in typing.
+INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao, forma_emissao,
+    emitente, data_emissao, valor_total) VALUES
+  (100012, 1, '55', 1, 1190, 'D', 1, 0, current_date - 1, 264.00);
+INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
+    codigo_cliente, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, situacao,
+    origem, codigo_indice, importada, id_modelo_documento_efd, conferida, tipo_frete, id_nota_fiscal) VALUES
+  (100012, 1, 1190, '1', 'NFE', 1001, 100003, current_date - 1, current_date - 1, 264.00, 264.00, 'A', 'D', 1, 0, 55,
+   'N', 'C', 100012);

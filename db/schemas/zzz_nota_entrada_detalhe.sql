@@ -130,3 +130,11 @@ ALTER TABLE kovra.config_kovra
   ADD COLUMN IF NOT EXISTS plano_contas_unificado       numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS calculo_faturamento          varchar(10),
   ADD COLUMN IF NOT EXISTS inicio_nova_dev_financeira   oracle.date;
+-- What the incoming-invoice package was asked to do, for the checks of its callers.
+CREATE TABLE IF NOT EXISTS kovra_mat.pkg_nota_entrada_chamada (
+  id_chamada serial PRIMARY KEY,
+  rotina     varchar(40) NOT NULL,
+  argumento  numeric,
+  usuario    varchar(30) DEFAULT current_user
+);
+ALTER TABLE kovra_ven.boletim_ocorrencia_dev ADD COLUMN IF NOT EXISTS situacao varchar(1);

@@ -217,7 +217,7 @@ TEST_F(NotaEntrada, AReturnTheCompanyPrintsTakesItsNumberInTheSaveAndARefusedSav
   EXPECT_EQ(Committed(contador).toInt(), antes + 1);
   EXPECT_EQ(Committed("select concat_ws('|', nota_entrada, origem, codigo_cliente, "
                       "coalesce(codigo_fornecedor::text, 'nulo')) from kovra_mat.nota_entrada "
-                      "where sequencial_categoria_entrada = 100003"),
+                      "where sequencial_categoria_entrada = 100003 and sequencial_nota_entrada <> 100012"),
             QString("%1|D|1001|nulo").arg(antes + 1));
 }
 
@@ -296,7 +296,7 @@ protected:
 };
 
 TEST_F(NotaEntradaLista, OpensOnTheOpenNotesOfTheCompanyAndSearchesByBoundValues) {
-  EXPECT_EQ(Numeros(), QStringList({"4512", "4520", "4519", "4513", "4514", "4517"}));  // by entry date
+  EXPECT_EQ(Numeros(), QStringList({"1190", "4512", "4520", "4519", "4513", "4514", "4517"}));  // by entry date
   Grab(browser, "nota_entrada_lista");
   Pesquisa(0, 0, "451");  // "Contendo"
   EXPECT_EQ(Numeros(), QStringList({"4512", "4519", "4513", "4514", "4517"}));
@@ -673,4 +673,47 @@ TEST_F(NotaEntradaCabecalho, EachSituationOpensWithWhatItAllows) {
   });
   browser->B_AlteraClick(browser->B_Altera);
   EXPECT_EQ(Committed("select situacao from kovra_mat.nota_entrada where sequencial_nota_entrada = 100001"), "A");
+}
+
+TEST_F(NotaEntradaLista, SituationsTakeTheScreensLabelsAndColoursAndTheRowsTheirs) {
+  // the procedure's letter "D" is the open notes' box, "I" the divergent ones'
+  EXPECT_EQ(browser->CkbAbertas->Caption(), "Abertas");
+  EXPECT_EQ(browser->CkbDivergentes->Caption(), "Divergente");
+  EXPECT_EQ(browser->CkbDivergentes->Font()->Color(), clRed);
+  EXPECT_EQ(browser->CorSituacao("A"), browser->CkbAbertas->Font()->Color());
+  EXPECT_EQ(browser->CorSituacao("D"), clRed);
+  EXPECT_EQ(browser->CorSituacao("F"), clGray);
+  EXPECT_EQ(browser->CorSituacao("X"), clBlack);  // a letter outside the eight
+  EXPECT_EQ(Coluna(browser->Q_Nota_Entrada, "DESC_SITUACAO").first(), "Em Digitação");  // its own NF-e's
+  browser->CkbFechadas->SetChecked(true);
+  browser->CkbCanceladas->SetChecked(true);
+  browser->btnLocaliza->Click();
+  Grab(browser, "nota_entrada_lista_cores");
+  EXPECT_EQ(browser->grd_NotasEntrada->ColumnCount(), 16);
+}
+
+TEST_F(NotaEntradaLista, TheScreenInUseFlagAndTheCompanysEntryFlow) {
+  const QString chamadas = "select string_agg(rotina || '=' || argumento, ',' order by id_chamada) from "
+                           "kovra_mat.pkg_nota_entrada_chamada";
+  EXPECT_EQ(Committed(chamadas), "SET_NOTA_SUPRIMENTO=1");
+  EXPECT_EQ(browser->vFluxoEntrada, Committed("select coalesce(fluxo_entrada, '') from kovra_ven.parametros where codigo_empresa = 1"));
+  delete browser;
+  browser = nullptr;
+  EXPECT_EQ(Committed(chamadas), "SET_NOTA_SUPRIMENTO=1,SET_NOTA_SUPRIMENTO=0");
+}
+
+TEST_F(NotaEntradaLista, EDocOpensTheManagerOfTheNotesOwnNfeAndTheListExports) {
+  ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("NOTA_ENTRADA", 4512));
+  dialogs.Answer(mrOk, "Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!");
+  Clica(browser->BtneDoc);
+  // the return the company issued: its NF-e goes to the manager of its company
+  ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("NOTA_ENTRADA", 1190));
+  dialogs.Answer(mrOk, "O gerenciamento de notas importadas pela entrada de notas");
+  Clica(browser->BtneDoc);
+  const QString arquivo = QDir::temp().filePath("notas_entrada_export.xlsx");
+  QFile::remove(arquivo);
+  dialogs.AnswerFile(arquivo);
+  dialogs.Answer(mrOk, "Exportação do grid concluída.");
+  Clica(browser->btn_ExportaExcelNotaEntrada);
+  EXPECT_TRUE(QFile::exists(arquivo));
 }
