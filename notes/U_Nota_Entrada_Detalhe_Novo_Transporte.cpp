@@ -237,8 +237,9 @@ void TF_Nota_Entrada_Detalhe_Novo::exibeAbaEnergia() {
   tbsEnergia->SetTabVisible(energia);
   if (!Editando()) return;
   if (!energia) {
-    Nota("CODIGO_TIPO_LIGACAO")->SetAsInteger(0);
-    Nota("CODIGO_GRUPO_TENSAO")->SetAsString("0");
+    // none stays none: a note that never had them is not changed by being looked at
+    for (const char *c : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"})
+      if (!Nota(c)->IsNull() && Nota(c)->AsString() != "0") Nota(c)->SetAsString("0");
     return;
   }
   auto p = RetornaCampos("KOVRA_MAT.PARAMETRO_MATERIAIS", "CODIGO_TIPO_LIGACAO, CODIGO_GRUPO_TENSAO", "CODIGO_EMPRESA",

@@ -137,8 +137,9 @@ QString Lista(const QStringList &colunas, const QString &formato) {
 QString InsertNotaEntrada() {
   QStringList colunas = Colunas, valores;
   for (const QString &c : Colunas) valores << ":" + c;
-  colunas << "SEQUENCIAL_NOTA_ENTRADA" << "CODIGO_FORNECEDOR" << "CODIGO_CLIENTE";
-  valores << ":SEQUENCIAL_NOTA_ENTRADA" << "NULLIF(:CODIGO_FORNECEDOR, 0)" << "NULLIF(:CODIGO_CLIENTE, 0)";
+  colunas << "SEQUENCIAL_NOTA_ENTRADA" << "CODIGO_FORNECEDOR" << "CODIGO_CLIENTE" << "SEQUENCIAL_TRANSPORTADORA";
+  valores << ":SEQUENCIAL_NOTA_ENTRADA" << "NULLIF(:CODIGO_FORNECEDOR, 0)" << "NULLIF(:CODIGO_CLIENTE, 0)"
+          << ":SEQUENCIAL_TRANSPORTADORA";
   for (const QString &c : ValoresZerados) {
     colunas << c;
     valores << "NVL(:" + c + ", 0)";

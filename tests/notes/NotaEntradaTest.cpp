@@ -486,7 +486,7 @@ TEST_F(NotaEntradaCabecalho, TheCategoryShapesTheHeader) {
       {100001, [](auto &f, TQuery *q) {  // goods: no energy, no transport
          EXPECT_FALSE(f.tbsEnergia->TabVisible());
          EXPECT_FALSE(f.tbsTransporte->TabVisible());
-         EXPECT_EQ(q->FieldByName("CODIGO_TIPO_LIGACAO")->AsString(), "0");
+         EXPECT_TRUE(q->FieldByName("CODIGO_TIPO_LIGACAO")->IsNull());
          EXPECT_EQ(q->FieldByName("ESPECIE")->AsString(), "NF");
          EXPECT_EQ(q->FieldByName("NOME_CATEGORIA")->AsString(), "COMPRA DE MERCADORIAS");
          EXPECT_TRUE(f.grpOrdemCompra->Visible());
