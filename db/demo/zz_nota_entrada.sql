@@ -110,3 +110,9 @@ INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, not
     origem, codigo_indice, importada, id_modelo_documento_efd, conferida, tipo_frete, id_nota_fiscal) VALUES
   (100012, 1, 1190, '1', 'NFE', 1001, 100003, current_date - 1, current_date - 1, 264.00, 264.00, 'A', 'D', 1, 0, 55,
    'N', 'C', 100012);
+-- A foreign supplier: its documents are numbered without the company's mask.
+UPDATE kovra_ven.entidade SET id_pais = 1 WHERE id_entidade IN (5, 7) AND id_pais IS NULL;
+INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, cpf_cnpj, uf, ativa, tipo_entidade)
+  VALUES (100901, 100901, 'PAMPAS MEAT SUPPLIES S.A.', NULL, 'EX', 1, 'E');
+INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao) VALUES
+  (100005, 100901, 'PAMPAS MEAT SUPPLIES S.A.', NULL, 'EX', 'A');

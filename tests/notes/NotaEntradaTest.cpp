@@ -717,3 +717,19 @@ TEST_F(NotaEntradaLista, EDocOpensTheManagerOfTheNotesOwnNfeAndTheListExports) {
   Clica(browser->btn_ExportaExcelNotaEntrada);
   EXPECT_TRUE(QFile::exists(arquivo));
 }
+
+TEST_F(NotaEntradaCabecalho, AForeignSupplierNumbersWithoutTheCompanysMasks) {
+  db.Exec("update kovra_mat.nota_entrada_parametros set mascara_numero_documento = '999.999' where codigo_empresa = 1");
+  browser->LeParametros();
+  Cabecalho([&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
+    q->FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(100001);
+    f.DBEdit1Exit(f.DBEdit1);
+    EXPECT_EQ(q->FieldByName("NOTA_ENTRADA")->EditMask(), "999.999");
+    EXPECT_EQ(f.DBEdit14->EditMask(), "LLL 0A00");
+    q->FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(100005);
+    f.DBEdit1Exit(f.DBEdit1);
+    EXPECT_EQ(q->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->AsString(), "PAMPAS MEAT SUPPLIES S.A.");
+    EXPECT_EQ(q->FieldByName("NOTA_ENTRADA")->EditMask(), "");
+    EXPECT_EQ(f.DBEdit14->EditMask(), "");
+  });
+}
