@@ -186,7 +186,6 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
   CriaPaginas();
   PosicionaCabecalho();
   FirstTabField = DBEdit1;
-  OnCommit = [this](int operacao) { enviaWebhookReclassificacao(operacao); };
 }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() {
@@ -747,6 +746,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent *Sender) {
   v_credito_icms_ativo_permanente = 0;
   nao_gravou_detalhe = false;
   v_larguracoluna = 193;
+  OnCommit = [this](int operacao) { enviaWebhookReclassificacao(operacao); };
   utiliza_registroc100 = vObrigatorioTituloPagar = vRealizaApontamentoRetornoNotaRemessa = 0;
   FirstTabField = DBEdit1;
   vCGCFornecedorold = Nota("CODIGO_FORNECEDOR")->AsString();

@@ -733,3 +733,29 @@ TEST_F(NotaEntradaCabecalho, AForeignSupplierNumbersWithoutTheCompanysMasks) {
     EXPECT_EQ(f.DBEdit14->EditMask(), "");
   });
 }
+
+TEST_F(NotaEntradaCabecalho, TheReclassificationWebhookIsDueOnlyForCompositeItems) {
+  // the webhooks server is down: a save that needed it would fail
+  db.Exec("update kovra_mat.integracao_api set url = 'http://127.0.0.1:1/webhooks' where id_integracao_api = 1");
+  ASSERT_TRUE(nota->Locate("SEQUENCIAL_NOTA_ENTRADA", 100003));
+  dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [&](TForm &form) {
+    auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+    f.Tipo_Operacao = "I";  // as the closing leaves them
+    f.EnviaWebHooks = "S";
+    f.MainTable->FieldByName("OBSERVACOES")->SetAsString("sem reclassificação");
+    EXPECT_FALSE(f.possuiReclassificacao());
+    Clica(f.B_Grava);
+  });
+  browser->B_AlteraClick(browser->B_Altera);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("; ").toStdString();
+  EXPECT_EQ(Committed("select observacoes from kovra_mat.nota_entrada where sequencial_nota_entrada = 100003"),
+            "sem reclassificação");
+  // an item received as another product makes it due
+  db.Exec("insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+          "quantidade, valor_unitario, valor_total) values (900001, 100003, 201, 1, 10, 10);"
+          "insert into kovra_mat.conta_corrente_estoque (sequencial_estoque, codigo_material) values (900001, 106);"
+          "insert into kovra_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, "
+          "codigo_material, sequencial_estoque) values (900001, 900001, 106, 900001)");
+  browser->Detalhe->MainTable = nota;
+  EXPECT_TRUE(browser->Detalhe->possuiReclassificacao());
+}
