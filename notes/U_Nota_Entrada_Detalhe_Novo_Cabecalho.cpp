@@ -16,15 +16,19 @@ namespace {
 
 using Parametros = std::vector<std::pair<QString, QVariant>>;
 
+void Vincula(TQuery *q, const Parametros &parametros) {
+  for (const auto &[nome, valor] : parametros) {
+    if (valor.typeId() == QMetaType::QString) q->ParamByName(nome)->SetAsString(valor.toString());
+    else q->ParamByName(nome)->SetAsFloat(valor.toDouble());
+  }
+}
+
 // The newer lookup over a statement whose values are bound, not written into it.
 QVariant Pesquisa5(const QString &sql, const Parametros &parametros, int coluna, int operador = 1, int campo = 1) {
   TQuery *q = F_PesquisaGlobal5->Query;
   q->Close();
   q->SQL()->SetText(sql);
-  for (const auto &[nome, valor] : parametros) {
-    if (valor.typeId() == QMetaType::QString) q->ParamByName(nome)->SetAsString(valor.toString());
-    else q->ParamByName(nome)->SetAsFloat(valor.toDouble());
-  }
+  Vincula(q, parametros);
   QVariant escolha;
   F_PesquisaGlobal5->Open(sql, coluna, escolha, {}, pgWordSearch, operador, campo);
   return escolha;
@@ -42,10 +46,7 @@ QVariant Pesquisa(const QString &sql, int coluna, bool palavra) {
 
 std::unique_ptr<TQuery> Consulta(const QString &sql, const Parametros &parametros) {
   auto q = NovaConsulta(sql);
-  for (const auto &[nome, valor] : parametros) {
-    if (valor.typeId() == QMetaType::QString) q->ParamByName(nome)->SetAsString(valor.toString());
-    else q->ParamByName(nome)->SetAsFloat(valor.toDouble());
-  }
+  Vincula(q.get(), parametros);
   q->Open();
   return q;
 }

@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTimeZone>
 
 #include "BenchCluster.h"
+#include "BenchHost.h"
 #include "Biblioteca.h"
 #include "C_FormKit.h"
 #include "KitConfig.h"
@@ -147,11 +147,7 @@ int main(int argc, char **argv) {
                   "current_date - g %% 50, g, 'A', 'M', 1, 100001 from generate_series(1, %1) g; analyze")
               .arg(kNotas)
               .replace("%%", "%"));
-  PGconn *host = db.ConnectAs("faturista", "faturista");
-  const QByteArray sessao = "SET TIME ZONE '" + QTimeZone::systemTimeZoneId() +
-                            "'; SELECT kovra.set_nls_parameters(), kovra.\"pkg_kovra.set_empresa\"(1)";
-  PGresult *r = PQexec(host, sessao.constData());
-  PQclear(r);
+  PGconn *host = ConectaComoHostBench(db);
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
   RatioReporter reporter;
