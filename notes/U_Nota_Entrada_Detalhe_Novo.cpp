@@ -2,6 +2,7 @@
 // close and the reclassification webhook.
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 
+#include "C_PesquisaGlobal.h"
 #include "SemSubsistema.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Novo.h"
@@ -443,7 +444,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaLadoDireito() {
   grpOrdemCompraAnimais->SetVisible(false);
   grpOrdemCompra = Grupo(p, "grpOrdemCompra", "Ordem Compra", 80);
   dbgOrdemCompra = grade(grpOrdemCompra, "dbgOrdemCompra", DS_Ordem_Compra_Entregue, btnAddOrdemCompra,
-                         btnDelOrdemCompra, "Ordens de compra da nota de entrada");
+                         btnDelOrdemCompra, "Ordens de compra da nota de entrada (TF_Nota_Entrada_Detalhe_Ordem_Novo)");
   dbgOrdemCompra->AddColumn("ANO_ORDEM_COMPRA", "Ano", 50);
   dbgOrdemCompra->AddColumn("NUMERO_ORDEM_COMPRA", "Ordem", 80);
   pnSolicitante = CreateControl<TPanel>(this, grpOrdemCompra, "pnSolicitante");
@@ -452,7 +453,17 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaLadoDireito() {
   pnSolicitante->SetHeight(44);
   DBEdit11 = Campo(pnSolicitante, "DBEdit11", "Solicitante", "CODIGO_FUNCIONARIO", 6, 2, 70);
   DBEdit11->OnExit = [this](TComponent *s) { DBEdit11Exit(s); };
-  b_solicitante = Lupa(pnSolicitante, "b_solicitante", DBEdit11, [this] { Falta("Pesquisa de solicitantes"); });
+  b_solicitante = Lupa(pnSolicitante, "b_solicitante", DBEdit11, [this] {
+    if (DBEdit11->CanFocus()) DBEdit11->SetFocus();
+    F_PesquisaGlobal->Query->Close();
+    F_PesquisaGlobal->Query->SQL()->SetText("SELECT NOME \"Nome\", CODIGO_FUNCIONARIO \"Código\" FROM KOVRA_RH.FUNCIONARIO\n"
+                                            "WHERE NOME LIKE :wordsearch ORDER BY 1");
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    QVariant escolha;
+    F_PesquisaGlobal->Open(escolha);
+    Escolhe(DBEdit11, escolha);
+  });
   dbSolicitante = Texto(pnSolicitante, "dbSolicitante", "NOME", 104, 2, 260);
   pnSolicitante->SetVisible(false);
   grpOrdemAbastecimento = Grupo(p, "grpOrdemAbastecimento", "Ordem Abastecimento", 80);
@@ -570,7 +581,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
     b->OnClick = [this, tela](TComponent *) { Falta(tela); };
     return b;
   };
-  const QString itens = "Itens da nota de entrada";
+  const QString itens = "Itens da nota de entrada (TF_Nota_Entrada_Detalhe_Item_Novo)";
   btnAddItem = botao(TabSheetItens, "btnAddItem", "Adiciona", 4, itens);
   btnAltItem = botao(TabSheetItens, "btnAltItem", "Modifica", 98, itens);
   btnDelItem = botao(TabSheetItens, "btnDelItem", "Exclui", 192, itens);
@@ -603,7 +614,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   b_gera_tributacao->SetCaption("Processar");
   b_gera_tributacao->SetBounds(540, 32, 90, 26);
   b_gera_tributacao->SetEnabled(false);
-  b_gera_tributacao->OnClick = [this](TComponent *) { Falta("Linhas de tributação da nota de entrada"); };
+  b_gera_tributacao->OnClick = [this](TComponent *) { Falta("Linhas de tributação da nota de entrada (TF_Nota_Entrada_Detalhe_Tributacao_Novo)"); };
   grpOutrosImpostos = CreateControl<TGroupBox>(this, tbsImpostos, "grpOutrosImpostos");
   grpOutrosImpostos->SetCaption(" Outros Impostos ");
   grpOutrosImpostos->SetBounds(4, 98, 700, 80);
@@ -615,9 +626,9 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   SpeedButton6 = botao(tbsInvoices, "SpeedButton6", "Exclui registro ", 98, "Invoices da nota de entrada");
   btnAddDocumento = botao(tbsDocumentosRelacionados, "btnAddDocumento", "Adiciona", 4, "Documentos relacionados da nota de entrada");
   btnDelDocumento = botao(tbsDocumentosRelacionados, "btnDelDocumento", "Exclui", 98, "Documentos relacionados da nota de entrada");
-  btnAddAnexo = botao(tbsAnexos, "btnAddAnexo", "Adiciona", 4, "Anexos da nota de entrada");
-  btnDelAnexo = botao(tbsAnexos, "btnDelAnexo", "Exclui", 98, "Anexos da nota de entrada");
-  const QString divergencias = "Divergências da nota de entrada";
+  btnAddAnexo = botao(tbsAnexos, "btnAddAnexo", "Adiciona", 4, "Anexos da nota de entrada (TF_Nota_Entrada_Detalhe_Anexos_Novo)");
+  btnDelAnexo = botao(tbsAnexos, "btnDelAnexo", "Exclui", 98, "Anexos da nota de entrada (TF_Nota_Entrada_Detalhe_Anexos_Novo)");
+  const QString divergencias = "Divergências da nota de entrada (TF_Consulta_Divergencia_Detalhe_Novo)";
   btnBaixarDivergencias = CreateControl<TBitBtn>(this, tbsConferencia, "btnBaixarDivergencias");
   btnBaixarDivergencias->SetCaption("&Baixar Divergências da Nota");
   btnBaixarDivergencias->SetBounds(4, 4, 200, 26);
@@ -966,6 +977,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(TComponent *Sender, TCloseAction &A
   }
   TF_DetailGrid2::FormClose(Sender, Action);
   if (Action == caNone) return;
+  // the browser shows the note as saved, positioned on it
+  if (!Editando()) {
+    const QVariant chave = Nota("SEQUENCIAL_NOTA_ENTRADA")->Value();
+    MainTable->Close();
+    MainTable->Open();
+    MainTable->Locate("SEQUENCIAL_NOTA_ENTRADA", chave);
+  }
   for (TQuery *q : {Q_Parametros, Q_Item_Entrada, Q_Ordem_Compra_Entregue, Q_Titulo_Pagar, qryOrdCompAnimais, Q_BO,
                     Q_EspecieSerie, Q_NumeroNFe, Q_UF, Q_ModalidadeFrete, Q_ModalidadeTransporte, qryTipoLigacao,
                     qryGrupoTensao, Q_ContaContabil})

@@ -677,7 +677,7 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
     c.Grab();
     c.Tab(EntradaDetalhe, "PageControl1", "Itens");
     c.Click(EntradaDetalhe, "btnAddItem");
-    c.Answer("Itens da nota de entrada ainda não está instalado", "OK");
+    c.Answer("Itens da nota de entrada (TF_Nota_Entrada_Detalhe_Item_Novo) ainda não está instalado", "OK");
     c.Click(EntradaDetalhe, "B_Sair");
     c.Gone(EntradaDetalhe);
 
