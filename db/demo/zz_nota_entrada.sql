@@ -54,8 +54,6 @@ INSERT INTO kovra_mat.modalidade_transporte (id_modalidade_transporte, codigo_mo
   (100001, '01', 'RODOVIÁRIO', 1), (100002, '02', 'AQUAVIÁRIO', 0);
 INSERT INTO kovra_fis.tipo_ligacao (codigo, descricao) VALUES (1, 'MONOFÁSICO'), (2, 'BIFÁSICO'), (3, 'TRIFÁSICO');
 INSERT INTO kovra_fis.grupo_tensao (codigo, descricao) VALUES ('A4', 'ALTA TENSÃO A4'), ('B3', 'BAIXA TENSÃO B3');
-INSERT INTO kovra_mat.parametro_materiais (codigo_empresa, codigo_tipo_ligacao, codigo_grupo_tensao)
-  VALUES (1, 3, 'B3') ON CONFLICT (codigo_empresa) DO UPDATE SET codigo_tipo_ligacao = 3, codigo_grupo_tensao = 'B3';
 UPDATE kovra_fis.modelo_documento_efd SET especie_padrao = 'NF', serie_padrao = '1' WHERE id_modelo_documento_efd = 100001;
 UPDATE kovra_fis.modelo_documento_efd SET especie_padrao = 'CTE', serie_padrao = '1' WHERE id_modelo_documento_efd = 100057;
 UPDATE kovra_fis.modelo_documento_efd SET especie_padrao = 'NFE', serie_padrao = '1' WHERE codigo = '55';
@@ -110,9 +108,3 @@ INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, not
     origem, codigo_indice, importada, id_modelo_documento_efd, conferida, tipo_frete, id_nota_fiscal) VALUES
   (100012, 1, 1190, '1', 'NFE', 1001, 100003, current_date - 1, current_date - 1, 264.00, 264.00, 'A', 'D', 1, 0, 55,
    'N', 'C', 100012);
--- A foreign supplier: its documents are numbered without the company's mask.
-UPDATE kovra_ven.entidade SET id_pais = 1 WHERE id_entidade IN (5, 7) AND id_pais IS NULL;
-INSERT INTO kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, cpf_cnpj, uf, ativa, tipo_entidade)
-  VALUES (100901, 100901, 'PAMPAS MEAT SUPPLIES S.A.', NULL, 'EX', 1, 'E');
-INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao) VALUES
-  (100005, 100901, 'PAMPAS MEAT SUPPLIES S.A.', NULL, 'EX', 'A');

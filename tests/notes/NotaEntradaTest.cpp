@@ -492,6 +492,9 @@ TEST_F(NotaEntradaCabecalho, TheCategoryShapesTheHeader) {
          EXPECT_TRUE(f.grpOrdemCompra->Visible());
        }},
   };
+  // the company's defaults of an energy bill
+  db.Exec("insert into kovra_mat.parametro_materiais (codigo_empresa, codigo_tipo_ligacao, codigo_grupo_tensao) "
+          "values (1, 3, 'B3')");
   for (const Caso &caso : casos) {
     SCOPED_TRACE(caso.categoria);
     Cabecalho([&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
@@ -719,7 +722,12 @@ TEST_F(NotaEntradaLista, EDocOpensTheManagerOfTheNotesOwnNfeAndTheListExports) {
 }
 
 TEST_F(NotaEntradaCabecalho, AForeignSupplierNumbersWithoutTheCompanysMasks) {
-  db.Exec("update kovra_mat.nota_entrada_parametros set mascara_numero_documento = '999.999' where codigo_empresa = 1");
+  db.Exec("update kovra_mat.nota_entrada_parametros set mascara_numero_documento = '999.999' where codigo_empresa = 1;"
+          "update kovra_ven.entidade set id_pais = 1 where id_entidade = 5;"  // Brazil
+          "insert into kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, uf, ativa, tipo_entidade) "
+          "values (100901, 100901, 'PAMPAS MEAT SUPPLIES S.A.', 'EX', 1, 'E');"
+          "insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, uf, situacao) "
+          "values (100005, 100901, 'PAMPAS MEAT SUPPLIES S.A.', 'EX', 'A')");
   browser->LeParametros();
   Cabecalho([&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
     q->FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(100001);
