@@ -1,68 +1,357 @@
 #pragma once
 // The incoming-invoice header: the editor of the browser's Q_Nota_Entrada, whose data
 // controls are bound to the browser's DS_Nota_Entrada. The browser's save checks read the
-// members below as they stand at the save; the item screen sets DBEdit8.
+// members below as they stand at the save; the item screen sets DBEdit8. Every dataset of
+// the screen is declared here, those of items, money, documents and closing too, so that
+// the screens built on this one compile against one stable set of names.
 #include "C_DetailGrid2.h"
 
 #include <ComCtrls.h>
 #include <DBCtrls.h>
+#include <DBGrids.h>
 #include <ExtCtrls.h>
 #include <StdCtrls.h>
 
 class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
 public:
   explicit TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner);
+  ~TF_Nota_Entrada_Detalhe_Novo() override;
 
-  TPageControl *PageControl1;
-  TTabSheet *TabSheetDados, *TabSheetItens;
-  TLabel *Label1;  // "Fornecedor" or "Cliente"
+  // ---- datasets
+  TQuery *Q_Parametros;
+  TQuery *Q_Item_Entrada;
+  TUpdateSQL *Upd_Item_Entrada;
+  TQuery *Q_Grid_Tributacao;
+  TUpdateSQL *UpdateSQL1;
+  TQuery *Q_Outra_Tributacao;
+  TUpdateSQL *Upd_Outra_Tributacao;
+  TQuery *Q_VerificaLoteValidade, *Q_ItemPedidoBO, *Q_ItemNota, *Q_Atualiza_Item;
+  TQuery *Q_Titulo_Pagar;
+  TUpdateSQL *Upd_Titulo_Pagar;
+  TQuery *Q_Empenho, *Q_ParametrosFinanceiro, *Q_VerificaTransportadora, *Q_GeraTituloPagar, *Q_ExcluirTitulos,
+      *Q_TaxaDescontoContratual;
+  TQuery *Q_Titulo_Compensacao;
+  TUpdateSQL *Up_Titulo_Compensacao;
+  TQuery *Q_Ordem_Compra_Entregue;
+  TUpdateSQL *Upd_Ordem_Compra_Entregue;
+  TQuery *qryOrdCompAnimais;  // the note's animal purchase orders (:SEQUENCIAL_NOTA_ENTRADA)
+  TUpdateSQL *updOrdCompAnimais;
+  TQuery *Q_OrdemAbastecimento, *Q_ItensOrdemCompra;
+  TQuery *Q_NotaEntradaInvoice;
+  TUpdateSQL *Upd_NotaEntradaInvoice;
+  TQuery *Q_Invoice;
+  TQuery *q_DocumentosRelacionados;
+  TUpdateSQL *UPD_DocumentosRelacionados;
+  TQuery *Q_TipoDocRelacionados, *Q_InsereNotasRomaneioRef, *Q_VerificaNotasReferenciadas;
+  TQuery *Q_DistribuicaoCusto;
+  TUpdateSQL *Upd_DistribuicaoCusto;
+  TQuery *Q_Total_Custo, *Q_validaAlteracaoDistribuicao;
+  // The account's possui_centro_custo, possui_objeto_custo and codigo_conta_contabil.
+  TQuery *Q_ContaContabil;
+  TQuery *Q_HistoricoEquip;
+  TUpdateSQL *Upd_HistoricoEquip;
+  TQuery *Q_Compra, *Q_DivergenciaCompra, *Q_ItensOcorencias, *Q_DivergenciaRecepcaoFisica,
+      *Q_DivergenciaRecepcaoFisicaDet, *Q_Divergencias, *Q_PermissaoBaixarDivergencias;
+  TQuery *Q_Frete_Nota;
+  TUpdateSQL *Upd_Frete_Nota;
+  TQuery *Q_NotaEntradaAnexos;
+  TUpdateSQL *UPD_NotaEntradaAnexos;
+  TQuery *Q_BO;  // the occurrence reports tied to the note
+  TQuery *Q_CartaFrete, *Qr_Ressarcimento;
+  TQuery *Q_EspecieSerie;  // the model's default species and series (:CODIGO_MODELO_DOCUMENTO)
+  TQuery *Q_NumeroNFe;
+  TQuery *Q_UF, *Q_ModalidadeFrete, *Q_ModalidadeTransporte, *qryTipoLigacao, *qryGrupoTensao;
+  TQuery *Q_ParametrosEDoc, *qryConsultaSituacaoChave, *qryWorkflow, *Q_Protocolo;
+  TTimer *TimerSefaz;
+  TDataSource *DS_Item_Entrada, *DS_BO, *DS_ModalidadeFrete, *DS_UF, *DS_TipoLigacao, *DS_GrupoTensao,
+      *DS_Ordem_Compra_Entregue, *DS_OrdCompAnimais, *DS_OrdemAbastecimento;
+
+  // ---- toolbar
+  TBitBtn *b_conferir_nota;  // "&Fechar Nota" or "&Reabrir Nota"
+  TBitBtn *btnProtocolo;
+  TMenuItem *FecharNota1, *BaixarDivergencias1, *ReabrirDivergencias1, *Protocolo1;
+
+  // ---- header, left
+  TPanel *pnTopo, *pnTopoEsquerdo, *pnTopoDireito;
   TDBEdit *DBEdit5;  // company
   TSpeedButton *b_empresa;
   TDBDateEdit *DBDateEdit1;  // entry date
-  TDBDateEdit *dbDataEmissao;
+  TLabel *Label1;  // "Fornecedor" or "Cliente"
+  TDBEdit *DBEdit1;  // issuer code
+  TDBEdit *DBEdtCNPJPessoa;  // issuer tax number
+  TEdit *edtCodTransparente, *edtCNPJTransparente;  // hints over the two issuer edits
+  TSpeedButton *b_fornecedor;
+  TDBText *dbRazaoSocial;
   TDBEdit *DBEdit28;  // category
   TSpeedButton *b_categoria;
-  TDBEdit *DBEdit1;  // issuer code
-  TDBEdit *DBEdit2;  // issuer's name
-  TDBEdit *DBEdit4;  // number
-  TDBEdit *DBEdit3;  // series
-  TDBEdit *DBEdit6;  // species
-  TDBEdit *DBEdtModeloDocumento;
+  TDBText *dbcategoria;
   TDBEdit *DBEdit_ChaveAcessoNFe;
+  TImage *imgChaveValidaSefaz;
+  TDBEdit *DBEdit31;  // currency
+  TSpeedButton *b_moeda;
+  TDBText *dbMoeda;
+  TPanel *pnUFDestino;
+  TDBLookupComboBox *dbUFDestino;
+  TDBEdit *DBEdit2;  // species
+  TDBEdit *DBEdit3;  // series
+  TDBEdit *DBEdtModeloDocumento;
+  TDBDateEdit *dbDataEmissao;
+  TPanel *pnPropriedadeRural;
+  TDBEdit *DBEdit32;  // rural property
+  TSpeedButton *b_propriedade;
+  TDBText *dbPropriedade;
+  TDBEdit *DBEdit4;  // number
+  TDBEdit *DBEdit_Documento, *DBEdit_NumeroComplemento;
+  TLabel *lblNFOrigem, *lblSerieNFOrigem;
+  TDBEdit *dbNFOrigem, *dbSerieNFOrigem;
+  TSpeedButton *b_NF_Origem;
+
+  // ---- header, right
+  TPanel *PnRecepcao;
+  TDBEdit *DBEdit16;  // product reception
+  TSpeedButton *SpeedButton7, *SpeedButton5;
+  TGroupBox *grpContratoDespesa;
+  TDBEdit *DBEdit_Contrato, *DBEdit_Parcela;
+  TDBDateEdit *DBDateEdit_Vencimento;
+  TPanel *PnlContaCorrente, *PnlContaCorrenteEntidade;
+  TLabel *lblContaCorrenteEntidade;
+  TDBEdit *DBEdit_ContaCorrenteAgente, *DBEdit_ContaCorrenteEntidade;
+  TGroupBox *grpCartaFrete;
+  TGroupBox *grpBoletimOcorrencia;
+  TDBGrid *dbgBO;
+  TSpeedButton *SpeedButton8, *SpeedButton9;  // add and remove an occurrence report
+  TGroupBox *grpRegraFinanceira;
+  TDBRadioGroup *cxDB_RegraFinanceira;
+  TGroupBox *grpOrdemCompraAnimais;
+  TDBGrid *dbgOrdCompAnimais;
+  TSpeedButton *btnAddOrdCompAnimais, *btnDelOrdCompAnimais;
+  TGroupBox *grpOrdemCompra;
+  TDBGrid *dbgOrdemCompra;
+  TSpeedButton *btnAddOrdemCompra, *btnDelOrdemCompra;
+  TPanel *pnSolicitante;
+  TDBEdit *DBEdit11;  // requester
+  TSpeedButton *b_solicitante;
+  TDBText *dbSolicitante;
+  TGroupBox *grpOrdemAbastecimento;
+  TDBText *dbSituacao, *dbSequencial;
+
+  // ---- lower header: transport, accounting, energy
+  TPanel *pnlInferior;
+  TPageControl *PageControl2;
+  TTabSheet *tbsTransporte, *tbsContabil, *tbsEnergia;
+  TPanel *PnlTransporte, *PnlTransporteEsquerdo, *PnlModalidadeFrete, *PnlModalidadeTransporte, *PnlQuantVol;
+  TLabel *lblModalidadeFrete, *lblModalidadeTransporte, *lblTransportadora, *lblPlaca, *lblCidadeOrigem,
+      *lblCidadeDestino, *lblQuantidadeVolumes, *lblEspecieVolumes;
+  TDBLookupComboBox *DBLookupComboBox2;  // freight modality
+  TDBEdit *DBEdit17;  // transport modality
+  TSpeedButton *b_modalidade;
+  TDBText *dbModalidadeTransporte;
+  TDBEdit *DBEdit13;  // transport company
+  TSpeedButton *b_transportadora;
+  TDBText *dbTransportadora;
+  TDBEdit *DBEdit12, *DBEdit18;  // quantity and species of volumes
+  TDBEdit *DBEdit14, *DBEdit15;  // plate and its state
+  TDBEdit *DBEdit19, *DBEdit22;  // cities of origin and destination
+  TSpeedButton *btnCidadeOrigem, *btnCidadeDestino;
+  TDBText *dbCidadeOrigem, *dbCidadeDestino;
+  TDBEdit *DBEdit23;  // commitment or ledger account
+  TSpeedButton *b_empenho;
+  TDBText *dbEmpenho;
+  TLabel *lblEmpenho;
+  TDBEdit *DBEdit24;  // cost object
+  TSpeedButton *b_objeto_custo;
+  TDBText *dbObjetoCusto;
+  TDBLookupComboBox *dbTipoLigacao, *dbGrupoTensao;
+
+  // ---- main pages
+  TPageControl *PageControl1;
+  TTabSheet *TabSheetItens, *tbsImpostos, *tbsRateioFrete, *tbsFinanceiro, *tbsHistoricoBem, *tbsInvoices,
+      *tbsDocumentosRelacionados, *tbsAnexos, *tbsConferencia;
+  TDBGrid *dbgItens;
+  TSpeedButton *btnAddItem, *btnAltItem, *btnDelItem;
+  TGroupBox *grpImpostos, *grpOutrosImpostos;
+  TComboBox *Edit1;  // operation nature
+  TSpeedButton *SpeedButton1;
+  TLabel *Label32;
+  TButton *b_gera_tributacao;
+  TSpeedButton *btnAddTitulo, *btnAltTitulo, *btnDelTitulo;
+  TSpeedButton *SpeedButton4, *SpeedButton6;  // export invoices
+  TSpeedButton *btnAddDocumento, *btnDelDocumento, *btnAddAnexo, *btnDelAnexo;
+  TBitBtn *btnBaixarDivergencias, *btnReabrirDivergencias, *btnEnviarAnalise;
+  TGroupBox *grpRecepcaoFisica;
+
+  // ---- totals and remarks
+  TPanel *pnTotais;
+  TDBEdit *DBEdit7;  // products
+  TDBEdit *DBEdit6;  // freight
+  TDBEdit *DBEdit27;  // IPI
+  TDBEdit *DBEdit29;  // services
   TDBEdit *DBEdit8;  // discount
   TDBEdit *DBEdit9;  // accessory expenses
+  TDBEdit *DBEdit26;  // ICMS substitution
   TDBEdit *DBEdit10;  // total
-  TBitBtn *b_conferir_nota;  // "&Fechar Nota" or "&Reabrir Nota"
-  TImage *imgChaveValidaSefaz;
+  TDBEdit *DBEdit_PesoBruto, *DBEdit_PesoLiquido;
+  TDBMemo *DBMemoObservacoes;
+  TGroupBox *grpInformacoesfisco;
+  TDBMemo *DBMemoInformacoesFisco;
 
-  // The account's possui_centro_custo, possui_objeto_custo and codigo_conta_contabil.
-  TQuery *Q_ContaContabil;
-  TQuery *Q_NumeroNFe;
-  TQuery *qryOrdCompAnimais;  // the note's animal purchase orders (:SEQUENCIAL_NOTA_ENTRADA)
-
+  // ---- state
   // What the tax authority answered for the typed key ("CANCELADA", "NÃO LOCALIZADA" …).
-  QString ErroChaveAcessoSefaz;
-  int vNFE_Produtor_Rural = 0;
-  int plano_contas_unificado = 0;
-  int contrato_despesa = 0;
+  QString ErroChaveAcessoSefaz = "N";
+  QString v_ChaveAcessoNfe;
+  int SincronizaTecnoSpeed = 0;
+  int v_larguracoluna = 193, v_credito_icms_ativo_permanente = 0;
+  QString Tipo_Operacao = "N", EnviaWebHooks = "N";
+  double numero_antigo = 0;
+  QString Log_Kovra, Usuario;
+  int solicita_boletim_ocorrencia = 0, exige_ordem_abastecimento = 0, obriga_ordem_compra = 1, contrato_despesa = 0,
+      utiliza_registroc100 = 0, vObrigatorioTituloPagar = 0, vRealizaApontamentoRetornoNotaRemessa = 0;
+  bool valida_comissao = false, valida_comissao_compra = false, valida_fechamento_frete_compra = false;
   bool valida_ordem_compra_animais = true;
+  int utiliza_workflow = 0, plano_contas_unificado = 0, auxT = 0;
   QVariant GERAR_ITEM_ENTRADA;
+  bool vSelecao = false, encontrouDivergencia = false, V_Carrega_CPF_CNPJ = false, nao_gravou_detalhe = false;
+  double SequenceNotaEntradaImportacao = 0;
+  QString V_Ressarcimento_Automatico = "N";
+  int tamanho_form = 0;
+  double codigo_fornecedor_pesquisa_lupa = 0;
+  QVariant v_codigo_cliente_old, v_codigo_fornecedor_old;
+  QString vCGCFornecedorold;
+  QString v_codigo_modelo_documento_old;
+  double v_sequencial_categoria_entrada_old = 0;
+  double new_despesas_acessorias = 0, old_despesas_acessorias = 0, new_total_produtos = 0, old_total_produtos = 0,
+         new_descontos = 0, old_descontos = 0;
+  int quebraPeso = 0, utilizaQuantidadeCaixa = 0, vNFE_Produtor_Rural = 0, vNF_Frete = 0;
+  // Flags of the category applied last.
+  bool v_atualiza_boletim = false, v_nf_importacao_cat108 = false;
+  double NFE_transferenciaICMS = 0, NFeEstorno = 0, FsolicitarBoletimOcorrencia = 0;
+  int vInformarQtdeAuxMovEstoque = 0, Estoque = 0;
+  TWinControl *ctrl = nullptr;  // the issuer edit whose leaving started the check
 
+  // ---- spine
+  void FormShow(TComponent *Sender) override;
+  void FormClose(TComponent *Sender, TCloseAction &Action) override;
+  void B_GravaClick(TComponent *Sender) override;
+  void B_NovoClick(TComponent *Sender) override;
+  void NovoRegistro(TQuery *MTable) override;
+  void AlteraRegistro(TQuery *MTable) override;
+  void enviaWebhookReclassificacao(int operacao);
+  bool possuiReclassificacao();
+  void b_conferir_notaClick(TComponent *Sender);
+
+  // ---- header
   // 1: the issuer is a customer (a return); anything else a supplier.
   void HabilitaFornecedorOuCliente(int Devolucao);
+  void validaFornecedor();
+  void validaCliente();
+  // The supplier chosen among those sharing the tax number: code, name and state, all null
+  // when nothing was chosen.
+  std::tuple<QVariant, QVariant, QVariant> selecionaFornecedorCNPJ(const QString &CNPJ);
+  void verificaPropriedadeRural();
+  void verificaPropriedadeFornecedor();
+  void verificaPropriedadeCliente();
+  void habilitaPropriedadeRural(bool Habilita);
+  void exibeCamposTransparentes();
+  void retornaRessarcimentoAutomatico(QString &Resultado);
+  void b_empresaClick(TComponent *Sender);
+  void DBEdit5Exit(TComponent *Sender);
+  void b_fornecedorClick(TComponent *Sender);
+  void DBEdit1Enter(TComponent *Sender);
+  void DBEdit1Exit(TComponent *Sender);
+  void DBEdit1Change(TComponent *Sender);
+  void DBEdtModeloDocumentoExit(TComponent *Sender);
+  void Q_EspecieSerieBeforeOpen(TDataSet *DataSet);
+  void DBEdit3Exit(TComponent *Sender);
+  void SpeedButton7Click(TComponent *Sender);
+  void DBEdit16Exit(TComponent *Sender);
+  void DBEdit32Exit(TComponent *Sender);
+  void DBEdit11Exit(TComponent *Sender);
+  void b_moedaClick(TComponent *Sender);
+  void DBEdit31Exit(TComponent *Sender);
   bool validar_emissao_compra();
-  void verifica_conta_contabil(double ContaContabil);
+  // The key field, the tax-authority check panel and the note's own NF-e situation.
+  void ExibeChaveAcesso();
+  void exibeConsultaChaveAcesso();
   // The situation of the note's own electronic document, "D" without one.
   QString retornaSituacaoNfe(double SequencialNotaEntrada);
 
-  void NovoRegistro(TQuery *MTable) override;
-  void AlteraRegistro(TQuery *MTable) override;
+  // ---- category
+  void b_categoriaClick(TComponent *Sender);
+  void DBEdit28Exit(TComponent *Sender);
+
+  // ---- transport, accounting, energy, totals
+  void aplicaTransporteCategoria();
+  void habilitaTransporte();
+  void desabilitaTransporte();
+  void sugereTransportadora();
+  void exibePlacaVeiculo(bool Exibe);
+  void exibeAbaEnergia();
+  void Q_ModalidadeFreteBeforeOpen(TDataSet *DataSet);
+  void Q_ModalidadeTransporteBeforeOpen(TDataSet *DataSet);
+  void b_transportadoraClick(TComponent *Sender);
+  void DBEdit13Exit(TComponent *Sender);
+  void b_modalidadeClick(TComponent *Sender);
+  void DBEdit17Exit(TComponent *Sender);
+  void btnCidadeOrigemClick(TComponent *Sender);
+  void btnCidadeDestinoClick(TComponent *Sender);
+  void DBEdit19Exit(TComponent *Sender);
+  void DBEdit22Exit(TComponent *Sender);
+  void DBEdit23Exit(TComponent *Sender);
+  void DBEdit24Exit(TComponent *Sender);
+  void DBEdit7Enter(TComponent *Sender);
+  void DBEdit7Exit(TComponent *Sender);
+  void DBEdit8Exit(TComponent *Sender);
+  void DBEdit9Enter(TComponent *Sender);
+  void DBEdit9Exit(TComponent *Sender);
+  void DBEdit10Enter(TComponent *Sender);
+  void SpeedButton1Click(TComponent *Sender);
+  void Edit1Exit(TComponent *Sender);
+  // The note's total from its blocks (products, services, freight, IPI, substitution,
+  // expenses, less discount).
+  void Valor_Total(TComponent *Sender);
+  void verifica_conta_contabil(double ContaContabil);
+
+  // ---- occurrence reports, origin note, rural property
+  void SpeedButton8Click(TComponent *Sender);
+  void SpeedButton9Click(TComponent *Sender);
+  void PreencherDados(bool Adiciona, double BO);
+  bool existeBOPedidoCartao(double sequencial_nota_entrada);
+  void b_NF_OrigemClick(TComponent *Sender);
+  void b_propriedadeClick(TComponent *Sender);
+
+  // ---- enabling and tab change
+  void ativaDesativaTela(bool status);
+  void habilitaDesabilitaCampos();
+  void exibePageControlInferior();
+  void habilitaTelaAnalise(bool a);
+  void PageControl1Change(TComponent *Sender);
+  void verificaWorkflow();
 
 private:
   TDataSource *Fonte() const;
-  void LigaControles();
+  bool Editando() const;
+  bool Inserindo() const;
+  TField *Nota(const char *campo) const;
+  QString Situacao() const;
   TDBEdit *Campo(TWinControl *pai, const QString &nome, const QString &rotulo, const QString &campo, int left,
                  int top, int width);
+  TSpeedButton *Lupa(TWinControl *pai, const QString &nome, TDBEdit *edit, std::function<void()> clique);
+  TDBText *Texto(TWinControl *pai, const QString &nome, const QString &campo, int left, int top, int width);
+  TGroupBox *Grupo(TWinControl *pai, const QString &nome, const QString &titulo, int height);
+  TTabSheet *Aba(TPageControl *pc, const QString &nome, const QString &titulo);
+  void CriaCabecalho();
+  void CriaLadoDireito();
+  void CriaInferior();
+  void CriaPaginas();
+  void CriaTotais();
+  void LigaControles();
+  // A lookup whose pick goes into the edit's field and passes its leaving step.
+  void Escolhe(TDBEdit *edit, const QVariant &valor);
+  // The stop of a button whose screen comes with a later part of the incoming invoices.
+  void Falta(const QString &Tela);
+  void PosicionaCabecalho();
+  bool regraFinanceiraVisivel() const;
+  void travaRegraFinanceira();
 };
 
 extern TF_Nota_Entrada_Detalhe_Novo *F_Nota_Entrada_Detalhe_Novo;

@@ -3,6 +3,8 @@
 #include "ModuleExport.h"
 #include "Biblioteca.h"
 #include "U_KOVRA.h"
+#include "SemSubsistema.h"
+#include "U_ControleTipoDocumento.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 
 #include <ComCtrls.h>
@@ -54,7 +56,19 @@ const char *const SQLNotaEntrada =
     "  NVL(F.FORMA_CALCULO_DIFAL, 'U') FORMA_CALCULO_DIFAL,\n"
     "  NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,\n"
     "  CASE WHEN T.DEVOLUCAO = 1 THEN C.ID_ENTIDADE ELSE F.ID_ENTIDADE END ID_ENTIDADE,\n"
-    "  NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR_EXCLUIR_ICMS_BASE_PIS\n"
+    "  NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR_EXCLUIR_ICMS_BASE_PIS,\n"
+    "  EMP.DESCRICAO DESCRICAO_EMPENHO, OC.DESCRICAO DESCRICAO_OBJETO_CUSTO, PR.DESCRICAO DESC_PROPRIEDADE_RURAL,\n"
+    "  MT.CODIGO_MODALIDADE_TRANSPORTE, MT.DESCRICAO_MODALIDADE_TRANSP, NVL(MT.UTILIZA_PLACA, 1) UTILIZA_PLACA,\n"
+    "  NVL(EF.TIPO_ENTIDADE, EC.TIPO_ENTIDADE) TIPO_ENTIDADE, TP.NUMERO_TITULO, TP.VALOR VALOR_TITULO,\n"
+    "  UPPER(TRIM(SUBSTR(CO.DESCRICAO, 1, 250))) DESCRICAO_CONTRATO, TL.DESCRICAO DESC_TIPO_LIGACAO,\n"
+    "  GT.DESCRICAO DESC_GRUPO_TENSAO, CO1.DESCRICAO CID_ORIG_DESC, CD1.DESCRICAO CID_DEST_DESC,\n"
+    "  'Pedido: ' || BO.SEQUENCIAL_PEDIDO || ' - ' || DECODE(BO.OPERACAO, 'I', 'Integral', 'Parcial') DESC_BOLETIM,\n"
+    "  SUBSTR(CASE WHEN NFE.EMITENTE = 0 THEN KOVRA_NFE.DESCRICAO_SITUACAO(NFE.SITUACAO, 'NF')\n"
+    "              ELSE KOVRA_NFE.DESCRICAO_SITUACAO(N.SITUACAO, 'NE') END, 1, 255) DESC_SITUACAO,\n"
+    "  CASE WHEN NFE.EMITENTE = 0 THEN SUBSTR(KOVRA_NFE.DESCRICAO_FORMA_EMISSAO(NVL(NFE.FORMA_EMISSAO, 1)), 1, 255) END\n"
+    "    DESC_FORMA_EMISSAO,\n"
+    "  NFE.USUARIO_CRIACAO || ' ' || TO_CHAR(NFE.DATA_CRIACAO, 'DD/MM/YYYY hh24:mi') CRIACAO,\n"
+    "  CAST(:CHAVE AS NUMERIC) WP_CHAVE, CAST(:DATA_INICIAL AS DATE) WP_DATA_INICIAL, CAST(:DATA_FINAL AS DATE) WP_DATA_FINAL\n"
     "FROM KOVRA_MAT.NOTA_ENTRADA N\n"
     "  JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
     "  LEFT JOIN KOVRA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS\n"
@@ -67,6 +81,20 @@ const char *const SQLNotaEntrada =
     "  LEFT JOIN KOVRA_FIS.MODELO_DOCUMENTO_EFD MD ON MD.ID_MODELO_DOCUMENTO_EFD = N.ID_MODELO_DOCUMENTO_EFD\n"
     "  LEFT JOIN KOVRA_FIS.MODELO_DOCUMENTO_EFD MDC ON MDC.ID_MODELO_DOCUMENTO_EFD = T.ID_MODELO_DOCUMENTO_EFD\n"
     "  LEFT JOIN KOVRA_FIS.CONTROLE_TIMBRADO CT ON CT.ID_CONTROLE_TIMBRADO = N.ID_CONTROLE_TIMBRADO\n"
+    "  LEFT JOIN KOVRA_GER.EMPENHO EMP ON EMP.CODIGO_EMPENHO = TO_CHAR(N.CODIGO_EMPENHO)\n"
+    "  LEFT JOIN KOVRA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = N.CODIGO_OBJETO_CUSTO\n"
+    "  LEFT JOIN KOVRA_VEN.V_PROPRIEDADE_RURAL PR ON PR.ID_PROPRIEDADE_RURAL = N.ID_PROPRIEDADE_RURAL\n"
+    "  LEFT JOIN KOVRA_MAT.MODALIDADE_TRANSPORTE MT ON MT.ID_MODALIDADE_TRANSPORTE = N.ID_MODALIDADE_TRANSPORTE\n"
+    "  LEFT JOIN KOVRA_VEN.ENTIDADE EF ON EF.ID_ENTIDADE = F.ID_ENTIDADE\n"
+    "  LEFT JOIN KOVRA_VEN.ENTIDADE EC ON EC.ID_ENTIDADE = C.ID_ENTIDADE\n"
+    "  LEFT JOIN KOVRA_FIN.TITULO_PAGAR TP ON TP.SEQUENCIAL_TITULO_PAGAR = N.SEQUENCIAL_TITULO_PAGAR\n"
+    "  LEFT JOIN KOVRA_FIN.CONTRATO CO ON CO.ID_CONTRATO = N.ID_CONTRATO\n"
+    "  LEFT JOIN KOVRA_FIS.V_TIPO_LIGACAO TL ON TL.CODIGO = N.CODIGO_TIPO_LIGACAO\n"
+    "  LEFT JOIN KOVRA_FIS.V_GRUPO_TENSAO GT ON GT.CODIGO = N.CODIGO_GRUPO_TENSAO\n"
+    "  LEFT JOIN KOVRA_FIN.CIDADE CO1 ON CO1.ID_CIDADE = N.ORIGEM_FRETE\n"
+    "  LEFT JOIN KOVRA_FIN.CIDADE CD1 ON CD1.ID_CIDADE = N.DESTINO_FRETE\n"
+    "  LEFT JOIN KOVRA_VEN.BOLETIM_OCORRENCIA_DEV BO ON BO.ID_BOLETIM_OCORRENCIA_DEV = N.ID_BOLETIM_OCORRENCIA_DEV\n"
+    "  LEFT JOIN KOVRA_NFE.NOTA_FISCAL NFE ON NFE.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
     "WHERE N.SEQUENCIAL_NOTA_ENTRADA > 0\n"
     "  AND (N.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)\n"
     "  AND N.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM KOVRA.EMPRESAS_PERMITIDAS EP)\n"
@@ -109,8 +137,9 @@ QString Lista(const QStringList &colunas, const QString &formato) {
 QString InsertNotaEntrada() {
   QStringList colunas = Colunas, valores;
   for (const QString &c : Colunas) valores << ":" + c;
-  colunas << "SEQUENCIAL_NOTA_ENTRADA" << "CODIGO_FORNECEDOR" << "CODIGO_CLIENTE";
-  valores << ":SEQUENCIAL_NOTA_ENTRADA" << "NULLIF(:CODIGO_FORNECEDOR, 0)" << "NULLIF(:CODIGO_CLIENTE, 0)";
+  colunas << "SEQUENCIAL_NOTA_ENTRADA" << "CODIGO_FORNECEDOR" << "CODIGO_CLIENTE" << "SEQUENCIAL_TRANSPORTADORA";
+  valores << ":SEQUENCIAL_NOTA_ENTRADA" << "NULLIF(:CODIGO_FORNECEDOR, 0)" << "NULLIF(:CODIGO_CLIENTE, 0)"
+          << ":SEQUENCIAL_TRANSPORTADORA";
   for (const QString &c : ValoresZerados) {
     colunas << c;
     valores << "NVL(:" + c + ", 0)";
@@ -137,6 +166,28 @@ QString UpdateNotaEntrada() {
                 "%c = :%c");
   return "UPDATE /*PRG #1753*/ KOVRA_MAT.NOTA_ENTRADA SET " + sets.join(",\n  ") +
          "\nWHERE SEQUENCIAL_NOTA_ENTRADA = :OLD_SEQUENCIAL_NOTA_ENTRADA";
+}
+
+}  // namespace
+
+namespace {
+
+// The situation boxes: the letter the screens' situation procedure takes for each, and the
+// note situation whose rows are painted in its colour.
+struct TCaixaSituacao {
+  TCheckBox *TF_Nota_Entrada_Novo::*caixa;
+  const char *letraTela, *situacaoNota;
+};
+const TCaixaSituacao CaixasSituacao[] = {
+    {&TF_Nota_Entrada_Novo::CkbAbertas, "D", "A"},     {&TF_Nota_Entrada_Novo::CkbAdvertencia, "V", "V"},
+    {&TF_Nota_Entrada_Novo::CkbDivergentes, "I", "D"}, {&TF_Nota_Entrada_Novo::CkbCanceladas, "C", "C"},
+    {&TF_Nota_Entrada_Novo::CkbDenegadas, "R", "R"},   {&TF_Nota_Entrada_Novo::CkbFechadas, "F", "F"},
+    {&TF_Nota_Entrada_Novo::ChkAgAnalise, "O", "O"},   {&TF_Nota_Entrada_Novo::ChkAnalisado, "L", "L"}};
+
+void SetNotaSuprimento(int ativo) {
+  auto q = NovaConsulta("BEGIN\n  Kovra_mat.pkg_nota_entrada.set_nota_suprimento(:ATIVO);\n  COMMIT;\nEND;");
+  q->ParamByName("ATIVO")->SetAsInteger(ativo);
+  q->ExecSQL();
 }
 
 }  // namespace
@@ -199,22 +250,70 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
       "   AND N.SERIE = :SERIE_COMPLEMENTO\n"
       "   AND CASE WHEN :DEVOLUCAO = 0 THEN N.CODIGO_FORNECEDOR ELSE N.CODIGO_CLIENTE END = :COD_CLI_FOR");
 
+  qryFluxoEntrada = ConsultaNotaEntrada(this, "qryFluxoEntrada",
+                                        "SELECT FLUXO_ENTRADA FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :p_codigo_empresa");
+  Q_ParametrosEDoc = ConsultaNotaEntrada(this, "Q_ParametrosEDoc", "");
+  Q_MultiCTE = ConsultaNotaEntrada(this, "Q_MultiCTE", "");
+  SP_DESCRICAO_SITUACAO_TELAS = new TStoredProc(this);
+  SP_DESCRICAO_SITUACAO_TELAS->SetName("SP_DESCRICAO_SITUACAO_TELAS");
+  SP_DESCRICAO_SITUACAO_TELAS->SetDatabaseName("Data_Base");
+  SP_DESCRICAO_SITUACAO_TELAS->SetStoredProcName("KOVRA_NFE.DESCRICAO_SITUACAO_TELAS");
+
   CriaPesquisa();
-  auto *grade = CreateControl<TDBGrid>(this, this, "DBGrid1");
+  BtneDoc = CriaBotao(this, ToolBar1, "BtneDoc", "e&Doc", "Abrir gerenciador eDoc", FamiliaAntiga);
+  BtneDoc->OnClick = [this](TComponent *s) { BtneDocClick(s); };
+  eDoc1 = new TMenuItem(this);
+  eDoc1->SetName("eDoc1");
+  eDoc1->SetCaption("eDoc");
+  eDoc1->OnClick = [this](TComponent *) { BtneDoc->Click(); };
+  PopupMenu1->Items()->Add(eDoc1);
+  auto *rodape = CreateControl<TPanel>(this, this, "Panel_Exportar");
+  rodape->SetAlign(alBottom);
+  rodape->SetHeight(30);
+  btn_ExportaExcelNotaEntrada = CreateControl<TSpeedButton>(this, rodape, "btn_ExportaExcelNotaEntrada");
+  btn_ExportaExcelNotaEntrada->SetBounds(4, 3, 120, 24);
+  btn_ExportaExcelNotaEntrada->SetCaption("Exportar");
+  btn_ExportaExcelNotaEntrada->SetHint("Exportar para Excel");
+  btn_ExportaExcelNotaEntrada->OnClick = [this](TComponent *s) { btn_ExportaExcelNotaEntradaClick(s); };
+  auto *grade = CreateControl<TDBGrid>(this, this, "grd_NotasEntrada");
   grade->SetAlign(alClient);
   grade->SetDataSource(DS_Nota_Entrada);
   grade->SetReadOnly(true);
   grade->SetOptions(grade->Options() | dgRowSelect);
-  grade->AddColumn("CODIGO_EMPRESA", "Emp.", 40);
-  grade->AddColumn("NOTA_ENTRADA", "Nota", 80);
-  grade->AddColumn("SERIE", "Série", 40);
-  grade->AddColumn("ESPECIE", "Esp.", 44);
-  grade->AddColumn("DATA_EMISSAO", "Emissão", 80);
-  grade->AddColumn("DATA_ENTRADA", "Entrada", 80);
-  grade->AddColumn("NOME_CLIENTE_FORNECEDOR", "Fornecedor / Cliente", 250);
-  grade->AddColumn("NOME_CATEGORIA", "Categoria", 170);
-  grade->AddColumn("VALOR_TOTAL", "Valor total", 100);
-  grade->AddColumn("DESCRICAO_SITUACAO", "Situação", 100);
+  const struct {
+    const char *campo, *titulo;
+    int largura;
+  } colunas[] = {{"CODIGO_EMPRESA", "Emp.", 40},
+                 {"CODIGO_MODELO_DOCUMENTO", "Mod.", 36},
+                 {"ESPECIE", "Esp.", 44},
+                 {"SERIE", "Série", 40},
+                 {"NOTA_ENTRADA", "Documento", 80},
+                 {"DESC_SITUACAO", "Situação", 100},
+                 {"DESC_FORMA_EMISSAO", "Modo", 60},
+                 {"SEQUENCIAL_CATEGORIA_ENTRADA", "Categoria", 64},
+                 {"CODIGO_CLIENTE_FORNECEDOR", "Remetente", 70},
+                 {"NOME_CLIENTE_FORNECEDOR", "Razão Social", 240},
+                 {"DATA_EMISSAO", "Emissão", 80},
+                 {"DATA_ENTRADA", "Entrada", 80},
+                 {"VALOR_TOTAL", "Valor Total", 100},
+                 {"CHAVE_ACESSO_NFE", "Chave de Acesso", 300},
+                 {"CRIACAO", "Criação", 150},
+                 {"IMPORTADA_D", "Importada", 64}};
+  grade->BeginUpdate();
+  for (const auto &c : colunas) grade->AddColumn(c.campo, c.titulo, c.largura);
+  grade->EndUpdate();
+  grade->OnDrawColumnCell = [this, grade](TComponent *, const TRect &Rect, int DataCol, TColumn *Column,
+                                          TGridDrawState State) {
+    TCanvas *canvas = grade->Canvas();
+    if (State & gdSelected) {
+      canvas->Font()->SetColor(clWhite);
+      canvas->Brush()->SetColor(clNavy);
+    } else {
+      canvas->Font()->SetColor(CorSituacao(Q_Nota_Entrada->FieldByName("SITUACAO")->AsString()));
+    }
+    grade->DefaultDrawColumnCell(Rect, DataCol, Column, State);
+  };
+  grd_NotasEntrada = grade;
   grade->OnDblClick = [this](TComponent *) { B_Altera->Click(); };
   Grid = grade;
   B_Print->SetVisible(false);
@@ -222,6 +321,13 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
 }
 
 TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo() {
+  if (vAtivaCadNotaEntrada) {
+    try {
+      SetNotaSuprimento(0);
+    } catch (const std::exception &) {
+      // a lost connection has no screen in use left to clear
+    }
+  }
   if (F_Nota_Entrada_Novo == this) {
     F_Nota_Entrada_Novo = nullptr;
     F_Nota_Entrada_Detalhe_Novo = nullptr;
@@ -327,8 +433,23 @@ void TF_Nota_Entrada_Novo::FormCreate(TComponent *Sender) {
   Q_NotaEntradaParametro->Close();
 }
 
+
+TColor TF_Nota_Entrada_Novo::CorSituacao(const QString &Situacao) const {
+  for (const TCaixaSituacao &c : CaixasSituacao)
+    if (Situacao == c.situacaoNota) return (this->*c.caixa)->Font()->Color();
+  return clBlack;
+}
+
 void TF_Nota_Entrada_Novo::FormShow(TComponent *Sender) {
   if (!vAtivaCadNotaEntrada) return;
+  if (!SP_DESCRICAO_SITUACAO_TELAS->Prepared()) SP_DESCRICAO_SITUACAO_TELAS->Prepare();
+  for (const TCaixaSituacao &c : CaixasSituacao) {
+    SP_DESCRICAO_SITUACAO_TELAS->ParamByName("SITUACAO")->SetAsString(c.letraTela);
+    SP_DESCRICAO_SITUACAO_TELAS->ExecProc();
+    TCheckBox *caixa = this->*c.caixa;
+    caixa->SetCaption(SP_DESCRICAO_SITUACAO_TELAS->ParamByName("SITUACAO")->AsString());
+    caixa->Font()->SetColor(StringToColor(SP_DESCRICAO_SITUACAO_TELAS->ParamByName("COR_LABEL")->AsString()));
+  }
   Word_Search->SetWidth(280);
   const QDate hoje = DateTimeToQDateTime(RetornaDataHoraServidor()).date();
   DataInicialEd->SetDate(hoje.addDays(-60));
@@ -350,7 +471,54 @@ void TF_Nota_Entrada_Novo::FormShow(TComponent *Sender) {
   Q_Nota_Entrada->ParamByName("DATA_INICIAL")->SetAsDate(DataInicialEd->Date());
   Q_Nota_Entrada->ParamByName("DATA_FINAL")->SetAsDate(DataFinalEd->Date());
   TF_EntryGrid2::FormShow(Sender);
+  SetNotaSuprimento(1);
+  qryFluxoEntrada->Close();
+  qryFluxoEntrada->ParamByName("p_codigo_empresa")->SetAsFloat(
+      Q_Nota_Entrada->IsEmpty() ? RetornaEmpresa() : Q_Nota_Entrada->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  qryFluxoEntrada->Open();
+  vFluxoEntrada = qryFluxoEntrada->FieldByName("FLUXO_ENTRADA")->AsString();
+  v_AprovacaoTituloPagar = false;
   LeParametros();
+}
+
+void TF_Nota_Entrada_Novo::BtneDocClick(TComponent *) {
+  if (Q_Nota_Entrada->IsEmpty() || Q_Nota_Entrada->FieldByName("ID_NOTA_FISCAL")->IsNull()) {
+    Application->MessageBox("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!", "Informação",
+                            MB_OK | MB_ICONINFORMATION);
+    Abort();
+  }
+  // the manager is the module's form: this screen neither keeps nor frees it
+  IImplementsEdoc *edoc = CriaGerenciadorEdoc(0, Q_Nota_Entrada->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  edoc->fncSetIdentificador("Ex_F_Nota_Entrada_Novo");
+  edoc->gerenciarNFe(Q_Nota_Entrada->FieldByName("ID_NOTA_FISCAL")->AsInteger());
+  Q_Nota_Entrada->Close();
+  Q_Nota_Entrada->Open();
+}
+
+void TF_Nota_Entrada_Novo::btn_ExportaExcelNotaEntradaClick(TComponent *) {
+  if (Q_Nota_Entrada->Active() && !Q_Nota_Entrada->IsEmpty()) ExportaGridExcel(grd_NotasEntrada);
+}
+
+void TF_Nota_Entrada_Novo::btnPosicinarInconcistenciaClick(TComponent *Sender) {
+  const int campo = ComboCampo->ItemIndex(), operador = ComboOperador->ItemIndex();
+  const QString texto = Word_Search->Text();
+  struct Devolve {
+    TF_Nota_Entrada_Novo *f;
+    int campo, operador;
+    QString texto;
+    ~Devolve() {
+      f->ComboCampo->SetItemIndex(campo);
+      f->ComboOperador->SetItemIndex(operador);
+      f->Word_Search->SetText(texto);
+    }
+  } devolve{this, campo, operador, texto};
+  if (Q_MultiCTE->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->IsNull()) ParaSemSubsistema("Importação XML");
+  ComboCampo->SetItemIndex(1);
+  ComboOperador->SetItemIndex(3);
+  Word_Search->SetText(Q_MultiCTE->FieldByName("CTE_CHAVE_ACESSO")->AsString());
+  btnLocalizaClick(Sender);
+  const QString situacao = Q_Nota_Entrada->FieldByName("SITUACAO")->AsString();
+  if (!Q_Nota_Entrada->IsEmpty() && (situacao == "A" || situacao == "D")) B_AlteraClick(Sender);
 }
 
 void TF_Nota_Entrada_Novo::RecusaTodas() {
@@ -379,6 +547,8 @@ void TF_Nota_Entrada_Novo::B_AlteraClick(TComponent *Sender) {
   Detalhe->b_empresa->SetEnabled(false);
   Detalhe->DBDateEdit1->SetEnabled(false);
   Detalhe->PageControl1->SetActivePage(Detalhe->TabSheetItens);
+  vNotaImportada = false;
+  Detalhe->HabilitaFornecedorOuCliente(Q_Nota_Entrada->FieldByName("DEVOLUCAO")->AsInteger());
   Detalhe->AlteraRegistro(Q_Nota_Entrada);
 }
 
@@ -458,7 +628,7 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick(TComponent *) {
 
 void TF_Nota_Entrada_Novo::FormDestroy(TComponent *Sender) {
   TF_EntryGrid2::FormDestroy(Sender);
-  for (TQuery *q : {Q_BuscaNFOrigem, Q_ConfigKovra, Q_Empresa, Q_NotaEntradaParametro}) q->Close();
+  for (TQuery *q : {Q_BuscaNFOrigem, Q_ConfigKovra, Q_Empresa, Q_NotaEntradaParametro, qryFluxoEntrada}) q->Close();
 }
 
 double TF_Nota_Entrada_Novo::EmpresaSelecionada() const {
@@ -555,6 +725,20 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterPost(TDataSet *d) {
       Detalhe->DBEdit5->SetColor(clMenu);
       Detalhe->b_empresa->SetEnabled(false);
     }
+  }
+  if (d->FieldByName("DESCRICAO_SITUACAO")->AsString() == "FECHADA" && d->FieldByName("IMPRIME_NOTA")->AsInteger() == 0 &&
+      !d->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->IsNull()) {
+    auto q = NovaConsulta("UPDATE KOVRA_VEN.BOLETIM_OCORRENCIA_DEV SET SITUACAO = 'I' WHERE ID_BOLETIM_OCORRENCIA_DEV = :BO");
+    q->ParamByName("BO")->SetAsFloat(d->FieldByName("ID_BOLETIM_OCORRENCIA_DEV")->AsFloat());
+    q->ExecSQL();
+  }
+  // the divergence console unlinks the occurrences of a note that complements none
+  if (Q_NotaEntradaParametro->Active() &&
+      Q_NotaEntradaParametro->FieldByName("UTILIZA_CONSOLE_DIVERGENCIA")->AsInteger() == 1 &&
+      (d->FieldByName("NOTA_COMPLEMENTO")->IsNull() || d->FieldByName("SERIE_COMPLEMENTO")->AsString().isEmpty())) {
+    auto q = NovaConsulta("BEGIN\n  kovra_mat.pkg_nota_entrada.desvincular_ocorrencia(:p_sequencial_nota_entrada);\nEND;");
+    q->ParamByName("p_sequencial_nota_entrada")->SetAsFloat(d->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+    q->ExecSQL();
   }
 }
 

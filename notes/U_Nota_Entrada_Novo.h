@@ -7,6 +7,8 @@
 #include <DBTables.h>
 
 class TCheckBox;
+class TDBGrid;
+class TMenuItem;
 class TComboBox;
 class TDBLookupComboBox;
 class TDateTimePicker;
@@ -47,6 +49,15 @@ public:
   TQuery *Q_ConfigKovra;
   TQuery *Q_NotaEntradaParametro;
   TQuery *Q_BuscaNFOrigem;
+  TQuery *qryFluxoEntrada;  // fluxo_entrada of the company (:p_codigo_empresa)
+  TQuery *Q_ParametrosEDoc;
+  // The Multi CTe tab's list; its statement comes with the CT-e import.
+  TQuery *Q_MultiCTE;
+  // Label (in and out) and colour name of a situation letter of the screens.
+  TStoredProc *SP_DESCRICAO_SITUACAO_TELAS;
+  TDBGrid *grd_NotasEntrada;
+  TSpeedButton *BtneDoc, *btn_ExportaExcelNotaEntrada;
+  TMenuItem *eDoc1;
 
   TF_Nota_Entrada_Detalhe_Novo *Detalhe = nullptr;
 
@@ -63,6 +74,7 @@ public:
   bool vAtivaCadNotaEntrada = false;
 
   bool telaChamadaNotaEntrada = false;
+  bool v_AprovacaoTituloPagar = false;
   int utiliza_nfe = 0, tipo_ambiente = 0, tipo_emissor = 0;
   QString vFluxoEntrada;
 
@@ -83,6 +95,13 @@ public:
   void btnLocalizaClick(TComponent *Sender);
   void ComboCampoCloseUp(TComponent *Sender);
   void Word_SearchChange(TComponent *Sender);
+  void BtneDocClick(TComponent *Sender);
+  void btn_ExportaExcelNotaEntradaClick(TComponent *Sender);
+  // From the Multi CTe list's row: its note in this list (changed when still open), or the
+  // XML import when the CT-e has no note yet.
+  void btnPosicinarInconcistenciaClick(TComponent *Sender);
+  // The font colour of a row, from the situation box of its letter; black for others.
+  TColor CorSituacao(const QString &Situacao) const;
 
   void Q_Nota_EntradaBeforeOpen(TDataSet *DataSet);
   void Q_Nota_EntradaAfterOpen(TDataSet *DataSet);

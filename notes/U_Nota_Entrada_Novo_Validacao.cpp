@@ -199,7 +199,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(TDataSet *d) {
              mtWarning);
     const QString empresa = Digitos(Q_Empresa->Active() ? Q_Empresa->FieldByName("CNPJ")->AsString() : QString());
     QString erro;
-    ValidaChaveAcesso(chave, orgao, CNPJEmitente(d), QDateTimeToDateTime(campo("DATA_EMISSAO")->AsDateTime()),
+    ValidaChaveAcesso(chave, orgao, Digitos(CNPJEmitente(d)), QDateTimeToDateTime(campo("DATA_EMISSAO")->AsDateTime()),
                       campo("CODIGO_MODELO_DOCUMENTO")->AsString().toInt(), serieNumero,
                       campo("NOTA_ENTRADA")->AsInteger(), empresa, erro);
     // a key that does not match the note is refused also when an import saves it unseen

@@ -1,6 +1,7 @@
 -- Incoming invoices of the fiscal desk: categories of the kinds the save tells apart,
 -- suppliers and customers, and notes in every situation.
-UPDATE kovra.config_kovra SET ativa_nota_entrada_unificada = 1;
+UPDATE kovra.config_kovra SET ativa_nota_entrada_unificada = 1, utiliza_objeto_custo_entrada = 1,
+    inicio_nova_dev_financeira = current_date - 30;
 INSERT INTO kovra_fin.indice (codigo_indice, descricao) VALUES (1, 'REAL') ON CONFLICT DO NOTHING;
 UPDATE kovra_fis.modelo_documento_efd SET eletronico = 1 WHERE codigo IN ('55', '65');
 INSERT INTO kovra_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico) VALUES
@@ -46,3 +47,64 @@ INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, not
   (100009, 2, 30411, '1', 'NFE', 100001, NULL, 100002, current_date - 2, current_date - 1, 5400.00, 5400.00, 'A', 'M', 1, 1, NULL, NULL, 55, 'N', 'C'),
   (100010, 1, 4519, '1', 'NF', 100001, NULL, 100001, current_date - 4, current_date - 3, 128.00, 128.00, 'O', 'M', 1, 0, NULL, NULL, 100001, 'N', 'C'),
   (100011, 1, 4520, '1', 'NF', 100001, NULL, 100001, current_date - 4, current_date - 3, 333.00, 333.00, 'L', 'M', 1, 0, NULL, NULL, 100001, 'N', 'C');
+
+-- The header's lookups: transport modalities, energy bills, the models' species and series.
+INSERT INTO kovra_mat.modalidade_transporte (id_modalidade_transporte, codigo_modalidade_transporte,
+    descricao_modalidade_transp, utiliza_placa) VALUES
+  (100001, '01', 'RODOVIÁRIO', 1), (100002, '02', 'AQUAVIÁRIO', 0);
+INSERT INTO kovra_fis.tipo_ligacao (codigo, descricao) VALUES (1, 'MONOFÁSICO'), (2, 'BIFÁSICO'), (3, 'TRIFÁSICO');
+INSERT INTO kovra_fis.grupo_tensao (codigo, descricao) VALUES ('A4', 'ALTA TENSÃO A4'), ('B3', 'BAIXA TENSÃO B3');
+UPDATE kovra_fis.modelo_documento_efd SET especie_padrao = 'NF', serie_padrao = '1' WHERE id_modelo_documento_efd = 100001;
+UPDATE kovra_fis.modelo_documento_efd SET especie_padrao = 'CTE', serie_padrao = '1' WHERE id_modelo_documento_efd = 100057;
+UPDATE kovra_fis.modelo_documento_efd SET especie_padrao = 'NFE', serie_padrao = '1' WHERE codigo = '55';
+UPDATE kovra_ven.parametros SET serie_materia_prima = '1', especie_materia_prima = 'NFE',
+    serie_devolucao_saida = '1', especie_devolucao_saida = 'NFE' WHERE codigo_empresa IN (1, 2);
+INSERT INTO kovra_mat.natureza_operacao (codigo_natureza_operacao, descricao, nome, operacao, tipo_natureza) VALUES
+  (1102, 'COMPRA PARA COMERCIALIZAÇÃO', 'COMPRA PARA COMERCIALIZAÇÃO', 'E', 'DE'),
+  (2102, 'COMPRA PARA COMERCIALIZAÇÃO (FORA DO ESTADO)', 'COMPRA PARA COMERCIALIZAÇÃO (FORA DO ESTADO)', 'E', 'FE')
+  ON CONFLICT (codigo_natureza_operacao) DO UPDATE SET nome = EXCLUDED.nome, operacao = 'E', tipo_natureza = EXCLUDED.tipo_natureza;
+
+-- The freight category takes its transport from the category; the other kinds the header tells apart.
+UPDATE kovra_mat.categoria_nota_entrada SET tipo_frete = 'C', id_modalidade_transporte = 100001 WHERE categoria = 100004;
+UPDATE kovra_mat.categoria_nota_entrada SET credito_icms_ativo_permanente = 1 WHERE categoria = 100007;
+INSERT INTO kovra_mat.categoria_nota_entrada (categoria, descricao, atualiza_estoque_entrada, id_modelo_documento_efd,
+    ativa, devolucao, solicitar_boletim_ocorrencia, exige_ordem_compra_animais, contrato_despesa,
+    nota_transferencia_icms, importacao, portaria_cat108_2013, exige_ordem_abastecimento, obrigatorio_ordem_compra) VALUES
+  (100010, 'DEVOLUÇÃO COM BOLETIM DE OCORRÊNCIA', 'S', 100001, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0),
+  (100011, 'COMPRA DE GADO COM BOLETIM', 'S', 100001, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0),
+  (100012, 'CONTRATO DE DESPESA', 'N', 100001, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0),
+  (100013, 'TRANSFERÊNCIA DE CRÉDITO DE ICMS', 'N', 55, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0),
+  (100014, 'IMPORTAÇÃO (CAT 108)', 'S', 55, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0),
+  (100015, 'COMBUSTÍVEL DE VIAGENS', 'N', 100001, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0);
+
+-- A supplier sharing the CNPJ of another.
+INSERT INTO kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao) VALUES
+  (100004, 5, 'SERRA AZUL ARMAZENS GERAIS', '04.252.011/0001-10', 'GO', 'A');
+
+-- Return occurrence reports of customers' orders, not yet on an incoming invoice.
+INSERT INTO kovra_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, data, codigo_cliente,
+    codigo_empresa, gera_recepcao_fisica, operacao, nota_entrada) VALUES
+  (100001, 6008, current_date - 2, 1002, 1, 1, 'P', 0),
+  (100002, 6008, current_date - 1, 1002, 1, 0, 'I', 0),
+  (100003, 6008, current_date - 1, 1002, 1, 0, 'P', 0);
+INSERT INTO kovra_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, sequencial_pedido,
+    id_boletim_ocorrencia_dev, sequencial_produto, codigo_unidade_medida, peso, quantidade, valor_unitario) VALUES
+  (100001, 6008, 100001, 1, 'KG', 120.5, 4, 20),
+  (100002, 6008, 100002, 1, 'CX', 80, 3, 150.10);
+-- The NF-e 4.00 layout's further freight modality.
+INSERT INTO kovra_fis.modalidade_frete_nfe (codigo_modalidade_frete, descricao)
+  VALUES (5, 'TRANSPORTE PRÓPRIO POR CONTA DO DESTINATÁRIO') ON CONFLICT DO NOTHING;
+-- Receptions of the supplier's goods: one free, one the open note already settles.
+INSERT INTO kovra_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, id_entidade,
+    numero_romaneio, tipo_documento) VALUES
+  (100001, 1, current_date - 1, 5, 5501, 'N'), (100002, 1, current_date - 2, 5, 5502, 'N');
+UPDATE kovra_mat.nota_entrada SET id_recepcao_produto = 100002 WHERE sequencial_nota_entrada = 100001;
+-- A customer's return the company issued itself, with its own NF-e in typing.
+INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao, forma_emissao,
+    emitente, data_emissao, valor_total) VALUES
+  (100012, 1, '55', 1, 1190, 'D', 1, 0, current_date - 1, 264.00);
+INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
+    codigo_cliente, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, situacao,
+    origem, codigo_indice, importada, id_modelo_documento_efd, conferida, tipo_frete, id_nota_fiscal) VALUES
+  (100012, 1, 1190, '1', 'NFE', 1001, 100003, current_date - 1, current_date - 1, 264.00, 264.00, 'A', 'D', 1, 0, 55,
+   'N', 'C', 100012);

@@ -15,10 +15,15 @@ LANGUAGE sql IMMUTABLE AS $$
                        ELSE 'clWindowText' END
 $$;
 
--- The text of a situation letter: of the electronic document ('NF') or of the note ('NS').
+-- The text of a situation letter: of the electronic document ('NF'), of the incoming note
+-- ('NE') or of the note ('NS').
 CREATE OR REPLACE FUNCTION kovra_nfe.descricao_situacao(p_situacao varchar, p_tipo varchar) RETURNS varchar
 LANGUAGE sql IMMUTABLE AS $$
   SELECT CASE WHEN p_tipo = 'NF' THEN kovra_nfe.descricao_situacao(p_situacao)
+              WHEN p_tipo = 'NE' THEN CASE p_situacao WHEN 'A' THEN 'Aberta' WHEN 'D' THEN 'Divergente'
+                     WHEN 'V' THEN 'Advertência' WHEN 'F' THEN 'Fechada' WHEN 'C' THEN 'Cancelada'
+                     WHEN 'R' THEN 'Denegada' WHEN 'O' THEN 'Ag. Análise' WHEN 'L' THEN 'Analisada'
+                     ELSE p_situacao END
               ELSE CASE coalesce(p_situacao, 'P') WHEN 'P' THEN 'Aberta' WHEN 'D' THEN 'Divergente'
                      WHEN 'G' THEN 'Em Emissão' WHEN 'I' THEN 'Emitida' WHEN 'C' THEN 'Cancelada'
                      WHEN 'R' THEN 'Denegada' ELSE p_situacao END END

@@ -139,3 +139,4 @@ ALTER TABLE kovra_pec.propriedade_rural
 ALTER TABLE kovra_ven.parametros ADD COLUMN IF NOT EXISTS fluxo_entrada varchar(2);
 -- The installation switches the unified incoming-invoice screen on.
 ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS ativa_nota_entrada_unificada numeric(1) DEFAULT 0;
+

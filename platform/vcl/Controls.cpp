@@ -386,6 +386,10 @@ void TControl::FireDblClick() {
   });
 }
 
+void TControl::BringToFront() { widget->raise(); }
+
+void TControl::SendToBack() { widget->lower(); }
+
 void TControl::Refresh() {
   if (widget) widget->update();
 }

@@ -139,6 +139,9 @@ public:
 
   virtual void Click();
   void Refresh();
+  // Above or below its siblings where they overlap.
+  void BringToFront();
+  void SendToBack();
   void Repaint() { Refresh(); }
   void Invalidate() { Refresh(); }
 

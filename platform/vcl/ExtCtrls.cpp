@@ -63,6 +63,8 @@ public:
   void Stop(TTimer *timer) override {
     auto it = timers.find(timer);
     if (it == timers.end()) return;
+    // stopped now: a deferred delete waits for the outer event loop, and a modal one may run first
+    it->second->stop();
     it->second->deleteLater();
     timers.erase(it);
   }

@@ -1,5 +1,6 @@
 // The incoming-invoice record: what a save through the header writes, what it refuses,
 // the number a note the company prints takes, and the notes the browser lists.
+#include "C_PesquisaGlobal5.h"
 #include "TelaFixture.h"
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 #include "U_Nota_Entrada_Novo.h"
@@ -42,6 +43,7 @@ protected:
   void NovaNota(std::function<void(TF_Nota_Entrada_Detalhe_Novo &, TQuery *)> digita) {
     dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [digita](TForm &form) {
       auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+      f.DBEdit1->SetFocus();  // the clerk starts with the issuer, past the category
       digita(f, f.MainTable);
       f.B_Grava->Click();
     });
@@ -131,10 +133,11 @@ TEST_F(NotaEntrada, RefusedSavesShowTheirMessageAndWriteNothing) {
 }
 
 TEST_F(NotaEntrada, TheContractInstalmentBoundsTheEntryDate) {
-  browser->Detalhe->contrato_despesa = 1;
   auto comVencimento = [&](int dias) {
-    return [&, dias](TF_Nota_Entrada_Detalhe_Novo &, TQuery *q) {
+    return [&, dias](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
+      f.contrato_despesa = 1;  // as an expense-contract category leaves it
       Digita(q);
+      f.DBEdit4->SetFocus();  // a new supplier clears the contract: it is typed after
       q->FieldByName("ID_CONTRATO")->SetAsFloat(1);
       q->FieldByName("VENCIMENTO_PARCELA")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(dias), QTime(0, 0)));
     };
@@ -145,18 +148,19 @@ TEST_F(NotaEntrada, TheContractInstalmentBoundsTheEntryDate) {
 }
 
 TEST_F(NotaEntrada, ARuralProducersSeriesLiesBetween920And969) {
-  browser->Detalhe->vNFE_Produtor_Rural = 1;
   int numero = 7100;
   for (const char *serie : {"919", "970"}) {
     SCOPED_TRACE(serie);
     Recusada("Série de NF-e Produtor Rural fora do invervalo permitido (920 a 969)!",
-             [&](TF_Nota_Entrada_Detalhe_Novo &, TQuery *q) {
+             [&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
+               f.vNFE_Produtor_Rural = 1;  // as a rural producer's category leaves it
                Digita(q);
                q->FieldByName("SERIE")->SetAsString(serie);
              });
   }
   for (const char *serie : {"920", "969"}) {
-    NovaNota([&](TF_Nota_Entrada_Detalhe_Novo &, TQuery *q) {
+    NovaNota([&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
+      f.vNFE_Produtor_Rural = 1;
       Digita(q);
       q->FieldByName("NOTA_ENTRADA")->SetAsFloat(++numero);
       q->FieldByName("SERIE")->SetAsString(serie);
@@ -213,7 +217,7 @@ TEST_F(NotaEntrada, AReturnTheCompanyPrintsTakesItsNumberInTheSaveAndARefusedSav
   EXPECT_EQ(Committed(contador).toInt(), antes + 1);
   EXPECT_EQ(Committed("select concat_ws('|', nota_entrada, origem, codigo_cliente, "
                       "coalesce(codigo_fornecedor::text, 'nulo')) from kovra_mat.nota_entrada "
-                      "where sequencial_categoria_entrada = 100003"),
+                      "where sequencial_categoria_entrada = 100003 and sequencial_nota_entrada <> 100012"),
             QString("%1|D|1001|nulo").arg(antes + 1));
 }
 
@@ -292,7 +296,7 @@ protected:
 };
 
 TEST_F(NotaEntradaLista, OpensOnTheOpenNotesOfTheCompanyAndSearchesByBoundValues) {
-  EXPECT_EQ(Numeros(), QStringList({"4512", "4520", "4519", "4513", "4514", "4517"}));  // by entry date
+  EXPECT_EQ(Numeros(), QStringList({"1190", "4512", "4520", "4519", "4513", "4514", "4517"}));  // by entry date
   Grab(browser, "nota_entrada_lista");
   Pesquisa(0, 0, "451");  // "Contendo"
   EXPECT_EQ(Numeros(), QStringList({"4512", "4519", "4513", "4514", "4517"}));
@@ -359,3 +363,407 @@ TEST_F(NotaEntradaLista, ANoteIsChangedAndDeletedThroughTheHeaderUnlessItHasPurc
 }
 
 }  // namespace
+
+namespace {
+
+// The header of a new note as the clerk works in it, left without saving.
+class NotaEntradaCabecalho : public NotaEntrada {
+protected:
+  void Cabecalho(std::function<void(TF_Nota_Entrada_Detalhe_Novo &, TQuery *)> trabalha) {
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [this, trabalha](TForm &form) {
+      auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+      try {
+        trabalha(f, f.MainTable);
+      } catch (const std::exception &e) {
+        ADD_FAILURE() << "the header raised " << e.what();
+      }
+      dialogs.Answer(mrNo, "Dados alterados");
+      f.B_Sair->Click();
+    });
+    browser->Detalhe->NovoRegistro(nota);
+  }
+  // The category typed and left.
+  static void Categoria(TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q, double categoria) {
+    q->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->SetAsFloat(categoria);
+    f.DBEdit28Exit(f.DBEdit28);
+  }
+  // The lookup answered with the row whose column holds the value, or cancelled.
+  void Escolhe(const QString &coluna, const QVariant &valor, int *linhas = nullptr) {
+    dialogs.OnModal("F_PesquisaGlobal5", [=](TForm &form) {
+      auto &p = static_cast<TF_PesquisaGlobal5 &>(form);
+      if (linhas) *linhas = p.Query->RecordCount();
+      if (!valor.isNull() && p.Query->Locate(coluna, valor)) Clica(p.B_OK);
+      else Clica(p.B_Cancela);
+    });
+  }
+};
+
+}  // namespace
+
+TEST_F(NotaEntradaCabecalho, ASharedCnpjAsksWhichSupplierAndCancellingLeavesItEmpty) {
+  Cabecalho([&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
+    int linhas = 0;
+    for (const QVariant &escolha : {QVariant(), QVariant(100004)}) {
+      q->FieldByName("CGC_FORNECEDOR")->SetAsString("04.252.011/0001-10");
+      Escolhe("Código", escolha, &linhas);
+      f.DBEdit1Exit(f.DBEdtCNPJPessoa);
+      EXPECT_EQ(linhas, 2);
+      // cancelled, the choice leaves code, name and state empty
+      EXPECT_EQ(q->FieldByName("CODIGO_FORNECEDOR")->IsNull(), escolha.isNull());
+      EXPECT_EQ(q->FieldByName("UF_CLIENTE_FORNECEDOR")->IsNull(), escolha.isNull());
+    }
+    EXPECT_EQ(q->FieldByName("CODIGO_FORNECEDOR")->AsString(), "100004");
+    EXPECT_EQ(q->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->AsString(), "SERRA AZUL ARMAZENS GERAIS");
+    // retyping only the tax number keeps the supplier
+    q->FieldByName("CGC_FORNECEDOR")->SetAsString("11.444.777/0001-61");
+    f.DBEdit1Exit(f.DBEdtCNPJPessoa);
+    EXPECT_EQ(q->FieldByName("CODIGO_FORNECEDOR")->AsString(), "100004");
+    // a code typed names its supplier; one of an inactive entity is refused
+    q->FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(100002);
+    f.DBEdit1Exit(f.DBEdit1);
+    EXPECT_EQ(q->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->AsString(), "TRANSPORTES RIO VERDE LTDA");
+    dialogs.Answer(mrOk, "Esse Fornecedor encontra-se inativado");
+    q->FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(100003);
+    EXPECT_THROW(f.DBEdit1Exit(f.DBEdit1), EAbort);
+  });
+}
+
+TEST_F(NotaEntradaCabecalho, TheCategoryShapesTheHeader) {
+  struct Caso {
+    double categoria;
+    std::function<void(TF_Nota_Entrada_Detalhe_Novo &, TQuery *)> confere;
+  };
+  const std::vector<Caso> casos = {
+      {100007, [](auto &f, TQuery *q) {  // fixed-asset ICMS credit: totals zero and locked
+         EXPECT_EQ(q->FieldByName("TOTAL_PRODUTOS")->AsFloat(), 0);
+         EXPECT_EQ(q->FieldByName("VALOR_TOTAL")->AsFloat(), 0);
+         EXPECT_FALSE(f.DBEdit7->Enabled());
+         EXPECT_FALSE(f.btnAddTitulo->Enabled());
+       }},
+      {100002, [](auto &f, TQuery *q) {  // model 55 on a new note
+         EXPECT_EQ(q->FieldByName("CODIGO_MODELO_DOCUMENTO")->AsString(), "55");
+         EXPECT_EQ(q->FieldByName("ESPECIE")->AsString(), "NFe");
+         EXPECT_TRUE(f.DBEdit_ChaveAcessoNFe->Enabled());
+         EXPECT_TRUE(f.DBEdit7->Enabled());
+       }},
+      {100010, [](auto &f, TQuery *) {  // a return with occurrence reports
+         EXPECT_EQ(f.Label1->Caption(), "Cliente");
+         EXPECT_TRUE(f.grpBoletimOcorrencia->Visible());
+         EXPECT_TRUE(f.grpRegraFinanceira->Visible());
+         EXPECT_FALSE(f.grpOrdemCompra->Visible());
+         EXPECT_TRUE(f.SpeedButton8->Enabled());
+       }},
+      {100011, [](auto &f, TQuery *) {  // reports asked for, cattle orders win
+         EXPECT_FALSE(f.grpBoletimOcorrencia->Visible());
+         EXPECT_TRUE(f.grpOrdemCompraAnimais->Visible());
+         EXPECT_EQ(f.solicita_boletim_ocorrencia, 0);
+       }},
+      {100012, [](auto &f, TQuery *) {
+         EXPECT_TRUE(f.grpContratoDespesa->Visible());
+         EXPECT_EQ(f.pnTopo->Height(), 320 + (f.pnlInferior->Visible() ? f.pnlInferior->Height() : 0));
+         EXPECT_EQ(f.contrato_despesa, 1);
+       }},
+      {100013, [](auto &f, TQuery *) { EXPECT_TRUE(f.grpInformacoesfisco->Visible()); }},
+      {100014, [](auto &f, TQuery *) {
+         EXPECT_TRUE(f.v_nf_importacao_cat108);
+         EXPECT_TRUE(f.tbsTransporte->TabVisible());
+         EXPECT_TRUE(f.PnlQuantVol->Visible());
+       }},
+      {100015, [](auto &f, TQuery *) { EXPECT_TRUE(f.grpOrdemAbastecimento->Visible()); }},
+      {100004, [](auto &f, TQuery *q) {  // CT-e freight: transport from the category
+         EXPECT_TRUE(f.tbsTransporte->TabVisible());
+         EXPECT_TRUE(f.pnUFDestino->Visible());
+         EXPECT_EQ(q->FieldByName("TIPO_FRETE")->AsString(), "C");
+         EXPECT_EQ(q->FieldByName("CODIGO_MODALIDADE_TRANSPORTE")->AsString(), "01");
+         EXPECT_EQ(q->FieldByName("DESCRICAO_MODALIDADE_TRANSP")->AsString(), "RODOVIÁRIO");
+         EXPECT_FALSE(f.PnlModalidadeFrete->Enabled());
+       }},
+      {100006, [](auto &f, TQuery *q) {  // an energy bill takes the company's defaults
+         EXPECT_TRUE(f.tbsEnergia->TabVisible());
+         EXPECT_EQ(q->FieldByName("CODIGO_TIPO_LIGACAO")->AsString(), "3");
+         EXPECT_EQ(q->FieldByName("CODIGO_GRUPO_TENSAO")->AsString(), "B3");
+       }},
+      {100001, [](auto &f, TQuery *q) {  // goods: no energy, no transport
+         EXPECT_FALSE(f.tbsEnergia->TabVisible());
+         EXPECT_FALSE(f.tbsTransporte->TabVisible());
+         EXPECT_TRUE(q->FieldByName("CODIGO_TIPO_LIGACAO")->IsNull());
+         EXPECT_EQ(q->FieldByName("ESPECIE")->AsString(), "NF");
+         EXPECT_EQ(q->FieldByName("NOME_CATEGORIA")->AsString(), "COMPRA DE MERCADORIAS");
+         EXPECT_TRUE(f.grpOrdemCompra->Visible());
+       }},
+  };
+  // the company's defaults of an energy bill
+  db.Exec("insert into kovra_mat.parametro_materiais (codigo_empresa, codigo_tipo_ligacao, codigo_grupo_tensao) "
+          "values (1, 3, 'B3')");
+  for (const Caso &caso : casos) {
+    SCOPED_TRACE(caso.categoria);
+    Cabecalho([&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
+      q->FieldByName("TOTAL_PRODUTOS")->SetAsFloat(10);
+      q->FieldByName("VALOR_TOTAL")->SetAsFloat(10);
+      Categoria(f, q, caso.categoria);
+      caso.confere(f, q);
+      Grab(&f, QString("nota_entrada_categoria_%1").arg(caso.categoria, 0, 'f', 0));
+    });
+  }
+}
+
+TEST_F(NotaEntradaCabecalho, AReturnTheCompanyPrintsShowsTheNextNumberWithoutTakingIt) {
+  const QString contador = "select coalesce(max(ultimo_numero), 0) from kovra_mat.numeracao_nfe where codigo_empresa = 1";
+  const QString antes = Committed(contador);
+  Cabecalho([&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
+    Categoria(f, q, 100003);  // the company issues NF-e: its own number
+    EXPECT_EQ(q->FieldByName("NOTA_ENTRADA")->AsInteger(), antes.toInt() + 1);
+    EXPECT_EQ(q->FieldByName("ORIGEM")->AsString(), "D");
+    EXPECT_EQ(q->FieldByName("SERIE")->AsString(), "1");
+    EXPECT_FALSE(f.DBEdit4->Enabled());
+    EXPECT_FALSE(f.DBEdit_ChaveAcessoNFe->Enabled());  // its key comes when it is sent
+  });
+  EXPECT_EQ(Committed(contador), antes);
+
+  // without NF-e, a company that numbers its returns takes one above the greater of its
+  // outbound notes and returns of that species and series
+  db.Exec("update kovra_ven.parametros set controla_numeracao_nota = 1 where codigo_empresa = 1");
+  const int maior = Committed("select greatest((select max(nota_saida) from kovra_mat.nota_saida where codigo_empresa = 1 "
+                              "and especie = 'NFE' and serie = '1'), coalesce((select max(nota_entrada) from "
+                              "kovra_mat.nota_entrada where codigo_empresa = 1 and especie = 'NFE' and serie = '1' "
+                              "and origem = 'D'), 0))")
+                        .toInt();
+  browser->utiliza_nfe = 0;
+  Cabecalho([&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
+    Categoria(f, q, 100003);
+    EXPECT_EQ(q->FieldByName("NOTA_ENTRADA")->AsInteger(), maior + 1);
+    EXPECT_EQ(q->FieldByName("ORIGEM")->AsString(), "M");
+    EXPECT_TRUE(f.DBEdit4->Enabled());
+  });
+}
+
+TEST_F(NotaEntradaCabecalho, TransportTotalsAndTheOperationNature) {
+  Cabecalho([&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
+    // the company's NF-e 4.00 lists every freight modality, 3.10 all but the new one
+    Categoria(f, q, 100004);
+    EXPECT_EQ(f.Q_ModalidadeFrete->RecordCount(), 7);
+    db.Exec("update kovra_ven.parametros set versao_xml_nfe = '3.10' where codigo_empresa = 1");
+    ReabreDataSet(f.Q_Parametros);
+    ReabreDataSet(f.Q_ModalidadeFrete);
+    EXPECT_EQ(f.Q_ModalidadeFrete->RecordCount(), 6);
+    // a modality without plate hides the plate fields; an unknown one is refused
+    q->FieldByName("CODIGO_MODALIDADE_TRANSPORTE")->SetAsString("02");
+    f.DBEdit17Exit(f.DBEdit17);
+    EXPECT_FALSE(f.DBEdit14->Visible());
+    dialogs.Answer(mrOk, "Modalidade de Transporte não encontrada!");
+    q->FieldByName("CODIGO_MODALIDADE_TRANSPORTE")->SetAsString("77");
+    EXPECT_THROW(f.DBEdit17Exit(f.DBEdit17), EAbort);
+    // the transport company brings its plate
+    q->FieldByName("SEQUENCIAL_TRANSPORTADORA")->SetAsFloat(
+        Committed("select min(sequencial_transportadora) from kovra_ven.transportadora t join kovra_ven.entidade e "
+                  "using (id_entidade) where e.ativa = 1").toDouble());
+    f.DBEdit13Exit(f.DBEdit13);
+    EXPECT_FALSE(q->FieldByName("RAZAO_SOCIAL")->AsString().isEmpty());
+
+    // a discount recomputes the total
+    Categoria(f, q, 100001);
+    q->FieldByName("TOTAL_PRODUTOS")->SetAsFloat(100);
+    q->FieldByName("DESPESAS_ACESSORIAS")->SetAsFloat(2.5);
+    q->FieldByName("DESCONTOS")->SetAsFloat(15);
+    f.DBEdit8Exit(f.DBEdit8);
+    EXPECT_EQ(q->FieldByName("VALOR_TOTAL")->AsFloat(), 87.5);
+
+    // an issuer of the company's state takes a CFOP of inside the state; with the taxes
+    // page hidden the box cannot hold the clerk, the failure is only marked
+    q->FieldByName("UF_CLIENTE_FORNECEDOR")->SetAsString("GO");
+    f.Edit1->SetText("2102");
+    dialogs.Answer(mrOk, "Não pode utilizar esta CFOP, pois não é de Dentro do Estado!");
+    f.Edit1Exit(f.Edit1);
+    EXPECT_TRUE(f.encontrouDivergencia);
+    f.Edit1->SetText("9999");
+    dialogs.Answer(mrOk, "CFOP inexistente !");
+    f.Edit1Exit(f.Edit1);
+    f.Edit1->SetText("1102");
+    f.Edit1Exit(f.Edit1);
+    EXPECT_EQ(f.Label32->Caption(), "COMPRA PARA COMERCIALIZAÇÃO");
+    EXPECT_TRUE(f.b_gera_tributacao->Enabled());
+
+    // a reception the open note already settles is refused, a free one taken
+    q->FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(100001);
+    q->FieldByName("ID_RECEPCAO_PRODUTO")->SetAsFloat(100002);
+    dialogs.Answer(mrOk, "Recepção do Produto não informada no Sistema!");
+    EXPECT_THROW(f.DBEdit16Exit(f.DBEdit16), EAbort);
+    EXPECT_TRUE(q->FieldByName("ID_RECEPCAO_PRODUTO")->IsNull());
+    q->FieldByName("ID_RECEPCAO_PRODUTO")->SetAsFloat(100001);
+    f.DBEdit16Exit(f.DBEdit16);
+    // an unknown model is refused
+    q->FieldByName("CODIGO_MODELO_DOCUMENTO")->SetAsString("X9");
+    dialogs.Answer(mrOk, "Modelo do Documento inválido ou não cadastrado!");
+    EXPECT_THROW(f.DBEdtModeloDocumentoExit(f.DBEdtModeloDocumento), EAbort);
+    EXPECT_TRUE(q->FieldByName("ID_MODELO_DOCUMENTO_EFD")->IsNull());
+  });
+}
+
+TEST_F(NotaEntradaCabecalho, OccurrenceReportsAddTheirTotalsAndARemovedOneTakesOnlyItsOwn) {
+  const QString ligados = "select coalesce(string_agg(id_boletim_ocorrencia_dev::text, ',' order by 1), '') from "
+                          "kovra_ven.boletim_ocorrencia_dev where sequencial_nota_entrada is not null and id_boletim_ocorrencia_dev >= 100000";
+  NovaNota([&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
+    Categoria(f, q, 100010);
+    q->FieldByName("CODIGO_CLIENTE")->SetAsFloat(1002);
+    f.DBEdit1Exit(f.DBEdit1);
+    q->FieldByName("NOTA_ENTRADA")->SetAsFloat(880);
+    q->FieldByName("SERIE")->SetAsString("1");
+    Escolhe("Número", 100001);
+    Clica(f.SpeedButton8);
+    EXPECT_EQ(q->FieldByName("TOTAL_PRODUTOS")->AsFloat(), 2410);  // 120.5 kg at 20.00
+    EXPECT_FALSE(q->FieldByName("DATA_EMISSAO")->IsNull());
+    EXPECT_EQ(Committed(ligados), "100001");  // the first report saved the note
+    Escolhe("Número", 100002);
+    Clica(f.SpeedButton8);
+    EXPECT_EQ(q->FieldByName("TOTAL_PRODUTOS")->AsFloat(), 2860.3);  // plus 3 boxes at 150.10
+    EXPECT_EQ(q->FieldByName("VALOR_TOTAL")->AsFloat(), 2860.3);
+    // a report without items is not added
+    dialogs.Answer(mrOk, "Não foram encontrados itens para este B.O.");
+    Escolhe("Número", 100003);
+    Clica(f.SpeedButton8);
+    EXPECT_EQ(f.Q_BO->RecordCount(), 2);
+    ASSERT_TRUE(f.Q_BO->Locate("ID_BOLETIM_OCORRENCIA_DEV", 100001));
+    dialogs.Answer(mrYes, "Deseja excluir o registro selecionado?");
+    Clica(f.SpeedButton9);
+    EXPECT_EQ(q->FieldByName("TOTAL_PRODUTOS")->AsFloat(), 450.3);
+    EXPECT_EQ(q->FieldByName("VALOR_TOTAL")->AsFloat(), 450.3);
+    EXPECT_EQ(Committed(ligados), "100002");
+    Grab(&f, "nota_entrada_boletins");
+  });
+  EXPECT_EQ(Committed("select concat_ws('|', codigo_cliente, total_produtos, valor_total) from kovra_mat.nota_entrada "
+                      "where nota_entrada = 880"),
+            "1002|450.30|450.30");
+}
+
+TEST_F(NotaEntradaCabecalho, EachSituationOpensWithWhatItAllows) {
+  struct Caso {
+    double nota;
+    const char *botao;
+    bool botaoAtivo, grava;
+  };
+  const std::vector<Caso> casos = {{100001, "&Fechar Nota", true, true},   {100002, "&Fechar Nota", true, true},
+                                   {100003, "&Fechar Nota", true, true},   {100004, "&Reabrir Nota", false, true},
+                                   {100005, "&Reabrir Nota", false, true}, {100006, "&Reabrir Nota", true, true},
+                                   {100010, "&Fechar Nota", false, false}, {100011, "&Fechar Nota", true, true}};
+  for (const Caso &caso : casos) {
+    SCOPED_TRACE(caso.nota);
+    ASSERT_TRUE(nota->Locate("SEQUENCIAL_NOTA_ENTRADA", caso.nota));
+    const QString situacao = nota->FieldByName("SITUACAO")->AsString();
+    if (situacao == "D") dialogs.Answer(mrYes, "Ainda possue(m) divergência(s)");
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [&](TForm &form) {
+      auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+      EXPECT_EQ(f.b_conferir_nota->Caption(), caso.botao);
+      EXPECT_EQ(f.b_conferir_nota->Enabled(), caso.botaoAtivo);
+      EXPECT_EQ(f.B_Grava->Enabled(), caso.grava);
+      EXPECT_EQ(f.btnProtocolo->Enabled(), situacao == "F");
+      EXPECT_EQ(f.btnBaixarDivergencias->Enabled(), situacao == "V");
+      EXPECT_EQ(f.DBEdit7->ReadOnly(), !QString("ADVL").contains(situacao));  // read-only, not greyed
+      EXPECT_EQ(f.pnTopoEsquerdo->Enabled(), QString("ADVL").contains(situacao));
+      Grab(&f, "nota_entrada_situacao_" + situacao);
+      f.MainTable->Cancel();
+      f.B_Sair->Click();
+    });
+    browser->B_AlteraClick(browser->B_Altera);
+  }
+  // what the later screens do stops with the form it needs, and changes nothing
+  ASSERT_TRUE(nota->Locate("SEQUENCIAL_NOTA_ENTRADA", 100001));
+  dialogs.Answer(mrOk, "Fechamento da nota de entrada");
+  dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [&](TForm &form) {
+    auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+    Clica(f.b_conferir_nota);
+    f.MainTable->Cancel();
+    f.B_Sair->Click();
+  });
+  browser->B_AlteraClick(browser->B_Altera);
+  EXPECT_EQ(Committed("select situacao from kovra_mat.nota_entrada where sequencial_nota_entrada = 100001"), "A");
+}
+
+TEST_F(NotaEntradaLista, SituationsTakeTheScreensLabelsAndColoursAndTheRowsTheirs) {
+  // the procedure's letter "D" is the open notes' box, "I" the divergent ones'
+  EXPECT_EQ(browser->CkbAbertas->Caption(), "Abertas");
+  EXPECT_EQ(browser->CkbDivergentes->Caption(), "Divergente");
+  EXPECT_EQ(browser->CkbDivergentes->Font()->Color(), clRed);
+  EXPECT_EQ(browser->CorSituacao("A"), browser->CkbAbertas->Font()->Color());
+  EXPECT_EQ(browser->CorSituacao("D"), clRed);
+  EXPECT_EQ(browser->CorSituacao("F"), clGray);
+  EXPECT_EQ(browser->CorSituacao("X"), clBlack);  // a letter outside the eight
+  EXPECT_EQ(Coluna(browser->Q_Nota_Entrada, "DESC_SITUACAO").first(), "Em Digitação");  // its own NF-e's
+  browser->CkbFechadas->SetChecked(true);
+  browser->CkbCanceladas->SetChecked(true);
+  browser->btnLocaliza->Click();
+  Grab(browser, "nota_entrada_lista_cores");
+  EXPECT_EQ(browser->grd_NotasEntrada->ColumnCount(), 16);
+}
+
+TEST_F(NotaEntradaLista, TheScreenInUseFlagAndTheCompanysEntryFlow) {
+  const QString chamadas = "select string_agg(rotina || '=' || argumento, ',' order by id_chamada) from "
+                           "kovra_mat.pkg_nota_entrada_chamada";
+  EXPECT_EQ(Committed(chamadas), "SET_NOTA_SUPRIMENTO=1");
+  EXPECT_EQ(browser->vFluxoEntrada, Committed("select coalesce(fluxo_entrada, '') from kovra_ven.parametros where codigo_empresa = 1"));
+  delete browser;
+  browser = nullptr;
+  EXPECT_EQ(Committed(chamadas), "SET_NOTA_SUPRIMENTO=1,SET_NOTA_SUPRIMENTO=0");
+}
+
+TEST_F(NotaEntradaLista, EDocOpensTheManagerOfTheNotesOwnNfeAndTheListExports) {
+  ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("NOTA_ENTRADA", 4512));
+  dialogs.Answer(mrOk, "Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!");
+  Clica(browser->BtneDoc);
+  // the return the company issued: its NF-e goes to the manager of its company
+  ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("NOTA_ENTRADA", 1190));
+  dialogs.Answer(mrOk, "O gerenciamento de notas importadas pela entrada de notas");
+  Clica(browser->BtneDoc);
+  const QString arquivo = QDir::temp().filePath("notas_entrada_export.xlsx");
+  QFile::remove(arquivo);
+  dialogs.AnswerFile(arquivo);
+  dialogs.Answer(mrOk, "Exportação do grid concluída.");
+  Clica(browser->btn_ExportaExcelNotaEntrada);
+  EXPECT_TRUE(QFile::exists(arquivo));
+}
+
+TEST_F(NotaEntradaCabecalho, AForeignSupplierNumbersWithoutTheCompanysMasks) {
+  db.Exec("update kovra_mat.nota_entrada_parametros set mascara_numero_documento = '999.999' where codigo_empresa = 1;"
+          "update kovra_ven.entidade set id_pais = 1 where id_entidade = 5;"  // Brazil
+          "insert into kovra_ven.entidade (id_entidade, codigo_entidade, razao_social, uf, ativa, tipo_entidade) "
+          "values (100901, 100901, 'PAMPAS MEAT SUPPLIES S.A.', 'EX', 1, 'E');"
+          "insert into kovra_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, uf, situacao) "
+          "values (100005, 100901, 'PAMPAS MEAT SUPPLIES S.A.', 'EX', 'A')");
+  browser->LeParametros();
+  Cabecalho([&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
+    q->FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(100001);
+    f.DBEdit1Exit(f.DBEdit1);
+    EXPECT_EQ(q->FieldByName("NOTA_ENTRADA")->EditMask(), "999.999");
+    EXPECT_EQ(f.DBEdit14->EditMask(), "LLL 0A00");
+    q->FieldByName("CODIGO_FORNECEDOR")->SetAsFloat(100005);
+    f.DBEdit1Exit(f.DBEdit1);
+    EXPECT_EQ(q->FieldByName("RAZAO_SOCIAL_FORNECEDOR")->AsString(), "PAMPAS MEAT SUPPLIES S.A.");
+    EXPECT_EQ(q->FieldByName("NOTA_ENTRADA")->EditMask(), "");
+    EXPECT_EQ(f.DBEdit14->EditMask(), "");
+  });
+}
+
+TEST_F(NotaEntradaCabecalho, TheReclassificationWebhookIsDueOnlyForCompositeItems) {
+  // the webhooks server is down: a save that needed it would fail
+  db.Exec("update kovra_mat.integracao_api set url = 'http://127.0.0.1:1/webhooks' where id_integracao_api = 1");
+  ASSERT_TRUE(nota->Locate("SEQUENCIAL_NOTA_ENTRADA", 100003));
+  dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [&](TForm &form) {
+    auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+    f.Tipo_Operacao = "I";  // as the closing leaves them
+    f.EnviaWebHooks = "S";
+    f.MainTable->FieldByName("OBSERVACOES")->SetAsString("sem reclassificação");
+    EXPECT_FALSE(f.possuiReclassificacao());
+    Clica(f.B_Grava);
+  });
+  browser->B_AlteraClick(browser->B_Altera);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("; ").toStdString();
+  EXPECT_EQ(Committed("select observacoes from kovra_mat.nota_entrada where sequencial_nota_entrada = 100003"),
+            "sem reclassificação");
+  // an item received as another product makes it due
+  db.Exec("insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+          "quantidade, valor_unitario, valor_total) values (900001, 100003, 201, 1, 10, 10);"
+          "insert into kovra_mat.conta_corrente_estoque (sequencial_estoque, codigo_material) values (900001, 106);"
+          "insert into kovra_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, "
+          "codigo_material, sequencial_estoque) values (900001, 900001, 106, 900001)");
+  browser->Detalhe->MainTable = nota;
+  EXPECT_TRUE(browser->Detalhe->possuiReclassificacao());
+}

@@ -820,6 +820,77 @@ TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
   });
 }
 
+
+const QString Entrada = "F_Nota_Entrada_Novo", EntradaDetalhe = "F_Nota_Entrada_Detalhe_Novo";
+
+// The access key of a CT-e, its check digit computed as the tax authority does.
+QString ChaveCTe(const QString &cnpj, const QDate &emissao, int serie, int numero) {
+  QString chave = "52" + emissao.toString("yyMM") + cnpj + "57" + QString("%1").arg(serie, 3, 10, QChar('0')) +
+                  QString("%1").arg(numero, 9, 10, QChar('0')) + "1" + QString("%1").arg(numero, 8, 10, QChar('0'));
+  int soma = 0, peso = 2;
+  for (int i = chave.size() - 1; i >= 0; --i, peso = peso == 9 ? 2 : peso + 1) soma += chave[i].digitValue() * peso;
+  const int resto = soma % 11;
+  return chave + QString::number(resto < 2 ? 0 : 11 - resto);
+}
+
+// Fiscal > Notas de Entrada: the clerk opens a supplier's invoice and looks through its
+// header's tabs, then keys a carrier's CT-e with its category and transport, saves it and
+// finds it in the list.
+TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
+  Caminha([this](Clerk &c) {
+    c.Step("nota-entrada-lista");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.SeeInGrid(Entrada, "grd_NotasEntrada", "Documento", "4512");
+    c.Grab();
+
+    c.Step("nota-entrada-abre-4512");
+    c.ClickCell(Entrada, "grd_NotasEntrada", "Documento", "4512", "Documento", true);
+    c.Window(EntradaDetalhe);
+    EXPECT_EQ(c.Text(EntradaDetalhe, "dbRazaoSocial"), "AGROPECUARIA SERRA AZUL LTDA");
+    c.Tab(EntradaDetalhe, "PageControl2", "Contábil");
+    c.Tab(EntradaDetalhe, "PageControl1", "Financeiro");
+    c.Tab(EntradaDetalhe, "PageControl1", "Conferência");
+    c.Grab();
+    c.Tab(EntradaDetalhe, "PageControl1", "Itens");
+    c.Click(EntradaDetalhe, "btnAddItem");
+    c.Answer("Itens da nota de entrada (TF_Nota_Entrada_Detalhe_Item_Novo) ainda não está instalado", "OK");
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+
+    c.Step("nota-entrada-nova");
+    c.Click(Entrada, "B_Novo");
+    c.Window(EntradaDetalhe);
+    c.Type(EntradaDetalhe, "DBEdit28", "100004");
+    c.Type(EntradaDetalhe, "DBEdit1", "100002");
+    EXPECT_EQ(c.Text(EntradaDetalhe, "dbRazaoSocial"), "TRANSPORTES RIO VERDE LTDA");
+    EXPECT_EQ(c.Text(EntradaDetalhe, "DBEdtModeloDocumento"), "57");
+    const QDate hoje = QDate::currentDate();
+    c.Type(EntradaDetalhe, "DBEdit4", "88130");
+    c.Type(EntradaDetalhe, "dbDataEmissao", hoje.toString("dd/MM/yyyy"));
+    c.Type(EntradaDetalhe, "DBEdit_ChaveAcessoNFe", ChaveCTe("11444777000161", hoje, 1, 88130));
+    c.Tab(EntradaDetalhe, "PageControl2", "Transporte");
+    EXPECT_EQ(c.Text(EntradaDetalhe, "dbModalidadeTransporte"), "RODOVIÁRIO");  // the category's
+    c.Type(EntradaDetalhe, "DBEdit13", "21002");
+    EXPECT_EQ(c.Text(EntradaDetalhe, "dbTransportadora"), "RODOVIARIO CERRADO TRANSPORTES LTDA");
+    c.Type(EntradaDetalhe, "DBEdit19", "22001");
+    c.Type(EntradaDetalhe, "DBEdit22", "22003");
+    EXPECT_EQ(c.Text(EntradaDetalhe, "dbCidadeDestino"), "GOIANIA");
+    c.Type(EntradaDetalhe, "DBEdit7", "1250,00");
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Grava");
+    c.Gone(EntradaDetalhe);
+    EXPECT_EQ(Banco("select concat_ws('|', codigo_fornecedor, serie, especie, sequencial_transportadora, "
+                    "id_modalidade_transporte, origem_frete, destino_frete, valor_total, situacao) from "
+                    "kovra_mat.nota_entrada where nota_entrada = 88130"),
+              "100002|1|CTE|21002|100001|22001|22003|1250.00|A");
+
+    c.Step("nota-entrada-listada-88130");
+    c.SeeInGrid(Entrada, "grd_NotasEntrada", "Documento", "88130");
+    c.Grab();
+  });
+}
+
 }  // namespace
 
 // The sales orders of the day: the clerk finds an order (the editor is not installed yet),

@@ -3,6 +3,8 @@
 // the language switch.
 #include "VclTestKit.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <Buttons.h>
 #include <Clipbrd.h>
 #include <ComCtrls.h>
@@ -308,6 +310,26 @@ TEST_F(TimerTest, TimersFireInTimeOrderOnTheInjectedClock) {
   search->SetEnabled(true);
   dialogs.Answer(IDOK, "timer failure");
   clock.Advance(60000);  // the failure goes to the message box, not out of the clock
+}
+
+// On Qt's own clock: a timer switched off and freed inside a modal loop, before the outer
+// loop deletes what it left, never fires again.
+TEST(QtTimerTest, AStoppedTimerFiresNoMoreBeforeItsDeferredDelete) {
+  int disparos = 0;
+  QEventLoop tela;  // the loop the timer is switched off in
+  QTimer::singleShot(0, &tela, [&] {
+    auto *timer = new TTimer(nullptr);
+    timer->SetInterval(20);
+    timer->OnTimer = [&](TComponent *) { ++disparos; };
+    timer->SetEnabled(false);
+    delete timer;
+    QEventLoop modal;  // nested: the deletes the outer loop deferred wait for it
+    QTimer::singleShot(150, &modal, &QEventLoop::quit);
+    modal.exec();
+    tela.quit();
+  });
+  tela.exec();
+  EXPECT_EQ(disparos, 0);
 }
 
 TEST(LocalizationTest, TheDispatcherSwitchesCaptionsHintsAndStrings) {

@@ -1,0 +1,323 @@
+// The category of the incoming invoice: the one field that shapes the screen, the issuer
+// kind, the model, species, series and the number a note the company prints will take.
+#include "U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "C_PesquisaGlobal.h"
+#include "U_KOVRA.h"
+#include "U_Nota_Entrada_Novo.h"
+
+#include <SysUtils.h>
+
+namespace {
+
+// Categories the clerk may use: active, and open to everyone or to this database user.
+const char *const CategoriasPermitidas =
+    "FROM KOVRA_MAT.Categoria_Nota_Entrada t\n"
+    "WHERE t.ATIVA = 1 AND (NVL(T.UTILIZA_PERMISSAO_USUARIO, 0) = 0 OR EXISTS (SELECT 1 FROM\n"
+    "  KOVRA_MAT.CATEGORIA_ENTRADA_USUARIO Z WHERE Z.SEQUENCIAL_CATEGORIA_ENTRADA = t.CATEGORIA\n"
+    "  AND UPPER(Z.USERNAME) = UPPER(USER)))";
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick(TComponent *) {
+  if (Editando()) {
+    Nota("CODIGO_FUNCIONARIO")->Clear();
+    Nota("NOME")->Clear();
+  }
+  if (!DBEdit28->CanFocus()) return;
+  DBEdit28->SetFocus();
+  F_PesquisaGlobal->Query->Close();
+  F_PesquisaGlobal->Query->SQL()->SetText(QString("SELECT t.descricao \"Descrição\", t.CATEGORIA \"Código\"\n") +
+                                          CategoriasPermitidas + "\nORDER BY 1");
+  F_PesquisaGlobal->ResultField = 2;
+  F_PesquisaGlobal->WordSearch = false;
+  QVariant escolha;
+  F_PesquisaGlobal->Open(escolha);
+  Escolhe(DBEdit28, escolha);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(TComponent *Sender) {
+  const QVariant categoria = Nota("SEQUENCIAL_CATEGORIA_ENTRADA")->Value();
+  const bool inserindo = Inserindo();
+  const bool editando = MainTable->State() == dsEdit;
+  auto reabreParametros = [this] {
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(Nota("CODIGO_EMPRESA")->AsFloat());
+    Q_Parametros->Open();
+  };
+  // 1-3
+  reabreParametros();
+  if (auto c = RetornaCampos("KOVRA_MAT.CATEGORIA_NOTA_ENTRADA",
+                             "NVL(IMPRIME_NOTA_DEVOLUCAO, 0) IMPRIME_NOTA_DEVOLUCAO, NVL(NOTA_TRANSFERENCIA_ICMS, 0)\n"
+                             "NOTA_TRANSFERENCIA_ICMS, NVL(NFE_ESTORNO, 0) NFE_ESTORNO",
+                             "CATEGORIA", "", categoria)) {
+    v_atualiza_boletim = c->ParamByName("IMPRIME_NOTA_DEVOLUCAO")->AsInteger() == 0;
+    NFE_transferenciaICMS = c->ParamByName("NOTA_TRANSFERENCIA_ICMS")->AsFloat();
+    NFeEstorno = c->ParamByName("NFE_ESTORNO")->AsFloat();
+  }
+  if (!inserindo && !editando) return;
+  // 4-5
+  tbsDocumentosRelacionados->SetTabVisible(false);
+  if (inserindo || categoria.toDouble() != v_sequencial_categoria_entrada_old) {
+    auto q = NovaConsulta(QString("SELECT t.DESCRICAO, t.NOTA_COMPLEMENTO ") + CategoriasPermitidas +
+                          " AND t.CATEGORIA = :CATEGORIA");
+    q->ParamByName("CATEGORIA")->SetAsFloat(categoria.toDouble());
+    q->Open();
+    Nota("NOME_CATEGORIA")->SetValue(q->IsEmpty() ? QVariant(QString()) : QVariant(q->FieldByName("DESCRICAO")->AsString().left(40)));
+    Nota("CATEGORIA_NOTA_COMPLEMENTO")->SetValue(q->IsEmpty() ? QVariant() : q->FieldByName("NOTA_COMPLEMENTO")->Value());
+  }
+  // 6
+  auto c = NovaConsulta(
+      "SELECT T.*, EF.CODIGO CODIGO_MODELO, EF.DESCRICAO DESCRICAO_MODELO, EF.FORMATO_SERIE,\n"
+      "  CASE WHEN EF.FORMATO_SERIE IS NOT NULL THEN LTRIM(TO_CHAR(TO_NUMBER(EF.SERIE_PADRAO), EF.FORMATO_SERIE))\n"
+      "       ELSE EF.SERIE_PADRAO END SERIE_PADRAO\n"
+      "FROM KOVRA_MAT.CATEGORIA_NOTA_ENTRADA T\n"
+      "  LEFT JOIN KOVRA_FIS.MODELO_DOCUMENTO_EFD EF ON EF.ID_MODELO_DOCUMENTO_EFD = T.ID_MODELO_DOCUMENTO_EFD\n"
+      "WHERE T.CATEGORIA = :CATEGORIA");
+  c->ParamByName("CATEGORIA")->SetAsFloat(categoria.toDouble());
+  c->Open();
+  auto flag = [&c](const char *coluna) { return c->FieldByName(coluna)->AsInteger(); };
+  // 7
+  vInformarQtdeAuxMovEstoque =
+      RetornaConfiguracao("CALCULO_FATURAMENTO").toString() == "METODO_M" && !c->IsEmpty() ? flag("INFORMAR_QTDE_AUX_MOV_ESTOQUE") : 0;
+  if (!c->IsEmpty()) {
+    // 8
+    vNFE_Produtor_Rural = flag("NFE_PRODUTOR_RURAL");
+    utiliza_registroc100 = flag("EFD_REGISTROC100");
+    vObrigatorioTituloPagar = flag("OBRIGATORIO_TITULO_PAGAR");
+    vRealizaApontamentoRetornoNotaRemessa = flag("REALIZAR_APONTAMENTO_RET_REM");
+    utilizaQuantidadeCaixa = flag("UTILIZA_QUANTIDADE_CAIXA");
+    valida_comissao = flag("VALIDA_COMISSAO") == 1;
+    valida_comissao_compra = flag("VALIDA_COMISSAO_COMPRA") == 1;
+    valida_fechamento_frete_compra = flag("VALIDA_FECHAMENTO_FRETE_COMPRA") == 1;
+    vNF_Frete = flag("FRETE");
+    FsolicitarBoletimOcorrencia = flag("SOLICITAR_BOLETIM_OCORRENCIA");
+    v_credito_icms_ativo_permanente = flag("CREDITO_ICMS_ATIVO_PERMANENTE");
+    Estoque = flag("ESTOQUE");
+    // 9
+    if (inserindo) {
+      Nota("EH_FRETE")->SetValue(c->FieldByName("FRETE")->Value());
+      Nota("CREDITO_CIAP")->SetValue(c->FieldByName("CREDITO_CIAP")->Value());
+      Nota("EXIGE_OS_MNT_APLICACAO_DIRETA")->SetValue(c->FieldByName("EXIGE_OS_MNT_APLICACAO_DIRETA")->Value());
+    }
+    Nota("IMPRIME_NOTA")->SetValue(c->FieldByName("IMPRIME_NOTA_DEVOLUCAO")->Value());
+    if (inserindo) {
+      Nota("CODIGO_MODELO_DOCUMENTO")->SetValue(c->FieldByName("CODIGO_MODELO")->Value());
+      Nota("DESCRICAO_MODELO_DOCUMENTO")->SetValue(c->FieldByName("DESCRICAO_MODELO")->Value());
+      Nota("ID_MODELO_DOCUMENTO_EFD")->SetValue(c->FieldByName("ID_MODELO_DOCUMENTO_EFD")->Value());
+      Nota("SERIE")->SetValue(c->FieldByName("SERIE_PADRAO")->Value());
+      v_codigo_modelo_documento_old = c->FieldByName("CODIGO_MODELO")->AsString();
+    }
+    // 10-11
+    ExibeChaveAcesso();
+    auto produtorRural = [&] {
+      if (vNFE_Produtor_Rural != 1) return;
+      reabreParametros();
+      Nota("ESPECIE")->SetValue(Q_Parametros->FieldByName("ESPECIE_NFE_ENT_PRODUTOR_RURAL")->Value());
+      Nota("SERIE")->SetValue(Q_Parametros->FieldByName("SERIE_NFE_ENT_PRODUTOR_RURAL")->Value());
+    };
+    produtorRural();
+    // 12
+    const bool livres = flag("CREDITO_ICMS_ATIVO_PERMANENTE") != 1;
+    for (TDBEdit *e : {DBEdit7, DBEdit8, DBEdit9, DBEdit29, DBEdit10}) {
+      e->SetEnabled(livres);
+      e->SetColor(livres ? clWindow : clMenu);
+      if (!livres) e->Field()->SetAsFloat(0);
+    }
+    for (TControl *b : std::initializer_list<TControl *>{btnAddTitulo, btnAltTitulo, btnDelTitulo})
+      b->SetEnabled(livres && v_credito_icms_ativo_permanente == 0);
+    // 13
+    grpInformacoesfisco->SetVisible(NFE_transferenciaICMS == 1);
+    PnRecepcao->SetVisible(flag("SOLICITA_NUMERO_RECEPCAO") == 1);
+    // 14
+    tbsRateioFrete->SetTabVisible(false);
+    pnUFDestino->SetVisible(flag("FRETE") == 1);
+    if (flag("FRETE") == 1) {
+      ReabreDataSet(Q_UF);
+    } else {
+      Q_UF->Close();
+      Nota("UF_DESTINO")->Clear();
+    }
+    // 15
+    const bool livro = flag("LIVRO_FISCAL") == 1, debito = flag("CONTA_DEBITO") == 1;
+    tbsImpostos->SetTabVisible(livro || debito);
+    grpImpostos->SetVisible(livro || flag("INCLUIR_ESC_PIS_COFINS") == 1);
+    grpOutrosImpostos->SetVisible(debito);
+    // 16
+    tbsHistoricoBem->SetTabVisible(flag("INFORMAR_EQUIPAMENTO_ITEM") == 1);
+    tbsInvoices->SetTabVisible(flag("UTILIZA_INVOICE") == 1);
+    // 17
+    auto mostra = [](std::initializer_list<TControl *> controles, bool v) {
+      for (TControl *x : controles) x->SetVisible(v);
+    };
+    if (flag("SOLICITAR_BOLETIM_OCORRENCIA") == 1) {
+      grpBoletimOcorrencia->SetVisible(true);
+      mostra({grpOrdemCompra, grpOrdemAbastecimento}, false);
+      solicita_boletim_ocorrencia = 1;
+      exige_ordem_abastecimento = 0;
+      const QVariant inicio = RetornaConfiguracao("INICIO_NOVA_DEV_FINANCEIRA");
+      grpRegraFinanceira->SetVisible(!inicio.isNull() && !inicio.toString().isEmpty() &&
+                                     Nota("DATA_ENTRADA")->AsDateTime().date() >= inicio.toDateTime().date());
+    } else if (flag("EXIGE_ORDEM_ABASTECIMENTO") == 1) {
+      mostra({grpBoletimOcorrencia, grpRegraFinanceira, grpOrdemCompra}, false);
+      grpOrdemAbastecimento->SetVisible(true);
+      solicita_boletim_ocorrencia = 0;
+      exige_ordem_abastecimento = 1;
+    } else if (flag("CONTRATO_DESPESA") == 1) {
+      grpContratoDespesa->SetVisible(true);
+      mostra({grpOrdemCompra, grpBoletimOcorrencia, grpRegraFinanceira, grpOrdemAbastecimento, grpCartaFrete,
+              grpOrdemCompraAnimais},
+             false);
+      solicita_boletim_ocorrencia = exige_ordem_abastecimento = 0;
+      contrato_despesa = 1;
+    } else {
+      grpContratoDespesa->SetVisible(false);
+      grpOrdemCompra->SetVisible(true);
+      mostra({grpBoletimOcorrencia, grpRegraFinanceira, grpOrdemAbastecimento}, false);
+      solicita_boletim_ocorrencia = exige_ordem_abastecimento = contrato_despesa = 0;
+    }
+    if (flag("EXIGE_ORDEM_COMPRA_ANIMAIS") == 1) {
+      mostra({grpBoletimOcorrencia, grpRegraFinanceira, grpOrdemCompra}, false);
+      solicita_boletim_ocorrencia = 0;
+      grpOrdemCompraAnimais->SetVisible(true);
+    } else {
+      grpOrdemCompraAnimais->SetVisible(false);
+    }
+    // 18
+    tbsContabil->SetTabVisible(RetornaConfiguracao("UTILIZA_OBJETO_CUSTO_ENTRADA").toInt() == 1);
+    // 19
+    const QString modelo = Nota("CODIGO_MODELO_DOCUMENTO")->AsString();
+    const bool docTransporte = modelo == "57" || modelo == "63" || modelo == "67";
+    const bool comTransporte = flag("REGISTRO_88_GRF") == 1 || flag("IMPORTACAO") == 1 || flag("NFE_ESTORNO") == 1 ||
+                               docTransporte || NFeEstorno == 1;
+    tbsTransporte->SetTabVisible(comTransporte);
+    DBEdit14->SetEditMask(comTransporte ? "LLL 0A00" : "");
+    PnlQuantVol->SetVisible(comTransporte && (flag("IMPORTACAO") == 1 || NFeEstorno == 1));
+    auto controlesTransporte = [this](bool v) {
+      for (TControl *x : std::initializer_list<TControl *>{lblPlaca, DBEdit14, DBEdit15, lblTransportadora, DBEdit13,
+                                                           b_transportadora, dbTransportadora, PnlModalidadeTransporte})
+        x->SetVisible(v);
+    };
+    if (comTransporte) {
+      ReabreDataSet(Q_ModalidadeFrete);
+      controlesTransporte(true);
+    } else if (flag("FRETE") == 1) {
+      PnlTransporte->SetVisible(true);
+      ReabreDataSet(Q_ModalidadeFrete);
+      controlesTransporte(false);
+    }
+    // 20
+    if (flag("DEVOLUCAO") == 1) {
+      HabilitaFornecedorOuCliente(1);
+      Nota("CODIGO_FORNECEDOR")->Clear();
+      if (inserindo && flag("IMPRIME_NOTA_DEVOLUCAO") == 1) {
+        reabreParametros();
+        if (Q_Parametros->FieldByName("CONTROLA_NUMERACAO_NOTA")->AsInteger() != 1 && Situacao() != "F") {
+          ReabreDataSet(Q_EspecieSerie);
+          if (!Q_EspecieSerie->IsEmpty()) {
+            if (!Q_EspecieSerie->FieldByName("SERIE_PADRAO")->IsNull())
+              Nota("SERIE")->SetValue(Q_EspecieSerie->FieldByName("SERIE_PADRAO")->Value());
+            Nota("ESPECIE")->SetValue(Q_EspecieSerie->FieldByName("ESPECIE_PADRAO")->Value());
+            if (!Q_EspecieSerie->FieldByName("FORMATO_SERIE")->IsNull())
+              Nota("SERIE")->SetValue(Q_EspecieSerie->FieldByName("SERIE_FORMATADA")->Value());
+          }
+          produtorRural();
+        }
+        if (Q_Parametros->FieldByName("CONTROLA_NUMERACAO_NOTA")->AsInteger() == 1) {
+          Nota("SERIE")->SetValue(Q_Parametros->FieldByName("SERIE_MATERIA_PRIMA")->Value());
+          Nota("ESPECIE")->SetValue(Q_Parametros->FieldByName("ESPECIE_MATERIA_PRIMA")->Value());
+          if (Nota("NOTA_ENTRADA")->IsNull()) {
+            auto n = NovaConsulta(
+                "SELECT GREATEST(NVL((SELECT MAX(NOTA_SAIDA) FROM KOVRA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = :EMPRESA\n"
+                "                       AND ESPECIE = :ESPECIE AND SERIE = :SERIE), 0),\n"
+                "                NVL((SELECT MAX(NOTA_ENTRADA) FROM KOVRA_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = :EMPRESA\n"
+                "                       AND ESPECIE = :ESPECIE AND SERIE = :SERIE AND ORIGEM = 'D'), 0)) + 1 NUMERO FROM DUAL");
+            n->ParamByName("EMPRESA")->SetAsFloat(Nota("CODIGO_EMPRESA")->AsFloat());
+            n->ParamByName("ESPECIE")->SetAsString(Nota("ESPECIE")->AsString());
+            n->ParamByName("SERIE")->SetAsString(Nota("SERIE")->AsString());
+            n->Open();
+            Nota("NOTA_ENTRADA")->SetValue(n->FieldByName("NUMERO")->Value());
+          }
+        }
+      }
+    } else {
+      HabilitaFornecedorOuCliente(0);
+      Nota("CODIGO_CLIENTE")->Clear();
+    }
+    // 21
+    const bool complemento = flag("NOTA_COMPLEMENTO") == 1;
+    for (TControl *x : std::initializer_list<TControl *>{dbNFOrigem, dbSerieNFOrigem, lblNFOrigem, lblSerieNFOrigem, b_NF_Origem})
+      x->SetVisible(complemento);
+    if (!complemento) {
+      Nota("NOTA_COMPLEMENTO")->Clear();
+      Nota("SERIE_COMPLEMENTO")->Clear();
+    }
+    // 22
+    const bool propria = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->utiliza_nfe == 1 && flag("IMPRIME_NOTA_DEVOLUCAO") == 1;
+    const std::initializer_list<TDBEdit *> numeracao{DBEdit2, DBEdit3, DBEdit4, DBEdit_Documento, DBEdit_NumeroComplemento};
+    if (propria) {
+      reabreParametros();
+      if (inserindo) {
+        const bool devolucao = flag("DEVOLUCAO") == 1;
+        Nota("SERIE")->SetValue(Q_Parametros->FieldByName(devolucao ? "SERIE_DEVOLUCAO_SAIDA" : "SERIE_MATERIA_PRIMA")->Value());
+        Nota("ESPECIE")->SetValue(Q_Parametros->FieldByName(devolucao ? "ESPECIE_DEVOLUCAO_SAIDA" : "ESPECIE_MATERIA_PRIMA")->Value());
+        // the number shown is the next one; the save takes it in its transaction
+        auto n = NovaConsulta("SELECT KOVRA_MAT.PROXIMO_NUMERO_NFE(:CODIGO_EMPRESA, :TIPO_NOTA) NUMERO_NOTA FROM DUAL");
+        n->ParamByName("CODIGO_EMPRESA")->SetAsFloat(Nota("CODIGO_EMPRESA")->AsFloat());
+        n->ParamByName("TIPO_NOTA")->SetAsString(vNFE_Produtor_Rural == 1 ? "NEP" : devolucao ? "DS" : "NE");
+        n->Open();
+        Nota("NOTA_ENTRADA")->SetValue(n->FieldByName("NUMERO_NOTA")->Value());
+        Nota("ORIGEM")->SetAsString("D");
+      }
+      for (TDBEdit *e : numeracao) e->SetEnabled(false);
+    } else {
+      if (inserindo) Nota("ORIGEM")->SetAsString("M");
+      for (TDBEdit *e : numeracao) e->SetEnabled(true);
+      if (Situacao() != "F") {
+        ReabreDataSet(Q_EspecieSerie);
+        if (!Q_EspecieSerie->IsEmpty()) {
+          if (!Q_EspecieSerie->FieldByName("SERIE_PADRAO")->IsNull())
+            Nota("SERIE")->SetValue(Q_EspecieSerie->FieldByName("SERIE_PADRAO")->Value());
+          if (inserindo && !Q_EspecieSerie->FieldByName("ESPECIE_PADRAO")->IsNull())
+            Nota("ESPECIE")->SetValue(Q_EspecieSerie->FieldByName("ESPECIE_PADRAO")->Value());
+          if (!Q_EspecieSerie->FieldByName("FORMATO_SERIE")->IsNull() && !Q_EspecieSerie->FieldByName("SERIE_PADRAO")->IsNull())
+            Nota("SERIE")->SetValue(Q_EspecieSerie->FieldByName("SERIE_FORMATADA")->Value());
+        }
+        produtorRural();
+      }
+    }
+    // 23-25
+    tbsDocumentosRelacionados->SetTabVisible(flag("RELACIONAR_DOCUMENTOS") == 1);
+    grpRecepcaoFisica->SetVisible(flag("POSSUI_RECEPCAO_FISICA") == 1 || flag("SOLICITAR_BOLETIM_OCORRENCIA") == 1 ||
+                                  flag("POSSUI_RECEPCAO_MATERIAL") == 1);
+    v_nf_importacao_cat108 = flag("IMPORTACAO") == 1 && flag("PORTARIA_CAT108_2013") == 1;
+  }
+  // 26-28
+  if (!c->IsEmpty() && !c->FieldByName("OBRIGATORIO_ORDEM_COMPRA")->IsNull())
+    obriga_ordem_compra = flag("OBRIGATORIO_ORDEM_COMPRA");
+  utiliza_workflow = RetornaCampo("KOVRA_GER.GRUPO_WORKFLOW", "NVL(ATIVO, 0)", "ID_TABELA_BASE", "", 1).toInt();
+  pnSolicitante->SetVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+  PosicionaCabecalho();
+  // 29
+  PnlContaCorrente->SetVisible(valida_comissao);
+  PnlContaCorrenteEntidade->SetVisible(!valida_comissao && (valida_comissao_compra || valida_fechamento_frete_compra));
+  lblContaCorrenteEntidade->SetCaption(valida_comissao_compra ? "Fechamento Comissão Compra" : "Fechamento Frete Compra");
+  // 30-31
+  SpeedButton8->SetEnabled((inserindo || editando) && solicita_boletim_ocorrencia == 1);
+  SpeedButton9->SetEnabled((inserindo || editando) && solicita_boletim_ocorrencia == 1);
+  if (inserindo && Nota("CODIGO_MODELO_DOCUMENTO")->AsString() == "55") Nota("ESPECIE")->SetAsString("NFe");
+  // 32
+  if (Sender == DBEdit28)
+    for (TWinControl *x : std::initializer_list<TWinControl *>{DBEdtCNPJPessoa, DBEdit4, DBEdit_Documento,
+                                                               DBEdit_NumeroComplemento, dbNFOrigem, dbSerieNFOrigem})
+      if (x->CanFocus()) {
+        x->SetFocus();
+        break;
+      }
+  // 33
+  exibeAbaEnergia();
+  exibePageControlInferior();
+  aplicaTransporteCategoria();
+  v_sequencial_categoria_entrada_old = categoria.toDouble();
+  exibeConsultaChaveAcesso();
+}
