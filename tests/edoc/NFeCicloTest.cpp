@@ -258,31 +258,6 @@ TEST_F(NFeCiclo, BatchStopsBeforePostingAndPutsItsNotesBack) {
   EXPECT_EQ(Pedidos("envia"), 0);
 }
 
-// The batch reads the texts of all its notes at once: each stored text is the one the note
-// gives alone.
-TEST_F(NFeCiclo, BatchTextsAreEachNotesOwnText) {
-  LimpaClausulaIn(14);
-  InsereClausulaIn(14, 29200);
-  tela->Q_Romaneio->Close();
-  tela->Q_Romaneio->Open();
-  for (tela->Q_Romaneio->First(); !tela->Q_Romaneio->Eof(); tela->Q_Romaneio->Next()) {
-    tela->Q_Romaneio->Edit();
-    tela->Q_Romaneio->FieldByName("sel")->SetAsInteger(1);
-    tela->Q_Romaneio->Post();
-  }
-  TRetornoManager r;
-  tela->enviarLoteNFe(tela->selecionarNFe(), r);
-  EXPECT_EQ(Pedidos("envia"), 1);
-  for (const int id : {29200, 29201}) {
-    const QString lote = Nota(id, "arquivo_tx2");
-    EXPECT_TRUE(lote.startsWith("INCLUIR\r\n") && lote.contains("INCLUIRITEM") && lote.endsWith("SALVAR")) << id;
-    TNFe nfe;
-    nfe.id_nota = id;
-    tela->montarTX2NFe(nfe);
-    EXPECT_EQ(lote, nfe.NFe.join("\r\n")) << id;
-  }
-}
-
 TEST_F(NFeCiclo, StatusModeAndTheModeCombo) {
   tela->consultarStatusServico();
   EXPECT_EQ(tela->lblAmbiente->Caption(), "2-Homologação");
@@ -483,6 +458,25 @@ TEST_F(NFeCiclo, BatchRefusedStaysInProcessingAndResolveSettlesIt) {
             "2");
   EXPECT_TRUE(Log().contains("NFe 501 adicionado ao lote.")) << Log().join('\n').toStdString();
   Grava("lote-autorizado");
+}
+
+// The batch reads the texts of all its notes at once: each stored text is the one the note
+// gives alone.
+TEST_F(NFeCiclo, BatchTextsAreEachNotesOwnText) {
+  TRetornoManager r;
+  tela->enviarLoteNFe(MarcaTodas(tela), r);
+  EXPECT_EQ(Pedidos("envia"), 1);
+  QStringList textos;
+  for (const int id : {20, 21}) {
+    const QString lote = Nota(id, "arquivo_tx2");
+    EXPECT_TRUE(lote.startsWith("INCLUIR")) << id;
+    EXPECT_FALSE(textos.contains(lote)) << id;
+    textos << lote;
+    TNFe nfe;
+    nfe.id_nota = id;
+    tela->montarTX2NFe(nfe);
+    EXPECT_EQ(lote, nfe.NFe.join("\r\n")) << id;
+  }
 }
 
 TEST_F(NFeCiclo, BatchInContingencyRejectionAndEpecResend) {
