@@ -267,10 +267,8 @@ void TF_eDoc::incluirPagamentoIntermediador(QStringList &lista, double idNota) {
   nota.Open();
   const double empresa = nota.FieldByName("codigo_empresa")->AsFloat();
   const QString modelo = nota.FieldByName("modelo")->AsString();
-  const QString cnpjIntermed = nota.FieldByName("cnpj_intermediador")->AsString();
   const QString perfil = identificacaoPerfilCategoria(idNota);
   const bool saida = nota.FieldByName("tipo_documento")->AsInteger() == 1;
-  const QString ambiente = letraAmbiente();
   QDateTime vigencia = dataVigenciaNotaTecnica("2020.006", 1, empresa, modelo);
   const QDateTime agora = DateTimeToQDateTime(RetornaDataHoraServidor());
 
