@@ -133,3 +133,11 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
      kovra_fin.instrucao_cobranca, kovra_fin.instrucao_cobranca_usuario, kovra_fin.tipo_baixa, kovra_fin.indice,
      kovra_fin.cotacao_indice, kovra_fin.feriado, kovra_fin.carteira_cobranca, kovra_fin.factoring
   FROM kovra_user;
+
+-- The bank register's lookups are the administrator's: movement species, bank histories and
+-- the financial products a bank may offer; the dictionary of columns is read by the
+-- barcode fields' checks.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra_fin.especie_movimento, kovra_fin.historico_bancario, kovra_fin.produto_financeiro
+  FROM kovra_user;
+GRANT SELECT ON oracle.all_tab_columns TO kovra_user;

@@ -425,9 +425,15 @@ void TF_Titulo_Receber_Novo::DBLookupComboBox1Click(TComponent *) {
   Q_Titulo_Receber->Open();
 }
 
-void TF_Titulo_Receber_Novo::ToggleSwitchFiltrosPropertiesChange(TComponent *) {
-  view_TituloReceber->DataController()->SetGridMode(!ToggleSwitchFiltros->Checked());
+// Grid mode reads the titles a packet at a time, as the grid reaches them; out of it the
+// grid holds every title and filters and sorts them itself.
+void TF_Titulo_Receber_Novo::AplicaModoGrade() {
+  const bool modoGrade = !ToggleSwitchFiltros->Checked();
+  Q_Titulo_Receber->SetPacketRecords(modoGrade ? 100 : 0);
+  view_TituloReceber->DataController()->SetGridMode(modoGrade);
 }
+
+void TF_Titulo_Receber_Novo::ToggleSwitchFiltrosPropertiesChange(TComponent *) { AplicaModoGrade(); }
 
 void TF_Titulo_Receber_Novo::view_TituloReceberDataControllerSortingChanged(TComponent *) {
   if (!view_TituloReceber->DataController()->GridMode()) return;
@@ -454,7 +460,7 @@ void TF_Titulo_Receber_Novo::B_PesquisaClick(TComponent *) {
   Q_Titulo_Receber->ParamByName("aberto")->SetAsString(CheckBox1->Checked() ? "S" : "N");
   Q_Titulo_Receber->ParamByName("liquidado")->SetAsString(CheckBox2->Checked() ? "S" : "N");
   Q_Titulo_Receber->ParamByName("vencido")->SetAsString(CheckBox3->Checked() ? "S" : "N");
-  view_TituloReceber->DataController()->SetGridMode(!ToggleSwitchFiltros->Checked());
+  AplicaModoGrade();
   Q_Titulo_Receber->Open();
 }
 
@@ -506,7 +512,10 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(TDataSet *) {
     if (ordem >= 0) sql = sql.left(ordem);
     sql += "\n/*ORDENACAO*/";
   }
-  if (!OrdenacaoCxGrid.isEmpty()) sql.replace("/*ORDENACAO*/", " ORDER BY " + OrdenacaoCxGrid + "  ");
+  // packets follow one another only in an order that ends in the key
+  QString ordem = OrdenacaoCxGrid;
+  if (q->PacketRecords() > 0) ordem += ordem.isEmpty() ? QStringLiteral("CHAVE") : QStringLiteral(",CHAVE");
+  if (!ordem.isEmpty()) sql.replace("/*ORDENACAO*/", " ORDER BY " + ordem + "  ");
   q->SQL()->SetText(sql);
 
   const QDate agora = DateTimeToQDateTime(RetornaDataHoraServidor()).date();
@@ -576,6 +585,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterOpen(TDataSet *) {
 
 void TF_Titulo_Receber_Novo::MarcaTodos(int v) {
   if (!Q_Titulo_Receber->Active()) return;
+  Q_Titulo_Receber->FetchAll();  // every title found, not only those the grid reached
   TcxGridDataController *dc = view_TituloReceber->DataController();
   for (int r = 0; r < dc->RowCount(); ++r) {
     dc->SetFocusedRowIndex(r);
@@ -588,6 +598,7 @@ void TF_Titulo_Receber_Novo::MarcaTodos(int v) {
 
 void TF_Titulo_Receber_Novo::InverteMarcacao() {
   if (!Q_Titulo_Receber->Active()) return;
+  Q_Titulo_Receber->FetchAll();  // every title found, not only those the grid reached
   TcxGridDataController *dc = view_TituloReceber->DataController();
   for (int r = 0; r < dc->RowCount(); ++r) {
     dc->SetFocusedRowIndex(r);

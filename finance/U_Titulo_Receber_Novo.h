@@ -67,6 +67,8 @@ public:
   // ---- services for the editor and the slip screens
   // 1 stores the single-title report as the title's approval attachment; 0 previews it.
   void GeraRelatorio(int GeraArquivo, const QDate &Data, double Chave);
+  // Previews the slip parameters that differ from their homologation (after a batch that found some).
+  void MostraDivergenciasHomologacao();
   void InsereInconsistencia(const QString &mensagem, double sequencial_titulo_receber);
   bool habilitarDataEmissao(TDataSet *DataSet) const;
   int DiasEmissaoTituloAvulso() const;
@@ -85,6 +87,7 @@ public:
   void ComboBox1Change(TComponent *Sender);
   void Word_SearchExit(TComponent *Sender);
   void ToggleSwitchFiltrosPropertiesChange(TComponent *Sender);
+  void AplicaModoGrade();
   void view_TituloReceberDataControllerSortingChanged(TComponent *Sender);
   void b_SelecionarTodosClick(TComponent *Sender);
   void b_DesmarcarTodosClick(TComponent *Sender);

@@ -140,6 +140,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
       "  (SELECT COUNT(*) FROM KOVRA_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_BORDERO = B.SEQUENCIAL_BORDERO) QUANTIDADE_TITULOS,\n"
       "  B.CODIGO_FACTORING, F.RAZAO_SOCIAL FACTORING, B.TAXA, NVL(B.CUSTO_REGISTRO, 0) CUSTO_REGISTRO,\n"
       "  B.CODIGO_BANCO, BA.NOME BANCO, DECODE(A.NUMERO_AGENCIA, NULL, NULL, 'Agência: ' || A.NUMERO_AGENCIA || ' ' || CC.NOME) CONTA_CORRENTE,\n"
+      "  DECODE(PF.ID_PRODUTO_FINANCEIRO, NULL, NULL, PF.ID_PRODUTO_FINANCEIRO || ' - ' || PF.DESCRICAO) PRODUTO_FINANCEIRO,\n"
       "  NVL(B.VALOR_BRUTO, 0) VALOR_BRUTO, 0 VALOR_TAXA_BANCO, NVL(B.VALOR_JUROS, 0) VALOR_JUROS, NVL(B.VALOR_TARIFA, 0) VALOR_TARIFA,\n"
       "  NVL(B.RECOMPRA, 0) RECOMPRA, NVL(B.OUTRAS_TAXAS, 0) OUTRAS_TAXAS, NVL(B.VALOR_LIQUIDO, 0) VALOR_LIQUIDO,\n"
       "  B.CODIGO_EMPRESA_COLIGADA\n"
@@ -147,13 +148,15 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
       "  LEFT JOIN KOVRA_FIN.BANCO BA ON BA.CODIGO_BANCO = B.CODIGO_BANCO\n"
       "  LEFT JOIN KOVRA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE\n"
       "  LEFT JOIN KOVRA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA\n"
+      "  LEFT JOIN KOVRA_FIN.PRODUTO_FINANCEIRO PF ON PF.ID_PRODUTO_FINANCEIRO = B.ID_PRODUTO_FINANCEIRO\n"
       "WHERE B.SEQUENCIAL_BORDERO = :SEQUENCIAL");
   DS_Bordero = fonte(Q_Bordero);
   DBGrid_Bordero = grade(TabNegociacao, "DBGrid_Bordero", DS_Bordero,
                          {{"SEQUENCIAL_BORDERO", "Borderô", 60}, {"DATA", "Data", 80}, {"DESCRICAO_CARTEIRA", "Carteira", 100},
                           {"QUANTIDADE_TITULOS", "Quantidade Títulos", 80}, {"FACTORING", "Factoring", 120},
                           {"TAXA", "Taxa", 60}, {"CUSTO_REGISTRO", "Custo Registro", 80}, {"BANCO", "Banco", 120},
-                          {"CONTA_CORRENTE", "Conta Corrente", 150}, {"VALOR_BRUTO", "Valor Bruto", 80},
+                          {"CONTA_CORRENTE", "Conta Corrente", 150},
+                          {"PRODUTO_FINANCEIRO", "Produto Financeiro", 150}, {"VALOR_BRUTO", "Valor Bruto", 80},
                           {"VALOR_JUROS", "Juros", 70}, {"VALOR_TARIFA", "Tarifa", 70}, {"VALOR_LIQUIDO", "Valor Líquido", 80}});
   DBGrid_Bordero->SetBounds(4, 34, 860, 250);
   RadioButton_Banco = CreateControl<TRadioButton>(this, TabNegociacao, "RadioButton_Banco");

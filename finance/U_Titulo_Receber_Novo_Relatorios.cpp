@@ -1,11 +1,12 @@
-// The reports of the receivables list: the listing of the titles found and the
-// single-title report of a manual title.
+// The reports of the receivables list: the listing of the titles found, the
+// single-title report of a manual title and the slip homologation divergences.
 #include "U_Titulo_Receber_Novo.h"
 
 #include <SysUtils.h>
 
 #include "U_KOVRA.h"
 #include "U_Preview.h"
+#include "U_Rel_DivergenciaHomologacao.h"
 #include "U_Relatorio_Default.h"
 
 namespace {
@@ -126,3 +127,7 @@ void TF_Titulo_Receber_Novo::GravaTituloReceberManualPDF(TQuery *Relatorio, cons
 }
 
 void TF_Titulo_Receber_Novo::ExportaListagemPDF(const QString &Caminho) { Listagem(this)->ExportToPdf(Caminho); }
+
+void TF_Titulo_Receber_Novo::MostraDivergenciasHomologacao() {
+  CreateScopedForm<TF_Rel_DivergenciaHomologacao>(Application)->Pr_ImprimeDivergenciaHomologacao();
+}

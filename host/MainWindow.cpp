@@ -17,6 +17,7 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
   addEntryPoint(sales, "Nota &Avulsa", "ex_nota_avulsa");
   auto *financeiro = menuBar()->addMenu("&Financeiro");
   addEntryPoint(financeiro, "Títulos a &Receber", "ex_titulo_receber");
+  addEntryPoint(financeiro, "&Bancos", "ex_banco");
   auto *fiscal = menuBar()->addMenu("&Fiscal");
   addEntryPoint(fiscal, "&Notas Fiscais", "Ex_F_NotasFiscais");
   addEntryPoint(fiscal, "Notas de &Entrada", "Ex_F_Nota_Entrada_Novo");

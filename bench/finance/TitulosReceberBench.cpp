@@ -1,5 +1,6 @@
 // The receivables list opened on 5,000 titles of one company (the search, the grid in
-// grid mode) against its rebuilt statement opened alone, in one run (goal: at most 1.5x).
+// grid mode, which reads its first packet) against its rebuilt statement opened alone for
+// the same packet, in one run (goal: at most 1.5x).
 #include <Dialogs.h>
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@ namespace {
 constexpr int kTitulos = 5000;
 QString statement;
 TParams parametros;
+int pacote = 0;
 
 TF_Titulo_Receber_Novo *AbreLista() {
   auto *l = CreateForm<TF_Titulo_Receber_Novo>(Application);
@@ -34,9 +36,11 @@ void BM_Lista(benchmark::State &state) {
   for (auto _ : state) {
     l->B_PesquisaClick(l);
     l->view_TituloReceber->DataController()->RowCount();
-    if (l->Q_Titulo_Receber->RecordCount() < kTitulos) state.SkipWithError("the titles were not listed");
+    TQuery *t = l->Q_Titulo_Receber;
+    if (t->FetchedRecordCount() != t->PacketRecords() || !t->RowsPending()) state.SkipWithError("not a first packet");
   }
   statement = l->Q_Titulo_Receber->SQL()->Text();
+  pacote = l->Q_Titulo_Receber->PacketRecords();
   parametros.Assign(l->Q_Titulo_Receber->Params());
   l->Free();
 }
@@ -46,10 +50,11 @@ void BM_Consulta(benchmark::State &state) {
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText(statement);
   for (int i = 0; i < q.Params().Count(); ++i) q.Params()[i]->SetValue(parametros.ParamByName(q.Params()[i]->Name())->Value());
+  q.SetPacketRecords(pacote);
   for (auto _ : state) {
     q.Close();
     q.Open();
-    if (q.RecordCount() < kTitulos) state.SkipWithError("the statement found too few titles");
+    if (q.FetchedRecordCount() != pacote || !q.RowsPending()) state.SkipWithError("the statement found too few titles");
   }
 }
 

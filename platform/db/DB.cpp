@@ -785,11 +785,101 @@ void TDataSet::SetActive(bool value) {
   else closeDataSet();
 }
 
+namespace {
+
+// The packets of a dataset that fetches as needed, read as one source.
+class ChainedRows : public TRowSource {
+public:
+  void Add(std::unique_ptr<TRowSource> rows) {
+    starts.push_back(RowCount());
+    pages.push_back(std::move(rows));
+  }
+  int RowCount() const override { return pages.empty() ? 0 : starts.back() + pages.back()->RowCount(); }
+  QVariant Value(int row, int column) const override {
+    const auto [page, local] = locate(row);
+    return page->Value(local, column);
+  }
+  bool Float(int row, int column, double &value) const override {
+    const auto [page, local] = locate(row);
+    return page->Float(local, column, value);
+  }
+  bool Text(int row, int column, QString &value) const override {
+    const auto [page, local] = locate(row);
+    return page->Text(local, column, value);
+  }
+  bool DateTime(int row, int column, QDateTime &value) const override {
+    const auto [page, local] = locate(row);
+    return page->DateTime(local, column, value);
+  }
+  bool Utf8(int row, int column, QByteArrayView &value) const override {
+    const auto [page, local] = locate(row);
+    return page->Utf8(local, column, value);
+  }
+
+private:
+  std::pair<const TRowSource *, int> locate(int row) const {
+    const size_t page = size_t(std::upper_bound(starts.begin(), starts.end(), row) - starts.begin()) - 1;
+    return {pages[page].get(), row - starts[page]};
+  }
+  std::vector<std::unique_ptr<TRowSource>> pages;
+  std::vector<int> starts;
+};
+
+}  // namespace
+
+void TDataSet::AppendRowSource(std::unique_ptr<TRowSource> rows) {
+  if (!source) {
+    SetRowSource(std::move(rows));
+    return;
+  }
+  auto *chain = dynamic_cast<ChainedRows *>(source.get());
+  if (!chain) {
+    auto chained = std::make_unique<ChainedRows>();
+    chained->Add(std::move(source));
+    chain = chained.get();
+    source = std::move(chained);
+  }
+  const int first = chain->RowCount();
+  const int n = rows->RowCount();
+  chain->Add(std::move(rows));
+  const bool filtering = filtered && (filterExpr || OnFilterRecord);
+  for (int i = 0; i < n; ++i) {
+    Record r;
+    r.Source = first + i;
+    r.Id = nextId++;
+    records.push_back(std::move(r));
+    const int index = int(records.size()) - 1;
+    if (!filtering || accepts(index)) view.push_back(index);
+  }
+}
+
+bool TDataSet::FetchMore() {
+  if (!rowsPending || !Active()) return false;
+  const size_t before = view.size();
+  rowsPending = InternalFetchMore();
+  if (view.size() == before) return false;
+  if (!view.empty() && eof && cursor < int(view.size()) - 1) eof = false;
+  // a record being edited keeps what its controls hold; they catch up at its post
+  if (state == dsBrowse) DataEvent(deDataSetChange);
+  return true;
+}
+
+void TDataSet::FetchAll() {
+  while (FetchMore()) {
+  }
+}
+
+int TDataSet::RecordCount() const {
+  if (rowsPending) const_cast<TDataSet *>(this)->FetchAll();
+  return int(view.size());
+}
+
 void TDataSet::openDataSet() {
   if (BeforeOpen) BeforeOpen(this);
   records.clear();
   view.clear();
   source.reset();
+  rowsPending = false;
   ++generation;
   try {
     InternalOpen();
@@ -866,6 +956,7 @@ void TDataSet::closeDataSet() {
   records.clear();
   view.clear();
   source.reset();
+  rowsPending = false;
   for (const auto &f : defaultFields) RemoveField(f.get());
   defaultFields.clear();
   for (TField *f : fields.list) f->column = -1;
@@ -1151,6 +1242,7 @@ void TDataSet::First() {
 void TDataSet::Last() {
   checkActive(this);
   CheckBrowseMode();
+  FetchAll();
   if (BeforeScroll) BeforeScroll(this);
   cursor = view.empty() ? 0 : int(view.size()) - 1;
   eof = true;
@@ -1170,6 +1262,8 @@ int TDataSet::MoveBy(int distance) {
     return 0;
   }
   int target = cursor + distance;
+  while (target >= int(view.size()) && FetchMore()) {
+  }
   if (target < 0) {
     target = 0;
     bof = true;
@@ -1185,6 +1279,8 @@ int TDataSet::MoveBy(int distance) {
 void TDataSet::SetRecNo(int value) {
   checkActive(this);
   CheckBrowseMode();
+  while (value > int(view.size()) && FetchMore()) {
+  }
   if (value < 1 || value > int(view.size()) || value - 1 == cursor) return;
   bof = eof = false;
   moveTo(value - 1, true);
@@ -1247,6 +1343,7 @@ static QVariantList keyValueList(const QVariant &values, int count) {
 bool TDataSet::Locate(const QString &keyFields, const QVariant &keyValues, TLocateOptions options) {
   checkActive(this);
   CheckBrowseMode();
+  FetchAll();
   std::vector<TField *> keys;
   for (const QString &k : keyFields.split(';', Qt::SkipEmptyParts)) keys.push_back(FieldByName(k.trimmed()));
   const QVariantList values = keyValueList(keyValues, int(keys.size()));
@@ -1264,6 +1361,7 @@ bool TDataSet::Locate(const QString &keyFields, const QVariant &keyValues, TLoca
 
 QVariant TDataSet::Lookup(const QString &keyFields, const QVariant &keyValues, const QString &resultFields) {
   checkActive(this);
+  FetchAll();
   std::vector<TField *> keys;
   for (const QString &k : keyFields.split(';', Qt::SkipEmptyParts)) keys.push_back(FieldByName(k.trimmed()));
   const QVariantList values = keyValueList(keyValues, int(keys.size()));

@@ -502,7 +502,15 @@ public:
   bool Eof() const { return eof; }
   bool Bof() const { return bof; }
   bool IsEmpty() const { return view.empty(); }
-  int RecordCount() const { return int(view.size()); }
+  // Every record: a dataset that fetches its rows as needed fetches the rest first.
+  int RecordCount() const;
+  // ---- rows fetched as needed (a query with PacketRecords): the records fetched so far,
+  // whether the server has more, and the next packet (false when none came). Moving past
+  // the last record fetched, Last, RecNo, Locate, Lookup and RecordCount fetch what they need.
+  int FetchedRecordCount() const { return int(view.size()); }
+  bool RowsPending() const { return rowsPending; }
+  bool FetchMore();
+  void FetchAll();
   int RecNo() const { return view.empty() ? 0 : cursor + 1; }
   void SetRecNo(int value);
 
@@ -606,6 +614,11 @@ protected:
   void CheckCanModify() const;
 
   void SetRowSource(std::unique_ptr<TRowSource> source);
+  // The next rows of a dataset that fetches as needed, after those it holds.
+  void AppendRowSource(std::unique_ptr<TRowSource> rows);
+  void SetRowsPending(bool value) { rowsPending = value; }
+  // Adds the next packet with AppendRowSource; whether the server has more after it.
+  virtual bool InternalFetchMore() { return false; }
   // Appends a record with its own values (one per data field, in FieldDefs order).
   void AppendRecordValues(QVariantList values);
   // Sorts the records by the fields "A;B" (a field name followed by ":D" sorts descending).
@@ -665,6 +678,7 @@ private:
   std::vector<int> view;  // visible record indexes, in order
   int cursor = 0;
   bool bof = true, eof = true;
+  bool rowsPending = false;
   quint64 nextId = 1, generation = 0;
 
   QVariantList editBuffer;

@@ -1088,7 +1088,14 @@ void TQuery::InternalOpen() {
   attachDatabase();
   TDatabase *db = Database();
   paramsFromMaster();
-  TDatabase::Result r = db->Run(sql.Text(), params);
+  if (packetRecords > 0) {
+    packetSql = sql.Text();
+    packetParams.Assign(params);
+    packetOffset = 0;
+  }
+  TDatabase::Result r = db->Run(packetRecords > 0 ? packetSql + QStringLiteral("\nOFFSET 0 ROWS FETCH NEXT %1 ROWS ONLY").arg(packetRecords)
+                                                  : sql.Text(),
+                                params);
   lastWasBlock = r.IsBlock;
   rowsAffected = r.RowsAffected;
   if (!r.Rows || PQresultStatus(r.Rows.get()) != PGRES_TUPLES_OK) DatabaseError("Error creating cursor handle");
@@ -1108,7 +1115,26 @@ void TQuery::InternalOpen() {
     FieldDefs().Add(name, type, type == ftString && mod > 4 ? mod - 4 : 0);
     types.push_back(type);
   }
+  const int n = PQntuples(res);
   SetRowSource(std::make_unique<PgRows>(r.Rows, std::move(types)));
+  if (packetRecords > 0) {
+    packetOffset = n;
+    SetRowsPending(n == packetRecords);
+  }
+}
+
+bool TQuery::InternalFetchMore() {
+  TDatabase *db = Database();
+  TDatabase::Result r = db->Run(packetSql + QStringLiteral("\nOFFSET %1 ROWS FETCH NEXT %2 ROWS ONLY").arg(packetOffset).arg(packetRecords),
+                                packetParams);
+  if (!r.Rows || PQresultStatus(r.Rows.get()) != PGRES_TUPLES_OK) DatabaseError("Error creating cursor handle");
+  PGresult *res = r.Rows.get();
+  std::vector<TFieldType> types;
+  for (int c = 0; c < PQnfields(res); ++c) types.push_back(db->ColumnType(PQftype(res, c)));
+  const int n = PQntuples(res);
+  AppendRowSource(std::make_unique<PgRows>(r.Rows, std::move(types)));
+  packetOffset += n;
+  return n == packetRecords;
 }
 
 void TQuery::ExecSQL() {

@@ -263,8 +263,16 @@ public:
   void ApplyUpdates() override;
   bool CanModify() const override;
 
+  // Rows fetched as needed: with a packet size above 0 the statement (which should end in
+  // its ORDER BY, so that packets follow one another) is read that many rows at a time,
+  // the next packet when the dataset needs it; the statement text, its parameters'
+  // values and its transaction are those of the opening. 0 (the default) reads every row.
+  int PacketRecords() const { return packetRecords; }
+  void SetPacketRecords(int value) { packetRecords = value; }
+
 protected:
   void InternalOpen() override;
+  bool InternalFetchMore() override;
 
 private:
   class MasterLink : public TDataLink {
@@ -295,6 +303,11 @@ private:
   int rowsAffected = 0;
   bool lastWasBlock = false;
   MasterLink masterLink{this};
+  int packetRecords = 0;
+  // The opening a packet continues: its text and parameters, the rows read so far.
+  QString packetSql;
+  TParams packetParams;
+  int packetOffset = 0;
 };
 
 using TFDQuery = TQuery;

@@ -12,6 +12,8 @@
 void TFieldDataLink::SetFieldName(const QString &value) {
   fieldName = value;
   UpdateField();
+  // whether the control takes keys depends on its field too (a record already in edit)
+  if (OnEditingChange) OnEditingChange();
 }
 
 void TFieldDataLink::UpdateField() {

@@ -286,6 +286,19 @@ class TDBGrid::Model : public QAbstractTableModel {
 public:
   explicit Model(TDBGrid *grid) : grid(grid) {}
   int rowCount(const QModelIndex &parent) const override { return parent.isValid() ? 0 : grid->LineCount(); }
+  // Grid mode: the dataset's next packet when the view reaches its last row, after the
+  // view's own handling (the packet rebuilds the lines).
+  bool canFetchMore(const QModelIndex &parent) const override {
+    TDataSet *dataSet = grid->DataSet();
+    return !parent.isValid() && grid->DataController()->GridMode() && dataSet && dataSet->Active() &&
+           dataSet->RowsPending();
+  }
+  void fetchMore(const QModelIndex &) override {
+    grid->Dispatch([g = grid] {
+      if (TDataSet *dataSet = g->DataSet(); dataSet && dataSet->Active() && dataSet->State() == dsBrowse)
+        dataSet->FetchMore();
+    });
+  }
   int columnCount(const QModelIndex &parent) const override {
     return parent.isValid() ? 0 : int(grid->VisibleColumns().size());
   }
@@ -815,7 +828,7 @@ int TDBGrid::RowOfRecNo(int recNo) const {
 QVariant TDBGrid::RowValue(int row, TColumn *column) const {
   TDataSet *dataSet = DataSet();
   TField *field = column->Field();
-  if (!field || row < 0 || row >= RowCount() || RowRecNo(row) > dataSet->RecordCount()) return {};
+  if (!field || row < 0 || row >= RowCount() || RowRecNo(row) > dataSet->FetchedRecordCount()) return {};
   QVariant value;
   dataSet->ReadRecord(RowRecNo(row), [&] { value = field->Value(); });
   return value;
@@ -824,7 +837,7 @@ QVariant TDBGrid::RowValue(int row, TColumn *column) const {
 QString TDBGrid::RowText(int row, TColumn *column) const {
   TDataSet *dataSet = DataSet();
   TField *field = column->Field();
-  if (!field || row < 0 || row >= RowCount() || RowRecNo(row) > dataSet->RecordCount()) return {};
+  if (!field || row < 0 || row >= RowCount() || RowRecNo(row) > dataSet->FetchedRecordCount()) return {};
   TcxCustomEditProperties *properties = column->PropertiesOf(RowRecNo(row));
   QString text;
   dataSet->ReadRecord(RowRecNo(row), [&] { text = properties->DisplayText(field); });
@@ -1051,8 +1064,17 @@ void TDBGrid::Rebuild() {
   rowGroup.clear();
   QString refused;
   TDataSet *dataSet = DataSet();
+  // out of grid mode the grid sorts and filters every row itself
+  if (dataSet && dataSet->Active() && dataSet->RowsPending() && !dataController.GridMode()) {
+    link->quiet = true;
+    struct Desliga {
+      bool &quiet;
+      ~Desliga() { quiet = false; }
+    } desliga{link->quiet};
+    dataSet->FetchAll();
+  }
   if (dataSet && dataSet->Active()) {
-    for (int recNo = 1; recNo <= dataSet->RecordCount(); ++recNo) rows.push_back(recNo);
+    for (int recNo = 1; recNo <= dataSet->FetchedRecordCount(); ++recNo) rows.push_back(recNo);
     if (filterColumn && filterColumn->Field()) {
       TField *field = filterColumn->Field();
       std::vector<int> kept;
@@ -1116,7 +1138,7 @@ void TDBGrid::Rebuild() {
       }
     }
   }
-  rowOfRecNo.assign(dataSet && dataSet->Active() ? size_t(dataSet->RecordCount()) + 1 : 1, -1);
+  rowOfRecNo.assign(dataSet && dataSet->Active() ? size_t(dataSet->FetchedRecordCount()) + 1 : 1, -1);
   for (size_t i = 0; i < rows.size(); ++i) rowOfRecNo[size_t(rows[i])] = int(i);
   Relayout();
   if (!refused.isEmpty()) throw Exception(refused);
@@ -1428,7 +1450,7 @@ void TDBGrid::PaintCell(QPainter *painter, const QRect &rect, int line, int colu
     painter->restore();
     return;
   }
-  if (l.Kind != lkData || RowRecNo(l.Index) > dataSet->RecordCount()) return;
+  if (l.Kind != lkData || RowRecNo(l.Index) > dataSet->FetchedRecordCount()) return;
   TColumn *col = shown[size_t(column)];
   const bool current = RowRecNo(l.Index) == dataSet->RecNo();
   const bool highlighted = isSelected || (current && (options & dgRowSelect));

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include "Controls.h"
 #include "Dialogs.h"
 
@@ -203,6 +204,18 @@ T *CreateForm(TComponent *owner) {
   T *form = new T(owner);
   form->AfterConstruction();
   return form;
+}
+
+// A form made for one use (a dialog shown once): freed, OnDestroy included, when its
+// holder goes out of scope, also on an exception.
+struct TFreeComponent {
+  void operator()(TComponent *component) const { component->Free(); }
+};
+template <class T>
+using TScopedForm = std::unique_ptr<T, TFreeComponent>;
+template <class T>
+TScopedForm<T> CreateScopedForm(TComponent *owner) {
+  return TScopedForm<T>(CreateForm<T>(owner));
 }
 
 class TScreen {

@@ -2,7 +2,11 @@
 // homologation, compared once it is homologated, divergences kept per account and species.
 #include "MemData.h"
 #include "ModuleFixture.h"
+#include "U_Preview.h"
+#include "U_Titulo_Receber_Novo.h"
 #include "U_ValidacaoHomologacaoBoleto.h"
+
+#include "KitConfig.h"
 
 namespace {
 
@@ -108,4 +112,38 @@ TEST_F(HomologacaoBoleto, RecordedInHomologationComparedOnceHomologated) {
                 " FROM kovra_fin.divergencia_homologacao_boleto WHERE sequencial_conta_corrente = 27001"),
             QString::fromUtf8("ALTERAÇÃO NA QUANTIDADE DE REGISTRO QUE COMPÕEM A CHAVE:57>58"));
   EXPECT_EQ(Sql("SELECT count(*) FROM kovra_fin.divergencia_homologacao_boleto WHERE sequencial_conta_corrente = 99"), "1");
+}
+
+// After a batch whose check found divergences, the receivables list previews them: the
+// demo's Bradesco account 1 with species 22001 and title 36004, homologated, then its wallet changed.
+TEST_F(HomologacaoBoleto, TheReceivablesListPreviewsTheDivergencesTheCheckRecorded) {
+  boleto.Edit();
+  boleto.FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->SetAsString("1");
+  boleto.FieldByName("ID_ESPECIE_COBRANCA")->SetAsString("22001");
+  boleto.FieldByName("SEQUENCIAL_TITULO_RECEBER")->SetAsString("36004");
+  boleto.Post();
+  db.Exec("UPDATE kovra_fin.homologacao_boleto SET homologado = 0, chave_boleto = NULL"
+          " WHERE sequencial_conta_corrente = 1 AND id_especie_cobranca = 22001");
+  dialogs.Answer(IDOK, "ATENÇÃO! Conta Corrente em Homologação!");
+  Verifica();
+  db.Exec("UPDATE kovra_fin.homologacao_boleto SET homologado = 1 WHERE sequencial_conta_corrente = 1"
+          " AND id_especie_cobranca = 22001");
+  boleto.Edit();
+  boleto.FieldByName("CARTEIRA")->SetAsString("112");
+  boleto.Post();
+  Verifica();
+  ASSERT_TRUE(ExisteDivergenciaHomologacaoBoleto());
+
+  QStringList pagina;
+  const QString pdf = QString(KOVRA_BUILD_BIN_DIR) + "/../screens/titulos_receber_divergencias_homologacao.pdf";
+  dialogs.OnModal("F_Preview", [&](TForm &form) {
+    TCustomReport *r = static_cast<TF_Preview &>(form).ppViewer1->Report();
+    pagina = r->PageTexts(0);
+    r->ExportToPdf(pdf);
+    form.SetModalResult(mrCancel);
+  });
+  CreateScopedForm<TF_Titulo_Receber_Novo>(Application)->MostraDivergenciasHomologacao();
+  const QString texto = pagina.join(" | ");
+  for (const char *esperado : {"Divergências Homologação Boleto", "BANCO BRADESCO S.A.", "Carteira", "109", "112"})
+    EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << " em " << texto.toStdString();
 }

@@ -280,6 +280,15 @@ TEST_F(DetalheTest, TheTabsShowTheTitlesHistory) {
   NoEditor(lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe &d) {
     EXPECT_TRUE(d.TabNegociacao->TabVisible());
     EXPECT_TRUE(d.RadioButton_Banco->Checked());
+    EXPECT_EQ(d.Q_Bordero->FieldByName("PRODUTO_FINANCEIRO")->AsString(), "36300 - DESCONTO DE DUPLICATAS");
+  });
+  // a bordero of an associated company is neither a bank's nor a factoring company's
+  UmTitulo(36022);
+  NoEditor(lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe &d) {
+    EXPECT_TRUE(d.TabNegociacao->TabVisible());
+    EXPECT_FALSE(d.RadioButton_Banco->Checked());
+    EXPECT_FALSE(d.RadioButton_Factoring->Checked());
+    EXPECT_TRUE(d.Q_Bordero->FieldByName("PRODUTO_FINANCEIRO")->AsString().isEmpty());
   });
   UmTitulo(36008);
   NoEditor(lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe &d) {

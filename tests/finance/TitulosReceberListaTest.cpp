@@ -116,6 +116,43 @@ TEST_F(ListaTest, TheGridSortsThroughTheStatementInGridMode) {
   EXPECT_TRUE(l.Q_Titulo_Receber->SQL()->Text().contains("ORDER BY VALOR DESC"));
 }
 
+// 250 titles more of company 1 (numbers B1-1 ... B250-1), open and due later.
+TEST_F(ListaTest, GridModeReadsTheTitlesAPacketAtATimeAndTheMarksCoverThemAll) {
+  db.Exec("insert into kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, "
+          "numero_titulo, codigo_cliente, data_emissao, data_vencimento_original, data_vencimento, valor, "
+          "id_especie_cobranca, sequencial_especie_titulo, codigo_empenho, origem, codigo_indice, usuario_criacao) "
+          "select 500000 + g, 1, 1, 'B' || g || '-1', 1001, current_date, current_date + 10, current_date + 10, 100 + g, "
+          "22001, 26001, '3.1.1.01', 'D', 1, 'FATURISTA' from generate_series(1, 250) g");
+  TF_Titulo_Receber_Novo &l = Lista();
+  l.ComboBox2->SetItemIndex(l.ComboBox2->Items()->IndexOf("Iniciado"));
+  l.Word_Search->SetText("B");
+  Clica(l.B_Pesquisa);
+  TQuery *t = l.Q_Titulo_Receber;
+  TcxGridDataController *dc = l.view_TituloReceber->DataController();
+  EXPECT_EQ(t->FetchedRecordCount(), 100);
+  EXPECT_EQ(dc->RowCount(), 100);
+  EXPECT_EQ(t->FieldByName("NUMERO_TITULO")->AsString(), "B1-1");  // the key orders the packets
+  // the grid reaches its last row: the next packet
+  l.view_TituloReceber->View()->scrollToBottom();
+  for (int i = 0; i < 20 && dc->RowCount() == 100; ++i) QApplication::processEvents();
+  EXPECT_EQ(dc->RowCount(), 200);
+  // a sort through the statement starts again from its first packet
+  l.view_TituloReceber->ColumnByFieldName("VALOR")->SetSortOrder(soDescending);
+  QApplication::processEvents();
+  EXPECT_EQ(t->FetchedRecordCount(), 100);
+  EXPECT_EQ(t->FieldByName("NUMERO_TITULO")->AsString(), "B250-1");
+  // the marks cover every title found
+  Clica(l.b_SelecionarTodos);
+  EXPECT_EQ(l.QuantidadeMarcados(), 250);
+  EXPECT_EQ(dc->RowCount(), 250);
+  // out of grid mode the grid holds every title from the start
+  l.ToggleSwitchFiltros->SetChecked(true);
+  Clica(l.B_Pesquisa);
+  EXPECT_EQ(t->FetchedRecordCount(), 250);
+  EXPECT_FALSE(t->RowsPending());
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
 TEST_F(ListaTest, TwoTitlesAreExportedQuotedSoACommaShiftsNothing) {
   TF_Titulo_Receber_Novo &l = Lista();
   db.Exec("update kovra_fin.cliente set razao_social = 'CASA DE CARNES SAO JORGE, FILIAL 2' where codigo_cliente = 1003");

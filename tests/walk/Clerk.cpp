@@ -202,7 +202,8 @@ void Clerk::SaveGrab(QWidget *w, const QString &file) {
       ADD_FAILURE() << file.toStdString() << ": em inglês \"" << text.toStdString() << "\"";
       continue;
     }
-    for (const QString &word : text.split(QRegularExpression("[^\\p{L}]+"), Qt::SkipEmptyParts))
+    // loanwords of the system's own captions, in Brazilian use as they are
+    for (const QString &word : QString(text).remove("Home Page").split(QRegularExpression("[^\\p{L}]+"), Qt::SkipEmptyParts))
       if (EnglishWords.contains(word))
         ADD_FAILURE() << file.toStdString() << ": em inglês \"" << word.toStdString() << "\" em \"" << text.toStdString() << "\"";
   }

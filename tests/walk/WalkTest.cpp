@@ -547,6 +547,42 @@ TEST_F(Dia, ProcuraUmTituloAReceberEAbreNoEditor) {
   });
 }
 
+// Financeiro > Bancos: the clerk corrects Sicoob's payment-file layout and places the
+// amount on its cheque form.
+TEST_F(Dia, CorrigeOBancoEAPosicaoDoValorNoCheque) {
+  Caminha([&](Clerk &c) {
+    const QString lista = "F_Banco", editor = "F_Banco_Detalhe", valor = "F_Detalhe_Banco_Cheque_Valores";
+    c.Step("bancos");
+    c.Menu("ex_banco");
+    c.Window(lista);
+    c.SeeInGrid(lista, "DBGrid1", "Nome", "BANCO SICOOB S.A.");
+    c.Grab();
+    c.Step("bancos-sicoob");
+    c.ClickCell(lista, "DBGrid1", "Código", "756", "Nome", true);
+    c.Window(editor);
+    EXPECT_EQ(c.Text(editor, "DBEdit2"), "BANCO SICOOB S.A.");
+    c.Tab(editor, "PageControl1", "Pagamento Eletrônico");
+    c.Choose(editor, "DBComboBox1", "CNAB 240");
+    c.Grab();
+    c.Step("bancos-sicoob-cheque");
+    c.Tab(editor, "PageControl1", "Cheque");
+    c.Click(editor, "b_valor");
+    c.Window(valor);
+    c.Type(valor, "SpinEdit1", "3");
+    c.Type(valor, "SpinEdit2", "58");
+    c.Grab();
+    c.Click(valor, "B_Sair");
+    c.Gone(valor);
+    c.Click(editor, "B_Grava");
+    c.Gone(editor);
+    c.Close(lista);
+    c.Gone(lista);
+  });
+  EXPECT_EQ(Banco("select leiaute_pagfor || '|' || linha_valor || '|' || coluna_valor from kovra_fin.banco "
+                  "where codigo_banco = 756"),
+            "CNAB 240|3|58");
+}
+
 // Fiscal > Notas Fiscais: the plant's notes of the month in every situation, one exported
 // as XML into a folder of the clerk's choice.
 TEST_F(Dia, NotasFiscaisDaPlantaExportadas) {

@@ -382,3 +382,58 @@ TEST_F(OwnConnection, LostConnectionIsReportedAndNothingClaimsSuccess) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows fetched as needed: a packet at a time, in the statement's order, the next one
+// when the dataset moves past the last fetched, every one for a count, a search or Last;
+// a cached change of a fetched row survives the next packets.
+TEST_F(Queries, APacketAtATimeInTheStatementsOrder) {
+  testDb.Exec("create table public.t (n integer primary key, nome varchar(10))");
+  testDb.Exec("insert into public.t select g, 'n' || g from generate_series(1, 7) g");
+  auto q = Query("select n, nome from public.t where n > :menor order by n desc");
+  q->ParamByName("menor")->SetAsInteger(0);
+  q->SetPacketRecords(3);
+  q->Open();
+  EXPECT_EQ(q->FetchedRecordCount(), 3);
+  EXPECT_TRUE(q->RowsPending());
+  QStringList lidos;
+  for (; !q->Eof(); q->Next()) lidos << q->FieldByName("N")->AsString();
+  EXPECT_EQ(lidos, QStringList({"7", "6", "5", "4", "3", "2", "1"}));
+  EXPECT_FALSE(q->RowsPending());
+  // a packet that ends exactly at the last row: one empty fetch more, nothing added
+  q->Close();
+  q->ParamByName("menor")->SetAsInteger(1);
+  q->Open();
+  EXPECT_EQ(q->FetchedRecordCount(), 3);
+  EXPECT_EQ(q->RecordCount(), 6);
+  q->Close();
+  q->Open();
+  ASSERT_TRUE(q->Locate("N", 2));
+  EXPECT_EQ(q->RecNo(), 6);
+  q->Close();
+  q->Open();
+  q->Last();
+  EXPECT_EQ(q->FieldByName("NOME")->AsString(), "n2");
+  // a row changed in the cache keeps its change while the rest arrives
+  q->Close();
+  q->SetCachedUpdates(true);
+  q->Open();
+  q->Edit();
+  q->FieldByName("NOME")->SetAsString("sete");
+  q->Post();
+  EXPECT_EQ(q->RecordCount(), 6);
+  q->First();
+  EXPECT_EQ(q->FieldByName("NOME")->AsString(), "sete");
+  EXPECT_TRUE(q->UpdatesPending());
+  q->CancelUpdates();
+  q->SetCachedUpdates(false);
+  // without packets every row at once
+  q->Close();
+  q->SetPacketRecords(0);
+  q->Open();
+  EXPECT_EQ(q->FetchedRecordCount(), 6);
+  EXPECT_FALSE(q->RowsPending());
+}
+
+}  // namespace

@@ -81,6 +81,16 @@ TEST_F(DataAwareTest, ReadOnlyFieldsAndControlsTakeNoTyping) {
   EXPECT_EQ(table->State(), dsEdit);
   table->Post();
   EXPECT_DOUBLE_EQ(table->FieldByName("VALOR")->AsFloat(), 7.5);
+  // an edit bound while the record is already being edited (a dialog over a caller's row)
+  table->Edit();
+  auto *numero = CreateControl<TDBEdit>(&form, &form, "edNumero");
+  numero->SetDataSource(source);
+  numero->SetDataField("NUMERO");
+  numero->SetFocus();
+  numero->SelectAll();
+  Type(&form, "44");
+  numero->DoExit();
+  EXPECT_EQ(table->FieldByName("NUMERO")->AsInteger(), 44);
 }
 
 TEST_F(DataAwareTest, GridRowsFollowItsOwnSortAndFilterAndSelectionKeepsBookmarks) {
