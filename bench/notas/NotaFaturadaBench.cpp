@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kRomaneio = 90000;
+constexpr int kRomaneio = 97000;  // clear of the demo's stand-alone notes (90001 on)
 constexpr int kNotas = 30;
 
 void BM_AbreNotasFaturadas(benchmark::State &state) {

@@ -2,13 +2,18 @@
 
 #include "DBTables.h"
 
+bool ConsultaHashCSRT(TQuery &Q, double CodigoEmpresa, const QString &ChaveAcesso) {
+  if (ChaveAcesso.trimmed().isEmpty()) return false;
+  Q.SetDatabaseName("Data_Base");
+  Q.SQL()->SetText("select kovra_nfe.hash_csrt(:empresa, :chave) hash from dual");
+  Q.ParamByName("empresa")->SetAsFloat(CodigoEmpresa);
+  Q.ParamByName("chave")->SetAsString(ChaveAcesso);
+  return true;
+}
+
 QString HashCSRT(double CodigoEmpresa, const QString &ChaveAcesso) {
-  if (ChaveAcesso.trimmed().isEmpty()) return {};
   TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("select kovra_nfe.hash_csrt(:empresa, :chave) hash from dual");
-  q.ParamByName("empresa")->SetAsFloat(CodigoEmpresa);
-  q.ParamByName("chave")->SetAsString(ChaveAcesso);
+  if (!ConsultaHashCSRT(q, CodigoEmpresa, ChaveAcesso)) return {};
   q.Open();
   return q.FieldByName("hash")->AsString();
 }

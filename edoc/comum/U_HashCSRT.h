@@ -7,4 +7,8 @@
 // envia_hash_resp_tecnico is not 1, when it has no CSRT, or when the key is blank.
 #include <QString>
 
+class TQuery;
+
 QString HashCSRT(double CodigoEmpresa, const QString &ChaveAcesso);
+// The statement HashCSRT opens, on Q (false: a blank key, nothing to ask).
+bool ConsultaHashCSRT(TQuery &Q, double CodigoEmpresa, const QString &ChaveAcesso);

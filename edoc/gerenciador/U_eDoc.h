@@ -162,6 +162,12 @@ public:
   // The note's whole TX2 text ("INCLUIR" … "SALVAR") and its key, stored in ARQUIVO_TX2;
   // raises on the checks made while building.
   void montarTX2NFe(TNFe &nfe);
+  // What montarTX2NFe reads for these notes, read ahead in a few round trips (by stages of
+  // what each statement's parameters need); it then takes its rows from there.
+  void lerTextosNFe(TDatabase::ReadAhead &leitura, const QList<double> &ids);
+  // The parameters of the note's header and items statements, from its own row.
+  void parametrosTagsNFe(double idNota, TQuery &nota);
+  void parametrosItensNFe(double idNota, TQuery &nota);
   // The row writer of every TX2 text: one "alias=value" line per column of the current
   // row but the last; a null column writes nothing.
   void adicionarTagsTX2(QStringList &lista, TQuery *query);
@@ -273,11 +279,15 @@ public:
   void incluirExportacaoItem(QStringList &lista, double idItem);
   void incluirOrigemCombustivelItem(QStringList &lista, double idItem);
   void incluirPagamentoIntermediador(QStringList &lista, double idNota);
+  void parametrosPagamentoNFe(TQuery *q, const QString &campoNota, double idNota, const QString &enviou, TQuery &nota);
+  // The payment groups' statements of these notes, read ahead (enviou: the header's intermediary, "1" or "0").
+  void lerPagamentosNFe(TDatabase::ReadAhead &leitura, const QList<double> &ids, const QStringList &enviou);
   QString identificacaoPerfilCategoria(double idNota);
   // The first letter of the environment label, "P" when it is empty.
   QString letraAmbiente() const;
   // When the technical note is in force for the company, model and environment (invalid: never).
   QDateTime dataVigenciaNotaTecnica(const QString &nota, double versao, double empresa, const QString &modelo);
+  void consultaVigenciaNotaTecnica(TQuery &q, const QString &nota, double versao, double empresa, const QString &modelo);
   TQuery *Q_TagsNFe = nullptr, *Q_existeCST900 = nullptr, *Q_ExisteCST51 = nullptr, *Q_ExisteCSTMonofasica = nullptr,
          *Q_TagsNFeFatura = nullptr, *Q_TagsNFeDuplicatas = nullptr, *Q_TagsNFeExportacao = nullptr, *Q_ObsCont = nullptr,
          *Q_TagsNFeAutorizaXML = nullptr, *Q_TagsNFeItem = nullptr, *Q_TagsNFeItemDI = nullptr,

@@ -8,6 +8,8 @@
 #include "U_eDoc.h"
 
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -346,10 +348,43 @@ const char *const SQLTagsNFeItemCredPresumido =
     " and nvl(kovra_pdv.datavigencianotatecnica('2019.001', nf.codigo_empresa, nvl(nf.modelo, '55'), 1.62,"
     " trim(:AMBIENTE)), sysdate + 1) <= sysdate";
 
-void Abre(TQuery *q, const QString &parametro, double id) {
+void Parametro(TQuery *q, const QString &parametro, double id) {
   q->Close();
   q->ParamByName(parametro)->SetAsFloat(id);
+}
+
+void Abre(TQuery *q, const QString &parametro, double id) {
+  Parametro(q, parametro, id);
   q->Open();
+}
+
+// The note's own row its text starts from.
+void ConsultaNotaTX2(TQuery &nota, double idNota) {
+  nota.SetDatabaseName("Data_Base");
+  nota.SQL()->SetText(
+      "select nf.chave_acesso, nf.codigo_empresa, to_char(nf.numero) numero, nvl(nf.id_entidade_dest, 0) id_entidade_dest,"
+      " nvl(nf.sequencial_transportadora, 0) sequencial_transportadora, nvl(m.codigo, '55') modelo,"
+      " nvl(pv.nao_enviar_transp_op_intermun, 0) nao_envia_transp, e.tipo_pessoa"
+      " from kovra_nfe.nota_fiscal nf join kovra_fis.empresa e on e.codigo_empresa = nf.codigo_empresa"
+      " left join kovra_fis.modelo_documento_efd m on m.id_modelo_documento_efd = nf.id_modelo_documento_efd"
+      " left join kovra_ven.parametros pv on pv.codigo_empresa = nf.codigo_empresa"
+      " where nf.id_nota_fiscal = :id");
+  nota.ParamByName("id")->SetAsFloat(idNota);
+}
+
+// E-mail lines: the recipient's billing addresses, the carrier's in blind copy.
+const char *const SQLEmailDestinatario =
+    "select email from kovra_ven.entidade_email where tipo_mail = 'FA' and id_entidade = :chave"
+    " order by id_entidade_email";
+const char *const SQLEmailTransportadora =
+    "select m.email from kovra_ven.entidade_email m, kovra_ven.transportadora t"
+    " where m.id_entidade = t.id_entidade and m.tipo_mail = 'FA' and t.sequencial_transportadora = :chave"
+    " order by m.id_entidade_email";
+
+void ConsultaEnderecos(TQuery &q, const char *sql, double chave) {
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(sql);
+  q.ParamByName("chave")->SetAsFloat(chave);
 }
 
 }  // namespace
@@ -359,8 +394,8 @@ QString TF_eDoc::letraAmbiente() const {
   return rotulo.isEmpty() ? QString("P") : rotulo.left(1).toUpper();
 }
 
-QDateTime TF_eDoc::dataVigenciaNotaTecnica(const QString &nota, double versao, double empresa, const QString &modelo) {
-  TQuery q;
+void TF_eDoc::consultaVigenciaNotaTecnica(TQuery &q, const QString &nota, double versao, double empresa,
+                                          const QString &modelo) {
   q.SetDatabaseName("Data_Base");
   q.SQL()->SetText(
       "SELECT kovra_pdv.datavigencianotatecnica(:CODTECNICO, :EMPRESA, :MODELO_DOCUMENTO, :VERSAO, :AMBIENTE)"
@@ -370,6 +405,11 @@ QDateTime TF_eDoc::dataVigenciaNotaTecnica(const QString &nota, double versao, d
   q.ParamByName("MODELO_DOCUMENTO")->SetAsString(modelo);
   q.ParamByName("VERSAO")->SetAsFloat(versao);
   q.ParamByName("AMBIENTE")->SetAsString(letraAmbiente());
+}
+
+QDateTime TF_eDoc::dataVigenciaNotaTecnica(const QString &nota, double versao, double empresa, const QString &modelo) {
+  TQuery q;
+  consultaVigenciaNotaTecnica(q, nota, versao, empresa, modelo);
   q.Open();
   return q.Fields(0)->IsNull() ? QDateTime() : q.Fields(0)->AsDateTime();
 }
@@ -455,28 +495,7 @@ void TF_eDoc::gerarTagsAutorizacaoXML(QStringList &lista, double idNota) {
   Q_TagsNFeAutorizaXML->Close();
 }
 
-void TF_eDoc::montarTX2NFe(TNFe &nfe) {
-  criarConsultasTX2NFe();
-  const double idNota = nfe.id_nota;
-  nfe.NFe.clear();
-  QStringList &tx2 = nfe.NFe;
-  tx2 << "INCLUIR";
-
-  TQuery nota;
-  nota.SetDatabaseName("Data_Base");
-  nota.SQL()->SetText(
-      "select nf.chave_acesso, nf.codigo_empresa, to_char(nf.numero) numero, nvl(nf.id_entidade_dest, 0) id_entidade_dest,"
-      " nvl(nf.sequencial_transportadora, 0) sequencial_transportadora, nvl(m.codigo, '55') modelo,"
-      " nvl(pv.nao_enviar_transp_op_intermun, 0) nao_envia_transp, e.tipo_pessoa"
-      " from kovra_nfe.nota_fiscal nf join kovra_fis.empresa e on e.codigo_empresa = nf.codigo_empresa"
-      " left join kovra_fis.modelo_documento_efd m on m.id_modelo_documento_efd = nf.id_modelo_documento_efd"
-      " left join kovra_ven.parametros pv on pv.codigo_empresa = nf.codigo_empresa"
-      " where nf.id_nota_fiscal = :id");
-  nota.ParamByName("id")->SetAsFloat(idNota);
-  nota.Open();
-  if (nota.IsEmpty()) throw Exception("Atenção! A Chave de acesso não foi gerada corretamente!");
-  const double empresa = nota.FieldByName("codigo_empresa")->AsFloat();
-  const QString ambiente = letraAmbiente();
+void TF_eDoc::parametrosTagsNFe(double idNota, TQuery &nota) {
   const auto existe = [&](TQuery *q) {
     Abre(q, "id_nota", idNota);
     const int resultado = q->Fields(0)->IsNull() ? 0 : 1;
@@ -486,16 +505,111 @@ void TF_eDoc::montarTX2NFe(TNFe &nfe) {
   QString impressora;
   if (FPreferencia.carregada && CheckUtilizaImpressaoEdoc->Checked() && ComboBoxImpressoras->ItemIndex() > 0)
     impressora = FPreferencia.impressora;
-
   Q_TagsNFe->Close();
   Q_TagsNFe->ParamByName("id_nota")->SetAsFloat(idNota);
   Q_TagsNFe->ParamByName("existeCST900")->SetAsInteger(existe(Q_existeCST900));
   Q_TagsNFe->ParamByName("existeCSTMonofasica")->SetAsInteger(existe(Q_ExisteCSTMonofasica));
   Q_TagsNFe->ParamByName("impressora_edoc")->SetAsString(impressora);
   Q_TagsNFe->ParamByName("NAO_ENVIA_TRANSP")->SetAsInteger(nota.FieldByName("nao_envia_transp")->AsInteger());
-  Q_TagsNFe->ParamByName("AMBIENTE")->SetAsString(ambiente);
+  Q_TagsNFe->ParamByName("AMBIENTE")->SetAsString(letraAmbiente());
   // The hash is made with the note's own key (the technical responsible's rule).
-  Q_TagsNFe->ParamByName("hashCSRT")->SetAsString(HashCSRT(empresa, nota.FieldByName("chave_acesso")->AsString()));
+  Q_TagsNFe->ParamByName("hashCSRT")->SetAsString(
+      HashCSRT(nota.FieldByName("codigo_empresa")->AsFloat(), nota.FieldByName("chave_acesso")->AsString()));
+}
+
+void TF_eDoc::parametrosItensNFe(double idNota, TQuery &nota) {
+  Q_TagsNFeItem->Close();
+  Q_TagsNFeItem->ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
+  Q_TagsNFeItem->ParamByName("MODELO_DOC")->SetAsString(nota.FieldByName("modelo")->AsString());
+  Q_TagsNFeItem->ParamByName("AMBIENTE")->SetAsString(letraAmbiente());
+  Q_TagsNFeItem->ParamByName("EMPRESA")->SetAsFloat(nota.FieldByName("codigo_empresa")->AsFloat());
+}
+
+void TF_eDoc::lerTextosNFe(TDatabase::ReadAhead &leitura, const QList<double> &ids) {
+  criarConsultasTX2NFe();
+  // By the note alone.
+  std::vector<std::unique_ptr<TQuery>> notas;
+  for (const double id : ids) {
+    notas.push_back(std::make_unique<TQuery>());
+    ConsultaNotaTX2(*notas.back(), id);
+    leitura.Add(notas.back().get());
+    for (TQuery *q : {Q_existeCST900, Q_ExisteCSTMonofasica, Q_TagsNFeFatura, Q_TagsNFeDuplicatas, Q_TagsNFeExportacao,
+                      Q_ObsCont, Q_TagsNFeAutorizaXML}) {
+      Parametro(q, "id_nota", id);
+      leitura.Add(q);
+    }
+    for (TQuery *ref : Q_TagsNFeRef) {
+      Parametro(ref, "id_nota", id);
+      leitura.Add(ref);
+    }
+  }
+  leitura.Send();
+  // By the note's row: the hash of its key, its items, its addresses.
+  for (qsizetype i = 0; i < ids.size(); ++i) {
+    TQuery &nota = *notas[size_t(i)];
+    nota.Open();
+    if (nota.IsEmpty()) continue;
+    TQuery consulta;
+    if (ConsultaHashCSRT(consulta, nota.FieldByName("codigo_empresa")->AsFloat(), nota.FieldByName("chave_acesso")->AsString()))
+      leitura.Add(&consulta);
+    parametrosItensNFe(ids[i], nota);
+    leitura.Add(Q_TagsNFeItem);
+    ConsultaEnderecos(consulta, SQLEmailDestinatario, nota.FieldByName("id_entidade_dest")->AsFloat());
+    leitura.Add(&consulta);
+    ConsultaEnderecos(consulta, SQLEmailTransportadora, nota.FieldByName("sequencial_transportadora")->AsFloat());
+    leitura.Add(&consulta);
+  }
+  leitura.Send();
+  // By what those read: the header with its hash and tax situations, each item's groups.
+  for (qsizetype i = 0; i < ids.size(); ++i) {
+    TQuery &nota = *notas[size_t(i)];
+    if (nota.IsEmpty()) continue;
+    parametrosTagsNFe(ids[i], nota);
+    leitura.Add(Q_TagsNFe);
+    parametrosItensNFe(ids[i], nota);
+    Q_TagsNFeItem->Open();
+    for (Q_TagsNFeItem->First(); !Q_TagsNFeItem->Eof(); Q_TagsNFeItem->Next()) {
+      const double idItem = Q_TagsNFeItem->FieldByName("id_item_nota")->AsFloat();
+      for (TQuery *q : {Q_TagsNFeItemDI, Q_TagsNFeItemDIAdicoes, Q_TagsNFeItemExportacao, Q_buscaDrawBack,
+                        Q_DetExportIndireta, Q_TagsNFeItemIndicadorOrigemCombustivel}) {
+        Parametro(q, "id_item_nota", idItem);
+        leitura.Add(q);
+      }
+      Parametro(Q_TagsNFeItemCredPresumido, "id_item_nota", idItem);
+      Q_TagsNFeItemCredPresumido->ParamByName("AMBIENTE")->SetAsString(letraAmbiente());
+      leitura.Add(Q_TagsNFeItemCredPresumido);
+    }
+    Q_TagsNFeItem->Close();
+  }
+  leitura.Send();
+  // The payment groups take whether the header sent the intermediary line.
+  QStringList enviou;
+  for (qsizetype i = 0; i < ids.size(); ++i) {
+    QString e = "0";
+    if (!notas[size_t(i)]->IsEmpty()) {
+      parametrosTagsNFe(ids[i], *notas[size_t(i)]);
+      Q_TagsNFe->Open();
+      if (Q_TagsNFe->FieldByName("indIntermed_B25c")->AsString().trimmed() == "1") e = "1";
+      Q_TagsNFe->Close();
+    }
+    enviou << e;
+  }
+  lerPagamentosNFe(leitura, ids, enviou);
+}
+
+void TF_eDoc::montarTX2NFe(TNFe &nfe) {
+  criarConsultasTX2NFe();
+  const double idNota = nfe.id_nota;
+  nfe.NFe.clear();
+  QStringList &tx2 = nfe.NFe;
+  tx2 << "INCLUIR";
+
+  TQuery nota;
+  ConsultaNotaTX2(nota, idNota);
+  nota.Open();
+  if (nota.IsEmpty()) throw Exception("Atenção! A Chave de acesso não foi gerada corretamente!");
+  const QString ambiente = letraAmbiente();
+  parametrosTagsNFe(idNota, nota);
   Q_TagsNFe->Open();
   nfe.chave_acesso = Q_TagsNFe->FieldByName("ID_A03")->AsString().mid(3, 44).trimmed();
   if (Q_TagsNFe->IsEmpty() || nfe.chave_acesso.isEmpty())
@@ -538,11 +652,7 @@ void TF_eDoc::montarTX2NFe(TNFe &nfe) {
   Q_TagsNFe->Close();
 
   // Items.
-  Q_TagsNFeItem->Close();
-  Q_TagsNFeItem->ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
-  Q_TagsNFeItem->ParamByName("MODELO_DOC")->SetAsString(nota.FieldByName("modelo")->AsString());
-  Q_TagsNFeItem->ParamByName("AMBIENTE")->SetAsString(ambiente);
-  Q_TagsNFeItem->ParamByName("EMPRESA")->SetAsFloat(empresa);
+  parametrosItensNFe(idNota, nota);
   Q_TagsNFeItem->Open();
   for (Q_TagsNFeItem->First(); !Q_TagsNFeItem->Eof(); Q_TagsNFeItem->Next()) {
     const double idItem = Q_TagsNFeItem->FieldByName("id_item_nota")->AsFloat();
@@ -581,27 +691,18 @@ void TF_eDoc::montarTX2NFe(TNFe &nfe) {
 
   incluirPagamentoIntermediador(tx2, idNota);
 
-  // E-mail lines: the recipient's billing addresses, the carrier's in blind copy.
-  const auto enderecos = [](const QString &sql, double chave) {
+  const auto enderecos = [](const char *sql, double chave) {
     TQuery q;
-    q.SetDatabaseName("Data_Base");
-    q.SQL()->SetText(sql);
-    q.ParamByName("chave")->SetAsFloat(chave);
+    ConsultaEnderecos(q, sql, chave);
     q.Open();
     QStringList lista;
     for (q.First(); !q.Eof(); q.Next())
       if (!q.FieldByName("email")->AsString().trimmed().isEmpty()) lista << q.FieldByName("email")->AsString().trimmed();
     return lista;
   };
-  const QStringList destinatario =
-      enderecos("select email from kovra_ven.entidade_email where tipo_mail = 'FA' and id_entidade = :chave"
-                " order by id_entidade_email",
-                nota.FieldByName("id_entidade_dest")->AsFloat());
+  const QStringList destinatario = enderecos(SQLEmailDestinatario, nota.FieldByName("id_entidade_dest")->AsFloat());
   const QStringList transporte =
-      enderecos("select m.email from kovra_ven.entidade_email m, kovra_ven.transportadora t"
-                " where m.id_entidade = t.id_entidade and m.tipo_mail = 'FA' and t.sequencial_transportadora = :chave"
-                " order by m.id_entidade_email",
-                nota.FieldByName("sequencial_transportadora")->AsFloat());
+      enderecos(SQLEmailTransportadora, nota.FieldByName("sequencial_transportadora")->AsFloat());
   if (!destinatario.isEmpty() && !transporte.isEmpty())
     tx2 << "EmailDestinatario=" + destinatario.join(",") << "EmailCCo=" + transporte.join(",");
   else if (!destinatario.isEmpty() || !transporte.isEmpty())

@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 
+#include <vector>
+
 namespace {
 
 QString Mensagem(const std::exception &e) { return QString::fromUtf8(e.what()); }
@@ -149,13 +151,20 @@ void TF_eDoc::enviarLoteNFe(TQuery *selecao, TRetornoManager &resultado) {
   QList<Nota> emProcessamento;
   QList<double> ids;
   for (selecao->First(); !selecao->Eof(); selecao->Next()) ids << selecao->FieldByName("id_nota_fiscal")->AsFloat();
+  struct Texto {
+    TNFe nfe;
+    QString numero, serie;
+  };
+  std::vector<Texto> textos;
   try {
+    // Every note in processing first, each committing on its own; then their texts, read
+    // in a few round trips for the whole batch.
     for (const double id : ids) {
       selecao->Locate("id_nota_fiscal", id);
-      TNFe nfe;
-      nfe.id_nota = int(id);
+      Texto texto;
+      texto.nfe.id_nota = int(id);
       const bool aplica = selecao->FieldByName("forma_emissao")->AsInteger() == 1;
-      if (aplica) aplicarFormaEmissaoNota(nfe);
+      if (aplica) aplicarFormaEmissaoNota(texto.nfe);
       setarSituacaoNFeProcessamento(id);
       emProcessamento << Nota{id, aplica};
       validarRegraTransportadora(id);
@@ -164,14 +173,20 @@ void TF_eDoc::enviarLoteNFe(TQuery *selecao, TRetornoManager &resultado) {
       nota.SQL()->SetText("select numero, serie, chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = :id");
       nota.ParamByName("id")->SetAsFloat(id);
       nota.Open();
-      const QString numero = nota.FieldByName("numero")->AsString(), serie = nota.FieldByName("serie")->AsString();
-      EscreveNota(grade, numero, "numero", id, serie, nota.FieldByName("chave_acesso")->AsString());
-      EscreveNota(selecao, numero, "numero_documento", id, serie, nota.FieldByName("chave_acesso")->AsString());
-      montarTX2NFe(nfe);
+      texto.numero = nota.FieldByName("numero")->AsString();
+      texto.serie = nota.FieldByName("serie")->AsString();
+      EscreveNota(grade, texto.numero, "numero", id, texto.serie, nota.FieldByName("chave_acesso")->AsString());
+      EscreveNota(selecao, texto.numero, "numero_documento", id, texto.serie, nota.FieldByName("chave_acesso")->AsString());
+      textos.push_back(std::move(texto));
+    }
+    TDatabase::ReadAhead leitura(TDatabase::FindDatabase("Data_Base"));
+    lerTextosNFe(leitura, ids);
+    for (Texto &texto : textos) {
+      montarTX2NFe(texto.nfe);
       // The reply lines are matched by the key the text carries.
-      EscreveNota(selecao, numero, "numero_documento", id, serie, nfe.chave_acesso);
-      lote << nfe.NFe;
-      exibirLog("NFe " + numero + " adicionado ao lote.", clBlack);
+      EscreveNota(selecao, texto.numero, "numero_documento", texto.nfe.id_nota, texto.serie, texto.nfe.chave_acesso);
+      lote << texto.nfe.NFe;
+      exibirLog("NFe " + texto.numero + " adicionado ao lote.", clBlack);
     }
   } catch (...) {
     // Nothing was posted: the notes this batch put in processing go back to typing (also after

@@ -5,6 +5,12 @@
 #include "U_KOVRA.h"
 #include "U_eDoc.h"
 
+#include <QSet>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Card brands as the layout codes them; any other name is 99.
@@ -127,6 +133,24 @@ void Abre(TQuery *q, const QString &parametro, double id) {
   q->Open();
 }
 
+// The note's company, model, kind and intermediary the payment groups take.
+void ConsultaPagamentoNota(TQuery &nota, double idNota) {
+  nota.SetDatabaseName("Data_Base");
+  nota.SQL()->SetText("select nf.codigo_empresa, nvl(m.codigo, '55') modelo, nvl(nf.tipo_documento, 1) tipo_documento,"
+                      " c.cnpj_intermediador from kovra_nfe.nota_fiscal nf"
+                      " left join kovra_fis.modelo_documento_efd m on m.id_modelo_documento_efd = nf.id_modelo_documento_efd"
+                      " left join kovra_ven.categoria_pedido c on c.sequencial_categoria_pedido = nf.categoria"
+                      " where nf.id_nota_fiscal = :id_nota");
+  nota.ParamByName("id_nota")->SetAsFloat(idNota);
+}
+
+void ConsultaPerfilCategoria(TQuery &q, double idNota) {
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("select c.identificacao_perfil from kovra_nfe.nota_fiscal nf, kovra_ven.categoria_pedido c"
+                   " where c.sequencial_categoria_pedido = nf.categoria and nf.id_nota_fiscal = :id_nota");
+  q.ParamByName("id_nota")->SetAsFloat(idNota);
+}
+
 }  // namespace
 
 void TF_eDoc::criarConsultasGruposNFe() {
@@ -181,12 +205,53 @@ void TF_eDoc::incluirOrigemCombustivelItem(QStringList &lista, double idItem) {
 
 QString TF_eDoc::identificacaoPerfilCategoria(double idNota) {
   TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("select c.identificacao_perfil from kovra_nfe.nota_fiscal nf, kovra_ven.categoria_pedido c"
-                   " where c.sequencial_categoria_pedido = nf.categoria and nf.id_nota_fiscal = :id_nota");
-  q.ParamByName("id_nota")->SetAsFloat(idNota);
+  ConsultaPerfilCategoria(q, idNota);
   q.Open();
   return q.IsEmpty() ? QString() : q.Fields(0)->AsString();
+}
+
+// The intermediary group takes only the note and whether the header sent it.
+void TF_eDoc::parametrosPagamentoNFe(TQuery *q, const QString &campoNota, double idNota, const QString &enviou,
+                                     TQuery &nota) {
+  q->Close();
+  q->ParamByName(campoNota)->SetAsFloat(idNota);
+  q->ParamByName("ENVIOU_B25C")->SetAsString(enviou);
+  if (q == Q_Parte_YB) return;
+  q->ParamByName("CNPJ_INTERMED")->SetAsString(nota.FieldByName("cnpj_intermediador")->AsString());
+  q->ParamByName("EMPRESA")->SetAsFloat(nota.FieldByName("codigo_empresa")->AsFloat());
+  q->ParamByName("MODELO_DOC")->SetAsString(nota.FieldByName("modelo")->AsString());
+  q->ParamByName("AMBIENTE")->SetAsString(letraAmbiente());
+}
+
+void TF_eDoc::lerPagamentosNFe(TDatabase::ReadAhead &leitura, const QList<double> &ids, const QStringList &enviou) {
+  criarConsultasTX2NFe();
+  std::vector<std::unique_ptr<TQuery>> notas;
+  for (const double id : ids) {
+    notas.push_back(std::make_unique<TQuery>());
+    ConsultaPagamentoNota(*notas.back(), id);
+    leitura.Add(notas.back().get());
+    TQuery perfil;
+    ConsultaPerfilCategoria(perfil, id);
+    leitura.Add(&perfil);
+  }
+  leitura.Send();
+  for (qsizetype i = 0; i < ids.size(); ++i) {
+    TQuery &nota = *notas[size_t(i)];
+    nota.Open();
+    TQuery vigencia;
+    consultaVigenciaNotaTecnica(vigencia, "2020.006", 1, nota.FieldByName("codigo_empresa")->AsFloat(),
+                                nota.FieldByName("modelo")->AsString());
+    leitura.Add(&vigencia);
+    // The header's intermediary line may yet be dropped (its technical note not in force).
+    const std::pair<TQuery *, const char *> grupos[] = {
+        {Q_TagsNFePagamentoCartao, "id_nota_fiscal"}, {Q_ParteNFe, "ID_NOTA_FISCAL"}, {Q_Parte_YB, "id_nota_fiscal"}};
+    for (const QString &e : QSet<QString>{enviou.value(i), "0"})
+      for (const auto &[q, campo] : grupos) {
+        parametrosPagamentoNFe(q, campo, ids[i], e, nota);
+        leitura.Add(q);
+      }
+  }
+  leitura.Send();
 }
 
 void TF_eDoc::incluirPagamentoIntermediador(QStringList &lista, double idNota) {
@@ -198,37 +263,21 @@ void TF_eDoc::incluirPagamentoIntermediador(QStringList &lista, double idNota) {
   QString enviou = linhaIntermed >= 0 && lista[linhaIntermed].section('=', 1).trimmed() == "1" ? "1" : "0";
 
   TQuery nota;
-  nota.SetDatabaseName("Data_Base");
-  nota.SQL()->SetText("select nf.codigo_empresa, nvl(m.codigo, '55') modelo, nvl(nf.tipo_documento, 1) tipo_documento,"
-                      " c.cnpj_intermediador from kovra_nfe.nota_fiscal nf"
-                      " left join kovra_fis.modelo_documento_efd m on m.id_modelo_documento_efd = nf.id_modelo_documento_efd"
-                      " left join kovra_ven.categoria_pedido c on c.sequencial_categoria_pedido = nf.categoria"
-                      " where nf.id_nota_fiscal = :id_nota");
-  nota.ParamByName("id_nota")->SetAsFloat(idNota);
+  ConsultaPagamentoNota(nota, idNota);
   nota.Open();
   const double empresa = nota.FieldByName("codigo_empresa")->AsFloat();
   const QString modelo = nota.FieldByName("modelo")->AsString();
-  const QString cnpjIntermed = nota.FieldByName("cnpj_intermediador")->AsString();
   const QString perfil = identificacaoPerfilCategoria(idNota);
   const bool saida = nota.FieldByName("tipo_documento")->AsInteger() == 1;
-  const QString ambiente = letraAmbiente();
   QDateTime vigencia = dataVigenciaNotaTecnica("2020.006", 1, empresa, modelo);
   const QDateTime agora = DateTimeToQDateTime(RetornaDataHoraServidor());
 
   const auto abre = [&](TQuery *q, const QString &campoNota) {
-    q->Close();
-    q->ParamByName(campoNota)->SetAsFloat(idNota);
-    q->ParamByName("ENVIOU_B25C")->SetAsString(enviou);
-    q->ParamByName("CNPJ_INTERMED")->SetAsString(cnpjIntermed);
-    q->ParamByName("EMPRESA")->SetAsFloat(empresa);
-    q->ParamByName("MODELO_DOC")->SetAsString(modelo);
-    q->ParamByName("AMBIENTE")->SetAsString(ambiente);
+    parametrosPagamentoNFe(q, campoNota, idNota, enviou, nota);
     q->Open();
   };
   const auto abreYB = [&] {
-    Q_Parte_YB->Close();
-    Q_Parte_YB->ParamByName("ENVIOU_B25C")->SetAsString(enviou);
-    Q_Parte_YB->ParamByName("id_nota_fiscal")->SetAsFloat(idNota);
+    parametrosPagamentoNFe(Q_Parte_YB, "id_nota_fiscal", idNota, enviou, nota);
     Q_Parte_YB->Open();
   };
   // Codes 16 to 19 (bank deposit, PIX, transfer, loyalty) are valid only from the

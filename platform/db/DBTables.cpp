@@ -727,24 +727,140 @@ std::shared_ptr<PGresult> TDatabase::execOnce(const QByteArray &sql, int n, cons
   return result;
 }
 
-TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parameters) {
-  CheckConnected();
-  const oracle::Translation *t;
+namespace {
+
+const oracle::Translation &translated(const QString &oracleSql) {
   try {
-    t = &oracle::Translate(oracleSql);
+    return oracle::Translate(oracleSql);
   } catch (const std::exception &e) {
     throw EDatabaseError(QString::fromUtf8(e.what()));
   }
+}
+
+QList<QVariant> valuesOf(const oracle::Translation &t, const TParams &parameters, std::vector<bool> &blobs) {
   QList<QVariant> values;
-  std::vector<bool> blobs;
-  values.reserve(t->Params.size());
-  for (const QString &name : t->Params) {
+  values.reserve(t.Params.size());
+  for (const QString &name : t.Params) {
     const TParam *p = parameters.FindParam(name);
     if (!p || (!p->Bound() && p->DataType() == ftUnknown))
       DatabaseError(QString("No value for parameter '%1'").arg(name));
     values.append(p->Value());
     blobs.push_back(isBlobParam(*p));
   }
+  return values;
+}
+
+// The values of a statement that is not a block, as the server takes them.
+void bindValues(Binds &b, const oracle::Translation &t, const QList<QVariant> &values, const std::vector<bool> &blobs,
+                Oid dateType) {
+  for (int i = 0; i < values.size(); ++i) b.add(values[i], blobs[size_t(i)], true, t.Referenced.value(i, true));
+  // Dates go as Oracle's DATE, so that arithmetic on them gives days, not intervals.
+  for (Oid &type : b.types)
+    if (type == 1114) type = dateType;
+}
+
+// A statement's text with its values and their types: equal keys read equal rows.
+QByteArray readKey(const QByteArray &sql, const Binds &b) {
+  QByteArray key = sql;
+  for (size_t i = 0; i < b.data.size(); ++i) {
+    key.append('\0').append(QByteArray::number(b.types[i])).append(b.nulls[i] ? 'n' : b.formats[i] ? 'b' : 't');
+    key.append(QByteArray::number(b.data[i].size())).append(':').append(b.data[i]);
+  }
+  return key;
+}
+
+}  // namespace
+
+struct TDatabase::ReadAhead::Read {
+  QByteArray sql, key;
+  Binds binds;
+};
+
+TDatabase::ReadAhead::ReadAhead(TDatabase *db) : db(db) { ++db->readAheads; }
+
+TDatabase::ReadAhead::~ReadAhead() {
+  if (!isLive(db)) return;
+  if (--db->readAheads == 0) db->readAhead.clear();
+}
+
+void TDatabase::ReadAhead::Add(TQuery *query) {
+  const oracle::Translation &t = translated(query->SQL()->Text());
+  if (t.IsBlock || !t.ReturnsRows) return;
+  db->CheckConnected();
+  std::vector<bool> blobs;
+  const QList<QVariant> values = valuesOf(t, query->Params(), blobs);
+  auto read = std::make_unique<Read>();
+  read->sql = t.Sql.toUtf8();
+  bindValues(read->binds, t, values, blobs, db->DateTypeOid());
+  read->key = readKey(read->sql, read->binds);
+  if (db->readAhead.contains(read->key) || pendingKeys.contains(read->key)) return;
+  pendingKeys.insert(read->key);
+  pending.push_back(std::move(read));
+}
+
+void TDatabase::ReadAhead::Send() {
+  std::vector<std::unique_ptr<Read>> reads;
+  reads.swap(pending);
+  pendingKeys.clear();
+  if (reads.empty() || !isLive(db) || db->InTransaction()) return;
+  db->CheckConnected();
+  PGconn *conn = db->conn;
+  // Names first: making room among the kept statements talks to the server.
+  std::vector<QByteArray> names;
+  std::vector<size_t> prepares;  // the reads whose text is prepared here
+  for (size_t i = 0; i < reads.size(); ++i) {
+    const Read &r = *reads[i];
+    bool isNew = false;
+    names.push_back(db->preparedName(r.sql, int(r.binds.types.size()), r.binds.types.data(), Reuse::Always, isNew));
+    if (isNew) prepares.push_back(i);
+  }
+  if (!PQenterPipelineMode(conn)) db->connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+  // Each command is followed by its own sync, so that one that fails leaves the others alone.
+  for (const size_t i : prepares) {
+    const Read &r = *reads[i];
+    PQsendPrepare(conn, names[i].constData(), r.sql.constData(), int(r.binds.types.size()), r.binds.types.data());
+    PQpipelineSync(conn);
+  }
+  for (size_t i = 0; i < reads.size(); ++i) {
+    Read &r = *reads[i];
+    PQsendQueryPrepared(conn, names[i].constData(), int(r.binds.data.size()), r.binds.pointers(), r.binds.lengths.data(),
+                        r.binds.formats.data(), 0);
+    PQpipelineSync(conn);
+  }
+  // One result per command, then its sync.
+  const auto next = [&]() -> std::shared_ptr<PGresult> {
+    std::shared_ptr<PGresult> first;
+    for (;;) {
+      PGresult *r = PQgetResult(conn);
+      if (!r) {
+        if (PQstatus(conn) != CONNECTION_OK) {
+          PQexitPipelineMode(conn);
+          db->connectionLost(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
+        }
+        continue;
+      }
+      if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+        PQclear(r);
+        return first;
+      }
+      if (!first) first.reset(r, PQclear);
+      else PQclear(r);
+    }
+  };
+  for (const size_t i : prepares)
+    if (PQresultStatus(next().get()) != PGRES_COMMAND_OK) db->forgetPrepared(names[i]);
+  for (const auto &r : reads) {
+    const std::shared_ptr<PGresult> result = next();
+    if (result && PQresultStatus(result.get()) == PGRES_TUPLES_OK) db->readAhead.insert(r->key, result);
+  }
+  PQexitPipelineMode(conn);
+}
+
+TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parameters) {
+  CheckConnected();
+  const oracle::Translation *t = &translated(oracleSql);
+  std::vector<bool> blobs;
+  const QList<QVariant> values = valuesOf(*t, parameters, blobs);
   Result result;
   result.IsBlock = t->IsBlock;
   if (t->IsBlock) {
@@ -761,13 +877,17 @@ TDatabase::Result TDatabase::Run(const QString &oracleSql, const TParams &parame
     return result;
   }
   Binds b;
-  for (int i = 0; i < values.size(); ++i) b.add(values[i], blobs[size_t(i)], true, t->Referenced.value(i, true));
-  // Dates go as Oracle's DATE, so that arithmetic on them gives days, not intervals.
-  for (Oid &type : b.types)
-    if (type == 1114) type = DateTypeOid();
+  bindValues(b, *t, values, blobs, DateTypeOid());
+  const QByteArray sql = t->Sql.toUtf8();
+  if (!readAhead.isEmpty() && t->ReturnsRows)
+    if (const auto it = readAhead.constFind(readKey(sql, b)); it != readAhead.cend()) {
+      result.Rows = *it;
+      result.RowsAffected = QByteArray(PQcmdTuples(result.Rows.get())).toInt();
+      return result;
+    }
   const char *const *pointers = b.pointers();
-  result.Rows = exec(t->Sql.toUtf8(), int(values.size()), b.types.data(), pointers, b.lengths.data(),
-                     b.formats.data(), t->ReturnsRows ? Reuse::Repeated : Reuse::Always);
+  result.Rows = exec(sql, int(values.size()), b.types.data(), pointers, b.lengths.data(), b.formats.data(),
+                     t->ReturnsRows ? Reuse::Repeated : Reuse::Always);
   check(result.Rows, oracleSql);
   result.RowsAffected = QByteArray(PQcmdTuples(result.Rows.get())).toInt();
   return result;

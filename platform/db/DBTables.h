@@ -131,6 +131,28 @@ public:
     bool ownTransaction = false, done = false;
     bool savedPlain;
   };
+  // Statements a flow is about to open, sent to the server together: one round trip for all
+  // added since the last Send, outside a transaction (inside one nothing is read ahead). While
+  // the read-ahead lives, a dataset of this database that opens one of them with the same
+  // parameter values takes the rows read, as often as it opens it. Only statements that read
+  // belong here, and the caller vouches that what it writes meanwhile leaves their rows as they
+  // were. A statement that failed when read ahead is run again when opened, and fails there.
+  class ReadAhead {
+  public:
+    explicit ReadAhead(TDatabase *db);
+    ~ReadAhead();
+    ReadAhead(const ReadAhead &) = delete;
+    ReadAhead &operator=(const ReadAhead &) = delete;
+    // The query's text with its parameters' values as they are now (a block is left out).
+    void Add(TQuery *query);
+    void Send();
+
+  private:
+    struct Read;
+    TDatabase *db;
+    std::vector<std::unique_ptr<Read>> pending;
+    QSet<QByteArray> pendingKeys;
+  };
   // Field type of a result column (resolving domains through the catalogue).
   TFieldType ColumnType(Oid typeOid);
   // The type date parameters are bound as: orafce's oracle.date (timestamp without it).
@@ -173,6 +195,8 @@ private:
   QSet<QByteArray> seenOnce;             // texts with rows run once, not prepared yet
   QList<QByteArray> unused;              // let go here, still to be let go on the server
   quint64 uses = 0;
+  QHash<QByteArray, std::shared_ptr<PGresult>> readAhead;  // statement text and values -> rows
+  int readAheads = 0;                                       // read-aheads alive
 };
 
 using TFDConnection = TDatabase;

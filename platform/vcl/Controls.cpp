@@ -94,7 +94,7 @@ QChar AcceleratorChar(const QString &caption) {
 TControlStrings::TControlStrings(std::function<QStringList()> read, std::function<void(const QStringList &)> write)
     : read(std::move(read)), write(std::move(write)) {}
 
-int TControlStrings::Count() const { return int(read().size()); }
+int TControlStrings::Count() const { return count ? count() : int(read().size()); }
 
 QString TControlStrings::Strings(int index) const {
   const QStringList items = read();

@@ -80,9 +80,12 @@ public:
   // A control that adds lines in its own way (a rich edit keeps the format of
   // the lines already there).
   void SetAppender(std::function<void(const QString &)> value) { append = std::move(value); }
+  // A control that counts its lines without splitting its whole text (a long log).
+  void SetCounter(std::function<int()> value) { count = std::move(value); }
 
 private:
   std::function<void(const QString &)> append;
+  std::function<int()> count;
   std::function<QStringList()> read;
   std::function<void(const QStringList &)> write;
   std::vector<QVariant> objects;

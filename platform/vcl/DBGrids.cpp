@@ -1267,7 +1267,9 @@ void TDBGrid::SyncCurrent() {
   view->scrollTo(index);
   syncing = false;
   view->viewport()->update();
-  model->headerDataChanged(Qt::Vertical, 0, std::max(0, LineCount() - 1));
+  // The indicator is read when the header paints; its sections keep their size, and telling
+  // the view that every header changed would measure them all again at each move.
+  view->verticalHeader()->viewport()->update();
 }
 
 void TDBGrid::ApplySelection() {

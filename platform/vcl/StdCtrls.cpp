@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -220,6 +221,21 @@ TCustomMemo::TCustomMemo(TComponent *AOwner)
     : TCustomEdit(AOwner, new QTextEdit),
       lines([this] { return TextEdit()->toPlainText().isEmpty() ? QStringList() : TextEdit()->toPlainText().split('\n'); },
             [this](const QStringList &list) { SetText(list.join(QStringLiteral("\r\n"))); }) {
+  // The lines of the plain text are its characters that read as line breaks, plus one.
+  lines.SetCounter([this] {
+    const QString raw = TextEdit()->document()->toRawText();
+    if (raw.isEmpty()) return 0;
+    int count = 1;
+    for (const QChar c : raw)
+      switch (c.unicode()) {
+      case u'\n': case QChar::ParagraphSeparator: case QChar::LineSeparator:
+      case 0xfdd0: case 0xfdd1:  // the beginning and the end of a frame
+        ++count;
+        break;
+      default: break;
+      }
+    return count;
+  });
   TextEdit()->setAcceptRichText(false);
   TextEdit()->setTabChangesFocus(true);
   SetBounds(0, 0, 185, 89);

@@ -460,6 +460,25 @@ TEST_F(NFeCiclo, BatchRefusedStaysInProcessingAndResolveSettlesIt) {
   Grava("lote-autorizado");
 }
 
+// The batch reads the texts of all its notes at once: each stored text is the one the note
+// gives alone.
+TEST_F(NFeCiclo, BatchTextsAreEachNotesOwnText) {
+  TRetornoManager r;
+  tela->enviarLoteNFe(MarcaTodas(tela), r);
+  EXPECT_EQ(Pedidos("envia"), 1);
+  QStringList textos;
+  for (const int id : {20, 21}) {
+    const QString lote = Nota(id, "arquivo_tx2");
+    EXPECT_TRUE(lote.startsWith("INCLUIR")) << id;
+    EXPECT_FALSE(textos.contains(lote)) << id;
+    textos << lote;
+    TNFe nfe;
+    nfe.id_nota = id;
+    tela->montarTX2NFe(nfe);
+    EXPECT_EQ(lote, nfe.NFe.join("\r\n")) << id;
+  }
+}
+
 TEST_F(NFeCiclo, BatchInContingencyRejectionAndEpecResend) {
   const auto situacoes = [&] {
     return Committed("select string_agg(situacao || forma_emissao, ',' order by id_nota_fiscal) from kovra_nfe.nota_fiscal"

@@ -236,6 +236,48 @@ TEST_F(Queries, RepeatedStatementsFollowTheirTables) {
   PQclear(r);
 }
 
+// What is read ahead answers the opens of the same text and values while the read-ahead
+// lives (the table changed by someone else meanwhile shows it); any other open asks the server.
+TEST_F(Queries, ReadAheadAnswersTheSameStatementWithTheSameValues) {
+  testDb.Exec("create table public.t (id numeric, nome varchar(10))");
+  testDb.Exec("insert into public.t values (1, 'um'), (2, 'dois'), (0, 'zero')");
+  auto q = Query("select nome, 10 / id dez from public.t where id = :id order by nome");
+  const auto nomes = [&](const QVariant &id) {
+    q->Close();
+    q->ParamByName("id")->SetValue(id);
+    q->Open();
+    QStringList lidos;
+    for (q->First(); !q->Eof(); q->Next()) lidos << q->FieldByName("nome")->AsString();
+    return lidos.join(",");
+  };
+  {
+    TDatabase::ReadAhead leitura(db.get());
+    for (int id : {0, 1, 2}) {
+      q->ParamByName("id")->SetAsInteger(id);
+      leitura.Add(q.get());
+    }
+    leitura.Send();
+    testDb.Exec("insert into public.t values (1, 'outro'), (3, 'tres')");
+    EXPECT_EQ(nomes(1), "um");
+    EXPECT_EQ(nomes(1), "um");  // as often as it is opened
+    EXPECT_EQ(nomes(2), "dois");
+    EXPECT_EQ(nomes(3), "tres");  // not read ahead
+    EXPECT_EQ(nomes(1.0), "um");  // the same value bound the same way
+    // The read that failed took none of the others with it; opened, it runs and fails again.
+    EXPECT_THROW(nomes(0), EDatabaseError);
+  }
+  EXPECT_EQ(nomes(1), "outro,um");
+  // Within a transaction nothing is read ahead.
+  db->StartTransaction();
+  TDatabase::ReadAhead leitura(db.get());
+  q->ParamByName("id")->SetAsInteger(2);
+  leitura.Add(q.get());
+  leitura.Send();
+  testDb.Exec("insert into public.t values (2, 'mais')");
+  EXPECT_EQ(nomes(2), "dois,mais");
+  db->Commit();
+}
+
 class OwnConnection : public DbFixture {
 protected:
   void SetUp() override {

@@ -14,6 +14,7 @@
 #include <cxClasses.h>
 #include <siLang.h>
 
+#include <QTextEdit>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
@@ -260,6 +261,25 @@ TEST(RichEditTest, LogLinesKeepTheirColourAndStyle) {
   EXPECT_EQ(log->LineStyle(1), fsBold);
   log->Lines()->Clear();
   EXPECT_EQ(log->Lines()->Count(), 0);
+}
+
+// A memo counts the lines its text reads as, without reading them: breaks of every kind,
+// rich text's line breaks, an empty text and empty lines.
+TEST(MemoTest, LineCountIsTheCountOfTheLinesRead) {
+  TForm form(nullptr);
+  auto *memo = CreateControl<TMemo>(&form, &form, "Memo");
+  auto *rich = CreateControl<TRichEdit>(&form, &form, "Rich");
+  for (const QString &texto : {QString(), QString("um"), QString("um\r\ndois\rtres\n"), QString("\n\n"),
+                               QString("a\r\n\r\nb")}) {
+    memo->SetText(texto);
+    EXPECT_EQ(memo->Lines()->Count(), memo->Lines()->ToList().size()) << texto.toStdString();
+  }
+  static_cast<QTextEdit *>(rich->Widget())->setHtml("<p>um<br>dois</p><table><tr><td>a</td><td>b</td></tr></table><p>fim</p>");
+  EXPECT_EQ(rich->Lines()->Count(), rich->Lines()->ToList().size());
+  rich->Lines()->Clear();
+  for (const char *linha : {"", "Enviando lote...", "", "Processando\rretorno"}) rich->Lines()->Add(linha);
+  EXPECT_EQ(rich->Lines()->Count(), rich->Lines()->ToList().size());
+  EXPECT_EQ(rich->Lines()->Count(), 4);
 }
 
 TEST(MaskEditTest, TextKeepsOrDropsTheLiteralsAsTheMaskSays) {
