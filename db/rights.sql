@@ -141,3 +141,9 @@ REVOKE INSERT, UPDATE, DELETE, TRUNCATE
   ON kovra_fin.especie_movimento, kovra_fin.historico_bancario, kovra_fin.produto_financeiro
   FROM kovra_user;
 GRANT SELECT ON oracle.all_tab_columns TO kovra_user;
+-- The employees' rights, the sales parameters, the cancellation reasons and the allocations
+-- for sale are read by the order screens and kept by their own administration.
+REVOKE INSERT, UPDATE, DELETE, TRUNCATE
+  ON kovra_rh.funcionario, kovra_ven.parametros, kovra_ven.motivo_cancelamento, kovra_ven.disponibilidade_venda,
+     kovra_ven.disponibilidade_produto, kovra_ven.disponibilidade_regiao, kovra_ven.disponibilidade_equipe_venda
+  FROM kovra_user;

@@ -15,6 +15,7 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
   auto *sales = menuBar()->addMenu("&Vendas");
   addEntryPoint(sales, "&Faturamento", "executa_faturamento");
   addEntryPoint(sales, "Nota &Avulsa", "ex_nota_avulsa");
+  addEntryPoint(sales, "&Pedidos de Venda", "ex_digitacao_pedido");
   auto *financeiro = menuBar()->addMenu("&Financeiro");
   addEntryPoint(financeiro, "Títulos a &Receber", "ex_titulo_receber");
   addEntryPoint(financeiro, "&Bancos", "ex_banco");

@@ -782,21 +782,9 @@ bool TF_Faturamento::verificarClienteInadimplente(double Empresa, double Cliente
     return true;
   }
   const QString nome = RetornaCampo("KOVRA_FIN.CLIENTE", "RAZAO_SOCIAL", "CODIGO_CLIENTE", {}, Cliente).toString();
-  const QString texto = "O cliente \"" + QString::number(qint64(Cliente)) + " - " + nome +
-                        "\" possui título vencido desde " +
-                        debito->FieldByName("VENCIMENTO")->AsDateTime().date().toString("dd/MM/yyyy") +
-                        ". Confirma a inclusão deste pedido no Romaneio?";
-  if (Application->MessageBox(texto, ".:Aviso:.", MB_ICONQUESTION | MB_YESNO) != IDYES) return false;
-  auto login = std::make_unique<TF_Login_Confirmacao>(this);
-  login->ShowModal();
-  if (!login->conectou) return false;
-  if (!login->permiteClienteDevRomaneio()) {
-    Application->MessageBox("O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem "
-                            "de Romaneio!",
-                            ".:Aviso:.", MB_ICONSTOP | MB_OK);
+  if (!ConfirmaClienteInadimplente(this, Cliente, nome, debito->FieldByName("VENCIMENTO")->AsDateTime().date(),
+                                   usuarioInclusaoRomaneio))
     return false;
-  }
-  usuarioInclusaoRomaneio = login->current_user;
   dataInclusaoRomaneio = RetornaDataHoraServidor();
   return true;
 }

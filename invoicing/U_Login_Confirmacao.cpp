@@ -2,6 +2,10 @@
 
 #include "U_KOVRA.h"
 
+#include <Dialogs.h>
+
+#include <QDate>
+
 TF_Login_Confirmacao *F_Login_Confirmacao = nullptr;
 
 TF_Login_Confirmacao::TF_Login_Confirmacao(TComponent *AOwner)
@@ -41,4 +45,36 @@ bool TF_Login_Confirmacao::permiteClienteDevRomaneio() {
   q.ParamByName("USUARIO")->SetAsString(current_user);
   q.Open();
   return !q.IsEmpty() && q.FieldByName("PERMITE_CLIENTE_DEV_ROMANEIO")->AsInteger() == 1;
+}
+
+bool ConfirmaClienteInadimplente(TComponent *Dono, double Cliente, const QString &Nome, const QDate &Vencimento,
+                                 QString &Usuario) {
+  const QString texto = "O cliente \"" + QString::number(qint64(Cliente)) + " - " + Nome +
+                        "\" possui título vencido desde " + Vencimento.toString("dd/MM/yyyy") +
+                        ". Confirma a inclusão deste pedido no Romaneio?";
+  if (Application->MessageBox(texto, ".:Aviso:.", MB_ICONQUESTION | MB_YESNO) != IDYES) return false;
+  F_Login_Confirmacao = new TF_Login_Confirmacao(Dono);
+  struct TLibera {
+    ~TLibera() {
+      delete F_Login_Confirmacao;
+      F_Login_Confirmacao = nullptr;
+    }
+  } libera;
+  // a failure while the login shows ends the operation quietly
+  try {
+    F_Login_Confirmacao->ShowModal();
+  } catch (const EAbort &) {
+    throw;
+  } catch (const std::exception &) {
+    Abort();
+  }
+  if (!F_Login_Confirmacao->conectou) return false;
+  if (!F_Login_Confirmacao->permiteClienteDevRomaneio()) {
+    Application->MessageBox("O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem "
+                            "de Romaneio!",
+                            ".:Aviso:.", MB_ICONSTOP | MB_OK);
+    return false;
+  }
+  Usuario = F_Login_Confirmacao->current_user;
+  return true;
 }

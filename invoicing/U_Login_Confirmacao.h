@@ -16,3 +16,9 @@ class TF_Login_Confirmacao : public TF_LoginSupervisor {
   void Confirmou(bool Conectou) override;
 };
 extern TF_Login_Confirmacao *F_Login_Confirmacao;
+
+// An order of a customer in default joins a load list: the clerk is asked (customer, name,
+// the oldest due date) and, on Yes, a supervisor confirms with a login of his own; true,
+// with the confirming user in Usuario, when he may include such customers.
+bool ConfirmaClienteInadimplente(TComponent *Dono, double Cliente, const QString &Nome, const QDate &Vencimento,
+                                 QString &Usuario);

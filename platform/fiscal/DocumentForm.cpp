@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <cstring>
 #include <sstream>
 
 using namespace docform;
@@ -46,17 +47,35 @@ QString Isolado(const pugi::xml_node &n) {
   return QString::fromStdString(out.str());
 }
 
-// The keys whose cancellation the text carries as a registered event.
+const char *NomeLocal(const pugi::xml_node &n) {
+  const char *nome = n.name();
+  const char *doisPontos = std::strrchr(nome, ':');
+  return doisPontos ? doisPontos + 1 : nome;
+}
+
+// The keys whose cancellation the text carries as a registered event, wherever in the
+// document the event's answer lies. A walk of the tree: a print run's lot holds a
+// thousand notes, and a path expression over all their nodes cost more than drawing them.
 QSet<QString> Cancelamentos(const pugi::xml_node &raiz, const char *chaveTag) {
   QSet<QString> chaves;
-  const pugi::xpath_node_set eventos = raiz.select_nodes(
-      "//*[local-name()='retEvento' or local-name()='retEventoCTe' or local-name()='retEventoMDFe']"
-      "/*[local-name()='infEvento']");
-  for (const pugi::xpath_node &x : eventos) {
-    const pugi::xml_node inf = x.node();
-    const QString cStat = Texto(inf, "cStat");
-    if (Texto(inf, "tpEvento") == "110111" && (cStat == "135" || cStat == "136" || cStat == "155"))
-      chaves.insert(Texto(inf, chaveTag));
+  const pugi::xml_node topo = raiz.root();
+  for (pugi::xml_node n = topo.first_child(); n;) {
+    const char *nome = NomeLocal(n);
+    if (n.type() == pugi::node_element &&
+        (!std::strcmp(nome, "retEvento") || !std::strcmp(nome, "retEventoCTe") || !std::strcmp(nome, "retEventoMDFe"))) {
+      for (pugi::xml_node inf = n.first_child(); inf; inf = inf.next_sibling()) {
+        if (inf.type() != pugi::node_element || std::strcmp(NomeLocal(inf), "infEvento")) continue;
+        const QString cStat = Texto(inf, "cStat");
+        if (Texto(inf, "tpEvento") == "110111" && (cStat == "135" || cStat == "136" || cStat == "155"))
+          chaves.insert(Texto(inf, chaveTag));
+      }
+    }
+    if (n.first_child()) {
+      n = n.first_child();
+      continue;
+    }
+    while (n && n != topo && !n.next_sibling()) n = n.parent();
+    n = n && n != topo ? n.next_sibling() : pugi::xml_node();
   }
   return chaves;
 }

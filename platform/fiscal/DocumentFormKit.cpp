@@ -28,12 +28,37 @@ QString Agrupa(const QString &inteiros) {
   return out.isEmpty() ? QStringLiteral("0") : out;
 }
 
+// The XML's plain decimal text ("-1234.5") split as RoundDecimal would, when it has no
+// more decimals than asked and no more digits than a double keeps: nothing to round, and
+// reading the text costs far less than converting it (a sheet shows hundreds of numbers).
+bool SemArredondar(const QString &valor, int casas, TDecimalText &d) {
+  const qsizetype inicio = valor.startsWith(u'-') ? 1 : 0;
+  const qsizetype ponto = valor.indexOf(u'.');
+  const qsizetype fim = ponto < 0 ? valor.size() : ponto;
+  const qsizetype decimais = ponto < 0 ? 0 : valor.size() - ponto - 1;
+  if (fim == inicio || decimais > casas || (ponto >= 0 && decimais == 0)) return false;
+  for (qsizetype i = inicio; i < valor.size(); ++i)
+    if (i != ponto && !valor[i].isDigit()) return false;
+  qsizetype zeros = inicio;
+  while (zeros < fim && valor[zeros] == u'0') ++zeros;
+  d.IntDigits = valor.mid(zeros, fim - zeros);
+  d.FracDigits = (ponto < 0 ? QString() : valor.mid(ponto + 1)).leftJustified(casas, u'0');
+  d.Negative = inicio == 1;
+  QString digitos = d.IntDigits + d.FracDigits;
+  while (digitos.startsWith(u'0')) digitos.remove(0, 1);
+  while (digitos.endsWith(u'0')) digitos.chop(1);
+  return digitos.size() <= 15;
+}
+
 // A decimal text of the XML with the decimals asked for, Brazilian separators.
 QString Numero(const QString &valor, int casas) {
-  bool ok = false;
-  const double v = valor.toDouble(&ok);
-  if (!ok) return valor;
-  const TDecimalText d = RoundDecimal(v, casas);
+  TDecimalText d;
+  if (!SemArredondar(valor, casas, d)) {
+    bool ok = false;
+    const double v = valor.toDouble(&ok);
+    if (!ok) return valor;
+    d = RoundDecimal(v, casas);
+  }
   QString out = (d.Negative && !d.IsZero() ? QStringLiteral("-") : QString()) + Agrupa(d.IntDigits);
   if (casas > 0) out += u',' + d.FracDigits;
   return out;

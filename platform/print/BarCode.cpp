@@ -84,20 +84,14 @@ QImage TBarCode::ToImage(int modulePixels, int barHeightPixels, double dotsPerIn
   return image;
 }
 
-void TBarCode::Paint(QPainter &painter, const QRectF &target) const {
-  QRectF area = target;
-  if (!Linear()) {
-    const double side = std::min(target.width(), target.height());
-    area = QRectF(target.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
-  }
-  const double module = area.width() / ModulesWide();
-  const double moduleHigh = Linear() ? area.height() : module;
-  const double left = area.left() + quiet * module;
-  const double top = Linear() ? area.top() : area.top() + quiet * module;
+QRectF TBarCode::SymbolArea(const QRectF &target) const {
+  if (Linear()) return target;
+  const double side = std::min(target.width(), target.height());
+  return QRectF(target.center() - QPointF(side / 2, side / 2), QSizeF(side, side));
+}
 
-  // Runs of dark modules in a row become one rectangle; all of them one path.
-  QPainterPath path;
-  path.setFillRule(Qt::WindingFill);
+std::vector<QRect> TBarCode::DarkRuns() const {
+  std::vector<QRect> runs;
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns;) {
       if (!Dark(r, c)) {
@@ -106,10 +100,22 @@ void TBarCode::Paint(QPainter &painter, const QRectF &target) const {
       }
       int end = c;
       while (end < columns && Dark(r, end)) ++end;
-      path.addRect(QRectF(left + c * module, top + r * moduleHigh, (end - c) * module, moduleHigh));
+      runs.emplace_back(quiet + c, (Linear() ? 0 : quiet) + r, end - c, 1);
       c = end;
     }
   }
+  return runs;
+}
+
+void TBarCode::Paint(QPainter &painter, const QRectF &target) const {
+  const QRectF area = SymbolArea(target);
+  const double module = area.width() / ModulesWide();
+  const double moduleHigh = Linear() ? area.height() : module;
+  // All the runs one path.
+  QPainterPath path;
+  path.setFillRule(Qt::WindingFill);
+  for (const QRect &run : DarkRuns())
+    path.addRect(QRectF(area.left() + run.x() * module, area.top() + run.y() * moduleHigh, run.width() * module, moduleHigh));
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.fillRect(area, Qt::white);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -94,6 +95,14 @@ public:
   // carries the resolution given (dots per inch), so that it keeps its size
   // when placed by physical size.
   QImage ToImage(int modulePixels, int barHeightPixels = 0, double dotsPerInch = 300) const;
+
+  // The part of a target rectangle the symbol with its quiet zones fills: the whole
+  // rectangle for linear codes, the largest centred square for QR.
+  QRectF SymbolArea(const QRectF &target) const;
+  // Runs of dark modules along a row, in modules from the top left of the quiet zone
+  // (one module high; a linear code's single row is row 0 and stretches over the bars'
+  // height). What Paint and the PDF writer fill.
+  std::vector<QRect> DarkRuns() const;
 
   // Draws the symbol with its quiet zones into the target rectangle (painter's
   // coordinates), the rectangle first filled white: a quiet zone must be clear

@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include "PdfWriter.h"
 #include "Printers.h"
 #include "PrintPreview.h"
 #include "ReportFonts.h"
@@ -12,7 +13,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QToolButton>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -606,17 +606,19 @@ namespace {
 struct ShapedLine {
   QList<QGlyphRun> runs;  // from the line's top left
   qreal advance = 0;
+  std::vector<TPdfGlyphRun> pdf;  // the runs encoded for the PDF writer (its lines only)
 };
 
 class ShapedLines {
 public:
-  const ShapedLine &Of(const QString &text, const TReportFont &f, const QFont &font, QPaintDevice *device) {
+  explicit ShapedLines(bool forPdf = false) : forPdf(forPdf) {}
+  const ShapedLine &Of(const QString &text, const TReportFont &f, const QPaintDevice *device) {
     Key key{text, f.Name, f.Size, f.Bold, f.Italic, f.Underline, device->logicalDpiX()};
     auto found = lines.constFind(key);
     if (found != lines.constEnd()) return *found;
     if (lines.size() > 20000) lines.clear();
     ShapedLine line;
-    QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), font, device);
+    QTextLayout layout(QString(text).replace(u'\n', QChar::LineSeparator), QtFont(f), device);
     QTextOption option;
     option.setWrapMode(QTextOption::ManualWrap);
     layout.setTextOption(option);
@@ -629,6 +631,8 @@ public:
     }
     layout.endLayout();
     line.runs = layout.glyphRuns();
+    if (forPdf)
+      for (const QGlyphRun &run : line.runs) line.pdf.emplace_back(run);
     return *lines.insert(key, line);
   }
 
@@ -644,8 +648,32 @@ private:
     }
   };
   friend size_t qHash(const Key &k, size_t seed) { return qHashMulti(seed, k.text, k.name, k.size, k.bold, k.dpi); }
+  bool forPdf;
   QHash<Key, ShapedLine> lines;
 };
+
+bool SameFont(const TReportFont &a, const TReportFont &b) {
+  return a.Name == b.Name && a.Size == b.Size && a.Bold == b.Bold && a.Italic == b.Italic && a.Underline == b.Underline;
+}
+
+// Where a text's line goes on a device of f pixels per millimetre: the area it is drawn
+// into after the turn (none for level text; a turned text reads upwards from the bottom
+// left of its rect), and how far into the area's width its alignment moves it.
+struct TextPlace {
+  QRectF area;
+  std::optional<QTransform> turn;
+  qreal Left(const TReportDrawOp &op, qreal advance) const {
+    return op.alignment == reportalign::Right    ? area.width() - advance
+           : op.alignment == reportalign::Center ? (area.width() - advance) / 2
+                                                 : 0;
+  }
+};
+
+TextPlace PlaceText(const TReportDrawOp &op, double f) {
+  const QRectF r(op.rect.left() * f, op.rect.top() * f, op.rect.width() * f, op.rect.height() * f);
+  if (op.rotation != 90) return {r, std::nullopt};
+  return {QRectF(0, 0, r.height(), r.width()), QTransform(0, -1, 1, 0, r.left(), r.bottom())};
+}
 
 }  // namespace
 
@@ -660,31 +688,21 @@ void TCustomReport::PaintPage(QPainter &painter, int pageIndex, double dpi) cons
       case TReportDrawOp::Text: {
         if (op.text.isEmpty()) break;
         const TReportFont &tf = op.font;
-        if (!current || current->Name != tf.Name || current->Size != tf.Size || current->Bold != tf.Bold ||
-            current->Italic != tf.Italic || current->Underline != tf.Underline) {
+        if (!current || !SameFont(*current, tf)) {
           painter.setFont(QtFont(tf));
           current = tf;
         }
         // A text takes only the pen's colour: the pen of the boxes around it may stay.
         if (painter.pen().style() != Qt::SolidLine || painter.pen().color() != tf.Color) painter.setPen(tf.Color);
-        const ShapedLine &line = shaped.Of(op.text, tf, painter.font(), painter.device());
-        // The line at the top of its area, aligned inside its width, as drawText places it.
-        const auto draw = [&](const QRectF &r) {
-          const qreal x = op.alignment == reportalign::Right    ? r.width() - line.advance
-                          : op.alignment == reportalign::Center ? (r.width() - line.advance) / 2
-                                                                : 0;
-          for (const QGlyphRun &run : line.runs) painter.drawGlyphRun(QPointF(r.x() + x, r.y()), run);
-        };
-        if (op.rotation == 90) {
-          const QRectF r = px(op.rect);
+        const ShapedLine &line = shaped.Of(op.text, tf, painter.device());
+        const TextPlace place = PlaceText(op, f);
+        if (place.turn) {
           painter.save();
-          painter.translate(r.bottomLeft());
-          painter.rotate(-90);
-          draw(QRectF(0, 0, r.height(), r.width()));
-          painter.restore();
-        } else {
-          draw(px(op.rect));
+          painter.setTransform(*place.turn, true);
         }
+        const QPointF at(place.area.x() + place.Left(op, line.advance), place.area.y());
+        for (const QGlyphRun &run : line.runs) painter.drawGlyphRun(at, run);
+        if (place.turn) painter.restore();
         break;
       }
       case TReportDrawOp::Rect:
@@ -762,18 +780,37 @@ void TCustomReport::ExportToPdf(const QString &path) {
 }
 
 void TCustomReport::WritePdf(const QString &path) const {
-  QPdfWriter writer(path);
-  writer.setResolution(int(kMeasureDpi));
-  writer.setTitle(title);
-  writer.setCreator(QStringLiteral("kovra"));
-  writer.setPageLayout(QPageLayout(QPageSize(QSizeF(PageWidth(), PageHeight()), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
-                                   QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-  QPainter painter;
-  if (!painter.begin(&writer))
+  const double f = kMeasureDpi / 25.4;
+  auto px = [f](const QRectF &r) { return QRectF(r.left() * f, r.top() * f, r.width() * f, r.height() * f); };
+  TPdfWriter writer(PageWidth() / 25.4 * 72, PageHeight() / 25.4 * 72, kMeasureDpi);
+  writer.SetTitle(title);
+  writer.SetCreator(QStringLiteral("kovra"));
+  if (!writer.Open(path))
     throw EPrinterError(QStringLiteral("O arquivo PDF %1 não pôde ser gravado: a pasta não existe ou não aceita gravação").arg(path));
+  thread_local ShapedLines shaped(true);
   for (int i = 0; i < PageCount(); ++i) {
-    if (i > 0) writer.newPage();
-    PaintPage(painter, i, kMeasureDpi);
+    if (i > 0) writer.NewPage();
+    for (const TReportDrawOp &op : pages[size_t(i)].ops) {
+      switch (op.kind) {
+        case TReportDrawOp::Text: {
+          if (op.text.isEmpty()) break;
+          const ShapedLine &line = shaped.Of(op.text, op.font, &MeasureDevice());
+          const TextPlace place = PlaceText(op, f);
+          if (place.turn) {
+            writer.Save();
+            writer.Transform(*place.turn);
+          }
+          const QPointF at(place.area.x() + place.Left(op, line.advance), place.area.y());
+          for (const TPdfGlyphRun &run : line.pdf) writer.DrawGlyphRun(run, at, op.font.Color);
+          if (place.turn) writer.Restore();
+          break;
+        }
+        case TReportDrawOp::Rect: writer.DrawRect(px(op.rect), op.penWidth * f, op.color); break;
+        case TReportDrawOp::Line: writer.DrawLine(px(op.rect).topLeft(), px(op.rect).bottomRight(), op.penWidth * f, op.color); break;
+        case TReportDrawOp::Image: writer.DrawImage(px(op.rect), op.image); break;
+        case TReportDrawOp::BarCode: writer.DrawBarCode(px(op.rect), *op.barCode); break;
+      }
+    }
   }
-  if (!painter.end()) throw EPrinterError(QStringLiteral("O arquivo PDF %1 não pôde ser gravado").arg(path));
+  if (!writer.Finish()) throw EPrinterError(QStringLiteral("O arquivo PDF %1 não pôde ser gravado").arg(path));
 }

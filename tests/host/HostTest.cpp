@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -182,4 +183,22 @@ TEST(HostHeadless, ReportsExportsAndFailsClearlyOnBadLogin) {
   EXPECT_EQ(run("errada", &out), 1);
   EXPECT_TRUE(out.contains(QRegularExpression("^Usuário ou senha inválidos.\n", QRegularExpression::MultilineOption)))
       << out.toStdString();
+}
+
+TEST(HostHeadless, OpensTheOrderBrowserAndGrabsIt) {
+  TestDatabase db;
+  QTemporaryDir pasta;
+  QProcess host;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("KOVRA_PASSWORD", "faturista");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  host.setProcessEnvironment(env);
+  host.start(QString(KOVRA_BUILD_BIN_DIR) + "/kovra-host",
+             {"--headless", "--server", "127.0.0.1", "--port", QString::number(TestDatabase::Port()), "--database",
+              db.Name(), "--user", "faturista", "--call", "ex_digitacao_pedido", "--modal", "--grab", pasta.path()});
+  host.waitForFinished(60000);
+  const QString out = QString::fromUtf8(host.readAllStandardOutput() + host.readAllStandardError());
+  EXPECT_EQ(host.exitCode(), 0) << out.toStdString();
+  EXPECT_FALSE(QDir(pasta.path()).entryList({"*Pedido_Venda.png"}).isEmpty())
+      << QDir(pasta.path()).entryList().join(", ").toStdString() << out.toStdString();
 }

@@ -181,6 +181,9 @@ TEST_F(MontagemRomaneioTest, ReleaseChecksRollBackOrKeepOrdersOut) {
   // mixed freight modalities stop the whole release
   db.Exec("update kovra_ven.parametros set validar_tipo_frete_romaneio = 1, utiliza_ordem_entrega = 1, "
           "valida_cliente_dev_romaneio = 1 where codigo_empresa = 1");
+  // the debts the order browser's demo gives customer 1003 are settled here
+  db.Exec("update kovra_fin.titulo_receber set data_baixa = current_date where sequencial_titulo_receber = 70001;"
+          "update kovra_fin.cheque_pre set data_baixa = current_date where sequencial_cheque_pre = 70001");
   TF_Faturamento &f = Aba();
   Seleciona(f.Q_PedidosExpedidos, {19003, 19001});
   Clica(f.btnAdicionar);

@@ -751,3 +751,94 @@ TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
 }
 
 }  // namespace
+
+// The sales orders of the day: the clerk finds an order (the editor is not installed yet),
+// builds a load list of two closed orders and sends it to expedition, cancels an order
+// with its reason, and then closes and invoices the new load list on the invoicing screen.
+TEST_F(Dia, MontaUmRomaneioDePedidosEnviaAExpedicaoEFatura) {
+  Caminha([this](Clerk &c) {
+    const QString ped = "F_DigitacaoPedido", grade = "view_Pedido";
+    c.Step("pedidos");
+    c.Menu("ex_digitacao_pedido");
+    c.Window(ped);
+    c.Click(ped, "B_Localiza");
+    c.SeeInGrid(ped, grade, "Nº Pedido", "70003");
+    EXPECT_EQ(c.Cell(ped, grade, "Nº Pedido", "70004", "Situação"), "Aprovado");
+
+    c.Step("pedidos-procura");
+    c.Type(ped, "Word_Search", "70019");
+    c.Click(ped, "B_Localiza");
+    EXPECT_EQ(c.Column(ped, grade, "Nº Pedido"), QStringList{"70019"});
+    c.ClickCell(ped, grade, "Nº Pedido", "70019", "Nome", true);
+    c.Answer("o editor de pedidos de venda (TF_DigitacaoPedidoDetalhe) ainda não está instalado", "OK");
+    c.Type(ped, "Word_Search", "");
+    c.Click(ped, "B_Localiza");
+    c.SeeInGrid(ped, grade, "Nº Pedido", "70003");
+
+    c.Step("pedidos-romaneio");
+    c.Click(ped, "B_Carregamento");
+    const QString rom = "F_AdicionaPedidoRomaneio", oferecidos = "DBGrid1";
+    c.Window(rom);
+    c.SeeInGrid(rom, oferecidos, "Pedido", "70003");
+    c.ClickCell(rom, oferecidos, "Pedido", "70003", "Pedido");
+    c.Click(rom, "b_Adiciona");
+    c.ClickCell(rom, oferecidos, "Pedido", "70019", "Pedido");
+    c.Click(rom, "b_Adiciona");
+    c.SeeInGrid(rom, "DBGrid2", "Pedido", "70019");
+    const QString romaneio = c.Text(rom, "GroupBox2").section('-', 1).trimmed();
+    EXPECT_EQ(c.Text(rom, "Label4"), "2");
+    c.Type(rom, "Edit1", "Carga da manhã");
+    c.Grab();
+    c.Step("pedidos-romaneio-envia");
+    c.Click(rom, "b_enviar");
+    EXPECT_EQ(Banco("select expedido || '/' || observacoes from kovra_ven.romaneio where sequencial_romaneio = " +
+                    romaneio),
+              "1/Carga da manhã");
+    c.Click(rom, "B_Sair");
+    c.Gone(rom);
+    EXPECT_EQ(c.Cell(ped, grade, "Nº Pedido", "70019", "Romaneio"), romaneio);
+
+    c.Step("pedidos-cancela");
+    c.ClickCell(ped, grade, "Nº Pedido", "70001", "Nº Pedido");
+    c.Click(ped, "B_Cancela");
+    c.Answer("Deseja cancelar o pedido selecionado ?", "Sim");
+    const QString motivo = "F_DigitacaoPedidoCancelamento";
+    c.Window(motivo);
+    c.Choose(motivo, "cmbMotivo", "DESISTENCIA DO CLIENTE");
+    c.Grab();
+    c.Click(motivo, "btnConfirmar");
+    c.Gone(motivo);
+    EXPECT_EQ(c.Cell(ped, grade, "Nº Pedido", "70001", "Situação"), "Cancelado");
+    EXPECT_EQ(Banco("select situacao || '/' || sequencial_motivo_cancelamento from kovra_ven.pedido"
+                    " where sequencial_pedido = 70001"),
+              "C/2");
+    c.Close(ped);
+    c.Gone(ped);
+
+    c.Step("faturamento-romaneio");
+    c.Menu("executa_faturamento");
+    c.Window(Fat);
+    ListaTodos(c);
+    c.SeeInGrid(Fat, Grade, "Romaneio", romaneio);
+    Marca(c, romaneio);
+    c.Click(Fat, "b_fechamento");
+    const QString detalhe = "F_Faturamento_Detalhe_Romaneio";
+    c.Window(detalhe);
+    c.Type(detalhe, "cmbUF", "GO");
+    c.Type(detalhe, "DBEdit1", "KOV7A03");
+    c.Type(detalhe, "DBEdit6", "L-7003");
+    c.Type(detalhe, "DBEdit2", "1");
+    c.Click(detalhe, "btnEncerrar");
+    c.Answer("Deseja fechar o Romaneio?", "Sim");
+    c.Click(detalhe, "B_Grava");
+    c.Gone(detalhe);
+    c.Step("faturamento-romaneio-fatura");
+    // the departure time comes from the expedition's own load-list screen, not installed here
+    Banco("update kovra_ven.romaneio set horario_saida = '10:00' where sequencial_romaneio = " + romaneio +
+          " returning horario_saida");
+    c.Click(Fat, "B_Localiza");
+    Fatura(c, romaneio);
+    c.Answer("Processamento Concluído!", "OK");
+    EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = " + romaneio), "2");
+  });
+}

@@ -119,6 +119,8 @@ TEST(FormatoDosFormularios, BrazilianNumbersDatesKeysAndDocuments) {
       {"24002", "nro", "000.024.002"},       {"1", "serie", "001"},
       {"5224", "chave", "5224"},             {"abc", "v", "abc"},
       {"", "v", ""},                         {"texto livre", "", "texto livre"},
+      {"007.50", "v", "7,50"},               {"-0.00", "v", "0,00"},
+      {".5", "v", "0,50"},                   {"-1234567.5", "v", "-1.234.567,50"},
   };
   for (const auto &c : casos)
     EXPECT_EQ(docform::Formata(c.valor, c.formato), c.impresso) << c.valor << " " << c.formato;

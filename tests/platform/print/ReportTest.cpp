@@ -1,8 +1,13 @@
 #include "Printers.h"
 #include "PrintPreview.h"
 #include "NotesReport.h"
+#include "PdfWriter.h"
 #include "ReportComponents.h"
 
+#include <QFile>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -201,4 +206,114 @@ TEST(ReportText, WrappingKeepsEveryWordAndTheWidth) {
   for (const QString &line : lines) EXPECT_LE(TextWidthMm(line, font), 60.0);
   EXPECT_EQ(lines.join(' '), text);
   EXPECT_EQ(WrapText(QStringLiteral("a\r\nb"), font, 60), (QStringList{"a", "b"}));
+}
+
+// A print run's PDF: three sheets with the same texts, frames, picture and bar code.
+TEST(ReportPdf, TextsStayReadableWherePlacedAndPicturesAndCodesAreWrittenOnce) {
+  const QString key = QStringLiteral("52240311222333000181550010000071011000071019");
+  const auto code = std::make_shared<const TBarCode>(bcCode128, key);
+  QImage logo(40, 20, QImage::Format_ARGB32);
+  logo.fill(QColor(200, 0, 0, 128));
+  TCustomReport report;
+  report.OnLayout = [&](TCustomReport *, std::vector<TReportPage> &pages) {
+    for (int p = 0; p < 3; ++p) {
+      TReportPage page;
+      TReportDrawOp frame;
+      frame.kind = TReportDrawOp::Rect;
+      frame.rect = QRectF(15, 15, 180, 100);
+      frame.color = QColor(230, 230, 230);
+      page.ops.push_back(frame);
+      auto text = [&page](QRectF r, const QString &t, int alignment, int rotation = 0) {
+        TReportDrawOp op;
+        op.rect = r;
+        op.text = t;
+        op.font.Size = 9;
+        op.alignment = alignment;
+        op.rotation = rotation;
+        page.ops.push_back(op);
+      };
+      text({20, 20, 100, 6}, QStringLiteral("Certificação fiscal nº %1").arg(p + 1), reportalign::Left);
+      text({20, 30, 170, 6}, QStringLiteral("R$ 1.234,56"), reportalign::Right);
+      text({5, 100, 6, 60}, QStringLiteral("VIA DO CLIENTE"), reportalign::Left, 90);
+      TReportDrawOp picture;
+      picture.kind = TReportDrawOp::Image;
+      picture.rect = QRectF(150, 40, 40, 20);
+      picture.image = logo;
+      page.ops.push_back(picture);
+      TReportDrawOp bars;
+      bars.kind = TReportDrawOp::BarCode;
+      bars.rect = QRectF(20, 60, 120, 15);
+      bars.barCode = code;
+      page.ops.push_back(bars);
+      pages.push_back(page);
+    }
+  };
+  report.Prepare();
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("run.pdf"));
+  report.WritePdf(pdf);
+
+  QProcess check;
+  check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+  check.waitForFinished();
+  EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+  EXPECT_TRUE(RunTool("pdffonts", {pdf}).contains(QRegularExpression("CID TrueType +Identity-H +yes +yes +yes")));
+
+  for (int page = 1; page <= 3; ++page) {
+    const QString text = RunTool("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    EXPECT_TRUE(text.contains(QStringLiteral("Certificação fiscal nº %1").arg(page))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("R$ 1.234,56"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("VIA DO CLIENTE"))) << text.toStdString();
+  }
+  // The left-aligned text starts at its rectangle's left, the right-aligned one ends at its right.
+  const QString boxes = RunTool("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+  const auto edge = [&boxes](const QString &word, const char *side) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("%1=\"([0-9.]+)\"[^>]*>%2<").arg(side, QRegularExpression::escape(word))).match(boxes);
+    return m.hasMatch() ? m.captured(1).toDouble() * 25.4 / 72 : -1;
+  };
+  EXPECT_NEAR(edge(QStringLiteral("Certificação"), "xMin"), 20, 0.3);
+  EXPECT_NEAR(edge(QStringLiteral("1.234,56"), "xMax"), 190, 0.1);
+
+  RunTool("pdftoppm", {"-r", "300", "-png", "-singlefile", "-f", "3", "-l", "3", pdf, dir.filePath("page")});
+  EXPECT_EQ(RunTool("zbarimg", {"--quiet", dir.filePath("page.png")}).trimmed(), "CODE-128:" + key);
+
+  // Drawn on every sheet, stored once: the picture (and its transparency) and the bar code.
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_EQ(bytes.count("/Subtype /Image"), 2);
+  EXPECT_EQ(bytes.count("/Subtype /Form"), 1);
+  EXPECT_EQ(bytes.count("/Type /Page "), 3);
+}
+
+// A font the file cannot embed (outlines other than TrueType's) is drawn all the same.
+TEST(ReportPdf, GlyphsOfAFontWithoutTrueTypeOutlinesAreDrawnAsShapes) {
+  const QRawFont font(QStringLiteral("/usr/share/fonts/opentype/urw-base35/P052-Roman.otf"), 400);
+  ASSERT_TRUE(font.isValid());
+  QGlyphRun run;
+  run.setRawFont(font);
+  const QList<quint32> glyphs = font.glyphIndexesForString(QStringLiteral("OS"));
+  run.setGlyphIndexes(glyphs);
+  run.setPositions({QPointF(0, 400), QPointF(300, 400)});
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("outlines.pdf"));
+  TPdfWriter writer(200, 200, 1200);
+  ASSERT_TRUE(writer.Open(pdf));
+  writer.DrawGlyphRun(TPdfGlyphRun(run), QPointF(200, 200), Qt::black);
+  ASSERT_TRUE(writer.Finish());
+  QProcess check;
+  check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+  check.waitForFinished();
+  EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+  EXPECT_FALSE(RunTool("pdffonts", {pdf}).contains(QStringLiteral("TrueType")));
+  RunTool("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, dir.filePath("page")});
+  const QImage page(dir.filePath("page.png"));
+  // At 72 dpi the two capitals of 24 pt stand on the baseline at 36 pt from x = 12 pt.
+  int inside = 0, outside = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 128) ++(x >= 10 && x <= 50 && y >= 15 && y <= 37 ? inside : outside);
+  EXPECT_GT(inside, 100);
+  EXPECT_EQ(outside, 0);
 }
