@@ -7,7 +7,9 @@
 #include "Forms.h"
 #include "IdHTTP.h"
 #include "IniFiles.h"
+#include "Shell.h"
 #include "SysUtils.h"
+#include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "Workstation.h"
 
@@ -17,6 +19,44 @@
 #include <QThread>
 #include <QUrl>
 #include <memory>
+
+const char *const SQLColunasServicoBoleto =
+    " CC.NUMERO_CONTA CONTA_CORRENTE_DEFAULT, CC.DIGITO DIGITO_CONTA_CORRENTE_DEFAULT, TR.ID_ESPECIE_COBRANCA,"
+    " KOVRA.SO_NUMERO(C.CGC) CNPJ_CLIENTE, C.RAZAO_SOCIAL NOME_CLIENTE,"
+    " NVL(C.ENDERECO_COBRANCA, C.ENDERECO) ENDERECO, NVL(C.NUMERO_COBRANCA, C.NUMERO) ENDERECO_NUMERO_PLUGBOLETO,"
+    " NVL(C.BAIRRO_COBRANCA, C.BAIRRO) BAIRRO, NVL(C.CIDADE_COBRANCA, C.CIDADE) CIDADE,"
+    " NVL(C.UF_COBRANCA, C.UF) UF, NVL(C.CEP_COBRANCA, C.CEP) CEP, TR.ABATIMENTO DESCONTO_ABATIMENTO,"
+    " TR.MULTA VALOR_MULTA,"
+    " (SELECT KOVRA.SO_NUMERO(E.CGC) FROM KOVRA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = TR.CODIGO_EMPRESA) CNPJ,"
+    " NVL(CC.CONTA_HOMOLOGADA, 0) CONTA_HOMOLOGADA,"
+    " (SELECT PC.CERTIFICADO_BOLETO_VENCIMENTO FROM KOVRA_FIN.PARAMETROS_COBRANCA PC"
+    "   WHERE PC.CODIGO_EMPRESA = TR.CODIGO_EMPRESA) CERTIFICADO_BOLETO_VENCIMENTO,"
+    " (SELECT PC.CERTIFICADO_BOLETO_DIAS_AVISO FROM KOVRA_FIN.PARAMETROS_COBRANCA PC"
+    "   WHERE PC.CODIGO_EMPRESA = TR.CODIGO_EMPRESA) CERTIFICADO_BOLETO_DIAS_AVISO";
+
+const char *const SQLContaHomologada =
+    " (SELECT NVL(CC.CONTA_HOMOLOGADA, 0) FROM KOVRA_FIN.CONTA_CORRENTE CC"
+    "   WHERE CC.SEQUENCIAL_CONTA_CORRENTE = NVL(TR.SEQ_CONTA_CORRESPONDENTE, TR.SEQUENCIAL_CONTA_CORRENTE))"
+    " CONTA_HOMOLOGADA";
+
+void GeraNossoNumeroTitulo(double SequencialTituloReceber) {
+  TDatabase *db = DataModule_Library->Database1;
+  try {
+    if (!db->InTransaction()) db->StartTransaction();
+    auto q = std::make_unique<TQuery>();
+    q->SetDatabaseName("Data_Base");
+    q->SQL()->SetText("BEGIN kovra_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); END;");
+    q->ParamByName("p_sequencial_titulo_receber")->SetAsFloat(SequencialTituloReceber);
+    q->ExecSQL();
+    db->Commit();
+  } catch (const EAbort &) {
+    if (db->InTransaction()) db->Rollback();
+    throw;
+  } catch (const std::exception &E) {
+    if (db->InTransaction()) db->Rollback();
+    throw Exception(TraduzMensagemErro(QString::fromUtf8(E.what())));
+  }
+}
 
 // ---- settings and addresses -------------------------------------------------------------
 
@@ -517,6 +557,58 @@ void ConsultaBoletosPlugBoleto(TComponent *Form, TDataSet *Query, const QString 
     }
     GravaHistoricoPlugBoleto(Form, historico);
     Application->ProcessMessages();
+  }
+}
+
+void ImprimeBoletosPlugBoleto(TComponent *Form, TDataSet *Query, const QString &AAcao, const QString &APasta,
+                              TRichEdit *Log) {
+  QString pasta = APasta.isEmpty() ? RetornaDiretorioTemporario() : APasta;
+  if (!pasta.endsWith('/')) pasta += '/';
+  const QString arquivo = pasta + "ALBIRONPlugBoleto.pdf";
+  Query->Close();
+  Query->Open();
+  TServicosPlugBoleto servicos;
+  DefineAmbientePlugBoleto(Form, Query, servicos);
+  QStringList ids;
+  for (Query->First(); !Query->Eof(); Query->Next()) {
+    const QString id = Campo(Query, "ID_INTEGRACAO_PLUGBOLETO").trimmed();
+    if (!id.isEmpty()) ids << id;
+  }
+  auto http = CriaClienteHTTPPlugBoleto(Query);
+  try {
+    QStringList codificados;
+    for (const QString &id : ids) codificados << Codifica(id);
+    const QJsonArray dados = DadosConsulta(http->Get(servicos.ConsultaBoleto() + "?IdIntegracao=" +
+                                                     codificados.join(',')));
+    if (dados.isEmpty()) AdicionaLogBoleto(Form, Log, "Não foi possível solicitar os Boletos", clRed);
+    QStringList pedidos;
+    for (const QJsonValue &boleto : dados)
+      if (SituacaoPermiteImpressao(boleto.toObject().value("situacao").toString()))
+        pedidos << Texto(boleto.toObject().value("idintegracao"));
+    Query->First();
+    const QString protocolo = RetornaProtocoloPlugBoleto(
+        http->Post(servicos.SolicitandoPDF(), MontaJSONSolicitacaoPDF(Query, MapaCamposTipoImpressao(), pedidos).toUtf8()));
+    QThread::msleep(100);
+    const QByteArray pdf = http->GetBytes(servicos.ProtocoloPDF() + Codifica(protocolo));
+    // only a PDF document is saved, and so handed to the desktop
+    if (!pdf.startsWith("%PDF-"))
+      throw Exception("O serviço de boletos (PlugBoleto) não devolveu um PDF dos boletos: nada foi impresso.");
+    QFile::remove(arquivo);
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size())
+      throw Exception("Não foi possível gravar o arquivo " + arquivo + " dos boletos.");
+    f.close();
+    if (AAcao == "Print") ShellPrint(arquivo);
+    else if (AAcao == "Open") ShellOpen(arquivo);
+  } catch (const EIdHTTPProtocolException &E) {
+    if (E.ErrorCode() == 400 || E.ErrorCode() == 401 || E.ErrorCode() == 403 || E.ErrorCode() == 404) {
+      MessageDlg("Ocorreu algum Erro ao Solicitar o Processo de Geração de Boletos. ", mtWarning, {mbOK}, 0);
+      Abort();
+    }
+  } catch (const EAbort &) {
+    throw;
+  } catch (const EIdException &E) {
+    throw Exception("Não foi possível comunicar com o serviço de boletos (PlugBoleto): " + E.Message());
   }
 }
 

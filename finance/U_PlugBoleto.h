@@ -80,6 +80,17 @@ struct TConfiguracaoPlugBoleto {
   static TConfiguracaoPlugBoleto Le();
 };
 
+// The columns of a slip-data query that the client reads, over the titles TR, their accounts
+// CC and their customers C (named as the slip's JSON map takes them).
+extern const char *const SQLColunasServicoBoleto;
+// CONTA_HOMOLOGADA of the account of the title TR: 1 sends its slips to the service's production.
+extern const char *const SQLContaHomologada;
+
+// Gives a receivable title its bank number (kovra_fin.pkg_titulo_receber.geranossonumero) in
+// a transaction, started unless one is open, and commits; a failure is rolled back and
+// raised with the database's text translated.
+void GeraNossoNumeroTitulo(double SequencialTituloReceber);
+
 // ---- the operations -------------------------------------------------------------------
 
 // Sends the slips of every row of the title query (one per request) and keeps the ids.
@@ -89,6 +100,12 @@ void IncluiBoletosPlugBoleto(TComponent *Form, TDataSet *Query, TDataSet *ObsQue
 // title's stored slips, "TITULOS_RECEBER" adds one, anything else stores nothing.
 void ConsultaBoletosPlugBoleto(TComponent *Form, TDataSet *Query, const QString &AOrigem, const QString &AContexto,
                                const QString &AJustificativa, TRichEdit *Log);
+// Fetches one PDF with the slips of every row that has an id, saves it in the folder (the
+// temporary folder when empty) as "ALBIRONPlugBoleto.pdf" and, by the action, prints it
+// ("Print"), opens it ("Open") or leaves it saved. A refusal 400, 401, 403 or 404 is warned
+// and ends the caller's action silently; other refusals end it without a message.
+void ImprimeBoletosPlugBoleto(TComponent *Form, TDataSet *Query, const QString &AAcao, const QString &APasta,
+                              TRichEdit *Log);
 // Discards one slip at the service and clears it from every title that holds it.
 void DescartaBoletoPlugBoleto(TComponent *Form, TDataSet *Query, const QString &AId);
 // What the service knows of the current row's slip (both empty when nothing).

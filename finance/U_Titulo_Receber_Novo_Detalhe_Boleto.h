@@ -19,6 +19,8 @@ public:
   TRadioGroup *rdgValorDocumento;
   TLabel *lblDataBase, *lblJustificativa;
   TQuery *qryParametrosFinanceiro;
+  TQuery *Q_ParametrosPlugBoleto, *Q_Obs_Banco, *Q_SolicitaPlugBoleto;
+  QString FSQLPlugBoleto;
   TF_eDocImpressaoBoleto *Boletos;
 
   double SequencialTitulo = 0;
@@ -43,6 +45,9 @@ private:
   QDate DataBase() const;
   bool ValidaDataBase();
   QString RetornaTipoRemessa();
+  void AbreQueriesPlugBoleto();
+  void RestauraSQLPlugBoleto();
+  void GeraBoletoPlugBoleto();
 };
 
 extern TF_Titulo_Receber_Novo_Detalhe_Boleto *F_Titulo_Receber_Novo_Detalhe_Boleto;

@@ -55,6 +55,10 @@ INSERT INTO kovra_fin.conta_corrente (sequencial_conta_corrente, codigo_banco, n
   (36261, 237, '7654321', '0', 'BRADESCO PLUGBOLETO', 'PM', 1);
 INSERT INTO kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, sequencial_conta_corrente) VALUES
   (36260, 'BOLETO PLUGBOLETO', 'CO', 36260);
+-- Slip printing is homologated for both accounts with the species: the receivables editor's
+-- "Boleto" tab makes their slips through the service.
+INSERT INTO kovra_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca, homologado)
+VALUES (36260, 36260, 36260, 1), (36261, 36261, 36260, 1);
 INSERT INTO kovra_fin.parametros_cobranca (codigo_empresa, certificado_boleto_vencimento, certificado_boleto_dias_aviso)
 VALUES (2, trunc(oracle.sysdate()) + 5, 5);
 INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, id_pesagem, sequencial_romaneio_mestre)

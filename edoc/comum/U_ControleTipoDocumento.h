@@ -115,11 +115,6 @@ void MostraVencimentoCertificado(const QString &Vencimento, int DiasNotificacao,
 // red lines also in a box; painted at once, taking no clicks meanwhile); whether the
 // company allows FS-DA contingency.
 class TRichEdit;
-// The columns of a slip-data query that the slip service's client reads, over the titles TR,
-// their accounts CC and their customers C (named as the slip's JSON map takes them).
-extern const char *const SQLColunasServicoBoleto;
-// CONTA_HOMOLOGADA of the account of the title TR: 1 sends its slips to the service's production.
-extern const char *const SQLContaHomologada;
 TQuery *NovaQueryEdoc(TComponent *Owner, const QString &Nome, const QString &SQL);
 void EscreveLogEdoc(TRichEdit *Log, const QString &Texto, TColor Cor);
 // One row in KOVRA.LOG_KOVRA on the audit connection: it stays when the caller rolls back, and
@@ -213,10 +208,6 @@ void VerificaSelecaoObservacoesNFe(TQuery *Selecao);
 // own controls deleted. Both run in the caller's transaction and commit nothing.
 void RestauraControleICMSSTRetido(const QString &NotaSaida);
 void ExcluiControleICMSSTRetido(double NotaSaida);
-// Gives a receivable title its bank number (kovra_fin.pkg_titulo_receber.geranossonumero) in
-// a transaction, started unless one is open, and commits; a failure is rolled back and
-// raised with the database's text translated.
-void GeraNossoNumeroTitulo(double SequencialTituloReceber);
 // GERA_DOC_SEM_VALIDADE_FISCAL of the order category of the note's outbound note (0 without one).
 short retornaGeraDocSemValidadeFiscal(TComponent *dono, double idNota);
 // A cattle purchase order whose company asks for the ICMS collection guide and that has one;

@@ -130,23 +130,6 @@ void ExcluiControleICMSSTRetido(double NotaSaida) {
   q->ExecSQL();
 }
 
-void GeraNossoNumeroTitulo(double SequencialTituloReceber) {
-  TDatabase *db = DataModule_Library->Database1;
-  try {
-    if (!db->InTransaction()) db->StartTransaction();
-    auto q = Consulta("BEGIN kovra_fin.pkg_titulo_receber.geranossonumero(:p_sequencial_titulo_receber); END;");
-    q->ParamByName("p_sequencial_titulo_receber")->SetAsFloat(SequencialTituloReceber);
-    q->ExecSQL();
-    db->Commit();
-  } catch (const EAbort &) {
-    if (db->InTransaction()) db->Rollback();
-    throw;
-  } catch (const std::exception &E) {
-    if (db->InTransaction()) db->Rollback();
-    throw Exception(TraduzMensagemErro(QString::fromUtf8(E.what())));
-  }
-}
-
 short retornaGeraDocSemValidadeFiscal(TComponent *dono, double idNota) {
   std::unique_ptr<TQuery> q(NovaQueryEdoc(dono, "Q_GeraDocSemValidadeFiscal",
                                           "select nvl(cp.gera_doc_sem_validade_fiscal, 0) gera"

@@ -79,6 +79,12 @@ void DiaDoFaturista::SetUp() {
   qputenv("KOVRA_PROGRAM_DIR", programa.path().toUtf8());
   qputenv("KOVRA_TEMP_DIR", programa.path().toUtf8());
   QFile::copy(QString(KOVRA_BUILD_BIN_DIR) + "/cobrebemx.ini", programa.filePath("cobrebemx.ini"));
+  const QString boletos = QString("http://127.0.0.1:%1").arg(portas["plugboleto"]);
+  Grava(programa.filePath("kovra.ini"),
+        QString("[PlugBoleto]\nUrlProducao=%1/producao\nUrlHomologacao=%1/homologacao\n"
+                "UrlImpressaoProducao=%1/producao/impressao\nUrlImpressaoHomologacao=%1/homologacao/impressao\n"
+                "CnpjSoftwareHouse=11222333000181\nCnpjCedentePadrao=45997418000153\n")
+            .arg(boletos));
   const QString base = QString("https://127.0.0.1:%1").arg(portas["taxauthority"]);
   for (const QString &tipo : QStringList{"NFe", "NFCe", "CTe", "MDFe"})
     Grava(programa.filePath(tipo.toLower() + "Config.ini"),

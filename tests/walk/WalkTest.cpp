@@ -584,6 +584,42 @@ TEST_F(Dia, ImprimeOBoletoDeUmTituloAReceber) {
   });
 }
 
+// Financeiro > Títulos a Receber: the slips of the branch's titles 36260 (two instalments),
+// whose accounts send their slips through the slip service: made from the list's "Boleto" in
+// one batch, registered at the stand-in, their PDFs stored with the titles and printed.
+TEST_F(Filial2, ImprimeOsBoletosDeTitulosPeloServicoDeBoletos) {
+  Caminha([&](Clerk &c) {
+    const QString lista = "F_Titulo_Receber_Novo", dialogo = "F_Titulo_Receber_Novo_Detalhe_Boleto";
+    c.Step("boleto-servico");
+    c.Menu("ex_titulo_receber");
+    c.Window(lista);
+    c.Type(lista, "Word_Search", "36260");
+    c.Click(lista, "B_Pesquisa");
+    c.SeeInGrid(lista, "view_TituloReceber", "Número", "36260");
+    c.Click(lista, "b_SelecionarTodos");
+    c.Click(lista, "b_Boleto");
+    c.Answer("Confirma a geração dos boletos dos Títulos selecionados?", "Sim");
+    c.Window(dialogo);
+    c.Type(dialogo, "mmJustificativa", "boletos registrados pelo servico");
+    c.Grab();
+    const QStringList antes = Impressos();
+    c.Click(dialogo, "B_Imprime");
+    // the branch's certificate at the service expires in 5 days: told before each slip
+    for (int i = 0; i < 2; ++i) c.Answer("Faltam 5 dias para o vencimento do Certificado!", "OK");
+    c.WaitFor([&] { return Impressos().size() >= antes.size() + 2; }, "os boletos na pasta de impressão", 60000);
+    EXPECT_EQ(Banco("select string_agg(sequencial_titulo_receber || ' ' || origem || ' ' || justificativa, ',' "
+                    "order by 1) from kovra_fin.titulo_receber_boleto where sequencial_titulo_receber in (36260, 36261)"),
+              "36260 M boletos registrados pelo servico,36261 M boletos registrados pelo servico");
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_receber where sequencial_titulo_receber in (36260, 36261) "
+                    "and id_integracao_plugboleto is not null and tipo_remessa = 'PM'"),
+              "2");
+    c.Gone(dialogo);
+    c.Grab();
+    c.Close(lista);
+    c.Gone(lista);
+  });
+}
+
 // Financeiro > Bancos: the clerk corrects Sicoob's payment-file layout and places the
 // amount on its cheque form.
 TEST_F(Dia, CorrigeOBancoEAPosicaoDoValorNoCheque) {
