@@ -7,6 +7,12 @@
 #include <mutex>
 #include <thread>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
 struct FakeServer::Impl {
   std::unique_ptr<TSelfSignedCertificate> certificate;
   std::unique_ptr<httplib::Server> server;
@@ -143,3 +149,21 @@ FakeRequest FakeServer::LastRequest() const {
   if (impl->requests.empty()) throw std::logic_error("the fake server received no request");
   return impl->requests.back();
 }
+
+ClosedPort::ClosedPort() {
+  fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+    if (fd >= 0) ::close(fd);
+    throw std::runtime_error("no port to hold closed");
+  }
+  port = ntohs(address.sin_port);
+}
+
+ClosedPort::~ClosedPort() { ::close(fd); }
+
+QString ClosedPort::BaseURL() const { return QString("http://127.0.0.1:%1").arg(port); }

@@ -67,3 +67,20 @@ private:
   std::unique_ptr<Impl> impl;
   int port = 0;
 };
+
+// A port of 127.0.0.1 that refuses every connection while this lives: it is bound
+// but never listens, so no other process can take it and answer in between.
+class ClosedPort {
+public:
+  ClosedPort();
+  ~ClosedPort();
+  ClosedPort(const ClosedPort &) = delete;
+  ClosedPort &operator=(const ClosedPort &) = delete;
+
+  int Port() const { return port; }
+  QString BaseURL() const;  // "http://127.0.0.1:port"
+
+private:
+  int fd = -1;
+  int port = 0;
+};

@@ -213,12 +213,8 @@ TEST_F(WebhooksConnTest, TimeOutRaisesAfterALogRow) {
 }
 
 TEST_F(WebhooksConnTest, RefusedConnectionIsLoggedAsServerOffline) {
-  QString closed;
-  {
-    FakeServer gone;
-    closed = gone.BaseURL();
-  }
-  RegisterApi(closed + "/webhooks", "demo", "demo");
+  ClosedPort closed;
+  RegisterApi(closed.BaseURL() + "/webhooks", "demo", "demo");
   EXPECT_FALSE(Failure().isEmpty());
   const auto log = Log();
   ASSERT_EQ(log.size(), 1u);

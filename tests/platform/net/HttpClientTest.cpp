@@ -208,8 +208,8 @@ TEST(IdHTTP, AServerThatNeverAnswersIsCutOffAtTheTimeOut) {
 }
 
 TEST(IdHTTP, ARefusedConnectionRaisesASocketError) {
-  int port;
-  { FakeServer gone; port = gone.Port(); }
+  ClosedPort closed;
+  const int port = closed.Port();
   TIdHTTP http;
   try {
     http.Get(QString("http://u:segredo@127.0.0.1:%1/x").arg(port));
