@@ -685,6 +685,72 @@ TEST_F(Dia, NotasFiscaisDaPlantaExportadas) {
   });
 }
 
+// Fiscal > Notas Fiscais, the plant (fiscal component): the DANFE of its authorised note 8001
+// drawn from the signed XML the demo carries, then a correction letter of that note through
+// the tax authority, stored with its protocol and mailed over STARTTLS to the recipient.
+TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
+  QTemporaryDir destino;
+  const QString correios = sandboxDados.filePath("smtp-starttls");
+  Caminha([&](Clerk &c) {
+    const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas", Cce = "F_CartaCorrecaoEletronicaComponente",
+                  Detalhe = "F_CartaCorrecaoEletronicaDetalhe";
+    c.Step("danfe-nota-planta");
+    c.Menu("Ex_F_NotasFiscais");
+    c.Window(Nf);
+    c.Type(Nf, "ZoruzoDateTimeEdit1", QDate::currentDate().addDays(1 - QDate::currentDate().day()).toString("dd/MM/yyyy"));
+    c.Check(Nf, "CkbEmitidas", true);
+    c.Click(Nf, "B_Localiza");
+    c.ClickCell(Nf, Grade, "Documento", "8001", "");
+    c.Click(Nf, "btnDanfe");
+    c.Window("QFileDialog");
+    c.Type("QFileDialog", "fileNameEdit", destino.path());
+    c.Key("QFileDialog", Qt::Key_Return);
+    c.Answer("Danfe(s) exportado(s) com sucesso!", "OK");
+    const QString chave = Banco("select chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = 80001");
+    const QString pdf = destino.filePath(chave + ".pdf");
+    ASSERT_TRUE(QFile::exists(pdf)) << destino.path().toStdString();
+    QProcess texto;
+    texto.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(texto.waitForFinished(60000));
+    const QString pagina = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
+    EXPECT_TRUE(pagina.contains("DANFE")) << pagina.left(400).toStdString();
+    EXPECT_TRUE(pagina.contains("FRIGORIFICO VALE DO RIO VERDE LTDA")) << pagina.left(400).toStdString();
+    EXPECT_TRUE(pagina.contains("152260000008001")) << pagina.left(2000).toStdString();
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", pdf, pasta + "/danfe-nota-planta"});
+
+    c.Step("carta-correcao-planta");
+    c.ClickCell(Nf, Grade, "Documento", "8001", "Documento");
+    c.Click(Nf, "btnCartaCorrecao");
+    c.Window(Cce);
+    EXPECT_EQ(c.Column(Cce, "DBGrid1", "Id Evento"), QStringList({"1", "2"}));
+    c.Click(Cce, "B_Novo");
+    c.Window(Detalhe);
+    c.Type(Detalhe, "cxMemoTextoCorrecao", "Correção da quantidade de volumes: 14 caixas");
+    c.Click(Detalhe, "B_Grava");
+    c.Answer("Carta de Correção enviada com sucesso!", "OK");
+    c.Gone(Detalhe);
+    c.SeeInGrid(Cce, "DBGrid1", "Id Evento", "3");
+    c.Grab();
+    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal_cce where id_nota_fiscal = 80001 and"
+                    " sequencial_evento = 3 and length(numero_protocolo) = 15 and data_ultimo_email is not null"),
+              "1");
+    c.Click(Cce, "B_Sair");
+    c.Gone(Cce);
+  });
+  // the authority registered the letter of the note it knew, and the mail went out
+  int cartas = 0;
+  for (const FakeAuthorityRequest &r : Autoridade().Requests())
+    cartas += r.Service == "NFeRecepcaoEvento4" && r.Message.contains("<tpEvento>110110</tpEvento>");
+  EXPECT_EQ(cartas, 1);
+  const QStringList mensagens = QDir(correios).entryList({"*.eml"});
+  ASSERT_FALSE(mensagens.isEmpty());
+  QFile eml(QDir(correios).filePath(mensagens.first()));
+  ASSERT_TRUE(eml.open(QIODevice::ReadOnly));
+  const QByteArray mensagem = eml.readAll();
+  EXPECT_TRUE(mensagem.contains(".xml")) << mensagem.left(1500).toStdString();
+  EXPECT_TRUE(mensagem.contains(".pdf")) << mensagem.left(1500).toStdString();
+}
+
 // Fiscal > Notas Fiscais, the branch (document manager): a correction letter for its
 // authorised note 8101, seen in the list, printed as the server's PDF, and the note's events.
 TEST_F(Dia, CartaDeCorrecaoEEventosDeUmaNotaDaFilial) {
