@@ -86,7 +86,9 @@ if [ "$(PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -t -A -U "$KOVRA_PG
   # and the tax authority's stand-in knows them (its seed, taken when the sandbox starts).
   PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT PGUSER=$KOVRA_PGADMIN "$BIN/kovra-demo-notas" kovra_demo \
     "$DIR/empresa-1-a1.pfx" "$DIR/a1-password" "$ROOT/../shared/schemas" "$ROOT/var/sandbox/taxauthority/notas-demo.json" \
-    "$DIR/xml"
+    "$DIR/xml" ||
+    echo "fiscal-demo.sh: the demo's authorised notes keep their stand-in XML (a demo built from an older" \
+         "db/? KOVRA_CLUSTER=demo scripts/db.sh --fresh-demo rebuilds it)" >&2
 fi
 # The document-manager stand-in keeps its NFS-e in a database of its own (kovra_managerdoc,
 # made once), which the manual NFS-e key dialog reaches through EdocNFSe.ini beside kovra-host.
