@@ -685,9 +685,10 @@ TEST_F(Dia, NotasFiscaisDaPlantaExportadas) {
   });
 }
 
-// Fiscal > Notas Fiscais, the plant (fiscal component): the DANFE of its authorised note 8001
-// drawn from the signed XML the demo carries, then a correction letter of that note through
-// the tax authority, stored with its protocol and mailed over STARTTLS to the recipient.
+// Fiscal > Notas Fiscais, the plant (fiscal component): the DANFEs of three authorised notes
+// drawn from the signed XML the demo carries, into one zip; then a correction letter of note
+// 8001 through the tax authority, stored with its protocol, mailed over STARTTLS to the
+// recipient and previewed.
 TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
   QTemporaryDir destino;
   const QString correios = sandboxDados.filePath("smtp-starttls");
@@ -700,15 +701,22 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
     c.Type(Nf, "ZoruzoDateTimeEdit1", QDate::currentDate().addDays(1 - QDate::currentDate().day()).toString("dd/MM/yyyy"));
     c.Check(Nf, "CkbEmitidas", true);
     c.Click(Nf, "B_Localiza");
-    c.ClickCell(Nf, Grade, "Documento", "8001", "");
+    for (const char *nota : {"8001", "8002", "8013"}) c.ClickCell(Nf, Grade, "Documento", nota, "");
     c.Click(Nf, "btnDanfe");
     c.Window("QFileDialog");
     c.Type("QFileDialog", "fileNameEdit", destino.path());
     c.Key("QFileDialog", Qt::Key_Return);
     c.Answer("Danfe(s) exportado(s) com sucesso!", "OK");
+    const QString zip = destino.filePath("ArquivosCompactados - Danfe.zip");
+    QProcess lista;
+    lista.start("unzip", {"-Z1", zip});
+    ASSERT_TRUE(lista.waitForFinished(60000));
+    const QStringList pdfs = QString::fromUtf8(lista.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(pdfs.size(), 3) << zip.toStdString();
     const QString chave = Banco("select chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = 80001");
+    ASSERT_TRUE(pdfs.contains(chave + ".pdf")) << pdfs.join(", ").toStdString();
     const QString pdf = destino.filePath(chave + ".pdf");
-    ASSERT_TRUE(QFile::exists(pdf)) << destino.path().toStdString();
+    ASSERT_EQ(QProcess::execute("unzip", {"-q", "-o", zip, chave + ".pdf", "-d", destino.path()}), 0);
     QProcess texto;
     texto.start("pdftotext", {pdf, "-"});
     ASSERT_TRUE(texto.waitForFinished(60000));
@@ -734,6 +742,21 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
     EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal_cce where id_nota_fiscal = 80001 and"
                     " sequencial_evento = 3 and length(numero_protocolo) = 15 and data_ultimo_email is not null"),
               "1");
+
+    c.Step("carta-correcao-planta-preview");
+    c.Click(Cce, "B_Filtro");
+    c.Window("PrintPreview", 60000);
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    const QStringList impressos = Impressos();
+    ASSERT_EQ(impressos.size(), 1) << impressos.join(", ").toStdString();
+    QProcess carta;
+    carta.start("pdftotext", {QDir(impressoes).filePath(impressos[0]), "-"});
+    ASSERT_TRUE(carta.waitForFinished(60000));
+    const QString impressa = QString::fromUtf8(carta.readAllStandardOutput());
+    EXPECT_TRUE(impressa.contains("CARTA DE CORREÇÃO ELETRÔNICA")) << impressa.left(400).toStdString();
+    EXPECT_TRUE(impressa.contains("Correcao da quantidade de volumes: 14 caixas")) << impressa.toStdString();
     c.Click(Cce, "B_Sair");
     c.Gone(Cce);
   });
