@@ -145,6 +145,13 @@ FakeTaxAuthority &DiaDoFaturista::Autoridade() const {
   return *std::static_pointer_cast<FakeTaxAuthority>(sandbox.at("taxauthority"));
 }
 
+QString DiaDoFaturista::TextoDoPdf(const QString &arquivo) {
+  QProcess texto;
+  texto.start("pdftotext", {arquivo, "-"});
+  EXPECT_TRUE(texto.waitForFinished(60000)) << arquivo.toStdString();
+  return QString::fromUtf8(texto.readAllStandardOutput());
+}
+
 QStringList DiaDoFaturista::Impressos() const { return QDir(impressoes).entryList(QDir::Files, QDir::Name); }
 
 QString DiaDoFaturista::Pagina(const QString &trabalho) const {

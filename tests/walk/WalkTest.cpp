@@ -685,6 +685,18 @@ TEST_F(Dia, NotasFiscaisDaPlantaExportadas) {
   });
 }
 
+// A new correction letter typed on the letter screen and sent, seen in its list.
+void EnviaCarta(Clerk &c, const QString &tela, const QString &texto, const QString &numero) {
+  const QString Detalhe = "F_CartaCorrecaoEletronicaDetalhe";
+  c.Click(tela, "B_Novo");
+  c.Window(Detalhe);
+  c.Type(Detalhe, "cxMemoTextoCorrecao", texto);
+  c.Click(Detalhe, "B_Grava");
+  c.Answer("Carta de Correção enviada com sucesso!", "OK");
+  c.Gone(Detalhe);
+  c.SeeInGrid(tela, "DBGrid1", "Id Evento", numero);
+}
+
 // Fiscal > Notas Fiscais, the plant (fiscal component): the DANFEs of three authorised notes
 // drawn from the signed XML the demo carries, into one zip; then a correction letter of note
 // 8001 through the tax authority, stored with its protocol, mailed over STARTTLS to the
@@ -693,8 +705,7 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
   QTemporaryDir destino;
   const QString correios = sandboxDados.filePath("smtp-starttls");
   Caminha([&](Clerk &c) {
-    const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas", Cce = "F_CartaCorrecaoEletronicaComponente",
-                  Detalhe = "F_CartaCorrecaoEletronicaDetalhe";
+    const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas", Cce = "F_CartaCorrecaoEletronicaComponente";
     c.Step("danfe-nota-planta");
     c.Menu("Ex_F_NotasFiscais");
     c.Window(Nf);
@@ -717,10 +728,7 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
     ASSERT_TRUE(pdfs.contains(chave + ".pdf")) << pdfs.join(", ").toStdString();
     const QString pdf = destino.filePath(chave + ".pdf");
     ASSERT_EQ(QProcess::execute("unzip", {"-q", "-o", zip, chave + ".pdf", "-d", destino.path()}), 0);
-    QProcess texto;
-    texto.start("pdftotext", {pdf, "-"});
-    ASSERT_TRUE(texto.waitForFinished(60000));
-    const QString pagina = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
+    const QString pagina = TextoDoPdf(pdf).simplified();
     EXPECT_TRUE(pagina.contains("DANFE")) << pagina.left(400).toStdString();
     EXPECT_TRUE(pagina.contains("FRIGORIFICO VALE DO RIO VERDE LTDA")) << pagina.left(400).toStdString();
     EXPECT_TRUE(pagina.contains("152260000008001")) << pagina.left(2000).toStdString();
@@ -731,13 +739,7 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
     c.Click(Nf, "btnCartaCorrecao");
     c.Window(Cce);
     EXPECT_EQ(c.Column(Cce, "DBGrid1", "Id Evento"), QStringList({"1", "2"}));
-    c.Click(Cce, "B_Novo");
-    c.Window(Detalhe);
-    c.Type(Detalhe, "cxMemoTextoCorrecao", "Correção da quantidade de volumes: 14 caixas");
-    c.Click(Detalhe, "B_Grava");
-    c.Answer("Carta de Correção enviada com sucesso!", "OK");
-    c.Gone(Detalhe);
-    c.SeeInGrid(Cce, "DBGrid1", "Id Evento", "3");
+    EnviaCarta(c, Cce, "Correção da quantidade de volumes: 14 caixas", "3");
     c.Grab();
     EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal_cce where id_nota_fiscal = 80001 and"
                     " sequencial_evento = 3 and length(numero_protocolo) = 15 and data_ultimo_email is not null"),
@@ -751,10 +753,7 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
     c.Gone("PrintPreview");
     const QStringList impressos = Impressos();
     ASSERT_EQ(impressos.size(), 1) << impressos.join(", ").toStdString();
-    QProcess carta;
-    carta.start("pdftotext", {QDir(impressoes).filePath(impressos[0]), "-"});
-    ASSERT_TRUE(carta.waitForFinished(60000));
-    const QString impressa = QString::fromUtf8(carta.readAllStandardOutput());
+    const QString impressa = TextoDoPdf(QDir(impressoes).filePath(impressos[0]));
     EXPECT_TRUE(impressa.contains("CARTA DE CORREÇÃO ELETRÔNICA")) << impressa.left(400).toStdString();
     EXPECT_TRUE(impressa.contains("Correcao da quantidade de volumes: 14 caixas")) << impressa.toStdString();
     c.Click(Cce, "B_Sair");
@@ -779,7 +778,7 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
 TEST_F(Dia, CartaDeCorrecaoEEventosDeUmaNotaDaFilial) {
   Caminha([&](Clerk &c) {
     const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas", Cce = "F_CartaCorrecaoEletronica",
-                  Detalhe = "F_CartaCorrecaoEletronicaDetalhe", Impressao = "F_CartaCorrecaoEletronicaImpressao",
+                  Impressao = "F_CartaCorrecaoEletronicaImpressao",
                   Eventos = "F_Consultar_Eventos_NFe";
     c.Step("carta-correcao-nota");
     c.Menu("Ex_F_NotasFiscais");
@@ -796,13 +795,7 @@ TEST_F(Dia, CartaDeCorrecaoEEventosDeUmaNotaDaFilial) {
     c.Grab();
 
     c.Step("carta-correcao-nova");
-    c.Click(Cce, "B_Novo");
-    c.Window(Detalhe);
-    c.Type(Detalhe, "cxMemoTextoCorrecao", "Correção do endereço de entrega: Av. Goiás, 1500, doca 2");
-    c.Click(Detalhe, "B_Grava");
-    c.Answer("Carta de Correção enviada com sucesso!", "OK");
-    c.Gone(Detalhe);
-    c.SeeInGrid(Cce, "DBGrid1", "Id Evento", "3");
+    EnviaCarta(c, Cce, "Correção do endereço de entrega: Av. Goiás, 1500, doca 2", "3");
     EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal_cce where id_nota_fiscal = 80101 and"
                     " sequencial_evento = 3 and numero_protocolo is not null and data_ultimo_email is not null"),
               "1");
@@ -820,10 +813,7 @@ TEST_F(Dia, CartaDeCorrecaoEEventosDeUmaNotaDaFilial) {
     const QStringList impressos = Impressos();
     ASSERT_EQ(impressos.size(), 1) << impressos.join(", ").toStdString();
     EXPECT_TRUE(impressos[0].endsWith(".pdf"));
-    QProcess texto;
-    texto.start("pdftotext", {QDir(impressoes).filePath(impressos[0]), "-"});
-    ASSERT_TRUE(texto.waitForFinished(60000));
-    EXPECT_TRUE(texto.readAllStandardOutput().contains("CARTA DE CORRECAO ELETRONICA"));
+    EXPECT_TRUE(TextoDoPdf(QDir(impressoes).filePath(impressos[0])).contains("CARTA DE CORRECAO ELETRONICA"));
     c.Click(Cce, "B_Sair");
     c.Gone(Cce);
 
