@@ -136,6 +136,7 @@ private:
   void ReabrePedidosMantendoPosicao();
   void RepeteBusca();
   void HabilitaPeriodo(bool Habilita);
+  void AjustaLarguraNomeCliente();
   void AtualizaTodasSituacoes();
   bool ignoraCliqueSituacao = false, ignoraCliqueProducao = false;
 };
