@@ -883,16 +883,11 @@ void TF_DigitacaoPedido::MainTableAfterOpen(TDataSet *DataSet) {
 // The customer's name shows whole: its column grows to the longest name listed.
 void TF_DigitacaoPedido::AjustaLarguraNomeCliente() {
   int largura = 220;
-  if (!MainTable->IsEmpty()) {
-    MainTable->DisableControls();
-    const TBookmark marca = MainTable->GetBookmark();
-    TField *nome = MainTable->FieldByName("NOME_CLIENTE");
-    const QFontMetrics metricas(view_Pedido->Widget()->font());
-    for (MainTable->First(); !MainTable->Eof(); MainTable->Next())
-      largura = std::max(largura, int(metricas.horizontalAdvance(nome->AsString())) + 16);
-    MainTable->GotoBookmark(marca);
-    MainTable->EnableControls();
-  }
+  TcxGridDataController *dc = view_Pedido->DataController();
+  const int coluna = view_PedidoNOME_CLIENTE->Index();
+  const QFontMetrics metricas(view_Pedido->Widget()->font());
+  for (int i = 0; i < dc->RecordCount(); ++i)
+    largura = std::max(largura, int(metricas.horizontalAdvance(dc->Values(i, coluna).toString())) + 16);
   view_PedidoNOME_CLIENTE->SetWidth(largura);
 }
 
