@@ -459,6 +459,13 @@ void TF_AdicionaPedidoRomaneio::Renumera() {
   AbreRomaneio();
 }
 
+void TF_AdicionaPedidoRomaneio::PesaRomaneio() {
+  clausula_in.clear();
+  for (Q_Pedido_Romaneio->First(); !Q_Pedido_Romaneio->Eof(); Q_Pedido_Romaneio->Next())
+    clausula_in += (clausula_in.isEmpty() ? "" : ",") + Q_Pedido_Romaneio->FieldByName("SEQUENCIAL_PEDIDO")->AsString();
+  if (!Q_Pedido_Romaneio->IsEmpty()) AtualizaPeso();
+}
+
 void TF_AdicionaPedidoRomaneio::AtualizaPeso() {
   if (clausula_in.isEmpty()) {
     Label5->SetCaption("0.000");
@@ -646,10 +653,7 @@ void TF_AdicionaPedidoRomaneio::AdicionaPedidos(bool Todos) {
   if (!existe_romaneio) Renumera();
   else AbreRomaneio();
   Q_Pedido_Romaneio->Last();
-  clausula_in.clear();
-  for (Q_Pedido_Romaneio->First(); !Q_Pedido_Romaneio->Eof(); Q_Pedido_Romaneio->Next())
-    clausula_in += (clausula_in.isEmpty() ? "" : ",") + Q_Pedido_Romaneio->FieldByName("SEQUENCIAL_PEDIDO")->AsString();
-  if (!Q_Pedido_Romaneio->IsEmpty()) AtualizaPeso();
+  PesaRomaneio();
   B_Sair->SetEnabled(false);
   b_enviar->SetEnabled(true);
   ReposicionaRegistro();
@@ -720,10 +724,7 @@ void TF_AdicionaPedidoRomaneio::b_RemoveClick(TComponent *) {
   AbrePedidos();
   AbreRomaneio();
   if (!Q_Pedido_Romaneio->IsEmpty()) {
-    clausula_in.clear();
-    for (Q_Pedido_Romaneio->First(); !Q_Pedido_Romaneio->Eof(); Q_Pedido_Romaneio->Next())
-      clausula_in += (clausula_in.isEmpty() ? "" : ",") + Q_Pedido_Romaneio->FieldByName("SEQUENCIAL_PEDIDO")->AsString();
-    AtualizaPeso();
+    PesaRomaneio();
     Renumera();
     MostraContagem();
     return;

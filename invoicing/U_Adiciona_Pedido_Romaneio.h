@@ -94,6 +94,8 @@ protected:
   int MaiorOrdem();
   void Renumera();
   void AtualizaPeso();
+  // The load list's orders into clausula_in and their weight shown.
+  void PesaRomaneio();
   void Reinicia();
   void MostraContagem();
   bool Zirevevi(TDataSet *d) const;

@@ -45,6 +45,20 @@ void TF_AdicionaPedidoRomaneioCarregamento::IncluiPedidosRomaneio(int, int Posic
   TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(Pedidos, Romaneio, Posicao);
 }
 
+// The batch at the load list's highest position plus its size; on a load list chosen or
+// reopened each order's own next position is written first. A batch another cost object
+// refuses writes nothing, not even its positions.
+void TF_AdicionaPedidoRomaneioCarregamento::IncluiLote(const std::vector<double> &Lote) {
+  ValidaObjetoCusto(clausula_in, sequencial_romaneio);
+  ordem_carregamento = MaiorOrdem();
+  for (double pedido : Lote) {
+    if (existe_romaneio) GravaOrdemCarregamento(pedido, ordem_carregamento + 1);
+    ++ordem_carregamento;
+    ++count;
+  }
+  TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(Lote, sequencial_romaneio, ordem_carregamento);
+}
+
 void TF_AdicionaPedidoRomaneioCarregamento::JuntaAoLote(double Pedido, std::vector<double> &Lote) {
   Lote.push_back(Pedido);
   clausula_in += (clausula_in.isEmpty() ? "" : ",") + QString::number(qint64(Pedido));
@@ -84,15 +98,7 @@ void TF_AdicionaPedidoRomaneioCarregamento::b_AdicionaClick(TComponent *) {
       Abort();
     }
   }
-  // a batch another cost object refuses writes nothing, not even its positions
-  ValidaObjetoCusto(clausula_in, sequencial_romaneio);
-  ordem_carregamento = MaiorOrdem();
-  for (double pedido : lote) {
-    if (existe_romaneio) GravaOrdemCarregamento(pedido, ordem_carregamento + 1);
-    ++ordem_carregamento;
-    ++count;
-  }
-  IncluiPedidosRomaneio(count, ordem_carregamento, lote, clausula_in, sequencial_romaneio);
+  IncluiLote(lote);
   AbrePedidos();
   AbreRomaneio();
   if (!aberto && !existe_romaneio) {
@@ -134,14 +140,7 @@ void TF_AdicionaPedidoRomaneioCarregamento::b_Adiciona_TodosClick(TComponent *) 
   if (!Q_Pedido_Romaneio->Active()) {
     if (!CriaRomaneio()) Abort();
     GroupBox2->SetCaption(" Romaneio Número - " + sequencial_romaneio);
-    ValidaObjetoCusto(clausula_in, sequencial_romaneio);
-    ordem_carregamento = MaiorOrdem();
-    for (double pedido : todos) {
-      if (existe_romaneio) GravaOrdemCarregamento(pedido, ordem_carregamento + 1);
-      ++ordem_carregamento;
-      ++count;
-    }
-    IncluiPedidosRomaneio(count, ordem_carregamento, todos, clausula_in, sequencial_romaneio);
+    IncluiLote(todos);
     AbrePedidos();
     if (!existe_romaneio) Renumera();
     else AbreRomaneio();
@@ -166,10 +165,7 @@ void TF_AdicionaPedidoRomaneioCarregamento::b_Adiciona_TodosClick(TComponent *) 
 }
 
 void TF_AdicionaPedidoRomaneioCarregamento::Conclui(bool Recarrega) {
-  clausula_in.clear();
-  for (Q_Pedido_Romaneio->First(); !Q_Pedido_Romaneio->Eof(); Q_Pedido_Romaneio->Next())
-    clausula_in += (clausula_in.isEmpty() ? "" : ",") + Q_Pedido_Romaneio->FieldByName("SEQUENCIAL_PEDIDO")->AsString();
-  if (!Q_Pedido_Romaneio->IsEmpty()) AtualizaPeso();
+  PesaRomaneio();
   B_Sair->SetEnabled(false);
   b_Enviar->SetEnabled(true);
   if (Recarrega) ReposicionaRegistro();

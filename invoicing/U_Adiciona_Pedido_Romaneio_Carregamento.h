@@ -22,6 +22,7 @@ public:
                              const QString &Romaneio);
 
 private:
+  void IncluiLote(const std::vector<double> &Lote);
   void Conclui(bool Recarrega);
   void JuntaAoLote(double Pedido, std::vector<double> &Lote);
 };

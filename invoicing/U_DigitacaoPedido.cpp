@@ -1468,6 +1468,31 @@ void TF_DigitacaoPedido::excluiPedidoRoteirizador(int codigoEmpresa, int idRotei
   q->ExecSQL();
 }
 
+TppLabel *RotuloRelatorioPedido(TReportBand *Banda, const QString &Texto, double X, double Y, double W, bool Negrito,
+                                double Tamanho) {
+  auto *r = new TppLabel(Banda);
+  r->SetCaption(Texto);
+  r->SetBounds(X, Y, W, 4.5);
+  r->Font().Size = Tamanho;
+  r->Font().Bold = Negrito;
+  return r;
+}
+
+TppDBText *CampoRelatorioPedido(TReportBand *Banda, TppDBPipeline *Dados, const QString &Campo, double X, double Y,
+                                double W, const QString &Formato) {
+  auto *t = new TppDBText(Banda);
+  t->SetDataPipeline(Dados);
+  t->SetDataField(Campo);
+  t->SetBounds(X, Y, W, 4.5);
+  t->Font().Size = 8;
+  t->SetAutoSize(false);
+  if (!Formato.isEmpty()) {
+    t->SetDisplayFormat(Formato);
+    t->SetAlignment(reportalign::Right);
+  }
+  return t;
+}
+
 TDataSource *LigaComboEmpresa(TComponent *Dono, TQuery *Q_Empresa, TDBLookupComboBox *Combo) {
   auto *ds = new TDataSource(Dono);
   ds->SetName("DS_Empresa");

@@ -210,29 +210,6 @@ TF_DigitacaoPedidoParametroRelatorio::TRelatorio TF_DigitacaoPedidoParametroRela
   rel->SetOrientation(poPortrait);
   rel->SetMargins(6.35, 6.35, 6.35, 6.35);
   rel->SetDataPipeline(ppPedidos);
-  const auto rotulo = [](TReportBand *b, const QString &texto, double x, double y, double w, bool negrito = true,
-                         double tamanho = 8) {
-    auto *l = new TppLabel(b);
-    l->SetCaption(texto);
-    l->SetBounds(x, y, w, 4.5);
-    l->Font().Size = tamanho;
-    l->Font().Bold = negrito;
-    return l;
-  };
-  const auto campo = [](TReportBand *b, TppDBPipeline *dados, const QString &nome, double x, double y, double w,
-                        const QString &formato = {}) {
-    auto *t = new TppDBText(b);
-    t->SetDataPipeline(dados);
-    t->SetDataField(nome);
-    t->SetBounds(x, y, w, 4.5);
-    t->Font().Size = 8;
-    t->SetAutoSize(false);
-    if (!formato.isEmpty()) {
-      t->SetDisplayFormat(formato);
-      t->SetAlignment(reportalign::Right);
-    }
-    return t;
-  };
   const auto linha = [](TReportBand *b, double y) { (new TppLine(b))->SetBounds(0, y, Largura, 0.3); };
   // a caption and its value on one line of the order header
   struct TPar {
@@ -243,7 +220,7 @@ TF_DigitacaoPedidoParametroRelatorio::TRelatorio TF_DigitacaoPedidoParametroRela
     for (const TPar &p : itens) {
       const QString texto = QString::fromUtf8(p.rotulo);
       const double w = TextWidthMm(texto, TReportFont{.Size = 8, .Bold = true}) + 1.5;
-      rotulo(b, texto, p.x, y, w);
+      RotuloRelatorioPedido(b, texto, p.x, y, w, true);
       const bool cnpj = QString(p.campo) == "CNPJ_EMPRESA" || QString(p.campo) == "CGC_CLIENTE";
       TppDBText *t = cnpj ? new TCampoCnpj(b) : new TppDBText(b);
       t->SetDataPipeline(ppPedidos);
@@ -259,7 +236,7 @@ TF_DigitacaoPedidoParametroRelatorio::TRelatorio TF_DigitacaoPedidoParametroRela
   r.logo = new TppImage(cabecalho);
   r.logo->SetName(Nome + "_ppImage1");
   r.logo->SetBounds(0, 0, 40, 15);
-  auto *titulo = rotulo(cabecalho, "Pedidos de Venda", 100, 4, Largura - 100, true, 14);
+  auto *titulo = RotuloRelatorioPedido(cabecalho, "Pedidos de Venda", 100, 4, Largura - 100, true, 14);
   titulo->SetAlignment(reportalign::Right);
   titulo->SetHeight(7);
   linha(cabecalho, 17);
@@ -362,7 +339,7 @@ TF_DigitacaoPedidoParametroRelatorio::TRelatorio TF_DigitacaoPedidoParametroRela
   const double tamanhoItem = Layout == lyModeloB ? 6 : 8;
   for (const TColuna &c : colunas) {
     const bool numerico = QString(c.formato).size() > 0;
-    TppLabel *t = rotulo(titulos, QString::fromUtf8(c.titulo), c.x, 0.5, c.w, true, tamanhoItem);
+    TppLabel *t = RotuloRelatorioPedido(titulos, QString::fromUtf8(c.titulo), c.x, 0.5, c.w, true, tamanhoItem);
     if (numerico) t->SetAlignment(reportalign::Right);
     if (QString(c.campo).isEmpty()) {
       // the running count of the order's items
@@ -375,7 +352,7 @@ TF_DigitacaoPedidoParametroRelatorio::TRelatorio TF_DigitacaoPedidoParametroRela
       contador->Font().Size = tamanhoItem;
       continue;
     }
-    TppDBText *v = campo(item, ppItemPedido, c.campo, c.x, 0, c.w, c.formato);
+    TppDBText *v = CampoRelatorioPedido(item, ppItemPedido, c.campo, c.x, 0, c.w, c.formato);
     v->Font().Size = tamanhoItem;
     if (QString(c.campo) == "VALOR_UNITARIO") r.valorUnitario = v;
     for (const char *s : somados) {
@@ -393,14 +370,14 @@ TF_DigitacaoPedidoParametroRelatorio::TRelatorio TF_DigitacaoPedidoParametroRela
   }
   (new TppLine(titulos))->SetBounds(0, 5.3, Largura, 0.2);
   (new TppLine(soma))->SetBounds(0, 0.3, Largura, 0.2);
-  rotulo(soma, "TOTAL", colunas[1].x, 1, 20, true, tamanhoItem);
+  RotuloRelatorioPedido(soma, "TOTAL", colunas[1].x, 1, 20, true, tamanhoItem);
   if (r.valorUnitario && Layout == lyVenda)
     item->BeforePrint = [this, v = r.valorUnitario](TReportBand *, bool &) {
       v->SetDisplayFormat(Q_ItemPedido->FieldByName("QTDE_DECIMAL")->AsInteger() < 3 ? "#,0.00" : "#,0.0000");
     };
 
   TReportBand *notas = r.grupo->FooterBand();
-  rotulo(notas, Layout == lyDistribuicao ? "Observações:" : "Observações", 0, 1, 40);
+  RotuloRelatorioPedido(notas, Layout == lyDistribuicao ? "Observações:" : "Observações", 0, 1, 40, true);
   auto *observacoes = new TppDBMemo(notas);
   observacoes->SetDataPipeline(ppPedidos);
   observacoes->SetDataField("OBSERVACOES_CONCATENADAS");
@@ -410,7 +387,7 @@ TF_DigitacaoPedidoParametroRelatorio::TRelatorio TF_DigitacaoPedidoParametroRela
   observacoes->SetStretch(true);
   double fim = 11;
   if (Layout != lyDistribuicao) {
-    r.divergencia = rotulo(notas, "* Divergência: Favor Verificar ! Produto com problemas cadastrais (Ex: Grupo de ICMS)",
+    r.divergencia = RotuloRelatorioPedido(notas, "* Divergência: Favor Verificar ! Produto com problemas cadastrais (Ex: Grupo de ICMS)",
                            0, fim, Largura, true, 8);
     r.divergencia->Font().Color = Qt::red;
     r.divergencia->SetVisible(false);
@@ -422,15 +399,15 @@ TF_DigitacaoPedidoParametroRelatorio::TRelatorio TF_DigitacaoPedidoParametroRela
   auto *rodape = new TppFooterBand(rel);
   rodape->SetHeight(8);
   linha(rodape, 0.5);
-  rotulo(rodape, "ALBIRON Software", 0, 2, 50, false);
+  RotuloRelatorioPedido(rodape, "ALBIRON Software", 0, 2, 50);
   auto *quando = new TppSystemVariable(rodape);
   quando->SetVarType(vtPrintDateTime);
   quando->SetDisplayFormat("dd/mm/yyyy hh:nn");
   quando->SetBounds(70, 2, 40, 4.5);
   quando->Font().Size = 8;
   if (Layout == lyModeloB) {
-    rotulo(rodape, "Usuário: ", 112, 2, 14, false);
-    campo(rodape, ppPedidos, "USUARIO_DIGITACAO", 126, 2, 40);
+    RotuloRelatorioPedido(rodape, "Usuário: ", 112, 2, 14);
+    CampoRelatorioPedido(rodape, ppPedidos, "USUARIO_DIGITACAO", 126, 2, 40);
   }
   auto *pagina = new TppSystemVariable(rodape);
   pagina->SetVarType(vtPageNoDesc);
