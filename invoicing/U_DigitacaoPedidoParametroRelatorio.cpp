@@ -294,7 +294,7 @@ TF_DigitacaoPedidoParametroRelatorio::TRelatorio TF_DigitacaoPedidoParametroRela
   titulos->SetHeight(6);
   item->SetHeight(4.5);
   soma->SetHeight(6);
-  // the columns side by side, 1 mm apart
+  // the columns side by side
   struct TColuna {
     const char *titulo, *campo;
     double w;
@@ -331,10 +331,12 @@ TF_DigitacaoPedidoParametroRelatorio::TRelatorio TF_DigitacaoPedidoParametroRela
                {"Unid.", "TIPO_UNIDADE", 20, ""}};
     somados = {"QUANTIDADE"};
   }
+  // the few columns of the distribution report stand further apart
+  const double intervalo = Layout == lyDistribuicao ? 4 : 1;
   double x = 0;
   for (TColuna &c : colunas) {
     c.x = x;
-    x += c.w + 1;
+    x += c.w + intervalo;
   }
   const double tamanhoItem = Layout == lyModeloB ? 6 : 8;
   for (const TColuna &c : colunas) {
