@@ -130,19 +130,33 @@ TEST_F(RomaneioCarregamento, AnOpenLoadListTakesBatchesBehindItsOrdersAndAllOffe
 
 TEST_F(RomaneioCarregamento, AnotherCostObjectRefusesTheWholeBatchAndPickedOrdersStayOnTheLoadList) {
   db.Exec("UPDATE kovra_ven.categoria_pedido SET codigo_objeto_custo = 7 WHERE sequencial_categoria_pedido = 2");
-  db.Exec("UPDATE kovra_ven.pedido SET sequencial_categoria_pedido = 2 WHERE sequencial_pedido = 70023");
+  db.Exec("UPDATE kovra_ven.pedido SET sequencial_categoria_pedido = 2 WHERE sequencial_pedido = 70022");
+  db.Exec("UPDATE kovra_rh.funcionario SET alterar_pedidos = 1 WHERE username = 'FATURISTA'");
+  RomaneioPendente(79003, 1);
   TF_DigitacaoPedido &f = Filial();
-  QString romaneio;
   Abre(f, [&](TF_AdicionaPedidoRomaneioCarregamento &r) {
+    // on a chosen load list the batch would write each order's position first: it writes none
+    const auto escolhe = [this] {
+      dialogs.Answer(mrNo, "Deseja gerar um novo romaneio?");
+      dialogs.OnModal("F_DigitacaoPedidoSelecionaRomaneio", [](TForm &form) {
+        auto &d = static_cast<TF_DigitacaoPedidoSelecionaRomaneio &>(form);
+        d.NumEdit1->SetText("79003");
+        TelaFixtureAcesso::Clica(d.B_Sair);
+      });
+    };
+    escolhe();
+    dialogs.Answer(mrOk, "A categoria do pedido (70022) não possui o mesmo objeto de custo do romaneio!");
+    Seleciona(r.DBGrid1, {70021, 70022});
+    Clica(r.b_Adiciona);
+    EXPECT_EQ(Posicoes("79003"), "70023:1");
+    EXPECT_EQ(Committed("SELECT string_agg(coalesce(ordem_carregamento, 0)::text, ',' ORDER BY sequencial_pedido)"
+                        " FROM kovra_ven.pedido WHERE sequencial_pedido IN (70021, 70022)"),
+              "0,0");
+    // the load list was never opened: the next add chooses it again
+    escolhe();
     Seleciona(r.DBGrid1, {70021});
     Clica(r.b_Adiciona);
-    romaneio = r.sequencial_romaneio;
-    dialogs.Answer(mrOk, "A categoria do pedido (70023) não possui o mesmo objeto de custo do romaneio!");
-    Seleciona(r.DBGrid1, {70022, 70023});
-    Clica(r.b_Adiciona);
-    EXPECT_EQ(Coluna(r.Q_Pedido_Romaneio, "NUMERO_PEDIDO"), QStringList{"70021"});
-    Seleciona(r.DBGrid1, {70022});
-    Clica(r.b_Adiciona);
+    EXPECT_EQ(Coluna(r.Q_Pedido_Romaneio, "NUMERO_PEDIDO"), (QStringList{"70023", "70021"}));
     // 70021 has a picked batch: "<<" leaves it and still closes the view
     db.Exec("INSERT INTO kovra_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_pedido,"
             " sequencial_produto, peso) VALUES (79001, 70022, 70021, 5, 40)");
@@ -150,15 +164,14 @@ TEST_F(RomaneioCarregamento, AnotherCostObjectRefusesTheWholeBatchAndPickedOrder
     r.Q_Pedido_Romaneio->Open();
     r.Q_Pedido_Romaneio->Locate("NUMERO_PEDIDO", 70021);
     EXPECT_FALSE(r.b_Remove->Enabled());
-    r.Q_Pedido_Romaneio->Locate("NUMERO_PEDIDO", 70022);
+    r.Q_Pedido_Romaneio->Locate("NUMERO_PEDIDO", 70023);
     EXPECT_TRUE(r.b_Remove->Enabled());
     Clica(r.b_Remove_Todos);
     EXPECT_FALSE(r.Q_Pedido_Romaneio->Active());
     EXPECT_TRUE(r.B_Sair->Enabled());
   });
   ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
-  EXPECT_EQ(Posicoes(romaneio), "70021:1");
-  EXPECT_EQ(Committed("SELECT coalesce(ordem_carregamento, 0) FROM kovra_ven.pedido WHERE sequencial_pedido = 70023"), "0");
+  EXPECT_EQ(Posicoes("79003"), "70021:2");
 }
 
 TEST_F(RomaneioCarregamento, SendsWithoutReadingTheDeliveryOrderAndEmptyingDeletesTheLoadList) {
