@@ -47,6 +47,8 @@ protected:
 
 TEST_F(RomaneioCarregamento, ABatchOnANewLoadListIsNumberedAndOnAChosenOneSharesItsPosition) {
   TF_DigitacaoPedido &f = Filial();
+  Pesquisa(f, 0, "70021");  // the browser shows one order
+  ASSERT_EQ(f.MainTable->RecordCount(), 1);
   QString romaneio;
   Abre(f, [&](TF_AdicionaPedidoRomaneioCarregamento &r) {
     EXPECT_EQ(r.Caption(), "-");
