@@ -400,10 +400,8 @@ void TDanfe::Desenha() {
           yl += linhaAd;
         }
       } else {
-        const QString formato = QString::fromUtf8(col.formato);
-        const bool numero = FormatoNumerico(formato);
-        w.Texto(celula, Formata(item.Valor(QString::fromUtf8(col.campo)), formato), kItem, false,
-                numero ? reportalign::Right : reportalign::Center, true);
+        const TFormValue valor = ValorDaTabela(item, col.campo, col.formato);
+        w.Texto(celula, valor.texto, kItem, false, valor.numero ? reportalign::Right : reportalign::Center, true);
       }
       x += col.w;
     }

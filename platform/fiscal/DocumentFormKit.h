@@ -60,6 +60,15 @@ struct TFormDados {
   QString Valor(const QString &campo) const;
 };
 
+// A table's value (TFormCell, TFormColumn: static texts, each read once for the life of
+// the thread by its address) from the data, formatted; whether its format is a number
+// (aligned right) and whether it is kept whole.
+struct TFormValue {
+  QString texto;
+  bool numero, inteiro;
+};
+TFormValue ValorDaTabela(const TFormDados &dados, const char *campo, const char *formato);
+
 enum : int {
   fcNegrito = 1,
   fcCentro = 2,
