@@ -4,7 +4,6 @@
 #include "FiscalError.h"
 #include "Report.h"
 
-#include <QRegularExpression>
 #include <QSet>
 #include <cstring>
 #include <sstream>
@@ -60,10 +59,10 @@ QSet<QString> Cancelamentos(const pugi::xml_node &raiz, const char *chaveTag) {
   QSet<QString> chaves;
   const pugi::xml_node topo = raiz.root();
   for (pugi::xml_node n = topo.first_child(); n;) {
-    const char *nome = NomeLocal(n);
-    if (n.type() == pugi::node_element &&
-        (!std::strcmp(nome, "retEvento") || !std::strcmp(nome, "retEventoCTe") || !std::strcmp(nome, "retEventoMDFe"))) {
-      for (pugi::xml_node inf = n.first_child(); inf; inf = inf.next_sibling()) {
+    if (n.type() == pugi::node_element && std::strstr(n.name(), "retEvento")) {
+      const char *nome = NomeLocal(n);
+      if (std::strcmp(nome, "retEvento") && std::strcmp(nome, "retEventoCTe") && std::strcmp(nome, "retEventoMDFe")) nome = nullptr;
+      for (pugi::xml_node inf = nome ? n.first_child() : pugi::xml_node(); inf; inf = inf.next_sibling()) {
         if (inf.type() != pugi::node_element || std::strcmp(NomeLocal(inf), "infEvento")) continue;
         const QString cStat = Texto(inf, "cStat");
         if (Texto(inf, "tpEvento") == "110111" && (cStat == "135" || cStat == "136" || cStat == "155"))
@@ -101,8 +100,17 @@ TDocumentForm::TDocumentForm(TDocumentFormKind kind, const QString &xml, const T
   estado->tipo = kind;
   const TTipo &t = TipoDe(kind);
   // A lot is one document after another, each perhaps with its declaration.
-  static const QRegularExpression declaracao("<\\?xml[^>]*\\?>");
-  const QByteArray texto = ("<kovraLote>" + QString(xml).remove(QChar(0xFEFF)).remove(declaracao) + "</kovraLote>").toUtf8();
+  QByteArray texto = "<kovraLote>" + xml.toUtf8() + "</kovraLote>";
+  texto.replace("\xEF\xBB\xBF", "");  // byte-order marks
+  for (qsizetype de = texto.indexOf("<?xml"); de >= 0; de = texto.indexOf("<?xml", de)) {
+    const qsizetype ate = texto.indexOf("?>", de + 5);
+    if (ate < 0) break;
+    if (texto.indexOf('>', de) < ate) {  // "<?xml" ... ">" is no declaration
+      de += 5;
+      continue;
+    }
+    texto.remove(de, ate + 2 - de);
+  }
   const pugi::xml_parse_result lido = estado->xml.load_buffer(texto.constData(), size_t(texto.size()), pugi::parse_default);
   if (!lido)
     throw EspdSchemaError(QString("Formulário do documento: o texto não é um XML válido (%1)").arg(lido.description()));

@@ -28,10 +28,10 @@ QString Agrupa(const QString &inteiros) {
   return out.isEmpty() ? QStringLiteral("0") : out;
 }
 
-// The XML's plain decimal text ("-1234.5") written with the decimals asked for, when it
-// has no more decimals than asked and no more significant digits than a double keeps:
-// nothing to round, and reading the text costs far less than converting it (a sheet
-// shows hundreds of numbers). False leaves the number to RoundDecimal.
+// The XML's plain decimal text ("-1234.5") written with the decimals asked for, when the
+// decimals beyond those are zeros and it has no more significant digits than a double
+// keeps: nothing to round, and reading the text costs far less than converting it (a
+// sheet shows hundreds of numbers). False leaves the number to RoundDecimal.
 bool SemArredondar(QStringView valor, int casas, QString &out) {
   const qsizetype n = valor.size(), inicio = n > 0 && valor[0] == u'-' ? 1 : 0;
   qsizetype ponto = -1;
@@ -41,7 +41,9 @@ bool SemArredondar(QStringView valor, int casas, QString &out) {
   }
   const qsizetype fim = ponto < 0 ? n : ponto;
   const qsizetype decimais = ponto < 0 ? 0 : n - ponto - 1;
-  if (fim == inicio || decimais > casas || casas > 30 || (ponto >= 0 && decimais == 0)) return false;
+  if (fim == inicio || casas > 30 || (ponto >= 0 && decimais == 0)) return false;
+  for (qsizetype i = ponto + 1 + casas; ponto >= 0 && i < n; ++i)
+    if (valor[i] != u'0') return false;
   qsizetype zeros = inicio;
   while (zeros < fim && valor[zeros] == u'0') ++zeros;
   // The significant digits: from the first digit that is not zero to the last one.
@@ -266,7 +268,7 @@ bool Procura(const pugi::xml_node &no, const std::vector<TPasso> &passos, size_t
   }
   const char *nome = passo.nome.c_str();
   for (pugi::xml_node c = no.first_child(); c; c = c.next_sibling())
-    if (c.type() == pugi::node_element && (passo.qualquer || !std::strcmp(nome, c.name())) &&
+    if (c.type() == pugi::node_element && (passo.qualquer || (*c.name() == *nome && !std::strcmp(nome, c.name()))) &&
         Procura(c, passos, i + 1, texto))
       return true;
   return false;

@@ -102,7 +102,12 @@ public:
     double escala = 1;
     bool girado = false;
   };
-  void NovaFolha() { paginas.emplace_back(); }
+  // A sheet with room for as many operations as the one before (the sheets of a lot are alike).
+  void NovaFolha() {
+    const size_t antes = paginas.empty() ? 0 : paginas.back().ops.size();
+    paginas.emplace_back();
+    paginas.back().ops.reserve(std::max<size_t>(64, antes));
+  }
   int Folha() const { return int(paginas.size()) - 1; }
   TReportPage &Pagina() { return paginas.back(); }
   TReportDrawOp &Op(int folha, int indice) { return paginas.at(size_t(folha)).ops.at(size_t(indice)); }
