@@ -116,7 +116,8 @@ TDocumentForm::TDocumentForm(TDocumentFormKind kind, const QString &xml, const T
     throw EspdSchemaError(QString("Formulário do documento: o texto não é um XML válido (%1)").arg(lido.description()));
   pugi::xml_node lote = estado->xml.document_element();
   if (kind == dfCCe) lote = lote.child("cartaCorrecao");
-  const QSet<QString> cancelados = Cancelamentos(lote, t.chaveTag);
+  // Most print runs carry no event at all: then there is nothing to look for.
+  const QSet<QString> cancelados = texto.contains("retEvento") ? Cancelamentos(lote, t.chaveTag) : QSet<QString>();
   QImage logo;
   if (!options.LogotipoEmitente.isEmpty()) {
     logo = QImage(options.LogotipoEmitente);

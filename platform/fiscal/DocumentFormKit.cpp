@@ -266,11 +266,14 @@ bool Procura(const pugi::xml_node &no, const std::vector<TPasso> &passos, size_t
     if (a) texto = QString::fromUtf8(a.value());
     return bool(a);
   }
+  if (passo.qualquer) {
+    for (pugi::xml_node c = no.first_child(); c; c = c.next_sibling())
+      if (c.type() == pugi::node_element && Procura(c, passos, i + 1, texto)) return true;
+    return false;
+  }
   const char *nome = passo.nome.c_str();
-  for (pugi::xml_node c = no.first_child(); c; c = c.next_sibling())
-    if (c.type() == pugi::node_element && (passo.qualquer || (*c.name() == *nome && !std::strcmp(nome, c.name()))) &&
-        Procura(c, passos, i + 1, texto))
-      return true;
+  for (pugi::xml_node c = no.child(nome); c; c = c.next_sibling(nome))
+    if (Procura(c, passos, i + 1, texto)) return true;
   return false;
 }
 
