@@ -46,6 +46,13 @@ QString Isolado(const pugi::xml_node &n) {
   return QString::fromStdString(out.str());
 }
 
+// Where the text occurs in the lot from that offset on, or -1: the C library's search,
+// several times faster over the megabytes of a print run.
+qsizetype Acha(const QByteArray &lote, const char *texto, qsizetype de = 0) {
+  const void *achado = memmem(lote.constData() + de, size_t(lote.size() - de), texto, std::strlen(texto));
+  return achado ? static_cast<const char *>(achado) - lote.constData() : -1;
+}
+
 const char *NomeLocal(const pugi::xml_node &n) {
   const char *nome = n.name();
   const char *doisPontos = std::strrchr(nome, ':');
@@ -101,8 +108,8 @@ TDocumentForm::TDocumentForm(TDocumentFormKind kind, const QString &xml, const T
   const TTipo &t = TipoDe(kind);
   // A lot is one document after another, each perhaps with its declaration.
   QByteArray texto = "<kovraLote>" + xml.toUtf8() + "</kovraLote>";
-  texto.replace("\xEF\xBB\xBF", "");  // byte-order marks
-  for (qsizetype de = texto.indexOf("<?xml"); de >= 0; de = texto.indexOf("<?xml", de)) {
+  if (Acha(texto, "\xEF\xBB\xBF") >= 0) texto.replace("\xEF\xBB\xBF", "");  // byte-order marks
+  for (qsizetype de = Acha(texto, "<?xml"); de >= 0; de = Acha(texto, "<?xml", de)) {
     const qsizetype ate = texto.indexOf("?>", de + 5);
     if (ate < 0) break;
     if (texto.indexOf('>', de) < ate) {  // "<?xml" ... ">" is no declaration
@@ -117,7 +124,7 @@ TDocumentForm::TDocumentForm(TDocumentFormKind kind, const QString &xml, const T
   pugi::xml_node lote = estado->xml.document_element();
   if (kind == dfCCe) lote = lote.child("cartaCorrecao");
   // Most print runs carry no event at all: then there is nothing to look for.
-  const QSet<QString> cancelados = texto.contains("retEvento") ? Cancelamentos(lote, t.chaveTag) : QSet<QString>();
+  const QSet<QString> cancelados = Acha(texto, "retEvento") >= 0 ? Cancelamentos(lote, t.chaveTag) : QSet<QString>();
   QImage logo;
   if (!options.LogotipoEmitente.isEmpty()) {
     logo = QImage(options.LogotipoEmitente);

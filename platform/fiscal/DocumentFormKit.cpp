@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QPainter>
+#include <QVarLengthArray>
 #include <cstring>
 #include <unordered_map>
 #include <cmath>
@@ -375,24 +376,30 @@ double Largura(const QString &texto, const TReportFont &fonte) {
   return achada != larguras.constEnd() ? *achada : *larguras.insert(chave, TextWidthMm(texto, fonte));
 }
 
-// The words of the text that fit the width, and what follows them.
+// The words of the (simplified) text that fit the width, and what follows them. A line
+// grows with every word it takes, so the words that fit are found by halving.
 std::pair<QString, QString> CortaNaPalavra(const QString &texto, const TReportFont &fonte, double largura) {
   if (Largura(texto, fonte) <= largura + 1e-6) return {texto, QString()};
-  const QStringList palavras = texto.split(u' ');
-  QString linha;
-  int i = 0;
-  for (; i < palavras.size(); ++i) {
-    const QString tentativa = linha.isEmpty() ? palavras[i] : linha + u' ' + palavras[i];
-    if (Largura(tentativa, fonte) > largura + 1e-6) break;
-    linha = tentativa;
+  QVarLengthArray<qsizetype, 64> espacos;  // where each word but the last ends
+  for (qsizetype i = 0; i < texto.size(); ++i)
+    if (texto[i] == u' ') espacos.append(i);
+  qsizetype cabem = 0, de = 1, ate = espacos.size();
+  while (de <= ate) {
+    const qsizetype meio = (de + ate) / 2;
+    if (Largura(texto.left(espacos[meio - 1]), fonte) <= largura + 1e-6) {
+      cabem = meio;
+      de = meio + 1;
+    } else {
+      ate = meio - 1;
+    }
   }
-  if (linha.isEmpty()) {
+  if (cabem == 0) {
     // One word longer than the line: as much of it as fits.
-    QString parte = palavras[0];
+    QString parte = espacos.isEmpty() ? texto : texto.left(espacos[0]);
     while (parte.size() > 1 && Largura(parte, fonte) > largura + 1e-6) parte.chop(1);
     return {parte, texto.mid(parte.size()).trimmed()};
   }
-  return {linha, palavras.mid(i).join(u' ').trimmed()};
+  return {texto.left(espacos[cabem - 1]), texto.mid(espacos[cabem - 1] + 1).trimmed()};
 }
 
 }  // namespace
@@ -410,6 +417,51 @@ QStringList Linhas(const QString &texto, double pt, bool negrito, double largura
     }
   }
   return linhas;
+}
+
+namespace {
+
+struct TChaveFixa {
+  const void *chave;
+  int variante;
+  double x, y, escala;
+  bool girado;
+  QRectF lugar;
+  bool operator==(const TChaveFixa &o) const {
+    return chave == o.chave && variante == o.variante && x == o.x && y == o.y && escala == o.escala &&
+           girado == o.girado && lugar == o.lugar;
+  }
+};
+struct TEspalhaFixa {
+  size_t operator()(const TChaveFixa &c) const {
+    return qHashMulti(0, c.chave, c.variante, c.x, c.y, c.escala, c.girado, c.lugar.x(), c.lugar.y(), c.lugar.width(),
+                      c.lugar.height());
+  }
+};
+using TFixos = std::unordered_map<TChaveFixa, std::vector<TReportDrawOp>, TEspalhaFixa>;
+
+TFixos &Fixos() {
+  thread_local TFixos fixos;
+  return fixos;
+}
+
+}  // namespace
+
+bool TFormWriter::Fixo(const void *chave, int variante, const QRectF &lugar) {
+  TFixos &fixos = Fixos();
+  const auto achado = fixos.find({chave, variante, frame.origem.x(), frame.origem.y(), frame.escala, frame.girado, lugar});
+  if (achado == fixos.end()) return false;
+  std::vector<TReportDrawOp> &ops = Pagina().ops;
+  ops.insert(ops.end(), achado->second.begin(), achado->second.end());
+  return true;
+}
+
+void TFormWriter::Grava(const void *chave, int variante, const QRectF &lugar, size_t desde) {
+  TFixos &fixos = Fixos();
+  if (fixos.size() > 20000) fixos.clear();
+  const std::vector<TReportDrawOp> &ops = Pagina().ops;
+  fixos[{chave, variante, frame.origem.x(), frame.origem.y(), frame.escala, frame.girado, lugar}] =
+      std::vector<TReportDrawOp>(ops.begin() + qsizetype(desde), ops.end());
 }
 
 QPointF TFormWriter::Mapeia(QPointF p) const {
@@ -599,6 +651,14 @@ void Titulo(TFormWriter &w, double x, double y, double largura, const QString &t
   w.Texto(QRectF(x - kMargem, y, largura + 2 * kMargem, 3.2), texto, 6, true, reportalign::Left);
 }
 
+void Titulo(TFormWriter &w, double x, double y, double largura, const char *texto) {
+  const QRectF lugar(x, y, largura, 0);
+  if (w.Fixo(texto, 0, lugar)) return;
+  const size_t desde = w.Pagina().ops.size();
+  Titulo(w, x, y, largura, QString::fromUtf8(texto));
+  w.Grava(texto, 0, lugar, desde);
+}
+
 double ListaEmDuasColunas(TFormWriter &w, double y, double fundo, double largura, const QString &titulo,
                           const std::vector<TFormListColumn> &colunas, const std::vector<QStringList> &linhas,
                           size_t &proxima) {
@@ -643,12 +703,15 @@ void DrawCells(TFormWriter &w, double y0, const TFormCell *celulas, size_t n, co
   for (size_t i = 0; i < n; ++i) {
     const TFormCell &c = celulas[i];
     const QRectF caixa(c.x, y0 + c.y, c.w, c.h);
-    if (!(c.estilo & fcSemMoldura)) w.Caixa(caixa);
-    const QString legenda = DaTabela(c.legenda);
     double topo = caixa.top() + 0.3;
-    if (!legenda.isEmpty()) {
-      w.Texto(QRectF(caixa.left(), topo, caixa.width(), kAltoLegenda), legenda, kLegenda, false, reportalign::Left);
-      topo += kAltoLegenda;
+    if (*c.legenda) topo += kAltoLegenda;
+    if (!w.Fixo(&c, 0, QRectF(0, y0, 0, 0))) {
+      const size_t desde = w.Pagina().ops.size();
+      if (!(c.estilo & fcSemMoldura)) w.Caixa(caixa);
+      if (*c.legenda)
+        w.Texto(QRectF(caixa.left(), caixa.top() + 0.3, caixa.width(), kAltoLegenda), DaTabela(c.legenda), kLegenda, false,
+                reportalign::Left);
+      w.Grava(&c, 0, QRectF(0, y0, 0, 0), desde);
     }
     const auto [valor, numero, inteiro] = ValorDaTabela(dados, c.campo, c.formato);
     if (valor.isEmpty()) continue;
