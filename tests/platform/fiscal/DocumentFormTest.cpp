@@ -121,6 +121,9 @@ TEST(FormatoDosFormularios, BrazilianNumbersDatesKeysAndDocuments) {
       {"", "v", ""},                         {"texto livre", "", "texto livre"},
       {"007.50", "v", "7,50"},               {"-0.00", "v", "0,00"},
       {".5", "v", "0,50"},                   {"-1234567.5", "v", "-1.234.567,50"},
+      {"1.2300", "v", "1,23"},               {"1.2350", "v", "1,24"},
+      {"-0.0040", "v", "0,00"},              {"1.5.0", "v", "1.5.0"},
+      {"2024-03-05", "h", ""},               {"05/03/2024", "d", "05/03/2024"},
   };
   for (const auto &c : casos)
     EXPECT_EQ(docform::Formata(c.valor, c.formato), c.impresso) << c.valor << " " << c.formato;
