@@ -705,13 +705,15 @@ void DrawCells(TFormWriter &w, double y0, const TFormCell *celulas, size_t n, co
     const QRectF caixa(c.x, y0 + c.y, c.w, c.h);
     double topo = caixa.top() + 0.3;
     if (*c.legenda) topo += kAltoLegenda;
-    if (!w.Fixo(&c, 0, QRectF(0, y0, 0, 0))) {
+    // Known by what it draws (a form may build a table of its own for a document).
+    const int moldura = c.estilo & fcSemMoldura;
+    if (!w.Fixo(c.legenda, moldura, caixa)) {
       const size_t desde = w.Pagina().ops.size();
-      if (!(c.estilo & fcSemMoldura)) w.Caixa(caixa);
+      if (!moldura) w.Caixa(caixa);
       if (*c.legenda)
         w.Texto(QRectF(caixa.left(), caixa.top() + 0.3, caixa.width(), kAltoLegenda), DaTabela(c.legenda), kLegenda, false,
                 reportalign::Left);
-      w.Grava(&c, 0, QRectF(0, y0, 0, 0), desde);
+      w.Grava(c.legenda, moldura, caixa, desde);
     }
     const auto [valor, numero, inteiro] = ValorDaTabela(dados, c.campo, c.formato);
     if (valor.isEmpty()) continue;

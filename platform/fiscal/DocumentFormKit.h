@@ -116,9 +116,10 @@ public:
   QRectF NaFolha(const QRectF &r) const;  // the rectangle on the sheet
   // The fixed parts of a form (frames, captions) are the same on every sheet and every
   // document of a run: drawn once at a place, their operations are appended again from
-  // there. Fixo appends what was recorded under the key (a table's or a text's address and
-  // a variant) at this frame and place, and returns true; or returns false, and Grava then
-  // records what the sheet received since the index the caller noted.
+  // there. Fixo appends what was recorded under the key (the address of a static table or
+  // text, and a variant: together with the place, all that the drawing depends on) at this
+  // frame and place, and returns true; or returns false, and Grava then records what the
+  // sheet received since the index the caller noted.
   bool Fixo(const void *chave, int variante, const QRectF &lugar);
   void Grava(const void *chave, int variante, const QRectF &lugar, size_t desde);
   // The lines a text takes in a box of that width (frame mm), as Texto and Quebrado cut them.

@@ -398,6 +398,24 @@ TEST_F(Formularios, DamdfeWithTwoTrailersAndTwoDrivers) {
           {"CODE-128:" + chave, "QR-Code:" + Campo(xml, "MDFe/infMDFeSupl/qrCodMDFe")});
 }
 
+// The boxes of a lot's documents follow each document: the weight's unit of the second
+// MDF-e of a lot is its own, not the first one's.
+TEST(FormulariosDeUmLote, EachDocumentKeepsItsOwnCaptions) {
+  QFile f(QString(KOVRA_SOURCE_DIR) + "/tests/platform/fiscal/golden/mdfe_demo.xml");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString kg = QString::fromUtf8(f.readAll());
+  ASSERT_TRUE(kg.contains("<cUnid>01</cUnid>"));
+  const QString ton = QString(kg).replace("<cUnid>01</cUnid>", "<cUnid>02</cUnid>");
+  for (const QString &lote : {kg + ton, ton + kg}) {
+    TDocumentForm form(dfDamdfe, lote, {});
+    form.Report().Prepare();
+    ASSERT_EQ(form.Report().PageCount(), 2);
+    const bool primeiroKg = lote.startsWith(kg);
+    EXPECT_EQ(form.Report().PageTexts(0).contains("PESO TOTAL (Kg)"), primeiroKg);
+    EXPECT_EQ(form.Report().PageTexts(1).contains("PESO TOTAL (Ton)"), primeiroKg);
+  }
+}
+
 // The correction letter: the note, its parties, the event and its protocol, the
 // correction and the conditions of use in full.
 TEST_F(Formularios, CorrectionLetter) {
