@@ -1,0 +1,302 @@
+// The editor's slip actions on the demo's titles 36510-36515: the substitute and the
+// complementary slip turning a title into a new one and back, their refusals; the
+// credit-bureau slip stored on its PEFIN item; a divergent homologation refusing a slip.
+#include "RegistroShell.h"
+#include "TitulosReceberFixture.h"
+#include "U_EdocImpressaoBoleto.h"
+#include "U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
+#include "U_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza.h"
+
+#include <DBCtrls.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+class BoletosComplementaresTest : public TitulosReceberFixture {
+protected:
+  void SetUp() override {
+    TitulosReceberFixture::SetUp();
+    qputenv("KOVRA_TEMP_DIR", temp.path().toUtf8());
+    // Bradesco's account is near the end of its range in the demo: no range warnings here.
+    db.Exec("update kovra_fin.conta_corrente set flag_mensagem = 0 where sequencial_conta_corrente = 1");
+  }
+  void TearDown() override {
+    qunsetenv("KOVRA_TEMP_DIR");
+    TitulosReceberFixture::TearDown();
+  }
+  // The editor on a title with its "Boleto" tab open, then the step.
+  void NaAbaBoleto(double chave, const std::function<void(TF_Titulo_Receber_Novo_Detalhe &)> &passo) {
+    if (!lista) Lista();
+    UmTitulo(chave);
+    NoEditor(lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe &d) {
+      d.PageControl1->SetActivePage(d.TabBoleto);
+      d.PageControl1Change(d.PageControl1);
+      passo(d);
+    });
+  }
+  static QString Gerados(int origem) {
+    return Visto(QString("select coalesce(string_agg(t.sequencial_titulo_receber || '|' || t.numero_titulo || '|' || "
+                         "t.valor || '|' || coalesce(t.numero_titulo_banco, ''), ','), '') "
+                         "from kovra_fin.titulo_receber t join kovra_fin.item_conversao_receber i "
+                         "on i.sequencial_titulo_receber = t.sequencial_titulo_receber and i.tipo = 'D' "
+                         "where i.sequencial_titulo_origem = %1 and i.origem = 'B'")
+                     .arg(origem));
+  }
+  static QString Baixa(int titulo) {
+    return Visto(QString("select coalesce(to_char(data_baixa, 'YYYY-MM-DD'), 'aberto') from kovra_fin.titulo_receber "
+                         "where sequencial_titulo_receber = %1")
+                     .arg(titulo));
+  }
+
+  QTemporaryDir temp;
+  RegistroShell shell;
+};
+
+// Each refusal of "Substituir" and "Complementar" names what is missing and opens nothing.
+TEST_F(BoletosComplementaresTest, SubstituteAndComplementaryRefusals) {
+  const struct {
+    double chave;
+    bool substituto;
+    const char *mensagem;
+  } casos[] = {
+      {36513, true, "Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!"},
+      {36513, false, "Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!"},
+      {36512, true, "Operação não permitida! O título não possui a instrução (36500) de retirada do banco. Por favor "
+                    "verifique!"},
+      {36512, false, "Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a "
+                     "opção Substituir!"},
+      {36511, true, "Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a "
+                    "opção Complementar!"},
+  };
+  for (const auto &c : casos) {
+    dialogs.Answer(mrOk, QString::fromUtf8(c.mensagem));
+    NaAbaBoleto(c.chave, [&](TF_Titulo_Receber_Novo_Detalhe &d) {
+      Clica(c.substituto ? d.btnSubstituirBoleto : d.btnComplementar);
+    });
+  }
+  // rebated in full, with the withdrawal instruction: nothing left to substitute
+  db.Exec("update kovra_fin.titulo_receber set abatimento = 1800 where sequencial_titulo_receber = 36510");
+  dialogs.Answer(mrOk, "Operação não permitida porque o título já foi baixado. Por favor verifique!");
+  NaAbaBoleto(36510, [&](TF_Titulo_Receber_Novo_Detalhe &d) { Clica(d.btnSubstituirBoleto); });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.item_conversao_receber where origem = 'B'"), "0");
+}
+
+// "Substituir" on 36510: the dialog proposes the next instalment on the source's bank and
+// account for today; converting makes the new title and settles the source, undoing puts it
+// back; converted again, its slip is printed through the slip dialog, and then undoing is
+// refused.
+TEST_F(BoletosComplementaresTest, SubstituteSlipConvertsPrintsAndUndoesOnlyWithoutSlip) {
+  const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+  dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe_Boleto_Complementar", [&](TForm &form) {
+    auto &c = static_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar &>(form);
+    EXPECT_EQ(c.Caption(), "Título a Receber Detalhe - Boleto Substituto");
+    EXPECT_EQ(c.v_origem_processo, "S");
+    EXPECT_EQ(c.edtTitulo->Text(), "36510-2");
+    EXPECT_EQ(c.edtBanco->Text(), "237");
+    EXPECT_EQ(c.v_sequencial_conta_corrente, 1);
+    EXPECT_EQ(c.edtDataVencimento->Text(), hoje);
+    EXPECT_EQ(c.txtValor->Caption(), "1.800,00");
+    EXPECT_FALSE(c.b_imprime->Enabled());
+    Grab(&c, "titulos_receber_boleto_substituto_a_converter");
+
+    dialogs.Answer(mrOk, "Conversão realizada com sucesso! Gerado a Chave ");
+    Clica(c.B_Gravar);
+    EXPECT_EQ(c.B_Gravar->Caption(), "&Desfazer");
+    EXPECT_TRUE(c.b_detalhe->Enabled() && c.b_imprime->Enabled());
+    const QString gerado = Visto("select max(sequencial_titulo_receber) from kovra_fin.titulo_receber");
+    EXPECT_EQ(Gerados(36510), gerado + "|36510-2|1800.00|");
+    EXPECT_EQ(Baixa(36510), QDate::currentDate().toString("yyyy-MM-dd"));
+    Grab(&c, "titulos_receber_boleto_substituto_convertido");
+
+    dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza", [&](TForm &v) {
+      auto *numero = static_cast<TDBText *>(v.FindComponent("txtNUMERO_TITULO"));
+      EXPECT_EQ(numero->Caption(), "36510-2");
+      Grab(&v, "titulos_receber_boleto_complementar_visualiza");
+      v.Close();
+    });
+    Clica(c.b_detalhe);
+
+    dialogs.Answer(mrYes, "Deseja realmente desfazer a Conversão do Título?")
+        .Answer(mrOk, "Conversão desfeita com sucesso!");
+    Clica(c.B_Gravar);
+    EXPECT_EQ(c.B_Gravar->Caption(), "&Gravar");
+    EXPECT_EQ(Gerados(36510), "");
+    EXPECT_EQ(Baixa(36510), "aberto");
+
+    dialogs.Answer(mrOk, "Conversão realizada com sucesso!");
+    Clica(c.B_Gravar);
+    // no slip yet: the slip dialog for the new title, its slip viewed
+    dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe_Boleto", [&](TForm &b) {
+      auto &dialogo = static_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto &>(b);
+      EXPECT_EQ(dialogo.SequencialTitulo, Visto("select max(sequencial_titulo_receber) from kovra_fin.titulo_receber").toDouble());
+      dialogo.mmJustificativa->SetText("substitui o boleto retirado");
+      Clica(dialogo.B_Visualiza);
+      dialogo.Close();
+    });
+    Clica(c.b_imprime);
+    const QString novo = Visto("select max(sequencial_titulo_receber) from kovra_fin.titulo_receber");
+    EXPECT_EQ(Visto("select origem || '|' || justificativa from kovra_fin.titulo_receber_boleto "
+                    "where sequencial_titulo_receber = " + novo),
+              "M|substitui o boleto retirado");
+    EXPECT_NE(Visto("select coalesce(numero_titulo_banco, '') from kovra_fin.titulo_receber "
+                    "where sequencial_titulo_receber = " + novo),
+              "");
+
+    dialogs.Answer(mrYes, "Deseja realmente desfazer").Answer(mrOk, "Operação não permitida o boleto já foi impresso!");
+    Clica(c.B_Gravar);
+    EXPECT_EQ(c.B_Gravar->Caption(), "&Desfazer");
+    EXPECT_NE(Gerados(36510), "");
+    c.Close();
+  });
+  NaAbaBoleto(36510, [&](TF_Titulo_Receber_Novo_Detalhe &d) {
+    Clica(d.btnSubstituirBoleto);
+    // the source read again: nothing open on it any more
+    EXPECT_EQ(d.MainTable->FieldByName("VALOR_ABERTO")->AsFloat(), 0);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  ASSERT_EQ(shell.chamadas.size(), 1);
+  EXPECT_EQ(shell.chamadas[0].first, svOpen);
+
+  // a title made by a slip conversion gets neither a substitute nor a complement
+  const QString novo = Visto("select max(sequencial_titulo_receber) from kovra_fin.titulo_receber");
+  dialogs.Answer(mrOk, "Não é permitido gerar um Boleto Complementar de um Título que foi originado de um Boleto "
+                       "Substituto ou Complementar! ");
+  NaAbaBoleto(novo.toDouble(), [&](TF_Titulo_Receber_Novo_Detalhe &d) { Clica(d.btnComplementar); });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// "Complementar" on 36511 (receipts of 1000.00): the new title carries the open 1400.00.
+TEST_F(BoletosComplementaresTest, ComplementarySlipCarriesTheOpenValue) {
+  dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe_Boleto_Complementar", [&](TForm &form) {
+    auto &c = static_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar &>(form);
+    EXPECT_EQ(c.Caption(), "Título a Receber Detalhe - Boleto Complementar");
+    EXPECT_EQ(c.txtValor->Caption(), "1.400,00");
+    Grab(&c, "titulos_receber_boleto_complementar");
+    dialogs.Answer(mrOk, "Conversão realizada com sucesso!");
+    Clica(c.B_Gravar);
+    c.Close();
+  });
+  NaAbaBoleto(36511, [&](TF_Titulo_Receber_Novo_Detalhe &d) { Clica(d.btnComplementar); });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(Gerados(36511).endsWith("|36511-2|1400.00|")) << Gerados(36511).toStdString();
+}
+
+// The number proposed past a taken one, and a number without separator.
+TEST_F(BoletosComplementaresTest, ProposedNumberSkipsTakenNumbers) {
+  db.Exec("insert into kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente, "
+          "sequencial_especie_titulo, valor) values (36530, 1, '36510-2', 1001, 26001, 1), "
+          "(36531, 1, '36510-3', 1001, 26001, 1), (36532, 1, '745', 1001, 26001, 1)");
+  Lista();
+  UmTitulo(36510);
+  NoEditor(lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe &) {
+    std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar> c(
+        new TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar(Application));
+    c->GeraNumeroTituloComplementar(36510);
+    EXPECT_EQ(c->v_numero_titulo, "36510-4");
+    c->GeraNumeroTituloComplementar(36532);
+    // no separator: its digits are the instalment, and the next one is both number and instalment
+    EXPECT_EQ(c->v_numero_titulo, "746-746");
+  });
+}
+
+// The PEFIN item of 36513 and 36514 (remittance 365, closed): its slip is made on a title
+// drawn for it, stored on the item, and opened; the drawn title goes again. Item 36501 of
+// remittance 366, not closed, is refused; a slip that fails leaves no drawn title either.
+TEST_F(BoletosComplementaresTest, CreditBureauSlipIsStoredOnTheItem) {
+  Lista();
+  const auto naAba = [&](double chave, const std::function<void(TF_Titulo_Receber_Novo_Detalhe &)> &passo) {
+    UmTitulo(chave);
+    NoEditor(lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe &d) {
+      d.PageControl1->SetActivePage(d.TabSerasa);
+      d.PageControl1Change(d.PageControl1);
+      passo(d);
+    });
+  };
+  const QString titulos = Visto("select count(*) from kovra_fin.titulo_receber");
+  naAba(36513, [&](TF_Titulo_Receber_Novo_Detalhe &d) {
+    EXPECT_EQ(Coluna(d.Q_OrigemSerasa, "SEQUENCIAL_TITULO_RECEBER"), QStringList({"36513", "36514"}));
+    EXPECT_EQ(Coluna(d.Q_BoletoSerasa, "NUMERO_TITULO"), QStringList({"PEFIN-365"}));
+    EXPECT_TRUE(d.btnVisualizaBoletoSerasa->Enabled());
+    Grab(&d, "titulos_receber_editor_serasa");
+    Clica(d.btnVisualizaBoletoSerasa);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select (substr(encode(boleto_impresso, 'escape'), 1, 5) = '%PDF-') || '|' || "
+                      "(length(linha_digitavel) > 40) || '|' || coalesce(sequencial_titulo_gerado::text, 'nenhum') "
+                      "from kovra_fin.serasa_pefin_item where id_serasa_pefin_item = 36500"),
+            "true|true|nenhum");
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber"), titulos);
+  ASSERT_EQ(shell.chamadas.size(), 1);
+  EXPECT_EQ(shell.chamadas[0].first, svOpen);
+
+  dialogs.Answer(mrOk, "Atenção! Não é possivel visualizar o boleto pois a remessa 366 ainda não foi fechada. Por "
+                       "favor, verifique!");
+  naAba(36515, [&](TF_Titulo_Receber_Novo_Detalhe &d) { Clica(d.btnVisualizaBoletoSerasa); });
+
+  db.Exec("update kovra_fin.serasa_pefin set data_fechamento = current_date where id_serasa_pefin = 36501");
+  db.Exec("update kovra_fin.serasa_pefin_item set sequencial_conta_corrente = 99999, codigo_banco = 999 "
+          "where id_serasa_pefin_item = 36501");
+  dialogs.Answer(mrOk, "O título referente a nota");
+  naAba(36515, [&](TF_Titulo_Receber_Novo_Detalhe &d) { Clica(d.btnVisualizaBoletoSerasa); });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber"), titulos);
+  EXPECT_EQ(Committed("select coalesce(sequencial_titulo_gerado::text, 'nenhum') || '|' || (boleto_impresso is null) "
+                      "from kovra_fin.serasa_pefin_item where id_serasa_pefin_item = 36501"),
+            "nenhum|true");
+}
+
+// Bradesco's account 1 with species 22001 homologated on its slips' settings, then its wallet
+// changed: the next slip is refused with the divergences shown, nothing stored; in the list's
+// batch the refusal comes back as the title's failure.
+TEST_F(BoletosComplementaresTest, ADivergentHomologationGetsNoSlip) {
+  db.Exec("update kovra_fin.homologacao_boleto set homologado = 0, chave_boleto = null "
+          "where sequencial_conta_corrente = 1 and id_especie_cobranca = 22001");
+  const auto gera = [&](bool lote) {
+    std::unique_ptr<TF_eDocImpressaoBoleto> f(new TF_eDocImpressaoBoleto(Application));
+    f->ImpressaoBoletoPelaTelaTituloReceber = lote;
+    LimpaClausulaIn(10);
+    InsereClausulaIn(10, 36512);
+    QString erro;
+    try {
+      f->GerarBoleto("M", "V", 0, QDateTime(QDate::currentDate(), QTime()), "homologacao do boleto", true, false, false);
+    } catch (const EAbort &) {
+      erro = "abort";
+    } catch (const std::exception &e) {
+      erro = QString::fromUtf8(e.what());
+    }
+    return qMakePair(f->VDivergenciaHomologacao, erro);
+  };
+  const auto slips = [] {
+    return Visto("select count(*) from kovra_fin.titulo_receber_boleto where sequencial_titulo_receber = 36512");
+  };
+  dialogs.Answer(IDOK, "ATENÇÃO! Conta Corrente em Homologação!");
+  EXPECT_EQ(gera(false), qMakePair(false, QString()));
+  EXPECT_EQ(slips(), "2");
+  db.Exec("update kovra_fin.homologacao_boleto set homologado = 1 "
+          "where sequencial_conta_corrente = 1 and id_especie_cobranca = 22001");
+  EXPECT_EQ(gera(false), qMakePair(false, QString()));
+  EXPECT_EQ(slips(), "3");
+
+  db.Exec("update kovra_fin.especie_cobranca set multa = 5 where id_especie_cobranca = 22001");
+  QStringList relatorio;
+  dialogs.Answer(mrOk, "Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!");
+  dialogs.OnModal("F_Preview", [&](TForm &form) {
+    relatorio << form.Caption();
+    form.SetModalResult(mrCancel);
+  });
+  EXPECT_EQ(gera(false), qMakePair(true, QString("abort")));
+  EXPECT_EQ(relatorio.size(), 1);
+  EXPECT_EQ(gera(true), qMakePair(true, QString::fromUtf8("Chave inválida! Não é possível gerar o boleto porque a "
+                                                         "parametrização homologada foi alterada!")));
+  EXPECT_EQ(slips(), "3");
+  const QString divergencias = Visto("select string_agg(campo_alterado || ':' || valor_antigo || '>' || valor_novo, ',') "
+                                     "from kovra_fin.divergencia_homologacao_boleto where sequencial_conta_corrente = 1");
+  EXPECT_TRUE(divergencias.startsWith("Multa:2") && divergencias.contains(">5") && !divergencias.contains(','))
+      << divergencias.toStdString();
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+}  // namespace
