@@ -594,6 +594,7 @@ TEST_F(Dia, SubstituiOBoletoDeUmTituloRetiradoDoBanco) {
     c.Menu("ex_titulo_receber");
     c.Window(lista);
     c.Type(lista, "Word_Search", "36510-1");
+    c.Check(lista, "CheckBox3", true);  // overdue titles too
     c.Click(lista, "B_Pesquisa");
     c.SeeInGrid(lista, "view_TituloReceber", "Número", "36510-1");
     c.Click(lista, "B_Altera");
@@ -609,7 +610,9 @@ TEST_F(Dia, SubstituiOBoletoDeUmTituloRetiradoDoBanco) {
     c.Grab();
     c.Click(dialogo, "B_Sair");
     c.Gone(dialogo);
+    // the title read again after the conversion: nothing of the clerk's to keep
     c.Click(editor, "B_Sair");
+    c.Answer("Dados alterados. Deseja gravar o registro?", "Não");
     c.Gone(editor);
     c.Close(lista);
     c.Gone(lista);
@@ -626,6 +629,7 @@ TEST_F(Dia, VisualizaOBoletoDaComunicacaoSerasa) {
     c.Menu("ex_titulo_receber");
     c.Window(lista);
     c.Type(lista, "Word_Search", "36513-1");
+    c.Check(lista, "CheckBox3", true);  // overdue titles too
     c.Click(lista, "B_Pesquisa");
     c.SeeInGrid(lista, "view_TituloReceber", "Número", "36513-1");
     c.Click(lista, "B_Altera");
@@ -634,6 +638,8 @@ TEST_F(Dia, VisualizaOBoletoDaComunicacaoSerasa) {
     c.Grab();
     c.Click(editor, "btnVisualizaBoletoSerasa");
     c.Click("F_MensagemNossoNumero", "B_Sair");
+    c.Step("boleto-serasa-visualizado");
+    c.Press("Fechar");
     c.WaitFor([&] {
       return Banco("select count(*) from kovra_fin.serasa_pefin_item where id_serasa_pefin_item = 36500 "
                    "and boleto_impresso is not null and sequencial_titulo_gerado is null") == "1";
