@@ -55,6 +55,9 @@ void BM_MotorSozinho(benchmark::State &state) {
     titulo.Cedente.ContaBancaria.SetNumeroConta("12345");
     titulo.Cedente.SetNome("FRIGORIFICO MODELO LTDA");
     titulo.Cedente.SetNumeroCPFCGC("011222333000181");
+    titulo.Cedente.SetEnderecoCedente("RODOVIA BR 060, KM 388 ZONA RURAL - 75901-970 RIO VERDE GO");
+    titulo.SetLocalPagamento("PAGAVEL PREFERENCIALMENTE NAS AGENCIAS DO BRADESCO");
+    titulo.Sacado.Endereco.SetRua("AVENIDA PAULISTA 1000");
     titulo.SetCarteira("09");
     titulo.SetDataVencimento(QDate::currentDate().addDays(30));
     titulo.SetDataProcessamento(QDateTime::currentDateTime());
