@@ -7,7 +7,6 @@
 #include <SysUtils.h>
 
 #include "Biblioteca.h"
-#include "SemSubsistema.h"
 #include "U_Acompanhamento_Titulo_Receber.h"
 #include "U_Datamodule_Library.h"
 #include "U_GerarParcelasContasReceber.h"

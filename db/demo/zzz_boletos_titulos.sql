@@ -49,3 +49,28 @@ INSERT INTO kovra_fin.serasa_pefin_item (id_serasa_pefin_item, id_serasa_pefin, 
   (36501, 36501, 'B', 1, 1001, current_date, current_date + 10, current_date + 10, 410.00, 22001, 237, 1, 'PEFIN-366', NULL);
 INSERT INTO kovra_fin.serasa_pefin_item_documento (id_serasa_pefin_item, sequencial_titulo_receber) VALUES
   (36500, 36513), (36500, 36514), (36501, 36515);
+-- 36516 with a slip and then a value-changing instruction, 36517 with a slip and a supplier's
+-- authorisation code, 36518 with a slip of a species with an agreement at the slip service.
+INSERT INTO kovra_fin.instrucao_cobranca (id_instrucao_cobranca, descricao, campo_modificacao, tipo_complemento,
+    visivel_titulo_receber, atualiza_titulo) VALUES (36501, 'ALTERAR VALOR DO TITULO', 'V', 'N', 1, 1);
+INSERT INTO kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, sequencial_conta_corrente, codigo_carteira,
+    id_convenio_plugboleto) VALUES (36500, 'BOLETO CONVENIO SERVICO', 'CO', 1, '09', 36500);
+INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo,
+    parcela, codigo_cliente, codigo_cedente, codigo_representante, data_emissao, data_vencimento_original,
+    data_vencimento, valor, codigo_banco, sequencial_conta_corrente, id_especie_cobranca, sequencial_especie_titulo,
+    codigo_empenho, origem, manual, situacao_aprovacao, codigo_indice, numero_titulo_banco, codigo_autorizacao_fornecedor,
+    usuario_criacao, data_criacao) VALUES
+  (36516, 1, 1, '36516-1', 1, 1001, 1001, 26001, current_date - 10, current_date + 20, current_date + 20, 640.00, 237, 1,
+   22001, 26001, '3.1.1.01', 'D', 1, 'A', 1, '880004', NULL, 'FATURISTA', current_date - 10),
+  (36517, 1, 1, '36517-1', 1, 1001, 1001, 26001, current_date - 10, current_date + 20, current_date + 20, 520.00, 237, 1,
+   22001, 26001, '3.1.1.01', 'D', 1, 'A', 1, '880005', 'SP-36517', 'FATURISTA', current_date - 10),
+  (36518, 1, 1, '36518-1', 1, 1002, 1002, 26001, current_date - 10, current_date + 20, current_date + 20, 880.00, 237, 1,
+   36500, 26001, '3.1.1.01', 'D', 1, 'A', 1, '880006', NULL, 'FATURISTA', current_date - 10);
+INSERT INTO kovra_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, nome_arquivo,
+    usuario_criacao, data_criacao, origem, valor_boleto, justificativa) VALUES
+  (36516, 36516, 'boleto_36516.pdf', 'FATURISTA', current_date - 10, 'M', 640.00, 'Boleto da emissão'),
+  (36517, 36517, 'boleto_36517.pdf', 'FATURISTA', current_date - 10, 'A', 520.00, NULL),
+  (36518, 36518, 'boleto_36518.pdf', 'FATURISTA', current_date - 10, 'M', 880.00, 'Boleto do serviço');
+INSERT INTO kovra_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, id_instrucao_cobranca,
+    data, data_criacao, usuario, usuario_criacao, complemento) VALUES
+  (36516, 36516, 36501, current_date - 2, current_date - 2, 1, 'FATURISTA', '600,00');

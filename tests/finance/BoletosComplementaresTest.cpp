@@ -299,4 +299,73 @@ TEST_F(BoletosComplementaresTest, ADivergentHomologationGetsNoSlip) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// The slip buttons by species, origin and supplier code; "Atualizar" refused for a slip
+// service's species, for receipts and for a value changed after the slip.
+TEST_F(BoletosComplementaresTest, SlipButtonsAndTheRefusalsOfAtualizar) {
+  const auto botoes = [](TF_Titulo_Receber_Novo_Detalhe &d) {
+    QString estados;
+    for (TSpeedButton *b : {d.btnVisualizarBoleto, d.btnEnvia, d.btnNovoBoleto, d.btnSubstituirBoleto, d.btnComplementar})
+      estados += b->Enabled() ? '1' : '0';
+    return estados;
+  };
+  NaAbaBoleto(36510, [&](TF_Titulo_Receber_Novo_Detalhe &d) {
+    EXPECT_EQ(botoes(d), "11111");
+    Grab(&d, "titulos_receber_editor_boleto_botoes");
+  });
+  NaAbaBoleto(36517, [&](TF_Titulo_Receber_Novo_Detalhe &d) { EXPECT_EQ(botoes(d), "11000"); });
+  db.Exec("update kovra_fin.titulo_receber set id_especie_cobranca = 29101 where sequencial_titulo_receber = 36512");
+  NaAbaBoleto(36512, [&](TF_Titulo_Receber_Novo_Detalhe &d) { EXPECT_EQ(botoes(d), "00000"); });
+  db.Exec("update kovra_fin.titulo_receber set origem = 'F' where sequencial_titulo_receber = 36512");
+  NaAbaBoleto(36512, [&](TF_Titulo_Receber_Novo_Detalhe &d) { EXPECT_EQ(botoes(d), "11111"); });
+
+  const struct {
+    double chave;
+    const char *mensagem;
+  } recusas[] = {
+      {36518, "Atenção! Não é permitido atualizar boletos para Espécie de Cobrança que utiliza PlugBoleto! Utilize as "
+              "opções substituir ou complementar"},
+      {36511, "Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção "
+              "Complementar!"},
+      {36516, "Operação não permitida porque o valor original do título já foi modificado. Por favor utilize a opção "
+              "Substituir ou Complementar!"},
+  };
+  for (const auto &r : recusas) {
+    dialogs.Answer(mrOk, QString::fromUtf8(r.mensagem));
+    NaAbaBoleto(r.chave, [&](TF_Titulo_Receber_Novo_Detalhe &d) { Clica(d.btnNovoBoleto); });
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.titulo_receber_boleto where sequencial_titulo_receber in "
+                  "(36511, 36516, 36518)"),
+            "3");
+}
+
+// "Atualizar" on 36510 through the slip dialog: a base date of yesterday and a justification
+// of 9 characters are refused, 10 are enough; viewing twice makes one slip and shows it twice.
+TEST_F(BoletosComplementaresTest, AtualizarThroughTheSlipDialog) {
+  int vistas = 0;
+  dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe_Boleto", [&](TForm &form) {
+    auto &b = static_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto &>(form);
+    b.edtDataBase->SetText(QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"));
+    b.mmJustificativa->SetText("0123456789");
+    dialogs.Answer(mrOk, "A Data Base não pode ser menor que a data corrente!");
+    Clica(b.B_Visualiza);
+    b.edtDataBase->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
+    b.mmJustificativa->SetText("012345678");
+    dialogs.Answer(mrOk, "ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.");
+    Clica(b.B_Visualiza);
+    EXPECT_EQ(Visto("select count(*) from kovra_fin.titulo_receber_boleto where sequencial_titulo_receber = 36510"), "1");
+    b.mmJustificativa->SetText("0123456789");
+    Clica(b.B_Visualiza);
+    Clica(b.B_Visualiza);
+    vistas = shell.chamadas.size();
+    b.Close();
+  });
+  NaAbaBoleto(36510, [&](TF_Titulo_Receber_Novo_Detalhe &d) {
+    Clica(d.btnNovoBoleto);
+    EXPECT_EQ(Coluna(d.qryTituloReceberBoleto, "JUSTIFICATIVA"), QStringList({"0123456789", "Boleto da emissão"}));
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(vistas, 2);
+}
+
 }  // namespace
