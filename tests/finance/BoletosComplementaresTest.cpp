@@ -4,12 +4,14 @@
 #include "RegistroShell.h"
 #include "TitulosReceberFixture.h"
 #include "U_EdocImpressaoBoleto.h"
+#include "U_Notify.h"
 #include "U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "U_Titulo_Receber_Novo_Detalhe_Boleto_Visualiza.h"
 
 #include <DBCtrls.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -366,6 +368,27 @@ TEST_F(BoletosComplementaresTest, AtualizarThroughTheSlipDialog) {
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(vistas, 2);
+}
+
+// "Envia" of the tab: the newest slip saved under its name and attached to the e-mail of the
+// title's client, with the company's slip text.
+TEST_F(BoletosComplementaresTest, EnviaAttachesTheNewestSlip) {
+  db.Exec("update kovra_fin.titulo_receber_boleto set boleto_impresso = '%PDF-1.4 boleto'::bytea "
+          "where sequencial_titulo_receber = 36510");
+  QStringList anexos;
+  dialogs.Answer(mrYes, "Deseja Gerar Notificação para o Título Selecionado?");
+  dialogs.OnModal("F_Notify", [&](TForm &form) {
+    auto &n = static_cast<TF_Notify &>(form);
+    anexos = Coluna(n.memAnexos, "ARQUIVO");
+    Grab(&n, "titulos_receber_editor_boleto_envia");
+    n.Close();
+  });
+  NaAbaBoleto(36510, [&](TF_Titulo_Receber_Novo_Detalhe &d) { Clica(d.btnEnvia); });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(anexos, QStringList({"boleto_36510.pdf"}));
+  QFile salvo(temp.filePath("boleto_36510.pdf"));
+  ASSERT_TRUE(salvo.open(QIODevice::ReadOnly));
+  EXPECT_EQ(salvo.readAll(), QByteArray("%PDF-1.4 boleto"));
 }
 
 }  // namespace
