@@ -510,8 +510,9 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreSerasa() {
 }
 
 // The item's slip is made on a temporary title drawn for it and stored on the item; the
-// temporary title goes again whatever happens, and a transaction the caller holds is
-// neither committed nor rolled back here.
+// temporary title goes again whatever happens. Each step commits on its own (the slip is
+// shown after its number and storage are committed, so no lock waits on the viewer); a
+// transaction the caller holds is neither committed nor rolled back here.
 void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(TComponent *) {
   if (!btnVisualizaBoletoSerasa->Enabled() || Q_BoletoSerasa->IsEmpty()) return;
   if (Q_BoletoSerasa->FieldByName("DATA_FECHAMENTO")->IsNull() &&
@@ -525,21 +526,19 @@ void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(TComponent *)
   const double item = Q_BoletoSerasa->FieldByName("ID_SERASA_PEFIN_ITEM")->AsFloat();
   const QDate base = Q_BoletoSerasa->FieldByName("DATA_BASE")->AsDateTime().date();
   TDatabase *db = DataModule_Library->Database1;
-  const bool propria = !db->InTransaction();
-  if (propria) db->StartTransaction();
-  double temporario = 0;
-  const auto removeTemporario = [&]() {
-    if (temporario == 0) return;
-    auto exclui = NovaConsulta("DELETE FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T");
-    exclui->ParamByName("T")->SetAsFloat(temporario);
-    exclui->ExecSQL();
-    auto item_ = NovaConsulta(
-        "UPDATE KOVRA_FIN.SERASA_PEFIN_ITEM SET SEQUENCIAL_TITULO_GERADO = NULL WHERE ID_SERASA_PEFIN_ITEM = :I");
-    item_->ParamByName("I")->SetAsFloat(item);
-    item_->ExecSQL();
-    LimpaClausulaIn(10);
+  const auto emTransacao = [db](const std::function<void()> &passo) {
+    const bool propria = !db->InTransaction();
+    if (propria) db->StartTransaction();
+    try {
+      passo();
+      if (propria) db->Commit();
+    } catch (...) {
+      if (propria && db->InTransaction()) db->Rollback();
+      throw;
+    }
   };
-  try {
+  double temporario = 0;
+  emTransacao([&] {
     auto gera = NovaConsulta(
         "begin kovra_fin.pkg_serasa_pefin_item.gera_boleto_pefin(p_id_serasa_pefin_item => :p_id_serasa_pefin_item); "
         "end;");
@@ -547,27 +546,33 @@ void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoSerasaClick(TComponent *)
     gera->ExecSQL();
     temporario = RetornaCampo("KOVRA_FIN.SERASA_PEFIN_ITEM", "SEQUENCIAL_TITULO_GERADO", "ID_SERASA_PEFIN_ITEM", "", item)
                      .toDouble();
+  });
+  const auto removeTemporario = [&] {
+    emTransacao([&] {
+      auto exclui = NovaConsulta("DELETE FROM KOVRA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T");
+      exclui->ParamByName("T")->SetAsFloat(temporario);
+      exclui->ExecSQL();
+      auto limpa = NovaConsulta(
+          "UPDATE KOVRA_FIN.SERASA_PEFIN_ITEM SET SEQUENCIAL_TITULO_GERADO = NULL WHERE ID_SERASA_PEFIN_ITEM = :I");
+      limpa->ParamByName("I")->SetAsFloat(item);
+      limpa->ExecSQL();
+      LimpaClausulaIn(10);
+    });
+    AbreSerasa();
+  };
+  try {
     LimpaClausulaIn(10);
     InsereClausulaIn(10, temporario);
-    {
-      std::unique_ptr<TF_eDocImpressaoBoleto> boletos(new TF_eDocImpressaoBoleto(this));
-      boletos->ImpressaoBoletoPelaTelaTituloReceber = ImpressaoBoletoPelaTelaTituloReceber;
-      boletos->ID_SERASA_PEFIN_ITEM = item;
-      boletos->Imprimir = 0;
-      boletos->Empresa = MainTable->FieldByName("CODIGO_EMPRESA")->AsFloat();
-      boletos->GerarBoleto("M", "N", 0, QDateTime(base.isValid() ? base : QDate::currentDate(), QTime()), QString(),
-                           true, true, false);
-    }
-    removeTemporario();
-    if (propria) db->Commit();
+    std::unique_ptr<TF_eDocImpressaoBoleto> boletos(new TF_eDocImpressaoBoleto(this));
+    boletos->ImpressaoBoletoPelaTelaTituloReceber = ImpressaoBoletoPelaTelaTituloReceber;
+    boletos->ID_SERASA_PEFIN_ITEM = item;
+    boletos->Imprimir = 0;
+    boletos->Empresa = MainTable->FieldByName("CODIGO_EMPRESA")->AsFloat();
+    boletos->GerarBoleto("M", "N", 0, QDateTime(base.isValid() ? base : QDate::currentDate(), QTime()), QString(),
+                         true, true, false);
   } catch (...) {
-    if (propria) {
-      if (db->InTransaction()) db->Rollback();
-    } else {
-      removeTemporario();
-    }
-    AbreSerasa();
+    removeTemporario();
     throw;
   }
-  AbreSerasa();
+  removeTemporario();
 }

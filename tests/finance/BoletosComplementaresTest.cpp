@@ -2,6 +2,7 @@
 // complementary slip turning a title into a new one and back, their refusals; the
 // credit-bureau slip stored on its PEFIN item; a divergent homologation refusing a slip.
 #include "RegistroShell.h"
+#include "U_Datamodule_Library.h"
 #include "TitulosReceberFixture.h"
 #include "U_EdocImpressaoBoleto.h"
 #include "U_Notify.h"
@@ -248,6 +249,31 @@ TEST_F(BoletosComplementaresTest, CreditBureauSlipIsStoredOnTheItem) {
   EXPECT_EQ(Committed("select coalesce(sequencial_titulo_gerado::text, 'nenhum') || '|' || (boleto_impresso is null) "
                       "from kovra_fin.serasa_pefin_item where id_serasa_pefin_item = 36501"),
             "nenhum|true");
+}
+
+// Inside a transaction the caller holds, the credit-bureau slip commits nothing: its slip
+// and its drawn title's removal are the caller's to keep or undo.
+TEST_F(BoletosComplementaresTest, CreditBureauSlipCommitsNothingOfTheCallers) {
+  Lista();
+  const QString titulos = Committed("select count(*) from kovra_fin.titulo_receber");
+  UmTitulo(36513);
+  NoEditor(lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe &d) {
+    d.PageControl1->SetActivePage(d.TabSerasa);
+    d.PageControl1Change(d.PageControl1);
+    TDatabase *banco = DataModule_Library->Database1;
+    banco->StartTransaction();
+    Clica(d.btnVisualizaBoletoSerasa);
+    ASSERT_TRUE(banco->InTransaction());
+    EXPECT_EQ(Visto("select count(*) from kovra_fin.serasa_pefin_item where id_serasa_pefin_item = 36500 "
+                    "and boleto_impresso is not null"),
+              "1");
+    EXPECT_EQ(Committed("select count(*) from kovra_fin.serasa_pefin_item where id_serasa_pefin_item = 36500 "
+                        "and boleto_impresso is not null"),
+              "0");
+    banco->Rollback();
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber"), titulos);
 }
 
 // Bradesco's account 1 with species 22001 homologated on its slips' settings, then its wallet
