@@ -149,6 +149,8 @@ public:
   QVariant pesquisaContaCorrente(int colunaRetorno, double Banco, double EmpresaLocal);
   // The accounts of a bank with that number (key, name).
   QList<QPair<double, QString>> ContasDoNumero(double Banco, const QString &Numero, double EmpresaLocal);
+  // The bank's default account (of the company, when the local company applies) with its number.
+  bool ContaPadraoDoBanco(double Banco, double Empresa, double &Conta, QString &Numero, QString &Nome);
   // "column = :EMPRESA" or one of the companies it is a branch of.
   static QString DaEmpresa(const QString &Coluna);
   QString SqlPesquisaContaContabil() const;

@@ -404,19 +404,12 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoExit(TComponent
   txtDescricaoBanco->SetCaption(nome.toString());
   NewCodBanco = banco;
   if (RetornaConfiguracao("conta_corrente_titulo_receber").toInt() != 1 || NewCodBanco == OldCodBanco) return;
-  QString sql = "SELECT CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA, CC.NOME FROM KOVRA_FIN.BANCO B\n"
-                "  JOIN KOVRA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE\n"
-                " WHERE B.CODIGO_BANCO = :BANCO";
-  if (Detalhe->nUtilizaEmpresaLocal == 1) sql += " AND " + TF_Titulo_Receber_Novo_Detalhe::DaEmpresa("CC.CODIGO_EMPRESA");
-  auto q = NovaConsulta(sql);
-  q->ParamByName("BANCO")->SetAsFloat(banco);
-  if (Detalhe->nUtilizaEmpresaLocal == 1)
-    q->ParamByName("EMPRESA")->SetAsFloat(Origem()->FieldByName("CODIGO_EMPRESA")->AsFloat());
-  q->Open();
-  if (q->IsEmpty() || q->FieldByName("NUMERO_CONTA")->AsString().isEmpty()) return;
-  v_sequencial_conta_corrente = q->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsFloat();
-  edtContaCorrente->SetText(q->FieldByName("NUMERO_CONTA")->AsString());
-  txtDescricaoContaCorrente->SetCaption(q->FieldByName("NOME")->AsString());
+  QString numeroConta, nomeConta;
+  if (!Detalhe->ContaPadraoDoBanco(banco, Origem()->FieldByName("CODIGO_EMPRESA")->AsFloat(), v_sequencial_conta_corrente,
+                                   numeroConta, nomeConta))
+    return;
+  edtContaCorrente->SetText(numeroConta);
+  txtDescricaoContaCorrente->SetCaption(nomeConta);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::LimpaContaCorrenteComplementar() {

@@ -297,18 +297,29 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit27Exit(TComponent *) {
   t->FieldByName("NOME_BANCO")->SetValue(
       RetornaCampo("KOVRA_FIN.BANCO", "NOME", "CODIGO_BANCO", {}, t->FieldByName("CODIGO_BANCO")->AsString()));
   if (RetornaConfiguracao("conta_corrente_titulo_receber").toInt() != 1 || NewCodBanco == OldCodBanco) return;
+  double conta = 0;
+  QString numero, nome;
+  if (!ContaPadraoDoBanco(NewCodBanco, t->FieldByName("CODIGO_EMPRESA")->AsFloat(), conta, numero, nome)) return;
+  t->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsFloat(conta);
+  t->FieldByName("NUMERO_CONTA")->SetAsString(numero);
+  t->FieldByName("NOME_CONTA_CORRENTE")->SetAsString(nome);
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::ContaPadraoDoBanco(double Banco, double Empresa, double &Conta, QString &Numero,
+                                                        QString &Nome) {
   QString sql = "SELECT CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA, CC.NOME FROM KOVRA_FIN.BANCO B\n"
                 "  JOIN KOVRA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE\n"
                 "WHERE B.CODIGO_BANCO = :BANCO";
   if (nUtilizaEmpresaLocal == 1) sql += " AND " + DaEmpresa("CC.CODIGO_EMPRESA");
   auto q = NovaConsulta(sql);
-  q->ParamByName("BANCO")->SetAsFloat(NewCodBanco);
-  if (nUtilizaEmpresaLocal == 1) q->ParamByName("EMPRESA")->SetAsFloat(t->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  q->ParamByName("BANCO")->SetAsFloat(Banco);
+  if (nUtilizaEmpresaLocal == 1) q->ParamByName("EMPRESA")->SetAsFloat(Empresa);
   q->Open();
-  if (q->IsEmpty() || q->FieldByName("NUMERO_CONTA")->IsNull()) return;
-  t->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetValue(q->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->Value());
-  t->FieldByName("NUMERO_CONTA")->SetValue(q->FieldByName("NUMERO_CONTA")->Value());
-  t->FieldByName("NOME_CONTA_CORRENTE")->SetValue(q->FieldByName("NOME")->Value());
+  if (q->IsEmpty() || q->FieldByName("NUMERO_CONTA")->IsNull()) return false;
+  Conta = q->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsFloat();
+  Numero = q->FieldByName("NUMERO_CONTA")->AsString();
+  Nome = q->FieldByName("NOME")->AsString();
+  return true;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit17Change(TComponent *) {

@@ -187,6 +187,40 @@ TEST_F(BoletosComplementaresTest, ComplementarySlipCarriesTheOpenValue) {
   EXPECT_TRUE(Gerados(36511).endsWith("|36511-2|1400.00|")) << Gerados(36511).toStdString();
 }
 
+// The dialog's fields: a collection species of its own bank sets and locks that bank and
+// proposes its default account; an unknown bank and an account of another bank are refused.
+TEST_F(BoletosComplementaresTest, ComplementaryFieldsFollowTheSpeciesBankAndAccount) {
+  db.Exec("update kovra_fin.especie_cobranca set codigo_banco = 1 where id_especie_cobranca = 22003");
+  dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe_Boleto_Complementar", [&](TForm &form) {
+    auto &c = static_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar &>(form);
+    const auto sai = [&](TEdit *e, const QString &texto) {
+      e->SetText(texto);
+      Application->Invoke(e, [e] { e->OnExit(e); });
+    };
+    sai(c.edtEspecieCobranca, "22003");
+    EXPECT_EQ(c.edtBanco->Text(), "1");
+    EXPECT_FALSE(c.edtBanco->Enabled() || c.btnBanco->Enabled());
+    EXPECT_EQ(c.edtContaCorrente->Text(), "98765");
+    EXPECT_EQ(c.v_sequencial_conta_corrente, 2);
+    sai(c.edtEspecieCobranca, "29101");
+    EXPECT_TRUE(c.edtBanco->Enabled());
+    EXPECT_EQ(c.edtContaCorrente->Text(), "");
+    dialogs.Answer(mrOk, "Banco inválido! Verifique!");
+    c.edtBancoEnter(c.edtBanco);
+    sai(c.edtBanco, "999");
+    sai(c.edtBanco, "237");
+    EXPECT_EQ(c.edtContaCorrente->Text(), "12345");
+    c.edtContaCorrente->SetText("98765");
+    dialogs.Answer(mrOk, "Número da conta inválido ou não pertence ao Banco! Verifique!");
+    Clica(c.B_Gravar);
+    EXPECT_EQ(c.B_Gravar->Caption(), "&Gravar");
+    c.Close();
+  });
+  NaAbaBoleto(36510, [&](TF_Titulo_Receber_Novo_Detalhe &d) { Clica(d.btnSubstituirBoleto); });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Gerados(36510), "");
+}
+
 // The number proposed past a taken one, and a number without separator.
 TEST_F(BoletosComplementaresTest, ProposedNumberSkipsTakenNumbers) {
   db.Exec("insert into kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente, "
