@@ -361,6 +361,45 @@ TEST_F(BoletosComplementaresTest, ADivergentHomologationGetsNoSlip) {
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+// In the list's batch the divergent slip is the title's inconsistency, and after the batch the
+// list previews the divergences.
+TEST_F(BoletosComplementaresTest, ABatchWithADivergentHomologationShowsTheDivergences) {
+  db.Exec("update kovra_fin.homologacao_boleto set homologado = 0, chave_boleto = null "
+          "where sequencial_conta_corrente = 1 and id_especie_cobranca = 22001");
+  {
+    // the key recorded by a slip made while the account was in homologation
+    std::unique_ptr<TF_eDocImpressaoBoleto> f(new TF_eDocImpressaoBoleto(Application));
+    LimpaClausulaIn(10);
+    InsereClausulaIn(10, 36514);
+    dialogs.Answer(IDOK, "ATENÇÃO! Conta Corrente em Homologação!");
+    f->GerarBoleto("M", "V", 0, QDateTime(QDate::currentDate(), QTime()), "homologacao do boleto", true, false, false);
+  }
+  db.Exec("update kovra_fin.homologacao_boleto set homologado = 1 "
+          "where sequencial_conta_corrente = 1 and id_especie_cobranca = 22001");
+  db.Exec("update kovra_fin.especie_cobranca set multa = 5 where id_especie_cobranca = 22001");
+  TF_Titulo_Receber_Novo &l = Lista();
+  ASSERT_EQ(Pesquisa(true, false, true, "Numero Titulo", "36513"), QStringList({"36513"}));
+  Clica(l.b_SelecionarTodos);
+  int relatorios = 0;
+  dialogs.Answer(mrYes, "Confirma a geração do boleto do Título selecionado?")
+      .OnModal("F_Titulo_Receber_Novo_Detalhe_Boleto", [](TForm &form) {
+        auto &d = static_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto &>(form);
+        d.mmJustificativa->SetText("boleto do titulo vencido");
+        d.B_Visualiza->Click();
+      })
+      .OnModal("F_Preview", [&](TForm &form) {
+        ++relatorios;
+        form.SetModalResult(mrCancel);
+      });
+  Clica(l.b_Boleto);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(relatorios, 1);
+  EXPECT_EQ(Visto("select string_agg(mensagem, '|') from kovra_fin.titulo_receb_inconsistencia "
+                  "where sequencial_titulo_receber = 36513"),
+            "Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!");
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.titulo_receber_boleto where sequencial_titulo_receber = 36513"), "0");
+}
+
 // The slip buttons by species, origin and supplier code; "Atualizar" refused for a slip
 // service's species, for receipts and for a value changed after the slip.
 TEST_F(BoletosComplementaresTest, SlipButtonsAndTheRefusalsOfAtualizar) {
