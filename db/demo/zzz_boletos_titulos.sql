@@ -6,7 +6,8 @@ UPDATE kovra_fin.titulo_receber SET sequencial_conta_corrente = 1 WHERE sequenci
 -- withdrawal-from-bank instruction of company 1; title 36510 with a slip and the withdrawal
 -- (a substitute slip applies), 36511 with a slip, receipts and the withdrawal (a complementary
 -- one), 36512 with a slip and no withdrawal; 36513 and 36514 gathered by the closed PEFIN
--- item 36500, 36515 by item 36501 of a remittance not closed yet.
+-- item 36500, 36515 by item 36501 of a remittance not closed yet. The overdue ones are of
+-- client 1002, already overdue in the demo.
 INSERT INTO kovra_fin.instrucao_cobranca (id_instrucao_cobranca, descricao, campo_modificacao, tipo_complemento,
     visivel_titulo_receber, atualiza_titulo) VALUES (36500, 'PEDIDO DE BAIXA - RETIRADA DO BANCO', NULL, 'N', 1, 0);
 UPDATE kovra_ven.parametros SET codigo_instrucao_cancelamento = 36500 WHERE codigo_empresa = 1;
@@ -15,7 +16,7 @@ INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
     data_vencimento, valor, codigo_banco, sequencial_conta_corrente, id_especie_cobranca, sequencial_especie_titulo,
     codigo_empenho, origem, manual, situacao_aprovacao, codigo_indice, numero_titulo_banco, multa, mora_diaria, desconto,
     usuario_criacao, data_criacao) VALUES
-  (36510, 1, 1, '36510-1', 1, 1001, 1001, 26001, current_date - 30, current_date - 5, current_date - 5, 1800.00, 237, 1,
+  (36510, 1, 1, '36510-1', 1, 1002, 1002, 26001, current_date - 30, current_date - 5, current_date - 5, 1800.00, 237, 1,
    22001, 26001, '3.1.1.01', 'D', 1, 'A', 1, '880001', 2, 0.59, 0, 'FATURISTA', current_date - 30),
   (36511, 1, 1, '36511-1', 1, 1002, 1002, 26001, current_date - 30, current_date - 3, current_date - 3, 2400.00, 237, 1,
    22001, 26001, '3.1.1.01', 'D', 1, 'A', 1, '880002', 2, 0.79, 0, 'FATURISTA', current_date - 30),
@@ -25,7 +26,7 @@ INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
    22001, 26001, '3.1.1.01', 'D', 1, 'A', 1, '.', 2, 0.23, 0, 'FATURISTA', current_date - 60),
   (36514, 1, 1, '36514-1', 1, 1002, 1002, 26001, current_date - 60, current_date - 20, current_date - 20, 300.00, 237, 1,
    22001, 26001, '3.1.1.01', 'D', 1, 'A', 1, '.', 2, 0.10, 0, 'FATURISTA', current_date - 60),
-  (36515, 1, 1, '36515-1', 1, 1001, 1001, 26001, current_date - 50, current_date - 15, current_date - 15, 410.00, 237, 1,
+  (36515, 1, 1, '36515-1', 1, 1002, 1002, 26001, current_date - 50, current_date - 15, current_date - 15, 410.00, 237, 1,
    22001, 26001, '3.1.1.01', 'D', 1, 'A', 1, '.', 2, 0.14, 0, 'FATURISTA', current_date - 50);
 INSERT INTO kovra_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, nome_arquivo,
     usuario_criacao, data_criacao, origem, valor_boleto, justificativa) VALUES
@@ -46,7 +47,7 @@ INSERT INTO kovra_fin.serasa_pefin_item (id_serasa_pefin_item, id_serasa_pefin, 
     codigo_cliente, data_emissao, data_vencimento, data_base, valor_boleto, id_especie_cobranca, codigo_banco,
     sequencial_conta_corrente, numero_titulo, numero_titulo_banco) VALUES
   (36500, 36500, 'B', 1, 1002, current_date, current_date + 10, current_date + 10, 1000.00, 22001, 237, 1, 'PEFIN-365', NULL),
-  (36501, 36501, 'B', 1, 1001, current_date, current_date + 10, current_date + 10, 410.00, 22001, 237, 1, 'PEFIN-366', NULL);
+  (36501, 36501, 'B', 1, 1002, current_date, current_date + 10, current_date + 10, 410.00, 22001, 237, 1, 'PEFIN-366', NULL);
 INSERT INTO kovra_fin.serasa_pefin_item_documento (id_serasa_pefin_item, sequencial_titulo_receber) VALUES
   (36500, 36513), (36500, 36514), (36501, 36515);
 -- 36516 with a slip and then a value-changing instruction, 36517 with a slip and a supplier's

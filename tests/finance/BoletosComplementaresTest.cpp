@@ -224,8 +224,8 @@ TEST_F(BoletosComplementaresTest, ComplementaryFieldsFollowTheSpeciesBankAndAcco
 // The number proposed past a taken one, and a number without separator.
 TEST_F(BoletosComplementaresTest, ProposedNumberSkipsTakenNumbers) {
   db.Exec("insert into kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, codigo_cliente, "
-          "sequencial_especie_titulo, valor) values (36530, 1, '36510-2', 1001, 26001, 1), "
-          "(36531, 1, '36510-3', 1001, 26001, 1), (36532, 1, '745', 1001, 26001, 1)");
+          "sequencial_especie_titulo, valor) values (36530, 1, '36510-2', 1002, 26001, 1), "
+          "(36531, 1, '36510-3', 1002, 26001, 1), (36532, 1, '745', 1002, 26001, 1)");
   Lista();
   UmTitulo(36510);
   NoEditor(lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe &) {
