@@ -406,24 +406,28 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreBoletoComplementar(const QString &Orige
                  mtInformation, {mbOK});
     return;
   }
-  struct TReabre {
-    TF_Titulo_Receber_Novo_Detalhe *d;
-    double chave;
-    ~TReabre() {
-      TQuery *t = d->MainTable;
-      if (t->State() != dsEdit && t->State() != dsInsert) t->Edit();
-      t->FieldByName("VALOR_ABERTO")
-          ->SetAsFloat(RetornaCampo("KOVRA_FIN.TITULO_RECEBER", "KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(SEQUENCIAL_TITULO_RECEBER)",
-                                    "SEQUENCIAL_TITULO_RECEBER", "", chave)
-                           .toDouble());
-      d->FormShow(d);
-    }
-  } reabre{this, chave};
+  // the source as the conversion left it, also when the dialog failed
+  const auto reabre = [this, chave] {
+    TQuery *t = MainTable;
+    if (t->State() != dsEdit && t->State() != dsInsert) t->Edit();
+    t->FieldByName("VALOR_ABERTO")
+        ->SetAsFloat(RetornaCampo("KOVRA_FIN.TITULO_RECEBER",
+                                  "KOVRA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(SEQUENCIAL_TITULO_RECEBER)",
+                                  "SEQUENCIAL_TITULO_RECEBER", "", chave)
+                         .toDouble());
+    FormShow(this);
+  };
   std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar> dialogo(
       new TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar(this));
   if (substituto) dialogo->SetCaption("Título a Receber Detalhe - Boleto Substituto");
   dialogo->v_origem_processo = Origem;
-  dialogo->ShowModal();
+  try {
+    dialogo->ShowModal();
+  } catch (...) {
+    reabre();
+    throw;
+  }
+  reabre();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::btnSubstituirBoletoClick(TComponent *) {

@@ -13,6 +13,7 @@
 #include <DBCtrls.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -446,6 +447,7 @@ TEST_F(BoletosComplementaresTest, AtualizarThroughTheSlipDialog) {
   int vistas = 0;
   dialogs.OnModal("F_Titulo_Receber_Novo_Detalhe_Boleto", [&](TForm &form) {
     auto &b = static_cast<TF_Titulo_Receber_Novo_Detalhe_Boleto &>(form);
+    Grab(&b, "titulos_receber_boleto_dialogo");
     b.edtDataBase->SetText(QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"));
     b.mmJustificativa->SetText("0123456789");
     dialogs.Answer(mrOk, "A Data Base não pode ser menor que a data corrente!");
@@ -467,6 +469,16 @@ TEST_F(BoletosComplementaresTest, AtualizarThroughTheSlipDialog) {
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(vistas, 2);
+  // with the company's discount on the slip, and in a batch that made no slip yet: no base date asked
+  std::unique_ptr<TF_Titulo_Receber_Novo_Detalhe_Boleto> b(new TF_Titulo_Receber_Novo_Detalhe_Boleto(Application));
+  b->setSequencialTitulo(36512);
+  b->habilitaOpcaoValorDocumento(true);
+  EXPECT_TRUE(b->edtDataBase->ReadOnly() && b->edtDataBase->Text().remove(QRegularExpression("[/_ ]")).isEmpty());
+  EXPECT_FALSE(b->rdgValorDocumento->Enabled());
+  Grab(b.get(), "titulos_receber_boleto_dialogo_desconto");
+  b->HabilitaDesabilitaComponentes(false);
+  EXPECT_FALSE(b->mmJustificativa->Enabled());
+  Grab(b.get(), "titulos_receber_boleto_dialogo_lote");
 }
 
 // "Envia" of the tab: the newest slip saved under its name and attached to the e-mail of the
