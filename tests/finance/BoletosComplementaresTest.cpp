@@ -1,6 +1,7 @@
 // The editor's slip actions on the demo's titles 36510-36515: the substitute and the
 // complementary slip turning a title into a new one and back, their refusals; the
 // credit-bureau slip stored on its PEFIN item; a divergent homologation refusing a slip.
+#include "BoletoLido.h"
 #include "RegistroShell.h"
 #include "U_Datamodule_Library.h"
 #include "TitulosReceberFixture.h"
@@ -269,6 +270,19 @@ TEST_F(BoletosComplementaresTest, CreditBureauSlipIsStoredOnTheItem) {
   EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber"), titulos);
   ASSERT_EQ(shell.chamadas.size(), 1);
   EXPECT_EQ(shell.chamadas[0].first, svOpen);
+  // the slip stored on the item is the one of its typed line: the bar code reads back as it
+  const QString pdf = temp.filePath("pefin.pdf");
+  {
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromHex(Committed("select encode(boleto_impresso, 'hex') from kovra_fin.serasa_pefin_item "
+                                          "where id_serasa_pefin_item = 36500")
+                                    .toLatin1()));
+  }
+  const QString codigo = CodigoDaLinha(Committed("select linha_digitavel from kovra_fin.serasa_pefin_item "
+                                                 "where id_serasa_pefin_item = 36500"));
+  ASSERT_EQ(codigo.size(), 44);
+  EXPECT_EQ(CodigoLido(pdf), codigo);
 
   dialogs.Answer(mrOk, "Atenção! Não é possivel visualizar o boleto pois a remessa 366 ainda não foi fechada. Por "
                        "favor, verifique!");

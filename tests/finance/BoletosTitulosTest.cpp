@@ -1,6 +1,7 @@
 // The slip form over the demo's load list 2201 (notes 22001 and 22002, titles
 // 22001 and 22002 at Bradesco, 22003 at Itaú): slips numbered, composed,
 // stored with their typed lines and printed merged through the shell.
+#include "BoletoLido.h"
 #include "Golden.h"
 #include "TelaFixture.h"
 #include "U_EdocImpressaoBoleto.h"
@@ -17,13 +18,6 @@
 
 namespace {
 
-QString Executa(const QString &programa, const QStringList &args) {
-  QProcess p;
-  p.start(programa, args);
-  p.waitForFinished(60000);
-  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
 // A text whose dates count from the day the demo was loaded, with its dates and the slips'
 // file-name stamps in place-holders.
 QByteArray SemDatas(QString texto) {
@@ -32,14 +26,6 @@ QByteArray SemDatas(QString texto) {
   return texto.toUtf8();
 }
 
-// The 44 digits of the bar code a typed line stands for.
-QString CodigoDaLinha(const QString &linha) {
-  QString d;
-  for (const QChar c : linha)
-    if (c.isDigit()) d += c;
-  if (d.size() != 47) return {};
-  return d.mid(0, 4) + d.mid(32, 1) + d.mid(33, 14) + d.mid(4, 5) + d.mid(10, 10) + d.mid(21, 10);
-}
 
 class BoletosTitulosTest : public TelaFixture {
 protected:
@@ -106,13 +92,10 @@ TEST_F(BoletosTitulosTest, InvoicingRunStoresEverySlipWithItsTypedLineAndPrintsN
   // the stored PDF is the slip of the stored line: its bar code reads back as the line's
   const QString arquivo = f->carregarBoleto(22003);
   ASSERT_FALSE(arquivo.isEmpty());
-  const QString png = temp.filePath("slip");
-  Executa("pdftoppm", {"-r", "300", "-png", "-singlefile", arquivo, png});
   QDir().mkpath(QString(KOVRA_BUILD_BIN_DIR) + "/../screens");
   Executa("pdftoppm", {"-r", "60", "-png", "-singlefile", arquivo,
                        QString(KOVRA_BUILD_BIN_DIR) + "/../screens/boleto_formulario_341"});
-  const QString barras = Executa("zbarimg", {"--raw", "-q", "-Sdisable", "-Si25.enable", png + ".png"});
-  EXPECT_EQ(barras, CodigoDaLinha(Linha(22003)));
+  EXPECT_EQ(CodigoLido(arquivo), CodigoDaLinha(Linha(22003)));
   EXPECT_EQ(Visto("select origem || ' ' || valor_boleto || ' ' || nome_arquivo from "
                   "kovra_fin.titulo_receber_boleto where sequencial_titulo_receber = 22003")
                 .left(24),
