@@ -180,6 +180,10 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
   };
 }
 
+TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::~TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar() {
+  if (F_Titulo_Receber_Novo_Detalhe_Boleto_Complementar == this) F_Titulo_Receber_Novo_Detalhe_Boleto_Complementar = nullptr;
+}
+
 TQuery *TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Origem() const { return Detalhe->MainTable; }
 
 double TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::Gerado() const {

@@ -16,6 +16,7 @@ class TF_Titulo_Receber_Novo_Detalhe;
 class TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar : public TF_Consult_Form5 {
 public:
   explicit TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar(TComponent *AOwner);
+  ~TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar() override;
 
   TSpeedButton *B_Gravar;
   TLabel *txtCliente, *txtDescricaoContaContabil, *txtDescricaoEspecieCobranca, *txtDescricaoBanco,
