@@ -1112,12 +1112,29 @@ void TF_Nota_Avulsa_Detalhe::FormClose(TComponent *Sender, TCloseAction &Action)
       MessageDlg("Não existe título gerado para esta nota! Deseja gerar um título neste momento?", mtConfirmation,
                  {mbYes, mbNo}) == mrYes)
     ExecutaDaNota(Q_Gera_Titulo);
-  if (n->State() == dsBrowse) {
+  // the list reads all its notes again only when this one's row no longer shows what is stored
+  if (n->State() == dsBrowse && (n->IsEmpty() || !ListaMostraNotaGravada())) {
     const QVariant atual = n->IsEmpty() ? QVariant() : n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
     n->Close();
     n->Open();
     if (atual.isValid()) n->Locate("SEQUENCIAL_NOTA_SAIDA", atual);
   }
+}
+
+bool TF_Nota_Avulsa_Detalhe::ListaMostraNotaGravada() const {
+  TQuery *n = lista->Q_Nota_Saida;
+  TQuery gravada;
+  gravada.SetDatabaseName("Data_Base");
+  gravada.SQL()->SetText("SELECT * FROM (" + n->SQL()->Text() + ") LISTA WHERE LISTA.SEQUENCIAL_NOTA_SAIDA = :NOTA_DA_LISTA");
+  for (int i = 0; i < n->Params().Count(); ++i) gravada.ParamByName(n->Params()[i]->Name())->SetValue(n->Params()[i]->Value());
+  gravada.ParamByName("NOTA_DA_LISTA")->SetValue(n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  gravada.Open();
+  if (gravada.RecordCount() != 1) return false;
+  for (TField *f : gravada.Fields()) {
+    const TField *mostrado = n->FindField(f->FieldName());
+    if (!mostrado || mostrado->Value() != f->Value()) return false;
+  }
+  return true;
 }
 
 void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status) {

@@ -179,6 +179,8 @@ private:
   void ReabreDaNota(TQuery *Q);
   void ExecutaDaNota(TQuery *Bloco);
   void ConfiguraNumeracao(bool foraDoSistema);
+  // Whether the list's row of the note is what the list's own statement reads for it now.
+  bool ListaMostraNotaGravada() const;
   // Reopening a closed note whose NF-e went nowhere yet drops that NF-e; one the authority
   // has, or is handling, keeps the note closed.
   void DescartaNFeAoReabrir();
