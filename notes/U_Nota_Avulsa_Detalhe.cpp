@@ -700,11 +700,14 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
   TF_DetailGrid2::FormShow(Sender);
   TQuery *n = lista->Q_Nota_Saida;
   MainTable = n;
-  const QVariant parametros[] = {
-      ValorNota("SELECT UTILIZA_NFE FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :e", {{"e", RetornaEmpresa()}}),
-      ValorNota("SELECT IDENTIFICACAO_AMBIENTE_NFE FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :e", {{"e", RetornaEmpresa()}})};
-  utiliza_nfe = parametros[0].toInt();
-  tipo_ambiente = parametros[1].toInt();
+  TQuery parametros;
+  parametros.SetDatabaseName("Data_Base");
+  parametros.SQL()->SetText("SELECT UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE, EXIBIR_PEDIDO_NOTA_AVULSA FROM KOVRA_VEN.PARAMETROS\n"
+                            "WHERE CODIGO_EMPRESA = :e");
+  parametros.ParamByName("e")->SetValue(RetornaEmpresa());
+  parametros.Open();
+  utiliza_nfe = parametros.FieldByName("UTILIZA_NFE")->AsInteger();
+  tipo_ambiente = parametros.FieldByName("IDENTIFICACAO_AMBIENTE_NFE")->AsInteger();
   serie_inicial = n->FieldByName("SERIE")->AsString();
   especie_inicial = n->FieldByName("ESPECIE")->AsString();
   nota_inicial = n->FieldByName("NOTA_SAIDA")->AsFloat();
@@ -746,8 +749,7 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
   DBEdit12->SetEditMask("aaa 9a99;0;_");
   const QString calculo = RetornaConfiguracao("calculo_faturamento").toString();
   DBCheckBox1->SetVisible(calculo == "METODO_A");
-  const QVariant exibePedido = ValorNota("SELECT EXIBIR_PEDIDO_NOTA_AVULSA FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :e",
-                                     {{"e", RetornaEmpresa()}});
+  const QVariant exibePedido = parametros.FieldByName("EXIBIR_PEDIDO_NOTA_AVULSA")->Value();
   if (!exibePedido.isNull() && (exibePedido.toInt() == 0 || exibePedido.toInt() == 1))
     for (TControl *x : std::initializer_list<TControl *>{DBEditPedido, b_pedido, DBTextPedido})
       x->SetVisible(exibePedido.toInt() == 1);
