@@ -1723,29 +1723,25 @@ bool TF_Nota_Avulsa_Detalhe::CopiaNotaReferenciada(const QString &Condicao, cons
 }
 
 void TF_Nota_Avulsa_Detalhe::PesquisaAmpla(const QString &Sql, int Coluna, QVariant &Resultado, int Operador, int Campo) {
-  TF_PesquisaGlobal2 *p = F_PesquisaGlobal2;
-  const int altura = p->Height(), largura = p->Width(), palavra = p->Word_Search->Width(), botao = p->B_Pesquisa->Left();
-  const TPosition posicao = p->Position();
+  struct TTamanho {
+    TF_PesquisaGlobal2 *p = F_PesquisaGlobal2;
+    const int altura = p->Height(), largura = p->Width(), palavra = p->Word_Search->Width(), botao = p->B_Pesquisa->Left();
+    const TPosition posicao = p->Position();
+    ~TTamanho() {
+      p->SetHeight(altura);
+      p->SetWidth(largura);
+      p->Word_Search->SetWidth(palavra);
+      p->B_Pesquisa->SetLeft(botao);
+      p->SetPosition(posicao);
+    }
+  } dado;  // given back also when the lookup fails
+  TF_PesquisaGlobal2 *p = dado.p;
   p->SetHeight(513);
   p->SetWidth(693);
   p->Word_Search->SetWidth(439);
   p->B_Pesquisa->SetLeft(591);
   p->SetPosition(poScreenCenter);
-  try {
-    p->Open(Sql, Coluna, Resultado, pgWordSearch, Operador, Campo);
-  } catch (...) {
-    p->SetHeight(altura);
-    p->SetWidth(largura);
-    p->Word_Search->SetWidth(palavra);
-    p->B_Pesquisa->SetLeft(botao);
-    p->SetPosition(posicao);
-    throw;
-  }
-  p->SetHeight(altura);
-  p->SetWidth(largura);
-  p->Word_Search->SetWidth(palavra);
-  p->B_Pesquisa->SetLeft(botao);
-  p->SetPosition(posicao);
+  p->Open(Sql, Coluna, Resultado, pgWordSearch, Operador, Campo);
 }
 
 void TF_Nota_Avulsa_Detalhe::B_Nota_ReferenciaClick(TComponent *) {
