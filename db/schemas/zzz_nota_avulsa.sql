@@ -93,7 +93,7 @@ CREATE TABLE IF NOT EXISTS kovra_fis.modalidade_frete_nfe (
 
 -- The rural properties as the editor's look-up lists them.
 CREATE OR REPLACE VIEW kovra_ven.v_propriedade_rural AS
-  SELECT p.id_propriedade AS id_propriedade_rural, p.codigo_cliente, p.nome AS descricao, p.nome,
+  SELECT p.id_propriedade_rural, p.codigo_cliente, p.nome AS descricao, p.nome,
          p.endereco, p.cidade, p.uf, p.cep, NULL::varchar AS inscricao, c.id_entidade
     FROM kovra_ven.propriedade_rural p LEFT JOIN kovra_fin.cliente c ON c.codigo_cliente = p.codigo_cliente;
 
