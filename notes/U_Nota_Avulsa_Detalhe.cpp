@@ -1722,7 +1722,8 @@ bool TF_Nota_Avulsa_Detalhe::CopiaNotaReferenciada(const QString &Condicao, cons
   return true;
 }
 
-void TF_Nota_Avulsa_Detalhe::PesquisaAmpla(const QString &Sql, int Coluna, QVariant &Resultado, int Operador, int Campo) {
+void TF_Nota_Avulsa_Detalhe::PesquisaCentrada(const QString &Sql, int Coluna, QVariant &Resultado, int Operador, int Campo,
+                                              bool Amplia) {
   struct TTamanho {
     TF_PesquisaGlobal2 *p = F_PesquisaGlobal2;
     const int altura = p->Height(), largura = p->Width(), palavra = p->Word_Search->Width(), botao = p->B_Pesquisa->Left();
@@ -1736,10 +1737,12 @@ void TF_Nota_Avulsa_Detalhe::PesquisaAmpla(const QString &Sql, int Coluna, QVari
     }
   } dado;  // given back also when the lookup fails
   TF_PesquisaGlobal2 *p = dado.p;
-  p->SetHeight(513);
-  p->SetWidth(693);
-  p->Word_Search->SetWidth(439);
-  p->B_Pesquisa->SetLeft(591);
+  if (Amplia) {
+    p->SetHeight(513);
+    p->SetWidth(693);
+    p->Word_Search->SetWidth(439);
+    p->B_Pesquisa->SetLeft(591);
+  }
   p->SetPosition(poScreenCenter);
   p->Open(Sql, Coluna, Resultado, pgWordSearch, Operador, Campo);
 }
@@ -1769,7 +1772,7 @@ void TF_Nota_Avulsa_Detalhe::B_Nota_ReferenciaClick(TComponent *) {
       QString(serie.isEmpty() ? "" : "  AND N.SERIE IN (SELECT K.CARACTER FROM KOVRA.CLAUSULA_IN K WHERE K.CHAVE = 1)\n") +
       "ORDER BY N.SERIE";
   QVariant id;
-  PesquisaAmpla(sql, 8, id, 2, 3);
+  PesquisaCentrada(sql, 8, id, 2, 3, true);
   if (id.isNull()) return;
   if (!CopiaNotaReferenciada("ID_NOTA_FISCAL = :id", {{"id", id}})) RecusaNota("Erro ao buscar dados da nota", DBEdtNotaRef);
 }
@@ -1883,7 +1886,8 @@ void TF_Nota_Avulsa_Detalhe::btnPesquisaCupomClick(TComponent *) {
   n->FieldByName("NUMERO_CUPOM_FISCAL")->Clear();
   if (!ConfereDispositivoCupom("dos cupons")) return;
   QVariant id;
-  PesquisaAmpla(ConsultaCupons(n->FieldByName("SEQUENCIAL_PDV")->AsFloat(), cxDBDateEdit1->Date(), 0, 0), 6, id, 2, 3);
+  PesquisaCentrada(ConsultaCupons(n->FieldByName("SEQUENCIAL_PDV")->AsFloat(), cxDBDateEdit1->Date(), 0, 0), 6, id, 2, 3,
+                   false);
   if (id.isNull()) return;
   if (!CopiaNotaReferenciada("ID_NOTA_FISCAL = :id", {{"id", id}})) RecusaNota("Erro ao buscar dados da nota", DBEdit25);
   n->FieldByName("NUMERO_CUPOM_FISCAL")->SetValue(n->FieldByName("NUMERO_NOTA_REFERENCIADA")->Value());

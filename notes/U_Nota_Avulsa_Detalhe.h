@@ -162,9 +162,9 @@ private:
   void GravaMantendoEdicao();
   void EditaTitulo(const std::function<void(class TF_Titulo_Receber_Novo &)> &Edita);
   void Pesquisa(TDBEdit *Campo);
-  // The shared lookup centred and sized for the referenced notes and coupons, its own size
-  // given back afterwards.
-  void PesquisaAmpla(const QString &Sql, int Coluna, QVariant &Resultado, int Operador, int Campo);
+  // The shared lookup centred on the screen (and widened for the referenced notes), its own
+  // place and size given back afterwards.
+  void PesquisaCentrada(const QString &Sql, int Coluna, QVariant &Resultado, int Operador, int Campo, bool Amplia);
   // The coupons of a device issued from a date on (number and e-document 0: any), as a
   // statement whose values the program formats.
   QString ConsultaCupons(double Pdv, const QDate &Emissao, double Numero, double IdNotaFiscal) const;
