@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QPair>
+#include <QStringList>
 #include <QTimeZone>
 
 void LoginParams::ReadEnvironment() {
@@ -112,6 +113,15 @@ bool HostConnection::exec(const char *sql, int nParams, const char *const *value
   if (!ok) error = QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
   PQclear(res);
   return ok;
+}
+
+bool HostConnection::PutKeyList(int Chave, const QList<double> &Valores) {
+  QStringList numeros;
+  for (double v : Valores) numeros << QString::number(v, 'g', 17);
+  const QByteArray chave = QByteArray::number(Chave), lista = ("{" + numeros.join(',') + "}").toUtf8();
+  const char *values[] = {chave.constData(), lista.constData()};
+  return exec("DELETE FROM kovra.clausula_in WHERE chave = $1::numeric", 1, values) &&
+         exec("INSERT INTO kovra.clausula_in (chave, numero) SELECT $1::numeric, unnest($2::numeric[])", 2, values);
 }
 
 bool HostConnection::PublishSessionParameters() {

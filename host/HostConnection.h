@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <libpq-fe.h>
@@ -43,6 +44,9 @@ public:
   bool PublishSessionParameters();
   // Removes what a module did not consume (a DBSync that failed midway).
   void ClearSessionParameters();
+  // Makes the values the only ones of key list Chave of KOVRA.CLAUSULA_IN, the session's
+  // key lists the print layouts read their documents from.
+  bool PutKeyList(int Chave, const QList<double> &Valores);
 
 private:
   bool exec(const char *sql, int nParams = 0, const char *const *values = nullptr);

@@ -2,6 +2,7 @@
 
 #include "Biblioteca.h"
 #include "HostSession.h"
+#include "ImpressaoPorNome.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_Nota_Faturada.h"
@@ -10,29 +11,10 @@
 #include <SysUtils.h>
 
 #include <QDir>
+#include <QWidget>
 #include <QTextStream>
 
-#include <algorithm>
-
 namespace {
-
-// The outbound-note print entry points that take the invoiced-notes form by reference.
-const char *const EntradasNota[] = {
-    "ex_impressao_nota_saida_vantero",          "ex_impressao_nota_saida_vantero_zalvento",
-    "ex_impressao_nota_saida_vantero_mirocca",  "ex_impressao_nota_saida_vantero_continuo",
-    "ex_impressao_nota_saida_felgana",          "ex_impressao_nota_saida_vantero_corimba",
-    "ex_ImpressaoNotaSaidaPelmora",
-    "ex_impressao_nota_saida_lumaris", "ex_impressao_nota_saida_lumarisnorte", "ex_impressao_nota_saida_mirabeno",
-    // Roscalia's forms read clausula_in and print on RDprint1.
-    "ex_impressao_nota_saida_roscalia", "ex_ImpressaoNotaSaidaRoscaliaNovo",
-};
-// The trade-bill layouts, reached like the note layouts with the form by reference.
-const char *const EntradasDuplicata[] = {
-    "ex_impressao_duplicata_calvisa", "ex_impressao_duplicata_osmira", "ex_impressao_duplicata_velastre",
-    "ex_impressao_duplicata_sabrino",
-};
-// The service stand-alone note layout: the stand-alone note form and a printer.
-const char *const EntradaNotaAvulsa = "ex_impressao_nota_saida_avulsa_servico_Tovessas";
 
 int Falha(const QString &mensagem, int codigo = 3) {
   QTextStream(stderr) << mensagem << "\n";
@@ -53,11 +35,10 @@ double Numero(const QString &sql, double nota) {
 int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota, const QString &Pasta) {
   ModuleLoader *modulo = session.ModuleExporting(Export);
   if (!modulo) return Falha(QString("Nenhum módulo carregado exporta %1.").arg(Export));
-  const bool avulsa = Export == EntradaNotaAvulsa;
-  const bool duplicata =
-      std::find(std::begin(EntradasDuplicata), std::end(EntradasDuplicata), Export) != std::end(EntradasDuplicata);
-  if (!avulsa && !duplicata && std::find(std::begin(EntradasNota), std::end(EntradasNota), Export) == std::end(EntradasNota))
-    return Falha(QString("%1 não é uma impressão de notas de saída.").arg(Export));
+  TArgumentoImpressao tipo{};
+  if (!ArgumentoImpressao(Export, tipo)) return Falha(QString("%1 não é uma impressão de notas de saída.").arg(Export));
+  const bool avulsa = tipo == TArgumentoImpressao::AvulsaServico || tipo == TArgumentoImpressao::NotaAvulsa;
+  const bool duplicata = tipo == TArgumentoImpressao::Duplicata;
   qputenv("KOVRA_PRINT_TO", Pasta.toLocal8Bit());
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(session.Connection().Handle());
@@ -65,17 +46,27 @@ int ImprimeNotaHeadless(HostSession &session, const QString &Export, double Nota
   try {
     if (Numero("SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :nota", Nota) == 0) {
       codigo = Falha(QString("A nota %1 não existe.").arg(qint64(Nota)));
+    } else if (avulsa &&
+               Numero("SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :nota AND ORIGEM = 'M'", Nota) == 0) {
+      codigo = Falha(QString("A nota %1 não é uma nota avulsa.").arg(qint64(Nota)));
+    } else if (tipo == TArgumentoImpressao::NotaAvulsa) {
+      // the module's own list opened modelessly, as a clerk leaves it, and closed again
+      if (!session.CallEntryPoint("ex_nota_avulsa", false)) {
+        codigo = Falha(session.Error());
+      } else {
+        QString erro;
+        const TResultadoImpressao r = ImprimeNotasAvulsas(session, Export, {Nota}, erro);
+        if (QWidget *lista = ListaNotasAvulsas()) lista->close();
+        if (r == TResultadoImpressao::Falhou) codigo = Falha(erro);
+        else if (r == TResultadoImpressao::NadaImpresso) codigo = Falha("Nada foi impresso.", 4);
+      }
     } else if (avulsa) {
       // as the stand-alone note screen would: the note under key 3, the form's own printer
-      if (Numero("SELECT COUNT(*) FROM KOVRA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :nota AND ORIGEM = 'M'", Nota) == 0) {
-        codigo = Falha(QString("A nota %1 não é uma nota avulsa.").arg(qint64(Nota)));
-      } else {
-        TF_Nota_Avulsa avulsa(nullptr);
-        LimpaClausulaIn(3);
-        InsereClausulaIn(3, Nota);
-        modulo->Function<void(TF_Nota_Avulsa *, TRDprint *)>(Export)(&avulsa, avulsa.RDprint);
-        if (!avulsa.RDprint->Impresso()) codigo = Falha("Nada foi impresso.", 4);
-      }
+      TF_Nota_Avulsa avulsa(nullptr);
+      LimpaClausulaIn(3);
+      InsereClausulaIn(3, Nota);
+      modulo->Function<void(TF_Nota_Avulsa *, TRDprint *)>(Export)(&avulsa, avulsa.RDprint);
+      if (!avulsa.RDprint->Impresso()) codigo = Falha("Nada foi impresso.", 4);
     } else if (duplicata) {
       // "Dup.txt" in the current folder, the folder standing for "C:\" and the port PRN all in the folder
       const QString pasta = QDir(Pasta).absolutePath();

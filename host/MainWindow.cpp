@@ -1,12 +1,17 @@
 #include "MainWindow.h"
 #include "HostSession.h"
+#include "ImpressaoPorNome.h"
 
 #include <QAction>
-#include <QInputDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(parent), session(session) {
   setObjectName("MainWindow");
@@ -51,14 +56,69 @@ void MainWindow::callEntryPoint(const QString &exportName) {
     QMessageBox::critical(this, "KOVRA", session.Error());
 }
 
-// Print layouts take the document's form or query and a printer from their caller;
-// from the host they can only be resolved and reported until a caller form is given.
+// A stand-alone note layout prints the notes the clerk names while the list is open (it
+// reads the list's print dialog); the other layouts take the document's form or query from
+// their own screens, so from here they are only resolved and reported.
 void MainWindow::callPrintExport() {
-  bool ok = false;
-  const QString name = QInputDialog::getText(this, "Impressão por nome", "Procedimento:", QLineEdit::Normal, {}, &ok).trimmed();
-  if (!ok || name.isEmpty()) return;
-  if (ModuleLoader *m = session.ModuleExporting(name))
-    QMessageBox::information(this, "KOVRA", QString("%1 exportado por %2.").arg(name, m->Path().section('/', -1)));
-  else
+  QString name;
+  if (!askPrintText("ImpressaoPorNome", "Procedimento:", name) || name.isEmpty()) return;
+  ModuleLoader *m = session.ModuleExporting(name);
+  if (!m) {
     QMessageBox::warning(this, "KOVRA", QString("Nenhum módulo carregado exporta %1.").arg(name));
+    return;
+  }
+  TArgumentoImpressao tipo{};
+  if (!ArgumentoImpressao(name, tipo) || tipo != TArgumentoImpressao::NotaAvulsa) {
+    QMessageBox::information(this, "KOVRA", QString("%1 exportado por %2.").arg(name, m->Path().section('/', -1)));
+    return;
+  }
+  if (!ListaNotasAvulsas()) {
+    QMessageBox::warning(this, "KOVRA",
+                         QString("%1 imprime notas avulsas: abra antes a tela de Notas Avulsas (Vendas > Nota Avulsa, "
+                                 "fora do modo modal).").arg(name));
+    return;
+  }
+  QString texto;
+  if (!askPrintText("ImpressaoPorNomeNotas", "Sequenciais das notas (separados por vírgula):", texto) || texto.isEmpty()) return;
+  QList<double> notas;
+  for (const QString &parte : texto.split(QRegularExpression("[,;\\s]+"), Qt::SkipEmptyParts)) {
+    bool numero = false;
+    const qlonglong nota = parte.toLongLong(&numero);
+    if (!numero || nota <= 0) {
+      QMessageBox::warning(this, "KOVRA", QString("\"%1\" não é o sequencial de uma nota.").arg(parte));
+      return;
+    }
+    notas << double(nota);
+  }
+  QString erro;
+  switch (ImprimeNotasAvulsas(session, name, notas, erro)) {
+    case TResultadoImpressao::Impresso:
+      statusBar()->showMessage(QString("Notas impressas por %1.").arg(name));
+      break;
+    case TResultadoImpressao::NadaImpresso:
+      statusBar()->showMessage("Nada foi impresso.");
+      break;
+    case TResultadoImpressao::Falhou:
+      QMessageBox::critical(this, "KOVRA", erro);
+      break;
+  }
+}
+
+bool MainWindow::askPrintText(const QString &name, const QString &label, QString &text) {
+  QDialog dialog(this);
+  dialog.setObjectName(name);
+  dialog.setWindowTitle("Impressão por nome");
+  auto *layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel(label));
+  auto *edit = new QLineEdit;
+  edit->setObjectName("Texto");
+  edit->setMinimumWidth(360);
+  layout->addWidget(edit);
+  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  text = edit->text().trimmed();
+  return true;
 }

@@ -14,6 +14,9 @@ private:
   void addEntryPoint(QMenu *menu, const QString &caption, const QString &exportName);
   void callEntryPoint(const QString &exportName);
   void callPrintExport();
+  // A line the clerk types in a print-by-name dialog of that name (its edit "Texto"); false
+  // when cancelled.
+  bool askPrintText(const QString &name, const QString &label, QString &text);
   HostSession &session;
   QAction *modal;
 };

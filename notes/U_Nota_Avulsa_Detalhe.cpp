@@ -327,26 +327,54 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
 
   // ---- body
   PainelNotaReferencia = CreateControl<TPanel>(this, TabSheet1, "PainelNotaReferencia");
-  PainelNotaReferencia->SetBounds(4, 4, 870, 52);
+  PainelNotaReferencia->SetBounds(4, 4, 870, 66);
   PainelNotaReferencia->SetVisible(false);
   GroupBox2 = CreateControl<TGroupBox>(this, PainelNotaReferencia, "GroupBox2");
   GroupBox2->SetCaption("Nota Referenciada");
-  GroupBox2->SetBounds(0, 0, 868, 50);
-  DBEdtNotaRef = edit(GroupBox2, "DBEdtNotaRef", "Nota Fiscal", "NUMERO_NOTA_REFERENCIADA", 8, 6, 90);
-  DBEditEspecieRef = edit(GroupBox2, "DBEditEspecieRef", "Espécie", "ESPECIE_REFERENCIADA", 106, 6, 50);
-  DBEditSerieRef = edit(GroupBox2, "DBEditSerieRef", "Série", "SERIE_REFERENCIADA", 162, 6, 40);
+  GroupBox2->SetBounds(0, 0, 868, 64);
+  DBEditEspecieRef = edit(GroupBox2, "DBEditEspecieRef", "Espécie", "ESPECIE_REFERENCIADA", 8, 14, 50);
+  DBEditSerieRef = edit(GroupBox2, "DBEditSerieRef", "Série", "SERIE_REFERENCIADA", 64, 14, 40);
+  DBEdtNotaRef = edit(GroupBox2, "DBEdtNotaRef", "Nota Fiscal", "NUMERO_NOTA_REFERENCIADA", 110, 14, 90);
+  B_Nota_Referencia = lupa(GroupBox2, "B_Nota_Referencia", DBEdtNotaRef);
+  B_Nota_Referencia->OnClick = [this](TComponent *s) { B_Nota_ReferenciaClick(s); };
+  DBEdtNotaRef->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
+    if (Key == VK_F3 && Editando() && B_Nota_Referencia->Enabled()) B_Nota_Referencia->Click();
+  };
+  rotulo(GroupBox2, "lblDataEmissaoRef", "Emissão", 236, 14, 80);
+  texto(GroupBox2, "DBTextDataEmissaoRef", "DATA_EMISSAO_REFERENCIADA", 236, 14, 80);
+  rgpFinEmissao = CreateControl<TDBRadioGroup>(this, GroupBox2, "rgpFinEmissao");
+  rgpFinEmissao->SetCaption("Finalidade Emissão");
+  rgpFinEmissao->SetBounds(330, 10, 280, 48);
+  rgpFinEmissao->SetColumns(2);
+  rgpFinEmissao->Items()->Add("Complemento");
+  rgpFinEmissao->Items()->Add("Ajuste");
+  rgpFinEmissao->SetValues({"2", "3"});
+  rgpFinEmissao->SetDataSource(ds);
+  rgpFinEmissao->SetDataField("FINALIDADE_EMISSAO");
   PainelCupomFiscal = CreateControl<TPanel>(this, TabSheet1, "PainelCupomFiscal");
-  PainelCupomFiscal->SetBounds(4, 4, 870, 52);
+  PainelCupomFiscal->SetBounds(4, 4, 870, 66);
   PainelCupomFiscal->SetVisible(false);
   GroupBoxCupom = CreateControl<TGroupBox>(this, PainelCupomFiscal, "GroupBoxCupom");
   GroupBoxCupom->SetCaption("Cupom Fiscal Referenciado");
-  GroupBoxCupom->SetBounds(0, 0, 868, 50);
-  DBEdit26 = edit(GroupBoxCupom, "DBEdit26", "Equipamento ECF", "CODIGO_PDV", 8, 6, 90);
-  DBEdit25 = edit(GroupBoxCupom, "DBEdit25", "Número Cupom", "NUMERO_CUPOM_FISCAL", 106, 6, 90);
-  cxDBDateEdit1 = data(GroupBoxCupom, "cxDBDateEdit1", "Data Cupom", "DATA_EMISSAO_CUPOM_FISCAL", 204, 6);
+  GroupBoxCupom->SetBounds(0, 0, 868, 64);
+  DBEdit26 = edit(GroupBoxCupom, "DBEdit26", "Equipamento ECF", "CODIGO_PDV", 8, 14, 80);
+  b_ecf = lupa(GroupBoxCupom, "b_ecf", DBEdit26);
+  b_ecf->OnClick = [this](TComponent *s) { b_ecfClick(s); };
+  DBEdit26->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
+    if (Key == VK_F3 && b_ecf->Visible()) b_ecf->Click();
+  };
+  DBTextPdv = texto(GroupBoxCupom, "DBTextPdv", "NOME_PDV", 116, 14, 220);
+  cxDBDateEdit1 = data(GroupBoxCupom, "cxDBDateEdit1", "Data Emissão", "DATA_EMISSAO_CUPOM_FISCAL", 344, 14);
+  DBEdit25 = edit(GroupBoxCupom, "DBEdit25", "Número Cupom Fiscal", "NUMERO_CUPOM_FISCAL", 450, 14, 130);
+  btnPesquisaCupom = lupa(GroupBoxCupom, "btnPesquisaCupom", DBEdit25);
+  btnPesquisaCupom->OnClick = [this](TComponent *s) { btnPesquisaCupomClick(s); };
+  DBEdit25->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
+    if (Key == VK_F3) btnPesquisaCupom->Click();
+  };
+  DBEdit25->OnKeyPress = [this](TComponent *s, QChar &Key) { DBEdit25KeyPress(s, Key); };
 
   TTabSheet *c = TabSheet1;
-  const int y0 = 60;
+  const int y0 = 74;
   DBEdit22 = edit(c, "DBEdit22", "Moeda", "CODIGO_INDICE", 8, y0, 50);
   b_moeda = lupa(c, "b_moeda", DBEdit22);
   DBTextMoeda = texto(c, "DBTextMoeda", "DESCRICAO_INDICE", 86, y0, 160);
@@ -564,6 +592,8 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   DBEdit17->OnExit = [this](TComponent *s) { DBEdit17Exit(s); };
   DBEdit4->OnExit = DBEdit5->OnExit = [this](TComponent *) { AtualizaNumeroNota(); };
   DBEdtNotaRef->OnExit = [this](TComponent *s) { DBEdtNotaRefExit(s); };
+  DBEdit26->OnExit = [this](TComponent *s) { DBEdit26Exit(s); };
+  DBEdit25->OnExit = [this](TComponent *s) { DBEdit25Exit(s); };
   DBEdit1->OnExit = [this](TComponent *s) { DBEdit1Exit(s); };
   DBEdit13->OnExit = [this](TComponent *s) { DBEdit13Exit(s); };
   DBEditPedido->OnExit = [this](TComponent *s) { DBEditPedidoExit(s); };
@@ -670,11 +700,14 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
   TF_DetailGrid2::FormShow(Sender);
   TQuery *n = lista->Q_Nota_Saida;
   MainTable = n;
-  const QVariant parametros[] = {
-      ValorNota("SELECT UTILIZA_NFE FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :e", {{"e", RetornaEmpresa()}}),
-      ValorNota("SELECT IDENTIFICACAO_AMBIENTE_NFE FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :e", {{"e", RetornaEmpresa()}})};
-  utiliza_nfe = parametros[0].toInt();
-  tipo_ambiente = parametros[1].toInt();
+  TQuery parametros;
+  parametros.SetDatabaseName("Data_Base");
+  parametros.SQL()->SetText("SELECT UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE, EXIBIR_PEDIDO_NOTA_AVULSA FROM KOVRA_VEN.PARAMETROS\n"
+                            "WHERE CODIGO_EMPRESA = :e");
+  parametros.ParamByName("e")->SetValue(RetornaEmpresa());
+  parametros.Open();
+  utiliza_nfe = parametros.FieldByName("UTILIZA_NFE")->AsInteger();
+  tipo_ambiente = parametros.FieldByName("IDENTIFICACAO_AMBIENTE_NFE")->AsInteger();
   serie_inicial = n->FieldByName("SERIE")->AsString();
   especie_inicial = n->FieldByName("ESPECIE")->AsString();
   nota_inicial = n->FieldByName("NOTA_SAIDA")->AsFloat();
@@ -716,8 +749,7 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
   DBEdit12->SetEditMask("aaa 9a99;0;_");
   const QString calculo = RetornaConfiguracao("calculo_faturamento").toString();
   DBCheckBox1->SetVisible(calculo == "METODO_A");
-  const QVariant exibePedido = ValorNota("SELECT EXIBIR_PEDIDO_NOTA_AVULSA FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :e",
-                                     {{"e", RetornaEmpresa()}});
+  const QVariant exibePedido = parametros.FieldByName("EXIBIR_PEDIDO_NOTA_AVULSA")->Value();
   if (!exibePedido.isNull() && (exibePedido.toInt() == 0 || exibePedido.toInt() == 1))
     for (TControl *x : std::initializer_list<TControl *>{DBEditPedido, b_pedido, DBTextPedido})
       x->SetVisible(exibePedido.toInt() == 1);
@@ -1082,12 +1114,29 @@ void TF_Nota_Avulsa_Detalhe::FormClose(TComponent *Sender, TCloseAction &Action)
       MessageDlg("Não existe título gerado para esta nota! Deseja gerar um título neste momento?", mtConfirmation,
                  {mbYes, mbNo}) == mrYes)
     ExecutaDaNota(Q_Gera_Titulo);
-  if (n->State() == dsBrowse) {
+  // the list reads all its notes again only when this one's row no longer shows what is stored
+  if (n->State() == dsBrowse && (n->IsEmpty() || !ListaMostraNotaGravada())) {
     const QVariant atual = n->IsEmpty() ? QVariant() : n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value();
     n->Close();
     n->Open();
     if (atual.isValid()) n->Locate("SEQUENCIAL_NOTA_SAIDA", atual);
   }
+}
+
+bool TF_Nota_Avulsa_Detalhe::ListaMostraNotaGravada() const {
+  TQuery *n = lista->Q_Nota_Saida;
+  TQuery gravada;
+  gravada.SetDatabaseName("Data_Base");
+  gravada.SQL()->SetText("SELECT * FROM (" + n->SQL()->Text() + ") LISTA WHERE LISTA.SEQUENCIAL_NOTA_SAIDA = :NOTA_DA_LISTA");
+  for (int i = 0; i < n->Params().Count(); ++i) gravada.ParamByName(n->Params()[i]->Name())->SetValue(n->Params()[i]->Value());
+  gravada.ParamByName("NOTA_DA_LISTA")->SetValue(n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  gravada.Open();
+  if (gravada.RecordCount() != 1) return false;
+  for (TField *f : gravada.Fields()) {
+    const TField *mostrado = n->FindField(f->FieldName());
+    if (!mostrado || mostrado->Value() != f->Value()) return false;
+  }
+  return true;
 }
 
 void TF_Nota_Avulsa_Detalhe::AtivaDesativaTela(bool Status) {
@@ -1656,6 +1705,78 @@ void TF_Nota_Avulsa_Detalhe::itemCombustivel() {
   q->FieldByName("UF_CONSUMO")->SetValue(lista->Q_Nota_Saida->FieldByName("UF")->Value());
 }
 
+bool TF_Nota_Avulsa_Detalhe::CopiaNotaReferenciada(const QString &Condicao, const TValoresNota &Valores) {
+  TQuery ref;
+  ref.SetDatabaseName("Data_Base");
+  ref.SQL()->SetText("SELECT ESPECIE, SERIE, NOTA_SAIDA, ID_NOTA_FISCAL, DATA_EMISSAO FROM KOVRA_MAT.NOTA_SAIDA WHERE " + Condicao);
+  for (const auto &[nome, valor] : Valores) ref.ParamByName(nome)->SetValue(valor);
+  ref.Open();
+  if (ref.IsEmpty()) return false;
+  TQuery *n = lista->Q_Nota_Saida;
+  if (!Editando()) MainTable->Edit();
+  n->FieldByName("ESPECIE_REFERENCIADA")->SetValue(ref.FieldByName("ESPECIE")->Value());
+  n->FieldByName("SERIE_REFERENCIADA")->SetValue(ref.FieldByName("SERIE")->Value());
+  n->FieldByName("NUMERO_NOTA_REFERENCIADA")->SetValue(ref.FieldByName("NOTA_SAIDA")->Value());
+  n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->SetValue(ref.FieldByName("ID_NOTA_FISCAL")->Value());
+  n->FieldByName("DATA_EMISSAO_REFERENCIADA")->SetValue(ref.FieldByName("DATA_EMISSAO")->Value());
+  return true;
+}
+
+void TF_Nota_Avulsa_Detalhe::PesquisaCentrada(const QString &Sql, int Coluna, QVariant &Resultado, int Operador, int Campo,
+                                              bool Amplia) {
+  struct TTamanho {
+    TF_PesquisaGlobal2 *p = F_PesquisaGlobal2;
+    const int altura = p->Height(), largura = p->Width(), palavra = p->Word_Search->Width(), botao = p->B_Pesquisa->Left();
+    const TPosition posicao = p->Position();
+    ~TTamanho() {
+      p->SetHeight(altura);
+      p->SetWidth(largura);
+      p->Word_Search->SetWidth(palavra);
+      p->B_Pesquisa->SetLeft(botao);
+      p->SetPosition(posicao);
+    }
+  } dado;  // given back also when the lookup fails
+  TF_PesquisaGlobal2 *p = dado.p;
+  if (Amplia) {
+    p->SetHeight(513);
+    p->SetWidth(693);
+    p->Word_Search->SetWidth(439);
+    p->B_Pesquisa->SetLeft(591);
+  }
+  p->SetPosition(poScreenCenter);
+  p->Open(Sql, Coluna, Resultado, pgWordSearch, Operador, Campo);
+}
+
+void TF_Nota_Avulsa_Detalhe::B_Nota_ReferenciaClick(TComponent *) {
+  if (DBEdtNotaRef->CanFocus()) DBEdtNotaRef->SetFocus();
+  TQuery *n = lista->Q_Nota_Saida;
+  // the customer's CNPJ and the series already typed enter the lookup as key-list values
+  LimpaClausulaIn(0);
+  InsereClausulaIn(0, ValorNota("SELECT CGC FROM KOVRA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :c",
+                                {{"c", n->FieldByName("CODIGO_CLIENTE")->Value()}})
+                          .toString());
+  const QString serie = n->FieldByName("SERIE_REFERENCIADA")->AsString().trimmed();
+  LimpaClausulaIn(1);
+  if (!serie.isEmpty()) InsereClausulaIn(1, serie);
+  const QString sql =
+      "SELECT N.ESPECIE \"Espécie\", N.SERIE \"Série\", N.NOTA_SAIDA \"Nota Saída\", N.DATA_SAIDA \"Data Saída\",\n"
+      "  N.DATA_EMISSAO \"Data Emissão\", N.VALOR_TOTAL \"Valor Total\", N.CODIGO_EMPRESA \"Codigo Empresa\",\n"
+      "  N.ID_NOTA_FISCAL \"Id Nota\"\n"
+      "FROM KOVRA_MAT.NOTA_SAIDA N\n"
+      "WHERE N.CODIGO_EMPRESA = KOVRA.PKG_KOVRA.GET_EMPRESA AND NVL(N.SITUACAO, ' ') NOT IN ('C', 'R')\n"
+      "  AND N.ID_NOTA_FISCAL IS NOT NULL\n"
+      "  AND (EXISTS (SELECT 1 FROM KOVRA_FIN.CLIENTE C, KOVRA.CLAUSULA_IN K WHERE C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+      "         AND K.CHAVE = 0 AND K.CARACTER IN (C.CGC, C.CGC_MATRIZ))\n"
+      "    OR EXISTS (SELECT 1 FROM KOVRA_MAT.FORNECEDOR F, KOVRA.CLAUSULA_IN K WHERE F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR\n"
+      "         AND K.CHAVE = 0 AND K.CARACTER = F.CGC))\n" +
+      QString(serie.isEmpty() ? "" : "  AND N.SERIE IN (SELECT K.CARACTER FROM KOVRA.CLAUSULA_IN K WHERE K.CHAVE = 1)\n") +
+      "ORDER BY N.SERIE";
+  QVariant id;
+  PesquisaCentrada(sql, 8, id, 2, 3, true);
+  if (id.isNull()) return;
+  if (!CopiaNotaReferenciada("ID_NOTA_FISCAL = :id", {{"id", id}})) RecusaNota("Erro ao buscar dados da nota", DBEdtNotaRef);
+}
+
 void TF_Nota_Avulsa_Detalhe::DBEdtNotaRefExit(TComponent *) {
   if (!Editando()) return;
   TQuery *n = lista->Q_Nota_Saida;
@@ -1668,19 +1789,137 @@ void TF_Nota_Avulsa_Detalhe::DBEdtNotaRefExit(TComponent *) {
     RecusaNota("A espécie da nota de referência deve ser informada.", DBEditEspecieRef, mtInformation);
   if (n->FieldByName("SERIE_REFERENCIADA")->AsString().trimmed().isEmpty())
     RecusaNota("A série da nota de referência deve ser informada.", DBEditSerieRef, mtInformation);
-  TQuery ref;
-  ref.SetDatabaseName("Data_Base");
-  ref.SQL()->SetText("SELECT ESPECIE, SERIE, NOTA_SAIDA, ID_NOTA_FISCAL, DATA_EMISSAO FROM KOVRA_MAT.NOTA_SAIDA\n"
-                     "WHERE CODIGO_EMPRESA = :empresa AND NOTA_SAIDA = :numero AND ESPECIE = :especie AND SERIE = :serie");
-  ref.ParamByName("empresa")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
-  ref.ParamByName("numero")->SetAsFloat(n->FieldByName("NUMERO_NOTA_REFERENCIADA")->AsFloat());
-  ref.ParamByName("especie")->SetAsString(n->FieldByName("ESPECIE_REFERENCIADA")->AsString());
-  ref.ParamByName("serie")->SetAsString(n->FieldByName("SERIE_REFERENCIADA")->AsString());
-  ref.Open();
-  if (ref.IsEmpty()) RecusaNota("Nota de Referência não encontrada!", DBEdtNotaRef, mtInformation);
-  n->FieldByName("ESPECIE_REFERENCIADA")->SetValue(ref.FieldByName("ESPECIE")->Value());
-  n->FieldByName("SERIE_REFERENCIADA")->SetValue(ref.FieldByName("SERIE")->Value());
-  n->FieldByName("NUMERO_NOTA_REFERENCIADA")->SetValue(ref.FieldByName("NOTA_SAIDA")->Value());
-  n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->SetValue(ref.FieldByName("ID_NOTA_FISCAL")->Value());
-  n->FieldByName("DATA_EMISSAO_REFERENCIADA")->SetValue(ref.FieldByName("DATA_EMISSAO")->Value());
+  if (!CopiaNotaReferenciada("CODIGO_EMPRESA = :empresa AND NOTA_SAIDA = :numero AND ESPECIE = :especie AND SERIE = :serie",
+                             {{"empresa", n->FieldByName("CODIGO_EMPRESA")->Value()},
+                              {"numero", n->FieldByName("NUMERO_NOTA_REFERENCIADA")->AsFloat()},
+                              {"especie", n->FieldByName("ESPECIE_REFERENCIADA")->AsString()},
+                              {"serie", n->FieldByName("SERIE_REFERENCIADA")->AsString()}}))
+    RecusaNota("Nota de Referência não encontrada!", DBEdtNotaRef, mtInformation);
+}
+
+void TF_Nota_Avulsa_Detalhe::b_ecfClick(TComponent *) {
+  if (DBEdit26->CanFocus()) DBEdit26->SetFocus();
+  const QString sql = "SELECT CODIGO_PDV \"Código\", NOME_PDV \"Nome\", MODELO \"Modelo\", NUMERO_SERIE \"Numero de Série\"\n"
+                      "FROM KOVRA_FIN.PDV WHERE CODIGO_EMPRESA = " +
+                      QString::number(qint64(lista->Q_Nota_Saida->FieldByName("CODIGO_EMPRESA")->AsFloat())) +
+                      " ORDER BY CODIGO_PDV";
+  QVariant codigo;
+  F_PesquisaGlobal2->Open(sql, 1, codigo, pgWordSearch, 1, 2);
+  if (codigo.isNull()) return;
+  if (!Editando()) MainTable->Edit();
+  DBEdit26->Field()->SetAsString(codigo.toString());
+  DBEdit26Exit(DBEdit26);
+}
+
+void TF_Nota_Avulsa_Detalhe::DBEdit26Exit(TComponent *) {
+  if (!Editando()) return;
+  TQuery *n = lista->Q_Nota_Saida;
+  const QString codigo = DBEdit26->Text().trimmed();
+  if (codigo.isEmpty()) {
+    n->FieldByName("SEQUENCIAL_PDV")->Clear();
+    n->FieldByName("NOME_PDV")->Clear();
+    return;
+  }
+  TQuery pdv;
+  pdv.SetDatabaseName("Data_Base");
+  pdv.SQL()->SetText("SELECT SEQUENCIAL_PDV, NOME_PDV FROM KOVRA_FIN.PDV WHERE CODIGO_EMPRESA = :empresa AND CODIGO_PDV = :codigo");
+  pdv.ParamByName("empresa")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
+  pdv.ParamByName("codigo")->SetAsString(codigo);
+  pdv.Open();
+  if (pdv.IsEmpty()) {
+    n->FieldByName("SEQUENCIAL_PDV")->Clear();
+    n->FieldByName("NOME_PDV")->Clear();
+    RecusaNota("ATENÇÃO: Equipamento ECF não cadastro. Por favor verifique!", DBEdit26, mtWarning);
+  }
+  n->FieldByName("SEQUENCIAL_PDV")->SetValue(pdv.FieldByName("SEQUENCIAL_PDV")->Value());
+  n->FieldByName("NOME_PDV")->SetValue(pdv.FieldByName("NOME_PDV")->Value());
+}
+
+QString TF_Nota_Avulsa_Detalhe::ConsultaCupons(double Pdv, const QDate &Emissao, double Numero, double IdNotaFiscal) const {
+  const QString pdv = QString::number(qint64(Pdv)), data = "DATE '" + Emissao.toString("yyyy-MM-dd") + "'",
+                numero = QString::number(qint64(Numero)), id = QString::number(qint64(IdNotaFiscal));
+  const auto filtro = [&](const char *coluna) {
+    return QString("  AND (%1 = 0 OR %2 = %1)\n").arg(numero, coluna) +
+           QString("  AND (%1 = 0 OR NS.ID_NOTA_FISCAL = %1)\n").arg(id);
+  };
+  return "SELECT * FROM (\n"
+         "SELECT NS.ESPECIE \"Espécie\", NVL(NF.NUMERO, C.NUMERO_CUPOM) \"Num. Cupom\",\n"
+         "  SUBSTR(NVL(TO_CHAR(NF.SERIE), TO_CHAR(C.SERIE)), 1, 3) \"Série\", C.DATA_EMISSAO \"Data Emissão\",\n"
+         "  TO_CHAR((SELECT NVL(SUM(NVL(I.VALOR_TOTAL, 0) - NVL(I.VALOR_DESCONTO, 0)), 0) FROM KOVRA_PDV.CUPOM_ITEM I\n"
+         "    WHERE I.ID_CUPOM = C.ID_CUPOM), 'FM999999990.00') \"Valor\", NS.ID_NOTA_FISCAL \"Id Nota\"\n"
+         "FROM KOVRA_PDV.CUPOM C\n"
+         "  JOIN KOVRA_PDV.PDV P ON P.SEQUENCIAL_PDV = C.SEQUENCIAL_PDV\n"
+         "  JOIN KOVRA_PDV.PARAMETRO_EMPRESA PE ON PE.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
+         "  JOIN KOVRA_MAT.NOTA_SAIDA NS ON NS.ID_CUPOM = C.ID_CUPOM\n"
+         "  LEFT JOIN KOVRA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+         "  LEFT JOIN KOVRA_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = C.ID_MODELO_DOCUMENTO_EFD\n"
+         "WHERE C.SITUACAO = 'A' AND C.SEQUENCIAL_PDV = " + pdv + " AND C.DATA_EMISSAO >= " + data + "\n"
+         "  AND NVL(M.CODIGO, ' ') <> '55'\n" + filtro("NVL(NF.NUMERO, C.NUMERO_CUPOM)") +
+         "UNION ALL\n"
+         "SELECT NS.ESPECIE, NS.NOTA_SAIDA, NS.SERIE, NS.DATA_EMISSAO, TO_CHAR(NS.VALOR_TOTAL, 'FM999999990.00'),\n"
+         "  NS.ID_NOTA_FISCAL\n"
+         "FROM KOVRA_MAT.NOTA_SAIDA NS JOIN KOVRA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NS.ID_NOTA_FISCAL\n"
+         "WHERE NS.SITUACAO = 'I' AND NS.ID_CUPOM IS NULL AND NF.MODELO = '2D' AND NS.SEQUENCIAL_PONTO_VENDA = " + pdv + "\n"
+         "  AND NS.DATA_EMISSAO >= " + data + "\n" + filtro("NS.NOTA_SAIDA") +
+         ") CUPONS ORDER BY \"Num. Cupom\"";
+}
+
+bool TF_Nota_Avulsa_Detalhe::ConfereDispositivoCupom(const QString &Objeto) {
+  const QString pdv = DBEdit26->Text().trimmed();
+  if (pdv.isEmpty() || pdv == "0") {
+    Application->MessageBox(QString("Informe o PDV para realizar a pesquisa %1!").arg(Objeto), Caption(),
+                            MB_OK | MB_ICONINFORMATION);
+    return false;
+  }
+  if (!cxDBDateEdit1->Date().isValid()) {
+    Application->MessageBox(QString("Informe a data de emissão realizar a pesquisa %1!").arg(Objeto), Caption(),
+                            MB_OK | MB_ICONINFORMATION);
+    return false;
+  }
+  return true;
+}
+
+void TF_Nota_Avulsa_Detalhe::btnPesquisaCupomClick(TComponent *) {
+  TQuery *n = lista->Q_Nota_Saida;
+  if (DBEdit25->CanFocus()) DBEdit25->SetFocus();
+  if (!Editando()) MainTable->Edit();
+  n->FieldByName("NUMERO_CUPOM_FISCAL")->Clear();
+  if (!ConfereDispositivoCupom("dos cupons")) return;
+  QVariant id;
+  PesquisaCentrada(ConsultaCupons(n->FieldByName("SEQUENCIAL_PDV")->AsFloat(), cxDBDateEdit1->Date(), 0, 0), 6, id, 2, 3,
+                   false);
+  if (id.isNull()) return;
+  if (!CopiaNotaReferenciada("ID_NOTA_FISCAL = :id", {{"id", id}})) RecusaNota("Erro ao buscar dados da nota", DBEdit25);
+  n->FieldByName("NUMERO_CUPOM_FISCAL")->SetValue(n->FieldByName("NUMERO_NOTA_REFERENCIADA")->Value());
+}
+
+void TF_Nota_Avulsa_Detalhe::DBEdit25Exit(TComponent *) {
+  if (!Editando()) return;
+  TQuery *n = lista->Q_Nota_Saida;
+  const QString numero = DBEdit25->Text().trimmed();
+  if (numero.isEmpty() || numero == "0") return;
+  if (!ConfereDispositivoCupom("do cupom")) return;
+  TQuery cupons;
+  cupons.SetDatabaseName("Data_Base");
+  cupons.SQL()->SetText(ConsultaCupons(n->FieldByName("SEQUENCIAL_PDV")->AsFloat(), cxDBDateEdit1->Date(), numero.toDouble(),
+                                       n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->AsFloat()));
+  cupons.Open();
+  cupons.FetchAll();
+  const int encontrados = cupons.RecordCount();
+  if (encontrados == 0) {
+    n->FieldByName("NUMERO_CUPOM_FISCAL")->Clear();
+    RecusaNota("Não foi encontrado o Cupom Fiscal informado, clique no botão para realizar a pesquisa!", DBEdit25,
+               mtInformation);
+  }
+  if (encontrados == 1) {
+    CopiaNotaReferenciada("ID_NOTA_FISCAL = :id", {{"id", cupons.FieldByName("Id Nota")->Value()}});
+    return;
+  }
+  MessageDlg(QString("Foram encontrados %1 Cupons Fiscais com o número informado!").arg(encontrados), mtInformation, {mbOK});
+  n->FieldByName("NUMERO_CUPOM_FISCAL")->Clear();
+  btnPesquisaCupomClick(btnPesquisaCupom);
+}
+
+void TF_Nota_Avulsa_Detalhe::DBEdit25KeyPress(TComponent *, QChar &Key) {
+  if (Key.isDigit() && Editando()) lista->Q_Nota_Saida->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->Clear();
 }

@@ -4,6 +4,7 @@
 // DS_Nota_Saida; the list hands its Q_Nota_Saida over as the main table, and every tab
 // change, close and reopen first saves the note, so that its children refer to a stored note.
 #include "C_DetailGrid2.h"
+#include "U_Nota_Avulsa.h"
 
 #include <ComCtrls.h>
 #include <DBCtrls.h>
@@ -44,6 +45,9 @@ public:
   TGroupBox *GroupBox2, *GroupBoxCupom;
   TDBEdit *DBEdtNotaRef, *DBEditEspecieRef, *DBEditSerieRef, *DBEdit26, *DBEdit25;
   TDBDateEdit *cxDBDateEdit1;
+  TSpeedButton *B_Nota_Referencia, *b_ecf, *btnPesquisaCupom;
+  TDBText *DBTextPdv;
+  TDBRadioGroup *rgpFinEmissao;
   TDBEdit *DBEdit22, *txtValorProdutos, *DBEdit24, *DBEdit8, *DBEdit14, *DBEdit18, *DBEdit15, *txtICMSST,
       *edtDESCONTO_VALOR, *DBEdit19, *DBEdit16, *DBEdit20;
   TDBText *DBTextMoeda, *DBTextCondicao, *DBTextEspecie;
@@ -132,8 +136,16 @@ public:
   void B_Adiciona_TribClick(TComponent *Sender);
   void B_Modifica_TribClick(TComponent *Sender);
   void B_Exclui_TribClick(TComponent *Sender);
-  // The referenced note typed by its number, species and series of the note's company.
+  // The referenced note chosen among the company's notes to the customer's CNPJ, or typed
+  // by its number, species and series of the note's company.
+  void B_Nota_ReferenciaClick(TComponent *Sender);
   void DBEdtNotaRefExit(TComponent *Sender);
+  // The point-of-sale device of the note's company, and its coupon chosen or typed.
+  void b_ecfClick(TComponent *Sender);
+  void DBEdit26Exit(TComponent *Sender);
+  void btnPesquisaCupomClick(TComponent *Sender);
+  void DBEdit25Exit(TComponent *Sender);
+  void DBEdit25KeyPress(TComponent *Sender, QChar &Key);
   void bAdicionaDocumentosReferenciadosClick(TComponent *Sender);
   void bExcluiDocumentosReferenciadosClick(TComponent *Sender);
   void Q_NotaSaidaDocumentosAfterOpen(TDataSet *DataSet);
@@ -150,12 +162,25 @@ private:
   void GravaMantendoEdicao();
   void EditaTitulo(const std::function<void(class TF_Titulo_Receber_Novo &)> &Edita);
   void Pesquisa(TDBEdit *Campo);
+  // The shared lookup centred on the screen (and widened for the referenced notes), its own
+  // place and size given back afterwards.
+  void PesquisaCentrada(const QString &Sql, int Coluna, QVariant &Resultado, int Operador, int Campo, bool Amplia);
+  // The coupons of a device issued from a date on (number and e-document 0: any), as a
+  // statement whose values the program formats.
+  QString ConsultaCupons(double Pdv, const QDate &Emissao, double Numero, double IdNotaFiscal) const;
+  // Species, series, number, e-document and date of the note the condition finds into the
+  // referenced note; false when there is none.
+  bool CopiaNotaReferenciada(const QString &Condicao, const TValoresNota &Valores);
+  // Device and date of the coupon panel, or the refusal naming what is missing.
+  bool ConfereDispositivoCupom(const QString &Objeto);
   // The description of a code into the note (the exits of currency, condition and species).
   void Descricao(TDBEdit *Campo, const QString &Tabela, const QString &Coluna, const QString &Chave, const QString &Destino);
   void HabilitaCliente();
   void ReabreDaNota(TQuery *Q);
   void ExecutaDaNota(TQuery *Bloco);
   void ConfiguraNumeracao(bool foraDoSistema);
+  // Whether the list's row of the note is what the list's own statement reads for it now.
+  bool ListaMostraNotaGravada() const;
   // Reopening a closed note whose NF-e went nowhere yet drops that NF-e; one the authority
   // has, or is handling, keeps the note closed.
   void DescartaNFeAoReabrir();

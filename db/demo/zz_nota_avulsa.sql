@@ -11,7 +11,8 @@ UPDATE kovra_ven.parametros SET especie_nfse = 'NFSe', serie_nfse = coalesce(ser
   especie_nfe_sai_produtor_rural = 'NFe', serie_nfe_sai_produtor_rural = '920', exibir_pedido_nota_avulsa = 1
  WHERE codigo_empresa IN (1, 2);
 UPDATE kovra_fis.empresa SET incide_iss = 1 WHERE codigo_empresa = 2;
-INSERT INTO kovra_fin.pdv (sequencial_pdv, codigo_pdv, nome_pdv) VALUES (90001, 'ECF-01', 'CAIXA LOJA DE FÁBRICA');
+INSERT INTO kovra_fin.pdv (sequencial_pdv, codigo_pdv, nome_pdv, codigo_empresa, modelo, numero_serie)
+  VALUES (90001, 'ECF-01', 'CAIXA LOJA DE FÁBRICA', 1, 'MP-4200 TH FI', 'BE091210100011204567');
 INSERT INTO kovra_mat.codigo_atividade (codigo_atividade, descricao) VALUES
   ('07.02', 'Execução de obras de construção civil'), ('14.01', 'Lubrificação, limpeza e revisão de máquinas e equipamentos');
 INSERT INTO kovra_ven.porto (sequencial_porto, descricao) VALUES (90001, 'PORTO DE SANTOS'), (90002, 'PORTO DE PARANAGUÁ');

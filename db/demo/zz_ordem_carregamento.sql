@@ -15,7 +15,7 @@ INSERT INTO kovra_fin.cliente (codigo_cliente, id_entidade, razao_social, uf, cg
    'SANTA HELENA DE GOIAS', '75920-000', '(64) 3641-1122'),
   (19002, NULL, 'COOPERATIVA AGRICOLA DO SUDOESTE', 'GO', '07.526.557/0001-00', '10.777.888-1', 'AV. INDUSTRIAL', '900',
    'DISTRITO INDUSTRIAL', 'JATAI', '75800-000', '(64) 3632-7000');
-INSERT INTO kovra_ven.propriedade_rural (id_propriedade, codigo_cliente, nome, endereco, complemento, cep, cidade, uf) VALUES
+INSERT INTO kovra_ven.propriedade_rural (id_propriedade_rural, codigo_cliente, nome, endereco, complemento, cep, cidade, uf) VALUES
   (19001, 19001, 'FAZENDA BOA ESPERANCA', 'RODOVIA GO-164 KM 32', 'ENTRADA A DIREITA APOS O POSTO, 8 KM DE TERRA',
    '75920-000', 'SANTA HELENA DE GOIAS', 'GO');
 

@@ -25,7 +25,7 @@ ALTER TABLE kovra_ven.produto
   ADD COLUMN IF NOT EXISTS metodo_conversao  varchar(1);
 
 CREATE TABLE IF NOT EXISTS kovra_ven.propriedade_rural (
-  id_propriedade  numeric(10) PRIMARY KEY,
+  id_propriedade_rural numeric(10) PRIMARY KEY,
   codigo_cliente  numeric(10),
   nome            varchar(100),
   endereco        varchar(100),

@@ -93,7 +93,7 @@ CREATE TABLE IF NOT EXISTS kovra_fis.modalidade_frete_nfe (
 
 -- The rural properties as the editor's look-up lists them.
 CREATE OR REPLACE VIEW kovra_ven.v_propriedade_rural AS
-  SELECT p.id_propriedade AS id_propriedade_rural, p.codigo_cliente, p.nome AS descricao, p.nome,
+  SELECT p.id_propriedade_rural, p.codigo_cliente, p.nome AS descricao, p.nome,
          p.endereco, p.cidade, p.uf, p.cep, NULL::varchar AS inscricao, c.id_entidade
     FROM kovra_ven.propriedade_rural p LEFT JOIN kovra_fin.cliente c ON c.codigo_cliente = p.codigo_cliente;
 
@@ -268,3 +268,12 @@ ALTER TABLE kovra_ven.entidade ADD COLUMN IF NOT EXISTS nao_contribuinte_icms nu
 ALTER TABLE kovra_mat.item_nota_servico
   ADD COLUMN IF NOT EXISTS operacao_st_dief varchar(10),
   ADD COLUMN IF NOT EXISTS valor_icms_st_retido numeric(15,2);
+-- A note's referenced coupon: the devices of each company as the fiscal printers name them,
+-- the sale point of a note issued at a device, and the supplier an outbound note goes to.
+ALTER TABLE kovra_fin.pdv
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(6),
+  ADD COLUMN IF NOT EXISTS modelo         varchar(30),
+  ADD COLUMN IF NOT EXISTS numero_serie   varchar(30);
+ALTER TABLE kovra_mat.nota_saida
+  ADD COLUMN IF NOT EXISTS sequencial_ponto_venda numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_fornecedor      numeric(10);

@@ -8,6 +8,7 @@
 #include "U_Nota_Avulsa_Detalhe_Container.h"
 #include "U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
 #include "U_Nota_Avulsa_Detalhe_Item.h"
+#include "C_PesquisaGlobal2.h"
 #include "C_PesquisaGlobal5.h"
 #include "U_Nota_Avulsa_Detalhe_Tributacao.h"
 #include "U_Nota_Faturada_Detalhe_Impressao.h"
@@ -903,6 +904,111 @@ TEST_F(NotaAvulsa, TheReferencedNoteIsTypedByItsNumber) {
   EXPECT_EQ(Committed("select id_nota_fiscal_referencia = (select id_nota_fiscal from kovra_mat.nota_saida where "
                       "sequencial_nota_saida = 90003) from kovra_mat.nota_saida where sequencial_nota_saida = 90002"),
             "t");
+}
+
+// The referenced note chosen among the company's e-documents to the customer's CNPJ, on the
+// shared lookup widened for it and given back its size.
+TEST_F(NotaAvulsa, TheReferencedNoteIsChosenInTheLookup) {
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 90005 where sequencial_nota_saida = 90002");
+  Clica(lista->B_Localiza);
+  Posiciona(90002);
+  const QString nfe = Committed("select id_nota_fiscal from kovra_mat.nota_saida where sequencial_nota_saida = 90003");
+  const int largura = F_PesquisaGlobal2->Width();
+  QStringList oferecidas;
+  int larguraAberta = 0;
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_PesquisaGlobal2", [&](TForm &f) {
+      auto &p = static_cast<TF_PesquisaGlobal2 &>(f);
+      larguraAberta = p.Width();
+      for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) oferecidas << p.Query->FieldByName("Nota Saída")->AsString();
+      ASSERT_TRUE(p.Query->Locate("Id Nota", nfe.toDouble()));
+      p.B_OK->Click();
+    });
+    Clica(e.B_Nota_Referencia);
+    TQuery *n = e.MainTable;
+    EXPECT_EQ(n->FieldByName("ESPECIE_REFERENCIADA")->AsString() + " " + n->FieldByName("SERIE_REFERENCIADA")->AsString() + " " +
+                  n->FieldByName("NUMERO_NOTA_REFERENCIADA")->AsString() + " " +
+                  n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->AsString(),
+              "NFe 1 90003 " + nfe);
+    Clica(e.B_Grava);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(larguraAberta, 693);
+  EXPECT_EQ(F_PesquisaGlobal2->Width(), largura);
+  // issued or being issued with an e-document; the cancelled 90005 and the open notes are not offered
+  EXPECT_TRUE(oferecidas.contains("90003")) << oferecidas.join(",").toStdString();
+  EXPECT_FALSE(oferecidas.contains("90005")) << oferecidas.join(",").toStdString();
+  EXPECT_FALSE(oferecidas.contains("90001")) << oferecidas.join(",").toStdString();
+  EXPECT_EQ(Committed("select id_nota_fiscal_referencia from kovra_mat.nota_saida where sequencial_nota_saida = 90002"), nfe);
+}
+
+// A coupon of the point-of-sale system referenced by its device, date and number: two coupons
+// of the same number (their notes 777 of series 1 and 2) send the clerk to the search.
+TEST_F(NotaAvulsa, TheReferencedCouponIsFoundByDeviceDateAndNumber) {
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 90009 where sequencial_nota_saida = 90002;"
+          "insert into kovra_pdv.pdv (sequencial_pdv, codigo_empresa, descricao) values (90001, 1, 'ECF-01');"
+          "insert into kovra_pdv.parametro_empresa (codigo_empresa) values (1) on conflict do nothing;"
+          "insert into kovra_pdv.cupom (id_cupom, codigo_empresa, sequencial_pdv, numero_cupom, serie, data_emissao, situacao)"
+          "  values (90003, 1, 90001, 777, 1, now(), 'A'), (90004, 1, 90001, 777, 2, now(), 'A'),"
+          "         (90005, 1, 90001, 777, 3, now(), 'C');"
+          "insert into kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, situacao) values"
+          "  (90004, 1, '65', 2, 777, 'A'), (90005, 1, '65', 3, 777, 'C');"
+          "update kovra_nfe.nota_fiscal set numero = 777 where id_nota_fiscal = (select id_nota_fiscal from kovra_mat.nota_saida"
+          "  where sequencial_nota_saida = 90003);"
+          "update kovra_mat.nota_saida set id_cupom = sequencial_nota_saida, nota_saida = 777, serie = (sequencial_nota_saida - 90002)::text,"
+          "  id_nota_fiscal = case when sequencial_nota_saida = 90003 then id_nota_fiscal else sequencial_nota_saida end"
+          " where sequencial_nota_saida in (90003, 90004, 90005)");
+  Clica(lista->B_Localiza);
+  Posiciona(90002);
+  const QString nfe = Committed("select id_nota_fiscal from kovra_mat.nota_saida where sequencial_nota_saida = 90004");
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    ASSERT_TRUE(e.PainelCupomFiscal->Visible());
+    TQuery *n = e.MainTable;
+    const auto sai = [&](TDBEdit *edit, const std::function<void()> &saida) { Application->Invoke(edit, saida); };
+    n->FieldByName("CODIGO_PDV")->SetAsString("ECF-99");
+    dialogs.Answer(mrOk, "ATENÇÃO: Equipamento ECF não cadastro. Por favor verifique!");
+    sai(e.DBEdit26, [&] { e.DBEdit26Exit(e.DBEdit26); });
+    EXPECT_TRUE(n->FieldByName("SEQUENCIAL_PDV")->IsNull());
+    n->FieldByName("CODIGO_PDV")->SetAsString("ECF-01");
+    sai(e.DBEdit26, [&] { e.DBEdit26Exit(e.DBEdit26); });
+    EXPECT_EQ(n->FieldByName("SEQUENCIAL_PDV")->AsString() + " " + n->FieldByName("NOME_PDV")->AsString(),
+              "90001 CAIXA LOJA DE FÁBRICA");
+
+    dialogs.Answer(mrOk, "Informe a data de emissão realizar a pesquisa dos cupons!");
+    Clica(e.btnPesquisaCupom);
+    n->FieldByName("DATA_EMISSAO_CUPOM_FISCAL")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)));
+
+    // a number no coupon has is cleared
+    n->FieldByName("NUMERO_CUPOM_FISCAL")->SetAsFloat(555);
+    dialogs.Answer(mrOk, "Não foi encontrado o Cupom Fiscal informado, clique no botão para realizar a pesquisa!");
+    sai(e.DBEdit25, [&] { e.DBEdit25Exit(e.DBEdit25); });
+    EXPECT_TRUE(n->FieldByName("NUMERO_CUPOM_FISCAL")->IsNull());
+
+    // two active coupons numbered 777 (the cancelled one is not counted): the search opens
+    QStringList series;
+    dialogs.Answer(mrOk, "Foram encontrados 2 Cupons Fiscais com o número informado!");
+    dialogs.OnModal("F_PesquisaGlobal2", [&](TForm &f) {
+      auto &p = static_cast<TF_PesquisaGlobal2 &>(f);
+      for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) series << p.Query->FieldByName("Série")->AsString();
+      ASSERT_TRUE(p.Query->Locate("Id Nota", nfe.toDouble()));
+      p.B_OK->Click();
+    });
+    n->FieldByName("NUMERO_CUPOM_FISCAL")->SetAsFloat(777);
+    sai(e.DBEdit25, [&] { e.DBEdit25Exit(e.DBEdit25); });
+    series.sort();
+    EXPECT_EQ(series, QStringList({"1", "2"}));
+    EXPECT_EQ(n->FieldByName("NUMERO_CUPOM_FISCAL")->AsString() + " " + n->FieldByName("SERIE_REFERENCIADA")->AsString() + " " +
+                  n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->AsString(),
+              "777 2 " + nfe);
+    Grab(&e, "nota_avulsa_cupom_referenciado");
+    Clica(e.B_Grava);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select sequencial_pdv || ' ' || numero_cupom_fiscal || ' ' || id_nota_fiscal_referencia from "
+                      "kovra_mat.nota_saida where sequencial_nota_saida = 90002"),
+            "90001 777 " + nfe);
 }
 
 TEST_F(NotaAvulsa, TheFormVariableIsClearedWhenTheListGoes) {

@@ -1004,6 +1004,51 @@ TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
 }
 
 
+// A plant whose stand-alone note layout is installed (a Faturix with a layout of test in
+// place of the plants' own): Opções > Impressão por nome asks for the list first, then
+// prints the notes the clerk names through the layout, the list open beside it.
+class ImpressaoPorNome : public DiaDoFaturista {
+protected:
+  void SetUp() override {
+    qputenv("KOVRA_MODULE_DIR", KOVRA_MODULOS_TESTE);
+    DiaDoFaturista::SetUp();
+  }
+  void TearDown() override {
+    DiaDoFaturista::TearDown();
+    qunsetenv("KOVRA_MODULE_DIR");
+  }
+};
+
+TEST_F(ImpressaoPorNome, ImprimeUmaNotaAvulsaPeloNomeDoLayout) {
+  Caminha([this](Clerk &c) {
+    const QString Pergunta = "ImpressaoPorNome", Notas = "ImpressaoPorNomeNotas";
+    c.Step("impressao-por-nome-sem-lista");
+    c.Menu("impressao_por_nome");
+    c.Type(Pergunta, "Texto", "ex_impressao_nota_avulsa_teluma");
+    c.Grab();
+    c.Press("OK");
+    c.Answer("abra antes a tela de Notas Avulsas", "OK");
+
+    c.Step("impressao-por-nome-nota-avulsa");
+    c.Menu("modal");  // the list stays open beside the main window
+    c.Menu("ex_nota_avulsa");
+    c.Window(Avulsa);
+    c.SeeInGrid(Avulsa, "DBGrid1", "Documento", "90001");
+    c.Menu("impressao_por_nome");
+    c.Type(Pergunta, "Texto", "ex_impressao_nota_avulsa_teluma");
+    c.Press("OK");
+    c.Type(Notas, "Texto", "90001");
+    c.Grab();
+    c.Press("OK");
+    c.WaitFor([&] { return Impressos().contains("001-NotaAvulsa.grid.txt"); }, "a nota avulsa impressa", 30000);
+    const QString pagina = Pagina("001-NotaAvulsa");
+    EXPECT_TRUE(pagina.contains("PROPRIEDADE 0")) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains("NOTA 90001 SERIE 1")) << pagina.toStdString();
+    c.Window(Avulsa);
+    c.Grab();
+  });
+}
+
 const QString Entrada = "F_Nota_Entrada_Novo", EntradaDetalhe = "F_Nota_Entrada_Detalhe_Novo";
 
 // The access key of a CT-e, its check digit computed as the tax authority does.

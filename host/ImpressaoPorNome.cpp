@@ -1,0 +1,97 @@
+#include "ImpressaoPorNome.h"
+#include "HostSession.h"
+
+#include <Classes.h>
+#include <RDprint.h>
+#include <SysUtils.h>
+
+#include <QApplication>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+struct TEntradaImpressao {
+  const char *nome;
+  TArgumentoImpressao argumento;
+};
+
+constexpr auto NF = TArgumentoImpressao::NotaFaturada, DP = TArgumentoImpressao::Duplicata,
+               AS = TArgumentoImpressao::AvulsaServico, NA = TArgumentoImpressao::NotaAvulsa;
+
+const TEntradaImpressao Entradas[] = {
+    // outbound notes of the invoicing run
+    {"ex_impressao_nota_saida_vantero", NF}, {"ex_impressao_nota_saida_vantero_zalvento", NF},
+    {"ex_impressao_nota_saida_vantero_mirocca", NF}, {"ex_impressao_nota_saida_vantero_continuo", NF},
+    {"ex_impressao_nota_saida_felgana", NF}, {"ex_impressao_nota_saida_vantero_corimba", NF},
+    {"ex_ImpressaoNotaSaidaPelmora", NF}, {"ex_impressao_nota_saida_lumaris", NF},
+    {"ex_impressao_nota_saida_lumarisnorte", NF}, {"ex_impressao_nota_saida_mirabeno", NF},
+    {"ex_impressao_nota_saida_roscalia", NF}, {"ex_ImpressaoNotaSaidaRoscaliaNovo", NF},
+    // trade bills
+    {"ex_impressao_duplicata_calvisa", DP}, {"ex_impressao_duplicata_osmira", DP},
+    {"ex_impressao_duplicata_velastre", DP}, {"ex_impressao_duplicata_sabrino", DP},
+    // the service stand-alone note
+    {"ex_impressao_nota_saida_avulsa_servico_Tovessas", AS},
+    // stand-alone notes
+    {"ex_ImpressaoNotaAvulsaPelmora", NA}, {"ex_impressao_nota_avulsa_teluma", NA},
+    {"ex_impressao_nota_avulsa_corvelo", NA}, {"ex_impressao_nota_avulsa_lumaris", NA},
+    {"ex_impressao_nota_avulsa_lumarisnorte", NA}, {"ex_ImpressaoNotaAvulsaTovessasLindaro", NA},
+    {"ex_impressao_nota_avulsa_calvisa", NA}, {"ex_impressao_nota_avulsa_roscalia", NA},
+    {"ex_ImpressaoNotaAvulsaRoscaliaNovo", NA}, {"ex_impressao_nota_avulsa_mirabeno", NA},
+    {"ex_impressao_nota_avulsa_vantero", NA}, {"ex_impressao_nota_avulsa_vantero_continuo", NA},
+    {"ex_impressao_nota_avulsa_vantero_zalvento", NA}, {"ex_impressao_nota_avulsa_vantero_felgana", NA},
+    {"ex_impressao_nota_avulsa_vantero_mirocca", NA}, {"ex_impressao_nota_avulsa_vantero_corimba", NA},
+    {"ex_impressao_nota_avulsa_carvela", NA}, {"ex_impressao_nota_avulsa_carvelacp", NA},
+    {"ex_impressao_nota_avulsa_estrova", NA}, {"ex_impressao_nota_avulsa_pradela", NA},
+    {"ex_ImpressaoNotaAvulsaNebrisa", NA}, {"ex_impressao_nota_avulsa_parvani", NA},
+    {"ex_impressao_nota_avulsa_solvenda", NA}, {"ex_impressao_nota_avulsa_trelona", NA},
+    {"ex_impressao_nota_avulsa_sabrino", NA}, {"ex_impressao_nota_avulsa_ulmora", NA},
+    {"ex_impressao_nota_avulsa_osmira", NA},
+};
+
+}  // namespace
+
+bool ArgumentoImpressao(const QString &Export, TArgumentoImpressao &Tipo) {
+  for (const TEntradaImpressao &e : Entradas)
+    if (Export == QLatin1String(e.nome)) {
+      Tipo = e.argumento;
+      return true;
+    }
+  return false;
+}
+
+QWidget *ListaNotasAvulsas() {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->objectName() == "F_Nota_Avulsa" && w->isVisible()) return w;
+  return nullptr;
+}
+
+TResultadoImpressao ImprimeNotasAvulsas(HostSession &session, const QString &Export, const QList<double> &Notas,
+                                        QString &Erro) {
+  TArgumentoImpressao tipo{};
+  if (!ArgumentoImpressao(Export, tipo) || tipo != TArgumentoImpressao::NotaAvulsa) {
+    Erro = QString("%1 não é uma impressão de notas avulsas.").arg(Export);
+    return TResultadoImpressao::Falhou;
+  }
+  ModuleLoader *modulo = session.ModuleExporting(Export);
+  if (!modulo) {
+    Erro = QString("Nenhum módulo carregado exporta %1.").arg(Export);
+    return TResultadoImpressao::Falhou;
+  }
+  if (!session.Connection().PutKeyList(0, Notas)) {
+    Erro = QString("As notas não foram marcadas para a impressão: %1").arg(session.Connection().Error());
+    return TResultadoImpressao::Falhou;
+  }
+  auto chamador = std::make_unique<TComponent>(nullptr);
+  auto *impressora = new TRDprint(chamador.get());
+  try {
+    modulo->Function<void(TComponent *, TRDprint *)>(Export)(chamador.get(), impressora);
+  } catch (const EAbort &) {
+    return TResultadoImpressao::NadaImpresso;
+  } catch (const std::exception &e) {
+    Erro = QString("As notas não foram impressas: %1").arg(QString::fromUtf8(e.what()));
+    return TResultadoImpressao::Falhou;
+  }
+  return impressora->Impresso() ? TResultadoImpressao::Impresso : TResultadoImpressao::NadaImpresso;
+}

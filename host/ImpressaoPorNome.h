@@ -1,0 +1,32 @@
+#pragma once
+// The print entry points the host calls by name, and what each takes from its caller.
+#include <QList>
+#include <QString>
+
+class HostSession;
+class QWidget;
+
+enum class TArgumentoImpressao {
+  NotaFaturada,   // the invoiced-notes form by reference; the note under key 0
+  Duplicata,      // the invoiced-notes form by reference; the note under keys 0 and 1
+  AvulsaServico,  // the host's stand-alone note form and its printer; the notes under key 3
+  NotaAvulsa,     // a component and a text printer of the host's; the notes under key 0, with
+                  // the module's stand-alone note list open (the layouts read its print dialog)
+};
+
+// The argument kind of a print entry point, from the one table of them (later layouts add
+// their names there); false for a name that is none.
+bool ArgumentoImpressao(const QString &Export, TArgumentoImpressao &Tipo);
+
+// The module's stand-alone note list while it shows, else nullptr.
+QWidget *ListaNotasAvulsas();
+
+enum class TResultadoImpressao { Impresso, NadaImpresso, Falhou };
+
+// Prints notes (SEQUENCIAL_NOTA_SAIDA) through a stand-alone note layout: they become the
+// only ones of key list 0, and the layout gets a component of the host's, which owns the
+// layout's queries and is freed afterwards, and a text printer. NadaImpresso when a dialog
+// of the layout was cancelled or it printed nothing; Falhou with the clerk's message in Erro
+// for a name no module exports, one that is no stand-alone layout, or the layout's failure.
+TResultadoImpressao ImprimeNotasAvulsas(HostSession &session, const QString &Export, const QList<double> &Notas,
+                                        QString &Erro);

@@ -1,0 +1,45 @@
+// kovra-host printing a stand-alone note headless through a layout of the plants' kind:
+// the list opened for it, the note under key 0, the host's own component and printer.
+#include "HostImpressao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Grade(const QTemporaryDir &pasta) {
+  QFile grade(pasta.filePath("001-NotaAvulsa.grid.txt"));
+  return grade.open(QIODevice::ReadOnly) ? QString::fromUtf8(grade.readAll()) : QString();
+}
+
+TEST(ImpressaoPorNome, PrintsAStandAloneNoteUnderKeyZeroWithTheListOpen) {
+  TestDatabase db;
+  QTemporaryDir pasta;
+  QString saida;
+  qputenv("KOVRA_MODULE_DIR", KOVRA_MODULOS_TESTE);
+  const auto imprime = [&](const QString &nota) {
+    return Host(db, {"--call", "ex_impressao_nota_avulsa_teluma", "--note", nota, "--print-to", pasta.path()}, &saida);
+  };
+  EXPECT_EQ(imprime("90001"), 0) << saida.toStdString();
+  const QString numero = db.Scalar("select nota_saida || ' SERIE ' || serie from kovra_mat.nota_saida where sequencial_nota_saida = 90001");
+  const QString grade = Grade(pasta);
+  EXPECT_TRUE(grade.contains("PROPRIEDADE 0")) << grade.toStdString();
+  EXPECT_TRUE(grade.contains("NOTA " + numero)) << grade.toStdString();
+  EXPECT_EQ(grade.count("NOTA "), 1) << grade.toStdString();
+
+  // an outbound note of the invoicing run is no stand-alone note: nothing printed
+  EXPECT_EQ(imprime("33001"), 3) << saida.toStdString();
+  EXPECT_TRUE(saida.contains("A nota 33001 não é uma nota avulsa.")) << saida.toStdString();
+  EXPECT_EQ(imprime("99999999"), 3) << saida.toStdString();
+  EXPECT_TRUE(saida.contains("A nota 99999999 não existe.")) << saida.toStdString();
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).filter("NotaAvulsa").size(), 4);
+
+  // the plants' modules have no layout of that name yet
+  qunsetenv("KOVRA_MODULE_DIR");
+  EXPECT_EQ(imprime("90001"), 3) << saida.toStdString();
+  EXPECT_TRUE(saida.contains("Nenhum módulo carregado exporta ex_impressao_nota_avulsa_teluma.")) << saida.toStdString();
+}
+
+}  // namespace
