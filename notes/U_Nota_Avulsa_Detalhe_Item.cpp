@@ -12,6 +12,8 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include <array>
+
 TF_Nota_Avulsa_Detalhe_Item *F_Nota_Avulsa_Detalhe_Item = nullptr;
 
 namespace {
@@ -147,6 +149,61 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
       "UNION ALL\n"
       "SELECT E.NAO_CONTRIBUINTE_ICMS, E.TIPO_ENTIDADE, E.RG_INSCRICAO, F.UF, 0 FROM KOVRA_MAT.FORNECEDOR F, KOVRA_VEN.ENTIDADE E\n"
       "WHERE E.ID_ENTIDADE = F.ID_ENTIDADE AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND :CODIGO_FORNECEDOR > 0");
+  auto caixa = [&](TWinControl *pai, const QString &nome, const QString &campo, TDBEdit *ao_lado) {
+    auto *c = CreateControl<TDBCheckBox>(this, pai, nome);
+    c->SetDataSource(ds);
+    c->SetDataField(campo);
+    c->SetValueChecked("1");
+    c->SetValueUnchecked("0");
+    c->SetCaption("");
+    c->SetHint("Alterar o valor da base de cálculo");
+    c->SetBounds(ao_lado->Left() + ao_lado->Width() + 2, ao_lado->Top() + 3, 18, 18);
+    return c;
+  };
+  chkLiberadaBaseICMS = caixa(t, "chkLiberadaBaseICMS", "BASE_ICMS_MANUAL", DBEditBaseIcms);
+  DBEditAliqDeson = edit(t, "DBEditAliqDeson", "Alíq. Desoneração", "ALIQUOTA_DESONERACAO", 330, 136, 100);
+  DBEditvldeson = edit(t, "DBEditvldeson", "Valor Desoneração", "VALOR_DESONERACAO", 446, 136, 100);
+  DBEdt_BaseCalculoPIS = edit(t, "DBEdt_BaseCalculoPIS", "Base PIS", "BASE_CALCULO_PIS", 380, 180, 80);
+  chkLiberadaBasePIS = caixa(t, "chkLiberadaBasePIS", "BASE_PIS_MANUAL", DBEdt_BaseCalculoPIS);
+  DBEdt_BaseCalculoCOFINS = edit(t, "DBEdt_BaseCalculoCOFINS", "Base COFINS", "BASE_CALCULO_COFINS", 484, 180, 80);
+  chkLiberadaBaseCofins = caixa(t, "chkLiberadaBaseCofins", "BASE_COFINS_MANUAL", DBEdt_BaseCalculoCOFINS);
+  tbICMSST = CreateControl<TGroupBox>(this, t, "tbICMSST");
+  tbICMSST->SetCaption("ICMS ST");
+  tbICMSST->SetBounds(596, 0, 166, 224);
+  edtBaseC = edit(tbICMSST, "edtBaseC", "Base ST", "BASE_CALCULO_ICMS_ST", 6, 14, 72);
+  edtAliquotaP = edit(tbICMSST, "edtAliquotaP", "Alíq. ST", "ALIQUOTA_ICMS_ST", 86, 14, 72);
+  edtAliquotaR = edit(tbICMSST, "edtAliquotaR", "Red. ST", "REDUCAO_BASE_ICMS_ST", 6, 54, 72);
+  edtValor = edit(tbICMSST, "edtValor", "Valor ST", "VALOR_ICMS_ST", 86, 54, 72);
+  CriaRotulo(this, tbICMSST, "lblcxFormato", "Formato Retido", 6, 94, 150);
+  cxFormato = CreateControl<TDBLookupComboBox>(this, tbICMSST, "cxFormato");
+  cxFormato->SetDataSource(ds);
+  cxFormato->SetDataField("FORMATO_ICMS_ST_RETIDO");
+  cxFormato->SetBounds(6, 110, 152, 22);
+  Q_ICMSST = ConsultaNomeada(this, "Q_ICMSST",
+                             "SELECT NULL CODIGO, '' DESCRICAO FROM DUAL\n"
+                             "UNION ALL SELECT CODIGO, DESCRICAO FROM KOVRA_FIS.VW_FORMATO_ICMS_ST_RETIDO");
+  DS_ICMSST = new TDataSource(this);
+  DS_ICMSST->SetName("DS_ICMSST");
+  DS_ICMSST->SetDataSet(Q_ICMSST);
+  cxFormato->SetListSource(DS_ICMSST);
+  cxFormato->SetKeyField("CODIGO");
+  cxFormato->SetListField("DESCRICAO");
+  edtBaseCS = edit(tbICMSST, "edtBaseCS", "Base Ret.", "BASE_CALCULO_ICMS_ST_RETIDO", 6, 136, 72);
+  edtAliquotaRS = edit(tbICMSST, "edtAliquotaRS", "Red. Ret.", "ALIQUOTA_RED_ICMS_ST_RETIDO", 86, 136, 72);
+  edtAliquotaS = edit(tbICMSST, "edtAliquotaS", "Alíq. Ret.", "ALIQUOTA_ICMS_ST_RETIDO", 6, 176, 72);
+  edtValorS = edit(tbICMSST, "edtValorS", "Valor Ret.", "VALOR_ICMS_ST_RETIDO", 86, 176, 72);
+  Pn_TributacaoMonofasica = CreateControl<TGroupBox>(this, t, "Pn_TributacaoMonofasica");
+  Pn_TributacaoMonofasica->SetCaption("Tributação Monofásica");
+  Pn_TributacaoMonofasica->SetBounds(596, 0, 166, 224);
+  Pn_TributacaoMonofasica->SetVisible(false);
+  CriaRotulo(this, Pn_TributacaoMonofasica, "lblRetencao", "ICMS sujeito a Retenção", 6, 14, 154);
+  BEdt_qBCMonoReten = edit(Pn_TributacaoMonofasica, "BEdt_qBCMonoReten", "Quantidade", "QBCMONORETEN", 6, 30, 72);
+  BEdt_adRemICMSReten = edit(Pn_TributacaoMonofasica, "BEdt_adRemICMSReten", "Ad rem", "ADREMICMSRETEN", 86, 30, 72);
+  Edt_vICMSMonoReten = edit(Pn_TributacaoMonofasica, "Edt_vICMSMonoReten", "Valor", "VICMSMONORETEN", 6, 70, 152);
+  CriaRotulo(this, Pn_TributacaoMonofasica, "lblRetido", "ICMS Retido Anteriormente", 6, 114, 154);
+  Edt_qBCMonoRet = edit(Pn_TributacaoMonofasica, "Edt_qBCMonoRet", "Quantidade", "QBCMONORET", 6, 130, 72);
+  Edt_adRemICMSRet = edit(Pn_TributacaoMonofasica, "Edt_adRemICMSRet", "Ad rem", "ADREMICMSRET", 86, 130, 72);
+  Edt_vICMSMonoRet = edit(Pn_TributacaoMonofasica, "Edt_vICMSMonoRet", "Valor", "VICMSMONORET", 6, 170, 152);
   t = TabSheetComplemento;
   DBEditCfopComplemento = edit(t, "DBEditCfopComplemento", "CFOP", "CODIGO_NATUREZA_OPERACAO", 8, 4, 60);
   DBEditCstComplemento = edit(t, "DBEditCstComplemento", "Situação ICMS", "CODIGO_SITUACAO_TRIBUTARIA", 100, 4, 60);
@@ -154,7 +211,31 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   DBEditBaseComplemento = edit(t, "DBEditBaseComplemento", "Base Cálculo", "BASE_CALCULO_ICMS", 340, 4, 100);
   DBEditValorComplemento = edit(t, "DBEditValorComplemento", "Valor ICMS", "VALOR_ICMS_NFE", 456, 4, 100);
   for (TDBEdit *e : {DBEditBaseComplemento, DBEditValorComplemento}) Cor(e, false);
-  DBEditIss = edit(TabSheetNFSE, "DBEditIss", "Alíquota ISS", "ALIQUOTA_ISSQN", 8, 4, 80);
+  DBEdit30 = edit(t, "DBEdit30", "Redução Base", "REDUCAO_BASE_ICMS", 580, 4, 80);
+  chkLiberadaBaseICMS2 = caixa(t, "chkLiberadaBaseICMS2", "BASE_ICMS_MANUAL", DBEditValorComplemento);
+  DBEdit22 = edit(t, "DBEdit22", "Base ST", "BASE_CALCULO_ICMS_ST", 8, 48, 100);
+  DBEdit41 = edit(t, "DBEdit41", "Alíquota ST", "ALIQUOTA_ICMS_ST", 124, 48, 80);
+  DBEdit42 = edit(t, "DBEdit42", "Redução ST", "REDUCAO_BASE_ICMS_ST", 220, 48, 80);
+  DBEdit23 = edit(t, "DBEdit23", "Valor ST", "VALOR_ICMS_ST", 316, 48, 100);
+  edtAliquotaDesoneracao = edit(t, "edtAliquotaDesoneracao", "Alíq. Desoneração", "ALIQUOTA_DESONERACAO", 440, 48, 100);
+  edtValorDesoneracao = edit(t, "edtValorDesoneracao", "Valor Desoneração", "VALOR_DESONERACAO", 556, 48, 100);
+  auto linha = [&](int y, const QString &imposto, std::array<TDBEdit **, 4> edits, std::array<const char *, 4> nomes,
+                   std::array<const char *, 4> campos) {
+    const QString titulos[] = {"Situação " + imposto, "Base " + imposto, "Alíquota " + imposto, "Valor " + imposto};
+    for (int k = 0; k < 4; ++k) *edits[k] = edit(t, nomes[k], titulos[k], campos[k], 8 + k * 116, y, k == 0 ? 60 : 100);
+  };
+  linha(92, "IPI", {&DBEdit48, &DBEdit37, &DBEdit38, &DBEdit39}, {"DBEdit48", "DBEdit37", "DBEdit38", "DBEdit39"},
+        {"SITUACAO_TRIBUTARIA_IPI", "BASE_CALCULO_IPI", "IPI", "IPI_VALOR"});
+  linha(136, "PIS", {&DBEdit29, &DBEdit31, &DBEdit32, &DBEdit33}, {"DBEdit29", "DBEdit31", "DBEdit32", "DBEdit33"},
+        {"SITUACAO_TRIBUTARIA_PIS", "BASE_CALCULO_PIS", "ALIQUOTA_PIS", "VALOR_PIS_NFE"});
+  linha(180, "COFINS", {&DBEdit40, &DBEdit34, &DBEdit35, &DBEdit36}, {"DBEdit40", "DBEdit34", "DBEdit35", "DBEdit36"},
+        {"SITUACAO_TRIBUTARIA_COFINS", "BASE_CALCULO_COFINS", "ALIQUOTA_COFINS", "VALOR_COFINS_NFE"});
+  chkLiberadaBasePIS2 = caixa(t, "chkLiberadaBasePIS2", "BASE_PIS_MANUAL", DBEdit31);
+  chkLiberadaBaseCofins2 = caixa(t, "chkLiberadaBaseCofins2", "BASE_COFINS_MANUAL", DBEdit34);
+  DBEditBaseISS = edit(TabSheetNFSE, "DBEditBaseISS", "Alíquota ISS", "ALIQUOTA_ISSQN", 8, 4, 80);
+  DBEditBaseCalculoISS = edit(TabSheetNFSE, "DBEditBaseCalculoISS", "Base ISS", "BASE_CALCULO_ISS", 104, 4, 100);
+  DBEditValorISS = edit(TabSheetNFSE, "DBEditValorISS", "Valor ISS", "VALOR_ISS", 220, 4, 100);
+  for (TDBEdit *e : {DBEditBaseCalculoISS, DBEditValorISS}) Cor(e, false);
   edtAlmoxarifado = edit(this, "edtAlmoxarifado", "Almoxarifado", "CODIGO_ALMOXARIFADO", 480, 42, 70);
   btnAlmoxarifadoEstoque = lupa(this, "btnAlmoxarifadoEstoque", edtAlmoxarifado);
   DBTextAlmoxarifado = texto(this, "DBTextAlmoxarifado", "DESCRICAO_ALMOXARIFADO", 578, 42, 190);
@@ -217,21 +298,25 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   DBEdit4->OnEnter = [this](TComponent *) { old_unitario = editor->Q_Item_Servico->FieldByName("VALOR_UNITARIO")->AsFloat(); };
   DBEdit2->OnExit = [this](TComponent *) {
     new_quantidade = editor->Q_Item_Servico->FieldByName("QUANTIDADE")->AsFloat();
-    Recalcula();
+    ValoresDigitados();
   };
   DBEdit3->OnExit = [this](TComponent *) {
     new_peso = editor->Q_Item_Servico->FieldByName("PESO")->AsFloat();
-    Recalcula();
+    ValoresDigitados();
   };
   DBEdit4->OnExit = [this](TComponent *) {
     TQuery *i = editor->Q_Item_Servico;
     new_unitario = i->FieldByName("VALOR_UNITARIO")->AsFloat();
     if (Editando()) Valor_Total();
+    CalculaISS();
+    CalculaValorDesoneracao();
     if (i->FieldByName("QUANTIDADE")->AsFloat() == 0 && i->FieldByName("PESO")->AsFloat() == 0) Cor(DBEdit5, true);
   };
   DBEdit5->OnExit = [this](TComponent *) {
     TQuery *i = editor->Q_Item_Servico;
     if (Editando()) Valor_Unitario();
+    CalculaISS();
+    CalculaValorDesoneracao();
     if (i->FieldByName("QUANTIDADE")->AsFloat() == 0 && i->FieldByName("PESO")->AsFloat() == 0) Cor(DBEdit4, true);
   };
   DBEdit6->OnExit = [this](TComponent *) {
@@ -239,14 +324,14 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
     if (i->FieldByName("DESCONTO_PERCENTUAL")->AsFloat() < 0) return;
     campoDesconto = "PERC";
     if (Editando() && i->FieldByName("DESCONTO_PERCENTUAL")->AsFloat() == 0) i->FieldByName("DESCONTO_VALOR")->SetAsFloat(0);
-    Recalcula();
+    ValoresDigitados();
   };
   DBEdit7->OnExit = [this](TComponent *) {
     TQuery *i = editor->Q_Item_Servico;
     if (i->FieldByName("DESCONTO_VALOR")->AsFloat() < 0) return;
     campoDesconto = "VALOR";
     if (Editando() && i->FieldByName("DESCONTO_VALOR")->AsFloat() == 0) i->FieldByName("DESCONTO_PERCENTUAL")->SetAsFloat(0);
-    Recalcula();
+    ValoresDigitados();
   };
   for (TDBEdit *e : {DBEditIpi, DBEditIpiValor, DBEditPis, DBEditCofins, DBEditIcmsComplemento, DBEditReducao, DBEditIcms})
     e->OnExit = [this, e](TComponent *) {
@@ -277,6 +362,82 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   edtAlmoxarifado->OnExit = [this](TComponent *s) { edtAlmoxarifadoExit(s); };
   B_AdicionaAdiantamento->OnClick = [this](TComponent *s) { B_AdicionaAdiantamentoClick(s); };
   B_ExcluiAdiantamento->OnClick = [this](TComponent *s) { B_ExcluiAdiantamentoClick(s); };
+  for (TDBEdit *e : {DBEditCstIpi, DBEdit48}) e->OnExit = [this](TComponent *s) { DBEdit18Exit(s); };
+  DBEditCstPis->OnExit = [this](TComponent *s) { DBEdit43Exit(s); };
+  for (TDBEdit *e : {DBEdit29, DBEdit40}) e->OnExit = [this](TComponent *s) { DBEdit18Exit(s); };
+  // a typed base or rate of the complement page gives its value at once
+  const std::pair<std::array<TDBEdit *, 2>, std::array<const char *, 3>> pisCofins[] = {
+      {{DBEdit31, DBEdit32}, {"ALIQUOTA_PIS", "BASE_CALCULO_PIS", "VALOR_PIS_NFE"}},
+      {{DBEdit34, DBEdit35}, {"ALIQUOTA_COFINS", "BASE_CALCULO_COFINS", "VALOR_COFINS_NFE"}}};
+  for (const auto &[edits, campos] : pisCofins)
+    for (TDBEdit *e : edits)
+      e->OnExit = [this, campos = campos](TComponent *) {
+        if (!Editando()) return;
+        TQuery *i = editor->Q_Item_Servico;
+        for (const char *c : {campos[0], campos[1]})
+          if (i->FieldByName(c)->IsNull()) i->FieldByName(c)->SetAsFloat(0);
+        i->FieldByName(campos[2])->SetAsFloat(i->FieldByName(campos[0])->AsFloat() * i->FieldByName(campos[1])->AsFloat() / 100);
+        if (v_nota_complementar != 1) Recalcula();
+      };
+  // a manual base opens its edit while the box is checked
+  const std::pair<TDBCheckBox *, TDBEdit *> bases[] = {{chkLiberadaBaseICMS, DBEditBaseIcms}, {chkLiberadaBaseICMS2, DBEditBaseComplemento},
+                                                       {chkLiberadaBasePIS, DBEdt_BaseCalculoPIS}, {chkLiberadaBasePIS2, DBEdit31},
+                                                       {chkLiberadaBaseCofins, DBEdt_BaseCalculoCOFINS}, {chkLiberadaBaseCofins2, DBEdit34}};
+  for (const auto &[caixa, base] : bases)
+    caixa->OnClick = [caixa = caixa, base = base](TComponent *) { Cor(base, caixa->Checked() && caixa->Enabled()); };
+  chkLiberadaBaseICMS->OnClick = [this](TComponent *) {
+    Cor(DBEditBaseIcms, chkLiberadaBaseICMS->Checked() && chkLiberadaBaseICMS->Enabled());
+    if (!Editando()) return;
+    V_CSTTributacaoMonofasica = SituacaoMonofasica(editor->Q_Item_Servico->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+    if (Pn_TributacaoMonofasica->Visible() && V_CSTTributacaoMonofasica) CalculaTributacaoMonofasica();
+  };
+  for (TDBEdit *e : {DBEditBaseIcms, DBEditDiferido, DBEdt_BaseCalculoPIS, DBEdt_BaseCalculoCOFINS})
+    e->OnExit = [this](TComponent *) {
+      if (v_nota_complementar != 1) Recalcula();
+    };
+  DBEditBaseISS->OnExit = [this](TComponent *) { CalculaISS(); };
+  BEdt_adRemICMSReten->OnEnter = [this](TComponent *) {
+    old_adRemICMSReten = std::max(0.0, editor->Q_Item_Servico->FieldByName("ADREMICMSRETEN")->AsFloat());
+  };
+  BEdt_adRemICMSReten->OnExit = [this](TComponent *) {
+    New_adRemICMSReten = editor->Q_Item_Servico->FieldByName("ADREMICMSRETEN")->AsFloat();
+    if (New_adRemICMSReten != old_adRemICMSReten) CalculaTributacaoMonofasica();
+  };
+  Edt_adRemICMSRet->OnEnter = [this](TComponent *) {
+    old_adRemICMSRet = std::max(0.0, editor->Q_Item_Servico->FieldByName("ADREMICMSRET")->AsFloat());
+  };
+  Edt_adRemICMSRet->OnExit = [this](TComponent *) {
+    New_adRemICMSRet = editor->Q_Item_Servico->FieldByName("ADREMICMSRET")->AsFloat();
+    if (New_adRemICMSRet != old_adRemICMSRet) CalculaTributacaoMonofasica();
+  };
+  // the relief follows the values it is worked on
+  for (TDBEdit *e : {DBEditAliqDeson, edtAliquotaDesoneracao, DBEditBaseComplemento}) {
+    e->OnEnter = [this](TComponent *) {
+      old_aliquota_desoneracao = std::max(0.0, editor->Q_Item_Servico->FieldByName("ALIQUOTA_DESONERACAO")->AsFloat());
+    };
+    e->OnExit = [this](TComponent *) {
+      CalculaValorDesoneracao();
+      old_aliquota_desoneracao = std::max(0.0, editor->Q_Item_Servico->FieldByName("ALIQUOTA_DESONERACAO")->AsFloat());
+    };
+  }
+  DBEdit30->OnEnter = [this](TComponent *) {
+    old_reducao_base_icms = std::max(0.0, editor->Q_Item_Servico->FieldByName("REDUCAO_BASE_ICMS")->AsFloat());
+  };
+  DBEdit30->OnExit = [this](TComponent *) {
+    TQuery *i = editor->Q_Item_Servico;
+    if (!Editando()) return;
+    const double total = i->FieldByName("VALOR_TOTAL")->AsFloat();
+    if (v_nota_complementar == 1) {
+      if (total != 0 && i->FieldByName("BASE_ICMS_MANUAL")->AsInteger() == 0)
+        i->FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(total - RedondaValores(i->FieldByName("REDUCAO_BASE_ICMS")->AsFloat() * total / 100));
+    } else {
+      Recalcula();
+    }
+    if (i->FieldByName("REDUCAO_BASE_ICMS")->AsFloat() != old_reducao_base_icms) {
+      CalculaDesoneracaoResolucao33();
+      old_reducao_base_icms = std::max(0.0, i->FieldByName("REDUCAO_BASE_ICMS")->AsFloat());
+    }
+  };
 }
 
 bool TF_Nota_Avulsa_Detalhe_Item::Editando() const {
@@ -288,6 +449,12 @@ void TF_Nota_Avulsa_Detalhe_Item::Recalcula() {
   if (!Editando()) return;
   if (v_lancar_item_valor_total == 1) Valor_Unitario();
   else Valor_Total();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ValoresDigitados() {
+  Recalcula();
+  CalculaISS();
+  CalculaValorDesoneracao();
 }
 
 TDBEdit *TF_Nota_Avulsa_Detalhe_Item::CfopNaTela() const {
@@ -342,7 +509,6 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
   const bool servico = i->FieldByName("TIPO")->AsString() == "S";
   lblCodigo->SetCaption(servico ? "Serviço" : "Produto");
   DBEdit9->SetDataField(servico ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO");
-  for (TDBEdit *e : {DBEdit6, DBEdit7}) Cor(e, true);
   Q_Entidade->Close();
   Q_Entidade->ParamByName("CODIGO_CLIENTE")->SetAsFloat(n->FieldByName("CODIGO_CLIENTE")->AsFloat());
   Q_Entidade->ParamByName("CODIGO_FORNECEDOR")->SetAsFloat(n->FieldByName("CODIGO_FORNECEDOR")->AsFloat());
@@ -350,6 +516,19 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
   Q_Bens->Close();
   Q_Bens->ParamByName("ID_ITEM_NOTA_SERVICO_BEM")->SetValue(i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value());
   Q_Bens->Open();
+  V_AliquotaAdRemICMS = V_AliquotaReducaoAdRemICMS = V_AliquotaICMSDiferido = V_AliquotaDestino =
+      V_AliquotaAdRemICMSRetidoAnteriormente = V_IndiceMistura = 0;
+  V_MotivoReducaoAdRem = 9;
+  ConfiguraCamposDesoneracao();
+  CarregaDeducoesPisCofins();
+  CarregaBeneficioFiscalResolucao33();
+  V_PossuiResolucaoSefaz_33 = i->FieldByName("POSSUI_RESOLUCAO_ICMS_SEFAZ")->AsInteger();
+  HabilitaLiberacaoBases();
+  mostrando = true;
+  VerificaSituacaoItem();
+  mostrando = false;
+  HabilitaDesconto();
+  ConfiguraAbaDifal();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::ZoruzoDBRadioGroup1Click(TComponent *) {
@@ -570,6 +749,13 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
                                    "WHERE IP.SEQUENCIAL_PRODUTO = :p AND IP.SEQUENCIAL_TABELA_PRECO = C.TABELA_PAUTA AND IP.PRECO > 0",
                                    {{"p", p.FieldByName("SEQUENCIAL_PRODUTO")->Value()}});
   i->FieldByName("VALOR_UNITARIO_PAUTA")->SetAsFloat(pauta.toDouble());
+  // the new product's benefit, situations and PIS/COFINS
+  CarregaDeducoesPisCofins();
+  CarregaBeneficioFiscalResolucao33();
+  i->FieldByName("POSSUI_RESOLUCAO_ICMS_SEFAZ")->SetAsInteger(V_PossuiResolucaoSefaz_33);
+  VerificaSituacaoItem();
+  parametros_pis_cofins_metodo_b();
+  CalculaDesoneracaoResolucao33();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::DBEdit15Exit(TComponent *) {
@@ -586,7 +772,9 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit15Exit(TComponent *) {
     // the state check only for notes that ask for it; an unknown nature always
     if (!recusa.isEmpty() && (editor->valida_cfop == 1 || nome.isEmpty())) RecusaNota(recusa, CfopNaTela());
     i->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(nome);
+    if (old_cfop != i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString()) parametros_pis_cofins_metodo_b();
   }
+  ConfiguraAbaDifal();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::DBEdit25Exit(TComponent *) {
@@ -614,6 +802,9 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit25Exit(TComponent *) {
     i->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(0);
   }
   situacaoTributariaICMSAnterior = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  CarregaParametrosMonofasico();
+  VerificaSituacaoItem();
+  CalculaDesoneracaoResolucao33();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::b_produtoClick(TComponent *) {
@@ -736,6 +927,9 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
     i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->SetAsFloat(r.aliquotaInternaDestino);
     i->FieldByName("PERCENTUAL_COMBATE_POBREZA")->SetAsFloat(r.percentualPobreza);
   }
+  if (i->FieldByName("TIPO")->AsString() != "S" && Pn_TributacaoMonofasica->Visible() && r.monofasica &&
+      !i->FieldByName("SEQUENCIAL_PRODUTO")->IsNull())
+    CalculaTributacaoMonofasica();
 }
 
 QString TF_Nota_Avulsa_Detalhe_Item::RetornaFormaDifalConsumidorFinal() {
@@ -822,5 +1016,594 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Unitario() {
     i->FieldByName("BASE_CALCULO_ICMS_UF_DESTINO")->SetAsFloat(v_base_cheia);
     if (i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->AsFloat() > 0 && i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsFloat() > 0)
       CalculaDifal();
+  }
+}
+
+namespace {
+// The types of a situation; a code without a row reads as type 0, not at rate zero.
+struct TTipoSituacao {
+  int tipo = 0, reducao = 0, st = 0, zero = 0;
+};
+TTipoSituacao TipoSituacao(const QString &Sql, const QString &Codigo) {
+  TTipoSituacao r;
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(Sql);
+  q.ParamByName("codigo")->SetAsString(Codigo);
+  q.Open();
+  if (q.IsEmpty()) return r;
+  r.tipo = q.Fields(0)->AsInteger();
+  r.reducao = q.Fields(1)->AsInteger();
+  r.st = q.Fields(2)->AsInteger();
+  r.zero = q.Fields(1)->AsInteger();
+  return r;
+}
+void Zera(TQuery *i, std::initializer_list<const char *> Campos) {
+  for (const char *c : Campos)
+    if (i->FieldByName(c)->IsNull() || i->FieldByName(c)->AsFloat() != 0) i->FieldByName(c)->SetAsFloat(0);
+}
+void Abre(std::initializer_list<TDBEdit *> Edits, bool Aberto) {
+  for (TDBEdit *e : Edits) Cor(e, Aberto);
+}
+}  // namespace
+
+void TF_Nota_Avulsa_Detalhe_Item::VerificaSituacaoItem() {
+  TQuery *i = editor->Q_Item_Servico;
+  verifica_situacao(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                    i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString(), i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->AsString());
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::verifica_situacao(const QString &situacao_icms, const QString &situacao_ipi,
+                                                    const QString &situacao_pis, const QString &situacao_cofins) {
+  TQuery *i = editor->Q_Item_Servico;
+  const TTipoSituacao icms = TipoSituacao("SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0), NVL(CODIGO_TIPO_REDUCAO, 0),\n"
+                                          "  NVL(SUBSTITUICAO_TRIBUTARIA, 0) FROM KOVRA_FIS.SITUACAO_TRIBUTARIA\n"
+                                          "WHERE CODIGO_SITUACAO_TRIBUTARIA = :codigo",
+                                          situacao_icms);
+  const char *const tipoZero = "SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0), NVL(TRIBUTADO_ALIQUOTA_ZERO, 0), 0 FROM ";
+  const TTipoSituacao ipi = TipoSituacao(
+      QString(tipoZero) + "KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :codigo AND OPERACAO = 'S'", situacao_ipi);
+  const QString pisCofins = QString(tipoZero) + "KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :codigo";
+  const TTipoSituacao pis = TipoSituacao(pisCofins, situacao_pis), cofins = TipoSituacao(pisCofins, situacao_cofins);
+  V_CodigoTipoReducao = icms.reducao;
+  V_CodigoTipoTributacao = icms.tipo;
+  V_CodigoSituacaoTributaria = situacao_icms;
+  const bool complementar = v_nota_complementar == 1;
+  const bool mantemIcms = editor->NFE_transferencia_icms == 1 && i->FieldByName("ICMS")->AsFloat() > 0;
+  // showing the form only sets what may be typed: opening an item changes none of its taxes
+  const bool edita = Editando() && !mostrando;
+  auto zera = [&](std::initializer_list<const char *> campos) {
+    if (edita) Zera(i, campos);
+  };
+  // ICMS
+  if (icms.tipo == 1) {
+    Abre({DBEditReducao, DBEdit30}, icms.reducao != 0);
+    if (icms.reducao == 0) {
+      zera({"REDUCAO_BASE_ICMS"});
+      old_aliquota_desoneracao = old_reducao_base_icms = 0;
+    }
+    for (TDBCheckBox *c : {chkLiberadaBaseICMS, chkLiberadaBaseICMS2}) c->SetEnabled(true);
+    Abre({DBEditIcms, DBEditIcmsComplemento}, true);
+    if (complementar) Abre({DBEditBaseComplemento, DBEditValorComplemento}, true);
+  } else {
+    Abre({DBEditReducao, DBEditIcms, DBEditValorComplemento, DBEditIcmsComplemento, DBEdit30}, false);
+    for (TDBCheckBox *c : {chkLiberadaBaseICMS, chkLiberadaBaseICMS2}) c->SetEnabled(false);
+    if (complementar) Abre({DBEditBaseComplemento}, true);
+    zera({"BASE_ICMS_MANUAL"});
+    if (!mantemIcms) {
+      zera({"ICMS", "VALOR_ICMS_NFE", "REDUCAO_BASE_ICMS", "ALIQUOTA_ICMS_NFE"});
+      old_aliquota_desoneracao = old_reducao_base_icms = 0;
+    }
+  }
+  // ICMS ST: the retained values stay whatever the situation
+  const std::initializer_list<TDBEdit *> stPrincipal = {edtBaseC, edtAliquotaP, edtAliquotaR, edtValor,
+                                                         edtBaseCS, edtAliquotaRS, edtAliquotaS, edtValorS};
+  if (icms.st == 1) {
+    Q_ICMSST->Close();
+    Q_ICMSST->Open();
+    Abre(stPrincipal, true);
+    cxFormato->SetEnabled(true);
+    if (i->FieldByName("ALIQUOTA_ICMS_ST")->AsFloat() <= 0)
+      zera({"ALIQUOTA_ICMS_ST", "REDUCAO_BASE_ICMS_ST", "VALOR_ICMS_ST", "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO",
+            "ALIQUOTA_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"});
+    if (icms.tipo == 1) {
+      Abre({DBEdit42}, icms.reducao != 0);
+      Abre({DBEdit22, DBEdit23, DBEdit41}, true);
+      if (icms.reducao == 0) zera({"REDUCAO_BASE_ICMS_ST"});
+    } else {
+      Abre({DBEdit22, DBEdit23, DBEdit41, DBEdit42}, false);
+      zera({"ALIQUOTA_ICMS_ST", "REDUCAO_BASE_ICMS_ST", "VALOR_ICMS_ST"});
+    }
+    if (edita && i->FieldByName("MODALIDADE_ICMS_ST")->IsNull())
+      i->FieldByName("MODALIDADE_ICMS_ST")->SetValue(i->FieldByName("MODALIDADE_ICMS")->Value());
+  } else {
+    Abre(stPrincipal, false);
+    cxFormato->SetEnabled(false);
+    Abre({DBEdit22, DBEdit23, DBEdit41, DBEdit42}, false);
+    zera({"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "REDUCAO_BASE_ICMS_ST", "VALOR_ICMS_ST"});
+  }
+  // IPI: taxed at rate zero is no IPI either
+  if (ipi.tipo != 1 || ipi.zero == 1) {
+    Abre({DBEditIpi, DBEditIpiValor, DBEdit38, DBEdit39}, false);
+    if (complementar) Abre({DBEdit37}, true);
+    if (edita) {
+      Zera(i, {"IPI", "IPI_VALOR", "VALOR_IPI_NFE", "ALIQUOTA_IPI_NFE"});
+      if (!complementar) Recalcula();
+    }
+  } else {
+    Abre({DBEditIpi, DBEditIpiValor, DBEdit38}, true);
+    if (complementar) Abre({DBEdit37, DBEdit39}, true);
+  }
+  // PIS and COFINS
+  if (metodo_pis_cofins == "METODO_A") {
+    auto decide = [&](int tipo, int zero, TDBEdit *comp, TDBEdit *simples, TDBCheckBox *c1, TDBCheckBox *c2, const char *aliquota,
+                      const char *valor, const char *base) {
+      if (tipo == 1 && zero == 0) {
+        Abre({comp, simples}, true);
+        c1->SetEnabled(true);
+        c2->SetEnabled(true);
+        return;
+      }
+      Abre({comp, simples}, false);
+      c1->SetEnabled(false);
+      c2->SetEnabled(false);
+      zera({aliquota, valor});
+      if (tipo != 2 && tipo != 3) zera({base});
+    };
+    decide(pis.tipo, pis.zero, DBEdit32, DBEditPis, chkLiberadaBasePIS, chkLiberadaBasePIS2, "ALIQUOTA_PIS", "VALOR_PIS_NFE",
+           "BASE_CALCULO_PIS");
+    // a PIS of another kind decides COFINS as well
+    const bool pisOutro = pis.tipo != 1 && pis.tipo != 2 && pis.tipo != 3;
+    decide(pisOutro ? pis.tipo : cofins.tipo, pisOutro ? pis.zero : cofins.zero, DBEdit35, DBEditCofins, chkLiberadaBaseCofins,
+           chkLiberadaBaseCofins2, "ALIQUOTA_COFINS", "VALOR_COFINS_NFE", "BASE_CALCULO_COFINS");
+  } else if (complementar) {
+    Abre({DBEdit31, DBEdit29, DBEdit34, DBEdit40}, true);
+    const bool tributado = pis.tipo == 1 && pis.zero == 0;
+    for (TDBCheckBox *c : {chkLiberadaBasePIS2, chkLiberadaBaseCofins, chkLiberadaBaseCofins2}) c->SetEnabled(tributado);
+    Abre({DBEdit32, DBEdit33}, pis.zero != 1);
+    chkLiberadaBasePIS->SetEnabled(pis.zero != 1);
+    Abre({DBEdit35, DBEdit36}, cofins.zero != 1);
+  } else {
+    Abre({DBEditCstPis, DBEditPis, DBEditCofins, DBEdit32, DBEdit29, DBEdit35, DBEdit40}, false);
+    const bool tributado = pis.tipo == 1 && pis.zero == 0;
+    for (TDBCheckBox *c : {chkLiberadaBasePIS, chkLiberadaBasePIS2, chkLiberadaBaseCofins, chkLiberadaBaseCofins2})
+      c->SetEnabled(tributado);
+  }
+  // a transfer note's "090" keeps its ICMS open to typing
+  if (situacao_icms == "090" && editor->NFE_transferencia_icms == 1) {
+    Abre({DBEditBaseIcms, DBEditIcms, DBEditValorIcms}, true);
+    chkLiberadaBaseICMS->SetEnabled(true);
+    Cor(DBEditBaseIcms, chkLiberadaBaseICMS->Checked());
+  }
+  V_CSTTributacaoMonofasica = SituacaoMonofasica(situacao_icms);
+  if (i->FieldByName("TIPO")->AsString() != "S" && V_CSTTributacaoMonofasica) {
+    ConfiguraTributacaoMonofasica(!i->FieldByName("SEQUENCIAL_PRODUTO")->IsNull() &&
+                                  RetornaTributacaoMonofasicaProduto("P", i->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat()) == 1);
+    if (Pn_TributacaoMonofasica->Visible() && edita) CalculaTributacaoMonofasica();
+  } else {
+    ConfiguraTributacaoMonofasica(false);
+  }
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::parametros_pis_cofins_metodo_b() {
+  if (metodo_pis_cofins != "METODO_B" || v_nota_complementar == 1) return;
+  TQuery *i = editor->Q_Item_Servico;
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  // the first rule that has a row: the customer's, by CFOP for final consumers and natural
+  // persons, by CFOP for the others, the classification's own
+  // whether the customer is a final consumer or a natural person
+  const QString d = "(SELECT CASE WHEN NVL(MAX(C.CONSUMIDOR_FINAL), 0) = 1 OR MAX(E.TIPO_ENTIDADE) = 'F' THEN 1 ELSE 0 END FISICA\n"
+                    "    FROM KOVRA_FIN.CLIENTE C, KOVRA_VEN.ENTIDADE E\n"
+                    "    WHERE E.ID_ENTIDADE(+) = C.ID_ENTIDADE AND C.CODIGO_CLIENTE = :codigo_cliente) D";
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(
+      "SELECT * FROM (SELECT R.* FROM (\n"
+      "  SELECT 1 REGRA, 0 CONSUMIDOR_FINAL, C.CODIGO_SITUACAO_PIS_COFINS, NVL(C.ALIQUOTA_PIS, 0) ALIQUOTA_PIS,\n"
+      "    NVL(C.ALIQUOTA_COFINS, 0) ALIQUOTA_COFINS, C.ID_NATUREZA_RECEITA, C.ID_OBSERVACAO\n"
+      "  FROM KOVRA_FIS.CLASSIFICACAO_FISCAL_CLIENTE C\n"
+      "  WHERE C.CODIGO_CLIENTE = :codigo_cliente AND C.ID_CLASSIFICACAO_FISCAL = :id_classificacao_fiscal\n"
+      "  UNION ALL\n"
+      "  SELECT 2, 1, F.CODIGO_SITUACAO_PIS_COFINS, NVL(F.ALIQUOTA_PIS, 0), NVL(F.ALIQUOTA_COFINS, 0), F.ID_NATUREZA_RECEITA,\n"
+      "    F.ID_OBSERVACAO FROM KOVRA_FIS.CLASSIFICACAO_FISCAL_PC_FISICA F, " + d + "\n"
+      "  WHERE F.SEQUENCIAL_NATUREZA_OPERACAO = :sequencial_natureza_operacao\n"
+      "    AND F.ID_CLASSIFICACAO_FISCAL = :id_classificacao_fiscal AND D.FISICA = 1\n"
+      "  UNION ALL\n"
+      "  SELECT 3, 0, P.CODIGO_SITUACAO_PIS_COFINS, NVL(P.ALIQUOTA_PIS, 0), NVL(P.ALIQUOTA_COFINS, 0), P.ID_NATUREZA_RECEITA,\n"
+      "    P.ID_OBSERVACAO FROM KOVRA_FIS.CLASSIFICACAO_FISCAL_PC P, " + d + "\n"
+      "  WHERE P.SEQUENCIAL_NATUREZA_OPERACAO = :sequencial_natureza_operacao\n"
+      "    AND P.ID_CLASSIFICACAO_FISCAL = :id_classificacao_fiscal AND D.FISICA = 0\n"
+      "  UNION ALL\n"
+      "  SELECT 4, D.FISICA, DECODE(D.FISICA, 1, CF.CODIGO_SITUACAO_PC_FISICA, CF.CODIGO_SITUACAO_PIS_COFINS),\n"
+      "    NVL(DECODE(D.FISICA, 1, CF.ALIQUOTA_PIS_FISICA, CF.ALIQUOTA_PIS), 0),\n"
+      "    NVL(DECODE(D.FISICA, 1, CF.ALIQUOTA_COFINS_FISICA, CF.ALIQUOTA_COFINS), 0),\n"
+      "    DECODE(D.FISICA, 1, CF.ID_NATUREZA_RECEITA_PC_FISICA, CF.ID_NATUREZA_RECEITA),\n"
+      "    DECODE(D.FISICA, 1, CF.ID_OBSERVACAO_PC_FISICA, CF.ID_OBSERVACAO)\n"
+      "  FROM KOVRA_FIS.CLASSIFICACAO_FISCAL CF, " + d + " WHERE CF.ID_CLASSIFICACAO_FISCAL = :id_classificacao_fiscal\n"
+      ") R, KOVRA.CONFIG_KOVRA K\n"
+      "WHERE K.METODO_PIS_COFINS = 'METODO_B'\n"
+      "ORDER BY R.REGRA) WHERE ROWNUM = 1");
+  const QVariant classificacao = ValorNota("SELECT ID_CLASSIFICACAO_FISCAL FROM KOVRA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :p",
+                                           {{"p", i->FieldByName("CODIGO_PRODUTO")->AsString()}});
+  const bool produto = i->FieldByName("TIPO")->AsString() != "S";
+  const bool temClassificacao = produto && !classificacao.isNull();
+  q.ParamByName("codigo_cliente")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
+  q.ParamByName("sequencial_natureza_operacao")->SetValue(i->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value());
+  q.ParamByName("id_classificacao_fiscal")->SetValue(temClassificacao ? classificacao : QVariant());
+  q.Open();
+  if (!q.IsEmpty() && temClassificacao && !q.FieldByName("CODIGO_SITUACAO_PIS_COFINS")->AsString().isEmpty()) {
+    const QString codigo = q.FieldByName("CODIGO_SITUACAO_PIS_COFINS")->AsString();
+    i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString(codigo);
+    i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(codigo);
+    i->FieldByName("ALIQUOTA_PIS")->SetAsFloat(q.FieldByName("ALIQUOTA_PIS")->AsFloat());
+    i->FieldByName("ALIQUOTA_COFINS")->SetAsFloat(q.FieldByName("ALIQUOTA_COFINS")->AsFloat());
+    i->FieldByName("ID_NATUREZA_RECEITA_PIS_COFINS")->SetValue(q.FieldByName("ID_NATUREZA_RECEITA")->Value());
+    i->FieldByName("ID_OBSERVACAO_PIS_COFINS")->SetValue(q.FieldByName("ID_OBSERVACAO")->Value());
+    VerificaSituacaoItem();
+    return;
+  }
+  auto limpa = [&] {
+    for (const char *c : {"SITUACAO_TRIBUTARIA_PIS", "ALIQUOTA_PIS", "ALIQUOTA_COFINS", "ID_NATUREZA_RECEITA_PIS_COFINS",
+                          "SITUACAO_TRIBUTARIA_COFINS"})
+      i->FieldByName(c)->Clear();
+  };
+  if (produto && classificacao.isNull()) {
+    MessageDlg("Classificação Fiscal não informada para o produto selecionado, deve ser informada no Cadastro do produto! "
+               "Verifique também se o almoxarifado padrão está preenchido!",
+               mtInformation, {mbOK});
+    old_produto = "0";
+    limpa();
+    Abort();
+  }
+  if (q.IsEmpty() || !temClassificacao) return;
+  const QString cf = classificacao.toString(), cfop = i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString();
+  const int regra = q.FieldByName("REGRA")->AsInteger();
+  QString mensagem;
+  switch (regra) {
+  case 1:
+    mensagem = "O Código da situação tributária para PIS/COFINS deve ser preenchido no cadastro classificação fiscal: " + cf +
+               "na Aba \"Clientes\" para o cliente: " + n->FieldByName("CODIGO_CLIENTE")->AsString();
+    break;
+  case 2:
+    mensagem = "O Código da situação tributária para PIS/COFINS deve ser preenchido no cadastro classificação fiscal: " + cf +
+               "na Aba (PIS/COFINS - Consumidor Final/Pessoa Física) para variação por cfop: " + cfop;
+    break;
+  case 3:
+    mensagem = "O Código da situação tributária para PIS/COFINS deve ser preenchido no cadastro de classificação fiscal: " + cf +
+               " para variação por cfop: " + cfop;
+    break;
+  default:
+    mensagem = q.FieldByName("CONSUMIDOR_FINAL")->AsInteger() == 1
+                   ? "O Código da situação tributária para (PIS/COFINS - Consumidor Final/Pessoa Física) deve ser preenchido no "
+                     "cadastro de classificação fiscal: " + cf
+                   : "O Código da situação tributária para PIS/COFINS deve ser preenchido no cadastro de classificação fiscal: " + cf;
+  }
+  MessageDlg(mensagem, regra <= 2 ? mtInformation : mtWarning, {mbOK});
+  limpa();
+  old_produto = old_cfop = "0";
+  Abort();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CarregaDeducoesPisCofins() {
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  TQuery e;
+  e.SetDatabaseName("Data_Base");
+  e.SQL()->SetText("SELECT NVL(DEDUZ_ICMS_PIS, 0), NVL(DEDUZ_ICMS_COFINS, 0), NVL(DEDUZ_FECP_BASE_PIS, 0),\n"
+                   "  NVL(DEDUZ_FECP_BASE_COFINS, 0) FROM KOVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :e");
+  e.ParamByName("e")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
+  e.Open();
+  int *empresa[] = {&v_empresa_deduz_icms_pis, &v_empresa_deduz_icms_cofins, &v_empresa_deduz_fecp_base_pis,
+                    &v_empresa_deduz_fecp_base_cofins};
+  for (int k = 0; k < 4; ++k) *empresa[k] = e.IsEmpty() ? 0 : e.Fields(k)->AsInteger();
+  TQuery g;
+  g.SetDatabaseName("Data_Base");
+  g.SQL()->SetText("SELECT NVL(I.POSSUI_EXCECAO_BASE_PIS_COFINS, 0), NVL(I.DEDUZ_ICMS_BASE_PIS, 0), NVL(I.DEDUZ_ICMS_BASE_COFINS, 0),\n"
+                   "  NVL(I.DEDUZ_FECP_BASE_PIS, 0), NVL(I.DEDUZ_FECP_BASE_COFINS, 0)\n"
+                   "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO P, KOVRA_FIN.CLIENTE C, KOVRA_MAT.ESTADO E\n"
+                   "WHERE I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND P.CODIGO_PRODUTO = :p AND C.CODIGO_CLIENTE = :c AND E.UF = C.UF\n"
+                   "  AND I.DESTINO = E.CODIGO_REGIAO_UF AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria");
+  g.ParamByName("p")->SetAsString(editor->Q_Item_Servico->FieldByName("CODIGO_PRODUTO")->AsString());
+  g.ParamByName("c")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
+  g.ParamByName("categoria")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  g.Open();
+  int *grupo[] = {&v_grupo_icms_possui_excecao_base_pis_cofins, &v_grupo_icms_deduz_icms_base_pis, &v_grupo_icms_deduz_icms_base_cofins,
+                  &v_grupo_icms_deduz_fecp_base_pis, &v_grupo_icms_deduz_fecp_base_cofins};
+  for (int k = 0; k < 5; ++k) *grupo[k] = g.IsEmpty() ? 0 : g.Fields(k)->AsInteger();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::HabilitaLiberacaoBases() {
+  const QString situacao = F_Nota_Avulsa->Q_Nota_Saida->FieldByName("SITUACAO")->AsString();
+  for (TDBCheckBox *c : {chkLiberadaBaseICMS, chkLiberadaBaseICMS2, chkLiberadaBasePIS, chkLiberadaBasePIS2, chkLiberadaBaseCofins,
+                         chkLiberadaBaseCofins2})
+    c->SetEnabled(situacao.isEmpty() || situacao == "D");
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::HabilitaDesconto() {
+  for (TDBEdit *e : {DBEdit6, DBEdit7}) Cor(e, true);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbaDifal() {
+  const QString cfop = editor->Q_Item_Servico->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString();
+  const bool interestadual = cfop.startsWith('6') || cfop.startsWith('7');
+  TabDIFAL->SetVisible(interestadual);
+  TabDIFAL->SetEnabled(interestadual);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CalculaISS() {
+  if (nota_servico_eletronica != 1 || !Editando()) return;
+  TQuery *i = editor->Q_Item_Servico;
+  const double total = i->FieldByName("VALOR_TOTAL")->AsFloat(), iss = i->FieldByName("ALIQUOTA_ISSQN")->AsFloat();
+  i->FieldByName("BASE_CALCULO_ISS")->SetAsFloat(total);
+  i->FieldByName("VALOR_ISS")->SetAsFloat(iss > 0 ? iss / 100 * total : 0);
+}
+
+double TF_Nota_Avulsa_Detalhe_Item::ArredondaValorMoeda(double Valor) {
+  const QVariant semDecimais = ValorNota("SELECT COUNT(*) FROM KOVRA.CONFIG_KOVRA WHERE CODIGO_PAIS_EMPRESA = 5860 AND MOEDA_NACIONAL = :m",
+                                         {{"m", F_Nota_Avulsa->Q_Nota_Saida->FieldByName("CODIGO_INDICE")->Value()}});
+  return ::ArredondaValorMoeda(Valor, semDecimais.toInt() > 0);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CarregaBeneficioFiscalResolucao33() {
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("SELECT NVL(F.POSSUI_RESOLUCAO_SEFAZ_33, 0) POSSUI, F.ALIQUOTA_BENEFICIO_FISCAL, F.REDUCAO_BENEFICIO_FISCAL,\n"
+                   "  CASE WHEN NVL(F.POSSUI_RESOLUCAO_SEFAZ_33, 0) <> 0 THEN F.CODIGO_AJUSTE END CODIGO_AJUSTE_ICMS_DESONERADO\n"
+                   "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL F, KOVRA_VEN.PRODUTO P,\n"
+                   "  KOVRA_FIN.CLIENTE C, KOVRA_MAT.ESTADO E\n"
+                   "WHERE F.SEQUENCIAL_ITEM_GRUPO_ICMS = I.ID_ITEM_GRUPO_ICMS AND I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS\n"
+                   "  AND P.CODIGO_PRODUTO = :p AND F.BENEFICIO_FISCAL = 'ID' AND C.CODIGO_CLIENTE = :c AND E.UF = C.UF\n"
+                   "  AND I.DESTINO = E.CODIGO_REGIAO_UF AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria");
+  q.ParamByName("p")->SetAsString(editor->Q_Item_Servico->FieldByName("CODIGO_PRODUTO")->AsString());
+  q.ParamByName("c")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
+  q.ParamByName("categoria")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  q.Open();
+  V_PossuiResolucaoSefaz_33 = q.IsEmpty() ? 0 : q.FieldByName("POSSUI")->AsInteger();
+  V_AliquotaBeneficioFiscal = q.FieldByName("ALIQUOTA_BENEFICIO_FISCAL")->AsFloat();
+  V_ReducaoBeneficioFiscal = q.FieldByName("REDUCAO_BENEFICIO_FISCAL")->AsFloat();
+  V_CodigoAjusteIcmsDesonerado = q.FieldByName("CODIGO_AJUSTE_ICMS_DESONERADO")->AsString();
+}
+
+bool TF_Nota_Avulsa_Detalhe_Item::EmpresaPossuiBeneficioIcms(const QString &Situacao, double Empresa) {
+  return ValorNota("SELECT COUNT(*) FROM KOVRA_FIS.EMPRESA_BENEFICIO_ICMS WHERE CODIGO_EMPRESA = :e AND CODIGO_SITUACAO_TRIBUTARIA = :s",
+                   {{"e", Empresa}, {"s", Situacao}})
+             .toInt() > 0;
+}
+
+double TF_Nota_Avulsa_Detalhe_Item::RetornaBaseDesoneracao() {
+  TQuery *i = editor->Q_Item_Servico;
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("SELECT NVL(N.SEQUENCIAL_PDV, N.SEQUENCIAL_PONTO_VENDA) PONTO_VENDA, N.ID_CUPOM, NVL(C.NOTA_COMPLEMENTO, 0) COMPLEMENTO\n"
+                   "FROM KOVRA_MAT.NOTA_SAIDA N LEFT JOIN KOVRA_VEN.CATEGORIA_PEDIDO C\n"
+                   "  ON C.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                   "WHERE N.SEQUENCIAL_NOTA_SAIDA = :n");
+  q.ParamByName("n")->SetValue(F_Nota_Avulsa->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  q.Open();
+  if (q.IsEmpty()) return 0;
+  return BaseDesoneracao(q.FieldByName("COMPLEMENTO")->AsInteger() == 1,
+                         !q.FieldByName("PONTO_VENDA")->IsNull() && q.FieldByName("ID_CUPOM")->AsString().isEmpty(),
+                         i->FieldByName("DESCONTO_VALOR")->AsFloat(), i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(),
+                         i->FieldByName("PESO")->AsFloat(), i->FieldByName("QUANTIDADE")->AsFloat(),
+                         i->FieldByName("VALOR_UNITARIO")->AsFloat(), i->FieldByName("VALOR_TOTAL")->AsFloat());
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CalculaDesoneracaoResolucao33() {
+  TQuery *i = editor->Q_Item_Servico;
+  if (!Editando() || i->FieldByName("VALOR_TOTAL")->AsFloat() <= 0) return;
+  TEntradaDesoneracao e;
+  e.valorTotal = i->FieldByName("VALOR_TOTAL")->AsFloat();
+  e.aliquota = i->FieldByName("ALIQUOTA_DESONERACAO")->AsFloat();
+  e.reducao = i->FieldByName("REDUCAO_BASE_ICMS")->AsFloat();
+  e.tipoTributacao = V_CodigoTipoTributacao;
+  e.tipoReducao = V_CodigoTipoReducao;
+  e.diferimento = V_Diferimento;
+  e.resolucao33 = V_PossuiResolucaoSefaz_33 == 1;
+  e.qualifica = V_exige_beneficio_fiscal_icms == 1 && e.aliquota > 0 &&
+                EmpresaPossuiBeneficioIcms(V_CodigoSituacaoTributaria, F_Nota_Avulsa->Q_Nota_Saida->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  e.base = RetornaBaseDesoneracao();
+  const TDesoneracao r = ::CalculaDesoneracaoResolucao33(e);
+  if (!r.recusa.isEmpty()) RecusaNota(r.recusa, edtAliquotaDesoneracao->Visible() ? edtAliquotaDesoneracao : DBEditAliqDeson);
+  if (r.acao == TDesoneracao::Define) {
+    i->FieldByName("VALOR_DESONERACAO")->SetAsFloat(r.valor);
+    if (r.valor > 0) {
+      i->FieldByName("MOTIVO_DESONERACAO_ICMS")->SetAsInteger(9);
+      i->FieldByName("COD_AJUSTE_ICMS_DESONERADO")->SetAsString(V_CodigoAjusteIcmsDesonerado);
+    }
+  } else if (r.acao == TDesoneracao::Limpa && i->FieldByName("VALOR_DESONERACAO")->AsFloat() > 0) {
+    i->FieldByName("VALOR_DESONERACAO")->SetAsFloat(0);
+    i->FieldByName("MOTIVO_DESONERACAO_ICMS")->Clear();
+    i->FieldByName("COD_AJUSTE_ICMS_DESONERADO")->Clear();
+  }
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CalculaValorDesoneracao() {
+  TQuery *i = editor->Q_Item_Servico;
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  if (!Editando()) return;
+  TQuery c;
+  c.SetDatabaseName("Data_Base");
+  c.SQL()->SetText("SELECT SUFRAMA, DATA_VALIDADE_SUFRAMA, NVL(ORGAO_PUBLICO, 0) ORGAO_PUBLICO FROM KOVRA_FIN.CLIENTE\n"
+                   "WHERE CODIGO_CLIENTE = :c");
+  c.ParamByName("c")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
+  c.Open();
+  const bool suframa = !c.FieldByName("SUFRAMA")->AsString().trimmed().isEmpty() && !c.FieldByName("DATA_VALIDADE_SUFRAMA")->IsNull() &&
+                       n->FieldByName("DATA_SAIDA")->AsDateTime().date() <= c.FieldByName("DATA_VALIDADE_SUFRAMA")->AsDateTime().date() &&
+                       v_operacao != "B";
+  if (!suframa && c.FieldByName("ORGAO_PUBLICO")->AsInteger() != 1 && V_PossuiResolucaoSefaz_33 != 0) {
+    CalculaDesoneracaoResolucao33();
+    return;
+  }
+  const double aliquota = i->FieldByName("ALIQUOTA_DESONERACAO")->AsFloat();
+  if (DBEditvldeson->Visible() && DBEditvldeson->Enabled() && i->FieldByName("VALOR_TOTAL")->AsFloat() > 0)
+    i->FieldByName("VALOR_DESONERACAO")->SetAsFloat(RedondaValores(aliquota * i->FieldByName("VALOR_TOTAL")->AsFloat() / 100));
+  else if (edtAliquotaDesoneracao->Visible() && edtValorDesoneracao->Enabled())
+    i->FieldByName("VALOR_DESONERACAO")->SetAsFloat(RedondaValores(aliquota * i->FieldByName("BASE_CALCULO_ICMS")->AsFloat() / 100));
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DBEdit18Exit(TComponent *) {
+  if (!Editando()) return;
+  VerificaSituacaoItem();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DBEdit43Exit(TComponent *) {
+  TQuery *i = editor->Q_Item_Servico;
+  const QString codigo = i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
+  if (!codigo.isEmpty()) {
+    if (RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "DESCRICAO", "CODIGO_SITUACAO_PIS_COFINS", {}, codigo).isNull())
+      RecusaNota("Situação Tributária não cadastrada!", DBEditCstPis);
+    if (Editando()) i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(codigo);
+  }
+  VerificaSituacaoItem();
+  if (DBEditPis->Enabled() && DBEditPis->CanFocus()) DBEditPis->SetFocus();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ConfiguraCamposDesoneracao() {
+  V_exige_beneficio_fiscal_icms =
+      ValorNota("SELECT NVL(EXIGE_BENEFICIO_FISCAL_ICMS, 0) FROM KOVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :e",
+                {{"e", F_Nota_Avulsa->Q_Nota_Saida->FieldByName("CODIGO_EMPRESA")->Value()}})
+          .toInt();
+  for (const char *nome : {"DBEditAliqDeson", "DBEditvldeson", "edtAliquotaDesoneracao", "edtValorDesoneracao"}) {
+    static_cast<TControl *>(FindComponent(nome))->SetVisible(V_exige_beneficio_fiscal_icms == 1);
+    static_cast<TControl *>(FindComponent(QString("lbl") + nome))->SetVisible(V_exige_beneficio_fiscal_icms == 1);
+  }
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CarregaParametrosMonofasico() {
+  TQuery *i = editor->Q_Item_Servico;
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  V_AliquotaAdRemICMS = V_AliquotaReducaoAdRemICMS = V_AliquotaICMSDiferido = V_AliquotaDestino =
+      V_AliquotaAdRemICMSRetidoAnteriormente = V_IndiceMistura = 0;
+  V_MotivoReducaoAdRem = 9;
+  V_CodigoProdutoAnp.clear();
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("SELECT NVL(I.ADREMICMSRET, 0) ADREMICMSRET, NVL(I.ALIQUOTA_REDUCAO, 0) REDUCAO, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA,\n"
+                   "  NVL(I.MOTREDADREM, 9) MOTREDADREM, NVL(I.ICMS_DIFERIDO, 0) ALIQUOTA_ICMS_DIFERIDO_RET,\n"
+                   "  NVL(I.ALIQUOTA_DESTINO, 0) ALIQUOTA_DESTINO, NVL(P.INDICE_MISTURA, 0) INDICE_MISTURA,\n"
+                   "  NVL(P.CODIGO_PRODUTO_ANP, M.CODIGO_PRODUTO_ANP) CODIGO_PRODUTO_ANP\n"
+                   "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO P, KOVRA_MAT.MATERIAL M\n"
+                   "WHERE I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND M.CODIGO_MATERIAL(+) = P.CODIGO_MATERIAL AND P.CODIGO_PRODUTO = :p\n"
+                   "  AND I.DESTINO = :destino AND I.CODIGO_SITUACAO_TRIBUTARIA = :situacao");
+  q.ParamByName("p")->SetAsString(i->FieldByName("CODIGO_PRODUTO")->AsString());
+  q.ParamByName("destino")->SetAsString(RetornaRegiaoUFCliente(n->FieldByName("CODIGO_CLIENTE")->AsFloat()));
+  q.ParamByName("situacao")->SetAsString(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+  q.Open();
+  if (!q.IsEmpty()) {
+    V_AliquotaAdRemICMSRetidoAnteriormente = q.FieldByName("ADREMICMSRET")->AsFloat();
+    V_AliquotaReducaoAdRemICMS = q.FieldByName("REDUCAO")->AsFloat();
+    V_MotivoReducaoAdRem = q.FieldByName("MOTREDADREM")->AsInteger();
+    V_AliquotaICMSDiferido = q.FieldByName("ALIQUOTA_ICMS_DIFERIDO_RET")->AsFloat();
+    V_AliquotaAdRemICMS = q.FieldByName("ALIQUOTA")->AsFloat();
+    V_AliquotaDestino = q.FieldByName("ALIQUOTA_DESTINO")->AsFloat();
+    V_IndiceMistura = q.FieldByName("INDICE_MISTURA")->AsFloat();
+    V_CodigoProdutoAnp = q.FieldByName("CODIGO_PRODUTO_ANP")->AsString();
+  }
+  ConfiguraTributacaoMonofasica(!i->FieldByName("SEQUENCIAL_PRODUTO")->IsNull() &&
+                                RetornaTributacaoMonofasicaProduto("P", i->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat()) == 1);
+  if (!Editando()) return;
+  const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  const QString sufixo = VerificaCSTMonofasico(situacao) ? situacao.right(2) : QString();
+  // what the situation does not name is zero
+  QStringList nomeados;
+  auto define = [&](const char *campo, const QVariant &valor) {
+    i->FieldByName(campo)->SetValue(valor);
+    nomeados << campo;
+  };
+  auto quatroCasas = [](double v) { return std::nearbyint(v * 10000) / 10000; };
+  if (sufixo == "02") {
+    define("ICMS", V_AliquotaAdRemICMS);
+  } else if (sufixo == "15") {
+    define("ICMS", quatroCasas(V_AliquotaAdRemICMS - V_AliquotaAdRemICMS * V_AliquotaReducaoAdRemICMS / 100));
+    define("ADREMICMSRETEN", quatroCasas(V_AliquotaAdRemICMS));
+    define("REDUCAO_BASE_ICMS", V_AliquotaReducaoAdRemICMS);
+    define("MOTREDADREM", V_MotivoReducaoAdRem);
+    define("PERCENTUAL_INDICE_MISTURA", V_IndiceMistura);
+    define("PERCENTUAL_DESTINO", V_AliquotaDestino);
+    define("CODIGO_PRODUTO_ANP", V_CodigoProdutoAnp.isEmpty() ? i->FieldByName("CODIGO_PRODUTO_ANP")->Value() : V_CodigoProdutoAnp);
+    nomeados << "QBCMONORETEN" << "VICMSMONORETEN";  // worked out by the computation
+  } else if (sufixo == "53") {
+    define("ICMS", V_AliquotaAdRemICMS);
+    define("REDUCAO_BASE_ICMS", V_AliquotaReducaoAdRemICMS);
+    define("ICMS_DIFERIDO", V_AliquotaICMSDiferido);
+  } else if (sufixo == "61") {
+    define("ICMS", 0);
+    define("ADREMICMSRET", V_AliquotaAdRemICMSRetidoAnteriormente);
+  }
+  for (const char *c : {"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET", "VICMSMONOOP",
+                        "VICMSMONODIF", "PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_DESTINO"})
+    if (!nomeados.contains(c)) i->FieldByName(c)->SetAsFloat(0);
+  if (!nomeados.contains("MOTREDADREM")) i->FieldByName("MOTREDADREM")->SetAsInteger(9);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ConfiguraTributacaoMonofasica(bool Mostra) {
+  TQuery *i = editor->Q_Item_Servico;
+  Pn_TributacaoMonofasica->SetVisible(Mostra);
+  tbICMSST->SetVisible(!Mostra);
+  const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  const bool mono = SituacaoMonofasica(situacao);
+  const std::pair<const char *, QString> rotulos[] = {{"lblDBEditIcms", mono ? "Valor ad rem" : "Alíquota ICMS"},
+                                                      {"lblDBEditBaseIcms", mono ? "Base ICMS Monofásico" : "Base Cálculo"},
+                                                      {"lblDBEditValorIcms", mono ? "Valor ICMS" : "Valor ICMS"}};
+  for (const auto &[nome, titulo] : rotulos) static_cast<TLabel *>(FindComponent(nome))->SetCaption(titulo);
+  if (Mostra) HabilitaCamposMonofasicos(situacao.right(2).toInt());
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::HabilitaCamposMonofasicos(int Sufixo) {
+  const std::initializer_list<TDBEdit *> monofasicos = {BEdt_qBCMonoReten, BEdt_adRemICMSReten, Edt_vICMSMonoReten,
+                                                        Edt_qBCMonoRet, Edt_adRemICMSRet, Edt_vICMSMonoRet};
+  Abre(monofasicos, false);
+  if (!VerificaCSTMonofasico(editor->Q_Item_Servico->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString())) {
+    Abre({DBEditIcms}, true);
+    return;
+  }
+  const std::initializer_list<TDBEdit *> desoneracao = {DBEditAliqDeson, DBEditvldeson};
+  Abre(desoneracao, false);
+  Abre({DBEditReducao}, false);
+  Abre({DBEditDiferido}, Sufixo == 53);
+  if (Sufixo == 15) Abre({BEdt_adRemICMSReten}, true);
+  if (Sufixo == 61) {
+    Abre({DBEditIcms}, false);
+    Abre({Edt_adRemICMSRet}, true);
+  }
+}
+
+double TF_Nota_Avulsa_Detalhe_Item::RetornaQuantidadeTributavel(double SequencialProduto) {
+  TQuery *i = editor->Q_Item_Servico;
+  return QuantidadeTributavel(i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), RetornaUnidadeTributavel(SequencialProduto),
+                              i->FieldByName("QUANTIDADE")->AsFloat());
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CalculaTributacaoMonofasica() {
+  TQuery *i = editor->Q_Item_Servico;
+  const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  if (!Editando() || !VerificaCSTMonofasico(situacao) || i->FieldByName("SEQUENCIAL_PRODUTO")->IsNull()) return;
+  const double produto = i->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat();
+  ConfiguraTributacaoMonofasica(RetornaTributacaoMonofasicaProduto("P", produto) == 1);
+  TMonofasico m;
+  m.sufixo = situacao.right(2);
+  m.quantidadeTributavel = RetornaQuantidadeTributavel(produto);
+  m.baseManual = chkLiberadaBaseICMS->Checked();
+  m.adRem = i->FieldByName("ICMS")->AsFloat();
+  m.base = i->FieldByName("BASE_CALCULO_ICMS")->AsFloat();
+  m.indiceMistura = i->FieldByName("PERCENTUAL_INDICE_MISTURA")->AsFloat();
+  m.adRemReten = i->FieldByName("ADREMICMSRETEN")->AsFloat();
+  m.percentualDestino = i->FieldByName("PERCENTUAL_DESTINO")->AsFloat();
+  m.icmsDiferido = i->FieldByName("ICMS_DIFERIDO")->AsFloat();
+  m.adRemRet = i->FieldByName("ADREMICMSRET")->AsFloat();
+  m.codigoAnp = i->FieldByName("CODIGO_PRODUTO_ANP")->AsString();
+  const TMonofasico r = CalculaMonofasico(m);
+  if (!r.recusa.isEmpty()) RecusaNota(r.recusa);
+  i->FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(r.base);
+  i->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(r.valorIcms);
+  if (m.sufixo == "15") {
+    i->FieldByName("QBCMONORETEN")->SetAsFloat(r.qBCMonoReten);
+    i->FieldByName("VICMSMONORETEN")->SetAsFloat(r.vICMSMonoReten);
+  } else if (m.sufixo == "53") {
+    i->FieldByName("VICMSMONOOP")->SetAsFloat(r.vICMSMonoOp);
+    i->FieldByName("VICMSMONODIF")->SetAsFloat(r.vICMSMonoDif);
+  } else if (m.sufixo == "61") {
+    i->FieldByName("QBCMONORET")->SetAsFloat(r.qBCMonoRet);
+    i->FieldByName("VICMSMONORET")->SetAsFloat(r.vICMSMonoRet);
   }
 }

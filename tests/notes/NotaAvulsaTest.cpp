@@ -564,7 +564,8 @@ TEST_F(NotaAvulsa, AnItemTypedOnTheItemFormUpdatesTheNote) {
       dialogs.Answer(mrOk, "É necessário informar a situação tributária de PIS/COFINS!");
       Clica(it.B_Grava);
       i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString("99");
-      dialogs.Answer(mrOk, "Situação Tributária do PIS/COFINS não cadastrada!");
+      // the save leaves the situation edit, whose exit refuses the code first
+      dialogs.Answer(mrOk, "Situação Tributária não cadastrada!");
       Clica(it.B_Grava);
       i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString("01");
       i->FieldByName("ALIQUOTA_PIS")->SetAsFloat(1.65);
@@ -862,6 +863,191 @@ TEST_F(NotaAvulsa, TheDifalOfANonContributorIsStoredWithTheItem) {
   EXPECT_EQ(Committed("select valor_icms_inter_uf_destino || ' ' || forma_calculo_difal from kovra_mat.item_nota_servico "
                       "where sequencial_item_nota_servico = 90001"),
             "15.00 U");
+}
+
+// The tax situations decide what the clerk may type and what is zero: a reduction only where
+// the situation allows it, no ICMS where it is not taxed (a transfer note keeps its rate), no
+// ST outside ST (the retained ST stays), no IPI at rate zero, and a PIS of another kind clears
+// COFINS's base too. Interstate CFOPs show the DIFAL.
+TEST_F(NotaAvulsa, TheTaxSituationsOpenCloseAndZeroTheTaxes) {
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      EXPECT_EQ(it.metodo_pis_cofins, "METODO_A");
+      i->Edit();
+      auto campos = [&](std::initializer_list<const char *> nomes) {
+        QStringList r;
+        for (const char *n : nomes) r << i->FieldByName(n)->AsString();
+        return r.join(' ');
+      };
+      struct Caso {
+        const char *icms, *ipi, *pis, *cofins;
+        int transferencia;
+        const char *campos;  // ICMS, reduction, NF-e rate, ST base, ST rate, retained ST, ST modality, IPI, PIS rate/base, COFINS rate/base
+        bool reducaoAberta, icmsAberto, stAberto, ipiAberto;
+      } casos[] = {
+          {"000", "50", "01", "01", 0, "12 0 12 0 0 7 - 5 1,65 250 7,6 250", false, true, false, true},
+          {"020", "50", "01", "01", 0, "12 10 12 0 0 7 - 5 1,65 250 7,6 250", true, true, false, true},
+          {"040", "51", "07", "07", 0, "0 0 0 0 0 7 - 0 0 250 0 250", false, false, false, false},
+          {"040", "50", "49", "01", 1, "12 10 12 0 0 7 - 5 0 0 0 0", false, false, false, true},
+          {"010", "50", "01", "01", 0, "12 0 12 100 4 7 3 5 1,65 250 7,6 250", false, true, true, true},
+      };
+      for (const Caso &c : casos) {
+        const std::pair<const char *, QVariant> antes[] = {
+            {"ICMS", 12}, {"REDUCAO_BASE_ICMS", 10}, {"ALIQUOTA_ICMS_NFE", 12}, {"BASE_CALCULO_ICMS_ST", 100}, {"ALIQUOTA_ICMS_ST", 4},
+            {"VALOR_ICMS_ST_RETIDO", 7}, {"MODALIDADE_ICMS_ST", QVariant()}, {"MODALIDADE_ICMS", 3}, {"IPI", 5},
+            {"ALIQUOTA_PIS", 1.65}, {"BASE_CALCULO_PIS", 250}, {"ALIQUOTA_COFINS", 7.6}, {"BASE_CALCULO_COFINS", 250}};
+        for (const auto &[n, v] : antes) i->FieldByName(n)->SetValue(v);
+        e.NFE_transferencia_icms = c.transferencia;
+        it.verifica_situacao(c.icms, c.ipi, c.pis, c.cofins);
+        QString st = i->FieldByName("MODALIDADE_ICMS_ST")->AsString();
+        EXPECT_EQ(campos({"ICMS", "REDUCAO_BASE_ICMS", "ALIQUOTA_ICMS_NFE", "BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST",
+                          "VALOR_ICMS_ST_RETIDO"}) +
+                      " " + (st.isEmpty() ? "-" : st) + " " +
+                      campos({"IPI", "ALIQUOTA_PIS", "BASE_CALCULO_PIS", "ALIQUOTA_COFINS", "BASE_CALCULO_COFINS"}),
+                  c.campos)
+            << c.icms << " " << c.ipi << " " << c.pis;
+        EXPECT_EQ(it.DBEditReducao->Enabled(), c.reducaoAberta) << c.icms;
+        EXPECT_EQ(it.DBEditIcms->Enabled(), c.icmsAberto) << c.icms;
+        EXPECT_EQ(it.edtAliquotaP->Enabled(), c.stAberto) << c.icms;
+        EXPECT_EQ(it.DBEditIpi->Enabled(), c.ipiAberto) << c.ipi;
+      }
+      // "090" on a transfer note: base, rate and value open on the main page
+      e.NFE_transferencia_icms = 1;
+      it.verifica_situacao("090", "53", "07", "07");
+      EXPECT_TRUE(it.DBEditIcms->Enabled());
+      EXPECT_TRUE(it.DBEditValorIcms->Enabled());
+      e.NFE_transferencia_icms = 0;
+      for (const auto &[cfop, difal] : {std::pair{5102, false}, {6108, true}, {7101, true}}) {
+        i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(cfop);
+        it.ConfiguraAbaDifal();
+        EXPECT_EQ(it.TabDIFAL->Visible(), difal) << cfop;
+      }
+      it.verifica_situacao("010", "50", "01", "01");
+      Grab(&it, "nota_avulsa_item_st");
+      i->Cancel();
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_modifica_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+}
+
+// Method B takes the PIS/COFINS from the fiscal classification: the customer's row over the
+// CFOP's, the CFOP's for final consumers over the classification's own, whose final-consumer
+// columns apply; a row without a situation is refused naming where to fill it in.
+TEST_F(NotaAvulsa, MethodBTakesThePisCofinsOfTheFiscalClassification) {
+  db.Exec("update kovra.config_kovra set metodo_pis_cofins = 'METODO_B'");
+  db.Exec("update kovra_ven.produto set id_classificacao_fiscal = 91001 where codigo_produto = '9001'");
+  db.Exec("insert into kovra_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, descricao, codigo_situacao_pis_cofins, "
+          "aliquota_pis, aliquota_cofins, codigo_situacao_pc_fisica, aliquota_pis_fisica, aliquota_cofins_fisica) "
+          "values (91001, '15021019', 'SEBO', '01', 1.65, 7.6, '06', 0, 0)");
+  db.Exec("insert into kovra_fis.classificacao_fiscal_cliente (id_classificacao_fiscal, codigo_cliente, codigo_situacao_pis_cofins, "
+          "aliquota_pis, aliquota_cofins) values (91001, 1002, '04', 0.5, 2)");
+  db.Exec("insert into kovra_fis.classificacao_fiscal_pc (id_classificacao_fiscal, sequencial_natureza_operacao, "
+          "codigo_situacao_pis_cofins, aliquota_pis, aliquota_cofins) values (91001, 5101, '49', 0.65, 3)");
+  db.Exec("insert into kovra_fis.classificacao_fiscal_pc_fisica (id_classificacao_fiscal, sequencial_natureza_operacao, "
+          "codigo_situacao_pis_cofins, aliquota_pis, aliquota_cofins) values (91001, 5101, '08', 0, 0)");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      i->Edit();
+      auto pis = [&] {
+        return i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString() + " " + i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->AsString() +
+               " " + i->FieldByName("ALIQUOTA_PIS")->AsString() + " " + i->FieldByName("ALIQUOTA_COFINS")->AsString();
+      };
+      it.parametros_pis_cofins_metodo_b();
+      EXPECT_EQ(pis(), "04 04 0,5 2");  // the customer's row
+      db.Exec("delete from kovra_fis.classificacao_fiscal_cliente");
+      it.parametros_pis_cofins_metodo_b();
+      EXPECT_EQ(pis(), "49 49 0,65 3");  // by CFOP, not a final consumer
+      db.Exec("update kovra_fin.cliente set consumidor_final = 1 where codigo_cliente = 1002");
+      it.parametros_pis_cofins_metodo_b();
+      EXPECT_EQ(pis(), "08 08 0 0");  // by CFOP for final consumers
+      db.Exec("delete from kovra_fis.classificacao_fiscal_pc_fisica");
+      it.parametros_pis_cofins_metodo_b();
+      EXPECT_EQ(pis(), "06 06 0 0");  // the classification's final-consumer columns
+      db.Exec("update kovra_fin.cliente set consumidor_final = 0 where codigo_cliente = 1002");
+      db.Exec("update kovra_fis.classificacao_fiscal_pc set codigo_situacao_pis_cofins = null");
+      dialogs.Answer(mrOk, "O Código da situação tributária para PIS/COFINS deve ser preenchido no cadastro de classificação fiscal: "
+                           "91001 para variação por cfop: 5101");
+      EXPECT_THROW(it.parametros_pis_cofins_metodo_b(), EAbort);
+      EXPECT_EQ(pis(), "   ");
+      EXPECT_EQ(it.old_produto + it.old_cfop, "00");
+      db.Exec("update kovra_ven.produto set id_classificacao_fiscal = null where codigo_produto = '9001'");
+      dialogs.Answer(mrOk, "Classificação Fiscal não informada para o produto selecionado");
+      EXPECT_THROW(it.parametros_pis_cofins_metodo_b(), EAbort);
+      // under method A the classification is not read
+      db.Exec("update kovra.config_kovra set metodo_pis_cofins = 'METODO_A'");
+      it.metodo_pis_cofins = "METODO_A";
+      i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString("07");
+      it.parametros_pis_cofins_metodo_b();
+      EXPECT_EQ(i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString(), "07");
+      i->Cancel();
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_modifica_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+}
+
+// The ICMS relief: the resolution-33 formula for a product whose ICMS group line carries the
+// benefit (a SUFRAMA registration past its validity changes nothing), a plain percentage for a
+// valid SUFRAMA customer; a rate of 100 % is refused. The item keeps relief, motive and code.
+TEST_F(NotaAvulsa, TheIcmsReliefFollowsTheBenefitAndTheCustomer) {
+  db.Exec("update kovra_ven.produto set id_grupo_icms = 1 where codigo_produto = '9001'");
+  db.Exec("insert into kovra_ven.grupo_icms_beneficio_fiscal (id_grupo_icms_beneficio_fiscal, sequencial_item_grupo_icms, "
+          "beneficio_fiscal, possui_resolucao_sefaz_33, aliquota_beneficio_fiscal, codigo_ajuste) "
+          "values (91001, 90001, 'ID', 1, 12, 'GO10000001')");
+  db.Exec("update kovra_fis.empresa set exige_beneficio_fiscal_icms = 1 where codigo_empresa = 1");
+  db.Exec("insert into kovra_fis.empresa_beneficio_icms values (1, '040', 'ISENCAO')");
+  db.Exec("update kovra_fin.cliente set suframa = '200400029', data_validade_suframa = current_date - 1 where codigo_cliente = 1002");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      i->Edit();
+      it.old_produto.clear();  // the product entered again: its benefit is read
+      it.DBEdit9Exit(it.DBEdit9);
+      EXPECT_EQ(it.V_PossuiResolucaoSefaz_33, 1);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("040");
+      it.DBEdit25Exit(it.DBEdit25);
+      auto desoneracao = [&] {
+        return QString::number(i->FieldByName("VALOR_DESONERACAO")->AsFloat(), 'f', 4) + " " +
+               i->FieldByName("MOTIVO_DESONERACAO_ICMS")->AsString() + " " + i->FieldByName("COD_AJUSTE_ICMS_DESONERADO")->AsString();
+      };
+      i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(100);
+      dialogs.Answer(mrOk, "A alíquota de desoneração do ICMS (100,00%) deve ser menor que 100%.");
+      Application->Invoke(it.DBEditAliqDeson, [&] { it.DBEditAliqDeson->OnExit(it.DBEditAliqDeson); });
+      EXPECT_EQ(desoneracao(), "0.0000  ");
+      i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(12);
+      it.DBEditAliqDeson->OnExit(it.DBEditAliqDeson);
+      // 10 kg at 25.00: 250 / 0.88 x 0.12
+      EXPECT_EQ(desoneracao(), "34.0909 9 GO10000001");
+      db.Exec("update kovra_fin.cliente set data_validade_suframa = current_date + 30 where codigo_cliente = 1002");
+      it.DBEditAliqDeson->OnExit(it.DBEditAliqDeson);
+      EXPECT_EQ(desoneracao(), "30.0000 9 GO10000001");  // 12 % of 250
+      db.Exec("update kovra_fin.cliente set data_validade_suframa = current_date - 1 where codigo_cliente = 1002");
+      it.DBEditAliqDeson->OnExit(it.DBEditAliqDeson);
+      i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetAsString("53");
+      Grab(&it, "nota_avulsa_item_desoneracao");
+      Clica(it.B_Grava);
+    });
+    Clica(e.b_modifica_item);
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select valor_desoneracao || ' ' || motivo_desoneracao_icms || ' ' || cod_ajuste_icms_desonerado || ' ' || "
+                      "possui_resolucao_icms_sefaz from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 90001"),
+            "34.09 9 GO10000001 1");
 }
 
 // A complement note names the note it corrects by number, species and series: without species
