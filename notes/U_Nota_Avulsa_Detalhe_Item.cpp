@@ -114,12 +114,12 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   DBTextNatureza = texto(t, "DBTextNatureza", "DESCRICAO_NATUREZA_OPERACAO", 200, 4, 400);
   DBEdit25 = edit(t, "DBEdit25", "Situação ICMS", "CODIGO_SITUACAO_TRIBUTARIA", 8, 48, 60);
   b_situacao = lupa(t, "b_situacao", DBEdit25);
-  DBTextSituacao = texto(t, "DBTextSituacao", "DESCRICAO_SITUACAO_TRIBUTARIA", 98, 48, 500);
+  DBTextSituacao = texto(t, "DBTextSituacao", "DESCRICAO_SITUACAO_TRIBUTARIA", 98, 48, 490);
   DBEditIcms = edit(t, "DBEditIcms", "Alíquota ICMS", "ICMS", 8, 92, 80);
   DBEditReducao = edit(t, "DBEditReducao", "Redução Base", "REDUCAO_BASE_ICMS", 104, 92, 80);
   DBEditDiferido = edit(t, "DBEditDiferido", "ICMS Diferido %", "ICMS_DIFERIDO", 200, 92, 90);
   DBEditBaseIcms = edit(t, "DBEditBaseIcms", "Base Cálculo", "BASE_CALCULO_ICMS", 330, 92, 100);
-  DBEditValorIcms = edit(t, "DBEditValorIcms", "Valor ICMS", "VALOR_ICMS_NFE", 446, 92, 100);
+  DBEditValorIcms = edit(t, "DBEditValorIcms", "Valor ICMS", "VALOR_ICMS_NFE", 462, 92, 100);
   DBEditCstIpi = edit(t, "DBEditCstIpi", "Situação IPI", "SITUACAO_TRIBUTARIA_IPI", 8, 136, 60);
   DBEditIpi = edit(t, "DBEditIpi", "Alíquota IPI", "IPI", 104, 136, 80);
   DBEditIpiValor = edit(t, "DBEditIpiValor", "Valor IPI", "IPI_VALOR", 200, 136, 90);

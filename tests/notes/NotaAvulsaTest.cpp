@@ -1050,6 +1050,63 @@ TEST_F(NotaAvulsa, TheIcmsReliefFollowsTheBenefitAndTheCustomer) {
             "34.09 9 GO10000001 1");
 }
 
+// A monophasic fuel under "015": the ad rem rates of its ICMS group line, the blend index
+// leaving the base, the retention on the blend's share, and the destination's 60 % of it for
+// ANP 420105001; the item keeps them.
+TEST_F(NotaAvulsa, TheMonophasicFuelIcmsOfSituation015IsStoredWithTheItem) {
+  db.Exec("update kovra_ven.produto set id_grupo_icms = 1, codigo_produto_anp = '420105001', indice_mistura = 12 "
+          "where codigo_produto = '9001'");
+  db.Exec("insert into kovra_fis.combustiveis_trib_monofasic (id_combustivel, codigo_produto_anp, descricao, adrem_icms) "
+          "values (91001, '420105001', 'BIODIESEL B100', 1.2)");
+  db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, aliquota_icms, "
+          "sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota_destino) "
+          "values (91001, 1, '015', '5656', 1.2, 90001, 'CO', '5656', 60)");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      i->Edit();
+      it.old_produto.clear();  // the product entered again
+      it.DBEdit9Exit(it.DBEdit9);
+      i->FieldByName("QUANTIDADE")->SetAsFloat(1000);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("015");
+      it.DBEdit25Exit(it.DBEdit25);
+      EXPECT_TRUE(it.Pn_TributacaoMonofasica->Visible());
+      EXPECT_TRUE(it.BEdt_adRemICMSReten->Enabled());
+      EXPECT_FALSE(it.Edt_adRemICMSRet->Enabled());
+      auto valores = [&] {
+        QStringList r;
+        for (const char *c : {"ICMS", "BASE_CALCULO_ICMS", "VALOR_ICMS_NFE", "QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN"})
+          r << QString::number(i->FieldByName(c)->AsFloat());
+        return r.join(' ');
+      };
+      // 1000 less 12 % of blend: 880 at 1.2; the blend's 120 at 1.2 is 144, 60 % of it to the destination
+      EXPECT_EQ(valores(), "1.2 880 1056 120 1.2 86.4");
+      // a changed retention rate recomputes, leaving it unchanged does not
+      it.BEdt_adRemICMSReten->OnEnter(it.BEdt_adRemICMSReten);
+      i->FieldByName("ADREMICMSRETEN")->SetAsFloat(1);
+      i->FieldByName("VICMSMONORETEN")->SetAsFloat(0);
+      it.BEdt_adRemICMSReten->OnEnter(it.BEdt_adRemICMSReten);
+      it.BEdt_adRemICMSReten->OnExit(it.BEdt_adRemICMSReten);
+      EXPECT_EQ(i->FieldByName("VICMSMONORETEN")->AsFloat(), 0);
+      i->FieldByName("ADREMICMSRETEN")->SetAsFloat(1.2);
+      it.BEdt_adRemICMSReten->OnExit(it.BEdt_adRemICMSReten);
+      EXPECT_EQ(valores(), "1.2 880 1056 120 1.2 86.4");
+      Grab(&it, "nota_avulsa_item_monofasico");
+      Clica(it.B_Grava);
+    });
+    Clica(e.b_modifica_item);
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select base_calculo_icms || ' ' || valor_icms_nfe || ' ' || qbcmonoreten || ' ' || vicmsmonoreten || ' ' || "
+                      "percentual_indice_mistura || ' ' || codigo_produto_anp from kovra_mat.item_nota_servico "
+                      "where sequencial_item_nota_servico = 90001"),
+            "880.00 1056.00 120.0000 86.40 12.0000 420105001");
+}
+
 // A complement note names the note it corrects by number, species and series: without species
 // or series, or for a note that does not exist, the exit refuses; cleared, it drops the link.
 TEST_F(NotaAvulsa, TheReferencedNoteIsTypedByItsNumber) {
