@@ -3,6 +3,8 @@
 #include "U_Nota_Avulsa.h"
 #include "U_Nota_Avulsa_Detalhe.h"
 #include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
+#include "U_Nota_Avulsa_Detalhe_item_exportacao.h"
+#include "U_NotaAvulsaDetalheItemExportacaoRemessa.h"
 
 #include "C_PesquisaGlobal.h"
 #include "C_PesquisaGlobal5.h"
@@ -271,6 +273,136 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   };
   B_AdicionaAdiantamento = botao("B_AdicionaAdiantamento", "&Adiciona", "Inclui Adiantamento", 4);
   B_ExcluiAdiantamento = botao("B_ExcluiAdiantamento", "&Exclui", "Exclui Adiantamento", 32);
+  // ---- export links
+  TabSheetExport = CriaAba(this, PageControl1, "TabSheetExport", "Exportação");
+  DBEditdrAWN = edit(TabSheetExport, "DBEditdrAWN", "Drawnback", "NUMERO_DRAWNBACK", 8, 4, 160);
+  pgExportacao = CreateControl<TPageControl>(this, TabSheetExport, "pgExportacao");
+  pgExportacao->SetBounds(4, 48, 756, 276);
+  tbNotaEntrada = CriaAba(this, pgExportacao, "tbNotaEntrada", "Nota Entrada Referênciada(Exportação Indireta)");
+  tbNotaSaidaRef = CriaAba(this, pgExportacao, "tbNotaSaidaRef", "Nota Saída Referênciada (Remessa Formação Lote)");
+  auto vinculos = [&](const QString &nome, const QString &sql, const QString &colunas, TUpdateSQL *&upd,
+                      const QString &nomeUpd, TDataSource *&fonte, const QString &nomeFonte) {
+    TQuery *q = ConsultaNomeada(this, nome, sql);
+    upd = new TUpdateSQL(this);
+    upd->SetName(nomeUpd);
+    const QStringList c = colunas.split(',');
+    QStringList atribui, valores;
+    for (const QString &k : c) {
+      atribui << k + " = :" + k;
+      valores << ":" + k;
+    }
+    upd->ModifySQL()->SetText("UPDATE KOVRA_MAT.ITEM_NOTA_EXPORTACAO SET " + atribui.join(", ") +
+                              " WHERE ID_ITEM_NOTA_EXPORTACAO = :OLD_ID_ITEM_NOTA_EXPORTACAO");
+    upd->InsertSQL()->SetText("INSERT INTO KOVRA_MAT.ITEM_NOTA_EXPORTACAO (ID_ITEM_NOTA_EXPORTACAO, " + c.join(", ") +
+                              ") VALUES (:ID_ITEM_NOTA_EXPORTACAO, " + valores.join(", ") + ")");
+    upd->DeleteSQL()->SetText("DELETE FROM KOVRA_MAT.ITEM_NOTA_EXPORTACAO WHERE ID_ITEM_NOTA_EXPORTACAO = :OLD_ID_ITEM_NOTA_EXPORTACAO");
+    q->SetCachedUpdates(true);
+    q->SetUpdateObject(upd);
+    fonte = new TDataSource(this);
+    fonte->SetName(nomeFonte);
+    fonte->SetDataSet(q);
+    q->AfterOpen = [q](TDataSet *) {
+      for (const char *f : {"QUANTIDADE_EXPORTADA", "QUANTIDADE"}) q->FieldByName(f)->SetDisplayFormat("###,###0.000");
+    };
+    q->AfterInsert = [this, q](TDataSet *) {
+      TQuery *i = editor->Q_Item_Servico;
+      q->FieldByName("ID_ITEM_NOTA_EXPORTACAO")->SetAsFloat(RetornaProximoSequencial("kovra_mat.sq_item_nota_exportacao"));
+      q->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->SetValue(i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value());
+      q->FieldByName("CODIGO_MATERIAL")->SetValue(ValorNota("SELECT CODIGO_MATERIAL FROM KOVRA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :p",
+                                                            {{"p", i->FieldByName("CODIGO_PRODUTO")->AsString()}}));
+    };
+    return q;
+  };
+  Q_ItemExportacao = vinculos(
+      "Q_ItemExportacao",
+      "SELECT T.ID_ITEM_NOTA_EXPORTACAO, T.SEQUENCIAL_ITEM_NOTA_SERVICO, T.SEQUENCIAL_NOTA_ENTRADA, T.CODIGO_MATERIAL,\n"
+      "  T.QUANTIDADE_EXPORTADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA,\n"
+      "  F.CODIGO_FORNECEDOR || '-' || F.RAZAO_SOCIAL FORNECEDOR, T.NUMERO_RE, I.QUANTIDADE, N.DATA_EMISSAO\n"
+      "FROM KOVRA_MAT.ITEM_NOTA_EXPORTACAO T, KOVRA_MAT.NOTA_ENTRADA N, KOVRA_MAT.FORNECEDOR F, KOVRA_MAT.ITEM_ENTRADA I\n"
+      "WHERE T.SEQUENCIAL_ITEM_NOTA_SERVICO = :sequencial_item_nota_servico AND N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA\n"
+      "  AND F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR AND I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+      "  AND I.CODIGO_MATERIAL = T.CODIGO_MATERIAL\n"
+      "ORDER BY T.ID_ITEM_NOTA_EXPORTACAO",
+      "SEQUENCIAL_NOTA_ENTRADA,CODIGO_MATERIAL,SEQUENCIAL_ITEM_NOTA_SERVICO,QUANTIDADE_EXPORTADA,NUMERO_RE", Upd_ItemExportacao,
+      "Upd_ItemExportacao", DS_ItemExportacao, "DS_ItemExportacao");
+  Q_ItemExportacaoSaida = vinculos(
+      "Q_ItemExportacaoSaida",
+      "SELECT T.ID_ITEM_NOTA_EXPORTACAO, T.SEQUENCIAL_ITEM_NOTA_SERVICO, T.SEQUENCIAL_NOTA_SAIDA, T.CODIGO_MATERIAL,\n"
+      "  T.QUANTIDADE_EXPORTADA, N.NOTA_SAIDA, N.ESPECIE, N.SERIE, N.DATA_SAIDA, N.DATA_EMISSAO,\n"
+      "  C.CODIGO_CLIENTE || '-' || C.RAZAO_SOCIAL CLIENTE, T.NUMERO_RE, I.QUANTIDADE,\n"
+      "  KOVRA_MAT.PKG_NOTA_SAIDA.SALDO_PRODUTO_NS_EXP_LOTE(N.SEQUENCIAL_NOTA_SAIDA, T.CODIGO_MATERIAL, T.ID_ITEM_NOTA_EXPORTACAO)\n"
+      "    QUANTIDADE_LOTE\n"
+      "FROM KOVRA_MAT.ITEM_NOTA_EXPORTACAO T, KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.CLIENTE C, KOVRA_MAT.ITEM_NOTA_SERVICO I\n"
+      "WHERE T.SEQUENCIAL_ITEM_NOTA_SERVICO = :sequencial_item_nota_servico AND N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA\n"
+      "  AND C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE AND I.SEQUENCIAL_ITEM_NOTA_SERVICO = T.SEQUENCIAL_ITEM_NOTA_SERVICO\n"
+      "ORDER BY N.DATA_EMISSAO",
+      "SEQUENCIAL_NOTA_SAIDA,CODIGO_MATERIAL,SEQUENCIAL_ITEM_NOTA_SERVICO,QUANTIDADE_EXPORTADA,NUMERO_RE", upt_ItemExportacaoSaida,
+      "upt_ItemExportacaoSaida", ds_ItemExportacaoSaida, "ds_ItemExportacaoSaida");
+  auto grade = [&](TTabSheet *pai, const QString &nome, TDataSource *fonte,
+                   std::initializer_list<std::tuple<const char *, const char *, int>> colunas) {
+    auto *g = CreateControl<TDBGrid>(this, pai, nome);
+    g->SetDataSource(fonte);
+    g->SetReadOnly(true);
+    g->SetBounds(4, 4, 630, 240);
+    for (const auto &[campo, titulo, largura] : colunas) g->AddColumn(campo, titulo, largura);
+    g->SetShowFooter(true);
+    g->Columns(6)->SetFooterSummary(skSum, " ,0.000;- ,0.000");
+    return g;
+  };
+  DBGridExportacao = grade(tbNotaEntrada, "DBGridExportacao", DS_ItemExportacao,
+                           {{"ESPECIE", "Espécie", 50}, {"SERIE", "Série", 40}, {"NOTA_ENTRADA", "Documento", 70},
+                            {"FORNECEDOR", "Fornecedor", 170}, {"DATA_ENTRADA", "Emissão", 80}, {"QUANTIDADE", "Qtd. Compra", 70},
+                            {"QUANTIDADE_EXPORTADA", "Qtd. Exportada", 70}, {"NUMERO_RE", "Nro. RE", 70}});
+  DBGridExportacaoSaida = grade(tbNotaSaidaRef, "DBGridExportacaoSaida", ds_ItemExportacaoSaida,
+                                {{"ESPECIE", "Espécie", 50}, {"SERIE", "Série", 40}, {"NOTA_SAIDA", "Documento", 70},
+                                 {"CLIENTE", "Cliente", 170}, {"DATA_EMISSAO", "Emissão", 80}, {"QUANTIDADE_LOTE", "Qtde Lote", 70},
+                                 {"QUANTIDADE_EXPORTADA", "Qtde Exportada", 70}, {"NUMERO_RE", "Nro. RE", 70}});
+  auto botaoVinculo = [&](TTabSheet *pai, const QString &nome, const QString &titulo, const QString &dica, int y) {
+    auto *b = CreateControl<TSpeedButton>(this, pai, nome);
+    b->SetCaption(titulo);
+    b->SetHint(dica);
+    b->SetBounds(642, y, 100, 24);
+    return b;
+  };
+  btnincluiNEEXP = botaoVinculo(tbNotaEntrada, "btnincluiNEEXP", "&Adiciona", "Inclui Nota Referenciada", 4);
+  btnAlteraItemExp = botaoVinculo(tbNotaEntrada, "btnAlteraItemExp", "&Modifica", "Altera Nota Relacionada de exportação", 32);
+  btnexcluiItemExp = botaoVinculo(tbNotaEntrada, "btnexcluiItemExp", "&Exclui", "Exclui Nota Relacionada de Exportação", 60);
+  btnAddNFRemessaLote = botaoVinculo(tbNotaSaidaRef, "btnAddNFRemessaLote", "&Adiciona", "Inclui Nota Referenciada de Remessa", 4);
+  btnAlterarSaidaRef = botaoVinculo(tbNotaSaidaRef, "btnAlterarSaidaRef", "&Modifica", "Altera Nota Relacionada de Remessa", 32);
+  btnExcluirRemessaLote = botaoVinculo(tbNotaSaidaRef, "btnExcluirRemessaLote", "&Exclui", "Exclui Nota Relacionada de Remessa", 60);
+  F_Nota_Avulsa_Detalhe_item_exportacao = new TF_Nota_Avulsa_Detalhe_item_exportacao(this);
+  F_Nota_Avulsa_Detalhe_item_exportacao->AfterConstruction();
+  F_NotaAvulsaDetalheItemExportacaoRemessa = new TF_NotaAvulsaDetalheItemExportacaoRemessa(this);
+  F_NotaAvulsaDetalheItemExportacaoRemessa->AfterConstruction();
+  Q_ItemExportacao->BeforePost = [](TDataSet *) { F_Nota_Avulsa_Detalhe_item_exportacao->ValidaVinculo(); };
+  Q_ItemExportacaoSaida->BeforePost = [](TDataSet *) { F_NotaAvulsaDetalheItemExportacaoRemessa->ValidaVinculo(); };
+  btnincluiNEEXP->OnClick = [this](TComponent *) {
+    EditaVinculo(Q_ItemExportacao, [this] { F_Nota_Avulsa_Detalhe_item_exportacao->NovoRegistro(Q_ItemExportacao); });
+  };
+  btnAlteraItemExp->OnClick = [this](TComponent *) {
+    if (Q_ItemExportacao->IsEmpty()) return;
+    EditaVinculo(Q_ItemExportacao, [this] { F_Nota_Avulsa_Detalhe_item_exportacao->AlteraRegistro(Q_ItemExportacao); });
+  };
+  btnexcluiItemExp->OnClick = [this](TComponent *) {
+    if (Q_ItemExportacao->IsEmpty()) return;
+    EditaVinculo(Q_ItemExportacao, [this] { F_Nota_Avulsa_Detalhe_item_exportacao->ExcluiRegistro(Q_ItemExportacao, true, 0); });
+  };
+  btnAddNFRemessaLote->OnClick = [this](TComponent *) {
+    EditaVinculo(Q_ItemExportacaoSaida, [this] { F_NotaAvulsaDetalheItemExportacaoRemessa->NovoRegistro(Q_ItemExportacaoSaida); });
+  };
+  btnAlterarSaidaRef->OnClick = [this](TComponent *) {
+    if (Q_ItemExportacaoSaida->IsEmpty()) return;
+    EditaVinculo(Q_ItemExportacaoSaida, [this] { F_NotaAvulsaDetalheItemExportacaoRemessa->AlteraRegistro(Q_ItemExportacaoSaida); });
+  };
+  DBGridExportacaoSaida->OnDblClick = [this](TComponent *s) { btnAlterarSaidaRef->OnClick(s); };
+  btnExcluirRemessaLote->OnClick = [this](TComponent *) {
+    if (Q_ItemExportacaoSaida->IsEmpty()) return;
+    EditaVinculo(Q_ItemExportacaoSaida,
+                 [this] { F_NotaAvulsaDetalheItemExportacaoRemessa->ExcluiRegistro(Q_ItemExportacaoSaida, true, 0); });
+  };
+  pgExportacao->OnChange = [this](TComponent *) {
+    ReabreVinculos(pgExportacao->ActivePage() == tbNotaEntrada ? Q_ItemExportacao : Q_ItemExportacaoSaida);
+  };
   FirstTabField = DBEdit9;
 
   // ---- handlers
@@ -527,6 +659,7 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
   mostrando = true;
   VerificaSituacaoItem();
   mostrando = false;
+  ConfiguraAbaExportacao();
   HabilitaDesconto();
   ConfiguraAbaDifal();
 }
@@ -1606,4 +1739,91 @@ void TF_Nota_Avulsa_Detalhe_Item::CalculaTributacaoMonofasica() {
     i->FieldByName("QBCMONORET")->SetAsFloat(r.qBCMonoRet);
     i->FieldByName("VICMSMONORET")->SetAsFloat(r.vICMSMonoRet);
   }
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ReabreVinculos(TQuery *Vinculos) {
+  Vinculos->Close();
+  Vinculos->ParamByName("sequencial_item_nota_servico")
+      ->SetValue(editor->Q_Item_Servico->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value());
+  Vinculos->Open();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::EditaVinculo(TQuery *Vinculos, const std::function<void()> &Editor) {
+  // a link names a stored item
+  if (Editando()) {
+    Grava();
+    editor->Q_Item_Servico->Edit();
+  }
+  Editor();
+  ReabreVinculos(Vinculos);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbaExportacao() {
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  TabSheetExport->SetTabVisible(false);
+  if (ValorNota("SELECT NVL(UTILIZA_EXPORTACAO, 0) FROM KOVRA.CONFIG_KOVRA", {}).toInt() != 0) return;
+  TQuery c;
+  c.SetDatabaseName("Data_Base");
+  c.SQL()->SetText("SELECT NVL(VENDA_EXPORTACAO_INDIRETA, 0) INDIRETA, NVL(VENDA_EXPORTACAO_LOTE, 0) LOTE, SUB_OPERACAO\n"
+                   "FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c");
+  c.ParamByName("c")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  c.Open();
+  if (c.FieldByName("SUB_OPERACAO")->AsString() != "EXP") return;
+  TabSheetExport->SetTabVisible(true);
+  const bool indireta = c.FieldByName("INDIRETA")->AsInteger() == 1, lote = c.FieldByName("LOTE")->AsInteger() == 1;
+  pgExportacao->SetVisible(indireta || lote);
+  tbNotaEntrada->SetTabVisible(indireta);
+  tbNotaSaidaRef->SetTabVisible(lote);
+  if (indireta) ReabreVinculos(Q_ItemExportacao);
+  if (lote) ReabreVinculos(Q_ItemExportacaoSaida);
+  pgExportacao->SetActivePage(indireta ? tbNotaEntrada : tbNotaSaidaRef);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ValidaQuantidadeExportada() {
+  if (!TabSheetExport->TabVisible() || !pgExportacao->Visible()) return;
+  TQuery *i = editor->Q_Item_Servico;
+  const double q = i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString() == "KG" ? i->FieldByName("PESO")->AsFloat()
+                                                                                 : i->FieldByName("QUANTIDADE")->AsFloat();
+  TQuery d;
+  d.SetDatabaseName("Data_Base");
+  d.SQL()->SetText("SELECT NVL(ROUND(SUM(QUANTIDADE_EXPORTADA), 3), 0) TOTAL, NVL(ROUND(SUM(QUANTIDADE_EXPORTADA), 3), 0) - :q DIFERENCA\n"
+                   "FROM KOVRA_MAT.ITEM_NOTA_EXPORTACAO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = :i");
+  d.ParamByName("q")->SetAsFloat(q);
+  d.ParamByName("i")->SetValue(i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value());
+  d.Open();
+  const double diferenca = d.FieldByName("DIFERENCA")->AsFloat();
+  if (diferenca == 0) return;
+  RecusaNota(QString("Atenção! Na aba exportação, a quantidade informada que será exportada está %1 que a quantidade do item da Nota! "
+                     "Quantidade exportada:%2, Quantidade do item:%3.  Por Favor verifique!")
+                 .arg(diferenca > 0 ? "maior" : "menor", d.FieldByName("TOTAL")->AsString(), QString::number(q)));
+}
+
+QString TF_Nota_Avulsa_Detalhe_Item::RetornaCfopsRemessaFormacaoLote() {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("SELECT TO_NUMBER(CODIGO_NATUREZA_OPERACAO) CFOP FROM KOVRA_MAT.NATUREZA_OPERACAO WHERE REMESSA_FORMACAO_LOTE = 1");
+  q.Open();
+  QStringList cfops;
+  for (q.First(); !q.Eof(); q.Next()) cfops << QString::number(qint64(q.FieldByName("CFOP")->AsFloat()));
+  return cfops.isEmpty() ? "0" : cfops.join(',');
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::B_GravaClick(TComponent *Sender) {
+  if (DBEdit42->Enabled() && PageControl1->ActivePage() == TabSheetComplemento &&
+      editor->Q_Item_Servico->FieldByName("REDUCAO_BASE_ICMS_ST")->AsFloat() <= 0) {
+    MessageDlg("Os Valores do ICMS ST Devem ser Preenchidos Para a Situação Tributária ICMS Selecionada.", mtInformation, {mbOK});
+    Abort();
+  }
+  ValidaQuantidadeExportada();
+  TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::B_NovoClick(TComponent *Sender) {
+  ValidaQuantidadeExportada();
+  TF_DetailGrid2::B_NovoClick(Sender);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::FormClose(TComponent *Sender, TCloseAction &Action) {
+  ValidaQuantidadeExportada();
+  TF_DetailGrid2::FormClose(Sender, Action);
 }

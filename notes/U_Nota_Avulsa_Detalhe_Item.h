@@ -9,6 +9,8 @@
 #include <DBCtrls.h>
 #include <StdCtrls.h>
 
+#include <functional>
+
 class TDBGrid;
 
 class TF_Nota_Avulsa_Detalhe;
@@ -92,6 +94,17 @@ public:
   TDataSource *DS_Bens;
   TDBGrid *DBGridBens;
 
+  // ---- export links: purchase notes bought for export, remittances of the export lot
+  TTabSheet *TabSheetExport, *tbNotaEntrada, *tbNotaSaidaRef;
+  TDBEdit *DBEditdrAWN;
+  TPageControl *pgExportacao;
+  TQuery *Q_ItemExportacao, *Q_ItemExportacaoSaida;
+  TUpdateSQL *Upd_ItemExportacao, *upt_ItemExportacaoSaida;
+  TDataSource *DS_ItemExportacao, *ds_ItemExportacaoSaida;
+  TDBGrid *DBGridExportacao, *DBGridExportacaoSaida;
+  TSpeedButton *btnincluiNEEXP, *btnAlteraItemExp, *btnexcluiItemExp, *btnAddNFRemessaLote, *btnExcluirRemessaLote,
+      *btnAlterarSaidaRef;
+
   // ---- operations
   void Valor_Total();
   void Valor_Unitario();
@@ -126,7 +139,15 @@ public:
   // The products and services the clerk may sell on this note: false after its message.
   bool ValidaProdutoServico();
 
+  void ConfiguraAbaExportacao();
+  // Save, new and close stop (Abort after the message) while the links miss the quantity.
+  void ValidaQuantidadeExportada();
+  QString RetornaCfopsRemessaFormacaoLote();
+
   void FormShow(TComponent *Sender) override;
+  void FormClose(TComponent *Sender, TCloseAction &Action) override;
+  void B_GravaClick(TComponent *Sender) override;
+  void B_NovoClick(TComponent *Sender) override;
   void ZoruzoDBRadioGroup1Click(TComponent *Sender);
   void DBEdit9Exit(TComponent *Sender);
   void DBEdit15Exit(TComponent *Sender);
@@ -148,6 +169,9 @@ private:
   TDBEdit *CfopNaTela() const;
   TDBEdit *SituacaoNaTela() const;
   void VerificaSituacaoItem();
+  // Runs a link editor on a stored item, then reads the links again.
+  void EditaVinculo(TQuery *Vinculos, const std::function<void()> &Editor);
+  void ReabreVinculos(TQuery *Vinculos);
   // Quantity, weight, price, total or discount typed: values, ISS and relief again.
   void ValoresDigitados();
 };

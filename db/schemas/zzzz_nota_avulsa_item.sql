@@ -132,3 +132,16 @@ ALTER TABLE kovra_mat.item_nota_servico
   ADD COLUMN IF NOT EXISTS vicmsmonoop numeric(15,2),
   ADD COLUMN IF NOT EXISTS vicmsmonodif numeric(15,2),
   ADD COLUMN IF NOT EXISTS percentual_destino numeric(7,4);
+
+-- Export links of an item: the purchase note bought for export or the remittance note of the
+-- export lot, with the registration number and the quantity; the drawback act of the item.
+ALTER TABLE kovra_mat.item_nota_exportacao
+  ADD COLUMN IF NOT EXISTS codigo_material numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric(10),
+  ADD COLUMN IF NOT EXISTS quantidade_exportada numeric(15,3),
+  ADD COLUMN IF NOT EXISTS numero_re varchar(20);
+ALTER TABLE kovra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS numero_drawnback varchar(20);
+ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS utiliza_exportacao numeric(1) DEFAULT 0;
+-- an order's export quantity taken from a purchase note bought for export
+ALTER TABLE kovra_ven.item_pedido_exportacao ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10);

@@ -8,6 +8,8 @@
 #include "U_Nota_Avulsa_Detalhe_Container.h"
 #include "U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
 #include "U_Nota_Avulsa_Detalhe_Item.h"
+#include "U_Nota_Avulsa_Detalhe_item_exportacao.h"
+#include "U_NotaAvulsaDetalheItemExportacaoRemessa.h"
 #include "C_PesquisaGlobal5.h"
 #include "U_Nota_Avulsa_Detalhe_Tributacao.h"
 #include "U_Nota_Faturada_Detalhe_Impressao.h"
@@ -1105,6 +1107,92 @@ TEST_F(NotaAvulsa, TheMonophasicFuelIcmsOfSituation015IsStoredWithTheItem) {
                       "percentual_indice_mistura || ' ' || codigo_produto_anp from kovra_mat.item_nota_servico "
                       "where sequencial_item_nota_servico = 90001"),
             "880.00 1056.00 120.0000 86.40 12.0000 420105001");
+}
+
+// An export item shows where its goods came from: a purchase note bought for export and a
+// remittance of the export lot, each with its R.E.; the links must add up to the item's weight
+// (KG) before it saves, and a remittance link cannot take more than the lot holds.
+TEST_F(NotaAvulsa, TheExportLinksOfAnItemAddUpToItsWeight) {
+  db.Exec("update kovra_ven.categoria_pedido set sub_operacao = 'EXP', venda_exportacao_indireta = 1, venda_exportacao_lote = 1 "
+          "where sequencial_categoria_pedido = 90001");
+  db.Exec("update kovra_mat.nota_saida set sequencial_porto = 90001 where sequencial_nota_saida = 90001");
+  db.Exec("insert into kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, codigo_fornecedor, "
+          "data_emissao, data_entrada) values (91001, 1, 4471, '1', 'NFE', 1001, current_date - 5, current_date - 5)");
+  db.Exec("insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, "
+          "codigo_natureza_operacao) values (91001, 91001, 201, 80, 1501)");
+  db.Exec("insert into kovra_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_material, cfop, quantidade, unidade_medida) "
+          "values (91001, 21502, 201, 5504, 45, 'KG')");
+  Clica(lista->B_Localiza);
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      ASSERT_TRUE(it.TabSheetExport->TabVisible());
+      EXPECT_TRUE(it.tbNotaEntrada->TabVisible());
+      EXPECT_TRUE(it.tbNotaSaidaRef->TabVisible());
+      i->Edit();
+      i->FieldByName("PESO")->SetAsFloat(100);
+      i->FieldByName("QUANTIDADE")->SetAsFloat(4);
+      // the purchase note: typed by key, a key with text in it finds nothing
+      dialogs.OnModal("F_Nota_Avulsa_Detalhe_item_exportacao", [&](TForm &) {
+        auto *v = F_Nota_Avulsa_Detalhe_item_exportacao;
+        TQuery *l = it.Q_ItemExportacao;
+        EXPECT_EQ(l->FieldByName("CODIGO_MATERIAL")->AsString(), "201");
+        l->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(91002);
+        dialogs.Answer(mrOk, "Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item!");
+        EXPECT_THROW(v->DBEditnotaExit(v->DBEditnota), EAbort);
+        l->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(91001);
+        v->DBEditnotaExit(v->DBEditnota);
+        EXPECT_EQ(l->FieldByName("FORNECEDOR")->AsString(), "1001-SUPERMERCADO BOA COMPRA LTDA");
+        l->FieldByName("QUANTIDADE_EXPORTADA")->SetAsFloat(60);
+        dialogs.Answer(mrOk, "Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!");
+        Clica(v->B_Grava);
+        l->FieldByName("NUMERO_RE")->SetAsString("26/0001234-001");
+        Clica(v->B_Grava);
+      });
+      Clica(it.btnincluiNEEXP);
+      EXPECT_EQ(it.Q_ItemExportacao->RecordCount(), 1);
+      it.pgExportacao->SetActivePage(it.tbNotaSaidaRef);
+      dialogs.OnModal("F_NotaAvulsaDetalheItemExportacaoRemessa", [&](TForm &) {
+        auto *v = F_NotaAvulsaDetalheItemExportacaoRemessa;
+        TQuery *l = it.Q_ItemExportacaoSaida;
+        dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &p) {
+          auto &pesquisa = static_cast<TF_PesquisaGlobal5 &>(p);
+          EXPECT_EQ(Coluna(pesquisa.Query, "Chave"), QStringList({"21502", "21501"}));  // whatever they carry
+          ASSERT_TRUE(pesquisa.Query->Locate("Chave", 21502));
+          pesquisa.B_OK->Click();
+        });
+        Clica(v->btnNE);
+        EXPECT_EQ(l->FieldByName("QUANTIDADE_LOTE")->AsFloat(), 45);  // of the item's material
+        l->FieldByName("NUMERO_RE")->SetAsString("26/0001234-001");
+        l->FieldByName("QUANTIDADE_EXPORTADA")->SetAsFloat(50);
+        dialogs.Answer(mrOk, "Atenção! A quantidade exportada não poderá ser maior que a quantidade disponível no lote!");
+        Clica(v->B_Grava);
+        l->FieldByName("QUANTIDADE_EXPORTADA")->SetAsFloat(30);
+        Clica(v->B_Grava);
+      });
+      Clica(it.btnAddNFRemessaLote);
+      it.PageControl1->SetActivePage(it.TabSheetExport);
+      Grab(&it, "nota_avulsa_item_exportacao");
+      dialogs.Answer(mrOk, "está menor que a quantidade do item da Nota! Quantidade exportada:90, Quantidade do item:100.");
+      Clica(it.B_Grava);
+      i->FieldByName("PESO")->SetAsFloat(80);
+      dialogs.Answer(mrOk, "está maior que a quantidade do item da Nota! Quantidade exportada:90, Quantidade do item:80.");
+      Clica(it.B_Grava);
+      i->FieldByName("PESO")->SetAsFloat(90);
+      Clica(it.B_Grava);
+    });
+    Clica(e.b_modifica_item);
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select string_agg(coalesce(sequencial_nota_entrada, sequencial_nota_saida) || ':' || quantidade_exportada || ':' || "
+                      "numero_re, ' ' order by id_item_nota_exportacao) from kovra_mat.item_nota_exportacao "
+                      "where sequencial_item_nota_servico = 90001"),
+            "91001:60.000:26/0001234-001 21502:30.000:26/0001234-001");
+  EXPECT_EQ(Committed("select peso from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 90001"), "90.000");
 }
 
 // A complement note names the note it corrects by number, species and series: without species
