@@ -830,13 +830,18 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
   TQuery p;
   p.SetDatabaseName("Data_Base");
   p.SQL()->SetText("SELECT P.DESCRICAO PRODUTO, P.CODIGO_UNIDADE_MEDIDA, U.DESCRICAO UNIDADE_MEDIDA, P.ID_GRUPO_ICMS,\n"
-                   "  P.SEQUENCIAL_PRODUTO, P.CODIGO_MATERIAL, CF.CODIGO_NCM\n"
+                   "  P.SEQUENCIAL_PRODUTO, P.CODIGO_MATERIAL, CF.CODIGO_NCM, NVL(P.INDICE_MISTURA, 0) INDICE_MISTURA, P.CODIGO_PRODUTO_ANP,\n"
+                   "  DECODE(P.NATUREZA, 'S', 'S', 'P') NATUREZA, NVL(CF.TRIBUTA_IPI, 0) TRIBUTA_IPI, NVL(CF.ALIQUOTA_IPI, 0) ALIQUOTA_IPI\n"
                    "FROM KOVRA_VEN.PRODUTO P, KOVRA_MAT.UNIDADE_MEDIDA U, KOVRA_FIS.CLASSIFICACAO_FISCAL CF\n"
                    "WHERE U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL\n"
                    "  AND P.CODIGO_PRODUTO = :p");
   p.ParamByName("p")->SetAsString(produto);
   p.Open();
-  if (!p.IsEmpty()) i->FieldByName("DESCRICAO")->SetValue(p.FieldByName("PRODUTO")->Value());
+  if (!p.IsEmpty()) {
+    i->FieldByName("DESCRICAO")->SetValue(p.FieldByName("PRODUTO")->Value());
+    i->FieldByName("PERCENTUAL_INDICE_MISTURA")->SetAsFloat(p.FieldByName("INDICE_MISTURA")->AsFloat());
+    i->FieldByName("CODIGO_PRODUTO_ANP")->SetValue(p.FieldByName("CODIGO_PRODUTO_ANP")->Value());
+  }
   if (p.FieldByName("CODIGO_UNIDADE_MEDIDA")->IsNull())
     RecusaNota("ATENÇÃO: O produto informado não possui unidade de medida cadastrado. Por favor verifique no cadastro de produtos!",
                nullptr, mtWarning);
@@ -845,14 +850,57 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
   const QVariant regiao = ValorNota("SELECT E.CODIGO_REGIAO_UF FROM KOVRA_MAT.ESTADO E, KOVRA_FIN.CLIENTE C\n"
                                     "WHERE E.UF = C.UF AND C.CODIGO_CLIENTE = :c",
                                     {{"c", n->FieldByName("CODIGO_CLIENTE")->Value()}});
+  // the customer's Simples Nacional and final-consumer status choose the group line's values
+  TQuery st;
+  st.SetDatabaseName("Data_Base");
+  st.SQL()->SetText("SELECT NVL(E.SIMPLES_NACIONAL, 0) SN, NVL(C.CONSUMIDOR_FINAL, 0) CF FROM KOVRA_FIN.CLIENTE C, KOVRA_VEN.ENTIDADE E\n"
+                    "WHERE E.ID_ENTIDADE(+) = C.ID_ENTIDADE AND C.CODIGO_CLIENTE = :c");
+  st.ParamByName("c")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
+  st.Open();
+  // the group of the material's single-unit product (an unset box quantity counts as one)
   TQuery g;
   g.SetDatabaseName("Data_Base");
-  g.SQL()->SetText("SELECT I.CODIGO_SITUACAO_TRIBUTARIA, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA, NVL(I.ALIQUOTA_REDUCAO, 0) REDUCAO\n"
-                   "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I\n"
-                   "WHERE I.ID_GRUPO_ICMS = :grupo AND I.DESTINO = :destino AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria");
-  g.ParamByName("grupo")->SetValue(p.FieldByName("ID_GRUPO_ICMS")->Value());
+  g.SQL()->SetText(
+      "SELECT * FROM (SELECT\n"
+      "  CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.CST_SIMPLES_NACIONAL\n"
+      "       WHEN :cf = 1 THEN NVL(I.CST_CONSUMIDOR_FINAL, I.CODIGO_SITUACAO_TRIBUTARIA) ELSE I.CODIGO_SITUACAO_TRIBUTARIA END\n"
+      "    CODIGO_SITUACAO_TRIBUTARIA,\n"
+      "  NVL(CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.ALIQUOTA_SIMPLES_NACIONAL\n"
+      "       WHEN :cf = 1 THEN NVL(I.ALIQUOTA_CONSUMIDOR_FINAL, NVL(I.ALIQUOTA_ICMS, 0)) ELSE NVL(I.ALIQUOTA_ICMS, 0) END, 0) ALIQUOTA,\n"
+      "  NVL(CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.REDUCAO_SIMPLES_NACIONAL\n"
+      "       WHEN :cf = 1 THEN NVL(I.REDUCAO_CONSUMIDOR_FINAL, NVL(I.ALIQUOTA_REDUCAO, 0)) ELSE NVL(I.ALIQUOTA_REDUCAO, 0) END, 0) REDUCAO,\n"
+      "  NVL(CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.ICMS_DIFERIDO_SIMPLES_NACIONAL\n"
+      "       WHEN :cf = 1 THEN NVL(I.ICMS_DIFERIDO_CONSUMIDOR_FINAL, I.ICMS_DIFERIDO) ELSE I.ICMS_DIFERIDO END, 0) ICMS_DIFERIDO,\n"
+      "  CF.CODIGO_SITUACAO_IPI, I.IVA_INCISO, I.ALIQUOTA_INTERNA_DEST_DIFAL, I.ALIQ_INT_REDUCAO_DEST_DIFAL,\n"
+      "  CASE WHEN I.TIPO_FUNDO_POBREZA_DIFAL = 'G' THEN I.ALIQUOTA_FUNDO_POBREZA_DIFAL ELSE (SELECT A.PERCENTUAL_FUNDO_POBREZA\n"
+      "    FROM KOVRA_VEN.ALIQUOTA_FUNDO_POBREZA A WHERE A.UF = :uf AND A.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL) END\n"
+      "    ALIQUOTA_FUNDO_POBREZA_DIFAL,\n"
+      "  I.REDUCAO_SUBSTITUICAO, I.ICMS_INTERNO, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA_MONOFASICA, NVL(I.MOTREDADREM, 9) MOTREDADREM,\n"
+      "  NVL(I.ICMS_DIFERIDO, 0) ALIQUOTA_ICMS_DIFERIDO_RET,\n"
+      "  NVL(I.ADREMICMSRETEN, 0) ADREMICMSRETEN, NVL(I.ADREMICMSRET, 0) ADREMICMSRET, NVL(I.ALIQUOTA_DESTINO, 0) ALIQUOTA_DESTINO,\n"
+      "  NVL(PR.INDICE_MISTURA, 0) INDICE_MISTURA, PR.CODIGO_PRODUTO_ANP, NVL(I.AGREGAR_IPI_ICMS, 0) AGREGAR_IPI_ICMS,\n"
+      "  NVL(D.ALIQUOTA_BENEFICIO_FISCAL, 0) ALIQUOTA_DESONERACAO_BENEFICIO, NVL(D.REDUCAO_BENEFICIO_FISCAL, 0) REDUCAO_BENEFICIO_FISCAL,\n"
+      "  NVL(D.POSSUI_RESOLUCAO_SEFAZ_33, 0) POSSUI_RESOLUCAO_SEFAZ_33,\n"
+      "  CASE WHEN NVL(D.POSSUI_RESOLUCAO_SEFAZ_33, 0) <> 0 THEN D.CODIGO_AJUSTE END CODIGO_AJUSTE_ICMS_DESONERADO,\n"
+      "  B.BENEFICIO_FISCAL, B.UF UF_BENEFICIO, B.ALIQUOTA_CREDITO_PRESUMIDO, B.ALIQUOTA_CUSTO_ICMS, NVL(B.ALIQUOTA_RETENCAO, 0) ALIQUOTA_RETENCAO,\n"
+      "  NVL(B.GERAR_TITULO_PAGAR_RETENCAO, 0) GERAR_TITULO_PAGAR_RETENCAO, B.CODIGO_AJUSTE, B.CODIGO_AJUSTE_APURACAO, B.ID_HISTORICO_ICMS,\n"
+      "  B.OBSERVACAO\n"
+      "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO PR, KOVRA_VEN.PRODUTO P, KOVRA_FIS.CLASSIFICACAO_FISCAL CF,\n"
+      "  KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL D, KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL B\n"
+      "WHERE PR.CODIGO_PRODUTO = :produto AND P.CODIGO_MATERIAL = PR.CODIGO_MATERIAL AND NVL(P.QUANTIDADE_CAIXA, 1) = 1\n"
+      "  AND I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL\n"
+      "  AND I.DESTINO = :destino AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria\n"
+      "  AND D.SEQUENCIAL_ITEM_GRUPO_ICMS(+) = I.ID_ITEM_GRUPO_ICMS AND D.BENEFICIO_FISCAL(+) = 'ID'\n"
+      "  AND B.SEQUENCIAL_ITEM_GRUPO_ICMS(+) = I.ID_ITEM_GRUPO_ICMS AND B.BENEFICIO_FISCAL(+) = 'CP' AND B.CODIGO_EMPRESA(+) = :empresa\n"
+      "ORDER BY CASE WHEN P.QUANTIDADE_CAIXA = 1 THEN 0 ELSE 1 END, CASE WHEN P.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO THEN 0 ELSE 1 END)\n"
+      "WHERE ROWNUM = 1");
+  g.ParamByName("sn")->SetAsInteger(st.IsEmpty() ? 0 : st.FieldByName("SN")->AsInteger());
+  g.ParamByName("cf")->SetAsInteger(st.IsEmpty() ? 0 : st.FieldByName("CF")->AsInteger());
+  g.ParamByName("uf")->SetAsString(n->FieldByName("ESTADO_CLIENTE")->AsString());
+  g.ParamByName("produto")->SetAsString(produto);
   g.ParamByName("destino")->SetValue(regiao);
   g.ParamByName("categoria")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  g.ParamByName("empresa")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
   g.Open();
   if (g.IsEmpty())
     RecusaNota("Verifique o Grupo de ICMS: " + p.FieldByName("ID_GRUPO_ICMS")->AsString() +
@@ -860,17 +908,14 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
                    " e Categoria: " + n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsString(),
                nullptr, mtWarning);
   const bool inserindo = i->State() == dsInsert;
-  if (inserindo) {
-    i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetValue(g.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value());
-    i->FieldByName("ICMS")->SetAsFloat(g.FieldByName("ALIQUOTA")->AsFloat());
-    i->FieldByName("REDUCAO_BASE_ICMS")->SetAsFloat(g.FieldByName("REDUCAO")->AsFloat());
-    i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")
-        ->SetValue(RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO", "CODIGO_SITUACAO_TRIBUTARIA", {},
-                                g.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()));
-    V_aliquota_ICMS = g.FieldByName("ALIQUOTA")->AsFloat();
-  }
+  if (inserindo) CopiaGrupoIcms(g);
   i->FieldByName("CODIGO_NCM")->SetValue(p.FieldByName("CODIGO_NCM")->Value());
   i->FieldByName("CODIGO_MATERIAL")->SetValue(p.FieldByName("CODIGO_MATERIAL")->Value());
+  if (RetornaConfiguracao("calculo_faturamento").toString() != "METODO_C" && !p.IsEmpty()) {
+    // a product of nature "S" is a service
+    i->FieldByName("TIPO")->SetAsString(p.FieldByName("NATUREZA")->AsString());
+    if (p.FieldByName("TRIBUTA_IPI")->AsInteger() == 1) i->FieldByName("IPI")->SetAsFloat(p.FieldByName("ALIQUOTA_IPI")->AsFloat());
+  }
   if (RetornaConfiguracao("calculo_faturamento").toString() != "METODO_C" && inserindo) {
     const double nota = n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
     const double cfop = RetornaCfopGrupoIcms(true, nota);
@@ -1826,4 +1871,60 @@ void TF_Nota_Avulsa_Detalhe_Item::B_NovoClick(TComponent *Sender) {
 void TF_Nota_Avulsa_Detalhe_Item::FormClose(TComponent *Sender, TCloseAction &Action) {
   ValidaQuantidadeExportada();
   TF_DetailGrid2::FormClose(Sender, Action);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CopiaGrupoIcms(TQuery &g) {
+  TQuery *i = editor->Q_Item_Servico;
+  const QString situacao = g.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  const bool monofasica = SituacaoMonofasica(situacao);
+  const std::pair<const char *, const char *> copia[] = {
+      {"CODIGO_SITUACAO_TRIBUTARIA", "CODIGO_SITUACAO_TRIBUTARIA"}, {"ICMS", "ALIQUOTA"}, {"REDUCAO_BASE_ICMS", "REDUCAO"},
+      {"SITUACAO_TRIBUTARIA_IPI", "CODIGO_SITUACAO_IPI"}, {"IVA_INCISO", "IVA_INCISO"},
+      {"ALIQUOTA_DESONERACAO", "ALIQUOTA_DESONERACAO_BENEFICIO"}, {"ALIQ_ICMS_INTERNA_UF_DESTINO", "ALIQUOTA_INTERNA_DEST_DIFAL"},
+      {"ALIQ_INT_REDUCAO_DEST_DIFAL", "ALIQ_INT_REDUCAO_DEST_DIFAL"}, {"PERCENTUAL_COMBATE_POBREZA", "ALIQUOTA_FUNDO_POBREZA_DIFAL"},
+      {"REDUCAO_BASE_ICMS_ST", "REDUCAO_SUBSTITUICAO"}, {"ALIQUOTA_ICMS_ST", "ICMS_INTERNO"},
+      {"ALIQUOTA_CREDITO_PRESUMIDO", "ALIQUOTA_CREDITO_PRESUMIDO"}, {"ALIQUOTA_CREDITO_PRESUMIDO_MT", "ALIQUOTA_CUSTO_ICMS"},
+      {"COD_AJUSTE_CREDITO_PRESUMIDO", "CODIGO_AJUSTE"}, {"ID_HISTORICO_CRED_PRESUMIDO", "ID_HISTORICO_ICMS"},
+      {"COD_AJUSTE_PRESUMIDO_APURACAO", "CODIGO_AJUSTE_APURACAO"}, {"POSSUI_RESOLUCAO_ICMS_SEFAZ", "POSSUI_RESOLUCAO_SEFAZ_33"}};
+  for (const auto &[campo, coluna] : copia) i->FieldByName(campo)->SetValue(g.FieldByName(coluna)->Value());
+  i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")
+      ->SetValue(RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO", "CODIGO_SITUACAO_TRIBUTARIA", {}, situacao));
+  i->FieldByName("ICMS_DIFERIDO")->SetAsFloat(g.FieldByName(monofasica ? "ALIQUOTA_ICMS_DIFERIDO_RET" : "ICMS_DIFERIDO")->AsFloat());
+  if (g.FieldByName("GERAR_TITULO_PAGAR_RETENCAO")->AsInteger() == 1)
+    i->FieldByName("ALIQUOTA_RETENCAO")->SetAsFloat(g.FieldByName("ALIQUOTA_RETENCAO")->AsFloat());
+  // a presumed credit needs what the fiscal books carry of it
+  if (g.FieldByName("BENEFICIO_FISCAL")->AsString() == "CP") {
+    const std::pair<const char *, const char *> exigidos[] = {
+        {"CODIGO_AJUSTE", ", porém não foi informado o Código Ajuste Doc. Fiscal da Apuração e EFD"},
+        {"CODIGO_AJUSTE_APURACAO", ", porém não foi informado o Código Ajuste Apuração ICMS da Apuração e EFD "},
+        {"ID_HISTORICO_ICMS", ", porém não foi informado o Histórico da Apuração e EFD"},
+        {"OBSERVACAO", ", porém não foi informado a Observação da Apuração e EFD"}};
+    for (const auto &[coluna, texto] : exigidos)
+      if (g.FieldByName(coluna)->AsString().trimmed().isEmpty())
+        RecusaNota("ATENÇÃO: Grupo de ICMS possui alíquota de Crédito Presumido informada para o estado de " +
+                       g.FieldByName("UF_BENEFICIO")->AsString() + texto + "Por favor, corrija a parametrização ou contacte o Suporte!",
+                   nullptr, mtWarning);
+  }
+  if (i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->AsFloat() > 0) i->FieldByName("PERCENTUAL_ICMS_INTER_PART")->SetAsFloat(100);
+  vicmsDiferidoGrupoICMS = g.FieldByName("ICMS_DIFERIDO")->AsFloat();
+  V_aliquota_ICMS = g.FieldByName("ALIQUOTA")->AsFloat();
+  V_SomaIpiBaseCalculoIcms = g.FieldByName("AGREGAR_IPI_ICMS")->AsInteger();
+  // the fuel's ad rem values
+  const double adRem = g.FieldByName("ALIQUOTA_MONOFASICA")->AsFloat(), reten = g.FieldByName("ADREMICMSRETEN")->AsFloat();
+  i->FieldByName("ADREMICMSRETEN")->SetAsFloat(reten);
+  i->FieldByName("ADREMICMSRET")->SetAsFloat(g.FieldByName("ADREMICMSRET")->AsFloat());
+  for (const char *c : {"QBCMONORETEN", "VICMSMONORETEN", "QBCMONORET", "VICMSMONORET"}) i->FieldByName(c)->SetAsFloat(0);
+  i->FieldByName("MOTREDADREM")->SetAsInteger(g.FieldByName("MOTREDADREM")->AsInteger());
+  if (monofasica) {
+    i->FieldByName("ICMS")->SetAsFloat(adRem);
+    i->FieldByName("REDUCAO_BASE_ICMS")->SetAsFloat(g.FieldByName("REDUCAO_BENEFICIO_FISCAL")->AsFloat());
+  }
+  if (situacao == "015") {
+    i->FieldByName("ICMS")->SetAsFloat(adRem * (1 - reten / 100));
+    i->FieldByName("ADREMICMSRETEN")->SetAsFloat(adRem);
+    i->FieldByName("PERCENTUAL_INDICE_MISTURA")->SetAsFloat(g.FieldByName("INDICE_MISTURA")->AsFloat());
+    i->FieldByName("PERCENTUAL_DESTINO")->SetAsFloat(g.FieldByName("ALIQUOTA_DESTINO")->AsFloat());
+    i->FieldByName("CODIGO_PRODUTO_ANP")->SetValue(g.FieldByName("CODIGO_PRODUTO_ANP")->Value());
+  }
+  if (situacao == "061") i->FieldByName("ICMS")->SetAsFloat(0);
 }

@@ -169,6 +169,9 @@ private:
   TDBEdit *CfopNaTela() const;
   TDBEdit *SituacaoNaTela() const;
   void VerificaSituacaoItem();
+  // A new item takes its ICMS group line's situations, rates and benefits; a presumed credit
+  // without what the books need stops it (Abort after the message).
+  void CopiaGrupoIcms(TQuery &Grupo);
   // Runs a link editor on a stored item, then reads the links again.
   void EditaVinculo(TQuery *Vinculos, const std::function<void()> &Editor);
   void ReabreVinculos(TQuery *Vinculos);

@@ -145,3 +145,55 @@ ALTER TABLE kovra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS numero_drawnbac
 ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS utiliza_exportacao numeric(1) DEFAULT 0;
 -- an order's export quantity taken from a purchase note bought for export
 ALTER TABLE kovra_ven.item_pedido_exportacao ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(10);
+
+-- What a new item takes from its ICMS group line: the Simples Nacional exception and the
+-- final consumer's situation and rates, DIFAL and poverty-fund rates, the IVA clause, the ad
+-- rem retention, whether IPI enters the ICMS base; the fiscal classification's IPI; the
+-- product's nature; the presumed-credit benefit of the company.
+ALTER TABLE kovra_ven.item_grupo_icms
+  ADD COLUMN IF NOT EXISTS possui_excec_simples_nacional numeric(1),
+  ADD COLUMN IF NOT EXISTS cst_simples_nacional varchar(3),
+  ADD COLUMN IF NOT EXISTS aliquota_simples_nacional numeric(7,4),
+  ADD COLUMN IF NOT EXISTS reducao_simples_nacional numeric(7,4),
+  ADD COLUMN IF NOT EXISTS icms_diferido_simples_nacional numeric(7,4),
+  ADD COLUMN IF NOT EXISTS cst_consumidor_final varchar(3),
+  ADD COLUMN IF NOT EXISTS aliquota_consumidor_final numeric(7,4),
+  ADD COLUMN IF NOT EXISTS reducao_consumidor_final numeric(7,4),
+  ADD COLUMN IF NOT EXISTS icms_diferido_consumidor_final numeric(7,4),
+  ADD COLUMN IF NOT EXISTS iva_inciso varchar(10),
+  ADD COLUMN IF NOT EXISTS aliquota_interna_dest_difal numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliq_int_reducao_dest_difal numeric(7,4),
+  ADD COLUMN IF NOT EXISTS tipo_fundo_pobreza_difal varchar(1),
+  ADD COLUMN IF NOT EXISTS aliquota_fundo_pobreza_difal numeric(7,4),
+  ADD COLUMN IF NOT EXISTS adremicmsreten numeric(15,4),
+  ADD COLUMN IF NOT EXISTS agregar_ipi_icms numeric(1);
+ALTER TABLE kovra_fis.classificacao_fiscal
+  ADD COLUMN IF NOT EXISTS codigo_situacao_ipi varchar(2),
+  ADD COLUMN IF NOT EXISTS tributa_ipi numeric(1),
+  ADD COLUMN IF NOT EXISTS aliquota_ipi numeric(7,4);
+ALTER TABLE kovra_ven.produto ADD COLUMN IF NOT EXISTS natureza varchar(1);
+CREATE TABLE IF NOT EXISTS kovra_ven.aliquota_fundo_pobreza (
+  uf                       varchar(2) NOT NULL,
+  id_classificacao_fiscal  numeric(10) NOT NULL,
+  percentual_fundo_pobreza numeric(7,4),
+  PRIMARY KEY (uf, id_classificacao_fiscal)
+);
+ALTER TABLE kovra_ven.grupo_icms_beneficio_fiscal
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric(6),
+  ADD COLUMN IF NOT EXISTS uf varchar(2),
+  ADD COLUMN IF NOT EXISTS decreto varchar(60),
+  ADD COLUMN IF NOT EXISTS aliquota_credito_presumido numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliquota_custo_icms numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliquota_retencao numeric(7,4),
+  ADD COLUMN IF NOT EXISTS gerar_titulo_pagar_retencao numeric(1),
+  ADD COLUMN IF NOT EXISTS codigo_ajuste_apuracao varchar(10),
+  ADD COLUMN IF NOT EXISTS id_historico_icms numeric(10),
+  ADD COLUMN IF NOT EXISTS observacao varchar(500);
+ALTER TABLE kovra_mat.item_nota_servico
+  ADD COLUMN IF NOT EXISTS iva_inciso varchar(10),
+  ADD COLUMN IF NOT EXISTS aliquota_credito_presumido numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliquota_credito_presumido_mt numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliquota_retencao numeric(7,4),
+  ADD COLUMN IF NOT EXISTS cod_ajuste_credito_presumido varchar(10),
+  ADD COLUMN IF NOT EXISTS id_historico_cred_presumido numeric(10),
+  ADD COLUMN IF NOT EXISTS cod_ajuste_presumido_apuracao varchar(10);

@@ -1195,6 +1195,63 @@ TEST_F(NotaAvulsa, TheExportLinksOfAnItemAddUpToItsWeight) {
   EXPECT_EQ(Committed("select peso from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 90001"), "90.000");
 }
 
+// A new item takes its group line as the customer is: the Simples values only with the line's
+// exception, the final consumer's situation and rate (the ordinary reduction when it has none),
+// from the group of the material's single-unit product; the classification's IPI, the
+// product's nature; a presumed credit without its adjustment code stops the entry.
+TEST_F(NotaAvulsa, ANewItemTakesItsGroupLineAsTheCustomerIs) {
+  db.Exec("update kovra_ven.item_grupo_icms set cst_consumidor_final = '020', aliquota_consumidor_final = 7, aliquota_reducao = 10, "
+          "cst_simples_nacional = '090', aliquota_simples_nacional = 2, aliquota_interna_dest_difal = 18, icms_interno = 17, "
+          "reducao_substituicao = 5 where id_item_grupo_icms = 90001");
+  // the typed box of 12 takes the group of its single-unit sibling
+  db.Exec("insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, codigo_unidade_medida, "
+          "id_grupo_icms, quantidade_caixa) values (91001, '91001', 'DIANTEIRO BOVINO CX 12', 101, 'KG', 2, 12)");
+  db.Exec("update kovra_ven.produto set quantidade_caixa = 1 where codigo_produto = '1001'");
+  db.Exec("update kovra_fis.classificacao_fiscal set codigo_situacao_ipi = '50', tributa_ipi = 1, aliquota_ipi = 5 "
+          "where id_classificacao_fiscal = (select id_classificacao_fiscal from kovra_ven.produto where codigo_produto = '1001')");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      auto entra = [&](const char *produto) {
+        i->Cancel();
+        i->Append();
+        it.old_produto.clear();
+        i->FieldByName("CODIGO_PRODUTO")->SetAsString(produto);
+        it.DBEdit9Exit(it.DBEdit9);
+        QStringList r;
+        for (const char *c : {"CODIGO_SITUACAO_TRIBUTARIA", "ICMS", "REDUCAO_BASE_ICMS", "SITUACAO_TRIBUTARIA_IPI", "IPI",
+                              "ALIQ_ICMS_INTERNA_UF_DESTINO", "PERCENTUAL_ICMS_INTER_PART", "ALIQUOTA_ICMS_ST", "TIPO"})
+          r << i->FieldByName(c)->AsString();
+        return r.join(' ');
+      };
+      // "000" allows no reduction nor ST; the box's own classification carries no IPI
+      EXPECT_EQ(entra("91001"), "000 12 0 50 0 18 100 0 P");
+      db.Exec("update kovra_fin.cliente set consumidor_final = 1 where codigo_cliente = 1002");
+      EXPECT_EQ(entra("1001"), "020 7 10 50 5 18 100 0 P");
+      db.Exec("update kovra_ven.entidade set simples_nacional = 1 where id_entidade = "
+              "(select id_entidade from kovra_fin.cliente where codigo_cliente = 1002)");
+      EXPECT_EQ(entra("1001"), "020 7 10 50 5 18 100 0 P");  // without the exception
+      db.Exec("update kovra_ven.item_grupo_icms set possui_excec_simples_nacional = 1 where id_item_grupo_icms = 90001");
+      EXPECT_EQ(entra("1001").left(8), "090 0 0 ");  // "090" is not taxed
+      db.Exec("update kovra_ven.produto set natureza = 'S' where codigo_produto = '1001'");
+      EXPECT_TRUE(entra("1001").endsWith(" S"));
+      db.Exec("insert into kovra_ven.grupo_icms_beneficio_fiscal (id_grupo_icms_beneficio_fiscal, sequencial_item_grupo_icms, "
+              "beneficio_fiscal, codigo_empresa, uf, aliquota_credito_presumido, codigo_ajuste_apuracao, id_historico_icms, observacao) "
+              "values (91002, 90001, 'CP', 1, 'GO', 3, 'GO020001', 1, 'Crédito outorgado')");
+      dialogs.Answer(mrOk, "ATENÇÃO: Grupo de ICMS possui alíquota de Crédito Presumido informada para o estado de GO, porém não foi "
+                           "informado o Código Ajuste Doc. Fiscal da Apuração e EFDPor favor, corrija a parametrização ou contacte o Suporte!");
+      EXPECT_THROW(entra("1001"), EAbort);
+      i->Cancel();
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_add_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+}
+
 // A complement note names the note it corrects by number, species and series: without species
 // or series, or for a note that does not exist, the exit refuses; cleared, it drops the link.
 TEST_F(NotaAvulsa, TheReferencedNoteIsTypedByItsNumber) {
