@@ -19,6 +19,7 @@
 TF_Nota_Avulsa_Detalhe_Item *F_Nota_Avulsa_Detalhe_Item = nullptr;
 
 namespace {
+void Abre(std::initializer_list<TDBEdit *> Edits, bool Aberto);
 
 void Cor(TDBEdit *e, bool ativo) {
   e->SetEnabled(ativo);
@@ -232,6 +233,17 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
         {"SITUACAO_TRIBUTARIA_PIS", "BASE_CALCULO_PIS", "ALIQUOTA_PIS", "VALOR_PIS_NFE"});
   linha(180, "COFINS", {&DBEdit40, &DBEdit34, &DBEdit35, &DBEdit36}, {"DBEdit40", "DBEdit34", "DBEdit35", "DBEdit36"},
         {"SITUACAO_TRIBUTARIA_COFINS", "BASE_CALCULO_COFINS", "ALIQUOTA_COFINS", "VALOR_COFINS_NFE"});
+  tsIVA = CreateControl<TGroupBox>(this, t, "tsIVA");
+  tsIVA->SetCaption("IVA");
+  tsIVA->SetBounds(4, 4, 560, 100);
+  tsIVA->SetVisible(false);
+  edtInciso = edit(tsIVA, "edtInciso", "Inciso", "IVA_INCISO", 8, 16, 80);
+  edtRubro = edit(tsIVA, "edtRubro", "Rubro", "CODIGO_SITUACAO_TRIBUTARIA", 104, 16, 60);
+  btnRubro = lupa(tsIVA, "btnRubro", edtRubro);
+  texto(tsIVA, "DBTextRubro", "DESCRICAO_SITUACAO_TRIBUTARIA", 196, 16, 350);
+  edtBaseCalculo = edit(tsIVA, "edtBaseCalculo", "Base Cálculo", "BASE_CALCULO_ICMS", 8, 56, 110);
+  edtAliquota = edit(tsIVA, "edtAliquota", "Alíquota", "ICMS", 134, 56, 80);
+  edtValorImposto = edit(tsIVA, "edtValorImposto", "Valor Imposto", "VALOR_ICMS_NFE", 230, 56, 110);
   chkLiberadaBasePIS2 = caixa(t, "chkLiberadaBasePIS2", "BASE_PIS_MANUAL", DBEdit31);
   chkLiberadaBaseCofins2 = caixa(t, "chkLiberadaBaseCofins2", "BASE_COFINS_MANUAL", DBEdit34);
   DBEditBaseISS = edit(TabSheetNFSE, "DBEditBaseISS", "Alíquota ISS", "ALIQUOTA_ISSQN", 8, 4, 80);
@@ -528,6 +540,22 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
       if (v_nota_complementar != 1) Recalcula();
     };
   DBEditBaseISS->OnExit = [this](TComponent *) { CalculaISS(); };
+  edtRubro->OnExit = [this](TComponent *s) { edtRubroExit(s); };
+  edtRubro->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
+    if (Key == VK_F3) btnRubro->Click();
+  };
+  btnRubro->OnClick = [this](TComponent *) {
+    const QVariant codigo = Pesquisa("SELECT CODIGO_SITUACAO_TRIBUTARIA \"Situação Tributária\", DESCRICAO \"Descrição\"\n"
+                                     "FROM KOVRA_FIS.SITUACAO_TRIBUTARIA ORDER BY 1",
+                                     1, false);
+    if (codigo.isNull()) return;
+    if (!Editando()) editor->Q_Item_Servico->Edit();
+    editor->Q_Item_Servico->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetValue(codigo);
+    edtRubroExit(edtRubro);
+  };
+  edtAliquota->OnExit = [this](TComponent *) {
+    if (v_nota_complementar != 1) Recalcula();
+  };
   BEdt_adRemICMSReten->OnEnter = [this](TComponent *) {
     old_adRemICMSReten = std::max(0.0, editor->Q_Item_Servico->FieldByName("ADREMICMSRETEN")->AsFloat());
   };
@@ -629,6 +657,7 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
     operacao_controle_patrimonial = cat.FieldByName("OPERACAO_CONTROLE_PATRIMONIAL")->AsString();
     v_operacao = cat.FieldByName("OPERACAO")->AsString();
   }
+  ConfiguraAbasIVA(ValorNota("SELECT CODIGO_PAIS_EMPRESA FROM KOVRA.CONFIG_KOVRA", {}).toInt() == 5860);
   if (nota_servico_eletronica == 1) {
     if (i->FieldByName("TIPO")->AsString() != "S") {
       if (!Editando()) i->Edit();
@@ -979,10 +1008,27 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit25Exit(TComponent *) {
     i->FieldByName("ICMS")->SetAsFloat(0);
     i->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(0);
   }
-  situacaoTributariaICMSAnterior = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
-  CarregaParametrosMonofasico();
   VerificaSituacaoItem();
+  const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  if (situacao == situacaoTributariaICMSAnterior) return;
+  if (V_PossuiResolucaoSefaz_33 == 1 && i->FieldByName("REDUCAO_BASE_ICMS")->AsFloat() == 0 && V_ReducaoBeneficioFiscal > 0 &&
+      DBEditReducao->Enabled() && DBEdit30->Enabled())
+    i->FieldByName("REDUCAO_BASE_ICMS")->SetAsFloat(V_ReducaoBeneficioFiscal);
   CalculaDesoneracaoResolucao33();
+  situacaoTributariaICMSAnterior = situacao;
+  V_CSTTributacaoMonofasica = SituacaoMonofasica(situacao);
+  if (i->FieldByName("TIPO")->AsString() == "S" || !V_CSTTributacaoMonofasica) {
+    for (const char *c : {"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET", "VICMSMONOOP",
+                          "VICMSMONODIF", "PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_DESTINO"})
+      i->FieldByName(c)->SetAsFloat(0);
+    i->FieldByName("MOTREDADREM")->SetAsInteger(9);
+    Abre({BEdt_qBCMonoReten, BEdt_adRemICMSReten, Edt_vICMSMonoReten, Edt_qBCMonoRet, Edt_adRemICMSRet, Edt_vICMSMonoRet}, false);
+    return;
+  }
+  const bool painel = Pn_TributacaoMonofasica->Visible();
+  if (painel) i->FieldByName("BASE_ICMS_MANUAL")->SetAsInteger(0);
+  CarregaParametrosMonofasico();
+  if (painel) CalculaTributacaoMonofasica();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::b_produtoClick(TComponent *) {
@@ -1346,6 +1392,15 @@ void TF_Nota_Avulsa_Detalhe_Item::verifica_situacao(const QString &situacao_icms
     const bool tributado = pis.tipo == 1 && pis.zero == 0;
     for (TDBCheckBox *c : {chkLiberadaBasePIS, chkLiberadaBasePIS2, chkLiberadaBaseCofins, chkLiberadaBaseCofins2})
       c->SetEnabled(tributado);
+  }
+  // IVA
+  Abre({edtAliquota}, icms.tipo == 1);
+  if (icms.tipo == 1) {
+    if (complementar) Abre({edtBaseCalculo, edtValorImposto}, true);
+  } else {
+    Abre({edtValorImposto}, false);
+    if (complementar) Abre({edtBaseCalculo}, true);
+    if (!mantemIcms) zera({"ICMS", "VALOR_ICMS_NFE", "ALIQUOTA_ICMS_NFE"});
   }
   // a transfer note's "090" keeps its ICMS open to typing
   if (situacao_icms == "090" && editor->NFE_transferencia_icms == 1) {
@@ -1927,4 +1982,34 @@ void TF_Nota_Avulsa_Detalhe_Item::CopiaGrupoIcms(TQuery &g) {
     i->FieldByName("CODIGO_PRODUTO_ANP")->SetValue(g.FieldByName("CODIGO_PRODUTO_ANP")->Value());
   }
   if (situacao == "061") i->FieldByName("ICMS")->SetAsFloat(0);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbasIVA(bool IVA) {
+  if (!IVA) {
+    tsIVA->SetVisible(false);
+    return;
+  }
+  // only the IVA fields: no Brazilian tax, asset or service page
+  for (TTabSheet *aba : {tsImpostos, tsPatrimonio, TabSheetNFSE}) aba->SetTabVisible(false);
+  TabSheetComplemento->SetTabVisible(true);
+  for (int k = 0; k < TabSheetComplemento->ControlCount(); ++k) TabSheetComplemento->Controls(k)->SetVisible(false);
+  tsIVA->SetVisible(true);
+  PageControl1->SetActivePage(TabSheetComplemento);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtRubroExit(TComponent *) {
+  TQuery *i = editor->Q_Item_Servico;
+  if (!Editando()) return;
+  const QString rubro = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed();
+  if (rubro.isEmpty()) {
+    i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->Clear();
+    return;
+  }
+  const QVariant descricao = RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO", "CODIGO_SITUACAO_TRIBUTARIA", {}, rubro);
+  if (descricao.isNull()) {
+    i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->Clear();
+    RecusaNota("Rubro inválido ou não cadastrado!", edtRubro, mtWarning);
+  }
+  i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->SetValue(descricao);
+  VerificaSituacaoItem();
 }

@@ -83,6 +83,10 @@ public:
   TDBEdit *DBEdit30, *DBEdit22, *DBEdit41, *DBEdit42, *DBEdit23, *DBEdit48, *DBEdit37, *DBEdit38, *DBEdit39, *DBEdit29, *DBEdit31,
       *DBEdit32, *DBEdit33, *DBEdit40, *DBEdit34, *DBEdit35, *DBEdit36, *edtValorDesoneracao, *DBEditAliqDeson;
   TDBCheckBox *chkLiberadaBasePIS2, *chkLiberadaBaseCofins2;
+  // the IVA of a company of country 5860, alone on the complement page
+  TGroupBox *tsIVA;
+  TDBEdit *edtInciso, *edtRubro, *edtBaseCalculo, *edtAliquota, *edtValorImposto;
+  TSpeedButton *btnRubro;
 
   TQuery *Q_Entidade;
   // ---- warehouse and assets
@@ -120,6 +124,8 @@ public:
   void HabilitaLiberacaoBases();
   void HabilitaDesconto();
   void ConfiguraAbaDifal();
+  void ConfiguraAbasIVA(bool IVA);
+  void edtRubroExit(TComponent *Sender);
   void CalculaISS();
   double ArredondaValorMoeda(double Valor);
   void CalculaValorDesoneracao();

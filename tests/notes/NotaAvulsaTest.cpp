@@ -1252,6 +1252,38 @@ TEST_F(NotaAvulsa, ANewItemTakesItsGroupLineAsTheCustomerIs) {
   Clica(lista->B_Altera);
 }
 
+// A company of country 5860 sees only the IVA fields of the item, and its national currency
+// rounds to whole units; an unknown rubro is refused and its description cleared.
+TEST_F(NotaAvulsa, ACompanyOfCountry5860TypesTheIvaAlone) {
+  db.Exec("update kovra.config_kovra set codigo_pais_empresa = 5860");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      EXPECT_TRUE(it.tsIVA->Visible());
+      EXPECT_FALSE(it.tsImpostos->TabVisible());
+      EXPECT_FALSE(it.DBEditCfopComplemento->Visible());
+      EXPECT_DOUBLE_EQ(it.ArredondaValorMoeda(1234.5), 1235);  // the note is in the national currency
+      i->Edit();
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("999");
+      dialogs.Answer(mrOk, "Rubro inválido ou não cadastrado!");
+      EXPECT_THROW(it.edtRubroExit(it.edtRubro), EAbort);
+      EXPECT_TRUE(i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->IsNull());
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
+      it.edtRubroExit(it.edtRubro);
+      EXPECT_EQ(i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->AsString(), "Tributada integralmente");
+      EXPECT_TRUE(it.edtAliquota->Enabled());
+      Grab(&it, "nota_avulsa_item_iva");
+      i->Cancel();
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_modifica_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+}
+
 // A complement note names the note it corrects by number, species and series: without species
 // or series, or for a note that does not exist, the exit refuses; cleared, it drops the link.
 TEST_F(NotaAvulsa, TheReferencedNoteIsTypedByItsNumber) {
