@@ -1529,16 +1529,8 @@ void TF_Nota_Avulsa_Detalhe_Item::CarregaDeducoesPisCofins() {
                     &v_empresa_deduz_fecp_base_cofins};
   for (int k = 0; k < 4; ++k) *empresa[k] = e.IsEmpty() ? 0 : e.Fields(k)->AsInteger();
   TQuery g;
-  g.SetDatabaseName("Data_Base");
-  g.SQL()->SetText("SELECT NVL(I.POSSUI_EXCECAO_BASE_PIS_COFINS, 0), NVL(I.DEDUZ_ICMS_BASE_PIS, 0), NVL(I.DEDUZ_ICMS_BASE_COFINS, 0),\n"
-                   "  NVL(I.DEDUZ_FECP_BASE_PIS, 0), NVL(I.DEDUZ_FECP_BASE_COFINS, 0)\n"
-                   "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO P, KOVRA_FIN.CLIENTE C, KOVRA_MAT.ESTADO E\n"
-                   "WHERE I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND P.CODIGO_PRODUTO = :p AND C.CODIGO_CLIENTE = :c AND E.UF = C.UF\n"
-                   "  AND I.DESTINO = E.CODIGO_REGIAO_UF AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria");
-  g.ParamByName("p")->SetAsString(editor->Q_Item_Servico->FieldByName("CODIGO_PRODUTO")->AsString());
-  g.ParamByName("c")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
-  g.ParamByName("categoria")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
-  g.Open();
+  AbreLinhaGrupo(g, "NVL(I.POSSUI_EXCECAO_BASE_PIS_COFINS, 0), NVL(I.DEDUZ_ICMS_BASE_PIS, 0), NVL(I.DEDUZ_ICMS_BASE_COFINS, 0),\n"
+                    "  NVL(I.DEDUZ_FECP_BASE_PIS, 0), NVL(I.DEDUZ_FECP_BASE_COFINS, 0)");
   int *grupo[] = {&v_grupo_icms_possui_excecao_base_pis_cofins, &v_grupo_icms_deduz_icms_base_pis, &v_grupo_icms_deduz_icms_base_cofins,
                   &v_grupo_icms_deduz_fecp_base_pis, &v_grupo_icms_deduz_fecp_base_cofins};
   for (int k = 0; k < 5; ++k) *grupo[k] = g.IsEmpty() ? 0 : g.Fields(k)->AsInteger();
@@ -1577,20 +1569,12 @@ double TF_Nota_Avulsa_Detalhe_Item::ArredondaValorMoeda(double Valor) {
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::CarregaBeneficioFiscalResolucao33() {
-  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
   TQuery q;
-  q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("SELECT NVL(F.POSSUI_RESOLUCAO_SEFAZ_33, 0) POSSUI, F.ALIQUOTA_BENEFICIO_FISCAL, F.REDUCAO_BENEFICIO_FISCAL,\n"
-                   "  CASE WHEN NVL(F.POSSUI_RESOLUCAO_SEFAZ_33, 0) <> 0 THEN F.CODIGO_AJUSTE END CODIGO_AJUSTE_ICMS_DESONERADO\n"
-                   "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL F, KOVRA_VEN.PRODUTO P,\n"
-                   "  KOVRA_FIN.CLIENTE C, KOVRA_MAT.ESTADO E\n"
-                   "WHERE F.SEQUENCIAL_ITEM_GRUPO_ICMS = I.ID_ITEM_GRUPO_ICMS AND I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS\n"
-                   "  AND P.CODIGO_PRODUTO = :p AND F.BENEFICIO_FISCAL = 'ID' AND C.CODIGO_CLIENTE = :c AND E.UF = C.UF\n"
-                   "  AND I.DESTINO = E.CODIGO_REGIAO_UF AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria");
-  q.ParamByName("p")->SetAsString(editor->Q_Item_Servico->FieldByName("CODIGO_PRODUTO")->AsString());
-  q.ParamByName("c")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
-  q.ParamByName("categoria")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
-  q.Open();
+  AbreLinhaGrupo(q,
+                 "NVL(F.POSSUI_RESOLUCAO_SEFAZ_33, 0) POSSUI, F.ALIQUOTA_BENEFICIO_FISCAL, F.REDUCAO_BENEFICIO_FISCAL,\n"
+                 "  CASE WHEN NVL(F.POSSUI_RESOLUCAO_SEFAZ_33, 0) <> 0 THEN F.CODIGO_AJUSTE END CODIGO_AJUSTE_ICMS_DESONERADO",
+                 ", KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL F",
+                 " AND F.SEQUENCIAL_ITEM_GRUPO_ICMS = I.ID_ITEM_GRUPO_ICMS AND F.BENEFICIO_FISCAL = 'ID'");
   V_PossuiResolucaoSefaz_33 = q.IsEmpty() ? 0 : q.FieldByName("POSSUI")->AsInteger();
   V_AliquotaBeneficioFiscal = q.FieldByName("ALIQUOTA_BENEFICIO_FISCAL")->AsFloat();
   V_ReducaoBeneficioFiscal = q.FieldByName("REDUCAO_BENEFICIO_FISCAL")->AsFloat();
@@ -2012,4 +1996,18 @@ void TF_Nota_Avulsa_Detalhe_Item::edtRubroExit(TComponent *) {
   }
   i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->SetValue(descricao);
   VerificaSituacaoItem();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::AbreLinhaGrupo(TQuery &q, const QString &Colunas, const QString &Tabelas, const QString &Condicoes) {
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("SELECT " + Colunas + "\nFROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO P, KOVRA_FIN.CLIENTE C, KOVRA_MAT.ESTADO E" +
+                   Tabelas +
+                   "\nWHERE I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND P.CODIGO_PRODUTO = :p AND C.CODIGO_CLIENTE = :c AND E.UF = C.UF\n"
+                   "  AND I.DESTINO = E.CODIGO_REGIAO_UF AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria" +
+                   Condicoes);
+  q.ParamByName("p")->SetAsString(editor->Q_Item_Servico->FieldByName("CODIGO_PRODUTO")->AsString());
+  q.ParamByName("c")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
+  q.ParamByName("categoria")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  q.Open();
 }

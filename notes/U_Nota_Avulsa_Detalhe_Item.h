@@ -175,6 +175,8 @@ private:
   TDBEdit *CfopNaTela() const;
   TDBEdit *SituacaoNaTela() const;
   void VerificaSituacaoItem();
+  // Opens the item product's ICMS group line for the customer's region and the note's category.
+  void AbreLinhaGrupo(TQuery &q, const QString &Colunas, const QString &Tabelas = {}, const QString &Condicoes = {});
   // A new item takes its ICMS group line's situations, rates and benefits; a presumed credit
   // without what the books need stops it (Abort after the message).
   void CopiaGrupoIcms(TQuery &Grupo);
