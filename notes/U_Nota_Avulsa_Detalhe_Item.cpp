@@ -185,6 +185,13 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   Q_ICMSST = ConsultaNomeada(this, "Q_ICMSST",
                              "SELECT NULL CODIGO, '' DESCRICAO FROM DUAL\n"
                              "UNION ALL SELECT CODIGO, DESCRICAO FROM KOVRA_FIS.VW_FORMATO_ICMS_ST_RETIDO");
+  // the referenced NF-e's items, whose taxes a complement note's item copies
+  Q_ImpostosNotaComplemento = ConsultaNomeada(
+      this, "Q_ImpostosNotaComplemento",
+      "SELECT IT.CODIGO_PRODUTO, IT.CFOP, IT.CST_ICMS, IT.ALIQUOTA_ICMS, IT.REDUCAO_BC ALIQUOTA_REDUCAO, IT.MODALIDADE_BC MODALIDADE_ICMS,\n"
+      "  IT.PERCENTUAL_DIFERIMENTO ICMS_DIFERIDO, IT.ALIQUOTA_ST ALIQUOTA_ICMS_ST, IT.CST_IPI, IT.ALIQUOTA_IPI,\n"
+      "  IT.CST_PIS, IT.CST_COFINS, IT.ALIQUOTA_PIS, IT.ALIQUOTA_COFINS\n"
+      "FROM KOVRA_NFE.ITEM_NOTA_FISCAL IT WHERE IT.ID_NOTA_FISCAL = :ID_NOTA_FISCAL ORDER BY IT.NUMERO_ITEM");
   DS_ICMSST = new TDataSource(this);
   DS_ICMSST->SetName("DS_ICMSST");
   DS_ICMSST->SetDataSet(Q_ICMSST);
@@ -689,6 +696,8 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
   VerificaSituacaoItem();
   mostrando = false;
   ConfiguraAbaExportacao();
+  Q_ImpostosNotaComplemento->Close();
+  Q_ImpostosNotaComplemento->ParamByName("ID_NOTA_FISCAL")->SetValue(n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->Value());
   HabilitaDesconto();
   ConfiguraAbaDifal();
 }
@@ -962,6 +971,7 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
   i->FieldByName("POSSUI_RESOLUCAO_ICMS_SEFAZ")->SetAsInteger(V_PossuiResolucaoSefaz_33);
   VerificaSituacaoItem();
   parametros_pis_cofins_metodo_b();
+  if (v_nota_complementar == 1) CopiaImpostosNotaReferenciada(produto);
   CalculaDesoneracaoResolucao33();
 }
 
@@ -2010,4 +2020,30 @@ void TF_Nota_Avulsa_Detalhe_Item::AbreLinhaGrupo(TQuery &q, const QString &Colun
   q.ParamByName("c")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
   q.ParamByName("categoria")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
   q.Open();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CopiaImpostosNotaReferenciada(const QString &Produto) {
+  TQuery *i = editor->Q_Item_Servico;
+  TQuery *r = Q_ImpostosNotaComplemento;
+  if (!r->Active()) r->Open();
+  if (r->IsEmpty() || i->State() != dsInsert) return;
+  if (!r->Locate("CODIGO_PRODUTO", Produto)) r->First();
+  i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(r->FieldByName("CFOP")->Value());
+  DBEdit15Exit(DBEditCfopComplemento);
+  // the NF-e keeps the codes as numbers of their own width
+  auto codigo = [r](const char *coluna, int largura) {
+    const QString c = r->FieldByName(coluna)->AsString().trimmed();
+    return c.isEmpty() ? QVariant() : QVariant(c.rightJustified(largura, '0'));
+  };
+  i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetValue(codigo("CST_ICMS", 3));
+  i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetValue(codigo("CST_IPI", 2));
+  i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetValue(codigo("CST_PIS", 2));
+  i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetValue(codigo("CST_COFINS", 2));
+  const std::pair<const char *, const char *> copia[] = {
+      {"ICMS", "ALIQUOTA_ICMS"},        {"REDUCAO_BASE_ICMS", "ALIQUOTA_REDUCAO"}, {"MODALIDADE_ICMS", "MODALIDADE_ICMS"},
+      {"ICMS_DIFERIDO", "ICMS_DIFERIDO"}, {"ALIQUOTA_ICMS_ST", "ALIQUOTA_ICMS_ST"},  {"IPI", "ALIQUOTA_IPI"},
+      {"ALIQUOTA_PIS", "ALIQUOTA_PIS"},   {"ALIQUOTA_COFINS", "ALIQUOTA_COFINS"}};
+  for (const auto &[campo, coluna] : copia) i->FieldByName(campo)->SetValue(r->FieldByName(coluna)->Value());
+  DBEdit25Exit(DBEditCstComplemento);
+  DBEdit18Exit(DBEdit48);
 }

@@ -71,7 +71,7 @@ public:
   TGroupBox *tbICMSST;
   TDBEdit *edtBaseC, *edtAliquotaP, *edtAliquotaR, *edtValor, *edtBaseCS, *edtAliquotaRS, *edtAliquotaS, *edtValorS;
   TDBLookupComboBox *cxFormato;
-  TQuery *Q_ICMSST;
+  TQuery *Q_ICMSST, *Q_ImpostosNotaComplemento;
   TDataSource *DS_ICMSST;
   TDBEdit *edtAliquotaDesoneracao, *DBEditvldeson;
   TDBCheckBox *chkLiberadaBaseICMS, *chkLiberadaBasePIS, *chkLiberadaBaseCofins, *chkLiberadaBaseICMS2;
@@ -120,6 +120,8 @@ public:
                          const QString &situacao_cofins);
   // Method B: the PIS/COFINS of the fiscal classification, or its message and Abort.
   void parametros_pis_cofins_metodo_b();
+  // A complement note's new item takes the taxes of the referenced NF-e's item of the product.
+  void CopiaImpostosNotaReferenciada(const QString &Produto);
   void CarregaDeducoesPisCofins();
   void HabilitaLiberacaoBases();
   void HabilitaDesconto();

@@ -724,6 +724,27 @@ TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
       Clica(it.B_Sair);
     });
     Clica(e.b_modifica_item);
+    // a new item of the complement takes the referenced NF-e item's taxes
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      db.Exec("update kovra_nfe.item_nota_fiscal set cst_icms = '20', aliquota_icms = 7, reducao_bc = 10, cst_ipi = '53', "
+              "cst_pis = '1', aliquota_pis = 1.65 where id_nota_fiscal = (select id_nota_fiscal from kovra_mat.nota_saida "
+              "where sequencial_nota_saida = 90003)");
+      db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
+              "aliquota_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao) "
+              "values (91003, 1, '000', '6101', 12, 90005, 'CO', '6101')");
+      i->FieldByName("CODIGO_PRODUTO")->SetAsString("1001");
+      it.DBEdit9Exit(it.DBEdit9);
+      EXPECT_EQ(i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString() + " " + i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString() +
+                    " " + i->FieldByName("ICMS")->AsString() + " " + i->FieldByName("REDUCAO_BASE_ICMS")->AsString() + " " +
+                    i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString() + " " + i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString() +
+                    " " + i->FieldByName("ALIQUOTA_PIS")->AsString(),
+                "5101 020 7 10 53 01 1,65");
+      i->Cancel();
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_add_item);
     Clica(e.B_Sair);
   });
   Clica(lista->B_Altera);
