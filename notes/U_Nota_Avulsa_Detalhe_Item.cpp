@@ -3,6 +3,8 @@
 #include "U_Nota_Avulsa.h"
 #include "U_Nota_Avulsa_Detalhe.h"
 #include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
+#include "U_Nota_Avulsa_Detalhe_item_exportacao.h"
+#include "U_NotaAvulsaDetalheItemExportacaoRemessa.h"
 
 #include "C_PesquisaGlobal.h"
 #include "C_PesquisaGlobal5.h"
@@ -12,9 +14,12 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include <array>
+
 TF_Nota_Avulsa_Detalhe_Item *F_Nota_Avulsa_Detalhe_Item = nullptr;
 
 namespace {
+void Abre(std::initializer_list<TDBEdit *> Edits, bool Aberto);
 
 void Cor(TDBEdit *e, bool ativo) {
   e->SetEnabled(ativo);
@@ -112,12 +117,12 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   DBTextNatureza = texto(t, "DBTextNatureza", "DESCRICAO_NATUREZA_OPERACAO", 200, 4, 400);
   DBEdit25 = edit(t, "DBEdit25", "Situação ICMS", "CODIGO_SITUACAO_TRIBUTARIA", 8, 48, 60);
   b_situacao = lupa(t, "b_situacao", DBEdit25);
-  DBTextSituacao = texto(t, "DBTextSituacao", "DESCRICAO_SITUACAO_TRIBUTARIA", 98, 48, 500);
+  DBTextSituacao = texto(t, "DBTextSituacao", "DESCRICAO_SITUACAO_TRIBUTARIA", 98, 48, 490);
   DBEditIcms = edit(t, "DBEditIcms", "Alíquota ICMS", "ICMS", 8, 92, 80);
   DBEditReducao = edit(t, "DBEditReducao", "Redução Base", "REDUCAO_BASE_ICMS", 104, 92, 80);
   DBEditDiferido = edit(t, "DBEditDiferido", "ICMS Diferido %", "ICMS_DIFERIDO", 200, 92, 90);
   DBEditBaseIcms = edit(t, "DBEditBaseIcms", "Base Cálculo", "BASE_CALCULO_ICMS", 330, 92, 100);
-  DBEditValorIcms = edit(t, "DBEditValorIcms", "Valor ICMS", "VALOR_ICMS_NFE", 446, 92, 100);
+  DBEditValorIcms = edit(t, "DBEditValorIcms", "Valor ICMS", "VALOR_ICMS_NFE", 462, 92, 100);
   DBEditCstIpi = edit(t, "DBEditCstIpi", "Situação IPI", "SITUACAO_TRIBUTARIA_IPI", 8, 136, 60);
   DBEditIpi = edit(t, "DBEditIpi", "Alíquota IPI", "IPI", 104, 136, 80);
   DBEditIpiValor = edit(t, "DBEditIpiValor", "Valor IPI", "IPI_VALOR", 200, 136, 90);
@@ -147,6 +152,68 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
       "UNION ALL\n"
       "SELECT E.NAO_CONTRIBUINTE_ICMS, E.TIPO_ENTIDADE, E.RG_INSCRICAO, F.UF, 0 FROM KOVRA_MAT.FORNECEDOR F, KOVRA_VEN.ENTIDADE E\n"
       "WHERE E.ID_ENTIDADE = F.ID_ENTIDADE AND F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND :CODIGO_FORNECEDOR > 0");
+  auto caixa = [&](TWinControl *pai, const QString &nome, const QString &campo, TDBEdit *ao_lado) {
+    auto *c = CreateControl<TDBCheckBox>(this, pai, nome);
+    c->SetDataSource(ds);
+    c->SetDataField(campo);
+    c->SetValueChecked("1");
+    c->SetValueUnchecked("0");
+    c->SetCaption("");
+    c->SetHint("Alterar o valor da base de cálculo");
+    c->SetBounds(ao_lado->Left() + ao_lado->Width() + 2, ao_lado->Top() + 3, 18, 18);
+    return c;
+  };
+  chkLiberadaBaseICMS = caixa(t, "chkLiberadaBaseICMS", "BASE_ICMS_MANUAL", DBEditBaseIcms);
+  DBEditAliqDeson = edit(t, "DBEditAliqDeson", "Alíq. Desoneração", "ALIQUOTA_DESONERACAO", 330, 136, 100);
+  DBEditvldeson = edit(t, "DBEditvldeson", "Valor Desoneração", "VALOR_DESONERACAO", 446, 136, 100);
+  DBEdt_BaseCalculoPIS = edit(t, "DBEdt_BaseCalculoPIS", "Base PIS", "BASE_CALCULO_PIS", 380, 180, 80);
+  chkLiberadaBasePIS = caixa(t, "chkLiberadaBasePIS", "BASE_PIS_MANUAL", DBEdt_BaseCalculoPIS);
+  DBEdt_BaseCalculoCOFINS = edit(t, "DBEdt_BaseCalculoCOFINS", "Base COFINS", "BASE_CALCULO_COFINS", 484, 180, 80);
+  chkLiberadaBaseCofins = caixa(t, "chkLiberadaBaseCofins", "BASE_COFINS_MANUAL", DBEdt_BaseCalculoCOFINS);
+  tbICMSST = CreateControl<TGroupBox>(this, t, "tbICMSST");
+  tbICMSST->SetCaption("ICMS ST");
+  tbICMSST->SetBounds(596, 0, 166, 224);
+  edtBaseC = edit(tbICMSST, "edtBaseC", "Base ST", "BASE_CALCULO_ICMS_ST", 6, 14, 72);
+  edtAliquotaP = edit(tbICMSST, "edtAliquotaP", "Alíq. ST", "ALIQUOTA_ICMS_ST", 86, 14, 72);
+  edtAliquotaR = edit(tbICMSST, "edtAliquotaR", "Red. ST", "REDUCAO_BASE_ICMS_ST", 6, 54, 72);
+  edtValor = edit(tbICMSST, "edtValor", "Valor ST", "VALOR_ICMS_ST", 86, 54, 72);
+  CriaRotulo(this, tbICMSST, "lblcxFormato", "Formato Retido", 6, 94, 150);
+  cxFormato = CreateControl<TDBLookupComboBox>(this, tbICMSST, "cxFormato");
+  cxFormato->SetDataSource(ds);
+  cxFormato->SetDataField("FORMATO_ICMS_ST_RETIDO");
+  cxFormato->SetBounds(6, 110, 152, 22);
+  Q_ICMSST = ConsultaNomeada(this, "Q_ICMSST",
+                             "SELECT NULL CODIGO, '' DESCRICAO FROM DUAL\n"
+                             "UNION ALL SELECT CODIGO, DESCRICAO FROM KOVRA_FIS.VW_FORMATO_ICMS_ST_RETIDO");
+  // the referenced NF-e's items, whose taxes a complement note's item copies
+  Q_ImpostosNotaComplemento = ConsultaNomeada(
+      this, "Q_ImpostosNotaComplemento",
+      "SELECT IT.CODIGO_PRODUTO, IT.CFOP, IT.CST_ICMS, IT.ALIQUOTA_ICMS, IT.REDUCAO_BC ALIQUOTA_REDUCAO, IT.MODALIDADE_BC MODALIDADE_ICMS,\n"
+      "  IT.PERCENTUAL_DIFERIMENTO ICMS_DIFERIDO, IT.ALIQUOTA_ST ALIQUOTA_ICMS_ST, IT.CST_IPI, IT.ALIQUOTA_IPI,\n"
+      "  IT.CST_PIS, IT.CST_COFINS, IT.ALIQUOTA_PIS, IT.ALIQUOTA_COFINS\n"
+      "FROM KOVRA_NFE.ITEM_NOTA_FISCAL IT WHERE IT.ID_NOTA_FISCAL = :ID_NOTA_FISCAL ORDER BY IT.NUMERO_ITEM");
+  DS_ICMSST = new TDataSource(this);
+  DS_ICMSST->SetName("DS_ICMSST");
+  DS_ICMSST->SetDataSet(Q_ICMSST);
+  cxFormato->SetListSource(DS_ICMSST);
+  cxFormato->SetKeyField("CODIGO");
+  cxFormato->SetListField("DESCRICAO");
+  edtBaseCS = edit(tbICMSST, "edtBaseCS", "Base Ret.", "BASE_CALCULO_ICMS_ST_RETIDO", 6, 136, 72);
+  edtAliquotaRS = edit(tbICMSST, "edtAliquotaRS", "Red. Ret.", "ALIQUOTA_RED_ICMS_ST_RETIDO", 86, 136, 72);
+  edtAliquotaS = edit(tbICMSST, "edtAliquotaS", "Alíq. Ret.", "ALIQUOTA_ICMS_ST_RETIDO", 6, 176, 72);
+  edtValorS = edit(tbICMSST, "edtValorS", "Valor Ret.", "VALOR_ICMS_ST_RETIDO", 86, 176, 72);
+  Pn_TributacaoMonofasica = CreateControl<TGroupBox>(this, t, "Pn_TributacaoMonofasica");
+  Pn_TributacaoMonofasica->SetCaption("Tributação Monofásica");
+  Pn_TributacaoMonofasica->SetBounds(596, 0, 166, 224);
+  Pn_TributacaoMonofasica->SetVisible(false);
+  CriaRotulo(this, Pn_TributacaoMonofasica, "lblRetencao", "ICMS sujeito a Retenção", 6, 14, 154);
+  BEdt_qBCMonoReten = edit(Pn_TributacaoMonofasica, "BEdt_qBCMonoReten", "Quantidade", "QBCMONORETEN", 6, 30, 72);
+  BEdt_adRemICMSReten = edit(Pn_TributacaoMonofasica, "BEdt_adRemICMSReten", "Ad rem", "ADREMICMSRETEN", 86, 30, 72);
+  Edt_vICMSMonoReten = edit(Pn_TributacaoMonofasica, "Edt_vICMSMonoReten", "Valor", "VICMSMONORETEN", 6, 70, 152);
+  CriaRotulo(this, Pn_TributacaoMonofasica, "lblRetido", "ICMS Retido Anteriormente", 6, 114, 154);
+  Edt_qBCMonoRet = edit(Pn_TributacaoMonofasica, "Edt_qBCMonoRet", "Quantidade", "QBCMONORET", 6, 130, 72);
+  Edt_adRemICMSRet = edit(Pn_TributacaoMonofasica, "Edt_adRemICMSRet", "Ad rem", "ADREMICMSRET", 86, 130, 72);
+  Edt_vICMSMonoRet = edit(Pn_TributacaoMonofasica, "Edt_vICMSMonoRet", "Valor", "VICMSMONORET", 6, 170, 152);
   t = TabSheetComplemento;
   DBEditCfopComplemento = edit(t, "DBEditCfopComplemento", "CFOP", "CODIGO_NATUREZA_OPERACAO", 8, 4, 60);
   DBEditCstComplemento = edit(t, "DBEditCstComplemento", "Situação ICMS", "CODIGO_SITUACAO_TRIBUTARIA", 100, 4, 60);
@@ -154,7 +221,42 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   DBEditBaseComplemento = edit(t, "DBEditBaseComplemento", "Base Cálculo", "BASE_CALCULO_ICMS", 340, 4, 100);
   DBEditValorComplemento = edit(t, "DBEditValorComplemento", "Valor ICMS", "VALOR_ICMS_NFE", 456, 4, 100);
   for (TDBEdit *e : {DBEditBaseComplemento, DBEditValorComplemento}) Cor(e, false);
-  DBEditIss = edit(TabSheetNFSE, "DBEditIss", "Alíquota ISS", "ALIQUOTA_ISSQN", 8, 4, 80);
+  DBEdit30 = edit(t, "DBEdit30", "Redução Base", "REDUCAO_BASE_ICMS", 580, 4, 80);
+  chkLiberadaBaseICMS2 = caixa(t, "chkLiberadaBaseICMS2", "BASE_ICMS_MANUAL", DBEditValorComplemento);
+  DBEdit22 = edit(t, "DBEdit22", "Base ST", "BASE_CALCULO_ICMS_ST", 8, 48, 100);
+  DBEdit41 = edit(t, "DBEdit41", "Alíquota ST", "ALIQUOTA_ICMS_ST", 124, 48, 80);
+  DBEdit42 = edit(t, "DBEdit42", "Redução ST", "REDUCAO_BASE_ICMS_ST", 220, 48, 80);
+  DBEdit23 = edit(t, "DBEdit23", "Valor ST", "VALOR_ICMS_ST", 316, 48, 100);
+  edtAliquotaDesoneracao = edit(t, "edtAliquotaDesoneracao", "Alíq. Desoneração", "ALIQUOTA_DESONERACAO", 440, 48, 100);
+  edtValorDesoneracao = edit(t, "edtValorDesoneracao", "Valor Desoneração", "VALOR_DESONERACAO", 556, 48, 100);
+  auto linha = [&](int y, const QString &imposto, std::array<TDBEdit **, 4> edits, std::array<const char *, 4> nomes,
+                   std::array<const char *, 4> campos) {
+    const QString titulos[] = {"Situação " + imposto, "Base " + imposto, "Alíquota " + imposto, "Valor " + imposto};
+    for (int k = 0; k < 4; ++k) *edits[k] = edit(t, nomes[k], titulos[k], campos[k], 8 + k * 116, y, k == 0 ? 60 : 100);
+  };
+  linha(92, "IPI", {&DBEdit48, &DBEdit37, &DBEdit38, &DBEdit39}, {"DBEdit48", "DBEdit37", "DBEdit38", "DBEdit39"},
+        {"SITUACAO_TRIBUTARIA_IPI", "BASE_CALCULO_IPI", "IPI", "IPI_VALOR"});
+  linha(136, "PIS", {&DBEdit29, &DBEdit31, &DBEdit32, &DBEdit33}, {"DBEdit29", "DBEdit31", "DBEdit32", "DBEdit33"},
+        {"SITUACAO_TRIBUTARIA_PIS", "BASE_CALCULO_PIS", "ALIQUOTA_PIS", "VALOR_PIS_NFE"});
+  linha(180, "COFINS", {&DBEdit40, &DBEdit34, &DBEdit35, &DBEdit36}, {"DBEdit40", "DBEdit34", "DBEdit35", "DBEdit36"},
+        {"SITUACAO_TRIBUTARIA_COFINS", "BASE_CALCULO_COFINS", "ALIQUOTA_COFINS", "VALOR_COFINS_NFE"});
+  tsIVA = CreateControl<TGroupBox>(this, t, "tsIVA");
+  tsIVA->SetCaption("IVA");
+  tsIVA->SetBounds(4, 4, 560, 100);
+  tsIVA->SetVisible(false);
+  edtInciso = edit(tsIVA, "edtInciso", "Inciso", "IVA_INCISO", 8, 16, 80);
+  edtRubro = edit(tsIVA, "edtRubro", "Rubro", "CODIGO_SITUACAO_TRIBUTARIA", 104, 16, 60);
+  btnRubro = lupa(tsIVA, "btnRubro", edtRubro);
+  texto(tsIVA, "DBTextRubro", "DESCRICAO_SITUACAO_TRIBUTARIA", 196, 16, 350);
+  edtBaseCalculo = edit(tsIVA, "edtBaseCalculo", "Base Cálculo", "BASE_CALCULO_ICMS", 8, 56, 110);
+  edtAliquota = edit(tsIVA, "edtAliquota", "Alíquota", "ICMS", 134, 56, 80);
+  edtValorImposto = edit(tsIVA, "edtValorImposto", "Valor Imposto", "VALOR_ICMS_NFE", 230, 56, 110);
+  chkLiberadaBasePIS2 = caixa(t, "chkLiberadaBasePIS2", "BASE_PIS_MANUAL", DBEdit31);
+  chkLiberadaBaseCofins2 = caixa(t, "chkLiberadaBaseCofins2", "BASE_COFINS_MANUAL", DBEdit34);
+  DBEditBaseISS = edit(TabSheetNFSE, "DBEditBaseISS", "Alíquota ISS", "ALIQUOTA_ISSQN", 8, 4, 80);
+  DBEditBaseCalculoISS = edit(TabSheetNFSE, "DBEditBaseCalculoISS", "Base ISS", "BASE_CALCULO_ISS", 104, 4, 100);
+  DBEditValorISS = edit(TabSheetNFSE, "DBEditValorISS", "Valor ISS", "VALOR_ISS", 220, 4, 100);
+  for (TDBEdit *e : {DBEditBaseCalculoISS, DBEditValorISS}) Cor(e, false);
   edtAlmoxarifado = edit(this, "edtAlmoxarifado", "Almoxarifado", "CODIGO_ALMOXARIFADO", 480, 42, 70);
   btnAlmoxarifadoEstoque = lupa(this, "btnAlmoxarifadoEstoque", edtAlmoxarifado);
   DBTextAlmoxarifado = texto(this, "DBTextAlmoxarifado", "DESCRICAO_ALMOXARIFADO", 578, 42, 190);
@@ -190,6 +292,136 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   };
   B_AdicionaAdiantamento = botao("B_AdicionaAdiantamento", "&Adiciona", "Inclui Adiantamento", 4);
   B_ExcluiAdiantamento = botao("B_ExcluiAdiantamento", "&Exclui", "Exclui Adiantamento", 32);
+  // ---- export links
+  TabSheetExport = CriaAba(this, PageControl1, "TabSheetExport", "Exportação");
+  DBEditdrAWN = edit(TabSheetExport, "DBEditdrAWN", "Drawnback", "NUMERO_DRAWNBACK", 8, 4, 160);
+  pgExportacao = CreateControl<TPageControl>(this, TabSheetExport, "pgExportacao");
+  pgExportacao->SetBounds(4, 48, 756, 276);
+  tbNotaEntrada = CriaAba(this, pgExportacao, "tbNotaEntrada", "Nota Entrada Referênciada(Exportação Indireta)");
+  tbNotaSaidaRef = CriaAba(this, pgExportacao, "tbNotaSaidaRef", "Nota Saída Referênciada (Remessa Formação Lote)");
+  auto vinculos = [&](const QString &nome, const QString &sql, const QString &colunas, TUpdateSQL *&upd,
+                      const QString &nomeUpd, TDataSource *&fonte, const QString &nomeFonte) {
+    TQuery *q = ConsultaNomeada(this, nome, sql);
+    upd = new TUpdateSQL(this);
+    upd->SetName(nomeUpd);
+    const QStringList c = colunas.split(',');
+    QStringList atribui, valores;
+    for (const QString &k : c) {
+      atribui << k + " = :" + k;
+      valores << ":" + k;
+    }
+    upd->ModifySQL()->SetText("UPDATE KOVRA_MAT.ITEM_NOTA_EXPORTACAO SET " + atribui.join(", ") +
+                              " WHERE ID_ITEM_NOTA_EXPORTACAO = :OLD_ID_ITEM_NOTA_EXPORTACAO");
+    upd->InsertSQL()->SetText("INSERT INTO KOVRA_MAT.ITEM_NOTA_EXPORTACAO (ID_ITEM_NOTA_EXPORTACAO, " + c.join(", ") +
+                              ") VALUES (:ID_ITEM_NOTA_EXPORTACAO, " + valores.join(", ") + ")");
+    upd->DeleteSQL()->SetText("DELETE FROM KOVRA_MAT.ITEM_NOTA_EXPORTACAO WHERE ID_ITEM_NOTA_EXPORTACAO = :OLD_ID_ITEM_NOTA_EXPORTACAO");
+    q->SetCachedUpdates(true);
+    q->SetUpdateObject(upd);
+    fonte = new TDataSource(this);
+    fonte->SetName(nomeFonte);
+    fonte->SetDataSet(q);
+    q->AfterOpen = [q](TDataSet *) {
+      for (const char *f : {"QUANTIDADE_EXPORTADA", "QUANTIDADE"}) q->FieldByName(f)->SetDisplayFormat("###,###0.000");
+    };
+    q->AfterInsert = [this, q](TDataSet *) {
+      TQuery *i = editor->Q_Item_Servico;
+      q->FieldByName("ID_ITEM_NOTA_EXPORTACAO")->SetAsFloat(RetornaProximoSequencial("kovra_mat.sq_item_nota_exportacao"));
+      q->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->SetValue(i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value());
+      q->FieldByName("CODIGO_MATERIAL")->SetValue(ValorNota("SELECT CODIGO_MATERIAL FROM KOVRA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :p",
+                                                            {{"p", i->FieldByName("CODIGO_PRODUTO")->AsString()}}));
+    };
+    return q;
+  };
+  Q_ItemExportacao = vinculos(
+      "Q_ItemExportacao",
+      "SELECT T.ID_ITEM_NOTA_EXPORTACAO, T.SEQUENCIAL_ITEM_NOTA_SERVICO, T.SEQUENCIAL_NOTA_ENTRADA, T.CODIGO_MATERIAL,\n"
+      "  T.QUANTIDADE_EXPORTADA, N.NOTA_ENTRADA, N.ESPECIE, N.SERIE, N.DATA_ENTRADA,\n"
+      "  F.CODIGO_FORNECEDOR || '-' || F.RAZAO_SOCIAL FORNECEDOR, T.NUMERO_RE, I.QUANTIDADE, N.DATA_EMISSAO\n"
+      "FROM KOVRA_MAT.ITEM_NOTA_EXPORTACAO T, KOVRA_MAT.NOTA_ENTRADA N, KOVRA_MAT.FORNECEDOR F, KOVRA_MAT.ITEM_ENTRADA I\n"
+      "WHERE T.SEQUENCIAL_ITEM_NOTA_SERVICO = :sequencial_item_nota_servico AND N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA\n"
+      "  AND F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR AND I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+      "  AND I.CODIGO_MATERIAL = T.CODIGO_MATERIAL\n"
+      "ORDER BY T.ID_ITEM_NOTA_EXPORTACAO",
+      "SEQUENCIAL_NOTA_ENTRADA,CODIGO_MATERIAL,SEQUENCIAL_ITEM_NOTA_SERVICO,QUANTIDADE_EXPORTADA,NUMERO_RE", Upd_ItemExportacao,
+      "Upd_ItemExportacao", DS_ItemExportacao, "DS_ItemExportacao");
+  Q_ItemExportacaoSaida = vinculos(
+      "Q_ItemExportacaoSaida",
+      "SELECT T.ID_ITEM_NOTA_EXPORTACAO, T.SEQUENCIAL_ITEM_NOTA_SERVICO, T.SEQUENCIAL_NOTA_SAIDA, T.CODIGO_MATERIAL,\n"
+      "  T.QUANTIDADE_EXPORTADA, N.NOTA_SAIDA, N.ESPECIE, N.SERIE, N.DATA_SAIDA, N.DATA_EMISSAO,\n"
+      "  C.CODIGO_CLIENTE || '-' || C.RAZAO_SOCIAL CLIENTE, T.NUMERO_RE, I.QUANTIDADE,\n"
+      "  KOVRA_MAT.PKG_NOTA_SAIDA.SALDO_PRODUTO_NS_EXP_LOTE(N.SEQUENCIAL_NOTA_SAIDA, T.CODIGO_MATERIAL, T.ID_ITEM_NOTA_EXPORTACAO)\n"
+      "    QUANTIDADE_LOTE\n"
+      "FROM KOVRA_MAT.ITEM_NOTA_EXPORTACAO T, KOVRA_MAT.NOTA_SAIDA N, KOVRA_FIN.CLIENTE C, KOVRA_MAT.ITEM_NOTA_SERVICO I\n"
+      "WHERE T.SEQUENCIAL_ITEM_NOTA_SERVICO = :sequencial_item_nota_servico AND N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA\n"
+      "  AND C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE AND I.SEQUENCIAL_ITEM_NOTA_SERVICO = T.SEQUENCIAL_ITEM_NOTA_SERVICO\n"
+      "ORDER BY N.DATA_EMISSAO",
+      "SEQUENCIAL_NOTA_SAIDA,CODIGO_MATERIAL,SEQUENCIAL_ITEM_NOTA_SERVICO,QUANTIDADE_EXPORTADA,NUMERO_RE", upt_ItemExportacaoSaida,
+      "upt_ItemExportacaoSaida", ds_ItemExportacaoSaida, "ds_ItemExportacaoSaida");
+  auto grade = [&](TTabSheet *pai, const QString &nome, TDataSource *fonte,
+                   std::initializer_list<std::tuple<const char *, const char *, int>> colunas) {
+    auto *g = CreateControl<TDBGrid>(this, pai, nome);
+    g->SetDataSource(fonte);
+    g->SetReadOnly(true);
+    g->SetBounds(4, 4, 630, 240);
+    for (const auto &[campo, titulo, largura] : colunas) g->AddColumn(campo, titulo, largura);
+    g->SetShowFooter(true);
+    g->Columns(6)->SetFooterSummary(skSum, " ,0.000;- ,0.000");
+    return g;
+  };
+  DBGridExportacao = grade(tbNotaEntrada, "DBGridExportacao", DS_ItemExportacao,
+                           {{"ESPECIE", "Espécie", 50}, {"SERIE", "Série", 40}, {"NOTA_ENTRADA", "Documento", 70},
+                            {"FORNECEDOR", "Fornecedor", 170}, {"DATA_ENTRADA", "Emissão", 80}, {"QUANTIDADE", "Qtd. Compra", 70},
+                            {"QUANTIDADE_EXPORTADA", "Qtd. Exportada", 70}, {"NUMERO_RE", "Nro. RE", 70}});
+  DBGridExportacaoSaida = grade(tbNotaSaidaRef, "DBGridExportacaoSaida", ds_ItemExportacaoSaida,
+                                {{"ESPECIE", "Espécie", 50}, {"SERIE", "Série", 40}, {"NOTA_SAIDA", "Documento", 70},
+                                 {"CLIENTE", "Cliente", 170}, {"DATA_EMISSAO", "Emissão", 80}, {"QUANTIDADE_LOTE", "Qtde Lote", 70},
+                                 {"QUANTIDADE_EXPORTADA", "Qtde Exportada", 70}, {"NUMERO_RE", "Nro. RE", 70}});
+  auto botaoVinculo = [&](TTabSheet *pai, const QString &nome, const QString &titulo, const QString &dica, int y) {
+    auto *b = CreateControl<TSpeedButton>(this, pai, nome);
+    b->SetCaption(titulo);
+    b->SetHint(dica);
+    b->SetBounds(642, y, 100, 24);
+    return b;
+  };
+  btnincluiNEEXP = botaoVinculo(tbNotaEntrada, "btnincluiNEEXP", "&Adiciona", "Inclui Nota Referenciada", 4);
+  btnAlteraItemExp = botaoVinculo(tbNotaEntrada, "btnAlteraItemExp", "&Modifica", "Altera Nota Relacionada de exportação", 32);
+  btnexcluiItemExp = botaoVinculo(tbNotaEntrada, "btnexcluiItemExp", "&Exclui", "Exclui Nota Relacionada de Exportação", 60);
+  btnAddNFRemessaLote = botaoVinculo(tbNotaSaidaRef, "btnAddNFRemessaLote", "&Adiciona", "Inclui Nota Referenciada de Remessa", 4);
+  btnAlterarSaidaRef = botaoVinculo(tbNotaSaidaRef, "btnAlterarSaidaRef", "&Modifica", "Altera Nota Relacionada de Remessa", 32);
+  btnExcluirRemessaLote = botaoVinculo(tbNotaSaidaRef, "btnExcluirRemessaLote", "&Exclui", "Exclui Nota Relacionada de Remessa", 60);
+  F_Nota_Avulsa_Detalhe_item_exportacao = new TF_Nota_Avulsa_Detalhe_item_exportacao(this);
+  F_Nota_Avulsa_Detalhe_item_exportacao->AfterConstruction();
+  F_NotaAvulsaDetalheItemExportacaoRemessa = new TF_NotaAvulsaDetalheItemExportacaoRemessa(this);
+  F_NotaAvulsaDetalheItemExportacaoRemessa->AfterConstruction();
+  Q_ItemExportacao->BeforePost = [](TDataSet *) { F_Nota_Avulsa_Detalhe_item_exportacao->ValidaVinculo(); };
+  Q_ItemExportacaoSaida->BeforePost = [](TDataSet *) { F_NotaAvulsaDetalheItemExportacaoRemessa->ValidaVinculo(); };
+  btnincluiNEEXP->OnClick = [this](TComponent *) {
+    EditaVinculo(Q_ItemExportacao, [this] { F_Nota_Avulsa_Detalhe_item_exportacao->NovoRegistro(Q_ItemExportacao); });
+  };
+  btnAlteraItemExp->OnClick = [this](TComponent *) {
+    if (Q_ItemExportacao->IsEmpty()) return;
+    EditaVinculo(Q_ItemExportacao, [this] { F_Nota_Avulsa_Detalhe_item_exportacao->AlteraRegistro(Q_ItemExportacao); });
+  };
+  btnexcluiItemExp->OnClick = [this](TComponent *) {
+    if (Q_ItemExportacao->IsEmpty()) return;
+    EditaVinculo(Q_ItemExportacao, [this] { F_Nota_Avulsa_Detalhe_item_exportacao->ExcluiRegistro(Q_ItemExportacao, true, 0); });
+  };
+  btnAddNFRemessaLote->OnClick = [this](TComponent *) {
+    EditaVinculo(Q_ItemExportacaoSaida, [this] { F_NotaAvulsaDetalheItemExportacaoRemessa->NovoRegistro(Q_ItemExportacaoSaida); });
+  };
+  btnAlterarSaidaRef->OnClick = [this](TComponent *) {
+    if (Q_ItemExportacaoSaida->IsEmpty()) return;
+    EditaVinculo(Q_ItemExportacaoSaida, [this] { F_NotaAvulsaDetalheItemExportacaoRemessa->AlteraRegistro(Q_ItemExportacaoSaida); });
+  };
+  DBGridExportacaoSaida->OnDblClick = [this](TComponent *s) { btnAlterarSaidaRef->OnClick(s); };
+  btnExcluirRemessaLote->OnClick = [this](TComponent *) {
+    if (Q_ItemExportacaoSaida->IsEmpty()) return;
+    EditaVinculo(Q_ItemExportacaoSaida,
+                 [this] { F_NotaAvulsaDetalheItemExportacaoRemessa->ExcluiRegistro(Q_ItemExportacaoSaida, true, 0); });
+  };
+  pgExportacao->OnChange = [this](TComponent *) {
+    ReabreVinculos(pgExportacao->ActivePage() == tbNotaEntrada ? Q_ItemExportacao : Q_ItemExportacaoSaida);
+  };
   FirstTabField = DBEdit9;
 
   // ---- handlers
@@ -217,21 +449,25 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   DBEdit4->OnEnter = [this](TComponent *) { old_unitario = editor->Q_Item_Servico->FieldByName("VALOR_UNITARIO")->AsFloat(); };
   DBEdit2->OnExit = [this](TComponent *) {
     new_quantidade = editor->Q_Item_Servico->FieldByName("QUANTIDADE")->AsFloat();
-    Recalcula();
+    ValoresDigitados();
   };
   DBEdit3->OnExit = [this](TComponent *) {
     new_peso = editor->Q_Item_Servico->FieldByName("PESO")->AsFloat();
-    Recalcula();
+    ValoresDigitados();
   };
   DBEdit4->OnExit = [this](TComponent *) {
     TQuery *i = editor->Q_Item_Servico;
     new_unitario = i->FieldByName("VALOR_UNITARIO")->AsFloat();
     if (Editando()) Valor_Total();
+    CalculaISS();
+    CalculaValorDesoneracao();
     if (i->FieldByName("QUANTIDADE")->AsFloat() == 0 && i->FieldByName("PESO")->AsFloat() == 0) Cor(DBEdit5, true);
   };
   DBEdit5->OnExit = [this](TComponent *) {
     TQuery *i = editor->Q_Item_Servico;
     if (Editando()) Valor_Unitario();
+    CalculaISS();
+    CalculaValorDesoneracao();
     if (i->FieldByName("QUANTIDADE")->AsFloat() == 0 && i->FieldByName("PESO")->AsFloat() == 0) Cor(DBEdit4, true);
   };
   DBEdit6->OnExit = [this](TComponent *) {
@@ -239,14 +475,14 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
     if (i->FieldByName("DESCONTO_PERCENTUAL")->AsFloat() < 0) return;
     campoDesconto = "PERC";
     if (Editando() && i->FieldByName("DESCONTO_PERCENTUAL")->AsFloat() == 0) i->FieldByName("DESCONTO_VALOR")->SetAsFloat(0);
-    Recalcula();
+    ValoresDigitados();
   };
   DBEdit7->OnExit = [this](TComponent *) {
     TQuery *i = editor->Q_Item_Servico;
     if (i->FieldByName("DESCONTO_VALOR")->AsFloat() < 0) return;
     campoDesconto = "VALOR";
     if (Editando() && i->FieldByName("DESCONTO_VALOR")->AsFloat() == 0) i->FieldByName("DESCONTO_PERCENTUAL")->SetAsFloat(0);
-    Recalcula();
+    ValoresDigitados();
   };
   for (TDBEdit *e : {DBEditIpi, DBEditIpiValor, DBEditPis, DBEditCofins, DBEditIcmsComplemento, DBEditReducao, DBEditIcms})
     e->OnExit = [this, e](TComponent *) {
@@ -277,6 +513,98 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   edtAlmoxarifado->OnExit = [this](TComponent *s) { edtAlmoxarifadoExit(s); };
   B_AdicionaAdiantamento->OnClick = [this](TComponent *s) { B_AdicionaAdiantamentoClick(s); };
   B_ExcluiAdiantamento->OnClick = [this](TComponent *s) { B_ExcluiAdiantamentoClick(s); };
+  for (TDBEdit *e : {DBEditCstIpi, DBEdit48}) e->OnExit = [this](TComponent *s) { DBEdit18Exit(s); };
+  DBEditCstPis->OnExit = [this](TComponent *s) { DBEdit43Exit(s); };
+  for (TDBEdit *e : {DBEdit29, DBEdit40}) e->OnExit = [this](TComponent *s) { DBEdit18Exit(s); };
+  // a typed base or rate of the complement page gives its value at once
+  const std::pair<std::array<TDBEdit *, 2>, std::array<const char *, 3>> pisCofins[] = {
+      {{DBEdit31, DBEdit32}, {"ALIQUOTA_PIS", "BASE_CALCULO_PIS", "VALOR_PIS_NFE"}},
+      {{DBEdit34, DBEdit35}, {"ALIQUOTA_COFINS", "BASE_CALCULO_COFINS", "VALOR_COFINS_NFE"}}};
+  for (const auto &[edits, campos] : pisCofins)
+    for (TDBEdit *e : edits)
+      e->OnExit = [this, campos = campos](TComponent *) {
+        if (!Editando()) return;
+        TQuery *i = editor->Q_Item_Servico;
+        for (const char *c : {campos[0], campos[1]})
+          if (i->FieldByName(c)->IsNull()) i->FieldByName(c)->SetAsFloat(0);
+        i->FieldByName(campos[2])->SetAsFloat(i->FieldByName(campos[0])->AsFloat() * i->FieldByName(campos[1])->AsFloat() / 100);
+        if (v_nota_complementar != 1) Recalcula();
+      };
+  // a manual base opens its edit while the box is checked
+  const std::pair<TDBCheckBox *, TDBEdit *> bases[] = {{chkLiberadaBaseICMS, DBEditBaseIcms}, {chkLiberadaBaseICMS2, DBEditBaseComplemento},
+                                                       {chkLiberadaBasePIS, DBEdt_BaseCalculoPIS}, {chkLiberadaBasePIS2, DBEdit31},
+                                                       {chkLiberadaBaseCofins, DBEdt_BaseCalculoCOFINS}, {chkLiberadaBaseCofins2, DBEdit34}};
+  for (const auto &[caixa, base] : bases)
+    caixa->OnClick = [caixa = caixa, base = base](TComponent *) { Cor(base, caixa->Checked() && caixa->Enabled()); };
+  chkLiberadaBaseICMS->OnClick = [this](TComponent *) {
+    Cor(DBEditBaseIcms, chkLiberadaBaseICMS->Checked() && chkLiberadaBaseICMS->Enabled());
+    if (!Editando()) return;
+    V_CSTTributacaoMonofasica = SituacaoMonofasica(editor->Q_Item_Servico->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+    if (Pn_TributacaoMonofasica->Visible() && V_CSTTributacaoMonofasica) CalculaTributacaoMonofasica();
+  };
+  for (TDBEdit *e : {DBEditBaseIcms, DBEditDiferido, DBEdt_BaseCalculoPIS, DBEdt_BaseCalculoCOFINS})
+    e->OnExit = [this](TComponent *) {
+      if (v_nota_complementar != 1) Recalcula();
+    };
+  DBEditBaseISS->OnExit = [this](TComponent *) { CalculaISS(); };
+  edtRubro->OnExit = [this](TComponent *s) { edtRubroExit(s); };
+  edtRubro->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
+    if (Key == VK_F3) btnRubro->Click();
+  };
+  btnRubro->OnClick = [this](TComponent *) {
+    const QVariant codigo = Pesquisa("SELECT CODIGO_SITUACAO_TRIBUTARIA \"Situação Tributária\", DESCRICAO \"Descrição\"\n"
+                                     "FROM KOVRA_FIS.SITUACAO_TRIBUTARIA ORDER BY 1",
+                                     1, false);
+    if (codigo.isNull()) return;
+    if (!Editando()) editor->Q_Item_Servico->Edit();
+    editor->Q_Item_Servico->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetValue(codigo);
+    edtRubroExit(edtRubro);
+  };
+  edtAliquota->OnExit = [this](TComponent *) {
+    if (v_nota_complementar != 1) Recalcula();
+  };
+  BEdt_adRemICMSReten->OnEnter = [this](TComponent *) {
+    old_adRemICMSReten = std::max(0.0, editor->Q_Item_Servico->FieldByName("ADREMICMSRETEN")->AsFloat());
+  };
+  BEdt_adRemICMSReten->OnExit = [this](TComponent *) {
+    New_adRemICMSReten = editor->Q_Item_Servico->FieldByName("ADREMICMSRETEN")->AsFloat();
+    if (New_adRemICMSReten != old_adRemICMSReten) CalculaTributacaoMonofasica();
+  };
+  Edt_adRemICMSRet->OnEnter = [this](TComponent *) {
+    old_adRemICMSRet = std::max(0.0, editor->Q_Item_Servico->FieldByName("ADREMICMSRET")->AsFloat());
+  };
+  Edt_adRemICMSRet->OnExit = [this](TComponent *) {
+    New_adRemICMSRet = editor->Q_Item_Servico->FieldByName("ADREMICMSRET")->AsFloat();
+    if (New_adRemICMSRet != old_adRemICMSRet) CalculaTributacaoMonofasica();
+  };
+  // the relief follows the values it is worked on
+  for (TDBEdit *e : {DBEditAliqDeson, edtAliquotaDesoneracao, DBEditBaseComplemento}) {
+    e->OnEnter = [this](TComponent *) {
+      old_aliquota_desoneracao = std::max(0.0, editor->Q_Item_Servico->FieldByName("ALIQUOTA_DESONERACAO")->AsFloat());
+    };
+    e->OnExit = [this](TComponent *) {
+      CalculaValorDesoneracao();
+      old_aliquota_desoneracao = std::max(0.0, editor->Q_Item_Servico->FieldByName("ALIQUOTA_DESONERACAO")->AsFloat());
+    };
+  }
+  DBEdit30->OnEnter = [this](TComponent *) {
+    old_reducao_base_icms = std::max(0.0, editor->Q_Item_Servico->FieldByName("REDUCAO_BASE_ICMS")->AsFloat());
+  };
+  DBEdit30->OnExit = [this](TComponent *) {
+    TQuery *i = editor->Q_Item_Servico;
+    if (!Editando()) return;
+    const double total = i->FieldByName("VALOR_TOTAL")->AsFloat();
+    if (v_nota_complementar == 1) {
+      if (total != 0 && i->FieldByName("BASE_ICMS_MANUAL")->AsInteger() == 0)
+        i->FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(total - RedondaValores(i->FieldByName("REDUCAO_BASE_ICMS")->AsFloat() * total / 100));
+    } else {
+      Recalcula();
+    }
+    if (i->FieldByName("REDUCAO_BASE_ICMS")->AsFloat() != old_reducao_base_icms) {
+      CalculaDesoneracaoResolucao33();
+      old_reducao_base_icms = std::max(0.0, i->FieldByName("REDUCAO_BASE_ICMS")->AsFloat());
+    }
+  };
 }
 
 bool TF_Nota_Avulsa_Detalhe_Item::Editando() const {
@@ -288,6 +616,12 @@ void TF_Nota_Avulsa_Detalhe_Item::Recalcula() {
   if (!Editando()) return;
   if (v_lancar_item_valor_total == 1) Valor_Unitario();
   else Valor_Total();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ValoresDigitados() {
+  Recalcula();
+  CalculaISS();
+  CalculaValorDesoneracao();
 }
 
 TDBEdit *TF_Nota_Avulsa_Detalhe_Item::CfopNaTela() const {
@@ -330,6 +664,7 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
     operacao_controle_patrimonial = cat.FieldByName("OPERACAO_CONTROLE_PATRIMONIAL")->AsString();
     v_operacao = cat.FieldByName("OPERACAO")->AsString();
   }
+  ConfiguraAbasIVA(ValorNota("SELECT CODIGO_PAIS_EMPRESA FROM KOVRA.CONFIG_KOVRA", {}).toInt() == 5860);
   if (nota_servico_eletronica == 1) {
     if (i->FieldByName("TIPO")->AsString() != "S") {
       if (!Editando()) i->Edit();
@@ -342,7 +677,6 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
   const bool servico = i->FieldByName("TIPO")->AsString() == "S";
   lblCodigo->SetCaption(servico ? "Serviço" : "Produto");
   DBEdit9->SetDataField(servico ? "CODIGO_MATERIAL" : "CODIGO_PRODUTO");
-  for (TDBEdit *e : {DBEdit6, DBEdit7}) Cor(e, true);
   Q_Entidade->Close();
   Q_Entidade->ParamByName("CODIGO_CLIENTE")->SetAsFloat(n->FieldByName("CODIGO_CLIENTE")->AsFloat());
   Q_Entidade->ParamByName("CODIGO_FORNECEDOR")->SetAsFloat(n->FieldByName("CODIGO_FORNECEDOR")->AsFloat());
@@ -350,6 +684,22 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
   Q_Bens->Close();
   Q_Bens->ParamByName("ID_ITEM_NOTA_SERVICO_BEM")->SetValue(i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value());
   Q_Bens->Open();
+  V_AliquotaAdRemICMS = V_AliquotaReducaoAdRemICMS = V_AliquotaICMSDiferido = V_AliquotaDestino =
+      V_AliquotaAdRemICMSRetidoAnteriormente = V_IndiceMistura = 0;
+  V_MotivoReducaoAdRem = 9;
+  ConfiguraCamposDesoneracao();
+  CarregaDeducoesPisCofins();
+  CarregaBeneficioFiscalResolucao33();
+  V_PossuiResolucaoSefaz_33 = i->FieldByName("POSSUI_RESOLUCAO_ICMS_SEFAZ")->AsInteger();
+  HabilitaLiberacaoBases();
+  mostrando = true;
+  VerificaSituacaoItem();
+  mostrando = false;
+  ConfiguraAbaExportacao();
+  Q_ImpostosNotaComplemento->Close();
+  Q_ImpostosNotaComplemento->ParamByName("ID_NOTA_FISCAL")->SetValue(n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->Value());
+  HabilitaDesconto();
+  ConfiguraAbaDifal();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::ZoruzoDBRadioGroup1Click(TComponent *) {
@@ -518,13 +868,18 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
   TQuery p;
   p.SetDatabaseName("Data_Base");
   p.SQL()->SetText("SELECT P.DESCRICAO PRODUTO, P.CODIGO_UNIDADE_MEDIDA, U.DESCRICAO UNIDADE_MEDIDA, P.ID_GRUPO_ICMS,\n"
-                   "  P.SEQUENCIAL_PRODUTO, P.CODIGO_MATERIAL, CF.CODIGO_NCM\n"
+                   "  P.SEQUENCIAL_PRODUTO, P.CODIGO_MATERIAL, CF.CODIGO_NCM, NVL(P.INDICE_MISTURA, 0) INDICE_MISTURA, P.CODIGO_PRODUTO_ANP,\n"
+                   "  DECODE(P.NATUREZA, 'S', 'S', 'P') NATUREZA, NVL(CF.TRIBUTA_IPI, 0) TRIBUTA_IPI, NVL(CF.ALIQUOTA_IPI, 0) ALIQUOTA_IPI\n"
                    "FROM KOVRA_VEN.PRODUTO P, KOVRA_MAT.UNIDADE_MEDIDA U, KOVRA_FIS.CLASSIFICACAO_FISCAL CF\n"
                    "WHERE U.CODIGO_UNIDADE_MEDIDA = P.CODIGO_UNIDADE_MEDIDA AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL\n"
                    "  AND P.CODIGO_PRODUTO = :p");
   p.ParamByName("p")->SetAsString(produto);
   p.Open();
-  if (!p.IsEmpty()) i->FieldByName("DESCRICAO")->SetValue(p.FieldByName("PRODUTO")->Value());
+  if (!p.IsEmpty()) {
+    i->FieldByName("DESCRICAO")->SetValue(p.FieldByName("PRODUTO")->Value());
+    i->FieldByName("PERCENTUAL_INDICE_MISTURA")->SetAsFloat(p.FieldByName("INDICE_MISTURA")->AsFloat());
+    i->FieldByName("CODIGO_PRODUTO_ANP")->SetValue(p.FieldByName("CODIGO_PRODUTO_ANP")->Value());
+  }
   if (p.FieldByName("CODIGO_UNIDADE_MEDIDA")->IsNull())
     RecusaNota("ATENÇÃO: O produto informado não possui unidade de medida cadastrado. Por favor verifique no cadastro de produtos!",
                nullptr, mtWarning);
@@ -533,14 +888,57 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
   const QVariant regiao = ValorNota("SELECT E.CODIGO_REGIAO_UF FROM KOVRA_MAT.ESTADO E, KOVRA_FIN.CLIENTE C\n"
                                     "WHERE E.UF = C.UF AND C.CODIGO_CLIENTE = :c",
                                     {{"c", n->FieldByName("CODIGO_CLIENTE")->Value()}});
+  // the customer's Simples Nacional and final-consumer status choose the group line's values
+  TQuery st;
+  st.SetDatabaseName("Data_Base");
+  st.SQL()->SetText("SELECT NVL(E.SIMPLES_NACIONAL, 0) SN, NVL(C.CONSUMIDOR_FINAL, 0) CF FROM KOVRA_FIN.CLIENTE C, KOVRA_VEN.ENTIDADE E\n"
+                    "WHERE E.ID_ENTIDADE(+) = C.ID_ENTIDADE AND C.CODIGO_CLIENTE = :c");
+  st.ParamByName("c")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
+  st.Open();
+  // the group of the material's single-unit product (an unset box quantity counts as one)
   TQuery g;
   g.SetDatabaseName("Data_Base");
-  g.SQL()->SetText("SELECT I.CODIGO_SITUACAO_TRIBUTARIA, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA, NVL(I.ALIQUOTA_REDUCAO, 0) REDUCAO\n"
-                   "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I\n"
-                   "WHERE I.ID_GRUPO_ICMS = :grupo AND I.DESTINO = :destino AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria");
-  g.ParamByName("grupo")->SetValue(p.FieldByName("ID_GRUPO_ICMS")->Value());
+  g.SQL()->SetText(
+      "SELECT * FROM (SELECT\n"
+      "  CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.CST_SIMPLES_NACIONAL\n"
+      "       WHEN :cf = 1 THEN NVL(I.CST_CONSUMIDOR_FINAL, I.CODIGO_SITUACAO_TRIBUTARIA) ELSE I.CODIGO_SITUACAO_TRIBUTARIA END\n"
+      "    CODIGO_SITUACAO_TRIBUTARIA,\n"
+      "  NVL(CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.ALIQUOTA_SIMPLES_NACIONAL\n"
+      "       WHEN :cf = 1 THEN NVL(I.ALIQUOTA_CONSUMIDOR_FINAL, NVL(I.ALIQUOTA_ICMS, 0)) ELSE NVL(I.ALIQUOTA_ICMS, 0) END, 0) ALIQUOTA,\n"
+      "  NVL(CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.REDUCAO_SIMPLES_NACIONAL\n"
+      "       WHEN :cf = 1 THEN NVL(I.REDUCAO_CONSUMIDOR_FINAL, NVL(I.ALIQUOTA_REDUCAO, 0)) ELSE NVL(I.ALIQUOTA_REDUCAO, 0) END, 0) REDUCAO,\n"
+      "  NVL(CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.ICMS_DIFERIDO_SIMPLES_NACIONAL\n"
+      "       WHEN :cf = 1 THEN NVL(I.ICMS_DIFERIDO_CONSUMIDOR_FINAL, I.ICMS_DIFERIDO) ELSE I.ICMS_DIFERIDO END, 0) ICMS_DIFERIDO,\n"
+      "  CF.CODIGO_SITUACAO_IPI, I.IVA_INCISO, I.ALIQUOTA_INTERNA_DEST_DIFAL, I.ALIQ_INT_REDUCAO_DEST_DIFAL,\n"
+      "  CASE WHEN I.TIPO_FUNDO_POBREZA_DIFAL = 'G' THEN I.ALIQUOTA_FUNDO_POBREZA_DIFAL ELSE (SELECT A.PERCENTUAL_FUNDO_POBREZA\n"
+      "    FROM KOVRA_VEN.ALIQUOTA_FUNDO_POBREZA A WHERE A.UF = :uf AND A.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL) END\n"
+      "    ALIQUOTA_FUNDO_POBREZA_DIFAL,\n"
+      "  I.REDUCAO_SUBSTITUICAO, I.ICMS_INTERNO, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA_MONOFASICA, NVL(I.MOTREDADREM, 9) MOTREDADREM,\n"
+      "  NVL(I.ICMS_DIFERIDO, 0) ALIQUOTA_ICMS_DIFERIDO_RET,\n"
+      "  NVL(I.ADREMICMSRETEN, 0) ADREMICMSRETEN, NVL(I.ADREMICMSRET, 0) ADREMICMSRET, NVL(I.ALIQUOTA_DESTINO, 0) ALIQUOTA_DESTINO,\n"
+      "  NVL(PR.INDICE_MISTURA, 0) INDICE_MISTURA, PR.CODIGO_PRODUTO_ANP, NVL(I.AGREGAR_IPI_ICMS, 0) AGREGAR_IPI_ICMS,\n"
+      "  NVL(D.ALIQUOTA_BENEFICIO_FISCAL, 0) ALIQUOTA_DESONERACAO_BENEFICIO, NVL(D.REDUCAO_BENEFICIO_FISCAL, 0) REDUCAO_BENEFICIO_FISCAL,\n"
+      "  NVL(D.POSSUI_RESOLUCAO_SEFAZ_33, 0) POSSUI_RESOLUCAO_SEFAZ_33,\n"
+      "  CASE WHEN NVL(D.POSSUI_RESOLUCAO_SEFAZ_33, 0) <> 0 THEN D.CODIGO_AJUSTE END CODIGO_AJUSTE_ICMS_DESONERADO,\n"
+      "  B.BENEFICIO_FISCAL, B.UF UF_BENEFICIO, B.ALIQUOTA_CREDITO_PRESUMIDO, B.ALIQUOTA_CUSTO_ICMS, NVL(B.ALIQUOTA_RETENCAO, 0) ALIQUOTA_RETENCAO,\n"
+      "  NVL(B.GERAR_TITULO_PAGAR_RETENCAO, 0) GERAR_TITULO_PAGAR_RETENCAO, B.CODIGO_AJUSTE, B.CODIGO_AJUSTE_APURACAO, B.ID_HISTORICO_ICMS,\n"
+      "  B.OBSERVACAO\n"
+      "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO PR, KOVRA_VEN.PRODUTO P, KOVRA_FIS.CLASSIFICACAO_FISCAL CF,\n"
+      "  KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL D, KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL B\n"
+      "WHERE PR.CODIGO_PRODUTO = :produto AND P.CODIGO_MATERIAL = PR.CODIGO_MATERIAL AND NVL(P.QUANTIDADE_CAIXA, 1) = 1\n"
+      "  AND I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL\n"
+      "  AND I.DESTINO = :destino AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria\n"
+      "  AND D.SEQUENCIAL_ITEM_GRUPO_ICMS(+) = I.ID_ITEM_GRUPO_ICMS AND D.BENEFICIO_FISCAL(+) = 'ID'\n"
+      "  AND B.SEQUENCIAL_ITEM_GRUPO_ICMS(+) = I.ID_ITEM_GRUPO_ICMS AND B.BENEFICIO_FISCAL(+) = 'CP' AND B.CODIGO_EMPRESA(+) = :empresa\n"
+      "ORDER BY CASE WHEN P.QUANTIDADE_CAIXA = 1 THEN 0 ELSE 1 END, CASE WHEN P.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO THEN 0 ELSE 1 END)\n"
+      "WHERE ROWNUM = 1");
+  g.ParamByName("sn")->SetAsInteger(st.IsEmpty() ? 0 : st.FieldByName("SN")->AsInteger());
+  g.ParamByName("cf")->SetAsInteger(st.IsEmpty() ? 0 : st.FieldByName("CF")->AsInteger());
+  g.ParamByName("uf")->SetAsString(n->FieldByName("ESTADO_CLIENTE")->AsString());
+  g.ParamByName("produto")->SetAsString(produto);
   g.ParamByName("destino")->SetValue(regiao);
   g.ParamByName("categoria")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  g.ParamByName("empresa")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
   g.Open();
   if (g.IsEmpty())
     RecusaNota("Verifique o Grupo de ICMS: " + p.FieldByName("ID_GRUPO_ICMS")->AsString() +
@@ -548,17 +946,14 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
                    " e Categoria: " + n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsString(),
                nullptr, mtWarning);
   const bool inserindo = i->State() == dsInsert;
-  if (inserindo) {
-    i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetValue(g.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->Value());
-    i->FieldByName("ICMS")->SetAsFloat(g.FieldByName("ALIQUOTA")->AsFloat());
-    i->FieldByName("REDUCAO_BASE_ICMS")->SetAsFloat(g.FieldByName("REDUCAO")->AsFloat());
-    i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")
-        ->SetValue(RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO", "CODIGO_SITUACAO_TRIBUTARIA", {},
-                                g.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString()));
-    V_aliquota_ICMS = g.FieldByName("ALIQUOTA")->AsFloat();
-  }
+  if (inserindo) CopiaGrupoIcms(g);
   i->FieldByName("CODIGO_NCM")->SetValue(p.FieldByName("CODIGO_NCM")->Value());
   i->FieldByName("CODIGO_MATERIAL")->SetValue(p.FieldByName("CODIGO_MATERIAL")->Value());
+  if (RetornaConfiguracao("calculo_faturamento").toString() != "METODO_C" && !p.IsEmpty()) {
+    // a product of nature "S" is a service
+    i->FieldByName("TIPO")->SetAsString(p.FieldByName("NATUREZA")->AsString());
+    if (p.FieldByName("TRIBUTA_IPI")->AsInteger() == 1) i->FieldByName("IPI")->SetAsFloat(p.FieldByName("ALIQUOTA_IPI")->AsFloat());
+  }
   if (RetornaConfiguracao("calculo_faturamento").toString() != "METODO_C" && inserindo) {
     const double nota = n->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat();
     const double cfop = RetornaCfopGrupoIcms(true, nota);
@@ -570,6 +965,14 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
                                    "WHERE IP.SEQUENCIAL_PRODUTO = :p AND IP.SEQUENCIAL_TABELA_PRECO = C.TABELA_PAUTA AND IP.PRECO > 0",
                                    {{"p", p.FieldByName("SEQUENCIAL_PRODUTO")->Value()}});
   i->FieldByName("VALOR_UNITARIO_PAUTA")->SetAsFloat(pauta.toDouble());
+  // the new product's benefit, situations and PIS/COFINS
+  CarregaDeducoesPisCofins();
+  CarregaBeneficioFiscalResolucao33();
+  i->FieldByName("POSSUI_RESOLUCAO_ICMS_SEFAZ")->SetAsInteger(V_PossuiResolucaoSefaz_33);
+  VerificaSituacaoItem();
+  parametros_pis_cofins_metodo_b();
+  if (v_nota_complementar == 1) CopiaImpostosNotaReferenciada(produto);
+  CalculaDesoneracaoResolucao33();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::DBEdit15Exit(TComponent *) {
@@ -586,7 +989,9 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit15Exit(TComponent *) {
     // the state check only for notes that ask for it; an unknown nature always
     if (!recusa.isEmpty() && (editor->valida_cfop == 1 || nome.isEmpty())) RecusaNota(recusa, CfopNaTela());
     i->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(nome);
+    if (old_cfop != i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString()) parametros_pis_cofins_metodo_b();
   }
+  ConfiguraAbaDifal();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::DBEdit25Exit(TComponent *) {
@@ -613,7 +1018,27 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit25Exit(TComponent *) {
     i->FieldByName("ICMS")->SetAsFloat(0);
     i->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(0);
   }
-  situacaoTributariaICMSAnterior = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  VerificaSituacaoItem();
+  const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  if (situacao == situacaoTributariaICMSAnterior) return;
+  if (V_PossuiResolucaoSefaz_33 == 1 && i->FieldByName("REDUCAO_BASE_ICMS")->AsFloat() == 0 && V_ReducaoBeneficioFiscal > 0 &&
+      DBEditReducao->Enabled() && DBEdit30->Enabled())
+    i->FieldByName("REDUCAO_BASE_ICMS")->SetAsFloat(V_ReducaoBeneficioFiscal);
+  CalculaDesoneracaoResolucao33();
+  situacaoTributariaICMSAnterior = situacao;
+  V_CSTTributacaoMonofasica = SituacaoMonofasica(situacao);
+  if (i->FieldByName("TIPO")->AsString() == "S" || !V_CSTTributacaoMonofasica) {
+    for (const char *c : {"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET", "VICMSMONOOP",
+                          "VICMSMONODIF", "PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_DESTINO"})
+      i->FieldByName(c)->SetAsFloat(0);
+    i->FieldByName("MOTREDADREM")->SetAsInteger(9);
+    Abre({BEdt_qBCMonoReten, BEdt_adRemICMSReten, Edt_vICMSMonoReten, Edt_qBCMonoRet, Edt_adRemICMSRet, Edt_vICMSMonoRet}, false);
+    return;
+  }
+  const bool painel = Pn_TributacaoMonofasica->Visible();
+  if (painel) i->FieldByName("BASE_ICMS_MANUAL")->SetAsInteger(0);
+  CarregaParametrosMonofasico();
+  if (painel) CalculaTributacaoMonofasica();
 }
 
 void TF_Nota_Avulsa_Detalhe_Item::b_produtoClick(TComponent *) {
@@ -736,6 +1161,9 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
     i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->SetAsFloat(r.aliquotaInternaDestino);
     i->FieldByName("PERCENTUAL_COMBATE_POBREZA")->SetAsFloat(r.percentualPobreza);
   }
+  if (i->FieldByName("TIPO")->AsString() != "S" && Pn_TributacaoMonofasica->Visible() && r.monofasica &&
+      !i->FieldByName("SEQUENCIAL_PRODUTO")->IsNull())
+    CalculaTributacaoMonofasica();
 }
 
 QString TF_Nota_Avulsa_Detalhe_Item::RetornaFormaDifalConsumidorFinal() {
@@ -823,4 +1251,799 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Unitario() {
     if (i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->AsFloat() > 0 && i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsFloat() > 0)
       CalculaDifal();
   }
+}
+
+namespace {
+// The types of a situation; a code without a row reads as type 0, not at rate zero.
+struct TTipoSituacao {
+  int tipo = 0, reducao = 0, st = 0, zero = 0;
+};
+TTipoSituacao TipoSituacao(const QString &Sql, const QString &Codigo) {
+  TTipoSituacao r;
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(Sql);
+  q.ParamByName("codigo")->SetAsString(Codigo);
+  q.Open();
+  if (q.IsEmpty()) return r;
+  r.tipo = q.Fields(0)->AsInteger();
+  r.reducao = q.Fields(1)->AsInteger();
+  r.st = q.Fields(2)->AsInteger();
+  r.zero = q.Fields(1)->AsInteger();
+  return r;
+}
+void Zera(TQuery *i, std::initializer_list<const char *> Campos) {
+  for (const char *c : Campos)
+    if (i->FieldByName(c)->IsNull() || i->FieldByName(c)->AsFloat() != 0) i->FieldByName(c)->SetAsFloat(0);
+}
+void Abre(std::initializer_list<TDBEdit *> Edits, bool Aberto) {
+  for (TDBEdit *e : Edits) Cor(e, Aberto);
+}
+}  // namespace
+
+void TF_Nota_Avulsa_Detalhe_Item::VerificaSituacaoItem() {
+  TQuery *i = editor->Q_Item_Servico;
+  verifica_situacao(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString(),
+                    i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString(), i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->AsString());
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::verifica_situacao(const QString &situacao_icms, const QString &situacao_ipi,
+                                                    const QString &situacao_pis, const QString &situacao_cofins) {
+  TQuery *i = editor->Q_Item_Servico;
+  const TTipoSituacao icms = TipoSituacao("SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0), NVL(CODIGO_TIPO_REDUCAO, 0),\n"
+                                          "  NVL(SUBSTITUICAO_TRIBUTARIA, 0) FROM KOVRA_FIS.SITUACAO_TRIBUTARIA\n"
+                                          "WHERE CODIGO_SITUACAO_TRIBUTARIA = :codigo",
+                                          situacao_icms);
+  const char *const tipoZero = "SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0), NVL(TRIBUTADO_ALIQUOTA_ZERO, 0), 0 FROM ";
+  const TTipoSituacao ipi = TipoSituacao(
+      QString(tipoZero) + "KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :codigo AND OPERACAO = 'S'", situacao_ipi);
+  const QString pisCofins = QString(tipoZero) + "KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :codigo";
+  const TTipoSituacao pis = TipoSituacao(pisCofins, situacao_pis), cofins = TipoSituacao(pisCofins, situacao_cofins);
+  V_CodigoTipoReducao = icms.reducao;
+  V_CodigoTipoTributacao = icms.tipo;
+  V_CodigoSituacaoTributaria = situacao_icms;
+  const bool complementar = v_nota_complementar == 1;
+  const bool mantemIcms = editor->NFE_transferencia_icms == 1 && i->FieldByName("ICMS")->AsFloat() > 0;
+  // showing the form only sets what may be typed: opening an item changes none of its taxes
+  const bool edita = Editando() && !mostrando;
+  auto zera = [&](std::initializer_list<const char *> campos) {
+    if (edita) Zera(i, campos);
+  };
+  // ICMS
+  if (icms.tipo == 1) {
+    Abre({DBEditReducao, DBEdit30}, icms.reducao != 0);
+    if (icms.reducao == 0) {
+      zera({"REDUCAO_BASE_ICMS"});
+      old_aliquota_desoneracao = old_reducao_base_icms = 0;
+    }
+    for (TDBCheckBox *c : {chkLiberadaBaseICMS, chkLiberadaBaseICMS2}) c->SetEnabled(true);
+    Abre({DBEditIcms, DBEditIcmsComplemento}, true);
+    if (complementar) Abre({DBEditBaseComplemento, DBEditValorComplemento}, true);
+  } else {
+    Abre({DBEditReducao, DBEditIcms, DBEditValorComplemento, DBEditIcmsComplemento, DBEdit30}, false);
+    for (TDBCheckBox *c : {chkLiberadaBaseICMS, chkLiberadaBaseICMS2}) c->SetEnabled(false);
+    if (complementar) Abre({DBEditBaseComplemento}, true);
+    zera({"BASE_ICMS_MANUAL"});
+    if (!mantemIcms) {
+      zera({"ICMS", "VALOR_ICMS_NFE", "REDUCAO_BASE_ICMS", "ALIQUOTA_ICMS_NFE"});
+      old_aliquota_desoneracao = old_reducao_base_icms = 0;
+    }
+  }
+  // ICMS ST: the retained values stay whatever the situation
+  const std::initializer_list<TDBEdit *> stPrincipal = {edtBaseC, edtAliquotaP, edtAliquotaR, edtValor,
+                                                         edtBaseCS, edtAliquotaRS, edtAliquotaS, edtValorS};
+  if (icms.st == 1) {
+    Q_ICMSST->Close();
+    Q_ICMSST->Open();
+    Abre(stPrincipal, true);
+    cxFormato->SetEnabled(true);
+    if (i->FieldByName("ALIQUOTA_ICMS_ST")->AsFloat() <= 0)
+      zera({"ALIQUOTA_ICMS_ST", "REDUCAO_BASE_ICMS_ST", "VALOR_ICMS_ST", "BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO",
+            "ALIQUOTA_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"});
+    if (icms.tipo == 1) {
+      Abre({DBEdit42}, icms.reducao != 0);
+      Abre({DBEdit22, DBEdit23, DBEdit41}, true);
+      if (icms.reducao == 0) zera({"REDUCAO_BASE_ICMS_ST"});
+    } else {
+      Abre({DBEdit22, DBEdit23, DBEdit41, DBEdit42}, false);
+      zera({"ALIQUOTA_ICMS_ST", "REDUCAO_BASE_ICMS_ST", "VALOR_ICMS_ST"});
+    }
+    if (edita && i->FieldByName("MODALIDADE_ICMS_ST")->IsNull())
+      i->FieldByName("MODALIDADE_ICMS_ST")->SetValue(i->FieldByName("MODALIDADE_ICMS")->Value());
+  } else {
+    Abre(stPrincipal, false);
+    cxFormato->SetEnabled(false);
+    Abre({DBEdit22, DBEdit23, DBEdit41, DBEdit42}, false);
+    zera({"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "REDUCAO_BASE_ICMS_ST", "VALOR_ICMS_ST"});
+  }
+  // IPI: taxed at rate zero is no IPI either
+  if (ipi.tipo != 1 || ipi.zero == 1) {
+    Abre({DBEditIpi, DBEditIpiValor, DBEdit38, DBEdit39}, false);
+    if (complementar) Abre({DBEdit37}, true);
+    if (edita) {
+      Zera(i, {"IPI", "IPI_VALOR", "VALOR_IPI_NFE", "ALIQUOTA_IPI_NFE"});
+      if (!complementar) Recalcula();
+    }
+  } else {
+    Abre({DBEditIpi, DBEditIpiValor, DBEdit38}, true);
+    if (complementar) Abre({DBEdit37, DBEdit39}, true);
+  }
+  // PIS and COFINS
+  if (metodo_pis_cofins == "METODO_A") {
+    auto decide = [&](int tipo, int zero, TDBEdit *comp, TDBEdit *simples, TDBCheckBox *c1, TDBCheckBox *c2, const char *aliquota,
+                      const char *valor, const char *base) {
+      if (tipo == 1 && zero == 0) {
+        Abre({comp, simples}, true);
+        c1->SetEnabled(true);
+        c2->SetEnabled(true);
+        return;
+      }
+      Abre({comp, simples}, false);
+      c1->SetEnabled(false);
+      c2->SetEnabled(false);
+      zera({aliquota, valor});
+      if (tipo != 2 && tipo != 3) zera({base});
+    };
+    decide(pis.tipo, pis.zero, DBEdit32, DBEditPis, chkLiberadaBasePIS, chkLiberadaBasePIS2, "ALIQUOTA_PIS", "VALOR_PIS_NFE",
+           "BASE_CALCULO_PIS");
+    // a PIS of another kind decides COFINS as well
+    const bool pisOutro = pis.tipo != 1 && pis.tipo != 2 && pis.tipo != 3;
+    decide(pisOutro ? pis.tipo : cofins.tipo, pisOutro ? pis.zero : cofins.zero, DBEdit35, DBEditCofins, chkLiberadaBaseCofins,
+           chkLiberadaBaseCofins2, "ALIQUOTA_COFINS", "VALOR_COFINS_NFE", "BASE_CALCULO_COFINS");
+  } else if (complementar) {
+    Abre({DBEdit31, DBEdit29, DBEdit34, DBEdit40}, true);
+    const bool tributado = pis.tipo == 1 && pis.zero == 0;
+    for (TDBCheckBox *c : {chkLiberadaBasePIS2, chkLiberadaBaseCofins, chkLiberadaBaseCofins2}) c->SetEnabled(tributado);
+    Abre({DBEdit32, DBEdit33}, pis.zero != 1);
+    chkLiberadaBasePIS->SetEnabled(pis.zero != 1);
+    Abre({DBEdit35, DBEdit36}, cofins.zero != 1);
+  } else {
+    Abre({DBEditCstPis, DBEditPis, DBEditCofins, DBEdit32, DBEdit29, DBEdit35, DBEdit40}, false);
+    const bool tributado = pis.tipo == 1 && pis.zero == 0;
+    for (TDBCheckBox *c : {chkLiberadaBasePIS, chkLiberadaBasePIS2, chkLiberadaBaseCofins, chkLiberadaBaseCofins2})
+      c->SetEnabled(tributado);
+  }
+  // IVA
+  Abre({edtAliquota}, icms.tipo == 1);
+  if (icms.tipo == 1) {
+    if (complementar) Abre({edtBaseCalculo, edtValorImposto}, true);
+  } else {
+    Abre({edtValorImposto}, false);
+    if (complementar) Abre({edtBaseCalculo}, true);
+    if (!mantemIcms) zera({"ICMS", "VALOR_ICMS_NFE", "ALIQUOTA_ICMS_NFE"});
+  }
+  // a transfer note's "090" keeps its ICMS open to typing
+  if (situacao_icms == "090" && editor->NFE_transferencia_icms == 1) {
+    Abre({DBEditBaseIcms, DBEditIcms, DBEditValorIcms}, true);
+    chkLiberadaBaseICMS->SetEnabled(true);
+    Cor(DBEditBaseIcms, chkLiberadaBaseICMS->Checked());
+  }
+  V_CSTTributacaoMonofasica = SituacaoMonofasica(situacao_icms);
+  if (i->FieldByName("TIPO")->AsString() != "S" && V_CSTTributacaoMonofasica) {
+    ConfiguraTributacaoMonofasica(!i->FieldByName("SEQUENCIAL_PRODUTO")->IsNull() &&
+                                  RetornaTributacaoMonofasicaProduto("P", i->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat()) == 1);
+    if (Pn_TributacaoMonofasica->Visible() && edita) CalculaTributacaoMonofasica();
+  } else {
+    ConfiguraTributacaoMonofasica(false);
+  }
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::parametros_pis_cofins_metodo_b() {
+  if (metodo_pis_cofins != "METODO_B" || v_nota_complementar == 1) return;
+  TQuery *i = editor->Q_Item_Servico;
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  // the first rule that has a row: the customer's, by CFOP for final consumers and natural
+  // persons, by CFOP for the others, the classification's own
+  // whether the customer is a final consumer or a natural person
+  const QString d = "(SELECT CASE WHEN NVL(MAX(C.CONSUMIDOR_FINAL), 0) = 1 OR MAX(E.TIPO_ENTIDADE) = 'F' THEN 1 ELSE 0 END FISICA\n"
+                    "    FROM KOVRA_FIN.CLIENTE C, KOVRA_VEN.ENTIDADE E\n"
+                    "    WHERE E.ID_ENTIDADE(+) = C.ID_ENTIDADE AND C.CODIGO_CLIENTE = :codigo_cliente) D";
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText(
+      "SELECT * FROM (SELECT R.* FROM (\n"
+      "  SELECT 1 REGRA, 0 CONSUMIDOR_FINAL, C.CODIGO_SITUACAO_PIS_COFINS, NVL(C.ALIQUOTA_PIS, 0) ALIQUOTA_PIS,\n"
+      "    NVL(C.ALIQUOTA_COFINS, 0) ALIQUOTA_COFINS, C.ID_NATUREZA_RECEITA, C.ID_OBSERVACAO\n"
+      "  FROM KOVRA_FIS.CLASSIFICACAO_FISCAL_CLIENTE C\n"
+      "  WHERE C.CODIGO_CLIENTE = :codigo_cliente AND C.ID_CLASSIFICACAO_FISCAL = :id_classificacao_fiscal\n"
+      "  UNION ALL\n"
+      "  SELECT 2, 1, F.CODIGO_SITUACAO_PIS_COFINS, NVL(F.ALIQUOTA_PIS, 0), NVL(F.ALIQUOTA_COFINS, 0), F.ID_NATUREZA_RECEITA,\n"
+      "    F.ID_OBSERVACAO FROM KOVRA_FIS.CLASSIFICACAO_FISCAL_PC_FISICA F, " + d + "\n"
+      "  WHERE F.SEQUENCIAL_NATUREZA_OPERACAO = :sequencial_natureza_operacao\n"
+      "    AND F.ID_CLASSIFICACAO_FISCAL = :id_classificacao_fiscal AND D.FISICA = 1\n"
+      "  UNION ALL\n"
+      "  SELECT 3, 0, P.CODIGO_SITUACAO_PIS_COFINS, NVL(P.ALIQUOTA_PIS, 0), NVL(P.ALIQUOTA_COFINS, 0), P.ID_NATUREZA_RECEITA,\n"
+      "    P.ID_OBSERVACAO FROM KOVRA_FIS.CLASSIFICACAO_FISCAL_PC P, " + d + "\n"
+      "  WHERE P.SEQUENCIAL_NATUREZA_OPERACAO = :sequencial_natureza_operacao\n"
+      "    AND P.ID_CLASSIFICACAO_FISCAL = :id_classificacao_fiscal AND D.FISICA = 0\n"
+      "  UNION ALL\n"
+      "  SELECT 4, D.FISICA, DECODE(D.FISICA, 1, CF.CODIGO_SITUACAO_PC_FISICA, CF.CODIGO_SITUACAO_PIS_COFINS),\n"
+      "    NVL(DECODE(D.FISICA, 1, CF.ALIQUOTA_PIS_FISICA, CF.ALIQUOTA_PIS), 0),\n"
+      "    NVL(DECODE(D.FISICA, 1, CF.ALIQUOTA_COFINS_FISICA, CF.ALIQUOTA_COFINS), 0),\n"
+      "    DECODE(D.FISICA, 1, CF.ID_NATUREZA_RECEITA_PC_FISICA, CF.ID_NATUREZA_RECEITA),\n"
+      "    DECODE(D.FISICA, 1, CF.ID_OBSERVACAO_PC_FISICA, CF.ID_OBSERVACAO)\n"
+      "  FROM KOVRA_FIS.CLASSIFICACAO_FISCAL CF, " + d + " WHERE CF.ID_CLASSIFICACAO_FISCAL = :id_classificacao_fiscal\n"
+      ") R, KOVRA.CONFIG_KOVRA K\n"
+      "WHERE K.METODO_PIS_COFINS = 'METODO_B'\n"
+      "ORDER BY R.REGRA) WHERE ROWNUM = 1");
+  const QVariant classificacao = ValorNota("SELECT ID_CLASSIFICACAO_FISCAL FROM KOVRA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :p",
+                                           {{"p", i->FieldByName("CODIGO_PRODUTO")->AsString()}});
+  const bool produto = i->FieldByName("TIPO")->AsString() != "S";
+  const bool temClassificacao = produto && !classificacao.isNull();
+  q.ParamByName("codigo_cliente")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
+  q.ParamByName("sequencial_natureza_operacao")->SetValue(i->FieldByName("CODIGO_NATUREZA_OPERACAO")->Value());
+  q.ParamByName("id_classificacao_fiscal")->SetValue(temClassificacao ? classificacao : QVariant());
+  q.Open();
+  if (!q.IsEmpty() && temClassificacao && !q.FieldByName("CODIGO_SITUACAO_PIS_COFINS")->AsString().isEmpty()) {
+    const QString codigo = q.FieldByName("CODIGO_SITUACAO_PIS_COFINS")->AsString();
+    i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString(codigo);
+    i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(codigo);
+    i->FieldByName("ALIQUOTA_PIS")->SetAsFloat(q.FieldByName("ALIQUOTA_PIS")->AsFloat());
+    i->FieldByName("ALIQUOTA_COFINS")->SetAsFloat(q.FieldByName("ALIQUOTA_COFINS")->AsFloat());
+    i->FieldByName("ID_NATUREZA_RECEITA_PIS_COFINS")->SetValue(q.FieldByName("ID_NATUREZA_RECEITA")->Value());
+    i->FieldByName("ID_OBSERVACAO_PIS_COFINS")->SetValue(q.FieldByName("ID_OBSERVACAO")->Value());
+    VerificaSituacaoItem();
+    return;
+  }
+  auto limpa = [&] {
+    for (const char *c : {"SITUACAO_TRIBUTARIA_PIS", "ALIQUOTA_PIS", "ALIQUOTA_COFINS", "ID_NATUREZA_RECEITA_PIS_COFINS",
+                          "SITUACAO_TRIBUTARIA_COFINS"})
+      i->FieldByName(c)->Clear();
+  };
+  if (produto && classificacao.isNull()) {
+    MessageDlg("Classificação Fiscal não informada para o produto selecionado, deve ser informada no Cadastro do produto! "
+               "Verifique também se o almoxarifado padrão está preenchido!",
+               mtInformation, {mbOK});
+    old_produto = "0";
+    limpa();
+    Abort();
+  }
+  if (q.IsEmpty() || !temClassificacao) return;
+  const QString cf = classificacao.toString(), cfop = i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString();
+  const int regra = q.FieldByName("REGRA")->AsInteger();
+  QString mensagem;
+  switch (regra) {
+  case 1:
+    mensagem = "O Código da situação tributária para PIS/COFINS deve ser preenchido no cadastro classificação fiscal: " + cf +
+               "na Aba \"Clientes\" para o cliente: " + n->FieldByName("CODIGO_CLIENTE")->AsString();
+    break;
+  case 2:
+    mensagem = "O Código da situação tributária para PIS/COFINS deve ser preenchido no cadastro classificação fiscal: " + cf +
+               "na Aba (PIS/COFINS - Consumidor Final/Pessoa Física) para variação por cfop: " + cfop;
+    break;
+  case 3:
+    mensagem = "O Código da situação tributária para PIS/COFINS deve ser preenchido no cadastro de classificação fiscal: " + cf +
+               " para variação por cfop: " + cfop;
+    break;
+  default:
+    mensagem = q.FieldByName("CONSUMIDOR_FINAL")->AsInteger() == 1
+                   ? "O Código da situação tributária para (PIS/COFINS - Consumidor Final/Pessoa Física) deve ser preenchido no "
+                     "cadastro de classificação fiscal: " + cf
+                   : "O Código da situação tributária para PIS/COFINS deve ser preenchido no cadastro de classificação fiscal: " + cf;
+  }
+  MessageDlg(mensagem, regra <= 2 ? mtInformation : mtWarning, {mbOK});
+  limpa();
+  old_produto = old_cfop = "0";
+  Abort();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CarregaDeducoesPisCofins() {
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  TQuery e;
+  e.SetDatabaseName("Data_Base");
+  e.SQL()->SetText("SELECT NVL(DEDUZ_ICMS_PIS, 0), NVL(DEDUZ_ICMS_COFINS, 0), NVL(DEDUZ_FECP_BASE_PIS, 0),\n"
+                   "  NVL(DEDUZ_FECP_BASE_COFINS, 0) FROM KOVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :e");
+  e.ParamByName("e")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
+  e.Open();
+  int *empresa[] = {&v_empresa_deduz_icms_pis, &v_empresa_deduz_icms_cofins, &v_empresa_deduz_fecp_base_pis,
+                    &v_empresa_deduz_fecp_base_cofins};
+  for (int k = 0; k < 4; ++k) *empresa[k] = e.IsEmpty() ? 0 : e.Fields(k)->AsInteger();
+  TQuery g;
+  AbreLinhaGrupo(g, "NVL(I.POSSUI_EXCECAO_BASE_PIS_COFINS, 0), NVL(I.DEDUZ_ICMS_BASE_PIS, 0), NVL(I.DEDUZ_ICMS_BASE_COFINS, 0),\n"
+                    "  NVL(I.DEDUZ_FECP_BASE_PIS, 0), NVL(I.DEDUZ_FECP_BASE_COFINS, 0)");
+  int *grupo[] = {&v_grupo_icms_possui_excecao_base_pis_cofins, &v_grupo_icms_deduz_icms_base_pis, &v_grupo_icms_deduz_icms_base_cofins,
+                  &v_grupo_icms_deduz_fecp_base_pis, &v_grupo_icms_deduz_fecp_base_cofins};
+  for (int k = 0; k < 5; ++k) *grupo[k] = g.IsEmpty() ? 0 : g.Fields(k)->AsInteger();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::HabilitaLiberacaoBases() {
+  const QString situacao = F_Nota_Avulsa->Q_Nota_Saida->FieldByName("SITUACAO")->AsString();
+  for (TDBCheckBox *c : {chkLiberadaBaseICMS, chkLiberadaBaseICMS2, chkLiberadaBasePIS, chkLiberadaBasePIS2, chkLiberadaBaseCofins,
+                         chkLiberadaBaseCofins2})
+    c->SetEnabled(situacao.isEmpty() || situacao == "D");
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::HabilitaDesconto() {
+  for (TDBEdit *e : {DBEdit6, DBEdit7}) Cor(e, true);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbaDifal() {
+  const QString cfop = editor->Q_Item_Servico->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString();
+  const bool interestadual = cfop.startsWith('6') || cfop.startsWith('7');
+  TabDIFAL->SetVisible(interestadual);
+  TabDIFAL->SetEnabled(interestadual);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CalculaISS() {
+  if (nota_servico_eletronica != 1 || !Editando()) return;
+  TQuery *i = editor->Q_Item_Servico;
+  const double total = i->FieldByName("VALOR_TOTAL")->AsFloat(), iss = i->FieldByName("ALIQUOTA_ISSQN")->AsFloat();
+  i->FieldByName("BASE_CALCULO_ISS")->SetAsFloat(total);
+  i->FieldByName("VALOR_ISS")->SetAsFloat(iss > 0 ? iss / 100 * total : 0);
+}
+
+double TF_Nota_Avulsa_Detalhe_Item::ArredondaValorMoeda(double Valor) {
+  const QVariant semDecimais = ValorNota("SELECT COUNT(*) FROM KOVRA.CONFIG_KOVRA WHERE CODIGO_PAIS_EMPRESA = 5860 AND MOEDA_NACIONAL = :m",
+                                         {{"m", F_Nota_Avulsa->Q_Nota_Saida->FieldByName("CODIGO_INDICE")->Value()}});
+  return ::ArredondaValorMoeda(Valor, semDecimais.toInt() > 0);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CarregaBeneficioFiscalResolucao33() {
+  TQuery q;
+  AbreLinhaGrupo(q,
+                 "NVL(F.POSSUI_RESOLUCAO_SEFAZ_33, 0) POSSUI, F.ALIQUOTA_BENEFICIO_FISCAL, F.REDUCAO_BENEFICIO_FISCAL,\n"
+                 "  CASE WHEN NVL(F.POSSUI_RESOLUCAO_SEFAZ_33, 0) <> 0 THEN F.CODIGO_AJUSTE END CODIGO_AJUSTE_ICMS_DESONERADO",
+                 ", KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL F",
+                 " AND F.SEQUENCIAL_ITEM_GRUPO_ICMS = I.ID_ITEM_GRUPO_ICMS AND F.BENEFICIO_FISCAL = 'ID'");
+  V_PossuiResolucaoSefaz_33 = q.IsEmpty() ? 0 : q.FieldByName("POSSUI")->AsInteger();
+  V_AliquotaBeneficioFiscal = q.FieldByName("ALIQUOTA_BENEFICIO_FISCAL")->AsFloat();
+  V_ReducaoBeneficioFiscal = q.FieldByName("REDUCAO_BENEFICIO_FISCAL")->AsFloat();
+  V_CodigoAjusteIcmsDesonerado = q.FieldByName("CODIGO_AJUSTE_ICMS_DESONERADO")->AsString();
+}
+
+bool TF_Nota_Avulsa_Detalhe_Item::EmpresaPossuiBeneficioIcms(const QString &Situacao, double Empresa) {
+  return ValorNota("SELECT COUNT(*) FROM KOVRA_FIS.EMPRESA_BENEFICIO_ICMS WHERE CODIGO_EMPRESA = :e AND CODIGO_SITUACAO_TRIBUTARIA = :s",
+                   {{"e", Empresa}, {"s", Situacao}})
+             .toInt() > 0;
+}
+
+double TF_Nota_Avulsa_Detalhe_Item::RetornaBaseDesoneracao() {
+  TQuery *i = editor->Q_Item_Servico;
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("SELECT NVL(N.SEQUENCIAL_PDV, N.SEQUENCIAL_PONTO_VENDA) PONTO_VENDA, N.ID_CUPOM, NVL(C.NOTA_COMPLEMENTO, 0) COMPLEMENTO\n"
+                   "FROM KOVRA_MAT.NOTA_SAIDA N LEFT JOIN KOVRA_VEN.CATEGORIA_PEDIDO C\n"
+                   "  ON C.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                   "WHERE N.SEQUENCIAL_NOTA_SAIDA = :n");
+  q.ParamByName("n")->SetValue(F_Nota_Avulsa->Q_Nota_Saida->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  q.Open();
+  if (q.IsEmpty()) return 0;
+  return BaseDesoneracao(q.FieldByName("COMPLEMENTO")->AsInteger() == 1,
+                         !q.FieldByName("PONTO_VENDA")->IsNull() && q.FieldByName("ID_CUPOM")->AsString().isEmpty(),
+                         i->FieldByName("DESCONTO_VALOR")->AsFloat(), i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(),
+                         i->FieldByName("PESO")->AsFloat(), i->FieldByName("QUANTIDADE")->AsFloat(),
+                         i->FieldByName("VALOR_UNITARIO")->AsFloat(), i->FieldByName("VALOR_TOTAL")->AsFloat());
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CalculaDesoneracaoResolucao33() {
+  TQuery *i = editor->Q_Item_Servico;
+  if (!Editando() || i->FieldByName("VALOR_TOTAL")->AsFloat() <= 0) return;
+  TEntradaDesoneracao e;
+  e.valorTotal = i->FieldByName("VALOR_TOTAL")->AsFloat();
+  e.aliquota = i->FieldByName("ALIQUOTA_DESONERACAO")->AsFloat();
+  e.reducao = i->FieldByName("REDUCAO_BASE_ICMS")->AsFloat();
+  e.tipoTributacao = V_CodigoTipoTributacao;
+  e.tipoReducao = V_CodigoTipoReducao;
+  e.diferimento = V_Diferimento;
+  e.resolucao33 = V_PossuiResolucaoSefaz_33 == 1;
+  e.qualifica = V_exige_beneficio_fiscal_icms == 1 && e.aliquota > 0 &&
+                EmpresaPossuiBeneficioIcms(V_CodigoSituacaoTributaria, F_Nota_Avulsa->Q_Nota_Saida->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  e.base = RetornaBaseDesoneracao();
+  const TDesoneracao r = ::CalculaDesoneracaoResolucao33(e);
+  if (!r.recusa.isEmpty()) RecusaNota(r.recusa, edtAliquotaDesoneracao->Visible() ? edtAliquotaDesoneracao : DBEditAliqDeson);
+  if (r.acao == TDesoneracao::Define) {
+    i->FieldByName("VALOR_DESONERACAO")->SetAsFloat(r.valor);
+    if (r.valor > 0) {
+      i->FieldByName("MOTIVO_DESONERACAO_ICMS")->SetAsInteger(9);
+      i->FieldByName("COD_AJUSTE_ICMS_DESONERADO")->SetAsString(V_CodigoAjusteIcmsDesonerado);
+    }
+  } else if (r.acao == TDesoneracao::Limpa && i->FieldByName("VALOR_DESONERACAO")->AsFloat() > 0) {
+    i->FieldByName("VALOR_DESONERACAO")->SetAsFloat(0);
+    i->FieldByName("MOTIVO_DESONERACAO_ICMS")->Clear();
+    i->FieldByName("COD_AJUSTE_ICMS_DESONERADO")->Clear();
+  }
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CalculaValorDesoneracao() {
+  TQuery *i = editor->Q_Item_Servico;
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  if (!Editando()) return;
+  TQuery c;
+  c.SetDatabaseName("Data_Base");
+  c.SQL()->SetText("SELECT SUFRAMA, DATA_VALIDADE_SUFRAMA, NVL(ORGAO_PUBLICO, 0) ORGAO_PUBLICO FROM KOVRA_FIN.CLIENTE\n"
+                   "WHERE CODIGO_CLIENTE = :c");
+  c.ParamByName("c")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
+  c.Open();
+  const bool suframa = !c.FieldByName("SUFRAMA")->AsString().trimmed().isEmpty() && !c.FieldByName("DATA_VALIDADE_SUFRAMA")->IsNull() &&
+                       n->FieldByName("DATA_SAIDA")->AsDateTime().date() <= c.FieldByName("DATA_VALIDADE_SUFRAMA")->AsDateTime().date() &&
+                       v_operacao != "B";
+  if (!suframa && c.FieldByName("ORGAO_PUBLICO")->AsInteger() != 1 && V_PossuiResolucaoSefaz_33 != 0) {
+    CalculaDesoneracaoResolucao33();
+    return;
+  }
+  const double aliquota = i->FieldByName("ALIQUOTA_DESONERACAO")->AsFloat();
+  if (DBEditvldeson->Visible() && DBEditvldeson->Enabled() && i->FieldByName("VALOR_TOTAL")->AsFloat() > 0)
+    i->FieldByName("VALOR_DESONERACAO")->SetAsFloat(RedondaValores(aliquota * i->FieldByName("VALOR_TOTAL")->AsFloat() / 100));
+  else if (edtAliquotaDesoneracao->Visible() && edtValorDesoneracao->Enabled())
+    i->FieldByName("VALOR_DESONERACAO")->SetAsFloat(RedondaValores(aliquota * i->FieldByName("BASE_CALCULO_ICMS")->AsFloat() / 100));
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DBEdit18Exit(TComponent *) {
+  if (!Editando()) return;
+  VerificaSituacaoItem();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::DBEdit43Exit(TComponent *) {
+  TQuery *i = editor->Q_Item_Servico;
+  const QString codigo = i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
+  if (!codigo.isEmpty()) {
+    if (RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "DESCRICAO", "CODIGO_SITUACAO_PIS_COFINS", {}, codigo).isNull())
+      RecusaNota("Situação Tributária não cadastrada!", DBEditCstPis);
+    if (Editando()) i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(codigo);
+  }
+  VerificaSituacaoItem();
+  if (DBEditPis->Enabled() && DBEditPis->CanFocus()) DBEditPis->SetFocus();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ConfiguraCamposDesoneracao() {
+  V_exige_beneficio_fiscal_icms =
+      ValorNota("SELECT NVL(EXIGE_BENEFICIO_FISCAL_ICMS, 0) FROM KOVRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :e",
+                {{"e", F_Nota_Avulsa->Q_Nota_Saida->FieldByName("CODIGO_EMPRESA")->Value()}})
+          .toInt();
+  for (const char *nome : {"DBEditAliqDeson", "DBEditvldeson", "edtAliquotaDesoneracao", "edtValorDesoneracao"}) {
+    static_cast<TControl *>(FindComponent(nome))->SetVisible(V_exige_beneficio_fiscal_icms == 1);
+    static_cast<TControl *>(FindComponent(QString("lbl") + nome))->SetVisible(V_exige_beneficio_fiscal_icms == 1);
+  }
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CarregaParametrosMonofasico() {
+  TQuery *i = editor->Q_Item_Servico;
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  V_AliquotaAdRemICMS = V_AliquotaReducaoAdRemICMS = V_AliquotaICMSDiferido = V_AliquotaDestino =
+      V_AliquotaAdRemICMSRetidoAnteriormente = V_IndiceMistura = 0;
+  V_MotivoReducaoAdRem = 9;
+  V_CodigoProdutoAnp.clear();
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("SELECT NVL(I.ADREMICMSRET, 0) ADREMICMSRET, NVL(I.ALIQUOTA_REDUCAO, 0) REDUCAO, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA,\n"
+                   "  NVL(I.MOTREDADREM, 9) MOTREDADREM, NVL(I.ICMS_DIFERIDO, 0) ALIQUOTA_ICMS_DIFERIDO_RET,\n"
+                   "  NVL(I.ALIQUOTA_DESTINO, 0) ALIQUOTA_DESTINO, NVL(P.INDICE_MISTURA, 0) INDICE_MISTURA,\n"
+                   "  NVL(P.CODIGO_PRODUTO_ANP, M.CODIGO_PRODUTO_ANP) CODIGO_PRODUTO_ANP\n"
+                   "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO P, KOVRA_MAT.MATERIAL M\n"
+                   "WHERE I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND M.CODIGO_MATERIAL(+) = P.CODIGO_MATERIAL AND P.CODIGO_PRODUTO = :p\n"
+                   "  AND I.DESTINO = :destino AND I.CODIGO_SITUACAO_TRIBUTARIA = :situacao");
+  q.ParamByName("p")->SetAsString(i->FieldByName("CODIGO_PRODUTO")->AsString());
+  q.ParamByName("destino")->SetAsString(RetornaRegiaoUFCliente(n->FieldByName("CODIGO_CLIENTE")->AsFloat()));
+  q.ParamByName("situacao")->SetAsString(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+  q.Open();
+  if (!q.IsEmpty()) {
+    V_AliquotaAdRemICMSRetidoAnteriormente = q.FieldByName("ADREMICMSRET")->AsFloat();
+    V_AliquotaReducaoAdRemICMS = q.FieldByName("REDUCAO")->AsFloat();
+    V_MotivoReducaoAdRem = q.FieldByName("MOTREDADREM")->AsInteger();
+    V_AliquotaICMSDiferido = q.FieldByName("ALIQUOTA_ICMS_DIFERIDO_RET")->AsFloat();
+    V_AliquotaAdRemICMS = q.FieldByName("ALIQUOTA")->AsFloat();
+    V_AliquotaDestino = q.FieldByName("ALIQUOTA_DESTINO")->AsFloat();
+    V_IndiceMistura = q.FieldByName("INDICE_MISTURA")->AsFloat();
+    V_CodigoProdutoAnp = q.FieldByName("CODIGO_PRODUTO_ANP")->AsString();
+  }
+  ConfiguraTributacaoMonofasica(!i->FieldByName("SEQUENCIAL_PRODUTO")->IsNull() &&
+                                RetornaTributacaoMonofasicaProduto("P", i->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat()) == 1);
+  if (!Editando()) return;
+  const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  const QString sufixo = VerificaCSTMonofasico(situacao) ? situacao.right(2) : QString();
+  // what the situation does not name is zero
+  QStringList nomeados;
+  auto define = [&](const char *campo, const QVariant &valor) {
+    i->FieldByName(campo)->SetValue(valor);
+    nomeados << campo;
+  };
+  auto quatroCasas = [](double v) { return std::nearbyint(v * 10000) / 10000; };
+  if (sufixo == "02") {
+    define("ICMS", V_AliquotaAdRemICMS);
+  } else if (sufixo == "15") {
+    define("ICMS", quatroCasas(V_AliquotaAdRemICMS - V_AliquotaAdRemICMS * V_AliquotaReducaoAdRemICMS / 100));
+    define("ADREMICMSRETEN", quatroCasas(V_AliquotaAdRemICMS));
+    define("REDUCAO_BASE_ICMS", V_AliquotaReducaoAdRemICMS);
+    define("MOTREDADREM", V_MotivoReducaoAdRem);
+    define("PERCENTUAL_INDICE_MISTURA", V_IndiceMistura);
+    define("PERCENTUAL_DESTINO", V_AliquotaDestino);
+    define("CODIGO_PRODUTO_ANP", V_CodigoProdutoAnp.isEmpty() ? i->FieldByName("CODIGO_PRODUTO_ANP")->Value() : V_CodigoProdutoAnp);
+    nomeados << "QBCMONORETEN" << "VICMSMONORETEN";  // worked out by the computation
+  } else if (sufixo == "53") {
+    define("ICMS", V_AliquotaAdRemICMS);
+    define("REDUCAO_BASE_ICMS", V_AliquotaReducaoAdRemICMS);
+    define("ICMS_DIFERIDO", V_AliquotaICMSDiferido);
+  } else if (sufixo == "61") {
+    define("ICMS", 0);
+    define("ADREMICMSRET", V_AliquotaAdRemICMSRetidoAnteriormente);
+  }
+  for (const char *c : {"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET", "VICMSMONOOP",
+                        "VICMSMONODIF", "PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_DESTINO"})
+    if (!nomeados.contains(c)) i->FieldByName(c)->SetAsFloat(0);
+  if (!nomeados.contains("MOTREDADREM")) i->FieldByName("MOTREDADREM")->SetAsInteger(9);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ConfiguraTributacaoMonofasica(bool Mostra) {
+  TQuery *i = editor->Q_Item_Servico;
+  Pn_TributacaoMonofasica->SetVisible(Mostra);
+  tbICMSST->SetVisible(!Mostra);
+  const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  const bool mono = SituacaoMonofasica(situacao);
+  const std::pair<const char *, QString> rotulos[] = {{"lblDBEditIcms", mono ? "Valor ad rem" : "Alíquota ICMS"},
+                                                      {"lblDBEditBaseIcms", mono ? "Base ICMS Monofásico" : "Base Cálculo"},
+                                                      {"lblDBEditValorIcms", mono ? "Valor ICMS" : "Valor ICMS"}};
+  for (const auto &[nome, titulo] : rotulos) static_cast<TLabel *>(FindComponent(nome))->SetCaption(titulo);
+  if (Mostra) HabilitaCamposMonofasicos(situacao.right(2).toInt());
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::HabilitaCamposMonofasicos(int Sufixo) {
+  const std::initializer_list<TDBEdit *> monofasicos = {BEdt_qBCMonoReten, BEdt_adRemICMSReten, Edt_vICMSMonoReten,
+                                                        Edt_qBCMonoRet, Edt_adRemICMSRet, Edt_vICMSMonoRet};
+  Abre(monofasicos, false);
+  if (!VerificaCSTMonofasico(editor->Q_Item_Servico->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString())) {
+    Abre({DBEditIcms}, true);
+    return;
+  }
+  const std::initializer_list<TDBEdit *> desoneracao = {DBEditAliqDeson, DBEditvldeson};
+  Abre(desoneracao, false);
+  Abre({DBEditReducao}, false);
+  Abre({DBEditDiferido}, Sufixo == 53);
+  if (Sufixo == 15) Abre({BEdt_adRemICMSReten}, true);
+  if (Sufixo == 61) {
+    Abre({DBEditIcms}, false);
+    Abre({Edt_adRemICMSRet}, true);
+  }
+}
+
+double TF_Nota_Avulsa_Detalhe_Item::RetornaQuantidadeTributavel(double SequencialProduto) {
+  TQuery *i = editor->Q_Item_Servico;
+  return QuantidadeTributavel(i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), RetornaUnidadeTributavel(SequencialProduto),
+                              i->FieldByName("QUANTIDADE")->AsFloat());
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CalculaTributacaoMonofasica() {
+  TQuery *i = editor->Q_Item_Servico;
+  const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  if (!Editando() || !VerificaCSTMonofasico(situacao) || i->FieldByName("SEQUENCIAL_PRODUTO")->IsNull()) return;
+  const double produto = i->FieldByName("SEQUENCIAL_PRODUTO")->AsFloat();
+  ConfiguraTributacaoMonofasica(RetornaTributacaoMonofasicaProduto("P", produto) == 1);
+  TMonofasico m;
+  m.sufixo = situacao.right(2);
+  m.quantidadeTributavel = RetornaQuantidadeTributavel(produto);
+  m.baseManual = chkLiberadaBaseICMS->Checked();
+  m.adRem = i->FieldByName("ICMS")->AsFloat();
+  m.base = i->FieldByName("BASE_CALCULO_ICMS")->AsFloat();
+  m.indiceMistura = i->FieldByName("PERCENTUAL_INDICE_MISTURA")->AsFloat();
+  m.adRemReten = i->FieldByName("ADREMICMSRETEN")->AsFloat();
+  m.percentualDestino = i->FieldByName("PERCENTUAL_DESTINO")->AsFloat();
+  m.icmsDiferido = i->FieldByName("ICMS_DIFERIDO")->AsFloat();
+  m.adRemRet = i->FieldByName("ADREMICMSRET")->AsFloat();
+  m.codigoAnp = i->FieldByName("CODIGO_PRODUTO_ANP")->AsString();
+  const TMonofasico r = CalculaMonofasico(m);
+  if (!r.recusa.isEmpty()) RecusaNota(r.recusa);
+  i->FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(r.base);
+  i->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(r.valorIcms);
+  if (m.sufixo == "15") {
+    i->FieldByName("QBCMONORETEN")->SetAsFloat(r.qBCMonoReten);
+    i->FieldByName("VICMSMONORETEN")->SetAsFloat(r.vICMSMonoReten);
+  } else if (m.sufixo == "53") {
+    i->FieldByName("VICMSMONOOP")->SetAsFloat(r.vICMSMonoOp);
+    i->FieldByName("VICMSMONODIF")->SetAsFloat(r.vICMSMonoDif);
+  } else if (m.sufixo == "61") {
+    i->FieldByName("QBCMONORET")->SetAsFloat(r.qBCMonoRet);
+    i->FieldByName("VICMSMONORET")->SetAsFloat(r.vICMSMonoRet);
+  }
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ReabreVinculos(TQuery *Vinculos) {
+  Vinculos->Close();
+  Vinculos->ParamByName("sequencial_item_nota_servico")
+      ->SetValue(editor->Q_Item_Servico->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value());
+  Vinculos->Open();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::EditaVinculo(TQuery *Vinculos, const std::function<void()> &Editor) {
+  // a link names a stored item
+  if (Editando()) {
+    Grava();
+    editor->Q_Item_Servico->Edit();
+  }
+  Editor();
+  ReabreVinculos(Vinculos);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbaExportacao() {
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  TabSheetExport->SetTabVisible(false);
+  if (ValorNota("SELECT NVL(UTILIZA_EXPORTACAO, 0) FROM KOVRA.CONFIG_KOVRA", {}).toInt() != 0) return;
+  TQuery c;
+  c.SetDatabaseName("Data_Base");
+  c.SQL()->SetText("SELECT NVL(VENDA_EXPORTACAO_INDIRETA, 0) INDIRETA, NVL(VENDA_EXPORTACAO_LOTE, 0) LOTE, SUB_OPERACAO\n"
+                   "FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c");
+  c.ParamByName("c")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  c.Open();
+  if (c.FieldByName("SUB_OPERACAO")->AsString() != "EXP") return;
+  TabSheetExport->SetTabVisible(true);
+  const bool indireta = c.FieldByName("INDIRETA")->AsInteger() == 1, lote = c.FieldByName("LOTE")->AsInteger() == 1;
+  pgExportacao->SetVisible(indireta || lote);
+  tbNotaEntrada->SetTabVisible(indireta);
+  tbNotaSaidaRef->SetTabVisible(lote);
+  if (indireta) ReabreVinculos(Q_ItemExportacao);
+  if (lote) ReabreVinculos(Q_ItemExportacaoSaida);
+  pgExportacao->SetActivePage(indireta ? tbNotaEntrada : tbNotaSaidaRef);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ValidaQuantidadeExportada() {
+  if (!TabSheetExport->TabVisible() || !pgExportacao->Visible()) return;
+  TQuery *i = editor->Q_Item_Servico;
+  const double q = i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString() == "KG" ? i->FieldByName("PESO")->AsFloat()
+                                                                                 : i->FieldByName("QUANTIDADE")->AsFloat();
+  TQuery d;
+  d.SetDatabaseName("Data_Base");
+  d.SQL()->SetText("SELECT NVL(ROUND(SUM(QUANTIDADE_EXPORTADA), 3), 0) TOTAL, NVL(ROUND(SUM(QUANTIDADE_EXPORTADA), 3), 0) - :q DIFERENCA\n"
+                   "FROM KOVRA_MAT.ITEM_NOTA_EXPORTACAO WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = :i");
+  d.ParamByName("q")->SetAsFloat(q);
+  d.ParamByName("i")->SetValue(i->FieldByName("SEQUENCIAL_ITEM_NOTA_SERVICO")->Value());
+  d.Open();
+  const double diferenca = d.FieldByName("DIFERENCA")->AsFloat();
+  if (diferenca == 0) return;
+  RecusaNota(QString("Atenção! Na aba exportação, a quantidade informada que será exportada está %1 que a quantidade do item da Nota! "
+                     "Quantidade exportada:%2, Quantidade do item:%3.  Por Favor verifique!")
+                 .arg(diferenca > 0 ? "maior" : "menor", d.FieldByName("TOTAL")->AsString(), QString::number(q)));
+}
+
+QString TF_Nota_Avulsa_Detalhe_Item::RetornaCfopsRemessaFormacaoLote() {
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("SELECT TO_NUMBER(CODIGO_NATUREZA_OPERACAO) CFOP FROM KOVRA_MAT.NATUREZA_OPERACAO WHERE REMESSA_FORMACAO_LOTE = 1");
+  q.Open();
+  QStringList cfops;
+  for (q.First(); !q.Eof(); q.Next()) cfops << QString::number(qint64(q.FieldByName("CFOP")->AsFloat()));
+  return cfops.isEmpty() ? "0" : cfops.join(',');
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::B_GravaClick(TComponent *Sender) {
+  if (DBEdit42->Enabled() && PageControl1->ActivePage() == TabSheetComplemento &&
+      editor->Q_Item_Servico->FieldByName("REDUCAO_BASE_ICMS_ST")->AsFloat() <= 0) {
+    MessageDlg("Os Valores do ICMS ST Devem ser Preenchidos Para a Situação Tributária ICMS Selecionada.", mtInformation, {mbOK});
+    Abort();
+  }
+  ValidaQuantidadeExportada();
+  TF_DetailGrid2::B_GravaClick(Sender);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::B_NovoClick(TComponent *Sender) {
+  ValidaQuantidadeExportada();
+  TF_DetailGrid2::B_NovoClick(Sender);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::FormClose(TComponent *Sender, TCloseAction &Action) {
+  ValidaQuantidadeExportada();
+  TF_DetailGrid2::FormClose(Sender, Action);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CopiaGrupoIcms(TQuery &g) {
+  TQuery *i = editor->Q_Item_Servico;
+  const QString situacao = g.FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  const bool monofasica = SituacaoMonofasica(situacao);
+  const std::pair<const char *, const char *> copia[] = {
+      {"CODIGO_SITUACAO_TRIBUTARIA", "CODIGO_SITUACAO_TRIBUTARIA"}, {"ICMS", "ALIQUOTA"}, {"REDUCAO_BASE_ICMS", "REDUCAO"},
+      {"SITUACAO_TRIBUTARIA_IPI", "CODIGO_SITUACAO_IPI"}, {"IVA_INCISO", "IVA_INCISO"},
+      {"ALIQUOTA_DESONERACAO", "ALIQUOTA_DESONERACAO_BENEFICIO"}, {"ALIQ_ICMS_INTERNA_UF_DESTINO", "ALIQUOTA_INTERNA_DEST_DIFAL"},
+      {"ALIQ_INT_REDUCAO_DEST_DIFAL", "ALIQ_INT_REDUCAO_DEST_DIFAL"}, {"PERCENTUAL_COMBATE_POBREZA", "ALIQUOTA_FUNDO_POBREZA_DIFAL"},
+      {"REDUCAO_BASE_ICMS_ST", "REDUCAO_SUBSTITUICAO"}, {"ALIQUOTA_ICMS_ST", "ICMS_INTERNO"},
+      {"ALIQUOTA_CREDITO_PRESUMIDO", "ALIQUOTA_CREDITO_PRESUMIDO"}, {"ALIQUOTA_CREDITO_PRESUMIDO_MT", "ALIQUOTA_CUSTO_ICMS"},
+      {"COD_AJUSTE_CREDITO_PRESUMIDO", "CODIGO_AJUSTE"}, {"ID_HISTORICO_CRED_PRESUMIDO", "ID_HISTORICO_ICMS"},
+      {"COD_AJUSTE_PRESUMIDO_APURACAO", "CODIGO_AJUSTE_APURACAO"}, {"POSSUI_RESOLUCAO_ICMS_SEFAZ", "POSSUI_RESOLUCAO_SEFAZ_33"}};
+  for (const auto &[campo, coluna] : copia) i->FieldByName(campo)->SetValue(g.FieldByName(coluna)->Value());
+  i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")
+      ->SetValue(RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO", "CODIGO_SITUACAO_TRIBUTARIA", {}, situacao));
+  i->FieldByName("ICMS_DIFERIDO")->SetAsFloat(g.FieldByName(monofasica ? "ALIQUOTA_ICMS_DIFERIDO_RET" : "ICMS_DIFERIDO")->AsFloat());
+  if (g.FieldByName("GERAR_TITULO_PAGAR_RETENCAO")->AsInteger() == 1)
+    i->FieldByName("ALIQUOTA_RETENCAO")->SetAsFloat(g.FieldByName("ALIQUOTA_RETENCAO")->AsFloat());
+  // a presumed credit needs what the fiscal books carry of it
+  if (g.FieldByName("BENEFICIO_FISCAL")->AsString() == "CP") {
+    const std::pair<const char *, const char *> exigidos[] = {
+        {"CODIGO_AJUSTE", ", porém não foi informado o Código Ajuste Doc. Fiscal da Apuração e EFD"},
+        {"CODIGO_AJUSTE_APURACAO", ", porém não foi informado o Código Ajuste Apuração ICMS da Apuração e EFD "},
+        {"ID_HISTORICO_ICMS", ", porém não foi informado o Histórico da Apuração e EFD"},
+        {"OBSERVACAO", ", porém não foi informado a Observação da Apuração e EFD"}};
+    for (const auto &[coluna, texto] : exigidos)
+      if (g.FieldByName(coluna)->AsString().trimmed().isEmpty())
+        RecusaNota("ATENÇÃO: Grupo de ICMS possui alíquota de Crédito Presumido informada para o estado de " +
+                       g.FieldByName("UF_BENEFICIO")->AsString() + texto + "Por favor, corrija a parametrização ou contacte o Suporte!",
+                   nullptr, mtWarning);
+  }
+  if (i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->AsFloat() > 0) i->FieldByName("PERCENTUAL_ICMS_INTER_PART")->SetAsFloat(100);
+  vicmsDiferidoGrupoICMS = g.FieldByName("ICMS_DIFERIDO")->AsFloat();
+  V_aliquota_ICMS = g.FieldByName("ALIQUOTA")->AsFloat();
+  V_SomaIpiBaseCalculoIcms = g.FieldByName("AGREGAR_IPI_ICMS")->AsInteger();
+  // the fuel's ad rem values
+  const double adRem = g.FieldByName("ALIQUOTA_MONOFASICA")->AsFloat(), reten = g.FieldByName("ADREMICMSRETEN")->AsFloat();
+  i->FieldByName("ADREMICMSRETEN")->SetAsFloat(reten);
+  i->FieldByName("ADREMICMSRET")->SetAsFloat(g.FieldByName("ADREMICMSRET")->AsFloat());
+  for (const char *c : {"QBCMONORETEN", "VICMSMONORETEN", "QBCMONORET", "VICMSMONORET"}) i->FieldByName(c)->SetAsFloat(0);
+  i->FieldByName("MOTREDADREM")->SetAsInteger(g.FieldByName("MOTREDADREM")->AsInteger());
+  if (monofasica) {
+    i->FieldByName("ICMS")->SetAsFloat(adRem);
+    i->FieldByName("REDUCAO_BASE_ICMS")->SetAsFloat(g.FieldByName("REDUCAO_BENEFICIO_FISCAL")->AsFloat());
+  }
+  if (situacao == "015") {
+    i->FieldByName("ICMS")->SetAsFloat(adRem * (1 - reten / 100));
+    i->FieldByName("ADREMICMSRETEN")->SetAsFloat(adRem);
+    i->FieldByName("PERCENTUAL_INDICE_MISTURA")->SetAsFloat(g.FieldByName("INDICE_MISTURA")->AsFloat());
+    i->FieldByName("PERCENTUAL_DESTINO")->SetAsFloat(g.FieldByName("ALIQUOTA_DESTINO")->AsFloat());
+    i->FieldByName("CODIGO_PRODUTO_ANP")->SetValue(g.FieldByName("CODIGO_PRODUTO_ANP")->Value());
+  }
+  if (situacao == "061") i->FieldByName("ICMS")->SetAsFloat(0);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbasIVA(bool IVA) {
+  if (!IVA) {
+    tsIVA->SetVisible(false);
+    return;
+  }
+  // only the IVA fields: no Brazilian tax, asset or service page
+  for (TTabSheet *aba : {tsImpostos, tsPatrimonio, TabSheetNFSE}) aba->SetTabVisible(false);
+  TabSheetComplemento->SetTabVisible(true);
+  for (int k = 0; k < TabSheetComplemento->ControlCount(); ++k) TabSheetComplemento->Controls(k)->SetVisible(false);
+  tsIVA->SetVisible(true);
+  PageControl1->SetActivePage(TabSheetComplemento);
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::edtRubroExit(TComponent *) {
+  TQuery *i = editor->Q_Item_Servico;
+  if (!Editando()) return;
+  const QString rubro = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed();
+  if (rubro.isEmpty()) {
+    i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->Clear();
+    return;
+  }
+  const QVariant descricao = RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA", "DESCRICAO", "CODIGO_SITUACAO_TRIBUTARIA", {}, rubro);
+  if (descricao.isNull()) {
+    i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->Clear();
+    RecusaNota("Rubro inválido ou não cadastrado!", edtRubro, mtWarning);
+  }
+  i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->SetValue(descricao);
+  VerificaSituacaoItem();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::AbreLinhaGrupo(TQuery &q, const QString &Colunas, const QString &Tabelas, const QString &Condicoes) {
+  TQuery *n = F_Nota_Avulsa->Q_Nota_Saida;
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("SELECT " + Colunas + "\nFROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO P, KOVRA_FIN.CLIENTE C, KOVRA_MAT.ESTADO E" +
+                   Tabelas +
+                   "\nWHERE I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND P.CODIGO_PRODUTO = :p AND C.CODIGO_CLIENTE = :c AND E.UF = C.UF\n"
+                   "  AND I.DESTINO = E.CODIGO_REGIAO_UF AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria" +
+                   Condicoes);
+  q.ParamByName("p")->SetAsString(editor->Q_Item_Servico->FieldByName("CODIGO_PRODUTO")->AsString());
+  q.ParamByName("c")->SetValue(n->FieldByName("CODIGO_CLIENTE")->Value());
+  q.ParamByName("categoria")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  q.Open();
+}
+
+void TF_Nota_Avulsa_Detalhe_Item::CopiaImpostosNotaReferenciada(const QString &Produto) {
+  TQuery *i = editor->Q_Item_Servico;
+  TQuery *r = Q_ImpostosNotaComplemento;
+  if (!r->Active()) r->Open();
+  if (r->IsEmpty() || i->State() != dsInsert) return;
+  if (!r->Locate("CODIGO_PRODUTO", Produto)) r->First();
+  i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(r->FieldByName("CFOP")->Value());
+  DBEdit15Exit(DBEditCfopComplemento);
+  // the NF-e keeps the codes as numbers of their own width
+  auto codigo = [r](const char *coluna, int largura) {
+    const QString c = r->FieldByName(coluna)->AsString().trimmed();
+    return c.isEmpty() ? QVariant() : QVariant(c.rightJustified(largura, '0'));
+  };
+  i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetValue(codigo("CST_ICMS", 3));
+  i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetValue(codigo("CST_IPI", 2));
+  i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetValue(codigo("CST_PIS", 2));
+  i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetValue(codigo("CST_COFINS", 2));
+  const std::pair<const char *, const char *> copia[] = {
+      {"ICMS", "ALIQUOTA_ICMS"},        {"REDUCAO_BASE_ICMS", "ALIQUOTA_REDUCAO"}, {"MODALIDADE_ICMS", "MODALIDADE_ICMS"},
+      {"ICMS_DIFERIDO", "ICMS_DIFERIDO"}, {"ALIQUOTA_ICMS_ST", "ALIQUOTA_ICMS_ST"},  {"IPI", "ALIQUOTA_IPI"},
+      {"ALIQUOTA_PIS", "ALIQUOTA_PIS"},   {"ALIQUOTA_COFINS", "ALIQUOTA_COFINS"}};
+  for (const auto &[campo, coluna] : copia) i->FieldByName(campo)->SetValue(r->FieldByName(coluna)->Value());
+  DBEdit25Exit(DBEditCstComplemento);
+  DBEdit18Exit(DBEdit48);
 }

@@ -9,6 +9,8 @@
 #include <DBCtrls.h>
 #include <StdCtrls.h>
 
+#include <functional>
+
 class TDBGrid;
 
 class TF_Nota_Avulsa_Detalhe;
@@ -25,6 +27,23 @@ public:
   int V_Diferimento = 0, V_SomaIpiBaseCalculoIcms = 0;
   QString operacao_controle_patrimonial;
   double vicmsDiferidoGrupoICMS = 0, V_aliquota_ICMS = 0;
+  // the situation last checked, and the ICMS relief's benefit
+  int V_CodigoTipoTributacao = 0, V_CodigoTipoReducao = 0, V_PossuiResolucaoSefaz_33 = 0, V_exige_beneficio_fiscal_icms = 0;
+  QString V_CodigoSituacaoTributaria, V_CodigoAjusteIcmsDesonerado;
+  double V_AliquotaBeneficioFiscal = 0, V_ReducaoBeneficioFiscal = 0;
+  double old_aliquota_desoneracao = 0, old_reducao_base_icms = 0;
+  bool V_CSTTributacaoMonofasica = false;
+  // the monophasic fuel's ad rem rates of the ICMS group line
+  double V_AliquotaAdRemICMS = 0, V_AliquotaReducaoAdRemICMS = 0, V_AliquotaICMSDiferido = 0, V_AliquotaDestino = 0,
+         V_AliquotaAdRemICMSRetidoAnteriormente = 0, V_IndiceMistura = 0;
+  int V_MotivoReducaoAdRem = 9;
+  QString V_CodigoProdutoAnp;
+  double old_adRemICMSReten = 0, old_adRemICMSRet = 0, New_adRemICMSReten = 0, New_adRemICMSRet = 0;
+  // whether ICMS or FECP leave the PIS and COFINS bases: the ICMS group's exception, the company's
+  int v_grupo_icms_possui_excecao_base_pis_cofins = 0, v_grupo_icms_deduz_icms_base_pis = 0, v_grupo_icms_deduz_icms_base_cofins = 0,
+      v_grupo_icms_deduz_fecp_base_pis = 0, v_grupo_icms_deduz_fecp_base_cofins = 0;
+  int v_empresa_deduz_icms_pis = 0, v_empresa_deduz_icms_cofins = 0, v_empresa_deduz_fecp_base_pis = 0,
+      v_empresa_deduz_fecp_base_cofins = 0;
 
   // ---- header
   TDBRadioGroup *ZoruzoDBRadioGroup1;
@@ -42,12 +61,33 @@ public:
   // the complement note's own CFOP, situation and ICMS
   TDBEdit *DBEditCfopComplemento, *DBEditCstComplemento, *DBEditIcmsComplemento, *DBEditBaseComplemento,
       *DBEditValorComplemento;
-  TDBEdit *DBEditIss;
+  TDBEdit *DBEditBaseISS, *DBEditBaseCalculoISS, *DBEditValorISS;
   // ---- DIFAL
   TGroupBox *TabDIFAL;
   TDBEdit *Db_BaseCalcUFTermino1, *DBEditAliquotaDestino, *DBEditValorInicio, *DBEditReducaoDestino, *DBEditPartilha,
       *DBEditValorTermino, *DBEditPobreza, *DBEditValorPobreza;
   TSpeedButton *btnCalculoDifal1;
+  // ---- ICMS ST and retained ST, relief, manual bases
+  TGroupBox *tbICMSST;
+  TDBEdit *edtBaseC, *edtAliquotaP, *edtAliquotaR, *edtValor, *edtBaseCS, *edtAliquotaRS, *edtAliquotaS, *edtValorS;
+  TDBLookupComboBox *cxFormato;
+  TQuery *Q_ICMSST, *Q_ImpostosNotaComplemento;
+  TDataSource *DS_ICMSST;
+  TDBEdit *edtAliquotaDesoneracao, *DBEditvldeson;
+  TDBCheckBox *chkLiberadaBaseICMS, *chkLiberadaBasePIS, *chkLiberadaBaseCofins, *chkLiberadaBaseICMS2;
+  TDBEdit *DBEdt_BaseCalculoPIS, *DBEdt_BaseCalculoCOFINS;
+  // monophasic fuel ICMS: subject to retention, retained earlier
+  TGroupBox *Pn_TributacaoMonofasica;
+  TDBEdit *BEdt_qBCMonoReten, *BEdt_adRemICMSReten, *Edt_vICMSMonoReten, *Edt_qBCMonoRet, *Edt_adRemICMSRet, *Edt_vICMSMonoRet;
+  // the complement note's ST, IPI, PIS and COFINS
+  TDBEdit *DBEdit30, *DBEdit22, *DBEdit41, *DBEdit42, *DBEdit23, *DBEdit48, *DBEdit37, *DBEdit38, *DBEdit39, *DBEdit29, *DBEdit31,
+      *DBEdit32, *DBEdit33, *DBEdit40, *DBEdit34, *DBEdit35, *DBEdit36, *edtValorDesoneracao, *DBEditAliqDeson;
+  TDBCheckBox *chkLiberadaBasePIS2, *chkLiberadaBaseCofins2;
+  // the IVA of a company of country 5860, alone on the complement page
+  TGroupBox *tsIVA;
+  TDBEdit *edtInciso, *edtRubro, *edtBaseCalculo, *edtAliquota, *edtValorImposto;
+  TSpeedButton *btnRubro;
+
   TQuery *Q_Entidade;
   // ---- warehouse and assets
   TDBEdit *edtAlmoxarifado;
@@ -58,16 +98,64 @@ public:
   TDataSource *DS_Bens;
   TDBGrid *DBGridBens;
 
+  // ---- export links: purchase notes bought for export, remittances of the export lot
+  TTabSheet *TabSheetExport, *tbNotaEntrada, *tbNotaSaidaRef;
+  TDBEdit *DBEditdrAWN;
+  TPageControl *pgExportacao;
+  TQuery *Q_ItemExportacao, *Q_ItemExportacaoSaida;
+  TUpdateSQL *Upd_ItemExportacao, *upt_ItemExportacaoSaida;
+  TDataSource *DS_ItemExportacao, *ds_ItemExportacaoSaida;
+  TDBGrid *DBGridExportacao, *DBGridExportacaoSaida;
+  TSpeedButton *btnincluiNEEXP, *btnAlteraItemExp, *btnexcluiItemExp, *btnAddNFRemessaLote, *btnExcluirRemessaLote,
+      *btnAlterarSaidaRef;
+
   // ---- operations
   void Valor_Total();
   void Valor_Unitario();
   double RetornaCfopGrupoIcms(bool ComProduto, double SequencialNota);
   void CalculaDifal();
   QString RetornaFormaDifalConsumidorFinal();
+  // The four situations decide which tax edits are open and which tax fields are zero.
+  void verifica_situacao(const QString &situacao_icms, const QString &situacao_ipi, const QString &situacao_pis,
+                         const QString &situacao_cofins);
+  // Method B: the PIS/COFINS of the fiscal classification, or its message and Abort.
+  void parametros_pis_cofins_metodo_b();
+  // A complement note's new item takes the taxes of the referenced NF-e's item of the product.
+  void CopiaImpostosNotaReferenciada(const QString &Produto);
+  void CarregaDeducoesPisCofins();
+  void HabilitaLiberacaoBases();
+  void HabilitaDesconto();
+  void ConfiguraAbaDifal();
+  void ConfiguraAbasIVA(bool IVA);
+  void edtRubroExit(TComponent *Sender);
+  void CalculaISS();
+  double ArredondaValorMoeda(double Valor);
+  void CalculaValorDesoneracao();
+  void CarregaBeneficioFiscalResolucao33();
+  void CalculaDesoneracaoResolucao33();
+  double RetornaBaseDesoneracao();
+  bool EmpresaPossuiBeneficioIcms(const QString &Situacao, double Empresa);
+  void CarregaParametrosMonofasico();
+  void ConfiguraTributacaoMonofasica(bool Mostra);
+  void HabilitaCamposMonofasicos(int Sufixo);
+  double RetornaQuantidadeTributavel(double SequencialProduto);
+  void CalculaTributacaoMonofasica();
+  // The relief fields only for a company that requires the ICMS benefit.
+  void ConfiguraCamposDesoneracao();
+  void DBEdit18Exit(TComponent *Sender);
+  void DBEdit43Exit(TComponent *Sender);
   // The products and services the clerk may sell on this note: false after its message.
   bool ValidaProdutoServico();
 
+  void ConfiguraAbaExportacao();
+  // Save, new and close stop (Abort after the message) while the links miss the quantity.
+  void ValidaQuantidadeExportada();
+  QString RetornaCfopsRemessaFormacaoLote();
+
   void FormShow(TComponent *Sender) override;
+  void FormClose(TComponent *Sender, TCloseAction &Action) override;
+  void B_GravaClick(TComponent *Sender) override;
+  void B_NovoClick(TComponent *Sender) override;
   void ZoruzoDBRadioGroup1Click(TComponent *Sender);
   void DBEdit9Exit(TComponent *Sender);
   void DBEdit15Exit(TComponent *Sender);
@@ -82,11 +170,23 @@ public:
 
 private:
   TF_Nota_Avulsa_Detalhe *editor;
+  bool mostrando = false;
   bool Editando() const;
   // Quantity, weight or unit price, typed: the total (or the price) again.
   void Recalcula();
   TDBEdit *CfopNaTela() const;
   TDBEdit *SituacaoNaTela() const;
+  void VerificaSituacaoItem();
+  // Opens the item product's ICMS group line for the customer's region and the note's category.
+  void AbreLinhaGrupo(TQuery &q, const QString &Colunas, const QString &Tabelas = {}, const QString &Condicoes = {});
+  // A new item takes its ICMS group line's situations, rates and benefits; a presumed credit
+  // without what the books need stops it (Abort after the message).
+  void CopiaGrupoIcms(TQuery &Grupo);
+  // Runs a link editor on a stored item, then reads the links again.
+  void EditaVinculo(TQuery *Vinculos, const std::function<void()> &Editor);
+  void ReabreVinculos(TQuery *Vinculos);
+  // Quantity, weight, price, total or discount typed: values, ISS and relief again.
+  void ValoresDigitados();
 };
 
 extern TF_Nota_Avulsa_Detalhe_Item *F_Nota_Avulsa_Detalhe_Item;

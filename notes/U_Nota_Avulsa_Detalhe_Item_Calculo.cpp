@@ -228,3 +228,89 @@ TDifal CalculaDifal(const TEntradaDifal &e) {
   if (r.valorDestino == 0) r.forma = "N";
   return r;
 }
+
+QString RecusaAliquotaDesoneracao(double Aliquota) {
+  return QString("A alíquota de desoneração do ICMS (%1%) deve ser menor que 100%.")
+      .arg(QString::number(Aliquota, 'f', 2).replace('.', ','));
+}
+
+double BaseDesoneracao(bool Complemento, bool PontoVendaSemCupom, double DescontoValor, const QString &Unidade, double Peso,
+                       double Quantidade, double ValorUnitario, double ValorTotal) {
+  if (Complemento || (PontoVendaSemCupom && DescontoValor == 0)) return ValorTotal;
+  return (Unidade.toUpper() == "KG" ? Peso : Quantidade) * ValorUnitario;
+}
+
+TDesoneracao CalculaDesoneracaoResolucao33(const TEntradaDesoneracao &e) {
+  TDesoneracao r;
+  if (e.valorTotal <= 0) return r;
+  if (e.qualifica && !e.resolucao33) return r;
+  const double a = e.aliquota / 100, B = e.base;
+  bool define = false;
+  double valor = 0;
+  if (e.qualifica) {
+    if (e.tipoTributacao == 2) {
+      define = true;
+      valor = B / (1 - a) * a;
+    } else if (e.tipoTributacao == 1 && e.diferimento == 0 && e.tipoReducao > 0) {
+      define = e.aliquota > 0 && e.reducao > 0;
+      valor = B * (1 - a * (1 - e.reducao / 100)) / (1 - a) - B;
+    } else if (e.tipoTributacao == 1) {
+      define = e.aliquota > 0 && e.diferimento == 1;
+      valor = B / (1 - a) * a;
+    } else {
+      define = e.aliquota > 0;
+      valor = B / (1 - a) * a;
+    }
+  }
+  if (define && e.aliquota >= 100) {
+    r.recusa = RecusaAliquotaDesoneracao(e.aliquota);
+    return r;
+  }
+  r.acao = define ? TDesoneracao::Define : TDesoneracao::Limpa;
+  r.valor = define ? valor : 0;
+  return r;
+}
+
+double QuantidadeTributavel(const QString &UnidadeItem, const QString &UnidadeTributavel, double Quantidade) {
+  const QString item = UnidadeItem.toUpper(), tributavel = UnidadeTributavel.toUpper();
+  if (tributavel == "TON" && item == "KG") return Quantidade > 0 ? Quantidade / 1000 : 0;
+  if (tributavel == "G" && item == "KG") return Quantidade > 0 ? Quantidade * 1000 : 0;
+  if (tributavel == "KG" && item == "MC") return 0;
+  return Quantidade;
+}
+
+QString RecusaIndiceMistura(double Indice) {
+  return QString("O índice de mistura (%1%) deve ser menor que 100%.").arg(QString::number(Indice, 'f', 2).replace('.', ','));
+}
+
+TMonofasico CalculaMonofasico(TMonofasico m) {
+  const double q = m.quantidadeTributavel;
+  if (m.sufixo == "02") {
+    if (!m.baseManual) m.base = q;
+    m.valorIcms = RedondaValores(m.adRem * m.base);
+  } else if (m.sufixo == "15") {
+    if (m.indiceMistura >= 100) {
+      m.recusa = RecusaIndiceMistura(m.indiceMistura);
+      return m;
+    }
+    const double mix = m.indiceMistura / 100;
+    if (!m.baseManual) m.base = RedondaValores(q - q * mix);
+    m.valorIcms = RedondaValores(m.adRem * m.base);
+    m.qBCMonoReten = RedondaValores(m.base / (1 - mix) * mix);
+    m.vICMSMonoReten = RedondaValores(m.adRemReten * m.qBCMonoReten);
+    const QString anp = m.codigoAnp.trimmed();
+    if (m.percentualDestino > 0 && (anp == "420102004" || anp == "420102005" || anp == "420105001"))
+      m.vICMSMonoReten = RedondaValores(m.vICMSMonoReten * m.percentualDestino / (m.percentualDestino > 2 ? 100 : 1));
+  } else if (m.sufixo == "53") {
+    if (!m.baseManual) m.base = q;
+    m.vICMSMonoOp = RedondaValores(m.adRem * m.base);
+    m.vICMSMonoDif = m.icmsDiferido > 0 ? RedondaValores(m.icmsDiferido / 100 * m.vICMSMonoOp) : 0;
+    m.valorIcms = RedondaValores(m.vICMSMonoOp - m.vICMSMonoDif);
+  } else if (m.sufixo == "61") {
+    m.base = 0;
+    m.valorIcms = 0;
+    m.qBCMonoRet = q;
+    m.vICMSMonoRet = RedondaValores(m.adRemRet * m.qBCMonoRet);
+  }
+  return m;
+}

@@ -104,3 +104,42 @@ TDifal CalculaDifal(const TEntradaDifal &e);
 // The indicator of a recipient: 9 not a contributor or abroad, 2 exempt, 1 with a state
 // registration.
 int IndicadorDestinatario(bool NaoContribuinte, const QString &Uf, const QString &TipoEntidade, const QString &Inscricao);
+
+// The ICMS relief of an item under SEFAZ resolution 33 (CalculaDesoneracaoResolucao33). The
+// base is RetornaBaseDesoneracao's; qualifica: the company requires the benefit fields, the
+// rate is above 0 and the company holds a benefit for the situation.
+struct TEntradaDesoneracao {
+  double base = 0, aliquota = 0, reducao = 0, valorTotal = 0;
+  int tipoTributacao = 0, tipoReducao = 0, diferimento = 0;
+  bool qualifica = false, resolucao33 = false;
+};
+struct TDesoneracao {
+  enum Acao { Mantem, Define, Limpa } acao = Mantem;
+  double valor = 0;  // unrounded
+  QString recusa;    // a relief rate that leaves no divisor: nothing is written
+};
+TDesoneracao CalculaDesoneracaoResolucao33(const TEntradaDesoneracao &e);
+// The refusal of a relief rate of 100 % or more, which would divide by zero.
+QString RecusaAliquotaDesoneracao(double Aliquota);
+// The gross value the relief is worked on (RetornaBaseDesoneracao), for a note that exists.
+double BaseDesoneracao(bool Complemento, bool PontoVendaSemCupom, double DescontoValor, const QString &Unidade, double Peso,
+                       double Quantidade, double ValorUnitario, double ValorTotal);
+
+// Monophasic fuel ICMS. The taxable quantity of an item in its unit against the product's
+// taxable unit (TON from KG, G from KG, nothing for KG from MC, else the quantity).
+double QuantidadeTributavel(const QString &UnidadeItem, const QString &UnidadeTributavel, double Quantidade);
+// The ad rem values of a situation ending in 02, 15, 53 or 61 (CalculaTributacaoMonofasica);
+// a manual base keeps the stored base.
+struct TMonofasico {
+  QString sufixo;
+  double quantidadeTributavel = 0;
+  bool baseManual = false;
+  double adRem = 0, base = 0, indiceMistura = 0, adRemReten = 0, percentualDestino = 0, icmsDiferido = 0, adRemRet = 0;
+  QString codigoAnp;
+  // results
+  double valorIcms = 0, qBCMonoReten = 0, vICMSMonoReten = 0, vICMSMonoOp = 0, vICMSMonoDif = 0, qBCMonoRet = 0, vICMSMonoRet = 0;
+  QString recusa;  // a blend index that leaves no divisor: nothing is written
+};
+TMonofasico CalculaMonofasico(TMonofasico m);
+// The refusal of a blend index of 100 % or more, which would divide by zero.
+QString RecusaIndiceMistura(double Indice);

@@ -708,9 +708,10 @@ TDBGrid::~TDBGrid() {
     c->grid = nullptr;
     delete c;
   }
-  delete link;
+  // the view lets go of the model first: dropping it may still ask the model, which asks the link
   view->setModel(nullptr);
   delete model;
+  delete link;
 }
 
 TDataSource *TDBGrid::DataSource() const { return link->DataSource(); }

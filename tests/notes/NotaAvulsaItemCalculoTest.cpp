@@ -208,6 +208,106 @@ TEST(CalculoItemAvulso, DifalByRecipientAndIcmsGroup) {
   EXPECT_FALSE(CalculaValorTotal(item).recusa.isEmpty());
 }
 
+TEST(CalculoItemAvulso, TheResolution33ReliefByIcmsType) {
+  auto entrada = [](int tipo, int tipoReducao, int diferimento, double reducao) {
+    TEntradaDesoneracao e;
+    e.base = 1000;
+    e.valorTotal = 1000;
+    e.aliquota = 12;
+    e.reducao = reducao;
+    e.tipoTributacao = tipo;
+    e.tipoReducao = tipoReducao;
+    e.diferimento = diferimento;
+    e.qualifica = e.resolucao33 = true;
+    return e;
+  };
+  struct {
+    TEntradaDesoneracao e;
+    TDesoneracao::Acao acao;
+    double valor;
+  } casos[] = {
+      {entrada(2, 0, 0, 0), TDesoneracao::Define, 1000 / 0.88 * 0.12},           // about 136.36, unrounded
+      {entrada(1, 1, 0, 20), TDesoneracao::Define, 1000 * (1 - 0.12 * 0.8) / 0.88 - 1000},
+      {entrada(1, 1, 0, 0), TDesoneracao::Limpa, 0},                             // a reduction type without a reduction
+      {entrada(1, 0, 1, 0), TDesoneracao::Define, 1000 / 0.88 * 0.12},           // deferred
+      {entrada(1, 0, 0, 0), TDesoneracao::Limpa, 0},
+      {entrada(4, 0, 0, 0), TDesoneracao::Define, 1000 / 0.88 * 0.12},
+  };
+  for (const auto &c : casos) {
+    const TDesoneracao r = CalculaDesoneracaoResolucao33(c.e);
+    EXPECT_EQ(r.acao, c.acao) << c.e.tipoTributacao << " " << c.e.reducao;
+    EXPECT_DOUBLE_EQ(r.valor, c.valor) << c.e.tipoTributacao << " " << c.e.reducao;
+  }
+  TEntradaDesoneracao semResolucao = entrada(2, 0, 0, 0);
+  semResolucao.resolucao33 = false;  // a qualifying item without the flag keeps what it has
+  EXPECT_EQ(CalculaDesoneracaoResolucao33(semResolucao).acao, TDesoneracao::Mantem);
+  TEntradaDesoneracao naoQualifica = semResolucao;
+  naoQualifica.qualifica = false;  // clears a stored relief
+  EXPECT_EQ(CalculaDesoneracaoResolucao33(naoQualifica).acao, TDesoneracao::Limpa);
+  TEntradaDesoneracao semValor = entrada(2, 0, 0, 0);
+  semValor.valorTotal = 0;
+  EXPECT_EQ(CalculaDesoneracaoResolucao33(semValor).acao, TDesoneracao::Mantem);
+  TEntradaDesoneracao cem = entrada(2, 0, 0, 0);
+  cem.aliquota = 100;
+  EXPECT_EQ(CalculaDesoneracaoResolucao33(cem).recusa, "A alíquota de desoneração do ICMS (100,00%) deve ser menor que 100%.");
+  // the base: gross by weight for KG, by quantity else; the total for a complement or a
+  // point-of-sale note without coupon or discount
+  EXPECT_DOUBLE_EQ(BaseDesoneracao(false, false, 5, "kg", 10, 2, 25, 245), 250);
+  EXPECT_DOUBLE_EQ(BaseDesoneracao(false, false, 5, "UN", 10, 2, 25, 45), 50);
+  EXPECT_DOUBLE_EQ(BaseDesoneracao(true, false, 5, "UN", 10, 2, 25, 45), 45);
+  EXPECT_DOUBLE_EQ(BaseDesoneracao(false, true, 0, "UN", 10, 2, 25, 45), 45);
+  EXPECT_DOUBLE_EQ(BaseDesoneracao(false, true, 5, "UN", 10, 2, 25, 45), 50);
+}
+
+TEST(CalculoItemAvulso, TheMonophasicFuelIcmsBySituation) {
+  EXPECT_DOUBLE_EQ(QuantidadeTributavel("kg", "TON", 2500), 2.5);
+  EXPECT_DOUBLE_EQ(QuantidadeTributavel("KG", "G", 2.5), 2500);
+  EXPECT_DOUBLE_EQ(QuantidadeTributavel("KG", "TON", -1), 0);
+  EXPECT_DOUBLE_EQ(QuantidadeTributavel("MC", "KG", 40), 0);
+  EXPECT_DOUBLE_EQ(QuantidadeTributavel("L", "", 40), 40);
+  auto item = [](const char *sufixo) {
+    TMonofasico m;
+    m.sufixo = sufixo;
+    m.quantidadeTributavel = 1000;
+    m.adRem = 1.2345;
+    return m;
+  };
+  const TMonofasico m02 = CalculaMonofasico(item("02"));
+  EXPECT_DOUBLE_EQ(m02.base, 1000);
+  EXPECT_DOUBLE_EQ(m02.valorIcms, 1234.5);
+  TMonofasico e15 = item("15");
+  e15.indiceMistura = 12;
+  e15.adRemReten = 1.5;
+  const TMonofasico m15 = CalculaMonofasico(e15);
+  EXPECT_EQ(QString("%1 %2 %3 %4").arg(m15.base).arg(m15.valorIcms).arg(m15.qBCMonoReten).arg(m15.vICMSMonoReten), "880 1086.36 120 180");
+  // three ANP products share the retention with the destination: 60 as a percentage, 0.6 as a fraction
+  e15.codigoAnp = "420105001";
+  for (double destino : {60.0, 0.6}) {
+    e15.percentualDestino = destino;
+    EXPECT_DOUBLE_EQ(CalculaMonofasico(e15).vICMSMonoReten, 108) << destino;
+  }
+  e15.codigoAnp = "820101034";
+  EXPECT_DOUBLE_EQ(CalculaMonofasico(e15).vICMSMonoReten, 180);
+  e15.indiceMistura = 100;
+  EXPECT_EQ(CalculaMonofasico(e15).recusa, "O índice de mistura (100,00%) deve ser menor que 100%.");
+  TMonofasico e53 = item("53");
+  e53.adRem = 1;
+  e53.icmsDiferido = 30;
+  const TMonofasico m53 = CalculaMonofasico(e53);
+  EXPECT_EQ(QString("%1 %2 %3").arg(m53.vICMSMonoOp).arg(m53.vICMSMonoDif).arg(m53.valorIcms), "1000 300 700");
+  TMonofasico e61 = item("61");
+  e61.base = 50;
+  e61.adRemRet = 0.5;
+  const TMonofasico m61 = CalculaMonofasico(e61);
+  EXPECT_EQ(QString("%1 %2 %3 %4").arg(m61.base).arg(m61.valorIcms).arg(m61.qBCMonoRet).arg(m61.vICMSMonoRet), "0 0 1000 500");
+  // a manual base is kept, the value follows it
+  TMonofasico manual = item("02");
+  manual.baseManual = true;
+  manual.base = 20;
+  EXPECT_DOUBLE_EQ(CalculaMonofasico(manual).valorIcms, 24.69);
+  EXPECT_DOUBLE_EQ(CalculaMonofasico(manual).base, 20);
+}
+
 TEST(CalculoItemAvulso, TheRecipientsIndicator) {
   EXPECT_EQ(IndicadorDestinatario(true, "GO", "J", "123"), 9);
   EXPECT_EQ(IndicadorDestinatario(false, "EX", "J", "123"), 9);

@@ -9,6 +9,8 @@
 #include "U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
 #include "U_Nota_Avulsa_Detalhe_Item.h"
 #include "C_PesquisaGlobal2.h"
+#include "U_Nota_Avulsa_Detalhe_item_exportacao.h"
+#include "U_NotaAvulsaDetalheItemExportacaoRemessa.h"
 #include "C_PesquisaGlobal5.h"
 #include "U_Nota_Avulsa_Detalhe_Tributacao.h"
 #include "U_Nota_Faturada_Detalhe_Impressao.h"
@@ -565,7 +567,8 @@ TEST_F(NotaAvulsa, AnItemTypedOnTheItemFormUpdatesTheNote) {
       dialogs.Answer(mrOk, "É necessário informar a situação tributária de PIS/COFINS!");
       Clica(it.B_Grava);
       i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString("99");
-      dialogs.Answer(mrOk, "Situação Tributária do PIS/COFINS não cadastrada!");
+      // the save leaves the situation edit, whose exit refuses the code first
+      dialogs.Answer(mrOk, "Situação Tributária não cadastrada!");
       Clica(it.B_Grava);
       i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString("01");
       i->FieldByName("ALIQUOTA_PIS")->SetAsFloat(1.65);
@@ -722,6 +725,27 @@ TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
       Clica(it.B_Sair);
     });
     Clica(e.b_modifica_item);
+    // a new item of the complement takes the referenced NF-e item's taxes
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      db.Exec("update kovra_nfe.item_nota_fiscal set cst_icms = '20', aliquota_icms = 7, reducao_bc = 10, cst_ipi = '53', "
+              "cst_pis = '1', aliquota_pis = 1.65 where id_nota_fiscal = (select id_nota_fiscal from kovra_mat.nota_saida "
+              "where sequencial_nota_saida = 90003)");
+      db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
+              "aliquota_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao) "
+              "values (91003, 1, '000', '6101', 12, 90005, 'CO', '6101')");
+      i->FieldByName("CODIGO_PRODUTO")->SetAsString("1001");
+      it.DBEdit9Exit(it.DBEdit9);
+      EXPECT_EQ(i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString() + " " + i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString() +
+                    " " + i->FieldByName("ICMS")->AsString() + " " + i->FieldByName("REDUCAO_BASE_ICMS")->AsString() + " " +
+                    i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString() + " " + i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString() +
+                    " " + i->FieldByName("ALIQUOTA_PIS")->AsString(),
+                "5101 020 7 10 53 01 1,65");
+      i->Cancel();
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_add_item);
     Clica(e.B_Sair);
   });
   Clica(lista->B_Altera);
@@ -863,6 +887,423 @@ TEST_F(NotaAvulsa, TheDifalOfANonContributorIsStoredWithTheItem) {
   EXPECT_EQ(Committed("select valor_icms_inter_uf_destino || ' ' || forma_calculo_difal from kovra_mat.item_nota_servico "
                       "where sequencial_item_nota_servico = 90001"),
             "15.00 U");
+}
+
+// The tax situations decide what the clerk may type and what is zero: a reduction only where
+// the situation allows it, no ICMS where it is not taxed (a transfer note keeps its rate), no
+// ST outside ST (the retained ST stays), no IPI at rate zero, and a PIS of another kind clears
+// COFINS's base too. Interstate CFOPs show the DIFAL.
+TEST_F(NotaAvulsa, TheTaxSituationsOpenCloseAndZeroTheTaxes) {
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      EXPECT_EQ(it.metodo_pis_cofins, "METODO_A");
+      i->Edit();
+      auto campos = [&](std::initializer_list<const char *> nomes) {
+        QStringList r;
+        for (const char *n : nomes) r << i->FieldByName(n)->AsString();
+        return r.join(' ');
+      };
+      struct Caso {
+        const char *icms, *ipi, *pis, *cofins;
+        int transferencia;
+        const char *campos;  // ICMS, reduction, NF-e rate, ST base, ST rate, retained ST, ST modality, IPI, PIS rate/base, COFINS rate/base
+        bool reducaoAberta, icmsAberto, stAberto, ipiAberto;
+      } casos[] = {
+          {"000", "50", "01", "01", 0, "12 0 12 0 0 7 - 5 1,65 250 7,6 250", false, true, false, true},
+          {"020", "50", "01", "01", 0, "12 10 12 0 0 7 - 5 1,65 250 7,6 250", true, true, false, true},
+          {"040", "51", "07", "07", 0, "0 0 0 0 0 7 - 0 0 250 0 250", false, false, false, false},
+          {"040", "50", "49", "01", 1, "12 10 12 0 0 7 - 5 0 0 0 0", false, false, false, true},
+          {"010", "50", "01", "01", 0, "12 0 12 100 4 7 3 5 1,65 250 7,6 250", false, true, true, true},
+      };
+      for (const Caso &c : casos) {
+        const std::pair<const char *, QVariant> antes[] = {
+            {"ICMS", 12}, {"REDUCAO_BASE_ICMS", 10}, {"ALIQUOTA_ICMS_NFE", 12}, {"BASE_CALCULO_ICMS_ST", 100}, {"ALIQUOTA_ICMS_ST", 4},
+            {"VALOR_ICMS_ST_RETIDO", 7}, {"MODALIDADE_ICMS_ST", QVariant()}, {"MODALIDADE_ICMS", 3}, {"IPI", 5},
+            {"ALIQUOTA_PIS", 1.65}, {"BASE_CALCULO_PIS", 250}, {"ALIQUOTA_COFINS", 7.6}, {"BASE_CALCULO_COFINS", 250}};
+        for (const auto &[n, v] : antes) i->FieldByName(n)->SetValue(v);
+        e.NFE_transferencia_icms = c.transferencia;
+        it.verifica_situacao(c.icms, c.ipi, c.pis, c.cofins);
+        QString st = i->FieldByName("MODALIDADE_ICMS_ST")->AsString();
+        EXPECT_EQ(campos({"ICMS", "REDUCAO_BASE_ICMS", "ALIQUOTA_ICMS_NFE", "BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST",
+                          "VALOR_ICMS_ST_RETIDO"}) +
+                      " " + (st.isEmpty() ? "-" : st) + " " +
+                      campos({"IPI", "ALIQUOTA_PIS", "BASE_CALCULO_PIS", "ALIQUOTA_COFINS", "BASE_CALCULO_COFINS"}),
+                  c.campos)
+            << c.icms << " " << c.ipi << " " << c.pis;
+        EXPECT_EQ(it.DBEditReducao->Enabled(), c.reducaoAberta) << c.icms;
+        EXPECT_EQ(it.DBEditIcms->Enabled(), c.icmsAberto) << c.icms;
+        EXPECT_EQ(it.edtAliquotaP->Enabled(), c.stAberto) << c.icms;
+        EXPECT_EQ(it.DBEditIpi->Enabled(), c.ipiAberto) << c.ipi;
+      }
+      // "090" on a transfer note: base, rate and value open on the main page
+      e.NFE_transferencia_icms = 1;
+      it.verifica_situacao("090", "53", "07", "07");
+      EXPECT_TRUE(it.DBEditIcms->Enabled());
+      EXPECT_TRUE(it.DBEditValorIcms->Enabled());
+      e.NFE_transferencia_icms = 0;
+      for (const auto &[cfop, difal] : {std::pair{5102, false}, {6108, true}, {7101, true}}) {
+        i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(cfop);
+        it.ConfiguraAbaDifal();
+        EXPECT_EQ(it.TabDIFAL->Visible(), difal) << cfop;
+      }
+      it.verifica_situacao("010", "50", "01", "01");
+      Grab(&it, "nota_avulsa_item_st");
+      i->Cancel();
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_modifica_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+}
+
+// Method B takes the PIS/COFINS from the fiscal classification: the customer's row over the
+// CFOP's, the CFOP's for final consumers over the classification's own, whose final-consumer
+// columns apply; a row without a situation is refused naming where to fill it in.
+TEST_F(NotaAvulsa, MethodBTakesThePisCofinsOfTheFiscalClassification) {
+  db.Exec("update kovra.config_kovra set metodo_pis_cofins = 'METODO_B'");
+  db.Exec("update kovra_ven.produto set id_classificacao_fiscal = 91001 where codigo_produto = '9001'");
+  db.Exec("insert into kovra_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, descricao, codigo_situacao_pis_cofins, "
+          "aliquota_pis, aliquota_cofins, codigo_situacao_pc_fisica, aliquota_pis_fisica, aliquota_cofins_fisica) "
+          "values (91001, '15021019', 'SEBO', '01', 1.65, 7.6, '06', 0, 0)");
+  db.Exec("insert into kovra_fis.classificacao_fiscal_cliente (id_classificacao_fiscal, codigo_cliente, codigo_situacao_pis_cofins, "
+          "aliquota_pis, aliquota_cofins) values (91001, 1002, '04', 0.5, 2)");
+  db.Exec("insert into kovra_fis.classificacao_fiscal_pc (id_classificacao_fiscal, sequencial_natureza_operacao, "
+          "codigo_situacao_pis_cofins, aliquota_pis, aliquota_cofins) values (91001, 5101, '49', 0.65, 3)");
+  db.Exec("insert into kovra_fis.classificacao_fiscal_pc_fisica (id_classificacao_fiscal, sequencial_natureza_operacao, "
+          "codigo_situacao_pis_cofins, aliquota_pis, aliquota_cofins) values (91001, 5101, '08', 0, 0)");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      i->Edit();
+      auto pis = [&] {
+        return i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString() + " " + i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->AsString() +
+               " " + i->FieldByName("ALIQUOTA_PIS")->AsString() + " " + i->FieldByName("ALIQUOTA_COFINS")->AsString();
+      };
+      it.parametros_pis_cofins_metodo_b();
+      EXPECT_EQ(pis(), "04 04 0,5 2");  // the customer's row
+      db.Exec("delete from kovra_fis.classificacao_fiscal_cliente");
+      it.parametros_pis_cofins_metodo_b();
+      EXPECT_EQ(pis(), "49 49 0,65 3");  // by CFOP, not a final consumer
+      db.Exec("update kovra_fin.cliente set consumidor_final = 1 where codigo_cliente = 1002");
+      it.parametros_pis_cofins_metodo_b();
+      EXPECT_EQ(pis(), "08 08 0 0");  // by CFOP for final consumers
+      db.Exec("delete from kovra_fis.classificacao_fiscal_pc_fisica");
+      it.parametros_pis_cofins_metodo_b();
+      EXPECT_EQ(pis(), "06 06 0 0");  // the classification's final-consumer columns
+      db.Exec("update kovra_fin.cliente set consumidor_final = 0 where codigo_cliente = 1002");
+      db.Exec("update kovra_fis.classificacao_fiscal_pc set codigo_situacao_pis_cofins = null");
+      dialogs.Answer(mrOk, "O Código da situação tributária para PIS/COFINS deve ser preenchido no cadastro de classificação fiscal: "
+                           "91001 para variação por cfop: 5101");
+      EXPECT_THROW(it.parametros_pis_cofins_metodo_b(), EAbort);
+      EXPECT_EQ(pis(), "   ");
+      EXPECT_EQ(it.old_produto + it.old_cfop, "00");
+      db.Exec("update kovra_ven.produto set id_classificacao_fiscal = null where codigo_produto = '9001'");
+      dialogs.Answer(mrOk, "Classificação Fiscal não informada para o produto selecionado");
+      EXPECT_THROW(it.parametros_pis_cofins_metodo_b(), EAbort);
+      // under method A the classification is not read
+      db.Exec("update kovra.config_kovra set metodo_pis_cofins = 'METODO_A'");
+      it.metodo_pis_cofins = "METODO_A";
+      i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString("07");
+      it.parametros_pis_cofins_metodo_b();
+      EXPECT_EQ(i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString(), "07");
+      i->Cancel();
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_modifica_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+}
+
+// The ICMS relief: the resolution-33 formula for a product whose ICMS group line carries the
+// benefit (a SUFRAMA registration past its validity changes nothing), a plain percentage for a
+// valid SUFRAMA customer; a rate of 100 % is refused. The item keeps relief, motive and code.
+TEST_F(NotaAvulsa, TheIcmsReliefFollowsTheBenefitAndTheCustomer) {
+  db.Exec("update kovra_ven.produto set id_grupo_icms = 1 where codigo_produto = '9001'");
+  db.Exec("insert into kovra_ven.grupo_icms_beneficio_fiscal (id_grupo_icms_beneficio_fiscal, sequencial_item_grupo_icms, "
+          "beneficio_fiscal, possui_resolucao_sefaz_33, aliquota_beneficio_fiscal, codigo_ajuste) "
+          "values (91001, 90001, 'ID', 1, 12, 'GO10000001')");
+  db.Exec("update kovra_fis.empresa set exige_beneficio_fiscal_icms = 1 where codigo_empresa = 1");
+  db.Exec("insert into kovra_fis.empresa_beneficio_icms values (1, '040', 'ISENCAO')");
+  db.Exec("update kovra_fin.cliente set suframa = '200400029', data_validade_suframa = current_date - 1 where codigo_cliente = 1002");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      i->Edit();
+      it.old_produto.clear();  // the product entered again: its benefit is read
+      it.DBEdit9Exit(it.DBEdit9);
+      EXPECT_EQ(it.V_PossuiResolucaoSefaz_33, 1);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("040");
+      it.DBEdit25Exit(it.DBEdit25);
+      auto desoneracao = [&] {
+        return QString::number(i->FieldByName("VALOR_DESONERACAO")->AsFloat(), 'f', 4) + " " +
+               i->FieldByName("MOTIVO_DESONERACAO_ICMS")->AsString() + " " + i->FieldByName("COD_AJUSTE_ICMS_DESONERADO")->AsString();
+      };
+      i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(100);
+      dialogs.Answer(mrOk, "A alíquota de desoneração do ICMS (100,00%) deve ser menor que 100%.");
+      Application->Invoke(it.DBEditAliqDeson, [&] { it.DBEditAliqDeson->OnExit(it.DBEditAliqDeson); });
+      EXPECT_EQ(desoneracao(), "0.0000  ");
+      i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(12);
+      it.DBEditAliqDeson->OnExit(it.DBEditAliqDeson);
+      // 10 kg at 25.00: 250 / 0.88 x 0.12
+      EXPECT_EQ(desoneracao(), "34.0909 9 GO10000001");
+      db.Exec("update kovra_fin.cliente set data_validade_suframa = current_date + 30 where codigo_cliente = 1002");
+      it.DBEditAliqDeson->OnExit(it.DBEditAliqDeson);
+      EXPECT_EQ(desoneracao(), "30.0000 9 GO10000001");  // 12 % of 250
+      db.Exec("update kovra_fin.cliente set data_validade_suframa = current_date - 1 where codigo_cliente = 1002");
+      it.DBEditAliqDeson->OnExit(it.DBEditAliqDeson);
+      i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetAsString("53");
+      Grab(&it, "nota_avulsa_item_desoneracao");
+      Clica(it.B_Grava);
+    });
+    Clica(e.b_modifica_item);
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select valor_desoneracao || ' ' || motivo_desoneracao_icms || ' ' || cod_ajuste_icms_desonerado || ' ' || "
+                      "possui_resolucao_icms_sefaz from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 90001"),
+            "34.09 9 GO10000001 1");
+}
+
+// A monophasic fuel under "015": the ad rem rates of its ICMS group line, the blend index
+// leaving the base, the retention on the blend's share, and the destination's 60 % of it for
+// ANP 420105001; the item keeps them.
+TEST_F(NotaAvulsa, TheMonophasicFuelIcmsOfSituation015IsStoredWithTheItem) {
+  db.Exec("update kovra_ven.produto set id_grupo_icms = 1, codigo_produto_anp = '420105001', indice_mistura = 12 "
+          "where codigo_produto = '9001'");
+  db.Exec("insert into kovra_fis.combustiveis_trib_monofasic (id_combustivel, codigo_produto_anp, descricao, adrem_icms) "
+          "values (91001, '420105001', 'BIODIESEL B100', 1.2)");
+  db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, aliquota_icms, "
+          "sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota_destino) "
+          "values (91001, 1, '015', '5656', 1.2, 90001, 'CO', '5656', 60)");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      i->Edit();
+      it.old_produto.clear();  // the product entered again
+      it.DBEdit9Exit(it.DBEdit9);
+      i->FieldByName("QUANTIDADE")->SetAsFloat(1000);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("015");
+      it.DBEdit25Exit(it.DBEdit25);
+      EXPECT_TRUE(it.Pn_TributacaoMonofasica->Visible());
+      EXPECT_TRUE(it.BEdt_adRemICMSReten->Enabled());
+      EXPECT_FALSE(it.Edt_adRemICMSRet->Enabled());
+      auto valores = [&] {
+        QStringList r;
+        for (const char *c : {"ICMS", "BASE_CALCULO_ICMS", "VALOR_ICMS_NFE", "QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN"})
+          r << QString::number(i->FieldByName(c)->AsFloat());
+        return r.join(' ');
+      };
+      // 1000 less 12 % of blend: 880 at 1.2; the blend's 120 at 1.2 is 144, 60 % of it to the destination
+      EXPECT_EQ(valores(), "1.2 880 1056 120 1.2 86.4");
+      // a changed retention rate recomputes, leaving it unchanged does not
+      it.BEdt_adRemICMSReten->OnEnter(it.BEdt_adRemICMSReten);
+      i->FieldByName("ADREMICMSRETEN")->SetAsFloat(1);
+      i->FieldByName("VICMSMONORETEN")->SetAsFloat(0);
+      it.BEdt_adRemICMSReten->OnEnter(it.BEdt_adRemICMSReten);
+      it.BEdt_adRemICMSReten->OnExit(it.BEdt_adRemICMSReten);
+      EXPECT_EQ(i->FieldByName("VICMSMONORETEN")->AsFloat(), 0);
+      i->FieldByName("ADREMICMSRETEN")->SetAsFloat(1.2);
+      it.BEdt_adRemICMSReten->OnExit(it.BEdt_adRemICMSReten);
+      EXPECT_EQ(valores(), "1.2 880 1056 120 1.2 86.4");
+      Grab(&it, "nota_avulsa_item_monofasico");
+      Clica(it.B_Grava);
+    });
+    Clica(e.b_modifica_item);
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select base_calculo_icms || ' ' || valor_icms_nfe || ' ' || qbcmonoreten || ' ' || vicmsmonoreten || ' ' || "
+                      "percentual_indice_mistura || ' ' || codigo_produto_anp from kovra_mat.item_nota_servico "
+                      "where sequencial_item_nota_servico = 90001"),
+            "880.00 1056.00 120.0000 86.40 12.0000 420105001");
+}
+
+// An export item shows where its goods came from: a purchase note bought for export and a
+// remittance of the export lot, each with its R.E.; the links must add up to the item's weight
+// (KG) before it saves, and a remittance link cannot take more than the lot holds.
+TEST_F(NotaAvulsa, TheExportLinksOfAnItemAddUpToItsWeight) {
+  db.Exec("update kovra_ven.categoria_pedido set sub_operacao = 'EXP', venda_exportacao_indireta = 1, venda_exportacao_lote = 1 "
+          "where sequencial_categoria_pedido = 90001");
+  db.Exec("update kovra_mat.nota_saida set sequencial_porto = 90001 where sequencial_nota_saida = 90001");
+  db.Exec("insert into kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, codigo_fornecedor, "
+          "data_emissao, data_entrada) values (91001, 1, 4471, '1', 'NFE', 1001, current_date - 5, current_date - 5)");
+  db.Exec("insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, "
+          "codigo_natureza_operacao) values (91001, 91001, 201, 80, 1501)");
+  db.Exec("insert into kovra_nfe.item_nota (id_item_nota, id_nota_fiscal, codigo_material, cfop, quantidade, unidade_medida) "
+          "values (91001, 21502, 201, 5504, 45, 'KG')");
+  Clica(lista->B_Localiza);
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      ASSERT_TRUE(it.TabSheetExport->TabVisible());
+      EXPECT_TRUE(it.tbNotaEntrada->TabVisible());
+      EXPECT_TRUE(it.tbNotaSaidaRef->TabVisible());
+      i->Edit();
+      i->FieldByName("PESO")->SetAsFloat(100);
+      i->FieldByName("QUANTIDADE")->SetAsFloat(4);
+      // the purchase note: typed by key, a key with text in it finds nothing
+      dialogs.OnModal("F_Nota_Avulsa_Detalhe_item_exportacao", [&](TForm &) {
+        auto *v = F_Nota_Avulsa_Detalhe_item_exportacao;
+        TQuery *l = it.Q_ItemExportacao;
+        EXPECT_EQ(l->FieldByName("CODIGO_MATERIAL")->AsString(), "201");
+        l->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(91002);
+        dialogs.Answer(mrOk, "Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item!");
+        EXPECT_THROW(v->DBEditnotaExit(v->DBEditnota), EAbort);
+        l->FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(91001);
+        v->DBEditnotaExit(v->DBEditnota);
+        EXPECT_EQ(l->FieldByName("FORNECEDOR")->AsString(), "1001-SUPERMERCADO BOA COMPRA LTDA");
+        l->FieldByName("QUANTIDADE_EXPORTADA")->SetAsFloat(60);
+        dialogs.Answer(mrOk, "Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!");
+        Clica(v->B_Grava);
+        l->FieldByName("NUMERO_RE")->SetAsString("26/0001234-001");
+        Clica(v->B_Grava);
+      });
+      Clica(it.btnincluiNEEXP);
+      EXPECT_EQ(it.Q_ItemExportacao->RecordCount(), 1);
+      it.pgExportacao->SetActivePage(it.tbNotaSaidaRef);
+      dialogs.OnModal("F_NotaAvulsaDetalheItemExportacaoRemessa", [&](TForm &) {
+        auto *v = F_NotaAvulsaDetalheItemExportacaoRemessa;
+        TQuery *l = it.Q_ItemExportacaoSaida;
+        dialogs.OnModal("F_PesquisaGlobal5", [&](TForm &p) {
+          auto &pesquisa = static_cast<TF_PesquisaGlobal5 &>(p);
+          EXPECT_EQ(Coluna(pesquisa.Query, "Chave"), QStringList({"21502", "21501"}));  // whatever they carry
+          ASSERT_TRUE(pesquisa.Query->Locate("Chave", 21502));
+          pesquisa.B_OK->Click();
+        });
+        Clica(v->btnNE);
+        EXPECT_EQ(l->FieldByName("QUANTIDADE_LOTE")->AsFloat(), 45);  // of the item's material
+        l->FieldByName("NUMERO_RE")->SetAsString("26/0001234-001");
+        l->FieldByName("QUANTIDADE_EXPORTADA")->SetAsFloat(50);
+        dialogs.Answer(mrOk, "Atenção! A quantidade exportada não poderá ser maior que a quantidade disponível no lote!");
+        Clica(v->B_Grava);
+        l->FieldByName("QUANTIDADE_EXPORTADA")->SetAsFloat(30);
+        Clica(v->B_Grava);
+      });
+      Clica(it.btnAddNFRemessaLote);
+      it.PageControl1->SetActivePage(it.TabSheetExport);
+      Grab(&it, "nota_avulsa_item_exportacao");
+      dialogs.Answer(mrOk, "está menor que a quantidade do item da Nota! Quantidade exportada:90, Quantidade do item:100.");
+      Clica(it.B_Grava);
+      i->FieldByName("PESO")->SetAsFloat(80);
+      dialogs.Answer(mrOk, "está maior que a quantidade do item da Nota! Quantidade exportada:90, Quantidade do item:80.");
+      Clica(it.B_Grava);
+      i->FieldByName("PESO")->SetAsFloat(90);
+      Clica(it.B_Grava);
+    });
+    Clica(e.b_modifica_item);
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select string_agg(coalesce(sequencial_nota_entrada, sequencial_nota_saida) || ':' || quantidade_exportada || ':' || "
+                      "numero_re, ' ' order by id_item_nota_exportacao) from kovra_mat.item_nota_exportacao "
+                      "where sequencial_item_nota_servico = 90001"),
+            "91001:60.000:26/0001234-001 21502:30.000:26/0001234-001");
+  EXPECT_EQ(Committed("select peso from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 90001"), "90.000");
+}
+
+// A new item takes its group line as the customer is: the Simples values only with the line's
+// exception, the final consumer's situation and rate (the ordinary reduction when it has none),
+// from the group of the material's single-unit product; the classification's IPI, the
+// product's nature; a presumed credit without its adjustment code stops the entry.
+TEST_F(NotaAvulsa, ANewItemTakesItsGroupLineAsTheCustomerIs) {
+  db.Exec("update kovra_ven.item_grupo_icms set cst_consumidor_final = '020', aliquota_consumidor_final = 7, aliquota_reducao = 10, "
+          "cst_simples_nacional = '090', aliquota_simples_nacional = 2, aliquota_interna_dest_difal = 18, icms_interno = 17, "
+          "reducao_substituicao = 5 where id_item_grupo_icms = 90001");
+  // the typed box of 12 takes the group of its single-unit sibling
+  db.Exec("insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, codigo_unidade_medida, "
+          "id_grupo_icms, quantidade_caixa) values (91001, '91001', 'DIANTEIRO BOVINO CX 12', 101, 'KG', 2, 12)");
+  db.Exec("update kovra_ven.produto set quantidade_caixa = 1 where codigo_produto = '1001'");
+  db.Exec("update kovra_fis.classificacao_fiscal set codigo_situacao_ipi = '50', tributa_ipi = 1, aliquota_ipi = 5 "
+          "where id_classificacao_fiscal = (select id_classificacao_fiscal from kovra_ven.produto where codigo_produto = '1001')");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      auto entra = [&](const char *produto) {
+        i->Cancel();
+        i->Append();
+        it.old_produto.clear();
+        i->FieldByName("CODIGO_PRODUTO")->SetAsString(produto);
+        it.DBEdit9Exit(it.DBEdit9);
+        QStringList r;
+        for (const char *c : {"CODIGO_SITUACAO_TRIBUTARIA", "ICMS", "REDUCAO_BASE_ICMS", "SITUACAO_TRIBUTARIA_IPI", "IPI",
+                              "ALIQ_ICMS_INTERNA_UF_DESTINO", "PERCENTUAL_ICMS_INTER_PART", "ALIQUOTA_ICMS_ST", "TIPO"})
+          r << i->FieldByName(c)->AsString();
+        return r.join(' ');
+      };
+      // "000" allows no reduction nor ST; the box's own classification carries no IPI
+      EXPECT_EQ(entra("91001"), "000 12 0 50 0 18 100 0 P");
+      db.Exec("update kovra_fin.cliente set consumidor_final = 1 where codigo_cliente = 1002");
+      EXPECT_EQ(entra("1001"), "020 7 10 50 5 18 100 0 P");
+      db.Exec("update kovra_ven.entidade set simples_nacional = 1 where id_entidade = "
+              "(select id_entidade from kovra_fin.cliente where codigo_cliente = 1002)");
+      EXPECT_EQ(entra("1001"), "020 7 10 50 5 18 100 0 P");  // without the exception
+      db.Exec("update kovra_ven.item_grupo_icms set possui_excec_simples_nacional = 1 where id_item_grupo_icms = 90001");
+      EXPECT_EQ(entra("1001").left(8), "090 0 0 ");  // "090" is not taxed
+      db.Exec("update kovra_ven.produto set natureza = 'S' where codigo_produto = '1001'");
+      EXPECT_TRUE(entra("1001").endsWith(" S"));
+      db.Exec("insert into kovra_ven.grupo_icms_beneficio_fiscal (id_grupo_icms_beneficio_fiscal, sequencial_item_grupo_icms, "
+              "beneficio_fiscal, codigo_empresa, uf, aliquota_credito_presumido, codigo_ajuste_apuracao, id_historico_icms, observacao) "
+              "values (91002, 90001, 'CP', 1, 'GO', 3, 'GO020001', 1, 'Crédito outorgado')");
+      dialogs.Answer(mrOk, "ATENÇÃO: Grupo de ICMS possui alíquota de Crédito Presumido informada para o estado de GO, porém não foi "
+                           "informado o Código Ajuste Doc. Fiscal da Apuração e EFDPor favor, corrija a parametrização ou contacte o Suporte!");
+      EXPECT_THROW(entra("1001"), EAbort);
+      i->Cancel();
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_add_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+}
+
+// A company of country 5860 sees only the IVA fields of the item, and its national currency
+// rounds to whole units; an unknown rubro is refused and its description cleared.
+TEST_F(NotaAvulsa, ACompanyOfCountry5860TypesTheIvaAlone) {
+  db.Exec("update kovra.config_kovra set codigo_pais_empresa = 5860");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      EXPECT_TRUE(it.tsIVA->Visible());
+      EXPECT_FALSE(it.tsImpostos->TabVisible());
+      EXPECT_FALSE(it.DBEditCfopComplemento->Visible());
+      EXPECT_DOUBLE_EQ(it.ArredondaValorMoeda(1234.5), 1235);  // the note is in the national currency
+      i->Edit();
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("999");
+      dialogs.Answer(mrOk, "Rubro inválido ou não cadastrado!");
+      EXPECT_THROW(it.edtRubroExit(it.edtRubro), EAbort);
+      EXPECT_TRUE(i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->IsNull());
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
+      it.edtRubroExit(it.edtRubro);
+      EXPECT_EQ(i->FieldByName("DESCRICAO_SITUACAO_TRIBUTARIA")->AsString(), "Tributada integralmente");
+      EXPECT_TRUE(it.edtAliquota->Enabled());
+      Grab(&it, "nota_avulsa_item_iva");
+      i->Cancel();
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_modifica_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
 }
 
 // A complement note names the note it corrects by number, species and series: without species

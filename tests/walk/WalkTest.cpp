@@ -939,6 +939,12 @@ TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
     c.Type(Item, "DBEdit4", "14,5");
     c.Type(Item, "DBEditCstIpi", "53");
     c.Type(Item, "DBEditCstPis", "07");
+    // what the situations let the clerk type: no IPI when not taxed, no PIS rate when exempt,
+    // a reduction only where the situation has one; a sale inside the state has no DIFAL
+    EXPECT_FALSE(c.Enabled(Item, "DBEditIpi"));
+    EXPECT_FALSE(c.Enabled(Item, "DBEditPis"));
+    EXPECT_FALSE(c.Enabled(Item, "DBEditReducao"));
+    EXPECT_FALSE(c.Visible(Item, "TabDIFAL"));
     EXPECT_EQ(c.Text(Item, "DBEdit5"), "297,25");
     c.Grab();
     c.Click(Item, "B_Grava");
