@@ -286,11 +286,28 @@ void GravaSementeAutoridade(const std::vector<TNotaDemo> &notas, const QString &
   if (!f.commit()) throw std::runtime_error(erro);
 }
 
-void GravaXmlDestinatario(const std::vector<TNotaDemo> &notas, const QString &pasta) {
+namespace {
+
+void GravaNaPasta(const QString &pasta, const QString &nome, const QString &xml) {
   QDir().mkpath(pasta);
-  for (const TNotaDemo &n : notas) {
-    QSaveFile f(QDir(pasta).filePath(n.Chave + "-nfe.xml"));
-    if (!f.open(QIODevice::WriteOnly) || f.write(n.NfeProc.toUtf8()) < 0 || !f.commit())
-      throw std::runtime_error(("notas de demonstração: " + f.fileName() + " não pôde ser gravado").toStdString());
-  }
+  QSaveFile f(QDir(pasta).filePath(nome));
+  if (!f.open(QIODevice::WriteOnly) || f.write(xml.toUtf8()) < 0 || !f.commit())
+    throw std::runtime_error(("notas de demonstração: " + f.fileName() + " não pôde ser gravado").toStdString());
+}
+
+}  // namespace
+
+void GravaXmlDestinatario(const std::vector<TNotaDemo> &notas, const QString &pasta) {
+  for (const TNotaDemo &n : notas) GravaNaPasta(pasta, n.Chave + "-nfe.xml", n.NfeProc);
+}
+
+void GravaConhecimentosDemo(PGconn *admin, const QString &pasta) {
+  const Resultado r = Executa(admin, R"(
+SELECT chave_acesso, arquivo_cte FROM kovra_fis.cte
+ WHERE id_cte BETWEEN 80000 AND 80999 AND situacao = 'A' AND arquivo_cte LIKE '%<Signature%'
+   AND arquivo_cte LIKE '%</protCTe>%'
+ ORDER BY id_cte)");
+  for (int i = 0; i < PQntuples(r.get()); ++i)
+    GravaNaPasta(pasta, QString::fromUtf8(PQgetvalue(r.get(), i, 0)) + "-cte.xml",
+                 QString::fromUtf8(PQgetvalue(r.get(), i, 1)));
 }

@@ -30,3 +30,6 @@ void GravaSementeAutoridade(const std::vector<TNotaDemo> &notas, const QString &
 // Each note as the NF-e component keeps the notes it authorised: key + "-nfe.xml" in its
 // recipients' folder (DiretorioXmlDestinatario), where its correction letters find the note.
 void GravaXmlDestinatario(const std::vector<TNotaDemo> &notas, const QString &pasta);
+// Each signed CT-e of the demo as the CT-e component keeps those it authorised: key +
+// "-cte.xml" in its folder (DiretorioXmlTomadorServico).
+void GravaConhecimentosDemo(PGconn *admin, const QString &pasta);

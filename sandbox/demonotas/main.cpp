@@ -1,8 +1,8 @@
 // kovra-demo-notas: gives the demo database's authorised notes their signed XML and writes
 // the tax authority's seed of them (see NotasDemo.h). The database is reached through
 // libpq's environment (PGHOST, PGPORT, PGUSER) as an administrator; the certificate's
-// password is read from a file, never from the command line. XML-FOLDER is the NF-e
-// component's folder of the recipients' files; NFCE-SETTINGS the NFC-e component's settings
+// password is read from a file, never from the command line. XML-FOLDER is the NF-e and CT-e
+// components' folder of the recipients' files; NFCE-SETTINGS the NFC-e component's settings
 // file (nfceConfig.ini), which holds the QR code's token.
 //   kovra-demo-notas DATABASE CERTIFICATE PASSWORD-FILE SCHEMAS SEED-FILE XML-FOLDER NFCE-SETTINGS
 #include "NotasDemo.h"
@@ -36,6 +36,7 @@ int main(int argc, char **argv) {
     const std::vector<TNotaDemo> notas = NotasDemoAutorizadas(c);
     GravaSementeAutoridade(notas, a[5]);
     GravaXmlDestinatario(notas, a[6]);
+    GravaConhecimentosDemo(c, a[6]);
     if (feitas) QTextStream(stdout) << "kovra-demo-notas: " << feitas << " documentos assinados\n";
   } catch (const std::exception &e) {
     erro << "kovra-demo-notas: " << e.what() << "\n";

@@ -21,6 +21,11 @@ TEST(NotasDemo, AuthorisedNotesCarryTheirSignedNfeProcAndStayProtected) {
   EXPECT_EQ(AssinaNotasDemo(admin, certs.a1, certs.password, SchemaDir(), ConfiguracaoNfceDemo()), 12);
   EXPECT_EQ(AssinaNotasDemo(admin, certs.a1, certs.password, SchemaDir(), ConfiguracaoNfceDemo()), 0);
   EXPECT_EQ(NotasDemoAutorizadas(admin).size(), 11u);
+  // the CT-e where its component keeps those it authorised
+  QTemporaryDir pasta;
+  GravaConhecimentosDemo(admin, pasta.path());
+  QFile guardado(pasta.filePath("52261211222333000181570010000800091100800097-cte.xml"));
+  ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
   PQfinish(admin);
   for (const char *id : {"80001", "80004", "80101", "80008"}) {
     const QByteArray xml = db.Scalar(QString("SELECT arquivo_nfe FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = %1")
@@ -44,6 +49,7 @@ TEST(NotasDemo, AuthorisedNotesCarryTheirSignedNfeProcAndStayProtected) {
   // the CT-e of note 80009's freight, with that note's key and its own protocol
   const QByteArray cte =
       db.Scalar("SELECT arquivo_cte FROM kovra_fis.cte WHERE id_cte = 80009").toUtf8();
+  EXPECT_EQ(guardado.readAll(), cte);
   EXPECT_EQ(XmllintSchema(cte, "cte/procCTe_v4.00.xsd"), "");
   EXPECT_EQ(XmlsecVerify(cte, "infCte"), 0);
   EXPECT_TRUE(cte.contains("<chCTe>52261211222333000181570010000800091100800097</chCTe>"));

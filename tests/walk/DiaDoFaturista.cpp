@@ -70,6 +70,7 @@ void DiaDoFaturista::SetUp() {
     const std::vector<TNotaDemo> notas = NotasDemoAutorizadas(admin);
     GravaSementeAutoridade(notas, autoridade + "/notas-demo.json");
     GravaXmlDestinatario(notas, programa.filePath("xml"));
+    GravaConhecimentosDemo(admin, programa.filePath("xml"));
   } catch (const std::exception &e) {
     ADD_FAILURE() << e.what();
   }
