@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -182,24 +183,44 @@ QString Entre(const QString &texto, const QString &de, const QString &ate) {
   return j < 0 ? QString() : texto.mid(i + de.size(), j - i - de.size());
 }
 
-// The authority's protocol of a signed document, "NFe" or "CTe" (protNFe, protCTe).
-QString Protocolo(const QString &tipo, const QString &chave, const QString &recebimento, const QString &numero,
-                  const QString &assinado) {
-  return "<prot" + tipo + " versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><ch" + tipo +
-         ">" + chave + "</ch" + tipo + "><dhRecbto>" + recebimento + "</dhRecbto><nProt>" + numero +
-         "</nProt><digVal>" + Entre(assinado, "<DigestValue>", "</DigestValue>") + "</digVal><cStat>100</cStat>" +
-         "<xMotivo>Autorizado o uso d" + (tipo == "CTe" ? "o CT-e" : "a NF-e") + "</xMotivo></infProt></prot" +
-         tipo + ">";
-}
+// A kind of demo document: its statement (id and key first, then the columns named here), its
+// proc's element and schema, and where it is stored.
+struct TTipoDemo {
+  const char *Tipo, *Consulta, *Proc, *Namespace, *Esquema, *Grava;
+  int Recebimento, Protocolo;
+};
 
-void Valida(const QString &xml, const QString &esquema, const QString &chave) {
-  const QStringList erros = ValidateXml(xml.toUtf8(), esquema);
-  if (!erros.isEmpty())
-    throw std::runtime_error(
-        ("notas de demonstração: o documento " + chave + " não segue o esquema: " + erros.first()).toStdString());
-}
+const TTipoDemo NotaDemo{"NFe", Notas, "nfeProc", "http://www.portalfiscal.inf.br/nfe", "/nfe/procNFe_v4.00.xsd",
+                         "UPDATE kovra_nfe.nota_fiscal SET arquivo_nfe = $1 WHERE id_nota_fiscal = $2", 6, 4};
+const TTipoDemo ConhecimentoDemo{"CTe", Conhecimentos, "cteProc", "http://www.portalfiscal.inf.br/cte",
+                                 "/cte/procCTe_v4.00.xsd", "UPDATE kovra_fis.cte SET arquivo_cte = $1 WHERE id_cte = $2",
+                                 5, 3};
 
-const char *const Cabecalho = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+// Each document of the kind, signed by assina, in its proc with the authority's protocol,
+// checked against its schema and stored; how many.
+int GravaDocumentos(PGconn *admin, const TTipoDemo &t, const QString &esquemas,
+                    const std::function<QString(PGresult *, int)> &assina) {
+  const Resultado r = Executa(admin, t.Consulta);
+  const QString tipo = t.Tipo;
+  for (int i = 0; i < PQntuples(r.get()); ++i) {
+    auto v = [&r, i](int c) { return QString::fromUtf8(PQgetvalue(r.get(), i, c)); };
+    const QString chave = v(1), assinado = assina(r.get(), i);
+    const QString prot =
+        "<prot" + tipo + " versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><ch" + tipo +
+        ">" + chave + "</ch" + tipo + "><dhRecbto>" + v(t.Recebimento) + "</dhRecbto><nProt>" + v(t.Protocolo) +
+        "</nProt><digVal>" + Entre(assinado, "<DigestValue>", "</DigestValue>") + "</digVal><cStat>100</cStat>" +
+        "<xMotivo>Autorizado o uso d" + (tipo == "CTe" ? "o CT-e" : "a NF-e") + "</xMotivo></infProt></prot" +
+        tipo + ">";
+    const QString proc = QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1 xmlns=\"%2\" versao=\"4.00\">")
+                             .arg(t.Proc, t.Namespace) + assinado + prot + "</" + t.Proc + ">";
+    const QStringList erros = ValidateXml(proc.toUtf8(), esquemas + t.Esquema);
+    if (!erros.isEmpty())
+      throw std::runtime_error(
+          ("notas de demonstração: o documento " + chave + " não segue o esquema: " + erros.first()).toStdString());
+    Executa(admin, t.Grava, {proc.toUtf8(), v(0).toUtf8()});
+  }
+  return PQntuples(r.get());
+}
 
 }  // namespace
 
@@ -218,35 +239,12 @@ int AssinaNotasDemo(PGconn *admin, const QString &certificado, const QString &se
   int feitas = 0;
   Executa(admin, "BEGIN");
   try {
-    const Resultado r = Executa(admin, Notas);
-    for (int i = 0; i < PQntuples(r.get()); ++i) {
-      const QString chave = QString::fromUtf8(PQgetvalue(r.get(), i, 1));
-      TspdNFe &componente = QByteArray(PQgetvalue(r.get(), i, 20)) == "65" ? nfce : nfe;
-      const QString assinada = componente.AssinarNota(componente.ConverterLoteParaXml(Tx2(r.get(), i)));
-      const QString nfeProc =
-          Cabecalho + QString("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">") + assinada +
-          Protocolo("NFe", chave, QString::fromUtf8(PQgetvalue(r.get(), i, 6)),
-                    QString::fromUtf8(PQgetvalue(r.get(), i, 4)), assinada) +
-          "</nfeProc>";
-      Valida(nfeProc, esquemas + "/nfe/procNFe_v4.00.xsd", chave);
-      Executa(admin, "UPDATE kovra_nfe.nota_fiscal SET arquivo_nfe = $1 WHERE id_nota_fiscal = $2",
-              {nfeProc.toUtf8(), QByteArray(PQgetvalue(r.get(), i, 0))});
-      ++feitas;
-    }
-    const Resultado c = Executa(admin, Conhecimentos);
-    for (int i = 0; i < PQntuples(c.get()); ++i) {
-      const QString chave = QString::fromUtf8(PQgetvalue(c.get(), i, 1));
-      const QString assinado = cte.AssinarCT(cte.GerarXMLporTX(Tx2CTe(c.get(), i)));
-      const QString cteProc =
-          Cabecalho + QString("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\">") + assinado +
-          Protocolo("CTe", chave, QString::fromUtf8(PQgetvalue(c.get(), i, 5)),
-                    QString::fromUtf8(PQgetvalue(c.get(), i, 3)), assinado) +
-          "</cteProc>";
-      Valida(cteProc, esquemas + "/cte/procCTe_v4.00.xsd", chave);
-      Executa(admin, "UPDATE kovra_fis.cte SET arquivo_cte = $1 WHERE id_cte = $2",
-              {cteProc.toUtf8(), QByteArray(PQgetvalue(c.get(), i, 0))});
-      ++feitas;
-    }
+    feitas += GravaDocumentos(admin, NotaDemo, esquemas, [&](PGresult *r, int i) {
+      TspdNFe &componente = QByteArray(PQgetvalue(r, i, 20)) == "65" ? nfce : nfe;
+      return componente.AssinarNota(componente.ConverterLoteParaXml(Tx2(r, i)));
+    });
+    feitas += GravaDocumentos(admin, ConhecimentoDemo, esquemas,
+                              [&](PGresult *r, int i) { return cte.AssinarCT(cte.GerarXMLporTX(Tx2CTe(r, i))); });
     // what the administrator wrote is the authority's: the documents stay authorised
     Executa(admin, "SELECT kovra.registra_documentos_autorizados()");
     Executa(admin, "COMMIT");

@@ -70,6 +70,23 @@ TEST(NotasDemo, AuthorisedNotesCarryTheirSignedNfeProcAndStayProtected) {
   PQfinish(clerk);
 }
 
+// Without the NFC-e's token in its settings nothing is signed: no note half-made.
+TEST(NotasDemo, WithoutTheNfceTokenNoDocumentIsWritten) {
+  TestDatabase db;
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  QTemporaryDir pasta;
+  QFile ini(pasta.filePath("nfceConfig.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[NFCe]\nIdTokenQrCode=000001\n");
+  ini.close();
+  PGconn *admin = db.ConnectAdmin();
+  EXPECT_THROW(AssinaNotasDemo(admin, certs.a1, certs.password, SchemaDir(), ini.fileName()), std::exception);
+  PQfinish(admin);
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 80000 AND 80999"
+                      " AND arquivo_nfe LIKE '%<Signature%'"), "0");
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_fis.cte WHERE id_cte = 80009 AND arquivo_cte LIKE '%<Signature%'"), "0");
+}
+
 // The stand-in takes the seeded notes as notes it authorised: a letter of the authorised one is
 // registered, one of the cancelled one refused; seeding again keeps the letters it took.
 TEST(NotasDemo, TheTaxAuthorityKnowsTheSeededNotesAsItsOwn) {
