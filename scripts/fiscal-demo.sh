@@ -2,7 +2,8 @@
 # The fiscal components' demo set-up, made once and kept in var/fiscal: a demo
 # certificate authority, the tax-authority stand-in's certificate for 127.0.0.1 (issued
 # by it), an A1 certificate of the demo company (CNPJ 11222333000181) with a password
-# made here (var/fiscal/a1-password, readable by this user only), and the settings
+# made here (var/fiscal/a1-password, readable by this user only), its NFC-e QR-code token
+# (var/fiscal/nfce-csc, likewise, written to nfceConfig.ini), and the settings
 # files beside kovra-host pointing at the stand-in in homologation (and trusting the
 # certificate of the sandbox's STARTTLS mail server, made when it starts).
 # The demo database's company 1 gets var/fiscal/empresa-1-a1.pfx as its CAMINHO_CERTIFICADO
