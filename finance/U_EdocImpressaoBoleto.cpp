@@ -11,6 +11,8 @@
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_MensagemNossoNumero.h"
+#include "U_Rel_DivergenciaHomologacao.h"
+#include "U_ValidacaoHomologacaoBoleto.h"
 #include "U_Notify.h"
 #include "U_Utils.h"
 #include "gbBoleto.h"
@@ -355,8 +357,22 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
       V_DadosAgenciaBoleto = composto.DadosAgencia;
       V_PostoAgencia = composto.PostoAgencia;
       V_ObservacaoBoleto = composto.Observacao;
+      // A slip whose account's homologated settings changed is refused: named, with the
+      // divergences, and the run ends there like any other refused slip.
       VDivergenciaHomologacao = false;
-      if (!VDivergenciaHomologacao) {
+      CarregaHomologacaoBoleto(q, Q_ParametrosFinanceiro, Q_Parametros, V_DadosAgenciaBoleto, V_PostoAgencia,
+                               V_ObservacaoBoleto);
+      if (ExisteDivergenciaHomologacaoBoleto()) {
+        VDivergenciaHomologacao = true;
+        const QString chave = QString::fromUtf8(
+            "Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!");
+        if (ImpressaoBoletoPelaTelaTituloReceber) throw Exception(chave);
+        MessageDlg(chave, mtError, {mbOK});
+        std::unique_ptr<TF_Rel_DivergenciaHomologacao> relatorio(new TF_Rel_DivergenciaHomologacao(this));
+        relatorio->Pr_ImprimeDivergenciaHomologacao();
+        Abort();
+      }
+      {
         arquivo = RetornaDiretorioTemporario() +
                   NomeArquivo(NumeroBoletoTitulo + RemoveCaracteresNomeArquivo(Campo(q, "NUMERO_TITULO")));
         QStringList mensagem;

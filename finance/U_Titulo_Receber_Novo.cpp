@@ -706,6 +706,7 @@ void TF_Titulo_Receber_Novo::b_BoletoClick(TComponent *) {
       InsereInconsistencia(QString::fromUtf8(e.what()), chave);
     }
   }
+  if (d->vErroHomologacao) MostraDivergenciasHomologacao();
 }
 
 // ---- export and reports ------------------------------------------------------------------

@@ -7,7 +7,6 @@
 #include <SysUtils.h>
 
 #include "Biblioteca.h"
-#include "SemSubsistema.h"
 #include "U_Acompanhamento_Titulo_Receber.h"
 #include "U_Datamodule_Library.h"
 #include "U_GerarParcelasContasReceber.h"
@@ -97,12 +96,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TComponent *AOwne
   CriaAbasHistorico();
 
   CriaAbaBoleto();
-  btnBoletoSerasa = CreateControl<TSpeedButton>(this, TabSerasa, "btnBoletoSerasa");
-  btnBoletoSerasa->SetCaption("Gerar Boleto PEFIN");
-  btnBoletoSerasa->SetBounds(8, 8, 140, 26);
-  btnBoletoSerasa->OnClick = [](TComponent *) {
-    ParaSemSubsistema("o boleto da comunicação Serasa/PEFIN (TF_eDocImpressaoBoleto.ID_SERASA_PEFIN_ITEM)");
-  };
+  CriaAbaSerasa();
 
   b_parcela->OnClick = [this](TComponent *s) { b_parcelaClick(s); };
   B_EnviarAprovacao->OnClick = [this](TComponent *s) { B_EnviarAprovacaoClick(s); };
@@ -575,7 +569,7 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(TComponent *) {
   else if (aba == TabBoleto) {
     AbreBoletos();
     AjustaBotoesBoleto();
-  }
+  } else if (aba == TabSerasa) AbreSerasa();
   AjustaBotoesBoletoSupplier();
   HabilitaDesconto(!PossuiInstrucaoCampo("T"));
   HabilitaEmpresaLocal(!PossuiInstrucaoCampo("L"));

@@ -80,9 +80,11 @@ public:
   TPopupMenu *PopupInstrucao;
   TMenuItem *Adiciona2, *Exclui2;
   // "Boleto" and "Serasa/PEFIN"
-  TSpeedButton *btnNovoBoleto, *btnVisualizarBoleto, *btnBoletoSerasa;
-  TQuery *qryTituloReceberBoleto, *Q_InstrucaoValor;
-  TDataSource *DS_TituloReceberBoleto;
+  TSpeedButton *btnNovoBoleto, *btnVisualizarBoleto, *btnEnvia, *btnSubstituirBoleto, *btnComplementar,
+      *btnVisualizaBoletoSerasa;
+  TQuery *qryTituloReceberBoleto, *Q_InstrucaoValor, *Q_RetiradaBanco, *Q_VerficaConversao, *Q_OrigemSerasa,
+      *Q_BoletoSerasa;
+  TDataSource *DS_TituloReceberBoleto, *DS_OrigemSerasa, *DS_BoletoSerasa;
 
   // ---- slip tab (U_Titulo_Receber_Novo_Detalhe_Boleto_Aba.cpp)
   void CriaAbaBoleto();
@@ -93,9 +95,18 @@ public:
   void AjustaBotoesBoletoSupplier();
   void btnVisualizaBoletoClick(TComponent *Sender);
   void btnNovoBoletoClick(TComponent *Sender);
+  void btnEnviaClick(TComponent *Sender);
+  void btnSubstituirBoletoClick(TComponent *Sender);
+  void btnComplementarClick(TComponent *Sender);
+  // The credit-bureau tab: the titles of the title's PEFIN item and the item's slip.
+  void CriaAbaSerasa();
+  void AbreSerasa();
+  void btnVisualizaBoletoSerasaClick(TComponent *Sender);
   // No receipts and an unchanged value; in the list's batch a refusal is raised.
   bool BoletoPermitido(double Chave, bool Lote);
   void GeraBoletosLote();
+  // The substitute ("S") or complementary ("C") slip dialog over the current title.
+  void AbreBoletoComplementar(const QString &Origem);
   // "Negociação"
   TDBGrid *DBGrid_Bordero;
   TRadioButton *RadioButton_Banco, *RadioButton_Factoring;
@@ -134,6 +145,15 @@ public:
   void ValidaContaCorrente();
   void verifica_conta_contabil(const QVariant &codigo_empenho);
   QVariant pesquisaContaCorrente(int colunaRetorno);
+  // The same lookup among a bank's accounts, those of the local company when it applies.
+  QVariant pesquisaContaCorrente(int colunaRetorno, double Banco, double EmpresaLocal);
+  // The accounts of a bank with that number (key, name).
+  QList<QPair<double, QString>> ContasDoNumero(double Banco, const QString &Numero, double EmpresaLocal);
+  // The bank's default account (of the company, when the local company applies) with its number.
+  bool ContaPadraoDoBanco(double Banco, double Empresa, double &Conta, QString &Numero, QString &Nome);
+  // "column = :EMPRESA" or one of the companies it is a branch of.
+  static QString DaEmpresa(const QString &Coluna);
+  QString SqlPesquisaContaContabil() const;
   bool BuscarDadosConta(double SEQUENCIAL_CONTA_CORRENTE);
   // The list's histories of the current title (commissions, cancelled settlements).
   void AbreHistoricosDaLista();

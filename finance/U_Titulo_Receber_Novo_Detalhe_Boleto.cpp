@@ -83,6 +83,24 @@ QDate Hoje() { return DateTimeToQDateTime(RetornaDataHoraServidor()).date(); }
 
 }  // namespace
 
+QString SQLDadosPlugBoleto() { return SQLParametrosPlugBoleto; }
+
+QString SQLObservacaoBancoPlugBoleto() {
+  return "SELECT CASE WHEN NVL(CC.USA_OBSERVACAO_PROPRIA, 0) = 1 THEN CC.OBSERVACAO_BOLETO ELSE B.OBSERVACAO_BOLETO END"
+         " OBSERVACAO_BOLETO FROM KOVRA_FIN.BANCO B LEFT JOIN KOVRA_FIN.CONTA_CORRENTE CC"
+         " ON CC.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE WHERE B.CODIGO_BANCO = :BANCO";
+}
+
+QString SQLSolicitacaoPlugBoleto() {
+  return "SELECT TR.SEQUENCIAL_TITULO_RECEBER, TR.VALOR, TR.ID_INTEGRACAO_PLUGBOLETO, TR.NUMERO_TITULO_BANCO,"
+         " (SELECT KOVRA.SO_NUMERO(E.CGC) FROM KOVRA_FIS.EMPRESA E"
+         " WHERE E.CODIGO_EMPRESA = NVL(CC.CODIGO_EMPRESA, TR.CODIGO_EMPRESA)) CNPJ,"
+         " NVL(CC.CONTA_HOMOLOGADA, 0) CONTA_HOMOLOGADA FROM KOVRA_FIN.TITULO_RECEBER TR"
+         " LEFT JOIN KOVRA_FIN.CONTA_CORRENTE CC"
+         " ON CC.SEQUENCIAL_CONTA_CORRENTE = NVL(TR.SEQ_CONTA_CORRESPONDENTE, TR.SEQUENCIAL_CONTA_CORRENTE)"
+         " WHERE TR.SEQUENCIAL_TITULO_RECEBER = :TITULO_RECEBER";
+}
+
 TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(TComponent *AOwner)
     : TF_Print_Form5(AOwner) {
   SetName("F_Titulo_Receber_Novo_Detalhe_Boleto");
@@ -123,25 +141,13 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(TCo
     Q_ParametrosPlugBoleto->ParamByName("TITULO_RECEBER")->SetAsFloat(SequencialTitulo);
   };
   FSQLPlugBoleto = Q_ParametrosPlugBoleto->SQL()->Text();
-  Q_Obs_Banco = ConsultaNomeada(
-      this, "Q_Obs_Banco",
-      "SELECT CASE WHEN NVL(CC.USA_OBSERVACAO_PROPRIA, 0) = 1 THEN CC.OBSERVACAO_BOLETO ELSE B.OBSERVACAO_BOLETO END"
-      " OBSERVACAO_BOLETO FROM KOVRA_FIN.BANCO B LEFT JOIN KOVRA_FIN.CONTA_CORRENTE CC"
-      " ON CC.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE WHERE B.CODIGO_BANCO = :BANCO");
+  Q_Obs_Banco = ConsultaNomeada(this, "Q_Obs_Banco", SQLObservacaoBancoPlugBoleto());
   Q_Obs_Banco->BeforeOpen = [this](TDataSet *) {
     Q_Obs_Banco->ParamByName("BANCO")->SetAsFloat(Q_ParametrosPlugBoleto->FieldByName("CODIGO_BANCO")->AsFloat());
     Q_Obs_Banco->ParamByName("SEQUENCIAL_CONTA_CORRENTE")
         ->SetAsFloat(Q_ParametrosPlugBoleto->FieldByName("SEQ_CONTA_CORRENTE_DEFAULT")->AsFloat());
   };
-  Q_SolicitaPlugBoleto = ConsultaNomeada(
-      this, "Q_SolicitaPlugBoleto",
-      "SELECT TR.SEQUENCIAL_TITULO_RECEBER, TR.VALOR, TR.ID_INTEGRACAO_PLUGBOLETO, TR.NUMERO_TITULO_BANCO,"
-      " (SELECT KOVRA.SO_NUMERO(E.CGC) FROM KOVRA_FIS.EMPRESA E"
-      " WHERE E.CODIGO_EMPRESA = NVL(CC.CODIGO_EMPRESA, TR.CODIGO_EMPRESA)) CNPJ,"
-      " NVL(CC.CONTA_HOMOLOGADA, 0) CONTA_HOMOLOGADA FROM KOVRA_FIN.TITULO_RECEBER TR"
-      " LEFT JOIN KOVRA_FIN.CONTA_CORRENTE CC"
-      " ON CC.SEQUENCIAL_CONTA_CORRENTE = NVL(TR.SEQ_CONTA_CORRESPONDENTE, TR.SEQUENCIAL_CONTA_CORRENTE)"
-      " WHERE TR.SEQUENCIAL_TITULO_RECEBER = :TITULO_RECEBER");
+  Q_SolicitaPlugBoleto = ConsultaNomeada(this, "Q_SolicitaPlugBoleto", SQLSolicitacaoPlugBoleto());
   Q_SolicitaPlugBoleto->BeforeOpen = [this](TDataSet *) {
     Q_SolicitaPlugBoleto->ParamByName("TITULO_RECEBER")->SetAsFloat(SequencialTitulo);
   };

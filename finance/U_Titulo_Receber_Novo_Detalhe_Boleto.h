@@ -51,3 +51,11 @@ private:
 };
 
 extern TF_Titulo_Receber_Novo_Detalhe_Boleto *F_Titulo_Receber_Novo_Detalhe_Boleto;
+
+// The slip service's queries of one title (parameter TITULO_RECEBER): its slip data
+// (also OPCAO_VALOR and DATA_BASE), its bank's observation (BANCO and
+// SEQUENCIAL_CONTA_CORRENTE) and the request; with the account's homologation and the
+// assignor's tax number the service client reads.
+QString SQLDadosPlugBoleto();
+QString SQLObservacaoBancoPlugBoleto();
+QString SQLSolicitacaoPlugBoleto();

@@ -28,11 +28,25 @@ void VerificaEntidade(const QString &tabela, const QString &chave, const QString
     Recusa("Atenção! Esse " + papel + " encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", mtError);
 }
 
-// The accounts of a company: its own and those of a company it is a branch of.
-const QString DaEmpresa = QStringLiteral(
-    "(%1 = :EMPRESA OR %1 IN (SELECT F.CODIGO_EMPRESA FROM KOVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))");
-
 }  // namespace
+
+QString TF_Titulo_Receber_Novo_Detalhe::DaEmpresa(const QString &Coluna) {
+  return QStringLiteral(
+             "(%1 = :EMPRESA OR %1 IN (SELECT F.CODIGO_EMPRESA FROM KOVRA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = "
+             ":EMPRESA))")
+      .arg(Coluna);
+}
+
+QString TF_Titulo_Receber_Novo_Detalhe::SqlPesquisaContaContabil() const {
+  QString sql = "SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\"\n"
+                "FROM KOVRA_GER.EMPENHO E JOIN KOVRA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO\n"
+                "WHERE G.TIPO IN ('R', 'I') AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
+                "  AND UPPER(E.DESCRICAO) LIKE :WordSearch";
+  if (plano_contas_unificado == 1)
+    sql += "\n  AND E.CODIGO_EMPENHO IN (SELECT CC.CONTA FROM KOVRA_FIS.CONTA_CONTABIL CC WHERE " +
+           DaEmpresa("CC.CODIGO_EMPRESA") + "\n    AND KOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CONTA) = 0)";
+  return sql + "\nORDER BY 2";
+}
 
 // ---- lookups ------------------------------------------------------------------------------
 
@@ -69,14 +83,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Pesquisa(TDBEdit *Edit) {
       sql += "\n  AND R.CODIGO_REPRESENTANTE IN (SELECT CR.CODIGO_REPRESENTANTE FROM KOVRA_FIN.CLIENTE_REPRESENTANTE CR\n"
              "    WHERE CR.CODIGO_CLIENTE = :CLIENTE)";
   } else if (Edit == DBEdit3) {
-    sql = "SELECT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código\"\n"
-          "FROM KOVRA_GER.EMPENHO E JOIN KOVRA_GER.GRUPO_EMPENHO G ON G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO\n"
-          "WHERE G.TIPO IN ('R', 'I') AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
-          "  AND UPPER(E.DESCRICAO) LIKE :WordSearch";
-    if (plano_contas_unificado == 1)
-      sql += "\n  AND E.CODIGO_EMPENHO IN (SELECT CC.CONTA FROM KOVRA_FIS.CONTA_CONTABIL CC WHERE " +
-             DaEmpresa.arg("CC.CODIGO_EMPRESA") + "\n    AND KOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CONTA) = 0)";
-    sql += "\nORDER BY 2";
+    sql = SqlPesquisaContaContabil();
   } else if (Edit == DBEdit15) {
     QString filtro;
     if (plano_contas_unificado == 1) {
@@ -177,7 +184,7 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit3Exit(TComponent *) {
     auto q = NovaConsulta("SELECT KOVRA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CONTA) POSSUI_FILHOS, E.ATIVO,\n"
                       "  E.TIPO_EMPENHO_FINANCEIRO\n"
                       "FROM KOVRA_GER.EMPENHO E JOIN KOVRA_FIS.CONTA_CONTABIL CC ON CC.CONTA = E.CODIGO_EMPENHO\n"
-                      "WHERE E.CODIGO_EMPENHO = :CONTA AND " + DaEmpresa.arg("CC.CODIGO_EMPRESA"));
+                      "WHERE E.CODIGO_EMPENHO = :CONTA AND " + DaEmpresa("CC.CODIGO_EMPRESA"));
     q->ParamByName("CONTA")->SetAsString(conta);
     q->ParamByName("EMPRESA")->SetAsFloat(t->FieldByName("CODIGO_EMPRESA")->AsFloat());
     q->Open();
@@ -290,18 +297,29 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit27Exit(TComponent *) {
   t->FieldByName("NOME_BANCO")->SetValue(
       RetornaCampo("KOVRA_FIN.BANCO", "NOME", "CODIGO_BANCO", {}, t->FieldByName("CODIGO_BANCO")->AsString()));
   if (RetornaConfiguracao("conta_corrente_titulo_receber").toInt() != 1 || NewCodBanco == OldCodBanco) return;
+  double conta = 0;
+  QString numero, nome;
+  if (!ContaPadraoDoBanco(NewCodBanco, t->FieldByName("CODIGO_EMPRESA")->AsFloat(), conta, numero, nome)) return;
+  t->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetAsFloat(conta);
+  t->FieldByName("NUMERO_CONTA")->SetAsString(numero);
+  t->FieldByName("NOME_CONTA_CORRENTE")->SetAsString(nome);
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::ContaPadraoDoBanco(double Banco, double Empresa, double &Conta, QString &Numero,
+                                                        QString &Nome) {
   QString sql = "SELECT CC.SEQUENCIAL_CONTA_CORRENTE, CC.NUMERO_CONTA, CC.NOME FROM KOVRA_FIN.BANCO B\n"
                 "  JOIN KOVRA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = B.SEQUENCIAL_CONTA_CORRENTE\n"
                 "WHERE B.CODIGO_BANCO = :BANCO";
-  if (nUtilizaEmpresaLocal == 1) sql += " AND " + DaEmpresa.arg("CC.CODIGO_EMPRESA");
+  if (nUtilizaEmpresaLocal == 1) sql += " AND " + DaEmpresa("CC.CODIGO_EMPRESA");
   auto q = NovaConsulta(sql);
-  q->ParamByName("BANCO")->SetAsFloat(NewCodBanco);
-  if (nUtilizaEmpresaLocal == 1) q->ParamByName("EMPRESA")->SetAsFloat(t->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  q->ParamByName("BANCO")->SetAsFloat(Banco);
+  if (nUtilizaEmpresaLocal == 1) q->ParamByName("EMPRESA")->SetAsFloat(Empresa);
   q->Open();
-  if (q->IsEmpty() || q->FieldByName("NUMERO_CONTA")->IsNull()) return;
-  t->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetValue(q->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->Value());
-  t->FieldByName("NUMERO_CONTA")->SetValue(q->FieldByName("NUMERO_CONTA")->Value());
-  t->FieldByName("NOME_CONTA_CORRENTE")->SetValue(q->FieldByName("NOME")->Value());
+  if (q->IsEmpty() || q->FieldByName("NUMERO_CONTA")->IsNull()) return false;
+  Conta = q->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsFloat();
+  Numero = q->FieldByName("NUMERO_CONTA")->AsString();
+  Nome = q->FieldByName("NOME")->AsString();
+  return true;
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit17Change(TComponent *) {
@@ -320,21 +338,11 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit17Exit(TComponent *) {
       t->FieldByName("NOME_CONTA_CORRENTE")->Clear();
       return;
     }
-    QString sql = "SELECT CC.SEQUENCIAL_CONTA_CORRENTE, CC.NOME FROM KOVRA_FIN.CONTA_CORRENTE CC\n"
-                  "  JOIN KOVRA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA\n"
-                  "WHERE A.CODIGO_BANCO = :BANCO AND CC.NUMERO_CONTA = :NUMERO";
-    if (nUtilizaEmpresaLocal == 1) sql += " AND " + DaEmpresa.arg("CC.CODIGO_EMPRESA");
-    auto q = NovaConsulta(sql);
-    q->ParamByName("BANCO")->SetAsFloat(t->FieldByName("CODIGO_BANCO")->AsFloat());
-    q->ParamByName("NUMERO")->SetAsString(numero);
-    if (nUtilizaEmpresaLocal == 1) q->ParamByName("EMPRESA")->SetAsFloat(t->FieldByName("CODIGO_EMPRESA_LOCAL")->AsFloat());
-    q->Open();
-    int quantas = 0;
-    for (q->First(); !q->Eof(); q->Next()) ++quantas;
-    if (quantas < 2) {
-      q->First();
-      t->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetValue(q->IsEmpty() ? QVariant() : q->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->Value());
-      t->FieldByName("NOME_CONTA_CORRENTE")->SetValue(q->IsEmpty() ? QVariant() : q->FieldByName("NOME")->Value());
+    const auto contas = ContasDoNumero(t->FieldByName("CODIGO_BANCO")->AsFloat(), numero,
+                                       t->FieldByName("CODIGO_EMPRESA_LOCAL")->AsFloat());
+    if (contas.size() < 2) {
+      t->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->SetValue(contas.isEmpty() ? QVariant() : QVariant(contas.first().first));
+      t->FieldByName("NOME_CONTA_CORRENTE")->SetValue(contas.isEmpty() ? QVariant() : QVariant(contas.first().second));
       return;
     }
     MessageDlg("Existem várias contas correntes com o número informado..\r Informe a conta corrente desejada na pesquisa a "
@@ -356,18 +364,38 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit17Exit(TComponent *) {
   }
 }
 
+QList<QPair<double, QString>> TF_Titulo_Receber_Novo_Detalhe::ContasDoNumero(double Banco, const QString &Numero,
+                                                                              double EmpresaLocal) {
+  QString sql = "SELECT CC.SEQUENCIAL_CONTA_CORRENTE, CC.NOME FROM KOVRA_FIN.CONTA_CORRENTE CC\n"
+                "  JOIN KOVRA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA\n"
+                "WHERE A.CODIGO_BANCO = :BANCO AND CC.NUMERO_CONTA = :NUMERO";
+  if (nUtilizaEmpresaLocal == 1) sql += " AND " + DaEmpresa("CC.CODIGO_EMPRESA");
+  auto q = NovaConsulta(sql);
+  q->ParamByName("BANCO")->SetAsFloat(Banco);
+  q->ParamByName("NUMERO")->SetAsString(Numero);
+  if (nUtilizaEmpresaLocal == 1) q->ParamByName("EMPRESA")->SetAsFloat(EmpresaLocal);
+  q->Open();
+  QList<QPair<double, QString>> contas;
+  for (q->First(); !q->Eof(); q->Next())
+    contas << qMakePair(q->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsFloat(), q->FieldByName("NOME")->AsString());
+  return contas;
+}
+
 QVariant TF_Titulo_Receber_Novo_Detalhe::pesquisaContaCorrente(int colunaRetorno) {
-  TQuery *t = MainTable;
+  return pesquisaContaCorrente(colunaRetorno, MainTable->FieldByName("CODIGO_BANCO")->AsFloat(),
+                               MainTable->FieldByName("CODIGO_EMPRESA_LOCAL")->AsFloat());
+}
+
+QVariant TF_Titulo_Receber_Novo_Detalhe::pesquisaContaCorrente(int colunaRetorno, double Banco, double EmpresaLocal) {
   QString sql = "SELECT CC.NUMERO_CONTA \"Conta\", CC.NOME \"Nome\", B.NOME \"Banco\", A.NUMERO_AGENCIA \"Agência\",\n"
                 "  CC.SEQUENCIAL_CONTA_CORRENTE \"ID\"\n"
                 "FROM KOVRA_FIN.CONTA_CORRENTE CC JOIN KOVRA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA\n"
                 "  JOIN KOVRA_FIN.BANCO B ON B.CODIGO_BANCO = A.CODIGO_BANCO\n"
                 "WHERE A.CODIGO_BANCO = :BANCO AND UPPER(CC.NOME) LIKE :WordSearch";
-  if (nUtilizaEmpresaLocal == 1) sql += " AND " + DaEmpresa.arg("CC.CODIGO_EMPRESA");
+  if (nUtilizaEmpresaLocal == 1) sql += " AND " + DaEmpresa("CC.CODIGO_EMPRESA");
   F_PesquisaGlobal->Query->SQL()->SetText(sql);
-  F_PesquisaGlobal->Query->ParamByName("BANCO")->SetAsFloat(t->FieldByName("CODIGO_BANCO")->AsFloat());
-  if (nUtilizaEmpresaLocal == 1)
-    F_PesquisaGlobal->Query->ParamByName("EMPRESA")->SetAsFloat(t->FieldByName("CODIGO_EMPRESA_LOCAL")->AsFloat());
+  F_PesquisaGlobal->Query->ParamByName("BANCO")->SetAsFloat(Banco);
+  if (nUtilizaEmpresaLocal == 1) F_PesquisaGlobal->Query->ParamByName("EMPRESA")->SetAsFloat(EmpresaLocal);
   F_PesquisaGlobal->ResultField = colunaRetorno;
   F_PesquisaGlobal->WordSearch = true;
   QVariant escolhido;

@@ -1,3 +1,77 @@
 -- The slips of receivable titles: load list 2201's Bradesco titles carry Bradesco's account,
 -- so a clerk makes their slips from the titles screen.
 UPDATE kovra_fin.titulo_receber SET sequencial_conta_corrente = 1 WHERE sequencial_titulo_receber IN (22001, 22002);
+
+-- Substitute and complementary slips, and the credit-bureau slip (keys 36500-36749): the
+-- withdrawal-from-bank instruction of company 1; title 36510 with a slip and the withdrawal
+-- (a substitute slip applies), 36511 with a slip, receipts and the withdrawal (a complementary
+-- one), 36512 with a slip and no withdrawal; 36513 and 36514 gathered by the closed PEFIN
+-- item 36500, 36515 by item 36501 of a remittance not closed yet. The overdue ones are of
+-- client 1002, already overdue in the demo.
+INSERT INTO kovra_fin.instrucao_cobranca (id_instrucao_cobranca, descricao, campo_modificacao, tipo_complemento,
+    visivel_titulo_receber, atualiza_titulo) VALUES (36500, 'PEDIDO DE BAIXA - RETIRADA DO BANCO', NULL, 'N', 1, 0);
+UPDATE kovra_ven.parametros SET codigo_instrucao_cancelamento = 36500 WHERE codigo_empresa = 1;
+INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo,
+    parcela, codigo_cliente, codigo_cedente, codigo_representante, data_emissao, data_vencimento_original,
+    data_vencimento, valor, codigo_banco, sequencial_conta_corrente, id_especie_cobranca, sequencial_especie_titulo,
+    codigo_empenho, origem, manual, situacao_aprovacao, codigo_indice, numero_titulo_banco, multa, mora_diaria, desconto,
+    usuario_criacao, data_criacao) VALUES
+  (36510, 1, 1, '36510-1', 1, 1002, 1002, 26001, current_date - 30, current_date - 5, current_date - 5, 1800.00, 237, 1,
+   22001, 26001, '3.1.1.01', 'D', 1, 'A', 1, '880001', 2, 0.59, 0, 'FATURISTA', current_date - 30),
+  (36511, 1, 1, '36511-1', 1, 1002, 1002, 26001, current_date - 30, current_date - 3, current_date - 3, 2400.00, 237, 1,
+   22001, 26001, '3.1.1.01', 'D', 1, 'A', 1, '880002', 2, 0.79, 0, 'FATURISTA', current_date - 30),
+  (36512, 1, 1, '36512-1', 1, 1001, 1001, 26001, current_date - 10, current_date + 20, current_date + 20, 960.00, 237, 1,
+   22001, 26001, '3.1.1.01', 'D', 1, 'A', 1, '880003', 2, 0.32, 0, 'FATURISTA', current_date - 10),
+  (36513, 1, 1, '36513-1', 1, 1002, 1002, 26001, current_date - 60, current_date - 25, current_date - 25, 700.00, 237, 1,
+   22001, 26001, '3.1.1.01', 'D', 1, 'A', 1, '.', 2, 0.23, 0, 'FATURISTA', current_date - 60),
+  (36514, 1, 1, '36514-1', 1, 1002, 1002, 26001, current_date - 60, current_date - 20, current_date - 20, 300.00, 237, 1,
+   22001, 26001, '3.1.1.01', 'D', 1, 'A', 1, '.', 2, 0.10, 0, 'FATURISTA', current_date - 60),
+  (36515, 1, 1, '36515-1', 1, 1002, 1002, 26001, current_date - 50, current_date - 15, current_date - 15, 410.00, 237, 1,
+   22001, 26001, '3.1.1.01', 'D', 1, 'A', 1, '.', 2, 0.14, 0, 'FATURISTA', current_date - 50);
+INSERT INTO kovra_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, nome_arquivo,
+    usuario_criacao, data_criacao, origem, valor_boleto, justificativa) VALUES
+  (36500, 36510, 'boleto_36510.pdf', 'FATURISTA', current_date - 30, 'M', 1800.00, 'Boleto da emissão'),
+  (36501, 36511, 'boleto_36511.pdf', 'FATURISTA', current_date - 30, 'M', 2400.00, 'Boleto da emissão'),
+  (36502, 36512, 'boleto_36512.pdf', 'FATURISTA', current_date - 10, 'M', 960.00, 'Boleto da emissão');
+INSERT INTO kovra_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, id_instrucao_cobranca,
+    data, data_criacao, usuario, usuario_criacao) VALUES
+  (36500, 36510, 36500, current_date - 1, current_date - 1, 1, 'FATURISTA'),
+  (36501, 36511, 36500, current_date - 1, current_date - 1, 1, 'FATURISTA');
+INSERT INTO kovra_fin.recebimento_titulo (sequencial_recebimento, sequencial_titulo_receber, sequencial_movimento,
+    codigo_tipo_baixa, data, codigo_indice, valor, juros, despesas, desconto, abatimento, valor_liquido, valor_cotacao,
+    usuario, data_criacao) VALUES
+  (36500, 36511, 36001, 36001, current_date - 2, 1, 1000.00, 0, 0, 0, 0, 1000.00, 1, 'FATURISTA', current_date - 2);
+INSERT INTO kovra_fin.serasa_pefin (id_serasa_pefin, numero_remessa, data_fechamento, usuario_fechamento) VALUES
+  (36500, 365, current_date - 1, 'FINANCEIRO'), (36501, 366, NULL, NULL);
+INSERT INTO kovra_fin.serasa_pefin_item (id_serasa_pefin_item, id_serasa_pefin, indicador_tipo_comunicado, codigo_empresa,
+    codigo_cliente, data_emissao, data_vencimento, data_base, valor_boleto, id_especie_cobranca, codigo_banco,
+    sequencial_conta_corrente, numero_titulo, numero_titulo_banco) VALUES
+  (36500, 36500, 'B', 1, 1002, current_date, current_date + 10, current_date + 10, 1000.00, 22001, 237, 1, 'PEFIN-365', NULL),
+  (36501, 36501, 'B', 1, 1002, current_date, current_date + 10, current_date + 10, 410.00, 22001, 237, 1, 'PEFIN-366', NULL);
+INSERT INTO kovra_fin.serasa_pefin_item_documento (id_serasa_pefin_item, sequencial_titulo_receber) VALUES
+  (36500, 36513), (36500, 36514), (36501, 36515);
+-- 36516 with a slip and then a value-changing instruction, 36517 with a slip and a supplier's
+-- authorisation code, 36518 with a slip of a species with an agreement at the slip service.
+INSERT INTO kovra_fin.instrucao_cobranca (id_instrucao_cobranca, descricao, campo_modificacao, tipo_complemento,
+    visivel_titulo_receber, atualiza_titulo) VALUES (36501, 'ALTERAR VALOR DO TITULO', 'V', 'N', 1, 1);
+INSERT INTO kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, sequencial_conta_corrente, codigo_carteira,
+    id_convenio_plugboleto) VALUES (36500, 'BOLETO CONVENIO SERVICO', 'CO', 1, '09', 36500);
+INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo,
+    parcela, codigo_cliente, codigo_cedente, codigo_representante, data_emissao, data_vencimento_original,
+    data_vencimento, valor, codigo_banco, sequencial_conta_corrente, id_especie_cobranca, sequencial_especie_titulo,
+    codigo_empenho, origem, manual, situacao_aprovacao, codigo_indice, numero_titulo_banco, codigo_autorizacao_fornecedor,
+    usuario_criacao, data_criacao) VALUES
+  (36516, 1, 1, '36516-1', 1, 1001, 1001, 26001, current_date - 10, current_date + 20, current_date + 20, 640.00, 237, 1,
+   22001, 26001, '3.1.1.01', 'D', 1, 'A', 1, '880004', NULL, 'FATURISTA', current_date - 10),
+  (36517, 1, 1, '36517-1', 1, 1001, 1001, 26001, current_date - 10, current_date + 20, current_date + 20, 520.00, 237, 1,
+   22001, 26001, '3.1.1.01', 'D', 1, 'A', 1, '880005', 'SP-36517', 'FATURISTA', current_date - 10),
+  (36518, 1, 1, '36518-1', 1, 1002, 1002, 26001, current_date - 10, current_date + 20, current_date + 20, 880.00, 237, 1,
+   36500, 26001, '3.1.1.01', 'D', 1, 'A', 1, '880006', NULL, 'FATURISTA', current_date - 10);
+INSERT INTO kovra_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencial_titulo_receber, nome_arquivo,
+    usuario_criacao, data_criacao, origem, valor_boleto, justificativa) VALUES
+  (36516, 36516, 'boleto_36516.pdf', 'FATURISTA', current_date - 10, 'M', 640.00, 'Boleto da emissão'),
+  (36517, 36517, 'boleto_36517.pdf', 'FATURISTA', current_date - 10, 'A', 520.00, NULL),
+  (36518, 36518, 'boleto_36518.pdf', 'FATURISTA', current_date - 10, 'M', 880.00, 'Boleto do serviço');
+INSERT INTO kovra_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, id_instrucao_cobranca,
+    data, data_criacao, usuario, usuario_criacao, complemento) VALUES
+  (36516, 36516, 36501, current_date - 2, current_date - 2, 1, 'FATURISTA', '600,00');

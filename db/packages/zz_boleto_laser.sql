@@ -13,7 +13,7 @@ ALTER TABLE kovra_fin.especie_cobranca
 
 -- KOVRA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO: gives the title its bank number from the
 -- bank's counter (type "B" or none) or its account's (type "C"), the counter's row locked
--- so that two prints never share a number. A title that has one keeps it, one without a
+-- so that two prints never share a number. A title that has one keeps it ("." is none), one without a
 -- bank gets none. Past the end of the account's range nothing is given.
 CREATE OR REPLACE FUNCTION kovra_fin."pkg_titulo_receber.geranossonumero"(p_sequencial_titulo_receber numeric)
 RETURNS void LANGUAGE plpgsql AS $$
@@ -24,7 +24,7 @@ BEGIN
     FROM kovra_fin.titulo_receber tr JOIN kovra_fin.banco b ON b.codigo_banco = tr.codigo_banco
    WHERE tr.sequencial_titulo_receber = p_sequencial_titulo_receber FOR UPDATE OF tr;
   IF NOT FOUND THEN RETURN; END IF;
-  IF coalesce(trim(t.numero_titulo_banco), '') <> '' THEN RETURN; END IF;
+  IF coalesce(trim(t.numero_titulo_banco), '.') <> '.' THEN RETURN; END IF;  -- ".": none yet
   tipo := coalesce(t.tipo_numeracao_boleto, 'B');
   conta := coalesce(t.seq_conta_correspondente, t.sequencial_conta_corrente, t.conta_banco);
   SELECT nosso_numero_fim INTO fim FROM kovra_fin.conta_corrente WHERE sequencial_conta_corrente = conta;

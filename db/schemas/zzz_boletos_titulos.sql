@@ -59,3 +59,39 @@ CREATE TABLE IF NOT EXISTS kovra_fin.serasa_pefin_item (
   linha_instrucao_7 varchar(70), linha_instrucao_8 varchar(70),
   local_pagamento           varchar(70)
 );
+-- The credit-bureau communications: an item of type "B" carries a slip for the titles it
+-- gathers (its documents); the slip is made on a temporary title drawn for the item.
+CREATE TABLE IF NOT EXISTS kovra_fin.serasa_pefin (
+  id_serasa_pefin    numeric(10) PRIMARY KEY,
+  numero_remessa     numeric(10),
+  data_fechamento    oracle.date,
+  usuario_fechamento varchar(30)
+);
+ALTER TABLE kovra_fin.serasa_pefin_item
+  ADD COLUMN IF NOT EXISTS id_serasa_pefin           numeric(10),
+  ADD COLUMN IF NOT EXISTS indicador_tipo_comunicado varchar(1),
+  ADD COLUMN IF NOT EXISTS codigo_empresa            numeric(6),
+  ADD COLUMN IF NOT EXISTS codigo_cliente            numeric(10),
+  ADD COLUMN IF NOT EXISTS data_emissao              oracle.date,
+  ADD COLUMN IF NOT EXISTS data_vencimento           oracle.date,
+  ADD COLUMN IF NOT EXISTS data_base                 oracle.date,
+  ADD COLUMN IF NOT EXISTS valor_boleto              numeric(15,2),
+  ADD COLUMN IF NOT EXISTS id_especie_cobranca       numeric(5),
+  ADD COLUMN IF NOT EXISTS codigo_banco              numeric(4),
+  ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric(10),
+  ADD COLUMN IF NOT EXISTS numero_titulo             varchar(20),
+  ADD COLUMN IF NOT EXISTS numero_titulo_banco       varchar(30),
+  ADD COLUMN IF NOT EXISTS sequencial_titulo_gerado  numeric(10);
+CREATE TABLE IF NOT EXISTS kovra_fin.serasa_pefin_item_documento (
+  id_serasa_pefin_item      numeric(10) NOT NULL,
+  sequencial_titulo_receber numeric(10) NOT NULL,
+  PRIMARY KEY (id_serasa_pefin_item, sequencial_titulo_receber)
+);
+
+-- A conversion made by a substitute or complementary slip (origin "B") names its source and
+-- the title it generated on each of its items.
+ALTER TABLE kovra_fin.item_conversao_receber
+  ADD COLUMN IF NOT EXISTS sequencial_titulo_origem  numeric(10),
+  ADD COLUMN IF NOT EXISTS sequencial_titulo_destino numeric(10),
+  ADD COLUMN IF NOT EXISTS origem                    varchar(1);
+CREATE SEQUENCE IF NOT EXISTS kovra_fin.sq_conversao_titulo_receber START 1000;

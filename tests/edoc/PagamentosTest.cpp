@@ -342,9 +342,10 @@ TEST_F(Pagamentos, SlipsOfTheLoadListAndOfTheNote) {
   ASSERT_EQ(shell.chamadas.size(), 1);
   EXPECT_EQ(shell.chamadas[0].first, svOpen);
   EXPECT_TRUE(shell.chamadas[0].second.endsWith(".pdf")) << shell.chamadas[0].second.toStdString();
-  // (the demo's earlier slip of title 36004 aside)
+  // (the demo's earlier slips of titles 36004 and 36510-36518 aside)
   EXPECT_EQ(Committed("SELECT sequencial_titulo_receber || ':' || substr(encode(boleto_impresso, 'escape'), 1, 5)"
-                      " FROM kovra_fin.titulo_receber_boleto WHERE sequencial_titulo_receber <> 36004"),
+                      " FROM kovra_fin.titulo_receber_boleto WHERE sequencial_titulo_receber <> 36004"
+                      " AND sequencial_titulo_receber < 36500"),
             "32102:%PDF-");
 
   Tela(32100);

@@ -1,6 +1,8 @@
 // The slip form over the demo's load list 2201 (notes 22001 and 22002, titles
 // 22001 and 22002 at Bradesco, 22003 at Itaú): slips numbered, composed,
 // stored with their typed lines and printed merged through the shell.
+#include "BoletoLido.h"
+#include "Golden.h"
 #include "TelaFixture.h"
 #include "U_EdocImpressaoBoleto.h"
 #include "U_MensagemNossoNumero.h"
@@ -16,21 +18,14 @@
 
 namespace {
 
-QString Executa(const QString &programa, const QStringList &args) {
-  QProcess p;
-  p.start(programa, args);
-  p.waitForFinished(60000);
-  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+// A text whose dates count from the day the demo was loaded, with its dates and the slips'
+// file-name stamps in place-holders.
+QByteArray SemDatas(QString texto) {
+  texto.replace(QRegularExpression("\\b\\d{2}/\\d{2}/\\d{4}\\b"), "DD/MM/AAAA");
+  texto.replace(QRegularExpression("\\d{14,}\\.pdf"), "CARIMBO.pdf");
+  return texto.toUtf8();
 }
 
-// The 44 digits of the bar code a typed line stands for.
-QString CodigoDaLinha(const QString &linha) {
-  QString d;
-  for (const QChar c : linha)
-    if (c.isDigit()) d += c;
-  if (d.size() != 47) return {};
-  return d.mid(0, 4) + d.mid(32, 1) + d.mid(33, 14) + d.mid(4, 5) + d.mid(10, 10) + d.mid(21, 10);
-}
 
 class BoletosTitulosTest : public TelaFixture {
 protected:
@@ -97,13 +92,10 @@ TEST_F(BoletosTitulosTest, InvoicingRunStoresEverySlipWithItsTypedLineAndPrintsN
   // the stored PDF is the slip of the stored line: its bar code reads back as the line's
   const QString arquivo = f->carregarBoleto(22003);
   ASSERT_FALSE(arquivo.isEmpty());
-  const QString png = temp.filePath("slip");
-  Executa("pdftoppm", {"-r", "300", "-png", "-singlefile", arquivo, png});
   QDir().mkpath(QString(KOVRA_BUILD_BIN_DIR) + "/../screens");
   Executa("pdftoppm", {"-r", "60", "-png", "-singlefile", arquivo,
                        QString(KOVRA_BUILD_BIN_DIR) + "/../screens/boleto_formulario_341"});
-  const QString barras = Executa("zbarimg", {"--raw", "-q", "-Sdisable", "-Si25.enable", png + ".png"});
-  EXPECT_EQ(barras, CodigoDaLinha(Linha(22003)));
+  EXPECT_EQ(CodigoLido(arquivo), CodigoDaLinha(Linha(22003)));
   EXPECT_EQ(Visto("select origem || ' ' || valor_boleto || ' ' || nome_arquivo from "
                   "kovra_fin.titulo_receber_boleto where sequencial_titulo_receber = 22003")
                 .left(24),
@@ -118,6 +110,10 @@ TEST_F(BoletosTitulosTest, ViewReusesStoredSlipsAndPrintsOrOpensThemMerged) {
   ASSERT_EQ(impressos.size(), 1);
   EXPECT_TRUE(impressos[0].endsWith("Merge.pdf"));
   EXPECT_EQ(Executa("pdfinfo", {impressos[0]}).contains(QRegularExpression("Pages:\\s+3")), true);
+  // the three slips, each a page, in the run's order (bank numbers and typed lines drawn today)
+  QString paginas = Executa("pdftotext", {"-layout", impressos[0], "-"});
+  paginas.replace(QRegularExpression("\\b\\d{5}\\.\\d{5} \\d{5}\\.\\d{6} \\d{5}\\.\\d{6} \\d \\d{14}\\b"), "LINHA");
+  ExpectGolden(SemDatas(paginas), "boletos_mesclados.txt");
   EXPECT_TRUE(abertos.isEmpty());
   // a clerk who views e-document slips gets them opened
   db.Exec("update kovra_rh.funcionario set modo_emissao_documento_edoc = 'V' where trim(username) = 'FATURISTA'");
@@ -258,6 +254,12 @@ TEST_F(BoletosTitulosTest, SlipEmailsGoToTheQueueWithThePdfOrNameWhatIsMissing) 
                   "kovra_fin.titulo_receber_boleto b on b.sequencial_titulo_receber = 22003 where n.tabela = "
                   "'KOVRA_FIN.TITULO_RECEBER'"),
             "%PDF- t");
+  // the row queued, with its text and attachment, as the mail service will read it
+  ExpectGolden(SemDatas(Visto("select n.remetente || CHR(10) || n.destinatario || CHR(10) || n.assunto || CHR(10) || "
+                              "n.mensagem || CHR(10) || string_agg(a.nome_arquivo, CHR(10)) "
+                              "from kovra.notificacao n join kovra.notificacao_anexo a on a.id_notificacao = "
+                              "n.id_notificacao where n.tabela = 'KOVRA_FIN.TITULO_RECEBER' group by n.id_notificacao")),
+               "email_boleto.txt");
   // a customer without a financial address: one line in the manager's log, then silence; the
   // slips stay stored
   db.Exec("delete from kovra_ven.entidade_email where id_entidade = (select id_entidade from kovra_fin.cliente where "
@@ -325,6 +327,7 @@ TEST_F(BoletosTitulosTest, StandardTradeBillsOfTheNotesOfKeyList8) {
   for (const char *esperado : {"1ª Via", "2ª Via", "DUPLICATA", "22001-1", "2.425,00", "Reconheço (cemos)",
                                "Assinatura do Sacado", "**dois mil"})
     EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado), Qt::CaseInsensitive)) << esperado << texto.toStdString();
+  ExpectGolden(SemDatas(Executa("pdftotext", {"-layout", "-f", "1", "-l", "1", pdf, "-"})), "duplicata_padrao.txt");
   Executa("pdftoppm", {"-r", "60", "-png", "-singlefile", "-f", "1", "-l", "1", pdf,
                        QString(KOVRA_BUILD_BIN_DIR) + "/../screens/duplicata_padrao"});
   f->Q_Duplicata->Close();

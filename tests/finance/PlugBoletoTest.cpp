@@ -83,10 +83,10 @@ TEST_F(PlugBoleto, SlipsAreIncludedInHomologationAndTheirPdfsStoredAsDownloaded)
 
   auto pdf = Titulos();
   ConsultaBoletosPlugBoleto(nullptr, pdf.get(), "GESTAO_VENDAS", "E-DOC", "envio", nullptr);
-  // (the demo's earlier slip of title 36004 aside)
+  // (the demo's earlier slips of titles 36004 and 36510-36512 aside)
   const auto guardados = Rows("SELECT sequencial_titulo_receber, nome_arquivo, origem, justificativa, valor_boleto, "
                               "encode(boleto_impresso, 'base64') FROM kovra_fin.titulo_receber_boleto "
-                              "WHERE sequencial_titulo_receber <> 36004 ORDER BY 1");
+                              "WHERE sequencial_titulo_receber <> 36004 AND sequencial_titulo_receber < 36500 ORDER BY 1");
   ASSERT_EQ(guardados.size(), 2u);
   EXPECT_EQ(guardados[0].mid(0, 5),
             QStringList({"36271", "pb_" + QDate::currentDate().toString("dd-MM-yyyy") + "_" + ids[0] + ".pdf", "A",

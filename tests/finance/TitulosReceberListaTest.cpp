@@ -91,7 +91,9 @@ TEST_F(ListaTest, TextSearchesFollowTheOperatorAndTheCase) {
   EXPECT_EQ(lista->Word_Search->Text(), "Não");
   EXPECT_TRUE(semBoleto.contains("36023"));
   EXPECT_FALSE(semBoleto.contains("36004"));
-  EXPECT_EQ(Pesquisa(true, true, true, "Boleto Gerado", "sim", "="), QStringList({"36004"}));
+  // and the slip tab's demo titles 36510-36518 theirs
+  EXPECT_EQ(Pesquisa(true, true, true, "Boleto Gerado", "sim", "="),
+            QStringList({"36004", "36510", "36511", "36512", "36516", "36517", "36518"}));
   // a comparison on a number field
   EXPECT_EQ(Pesquisa(true, true, true, "Chave", "36003", "="), QStringList({"36003"}));
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();

@@ -585,6 +585,74 @@ TEST_F(Dia, ImprimeOBoletoDeUmTituloAReceber) {
   });
 }
 
+// Financeiro > Títulos a Receber: title 36510-1 came back from the bank (its withdrawal
+// instruction): the clerk replaces its slip by a new title from the editor's "Boleto" tab.
+TEST_F(Dia, SubstituiOBoletoDeUmTituloRetiradoDoBanco) {
+  Caminha([&](Clerk &c) {
+    const QString lista = "F_Titulo_Receber_Novo", editor = "F_Titulo_Receber_Novo_Detalhe",
+                  dialogo = "F_Titulo_Receber_Novo_Detalhe_Boleto_Complementar";
+    c.Step("boleto-substituto");
+    c.Menu("ex_titulo_receber");
+    c.Window(lista);
+    c.Type(lista, "Word_Search", "36510-1");
+    c.Check(lista, "CheckBox3", true);  // overdue titles too
+    c.Click(lista, "B_Pesquisa");
+    c.SeeInGrid(lista, "view_TituloReceber", "Número", "36510-1");
+    c.Click(lista, "B_Altera");
+    c.Window(editor);
+    c.Tab(editor, "PageControl1", "Boleto");
+    c.Click(editor, "btnSubstituirBoleto");
+    c.Window(dialogo);
+    EXPECT_EQ(c.Text(dialogo, "edtTitulo"), "36510-2");
+    c.Grab();
+    c.Click(dialogo, "B_Gravar");
+    c.Answer("Conversão realizada com sucesso! Gerado a Chave", "OK");
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_receber where numero_titulo = '36510-2' and valor = 1800"), "1");
+    c.Grab();
+    c.Click(dialogo, "B_Sair");
+    c.Gone(dialogo);
+    // the title read again after the conversion: nothing of the clerk's to keep
+    c.Click(editor, "B_Sair");
+    c.Answer("Dados alterados. Deseja gravar o registro?", "Não");
+    c.Gone(editor);
+    c.Close(lista);
+    c.Gone(lista);
+  });
+}
+
+// Financeiro > Títulos a Receber: title 36513-1 went to the credit bureau with 36514-1 in
+// remittance 365: the clerk opens the slip of that communication from the "Serasa/PEFIN" tab;
+// it is stored on the communication's item.
+TEST_F(Dia, VisualizaOBoletoDaComunicacaoSerasa) {
+  Caminha([&](Clerk &c) {
+    const QString lista = "F_Titulo_Receber_Novo", editor = "F_Titulo_Receber_Novo_Detalhe";
+    c.Step("boleto-serasa");
+    c.Menu("ex_titulo_receber");
+    c.Window(lista);
+    c.Type(lista, "Word_Search", "36513-1");
+    c.Check(lista, "CheckBox3", true);  // overdue titles too
+    c.Click(lista, "B_Pesquisa");
+    c.SeeInGrid(lista, "view_TituloReceber", "Número", "36513-1");
+    c.Click(lista, "B_Altera");
+    c.Window(editor);
+    c.Tab(editor, "PageControl1", "Serasa/PEFIN");
+    c.Grab();
+    c.Click(editor, "btnVisualizaBoletoSerasa");
+    c.Click("F_MensagemNossoNumero", "B_Sair");
+    c.Step("boleto-serasa-visualizado");
+    c.Press("Fechar");
+    c.WaitFor([&] {
+      return Banco("select count(*) from kovra_fin.serasa_pefin_item where id_serasa_pefin_item = 36500 "
+                   "and boleto_impresso is not null and sequencial_titulo_gerado is null") == "1";
+    }, "o boleto gravado na comunicação", 60000);
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_receber where numero_titulo = 'PEFIN-365'"), "0");
+    c.Click(editor, "B_Sair");
+    c.Gone(editor);
+    c.Close(lista);
+    c.Gone(lista);
+  });
+}
+
 // Financeiro > Títulos a Receber: the slips of the branch's titles 36260 (two instalments),
 // whose accounts send their slips through the slip service: made from the list's "Boleto" in
 // one batch, registered at the stand-in, their PDFs stored with the titles and printed.

@@ -242,7 +242,8 @@ void CarregaHomologacaoBoleto(TDataSet *Boleto, TDataSet *ParametrosFinanceiros,
   if (!chave.isEmpty()) CriptografaTexto("E", chave, {}, embaralhada);
   const QString homologado = HomologacaoBoleto.Homologado.toString();
   if (homologado != "0" && !homologado.isEmpty()) {
-    comparaChaveHomologacao(chave);
+    // Homologated without a key ever recorded: nothing to diverge from.
+    if (!HomologacaoBoleto.Chave_boleto.isEmpty()) comparaChaveHomologacao(chave);
     return;
   }
   gravaChaveHomologacao(embaralhada);
