@@ -2,7 +2,8 @@
 # The fiscal components' demo set-up, made once and kept in var/fiscal: a demo
 # certificate authority, the tax-authority stand-in's certificate for 127.0.0.1 (issued
 # by it), an A1 certificate of the demo company (CNPJ 11222333000181) with a password
-# made here (var/fiscal/a1-password, readable by this user only), and the settings
+# made here (var/fiscal/a1-password, readable by this user only), its NFC-e QR-code token
+# (var/fiscal/nfce-csc, likewise, written to nfceConfig.ini), and the settings
 # files beside kovra-host pointing at the stand-in in homologation (and trusting the
 # certificate of the sandbox's STARTTLS mail server, made when it starts).
 # The demo database's company 1 gets var/fiscal/empresa-1-a1.pfx as its CAMINHO_CERTIFICADO
@@ -37,10 +38,21 @@ if [ ! -f empresa-1-a1.pfx ]; then
     -passout file:a1-password)
   rm -f empresa-1-a1.key empresa-1-a1.csr
 fi
-chmod 600 demo-authority.key taxauthority.key a1-password empresa-1-a1.pfx
+# The demo company's NFC-e token (CSC) of the state, number 1: made here, a secret.
+[ -f nfce-csc ] || (umask 077 && openssl rand -hex 18 | tr 'a-f' 'A-F' >nfce-csc)
+chmod 600 demo-authority.key taxauthority.key a1-password empresa-1-a1.pfx nfce-csc
 mkdir -p "$BIN"
 for kind in NFe NFCe CTe MDFe; do
   file="$BIN/$(echo "$kind" | tr 'A-Z' 'a-z')Config.ini"
+  qrcode=
+  if [ "$kind" = NFCe ]; then
+    qrcode="IdTokenQrCode=000001
+TokenQrCode=$(cat nfce-csc)
+UrlQrCode=https://nfeweb.sefaz.go.gov.br/nfeweb/sites/nfce/danfeNFCe
+UrlChave=www.sefaz.go.gov.br/nfce/consulta"
+  fi
+  (umask 077 && : >"$file")
+  chmod 600 "$file"
   cat >"$file" <<INI
 [$kind]
 Ambiente=2
@@ -50,6 +62,7 @@ DiretorioXmlDestinatario=$DIR/xml/
 AutoridadeServidor=$DIR/demo-authority.pem
 TimeOutConexao=5000
 TimeOutLeitura=30000
+$qrcode
 [Servidores]
 Homologacao.Normal=https://127.0.0.1:$PORT/ws
 Homologacao.SVCAN=https://127.0.0.1:$PORT/svc-an
@@ -82,11 +95,11 @@ if [ "$(PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -t -A -U "$KOVRA_PG
       " WHERE codigo_empresa = 1 AND (caminho_certificado IS NULL OR caminho_certificado = :'caminho');"
   } | PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -v ON_ERROR_STOP=1 -U "$KOVRA_PGADMIN" -d kovra_demo \
         -v caminho="$DIR/empresa-1-a1.pfx" >/dev/null
-  # The demo's authorised notes get the XML the engine makes, signed with this certificate,
+  # The demo's authorised notes and CT-e get the XML the engine makes, signed with this certificate,
   # and the tax authority's stand-in knows them (its seed, taken when the sandbox starts).
   PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT PGUSER=$KOVRA_PGADMIN "$BIN/kovra-demo-notas" kovra_demo \
     "$DIR/empresa-1-a1.pfx" "$DIR/a1-password" "$ROOT/../shared/schemas" "$ROOT/var/sandbox/taxauthority/notas-demo.json" \
-    "$DIR/xml" ||
+    "$DIR/xml" "$BIN/nfceConfig.ini" ||
     echo "fiscal-demo.sh: the demo's authorised notes keep their stand-in XML (a demo built from an older" \
          "db/? KOVRA_CLUSTER=demo scripts/db.sh --fresh-demo rebuilds it)" >&2
 fi

@@ -40,7 +40,8 @@ void Renova() {
   banco->Exec(QString("UPDATE kovra_nfe.nota_fiscal SET arquivo_nfe = '<nfeProc/>', numero_protocolo = '1522699%1'"
                       " WHERE id_nota_fiscal = 80001").arg(++vez, 8, 10, QChar('0')));
   PGconn *admin = banco->ConnectAdmin();
-  AssinaNotasDemo(admin, TTestCertificates::Shared().a1, TTestCertificates::Shared().password, SchemaDir());
+  AssinaNotasDemo(admin, TTestCertificates::Shared().a1, TTestCertificates::Shared().password, SchemaDir(),
+                  ConfiguracaoNfceDemo());
   GravaSementeAutoridade(NotasDemoAutorizadas(admin), semente);
   PQfinish(admin);
   autoridade->Seed(semente);

@@ -81,12 +81,13 @@ SELECT ns.id_nota_fiscal, ns.codigo_empresa, m.modelo, 1, ns.nota_saida, m.chave
 INSERT INTO kovra_mat.nota_saida_divergencia (id_nota_saida_divergencia, sequencial_nota_saida, descricao)
 VALUES (80006, 80006, 'Peso da balança diverge do peso faturado');
 
--- The CT-e of the freight of note 80009.
+-- The CT-e of the freight of note 80009, with a stand-in of its XML as the notes'.
 INSERT INTO kovra_fis.cte (id_cte, codigo_empresa, sequencial_nota_saida, modelo_documento_fiscal, serie,
-                           numero_documento, chave_acesso, situacao, data_emissao, arquivo_cte)
-VALUES (80009, 1, 80009, '57', 1, 80009, '52261211222333000181570010000800091000800095', 'A', trunc(oracle.sysdate()),
+                           numero_documento, chave_acesso, situacao, data_emissao, numero_protocolo, arquivo_cte)
+VALUES (80009, 1, 80009, '57', 1, 80009, '52261211222333000181570010000800091100800097', 'A', trunc(oracle.sysdate()),
+        '152260000080009',
         '<?xml version="1.0" encoding="UTF-8"?>' || chr(10)
-        || '<cteProc versao="4.00"><CTe><infCte Id="CTe52261211222333000181570010000800091000800095"/></CTe></cteProc>');
+        || '<cteProc versao="4.00"><CTe><infCte Id="CTe52261211222333000181570010000800091100800097"/></CTe></cteProc>');
 
 -- Returns: material to supplier 80001 (with the returned invoice and its items), and cattle.
 INSERT INTO kovra_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida, codigo_fornecedor) VALUES

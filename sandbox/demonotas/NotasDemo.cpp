@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -35,13 +36,14 @@ SELECT n.id_nota_fiscal, n.chave_acesso, n.situacao, n.numero, n.numero_protocol
        regexp_replace(coalesce(e.inscricao_estadual, ''), '\D', '', 'g'),
        coalesce(d.razao_social, f.razao_social, ''), regexp_replace(coalesce(d.cpf_cnpj, f.cgc, ''), '\D', '', 'g'),
        coalesce(d.uf, 'GO'), coalesce(d.e_mail, ''), coalesce(e.uf, 'GO'), coalesce(e.logradouro, ''),
-       coalesce(e.numero_endereco, 'S/N'), coalesce(e.bairro, ''), regexp_replace(coalesce(e.cep, ''), '\D', '', 'g')
+       coalesce(e.numero_endereco, 'S/N'), coalesce(e.bairro, ''), regexp_replace(coalesce(e.cep, ''), '\D', '', 'g'),
+       n.modelo::text
   FROM kovra_nfe.nota_fiscal n
   JOIN kovra_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
   LEFT JOIN kovra_ven.entidade d ON d.id_entidade = n.id_entidade_dest
   LEFT JOIN kovra_mat.nota_saida ns ON ns.sequencial_nota_saida = n.sequencial_nota_saida
   LEFT JOIN kovra_mat.fornecedor f ON f.codigo_fornecedor = ns.codigo_fornecedor AND d.id_entidade IS NULL
- WHERE n.id_nota_fiscal BETWEEN 80000 AND 80999 AND n.modelo::text = '55' AND n.situacao IN ('A', 'C')
+ WHERE n.id_nota_fiscal BETWEEN 80000 AND 80999 AND n.modelo::text IN ('55', '65') AND n.situacao IN ('A', 'C')
    AND n.chave_acesso IS NOT NULL AND n.numero_protocolo IS NOT NULL
    AND coalesce(n.arquivo_nfe, '') NOT LIKE '%<Signature%'
  ORDER BY n.id_nota_fiscal
@@ -69,63 +71,42 @@ QString Tx2(PGresult *r, int i) {
   QString cidade, cidadeEmitente;
   const QString municipio = Municipio(uf, cidade), municipioEmitente = Municipio(ufEmitente, cidadeEmitente);
   const QString doc = v(12);
+  // An NFC-e goes to a consumer at the counter: printed on the receipt, nothing carried.
+  const bool nfce = v(20) == "65";
   QStringList t{"INCLUIR",
                 "versao_A02=4.00",
                 "ID_A03=NFe" + chave,
                 "cUF_B02=" + chave.left(2),
                 "cNF_B03=" + chave.mid(35, 8),
                 "natOp_B04=VENDA DE PRODUÇÃO DO ESTABELECIMENTO",
-                "mod_B06=55",
+                "mod_B06=" + v(20),
                 "serie_B07=" + QString::number(chave.mid(22, 3).toInt()),
                 "nNF_B08=" + v(3),
-                "dhEmi_B09=" + v(5),
-                "dhSaiEnt_B10=" + v(5),
-                "tpNF_B11=1",
-                QString("idDest_B11a=") + (interna ? "1" : "2"),
-                "cMunFG_B12=" + municipioEmitente,
-                "tpImp_B21=1",
-                "tpEmis_B22=" + chave.mid(34, 1),
-                "cDV_B23=" + chave.right(1),
-                "tpAmb_B24=2",
-                "finNFe_B25=1",
-                "indFinal_B25a=0",
-                "indPres_B25b=9",
-                "indIntermed_b25c=0",
-                "procEmi_B26=0",
-                "verProc_B27=KOVRA 1.0",
-                "CNPJ_C02=" + chave.mid(6, 14),
-                "xNome_C03=" + v(8),
-                "xFant_C04=" + v(9),
-                "xLgr_C06=" + v(16),
-                "nro_C07=" + v(17),
-                "xBairro_C09=" + v(18),
-                "cMun_C10=" + municipioEmitente,
-                "xMun_C11=" + cidadeEmitente,
-                "UF_C12=" + ufEmitente,
-                "CEP_C13=" + v(19),
-                "cPais_C14=1058",
-                "xPais_C15=BRASIL",
-                "IE_C17=" + v(10),
-                "CRT_C21=3",
-                (doc.size() == 11 ? "CPF_E03=" : "CNPJ_E02=") + doc,
-                // in homologation the authority takes no other recipient's name
-                "xNome_E04=NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL",
-                "xLgr_E06=AVENIDA CENTRAL",
-                "nro_E07=100",
-                "xBairro_E09=CENTRO",
-                "cMun_E10=" + municipio,
-                "xMun_E11=" + cidade,
-                "UF_E12=" + uf,
-                "cPais_E14=1058",
-                "xPais_E15=BRASIL",
-                "indIEDest_E16a=9"};
+                "dhEmi_B09=" + v(5)};
+  if (!nfce) t << "dhSaiEnt_B10=" + v(5);
+  t << "tpNF_B11=1" << QString("idDest_B11a=") + (interna ? "1" : "2") << "cMunFG_B12=" + municipioEmitente
+    << QString("tpImp_B21=") + (nfce ? "4" : "1") << "tpEmis_B22=" + chave.mid(34, 1) << "cDV_B23=" + chave.right(1)
+    << "tpAmb_B24=2" << "finNFe_B25=1" << QString("indFinal_B25a=") + (nfce ? "1" : "0")
+    << QString("indPres_B25b=") + (nfce ? "1" : "9") << "indIntermed_b25c=0" << "procEmi_B26=0"
+    << "verProc_B27=KOVRA 1.0" << "CNPJ_C02=" + chave.mid(6, 14) << "xNome_C03=" + v(8) << "xFant_C04=" + v(9)
+    << "xLgr_C06=" + v(16) << "nro_C07=" + v(17) << "xBairro_C09=" + v(18) << "cMun_C10=" + municipioEmitente
+    << "xMun_C11=" + cidadeEmitente << "UF_C12=" + ufEmitente << "CEP_C13=" + v(19) << "cPais_C14=1058"
+    << "xPais_C15=BRASIL" << "IE_C17=" + v(10) << "CRT_C21=3"
+    << (doc.size() == 11 ? "CPF_E03=" : "CNPJ_E02=") + doc
+    // in homologation the authority takes no other recipient's name
+    << "xNome_E04=NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL";
+  if (!nfce)
+    t << "xLgr_E06=AVENIDA CENTRAL" << "nro_E07=100" << "xBairro_E09=CENTRO" << "cMun_E10=" + municipio
+      << "xMun_E11=" + cidade << "UF_E12=" + uf << "cPais_E14=1058" << "xPais_E15=BRASIL";
+  t << "indIEDest_E16a=9";
   if (!v(14).isEmpty()) t << "email_E19=" + v(14);
   const qint64 icms = Percentual(total, 1200), pis = Percentual(total, 165), cofins = Percentual(total, 760);
   t << "vBC_W03=" + Valor(total) << "vICMS_W04=" + Valor(icms) << "vICMSDeson_W04a=0.00" << "vFCP_W04h=0.00"
     << "vBCST_W05=0.00" << "vST_W06=0.00" << "vFCPST_W06a=0.00" << "vFCPSTRet_W06b=0.00"
     << "vProd_W07=" + Valor(total) << "vFrete_W08=0.00" << "vSeg_W09=0.00" << "vDesc_W10=0.00" << "vII_W11=0.00"
     << "vIPI_W12=0.00" << "vIPIDevol_W12a=0.00" << "vPIS_W13=" + Valor(pis) << "vCOFINS_W14=" + Valor(cofins)
-    << "vOutro_W15=0.00" << "vNF_W16=" + Valor(total) << "vTotTrib_W16a=0" << "modFrete_X02=0"
+    << "vOutro_W15=0.00" << "vNF_W16=" + Valor(total) << "vTotTrib_W16a=0"
+    << QString("modFrete_X02=") + (nfce ? "9" : "0")
     << "infCpl_Z03=Nota " + v(3) + " de demonstração" << "INCLUIRITEM" << "nItem_H02=1" << "cProd_I02=1001"
     << "cEAN_I03=SEM GTIN" << "xProd_I04=CARNE BOVINA CONGELADA - DIANTEIRO" << "NCM_I05=02023000"
     << QString("CFOP_I08=") + (interna ? "5101" : "6101") << "uCom_I09=UN" << "qCom_I10=1.0000"
@@ -134,9 +115,65 @@ QString Tx2(PGresult *r, int i) {
     << "CST_N12=00" << "modBC_N13=3" << "vBC_N15=" + Valor(total) << "pICMS_N16=12.0000"
     << "vICMS_N17=" + Valor(icms) << "cEnq_O06=999" << "CST_O09=53" << "CST_Q06=01" << "vBC_Q07=" + Valor(total)
     << "pPis_Q08=1.6500" << "vPIS_Q09=" + Valor(pis) << "CST_S06=01" << "vBC_S07=" + Valor(total)
-    << "pcofins_S08=7.6000" << "vcofins_S11=" + Valor(cofins) << "SALVARITEM" << "INCLUIRPARTE=YA" << "TPAG_YA02=15"
+    << "pcofins_S08=7.6000" << "vcofins_S11=" + Valor(cofins) << "SALVARITEM" << "INCLUIRPARTE=YA" << QString("TPAG_YA02=") + (nfce ? "01" : "15")
     << "VPAG_YA03=" + Valor(total) << "SALVARPARTE=YA" << "SALVAR";
   return t.join("\r\n");
+}
+
+// The CT-e of the freight of a note, the plant its own carrier: sender and payer the plant,
+// recipient the note's customer.
+const char *const Conhecimentos = R"(
+SELECT c.id_cte, c.chave_acesso, c.numero_documento, c.numero_protocolo,
+       to_char(n.data_criacao + 1.0/48, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00',
+       to_char(n.data_criacao + 1.0/48 + 1.0/1440, 'YYYY-MM-DD"T"HH24:MI:SS') || '-03:00',
+       round(ns.frete * 100)::bigint, round(ns.valor_total * 100)::bigint, n.chave_acesso, e.razao_social,
+       regexp_replace(coalesce(e.inscricao_estadual, ''), '\D', '', 'g'), coalesce(d.razao_social, ''),
+       regexp_replace(coalesce(d.cpf_cnpj, ''), '\D', '', 'g'), coalesce(d.uf, 'GO'), coalesce(e.uf, 'GO'),
+       coalesce(e.logradouro, ''), coalesce(e.numero_endereco, 'S/N'), coalesce(e.bairro, ''),
+       regexp_replace(coalesce(e.cep, ''), '\D', '', 'g')
+  FROM kovra_fis.cte c
+  JOIN kovra_mat.nota_saida ns ON ns.sequencial_nota_saida = c.sequencial_nota_saida
+  JOIN kovra_nfe.nota_fiscal n ON n.id_nota_fiscal = ns.id_nota_fiscal
+  JOIN kovra_fis.empresa e ON e.codigo_empresa = c.codigo_empresa
+  JOIN kovra_ven.entidade d ON d.id_entidade = n.id_entidade_dest
+ WHERE c.id_cte BETWEEN 80000 AND 80999 AND c.situacao = 'A' AND c.chave_acesso IS NOT NULL
+   AND c.numero_protocolo IS NOT NULL AND coalesce(c.arquivo_cte, '') NOT LIKE '%<Signature%'
+ ORDER BY c.id_cte
+   FOR UPDATE OF c)";
+
+// The CT-e's TX2, as the CT-e engine writes it: one component, the freight.
+QString Tx2CTe(PGresult *r, int i) {
+  auto v = [r, i](int c) { return QString::fromUtf8(PQgetvalue(r, i, c)); };
+  const QString chave = v(1), uf = v(13), ufEmitente = v(14), doc = v(12);
+  const qint64 frete = v(6).toLongLong();
+  QString cidade, cidadeEmitente;
+  const QString municipio = Municipio(uf, cidade), municipioEmitente = Municipio(ufEmitente, cidadeEmitente);
+  const QString cnpj = chave.mid(6, 14);
+  return QStringList{
+      "incluirenviCTe", "idLote=1", "versao=4.00", "salvarenviCTe", "Formato=tx2", "incluirCTe",
+      "versao_2=4.00", "id_3=CTe" + chave, "cUF_5=" + chave.left(2), "cCT_6=" + chave.mid(35, 8),
+      QString("CFOP_7=") + (uf == ufEmitente ? "5353" : "6353"), "natOp_8=PRESTACAO DE SERVICO DE TRANSPORTE",
+      "mod_10=57", "serie_11=" + QString::number(chave.mid(22, 3).toInt()), "nCT_12=" + v(2), "dhEmi_13=" + v(4),
+      "tpImp_14=1", "tpEmis_15=" + chave.mid(34, 1), "cDV_16=" + chave.right(1), "tpAmb_17=2", "tpCTE_18=0",
+      "procEmi_19=0", "verProc_20=KOVRA 1.0", "cMunEnv_672=" + municipioEmitente, "xMunEnv_673=" + cidadeEmitente,
+      "UFEnv_674=" + ufEmitente, "modal_25=01", "tpServ_26=0", "cMunIni_27=" + municipioEmitente,
+      "xMunIni_28=" + cidadeEmitente, "UFIni_29=" + ufEmitente, "cMunFim_30=" + municipio, "xMunFim_31=" + cidade,
+      "UFFim_32=" + uf, "retira_33=1", "indIEToma_1406=1", "toma_36=0",
+      "cnpj_95=" + cnpj, "ie_96=" + v(10), "xNome_97=" + v(9), "xLgr_100=" + v(15), "nro_101=" + v(16),
+      "xBairro_103=" + v(17), "cMun_104=" + municipioEmitente, "xMun_105=" + cidadeEmitente, "cep_106=" + v(18),
+      "uf_107=" + ufEmitente, "CRT_1573=3",
+      "cnpj_112=" + cnpj, "ie_114=" + v(10), "xNome_115=" + v(9), "xLgr_119=" + v(15), "nro_120=" + v(16),
+      "xBairro_122=" + v(17), "cMun_123=" + municipioEmitente, "xMun_124=" + cidadeEmitente, "CEP_125=" + v(18),
+      "uf_126=" + ufEmitente, "cPais_127=1058", "xPais_128=BRASIL",
+      (doc.size() == 11 ? "cpf_200=" : "cnpj_199=") + doc, "xNome_202=" + v(11), "xLgr_206=AVENIDA CENTRAL",
+      "nro_207=100", "xBairro_209=CENTRO", "cMun_210=" + municipio, "xMun_211=" + cidade, "uf_213=" + uf,
+      "vTPrest_228=" + Valor(frete), "vRec_229=" + Valor(frete), "cst_609=00", "vBC_610=" + Valor(frete),
+      "pICMS_611=12.00", "vICMS_612=" + Valor(Percentual(frete, 1200)), "vCarga_671=" + Valor(v(7).toLongLong()),
+      "proPred_271=CARNE BOVINA CONGELADA", "versaoModal_636=4.00", "rntrc_305=12345678", "salvarCTe",
+      "incluirInfNFe", "chave_156=" + v(8), "salvarInfNFe",
+      "incluirComp", "xNome_231=FRETE PESO", "vComp_232=" + Valor(frete), "salvarComp",
+      "incluirinfQ", "cUnid_274=01", "tpMed_275=PESO BRUTO", "qCarga_276=1000.0000", "salvarinfQ"}
+      .join("\r\n");
 }
 
 QString Entre(const QString &texto, const QString &de, const QString &ate) {
@@ -146,37 +183,69 @@ QString Entre(const QString &texto, const QString &de, const QString &ate) {
   return j < 0 ? QString() : texto.mid(i + de.size(), j - i - de.size());
 }
 
+// A kind of demo document: its statement (id and key first, then the columns named here), its
+// proc's element and schema, and where it is stored.
+struct TTipoDemo {
+  const char *Tipo, *Consulta, *Proc, *Namespace, *Esquema, *Grava;
+  int Recebimento, Protocolo;
+};
+
+const TTipoDemo NotaDemo{"NFe", Notas, "nfeProc", "http://www.portalfiscal.inf.br/nfe", "/nfe/procNFe_v4.00.xsd",
+                         "UPDATE kovra_nfe.nota_fiscal SET arquivo_nfe = $1 WHERE id_nota_fiscal = $2", 6, 4};
+const TTipoDemo ConhecimentoDemo{"CTe", Conhecimentos, "cteProc", "http://www.portalfiscal.inf.br/cte",
+                                 "/cte/procCTe_v4.00.xsd", "UPDATE kovra_fis.cte SET arquivo_cte = $1 WHERE id_cte = $2",
+                                 5, 3};
+
+// Each document of the kind, signed by assina, in its proc with the authority's protocol,
+// checked against its schema and stored; how many.
+int GravaDocumentos(PGconn *admin, const TTipoDemo &t, const QString &esquemas,
+                    const std::function<QString(PGresult *, int)> &assina) {
+  const Resultado r = Executa(admin, t.Consulta);
+  const QString tipo = t.Tipo;
+  for (int i = 0; i < PQntuples(r.get()); ++i) {
+    auto v = [&r, i](int c) { return QString::fromUtf8(PQgetvalue(r.get(), i, c)); };
+    const QString chave = v(1), assinado = assina(r.get(), i);
+    const QString prot =
+        "<prot" + tipo + " versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><ch" + tipo +
+        ">" + chave + "</ch" + tipo + "><dhRecbto>" + v(t.Recebimento) + "</dhRecbto><nProt>" + v(t.Protocolo) +
+        "</nProt><digVal>" + Entre(assinado, "<DigestValue>", "</DigestValue>") + "</digVal><cStat>100</cStat>" +
+        "<xMotivo>Autorizado o uso d" + (tipo == "CTe" ? "o CT-e" : "a NF-e") + "</xMotivo></infProt></prot" +
+        tipo + ">";
+    const QString proc = QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%1 xmlns=\"%2\" versao=\"4.00\">")
+                             .arg(t.Proc, t.Namespace) + assinado + prot + "</" + t.Proc + ">";
+    const QStringList erros = ValidateXml(proc.toUtf8(), esquemas + t.Esquema);
+    if (!erros.isEmpty())
+      throw std::runtime_error(
+          ("notas de demonstração: o documento " + chave + " não segue o esquema: " + erros.first()).toStdString());
+    Executa(admin, t.Grava, {proc.toUtf8(), v(0).toUtf8()});
+  }
+  return PQntuples(r.get());
+}
+
 }  // namespace
 
-int AssinaNotasDemo(PGconn *admin, const QString &certificado, const QString &senha, const QString &esquemas) {
+int AssinaNotasDemo(PGconn *admin, const QString &certificado, const QString &senha, const QString &esquemas,
+                    const QString &configNfce) {
   TspdNFe nfe;
-  nfe.SetDiretorioEsquemas(esquemas);
-  nfe.SetCaminhoCertificado(certificado);
-  nfe.SetSenhaCertificado(senha);
+  TspdNFCe nfce;
+  TspdCTe cte;
+  // the NFC-e's QR code and its token (the CSC) come from the NFC-e component's settings
+  nfce.LoadConfig(configNfce);
+  for (TspdFiscalComponent *c : std::initializer_list<TspdFiscalComponent *>{&nfe, &nfce, &cte}) {
+    c->SetDiretorioEsquemas(esquemas);
+    c->SetCaminhoCertificado(certificado);
+    c->SetSenhaCertificado(senha);
+  }
   int feitas = 0;
   Executa(admin, "BEGIN");
   try {
-    const Resultado r = Executa(admin, Notas);
-    for (int i = 0; i < PQntuples(r.get()); ++i) {
-      const QString chave = QString::fromUtf8(PQgetvalue(r.get(), i, 1));
-      const QString assinada = nfe.AssinarNota(nfe.ConverterLoteParaXml(Tx2(r.get(), i)));
-      const QString protNFe =
-          "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>KOVRA-SANDBOX</verAplic><chNFe>" + chave +
-          "</chNFe><dhRecbto>" + QString::fromUtf8(PQgetvalue(r.get(), i, 6)) + "</dhRecbto><nProt>" +
-          QString::fromUtf8(PQgetvalue(r.get(), i, 4)) + "</nProt><digVal>" +
-          Entre(assinada, "<DigestValue>", "</DigestValue>") +
-          "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe>";
-      const QString nfeProc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
-                  "versao=\"4.00\">" + assinada + protNFe + "</nfeProc>";
-      const QStringList erros = ValidateXml(nfeProc.toUtf8(), esquemas + "/nfe/procNFe_v4.00.xsd");
-      if (!erros.isEmpty())
-        throw std::runtime_error(("notas de demonstração: a nota " + chave + " não segue o esquema: " + erros.first())
-                                     .toStdString());
-      Executa(admin, "UPDATE kovra_nfe.nota_fiscal SET arquivo_nfe = $1 WHERE id_nota_fiscal = $2",
-              {nfeProc.toUtf8(), QByteArray(PQgetvalue(r.get(), i, 0))});
-      ++feitas;
-    }
-    // what the administrator wrote is the authority's: the notes stay authorised documents
+    feitas += GravaDocumentos(admin, NotaDemo, esquemas, [&](PGresult *r, int i) {
+      TspdNFe &componente = QByteArray(PQgetvalue(r, i, 20)) == "65" ? nfce : nfe;
+      return componente.AssinarNota(componente.ConverterLoteParaXml(Tx2(r, i)));
+    });
+    feitas += GravaDocumentos(admin, ConhecimentoDemo, esquemas,
+                              [&](PGresult *r, int i) { return cte.AssinarCT(cte.GerarXMLporTX(Tx2CTe(r, i))); });
+    // what the administrator wrote is the authority's: the documents stay authorised
     Executa(admin, "SELECT kovra.registra_documentos_autorizados()");
     Executa(admin, "COMMIT");
   } catch (...) {
@@ -190,7 +259,7 @@ std::vector<TNotaDemo> NotasDemoAutorizadas(PGconn *admin) {
   const Resultado r = Executa(admin, R"(
 SELECT chave_acesso, CASE situacao WHEN 'C' THEN '101' ELSE '100' END, numero_protocolo, arquivo_nfe
   FROM kovra_nfe.nota_fiscal
- WHERE id_nota_fiscal BETWEEN 80000 AND 80999 AND modelo::text = '55' AND situacao IN ('A', 'C')
+ WHERE id_nota_fiscal BETWEEN 80000 AND 80999 AND modelo::text IN ('55', '65') AND situacao IN ('A', 'C')
    AND arquivo_nfe LIKE '%<Signature%' AND arquivo_nfe LIKE '%</protNFe>%'
  ORDER BY id_nota_fiscal)");
   std::vector<TNotaDemo> notas;
@@ -215,11 +284,28 @@ void GravaSementeAutoridade(const std::vector<TNotaDemo> &notas, const QString &
   if (!f.commit()) throw std::runtime_error(erro);
 }
 
-void GravaXmlDestinatario(const std::vector<TNotaDemo> &notas, const QString &pasta) {
+namespace {
+
+void GravaNaPasta(const QString &pasta, const QString &nome, const QString &xml) {
   QDir().mkpath(pasta);
-  for (const TNotaDemo &n : notas) {
-    QSaveFile f(QDir(pasta).filePath(n.Chave + "-nfe.xml"));
-    if (!f.open(QIODevice::WriteOnly) || f.write(n.NfeProc.toUtf8()) < 0 || !f.commit())
-      throw std::runtime_error(("notas de demonstração: " + f.fileName() + " não pôde ser gravado").toStdString());
-  }
+  QSaveFile f(QDir(pasta).filePath(nome));
+  if (!f.open(QIODevice::WriteOnly) || f.write(xml.toUtf8()) < 0 || !f.commit())
+    throw std::runtime_error(("notas de demonstração: " + f.fileName() + " não pôde ser gravado").toStdString());
+}
+
+}  // namespace
+
+void GravaXmlDestinatario(const std::vector<TNotaDemo> &notas, const QString &pasta) {
+  for (const TNotaDemo &n : notas) GravaNaPasta(pasta, n.Chave + "-nfe.xml", n.NfeProc);
+}
+
+void GravaConhecimentosDemo(PGconn *admin, const QString &pasta) {
+  const Resultado r = Executa(admin, R"(
+SELECT chave_acesso, arquivo_cte FROM kovra_fis.cte
+ WHERE id_cte BETWEEN 80000 AND 80999 AND situacao = 'A' AND arquivo_cte LIKE '%<Signature%'
+   AND arquivo_cte LIKE '%</protCTe>%'
+ ORDER BY id_cte)");
+  for (int i = 0; i < PQntuples(r.get()); ++i)
+    GravaNaPasta(pasta, QString::fromUtf8(PQgetvalue(r.get(), i, 0)) + "-cte.xml",
+                 QString::fromUtf8(PQgetvalue(r.get(), i, 1)));
 }

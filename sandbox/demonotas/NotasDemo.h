@@ -1,9 +1,10 @@
 #pragma once
-// The demo's authorised NF-e as the tax authority left them: each note of the fiscal-note
-// browser's demo (80000-80999, model 55, authorised or cancelled) that still carries a
-// stand-in XML gets the note our NF-e engine makes from its row, signed with the given A1
+// The demo's authorised NF-e, NFC-e and CT-e as the tax authority left them: each note of the
+// fiscal-note browser's demo (80000-80999, model 55 or 65, authorised or cancelled) that still
+// carries a stand-in XML gets the note our engine makes from its row, signed with the given A1
 // certificate, in its nfeProc with the protocol it stands with (valid against
-// procNFe_v4.00.xsd). The seed file lists those notes as the authority knows them (its
+// procNFe_v4.00.xsd); the NFC-e with its QR code. An authorised CT-e of those notes gets its
+// cteProc likewise (procCTe_v4.00.xsd). The seed file lists those notes as the authority knows them (its
 // state, protocol and protNFe), which the tax authority's stand-in takes at its start.
 #include <QString>
 #include <libpq-fe.h>
@@ -16,13 +17,19 @@ struct TNotaDemo {
 };
 
 // Writes the XML through the connection (an administrator's), in one transaction, and keeps
-// the notes on the list of authorised documents. Returns how many it made (none when every
-// one carries its signed XML already); throws std::runtime_error with a message.
-int AssinaNotasDemo(PGconn *admin, const QString &certificado, const QString &senha, const QString &esquemas);
-// The notes of the demo that carry their signed XML.
+// the documents on the list of authorised documents. configNfce is the NFC-e component's
+// settings file, whose TokenQrCode, IdTokenQrCode, UrlQrCode and UrlChave make the QR code.
+// Returns how many it made (none when every one carries its signed XML already); throws
+// std::runtime_error (or the component's error) with a message.
+int AssinaNotasDemo(PGconn *admin, const QString &certificado, const QString &senha, const QString &esquemas,
+                    const QString &configNfce);
+// The notes (NF-e and NFC-e) of the demo that carry their signed XML.
 std::vector<TNotaDemo> NotasDemoAutorizadas(PGconn *admin);
 // The seed file of the tax authority's stand-in (FakeTaxAuthority::Seed).
 void GravaSementeAutoridade(const std::vector<TNotaDemo> &notas, const QString &arquivo);
 // Each note as the NF-e component keeps the notes it authorised: key + "-nfe.xml" in its
 // recipients' folder (DiretorioXmlDestinatario), where its correction letters find the note.
 void GravaXmlDestinatario(const std::vector<TNotaDemo> &notas, const QString &pasta);
+// Each signed CT-e of the demo as the CT-e component keeps those it authorised: key +
+// "-cte.xml" in its folder (DiretorioXmlTomadorServico).
+void GravaConhecimentosDemo(PGconn *admin, const QString &pasta);

@@ -1,9 +1,10 @@
 // kovra-demo-notas: gives the demo database's authorised notes their signed XML and writes
 // the tax authority's seed of them (see NotasDemo.h). The database is reached through
 // libpq's environment (PGHOST, PGPORT, PGUSER) as an administrator; the certificate's
-// password is read from a file, never from the command line. XML-FOLDER is the NF-e
-// component's folder of the recipients' files.
-//   kovra-demo-notas DATABASE CERTIFICATE PASSWORD-FILE SCHEMAS SEED-FILE XML-FOLDER
+// password is read from a file, never from the command line. XML-FOLDER is the NF-e and CT-e
+// components' folder of the recipients' files; NFCE-SETTINGS the NFC-e component's settings
+// file (nfceConfig.ini), which holds the QR code's token.
+//   kovra-demo-notas DATABASE CERTIFICATE PASSWORD-FILE SCHEMAS SEED-FILE XML-FOLDER NFCE-SETTINGS
 #include "NotasDemo.h"
 
 #include <QCoreApplication>
@@ -15,8 +16,8 @@ int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   const QStringList a = app.arguments();
   QTextStream erro(stderr);
-  if (a.size() != 7) {
-    erro << "uso: kovra-demo-notas BANCO CERTIFICADO ARQUIVO-DA-SENHA ESQUEMAS SEMENTE PASTA-XML\n";
+  if (a.size() != 8) {
+    erro << "uso: kovra-demo-notas BANCO CERTIFICADO ARQUIVO-DA-SENHA ESQUEMAS SEMENTE PASTA-XML CONFIGURACAO-NFCE\n";
     return 2;
   }
   QFile senha(a[3]);
@@ -31,11 +32,12 @@ int main(int argc, char **argv) {
     return 1;
   }
   try {
-    const int feitas = AssinaNotasDemo(c, a[2], QString::fromUtf8(senha.readAll()).trimmed(), a[4]);
+    const int feitas = AssinaNotasDemo(c, a[2], QString::fromUtf8(senha.readAll()).trimmed(), a[4], a[7]);
     const std::vector<TNotaDemo> notas = NotasDemoAutorizadas(c);
     GravaSementeAutoridade(notas, a[5]);
     GravaXmlDestinatario(notas, a[6]);
-    if (feitas) QTextStream(stdout) << "kovra-demo-notas: " << feitas << " notas assinadas\n";
+    GravaConhecimentosDemo(c, a[6]);
+    if (feitas) QTextStream(stdout) << "kovra-demo-notas: " << feitas << " documentos assinados\n";
   } catch (const std::exception &e) {
     erro << "kovra-demo-notas: " << e.what() << "\n";
     PQfinish(c);

@@ -1,11 +1,12 @@
-// The demo's authorised notes as its set-up leaves them (kovra-demo-notas): signed XML in the
-// database and the tax authority's stand-in knowing them from the seed.
+// The demo's authorised notes and CT-e as its set-up leaves them (kovra-demo-notas): signed XML
+// in the database and the tax authority's stand-in knowing the notes from the seed.
 #include "FakeTaxAuthority.h"
 #include "FiscalFixtures.h"
 #include "NotasDemo.h"
 #include "TestDatabase.h"
 #include "spdNFe.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,12 +17,17 @@ TEST(NotasDemo, AuthorisedNotesCarryTheirSignedNfeProcAndStayProtected) {
   TestDatabase db;
   const TTestCertificates &certs = TTestCertificates::Shared();
   PGconn *admin = db.ConnectAdmin();
-  // the browser's authorised and cancelled NF-e of both companies, once
-  EXPECT_EQ(AssinaNotasDemo(admin, certs.a1, certs.password, SchemaDir()), 10);
-  EXPECT_EQ(AssinaNotasDemo(admin, certs.a1, certs.password, SchemaDir()), 0);
-  EXPECT_EQ(NotasDemoAutorizadas(admin).size(), 10u);
+  // the browser's authorised and cancelled NF-e of both companies, its NFC-e and its CT-e, once
+  EXPECT_EQ(AssinaNotasDemo(admin, certs.a1, certs.password, SchemaDir(), ConfiguracaoNfceDemo()), 12);
+  EXPECT_EQ(AssinaNotasDemo(admin, certs.a1, certs.password, SchemaDir(), ConfiguracaoNfceDemo()), 0);
+  EXPECT_EQ(NotasDemoAutorizadas(admin).size(), 11u);
+  // the CT-e where its component keeps those it authorised
+  QTemporaryDir pasta;
+  GravaConhecimentosDemo(admin, pasta.path());
+  QFile guardado(pasta.filePath("52261211222333000181570010000800091100800097-cte.xml"));
+  ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
   PQfinish(admin);
-  for (const char *id : {"80001", "80004", "80101"}) {
+  for (const char *id : {"80001", "80004", "80101", "80008"}) {
     const QByteArray xml = db.Scalar(QString("SELECT arquivo_nfe FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = %1")
                                          .arg(id)).toUtf8();
     const QString chave = db.Scalar(QString("SELECT chave_acesso || '|' || numero_protocolo FROM kovra_nfe.nota_fiscal"
@@ -31,15 +37,54 @@ TEST(NotasDemo, AuthorisedNotesCarryTheirSignedNfeProcAndStayProtected) {
     EXPECT_TRUE(xml.contains("<chNFe>" + chave.section('|', 0, 0).toUtf8() + "</chNFe>")) << id;
     EXPECT_TRUE(xml.contains("<nProt>" + chave.section('|', 1).toUtf8() + "</nProt>")) << id;
   }
+  // the NFC-e's QR code: its key, version, environment and token number, hashed with the token
+  const QString nfce = db.Scalar("SELECT arquivo_nfe FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal = 80008");
+  const QString p = "52261211222333000181650010000080081000800082|2|2|1";
+  EXPECT_TRUE(nfce.contains("<mod>65</mod>"));
+  EXPECT_TRUE(nfce.contains(
+      "<qrCode>https://nfeweb.sefaz.go.gov.br/nfeweb/sites/nfce/danfeNFCe?p=" + p + "|" +
+      QCryptographicHash::hash((p + "CSC-DEMO-000001").toUtf8(), QCryptographicHash::Sha1).toHex().toUpper() +
+      "</qrCode>"))
+      << nfce.toStdString();
+  // the CT-e of note 80009's freight, with that note's key and its own protocol
+  const QByteArray cte =
+      db.Scalar("SELECT arquivo_cte FROM kovra_fis.cte WHERE id_cte = 80009").toUtf8();
+  EXPECT_EQ(guardado.readAll(), cte);
+  EXPECT_EQ(XmllintSchema(cte, "cte/procCTe_v4.00.xsd"), "");
+  EXPECT_EQ(XmlsecVerify(cte, "infCte"), 0);
+  EXPECT_TRUE(cte.contains("<chCTe>52261211222333000181570010000800091100800097</chCTe>"));
+  EXPECT_TRUE(cte.contains("<nProt>152260000080009</nProt>"));
+  EXPECT_TRUE(cte.contains("<chave>52261211222333000181550010000080091000800095</chave>"));
+  EXPECT_TRUE(cte.contains("<qrCodCTe>"));
   // what the set-up wrote is the authority's: the clerk cannot change it
   PGconn *clerk = db.ConnectAs("faturista", "faturista");
   ASSERT_EQ(PQstatus(clerk), CONNECTION_OK);
-  PGresult *r = PQexec(clerk, "UPDATE kovra_nfe.nota_fiscal SET arquivo_nfe = '<x/>' WHERE id_nota_fiscal = 80001");
-  EXPECT_NE(PQresultStatus(r), PGRES_COMMAND_OK);
-  EXPECT_TRUE(QString::fromUtf8(PQresultErrorMessage(r)).contains("Regra do documento autorizado"))
-      << PQresultErrorMessage(r);
-  PQclear(r);
+  for (const char *sql : {"UPDATE kovra_nfe.nota_fiscal SET arquivo_nfe = '<x/>' WHERE id_nota_fiscal = 80001",
+                          "UPDATE kovra_fis.cte SET arquivo_cte = '<x/>' WHERE id_cte = 80009"}) {
+    PGresult *r = PQexec(clerk, sql);
+    EXPECT_NE(PQresultStatus(r), PGRES_COMMAND_OK) << sql;
+    EXPECT_TRUE(QString::fromUtf8(PQresultErrorMessage(r)).contains("Regra do documento autorizado"))
+        << PQresultErrorMessage(r);
+    PQclear(r);
+  }
   PQfinish(clerk);
+}
+
+// Without the NFC-e's token in its settings nothing is signed: no note half-made.
+TEST(NotasDemo, WithoutTheNfceTokenNoDocumentIsWritten) {
+  TestDatabase db;
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  QTemporaryDir pasta;
+  QFile ini(pasta.filePath("nfceConfig.ini"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[NFCe]\nIdTokenQrCode=000001\n");
+  ini.close();
+  PGconn *admin = db.ConnectAdmin();
+  EXPECT_THROW(AssinaNotasDemo(admin, certs.a1, certs.password, SchemaDir(), ini.fileName()), std::exception);
+  PQfinish(admin);
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 80000 AND 80999"
+                      " AND arquivo_nfe LIKE '%<Signature%'"), "0");
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_fis.cte WHERE id_cte = 80009 AND arquivo_cte LIKE '%<Signature%'"), "0");
 }
 
 // The stand-in takes the seeded notes as notes it authorised: a letter of the authorised one is
@@ -48,7 +93,7 @@ TEST(NotasDemo, TheTaxAuthorityKnowsTheSeededNotesAsItsOwn) {
   TestDatabase db;
   const TTestCertificates &certs = TTestCertificates::Shared();
   PGconn *admin = db.ConnectAdmin();
-  AssinaNotasDemo(admin, certs.a1, certs.password, SchemaDir());
+  AssinaNotasDemo(admin, certs.a1, certs.password, SchemaDir(), ConfiguracaoNfceDemo());
   QTemporaryDir pasta;
   const QString semente = pasta.filePath("notas-demo.json");
   GravaSementeAutoridade(NotasDemoAutorizadas(admin), semente);

@@ -66,10 +66,11 @@ void DiaDoFaturista::SetUp() {
   // the demo's authorised notes signed and known to the authority, as kovra-demo-notas leaves them
   PGconn *admin = db.ConnectAdmin();
   try {
-    AssinaNotasDemo(admin, certs.a1, certs.password, SchemaDir());
+    AssinaNotasDemo(admin, certs.a1, certs.password, SchemaDir(), ConfiguracaoNfceDemo());
     const std::vector<TNotaDemo> notas = NotasDemoAutorizadas(admin);
     GravaSementeAutoridade(notas, autoridade + "/notas-demo.json");
     GravaXmlDestinatario(notas, programa.filePath("xml"));
+    GravaConhecimentosDemo(admin, programa.filePath("xml"));
   } catch (const std::exception &e) {
     ADD_FAILURE() << e.what();
   }
@@ -106,8 +107,9 @@ void DiaDoFaturista::SetUp() {
                   "AutoridadeServidor=%4/cert.pem\nTimeOutConexao=5000\nTimeOutLeitura=30000\n[Servidores]\n"
                   "Homologacao.Normal=%5/ws\nHomologacao.SVCAN=%5/svc-an\nHomologacao.SVCRS=%5/svc-rs\n"
                   "Homologacao.SVCSP=%5/svc-sp\nHomologacao.EPEC=%5/epec\nHomologacao.Contingencia=%5/contingencia\n"
-                  "[Email]\nAutoridadeServidor=%6/servidor.pem\n")
-              .arg(tipo, SchemaDir(), programa.path(), autoridade, base, sandboxDados.filePath("smtp-starttls")));
+                  "[Email]\nAutoridadeServidor=%6/servidor.pem\n%7")
+              .arg(tipo, SchemaDir(), programa.path(), autoridade, base, sandboxDados.filePath("smtp-starttls"),
+                   tipo == "NFCe" ? "[NFCe]\n" + QrCodeNfceDemo() : QString()));
   db.Exec(QString("UPDATE kovra_nfe.parametros SET caminho_certificado = '%1', senha_certificado = '%2'"
                   " WHERE codigo_empresa = 1")
               .arg(certs.a1, certs.password));

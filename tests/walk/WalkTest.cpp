@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <tuple>
 
 namespace {
 
@@ -780,7 +781,7 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
     c.Type(Nf, "ZoruzoDateTimeEdit1", QDate::currentDate().addDays(1 - QDate::currentDate().day()).toString("dd/MM/yyyy"));
     c.Check(Nf, "CkbEmitidas", true);
     c.Click(Nf, "B_Localiza");
-    for (const char *nota : {"8001", "8002", "8013"}) c.ClickCell(Nf, Grade, "Documento", nota, "");
+    for (const char *nota : {"8001", "8002", "8008", "8009", "8013"}) c.ClickCell(Nf, Grade, "Documento", nota, "");
     c.Click(Nf, "btnDanfe");
     c.Window("QFileDialog");
     c.Type("QFileDialog", "fileNameEdit", destino.path());
@@ -791,7 +792,7 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
     lista.start("unzip", {"-Z1", zip});
     ASSERT_TRUE(lista.waitForFinished(60000));
     const QStringList pdfs = QString::fromUtf8(lista.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(pdfs.size(), 3) << zip.toStdString();
+    ASSERT_EQ(pdfs.size(), 5) << zip.toStdString();
     const QString chave = Banco("select chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = 80001");
     ASSERT_TRUE(pdfs.contains(chave + ".pdf")) << pdfs.join(", ").toStdString();
     const QString pdf = destino.filePath(chave + ".pdf");
@@ -801,6 +802,18 @@ TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
     EXPECT_TRUE(pagina.contains("FRIGORIFICO VALE DO RIO VERDE LTDA")) << pagina.left(400).toStdString();
     EXPECT_TRUE(pagina.contains("152260000008001")) << pagina.left(2000).toStdString();
     QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", pdf, pasta + "/danfe-nota-planta"});
+    // the counter's NFC-e as its receipt, the note with its freight as the freight's DACTE
+    for (const auto &[id, titulo, protocolo, imagem] :
+         {std::tuple{"80008", "DANFE NFC-e", "152260000008008", "danfce-nota-planta"},
+          std::tuple{"80009", "Conhecimento de Transporte Eletrônico", "152260000080009", "dacte-nota-planta"}}) {
+      const QString outra = Banco(QString("select chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = %1")
+                                      .arg(id)) + ".pdf";
+      ASSERT_EQ(QProcess::execute("unzip", {"-q", "-o", zip, outra, "-d", destino.path()}), 0) << id;
+      const QString texto = TextoDoPdf(destino.filePath(outra)).simplified();
+      EXPECT_TRUE(texto.contains(titulo)) << texto.left(600).toStdString();
+      EXPECT_TRUE(texto.contains(protocolo)) << texto.left(2000).toStdString();
+      QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", destino.filePath(outra), pasta + "/" + imagem});
+    }
 
     c.Step("carta-correcao-planta");
     c.ClickCell(Nf, Grade, "Documento", "8001", "Documento");

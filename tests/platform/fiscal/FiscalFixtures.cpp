@@ -485,6 +485,23 @@ QString DemoNFeAutorizada(const QString &nNF) {
          "<xMotivo>Autorizado o uso</xMotivo></infProt></protNFe></nfeProc>";
 }
 
+QString QrCodeNfceDemo() {
+  return "TokenQrCode=CSC-DEMO-000001\nIdTokenQrCode=000001\n"
+         "UrlQrCode=https://nfeweb.sefaz.go.gov.br/nfeweb/sites/nfce/danfeNFCe\n"
+         "UrlChave=www.sefaz.go.gov.br/nfce/consulta\n";
+}
+
+QString ConfiguracaoNfceDemo() {
+  static QTemporaryDir pasta;
+  const QString arquivo = pasta.filePath("nfceConfig.ini");
+  QFile f(arquivo);
+  if (!f.exists()) {
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("[NFCe]\n" + QrCodeNfceDemo()).toUtf8());
+  }
+  return arquivo;
+}
+
 namespace {
 QString Temporario(const QByteArray &xml) {
   static QTemporaryDir pasta;

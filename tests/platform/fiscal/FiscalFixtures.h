@@ -38,6 +38,11 @@ QString DemoNFeTx2(const QString &nNF, const QString &tpEmis = "1", const QStrin
 // The demo-company note nNF authorised, as the engine and the authority leave it: the note
 // signed with the demo certificate and its protocol, in its nfeProc.
 QString DemoNFeAutorizada(const QString &nNF);
+// The NFC-e settings lines of the demo company's QR code: its token (CSC) number 1 and the
+// state's pages.
+QString QrCodeNfceDemo();
+// An NFC-e settings file holding only those lines, while the tests run.
+QString ConfiguracaoNfceDemo();
 // What the xmlsec1 program says of the signatures of a document whose signed elements are
 // named idTag (its exit code: 0 verified against the tests' authority).
 int XmlsecVerify(const QByteArray &xml, const QString &idTag);
