@@ -16,13 +16,13 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   // 2
   for (TWinControl *c : std::initializer_list<TWinControl *>{pnTopoDireito, pnTotais, tbsConferencia, tbsHistoricoBem,
                                                              tbsInvoices, grpImpostos, grpOutrosImpostos, PnlTransporte,
-                                                             tbsContabil, tbsEnergia})
+                                                             tbsContabil, tbsEnergia, grpDistribuicaoCusto, grpTitulos,
+                                                             pgTitulos})
     HabilitaControles(c, status);
   for (TControl *c : std::initializer_list<TControl *>{btnAddItem, btnDelItem, dbgItens, btnAddTitulo, btnDelTitulo,
-                                                       b_exclui_tributacao, grpDistribuicaoCusto, grpTitulos,
-                                                       pgTitulos, view_Tributacao, view_OutrosImpostos,
-                                                       btnAddAnexo, btnDelAnexo, btnAddDocumento, btnDelDocumento, Edit1,
-                                                       pnTopoEsquerdo, DBMemoObservacoes, DBMemoInformacoesFisco})
+                                                       b_exclui_tributacao, btnAddAnexo, btnDelAnexo, btnAddDocumento,
+                                                       btnDelDocumento, Edit1, pnTopoEsquerdo, DBMemoObservacoes,
+                                                       DBMemoInformacoesFisco})
     c->SetEnabled(status);
   // 3, 5: the modify buttons stay, to look at the details
   if (status && v_credito_icms_ativo_permanente == 1)

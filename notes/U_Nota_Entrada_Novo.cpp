@@ -673,13 +673,15 @@ void TF_Nota_Entrada_Novo::LeParametros() {
   Q_NotaEntradaParametro->Close();
   Q_NotaEntradaParametro->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
   Q_NotaEntradaParametro->Open();
-  auto parametros = RetornaCampos("KOVRA_VEN.PARAMETROS", "NVL(UTILIZA_NFE, 0) UTILIZA_NFE, FLUXO_ENTRADA",
+  auto parametros = RetornaCampos("KOVRA_VEN.PARAMETROS",
+                                  "NVL(UTILIZA_NFE, 0) UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE, NVL(TIPO_EMISSOR, 0) "
+                                  "TIPO_EMISSOR, FLUXO_ENTRADA",
                                   "CODIGO_EMPRESA", "", RetornaEmpresa());
-  utiliza_nfe = parametros ? parametros->ParamByName("UTILIZA_NFE")->AsInteger() : 0;
+  auto valor = [&](const char *campo) { return parametros ? parametros->ParamByName(campo)->AsInteger() : 0; };
+  utiliza_nfe = valor("UTILIZA_NFE");
+  tipo_ambiente = valor("IDENTIFICACAO_AMBIENTE_NFE");
+  tipo_emissor = valor("TIPO_EMISSOR");
   vFluxoEntrada = parametros ? parametros->ParamByName("FLUXO_ENTRADA")->AsString() : QString();
-  tipo_ambiente = RetornaCampo("KOVRA_FIS.EMPRESA", "IDENTIFICACAO_AMBIENTE_NFE", "CODIGO_EMPRESA", "",
-                               RetornaEmpresa())
-                      .toInt();
 }
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeOpen(TDataSet *) {

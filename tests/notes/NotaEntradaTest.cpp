@@ -331,6 +331,43 @@ TEST_F(NotaEntradaLista, AllCompaniesListEveryCompanyButTakeNoNewNote) {
   EXPECT_EQ(browser->Q_Nota_Entrada->State(), dsBrowse);
 }
 
+TEST_F(NotaEntradaLista, RowsCarryTheManifestTheCteIntegrationAndTheIssuersRegime) {
+  db.Exec("insert into kovra_ven.item_multicte (id_item_multicte, cte_chave_acesso) "
+          "select 900001, chave_acesso_nfe from kovra_mat.nota_entrada where sequencial_nota_entrada = 100009;"
+          "insert into kovra_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, codigo_evento) "
+          "select 900001, chave_acesso_nfe, '4' from kovra_mat.nota_entrada where sequencial_nota_entrada = 100009;"
+          // the customer of the card-paid return is a final consumer; the demo supplier is simplified
+          "update kovra_fin.cliente set consumidor_final = 1 where codigo_cliente = 1002;"
+          "update kovra_ven.entidade set simples_nacional = 1 where id_entidade = 5;"
+          // a note the customer-return flow made is not the fiscal desk's
+          "insert into kovra_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, codigo_cliente) "
+          "values (900001, 100002, 1002)");
+  browser->Combo_Empresa->SetKeyValue(0);
+  browser->btnLocaliza->Click();
+  TQuery *q = browser->Q_Nota_Entrada;
+  EXPECT_FALSE(Numeros().contains("4513"));
+  ASSERT_TRUE(q->Locate("NOTA_ENTRADA", 30411));
+  EXPECT_EQ(q->FieldByName("MDE")->AsString(), "");  // the last event is no longer a confirmation
+  EXPECT_EQ(q->FieldByName("ULTIMO_EVENTO")->AsString(), "Operação não Realizada");
+  EXPECT_EQ(q->FieldByName("MultiCte")->AsString(), "Sim");
+  EXPECT_EQ(q->FieldByName("SITUACAO_MDE")->AsString(), "1");
+  EXPECT_EQ(q->FieldByName("ENQUADRAMENTO")->AsInteger(), 2);
+  ASSERT_TRUE(q->Locate("NOTA_ENTRADA", 5120));
+  EXPECT_EQ(q->FieldByName("ENQUADRAMENTO")->AsInteger(), 1);  // a return: the customer's
+  EXPECT_EQ(q->FieldByName("MultiCte")->AsString(), "Não");
+  EXPECT_EQ(q->FieldByName("TRANSFERENCIA")->AsInteger(), 0);
+  EXPECT_EQ(browser->grd_NotasEntrada->ColumnByFieldName("ULTIMO_EVENTO")->Title()->Caption(), "MDe");
+}
+
+TEST_F(NotaEntradaLista, ACompanyOfCountry5860ShowsItsNumbersInItsMask) {
+  db.Exec("update kovra.config_kovra set codigo_pais_empresa = 5860");
+  browser->Q_ConfigKovra->Close();  // the installation's country as it now stands
+  browser->Combo_Empresa->SetKeyValue(58);
+  browser->btnLocaliza->Click();
+  ASSERT_EQ(Numeros(), QStringList({"1000123"}));
+  EXPECT_EQ(browser->Q_Nota_Entrada->FieldByName("NOTA_ENTRADA")->DisplayText(), "001-000123");
+}
+
 TEST_F(NotaEntradaLista, ANoteIsChangedAndDeletedThroughTheHeaderUnlessItHasPurchaseOrders) {
   ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", 100003));
   dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [](TForm &form) {
