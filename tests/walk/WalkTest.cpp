@@ -1053,3 +1053,67 @@ TEST_F(Dia, MontaUmRomaneioDePedidosEnviaAExpedicaoEFatura) {
     EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = " + romaneio), "2");
   });
 }
+
+// The clerk prints two ticked orders of the day as the sales report, first on the screen
+// and then on the printer, and builds a load list by loading order for the branch of inputs
+// and sends it to expedition.
+TEST_F(Dia, ImprimePedidosEMontaRomaneioPorOrdemDeCarregamento) {
+  Caminha([this](Clerk &c) {
+    const QString ped = "F_DigitacaoPedido", grade = "view_Pedido", imp = "F_DigitacaoPedidoParametroRelatorio";
+    c.Step("pedidos-imprime");
+    c.Menu("ex_digitacao_pedido");
+    c.Window(ped);
+    c.Click(ped, "B_Localiza");
+    c.SeeInGrid(ped, grade, "Nº Pedido", "70003");
+    c.ClickCell(ped, grade, "Nº Pedido", "70003", "Imprime");
+    c.ClickCell(ped, grade, "Nº Pedido", "70004", "Imprime");
+    c.Click(ped, "B_Print");
+    c.Window(imp);
+    EXPECT_EQ(c.Text(imp, "Label2"), "(01) FRIGORIFICO VALE DO RIO VERDE LTDA");
+    c.Grab();
+    c.Step("pedidos-imprime-visualiza");
+    c.Click(imp, "B_Visualiza");
+    c.Window("F_Preview");
+    c.Close("F_Preview");
+    c.Gone("F_Preview");
+    EXPECT_EQ(Banco("select count(*) from kovra_ven.pedido where impresso = 1"), "0");
+    c.Step("pedidos-imprime-impressora");
+    const QStringList antes = Impressos();
+    c.Click(imp, "B_Imprime");
+    c.WaitFor([&] { return Impressos().size() > antes.size(); }, "os pedidos na pasta de impressão", 60000);
+    EXPECT_EQ(Banco("select string_agg(numero_pedido::text, ',' order by numero_pedido) from kovra_ven.pedido"
+                    " where impresso = 1"),
+              "70003,70004");
+    c.Click(imp, "B_Sair");
+    c.Gone(imp);
+
+    c.Step("pedidos-romaneio-carregamento");
+    c.Choose(ped, "ComboEmpresa", "(03) AGROCENTER INSUMOS AGRICOLAS LTDA");
+    c.SeeInGrid(ped, grade, "Nº Pedido", "70021");
+    c.Click(ped, "B_Carregamento");
+    const QString rom = "F_AdicionaPedidoRomaneioCarregamento", oferecidos = "DBGrid1";
+    c.Window(rom);
+    c.SeeInGrid(rom, oferecidos, "Pedido", "70021");
+    EXPECT_EQ(c.Cell(rom, oferecidos, "Pedido", "70022", "Frete"), "FOB");
+    c.ClickCell(rom, oferecidos, "Pedido", "70021", "Pedido");
+    c.Click(rom, "b_Adiciona");
+    c.ClickCell(rom, oferecidos, "Pedido", "70022", "Pedido");
+    c.Click(rom, "b_Adiciona");
+    c.SeeInGrid(rom, "DBGrid2", "Pedido", "70022");
+    const QString romaneio = c.Text(rom, "GroupBox2").section('-', 1).trimmed();
+    EXPECT_EQ(c.Cell(rom, "DBGrid2", "Pedido", "70022", "Ord."), "2");
+    EXPECT_FALSE(c.Enabled(rom, "B_Sair"));
+    c.Type(rom, "Edit1", "Insumos da tarde");
+    c.Grab();
+    c.Step("pedidos-romaneio-carregamento-envia");
+    c.Click(rom, "b_Enviar");
+    EXPECT_EQ(Banco("select expedido || '/' || observacoes from kovra_ven.romaneio where sequencial_romaneio = " +
+                    romaneio),
+              "1/Insumos da tarde");
+    c.Click(rom, "B_Sair");
+    c.Gone(rom);
+    EXPECT_EQ(c.Cell(ped, grade, "Nº Pedido", "70022", "Romaneio"), romaneio);
+    c.Close(ped);
+    c.Gone(ped);
+  });
+}
