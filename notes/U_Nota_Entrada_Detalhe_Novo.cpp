@@ -2,6 +2,7 @@
 // close and the reclassification webhook.
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 
+#include "C_FormKit.h"
 #include "C_PesquisaGlobal.h"
 #include "SemSubsistema.h"
 #include "U_KOVRA.h"
@@ -710,13 +711,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   b_gera_tributacao->OnClick = [this](TComponent *) { Falta("Linhas de tributação da nota de entrada (TF_Nota_Entrada_Detalhe_Tributacao_Novo)"); };
   auto grade = [this](TWinControl *pai, const QString &nome, TDataSource *ds,
                       std::initializer_list<std::tuple<const char *, const char *, int>> colunas) {
-    auto *g = CreateControl<TDBGrid>(this, pai, nome);
-    g->SetDataSource(ds);
-    g->SetReadOnly(true);
-    g->BeginUpdate();
-    for (auto [campo, titulo, largura] : colunas) g->AddColumn(campo, titulo, largura);
-    g->EndUpdate();
-    return g;
+    return CriaGradeLeitura(this, pai, nome, ds, colunas);
   };
   auto lateral = [this](TWinControl *pai, const QString &nome, const QString &titulo, int top, const QString &tela) {
     auto *b = CreateControl<TSpeedButton>(this, pai, nome);

@@ -419,6 +419,14 @@ protected:
     });
     browser->Detalhe->NovoRegistro(nota);
   }
+  // Note 4514's diesel entered as another material: the reclassification webhook is due.
+  void ItemRecebidoComoOutroMaterial() {
+    db.Exec("insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+            "quantidade, valor_unitario, valor_total) values (900001, 100003, 201, 1, 10, 10);"
+            "insert into kovra_mat.conta_corrente_estoque (sequencial_estoque, codigo_material) values (900001, 106);"
+            "insert into kovra_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, "
+            "codigo_material, sequencial_estoque) values (900001, 900001, 106, 900001)");
+  }
   // The category typed and left.
   static void Categoria(TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q, double categoria) {
     q->FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA")->SetAsFloat(categoria);
@@ -798,22 +806,14 @@ TEST_F(NotaEntradaCabecalho, TheReclassificationWebhookIsDueOnlyForCompositeItem
   EXPECT_EQ(Committed("select observacoes from kovra_mat.nota_entrada where sequencial_nota_entrada = 100003"),
             "sem reclassificação");
   // an item received as another product makes it due
-  db.Exec("insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
-          "quantidade, valor_unitario, valor_total) values (900001, 100003, 201, 1, 10, 10);"
-          "insert into kovra_mat.conta_corrente_estoque (sequencial_estoque, codigo_material) values (900001, 106);"
-          "insert into kovra_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, "
-          "codigo_material, sequencial_estoque) values (900001, 900001, 106, 900001)");
+  ItemRecebidoComoOutroMaterial();
   browser->Detalhe->MainTable = nota;
   EXPECT_TRUE(browser->Detalhe->possuiReclassificacao());
 }
 
 TEST_F(NotaEntradaCabecalho, AFailingWebhookRollsTheSaveBackWithItsReason) {
+  ItemRecebidoComoOutroMaterial();
   db.Exec("update kovra_mat.integracao_api set url = 'http://127.0.0.1:1/webhooks' where id_integracao_api = 1;"
-          "insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
-          "quantidade, valor_unitario, valor_total) values (900001, 100003, 201, 1, 10, 10);"
-          "insert into kovra_mat.conta_corrente_estoque (sequencial_estoque, codigo_material) values (900001, 106);"
-          "insert into kovra_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, "
-          "codigo_material, sequencial_estoque) values (900001, 900001, 106, 900001);"
           // the note's reception brought the diesel's product in as another product
           "insert into kovra_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade, "
           "codigo_almoxarifado) values (6, 7, 1, 1);"
