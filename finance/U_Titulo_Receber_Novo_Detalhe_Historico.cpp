@@ -6,6 +6,7 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include "C_FormKit.h"
 #include "U_Acompanhamento_Titulo_Receber.h"
 #include "U_KOVRA.h"
 #include "U_Titulo_Receber_Novo.h"
@@ -92,12 +93,7 @@ void TF_Titulo_Receber_Novo_Detalhe::CriaAbasHistorico() {
   };
   auto grade = [this](TWinControl *pai, const QString &nome, TDataSource *ds,
                       std::initializer_list<std::tuple<const char *, const char *, int>> colunas) {
-    auto *g = CreateControl<TDBGrid>(this, pai, nome);
-    g->SetDataSource(ds);
-    g->SetReadOnly(true);
-    g->BeginUpdate();
-    for (auto [campo, titulo, largura] : colunas) g->AddColumn(campo, titulo, largura);
-    g->EndUpdate();
+    TDBGrid *g = CriaGradeLeitura(this, pai, nome, ds, colunas);
     g->OnTitleClick = [g](TColumn *c) { OrdenaGridPorColuna(g, c); };
     return g;
   };

@@ -81,6 +81,17 @@ TLabel *CriaRotulo(TForm *form, TWinControl *parent, const QString &nome, const 
   return l;
 }
 
+TDBGrid *CriaGradeLeitura(TForm *form, TWinControl *parent, const QString &nome, TDataSource *fonte,
+                          std::initializer_list<std::tuple<const char *, const char *, int>> colunas) {
+  auto *g = CreateControl<TDBGrid>(form, parent, nome);
+  g->SetDataSource(fonte);
+  g->SetReadOnly(true);
+  g->BeginUpdate();
+  for (auto [campo, titulo, largura] : colunas) g->AddColumn(campo, titulo, largura);
+  g->EndUpdate();
+  return g;
+}
+
 TBotoesMarcacao CriaBotoesMarcacao(TForm *form, TWinControl *parent, const QString &prefixo, int x, int y) {
   const auto botao = [&](const QString &nome, const QString &caption, const QString &dica, int left) {
     auto *b = CreateControl<TSpeedButton>(form, parent, prefixo + nome);

@@ -10,6 +10,9 @@
 #include <Menus.h>
 #include <siLang.h>
 
+#include <initializer_list>
+#include <tuple>
+
 class TDBGrid;
 class TColumn;
 
@@ -38,6 +41,9 @@ struct TBotoesMarcacao {
   TSpeedButton *Todos, *Nenhum, *Inverter;
 };
 TBotoesMarcacao CriaBotoesMarcacao(TForm *form, TWinControl *parent, const QString &prefixo, int x, int y);
+// A read-only grid of a data source with its columns (field, caption, width), in order.
+TDBGrid *CriaGradeLeitura(TForm *form, TWinControl *parent, const QString &nome, TDataSource *fonte,
+                          std::initializer_list<std::tuple<const char *, const char *, int>> colunas);
 // A divider between groups of buttons.
 TToolButton *CriaDivisor(TForm *form, TToolBar *bar, const QString &nome);
 TPopupMenu *CriaPopup(TForm *form, const QString &nome);

@@ -2,6 +2,7 @@
 // close and the reclassification webhook.
 #include "U_Nota_Entrada_Detalhe_Novo.h"
 
+#include "C_FormKit.h"
 #include "C_PesquisaGlobal.h"
 #include "SemSubsistema.h"
 #include "U_KOVRA.h"
@@ -57,9 +58,91 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
       this, "Q_Ordem_Compra_Entregue",
       "SELECT V.* FROM KOVRA_MAT.V_ORDEM_COMPRA_ENTREGUE V WHERE V.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
       "ORDER BY V.ANO_ORDEM_COMPRA, V.NUMERO_ORDEM_COMPRA");
+  // its own titles and those it pays through its due dates
   Q_Titulo_Pagar = ConsultaNotaEntrada(this, "Q_Titulo_Pagar",
-                                       "SELECT T.* FROM KOVRA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                                       "ORDER BY T.DATA_VENCIMENTO");
+                                       "SELECT T.*, SUM(T.VALOR_TITULO) OVER () VALOR_TOTAL FROM KOVRA_FIN.V_TITULO_PAGAR T\n"
+                                       "WHERE T.SEQUENCIAL_NOTA_VINCULO = :SEQUENCIAL_NOTA_ENTRADA ORDER BY T.DATA_VENCIMENTO");
+  Q_Grid_Tributacao = ConsultaNotaEntrada(
+      this, "Q_Grid_Tributacao",
+      "SELECT V.*, DECODE(V.CODIGO_TIPO_IMPOSTO, 1, DECODE(P.CODIGO_PAIS, 5860, 'IVA', 'ICMS'), 2, 'IPI', 3, 'PIS',\n"
+      "  4, 'COFINS', 11, 'ISS') TIPO_IMPOSTO\n"
+      "FROM KOVRA_MAT.V_TRIBUTACAO_ENTRADA V\n"
+      "  JOIN KOVRA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = V.SEQUENCIAL_NOTA_ENTRADA\n"
+      "  JOIN KOVRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA LEFT JOIN KOVRA_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS\n"
+      "WHERE V.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada AND V.CODIGO_TIPO_TRIBUTACAO BETWEEN 1 AND 5\n"
+      "  AND ((:frete = 0 AND V.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4, 11)) OR (:frete = 1 AND V.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4)))\n"
+      "ORDER BY V.CODIGO_TIPO_IMPOSTO, V.SEQUENCIAL_TRIBUTACAO_ENTRADA");
+  Q_Outra_Tributacao = ConsultaNotaEntrada(
+      this, "Q_Outra_Tributacao",
+      "SELECT V.*, TI.DESCRICAO NOME_IMPOSTO, TI.RETENCAO_FONTE, TI.BASE_CALCULO_CUMULATIVA, TI.TIPO_ALIQUOTA_IMP_RETENCAO\n"
+      "FROM KOVRA_MAT.V_TRIBUTACAO_ENTRADA V JOIN KOVRA_FIS.TIPO_IMPOSTO TI ON TI.CODIGO_TIPO_IMPOSTO = V.CODIGO_TIPO_IMPOSTO\n"
+      "WHERE V.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada AND V.CODIGO_TIPO_TRIBUTACAO = 1\n"
+      "  AND (:codigo_pais <> 55 OR V.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11))\n"
+      "  AND (:frete = 0 OR V.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4))\n"
+      "ORDER BY V.CODIGO_TIPO_IMPOSTO, V.SEQUENCIAL_TRIBUTACAO_ENTRADA");
+  Q_Titulo_Compensacao = ConsultaNotaEntrada(
+      this, "Q_Titulo_Compensacao",
+      "SELECT C.SEQUENCIAL_NOTA_ENTRADA, C.SEQUENCIAL_TITULO_RECEBER, C.VALOR_COMPENSADO, T.NUMERO_TITULO, T.PARCELA,\n"
+      "  T.DATA_VENCIMENTO, T.VALOR VALOR_ABERTO\n"
+      "FROM KOVRA_MAT.NOTA_ENTRADA_COMPENSACAO C\n"
+      "  JOIN KOVRA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = C.SEQUENCIAL_TITULO_RECEBER\n"
+      "WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY T.DATA_VENCIMENTO");
+  Q_NotaEntradaInvoice = ConsultaNotaEntrada(
+      this, "Q_NotaEntradaInvoice",
+      "SELECT NI.*, I.NUMERO_INVOICE, I.ID_ORDEM_VENDA, OV.DESCRICAO, I.CODIGO_EMPRESA\n"
+      "FROM KOVRA_MAT.NOTA_ENTRADA_INVOICE NI JOIN KOVRA_VEN.INVOICE I ON I.ID_INVOICE = NI.ID_INVOICE\n"
+      "  LEFT JOIN KOVRA_VEN.ORDEM_VENDA OV ON OV.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA\n"
+      "WHERE NI.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada ORDER BY NI.ID_NOTA_ENTRADA_INVOICE");
+  // the footer's sum, which the close compares with the note's total
+  Q_NotaEntradaInvoice->AfterOpen = [this](TDataSet *d) {
+    d->FieldByName("VALOR")->SetDisplayFormat("###,###,##0.00");
+    valor_total_invoice = 0;
+    for (d->First(); !d->Eof(); d->Next()) valor_total_invoice += d->FieldByName("VALOR")->AsFloat();
+    d->First();
+  };
+  q_DocumentosRelacionados = ConsultaNotaEntrada(
+      this, "q_DocumentosRelacionados",
+      "SELECT D.* FROM KOVRA_MAT.NOTA_ENTRADA_DOCUMENTOS D WHERE D.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
+      "ORDER BY D.ID_NOTA_ENTRADA_DOCUMENTOS");
+  Q_TipoDocRelacionados = ConsultaNotaEntrada(
+      this, "Q_TipoDocRelacionados",
+      "SELECT 'NE' TIPO, 'Nota Entrada' DESCRICAO, 1 ORDEM FROM DUAL UNION ALL\n"
+      "SELECT 'NS', 'Nota Saída', 2 FROM DUAL UNION ALL SELECT 'RG', 'Recebimento de Gado', 3 FROM DUAL UNION ALL\n"
+      "SELECT 'NP', 'Nota Fiscal Produtor', 4 FROM DUAL UNION ALL SELECT 'CT', 'CT-e', 5 FROM DUAL ORDER BY 3");
+  Q_VerificaNotasReferenciadas = ConsultaNotaEntrada(
+      this, "Q_VerificaNotasReferenciadas",
+      "select kovra_mat.pkg_nota_entrada.verificanotareferenciada(:sequencial_nota_entrada) referenciada from dual");
+  Q_DistribuicaoCusto = ConsultaNotaEntrada(
+      this, "Q_DistribuicaoCusto",
+      "SELECT C.*, EMP.DESCRICAO DESCRICAO_EMPENHO, OC.DESCRICAO DESCRICAO_OBJETO_CUSTO\n"
+      "FROM KOVRA_MAT.NOTA_ENTRADA_CUSTO C\n"
+      "  LEFT JOIN KOVRA_GER.EMPENHO EMP ON EMP.CODIGO_EMPENHO = TO_CHAR(C.CODIGO_EMPENHO)\n"
+      "  LEFT JOIN KOVRA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO\n"
+      "WHERE C.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada ORDER BY C.ID_NOTA_ENTRADA_CUSTO");
+  Q_Total_Custo = ConsultaNotaEntrada(
+      this, "Q_Total_Custo",
+      "SELECT NVL(SUM(C.VALOR), 0) TOTAL_DISTRIBUIDO, MAX(N.VALOR_TOTAL) - NVL(SUM(C.VALOR), 0) TOTAL_DISTRIBUIR\n"
+      "FROM KOVRA_MAT.NOTA_ENTRADA N\n"
+      "  LEFT JOIN KOVRA_MAT.NOTA_ENTRADA_CUSTO C ON C.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n"
+      "WHERE N.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada");
+  Q_HistoricoEquip = ConsultaNotaEntrada(
+      this, "Q_HistoricoEquip",
+      "SELECT H.*, B.DESCRICAO DESCRICAO_BEM FROM KOVRA_MAT.HISTORICO_NOTA_EQUIPAMENTO H\n"
+      "  JOIN KOVRA_FIS.BEM B ON B.ID_BEM = H.ID_BEM\n"
+      "WHERE H.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada ORDER BY H.ID_HISTORICO_NOTA_EQUIPAMENTO");
+  Q_Frete_Nota = ConsultaNotaEntrada(
+      this, "Q_Frete_Nota",
+      "SELECT F.*, N.NOTA_ENTRADA, N.SERIE, N.VALOR_TOTAL FROM KOVRA_MAT.FRETE_NOTA_ENTRADA F\n"
+      "  JOIN KOVRA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = F.SEQUENCIAL_NOTA_ENTRADA\n"
+      "WHERE F.SEQUENCIAL_NOTA_FRETE = :sequencial_nota_entrada ORDER BY N.NOTA_ENTRADA");
+  // the note's own attachments ('N') and its titles' ('T')
+  Q_NotaEntradaAnexos = ConsultaNotaEntrada(
+      this, "Q_NotaEntradaAnexos",
+      "SELECT A.* FROM KOVRA_MAT.NOTA_ENTRADA_ANEXOS A\n"
+      "WHERE (A.TIPO = 'N' AND A.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada)\n"
+      "   OR (A.TIPO = 'T' AND A.SEQUENCIAL_TITULO_PAGAR IN (SELECT T.SEQUENCIAL_TITULO_PAGAR FROM KOVRA_FIN.TITULO_PAGAR T\n"
+      "                                                     WHERE T.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada))\n"
+      "ORDER BY A.TIPO, A.ID_NOTA_ENTRADA_ANEXOS");
   qryOrdCompAnimais = ConsultaNotaEntrada(
       this, "qryOrdCompAnimais",
       "SELECT O.* FROM KOVRA_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO O WHERE O.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada");
@@ -77,6 +160,12 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
       "FROM KOVRA_VEN.BOLETIM_OCORRENCIA_DEV B JOIN KOVRA_MAT.NOTA_SAIDA S ON S.SEQUENCIAL_NOTA_SAIDA = B.SEQUENCIAL_NOTA_SAIDA\n"
       "WHERE B.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada2 AND B.OPERACAO <> 'R' AND B.OPCAO_DEVOLUCAO IN ('C', 'N')\n"
       "ORDER BY 1");
+  Q_OrdemAbastecimento = ConsultaNotaEntrada(
+      this, "Q_OrdemAbastecimento",
+      "SELECT A.ID_CTE_VIAGEM_ABASTECIMENTO, A.CODIGO_ORDEM_ABASTECIMENTO, A.DATA_ABASTECIMENTO, A.POSTO, A.LITROS,\n"
+      "  V.ID_CTE_VIAGEM, V.DATA_VIAGEM\n"
+      "FROM KOVRA_FIS.CTE_VIAGEM_ABASTECIMENTO A LEFT JOIN KOVRA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = A.ID_CTE_VIAGEM\n"
+      "WHERE A.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY A.CODIGO_ORDEM_ABASTECIMENTO");
   Q_EspecieSerie = ConsultaNotaEntrada(
       this, "Q_EspecieSerie",
       "SELECT EF.ESPECIE_PADRAO, EF.SERIE_PADRAO, EF.FORMATO_SERIE,\n"
@@ -110,24 +199,20 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
   // Declared for the screens that complete the note (items, taxes, money, documents,
   // divergences, closing): their statements come with them.
   for (auto [membro, nome] : std::initializer_list<std::pair<TQuery **, const char *>>{
-           {&Q_Grid_Tributacao, "Q_Grid_Tributacao"}, {&Q_Outra_Tributacao, "Q_Outra_Tributacao"},
            {&Q_VerificaLoteValidade, "Q_VerificaLoteValidade"}, {&Q_ItemPedidoBO, "Q_ItemPedidoBO"},
            {&Q_ItemNota, "Q_ItemNota"}, {&Q_Atualiza_Item, "Q_Atualiza_Item"}, {&Q_Empenho, "Q_Empenho"},
            {&Q_ParametrosFinanceiro, "Q_ParametrosFinanceiro"}, {&Q_VerificaTransportadora, "Q_VerificaTransportadora"},
            {&Q_GeraTituloPagar, "Q_GeraTituloPagar"}, {&Q_ExcluirTitulos, "Q_ExcluirTitulos"},
-           {&Q_TaxaDescontoContratual, "Q_TaxaDescontoContratual"}, {&Q_Titulo_Compensacao, "Q_Titulo_Compensacao"},
-           {&Q_OrdemAbastecimento, "Q_OrdemAbastecimento"}, {&Q_ItensOrdemCompra, "Q_ItensOrdemCompra"},
-           {&Q_NotaEntradaInvoice, "Q_NotaEntradaInvoice"}, {&Q_Invoice, "Q_Invoice"},
-           {&q_DocumentosRelacionados, "q_DocumentosRelacionados"}, {&Q_TipoDocRelacionados, "Q_TipoDocRelacionados"},
-           {&Q_InsereNotasRomaneioRef, "Q_InsereNotasRomaneioRef"},
-           {&Q_VerificaNotasReferenciadas, "Q_VerificaNotasReferenciadas"}, {&Q_DistribuicaoCusto, "Q_DistribuicaoCusto"},
-           {&Q_Total_Custo, "Q_Total_Custo"}, {&Q_validaAlteracaoDistribuicao, "Q_validaAlteracaoDistribuicao"},
-           {&Q_HistoricoEquip, "Q_HistoricoEquip"}, {&Q_Compra, "Q_Compra"},
+           {&Q_TaxaDescontoContratual, "Q_TaxaDescontoContratual"},
+           {&Q_ItensOrdemCompra, "Q_ItensOrdemCompra"},
+           {&Q_Invoice, "Q_Invoice"}, {&Q_InsereNotasRomaneioRef, "Q_InsereNotasRomaneioRef"},
+           {&Q_validaAlteracaoDistribuicao, "Q_validaAlteracaoDistribuicao"},
+           {&Q_Compra, "Q_Compra"},
            {&Q_DivergenciaCompra, "Q_DivergenciaCompra"}, {&Q_ItensOcorencias, "Q_ItensOcorencias"},
            {&Q_DivergenciaRecepcaoFisica, "Q_DivergenciaRecepcaoFisica"},
            {&Q_DivergenciaRecepcaoFisicaDet, "Q_DivergenciaRecepcaoFisicaDet"}, {&Q_Divergencias, "Q_Divergencias"},
-           {&Q_PermissaoBaixarDivergencias, "Q_PermissaoBaixarDivergencias"}, {&Q_Frete_Nota, "Q_Frete_Nota"},
-           {&Q_NotaEntradaAnexos, "Q_NotaEntradaAnexos"}, {&Q_CartaFrete, "Q_CartaFrete"},
+           {&Q_PermissaoBaixarDivergencias, "Q_PermissaoBaixarDivergencias"},
+           {&Q_CartaFrete, "Q_CartaFrete"},
            {&Qr_Ressarcimento, "Qr_Ressarcimento"}, {&Q_ParametrosEDoc, "Q_ParametrosEDoc"},
            {&qryConsultaSituacaoChave, "qryConsultaSituacaoChave"}, {&qryWorkflow, "qryWorkflow"},
            {&Q_Protocolo, "Q_Protocolo"}})
@@ -149,6 +234,14 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TComponent *AOwner) :
   TimerSefaz->SetName("TimerSefaz");
   TimerSefaz->SetInterval(6000);
   TimerSefaz->SetEnabled(false);
+  DS_Grid_Tributacao = NovaFonte(this, "ds_grid_tributacao", Q_Grid_Tributacao);
+  DS_Outra_Tributacao = NovaFonte(this, "DS_Outra_Tributacao", Q_Outra_Tributacao);
+  DS_Titulo_Pagar = NovaFonte(this, "DS_Titulo_Pagar", Q_Titulo_Pagar);
+  DS_Titulo_Compensacao = NovaFonte(this, "DS_Titulo_Compensacao", Q_Titulo_Compensacao);
+  DS_DistribuicaoCusto = NovaFonte(this, "DS_DistribuicaoCusto", Q_DistribuicaoCusto);
+  DS_DocumentosRelacionados = NovaFonte(this, "DS_DocumentosRelacionados", q_DocumentosRelacionados);
+  DS_TipoDocRelacionados = NovaFonte(this, "DS_TipoDocRelacionados", Q_TipoDocRelacionados);
+  DS_NotaEntradaInvoice = NovaFonte(this, "DS_NotaEntradaInvoice", Q_NotaEntradaInvoice);
   DS_Item_Entrada = NovaFonte(this, "DS_Item_Entrada", Q_Item_Entrada);
   DS_BO = NovaFonte(this, "DS_BO", Q_BO);
   DS_ModalidadeFrete = NovaFonte(this, "DS_ModalidadeFrete", Q_ModalidadeFrete);
@@ -571,6 +664,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   tbsFinanceiro = Aba(PageControl1, "tbsFinanceiro", "Fin&anceiro");
   tbsHistoricoBem = Aba(PageControl1, "tbsHistoricoBem", "Histórico do Bem");
   tbsInvoices = Aba(PageControl1, "tbsInvoices", "Invoices");
+  tbsInvoices->SetTabVisible(false);  // a category carrying export invoices shows it
   tbsDocumentosRelacionados = Aba(PageControl1, "tbsDocumentosRelacionados", "Documentos Relacionados");
   tbsAnexos = Aba(PageControl1, "tbsAnexos", "Anexos");
   tbsConferencia = Aba(PageControl1, "tbsConferencia", "Conferência");
@@ -595,7 +689,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   dbgItens->AddColumn("VALOR_TOTAL", "Valor Total", 100);
   grpImpostos = CreateControl<TGroupBox>(this, tbsImpostos, "grpImpostos");
   grpImpostos->SetCaption(" ICMS/IPI/PIS/COFINS/ISS ");
-  grpImpostos->SetBounds(4, 4, 700, 90);
+  grpImpostos->SetBounds(4, 4, 900, 160);
   auto *lNatureza = CreateControl<TLabel>(this, grpImpostos, "Label_Edit1");
   lNatureza->SetCaption("Natureza Operação");
   lNatureza->SetLeft(8);
@@ -615,17 +709,99 @@ void TF_Nota_Entrada_Detalhe_Novo::CriaPaginas() {
   b_gera_tributacao->SetBounds(540, 32, 90, 26);
   b_gera_tributacao->SetEnabled(false);
   b_gera_tributacao->OnClick = [this](TComponent *) { Falta("Linhas de tributação da nota de entrada (TF_Nota_Entrada_Detalhe_Tributacao_Novo)"); };
+  auto grade = [this](TWinControl *pai, const QString &nome, TDataSource *ds,
+                      std::initializer_list<std::tuple<const char *, const char *, int>> colunas) {
+    return CriaGradeLeitura(this, pai, nome, ds, colunas);
+  };
+  auto lateral = [this](TWinControl *pai, const QString &nome, const QString &titulo, int top, const QString &tela) {
+    auto *b = CreateControl<TSpeedButton>(this, pai, nome);
+    b->SetBounds(812, top, 80, 26);
+    b->SetCaption(titulo);
+    b->OnClick = [this, tela](TComponent *) { Falta(tela); };
+    return b;
+  };
+  const QString tributacao = "Linhas de tributação da nota de entrada (TF_Nota_Entrada_Detalhe_Tributacao_Novo)";
+  view_Tributacao = grade(grpImpostos, "view_Tributacao", DS_Grid_Tributacao,
+                          {{"TIPO_IMPOSTO", "Imposto", 70}, {"CODIGO_NATUREZA_OPERACAO", "CFOP", 60},
+                           {"CODIGO_TIPO_TRIBUTACAO", "Tributação", 70}, {"BASE_CALCULO", "Base Cálculo", 110},
+                           {"ALIQUOTA", "Alíquota", 80}, {"IMPOSTO_CREDITADO", "Imposto Creditado", 120}});
+  view_Tributacao->SetBounds(8, 62, 800, 92);
+  b_adiciona_tributacao = lateral(grpImpostos, "b_adiciona_tributacao", "Adiciona", 62, tributacao);
+  b_exclui_tributacao = lateral(grpImpostos, "b_exclui_tributacao", "Exclui", 92, tributacao);
   grpOutrosImpostos = CreateControl<TGroupBox>(this, tbsImpostos, "grpOutrosImpostos");
   grpOutrosImpostos->SetCaption(" Outros Impostos ");
-  grpOutrosImpostos->SetBounds(4, 98, 700, 80);
+  grpOutrosImpostos->SetBounds(4, 168, 900, 124);
+  view_OutrosImpostos = grade(grpOutrosImpostos, "view_OutrosImpostos", DS_Outra_Tributacao,
+                              {{"NOME_IMPOSTO", "Imposto", 200}, {"BASE_CALCULO", "Base Cálculo", 110},
+                               {"ALIQUOTA", "Alíquota", 80}, {"IMPOSTO_CREDITADO", "Valor", 110}});
+  view_OutrosImpostos->SetBounds(8, 18, 800, 100);
+  const QString outros = "Outros impostos da nota de entrada (TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo)";
+  b_add_tributacao = lateral(grpOutrosImpostos, "b_add_tributacao", "Adiciona", 18, outros);
+  b_modifica_tributacao = lateral(grpOutrosImpostos, "b_modifica_tributacao", "Modifica", 48, outros);
+  b_del_tributacao = lateral(grpOutrosImpostos, "b_del_tributacao", "Exclui", 78, outros);
+
+  grpDistribuicaoCusto = CreateControl<TGroupBox>(this, tbsFinanceiro, "grpDistribuicaoCusto");
+  grpDistribuicaoCusto->SetCaption(" Distribuição de Custo ");
+  grpDistribuicaoCusto->SetAlign(alTop);
+  grpDistribuicaoCusto->SetHeight(130);
+  view_DistribuicaoCusto = grade(grpDistribuicaoCusto, "view_DistribuicaoCusto", DS_DistribuicaoCusto,
+                                 {{"CODIGO_EMPENHO", "Empenho", 90}, {"DESCRICAO_EMPENHO", "Descrição", 220},
+                                  {"CODIGO_OBJETO_CUSTO", "Objeto Custo", 90},
+                                  {"DESCRICAO_OBJETO_CUSTO", "Descrição Objeto", 220}, {"VALOR", "Valor", 100}});
+  view_DistribuicaoCusto->SetBounds(8, 18, 800, 104);
+  const QString custo = "Distribuição de custo da nota de entrada (TF_Nota_Entrada_Detalhe_Custo_Novo)";
+  b_AdicionaCusto = lateral(grpDistribuicaoCusto, "b_AdicionaCusto", "Adiciona", 18, custo);
+  b_ModificaCusto = lateral(grpDistribuicaoCusto, "b_ModificaCusto", "Modifica", 48, custo);
+  b_ExcluiCusto = lateral(grpDistribuicaoCusto, "b_ExcluiCusto", "Exclui", 78, custo);
+  grpDistribuicaoCusto->SetVisible(false);
+  pgTitulos = CreateControl<TPageControl>(this, tbsFinanceiro, "pgTitulos");
+  pgTitulos->SetAlign(alClient);
+  tbsTitulosPagar = Aba(pgTitulos, "tbsTitulosPagar", " Títulos a Pagar ");
+  tbsTituloReceberCompensados = Aba(pgTitulos, "tbsTituloReceberCompensados", " Título a Receber Compensados ");
+  view_TituloCompensacao = grade(tbsTituloReceberCompensados, "view_TituloCompensacao", DS_Titulo_Compensacao,
+                                 {{"NUMERO_TITULO", "Título", 100}, {"PARCELA", "Parcela", 60},
+                                  {"DATA_VENCIMENTO", "Vencimento", 90}, {"VALOR_ABERTO", "Valor Aberto", 100},
+                                  {"VALOR_COMPENSADO", "Valor Compensado", 110}});
+  view_TituloCompensacao->SetAlign(alClient);
+  pgTitulos->SetVisible(false);
+  grpTitulos = CreateControl<TGroupBox>(this, tbsFinanceiro, "grpTitulos");
+  grpTitulos->SetCaption(" Títulos a Pagar ");
+  grpTitulos->SetAlign(alClient);
   const QString titulos = "Parcelas e títulos a pagar da nota de entrada";
-  btnAddTitulo = botao(tbsFinanceiro, "btnAddTitulo", "Adiciona", 4, titulos);
-  btnAltTitulo = botao(tbsFinanceiro, "btnAltTitulo", "Modifica", 98, titulos);
-  btnDelTitulo = botao(tbsFinanceiro, "btnDelTitulo", "Exclui", 192, titulos);
+  btnAddTitulo = botao(grpTitulos, "btnAddTitulo", "Adiciona", 4, titulos);
+  btnAltTitulo = botao(grpTitulos, "btnAltTitulo", "Modifica", 98, titulos);
+  btnDelTitulo = botao(grpTitulos, "btnDelTitulo", "Exclui", 192, titulos);
+  for (TSpeedButton *b : {btnAddTitulo, btnAltTitulo, btnDelTitulo}) b->SetTop(16);
+  view_TitulosPagar = grade(grpTitulos, "view_TitulosPagar", DS_Titulo_Pagar,
+                            {{"NUMERO_TITULO", "Título", 120}, {"DATA_VENCIMENTO", "Vencimento", 90},
+                             {"VALOR_TITULO", "Valor", 100}});
+  view_TitulosPagar->SetBounds(4, 46, 800, 120);
   SpeedButton4 = botao(tbsInvoices, "SpeedButton4", "Adiciona registro ", 4, "Invoices da nota de entrada");
   SpeedButton6 = botao(tbsInvoices, "SpeedButton6", "Exclui registro ", 98, "Invoices da nota de entrada");
+  view_NotaEntradaInvoice = grade(tbsInvoices, "view_NotaEntradaInvoice", DS_NotaEntradaInvoice,
+                                  {{"CODIGO_EMPRESA", "Empresa", 60}, {"NUMERO_INVOICE", "Número Invoice", 110},
+                                   {"ID_ORDEM_VENDA", "Ordem de Venda", 100}, {"DESCRICAO", "Descrição", 260},
+                                   {"VALOR", "Valor Despesa", 110}});
+  view_NotaEntradaInvoice->SetBounds(4, 34, 800, 150);
   btnAddDocumento = botao(tbsDocumentosRelacionados, "btnAddDocumento", "Adiciona", 4, "Documentos relacionados da nota de entrada");
   btnDelDocumento = botao(tbsDocumentosRelacionados, "btnDelDocumento", "Exclui", 98, "Documentos relacionados da nota de entrada");
+  dbcomboTipo = CreateControl<TDBLookupComboBox>(this, tbsDocumentosRelacionados, "dbcomboTipo");
+  dbcomboTipo->SetBounds(290, 6, 180, 23);
+  dbcomboTipo->SetDataField("TIPO_DOCUMENTOS_RELACIONADOS");
+  dbcomboTipo->SetListSource(DS_TipoDocRelacionados);
+  dbcomboTipo->SetKeyField("TIPO");
+  dbcomboTipo->SetListField("DESCRICAO");
+  checkRateioManual = CreateControl<TDBCheckBox>(this, tbsDocumentosRelacionados, "checkRateioManual");
+  checkRateioManual->SetBounds(480, 8, 120, 20);
+  checkRateioManual->SetCaption("Rateio Manual");
+  checkRateioManual->SetDataField("RATEIO_MANUAL");
+  checkRateioManual->SetValueChecked("1");
+  checkRateioManual->SetValueUnchecked("0");
+  view_DocRelacionados = grade(tbsDocumentosRelacionados, "view_DocRelacionados", DS_DocumentosRelacionados,
+                               {{"TIPO_DOCUMENTO", "Tipo", 50}, {"NUMERO_DOCUMENTO", "Número", 90},
+                                {"SERIE_DOCUMENTO", "Série", 50}, {"DATA_DOCUMENTO", "Data", 90},
+                                {"VALOR_DOCUMENTO", "Valor", 100}, {"VALOR_RATEIO", "Valor Rateio", 100}});
+  view_DocRelacionados->SetBounds(4, 34, 800, 150);
   btnAddAnexo = botao(tbsAnexos, "btnAddAnexo", "Adiciona", 4, "Anexos da nota de entrada (TF_Nota_Entrada_Detalhe_Anexos_Novo)");
   btnDelAnexo = botao(tbsAnexos, "btnDelAnexo", "Exclui", 98, "Anexos da nota de entrada (TF_Nota_Entrada_Detalhe_Anexos_Novo)");
   const QString divergencias = "Divergências da nota de entrada (TF_Consulta_Divergencia_Detalhe_Novo)";
@@ -774,22 +950,35 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent *Sender) {
   Q_Parametros->Close();
   Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(Nota("CODIGO_EMPRESA")->AsFloat());
   Q_Parametros->Open();
-  for (TQuery *q : {Q_Ordem_Compra_Entregue, Q_Item_Entrada}) {
-    q->Close();
-    q->ParamByName("sequencial_nota_entrada")->SetAsFloat(nota);
-  }
-  Q_Titulo_Pagar->Close();
-  Q_Titulo_Pagar->ParamByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
-  Q_Ordem_Compra_Entregue->Open();
-  Q_Titulo_Pagar->Open();
+  for (TQuery *q : {Q_NotaEntradaAnexos, Q_Ordem_Compra_Entregue, Q_Titulo_Pagar}) AbreDaNota(q);
   vSelecao = true;
-  Q_Item_Entrada->Open();
+  AbreDaNota(Q_Item_Entrada);
   vSelecao = false;
+  AbreDaNota(Q_Frete_Nota);
+  abreGridTributacao();
   for (TQuery *q : {qryTipoLigacao, qryGrupoTensao}) {
     q->Close();
     q->Open();
   }
   exibeAbaEnergia();
+  Edit1->SetText(Q_Grid_Tributacao->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
+  // 4: the company's country is the record's
+  Q_Outra_Tributacao->Close();
+  Q_Outra_Tributacao->ParamByName("codigo_pais")->SetAsInteger(Nota("CODIGO_PAIS")->AsInteger());
+  Q_Outra_Tributacao->ParamByName("frete")->SetAsInteger(Nota("EH_FRETE")->AsInteger());
+  for (TQuery *q : {Q_Outra_Tributacao, Q_DistribuicaoCusto, q_DocumentosRelacionados}) AbreDaNota(q);
+  Q_TipoDocRelacionados->Close();
+  Q_TipoDocRelacionados->Open();
+  habilitaDocumentosRelacionados();
+  view_DocRelacionados->ColumnByFieldName("VALOR_RATEIO")->SetVisible(Nota("RATEIO_MANUAL")->AsInteger() != 0);
+  HabilitaControles(tbsDocumentosRelacionados, Situacao() != "F" && Situacao() != "C");
+  b_ExcluiCusto->SetEnabled(Q_DistribuicaoCusto->FieldByName("ORIGEM")->AsString() != "A");
+  // 5
+  for (TQuery *q : {Q_Total_Custo, Q_NotaEntradaInvoice}) AbreDaNota(q);
+  if (!Edit1->Text().trimmed().isEmpty() && MainTable->State() == dsEdit) {
+    if (Edit1->CanFocus()) Edit1Exit(Edit1);
+    else Label32->SetCaption("");
+  }
   // 6
   PageControl1->SetActivePage(TabSheetItens);
   DBEdit_NumeroComplemento->SetVisible(RetornaConfiguracao("VISUALIZA_NUMERO_COMPLEMENTO").toInt() == 1);
@@ -830,6 +1019,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent *Sender) {
   btnProtocolo->SetEnabled(Situacao() == "F");
   Protocolo1->SetEnabled(Situacao() == "F");
   if (MainTable->State() == dsEdit) numero_antigo = Nota("NOTA_ENTRADA")->AsFloat();
+  // 10
+  exibeGrupoCusto();
+  if (grpDistribuicaoCusto->Visible() && nova)
+    for (TControl *c : std::initializer_list<TControl *>{btnAddTitulo, btnAltTitulo, btnDelTitulo}) c->SetEnabled(false);
   // 11
   plano_contas_unificado = RetornaConfiguracao("plano_contas_unificado").toInt();
   lblEmpenho->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
@@ -874,6 +1067,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent *Sender) {
   Q_BO->ParamByName("sequencial_nota_entrada2")->SetAsFloat(nota);
   qryOrdCompAnimais->ParamByName("sequencial_nota_entrada")->SetAsFloat(nota);
   Q_BO->Open();
+  AbreDaNota(Q_OrdemAbastecimento);
   qryOrdCompAnimais->Open();
   valida_ordem_compra_animais = true;
   new_despesas_acessorias = old_despesas_acessorias = Nota("DESPESAS_ACESSORIAS")->AsFloat();
@@ -888,6 +1082,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent *Sender) {
     Nota("NOTA_ENTRADA")->SetEditMask("");
   }
   // 17
+  AbreDaNota(Q_VerificaNotasReferenciadas);
   exibeCamposTransparentes();
   verificaWorkflow();
   habilitaDesabilitaCampos();
@@ -921,8 +1116,66 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(TComponent *Sender) {
   } else {
     habilitaTelaAnalise(true);
   }
+  // 21: the parcel's leaving step comes with the note's instalments
+  if (vNotaImportada && contrato_despesa == 1 && F_Nota_Entrada_Novo) {
+    if (!Editando()) MainTable->Edit();
+    Nota("NUMERO_TITULO")->SetAsString(F_Nota_Entrada_Novo->v_numero_titulo);
+    if (DBEdit_Parcela->OnExit) DBEdit_Parcela->OnExit(DBEdit_Parcela);
+  }
+  // 22
+  exibeTitulosCompensados();
   // 23
   retornaRessarcimentoAutomatico(V_Ressarcimento_Automatico);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AbreDaNota(TQuery *q) {
+  q->Close();
+  TParams &parametros = q->Params();
+  for (int i = 0; i < parametros.Count(); ++i)
+    if (parametros.Items(i)->Name().compare("SEQUENCIAL_NOTA_ENTRADA", Qt::CaseInsensitive) == 0)
+      parametros.Items(i)->SetAsFloat(Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat());
+  q->Open();
+}
+
+// From the configured start date of the cost distribution on: a new note always, an
+// existing one entered on or after it.
+void TF_Nota_Entrada_Detalhe_Novo::exibeGrupoCusto() {
+  const QVariant inicio = RetornaConfiguracao("Data_Sistema_Custo_NE");
+  bool exibe = false;
+  if (!inicio.isNull())
+    exibe = Inserindo() || (!Nota("DATA_ENTRADA")->IsNull() &&
+                            inicio.toDate() <= Nota("DATA_ENTRADA")->AsDateTime().date());
+  grpDistribuicaoCusto->SetVisible(exibe);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::exibeTitulosCompensados() {
+  const bool compensados = Q_Parametros->FieldByName("UTILIZA_COMPENSACAO_FINANCEIRA")->AsInteger() == 1 &&
+                           Nota("DEVOLUCAO")->AsInteger() != 1;
+  tbsTituloReceberCompensados->SetTabVisible(compensados);
+  pgTitulos->SetVisible(compensados);
+  grpDistribuicaoCusto->SetHeight(std::max(130, tbsFinanceiro->Height() / 2));
+  if (compensados) {
+    AbreDaNota(Q_Titulo_Compensacao);
+    grpTitulos->SetParent(tbsTitulosPagar);
+    grpTitulos->SetCaption("");
+    pgTitulos->SetActivePage(tbsTitulosPagar);
+  } else {
+    grpTitulos->SetParent(tbsFinanceiro);
+    grpTitulos->SetCaption(" Títulos a Pagar ");
+  }
+}
+
+// A note with related documents keeps their type and manual share; one without may share
+// by hand only among incoming notes.
+void TF_Nota_Entrada_Detalhe_Novo::habilitaDocumentosRelacionados() {
+  const bool possui = q_DocumentosRelacionados->Active() && !q_DocumentosRelacionados->IsEmpty();
+  if (possui) {
+    dbcomboTipo->SetEnabled(false);
+    checkRateioManual->SetEnabled(false);
+  } else {
+    checkRateioManual->SetVisible(true);
+    checkRateioManual->SetEnabled(Q_TipoDocRelacionados->FieldByName("TIPO")->AsString() == "NE");
+  }
 }
 
 // ---- save, new, close
@@ -967,7 +1220,14 @@ void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(TComponent *Sender) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(TComponent *Sender, TCloseAction &Action) {
-  const bool aprovacao = false;  // the title-approval mode comes with the payables of the notes
+  if (tbsInvoices->TabVisible() && MainTable &&
+      std::abs(valor_total_invoice - Nota("VALOR_TOTAL")->AsFloat()) >= 0.005 &&
+      MessageDlg("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja continuar?",
+                 mtConfirmation, mbYesNo) != mrYes) {
+    Action = caNone;
+    return;
+  }
+  const bool aprovacao = F_Nota_Entrada_Novo && F_Nota_Entrada_Novo->v_AprovacaoTituloPagar;
   if (!aprovacao && MainTable && Situacao() == "D" &&
       MessageDlg("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", mtConfirmation, mbYesNo) !=
           mrYes) {
@@ -986,7 +1246,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(TComponent *Sender, TCloseAction &A
   }
   for (TQuery *q : {Q_Parametros, Q_Item_Entrada, Q_Ordem_Compra_Entregue, Q_Titulo_Pagar, qryOrdCompAnimais, Q_BO,
                     Q_EspecieSerie, Q_NumeroNFe, Q_UF, Q_ModalidadeFrete, Q_ModalidadeTransporte, qryTipoLigacao,
-                    qryGrupoTensao, Q_ContaContabil})
+                    qryGrupoTensao, Q_ContaContabil, Q_Grid_Tributacao, Q_Outra_Tributacao, Q_Titulo_Compensacao,
+                    Q_OrdemAbastecimento, Q_NotaEntradaInvoice, q_DocumentosRelacionados, Q_TipoDocRelacionados,
+                    Q_VerificaNotasReferenciadas, Q_DistribuicaoCusto, Q_Total_Custo, Q_HistoricoEquip, Q_Frete_Nota,
+                    Q_NotaEntradaAnexos})
     q->Close();
   TimerSefaz->SetEnabled(false);
 }

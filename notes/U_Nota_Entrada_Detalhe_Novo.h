@@ -63,6 +63,8 @@ public:
   TQuery *Q_UF, *Q_ModalidadeFrete, *Q_ModalidadeTransporte, *qryTipoLigacao, *qryGrupoTensao;
   TQuery *Q_ParametrosEDoc, *qryConsultaSituacaoChave, *qryWorkflow, *Q_Protocolo;
   TTimer *TimerSefaz;
+  TDataSource *DS_Grid_Tributacao, *DS_Outra_Tributacao, *DS_Titulo_Pagar, *DS_Titulo_Compensacao,
+      *DS_DistribuicaoCusto, *DS_DocumentosRelacionados, *DS_TipoDocRelacionados, *DS_NotaEntradaInvoice;
   TDataSource *DS_Item_Entrada, *DS_BO, *DS_ModalidadeFrete, *DS_UF, *DS_TipoLigacao, *DS_GrupoTensao,
       *DS_Ordem_Compra_Entregue, *DS_OrdCompAnimais, *DS_OrdemAbastecimento;
 
@@ -174,7 +176,22 @@ public:
   TSpeedButton *SpeedButton1;
   TLabel *Label32;
   TButton *b_gera_tributacao;
+  TDBGrid *view_Tributacao, *view_OutrosImpostos;
+  TSpeedButton *b_adiciona_tributacao, *b_exclui_tributacao;  // ICMS/IPI lines
+  TSpeedButton *b_add_tributacao, *b_modifica_tributacao, *b_del_tributacao;  // other taxes
+  TGroupBox *grpDistribuicaoCusto;  // shown from the configured cost start date on
+  TDBGrid *view_DistribuicaoCusto;
+  TSpeedButton *b_AdicionaCusto, *b_ModificaCusto, *b_ExcluiCusto;
+  // The titles stay on the tab, or move into the inner tab beside the offset receivables.
+  TGroupBox *grpTitulos;
+  TDBGrid *view_TitulosPagar, *view_TituloCompensacao;
+  TPageControl *pgTitulos;
+  TTabSheet *tbsTitulosPagar, *tbsTituloReceberCompensados;
   TSpeedButton *btnAddTitulo, *btnAltTitulo, *btnDelTitulo;
+  TDBGrid *view_NotaEntradaInvoice;
+  TDBLookupComboBox *dbcomboTipo;  // the related documents' type
+  TDBCheckBox *checkRateioManual;
+  TDBGrid *view_DocRelacionados;
   TSpeedButton *SpeedButton4, *SpeedButton6;  // export invoices
   TSpeedButton *btnAddDocumento, *btnDelDocumento, *btnAddAnexo, *btnDelAnexo;
   TBitBtn *btnBaixarDivergencias, *btnReabrirDivergencias, *btnEnviarAnalise;
@@ -221,6 +238,7 @@ public:
   double v_sequencial_categoria_entrada_old = 0;
   double new_despesas_acessorias = 0, old_despesas_acessorias = 0, new_total_produtos = 0, old_total_produtos = 0,
          new_descontos = 0, old_descontos = 0;
+  double valor_total_invoice = 0;  // the invoices' footer sum
   int quebraPeso = 0, utilizaQuantidadeCaixa = 0, vNFE_Produtor_Rural = 0, vNF_Frete = 0;
   // Flags of the category applied last.
   bool v_atualiza_boletim = false, v_nf_importacao_cat108 = false;
@@ -306,6 +324,8 @@ public:
   void DBEdit10Enter(TComponent *Sender);
   void SpeedButton1Click(TComponent *Sender);
   void Edit1Exit(TComponent *Sender);
+  // The ICMS/IPI/PIS/COFINS/ISS lines of the note, formatted.
+  void abreGridTributacao();
   // The note's total from its blocks (products, services, freight, IPI, substitution,
   // expenses, less discount).
   void Valor_Total(TComponent *Sender);
@@ -350,6 +370,15 @@ private:
   // The stop of a button whose screen comes with a later part of the incoming invoices.
   void Falta(const QString &Tela);
   void PosicionaCabecalho();
+  // Closes the query, gives every parameter named after the note's key the note's key, and
+  // opens it.
+  void AbreDaNota(TQuery *q);
+  // The financial tab: the cost group and where the titles stand.
+  void exibeGrupoCusto();
+  void exibeTitulosCompensados();
+  void habilitaDocumentosRelacionados();
+  // Runs a routine of the database packages on the note, committed.
+  void ExecutaNaNota(const QString &Rotina, double SequencialNota);
   bool regraFinanceiraVisivel() const;
   void travaRegraFinanceira();
 };

@@ -5,6 +5,8 @@
 #include "U_KOVRA.h"
 #include "U_Nota_Entrada_Novo.h"
 
+#include <DBGrids.h>
+
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   const QString situacao = Situacao();
   // 1
@@ -14,16 +16,19 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   // 2
   for (TWinControl *c : std::initializer_list<TWinControl *>{pnTopoDireito, pnTotais, tbsConferencia, tbsHistoricoBem,
                                                              tbsInvoices, grpImpostos, grpOutrosImpostos, PnlTransporte,
-                                                             tbsContabil, tbsEnergia})
+                                                             tbsContabil, tbsEnergia, grpDistribuicaoCusto, grpTitulos,
+                                                             pgTitulos})
     HabilitaControles(c, status);
   for (TControl *c : std::initializer_list<TControl *>{btnAddItem, btnDelItem, dbgItens, btnAddTitulo, btnDelTitulo,
-                                                       btnAddAnexo, btnDelAnexo, btnAddDocumento, btnDelDocumento, Edit1,
-                                                       pnTopoEsquerdo, DBMemoObservacoes, DBMemoInformacoesFisco})
+                                                       b_exclui_tributacao, btnAddAnexo, btnDelAnexo, btnAddDocumento,
+                                                       btnDelDocumento, Edit1, pnTopoEsquerdo, DBMemoObservacoes,
+                                                       DBMemoInformacoesFisco})
     c->SetEnabled(status);
   // 3, 5: the modify buttons stay, to look at the details
   if (status && v_credito_icms_ativo_permanente == 1)
     for (TControl *c : std::initializer_list<TControl *>{btnAddTitulo, btnAltTitulo, btnDelTitulo}) c->SetEnabled(false);
   btnAltItem->SetEnabled(true);
+  b_ModificaCusto->SetEnabled(true);
   btnAltTitulo->SetEnabled(v_credito_icms_ativo_permanente == 0);
   // 4
   if (situacao != "F") {
@@ -43,6 +48,12 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
   const bool contrato = situacao == "A" || situacao == "D";
   for (TControl *c : std::initializer_list<TControl *>{DBEdit_Contrato, DBEdit_Parcela, DBDateEdit_Vencimento})
     c->SetEnabled(contrato);
+  // 8: a line the tax engine wrote is neither changed nor deleted here
+  if (Q_Outra_Tributacao->Active() && !Q_Outra_Tributacao->IsEmpty()) {
+    const bool manual = Q_Outra_Tributacao->FieldByName("ORIGEM")->AsString() != "A";
+    b_modifica_tributacao->SetEnabled(manual);
+    b_del_tributacao->SetEnabled(b_del_tributacao->Enabled() && manual);
+  }
   // 9
   const bool importada = Nota("IMPORTADA")->AsInteger() == 1 && !Inserindo();
   if (!importada) {
@@ -101,9 +112,93 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(TComponent *) {
   TTabSheet *aba = PageControl1->ActivePage();
-  if (aba == TabSheetItens) ReabreDataSet(Q_Item_Entrada);
+  const QString situacao = Situacao();
+  const bool leitura = QStringList{"F", "C", "R", "O"}.contains(situacao);
+  const double nota = Nota("SEQUENCIAL_NOTA_ENTRADA")->AsFloat();
+  // a page that the database fills from the note needs the note saved first
+  auto grava = [&] {
+    if (leitura || !Editando()) return;
+    Grava();
+    MainTable->Edit();
+  };
+  // 1
+  AbreDaNota(Q_VerificaNotasReferenciadas);
+  // 2
+  if (aba == tbsImpostos && grpImpostos->Visible()) {
+    if (RetornaCampo("KOVRA_MAT.TRIBUTACAO_ENTRADA", "1", "SEQUENCIAL_NOTA_ENTRADA", "", nota).isNull())
+      ExecutaNaNota("kovra_mat.pkg_tributacao_entrada.gera_tributacao_item", nota);
+    auto naturezas = NovaConsulta("SELECT DISTINCT CODIGO_NATUREZA_OPERACAO FROM KOVRA_MAT.V_TRIBUTACAO_ENTRADA\n"
+                                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND CODIGO_NATUREZA_OPERACAO IS NOT NULL\n"
+                                  " ORDER BY 1");
+    naturezas->ParamByName("NOTA")->SetAsFloat(nota);
+    naturezas->Open();
+    Edit1->Items()->Clear();
+    for (naturezas->First(); !naturezas->Eof(); naturezas->Next())
+      Edit1->Items()->Add(naturezas->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
+    if (Edit1->Items()->Count() > 0) {
+      Edit1->SetItemIndex(0);
+      if (Editando()) Edit1Exit(Edit1);
+    } else {
+      Edit1->SetText("");
+      Label32->SetCaption("");
+    }
+  }
+  // 3
+  if (aba == TabSheetItens) {
+    AbreDaNota(Q_Item_Entrada);
+    if (Q_Item_Entrada->IsEmpty() && GERAR_ITEM_ENTRADA.toInt() == 1) {
+      grava();
+      ExecutaNaNota("kovra_mat.pkg_item_entrada.gera_item_entrada", nota);
+      AbreDaNota(Q_Item_Entrada);
+    }
+    if (TColumn *remessa = dbgItens->ColumnByFieldName("NOTA_REMESSA"))
+      remessa->SetVisible(vRealizaApontamentoRetornoNotaRemessa == 1);
+  }
+  // 4
   habilitaDesabilitaCampos();
-  if (aba == tbsFinanceiro) ReabreDataSet(Q_Titulo_Pagar);
-  ativaDesativaTela(!QStringList{"F", "C", "R", "O"}.contains(Situacao()));
+  // 7
+  if (aba == tbsHistoricoBem) AbreDaNota(Q_HistoricoEquip);
+  // 8
+  if (aba == tbsFinanceiro) {
+    grava();
+    exibeGrupoCusto();
+    if (grpDistribuicaoCusto->Visible()) ExecutaNaNota("kovra_mat.pkg_nota_entrada_custo.Gera_Custo_Nota_Frete", nota);
+    AbreDaNota(Q_DistribuicaoCusto);
+    AbreDaNota(Q_Total_Custo);
+    if (tbsTituloReceberCompensados->TabVisible()) AbreDaNota(Q_Titulo_Compensacao);
+  }
+  // 9: the items of a note without the items page come from its tax lines
+  if (TabSheetItens->TabVisible()) {
+    b_exclui_tributacao->SetEnabled(Q_Grid_Tributacao->FieldByName("ORIGEM")->AsString() != "A");
+  } else if (Q_Grid_Tributacao->Active() && !Q_Grid_Tributacao->IsEmpty()) {
+    b_exclui_tributacao->SetEnabled(true);
+    ExecutaNaNota("kovra_mat.pkg_item_entrada.gera_item_entrada", nota);
+  } else {
+    b_adiciona_tributacao->SetEnabled(true);
+    b_exclui_tributacao->SetEnabled(true);
+  }
+  // 10
+  if (auxT == 0 && Q_Titulo_Pagar->Active() && !Q_Titulo_Pagar->IsEmpty()) DBDateEdit1->SetReadOnly(true);
+  // 11
+  if (aba == tbsImpostos) AbreDaNota(Q_Outra_Tributacao);
+  // 12
+  ativaDesativaTela(!leitura);
+  // 13
+  if (aba == tbsFinanceiro) AbreDaNota(Q_Titulo_Pagar);
+  // 14
+  if (aba == tbsDocumentosRelacionados) {
+    if (!Q_Parametros->Active()) Q_Parametros->Open();
+    habilitaDocumentosRelacionados();
+  }
+  // 15
+  if (aba == tbsAnexos && !leitura)
+    btnDelAnexo->SetEnabled(!Q_NotaEntradaAnexos->IsEmpty() && Q_NotaEntradaAnexos->FieldByName("TIPO")->AsString() == "N");
+  // 16
   verificaWorkflow();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExecutaNaNota(const QString &Rotina, double SequencialNota) {
+  auto q = NovaConsulta("BEGIN\n  " + Rotina + "(:sequencial_nota);\n  COMMIT;\nEND;");
+  q->ParamByName("sequencial_nota")->SetAsFloat(SequencialNota);
+  q->ExecSQL();
 }

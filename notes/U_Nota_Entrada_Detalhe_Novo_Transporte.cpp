@@ -390,4 +390,14 @@ void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(TComponent *) {
       recusa("Não pode utilizar esta CFOP, pois não é Fora do Estado!", true);
   }
   Label32->SetCaption(n->ParamByName("NOME")->AsString());
+  abreGridTributacao();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::abreGridTributacao() {
+  Q_Grid_Tributacao->Close();
+  Q_Grid_Tributacao->ParamByName("frete")->SetAsInteger(Nota("EH_FRETE")->AsInteger());
+  AbreDaNota(Q_Grid_Tributacao);
+  Q_Grid_Tributacao->FieldByName("BASE_CALCULO")->SetDisplayFormat("#,###,###,##0.00");
+  Q_Grid_Tributacao->FieldByName("IMPOSTO_CREDITADO")->SetDisplayFormat("#,###,###,##0.00");
+  Q_Grid_Tributacao->FieldByName("ALIQUOTA")->SetDisplayFormat("#,###,###,##0.0000");
 }

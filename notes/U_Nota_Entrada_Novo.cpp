@@ -45,8 +45,9 @@ const char *const SQLNotaEntrada =
     "  CASE WHEN N.DATA_BAIXA_DIVERGENCIA IS NOT NULL THEN 'FECHADA'\n"
     "       ELSE DECODE(N.SITUACAO, 'A', 'ABERTA', 'C', 'CANCELADA', 'R', 'DENEGADA', 'D', 'DIVERGÊNCIAS',\n"
     "                   'V', 'ADVERTÊNCIAS', 'O', 'AG. ANÁLISE', 'L', 'ANALISADO', 'FECHADA') END DESCRICAO_SITUACAO,\n"
-    "  C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.CGC CGC_CLIENTE,\n"
-    "  CASE WHEN F.CGC IS NULL THEN C.UF ELSE F.UF END UF_CLIENTE_FORNECEDOR,\n"
+    "  C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.CGC CGC_CLIENTE, C.ORGAO_PUBLICO, C.SUFRAMA, C.DATA_VALIDADE_SUFRAMA,\n"
+    "  CASE WHEN PR.CIDADE IS NOT NULL AND PR.UF IS NOT NULL THEN PR.UF WHEN F.CGC IS NULL THEN C.UF ELSE F.UF END\n"
+    "    UF_CLIENTE_FORNECEDOR,\n"
     "  CASE WHEN F.CGC IS NULL THEN N.CODIGO_CLIENTE ELSE N.CODIGO_FORNECEDOR END CODIGO_CLIENTE_FORNECEDOR,\n"
     "  CASE WHEN F.CGC IS NULL THEN C.RAZAO_SOCIAL ELSE F.RAZAO_SOCIAL END NOME_CLIENTE_FORNECEDOR,\n"
     "  IX.DESCRICAO DESCRICAO_INDICE, TR.RAZAO_SOCIAL,\n"
@@ -57,6 +58,19 @@ const char *const SQLNotaEntrada =
     "  NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,\n"
     "  CASE WHEN T.DEVOLUCAO = 1 THEN C.ID_ENTIDADE ELSE F.ID_ENTIDADE END ID_ENTIDADE,\n"
     "  NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR_EXCLUIR_ICMS_BASE_PIS,\n"
+    "  NVL(E.DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(E.DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS,\n"
+    "  NVL(E.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(E.DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS,\n"
+    "  CASE WHEN T.DEVOLUCAO = 1 THEN CASE WHEN EC.SIMPLES_NACIONAL = 1 THEN 2 WHEN C.CONSUMIDOR_FINAL = 1 THEN 1 ELSE 0 END\n"
+    "       ELSE CASE WHEN EF.SIMPLES_NACIONAL = 1 THEN 2 ELSE 0 END END ENQUADRAMENTO,\n"
+    "  (SELECT COUNT(*) FROM KOVRA_MAT.ENTRADA_TRANSFERENCIA ET\n"
+    "    WHERE ET.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) TRANSFERENCIA,\n"
+    "  CASE WHEN HM.CODIGO_EVENTO IN ('CO', '1') THEN 'Sim/Confirmado' END MDE,\n"
+    "  DECODE(HM.CODIGO_EVENTO, '1', 'Confirmação da Operação', 'CO', 'Confirmação da Operação',\n"
+    "         '2', 'Ciência da Operação', 'CC', 'Ciência da Operação', '3', 'Desconhecimento', 'DO', 'Desconhecimento',\n"
+    "         '4', 'Operação não Realizada', 'OR', 'Operação não Realizada', 'X', 'Desacordo') ULTIMO_EVENTO,\n"
+    "  MC.SITUACAO_NFE SITUACAO_MDE, MC.TIPO_CONSULTA ESPECIE_MDE, MC.ARQUIVO_XML_INVALIDO ARQUIVO_XML_INVALIDO_MDE,\n"
+    "  CASE WHEN EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_MULTICTE IM WHERE IM.CTE_CHAVE_ACESSO = N.CHAVE_ACESSO_NFE)\n"
+    "       THEN 'Sim' ELSE 'Não' END MULTICTE,\n"
     "  EMP.DESCRICAO DESCRICAO_EMPENHO, OC.DESCRICAO DESCRICAO_OBJETO_CUSTO, PR.DESCRICAO DESC_PROPRIEDADE_RURAL,\n"
     "  MT.CODIGO_MODALIDADE_TRANSPORTE, MT.DESCRICAO_MODALIDADE_TRANSP, NVL(MT.UTILIZA_PLACA, 1) UTILIZA_PLACA,\n"
     "  NVL(EF.TIPO_ENTIDADE, EC.TIPO_ENTIDADE) TIPO_ENTIDADE, TP.NUMERO_TITULO, TP.VALOR VALOR_TITULO,\n"
@@ -95,10 +109,14 @@ const char *const SQLNotaEntrada =
     "  LEFT JOIN KOVRA_FIN.CIDADE CD1 ON CD1.ID_CIDADE = N.DESTINO_FRETE\n"
     "  LEFT JOIN KOVRA_VEN.BOLETIM_OCORRENCIA_DEV BO ON BO.ID_BOLETIM_OCORRENCIA_DEV = N.ID_BOLETIM_OCORRENCIA_DEV\n"
     "  LEFT JOIN KOVRA_NFE.NOTA_FISCAL NFE ON NFE.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+    "  LEFT JOIN KOVRA_NFE.HISTORICO_MANIFESTO HM ON HM.ID_HISTORICO_MANIFESTO = (SELECT MAX(H.ID_HISTORICO_MANIFESTO)\n"
+    "       FROM KOVRA_NFE.HISTORICO_MANIFESTO H WHERE H.CHAVE_ACESSO = N.CHAVE_ACESSO_NFE)\n"
+    "  LEFT JOIN KOVRA_FIS.MDE_CONSULTARETORNO MC ON MC.CHAVE = N.CHAVE_ACESSO_NFE\n"
     "WHERE N.SEQUENCIAL_NOTA_ENTRADA > 0\n"
     "  AND (N.CODIGO_EMPRESA = :CODIGO_EMPRESA OR :CODIGO_EMPRESA = 0)\n"
     "  AND N.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM KOVRA.EMPRESAS_PERMITIDAS EP)\n"
     "  AND N.ORIGEM IN ('M', 'D', 'R', 'A')\n"
+    "  AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.DEVOLUCAO_CLIENTE DC WHERE DC.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n"
     "  AND ((:ABERTA = 'S' AND N.SITUACAO = 'A') OR (:DIVERGENTE = 'S' AND N.SITUACAO = 'D')\n"
     "    OR (:ADVERTENCIA = 'S' AND N.SITUACAO = 'V') OR (:CANCELADA = 'S' AND N.SITUACAO = 'C')\n"
     "    OR (:DENEGADA = 'S' AND N.SITUACAO = 'R') OR (:AG_ANALISE = 'S' AND N.SITUACAO = 'O')\n"
@@ -260,13 +278,26 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
   SP_DESCRICAO_SITUACAO_TELAS->SetStoredProcName("KOVRA_NFE.DESCRICAO_SITUACAO_TELAS");
 
   CriaPesquisa();
+  btnLocaliza = CriaBotao(this, ToolBar1, "btnLocaliza", "&Localiza", "Localizar os registros de Notas Fiscais",
+                          FamiliaAntiga);
+  btnLocaliza->OnClick = [this](TComponent *s) { btnLocalizaClick(s); };
   BtneDoc = CriaBotao(this, ToolBar1, "BtneDoc", "e&Doc", "Abrir gerenciador eDoc", FamiliaAntiga);
   BtneDoc->OnClick = [this](TComponent *s) { BtneDocClick(s); };
+  // the order the toolbar lays its buttons out in
+  int ordem = 0;
+  for (TControl *c : std::initializer_list<TControl *>{B_Novo, B_Altera, B_Exclui, ToolButton1, B_Filtro, B_Print,
+                                                       btnLocaliza, BtneDoc, ToolButton2, B_Sair})
+    c->SetTag(ordem++);
   eDoc1 = new TMenuItem(this);
   eDoc1->SetName("eDoc1");
   eDoc1->SetCaption("eDoc");
   eDoc1->OnClick = [this](TComponent *) { BtneDoc->Click(); };
   PopupMenu1->Items()->Add(eDoc1);
+  ImportaXML1 = new TMenuItem(this);
+  ImportaXML1->SetName("ImportaXML1");
+  ImportaXML1->SetCaption("Importa XML");
+  ImportaXML1->OnClick = [this](TComponent *s) { btnLocalizaClick(s); };
+  PopupMenu1->Items()->Add(ImportaXML1);
   auto *rodape = CreateControl<TPanel>(this, this, "Panel_Exportar");
   rodape->SetAlign(alBottom);
   rodape->SetHeight(30);
@@ -298,7 +329,9 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(TComponent *AOwner) : TF_EntryGrid2(A
                  {"VALOR_TOTAL", "Valor Total", 100},
                  {"CHAVE_ACESSO_NFE", "Chave de Acesso", 300},
                  {"CRIACAO", "Criação", 150},
-                 {"IMPORTADA_D", "Importada", 64}};
+                 {"IMPORTADA_D", "Importada", 64},
+                 {"ULTIMO_EVENTO", "MDe", 150},
+                 {"MultiCte", "Multi Cte", 64}};
   grade->BeginUpdate();
   for (const auto &c : colunas) grade->AddColumn(c.campo, c.titulo, c.largura);
   grade->EndUpdate();
@@ -377,11 +410,6 @@ void TF_Nota_Entrada_Novo::CriaPesquisa() {
   Word_Search->OnKeyDown = [this](TComponent *s, int &Key, int) {
     if (Key == 13 && btnLocaliza->Enabled()) btnLocalizaClick(s);
   };
-  btnLocaliza = CreateControl<TSpeedButton>(this, painel, "btnLocaliza");
-  btnLocaliza->SetCaption("&Localiza");
-  btnLocaliza->SetHint("Localizar os registros de Notas Fiscais");
-  btnLocaliza->SetBounds(836, 19, 90, 25);
-  btnLocaliza->OnClick = [this](TComponent *s) { btnLocalizaClick(s); };
   rotulo("Período Entrada", 8, 48);
   DataInicialEd = CreateControl<TDateTimePicker>(this, painel, "DataInicialEd");
   DataInicialEd->SetBounds(8, 64, 100, 23);
@@ -450,6 +478,7 @@ void TF_Nota_Entrada_Novo::FormShow(TComponent *Sender) {
     caixa->SetCaption(SP_DESCRICAO_SITUACAO_TELAS->ParamByName("SITUACAO")->AsString());
     caixa->Font()->SetColor(StringToColor(SP_DESCRICAO_SITUACAO_TELAS->ParamByName("COR_LABEL")->AsString()));
   }
+  OrganizaToolBar(ToolBar1);
   Word_Search->SetWidth(280);
   const QDate hoje = DateTimeToQDateTime(RetornaDataHoraServidor()).date();
   DataInicialEd->SetDate(hoje.addDays(-60));
@@ -644,13 +673,15 @@ void TF_Nota_Entrada_Novo::LeParametros() {
   Q_NotaEntradaParametro->Close();
   Q_NotaEntradaParametro->ParamByName("CODIGO_EMPRESA")->SetAsFloat(empresa);
   Q_NotaEntradaParametro->Open();
-  auto parametros = RetornaCampos("KOVRA_VEN.PARAMETROS", "NVL(UTILIZA_NFE, 0) UTILIZA_NFE, FLUXO_ENTRADA",
+  auto parametros = RetornaCampos("KOVRA_VEN.PARAMETROS",
+                                  "NVL(UTILIZA_NFE, 0) UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE, NVL(TIPO_EMISSOR, 0) "
+                                  "TIPO_EMISSOR, FLUXO_ENTRADA",
                                   "CODIGO_EMPRESA", "", RetornaEmpresa());
-  utiliza_nfe = parametros ? parametros->ParamByName("UTILIZA_NFE")->AsInteger() : 0;
+  auto valor = [&](const char *campo) { return parametros ? parametros->ParamByName(campo)->AsInteger() : 0; };
+  utiliza_nfe = valor("UTILIZA_NFE");
+  tipo_ambiente = valor("IDENTIFICACAO_AMBIENTE_NFE");
+  tipo_emissor = valor("TIPO_EMISSOR");
   vFluxoEntrada = parametros ? parametros->ParamByName("FLUXO_ENTRADA")->AsString() : QString();
-  tipo_ambiente = RetornaCampo("KOVRA_FIS.EMPRESA", "IDENTIFICACAO_AMBIENTE_NFE", "CODIGO_EMPRESA", "",
-                               RetornaEmpresa())
-                      .toInt();
 }
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeOpen(TDataSet *) {

@@ -57,7 +57,7 @@ public:
   TStoredProc *SP_DESCRICAO_SITUACAO_TELAS;
   TDBGrid *grd_NotasEntrada;
   TSpeedButton *BtneDoc, *btn_ExportaExcelNotaEntrada;
-  TMenuItem *eDoc1;
+  TMenuItem *eDoc1, *ImportaXML1;  // "Importa XML" runs the search
 
   TF_Nota_Entrada_Detalhe_Novo *Detalhe = nullptr;
 
@@ -75,6 +75,8 @@ public:
 
   bool telaChamadaNotaEntrada = false;
   bool v_AprovacaoTituloPagar = false;
+  // The title number an import hands an expense-contract note's header.
+  QString v_numero_titulo;
   int utiliza_nfe = 0, tipo_ambiente = 0, tipo_emissor = 0;
   QString vFluxoEntrada;
 

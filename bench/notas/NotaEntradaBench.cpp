@@ -75,8 +75,8 @@ void BM_MostraCabecalho(benchmark::State &state) {
   delete f;
 }
 
-// The statements the show step runs (parameters, orders, titles, items, energy lists,
-// reports, cattle orders, the model's species, the category's flags), each alone.
+// The statements the show step runs (parameters, orders, titles, items, the areas' lists,
+// energy lists, reports, cattle orders, the model's species, the category's flags), each alone.
 void BM_ConsultasDoCabecalho(benchmark::State &state) {
   TScriptedDialogs dialogs;
   TF_Nota_Entrada_Novo *f = NaNota();
@@ -97,7 +97,20 @@ void BM_ConsultasDoCabecalho(benchmark::State &state) {
     h->Q_BO->ParamByName("sequencial_nota_entrada")->SetAsFloat(kNota);
     h->Q_BO->ParamByName("sequencial_nota_entrada2")->SetAsFloat(kNota);
     h->Q_BO->Open();
-    for (TQuery *q : {h->qryTipoLigacao, h->qryGrupoTensao, h->Q_EspecieSerie}) {
+    // the area lists the show step opens on the note
+    h->Q_Grid_Tributacao->ParamByName("frete")->SetAsInteger(0);
+    h->Q_Outra_Tributacao->ParamByName("frete")->SetAsInteger(0);
+    h->Q_Outra_Tributacao->ParamByName("codigo_pais")->SetAsInteger(1058);
+    for (TQuery *q : {h->Q_NotaEntradaAnexos, h->Q_Frete_Nota, h->Q_Grid_Tributacao, h->Q_Outra_Tributacao,
+                      h->Q_DistribuicaoCusto, h->q_DocumentosRelacionados, h->Q_Total_Custo, h->Q_NotaEntradaInvoice,
+                      h->Q_OrdemAbastecimento, h->Q_VerificaNotasReferenciadas}) {
+      q->Close();
+      for (int i = 0; i < q->ParamCount(); ++i)
+        if (q->Params().Items(i)->Name().compare("sequencial_nota_entrada", Qt::CaseInsensitive) == 0)
+          q->Params().Items(i)->SetAsFloat(kNota);
+      q->Open();
+    }
+    for (TQuery *q : {h->qryTipoLigacao, h->qryGrupoTensao, h->Q_EspecieSerie, h->Q_TipoDocRelacionados}) {
       q->Close();
       q->Open();
     }
@@ -120,7 +133,7 @@ void BM_ConsultasDoCabecalho(benchmark::State &state) {
       benchmark::DoNotOptimize(RetornaCampo("KOVRA_MAT.FORNECEDOR F JOIN KOVRA_VEN.V_PROPRIEDADE_RURAL PR "
                                             "ON PR.ID_ENTIDADE = F.ID_ENTIDADE",
                                             "MAX(PR.ID_PROPRIEDADE_RURAL)", "F.CODIGO_FORNECEDOR", "", 100001));
-    for (const char *c : {"GERAR_ITEM_ENTRADA", "VISUALIZA_NUMERO_COMPLEMENTO", "Documento_Nota_Entrada",
+    for (const char *c : {"GERAR_ITEM_ENTRADA", "VISUALIZA_NUMERO_COMPLEMENTO", "Documento_Nota_Entrada", "Data_Sistema_Custo_NE",
                           "Utiliza_Objeto_Custo_Entrada", "CALCULO_FATURAMENTO", "UTILIZA_OBJETO_CUSTO_ENTRADA",
                           "plano_contas_unificado"})
       benchmark::DoNotOptimize(RetornaConfiguracao(c));

@@ -108,3 +108,41 @@ INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, not
     origem, codigo_indice, importada, id_modelo_documento_efd, conferida, tipo_frete, id_nota_fiscal) VALUES
   (100012, 1, 1190, '1', 'NFE', 1001, 100003, current_date - 1, current_date - 1, 264.00, 264.00, 'A', 'D', 1, 0, 55,
    'N', 'C', 100012);
+-- A company of a country that numbers its documents with a mask of its own.
+INSERT INTO kovra_fis.pais (id_pais, codigo_pais, nome) VALUES (100058, 5860, 'PARAGUAI');
+INSERT INTO kovra_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, inscricao_estadual, uf,
+    ramo_atividade, id_pais) VALUES
+  (58, 'FRIGORIFICO DEL CHACO S.A.', 'FRIGOCHACO', NULL, NULL, 'EX', 'FRIG', 100058);
+INSERT INTO kovra_ven.parametros (codigo_empresa) VALUES (58) ON CONFLICT (codigo_empresa) DO NOTHING;
+INSERT INTO kovra_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_documento, utiliza_console_divergencia)
+  VALUES (58, '000-000000', 0);
+INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
+    codigo_fornecedor, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, situacao,
+    origem, codigo_indice, importada, id_modelo_documento_efd, conferida, tipo_frete) VALUES
+  (100013, 58, 1000123, 'A', 'FAC', 100001, 100001, current_date - 2, current_date - 2, 980.00, 980.00, 'A', 'M', 1,
+   0, 100001, 'N', 'C');
+-- A return of an order paid by card: its refund rule is fixed.
+INSERT INTO kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (99001, 'CARTÃO DE CRÉDITO', 'CT');
+INSERT INTO kovra_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido,
+    data_emissao, id_especie_cobranca, situacao) VALUES
+  (100001, 1, 1002, 1, current_date - 6, 99001, 'F');
+INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie,
+    codigo_cliente, sequencial_categoria_entrada, data_emissao, data_entrada, total_produtos, valor_total, situacao,
+    origem, codigo_indice, importada, id_modelo_documento_efd, conferida, tipo_frete, id_boletim_ocorrencia_dev,
+    regra_financeira_devolucao) VALUES
+  (100014, 1, 5120, '1', 'NF', 1002, 100010, current_date - 1, current_date - 1, 90.00, 90.00, 'A', 'M', 1, 0,
+   100001, 'N', 'C', 100004, 'R');
+INSERT INTO kovra_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, data, codigo_cliente,
+    codigo_empresa, gera_recepcao_fisica, operacao, nota_entrada, sequencial_nota_entrada) VALUES
+  (100004, 100001, current_date - 2, 1002, 1, 0, 'I', 1, 100014);
+INSERT INTO kovra_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, sequencial_pedido,
+    id_boletim_ocorrencia_dev, sequencial_produto, codigo_unidade_medida, peso, quantidade, valor_unitario) VALUES
+  (100003, 100001, 100004, 1, 'CX', 0, 3, 30);
+-- The access key of the imported NF-e: confirmed to the tax authority, listed as destined.
+UPDATE kovra_mat.nota_entrada SET chave_acesso_nfe = '52261204252011000110550010000304111000304110'
+ WHERE sequencial_nota_entrada = 100009 AND chave_acesso_nfe IS NULL;
+INSERT INTO kovra_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, codigo_evento)
+  SELECT 100001, chave_acesso_nfe, 'CC' FROM kovra_mat.nota_entrada WHERE sequencial_nota_entrada = 100009
+  UNION ALL SELECT 100002, chave_acesso_nfe, 'CO' FROM kovra_mat.nota_entrada WHERE sequencial_nota_entrada = 100009;
+INSERT INTO kovra_fis.mde_consultaretorno (id_mdeconsultaretorno, chave, situacao_nfe, tipo_consulta)
+  SELECT 100001, chave_acesso_nfe, '1', 'NFE' FROM kovra_mat.nota_entrada WHERE sequencial_nota_entrada = 100009;

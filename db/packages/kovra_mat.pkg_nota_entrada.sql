@@ -12,3 +12,15 @@ RETURNS void LANGUAGE sql AS $$
   INSERT INTO kovra_mat.pkg_nota_entrada_chamada (rotina, argumento)
   VALUES ('DESVINCULAR_OCORRENCIA', p_sequencial_nota_entrada);
 $$;
+
+-- The note's reference state: 1 when other notes refer to it, 2 when it refers to others,
+-- 0 otherwise (the account lookups narrow by it).
+CREATE OR REPLACE FUNCTION kovra_mat."pkg_nota_entrada.verificanotareferenciada"(p_sequencial_nota_entrada numeric)
+RETURNS numeric LANGUAGE sql STABLE AS $$
+  SELECT CASE
+           WHEN EXISTS (SELECT 1 FROM kovra_mat.nota_entrada_documentos d
+                         WHERE d.tipo_documento = 'NE' AND d.sequencial_documento = p_sequencial_nota_entrada) THEN 1
+           WHEN EXISTS (SELECT 1 FROM kovra_mat.nota_entrada_documentos d
+                         WHERE d.sequencial_nota_entrada = p_sequencial_nota_entrada) THEN 2
+           ELSE 0 END::numeric;
+$$;

@@ -35,7 +35,7 @@ ALTER TABLE kovra_mat.nota_entrada
   ADD COLUMN IF NOT EXISTS id_conta_corrente_entidade   numeric(10),
   ADD COLUMN IF NOT EXISTS origem_frete                 numeric(10),   -- KOVRA_FIN.CIDADE
   ADD COLUMN IF NOT EXISTS destino_frete                numeric(10),
-  ADD COLUMN IF NOT EXISTS regra_financeira_devolucao   numeric(1),
+  ADD COLUMN IF NOT EXISTS regra_financeira_devolucao   varchar(1),
   ADD COLUMN IF NOT EXISTS informacoes_adicionais_fisco varchar(2000),
   ADD COLUMN IF NOT EXISTS frete                        numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_ipi                    numeric(15,2),
@@ -140,3 +140,38 @@ ALTER TABLE kovra_ven.parametros ADD COLUMN IF NOT EXISTS fluxo_entrada varchar(
 -- The installation switches the unified incoming-invoice screen on.
 ALTER TABLE kovra.config_kovra ADD COLUMN IF NOT EXISTS ativa_nota_entrada_unificada numeric(1) DEFAULT 0;
 
+
+-- What the browser shows beside a note: the key's last recipient-manifest event, the
+-- destined document the tax authority listed for it, the CT-e integration's items, the
+-- ICMS transfers a note carries.
+CREATE TABLE IF NOT EXISTS kovra_nfe.historico_manifesto (
+  id_historico_manifesto numeric(10) PRIMARY KEY,
+  chave_acesso           varchar(44) NOT NULL,
+  codigo_evento          varchar(2) NOT NULL,
+  data_evento            timestamp DEFAULT localtimestamp
+);
+CREATE INDEX IF NOT EXISTS historico_manifesto_chave ON kovra_nfe.historico_manifesto (chave_acesso);
+CREATE TABLE IF NOT EXISTS kovra_fis.mde_consultaretorno (
+  id_mdeconsultaretorno numeric(10) PRIMARY KEY,
+  chave                 varchar(44) NOT NULL UNIQUE,
+  situacao_nfe          varchar(2),
+  tipo_consulta         varchar(5),
+  arquivo_xml_invalido  numeric(1) DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS kovra_ven.item_multicte (
+  id_item_multicte numeric(10) PRIMARY KEY,
+  cte_chave_acesso varchar(44) NOT NULL
+);
+CREATE INDEX IF NOT EXISTS item_multicte_chave ON kovra_ven.item_multicte (cte_chave_acesso);
+CREATE TABLE IF NOT EXISTS kovra_mat.entrada_transferencia (
+  id_entrada_transferencia numeric(10) PRIMARY KEY,
+  sequencial_nota_entrada  numeric(10) NOT NULL
+);
+CREATE INDEX IF NOT EXISTS entrada_transferencia_nota ON kovra_mat.entrada_transferencia (sequencial_nota_entrada);
+CREATE INDEX IF NOT EXISTS devolucao_cliente_nota_entrada ON kovra_ven.devolucao_cliente (sequencial_nota_entrada);
+-- The company deducts ICMS and FECP from the PIS and COFINS bases.
+ALTER TABLE kovra_fis.empresa
+  ADD COLUMN IF NOT EXISTS deduz_icms_pis         numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_icms_cofins      numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_fecp_base_pis    numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_fecp_base_cofins numeric(1);

@@ -129,7 +129,8 @@ ALTER TABLE kovra.config_kovra
   ADD COLUMN IF NOT EXISTS utiliza_objeto_custo_entrada numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS plano_contas_unificado       numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS calculo_faturamento          varchar(10),
-  ADD COLUMN IF NOT EXISTS inicio_nova_dev_financeira   oracle.date;
+  ADD COLUMN IF NOT EXISTS inicio_nova_dev_financeira   oracle.date,
+  ADD COLUMN IF NOT EXISTS data_sistema_custo_ne        oracle.date;
 -- What the incoming-invoice package was asked to do, for the checks of its callers.
 CREATE TABLE IF NOT EXISTS kovra_mat.pkg_nota_entrada_chamada (
   id_chamada serial PRIMARY KEY,
@@ -138,3 +139,95 @@ CREATE TABLE IF NOT EXISTS kovra_mat.pkg_nota_entrada_chamada (
   usuario    varchar(30) DEFAULT current_user
 );
 ALTER TABLE kovra_ven.boletim_ocorrencia_dev ADD COLUMN IF NOT EXISTS situacao varchar(1);
+
+-- What the detail screen's areas read of a note: its tax lines, withholdings, payable
+-- titles, offset receivables, related documents, cost distribution, export invoices, the
+-- notes whose freight it pays and its attachments.
+ALTER TABLE kovra_mat.tributacao_entrada
+  ADD COLUMN IF NOT EXISTS codigo_tipo_tributacao   numeric(2) DEFAULT 1,
+  ADD COLUMN IF NOT EXISTS aliquota                 numeric(9,4),
+  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric(5),
+  ADD COLUMN IF NOT EXISTS origem                   varchar(1);
+ALTER TABLE kovra_fis.tipo_imposto
+  ADD COLUMN IF NOT EXISTS retencao_fonte             numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS base_calculo_cumulativa    numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS tipo_aliquota_imp_retencao varchar(1);
+CREATE OR REPLACE VIEW kovra_mat.v_tributacao_entrada AS
+  SELECT t.id_tributacao_entrada sequencial_tributacao_entrada, t.sequencial_nota_entrada,
+         t.id_tipo_imposto codigo_tipo_imposto, t.codigo_tipo_tributacao, t.base_calculo, t.aliquota,
+         t.imposto_creditado, t.codigo_natureza_operacao, t.origem
+    FROM kovra_mat.tributacao_entrada t;
+CREATE TABLE IF NOT EXISTS kovra_mat.vencimentos_nota (
+  sequencial_nota_entrada numeric(10) NOT NULL,
+  sequencial_titulo_pagar numeric(10) NOT NULL,
+  valor_pago              numeric(15,2),
+  PRIMARY KEY (sequencial_nota_entrada, sequencial_titulo_pagar)
+);
+CREATE OR REPLACE VIEW kovra_fin.v_titulo_pagar AS
+  SELECT t.*, t.sequencial_nota_entrada sequencial_nota_vinculo, t.valor valor_titulo
+    FROM kovra_fin.titulo_pagar t
+   WHERE NOT EXISTS (SELECT 1 FROM kovra_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
+  UNION ALL
+  SELECT t.*, v.sequencial_nota_entrada, v.valor_pago
+    FROM kovra_fin.titulo_pagar t JOIN kovra_mat.vencimentos_nota v ON v.sequencial_titulo_pagar = t.sequencial_titulo_pagar;
+CREATE TABLE IF NOT EXISTS kovra_mat.nota_entrada_compensacao (
+  sequencial_nota_entrada    numeric(10) NOT NULL,
+  sequencial_titulo_receber  numeric(10) NOT NULL,
+  valor_compensado           numeric(15,2),
+  PRIMARY KEY (sequencial_nota_entrada, sequencial_titulo_receber)
+);
+CREATE TABLE IF NOT EXISTS kovra_mat.nota_entrada_documentos (
+  id_nota_entrada_documentos numeric(10) PRIMARY KEY,
+  sequencial_nota_entrada    numeric(10) NOT NULL,
+  tipo_documento             varchar(2) NOT NULL,
+  sequencial_documento       numeric(10),
+  numero_documento           numeric(10),
+  serie_documento            varchar(3),
+  data_documento             oracle.date,
+  valor_documento            numeric(15,2),
+  valor_rateio               numeric(15,2)
+);
+CREATE TABLE IF NOT EXISTS kovra_mat.nota_entrada_custo (
+  id_nota_entrada_custo   numeric(10) PRIMARY KEY,
+  sequencial_nota_entrada numeric(10) NOT NULL,
+  codigo_empenho          numeric(10),
+  codigo_objeto_custo     numeric(10),
+  valor                   numeric(15,2),
+  origem                  varchar(1)
+);
+CREATE TABLE IF NOT EXISTS kovra_mat.nota_entrada_invoice (
+  id_nota_entrada_invoice numeric(10) PRIMARY KEY,
+  sequencial_nota_entrada numeric(10) NOT NULL,
+  id_invoice              numeric(10) NOT NULL,
+  valor                   numeric(15,2)
+);
+CREATE TABLE IF NOT EXISTS kovra_mat.frete_nota_entrada (
+  sequencial_nota_frete   numeric(10) NOT NULL,
+  sequencial_nota_entrada numeric(10) NOT NULL,
+  valor_frete             numeric(15,2),
+  PRIMARY KEY (sequencial_nota_frete, sequencial_nota_entrada)
+);
+CREATE TABLE IF NOT EXISTS kovra_mat.nota_entrada_anexos (
+  id_nota_entrada_anexos  numeric(10) PRIMARY KEY,
+  sequencial_nota_entrada numeric(10),
+  sequencial_titulo_pagar numeric(10),
+  tipo                    varchar(1) NOT NULL,
+  nome_arquivo            varchar(255),
+  data_inclusao           oracle.date
+);
+CREATE TABLE IF NOT EXISTS kovra_ven.ordem_venda (
+  id_ordem_venda numeric(10) PRIMARY KEY,
+  descricao      varchar(100)
+);
+CREATE TABLE IF NOT EXISTS kovra_ven.invoice (
+  id_invoice     numeric(10) PRIMARY KEY,
+  numero_invoice varchar(20),
+  id_ordem_venda numeric(10),
+  codigo_empresa numeric(6)
+);
+CREATE TABLE IF NOT EXISTS kovra_mat.historico_nota_equipamento (
+  id_historico_nota_equipamento numeric(10) PRIMARY KEY,
+  sequencial_nota_entrada       numeric(10) NOT NULL,
+  id_bem                        numeric(10) NOT NULL,
+  observacao                    varchar(255)
+);

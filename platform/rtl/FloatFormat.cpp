@@ -129,7 +129,20 @@ struct FloatMask {
       }
     }
     if (firstIntZero >= 0) requiredIntDigits = intPlaceholders - firstIntZero;
+    // a literal between integer placeholders ("000-000") stands between the digits
+    bool digitSeen = false, literalAfterDigit = false;
+    for (const Token &t : tokens) {
+      if (t.kind == Point) break;
+      if (t.kind == IntDigit) {
+        spread = spread || literalAfterDigit;
+        digitSeen = true;
+      } else if (t.kind == Literal && digitSeen) {
+        literalAfterDigit = true;
+      }
+    }
+    spread = spread && !grouping;
   }
+  bool spread = false;
 
   QString Apply(const TDecimalText &number, bool minus) const {
     QString fraction = number.FracDigits;
@@ -138,12 +151,20 @@ struct FloatMask {
     if (grouping) integer = GroupThousands(integer);
     QString out = minus ? QStringLiteral("-") : QString();
     bool integerWritten = false;
-    int fracIndex = 0;
+    int fracIndex = 0, intIndex = 0;
+    // spread: the digits fill the placeholders from the right, the excess goes to the first
+    const qsizetype excess = integer.size() - intPlaceholders;
     for (const Token &t : tokens) {
       switch (t.kind) {
         case Literal: out += t.text; break;
         case IntDigit:
-          if (!integerWritten) out += integer;
+          if (spread) {
+            if (intIndex == 0 && excess > 0) out += integer.left(excess);
+            if (const qsizetype digit = intIndex + excess; digit >= 0) out += integer[digit];
+            ++intIndex;
+          } else if (!integerWritten) {
+            out += integer;
+          }
           integerWritten = true;
           break;
         case Point:

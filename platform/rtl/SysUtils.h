@@ -110,7 +110,9 @@ bool TryStrToBool(const QString &S, bool &Value);
 
 // Delphi float masks: '0' digit or zero, '#' digit if any, '.' decimal point, ','
 // anywhere in the integer part groups thousands, "positive;negative;zero"
-// sections, literal text in quotes. The value is rounded half away from zero
+// sections, literal text in quotes; other characters are literals, and one between
+// integer placeholders ("000-000") stands between the digits (without thousands
+// grouping; excess digits go before the first placeholder). The value is rounded half away from zero
 // on its 15-significant-digit decimal form.
 QString FormatFloat(const QString &Format, double Value);
 

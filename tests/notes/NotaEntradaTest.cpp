@@ -296,7 +296,7 @@ protected:
 };
 
 TEST_F(NotaEntradaLista, OpensOnTheOpenNotesOfTheCompanyAndSearchesByBoundValues) {
-  EXPECT_EQ(Numeros(), QStringList({"1190", "4512", "4520", "4519", "4513", "4514", "4517"}));  // by entry date
+  EXPECT_EQ(Numeros(), QStringList({"5120", "1190", "4512", "4520", "4519", "4513", "4514", "4517"}));  // by entry date
   Grab(browser, "nota_entrada_lista");
   Pesquisa(0, 0, "451");  // "Contendo"
   EXPECT_EQ(Numeros(), QStringList({"4512", "4519", "4513", "4514", "4517"}));
@@ -329,6 +329,43 @@ TEST_F(NotaEntradaLista, AllCompaniesListEveryCompanyButTakeNoNewNote) {
   EXPECT_THROW(browser->B_Novo->Click(), EAbort);
   EXPECT_EQ(browser->Combo_Empresa->KeyValue().toInt(), 1);
   EXPECT_EQ(browser->Q_Nota_Entrada->State(), dsBrowse);
+}
+
+TEST_F(NotaEntradaLista, RowsCarryTheManifestTheCteIntegrationAndTheIssuersRegime) {
+  db.Exec("insert into kovra_ven.item_multicte (id_item_multicte, cte_chave_acesso) "
+          "select 900001, chave_acesso_nfe from kovra_mat.nota_entrada where sequencial_nota_entrada = 100009;"
+          "insert into kovra_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, codigo_evento) "
+          "select 900001, chave_acesso_nfe, '4' from kovra_mat.nota_entrada where sequencial_nota_entrada = 100009;"
+          // the customer of the card-paid return is a final consumer; the demo supplier is simplified
+          "update kovra_fin.cliente set consumidor_final = 1 where codigo_cliente = 1002;"
+          "update kovra_ven.entidade set simples_nacional = 1 where id_entidade = 5;"
+          // a note the customer-return flow made is not the fiscal desk's
+          "insert into kovra_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, codigo_cliente) "
+          "values (900001, 100002, 1002)");
+  browser->Combo_Empresa->SetKeyValue(0);
+  browser->btnLocaliza->Click();
+  TQuery *q = browser->Q_Nota_Entrada;
+  EXPECT_FALSE(Numeros().contains("4513"));
+  ASSERT_TRUE(q->Locate("NOTA_ENTRADA", 30411));
+  EXPECT_EQ(q->FieldByName("MDE")->AsString(), "");  // the last event is no longer a confirmation
+  EXPECT_EQ(q->FieldByName("ULTIMO_EVENTO")->AsString(), "Operação não Realizada");
+  EXPECT_EQ(q->FieldByName("MultiCte")->AsString(), "Sim");
+  EXPECT_EQ(q->FieldByName("SITUACAO_MDE")->AsString(), "1");
+  EXPECT_EQ(q->FieldByName("ENQUADRAMENTO")->AsInteger(), 2);
+  ASSERT_TRUE(q->Locate("NOTA_ENTRADA", 5120));
+  EXPECT_EQ(q->FieldByName("ENQUADRAMENTO")->AsInteger(), 1);  // a return: the customer's
+  EXPECT_EQ(q->FieldByName("MultiCte")->AsString(), "Não");
+  EXPECT_EQ(q->FieldByName("TRANSFERENCIA")->AsInteger(), 0);
+  EXPECT_EQ(browser->grd_NotasEntrada->ColumnByFieldName("ULTIMO_EVENTO")->Title()->Caption(), "MDe");
+}
+
+TEST_F(NotaEntradaLista, ACompanyOfCountry5860ShowsItsNumbersInItsMask) {
+  db.Exec("update kovra.config_kovra set codigo_pais_empresa = 5860");
+  browser->Q_ConfigKovra->Close();  // the installation's country as it now stands
+  browser->Combo_Empresa->SetKeyValue(58);
+  browser->btnLocaliza->Click();
+  ASSERT_EQ(Numeros(), QStringList({"1000123"}));
+  EXPECT_EQ(browser->Q_Nota_Entrada->FieldByName("NOTA_ENTRADA")->DisplayText(), "001-000123");
 }
 
 TEST_F(NotaEntradaLista, ANoteIsChangedAndDeletedThroughTheHeaderUnlessItHasPurchaseOrders) {
@@ -381,6 +418,14 @@ protected:
       f.B_Sair->Click();
     });
     browser->Detalhe->NovoRegistro(nota);
+  }
+  // Note 4514's diesel entered as another material: the reclassification webhook is due.
+  void ItemRecebidoComoOutroMaterial() {
+    db.Exec("insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+            "quantidade, valor_unitario, valor_total) values (900001, 100003, 201, 1, 10, 10);"
+            "insert into kovra_mat.conta_corrente_estoque (sequencial_estoque, codigo_material) values (900001, 106);"
+            "insert into kovra_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, "
+            "codigo_material, sequencial_estoque) values (900001, 900001, 106, 900001)");
   }
   // The category typed and left.
   static void Categoria(TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q, double categoria) {
@@ -601,7 +646,8 @@ TEST_F(NotaEntradaCabecalho, TransportTotalsAndTheOperationNature) {
 
 TEST_F(NotaEntradaCabecalho, OccurrenceReportsAddTheirTotalsAndARemovedOneTakesOnlyItsOwn) {
   const QString ligados = "select coalesce(string_agg(id_boletim_ocorrencia_dev::text, ',' order by 1), '') from "
-                          "kovra_ven.boletim_ocorrencia_dev where sequencial_nota_entrada is not null and id_boletim_ocorrencia_dev >= 100000";
+                          "kovra_ven.boletim_ocorrencia_dev where sequencial_nota_entrada is not null and id_boletim_ocorrencia_dev >= 100000 "
+                          "and sequencial_nota_entrada <> 100014";  // the demo's card-paid return
   NovaNota([&](TF_Nota_Entrada_Detalhe_Novo &f, TQuery *q) {
     Categoria(f, q, 100010);
     q->FieldByName("CODIGO_CLIENTE")->SetAsFloat(1002);
@@ -687,12 +733,13 @@ TEST_F(NotaEntradaLista, SituationsTakeTheScreensLabelsAndColoursAndTheRowsTheir
   EXPECT_EQ(browser->CorSituacao("D"), clRed);
   EXPECT_EQ(browser->CorSituacao("F"), clGray);
   EXPECT_EQ(browser->CorSituacao("X"), clBlack);  // a letter outside the eight
-  EXPECT_EQ(Coluna(browser->Q_Nota_Entrada, "DESC_SITUACAO").first(), "Em Digitação");  // its own NF-e's
+  ASSERT_TRUE(browser->Q_Nota_Entrada->Locate("NOTA_ENTRADA", 1190));
+  EXPECT_EQ(browser->Q_Nota_Entrada->FieldByName("DESC_SITUACAO")->AsString(), "Em Digitação");  // its own NF-e's
   browser->CkbFechadas->SetChecked(true);
   browser->CkbCanceladas->SetChecked(true);
   browser->btnLocaliza->Click();
   Grab(browser, "nota_entrada_lista_cores");
-  EXPECT_EQ(browser->grd_NotasEntrada->ColumnCount(), 16);
+  EXPECT_EQ(browser->grd_NotasEntrada->ColumnCount(), 18);
 }
 
 TEST_F(NotaEntradaLista, TheScreenInUseFlagAndTheCompanysEntryFlow) {
@@ -759,11 +806,94 @@ TEST_F(NotaEntradaCabecalho, TheReclassificationWebhookIsDueOnlyForCompositeItem
   EXPECT_EQ(Committed("select observacoes from kovra_mat.nota_entrada where sequencial_nota_entrada = 100003"),
             "sem reclassificação");
   // an item received as another product makes it due
-  db.Exec("insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
-          "quantidade, valor_unitario, valor_total) values (900001, 100003, 201, 1, 10, 10);"
-          "insert into kovra_mat.conta_corrente_estoque (sequencial_estoque, codigo_material) values (900001, 106);"
-          "insert into kovra_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, "
-          "codigo_material, sequencial_estoque) values (900001, 900001, 106, 900001)");
+  ItemRecebidoComoOutroMaterial();
   browser->Detalhe->MainTable = nota;
   EXPECT_TRUE(browser->Detalhe->possuiReclassificacao());
+}
+
+TEST_F(NotaEntradaCabecalho, AFailingWebhookRollsTheSaveBackWithItsReason) {
+  ItemRecebidoComoOutroMaterial();
+  db.Exec("update kovra_mat.integracao_api set url = 'http://127.0.0.1:1/webhooks' where id_integracao_api = 1;"
+          // the note's reception brought the diesel's product in as another product
+          "insert into kovra_ven.composicao (sequencial_produto, sequencial_produto_filho, quantidade, "
+          "codigo_almoxarifado) values (6, 7, 1, 1);"
+          "insert into kovra_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, nota_entrada, serie, "
+          "codigo_fornecedor) values (900001, 1, 4514, '1', 100001);"
+          "insert into kovra_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, "
+          "sequencial_produto, codigo_almoxarifado, quantidade, peso) values (900001, 900001, 7, 1, 2, 40)");
+  const QString antes = Committed("select observacoes from kovra_mat.nota_entrada where sequencial_nota_entrada = 100003");
+  ASSERT_TRUE(nota->Locate("SEQUENCIAL_NOTA_ENTRADA", 100003));
+  dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [&](TForm &form) {
+    auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+    f.Tipo_Operacao = "I";  // as the closing leaves them
+    f.EnviaWebHooks = "S";
+    f.MainTable->FieldByName("OBSERVACOES")->SetAsString("não chega ao banco");
+    Clica(f.B_Grava);
+    EXPECT_EQ(f.MainTable->State(), dsEdit);  // the clerk keeps the note on screen
+    EXPECT_EQ(f.EnviaWebHooks, "S");
+    dialogs.Answer(mrNo, "Dados alterados");
+    Clica(f.B_Sair);
+  });
+  browser->B_AlteraClick(browser->B_Altera);
+  ASSERT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(falhas[0].startsWith("Erro ao comunicar com o WebHooks ")) << falhas[0].toStdString();
+  EXPECT_EQ(Committed("select observacoes from kovra_mat.nota_entrada where sequencial_nota_entrada = 100003"), antes);
+}
+
+TEST_F(NotaEntradaCabecalho, AChangedNumberWritesOneAuditEntryWithBothNumbers) {
+  db.Exec("update kovra.config_kovra set ativa_log_auditoria = 0");
+  auto altera = [&](double numero) {
+    ASSERT_TRUE(nota->Locate("SEQUENCIAL_NOTA_ENTRADA", 100003));
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [&](TForm &form) {
+      auto &f = static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form);
+      f.MainTable->FieldByName("NOTA_ENTRADA")->SetAsFloat(numero);
+      Clica(f.B_Grava);
+    });
+    browser->B_AlteraClick(browser->B_Altera);
+  };
+  altera(4599);
+  altera(4599);  // saved again with the same number: no entry
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("; ").toStdString();
+  EXPECT_EQ(Committed("select nota_entrada from kovra_mat.nota_entrada where sequencial_nota_entrada = 100003"), "4599");
+  EXPECT_EQ(Committed("select count(*) from kovra.log_kovra where form = 'F_Nota_Entrada_Detalhe' and action = 'update'"),
+            "1");
+  EXPECT_TRUE(Committed("select observacao from kovra.log_kovra where form = 'F_Nota_Entrada_Detalhe'")
+                  .startsWith("(Alteração) Numero Antigo da Nota: 4514 - Numero Novo da Nota: 4599 - Usuário: "));
+}
+
+TEST_F(NotaEntradaCabecalho, TheInvoicesTotalAsksBeforeLeavingUnlessItMatchesTheNote) {
+  // note 4514 totals 310.00; its category carries export invoices' expenses
+  db.Exec("update kovra_mat.categoria_nota_entrada set utiliza_invoice = 1 where categoria = 100001;"
+          "insert into kovra_ven.ordem_venda (id_ordem_venda, descricao) values (900001, 'EXPORTAÇÃO CHILE');"
+          "insert into kovra_ven.invoice (id_invoice, numero_invoice, id_ordem_venda, codigo_empresa) "
+          "values (900001, 'INV-77', 900001, 1);"
+          "insert into kovra_mat.nota_entrada_invoice (id_nota_entrada_invoice, sequencial_nota_entrada, id_invoice, valor) "
+          "values (900001, 100003, 900001, 300)");
+  const QString pergunta = "A soma das despesas por Invoices deverá ser igual ao Valor total da Nota!";
+  auto sai = [&](std::function<void(TF_Nota_Entrada_Detalhe_Novo &)> clerk) {
+    ASSERT_TRUE(nota->Locate("SEQUENCIAL_NOTA_ENTRADA", 100003));
+    dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo",
+                    [&](TForm &form) { clerk(static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form)); });
+    browser->B_AlteraClick(browser->B_Altera);
+  };
+  for (double invoices : {300.0, 320.0}) {
+    db.Exec(QString("update kovra_mat.nota_entrada_invoice set valor = %1").arg(invoices));
+    sai([&](TF_Nota_Entrada_Detalhe_Novo &f) {
+      EXPECT_TRUE(f.tbsInvoices->TabVisible());
+      EXPECT_DOUBLE_EQ(f.valor_total_invoice, invoices);
+      EXPECT_EQ(f.view_NotaEntradaInvoice->DataSource()->DataSet()->FieldByName("NUMERO_INVOICE")->AsString(), "INV-77");
+      dialogs.Answer(mrNo, pergunta);
+      Clica(f.B_Sair);
+      // No keeps the form open: the clerk is back on it and leaves again
+      dialogs.OnModal("F_Nota_Entrada_Detalhe_Novo", [&](TForm &form) {
+        dialogs.Answer(mrYes, pergunta);
+        Clica(static_cast<TF_Nota_Entrada_Detalhe_Novo &>(form).B_Sair);
+      });
+    });
+  }
+  db.Exec("update kovra_mat.nota_entrada_invoice set valor = 310");
+  sai([&](TF_Nota_Entrada_Detalhe_Novo &f) { Clica(f.B_Sair); });
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("; ").toStdString();
+  EXPECT_EQ(dialogs.Texts().filter(pergunta).size(), 4);
 }

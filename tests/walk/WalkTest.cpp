@@ -1138,6 +1138,40 @@ TEST_F(Dia, AbreEDigitaUmaNotaDeEntrada) {
   });
 }
 
+// Fiscal > Notas de Entrada: the clerk finds a supplier's NF-e by its access key among all
+// companies and sees its manifest, then opens a return of an order paid by card, whose
+// refund rule stays fixed.
+TEST_F(Dia, ProcuraNotaDeEntradaPelaChaveEAbreDevolucaoPagaComCartao) {
+  Caminha([this](Clerk &c) {
+    const QString grade = "grd_NotasEntrada";
+    c.Step("nota-entrada-chave");
+    c.Menu("Ex_F_Nota_Entrada_Novo");
+    c.Window(Entrada);
+    c.Choose(Entrada, "Combo_Empresa", "<Todas>");
+    c.Choose(Entrada, "ComboCampo", "Chave de Acesso");
+    c.Type(Entrada, "Word_Search", "5226 1204 2520 1100 0110 5500 1000 0304 1110 0030 4110");
+    EXPECT_FALSE(c.Enabled(Entrada, "CkbAbertas"));
+    c.Click(Entrada, "btnLocaliza");
+    EXPECT_EQ(c.Column(Entrada, grade, "Documento"), QStringList{"30411"});
+    EXPECT_EQ(c.Cell(Entrada, grade, "Documento", "30411", "MDe"), "Confirmação da Operação");
+    EXPECT_EQ(c.Cell(Entrada, grade, "Documento", "30411", "Multi Cte"), "Não");
+    c.Grab();
+
+    c.Step("nota-entrada-devolucao-cartao");
+    c.Choose(Entrada, "ComboCampo", "Documento");
+    c.Type(Entrada, "Word_Search", "5120");
+    c.Click(Entrada, "btnLocaliza");
+    c.ClickCell(Entrada, grade, "Documento", "5120", "Documento", true);
+    c.Window(EntradaDetalhe);
+    EXPECT_TRUE(c.Visible(EntradaDetalhe, "grpBoletimOcorrencia"));
+    EXPECT_TRUE(c.Visible(EntradaDetalhe, "grpRegraFinanceira"));
+    EXPECT_FALSE(c.Enabled(EntradaDetalhe, "cxDB_RegraFinanceira"));
+    c.Grab();
+    c.Click(EntradaDetalhe, "B_Sair");
+    c.Gone(EntradaDetalhe);
+  });
+}
+
 }  // namespace
 
 // The sales orders of the day: the clerk finds an order (the editor is not installed yet),

@@ -66,6 +66,9 @@ const MaskCase MaskCases[] = {
     {0.001, "0.00;(0.00);'zero'", "zero"},
     {-3, "0.00;;'zero'", "-3,00"},  // an empty section falls back to the first
     {0, ",0.00;,0.00;,0.00", "0,00"},
+    {1000123, "000-000000", "001-000123"},  // literals stand between the digits
+    {12345678, "00-000", "12345-678"},
+    {12, "##-##", "-12"},
 };
 
 }  // namespace
