@@ -8,10 +8,12 @@
 -- the table and the column. The rules bind every login but the cluster's superuser, who
 -- can lift any of them anyway.
 
+-- (PL/pgSQL keeps its plan: the rules ask at every write of a document)
 CREATE OR REPLACE FUNCTION kovra.regras_valem() RETURNS boolean
-LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
-  SELECT NOT coalesce((SELECT r.rolsuper FROM pg_roles r WHERE r.rolname = session_user), false)
-$$;
+LANGUAGE plpgsql STABLE SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  RETURN NOT coalesce((SELECT r.rolsuper FROM pg_roles r WHERE r.rolname = session_user), false);
+END $$;
 
 -- The documents: their key, the columns of their situation and protocol, and those that
 -- never change once they are authorised.
