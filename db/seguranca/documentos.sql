@@ -85,11 +85,11 @@ BEGIN
   IF NOT (protegido OR qualifica) THEN
     RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
   END IF;
-  IF TG_OP = 'UPDATE' THEN
-    mudou := %6$s;
-  END IF;
-
   IF NOT kovra.regras_valem() THEN
+    -- (asked here only: the rules below compare each column themselves)
+    IF TG_OP = 'UPDATE' THEN
+      mudou := %6$s;
+    END IF;
     IF protegido AND (TG_OP = 'DELETE' OR mudou) THEN
       DELETE FROM kovra.documento_protegido p WHERE p.tabela = nome AND p.id = OLD.%3$I::numeric;
     END IF;
