@@ -11,7 +11,11 @@ KOVRA_EXPORT void DBSync(void *, void *handle, void *) {
   SincronizaBanco(handle);
 }
 
-KOVRA_EXPORT void LibExit() { FinalizaBiblioteca(); }
+// A browser left open (modeless) goes first, while the connection of its queries is there.
+KOVRA_EXPORT void LibExit() {
+  Libera(F_NotasFiscais);
+  FinalizaBiblioteca();
+}
 
 KOVRA_EXPORT void Ex_F_NotasFiscais(void *, unsigned char Modal) {
   Application->CreateForm(F_NotasFiscais);

@@ -18,13 +18,6 @@ namespace {
 bool iniciada = false;
 TQuartaPesquisa quarta;
 
-template <class T>
-void Libera(T *&global) {
-  T *objeto = global;
-  global = nullptr;
-  if (objeto) objeto->Free();
-}
-
 // More than three hours (0.125 day) apart, counted in whole milliseconds so that a
 // difference of exactly three hours is not taken for more.
 bool RelogiosDistantes(TDateTime servidor, TDateTime local) {

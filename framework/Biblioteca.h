@@ -13,14 +13,19 @@ struct TQuartaPesquisa {
   std::function<void()> Cria, Libera;
   bool LiberaNoFim = false;
 };
+
+// Frees a module's global object, the global set to nil first.
+template <class T>
+void Libera(T *&global) {
+  T *objeto = global;
+  global = nullptr;
+  if (objeto) objeto->Free();
+}
+
 template <class T>
 TQuartaPesquisa QuartaPesquisa(T *&Global, bool LiberaNoFim) {
   return {[&Global] { Application->CreateForm(Global); },
-          [&Global] {
-            T *objeto = Global;
-            Global = nullptr;
-            if (objeto) objeto->Free();
-          },
+          [&Global] { Libera(Global); },
           LiberaNoFim};
 }
 // Faturix's: TF_PesquisaGlobal5Report, left to the application at LibExit.

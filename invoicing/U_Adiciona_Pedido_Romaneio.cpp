@@ -15,11 +15,11 @@ TF_AdicionaPedidoRomaneio *F_AdicionaPedidoRomaneio = nullptr;
 
 namespace {
 
-const char *const Zirevevi1 = " É necessário criar um Romaneio para cada Pedido de Representante do tipo Zirevevi ! ";
-
 // The order columns both grids read, with the names of its customer, representative,
 // price table, condition, species and category.
-QString ColunasPedidoRomaneio() {
+// The loading-order screen values an item by the product's own unit, adds nothing for an
+// item with no shipped quantity and shows no commission type.
+QString ColunasPedidoRomaneio(bool carregamento) {
   return "PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE, PEDIDO.CODIGO_REPRESENTANTE,"
          " PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA, PEDIDO.SITUACAO, PEDIDO.SITUACAO_PRODUCAO, PEDIDO.CODIGO_MODALIDADE_FRETE,"
          " PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.SEQUENCIAL_ROMANEIO,"
@@ -31,16 +31,20 @@ QString ColunasPedidoRomaneio() {
          " CPG.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO, R.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE,"
          " EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, CP.DESCRICAO DESCRICAO_CATEGORIA,"
          " SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE, C.ID_ENTIDADE ID_ENTIDADE_CLIENTE,\n"
-         " TC.COMPOSICAO, DECODE(TC.COMPOSICAO, 'S', 'Padrão', 'O', 'Sobre Preço', 'R', 'Repasse', 'M', 'Margem')"
-         " DESCRICAO_COMPOSICAO,\n"
+         " TC.COMPOSICAO," +
+         QString(carregamento ? "\n"
+                              : " DECODE(TC.COMPOSICAO, 'S', 'Padrão', 'O', 'Sobre Preço', 'R', 'Repasse', 'M', 'Margem')"
+                                " DESCRICAO_COMPOSICAO,\n") +
          " DECODE(PEDIDO.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB') FRETE,\n"
          " CASE WHEN PEDIDO.ENDERECO_ENTREGA IS NOT NULL"
          " THEN PEDIDO.ENDERECO_ENTREGA || ' - ' || PEDIDO.NUMERO_ENTREGA || ' ,' || PEDIDO.CIDADE_ENTREGA\n"
          "      ELSE C.ENDERECO || ' - ' || C.NUMERO || ' ,' || C.CIDADE END LOCAL_ENTREGA,\n"
          " KOVRA_VEN.CALCULA_PESO_ITENS_PEDIDO(PEDIDO.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,\n"
-         " (SELECT SUM(ROUND(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(PR.CODIGO_UNIDADE_PESO,"
-         " PR.CODIGO_UNIDADE_MEDIDA) = 'KG' THEN IT.QUANTIDADE * PR.PESO_BRUTO * IT.VALOR_UNITARIO\n"
-         "      WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN NVL(NULLIF(IT.QUANTIDADE_EXPEDIDO, 0), IT.QUANTIDADE)"
+         " (SELECT SUM(ROUND(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' AND " +
+         QString(carregamento ? "PR.CODIGO_UNIDADE_MEDIDA" : "NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA)") +
+         " = 'KG' THEN IT.QUANTIDADE * PR.PESO_BRUTO * IT.VALOR_UNITARIO\n"
+         "      WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN " +
+         QString(carregamento ? "IT.QUANTIDADE_EXPEDIDO" : "NVL(NULLIF(IT.QUANTIDADE_EXPEDIDO, 0), IT.QUANTIDADE)") +
          " * IT.VALOR_UNITARIO\n"
          "      ELSE IT.QUANTIDADE * IT.VALOR_UNITARIO END, 2))\n"
          "    FROM KOVRA_VEN.ITEM_PEDIDO IT JOIN KOVRA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
@@ -72,56 +76,66 @@ QString SQLZirevevi(const QString &representante, const QString &cliente) {
          " AND ZT.COMPOSICAO = 'R' AND ZR.ID_ENTIDADE = ZC.ID_ENTIDADE)";
 }
 
-QString SQLPedidoRomaneio() {
-  return "SELECT /*PRG# 0231*/ X.*, ROW_NUMBER() OVER (ORDER BY DECODE(X.ORDEM_CARREGAMENTO, 0, 9999,"
-         " X.ORDEM_CARREGAMENTO), X.NUMERO_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.LOCAL_ENTREGA)"
-         " POSICAO,\n"
-         " SUM(X.ITEM_EXPEDIDO) OVER () QDTE_EXPEDIDO, COUNT(*) OVER () QUANTIDADE_REGISTROS,\n"
+// The load list: the plain screen puts the orders without a position last and counts the
+// picked batches of the whole load list, the loading-order screen those of each order.
+QString SQLPedidoRomaneio(bool carregamento) {
+  const QString ordem = carregamento ? "X.ORDEM_CARREGAMENTO" : "DECODE(X.ORDEM_CARREGAMENTO, 0, 9999, X.ORDEM_CARREGAMENTO)";
+  const QString prg = carregamento ? "/*PRG# 6544*/" : "/*PRG# 0231*/";
+  return "SELECT " + prg + " X.*, ROW_NUMBER() OVER (ORDER BY " + ordem +
+         ", X.NUMERO_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.LOCAL_ENTREGA)"
+         " POSICAO,\n" +
+         (carregamento ? " X.ITEM_EXPEDIDO QDTE_EXPEDIDO," : " SUM(X.ITEM_EXPEDIDO) OVER () QDTE_EXPEDIDO,") +
+         " COUNT(*) OVER () QUANTIDADE_REGISTROS,\n"
          " SUM(X.E_ZIREVEVI) OVER () ZIREVEVI\n"
-         " FROM (SELECT " + ColunasPedidoRomaneio() +
+         " FROM (SELECT " + ColunasPedidoRomaneio(carregamento) +
          ",\n (SELECT COUNT(*) FROM KOVRA_VEN.ITEM_PEDIDO_LOTE L JOIN KOVRA_VEN.ITEM_PEDIDO I"
          " ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO WHERE I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO)"
          " ITEM_EXPEDIDO,\n"
          " CASE WHEN " + SQLZirevevi("PEDIDO.CODIGO_REPRESENTANTE", "PEDIDO.CODIGO_CLIENTE") + " THEN 1 ELSE 0 END E_ZIREVEVI\n" +
          JuncoesPedidoRomaneio(false) +
          " WHERE PEDIDO.SEQUENCIAL_ROMANEIO = :ROMANEIO AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA) X\n"
-         " ORDER BY DECODE(X.ORDEM_CARREGAMENTO, 0, 9999, X.ORDEM_CARREGAMENTO), X.NUMERO_PEDIDO, X.DATA_EMISSAO,"
-         " X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.LOCAL_ENTREGA";
+         " ORDER BY " + ordem + ", X.NUMERO_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.LOCAL_ENTREGA";
 }
 
 }  // namespace
 
-QString SQLPedidosOferecidosRomaneio(bool Equipe, bool FiltroEntrega) {
+QString SQLPedidosOferecidosRomaneio(bool Equipe, bool FiltroEntrega, bool Carregamento) {
   const QString mesmoGrupo = Equipe ? "Z.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA"
                                     : "Z.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA";
-  const QString mesmaEntrega = (!Equipe || FiltroEntrega) ? " AND Z.DATA_ENTREGA = PEDIDO.DATA_ENTREGA" : "";
-  return "SELECT /*PRG# 0231*/ V.* FROM (SELECT " + ColunasPedidoRomaneio() +
+  const QString mesmaEntrega =
+      !Carregamento && (!Equipe || FiltroEntrega) ? " AND Z.DATA_ENTREGA = PEDIDO.DATA_ENTREGA" : "";
+  const QString prg = Carregamento ? "/*PRG# 6544*/" : "/*PRG# 0231*/";
+  return "SELECT " + prg + " V.* FROM (SELECT " + ColunasPedidoRomaneio(Carregamento) +
          ",\n (SELECT COUNT(*) FROM KOVRA_VEN.PEDIDO Z WHERE Z.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA AND " + mesmoGrupo +
          " AND Z.DATA_EMISSAO = PEDIDO.DATA_EMISSAO" + mesmaEntrega +
          " AND Z.SITUACAO <> 'C' AND Z.SEQUENCIAL_ROMANEIO IS NULL\n   AND " +
          SQLZirevevi("Z.CODIGO_REPRESENTANTE", "Z.CODIGO_CLIENTE") + ") QTDE_ZIREVEVI,\n" +
          " (SELECT COUNT(*) FROM KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE ECC WHERE ECC.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE)"
          " ESPECIES_CLIENTE\n" +
-         JuncoesPedidoRomaneio(Equipe) +
+         JuncoesPedidoRomaneio(Equipe || Carregamento) +
          (Equipe ? "  JOIN KOVRA_VEN.EQUIPE_VENDA EV ON EV.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA\n" : "") +
-         " WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0 AND PEDIDO.SEQUENCIAL_ROMANEIO IS NULL AND PEDIDO.SITUACAO NOT IN ('C', 'R', 'E')\n"
-         "   AND NVL(PEDIDO.FECHADO, 0) = 1 AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA\n" +
+         " WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0 AND PEDIDO.SEQUENCIAL_ROMANEIO IS NULL" +
+         (Carregamento ? " AND PEDIDO.SITUACAO <> 'C'\n"
+                       : " AND PEDIDO.SITUACAO NOT IN ('C', 'R', 'E')\n   AND NVL(PEDIDO.FECHADO, 0) = 1\n") +
+         "   AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA\n" +
          (Equipe ? "   AND (:CODIGO_EQUIPE_VENDA = '0' OR TO_CHAR(EV.CODIGO_EQUIPE_VENDA) = :CODIGO_EQUIPE_VENDA)\n"
                  : "   AND (:SEQUENCIAL_REGIAO_VENDA = 0 OR PEDIDO.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA)\n") +
-         (FiltroEntrega
-              ? "   AND PEDIDO.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL\n"
-                "   AND PEDIDO.DATA_ENTREGA BETWEEN :DATA_INICIAL_FILTRO AND :DATA_FINAL_FILTRO\n"
-              : "   AND (:FILTRAR_DATA = 0 OR PEDIDO.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL)\n") +
-         "   AND (:VISUALIZA_PEDIDOS_USUARIO = 0 OR PEDIDO.USUARIO_DIGITACAO = USER)\n"
+         (FiltroEntrega || Carregamento ? "   AND PEDIDO.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL\n"
+                                        : "   AND (:FILTRAR_DATA = 0 OR PEDIDO.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL)\n") +
+         (FiltroEntrega ? "   AND PEDIDO.DATA_ENTREGA BETWEEN :DATA_INICIAL_FILTRO AND :DATA_FINAL_FILTRO\n" : "") +
+         (Carregamento ? "" : "   AND (:VISUALIZA_PEDIDOS_USUARIO = 0 OR PEDIDO.USUARIO_DIGITACAO = USER)\n") +
          "   AND NVL(PEDIDO.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')\n"
          "   AND EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_PEDIDO IT WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO)\n" +
-         (FiltroEntrega ? "" : "   /*FILTRO_PEDIDOS*/\n") +
+         (FiltroEntrega || Carregamento ? "" : "   /*FILTRO_PEDIDOS*/\n") +
          ") V\n WHERE (NVL(V.VALOR_TOTAL, V.PEDIDO_MINIMO) >= V.PEDIDO_MINIMO OR V.ESPECIES_CLIENTE = 1)\n"
          "/* Clausula ORDER BY */\n"
-         "ORDER BY V.SEQUENCIAL_PEDIDO, V.DATA_EMISSAO, V.VALOR_TOTAL, V.CODIGO_CLIENTE, V.FANTASIA, V.LOCAL_ENTREGA";
+         "ORDER BY " +
+         (Carregamento ? "V.NUMERO_PEDIDO" : "V.SEQUENCIAL_PEDIDO") +
+         ", V.DATA_EMISSAO, V.VALOR_TOTAL, V.CODIGO_CLIENTE, V.FANTASIA, V.LOCAL_ENTREGA";
 }
 
-TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent *AOwner) : TF_Single_Form5(AOwner) {
+TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent *AOwner, bool Carregamento)
+    : TF_Single_Form5(AOwner), carregamento(Carregamento) {
   SetName("F_AdicionaPedidoRomaneio");
   SetCaption("Adiciona Pedido ao Romaneio");
   SetBounds(0, 0, 1280, 720);
@@ -210,13 +224,13 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent *AOwner) : TF_Si
   DBGrid2->SetOptions(DBGrid2->Options() | dgMultiSelect | dgRowSelect);
   DBGrid2->SetReadOnly(true);
 
-  Q_PedidosEquipe = ConsultaNomeada(this, "Q_PedidosEquipe", SQLPedidosOferecidosRomaneio(true, false));
-  Q_PedidosRegiao = ConsultaNomeada(this, "Q_PedidosRegiao", SQLPedidosOferecidosRomaneio(false, false));
-  Q_PedidoEquipeFiltroData = ConsultaNomeada(this, "Q_PedidoEquipeFiltroData", SQLPedidosOferecidosRomaneio(true, true));
+  Q_PedidosEquipe = ConsultaNomeada(this, "Q_PedidosEquipe", SQLPedidosOferecidosRomaneio(true, false, Carregamento));
+  Q_PedidosRegiao = ConsultaNomeada(this, "Q_PedidosRegiao", SQLPedidosOferecidosRomaneio(false, false, Carregamento));
+  Q_PedidoEquipeFiltroData = ConsultaNomeada(this, "Q_PedidoEquipeFiltroData", SQLPedidosOferecidosRomaneio(true, true, Carregamento));
   Q_PedidoRegiaoFiltroData =
-      ConsultaNomeada(this, "Q_PedidoRegiaoFiltroData", SQLPedidosOferecidosRomaneio(false, true));
+      ConsultaNomeada(this, "Q_PedidoRegiaoFiltroData", SQLPedidosOferecidosRomaneio(false, true, Carregamento));
   Q_Pedidos = ConsultaNomeada(this, "Q_Pedidos", {});
-  Q_Pedido_Romaneio = ConsultaNomeada(this, "Q_Pedido_Romaneio", SQLPedidoRomaneio());
+  Q_Pedido_Romaneio = ConsultaNomeada(this, "Q_Pedido_Romaneio", SQLPedidoRomaneio(Carregamento));
   Q_OrdemCarregamento = ConsultaNomeada(this, "Q_OrdemCarregamento",
                                         "SELECT /*PRG# 0231*/ NVL(MAX(ORDEM_CARREGAMENTO), 0) ORDEM FROM KOVRA_VEN.PEDIDO"
                                         " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO");
@@ -250,22 +264,25 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent *AOwner) : TF_Si
     const char *campo, *titulo;
     int largura;
   };
-  static const TColuna oferecidos[] = {
+  // the loading-order screen shows the freight as "CIF" or "FOB" and no commission type
+  const char *const frete = Carregamento ? "FRETE" : "CODIGO_MODALIDADE_FRETE";
+  const std::vector<TColuna> oferecidos = {
       {"NUMERO_PEDIDO", "Pedido", 70},        {"DATA_EMISSAO", "Emissão", 80},
       {"DATA_ENTREGA", "Entrega", 80},        {"VALOR_TOTAL", "Valor", 90},
       {"CODIGO_CLIENTE", "Código", 60},       {"FANTASIA", "Nome Fantasia Cliente", 200},
-      {"LOCAL_ENTREGA", "Local de Entrega", 220}, {"CODIGO_MODALIDADE_FRETE", "Frete", 50},
+      {"LOCAL_ENTREGA", "Local de Entrega", 220}, {frete, "Frete", 50},
       {"CEP", "CEP", 75},                     {"CIDADE", "Cidade", 120},
       {"UF", "UF", 35},                       {"BAIRRO", "Bairro", 110},
       {"DESCRICAO_COMPOSICAO", "Tipo Comissão", 100}, {"DATA_ENTREGA", "Previsão Embarque", 120},
       {"PESO_TOTAL_PEDIDO", "Peso Pedido", 90},
   };
-  for (const TColuna &c : oferecidos) DBGrid1->AddColumn(c.campo, c.titulo, c.largura);
-  static const TColuna romaneio[] = {
+  for (const TColuna &c : oferecidos)
+    if (!Carregamento || QString(c.campo) != "DESCRICAO_COMPOSICAO") DBGrid1->AddColumn(c.campo, c.titulo, c.largura);
+  const std::vector<TColuna> romaneio = {
       {"ORDEM_CARREGAMENTO", "Ord.", 40},     {"NUMERO_PEDIDO", "Pedido", 70},
       {"DATA_EMISSAO", "Emissão", 80},        {"VALOR_TOTAL", "Valor", 90},
       {"CODIGO_CLIENTE", "Código", 60},       {"FANTASIA", "Nome Fantasia Cliente", 200},
-      {"LOCAL_ENTREGA", "Local de Entrega", 220}, {"CODIGO_MODALIDADE_FRETE", "Frete", 50},
+      {"LOCAL_ENTREGA", "Local de Entrega", 220}, {frete, "Frete", 50},
       {"DATA_ENTREGA", "Previsão Embarque", 120}, {"CIDADE", "Cidade", 120},
       {"UF", "UF", 35},                       {"BAIRRO", "Bairro", 110},
       {"PESO_TOTAL_PEDIDO", "Peso Pedido", 90},
@@ -287,8 +304,9 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(TComponent *AOwner) : TF_Si
   CHK_FiltroData->OnClick = [this](TComponent *s) { CHK_FiltroDataClick(s); };
   B_Filtrar->OnClick = [this](TComponent *s) { B_FiltrarClick(s); };
   DBGrid1->OnTitleClick = [this](TColumn *c) { CliqueTitulo(c); };
+  if (Carregamento) DBGrid2->OnTitleClick = [this](TColumn *c) { CliqueTitulo(c); };
   rdgNomeSocialRazaoSocial->OnClick = [this](TComponent *s) { rdgNomeSocialRazaoSocialPropertiesChange(s); };
-  Q_Pedidos->BeforeOpen = [this](TDataSet *d) { Q_PedidosBeforeOpen(d); };
+  if (!Carregamento) Q_Pedidos->BeforeOpen = [this](TDataSet *d) { Q_PedidosBeforeOpen(d); };
   Q_Pedidos->AfterOpen = [this](TDataSet *d) { Q_PedidosAfterOpen(d); };
   Q_Pedido_Romaneio->AfterOpen = [this](TDataSet *d) { Q_Pedido_RomaneioAfterOpen(d); };
   Q_Pedido_Romaneio->AfterScroll = [this](TDataSet *d) { Q_Pedido_RomaneioAfterScroll(d); };
@@ -311,9 +329,10 @@ void TF_AdicionaPedidoRomaneio::FormShow(TComponent *Sender) {
   AjustaLayout();
   existe_romaneio = false;
   FIsRegiao = FIsEquipe = false;
+  // the loading-order screen offers every order of the period, whatever the browser shows
   auto lista = NovaConsulta("SELECT COUNT(*) FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 2");
   lista->Open();
-  filtrarData = lista->Fields(0)->AsInteger() > 0 ? 0 : 1;
+  filtrarData = !carregamento && lista->Fields(0)->AsInteger() > 0 ? 0 : 1;
   FIsEquipe = vFiltro_digitacao_pedido != "R";
   FIsRegiao = !FIsEquipe;
   Q_Pedidos->SQL()->SetText((FIsEquipe ? Q_PedidosEquipe : Q_PedidosRegiao)->SQL()->Text());
@@ -323,7 +342,7 @@ void TF_AdicionaPedidoRomaneio::FormShow(TComponent *Sender) {
   VerificaRomaneioPendente();
   F_DigitacaoPedido->BuscaPermissaoUsuario();
   const bool somenteMeus = F_DigitacaoPedido->Q_VerificaPermissao->FieldByName("VISUALIZA_PEDIDOS_USUARIO")->AsInteger() == 1;
-  chkMeusPedidos->SetChecked(somenteMeus);
+  chkMeusPedidos->SetChecked(somenteMeus && !carregamento);
   chkMeusPedidos->SetEnabled(!somenteMeus);
   for (TControl *c : std::initializer_list<TControl *>{EDT_DataInicial, EDT_DataFinal, B_Filtrar})
     c->SetEnabled(CHK_FiltroData->Checked());
@@ -367,6 +386,7 @@ void TF_AdicionaPedidoRomaneio::Q_Pedido_RomaneioAfterOpen(TDataSet *) {
   const bool tem = !Q_Pedido_Romaneio->IsEmpty();
   b_Remove->SetEnabled(tem);
   b_Remove_Todos->SetEnabled(tem);
+  if (carregamento) B_Sair->SetEnabled(!tem);
   MostraContagem();
 }
 
@@ -419,9 +439,12 @@ void TF_AdicionaPedidoRomaneio::ReposicionaRegistro() {
 }
 
 void TF_AdicionaPedidoRomaneio::GravaOrdemCarregamento(double Pedido, int Posicao) {
-  auto q = NovaConsulta("UPDATE KOVRA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :ORDEM WHERE SEQUENCIAL_PEDIDO = :PEDIDO");
+  // an order another clerk put on his load list meanwhile keeps the position it has there
+  auto q = NovaConsulta("UPDATE KOVRA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :ORDEM WHERE SEQUENCIAL_PEDIDO = :PEDIDO"
+                        " AND (SEQUENCIAL_ROMANEIO IS NULL OR SEQUENCIAL_ROMANEIO = :ROMANEIO)");
   q->ParamByName("ORDEM")->SetAsInteger(Posicao);
   q->ParamByName("PEDIDO")->SetAsFloat(Pedido);
+  q->ParamByName("ROMANEIO")->SetAsFloat(sequencial_romaneio.toDouble());
   q->ExecSQL();
 }
 
@@ -436,6 +459,13 @@ void TF_AdicionaPedidoRomaneio::Renumera() {
   AbreRomaneio();
 }
 
+void TF_AdicionaPedidoRomaneio::PesaRomaneio() {
+  clausula_in.clear();
+  for (Q_Pedido_Romaneio->First(); !Q_Pedido_Romaneio->Eof(); Q_Pedido_Romaneio->Next())
+    clausula_in += (clausula_in.isEmpty() ? "" : ",") + Q_Pedido_Romaneio->FieldByName("SEQUENCIAL_PEDIDO")->AsString();
+  if (!Q_Pedido_Romaneio->IsEmpty()) AtualizaPeso();
+}
+
 void TF_AdicionaPedidoRomaneio::AtualizaPeso() {
   if (clausula_in.isEmpty()) {
     Label5->SetCaption("0.000");
@@ -443,8 +473,13 @@ void TF_AdicionaPedidoRomaneio::AtualizaPeso() {
   }
   LimpaClausulaIn(0);
   for (const QString &k : clausula_in.split(',', Qt::SkipEmptyParts)) InsereClausulaIn(0, k.toDouble());
-  auto q = NovaConsulta("SELECT NVL(SUM(KOVRA_VEN.CALCULA_PESO_ITENS_PEDIDO(NUMERO)), 0) PESO FROM KOVRA.CLAUSULA_IN"
-                        " WHERE CHAVE = 0");
+  auto q = NovaConsulta(carregamento ? "SELECT /*PRG# 6544*/ NVL(SUM(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'P'"
+                                       " THEN NVL(IT.QUANTIDADE, 0) ELSE NVL(PR.PESO_BRUTO * IT.QUANTIDADE, 0) END), 0) PESO"
+                                       " FROM KOVRA_VEN.ITEM_PEDIDO IT JOIN KOVRA_VEN.PRODUTO PR"
+                                       " ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO WHERE IT.SEQUENCIAL_PEDIDO IN"
+                                       " (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)"
+                                     : "SELECT NVL(SUM(KOVRA_VEN.CALCULA_PESO_ITENS_PEDIDO(NUMERO)), 0) PESO"
+                                       " FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0");
   q->Open();
   Label5->SetCaption(FormatFloat("###,###,##0.000", q->FieldByName("PESO")->AsFloat()) + " KG");
   LimpaClausulaIn(0);
@@ -494,7 +529,7 @@ bool TF_AdicionaPedidoRomaneio::CriaRomaneio() {
     Q_Zirevevi->ParamByName("ROMANEIO")->SetAsFloat(sequencial_romaneio.toDouble());
     Q_Zirevevi->Open();
     if (Q_Zirevevi->FieldByName("QTDE")->AsInteger() > 0) {
-      MessageDlg(Zirevevi1, mtError, {mbOK});
+      MessageDlg(ZireveviPorRomaneio, mtError, {mbOK});
       existe_romaneio = false;
       sequencial_romaneio.clear();
       Abort();
@@ -518,7 +553,8 @@ bool TF_AdicionaPedidoRomaneio::CriaRomaneio() {
   return true;
 }
 
-void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double> &Pedidos, const QString &Romaneio) {
+void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double> &Pedidos, const QString &Romaneio,
+                                                      int Posicao) {
   const bool producao = F_DigitacaoPedido->Q_Empresa->FieldByName("UTILIZA_PRODUCAO_ENCOMENDA")->AsInteger() == 1;
   for (double pedido : Pedidos) {
     if (!Q_Pedidos->Locate("SEQUENCIAL_PEDIDO", pedido)) continue;
@@ -534,9 +570,11 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double> 
                                                               Q_Pedidos->FieldByName("CODIGO_CLIENTE")->AsFloat()))
       continue;
     // Another clerk may have taken the order meanwhile: it joins only while on no load list.
-    auto q = NovaConsulta("UPDATE KOVRA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO,"
-                          " USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA"
+    auto q = NovaConsulta(QString("UPDATE KOVRA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO,"
+                                  " USUARIO_INCLUSAO_ROMANEIO = :USUARIO, DATA_INCLUSAO_ROMANEIO = :DATA") +
+                          (Posicao >= 0 ? ", ORDEM_CARREGAMENTO = :ORDEM" : "") +
                           " WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND SEQUENCIAL_ROMANEIO IS NULL");
+    if (Posicao >= 0) q->ParamByName("ORDEM")->SetAsInteger(Posicao);
     q->ParamByName("ROMANEIO")->SetAsFloat(Romaneio.toDouble());
     q->ParamByName("USUARIO")->SetAsString(F_DigitacaoPedido->usuarioInclusaoRomaneio);
     q->ParamByName("DATA")->SetAsDateTime(DateTimeToQDateTime(F_DigitacaoPedido->dataInclusaoRomaneio));
@@ -545,7 +583,6 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<double> 
     if (q->RowsAffected() == 1) continue;
     const QVariant outro = RetornaCampo("KOVRA_VEN.PEDIDO", "SEQUENCIAL_ROMANEIO", "SEQUENCIAL_PEDIDO", {}, pedido);
     if (outro.toString() == Romaneio) continue;
-    GravaOrdemCarregamento(pedido, 0);
     MessageDlg("Atenção! O pedido " + chave + " já foi incluído no Romaneio " + outro.toString() +
                    " por outro usuário e não foi incluído neste romaneio.",
                mtWarning, {mbOK});
@@ -583,7 +620,7 @@ void TF_AdicionaPedidoRomaneio::AdicionaPedidos(bool Todos) {
   if (!Q_Pedido_Romaneio->Active()) {
     sequencial_romaneio.clear();
     if (zirevevi.size() > 1 && outros.empty()) {
-      MessageDlg(Zirevevi1, mtError, {mbOK});
+      MessageDlg(ZireveviPorRomaneio, mtError, {mbOK});
       Abort();
     }
     if (!zirevevi.empty() && !outros.empty()) MessageDlg(aviso, mtInformation, {mbOK});
@@ -616,10 +653,7 @@ void TF_AdicionaPedidoRomaneio::AdicionaPedidos(bool Todos) {
   if (!existe_romaneio) Renumera();
   else AbreRomaneio();
   Q_Pedido_Romaneio->Last();
-  clausula_in.clear();
-  for (Q_Pedido_Romaneio->First(); !Q_Pedido_Romaneio->Eof(); Q_Pedido_Romaneio->Next())
-    clausula_in += (clausula_in.isEmpty() ? "" : ",") + Q_Pedido_Romaneio->FieldByName("SEQUENCIAL_PEDIDO")->AsString();
-  if (!Q_Pedido_Romaneio->IsEmpty()) AtualizaPeso();
+  PesaRomaneio();
   B_Sair->SetEnabled(false);
   b_enviar->SetEnabled(true);
   ReposicionaRegistro();
@@ -648,9 +682,13 @@ bool TF_AdicionaPedidoRomaneio::RemovePedidos(const std::vector<double> &Pedidos
 }
 
 void TF_AdicionaPedidoRomaneio::ExcluiRomaneioVazio() {
-  auto q = NovaConsulta("DELETE FROM KOVRA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO"
-                        " AND R.USUARIO_VISTO = USER AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.PEDIDO P"
-                        " WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)");
+  // the loading-order screen keeps a load list that items of the expedition refer to
+  auto q = NovaConsulta(QString("DELETE FROM KOVRA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO"
+                                " AND R.USUARIO_VISTO = USER AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.PEDIDO P"
+                                " WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)") +
+                        (carregamento ? " AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_ROMANEIO IR"
+                                        " WHERE IR.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)"
+                                      : ""));
   q->ParamByName("ROMANEIO")->SetAsFloat(sequencial_romaneio.toDouble());
   q->ExecSQL();
 }
@@ -686,10 +724,7 @@ void TF_AdicionaPedidoRomaneio::b_RemoveClick(TComponent *) {
   AbrePedidos();
   AbreRomaneio();
   if (!Q_Pedido_Romaneio->IsEmpty()) {
-    clausula_in.clear();
-    for (Q_Pedido_Romaneio->First(); !Q_Pedido_Romaneio->Eof(); Q_Pedido_Romaneio->Next())
-      clausula_in += (clausula_in.isEmpty() ? "" : ",") + Q_Pedido_Romaneio->FieldByName("SEQUENCIAL_PEDIDO")->AsString();
-    AtualizaPeso();
+    PesaRomaneio();
     Renumera();
     MostraContagem();
     return;
@@ -701,8 +736,10 @@ void TF_AdicionaPedidoRomaneio::b_RemoveClick(TComponent *) {
 void TF_AdicionaPedidoRomaneio::b_Remove_TodosClick(TComponent *) {
   if (!Q_Pedido_Romaneio->Active()) return;
   std::vector<double> pedidos;
+  // on the loading-order screen an order with picked batches stays on its load list
   for (Q_Pedido_Romaneio->First(); !Q_Pedido_Romaneio->Eof(); Q_Pedido_Romaneio->Next())
-    pedidos.push_back(Q_Pedido_Romaneio->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+    if (!carregamento || Q_Pedido_Romaneio->FieldByName("QDTE_EXPEDIDO")->AsFloat() == 0)
+      pedidos.push_back(Q_Pedido_Romaneio->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
   if (!RemovePedidos(pedidos)) Abort();
   AbrePedidos();
   AbreRomaneio();
@@ -744,6 +781,7 @@ void TF_AdicionaPedidoRomaneio::b_RomaneioClick(TComponent *) {
   if (escolhido.isNull()) return;
   ValidaRomaneioIntegrado(escolhido.toDouble());
   sequencial_romaneio = QString::number(escolhido.toLongLong());
+  if (carregamento) existe_romaneio = true;
   AbreRomaneio();
   GroupBox2->SetCaption(" Romaneio Número - " + sequencial_romaneio);
   for (TButton *b : {b_Adiciona_Todos, b_Adiciona, b_Remove_Todos, b_Remove, b_Sobe, b_Desce}) b->SetEnabled(true);
@@ -758,7 +796,8 @@ void TF_AdicionaPedidoRomaneio::b_EnviarClick(TComponent *) {
   const double empresa = Q_Pedido_Romaneio->Active() && !Q_Pedido_Romaneio->IsEmpty()
                              ? Q_Pedido_Romaneio->FieldByName("CODIGO_EMPRESA")->AsFloat()
                              : F_DigitacaoPedido->EmpresaSelecionada();
-  if (VerificaConsultaSefaz("ROMANEIO", empresa, 0)) {
+  // the loading-order screen checks its customers in every case
+  if (carregamento || VerificaConsultaSefaz("ROMANEIO", empresa, 0)) {
     auto consulta = std::make_unique<TF_ExpedicaoNovoConsultaClienteSefaz>(this);
     consulta->gerenciaConsultaClienteSefaz(romaneio);
     if (consulta->bloqueado) {
@@ -799,18 +838,22 @@ void TF_AdicionaPedidoRomaneio::b_EnviarClick(TComponent *) {
       MessageDlg("Atenção! O romaneio " + sequencial_romaneio + " não possui pedidos.", mtWarning, {mbOK});
       Abort();
     }
-    auto parametro = NovaConsulta("SELECT UTILIZA_ORDEM_ENTREGA FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA");
-    parametro->ParamByName("EMPRESA")->SetAsFloat(F_DigitacaoPedido->EmpresaSelecionada());
-    parametro->Open();
-    if (parametro->IsEmpty()) {
-      banco->Rollback();
-      MessageDlg("É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de vendas. ", mtWarning,
-                 {mbOK});
-      Abort();
-    }
-    if (parametro->Fields(0)->AsInteger() == 1) {
-      Q_Inverte_Ordem->ParamByName("p_sequencial_romaneio")->SetAsFloat(romaneio);
-      Q_Inverte_Ordem->ExecSQL();
+    // positions are a delivery order to reverse on the plain screen only
+    if (!carregamento) {
+      auto parametro =
+          NovaConsulta("SELECT UTILIZA_ORDEM_ENTREGA FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :EMPRESA");
+      parametro->ParamByName("EMPRESA")->SetAsFloat(F_DigitacaoPedido->EmpresaSelecionada());
+      parametro->Open();
+      if (parametro->IsEmpty()) {
+        banco->Rollback();
+        MessageDlg("É necessário configurar o tipo da ordem do romaneio \rno programa de parâmetros de vendas. ",
+                   mtWarning, {mbOK});
+        Abort();
+      }
+      if (parametro->Fields(0)->AsInteger() == 1) {
+        Q_Inverte_Ordem->ParamByName("p_sequencial_romaneio")->SetAsFloat(romaneio);
+        Q_Inverte_Ordem->ExecSQL();
+      }
     }
     auto envia = NovaConsulta("UPDATE KOVRA_VEN.ROMANEIO SET EXPEDIDO = 1, OBSERVACOES = :OBSERVACOES"
                               " WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO");
@@ -828,8 +871,10 @@ void TF_AdicionaPedidoRomaneio::b_EnviarClick(TComponent *) {
 
 void TF_AdicionaPedidoRomaneio::FormClose(TComponent *, TCloseAction &Action) {
   if (!Q_Pedido_Romaneio->Active() || Q_Pedido_Romaneio->IsEmpty()) return;
-  // the form stays while its load list is assembled, unless it is sent or emptied
+  // the form stays while its load list is assembled, unless it is sent or emptied; the
+  // loading-order screen leaves that to the clerk
   Action = caNone;
+  if (carregamento) return;
   bool concluido = false;
   Application->Invoke(this, [&] {
     if (MessageDlg("Deseja enviar o romaneio gerado para expedição ?", mtConfirmation, {mbYes, mbNo}) == mrYes)

@@ -13,12 +13,18 @@
 #include <vector>
 
 // The offered orders of the team or region kind; with FiltroEntrega, the delivery-date
-// variant (no marker line, always the emission-date range).
-QString SQLPedidosOferecidosRomaneio(bool Equipe, bool FiltroEntrega);
+// variant (no marker line, always the emission-date range); with Carregamento, those of the
+// loading-order screen (every order not cancelled of the period, no marker line).
+QString SQLPedidosOferecidosRomaneio(bool Equipe, bool FiltroEntrega, bool Carregamento = false);
+
+// One zirevevi order per load list.
+inline constexpr const char *ZireveviPorRomaneio =
+    " É necessário criar um Romaneio para cada Pedido de Representante do tipo Zirevevi ! ";
 
 class TF_AdicionaPedidoRomaneio : public TF_Single_Form5 {
 public:
-  explicit TF_AdicionaPedidoRomaneio(TComponent *AOwner);
+  // Carregamento: the loading-order screen's queries, grids, weight and sending.
+  explicit TF_AdicionaPedidoRomaneio(TComponent *AOwner, bool Carregamento = false);
 
   TSpeedButton *b_enviar, *b_Romaneio;
   TPanel *pnFiltros, *pnBotoes, *pnOrdem, *pnRodape;
@@ -48,8 +54,8 @@ public:
   void FormCreate(TComponent *Sender) override;
   void FormShow(TComponent *Sender) override;
   void FormClose(TComponent *Sender, TCloseAction &Action);
-  void b_AdicionaClick(TComponent *Sender);
-  void b_Adiciona_TodosClick(TComponent *Sender);
+  virtual void b_AdicionaClick(TComponent *Sender);
+  virtual void b_Adiciona_TodosClick(TComponent *Sender);
   void b_RemoveClick(TComponent *Sender);
   void b_Remove_TodosClick(TComponent *Sender);
   void b_SobeClick(TComponent *Sender);
@@ -72,7 +78,8 @@ public:
   QVariant BuscaObjetoCusto(double Pedido);
   // Each order of the batch goes through the production and overdue-customer checks and
   // joins the load list while it is on none.
-  void IncluiPedidosRomaneio(const std::vector<double> &Pedidos, const QString &Romaneio);
+  // With a position (0 or more) every order of the batch takes it.
+  void IncluiPedidosRomaneio(const std::vector<double> &Pedidos, const QString &Romaneio, int Posicao = -1);
   void GravaOrdemCarregamento(double Pedido, int Posicao);
   void VerificaRomaneioPendente();
   void ValidaRomaneioIntegrado(double Romaneio);
@@ -80,12 +87,15 @@ public:
   void ReposicionaRegistro();
   void AjustaLayout();
 
-private:
+protected:
+  const bool carregamento;
   void AbrePedidos();
   void AbreRomaneio();
   int MaiorOrdem();
   void Renumera();
   void AtualizaPeso();
+  // The load list's orders into clausula_in and their weight shown.
+  void PesaRomaneio();
   void Reinicia();
   void MostraContagem();
   bool Zirevevi(TDataSet *d) const;

@@ -3,10 +3,11 @@
 #include "Biblioteca.h"
 #include "C_PesquisaGlobal5.h"
 #include "SemSubsistema.h"
-#include "U_Adiciona_Pedido_Romaneio.h"
+#include "U_Adiciona_Pedido_Romaneio_Carregamento.h"
 #include "U_DigitacaoPedidoCancelamento.h"
 #include "U_DigitacaoPedidoConsultaSaldo.h"
 #include "U_DigitacaoPedidoMover.h"
+#include "U_DigitacaoPedidoParametroRelatorio.h"
 #include "U_KOVRA.h"
 #include "U_Login_Confirmacao.h"
 #include "U_SEFAZ.h"
@@ -16,6 +17,8 @@
 #include <Dialogs.h>
 #include <Graphics.h>
 #include <SysUtils.h>
+
+#include <QFontMetrics>
 
 #include <memory>
 
@@ -65,7 +68,8 @@ QString Ramo(bool equipe) {
          " ESP.TIPO TIPO_ESPECIE_COBRANCA, NVL(ESP.VALIDA_MINIMO_PARCELAS, 0) VALIDA_MINIMO_PARCELAS,"
          " ESP.VALOR_MINIMO_PARCELA,\n"
          " RV.NOME REGIAO_VENDA, CFG.CODIGO_PAIS_EMPRESA, CFG.CALCULO_FATURAMENTO, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,\n"
-         " NVL(PAR.CORTE_AUTOMATICO_PEDIDO, 0) CORTE_AUTOMATICO_PEDIDO,\n"
+         " NVL(PAR.CORTE_AUTOMATICO_PEDIDO, 0) CORTE_AUTOMATICO_PEDIDO,"
+         " NVL(PAR.MODELO_IMPRESSAO_PEDIDO, 'A') MODELO_IMPRESSAO_PEDIDO,\n"
          " NF.SEQUENCIAL_NOTA_SAIDA NF, NF.NOTA_SAIDA NR_NF, NF.ESPECIE, NF.SERIE, NF.SITUACAO SITUACAO_NOTA,"
          " NF.ID_NOTA_FISCAL, NVL(MDN.CODIGO, MDC.CODIGO) MODELO_NF,\n"
          " NE.NOTA_ENTRADA NOTA_ENTRADA_DEV, NE.SERIE SERIE_ENTRADA_DEV, F.PERMITE_LIBERAR_PRECO_VENDA,\n"
@@ -872,7 +876,19 @@ void TF_DigitacaoPedido::MainTableAfterOpen(TDataSet *DataSet) {
   MainTable->FieldByName("DATA_ALTERACAO")->SetDisplayFormat("dd/mm/yyyy hh:nn");
   MainTable->FieldByName("DATA_CANCELAMENTO")->SetDisplayFormat("dd/mm/yyyy hh:nn");
   carregaItensPedidos();
+  AjustaLarguraNomeCliente();
   view_PedidoFocusedRecordChanged();
+}
+
+// The customer's name shows whole: its column grows to the longest name listed.
+void TF_DigitacaoPedido::AjustaLarguraNomeCliente() {
+  int largura = 220;
+  TcxGridDataController *dc = view_Pedido->DataController();
+  const int coluna = view_PedidoNOME_CLIENTE->Index();
+  const QFontMetrics metricas(view_Pedido->Widget()->font());
+  for (int i = 0; i < dc->RecordCount(); ++i)
+    largura = std::max(largura, int(metricas.horizontalAdvance(dc->Values(i, coluna).toString())) + 16);
+  view_PedidoNOME_CLIENTE->SetWidth(largura);
 }
 
 void TF_DigitacaoPedido::carregaItensPedidos() {
@@ -955,6 +971,8 @@ void TF_DigitacaoPedido::ComboEmpresaCloseUp(TComponent *) {
   Q_Parametros->Close();
   Q_Parametros->ParamByName("codigo_empresa")->SetAsFloat(Q_Empresa->FieldByName("CODIGO_EMPRESA")->AsFloat());
   Q_Parametros->Open();
+  // the load-list screens offer the orders of the company now chosen by its own rule
+  vFiltro_digitacao_pedido = Q_Parametros->FieldByName("FILTRO_DIGITACAO_PEDIDO")->AsString();
 }
 
 void TF_DigitacaoPedido::ComboPeriodoCloseUp(TComponent *) {
@@ -1310,8 +1328,13 @@ void TF_DigitacaoPedido::B_CarregamentoClick(TComponent *) {
   } else {
     LimpaClausulaIn(2);
   }
-  if (Q_Parametros->FieldByName("UTILIZA_ORDEM_CARREGAMENTO")->AsInteger() != 0)
-    ParaSemSubsistema("a montagem de romaneio por ordem de carregamento (TF_AdicionaPedidoRomaneioCarregamento)");
+  if (Q_Parametros->FieldByName("UTILIZA_ORDEM_CARREGAMENTO")->AsInteger() != 0) {
+    // every qualifying order of the period is offered, whatever the grid shows
+    MostraDialogoPedido(F_AdicionaPedidoRomaneioCarregamento, Application,
+                        [&](TF_AdicionaPedidoRomaneioCarregamento &r) { r.vFiltro_digitacao_pedido = vFiltro_digitacao_pedido; });
+    RepeteBusca();
+    return;
+  }
   MostraDialogoPedido(F_AdicionaPedidoRomaneio, Application, [&](TF_AdicionaPedidoRomaneio &r) {
     r.vFiltro_digitacao_pedido = vFiltro_digitacao_pedido;
     if (!temLinhas) return;
@@ -1325,7 +1348,28 @@ void TF_DigitacaoPedido::B_CarregamentoClick(TComponent *) {
 
 void TF_DigitacaoPedido::B_PrintClick(TComponent *) {
   if (!MainTable->Active() || MainTable->IsEmpty()) return;
-  ParaSemSubsistema("a impressão de pedidos (TF_DigitacaoPedidoParametroRelatorio)");
+  MainTable->DisableControls();
+  struct TRestaura {
+    TDataSet *d;
+    ~TRestaura() { d->EnableControls(); }
+  } restaura{MainTable};
+  const QVariant atual = MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  LimpaClausulaIn(2);
+  ExpandeItens(false);
+  // the ticked orders the grid shows, or else the current one
+  if (QuantidadeSelecionados() > 0) CarregaClausulaInGrade(true);
+  else InsereClausulaIn(2, atual);
+  MainTable->Locate("SEQUENCIAL_PEDIDO", atual);
+  F_DigitacaoPedidoParametroRelatorio = CreateForm<TF_DigitacaoPedidoParametroRelatorio>(this);
+  struct TLibera {
+    ~TLibera() {
+      delete F_DigitacaoPedidoParametroRelatorio;
+      F_DigitacaoPedidoParametroRelatorio = nullptr;
+    }
+  } libera;
+  SubstituiNoSQL(F_DigitacaoPedidoParametroRelatorio->Q_Pedidos, "/*FILTRO*/",
+                 " AND EXISTS (SELECT 1 FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) ");
+  F_DigitacaoPedidoParametroRelatorio->ShowModal();
 }
 
 void TF_DigitacaoPedido::B_Pesquisa_PrincipalClick(TComponent *) {
@@ -1422,6 +1466,31 @@ void TF_DigitacaoPedido::excluiPedidoRoteirizador(int codigoEmpresa, int idRotei
   q->ParamByName("ID")->SetAsFloat(idRoteirizadorPedido);
   q->ParamByName("EMPRESA")->SetAsFloat(codigoEmpresa);
   q->ExecSQL();
+}
+
+TppLabel *RotuloRelatorioPedido(TReportBand *Banda, const QString &Texto, double X, double Y, double W, bool Negrito,
+                                double Tamanho) {
+  auto *r = new TppLabel(Banda);
+  r->SetCaption(Texto);
+  r->SetBounds(X, Y, W, 4.5);
+  r->Font().Size = Tamanho;
+  r->Font().Bold = Negrito;
+  return r;
+}
+
+TppDBText *CampoRelatorioPedido(TReportBand *Banda, TppDBPipeline *Dados, const QString &Campo, double X, double Y,
+                                double W, const QString &Formato) {
+  auto *t = new TppDBText(Banda);
+  t->SetDataPipeline(Dados);
+  t->SetDataField(Campo);
+  t->SetBounds(X, Y, W, 4.5);
+  t->Font().Size = 8;
+  t->SetAutoSize(false);
+  if (!Formato.isEmpty()) {
+    t->SetDisplayFormat(Formato);
+    t->SetAlignment(reportalign::Right);
+  }
+  return t;
 }
 
 TDataSource *LigaComboEmpresa(TComponent *Dono, TQuery *Q_Empresa, TDBLookupComboBox *Combo) {

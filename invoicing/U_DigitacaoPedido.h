@@ -11,6 +11,7 @@
 #include <ExtCtrls.h>
 #include <StdCtrls.h>
 #include <cxEdits.h>
+#include <ReportComponents.h>
 #include <cxGrid.h>
 
 #include <QDate>
@@ -136,6 +137,7 @@ private:
   void ReabrePedidosMantendoPosicao();
   void RepeteBusca();
   void HabilitaPeriodo(bool Habilita);
+  void AjustaLarguraNomeCliente();
   void AtualizaTodasSituacoes();
   bool ignoraCliqueSituacao = false, ignoraCliqueProducao = false;
 };
@@ -156,6 +158,13 @@ template <class T, class F> void MostraDialogoPedido(T *&Global, TComponent *Don
   Prepara(*Global);
   Global->ShowModal();
 }
+
+// A caption and a field of the order reports, 4.5 mm high, in 8 points unless said; a field
+// with a display format is right-aligned, and every field is cut at its width.
+TppLabel *RotuloRelatorioPedido(TReportBand *Banda, const QString &Texto, double X, double Y, double W,
+                                bool Negrito = false, double Tamanho = 8);
+TppDBText *CampoRelatorioPedido(TReportBand *Banda, TppDBPipeline *Dados, const QString &Campo, double X, double Y,
+                                double W, const QString &Formato = {});
 
 // The companies of a lookup combo: the list query behind a data source of the form.
 TDataSource *LigaComboEmpresa(TComponent *Dono, TQuery *Q_Empresa, TDBLookupComboBox *Combo);

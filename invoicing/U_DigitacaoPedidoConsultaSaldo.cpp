@@ -36,30 +36,6 @@ QString SQLSaldo(bool equipe) {
          " ORDER BY PR.DESCRICAO";
 }
 
-TppLabel *Rotulo(TReportBand *banda, const QString &texto, double x, double y, double w, bool negrito = false,
-                 double tamanho = 8) {
-  auto *r = new TppLabel(banda);
-  r->SetCaption(texto);
-  r->SetBounds(x, y, w, 4.5);
-  r->Font().Size = tamanho;
-  r->Font().Bold = negrito;
-  return r;
-}
-
-TppDBText *Campo(TReportBand *banda, TppDBPipeline *dados, const QString &campo, double x, double y, double w,
-                 const QString &formato = {}) {
-  auto *t = new TppDBText(banda);
-  t->SetDataPipeline(dados);
-  t->SetDataField(campo);
-  t->SetBounds(x, y, w, 4.5);
-  t->Font().Size = 8;
-  if (!formato.isEmpty()) {
-    t->SetDisplayFormat(formato);
-    t->SetAlignment(reportalign::Right);
-  }
-  return t;
-}
-
 // The two reports are alike but for the region or team they name.
 TppReport *MontaRelatorio(TComponent *dono, TppDBPipeline *dados, bool equipe) {
   auto *rel = new TppReport(dono);
@@ -73,25 +49,25 @@ TppReport *MontaRelatorio(TComponent *dono, TppDBPipeline *dados, bool equipe) {
   cabecalho->SetHeight(34);
   auto *logo = new TppImage(cabecalho);
   logo->SetBounds(0, 0, 40, 14);
-  Rotulo(cabecalho, "Saldo Estoque", 45, 3, 120, true, 14);
+  RotuloRelatorioPedido(cabecalho, "Saldo Estoque", 45, 3, 120, true, 14);
   (new TppLine(cabecalho))->SetBounds(0, 15, 197.3, 0.5);
-  Rotulo(cabecalho, equipe ? "Equipe de Venda:" : "Região de Venda:", 0, 17, 28, true);
-  Campo(cabecalho, dados, equipe ? "EQUIPE_VENDA" : "REGIAO_VENDA", 29, 17, 120);
-  Rotulo(cabecalho, "Data:", 155, 17, 10, true);
-  Campo(cabecalho, dados, "DATA", 166, 17, 30)->SetDisplayFormat("dd/mm/yyyy");
-  Rotulo(cabecalho, "Produto", 0, 25, 100, true);
+  RotuloRelatorioPedido(cabecalho, equipe ? "Equipe de Venda:" : "Região de Venda:", 0, 17, 28, true);
+  CampoRelatorioPedido(cabecalho, dados, equipe ? "EQUIPE_VENDA" : "REGIAO_VENDA", 29, 17, 120);
+  RotuloRelatorioPedido(cabecalho, "Data:", 155, 17, 10, true);
+  CampoRelatorioPedido(cabecalho, dados, "DATA", 166, 17, 30)->SetDisplayFormat("dd/mm/yyyy");
+  RotuloRelatorioPedido(cabecalho, "Produto", 0, 25, 100, true);
   for (auto [titulo, x] : {std::pair{"Alocado", 105.0}, std::pair{"Vendido", 135.0}, std::pair{"Saldo para Venda", 165.0}})
-    Rotulo(cabecalho, titulo, x, 25, x > 160 ? 32 : 28, true)->SetAlignment(reportalign::Right);
+    RotuloRelatorioPedido(cabecalho, titulo, x, 25, x > 160 ? 32 : 28, true)->SetAlignment(reportalign::Right);
   (new TppLine(cabecalho))->SetBounds(0, 31, 197.3, 0.5);
   auto *detalhe = new TppDetailBand(rel);
   detalhe->SetHeight(5);
   auto *fundo = new TppShape(detalhe);
   fundo->SetBounds(0, 0, 197.3, 5);
   fundo->SetBrushColor(QColor(219, 219, 219));
-  Campo(detalhe, dados, "DESCRICAO_PRODUTO", 1, 0.5, 103);
-  Campo(detalhe, dados, "ESTOQUE", 105, 0.5, 28, ",0.000");
-  Campo(detalhe, dados, "VENDIDOS", 135, 0.5, 28, ",0.000");
-  Campo(detalhe, dados, "DISPONIVEL", 165, 0.5, 32, ",0.000");
+  CampoRelatorioPedido(detalhe, dados, "DESCRICAO_PRODUTO", 1, 0.5, 103);
+  CampoRelatorioPedido(detalhe, dados, "ESTOQUE", 105, 0.5, 28, ",0.000");
+  CampoRelatorioPedido(detalhe, dados, "VENDIDOS", 135, 0.5, 28, ",0.000");
+  CampoRelatorioPedido(detalhe, dados, "DISPONIVEL", 165, 0.5, 32, ",0.000");
   // the rows shade in turn
   detalhe->BeforePrint = [fundo](TReportBand *, bool &) {
     fundo->SetBrushColor(fundo->BrushColor() == QColor(219, 219, 219) ? QColor(Qt::white) : QColor(219, 219, 219));
@@ -99,19 +75,19 @@ TppReport *MontaRelatorio(TComponent *dono, TppDBPipeline *dados, bool equipe) {
   auto *rodape = new TppFooterBand(rel);
   rodape->SetHeight(8);
   (new TppLine(rodape))->SetBounds(0, 0.5, 197.3, 0.5);
-  Rotulo(rodape, "Kovra - Sistemas Corporativos - RB", 0, 2, 70);
-  Rotulo(rodape, "Emissão:", 75, 2, 14);
+  RotuloRelatorioPedido(rodape, "Kovra - Sistemas Corporativos - RB", 0, 2, 70);
+  RotuloRelatorioPedido(rodape, "Emissão:", 75, 2, 14);
   auto *emissao = new TppSystemVariable(rodape);
   emissao->SetVarType(vtPrintDate);
   emissao->SetBounds(89, 2, 22, 4.5);
   emissao->Font().Size = 8;
-  Rotulo(rodape, "Pag.:", 115, 2, 9);
+  RotuloRelatorioPedido(rodape, "Pag.:", 115, 2, 9);
   auto *pagina = new TppSystemVariable(rodape);
   pagina->SetVarType(vtPageNo);
   pagina->SetBounds(124, 2, 12, 4.5);
   pagina->Font().Size = 8;
-  Rotulo(rodape, "Usuário:", 140, 2, 14);
-  Campo(rodape, dados, "USUARIO", 154, 2, 43);
+  RotuloRelatorioPedido(rodape, "Usuário:", 140, 2, 14);
+  CampoRelatorioPedido(rodape, dados, "USUARIO", 154, 2, 43);
   rel->BeforePrint = [logo](TCustomReport *) {
     if (logo->Tag() != 0) return;
     logo->SetTag(1);

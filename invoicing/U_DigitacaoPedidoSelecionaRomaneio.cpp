@@ -1,7 +1,7 @@
 #include "U_DigitacaoPedidoSelecionaRomaneio.h"
 
 #include "C_PesquisaGlobal5.h"
-#include "U_Adiciona_Pedido_Romaneio.h"
+#include "U_Adiciona_Pedido_Romaneio_Carregamento.h"
 #include "U_DigitacaoPedido.h"
 #include "U_KOVRA.h"
 
@@ -79,8 +79,13 @@ void TF_DigitacaoPedidoSelecionaRomaneio::B_SairClick(TComponent *Sender) {
     MessageDlg("Atenção! Romaneio não encontrado.", mtInformation, {mbOK});
     return;
   }
-  F_AdicionaPedidoRomaneio->sequencial_romaneio = QString::number(qint64(romaneio));
-  F_AdicionaPedidoRomaneio->existe_romaneio = true;
+  // the load-list screen the browser opened for its company
+  TF_AdicionaPedidoRomaneio *tela =
+      F_DigitacaoPedido->Q_Parametros->FieldByName("UTILIZA_ORDEM_CARREGAMENTO")->AsInteger() != 0
+          ? F_AdicionaPedidoRomaneioCarregamento
+          : F_AdicionaPedidoRomaneio;
+  tela->sequencial_romaneio = QString::number(qint64(romaneio));
+  tela->existe_romaneio = true;
   cancela = false;
   TF_Single_Form5::B_SairClick(Sender);
 }

@@ -3,7 +3,8 @@
 # certificate authority, the tax-authority stand-in's certificate for 127.0.0.1 (issued
 # by it), an A1 certificate of the demo company (CNPJ 11222333000181) with a password
 # made here (var/fiscal/a1-password, readable by this user only), and the settings
-# files beside kovra-host pointing at the stand-in in homologation.
+# files beside kovra-host pointing at the stand-in in homologation (and trusting the
+# certificate of the sandbox's STARTTLS mail server, made when it starts).
 # The demo database's company 1 gets var/fiscal/empresa-1-a1.pfx as its CAMINHO_CERTIFICADO
 # and the content of var/fiscal/a1-password as its SENHA_CERTIFICADO, unless a certificate
 # of its own was set there.
@@ -56,6 +57,8 @@ Homologacao.SVCRS=https://127.0.0.1:$PORT/svc-rs
 Homologacao.SVCSP=https://127.0.0.1:$PORT/svc-sp
 Homologacao.EPEC=https://127.0.0.1:$PORT/epec
 Homologacao.Contingencia=https://127.0.0.1:$PORT/contingencia
+[Email]
+AutoridadeServidor=$ROOT/var/sandbox/smtp-starttls/servidor.pem
 INI
 done
 # What the tax-authority stand-in of kovra-sandbox serves with (its data folder).
@@ -79,6 +82,13 @@ if [ "$(PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -t -A -U "$KOVRA_PG
       " WHERE codigo_empresa = 1 AND (caminho_certificado IS NULL OR caminho_certificado = :'caminho');"
   } | PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT psql -X -q -v ON_ERROR_STOP=1 -U "$KOVRA_PGADMIN" -d kovra_demo \
         -v caminho="$DIR/empresa-1-a1.pfx" >/dev/null
+  # The demo's authorised notes get the XML the engine makes, signed with this certificate,
+  # and the tax authority's stand-in knows them (its seed, taken when the sandbox starts).
+  PGHOST=$KOVRA_PGHOST PGPORT=$KOVRA_PGPORT PGUSER=$KOVRA_PGADMIN "$BIN/kovra-demo-notas" kovra_demo \
+    "$DIR/empresa-1-a1.pfx" "$DIR/a1-password" "$ROOT/../shared/schemas" "$ROOT/var/sandbox/taxauthority/notas-demo.json" \
+    "$DIR/xml" ||
+    echo "fiscal-demo.sh: the demo's authorised notes keep their stand-in XML (a demo built from an older" \
+         "db/? KOVRA_CLUSTER=demo scripts/db.sh --fresh-demo rebuilds it)" >&2
 fi
 # The document-manager stand-in keeps its NFS-e in a database of its own (kovra_managerdoc,
 # made once), which the manual NFS-e key dialog reaches through EdocNFSe.ini beside kovra-host.

@@ -10,7 +10,7 @@ trap 'echo "run.sh: $step failed (exit code $?); see the messages above" >&2' ER
 # the build's tests keep the test cluster: only the database steps take the demo one; the
 # host needs its modules and the sandbox, not the test programs (scripts/test.sh builds them)
 step="the build (scripts/build.sh; its log: var/log/build.log)"
-KOVRA_CLUSTER=test "$ROOT/scripts/build.sh" kovra-host kovra-sandbox
+KOVRA_CLUSTER=test "$ROOT/scripts/build.sh" kovra-host kovra-sandbox kovra-demo-notas
 step="the demo database (scripts/db.sh)"
 KOVRA_CLUSTER=demo "$ROOT/scripts/db.sh"
 step="the demo certificate (scripts/fiscal-demo.sh)"

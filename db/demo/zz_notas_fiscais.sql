@@ -19,20 +19,20 @@ VALUES (80001, 1, 5501, '1', 80001, trunc(oracle.sysdate()) - 20, trunc(oracle.s
 
 CREATE TEMP TABLE demo_documento_nota (seq, modelo, chave, situacao) AS VALUES
     (80001, '55', '52261211222333000181550010000080011000800011', 'A'),
-    (80002, '55', '52261211222333000181550010000080021000800022', 'A'),
-    (80003, '55', '52261211222333000181550010000080031000800033', 'D'),
-    (80004, '55', '52261211222333000181550010000080041000800044', 'C'),
-    (80005, '55', '52261211222333000181550010000080051000800055', 'G'),
-    (80008, '65', '52261211222333000181650010000080081000800088', 'A'),
-    (80009, '55', '52261211222333000181550010000080091000800099', 'A'),
+    (80002, '55', '52261211222333000181550010000080021000800027', 'A'),
+    (80003, '55', '52261211222333000181550010000080031000800032', 'D'),
+    (80004, '55', '52261211222333000181550010000080041000800048', 'C'),
+    (80005, '55', '52261211222333000181550010000080051000800053', 'G'),
+    (80008, '65', '52261211222333000181650010000080081000800082', 'A'),
+    (80009, '55', '52261211222333000181550010000080091000800095', 'A'),
     (80010, '55', NULL, 'D'),
-    (80011, '55', '52261211222333000181550010000080111000800111', 'A'),
-    (80012, '55', '52261211222333000181550010000080121000800122', 'A'),
-    (80013, '55', '52261211222333000181550010000080131000800133', 'A'),
-    (80101, '55', '52261233444555000102550010000081011000801011', 'A'),
-    (80102, '55', '52261233444555000102550010000081021000801022', 'D'),
-    (80103, '55', '52261233444555000102550010000081031000801033', 'A'),
-    (80104, '55', '52261233444555000102550010000081041000801044', 'C');
+    (80011, '55', '52261211222333000181550010000080111000800115', 'A'),
+    (80012, '55', '52261211222333000181550010000080121000800120', 'A'),
+    (80013, '55', '52261211222333000181550010000080131000800136', 'A'),
+    (80101, '55', '51261211222333000262550010000081011000801019', 'A'),
+    (80102, '55', '51261211222333000262550010000081021000801024', 'D'),
+    (80103, '55', '51261211222333000262550010000081031000801030', 'A'),
+    (80104, '55', '51261211222333000262550010000081041000801045', 'C');
 
 -- mes: the first day of this month, which is today on the 1st.
 WITH d AS (SELECT trunc(oracle.sysdate()) hoje, date_trunc('month', oracle.sysdate())::timestamp mes)
@@ -64,13 +64,14 @@ SELECT n.seq, n.emp, n.numero, '1', n.especie, n.data, n.data, n.cliente, n.forn
     (80104, 2, 8104, 'NFE', d.mes, 22003, NULL, 80104, 'C', 'F', NULL, 410.00, NULL, 34300)
   ) n(seq, emp, numero, especie, data, cliente, fornecedor, idnf, situacao, origem, pedido, valor, frete, indice);
 
--- The documents: authorised ones with their stored XML; the note 80010 has not got its key yet.
+-- The documents: authorised ones with a stand-in of their stored XML, which the demo's set-up
+-- (kovra-demo-notas) replaces with the signed note; the note 80010 has not got its key yet.
 INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, chave_acesso, situacao,
     forma_emissao, sequencial_nota_saida, data_emissao, id_modelo_documento_efd, emitente, valor_total,
     usuario_criacao, data_criacao, numero_protocolo, arquivo_nfe)
 SELECT ns.id_nota_fiscal, ns.codigo_empresa, m.modelo, 1, ns.nota_saida, m.chave, m.situacao, 1,
        ns.sequencial_nota_saida, ns.data_emissao, m.modelo::numeric, 0, ns.valor_total, 'FATURISTA',
-       ns.data_emissao + 8.25/24, CASE WHEN m.situacao IN ('A', 'C') THEN '1522600' || ns.nota_saida END,
+       ns.data_emissao + 8.25/24, CASE WHEN m.situacao IN ('A', 'C') THEN '15226' || lpad(ns.nota_saida::text, 10, '0') END,
        CASE WHEN m.situacao IN ('A', 'C') THEN
          '<?xml version="1.0" encoding="UTF-8"?>' || chr(10) || '<nfeProc versao="4.00"><NFe><infNFe Id="NFe'
          || m.chave || '"/></NFe></nfeProc>' END
@@ -83,9 +84,9 @@ VALUES (80006, 80006, 'Peso da balança diverge do peso faturado');
 -- The CT-e of the freight of note 80009.
 INSERT INTO kovra_fis.cte (id_cte, codigo_empresa, sequencial_nota_saida, modelo_documento_fiscal, serie,
                            numero_documento, chave_acesso, situacao, data_emissao, arquivo_cte)
-VALUES (80009, 1, 80009, '57', 1, 80009, '52261211222333000181570010000800091000800090', 'A', trunc(oracle.sysdate()),
+VALUES (80009, 1, 80009, '57', 1, 80009, '52261211222333000181570010000800091000800095', 'A', trunc(oracle.sysdate()),
         '<?xml version="1.0" encoding="UTF-8"?>' || chr(10)
-        || '<cteProc versao="4.00"><CTe><infCte Id="CTe52261211222333000181570010000800091000800090"/></CTe></cteProc>');
+        || '<cteProc versao="4.00"><CTe><infCte Id="CTe52261211222333000181570010000800091000800095"/></CTe></cteProc>');
 
 -- Returns: material to supplier 80001 (with the returned invoice and its items), and cattle.
 INSERT INTO kovra_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida, codigo_fornecedor) VALUES

@@ -38,3 +38,9 @@ VALUES (81001, 80004, NULL, trunc(oracle.sysdate()) + 9.0/24, 'Cancelamento', '1
 UPDATE kovra_nfe.parametros SET xml_host = '127.0.0.1', xml_porta = '18082', xml_grupo = 'FRIGOVALE',
        xml_usuario = 'demo', xml_senha = 'demo', edoc_delimitador = coalesce(edoc_delimitador, '|')
  WHERE codigo_empresa IN (1, 2);
+
+-- Company 1 mails its fiscal documents through the plant's server, which asks for STARTTLS and
+-- a login (kovra-sandbox's smtp-starttls); the other demos keep the plain one.
+UPDATE kovra_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = 18587,
+       usuario_aut_smtp = 'nfe@frigovale.example', senha_email = 'demo-smtp'
+ WHERE codigo_empresa = 1;

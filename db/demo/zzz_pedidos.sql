@@ -161,3 +161,27 @@ INSERT INTO kovra_ven.disponibilidade_regiao (id_disponibilidade_produto, sequen
   (70001, 70001, 1000, 200, 450), (70002, 70001, 800, 0, 300), (70003, 70001, 100, 0, 130), (70004, 70001, 0, 50, 0);
 INSERT INTO kovra_ven.disponibilidade_equipe_venda (id_disponibilidade_produto, id_equipe_venda, quantidade_inicial,
     quantidade_realocada, vendido) VALUES (70005, 70002, 500, 0, 120);
+
+-- The branch of inputs loads by loading order and sells by team (team 15): three closed
+-- approved orders of today for a load list. An observation of order 70003 prints with it.
+UPDATE kovra_ven.parametros SET utiliza_ordem_carregamento = 1 WHERE codigo_empresa = 3;
+INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante,
+    sequencial_categoria_pedido, sequencial_tabela_preco, codigo_condicao_pagamento, id_especie_cobranca,
+    sequencial_regiao_venda, id_equipe_venda, data_emissao, data_entrega, situacao, fechado, codigo_modalidade_frete,
+    tipo_frete, usuario_digitacao, usuario_criacao, data_criacao, situacao_sintegra) VALUES
+  (70021, 70021, 3, 1001, 26001, 1, 23001, 1, 26001, 70001, 70002, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 1,
+   'A', 1, 0, 'C', 'FATURISTA', 'FATURISTA', oracle.sysdate() - 1.0/24, 'H'),
+  (70022, 70022, 3, 1004, 26001, 1, 23001, 1, 26001, 70001, 70002, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 1,
+   'A', 1, 0, 'F', 'FATURISTA', 'FATURISTA', oracle.sysdate() - 1.0/24, 'H'),
+  (70023, 70023, 3, 1002, 26001, 1, 23001, 1, 26001, 70001, 70002, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 2,
+   'A', 1, 0, 'C', 'FATURISTA', 'FATURISTA', oracle.sysdate() - 1.0/24, 'H');
+INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+    quantidade_original, peso, codigo_almoxarifado, quantidade_faturar, quantidade_expedido, quantidade_peso,
+    quantidade_peso_bruto, preco_unitario, valor_unitario, tipo_unidade_medida, expedido) VALUES
+  (70022, 70021, 5, 40, 40, 40, 1, 0, 0, 0, 0, 32.00, 32.00, 'P', 0),
+  (70023, 70022, 5, 25, 25, 25, 1, 0, 0, 0, 0, 32.00, 32.00, 'P', 0),
+  (70024, 70023, 5, 60, 60, 60, 1, 0, 0, 0, 0, 32.00, 32.00, 'P', 0);
+UPDATE kovra_ven.pedido SET observacao_pedido = 'ENTREGAR PELA DOCA 2' WHERE sequencial_pedido = 70003;
+
+-- The branch of Cuiabá prints its orders with the model-B report.
+UPDATE kovra_ven.parametros SET modelo_impressao_pedido = 'B' WHERE codigo_empresa = 2;

@@ -28,7 +28,9 @@ ALTER TABLE kovra_ven.pedido
   ADD COLUMN IF NOT EXISTS nota_devolucao                 numeric(10),  -- KOVRA_MAT.NOTA_ENTRADA of a return
   ADD COLUMN IF NOT EXISTS origem                         varchar(1),
   ADD COLUMN IF NOT EXISTS tipo_frete                     varchar(1),   -- C CIF, F FOB
-  ADD COLUMN IF NOT EXISTS impresso                       numeric(1) DEFAULT 0;
+  ADD COLUMN IF NOT EXISTS impresso                       numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS observacao_pedido              varchar(2000),
+  ADD COLUMN IF NOT EXISTS observacao                     varchar(2000);  -- for the expedition
 CREATE INDEX IF NOT EXISTS pedido_empresa_emissao ON kovra_ven.pedido (codigo_empresa, data_emissao);
 CREATE INDEX IF NOT EXISTS pedido_numero ON kovra_ven.pedido (numero_pedido);
 
@@ -54,7 +56,12 @@ ALTER TABLE kovra_ven.parametros
   ADD COLUMN IF NOT EXISTS emitir_alerta_pedido_pendente numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS emitir_alert_pedido_dt_futura numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS cancelar_aut_pedidos          numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS dias_cancelamento_pedido      numeric(4) DEFAULT 0;
+  ADD COLUMN IF NOT EXISTS dias_cancelamento_pedido      numeric(4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS modelo_impressao_pedido       varchar(1) DEFAULT 'A';  -- 'B': the model-B order report
+
+-- The IPI rate of a product's fiscal classification, and whether a company's sales bear IPI.
+ALTER TABLE kovra_fis.classificacao_fiscal ADD COLUMN IF NOT EXISTS aliquota_ipi numeric(7,4) DEFAULT 0;
+ALTER TABLE kovra_fis.empresa ADD COLUMN IF NOT EXISTS incide_ipi numeric(1) DEFAULT 0;
 
 ALTER TABLE kovra.config_kovra
   ADD COLUMN IF NOT EXISTS gerar_romaneio_pedido     numeric(1) DEFAULT 1,

@@ -604,7 +604,7 @@ QString FakeManagerEdoc::Consulta(const QString &kind, const QMap<QString, QStri
     linhas << linha.join('|');
     if (limite > 0 && linhas.size() >= limite) break;
   }
-  return linhas.isEmpty() ? "Nenhum registro foi encontrado" : linhas.join("\r\n");
+  return linhas.isEmpty() ? "Nenhum registro encontrado" : linhas.join("\r\n");
 }
 
 FakeReply FakeManagerEdoc::Answer(const QString &kind, const QString &op, const QMap<QString, QString> &query,
@@ -930,8 +930,8 @@ std::shared_ptr<void> StartFakeManagerEdocDemo(int &port, const QString &dataDir
   // and those of the fiscal-note browser, which take correction letters
   for (const auto &[numero, chave] : {std::pair{"27300", "51261211222333000262550010000273001000273000"},
                                       std::pair{"27301", "51261211222333000262550010000273011000273011"},
-                                      std::pair{"8101", "52261233444555000102550010000081011000801011"},
-                                      std::pair{"8103", "52261233444555000102550010000081031000801033"}}) {
+                                      std::pair{"8101", "51261211222333000262550010000081011000801019"},
+                                      std::pair{"8103", "51261211222333000262550010000081031000801030"}}) {
     FakeEdocDocumento d;
     d.numero = numero;
     d.idintegracao = numero;

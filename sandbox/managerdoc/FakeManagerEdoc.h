@@ -17,7 +17,7 @@
 //   one line per manifest: "handle|key".
 // - consulta answers "Campos=" in order, one line per document that matches
 //   "Filtro=" (conditions joined by "+and+"), fields separated by "|"; XML fields come
-//   wrapped as "<![CDATA[" … "\linedelimiter]]>"; no match: "Nenhum registro foi encontrado".
+//   wrapped as "<![CDATA[" … "\linedelimiter]]>"; no match: "Nenhum registro encontrado".
 // - envia with DOCUMENTO=CCE registers a correction letter of an NF-e it holds (its fields
 //   read from "arquivo"): through the engine and the tax authority when the engine is set
 //   and the authority knows the note, else by itself (135; 573 for a repeated sequence; 218

@@ -14,18 +14,37 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <stdexcept>
 
 namespace {
 
 // Every message the mail server takes is kept as an .eml file for the clerk to open.
-std::shared_ptr<void> StartSmtp(int &port, const QString &dataDir) {
-  auto server = std::make_shared<FakeSmtpServer>(FakeSmtpServer::Plain, port);
+std::shared_ptr<FakeSmtpServer> StartMailServer(FakeSmtpServer::Security security, int &port, const QString &dataDir) {
+  auto server = std::make_shared<FakeSmtpServer>(security, port);
   port = server->Port();
   server->OnMail([dataDir](const FakeMail &mail) {
     QDir().mkpath(dataDir);
     QFile file(QDir(dataDir).filePath(QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz") + ".eml"));
     if (file.open(QIODevice::WriteOnly)) file.write(mail.Data);
   });
+  return server;
+}
+
+std::shared_ptr<void> StartSmtp(int &port, const QString &dataDir) {
+  return StartMailServer(FakeSmtpServer::Plain, port, dataDir);
+}
+
+// The plant's mail server of its fiscal documents (company 1): STARTTLS and the demo login.
+// Its certificate is made at each start and kept as "servidor.pem" in its folder, which the
+// NF-e component trusts (scripts/fiscal-demo.sh).
+std::shared_ptr<void> StartSmtpStartTls(int &port, const QString &dataDir) {
+  auto server = StartMailServer(FakeSmtpServer::StartTLS, port, dataDir);
+  server->RequireLogin("nfe@frigovale.example", "demo-smtp");
+  QDir().mkpath(dataDir);
+  const QString pem = QDir(dataDir).filePath("servidor.pem");
+  QFile::remove(pem);
+  if (!QFile::copy(server->CertFile(), pem))
+    throw std::runtime_error((pem + " could not be written").toStdString());
   return server;
 }
 
@@ -51,6 +70,7 @@ const std::vector<TSandboxService> &SandboxServices() {
       {"webhooks", 18080, "http://127.0.0.1:%1/webhooks", StartWebhooks},
       {"transport", 18081, "http://127.0.0.1:%1/SGT.WebService", StartOnPort<FakeTransportServices>},
       {"smtp", 18025, "smtp://127.0.0.1:%1", StartSmtp},
+      {"smtp-starttls", 18587, "smtp://127.0.0.1:%1", StartSmtpStartTls},
       {"taxauthority", 18443, "https://127.0.0.1:%1/ws", StartFakeTaxAuthority},
       {"managerdoc", 18082, "http://127.0.0.1:%1/ManagerAPIWeb", StartFakeManagerEdocDemo},
       {"postalcode", 18083, "http://127.0.0.1:%1/cep/api", StartFakePostalCode},

@@ -668,6 +668,27 @@ void FakeTaxAuthority::KeepState(const QString &file) {
   impl->load();
 }
 
+void FakeTaxAuthority::Seed(const QString &file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly)) return;
+  const QJsonObject notas = QJsonDocument::fromJson(f.readAll()).object().value("notes").toObject();
+  std::lock_guard guard(impl->lock);
+  bool mudou = false;
+  for (auto n = notas.begin(); n != notas.end(); ++n) {
+    const QJsonObject o = n->toObject();
+    auto known = impl->notes.find(n.key());
+    if (known != impl->notes.end() && known->protXml == o.value("protXml").toString()) continue;
+    Note note;
+    note.state = o.value("state").toString();
+    note.protocol = o.value("protocol").toString();
+    note.received = o.value("received").toString();
+    note.protXml = o.value("protXml").toString();
+    impl->notes[n.key()] = note;
+    mudou = true;
+  }
+  if (mudou) impl->save();
+}
+
 std::shared_ptr<void> StartFakeTaxAuthority(int &port, const QString &dataDir) {
   const QString file = QDir(dataDir).filePath("taxauthority.ini");
   if (!QFile::exists(file))
@@ -678,6 +699,7 @@ std::shared_ptr<void> StartFakeTaxAuthority(int &port, const QString &dataDir) {
       ini.value("TaxAuthority/Certificate").toString(), ini.value("TaxAuthority/Key").toString());
   port = authority->Port();
   authority->KeepState(QDir(dataDir).filePath("notas.json"));
+  authority->Seed(QDir(dataDir).filePath("notas-demo.json"));
   return authority;
 }
 

@@ -78,6 +78,11 @@ public:
   // after every request, and those the file holds are known again now.
   void KeepState(const QString &file);
 
+  // Notes the authority authorised before (a seed file: "notes", by key, each with its
+  // "state", "protocol", "received" and "protXml"): each it does not know, or knows with
+  // another protocol reply (the note was made anew), is known from now on without events.
+  void Seed(const QString &file);
+
   std::vector<FakeAuthorityRequest> Requests() const;
   // The state of a note: "" unknown, "100" authorised, "101" cancelled, "110" denied.
   QString NoteState(const QString &accessKey) const;
@@ -91,5 +96,6 @@ private:
 // kovra-sandbox's start of the stand-in: its folder holds "taxauthority.ini" (written by
 // scripts/fiscal-demo.sh) naming the schemas, the authority of the client certificates
 // and the service's certificate and key. Throws std::runtime_error when it is missing. Its NF-e
-// and their events are kept in the folder's "notas.json" across restarts.
+// and their events are kept in the folder's "notas.json" across restarts; the demo's
+// authorised notes come from the folder's "notas-demo.json" (kovra-demo-notas writes it).
 std::shared_ptr<void> StartFakeTaxAuthority(int &port, const QString &dataDir);

@@ -249,7 +249,7 @@ TEST_F(MDFeCiclo, ErrorReplyNeverOverwritesTheXml) {
   r.chaveAcesso = Mdfe(30300, "chave_acesso");
   fake.ScriptFault(FakeManagerEdoc::Excecao, "EspdManMDFeException");
   tela->gravarXMLMDFe(r);
-  tela->gravarXMLMDFe(r);  // "Nenhum registro foi encontrado"
+  tela->gravarXMLMDFe(r);  // "Nenhum registro encontrado"
   EXPECT_EQ(Mdfe(30300, "arquivo_mdfe"), "<mdfeProc>guardado</mdfeProc>");
 }
 

@@ -133,7 +133,7 @@ TEST_F(ManagerEdoc, ConsultAnswersTheFieldsInOrderAndTheReaderTakesThemByPositio
   EXPECT_TRUE(xml.startsWith("<nfeProc>") && xml.endsWith("</nfeProc>")) << xml.toStdString();
   EXPECT_EQ(tela->campoRetorno("a|b", 5), "");  // a short line gives empty fields
   EXPECT_EQ(tela->campoRetorno("a|b", 2), "b");
-  EXPECT_EQ(tela->Manager.Get("/ManagerAPIWeb/nfe/consulta?Campos=chave&Filtro=lote=10"), "Nenhum registro foi encontrado");
+  EXPECT_EQ(tela->Manager.Get("/ManagerAPIWeb/nfe/consulta?Campos=chave&Filtro=lote=10"), "Nenhum registro encontrado");
   // Encoded query values are read as well.
   const QString chave = tela->campoRetorno(linha, 2);
   EXPECT_EQ(tela->Manager.Get("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nnf&Filtro=chave%3D" + chave), "77");

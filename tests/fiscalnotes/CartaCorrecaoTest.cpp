@@ -22,9 +22,13 @@
 #include <spdNFe.h>
 
 #include <QDir>
+#include <QRegularExpression>
+#include <QProcess>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <QTemporaryDir>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -274,6 +278,15 @@ TEST_F(CartaCorrecao, ComponentSendsTheLetterStoresItsProtocolAndMailsItsXmlAndP
   const qsizetype inicio = xml.indexOf("<evento"), fim = xml.indexOf("</evento>") + 9;
   const QByteArray evento = xml.mid(inicio, fim - inicio);
   EXPECT_EQ(VerifyXmlSignatures(evento, "infEvento", certs.caPem), "");
+  // The same, as the published tools see them: the stored letter and the envEvento that went out.
+  EXPECT_EQ(XmllintSchema(xml, "nfe/procCCeNFe_v1.00.xsd"), "");
+  EXPECT_EQ(XmlsecVerify(xml, "infEvento"), 0);
+  QByteArray enviado;
+  for (const FakeAuthorityRequest &r : authority.Requests())
+    if (r.Service == "NFeRecepcaoEvento4") enviado = r.Message;
+  ASSERT_TRUE(enviado.contains("<tpEvento>110110</tpEvento>")) << enviado.toStdString();
+  EXPECT_EQ(XmllintSchema(enviado, "nfe/envCCe_v1.00.xsd"), "");
+  EXPECT_EQ(XmlsecVerify(enviado, "infEvento"), 0);
   // Sent cleaned: the line break as two blanks, the accents as the authority takes them.
   EXPECT_TRUE(xml.contains("<xCorrecao>Correcao do endereco de entrega:  Rua 7, n")) << xml.toStdString();
   EXPECT_TRUE(xml.contains("120 &amp; doca 3</xCorrecao>")) << xml.toStdString();
@@ -564,3 +577,82 @@ TEST_F(CartaCorrecao, TheEventQueryStoresTheAuthoritysAndTheServersEventsOnceAnd
 }
 
 }  // namespace
+
+// ---- Under load -----------------------------------------------------------------------
+
+// A click as the clerk makes it, outside a screen test.
+struct Clique : TelaFixture {
+  using TelaFixture::Clica;
+};
+
+// One clerk's desktop of the load test below, in a process of its own: sends letters of note
+// 8001 through the component, one after the other, until the time is up (past the note's
+// twentieth letter the sends are refused). KOVRA_CCE_CARGA: the database and the seconds.
+TEST(CartaCorrecaoCarga, DISABLED_UmaSessao) {
+  const QStringList carga = qEnvironmentVariable("KOVRA_CCE_CARGA").split('|');
+  ASSERT_EQ(carga.size(), 2);
+  TestDatabase db(carga[0]);
+  PGconn *host = ConectaComoHost(db);
+  IniciaBiblioteca();
+  DataModule_Library->Database1->SetHandle(host);
+  TScriptedDialogs dialogs;
+  QDeadlineTimer fim(carga[1].toInt() * 1000);
+  dialogs.OnModal("F_CartaCorrecaoEletronicaComponente", [&](TForm &form) {
+    auto &tela = static_cast<TF_CartaCorrecaoEletronicaComponente &>(form);
+    for (int i = 0; !fim.hasExpired(); ++i) {
+      dialogs.OnModal("F_CartaCorrecaoEletronicaDetalhe", [&](TForm &detalhe) {
+        static_cast<TF_CartaCorrecaoEletronicaDetalhe &>(detalhe).cxMemoTextoCorrecao->SetText(
+            QString("Correção do volume da sessão %1, carta %2").arg(getpid()).arg(i));
+        Clique::Clica(static_cast<TF_CartaCorrecaoEletronicaDetalhe &>(detalhe).B_Grava);
+        if (detalhe.ModalResult() == mrNone) detalhe.SetModalResult(mrCancel);
+      });
+      Clique::Clica(tela.B_Novo);
+    }
+    form.SetModalResult(mrOk);
+  });
+  Application->CreateForm(F_CartaCorrecaoEletronicaComponente);
+  short quantidade = 0;
+  F_CartaCorrecaoEletronicaComponente->gerenciarCCE(80001, quantidade);
+  delete F_CartaCorrecaoEletronicaComponente;
+  F_CartaCorrecaoEletronicaComponente = nullptr;
+  FinalizaBiblioteca();
+  PQfinish(host);
+}
+
+// Eight clerks send letters of one note at once for a minute: each number from 1 up is taken
+// once, in the table and at the authority, and no send meets a 573 of the race; past the
+// twentieth the sends are refused and store nothing.
+TEST_F(CartaCorrecao, EightSessionsSendingLettersOfOneNoteTakeEachNumberOnce) {
+  const QString chave = Autoriza(80001, "8001");
+  std::vector<std::unique_ptr<QProcess>> sessoes;
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  ambiente.insert("KOVRA_CCE_CARGA", db.Name() + "|60");
+  for (int i = 0; i < 8; ++i) {
+    sessoes.push_back(std::make_unique<QProcess>());
+    sessoes.back()->setProcessEnvironment(ambiente);
+    sessoes.back()->setProcessChannelMode(QProcess::MergedChannels);
+    sessoes.back()->start(QCoreApplication::applicationFilePath(),
+                          {"--gtest_also_run_disabled_tests", "--gtest_filter=CartaCorrecaoCarga.DISABLED_UmaSessao"});
+  }
+  for (auto &s : sessoes) {
+    ASSERT_TRUE(s->waitForFinished(240000));
+    EXPECT_EQ(s->exitCode(), 0) << s->readAll().right(3000).toStdString();
+  }
+  // the note's twenty letters: the demo's two and eighteen of the sessions
+  const int cartas = db.Scalar("SELECT count(*) FROM kovra_nfe.nota_fiscal_cce WHERE id_nota_fiscal = 80001").toInt();
+  EXPECT_EQ(cartas, 20);
+  QStringList numeros;
+  for (int n = 1; n <= cartas; ++n) numeros << QString::number(n);
+  EXPECT_EQ(db.Scalar("SELECT string_agg(sequencial_evento::text, ',' ORDER BY sequencial_evento)"
+                      " FROM kovra_nfe.nota_fiscal_cce WHERE id_nota_fiscal = 80001"),
+            numeros.join(','));
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM kovra_nfe.nota_fiscal_cce_recusada"), "0");
+  // the authority registered the new ones once each (the demo's 1 and 2 were never sent to it)
+  auto nfe = CriaComponenteNFe(1);
+  const QString consulta = nfe->ConsultarNF(chave);
+  QStringList registradas;
+  for (const auto &m : QRegularExpression("<nSeqEvento>(\\d+)</nSeqEvento>").globalMatch(consulta)) {
+    if (!registradas.contains(m.captured(1))) registradas << m.captured(1);
+  }
+  EXPECT_EQ(registradas, numeros.mid(2)) << consulta.left(2000).toStdString();
+}

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -146,10 +147,31 @@ TEST_F(Sonda, AModalBrowserReturnsClosedAndFreedAModelessOneStaysOpenUntilUnload
   abre(nullptr, 1);
   EXPECT_TRUE(visto);
   EXPECT_EQ(Globais().right(1), "0");
-  // Closing the modeless browser only hides it: it goes with the module's application.
+  // Closing the modeless browser only hides it: LibExit frees it at unload.
   modeless->close();
   EXPECT_EQ(Janela("F_NotasFiscais"), modeless);
   EXPECT_FALSE(modeless->isVisible());
+}
+
+// Unloading with the modeless browser open frees it before the module's connection goes: no
+// widget of the module is left, and nothing it posted runs once the library is gone.
+TEST_F(Sonda, UnloadingWithAModelessBrowserOpenFreesItAndLeavesNoWidget) {
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const qsizetype antes = QApplication::allWidgets().size();
+  Chama<void (*)(void *, unsigned char)>("Ex_F_NotasFiscais")(nullptr, 0);
+  QPointer<QWidget> navegador = Janela("F_NotasFiscais");
+  ASSERT_TRUE(navegador);
+  EXPECT_GT(QApplication::allWidgets().size(), antes);
+  Chama<void (*)()>("LibExit")();
+  EXPECT_TRUE(navegador.isNull());
+  EXPECT_EQ(Globais(), "0000000");
+  dlclose(modulo);
+  modulo = nullptr;
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(navegador.isNull());
+  // the test program has no widget of its own: every one was the module's
+  EXPECT_EQ(QApplication::allWidgets().size(), 0);
 }
 
 TEST_F(Sonda, EachPrintExportHandsItsLayoutTheVeryAddressAndReadsNothing) {

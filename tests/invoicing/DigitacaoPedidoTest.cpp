@@ -4,72 +4,20 @@
 // cancellation with its confirmations.
 #include "SemSubsistema.h"
 #include "ServicosCobrancaFake.h"
-#include "TelaFixture.h"
-#include "U_Adiciona_Pedido_Romaneio.h"
-#include "U_DigitacaoPedido.h"
+#include "DigitacaoPedidoFixture.h"
 #include "U_DigitacaoPedidoCancelamento.h"
 #include "U_DigitacaoPedidoConsultaSaldo.h"
 #include "U_DigitacaoPedidoMover.h"
 #include "U_DigitacaoPedidoSelecionaRomaneio.h"
 #include "C_PesquisaGlobal5.h"
 
-#include <cxGrid.h>
-
 #include <QFileInfo>
 #include <QMap>
-#include <QSet>
+
+#include <chrono>
+#include <thread>
 
 namespace {
-
-// The fixture's click, for the helpers outside it.
-struct TelaFixtureAcesso : TelaFixture {
-  using TelaFixture::Clica;
-};
-
-class DigitacaoPedido : public TelaFixture {
-protected:
-  void TearDown() override {
-    delete F_DigitacaoPedido;
-    F_DigitacaoPedido = nullptr;
-    TelaFixture::TearDown();
-  }
-  TF_DigitacaoPedido &Tela() {
-    F_DigitacaoPedido = CreateForm<TF_DigitacaoPedido>(Application);
-    F_DigitacaoPedido->Show();
-    return *F_DigitacaoPedido;
-  }
-  // The browser after a search of the plant's orders of today.
-  TF_DigitacaoPedido &Pesquisada() {
-    TF_DigitacaoPedido &f = Tela();
-    Clica(f.B_Localiza);
-    return f;
-  }
-  static void Pesquisa(TF_DigitacaoPedido &f, int campo, const QString &texto, int operador = 3) {
-    f.ComboCampo->SetItemIndex(campo);
-    f.ComboCampoCloseUp(f.ComboCampo);
-    f.ComboOperador->SetItemIndex(operador);
-    f.Word_Search->SetText(texto);
-    Clica(f.B_Localiza);
-  }
-  // The demo's order numbers the grid shows.
-  static QSet<QString> Demo(TF_DigitacaoPedido &f) {
-    QSet<QString> numeros;
-    TColumn *numero = f.view_Pedido->ColumnByFieldName("NUMERO_PEDIDO");
-    for (int row = 0; row < f.view_Pedido->RowCount(); ++row) {
-      const QString n = f.view_Pedido->RowText(row, numero).remove('.');
-      if (n.startsWith("700")) numeros << n;
-    }
-    return numeros;
-  }
-  static QString Situacao(TF_DigitacaoPedido &f, int numero) {
-    return f.MainTable->Locate("NUMERO_PEDIDO", numero) ? f.MainTable->FieldByName("SITUACAO_PED")->AsString()
-                                                         : QString("(ausente)");
-  }
-  QStringList Linha(const QString &sql) const {
-    const QString v = Committed(sql);
-    return v.split('|');
-  }
-};
 
 TEST_F(DigitacaoPedido, ListsTheDaysOrdersInTheirSituationsColoursAndFooter) {
   TF_DigitacaoPedido &f = Pesquisada();
@@ -175,26 +123,6 @@ TEST_F(DigitacaoPedido, SearchesByFieldBindingTheTextAndKeepingPeriodAndSituatio
 }
 
 
-// The load-list screen opened from the browser on the orders it shows, driven by `passos`.
-void AbreRomaneio(TScriptedDialogs &dialogs, TF_DigitacaoPedido &f, std::function<void(TF_AdicionaPedidoRomaneio &)> passos) {
-  dialogs.OnModal("F_AdicionaPedidoRomaneio", [passos](TForm &form) {
-    auto &r = static_cast<TF_AdicionaPedidoRomaneio &>(form);
-    passos(r);
-    r.SetModalResult(mrCancel);
-  });
-  TelaFixtureAcesso::Clica(f.B_Carregamento);
-}
-
-// Selects the offered (or load-list) rows of these orders.
-void Seleciona(TDBGrid *grade, std::initializer_list<int> pedidos) {
-  TDataSet *d = grade->DataSet();
-  grade->SelectedRows()->Clear();
-  for (int p : pedidos) {
-    ASSERT_TRUE(d->Locate("NUMERO_PEDIDO", p)) << p;
-    grade->SelectedRows()->SetCurrentRowSelected(true);
-  }
-}
-
 TEST_F(DigitacaoPedido, BuildsALoadListOfClosedOrdersAndSendsItToExpedition) {
   TF_DigitacaoPedido &f = Pesquisada();
   QString romaneio;
@@ -254,6 +182,109 @@ TEST_F(DigitacaoPedido, AnOrderTakenMeanwhileBySomeoneElseIsSkippedNamingItsLoad
   EXPECT_EQ(Committed("SELECT sequencial_romaneio FROM kovra_ven.pedido WHERE sequencial_pedido = 70019"), "70100");
   EXPECT_EQ(Committed("SELECT coalesce(sequencial_romaneio::text, '-') FROM kovra_ven.pedido WHERE sequencial_pedido = 70003"),
             "-");
+}
+
+// Whether the backend waits for a row another session holds.
+bool EsperaBloqueio(PGconn *observador, int pid) {
+  PGresult *r = PQexec(observador, QString("SELECT wait_event_type FROM pg_stat_activity WHERE pid = %1")
+                                       .arg(pid).toUtf8().constData());
+  const bool espera = PQntuples(r) == 1 && QString(PQgetvalue(r, 0, 0)) == "Lock";
+  PQclear(r);
+  return espera;
+}
+
+// Two other clerks put overlapping orders on their load lists while this one adds them to
+// a new one: each order ends on exactly one load list, and the clerk is told where the
+// others went.
+TEST_F(DigitacaoPedido, ClerksAddingOverlappingOrdersAtOnceLeaveEachOnOneLoadList) {
+  db.Exec("INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data, usuario_visto, expedido, situacao)"
+          " VALUES (79001, 1, trunc(oracle.sysdate()), 'SUPERVISOR', 0, 'A'),"
+          " (79002, 1, trunc(oracle.sysdate()), 'SUPERVISOR', 0, 'A')");
+  const auto toma = [this](int romaneio, const char *pedidos) {
+    PGconn *c = db.ConnectAs("supervisor", "supervisor");
+    PQclear(PQexec(c, "BEGIN"));
+    PQclear(PQexec(c, QString("UPDATE kovra_ven.pedido SET sequencial_romaneio = %1 WHERE sequencial_pedido IN (%2)"
+                              " AND sequencial_romaneio IS NULL").arg(romaneio).arg(pedidos).toUtf8().constData()));
+    return c;
+  };
+  std::vector<PGconn *> abertos = {toma(79001, "70003, 70019"), toma(79002, "70004, 70020")};
+  // a third clerk wants 70019 too: he waits for the first, and gets nothing
+  std::thread terceiro([&] {
+    PGconn *c = db.ConnectAs("supervisor", "supervisor");
+    PQclear(PQexec(c, "UPDATE kovra_ven.pedido SET sequencial_romaneio = 79002 WHERE sequencial_pedido = 70019"
+                      " AND sequencial_romaneio IS NULL"));
+    PQfinish(c);
+  });
+  // each time this clerk's session waits for a row, the next of the others commits
+  const int pid = PQbackendPID(host);
+  std::thread juiz([&] {
+    PGconn *observador = db.ConnectAdmin();
+    for (size_t proximo = 0, voltas = 0; proximo < abertos.size(); ++voltas) {
+      if (EsperaBloqueio(observador, pid) || voltas > 3000) {
+        PQclear(PQexec(abertos[proximo], "COMMIT"));
+        ++proximo;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    PQfinish(observador);
+  });
+  TF_DigitacaoPedido &f = Pesquisada();
+  QString romaneio;
+  AbreRomaneio(dialogs, f, [&](TF_AdicionaPedidoRomaneio &r) {
+    for (const char *aviso : {"O pedido 70003 já foi incluído no Romaneio 79001", "O pedido 70004 já foi incluído no Romaneio 79002",
+                              "O pedido 70019 já foi incluído no Romaneio 79001", "O pedido 70020 já foi incluído no Romaneio 79002"})
+      dialogs.Answer(mrOk, aviso);
+    Seleciona(r.DBGrid1, {70003, 70004, 70012, 70019, 70020});
+    Clica(r.b_Adiciona);
+    romaneio = r.sequencial_romaneio;
+    EXPECT_EQ(Coluna(r.Q_Pedido_Romaneio, "NUMERO_PEDIDO"), QStringList{"70012"});
+    r.Q_Pedido_Romaneio->Close();
+  });
+  juiz.join();
+  terceiro.join();
+  for (PGconn *c : abertos) PQfinish(c);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_EQ(Committed("SELECT string_agg(numero_pedido || ':' || sequencial_romaneio, ',' ORDER BY numero_pedido)"
+                      " FROM kovra_ven.pedido WHERE sequencial_pedido IN (70003, 70004, 70012, 70019, 70020)"),
+            "70003:79001,70004:79002,70012:" + romaneio + ",70019:79001,70020:79002");
+}
+
+// The session dies while the send reverses the delivery order: the load list stays unsent,
+// its orders at their positions.
+TEST_F(DigitacaoPedido, ASessionKilledWhileSendingLeavesTheLoadListUnsentWithItsPositions) {
+  db.Exec("UPDATE kovra_ven.parametros SET utiliza_ordem_entrega = 1 WHERE codigo_empresa = 1");
+  TF_DigitacaoPedido &f = Pesquisada();
+  QString romaneio;
+  AbreRomaneio(dialogs, f, [&](TF_AdicionaPedidoRomaneio &r) {
+    Seleciona(r.DBGrid1, {70003, 70019, 70020});
+    Clica(r.b_Adiciona);
+    romaneio = r.sequencial_romaneio;
+    // another session holds the last order's row; the send waits for it and is killed
+    PGconn *outro = db.ConnectAdmin();
+    PQclear(PQexec(outro, "BEGIN; SELECT 1 FROM kovra_ven.pedido WHERE sequencial_pedido = 70020 FOR UPDATE"));
+    std::thread carrasco([&] {
+      PGconn *c = db.ConnectAdmin();
+      const int pid = PQbackendPID(host);
+      for (int i = 0; i < 400 && !EsperaBloqueio(c, pid); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+      PQclear(PQexec(c, QString("SELECT pg_terminate_backend(%1)").arg(pid).toUtf8().constData()));
+      PQfinish(c);
+    });
+    Clica(r.b_enviar);
+    carrasco.join();
+    PQclear(PQexec(outro, "ROLLBACK"));
+    PQfinish(outro);
+    EXPECT_EQ(falhas.size(), 1);
+    falhas.clear();
+    r.Q_Pedido_Romaneio->Close();  // its rows are on the dead connection
+  });
+  EXPECT_EQ(Committed("SELECT expedido FROM kovra_ven.romaneio WHERE sequencial_romaneio = " + romaneio), "0");
+  EXPECT_EQ(Committed("SELECT string_agg(numero_pedido || ':' || ordem_carregamento, ',' ORDER BY numero_pedido)"
+                      " FROM kovra_ven.pedido WHERE sequencial_romaneio = " + romaneio),
+            "70003:1,70019:2,70020:3");
+  falhas.clear();  // the browser's search after the screen, on the dead connection
+  delete F_DigitacaoPedido;
+  F_DigitacaoPedido = nullptr;
 }
 
 TEST_F(DigitacaoPedido, TheChecksOfAnAddSkipOrRefuseWithTheirMessages) {

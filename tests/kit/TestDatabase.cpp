@@ -114,7 +114,12 @@ TestDatabase::TestDatabase() {
   clone(name, "kovra_template");
 }
 
+TestDatabase::TestDatabase(const QString &existing) : name(existing), owned(false) {
+  if (Host().isEmpty()) throw std::runtime_error("KOVRA_PGHOST is not set: run the tests through ctest");
+}
+
 TestDatabase::~TestDatabase() {
+  if (!owned) return;
   PGconn *admin = connect(Host(), "postgres", Admin(), QString());
   if (PQstatus(admin) == CONNECTION_OK) {
     try {

@@ -8,6 +8,9 @@
 class TestDatabase {
 public:
   TestDatabase();
+  // The database another process of the test made (a load test's sessions): used, never
+  // dropped here.
+  explicit TestDatabase(const QString &existing);
   ~TestDatabase();
   TestDatabase(const TestDatabase &) = delete;
   TestDatabase &operator=(const TestDatabase &) = delete;
@@ -34,4 +37,5 @@ public:
 private:
   QString name;
   bool master = false;
+  bool owned = true;
 };

@@ -39,6 +39,17 @@ TEST(Sandbox, EveryServiceAddressOfTheDemoIsAStandIn) {
   }
 }
 
+// Company 1 mails its fiscal documents through the STARTTLS stand-in with its login.
+TEST(Sandbox, ThePlantMailsItsFiscalDocumentsThroughTheStartTlsStandIn) {
+  TestDatabase db;
+  const QStringList porta = Column(db, "SELECT porta_smtp || '|' || usuario_aut_smtp FROM kovra_nfe.parametros"
+                                       " WHERE codigo_empresa = 1");
+  int esperada = 0;
+  for (const TSandboxService &service : SandboxServices())
+    if (service.Name == "smtp-starttls") esperada = service.Port;
+  EXPECT_EQ(porta, QStringList{QString::number(esperada) + "|nfe@frigovale.example"});
+}
+
 // What scripts/fiscal-demo.sh gives the tax-authority stand-in: a certificate for
 // 127.0.0.1 (here its own authority too) and the schemas.
 void PrepareTaxAuthority(const QString &dataDir) {
@@ -98,6 +109,19 @@ TEST(Sandbox, TheProgramRunsEveryStandInUntilItIsTerminated) {
   SendMail(smtp, {"faturamento@frigovale.com.br", {"cliente@mercado.com.br"}, {}, {}, "Teste", "Corpo", false, {}});
   const QStringList kept = QDir(data.filePath("smtp")).entryList({"*.eml"});
   ASSERT_EQ(kept.size(), 1);
+  // the plant's fiscal mail: STARTTLS with the demo login, the certificate kept where the NF-e
+  // component trusts it; no login, no message
+  TSmtpSettings seguro;
+  seguro.Host = "127.0.0.1";
+  seguro.Port = address["smtp-starttls"].section(':', -1).toInt();
+  seguro.Security = TSmtpSecurity::StartTLS;
+  seguro.SSL.RootCertFile = data.filePath("smtp-starttls/servidor.pem");
+  const TMailMessage carta{"nfe@frigovale.example", {"nfe@boacompra.example"}, {}, {}, "CC-e", "Corpo", false, {}};
+  EXPECT_THROW(SendMail(seguro, carta), ESmtpError);
+  seguro.Username = "nfe@frigovale.example";
+  seguro.Password = "demo-smtp";
+  SendMail(seguro, carta);
+  EXPECT_EQ(QDir(data.filePath("smtp-starttls")).entryList({"*.eml"}).size(), 1);
 
   sandbox.terminate();
   ASSERT_TRUE(sandbox.waitForFinished(10000));

@@ -2,6 +2,7 @@
 
 #include "FiscalFixtures.h"
 #include "KitConfig.h"
+#include "NotasDemo.h"
 #include "SandboxService.h"
 
 #include <QDir>
@@ -25,6 +26,7 @@ const Endereco enderecos[] = {
     {"managerdoc", "kovra_nfe.parametros", "xml_porta", true},
     {"sat", "kovra_pdv.pdv", "sat_porta", true},
     {"smtp", "kovra_nfe.parametros", "porta_smtp", true},
+    {"smtp-starttls", "kovra_nfe.parametros", "porta_smtp", true},
     {"smtp", "kovra_fis.empresa", "porta", true},
 };
 
@@ -61,6 +63,18 @@ void DiaDoFaturista::SetUp() {
         QString("[TaxAuthority]\nSchemas=%1\nClientAuthority=%2\nCertificate=%3/cert.pem\nKey=%3/key.pem\n")
             .arg(SchemaDir(), certs.caPem, autoridade));
 
+  // the demo's authorised notes signed and known to the authority, as kovra-demo-notas leaves them
+  PGconn *admin = db.ConnectAdmin();
+  try {
+    AssinaNotasDemo(admin, certs.a1, certs.password, SchemaDir());
+    const std::vector<TNotaDemo> notas = NotasDemoAutorizadas(admin);
+    GravaSementeAutoridade(notas, autoridade + "/notas-demo.json");
+    GravaXmlDestinatario(notas, programa.filePath("xml"));
+  } catch (const std::exception &e) {
+    ADD_FAILURE() << e.what();
+  }
+  PQfinish(admin);
+
   QMap<QString, int> portas;
   for (const TSandboxService &servico : SandboxServices()) {
     int porta = 0;
@@ -91,8 +105,9 @@ void DiaDoFaturista::SetUp() {
           QString("[%1]\nAmbiente=2\nModoOperacao=Normal\nDiretorioEsquemas=%2\nDiretorioXmlDestinatario=%3/xml/\n"
                   "AutoridadeServidor=%4/cert.pem\nTimeOutConexao=5000\nTimeOutLeitura=30000\n[Servidores]\n"
                   "Homologacao.Normal=%5/ws\nHomologacao.SVCAN=%5/svc-an\nHomologacao.SVCRS=%5/svc-rs\n"
-                  "Homologacao.SVCSP=%5/svc-sp\nHomologacao.EPEC=%5/epec\nHomologacao.Contingencia=%5/contingencia\n")
-              .arg(tipo, SchemaDir(), programa.path(), autoridade, base));
+                  "Homologacao.SVCSP=%5/svc-sp\nHomologacao.EPEC=%5/epec\nHomologacao.Contingencia=%5/contingencia\n"
+                  "[Email]\nAutoridadeServidor=%6/servidor.pem\n")
+              .arg(tipo, SchemaDir(), programa.path(), autoridade, base, sandboxDados.filePath("smtp-starttls")));
   db.Exec(QString("UPDATE kovra_nfe.parametros SET caminho_certificado = '%1', senha_certificado = '%2'"
                   " WHERE codigo_empresa = 1")
               .arg(certs.a1, certs.password));
@@ -128,6 +143,13 @@ void DiaDoFaturista::Caminha(const std::function<void(Clerk &)> &walk) {
 
 FakeTaxAuthority &DiaDoFaturista::Autoridade() const {
   return *std::static_pointer_cast<FakeTaxAuthority>(sandbox.at("taxauthority"));
+}
+
+QString DiaDoFaturista::TextoDoPdf(const QString &arquivo) {
+  QProcess texto;
+  texto.start("pdftotext", {arquivo, "-"});
+  EXPECT_TRUE(texto.waitForFinished(60000)) << arquivo.toStdString();
+  return QString::fromUtf8(texto.readAllStandardOutput());
 }
 
 QStringList DiaDoFaturista::Impressos() const { return QDir(impressoes).entryList(QDir::Files, QDir::Name); }

@@ -27,6 +27,8 @@ protected:
   QStringList Impressos() const;
   // The page grid of a text-printer job of the print folder (its name without extension).
   QString Pagina(const QString &trabalho) const;
+  // The text of a PDF as pdftotext reads it.
+  static QString TextoDoPdf(const QString &arquivo);
   // The tax authority's stand-in, to be told how to answer.
   FakeTaxAuthority &Autoridade() const;
 

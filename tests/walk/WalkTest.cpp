@@ -685,12 +685,100 @@ TEST_F(Dia, NotasFiscaisDaPlantaExportadas) {
   });
 }
 
+// A new correction letter typed on the letter screen and sent, seen in its list.
+void EnviaCarta(Clerk &c, const QString &tela, const QString &texto, const QString &numero) {
+  const QString Detalhe = "F_CartaCorrecaoEletronicaDetalhe";
+  c.Click(tela, "B_Novo");
+  c.Window(Detalhe);
+  c.Type(Detalhe, "cxMemoTextoCorrecao", texto);
+  c.Click(Detalhe, "B_Grava");
+  c.Answer("Carta de Correção enviada com sucesso!", "OK");
+  c.Gone(Detalhe);
+  c.SeeInGrid(tela, "DBGrid1", "Id Evento", numero);
+}
+
+// Fiscal > Notas Fiscais, the plant (fiscal component): the DANFEs of three authorised notes
+// drawn from the signed XML the demo carries, into one zip; then a correction letter of note
+// 8001 through the tax authority, stored with its protocol, mailed over STARTTLS to the
+// recipient and previewed.
+TEST_F(Dia, DanfeECartaDeCorrecaoDeUmaNotaDaPlanta) {
+  QTemporaryDir destino;
+  const QString correios = sandboxDados.filePath("smtp-starttls");
+  Caminha([&](Clerk &c) {
+    const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas", Cce = "F_CartaCorrecaoEletronicaComponente";
+    c.Step("danfe-nota-planta");
+    c.Menu("Ex_F_NotasFiscais");
+    c.Window(Nf);
+    c.Type(Nf, "ZoruzoDateTimeEdit1", QDate::currentDate().addDays(1 - QDate::currentDate().day()).toString("dd/MM/yyyy"));
+    c.Check(Nf, "CkbEmitidas", true);
+    c.Click(Nf, "B_Localiza");
+    for (const char *nota : {"8001", "8002", "8013"}) c.ClickCell(Nf, Grade, "Documento", nota, "");
+    c.Click(Nf, "btnDanfe");
+    c.Window("QFileDialog");
+    c.Type("QFileDialog", "fileNameEdit", destino.path());
+    c.Key("QFileDialog", Qt::Key_Return);
+    c.Answer("Danfe(s) exportado(s) com sucesso!", "OK");
+    const QString zip = destino.filePath("ArquivosCompactados - Danfe.zip");
+    QProcess lista;
+    lista.start("unzip", {"-Z1", zip});
+    ASSERT_TRUE(lista.waitForFinished(60000));
+    const QStringList pdfs = QString::fromUtf8(lista.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(pdfs.size(), 3) << zip.toStdString();
+    const QString chave = Banco("select chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = 80001");
+    ASSERT_TRUE(pdfs.contains(chave + ".pdf")) << pdfs.join(", ").toStdString();
+    const QString pdf = destino.filePath(chave + ".pdf");
+    ASSERT_EQ(QProcess::execute("unzip", {"-q", "-o", zip, chave + ".pdf", "-d", destino.path()}), 0);
+    const QString pagina = TextoDoPdf(pdf).simplified();
+    EXPECT_TRUE(pagina.contains("DANFE")) << pagina.left(400).toStdString();
+    EXPECT_TRUE(pagina.contains("FRIGORIFICO VALE DO RIO VERDE LTDA")) << pagina.left(400).toStdString();
+    EXPECT_TRUE(pagina.contains("152260000008001")) << pagina.left(2000).toStdString();
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", pdf, pasta + "/danfe-nota-planta"});
+
+    c.Step("carta-correcao-planta");
+    c.ClickCell(Nf, Grade, "Documento", "8001", "Documento");
+    c.Click(Nf, "btnCartaCorrecao");
+    c.Window(Cce);
+    EXPECT_EQ(c.Column(Cce, "DBGrid1", "Id Evento"), QStringList({"1", "2"}));
+    EnviaCarta(c, Cce, "Correção da quantidade de volumes: 14 caixas", "3");
+    c.Grab();
+    EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal_cce where id_nota_fiscal = 80001 and"
+                    " sequencial_evento = 3 and length(numero_protocolo) = 15 and data_ultimo_email is not null"),
+              "1");
+
+    c.Step("carta-correcao-planta-preview");
+    c.Click(Cce, "B_Filtro");
+    c.Window("PrintPreview", 60000);
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    const QStringList impressos = Impressos();
+    ASSERT_EQ(impressos.size(), 1) << impressos.join(", ").toStdString();
+    const QString impressa = TextoDoPdf(QDir(impressoes).filePath(impressos[0]));
+    EXPECT_TRUE(impressa.contains("CARTA DE CORREÇÃO ELETRÔNICA")) << impressa.left(400).toStdString();
+    EXPECT_TRUE(impressa.contains("Correcao da quantidade de volumes: 14 caixas")) << impressa.toStdString();
+    c.Click(Cce, "B_Sair");
+    c.Gone(Cce);
+  });
+  // the authority registered the letter of the note it knew, and the mail went out
+  int cartas = 0;
+  for (const FakeAuthorityRequest &r : Autoridade().Requests())
+    cartas += r.Service == "NFeRecepcaoEvento4" && r.Message.contains("<tpEvento>110110</tpEvento>");
+  EXPECT_EQ(cartas, 1);
+  const QStringList mensagens = QDir(correios).entryList({"*.eml"});
+  ASSERT_FALSE(mensagens.isEmpty());
+  QFile eml(QDir(correios).filePath(mensagens.first()));
+  ASSERT_TRUE(eml.open(QIODevice::ReadOnly));
+  const QByteArray mensagem = eml.readAll();
+  EXPECT_TRUE(mensagem.contains(".xml")) << mensagem.left(1500).toStdString();
+  EXPECT_TRUE(mensagem.contains(".pdf")) << mensagem.left(1500).toStdString();
+}
+
 // Fiscal > Notas Fiscais, the branch (document manager): a correction letter for its
 // authorised note 8101, seen in the list, printed as the server's PDF, and the note's events.
 TEST_F(Dia, CartaDeCorrecaoEEventosDeUmaNotaDaFilial) {
   Caminha([&](Clerk &c) {
     const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas", Cce = "F_CartaCorrecaoEletronica",
-                  Detalhe = "F_CartaCorrecaoEletronicaDetalhe", Impressao = "F_CartaCorrecaoEletronicaImpressao",
+                  Impressao = "F_CartaCorrecaoEletronicaImpressao",
                   Eventos = "F_Consultar_Eventos_NFe";
     c.Step("carta-correcao-nota");
     c.Menu("Ex_F_NotasFiscais");
@@ -707,13 +795,7 @@ TEST_F(Dia, CartaDeCorrecaoEEventosDeUmaNotaDaFilial) {
     c.Grab();
 
     c.Step("carta-correcao-nova");
-    c.Click(Cce, "B_Novo");
-    c.Window(Detalhe);
-    c.Type(Detalhe, "cxMemoTextoCorrecao", "Correção do endereço de entrega: Av. Goiás, 1500, doca 2");
-    c.Click(Detalhe, "B_Grava");
-    c.Answer("Carta de Correção enviada com sucesso!", "OK");
-    c.Gone(Detalhe);
-    c.SeeInGrid(Cce, "DBGrid1", "Id Evento", "3");
+    EnviaCarta(c, Cce, "Correção do endereço de entrega: Av. Goiás, 1500, doca 2", "3");
     EXPECT_EQ(Banco("select count(*) from kovra_nfe.nota_fiscal_cce where id_nota_fiscal = 80101 and"
                     " sequencial_evento = 3 and numero_protocolo is not null and data_ultimo_email is not null"),
               "1");
@@ -731,10 +813,7 @@ TEST_F(Dia, CartaDeCorrecaoEEventosDeUmaNotaDaFilial) {
     const QStringList impressos = Impressos();
     ASSERT_EQ(impressos.size(), 1) << impressos.join(", ").toStdString();
     EXPECT_TRUE(impressos[0].endsWith(".pdf"));
-    QProcess texto;
-    texto.start("pdftotext", {QDir(impressoes).filePath(impressos[0]), "-"});
-    ASSERT_TRUE(texto.waitForFinished(60000));
-    EXPECT_TRUE(texto.readAllStandardOutput().contains("CARTA DE CORRECAO ELETRONICA"));
+    EXPECT_TRUE(TextoDoPdf(QDir(impressoes).filePath(impressos[0])).contains("CARTA DE CORRECAO ELETRONICA"));
     c.Click(Cce, "B_Sair");
     c.Gone(Cce);
 
@@ -1017,5 +1096,69 @@ TEST_F(Dia, MontaUmRomaneioDePedidosEnviaAExpedicaoEFatura) {
     Fatura(c, romaneio);
     c.Answer("Processamento Concluído!", "OK");
     EXPECT_EQ(Banco("select count(*) from kovra_mat.nota_saida where sequencial_romaneio = " + romaneio), "2");
+  });
+}
+
+// The clerk prints two ticked orders of the day as the sales report, first on the screen
+// and then on the printer, and builds a load list by loading order for the branch of inputs
+// and sends it to expedition.
+TEST_F(Dia, ImprimePedidosEMontaRomaneioPorOrdemDeCarregamento) {
+  Caminha([this](Clerk &c) {
+    const QString ped = "F_DigitacaoPedido", grade = "view_Pedido", imp = "F_DigitacaoPedidoParametroRelatorio";
+    c.Step("pedidos-imprime");
+    c.Menu("ex_digitacao_pedido");
+    c.Window(ped);
+    c.Click(ped, "B_Localiza");
+    c.SeeInGrid(ped, grade, "Nº Pedido", "70003");
+    c.ClickCell(ped, grade, "Nº Pedido", "70003", "Imprime");
+    c.ClickCell(ped, grade, "Nº Pedido", "70004", "Imprime");
+    c.Click(ped, "B_Print");
+    c.Window(imp);
+    EXPECT_EQ(c.Text(imp, "Label2"), "(01) FRIGORIFICO VALE DO RIO VERDE LTDA");
+    c.Grab();
+    c.Step("pedidos-imprime-visualiza");
+    c.Click(imp, "B_Visualiza");
+    c.Window("F_Preview");
+    c.Close("F_Preview");
+    c.Gone("F_Preview");
+    EXPECT_EQ(Banco("select count(*) from kovra_ven.pedido where impresso = 1"), "0");
+    c.Step("pedidos-imprime-impressora");
+    const QStringList antes = Impressos();
+    c.Click(imp, "B_Imprime");
+    c.WaitFor([&] { return Impressos().size() > antes.size(); }, "os pedidos na pasta de impressão", 60000);
+    EXPECT_EQ(Banco("select string_agg(numero_pedido::text, ',' order by numero_pedido) from kovra_ven.pedido"
+                    " where impresso = 1"),
+              "70003,70004");
+    c.Click(imp, "B_Sair");
+    c.Gone(imp);
+
+    c.Step("pedidos-romaneio-carregamento");
+    c.Choose(ped, "ComboEmpresa", "(03) AGROCENTER INSUMOS AGRICOLAS LTDA");
+    c.SeeInGrid(ped, grade, "Nº Pedido", "70021");
+    c.Click(ped, "B_Carregamento");
+    const QString rom = "F_AdicionaPedidoRomaneioCarregamento", oferecidos = "DBGrid1";
+    c.Window(rom);
+    c.SeeInGrid(rom, oferecidos, "Pedido", "70021");
+    EXPECT_EQ(c.Cell(rom, oferecidos, "Pedido", "70022", "Frete"), "FOB");
+    c.ClickCell(rom, oferecidos, "Pedido", "70021", "Pedido");
+    c.Click(rom, "b_Adiciona");
+    c.ClickCell(rom, oferecidos, "Pedido", "70022", "Pedido");
+    c.Click(rom, "b_Adiciona");
+    c.SeeInGrid(rom, "DBGrid2", "Pedido", "70022");
+    const QString romaneio = c.Text(rom, "GroupBox2").section('-', 1).trimmed();
+    EXPECT_EQ(c.Cell(rom, "DBGrid2", "Pedido", "70022", "Ord."), "2");
+    EXPECT_FALSE(c.Enabled(rom, "B_Sair"));
+    c.Type(rom, "Edit1", "Insumos da tarde");
+    c.Grab();
+    c.Step("pedidos-romaneio-carregamento-envia");
+    c.Click(rom, "b_Enviar");
+    EXPECT_EQ(Banco("select expedido || '/' || observacoes from kovra_ven.romaneio where sequencial_romaneio = " +
+                    romaneio),
+              "1/Insumos da tarde");
+    c.Click(rom, "B_Sair");
+    c.Gone(rom);
+    EXPECT_EQ(c.Cell(ped, grade, "Nº Pedido", "70022", "Romaneio"), romaneio);
+    c.Close(ped);
+    c.Gone(ped);
   });
 }

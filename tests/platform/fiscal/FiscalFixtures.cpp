@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TTestCertificates::TTestCertificates() {
@@ -482,6 +483,36 @@ QString DemoNFeAutorizada(const QString &nNF) {
          "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS</verAplic><chNFe>" + DemoNFeKey(nNF) +
          "</chNFe><dhRecbto>2024-03-05T14:10:00-03:00</dhRecbto><nProt>152240000000001</nProt><cStat>100</cStat>"
          "<xMotivo>Autorizado o uso</xMotivo></infProt></protNFe></nfeProc>";
+}
+
+namespace {
+QString Temporario(const QByteArray &xml) {
+  static QTemporaryDir pasta;
+  static int n = 0;
+  const QString file = pasta.filePath(QString("verifica-%1.xml").arg(++n));
+  QFile f(file);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(xml);
+  return file;
+}
+}  // namespace
+
+int XmlsecVerify(const QByteArray &xml, const QString &idTag) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start("xmlsec1", {"--verify", "--id-attr:Id", idTag, "--trusted-pem", TTestCertificates::Shared().caPem,
+                      Temporario(xml)});
+  p.waitForFinished(30000);
+  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+QString XmllintSchema(const QByteArray &xml, const QString &schema) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start("xmllint", {"--noout", "--nonet", "--schema", SchemaDir() + "/" + schema, Temporario(xml)});
+  p.waitForFinished(60000);
+  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? QString()
+                                                                      : QString::fromUtf8(p.readAll()).trimmed();
 }
 
 TProgramaComEsquemas::TProgramaComEsquemas() {

@@ -38,6 +38,11 @@ QString DemoNFeTx2(const QString &nNF, const QString &tpEmis = "1", const QStrin
 // The demo-company note nNF authorised, as the engine and the authority leave it: the note
 // signed with the demo certificate and its protocol, in its nfeProc.
 QString DemoNFeAutorizada(const QString &nNF);
+// What the xmlsec1 program says of the signatures of a document whose signed elements are
+// named idTag (its exit code: 0 verified against the tests' authority).
+int XmlsecVerify(const QByteArray &xml, const QString &idTag);
+// What xmllint says of the document against one of the published schemas ("" valid).
+QString XmllintSchema(const QByteArray &xml, const QString &schema);
 // The host program's folder for the components while this lives (KOVRA_PROGRAM_DIR): its
 // "nfeConfig.ini" names the published schemas, so that a DANFE is drawn from a note that
 // follows them.

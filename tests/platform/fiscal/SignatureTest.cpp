@@ -26,20 +26,6 @@ TspdNFe signingComponent() {
   return nfe;
 }
 
-// What the xmlsec1 program says of one signed note.
-int xmlsecVerify(const QByteArray &xml) {
-  const TTestCertificates &certs = TTestCertificates::Shared();
-  const QString file = certs.dir.path() + "/verify.xml";
-  QFile f(file);
-  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-  f.write(xml);
-  f.close();
-  QProcess p;
-  p.start("xmlsec1", {"--verify", "--id-attr:Id", "infNFe", "--trusted-pem", certs.caPem, file});
-  p.waitForFinished(30000);
-  return p.exitCode();
-}
-
 }  // namespace
 
 TEST(Signature, SignedNoteIsAcceptedByXmlsecAndTheSchemaAndOneChangedByteFails) {
@@ -50,13 +36,13 @@ TEST(Signature, SignedNoteIsAcceptedByXmlsecAndTheSchemaAndOneChangedByteFails) 
   EXPECT_TRUE(signedXml.contains("<Reference URI=\"#NFe" + DemoNFeKey("2001") + "\">"));
   EXPECT_TRUE(signedXml.endsWith("</Signature></NFe>"));
   EXPECT_EQ(ValidateXml(bytes, SchemaDir() + "/nfe/nfe_v4.00.xsd"), QStringList());
-  EXPECT_EQ(xmlsecVerify(bytes), 0);
+  EXPECT_EQ(XmlsecVerify(bytes, "infNFe"), 0);
   EXPECT_EQ(VerifyXmlSignatures(bytes, "infNFe", TTestCertificates::Shared().caPem), "");
 
   QByteArray changed = bytes;
   changed.replace("<vNF>1500.00</vNF>", "<vNF>1500.01</vNF>");
   ASSERT_NE(changed, bytes);
-  EXPECT_NE(xmlsecVerify(changed), 0);
+  EXPECT_NE(XmlsecVerify(changed, "infNFe"), 0);
   EXPECT_NE(VerifyXmlSignatures(changed, "infNFe", TTestCertificates::Shared().caPem), "");
 }
 
