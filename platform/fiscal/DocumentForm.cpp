@@ -4,7 +4,6 @@
 #include "FiscalError.h"
 #include "Report.h"
 
-#include <QRegularExpression>
 #include <QSet>
 #include <cstring>
 #include <sstream>
@@ -47,6 +46,13 @@ QString Isolado(const pugi::xml_node &n) {
   return QString::fromStdString(out.str());
 }
 
+// Where the text occurs in the lot from that offset on, or -1: the C library's search,
+// several times faster over the megabytes of a print run.
+qsizetype Acha(const QByteArray &lote, const char *texto, qsizetype de = 0) {
+  const void *achado = memmem(lote.constData() + de, size_t(lote.size() - de), texto, std::strlen(texto));
+  return achado ? static_cast<const char *>(achado) - lote.constData() : -1;
+}
+
 const char *NomeLocal(const pugi::xml_node &n) {
   const char *nome = n.name();
   const char *doisPontos = std::strrchr(nome, ':');
@@ -60,10 +66,10 @@ QSet<QString> Cancelamentos(const pugi::xml_node &raiz, const char *chaveTag) {
   QSet<QString> chaves;
   const pugi::xml_node topo = raiz.root();
   for (pugi::xml_node n = topo.first_child(); n;) {
-    const char *nome = NomeLocal(n);
-    if (n.type() == pugi::node_element &&
-        (!std::strcmp(nome, "retEvento") || !std::strcmp(nome, "retEventoCTe") || !std::strcmp(nome, "retEventoMDFe"))) {
-      for (pugi::xml_node inf = n.first_child(); inf; inf = inf.next_sibling()) {
+    if (n.type() == pugi::node_element && std::strstr(n.name(), "retEvento")) {
+      const char *nome = NomeLocal(n);
+      if (std::strcmp(nome, "retEvento") && std::strcmp(nome, "retEventoCTe") && std::strcmp(nome, "retEventoMDFe")) nome = nullptr;
+      for (pugi::xml_node inf = nome ? n.first_child() : pugi::xml_node(); inf; inf = inf.next_sibling()) {
         if (inf.type() != pugi::node_element || std::strcmp(NomeLocal(inf), "infEvento")) continue;
         const QString cStat = Texto(inf, "cStat");
         if (Texto(inf, "tpEvento") == "110111" && (cStat == "135" || cStat == "136" || cStat == "155"))
@@ -101,14 +107,24 @@ TDocumentForm::TDocumentForm(TDocumentFormKind kind, const QString &xml, const T
   estado->tipo = kind;
   const TTipo &t = TipoDe(kind);
   // A lot is one document after another, each perhaps with its declaration.
-  static const QRegularExpression declaracao("<\\?xml[^>]*\\?>");
-  const QByteArray texto = ("<kovraLote>" + QString(xml).remove(QChar(0xFEFF)).remove(declaracao) + "</kovraLote>").toUtf8();
+  QByteArray texto = "<kovraLote>" + xml.toUtf8() + "</kovraLote>";
+  if (Acha(texto, "\xEF\xBB\xBF") >= 0) texto.replace("\xEF\xBB\xBF", "");  // byte-order marks
+  for (qsizetype de = Acha(texto, "<?xml"); de >= 0; de = Acha(texto, "<?xml", de)) {
+    const qsizetype ate = texto.indexOf("?>", de + 5);
+    if (ate < 0) break;
+    if (texto.indexOf('>', de) < ate) {  // "<?xml" ... ">" is no declaration
+      de += 5;
+      continue;
+    }
+    texto.remove(de, ate + 2 - de);
+  }
   const pugi::xml_parse_result lido = estado->xml.load_buffer(texto.constData(), size_t(texto.size()), pugi::parse_default);
   if (!lido)
     throw EspdSchemaError(QString("Formulário do documento: o texto não é um XML válido (%1)").arg(lido.description()));
   pugi::xml_node lote = estado->xml.document_element();
   if (kind == dfCCe) lote = lote.child("cartaCorrecao");
-  const QSet<QString> cancelados = Cancelamentos(lote, t.chaveTag);
+  // Most print runs carry no event at all: then there is nothing to look for.
+  const QSet<QString> cancelados = Acha(texto, "retEvento") >= 0 ? Cancelamentos(lote, t.chaveTag) : QSet<QString>();
   QImage logo;
   if (!options.LogotipoEmitente.isEmpty()) {
     logo = QImage(options.LogotipoEmitente);

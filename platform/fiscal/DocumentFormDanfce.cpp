@@ -40,7 +40,7 @@ private:
     }
   }
   void Linha(const QString &texto, bool negrito = false, int alinha = reportalign::Center, double tamanho = 0,
-             const QColor &cor = Qt::black) {
+             const QColor &cor = QColor(0, 0, 0)) {
     const double t = tamanho > 0 ? tamanho : pt;
     for (const QString &l : w.Linhas(texto, t, negrito, largura)) {
       Precisa(AlturaLinha(t, negrito));

@@ -250,7 +250,11 @@ double TDanfe::Cabecalho(bool primeira) {
   if (primeira) {
     if (paisagem) w.SetFrame({QPointF(kFolha, kFolha + base), 1, true});
     DrawCells(w, 0, canhoto, dados);
-    w.Tracejado(QPointF(0, kCanhoto - 1.5), QPointF(kLargura, kCanhoto - 1.5));
+    if (!w.Fixo(canhoto, 1, QRectF())) {
+      const size_t desde = w.Pagina().ops.size();
+      w.Tracejado(QPointF(0, kCanhoto - 1.5), QPointF(kLargura, kCanhoto - 1.5));
+      w.Grava(canhoto, 1, QRectF(), desde);
+    }
     Corpo();
     if (!paisagem) y = kCanhoto;
   }
@@ -313,6 +317,8 @@ double TDanfe::CabecalhoItens(double y) {
   Titulo(w, 0, y, kLargura, "DADOS DOS PRODUTOS / SERVIÇOS");
   y += 3.4;
   const bool simples = Campo(e.inf, "emit/CRT") == "1";
+  if (w.Fixo(itens, simples, QRectF(0, y, 0, 0))) return y + 5;
+  const size_t desde = w.Pagina().ops.size();
   double x = 0;
   w.Caixa(QRectF(0, y, kLargura, 5));
   for (const TFormColumn &c : itens) {
@@ -324,6 +330,7 @@ double TDanfe::CabecalhoItens(double y) {
       w.Quebrado(QRectF(x, y + 0.5, c.w, 4.2), legenda, kLegendaItens, true, reportalign::Center);
     x += c.w;
   }
+  w.Grava(itens, simples, QRectF(0, y, 0, 0), desde);
   return y + 5;
 }
 
@@ -400,10 +407,8 @@ void TDanfe::Desenha() {
           yl += linhaAd;
         }
       } else {
-        const QString formato = QString::fromUtf8(col.formato);
-        const bool numero = FormatoNumerico(formato);
-        w.Texto(celula, Formata(item.Valor(QString::fromUtf8(col.campo)), formato), kItem, false,
-                numero ? reportalign::Right : reportalign::Center, true);
+        const TFormValue valor = ValorDaTabela(item, col.campo, col.formato);
+        w.Texto(celula, valor.texto, kItem, false, valor.numero ? reportalign::Right : reportalign::Center, true);
       }
       x += col.w;
     }

@@ -7,8 +7,9 @@
 #include <QMap>
 #include <QMutex>
 #include <QPainter>
-#include <QRegularExpression>
-#include <QRegularExpression>
+#include <QVarLengthArray>
+#include <cstring>
+#include <unordered_map>
 #include <cmath>
 
 namespace docform {
@@ -28,38 +29,62 @@ QString Agrupa(const QString &inteiros) {
   return out.isEmpty() ? QStringLiteral("0") : out;
 }
 
-// The XML's plain decimal text ("-1234.5") split as RoundDecimal would, when it has no
-// more decimals than asked and no more digits than a double keeps: nothing to round, and
-// reading the text costs far less than converting it (a sheet shows hundreds of numbers).
-bool SemArredondar(const QString &valor, int casas, TDecimalText &d) {
-  const qsizetype inicio = valor.startsWith(u'-') ? 1 : 0;
-  const qsizetype ponto = valor.indexOf(u'.');
-  const qsizetype fim = ponto < 0 ? valor.size() : ponto;
-  const qsizetype decimais = ponto < 0 ? 0 : valor.size() - ponto - 1;
-  if (fim == inicio || decimais > casas || (ponto >= 0 && decimais == 0)) return false;
-  for (qsizetype i = inicio; i < valor.size(); ++i)
-    if (i != ponto && !valor[i].isDigit()) return false;
+// The XML's plain decimal text ("-1234.5") written with the decimals asked for, when the
+// decimals beyond those are zeros and it has no more significant digits than a double
+// keeps: nothing to round, and reading the text costs far less than converting it (a
+// sheet shows hundreds of numbers). False leaves the number to RoundDecimal.
+bool SemArredondar(QStringView valor, int casas, QString &out) {
+  const qsizetype n = valor.size(), inicio = n > 0 && valor[0] == u'-' ? 1 : 0;
+  qsizetype ponto = -1;
+  for (qsizetype i = inicio; i < n; ++i) {
+    if (valor[i] == u'.' && ponto < 0) ponto = i;
+    else if (!valor[i].isDigit()) return false;
+  }
+  const qsizetype fim = ponto < 0 ? n : ponto;
+  const qsizetype decimais = ponto < 0 ? 0 : n - ponto - 1;
+  if (fim == inicio || casas > 30 || (ponto >= 0 && decimais == 0)) return false;
+  for (qsizetype i = ponto + 1 + casas; ponto >= 0 && i < n; ++i)
+    if (valor[i] != u'0') return false;
   qsizetype zeros = inicio;
   while (zeros < fim && valor[zeros] == u'0') ++zeros;
-  d.IntDigits = valor.mid(zeros, fim - zeros);
-  d.FracDigits = (ponto < 0 ? QString() : valor.mid(ponto + 1)).leftJustified(casas, u'0');
-  d.Negative = inicio == 1;
-  QString digitos = d.IntDigits + d.FracDigits;
-  while (digitos.startsWith(u'0')) digitos.remove(0, 1);
-  while (digitos.endsWith(u'0')) digitos.chop(1);
-  return digitos.size() <= 15;
+  // The significant digits: from the first digit that is not zero to the last one.
+  qsizetype primeiro = -1, ultimo = -1, posicao = 0;
+  for (qsizetype i = zeros; i < n; ++i) {
+    if (i == ponto) continue;
+    if (valor[i] != u'0') {
+      if (primeiro < 0) primeiro = posicao;
+      ultimo = posicao;
+    }
+    ++posicao;
+  }
+  if (primeiro >= 0 && ultimo - primeiro + 1 > 15) return false;
+  const qsizetype inteiros = fim - zeros;
+  char16_t texto[96];
+  qsizetype t = 0;
+  if (inicio == 1 && primeiro >= 0) texto[t++] = u'-';
+  if (inteiros == 0) texto[t++] = u'0';
+  for (qsizetype i = 0; i < inteiros && t < 60; ++i) {
+    if (i > 0 && (inteiros - i) % 3 == 0) texto[t++] = u'.';
+    texto[t++] = valor[zeros + i].unicode();
+  }
+  if (t >= 60) return false;
+  if (casas > 0) {
+    texto[t++] = u',';
+    for (int i = 0; i < casas; ++i) texto[t++] = i < decimais ? valor[ponto + 1 + i].unicode() : u'0';
+  }
+  out = QString(reinterpret_cast<const QChar *>(texto), t);
+  return true;
 }
 
 // A decimal text of the XML with the decimals asked for, Brazilian separators.
 QString Numero(const QString &valor, int casas) {
-  TDecimalText d;
-  if (!SemArredondar(valor, casas, d)) {
-    bool ok = false;
-    const double v = valor.toDouble(&ok);
-    if (!ok) return valor;
-    d = RoundDecimal(v, casas);
-  }
-  QString out = (d.Negative && !d.IsZero() ? QStringLiteral("-") : QString()) + Agrupa(d.IntDigits);
+  QString out;
+  if (SemArredondar(valor, casas, out)) return out;
+  bool ok = false;
+  const double v = valor.toDouble(&ok);
+  if (!ok) return valor;
+  const TDecimalText d = RoundDecimal(v, casas);
+  out = (d.Negative && !d.IsZero() ? QStringLiteral("-") : QString()) + Agrupa(d.IntDigits);
   if (casas > 0) out += u',' + d.FracDigits;
   return out;
 }
@@ -87,117 +112,243 @@ QString Mascara(const QString &digitos, const QString &mascara) {
 
 }  // namespace
 
-bool FormatoNumerico(const QString &formato) {
-  return formato == "v" || formato == "q" || formato == "u" || formato == "p" || formato == "%" || formato == "i";
+namespace {
+
+// The formats of Formata, told apart once per table entry rather than once per value.
+enum class TFormato { Texto, Inteiro, Dinheiro, Peso, Numero, Quantidade, Unitario, Data, Hora, DataHora, Doc, Cep, Fone,
+                      Chave, Nro, Serie, Outro };
+
+TFormato FormatoDe(const QString &f) {
+  static const QHash<QString, TFormato> nomes{
+      {"", TFormato::Texto},        {"*", TFormato::Inteiro},   {"v", TFormato::Dinheiro}, {"%", TFormato::Dinheiro},
+      {"p", TFormato::Peso},        {"i", TFormato::Numero},    {"q", TFormato::Quantidade}, {"u", TFormato::Unitario},
+      {"d", TFormato::Data},        {"h", TFormato::Hora},      {"dh", TFormato::DataHora}, {"doc", TFormato::Doc},
+      {"cep", TFormato::Cep},       {"fone", TFormato::Fone},   {"chave", TFormato::Chave}, {"nro", TFormato::Nro},
+      {"serie", TFormato::Serie}};
+  return nomes.value(f, TFormato::Outro);
 }
 
-bool FormatoInteiro(const QString &formato) { return !formato.isEmpty(); }
+bool Numerico(TFormato f) {
+  return f == TFormato::Dinheiro || f == TFormato::Peso || f == TFormato::Numero || f == TFormato::Quantidade ||
+         f == TFormato::Unitario;
+}
 
-QString Formata(const QString &bruto, const QString &formato) {
+bool DigitosEm(QStringView v, qsizetype de, qsizetype ate) {
+  for (qsizetype i = de; i < ate; ++i)
+    if (!v[i].isDigit()) return false;
+  return true;
+}
+
+// A date or date-time of the XML ("2024-03-05", "2024-03-05T14:07:09-03:00") as it
+// begins; false when it does not begin as one.
+bool LeData(QStringView v, QStringView &ano, QStringView &mes, QStringView &dia, QStringView &hora) {
+  if (v.size() < 10 || !DigitosEm(v, 0, 4) || v[4] != u'-' || !DigitosEm(v, 5, 7) || v[7] != u'-' || !DigitosEm(v, 8, 10))
+    return false;
+  ano = v.mid(0, 4);
+  mes = v.mid(5, 2);
+  dia = v.mid(8, 2);
+  const bool comHora = v.size() >= 19 && v[10] == u'T' && DigitosEm(v, 11, 13) && v[13] == u':' && DigitosEm(v, 14, 16) &&
+                       v[16] == u':' && DigitosEm(v, 17, 19);
+  hora = comHora ? v.mid(11, 8) : QStringView();
+  return true;
+}
+
+QString Formata(const QString &bruto, TFormato formato) {
   const QString valor = bruto.trimmed();
-  if (valor.isEmpty() || formato.isEmpty() || formato == "*") return valor;
-  if (formato == "v" || formato == "%") return Numero(valor, 2);
-  if (formato == "p") return Numero(valor, 3);
-  if (formato == "i") return Numero(valor, 0);
-  if (formato == "q") return Numero(valor, std::min(4, CasasDoXml(valor)));
-  if (formato == "u") {
-    const int ponto = valor.indexOf(u'.');
-    int casas = CasasDoXml(valor);
-    while (casas > 2 && valor[ponto + casas] == u'0') --casas;
-    return Numero(valor, std::max(2, casas));
-  }
-  static const QRegularExpression data("^(\\d{4})-(\\d{2})-(\\d{2})(?:T(\\d{2}):(\\d{2}):(\\d{2}))?");
-  if (formato == "d" || formato == "h" || formato == "dh") {
-    const QRegularExpressionMatch m = data.match(valor);
-    if (!m.hasMatch()) return valor;
-    const QString dia = m.captured(3) + "/" + m.captured(2) + "/" + m.captured(1);
-    const QString hora = m.captured(4).isEmpty() ? QString() : m.captured(4) + ":" + m.captured(5) + ":" + m.captured(6);
-    if (formato == "d") return dia;
-    if (formato == "h") return hora;
-    return hora.isEmpty() ? dia : dia + " " + hora;
+  if (valor.isEmpty() || formato == TFormato::Texto || formato == TFormato::Inteiro) return valor;
+  switch (formato) {
+    case TFormato::Dinheiro: return Numero(valor, 2);
+    case TFormato::Peso: return Numero(valor, 3);
+    case TFormato::Numero: return Numero(valor, 0);
+    case TFormato::Quantidade: return Numero(valor, std::min(4, CasasDoXml(valor)));
+    case TFormato::Unitario: {
+      const int ponto = valor.indexOf(u'.');
+      int casas = CasasDoXml(valor);
+      while (casas > 2 && valor[ponto + casas] == u'0') --casas;
+      return Numero(valor, std::max(2, casas));
+    }
+    case TFormato::Data:
+    case TFormato::Hora:
+    case TFormato::DataHora: {
+      QStringView ano, mes, dia, hora;
+      if (!LeData(valor, ano, mes, dia, hora)) return valor;
+      QString data;
+      data.reserve(19);
+      data.append(dia).append(u'/').append(mes).append(u'/').append(ano);
+      if (formato == TFormato::Data) return data;
+      if (formato == TFormato::Hora) return hora.toString();
+      if (!hora.isEmpty()) data.append(u' ').append(hora);
+      return data;
+    }
+    default: break;
   }
   const QString d = Digitos(valor);
   QString out;
-  if (formato == "doc")
+  if (formato == TFormato::Doc)
     out = d.size() == 14 ? Mascara(d, "99.999.999/9999-99") : d.size() == 11 ? Mascara(d, "999.999.999-99") : QString();
-  else if (formato == "cep")
+  else if (formato == TFormato::Cep)
     out = Mascara(d, "99999-999");
-  else if (formato == "fone")
+  else if (formato == TFormato::Fone)
     out = d.size() == 10 ? Mascara(d, "(99) 9999-9999") : d.size() == 11 ? Mascara(d, "(99) 99999-9999") : QString();
-  else if (formato == "chave") {
+  else if (formato == TFormato::Chave) {
     for (int i = 0; i < d.size(); i += 4) out += (i ? " " : "") + d.mid(i, 4);
-  } else if (formato == "nro") {
+  } else if (formato == TFormato::Nro) {
     if (d.size() <= 9) out = Mascara(d.rightJustified(9, u'0'), "999.999.999");
-  } else if (formato == "serie") {
+  } else if (formato == TFormato::Serie) {
     if (d.size() <= 3) out = d.rightJustified(3, u'0');
   }
   return out.isEmpty() ? valor : out;
 }
 
+}  // namespace
+
+bool FormatoNumerico(const QString &formato) { return Numerico(FormatoDe(formato)); }
+
+bool FormatoInteiro(const QString &formato) { return !formato.isEmpty(); }
+
+QString Formata(const QString &bruto, const QString &formato) { return Formata(bruto, FormatoDe(formato)); }
+
 namespace {
 
-// A path as its alternatives' steps, read once for the life of the thread.
-const std::vector<std::vector<QByteArray>> &Passos(const QString &caminho) {
-  thread_local QHash<QString, std::vector<std::vector<QByteArray>>> lidos;
-  auto achado = lidos.find(caminho);
-  if (achado == lidos.end()) {
-    std::vector<std::vector<QByteArray>> alternativas;
-    for (const QString &alternativa : caminho.split(u'|')) {
-      std::vector<QByteArray> passos;
-      if (alternativa.startsWith(u'='))
-        passos.push_back(alternativa.toUtf8());
-      else
-        for (const QString &p : alternativa.split(u'/', Qt::SkipEmptyParts)) passos.push_back(p.toUtf8());
-      alternativas.push_back(passos);
+// A path read once: its alternatives, each a text of its own ("=0") or steps below the
+// node, the last perhaps an attribute.
+struct TPasso {
+  std::string nome;
+  bool atributo = false, qualquer = false;
+};
+struct TAlternativa {
+  bool literal = false;
+  QString texto;
+  std::vector<TPasso> passos;
+};
+using TCaminho = std::vector<TAlternativa>;
+
+TCaminho LeCaminho(const QString &caminho) {
+  TCaminho alternativas;
+  for (const QString &alternativa : caminho.split(u'|')) {
+    TAlternativa a;
+    if (alternativa.startsWith(u'=')) {
+      a.literal = true;
+      a.texto = alternativa.mid(1);
+    } else {
+      for (const QString &p : alternativa.split(u'/', Qt::SkipEmptyParts)) {
+        TPasso passo;
+        passo.atributo = p.startsWith(u'@');
+        passo.qualquer = p == u"*";
+        passo.nome = (passo.atributo ? p.mid(1) : p).toStdString();
+        a.passos.push_back(passo);
+      }
     }
-    achado = lidos.insert(caminho, alternativas);
+    alternativas.push_back(a);
   }
+  return alternativas;
+}
+
+// A path's reading, once for the life of the thread.
+const TCaminho &Caminho(const QString &caminho) {
+  thread_local QHash<QString, TCaminho> lidos;
+  auto achado = lidos.constFind(caminho);
+  if (achado == lidos.constEnd()) achado = lidos.insert(caminho, LeCaminho(caminho));
   return *achado;
 }
 
-}  // namespace
-
-namespace {
-
 // The first text the steps reach below the node, in document order: an attribute's value
 // (its first holder's, even empty), or the first element's text that is not empty.
-bool Procura(const pugi::xml_node &no, const std::vector<QByteArray> &passos, size_t i, QString &texto) {
+bool Procura(const pugi::xml_node &no, const std::vector<TPasso> &passos, size_t i, QString &texto) {
   if (i == passos.size()) {
     const char *t = no.text().get();
     if (!*t) return false;
     texto = QString::fromUtf8(t);
     return true;
   }
-  const QByteArray &passo = passos[i];
-  if (passo.startsWith('@')) {
-    const pugi::xml_attribute a = no.attribute(passo.constData() + 1);
+  const TPasso &passo = passos[i];
+  if (passo.atributo) {
+    const pugi::xml_attribute a = no.attribute(passo.nome.c_str());
     if (a) texto = QString::fromUtf8(a.value());
     return bool(a);
   }
-  const bool qualquer = passo == "*";
-  for (pugi::xml_node c = no.first_child(); c; c = c.next_sibling())
-    if (c.type() == pugi::node_element && (qualquer || passo == c.name()) && Procura(c, passos, i + 1, texto))
-      return true;
+  if (passo.qualquer) {
+    for (pugi::xml_node c = no.first_child(); c; c = c.next_sibling())
+      if (c.type() == pugi::node_element && Procura(c, passos, i + 1, texto)) return true;
+    return false;
+  }
+  const char *nome = passo.nome.c_str();
+  for (pugi::xml_node c = no.child(nome); c; c = c.next_sibling(nome))
+    if (Procura(c, passos, i + 1, texto)) return true;
   return false;
 }
 
-}  // namespace
-
-QString Campo(const pugi::xml_node &no, const QString &caminho) {
-  for (const std::vector<QByteArray> &passos : Passos(caminho)) {
-    if (!passos.empty() && passos[0].startsWith('=')) return QString::fromUtf8(passos[0].mid(1));
+QString Campo(const pugi::xml_node &no, const TCaminho &caminho) {
+  for (const TAlternativa &a : caminho) {
+    if (a.literal) return a.texto;
     QString texto;
-    Procura(no, passos, 0, texto);
+    Procura(no, a.passos, 0, texto);
     if (!texto.trimmed().isEmpty()) return texto.trimmed();
   }
   return QString();
 }
+
+// Where a table's value comes from (TFormDados::Valor) and how it is shown, read once per
+// entry of a table: the forms' tables are static data.
+struct TOrigem {
+  enum { Nada, Caminho, Calculado, Literal } tipo = Nada;
+  TCaminho caminho;
+  QString nome;  // the computed value's name, or the text
+  TFormato formato = TFormato::Texto;
+  bool numero = false, inteiro = false;
+
+  TOrigem(const QString &campo, const QString &f)
+      : formato(FormatoDe(f)), numero(Numerico(formato)), inteiro(FormatoInteiro(f)) {
+    if (campo.startsWith(u'@')) {
+      tipo = Caminho;
+      caminho = LeCaminho(campo.mid(1));
+    } else if (campo.startsWith(u'$')) {
+      tipo = Calculado;
+      nome = campo.mid(1);
+    } else if (campo.startsWith(u'=')) {
+      tipo = Literal;
+      nome = campo.mid(1);
+    }
+  }
+  QString Valor(const TFormDados &dados) const {
+    switch (tipo) {
+      case Caminho: return Campo(dados.no, caminho);
+      case Calculado: return dados.calculados.value(nome);
+      case Literal: return nome;
+      case Nada: break;
+    }
+    return QString();
+  }
+};
+
+const TOrigem &Origem(const char *campo, const char *formato) {
+  struct Chave {
+    const char *campo, *formato;
+    bool operator==(const Chave &o) const { return campo == o.campo && formato == o.formato; }
+  };
+  struct Espalha {
+    size_t operator()(const Chave &c) const { return std::hash<const void *>()(c.campo) * 31 + std::hash<const void *>()(c.formato); }
+  };
+  thread_local std::unordered_map<Chave, std::unique_ptr<TOrigem>, Espalha> lidas;
+  std::unique_ptr<TOrigem> &o = lidas[{campo, formato}];
+  if (!o) o = std::make_unique<TOrigem>(QString::fromUtf8(campo), QString::fromUtf8(formato));
+  return *o;
+}
+
+}  // namespace
+
+QString Campo(const pugi::xml_node &no, const QString &caminho) { return Campo(no, Caminho(caminho)); }
 
 QString TFormDados::Valor(const QString &campo) const {
   if (campo.startsWith(u'@')) return Campo(no, campo.mid(1));
   if (campo.startsWith(u'$')) return calculados.value(campo.mid(1));
   if (campo.startsWith(u'=')) return campo.mid(1);
   return QString();
+}
+
+TFormValue ValorDaTabela(const TFormDados &dados, const char *campo, const char *formato) {
+  const TOrigem &o = Origem(campo, formato);
+  return {Formata(o.Valor(dados), o.formato), o.numero, o.inteiro};
 }
 
 TReportFont Fonte(double pt, bool negrito) {
@@ -225,24 +376,30 @@ double Largura(const QString &texto, const TReportFont &fonte) {
   return achada != larguras.constEnd() ? *achada : *larguras.insert(chave, TextWidthMm(texto, fonte));
 }
 
-// The words of the text that fit the width, and what follows them.
+// The words of the (simplified) text that fit the width, and what follows them. A line
+// grows with every word it takes, so the words that fit are found by halving.
 std::pair<QString, QString> CortaNaPalavra(const QString &texto, const TReportFont &fonte, double largura) {
   if (Largura(texto, fonte) <= largura + 1e-6) return {texto, QString()};
-  const QStringList palavras = texto.split(u' ');
-  QString linha;
-  int i = 0;
-  for (; i < palavras.size(); ++i) {
-    const QString tentativa = linha.isEmpty() ? palavras[i] : linha + u' ' + palavras[i];
-    if (Largura(tentativa, fonte) > largura + 1e-6) break;
-    linha = tentativa;
+  QVarLengthArray<qsizetype, 64> espacos;  // where each word but the last ends
+  for (qsizetype i = 0; i < texto.size(); ++i)
+    if (texto[i] == u' ') espacos.append(i);
+  qsizetype cabem = 0, de = 1, ate = espacos.size();
+  while (de <= ate) {
+    const qsizetype meio = (de + ate) / 2;
+    if (Largura(texto.left(espacos[meio - 1]), fonte) <= largura + 1e-6) {
+      cabem = meio;
+      de = meio + 1;
+    } else {
+      ate = meio - 1;
+    }
   }
-  if (linha.isEmpty()) {
+  if (cabem == 0) {
     // One word longer than the line: as much of it as fits.
-    QString parte = palavras[0];
+    QString parte = espacos.isEmpty() ? texto : texto.left(espacos[0]);
     while (parte.size() > 1 && Largura(parte, fonte) > largura + 1e-6) parte.chop(1);
     return {parte, texto.mid(parte.size()).trimmed()};
   }
-  return {linha, palavras.mid(i).join(u' ').trimmed()};
+  return {texto.left(espacos[cabem - 1]), texto.mid(espacos[cabem - 1] + 1).trimmed()};
 }
 
 }  // namespace
@@ -260,6 +417,51 @@ QStringList Linhas(const QString &texto, double pt, bool negrito, double largura
     }
   }
   return linhas;
+}
+
+namespace {
+
+struct TChaveFixa {
+  const void *chave;
+  int variante;
+  double x, y, escala;
+  bool girado;
+  QRectF lugar;
+  bool operator==(const TChaveFixa &o) const {
+    return chave == o.chave && variante == o.variante && x == o.x && y == o.y && escala == o.escala &&
+           girado == o.girado && lugar == o.lugar;
+  }
+};
+struct TEspalhaFixa {
+  size_t operator()(const TChaveFixa &c) const {
+    return qHashMulti(0, c.chave, c.variante, c.x, c.y, c.escala, c.girado, c.lugar.x(), c.lugar.y(), c.lugar.width(),
+                      c.lugar.height());
+  }
+};
+using TFixos = std::unordered_map<TChaveFixa, std::vector<TReportDrawOp>, TEspalhaFixa>;
+
+TFixos &Fixos() {
+  thread_local TFixos fixos;
+  return fixos;
+}
+
+}  // namespace
+
+bool TFormWriter::Fixo(const void *chave, int variante, const QRectF &lugar) {
+  TFixos &fixos = Fixos();
+  const auto achado = fixos.find({chave, variante, frame.origem.x(), frame.origem.y(), frame.escala, frame.girado, lugar});
+  if (achado == fixos.end()) return false;
+  std::vector<TReportDrawOp> &ops = Pagina().ops;
+  ops.insert(ops.end(), achado->second.begin(), achado->second.end());
+  return true;
+}
+
+void TFormWriter::Grava(const void *chave, int variante, const QRectF &lugar, size_t desde) {
+  TFixos &fixos = Fixos();
+  if (fixos.size() > 20000) fixos.clear();
+  const std::vector<TReportDrawOp> &ops = Pagina().ops;
+  fixos[{chave, variante, frame.origem.x(), frame.origem.y(), frame.escala, frame.girado, lugar}] =
+      std::vector<TReportDrawOp>(ops.begin() + qsizetype(desde), ops.end());
 }
 
 QPointF TFormWriter::Mapeia(QPointF p) const {
@@ -305,9 +507,27 @@ void TFormWriter::Tracejado(QPointF a, QPointF b) {
     Linha(p, p + passo * 0.6, 0.15);
 }
 
+namespace {
+
+// Whether simplified() would leave the text as it is (it copies it all the same).
+bool JaSimples(const QString &texto) {
+  bool espaco = true;
+  for (const QChar c : texto) {
+    if (c.isSpace()) {
+      if (espaco || c != u' ') return false;
+      espaco = true;
+    } else {
+      espaco = false;
+    }
+  }
+  return !espaco || texto.isEmpty();
+}
+
+}  // namespace
+
 int TFormWriter::Texto(const QRectF &r, const QString &bruto, double pt, bool negrito, int alinhamento, bool numero,
                        const QColor &cor) {
-  const QString texto = bruto.simplified();
+  const QString texto = JaSimples(bruto) ? bruto : bruto.simplified();
   if (texto.isEmpty()) return -1;
   const double largura = (frame.girado ? r.width() : r.width() * frame.escala) - 2 * kMargem;
   TReportFont fonte = Fonte(pt, negrito);
@@ -431,6 +651,14 @@ void Titulo(TFormWriter &w, double x, double y, double largura, const QString &t
   w.Texto(QRectF(x - kMargem, y, largura + 2 * kMargem, 3.2), texto, 6, true, reportalign::Left);
 }
 
+void Titulo(TFormWriter &w, double x, double y, double largura, const char *texto) {
+  const QRectF lugar(x, y, largura, 0);
+  if (w.Fixo(texto, 0, lugar)) return;
+  const size_t desde = w.Pagina().ops.size();
+  Titulo(w, x, y, largura, QString::fromUtf8(texto));
+  w.Grava(texto, 0, lugar, desde);
+}
+
 double ListaEmDuasColunas(TFormWriter &w, double y, double fundo, double largura, const QString &titulo,
                           const std::vector<TFormListColumn> &colunas, const std::vector<QStringList> &linhas,
                           size_t &proxima) {
@@ -475,20 +703,22 @@ void DrawCells(TFormWriter &w, double y0, const TFormCell *celulas, size_t n, co
   for (size_t i = 0; i < n; ++i) {
     const TFormCell &c = celulas[i];
     const QRectF caixa(c.x, y0 + c.y, c.w, c.h);
-    if (!(c.estilo & fcSemMoldura)) w.Caixa(caixa);
-    const QString legenda = DaTabela(c.legenda);
     double topo = caixa.top() + 0.3;
-    if (!legenda.isEmpty()) {
-      w.Texto(QRectF(caixa.left(), topo, caixa.width(), kAltoLegenda), legenda, kLegenda, false, reportalign::Left);
-      topo += kAltoLegenda;
+    if (*c.legenda) topo += kAltoLegenda;
+    // Known by what it draws (a form may build a table of its own for a document).
+    const int moldura = c.estilo & fcSemMoldura;
+    if (!w.Fixo(c.legenda, moldura, caixa)) {
+      const size_t desde = w.Pagina().ops.size();
+      if (!moldura) w.Caixa(caixa);
+      if (*c.legenda)
+        w.Texto(QRectF(caixa.left(), caixa.top() + 0.3, caixa.width(), kAltoLegenda), DaTabela(c.legenda), kLegenda, false,
+                reportalign::Left);
+      w.Grava(c.legenda, moldura, caixa, desde);
     }
-    const QString formato = DaTabela(c.formato);
-    const QString valor = Formata(dados.Valor(DaTabela(c.campo)), formato);
+    const auto [valor, numero, inteiro] = ValorDaTabela(dados, c.campo, c.formato);
     if (valor.isEmpty()) continue;
     const double pt = c.pt > 0 ? c.pt : 7;
     const bool negrito = c.estilo & fcNegrito;
-    const bool numero = FormatoNumerico(formato);
-    const bool inteiro = FormatoInteiro(formato);
     const int alinha = (c.estilo & fcCentro)     ? reportalign::Center
                        : (c.estilo & fcDireita)  ? reportalign::Right
                        : (c.estilo & fcEsquerda) ? reportalign::Left

@@ -60,6 +60,15 @@ struct TFormDados {
   QString Valor(const QString &campo) const;
 };
 
+// A table's value (TFormCell, TFormColumn: static texts, each read once for the life of
+// the thread by its address) from the data, formatted; whether its format is a number
+// (aligned right) and whether it is kept whole.
+struct TFormValue {
+  QString texto;
+  bool numero, inteiro;
+};
+TFormValue ValorDaTabela(const TFormDados &dados, const char *campo, const char *formato);
+
 enum : int {
   fcNegrito = 1,
   fcCentro = 2,
@@ -93,13 +102,26 @@ public:
     double escala = 1;
     bool girado = false;
   };
-  void NovaFolha() { paginas.emplace_back(); }
+  // A sheet with room for as many operations as the one before (the sheets of a lot are alike).
+  void NovaFolha() {
+    const size_t antes = paginas.empty() ? 0 : paginas.back().ops.size();
+    paginas.emplace_back();
+    paginas.back().ops.reserve(std::max<size_t>(64, antes));
+  }
   int Folha() const { return int(paginas.size()) - 1; }
   TReportPage &Pagina() { return paginas.back(); }
   TReportDrawOp &Op(int folha, int indice) { return paginas.at(size_t(folha)).ops.at(size_t(indice)); }
   void SetFrame(const Frame &f) { frame = f; }
   const Frame &CurrentFrame() const { return frame; }
   QRectF NaFolha(const QRectF &r) const;  // the rectangle on the sheet
+  // The fixed parts of a form (frames, captions) are the same on every sheet and every
+  // document of a run: drawn once at a place, their operations are appended again from
+  // there. Fixo appends what was recorded under the key (the address of a static table or
+  // text, and a variant: together with the place, all that the drawing depends on) at this
+  // frame and place, and returns true; or returns false, and Grava then records what the
+  // sheet received since the index the caller noted.
+  bool Fixo(const void *chave, int variante, const QRectF &lugar);
+  void Grava(const void *chave, int variante, const QRectF &lugar, size_t desde);
   // The lines a text takes in a box of that width (frame mm), as Texto and Quebrado cut them.
   QStringList Linhas(const QString &texto, double pt, bool negrito, double largura) const;
 
@@ -112,11 +134,11 @@ public:
   // its digits: its font gets smaller until it fits, down to 3.5 pt. Returns the op's
   // index on the sheet.
   int Texto(const QRectF &r, const QString &texto, double pt, bool negrito, int alinhamento, bool inteiro = false,
-            const QColor &cor = Qt::black);
+            const QColor &cor = QColor(0, 0, 0));
   // The text over as many lines as the rectangle's height holds, each cut at a word;
   // returns what did not fit (empty when all did).
   QString Quebrado(const QRectF &r, const QString &texto, double pt, bool negrito, int alinhamento,
-                   const QColor &cor = Qt::black);
+                   const QColor &cor = QColor(0, 0, 0));
   void Codigo(const QRectF &r, TBarCodeType tipo, const QString &valor, double modulo);
   void Imagem(const QRectF &r, const QImage &imagem);
   // A large mark across the rectangle, diagonal and faint, drawn as an image so that it
@@ -142,8 +164,10 @@ template <size_t N>
 void DrawCells(TFormWriter &w, double y0, const TFormCell (&celulas)[N], const TFormDados &dados) {
   DrawCells(w, y0, celulas, N, dados);
 }
-// A title above a block, bold and small.
+// A title above a block, bold and small; a title of the form's own (a literal) is laid
+// out once per place.
 void Titulo(TFormWriter &w, double x, double y, double largura, const QString &texto);
+void Titulo(TFormWriter &w, double x, double y, double largura, const char *texto);
 
 // A column of a list (the items of a DANFE, the documents of a DACTE): caption, width,
 // the value below the row's node and its format.

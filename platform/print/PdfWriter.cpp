@@ -15,20 +15,21 @@ namespace {
 
 // ---- numbers and strings as the file writes them
 
-// A number with at most `decimals` decimals, trailing zeros dropped. Positions keep one:
-// a tenth of a pixel of the writer's resolution is far below what a printer resolves.
-template <class Buffer>
-void Num(Buffer &out, double value, int decimals = 1) {
-  static constexpr long long kScale[] = {1, 10, 100, 1000, 10000};
-  long long scaled = std::llround(value * double(kScale[decimals]));
+constexpr long long kScale[] = {1, 10, 100, 1000, 10000};
+
+// A number already scaled by 10^decimals, written with at most that many decimals,
+// trailing zeros dropped, and a blank after it.
+template <int Decimals, class Buffer>
+void Scaled(Buffer &out, long long scaled) {
   char buffer[32];
   char *end = buffer + sizeof buffer;
   char *p = end;
+  *--p = ' ';
   const bool negative = scaled < 0;
   if (negative) scaled = -scaled;
-  long long whole = scaled / kScale[decimals];
-  long long fraction = scaled % kScale[decimals];
-  int digits = decimals;
+  unsigned long long whole = (unsigned long long)scaled / kScale[Decimals];
+  unsigned long long fraction = (unsigned long long)scaled % kScale[Decimals];
+  int digits = Decimals;
   while (digits > 0 && fraction % 10 == 0) {
     fraction /= 10;
     --digits;
@@ -44,9 +45,22 @@ void Num(Buffer &out, double value, int decimals = 1) {
     *--p = char('0' + whole % 10);
     whole /= 10;
   } while (whole > 0);
-  if (negative && (scaled != 0)) *--p = '-';
+  if (negative && scaled != 0) *--p = '-';
   out.append(p, size_t(end - p));
-  out += ' ';
+}
+
+// A number with at most `decimals` decimals, trailing zeros dropped. Positions keep one:
+// a tenth of a pixel of the writer's resolution is far below what a printer resolves.
+template <class Buffer>
+void Num(Buffer &out, double value, int decimals = 1) {
+  const long long scaled = std::llround(value * double(kScale[decimals]));
+  switch (decimals) {
+    case 0: return Scaled<0>(out, scaled);
+    case 1: return Scaled<1>(out, scaled);
+    case 2: return Scaled<2>(out, scaled);
+    case 3: return Scaled<3>(out, scaled);
+    default: return Scaled<4>(out, scaled);
+  }
 }
 
 template <class Buffer>
@@ -439,6 +453,7 @@ void TPdfWriter::WriteStream(int id, const QByteArray &dict, const QByteArray &d
 void TPdfWriter::PageStarted() {
   if (inPage) return;
   inPage = true;
+  inText = false;
   state = State();
   saved.clear();
   content.clear();  // keeps the buffer of the page before
@@ -458,6 +473,7 @@ void TPdfWriter::NewPage() {
 
 void TPdfWriter::EndPage() {
   if (!inPage) return;
+  EndText();
   const int contents = NewObject(), page = NewObject();
   WriteStream(contents, QByteArray(), QByteArray::fromRawData(content.data(), qsizetype(content.size())), *fast);
   BeginObject(page);
@@ -466,12 +482,20 @@ void TPdfWriter::EndPage() {
   inPage = false;
 }
 
+void TPdfWriter::EndText() {
+  if (!inText) return;
+  content += "ET\n";
+  inText = false;
+}
+
 void TPdfWriter::Save() {
+  EndText();
   saved.push_back(state);
   content += "q\n";
 }
 
 void TPdfWriter::Transform(const QTransform &m) {
+  EndText();
   for (double v : {m.m11(), m.m12(), m.m21(), m.m22()}) Num(content, v, 4);
   Num(content, m.dx());
   Num(content, m.dy());
@@ -480,6 +504,7 @@ void TPdfWriter::Transform(const QTransform &m) {
 
 void TPdfWriter::Restore() {
   if (saved.empty()) return;
+  EndText();
   state = saved.back();
   saved.pop_back();
   content += "Q\n";
@@ -516,6 +541,7 @@ void TPdfWriter::SetLineWidth(double w) {
 
 void TPdfWriter::DrawGlyphRun(const TPdfGlyphRun &run, QPointF at, const QColor &color) {
   if (!run.outline.empty()) {
+    EndText();
     SetFill(color);
     content += "q 1 0 0 1 ";
     Num(content, at.x());
@@ -537,16 +563,27 @@ void TPdfWriter::DrawGlyphRun(const TPdfGlyphRun &run, QPointF at, const QColor 
   }
   for (quint16 g : run.glyphs) glyphs[g] = true;
   SetFill(color);
-  content += "BT /F";
-  content += std::to_string(run.font);
-  content += ' ';
-  Num(content, run.pixelSize, 3);
-  content += "Tf 1 0 0 -1 ";
+  if (!inText) {
+    content += "BT ";
+    inText = true;
+  }
+  if (state.font != run.font || state.fontSize != run.pixelSize) {
+    state.font = run.font;
+    state.fontSize = run.pixelSize;
+    content += "/F";
+    content += std::to_string(run.font);
+    content += ' ';
+    Num(content, run.pixelSize, 3);
+    content += "Tf ";
+  }
+  // Each text placed on its own: a renderer adds no step of its own to where it lies.
+  content += "1 0 0 -1 ";
   Num(content, at.x() + run.origin.x());
   Num(content, at.y() + run.origin.y());
   content += "Tm ";
   content += run.shown;
-  content += "ET\n";
+  content += '\n';
+  if (run.underlineWidth > 0) EndText();
   if (run.underlineWidth > 0) {
     Num(content, at.x() + run.origin.x());
     Num(content, at.y() + run.underlineY - run.underlineThickness / 2);
@@ -557,6 +594,7 @@ void TPdfWriter::DrawGlyphRun(const TPdfGlyphRun &run, QPointF at, const QColor 
 }
 
 void TPdfWriter::DrawLine(QPointF a, QPointF b, double penWidth, const QColor &color) {
+  EndText();
   SetStroke(color);
   SetLineWidth(penWidth);
   Num(content, a.x());
@@ -570,6 +608,7 @@ void TPdfWriter::DrawLine(QPointF a, QPointF b, double penWidth, const QColor &c
 void TPdfWriter::DrawRect(const QRectF &r, double penWidth, const QColor &fill) {
   const bool stroke = penWidth > 0;
   if (!stroke && !fill.isValid()) return;
+  EndText();
   if (stroke) {
     SetStroke(Qt::black);
     SetLineWidth(penWidth);
@@ -598,6 +637,7 @@ void Place(std::string &out, double a, double d, double e, double f, int object)
 
 void TPdfWriter::DrawImage(const QRectF &target, const QImage &image) {
   if (image.isNull()) return;
+  EndText();
   int &object = images[image.cacheKey()];
   if (object == 0) {
     object = NewObject();
@@ -622,6 +662,7 @@ void TPdfWriter::DrawImage(const QRectF &target, const QImage &image) {
 }
 
 void TPdfWriter::DrawBarCode(const QRectF &target, const TBarCode &symbol) {
+  EndText();
   const QString key = QString::number(int(symbol.Type())) + u'|' + QString::number(symbol.QuietZone()) + u'|' + symbol.Value();
   int &object = barCodes[key];
   const int wide = symbol.ModulesWide(), high = symbol.ModulesHigh();

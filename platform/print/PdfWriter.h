@@ -92,9 +92,13 @@ public:
 
 private:
   struct Deflater;
+  // The graphics state as the content stream set it (q saves it, Q restores it), the font
+  // and size included: text objects keep them.
   struct State {
     QColor fill, stroke;
     double lineWidth = -1;
+    int font = -1;
+    double fontSize = -1;
   };
   int NewObject();
   void BeginObject(int id);
@@ -105,6 +109,8 @@ private:
   void SetFill(const QColor &c);
   void SetStroke(const QColor &c);
   void SetLineWidth(double w);
+  // Texts one after another share a text object (BT ... ET); anything else ends it first.
+  void EndText();
   void WriteFonts();
 
   double pageWidth, pageHeight, dpi;
@@ -119,6 +125,7 @@ private:
   std::vector<int> pages;
   std::string content;
   bool inPage = false;
+  bool inText = false;
   State state;
   std::vector<State> saved;
   // Per font of the registry: the glyphs shown, the font's object.

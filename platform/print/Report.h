@@ -42,7 +42,7 @@ struct TReportFont {
   bool Bold = false;
   bool Italic = false;
   bool Underline = false;
-  QColor Color = Qt::black;
+  QColor Color = QColor(0, 0, 0);  // black, without a call into Qt for every text
 };
 
 // One drawing operation of a prepared page, in millimetres from the page's top left.
@@ -53,7 +53,7 @@ struct TReportDrawOp {
   QString text;
   TReportFont font;
   int alignment = reportalign::Left;
-  QColor color = Qt::black;  // pen of lines, fill of rectangles (invalid: none)
+  QColor color = QColor(0, 0, 0);  // black; pen of lines, fill of rectangles (invalid: none)
   double penWidth = 0.2;     // mm
   QImage image;
   std::shared_ptr<const TBarCode> barCode;  // drawn into rect by TBarCode::Paint

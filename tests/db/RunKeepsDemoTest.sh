@@ -70,10 +70,11 @@ case "$(psql_demo "select senha_certificado from kovra_nfe.parametros where codi
 esac
 # right after a crash (a backend killed: the server recovers), start reports success only once
 # the server accepts connections
-"$ROOT/scripts/pg.sh" psql -X -q -d kovra_demo -c "select pg_sleep(30)" >/dev/null 2>&1 &
+# (a machine loaded by other tests may take seconds to start the sleeper)
+"$ROOT/scripts/pg.sh" psql -X -q -d kovra_demo -c "select pg_sleep(120)" >/dev/null 2>&1 &
 sleeper=$!
-for _ in $(seq 50); do
-  pid=$(psql_demo "select pid from pg_stat_activity where query like 'select pg_sleep(30)%' and pid <> pg_backend_pid()")
+for _ in $(seq 600); do
+  pid=$(psql_demo "select pid from pg_stat_activity where query like 'select pg_sleep(120)%' and pid <> pg_backend_pid()")
   [ -n "$pid" ] && break
   sleep 0.1
 done

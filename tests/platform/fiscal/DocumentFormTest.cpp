@@ -121,6 +121,9 @@ TEST(FormatoDosFormularios, BrazilianNumbersDatesKeysAndDocuments) {
       {"", "v", ""},                         {"texto livre", "", "texto livre"},
       {"007.50", "v", "7,50"},               {"-0.00", "v", "0,00"},
       {".5", "v", "0,50"},                   {"-1234567.5", "v", "-1.234.567,50"},
+      {"1.2300", "v", "1,23"},               {"1.2350", "v", "1,24"},
+      {"-0.0040", "v", "0,00"},              {"1.5.0", "v", "1.5.0"},
+      {"2024-03-05", "h", ""},               {"05/03/2024", "d", "05/03/2024"},
   };
   for (const auto &c : casos)
     EXPECT_EQ(docform::Formata(c.valor, c.formato), c.impresso) << c.valor << " " << c.formato;
@@ -393,6 +396,24 @@ TEST_F(Formularios, DamdfeWithTwoTrailersAndTwoDrivers) {
       Grupos(DemoNFeKey("1002")), Grupos(chave), "3.000,00", Campo(xml, "protMDFe/infProt/nProt")};
   Confere(dfDamdfe, xml, Opcoes(), "mdfe-reboques", legendas,
           {"CODE-128:" + chave, "QR-Code:" + Campo(xml, "MDFe/infMDFeSupl/qrCodMDFe")});
+}
+
+// The boxes of a lot's documents follow each document: the weight's unit of the second
+// MDF-e of a lot is its own, not the first one's.
+TEST(FormulariosDeUmLote, EachDocumentKeepsItsOwnCaptions) {
+  QFile f(QString(KOVRA_SOURCE_DIR) + "/tests/platform/fiscal/golden/mdfe_demo.xml");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString kg = QString::fromUtf8(f.readAll());
+  ASSERT_TRUE(kg.contains("<cUnid>01</cUnid>"));
+  const QString ton = QString(kg).replace("<cUnid>01</cUnid>", "<cUnid>02</cUnid>");
+  for (const QString &lote : {kg + ton, ton + kg}) {
+    TDocumentForm form(dfDamdfe, lote, {});
+    form.Report().Prepare();
+    ASSERT_EQ(form.Report().PageCount(), 2);
+    const bool primeiroKg = lote.startsWith(kg);
+    EXPECT_EQ(form.Report().PageTexts(0).contains("PESO TOTAL (Kg)"), primeiroKg);
+    EXPECT_EQ(form.Report().PageTexts(1).contains("PESO TOTAL (Ton)"), primeiroKg);
+  }
 }
 
 // The correction letter: the note, its parties, the event and its protocol, the
