@@ -131,9 +131,10 @@ CREATE TABLE kovra_pdv.nota_tecnica_vigencia (
   data_vigencia       oracle.date
 );
 CREATE FUNCTION kovra_pdv.datavigencianotatecnica(p_codigo varchar) RETURNS oracle.date
-LANGUAGE sql STABLE AS $$
-  SELECT data_vigencia FROM kovra_pdv.nota_tecnica_vigencia WHERE codigo_nota_tecnica = p_codigo
-$$;
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (SELECT data_vigencia FROM kovra_pdv.nota_tecnica_vigencia WHERE codigo_nota_tecnica = p_codigo);
+END $$;
 
 -- Replication mode of the master database: the calls are recorded in the session so
 -- that the writes that must run inside it can be checked.

@@ -259,12 +259,14 @@ CREATE TABLE IF NOT EXISTS kovra_pdv.nota_tecnica_vigencia_empresa (
 );
 CREATE OR REPLACE FUNCTION kovra_pdv.datavigencianotatecnica(p_codigo varchar, p_empresa numeric, p_modelo varchar,
                                                              p_versao numeric, p_ambiente varchar) RETURNS oracle.date
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT data_vigencia FROM kovra_pdv.nota_tecnica_vigencia_empresa
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  -- (PL/pgSQL keeps its plan: the texts ask for every note and item)
+  RETURN coalesce((SELECT data_vigencia FROM kovra_pdv.nota_tecnica_vigencia_empresa
                     WHERE codigo_nota_tecnica = p_codigo AND codigo_empresa = p_empresa
                       AND modelo_documento = p_modelo AND versao = p_versao AND ambiente = p_ambiente),
-                  kovra_pdv.datavigencianotatecnica(p_codigo))
-$$;
+                  kovra_pdv.datavigencianotatecnica(p_codigo));
+END $$;
 
 -- The TX2 views: the values as text in the layout's format, named after the layout's
 -- fields; the first columns stay those the manager's lists read.

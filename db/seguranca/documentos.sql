@@ -8,10 +8,12 @@
 -- the table and the column. The rules bind every login but the cluster's superuser, who
 -- can lift any of them anyway.
 
+-- (PL/pgSQL keeps its plan: the rules ask at every write of a document)
 CREATE OR REPLACE FUNCTION kovra.regras_valem() RETURNS boolean
-LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
-  SELECT NOT coalesce((SELECT r.rolsuper FROM pg_roles r WHERE r.rolname = session_user), false)
-$$;
+LANGUAGE plpgsql STABLE SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  RETURN NOT coalesce((SELECT r.rolsuper FROM pg_roles r WHERE r.rolname = session_user), false);
+END $$;
 
 -- The documents: their key, the columns of their situation and protocol, and those that
 -- never change once they are authorised.
@@ -45,64 +47,77 @@ CREATE TABLE kovra.documento_protegido (
   PRIMARY KEY (tabela, id)
 );
 
-CREATE OR REPLACE FUNCTION kovra.protege_documento() RETURNS trigger
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+-- Each document's rule is a trigger function of its own, written from its row above: it reads
+-- the row's columns by name, so that a change of a document's situation costs what the rule
+-- checks and not a copy of the whole row (its text and XML with it). Values compare as text.
+CREATE OR REPLACE FUNCTION kovra.gera_protecao_documento(d kovra.documento_autorizado) RETURNS void
+LANGUAGE plpgsql AS $g$
 DECLARE
-  d kovra.documento_autorizado;
-  nome text := TG_TABLE_SCHEMA || '.' || TG_TABLE_NAME;
-  antes jsonb;
-  depois jsonb;
+  funcao text := format('kovra.%I', 'protege_' || replace(d.tabela, '.', '_'));
+  mudou text;
+  fixas text;
+BEGIN
+  SELECT string_agg(format('OLD.%1$I::text IS DISTINCT FROM NEW.%1$I::text', c), ' OR ' ORDER BY n)
+    INTO mudou FROM unnest(d.fixas || d.situacao) WITH ORDINALITY u(c, n);
+  SELECT string_agg(format(
+           '    IF nullif(OLD.%1$I::text, '''') IS NOT NULL AND OLD.%1$I::text IS DISTINCT FROM NEW.%1$I::text THEN'
+           ' RAISE EXCEPTION ''Regra do documento autorizado: %%.%% não muda depois da autorização.'', nome, %2$L'
+           ' USING ERRCODE = ''23001''; END IF;', c, c), E'\n' ORDER BY n)
+    INTO fixas FROM unnest(d.fixas) WITH ORDINALITY u(c, n);
+  EXECUTE format($f$
+CREATE OR REPLACE FUNCTION %1$s() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $b$
+DECLARE
+  nome constant text := %2$L;
   protegido boolean := false;
+  qualifica boolean := false;
   mudou boolean := false;
-  c varchar;
-  era text;
   de text;
   para text;
 BEGIN
-  SELECT * INTO d FROM kovra.documento_autorizado WHERE tabela = nome;
   IF TG_OP <> 'INSERT' THEN
-    antes := to_jsonb(OLD);
-    protegido := EXISTS (SELECT 1 FROM kovra.documento_protegido p
-                          WHERE p.tabela = nome AND p.id = (antes ->> d.chave)::numeric);
+    protegido := EXISTS (SELECT 1 FROM kovra.documento_protegido p WHERE p.tabela = nome AND p.id = OLD.%3$I::numeric);
   END IF;
-  IF TG_OP <> 'DELETE' THEN depois := to_jsonb(NEW); END IF;
-  IF TG_OP = 'UPDATE' THEN
-    FOREACH c IN ARRAY d.fixas || d.situacao LOOP
-      mudou := mudou OR (antes ->> c) IS DISTINCT FROM (depois ->> c);
-    END LOOP;
+  IF TG_OP <> 'DELETE' THEN
+    qualifica := NEW.%4$I::text IN ('A', 'C', 'E') AND nullif(NEW.%5$I::text, '') IS NOT NULL;
   END IF;
-
+  -- neither protected nor to be: nothing to check or record
+  IF NOT (protegido OR qualifica) THEN
+    RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
+  END IF;
   IF NOT kovra.regras_valem() THEN
+    -- (asked here only: the rules below compare each column themselves)
+    IF TG_OP = 'UPDATE' THEN
+      mudou := %6$s;
+    END IF;
     IF protegido AND (TG_OP = 'DELETE' OR mudou) THEN
-      DELETE FROM kovra.documento_protegido p WHERE p.tabela = nome AND p.id = (antes ->> d.chave)::numeric;
+      DELETE FROM kovra.documento_protegido p WHERE p.tabela = nome AND p.id = OLD.%3$I::numeric;
     END IF;
     RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
   END IF;
 
   IF protegido THEN
     IF TG_OP = 'DELETE' THEN
-      RAISE EXCEPTION 'Regra do documento autorizado: % não se exclui depois da autorização (%.% preenchido).',
-        nome, nome, d.protocolo USING ERRCODE = '23001';
+      RAISE EXCEPTION 'Regra do documento autorizado: %% não se exclui depois da autorização (%%.%% preenchido).',
+        nome, nome, %5$L USING ERRCODE = '23001';
     END IF;
-    FOREACH c IN ARRAY d.fixas LOOP
-      era := nullif(antes ->> c, '');
-      IF era IS NOT NULL AND era IS DISTINCT FROM depois ->> c THEN
-        RAISE EXCEPTION 'Regra do documento autorizado: %.% não muda depois da autorização.', nome, c USING ERRCODE = '23001';
-      END IF;
-    END LOOP;
-    de := antes ->> d.situacao;
-    para := coalesce(depois ->> d.situacao, '');
+%7$s
+    de := OLD.%4$I::text;
+    para := coalesce(NEW.%4$I::text, '');
     IF para <> de AND NOT (de IN ('A', 'P', 'E') AND para IN ('A', 'P', 'C', 'E')) THEN
-      RAISE EXCEPTION 'Regra do documento autorizado: %.% não passa de ''%'' a ''%'' depois da autorização.',
-        nome, d.situacao, de, para USING ERRCODE = '23001';
+      RAISE EXCEPTION 'Regra do documento autorizado: %%.%% não passa de ''%%'' a ''%%'' depois da autorização.',
+        nome, %4$L, de, para USING ERRCODE = '23001';
     END IF;
   END IF;
-  IF TG_OP <> 'DELETE' AND depois ->> d.situacao IN ('A', 'C', 'E') AND nullif(depois ->> d.protocolo, '') IS NOT NULL THEN
-    INSERT INTO kovra.documento_protegido (tabela, id) VALUES (nome, (depois ->> d.chave)::numeric)
-      ON CONFLICT DO NOTHING;
+  IF qualifica THEN
+    INSERT INTO kovra.documento_protegido (tabela, id) VALUES (nome, NEW.%3$I::numeric) ON CONFLICT DO NOTHING;
   END IF;
   RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
-END $$;
+END $b$
+$f$, funcao, d.tabela, d.chave, d.situacao, d.protocolo, mudou, fixas);
+  EXECUTE format('CREATE TRIGGER protege_documento BEFORE INSERT OR UPDATE OR DELETE ON %s FOR EACH ROW '
+                 'EXECUTE FUNCTION %s()', d.tabela, funcao);
+END $g$;
 
 -- Puts every document that stands authorised, cancelled or closed with its protocol on the
 -- list (the end of the demo load).
@@ -118,15 +133,7 @@ BEGIN
   END LOOP;
 END $$;
 
-DO $$
-DECLARE
-  d record;
-BEGIN
-  FOR d IN SELECT tabela FROM kovra.documento_autorizado LOOP
-    EXECUTE format('CREATE TRIGGER protege_documento BEFORE INSERT OR UPDATE OR DELETE ON %s FOR EACH ROW '
-                   'EXECUTE FUNCTION kovra.protege_documento()', d.tabela);
-  END LOOP;
-END $$;
+SELECT kovra.gera_protecao_documento(d) FROM kovra.documento_autorizado d;
 
 -- The outbound note of an authorised NF-e stays with it.
 CREATE OR REPLACE FUNCTION kovra.protege_nota_documento() RETURNS trigger

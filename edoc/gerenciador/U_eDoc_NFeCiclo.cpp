@@ -259,7 +259,9 @@ void TF_eDoc::enviarNFeIndividual(const QString &idNota, const QString &chave, T
 void TF_eDoc::interpretarRetorno(double idNota, const QString &chave, TRetornoManager &resultado, bool consulta,
                                  const QString &modo, const QString &linha) {
   try {
-    const QString l = linha.toUpper();
+    // (the reply line carries the whole XML: upper-cased only where a contingency mode reads it)
+    const bool contingencia = modo == "FS-DA" || modo == "CONTINGENCIA" || modo == "DPEC" || modo == "EPEC";
+    const QString l = contingencia ? linha.toUpper() : QString();
     bool aceita = false;
     if (modo == "FS-DA") aceita = l.contains("REGISTRADA") && l.contains("999");
     else if (modo == "CONTINGENCIA") aceita = l.contains("REGISTRADA");

@@ -222,12 +222,12 @@ TCustomMemo::TCustomMemo(TComponent *AOwner)
       lines([this] { return TextEdit()->toPlainText().isEmpty() ? QStringList() : TextEdit()->toPlainText().split('\n'); },
             [this](const QStringList &list) { SetText(list.join(QStringLiteral("\r\n"))); }) {
   // The lines of the plain text are its characters that read as line breaks, plus one.
-  lines.SetCounter([this] {
-    const QString raw = TextEdit()->document()->toRawText();
-    if (raw.isEmpty()) return 0;
-    int count = 1;
-    for (const QChar c : raw)
-      switch (c.unicode()) {
+  // A log grows a line at a time: what is inserted is counted as it comes, and the whole
+  // text again only after something was taken out.
+  const auto breaks = [](QTextDocument *document, int from, int to) {
+    int count = 0;
+    for (int at = from; at < to; ++at)
+      switch (document->characterAt(at).unicode()) {
       case u'\n': case QChar::ParagraphSeparator: case QChar::LineSeparator:
       case 0xfdd0: case 0xfdd1:  // the beginning and the end of a frame
         ++count;
@@ -235,7 +235,21 @@ TCustomMemo::TCustomMemo(TComponent *AOwner)
       default: break;
       }
     return count;
+  };
+  lines.SetCounter([this, breaks] {
+    QTextDocument *document = TextEdit()->document();
+    // the last character is the document's own closing separator, no line of the text
+    const int size = document->characterCount() - 1;
+    if (size <= 0) return 0;
+    if (lineBreaks < 0) lineBreaks = breaks(document, 0, size);
+    return lineBreaks + 1;
   });
+  QObject::connect(TextEdit()->document(), &QTextDocument::contentsChange, Widget(),
+                   [this, breaks](int position, int removed, int added) {
+                     if (lineBreaks < 0) return;
+                     if (removed > 0) lineBreaks = -1;
+                     else lineBreaks += breaks(TextEdit()->document(), position, position + added);
+                   });
   TextEdit()->setAcceptRichText(false);
   TextEdit()->setTabChangesFocus(true);
   SetBounds(0, 0, 185, 89);

@@ -134,6 +134,7 @@ private:
   bool wantReturns = true, wantTabs = false, wordWrap = true;
   TScrollStyle scrollBars = ssNone;
   TFormBorderStyle borderStyle = bsSingle;
+  int lineBreaks = -1;  // the text's characters that read as line breaks; -1: to be counted
 };
 
 class TMemo : public TCustomMemo {

@@ -21,7 +21,9 @@ namespace oracle {
 namespace {
 
 // Statements run to kilobytes and the cached lookup must stay far below a microsecond:
-// four independent lanes, each folding 16 bytes a round through a 64x64->128-bit multiply.
+// eight independent lanes, each folding 32 bytes a round through one 64x64->128-bit multiply.
+// Two words fold into one by a byte's shift: text of Latin-1 characters leaves every second
+// byte zero, so nothing of it is lost; any other text still hashes, and equal texts hash alike.
 struct TextHash {
   static std::uint64_t Mix(std::uint64_t a, std::uint64_t b) noexcept {
     const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
@@ -32,23 +34,31 @@ struct TextHash {
     std::memcpy(&v, at, 8);
     return v;
   }
+  // The 32 bytes at `at` as two words.
+  static std::uint64_t Low(const unsigned char *at) noexcept { return Word(at) ^ (Word(at + 16) << 8); }
+  static std::uint64_t High(const unsigned char *at) noexcept { return Word(at + 8) ^ (Word(at + 24) << 8); }
   size_t operator()(const QString &s) const noexcept {
     const auto *p = reinterpret_cast<const unsigned char *>(s.constData());
     size_t n = size_t(s.size()) * sizeof(QChar);
     constexpr std::uint64_t k0 = 0xa0761d6478bd642full, k1 = 0xe7037ed1a0b428dbull, k2 = 0x8ebc6af09c88c6e3ull,
-                            k3 = 0x589965cc75374cc3ull;
-    std::uint64_t a = k0 ^ n, b = k1, c = k2, d = k3;
-    for (; n >= 64; n -= 64, p += 64) {
-      a = Mix(Word(p) ^ a, Word(p + 8) ^ k1);
-      b = Mix(Word(p + 16) ^ b, Word(p + 24) ^ k2);
-      c = Mix(Word(p + 32) ^ c, Word(p + 40) ^ k3);
-      d = Mix(Word(p + 48) ^ d, Word(p + 56) ^ k0);
+                            k3 = 0x589965cc75374cc3ull, k4 = 0x1d8e4e27c47d124full, k5 = 0x9e3779b97f4a7c15ull,
+                            k6 = 0xbf58476d1ce4e5b9ull, k7 = 0x94d049bb133111ebull;
+    std::uint64_t a = k0 ^ n, b = k1, c = k2, d = k3, e = k4, f = k5, g = k6, h = k7;
+    for (; n >= 256; n -= 256, p += 256) {
+      a = Mix(Low(p) ^ a, High(p) ^ k1);
+      b = Mix(Low(p + 32) ^ b, High(p + 32) ^ k2);
+      c = Mix(Low(p + 64) ^ c, High(p + 64) ^ k3);
+      d = Mix(Low(p + 96) ^ d, High(p + 96) ^ k4);
+      e = Mix(Low(p + 128) ^ e, High(p + 128) ^ k5);
+      f = Mix(Low(p + 160) ^ f, High(p + 160) ^ k6);
+      g = Mix(Low(p + 192) ^ g, High(p + 192) ^ k7);
+      h = Mix(Low(p + 224) ^ h, High(p + 224) ^ k0);
     }
-    for (; n >= 16; n -= 16, p += 16) a = Mix(Word(p) ^ a, Word(p + 8) ^ k1);
-    std::uint64_t tail[2] = {0, 0};
+    for (; n >= 32; n -= 32, p += 32) a = Mix(Low(p) ^ a, High(p) ^ k1);
+    unsigned char tail[32] = {};
     std::memcpy(tail, p, n);
-    a = Mix(tail[0] ^ a, tail[1] ^ k2);
-    return size_t(Mix(a ^ c ^ k3, b ^ d ^ k0));
+    a = Mix(Low(tail) ^ a, High(tail) ^ k2);
+    return size_t(Mix(Mix(a ^ c ^ k3, b ^ d ^ k4) ^ k7, Mix(e ^ g ^ k5, f ^ h ^ k6) ^ k0));
   }
 };
 
