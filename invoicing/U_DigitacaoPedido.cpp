@@ -903,7 +903,19 @@ void TF_DigitacaoPedido::carregaItensPedidos() {
   } reabilita{MainTable};
   LimpaClausulaIn(2);
   const TBookmark marca = MainTable->GetBookmark();
-  for (; !MainTable->Eof(); MainTable->Next()) InsereClausulaIn(2, MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+  // the listed orders go into key list 2 in one statement (a month of orders is thousands),
+  // and walking them must not run the current order's handlers once per order
+  QList<double> pedidos;
+  {
+    struct TRestauraRolagem {
+      TDataSet *d;
+      TDataSetNotifyEvent evento;
+      ~TRestauraRolagem() { d->AfterScroll = evento; }
+    } restaura{MainTable, MainTable->AfterScroll};
+    MainTable->AfterScroll = nullptr;
+    for (; !MainTable->Eof(); MainTable->Next()) pedidos << MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
+  }
+  InsereClausulaInNumeros(2, pedidos);
   Q_ItemPedido->Close();
   Q_ItemPedido->SQL()->SetText(SqlItemPedido);
   SubstituiNoSQL(Q_ItemPedido, "/*FILTRO*/",
