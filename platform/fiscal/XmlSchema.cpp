@@ -62,15 +62,21 @@ bool IsSafeWellFormedXml(const QByteArray &xml) {
 }
 
 QStringList ValidateXml(const QByteArray &xml, const QString &schemaFile, const QStringList &ignoredFragments) {
-  xmlSchemaPtr schema = schemaFor(schemaFile);
+  schemaFor(schemaFile);
   xmlDocPtr doc = parse(xml);
   if (!doc) return {"the text is not well-formed XML, or carries a DTD"};
+  const QStringList errors = ValidateParsedXml(doc, schemaFile, ignoredFragments);
+  xmlFreeDoc(doc);
+  return errors;
+}
+
+QStringList ValidateParsedXml(_xmlDoc *doc, const QString &schemaFile, const QStringList &ignoredFragments) {
+  xmlSchemaPtr schema = schemaFor(schemaFile);
   QStringList errors;
   xmlSchemaValidCtxtPtr vctx = xmlSchemaNewValidCtxt(schema);
   xmlSchemaSetValidStructuredErrors(vctx, collect, &errors);
   xmlSchemaValidateDoc(vctx, doc);
   xmlSchemaFreeValidCtxt(vctx);
-  xmlFreeDoc(doc);
   QStringList kept;
   for (const QString &e : errors) {
     bool ignore = false;

@@ -11,6 +11,9 @@
 // before it is signed lacks its Signature).
 QStringList ValidateXml(const QByteArray &xml, const QString &schemaFile,
                         const QStringList &ignoredFragments = {});
+// The same for a document the caller already parsed with libxml2 (an xmlDocPtr).
+struct _xmlDoc;
+QStringList ValidateParsedXml(_xmlDoc *doc, const QString &schemaFile, const QStringList &ignoredFragments = {});
 // Parses the text as the fiscal XML is parsed (no DTD, no entity, no network);
 // false when it is not well-formed or carries a DTD.
 bool IsSafeWellFormedXml(const QByteArray &xml);

@@ -28,7 +28,7 @@ std::vector<Step> Steps(const QString &path) {
 }
 
 bool Matches(const pugi::xml_node &node, const Step &step) {
-  if (node.type() != pugi::node_element || LocalName(node.name()) != step.local) return false;
+  if (node.type() != pugi::node_element || (step.local != "*" && LocalName(node.name()) != step.local)) return false;
   if (step.prefix.isEmpty()) return true;
   const auto uri = TSupplierXML::Prefixes().constFind(step.prefix);
   return uri != TSupplierXML::Prefixes().constEnd() && TSupplierXMLNode(node).NamespaceURI() == *uri;
@@ -110,7 +110,7 @@ std::vector<TSupplierXMLNode> TSupplierXMLNode::Children() const {
 
 TSupplierXML TSupplierXML::Load(const QByteArray &text, const QString &what) {
   TSupplierXML xml;
-  xml.document = LoadXMLDocument(text, what);
+  xml.document = LoadXMLDocument(text, what, true);
   return xml;
 }
 
@@ -123,8 +123,7 @@ QMap<QString, QString> &TSupplierXML::Prefixes() {
   return prefixes;
 }
 
-QByteArray UnpackDocZip(const QByteArray &base64) {
-  constexpr qsizetype Limit = 64 * 1024 * 1024;
+QByteArray UnpackDocZip(const QByteArray &base64, qsizetype Limit) {
   const auto decoded = QByteArray::fromBase64Encoding(base64.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
   if (!decoded || decoded.decoded.isEmpty()) throw EDOMParseError("docZip: the content is not base64");
   z_stream stream{};
@@ -142,7 +141,8 @@ QByteArray UnpackDocZip(const QByteArray &base64) {
     if (out.size() > Limit) rc = Z_MEM_ERROR;
   }
   inflateEnd(&stream);
-  if (rc != Z_STREAM_END) throw EDOMParseError(out.size() > Limit ? "docZip: the document unpacks to more than 64 MiB"
-                                                                  : "docZip: the content is not a complete gzip stream");
+  if (rc != Z_STREAM_END)
+    throw EDOMParseError(out.size() > Limit ? QString("docZip: the document unpacks to more than %1 bytes").arg(Limit)
+                                            : QString("docZip: the content is not a complete gzip stream"));
   return out;
 }

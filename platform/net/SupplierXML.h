@@ -17,6 +17,8 @@
 //     <nfe:infNFe> alike; a step "nfe:infNFe" also asks for the element's namespace to be the
 //     one bound to the prefix (see Prefixes below), whatever prefix the document itself uses;
 //   - a path that starts with "//" looks for its first step among all descendants;
+//   - a step "*" is any element, so "imposto/ICMS/*/CST" reads the CST of whichever ICMS
+//     group the note carries;
 //   - a last step "@name" reads an attribute instead of an element.
 // Absent nodes read as empty text and empty lists; nothing here throws once loaded.
 #include "XMLDoc.h"
@@ -57,6 +59,8 @@ private:
 class TSupplierXML {
 public:
   // `what` names the document in the error text of a text that is not well-formed XML.
+  // A document type declaration is refused (EDOMParseError): what suppliers send has none,
+  // and its entities would otherwise stay in the texts as "&name;".
   static TSupplierXML Load(const QByteArray &text, const QString &what = "XML document");
 
   TSupplierXMLNode Root() const { return document->document_element(); }
@@ -70,5 +74,5 @@ private:
 };
 
 // The document inside a `docZip` element: its text is base64 of a gzip stream. Throws
-// EDOMParseError when the text is not base64 of gzip, or unpacks to more than 64 MiB.
-QByteArray UnpackDocZip(const QByteArray &base64);
+// EDOMParseError when the text is not base64 of gzip, or unpacks to more than `limit` bytes.
+QByteArray UnpackDocZip(const QByteArray &base64, qsizetype limit = 64 * 1024 * 1024);

@@ -2,15 +2,19 @@
 
 #include <sstream>
 
-std::unique_ptr<pugi::xml_document> LoadXMLDocument(const QByteArray &text, const QString &what) {
+std::unique_ptr<pugi::xml_document> LoadXMLDocument(const QByteArray &text, const QString &what, bool refuseDoctype) {
   auto document = std::make_unique<pugi::xml_document>();
-  const pugi::xml_parse_result result =
-      document->load_buffer(text.constData(), size_t(text.size()), pugi::parse_default | pugi::parse_ws_pcdata_single);
+  const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single | (refuseDoctype ? pugi::parse_doctype : 0u);
+  const pugi::xml_parse_result result = document->load_buffer(text.constData(), size_t(text.size()), options);
   if (!result)
     throw EDOMParseError(QString("Malformed XML in %1 at offset %2: %3")
                              .arg(what).arg(result.offset).arg(QString::fromUtf8(result.description())));
   if (!document->document_element())
     throw EDOMParseError(QString("Malformed XML in %1: no root element").arg(what));
+  if (refuseDoctype)
+    for (pugi::xml_node node = document->first_child(); node; node = node.next_sibling())
+      if (node.type() == pugi::node_doctype)
+        throw EDOMParseError(QString("XML in %1 carries a document type declaration (DTD)").arg(what));
   // Walked without recursion: the check must not itself run out of stack.
   int depth = 0;
   for (pugi::xml_node node = document->document_element(); node;) {

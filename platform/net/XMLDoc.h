@@ -15,8 +15,10 @@ public:
   QString Message() const { return QString::fromStdString(what()); }
 };
 
-// `what` names the document in the error text.
-std::unique_ptr<pugi::xml_document> LoadXMLDocument(const QByteArray &text, const QString &what);
+// `what` names the document in the error text. With refuseDoctype a document that carries a
+// document type declaration (a DTD, perhaps declaring entities) raises the error too.
+std::unique_ptr<pugi::xml_document> LoadXMLDocument(const QByteArray &text, const QString &what,
+                                                    bool refuseDoctype = false);
 QByteArray SaveXMLDocument(const pugi::xml_document &document, bool indent = false);
 
 // The first character of the text that XML 1.0 cannot carry, even escaped

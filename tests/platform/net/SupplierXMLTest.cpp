@@ -100,6 +100,16 @@ TEST(SupplierXML, DistributionReplyUnpacksItsDocZip) {
   const QByteArray packed = Gzip(NFeProc);
   for (const QByteArray &bad : {QByteArray("não é base64!"), NFeProc.toBase64(), packed.left(packed.size() / 2).toBase64()})
     EXPECT_THROW(UnpackDocZip(bad), EDOMParseError) << bad.left(40).toStdString();
+  EXPECT_THROW(UnpackDocZip(Gzip(QByteArray(2000, ' ')).toBase64(), 1000), EDOMParseError);
+}
+
+// A DTD is refused: its entities would stay in the texts as "&name;"; "*" is any element.
+TEST(SupplierXML, RefusesADoctypeAndReadsAnyElementByStar) {
+  EXPECT_THROW(TSupplierXML::Load("<!DOCTYPE a [<!ENTITY n \"x\">]><a>&n;</a>"), EDOMParseError);
+  EXPECT_THROW(TSupplierXML::Load("<!DOCTYPE a SYSTEM \"file:///etc/passwd\"><a/>"), EDOMParseError);
+  const TSupplierXML xml = TSupplierXML::Load("<imposto><ICMS><ICMS60><CST>60</CST></ICMS60></ICMS></imposto>");
+  EXPECT_EQ(xml.Root().Text("ICMS/*/CST"), "60");
+  EXPECT_EQ(xml.Root().Texts("*/*/*"), QStringList{"60"});
 }
 
 }  // namespace
