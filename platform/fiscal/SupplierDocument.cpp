@@ -376,8 +376,8 @@ struct TCadeias {
   QHash<QByteArray, TCertificado> vistos;  // per certificate (DER)
 };
 TCadeias &Cadeias() {
-  static TCadeias c;
-  return c;
+  static TCadeias *c = new TCadeias;  // never freed: what it holds lives as long as the process
+  return *c;
 }
 
 // The certificate of the DER (owned by the cache; null when it is none) and whether it

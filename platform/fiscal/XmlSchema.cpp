@@ -26,7 +26,7 @@ void collect(void *ctx, xmlErrorPtr error) {
 
 
 xmlSchemaPtr schemaFor(const QString &file) {
-  static std::map<QString, xmlSchemaPtr> cache;
+  static auto &cache = *new std::map<QString, xmlSchemaPtr>;  // never freed, as the schemas it holds
   std::lock_guard guard(schemaLock);
   auto it = cache.find(file);
   if (it != cache.end()) return it->second;
