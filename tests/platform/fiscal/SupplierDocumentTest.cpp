@@ -72,6 +72,25 @@ QByteArray Reassinado(QByteArray xml, const QString &tag, const std::function<vo
   return SignXml(xml, tag, *cert);
 }
 
+// The demo note written in the layout 3.10 (what 4.00 added taken out, the payment as 3.10
+// had it) and signed again.
+QByteArray Leiaute310(const QByteArray &nfe400) {
+  return Reassinado(nfe400, "infNFe", [](QByteArray &x) {
+    QString t = QString::fromUtf8(x);
+    t.replace(QRegularExpression("(<infNFe[^>]*versao=)\"4.00\""), "\\1\"3.10\"");
+    t.replace("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">",
+              "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"3.10\">");
+    t.replace("<protNFe versao=\"4.00\">", "<protNFe versao=\"3.10\">");
+    t.replace("</natOp>", "</natOp><indPag>1</indPag>").replace("<indIntermed>0</indIntermed>", "");
+    t.replace("<cEAN>SEM GTIN</cEAN>", "<cEAN></cEAN>").replace("<cEANTrib>SEM GTIN</cEANTrib>", "<cEANTrib></cEANTrib>");
+    t.remove(QRegularExpression("<(vFCP|vFCPST|vFCPSTRet|vIPIDevol|pST|vICMSSubstituto)>[^<]*</\\1>"));
+    t.remove(QRegularExpression("<infRespTec>.*</infRespTec>")).replace("<vDesc>0.00</vDesc><vLiq>", "<vLiq>");
+    t.replace(QRegularExpression("<pag><detPag><tPag>[^<]*</tPag><vPag>([^<]*)</vPag></detPag></pag>"),
+              "<pag><tPag>99</tPag><vPag>\\1</vPag></pag>");
+    x = t.toUtf8();
+  });
+}
+
 QByteArray Troca(QByteArray xml, const QString &de, const QString &para) {
   return xml.replace(de.toUtf8(), para.toUtf8());
 }
@@ -140,6 +159,21 @@ TEST(DocumentoDeFornecedor, ReadsACTeAndItsTakerFromToma3OrToma4) {
   EXPECT_EQ(t.Value("ide.toma").Text(), "4");
   EXPECT_EQ(t.Taker().Value("CNPJ").Text(), "44555666000181");
   EXPECT_EQ(t.Taker().Value("xNome").Text(), "FRIGORIFICO TOMADOR LTDA");
+}
+
+TEST(DocumentoDeFornecedor, AnNFe310IsCheckedAgainstItsOwnSchemaAndReadThroughItsTable) {
+  const TSupplierDocument d = Carrega(Leiaute310(TArquivos::Shared().nfe400), "nfe-310.xml");
+  EXPECT_EQ(d.Layout(), "3.10");
+  EXPECT_TRUE(d.SchemaChecked());
+  const auto pag = d.Records("pag");
+  ASSERT_EQ(pag.size(), 1u);
+  EXPECT_EQ(pag[0].Value("tPag").Text(), "99");
+  EXPECT_EQ(pag[0].Value("vPag").Text(), d.Value("total.vNF").Text());
+  EXPECT_EQ(d.Value("ide.indPag").Text(), "1");
+  // Valid as 4.00 it is not: a layout is taken from the document, never guessed.
+  const QString como400 = QString::fromUtf8(Leiaute310(TArquivos::Shared().nfe400))
+                             .replace(QRegularExpression("(<infNFe[^>]*versao=)\"3.10\""), "\\1\"4.00\"");
+  EXPECT_TRUE(Causa(como400.toUtf8()).contains("procNFe_v4.00.xsd"));
 }
 
 TEST(DocumentoDeFornecedor, RetiredLayoutsAreReadWithoutTheSchemaStepButStillChecked) {
