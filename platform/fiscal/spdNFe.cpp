@@ -312,6 +312,14 @@ QString TspdNFe::ConsultarDistribuicaoDFeChave(const QString &aUF, const QString
   return ChamarAutoridade("ConsultarDistribuicaoDFeChave", distributionService, request.toUtf8(), ModoOperacao());
 }
 
+QString TspdNFe::ConsultarDistribuicaoDFe(const QString &aUF, const QString &aCNPJ, const QString &aUltNSU) {
+  const QString request = QString("<distDFeInt xmlns=\"%1\" versao=\"1.01\"><tpAmb>%2</tpAmb><cUFAutor>%3</cUFAutor>"
+                                  "<CNPJ>%4</CNPJ><distNSU><ultNSU>%5</ultNSU></distNSU></distDFeInt>")
+                              .arg(nfeNs, Ambiente2(), CodigoUF(aUF), aCNPJ.trimmed(),
+                                   aUltNSU.trimmed().rightJustified(15, '0'));
+  return ChamarAutoridade("ConsultarDistribuicaoDFe", distributionService, request.toUtf8(), ModoOperacao());
+}
+
 QString TspdNFe::InutilizarNF(const QString &, const QString &aAno, const QString &aCNPJ, const QString &aModelo,
                               const QString &aSerie, const QString &aNumeroInicial, const QString &aNumeroFinal,
                               const QString &aJustificativa) {

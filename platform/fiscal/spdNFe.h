@@ -62,6 +62,9 @@ public:
                                          const QString &aJustificativa, const QString &aDataHoraEvento,
                                          int aSequenciaEvento, const QString &aFusoHorario);
   QString ConsultarDistribuicaoDFeChave(const QString &aUF, const QString &aCNPJ, const QString &aChave);
+  // The documents of interest to aCNPJ after the NSU aUltNSU (distNSU), as the authority
+  // hands them: at most 50 a reply, its ultNSU where the next asking starts.
+  QString ConsultarDistribuicaoDFe(const QString &aUF, const QString &aCNPJ, const QString &aUltNSU);
   // The document of a distribution reply's docZip.
   QString DescompactarXMLZip(const QString &aDocZip);
   // The DANFE of the notes in aLoteNotas (each alone or with its protocol, perhaps with its

@@ -64,6 +64,16 @@ struct Note {
   QString protocol, received, protXml;
   QStringList events;    // procEventoNFe texts
   QStringList eventIds;  // "type:sequence" of the events taken (a manifest type alone)
+  QString nfe;           // the signed NFe, for those it is distributed to
+  QString recipient;     // dest's CNPJ or CPF ("" for notes known from a seed)
+  QStringList interested;  // recipient and autXML: who the distribution serves
+  QStringList aware;       // those who sent "ciência" or "confirmação": they get the whole note
+};
+
+// One document of the distribution: a note, or an event of it, for one interested party.
+struct Distributed {
+  qint64 nsu = 0;
+  QString cnpj, key, event;  // event: its procEventoNFe, empty for the note itself
 };
 
 struct Lot {
@@ -88,6 +98,9 @@ struct FakeTaxAuthority::Impl {
   QSet<QString> epecKeys;  // notes with an EPEC registered
   QMultiMap<QString, QString> registry;             // CNPJ -> infCad
   QHash<QString, QHash<QString, QByteArray>> distribution;  // CNPJ -> key -> document
+  std::vector<Distributed> feed;                            // by NSU
+  QHash<QString, QDateTime> exhausted;  // CNPJ -> when its last distNSU found nothing more
+  int distributionIntervalMs = 0;
   qint64 counter = 0;
   QString stateFile;  // where the NF-e, their events and the counter are kept, when set
 
@@ -109,6 +122,8 @@ struct FakeTaxAuthority::Impl {
   QString registryQuery(const pugi::xml_node &msg);
   QString handleDocument(const QString &service, const pugi::xml_node &msg);
   QString distributionQuery(const pugi::xml_node &msg);
+  void distribute(const QString &key, const QString &event);
+  QString docZip(const Distributed &d) const;
   QString protNFe(const QString &key, const QString &cStat, const QString &xMotivo, const QString &nProt);
 };
 
@@ -282,6 +297,11 @@ void FakeTaxAuthority::AddRegistry(const QString &cnpj, const QString &ie, const
   impl->registry.insert(cnpj, QString("<infCad><IE>%1</IE><CNPJ>%2</CNPJ><UF>%3</UF><cSit>1</cSit><indCredNFe>1</indCredNFe>"
                                       "<indCredCTe>4</indCredCTe><xNome>%4</xNome></infCad>")
                                   .arg(ie, cnpj, uf, esc(name)));
+}
+
+void FakeTaxAuthority::SetDistributionInterval(int milliseconds) {
+  std::lock_guard guard(impl->lock);
+  impl->distributionIntervalMs = milliseconds;
 }
 
 void FakeTaxAuthority::AddDistribution(const QString &cnpj, const QString &accessKey, const QByteArray &xml) {
@@ -471,7 +491,19 @@ QString FakeTaxAuthority::Impl::authorize(const pugi::xml_node &msg, const QByte
       note.state = cStat;
       note.protocol = nProt;
       note.protXml = protNFe(key, cStat, xMotivo, nProt);
+      note.received = now();
+      note.nfe = QString::fromUtf8(standalone(nfe));
+      const QString issuer = text(inf, "emit/CNPJ") + text(inf, "emit/CPF");
+      note.recipient = text(inf, "dest/CNPJ") + text(inf, "dest/CPF");
+      for (const QString &party : QStringList{note.recipient} + [&] {
+             QStringList a;
+             for (pugi::xml_node x = inf.child("autXML"); x; x = x.next_sibling("autXML"))
+               a << text(x, "CNPJ") + text(x, "CPF");
+             return a;
+           }())
+        if (!party.isEmpty() && party != issuer && !note.interested.contains(party)) note.interested << party;
       notes.insert(key, note);
+      if (cStat == "100") distribute(key, {});
       lot.protocols << note.protXml;
     } else {
       lot.protocols << protNFe(key, cStat, xMotivo, QString());
@@ -535,7 +567,7 @@ QString FakeTaxAuthority::Impl::event(const pugi::xml_node &msg, const QByteArra
     // The note of an EPEC reaches the authority later: the event stands alone.
     cStat = epecKeys.contains(key) ? "573" : "136";
     xMotivo = cStat == "573" ? "Rejeição: Duplicidade de evento" : "Evento registrado, mas não vinculado a NF-e";
-  } else if (!note && !recipient) {
+  } else if (!note) {
     cStat = "217";
     xMotivo = "Rejeição: NF-e não consta na base de dados da SEFAZ";
   } else if (note && note->eventIds.contains(recipient ? type : id)) {
@@ -547,6 +579,10 @@ QString FakeTaxAuthority::Impl::event(const pugi::xml_node &msg, const QByteArra
   } else if (note && note->state != "100") {
     cStat = "205";
     xMotivo = "Rejeição: NF-e está denegada na base de dados da SEFAZ";
+  } else if (recipient && !note->recipient.isEmpty() && text(inf, "CNPJ") + text(inf, "CPF") != note->recipient) {
+    // The manual names no code of its own for an author who is not the note's recipient.
+    cStat = "999";
+    xMotivo = "Rejeição: Erro não catalogado (o autor do evento não é o destinatário da NF-e)";
   } else if (cancel && text(inf, "detEvento/nProt") != note->protocol) {
     cStat = "222";
     xMotivo = "Rejeição: Protocolo de Autorização de Uso difere do cadastrado";
@@ -566,6 +602,8 @@ QString FakeTaxAuthority::Impl::event(const pugi::xml_node &msg, const QByteArra
     if (cancel) note->state = "101";
     note->eventIds << (recipient ? type : id);
     note->events << "<procEventoNFe versao=\"1.00\">" + xmlOf(evento) + retEvento + "</procEventoNFe>";
+    if (recipient && (type == "210200" || type == "210210")) note->aware << note->recipient;
+    if (!recipient) distribute(key, note->events.back());
   }
   Q_UNUSED(raw);
   return QString("<retEnvEvento xmlns=\"%1\" versao=\"1.00\"><idLote>%2</idLote><tpAmb>2</tpAmb>"
@@ -587,20 +625,106 @@ QString FakeTaxAuthority::Impl::registryQuery(const pugi::xml_node &msg) {
       .arg(nfeNs, cStat, esc(xMotivo), uf, cnpj, now(), rows.join(""));
 }
 
+void FakeTaxAuthority::Impl::distribute(const QString &key, const QString &event) {
+  for (const QString &party : notes.value(key).interested) feed.push_back({++counter, party, key, event});
+}
+
+// What the party gets of a document: the whole note or event once it manifested "ciência" or
+// "confirmação", until then its summary (resNFe, resEvento).
+QString FakeTaxAuthority::Impl::docZip(const Distributed &d) const {
+  const Note note = notes.value(d.key);
+  const bool whole = note.aware.contains(d.cnpj);
+  QString schema, doc;
+  if (!d.event.isEmpty()) {
+    pugi::xml_document e;
+    e.load_string(d.event.toUtf8().constData());
+    const pugi::xml_node inf = e.document_element().child("evento").child("infEvento");
+    const pugi::xml_node reg = e.document_element().child("retEvento").child("infEvento");
+    schema = whole ? "procEventoNFe_v1.00.xsd" : "resEvento_v1.01.xsd";
+    doc = whole ? QString(d.event).replace("<procEventoNFe versao", QString("<procEventoNFe xmlns=\"%1\" versao").arg(nfeNs))
+                : QString("<resEvento xmlns=\"%1\" versao=\"1.01\"><cOrgao>%2</cOrgao><CNPJ>%3</CNPJ><chNFe>%4</chNFe>"
+                          "<dhEvento>%5</dhEvento><tpEvento>%6</tpEvento><nSeqEvento>%7</nSeqEvento><xEvento>%8</xEvento>"
+                          "<dhRecbto>%9</dhRecbto><nProt>%10</nProt></resEvento>")
+                      .arg(nfeNs, text(inf, "cOrgao"), text(inf, "CNPJ"), d.key, text(inf, "dhEvento"),
+                           text(inf, "tpEvento"), text(inf, "nSeqEvento"), text(reg, "xEvento"))
+                      .arg(text(reg, "dhRegEvento"), text(reg, "nProt"));
+  } else if (whole) {
+    schema = "procNFe_v4.00.xsd";
+    doc = QString("<nfeProc xmlns=\"%1\" versao=\"4.00\">").arg(nfeNs) + note.nfe + note.protXml + "</nfeProc>";
+  } else {
+    pugi::xml_document n;
+    n.load_string(note.nfe.toUtf8().constData());
+    const pugi::xml_node inf = n.document_element().child("infNFe");
+    const QString cnpj = text(inf, "emit/CNPJ"), cpf = text(inf, "emit/CPF");
+    schema = "resNFe_v1.01.xsd";
+    doc = QString("<resNFe xmlns=\"%1\" versao=\"1.01\"><chNFe>%2</chNFe>%3<xNome>%4</xNome><IE>%5</IE>"
+                  "<dhEmi>%6</dhEmi><tpNF>%7</tpNF><vNF>%8</vNF><digVal>%9</digVal><dhRecbto>%10</dhRecbto>"
+                  "<nProt>%11</nProt><cSitNFe>%12</cSitNFe></resNFe>")
+              .arg(nfeNs, d.key, cnpj.isEmpty() ? "<CPF>" + cpf + "</CPF>" : "<CNPJ>" + cnpj + "</CNPJ>",
+                   esc(text(inf, "emit/xNome")), text(inf, "emit/IE"), text(inf, "ide/dhEmi"), text(inf, "ide/tpNF"),
+                   text(inf, "total/ICMSTot/vNF"),
+                   text(n.document_element(), "Signature/SignedInfo/Reference/DigestValue"))
+              .arg(note.received, note.protocol, note.state == "101" ? "3" : note.state == "110" ? "2" : "1");
+  }
+  return QString("<docZip NSU=\"%1\" schema=\"%2\">%3</docZip>")
+      .arg(QString::number(d.nsu).rightJustified(15, '0'), schema, QString::fromLatin1(PackDocZip(doc.toUtf8())));
+}
+
 QString FakeTaxAuthority::Impl::distributionQuery(const pugi::xml_node &msg) {
-  const QString cnpj = text(msg, "CNPJ"), key = text(msg, "consChNFe/chNFe");
-  const QByteArray doc = distribution.value(cnpj).value(key);
+  const QString cnpj = text(msg, "CNPJ") + text(msg, "CPF");
   const QString head = QString("<retDistDFeInt xmlns=\"%1\" versao=\"1.01\"><tpAmb>2</tpAmb>"
                                "<verAplic>KOVRA-SANDBOX</verAplic>").arg(nfeNs);
-  if (doc.isEmpty())
-    return head + QString("<cStat>137</cStat><xMotivo>Nenhum documento localizado</xMotivo><dhResp>%1</dhResp>"
-                          "<ultNSU>000000000000000</ultNSU><maxNSU>000000000000000</maxNSU></retDistDFeInt>")
-                      .arg(now());
-  const QString nsu = next("", 15);
-  return head + QString("<cStat>138</cStat><xMotivo>Documento localizado</xMotivo><dhResp>%1</dhResp>"
-                        "<ultNSU>%2</ultNSU><maxNSU>%2</maxNSU><loteDistDFeInt><docZip NSU=\"%2\" "
-                        "schema=\"procNFe_v4.00.xsd\">%3</docZip></loteDistDFeInt></retDistDFeInt>")
-                    .arg(now(), nsu, QString::fromLatin1(PackDocZip(doc)));
+  qint64 maxNSU = 0;
+  for (const Distributed &d : feed)
+    if (d.cnpj == cnpj) maxNSU = std::max(maxNSU, d.nsu);
+  auto nsu = [](qint64 n) { return QString::number(n).rightJustified(15, '0'); };
+  auto reply = [&](const QString &cStat, const QString &xMotivo, qint64 ult, const QStringList &docs) {
+    return head + QString("<cStat>%1</cStat><xMotivo>%2</xMotivo><dhResp>%3</dhResp><ultNSU>%4</ultNSU>"
+                          "<maxNSU>%5</maxNSU>%6</retDistDFeInt>")
+                      .arg(cStat, esc(xMotivo), now(), nsu(ult), nsu(maxNSU),
+                           docs.isEmpty() ? QString() : "<loteDistDFeInt>" + docs.join("") + "</loteDistDFeInt>");
+  };
+  if (msg.child("consChNFe")) {
+    const QString key = text(msg, "consChNFe/chNFe");
+    const QByteArray added = distribution.value(cnpj).value(key);
+    if (!added.isEmpty())
+      return reply("138", "Documento localizado", ++counter, {QString("<docZip NSU=\"%1\" schema=\"procNFe_v4.00.xsd\">%2</docZip>")
+                                                                   .arg(nsu(counter), QString::fromLatin1(PackDocZip(added)))});
+    const auto note = notes.constFind(key);
+    if (note == notes.constEnd() || note->nfe.isEmpty()) return reply("137", "Nenhum documento localizado", 0, {});
+    if (!note->interested.contains(cnpj))
+      return reply("640", "Rejeição: CNPJ/CPF do interessado não possui permissão para consultar esta NF-e", 0, {});
+    if (note->state == "101") return reply("653", "Rejeição: NF-e Cancelada, arquivo indisponível para download", 0, {});
+    if (note->state == "110") return reply("654", "Rejeição: NF-e Denegada, arquivo indisponível para download", 0, {});
+    for (const Distributed &d : feed)
+      if (d.cnpj == cnpj && d.key == key && d.event.isEmpty()) return reply("138", "Documento localizado", d.nsu, {docZip(d)});
+    return reply("137", "Nenhum documento localizado", 0, {});
+  }
+  if (msg.child("consNSU")) {
+    const qint64 wanted = text(msg, "consNSU/NSU").toLongLong();
+    for (const Distributed &d : feed)
+      if (d.cnpj == cnpj && d.nsu == wanted) return reply("138", "Documento localizado", d.nsu, {docZip(d)});
+    return reply("137", "Nenhum documento localizado", wanted, {});
+  }
+  const qint64 ult = text(msg, "distNSU/ultNSU").toLongLong();
+  const auto last = exhausted.constFind(cnpj);
+  if (distributionIntervalMs > 0 && last != exhausted.constEnd() &&
+      last->msecsTo(QDateTime::currentDateTimeUtc()) < distributionIntervalMs)
+    return reply("656", "Rejeição: Consumo Indevido", ult, {});
+  QStringList docs;
+  qint64 reached = ult;
+  for (const Distributed &d : feed) {
+    if (d.cnpj != cnpj || d.nsu <= ult) continue;
+    if (docs.size() == 50) break;
+    docs << docZip(d);
+    reached = d.nsu;
+  }
+  if (docs.isEmpty()) {
+    exhausted.insert(cnpj, QDateTime::currentDateTimeUtc());
+    return reply("137", "Nenhum documento localizado", ult, {});
+  }
+  exhausted.remove(cnpj);
+  return reply("138", "Documento localizado", reached, docs);
 }
 
 QString FakeTaxAuthority::Impl::voiding(const pugi::xml_node &msg, const QByteArray &raw) {
@@ -637,10 +761,18 @@ void FakeTaxAuthority::Impl::save() const {
                                  {"received", n->received},
                                  {"protXml", n->protXml},
                                  {"events", QJsonArray::fromStringList(n->events)},
-                                 {"eventIds", QJsonArray::fromStringList(n->eventIds)}};
+                                 {"eventIds", QJsonArray::fromStringList(n->eventIds)},
+                                 {"nfe", n->nfe},
+                                 {"recipient", n->recipient},
+                                 {"interested", QJsonArray::fromStringList(n->interested)},
+                                 {"aware", QJsonArray::fromStringList(n->aware)}};
+  QJsonArray distribuidos;
+  for (const Distributed &d : feed)
+    distribuidos.append(QJsonObject{{"nsu", QString::number(d.nsu)}, {"cnpj", d.cnpj}, {"key", d.key}, {"event", d.event}});
   QSaveFile f(stateFile);
   if (!f.open(QIODevice::WriteOnly)) return;
-  f.write(QJsonDocument(QJsonObject{{"counter", QString::number(counter)}, {"notes", notas}}).toJson());
+  f.write(QJsonDocument(QJsonObject{{"counter", QString::number(counter)}, {"notes", notas}, {"feed", distribuidos}})
+              .toJson());
   f.commit();
 }
 
@@ -659,6 +791,16 @@ void FakeTaxAuthority::Impl::load() {
     note.protXml = o.value("protXml").toString();
     for (const QJsonValue &e : o.value("events").toArray()) note.events << e.toString();
     for (const QJsonValue &e : o.value("eventIds").toArray()) note.eventIds << e.toString();
+    note.nfe = o.value("nfe").toString();
+    note.recipient = o.value("recipient").toString();
+    for (const QJsonValue &e : o.value("interested").toArray()) note.interested << e.toString();
+    for (const QJsonValue &e : o.value("aware").toArray()) note.aware << e.toString();
+  }
+  feed.clear();
+  for (const QJsonValue &v : estado.value("feed").toArray()) {
+    const QJsonObject o = v.toObject();
+    feed.push_back({o.value("nsu").toString().toLongLong(), o.value("cnpj").toString(), o.value("key").toString(),
+                    o.value("event").toString()});
   }
 }
 
@@ -698,6 +840,7 @@ std::shared_ptr<void> StartFakeTaxAuthority(int &port, const QString &dataDir) {
       ini.value("TaxAuthority/Schemas").toString(), ini.value("TaxAuthority/ClientAuthority").toString(), port,
       ini.value("TaxAuthority/Certificate").toString(), ini.value("TaxAuthority/Key").toString());
   port = authority->Port();
+  authority->SetDistributionInterval(ini.value("TaxAuthority/DistributionIntervalMs", 0).toInt());
   authority->KeepState(QDir(dataDir).filePath("notas.json"));
   authority->Seed(QDir(dataDir).filePath("notas-demo.json"));
   return authority;

@@ -9,7 +9,14 @@
 // (cancellation, correction letter and recipient's manifest: 135; 573 for a repeated
 // event; 218 when already cancelled; EPEC: 136, not yet linked to a note), NFeInutilizacao4 (102; 256 for a range already
 // voided), CadConsultaCadastro4 (111 one row, 112 several, 259 none) and
-// NFeDistribuicaoDFe (138 with the document packed in docZip, 137 none); for the MDF-e,
+// NFeDistribuicaoDFe (the NF-e it authorised go to their recipient and autXML parties, each
+// with an NSU, with the issuer's later events: by last NSU, 50 at most a reply, by NSU or by
+// key; 138 with the documents packed in docZip, 137 none; a resNFe or resEvento summary until
+// the party sent "ciência" or "confirmação", then procNFe/procEventoNFe; by key 653 for a
+// cancelled note, 654 a denied one, 640 for a party it is not for; 656 when asked again too
+// soon, SetDistributionInterval). Recipient's events (210200, 210210, 210220, 210240) only
+// from the note's recipient (999 otherwise, the manual giving no code), refused for a note it
+// does not know (217), 573 repeated; for the MDF-e,
 // MDFeStatusServico, MDFeRecepcaoSinc (the manifest's own status at the root: 100 with
 // its protocol, or the rejection), MDFeConsulta (100, 101 cancelled, 132 closed) and
 // MDFeRecepcaoEvento (cancellation and closing 135; 218 cancelled, 609 closed).
@@ -70,6 +77,9 @@ public:
   void AddRegistry(const QString &cnpj, const QString &ie, const QString &name, const QString &uf);
   // A document the distribution service hands to this CNPJ when asked for its key.
   void AddDistribution(const QString &cnpj, const QString &accessKey, const QByteArray &xml);
+  // A party that asks for the documents after its last NSU again within this time of a reply
+  // that had nothing more is refused with 656 (0, the default: never).
+  void SetDistributionInterval(int milliseconds);
   // Stops answering (connections are refused) until Up().
   void Down();
   void Up();

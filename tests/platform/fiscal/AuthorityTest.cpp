@@ -1,4 +1,6 @@
 #include "FakeTaxAuthority.h"
+#include "SupplierDocument.h"
+#include "SupplierXML.h"
 #include "HttpTransport.h"
 #include "SOAP12.h"
 #include "FiscalFixtures.h"
@@ -248,12 +250,10 @@ TEST_F(Authority, CorrectionLetterManifestRegistryAndDistribution) {
                   "retEvento/infEvento/cStat"),
             "573");
 
+  // The issuer is not the note's recipient: only the recipient manifests (its test below).
   EXPECT_EQ(field(nfe.EnviarManifestacaoDestinatario(key, "210210", "", "2024-03-05T16:00:00", 1, "-03:00"),
                   "retEvento/infEvento/cStat"),
-            "135");
-  EXPECT_EQ(field(nfe.EnviarManifestacaoDestinatario(key, "210210", "", "2024-03-05T16:01:00", 1, "-03:00"),
-                  "retEvento/infEvento/cStat"),
-            "573");
+            "999");
 
   EXPECT_EQ(field(nfe.ConsultarCadastro("33000167000101", "CNPJ", "SP"), "infCons/cStat"), "259");
   authority.AddRegistry("33000167000101", "111222333444", "CLIENTE EXEMPLO LTDA", "SP");
@@ -604,4 +604,73 @@ TEST_F(Authority, ControlCharacterInATx2ValueNamesItsFieldAndLine) {
     EXPECT_TRUE(m.contains("xFant_C04")) << e.what();
     EXPECT_TRUE(m.contains("U+0007")) << e.what();
   }
+}
+
+// The notes it authorised reach their recipient and autXML parties by NSU: summaries until
+// the recipient's "ciência", then the whole note, which the suppliers' reader accepts; the
+// recipient alone manifests; a cancelled note is no longer downloaded.
+TEST_F(Authority, DistributesNotesToTheirRecipientsByNsuAndTakesTheRecipientsManifest) {
+  const QString dest = "33000167000101", autXml = "44555666000181";
+  TspdNFe destinatario;
+  Configure(destinatario, "NFe");
+  destinatario.SetCNPJ(dest);
+  QStringList numeros;
+  for (int i = 0; i < 51; ++i) numeros << QString::number(4400 + i);
+  for (const QStringList &lote : {numeros.mid(0, 30), numeros.mid(30)})
+    nfe.ConsultarRecibo(field(nfe.EnviarNF("1", signedNotes(lote)), "infRec/nRec"));
+  const QString key = DemoNFeKey("4400");
+
+  auto docs = [](const QString &reply) {
+    QStringList schemas, texts;
+    const TSupplierXML xml = TSupplierXML::Load(reply.toUtf8());
+    for (const TSupplierXMLNode &z : xml.Root().Nodes("//docZip")) {
+      schemas << z.Text("@schema");
+      texts << QString::fromUtf8(UnpackDocZip(z.Text().toLatin1()));
+    }
+    return std::make_pair(schemas, texts);
+  };
+  const QString first = destinatario.ConsultarDistribuicaoDFe("GO", dest, "0");
+  EXPECT_EQ(field(first, "cStat"), "138");
+  const auto [schemas, texts] = docs(first);
+  ASSERT_EQ(schemas.size(), 50);
+  EXPECT_EQ(schemas.count("resNFe_v1.01.xsd"), 50);
+  EXPECT_EQ(ValidateXml(texts[0].toUtf8(), SchemaDir() + "/nfe/resNFe_v1.01.xsd"), QStringList());
+  const QString second = destinatario.ConsultarDistribuicaoDFe("GO", dest, field(first, "ultNSU"));
+  EXPECT_EQ(docs(second).first.size(), 1);
+  EXPECT_EQ(field(destinatario.ConsultarDistribuicaoDFe("GO", dest, field(second, "ultNSU")), "cStat"), "137");
+  authority.SetDistributionInterval(60000);
+  EXPECT_EQ(field(destinatario.ConsultarDistribuicaoDFe("GO", dest, field(second, "ultNSU")), "cStat"), "656");
+  authority.SetDistributionInterval(0);
+  const QString paraAutXml = nfe.ConsultarDistribuicaoDFe("GO", autXml, "0");
+  EXPECT_EQ(docs(paraAutXml).first.size(), 50);
+  EXPECT_EQ(field(nfe.ConsultarDistribuicaoDFe("GO", "11222333000181", "0"), "cStat"), "137");  // the issuer's own
+
+  EXPECT_EQ(docs(destinatario.ConsultarDistribuicaoDFeChave("GO", dest, key)).first, QStringList{"resNFe_v1.01.xsd"});
+  auto manifesto = [&](TspdNFe &quem, const QString &chave, const QString &tipo) {
+    return field(quem.EnviarManifestacaoDestinatario(chave, tipo, "Mercadoria nao recebida", "2024-03-05T16:00:00", 1,
+                                                     "-03:00"),
+                 "retEvento/infEvento/cStat");
+  };
+  EXPECT_EQ(manifesto(destinatario, DemoNFeKey("4499"), "210210"), "217");
+  EXPECT_EQ(manifesto(destinatario, key, "210210"), "135");
+  EXPECT_EQ(manifesto(destinatario, key, "210210"), "573");
+  const auto inteira = docs(destinatario.ConsultarDistribuicaoDFeChave("GO", dest, key));
+  ASSERT_EQ(inteira.first, QStringList{"procNFe_v4.00.xsd"});
+  EXPECT_EQ(TSupplierDocument::Load(inteira.second[0].toUtf8(), key, {SchemaDir(), certs.caPem}).Key(), key);
+  // The autXML party did not manifest: it still gets the summary.
+  EXPECT_EQ(docs(nfe.ConsultarDistribuicaoDFeChave("GO", autXml, key)).first, QStringList{"resNFe_v1.01.xsd"});
+
+  const QString protocolo = field(nfe.ConsultarNF(key), "protNFe/infProt/nProt");
+  ASSERT_EQ(field(nfe.CancelarNFeEvento(key, protocolo, "Erro na digitação dos itens da nota", "2024-03-05T17:00:00", 1,
+                                        "-03:00"),
+                  "retEvento/infEvento/cStat"),
+            "135");
+  EXPECT_EQ(field(destinatario.ConsultarDistribuicaoDFeChave("GO", dest, key), "cStat"), "653");
+  EXPECT_EQ(manifesto(destinatario, key, "210200"), "218");
+  const auto evento = docs(destinatario.ConsultarDistribuicaoDFe("GO", dest, field(second, "ultNSU")));
+  EXPECT_EQ(evento.first, QStringList{"procEventoNFe_v1.00.xsd"});
+  EXPECT_EQ(ValidateXml(evento.second.value(0).toUtf8(), SchemaDir() + "/nfe/procEventoNFe_v1.00.xsd"), QStringList());
+  const auto resto = docs(nfe.ConsultarDistribuicaoDFe("GO", autXml, field(paraAutXml, "ultNSU")));
+  EXPECT_EQ(resto.first, (QStringList{"resNFe_v1.01.xsd", "resEvento_v1.01.xsd"}));
+  EXPECT_EQ(ValidateXml(resto.second.value(1).toUtf8(), SchemaDir() + "/nfe/resEvento_v1.01.xsd"), QStringList());
 }
