@@ -13,20 +13,8 @@
 
 namespace {
 
-struct Certificate {
-  QTemporaryDir dir;
-  QString file = dir.path() + "/a1.pfx";
-  Certificate() {
-    QProcess p;
-    p.setWorkingDirectory(dir.path());
-    p.start("sh", {"-c", "openssl req -x509 -newkey rsa:2048 -nodes -keyout k.pem -out c.pem -days 2 -subj /CN=bench "
-                         "2>/dev/null && openssl pkcs12 -export -inkey k.pem -in c.pem -out a1.pfx -passout pass:bench"});
-    p.waitForFinished(60000);
-  }
-};
-
-Certificate &Cert() {
-  static Certificate c;
+TBenchCertificate &Cert() {
+  static TBenchCertificate c;
   return c;
 }
 

@@ -8,25 +8,18 @@
 #include "XmlSchema.h"
 #include "spdNFe.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 #include <pugixml.hpp>
 
 namespace {
 
 struct Arquivos {
-  QTemporaryDir dir;
-  QString pem = dir.path() + "/c.pem";
+  TBenchCertificate certificado;
+  QString pem = certificado.pem;
   std::vector<QByteArray> xml;
   Arquivos() {
-    QProcess p;
-    p.setWorkingDirectory(dir.path());
-    p.start("sh", {"-c", "openssl req -x509 -newkey rsa:2048 -nodes -keyout k.pem -out c.pem -days 2 -subj /CN=bench "
-                         "2>/dev/null && openssl pkcs12 -export -inkey k.pem -in c.pem -out a1.pfx -passout pass:bench"});
-    p.waitForFinished(60000);
     TspdNFe nfe;
     nfe.SetDiretorioEsquemas(QString(KOVRA_SCHEMA_DIR));
-    nfe.SetCaminhoCertificado(dir.path() + "/a1.pfx");
+    nfe.SetCaminhoCertificado(certificado.file);
     nfe.SetSenhaCertificado("bench");
     for (int i = 0; i < 1000; ++i) {
       const int numero = 2000 + i;
@@ -82,6 +75,7 @@ int main(int argc, char **argv) {
   RatioReporter reporter;
   reporter.RunRounds();
   reporter.PrintRatio("BM_SupplierDocumentChecks", "BM_SchemaCheckAlone", 1.5);
-  reporter.PrintRatio("BM_SupplierDocumentChecks", "BM_BareParse", 0);
+  // The schema check alone costs 15 to 40 bare parses: 1.5 times the most of those.
+  reporter.PrintRatio("BM_SupplierDocumentChecks", "BM_BareParse", 60);
   return 0;
 }

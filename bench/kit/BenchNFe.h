@@ -2,8 +2,24 @@
 // Notes of the demo company for the benchmarks, as the TX2 builders write them.
 #include "AccessKey.h"
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+// A self-signed A1 certificate of the benchmarks (password "bench"): file is its PKCS#12,
+// pem the certificate alone, its own authority.
+struct TBenchCertificate {
+  QTemporaryDir dir;
+  QString file = dir.path() + "/a1.pfx", pem = dir.path() + "/c.pem";
+  TBenchCertificate() {
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start("sh", {"-c", "openssl req -x509 -newkey rsa:2048 -nodes -keyout k.pem -out c.pem -days 2 -subj /CN=bench "
+                         "2>/dev/null && openssl pkcs12 -export -inkey k.pem -in c.pem -out a1.pfx -passout pass:bench"});
+    p.waitForFinished(60000);
+  }
+};
 
 // A note of the demo company with `items` items of 150 kg at 5.00, as the TX2 builders write it.
 inline QString BenchNFeTx2(int number, int items = 2) {
