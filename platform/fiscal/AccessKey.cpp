@@ -22,27 +22,30 @@ TAccessKeyParts SplitAccessKey(const QString &key) {
           key.mid(25, 9), key.mid(34, 1), key.mid(35, 8), key.mid(43, 1)};
 }
 
-void CheckAccessKey(const QString &key, const TAccessKeyParts &fields) {
+TAccessKeyDisagreement AccessKeyDisagreement(const QString &key, const TAccessKeyParts &fields) {
   const TAccessKeyParts k = SplitAccessKey(key);
   const int dv = AccessKeyCheckDigit(key.left(43));
-  if (k.cDV.toInt() != dv)
-    throw EspdSchemaError(QString("Access key %1: check digit %2, the key's digits give %3").arg(key, k.cDV).arg(dv));
+  if (k.cDV.toInt() != dv) return {-2, k.cDV, QString::number(dv)};
   auto same = [](const QString &a, const QString &b) {
     bool okA = false, okB = false;
     const qlonglong x = a.toLongLong(&okA), y = b.toLongLong(&okB);
     return okA && okB ? x == y : a == b;
   };
-  const struct {
-    const char *name;
-    const QString &inKey;
-    const QString &field;
-  } parts[] = {{"state (cUF)", k.cUF, fields.cUF},      {"year and month", k.AAMM, fields.AAMM},
-               {"issuer CNPJ/CPF", k.CNPJ, fields.CNPJ}, {"model", k.mod, fields.mod},
-               {"series", k.serie, fields.serie},        {"number", k.nNF, fields.nNF},
-               {"emission type", k.tpEmis, fields.tpEmis}, {"numeric code", k.cNF, fields.cNF},
-               {"check digit (cDV)", k.cDV, fields.cDV}};
-  for (const auto &p : parts)
-    if (!p.field.isEmpty() && !same(p.inKey, p.field))
-      throw EspdSchemaError(QString("Access key %1: the %2 is %3 in the key and %4 in the document")
-                                .arg(key, p.name, p.inKey, p.field));
+  const QString *inKey[] = {&k.cUF, &k.AAMM, &k.CNPJ, &k.mod, &k.serie, &k.nNF, &k.tpEmis, &k.cNF, &k.cDV};
+  const QString *inDocument[] = {&fields.cUF,   &fields.AAMM,   &fields.CNPJ, &fields.mod, &fields.serie,
+                                 &fields.nNF,   &fields.tpEmis, &fields.cNF,  &fields.cDV};
+  for (int i = 0; i < 9; ++i)
+    if (!inDocument[i]->isEmpty() && !same(*inKey[i], *inDocument[i])) return {i, *inKey[i], *inDocument[i]};
+  return {};
+}
+
+void CheckAccessKey(const QString &key, const TAccessKeyParts &fields) {
+  const TAccessKeyDisagreement d = AccessKeyDisagreement(key, fields);
+  if (d.part == -2)
+    throw EspdSchemaError(QString("Access key %1: check digit %2, the key's digits give %3").arg(key, d.inKey, d.inDocument));
+  static const char *const names[] = {"state (cUF)", "year and month", "issuer CNPJ/CPF", "model", "series",
+                                      "number", "emission type", "numeric code", "check digit (cDV)"};
+  if (d.part >= 0)
+    throw EspdSchemaError(QString("Access key %1: the %2 is %3 in the key and %4 in the document")
+                              .arg(key, names[d.part], d.inKey, d.inDocument));
 }

@@ -10,6 +10,15 @@ struct TAccessKeyParts {
 };
 
 int AccessKeyCheckDigit(const QString &first43);
+// The first part of the key that disagrees with the document's field: its index in the
+// order of TAccessKeyParts (0 cUF … 8 cDV; -2 when the check digit does not follow from the
+// other 43 digits, inDocument then the digit they give), with the two values; part -1 when all agree. Same rules as
+// CheckAccessKey; a key that is not 44 digits raises EspdSchemaError.
+struct TAccessKeyDisagreement {
+  int part = -1;
+  QString inKey, inDocument;
+};
+TAccessKeyDisagreement AccessKeyDisagreement(const QString &key, const TAccessKeyParts &fields);
 // Splits a key of 44 digits; anything else raises EspdSchemaError.
 TAccessKeyParts SplitAccessKey(const QString &key);
 // Checks the check digit and that each part equals the document's own field

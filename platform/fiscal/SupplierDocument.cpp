@@ -573,14 +573,24 @@ TSupplierDocument TSupplierDocument::Load(const QByteArray &text, const QString 
   const TSupplierValue emissao = d.Value("ide.dhEmi");
   QString cnpj = Texto(inf, "emit/CNPJ");
   if (cnpj.isEmpty() && !Texto(inf, "emit/CPF").isEmpty()) cnpj = Texto(inf, "emit/CPF").rightJustified(14, '0');
+  const QDate data = emissao.DateTime().date();
+  TAccessKeyDisagreement desacordo;
   try {
-    const QDate data = emissao.DateTime().date();
-    CheckAccessKey(d.key, {Texto(ide, "cUF"), data.isValid() ? data.toString("yyMM") : QString("-"), cnpj,
-                           Texto(ide, "mod"), Texto(ide, "serie"), Texto(ide, e->numero), Texto(ide, "tpEmis"),
-                           Texto(ide, e->codigo), Texto(ide, "cDV")});
-  } catch (const EspdSchemaError &x) {
-    throw ESupplierDocumentError(file, "a chave de acesso não confere com o documento (" + x.Message().section(' ', 1) + ")");
+    desacordo = AccessKeyDisagreement(d.key, {Texto(ide, "cUF"), data.isValid() ? data.toString("yyMM") : QString("-"), cnpj,
+                                              Texto(ide, "mod"), Texto(ide, "serie"), Texto(ide, e->numero),
+                                              Texto(ide, "tpEmis"), Texto(ide, e->codigo), Texto(ide, "cDV")});
+  } catch (const EspdSchemaError &) {
+    throw ESupplierDocumentError(file, "a chave de acesso \"" + d.key + "\" não tem 44 dígitos");
   }
+  static const char *const partes[] = {"a UF (cUF)", "o ano e mês da emissão", "o CNPJ/CPF do emitente", "o modelo",
+                                       "a série", "o número", "o tipo de emissão", "o código numérico",
+                                       "o dígito verificador (cDV)"};
+  if (desacordo.part == -2)
+    throw ESupplierDocumentError(file, QString("o dígito verificador da chave de acesso %1 é %2, e os seus dígitos dão %3")
+                                           .arg(d.key, desacordo.inKey, desacordo.inDocument));
+  if (desacordo.part >= 0)
+    throw ESupplierDocumentError(file, QString("a chave de acesso %1 não confere com o documento: %2 é %3 na chave e %4 no documento")
+                                           .arg(d.key, partes[desacordo.part], desacordo.inKey, desacordo.inDocument));
   const QString cStat = Texto(prot, "cStat");
   if (cStat != "100" && cStat != "150")
     throw ESupplierDocumentError(file, "o protocolo não autoriza o uso (" + cStat + " " + Texto(prot, "xMotivo") + ")");

@@ -226,7 +226,7 @@ TEST(DocumentoDeFornecedor, HostileAndFaultyFilesAreRefusedNamingTheFileAndTheCa
       {"protocol's key", Troca(nfe, "<chNFe>" + a.chaveNFe + "</chNFe>", "<chNFe>" + DemoNFeKey("8102") + "</chNFe>"),
        "a chave do protocolo"},
       {"key's fields", Reassinado(nfe, "infNFe", [](QByteArray &x) { x.replace("<nNF>8101</nNF>", "<nNF>8109</nNF>"); }),
-       "a chave de acesso não confere"},
+       "não confere com o documento: o número é 000008101 na chave e 8109 no documento"},
       {"unauthorised protocol", Troca(nfe, "<cStat>100</cStat>", "<cStat>110</cStat>"), "não autoriza o uso (110"},
       {"no protocol", QString::fromUtf8(nfe).remove(QRegularExpression("<protNFe.*</protNFe>")).toUtf8(), "não segue o esquema"},
       {"changed after signing", Troca(nfe, "<natOp>", "<natOp>X"), "alterado depois de assinado"},
