@@ -67,9 +67,9 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
     observacoes_adicionais, situacao)
   VALUES (31410, 1, 31410, '1', 'NFE', trunc(oracle.sysdate()), trunc(oracle.sysdate()), 1001, 1, 'C', 35.00, 80.00, 115.00,
           'Complemento de preco', 'Sem outras observacoes', 'A');
-INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencia, quantidade, descricao,
+INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, quantidade, descricao,
     valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, codigo_unidade_medida, peso)
-  VALUES (3141001, 31410, 1, 1, 'COMPLEMENTO DE PRECO', 80.00, 80.00, 5101, NULL, 'UN', 0);
+  VALUES (3141001, 31410, 1, 'COMPLEMENTO DE PRECO', 80.00, 80.00, 5101, NULL, 'UN', 0);
 INSERT INTO kovra_mat.nota_saida_referenciada VALUES (31410, 31401);
 
 -- Kind DE: returning incoming note 31430 to supplier 1002.
