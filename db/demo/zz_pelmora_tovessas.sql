@@ -18,8 +18,8 @@ INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
   SELECT id_item_saida_produto + 300, 33301, sequencial_produto, quantidade, peso, valor_unitario, valor_total,
          codigo_situacao_tributaria, cfop, tipo_unidade_medida
     FROM kovra_ven.item_saida_produto WHERE sequencial_nota_saida = 33001;
-INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor)
-  SELECT id_tributacao_saida + 300, id_item_saida_produto + 300, imposto, base_calculo, aliquota, valor
+INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, imposto_debitado)
+  SELECT id_tributacao_saida + 300, id_item_saida_produto + 300, imposto, base_calculo, aliquota, imposto_debitado
     FROM kovra_fis.tributacao_saida WHERE id_item_saida_produto BETWEEN 33001 AND 33003;
 INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
   data_emissao, data_vencimento, valor, sequencial_nota_saida, sequencial_pedido)
@@ -51,7 +51,7 @@ INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencia
    1.00, 1000.00, 5933),
   (33353, 33351, 903, 'UN', 0, NULL, 'VISITA TECNICA DE ACOMPANHAMENTO', 400.00, 400.00, 5933),
   (33354, 33352, 901, 'HR', 8, NULL, 'DESOSSA TERCEIRIZADA', 100.00, 800.00, 5933);
-INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor,
-  sequencial_nota_saida, id_tipo_imposto, tipo_tributacao, codigo_natureza_operacao, observacao) VALUES
+INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, imposto_debitado,
+  sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, observacao) VALUES
   (33351, 0, 'ISS', 2350.00, 5, 117.50, 33351, 11, 1, 5933, 'ISS RETIDO NA FONTE'),
   (33352, 0, 'ISS', 800.00, 5, 40.00, 33352, 11, 1, 5933, 'ISS');

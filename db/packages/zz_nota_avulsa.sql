@@ -100,7 +100,7 @@ RETURNS void LANGUAGE plpgsql AS $$
 BEGIN
   DELETE FROM kovra_fis.tributacao_saida WHERE sequencial_nota_saida = p_nota AND origem = 'A';
   INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_natureza_operacao,
-      id_tipo_imposto, imposto, tipo_tributacao, base_calculo, aliquota, valor, origem, observacao)
+      codigo_tipo_imposto, imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_debitado, origem, observacao)
   SELECT nextval('kovra_fis.sq_tributacao_saida'), p_nota, g.cfop, g.tipo,
          CASE g.tipo WHEN 11 THEN 'ISS' WHEN 6 THEN 'PIS' WHEN 7 THEN 'COFINS' WHEN 1 THEN 'ICMS' ELSE 'IPI' END, 1, g.base,
          g.aliquota, coalesce(g.valor, round(g.base * g.aliquota / 100, 2)), 'A', NULL

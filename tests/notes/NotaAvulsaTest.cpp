@@ -325,7 +325,7 @@ TEST_F(NotaAvulsa, TaxLinesRoundTheirCentsHalfToEvenAndRefuseGeneratedTypes) {
     Clica(e.B_Sair);
   });
   Clica(lista->B_Altera);
-  EXPECT_EQ(Committed("select id_tipo_imposto || ' ' || valor || ' ' || nvl(origem, '-') from kovra_fis.tributacao_saida "
+  EXPECT_EQ(Committed("select codigo_tipo_imposto || ' ' || imposto_debitado || ' ' || nvl(origem, '-') from kovra_fis.tributacao_saida "
                       "where sequencial_nota_saida = 90001 and nvl(origem, '-') <> 'A'"),
             "13 18.01 -");
 }
@@ -591,7 +591,7 @@ TEST_F(NotaAvulsa, AnItemTypedOnTheItemFormUpdatesTheNote) {
                       "valor_total || ' ' || valor_icms_nfe || ' ' || aliquota_icms_nfe from kovra_mat.item_nota_servico "
                       "where sequencial_nota_saida = 90001 and codigo_produto = 1001"),
             "P 000 01 297.25 35.67 12.0000");
-  EXPECT_EQ(Committed("select string_agg(imposto || ' ' || base_calculo || ' ' || valor, ', ' order by id_tipo_imposto) "
+  EXPECT_EQ(Committed("select string_agg(imposto || ' ' || base_calculo || ' ' || imposto_debitado, ', ' order by codigo_tipo_imposto) "
                       "from kovra_fis.tributacao_saida where sequencial_nota_saida = 90001 and origem = 'A'"),
             "ICMS 297.25 35.67, PIS 297.25 4.90");
   EXPECT_EQ(Committed("select total_produtos || ' ' || valor_total from kovra_mat.nota_saida where sequencial_nota_saida = 90001"),
