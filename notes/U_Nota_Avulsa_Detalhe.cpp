@@ -292,9 +292,8 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
     };
     return b;
   };
-  auto data = [&](TWinControl *pai, const QString &nome, const QString &titulo, const QString &campo, int x, int y) {
-    rotulo(pai, "lbl" + nome, titulo, x, y);
-    auto *d = CreateControl<TDBDateEdit>(this, pai, nome);
+  auto data = [&](auto *d, const QString &titulo, const QString &campo, int x, int y) {
+    rotulo(d->Parent(), "lbl" + d->Name(), titulo, x, y);
     d->SetDataSource(ds);
     d->SetDataField(campo);
     d->SetBounds(x, y + 16, 96, 22);
@@ -388,8 +387,12 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
     if (Key == VK_F3 && b_ecf->Visible()) b_ecf->Click();
   };
   DBTextPdv = texto(GroupBoxCupom, "DBTextPdv", "NOME_PDV", 116, 14, 220);
-  cxDBDateEdit1 = data(GroupBoxCupom, "cxDBDateEdit1", "Data Emissão", "DATA_EMISSAO_CUPOM_FISCAL", 344, 14);
-  DBEdit25 = edit(GroupBoxCupom, "DBEdit25", "Número Cupom Fiscal", "NUMERO_CUPOM_FISCAL", 450, 14, 130);
+  cxDBDateEdit1 = data(CreateControl<TcxDBDateEdit>(this, GroupBoxCupom, "cxDBDateEdit1"), "Data Emissão",
+                       "DATA_EMISSAO_CUPOM_FISCAL", 344, 14);
+  // the clear button takes room of its own beside the date
+  cxDBDateEdit1->SetShowClearButton(true);
+  cxDBDateEdit1->SetWidth(112);
+  DBEdit25 = edit(GroupBoxCupom, "DBEdit25", "Número Cupom Fiscal", "NUMERO_CUPOM_FISCAL", 466, 14, 130);
   btnPesquisaCupom = lupa(GroupBoxCupom, "btnPesquisaCupom", DBEdit25);
   btnPesquisaCupom->OnClick = [this](TComponent *s) { btnPesquisaCupomClick(s); };
   DBEdit25->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
@@ -402,8 +405,8 @@ TF_Nota_Avulsa_Detalhe::TF_Nota_Avulsa_Detalhe(TF_Nota_Avulsa *AOwner) : TF_Deta
   DBEdit22 = edit(c, "DBEdit22", "Moeda", "CODIGO_INDICE", 8, y0, 50);
   b_moeda = lupa(c, "b_moeda", DBEdit22);
   DBTextMoeda = texto(c, "DBTextMoeda", "DESCRICAO_INDICE", 86, y0, 160);
-  DBDateSaida = data(c, "DBDateSaida", "Saída", "DATA_SAIDA", 256, y0);
-  DBDateEmissao = data(c, "DBDateEmissao", "Emissão", "DATA_EMISSAO", 360, y0);
+  DBDateSaida = data(CreateControl<TDBDateEdit>(this, c, "DBDateSaida"), "Saída", "DATA_SAIDA", 256, y0);
+  DBDateEmissao = data(CreateControl<TDBDateEdit>(this, c, "DBDateEmissao"), "Emissão", "DATA_EMISSAO", 360, y0);
   DBEdit19 = edit(c, "DBEdit19", {}, "SELO_FISCAL", 464, y0, 90);
   lblSelo = rotulo(c, "lblSelo", "Selo Fiscal", 464, y0);
   DBEdit19->SetMaxLength(8);

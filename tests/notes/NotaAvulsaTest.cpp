@@ -21,6 +21,7 @@
 
 #include <DBGrids.h>
 
+#include <QAction>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -1418,7 +1419,14 @@ TEST_F(NotaAvulsa, TheReferencedCouponIsFoundByDeviceDateAndNumber) {
 
     dialogs.Answer(mrOk, "Informe a data de emissão realizar a pesquisa dos cupons!");
     Clica(e.btnPesquisaCupom);
-    n->FieldByName("DATA_EMISSAO_CUPOM_FISCAL")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)));
+    const QDateTime ontem(QDate::currentDate().addDays(-1), QTime(0, 0));
+    n->FieldByName("DATA_EMISSAO_CUPOM_FISCAL")->SetAsDateTime(ontem);
+    // the date's clear button empties it, and the search asks for it again
+    e.cxDBDateEdit1->Widget()->findChild<QAction *>("clearButton")->trigger();
+    EXPECT_TRUE(n->FieldByName("DATA_EMISSAO_CUPOM_FISCAL")->IsNull());
+    dialogs.Answer(mrOk, "Informe a data de emissão realizar a pesquisa dos cupons!");
+    Clica(e.btnPesquisaCupom);
+    n->FieldByName("DATA_EMISSAO_CUPOM_FISCAL")->SetAsDateTime(ontem);
 
     // a number no coupon has is cleared
     n->FieldByName("NUMERO_CUPOM_FISCAL")->SetAsFloat(555);
