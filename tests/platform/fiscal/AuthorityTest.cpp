@@ -616,8 +616,8 @@ TEST_F(Authority, DistributesNotesToTheirRecipientsByNsuAndTakesTheRecipientsMan
   destinatario.SetCNPJ(dest);
   QStringList numeros;
   for (int i = 0; i < 51; ++i) numeros << QString::number(4400 + i);
-  for (int i = 0; i < numeros.size(); i += 10)  // small lots: each answered within the read timeout
-    nfe.ConsultarRecibo(field(nfe.EnviarNF("1", signedNotes(numeros.mid(i, 10))), "infRec/nRec"));
+  for (int i = 0; i < numeros.size(); i += 3)  // small lots: each answered within the read timeout
+    nfe.ConsultarRecibo(field(nfe.EnviarNF("1", signedNotes(numeros.mid(i, 3))), "infRec/nRec"));
   const QString key = DemoNFeKey("4400");
 
   auto docs = [](const QString &reply) {
