@@ -47,6 +47,27 @@ QImage GlifoDoBotao(const QString &nome) {
   return *desenhado;
 }
 
+// The bar lays its buttons out once a new one has all its properties, not after each.
+struct AlinhamentoAdiado {
+  TWinControl *bar;
+  explicit AlinhamentoAdiado(TWinControl *b) : bar(b) { bar->DisableAlign(); }
+  ~AlinhamentoAdiado() { bar->EnableAlign(); }
+  AlinhamentoAdiado(const AlinhamentoAdiado &) = delete;
+  AlinhamentoAdiado &operator=(const AlinhamentoAdiado &) = delete;
+};
+
+const TFont &FonteDoBotao() {
+  static const TFont fonte = [] {
+    TFont f;
+    f.SetName("MS Sans Serif");
+    f.SetSize(8);
+    f.SetStyle(fsBold);
+    f.SetColor(clNavy);
+    return f;
+  }();
+  return fonte;
+}
+
 }  // namespace
 
 TToolBarPadrao CriaToolBarPadrao(TForm *form, TWinControl *parent, TFamilia familia, int alturaPainel) {
@@ -108,15 +129,13 @@ TBotoesMarcacao CriaBotoesMarcacao(TForm *form, TWinControl *parent, const QStri
 
 TSpeedButton *CriaBotao(TForm *form, TToolBar *bar, const QString &nome, const QString &caption,
                         const QString &hint, TFamilia familia) {
+  const AlinhamentoAdiado adiado(bar);
   auto *botao = CreateControl<TSpeedButton>(form, bar, nome);
   botao->SetFlat(true);
   botao->SetCaption(caption);
   botao->SetHint(hint);
   botao->SetShowHint(!hint.isEmpty());
-  botao->Font()->SetName("MS Sans Serif");
-  botao->Font()->SetSize(8);
-  botao->Font()->SetStyle(fsBold);
-  botao->Font()->SetColor(clNavy);
+  botao->Font()->Assign(FonteDoBotao());
   botao->SetLayout(familia == FamiliaNova ? blGlyphTop : blGlyphLeft);
   botao->Glyph()->SetImage(GlifoDoBotao(nome));
   botao->SetWidth(familia == FamiliaNova ? 64 : 78);
@@ -124,6 +143,7 @@ TSpeedButton *CriaBotao(TForm *form, TToolBar *bar, const QString &nome, const Q
 }
 
 TToolButton *CriaDivisor(TForm *form, TToolBar *bar, const QString &nome) {
+  const AlinhamentoAdiado adiado(bar);
   auto *divisor = CreateControl<TToolButton>(form, bar, nome);
   divisor->SetStyle(tbsSeparator);
   return divisor;

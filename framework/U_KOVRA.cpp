@@ -1038,9 +1038,10 @@ double RetornaProximoSequencial(const QString &Sequencia) {
   }
 }
 
+std::unique_ptr<TQuery> ConsultaDataHoraServidor() { return Consulta({"SELECT SYSDATE \"Data\" FROM DUAL"}); }
+
 TDateTime RetornaDataHoraServidor() {
-  auto query = Consulta({});
-  query->SQL()->Add("SELECT SYSDATE \"Data\" FROM DUAL");
+  auto query = ConsultaDataHoraServidor();
   query->Open();
   return QDateTimeToDateTime(query->FieldByName("Data")->AsDateTime());
 }

@@ -190,6 +190,8 @@ int RetornaCodigoUsuario();
 // The sequence's next value; any failure raises "Sequence <name> não existe!".
 double RetornaProximoSequencial(const QString &Sequencia);
 TDateTime RetornaDataHoraServidor();
+// The query RetornaDataHoraServidor opens, for a flow that reads it ahead with its own.
+std::unique_ptr<TQuery> ConsultaDataHoraServidor();
 QString RetornaNomeInstalacao();
 // "<Todas>" for a code of 0 or less, without asking the database.
 QString RetornaNomeEmpresa(double Empresa);

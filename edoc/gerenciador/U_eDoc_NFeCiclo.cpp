@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -28,6 +29,13 @@ void Executa(const QString &sql, const std::function<void(TQuery &)> &parametros
   } catch (const std::exception &e) {
     throw Exception(prefixo + "\r" + Mensagem(e));
   }
+}
+
+// The description of a document's situation, as the reply reading shows it.
+void ConsultaDescricaoSituacao(TQuery &q, const QString &situacao) {
+  q.SetDatabaseName("Data_Base");
+  q.SQL()->SetText("select substr(kovra_nfe.descricao_situacao(:situacao),1,100) descricao from dual");
+  q.ParamByName("situacao")->SetAsString(situacao);
 }
 
 // Field n (1-based) of a reply line; the last one asked runs to the next delimiter only.
@@ -157,8 +165,8 @@ void TF_eDoc::enviarLoteNFe(TQuery *selecao, TRetornoManager &resultado) {
   };
   std::vector<Texto> textos;
   try {
-    // Every note in processing first, each committing on its own; then their texts, read
-    // in a few round trips for the whole batch.
+    // Every note in processing first, each committing on its own; then their numbers and
+    // texts, read in a few round trips for the whole batch.
     for (const double id : ids) {
       selecao->Locate("id_nota_fiscal", id);
       Texto texto;
@@ -168,18 +176,29 @@ void TF_eDoc::enviarLoteNFe(TQuery *selecao, TRetornoManager &resultado) {
       setarSituacaoNFeProcessamento(id);
       emProcessamento << Nota{id, aplica};
       validarRegraTransportadora(id);
-      TQuery nota;
-      nota.SetDatabaseName("Data_Base");
-      nota.SQL()->SetText("select numero, serie, chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = :id");
-      nota.ParamByName("id")->SetAsFloat(id);
+      textos.push_back(std::move(texto));
+    }
+    TDatabase::ReadAhead leitura(TDatabase::FindDatabase("Data_Base"));
+    std::vector<std::unique_ptr<TQuery>> numeros;
+    for (const double id : ids) {
+      numeros.push_back(std::make_unique<TQuery>());
+      numeros.back()->SetDatabaseName("Data_Base");
+      numeros.back()->SQL()->SetText(
+          "select numero, serie, chave_acesso from kovra_nfe.nota_fiscal where id_nota_fiscal = :id");
+      numeros.back()->ParamByName("id")->SetAsFloat(id);
+      leitura.Add(numeros.back().get());
+    }
+    leitura.Send();
+    for (size_t i = 0; i < textos.size(); ++i) {
+      TQuery &nota = *numeros[i];
+      Texto &texto = textos[i];
+      const double id = ids[qsizetype(i)];
       nota.Open();
       texto.numero = nota.FieldByName("numero")->AsString();
       texto.serie = nota.FieldByName("serie")->AsString();
       EscreveNota(grade, texto.numero, "numero", id, texto.serie, nota.FieldByName("chave_acesso")->AsString());
       EscreveNota(selecao, texto.numero, "numero_documento", id, texto.serie, nota.FieldByName("chave_acesso")->AsString());
-      textos.push_back(std::move(texto));
     }
-    TDatabase::ReadAhead leitura(TDatabase::FindDatabase("Data_Base"));
     lerTextosNFe(leitura, ids);
     for (Texto &texto : textos) {
       montarTX2NFe(texto.nfe);
@@ -212,6 +231,15 @@ void TF_eDoc::enviarLoteNFe(TQuery *selecao, TRetornoManager &resultado) {
       QString::number(numeroLote, 'f', 0));
   validaException(retorno);
   const QString modo = retornaFormaEmissao().descricao;
+  // The descriptions of the situations a reply line becomes, read once for the batch.
+  TDatabase::ReadAhead descricoes(TDatabase::FindDatabase("Data_Base"));
+  std::vector<std::unique_ptr<TQuery>> situacoes;
+  for (const char *situacao : {"A", "C", "D", "E", "G", "P"}) {
+    situacoes.push_back(std::make_unique<TQuery>());
+    ConsultaDescricaoSituacao(*situacoes.back(), situacao);
+    descricoes.Add(situacoes.back().get());
+  }
+  descricoes.Send();
   for (const QString &linha : retorno.split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts)) {
     const QString chave = linha.section('|', 1, 1);
     if (chave.isEmpty() || !selecao->Locate("chave_acesso", chave)) continue;
@@ -358,9 +386,7 @@ void TF_eDoc::lerRetornoConsulta(const QString &linha, TRetornoManager &resultad
       resultado.descricaoSituacao = resultado.situacao;
     } else if (!resultado.situacao.isEmpty()) {
       TQuery q;
-      q.SetDatabaseName("Data_Base");
-      q.SQL()->SetText("select substr(kovra_nfe.descricao_situacao(:situacao),1,100) descricao from dual");
-      q.ParamByName("situacao")->SetAsString(resultado.situacao);
+      ConsultaDescricaoSituacao(q, resultado.situacao);
       q.Open();
       resultado.descricaoSituacao = q.FieldByName("descricao")->AsString();
     }

@@ -226,6 +226,9 @@ void TF_eDoc::parametrosPagamentoNFe(TQuery *q, const QString &campoNota, double
 void TF_eDoc::lerPagamentosNFe(TDatabase::ReadAhead &leitura, const QList<double> &ids, const QStringList &enviou) {
   criarConsultasTX2NFe();
   std::vector<std::unique_ptr<TQuery>> notas;
+  // The server's date once for the batch: every note's payment groups compare with it.
+  const std::unique_ptr<TQuery> agora = ConsultaDataHoraServidor();
+  leitura.Add(agora.get());
   for (const double id : ids) {
     notas.push_back(std::make_unique<TQuery>());
     ConsultaPagamentoNota(*notas.back(), id);

@@ -61,7 +61,7 @@ void TToolBar::InsertControl(TControl *control) {
 }
 
 void TToolBar::Realign() {
-  if (arranging) return;
+  if (DeferAlign() || arranging) return;
   arranging = true;
   std::vector<TControl *> shown;
   for (int i = 0; i < ControlCount(); ++i)

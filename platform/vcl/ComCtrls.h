@@ -9,7 +9,9 @@ class QDateTimeEdit;
 class QProgressBar;
 
 // Lays its visible controls out from the left, in the order of their Left; a button
-// is widened to show its whole caption and glyph.
+// is widened to show its whole caption and glyph. Of two controls at the same Left, the one
+// just moved goes first (the one added last goes last), except while alignment is disabled:
+// then the bar is laid out at the last EnableAlign, ties in the order the controls were added.
 class TToolBar : public TWinControl {
 public:
   explicit TToolBar(TComponent *AOwner);

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <algorithm>
+#include <utility>
 #include <cxxabi.h>
 #include <memory>
 
@@ -513,8 +514,12 @@ void TWinControl::PlaceChild(TControl *c, int l, int t, int w, int h) {
   if (c->widget) c->widget->setGeometry(c->left, c->top, c->width, c->height);
 }
 
+void TWinControl::EnableAlign() {
+  if (alignDisabled > 0 && --alignDisabled == 0 && std::exchange(alignPending, false)) Realign();
+}
+
 void TWinControl::Realign() {
-  if (aligning) return;
+  if (DeferAlign() || aligning) return;
   aligning = true;
   TRect rect = AlignRect();
   auto place = [this](TControl *c, int l, int t, int w, int h) { PlaceChild(c, l, t, w, h); };

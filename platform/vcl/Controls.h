@@ -216,6 +216,10 @@ public:
 
   // Lays the aligned children out in the client area.
   virtual void Realign();
+  // Between DisableAlign and the EnableAlign that balances it, Realign only notes that it
+  // is due; the last EnableAlign lays the children out once, if it was.
+  void DisableAlign() { ++alignDisabled; }
+  void EnableAlign();
   // The part of the client area that aligned children share.
   virtual TRect AlignRect() const;
   // A child moved, was resized or shown or hidden (a tool bar re-packs its buttons).
@@ -243,6 +247,8 @@ public:
   TKeyPressEvent OnKeyPress;
 
 protected:
+  // While alignment is disabled: notes the realign as due and says so.
+  bool DeferAlign() { return alignDisabled > 0 && (alignPending = true); }
   // Moves a child without telling anyone (the container's own arrangement).
   void PlaceChild(TControl *child, int ALeft, int ATop, int AWidth, int AHeight);
 
@@ -252,6 +258,8 @@ private:
   std::vector<TWinControl *> tabList;
   bool tabStop = false;
   bool aligning = false;
+  int alignDisabled = 0;
+  bool alignPending = false;
 };
 
 // A control without a window of its own in the VCL (a label, a speed button):

@@ -917,30 +917,44 @@ void TDBGrid::ComputeSummaries() const {
   // count their rows and sum as their variants convert.
   std::vector<bool> numeric(read.size());
   for (size_t i = 0; i < read.size(); ++i) numeric[i] = read[i] && IsNumericType(read[i]->DataType());
-  std::vector<double> values(read.size());
-  std::vector<bool> present(read.size());
-  for (int row = 0; row < RowCount(); ++row) {
-    dataSet->ReadRecord(RowRecNo(row), [&] {
-      for (size_t i = 0; i < read.size(); ++i) {
+  // The values are read in the order of the records, the order they lie in memory (read in
+  // the order shown, every grouped row was a cache miss), and summed in the order shown.
+  const size_t width = read.size(), count = rows.size();
+  std::vector<double> values(count * width);
+  std::vector<char> present(count * width);
+  std::vector<int> rowOf;
+  for (size_t row = 0; row < count; ++row) {
+    const size_t recNo = size_t(rows[row]);
+    if (recNo >= rowOf.size()) rowOf.resize(recNo + 1, -1);
+    rowOf[recNo] = int(row);
+  }
+  for (size_t recNo = 0; recNo < rowOf.size(); ++recNo) {
+    if (rowOf[recNo] < 0) continue;
+    const size_t at = size_t(rowOf[recNo]) * width;
+    dataSet->ReadRecord(int(recNo), [&] {
+      for (size_t i = 0; i < width; ++i) {
         if (numeric[i]) {
           double value;
-          present[i] = read[i]->FloatValue(value);
-          values[i] = value;
+          present[at + i] = read[i]->FloatValue(value);
+          values[at + i] = value;
           continue;
         }
         const QVariant value = read[i] ? read[i]->Value() : QVariant();
-        present[i] = !value.isNull();
-        values[i] = value.toDouble();
+        present[at + i] = !value.isNull();
+        values[at + i] = value.toDouble();
       }
     });
+  }
+  for (size_t row = 0; row < count; ++row) {
+    const size_t base = row * width;
     for (size_t i = 0; i < footerPlaces.size(); ++i) {
-      const size_t at = size_t(footerPlaces[i]);
+      const size_t at = base + size_t(footerPlaces[i]);
       footerTotals[i].Add(present[at], values[at]);
     }
     if (groups.empty()) continue;
-    for (int group = rowGroup[size_t(row)]; group >= 0; group = groups[size_t(group)].Parent)
+    for (int group = rowGroup[row]; group >= 0; group = groups[size_t(group)].Parent)
       for (size_t i = 0; i < groupPlaces.size(); ++i) {
-        const size_t at = size_t(groupPlaces[i]);
+        const size_t at = base + size_t(groupPlaces[i]);
         groupTotals[size_t(group)][i].Add(present[at], values[at]);
       }
   }
@@ -1221,7 +1235,7 @@ void TDBGrid::Relayout() {
   // a column is never narrower than its title (one of no width stays out of sight)
   for (int i = 0; i < int(shown.size()); ++i) {
     const int width = shown[size_t(i)]->Width();
-    view->setColumnWidth(i, width > 0 ? std::max(width, view->horizontalHeader()->sectionSizeHint(i)) : width);
+    view->setColumnWidth(i, width > 0 ? std::max(width, TitleWidth(i)) : width);
   }
   view->clearSpans();
   const int columnCount = std::max(1, int(shown.size()));
@@ -1250,6 +1264,19 @@ void TDBGrid::Relayout() {
     for (int recNo : failed) openDetails.erase(recNo);
     Relayout();
   }
+}
+
+int TDBGrid::TitleWidth(int i) {
+  QHeaderView *header = view->horizontalHeader();
+  const QFont font = TitleFont()->ToQFont();
+  if (font != titleHintFont || header->style() != titleStyle) {
+    titleWidths.clear();
+    titleHintFont = font;
+    titleStyle = header->style();
+  }
+  const QString caption = model->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+  const auto it = titleWidths.constFind(caption);
+  return it != titleWidths.cend() ? *it : *titleWidths.insert(caption, header->sectionSizeHint(i));
 }
 
 void TDBGrid::SyncCurrent() {

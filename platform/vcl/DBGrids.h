@@ -2,10 +2,13 @@
 #include "DBCtrls.h"
 #include "cxEdit.h"
 
+#include <QFont>
+#include <QHash>
 #include <memory>
 #include <set>
 
 class QLabel;
+class QStyle;
 class QTableView;
 class TDBGrid;
 class TColumn;
@@ -431,6 +434,9 @@ private:
   void BuildLines();
   void ComputeSummaries() const;
   void Relayout();
+  // The width column i's title needs; measured again only when its caption, the title font or
+  // the style changes (a rebuild after every posted row would measure every title again).
+  int TitleWidth(int i);
   // Banded views put their columns in band order.
   virtual int BandOrder(int bandIndex) const { return bandIndex; }
   QString SummaryText(TcxDataSummaryItem *item, const Accumulator &acc, bool isFooter) const;
@@ -445,6 +451,9 @@ private:
   Model *model;
   QTableView *view;
   QWidget *footer;
+  QHash<QString, int> titleWidths;  // by caption, for titleHintFont in titleStyle
+  QFont titleHintFont;
+  const QStyle *titleStyle = nullptr;
   std::vector<TColumn *> columns;   // added by code
   std::vector<TColumn *> automatic; // from the fields while none were added
   std::vector<int> rows;

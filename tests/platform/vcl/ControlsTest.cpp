@@ -70,6 +70,30 @@ TEST_F(LayoutTest, ToolBarPacksItsVisibleButtonsByTheirLeft) {
   EXPECT_EQ(lefts(), QList<int>({120, 180, 60, 0}));
 }
 
+// Buttons added while the bar's alignment is disabled are laid out at the last EnableAlign,
+// where the bar would have put them one by one; a caption that grows widens its button then.
+TEST_F(LayoutTest, ToolBarLaysOutOnceItsAlignmentIsEnabledAgain) {
+  TForm form(nullptr);
+  auto *bar = CreateControl<TToolBar>(&form, &form, "ToolBar1");
+  auto *novo = CreateControl<TSpeedButton>(&form, bar, "B_Novo");
+  novo->SetWidth(60);
+  bar->DisableAlign();
+  bar->DisableAlign();
+  auto *altera = CreateControl<TSpeedButton>(&form, bar, "B_Altera");
+  altera->SetWidth(60);
+  auto *sair = CreateControl<TSpeedButton>(&form, bar, "B_Sair");
+  sair->SetWidth(40);
+  sair->SetCaption("Sair desta tela sem gravar nada");
+  bar->EnableAlign();
+  EXPECT_GT(altera->Left(), 1000) << "laid out before the last EnableAlign";
+  bar->EnableAlign();
+  EXPECT_EQ(QList<int>({novo->Left(), altera->Left(), sair->Left()}), QList<int>({0, 60, 120}));
+  EXPECT_GE(sair->Width(), sair->Widget()->sizeHint().width());
+  bar->EnableAlign();  // an unbalanced one changes nothing
+  altera->SetVisible(false);
+  EXPECT_EQ(sair->Left(), 60);
+}
+
 TEST_F(LayoutTest, ControlsOnAHiddenPageCannotTakeTheFocusUntilItShows) {
   TForm form(nullptr);
   auto *pages = CreateControl<TPageControl>(&form, &form, "PageControl1");

@@ -201,6 +201,32 @@ TEST_F(DataAwareTest, CheckColumnWritesItsFieldAndCellsDrawTheirOwnRow) {
   EXPECT_EQ(grid->SelectedIndex(), 0);
 }
 
+// A column is never narrower than its title, measured again as its caption or the title
+// font changes, while a posted row leaves it as it was.
+TEST_F(DataAwareTest, ColumnsKeepTheWidthOfTheirTitlesAsTheyChange) {
+  auto *grid = CreateControl<TDBGrid>(&form, &form, "DBGrid1");
+  grid->SetDataSource(source);
+  TColumn *numero = grid->AddColumn("NUMERO", "N", 10);
+  grid->AddColumn("SITUACAO", "S", 10);
+  form.Show();
+  QHeaderView *header = grid->View()->horizontalHeader();
+  const int curta = grid->View()->columnWidth(0);
+  EXPECT_GE(curta, header->sectionSizeHint(0));
+  numero->SetCaption("Número da nota fiscal");
+  table->Edit();
+  table->FieldByName("NUMERO")->SetAsInteger(31);
+  table->Post();
+  const int longa = grid->View()->columnWidth(0);
+  EXPECT_GT(longa, curta);
+  EXPECT_GE(longa, header->sectionSizeHint(0));
+  grid->TitleFont()->SetSize(16);
+  table->Edit();
+  table->FieldByName("NUMERO")->SetAsInteger(32);
+  table->Post();
+  EXPECT_GT(grid->View()->columnWidth(0), longa);
+  EXPECT_GE(grid->View()->columnWidth(0), header->sectionSizeHint(0));
+}
+
 TEST_F(DataAwareTest, ColumnEditorsShowAndWriteThroughTheirProperties) {
   auto *view = new TcxGridDBTableView(&form);
   view->SetDataSource(source);
