@@ -75,3 +75,44 @@ INSERT INTO kovra_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencia
 INSERT INTO kovra_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, id_instrucao_cobranca,
     data, data_criacao, usuario, usuario_criacao, complemento) VALUES
   (36516, 36516, 36501, current_date - 2, current_date - 2, 1, 'FATURISTA', '600,00');
+
+-- Load list 36520 of company 1, closed and apt to invoice: two orders charged by Itaú slips
+-- (30/60 days), one of ATACADAO (financial addresses) and one of DISTRIBUIDORA NORTE (none).
+-- The plant puts the slips' typed line on the DANFE, so its invoicing stores the slips of
+-- the notes' titles; the e-document manager's send mails them and "Documentos" prints them.
+UPDATE kovra_ven.parametros SET incluir_linha_digitavel_danfe = 1 WHERE codigo_empresa = 1;
+INSERT INTO kovra_ven.entidade_endereco (id_entidade, logradouro, numero_endereco, bairro, codigo_municipio, municipio,
+    cep) VALUES
+  (4, 'TRAVESSA PADRE EUTIQUIO', '1200', 'BATISTA CAMPOS', 1501402, 'BELEM', '66023-710');
+INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, situacao, placa_veiculo, uf_placa,
+    numero_lacre, codigo_modalidade_frete, sequencial_transportadora, codigo_veiculo, horario_saida, observacoes) VALUES
+  (36520, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 12.0/24, 'A', 'RVD3E65', 'GO', 'L-36520', 0, 1, 1,
+   '13:00', 'Boletos Itau');
+INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido,
+    data_emissao, sequencial_romaneio, situacao, id_especie_cobranca, codigo_condicao_pagamento, expedido,
+    ordem_carregamento) VALUES
+  (36520, 36520, 1, 1002, 1, trunc(oracle.sysdate()), 36520, 'A', 22002, 1, 1, 1),
+  (36521, 36521, 1, 1004, 1, trunc(oracle.sysdate()), 36520, 'A', 22002, 1, 1, 2);
+INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, peso,
+    codigo_almoxarifado, quantidade_faturar, quantidade_expedido, quantidade_peso, quantidade_peso_bruto, preco_unitario,
+    expedido) VALUES
+  (36520, 36520, 3, 8, 160, 1, 8, 8, 160, 165, 59.90, 1),
+  (36521, 36521, 4, 4, 96, 1, 4, 4, 96, 99, 42.00, 1);
+
+-- The plant mails the slips it makes: its slip text of notification process 36500.
+INSERT INTO kovra.processo_notificacao (id_processo_notificacao, descricao, remetente_default) VALUES
+  (36500, 'BOLETOS', 'cobranca@valedorioverde.example');
+INSERT INTO kovra.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES
+  (36500, 36500, 'Boleto <CLIENTE_RAZAO_SOCIAL>', 'Segue o boleto com vencimento em <TITULO_DATA_VENCIMENTO>: <LISTA_ANEXO>');
+UPDATE kovra_fin.parametros SET enviar_email_boleto = 1, id_auto_texto = 36500 WHERE codigo_empresa = 1;
+
+-- The supervisor views the slips of e-documents (issue mode "V") rather than printing them;
+-- title 36522-1 at Itaú is his, the only kind of title he sees.
+UPDATE kovra_rh.funcionario SET modo_emissao_documento_edoc = 'V' WHERE username = 'SUPERVISOR';
+INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo,
+    parcela, codigo_cliente, codigo_cedente, codigo_representante, data_emissao, data_vencimento_original,
+    data_vencimento, valor, codigo_banco, sequencial_conta_corrente, id_especie_cobranca, sequencial_especie_titulo,
+    codigo_empenho, origem, manual, situacao_aprovacao, codigo_indice, multa, mora_diaria, desconto,
+    usuario_criacao, data_criacao) VALUES
+  (36522, 1, 1, '36522-1', 1, 1002, 1002, 26001, current_date, current_date + 30, current_date + 30, 1250.00, 341,
+   22001, 22002, 26001, '3.1.1.01', 'D', 1, 'A', 1, 2, 0.41, 0, 'SUPERVISOR', current_date);

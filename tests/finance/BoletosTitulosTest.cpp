@@ -239,10 +239,7 @@ public:
 };
 
 TEST_F(BoletosTitulosTest, SlipEmailsGoToTheQueueWithThePdfOrNameWhatIsMissing) {
-  db.Exec("insert into kovra.processo_notificacao values (36500, 'BOLETOS', 'cobranca@valedorioverde.example')");
-  db.Exec("insert into kovra.auto_texto values (36500, 36500, 'Boleto <CLIENTE_RAZAO_SOCIAL>', "
-          "'Segue o boleto com vencimento em <TITULO_DATA_VENCIMENTO>: <LISTA_ANEXO>')");
-  db.Exec("update kovra_fin.parametros set enviar_email_boleto = 1, id_auto_texto = 36500 where codigo_empresa = 1");
+  // (the plant mails its slips with the demo's text 36500)
   Chaves(10, {22003});
   ASSERT_TRUE(f->GerarBoleto("M", "N", 0, QDateTime(QDate::currentDate(), QTime()), "", true, true, false));
   const QString daFila = " from kovra.notificacao n where n.tabela = 'KOVRA_FIN.TITULO_RECEBER'";
