@@ -116,3 +116,46 @@ INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
     usuario_criacao, data_criacao) VALUES
   (36522, 1, 1, '36522-1', 1, 1002, 1002, 26001, current_date, current_date + 30, current_date + 30, 1250.00, 341,
    22001, 22002, 26001, '3.1.1.01', 'D', 1, 'A', 1, 2, 0.41, 0, 'SUPERVISOR', current_date);
+
+-- Caixa's account 22002 prints its slips through CobreBemX (the demo's cobrebemx.ini holds
+-- its code 1234560): title 36523-1 of species 36502 on it, with the bank's own receipt.
+INSERT INTO kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, sequencial_conta_corrente, codigo_carteira,
+    multa, percentual_mora_diaria, tipo_identificador_boleto, cobranca_registrada) VALUES
+  (36502, 'BOLETO CAIXA COBREBEMX', 'CO', 22002, 'RG', 2, 0.033, 4, 1);
+INSERT INTO kovra_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca, homologado)
+VALUES (36500, 22002, 36502, 1);
+UPDATE kovra_fin.banco SET html_boleto_cobrebemx = '<html><body><p><b>CAIXA ECONOMICA FEDERAL</b></p><p>Recibo do '
+    'Pagador - pague em qualquer agencia, lotérica ou correspondente CAIXA AQUI.</p></body></html>'
+ WHERE codigo_banco = 104;
+INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo,
+    parcela, codigo_cliente, codigo_cedente, codigo_representante, data_emissao, data_vencimento_original,
+    data_vencimento, valor, codigo_banco, sequencial_conta_corrente, id_especie_cobranca, sequencial_especie_titulo,
+    codigo_empenho, origem, manual, situacao_aprovacao, codigo_indice, multa, mora_diaria, desconto,
+    usuario_criacao, data_criacao) VALUES
+  (36523, 1, 1, '36523-1', 1, 1002, 1002, 26001, current_date, current_date + 30, current_date + 30, 730.00, 104,
+   22002, 36502, 26001, '3.1.1.01', 'D', 1, 'A', 1, 2, 0.24, 0, 'FATURISTA', current_date);
+
+-- Bradesco's protest species 36503 was homologated on account 1 with a 2 % fine, since
+-- raised to 5 %: the slip of its title 36524-1 is refused with the divergence shown. (The
+-- key is scrambled with the installation's default key, KOVRA_TEXT_SCRAMBLE_KEY unset.)
+INSERT INTO kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, sequencial_conta_corrente, codigo_carteira,
+    multa, percentual_mora_diaria, tipo_identificador_boleto, cobranca_registrada) VALUES
+  (36503, 'BOLETO BRADESCO PROTESTO', 'CO', 1, '09', 5, 0.033, 4, 1);
+INSERT INTO kovra_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca, homologado,
+    chave_boleto, data_chave_boleto, usuario_chave_boleto, versao_chave_boleto) VALUES
+  (36501, 1, 36503, 1,
+   '8EA950FB10172163B5AE8AF869DD48A5D0A787F462E85E4DB24AB5041EDE315054C297FF55E247BE2DDA4BAA9F8AF743C27E'
+   'E70E0E205BBD46FE7D8B8BA8FC6FE74159BF49FE7EE779C92B61E15B4AA4B093E2011335B41C15259C4CF5689A979FD73FD6'
+   '5BACDAB694DA5DFB45A7CE47B90E45DA6F8DC547FB2A46DC96F70670FE2A5CEE6CAFCA5A1156F05AB0AE4AE90B6FE917A13F'
+   '3CD53FFB1EE22076FE494659DE7C87221B3E4751C292F85DD3329B3125C2C3D855E225F44EE12019E32F88EB197BD64B167F'
+   'BBA95EBA13D873D771A350FF16DA5A969C9C61E77DA475D1D8000CB03F242F61D440AE8C9E94D4D746C50957F00E4424C05E'
+   'F644FF156BAE95C53AA0A195D500014BB632E72EA223D596C91BDD28AB75BFD678FF15B33BF62FACED03075583A3719BF33D'
+   'E469FD3E2EBC39D234AB33DC21A43C3CDA62F73300011E08EF19C058FF023513B8CA153654A5997BCE4024D83E',
+   current_date - 20, 'FATURISTA', 1);
+INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo,
+    parcela, codigo_cliente, codigo_cedente, codigo_representante, data_emissao, data_vencimento_original,
+    data_vencimento, valor, codigo_banco, sequencial_conta_corrente, id_especie_cobranca, sequencial_especie_titulo,
+    codigo_empenho, origem, manual, situacao_aprovacao, codigo_indice, multa, mora_diaria, desconto,
+    usuario_criacao, data_criacao) VALUES
+  (36524, 1, 1, '36524-1', 1, 1002, 1002, 26001, current_date, current_date + 30, current_date + 30, 1540.00, 237, 1,
+   36503, 26001, '3.1.1.01', 'D', 1, 'A', 1, 5, 0.51, 0, 'FATURISTA', current_date);

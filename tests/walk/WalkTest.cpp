@@ -1415,6 +1415,72 @@ TEST_F(Dia, FaturaORomaneioDeBoletosEImprimeSeusDocumentos) {
   });
 }
 
+// Opens the titles browser on one title (overdue ones too), ticks it and asks its slip from
+// "Boleto", the slip dialog filled with a justification.
+void PedeBoletoDoTitulo(Clerk &c, const QString &numero, const QString &justificativa) {
+  const QString lista = "F_Titulo_Receber_Novo", dialogo = "F_Titulo_Receber_Novo_Detalhe_Boleto";
+  c.Menu("ex_titulo_receber");
+  c.Window(lista);
+  c.Type(lista, "Word_Search", numero);
+  c.Click(lista, "B_Pesquisa");
+  c.SeeInGrid(lista, "view_TituloReceber", "Número", numero);
+  c.Click(lista, "b_SelecionarTodos");
+  c.Click(lista, "b_Boleto");
+  c.Answer("Confirma a geração do boleto do Título selecionado?", "Sim");
+  c.Window(dialogo);
+  c.Type(dialogo, "mmJustificativa", justificativa);
+}
+
+// Caixa's account prints through CobreBemX: the slip of title 36523-1 goes to the printer by
+// the component, one slip, and nothing is stored with the title.
+TEST_F(Dia, ImprimeOBoletoCobreBemXDeUmTitulo) {
+  Caminha([&](Clerk &c) {
+    c.Step("boleto-cobrebemx");
+    PedeBoletoDoTitulo(c, "36523-1", "boleto impresso pelo componente");
+    c.Grab();
+    c.Click("F_Titulo_Receber_Novo_Detalhe_Boleto", "B_Imprime");
+    c.WaitFor([&] { return !Impressos().isEmpty(); }, "o boleto na pasta de impressão", 60000);
+    // the run ends with that one slip; the dialog stays for the clerk to leave
+    c.Click("F_Titulo_Receber_Novo_Detalhe_Boleto", "B_Sair");
+    c.Gone("F_Titulo_Receber_Novo_Detalhe_Boleto");
+    const QStringList impressos = Impressos().filter(".pdf");
+    ASSERT_EQ(impressos.size(), 1) << Impressos().join(", ").toStdString();
+    const QString boleto = pasta + "/boleto-cobrebemx.pdf";
+    QFile::remove(boleto);
+    ASSERT_TRUE(QFile::copy(QDir(impressoes).filePath(impressos[0]), boleto));
+    const QString texto = TextoDoPdf(boleto);
+    EXPECT_TRUE(texto.contains("36523-1") && texto.contains("ATACADAO CENTRO OESTE")) << texto.left(1500).toStdString();
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", boleto, pasta + "/boleto-cobrebemx"});
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_receber_boleto where sequencial_titulo_receber = 36523"), "0");
+    c.Grab();
+    c.Close("F_Titulo_Receber_Novo");
+    c.Gone("F_Titulo_Receber_Novo");
+  });
+}
+
+// Title 36524-1's species was homologated with another fine: its slip is refused, the
+// refusal is the title's inconsistency and the divergence report shows what changed.
+TEST_F(Dia, OBoletoDeUmaHomologacaoDivergenteERecusado) {
+  Caminha([&](Clerk &c) {
+    c.Step("boleto-divergente");
+    PedeBoletoDoTitulo(c, "36524-1", "boleto da especie de protesto");
+    c.Click("F_Titulo_Receber_Novo_Detalhe_Boleto", "B_Imprime");
+    c.Click("F_MensagemNossoNumero", "B_Sair");  // Bradesco's range near its end
+    c.Window("F_Preview", 60000);  // the divergence report
+    c.Close("F_Preview");
+    c.Gone("F_Preview");
+    EXPECT_EQ(Banco("select string_agg(campo_alterado || ':' || valor_antigo || '>' || valor_novo, ',') from "
+                    "kovra_fin.divergencia_homologacao_boleto where id_especie_cobranca = 36503"),
+              "Multa:2>5");
+    EXPECT_EQ(Banco("select string_agg(mensagem, '|') from kovra_fin.titulo_receb_inconsistencia where "
+                    "sequencial_titulo_receber = 36524"),
+              "Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!");
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_receber_boleto where sequencial_titulo_receber = 36524"), "0");
+    EXPECT_EQ(Impressos(), QStringList());
+    c.Grab();
+  });
+}
+
 // The supervisor views e-document slips (issue mode "V"): the slip of his title 36522-1, made
 // from the titles browser's "Boleto", opens in the preview rather than going to the printer.
 class Supervisor : public DiaDoFaturista {
