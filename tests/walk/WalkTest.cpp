@@ -34,6 +34,22 @@ void Fatura(Clerk &c, const QString &romaneio) {
   c.Answer("Confirma a geração do Faturamento ?", "Sim");
 }
 
+// Opens the titles browser on one title, ticks it and asks its slip from "Boleto": the slip
+// dialog, filled with a justification.
+void PedeBoletoDoTitulo(Clerk &c, const QString &numero, const QString &justificativa) {
+  const QString lista = "F_Titulo_Receber_Novo", dialogo = "F_Titulo_Receber_Novo_Detalhe_Boleto";
+  c.Menu("ex_titulo_receber");
+  c.Window(lista);
+  c.Type(lista, "Word_Search", numero);
+  c.Click(lista, "B_Pesquisa");
+  c.SeeInGrid(lista, "view_TituloReceber", "Número", numero);
+  c.Click(lista, "b_SelecionarTodos");
+  c.Click(lista, "b_Boleto");
+  c.Answer("Confirma a geração do boleto do Título selecionado?", "Sim");
+  c.Window(dialogo);
+  c.Type(dialogo, "mmJustificativa", justificativa);
+}
+
 class Dia : public DiaDoFaturista {};
 
 const QString Planta = "( 01) FRIGORIFICO VALE DO RIO VERDE LTDA", Filial = "( 02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA",
@@ -560,16 +576,7 @@ TEST_F(Dia, ImprimeOBoletoDeUmTituloAReceber) {
   Caminha([&](Clerk &c) {
     const QString lista = "F_Titulo_Receber_Novo", dialogo = "F_Titulo_Receber_Novo_Detalhe_Boleto";
     c.Step("boleto-titulo");
-    c.Menu("ex_titulo_receber");
-    c.Window(lista);
-    c.Type(lista, "Word_Search", "22001-1");
-    c.Click(lista, "B_Pesquisa");
-    c.SeeInGrid(lista, "view_TituloReceber", "Número", "22001-1");
-    c.Click(lista, "b_SelecionarTodos");
-    c.Click(lista, "b_Boleto");
-    c.Answer("Confirma a geração do boleto do Título selecionado?", "Sim");
-    c.Window(dialogo);
-    c.Type(dialogo, "mmJustificativa", "segunda via pedida pelo cliente");
+    PedeBoletoDoTitulo(c, "22001-1", "segunda via pedida pelo cliente");
     c.Grab();
     const QStringList antes = Impressos();
     c.Click(dialogo, "B_Imprime");
@@ -1415,22 +1422,6 @@ TEST_F(Dia, FaturaORomaneioDeBoletosEImprimeSeusDocumentos) {
   });
 }
 
-// Opens the titles browser on one title (overdue ones too), ticks it and asks its slip from
-// "Boleto", the slip dialog filled with a justification.
-void PedeBoletoDoTitulo(Clerk &c, const QString &numero, const QString &justificativa) {
-  const QString lista = "F_Titulo_Receber_Novo", dialogo = "F_Titulo_Receber_Novo_Detalhe_Boleto";
-  c.Menu("ex_titulo_receber");
-  c.Window(lista);
-  c.Type(lista, "Word_Search", numero);
-  c.Click(lista, "B_Pesquisa");
-  c.SeeInGrid(lista, "view_TituloReceber", "Número", numero);
-  c.Click(lista, "b_SelecionarTodos");
-  c.Click(lista, "b_Boleto");
-  c.Answer("Confirma a geração do boleto do Título selecionado?", "Sim");
-  c.Window(dialogo);
-  c.Type(dialogo, "mmJustificativa", justificativa);
-}
-
 // Caixa's account prints through CobreBemX: the slip of title 36523-1 goes to the printer by
 // the component, one slip, and nothing is stored with the title.
 TEST_F(Dia, ImprimeOBoletoCobreBemXDeUmTitulo) {
@@ -1492,16 +1483,7 @@ TEST_F(Supervisor, VisualizaOBoletoEmVezDeImprimir) {
   Caminha([&](Clerk &c) {
     const QString lista = "F_Titulo_Receber_Novo", dialogo = "F_Titulo_Receber_Novo_Detalhe_Boleto";
     c.Step("boleto-supervisor");
-    c.Menu("ex_titulo_receber");
-    c.Window(lista);
-    c.Type(lista, "Word_Search", "36522-1");
-    c.Click(lista, "B_Pesquisa");
-    c.SeeInGrid(lista, "view_TituloReceber", "Número", "36522-1");
-    c.Click(lista, "b_SelecionarTodos");
-    c.Click(lista, "b_Boleto");
-    c.Answer("Confirma a geração do boleto do Título selecionado?", "Sim");
-    c.Window(dialogo);
-    c.Type(dialogo, "mmJustificativa", "boleto conferido pelo supervisor");
+    PedeBoletoDoTitulo(c, "36522-1", "boleto conferido pelo supervisor");
     c.Click(dialogo, "B_Imprime");
     c.Step("boleto-supervisor-visualizado");
     c.Window("PrintPreview", 60000);
