@@ -99,12 +99,8 @@ INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
   (36520, 36520, 3, 8, 160, 1, 8, 8, 160, 165, 59.90, 1),
   (36521, 36521, 4, 4, 96, 1, 4, 4, 96, 99, 42.00, 1);
 
--- The plant mails the slips it makes: its slip text of notification process 36500.
-INSERT INTO kovra.processo_notificacao (id_processo_notificacao, descricao, remetente_default) VALUES
-  (36500, 'BOLETOS', 'cobranca@valedorioverde.example');
-INSERT INTO kovra.auto_texto (id_auto_texto, id_processo_notificacao, assunto, mensagem) VALUES
-  (36500, 36500, 'Boleto <CLIENTE_RAZAO_SOCIAL>', 'Segue o boleto com vencimento em <TITULO_DATA_VENCIMENTO>: <LISTA_ANEXO>');
-UPDATE kovra_fin.parametros SET enviar_email_boleto = 1, id_auto_texto = 36500 WHERE codigo_empresa = 1;
+-- The plant mails the slips it makes, with the demo's slip text 1 (notification process 1).
+UPDATE kovra_fin.parametros SET enviar_email_boleto = 1, id_auto_texto = 1 WHERE codigo_empresa = 1;
 
 -- The supervisor views the slips of e-documents (issue mode "V") rather than printing them;
 -- title 36522-1 at Itaú is his, the only kind of title he sees.
