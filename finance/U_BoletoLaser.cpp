@@ -133,8 +133,8 @@ TQuery *CriaQuery(TComponent *Owner, const QString &Nome, const QString &Sql) {
 
 QString Campo(TQuery *q, const char *nome) { return q->FieldByName(nome)->AsString(); }
 
-// The first column of the first row for the title, empty without one; a
-// failing look-up leaves the placeholder as it stood.
+// The columns of the first row for the title, empty without one; a failing
+// look-up leaves the placeholders as they stood.
 bool Primeiro(const QString &Sql, double Titulo, QStringList &Valores) {
   try {
     TQuery q;
@@ -235,33 +235,30 @@ TgbTitulo *CriaBoleto(TComponent *Owner) {
 
 namespace {
 
-// The note, order, customer and agent put in for their placeholders.
+// The note, order, customer and agent put in for their placeholders, read in one look-up.
 QString SubstituiCodigos(const QString &Texto, TQuery *Boleto, const QString &Chamado) {
-  const double titulo = Boleto->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
-  const QString prg = "SELECT /*PRG# " + Chamado + "*/ ";
   QString texto = Texto;
-  QStringList v;
-  if (texto.contains("<numero nota>") &&
-      Primeiro(prg + "nvl(ns.nota_saida,'')nota_saida FROM kovra_fin.relacionamento_titulo_receber rtr "
-                     ",kovra_mat.nota_saida ns WHERE rtr.sequencial_nota_saida = ns.sequencial_nota_saida AND "
-                     "rtr.sequencial_titulo_receber = :sequencial_titulo_receber",
-               titulo, v))
-    texto.replace("<numero nota>", v.value(0));
+  const bool nota = texto.contains("<numero nota>"), pedido = texto.contains("<numero pedido>"),
+             codigos = texto.contains("<codigo cliente>") || texto.contains("<codigo agente>");
+  if (!nota && !pedido && !codigos) return texto;
   // The link table carries no order: the order is the title's own.
-  v.clear();
-  if (texto.contains("<numero pedido>") &&
-      Primeiro(prg + "nvl(ped.numero_pedido,'')numero_pedido FROM kovra_fin.titulo_receber rtr ,kovra_ven.pedido ped "
-                     "WHERE rtr.sequencial_pedido = ped.sequencial_pedido AND rtr.sequencial_titulo_receber = "
-                     ":sequencial_titulo_receber",
-               titulo, v))
-    texto.replace("<numero pedido>", v.value(0));
-  v.clear();
-  if ((texto.contains("<codigo cliente>") || texto.contains("<codigo agente>")) &&
-      Primeiro(prg + "nvl(tr.codigo_cliente,'')codigo_cliente, nvl(tr.codigo_representante,'')codigo_representante "
-                     "FROM kovra_fin.titulo_receber tr WHERE tr.sequencial_titulo_receber = :sequencial_titulo_receber",
-               titulo, v)) {
-    texto.replace("<codigo cliente>", v.value(0));
-    texto.replace("<codigo agente>", v.value(1));
+  QStringList v;
+  if (!Primeiro("SELECT /*PRG# " + Chamado +
+                    "*/ nvl(ns.nota_saida,'')nota_saida, nvl(ped.numero_pedido,'')numero_pedido, "
+                    "nvl(tr.codigo_cliente,'')codigo_cliente, nvl(tr.codigo_representante,'')codigo_representante "
+                    "FROM kovra_fin.titulo_receber tr "
+                    "LEFT JOIN kovra_fin.relacionamento_titulo_receber rtr ON rtr.sequencial_titulo_receber = "
+                    "tr.sequencial_titulo_receber "
+                    "LEFT JOIN kovra_mat.nota_saida ns ON ns.sequencial_nota_saida = rtr.sequencial_nota_saida "
+                    "LEFT JOIN kovra_ven.pedido ped ON ped.sequencial_pedido = tr.sequencial_pedido "
+                    "WHERE tr.sequencial_titulo_receber = :sequencial_titulo_receber",
+                Boleto->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat(), v))
+    return texto;
+  if (nota) texto.replace("<numero nota>", v.value(0));
+  if (pedido) texto.replace("<numero pedido>", v.value(1));
+  if (codigos) {
+    texto.replace("<codigo cliente>", v.value(2));
+    texto.replace("<codigo agente>", v.value(3));
   }
   return texto;
 }

@@ -399,16 +399,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString &Origem, const QString &O
 }
 
 QString TF_eDocImpressaoBoleto::GeraNossoNumero(double SequencialTitulo) {
-  TDatabase *db = DataModule_Library->Database1;
-  const bool propria = !db->InTransaction();
-  if (propria) db->StartTransaction();
-  try {
-    NumeraTitulo(SequencialTitulo);
-    if (propria) db->Commit();
-  } catch (...) {
-    if (propria && db->InTransaction()) db->Rollback();
-    throw;
-  }
+  // One block: outside a transaction it commits by itself, inside the caller's it is part of it.
+  NumeraTitulo(SequencialTitulo);
   return RetornaCampo("KOVRA_FIN.TITULO_RECEBER", "NUMERO_TITULO_BANCO", "SEQUENCIAL_TITULO_RECEBER", "",
                       SequencialTitulo)
       .toString();
@@ -422,54 +414,41 @@ void TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString &Arquivo, const QSt
   if (!f.open(QIODevice::ReadOnly)) throw Exception(QString::fromUtf8("Não foi possível ler o boleto ") + Arquivo);
   const QByteArray pdf = f.readAll();
   const QString nome = QFileInfo(Arquivo).fileName();
-  TDatabase *db = DataModule_Library->Database1;
-  // The slip and the title's typed line are written together or not at all.
-  const bool propria = !db->InTransaction();
-  if (propria) db->StartTransaction();
-  try {
-    TQuery q;
-    q.SetDatabaseName("Data_Base");
-    if (ID_SERASA_PEFIN_ITEM != 0) {
-      q.SQL()->SetText(
-          "UPDATE KOVRA_FIN.SERASA_PEFIN_ITEM SET BOLETO_IMPRESSO = :BOLETO, NOME_ARQUIVO = :NOME, LINHA_DIGITAVEL = "
-          ":LINHA, LINHA_INSTRUCAO_1 = :L1, LINHA_INSTRUCAO_2 = :L2, LINHA_INSTRUCAO_3 = :L3, LINHA_INSTRUCAO_4 = :L4, "
-          "LINHA_INSTRUCAO_5 = :L5, LINHA_INSTRUCAO_6 = :L6, LINHA_INSTRUCAO_7 = :L7, LINHA_INSTRUCAO_8 = :L8, "
-          "LOCAL_PAGAMENTO = :LOCAL WHERE ID_SERASA_PEFIN_ITEM = :ID");
-      q.ParamByName("ID")->SetAsFloat(ID_SERASA_PEFIN_ITEM);
-      q.ParamByName("LINHA")->SetAsString(LinhaDigitavel);
-      q.ParamByName("LOCAL")->SetAsString(LocalPagamento.left(70));
-    } else {
-      q.SQL()->SetText(
-          "INSERT INTO KOVRA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, "
-          "NOME_ARQUIVO, BOLETO_IMPRESSO, USUARIO_CRIACAO, DATA_CRIACAO, ORIGEM, VALOR_BOLETO, LINHA_INSTRUCAO_1, "
-          "LINHA_INSTRUCAO_2, LINHA_INSTRUCAO_3, LINHA_INSTRUCAO_4, LINHA_INSTRUCAO_5, LINHA_INSTRUCAO_6, "
-          "LINHA_INSTRUCAO_7, LINHA_INSTRUCAO_8, MENSAGEM_COMPLETA, JUSTIFICATIVA) VALUES "
-          "(KOVRA_FIN.SQ_TITULO_RECEBER_BOLETO.NEXTVAL, :TITULO, :NOME, :BOLETO, USER, SYSDATE, :ORIGEM, :VALOR, :L1, "
-          ":L2, :L3, :L4, :L5, :L6, :L7, :L8, :MENSAGEM, :JUSTIFICATIVA)");
-      q.ParamByName("TITULO")->SetAsFloat(Titulo);
-      q.ParamByName("ORIGEM")->SetAsString(Origem);
-      q.ParamByName("VALOR")->SetAsFloat(Q_Impressao_Boleto_Laser->FieldByName("VALOR")->AsFloat());
-      q.ParamByName("MENSAGEM")->SetAsString(Mensagem.join("\n"));
-      q.ParamByName("JUSTIFICATIVA")->SetAsString(Justificativa);
-    }
-    q.ParamByName("NOME")->SetAsString(nome);
-    q.ParamByName("BOLETO")->SetAsBlob(pdf);
-    for (int i = 0; i < 8; ++i) q.ParamByName(QString("L%1").arg(i + 1))->SetAsString(Linhas.value(i));
-    q.ExecSQL();
-    if (ID_SERASA_PEFIN_ITEM == 0) {
-      TQuery t;
-      t.SetDatabaseName("Data_Base");
-      t.SQL()->SetText(
-          "UPDATE KOVRA_FIN.TITULO_RECEBER SET LINHA_DIGITAVEL_BOLETO = :LINHA WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO");
-      t.ParamByName("LINHA")->SetAsString(LinhaDigitavel);
-      t.ParamByName("TITULO")->SetAsFloat(Titulo);
-      t.ExecSQL();
-    }
-    if (propria) db->Commit();
-  } catch (...) {
-    if (propria && db->InTransaction()) db->Rollback();
-    throw;
+  TQuery q;
+  q.SetDatabaseName("Data_Base");
+  if (ID_SERASA_PEFIN_ITEM != 0) {
+    q.SQL()->SetText(
+        "UPDATE KOVRA_FIN.SERASA_PEFIN_ITEM SET BOLETO_IMPRESSO = :BOLETO, NOME_ARQUIVO = :NOME, LINHA_DIGITAVEL = "
+        ":LINHA, LINHA_INSTRUCAO_1 = :L1, LINHA_INSTRUCAO_2 = :L2, LINHA_INSTRUCAO_3 = :L3, LINHA_INSTRUCAO_4 = :L4, "
+        "LINHA_INSTRUCAO_5 = :L5, LINHA_INSTRUCAO_6 = :L6, LINHA_INSTRUCAO_7 = :L7, LINHA_INSTRUCAO_8 = :L8, "
+        "LOCAL_PAGAMENTO = :LOCAL WHERE ID_SERASA_PEFIN_ITEM = :ID");
+    q.ParamByName("ID")->SetAsFloat(ID_SERASA_PEFIN_ITEM);
+    q.ParamByName("LOCAL")->SetAsString(LocalPagamento.left(70));
+  } else {
+    // The slip and the title's typed line in one block: written together or not at all,
+    // inside the caller's transaction when there is one.
+    q.SQL()->SetText(
+        "BEGIN\n"
+        "  INSERT INTO KOVRA_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, "
+        "NOME_ARQUIVO, BOLETO_IMPRESSO, USUARIO_CRIACAO, DATA_CRIACAO, ORIGEM, VALOR_BOLETO, LINHA_INSTRUCAO_1, "
+        "LINHA_INSTRUCAO_2, LINHA_INSTRUCAO_3, LINHA_INSTRUCAO_4, LINHA_INSTRUCAO_5, LINHA_INSTRUCAO_6, "
+        "LINHA_INSTRUCAO_7, LINHA_INSTRUCAO_8, MENSAGEM_COMPLETA, JUSTIFICATIVA) VALUES "
+        "(KOVRA_FIN.SQ_TITULO_RECEBER_BOLETO.NEXTVAL, :TITULO, :NOME, :BOLETO, USER, SYSDATE, :ORIGEM, :VALOR, :L1, "
+        ":L2, :L3, :L4, :L5, :L6, :L7, :L8, :MENSAGEM, :JUSTIFICATIVA);\n"
+        "  UPDATE KOVRA_FIN.TITULO_RECEBER SET LINHA_DIGITAVEL_BOLETO = :LINHA WHERE SEQUENCIAL_TITULO_RECEBER = "
+        ":TITULO;\n"
+        "END;");
+    q.ParamByName("TITULO")->SetAsFloat(Titulo);
+    q.ParamByName("ORIGEM")->SetAsString(Origem);
+    q.ParamByName("VALOR")->SetAsFloat(Q_Impressao_Boleto_Laser->FieldByName("VALOR")->AsFloat());
+    q.ParamByName("MENSAGEM")->SetAsString(Mensagem.join("\n"));
+    q.ParamByName("JUSTIFICATIVA")->SetAsString(Justificativa);
   }
+  q.ParamByName("LINHA")->SetAsString(LinhaDigitavel);
+  q.ParamByName("NOME")->SetAsString(nome);
+  q.ParamByName("BOLETO")->SetAsBlob(pdf);
+  for (int i = 0; i < 8; ++i) q.ParamByName(QString("L%1").arg(i + 1))->SetAsString(Linhas.value(i));
+  q.ExecSQL();
 }
 
 QString TF_eDocImpressaoBoleto::carregarBoleto(double SequencialTitulo) {

@@ -71,7 +71,7 @@ class TF_eDocImpressaoBoleto : public TForm {
     return GerarNotificacaoEnvioBoleto(SequencialTitulo, QString(), Enviar);
   }
   // The title's bank number: drawn in the caller's open transaction, which it
-  // neither commits nor rolls back, else in a transaction of its own.
+  // neither commits nor rolls back, else by one statement that commits itself.
   QString GeraNossoNumero(double SequencialTitulo);
 
   QString sql_boleto_laser, sql_boleto_avulso;

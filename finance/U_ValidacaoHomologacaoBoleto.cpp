@@ -16,8 +16,9 @@ struct THomologacaoBoleto {
   double Sequencial_titulo_receber = 0, Id_especie_cobranca = 0, sequencial_conta_corrente = 0;
 };
 THomologacaoBoleto HomologacaoBoleto;
-// The account and species of the last check: its divergences are the ones asked for.
+// The account and species of the last check and the divergences it recorded for them.
 double ContaVerificada = 0, EspecieVerificada = 0;
+int DivergenciasRegistradas = 0;
 
 enum TOrigem { S, F, P, Observacao, Posto, Agencia };
 struct TCampoChave {
@@ -145,6 +146,7 @@ void registraDivergenciaHomologacao(const QString &rotulo, const QString &antigo
   q->ParamByName("ANTIGO")->SetAsString(antigo);
   q->ParamByName("NOVO")->SetAsString(novo);
   q->ExecSQL();
+  ++DivergenciasRegistradas;
 }
 
 void comparaCamposHomologacao(const QStringList &gravados, const QStringList &atuais) {
@@ -219,6 +221,7 @@ void CarregaHomologacaoBoleto(TDataSet *Boleto, TDataSet *ParametrosFinanceiros,
                               const QString &DadosAgencia, const QString &PostoAgencia, const QString &Observacao) {
   limpaRegistroHomologacao();
   ContaVerificada = EspecieVerificada = 0;
+  DivergenciasRegistradas = 0;
   if (Boleto->IsEmpty()) return;
   struct Limpa {
     ~Limpa() { limpaRegistroHomologacao(); }
@@ -250,11 +253,4 @@ void CarregaHomologacaoBoleto(TDataSet *Boleto, TDataSet *ParametrosFinanceiros,
   Application->MessageBox("ATENÇÃO! Conta Corrente em Homologação!", ".:: Advertência ::.", MB_OK | MB_ICONWARNING);
 }
 
-bool ExisteDivergenciaHomologacaoBoleto() {
-  auto q = Comando("SELECT COUNT(*) QTD FROM KOVRA_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO"
-                   " WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA AND ID_ESPECIE_COBRANCA = :ESPECIE");
-  q->ParamByName("CONTA")->SetAsFloat(ContaVerificada);
-  q->ParamByName("ESPECIE")->SetAsFloat(EspecieVerificada);
-  q->Open();
-  return q->FieldByName("QTD")->AsInteger() > 0;
-}
+bool ExisteDivergenciaHomologacaoBoleto() { return DivergenciasRegistradas > 0; }

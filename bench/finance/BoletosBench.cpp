@@ -71,8 +71,9 @@ void BM_MotorSozinho(benchmark::State &state) {
   }
 }
 
-BENCHMARK(BM_FormularioBoletos)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_MotorSozinho)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+// One run of each per round, the two alternating: a machine loaded by other work weighs on both.
+BENCHMARK(BM_FormularioBoletos)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MotorSozinho)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
@@ -103,7 +104,7 @@ int main(int argc, char **argv) {
   for (int i = 0; i < kSlips; ++i) titulos << kPrimeiro + i;
   InsereClausulaInNumeros(10, titulos);
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.RunRounds();
   reporter.PrintRatio("BM_FormularioBoletos", "BM_MotorSozinho", 1.5);
   FinalizaBiblioteca();
   PQfinish(host);

@@ -75,3 +75,83 @@ INSERT INTO kovra_fin.titulo_receber_boleto (id_titulo_receber_boleto, sequencia
 INSERT INTO kovra_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, id_instrucao_cobranca,
     data, data_criacao, usuario, usuario_criacao, complemento) VALUES
   (36516, 36516, 36501, current_date - 2, current_date - 2, 1, 'FATURISTA', '600,00');
+
+-- Load list 36520 of company 1, closed and apt to invoice: two orders charged by Itaú slips
+-- (30/60 days), one of ATACADAO (financial addresses) and one of DISTRIBUIDORA NORTE (none).
+-- The plant puts the slips' typed line on the DANFE, so its invoicing stores the slips of
+-- the notes' titles; the e-document manager's send mails them and "Documentos" prints them.
+UPDATE kovra_ven.parametros SET incluir_linha_digitavel_danfe = 1 WHERE codigo_empresa = 1;
+INSERT INTO kovra_ven.entidade_endereco (id_entidade, logradouro, numero_endereco, bairro, codigo_municipio, municipio,
+    cep) VALUES
+  (4, 'TRAVESSA PADRE EUTIQUIO', '1200', 'BATISTA CAMPOS', 1501402, 'BELEM', '66023-710');
+INSERT INTO kovra_ven.romaneio (sequencial_romaneio, codigo_empresa, data_emissao, data, situacao, placa_veiculo, uf_placa,
+    numero_lacre, codigo_modalidade_frete, sequencial_transportadora, codigo_veiculo, horario_saida, observacoes) VALUES
+  (36520, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 12.0/24, 'A', 'RVD3E65', 'GO', 'L-36520', 0, 1, 1,
+   '13:00', 'Boletos Itau');
+INSERT INTO kovra_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido,
+    data_emissao, sequencial_romaneio, situacao, id_especie_cobranca, codigo_condicao_pagamento, expedido,
+    ordem_carregamento) VALUES
+  (36520, 36520, 1, 1002, 1, trunc(oracle.sysdate()), 36520, 'A', 22002, 1, 1, 1),
+  (36521, 36521, 1, 1004, 1, trunc(oracle.sysdate()), 36520, 'A', 22002, 1, 1, 2);
+INSERT INTO kovra_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, peso,
+    codigo_almoxarifado, quantidade_faturar, quantidade_expedido, quantidade_peso, quantidade_peso_bruto, preco_unitario,
+    expedido) VALUES
+  (36520, 36520, 3, 8, 160, 1, 8, 8, 160, 165, 59.90, 1),
+  (36521, 36521, 4, 4, 96, 1, 4, 4, 96, 99, 42.00, 1);
+
+-- The plant mails the slips it makes, with the demo's slip text 1 (notification process 1).
+UPDATE kovra_fin.parametros SET enviar_email_boleto = 1, id_auto_texto = 1 WHERE codigo_empresa = 1;
+
+-- The supervisor views the slips of e-documents (issue mode "V") rather than printing them;
+-- title 36522-1 at Itaú is his, the only kind of title he sees.
+UPDATE kovra_rh.funcionario SET modo_emissao_documento_edoc = 'V' WHERE username = 'SUPERVISOR';
+INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo,
+    parcela, codigo_cliente, codigo_cedente, codigo_representante, data_emissao, data_vencimento_original,
+    data_vencimento, valor, codigo_banco, sequencial_conta_corrente, id_especie_cobranca, sequencial_especie_titulo,
+    codigo_empenho, origem, manual, situacao_aprovacao, codigo_indice, multa, mora_diaria, desconto,
+    usuario_criacao, data_criacao) VALUES
+  (36522, 1, 1, '36522-1', 1, 1002, 1002, 26001, current_date, current_date + 30, current_date + 30, 1250.00, 341,
+   22001, 22002, 26001, '3.1.1.01', 'D', 1, 'A', 1, 2, 0.41, 0, 'SUPERVISOR', current_date);
+
+-- Caixa's account 22002 prints its slips through CobreBemX (the demo's cobrebemx.ini holds
+-- its code 1234560): title 36523-1 of species 36502 on it, with the bank's own receipt.
+INSERT INTO kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, sequencial_conta_corrente, codigo_carteira,
+    multa, percentual_mora_diaria, tipo_identificador_boleto, cobranca_registrada) VALUES
+  (36502, 'BOLETO CAIXA COBREBEMX', 'CO', 22002, 'RG', 2, 0.033, 4, 1);
+INSERT INTO kovra_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca, homologado)
+VALUES (36500, 22002, 36502, 1);
+UPDATE kovra_fin.banco SET html_boleto_cobrebemx = '<html><body><p><b>CAIXA ECONOMICA FEDERAL</b></p><p>Recibo do '
+    'Pagador - pague em qualquer agencia, lotérica ou correspondente CAIXA AQUI.</p></body></html>'
+ WHERE codigo_banco = 104;
+INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo,
+    parcela, codigo_cliente, codigo_cedente, codigo_representante, data_emissao, data_vencimento_original,
+    data_vencimento, valor, codigo_banco, sequencial_conta_corrente, id_especie_cobranca, sequencial_especie_titulo,
+    codigo_empenho, origem, manual, situacao_aprovacao, codigo_indice, multa, mora_diaria, desconto,
+    usuario_criacao, data_criacao) VALUES
+  (36523, 1, 1, '36523-1', 1, 1002, 1002, 26001, current_date, current_date + 30, current_date + 30, 730.00, 104,
+   22002, 36502, 26001, '3.1.1.01', 'D', 1, 'A', 1, 2, 0.24, 0, 'FATURISTA', current_date);
+
+-- Bradesco's protest species 36503 was homologated on account 1 with a 2 % fine, since
+-- raised to 5 %: the slip of its title 36524-1 is refused with the divergence shown. (The
+-- key is scrambled with the installation's default key, KOVRA_TEXT_SCRAMBLE_KEY unset.)
+INSERT INTO kovra_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, sequencial_conta_corrente, codigo_carteira,
+    multa, percentual_mora_diaria, tipo_identificador_boleto, cobranca_registrada) VALUES
+  (36503, 'BOLETO BRADESCO PROTESTO', 'CO', 1, '09', 5, 0.033, 4, 1);
+INSERT INTO kovra_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca, homologado,
+    chave_boleto, data_chave_boleto, usuario_chave_boleto, versao_chave_boleto) VALUES
+  (36501, 1, 36503, 1,
+   '8EA950FB10172163B5AE8AF869DD48A5D0A787F462E85E4DB24AB5041EDE315054C297FF55E247BE2DDA4BAA9F8AF743C27E'
+   'E70E0E205BBD46FE7D8B8BA8FC6FE74159BF49FE7EE779C92B61E15B4AA4B093E2011335B41C15259C4CF5689A979FD73FD6'
+   '5BACDAB694DA5DFB45A7CE47B90E45DA6F8DC547FB2A46DC96F70670FE2A5CEE6CAFCA5A1156F05AB0AE4AE90B6FE917A13F'
+   '3CD53FFB1EE22076FE494659DE7C87221B3E4751C292F85DD3329B3125C2C3D855E225F44EE12019E32F88EB197BD64B167F'
+   'BBA95EBA13D873D771A350FF16DA5A969C9C61E77DA475D1D8000CB03F242F61D440AE8C9E94D4D746C50957F00E4424C05E'
+   'F644FF156BAE95C53AA0A195D500014BB632E72EA223D596C91BDD28AB75BFD678FF15B33BF62FACED03075583A3719BF33D'
+   'E469FD3E2EBC39D234AB33DC21A43C3CDA62F73300011E08EF19C058FF023513B8CA153654A5997BCE4024D83E',
+   current_date - 20, 'FATURISTA', 1);
+INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo,
+    parcela, codigo_cliente, codigo_cedente, codigo_representante, data_emissao, data_vencimento_original,
+    data_vencimento, valor, codigo_banco, sequencial_conta_corrente, id_especie_cobranca, sequencial_especie_titulo,
+    codigo_empenho, origem, manual, situacao_aprovacao, codigo_indice, multa, mora_diaria, desconto,
+    usuario_criacao, data_criacao) VALUES
+  (36524, 1, 1, '36524-1', 1, 1002, 1002, 26001, current_date, current_date + 30, current_date + 30, 1540.00, 237, 1,
+   36503, 26001, '3.1.1.01', 'D', 1, 'A', 1, 5, 0.51, 0, 'FATURISTA', current_date);

@@ -463,6 +463,13 @@ void Imprime(const std::vector<TgbSlip> &slips, const QString &printerName, cons
     GravaPDF(slips, file, title);
     return;
   }
+  if (const QString folder = printers::PrintFolder(); !folder.isEmpty()) {
+    // The folder that stands for every printer takes the job as its next numbered PDF.
+    const QString file = printers::NextFile(folder, title, QStringLiteral("pdf"));
+    GravaPDF(slips, file, title);
+    printers::SetLastDestination(file);
+    return;
+  }
   const QString target = printers::Resolve(printerName);
   const QString refused = QStringLiteral("A impressora \"%1\" não aceitou os boletos").arg(target);
   QPrinter printer(QPrinter::HighResolution);

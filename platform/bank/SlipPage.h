@@ -60,7 +60,8 @@ std::vector<TgbTextoSlip> TextosSlip(const TgbSlip &slip, double dotsPerInch);
 
 // One page per slip, as one job: to the printer (the default one when the name
 // is empty; EPrinterError when none takes the job; a name that is a folder
-// takes the job as its next numbered PDF file "<title>-0001.pdf"), or to a PDF
+// takes the job as its next numbered PDF file "<title>-0001.pdf"; with the print
+// folder set, printers::PrintFolder, the job lands there as any print), or to a PDF
 // file (no file is left when it cannot be written).
 void Imprime(const std::vector<TgbSlip> &slips, const QString &printerName, const QString &title);
 void GravaPDF(const std::vector<TgbSlip> &slips, const QString &fileName, const QString &title);

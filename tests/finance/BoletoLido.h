@@ -1,5 +1,6 @@
 #pragma once
 // A slip PDF read back as a clerk's scanner reads it: the bar code against the typed line.
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -24,4 +25,19 @@ inline QString CodigoDaLinha(const QString &linha) {
 inline QString CodigoLido(const QString &pdf) {
   Executa("pdftoppm", {"-r", "300", "-png", "-singlefile", pdf, pdf + "-lido"});
   return Executa("zbarimg", {"--raw", "-q", "-Sdisable", "-Si25.enable", pdf + "-lido.png"});
+}
+
+// The bar codes of every page of a PDF of slips, page by page.
+inline QStringList CodigosLidos(const QString &pdf) {
+  Executa("pdftoppm", {"-r", "300", "-png", pdf, pdf + "-lido"});
+  QStringList paginas;
+  for (int p = 1;; ++p) {
+    QString imagem;
+    for (int largura = 1; largura <= 3 && imagem.isEmpty(); ++largura) {
+      const QString nome = QString("%1-lido-%2.png").arg(pdf).arg(p, largura, 10, QChar('0'));
+      if (QFileInfo::exists(nome)) imagem = nome;
+    }
+    if (imagem.isEmpty()) return paginas;
+    paginas << Executa("zbarimg", {"--raw", "-q", "-Sdisable", "-Si25.enable", imagem});
+  }
 }

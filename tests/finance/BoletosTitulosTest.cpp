@@ -239,16 +239,13 @@ public:
 };
 
 TEST_F(BoletosTitulosTest, SlipEmailsGoToTheQueueWithThePdfOrNameWhatIsMissing) {
-  db.Exec("insert into kovra.processo_notificacao values (36500, 'BOLETOS', 'cobranca@valedorioverde.example')");
-  db.Exec("insert into kovra.auto_texto values (36500, 36500, 'Boleto <CLIENTE_RAZAO_SOCIAL>', "
-          "'Segue o boleto com vencimento em <TITULO_DATA_VENCIMENTO>: <LISTA_ANEXO>')");
-  db.Exec("update kovra_fin.parametros set enviar_email_boleto = 1, id_auto_texto = 36500 where codigo_empresa = 1");
+  // (the plant mails its slips with the demo's slip text 1)
   Chaves(10, {22003});
   ASSERT_TRUE(f->GerarBoleto("M", "N", 0, QDateTime(QDate::currentDate(), QTime()), "", true, true, false));
   const QString daFila = " from kovra.notificacao n where n.tabela = 'KOVRA_FIN.TITULO_RECEBER'";
   EXPECT_EQ(Visto("select destinatario || '|' || assunto || '|' || tabela || '|' || chave" + daFila),
-            "contasapagar@atacadaoco.example;tesouraria@atacadaoco.example|Boleto ATACADAO CENTRO OESTE "
-            "LTDA|KOVRA_FIN.TITULO_RECEBER|22003");
+            "contasapagar@atacadaoco.example;tesouraria@atacadaoco.example|Boletos - FRIGORIFICO VALE DO RIO "
+            "VERDE LTDA|KOVRA_FIN.TITULO_RECEBER|22003");
   EXPECT_EQ(Visto("select substr(encode(a.anexo, 'escape'), 1, 5) || ' ' || (a.nome_arquivo = b.nome_arquivo) from "
                   "kovra.notificacao n join kovra.notificacao_anexo a on a.id_notificacao = n.id_notificacao join "
                   "kovra_fin.titulo_receber_boleto b on b.sequencial_titulo_receber = 22003 where n.tabela = "

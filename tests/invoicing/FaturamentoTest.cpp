@@ -66,10 +66,11 @@ TEST_F(FaturamentoTest, SearchListsEachLoadListOnceWithItsSituation) {
   // the master 2003 carries its children's orders; cancelled 2010 and returned
   // 2011 are left out
   EXPECT_EQ(Listados(), QStringList({"1001F2", "2002A1", "2003A3", "2006A1", "2007A1", "2008F1", "2009I1", "2012P1",
-                                     "2100P2", "2103P1", "2150P2", "2151P1", "2301P1", "2302P1", "2303P1", "2304P1"}));
+                                     "2100P2", "2103P1", "2150P2", "2151P1", "2301P1", "2302P1", "2303P1", "2304P1",
+                                     "36520A2"}));
   f.cbPendentes->SetChecked(false);
   f.cbFaturados->SetChecked(false);
-  EXPECT_EQ(Listados(), QStringList({"2002A1", "2003A3", "2006A1", "2007A1", "2009I1"}));
+  EXPECT_EQ(Listados(), QStringList({"2002A1", "2003A3", "2006A1", "2007A1", "2009I1", "36520A2"}));
   Grab(&f, "faturamento");
 }
 

@@ -122,8 +122,8 @@ void DiaDoFaturista::SetUp() {
   login.Server = "127.0.0.1";
   login.Port = TestDatabase::Port();
   login.Database = db.Name();
-  login.User = "faturista";
-  login.Password = "faturista";
+  login.User = usuario;
+  login.Password = usuario;
   ASSERT_TRUE(session->Login(login)) << session->Error().toStdString();
   for (const char *modulo : {"libfaturix.so", "libvendix.so"})
     ASSERT_NE(session->LoadModule(modulo), nullptr) << session->Error().toStdString();

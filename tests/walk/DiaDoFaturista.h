@@ -3,7 +3,8 @@
 // demo (a clone of the template), every stand-in of kovra-sandbox on free ports with the
 // demo's service addresses pointed at them, the fiscal components' settings files and the
 // demo company's certificate, a print folder standing for every printer, and the host's
-// main window logged in as "faturista" with both modules loaded from the build.
+// main window logged in as "faturista" (or another demo login) with both modules loaded
+// from the build.
 #include "Clerk.h"
 #include "FakeTaxAuthority.h"
 #include "HostSession.h"
@@ -33,6 +34,7 @@ protected:
   FakeTaxAuthority &Autoridade() const;
 
   TestDatabase db;
+  QString usuario = "faturista";  // the demo login the host logs in with (its password is the same)
   QTemporaryDir programa, sandboxDados;
   QString pasta;       // build/walk/<test>: grabs
   QString impressoes;  // build/walk/<test>/impressao: KOVRA_PRINT_TO

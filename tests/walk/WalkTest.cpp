@@ -3,6 +3,8 @@
 // invoiced-notes browser and the undo of another load list's invoicing.
 #include "DiaDoFaturista.h"
 
+#include "BoletoLido.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -32,6 +34,22 @@ void Fatura(Clerk &c, const QString &romaneio) {
   c.Answer("Confirma a geração do Faturamento ?", "Sim");
 }
 
+// Opens the titles browser on one title, ticks it and asks its slip from "Boleto": the slip
+// dialog, filled with a justification.
+void PedeBoletoDoTitulo(Clerk &c, const QString &numero, const QString &justificativa) {
+  const QString lista = "F_Titulo_Receber_Novo", dialogo = "F_Titulo_Receber_Novo_Detalhe_Boleto";
+  c.Menu("ex_titulo_receber");
+  c.Window(lista);
+  c.Type(lista, "Word_Search", numero);
+  c.Click(lista, "B_Pesquisa");
+  c.SeeInGrid(lista, "view_TituloReceber", "Número", numero);
+  c.Click(lista, "b_SelecionarTodos");
+  c.Click(lista, "b_Boleto");
+  c.Answer("Confirma a geração do boleto do Título selecionado?", "Sim");
+  c.Window(dialogo);
+  c.Type(dialogo, "mmJustificativa", justificativa);
+}
+
 class Dia : public DiaDoFaturista {};
 
 const QString Planta = "( 01) FRIGORIFICO VALE DO RIO VERDE LTDA", Filial = "( 02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA",
@@ -47,7 +65,7 @@ TEST_F(Dia, OsRomaneiosDoLeiaMeEstaoNaTelaDeHoje) {
   };
   const Romaneios lista[] = {
       {Planta, "cbPendentes", {"2012", "2100", "2103", "2150", "2151", "2301", "2302", "2303", "2304"}},
-      {Planta, "cbAptosFaturar", {"2002", "2003", "2006", "2007"}},
+      {Planta, "cbAptosFaturar", {"2002", "2003", "2006", "2007", "36520"}},
       {Planta, "cbFaturados", {"1001", "2008"}},
       {Planta, "cbAutorizados", {"2009"}},
       {Filial, "cbPendentes", {"2090", "2102"}},
@@ -558,16 +576,7 @@ TEST_F(Dia, ImprimeOBoletoDeUmTituloAReceber) {
   Caminha([&](Clerk &c) {
     const QString lista = "F_Titulo_Receber_Novo", dialogo = "F_Titulo_Receber_Novo_Detalhe_Boleto";
     c.Step("boleto-titulo");
-    c.Menu("ex_titulo_receber");
-    c.Window(lista);
-    c.Type(lista, "Word_Search", "22001-1");
-    c.Click(lista, "B_Pesquisa");
-    c.SeeInGrid(lista, "view_TituloReceber", "Número", "22001-1");
-    c.Click(lista, "b_SelecionarTodos");
-    c.Click(lista, "b_Boleto");
-    c.Answer("Confirma a geração do boleto do Título selecionado?", "Sim");
-    c.Window(dialogo);
-    c.Type(dialogo, "mmJustificativa", "segunda via pedida pelo cliente");
+    PedeBoletoDoTitulo(c, "22001-1", "segunda via pedida pelo cliente");
     c.Grab();
     const QStringList antes = Impressos();
     c.Click(dialogo, "B_Imprime");
@@ -1328,3 +1337,167 @@ TEST_F(Dia, ImprimePedidosEMontaRomaneioPorOrdemDeCarregamento) {
     c.Gone(ped);
   });
 }
+
+namespace {
+
+// The invoicing of demo load list 36520 (two notes, their Itaú titles charged by slip): the
+// run stores each title's slip with its typed line and prints nothing; the send authorises
+// the notes and mails the stored slips (DISTRIBUIDORA NORTE has no financial address: the log
+// says so); "Documentos" prints the load's slips as one PDF, whose bar codes read back as the
+// stored typed lines.
+TEST_F(Dia, FaturaORomaneioDeBoletosEImprimeSeusDocumentos) {
+  const QString titulos = " from kovra_fin.titulo_receber t join kovra_mat.nota_saida n on n.sequencial_nota_saida = "
+                          "t.sequencial_nota_saida where n.sequencial_romaneio = 36520";
+  Caminha([&](Clerk &c) {
+    c.Step("faturamento-36520");
+    c.Menu("executa_faturamento");
+    ListaTodos(c);
+    const QStringList antes = Impressos();
+    Fatura(c, "36520");
+    c.Answer("Processamento Concluído!", "OK");
+    EXPECT_EQ(Banco("select count(*)" + titulos), "4");
+    EXPECT_EQ(Banco("select count(*)" + titulos + " and length(kovra.so_numero(t.linha_digitavel_boleto)) = 47 and "
+                    "(select count(*) from kovra_fin.titulo_receber_boleto b where b.sequencial_titulo_receber = "
+                    "t.sequencial_titulo_receber and b.origem = 'A') = 1"),
+              "4");
+    EXPECT_EQ(Impressos(), antes);
+
+    const QString edoc = "F_eDoc_Nativo", notas = "DBTVRomaneio";
+    c.Step("edoc-36520");
+    Marca(c, "36520");
+    c.Click(Fat, "b_eDoc");
+    c.Window(edoc);
+    c.SeeInGrid(edoc, notas, "Romaneio", "36520");
+    c.Click(edoc, "b_SelecionarTodos");
+    c.Grab();
+
+    c.Step("edoc-36520-envia");
+    const QString situacoes = "select string_agg(f.situacao, ',') from kovra_nfe.nota_fiscal f join kovra_mat.nota_saida "
+                              "n on n.id_nota_fiscal = f.id_nota_fiscal where n.sequencial_romaneio = 36520";
+    c.Click(edoc, "btnEnvia");
+    c.WaitFor([&] { return Banco(situacoes) == "A,A"; }, "as notas do romaneio 36520 autorizadas", 60000);
+    c.WaitFor([&] { return c.Text(edoc, "RichProgresso").contains("Boletos"); }, "o envio dos boletos", 60000);
+    const QString norte = Banco("select n.nota_saida from kovra_mat.nota_saida n where n.sequencial_romaneio = 36520 "
+                                "and n.codigo_cliente = 1004");
+    EXPECT_TRUE(c.Text(edoc, "RichProgresso")
+                    .contains("É necessário informar o email do destinatário(Grupo Financeiro dos emails da Entidade) "
+                              "para a NFe " + norte + " série 1"))
+        << c.Text(edoc, "RichProgresso").toStdString();
+    // ATACADAO's two slips queued to its two financial addresses, each with its PDF
+    EXPECT_EQ(Banco("select count(distinct q.chave) || '/' || count(*) || '/' || count(a.id_notificacao) from "
+                    "kovra.notificacao q left join kovra.notificacao_anexo a on a.id_notificacao = q.id_notificacao "
+                    "where q.tabela = 'KOVRA_FIN.TITULO_RECEBER' and q.chave in (select t.sequencial_titulo_receber::text" +
+                    titulos + ")"),
+              "2/2/2");
+    EXPECT_EQ(Impressos(), antes);
+    c.Grab();
+
+    c.Step("edoc-36520-documentos");
+    c.Click(edoc, "btnDocumentos");
+    c.WaitFor([&] { return Impressos().size() > antes.size(); }, "os boletos na pasta de impressão", 60000);
+    // then the load list's report, previewed
+    c.Window("F_Preview");
+    c.Close("F_Preview");
+    c.Gone("F_Preview");
+    QStringList novos = Impressos();
+    for (const QString &a : antes) novos.removeAll(a);
+    ASSERT_EQ(novos.size(), 1) << novos.join(", ").toStdString();
+    ASSERT_TRUE(novos[0].endsWith("Merge.pdf")) << novos[0].toStdString();
+    const QString merge = pasta + "/documentos-36520.pdf";
+    QFile::remove(merge);
+    ASSERT_TRUE(QFile::copy(QDir(impressoes).filePath(novos[0]), merge));
+    QStringList linhas;
+    for (const QString &l : Banco("select string_agg(t.linha_digitavel_boleto, '|' order by n.nota_saida, "
+                                  "t.sequencial_titulo_receber)" + titulos)
+                                .split('|'))
+      linhas << CodigoDaLinha(l);
+    EXPECT_EQ(CodigosLidos(merge), linhas);
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", merge, pasta + "/documentos-36520"});
+    const QString texto = TextoDoPdf(merge);
+    EXPECT_TRUE(texto.contains("ATACADAO CENTRO OESTE LTDA") && texto.contains("DISTRIBUIDORA NORTE ALIMENTOS LTDA"))
+        << texto.left(1500).toStdString();
+    c.Grab();
+    c.Close(edoc);
+    c.Gone(edoc);
+  });
+}
+
+// Caixa's account prints through CobreBemX: the slip of title 36523-1 goes to the printer by
+// the component, one slip, and nothing is stored with the title.
+TEST_F(Dia, ImprimeOBoletoCobreBemXDeUmTitulo) {
+  Caminha([&](Clerk &c) {
+    c.Step("boleto-cobrebemx");
+    PedeBoletoDoTitulo(c, "36523-1", "boleto impresso pelo componente");
+    c.Grab();
+    c.Click("F_Titulo_Receber_Novo_Detalhe_Boleto", "B_Imprime");
+    c.WaitFor([&] { return !Impressos().isEmpty(); }, "o boleto na pasta de impressão", 60000);
+    // the run ends with that one slip; the dialog stays for the clerk to leave
+    c.Click("F_Titulo_Receber_Novo_Detalhe_Boleto", "B_Sair");
+    c.Gone("F_Titulo_Receber_Novo_Detalhe_Boleto");
+    const QStringList impressos = Impressos().filter(".pdf");
+    ASSERT_EQ(impressos.size(), 1) << Impressos().join(", ").toStdString();
+    const QString boleto = pasta + "/boleto-cobrebemx.pdf";
+    QFile::remove(boleto);
+    ASSERT_TRUE(QFile::copy(QDir(impressoes).filePath(impressos[0]), boleto));
+    const QString texto = TextoDoPdf(boleto);
+    EXPECT_TRUE(texto.contains("36523-1") && texto.contains("ATACADAO CENTRO OESTE")) << texto.left(1500).toStdString();
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", boleto, pasta + "/boleto-cobrebemx"});
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_receber_boleto where sequencial_titulo_receber = 36523"), "0");
+    c.Grab();
+    c.Close("F_Titulo_Receber_Novo");
+    c.Gone("F_Titulo_Receber_Novo");
+  });
+}
+
+// Title 36524-1's species was homologated with another fine: its slip is refused, the
+// refusal is the title's inconsistency and the divergence report shows what changed.
+TEST_F(Dia, OBoletoDeUmaHomologacaoDivergenteERecusado) {
+  Caminha([&](Clerk &c) {
+    c.Step("boleto-divergente");
+    PedeBoletoDoTitulo(c, "36524-1", "boleto da especie de protesto");
+    c.Click("F_Titulo_Receber_Novo_Detalhe_Boleto", "B_Imprime");
+    c.Click("F_MensagemNossoNumero", "B_Sair");  // Bradesco's range near its end
+    c.Window("F_Preview", 60000);  // the divergence report
+    c.Close("F_Preview");
+    c.Gone("F_Preview");
+    EXPECT_EQ(Banco("select string_agg(campo_alterado || ':' || valor_antigo || '>' || valor_novo, ',') from "
+                    "kovra_fin.divergencia_homologacao_boleto where id_especie_cobranca = 36503"),
+              "Multa:2>5");
+    EXPECT_EQ(Banco("select string_agg(mensagem, '|') from kovra_fin.titulo_receb_inconsistencia where "
+                    "sequencial_titulo_receber = 36524"),
+              "Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!");
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_receber_boleto where sequencial_titulo_receber = 36524"), "0");
+    EXPECT_EQ(Impressos(), QStringList());
+    c.Grab();
+  });
+}
+
+// The supervisor views e-document slips (issue mode "V"): the slip of his title 36522-1, made
+// from the titles browser's "Boleto", opens in the preview rather than going to the printer.
+class Supervisor : public DiaDoFaturista {
+protected:
+  Supervisor() { usuario = "supervisor"; }
+};
+
+TEST_F(Supervisor, VisualizaOBoletoEmVezDeImprimir) {
+  Caminha([&](Clerk &c) {
+    const QString lista = "F_Titulo_Receber_Novo", dialogo = "F_Titulo_Receber_Novo_Detalhe_Boleto";
+    c.Step("boleto-supervisor");
+    PedeBoletoDoTitulo(c, "36522-1", "boleto conferido pelo supervisor");
+    c.Click(dialogo, "B_Imprime");
+    c.Step("boleto-supervisor-visualizado");
+    c.Window("PrintPreview", 60000);
+    c.Grab();
+    c.Close("PrintPreview");
+    c.Gone("PrintPreview");
+    c.Gone(dialogo);
+    EXPECT_EQ(Banco("select count(*) from kovra_fin.titulo_receber_boleto where sequencial_titulo_receber = 36522 and "
+                    "justificativa = 'boleto conferido pelo supervisor'"),
+              "1");
+    EXPECT_EQ(Impressos(), QStringList());
+    c.Close(lista);
+    c.Gone(lista);
+  });
+}
+
+}  // namespace
