@@ -40,6 +40,13 @@ const char *const SQLPeso =
     "  CROSS JOIN KOVRA.CONFIG_KOVRA CFG\n"
     " WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND NVL(I.ROTULO, ' ') <> 'CANCELADO'";
 
+// A flag set while a handler runs, cleared however it ends.
+struct TDuranteAcao {
+  bool &flag;
+  explicit TDuranteAcao(bool &f) : flag(f) { flag = true; }
+  ~TDuranteAcao() { flag = false; }
+};
+
 TLabel *Rotulo(TForm *f, TWinControl *pai, const QString &texto, int x, int y, int w) {
   static int n = 0;
   return CriaRotulo(f, pai, "lblDet" + QString::number(++n), texto, x, y, w);
@@ -680,11 +687,7 @@ void TF_DigitacaoPedidoDetalhe::gravaObservacoesPedido(int Flag) {
 void TF_DigitacaoPedidoDetalhe::B_NovoClick(TComponent *Sender) {
   for (TControl *c : std::initializer_list<TControl *>{DBEdit1, b_representante, DBEdit4, B_Cliente})
     c->SetEnabled(true);
-  GravandoPedido = true;
-  struct TFim {
-    bool &flag;
-    ~TFim() { flag = false; }
-  } fim{GravandoPedido};
+  TDuranteAcao gravando(GravandoPedido);
   Lista->altera = false;
   if (MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull() &&
       MessageDlg("Fechar o pedido?", mtConfirmation, {mbYes, mbNo}) == mrYes)
@@ -695,11 +698,7 @@ void TF_DigitacaoPedidoDetalhe::B_NovoClick(TComponent *Sender) {
 }
 
 void TF_DigitacaoPedidoDetalhe::B_GravaClick(TComponent *Sender) {
-  GravandoPedido = true;
-  struct TFim {
-    bool &flag;
-    ~TFim() { flag = false; }
-  } fim{GravandoPedido};
+  TDuranteAcao gravando(GravandoPedido);
   if (MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull() && MainTable->FieldByName("FECHADO")->AsInteger() != 1 &&
       MessageDlg("Fechar o pedido?", mtConfirmation, {mbYes, mbNo}) == mrYes)
     B_FecharPedidoClick(this);
@@ -732,11 +731,7 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(TComponent *Sender) {
   if (B_FecharPedido->Caption() != "&Fechar") {
     ReabrirPedido();
   } else {
-    FechandoPedido = true;
-    struct TFim {
-      bool &flag;
-      ~TFim() { flag = false; }
-    } fim{FechandoPedido};
+    TDuranteAcao fechando(FechandoPedido);
     if (m->FieldByName("TIPO_ESPECIE_COBRANCA")->AsString() == "CT")
       ParaSemSubsistema("o link de pagamento com cartão do pedido (GeraSuperLinkCartao)");
     FecharPedido();
