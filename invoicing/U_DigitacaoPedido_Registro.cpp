@@ -205,7 +205,8 @@ void TF_DigitacaoPedido::MainTableAfterInsert(TDataSet *) {
 // ---- the save rules --------------------------------------------------------------------
 
 void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
-  if (vSelecao || !validarGravacaoPedido) return;
+  // the rules are the editor's save; the list itself posts only its ticks
+  if (vSelecao || !validarGravacaoPedido || !F_DigitacaoPedidoDetalhe) return;
   TQuery *m = MainTable;
   TF_DigitacaoPedidoDetalhe *ed = F_DigitacaoPedidoDetalhe;
   auto f = [m](const char *c) { return m->FieldByName(c); };
@@ -580,7 +581,7 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
 }
 
 void TF_DigitacaoPedido::MainTableAfterPost(TDataSet *DataSet) {
-  if (vSelecao || !validarGravacaoPedido) {
+  if (vSelecao || !validarGravacaoPedido || !F_DigitacaoPedidoDetalhe) {
     vSelecao = false;
     vValidouDuplicidadePedido = false;
     return;

@@ -6,8 +6,7 @@
 UPDATE kovra_ven.tabela_preco SET numero_tabela = sequencial_tabela_preco, tipo_preco = 'UN';
 UPDATE kovra_fin.cliente SET sequencial_regiao_venda = 70002 WHERE codigo_cliente IN (1001, 1003);
 UPDATE kovra_fin.cliente SET sequencial_regiao_venda = 70001 WHERE codigo_cliente = 1004;
-INSERT INTO kovra_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) VALUES
-  (1, 1, 30), (1, 2, 60), (2, 1, 0);
+INSERT INTO kovra_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) VALUES (2, 1, 0);
 INSERT INTO kovra_fin.regiao_representante (sequencial_regiao_venda, codigo_representante) VALUES (70002, 26001);
 INSERT INTO kovra_ven.categoria_pedido_representante (sequencial_categoria_pedido, codigo_representante, "default")
 VALUES (1, 26001, 1), (2, 26001, 0);
@@ -28,7 +27,7 @@ INSERT INTO kovra_fin.cliente (codigo_cliente, id_entidade, razao_social, nome_f
    71001, 70002);
 INSERT INTO kovra_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES
   (71001, 26001), (71002, 26001), (71003, 26001);
-INSERT INTO kovra_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento) VALUES (71001, 1);
+INSERT INTO kovra_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento) VALUES (71001, 2);
 INSERT INTO kovra_fin.cliente_tabela_preco (codigo_cliente, sequencial_tabela_preco, padrao) VALUES
   (71001, 23001, 1), (71002, 23001, 1), (71003, 23001, 1);
 INSERT INTO kovra_fin.especie_cobranca_cliente (codigo_cliente, id_especie_cobranca, padrao) VALUES

@@ -75,7 +75,7 @@ TEST_F(DigitacaoPedidoDetalhe, ANewOrderTakesTheClientsTermsAndIsSavedWithItsNum
     EXPECT_EQ(d.MainTable->FieldByName("NOME_CLIENTE")->AsString(), "EMPORIO PAULISTA LTDA");
     // one table, one condition, one species: filled and locked
     EXPECT_EQ(d.DBEdit5->Text(), "23001");
-    EXPECT_EQ(d.DBEdit6->Text(), "1");
+    EXPECT_EQ(d.DBEdit6->Text(), "2");
     EXPECT_EQ(d.DBEdit11->Text(), "26001");
     EXPECT_EQ(d.DBEdit5->Color(), clMenu);
     EXPECT_EQ(d.DBEdit3->Text(), "1");  // the agent's default category
@@ -89,7 +89,7 @@ TEST_F(DigitacaoPedidoDetalhe, ANewOrderTakesTheClientsTermsAndIsSavedWithItsNum
                       " sequencial_regiao_venda || '|' || sequencial_setor_venda || '|' || situacao || '|' || fechado"
                       " || '|' || tipo_frete || '|' || usuario_digitacao FROM kovra_ven.pedido WHERE codigo_cliente ="
                       " 71001"),
-            proximo + "|71001|23001|1|26001|S/N|70002|70001|A|0|C|FATURISTA");
+            proximo + "|71001|23001|2|26001|S/N|70002|70001|A|0|C|FATURISTA");
   // the browser shows it, and a change of it is saved in place
   EXPECT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", proximo.toInt()));
   Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
@@ -165,6 +165,7 @@ TEST_F(DigitacaoPedidoDetalhe, ClosingValidatesTheOrderAndReopeningNeedsTheRight
   db.Exec("UPDATE kovra_ven.entidade SET cep = '01310-100', ativa = 1 WHERE id_entidade = 3");
   db.Exec("UPDATE kovra_fin.cliente SET cep = '01310-100' WHERE codigo_cliente = 1003");
   db.Exec("INSERT INTO kovra_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (1003, 26001)");
+  db.Exec("INSERT INTO kovra_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) VALUES (1, 1, 30)");
   TF_DigitacaoPedido &f = Pesquisada();
   ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));  // open, one item
   Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
