@@ -103,6 +103,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent *AOwner)
   };
   Q_Item_Pedido->AfterScroll = [this](TDataSet *) { AtualizaBotoesItens(); };
 
+  CriaCredito();
   CriaCabecalho();
   CriaRodape();
   CriaAbas();
@@ -294,12 +295,29 @@ void TF_DigitacaoPedidoDetalhe::CriaRodape() {
   gbSituacaoCliente = CreateControl<TGroupBox>(this, rodape, "gbSituacaoCliente");
   gbSituacaoCliente->SetCaption(" Situação do Cliente ");
   gbSituacaoCliente->SetBounds(8, 4, 300, 140);
-  lblLimite = Rotulo(this, gbSituacaoCliente, {}, 10, 20, 280);
-  lblLimitePedido = Rotulo(this, gbSituacaoCliente, {}, 10, 40, 280);
-  lblDisponivel = Rotulo(this, gbSituacaoCliente, {}, 10, 60, 280);
+  const char *titulos[] = {"Limite Crédito", "Tolerância", "Débito", "Pedidos Pendentes", "Limite p/ Pedido",
+                           "Saldo"};
+  lblColunaCredito = Rotulo(this, gbSituacaoCliente, "Cliente", 114, 14, 86);
+  lblColunaCredito->Font()->SetStyle(fsBold);
+  lblColunaCredito->SetAlignment(taRightJustify);
+  for (int i = 0; i < 6; ++i) {
+    lblTituloCredito[i] = Rotulo(this, gbSituacaoCliente, titulos[i], 8, 28 + 14 * i, 106);
+    lblValorCredito[i] = Rotulo(this, gbSituacaoCliente, {}, 114, 28 + 14 * i, 86);
+    lblValorCredito[i]->SetAlignment(taRightJustify);
+  }
+  lblValorCredito[5]->Font()->SetStyle(fsBold);
+  lblSituacaoCredito = Rotulo(this, gbSituacaoCliente, {}, 206, 28, 90);
+  lblObsAtualizacao = Rotulo(this, gbSituacaoCliente, {}, 206, 42, 90);
+  lblVencimentos = Rotulo(this, gbSituacaoCliente, {}, 8, 112, 290);
+  btnAtualizaLimiteCredito = CreateControl<TSpeedButton>(this, gbSituacaoCliente, "btnAtualizaLimiteCredito");
+  btnAtualizaLimiteCredito->SetHint("Atualizar Situação do Cliente");
+  btnAtualizaLimiteCredito->SetCaption("Atualizar");
+  btnAtualizaLimiteCredito->SetBounds(206, 60, 86, 22);
+  btnAtualizaLimiteCredito->SetVisible(false);
+  btnAtualizaLimiteCredito->OnClick = [this](TComponent *s) { btnAtualizaLimiteCreditoClick(s); };
   B_SolicitaCredito = CreateControl<TSpeedButton>(this, gbSituacaoCliente, "B_SolicitaCredito");
   B_SolicitaCredito->SetCaption("Solicitar &Crédito");
-  B_SolicitaCredito->SetBounds(10, 104, 130, 26);
+  B_SolicitaCredito->SetBounds(206, 86, 86, 22);
   gbConsultaSefaz = CreateControl<TGroupBox>(this, rodape, "gbConsultaSefaz");
   gbConsultaSefaz->SetCaption(" Situação Cliente Sefaz ");
   gbConsultaSefaz->SetBounds(316, 4, 240, 140);
@@ -494,13 +512,10 @@ void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
   Trava(DBEdit3, !(m->FieldByName("SITUACAO")->AsString() != "F" && m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull()));
   B_Categoria->SetEnabled(DBEdit3->Enabled());
   Panel_Secao->SetVisible(false);
-  if (!novo) {
-    LeDescontosMaximos();
-    Q_Cliente->Close();
-    Q_Cliente->ParamByName("CODIGO_ENTIDADE")->SetAsFloat(m->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsFloat());
-    Q_Cliente->ParamByName("CODIGO_EMPRESA")->SetAsFloat(m->FieldByName("CODIGO_EMPRESA")->AsFloat());
-    Q_Cliente->Open();
-  }
+  vUtilizaLimiteCreditoRpl = Lista->Q_Parametros->FieldByName("UTILIZA_LIMITE_CREDITO_RPL")->AsFloat();
+  vExecutouAtualizacaoLimiteCredCliente = false;
+  if (!novo) LeDescontosMaximos();
+  AtualizaCreditoCliente();
   TabSheet1->SetTabVisible(!novo);
   // the remittance on account and order belongs to a category that makes the remittance note
   tabRemessaContaOrdem->SetTabVisible(

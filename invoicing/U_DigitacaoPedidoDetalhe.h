@@ -51,13 +51,18 @@ public:
 
   // ---- credit and registry groups, observations
   TGroupBox *gbSituacaoCliente, *gbConsultaSefaz;
-  TLabel *lblLimite, *lblDisponivel, *lblLimitePedido, *txtSituacaoConsultaSefaz;
-  TSpeedButton *btnHabilitaPedido, *B_SolicitaCredito;
+  // "Situação do Cliente ": one caption and one figure a line, the column headed "Cliente"
+  // or "Rede" by whose limits apply
+  TLabel *lblTituloCredito[6], *lblValorCredito[6], *lblColunaCredito, *lblVencimentos, *lblSituacaoCredito,
+      *lblObsAtualizacao, *txtSituacaoConsultaSefaz;
+  TSpeedButton *btnHabilitaPedido, *B_SolicitaCredito, *btnAtualizaLimiteCredito;
   TPanel *pnObervacao;
   TDBMemo *memoObsPedido, *memoObsCorpo, *memoObsExpedicao, *memoObsFaturamento;
 
   // ---- datasets
-  TQuery *Q_Item_Pedido, *Q_Peso, *Q_Cliente, *Q_Categoria, *Q_ItemComissao, *Q_ValidaBotaoSolicitaCredito;
+  TQuery *Q_Item_Pedido, *Q_Peso, *Q_Cliente, *Q_Categoria, *Q_ItemComissao, *Q_ValidaBotaoSolicitaCredito,
+      *Q_Credito_Cliente, *Q_Pedidos_Dia;
+  TStoredProc *prcAtualizaHistCreditoCliente;
   TDataSource *DS_Item_Pedido, *DS_Peso, *DS_ItemComissao;
 
   // ---- state
@@ -73,6 +78,8 @@ public:
   double vcodClienteAntigo = 0, vcodClienteNovo = 0;
   QString v_UF_Cliente, vUf_Cliente;
   double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0;
+  double vUtilizaLimiteCreditoRpl = 0;
+  bool vExecutouAtualizacaoLimiteCredCliente = false, necessitaAprovacao = false;
 
   // ---- form events and operations
   void FormCreate(TComponent *Sender) override;
@@ -126,7 +133,28 @@ public:
   // Editable fields in the window colour, locked ones in the menu colour.
   static void Trava(TWinControl *Controle, bool Travado);
 
+  // ---- credit (U_DigitacaoPedidoDetalhe_Credito.cpp)
+  void AtualizaCreditoCliente();
+  void Q_Credito_ClienteAfterOpen();
+  void AjustaPainelSituacaoCliente();
+  void ExibeLimitesRede();
+  void btnAtualizaLimiteCreditoClick(TComponent *Sender);
+  // The order must be refused for the credit limit; `atualizaItem` writes the balance into
+  // the current item.
+  bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente);
+  bool UltrapassouLimitePedido(double valorPendente);
+  bool UltrapassouLimiteDia(double valorPendente);
+  // Aborts the item's post above the maximum (or released) price, unless the category
+  // sends it to approval.
+  void ValidaPrecoMaximo(double precoUnitario, double precoTabela, double precoLiberado, double precoMaximo,
+                         double campanhaFifo = 0);
+  void AbreCategoria();
+  static double ArredondaDecimais(int casas, double valor);
+  static double TruncaDecimais(int casas, double valor);
+
 private:
+  void CriaCredito();
+  double LimitePedido();
   void CriaCabecalho();
   void CriaAbas();
   void CriaRodape();

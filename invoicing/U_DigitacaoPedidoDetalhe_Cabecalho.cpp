@@ -106,6 +106,8 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(TComponent *) {
   Panel_Secao->SetVisible(!Secao_OK);
   AssumeTermosCliente();
   LeDescontosMaximos();
+  vExecutouAtualizacaoLimiteCredCliente = false;
+  AtualizaCreditoCliente();
   if (RetornaEntidadeAtiva(Q_Cliente->FieldByName("ID_ENTIDADE")->AsFloat()) == 0) {
     MessageDlg("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
                mtError, {mbOK});

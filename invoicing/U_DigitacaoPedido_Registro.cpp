@@ -482,6 +482,19 @@ void TF_DigitacaoPedido::MainTableBeforePost(TDataSet *) {
       : filtroCategoria == 1 ? Existe(categorias, {{"C", cliente}, {"K", categoria}, {"E", empresa}})
                              : Existe(categorias, {{"R", agente}, {"C", cliente}, {"K", categoria}, {"E", empresa}});
   if (!permitida) Recusa(recusa, mtInformation);
+  // 28, 29 credit and per-order limits, read under the customer's lock of rule 12
+  if (ed) {
+    const auto advertencia = [](const QString &texto) {
+      Application->MessageBox(texto, ".:: Advertência ::.", MB_ICONEXCLAMATION);
+      Abort();
+    };
+    ed->AtualizaCreditoCliente();
+    if (((insercao && f("VALOR_TOTAL")->AsFloat() != 0) ||
+         (!insercao && (Mudou(f("VALOR_TOTAL")) || Mudou(f("CODIGO_CLIENTE")) || categoriaMudou))) &&
+        ed->UltrapassouLimiteCredito(false, 0))
+      advertencia("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+    if (ed->UltrapassouLimitePedido(0)) advertencia("Valor do Pedido Ultrapassou o limite por pedido do Cliente !");
+  }
   // 30 discount ceilings (0: none)
   if (ed) {
     struct TTeto {

@@ -61,3 +61,15 @@ CREATE OR REPLACE FUNCTION kovra_ven."pkg_pedido.gera_pedido_distribuicao_filho"
 RETURNS void LANGUAGE plpgsql AS $$ BEGIN NULL; END $$;
 CREATE OR REPLACE FUNCTION kovra_ven."pkg_pedido.desfaz_pedido_distrib_rede"(p_sequencial_pedido numeric)
 RETURNS void LANGUAGE plpgsql AS $$ BEGIN NULL; END $$;
+
+-- PKG_PEDIDO.VENCIMENTO_TITULOS: the due dates of the titles the order makes, its delivery
+-- date (the day's date without one) plus each instalment's days.
+CREATE OR REPLACE FUNCTION kovra_ven."pkg_pedido.vencimento_titulos"(
+    p_data_entrega timestamp, p_sequencial_condicao_pagamento numeric, p_codigo_empresa numeric)
+RETURNS varchar LANGUAGE sql STABLE AS $$
+  SELECT string_agg(to_char(coalesce(p_data_entrega, oracle.sysdate())::date + p.quantidade_dias, 'DD/MM/YYYY'), ' - '
+                    ORDER BY p.quantidade_dias)
+    FROM kovra_ven.condicao_pagamento c JOIN kovra_ven.parcela_condicao p
+      ON p.codigo_condicao_pagamento = c.codigo_condicao_pagamento
+   WHERE c.sequencial_condicao_pagamento = p_sequencial_condicao_pagamento
+$$;

@@ -160,12 +160,130 @@ TEST_F(DigitacaoPedidoDetalhe, ASequenceNameThatIsNoPlainNameIsRefusedBeforeAnyS
   EXPECT_NE(Committed("SELECT count(*) FROM kovra_ven.pedido"), "0");
 }
 
-TEST_F(DigitacaoPedidoDetalhe, ClosingValidatesTheOrderAndReopeningNeedsTheRight) {
-  // the customer's entity with an address the save accepts
+// Client 1003 of the demo with what the save needs of it (an address, its agent, instalments).
+void AceitaCliente1003(TestDatabase &db) {
   db.Exec("UPDATE kovra_ven.entidade SET cep = '01310-100', ativa = 1 WHERE id_entidade = 3");
   db.Exec("UPDATE kovra_fin.cliente SET cep = '01310-100' WHERE codigo_cliente = 1003");
   db.Exec("INSERT INTO kovra_fin.cliente_representante (codigo_cliente, codigo_representante) VALUES (1003, 26001)");
   db.Exec("INSERT INTO kovra_ven.parcela_condicao (codigo_condicao_pagamento, parcela, quantidade_dias) VALUES (1, 1, 30)");
+}
+
+TEST_F(DigitacaoPedidoDetalhe, LimitsPerOrderAndPerDayFollowTheClientTheHeadOfficeAndTheCard) {
+  // 1004's head office is 1003, whose 5000 is the network's limit. Of the day's orders of the
+  // network only 70006 is left: it and this order 70004 are worth 1000,00 each.
+  db.Exec("UPDATE kovra_fin.cliente SET limite_pedido = 5000 WHERE codigo_cliente = 1003");
+  db.Exec("UPDATE kovra_ven.pedido SET data_emissao = data_emissao - 1 WHERE codigo_cliente IN (1003, 1004)"
+          " AND sequencial_pedido NOT IN (70004, 70006)");
+  for (int pedido : {70004, 70006}) {
+    db.Exec(QString("DELETE FROM kovra_ven.item_pedido WHERE sequencial_pedido = %1 AND sequencial_item_pedido >"
+                    " (SELECT min(sequencial_item_pedido) FROM kovra_ven.item_pedido WHERE sequencial_pedido = %1)")
+                .arg(pedido));
+    db.Exec(QString("UPDATE kovra_ven.item_pedido SET quantidade = 1, valor_unitario = 1000, tipo_unidade_medida = 'P',"
+                    " expedido = 0 WHERE sequencial_pedido = %1").arg(pedido));
+  }
+  const char *proprio = "UPDATE kovra_fin.cliente SET limite_pedido = %1 WHERE codigo_cliente = 1004";
+  struct Caso {
+    QString prepara;
+    double pendente;
+    bool pedidoExcede, diaExcede;
+  } casos[] = {
+      // the head office's 5000 when the client's own limit is 0, none with -1
+      {QString(proprio).arg(0), 3000, false, false},
+      {QString(proprio).arg(0), 4001, true, true},
+      {QString(proprio).arg(-1), 9000, false, false},
+      // the client's own 1000 for the order; the day: 1000 + 1000 + 1 over 2000
+      {QString(proprio).arg(1000), 0, false, true},
+      {QString(proprio).arg(2000), 0, false, false},
+      {QString(proprio).arg(2000), 1, false, true},
+      // a card order passes the order's limit, not the day's
+      {QString(proprio).arg(0) + "; UPDATE kovra_fin.especie_cobranca SET tipo = 'CT' WHERE id_especie_cobranca = 26001",
+       4001, false, true},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.prepara.toStdString());
+    db.Exec(c.prepara);
+    TF_DigitacaoPedido &f = Pesquisada();
+    ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70004));
+    Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+      EXPECT_EQ(d.UltrapassouLimitePedido(c.pendente), c.pedidoExcede);
+      EXPECT_EQ(d.UltrapassouLimiteDia(c.pendente), c.diaExcede);
+    });
+    delete F_DigitacaoPedido;
+    F_DigitacaoPedido = nullptr;
+    db.Exec("UPDATE kovra_fin.especie_cobranca SET tipo = 'CO' WHERE id_especie_cobranca = 26001");
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(DigitacaoPedidoDetalhe, TheCreditGroupShowsTheNetworkAndASaveOverALimitIsRefused) {
+  AceitaCliente1003(db);
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70004));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    // a branch: the network's per-order limit, its figures read from the finance package
+    EXPECT_EQ(d.lblColunaCredito->Caption(), "Rede");
+    EXPECT_EQ(d.lblValorCredito[0]->Caption(), "20.000,00");
+    EXPECT_EQ(d.lblValorCredito[4]->Caption(), "10.000,00");
+    Grab(&d, "pedido-detalhe-credito-rede");
+  });
+  delete F_DigitacaoPedido;
+  F_DigitacaoPedido = nullptr;
+  // 70002 of 1003 (1198,00): its own limit per order, then the credit limit when the category changes
+  struct Caso {
+    const char *prepara, *mensagem;
+    bool mudaCategoria;
+  } casos[] = {
+      {"UPDATE kovra_fin.cliente SET limite_pedido = 1000 WHERE codigo_cliente = 1003",
+       "Valor do Pedido Ultrapassou o limite por pedido do Cliente !", false},
+      {"UPDATE kovra_fin.cliente SET limite_pedido = 0, limite_credito = 0 WHERE codigo_cliente = 1003;"
+       " UPDATE kovra_ven.categoria_pedido SET bloqueio_por_limite = 1",
+       "Valor do Pedido Ultrapassou o limite de Crédito do Cliente !", true},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    db.Exec(c.prepara);
+    TF_DigitacaoPedido &g = Pesquisada();
+    ASSERT_TRUE(g.MainTable->Locate("NUMERO_PEDIDO", 70002));
+    Editor(g, g.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+      EXPECT_EQ(d.lblColunaCredito->Caption(), "Cliente");
+      Application->Invoke(&d, [&] {
+        d.MainTable->Edit();
+        d.MainTable->FieldByName("PEDIDO_CLIENTE")->SetAsString("OC-9");
+        if (c.mudaCategoria) d.MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(2);
+      });
+      dialogs.Answer(mrNo, "Fechar o pedido?");
+      dialogs.Answer(mrOk, c.mensagem);
+      Clica(d.B_Grava);
+      EXPECT_EQ(d.MainTable->State(), dsEdit);
+      dialogs.Answer(mrNo, "Dados alterados");
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+    EXPECT_EQ(Committed("SELECT count(*) FROM kovra_ven.pedido WHERE pedido_cliente = 'OC-9'"), "0");
+    delete F_DigitacaoPedido;
+    F_DigitacaoPedido = nullptr;
+  }
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(DigitacaoPedidoDetalhe, TheMaximumPriceTakesTheReleasedPriceAndTheApproval) {
+  db.Exec("UPDATE kovra_ven.categoria_pedido SET necessita_aprovacao = 0");
+  TF_DigitacaoPedido &f = Pesquisada();
+  ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));
+  Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
+    d.ValidaPrecoMaximo(11.0, 0, 12.0, 10.0);  // under the released price
+    d.ValidaPrecoMaximo(10.0, 0, 0, 10.0);
+    d.ValidaPrecoMaximo(12.5, 0, 0, 10.0, 7);  // a FIFO campaign
+    dialogs.Answer(mrOk, "O valor máximo permitido é de R$ 12,0000");
+    EXPECT_THROW(d.ValidaPrecoMaximo(12.5, 0, 12.0, 10.0), EAbort);
+    EXPECT_EQ(TF_DigitacaoPedidoDetalhe::ArredondaDecimais(2, 0.125), 0.12);
+    EXPECT_EQ(TF_DigitacaoPedidoDetalhe::TruncaDecimais(2, 0.129), 0.12);
+  });
+  EXPECT_EQ(dialogs.Pending(), 0);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(DigitacaoPedidoDetalhe, ClosingValidatesTheOrderAndReopeningNeedsTheRight) {
+  AceitaCliente1003(db);
   TF_DigitacaoPedido &f = Pesquisada();
   ASSERT_TRUE(f.MainTable->Locate("NUMERO_PEDIDO", 70002));  // open, one item
   Editor(f, f.B_Altera, [&](TF_DigitacaoPedidoDetalhe &d) {
