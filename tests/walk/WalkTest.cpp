@@ -1198,6 +1198,17 @@ TEST_F(Dia, MontaUmRomaneioDePedidosEnviaAExpedicaoEFatura) {
     c.Grab();
     c.Click(det, "B_Sair");
 
+    // the credit of a demo order's client: limit, debit, pending orders and balance
+    c.Step("pedidos-credito");
+    c.Type(ped, "Word_Search", "70020");
+    c.Click(ped, "B_Localiza");
+    c.ClickCell(ped, grade, "Nº Pedido", "70020", "Nome", true);
+    c.Window(det);
+    EXPECT_TRUE(c.Visible(det, "gbSituacaoCliente"));
+    c.Grab();
+    c.Click(det, "B_Sair");
+    c.Gone(det);
+
     c.Step("pedidos-novo");
     c.Click(ped, "B_Novo");
     c.Window(det);
