@@ -1028,6 +1028,9 @@ int RetornaCodigoUsuario() {
 
 double RetornaProximoSequencial(const QString &Sequencia) {
   const QString nome = Trim(Sequencia);
+  // the name is spliced into the statement: a plain [schema.]sequence name or nothing
+  static const QRegularExpression simples("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*)?$");
+  if (!simples.match(nome).hasMatch()) throw Exception("Sequence " + nome + QString::fromUtf8(" não existe!"));
   try {
     auto query = Consulta({});
     query->SQL()->Add("SELECT " + nome + ".NEXTVAL SEQUENCIAL FROM DUAL");

@@ -2,10 +2,10 @@
 
 #include "Biblioteca.h"
 #include "C_PesquisaGlobal5.h"
-#include "SemSubsistema.h"
 #include "U_Adiciona_Pedido_Romaneio_Carregamento.h"
 #include "U_DigitacaoPedidoCancelamento.h"
 #include "U_DigitacaoPedidoConsultaSaldo.h"
+#include "U_DigitacaoPedidoDetalhe.h"
 #include "U_DigitacaoPedidoMover.h"
 #include "U_DigitacaoPedidoParametroRelatorio.h"
 #include "U_KOVRA.h"
@@ -38,7 +38,12 @@ const char *const ColunasPedido[] = {
     "ORDER_NUMBER_LINK", "DESCONTO_PROMOCIONAL", "DESCONTO_CONCEDIDO", "DESCONTO_ESPECIAL", "DESCONTO_BOLETO",
     "ID_CONTRATO", "PEDIDO_PLATAFORMA", "QUANTIDADE_PREVISTA", "SEQUENCIAL_PEDIDO_ORIGEM", "NOTA_DEVOLUCAO",
     "ORIGEM", "PEDIDO_CLIENTE", "CODIGO_CLIENTE_REMESSA", "OBSERVACAO_NOTA", "USUARIO_INCLUSAO_ROMANEIO",
-    "DATA_INCLUSAO_ROMANEIO", "IMPRESSO", "VALOR_FRETE", "EXPEDIDO"};
+    "DATA_INCLUSAO_ROMANEIO", "IMPRESSO", "VALOR_FRETE", "EXPEDIDO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
+    "DESCONTO_DUPLICATA", "FORMA_PEDIDO", "MERCADO", "SEQUENCIAL_LOCAL_ENTREGA", "ID_SECAO_COMERCIAL",
+    "SEQUENCIAL_PORTO", "CONDICAO_DESCONTO_VALOR", "CONDICAO_DESCONTO_ACRESCER", "DATA_EMBARQUE",
+    "NUMERO_RESERVADO_NOTA", "SERIE_RESERVADO_NOTA", "OBS_CONT", "DISTRIBUICAO_REDE", "DISTRIBUIR_PEDIDO_FILHO",
+    "COBRAR_FRETE_VENDA", "DATA_CHEGADA", "COMISSAO", "SEQUENCIAL_COTA", "SEQUENCIAL_REDESPACHO",
+    "PREFERENCIA_FATURAMENTO", "CODIGO_NATUREZA_OPERACAO", "CODIGO_NATUREZA_REMESSA", "SEQUENCIAL_SETOR_VENDA"};
 
 // One branch of the innermost select: the orders of a region (no team) or of a team.
 QString Ramo(bool equipe) {
@@ -61,7 +66,8 @@ QString Ramo(bool equipe) {
          " C.TIPO_PESSOA TIPO_PESSOA_CLIENTE, NVL(C.NOME_FANTAZIA, C.RAZAO_SOCIAL) NOME_FANTASIA_CLIENTE,\n"
          " EC.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE, C.ID_ENTIDADE ID_ENTIDADE_CLIENTE,\n"
          " TP.DESCRICAO DESCRICAO_TABELA, TP.CODIGO_INDICE, I.DESCRICAO DESCRICAO_INDICE,"
-         " TP.TIPO_QTDE_NEGOCIADA, NVL(TP.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA,\n"
+         " TP.TIPO_QTDE_NEGOCIADA, NVL(TP.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA,"
+         " TP.NUMERO_TABELA, TP.TIPO_PRECO, ROMANEIO.NUMERO_LACRE,\n"
          " CPG.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO, CP.DESCRICAO DESCRICAO_CATEGORIA,"
          " DECODE(NVL(CP.NECESSITA_APROVACAO, 0), 1, 'S', 'N') CATG_NECESSITA_APROVACAO,\n"
          " SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE, ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,"
@@ -460,9 +466,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(TComponent *AOwner) : TF_EntryGrid5(AOwne
 
   // ---- datasets
   MainTable->SQL()->SetText(SQLMainTableDigitacaoPedido());
-  // The header is written by the order editor's rules; the browser writes only its ticks,
-  // which stay in the cache.
-  for (TUpdateKind kind : {ukModify, ukInsert, ukDelete}) UPD_MainTable->SQL(kind)->SetText("SELECT 1 FROM DUAL");
+  // The header is written by the order editor's save; the browser's ticks stay in the cache.
+  ConfiguraRegistroPedido();
   Q_ItemPedido = ConsultaNomeada(this, "Q_ItemPedido", SQLItemPedidoDigitacaoPedido());
   Q_ItemPedido->SetCachedUpdates(true);
   UPD_ItemPedido = new TUpdateSQL(this);
@@ -1195,8 +1200,31 @@ void TF_DigitacaoPedido::RepeteBusca() {
   if (!pedido.isNull()) MainTable->Locate("SEQUENCIAL_PEDIDO", pedido);
 }
 
+void TF_DigitacaoPedido::AbreEditor(bool Novo) {
+  // the ticks of the list are no change of an order: the editor's save must not write them
+  if (MainTable->Active()) MainTable->CommitUpdates();
+  F_DigitacaoPedidoDetalhe = new TF_DigitacaoPedidoDetalhe(this);
+  struct TLibera {
+    ~TLibera() {
+      delete F_DigitacaoPedidoDetalhe;
+      F_DigitacaoPedidoDetalhe = nullptr;
+    }
+  } libera;
+  F_DigitacaoPedidoDetalhe->realiza_consulta = 1;
+  F_DigitacaoPedidoDetalhe->btnHabilitaPedido->SetEnabled(false);
+  if (Novo) {
+    novo = true;
+    altera = false;
+    F_DigitacaoPedidoDetalhe->NovoRegistro(MainTable);
+  } else {
+    F_DigitacaoPedidoDetalhe->AlteraRegistro(MainTable);
+  }
+  RepeteBusca();
+}
+
 void TF_DigitacaoPedido::B_NovoClick(TComponent *) {
-  ParaSemSubsistema("o editor de pedidos de venda (TF_DigitacaoPedidoDetalhe)");
+  if (!MainTable->Active()) B_LocalizaClick(B_Localiza);
+  AbreEditor(true);
 }
 
 void TF_DigitacaoPedido::B_AlteraClick(TComponent *) {
@@ -1221,7 +1249,8 @@ void TF_DigitacaoPedido::B_AlteraClick(TComponent *) {
       return;
     }
   }
-  ParaSemSubsistema("o editor de pedidos de venda (TF_DigitacaoPedidoDetalhe)");
+  Log += "Alterou o pedido " + MainTable->FieldByName("NUMERO_PEDIDO")->AsString() + ". ";
+  AbreEditor(false);
 }
 
 void TF_DigitacaoPedido::Altera1Click(TComponent *Sender) {

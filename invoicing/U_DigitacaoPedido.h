@@ -73,6 +73,13 @@ public:
   QString MainTableOriginal, SqlItemPedido, origem = "CA", vFiltro_digitacao_pedido, vCalculoFaturamento, Log;
   int vGerarRomaneioPedido = 0, v_controla_numeracao_pedido = 0, ProcessoSimplificadoExpedicaoManual = 0;
   bool validarGravacaoPedido = true, vSelecao = false, ChamadaTelaDetalhe = false, novo = false, altera = false;
+  bool vVisualizaPedido = false, vValidouDuplicidadePedido = false, vExibirQtdeNegociadaMixProduto = false,
+       vQtdeNegociadaPorItem = false;
+  double codigo_agente = 0, CODIGO_CLIENTE_REFATURAMENTO = 0;
+  // the order's observation texts, saved with the order
+  TQuery *Q_Observacoes;
+  TUpdateSQL *UPD_Observacoes;
+  TDataSource *DS_Observacoes;
   QString usuarioInclusaoRomaneio;
   TDateTime dataInclusaoRomaneio = 0;
   // "today" of the periods: the server's date unless a test gives another.
@@ -88,6 +95,7 @@ public:
   void Exclui1Click(TComponent *Sender) override;
   void Altera1Click(TComponent *Sender) override;
   void MainTableAfterOpen(TDataSet *DataSet) override;
+  void MainTableAfterPost(TDataSet *DataSet) override;
   void MainTableAfterScroll(TDataSet *DataSet);
   void B_CancelaClick(TComponent *Sender);
   void Cancela_Pedido(double Pedido);
@@ -122,6 +130,21 @@ public:
   void excluiIntegracao(int codigoEmpresa, int sequencialPedido);
   void excluiPedidoRoteirizador(int codigoEmpresa, int idRoteirizadorPedido);
   void setFiltroDigitacaoPedido(const QString &tipo) { vFiltro_digitacao_pedido = tipo; }
+  // The order record the editor writes (U_DigitacaoPedido_Registro.cpp).
+  void ConfiguraRegistroPedido();
+  void MainTableAfterInsert(TDataSet *DataSet);
+  void MainTableBeforePost(TDataSet *DataSet);
+  void AbreObservacoes(double Pedido);
+  void visualizaPedido(bool ativa);
+  void aplicaOrigemPedido(TDataSet *DataSet);
+  // "H" enabled, "B" blocked (with its block row), "N" not checked.
+  QString ConsultaSituacaoSefazCliente(double CodigoCliente, double CodigoEmpresa);
+  void ConsultaClienteNotaRemessaSituacaoSEFAZ();
+  void geraRegistroNumeroReservado();
+  void verificaPedidoPedentes();
+  void verificaPedidoEntregaFutura();
+  // The editor on the current order (Novo: a new one); the list is searched again after.
+  void AbreEditor(bool Novo);
   // The company the combo shows.
   int EmpresaSelecionada() const;
 

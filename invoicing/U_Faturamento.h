@@ -169,6 +169,8 @@ class TF_Faturamento : public TF_Single_Form {
   void AtualizaPedidosExpedidos();
   void CriaAbaExpedicao();
   void btnLocalizaPedidosClick(TComponent *Sender);
+  // The order of the expedition tab in the order editor, as a load list edits it.
+  void btnEditarPedidoClick(TComponent *Sender);
   void btnConcluirExpedicaoClick(TComponent *Sender);
   void Q_PedidoAfterScroll();
   void FechaPedidoExpedicao();

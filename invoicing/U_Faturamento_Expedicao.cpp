@@ -4,13 +4,15 @@
 #include <Dialogs.h>
 
 #include "U_Datamodule_Library.h"
+#include "U_DigitacaoPedido.h"
+#include "U_DigitacaoPedidoDetalhe.h"
 #include "U_Faturamento.h"
 #include "U_KOVRA.h"
 
 namespace {
 
 const char *const SQL_PedidoExpedicao =
-    "SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.DATA_EMISSAO, P.SEQUENCIAL_CATEGORIA_PEDIDO,\r\n"
+    "SELECT P.SEQUENCIAL_PEDIDO, P.NUMERO_PEDIDO, P.DATA_EMISSAO, P.SEQUENCIAL_CATEGORIA_PEDIDO, P.CODIGO_EMPRESA,\r\n"
     "       C.DESCRICAO DESCRICAO_CATEGORIA, P.CODIGO_CLIENTE,\r\n"
     "       SUBSTR(KOVRA_VEN.RETORNA_NOME_CLIENTE(P.CODIGO_CLIENTE, 'R'), 1, 60) NOME_CLIENTE,\r\n"
     "       P.CODIGO_REPRESENTANTE, R.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE, P.SITUACAO,\r\n"
@@ -106,9 +108,7 @@ void TF_Faturamento::CriaAbaExpedicao() {
   };
   btnLocalizaPedidos->OnClick = [this](TComponent *s) { btnLocalizaPedidosClick(s); };
   btnConcluirExpedicao->OnClick = [this](TComponent *s) { btnConcluirExpedicaoClick(s); };
-  btnEditarPedido->OnClick = [](TComponent *) {
-    ParaSemSubsistema("a edição do pedido (TF_DigitacaoPedido e TF_DigitacaoPedidoDetalhe)");
-  };
+  btnEditarPedido->OnClick = [this](TComponent *s) { btnEditarPedidoClick(s); };
   Q_Pedido->AfterScroll = [this](TDataSet *) { Q_PedidoAfterScroll(); };
 }
 
@@ -116,6 +116,49 @@ void TF_Faturamento::Q_PedidoAfterScroll() {
   Q_Item_Pedido->Close();
   Q_Item_Pedido->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
   Q_Item_Pedido->Open();
+}
+
+void TF_Faturamento::btnEditarPedidoClick(TComponent *) {
+  if (!Q_Pedido->Active() || Q_Pedido->IsEmpty()) return;
+  // the editor binds to the order list of the global variable: this one, while it is open
+  TF_DigitacaoPedido *anterior = F_DigitacaoPedido;
+  auto *lista = CreateForm<TF_DigitacaoPedido>(this);
+  F_DigitacaoPedido = lista;
+  struct TLibera {
+    TF_DigitacaoPedido *lista, *anterior;
+    ~TLibera() {
+      delete F_DigitacaoPedidoDetalhe;
+      F_DigitacaoPedidoDetalhe = nullptr;
+      delete lista;
+      F_DigitacaoPedido = anterior;
+    }
+  } libera{lista, anterior};
+  lista->origem = "CA";
+  TQuery *m = lista->MainTable;
+  m->Close();
+  m->SQL()->SetText(lista->MainTableOriginal);
+  SubstituiNoSQL(m, "/*FILTRO_DATA*/", " AND PEDIDO.DATA_EMISSAO = :DATA ");
+  SubstituiNoSQL(m, "/*FILTRO_PEDIDO*/", " AND PEDIDO.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ");
+  for (const char *p : {"SOMENTE_AGUARDANDO_LIBERACAO", "REGIAO_VENDA", "CODIGO_EQUIPE_VENDA", "CONSULTA"})
+    m->ParamByName(p)->SetAsFloat(0);
+  m->ParamByName("CODIGO_EMPRESA")->SetAsFloat(Q_Pedido->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  m->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(Q_Pedido->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+  const QDateTime emissao(Q_Pedido->FieldByName("DATA_EMISSAO")->AsDateTime().date(), QTime(0, 0));
+  m->ParamByName("DATA")->SetAsDateTime(emissao);
+  m->ParamByName("DATA_FINAL")->SetAsDateTime(emissao);
+  m->Open();
+  if (m->IsEmpty()) {
+    // the order list shows only orders of a sales region
+    MessageDlg("O pedido " + Q_Pedido->FieldByName("NUMERO_PEDIDO")->AsString() +
+                   " não pode ser aberto na Digitação de Pedidos: verifique a sua Região de Venda!",
+               mtWarning, {mbOK});
+    return;
+  }
+  F_DigitacaoPedidoDetalhe = new TF_DigitacaoPedidoDetalhe(this);
+  F_DigitacaoPedidoDetalhe->AfterConstruction();
+  F_DigitacaoPedidoDetalhe->FEdicaoDoRomaneio = true;
+  F_DigitacaoPedidoDetalhe->AlteraRegistro(m);
+  btnLocalizaPedidosClick(btnLocalizaPedidos);
 }
 
 void TF_Faturamento::FechaPedidoExpedicao() {

@@ -11,6 +11,8 @@
 
 #include "FakeWebhooks.h"
 #include "FaturamentoFixture.h"
+#include "U_DigitacaoPedido.h"
+#include "U_DigitacaoPedidoDetalhe.h"
 #include "FiscalFixtures.h"
 #include "spdNFe.h"
 #include "U_FaturamentoAntecipadoContainer.h"
@@ -446,6 +448,38 @@ TEST_F(FaturamentoTest, ExpeditionSearchRefusesWhatCannotBeShipped) {
   dialogs.Answer(mrYes, "Pedido já foi expedido. Deseja alterar os dados de expedição?");
   Clica(f.btnLocalizaPedidos);
   EXPECT_TRUE(f.Q_Pedido->Active());
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(FaturamentoTest, EditarPedidoOpensTheOrderInTheOrderEditorAsALoadListEditsIt) {
+  TF_Faturamento &f = Tela();
+  // an order without a sales region is no order of the order list
+  f.edtPedidoExpedicao->SetText("6031");
+  Clica(f.btnLocalizaPedidos);
+  ASSERT_TRUE(f.Q_Pedido->Active());
+  dialogs.Answer(mrOk, "não pode ser aberto na Digitação de Pedidos");
+  Clica(f.btnEditarPedido);
+  EXPECT_EQ(F_DigitacaoPedido, nullptr);
+  f.edtPedidoExpedicao->SetText("70013");
+  dialogs.Answer(mrYes, "Pedido já foi expedido. Deseja alterar os dados de expedição?");
+  Clica(f.btnLocalizaPedidos);
+  ASSERT_TRUE(f.Q_Pedido->Active());
+  QString numero;
+  bool novo = true;
+  dialogs.OnModal("F_DigitacaoPedidoDetalhe", [&](TForm &form) {
+    auto &d = static_cast<TF_DigitacaoPedidoDetalhe &>(form);
+    numero = d.DBEdit_Numero->Text();
+    novo = d.B_Novo->Enabled();
+    EXPECT_EQ(d.MainTable->State(), dsEdit);
+    Clica(d.B_Sair);
+  });
+  dialogs.Answer(mrYes, "Pedido já foi expedido. Deseja alterar os dados de expedição?");
+  Clica(f.btnEditarPedido);
+  EXPECT_EQ(numero, "70013");
+  EXPECT_FALSE(novo);  // a load list's order: no new order from here
+  EXPECT_EQ(F_DigitacaoPedidoDetalhe, nullptr);
+  EXPECT_EQ(F_DigitacaoPedido, nullptr);
+  EXPECT_TRUE(f.Q_Pedido->Active());  // the order searched again
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 

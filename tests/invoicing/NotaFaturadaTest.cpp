@@ -911,7 +911,7 @@ TEST_F(NotaFaturadaTest, TheRunsNotesFillTheItemQueriesOfTheContract) {
                 // note's category, the order's place in the load, the load list's carrier and the
                 // payment terms with the sum of their days
                 "1240 Q_Imprime_Nota: CASA DE CARNES SAO JORGE LTDA|||||1|VENDA MERCADO INTERNO|2||"
-                "TRANSPORTES RIO VERDE LTDA|RVD5B67|A VISTA|",
+                "TRANSPORTES RIO VERDE LTDA|RVD5B67|A VISTA|0",
                 "1240 Q_Item_Nota: 1001|BONELESS BEEF 1001|180|450|12|0|0|02012090|2|02012090|1",
                 "1240 Q_Item_Nota_MetodoC: 1|1001|BONELESS BEEF 1001|180|450|02012090|450",
                 "1240 Q_Item_Nota_Frig: 1|1001|BONELESS BEEF 1001|180|450|2|450",

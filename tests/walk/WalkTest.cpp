@@ -1183,8 +1183,8 @@ TEST_F(Dia, ProcuraNotaDeEntradaPelaChaveEAbreDevolucaoPagaComCartao) {
 
 }  // namespace
 
-// The sales orders of the day: the clerk finds an order (the editor is not installed yet),
-// builds a load list of two closed orders and sends it to expedition, cancels an order
+// The sales orders of the day: the clerk finds an order and opens it, types a new order
+// and saves it, builds a load list of two closed orders and sends it to expedition, cancels an order
 // with its reason, and then closes and invoices the new load list on the invoicing screen.
 TEST_F(Dia, MontaUmRomaneioDePedidosEnviaAExpedicaoEFatura) {
   Caminha([this](Clerk &c) {
@@ -1201,7 +1201,36 @@ TEST_F(Dia, MontaUmRomaneioDePedidosEnviaAExpedicaoEFatura) {
     c.Click(ped, "B_Localiza");
     EXPECT_EQ(c.Column(ped, grade, "Nº Pedido"), QStringList{"70019"});
     c.ClickCell(ped, grade, "Nº Pedido", "70019", "Nome", true);
-    c.Answer("o editor de pedidos de venda (TF_DigitacaoPedidoDetalhe) ainda não está instalado", "OK");
+    const QString det = "F_DigitacaoPedidoDetalhe";
+    c.Window(det);
+    EXPECT_EQ(c.Text(det, "DBEdit_Numero"), "70019");
+    c.Grab();
+    c.Click(det, "B_Sair");
+
+    // the credit of a demo order's client: limit, debit, pending orders and balance
+    c.Step("pedidos-credito");
+    c.Type(ped, "Word_Search", "70020");
+    c.Click(ped, "B_Localiza");
+    c.ClickCell(ped, grade, "Nº Pedido", "70020", "Nome", true);
+    c.Window(det);
+    EXPECT_TRUE(c.Visible(det, "gbSituacaoCliente"));
+    c.Grab();
+    c.Click(det, "B_Sair");
+    c.Gone(det);
+
+    c.Step("pedidos-novo");
+    c.Click(ped, "B_Novo");
+    c.Window(det);
+    c.Type(det, "DBEdit1", "2001");
+    c.Type(det, "DBEdit4", "71002");
+    c.Click(det, "B_Grava");
+    c.Answer("Fechar o pedido?", "Não");
+    c.Answer("Cliente Bloqueado", "OK");
+    c.Type(det, "DBEdit4", "71001");
+    c.Type(det, "DBEdit_PedidoCliente", "OC-1");
+    c.Grab();
+    c.Click(det, "B_Grava");
+    c.Answer("Fechar o pedido?", "Não");
     c.Type(ped, "Word_Search", "");
     c.Click(ped, "B_Localiza");
     c.SeeInGrid(ped, grade, "Nº Pedido", "70003");

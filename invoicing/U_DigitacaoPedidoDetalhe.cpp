@@ -1,0 +1,758 @@
+// The order editor: layout, opening, activation, saving, leaving and closing, the item
+// grid and the locks of derived, closed and transfer orders.
+#include "U_DigitacaoPedidoDetalhe.h"
+
+#include "Biblioteca.h"
+#include "C_FormKit.h"
+#include "SemSubsistema.h"
+#include "U_DigitacaoPedido.h"
+#include "U_KOVRA.h"
+
+#include <Dialogs.h>
+#include <SysUtils.h>
+
+TF_DigitacaoPedidoDetalhe *F_DigitacaoPedidoDetalhe = nullptr;
+
+namespace {
+
+// The items of the order with their product, unit and value as the browser sums them.
+const char *const SQLItemPedido =
+    "SELECT /*PRG# 0264*/ I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PEDIDO, I.SEQUENCIAL_PRODUTO, P.CODIGO_PRODUTO,"
+    " P.DESCRICAO, I.QUANTIDADE, I.PESO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE_PESO, I.VALOR_UNITARIO,"
+    " I.TIPO_UNIDADE_MEDIDA, DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', 'UN', 'KG') UNIDADE, NVL(I.EXPEDIDO, 0) EXPEDIDO,"
+    " I.MODO_EMBARQUE, I.ROTULO, I.DESCONTO,\n"
+    " KOVRA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE_PESO,"
+    " I.VALOR_UNITARIO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, P.CODIGO_UNIDADE_PESO,"
+    " P.CODIGO_UNIDADE_MEDIDA, P.PESO_LIQUIDO, CFG.CODIGO_PAIS_EMPRESA, NULL, CFG.MOEDA_ESTRANGEIRA1, 2) VALOR_TOTAL\n"
+    "  FROM KOVRA_VEN.ITEM_PEDIDO I JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  CROSS JOIN KOVRA.CONFIG_KOVRA CFG\n"
+    " WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ORDER BY I.SEQUENCIAL_ITEM_PEDIDO";
+
+// The order's weight and value, cancelled items left out.
+const char *const SQLPeso =
+    "SELECT /*PRG# 0264*/ NVL(SUM(CASE WHEN NVL(I.EXPEDIDO, 0) = 1 AND NVL(I.QUANTIDADE_PESO, 0) > 0 THEN"
+    " I.QUANTIDADE_PESO ELSE NVL(I.PESO, 0) END), 0) PESO_TOTAL, COUNT(*) QUANTIDADE_ITENS,\n"
+    " NVL(SUM(KOVRA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE_PESO,"
+    " I.VALOR_UNITARIO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, P.CODIGO_UNIDADE_PESO,"
+    " P.CODIGO_UNIDADE_MEDIDA, P.PESO_LIQUIDO, CFG.CODIGO_PAIS_EMPRESA, NULL, CFG.MOEDA_ESTRANGEIRA1, 2)), 0)"
+    " VALOR_TOTAL\n"
+    "  FROM KOVRA_VEN.ITEM_PEDIDO I JOIN KOVRA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  CROSS JOIN KOVRA.CONFIG_KOVRA CFG\n"
+    " WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND NVL(I.ROTULO, ' ') <> 'CANCELADO'";
+
+// A flag set while a handler runs, cleared however it ends.
+struct TDuranteAcao {
+  bool &flag;
+  explicit TDuranteAcao(bool &f) : flag(f) { flag = true; }
+  ~TDuranteAcao() { flag = false; }
+};
+
+TLabel *Rotulo(TForm *f, TWinControl *pai, const QString &texto, int x, int y, int w) {
+  static int n = 0;
+  return CriaRotulo(f, pai, "lblDet" + QString::number(++n), texto, x, y, w);
+}
+
+}  // namespace
+
+TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(TComponent *AOwner)
+    : TF_DetailGrid5(AOwner), Lista(F_DigitacaoPedido) {
+  SetName("F_DigitacaoPedidoDetalhe");
+  SetCaption("Detalhe Pedido");
+  SetBounds(0, 0, 1180, 720);
+  B_FecharPedido = CriaBotao(this, ToolBar1, "B_FecharPedido", "&Fechar", "Fechar Pedido", FamiliaNova);
+  Q_Item_Pedido = ConsultaNomeada(this, "Q_Item_Pedido", SQLItemPedido);
+  Q_Peso = ConsultaNomeada(this, "Q_Peso", SQLPeso);
+  Q_Cliente = ConsultaNomeada(
+      this, "Q_Cliente",
+      "SELECT /*PRG# 0264*/ E.ID_ENTIDADE, C.CGC_MATRIZ, C.TIPO_LIMITE_PEDIDO, C.CODIGO_CLIENTE, C.UF,\n"
+      " KOVRA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(C.CODIGO_CLIENTE, :CODIGO_EMPRESA) NOME,\n"
+      " (SELECT COUNT(*) FROM KOVRA_VEN.SECAO_COMERCIAL_CLIENTE S WHERE S.CODIGO_CLIENTE = C.CODIGO_CLIENTE) TEM_SECAO,\n"
+      " NVL(C.IGNORAR_LIMITE_CREDITO_MATRIZ, 0) IGNORAR_LIMITE_CREDITO_MATRIZ\n"
+      "  FROM KOVRA_VEN.ENTIDADE E LEFT JOIN KOVRA_FIN.CLIENTE C ON C.ID_ENTIDADE = E.ID_ENTIDADE\n"
+      " WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE");
+  Q_Categoria = ConsultaNomeada(this, "Q_Categoria",
+                                "SELECT /*PRG# 0264*/ * FROM KOVRA_VEN.CATEGORIA_PEDIDO"
+                                " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO");
+  Q_ItemComissao = ConsultaNomeada(
+      this, "Q_ItemComissao",
+      "SELECT /*PRG# 0264*/ C.DATA_CRIACAO, C.DATA_LIBERACAO, E.DESCRICAO ESPECIE, C.OPERACAO, C.DOCUMENTO,"
+      " C.TITULO_LIBERACAO, C.VALOR_BASE, C.ALIQUOTA, C.VALOR_COMISSAO,\n"
+      " SUM(DECODE(C.OPERACAO, 'C', 1, -1) * NVL(C.VALOR_COMISSAO, 0)) OVER () TOTAL_COMISSAO\n"
+      "  FROM KOVRA_FIN.CONTA_CORRENTE_AGENTE C\n"
+      "  LEFT JOIN KOVRA_FIN.ESPECIE_COMISSAO E ON E.ID_ESPECIE_COMISSAO = C.ID_ESPECIE_COMISSAO\n"
+      " WHERE C.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO ORDER BY C.DATA_CRIACAO");
+  Q_ValidaBotaoSolicitaCredito = ConsultaNomeada(
+      this, "Q_ValidaBotaoSolicitaCredito",
+      "SELECT /*PRG# 0264*/ NVL(P.ATIVAR_CONTROLE_ANALI_CREDITO, 0) ATIVAR_CONTROLE_ANALI_CREDITO,"
+      " NVL((SELECT A.SOLICITAR_CREDITO FROM KOVRA_VEN.PERMISSAO_ANALISE_CREDITO A WHERE A.USUARIO = USER), 0)"
+      " SOLICITAR_CREDITO\n"
+      "  FROM KOVRA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  auto fonte = [this](const QString &nome, TDataSet *d) {
+    auto *s = new TDataSource(this);
+    s->SetName(nome);
+    s->SetDataSet(d);
+    return s;
+  };
+  DS_Item_Pedido = fonte("DS_Item_Pedido", Q_Item_Pedido);
+  DS_Peso = fonte("DS_Peso", Q_Peso);
+  DS_ItemComissao = fonte("DS_ItemComissao", Q_ItemComissao);
+  Q_Item_Pedido->AfterOpen = [this](TDataSet *) {
+    for (const char *c : {"QUANTIDADE", "PESO"}) Q_Item_Pedido->FieldByName(c)->SetDisplayFormat(",0.000");
+    Q_Item_Pedido->FieldByName("VALOR_UNITARIO")->SetDisplayFormat(",0.0000");
+    Q_Item_Pedido->FieldByName("VALOR_TOTAL")->SetDisplayFormat(",0.00");
+  };
+  Q_Item_Pedido->AfterScroll = [this](TDataSet *) { AtualizaBotoesItens(); };
+
+  CriaCredito();
+  CriaCabecalho();
+  CriaRodape();
+  CriaAbas();
+  FirstTabField = DBEdit1;
+  OnCloseQuery = [this](TComponent *, bool &pode) { pode = FormCloseQuery(); };
+  B_FecharPedido->OnClick = [this](TComponent *s) { B_FecharPedidoClick(s); };
+  PageControl1->OnChange = [this](TComponent *s) { PageControl1Change(s); };
+  for (TSpeedButton *b : {B_Adiciona, B_Altera, B_Exclui})
+    b->OnClick = [this](TComponent *s) { ItemSemTela(s); };
+  btnLiberarPrecoVenda->OnClick = [](TComponent *) {
+    ParaSemSubsistema("a liberação de preço de venda (TF_LiberacaoPreco)");
+  };
+  B_SolicitaCredito->OnClick = [](TComponent *) {
+    ParaSemSubsistema("a solicitação de crédito (TF_Solicita_Alteracao_Limite_Credito)");
+  };
+  btnHabilitaPedido->OnClick = [this](TComponent *s) { btnHabilitaPedidoClick(s); };
+  cxGridItens->OnDblClick = [this](TComponent *s) { ItemSemTela(s); };
+}
+
+TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {
+  if (F_DigitacaoPedidoDetalhe == this) F_DigitacaoPedidoDetalhe = nullptr;
+}
+
+bool TF_DigitacaoPedidoDetalhe::Editando() const {
+  return MainTable && (MainTable->State() == dsEdit || MainTable->State() == dsInsert);
+}
+
+void TF_DigitacaoPedidoDetalhe::Trava(TWinControl *Controle, bool Travado) {
+  Controle->SetEnabled(!Travado);
+  Controle->SetColor(Travado ? clMenu : clWindow);
+}
+
+// ---- layout ----------------------------------------------------------------------------
+
+void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
+  TDataSource *ds = Lista->DS_MainTable;
+  auto painel = [this](TWinControl *pai, const QString &nome, int altura) {
+    auto *p = CreateControl<TPanel>(this, pai, nome);
+    p->SetAlign(alTop);
+    p->SetHeight(altura);
+    p->SetBevelOuter(bvNone);
+    return p;
+  };
+  auto edit = [this, ds](TWinControl *pai, const QString &nome, const QString &campo, int x, int y, int w) {
+    auto *e = CreateControl<TDBEdit>(this, pai, nome);
+    e->SetDataSource(ds);
+    e->SetDataField(campo);
+    e->SetBounds(x, y, w, 22);
+    return e;
+  };
+  auto texto = [this, ds](TWinControl *pai, const QString &nome, const QString &campo, int x, int y, int w) {
+    auto *t = CreateControl<TDBText>(this, pai, nome);
+    t->SetDataSource(ds);
+    t->SetDataField(campo);
+    t->SetBounds(x, y + 3, w, 18);
+    return t;
+  };
+  auto botao = [this](TWinControl *pai, const QString &nome, int x, int y) {
+    auto *b = CreateControl<TSpeedButton>(this, pai, nome);
+    b->SetCaption("...");
+    b->SetBounds(x, y, 22, 22);
+    return b;
+  };
+  // a code, its lookup and its description
+  auto codigo = [&](TWinControl *pai, const QString &titulo, const QString &nomeEdit, const QString &campo,
+                    const QString &nomeBotao, const QString &descricao, int x, int y, int wDescricao, TDBEdit *&e,
+                    TSpeedButton *&b) {
+    Rotulo(this, pai, titulo, x, y, 140);
+    e = edit(pai, nomeEdit, campo, x, y + 16, 70);
+    b = botao(pai, nomeBotao, x + 72, y + 16);
+    if (!descricao.isEmpty()) texto(pai, "txt" + nomeEdit, descricao, x + 98, y + 16, wDescricao);
+  };
+
+  Panel7 = painel(this, "Panel7", 44);
+  Rotulo(this, Panel7, "Pedido", 8, 4, 60);
+  DBEdit_Numero = edit(Panel7, "DBEdit_Numero", "NUMERO_PEDIDO", 8, 20, 100);
+  DBEdit_Numero->SetReadOnly(true);
+  DBEdit_Numero->SetColor(clMenu);
+  txtSituacaoPedido = texto(Panel7, "txtSituacaoPedido", "SITUACAO_PED", 120, 18, 200);
+  txtSituacaoPedido->Font()->SetStyle(fsBold);
+  Rotulo(this, Panel7, "Nº Pedido Cliente", 340, 4, 120);
+  DBEdit_PedidoCliente = edit(Panel7, "DBEdit_PedidoCliente", "PEDIDO_CLIENTE", 340, 20, 120);
+  DBEdit_PedidoCliente->OnExit = [this](TComponent *) {
+    DBEdit_PedidoCliente->SetEnabled(permiteAlterarPedidoCliente() || MainTable->State() == dsInsert);
+  };
+
+  Panel_Agente_Cliente = painel(this, "Panel_Agente_Cliente", 44);
+  Rotulo(this, Panel_Agente_Cliente, "Região de Venda", 8, 4, 140);
+  DBEdit_Regiao = edit(Panel_Agente_Cliente, "DBEdit_Regiao", "REGIAO_VENDA", 8, 20, 220);
+  Rotulo(this, Panel_Agente_Cliente, "Empresa", 240, 4, 80);
+  DBText_Empresa = CreateControl<TDBText>(this, Panel_Agente_Cliente, "DBText_Empresa");
+  DBText_Empresa->SetDataSource(Lista->DS_Empresa);
+  DBText_Empresa->SetDataField("RAZAO_SOCIAL");
+  DBText_Empresa->SetBounds(240, 23, 330, 18);
+  Rotulo(this, Panel_Agente_Cliente, "Data", 580, 4, 80);
+  DBEdit_Data = edit(Panel_Agente_Cliente, "DBEdit_Data", "DATA_EMISSAO", 580, 20, 100);
+  Rotulo(this, Panel_Agente_Cliente, "Criação", 690, 4, 80);
+  DBEdit_Criacao = edit(Panel_Agente_Cliente, "DBEdit_Criacao", "DATA_CRIACAO", 690, 20, 150);
+  for (TDBEdit *e : {DBEdit_Regiao, DBEdit_Data, DBEdit_Criacao}) {
+    e->SetReadOnly(true);
+    e->SetColor(clMenu);
+  }
+
+  Panel_AgenteCliente = painel(this, "Panel_AgenteCliente", 44);
+  codigo(Panel_AgenteCliente, "Agente", "DBEdit1", "CODIGO_ENTIDADE_REPRESENTANTE", "b_representante",
+         "NOME_FANTASIA_REPRESENTANTE", 8, 2, 300, DBEdit1, b_representante);
+  codigo(Panel_AgenteCliente, "Cliente", "DBEdit4", "CODIGO_ENTIDADE_CLIENTE", "B_Cliente", "NOME_CLIENTE", 430, 2,
+         330, DBEdit4, B_Cliente);
+
+  Panel_EquipeVenda = painel(this, "Panel_EquipeVenda", 44);
+  codigo(Panel_EquipeVenda, "Equipe de Venda", "dbEquipeVenda", "CODIGO_EQUIPE_VENDA", "b_EquipeVenda",
+         "DESCRICAO_EQUIPE_VENDA", 8, 2, 300, dbEquipeVenda, b_EquipeVenda);
+
+  Panel_Secao = painel(this, "Panel_Secao", 44);
+  codigo(Panel_Secao, "Seção", "DBEdit9", "ID_SECAO_COMERCIAL", "b_secao", {}, 8, 2, 0, DBEdit9, b_secao);
+
+  Panel_Categoria_Tabela_Condi_Esp = painel(this, "Panel_Categoria_Tabela_Condi_Esp", 88);
+  Panel4 = CreateControl<TPanel>(this, Panel_Categoria_Tabela_Condi_Esp, "Panel4");
+  Panel4->SetBounds(0, 0, 1180, 44);
+  Panel4->SetBevelOuter(bvNone);
+  codigo(Panel4, "Categoria", "DBEdit3", "SEQUENCIAL_CATEGORIA_PEDIDO", "B_Categoria", "DESCRICAO_CATEGORIA", 8, 2,
+         180, DBEdit3, B_Categoria);
+  codigo(Panel4, "Tabela Preço", "DBEdit5", "NUMERO_TABELA", "B_TabelaPreco", "DESCRICAO_TABELA_PRECO", 300, 2, 170,
+         DBEdit5, B_TabelaPreco);
+  codigo(Panel4, "Condição Pagamento", "DBEdit6", "CODIGO_CONDICAO_PAGAMENTO", "B_CondicaoPagamento",
+         "DESCRICAO_CONDICAO_PAGAMENTO", 582, 2, 170, DBEdit6, B_CondicaoPagamento);
+  codigo(Panel4, "Espécie Cobrança", "DBEdit11", "ID_ESPECIE_COBRANCA", "B_EspeciePagamento",
+         "DESCRICAO_ESPECIE_COBRANCA", 864, 2, 200, DBEdit11, B_EspeciePagamento);
+  pnlDataEntrega = CreateControl<TPanel>(this, Panel_Categoria_Tabela_Condi_Esp, "pnlDataEntrega");
+  pnlDataEntrega->SetBounds(0, 44, 260, 44);
+  pnlDataEntrega->SetBevelOuter(bvNone);
+  CheckBox1 = CreateControl<TCheckBox>(this, pnlDataEntrega, "CheckBox1");
+  CheckBox1->SetCaption("Data Entrega");
+  CheckBox1->SetBounds(8, 2, 120, 18);
+  ZoruzoDBDateTimeEdit1 = CreateControl<TDBDateEdit>(this, pnlDataEntrega, "ZoruzoDBDateTimeEdit1");
+  ZoruzoDBDateTimeEdit1->SetDataSource(ds);
+  ZoruzoDBDateTimeEdit1->SetDataField("DATA_ENTREGA");
+  ZoruzoDBDateTimeEdit1->SetBounds(8, 20, 120, 22);
+  CheckBox1->OnClick = [this](TComponent *) { ZoruzoDBDateTimeEdit1->SetEnabled(CheckBox1->Checked()); };
+  pnlNotaDevolucao = CreateControl<TPanel>(this, Panel_Categoria_Tabela_Condi_Esp, "pnlNotaDevolucao");
+  pnlNotaDevolucao->SetBounds(270, 44, 300, 44);
+  pnlNotaDevolucao->SetBevelOuter(bvNone);
+  Rotulo(this, pnlNotaDevolucao, "Chave Nota Devolução", 8, 2, 160);
+  DBNotaDevolucao = edit(pnlNotaDevolucao, "DBNotaDevolucao", "NOTA_DEVOLUCAO", 8, 18, 100);
+  b_nota_dev = botao(pnlNotaDevolucao, "b_nota_dev", 110, 18);
+  pnlNotaDevolucao->SetVisible(false);
+  pnlNumeroReservado = CreateControl<TPanel>(this, Panel_Categoria_Tabela_Condi_Esp, "pnlNumeroReservado");
+  pnlNumeroReservado->SetBounds(580, 44, 300, 44);
+  pnlNumeroReservado->SetBevelOuter(bvNone);
+  Rotulo(this, pnlNumeroReservado, "Número Nota Reservado", 8, 2, 160);
+  DBEdit_NumeroReservado = edit(pnlNumeroReservado, "DBEdit_NumeroReservado", "NUMERO_RESERVADO_NOTA", 8, 18, 100);
+  Rotulo(this, pnlNumeroReservado, "Série", 120, 2, 60);
+  DBEdit_SerieReservado = edit(pnlNumeroReservado, "DBEdit_SerieReservado", "SERIE_RESERVADO_NOTA", 120, 18, 50);
+  pnlNumeroReservado->SetVisible(false);
+
+  DBEdit4->OnExit = [this](TComponent *s) { DBEdit4Exit(s); };
+  DBEdit4->OnEnter = [this](TComponent *) {
+    vcodClienteAntigo = MainTable->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsFloat();
+  };
+  B_Cliente->OnClick = [this](TComponent *s) { B_ClienteClick(s); };
+  DBEdit1->OnExit = [this](TComponent *s) { DBEdit1Exit(s); };
+  b_representante->OnClick = [this](TComponent *s) { b_representanteClick(s); };
+  dbEquipeVenda->OnExit = [this](TComponent *s) { dbEquipeVendaExit(s); };
+  b_EquipeVenda->OnClick = [this](TComponent *s) { b_EquipeVendaClick(s); };
+  DBEdit3->OnExit = [this](TComponent *s) { DBEdit3Exit(s); };
+  B_Categoria->OnClick = [this](TComponent *s) { B_CategoriaClick(s); };
+  DBEdit5->OnExit = [this](TComponent *s) { DBEdit5Exit(s); };
+  B_TabelaPreco->OnClick = [this](TComponent *s) { B_TabelaPrecoClick(s); };
+  DBEdit6->OnExit = [this](TComponent *s) { DBEdit6Exit(s); };
+  B_CondicaoPagamento->OnClick = [this](TComponent *s) { B_CondicaoPagamentoClick(s); };
+  DBEdit11->OnExit = [this](TComponent *s) { DBEdit11Exit(s); };
+  B_EspeciePagamento->OnClick = [this](TComponent *s) { B_EspeciePagamentoClick(s); };
+  // F3 clicks the edit's lookup when it is enabled
+  const std::pair<TDBEdit *, TSpeedButton *> f3[] = {
+      {DBEdit3, B_Categoria},        {DBEdit4, B_Cliente},     {DBEdit5, B_TabelaPreco},
+      {DBEdit6, B_CondicaoPagamento}, {DBEdit11, B_EspeciePagamento}, {DBEdit1, b_representante},
+      {DBEdit9, b_secao},            {dbEquipeVenda, b_EquipeVenda}, {DBNotaDevolucao, b_nota_dev}};
+  for (auto [e, b] : f3)
+    e->OnKeyDown = [b = b](TComponent *, int &Key, TShiftState) {
+      if (Key == VK_F3 && b->Enabled()) b->Click();
+    };
+}
+
+void TF_DigitacaoPedidoDetalhe::CriaRodape() {
+  auto *rodape = CreateControl<TPanel>(this, this, "pnRodape");
+  rodape->SetAlign(alBottom);
+  rodape->SetHeight(150);
+  rodape->SetBevelOuter(bvNone);
+  gbSituacaoCliente = CreateControl<TGroupBox>(this, rodape, "gbSituacaoCliente");
+  gbSituacaoCliente->SetCaption(" Situação do Cliente ");
+  gbSituacaoCliente->SetBounds(8, 4, 300, 140);
+  const char *titulos[] = {"Limite Crédito", "Tolerância", "Débito", "Pedidos Pendentes", "Limite p/ Pedido",
+                           "Saldo"};
+  lblColunaCredito = Rotulo(this, gbSituacaoCliente, "Cliente", 114, 14, 86);
+  lblColunaCredito->Font()->SetStyle(fsBold);
+  lblColunaCredito->SetAlignment(taRightJustify);
+  for (int i = 0; i < 6; ++i) {
+    lblTituloCredito[i] = Rotulo(this, gbSituacaoCliente, titulos[i], 8, 28 + 14 * i, 106);
+    lblValorCredito[i] = Rotulo(this, gbSituacaoCliente, {}, 114, 28 + 14 * i, 86);
+    lblValorCredito[i]->SetAlignment(taRightJustify);
+  }
+  lblValorCredito[5]->Font()->SetStyle(fsBold);
+  lblSituacaoCredito = Rotulo(this, gbSituacaoCliente, {}, 206, 28, 90);
+  lblObsAtualizacao = Rotulo(this, gbSituacaoCliente, {}, 206, 42, 90);
+  lblVencimentos = Rotulo(this, gbSituacaoCliente, {}, 8, 112, 290);
+  btnAtualizaLimiteCredito = CreateControl<TSpeedButton>(this, gbSituacaoCliente, "btnAtualizaLimiteCredito");
+  btnAtualizaLimiteCredito->SetHint("Atualizar Situação do Cliente");
+  btnAtualizaLimiteCredito->SetCaption("Atualizar");
+  btnAtualizaLimiteCredito->SetBounds(206, 60, 86, 22);
+  btnAtualizaLimiteCredito->SetVisible(false);
+  btnAtualizaLimiteCredito->OnClick = [this](TComponent *s) { btnAtualizaLimiteCreditoClick(s); };
+  B_SolicitaCredito = CreateControl<TSpeedButton>(this, gbSituacaoCliente, "B_SolicitaCredito");
+  B_SolicitaCredito->SetCaption("Solicitar &Crédito");
+  B_SolicitaCredito->SetBounds(206, 86, 86, 22);
+  gbConsultaSefaz = CreateControl<TGroupBox>(this, rodape, "gbConsultaSefaz");
+  gbConsultaSefaz->SetCaption(" Situação Cliente Sefaz ");
+  gbConsultaSefaz->SetBounds(316, 4, 240, 140);
+  txtSituacaoConsultaSefaz = Rotulo(this, gbConsultaSefaz, {}, 10, 24, 220);
+  txtSituacaoConsultaSefaz->Font()->SetStyle(fsBold);
+  btnHabilitaPedido = CreateControl<TSpeedButton>(this, gbConsultaSefaz, "btnHabilitaPedido");
+  btnHabilitaPedido->SetCaption("&Habilitar Pedido");
+  btnHabilitaPedido->SetBounds(10, 104, 130, 26);
+  pnObervacao = CreateControl<TPanel>(this, rodape, "pnObervacao");
+  pnObervacao->SetBounds(564, 0, 612, 150);
+  pnObervacao->SetBevelOuter(bvNone);
+  struct TMemo {
+    TDBMemo *&memo;
+    const char *nome, *titulo, *campo;
+  };
+  const TMemo memos[] = {{memoObsPedido, "memoObsPedido", "Observações do Pedido", "OBSERVACAO_PEDIDO"},
+                         {memoObsCorpo, "memoObsCorpo", "Observações do Corpo da Nota", "OBSERVACAO_CORPO_NOTA"},
+                         {memoObsExpedicao, "memoObsExpedicao", "Observações de Expedição", "OBSERVACAO"},
+                         {memoObsFaturamento, "memoObsFaturamento", "Observações Faturamento", "OBSERVACAO_NOTA"}};
+  for (const TMemo &m : memos) {
+    m.memo = CreateControl<TDBMemo>(this, pnObervacao, m.nome);
+    m.memo->SetDataSource(Lista->DS_Observacoes);
+    m.memo->SetDataField(m.campo);
+    m.memo->SetHint(m.titulo);
+  }
+}
+
+void TF_DigitacaoPedidoDetalhe::CriaAbas() {
+  TDataSource *ds = Lista->DS_MainTable;
+  PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
+  PageControl1->SetAlign(alClient);
+  auto aba = [this](const QString &nome, const QString &titulo) { return CriaAba(this, PageControl1, nome, titulo); };
+  Tab_Produto = aba("Tab_Produto", "&Produtos");
+  TabSheet1 = aba("TabSheet1", "&Descontos");
+  Tab_LocalEntrega = aba("Tab_LocalEntrega", "&Entrega");
+  TabFretes = aba("TabFretes", "&Fretes");
+  Tab_Exp = aba("Tab_Exp", "E&xportação");
+  tabRemessaContaOrdem = aba("tabRemessaContaOrdem", "Remessa por Conta e Ordem");
+  tabDistribuicaoRede = aba("tabDistribuicaoRede", "Distribuição Rede");
+  tabComissao = aba("tabComissao", "Comissão");
+  auto edit = [this, ds](TWinControl *pai, const QString &nome, const QString &titulo, const QString &campo, int x,
+                         int y, int w) {
+    Rotulo(this, pai, titulo, x, y, w + 60);
+    auto *e = CreateControl<TDBEdit>(this, pai, nome);
+    e->SetDataSource(ds);
+    e->SetDataField(campo);
+    e->SetBounds(x, y + 16, w, 22);
+    return e;
+  };
+
+  // "Produtos"
+  auto *barra = CreateControl<TPanel>(this, Tab_Produto, "pnItens");
+  barra->SetAlign(alTop);
+  barra->SetHeight(48);
+  barra->SetBevelOuter(bvNone);
+  Rotulo(this, barra, "Previsão Embarque", 8, 2, 130);
+  DBDataEmbarque = CreateControl<TDBDateEdit>(this, barra, "DBDataEmbarque");
+  DBDataEmbarque->SetDataSource(ds);
+  DBDataEmbarque->SetDataField("DATA_EMBARQUE");
+  DBDataEmbarque->SetBounds(8, 18, 120, 22);
+  int x = 150;
+  auto botao = [this, barra, &x](const QString &nome, const QString &caption, int w) {
+    auto *b = CreateControl<TSpeedButton>(this, barra, nome);
+    b->SetCaption(caption);
+    b->SetBounds(x, 14, w, 28);
+    x += w + 6;
+    return b;
+  };
+  B_Adiciona = botao("B_Adiciona", "&Adiciona", 90);
+  B_Altera = botao("B_Altera", "&Altera", 90);
+  B_Exclui = botao("B_Exclui", "Exclui", 90);
+  btnLiberarPrecoVenda = botao("btnLiberarPrecoVenda", "Liberar Preço de Venda", 170);
+  cxGridItens = CriaGradeLeitura(this, Tab_Produto, "cxGridItens", DS_Item_Pedido,
+                                 {{"CODIGO_PRODUTO", "Produto", 70},
+                                  {"DESCRICAO", "Descrição", 300},
+                                  {"QUANTIDADE", "Quantidade", 90},
+                                  {"PESO", "Peso", 90},
+                                  {"UNIDADE", "Und.", 45},
+                                  {"VALOR_UNITARIO", "Unitário", 90},
+                                  {"VALOR_TOTAL", "Total", 100},
+                                  {"ROTULO", "Rótulo", 100}});
+  cxGridItens->SetAlign(alClient);
+
+  // "Descontos"
+  DBEdit_DescontoPromocional = edit(TabSheet1, "DBEdit_DescontoPromocional", "Desconto Promocional (%)",
+                                    "DESCONTO_PROMOCIONAL", 8, 8, 100);
+  DBEdit_DescontoEspecial = edit(TabSheet1, "DBEdit_DescontoEspecial", "Desconto Especial (%)", "DESCONTO_ESPECIAL",
+                                 200, 8, 100);
+  DBEdit_DescontoDuplicata = edit(TabSheet1, "DBEdit_DescontoDuplicata", "Desconto Financeiro (%)",
+                                  "DESCONTO_DUPLICATA", 392, 8, 100);
+  // "Fretes"
+  DBEdit_ValorFrete = edit(TabFretes, "DBEdit_ValorFrete", "Valor Frete", "VALOR_FRETE", 8, 8, 100);
+  // "Exportação"
+  DBEdit14 = edit(Tab_Exp, "DBEdit14", "Porto de Origem", "SEQUENCIAL_PORTO", 8, 8, 100);
+  // "Remessa por Conta e Ordem"
+  DBEdit15 = edit(tabRemessaContaOrdem, "DBEdit15", "Cliente Remessa", "CODIGO_CLIENTE_REMESSA", 8, 8, 100);
+  SpeedButton4 = CreateControl<TSpeedButton>(this, tabRemessaContaOrdem, "SpeedButton4");
+  SpeedButton4->SetCaption("...");
+  SpeedButton4->SetBounds(110, 24, 22, 22);
+  DBEdit15->OnExit = [this](TComponent *s) { DBEdit15Exit(s); };
+  tabRemessaContaOrdemPanelSituacaoSEFAZ = CreateControl<TPanel>(this, tabRemessaContaOrdem,
+                                                                 "tabRemessaContaOrdemPanelSituacaoSEFAZ");
+  tabRemessaContaOrdemPanelSituacaoSEFAZ->SetBounds(8, 56, 460, 26);
+  tabRemessaContaOrdemPanelSituacaoSEFAZ->SetCaption("Cliente da Nota de Remessa NEGATIVADO - INATIVO NA SEFAZ");
+  tabRemessaContaOrdemPanelSituacaoSEFAZ->Font()->SetColor(clRed);
+  tabRemessaContaOrdemPanelSituacaoSEFAZ->SetVisible(false);
+  // "Comissão"
+  grdComissao = CriaGradeLeitura(this, tabComissao, "grdComissao", DS_ItemComissao,
+                                 {{"DATA_CRIACAO", "Data Criação", 90},
+                                  {"DATA_LIBERACAO", "Data Liberação", 100},
+                                  {"ESPECIE", "Espécie", 140},
+                                  {"OPERACAO", "Operação", 70},
+                                  {"DOCUMENTO", "Documento", 100},
+                                  {"TITULO_LIBERACAO", "Título Liberação", 110},
+                                  {"VALOR_BASE", "Valor Base", 90},
+                                  {"ALIQUOTA", "Aliquota (%)", 90},
+                                  {"VALOR_COMISSAO", "Valor Comissão", 110}});
+  grdComissao->SetAlign(alClient);
+  lblTotalComissao = Rotulo(this, tabComissao, {}, 8, 0, 300);
+  lblTotalComissao->SetAlign(alBottom);
+  pnlSituacaoPagamento = CreateControl<TPanel>(this, TabFretes, "pnlSituacaoPagamento");
+  pnlSituacaoPagamento->SetBounds(8, 60, 460, 26);
+  pnlSituacaoPagamento->SetVisible(false);
+}
+
+// ---- opening ---------------------------------------------------------------------------
+
+void TF_DigitacaoPedidoDetalhe::FormCreate(TComponent *Sender) {
+  FEdicaoDoRomaneio = false;
+  v_gerado_automatico_ordem_transferencia = false;
+  TF_DetailGrid5::FormCreate(Sender);
+  promocional_ate = especial_ate = financeiro_ate = 0;
+}
+
+void TF_DigitacaoPedidoDetalhe::AbreItens() {
+  const QVariant pedido = MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Value();
+  for (TQuery *q : {Q_Item_Pedido, Q_Peso}) {
+    q->Close();
+    q->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(pedido);
+    q->Open();
+  }
+  Q_Item_Pedido->First();
+  AtualizaBotoesItens();
+}
+
+void TF_DigitacaoPedidoDetalhe::FormShow(TComponent *Sender) {
+  TF_DetailGrid5::FormShow(Sender);
+  OnCommit = [this](int f) { gravaObservacoesPedido(f); };
+  TQuery *m = MainTable;
+  const bool novo = m->State() == dsInsert;
+  Lista->AbreObservacoes(m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+  GravandoPedido = false;
+  permiteFechar = true;
+  exibeMensagem = true;
+  const QString tipoQtde = m->FieldByName("TIPO_QTDE_NEGOCIADA")->AsString();
+  const int variacao = m->FieldByName("VARIACAO_UNIDADE_VENDIDA")->AsInteger();
+  Lista->vExibirQtdeNegociadaMixProduto = tipoQtde == "P" && variacao == 1;
+  Lista->vQtdeNegociadaPorItem = tipoQtde == "I" && variacao == 1;
+  if (!novo) {
+    vUf_Cliente = RetornaCampo("KOVRA_FIN.CLIENTE", "UF", "CODIGO_CLIENTE", {}, m->FieldByName("CODIGO_CLIENTE")->AsString())
+                      .toString();
+    Tab_Exp->SetTabVisible(vUf_Cliente == "EX");
+  } else {
+    Tab_Exp->SetTabVisible(false);
+  }
+  // observation boxes: the two optional ones by the company's parameters
+  auto par = NovaConsulta(
+      "SELECT NVL(FILTRO_CATEGORIA_PEDIDO, 0) FILTRO_CATEGORIA_PEDIDO, FILTRO_DIGITACAO_PEDIDO,"
+      " NVL(PED_EXIBIR_OBS_CORPO, 0) PED_EXIBIR_OBS_CORPO, NVL(PED_EXIBIR_OBS_FATURAMENTO, 0) PED_EXIBIR_OBS_FATURAMENTO,"
+      " NVL(BUSCA_ESPECIE_COBRANCA_VENDA, 0) BUSCA_ESPECIE_COBRANCA_VENDA\n"
+      "  FROM KOVRA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+  par->ParamByName("CODIGO_EMPRESA")->SetAsFloat(m->FieldByName("CODIGO_EMPRESA")->AsFloat());
+  par->Open();
+  const int corpo = par->FieldByName("PED_EXIBIR_OBS_CORPO")->AsInteger();
+  const int faturamento = par->FieldByName("PED_EXIBIR_OBS_FATURAMENTO")->AsInteger();
+  memoObsCorpo->SetVisible(corpo == 1);
+  memoObsFaturamento->SetVisible(faturamento == 1);
+  const int largura = pnObervacao->Width() / (corpo + faturamento + 2);
+  int mx = 0;
+  for (TDBMemo *memo : {memoObsPedido, memoObsCorpo, memoObsExpedicao, memoObsFaturamento}) {
+    memo->SetBounds(mx, 4, largura - 4, 142);
+    if (memo->Visible()) mx += largura;
+  }
+  vFiltroCategoriaVenda = par->FieldByName("FILTRO_CATEGORIA_PEDIDO")->AsInteger();
+  vFiltro_digitacao_pedido = par->FieldByName("FILTRO_DIGITACAO_PEDIDO")->AsString();
+  Panel_EquipeVenda->SetVisible(vFiltro_digitacao_pedido == "E");
+  vcodClienteAntigo = m->FieldByName("CODIGO_ENTIDADE_CLIENTE")->AsFloat();
+  v_UF_Cliente = m->FieldByName("CLIENTE_UF")->AsString();
+  modifica_item = Agente_OK = Cliente_OK = Categoria_OK = TabelaPreco_OK = CondicaoPagamento_OK =
+      EspeciePagamento_OK = Secao_OK = false;
+  NotaDevolucao_Ok = QuantidadePrevista_OK = true;
+  Trava(DBEdit3, !(m->FieldByName("SITUACAO")->AsString() != "F" && m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull()));
+  B_Categoria->SetEnabled(DBEdit3->Enabled());
+  Panel_Secao->SetVisible(false);
+  vUtilizaLimiteCreditoRpl = Lista->Q_Parametros->FieldByName("UTILIZA_LIMITE_CREDITO_RPL")->AsFloat();
+  vExecutouAtualizacaoLimiteCredCliente = false;
+  if (!novo) LeDescontosMaximos();
+  AtualizaCreditoCliente();
+  TabSheet1->SetTabVisible(!novo);
+  // the remittance on account and order belongs to a category that makes the remittance note
+  tabRemessaContaOrdem->SetTabVisible(
+      !novo && RetornaCampo("KOVRA_VEN.CATEGORIA_PEDIDO", "NVL(GERAR_NOTA_REMESSA, 0)", "SEQUENCIAL_CATEGORIA_PEDIDO", {},
+                            m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsString())
+                       .toInt() == 1);
+  CheckBox1->SetChecked(!m->FieldByName("DATA_ENTREGA")->IsNull());
+  ZoruzoDBDateTimeEdit1->SetEnabled(CheckBox1->Checked());
+  AbreItens();
+  sair = false;
+  if (!novo) {
+    auto especies = NovaConsulta(
+        "SELECT COUNT(*) N FROM KOVRA_FIN.ESPECIE_COBRANCA E JOIN KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE EC"
+        " ON EC.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA\n"
+        " WHERE EC.CODIGO_CLIENTE = :CODIGO_CLIENTE AND KOVRA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA("
+        "E.ID_ESPECIE_COBRANCA, :CONDICAO) = 1");
+    especies->ParamByName("CODIGO_CLIENTE")->SetAsFloat(m->FieldByName("CODIGO_CLIENTE")->AsFloat());
+    especies->ParamByName("CONDICAO")->SetValue(m->FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->Value());
+    especies->Open();
+    especie_pagamento_cliente = especies->FieldByName("N")->AsInteger() > 0 ? 1 : 0;
+  }
+  AtualizaSituacaoSefaz();
+  TabFretes->SetTabVisible(true);
+  for (TDBEdit *e : {DBEdit1, DBEdit4}) Trava(e, !novo);
+  b_representante->SetEnabled(novo);
+  B_Cliente->SetEnabled(novo);
+  try {
+    gbConsultaSefaz->SetVisible(ativaConsultaSEFAZ(m->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat()));
+  } catch (const std::exception &) {
+    gbConsultaSefaz->SetVisible(false);
+  }
+  if (Lista->vVisualizaPedido || Lista->origem == "CO") {
+    B_Sair->SetEnabled(true);
+    for (TMenuItem *i : {Novo1, Grava1, Adiciona1, Exclui1}) i->SetEnabled(false);
+  }
+  verificaPedidoOrdemTransferencia();
+  vPERMITE_LIBERAR_PRECO_VENDA =
+      RetornaCampo("KOVRA_RH.FUNCIONARIO", "NVL(PERMITE_LIBERAR_PRECO_VENDA, 0)", "USERNAME", {}, RetornaUsuario())
+          .toInt() == 1;
+  btnLiberarPrecoVenda->SetEnabled(B_FecharPedido->Caption() == "&Fechar" &&
+                                   m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull());
+  btnLiberarPrecoVenda->SetVisible(vPERMITE_LIBERAR_PRECO_VENDA);
+  B_FecharPedido->SetCaption(m->FieldByName("FECHADO")->AsInteger() == 1 ? "&Reabrir" : "&Fechar");
+  B_Novo->SetEnabled(!FEdicaoDoRomaneio && B_Novo->Enabled());
+  Q_ValidaBotaoSolicitaCredito->Close();
+  Q_ValidaBotaoSolicitaCredito->ParamByName("CODIGO_EMPRESA")->SetAsFloat(RetornaEmpresa());
+  Q_ValidaBotaoSolicitaCredito->Open();
+  B_SolicitaCredito->SetVisible(Q_ValidaBotaoSolicitaCredito->FieldByName("ATIVAR_CONTROLE_ANALI_CREDITO")->AsInteger() == 1);
+  const bool solicita = Q_ValidaBotaoSolicitaCredito->FieldByName("SOLICITAR_CREDITO")->AsInteger() == 1;
+  B_SolicitaCredito->SetEnabled(solicita);
+  B_SolicitaCredito->SetHint(solicita ? "Criar Solicitação de Crédito" : "Você não possui permissão para Solicitar Crédito!");
+  if (par->FieldByName("BUSCA_ESPECIE_COBRANCA_VENDA")->AsInteger() == 1) {
+    Trava(DBEdit11, true);
+    B_EspeciePagamento->SetEnabled(false);
+  }
+  DBEdit_PedidoCliente->SetEnabled(novo || permiteAlterarPedidoCliente() || alterarPedido());
+  PageControl1->SetActivePage(Tab_Produto);
+  pnlSituacaoPagamento->SetVisible(m->FieldByName("TIPO_ESPECIE_COBRANCA")->AsString() == "CT");
+  if (vFiltro_digitacao_pedido == "E" && dbEquipeVenda->CanFocus()) SetActiveControl(dbEquipeVenda);
+  else if (DBEdit1->CanFocus()) SetActiveControl(DBEdit1);
+}
+
+void TF_DigitacaoPedidoDetalhe::FormActivate(TComponent *Sender) {
+  TF_DetailGrid5::FormActivate(Sender);
+  if (!MainTable || MainTable->State() == dsInsert) return;
+  if (RetornaCampo("KOVRA_VEN.PARAMETROS", "NVL(BUSCA_ESPECIE_COBRANCA_VENDA, 0)", "CODIGO_EMPRESA", {},
+                   MainTable->FieldByName("CODIGO_EMPRESA")->AsString())
+          .toInt() != 0)
+    return;
+  auto q = NovaConsulta(
+      "SELECT CASE WHEN NOT EXISTS (SELECT 1 FROM KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE C WHERE C.CODIGO_CLIENTE = :CLIENTE)\n"
+      "  THEN (SELECT COUNT(*) FROM KOVRA_FIN.ESPECIE_COBRANCA_REPRES R WHERE R.ID_ESPECIE_COBRANCA = :ESPECIE"
+      " AND R.CODIGO_REPRESENTANTE = :REPRESENTANTE)\n"
+      "  ELSE (SELECT COUNT(*) FROM KOVRA_FIN.ESPECIE_COBRANCA_CLIENTE C WHERE C.ID_ESPECIE_COBRANCA = :ESPECIE"
+      " AND C.CODIGO_CLIENTE = :CLIENTE) END N FROM DUAL");
+  q->ParamByName("CLIENTE")->SetAsFloat(MainTable->FieldByName("CODIGO_CLIENTE")->AsFloat());
+  q->ParamByName("ESPECIE")->SetAsFloat(MainTable->FieldByName("ID_ESPECIE_COBRANCA")->AsFloat());
+  q->ParamByName("REPRESENTANTE")->SetAsFloat(MainTable->FieldByName("CODIGO_REPRESENTANTE")->AsFloat());
+  q->Open();
+  if (q->FieldByName("N")->AsInteger() > 0) return;
+  MessageDlg("Essa Espécie Cobrança não é autorizada para este Cliente!", mtError, {mbOK});
+  Trava(DBEdit11, false);
+  B_EspeciePagamento->SetEnabled(true);
+  if (DBEdit11->CanFocus()) SetActiveControl(DBEdit11);
+  Abort();
+}
+
+void TF_DigitacaoPedidoDetalhe::PageControl1Change(TComponent *) {
+  const bool semFaturamento = MainTable->FieldByName("DATA_FATURAMENTO")->IsNull();
+  memoObsPedido->SetEnabled(semFaturamento);
+  memoObsCorpo->SetEnabled(semFaturamento);
+  if (PageControl1->ActivePage() == tabComissao) {
+    Q_ItemComissao->Close();
+    Q_ItemComissao->ParamByName("SEQUENCIAL_PEDIDO")->SetValue(MainTable->FieldByName("SEQUENCIAL_PEDIDO")->Value());
+    Q_ItemComissao->Open();
+    lblTotalComissao->SetCaption(
+        "Total: " + FormatFloat(",0.00", Q_ItemComissao->IsEmpty() ? 0 : Q_ItemComissao->FieldByName("TOTAL_COMISSAO")->AsFloat()));
+  }
+}
+
+// ---- items -----------------------------------------------------------------------------
+
+void TF_DigitacaoPedidoDetalhe::AtualizaBotoesItens() {
+  if (!MainTable || RetornaConfiguracao("CALCULO_FATURAMENTO").toString() == "METODO_C") return;
+  const QString forma = RetornaConfiguracao("FORMA_FATURAMENTO").toString();
+  const QString condicao = MainTable->FieldByName("CONDICAO_PEDIDO")->AsString();
+  const QString situacao = MainTable->FieldByName("SITUACAO_PED")->AsString();
+  const QString origem = Lista->origem;
+  const bool refaturado = MainTable->FieldByName("PEDIDO_REFATURADO")->AsInteger() == 1;
+  const bool naoExpedido = Q_Item_Pedido->Active() && (Q_Item_Pedido->IsEmpty() ||
+                                                       Q_Item_Pedido->FieldByName("EXPEDIDO")->AsInteger() <= 0);
+  bool adiciona = false, exclui = false;
+  if (forma != "R") {
+    if (condicao == "FATURADO" || (refaturado && origem != "BO")) {
+    } else if (origem == "CA") {
+      adiciona = true;
+      exclui = naoExpedido;
+    } else if (origem == "BO") {
+      exclui = true;
+    }
+  } else if (origem == "BO" && situacao != "Faturado") {
+    exclui = true;
+  } else if (MainTable->FieldByName("NUMERO_LACRE")->IsNull() && origem == "CA") {
+    adiciona = true;
+    exclui = naoExpedido;
+  } else if (MainTable->FieldByName("MODO_EMBARQUE")->AsInteger() > 0 && situacao != "Faturado" && !refaturado) {
+    adiciona = true;
+    exclui = naoExpedido;
+  }
+  B_Adiciona->SetEnabled(adiciona);
+  B_Exclui->SetEnabled(exclui);
+}
+
+void TF_DigitacaoPedidoDetalhe::ItemSemTela(TComponent *) {
+  ParaSemSubsistema("os itens do pedido (TF_DigitacaoPedidoDetalheProduto)");
+}
+
+bool TF_DigitacaoPedidoDetalhe::alterarPedido() {
+  TQuery *m = MainTable;
+  if (!m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull()) return false;
+  if (m->FieldByName("FECHADO")->AsInteger() == 1) return false;
+  if (m->FieldByName("SITUACAO_PED")->AsString() == "Faturado") return false;
+  if (m->FieldByName("PEDIDO_REFATURADO")->AsInteger() == 1 && Lista->origem != "BO") return false;
+  const QString condicao = m->FieldByName("CONDICAO_PEDIDO")->AsString();
+  if (condicao == "FATURADO") return false;
+  if (condicao == "CANCELADO" && !PossuiPedidosFilhos())
+    return false;
+  if (Lista->origem != "CA" && Lista->origem != "BO") return false;
+  return m->FieldByName("NUMERO_LACRE")->IsNull();
+}
+
+bool TF_DigitacaoPedidoDetalhe::permiteAlterarPedidoCliente() {
+  // A derived order (its origin's note) may take a customer order number until the
+  // order's own note is authorised: the note is the order's outbound note.
+  if (MainTable->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull()) return false;
+  auto q = NovaConsulta(
+      "SELECT COUNT(*) N FROM KOVRA_NFE.NOTA_FISCAL NF JOIN KOVRA_MAT.NOTA_SAIDA NS"
+      " ON NS.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA\n"
+      " WHERE NS.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND NF.TIPO_DOCUMENTO = 1 AND NF.SITUACAO = 'A'");
+  q->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+  q->Open();
+  return q->FieldByName("N")->AsInteger() == 0;
+}
+
+void TF_DigitacaoPedidoDetalhe::verificaPedidoOrdemTransferencia() {
+  v_gerado_automatico_ordem_transferencia =
+      !RetornaCampo("KOVRA_PCP.ORDEM_TRANSFERENCIA", "ID_ORDEM_TRANSFERENCIA", "TRANSF_SEQUENCIAL_PEDIDO", {},
+                    MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsString())
+           .isNull();
+  if (!v_gerado_automatico_ordem_transferencia) return;
+  HabilitaControles(this, false);
+  B_Sair->SetEnabled(true);
+  MessageDlg("Pedido Gerado Automaticamente através do processo de Ordem de Transferência. Somente é permitido "
+             "visualizar os dados",
+             mtInformation, {mbOK});
+}
+
+// ---- saving, leaving, closing --------------------------------------------------------------
+
+void TF_DigitacaoPedidoDetalhe::gravaObservacoesPedido(int Flag) {
+  if (Flag == 0 && Lista->Q_Observacoes->State() == dsEdit) Lista->Q_Observacoes->Post();
+}
+
+void TF_DigitacaoPedidoDetalhe::B_NovoClick(TComponent *Sender) {
+  for (TControl *c : std::initializer_list<TControl *>{DBEdit1, b_representante, DBEdit4, B_Cliente})
+    c->SetEnabled(true);
+  TDuranteAcao gravando(GravandoPedido);
+  Lista->altera = false;
+  if (MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull() &&
+      MessageDlg("Fechar o pedido?", mtConfirmation, {mbYes, mbNo}) == mrYes)
+    B_FecharPedidoClick(this);
+  TF_DetailGrid5::B_NovoClick(Sender);
+  Lista->novo = true;
+  Lista->altera = false;
+}
+
+void TF_DigitacaoPedidoDetalhe::B_GravaClick(TComponent *Sender) {
+  TDuranteAcao gravando(GravandoPedido);
+  if (MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull() && MainTable->FieldByName("FECHADO")->AsInteger() != 1 &&
+      MessageDlg("Fechar o pedido?", mtConfirmation, {mbYes, mbNo}) == mrYes)
+    B_FecharPedidoClick(this);
+  TF_DetailGrid5::B_GravaClick(Sender);
+}
+
+void TF_DigitacaoPedidoDetalhe::B_SairClick(TComponent *Sender) {
+  GravandoPedido = false;
+  sair = true;
+  TF_DetailGrid5::B_SairClick(Sender);
+}
+
+void TF_DigitacaoPedidoDetalhe::FormClose(TComponent *Sender, TCloseAction &Action) {
+  if (exibeMensagem) TF_DetailGrid5::FormClose(Sender, Action);
+  if (Action == caNone) return;
+  sair = true;
+  for (TControl *c : std::initializer_list<TControl *>{DBEdit1, b_representante, DBEdit4, B_Cliente})
+    c->SetEnabled(true);
+}
+
+bool TF_DigitacaoPedidoDetalhe::FormCloseQuery() {
+  sair = true;
+  // a closed order closes as its checks left it; the open one's checks of the minimum
+  // value and the customer order are not built, so it closes too
+  return permiteFechar;
+}
+
+void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick(TComponent *Sender) {
+  TQuery *m = MainTable;
+  if (B_FecharPedido->Caption() != "&Fechar") {
+    ReabrirPedido();
+  } else {
+    TDuranteAcao fechando(FechandoPedido);
+    if (m->FieldByName("TIPO_ESPECIE_COBRANCA")->AsString() == "CT")
+      ParaSemSubsistema("o link de pagamento com cartão do pedido (GeraSuperLinkCartao)");
+    FecharPedido();
+    if (m->FieldByName("FECHADO")->AsInteger() == 1 && Sender == B_FecharPedido) Close();
+  }
+  btnLiberarPrecoVenda->SetEnabled(B_FecharPedido->Caption() == "&Fechar" &&
+                                   m->FieldByName("SEQUENCIAL_PEDIDO_ORIGEM")->IsNull());
+  if (FEdicaoDoRomaneio) B_Novo->SetEnabled(false);
+}

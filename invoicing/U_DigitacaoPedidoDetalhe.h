@@ -1,0 +1,165 @@
+#pragma once
+// "Detalhe Pedido": the editor of one sales order. It owns no record: its header controls
+// are bound to the browser's current order (F_DigitacaoPedido->DS_MainTable), whose dataset
+// events hold the save rules; the editor opens through NovoRegistro / AlteraRegistro and
+// is freed when it closes. The item grid reads the order's items.
+#include "C_DetailGrid5.h"
+
+#include <ComCtrls.h>
+#include <DBCtrls.h>
+#include <DBGrids.h>
+#include <ExtCtrls.h>
+#include <StdCtrls.h>
+#include <cxEdits.h>
+
+class TF_DigitacaoPedido;
+
+class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
+public:
+  explicit TF_DigitacaoPedidoDetalhe(TComponent *AOwner);
+  ~TF_DigitacaoPedidoDetalhe() override;
+
+  TF_DigitacaoPedido *Lista;
+
+  // ---- toolbar and header
+  TSpeedButton *B_FecharPedido;
+  TPanel *Panel7, *Panel_Agente_Cliente, *Panel_Secao, *Panel_Categoria_Tabela_Condi_Esp, *Panel4,
+      *Panel_AgenteCliente, *Panel_EquipeVenda, *pnlNotaDevolucao, *pnlDataEntrega, *pnlNumeroReservado,
+      *pnlSituacaoPagamento;
+  TDBEdit *DBEdit_Numero, *DBEdit_Regiao, *DBEdit_Data, *DBEdit_Criacao;
+  TDBText *txtSituacaoPedido, *DBText_Empresa;
+  TDBEdit *DBEdit9, *DBEdit3, *DBEdit5, *DBEdit6, *DBEdit11, *DBEdit4, *DBEdit1, *dbEquipeVenda, *DBNotaDevolucao,
+      *DBEdit_PedidoCliente, *DBEdit_NumeroReservado, *DBEdit_SerieReservado;
+  TSpeedButton *b_secao, *B_Categoria, *B_TabelaPreco, *B_CondicaoPagamento, *B_EspeciePagamento, *B_Cliente,
+      *b_representante, *b_EquipeVenda, *b_nota_dev;
+  TCheckBox *CheckBox1;
+  TDBDateEdit *ZoruzoDBDateTimeEdit1;
+
+  // ---- tabs
+  TPageControl *PageControl1;
+  TTabSheet *Tab_Produto, *TabSheet1, *Tab_LocalEntrega, *TabFretes, *Tab_Exp, *tabRemessaContaOrdem,
+      *tabDistribuicaoRede, *tabComissao;
+  TDBDateEdit *DBDataEmbarque;
+  TDBGrid *cxGridItens;
+  TSpeedButton *B_Adiciona, *B_Altera, *B_Exclui, *btnLiberarPrecoVenda;
+  TDBEdit *DBEdit_DescontoPromocional, *DBEdit_DescontoEspecial, *DBEdit_DescontoDuplicata, *DBEdit_ValorFrete,
+      *DBEdit14, *DBEdit15;
+  TPanel *tabRemessaContaOrdemPanelSituacaoSEFAZ;
+  TSpeedButton *SpeedButton4;
+  TDBGrid *grdComissao;
+  TLabel *lblTotalComissao;
+
+  // ---- credit and registry groups, observations
+  TGroupBox *gbSituacaoCliente, *gbConsultaSefaz;
+  // "Situação do Cliente ": one caption and one figure a line, the column headed "Cliente"
+  // or "Rede" by whose limits apply
+  TLabel *lblTituloCredito[6], *lblValorCredito[6], *lblColunaCredito, *lblVencimentos, *lblSituacaoCredito,
+      *lblObsAtualizacao, *txtSituacaoConsultaSefaz;
+  TSpeedButton *btnHabilitaPedido, *B_SolicitaCredito, *btnAtualizaLimiteCredito;
+  TPanel *pnObervacao;
+  TDBMemo *memoObsPedido, *memoObsCorpo, *memoObsExpedicao, *memoObsFaturamento;
+
+  // ---- datasets
+  TQuery *Q_Item_Pedido, *Q_Peso, *Q_Cliente, *Q_Categoria, *Q_ItemComissao, *Q_ValidaBotaoSolicitaCredito,
+      *Q_Credito_Cliente, *Q_Pedidos_Dia;
+  TStoredProc *prcAtualizaHistCreditoCliente;
+  TDataSource *DS_Item_Pedido, *DS_Peso, *DS_ItemComissao;
+
+  // ---- state
+  bool sair = false, GravandoPedido = false, FechandoPedido = false, permiteFechar = true, exibeMensagem = true;
+  bool Agente_OK = false, Cliente_OK = false, Secao_OK = false, Categoria_OK = false, TabelaPreco_OK = false,
+       CondicaoPagamento_OK = false, EspeciePagamento_OK = false, NotaDevolucao_Ok = true, DataEntrega_OK = true,
+       QuantidadePrevista_OK = true;
+  QString vFiltro_digitacao_pedido;
+  int vFiltroCategoriaVenda = 0, realiza_consulta = 0;
+  bool v_gerado_automatico_ordem_transferencia = false, FEdicaoDoRomaneio = false, modifica_item = false,
+       vPERMITE_LIBERAR_PRECO_VENDA = false;
+  int especie_pagamento_cliente = 0, especie_pagamento_cliente_padrao = 0;
+  double vcodClienteAntigo = 0, vcodClienteNovo = 0;
+  QString v_UF_Cliente, vUf_Cliente;
+  double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0;
+  double vUtilizaLimiteCreditoRpl = 0;
+  bool vExecutouAtualizacaoLimiteCredCliente = false, necessitaAprovacao = false;
+
+  // ---- form events and operations
+  void FormCreate(TComponent *Sender) override;
+  void FormShow(TComponent *Sender) override;
+  void FormActivate(TComponent *Sender) override;
+  void FormClose(TComponent *Sender, TCloseAction &Action) override;
+  bool FormCloseQuery();
+  void PageControl1Change(TComponent *Sender);
+  void B_NovoClick(TComponent *Sender) override;
+  void B_GravaClick(TComponent *Sender) override;
+  void B_SairClick(TComponent *Sender) override;
+  void B_FecharPedidoClick(TComponent *Sender);
+  void gravaObservacoesPedido(int Flag);
+  // The order may still be changed.
+  bool alterarPedido();
+  // The customer's order number may be changed: a derived order whose note is not authorised.
+  bool permiteAlterarPedidoCliente();
+  void verificaPedidoOrdemTransferencia();
+  // The item screen is not built: its buttons name it and change nothing.
+  void ItemSemTela(TComponent *Sender);
+  void AtualizaBotoesItens();
+  void AbreItens();
+
+  // ---- situation, closing and reopening (U_DigitacaoPedidoDetalhe_Situacao.cpp)
+  void FecharPedido();
+  void ReabrirPedido();
+  bool PossuiPedidosFilhos();
+
+  // ---- header (U_DigitacaoPedidoDetalhe_Cabecalho.cpp)
+  void DBEdit4Exit(TComponent *Sender);
+  void B_ClienteClick(TComponent *Sender);
+  void DBEdit1Exit(TComponent *Sender);
+  void b_representanteClick(TComponent *Sender);
+  void dbEquipeVendaExit(TComponent *Sender);
+  void b_EquipeVendaClick(TComponent *Sender);
+  void DBEdit3Exit(TComponent *Sender);
+  void B_CategoriaClick(TComponent *Sender);
+  void DBEdit5Exit(TComponent *Sender);
+  void B_TabelaPrecoClick(TComponent *Sender);
+  void DBEdit6Exit(TComponent *Sender);
+  void B_CondicaoPagamentoClick(TComponent *Sender);
+  void DBEdit11Exit(TComponent *Sender);
+  void B_EspeciePagamentoClick(TComponent *Sender);
+  void DBEdit15Exit(TComponent *Sender);
+  // The client's single price table, condition and species, filled and locked.
+  void AssumeTermosCliente();
+  void LeDescontosMaximos();
+  bool ativaConsultaSEFAZ(double categoriaPedido);
+  void AtualizaSituacaoSefaz();
+  void btnHabilitaPedidoClick(TComponent *Sender);
+  // Editable fields in the window colour, locked ones in the menu colour.
+  static void Trava(TWinControl *Controle, bool Travado);
+
+  // ---- credit (U_DigitacaoPedidoDetalhe_Credito.cpp)
+  void AtualizaCreditoCliente();
+  void Q_Credito_ClienteAfterOpen();
+  void AjustaPainelSituacaoCliente();
+  void ExibeLimitesRede();
+  void btnAtualizaLimiteCreditoClick(TComponent *Sender);
+  // The order must be refused for the credit limit; `atualizaItem` writes the balance into
+  // the current item.
+  bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente);
+  bool UltrapassouLimitePedido(double valorPendente);
+  bool UltrapassouLimiteDia(double valorPendente);
+  // Aborts the item's post above the maximum (or released) price, unless the category
+  // sends it to approval.
+  void ValidaPrecoMaximo(double precoUnitario, double precoTabela, double precoLiberado, double precoMaximo,
+                         double campanhaFifo = 0);
+  void AbreCategoria();
+  static double ArredondaDecimais(int casas, double valor);
+  static double TruncaDecimais(int casas, double valor);
+
+private:
+  void CriaCredito();
+  double LimitePedido();
+  void CriaCabecalho();
+  void CriaAbas();
+  void CriaRodape();
+  bool Editando() const;
+  void Pesquisa(TDBEdit *Edit, const QString &Sql, int Coluna = 1);
+};
+
+extern TF_DigitacaoPedidoDetalhe *F_DigitacaoPedidoDetalhe;

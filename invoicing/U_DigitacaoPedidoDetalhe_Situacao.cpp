@@ -1,0 +1,157 @@
+// Closing an order for approval and expedition, and reopening it while nothing downstream
+// holds it.
+#include "U_DigitacaoPedidoDetalhe.h"
+
+#include "U_DigitacaoPedido.h"
+#include "U_KOVRA.h"
+
+#include <Dialogs.h>
+#include <SysUtils.h>
+
+namespace {
+
+// The statements of one step, committed together or not at all.
+template <class F> void EmTransacao(TDatabase *db, F passos) {
+  const bool propria = !db->InTransaction();
+  if (propria) db->StartTransaction();
+  try {
+    passos();
+    if (propria) db->Commit();
+  } catch (...) {
+    if (propria && db->InTransaction()) db->Rollback();
+    throw;
+  }
+}
+
+}  // namespace
+
+bool TF_DigitacaoPedidoDetalhe::PossuiPedidosFilhos() {
+  return !RetornaCampo("KOVRA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO", "SEQUENCIAL_PEDIDO_ORIGEM", {},
+                       MainTable->FieldByName("SEQUENCIAL_PEDIDO")->AsString())
+              .isNull();
+}
+
+void TF_DigitacaoPedidoDetalhe::FecharPedido() {
+  TQuery *m = MainTable;
+  if (Editando()) {
+    if (!CheckBox1->Checked()) m->FieldByName("DATA_ENTREGA")->Clear();
+    Grava();
+    m->Edit();
+    if (tabRemessaContaOrdem->TabVisible() && m->FieldByName("CODIGO_CLIENTE_REMESSA")->AsFloat() <= 0) {
+      MessageDlg("Atenção! É necessário informar o Cliente na aba Remessa por Conta e Ordem. Por favor verifique.",
+                 mtWarning, {mbOK});
+      Abort();
+    }
+    if (Q_Item_Pedido->IsEmpty()) AbreItens();
+    if (Q_Item_Pedido->IsEmpty()) {
+      MessageDlg("Atenção! É Necessário informar os itens do pedido.", mtWarning, {mbOK});
+      Abort();
+    }
+    const double pedido = m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
+    auto validacao = NovaConsulta("SELECT KOVRA_VEN.PKG_PEDIDO.VALIDAR_PEDIDO(:P) ERRO FROM DUAL");
+    validacao->ParamByName("P")->SetAsFloat(pedido);
+    validacao->Open();
+    const QString erro = validacao->FieldByName("ERRO")->AsString();
+    if (!erro.isEmpty()) {
+      MessageDlg(erro, mtError, {mbOK});
+      Abort();
+    }
+    // a plant that produces to order plans what it has to make; the rest comes from stock
+    const bool encomenda = Lista->Q_Empresa->FieldByName("UTILIZA_PRODUCAO_ENCOMENDA")->AsInteger() == 1;
+    EmTransacao(m->Database(), [&] {
+      auto fecha = NovaConsulta("UPDATE KOVRA_VEN.PEDIDO SET FECHADO = 1, REVALIDAR_PEDIDO = 0,"
+                                " SITUACAO_PRODUCAO = :SITUACAO_PRODUCAO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+      fecha->ParamByName("SITUACAO_PRODUCAO")->SetAsString(encomenda ? "PL" : "ES");
+      fecha->ParamByName("SEQUENCIAL_PEDIDO")->SetAsFloat(pedido);
+      fecha->ExecSQL();
+      for (const char *p : {"GERA_PEDIDO_DISTRIBUICAO_REDE", "GERA_PEDIDO_DISTRIBUICAO_FILHO"}) {
+        auto distribui = NovaConsulta(QString("BEGIN KOVRA_VEN.PKG_PEDIDO.%1(:P); END;").arg(p));
+        distribui->ParamByName("P")->SetAsFloat(pedido);
+        distribui->ExecSQL();
+      }
+    });
+    m->FieldByName("FECHADO")->SetAsInteger(1);
+    m->FieldByName("SITUACAO_PRODUCAO")->SetAsString(encomenda ? "PL" : "ES");
+    B_FecharPedido->SetCaption("&Reabrir");
+  }
+  exibeMensagem = false;
+}
+
+void TF_DigitacaoPedidoDetalhe::ReabrirPedido() {
+  TQuery *m = MainTable;
+  if (Editando()) {
+    const QString numero = m->FieldByName("NUMERO_PEDIDO")->AsString();
+    auto filho = NovaConsulta("SELECT NUMERO_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA_MOVIDO, CODIGO_EMPRESA"
+                              " FROM KOVRA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :P");
+    filho->ParamByName("P")->SetAsFloat(m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+    filho->Open();
+    const QString abertura = "Atenção! Este pedido possui Distribuição de Rede e o pedido filho \"";
+    for (; !filho->Eof(); filho->Next()) {
+      if (!filho->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull()) {
+        MessageDlg(abertura + filho->FieldByName("NUMERO_PEDIDO")->AsString() + "\" está adicionado ao romaneio " +
+                       filho->FieldByName("SEQUENCIAL_ROMANEIO")->AsString() +
+                       ". Remova o pedido filho da carga para que seja possível reabrir o pedido principal.",
+                   mtWarning, {mbOK});
+        Abort();
+      }
+      if (!filho->FieldByName("CODIGO_EMPRESA_MOVIDO")->IsNull()) {
+        MessageDlg(abertura + filho->FieldByName("NUMERO_PEDIDO")->AsString() + "\" foi movido da Empresa " +
+                       filho->FieldByName("CODIGO_EMPRESA_MOVIDO")->AsString() + " para a empresa " +
+                       filho->FieldByName("CODIGO_EMPRESA")->AsString() +
+                       ". Desfaça a movimentação inicial para que seja possível reabri-lo.",
+                   mtWarning, {mbOK});
+        Abort();
+      }
+    }
+    if (RetornaCampo("KOVRA_RH.FUNCIONARIO", "NVL(PERMITE_REABRIR_PEDIDO, 0)", "USERNAME", {}, RetornaUsuario())
+            .toInt() != 1) {
+      MessageDlg("Atenção! Usuário sem permissão para Reabrir pedido. Verifique!", mtWarning, {mbOK});
+      Abort();
+    }
+    if (m->FieldByName("TIPO_ESPECIE_COBRANCA")->AsString() == "CT" && !m->FieldByName("CARTAO_SITUACAO")->IsNull()) {
+      MessageDlg("Operação não permitida! Não é permitido Reabrir e/ou Alterar um Pedido que possui Pagamento por meio "
+                 "de Cartão de Crédito, porque já foi enviado Requisição de Pré-Autorização para a Operadora do Cartão!",
+                 mtError, {mbOK});
+      Abort();
+    }
+    if (v_gerado_automatico_ordem_transferencia) {
+      MessageDlg("Operação não permitida! O Pedido " + numero +
+                     " é proveniente de uma transferência e não pode ser alterado nesta tela.",
+                 mtError, {mbOK});
+      Abort();
+    }
+    if (!m->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull()) {
+      auto romaneio = NovaConsulta("SELECT COUNT(*) N FROM KOVRA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :R"
+                                   " AND PLACA_VEICULO IS NOT NULL AND NUMERO_LACRE IS NOT NULL");
+      romaneio->ParamByName("R")->SetAsFloat(m->FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat());
+      romaneio->Open();
+      if (romaneio->FieldByName("N")->AsInteger() > 0) {
+        MessageDlg("Operação não permitida! O Pedido " + numero + " já teve seu romaneio encerrado ao receber o lacre.",
+                   mtError, {mbOK});
+        Abort();
+      }
+    }
+    const double pedido = m->FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
+    const bool filhos = PossuiPedidosFilhos();
+    EmTransacao(m->Database(), [&] {
+      auto reabre = NovaConsulta(
+          filhos ? "UPDATE KOVRA_VEN.PEDIDO SET SITUACAO = 'A', DATA_CANCELAMENTO = NULL,"
+                   " SEQUENCIAL_MOTIVO_CANCELAMENTO = NULL, FECHADO = 0, SITUACAO_PRODUCAO = NULL"
+                   " WHERE SEQUENCIAL_PEDIDO = :P"
+                 : "UPDATE KOVRA_VEN.PEDIDO SET FECHADO = 0, SITUACAO_PRODUCAO = NULL, REVALIDAR_PEDIDO = 1"
+                   " WHERE SEQUENCIAL_PEDIDO = :P");
+      reabre->ParamByName("P")->SetAsFloat(pedido);
+      reabre->ExecSQL();
+      if (filhos) {
+        auto desfaz = NovaConsulta("BEGIN KOVRA_VEN.PKG_PEDIDO.DESFAZ_PEDIDO_DISTRIB_REDE(:P); END;");
+        desfaz->ParamByName("P")->SetAsFloat(pedido);
+        desfaz->ExecSQL();
+      }
+    });
+    m->FieldByName("FECHADO")->SetAsInteger(0);
+    m->FieldByName("SITUACAO_PRODUCAO")->Clear();
+    HabilitaControles(this, true);
+  }
+  B_FecharPedido->SetCaption("&Fechar");
+  exibeMensagem = true;
+}
