@@ -1,11 +1,11 @@
 #include "U_NotasFiscais.h"
 
-#include "SemSubsistema.h"
 #include "U_CartaCorrecaoEletronica.h"
 #include "U_CartaCorrecaoEletronicaComponente.h"
 #include "U_Consultar_Eventos_NFe.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_HistoricoAlteracaoNFSaida.h"
+#include "U_NotasFiscaisDetalhe.h"
 #include "U_KOVRA.h"
 
 #include <Dialogs.h>
@@ -390,9 +390,13 @@ void TF_NotasFiscais::FormShow(TComponent *Sender) {
   ZoruzoDateTimeEdit1->SetDate(QDate::currentDate());
   ZoruzoDateTimeEdit2->SetDate(QDate::currentDate());
   TF_EntryGrid5::FormShow(Sender);
+  if (!F_NotasFiscaisDetalhe) F_NotasFiscaisDetalhe = new TF_NotasFiscaisDetalhe(Application);
 }
 
 void TF_NotasFiscais::FormDestroy(TComponent *Sender) {
+  TF_NotasFiscaisDetalhe *editor = F_NotasFiscaisDetalhe;
+  F_NotasFiscaisDetalhe = nullptr;
+  delete editor;
   Query1->Close();
   TF_EntryGrid5::FormDestroy(Sender);
 }
@@ -463,7 +467,17 @@ bool TF_NotasFiscais::LocalizaNota() {
 void TF_NotasFiscais::B_AlteraClick(TComponent *Sender) {
   TF_EntryGrid5::B_AlteraClick(Sender);
   if (!LocalizaNota()) return;
-  ParaSemSubsistema("o editor de notas fiscais (TF_NotasFiscaisDetalhe)");
+  F_NotasFiscaisDetalhe->AlteraRegistro(MainTable);
+  // the grid shows the note as saved; its row keeps its tick, which lives in its cache
+  ReabreDataSet(MainTable);
+  if (!MainTable->Locate("SEQUENCIAL_NOTA_SAIDA", Query1->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat())) return;
+  Query1->Edit();
+  for (int i = 0; i < Query1->FieldCount(); ++i) {
+    TField *campo = Query1->Fields(i);
+    if (campo->FieldName() == "SELECAO_EDOC") continue;
+    if (TField *salvo = MainTable->FindField(campo->FieldName())) campo->SetValue(salvo->Value());
+  }
+  Query1->Post();
 }
 
 namespace {

@@ -1,0 +1,522 @@
+// The note editor on the demo's notes 82001-82004 (company 2, no NF-e of its own) and the
+// browser's 80001-80013 (company 1), as "faturista" opens them from the fiscal-note browser:
+// the four kinds of note, the rights, the header rules, the postings of items, discounts and
+// tax rows, and the tax-row and cattle-item forms.
+#include "TelaFixture.h"
+#include "U_KOVRA.h"
+#include "U_NotasFiscais.h"
+#include "U_NotasFiscaisDetalhe.h"
+#include "U_NotasFiscaisGadoItensDetalhe.h"
+#include "U_NotasFiscaisTributacaoDetalhe.h"
+
+#include <DBGrids.h>
+#include <SysUtils.h>
+
+namespace {
+
+class NotasFiscaisDetalhe : public TelaFixture {
+protected:
+  void TearDown() override {
+    delete F_NotasFiscais;
+    F_NotasFiscais = nullptr;
+    TelaFixture::TearDown();
+  }
+  // The browser on a company's notes of this month, every situation ticked, on one note.
+  TF_NotasFiscais &Navegador(int empresa, int documento) {
+    F_NotasFiscais = new TF_NotasFiscais(Application);
+    F_NotasFiscais->Show();
+    TF_NotasFiscais &f = *F_NotasFiscais;
+    f.combo_empresas->SetKeyValue(empresa);
+    f.Q_Empresa->Locate("CODIGO_EMPRESA", empresa);
+    const QDate hoje = QDate::currentDate();
+    f.ZoruzoDateTimeEdit1->SetDate(QDate(hoje.year(), hoje.month(), 1));
+    for (TCheckBox *c : {f.CkbEmEmissao, f.CkbEmitidas, f.CkbCanceladas, f.CkbDenegadas}) c->SetChecked(true);
+    Clica(f.B_Localiza);
+    EXPECT_TRUE(f.Query1->Locate("NOTA_SAIDA", documento)) << documento;
+    return f;
+  }
+  // "&Altera" on the note, the editor driven while it is shown.
+  void Edita(int empresa, int documento, const std::function<void(TF_NotasFiscaisDetalhe &)> &drive) {
+    TF_NotasFiscais &f = Navegador(empresa, documento);
+    dialogs.OnModal("F_NotasFiscaisDetalhe", [drive](TForm &form) {
+      drive(static_cast<TF_NotasFiscaisDetalhe &>(form));
+      if (form.ModalResult() == mrNone) form.Close();
+    });
+    Clica(f.B_Altera);
+  }
+  static QStringList Abas(TF_NotasFiscaisDetalhe &e) {
+    QStringList visiveis;
+    for (TTabSheet *t : {e.TabCorpo, e.TabItensAvulsa, e.TabItensFaturamento, e.TabItensDevolucao, e.TabItensGado,
+                         e.TabTransporte, e.TabValores, e.TabDocumentos})
+      if (t->TabVisible()) visiveis << t->Name();
+    return visiveis;
+  }
+  static void GrabAbas(TF_NotasFiscaisDetalhe &e, const QString &nome) {
+    for (TTabSheet *t : {e.TabCorpo, e.TabItensAvulsa, e.TabItensFaturamento, e.TabItensDevolucao, e.TabItensGado,
+                         e.TabTransporte, e.TabValores, e.TabDocumentos})
+      if (t->TabVisible()) {
+        e.PageControl1->SetActivePage(t);
+        Grab(&e, "editor-" + nome + "-" + t->Name());
+      }
+    e.PageControl1->SetActivePage(e.TabCorpo);
+  }
+};
+
+TEST(NotasFiscaisDetalheRegras, TheKindOfNoteFollowsOriginLineOfBusinessAndMaterialItems) {
+  struct {
+    const char *origem, *ramo;
+    int materiais;
+    TTipoNotaDetalhe tipo;
+  } casos[] = {
+      {"Avulsa", "FRIG", 0, TTipoNotaDetalhe::Avulsa},
+      {"Faturamento", "SOAP", 0, TTipoNotaDetalhe::Faturamento},
+      {"Devolução", "FRIG", 0, TTipoNotaDetalhe::DevolucaoGado},
+      {"Devolução", "FRIG", 2, TTipoNotaDetalhe::DevolucaoMaterial},
+      {"Devolução", "AGRI", 0, TTipoNotaDetalhe::DevolucaoMaterial},
+  };
+  for (const auto &c : casos) EXPECT_EQ(TipoNotaDetalhe(c.origem, c.ramo, c.materiais), c.tipo) << c.origem << c.ramo;
+}
+
+TEST(NotasFiscaisDetalheRegras, ValuesRoundToTwoPlacesHalvesToEven) {
+  struct {
+    double valor;
+    int casas;
+    double esperado;
+  } casos[] = {{2.5, 0, 2}, {3.5, 0, 4}, {112.505, 2, 112.5}, {27.004, 2, 27.0}, {1.015, 2, 1.01}};
+  for (const auto &c : casos) EXPECT_DOUBLE_EQ(TF_NotasFiscaisDetalhe::ArredondaValores(c.valor, c.casas), c.esperado) << c.valor;
+}
+
+TEST_F(NotasFiscaisDetalhe, EachKindOfNoteShowsItsRecipientAndItsOnlyItemPageWithTheIdentityLocked) {
+  struct {
+    int empresa, documento;
+    const char *pagina, *rotulo;
+    int itens;
+    const char *nome;
+  } casos[] = {
+      {2, 8201, "TabItensFaturamento", "Cliente", 2, "faturada"},
+      {2, 8202, "TabItensAvulsa", "Cliente", 2, "avulsa"},
+      {2, 8203, "TabItensGado", "Fornecedor", 1, "gado"},
+      {2, 8204, "TabItensDevolucao", "Fornecedor", 1, "devolucao"},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.nome);
+    Edita(c.empresa, c.documento, [&](TF_NotasFiscaisDetalhe &e) {
+      EXPECT_EQ(Abas(e), QStringList({"TabCorpo", c.pagina, "TabTransporte", "TabValores"}));
+      EXPECT_EQ(e.lblDestinatario->Caption(), c.rotulo);
+      EXPECT_EQ(e.PageControl1->ActivePage(), e.TabCorpo);
+      for (TWinControl *w : std::initializer_list<TWinControl *>{e.PanelIdentificacao, e.DBDateSaida, e.DBDateEmissao,
+                                                                e.DBEditFrete, e.DBEditAliquotaFrete})
+        EXPECT_FALSE(w->Enabled()) << w->Name().toStdString();
+      EXPECT_EQ(e.DBEditNumero->Color(), clMenu);
+      TQuery *itens = c.itens && QString(c.pagina) == "TabItensFaturamento" ? e.Q_Item_Saida
+                      : QString(c.pagina) == "TabItensAvulsa"               ? e.Q_Item_Servico
+                      : QString(c.pagina) == "TabItensGado"                 ? e.Q_Item_Gado
+                                                                            : e.Q_Item_Devolucao;
+      EXPECT_EQ(itens->RecordCount(), c.itens);
+      // the totals are the stored ones
+      EXPECT_EQ(e.Q_Totais->FieldByName("TOTAL_NOTA")->AsFloat(), e.MainTable->FieldByName("VALOR_TOTAL")->AsFloat());
+      GrabAbas(e, c.nome);
+    });
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  }
+}
+
+TEST_F(NotasFiscaisDetalhe, AnInvoicedItemOfAPlantReadsItsBatchWeightsOnlyOutsideThePlantsText) {
+  Edita(2, 8201, [](TF_NotasFiscaisDetalhe &e) {
+    // company 2 is a plant ("FRIG"): one statement, the stored quantity and the billing description
+    EXPECT_FALSE(e.Q_Item_Saida->SQL()->Text().contains("ITEM_SAIDA_PRODUTO_LOTE"));
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82001));
+    EXPECT_DOUBLE_EQ(e.Q_Item_Saida->FieldByName("QUANTIDADE")->AsFloat(), 25.5);
+    EXPECT_EQ(e.Q_Item_Saida->FieldByName("DESCRICAO_TIPO_UNIDADE")->AsString(), "Peso");
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82002));
+    EXPECT_EQ(e.Q_Item_Saida->FieldByName("DESCRICAO_TIPO_UNIDADE")->AsString(), "Unidade");
+    EXPECT_DOUBLE_EQ(e.Q_Item_Saida->FieldByName("VALOR_TOTAL")->AsFloat(), 600);
+  });
+  // elsewhere the batches' weights are the item's quantity: 10.000 + 15.500
+  db.Exec("update kovra_fis.empresa set ramo_atividade = 'AGRI' where codigo_empresa = 2");
+  db.Exec("update kovra_ven.item_saida_produto set quantidade = 1 where id_item_saida_produto = 82001");
+  delete F_NotasFiscais;
+  F_NotasFiscais = nullptr;
+  Edita(2, 8201, [](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82001));
+    EXPECT_DOUBLE_EQ(e.Q_Item_Saida->FieldByName("QUANTIDADE")->AsFloat(), 25.5);
+    EXPECT_DOUBLE_EQ(e.Q_Item_Saida->FieldByName("VALOR_TOTAL")->AsFloat(), 510);
+    EXPECT_TRUE(e.PanelPropriedade->Visible());  // an "AGRI" company always shows it
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotasFiscaisDetalhe, ABodyChangeIsSavedAndTheListShowsItKeepingItsTicks) {
+  TF_NotasFiscais &f = Navegador(2, 8202);
+  f.Query1->Edit();
+  f.Query1->FieldByName("SELECAO_EDOC")->SetAsInteger(1);
+  f.Query1->Post();
+  f.Query1->Locate("NOTA_SAIDA", 8201);
+  dialogs.OnModal("F_NotasFiscaisDetalhe", [](TForm &form) {
+    auto &e = static_cast<TF_NotasFiscaisDetalhe &>(form);
+    e.MainTable->FieldByName("OBSERVACOES_CORPO")->SetAsString("Entregar na doca 5");
+    e.MainTable->FieldByName("QUANTIDADE_VOLUMES")->SetAsInteger(40);
+    e.B_Grava->Click();
+  });
+  Clica(f.B_Altera);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select observacoes_corpo || '/' || quantidade_volumes from kovra_mat.nota_saida"
+                      " where sequencial_nota_saida = 82001"),
+            "Entregar na doca 5/40");
+  EXPECT_EQ(f.Query1->FieldByName("OBSERVACOES_CORPO")->AsString(), "Entregar na doca 5");
+  ASSERT_TRUE(f.Query1->Locate("NOTA_SAIDA", 8202));
+  EXPECT_EQ(f.Query1->FieldByName("SELECAO_EDOC")->AsInteger(), 1);
+  // the database recorded the change for the history
+  EXPECT_EQ(Committed("select string_agg(nome_campo, ',' order by nome_campo) from kovra_mat.historico_alteracao_nf_saida"
+                      " where sequencial_nota_saida = 82001"),
+            "OBSERVACOES_CORPO,QUANTIDADE_VOLUMES");
+}
+
+TEST_F(NotasFiscaisDetalhe, TotalsNeedTheValueRightAndTaxRowsTheCompanyWithoutNfe) {
+  db.Exec("update kovra_ven.parametros set utiliza_nfe = null where codigo_empresa = 2");
+  Edita(2, 8201, [](TF_NotasFiscaisDetalhe &e) {
+    EXPECT_TRUE(e.Usuario_Autorizado_Alterar_Notas());
+    EXPECT_TRUE(e.DBEditValorTotal->Enabled());
+    EXPECT_EQ(e.DBEditTotalProdutos->Color(), clWhite);
+    for (TSpeedButton *b : {e.b_adiciona_trib, e.b_modifica_trib, e.b_exclui_trib}) EXPECT_TRUE(b->Enabled());
+  });
+  // a company that sends its NF-e (UTILIZA_NFE 1) keeps its tax rows
+  delete F_NotasFiscais;
+  F_NotasFiscais = nullptr;
+  Edita(1, 8001, [](TF_NotasFiscaisDetalhe &e) {
+    EXPECT_EQ(e.utiliza_nfe, 1);
+    for (TSpeedButton *b : {e.b_adiciona_trib, e.b_modifica_trib, e.b_exclui_trib}) EXPECT_FALSE(b->Enabled());
+    // the note has an NF-e text: its key is read-only; without one it stays editable
+    EXPECT_FALSE(e.DBEditChave->ReadOnly());
+  });
+  // a clerk without an employee row
+  db.Exec("delete from kovra_rh.funcionario where username = 'FATURISTA'");
+  db.Exec("insert into kovra_mat.arquivo_texto_nfe (sequencial_nota_saida, nfe) values (82001, 'TXT')");
+  delete F_NotasFiscais;
+  F_NotasFiscais = nullptr;
+  Edita(2, 8201, [](TF_NotasFiscaisDetalhe &e) {
+    EXPECT_FALSE(e.Usuario_Autorizado_Alterar_Notas());
+    EXPECT_FALSE(e.DBEditValorTotal->Enabled());
+    EXPECT_EQ(e.DBEditTotalProdutos->Color(), clMenu);
+    EXPECT_TRUE(e.DBEditChave->ReadOnly());
+    EXPECT_EQ(e.DBEditChave->Color(), clMenu);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotasFiscaisDetalhe, FreightModesFollowTheLayoutVersion) {
+  struct {
+    const char *versao;
+    QStringList codigos;
+  } casos[] = {{"3.10", {"C", "F", "2", "3", "4", "9"}}, {"", {"C", "F", "2", "3", "4", "9"}},
+               {"4.00", {"C", "F", "2", "3", "4", "5", "9"}}};
+  for (const auto &c : casos) {
+    auto q = NovaConsulta(SQLModalidadeFrete());
+    q->ParamByName("VERSAO_XML_NFE")->SetAsString(c.versao);
+    q->Open();
+    EXPECT_EQ(Coluna(q.get(), "CODIGO"), c.codigos) << c.versao;
+  }
+  db.Exec("update kovra_ven.parametros set versao_xml_nfe = null where codigo_empresa = 2");
+  Edita(2, 8201, [](TF_NotasFiscaisDetalhe &e) {
+    EXPECT_EQ(e.Q_ModalidadeFrete->RecordCount(), 6);
+    EXPECT_EQ(e.DBLookupModalidade->Text(), "0 - Contratação do Frete por conta do Remetente (CIF)");
+  });
+}
+
+TEST_F(NotasFiscaisDetalhe, CategoryFlagsShowTheReferencePanelsAndClearTheCoupon) {
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    TQuery *n = e.MainTable;
+    const auto categoria = [&](int c) {
+      n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsInteger(c);
+      e.DBEdit11Exit(e.DBEdit11);
+    };
+    categoria(82002);  // a fiscal coupon
+    EXPECT_TRUE(e.PainelCupom->Visible());
+    EXPECT_FALSE(e.PainelNotaReferencia->Visible());
+    EXPECT_EQ(e.Height(), 741);
+    EXPECT_EQ(n->FieldByName("DESCRICAO_CATEGORIA")->AsString(), "VENDA COM CUPOM FISCAL");
+    // an ECF of another company, then the company's own
+    n->FieldByName("CODIGO_PDV")->SetAsString("999");
+    dialogs.Answer(mrOk, "ATENÇÃO: Equipamento ECF não cadastro. Por favor verifique!");
+    EXPECT_THROW(e.DBEdit8Exit(e.DBEdit8), EAbort);
+    n->FieldByName("CODIGO_PDV")->SetAsString("001");
+    e.DBEdit8Exit(e.DBEdit8);
+    EXPECT_EQ(n->FieldByName("SEQUENCIAL_PDV")->AsInteger(), 82001);
+    EXPECT_EQ(n->FieldByName("NOME_PDV")->AsString(), "CAIXA LOJA DA FABRICA");
+    Grab(&e, "editor-cupom-fiscal");
+    categoria(82001);  // a complement clears the coupon
+    EXPECT_TRUE(e.PainelNotaReferencia->Visible());
+    EXPECT_FALSE(e.PainelCupom->Visible());
+    EXPECT_TRUE(n->FieldByName("SEQUENCIAL_PDV")->IsNull());
+    EXPECT_TRUE(n->FieldByName("CODIGO_PDV")->IsNull());
+    // the referenced note typed by hand: found, not found
+    n->FieldByName("ESPECIE_REFERENCIADA")->SetAsString("NFE");
+    n->FieldByName("SERIE_REFERENCIADA")->SetAsString("1");
+    n->FieldByName("NUMERO_NOTA_REFERENCIADA")->SetAsString("8202");
+    e.DBEdtNotaRefExit(e.DBEdtNotaRef);
+    EXPECT_EQ(n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->AsInteger(), 82002);
+    n->FieldByName("NUMERO_NOTA_REFERENCIADA")->SetAsString("9999");
+    dialogs.Answer(mrOk, "Nota de Referência não encontrada!");
+    EXPECT_THROW(e.DBEdtNotaRefExit(e.DBEdtNotaRef), EAbort);
+    n->FieldByName("NUMERO_NOTA_REFERENCIADA")->Clear();
+    e.DBEdtNotaRefExit(e.DBEdtNotaRef);
+    EXPECT_TRUE(n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->IsNull());
+    EXPECT_EQ(n->FieldByName("ESPECIE_REFERENCIADA")->AsString(), "NFE");
+    Grab(&e, "editor-nota-referencia");
+    // both flags: a complement; referenced documents only without either
+    db.Exec("update kovra_ven.categoria_pedido set cupom_fiscal_referenciado = 1 where sequencial_categoria_pedido = 82001");
+    categoria(82001);
+    EXPECT_TRUE(e.PainelNotaReferencia->Visible());
+    EXPECT_FALSE(e.PainelCupom->Visible());
+    EXPECT_FALSE(e.TabDocumentos->TabVisible());
+    categoria(82003);
+    EXPECT_TRUE(e.TabDocumentos->TabVisible());
+    EXPECT_FALSE(e.PainelNotaReferencia->Visible());
+    e.Cancela();
+    n->Cancel();
+  });
+}
+
+TEST_F(NotasFiscaisDetalhe, ItemChecksRefuseDeferralOutsideTheRangeNegativeStAndUnknownNcm) {
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    TQuery *i = e.Q_Item_Saida;
+    ASSERT_TRUE(i->Locate("ID_ITEM_SAIDA_PRODUTO", 82001));
+    const auto grava = [&] {
+      DataModule_Library->Database1->StartTransaction();
+      try {
+        i->Post();
+        DataModule_Library->Database1->Commit();
+      } catch (...) {
+        DataModule_Library->Database1->Rollback();
+        throw;
+      }
+    };
+    struct {
+      double diferido, st;
+      const char *ncm, *recusa;
+    } casos[] = {
+        {100.01, 0, "02012090", "não pode ser maior 100%"},
+        {-0.01, 0, "02012090", "Menor que 0(zero)%"},
+        {10, -1, "02012090", "ICMS-ST não pode ser negativo"},
+        {10, 0, "9999.99.99", "NCM desconhecido!"},
+    };
+    for (const auto &c : casos) {
+      i->Edit();
+      i->FieldByName("ICMS_DIFERIDO")->SetAsFloat(c.diferido);
+      i->FieldByName("VALOR_ICMS_ST")->SetAsFloat(c.st);
+      i->FieldByName("CODIGO_NCM")->SetAsString(c.ncm);
+      dialogs.Answer(mrOk, c.recusa);
+      EXPECT_THROW(grava(), EAbort) << c.recusa;
+      i->Cancel();
+      i->CancelUpdates();
+    }
+    EXPECT_EQ(Committed("select coalesce(icms_diferido, 0) from kovra_ven.item_saida_produto where id_item_saida_produto = 82001"),
+              "0");
+    // 100 and 0 pass; an NCM typed with dots is the catalogue's; a negative interstate value becomes 0
+    for (double diferido : {100.0, 0.0}) {
+      i->Edit();
+      i->FieldByName("ICMS_DIFERIDO")->SetAsFloat(diferido);
+      i->FieldByName("CODIGO_NCM")->SetAsString("0201.20.90");
+      i->FieldByName("VALOR_ICMS_INTER_UF_REM")->SetAsFloat(-3);
+      grava();
+    }
+    EXPECT_EQ(Committed("select icms_diferido::int || '/' || codigo_ncm || '/' || valor_icms_inter_uf_rem::int"
+                        " from kovra_ven.item_saida_produto where id_item_saida_produto = 82001"),
+              "0/0201.20.90/0");
+    // the audit of the change and the tax summary regenerated from the items
+    EXPECT_EQ(Committed("select count(*) from kovra.log_kovra where form = 'F_Faturamento_Nota_Saida'"
+                        " and observacao like '%ID Item Saida Produto: 82001%'"),
+              "2");
+    ASSERT_EQ(e.Q_Tributacao_Saida->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(e.Q_Tributacao_Saida->FieldByName("IMPOSTO_DEBITADO")->AsFloat(), 133.2);
+    EXPECT_EQ(Committed("select origem from kovra_fis.tributacao_saida where sequencial_nota_saida = 82001"), "R");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotasFiscaisDetalhe, AFailingTaxSummaryUndoesTheItemReloadsTheRowsAndNamesThePackage) {
+  db.Exec("alter function kovra_fis.\"pkg_tributacao_saida.gera_tributacao_resumida\"(numeric) rename to"
+          " \"pkg_tributacao_saida.gera_tributacao_resumida_fora\"");
+  Edita(2, 8202, [this](TF_NotasFiscaisDetalhe &e) {
+    TQuery *i = e.Q_Item_Servico;
+    ASSERT_TRUE(i->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", 82001));
+    i->Edit();
+    i->FieldByName("DESCRICAO")->SetAsString("DESOSSA E EMBALAGEM");
+    DataModule_Library->Database1->StartTransaction();
+    try {
+      i->Post();
+      ADD_FAILURE() << "the save went through";
+    } catch (const std::exception &erro) {
+      EXPECT_TRUE(QString::fromUtf8(erro.what()).contains("KOVRA_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_RESUMIDA"))
+          << erro.what();
+    }
+    DataModule_Library->Database1->Rollback();
+    EXPECT_TRUE(e.Q_Tributacao_Saida->Active());
+    i->Cancel();
+    i->CancelUpdates();
+  });
+  EXPECT_EQ(Committed("select descricao from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 82001"),
+            "DESOSSA SOB ENCOMENDA");
+}
+
+TEST_F(NotasFiscaisDetalhe, ASuframaDiscountKeepsItsTypeAndTypedKeysChooseTheOthers) {
+  Edita(2, 8201, [](TF_NotasFiscaisDetalhe &e) {
+    TQuery *d = e.Q_Desconto_Nota;
+    EXPECT_TRUE(e.b_modifica_desconto->Enabled());
+    EXPECT_EQ(d->FieldByName("DESCRICAO_TIPO")->AsString(), "Suframa");
+    e.b_modifica_desconto->Click();
+    d->FieldByName("VALOR")->SetAsFloat(15);
+    d->Post();
+    EXPECT_EQ(d->FieldByName("TIPO")->AsString(), "SF");
+    // a key of the type column: C, e, P, t; others are ignored
+    e.DBGrid3->SetSelectedIndex(0);
+    QChar k('x');
+    e.DBGrid3KeyPress(e.DBGrid3, k);
+    EXPECT_EQ(d->FieldByName("DESCRICAO_TIPO")->AsString(), "Suframa");
+    k = 't';
+    e.DBGrid3KeyPress(e.DBGrid3, k);
+    d->Post();
+    EXPECT_EQ(d->FieldByName("TIPO")->AsString(), "TR");
+  });
+  EXPECT_EQ(Committed("select tipo || '/' || valor from kovra_mat.nota_saida_desconto where id_nota_saida_desconto = 82001"),
+            "TR/15.00");
+}
+
+TEST_F(NotasFiscaisDetalhe, TaxRowsAreAddedChangedAndDeletedAndClosingValidatesTheNote) {
+  db.Exec("update kovra_ven.parametros set utiliza_nfe = 0 where codigo_empresa = 2");
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    // a new IPI row: its value is typed, not worked out; it cannot be a tax substitution
+    dialogs.OnModal("F_NotasFiscaisTributacaoDetalhe", [this, &e](TForm &form) {
+      auto &t = static_cast<TF_NotasFiscaisTributacaoDetalhe &>(form);
+      TQuery *q = e.Q_Tributacao_Saida;
+      EXPECT_EQ(q->State(), dsInsert);
+      EXPECT_EQ(q->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger(), 1);
+      q->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(6101);
+      t.DBEdit1Exit(t.DBEdit1);
+      EXPECT_EQ(q->FieldByName("NOME")->AsString(), "VENDA DE PRODUÇÃO DO ESTABELECIMENTO - FORA DO ESTADO");
+      q->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsInteger(2);
+      t.DBEdit3Exit(t.DBEdit3);
+      EXPECT_EQ(q->FieldByName("DESCRICAO_TIPO_IMPOSTO")->AsString(), "IPI");
+      EXPECT_FALSE(t.ZoruzoDBRadioGroup2->Buttons(3)->Enabled());
+      q->FieldByName("BASE_CALCULO")->SetAsFloat(200);
+      q->FieldByName("ALIQUOTA")->SetAsFloat(5);
+      t.DBEdit5Change(t.DBEdit5);
+      EXPECT_DOUBLE_EQ(q->FieldByName("IMPOSTO_DEBITADO")->AsFloat(), 0);
+      q->FieldByName("IMPOSTO_DEBITADO")->SetAsFloat(10);
+      Grab(&t, "tributacao-detalhe");
+      t.B_GravaClick(t.B_Grava);
+    });
+    Clica(e.b_adiciona_trib);
+    EXPECT_TRUE(e.alterou_tributacao);
+    EXPECT_EQ(Committed("select count(*) from kovra_fis.tributacao_saida where sequencial_nota_saida = 82001"
+                        " and id_tipo_imposto = 2 and valor = 10 and origem = 'M'"),
+              "1");
+    // an existing taxed row: its value follows a new rate; "Isentas" zeroes and locks both
+    ASSERT_TRUE(e.Q_Tributacao_Saida->Locate("CODIGO_TIPO_IMPOSTO", 1));
+    dialogs.OnModal("F_NotasFiscaisTributacaoDetalhe", [&e](TForm &form) {
+      auto &t = static_cast<TF_NotasFiscaisTributacaoDetalhe &>(form);
+      TQuery *q = e.Q_Tributacao_Saida;
+      EXPECT_TRUE(t.ZoruzoDBRadioGroup2->Buttons(3)->Enabled());
+      q->FieldByName("ALIQUOTA")->SetAsFloat(7);
+      t.DBEdit5Change(t.DBEdit5);
+      EXPECT_NEAR(q->FieldByName("IMPOSTO_DEBITADO")->AsFloat(), 77.7, 1e-9);
+      t.ZoruzoDBRadioGroup2->SetItemIndex(1);
+      EXPECT_EQ(t.lblBase->Caption(), "Valor Isentas");
+      EXPECT_EQ(q->FieldByName("IMPOSTO_DEBITADO")->AsFloat(), 0);
+      EXPECT_FALSE(t.DBEdit5->Enabled());
+      EXPECT_TRUE(t.DBEdit6->Enabled());  // the corresponding rate of an exempt ICMS row
+      t.ZoruzoDBRadioGroup2->SetItemIndex(0);
+      q->FieldByName("ALIQUOTA")->SetAsFloat(7);
+      t.DBEdit5Change(t.DBEdit5);
+      t.B_GravaClick(t.B_Grava);
+    });
+    Clica(e.b_modifica_trib);
+    // a tax that is no outbound tax of the country is refused and nothing is written
+    dialogs.OnModal("F_NotasFiscaisTributacaoDetalhe", [&e, this](TForm &form) {
+      auto &t = static_cast<TF_NotasFiscaisTributacaoDetalhe &>(form);
+      TQuery *q = e.Q_Tributacao_Saida;
+      q->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(6101);
+      q->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsInteger(20);
+      dialogs.Answer(mrOk, "Tipo imposto inválido !");
+      t.B_GravaClick(t.B_Grava);
+      EXPECT_EQ(form.ModalResult(), mrNone);
+      t.Close();
+    });
+    dialogs.Answer(mrNo, "");
+    Clica(e.b_adiciona_trib);
+    // deleting asks first
+    ASSERT_TRUE(e.Q_Tributacao_Saida->Locate("CODIGO_TIPO_IMPOSTO", 2));
+    dialogs.Answer(mrYes);
+    Clica(e.b_exclui_trib);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select string_agg(id_tipo_imposto || ':' || aliquota::int || ':' || valor, ',')"
+                      " from kovra_fis.tributacao_saida where sequencial_nota_saida = 82001"),
+            "1:7:77.70");
+  // closing had the database validate the note: the row's value is not its base by its rate
+  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_saida_divergencia where sequencial_nota_saida = 82001"), "0");
+}
+
+TEST_F(NotasFiscaisDetalhe, ACattleItemChangesItsPairedStandAloneItemAndNeedsTheRightForItsValues) {
+  Edita(2, 8203, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisGadoItensDetalhe", [this, &e](TForm &form) {
+      auto &g = static_cast<TF_NotasFiscaisGadoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Gado;
+      EXPECT_TRUE(g.DBEdit5->Enabled());
+      i->FieldByName("DESCRICAO")->SetAsString("BOI MAGRO PARA RECRIA");
+      i->FieldByName("QUANTIDADE")->SetAsFloat(8);
+      g.DBEdit5Exit(g.DBEdit5);
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_TOTAL")->AsFloat(), 20000);
+      // a CFOP inside the state for a recipient of another state, then one that does not exist
+      e.valida_cfop = 1;
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(5101);
+      dialogs.Answer(mrOk, "pois não é Fora do Estado!");
+      EXPECT_THROW(g.DBEdit2Exit(g.DBEdit2), EAbort);
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(1102);
+      dialogs.Answer(mrOk, "Natureza de Operação inexistente !");
+      EXPECT_THROW(g.DBEdit2Exit(g.DBEdit2), EAbort);
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(6101);
+      g.DBEdit2Exit(g.DBEdit2);
+      Grab(&g, "gado-detalhe");
+      g.B_GravaClick(g.B_Grava);
+    });
+    Clica(e.b_modifica_gado);
+    EXPECT_EQ(e.Q_Item_Gado->FieldByName("DESCRICAO")->AsString(), "BOI MAGRO PARA RECRIA");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select descricao || '/' || quantidade::int || '/' || valor_total from kovra_pec.item_nota_devolucao"
+                      " where id_item_nota_devolucao = 82001"),
+            "BOI MAGRO PARA RECRIA/8/20000.00");
+  EXPECT_EQ(Committed("select descricao || '/' || quantidade::int || '/' || codigo_natureza_operacao::int"
+                      " from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 82003"),
+            "BOI MAGRO PARA RECRIA/8/6101");
+
+  // without the value right, quantity and price are locked and the total stays
+  db.Exec("update kovra_rh.funcionario set alterar_valor_nota = 0 where username = 'FATURISTA'");
+  delete F_NotasFiscais;
+  F_NotasFiscais = nullptr;
+  Edita(2, 8203, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisGadoItensDetalhe", [&e](TForm &form) {
+      auto &g = static_cast<TF_NotasFiscaisGadoItensDetalhe &>(form);
+      EXPECT_FALSE(g.DBEdit5->Enabled());
+      EXPECT_TRUE(g.DBEdit3->ReadOnly());
+      e.Q_Item_Gado->FieldByName("QUANTIDADE")->SetAsFloat(3);
+      g.DBEdit5Exit(g.DBEdit5);
+      EXPECT_DOUBLE_EQ(e.Q_Item_Gado->FieldByName("VALOR_TOTAL")->AsFloat(), 20000);
+      g.Cancela();
+      e.Q_Item_Gado->Cancel();
+      g.SetModalResult(mrCancel);
+    });
+    Clica(e.b_modifica_gado);
+  });
+}
+
+TEST_F(NotasFiscaisDetalhe, TheItemFormsNotInstalledStopNamingTheirForm) {
+  Edita(2, 8202, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.Answer(mrOk, "TF_NotasFiscaisAvulsasItensDetalhe");
+    Clica(e.b_modifica_avulsa);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+}  // namespace
