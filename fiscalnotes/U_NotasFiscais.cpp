@@ -393,10 +393,14 @@ void TF_NotasFiscais::FormShow(TComponent *Sender) {
   if (!F_NotasFiscaisDetalhe) F_NotasFiscaisDetalhe = new TF_NotasFiscaisDetalhe(Application);
 }
 
-void TF_NotasFiscais::FormDestroy(TComponent *Sender) {
+TF_NotasFiscais::~TF_NotasFiscais() {
+  // the editor is bound to this browser's datasets: it goes first
   TF_NotasFiscaisDetalhe *editor = F_NotasFiscaisDetalhe;
   F_NotasFiscaisDetalhe = nullptr;
   delete editor;
+}
+
+void TF_NotasFiscais::FormDestroy(TComponent *Sender) {
   Query1->Close();
   TF_EntryGrid5::FormDestroy(Sender);
 }

@@ -24,6 +24,7 @@ extern const char *const SQLDocumentosExportados;
 class TF_NotasFiscais : public TF_EntryGrid5 {
 public:
   explicit TF_NotasFiscais(TComponent *AOwner);
+  ~TF_NotasFiscais() override;
 
   TPanel *pnlFiltro;
   TLabel *lblEmpresa, *lblPeriodo, *lblA;

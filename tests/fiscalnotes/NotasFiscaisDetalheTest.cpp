@@ -393,7 +393,8 @@ TEST_F(NotasFiscaisDetalhe, TaxRowsAreAddedChangedAndDeletedAndClosingValidatesT
       EXPECT_EQ(q->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger(), 1);
       q->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(6101);
       t.DBEdit1Exit(t.DBEdit1);
-      EXPECT_EQ(q->FieldByName("NOME")->AsString(), "VENDA DE PRODUÇÃO DO ESTABELECIMENTO - FORA DO ESTADO");
+      EXPECT_EQ(q->FieldByName("NOME")->AsString(),
+                Committed("select descricao from kovra_mat.natureza_operacao where codigo_natureza_operacao = 6101"));
       q->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsInteger(2);
       t.DBEdit3Exit(t.DBEdit3);
       EXPECT_EQ(q->FieldByName("DESCRICAO_TIPO_IMPOSTO")->AsString(), "IPI");
@@ -438,11 +439,11 @@ TEST_F(NotasFiscaisDetalhe, TaxRowsAreAddedChangedAndDeletedAndClosingValidatesT
       q->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(6101);
       q->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsInteger(20);
       dialogs.Answer(mrOk, "Tipo imposto inválido !");
-      t.B_GravaClick(t.B_Grava);
+      dialogs.Answer(mrNo, "Dados alterados");
+      Application->Invoke(&t, [&t] { t.B_GravaClick(t.B_Grava); });
       EXPECT_EQ(form.ModalResult(), mrNone);
       t.Close();
     });
-    dialogs.Answer(mrNo, "");
     Clica(e.b_adiciona_trib);
     // deleting asks first
     ASSERT_TRUE(e.Q_Tributacao_Saida->Locate("CODIGO_TIPO_IMPOSTO", 2));
