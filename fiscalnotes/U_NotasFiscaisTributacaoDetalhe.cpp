@@ -62,7 +62,8 @@ TF_NotasFiscaisTributacaoDetalhe::TF_NotasFiscaisTributacaoDetalhe(TComponent *A
   DBEdit4 = edit("DBEdit4", {}, "BASE_CALCULO", 220, 132, 100);
   DBEdit5 = edit("DBEdit5", "Alíquota (%)", "ALIQUOTA", 330, 132, 80);
   DBEdit2 = edit("DBEdit2", "Valor", "IMPOSTO_DEBITADO", 420, 132, 100);
-  DBEdit6 = edit("DBEdit6", "Alíquota Correspondente (%)", "ALIQUOTA_ICMS_CORRESP", 220, 180, 100);
+  CriaRotulo(this, this, "lblDBEdit6", "Alíquota Correspondente (%)", 220, 180, 220);
+  DBEdit6 = edit("DBEdit6", {}, "ALIQUOTA_ICMS_CORRESP", 220, 180, 100);
   DBEdit7 = edit("DBEdit7", "Observações", "OBSERVACOES", 8, 250, 560);
 
   btnNatureza->OnClick = [this](TComponent *s) { btnNaturezaClick(s); };
