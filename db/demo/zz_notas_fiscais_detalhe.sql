@@ -31,7 +31,7 @@ SELECT n.seq, 2, n.numero, '1', 'NFE', d.hoje, d.hoje, n.cliente, n.fornecedor, 
 INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, chave_acesso, situacao,
     forma_emissao, sequencial_nota_saida, data_emissao, id_modelo_documento_efd, emitente, valor_total,
     usuario_criacao, data_criacao)
-SELECT ns.sequencial_nota_saida, 2, '55', 1, ns.nota_saida, ns.chave_acesso_nfe, 'E', 1, ns.sequencial_nota_saida,
+SELECT ns.sequencial_nota_saida, 2, '55', 1, ns.nota_saida, ns.chave_acesso_nfe, 'D', 1, ns.sequencial_nota_saida,
        ns.data_emissao, 55, 0, ns.valor_total, 'FATURISTA', ns.data_criacao
   FROM kovra_mat.nota_saida ns WHERE ns.sequencial_nota_saida BETWEEN 82001 AND 82004;
 
