@@ -334,6 +334,41 @@ TEST_F(NotasFiscaisDetalhe, ItemChecksRefuseDeferralOutsideTheRangeNegativeStAnd
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
 
+TEST_F(NotasFiscaisDetalhe, UnderMethodBTheWeightsAreWorkedOutWithTheItemAndKeptOrUndoneWithIt) {
+  db.Exec("update kovra.config_kovra set calculo_faturamento = 'METODO_B'");
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    TQuery *i = e.Q_Item_Saida;
+    const auto grava = [&](bool falha) {
+      DataModule_Library->Database1->StartTransaction();
+      i->Post();
+      if (falha) DataModule_Library->Database1->Rollback();
+      else DataModule_Library->Database1->Commit();
+    };
+    // an unsaved header edit of the clerk stays; only the weights are read back
+    e.MainTable->FieldByName("MARCA")->SetAsString("FRIGOVALE");
+    ASSERT_TRUE(i->Locate("ID_ITEM_SAIDA_PRODUTO", 82002));
+    i->Edit();
+    i->FieldByName("PESO")->SetAsFloat(30);
+    grava(true);  // the session lost before the commit: nothing of it stays
+    EXPECT_EQ(Committed("select coalesce(peso_liquido, 0) from kovra_mat.nota_saida where sequencial_nota_saida = 82001"), "0");
+    EXPECT_EQ(Committed("select peso from kovra_ven.item_saida_produto where id_item_saida_produto = 82002"), "20.000");
+    i->CancelUpdates();
+    ASSERT_TRUE(i->Locate("ID_ITEM_SAIDA_PRODUTO", 82002));
+    i->Edit();
+    i->FieldByName("PESO")->SetAsFloat(30);
+    grava(false);
+    // 25.5 kg in the batches of the first item and 30 of the second
+    EXPECT_EQ(Committed("select peso_liquido || '/' || peso_bruto from kovra_mat.nota_saida where sequencial_nota_saida = 82001"),
+              "55.500/55.500");
+    EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("PESO_LIQUIDO")->AsFloat(), 55.5);
+    EXPECT_EQ(e.MainTable->FieldByName("MARCA")->AsString(), "FRIGOVALE");
+    e.B_GravaClick(e.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select marca || '/' || peso_liquido from kovra_mat.nota_saida where sequencial_nota_saida = 82001"),
+            "FRIGOVALE/55.500");
+}
+
 TEST_F(NotasFiscaisDetalhe, AFailingTaxSummaryUndoesTheItemReloadsTheRowsAndNamesThePackage) {
   db.Exec("alter function kovra_fis.\"pkg_tributacao_saida.gera_tributacao_resumida\"(numeric) rename to"
           " \"pkg_tributacao_saida.gera_tributacao_resumida_fora\"");
