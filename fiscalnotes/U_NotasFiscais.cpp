@@ -390,7 +390,7 @@ void TF_NotasFiscais::FormShow(TComponent *Sender) {
   ZoruzoDateTimeEdit1->SetDate(QDate::currentDate());
   ZoruzoDateTimeEdit2->SetDate(QDate::currentDate());
   TF_EntryGrid5::FormShow(Sender);
-  if (!F_NotasFiscaisDetalhe) F_NotasFiscaisDetalhe = new TF_NotasFiscaisDetalhe(Application);
+  if (!F_NotasFiscaisDetalhe) F_NotasFiscaisDetalhe = new TF_NotasFiscaisDetalhe(Application, this);
 }
 
 TF_NotasFiscais::~TF_NotasFiscais() {
@@ -472,9 +472,7 @@ void TF_NotasFiscais::B_AlteraClick(TComponent *Sender) {
   TF_EntryGrid5::B_AlteraClick(Sender);
   if (!LocalizaNota()) return;
   F_NotasFiscaisDetalhe->AlteraRegistro(MainTable);
-  // the grid shows the note as saved; its row keeps its tick, which lives in its cache
-  ReabreDataSet(MainTable);
-  if (!MainTable->Locate("SEQUENCIAL_NOTA_SAIDA", Query1->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsFloat())) return;
+  // the grid shows the note as the editor left it; its row keeps its tick, which lives in its cache
   Query1->Edit();
   for (int i = 0; i < Query1->FieldCount(); ++i) {
     TField *campo = Query1->Fields(i);

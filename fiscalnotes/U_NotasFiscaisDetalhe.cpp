@@ -209,13 +209,13 @@ QString SQLItemSaida(bool MetodoC) {
   const QString lotes = "(SELECT SUM(L.PESO) FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE L"
                         " WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO)";
   const QString nota = "WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida";
-  if (MetodoC) return ramo("I.QUANTIDADE", "I.QUANTIDADE", "I.PESO", nota) + "\nORDER BY 1";
+  if (MetodoC) return ramo("I.QUANTIDADE", "I.QUANTIDADE", "I.PESO", nota) + "\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY 1";
   const QString semLotes = nota + "\n  AND NOT EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE L"
                                   " WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO)";
   const QString comLotes = nota + "\n  AND EXISTS (SELECT 1 FROM KOVRA_VEN.ITEM_SAIDA_PRODUTO_LOTE L"
                                   " WHERE L.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO)";
   return ramo("I.QUANTIDADE", "I.QUANTIDADE", "I.PESO", semLotes) + "\nUNION ALL\n" + ramo(lotes, lotes, lotes, comLotes) +
-         "\nORDER BY 1";
+         "\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY 1";
 }
 
 QString SQLItemServico() {
@@ -234,7 +234,7 @@ QString SQLItemServico() {
          "LEFT JOIN (" + QString(NaturezasSaida) + ") N ON N.CODIGO_NATUREZA_OPERACAO = I.CODIGO_NATUREZA_OPERACAO\n"
          "LEFT JOIN KOVRA_FIS.SITUACAO_TRIBUTARIA S ON S.CODIGO_SITUACAO_TRIBUTARIA = I.CODIGO_SITUACAO_TRIBUTARIA\n"
          "WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida\n"
-         "ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO";
+         "/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO";
 }
 
 QString UpdateItemServico() {
@@ -262,7 +262,7 @@ const char *const SQLItemDevolucao =
     "LEFT JOIN KOVRA_FIS.SITUACAO_TRIBUTARIA S ON S.CODIGO_SITUACAO_TRIBUTARIA = ND.CODIGO_SITUACAO_TRIBUTARIA\n"
     "LEFT JOIN KOVRA_NFE.ITEM_NOTA NI ON NI.ID_ITEM_NOTA = ND.ID_ITEM_NOTA\n"
     "WHERE ND.ID_NOTA_DEVOLUCAO = :ID_NOTA_DEVOLUCAO\n"
-    "ORDER BY ND.ID_ITEM_NOTA_DEVOLUCAO";
+    "/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY ND.ID_ITEM_NOTA_DEVOLUCAO";
 
 const char *const UpdateItemDevolucao =
     "UPDATE KOVRA_MAT.ITEM_NOTA_DEVOLUCAO SET\n"
@@ -305,7 +305,7 @@ const char *const SQLItemGado =
     "LEFT JOIN KOVRA_FIS.SITUACAO_TRIBUTARIA S ON S.CODIGO_SITUACAO_TRIBUTARIA = ID.SITUACAO_TRIBUTARIA_ICMS\n"
     "LEFT JOIN KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI SI ON SI.CODIGO_SITUACAO_IPI = ID.SITUACAO_TRIBUTARIA_IPI\n"
     "WHERE ED.ID_NOTA_DEVOLUCAO = :ID_NOTA_DEVOLUCAO\n"
-    "ORDER BY ID.ID_ITEM_NOTA_DEVOLUCAO";
+    "/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY ID.ID_ITEM_NOTA_DEVOLUCAO";
 
 // The tax rows' columns as this screen names them.
 const char *const SQLTributacaoSaida =
@@ -389,13 +389,14 @@ QString SQLModalidadeFrete() {
          "ORDER BY CODIGO_MODALIDADE_FRETE";
 }
 
-TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent *AOwner) : TF_DetailGrid5(AOwner) {
+TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent *AOwner, TF_NotasFiscais *Navegador)
+    : TF_DetailGrid5(AOwner), navegador(Navegador) {
   SetName("F_NotasFiscaisDetalhe");
   SetCaption("Detalhes Nota Fiscal");
   SetBounds(0, 0, 1000, 701);
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
-  DS_Nota = F_NotasFiscais->DS_MainTable;
+  DS_Nota = navegador->DS_MainTable;
 
   // ---- datasets
   const auto consulta = [this](const QString &nome, const QString &texto) { return ConsultaNomeada(this, nome, texto); };
@@ -893,7 +894,7 @@ void TF_NotasFiscaisDetalhe::FormShow(TComponent *Sender) {
   habilitaCampos();
 
   const bool temTexto = !RetornaCampo("KOVRA_MAT.ARQUIVO_TEXTO_NFE", "1", "SEQUENCIAL_NOTA_SAIDA", {},
-                                      F_NotasFiscais->MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsString())
+                                      MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->AsString())
                              .isNull();
   DBEditChave->SetReadOnly(temTexto);
   DBEditChave->SetColor(temTexto ? clMenu : clWindow);
@@ -1451,7 +1452,7 @@ void TF_NotasFiscaisDetalhe::ValidaNaturezaAvulsa(TDataSet *Item) {
   if (cfop.isEmpty()) return;
   QString nome;
   const QString recusa = RecusaNaturezaSaida(StrToFloat(cfop), valida_cfop == 1,
-                                             F_NotasFiscais->Q_Empresa->FieldByName("UF")->AsString(), uf, nome);
+                                             navegador->Q_Empresa->FieldByName("UF")->AsString(), uf, nome);
   if (!recusa.isEmpty()) RecusaDetalhe(recusa, nullptr);
   Item->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(nome);
 }

@@ -13,6 +13,7 @@
 #include <StdCtrls.h>
 
 class TDBGrid;
+class TF_NotasFiscais;
 class TF_NotasFiscaisTributacaoDetalhe;
 class TF_NotasFiscaisGadoItensDetalhe;
 
@@ -36,7 +37,8 @@ QString SQLModalidadeFrete();
 
 class TF_NotasFiscaisDetalhe : public TF_DetailGrid5 {
 public:
-  explicit TF_NotasFiscaisDetalhe(TComponent *AOwner);
+  // Bound to the browser's note row (its DS_MainTable) and company list.
+  TF_NotasFiscaisDetalhe(TComponent *AOwner, TF_NotasFiscais *Navegador);
   ~TF_NotasFiscaisDetalhe() override;
 
   // ---- form state
@@ -156,6 +158,7 @@ public:
   double SequencialNota() const;
 
 private:
+  TF_NotasFiscais *navegador;
   QString textoItemSaida;  // the first text of Q_Item_Saida
   // The header is committed before a child form works on the note's rows.
   void GravaCabecalho();

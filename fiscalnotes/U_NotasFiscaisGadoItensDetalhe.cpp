@@ -2,7 +2,6 @@
 
 #include "C_PesquisaGlobal5.h"
 #include "U_KOVRA.h"
-#include "U_NotasFiscais.h"
 #include "U_NotasFiscaisDetalhe.h"
 
 #include <Dialogs.h>
@@ -161,7 +160,7 @@ void TF_NotasFiscaisGadoItensDetalhe::SpeedButton1Click(TComponent *) {
   const QString destino = UfDestinatario(i->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   QString filtro;
   if (editor->valida_cfop == 1) {
-    const QString empresa = F_NotasFiscais->MainTable->FieldByName("UF_EMPRESA")->AsString();
+    const QString empresa = editor->MainTable->FieldByName("UF_EMPRESA")->AsString();
     filtro = QString(" WHERE TIPO_NATUREZA = '%1'").arg(empresa == destino ? "DE" : destino != "EX" ? "FE" : "EI");
   }
   QVariant codigo;
@@ -176,11 +175,11 @@ void TF_NotasFiscaisGadoItensDetalhe::SpeedButton1Click(TComponent *) {
 void TF_NotasFiscaisGadoItensDetalhe::DBEdit2Exit(TComponent *) {
   TQuery *i = editor->Q_Item_Gado;
   if (!Editando(i) || DBEdit2->Text().trimmed().isEmpty()) return;
-  const QString destino = UfDestinatario(F_NotasFiscais->MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
+  const QString destino = UfDestinatario(editor->MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
   QString nome;
   const QString recusa =
       RecusaNaturezaSaida(i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsFloat(), editor->valida_cfop == 1,
-                          F_NotasFiscais->MainTable->FieldByName("UF_EMPRESA")->AsString(), destino, nome);
+                          editor->MainTable->FieldByName("UF_EMPRESA")->AsString(), destino, nome);
   if (!recusa.isEmpty()) RecusaDetalhe(recusa, DBEdit2);
   i->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(nome);
 }

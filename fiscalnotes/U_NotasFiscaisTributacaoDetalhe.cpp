@@ -2,7 +2,6 @@
 
 #include "C_PesquisaGlobal5.h"
 #include "U_KOVRA.h"
-#include "U_NotasFiscais.h"
 #include "U_NotasFiscaisDetalhe.h"
 
 #include <Graphics.h>
@@ -93,7 +92,7 @@ void TF_NotasFiscaisTributacaoDetalhe::FormShow(TComponent *Sender) {
 }
 
 void TF_NotasFiscaisTributacaoDetalhe::btnNaturezaClick(TComponent *) {
-  TQuery *nota = F_NotasFiscais->MainTable;
+  TQuery *nota = editor->MainTable;
   const QString empresa = nota->FieldByName("UF_EMPRESA")->AsString();
   const QString destino = nota->FieldByName("ESTADO_CLIENTE")->AsString();
   const QString tipo = destino == "EX" ? "EI" : empresa == destino ? "DE" : "FE";
@@ -121,7 +120,7 @@ void TF_NotasFiscaisTributacaoDetalhe::b_impostoClick(TComponent *) {
       "FROM KOVRA_FIS.EMPRESA E, KOVRA_FIS.PAIS PA, KOVRA_FIS.PAIS_TIPO_IMPOSTO PT, KOVRA_FIS.TIPO_IMPOSTO T\n"
       "WHERE PT.ID_PAIS = PA.ID_PAIS AND PT.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO AND PA.ID_PAIS = E.ID_PAIS\n"
       "  AND T.SAIDA = 1 AND E.CODIGO_EMPRESA = " +
-          QString::number(qint64(F_NotasFiscais->MainTable->FieldByName("CODIGO_EMPRESA")->AsFloat())),
+          QString::number(qint64(editor->MainTable->FieldByName("CODIGO_EMPRESA")->AsFloat())),
       1, codigo, {}, pgSingle);
   if (codigo.isNull()) return;
   editor->Q_Tributacao_Saida->FieldByName("CODIGO_TIPO_IMPOSTO")->SetValue(codigo);

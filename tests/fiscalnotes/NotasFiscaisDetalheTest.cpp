@@ -113,6 +113,17 @@ TEST_F(NotasFiscaisDetalhe, EachKindOfNoteShowsItsRecipientAndItsOnlyItemPageWit
                       : QString(c.pagina) == "TabItensGado"                 ? e.Q_Item_Gado
                                                                             : e.Q_Item_Devolucao;
       EXPECT_EQ(itens->RecordCount(), c.itens);
+      // a title click sorts the items by its column
+      TDBGrid *grade = itens == e.Q_Item_Saida     ? e.DBGridFaturamento
+                       : itens == e.Q_Item_Servico ? e.DBGridAvulsa
+                       : itens == e.Q_Item_Gado    ? e.DBGridGado
+                                                   : e.DBGridDevolucao;
+      grade->OnTitleClick(grade->ColumnByFieldName("VALOR_TOTAL"));
+      EXPECT_TRUE(itens->SQL()->Text().trimmed().endsWith("ORDER BY \"VALOR_TOTAL\"")) << itens->SQL()->Text().right(60).toStdString();
+      EXPECT_EQ(itens->RecordCount(), c.itens);
+      QList<double> totais;
+      for (itens->First(); !itens->Eof(); itens->Next()) totais << itens->FieldByName("VALOR_TOTAL")->AsFloat();
+      EXPECT_TRUE(std::is_sorted(totais.begin(), totais.end()));
       // the totals are the stored ones
       EXPECT_EQ(e.Q_Totais->FieldByName("TOTAL_NOTA")->AsFloat(), e.MainTable->FieldByName("VALOR_TOTAL")->AsFloat());
       GrabAbas(e, c.nome);
