@@ -380,6 +380,35 @@ TTipoNotaDetalhe TipoNotaDetalhe(const QString &DescOrigem, const QString &RamoA
   return TTipoNotaDetalhe::DevolucaoGado;
 }
 
+TDBEdit *CriaEditDetalhe(TForm *Form, TWinControl *Pai, const QString &Nome, const QString &Titulo, TDataSource *Fonte,
+                         const QString &Campo, int X, int Y, int W, int LarguraTitulo) {
+  if (!Titulo.isEmpty()) CriaRotulo(Form, Pai, "lbl" + Nome, Titulo, X, Y, LarguraTitulo);
+  auto *e = CreateControl<TDBEdit>(Form, Pai, Nome);
+  e->SetDataSource(Fonte);
+  e->SetDataField(Campo);
+  e->SetBounds(X, Y + 16, W, 22);
+  return e;
+}
+
+TDBText *CriaTextoDetalhe(TForm *Form, TWinControl *Pai, const QString &Nome, TDataSource *Fonte, const QString &Campo,
+                          int X, int Y, int W) {
+  auto *t = CreateControl<TDBText>(Form, Pai, Nome);
+  t->SetDataSource(Fonte);
+  t->SetDataField(Campo);
+  t->SetBounds(X, Y + 19, W, 18);
+  return t;
+}
+
+TSpeedButton *CriaLupaDetalhe(TForm *Form, TWinControl *Pai, const QString &Nome, TDBEdit *Edit) {
+  auto *b = CreateControl<TSpeedButton>(Form, Pai, Nome);
+  b->SetCaption("...");
+  b->SetBounds(Edit->Left() + Edit->Width() + 2, Edit->Top(), 22, 22);
+  Edit->OnKeyDown = [b](TComponent *, int &Key, TShiftState) {
+    if (Key == VK_F3 && b->Enabled() && b->Visible()) b->Click();
+  };
+  return b;
+}
+
 QString SQLModalidadeFrete() {
   return "SELECT /*PRG #6752*/ SUBSTR(CODIGO_MODALIDADE_FRETE || ' - ' || DESCRICAO, 1, 120) DESCRICAO,\n"
          "  DECODE(CODIGO_MODALIDADE_FRETE, 0, 'C', 1, 'F', TO_CHAR(CODIGO_MODALIDADE_FRETE)) CODIGO\n"
@@ -507,32 +536,13 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent *AOwner, TF_NotasFisca
   const auto rotulo = [this](TWinControl *pai, const QString &nome, const QString &texto, int x, int y, int w = 120) {
     return CriaRotulo(this, pai, nome, texto, x, y, w);
   };
-  const auto edit = [&](TWinControl *pai, const QString &nome, const QString &titulo, TDataSource *ds, const QString &campo,
-                        int x, int y, int w) {
-    if (!titulo.isEmpty()) rotulo(pai, "lbl" + nome, titulo, x, y, std::max(w, 100));
-    auto *e = CreateControl<TDBEdit>(this, pai, nome);
-    e->SetDataSource(ds);
-    e->SetDataField(campo);
-    e->SetBounds(x, y + 16, w, 22);
-    return e;
+  const auto edit = [this](TWinControl *pai, const QString &nome, const QString &titulo, TDataSource *ds,
+                           const QString &campo, int x, int y, int w) {
+    return CriaEditDetalhe(this, pai, nome, titulo, ds, campo, x, y, w, std::max(w, 100));
   };
   const auto texto = [this](TWinControl *pai, const QString &nome, TDataSource *ds, const QString &campo, int x, int y,
-                            int w) {
-    auto *t = CreateControl<TDBText>(this, pai, nome);
-    t->SetDataSource(ds);
-    t->SetDataField(campo);
-    t->SetBounds(x, y + 19, w, 18);
-    return t;
-  };
-  const auto lupa = [this](TWinControl *pai, const QString &nome, TDBEdit *e) {
-    auto *b = CreateControl<TSpeedButton>(this, pai, nome);
-    b->SetCaption("...");
-    b->SetBounds(e->Left() + e->Width() + 2, e->Top(), 22, 22);
-    e->OnKeyDown = [b](TComponent *, int &Key, TShiftState) {
-      if (Key == VK_F3 && b->Enabled() && b->Visible()) b->Click();
-    };
-    return b;
-  };
+                            int w) { return CriaTextoDetalhe(this, pai, nome, ds, campo, x, y, w); };
+  const auto lupa = [this](TWinControl *pai, const QString &nome, TDBEdit *e) { return CriaLupaDetalhe(this, pai, nome, e); };
   const auto data = [&](TWinControl *pai, const QString &nome, const QString &titulo, const QString &campo, int x, int y) {
     rotulo(pai, "lbl" + nome, titulo, x, y, 96);
     auto *d = CreateControl<TDBDateEdit>(this, pai, nome);
@@ -970,7 +980,7 @@ void TF_NotasFiscaisDetalhe::FormShow(TComponent *Sender) {
     e->SetColor(autorizado ? clWhite : clMenu);
   }
 
-  utiliza_nfe = RetornaCampo("KOVRA_VEN.PARAMETROS", "UTILIZA_NFE", "CODIGO_EMPRESA", {}, empresa).toDouble();
+  utiliza_nfe = Q_Parametros->FieldByName("UTILIZA_NFE")->AsFloat();
   for (TSpeedButton *b : {b_adiciona_trib, b_modifica_trib, b_exclui_trib}) b->SetEnabled(utiliza_nfe != 1);
 
   validaCategoria();
@@ -1010,33 +1020,22 @@ bool TF_NotasFiscaisDetalhe::Usuario_Autorizado_Alterar_Notas() {
   return RetornaCampo("KOVRA_RH.FUNCIONARIO", "ALTERAR_VALOR_NOTA", "USERNAME", {}, RetornaUsuario().trimmed()).toInt() == 1;
 }
 
-void TF_NotasFiscaisDetalhe::habilitaCampos() {
-  for (TWinControl *c : std::initializer_list<TWinControl *>{PanelIdentificacao, PanelPropriedade, DBDateSaida,
-                                                            DBDateEmissao, DBEditFrete, DBEditAliquotaFrete})
-    c->SetEnabled(true);
-  for (TSpeedButton *b : {b_empresa, b_uf, b_destinatario}) b->SetEnabled(true);
-  for (TDBEdit *e : {DBEditNumero, DBEditEspecie, DBEditSerie, DBEditEmpresa, DBEditUF, DBEditDestinatario, DBEditFrete,
-                     DBEditAliquotaFrete})
-    e->SetColor(clWindow);
-  if (PanelPropriedade->Visible()) {
-    DBEditPropriedade->SetEnabled(true);
-    b_propriedade->SetEnabled(true);
-    DBEditPropriedade->SetColor(clWindow);
-  }
-}
+void TF_NotasFiscaisDetalhe::habilitaCampos() { TravaIdentificacao(false); }
 
-void TF_NotasFiscaisDetalhe::desabilitaCampos() {
+void TF_NotasFiscaisDetalhe::desabilitaCampos() { TravaIdentificacao(true); }
+
+void TF_NotasFiscaisDetalhe::TravaIdentificacao(bool Trava) {
   for (TWinControl *c : std::initializer_list<TWinControl *>{PanelIdentificacao, PanelPropriedade, DBDateSaida,
                                                             DBDateEmissao, DBEditFrete, DBEditAliquotaFrete})
-    c->SetEnabled(false);
-  for (TSpeedButton *b : {b_empresa, b_uf, b_destinatario}) b->SetEnabled(false);
+    c->SetEnabled(!Trava);
+  for (TSpeedButton *b : {b_empresa, b_uf, b_destinatario}) b->SetEnabled(!Trava);
   for (TDBEdit *e : {DBEditNumero, DBEditEspecie, DBEditSerie, DBEditEmpresa, DBEditUF, DBEditDestinatario, DBEditFrete,
                      DBEditAliquotaFrete})
-    e->SetColor(clMenu);
+    e->SetColor(Trava ? clMenu : clWindow);
   if (PanelPropriedade->Visible()) {
-    DBEditPropriedade->SetEnabled(false);
-    b_propriedade->SetEnabled(false);
-    DBEditPropriedade->SetColor(clMenu);
+    DBEditPropriedade->SetEnabled(!Trava);
+    b_propriedade->SetEnabled(!Trava);
+    DBEditPropriedade->SetColor(Trava ? clMenu : clWindow);
   }
 }
 

@@ -32,6 +32,15 @@ const char *NaturezasSaidaNota();
 QString RecusaNaturezaSaida(double Cfop, bool ValidaCfop, const QString &UfEmpresa, const QString &UfDestino,
                             QString &Nome);
 
+// How the editor and its row forms lay out a field: a data-aware edit under its caption (none
+// when empty), a text beside it, and a lookup button after it that F3 in the edit clicks
+// while the button is enabled and shown.
+TDBEdit *CriaEditDetalhe(TForm *Form, TWinControl *Pai, const QString &Nome, const QString &Titulo, TDataSource *Fonte,
+                         const QString &Campo, int X, int Y, int W, int LarguraTitulo);
+TDBText *CriaTextoDetalhe(TForm *Form, TWinControl *Pai, const QString &Nome, TDataSource *Fonte, const QString &Campo,
+                          int X, int Y, int W);
+TSpeedButton *CriaLupaDetalhe(TForm *Form, TWinControl *Pai, const QString &Nome, TDBEdit *Edit);
+
 // The freight modes a layout version offers: 0-4 and 9, every mode from version 4 on.
 QString SQLModalidadeFrete();
 
@@ -162,6 +171,7 @@ private:
   QString textoItemSaida;  // the first text of Q_Item_Saida
   // The header is committed before a child form works on the note's rows.
   void GravaCabecalho();
+  void TravaIdentificacao(bool Trava);
   void ModificaItem(TQuery *Itens, TSpeedButton *Botao);
   void ModificaTributacao();
   void AdicionaTributacao();

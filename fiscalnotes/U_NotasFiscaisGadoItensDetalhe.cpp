@@ -22,30 +22,14 @@ TF_NotasFiscaisGadoItensDetalhe::TF_NotasFiscaisGadoItensDetalhe(TComponent *AOw
   SetCaption("Detalhes Item");
   SetBounds(0, 0, 620, 380);
   TDataSource *ds = editor->DS_Item_Gado;
-  const auto edit = [&](const QString &nome, const QString &titulo, const QString &campo, int x, int y, int w) {
-    CriaRotulo(this, this, "lbl" + nome, titulo, x, y, std::max(w, 160));
-    auto *e = CreateControl<TDBEdit>(this, this, nome);
-    e->SetDataSource(ds);
-    e->SetDataField(campo);
-    e->SetBounds(x, y + 16, w, 22);
-    return e;
+  const auto edit = [this, ds](const QString &nome, const QString &titulo, const QString &campo, int x, int y, int w) {
+    return CriaEditDetalhe(this, this, nome, titulo, ds, campo, x, y, w, std::max(w, 160));
   };
-  const auto texto = [&](const QString &nome, const QString &campo, int x, int y) {
-    auto *t = CreateControl<TDBText>(this, this, nome);
-    t->SetDataSource(ds);
-    t->SetDataField(campo);
-    t->SetBounds(x, y + 19, 420, 18);
-    return t;
+  const auto texto = [this, ds](const QString &nome, const QString &campo, int x, int y) {
+    return CriaTextoDetalhe(this, this, nome, ds, campo, x, y, 420);
   };
-  const auto lupa = [this](const QString &nome, TDBEdit *e) {
-    auto *b = CreateControl<TSpeedButton>(this, this, nome);
-    b->SetCaption("...");
-    b->SetBounds(e->Left() + e->Width() + 2, e->Top(), 22, 22);
-    e->OnKeyDown = [b](TComponent *, int &Key, TShiftState) {
-      if (Key == VK_F3) b->Click();
-    };
-    return b;
-  };
+  const auto lupa = [this](const QString &nome, TDBEdit *e) { return CriaLupaDetalhe(this, this, nome, e); };
+
   DBEdit4 = edit("DBEdit4", "Descrição", "DESCRICAO", 8, 44, 420);
   DBEdit6 = edit("DBEdit6", "Nota Entrada", "NOTA_ENTRADA", 440, 44, 100);
   DBEdit6->SetReadOnly(true);

@@ -23,27 +23,14 @@ TF_NotasFiscaisTributacaoDetalhe::TF_NotasFiscaisTributacaoDetalhe(TComponent *A
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
   TDataSource *ds = editor->DS_Tributacao_Saida;
-  const auto edit = [&](const QString &nome, const QString &titulo, const QString &campo, int x, int y, int w) {
-    if (!titulo.isEmpty()) CriaRotulo(this, this, "lbl" + nome, titulo, x, y, std::max(w, 130));
-    auto *e = CreateControl<TDBEdit>(this, this, nome);
-    e->SetDataSource(ds);
-    e->SetDataField(campo);
-    e->SetBounds(x, y + 16, w, 22);
-    return e;
+  const auto edit = [this, ds](const QString &nome, const QString &titulo, const QString &campo, int x, int y, int w) {
+    return CriaEditDetalhe(this, this, nome, titulo, ds, campo, x, y, w, std::max(w, 130));
   };
-  const auto texto = [&](const QString &nome, const QString &campo, int x, int y) {
-    auto *t = CreateControl<TDBText>(this, this, nome);
-    t->SetDataSource(ds);
-    t->SetDataField(campo);
-    t->SetBounds(x, y + 19, 400, 18);
-    return t;
+  const auto texto = [this, ds](const QString &nome, const QString &campo, int x, int y) {
+    return CriaTextoDetalhe(this, this, nome, ds, campo, x, y, 400);
   };
-  const auto lupa = [this](const QString &nome, TDBEdit *e) {
-    auto *b = CreateControl<TSpeedButton>(this, this, nome);
-    b->SetCaption("...");
-    b->SetBounds(e->Left() + e->Width() + 2, e->Top(), 22, 22);
-    return b;
-  };
+  const auto lupa = [this](const QString &nome, TDBEdit *e) { return CriaLupaDetalhe(this, this, nome, e); };
+
   DBEdit1 = edit("DBEdit1", "Natureza Operação", "CODIGO_NATUREZA_OPERACAO", 8, 44, 70);
   btnNatureza = lupa("btnNatureza", DBEdit1);
   DBTextNome = texto("DBTextNome", "NOME", 108, 44);
@@ -66,14 +53,8 @@ TF_NotasFiscaisTributacaoDetalhe::TF_NotasFiscaisTributacaoDetalhe(TComponent *A
   DBEdit7 = edit("DBEdit7", "Observações", "OBSERVACOES", 8, 250, 560);
 
   btnNatureza->OnClick = [this](TComponent *s) { btnNaturezaClick(s); };
-  DBEdit1->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
-    if (Key == VK_F3) btnNatureza->Click();
-  };
   DBEdit1->OnExit = [this](TComponent *s) { DBEdit1Exit(s); };
   b_imposto->OnClick = [this](TComponent *s) { b_impostoClick(s); };
-  DBEdit3->OnKeyDown = [this](TComponent *, int &Key, TShiftState) {
-    if (Key == VK_F3 && b_imposto->Enabled()) b_imposto->Click();
-  };
   DBEdit3->OnExit = [this](TComponent *s) { DBEdit3Exit(s); };
   DBEdit5->OnChange = [this](TComponent *s) { DBEdit5Change(s); };
   ZoruzoDBRadioGroup2->OnClick = [this](TComponent *s) { ZoruzoDBRadioGroup2Click(s); };
@@ -149,6 +130,13 @@ void TF_NotasFiscaisTributacaoDetalhe::CalculaImpostoDebitado() {
     t->FieldByName("IMPOSTO_DEBITADO")->SetAsFloat(valor);
 }
 
+void TF_NotasFiscaisTributacaoDetalhe::EstadosPorTributacao(int Escolha, bool Aliquota, TColor AliquotaSubstituicao) {
+  lblBase->SetCaption(Escolha == Isentas ? "Valor Isentas" : Escolha == Outras ? "Valor Outras" : "Base Cálculo");
+  if (Escolha < Tributado || Escolha > Substituicao) return;
+  if (Aliquota) Estado(DBEdit5, Escolha == Tributado, Escolha == Substituicao ? AliquotaSubstituicao : clMenu);
+  Estado(DBEdit2, Escolha == Tributado || Escolha == Substituicao);
+}
+
 void TF_NotasFiscaisTributacaoDetalhe::ZoruzoDBRadioGroup2Click(TComponent *) {
   TQuery *t = editor->Q_Tributacao_Saida;
   const int escolha = ZoruzoDBRadioGroup2->ItemIndex();
@@ -160,64 +148,16 @@ void TF_NotasFiscaisTributacaoDetalhe::ZoruzoDBRadioGroup2Click(TComponent *) {
     Estado(DBEdit6, false);
     if (editando && !t->FieldByName("ALIQUOTA_ICMS_CORRESP")->IsNull()) t->FieldByName("ALIQUOTA_ICMS_CORRESP")->Clear();
   }
-  const auto zera = [&] {
-    if (!editando) return;
+  if (editando && (escolha == Isentas || escolha == Outras))
     for (const char *c : {"IMPOSTO_DEBITADO", "ALIQUOTA"}) t->FieldByName(c)->SetAsFloat(0);
-  };
-  switch (escolha) {
-  case Tributado:
-    lblBase->SetCaption("Base Cálculo");
-    Estado(DBEdit5, true);
-    Estado(DBEdit2, true);
-    break;
-  case Isentas:
-    lblBase->SetCaption("Valor Isentas");
-    zera();
-    Estado(DBEdit5, false);
-    Estado(DBEdit2, false);
-    break;
-  case Outras:
-    lblBase->SetCaption("Valor Outras");
-    zera();
-    Estado(DBEdit2, false);
-    break;
-  case Substituicao:
-    lblBase->SetCaption("Base Cálculo");
-    Estado(DBEdit5, false);
-    Estado(DBEdit2, true);
-    break;
-  default:
-    break;
-  }
+  // "Outras" chosen leaves the rate as it was
+  EstadosPorTributacao(escolha, escolha != Outras, clMenu);
 }
 
 void TF_NotasFiscaisTributacaoDetalhe::HabilitaDesabilita() {
   TQuery *t = editor->Q_Tributacao_Saida;
   const int escolha = ZoruzoDBRadioGroup2->ItemIndex();
-  switch (escolha) {
-  case Tributado:
-    lblBase->SetCaption("Base Cálculo");
-    Estado(DBEdit5, true);
-    Estado(DBEdit2, true);
-    break;
-  case Isentas:
-    lblBase->SetCaption("Valor Isentas");
-    Estado(DBEdit5, false);
-    Estado(DBEdit2, false);
-    break;
-  case Outras:
-    lblBase->SetCaption("Valor Outras");
-    Estado(DBEdit5, false);
-    Estado(DBEdit2, false);
-    break;
-  case Substituicao:
-    lblBase->SetCaption("Base Cálculo");
-    Estado(DBEdit2, true);
-    Estado(DBEdit5, false, clInactiveBorder);
-    break;
-  default:
-    break;
-  }
+  EstadosPorTributacao(escolha, true, clInactiveBorder);
   const bool vazio = t->FieldByName("CODIGO_TIPO_IMPOSTO")->IsNull();
   const int imposto = t->FieldByName("CODIGO_TIPO_IMPOSTO")->AsInteger();
   if (!vazio && (imposto == 1 || imposto == 2)) {

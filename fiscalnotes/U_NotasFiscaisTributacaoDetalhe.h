@@ -34,6 +34,9 @@ public:
 private:
   TF_NotasFiscaisDetalhe *editor;
   void Estado(TWinControl *Controle, bool Habilitado, TColor Desabilitado = clMenu);
+  // Caption, rate and value edits of a taxation (the rate only when asked), the rate of a
+  // tax substitution greyed with its own colour.
+  void EstadosPorTributacao(int Escolha, bool Aliquota, TColor AliquotaSubstituicao);
 };
 
 extern TF_NotasFiscaisTributacaoDetalhe *F_NotasFiscaisTributacaoDetalhe;
