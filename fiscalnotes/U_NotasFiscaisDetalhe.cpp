@@ -13,6 +13,7 @@
 #include <SysUtils.h>
 
 #include <cmath>
+#include <functional>
 
 TF_NotasFiscaisDetalhe *F_NotasFiscaisDetalhe = nullptr;
 
@@ -330,17 +331,21 @@ QString DecodeDesconto() {
   return "DECODE(D.TIPO, " + l.join(", ") + ")";
 }
 
-// A block that names the package when it fails.
-void ExecutaPacote(const QString &Pacote, const QString &Parametro, double Valor) {
-  auto bloco = NovaConsulta("BEGIN " + Pacote + "(:" + Parametro + "); END;");
-  bloco->ParamByName(Parametro)->SetAsFloat(Valor);
+// A call of a database package that names the package when it fails.
+void NomeiaPacote(const QString &Pacote, const std::function<void()> &Chamada) {
   try {
-    bloco->ExecSQL();
+    Chamada();
   } catch (const EAbort &) {
     throw;
   } catch (const std::exception &e) {
     DatabaseError("Falha em " + Pacote + ": " + QString::fromUtf8(e.what()));
   }
+}
+
+void ExecutaPacote(const QString &Pacote, const QString &Parametro, double Valor) {
+  auto bloco = NovaConsulta("BEGIN " + Pacote + "(:" + Parametro + "); END;");
+  bloco->ParamByName(Parametro)->SetAsFloat(Valor);
+  NomeiaPacote(Pacote, [&] { bloco->ExecSQL(); });
 }
 
 }  // namespace
@@ -1292,7 +1297,9 @@ void TF_NotasFiscaisDetalhe::CalculoIcms(double p_descontos, double p_valor_merc
                                          double &p_base_calculo_icms, double &p_valor_desconto,
                                          double &p_despesas_acessorias_item, double &p_valor_icms_nfe) {
   SP_CalculoIcms->Close();
-  if (!SP_CalculoIcms->Prepared()) SP_CalculoIcms->Prepare();
+  NomeiaPacote(SP_CalculoIcms->StoredProcName(), [this] {
+    if (!SP_CalculoIcms->Prepared()) SP_CalculoIcms->Prepare();
+  });
   const auto p = [this](const char *n) { return SP_CalculoIcms->ParamByName(n); };
   p("p_descontos")->SetAsFloat(p_descontos);
   p("p_valor_mercadoria")->SetAsFloat(p_valor_mercadoria);
@@ -1310,7 +1317,7 @@ void TF_NotasFiscaisDetalhe::CalculoIcms(double p_descontos, double p_valor_merc
   p("p_atualiza_base")->SetAsFloat(p_atualiza_base ? 1 : 0);
   p("p_atualiza_valor_imposto")->SetAsFloat(p_atualiza_valor_imposto ? 1 : 0);
   p("p_transferencia_icms")->SetAsFloat(NFE_transferencia_icms);
-  SP_CalculoIcms->ExecProc();
+  NomeiaPacote(SP_CalculoIcms->StoredProcName(), [this] { SP_CalculoIcms->ExecProc(); });
   p_aliquota_icms = p("p_aliquota_icms")->AsFloat();
   p_base_calculo_icms = p("p_base_calculo_icms")->AsFloat();
   p_valor_icms_nfe = p("p_valor_icms_nfe")->AsFloat();

@@ -449,14 +449,22 @@ TEST_F(NotasFiscaisDetalhe, TaxRowsAreAddedChangedAndDeletedAndClosingValidatesT
       q->FieldByName("ALIQUOTA")->SetAsFloat(5);
       t.DBEdit5Change(t.DBEdit5);
       EXPECT_DOUBLE_EQ(q->FieldByName("IMPOSTO_DEBITADO")->AsFloat(), 0);
-      q->FieldByName("IMPOSTO_DEBITADO")->SetAsFloat(10);
+      q->FieldByName("IMPOSTO_DEBITADO")->SetAsFloat(12);
       Grab(&t, "tributacao-detalhe");
       t.B_GravaClick(t.B_Grava);
     });
     Clica(e.b_adiciona_trib);
     EXPECT_TRUE(e.alterou_tributacao);
+    // opened and saved without a change: nothing to validate for it
+    e.alterou_tributacao = false;
+    dialogs.OnModal("F_NotasFiscaisTributacaoDetalhe", [](TForm &form) {
+      auto &t = static_cast<TF_NotasFiscaisTributacaoDetalhe &>(form);
+      t.B_GravaClick(t.B_Grava);
+    });
+    Clica(e.b_modifica_trib);
+    EXPECT_FALSE(e.alterou_tributacao);
     EXPECT_EQ(Committed("select count(*) from kovra_fis.tributacao_saida where sequencial_nota_saida = 82001"
-                        " and id_tipo_imposto = 2 and valor = 10 and origem = 'M'"),
+                        " and id_tipo_imposto = 2 and valor = 12 and origem = 'M'"),
               "1");
     // an existing taxed row: its value follows a new rate; "Isentas" zeroes and locks both
     ASSERT_TRUE(e.Q_Tributacao_Saida->Locate("CODIGO_TIPO_IMPOSTO", 1));
@@ -478,6 +486,8 @@ TEST_F(NotasFiscaisDetalhe, TaxRowsAreAddedChangedAndDeletedAndClosingValidatesT
       t.B_GravaClick(t.B_Grava);
     });
     Clica(e.b_modifica_trib);
+    EXPECT_EQ(Committed("select aliquota::int || ':' || valor from kovra_fis.tributacao_saida where id_tributacao_saida = 82001"),
+              "7:77.70");
     // a tax that is no outbound tax of the country is refused and nothing is written
     dialogs.OnModal("F_NotasFiscaisTributacaoDetalhe", [&e, this](TForm &form) {
       auto &t = static_cast<TF_NotasFiscaisTributacaoDetalhe &>(form);
@@ -492,16 +502,50 @@ TEST_F(NotasFiscaisDetalhe, TaxRowsAreAddedChangedAndDeletedAndClosingValidatesT
     });
     Clica(e.b_adiciona_trib);
     // deleting asks first
-    ASSERT_TRUE(e.Q_Tributacao_Saida->Locate("CODIGO_TIPO_IMPOSTO", 2));
+    ASSERT_TRUE(e.Q_Tributacao_Saida->Locate("CODIGO_TIPO_IMPOSTO", 1));
     dialogs.Answer(mrYes);
     Clica(e.b_exclui_trib);
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
   EXPECT_EQ(Committed("select string_agg(id_tipo_imposto || ':' || aliquota::int || ':' || valor, ',')"
                       " from kovra_fis.tributacao_saida where sequencial_nota_saida = 82001"),
-            "1:7:77.70");
-  // closing had the database validate the note: the row's value is not its base by its rate
-  EXPECT_EQ(Committed("select count(*) from kovra_mat.nota_saida_divergencia where sequencial_nota_saida = 82001"), "0");
+            "2:5:12.00");
+  // closing had the database validate the note: the typed IPI is not its base by its rate
+  EXPECT_EQ(Committed("select descricao from kovra_mat.nota_saida_divergencia where sequencial_nota_saida = 82001"),
+            "Valor do imposto IPI difere da base pela alíquota.");
+}
+
+TEST_F(NotasFiscaisDetalhe, TheDatabaseIcmsAndTheRevenueNatureRuleAsTheItemFormsAskForThem) {
+  Edita(2, 8201, [](TF_NotasFiscaisDetalhe &e) {
+    // 1000 of goods on a note of 2000 with 100 of discounts and 50 of expenses, 12 % reduced by 10 %
+    double aliquota = 12, reducao = 10, base = 0, desconto = 0, despesas = 0, valor = 0;
+    e.CalculoIcms(100, 1000, 2000, 50, 0, 0, 1, true, true, aliquota, reducao, base, desconto, despesas, valor);
+    EXPECT_DOUBLE_EQ(desconto, 50);
+    EXPECT_DOUBLE_EQ(despesas, 25);
+    EXPECT_DOUBLE_EQ(base, 877.5);
+    EXPECT_DOUBLE_EQ(valor, 105.3);
+    // the base kept as typed, the value alone worked out
+    base = 500;
+    e.CalculoIcms(100, 1000, 2000, 50, 0, 0, 1, false, true, aliquota, reducao, base, desconto, despesas, valor);
+    EXPECT_DOUBLE_EQ(base, 500);
+    EXPECT_DOUBLE_EQ(valor, 60);
+    struct {
+      const char *situacao, *resposta;
+    } casos[] = {{"", "N"}, {"01", "N"}, {"06", "O"}, {"07", "O"}, {"99", "N"}};
+    for (const auto &c : casos) EXPECT_EQ(e.obrigaNaturezaReceitaNTributada(c.situacao), c.resposta) << c.situacao;
+  });
+  db.Exec("alter function kovra_mat.\"pkg_nota_entrada.calculoicms\" rename to \"pkg_nota_entrada.calculoicms_fora\"");
+  delete F_NotasFiscais;
+  F_NotasFiscais = nullptr;
+  Edita(2, 8201, [](TF_NotasFiscaisDetalhe &e) {
+    double a = 12, r = 0, b = 0, d = 0, x = 0, v = 0;
+    try {
+      e.CalculoIcms(0, 100, 100, 0, 0, 0, 1, true, true, a, r, b, d, x, v);
+      ADD_FAILURE() << "worked out without its procedure";
+    } catch (const std::exception &erro) {
+      EXPECT_TRUE(QString::fromUtf8(erro.what()).contains("KOVRA_MAT.PKG_NOTA_ENTRADA.CALCULOICMS")) << erro.what();
+    }
+  });
 }
 
 TEST_F(NotasFiscaisDetalhe, ACattleItemChangesItsPairedStandAloneItemAndNeedsTheRightForItsValues) {
