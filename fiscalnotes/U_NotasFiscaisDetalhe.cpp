@@ -827,7 +827,18 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent *AOwner, TF_NotasFisca
       {b_modifica_faturamento, DBGridFaturamento, Q_Item_Saida},
       {b_modifica_devolucao, DBGridDevolucao, Q_Item_Devolucao},
       {b_modifica_gado, DBGridGado, Q_Item_Gado}};
+  // each item grid and the discounts' have their popup "Modifica" (Enter), as their button
+  const auto popup = [this](TDBGrid *grid, TSpeedButton *botao) {
+    TPopupMenu *menu = CriaPopup(this, "Popup" + grid->Name());
+    TMenuItem *item = CriaItem(this, menu, "Modifica" + grid->Name(), "Modifica", "Enter");
+    item->OnClick = [botao](TComponent *) {
+      if (botao->Enabled()) botao->Click();
+    };
+    grid->SetPopupMenu(menu);
+  };
+  popup(DBGrid3, b_modifica_desconto);
   for (auto [botao, grid, itens] : paginas) {
+    popup(grid, botao);
     botao->OnClick = [this, itens = itens, botao = botao](TComponent *) { ModificaItem(itens, botao); };
     grid->OnDblClick = [botao = botao, itens = itens](TComponent *) {
       if (itens->Active() && !itens->IsEmpty() && botao->Enabled()) botao->Click();

@@ -10,6 +10,7 @@
 #include "U_NotasFiscaisTributacaoDetalhe.h"
 
 #include <DBGrids.h>
+#include <Menus.h>
 #include <SysUtils.h>
 
 namespace {
@@ -598,7 +599,10 @@ TEST_F(NotasFiscaisDetalhe, ACattleItemChangesItsPairedStandAloneItemAndNeedsThe
       e.Q_Item_Gado->Cancel();
       g.SetModalResult(mrCancel);
     });
-    Clica(e.b_modifica_gado);
+    // the grid's popup "Modifica" (Enter) opens it as its button does
+    TMenuItem *modifica = e.DBGridGado->PopupMenu()->Items()->Items(0);
+    EXPECT_EQ(modifica->Caption(), "Modifica");
+    Application->Invoke(modifica, [modifica] { modifica->Click(); });
   });
 }
 
