@@ -390,13 +390,12 @@ void TF_NotasFiscais::FormShow(TComponent *Sender) {
   ZoruzoDateTimeEdit1->SetDate(QDate::currentDate());
   ZoruzoDateTimeEdit2->SetDate(QDate::currentDate());
   TF_EntryGrid5::FormShow(Sender);
-  if (!F_NotasFiscaisDetalhe) F_NotasFiscaisDetalhe = new TF_NotasFiscaisDetalhe(Application, this);
+  if (!editor) editor = new TF_NotasFiscaisDetalhe(Application, this);
 }
 
 TF_NotasFiscais::~TF_NotasFiscais() {
   // the editor is bound to this browser's datasets: it goes first
-  TF_NotasFiscaisDetalhe *editor = F_NotasFiscaisDetalhe;
-  F_NotasFiscaisDetalhe = nullptr;
+  if (F_NotasFiscaisDetalhe == editor) F_NotasFiscaisDetalhe = nullptr;
   delete editor;
 }
 
@@ -471,7 +470,8 @@ bool TF_NotasFiscais::LocalizaNota() {
 void TF_NotasFiscais::B_AlteraClick(TComponent *Sender) {
   TF_EntryGrid5::B_AlteraClick(Sender);
   if (!LocalizaNota()) return;
-  F_NotasFiscaisDetalhe->AlteraRegistro(MainTable);
+  F_NotasFiscaisDetalhe = editor;
+  editor->AlteraRegistro(MainTable);
   // the grid shows the note as the editor left it; its row keeps its tick, which lives in its cache
   Query1->Edit();
   for (int i = 0; i < Query1->FieldCount(); ++i) {

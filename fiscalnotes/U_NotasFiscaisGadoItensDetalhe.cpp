@@ -21,6 +21,9 @@ TF_NotasFiscaisGadoItensDetalhe::TF_NotasFiscaisGadoItensDetalhe(TComponent *AOw
   SetName("F_NotasFiscaisGadoItensDetalhe");
   SetCaption("Detalhes Item");
   SetBounds(0, 0, 620, 380);
+  // items are only corrected here
+  B_Novo->SetVisible(false);
+  Novo1->SetVisible(false);
   TDataSource *ds = editor->DS_Item_Gado;
   const auto edit = [this, ds](const QString &nome, const QString &titulo, const QString &campo, int x, int y, int w) {
     return CriaEditDetalhe(this, this, nome, titulo, ds, campo, x, y, w, std::max(w, 160));

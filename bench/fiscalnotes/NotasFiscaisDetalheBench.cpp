@@ -55,7 +55,7 @@ void BM_AbreEditor(benchmark::State &state) {
 // The editor's queries, with their parameters, opened alone.
 void BM_ConsultasDoEditor(benchmark::State &state) {
   TF_NotasFiscais *f = Navegador();
-  TF_NotasFiscaisDetalhe *e = F_NotasFiscaisDetalhe;
+  TF_NotasFiscaisDetalhe *e = f->Editor();
   const QString itens = e->Q_Item_Saida_MetodoC;
   const std::pair<TQuery *, const char *> consultas[] = {
       {e->Q_Parametros, "codigo_empresa"},          {e->Q_Tributacao_Saida, "sequencial_nota_saida"},
@@ -113,7 +113,7 @@ void BM_GravaItem(benchmark::State &state) {
 // tax rows read again.
 void BM_GravaItemCru(benchmark::State &state) {
   TF_NotasFiscais *f = Navegador();
-  TF_NotasFiscaisDetalhe *e = F_NotasFiscaisDetalhe;
+  TF_NotasFiscaisDetalhe *e = f->Editor();
   TQuery itens;
   itens.SetDatabaseName("Data_Base");
   itens.SQL()->SetText(e->Q_Item_Saida_MetodoC);

@@ -24,6 +24,7 @@ protected:
   }
   // The browser on a company's notes of this month, every situation ticked, on one note.
   TF_NotasFiscais &Navegador(int empresa, int documento) {
+    delete F_NotasFiscais;
     F_NotasFiscais = new TF_NotasFiscais(Application);
     F_NotasFiscais->Show();
     TF_NotasFiscais &f = *F_NotasFiscais;
