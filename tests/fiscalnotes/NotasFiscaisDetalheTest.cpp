@@ -2,6 +2,7 @@
 // browser's 80001-80013 (company 1), as "faturista" opens them from the fiscal-note browser:
 // the four kinds of note, the rights, the header rules, the postings of items, discounts and
 // tax rows, and the tax-row and cattle-item forms.
+#include "C_PesquisaGlobal5.h"
 #include "TelaFixture.h"
 #include "U_KOVRA.h"
 #include "U_NotasFiscais.h"
@@ -288,6 +289,37 @@ TEST_F(NotasFiscaisDetalhe, CategoryFlagsShowTheReferencePanelsAndClearTheCoupon
     e.Cancela();
     n->Cancel();
   });
+}
+
+TEST_F(NotasFiscaisDetalhe, TheReferencedNoteLookupOffersTheNotesOfTheSameParentTaxNumber) {
+  // the recipient 22003 is a branch of 22001's company
+  db.Exec("update kovra_fin.cliente set cgc_matriz = (select cgc from kovra_fin.cliente where codigo_cliente = 22001)"
+          " where codigo_cliente = 22003");
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 82001 where sequencial_nota_saida = 82001");
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.PainelNotaReferencia->Visible());
+    const int largura = F_PesquisaGlobal5->Width();
+    dialogs.OnModal("F_PesquisaGlobal5", [](TForm &form) {
+      auto &p = static_cast<TF_PesquisaGlobal5 &>(form);
+      EXPECT_EQ(p.Width(), 693);
+      const QStringList notas = Coluna(p.Query, "Nota Saída");
+      // the session's company's notes of both clients, never a cancelled (8004) or denied (8005) one
+      for (const char *n : {"8001", "8002", "8009"}) EXPECT_TRUE(notas.contains(n)) << n;
+      for (const char *n : {"8004", "8005", "8201"}) EXPECT_FALSE(notas.contains(n)) << n;
+      ASSERT_TRUE(p.Query->Locate("Nota Saída", 8002));
+      p.B_OK->Click();
+    });
+    Clica(e.B_Nota_Referencia);
+    EXPECT_EQ(F_PesquisaGlobal5->Width(), largura);
+    EXPECT_EQ(e.MainTable->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->AsInteger(), 80002);
+    EXPECT_EQ(e.MainTable->FieldByName("NUMERO_NOTA_REFERENCIADA")->AsInteger(), 8002);
+    EXPECT_EQ(Visto("select caracter from kovra.clausula_in where chave = 0"),
+              Committed("select cgc from kovra_fin.cliente where codigo_cliente = 22001"));
+    e.B_GravaClick(e.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select id_nota_fiscal_referencia from kovra_mat.nota_saida where sequencial_nota_saida = 82001"),
+            "80002");
 }
 
 TEST_F(NotasFiscaisDetalhe, ItemChecksRefuseDeferralOutsideTheRangeNegativeStAndUnknownNcm) {
