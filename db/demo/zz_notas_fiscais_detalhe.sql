@@ -48,15 +48,15 @@ INSERT INTO kovra_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_it
 INSERT INTO kovra_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, valor, tipo) VALUES
   (82001, 82001, 12.50, 'SF');
 INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_natureza_operacao,
-    id_tipo_imposto, imposto, tipo_tributacao, base_calculo, aliquota, valor, origem) VALUES
+    codigo_tipo_imposto, imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_debitado, origem) VALUES
   (82001, 82001, 6101, 1, 'ICMS', 1, 1110.00, 12, 133.20, 'R');
 
 -- The stand-alone note: a service and a product.
-INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencia, quantidade,
+INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, quantidade,
     descricao, valor_unitario, valor_total, codigo_natureza_operacao, codigo_unidade_medida, codigo_situacao_tributaria,
     aliquota_icms_nfe, icms, base_calculo_icms, valor_icms_nfe, codigo_ncm, tipo) VALUES
-  (82001, 82002, 1, 1, 'DESOSSA SOB ENCOMENDA', 80.00, 80.00, 6101, 'UN', '000', 12, 12, 80.00, 9.60, '02013000', 'S'),
-  (82002, 82002, 2, 10, 'SEBO BOVINO INDUSTRIAL', 10.00, 100.00, 6101, 'KG', '000', 12, 12, 100.00, 12.00, '02012090', 'M');
+  (82001, 82002, 1, 'DESOSSA SOB ENCOMENDA', 80.00, 80.00, 6101, 'UN', '000', 12, 12, 80.00, 9.60, '02013000', 'S'),
+  (82002, 82002, 10, 'SEBO BOVINO INDUSTRIAL', 10.00, 100.00, 6101, 'KG', '000', 12, 12, 100.00, 12.00, '02012090', 'M');
 
 -- The cattle return: ten steers of the purchase invoice 80001, paired by description with
 -- the return note's stand-alone item.
@@ -67,10 +67,10 @@ VALUES (82003, 82003, 80001), (82004, 82004, 80001);
 INSERT INTO kovra_pec.item_nota_devolucao (id_item_nota_devolucao, id_entrada_nota_devolucao, descricao,
     codigo_unidade_medida, quantidade, valor_unitario, valor_total, situacao_tributaria_icms, situacao_tributaria_ipi)
 VALUES (82001, 82003, 'BOI GORDO PARA ABATE', 'UN', 10, 2500.00, 25000.00, '040', '53');
-INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencia, quantidade,
+INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, quantidade,
     descricao, valor_unitario, valor_total, codigo_natureza_operacao, codigo_unidade_medida, codigo_situacao_tributaria,
     situacao_tributaria_ipi, tipo) VALUES
-  (82003, 82003, 1, 10, 'BOI GORDO PARA ABATE', 2500.00, 25000.00, 6101, 'UN', '040', '53', 'M');
+  (82003, 82003, 10, 'BOI GORDO PARA ABATE', 2500.00, 25000.00, 6101, 'UN', '040', '53', 'M');
 
 -- The material return: five kilos of forequarter sent back.
 INSERT INTO kovra_mat.item_nota_devolucao (id_item_nota_devolucao, id_nota_devolucao, codigo_material, quantidade,

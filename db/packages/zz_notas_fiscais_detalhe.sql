@@ -42,7 +42,7 @@ BEGIN
   DELETE FROM kovra_fis.tributacao_saida WHERE sequencial_nota_saida = p_sequencial_nota_saida
      AND origem IS DISTINCT FROM 'M';
   INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_natureza_operacao,
-      id_tipo_imposto, imposto, tipo_tributacao, base_calculo, aliquota, valor, origem)
+      codigo_tipo_imposto, imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_debitado, origem)
   SELECT nextval('kovra_fis.sq_tributacao_saida'), p_sequencial_nota_saida, g.cfop, g.tipo,
          CASE g.tipo WHEN 1 THEN 'ICMS' ELSE 'IPI' END, 1, sum(g.base), g.aliquota, sum(g.valor), 'R'
     FROM (SELECT i.codigo_natureza_operacao::numeric cfop, 1 tipo, i.base_calculo_icms base, i.aliquota_icms_nfe aliquota,
@@ -83,11 +83,11 @@ DECLARE t record;
 BEGIN
   DELETE FROM kovra_mat.nota_saida_divergencia WHERE sequencial_nota_saida = sequencial_nota;
   FOR t IN SELECT * FROM kovra_fis.tributacao_saida WHERE sequencial_nota_saida = sequencial_nota
-              AND tipo_tributacao = 1
-              AND abs(coalesce(valor, 0) - round(coalesce(base_calculo, 0) * coalesce(aliquota, 0) / 100, 2)) > 0.01 LOOP
+              AND codigo_tipo_tributacao = 1
+              AND abs(coalesce(imposto_debitado, 0) - round(coalesce(base_calculo, 0) * coalesce(aliquota, 0) / 100, 2)) > 0.01 LOOP
     INSERT INTO kovra_mat.nota_saida_divergencia VALUES (nextval('kovra_mat.sq_nota_saida_divergencia'), sequencial_nota,
       'Valor do imposto ' || t.imposto || ' difere da base pela alíquota.',
       to_char(round(coalesce(t.base_calculo, 0) * coalesce(t.aliquota, 0) / 100, 2), 'FM999999990.00'),
-      to_char(t.valor, 'FM999999990.00'));
+      to_char(t.imposto_debitado, 'FM999999990.00'));
   END LOOP;
 END $$;

@@ -498,7 +498,7 @@ TEST_F(NotasFiscaisDetalhe, TaxRowsAreAddedChangedAndDeletedAndClosingValidatesT
     Clica(e.b_modifica_trib);
     EXPECT_FALSE(e.alterou_tributacao);
     EXPECT_EQ(Committed("select count(*) from kovra_fis.tributacao_saida where sequencial_nota_saida = 82001"
-                        " and id_tipo_imposto = 2 and valor = 12 and origem = 'M'"),
+                        " and codigo_tipo_imposto = 2 and imposto_debitado = 12 and origem = 'M'"),
               "1");
     // an existing taxed row: its value follows a new rate; "Isentas" zeroes and locks both
     ASSERT_TRUE(e.Q_Tributacao_Saida->Locate("CODIGO_TIPO_IMPOSTO", 1));
@@ -520,7 +520,7 @@ TEST_F(NotasFiscaisDetalhe, TaxRowsAreAddedChangedAndDeletedAndClosingValidatesT
       t.B_GravaClick(t.B_Grava);
     });
     Clica(e.b_modifica_trib);
-    EXPECT_EQ(Committed("select aliquota::int || ':' || valor from kovra_fis.tributacao_saida where id_tributacao_saida = 82001"),
+    EXPECT_EQ(Committed("select aliquota::int || ':' || imposto_debitado from kovra_fis.tributacao_saida where id_tributacao_saida = 82001"),
               "7:77.70");
     // a tax that is no outbound tax of the country is refused and nothing is written
     dialogs.OnModal("F_NotasFiscaisTributacaoDetalhe", [&e, this](TForm &form) {
@@ -541,7 +541,7 @@ TEST_F(NotasFiscaisDetalhe, TaxRowsAreAddedChangedAndDeletedAndClosingValidatesT
     Clica(e.b_exclui_trib);
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
-  EXPECT_EQ(Committed("select string_agg(id_tipo_imposto || ':' || aliquota::int || ':' || valor, ',')"
+  EXPECT_EQ(Committed("select string_agg(codigo_tipo_imposto || ':' || aliquota::int || ':' || imposto_debitado, ',')"
                       " from kovra_fis.tributacao_saida where sequencial_nota_saida = 82001"),
             "2:5:12.00");
   // closing had the database validate the note: the typed IPI is not its base by its rate
