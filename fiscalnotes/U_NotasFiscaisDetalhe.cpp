@@ -4,6 +4,7 @@
 #include "SemSubsistema.h"
 #include "U_KOVRA.h"
 #include "U_NotasFiscais.h"
+#include "U_NotasFiscaisFaturamentoItensDetalhe.h"
 #include "U_NotasFiscaisGadoItensDetalhe.h"
 #include "U_NotasFiscaisTributacaoDetalhe.h"
 
@@ -898,11 +899,13 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent *AOwner, TF_NotasFisca
   // The child forms live as long as the editor.
   F_NotasFiscaisTributacaoDetalhe = new TF_NotasFiscaisTributacaoDetalhe(Application, this);
   F_NotasFiscaisGadoItensDetalhe = new TF_NotasFiscaisGadoItensDetalhe(Application, this);
+  F_NotasFiscaisFaturamentoItensDetalhe = new TF_NotasFiscaisFaturamentoItensDetalhe(Application, this);
 }
 
 TF_NotasFiscaisDetalhe::~TF_NotasFiscaisDetalhe() {
   for (TForm **f : {reinterpret_cast<TForm **>(&F_NotasFiscaisTributacaoDetalhe),
-                    reinterpret_cast<TForm **>(&F_NotasFiscaisGadoItensDetalhe)}) {
+                    reinterpret_cast<TForm **>(&F_NotasFiscaisGadoItensDetalhe),
+                    reinterpret_cast<TForm **>(&F_NotasFiscaisFaturamentoItensDetalhe)}) {
     TForm *form = *f;
     *f = nullptr;
     delete form;
@@ -1272,8 +1275,11 @@ void TF_NotasFiscaisDetalhe::ModificaItem(TQuery *Itens, TSpeedButton *Botao) {
     F_NotasFiscaisGadoItensDetalhe->AlteraRegistro(Q_Item_Gado);
     return;
   }
-  if (Itens == Q_Item_Saida)
-    ParaSemSubsistema("o formulário de itens de notas faturadas (TF_NotasFiscaisFaturamentoItensDetalhe)");
+  if (Itens == Q_Item_Saida) {
+    GravaCabecalho();
+    F_NotasFiscaisFaturamentoItensDetalhe->AlteraRegistro(Q_Item_Saida);
+    return;
+  }
   if (Itens == Q_Item_Servico)
     ParaSemSubsistema("o formulário de itens de notas avulsas (TF_NotasFiscaisAvulsasItensDetalhe)");
   ParaSemSubsistema("o formulário de itens de devolução (TF_NotasFiscaisDevolucaoItensDetalhe)");

@@ -7,7 +7,9 @@
 #include "U_KOVRA.h"
 #include "U_NotasFiscais.h"
 #include "U_NotasFiscaisDetalhe.h"
+#include "U_NotasFiscaisFaturamentoItensDetalhe.h"
 #include "U_NotasFiscaisGadoItensDetalhe.h"
+#include "U_NotasFiscaisItemCalculo.h"
 #include "U_NotasFiscaisTributacaoDetalhe.h"
 
 #include <DBGrids.h>
@@ -637,6 +639,76 @@ TEST_F(NotasFiscaisDetalhe, ACattleItemChangesItsPairedStandAloneItemAndNeedsThe
     EXPECT_EQ(modifica->Caption(), "Modifica");
     Application->Invoke(modifica, [modifica] { modifica->Click(); });
   });
+}
+
+TEST(NotasFiscaisItemRegras, WeighingsTotalsAndSituationChanges) {
+  // batches of 10.000 and 15.500 kg; three unit batches
+  EXPECT_EQ(RecusaPesagens(false, 2, 25.5, 25.5), "");
+  EXPECT_EQ(RecusaPesagens(false, 2, 25.5, 25.49),
+            "O total de pesagens ( 25,500 ), não confere com a quantidade do item ( 25,490 ) !");
+  EXPECT_EQ(RecusaPesagens(true, 3, 0, 3), "");
+  EXPECT_EQ(RecusaPesagens(true, 3, 0, 4), "O total de pesagens ( 3 ), não confere com a quantidade do item ( 4 ) !");
+  // 12.5 kg at 10.00 less 10 % for a plant; 3 units elsewhere
+  EXPECT_DOUBLE_EQ(ValorTotalItemFaturado(true, 3, 12.5, 10, 10), 112.5);
+  EXPECT_DOUBLE_EQ(ValorTotalItemFaturado(false, 3, 12.5, 10, 10), 27);
+  struct {
+    const char *de, *para;
+    bool recusa;
+  } trocas[] = {{"000", "020", false}, {"000", "015", true}, {"053", "000", true},
+                {"053", "061", false}, {"015", "053", true}, {"002", "015", true}};
+  for (const auto &t : trocas) EXPECT_EQ(!RecusaTrocaSituacaoICMS(t.de, t.para).isEmpty(), t.recusa) << t.de << t.para;
+  EXPECT_DOUBLE_EQ(ValorIcmsItem(12, 1000, 50), 60);
+  bool valido = false;
+  EXPECT_DOUBLE_EQ(ValorIcmsSt(18, 1200, 12, 1000, 0, valido), 96);
+  EXPECT_TRUE(valido);
+  ValorIcmsSt(0, 1200, 12, 1000, 0, valido);
+  EXPECT_FALSE(valido);
+  EXPECT_FALSE(OperacaoComDifal("5102"));
+  EXPECT_TRUE(OperacaoComDifal("6102"));
+  EXPECT_TRUE(OperacaoComDifal("7101"));
+  EXPECT_FALSE(OperacaoComDifal(""));
+}
+
+TEST_F(NotasFiscaisDetalhe, AnInvoicedItemIsRetaxedAsTypedAndSavedWithItsTaxRows) {
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82001));
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Saida;
+      EXPECT_FALSE(f.DBEditQuantidade->Enabled());
+      EXPECT_TRUE(f.TabDifal->TabVisible());  // 6101
+      // a CFOP inside the state for a recipient of another state, refused; the tab follows it
+      e.valida_cfop = 1;
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(5101);
+      dialogs.Answer(mrOk, "pois não é Fora do Estado!");
+      EXPECT_THROW(f.NaturezaExit(), EAbort);
+      EXPECT_FALSE(f.TabDifal->TabVisible());
+      // back to the value it had: nothing is checked, the tab stays as it was
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(6101);
+      f.NaturezaExit();
+      EXPECT_FALSE(f.TabDifal->TabVisible());
+      f.habilitarDIFAL();
+      // a single-phase situation for a taxed item is refused
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("015");
+      dialogs.Answer(mrOk, "NÃO é de Tributação Monofásica");
+      EXPECT_THROW(f.SituacaoExit(), EAbort);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
+      f.SituacaoExit();
+      // 7 % of the 510.00 base
+      i->FieldByName("ALIQUOTA_ICMS_NFE")->SetAsFloat(7);
+      f.calculaICMS();
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 35.7);
+      // the weighings match the 25.5 kg until the quantity is not theirs
+      f.Verifica_Pesagens();
+      Grab(&f, "faturamento-item-detalhe");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_faturamento);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select aliquota_icms_nfe::int || '/' || valor_icms_nfe from kovra_ven.item_saida_produto"
+                      " where id_item_saida_produto = 82001"),
+            "7/35.70");
 }
 
 TEST_F(NotasFiscaisDetalhe, TheItemFormsNotInstalledStopNamingTheirForm) {

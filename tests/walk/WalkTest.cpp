@@ -755,8 +755,8 @@ TEST_F(Dia, NotasFiscaisDaPlantaExportadas) {
 }
 
 // Fiscal > Notas Fiscais, the branch: "&Altera" on its invoiced note 8201 in issue, the body's
-// observation, the volumes and the total corrected on the note editor, saved and the total
-// seen in the list.
+// observation, the volumes, an item's ICMS rate and the total corrected on the note editor,
+// saved and the total seen in the list.
 TEST_F(Dia, NotaFiscalDaFilialCorrigidaNoEditor) {
   Caminha([&](Clerk &c) {
     const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas", Editor = "F_NotasFiscaisDetalhe";
@@ -774,6 +774,22 @@ TEST_F(Dia, NotaFiscalDaFilialCorrigidaNoEditor) {
     c.Type(Editor, "DBMemoCorpo", "Carga da câmara 3, doca 5");
     c.Type(Editor, "DBEditQuantidadeVolumes", "40");
     c.Grab();
+    // the first item's ICMS rate corrected on its own form, the tax recomputed as typed
+    const QString Item = "F_NotasFiscaisFaturamentoItensDetalhe";
+    c.Step("nota-fiscal-editor-item");
+    c.Tab(Editor, "PageControl1", "Itens");
+    c.ClickCell(Editor, "DBGridFaturamento", "Produto", "1001", "Produto");
+    c.Click(Editor, "b_modifica_faturamento");
+    c.Window(Item);
+    c.Type(Item, "DBEditAliquota", "7");
+    // the value edit, next in the tab order, shows it as it is edited
+    EXPECT_EQ(c.Text(Item, "DBEditValorIcms"), "35,7");
+    c.Grab();
+    c.Click(Item, "B_Grava");
+    c.Gone(Item);
+    EXPECT_EQ(Banco("select valor_icms_nfe from kovra_ven.item_saida_produto where id_item_saida_produto = 82001"),
+              "35.70");
+    c.Step("nota-fiscal-editor-valores");
     c.Tab(Editor, "PageControl1", "Valores");
     c.Type(Editor, "DBEditValorTotal", "1110,50");
     c.Grab();
