@@ -4,6 +4,7 @@
 #include "SemSubsistema.h"
 #include "U_KOVRA.h"
 #include "U_NotasFiscais.h"
+#include "U_NotasFiscaisAvulsasItensDetalhe.h"
 #include "U_NotasFiscaisFaturamentoItensDetalhe.h"
 #include "U_NotasFiscaisGadoItensDetalhe.h"
 #include "U_NotasFiscaisTributacaoDetalhe.h"
@@ -900,12 +901,14 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent *AOwner, TF_NotasFisca
   F_NotasFiscaisTributacaoDetalhe = new TF_NotasFiscaisTributacaoDetalhe(Application, this);
   F_NotasFiscaisGadoItensDetalhe = new TF_NotasFiscaisGadoItensDetalhe(Application, this);
   F_NotasFiscaisFaturamentoItensDetalhe = new TF_NotasFiscaisFaturamentoItensDetalhe(Application, this);
+  F_NotasFiscaisAvulsasItensDetalhe = new TF_NotasFiscaisAvulsasItensDetalhe(Application, this);
 }
 
 TF_NotasFiscaisDetalhe::~TF_NotasFiscaisDetalhe() {
   for (TForm **f : {reinterpret_cast<TForm **>(&F_NotasFiscaisTributacaoDetalhe),
                     reinterpret_cast<TForm **>(&F_NotasFiscaisGadoItensDetalhe),
-                    reinterpret_cast<TForm **>(&F_NotasFiscaisFaturamentoItensDetalhe)}) {
+                    reinterpret_cast<TForm **>(&F_NotasFiscaisFaturamentoItensDetalhe),
+                    reinterpret_cast<TForm **>(&F_NotasFiscaisAvulsasItensDetalhe)}) {
     TForm *form = *f;
     *f = nullptr;
     delete form;
@@ -1280,8 +1283,11 @@ void TF_NotasFiscaisDetalhe::ModificaItem(TQuery *Itens, TSpeedButton *Botao) {
     F_NotasFiscaisFaturamentoItensDetalhe->AlteraRegistro(Q_Item_Saida);
     return;
   }
-  if (Itens == Q_Item_Servico)
-    ParaSemSubsistema("o formulário de itens de notas avulsas (TF_NotasFiscaisAvulsasItensDetalhe)");
+  if (Itens == Q_Item_Servico) {
+    GravaCabecalho();
+    F_NotasFiscaisAvulsasItensDetalhe->AlteraRegistro(Q_Item_Servico);
+    return;
+  }
   ParaSemSubsistema("o formulário de itens de devolução (TF_NotasFiscaisDevolucaoItensDetalhe)");
 }
 

@@ -170,15 +170,8 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::FormShow(TComponent *Sender) {
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::verifica_situacao() {
   TDataSet *i = Item();
-  auto s = NovaConsulta("SELECT NVL(codigo_tipo_tributacao, 0) T, NVL(diferimento, 0) D, NVL(codigo_tipo_reducao, 0) R,"
-                        " NVL(substituicao_tributaria, 0) S FROM KOVRA_FIS.situacao_tributaria"
-                        " WHERE codigo_situacao_tributaria = :s");
-  s->ParamByName("s")->SetAsString(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed());
-  s->Open();
-  const int t = s->IsEmpty() ? 0 : s->FieldByName("T")->AsInteger();
-  const int d = s->IsEmpty() ? 0 : s->FieldByName("D")->AsInteger();
-  const int r = s->IsEmpty() ? 0 : s->FieldByName("R")->AsInteger();
-  const int st = s->IsEmpty() ? 0 : s->FieldByName("S")->AsInteger();
+  const TSituacaoIcms sit = LeSituacaoIcms(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+  const int t = sit.tipoTributacao, d = sit.diferimento, r = sit.tipoReducao, st = sit.substituicao;
   const bool edita = Editando(i);
   const auto zera = [&](std::initializer_list<const char *> campos) {
     if (!edita) return;
@@ -192,11 +185,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::verifica_situacao() {
   V_CodigoTipoReducao = r;
   if (edita) i->FieldByName("CODIGO_TIPO_TRIBUTACAO_ICMS")->SetAsInteger(t);
 
-  auto p = NovaConsulta("SELECT NVL(codigo_tipo_tributacao, 0) T FROM KOVRA_FIS.situacao_tributaria_pis_cofins"
-                        " WHERE codigo_situacao_pis_cofins = :s");
-  p->ParamByName("s")->SetAsString(i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString().trimmed());
-  p->Open();
-  const int tp = p->IsEmpty() ? 0 : p->FieldByName("T")->AsInteger();
+  const int tp = TipoTributacaoPisCofins(i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString());
   const bool pis = tp == 1 || tp == 3;
   for (TDBEdit *e : {DBEditAliquotaPis, DBEditAliquotaCofins}) {
     e->SetEnabled(pis);

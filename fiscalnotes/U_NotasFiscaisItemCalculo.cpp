@@ -1,10 +1,35 @@
 #include "U_NotasFiscaisItemCalculo.h"
 
+#include "U_KOVRA.h"
 #include "U_NotasFiscaisDetalhe.h"
+#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 
 #include <SysUtils.h>
 
 #include <cmath>
+
+TSituacaoIcms LeSituacaoIcms(const QString &Situacao) {
+  auto s = NovaConsulta("SELECT NVL(codigo_tipo_tributacao, 0) T, NVL(diferimento, 0) D, NVL(codigo_tipo_reducao, 0) R,"
+                        " NVL(substituicao_tributaria, 0) S FROM KOVRA_FIS.situacao_tributaria"
+                        " WHERE codigo_situacao_tributaria = :s");
+  s->ParamByName("s")->SetAsString(Situacao.trimmed());
+  s->Open();
+  TSituacaoIcms r;
+  if (s->IsEmpty()) return r;
+  r.tipoTributacao = s->FieldByName("T")->AsInteger();
+  r.diferimento = s->FieldByName("D")->AsInteger();
+  r.tipoReducao = s->FieldByName("R")->AsInteger();
+  r.substituicao = s->FieldByName("S")->AsInteger();
+  return r;
+}
+
+int TipoTributacaoPisCofins(const QString &Situacao) {
+  auto p = NovaConsulta("SELECT NVL(codigo_tipo_tributacao, 0) T FROM KOVRA_FIS.situacao_tributaria_pis_cofins"
+                        " WHERE codigo_situacao_pis_cofins = :s");
+  p->ParamByName("s")->SetAsString(Situacao.trimmed());
+  p->Open();
+  return p->IsEmpty() ? 0 : p->FieldByName("T")->AsInteger();
+}
 
 double ValorIcmsItem(double Aliquota, double Base, double Diferido) {
   return (1 - Diferido / 100) * (Aliquota * Base / 100);
@@ -19,13 +44,8 @@ double ValorIcmsSt(double AliquotaSt, double BaseSt, double AliquotaIcms, double
 
 double ValorPisCofins(double Aliquota, double Base) { return Aliquota * Base / 100; }
 
-bool SituacaoMonofasicaItem(const QString &Situacao) {
-  const QString s = Situacao.trimmed();
-  return s == "002" || s == "015" || s == "053" || s == "061";
-}
-
 QString RecusaTrocaSituacaoICMS(const QString &Original, const QString &Nova) {
-  const bool era = SituacaoMonofasicaItem(Original), e = SituacaoMonofasicaItem(Nova);
+  const bool era = SituacaoMonofasica(Original.trimmed()), e = SituacaoMonofasica(Nova.trimmed());
   if (era && !e)
     return "Não é possível gravar! A Situação Tributária de ICMS deste item é de Tributação Monofásica e não pode ser"
            " modificada para outra que não seja do mesmo tipo!";

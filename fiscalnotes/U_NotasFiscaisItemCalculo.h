@@ -3,6 +3,14 @@
 // form reads of its row: each form maps its own column names and writes the results back.
 #include <QString>
 
+// What the tax tables say of an ICMS situation: 0 for each without a row.
+struct TSituacaoIcms {
+  int tipoTributacao = 0, diferimento = 0, tipoReducao = 0, substituicao = 0;
+};
+TSituacaoIcms LeSituacaoIcms(const QString &Situacao);
+// The tax type of a PIS/COFINS situation (0 without a row); 1 and 3 take rates.
+int TipoTributacaoPisCofins(const QString &Situacao);
+
 // ICMS of the item: rate x base / 100, less the deferred share.
 double ValorIcmsItem(double Aliquota, double Base, double Diferido);
 // ICMS ST: the ST rate on its base, less the own operation's ICMS not annulled. Valid is false
@@ -11,8 +19,6 @@ double ValorIcmsSt(double AliquotaSt, double BaseSt, double AliquotaIcms, double
                    bool &Valido);
 // PIS or COFINS: rate x base / 100.
 double ValorPisCofins(double Aliquota, double Base);
-// The single-phase situations the item forms know by code.
-bool SituacaoMonofasicaItem(const QString &Situacao);
 // Why the ICMS situation may not change from the one the item had when the form was shown
 // (empty when it may).
 QString RecusaTrocaSituacaoICMS(const QString &Original, const QString &Nova);

@@ -6,6 +6,7 @@
 #include "TelaFixture.h"
 #include "U_KOVRA.h"
 #include "U_NotasFiscais.h"
+#include "U_NotasFiscaisAvulsasItensDetalhe.h"
 #include "U_NotasFiscaisDetalhe.h"
 #include "U_NotasFiscaisFaturamentoItensDetalhe.h"
 #include "U_NotasFiscaisGadoItensDetalhe.h"
@@ -711,10 +712,59 @@ TEST_F(NotasFiscaisDetalhe, AnInvoicedItemIsRetaxedAsTypedAndSavedWithItsTaxRows
             "7/35.70");
 }
 
-TEST_F(NotasFiscaisDetalhe, TheItemFormsNotInstalledStopNamingTheirForm) {
+TEST_F(NotasFiscaisDetalhe, AStandAloneItemTotalsItsWeightDiscountAndIpiAndIsSavedRetaxed) {
   Edita(2, 8202, [this](TF_NotasFiscaisDetalhe &e) {
-    dialogs.Answer(mrOk, "TF_NotasFiscaisAvulsasItensDetalhe");
+    dialogs.OnModal("F_NotasFiscaisAvulsasItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisAvulsasItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Servico;
+      // 12.345 kg at 3.00 is 37.035, cut to 37.04 half up; 10 % off it, unrounded
+      i->FieldByName("CODIGO_UNIDADE_MEDIDA")->SetAsString("KG");
+      f.UnidadeExit();
+      i->FieldByName("PESO")->SetAsFloat(12.345);
+      i->FieldByName("VALOR_UNITARIO")->SetAsFloat(3);
+      i->FieldByName("DESCONTO_PERCENTUAL")->SetAsFloat(10);
+      i->FieldByName("DESCONTO_VALOR")->SetAsFloat(5);
+      f.Valor_Total();
+      EXPECT_NEAR(i->FieldByName("VALOR_TOTAL")->AsFloat(), 33.336, 1e-9);
+      // 2 units at 100.00: the amount of discount when there is no percentage, IPI 0 keeps its value
+      i->FieldByName("CODIGO_UNIDADE_MEDIDA")->SetAsString("UN");
+      i->FieldByName("QUANTIDADE")->SetAsFloat(2);
+      i->FieldByName("VALOR_UNITARIO")->SetAsFloat(100);
+      i->FieldByName("DESCONTO_PERCENTUAL")->SetAsFloat(0);
+      i->FieldByName("IPI")->SetAsFloat(0);
+      i->FieldByName("IPI_VALOR")->SetAsFloat(3);
+      f.Valor_Total();
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_TOTAL")->AsFloat(), 195);
+      EXPECT_DOUBLE_EQ(i->FieldByName("IPI_VALOR")->AsFloat(), 3);
+      i->FieldByName("IPI")->SetAsFloat(5);
+      f.Valor_Total();
+      EXPECT_DOUBLE_EQ(i->FieldByName("IPI_VALOR")->AsFloat(), 10);
+      // ICMS at 7 % of the 80.00 base; a situation not in the table only warns
+      i->FieldByName("ALIQUOTA_ICMS_NFE")->SetAsFloat(7);
+      f.calculaICMS();
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 5.6);
+      i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetAsString("XX");
+      dialogs.Answer(mrOk, "É necessário informar a situação tributária do IPI!");
+      f.SituacaoIpiExit();
+      i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetAsString("53");
+      // the CFOP is checked even unchanged
+      e.valida_cfop = 1;
+      f.NaturezaExit();
+      Grab(&f, "avulsa-item-detalhe");
+      f.B_GravaClick(f.B_Grava);
+    });
     Clica(e.b_modifica_avulsa);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select valor_total || '/' || ipi_valor || '/' || valor_icms_nfe from kovra_mat.item_nota_servico"
+                      " where sequencial_item_nota_servico = 82001"),
+            "195.00/10.00/5.60");
+}
+
+TEST_F(NotasFiscaisDetalhe, TheItemFormsNotInstalledStopNamingTheirForm) {
+  Edita(2, 8204, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.Answer(mrOk, "TF_NotasFiscaisDevolucaoItensDetalhe");
+    Clica(e.b_modifica_devolucao);
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
 }
