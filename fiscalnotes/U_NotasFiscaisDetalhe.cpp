@@ -1,10 +1,10 @@
 #include "U_NotasFiscaisDetalhe.h"
 
 #include "C_PesquisaGlobal5.h"
-#include "SemSubsistema.h"
 #include "U_KOVRA.h"
 #include "U_NotasFiscais.h"
 #include "U_NotasFiscaisAvulsasItensDetalhe.h"
+#include "U_NotasFiscaisDevolucaoItensDetalhe.h"
 #include "U_NotasFiscaisFaturamentoItensDetalhe.h"
 #include "U_NotasFiscaisGadoItensDetalhe.h"
 #include "U_NotasFiscaisTributacaoDetalhe.h"
@@ -902,13 +902,15 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent *AOwner, TF_NotasFisca
   F_NotasFiscaisGadoItensDetalhe = new TF_NotasFiscaisGadoItensDetalhe(Application, this);
   F_NotasFiscaisFaturamentoItensDetalhe = new TF_NotasFiscaisFaturamentoItensDetalhe(Application, this);
   F_NotasFiscaisAvulsasItensDetalhe = new TF_NotasFiscaisAvulsasItensDetalhe(Application, this);
+  F_NotasFiscaisDevolucaoItensDetalhe = new TF_NotasFiscaisDevolucaoItensDetalhe(Application, this);
 }
 
 TF_NotasFiscaisDetalhe::~TF_NotasFiscaisDetalhe() {
   for (TForm **f : {reinterpret_cast<TForm **>(&F_NotasFiscaisTributacaoDetalhe),
                     reinterpret_cast<TForm **>(&F_NotasFiscaisGadoItensDetalhe),
                     reinterpret_cast<TForm **>(&F_NotasFiscaisFaturamentoItensDetalhe),
-                    reinterpret_cast<TForm **>(&F_NotasFiscaisAvulsasItensDetalhe)}) {
+                    reinterpret_cast<TForm **>(&F_NotasFiscaisAvulsasItensDetalhe),
+                    reinterpret_cast<TForm **>(&F_NotasFiscaisDevolucaoItensDetalhe)}) {
     TForm *form = *f;
     *f = nullptr;
     delete form;
@@ -1288,7 +1290,8 @@ void TF_NotasFiscaisDetalhe::ModificaItem(TQuery *Itens, TSpeedButton *Botao) {
     F_NotasFiscaisAvulsasItensDetalhe->AlteraRegistro(Q_Item_Servico);
     return;
   }
-  ParaSemSubsistema("o formulário de itens de devolução (TF_NotasFiscaisDevolucaoItensDetalhe)");
+  GravaCabecalho();
+  F_NotasFiscaisDevolucaoItensDetalhe->AlteraRegistro(Q_Item_Devolucao);
 }
 
 void TF_NotasFiscaisDetalhe::ModificaTributacao() {

@@ -8,6 +8,7 @@
 #include "U_NotasFiscais.h"
 #include "U_NotasFiscaisAvulsasItensDetalhe.h"
 #include "U_NotasFiscaisDetalhe.h"
+#include "U_NotasFiscaisDevolucaoItensDetalhe.h"
 #include "U_NotasFiscaisFaturamentoItensDetalhe.h"
 #include "U_NotasFiscaisGadoItensDetalhe.h"
 #include "U_NotasFiscaisItemCalculo.h"
@@ -761,12 +762,47 @@ TEST_F(NotasFiscaisDetalhe, AStandAloneItemTotalsItsWeightDiscountAndIpiAndIsSav
             "195.00/10.00/5.60");
 }
 
-TEST_F(NotasFiscaisDetalhe, TheItemFormsNotInstalledStopNamingTheirForm) {
+TEST_F(NotasFiscaisDetalhe, AReturnItemIsRetaxedWithItsShareOfTheIncomingInvoiceAndSaved) {
+  // three of the eight kilos that came in on the returned invoice
+  db.Exec("insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+          " quantidade) values (82001, 80001, 101, 8)");
+  db.Exec("update kovra_mat.item_nota_devolucao set quantidade_digitada = 3 where id_item_nota_devolucao = 82001");
   Edita(2, 8204, [this](TF_NotasFiscaisDetalhe &e) {
-    dialogs.Answer(mrOk, "TF_NotasFiscaisDevolucaoItensDetalhe");
+    dialogs.OnModal("F_NotasFiscaisDevolucaoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisDevolucaoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Devolucao;
+      EXPECT_FALSE(f.DBEdit5->Enabled());
+      i->FieldByName("VALOR_IPI_DEVOLVIDO")->SetAsFloat(4);
+      f.IpiDevolvidoExit();
+      EXPECT_DOUBLE_EQ(i->FieldByName("PERC_MERCADORIA_DEVOLVIDA")->AsFloat(), 37.5);
+      // a second value keeps the share; none resets it
+      i->FieldByName("VALOR_IPI_DEVOLVIDO")->SetAsFloat(6);
+      f.IpiDevolvidoExit();
+      EXPECT_DOUBLE_EQ(i->FieldByName("PERC_MERCADORIA_DEVOLVIDA")->AsFloat(), 37.5);
+      // an unknown PIS/COFINS situation clears both and stops
+      i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString("77");
+      dialogs.Answer(mrOk, "Situação Tributária Inválida.");
+      EXPECT_THROW(f.SituacaoPisExit(), EAbort);
+      EXPECT_TRUE(i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->IsNull());
+      // ICMS at 7 % of the 120.00 base
+      i->FieldByName("ALIQUOTA_ICMS")->SetAsFloat(7);
+      f.calculaICMS();
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_ICMS")->AsFloat(), 8.4);
+      e.valida_cfop = 1;
+      i->FieldByName("CODIGO_NATUREZA_DEVOLUCAO")->SetAsInteger(5101);
+      dialogs.Answer(mrOk, "pois não é Fora do Estado!");
+      EXPECT_THROW(f.NaturezaExit(), EAbort);
+      i->FieldByName("CODIGO_NATUREZA_DEVOLUCAO")->SetAsInteger(6101);
+      f.NaturezaExit();
+      Grab(&f, "devolucao-item-detalhe");
+      f.B_GravaClick(f.B_Grava);
+    });
     Clica(e.b_modifica_devolucao);
   });
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select valor_icms || '/' || perc_mercadoria_devolvida::float8 || '/' || valor_ipi_devolvido::float8"
+                      " from kovra_mat.item_nota_devolucao where id_item_nota_devolucao = 82001"),
+            "8.40/37.5/6");
 }
 
 }  // namespace
