@@ -783,7 +783,7 @@ TEST_F(Dia, NotaFiscalDaFilialCorrigidaNoEditor) {
     c.Window(Item);
     c.Type(Item, "DBEditAliquota", "7");
     // the value edit, next in the tab order, shows it as it is edited
-    EXPECT_EQ(c.Text(Item, "DBEditValorIcms"), "35,7");
+    c.WaitFor([&] { return c.Text(Item, "DBEditValorIcms") == "35,7"; }, "o ICMS de 7 % sobre 510,00", 10000);
     c.Grab();
     c.Click(Item, "B_Grava");
     c.Gone(Item);
