@@ -1,11 +1,11 @@
 #include "U_NotasFiscais.h"
 
-#include "SemSubsistema.h"
 #include "U_CartaCorrecaoEletronica.h"
 #include "U_CartaCorrecaoEletronicaComponente.h"
 #include "U_Consultar_Eventos_NFe.h"
 #include "U_ControleTipoDocumento.h"
 #include "U_HistoricoAlteracaoNFSaida.h"
+#include "U_NotasFiscaisDetalhe.h"
 #include "U_KOVRA.h"
 
 #include <Dialogs.h>
@@ -390,6 +390,13 @@ void TF_NotasFiscais::FormShow(TComponent *Sender) {
   ZoruzoDateTimeEdit1->SetDate(QDate::currentDate());
   ZoruzoDateTimeEdit2->SetDate(QDate::currentDate());
   TF_EntryGrid5::FormShow(Sender);
+  if (!editor) editor = new TF_NotasFiscaisDetalhe(Application, this);
+}
+
+TF_NotasFiscais::~TF_NotasFiscais() {
+  // the editor is bound to this browser's datasets: it goes first
+  if (F_NotasFiscaisDetalhe == editor) F_NotasFiscaisDetalhe = nullptr;
+  delete editor;
 }
 
 void TF_NotasFiscais::FormDestroy(TComponent *Sender) {
@@ -463,7 +470,16 @@ bool TF_NotasFiscais::LocalizaNota() {
 void TF_NotasFiscais::B_AlteraClick(TComponent *Sender) {
   TF_EntryGrid5::B_AlteraClick(Sender);
   if (!LocalizaNota()) return;
-  ParaSemSubsistema("o editor de notas fiscais (TF_NotasFiscaisDetalhe)");
+  F_NotasFiscaisDetalhe = editor;
+  editor->AlteraRegistro(MainTable);
+  // the grid shows the note as the editor left it; its row keeps its tick, which lives in its cache
+  Query1->Edit();
+  for (int i = 0; i < Query1->FieldCount(); ++i) {
+    TField *campo = Query1->Fields(i);
+    if (campo->FieldName() == "SELECAO_EDOC") continue;
+    if (TField *salvo = MainTable->FindField(campo->FieldName())) campo->SetValue(salvo->Value());
+  }
+  Query1->Post();
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <cxGrid.h>
 
 class TcxGridDBColumn;
+class TF_NotasFiscaisDetalhe;
 
 // The two-branch statement of the browser: the grid's (with the document's key, the
 // agent, and only notes with a key) or MainTable's.
@@ -24,6 +25,7 @@ extern const char *const SQLDocumentosExportados;
 class TF_NotasFiscais : public TF_EntryGrid5 {
 public:
   explicit TF_NotasFiscais(TComponent *AOwner);
+  ~TF_NotasFiscais() override;
 
   TPanel *pnlFiltro;
   TLabel *lblEmpresa, *lblPeriodo, *lblA;
@@ -38,6 +40,9 @@ public:
   TUpdateSQL *UPD_Query1;
   TDataSource *DataSource1, *DS_Empresa;
   TStoredProc *SP_DESCRICAO_SITUACAO_TELAS;
+
+  // The note editor "&Altera" opens, once the browser has been shown.
+  TF_NotasFiscaisDetalhe *Editor() const { return editor; }
 
   void FormShow(TComponent *Sender) override;
   void FormDestroy(TComponent *Sender) override;
@@ -59,6 +64,8 @@ public:
   void btnInverterSelecaoClick(TComponent *Sender);
 
 private:
+  // The note editor of this browser, made at its first show.
+  TF_NotasFiscaisDetalhe *editor = nullptr;
   int QuantidadeSelecionadas();
   bool ExisteHistorico(double SequencialNota);
   // Mode 0: the XML; 1: the printed document as PDF.

@@ -1,11 +1,9 @@
 // The fiscal-note browser on the demo's notes 80000-80999 (companies 1 and 2, today and
 // earlier this month), as the clerk "faturista" works it: situations, ticks, the export of
-// XML and DANFE into a folder or an archive, the change history and the stops of the
-// screens not installed yet.
+// XML and DANFE into a folder or an archive and the change history.
 #include "FakeManagerEdoc.h"
 #include "FiscalFixtures.h"
 #include "NativoAutoridade.h"
-#include "SemSubsistema.h"
 #include "TelaFixture.h"
 #include "U_HistoricoAlteracaoNFSaida.h"
 #include "U_KOVRA.h"
@@ -60,7 +58,6 @@ protected:
     f.Query1->FieldByName("SELECAO_EDOC")->SetAsInteger(1);
     f.Query1->Post();
   }
-  static QString Aviso(const QString &falta) { return TextoSemSubsistema(falta); }
 };
 
 TEST_F(NotasFiscais, OpensEmptyWithTheSituationsOfTheDatabaseAndListsNothingWithoutATick) {
@@ -158,8 +155,9 @@ TEST_F(NotasFiscais, ListsTheCompanysNotesBySituationAndOnlyThoseWithAKeyInTheGr
   f.combo_empresas->SetKeyValue(2);
   f.Q_Empresa->Locate("CODIGO_EMPRESA", 2);
   Clica(f.B_Localiza);
-  // and the branch's stand-alone service note 90008 in issue, its NF-e numbered 1
-  EXPECT_EQ(Conjunto(Documentos(f)), Conjunto({"8101", "8102", "8103", "8104", "1"}));
+  // and the branch's stand-alone service note 90008 in issue, its NF-e numbered 1, and the
+  // note editor's notes 8201-8204
+  EXPECT_EQ(Conjunto(Documentos(f)), Conjunto({"8101", "8102", "8103", "8104", "1", "8201", "8202", "8203", "8204"}));
   Grab(&f, "notas-fiscais-empresa-2");
 }
 
@@ -306,17 +304,9 @@ TEST_F(NotasFiscais, DanfceAndDacteOfTheirDocumentsAreDrawnByTheirComponents) {
   for (const QString &nome : zip.FileNames()) EXPECT_TRUE(zip.Read(nome).startsWith("%PDF")) << nome.toStdString();
 }
 
-TEST_F(NotasFiscais, TheEditorNotInstalledStopsNamingItsFormAndChangesNothing) {
+TEST_F(NotasFiscais, ActionsOnAGridRowWhoseNoteIsNoLongerListedDoNothing) {
   TF_NotasFiscais &f = Pesquisada();
   f.Query1->Locate("NOTA_SAIDA", 8001);
-  dialogs.Answer(mrOk, Aviso("o editor de notas fiscais (TF_NotasFiscaisDetalhe)"));
-  Clica(f.B_Altera);
-  dialogs.Answer(mrOk, Aviso("o editor de notas fiscais (TF_NotasFiscaisDetalhe)"));
-  Application->Invoke(f.cxDBTNotas, [&f] { f.cxDBTNotas->OnDblClick(f.cxDBTNotas); });
-  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
-  EXPECT_EQ(Committed("select count(*) from kovra_mat.historico_alteracao_nf_saida where usuario = 'FATURISTA'"),
-            "0");
-
   // A grid row whose note is no longer in MainTable: the actions do nothing.
   f.combo_empresas->SetKeyValue(2);
   f.Q_Empresa->Locate("CODIGO_EMPRESA", 2);

@@ -763,6 +763,57 @@ TEST_F(Dia, NotasFiscaisDaPlantaExportadas) {
   });
 }
 
+// Fiscal > Notas Fiscais, the branch: "&Altera" on its invoiced note 8201 in issue, the body's
+// observation, the volumes, an item's ICMS rate and the total corrected on the note editor,
+// saved and the total seen in the list.
+TEST_F(Dia, NotaFiscalDaFilialCorrigidaNoEditor) {
+  Caminha([&](Clerk &c) {
+    const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas", Editor = "F_NotasFiscaisDetalhe";
+    c.Step("nota-fiscal-editor");
+    c.Menu("Ex_F_NotasFiscais");
+    c.Window(Nf);
+    c.Choose(Nf, "combo_empresas", "(02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA");
+    c.Check(Nf, "CkbEmEmissao", true);
+    c.Click(Nf, "B_Localiza");
+    c.SeeInGrid(Nf, Grade, "Documento", "8201");
+    c.ClickCell(Nf, Grade, "Documento", "8201", "Documento");
+    c.Click(Nf, "B_Altera");
+    c.Window(Editor);
+    EXPECT_FALSE(c.Enabled(Editor, "DBEditNumero"));
+    c.Type(Editor, "DBMemoCorpo", "Carga da câmara 3, doca 5");
+    c.Type(Editor, "DBEditQuantidadeVolumes", "40");
+    c.Grab();
+    // the first item's ICMS rate corrected on its own form, the tax recomputed as typed
+    const QString Item = "F_NotasFiscaisFaturamentoItensDetalhe";
+    c.Step("nota-fiscal-editor-item");
+    c.Tab(Editor, "PageControl1", "Itens");
+    c.ClickCell(Editor, "DBGridFaturamento", "Produto", "1001", "Produto");
+    c.Click(Editor, "b_modifica_faturamento");
+    c.Window(Item);
+    c.Type(Item, "DBEditAliquota", "7");
+    // the value edit, next in the tab order, shows it as it is edited
+    c.WaitFor([&] { return c.Text(Item, "DBEditValorIcms") == "35,7"; }, "o ICMS de 7 % sobre 510,00", 10000);
+    c.Grab();
+    c.Click(Item, "B_Grava");
+    c.Gone(Item);
+    EXPECT_EQ(Banco("select valor_icms_nfe from kovra_ven.item_saida_produto where id_item_saida_produto = 82001"),
+              "35.70");
+    c.Step("nota-fiscal-editor-valores");
+    c.Tab(Editor, "PageControl1", "Valores");
+    c.Type(Editor, "DBEditValorTotal", "1110,50");
+    c.Grab();
+    c.Click(Editor, "B_Grava");
+    c.Gone(Editor);
+    EXPECT_EQ(Banco("select observacoes_corpo || '/' || quantidade_volumes from kovra_mat.nota_saida"
+                    " where sequencial_nota_saida = 82001"),
+              "Carga da câmara 3, doca 5/40");
+    EXPECT_EQ(c.Cell(Nf, Grade, "Documento", "8201", "Valor Total"), "1.110,50");
+    c.Grab();
+    c.Close(Nf);
+    c.Gone(Nf);
+  });
+}
+
 // A new correction letter typed on the letter screen and sent, seen in its list.
 void EnviaCarta(Clerk &c, const QString &tela, const QString &texto, const QString &numero) {
   const QString Detalhe = "F_CartaCorrecaoEletronicaDetalhe";

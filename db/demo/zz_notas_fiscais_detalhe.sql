@@ -1,0 +1,79 @@
+-- The note editor's notes (82000-82999), of company 2 (which sends no NF-e of its own, so
+-- its tax rows may be typed), being issued today: an invoiced note with an item weighed in
+-- batches and a discount, a stand-alone note of two items, a cattle return whose animals
+-- pair with the return's stand-alone items, and a material return; the categories of a
+-- complement, of a fiscal coupon and of referenced documents, and a fiscal-coupon printer.
+
+UPDATE kovra_rh.funcionario SET alterar_valor_nota = 1 WHERE username = 'FATURISTA';
+
+INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, nota_complemento,
+    cupom_fiscal_referenciado, informar_ref_nfe, nota_transferencia_icms, gera_estorno_deb_ind_devolucao) VALUES
+  (82001, 'COMPLEMENTO DE ICMS', 1, 1, 0, 0, 0, 0),
+  (82002, 'VENDA COM CUPOM FISCAL', 1, 0, 1, 0, 0, 0),
+  (82003, 'VENDA COM DOCUMENTOS REFERENCIADOS', 1, 0, 0, 1, 0, 0);
+INSERT INTO kovra_fin.pdv (sequencial_pdv, codigo_pdv, nome_pdv, codigo_empresa, modelo, numero_serie) VALUES
+  (82001, '001', 'CAIXA LOJA DA FABRICA', 2, 'ECF-IF', 'BE0909SC00000082001');
+
+WITH d AS (SELECT trunc(oracle.sysdate()) hoje)
+INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, serie, especie, data_emissao,
+    data_saida, codigo_cliente, codigo_fornecedor, id_nota_fiscal, situacao, origem, valor_total, total_produtos,
+    codigo_indice, uf, tipo_frete, usuario_criacao, data_criacao, chave_acesso_nfe, observacoes_corpo, aliquota_frete,
+    prorrogacao_vencimento, valor_ipi)
+SELECT n.seq, 2, n.numero, '1', 'NFE', d.hoje, d.hoje, n.cliente, n.fornecedor, n.seq, 'G', n.origem, n.valor, n.valor,
+       34300, n.uf, 'C', 'FATURISTA', d.hoje + 8.0/24, n.chave, n.obs, 0, 0, 0
+  FROM d, (VALUES
+    (82001, 8201, 22001, NULL::numeric, 'F', 1110.00, 'GO', '51261211222333000262550010000820011000820010', 'Carga da câmara 2'),
+    (82002, 8202, 22003, NULL, 'M', 180.00, 'GO', '51261211222333000262550010000820021000820025', NULL),
+    (82003, 8203, NULL, 80001, 'M', 25000.00, 'GO', '51261211222333000262550010000820031000820030', NULL),
+    (82004, 8204, NULL, 80001, 'M', 120.00, 'GO', '51261211222333000262550010000820041000820046', NULL)
+  ) n(seq, numero, cliente, fornecedor, origem, valor, uf, chave, obs);
+
+INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie, numero, chave_acesso, situacao,
+    forma_emissao, sequencial_nota_saida, data_emissao, id_modelo_documento_efd, emitente, valor_total,
+    usuario_criacao, data_criacao)
+SELECT ns.sequencial_nota_saida, 2, '55', 1, ns.nota_saida, ns.chave_acesso_nfe, 'D', 1, ns.sequencial_nota_saida,
+       ns.data_emissao, 55, 0, ns.valor_total, 'FATURISTA', ns.data_criacao
+  FROM kovra_mat.nota_saida ns WHERE ns.sequencial_nota_saida BETWEEN 82001 AND 82004;
+
+-- The invoiced note: a forequarter weighed in two batches (10.000 and 15.500 kg) and a box
+-- of picanha by unit; its Suframa discount; its taxes as the invoicing run wrote them.
+INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade,
+    peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, codigo_natureza_operacao, tipo_unidade_medida,
+    base_calculo_icms, aliquota_icms_nfe, valor_icms_nfe, aliquota_icms, codigo_ncm, codigo_unidade_medida) VALUES
+  (82001, 82001, 1, 25.5, 25.5, 20.00, 510.00, '000', '6101', 6101, 'P', 510.00, 12, 61.20, 12, '02012090', 'KG'),
+  (82002, 82001, 3, 4, 20, 150.00, 600.00, '000', '6101', 6101, 'U', 600.00, 12, 72.00, 12, '02013000', 'KG');
+INSERT INTO kovra_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, id_lote, peso,
+    numero_caixa) VALUES
+  (82001, 82001, 'L82001', 10.000, 'CX1'), (82002, 82001, 'L82002', 15.500, 'CX2');
+INSERT INTO kovra_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, valor, tipo) VALUES
+  (82001, 82001, 12.50, 'SF');
+INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_natureza_operacao,
+    codigo_tipo_imposto, imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_debitado, origem) VALUES
+  (82001, 82001, 6101, 1, 'ICMS', 1, 1110.00, 12, 133.20, 'R');
+
+-- The stand-alone note: a service and a product.
+INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, quantidade,
+    descricao, valor_unitario, valor_total, codigo_natureza_operacao, codigo_unidade_medida, codigo_situacao_tributaria,
+    aliquota_icms_nfe, icms, base_calculo_icms, valor_icms_nfe, codigo_ncm, tipo) VALUES
+  (82001, 82002, 1, 'DESOSSA SOB ENCOMENDA', 80.00, 80.00, 6101, 'UN', '000', 12, 12, 80.00, 9.60, '02013000', 'S'),
+  (82002, 82002, 10, 'SEBO BOVINO INDUSTRIAL', 10.00, 100.00, 6101, 'KG', '000', 12, 12, 100.00, 12.00, '02012090', 'M');
+
+-- The cattle return: ten steers of the purchase invoice 80001, paired by description with
+-- the return note's stand-alone item.
+INSERT INTO kovra_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida, codigo_fornecedor) VALUES
+  (82003, 82003, 80001), (82004, 82004, 80001);
+INSERT INTO kovra_mat.entrada_nota_devolucao (id_entrada_nota_devolucao, id_nota_devolucao, sequencial_nota_entrada)
+VALUES (82003, 82003, 80001), (82004, 82004, 80001);
+INSERT INTO kovra_pec.item_nota_devolucao (id_item_nota_devolucao, id_entrada_nota_devolucao, descricao,
+    codigo_unidade_medida, quantidade, valor_unitario, valor_total, situacao_tributaria_icms, situacao_tributaria_ipi)
+VALUES (82001, 82003, 'BOI GORDO PARA ABATE', 'UN', 10, 2500.00, 25000.00, '040', '53');
+INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, quantidade,
+    descricao, valor_unitario, valor_total, codigo_natureza_operacao, codigo_unidade_medida, codigo_situacao_tributaria,
+    situacao_tributaria_ipi, tipo) VALUES
+  (82003, 82003, 10, 'BOI GORDO PARA ABATE', 2500.00, 25000.00, 6101, 'UN', '040', '53', 'M');
+
+-- The material return: five kilos of forequarter sent back.
+INSERT INTO kovra_mat.item_nota_devolucao (id_item_nota_devolucao, id_nota_devolucao, codigo_material, quantidade,
+    valor_unitario, valor_total, codigo_natureza_operacao, codigo_situacao_tributaria, sequencial_nota_entrada,
+    codigo_unidade_digitada, quantidade_digitada, codigo_ncm, aliquota_icms, base_calculo_icms, valor_icms) VALUES
+  (82001, 82004, 101, 5, 24.00, 120.00, 6101, '000', 80001, 'KG', 5, '02012090', 12, 120.00, 14.40);

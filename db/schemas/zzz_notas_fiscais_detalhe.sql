@@ -1,0 +1,82 @@
+-- The fiscal-notes module's note editor: what its item datasets read and write of invoiced,
+-- stand-alone, return and cattle items, the value right of employees, and the return items
+-- as one view.
+
+-- The value right: note totals, item quantity and price may change (1).
+ALTER TABLE kovra_rh.funcionario ADD COLUMN IF NOT EXISTS alterar_valor_nota numeric(1) DEFAULT 0;
+
+-- An invoiced item's NCM, deferral, interstate values and its NF-e item.
+ALTER TABLE kovra_ven.item_saida_produto
+  ADD COLUMN IF NOT EXISTS codigo_ncm                  varchar(10),
+  ADD COLUMN IF NOT EXISTS icms_diferido               numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliquota_ipi                numeric(7,4),
+  ADD COLUMN IF NOT EXISTS base_calculo                numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_inter_uf_rem     numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_inter_uf_destino numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_combate_pobreza       numeric(15,2),
+  ADD COLUMN IF NOT EXISTS id_item_nota                numeric(12);
+ALTER TABLE kovra_nfe.item_nota ADD COLUMN IF NOT EXISTS ncm varchar(10);
+ALTER TABLE kovra_ven.produto
+  ADD COLUMN IF NOT EXISTS descricao_faturamento varchar(200),
+  ADD COLUMN IF NOT EXISTS id_especie_gado       numeric(5);
+ALTER TABLE kovra_mat.item_nota_servico ADD COLUMN IF NOT EXISTS id_item_nota numeric(12);
+
+-- A material return item, of one returned incoming invoice, with its taxes.
+ALTER TABLE kovra_mat.item_nota_devolucao
+  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada        numeric(10),
+  ADD COLUMN IF NOT EXISTS codigo_almoxarifado            numeric(6),
+  ADD COLUMN IF NOT EXISTS codigo_unidade_digitada        varchar(6),
+  ADD COLUMN IF NOT EXISTS quantidade_digitada            numeric(15,4),
+  ADD COLUMN IF NOT EXISTS codigo_ncm                     varchar(10),
+  ADD COLUMN IF NOT EXISTS id_item_nota                   numeric(12),
+  ADD COLUMN IF NOT EXISTS base_calculo_icms              numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_icms                  numeric(7,4),
+  ADD COLUMN IF NOT EXISTS valor_icms                     numeric(15,2),
+  ADD COLUMN IF NOT EXISTS base_calculo_icms_st           numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_st               numeric(7,4),
+  ADD COLUMN IF NOT EXISTS valor_icms_st                  numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_ipi        varchar(2),
+  ADD COLUMN IF NOT EXISTS aliquota_ipi                   numeric(7,4),
+  ADD COLUMN IF NOT EXISTS valor_ipi                      numeric(15,2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_pis        varchar(2),
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_cofins     varchar(2),
+  ADD COLUMN IF NOT EXISTS base_calculo_pis               numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_pis                   numeric(7,4),
+  ADD COLUMN IF NOT EXISTS valor_pis                      numeric(15,2),
+  ADD COLUMN IF NOT EXISTS base_calculo_cofins            numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_cofins                numeric(7,4),
+  ADD COLUMN IF NOT EXISTS valor_cofins                   numeric(15,2),
+  ADD COLUMN IF NOT EXISTS difal_base_icms_destino        numeric(15,2),
+  ADD COLUMN IF NOT EXISTS difal_aliquota_icms_destino    numeric(7,4),
+  ADD COLUMN IF NOT EXISTS difal_valor_icms_destino       numeric(15,2),
+  ADD COLUMN IF NOT EXISTS difal_aliquota_reducao_destino numeric(7,4),
+  ADD COLUMN IF NOT EXISTS difal_percentual_partilha      numeric(7,4),
+  ADD COLUMN IF NOT EXISTS difal_percentual_pobreza       numeric(7,4),
+  ADD COLUMN IF NOT EXISTS difal_valor_combate_pobreza    numeric(15,2),
+  ADD COLUMN IF NOT EXISTS difal_valor_icms_inicio        numeric(15,2),
+  ADD COLUMN IF NOT EXISTS difal_aliquota_interestadual   numeric(7,4),
+  ADD COLUMN IF NOT EXISTS operacao_st_dief               varchar(5),
+  ADD COLUMN IF NOT EXISTS icms_diferido                  numeric(7,4),
+  ADD COLUMN IF NOT EXISTS forma_calculo_difal            varchar(1),
+  ADD COLUMN IF NOT EXISTS gera_estorno_debito_indevido   numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS perc_mercadoria_devolvida      numeric(9,4) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS valor_ipi_devolvido            numeric(15,2) DEFAULT 0;
+
+-- The store an incoming item went into.
+ALTER TABLE kovra_mat.item_entrada ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric(6);
+
+-- A cattle return item's own CFOP.
+ALTER TABLE kovra_pec.item_nota_devolucao ADD COLUMN IF NOT EXISTS cfop numeric(10,2);
+
+-- The return items with their invoice, material and the outbound note of their return. An
+-- item names its returned invoice; one without takes its return's.
+CREATE OR REPLACE VIEW kovra_mat.v_item_nota_devolucao AS
+  SELECT i.*, i.codigo_natureza_operacao AS codigo_natureza_devolucao, nd.sequencial_nota_saida,
+         ne.sequencial_nota_entrada AS sequencial_nota_entrada_devolvida, ne.nota_entrada, ne.data_entrada,
+         m.descricao AS nome_material, m.codigo_unidade_medida
+    FROM kovra_mat.item_nota_devolucao i
+    JOIN kovra_mat.nota_devolucao nd ON nd.id_nota_devolucao = i.id_nota_devolucao
+    LEFT JOIN kovra_mat.nota_entrada ne ON ne.sequencial_nota_entrada = coalesce(i.sequencial_nota_entrada,
+         (SELECT min(e.sequencial_nota_entrada) FROM kovra_mat.entrada_nota_devolucao e
+           WHERE e.id_nota_devolucao = i.id_nota_devolucao))
+    LEFT JOIN kovra_mat.material m ON m.codigo_material = i.codigo_material;

@@ -1,0 +1,350 @@
+#include "U_NotasFiscaisAvulsasItensDetalhe.h"
+
+#include "C_FormKit.h"
+#include "C_PesquisaGlobal5.h"
+#include "U_KOVRA.h"
+#include "U_NotasFiscaisDetalhe.h"
+#include "U_NotasFiscaisItemCalculo.h"
+#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
+
+#include <Dialogs.h>
+#include <Graphics.h>
+#include <SysUtils.h>
+
+TF_NotasFiscaisAvulsasItensDetalhe *F_NotasFiscaisAvulsasItensDetalhe = nullptr;
+
+namespace {
+
+bool Editando(TDataSet *d) { return d->State() == dsEdit || d->State() == dsInsert; }
+
+void Habilita(TDBEdit *Edit, bool Sim, TColor Desligado = clInactiveBorder) {
+  Edit->SetEnabled(Sim);
+  Edit->SetColor(Sim ? clWindow : Desligado);
+}
+
+// A warning that sends the clerk back to the edit without stopping what runs.
+void Avisa(const QString &Mensagem, TWinControl *Foco) {
+  MessageDlg(Mensagem, mtError, {mbOK});
+  if (Foco->CanFocus()) Foco->SetFocus();
+}
+
+}  // namespace
+
+TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponent *AOwner, TF_NotasFiscaisDetalhe *Editor)
+    : TF_DetailGrid5(AOwner), editor(Editor) {
+  SetName("F_NotasFiscaisAvulsasItensDetalhe");
+  SetCaption("Detalhes Item Saída - Serviços");
+  SetBounds(0, 0, 666, 545);
+  B_Novo->SetVisible(false);
+  Novo1->SetVisible(false);
+  TDataSource *ds = editor->DS_Item_Servico;
+  const auto edit = [this, ds](TWinControl *pai, const QString &nome, const QString &titulo, const QString &campo,
+                               int x, int y, int w, int legenda = 110) {
+    return CriaEditDetalhe(this, pai, nome, titulo, ds, campo, x, y, w, std::max(w, legenda));
+  };
+
+  DBEditTipo = edit(this, "DBEditTipo", "Tipo", "TIPO", 8, 44, 30);
+  DBEditTipo->SetReadOnly(true);
+  DBEditTipo->SetColor(clMenu);
+  DBEditProduto = edit(this, "DBEditProduto", "Produto", "CODIGO_PRODUTO", 126, 44, 80);
+  DBEditProduto->SetReadOnly(true);
+  DBEditProduto->SetColor(clMenu);
+  DBEditUnidade = edit(this, "DBEditUnidade", "Unidade Medida", "CODIGO_UNIDADE_MEDIDA", 244, 44, 50);
+  b_unidade = CriaLupaDetalhe(this, this, "b_unidade", DBEditUnidade);
+  DBTextUnidade = CriaTextoDetalhe(this, this, "DBTextUnidade", ds, "UNIDADE_MEDIDA", 330, 44, 300);
+  DBMemoDescricao = CreateControl<TDBMemo>(this, this, "DBMemoDescricao");
+  DBMemoDescricao->SetDataSource(ds);
+  DBMemoDescricao->SetDataField("DESCRICAO");
+  DBMemoDescricao->SetBounds(8, 94, 640, 36);
+  DBEditQuantidade = edit(this, "DBEditQuantidade", "Quantidade", "QUANTIDADE", 8, 154, 90);
+  DBEditPeso = edit(this, "DBEditPeso", "Peso", "PESO", 110, 154, 90);
+  DBEditValorUnitario = edit(this, "DBEditValorUnitario", "Valor Unitário", "VALOR_UNITARIO", 212, 154, 90);
+  DBEditDescontoPercentual = edit(this, "DBEditDescontoPercentual", "Desconto %", "DESCONTO_PERCENTUAL", 314, 154, 70, 90);
+  DBEditDescontoValor = edit(this, "DBEditDescontoValor", "Desconto Valor", "DESCONTO_VALOR", 396, 154, 90);
+  DBEditValorTotal = edit(this, "DBEditValorTotal", "Valor Total", "VALOR_TOTAL", 498, 154, 100);
+  DBEditValorTotal->SetReadOnly(true);
+  DBEditValorTotal->SetColor(clMenu);
+  DBEditDespesas = edit(this, "DBEditDespesas", "Despesas Acessórias", "DESPESAS_ACESSORIAS", 8, 198, 90, 130);
+  DBEditIpi = edit(this, "DBEditIpi", "IPI %", "IPI", 150, 198, 60, 80);
+  DBEditIpiValor = edit(this, "DBEditIpiValor", "Valor IPI", "IPI_VALOR", 232, 198, 90);
+  DBEditNatureza = edit(this, "DBEditNatureza", "Natureza de Operação", "CODIGO_NATUREZA_OPERACAO", 8, 242, 60, 200);
+  b_natureza = CriaLupaDetalhe(this, this, "b_natureza", DBEditNatureza);
+  DBTextNatureza = CriaTextoDetalhe(this, this, "DBTextNatureza", ds, "DESCRICAO_NATUREZA_OPERACAO", 98, 242, 520);
+
+  PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
+  PageControl1->SetBounds(4, 280, 654, 224);
+  TabICMS = CriaAba(this, PageControl1, "TabICMS", "ICMS");
+  TabPisCofins = CriaAba(this, PageControl1, "TabPisCofins", "PIS/COFINS");
+  TabOutros = CriaAba(this, PageControl1, "TabOutros", "Outros Impostos");
+
+  DBEditSituacao = edit(TabICMS, "DBEditSituacao", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA", 8, 20, 50, 200);
+  b_situacao = CriaLupaDetalhe(this, TabICMS, "b_situacao", DBEditSituacao);
+  DBTextSituacao = CriaTextoDetalhe(this, TabICMS, "DBTextSituacao", ds, "DESCRICAO_SITUACAO_ICMS", 88, 20, 439);
+  DBEditBase = edit(TabICMS, "DBEditBase", "Base Cálculo", "BASE_CALCULO_ICMS", 8, 64, 100);
+  DBEditAliquota = edit(TabICMS, "DBEditAliquota", "Aliq. %", "ALIQUOTA_ICMS_NFE", 126, 64, 60);
+  DBEditReducao = edit(TabICMS, "DBEditReducao", "Redução %", "REDUCAO_BASE_ICMS", 244, 64, 60);
+  DBEditDiferido = edit(TabICMS, "DBEditDiferido", "Diferido %", "ICMS_DIFERIDO", 362, 64, 60);
+  DBEditValorIcms = edit(TabICMS, "DBEditValorIcms", "Valor Imposto", "VALOR_ICMS_NFE", 480, 64, 100);
+  DBEditBaseSt = edit(TabICMS, "DBEditBaseSt", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 118, 100);
+  DBEditAliquotaSt = edit(TabICMS, "DBEditAliquotaSt", "Aliq. ST %", "ALIQUOTA_ICMS_ST", 126, 118, 60);
+  DBEditReducaoSt = edit(TabICMS, "DBEditReducaoSt", "Redução ST %", "REDUCAO_BASE_ICMS_ST", 244, 118, 60);
+  DBEditValorSt = edit(TabICMS, "DBEditValorSt", "Valor ICMS ST", "VALOR_ICMS_ST", 362, 118, 100);
+
+  DBEditSituacaoIpi = edit(TabPisCofins, "DBEditSituacaoIpi", "Situação IPI", "SITUACAO_TRIBUTARIA_IPI", 8, 20, 50);
+  DBEditSituacaoPis = edit(TabPisCofins, "DBEditSituacaoPis", "Situação PIS/COFINS", "SITUACAO_TRIBUTARIA_PIS", 244, 20, 50, 200);
+  b_situacao_pis = CriaLupaDetalhe(this, TabPisCofins, "b_situacao_pis", DBEditSituacaoPis);
+  DBEditBasePis = edit(TabPisCofins, "DBEditBasePis", "Base PIS", "BASE_CALCULO_PIS", 8, 64, 100);
+  DBEditAliquotaPis = edit(TabPisCofins, "DBEditAliquotaPis", "Aliq. PIS %", "ALIQUOTA_PERCENTUAL_PIS", 126, 64, 60);
+  DBEditValorPis = edit(TabPisCofins, "DBEditValorPis", "Valor PIS", "VALOR_PIS_NFE", 244, 64, 100);
+  DBEditBaseCofins = edit(TabPisCofins, "DBEditBaseCofins", "Base COFINS", "BASE_CALCULO_COFINS", 8, 118, 100);
+  DBEditAliquotaCofins =
+      edit(TabPisCofins, "DBEditAliquotaCofins", "Aliq. COFINS %", "ALIQUOTA_PERCENTUAL_COFINS", 126, 118, 60);
+  DBEditValorCofins = edit(TabPisCofins, "DBEditValorCofins", "Valor COFINS", "VALOR_COFINS_NFE", 244, 118, 100);
+
+  DBEditInss = edit(TabOutros, "DBEditInss", "INSS %", "INSS", 8, 20, 70);
+  DBEditIrrf = edit(TabOutros, "DBEditIrrf", "IRRF %", "IRRF", 126, 20, 70);
+  DBEditIss = edit(TabOutros, "DBEditIss", "ISS %", "ISS", 244, 20, 70);
+
+  for (TDBEdit *e : {DBEditQuantidade, DBEditPeso, DBEditValorUnitario, DBEditDescontoPercentual, DBEditDescontoValor})
+    e->OnExit = [this](TComponent *) { Valor_Total(); };
+  DBEditUnidade->OnExit = [this](TComponent *) { UnidadeExit(); };
+  b_unidade->OnClick = [this](TComponent *) {
+    QVariant codigo;
+    F_PesquisaGlobal5->Open("SELECT descricao \"Descrição\", codigo_unidade_medida \"Código\" FROM KOVRA_MAT.unidade_medida",
+                            2, codigo, {}, pgSingle);
+    if (codigo.isNull()) return;
+    Item()->FieldByName("CODIGO_UNIDADE_MEDIDA")->SetValue(codigo);
+    UnidadeExit();
+  };
+  DBEditNatureza->OnExit = [this](TComponent *) { NaturezaExit(); };
+  b_natureza->OnClick = [this](TComponent *) {
+    QString filtro;
+    if (editor->valida_cfop == 1) {
+      const QString uf = editor->UfDestinatario();
+      const QString empresa = editor->MainTable->FieldByName("UF_EMPRESA")->AsString();
+      filtro = QString(" WHERE TIPO_NATUREZA = '%1'").arg(empresa == uf ? "DE" : uf == "EX" ? "EI" : "FE");
+    }
+    QVariant codigo;
+    F_PesquisaGlobal5->Open("SELECT NOME, CODIGO_NATUREZA_OPERACAO \"Código\" FROM (" + QString(NaturezasSaidaNota()) +
+                                ") N" + filtro + " ORDER BY NOME",
+                            2, codigo, {}, pgWordSearch, 1, 1);
+    if (codigo.isNull()) return;
+    Item()->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(codigo);
+    NaturezaExit();
+  };
+  DBEditSituacao->OnEnter = [this](TComponent *) {
+    situacaoTributariaICMSAnterior = Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  };
+  DBEditSituacao->OnExit = [this](TComponent *) { SituacaoExit(); };
+  b_situacao->OnClick = [this](TComponent *) {
+    QVariant codigo;
+    F_PesquisaGlobal5->Open("SELECT Descricao \"Descrição\", Codigo_Situacao_Tributaria \"Código\""
+                            " FROM KOVRA_FIS.Situacao_Tributaria",
+                            2, codigo, {}, pgWordSearch, 1, 2);
+    if (codigo.isNull()) return;
+    Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(codigo.toString());
+    SituacaoExit();
+  };
+  for (TDBEdit *e : {DBEditBase, DBEditAliquota, DBEditDiferido}) e->OnExit = [this](TComponent *) { calculaICMS(); };
+  DBEditReducao->OnEnter = [this](TComponent *) { old_reducao_base_icms = Campo("REDUCAO_BASE_ICMS"); };
+  DBEditReducao->OnExit = [this](TComponent *) { old_reducao_base_icms = std::max(0.0, Campo("REDUCAO_BASE_ICMS")); };
+  for (TDBEdit *e : {DBEditBaseSt, DBEditAliquotaSt, DBEditReducaoSt}) e->OnExit = [this](TComponent *) { CalculaIcmsSt(); };
+  DBEditSituacaoIpi->OnEnter = [this](TComponent *) {
+    situacaoTributariaIPIAnterior = Item()->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString();
+  };
+  DBEditSituacaoIpi->OnExit = [this](TComponent *) { SituacaoIpiExit(); };
+  DBEditSituacaoPis->OnEnter = [this](TComponent *) {
+    situacaoTributariaPISCOFINSAnterior = Item()->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
+  };
+  DBEditSituacaoPis->OnExit = [this](TComponent *) { SituacaoPisExit(); };
+  b_situacao_pis->OnClick = [this](TComponent *) {
+    QVariant codigo;
+    F_PesquisaGlobal5->Open("SELECT Descricao \"Descrição\", Codigo_Situacao_pis_cofins \"Código\""
+                            " FROM KOVRA_FIS.situacao_tributaria_pis_cofins WHERE operacao = 'S'",
+                            2, codigo, {}, pgSingle);
+    if (codigo.isNull()) return;
+    Item()->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString(codigo.toString());
+    SituacaoPisExit();
+  };
+  DBEditBasePis->OnExit = [this](TComponent *) { CalculaPis(true); };
+  DBEditAliquotaPis->OnExit = [this](TComponent *) { CalculaPis(false); };
+  DBEditBaseCofins->OnExit = [this](TComponent *) { CalculaCofins(true); };
+  DBEditAliquotaCofins->OnExit = [this](TComponent *) { CalculaCofins(false); };
+}
+
+TDataSet *TF_NotasFiscaisAvulsasItensDetalhe::Item() { return editor->Q_Item_Servico; }
+
+double TF_NotasFiscaisAvulsasItensDetalhe::Campo(const char *Nome) { return Item()->FieldByName(Nome)->AsFloat(); }
+
+void TF_NotasFiscaisAvulsasItensDetalhe::FormShow(TComponent *Sender) {
+  situacaoTributariaICMSAnterior.clear();
+  situacaoTributariaIPIAnterior.clear();
+  situacaoTributariaPISCOFINSAnterior.clear();
+  old_reducao_base_icms = 0;
+  FirstTabField = DBEditUnidade;
+  TF_DetailGrid5::FormShow(Sender);
+  TDataSet *i = Item();
+  situacaoOriginal = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  situacaoTributariaICMSAnterior = situacaoOriginal;
+  situacaoTributariaIPIAnterior = i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString();
+  situacaoTributariaPISCOFINSAnterior = i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
+  verifica_situacao();
+  PageControl1->SetActivePage(TabICMS);
+  old_reducao_base_icms = Campo("REDUCAO_BASE_ICMS");
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::verifica_situacao() {
+  TDataSet *i = Item();
+  const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed();
+  const TSituacaoIcms s = LeSituacaoIcms(situacao);
+  const bool edita = Editando(i);
+  const auto zera = [&](std::initializer_list<const char *> campos) {
+    if (!edita) return;
+    for (const char *c : campos) i->FieldByName(c)->SetAsFloat(0);
+  };
+  if (s.diferimento != 1) zera({"ICMS_DIFERIDO"});
+  Habilita(DBEditDiferido, s.diferimento == 1, clMenu);
+  if (edita) i->FieldByName("CODIGO_TIPO_TRIBUTACAO_ICMS")->SetAsInteger(s.tipoTributacao);
+
+  const int tp = TipoTributacaoPisCofins(i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString());
+  const bool pis = tp == 1 || tp == 3;
+  Habilita(DBEditAliquotaPis, pis, clBtnFace);
+  Habilita(DBEditAliquotaCofins, pis, clBtnFace);
+  if (!pis) zera({"VALOR_PIS_NFE", "VALOR_COFINS_NFE", "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS"});
+
+  const bool transferencia = editor->NFE_transferencia_icms == 1;
+  if (s.tipoTributacao == 1) {
+    Habilita(DBEditAliquota, true);
+    Habilita(DBEditReducao, s.tipoReducao != 0);
+    if (s.tipoReducao == 0) {
+      zera({"REDUCAO_BASE_ICMS"});
+      old_reducao_base_icms = 0;
+    }
+  } else {
+    Habilita(DBEditAliquota, false);
+    Habilita(DBEditReducao, false);
+    // a transfer keeps the ICMS it carries
+    if (!(transferencia && Campo("ALIQUOTA_ICMS_NFE") > 0)) zera({"ALIQUOTA_ICMS_NFE", "VALOR_ICMS_NFE", "REDUCAO_BASE_ICMS"});
+    old_reducao_base_icms = 0;
+  }
+  const bool st = s.substituicao == 1 && s.tipoTributacao == 1;
+  for (TDBEdit *e : {DBEditBaseSt, DBEditAliquotaSt, DBEditValorSt}) Habilita(e, st);
+  Habilita(DBEditReducaoSt, st && s.tipoReducao != 0);
+  if (s.substituicao != 1) zera({"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "REDUCAO_BASE_ICMS_ST", "VALOR_ICMS_ST"});
+  else if (s.tipoTributacao != 1) zera({"ALIQUOTA_ICMS_ST", "REDUCAO_BASE_ICMS_ST", "VALOR_ICMS_ST"});
+  else if (s.tipoReducao == 0) zera({"REDUCAO_BASE_ICMS_ST"});
+
+  if (transferencia && (situacao == "090" || situacao == "90")) {
+    for (TDBEdit *e : {DBEditBase, DBEditAliquota, DBEditValorIcms}) Habilita(e, true);
+    return;
+  }
+  const bool complemento =
+      RetornaCampo("KOVRA_VEN.CATEGORIA_PEDIDO", "NVL(NOTA_COMPLEMENTO, 0)", "SEQUENCIAL_CATEGORIA_PEDIDO", {},
+                   editor->MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value())
+          .toInt() == 1;
+  Habilita(DBEditBase, complemento);
+  Habilita(DBEditValorIcms, complemento && s.tipoTributacao == 1);
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::Valor_Total() {
+  TDataSet *i = Item();
+  if (!Editando(i) || !editor->Usuario_Autorizado_Alterar_Notas()) return;
+  const bool agri = RetornaRamoAtividade(editor->MainTable->FieldByName("CODIGO_EMPRESA")->AsFloat()) == "AGRI";
+  const double bruto = agri || i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString().toUpper() != "KG"
+                           ? Campo("QUANTIDADE") * Campo("VALOR_UNITARIO")
+                           : Truncar(Campo("VALOR_UNITARIO") * Campo("PESO"));
+  const double desconto =
+      Campo("DESCONTO_PERCENTUAL") != 0 ? Campo("DESCONTO_PERCENTUAL") * bruto / 100 : Campo("DESCONTO_VALOR");
+  const double ipi = Campo("IPI") != 0 ? Campo("IPI") / 100 * bruto : Campo("IPI_VALOR");
+  i->FieldByName("VALOR_TOTAL")->SetAsFloat(bruto - desconto);
+  i->FieldByName("IPI_VALOR")->SetAsFloat(ipi);
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::UnidadeExit() {
+  TDataSet *i = Item();
+  if (Editando(i))
+    i->FieldByName("UNIDADE_MEDIDA")
+        ->SetValue(RetornaCampo("KOVRA_MAT.Unidade_Medida", "descricao", "codigo_unidade_medida", {},
+                                i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString()));
+  Valor_Total();
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::NaturezaExit() {
+  TDataSet *i = Item();
+  if (!Editando(i) || DBEditNatureza->Text().trimmed().isEmpty()) return;
+  QString nome;
+  const QString recusa = RecusaNaturezaSaida(i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsFloat(),
+                                             editor->valida_cfop == 1,
+                                             editor->MainTable->FieldByName("UF_EMPRESA")->AsString(),
+                                             editor->UfDestinatario(), nome);
+  if (!recusa.isEmpty()) RecusaDetalhe(recusa, DBEditNatureza);
+  i->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(nome);
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::SituacaoExit() {
+  TDataSet *i = Item();
+  if (!Editando(i)) return;
+  const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  const QString recusa = RecusaTrocaSituacaoICMS(situacaoOriginal, situacao);
+  if (!recusa.isEmpty()) RecusaDetalhe(recusa, DBEditSituacao, mtInformation);
+  if (situacao == situacaoTributariaICMSAnterior) return;
+  const QVariant descricao = RetornaCampo("KOVRA_FIS.Situacao_Tributaria", "Descricao", "Codigo_Situacao_Tributaria",
+                                          {}, situacao.trimmed());
+  i->FieldByName("DESCRICAO_SITUACAO_ICMS")->SetValue(descricao);
+  if (descricao.toString().isEmpty()) Avisa("É necessário informar a situação tributária do ICMS!", DBEditSituacao);
+  if (editor->NFE_transferencia_icms == 1)
+    for (const char *c : {"ALIQUOTA_ICMS_NFE", "VALOR_ICMS_NFE"}) i->FieldByName(c)->SetAsFloat(0);
+  verifica_situacao();
+  situacaoTributariaICMSAnterior = situacao;
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::SituacaoIpiExit() {
+  TDataSet *i = Item();
+  const QString situacao = i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString();
+  if (!Editando(i) || situacao == situacaoTributariaIPIAnterior) return;
+  if (RetornaCampo("KOVRA_FIS.Situacao_Tributaria_ipi", "descricao", "codigo_situacao_ipi", {}, situacao.trimmed())
+          .toString()
+          .isEmpty())
+    Avisa("É necessário informar a situação tributária do IPI!", DBEditSituacaoIpi);
+  verifica_situacao();
+  situacaoTributariaIPIAnterior = situacao;
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::SituacaoPisExit() {
+  TDataSet *i = Item();
+  const QString situacao = i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
+  if (!Editando(i) || situacao == situacaoTributariaPISCOFINSAnterior) return;
+  i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(situacao);
+  verifica_situacao();
+  situacaoTributariaPISCOFINSAnterior = situacao;
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::calculaICMS() {
+  TDataSet *i = Item();
+  if (!Editando(i)) return;
+  i->FieldByName("VALOR_ICMS_NFE")
+      ->SetAsFloat(ValorIcmsItem(Campo("ALIQUOTA_ICMS_NFE"), Campo("BASE_CALCULO_ICMS"), Campo("ICMS_DIFERIDO")));
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::CalculaIcmsSt() {
+  TDataSet *i = Item();
+  if (!Editando(i) || Campo("ALIQUOTA_ICMS_ST") <= 0) return;
+  const double base = Campo("BASE_CALCULO_ICMS_ST");
+  i->FieldByName("VALOR_ICMS_ST")
+      ->SetAsFloat((base - Campo("REDUCAO_BASE_ICMS_ST") * base / 100) * Campo("ALIQUOTA_ICMS_ST") / 100 -
+                   Campo("VALOR_ICMS_NFE"));
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::CalculaPis(bool DaBase) {
+  TDataSet *i = Item();
+  const double base = Campo("BASE_CALCULO_PIS"), aliquota = Campo("ALIQUOTA_PERCENTUAL_PIS");
+  if (!Editando(i) || (DaBase && !(base > 0 && aliquota > 0))) return;
+  i->FieldByName("VALOR_PIS_NFE")->SetAsFloat(ValorPisCofins(aliquota, base));
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::CalculaCofins(bool DaBase) {
+  TDataSet *i = Item();
+  const double base = Campo("BASE_CALCULO_COFINS"), aliquota = Campo("ALIQUOTA_PERCENTUAL_COFINS");
+  if (!Editando(i) || (DaBase && !(base > 0 && aliquota > 0))) return;
+  i->FieldByName("VALOR_COFINS_NFE")->SetAsFloat(ValorPisCofins(aliquota, base));
+}

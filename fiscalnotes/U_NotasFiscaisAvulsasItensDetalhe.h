@@ -1,0 +1,53 @@
+#pragma once
+// "Detalhes Item Saída - Serviços": corrects one item of a stand-alone note, in place on the
+// editor's Q_Item_Servico row: unit, quantities, price, discounts and IPI give the total;
+// CFOP, ICMS, ST, PIS, COFINS and the other taxes are changed and their values follow.
+#include "C_DetailGrid5.h"
+
+#include <ComCtrls.h>
+#include <DBCtrls.h>
+#include <StdCtrls.h>
+
+class TF_NotasFiscaisDetalhe;
+
+class TF_NotasFiscaisAvulsasItensDetalhe : public TF_DetailGrid5 {
+public:
+  TF_NotasFiscaisAvulsasItensDetalhe(TComponent *AOwner, TF_NotasFiscaisDetalhe *Editor);
+
+  // ---- form state
+  QString situacaoTributariaICMSAnterior, situacaoTributariaIPIAnterior, situacaoTributariaPISCOFINSAnterior,
+      situacaoOriginal;
+  double old_reducao_base_icms = 0;
+
+  TDBEdit *DBEditTipo, *DBEditProduto, *DBEditUnidade, *DBEditQuantidade, *DBEditPeso, *DBEditValorUnitario,
+      *DBEditDescontoPercentual, *DBEditDescontoValor, *DBEditDespesas, *DBEditValorTotal, *DBEditIpi, *DBEditIpiValor;
+  TDBMemo *DBMemoDescricao;
+  TDBText *DBTextUnidade, *DBTextNatureza, *DBTextSituacao;
+  TDBEdit *DBEditNatureza, *DBEditSituacao, *DBEditBase, *DBEditAliquota, *DBEditReducao, *DBEditDiferido,
+      *DBEditValorIcms, *DBEditBaseSt, *DBEditAliquotaSt, *DBEditReducaoSt, *DBEditValorSt;
+  TDBEdit *DBEditSituacaoIpi, *DBEditSituacaoPis, *DBEditBasePis, *DBEditAliquotaPis, *DBEditValorPis,
+      *DBEditBaseCofins, *DBEditAliquotaCofins, *DBEditValorCofins, *DBEditInss, *DBEditIrrf, *DBEditIss;
+  TSpeedButton *b_unidade, *b_natureza, *b_situacao, *b_situacao_pis;
+  TPageControl *PageControl1;
+  TTabSheet *TabICMS, *TabPisCofins, *TabOutros;
+
+  void FormShow(TComponent *Sender) override;
+  void verifica_situacao();
+  void Valor_Total();
+  void UnidadeExit();
+  void NaturezaExit();
+  void SituacaoExit();
+  void SituacaoIpiExit();
+  void SituacaoPisExit();
+  void calculaICMS();
+  void CalculaIcmsSt();
+  void CalculaPis(bool DaBase);
+  void CalculaCofins(bool DaBase);
+
+private:
+  TF_NotasFiscaisDetalhe *editor;
+  TDataSet *Item();
+  double Campo(const char *Nome);
+};
+
+extern TF_NotasFiscaisAvulsasItensDetalhe *F_NotasFiscaisAvulsasItensDetalhe;

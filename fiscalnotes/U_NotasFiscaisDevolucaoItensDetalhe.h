@@ -1,0 +1,49 @@
+#pragma once
+// "Detalhes Itens Devolução - Faturamento": corrects the fiscal data of one item of a return
+// note, in place on the editor's Q_Item_Devolucao row. Material, quantities and prices come
+// with the item; CFOP, ICMS, ST, PIS, COFINS and the returned IPI are changed here.
+#include "C_DetailGrid5.h"
+
+#include <ComCtrls.h>
+#include <DBCtrls.h>
+#include <StdCtrls.h>
+
+class TF_NotasFiscaisDetalhe;
+
+class TF_NotasFiscaisDevolucaoItensDetalhe : public TF_DetailGrid5 {
+public:
+  TF_NotasFiscaisDevolucaoItensDetalhe(TComponent *AOwner, TF_NotasFiscaisDetalhe *Editor);
+
+  // ---- form state
+  QString situacaoTributariaICMSAnterior, situacaoTributariaPISCOFINSAnterior, situacaoOriginal;
+  int V_CodigoTipoTributacao = 0;
+
+  TDBEdit *DBEdit9, *DBEdit2, *DBEdit5, *DBEdit3, *DBEditValorTotal, *DBEdit15, *Edt_PercentualMercadoria,
+      *Edt_ValorIPIDevolvido;
+  TDBEdit *DBEditNotaEntrada;
+  TDBText *DBTextMaterial, *DBTextNatureza, *DBTextSituacao;
+  TDBEdit *DBEdit25, *DBEdit19, *DBEdit21, *DBEditdiferido, *DBEdit20, *DBEdit22, *DBEdit41, *DBEdit23;
+  TDBEdit *DBEdit29, *DBEdit31, *DBEdit32, *DBEdit33, *DBEdit6, *DBEdit35, *DBEdit36;
+  TSpeedButton *b_natureza, *b_situacao_ICMS, *b_situacao_pis;
+  TPageControl *PageControl1;
+  TTabSheet *TabICMS, *TabPisCofins;
+
+  void FormShow(TComponent *Sender) override;
+  void verifica_situacao();
+  void NaturezaExit();
+  void SituacaoExit();
+  void SituacaoPisExit();
+  void calculaICMS();
+  void CalculaIcmsSt();
+  void CalculaPis(bool DaBase);
+  void CalculaCofins(bool DaBase);
+  void IpiDevolvidoExit();
+  void calcularPercentualDevolvido();
+
+private:
+  TF_NotasFiscaisDetalhe *editor;
+  TDataSet *Item();
+  double Campo(const char *Nome);
+};
+
+extern TF_NotasFiscaisDevolucaoItensDetalhe *F_NotasFiscaisDevolucaoItensDetalhe;

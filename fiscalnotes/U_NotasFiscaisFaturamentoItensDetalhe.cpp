@@ -1,0 +1,356 @@
+#include "U_NotasFiscaisFaturamentoItensDetalhe.h"
+
+#include "C_FormKit.h"
+#include "C_PesquisaGlobal5.h"
+#include "U_KOVRA.h"
+#include "U_NotasFiscaisDetalhe.h"
+#include "U_NotasFiscaisItemCalculo.h"
+
+#include <Dialogs.h>
+#include <Graphics.h>
+#include <SysUtils.h>
+
+TF_NotasFiscaisFaturamentoItensDetalhe *F_NotasFiscaisFaturamentoItensDetalhe = nullptr;
+
+namespace {
+
+bool Editando(TDataSet *d) { return d->State() == dsEdit || d->State() == dsInsert; }
+
+}  // namespace
+
+TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(TComponent *AOwner,
+                                                                               TF_NotasFiscaisDetalhe *Editor)
+    : TF_DetailGrid5(AOwner), editor(Editor) {
+  SetName("F_NotasFiscaisFaturamentoItensDetalhe");
+  SetCaption("Detalhes Item Saída - Faturamento");
+  SetBounds(0, 0, 643, 430);
+  B_Novo->SetVisible(false);
+  Novo1->SetVisible(false);
+  TDataSource *ds = editor->DS_Item_Saida;
+  const auto edit = [this, ds](TWinControl *pai, const QString &nome, const QString &titulo, const QString &campo,
+                               int x, int y, int w, int legenda = 110) {
+    return CriaEditDetalhe(this, pai, nome, titulo, ds, campo, x, y, w, std::max(w, legenda));
+  };
+  const auto trava = [](TDBEdit *e) {
+    e->SetReadOnly(true);
+    e->SetEnabled(false);
+    e->SetColor(clMenu);
+  };
+
+  DBEditProduto = edit(this, "DBEditProduto", "Produto", "CODIGO_PRODUTO", 8, 44, 80);
+  DBTextProduto = CriaTextoDetalhe(this, this, "DBTextProduto", ds, "DESCRICAO_PRODUTO", 118, 44, 500);
+  DBEditQuantidade = edit(this, "DBEditQuantidade", "Quantidade", "QUANTIDADE", 8, 88, 100);
+  DBEditPeso = edit(this, "DBEditPeso", "Peso", "PESO", 126, 88, 100);
+  DBEditValorUnitario = edit(this, "DBEditValorUnitario", "Valor Unitário", "VALOR_UNITARIO", 244, 88, 100);
+  DBEditValorTotal = edit(this, "DBEditValorTotal", "Valor Total", "VALOR_TOTAL", 362, 88, 110);
+  for (TDBEdit *e : {DBEditProduto, DBEditQuantidade, DBEditPeso, DBEditValorUnitario, DBEditValorTotal}) trava(e);
+  DBEditNatureza = edit(this, "DBEditNatureza", "Natureza de Operação", "CODIGO_NATUREZA_OPERACAO", 8, 132, 60, 200);
+  b_natureza = CriaLupaDetalhe(this, this, "b_natureza", DBEditNatureza);
+  DBTextNatureza = CriaTextoDetalhe(this, this, "DBTextNatureza", ds, "NOME_NATUREZA_OPERACAO", 98, 132, 500);
+
+  PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
+  PageControl1->SetBounds(4, 170, 630, 220);
+  TabICMS = CriaAba(this, PageControl1, "TabICMS", "ICMS");
+  TabPisCofins = CriaAba(this, PageControl1, "TabPisCofins", "PIS/COFINS");
+  TabDifal = CriaAba(this, PageControl1, "TabDifal", "DIFAL");
+
+  DBEditSituacao = edit(TabICMS, "DBEditSituacao", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA", 8, 20, 50, 200);
+  b_situacao = CriaLupaDetalhe(this, TabICMS, "b_situacao", DBEditSituacao);
+  DBTextSituacao = CriaTextoDetalhe(this, TabICMS, "DBTextSituacao", ds, "DESCRICAO_SITUACAO_ICMS", 88, 20, 399);
+  DBEditBase = edit(TabICMS, "DBEditBase", "Base Cálculo", "BASE_CALCULO_ICMS", 8, 64, 100);
+  DBEditAliquota = edit(TabICMS, "DBEditAliquota", "Aliq. %", "ALIQUOTA_ICMS_NFE", 126, 64, 60);
+  DBEditReducao = edit(TabICMS, "DBEditReducao", "Redução %", "ALIQUOTA_REDUCAO", 244, 64, 60);
+  DBEditDiferido = edit(TabICMS, "DBEditDiferido", "Diferido %", "ICMS_DIFERIDO", 362, 64, 60);
+  DBEditValorIcms = edit(TabICMS, "DBEditValorIcms", "Valor Imposto", "VALOR_ICMS_NFE", 480, 64, 100);
+  DBEditBaseSt = edit(TabICMS, "DBEditBaseSt", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 118, 100);
+  DBEditAliquotaSt = edit(TabICMS, "DBEditAliquotaSt", "Aliq. ST %", "ALIQUOTA_ICMS_ST", 126, 118, 60);
+  DBEditReducaoSt = edit(TabICMS, "DBEditReducaoSt", "Redução ST %", "ALIQUOTA_REDUCAO_ICMS_ST", 244, 118, 60);
+  DBEditValorSt = edit(TabICMS, "DBEditValorSt", "Valor ICMS ST", "VALOR_ICMS_ST", 362, 118, 100);
+
+  DBEditSituacaoPis = edit(TabPisCofins, "DBEditSituacaoPis", "Situação PIS/COFINS", "SITUACAO_TRIBUTARIA_PIS", 8, 20, 50, 200);
+  b_situacao_pis = CriaLupaDetalhe(this, TabPisCofins, "b_situacao_pis", DBEditSituacaoPis);
+  DBEditBasePis = edit(TabPisCofins, "DBEditBasePis", "Base PIS", "BASE_CALCULO_PIS", 8, 64, 100);
+  DBEditAliquotaPis = edit(TabPisCofins, "DBEditAliquotaPis", "Aliq. PIS %", "ALIQUOTA_PIS", 126, 64, 60);
+  DBEditValorPis = edit(TabPisCofins, "DBEditValorPis", "Valor PIS", "VALOR_PIS_NFE", 244, 64, 100);
+  DBEditBaseCofins = edit(TabPisCofins, "DBEditBaseCofins", "Base COFINS", "BASE_CALCULO_COFINS", 8, 118, 100);
+  DBEditAliquotaCofins = edit(TabPisCofins, "DBEditAliquotaCofins", "Aliq. COFINS %", "ALIQUOTA_COFINS", 126, 118, 60);
+  DBEditValorCofins = edit(TabPisCofins, "DBEditValorCofins", "Valor COFINS", "VALOR_COFINS_NFE", 244, 118, 100);
+
+  DBEditDifalDestino = edit(TabDifal, "DBEditDifalDestino", "ICMS UF Destino", "VALOR_ICMS_INTER_UF_DESTINO", 8, 20, 100);
+  DBEditDifalRemetente = edit(TabDifal, "DBEditDifalRemetente", "ICMS UF Remetente", "VALOR_ICMS_INTER_UF_REM", 126, 20, 100);
+  DBEditDifalPobreza = edit(TabDifal, "DBEditDifalPobreza", "Fundo Pobreza", "VALOR_COMBATE_POBREZA", 244, 20, 100);
+
+  Q_Item_Lote = ConsultaNomeada(this, "Q_Item_Lote", "SELECT i.* FROM KOVRA_VEN.Item_Saida_Produto_Lote i"
+                                                     " WHERE i.id_item_saida_produto = :id_item_saida_produto");
+  DS_Item_Lote = new TDataSource(this);
+  DS_Item_Lote->SetName("DS_Item_Lote");
+  DS_Item_Lote->SetDataSet(Q_Item_Lote);
+  Q_UF = ConsultaNomeada(this, "Q_UF", "SELECT uf uf_cliente_fornecedor FROM KOVRA_MAT.nota_saida n"
+                                       " WHERE n.sequencial_nota_saida = :sequencial_nota_saida");
+
+  DBEditNatureza->OnExit = [this](TComponent *) { NaturezaExit(); };
+  b_natureza->OnClick = [this](TComponent *) {
+    QString filtro;
+    if (editor->valida_cfop == 1) {
+      const QString uf = editor->UfDestinatario();
+      const QString empresa = editor->MainTable->FieldByName("UF_EMPRESA")->AsString();
+      filtro = QString(" WHERE TIPO_NATUREZA = '%1'").arg(empresa == uf ? "DE" : uf == "EX" ? "EI" : "FE");
+    }
+    QVariant codigo;
+    F_PesquisaGlobal5->Open("SELECT NOME, CODIGO_NATUREZA_OPERACAO \"Código\" FROM (" + QString(NaturezasSaidaNota()) +
+                                ") N" + filtro + " ORDER BY NOME",
+                            2, codigo, {}, pgWordSearch, 1, 1);
+    if (codigo.isNull()) return;
+    Item()->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(codigo);
+    NaturezaExit();
+  };
+  DBEditSituacao->OnEnter = [this](TComponent *) {
+    situacaoTributariaICMSAnterior = Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  };
+  DBEditSituacao->OnExit = [this](TComponent *) { SituacaoExit(); };
+  b_situacao->OnClick = [this](TComponent *) {
+    QVariant codigo;
+    F_PesquisaGlobal5->Open("SELECT Codigo_Situacao_Tributaria \"Situação Tributária\", Descricao \"Descrição\""
+                            " FROM KOVRA_FIS.Situacao_Tributaria",
+                            1, codigo, {}, pgSingle);
+    if (codigo.isNull()) return;
+    Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(codigo.toString());
+    SituacaoExit();
+  };
+  for (TDBEdit *e : {DBEditBase, DBEditAliquota, DBEditDiferido}) e->OnExit = [this](TComponent *) { calculaICMS(); };
+  DBEditReducao->OnEnter = [this](TComponent *) { old_aliquota_reducao = Campo("ALIQUOTA_REDUCAO"); };
+  DBEditReducao->OnExit = [this](TComponent *) { ReducaoExit(); };
+  for (TDBEdit *e : {DBEditBaseSt, DBEditAliquotaSt, DBEditReducaoSt}) e->OnExit = [this](TComponent *) { CalculaIcmsSt(); };
+  DBEditSituacaoPis->OnEnter = [this](TComponent *) {
+    situacaoTributariaPISCOFINSAnterior = Item()->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
+  };
+  DBEditSituacaoPis->OnExit = [this](TComponent *) { SituacaoPisExit(); };
+  b_situacao_pis->OnClick = [this](TComponent *) {
+    QVariant codigo;
+    F_PesquisaGlobal5->Open("SELECT Descricao \"Descrição\", Codigo_Situacao_pis_cofins \"Código\""
+                            " FROM KOVRA_FIS.situacao_tributaria_pis_cofins",
+                            2, codigo, {}, pgSingle);
+    if (codigo.isNull()) return;
+    Item()->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString(codigo.toString());
+    SituacaoPisExit();
+  };
+  DBEditBasePis->OnExit = [this](TComponent *) { CalculaPis(true); };
+  DBEditAliquotaPis->OnExit = [this](TComponent *) { CalculaPis(false); };
+  DBEditBaseCofins->OnExit = [this](TComponent *) { CalculaCofins(true); };
+  DBEditAliquotaCofins->OnExit = [this](TComponent *) { CalculaCofins(false); };
+}
+
+TDataSet *TF_NotasFiscaisFaturamentoItensDetalhe::Item() { return editor->Q_Item_Saida; }
+
+double TF_NotasFiscaisFaturamentoItensDetalhe::Campo(const char *Nome) { return Item()->FieldByName(Nome)->AsFloat(); }
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::Habilita(TDBEdit *Edit, bool Sim) {
+  Edit->SetEnabled(Sim);
+  Edit->SetColor(Sim ? clWindow : clInactiveBorder);
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::FormShow(TComponent *Sender) {
+  situacaoTributariaICMSAnterior.clear();
+  situacaoTributariaPISCOFINSAnterior.clear();
+  old_aliquota_reducao = 0;
+  V_CodigoTipoTributacao = V_Diferimento = V_CodigoTipoReducao = 0;
+  FirstTabField = DBEditNatureza;
+  TF_DetailGrid5::FormShow(Sender);
+  situacaoOriginal = Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  situacaoTributariaICMSAnterior = situacaoOriginal;
+  situacaoTributariaPISCOFINSAnterior = Item()->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
+  Q_Item_Lote->Close();
+  Q_Item_Lote->ParamByName("id_item_saida_produto")->SetValue(Item()->FieldByName("ID_ITEM_SAIDA_PRODUTO")->Value());
+  Q_Item_Lote->Open();
+  verifica_situacao();
+  PageControl1->SetActivePage(TabICMS);
+  habilitarDIFAL();
+  old_aliquota_reducao = Campo("ALIQUOTA_REDUCAO");
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::verifica_situacao() {
+  TDataSet *i = Item();
+  const TSituacaoIcms sit = LeSituacaoIcms(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+  const int t = sit.tipoTributacao, d = sit.diferimento, r = sit.tipoReducao, st = sit.substituicao;
+  const bool edita = Editando(i);
+  const auto zera = [&](std::initializer_list<const char *> campos) {
+    if (!edita) return;
+    for (const char *c : campos) i->FieldByName(c)->SetAsFloat(0);
+  };
+  if (d != 1) zera({"ICMS_DIFERIDO"});
+  DBEditDiferido->SetEnabled(d == 1);
+  DBEditDiferido->SetColor(d == 1 ? clWindow : clMenu);
+  V_CodigoTipoTributacao = t;
+  V_Diferimento = d;
+  V_CodigoTipoReducao = r;
+  if (edita) i->FieldByName("CODIGO_TIPO_TRIBUTACAO_ICMS")->SetAsInteger(t);
+
+  const int tp = TipoTributacaoPisCofins(i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString());
+  const bool pis = tp == 1 || tp == 3;
+  for (TDBEdit *e : {DBEditAliquotaPis, DBEditAliquotaCofins}) {
+    e->SetEnabled(pis);
+    e->SetColor(pis ? clWindow : clBtnFace);
+  }
+  if (!pis) zera({"VALOR_PIS_NFE", "VALOR_COFINS_NFE", "ALIQUOTA_PIS", "ALIQUOTA_COFINS"});
+
+  if (t == 1) {
+    Habilita(DBEditAliquota, true);
+    Habilita(DBEditReducao, r != 0);
+    if (r == 0) {
+      zera({"ALIQUOTA_REDUCAO"});
+      old_aliquota_reducao = 0;
+    }
+  } else {
+    Habilita(DBEditAliquota, false);
+    Habilita(DBEditReducao, false);
+    zera({"ALIQUOTA_ICMS_NFE", "ALIQUOTA_REDUCAO", "VALOR_ICMS_NFE"});
+    old_aliquota_reducao = 0;
+  }
+  if (st != 1) {
+    for (TDBEdit *e : {DBEditBaseSt, DBEditAliquotaSt, DBEditReducaoSt, DBEditValorSt}) Habilita(e, false);
+    zera({"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST", "VALOR_ICMS_ST"});
+    return;
+  }
+  if (edita && i->FieldByName("MODALIDADE_ICMS_ST")->IsNull())
+    i->FieldByName("MODALIDADE_ICMS_ST")->SetValue(i->FieldByName("MODALIDADE_ICMS")->Value());
+  if (t == 1) {
+    for (TDBEdit *e : {DBEditBaseSt, DBEditAliquotaSt, DBEditValorSt}) Habilita(e, true);
+    Habilita(DBEditReducaoSt, r != 0);
+    if (r == 0) zera({"ALIQUOTA_REDUCAO_ICMS_ST"});
+  } else {
+    for (TDBEdit *e : {DBEditBaseSt, DBEditAliquotaSt, DBEditReducaoSt, DBEditValorSt}) Habilita(e, false);
+    zera({"ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST", "VALOR_ICMS_ST"});
+  }
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::habilitarDIFAL() {
+  const bool difal = OperacaoComDifal(Item()->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
+  TabDifal->SetEnabled(difal);
+  TabDifal->SetTabVisible(difal);
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::NaturezaExit() {
+  TDataSet *i = Item();
+  TField *f = i->FieldByName("CODIGO_NATUREZA_OPERACAO");
+  if (!Editando(i) || DBEditNatureza->Text().trimmed().isEmpty() || f->OldValue() == f->Value()) return;
+  struct Depois {
+    TF_NotasFiscaisFaturamentoItensDetalhe *f;
+    ~Depois() { f->habilitarDIFAL(); }
+  } depois{this};
+  QString nome;
+  const QString recusa = RecusaNaturezaSaida(f->AsFloat(), editor->valida_cfop == 1,
+                                             editor->MainTable->FieldByName("UF_EMPRESA")->AsString(),
+                                             editor->UfDestinatario(), nome);
+  if (!recusa.isEmpty()) RecusaDetalhe(recusa, DBEditNatureza);
+  i->FieldByName("NOME_NATUREZA_OPERACAO")->SetAsString(nome);
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::SituacaoExit() {
+  TDataSet *i = Item();
+  if (!Editando(i)) return;
+  const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  const QString recusa = RecusaTrocaSituacaoICMS(situacaoOriginal, situacao);
+  if (!recusa.isEmpty()) RecusaDetalhe(recusa, DBEditSituacao, mtInformation);
+  if (situacao == situacaoTributariaICMSAnterior) return;
+  i->FieldByName("DESCRICAO_SITUACAO_ICMS")
+      ->SetValue(RetornaCampo("KOVRA_FIS.Situacao_Tributaria", "Descricao", "Codigo_Situacao_Tributaria", {},
+                              situacao.trimmed()));
+  verifica_situacao();
+  ReducaoExit();
+  situacaoTributariaICMSAnterior = situacao;
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::ReducaoExit() {
+  TDataSet *i = Item();
+  if (!Editando(i)) return;
+  const double quantidade = i->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "P" ? Campo("PESO") : Campo("QUANTIDADE");
+  const double preco = std::max(Campo("VALOR_UNITARIO"), Campo("VALOR_UNITARIO_PAUTA"));
+  double aliquota = Campo("ALIQUOTA_ICMS_NFE"), reducao = Campo("ALIQUOTA_REDUCAO"), base = Campo("BASE_CALCULO_ICMS");
+  double desconto = Campo("DESCONTO"), despesas = 0, valor = Campo("VALOR_ICMS_NFE");
+  TDataSet *nota = editor->MainTable;
+  editor->CalculoIcms(nota->FieldByName("DESCONTO")->AsFloat(), quantidade * preco,
+                      nota->FieldByName("TOTAL_PRODUTOS")->AsFloat(), nota->FieldByName("DESPESAS_ACESSORIAS")->AsFloat(),
+                      0, i->FindField("AGREGAR_IPI_ICMS") && i->FieldByName("AGREGAR_IPI_ICMS")->AsInteger() == 1 ? Campo("VALOR_IPI_NFE") : 0,
+                      Campo("CODIGO_TIPO_TRIBUTACAO_ICMS"), true, true, aliquota, reducao, base, desconto, despesas,
+                      valor);
+  i->FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(base);
+  i->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(valor);
+  old_aliquota_reducao = std::max(0.0, Campo("ALIQUOTA_REDUCAO"));
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::calculaICMS() {
+  TDataSet *i = Item();
+  if (!Editando(i)) return;
+  i->FieldByName("VALOR_ICMS_NFE")
+      ->SetAsFloat(ValorIcmsItem(Campo("ALIQUOTA_ICMS_NFE"), Campo("BASE_CALCULO_ICMS"), Campo("ICMS_DIFERIDO")));
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::CalculaIcmsSt() {
+  TDataSet *i = Item();
+  if (!Editando(i)) return;
+  bool valido = false;
+  const double v = ValorIcmsSt(Campo("ALIQUOTA_ICMS_ST"), Campo("BASE_CALCULO_ICMS_ST"), Campo("ALIQUOTA_ICMS"),
+                               Campo("BASE_CALCULO_ICMS"), 0, valido);
+  if (valido) i->FieldByName("VALOR_ICMS_ST")->SetAsFloat(v);
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::SituacaoPisExit() {
+  TDataSet *i = Item();
+  if (!Editando(i) || i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString() == situacaoTributariaPISCOFINSAnterior) return;
+  verifica_situacao();
+  situacaoTributariaPISCOFINSAnterior = i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
+  if (DBEditBasePis->CanFocus()) DBEditBasePis->SetFocus();
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::CalculaPis(bool DaBase) {
+  TDataSet *i = Item();
+  const double base = Campo("BASE_CALCULO_PIS"), aliquota = Campo("ALIQUOTA_PIS");
+  if (!Editando(i) || (DaBase && !(base > 0 && aliquota > 0))) return;
+  i->FieldByName("VALOR_PIS_NFE")->SetAsFloat(ValorPisCofins(aliquota, base));
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::CalculaCofins(bool DaBase) {
+  TDataSet *i = Item();
+  const double base = Campo("BASE_CALCULO_COFINS"), aliquota = Campo("ALIQUOTA_COFINS");
+  if (!Editando(i) || (DaBase && !(base > 0 && aliquota > 0))) return;
+  i->FieldByName("VALOR_COFINS_NFE")->SetAsFloat(ValorPisCofins(aliquota, base));
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::Valor_Total() {
+  TDataSet *i = Item();
+  if (i->State() != dsEdit || !editor->Usuario_Autorizado_Alterar_Notas()) return;
+  const bool frigPeso = RetornaRamoAtividade(editor->MainTable->FieldByName("CODIGO_EMPRESA")->AsFloat()) == "FRIG" &&
+                        i->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "P";
+  i->FieldByName("VALOR_TOTAL")
+      ->SetAsFloat(ValorTotalItemFaturado(frigPeso, Campo("QUANTIDADE"), Campo("PESO"), Campo("VALOR_UNITARIO"),
+                                          Campo("DESCONTO")));
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::Verifica_Pesagens() {
+  if (Q_Item_Lote->Active() && Q_Item_Lote->IsEmpty()) return;
+  TDataSet *i = Item();
+  auto l = NovaConsulta("SELECT COUNT(1) LINHAS, NVL(SUM(Peso), 0) PESO FROM KOVRA_VEN.Item_Saida_Produto_Lote"
+                        " WHERE id_item_saida_produto = :id");
+  l->ParamByName("id")->SetValue(i->FieldByName("ID_ITEM_SAIDA_PRODUTO")->Value());
+  l->Open();
+  if (l->FieldByName("LINHAS")->AsFloat() == 0) return;
+  const QString recusa = RecusaPesagens(i->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "U",
+                                        l->FieldByName("LINHAS")->AsFloat(), l->FieldByName("PESO")->AsFloat(),
+                                        Campo("QUANTIDADE"));
+  if (recusa.isEmpty()) return;
+  MessageDlg(recusa, mtError, {mbOK});
+  if (!Editando(i)) i->Edit();
+  Abort();
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::FormClose(TComponent *Sender, TCloseAction &Action) {
+  TF_DetailGrid5::FormClose(Sender, Action);
+  if (Action == caNone) return;
+  if (Editando(Q_Item_Lote)) Q_Item_Lote->Post();
+  if (RetornaConfiguracao("calculo_faturamento").toString() == "METODO_C") return;
+  try {
+    Verifica_Pesagens();
+  } catch (const EAbort &) {
+    Action = caNone;
+  }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// "Detalhes Item Saída - Faturamento": corrects the taxation of one product item of an
+// invoiced note, in place on the editor's Q_Item_Saida row. Product, quantities and price are
+// locked; CFOP, ICMS, ST, PIS and COFINS are changed and their values follow as typed.
+#include "C_DetailGrid5.h"
+
+#include <ComCtrls.h>
+#include <DBCtrls.h>
+#include <StdCtrls.h>
+
+class TF_NotasFiscaisDetalhe;
+
+class TF_NotasFiscaisFaturamentoItensDetalhe : public TF_DetailGrid5 {
+public:
+  TF_NotasFiscaisFaturamentoItensDetalhe(TComponent *AOwner, TF_NotasFiscaisDetalhe *Editor);
+
+  // ---- form state
+  QString situacaoTributariaICMSAnterior, situacaoTributariaPISCOFINSAnterior, situacaoOriginal;
+  double old_aliquota_reducao = 0;
+  int V_CodigoTipoTributacao = 0, V_Diferimento = 0, V_CodigoTipoReducao = 0;
+
+  TDBEdit *DBEditProduto, *DBEditQuantidade, *DBEditPeso, *DBEditValorUnitario, *DBEditValorTotal, *DBEditNCM;
+  TDBText *DBTextProduto, *DBTextNatureza, *DBTextSituacao, *DBTextSituacaoPis;
+  TDBEdit *DBEditNatureza, *DBEditSituacao, *DBEditBase, *DBEditAliquota, *DBEditReducao, *DBEditDiferido,
+      *DBEditValorIcms;
+  TDBEdit *DBEditBaseSt, *DBEditAliquotaSt, *DBEditReducaoSt, *DBEditValorSt;
+  TDBEdit *DBEditSituacaoPis, *DBEditBasePis, *DBEditAliquotaPis, *DBEditValorPis, *DBEditBaseCofins,
+      *DBEditAliquotaCofins, *DBEditValorCofins;
+  TDBEdit *DBEditDifalDestino, *DBEditDifalRemetente, *DBEditDifalPobreza;
+  TSpeedButton *b_natureza, *b_situacao, *b_situacao_pis;
+  TPageControl *PageControl1;
+  TTabSheet *TabICMS, *TabPisCofins, *TabDifal;
+  TQuery *Q_Item_Lote, *Q_UF;
+  TDataSource *DS_Item_Lote;
+
+  void FormShow(TComponent *Sender) override;
+  void FormClose(TComponent *Sender, TCloseAction &Action) override;
+  void verifica_situacao();
+  void habilitarDIFAL();
+  void Verifica_Pesagens();
+  void Valor_Total();
+  void NaturezaExit();
+  void SituacaoExit();
+  void ReducaoExit();
+  void calculaICMS();
+  void CalculaIcmsSt();
+  void SituacaoPisExit();
+  void CalculaPis(bool DaBase);
+  void CalculaCofins(bool DaBase);
+
+private:
+  TF_NotasFiscaisDetalhe *editor;
+  TDataSet *Item();
+  double Campo(const char *Nome);
+  void Habilita(TDBEdit *Edit, bool Sim);
+};
+
+extern TF_NotasFiscaisFaturamentoItensDetalhe *F_NotasFiscaisFaturamentoItensDetalhe;

@@ -1,0 +1,808 @@
+// The note editor on the demo's notes 82001-82004 (company 2, no NF-e of its own) and the
+// browser's 80001-80013 (company 1), as "faturista" opens them from the fiscal-note browser:
+// the four kinds of note, the rights, the header rules, the postings of items, discounts and
+// tax rows, and the tax-row and cattle-item forms.
+#include "C_PesquisaGlobal5.h"
+#include "TelaFixture.h"
+#include "U_KOVRA.h"
+#include "U_NotasFiscais.h"
+#include "U_NotasFiscaisAvulsasItensDetalhe.h"
+#include "U_NotasFiscaisDetalhe.h"
+#include "U_NotasFiscaisDevolucaoItensDetalhe.h"
+#include "U_NotasFiscaisFaturamentoItensDetalhe.h"
+#include "U_NotasFiscaisGadoItensDetalhe.h"
+#include "U_NotasFiscaisItemCalculo.h"
+#include "U_NotasFiscaisTributacaoDetalhe.h"
+
+#include <DBGrids.h>
+#include <Menus.h>
+#include <SysUtils.h>
+
+namespace {
+
+class NotasFiscaisDetalhe : public TelaFixture {
+protected:
+  void TearDown() override {
+    delete F_NotasFiscais;
+    F_NotasFiscais = nullptr;
+    TelaFixture::TearDown();
+  }
+  // The browser on a company's notes of this month, every situation ticked, on one note.
+  TF_NotasFiscais &Navegador(int empresa, int documento) {
+    delete F_NotasFiscais;
+    F_NotasFiscais = new TF_NotasFiscais(Application);
+    F_NotasFiscais->Show();
+    TF_NotasFiscais &f = *F_NotasFiscais;
+    f.combo_empresas->SetKeyValue(empresa);
+    f.Q_Empresa->Locate("CODIGO_EMPRESA", empresa);
+    const QDate hoje = QDate::currentDate();
+    f.ZoruzoDateTimeEdit1->SetDate(QDate(hoje.year(), hoje.month(), 1));
+    for (TCheckBox *c : {f.CkbEmEmissao, f.CkbEmitidas, f.CkbCanceladas, f.CkbDenegadas}) c->SetChecked(true);
+    Clica(f.B_Localiza);
+    EXPECT_TRUE(f.Query1->Locate("NOTA_SAIDA", documento)) << documento;
+    return f;
+  }
+  // "&Altera" on the note, the editor driven while it is shown.
+  void Edita(int empresa, int documento, const std::function<void(TF_NotasFiscaisDetalhe &)> &drive) {
+    TF_NotasFiscais &f = Navegador(empresa, documento);
+    dialogs.OnModal("F_NotasFiscaisDetalhe", [drive](TForm &form) {
+      drive(static_cast<TF_NotasFiscaisDetalhe &>(form));
+      if (form.ModalResult() == mrNone) form.Close();
+    });
+    Clica(f.B_Altera);
+  }
+  static QStringList Abas(TF_NotasFiscaisDetalhe &e) {
+    QStringList visiveis;
+    for (TTabSheet *t : {e.TabCorpo, e.TabItensAvulsa, e.TabItensFaturamento, e.TabItensDevolucao, e.TabItensGado,
+                         e.TabTransporte, e.TabValores, e.TabDocumentos})
+      if (t->TabVisible()) visiveis << t->Name();
+    return visiveis;
+  }
+  static void GrabAbas(TF_NotasFiscaisDetalhe &e, const QString &nome) {
+    for (TTabSheet *t : {e.TabCorpo, e.TabItensAvulsa, e.TabItensFaturamento, e.TabItensDevolucao, e.TabItensGado,
+                         e.TabTransporte, e.TabValores, e.TabDocumentos})
+      if (t->TabVisible()) {
+        e.PageControl1->SetActivePage(t);
+        Grab(&e, "editor-" + nome + "-" + t->Name());
+      }
+    e.PageControl1->SetActivePage(e.TabCorpo);
+  }
+};
+
+TEST(NotasFiscaisDetalheRegras, TheKindOfNoteFollowsOriginLineOfBusinessAndMaterialItems) {
+  struct {
+    const char *origem, *ramo;
+    int materiais;
+    TTipoNotaDetalhe tipo;
+  } casos[] = {
+      {"Avulsa", "FRIG", 0, TTipoNotaDetalhe::Avulsa},
+      {"Faturamento", "SOAP", 0, TTipoNotaDetalhe::Faturamento},
+      {"Devolução", "FRIG", 0, TTipoNotaDetalhe::DevolucaoGado},
+      {"Devolução", "FRIG", 2, TTipoNotaDetalhe::DevolucaoMaterial},
+      {"Devolução", "AGRI", 0, TTipoNotaDetalhe::DevolucaoMaterial},
+  };
+  for (const auto &c : casos) EXPECT_EQ(TipoNotaDetalhe(c.origem, c.ramo, c.materiais), c.tipo) << c.origem << c.ramo;
+}
+
+TEST(NotasFiscaisDetalheRegras, ValuesRoundToTwoPlacesHalvesToEven) {
+  struct {
+    double valor;
+    int casas;
+    double esperado;
+  } casos[] = {{2.5, 0, 2}, {3.5, 0, 4}, {112.505, 2, 112.5}, {27.004, 2, 27.0}, {1.015, 2, 1.01}};
+  for (const auto &c : casos) EXPECT_DOUBLE_EQ(TF_NotasFiscaisDetalhe::ArredondaValores(c.valor, c.casas), c.esperado) << c.valor;
+}
+
+TEST_F(NotasFiscaisDetalhe, EachKindOfNoteShowsItsRecipientAndItsOnlyItemPageWithTheIdentityLocked) {
+  struct {
+    int empresa, documento;
+    const char *pagina, *rotulo;
+    int itens;
+    const char *nome;
+  } casos[] = {
+      {2, 8201, "TabItensFaturamento", "Cliente", 2, "faturada"},
+      {2, 8202, "TabItensAvulsa", "Cliente", 2, "avulsa"},
+      {2, 8203, "TabItensGado", "Fornecedor", 1, "gado"},
+      {2, 8204, "TabItensDevolucao", "Fornecedor", 1, "devolucao"},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.nome);
+    Edita(c.empresa, c.documento, [&](TF_NotasFiscaisDetalhe &e) {
+      EXPECT_EQ(Abas(e), QStringList({"TabCorpo", c.pagina, "TabTransporte", "TabValores"}));
+      EXPECT_EQ(e.lblDestinatario->Caption(), c.rotulo);
+      EXPECT_EQ(e.PageControl1->ActivePage(), e.TabCorpo);
+      for (TWinControl *w : std::initializer_list<TWinControl *>{e.PanelIdentificacao, e.DBDateSaida, e.DBDateEmissao,
+                                                                e.DBEditFrete, e.DBEditAliquotaFrete})
+        EXPECT_FALSE(w->Enabled()) << w->Name().toStdString();
+      EXPECT_EQ(e.DBEditNumero->Color(), clMenu);
+      TQuery *itens = c.itens && QString(c.pagina) == "TabItensFaturamento" ? e.Q_Item_Saida
+                      : QString(c.pagina) == "TabItensAvulsa"               ? e.Q_Item_Servico
+                      : QString(c.pagina) == "TabItensGado"                 ? e.Q_Item_Gado
+                                                                            : e.Q_Item_Devolucao;
+      EXPECT_EQ(itens->RecordCount(), c.itens);
+      // a title click sorts the items by its column
+      TDBGrid *grade = itens == e.Q_Item_Saida     ? e.DBGridFaturamento
+                       : itens == e.Q_Item_Servico ? e.DBGridAvulsa
+                       : itens == e.Q_Item_Gado    ? e.DBGridGado
+                                                   : e.DBGridDevolucao;
+      grade->OnTitleClick(grade->ColumnByFieldName("VALOR_TOTAL"));
+      EXPECT_TRUE(itens->SQL()->Text().trimmed().endsWith("ORDER BY \"VALOR_TOTAL\"")) << itens->SQL()->Text().right(60).toStdString();
+      EXPECT_EQ(itens->RecordCount(), c.itens);
+      QList<double> totais;
+      for (itens->First(); !itens->Eof(); itens->Next()) totais << itens->FieldByName("VALOR_TOTAL")->AsFloat();
+      EXPECT_TRUE(std::is_sorted(totais.begin(), totais.end()));
+      // the totals are the stored ones
+      EXPECT_EQ(e.Q_Totais->FieldByName("TOTAL_NOTA")->AsFloat(), e.MainTable->FieldByName("VALOR_TOTAL")->AsFloat());
+      GrabAbas(e, c.nome);
+    });
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  }
+}
+
+TEST_F(NotasFiscaisDetalhe, AnInvoicedItemOfAPlantReadsItsBatchWeightsOnlyOutsideThePlantsText) {
+  Edita(2, 8201, [](TF_NotasFiscaisDetalhe &e) {
+    // company 2 is a plant ("FRIG"): one statement, the stored quantity and the billing description
+    EXPECT_FALSE(e.Q_Item_Saida->SQL()->Text().contains("ITEM_SAIDA_PRODUTO_LOTE"));
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82001));
+    EXPECT_DOUBLE_EQ(e.Q_Item_Saida->FieldByName("QUANTIDADE")->AsFloat(), 25.5);
+    EXPECT_EQ(e.Q_Item_Saida->FieldByName("DESCRICAO_TIPO_UNIDADE")->AsString(), "Peso");
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82002));
+    EXPECT_EQ(e.Q_Item_Saida->FieldByName("DESCRICAO_TIPO_UNIDADE")->AsString(), "Unidade");
+    EXPECT_DOUBLE_EQ(e.Q_Item_Saida->FieldByName("VALOR_TOTAL")->AsFloat(), 600);
+  });
+  // elsewhere the batches' weights are the item's quantity: 10.000 + 15.500
+  db.Exec("update kovra_fis.empresa set ramo_atividade = 'AGRI' where codigo_empresa = 2");
+  db.Exec("update kovra_ven.item_saida_produto set quantidade = 1 where id_item_saida_produto = 82001");
+  delete F_NotasFiscais;
+  F_NotasFiscais = nullptr;
+  Edita(2, 8201, [](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82001));
+    EXPECT_DOUBLE_EQ(e.Q_Item_Saida->FieldByName("QUANTIDADE")->AsFloat(), 25.5);
+    EXPECT_DOUBLE_EQ(e.Q_Item_Saida->FieldByName("VALOR_TOTAL")->AsFloat(), 510);
+    EXPECT_TRUE(e.PanelPropriedade->Visible());  // an "AGRI" company always shows it
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotasFiscaisDetalhe, ABodyChangeIsSavedAndTheListShowsItKeepingItsTicks) {
+  TF_NotasFiscais &f = Navegador(2, 8202);
+  f.Query1->Edit();
+  f.Query1->FieldByName("SELECAO_EDOC")->SetAsInteger(1);
+  f.Query1->Post();
+  f.Query1->Locate("NOTA_SAIDA", 8201);
+  dialogs.OnModal("F_NotasFiscaisDetalhe", [](TForm &form) {
+    auto &e = static_cast<TF_NotasFiscaisDetalhe &>(form);
+    e.MainTable->FieldByName("OBSERVACOES_CORPO")->SetAsString("Entregar na doca 5");
+    e.MainTable->FieldByName("QUANTIDADE_VOLUMES")->SetAsInteger(40);
+    e.B_Grava->Click();
+  });
+  Clica(f.B_Altera);
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select observacoes_corpo || '/' || quantidade_volumes from kovra_mat.nota_saida"
+                      " where sequencial_nota_saida = 82001"),
+            "Entregar na doca 5/40");
+  EXPECT_EQ(f.Query1->FieldByName("OBSERVACOES_CORPO")->AsString(), "Entregar na doca 5");
+  ASSERT_TRUE(f.Query1->Locate("NOTA_SAIDA", 8202));
+  EXPECT_EQ(f.Query1->FieldByName("SELECAO_EDOC")->AsInteger(), 1);
+  // the database recorded the change for the history
+  EXPECT_EQ(Committed("select string_agg(nome_campo, ',' order by nome_campo) from kovra_mat.historico_alteracao_nf_saida"
+                      " where sequencial_nota_saida = 82001"),
+            "OBSERVACOES_CORPO,QUANTIDADE_VOLUMES");
+}
+
+TEST_F(NotasFiscaisDetalhe, TotalsNeedTheValueRightAndTaxRowsTheCompanyWithoutNfe) {
+  db.Exec("update kovra_ven.parametros set utiliza_nfe = null where codigo_empresa = 2");
+  Edita(2, 8201, [](TF_NotasFiscaisDetalhe &e) {
+    EXPECT_TRUE(e.Usuario_Autorizado_Alterar_Notas());
+    EXPECT_TRUE(e.DBEditValorTotal->Enabled());
+    EXPECT_EQ(e.DBEditTotalProdutos->Color(), clWhite);
+    for (TSpeedButton *b : {e.b_adiciona_trib, e.b_modifica_trib, e.b_exclui_trib}) EXPECT_TRUE(b->Enabled());
+  });
+  // a company that sends its NF-e (UTILIZA_NFE 1) keeps its tax rows
+  delete F_NotasFiscais;
+  F_NotasFiscais = nullptr;
+  Edita(1, 8001, [](TF_NotasFiscaisDetalhe &e) {
+    EXPECT_EQ(e.utiliza_nfe, 1);
+    for (TSpeedButton *b : {e.b_adiciona_trib, e.b_modifica_trib, e.b_exclui_trib}) EXPECT_FALSE(b->Enabled());
+    // the note has an NF-e text: its key is read-only; without one it stays editable
+    EXPECT_FALSE(e.DBEditChave->ReadOnly());
+  });
+  // a clerk without an employee row
+  db.Exec("delete from kovra_rh.funcionario where username = 'FATURISTA'");
+  db.Exec("insert into kovra_mat.arquivo_texto_nfe (sequencial_nota_saida, nfe) values (82001, 'TXT')");
+  delete F_NotasFiscais;
+  F_NotasFiscais = nullptr;
+  Edita(2, 8201, [](TF_NotasFiscaisDetalhe &e) {
+    EXPECT_FALSE(e.Usuario_Autorizado_Alterar_Notas());
+    EXPECT_FALSE(e.DBEditValorTotal->Enabled());
+    EXPECT_EQ(e.DBEditTotalProdutos->Color(), clMenu);
+    EXPECT_TRUE(e.DBEditChave->ReadOnly());
+    EXPECT_EQ(e.DBEditChave->Color(), clMenu);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotasFiscaisDetalhe, FreightModesFollowTheLayoutVersion) {
+  struct {
+    const char *versao;
+    QStringList codigos;
+  } casos[] = {{"3.10", {"C", "F", "2", "3", "4", "9"}}, {"", {"C", "F", "2", "3", "4", "9"}},
+               {"4.00", {"C", "F", "2", "3", "4", "5", "9"}}};
+  for (const auto &c : casos) {
+    auto q = NovaConsulta(SQLModalidadeFrete());
+    q->ParamByName("VERSAO_XML_NFE")->SetAsString(c.versao);
+    q->Open();
+    EXPECT_EQ(Coluna(q.get(), "CODIGO"), c.codigos) << c.versao;
+  }
+  db.Exec("update kovra_ven.parametros set versao_xml_nfe = null where codigo_empresa = 2");
+  Edita(2, 8201, [](TF_NotasFiscaisDetalhe &e) {
+    EXPECT_EQ(e.Q_ModalidadeFrete->RecordCount(), 6);
+    EXPECT_EQ(e.DBLookupModalidade->Text(), "0 - Contratação do Frete por conta do Remetente (CIF)");
+  });
+}
+
+TEST_F(NotasFiscaisDetalhe, CategoryFlagsShowTheReferencePanelsAndClearTheCoupon) {
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    TQuery *n = e.MainTable;
+    const auto categoria = [&](int c) {
+      n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsInteger(c);
+      e.DBEdit11Exit(e.DBEdit11);
+    };
+    categoria(82002);  // a fiscal coupon
+    EXPECT_TRUE(e.PainelCupom->Visible());
+    EXPECT_FALSE(e.PainelNotaReferencia->Visible());
+    EXPECT_EQ(e.Height(), 741);
+    EXPECT_EQ(n->FieldByName("DESCRICAO_CATEGORIA")->AsString(), "VENDA COM CUPOM FISCAL");
+    // an ECF of another company, then the company's own
+    n->FieldByName("CODIGO_PDV")->SetAsString("999");
+    dialogs.Answer(mrOk, "ATENÇÃO: Equipamento ECF não cadastro. Por favor verifique!");
+    EXPECT_THROW(e.DBEdit8Exit(e.DBEdit8), EAbort);
+    n->FieldByName("CODIGO_PDV")->SetAsString("001");
+    e.DBEdit8Exit(e.DBEdit8);
+    EXPECT_EQ(n->FieldByName("SEQUENCIAL_PDV")->AsInteger(), 82001);
+    EXPECT_EQ(n->FieldByName("NOME_PDV")->AsString(), "CAIXA LOJA DA FABRICA");
+    Grab(&e, "editor-cupom-fiscal");
+    categoria(82001);  // a complement clears the coupon
+    EXPECT_TRUE(e.PainelNotaReferencia->Visible());
+    EXPECT_FALSE(e.PainelCupom->Visible());
+    EXPECT_TRUE(n->FieldByName("SEQUENCIAL_PDV")->IsNull());
+    EXPECT_TRUE(n->FieldByName("CODIGO_PDV")->IsNull());
+    // the referenced note typed by hand: found, not found
+    n->FieldByName("ESPECIE_REFERENCIADA")->SetAsString("NFE");
+    n->FieldByName("SERIE_REFERENCIADA")->SetAsString("1");
+    n->FieldByName("NUMERO_NOTA_REFERENCIADA")->SetAsString("8202");
+    e.DBEdtNotaRefExit(e.DBEdtNotaRef);
+    EXPECT_EQ(n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->AsInteger(), 82002);
+    n->FieldByName("NUMERO_NOTA_REFERENCIADA")->SetAsString("9999");
+    dialogs.Answer(mrOk, "Nota de Referência não encontrada!");
+    EXPECT_THROW(e.DBEdtNotaRefExit(e.DBEdtNotaRef), EAbort);
+    n->FieldByName("NUMERO_NOTA_REFERENCIADA")->Clear();
+    e.DBEdtNotaRefExit(e.DBEdtNotaRef);
+    EXPECT_TRUE(n->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->IsNull());
+    EXPECT_EQ(n->FieldByName("ESPECIE_REFERENCIADA")->AsString(), "NFE");
+    Grab(&e, "editor-nota-referencia");
+    // both flags: a complement; referenced documents only without either
+    db.Exec("update kovra_ven.categoria_pedido set cupom_fiscal_referenciado = 1 where sequencial_categoria_pedido = 82001");
+    categoria(82001);
+    EXPECT_TRUE(e.PainelNotaReferencia->Visible());
+    EXPECT_FALSE(e.PainelCupom->Visible());
+    EXPECT_FALSE(e.TabDocumentos->TabVisible());
+    categoria(82003);
+    EXPECT_TRUE(e.TabDocumentos->TabVisible());
+    EXPECT_FALSE(e.PainelNotaReferencia->Visible());
+    e.Cancela();
+    n->Cancel();
+  });
+}
+
+TEST_F(NotasFiscaisDetalhe, TheReferencedNoteLookupOffersTheNotesOfTheSameParentTaxNumber) {
+  // the recipient 22003 is a branch of 22001's company
+  db.Exec("update kovra_fin.cliente set cgc_matriz = (select cgc from kovra_fin.cliente where codigo_cliente = 22001)"
+          " where codigo_cliente = 22003");
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 82001 where sequencial_nota_saida = 82001");
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.PainelNotaReferencia->Visible());
+    const int largura = F_PesquisaGlobal5->Width();
+    dialogs.OnModal("F_PesquisaGlobal5", [](TForm &form) {
+      auto &p = static_cast<TF_PesquisaGlobal5 &>(form);
+      EXPECT_EQ(p.Width(), 693);
+      const QStringList notas = Coluna(p.Query, "Nota Saída");
+      // the session's company's notes of both clients, never a cancelled (8004) or denied (8005) one
+      for (const char *n : {"8001", "8002", "8009"}) EXPECT_TRUE(notas.contains(n)) << n;
+      for (const char *n : {"8004", "8005", "8201"}) EXPECT_FALSE(notas.contains(n)) << n;
+      ASSERT_TRUE(p.Query->Locate("Nota Saída", 8002));
+      p.B_OK->Click();
+    });
+    Clica(e.B_Nota_Referencia);
+    EXPECT_EQ(F_PesquisaGlobal5->Width(), largura);
+    EXPECT_EQ(e.MainTable->FieldByName("ID_NOTA_FISCAL_REFERENCIA")->AsInteger(), 80002);
+    EXPECT_EQ(e.MainTable->FieldByName("NUMERO_NOTA_REFERENCIADA")->AsInteger(), 8002);
+    EXPECT_EQ(Visto("select caracter from kovra.clausula_in where chave = 0"),
+              Committed("select cgc from kovra_fin.cliente where codigo_cliente = 22001"));
+    e.B_GravaClick(e.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select id_nota_fiscal_referencia from kovra_mat.nota_saida where sequencial_nota_saida = 82001"),
+            "80002");
+}
+
+TEST_F(NotasFiscaisDetalhe, ItemChecksRefuseDeferralOutsideTheRangeNegativeStAndUnknownNcm) {
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    TQuery *i = e.Q_Item_Saida;
+    ASSERT_TRUE(i->Locate("ID_ITEM_SAIDA_PRODUTO", 82001));
+    const auto grava = [&] {
+      DataModule_Library->Database1->StartTransaction();
+      try {
+        i->Post();
+        DataModule_Library->Database1->Commit();
+      } catch (...) {
+        DataModule_Library->Database1->Rollback();
+        throw;
+      }
+    };
+    struct {
+      double diferido, st;
+      const char *ncm, *recusa;
+    } casos[] = {
+        {100.01, 0, "02012090", "não pode ser maior 100%"},
+        {-0.01, 0, "02012090", "Menor que 0(zero)%"},
+        {10, -1, "02012090", "ICMS-ST não pode ser negativo"},
+        {10, 0, "9999.99.99", "NCM desconhecido!"},
+    };
+    for (const auto &c : casos) {
+      i->Edit();
+      i->FieldByName("ICMS_DIFERIDO")->SetAsFloat(c.diferido);
+      i->FieldByName("VALOR_ICMS_ST")->SetAsFloat(c.st);
+      i->FieldByName("CODIGO_NCM")->SetAsString(c.ncm);
+      dialogs.Answer(mrOk, c.recusa);
+      EXPECT_THROW(grava(), EAbort) << c.recusa;
+      i->Cancel();
+      i->CancelUpdates();
+    }
+    EXPECT_EQ(Committed("select coalesce(icms_diferido, 0) from kovra_ven.item_saida_produto where id_item_saida_produto = 82001"),
+              "0");
+    // 100 and 0 pass; an NCM typed with dots is the catalogue's; a negative interstate value becomes 0
+    for (double diferido : {100.0, 0.0}) {
+      i->Edit();
+      i->FieldByName("ICMS_DIFERIDO")->SetAsFloat(diferido);
+      i->FieldByName("CODIGO_NCM")->SetAsString("0201.20.90");
+      i->FieldByName("VALOR_ICMS_INTER_UF_REM")->SetAsFloat(-3);
+      grava();
+    }
+    EXPECT_EQ(Committed("select icms_diferido::int || '/' || codigo_ncm || '/' || valor_icms_inter_uf_rem::int"
+                        " from kovra_ven.item_saida_produto where id_item_saida_produto = 82001"),
+              "0/0201.20.90/0");
+    // the audit of the change and the tax summary regenerated from the items
+    EXPECT_EQ(Committed("select count(*) from kovra.log_kovra where form = 'F_Faturamento_Nota_Saida'"
+                        " and observacao like '%ID Item Saida Produto: 82001%'"),
+              "2");
+    ASSERT_EQ(e.Q_Tributacao_Saida->RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(e.Q_Tributacao_Saida->FieldByName("IMPOSTO_DEBITADO")->AsFloat(), 133.2);
+    EXPECT_EQ(Committed("select origem from kovra_fis.tributacao_saida where sequencial_nota_saida = 82001"), "R");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(NotasFiscaisDetalhe, UnderMethodBTheWeightsAreWorkedOutWithTheItemAndKeptOrUndoneWithIt) {
+  db.Exec("update kovra.config_kovra set calculo_faturamento = 'METODO_B'");
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    TQuery *i = e.Q_Item_Saida;
+    const auto grava = [&](bool falha) {
+      DataModule_Library->Database1->StartTransaction();
+      i->Post();
+      if (falha) DataModule_Library->Database1->Rollback();
+      else DataModule_Library->Database1->Commit();
+    };
+    // an unsaved header edit of the clerk stays; only the weights are read back
+    e.MainTable->FieldByName("MARCA")->SetAsString("FRIGOVALE");
+    ASSERT_TRUE(i->Locate("ID_ITEM_SAIDA_PRODUTO", 82002));
+    i->Edit();
+    i->FieldByName("PESO")->SetAsFloat(30);
+    grava(true);  // the session lost before the commit: nothing of it stays
+    EXPECT_EQ(Committed("select coalesce(peso_liquido, 0) from kovra_mat.nota_saida where sequencial_nota_saida = 82001"), "0");
+    EXPECT_EQ(Committed("select peso from kovra_ven.item_saida_produto where id_item_saida_produto = 82002"), "20.000");
+    i->CancelUpdates();
+    ASSERT_TRUE(i->Locate("ID_ITEM_SAIDA_PRODUTO", 82002));
+    i->Edit();
+    i->FieldByName("PESO")->SetAsFloat(30);
+    grava(false);
+    // 25.5 kg in the batches of the first item and 30 of the second
+    EXPECT_EQ(Committed("select peso_liquido || '/' || peso_bruto from kovra_mat.nota_saida where sequencial_nota_saida = 82001"),
+              "55.500/55.500");
+    EXPECT_DOUBLE_EQ(e.MainTable->FieldByName("PESO_LIQUIDO")->AsFloat(), 55.5);
+    EXPECT_EQ(e.MainTable->FieldByName("MARCA")->AsString(), "FRIGOVALE");
+    e.B_GravaClick(e.B_Grava);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select marca || '/' || peso_liquido from kovra_mat.nota_saida where sequencial_nota_saida = 82001"),
+            "FRIGOVALE/55.500");
+}
+
+TEST_F(NotasFiscaisDetalhe, AFailingTaxSummaryUndoesTheItemReloadsTheRowsAndNamesThePackage) {
+  db.Exec("alter function kovra_fis.\"pkg_tributacao_saida.gera_tributacao_resumida\"(numeric) rename to"
+          " \"pkg_tributacao_saida.gera_tributacao_resumida_fora\"");
+  Edita(2, 8202, [this](TF_NotasFiscaisDetalhe &e) {
+    TQuery *i = e.Q_Item_Servico;
+    ASSERT_TRUE(i->Locate("SEQUENCIAL_ITEM_NOTA_SERVICO", 82001));
+    i->Edit();
+    i->FieldByName("DESCRICAO")->SetAsString("DESOSSA E EMBALAGEM");
+    DataModule_Library->Database1->StartTransaction();
+    try {
+      i->Post();
+      ADD_FAILURE() << "the save went through";
+    } catch (const std::exception &erro) {
+      EXPECT_TRUE(QString::fromUtf8(erro.what()).contains("KOVRA_FIS.PKG_TRIBUTACAO_SAIDA.GERA_TRIBUTACAO_RESUMIDA"))
+          << erro.what();
+    }
+    DataModule_Library->Database1->Rollback();
+    EXPECT_TRUE(e.Q_Tributacao_Saida->Active());
+    i->Cancel();
+    i->CancelUpdates();
+  });
+  EXPECT_EQ(Committed("select descricao from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 82001"),
+            "DESOSSA SOB ENCOMENDA");
+}
+
+TEST_F(NotasFiscaisDetalhe, ASuframaDiscountKeepsItsTypeAndTypedKeysChooseTheOthers) {
+  Edita(2, 8201, [](TF_NotasFiscaisDetalhe &e) {
+    TQuery *d = e.Q_Desconto_Nota;
+    EXPECT_TRUE(e.b_modifica_desconto->Enabled());
+    EXPECT_EQ(d->FieldByName("DESCRICAO_TIPO")->AsString(), "Suframa");
+    e.b_modifica_desconto->Click();
+    d->FieldByName("VALOR")->SetAsFloat(15);
+    d->Post();
+    EXPECT_EQ(d->FieldByName("TIPO")->AsString(), "SF");
+    // a key of the type column: C, e, P, t; others are ignored
+    e.DBGrid3->SetSelectedIndex(0);
+    QChar k('x');
+    e.DBGrid3KeyPress(e.DBGrid3, k);
+    EXPECT_EQ(d->FieldByName("DESCRICAO_TIPO")->AsString(), "Suframa");
+    k = 't';
+    e.DBGrid3KeyPress(e.DBGrid3, k);
+    d->Post();
+    EXPECT_EQ(d->FieldByName("TIPO")->AsString(), "TR");
+  });
+  EXPECT_EQ(Committed("select tipo || '/' || valor from kovra_mat.nota_saida_desconto where id_nota_saida_desconto = 82001"),
+            "TR/15.00");
+}
+
+TEST_F(NotasFiscaisDetalhe, TaxRowsAreAddedChangedAndDeletedAndClosingValidatesTheNote) {
+  db.Exec("update kovra_ven.parametros set utiliza_nfe = 0 where codigo_empresa = 2");
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    // a new IPI row: its value is typed, not worked out; it cannot be a tax substitution
+    dialogs.OnModal("F_NotasFiscaisTributacaoDetalhe", [this, &e](TForm &form) {
+      auto &t = static_cast<TF_NotasFiscaisTributacaoDetalhe &>(form);
+      TQuery *q = e.Q_Tributacao_Saida;
+      EXPECT_EQ(q->State(), dsInsert);
+      EXPECT_EQ(q->FieldByName("CODIGO_TIPO_TRIBUTACAO")->AsInteger(), 1);
+      q->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(6101);
+      t.DBEdit1Exit(t.DBEdit1);
+      EXPECT_EQ(q->FieldByName("NOME")->AsString(),
+                Committed("select descricao from kovra_mat.natureza_operacao where codigo_natureza_operacao = 6101"));
+      q->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsInteger(2);
+      t.DBEdit3Exit(t.DBEdit3);
+      EXPECT_EQ(q->FieldByName("DESCRICAO_TIPO_IMPOSTO")->AsString(), "IPI");
+      EXPECT_FALSE(t.ZoruzoDBRadioGroup2->Buttons(3)->Enabled());
+      q->FieldByName("BASE_CALCULO")->SetAsFloat(200);
+      q->FieldByName("ALIQUOTA")->SetAsFloat(5);
+      t.DBEdit5Change(t.DBEdit5);
+      EXPECT_DOUBLE_EQ(q->FieldByName("IMPOSTO_DEBITADO")->AsFloat(), 0);
+      q->FieldByName("IMPOSTO_DEBITADO")->SetAsFloat(12);
+      Grab(&t, "tributacao-detalhe");
+      t.B_GravaClick(t.B_Grava);
+    });
+    Clica(e.b_adiciona_trib);
+    EXPECT_TRUE(e.alterou_tributacao);
+    // opened and saved without a change: nothing to validate for it
+    e.alterou_tributacao = false;
+    dialogs.OnModal("F_NotasFiscaisTributacaoDetalhe", [](TForm &form) {
+      auto &t = static_cast<TF_NotasFiscaisTributacaoDetalhe &>(form);
+      t.B_GravaClick(t.B_Grava);
+    });
+    Clica(e.b_modifica_trib);
+    EXPECT_FALSE(e.alterou_tributacao);
+    EXPECT_EQ(Committed("select count(*) from kovra_fis.tributacao_saida where sequencial_nota_saida = 82001"
+                        " and codigo_tipo_imposto = 2 and imposto_debitado = 12 and origem = 'M'"),
+              "1");
+    // an existing taxed row: its value follows a new rate; "Isentas" zeroes and locks both
+    ASSERT_TRUE(e.Q_Tributacao_Saida->Locate("CODIGO_TIPO_IMPOSTO", 1));
+    dialogs.OnModal("F_NotasFiscaisTributacaoDetalhe", [&e](TForm &form) {
+      auto &t = static_cast<TF_NotasFiscaisTributacaoDetalhe &>(form);
+      TQuery *q = e.Q_Tributacao_Saida;
+      EXPECT_TRUE(t.ZoruzoDBRadioGroup2->Buttons(3)->Enabled());
+      q->FieldByName("ALIQUOTA")->SetAsFloat(7);
+      t.DBEdit5Change(t.DBEdit5);
+      EXPECT_NEAR(q->FieldByName("IMPOSTO_DEBITADO")->AsFloat(), 77.7, 1e-9);
+      t.ZoruzoDBRadioGroup2->SetItemIndex(1);
+      EXPECT_EQ(t.lblBase->Caption(), "Valor Isentas");
+      EXPECT_EQ(q->FieldByName("IMPOSTO_DEBITADO")->AsFloat(), 0);
+      EXPECT_FALSE(t.DBEdit5->Enabled());
+      EXPECT_TRUE(t.DBEdit6->Enabled());  // the corresponding rate of an exempt ICMS row
+      t.ZoruzoDBRadioGroup2->SetItemIndex(0);
+      q->FieldByName("ALIQUOTA")->SetAsFloat(7);
+      t.DBEdit5Change(t.DBEdit5);
+      t.B_GravaClick(t.B_Grava);
+    });
+    Clica(e.b_modifica_trib);
+    EXPECT_EQ(Committed("select aliquota::int || ':' || imposto_debitado from kovra_fis.tributacao_saida where id_tributacao_saida = 82001"),
+              "7:77.70");
+    // a tax that is no outbound tax of the country is refused and nothing is written
+    dialogs.OnModal("F_NotasFiscaisTributacaoDetalhe", [&e, this](TForm &form) {
+      auto &t = static_cast<TF_NotasFiscaisTributacaoDetalhe &>(form);
+      TQuery *q = e.Q_Tributacao_Saida;
+      q->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(6101);
+      q->FieldByName("CODIGO_TIPO_IMPOSTO")->SetAsInteger(20);
+      dialogs.Answer(mrOk, "Tipo imposto inválido !");
+      dialogs.Answer(mrNo, "Dados alterados");
+      Application->Invoke(&t, [&t] { t.B_GravaClick(t.B_Grava); });
+      EXPECT_EQ(form.ModalResult(), mrNone);
+      t.Close();
+    });
+    Clica(e.b_adiciona_trib);
+    // deleting asks first
+    ASSERT_TRUE(e.Q_Tributacao_Saida->Locate("CODIGO_TIPO_IMPOSTO", 1));
+    dialogs.Answer(mrYes);
+    Clica(e.b_exclui_trib);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select string_agg(codigo_tipo_imposto || ':' || aliquota::int || ':' || imposto_debitado, ',')"
+                      " from kovra_fis.tributacao_saida where sequencial_nota_saida = 82001"),
+            "2:5:12.00");
+  // closing had the database validate the note: the typed IPI is not its base by its rate
+  EXPECT_EQ(Committed("select descricao from kovra_mat.nota_saida_divergencia where sequencial_nota_saida = 82001"),
+            "Valor do imposto IPI difere da base pela alíquota.");
+}
+
+TEST_F(NotasFiscaisDetalhe, TheDatabaseIcmsAndTheRevenueNatureRuleAsTheItemFormsAskForThem) {
+  Edita(2, 8201, [](TF_NotasFiscaisDetalhe &e) {
+    // 1000 of goods on a note of 2000 with 100 of discounts and 50 of expenses, 12 % reduced by 10 %
+    double aliquota = 12, reducao = 10, base = 0, desconto = 0, despesas = 0, valor = 0;
+    e.CalculoIcms(100, 1000, 2000, 50, 0, 0, 1, true, true, aliquota, reducao, base, desconto, despesas, valor);
+    EXPECT_DOUBLE_EQ(desconto, 50);
+    EXPECT_DOUBLE_EQ(despesas, 25);
+    EXPECT_DOUBLE_EQ(base, 877.5);
+    EXPECT_DOUBLE_EQ(valor, 105.3);
+    // the base kept as typed, the value alone worked out
+    base = 500;
+    e.CalculoIcms(100, 1000, 2000, 50, 0, 0, 1, false, true, aliquota, reducao, base, desconto, despesas, valor);
+    EXPECT_DOUBLE_EQ(base, 500);
+    EXPECT_DOUBLE_EQ(valor, 60);
+    struct {
+      const char *situacao, *resposta;
+    } casos[] = {{"", "N"}, {"01", "N"}, {"06", "O"}, {"07", "O"}, {"99", "N"}};
+    for (const auto &c : casos) EXPECT_EQ(e.obrigaNaturezaReceitaNTributada(c.situacao), c.resposta) << c.situacao;
+  });
+  db.Exec("alter function kovra_mat.\"pkg_nota_entrada.calculoicms\" rename to \"pkg_nota_entrada.calculoicms_fora\"");
+  delete F_NotasFiscais;
+  F_NotasFiscais = nullptr;
+  Edita(2, 8201, [](TF_NotasFiscaisDetalhe &e) {
+    double a = 12, r = 0, b = 0, d = 0, x = 0, v = 0;
+    try {
+      e.CalculoIcms(0, 100, 100, 0, 0, 0, 1, true, true, a, r, b, d, x, v);
+      ADD_FAILURE() << "worked out without its procedure";
+    } catch (const std::exception &erro) {
+      EXPECT_TRUE(QString::fromUtf8(erro.what()).contains("KOVRA_MAT.PKG_NOTA_ENTRADA.CALCULOICMS")) << erro.what();
+    }
+  });
+}
+
+TEST_F(NotasFiscaisDetalhe, ACattleItemChangesItsPairedStandAloneItemAndNeedsTheRightForItsValues) {
+  Edita(2, 8203, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisGadoItensDetalhe", [this, &e](TForm &form) {
+      auto &g = static_cast<TF_NotasFiscaisGadoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Gado;
+      EXPECT_TRUE(g.DBEdit5->Enabled());
+      i->FieldByName("DESCRICAO")->SetAsString("BOI MAGRO PARA RECRIA");
+      i->FieldByName("QUANTIDADE")->SetAsFloat(8);
+      g.DBEdit5Exit(g.DBEdit5);
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_TOTAL")->AsFloat(), 20000);
+      // a CFOP inside the state for a recipient of another state, then one that does not exist
+      e.valida_cfop = 1;
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(5101);
+      dialogs.Answer(mrOk, "pois não é Fora do Estado!");
+      EXPECT_THROW(g.DBEdit2Exit(g.DBEdit2), EAbort);
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(1102);
+      dialogs.Answer(mrOk, "Natureza de Operação inexistente !");
+      EXPECT_THROW(g.DBEdit2Exit(g.DBEdit2), EAbort);
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(6101);
+      g.DBEdit2Exit(g.DBEdit2);
+      Grab(&g, "gado-detalhe");
+      g.B_GravaClick(g.B_Grava);
+    });
+    Clica(e.b_modifica_gado);
+    EXPECT_EQ(e.Q_Item_Gado->FieldByName("DESCRICAO")->AsString(), "BOI MAGRO PARA RECRIA");
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select descricao || '/' || quantidade::int || '/' || valor_total from kovra_pec.item_nota_devolucao"
+                      " where id_item_nota_devolucao = 82001"),
+            "BOI MAGRO PARA RECRIA/8/20000.00");
+  EXPECT_EQ(Committed("select descricao || '/' || quantidade::int || '/' || codigo_natureza_operacao::int"
+                      " from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 82003"),
+            "BOI MAGRO PARA RECRIA/8/6101");
+
+  // without the value right, quantity and price are locked and the total stays
+  db.Exec("update kovra_rh.funcionario set alterar_valor_nota = 0 where username = 'FATURISTA'");
+  delete F_NotasFiscais;
+  F_NotasFiscais = nullptr;
+  Edita(2, 8203, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisGadoItensDetalhe", [&e](TForm &form) {
+      auto &g = static_cast<TF_NotasFiscaisGadoItensDetalhe &>(form);
+      EXPECT_FALSE(g.DBEdit5->Enabled());
+      EXPECT_TRUE(g.DBEdit3->ReadOnly());
+      e.Q_Item_Gado->FieldByName("QUANTIDADE")->SetAsFloat(3);
+      g.DBEdit5Exit(g.DBEdit5);
+      EXPECT_DOUBLE_EQ(e.Q_Item_Gado->FieldByName("VALOR_TOTAL")->AsFloat(), 20000);
+      g.Cancela();
+      e.Q_Item_Gado->Cancel();
+      g.SetModalResult(mrCancel);
+    });
+    // the grid's popup "Modifica" (Enter) opens it as its button does
+    TMenuItem *modifica = e.DBGridGado->PopupMenu()->Items()->Items(0);
+    EXPECT_EQ(modifica->Caption(), "Modifica");
+    Application->Invoke(modifica, [modifica] { modifica->Click(); });
+  });
+}
+
+TEST(NotasFiscaisItemRegras, WeighingsTotalsAndSituationChanges) {
+  // batches of 10.000 and 15.500 kg; three unit batches
+  EXPECT_EQ(RecusaPesagens(false, 2, 25.5, 25.5), "");
+  EXPECT_EQ(RecusaPesagens(false, 2, 25.5, 25.49),
+            "O total de pesagens ( 25,500 ), não confere com a quantidade do item ( 25,490 ) !");
+  EXPECT_EQ(RecusaPesagens(true, 3, 0, 3), "");
+  EXPECT_EQ(RecusaPesagens(true, 3, 0, 4), "O total de pesagens ( 3 ), não confere com a quantidade do item ( 4 ) !");
+  // 12.5 kg at 10.00 less 10 % for a plant; 3 units elsewhere
+  EXPECT_DOUBLE_EQ(ValorTotalItemFaturado(true, 3, 12.5, 10, 10), 112.5);
+  EXPECT_DOUBLE_EQ(ValorTotalItemFaturado(false, 3, 12.5, 10, 10), 27);
+  struct {
+    const char *de, *para;
+    bool recusa;
+  } trocas[] = {{"000", "020", false}, {"000", "015", true}, {"053", "000", true},
+                {"053", "061", false}, {"015", "053", true}, {"002", "015", true}};
+  for (const auto &t : trocas) EXPECT_EQ(!RecusaTrocaSituacaoICMS(t.de, t.para).isEmpty(), t.recusa) << t.de << t.para;
+  EXPECT_DOUBLE_EQ(ValorIcmsItem(12, 1000, 50), 60);
+  bool valido = false;
+  EXPECT_DOUBLE_EQ(ValorIcmsSt(18, 1200, 12, 1000, 0, valido), 96);
+  EXPECT_TRUE(valido);
+  ValorIcmsSt(0, 1200, 12, 1000, 0, valido);
+  EXPECT_FALSE(valido);
+  EXPECT_FALSE(OperacaoComDifal("5102"));
+  EXPECT_TRUE(OperacaoComDifal("6102"));
+  EXPECT_TRUE(OperacaoComDifal("7101"));
+  EXPECT_FALSE(OperacaoComDifal(""));
+}
+
+TEST_F(NotasFiscaisDetalhe, AnInvoicedItemIsRetaxedAsTypedAndSavedWithItsTaxRows) {
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82001));
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Saida;
+      EXPECT_FALSE(f.DBEditQuantidade->Enabled());
+      EXPECT_TRUE(f.TabDifal->TabVisible());  // 6101
+      // a CFOP inside the state for a recipient of another state, refused; the tab follows it
+      e.valida_cfop = 1;
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(5101);
+      dialogs.Answer(mrOk, "pois não é Fora do Estado!");
+      EXPECT_THROW(f.NaturezaExit(), EAbort);
+      EXPECT_FALSE(f.TabDifal->TabVisible());
+      // back to the value it had: nothing is checked, the tab stays as it was
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(6101);
+      f.NaturezaExit();
+      EXPECT_FALSE(f.TabDifal->TabVisible());
+      f.habilitarDIFAL();
+      // a single-phase situation for a taxed item is refused
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("015");
+      dialogs.Answer(mrOk, "NÃO é de Tributação Monofásica");
+      EXPECT_THROW(f.SituacaoExit(), EAbort);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("000");
+      f.SituacaoExit();
+      // 7 % of the 510.00 base
+      i->FieldByName("ALIQUOTA_ICMS_NFE")->SetAsFloat(7);
+      f.calculaICMS();
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 35.7);
+      // the weighings match the 25.5 kg until the quantity is not theirs
+      f.Verifica_Pesagens();
+      Grab(&f, "faturamento-item-detalhe");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_faturamento);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select aliquota_icms_nfe::int || '/' || valor_icms_nfe from kovra_ven.item_saida_produto"
+                      " where id_item_saida_produto = 82001"),
+            "7/35.70");
+}
+
+TEST_F(NotasFiscaisDetalhe, AStandAloneItemTotalsItsWeightDiscountAndIpiAndIsSavedRetaxed) {
+  Edita(2, 8202, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisAvulsasItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisAvulsasItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Servico;
+      // 12.345 kg at 3.00 is 37.035, cut to 37.04 half up; 10 % off it, unrounded
+      i->FieldByName("CODIGO_UNIDADE_MEDIDA")->SetAsString("KG");
+      f.UnidadeExit();
+      i->FieldByName("PESO")->SetAsFloat(12.345);
+      i->FieldByName("VALOR_UNITARIO")->SetAsFloat(3);
+      i->FieldByName("DESCONTO_PERCENTUAL")->SetAsFloat(10);
+      i->FieldByName("DESCONTO_VALOR")->SetAsFloat(5);
+      f.Valor_Total();
+      EXPECT_NEAR(i->FieldByName("VALOR_TOTAL")->AsFloat(), 33.336, 1e-9);
+      // 2 units at 100.00: the amount of discount when there is no percentage, IPI 0 keeps its value
+      i->FieldByName("CODIGO_UNIDADE_MEDIDA")->SetAsString("UN");
+      i->FieldByName("QUANTIDADE")->SetAsFloat(2);
+      i->FieldByName("VALOR_UNITARIO")->SetAsFloat(100);
+      i->FieldByName("DESCONTO_PERCENTUAL")->SetAsFloat(0);
+      i->FieldByName("IPI")->SetAsFloat(0);
+      i->FieldByName("IPI_VALOR")->SetAsFloat(3);
+      f.Valor_Total();
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_TOTAL")->AsFloat(), 195);
+      EXPECT_DOUBLE_EQ(i->FieldByName("IPI_VALOR")->AsFloat(), 3);
+      i->FieldByName("IPI")->SetAsFloat(5);
+      f.Valor_Total();
+      EXPECT_DOUBLE_EQ(i->FieldByName("IPI_VALOR")->AsFloat(), 10);
+      // ICMS at 7 % of the 80.00 base; a situation not in the table only warns
+      i->FieldByName("ALIQUOTA_ICMS_NFE")->SetAsFloat(7);
+      f.calculaICMS();
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_ICMS_NFE")->AsFloat(), 5.6);
+      i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetAsString("XX");
+      dialogs.Answer(mrOk, "É necessário informar a situação tributária do IPI!");
+      f.SituacaoIpiExit();
+      i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetAsString("53");
+      // the CFOP is checked even unchanged
+      e.valida_cfop = 1;
+      f.NaturezaExit();
+      Grab(&f, "avulsa-item-detalhe");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_avulsa);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select valor_total || '/' || ipi_valor || '/' || valor_icms_nfe from kovra_mat.item_nota_servico"
+                      " where sequencial_item_nota_servico = 82001"),
+            "195.00/10.00/5.60");
+}
+
+TEST_F(NotasFiscaisDetalhe, AReturnItemIsRetaxedWithItsShareOfTheIncomingInvoiceAndSaved) {
+  // three of the eight kilos that came in on the returned invoice
+  db.Exec("insert into kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+          " quantidade) values (82001, 80001, 101, 8)");
+  db.Exec("update kovra_mat.item_nota_devolucao set quantidade_digitada = 3 where id_item_nota_devolucao = 82001");
+  Edita(2, 8204, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisDevolucaoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisDevolucaoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Devolucao;
+      EXPECT_FALSE(f.DBEdit5->Enabled());
+      i->FieldByName("VALOR_IPI_DEVOLVIDO")->SetAsFloat(4);
+      f.IpiDevolvidoExit();
+      EXPECT_DOUBLE_EQ(i->FieldByName("PERC_MERCADORIA_DEVOLVIDA")->AsFloat(), 37.5);
+      // a second value keeps the share; none resets it
+      i->FieldByName("VALOR_IPI_DEVOLVIDO")->SetAsFloat(6);
+      f.IpiDevolvidoExit();
+      EXPECT_DOUBLE_EQ(i->FieldByName("PERC_MERCADORIA_DEVOLVIDA")->AsFloat(), 37.5);
+      // an unknown PIS/COFINS situation clears both and stops
+      i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString("77");
+      dialogs.Answer(mrOk, "Situação Tributária Inválida.");
+      EXPECT_THROW(f.SituacaoPisExit(), EAbort);
+      EXPECT_TRUE(i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->IsNull());
+      // ICMS at 7 % of the 120.00 base
+      i->FieldByName("ALIQUOTA_ICMS")->SetAsFloat(7);
+      f.calculaICMS();
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_ICMS")->AsFloat(), 8.4);
+      e.valida_cfop = 1;
+      i->FieldByName("CODIGO_NATUREZA_DEVOLUCAO")->SetAsInteger(5101);
+      dialogs.Answer(mrOk, "pois não é Fora do Estado!");
+      EXPECT_THROW(f.NaturezaExit(), EAbort);
+      i->FieldByName("CODIGO_NATUREZA_DEVOLUCAO")->SetAsInteger(6101);
+      f.NaturezaExit();
+      Grab(&f, "devolucao-item-detalhe");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_devolucao);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select valor_icms || '/' || perc_mercadoria_devolvida::float8 || '/' || valor_ipi_devolvido::float8"
+                      " from kovra_mat.item_nota_devolucao where id_item_nota_devolucao = 82001"),
+            "8.40/37.5/6");
+}
+
+}  // namespace
