@@ -59,7 +59,9 @@ int HeadlessRun::Run(HostSession &session) {
   QApplication::processEvents();
   grabber.Sweep();
   sweep.stop();
-  for (QWidget *w : QApplication::topLevelWidgets()) w->close();
+  // Only the windows the clerk sees are closed: a hidden form never shown has nothing to close.
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->isVisible()) w->close();
   if (Note != 0) return code;
   if (!ok) {
     QTextStream(stderr) << session.Error() << "\n";
