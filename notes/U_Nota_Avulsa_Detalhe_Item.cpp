@@ -129,6 +129,10 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   DBEditCstPis = edit(t, "DBEditCstPis", "Situação PIS/COFINS", "SITUACAO_TRIBUTARIA_PIS", 8, 180, 60);
   DBEditPis = edit(t, "DBEditPis", "Alíquota PIS", "ALIQUOTA_PIS", 170, 180, 90);
   DBEditCofins = edit(t, "DBEditCofins", "Alíquota COFINS", "ALIQUOTA_COFINS", 280, 180, 90);
+  SpeedButton4 = lupa(t, "SpeedButton4", DBEditCstIpi);
+  SpeedButton7 = lupa(t, "SpeedButton7", DBEditCstPis);
+  texto(t, "DBTextSituacaoIpi", "DESCRICAO_SITUACAO_IPI", 300, 136, 290);
+  texto(t, "DBTextSituacaoPis", "DESCRICAO_SITUACAO_PIS", 380, 180, 210);
   for (TDBEdit *e : {DBEditBaseIcms, DBEditValorIcms}) Cor(e, false);
   TabDIFAL = CreateControl<TGroupBox>(this, t, "TabDIFAL");
   TabDIFAL->SetCaption("DIFAL");
@@ -240,6 +244,12 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
         {"SITUACAO_TRIBUTARIA_PIS", "BASE_CALCULO_PIS", "ALIQUOTA_PIS", "VALOR_PIS_NFE"});
   linha(180, "COFINS", {&DBEdit40, &DBEdit34, &DBEdit35, &DBEdit36}, {"DBEdit40", "DBEdit34", "DBEdit35", "DBEdit36"},
         {"SITUACAO_TRIBUTARIA_COFINS", "BASE_CALCULO_COFINS", "ALIQUOTA_COFINS", "VALOR_COFINS_NFE"});
+  SpeedButton9 = lupa(t, "SpeedButton9", DBEdit48);
+  b_situacao_pis = lupa(t, "b_situacao_pis", DBEdit29);
+  b_situacao_cofins = lupa(t, "b_situacao_cofins", DBEdit40);
+  texto(t, "DBTextSituacaoIpiComplemento", "DESCRICAO_SITUACAO_IPI", 470, 92, 120);
+  texto(t, "DBTextSituacaoPisComplemento", "DESCRICAO_SITUACAO_PIS", 470, 136, 120);
+  texto(t, "DBTextSituacaoCofins", "DESCRICAO_SITUACAO_COFINS", 470, 180, 120);
   tsIVA = CreateControl<TGroupBox>(this, t, "tsIVA");
   tsIVA->SetCaption("IVA");
   tsIVA->SetBounds(4, 4, 560, 100);
@@ -513,9 +523,36 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   edtAlmoxarifado->OnExit = [this](TComponent *s) { edtAlmoxarifadoExit(s); };
   B_AdicionaAdiantamento->OnClick = [this](TComponent *s) { B_AdicionaAdiantamentoClick(s); };
   B_ExcluiAdiantamento->OnClick = [this](TComponent *s) { B_ExcluiAdiantamentoClick(s); };
-  for (TDBEdit *e : {DBEditCstIpi, DBEdit48}) e->OnExit = [this](TComponent *s) { DBEdit18Exit(s); };
+  for (TDBEdit *e : {DBEditCstIpi, DBEdit48, DBEdit29, DBEdit40}) e->OnExit = [this](TComponent *s) { DBEdit18Exit(s); };
   DBEditCstPis->OnExit = [this](TComponent *s) { DBEdit43Exit(s); };
-  for (TDBEdit *e : {DBEdit29, DBEdit40}) e->OnExit = [this](TComponent *s) { DBEdit18Exit(s); };
+  // the IPI and PIS/COFINS situations of outbound items, each into its field and through its edit's exit
+  const char *const SituacoesIpi = "SELECT CODIGO_SITUACAO_IPI \"Situação Tributária\", DESCRICAO \"Descrição\"\n"
+                                   "FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE OPERACAO = 'S' ORDER BY 1";
+  const char *const SituacoesPisCofins = "SELECT CODIGO_SITUACAO_PIS_COFINS \"Situação Tributária\", DESCRICAO \"Descrição\"\n"
+                                         "FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE OPERACAO = 'S' ORDER BY 1";
+  const struct {
+    TSpeedButton *botao;
+    TDBEdit *edit;
+    const char *sql, *campo;
+  } situacoes[] = {{SpeedButton4, DBEditCstIpi, SituacoesIpi, "SITUACAO_TRIBUTARIA_IPI"},
+                   {SpeedButton9, DBEdit48, SituacoesIpi, "SITUACAO_TRIBUTARIA_IPI"},
+                   {b_situacao_pis, DBEdit29, SituacoesPisCofins, "SITUACAO_TRIBUTARIA_PIS"},
+                   {b_situacao_cofins, DBEdit40, SituacoesPisCofins, "SITUACAO_TRIBUTARIA_COFINS"},
+                   {SpeedButton7, DBEditCstPis, SituacoesPisCofins, "SITUACAO_TRIBUTARIA_PIS"}};
+  for (const auto &s : situacoes) {
+    f3(s.edit, s.botao);
+    s.botao->OnClick = [this, s](TComponent *) {
+      if (s.edit->CanFocus()) s.edit->SetFocus();
+      const bool palavra = s.botao == SpeedButton7;
+      QVariant codigo;
+      if (palavra) F_PesquisaGlobal5->Open(s.sql, 1, codigo, {}, pgWordSearch, 1, 2);
+      else codigo = Pesquisa(s.sql, 1, false);
+      if (codigo.isNull()) return;
+      if (!Editando()) editor->Q_Item_Servico->Edit();
+      editor->Q_Item_Servico->FieldByName(s.campo)->SetValue(codigo);
+      s.edit->OnExit(s.edit);
+    };
+  }
   // a typed base or rate of the complement page gives its value at once
   const std::pair<std::array<TDBEdit *, 2>, std::array<const char *, 3>> pisCofins[] = {
       {{DBEdit31, DBEdit32}, {"ALIQUOTA_PIS", "BASE_CALCULO_PIS", "VALOR_PIS_NFE"}},
@@ -1668,8 +1705,25 @@ void TF_Nota_Avulsa_Detalhe_Item::CalculaValorDesoneracao() {
     i->FieldByName("VALOR_DESONERACAO")->SetAsFloat(RedondaValores(aliquota * i->FieldByName("BASE_CALCULO_ICMS")->AsFloat() / 100));
 }
 
-void TF_Nota_Avulsa_Detalhe_Item::DBEdit18Exit(TComponent *) {
+void TF_Nota_Avulsa_Detalhe_Item::DBEdit18Exit(TComponent *Sender) {
   if (!Editando()) return;
+  TQuery *i = editor->Q_Item_Servico;
+  // the description of the situation the edit holds; an unknown code leaves it empty
+  const struct {
+    TComponent *edit;
+    const char *tabela, *chave, *condicao, *campo, *descricao;
+  } descricoes[] = {
+      {DBEditCstIpi, "KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI", "CODIGO_SITUACAO_IPI", "OPERACAO = 'S'", "SITUACAO_TRIBUTARIA_IPI",
+       "DESCRICAO_SITUACAO_IPI"},
+      {DBEdit48, "KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI", "CODIGO_SITUACAO_IPI", "OPERACAO = 'S'", "SITUACAO_TRIBUTARIA_IPI",
+       "DESCRICAO_SITUACAO_IPI"},
+      {DBEdit29, "KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "CODIGO_SITUACAO_PIS_COFINS", "OPERACAO = 'S'",
+       "SITUACAO_TRIBUTARIA_PIS", "DESCRICAO_SITUACAO_PIS"},
+      {DBEdit40, "KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "CODIGO_SITUACAO_PIS_COFINS", "OPERACAO = 'S'",
+       "SITUACAO_TRIBUTARIA_COFINS", "DESCRICAO_SITUACAO_COFINS"}};
+  for (const auto &d : descricoes)
+    if (d.edit == Sender)
+      i->FieldByName(d.descricao)->SetValue(RetornaCampo(d.tabela, "DESCRICAO", d.chave, d.condicao, i->FieldByName(d.campo)->AsString()));
   VerificaSituacaoItem();
 }
 
@@ -1677,9 +1731,13 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit43Exit(TComponent *) {
   TQuery *i = editor->Q_Item_Servico;
   const QString codigo = i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
   if (!codigo.isEmpty()) {
-    if (RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "DESCRICAO", "CODIGO_SITUACAO_PIS_COFINS", {}, codigo).isNull())
-      RecusaNota("Situação Tributária não cadastrada!", DBEditCstPis);
-    if (Editando()) i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(codigo);
+    const QVariant descricao =
+        RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "DESCRICAO", "CODIGO_SITUACAO_PIS_COFINS", {}, codigo);
+    if (descricao.isNull()) RecusaNota("Situação Tributária não cadastrada!", DBEditCstPis);
+    if (Editando()) {
+      i->FieldByName("DESCRICAO_SITUACAO_PIS")->SetValue(descricao);
+      i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(codigo);
+    }
   }
   VerificaSituacaoItem();
   if (DBEditPis->Enabled() && DBEditPis->CanFocus()) DBEditPis->SetFocus();

@@ -57,6 +57,7 @@ public:
   TDBEdit *DBEditNCM, *DBEdit15, *DBEdit25, *DBEditIcms, *DBEditReducao, *DBEditDiferido, *DBEditBaseIcms, *DBEditValorIcms,
       *DBEditCstIpi, *DBEditIpi, *DBEditIpiValor, *DBEditCstPis, *DBEditPis, *DBEditCofins;
   TSpeedButton *b_NaturezaOperacao, *b_situacao;
+  TSpeedButton *SpeedButton4, *SpeedButton9, *SpeedButton7, *b_situacao_pis, *b_situacao_cofins;  // IPI, PIS/COFINS situations
   TDBText *DBTextNatureza, *DBTextSituacao;
   // the complement note's own CFOP, situation and ICMS
   TDBEdit *DBEditCfopComplemento, *DBEditCstComplemento, *DBEditIcmsComplemento, *DBEditBaseComplemento,

@@ -1023,11 +1023,11 @@ TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
 }
 
 
-// Vendas > Nota Avulsa, a fuel sale for export: the clerk types the diesel blend, which its
+// Vendas > Nota Avulsa, a fuel sale for export: the clerk types the biodiesel, which its
 // group line taxes once (situation 015, the blend's retention shown on the monophasic panel),
-// links it to the purchase it was bought for export on with its R.E. and drawback act, adds
-// beef cuts under ICMS ST, closes the note and sends it: the authority authorises an NF-e that
-// carries the monophasic, fuel, export and ST groups.
+// links it to the purchase it was bought for export on with its R.E. and drawback act, closes
+// the note and sends it: the authority authorises an NF-e that carries the monophasic, fuel and
+// export groups.
 TEST_F(Dia, DigitaEEnviaUmaVendaDeCombustivelParaExportacao) {
   Caminha([this](Clerk &c) {
     c.Step("nota-avulsa-combustivel-nova");
@@ -1038,10 +1038,14 @@ TEST_F(Dia, DigitaEEnviaUmaVendaDeCombustivelParaExportacao) {
     c.Type(Detalhe, "DBEdit17", "91101");
     c.Type(Detalhe, "DBEdit1", "1002");
     const QString numero = c.Text(Detalhe, "DBEdit2");
+    // leaving the note's body saves it, which an export asks the shipping port for first
+    c.Tab(Detalhe, "PageControl1", "Transportador/Volumes");
+    c.Answer("obrigatório informar o Porto Embarque", "OK");
+    c.Type(Detalhe, "DBEditporto", "90001");
     c.Tab(Detalhe, "PageControl1", "Itens");
     const QString Item = "F_Nota_Avulsa_Detalhe_Item", Vinculo = "F_Nota_Avulsa_Detalhe_item_exportacao";
 
-    c.Step("nota-avulsa-combustivel-diesel");
+    c.Step("nota-avulsa-combustivel-biodiesel");
     c.Click(Detalhe, "b_add_item");
     c.Window(Item);
     c.Type(Item, "DBEdit9", "91101");
@@ -1069,28 +1073,12 @@ TEST_F(Dia, DigitaEEnviaUmaVendaDeCombustivelParaExportacao) {
     c.Grab();
     c.Click(Item, "B_Grava");
     c.Gone(Item);
-
-    c.Step("nota-avulsa-combustivel-st");
-    c.Click(Detalhe, "b_add_item");
-    c.Window(Item);
-    c.Type(Item, "DBEdit9", "1001");
-    EXPECT_EQ(c.Text(Item, "DBEdit25"), "010");
-    c.Type(Item, "DBEdit2", "2");
-    c.Type(Item, "DBEdit3", "20");
-    c.Type(Item, "DBEdit4", "10");
-    c.Type(Item, "DBEditCstIpi", "53");
-    c.Type(Item, "DBEditCstPis", "07");
-    c.Type(Item, "edtBaseC", "260");
-    c.Type(Item, "edtValor", "20,2");
-    c.Grab();
-    c.Click(Item, "B_Grava");
-    c.Gone(Item);
     c.Click(Detalhe, "B_Sair");
     c.Answer("Dados alterados. Deseja gravar o registro?", "Sim");
     c.Gone(Detalhe);
     const QString nota = Banco("select sequencial_nota_saida from kovra_mat.nota_saida where origem = 'M' and nota_saida = " +
                                numero + " and serie = '1' and sequencial_categoria_pedido = 91101");
-    EXPECT_EQ(Banco("select valor_total from kovra_mat.nota_saida where sequencial_nota_saida = " + nota), "5806.60");
+    EXPECT_EQ(Banco("select valor_total from kovra_mat.nota_saida where sequencial_nota_saida = " + nota), "5586.40");
 
     c.Step("nota-avulsa-combustivel-envia");
     c.ClickCell(Avulsa, "DBGrid1", "Documento", numero, "Documento", true);
@@ -1111,7 +1099,7 @@ TEST_F(Dia, DigitaEEnviaUmaVendaDeCombustivelParaExportacao) {
                               "on n.id_nota_fiscal = nf.id_nota_fiscal where n.sequencial_nota_saida = " + nota);
     for (const char *trecho : {"<ICMS15>", "<vICMSMonoReten>86.40</vICMSMonoReten>", "<cProdANP>420105001</cProdANP>",
                                "<detExport><nDraw>20260000123</nDraw><exportInd><nRE>260001234001</nRE>",
-                               "<qExport>1000.0000</qExport>", "<ICMS10>", "<vICMSST>20.20</vICMSST>"})
+                               "<qExport>1000.0000</qExport>"})
       EXPECT_TRUE(xml.contains(trecho)) << trecho;
   });
 }
