@@ -132,11 +132,11 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   SpeedButton4 = lupa(t, "SpeedButton4", DBEditCstIpi);
   SpeedButton7 = lupa(t, "SpeedButton7", DBEditCstPis);
   texto(t, "DBTextSituacaoIpi", "DESCRICAO_SITUACAO_IPI", 300, 136, 290);
-  texto(t, "DBTextSituacaoPis", "DESCRICAO_SITUACAO_PIS", 380, 180, 210);
+  texto(t, "DBTextSituacaoPis", "DESCRICAO_SITUACAO_PIS", 8, 206, 580);
   for (TDBEdit *e : {DBEditBaseIcms, DBEditValorIcms}) Cor(e, false);
   TabDIFAL = CreateControl<TGroupBox>(this, t, "TabDIFAL");
   TabDIFAL->SetCaption("DIFAL");
-  TabDIFAL->SetBounds(4, 226, 756, 100);
+  TabDIFAL->SetBounds(4, 246, 756, 100);
   Db_BaseCalcUFTermino1 = edit(TabDIFAL, "Db_BaseCalcUFTermino1", "Base Calc. UF Término", "BASE_CALCULO_ICMS_UF_DESTINO", 8, 16, 110);
   DBEditAliquotaDestino = edit(TabDIFAL, "DBEditAliquotaDestino", "Alíquota UF Término", "ALIQ_ICMS_INTERNA_UF_DESTINO", 190, 16, 90);
   DBEditReducaoDestino = edit(TabDIFAL, "DBEditReducaoDestino", "Alíq. Redução UF Término", "ALIQ_INT_REDUCAO_DEST_DIFAL", 360, 16, 90);

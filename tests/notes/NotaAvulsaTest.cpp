@@ -13,6 +13,7 @@
 #include "U_Nota_Avulsa_Detalhe_Container.h"
 #include "U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
 #include "U_Nota_Avulsa_Detalhe_Item.h"
+#include "C_PesquisaGlobal.h"
 #include "C_PesquisaGlobal2.h"
 #include "U_Nota_Avulsa_Detalhe_item_exportacao.h"
 #include "U_NotaAvulsaDetalheItemExportacaoRemessa.h"
@@ -1134,6 +1135,47 @@ TEST_F(NotaAvulsa, TheMonophasicFuelIcmsOfSituation015IsStoredWithTheItem) {
                       "percentual_indice_mistura || ' ' || codigo_produto_anp from kovra_mat.item_nota_servico "
                       "where sequencial_item_nota_servico = 90001"),
             "880.00 1056.00 120.0000 86.40 12.0000 420105001");
+}
+
+// The IPI and PIS/COFINS situations come from lists of the outbound ones and show their
+// descriptions; an unknown typed code leaves the description empty.
+TEST_F(NotaAvulsa, TheIpiAndPisCofinsSituationsAreChosenFromTheirListsWithTheirDescriptions) {
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    TQuery *i = e.Q_Item_Servico;
+    EXPECT_EQ(i->FieldByName("DESCRICAO_SITUACAO_IPI")->AsString(), "Saída não-tributada");
+    EXPECT_EQ(i->FieldByName("DESCRICAO_SITUACAO_PIS")->AsString(), "Operação isenta da contribuição");
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      const auto escolhe = [&](TSpeedButton *botao, const QString &codigo, QStringList *oferecidos) {
+        dialogs.OnModal("F_PesquisaGlobal", [&, codigo, oferecidos](TForm &l) {
+          auto &p = static_cast<TF_PesquisaGlobal &>(l);
+          if (oferecidos) *oferecidos = Coluna(p.Query, "Situação Tributária");
+          ASSERT_TRUE(p.Query->Locate("Situação Tributária", codigo));
+          Clica(p.B_OK);
+        });
+        Clica(botao);
+      };
+      QStringList ipis;
+      escolhe(it.SpeedButton4, "50", &ipis);
+      EXPECT_EQ(ipis, QStringList({"50", "51", "52", "53", "99"}));
+      EXPECT_EQ(i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString() + " " + i->FieldByName("DESCRICAO_SITUACAO_IPI")->AsString(),
+                "50 Saída tributada");
+      escolhe(it.b_situacao_cofins, "01", nullptr);
+      EXPECT_EQ(i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->AsString() + " " +
+                    i->FieldByName("DESCRICAO_SITUACAO_COFINS")->AsString(),
+                "01 Operação tributável com alíquota básica");
+      i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetAsString("77");
+      it.DBEditCstIpi->OnExit(it.DBEditCstIpi);
+      EXPECT_TRUE(i->FieldByName("DESCRICAO_SITUACAO_IPI")->IsNull());
+      Grab(&it, "nota_avulsa_item_situacoes");
+      dialogs.Answer(mrNo, "Dados alterados");
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_modifica_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
 }
 
 // A note whose items the item form saved with a monophasic fuel under situation 015 (the
