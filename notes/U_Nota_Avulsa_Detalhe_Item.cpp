@@ -21,6 +21,12 @@ TF_Nota_Avulsa_Detalhe_Item *F_Nota_Avulsa_Detalhe_Item = nullptr;
 namespace {
 void Abre(std::initializer_list<TDBEdit *> Edits, bool Aberto);
 
+// The product P whose ICMS group an item of product PR follows: a product of its material sold by
+// the unit (an unset box quantity counts as 1), the typed one first among those not set to 1.
+const char *const IrmaoUnitario = "P.CODIGO_MATERIAL = PR.CODIGO_MATERIAL AND NVL(P.QUANTIDADE_CAIXA, 1) = 1";
+const char *const OrdemIrmaoUnitario =
+    "ORDER BY CASE WHEN P.QUANTIDADE_CAIXA = 1 THEN 0 ELSE 1 END, CASE WHEN P.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO THEN 0 ELSE 1 END";
+
 void Cor(TDBEdit *e, bool ativo) {
   e->SetEnabled(ativo);
   e->SetColor(ativo ? clWindow : clMenu);
@@ -962,13 +968,12 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
       "  B.OBSERVACAO\n"
       "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO PR, KOVRA_VEN.PRODUTO P, KOVRA_FIS.CLASSIFICACAO_FISCAL CF,\n"
       "  KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL D, KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL B\n"
-      "WHERE PR.CODIGO_PRODUTO = :produto AND P.CODIGO_MATERIAL = PR.CODIGO_MATERIAL AND NVL(P.QUANTIDADE_CAIXA, 1) = 1\n"
+      "WHERE PR.CODIGO_PRODUTO = :produto AND " + QString(IrmaoUnitario) + "\n"
       "  AND I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL\n"
       "  AND I.DESTINO = :destino AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria\n"
       "  AND D.SEQUENCIAL_ITEM_GRUPO_ICMS(+) = I.ID_ITEM_GRUPO_ICMS AND D.BENEFICIO_FISCAL(+) = 'ID'\n"
-      "  AND B.SEQUENCIAL_ITEM_GRUPO_ICMS(+) = I.ID_ITEM_GRUPO_ICMS AND B.BENEFICIO_FISCAL(+) = 'CP' AND B.CODIGO_EMPRESA(+) = :empresa\n"
-      "ORDER BY CASE WHEN P.QUANTIDADE_CAIXA = 1 THEN 0 ELSE 1 END, CASE WHEN P.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO THEN 0 ELSE 1 END)\n"
-      "WHERE ROWNUM = 1");
+      "  AND B.SEQUENCIAL_ITEM_GRUPO_ICMS(+) = I.ID_ITEM_GRUPO_ICMS AND B.BENEFICIO_FISCAL(+) = 'CP' AND B.CODIGO_EMPRESA(+) = :empresa\n" +
+      QString(OrdemIrmaoUnitario) + ")\nWHERE ROWNUM = 1");
   g.ParamByName("sn")->SetAsInteger(st.IsEmpty() ? 0 : st.FieldByName("SN")->AsInteger());
   g.ParamByName("cf")->SetAsInteger(st.IsEmpty() ? 0 : st.FieldByName("CF")->AsInteger());
   g.ParamByName("uf")->SetAsString(n->FieldByName("ESTADO_CLIENTE")->AsString());
@@ -1763,13 +1768,16 @@ void TF_Nota_Avulsa_Detalhe_Item::CarregaParametrosMonofasico() {
   V_CodigoProdutoAnp.clear();
   TQuery q;
   q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("SELECT NVL(I.ADREMICMSRET, 0) ADREMICMSRET, NVL(I.ALIQUOTA_REDUCAO, 0) REDUCAO, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA,\n"
-                   "  NVL(I.MOTREDADREM, 9) MOTREDADREM, NVL(I.ICMS_DIFERIDO, 0) ALIQUOTA_ICMS_DIFERIDO_RET,\n"
-                   "  NVL(I.ALIQUOTA_DESTINO, 0) ALIQUOTA_DESTINO, NVL(P.INDICE_MISTURA, 0) INDICE_MISTURA,\n"
-                   "  NVL(P.CODIGO_PRODUTO_ANP, M.CODIGO_PRODUTO_ANP) CODIGO_PRODUTO_ANP\n"
-                   "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO P, KOVRA_MAT.MATERIAL M\n"
-                   "WHERE I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND M.CODIGO_MATERIAL(+) = P.CODIGO_MATERIAL AND P.CODIGO_PRODUTO = :p\n"
-                   "  AND I.DESTINO = :destino AND I.CODIGO_SITUACAO_TRIBUTARIA = :situacao");
+  // the rates of the group of the material's single-unit product, as the product entry reads its line
+  q.SQL()->SetText("SELECT * FROM (SELECT NVL(I.ADREMICMSRET, 0) ADREMICMSRET, NVL(I.ALIQUOTA_REDUCAO, 0) REDUCAO,\n"
+                   "  NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA, NVL(I.MOTREDADREM, 9) MOTREDADREM,\n"
+                   "  NVL(I.ICMS_DIFERIDO, 0) ALIQUOTA_ICMS_DIFERIDO_RET, NVL(I.ALIQUOTA_DESTINO, 0) ALIQUOTA_DESTINO,\n"
+                   "  NVL(P.INDICE_MISTURA, 0) INDICE_MISTURA, NVL(P.CODIGO_PRODUTO_ANP, M.CODIGO_PRODUTO_ANP) CODIGO_PRODUTO_ANP\n"
+                   "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO PR, KOVRA_VEN.PRODUTO P, KOVRA_MAT.MATERIAL M\n"
+                   "WHERE PR.CODIGO_PRODUTO = :p AND " + QString(IrmaoUnitario) + "\n"
+                   "  AND I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND M.CODIGO_MATERIAL(+) = P.CODIGO_MATERIAL\n"
+                   "  AND I.DESTINO = :destino AND I.CODIGO_SITUACAO_TRIBUTARIA = :situacao\n" +
+                   QString(OrdemIrmaoUnitario) + ")\nWHERE ROWNUM = 1");
   q.ParamByName("p")->SetAsString(i->FieldByName("CODIGO_PRODUTO")->AsString());
   q.ParamByName("destino")->SetAsString(RetornaRegiaoUFCliente(n->FieldByName("CODIGO_CLIENTE")->AsFloat()));
   q.ParamByName("situacao")->SetAsString(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());

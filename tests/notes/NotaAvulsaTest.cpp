@@ -1287,6 +1287,42 @@ TEST_F(NotaAvulsa, TheNFeOfANoteCarriesItsItemsStMonophasicDifalFuelAndDrawback)
   }
 }
 
+// A box of the fuel takes the ad rem rates of its single-unit product's ICMS group.
+TEST_F(NotaAvulsa, TheMonophasicRatesOfABoxComeFromItsSingleUnitProductsGroup) {
+  db.Exec("update kovra_ven.produto set id_grupo_icms = 1, codigo_produto_anp = '420105001', indice_mistura = 12 "
+          "where codigo_produto = '9001'");
+  db.Exec("insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, codigo_unidade_medida, "
+          "id_classificacao_fiscal, codigo_produto_anp, indice_mistura, id_grupo_icms, quantidade_caixa) "
+          "values (91902, '9002', 'OLEO DIESEL B S10 CAIXA 20 L', 201, 'L', 3, '420105001', 12, 2, 20)");
+  db.Exec("insert into kovra_fis.combustiveis_trib_monofasic (id_combustivel, codigo_produto_anp, descricao, adrem_icms) "
+          "values (91902, '420105001', 'BIODIESEL B100', 1.2)");
+  db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, aliquota_icms, "
+          "sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota_destino) "
+          "values (91902, 1, '015', '5656', 1.2, 90001, 'CO', '5656', 60)");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      i->Edit();
+      i->FieldByName("CODIGO_PRODUTO")->SetAsString("9002");
+      it.old_produto.clear();
+      it.DBEdit9Exit(it.DBEdit9);
+      i->FieldByName("QUANTIDADE")->SetAsFloat(1000);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("015");
+      it.DBEdit25Exit(it.DBEdit25);
+      EXPECT_EQ(QString::number(i->FieldByName("ICMS")->AsFloat()) + " " + QString::number(i->FieldByName("ADREMICMSRETEN")->AsFloat()) +
+                    " " + QString::number(i->FieldByName("PERCENTUAL_DESTINO")->AsFloat()),
+                "1.2 1.2 60");
+      dialogs.Answer(mrNo, "Dados alterados");
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_modifica_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+}
+
 // An export item shows where its goods came from: a purchase note bought for export and a
 // remittance of the export lot, each with its R.E.; the links must add up to the item's weight
 // (KG) before it saves, and a remittance link cannot take more than the lot holds.
