@@ -293,21 +293,39 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   DS_Bens = new TDataSource(this);
   DS_Bens->SetName("DS_Bens");
   DS_Bens->SetDataSet(Q_Bens);
-  DBGridBens = CreateControl<TDBGrid>(this, tsPatrimonio, "DBGridBens");
+  pgPatrimonio = CreateControl<TPageControl>(this, tsPatrimonio, "pgPatrimonio");
+  pgPatrimonio->SetBounds(4, 4, 756, 300);
+  tsBens = CriaAba(this, pgPatrimonio, "tsBens", "Bens");
+  tsBaixa = CriaAba(this, pgPatrimonio, "tsBaixa", "Baixa");
+  tsLocalizacao = CriaAba(this, pgPatrimonio, "tsLocalizacao", "Localização");
+  DBGridBens = CreateControl<TDBGrid>(this, tsBens, "DBGridBens");
   DBGridBens->SetDataSource(DS_Bens);
   DBGridBens->SetReadOnly(true);
-  DBGridBens->SetBounds(4, 4, 640, 300);
+  DBGridBens->SetBounds(4, 4, 636, 260);
   DBGridBens->AddColumn("CODIGO_BEM", "Código", 100);
   DBGridBens->AddColumn("DESCRICAO", "Descrição", 440);
   auto botao = [&](const QString &nome, const QString &titulo, const QString &dica, int y) {
-    auto *b = CreateControl<TSpeedButton>(this, tsPatrimonio, nome);
+    auto *b = CreateControl<TSpeedButton>(this, tsBens, nome);
     b->SetCaption(titulo);
     b->SetHint(dica);
-    b->SetBounds(652, y, 100, 24);
+    b->SetBounds(646, y, 100, 24);
     return b;
   };
   B_AdicionaAdiantamento = botao("B_AdicionaAdiantamento", "&Adiciona", "Inclui Adiantamento", 4);
   B_ExcluiAdiantamento = botao("B_ExcluiAdiantamento", "&Exclui", "Exclui Adiantamento", 32);
+  edtTipoBaixa = edit(tsBaixa, "edtTipoBaixa", "Tipo de Baixa", "ID_TIPO_BAIXA_BEM", 8, 4, 80);
+  SpeedButton1 = lupa(tsBaixa, "SpeedButton1", edtTipoBaixa);
+  texto(tsBaixa, "DBTextTipoBaixa", "DESC_TIPO_BAIXA", 120, 4, 500);
+  edit(tsBaixa, "edtObservacaoBaixa", "Observação", "OBSERVACAO_BAIXA_BEM", 8, 48, 700);
+  edtObjetoCusto = edit(tsLocalizacao, "edtObjetoCusto", "Objeto de Custo", "CODIGO_OBJETO_CUSTO_BEM", 8, 4, 80);
+  SpeedButton5 = lupa(tsLocalizacao, "SpeedButton5", edtObjetoCusto);
+  texto(tsLocalizacao, "DBTextObjetoCusto", "DESC_OBJETO_CUSTO", 120, 4, 500);
+  edtLocal = edit(tsLocalizacao, "edtLocal", "Local", "ID_LOCAL_BEM", 8, 48, 80);
+  SpeedButton3 = lupa(tsLocalizacao, "SpeedButton3", edtLocal);
+  texto(tsLocalizacao, "DBTextLocal", "DESC_LOCAL", 120, 48, 500);
+  edtResponsavel = edit(tsLocalizacao, "edtResponsavel", "Responsável", "RESPONSAVEL_BEM", 8, 92, 80);
+  SpeedButton6 = lupa(tsLocalizacao, "SpeedButton6", edtResponsavel);
+  edit(tsLocalizacao, "edtObservacaoLocal", "Observação", "OBSERVACAO_LOCAL_BEM", 8, 136, 700);
   // ---- export links
   TabSheetExport = CriaAba(this, PageControl1, "TabSheetExport", "Exportação");
   DBEditdrAWN = edit(TabSheetExport, "DBEditdrAWN", "Drawnback", "NUMERO_DRAWNBACK", 8, 4, 160);
@@ -545,6 +563,59 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
                    {b_situacao_pis, DBEdit29, SituacoesPisCofins, "SITUACAO_TRIBUTARIA_PIS"},
                    {b_situacao_cofins, DBEdit40, SituacoesPisCofins, "SITUACAO_TRIBUTARIA_COFINS"},
                    {SpeedButton7, DBEditCstPis, SituacoesPisCofins, "SITUACAO_TRIBUTARIA_PIS"}};
+  // the assets' write-off type, cost object, location and responsible
+  const auto transferencia = [this] { return operacao_controle_patrimonial == "T" ? QString("CLASSIFICACAO = 'T'") : QString(); };
+  const struct {
+    TSpeedButton *botao;
+    TDBEdit *edit;
+    std::function<QString()> sql;
+    const char *campo;
+    std::function<QVariant(const QString &)> descricao;
+    const char *campoDescricao;
+  } patrimonio[] = {
+      {SpeedButton1, edtTipoBaixa,
+       [transferencia] {
+         const QString t = transferencia();
+         return "SELECT T.DESCRICAO \"Descrição\", T.ID_TIPO_BAIXA_BEM \"Código\" FROM KOVRA_FIS.TIPO_BAIXA_BEM T" +
+                (t.isEmpty() ? QString() : " WHERE T." + t);
+       },
+       "ID_TIPO_BAIXA_BEM",
+       [transferencia](const QString &c) { return RetornaCampo("KOVRA_FIS.TIPO_BAIXA_BEM", "DESCRICAO", "ID_TIPO_BAIXA_BEM", transferencia(), c); },
+       "DESC_TIPO_BAIXA"},
+      {SpeedButton5, edtObjetoCusto,
+       [] { return QString("SELECT O.DESCRICAO \"Objeto Custo\", O.CODIGO_OBJETO_CUSTO \"Código\" FROM KOVRA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1"); },
+       "CODIGO_OBJETO_CUSTO_BEM",
+       [](const QString &c) { return RetornaCampo("KOVRA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "ATIVO = 1", c); },
+       "DESC_OBJETO_CUSTO"},
+      {SpeedButton3, edtLocal,
+       [this] {
+         const QString objeto = editor->Q_Item_Servico->FieldByName("CODIGO_OBJETO_CUSTO_BEM")->AsString();
+         return "SELECT L.DESCRICAO \"Local\", L.ID_LOCAL \"Código\" FROM KOVRA_FIS.LOCAL L WHERE L.CODIGO_OBJETO_CUSTO IS NULL" +
+                (objeto.isEmpty() ? QString() : " OR L.CODIGO_OBJETO_CUSTO = " + QString::number(objeto.toDouble(), 'f', 0));
+       },
+       "ID_LOCAL_BEM", [](const QString &c) { return RetornaCampo("KOVRA_FIS.LOCAL", "DESCRICAO", "ID_LOCAL", {}, c); }, "DESC_LOCAL"},
+      {SpeedButton6, edtResponsavel,
+       [] { return QString("SELECT F.CODIGO_FUNCIONARIO \"Código\", F.NOME \"Nome\" FROM KOVRA_RH.FUNCIONARIO F"); },
+       "RESPONSAVEL_BEM", nullptr, nullptr}};
+  for (const auto &b : patrimonio) {
+    b.edit->OnKeyDown = [botao = b.botao](TComponent *, int &Key, TShiftState) {
+      if (Key == VK_F3 && botao->Enabled()) botao->Click();
+    };
+    if (b.descricao)
+      b.edit->OnExit = [this, campo = b.campo, descricao = b.descricao, alvo = b.campoDescricao](TComponent *) {
+        if (!Editando()) return;
+        TQuery *i = editor->Q_Item_Servico;
+        i->FieldByName(alvo)->SetValue(descricao(i->FieldByName(campo)->AsString()));
+      };
+    b.botao->OnClick = [this, edit = b.edit, sql = b.sql, campo = b.campo](TComponent *) {
+      if (edit->CanFocus()) edit->SetFocus();
+      const QVariant codigo = Pesquisa(sql(), 2, false);
+      if (codigo.isNull()) return;
+      if (!Editando()) editor->Q_Item_Servico->Edit();
+      editor->Q_Item_Servico->FieldByName(campo)->SetValue(codigo);
+      if (edit->OnExit) edit->OnExit(edit);
+    };
+  }
   for (const auto &s : situacoes) {
     f3(s.edit, s.botao);
     s.botao->OnClick = [this, s](TComponent *) {
@@ -705,6 +776,10 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
     PageControl1->SetActivePage(servico ? TabSheetNFSE : complemento ? TabSheetComplemento : tsImpostos);
     v_controle_patrimonial = !servico && cat.FieldByName("CONTROLE_PATRIMONIAL")->AsInteger() == 1 ? 1 : 0;
     operacao_controle_patrimonial = cat.FieldByName("OPERACAO_CONTROLE_PATRIMONIAL")->AsString();
+    // a write-off ("B"), a transfer ("T", both pages) or a move to another location
+    tsBaixa->SetTabVisible(operacao_controle_patrimonial == "B" || operacao_controle_patrimonial == "T");
+    tsLocalizacao->SetTabVisible(operacao_controle_patrimonial != "B");
+    pgPatrimonio->SetActivePage(tsBens);
     v_operacao = cat.FieldByName("OPERACAO")->AsString();
   }
   ConfiguraAbasIVA(ValorNota("SELECT CODIGO_PAIS_EMPRESA FROM KOVRA.CONFIG_KOVRA", {}).toInt() == 5860);

@@ -98,6 +98,10 @@ public:
   TUpdateSQL *UPD_Bens;
   TDataSource *DS_Bens;
   TDBGrid *DBGridBens;
+  TPageControl *pgPatrimonio;
+  TTabSheet *tsBens, *tsBaixa, *tsLocalizacao;
+  TDBEdit *edtTipoBaixa, *edtObjetoCusto, *edtLocal, *edtResponsavel;
+  TSpeedButton *SpeedButton1, *SpeedButton5, *SpeedButton3, *SpeedButton6;  // write-off, cost object, location, responsible
 
   // ---- export links: purchase notes bought for export, remittances of the export lot
   TTabSheet *TabSheetExport, *tbNotaEntrada, *tbNotaSaidaRef;

@@ -48,3 +48,15 @@ INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, not
                                  || '1' || '00004471'));
 INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade,
     codigo_natureza_operacao) VALUES (91101, 91101, 91101, 5000, 1501), (91102, 91101, 101, 500, 1501);
+-- how assets leave: sold, scrapped, or transferred to a location of a cost object
+INSERT INTO kovra_fis.tipo_baixa_bem (id_tipo_baixa_bem, descricao, classificacao) VALUES
+  (91101, 'VENDA', 'V'), (91102, 'SUCATEAMENTO', 'S'), (91103, 'TRANSFERÊNCIA ENTRE FILIAIS', 'T');
+INSERT INTO kovra_fis.local (id_local, descricao, codigo_objeto_custo) VALUES
+  (91101, 'SALA DE ABATE', 36001), (91102, 'SALA DE DESOSSA', 36002), (91103, 'ALMOXARIFADO GERAL', NULL);
+-- a category whose items transfer fixed assets to another location
+INSERT INTO kovra_ven.categoria_pedido (sequencial_categoria_pedido, descricao, ativa, soma_ipi_base_icms, operacao,
+    permite_nota_avulsa, permissao_empresa, nfe_transmitida_fora_sistema, nota_servico_eletronica, nfe_produtor_rural,
+    nota_complemento, cupom_fiscal_referenciado, obrigatorio_titulo_receber, gera_doc_sem_validade_fiscal,
+    utiliza_serie_especifica, serie_especifica, especie_especifica, id_modelo_documento_efd, informar_ref_nfe,
+    controle_patrimonial, operacao_controle_patrimonial)
+  VALUES (91102, 'TRANSFERÊNCIA DE PATRIMÔNIO', 1, 0, 'T', 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, '1', 'NFe', 55, 0, 1, 'T');

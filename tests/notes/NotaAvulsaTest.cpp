@@ -1137,6 +1137,63 @@ TEST_F(NotaAvulsa, TheMonophasicFuelIcmsOfSituation015IsStoredWithTheItem) {
             "880.00 1056.00 120.0000 86.40 12.0000 420105001");
 }
 
+// An asset transfer shows the write-off and the location pages: only transfer write-off types
+// are offered and accepted, an inactive cost object is refused, the locations are those of the
+// chosen cost object or of none, and the item keeps what was chosen.
+TEST_F(NotaAvulsa, AnAssetTransferTakesItsWriteOffTypeCostObjectAndLocation) {
+  db.Exec("update kovra_ven.categoria_pedido set controle_patrimonial = 1, operacao_controle_patrimonial = 'T' "
+          "where sequencial_categoria_pedido = 90001");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      EXPECT_TRUE(it.tsBaixa->TabVisible());
+      EXPECT_TRUE(it.tsLocalizacao->TabVisible());
+      const auto escolhe = [&](TSpeedButton *botao, const QString &codigo) {
+        QStringList oferecidos;
+        dialogs.OnModal("F_PesquisaGlobal", [&](TForm &l) {
+          auto &p = static_cast<TF_PesquisaGlobal &>(l);
+          oferecidos = Coluna(p.Query, "Código");
+          ASSERT_TRUE(p.Query->Locate("Código", codigo));
+          Clica(p.B_OK);
+        });
+        Clica(botao);
+        return oferecidos;
+      };
+      i->Edit();
+      EXPECT_EQ(escolhe(it.SpeedButton1, "91103"), QStringList({"91103"}));
+      EXPECT_EQ(i->FieldByName("DESC_TIPO_BAIXA")->AsString(), "TRANSFERÊNCIA ENTRE FILIAIS");
+      EXPECT_EQ(escolhe(it.SpeedButton5, "36001"), QStringList({"36001", "36002"}));
+      EXPECT_EQ(i->FieldByName("DESC_OBJETO_CUSTO")->AsString(), "ABATE");
+      QStringList locais = escolhe(it.SpeedButton3, "91101");
+      locais.sort();
+      EXPECT_EQ(locais, QStringList({"91101", "91103"}));
+      EXPECT_EQ(i->FieldByName("DESC_LOCAL")->AsString(), "SALA DE ABATE");
+      // a sale is no transfer; a deactivated cost object is refused
+      i->FieldByName("ID_TIPO_BAIXA_BEM")->SetAsFloat(91101);
+      dialogs.Answer(mrOk, "É necessário informar um Tipo de Baixa de Transferência!");
+      Clica(it.B_Grava);
+      i->FieldByName("ID_TIPO_BAIXA_BEM")->SetAsFloat(91103);
+      i->FieldByName("CODIGO_OBJETO_CUSTO_BEM")->SetAsFloat(36003);
+      dialogs.Answer(mrOk, "Objeto de Custo não está ativo!");
+      Clica(it.B_Grava);
+      i->FieldByName("CODIGO_OBJETO_CUSTO_BEM")->SetAsFloat(36001);
+      it.PageControl1->SetActivePage(it.tsPatrimonio);
+      it.pgPatrimonio->SetActivePage(it.tsLocalizacao);
+      Grab(&it, "nota_avulsa_item_localizacao");
+      Clica(it.B_Grava);
+    });
+    Clica(e.b_modifica_item);
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select id_tipo_baixa_bem || ' ' || codigo_objeto_custo_bem || ' ' || id_local_bem "
+                      "from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 90001"),
+            "91103 36001 91101");
+}
+
 // The IPI and PIS/COFINS situations come from lists of the outbound ones and show their
 // descriptions; an unknown typed code leaves the description empty.
 TEST_F(NotaAvulsa, TheIpiAndPisCofinsSituationsAreChosenFromTheirListsWithTheirDescriptions) {
