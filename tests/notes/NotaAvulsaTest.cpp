@@ -81,6 +81,17 @@ protected:
     if (valor != 250) dialogs.Answer(mrOk, "não confere com o total da nota ( 250,00 )");
     Clica(e.b_add_titulo);
   }
+  // Product 9001 as a biodiesel blend of 12 %, whose ICMS group 1 taxes it once under situation 015
+  // for the customer's region at 1.20 a litre, 60 % of the blend's retention to the destination.
+  void BiodieselMonofasico(int linha) {
+    db.Exec("update kovra_ven.produto set id_grupo_icms = 1, codigo_produto_anp = '420105001', indice_mistura = 12 "
+            "where codigo_produto = '9001'");
+    db.Exec(QString("insert into kovra_fis.combustiveis_trib_monofasic (id_combustivel, codigo_produto_anp, descricao, adrem_icms) "
+                    "values (%1, '420105001', 'BIODIESEL B100', 1.2)").arg(linha));
+    db.Exec(QString("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
+                    "aliquota_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota_destino) "
+                    "values (%1, 1, '015', '5656', 1.2, 90001, 'CO', '5656', 60)").arg(linha));
+  }
   TF_Nota_Avulsa *lista = nullptr;
   TF_Nota_Avulsa_Detalhe *editor = nullptr;
 };
@@ -1084,13 +1095,7 @@ TEST_F(NotaAvulsa, TheIcmsReliefFollowsTheBenefitAndTheCustomer) {
 // leaving the base, the retention on the blend's share, and the destination's 60 % of it for
 // ANP 420105001; the item keeps them.
 TEST_F(NotaAvulsa, TheMonophasicFuelIcmsOfSituation015IsStoredWithTheItem) {
-  db.Exec("update kovra_ven.produto set id_grupo_icms = 1, codigo_produto_anp = '420105001', indice_mistura = 12 "
-          "where codigo_produto = '9001'");
-  db.Exec("insert into kovra_fis.combustiveis_trib_monofasic (id_combustivel, codigo_produto_anp, descricao, adrem_icms) "
-          "values (91001, '420105001', 'BIODIESEL B100', 1.2)");
-  db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, aliquota_icms, "
-          "sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota_destino) "
-          "values (91001, 1, '015', '5656', 1.2, 90001, 'CO', '5656', 60)");
+  BiodieselMonofasico(91001);
   Posiciona(90001);
   NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
     dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
@@ -1240,13 +1245,7 @@ TEST_F(NotaAvulsa, TheIpiAndPisCofinsSituationsAreChosenFromTheirListsWithTheirD
 // non-contributor: its NF-e carries these groups in both managers' texts, and the XML the
 // engine makes of either is valid against the published schema.
 TEST_F(NotaAvulsa, TheNFeOfANoteCarriesItsItemsStMonophasicDifalFuelAndDrawback) {
-  db.Exec("update kovra_ven.produto set id_grupo_icms = 1, codigo_produto_anp = '420105001', indice_mistura = 12 "
-          "where codigo_produto = '9001'");
-  db.Exec("insert into kovra_fis.combustiveis_trib_monofasic (id_combustivel, codigo_produto_anp, descricao, adrem_icms) "
-          "values (91001, '420105001', 'BIODIESEL B100', 1.2)");
-  db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, aliquota_icms, "
-          "sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota_destino) "
-          "values (91001, 1, '015', '5656', 1.2, 90001, 'CO', '5656', 60)");
+  BiodieselMonofasico(91001);
   db.Exec("update kovra_ven.entidade set nao_contribuinte_icms = 1 where id_entidade = "
           "(select id_entidade from kovra_fin.cliente where codigo_cliente = 1002)");
   Posiciona(90001);
@@ -1346,16 +1345,10 @@ TEST_F(NotaAvulsa, TheNFeOfANoteCarriesItsItemsStMonophasicDifalFuelAndDrawback)
 
 // A box of the fuel takes the ad rem rates of its single-unit product's ICMS group.
 TEST_F(NotaAvulsa, TheMonophasicRatesOfABoxComeFromItsSingleUnitProductsGroup) {
-  db.Exec("update kovra_ven.produto set id_grupo_icms = 1, codigo_produto_anp = '420105001', indice_mistura = 12 "
-          "where codigo_produto = '9001'");
+  BiodieselMonofasico(91902);
   db.Exec("insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, codigo_unidade_medida, "
           "id_classificacao_fiscal, codigo_produto_anp, indice_mistura, id_grupo_icms, quantidade_caixa) "
           "values (91902, '9002', 'OLEO DIESEL B S10 CAIXA 20 L', 201, 'L', 3, '420105001', 12, 2, 20)");
-  db.Exec("insert into kovra_fis.combustiveis_trib_monofasic (id_combustivel, codigo_produto_anp, descricao, adrem_icms) "
-          "values (91902, '420105001', 'BIODIESEL B100', 1.2)");
-  db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, aliquota_icms, "
-          "sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota_destino) "
-          "values (91902, 1, '015', '5656', 1.2, 90001, 'CO', '5656', 60)");
   Posiciona(90001);
   NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
     dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
