@@ -43,7 +43,7 @@ INSERT INTO kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo
 -- the purchase of 5 000 litres of biodiesel and 500 kg of beef bought for export, with its NF-e's key
 INSERT INTO kovra_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, codigo_fornecedor,
     data_emissao, data_entrada, chave_acesso_nfe)
-  VALUES (91101, 1, 4471, '1', 'NFE', 1001, current_date - 5, current_date - 5,
+  VALUES (91101, 1, 4471, '1', 'NFE', 80001, current_date - 5, current_date - 5,
           kovra.chave_com_digito('52' || to_char(current_date - 5, 'YYMM') || '11222333000181' || '55' || '001' || '000004471'
                                  || '1' || '00004471'));
 INSERT INTO kovra_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade,
