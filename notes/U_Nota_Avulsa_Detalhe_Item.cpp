@@ -21,6 +21,12 @@ TF_Nota_Avulsa_Detalhe_Item *F_Nota_Avulsa_Detalhe_Item = nullptr;
 namespace {
 void Abre(std::initializer_list<TDBEdit *> Edits, bool Aberto);
 
+// The product P whose ICMS group an item of product PR follows: a product of its material sold by
+// the unit (an unset box quantity counts as 1), the typed one first among those not set to 1.
+const char *const IrmaoUnitario = "P.CODIGO_MATERIAL = PR.CODIGO_MATERIAL AND NVL(P.QUANTIDADE_CAIXA, 1) = 1";
+const char *const OrdemIrmaoUnitario =
+    "ORDER BY CASE WHEN P.QUANTIDADE_CAIXA = 1 THEN 0 ELSE 1 END, CASE WHEN P.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO THEN 0 ELSE 1 END";
+
 void Cor(TDBEdit *e, bool ativo) {
   e->SetEnabled(ativo);
   e->SetColor(ativo ? clWindow : clMenu);
@@ -129,10 +135,14 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   DBEditCstPis = edit(t, "DBEditCstPis", "Situação PIS/COFINS", "SITUACAO_TRIBUTARIA_PIS", 8, 180, 60);
   DBEditPis = edit(t, "DBEditPis", "Alíquota PIS", "ALIQUOTA_PERCENTUAL_PIS", 170, 180, 90);
   DBEditCofins = edit(t, "DBEditCofins", "Alíquota COFINS", "ALIQUOTA_PERCENTUAL_COFINS", 280, 180, 90);
+  SpeedButton4 = lupa(t, "SpeedButton4", DBEditCstIpi);
+  SpeedButton7 = lupa(t, "SpeedButton7", DBEditCstPis);
+  texto(t, "DBTextSituacaoIpi", "DESCRICAO_SITUACAO_IPI", 300, 136, 290);
+  texto(t, "DBTextSituacaoPis", "DESCRICAO_SITUACAO_PIS", 8, 206, 580);
   for (TDBEdit *e : {DBEditBaseIcms, DBEditValorIcms}) Cor(e, false);
   TabDIFAL = CreateControl<TGroupBox>(this, t, "TabDIFAL");
   TabDIFAL->SetCaption("DIFAL");
-  TabDIFAL->SetBounds(4, 226, 756, 100);
+  TabDIFAL->SetBounds(4, 246, 756, 100);
   Db_BaseCalcUFTermino1 = edit(TabDIFAL, "Db_BaseCalcUFTermino1", "Base Calc. UF Término", "BASE_CALCULO_ICMS_UF_DESTINO", 8, 16, 110);
   DBEditAliquotaDestino = edit(TabDIFAL, "DBEditAliquotaDestino", "Alíquota UF Término", "ALIQ_ICMS_INTERNA_UF_DESTINO", 190, 16, 90);
   DBEditReducaoDestino = edit(TabDIFAL, "DBEditReducaoDestino", "Alíq. Redução UF Término", "ALIQ_INT_REDUCAO_DEST_DIFAL", 360, 16, 90);
@@ -240,6 +250,12 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
         {"SITUACAO_TRIBUTARIA_PIS", "BASE_CALCULO_PIS", "ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE"});
   linha(180, "COFINS", {&DBEdit40, &DBEdit34, &DBEdit35, &DBEdit36}, {"DBEdit40", "DBEdit34", "DBEdit35", "DBEdit36"},
         {"SITUACAO_TRIBUTARIA_COFINS", "BASE_CALCULO_COFINS", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"});
+  SpeedButton9 = lupa(t, "SpeedButton9", DBEdit48);
+  b_situacao_pis = lupa(t, "b_situacao_pis", DBEdit29);
+  b_situacao_cofins = lupa(t, "b_situacao_cofins", DBEdit40);
+  texto(t, "DBTextSituacaoIpiComplemento", "DESCRICAO_SITUACAO_IPI", 470, 92, 120);
+  texto(t, "DBTextSituacaoPisComplemento", "DESCRICAO_SITUACAO_PIS", 470, 136, 120);
+  texto(t, "DBTextSituacaoCofins", "DESCRICAO_SITUACAO_COFINS", 470, 180, 120);
   tsIVA = CreateControl<TGroupBox>(this, t, "tsIVA");
   tsIVA->SetCaption("IVA");
   tsIVA->SetBounds(4, 4, 560, 100);
@@ -277,21 +293,39 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   DS_Bens = new TDataSource(this);
   DS_Bens->SetName("DS_Bens");
   DS_Bens->SetDataSet(Q_Bens);
-  DBGridBens = CreateControl<TDBGrid>(this, tsPatrimonio, "DBGridBens");
+  pgPatrimonio = CreateControl<TPageControl>(this, tsPatrimonio, "pgPatrimonio");
+  pgPatrimonio->SetBounds(4, 4, 756, 300);
+  tsBens = CriaAba(this, pgPatrimonio, "tsBens", "Bens");
+  tsBaixa = CriaAba(this, pgPatrimonio, "tsBaixa", "Baixa");
+  tsLocalizacao = CriaAba(this, pgPatrimonio, "tsLocalizacao", "Localização");
+  DBGridBens = CreateControl<TDBGrid>(this, tsBens, "DBGridBens");
   DBGridBens->SetDataSource(DS_Bens);
   DBGridBens->SetReadOnly(true);
-  DBGridBens->SetBounds(4, 4, 640, 300);
+  DBGridBens->SetBounds(4, 4, 636, 260);
   DBGridBens->AddColumn("CODIGO_BEM", "Código", 100);
   DBGridBens->AddColumn("DESCRICAO", "Descrição", 440);
   auto botao = [&](const QString &nome, const QString &titulo, const QString &dica, int y) {
-    auto *b = CreateControl<TSpeedButton>(this, tsPatrimonio, nome);
+    auto *b = CreateControl<TSpeedButton>(this, tsBens, nome);
     b->SetCaption(titulo);
     b->SetHint(dica);
-    b->SetBounds(652, y, 100, 24);
+    b->SetBounds(646, y, 100, 24);
     return b;
   };
   B_AdicionaAdiantamento = botao("B_AdicionaAdiantamento", "&Adiciona", "Inclui Adiantamento", 4);
   B_ExcluiAdiantamento = botao("B_ExcluiAdiantamento", "&Exclui", "Exclui Adiantamento", 32);
+  edtTipoBaixa = edit(tsBaixa, "edtTipoBaixa", "Tipo de Baixa", "ID_TIPO_BAIXA_BEM", 8, 4, 80);
+  SpeedButton1 = lupa(tsBaixa, "SpeedButton1", edtTipoBaixa);
+  texto(tsBaixa, "DBTextTipoBaixa", "DESC_TIPO_BAIXA", 120, 4, 500);
+  edit(tsBaixa, "edtObservacaoBaixa", "Observação", "OBSERVACAO_BAIXA_BEM", 8, 48, 700);
+  edtObjetoCusto = edit(tsLocalizacao, "edtObjetoCusto", "Objeto de Custo", "CODIGO_OBJETO_CUSTO_BEM", 8, 4, 80);
+  SpeedButton5 = lupa(tsLocalizacao, "SpeedButton5", edtObjetoCusto);
+  texto(tsLocalizacao, "DBTextObjetoCusto", "DESC_OBJETO_CUSTO", 120, 4, 500);
+  edtLocal = edit(tsLocalizacao, "edtLocal", "Local", "ID_LOCAL_BEM", 8, 48, 80);
+  SpeedButton3 = lupa(tsLocalizacao, "SpeedButton3", edtLocal);
+  texto(tsLocalizacao, "DBTextLocal", "DESC_LOCAL", 120, 48, 500);
+  edtResponsavel = edit(tsLocalizacao, "edtResponsavel", "Responsável", "RESPONSAVEL_BEM", 8, 92, 80);
+  SpeedButton6 = lupa(tsLocalizacao, "SpeedButton6", edtResponsavel);
+  edit(tsLocalizacao, "edtObservacaoLocal", "Observação", "OBSERVACAO_LOCAL_BEM", 8, 136, 700);
   // ---- export links
   TabSheetExport = CriaAba(this, PageControl1, "TabSheetExport", "Exportação");
   DBEditdrAWN = edit(TabSheetExport, "DBEditdrAWN", "Drawnback", "NUMERO_DRAWNBACK", 8, 4, 160);
@@ -513,9 +547,89 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   edtAlmoxarifado->OnExit = [this](TComponent *s) { edtAlmoxarifadoExit(s); };
   B_AdicionaAdiantamento->OnClick = [this](TComponent *s) { B_AdicionaAdiantamentoClick(s); };
   B_ExcluiAdiantamento->OnClick = [this](TComponent *s) { B_ExcluiAdiantamentoClick(s); };
-  for (TDBEdit *e : {DBEditCstIpi, DBEdit48}) e->OnExit = [this](TComponent *s) { DBEdit18Exit(s); };
+  for (TDBEdit *e : {DBEditCstIpi, DBEdit48, DBEdit29, DBEdit40}) e->OnExit = [this](TComponent *s) { DBEdit18Exit(s); };
   DBEditCstPis->OnExit = [this](TComponent *s) { DBEdit43Exit(s); };
-  for (TDBEdit *e : {DBEdit29, DBEdit40}) e->OnExit = [this](TComponent *s) { DBEdit18Exit(s); };
+  // the IPI and PIS/COFINS situations of outbound items, each into its field and through its edit's exit
+  const char *const SituacoesIpi = "SELECT CODIGO_SITUACAO_IPI \"Situação Tributária\", DESCRICAO \"Descrição\"\n"
+                                   "FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE OPERACAO = 'S' ORDER BY 1";
+  const char *const SituacoesPisCofins = "SELECT CODIGO_SITUACAO_PIS_COFINS \"Situação Tributária\", DESCRICAO \"Descrição\"\n"
+                                         "FROM KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE OPERACAO = 'S' ORDER BY 1";
+  const struct {
+    TSpeedButton *botao;
+    TDBEdit *edit;
+    const char *sql, *campo;
+  } situacoes[] = {{SpeedButton4, DBEditCstIpi, SituacoesIpi, "SITUACAO_TRIBUTARIA_IPI"},
+                   {SpeedButton9, DBEdit48, SituacoesIpi, "SITUACAO_TRIBUTARIA_IPI"},
+                   {b_situacao_pis, DBEdit29, SituacoesPisCofins, "SITUACAO_TRIBUTARIA_PIS"},
+                   {b_situacao_cofins, DBEdit40, SituacoesPisCofins, "SITUACAO_TRIBUTARIA_COFINS"},
+                   {SpeedButton7, DBEditCstPis, SituacoesPisCofins, "SITUACAO_TRIBUTARIA_PIS"}};
+  // the assets' write-off type, cost object, location and responsible
+  const auto transferencia = [this] { return operacao_controle_patrimonial == "T" ? QString("CLASSIFICACAO = 'T'") : QString(); };
+  const struct {
+    TSpeedButton *botao;
+    TDBEdit *edit;
+    std::function<QString()> sql;
+    const char *campo;
+    std::function<QVariant(const QString &)> descricao;
+    const char *campoDescricao;
+  } patrimonio[] = {
+      {SpeedButton1, edtTipoBaixa,
+       [transferencia] {
+         const QString t = transferencia();
+         return "SELECT T.DESCRICAO \"Descrição\", T.ID_TIPO_BAIXA_BEM \"Código\" FROM KOVRA_FIS.TIPO_BAIXA_BEM T" +
+                (t.isEmpty() ? QString() : " WHERE T." + t);
+       },
+       "ID_TIPO_BAIXA_BEM",
+       [transferencia](const QString &c) { return RetornaCampo("KOVRA_FIS.TIPO_BAIXA_BEM", "DESCRICAO", "ID_TIPO_BAIXA_BEM", transferencia(), c); },
+       "DESC_TIPO_BAIXA"},
+      {SpeedButton5, edtObjetoCusto,
+       [] { return QString("SELECT O.DESCRICAO \"Objeto Custo\", O.CODIGO_OBJETO_CUSTO \"Código\" FROM KOVRA_GER.OBJETO_CUSTO O WHERE O.ATIVO = 1"); },
+       "CODIGO_OBJETO_CUSTO_BEM",
+       [](const QString &c) { return RetornaCampo("KOVRA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "ATIVO = 1", c); },
+       "DESC_OBJETO_CUSTO"},
+      {SpeedButton3, edtLocal,
+       [this] {
+         const QString objeto = editor->Q_Item_Servico->FieldByName("CODIGO_OBJETO_CUSTO_BEM")->AsString();
+         return "SELECT L.DESCRICAO \"Local\", L.ID_LOCAL \"Código\" FROM KOVRA_FIS.LOCAL L WHERE L.CODIGO_OBJETO_CUSTO IS NULL" +
+                (objeto.isEmpty() ? QString() : " OR L.CODIGO_OBJETO_CUSTO = " + QString::number(objeto.toDouble(), 'f', 0));
+       },
+       "ID_LOCAL_BEM", [](const QString &c) { return RetornaCampo("KOVRA_FIS.LOCAL", "DESCRICAO", "ID_LOCAL", {}, c); }, "DESC_LOCAL"},
+      {SpeedButton6, edtResponsavel,
+       [] { return QString("SELECT F.CODIGO_FUNCIONARIO \"Código\", F.NOME \"Nome\" FROM KOVRA_RH.FUNCIONARIO F"); },
+       "RESPONSAVEL_BEM", nullptr, nullptr}};
+  for (const auto &b : patrimonio) {
+    b.edit->OnKeyDown = [botao = b.botao](TComponent *, int &Key, TShiftState) {
+      if (Key == VK_F3 && botao->Enabled()) botao->Click();
+    };
+    if (b.descricao)
+      b.edit->OnExit = [this, campo = b.campo, descricao = b.descricao, alvo = b.campoDescricao](TComponent *) {
+        if (!Editando()) return;
+        TQuery *i = editor->Q_Item_Servico;
+        i->FieldByName(alvo)->SetValue(descricao(i->FieldByName(campo)->AsString()));
+      };
+    b.botao->OnClick = [this, edit = b.edit, sql = b.sql, campo = b.campo](TComponent *) {
+      if (edit->CanFocus()) edit->SetFocus();
+      const QVariant codigo = Pesquisa(sql(), 2, false);
+      if (codigo.isNull()) return;
+      if (!Editando()) editor->Q_Item_Servico->Edit();
+      editor->Q_Item_Servico->FieldByName(campo)->SetValue(codigo);
+      if (edit->OnExit) edit->OnExit(edit);
+    };
+  }
+  for (const auto &s : situacoes) {
+    f3(s.edit, s.botao);
+    s.botao->OnClick = [this, s](TComponent *) {
+      if (s.edit->CanFocus()) s.edit->SetFocus();
+      const bool palavra = s.botao == SpeedButton7;
+      QVariant codigo;
+      if (palavra) F_PesquisaGlobal5->Open(s.sql, 1, codigo, {}, pgWordSearch, 1, 2);
+      else codigo = Pesquisa(s.sql, 1, false);
+      if (codigo.isNull()) return;
+      if (!Editando()) editor->Q_Item_Servico->Edit();
+      editor->Q_Item_Servico->FieldByName(s.campo)->SetValue(codigo);
+      s.edit->OnExit(s.edit);
+    };
+  }
   // a typed base or rate of the complement page gives its value at once
   const std::pair<std::array<TDBEdit *, 2>, std::array<const char *, 3>> pisCofins[] = {
       {{DBEdit31, DBEdit32}, {"ALIQUOTA_PERCENTUAL_PIS", "BASE_CALCULO_PIS", "VALOR_PIS_NFE"}},
@@ -662,6 +776,10 @@ void TF_Nota_Avulsa_Detalhe_Item::FormShow(TComponent *Sender) {
     PageControl1->SetActivePage(servico ? TabSheetNFSE : complemento ? TabSheetComplemento : tsImpostos);
     v_controle_patrimonial = !servico && cat.FieldByName("CONTROLE_PATRIMONIAL")->AsInteger() == 1 ? 1 : 0;
     operacao_controle_patrimonial = cat.FieldByName("OPERACAO_CONTROLE_PATRIMONIAL")->AsString();
+    // a write-off ("B"), a transfer ("T", both pages) or a move to another location
+    tsBaixa->SetTabVisible(operacao_controle_patrimonial == "B" || operacao_controle_patrimonial == "T");
+    tsLocalizacao->SetTabVisible(operacao_controle_patrimonial != "B");
+    pgPatrimonio->SetActivePage(tsBens);
     v_operacao = cat.FieldByName("OPERACAO")->AsString();
   }
   ConfiguraAbasIVA(ValorNota("SELECT CODIGO_PAIS_EMPRESA FROM KOVRA.CONFIG_KOVRA", {}).toInt() == 5860);
@@ -925,13 +1043,12 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit9Exit(TComponent *) {
       "  B.OBSERVACAO\n"
       "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO PR, KOVRA_VEN.PRODUTO P, KOVRA_FIS.CLASSIFICACAO_FISCAL CF,\n"
       "  KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL D, KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL B\n"
-      "WHERE PR.CODIGO_PRODUTO = :produto AND P.CODIGO_MATERIAL = PR.CODIGO_MATERIAL AND NVL(P.QUANTIDADE_CAIXA, 1) = 1\n"
+      "WHERE PR.CODIGO_PRODUTO = :produto AND " + QString(IrmaoUnitario) + "\n"
       "  AND I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND CF.ID_CLASSIFICACAO_FISCAL(+) = P.ID_CLASSIFICACAO_FISCAL\n"
       "  AND I.DESTINO = :destino AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria\n"
       "  AND D.SEQUENCIAL_ITEM_GRUPO_ICMS(+) = I.ID_ITEM_GRUPO_ICMS AND D.BENEFICIO_FISCAL(+) = 'ID'\n"
-      "  AND B.SEQUENCIAL_ITEM_GRUPO_ICMS(+) = I.ID_ITEM_GRUPO_ICMS AND B.BENEFICIO_FISCAL(+) = 'CP' AND B.CODIGO_EMPRESA(+) = :empresa\n"
-      "ORDER BY CASE WHEN P.QUANTIDADE_CAIXA = 1 THEN 0 ELSE 1 END, CASE WHEN P.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO THEN 0 ELSE 1 END)\n"
-      "WHERE ROWNUM = 1");
+      "  AND B.SEQUENCIAL_ITEM_GRUPO_ICMS(+) = I.ID_ITEM_GRUPO_ICMS AND B.BENEFICIO_FISCAL(+) = 'CP' AND B.CODIGO_EMPRESA(+) = :empresa\n" +
+      QString(OrdemIrmaoUnitario) + ")\nWHERE ROWNUM = 1");
   g.ParamByName("sn")->SetAsInteger(st.IsEmpty() ? 0 : st.FieldByName("SN")->AsInteger());
   g.ParamByName("cf")->SetAsInteger(st.IsEmpty() ? 0 : st.FieldByName("CF")->AsInteger());
   g.ParamByName("uf")->SetAsString(n->FieldByName("ESTADO_CLIENTE")->AsString());
@@ -1668,8 +1785,25 @@ void TF_Nota_Avulsa_Detalhe_Item::CalculaValorDesoneracao() {
     i->FieldByName("VALOR_DESONERACAO")->SetAsFloat(RedondaValores(aliquota * i->FieldByName("BASE_CALCULO_ICMS")->AsFloat() / 100));
 }
 
-void TF_Nota_Avulsa_Detalhe_Item::DBEdit18Exit(TComponent *) {
+void TF_Nota_Avulsa_Detalhe_Item::DBEdit18Exit(TComponent *Sender) {
   if (!Editando()) return;
+  TQuery *i = editor->Q_Item_Servico;
+  // the description of the situation the edit holds; an unknown code leaves it empty
+  const struct {
+    TComponent *edit;
+    const char *tabela, *chave, *condicao, *campo, *descricao;
+  } descricoes[] = {
+      {DBEditCstIpi, "KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI", "CODIGO_SITUACAO_IPI", "OPERACAO = 'S'", "SITUACAO_TRIBUTARIA_IPI",
+       "DESCRICAO_SITUACAO_IPI"},
+      {DBEdit48, "KOVRA_FIS.SITUACAO_TRIBUTARIA_IPI", "CODIGO_SITUACAO_IPI", "OPERACAO = 'S'", "SITUACAO_TRIBUTARIA_IPI",
+       "DESCRICAO_SITUACAO_IPI"},
+      {DBEdit29, "KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "CODIGO_SITUACAO_PIS_COFINS", "OPERACAO = 'S'",
+       "SITUACAO_TRIBUTARIA_PIS", "DESCRICAO_SITUACAO_PIS"},
+      {DBEdit40, "KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "CODIGO_SITUACAO_PIS_COFINS", "OPERACAO = 'S'",
+       "SITUACAO_TRIBUTARIA_COFINS", "DESCRICAO_SITUACAO_COFINS"}};
+  for (const auto &d : descricoes)
+    if (d.edit == Sender)
+      i->FieldByName(d.descricao)->SetValue(RetornaCampo(d.tabela, "DESCRICAO", d.chave, d.condicao, i->FieldByName(d.campo)->AsString()));
   VerificaSituacaoItem();
 }
 
@@ -1677,9 +1811,13 @@ void TF_Nota_Avulsa_Detalhe_Item::DBEdit43Exit(TComponent *) {
   TQuery *i = editor->Q_Item_Servico;
   const QString codigo = i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
   if (!codigo.isEmpty()) {
-    if (RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "DESCRICAO", "CODIGO_SITUACAO_PIS_COFINS", {}, codigo).isNull())
-      RecusaNota("Situação Tributária não cadastrada!", DBEditCstPis);
-    if (Editando()) i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(codigo);
+    const QVariant descricao =
+        RetornaCampo("KOVRA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "DESCRICAO", "CODIGO_SITUACAO_PIS_COFINS", {}, codigo);
+    if (descricao.isNull()) RecusaNota("Situação Tributária não cadastrada!", DBEditCstPis);
+    if (Editando()) {
+      i->FieldByName("DESCRICAO_SITUACAO_PIS")->SetValue(descricao);
+      i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(codigo);
+    }
   }
   VerificaSituacaoItem();
   if (DBEditPis->Enabled() && DBEditPis->CanFocus()) DBEditPis->SetFocus();
@@ -1705,13 +1843,16 @@ void TF_Nota_Avulsa_Detalhe_Item::CarregaParametrosMonofasico() {
   V_CodigoProdutoAnp.clear();
   TQuery q;
   q.SetDatabaseName("Data_Base");
-  q.SQL()->SetText("SELECT NVL(I.ADREMICMSRET, 0) ADREMICMSRET, NVL(I.ALIQUOTA_REDUCAO, 0) REDUCAO, NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA,\n"
-                   "  NVL(I.MOTREDADREM, 9) MOTREDADREM, NVL(I.ICMS_DIFERIDO, 0) ALIQUOTA_ICMS_DIFERIDO_RET,\n"
-                   "  NVL(I.ALIQUOTA_DESTINO, 0) ALIQUOTA_DESTINO, NVL(P.INDICE_MISTURA, 0) INDICE_MISTURA,\n"
-                   "  NVL(P.CODIGO_PRODUTO_ANP, M.CODIGO_PRODUTO_ANP) CODIGO_PRODUTO_ANP\n"
-                   "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO P, KOVRA_MAT.MATERIAL M\n"
-                   "WHERE I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND M.CODIGO_MATERIAL(+) = P.CODIGO_MATERIAL AND P.CODIGO_PRODUTO = :p\n"
-                   "  AND I.DESTINO = :destino AND I.CODIGO_SITUACAO_TRIBUTARIA = :situacao");
+  // the rates of the group of the material's single-unit product, as the product entry reads its line
+  q.SQL()->SetText("SELECT * FROM (SELECT NVL(I.ADREMICMSRET, 0) ADREMICMSRET, NVL(I.ALIQUOTA_REDUCAO, 0) REDUCAO,\n"
+                   "  NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA, NVL(I.MOTREDADREM, 9) MOTREDADREM,\n"
+                   "  NVL(I.ICMS_DIFERIDO, 0) ALIQUOTA_ICMS_DIFERIDO_RET, NVL(I.ALIQUOTA_DESTINO, 0) ALIQUOTA_DESTINO,\n"
+                   "  NVL(P.INDICE_MISTURA, 0) INDICE_MISTURA, NVL(P.CODIGO_PRODUTO_ANP, M.CODIGO_PRODUTO_ANP) CODIGO_PRODUTO_ANP\n"
+                   "FROM KOVRA_VEN.ITEM_GRUPO_ICMS I, KOVRA_VEN.PRODUTO PR, KOVRA_VEN.PRODUTO P, KOVRA_MAT.MATERIAL M\n"
+                   "WHERE PR.CODIGO_PRODUTO = :p AND " + QString(IrmaoUnitario) + "\n"
+                   "  AND I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS AND M.CODIGO_MATERIAL(+) = P.CODIGO_MATERIAL\n"
+                   "  AND I.DESTINO = :destino AND I.CODIGO_SITUACAO_TRIBUTARIA = :situacao\n" +
+                   QString(OrdemIrmaoUnitario) + ")\nWHERE ROWNUM = 1");
   q.ParamByName("p")->SetAsString(i->FieldByName("CODIGO_PRODUTO")->AsString());
   q.ParamByName("destino")->SetAsString(RetornaRegiaoUFCliente(n->FieldByName("CODIGO_CLIENTE")->AsFloat()));
   q.ParamByName("situacao")->SetAsString(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());

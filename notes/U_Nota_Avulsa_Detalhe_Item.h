@@ -57,6 +57,7 @@ public:
   TDBEdit *DBEditNCM, *DBEdit15, *DBEdit25, *DBEditIcms, *DBEditReducao, *DBEditDiferido, *DBEditBaseIcms, *DBEditValorIcms,
       *DBEditCstIpi, *DBEditIpi, *DBEditIpiValor, *DBEditCstPis, *DBEditPis, *DBEditCofins;
   TSpeedButton *b_NaturezaOperacao, *b_situacao;
+  TSpeedButton *SpeedButton4, *SpeedButton9, *SpeedButton7, *b_situacao_pis, *b_situacao_cofins;  // IPI, PIS/COFINS situations
   TDBText *DBTextNatureza, *DBTextSituacao;
   // the complement note's own CFOP, situation and ICMS
   TDBEdit *DBEditCfopComplemento, *DBEditCstComplemento, *DBEditIcmsComplemento, *DBEditBaseComplemento,
@@ -97,6 +98,10 @@ public:
   TUpdateSQL *UPD_Bens;
   TDataSource *DS_Bens;
   TDBGrid *DBGridBens;
+  TPageControl *pgPatrimonio;
+  TTabSheet *tsBens, *tsBaixa, *tsLocalizacao;
+  TDBEdit *edtTipoBaixa, *edtObjetoCusto, *edtLocal, *edtResponsavel;
+  TSpeedButton *SpeedButton1, *SpeedButton5, *SpeedButton3, *SpeedButton6;  // write-off, cost object, location, responsible
 
   // ---- export links: purchase notes bought for export, remittances of the export lot
   TTabSheet *TabSheetExport, *tbNotaEntrada, *tbNotaSaidaRef;

@@ -122,6 +122,43 @@ ALTER TABLE kovra_nfe.item_nota_fiscal
   ADD COLUMN IF NOT EXISTS codigo_beneficio      varchar(10),
   ADD COLUMN IF NOT EXISTS valor_tributos        numeric(15,2);
 
+-- The item's tax substitution, poverty fund, destination-state share (DIFAL), monophasic
+-- fuel ICMS and fuel data.
+ALTER TABLE kovra_nfe.item_nota_fiscal
+  ADD COLUMN IF NOT EXISTS modalidade_bc_st          numeric(1),
+  ADD COLUMN IF NOT EXISTS reducao_bc_st             numeric(7,4),
+  ADD COLUMN IF NOT EXISTS base_icms_st              numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_st          numeric(7,4),
+  ADD COLUMN IF NOT EXISTS valor_icms_st             numeric(15,2),
+  ADD COLUMN IF NOT EXISTS base_fcp                  numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_fcp              numeric(7,4),
+  ADD COLUMN IF NOT EXISTS valor_fcp                 numeric(15,2),
+  ADD COLUMN IF NOT EXISTS base_icms_uf_dest         numeric(15,2),
+  ADD COLUMN IF NOT EXISTS aliquota_fcp_uf_dest      numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_uf_dest     numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_inter       numeric(7,4),
+  ADD COLUMN IF NOT EXISTS aliquota_icms_inter_part  numeric(7,4),
+  ADD COLUMN IF NOT EXISTS valor_fcp_uf_dest         numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_uf_dest        numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_uf_remet       numeric(15,2),
+  ADD COLUMN IF NOT EXISTS quantidade_bc_mono        numeric(15,4),
+  ADD COLUMN IF NOT EXISTS ad_rem_icms               numeric(15,4),
+  ADD COLUMN IF NOT EXISTS valor_icms_mono           numeric(15,2),
+  ADD COLUMN IF NOT EXISTS quantidade_bc_mono_reten  numeric(15,4),
+  ADD COLUMN IF NOT EXISTS ad_rem_icms_reten         numeric(15,4),
+  ADD COLUMN IF NOT EXISTS valor_icms_mono_reten     numeric(15,2),
+  ADD COLUMN IF NOT EXISTS reducao_ad_rem            numeric(7,4),
+  ADD COLUMN IF NOT EXISTS motivo_reducao_ad_rem     numeric(2),
+  ADD COLUMN IF NOT EXISTS valor_icms_mono_op        numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_icms_mono_dif       numeric(15,2),
+  ADD COLUMN IF NOT EXISTS quantidade_bc_mono_ret    numeric(15,4),
+  ADD COLUMN IF NOT EXISTS ad_rem_icms_ret           numeric(15,4),
+  ADD COLUMN IF NOT EXISTS valor_icms_mono_ret       numeric(15,2),
+  ADD COLUMN IF NOT EXISTS codigo_produto_anp        varchar(9),
+  ADD COLUMN IF NOT EXISTS descricao_produto_anp     varchar(95),
+  ADD COLUMN IF NOT EXISTS uf_consumo                varchar(2),
+  ADD COLUMN IF NOT EXISTS percentual_biodiesel      numeric(7,4);
+
 -- Groups of a note and of its items that the TX2 writer adds when they have rows.
 CREATE TABLE IF NOT EXISTS kovra_nfe.nota_fiscal_referencia (
   id_nota_fiscal     numeric(10) NOT NULL REFERENCES kovra_nfe.nota_fiscal ON DELETE CASCADE,
@@ -316,14 +353,15 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
          CASE WHEN kovra.so_numero(a.inscricao_estadual) IS NOT NULL THEN '1' ELSE '9' END indiedest_e16a,
          kovra.so_numero(a.inscricao_estadual) ie_e17,
          to_char(t.vbc, 'FM9999999999990.00') vbc_w03, to_char(t.vicms, 'FM9999999999990.00') vicms_w04,
-         to_char(t.vdeson, 'FM9999999999990.00') vicmsdeson_w04a, '0.00'::varchar vfcp_w04h,
-         '0.00'::varchar vbcst_w05, '0.00'::varchar vst_w06, '0.00'::varchar vfcpst_w06a, '0.00'::varchar vfcpstret_w06b,
+         to_char(t.vdeson, 'FM9999999999990.00') vicmsdeson_w04a, to_char(t.vfcp, 'FM9999999999990.00') vfcp_w04h,
+         to_char(t.vbcst, 'FM9999999999990.00') vbcst_w05, to_char(t.vst, 'FM9999999999990.00') vst_w06,
+         '0.00'::varchar vfcpst_w06a, '0.00'::varchar vfcpstret_w06b,
          to_char(t.vprod, 'FM9999999999990.00') vprod_w07, to_char(t.vfrete, 'FM9999999999990.00') vfrete_w08,
          to_char(t.vseg, 'FM9999999999990.00') vseg_w09,
          to_char(t.vdesc, 'FM9999999999990.00') vdesc_w10, '0.00'::varchar vii_w11, '0.00'::varchar vipi_w12,
          '0.00'::varchar vipidevol_w12a, to_char(t.vpis, 'FM9999999999990.00') vpis_w13,
          to_char(t.vcofins, 'FM9999999999990.00') vcofins_w14, to_char(t.voutro, 'FM9999999999990.00') voutro_w15,
-         to_char(t.vprod - t.vdesc + t.vfrete + t.vseg + t.voutro, 'FM9999999999990.00') vnf_w16,
+         to_char(t.vprod - t.vdesc + t.vst + t.vfrete + t.vseg + t.voutro, 'FM9999999999990.00') vnf_w16,
          nf.modalidade_frete::text modfrete_x02,
          kovra.so_numero(tr.cgc) cnpj_x04, tr.razao_social xnome_x06, te.uf uf_x10,
          nf.sequencial_transportadora, nf.id_entidade_dest,
@@ -342,7 +380,16 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
          (SELECT min(r.numero_lacre) FROM kovra_mat.nota_saida ns
                  JOIN kovra_ven.romaneio r ON r.sequencial_romaneio = ns.sequencial_romaneio
            WHERE ns.id_nota_fiscal = nf.id_nota_fiscal) nlacre_x34,
-         to_char(t.vtottrib, 'FM9999999999990.00') vtottrib_w16a
+         to_char(t.vtottrib, 'FM9999999999990.00') vtottrib_w16a,
+         to_char(nullif(t.vfcpufdest, 0), 'FM9999999999990.00') vfcpufdest_w04c,
+         to_char(nullif(t.vicmsufdest, 0), 'FM9999999999990.00') vicmsufdest_w04e,
+         to_char(CASE WHEN t.difal THEN t.vicmsufremet END, 'FM9999999999990.00') vicmsufremet_w04g,
+         to_char(CASE WHEN t.mono THEN t.qbcmono END, 'FM9999999999990.00') qbcmono_w06b1,
+         to_char(CASE WHEN t.mono THEN t.vicmsmono END, 'FM9999999999990.00') vicmsmono_w06c,
+         to_char(CASE WHEN t.mono THEN t.qbcmonoreten END, 'FM9999999999990.00') qbcmonoreten_w06c1,
+         to_char(CASE WHEN t.mono THEN t.vicmsmonoreten END, 'FM9999999999990.00') vicmsmonoreten_w06d,
+         to_char(CASE WHEN t.mono THEN t.qbcmonoret END, 'FM9999999999990.00') qbcmonoret_w06d1,
+         to_char(CASE WHEN t.mono THEN t.vicmsmonoret END, 'FM9999999999990.00') vicmsmonoret_w06e
     FROM kovra_nfe.nota_fiscal nf
          JOIN kovra_fis.empresa e ON e.codigo_empresa = nf.codigo_empresa
          LEFT JOIN kovra_mat.estado es ON es.uf = e.uf
@@ -358,7 +405,17 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_nfe2 AS
                   coalesce(sum(i.valor_desconto), 0) vdesc, coalesce(sum(i.valor_pis), 0) vpis,
                   coalesce(sum(i.valor_cofins), 0) vcofins, coalesce(sum(i.valor_frete), 0) vfrete,
                   coalesce(sum(i.valor_seguro), 0) vseg, coalesce(sum(i.valor_outras_despesas), 0) voutro,
-                  sum(i.valor_tributos) vtottrib
+                  sum(i.valor_tributos) vtottrib,
+                  coalesce(sum(i.valor_fcp), 0) vfcp, coalesce(sum(i.base_icms_st), 0) vbcst,
+                  coalesce(sum(i.valor_icms_st), 0) vst,
+                  coalesce(sum(i.valor_fcp_uf_dest), 0) vfcpufdest, coalesce(sum(i.valor_icms_uf_dest), 0) vicmsufdest,
+                  coalesce(sum(i.valor_icms_uf_remet), 0) vicmsufremet,
+                  bool_or(coalesce(i.aliquota_icms_uf_dest, 0) > 0) difal,
+                  bool_or(substr(i.cst_icms, 2, 2) IN ('02', '15', '53', '61')) mono,
+                  coalesce(sum(i.quantidade_bc_mono), 0) qbcmono, coalesce(sum(i.valor_icms_mono), 0) vicmsmono,
+                  coalesce(sum(i.quantidade_bc_mono_reten), 0) qbcmonoreten,
+                  coalesce(sum(i.valor_icms_mono_reten), 0) vicmsmonoreten,
+                  coalesce(sum(i.quantidade_bc_mono_ret), 0) qbcmonoret, coalesce(sum(i.valor_icms_mono_ret), 0) vicmsmonoret
              FROM kovra_nfe.item_nota_fiscal i WHERE i.id_nota_fiscal = nf.id_nota_fiscal) t;
 
 CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
@@ -374,20 +431,21 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
          '1'::varchar indtot_i17b, i.pedido_cliente xped_i60,
          lpad(i.item_pedido_cliente::text, 6, '0') nitemped_i61,
          substr(i.cst_icms, 1, 1) orig_n11, substr(i.cst_icms, 2, 2) cst_n12,
-         CASE WHEN substr(i.cst_icms, 2, 2) IN ('00', '20', '51', '90') THEN coalesce(i.modalidade_bc, 3)::text END modbc_n13,
-         CASE WHEN substr(i.cst_icms, 2, 2) IN ('20', '51') THEN to_char(i.reducao_bc, 'FM990.0000') END predbc_n14,
-         CASE WHEN substr(i.cst_icms, 2, 2) IN ('00', '20', '51', '90') THEN to_char(i.base_icms, 'FM9999999999990.00') END vbc_n15,
-         CASE WHEN substr(i.cst_icms, 2, 2) IN ('00', '20', '51', '90') THEN to_char(i.aliquota_icms, 'FM990.0000') END picms_n16,
+         CASE WHEN substr(i.cst_icms, 2, 2) IN ('00', '10', '20', '51', '70', '90') THEN coalesce(i.modalidade_bc, 3)::text END modbc_n13,
+         CASE WHEN substr(i.cst_icms, 2, 2) IN ('20', '51', '70') THEN to_char(i.reducao_bc, 'FM990.0000')
+              WHEN substr(i.cst_icms, 2, 2) = '90' THEN to_char(nullif(i.reducao_bc, 0), 'FM990.0000') END predbc_n14,
+         CASE WHEN substr(i.cst_icms, 2, 2) IN ('00', '10', '20', '51', '70', '90') THEN to_char(i.base_icms, 'FM9999999999990.00') END vbc_n15,
+         CASE WHEN substr(i.cst_icms, 2, 2) IN ('00', '10', '20', '51', '70', '90') THEN to_char(i.aliquota_icms, 'FM990.0000') END picms_n16,
          CASE WHEN substr(i.cst_icms, 2, 2) = '51' THEN to_char(i.valor_icms_operacao, 'FM9999999999990.00') END vicmsop_n16a,
          CASE WHEN substr(i.cst_icms, 2, 2) = '51' THEN to_char(i.percentual_diferimento, 'FM990.0000') END pdif_n16b,
          CASE WHEN substr(i.cst_icms, 2, 2) = '51' THEN to_char(i.valor_icms_diferido, 'FM9999999999990.00') END vicmsdif_n16c,
-         CASE WHEN substr(i.cst_icms, 2, 2) IN ('00', '20', '51', '90') THEN to_char(i.valor_icms, 'FM9999999999990.00') END vicms_n17,
+         CASE WHEN substr(i.cst_icms, 2, 2) IN ('00', '10', '20', '51', '70', '90') THEN to_char(i.valor_icms, 'FM9999999999990.00') END vicms_n17,
          CASE WHEN substr(i.cst_icms, 2, 2) = '60' THEN to_char(coalesce(i.base_icms_st_retido, 0), 'FM9999999999990.00') END vbcstret_n26,
          CASE WHEN substr(i.cst_icms, 2, 2) = '60' THEN to_char(coalesce(i.aliquota_st, 0), 'FM990.0000') END pst_n26a,
          CASE WHEN substr(i.cst_icms, 2, 2) = '60' THEN to_char(coalesce(i.valor_icms_substituto, 0), 'FM9999999999990.00') END vicmssubstituto_n26b,
          CASE WHEN substr(i.cst_icms, 2, 2) = '60' THEN to_char(coalesce(i.valor_icms_st_retido, 0), 'FM9999999999990.00') END vicmsstret_n27,
-         CASE WHEN substr(i.cst_icms, 2, 2) IN ('20', '40', '41', '50', '90') THEN to_char(nullif(i.valor_icms_desonerado, 0), 'FM9999999999990.00') END vicmsdeson_n28a,
-         CASE WHEN substr(i.cst_icms, 2, 2) IN ('20', '40', '41', '50', '90') AND nullif(i.valor_icms_desonerado, 0) IS NOT NULL
+         CASE WHEN substr(i.cst_icms, 2, 2) IN ('20', '30', '40', '41', '50', '70', '90') THEN to_char(nullif(i.valor_icms_desonerado, 0), 'FM9999999999990.00') END vicmsdeson_n28a,
+         CASE WHEN substr(i.cst_icms, 2, 2) IN ('20', '30', '40', '41', '50', '70', '90') AND nullif(i.valor_icms_desonerado, 0) IS NOT NULL
               THEN i.motivo_desoneracao::text END motdesicms_n28,
          CASE WHEN i.cst_ipi IS NOT NULL THEN '999' END cenq_o06, i.cst_ipi cst_o09,
          i.cst_pis cst_q06,
@@ -404,8 +462,53 @@ CREATE OR REPLACE VIEW kovra_nfe.vw_item_nfe2 AS
          to_char(nullif(i.valor_frete, 0), 'FM9999999999990.00') vfrete_i15,
          to_char(nullif(i.valor_seguro, 0), 'FM9999999999990.00') vseg_i16,
          to_char(nullif(i.valor_outras_despesas, 0), 'FM9999999999990.00') voutro_i17a,
-         to_char(i.valor_tributos, 'FM9999999999990.00') vtottrib_m02
-    FROM kovra_nfe.item_nota_fiscal i;
+         to_char(i.valor_tributos, 'FM9999999999990.00') vtottrib_m02,
+         -- tax substitution: always in 10, 30 and 70, in 90 when it has a value
+         CASE WHEN st.sim THEN coalesce(i.modalidade_bc_st, 4)::text END modbcst_n18,
+         CASE WHEN st.sim THEN to_char(nullif(i.reducao_bc_st, 0), 'FM990.0000') END predbcst_n20,
+         CASE WHEN st.sim THEN to_char(coalesce(i.base_icms_st, 0), 'FM9999999999990.00') END vbcst_n21,
+         CASE WHEN st.sim THEN to_char(coalesce(i.aliquota_icms_st, 0), 'FM990.0000') END picmsst_n22,
+         CASE WHEN st.sim THEN to_char(coalesce(i.valor_icms_st, 0), 'FM9999999999990.00') END vicmsst_n23,
+         -- the poverty fund on the item's own ICMS
+         CASE WHEN fcp.sim AND substr(i.cst_icms, 2, 2) <> '00' THEN to_char(coalesce(i.base_fcp, i.base_icms), 'FM9999999999990.00') END vbcfcp_n17a,
+         CASE WHEN fcp.sim THEN to_char(i.aliquota_fcp, 'FM990.0000') END pfcp_n17b,
+         CASE WHEN fcp.sim THEN to_char(i.valor_fcp, 'FM9999999999990.00') END vfcp_n17c,
+         -- monophasic fuel ICMS: 02, 15 and 53 own, 15 subject to retention, 53 deferred, 61 retained earlier
+         CASE WHEN substr(i.cst_icms, 2, 2) IN ('02', '15', '53') THEN to_char(i.quantidade_bc_mono, 'FM99999999990.0000') END qbcmono_n37a,
+         CASE WHEN substr(i.cst_icms, 2, 2) IN ('02', '15', '53') THEN to_char(coalesce(i.ad_rem_icms, 0), 'FM990.0000') END adremicms_n38,
+         CASE WHEN substr(i.cst_icms, 2, 2) IN ('02', '15', '53') THEN to_char(coalesce(i.valor_icms_mono, 0), 'FM9999999999990.00') END vicmsmono_n39,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '15' THEN to_char(i.quantidade_bc_mono_reten, 'FM99999999990.0000') END qbcmonoreten_n39a,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '15' THEN to_char(coalesce(i.ad_rem_icms_reten, 0), 'FM990.0000') END adremicmsreten_n40,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '15' THEN to_char(coalesce(i.valor_icms_mono_reten, 0), 'FM9999999999990.00') END vicmsmonoreten_n41,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '15' THEN to_char(nullif(i.reducao_ad_rem, 0), 'FM990.00') END predadrem_n47,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '15' AND nullif(i.reducao_ad_rem, 0) IS NOT NULL THEN coalesce(i.motivo_reducao_ad_rem, 9)::text END motredadrem_n48,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '53' THEN to_char(i.valor_icms_mono_op, 'FM9999999999990.00') END vicmsmonoop_n41a,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '53' THEN to_char(i.percentual_diferimento, 'FM990.0000') END pdif_n42,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '53' THEN to_char(i.valor_icms_mono_dif, 'FM9999999999990.00') END vicmsmonodif_n43,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '61' THEN to_char(i.quantidade_bc_mono_ret, 'FM99999999990.0000') END qbcmonoret_n43a,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '61' THEN to_char(coalesce(i.ad_rem_icms_ret, 0), 'FM990.0000') END adremicmsret_n44,
+         CASE WHEN substr(i.cst_icms, 2, 2) = '61' THEN to_char(coalesce(i.valor_icms_mono_ret, 0), 'FM9999999999990.00') END vicmsmonoret_n45,
+         -- fuel: the ANP product, the state it is consumed in, the blend's biodiesel share
+         i.codigo_produto_anp cprodanp_la02,
+         CASE WHEN i.codigo_produto_anp IS NOT NULL THEN i.descricao_produto_anp END descanp_la03,
+         CASE WHEN i.codigo_produto_anp IS NOT NULL THEN i.uf_consumo END ufcons_la06,
+         CASE WHEN i.codigo_produto_anp IS NOT NULL THEN to_char(nullif(i.percentual_biodiesel, 0), 'FM990.0000') END pbio_la17,
+         -- the destination state's share of a sale to a final consumer of another state (DIFAL)
+         CASE WHEN difal.sim THEN to_char(coalesce(i.base_icms_uf_dest, 0), 'FM9999999999990.00') END vbcufdest_na03,
+         CASE WHEN difal.sim AND coalesce(i.valor_fcp_uf_dest, 0) > 0 THEN to_char(coalesce(i.base_icms_uf_dest, 0), 'FM9999999999990.00') END vbcfcpufdest_na04,
+         CASE WHEN difal.sim AND coalesce(i.valor_fcp_uf_dest, 0) > 0 THEN to_char(i.aliquota_fcp_uf_dest, 'FM990.0000') END pfcpufdest_na05,
+         CASE WHEN difal.sim THEN to_char(i.aliquota_icms_uf_dest, 'FM990.0000') END picmsufdest_na07,
+         CASE WHEN difal.sim THEN to_char(i.aliquota_icms_inter, 'FM990.00') END picmsinter_na09,
+         CASE WHEN difal.sim THEN to_char(coalesce(i.aliquota_icms_inter_part, 100), 'FM990.0000') END picmsinterpart_na11,
+         CASE WHEN difal.sim AND coalesce(i.valor_fcp_uf_dest, 0) > 0 THEN to_char(i.valor_fcp_uf_dest, 'FM9999999999990.00') END vfcpufdest_na13,
+         CASE WHEN difal.sim THEN to_char(coalesce(i.valor_icms_uf_dest, 0), 'FM9999999999990.00') END vicmsufdest_na15,
+         CASE WHEN difal.sim THEN to_char(coalesce(i.valor_icms_uf_remet, 0), 'FM9999999999990.00') END vicmsufremet_na17
+    FROM kovra_nfe.item_nota_fiscal i
+         CROSS JOIN LATERAL (SELECT substr(i.cst_icms, 2, 2) IN ('10', '30', '70')
+                                    OR (substr(i.cst_icms, 2, 2) = '90' AND coalesce(i.valor_icms_st, 0) > 0) sim) st
+         CROSS JOIN LATERAL (SELECT substr(i.cst_icms, 2, 2) IN ('00', '10', '20', '51', '70', '90')
+                                    AND coalesce(i.valor_fcp, 0) > 0 AND coalesce(i.aliquota_fcp, 0) > 0 sim) fcp
+         CROSS JOIN LATERAL (SELECT coalesce(i.aliquota_icms_uf_dest, 0) > 0 sim) difal;
 
 -- The note's invoice and its duplicates: the receivable titles of its outbound note.
 CREATE OR REPLACE VIEW kovra_nfe.vw_fatura2 AS

@@ -197,3 +197,23 @@ ALTER TABLE kovra_mat.item_nota_servico
   ADD COLUMN IF NOT EXISTS cod_ajuste_credito_presumido varchar(10),
   ADD COLUMN IF NOT EXISTS id_historico_cred_presumido numeric(10),
   ADD COLUMN IF NOT EXISTS cod_ajuste_presumido_apuracao varchar(10);
+
+-- The write-off of the assets an item moves and where they go: the write-off types ('T' a
+-- transfer), the locations with their cost objects, and what the item keeps of both.
+CREATE TABLE IF NOT EXISTS kovra_fis.tipo_baixa_bem (
+  id_tipo_baixa_bem numeric(10) PRIMARY KEY,
+  descricao         varchar(100),
+  classificacao     varchar(1)
+);
+CREATE TABLE IF NOT EXISTS kovra_fis.local (
+  id_local            numeric(10) PRIMARY KEY,
+  descricao           varchar(100),
+  codigo_objeto_custo numeric(10)
+);
+ALTER TABLE kovra_mat.item_nota_servico
+  ADD COLUMN IF NOT EXISTS id_tipo_baixa_bem numeric(10),
+  ADD COLUMN IF NOT EXISTS observacao_baixa_bem varchar(500),
+  ADD COLUMN IF NOT EXISTS codigo_objeto_custo_bem numeric(10),
+  ADD COLUMN IF NOT EXISTS id_local_bem numeric(10),
+  ADD COLUMN IF NOT EXISTS responsavel_bem numeric(10),
+  ADD COLUMN IF NOT EXISTS observacao_local_bem varchar(500);

@@ -2,12 +2,18 @@
 // (90001 open with an item, 90002 divergent, 90003 being issued, 90004 issued by hand,
 // 90005 cancelled, 90006 denied, 90007 with one stock transfer).
 #include "FakeManagerEdoc.h"
+#include "FiscalFixtures.h"
 #include "TelaFixture.h"
+#include "U_ControleTipoDocumento.h"
+#include "U_eDoc_Nativo.h"
+#include "XmlSchema.h"
+#include "spdNFe.h"
 #include "U_Nota_Avulsa.h"
 #include "U_Nota_Avulsa_Detalhe.h"
 #include "U_Nota_Avulsa_Detalhe_Container.h"
 #include "U_Nota_Avulsa_Detalhe_Documentos_Referenciados.h"
 #include "U_Nota_Avulsa_Detalhe_Item.h"
+#include "C_PesquisaGlobal.h"
 #include "C_PesquisaGlobal2.h"
 #include "U_Nota_Avulsa_Detalhe_item_exportacao.h"
 #include "U_NotaAvulsaDetalheItemExportacaoRemessa.h"
@@ -75,6 +81,17 @@ protected:
     });
     if (valor != 250) dialogs.Answer(mrOk, "não confere com o total da nota ( 250,00 )");
     Clica(e.b_add_titulo);
+  }
+  // Product 9001 as a biodiesel blend of 12 %, whose ICMS group 1 taxes it once under situation 015
+  // for the customer's region at 1.20 a litre, 60 % of the blend's retention to the destination.
+  void BiodieselMonofasico(int linha) {
+    db.Exec("update kovra_ven.produto set id_grupo_icms = 1, codigo_produto_anp = '420105001', indice_mistura = 12 "
+            "where codigo_produto = '9001'");
+    db.Exec(QString("insert into kovra_fis.combustiveis_trib_monofasic (id_combustivel, codigo_produto_anp, descricao, adrem_icms) "
+                    "values (%1, '420105001', 'BIODIESEL B100', 1.2)").arg(linha));
+    db.Exec(QString("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, "
+                    "aliquota_icms, sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota_destino) "
+                    "values (%1, 1, '015', '5656', 1.2, 90001, 'CO', '5656', 60)").arg(linha));
   }
   TF_Nota_Avulsa *lista = nullptr;
   TF_Nota_Avulsa_Detalhe *editor = nullptr;
@@ -1079,13 +1096,7 @@ TEST_F(NotaAvulsa, TheIcmsReliefFollowsTheBenefitAndTheCustomer) {
 // leaving the base, the retention on the blend's share, and the destination's 60 % of it for
 // ANP 420105001; the item keeps them.
 TEST_F(NotaAvulsa, TheMonophasicFuelIcmsOfSituation015IsStoredWithTheItem) {
-  db.Exec("update kovra_ven.produto set id_grupo_icms = 1, codigo_produto_anp = '420105001', indice_mistura = 12 "
-          "where codigo_produto = '9001'");
-  db.Exec("insert into kovra_fis.combustiveis_trib_monofasic (id_combustivel, codigo_produto_anp, descricao, adrem_icms) "
-          "values (91001, '420105001', 'BIODIESEL B100', 1.2)");
-  db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop, aliquota_icms, "
-          "sequencial_categoria_pedido, destino, codigo_natureza_operacao, aliquota_destino) "
-          "values (91001, 1, '015', '5656', 1.2, 90001, 'CO', '5656', 60)");
+  BiodieselMonofasico(91001);
   Posiciona(90001);
   NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
     dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
@@ -1130,6 +1141,237 @@ TEST_F(NotaAvulsa, TheMonophasicFuelIcmsOfSituation015IsStoredWithTheItem) {
                       "percentual_indice_mistura || ' ' || codigo_produto_anp from kovra_mat.item_nota_servico "
                       "where sequencial_item_nota_servico = 90001"),
             "880.00 1056.00 120.0000 86.40 12.0000 420105001");
+}
+
+// An asset transfer shows the write-off and the location pages: only transfer write-off types
+// are offered and accepted, an inactive cost object is refused, the locations are those of the
+// chosen cost object or of none, and the item keeps what was chosen.
+TEST_F(NotaAvulsa, AnAssetTransferTakesItsWriteOffTypeCostObjectAndLocation) {
+  db.Exec("update kovra_ven.categoria_pedido set controle_patrimonial = 1, operacao_controle_patrimonial = 'T' "
+          "where sequencial_categoria_pedido = 90001");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      EXPECT_TRUE(it.tsBaixa->TabVisible());
+      EXPECT_TRUE(it.tsLocalizacao->TabVisible());
+      const auto escolhe = [&](TSpeedButton *botao, const QString &codigo) {
+        QStringList oferecidos;
+        dialogs.OnModal("F_PesquisaGlobal", [&](TForm &l) {
+          auto &p = static_cast<TF_PesquisaGlobal &>(l);
+          oferecidos = Coluna(p.Query, "Código");
+          ASSERT_TRUE(p.Query->Locate("Código", codigo));
+          Clica(p.B_OK);
+        });
+        Clica(botao);
+        return oferecidos;
+      };
+      i->Edit();
+      EXPECT_EQ(escolhe(it.SpeedButton1, "91103"), QStringList({"91103"}));
+      EXPECT_EQ(i->FieldByName("DESC_TIPO_BAIXA")->AsString(), "TRANSFERÊNCIA ENTRE FILIAIS");
+      EXPECT_EQ(escolhe(it.SpeedButton5, "36001"), QStringList({"36001", "36002"}));
+      EXPECT_EQ(i->FieldByName("DESC_OBJETO_CUSTO")->AsString(), "ABATE");
+      QStringList locais = escolhe(it.SpeedButton3, "91101");
+      locais.sort();
+      EXPECT_EQ(locais, QStringList({"91101", "91103"}));
+      EXPECT_EQ(i->FieldByName("DESC_LOCAL")->AsString(), "SALA DE ABATE");
+      // a sale is no transfer; a deactivated cost object is refused
+      i->FieldByName("ID_TIPO_BAIXA_BEM")->SetAsFloat(91101);
+      dialogs.Answer(mrOk, "É necessário informar um Tipo de Baixa de Transferência!");
+      Clica(it.B_Grava);
+      i->FieldByName("ID_TIPO_BAIXA_BEM")->SetAsFloat(91103);
+      i->FieldByName("CODIGO_OBJETO_CUSTO_BEM")->SetAsFloat(36003);
+      dialogs.Answer(mrOk, "Objeto de Custo não está ativo!");
+      Clica(it.B_Grava);
+      i->FieldByName("CODIGO_OBJETO_CUSTO_BEM")->SetAsFloat(36001);
+      it.PageControl1->SetActivePage(it.tsPatrimonio);
+      it.pgPatrimonio->SetActivePage(it.tsLocalizacao);
+      Grab(&it, "nota_avulsa_item_localizacao");
+      Clica(it.B_Grava);
+    });
+    Clica(e.b_modifica_item);
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  EXPECT_EQ(Committed("select id_tipo_baixa_bem || ' ' || codigo_objeto_custo_bem || ' ' || id_local_bem "
+                      "from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 90001"),
+            "91103 36001 91101");
+}
+
+// The IPI and PIS/COFINS situations come from lists of the outbound ones and show their
+// descriptions; an unknown typed code leaves the description empty.
+TEST_F(NotaAvulsa, TheIpiAndPisCofinsSituationsAreChosenFromTheirListsWithTheirDescriptions) {
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    TQuery *i = e.Q_Item_Servico;
+    EXPECT_EQ(i->FieldByName("DESCRICAO_SITUACAO_IPI")->AsString(), "Saída não-tributada");
+    EXPECT_EQ(i->FieldByName("DESCRICAO_SITUACAO_PIS")->AsString(), "Operação isenta da contribuição");
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      const auto escolhe = [&](TSpeedButton *botao, const QString &codigo, QStringList *oferecidos) {
+        dialogs.OnModal("F_PesquisaGlobal", [&, codigo, oferecidos](TForm &l) {
+          auto &p = static_cast<TF_PesquisaGlobal &>(l);
+          if (oferecidos) *oferecidos = Coluna(p.Query, "Situação Tributária");
+          ASSERT_TRUE(p.Query->Locate("Situação Tributária", codigo));
+          Clica(p.B_OK);
+        });
+        Clica(botao);
+      };
+      QStringList ipis;
+      escolhe(it.SpeedButton4, "50", &ipis);
+      EXPECT_EQ(ipis, QStringList({"50", "51", "52", "53", "99"}));
+      EXPECT_EQ(i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString() + " " + i->FieldByName("DESCRICAO_SITUACAO_IPI")->AsString(),
+                "50 Saída tributada");
+      escolhe(it.b_situacao_cofins, "01", nullptr);
+      EXPECT_EQ(i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->AsString() + " " +
+                    i->FieldByName("DESCRICAO_SITUACAO_COFINS")->AsString(),
+                "01 Operação tributável com alíquota básica");
+      i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetAsString("77");
+      it.DBEditCstIpi->OnExit(it.DBEditCstIpi);
+      EXPECT_TRUE(i->FieldByName("DESCRICAO_SITUACAO_IPI")->IsNull());
+      Grab(&it, "nota_avulsa_item_situacoes");
+      dialogs.Answer(mrNo, "Dados alterados");
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_modifica_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+}
+
+// A note whose items the item form saved with a monophasic fuel under situation 015 (the
+// retention of the blend, its ANP code and drawback act) and with ICMS ST and the DIFAL of a
+// non-contributor: its NF-e carries these groups in both managers' texts, and the XML the
+// engine makes of either is valid against the published schema.
+TEST_F(NotaAvulsa, TheNFeOfANoteCarriesItsItemsStMonophasicDifalFuelAndDrawback) {
+  BiodieselMonofasico(91001);
+  db.Exec("update kovra_ven.entidade set nao_contribuinte_icms = 1 where id_entidade = "
+          "(select id_entidade from kovra_fin.cliente where codigo_cliente = 1002)");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    TQuery *i = e.Q_Item_Servico;
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      i->Edit();
+      it.old_produto.clear();
+      it.DBEdit9Exit(it.DBEdit9);
+      it.old_produto = "9001";
+      i->FieldByName("QUANTIDADE")->SetAsFloat(1000);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("015");
+      it.DBEdit25Exit(it.DBEdit25);
+      i->FieldByName("NUMERO_DRAWNBACK")->SetAsString("20260000123");
+      Clica(it.B_Grava);
+    });
+    Clica(e.b_modifica_item);
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      i->FieldByName("CODIGO_PRODUTO")->SetAsString("5001");
+      it.DBEdit9Exit(it.DBEdit9);
+      it.old_produto = "5001";  // the clerk has left the code edit
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsFloat(5101);
+      it.DBEdit15Exit(it.DBEdit15);
+      i->FieldByName("QUANTIDADE")->SetAsFloat(2);
+      i->FieldByName("VALOR_UNITARIO")->SetAsFloat(100);
+      it.DBEdit4->OnExit(it.DBEdit4);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("010");
+      it.DBEdit25Exit(it.DBEdit25);
+      i->FieldByName("ICMS")->SetAsFloat(12);
+      it.Valor_Total();
+      i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->SetAsString("53");
+      i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString("07");
+      i->FieldByName("BASE_CALCULO_ICMS_ST")->SetAsFloat(260);
+      i->FieldByName("ALIQUOTA_ICMS_ST")->SetAsFloat(17);
+      i->FieldByName("VALOR_ICMS_ST")->SetAsFloat(20.20);
+      i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->SetAsFloat(18);
+      i->FieldByName("PERCENTUAL_COMBATE_POBREZA")->SetAsFloat(2);
+      Clica(it.btnCalculoDifal1);
+      Clica(it.B_Grava);
+    });
+    Clica(e.b_add_item);
+    dialogs.Answer(mrYes, "Deseja gravar");
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) { Clica(e.b_conferir_nota); });
+  Clica(lista->B_Altera);
+  const QString nota = Committed("select id_nota_fiscal from kovra_mat.nota_saida where sequencial_nota_saida = 90001");
+  ASSERT_FALSE(nota.isEmpty()) << falhas.join("\n").toStdString();
+
+  // the manager's text and the native one
+  auto *nativo = dynamic_cast<TF_eDoc_Nativo *>(CriaGerenciadorEdoc(0, 1));
+  ASSERT_NE(nativo, nullptr);
+  nativo->lblAmbiente->SetCaption("Homologação");
+  TNFe porNativo;
+  porNativo.id_nota = nota.toInt();
+  nativo->gerarTX2NFe(porNativo);
+  delete nativo;
+  TF_eDoc gerenciador(nullptr);
+  gerenciador.AfterConstruction();
+  TNFe porGerenciador;
+  porGerenciador.id_nota = nota.toInt();
+  gerenciador.montarTX2NFe(porGerenciador);
+
+  const TTestCertificates &certs = TTestCertificates::Shared();
+  TspdNFe nfe;
+  nfe.SetDiretorioEsquemas(SchemaDir());
+  nfe.SetCaminhoCertificado(certs.a1);
+  nfe.SetSenhaCertificado(certs.password);
+  for (const TNFe *texto : {&porNativo, &porGerenciador}) {
+    const QString xml = nfe.AssinarNota(nfe.ConverterLoteParaXml(texto->NFe.join("\r\n")));
+    EXPECT_EQ(ValidateXml(xml.toUtf8(), SchemaDir() + "/nfe/nfe_v4.00.xsd"), QStringList());
+    // 1000 less 12 % of blend at the group's ad rem rate; the blend's 120 retained, 60 % of it to the
+    // destination; ST beside the ICMS; 18 % of the destination less 12 % of the origin, and 2 % of poverty fund
+    for (const char *trecho :
+         {"<ICMS15><orig>0</orig><CST>15</CST><qBCMono>880.0000</qBCMono><adRemICMS>1.2000</adRemICMS><vICMSMono>1056.00</vICMSMono>"
+          "<qBCMonoReten>120.0000</qBCMonoReten><adRemICMSReten>1.2000</adRemICMSReten><vICMSMonoReten>86.40</vICMSMonoReten></ICMS15>",
+          "<comb><cProdANP>420105001</cProdANP><descANP>OLEO DIESEL B S10 - COMUM</descANP><UFCons>GO</UFCons><pBio>12.0000</pBio></comb>",
+          "<vUnTrib>25.0000000000</vUnTrib><indTot>1</indTot><detExport><nDraw>20260000123</nDraw></detExport><comb>",
+          "<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>200.00</vBC><pICMS>12.0000</pICMS><vICMS>24.00</vICMS>"
+          "<modBCST>3</modBCST><vBCST>260.00</vBCST><pICMSST>17.0000</pICMSST><vICMSST>20.20</vICMSST></ICMS10>",
+          "<ICMSUFDest><vBCUFDest>200.00</vBCUFDest><vBCFCPUFDest>200.00</vBCFCPUFDest><pFCPUFDest>2.0000</pFCPUFDest>"
+          "<pICMSUFDest>18.0000</pICMSUFDest><pICMSInter>12.00</pICMSInter><pICMSInterPart>100.0000</pICMSInterPart>"
+          "<vFCPUFDest>4.00</vFCPUFDest><vICMSUFDest>12.00</vICMSUFDest><vICMSUFRemet>0.00</vICMSUFRemet></ICMSUFDest>",
+          "<vICMSDeson>0.00</vICMSDeson><vFCPUFDest>4.00</vFCPUFDest><vICMSUFDest>12.00</vICMSUFDest>"
+          "<vICMSUFRemet>0.00</vICMSUFRemet>",
+          "<vBCST>260.00</vBCST><vST>20.20</vST>",
+          "<qBCMono>880.00</qBCMono><vICMSMono>1056.00</vICMSMono><qBCMonoReten>120.00</qBCMonoReten>"
+          "<vICMSMonoReten>86.40</vICMSMonoReten>",
+          "<vProd>25200.00</vProd>", "<vNF>25220.20</vNF>"})
+      EXPECT_TRUE(xml.contains(trecho)) << trecho << "\n" << xml.toStdString();
+  }
+}
+
+// A box of the fuel takes the ad rem rates of its single-unit product's ICMS group.
+TEST_F(NotaAvulsa, TheMonophasicRatesOfABoxComeFromItsSingleUnitProductsGroup) {
+  BiodieselMonofasico(91902);
+  db.Exec("insert into kovra_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, codigo_unidade_medida, "
+          "id_classificacao_fiscal, codigo_produto_anp, indice_mistura, id_grupo_icms, quantidade_caixa) "
+          "values (91902, '9002', 'OLEO DIESEL B S10 CAIXA 20 L', 201, 'L', 3, '420105001', 12, 2, 20)");
+  Posiciona(90001);
+  NoEditor([&](TF_Nota_Avulsa_Detalhe &e) {
+    dialogs.OnModal("F_Nota_Avulsa_Detalhe_Item", [&](TForm &f) {
+      auto &it = static_cast<TF_Nota_Avulsa_Detalhe_Item &>(f);
+      TQuery *i = e.Q_Item_Servico;
+      i->Edit();
+      i->FieldByName("CODIGO_PRODUTO")->SetAsString("9002");
+      it.old_produto.clear();
+      it.DBEdit9Exit(it.DBEdit9);
+      i->FieldByName("QUANTIDADE")->SetAsFloat(1000);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("015");
+      it.DBEdit25Exit(it.DBEdit25);
+      EXPECT_EQ(QString::number(i->FieldByName("ICMS")->AsFloat()) + " " + QString::number(i->FieldByName("ADREMICMSRETEN")->AsFloat()) +
+                    " " + QString::number(i->FieldByName("PERCENTUAL_DESTINO")->AsFloat()),
+                "1.2 1.2 60");
+      dialogs.Answer(mrNo, "Dados alterados");
+      Clica(it.B_Sair);
+    });
+    Clica(e.b_modifica_item);
+    Clica(e.B_Sair);
+  });
+  Clica(lista->B_Altera);
 }
 
 // An export item shows where its goods came from: a purchase note bought for export and a

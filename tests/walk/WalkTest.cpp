@@ -1083,6 +1083,87 @@ TEST_F(Dia, DigitaFechaEEnviaUmaNotaAvulsa) {
 }
 
 
+// Vendas > Nota Avulsa, a fuel sale for export: the clerk types the biodiesel, which its
+// group line taxes once (situation 015, the blend's retention shown on the monophasic panel),
+// links it to the purchase it was bought for export on with its R.E. and drawback act, closes
+// the note and sends it: the authority authorises an NF-e that carries the monophasic, fuel and
+// export groups.
+TEST_F(Dia, DigitaEEnviaUmaVendaDeCombustivelParaExportacao) {
+  Caminha([this](Clerk &c) {
+    c.Step("nota-avulsa-combustivel-nova");
+    c.Menu("ex_nota_avulsa");
+    c.Window(Avulsa);
+    c.Click(Avulsa, "B_Novo");
+    c.Window(Detalhe);
+    c.Type(Detalhe, "DBEdit17", "91101");
+    c.Type(Detalhe, "DBEdit1", "1002");
+    const QString numero = c.Text(Detalhe, "DBEdit2");
+    // leaving the note's body saves it, which an export asks the shipping port for first
+    c.Tab(Detalhe, "PageControl1", "Transportador/Volumes");
+    c.Answer("obrigatório informar o Porto Embarque", "OK");
+    c.Type(Detalhe, "DBEditporto", "90001");
+    c.Tab(Detalhe, "PageControl1", "Itens");
+    const QString Item = "F_Nota_Avulsa_Detalhe_Item", Vinculo = "F_Nota_Avulsa_Detalhe_item_exportacao";
+
+    c.Step("nota-avulsa-combustivel-biodiesel");
+    c.Click(Detalhe, "b_add_item");
+    c.Window(Item);
+    c.Type(Item, "DBEdit9", "91101");
+    EXPECT_EQ(c.Text(Item, "DBEdit15"), "5656");
+    EXPECT_EQ(c.Text(Item, "DBEdit25"), "015");
+    c.Type(Item, "DBEdit2", "1000");
+    c.Type(Item, "DBEdit4", "5,5");
+    c.Type(Item, "DBEditCstIpi", "53");
+    c.Type(Item, "DBEditCstPis", "07");
+    c.Type(Item, "DBEdit25", "015");
+    EXPECT_TRUE(c.Visible(Item, "Pn_TributacaoMonofasica"));
+    // 1000 litres less the 12 % blend at 1.20; the blend's 120 at 1.20, 60 % to the destination
+    EXPECT_EQ(c.Text(Item, "Edt_vICMSMonoReten"), "86,40");
+    c.Grab();
+    c.Tab(Item, "PageControl1", "Exportação");
+    c.Type(Item, "DBEditdrAWN", "20260000123");
+    c.Click(Item, "btnincluiNEEXP");
+    c.Window(Vinculo);
+    c.Type(Vinculo, "DBEditnota", "91101");
+    c.Type(Vinculo, "DBEditqtd", "1000");
+    c.Type(Vinculo, "DBEditRE", "26/0001234-001");
+    c.Grab();
+    c.Click(Vinculo, "B_Grava");
+    c.Gone(Vinculo);
+    c.Grab();
+    c.Click(Item, "B_Grava");
+    c.Gone(Item);
+    c.Click(Detalhe, "B_Sair");
+    c.Answer("Dados alterados. Deseja gravar o registro?", "Sim");
+    c.Gone(Detalhe);
+    const QString nota = Banco("select sequencial_nota_saida from kovra_mat.nota_saida where origem = 'M' and nota_saida = " +
+                               numero + " and serie = '1' and sequencial_categoria_pedido = 91101");
+    EXPECT_EQ(Banco("select valor_total from kovra_mat.nota_saida where sequencial_nota_saida = " + nota), "5586.40");
+
+    c.Step("nota-avulsa-combustivel-envia");
+    c.ClickCell(Avulsa, "DBGrid1", "Documento", numero, "Documento", true);
+    c.Window(Detalhe);
+    c.Click(Detalhe, "b_conferir_nota");
+    c.Gone(Detalhe);
+    c.ClickCell(Avulsa, "DBGrid1", "Documento", numero, "Documento");
+    c.Click(Avulsa, "b_eDoc");
+    const QString edoc = "F_eDoc_Nativo";
+    c.Window(edoc);
+    c.Click(edoc, "btnEnvia");
+    c.WaitFor([&] { return Banco("select situacao from kovra_mat.nota_saida where sequencial_nota_saida = " + nota) == "I"; },
+              "a venda de combustível autorizada", 60000);
+    c.Grab();
+    c.Close(edoc);
+    c.Gone(edoc);
+    const QString xml = Banco("select nf.arquivo_nfe from kovra_nfe.nota_fiscal nf join kovra_mat.nota_saida n "
+                              "on n.id_nota_fiscal = nf.id_nota_fiscal where n.sequencial_nota_saida = " + nota);
+    for (const char *trecho : {"<ICMS15>", "<vICMSMonoReten>86.40</vICMSMonoReten>", "<cProdANP>420105001</cProdANP>",
+                               "<detExport><nDraw>20260000123</nDraw><exportInd><nRE>260001234001</nRE>",
+                               "<qExport>1000.0000</qExport>"})
+      EXPECT_TRUE(xml.contains(trecho)) << trecho;
+  });
+}
+
 // A plant whose stand-alone note layout is installed (a Faturix with a layout of test in
 // place of the plants' own): Opções > Impressão por nome asks for the list first, then
 // prints the notes the clerk names through the layout, the list open beside it.
