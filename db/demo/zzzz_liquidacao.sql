@@ -2,16 +2,13 @@
 -- accounts and bank histories they propose, where fines and interest go, open titles early
 -- and late of two customers on two locals, and past settlements of each kind.
 
--- The ledger accounts of the additions and deductions, and the receipt history.
+-- The ledger accounts of the additions and deductions, and the companies' receipt history.
 INSERT INTO kovra_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, possui_centro_custo) VALUES
   (36750, 1, '3.3.1.01', 'JUROS E MULTAS RECEBIDOS', 0),
   (36751, 1, '3.3.1.02', 'JUROS DE MORA RECEBIDOS', 0),
   (36752, 1, '4.3.1.01', 'DESCONTOS CONCEDIDOS', 0),
   (36753, 1, '4.3.1.02', 'ABATIMENTOS CONCEDIDOS', 0);
-INSERT INTO kovra_fin.especie_movimento (codigo_especie_movimento, descricao, tipo) VALUES (36750, 'RECEBIMENTO DE TITULOS', 'C');
-INSERT INTO kovra_fin.historico_bancario (codigo_historico_bancario, descricao, codigo_especie_movimento, permite_alterar_especie)
-  VALUES (36750, 'RECEBIMENTO DE TITULOS', 36750, 1), (36751, 'DEPOSITO DE CLIENTE', 36300, 0);
-UPDATE kovra_fis.empresa SET codigo_historico_recebimento = 36750 WHERE codigo_empresa IN (1, 2);
+UPDATE kovra_fis.empresa SET codigo_historico_recebimento = 36301 WHERE codigo_empresa IN (1, 2);
 
 -- The fine and the interest go to addition 1 and 2, the discount and the abatement to
 -- deduction 1 and 2; the branch (local 2) puts fine and interest together in addition 1.
@@ -31,7 +28,7 @@ INSERT INTO kovra_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, gerar_esto
   (36750, 'RECEBIMENTO A VISTA', 'D', 0, 1, NULL, 1, NULL, 1),
   (36751, 'DESCONTO EM FOLHA', 'F', 0, 1, NULL, 1, NULL, 1),
   (36752, 'BAIXA POR CANCELAMENTO', 'N', 1, 1, NULL, 1, NULL, 1),
-  (36753, 'DEPOSITO BANCARIO', 'B', 0, 1, 36002, 1, 36750, 1),
+  (36753, 'DEPOSITO BANCARIO', 'B', 0, 1, 36002, 1, 36301, 1),
   (36754, 'CHEQUE PRE-DATADO', 'C', 0, 1, NULL, 1, NULL, 1),
   (36755, 'CONVERSAO DE TITULOS', 'V', 0, 1, NULL, 1, NULL, 1),
   (36756, 'BAIXA SUPERVISOR', 'D', 0, 1, NULL, 1, NULL, 1);
@@ -85,7 +82,7 @@ INSERT INTO kovra_fin.recebimento_fatura (sequencial_recebimento_fatura, sequenc
   (36750, 36758, 36750, current_date - 3, 210.00, 210.00, 0, 0, 0, 0, 'Pago no caixa');
 INSERT INTO kovra_fin.movimento_bancario (sequencial_movimento_bancario, sequencial_conta_corrente, data, documento,
     codigo_historico, codigo_especie_movimento, valor, origem, codigo_empresa) VALUES
-  (36750, 36002, current_date - 2, 'DIVERSOS', 36750, 36750, 240.00, 'R', 1);
+  (36750, 36002, current_date - 2, 'DIVERSOS', 36301, 36300, 240.00, 'R', 1);
 INSERT INTO kovra_fin.recebimento_titulo (sequencial_titulo_receber, sequencial_movimento_bancario, codigo_tipo_baixa, data,
     codigo_indice, valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2) VALUES
   (36759, 36750, 36753, current_date - 2, 1, 150.00, 150.00, 0, 0, 0, 0),
@@ -111,6 +108,6 @@ UPDATE kovra_fin.recebimento_fatura SET usuario = 'FATURISTA' WHERE sequencial_t
 UPDATE kovra_fin.recebimento_titulo SET usuario = 'FATURISTA' WHERE sequencial_titulo_receber BETWEEN 36750 AND 36999;
 UPDATE kovra_fin.recebimento_titulo_cheque SET usuario = 'FATURISTA' WHERE sequencial_titulo_receber BETWEEN 36750 AND 36999;
 -- The receivables' older bank receipt as a settlement lists it.
-UPDATE kovra_fin.movimento_bancario SET valor = 850.00, codigo_historico = 36751, codigo_especie_movimento = 36300, origem = 'R',
+UPDATE kovra_fin.movimento_bancario SET valor = 850.00, codigo_historico = 36300, codigo_especie_movimento = 36300, origem = 'R',
        codigo_empresa = 1
  WHERE sequencial_movimento = 36001;

@@ -168,7 +168,7 @@ TEST_F(RecebimentoTituloTest, BankSettlementOfTwoTitlesTakenApart) {
     documento = b.Edit7->Text();
     total = b.Label9->Caption();
     EXPECT_EQ(b.Edit3->Text(), "36002");  // the type's account and history
-    EXPECT_EQ(b.Label13->Caption(), "RECEBIMENTO DE TITULOS");
+    EXPECT_EQ(b.Label13->Caption(), "LIQUIDACAO DE COBRANCA");
     Grab(&b, "recebimento_titulo_banco");
     Clica(b.B_OK);
   });
@@ -181,7 +181,7 @@ TEST_F(RecebimentoTituloTest, BankSettlementOfTwoTitlesTakenApart) {
   EXPECT_EQ(Committed("select valor || '/' || documento || '/' || origem || '/' || codigo_especie_movimento || '/' || "
                       "sequencial_conta_corrente || '/' || codigo_empresa from kovra_fin.movimento_bancario "
                       "where sequencial_movimento_bancario = " + movimento),
-            "425.50/DIVERSOS/R/36750/36002/1");
+            "425.50/DIVERSOS/R/36300/36002/1");
   EXPECT_EQ(Committed("select string_agg(sequencial_titulo_receber || ':' || valor_liquido, ',' order by 1) "
                       "from kovra_fin.recebimento_titulo where sequencial_movimento_bancario = " + movimento),
             "36755:250.00,36756:175.50");
