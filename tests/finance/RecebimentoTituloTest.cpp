@@ -390,6 +390,50 @@ TEST_F(RecebimentoTituloTest, FailingBankOkWritesNothing) {
   EXPECT_FALSE(Database1()->InTransaction());
 }
 
+// The goods-return wizard's way: its transaction open, the customer's titles of every local;
+// the screen's settlements join that transaction, a failed bank OK undoes only its own work,
+// and the wizard's rollback leaves nothing.
+TEST_F(RecebimentoTituloTest, ReturnModeLeavesTheTransactionToTheOpener) {
+  Database1()->StartTransaction();
+  tela = CreateForm<TF_Recebimento_Titulo>(Application);
+  tela->devolucao = true;
+  tela->sql_titulo_aberto_devolucao = QString(tela->sql_anterior_titulo)
+                                          .replace("V.CODIGO_EMPRESA_LOCAL = :LOCAL",
+                                                   "V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL)");
+  tela->ComboBox1->SetItemIndex(2);
+  tela->ComboBox1Change(tela->ComboBox1);
+  tela->Edit2->SetText("1001");
+  tela->Show();
+  const QStringList chaves = Coluna(tela->Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER");
+  ASSERT_TRUE(chaves.contains("36750") && chaves.contains("36754"));  // both locals
+
+  VaiPara(36754);  // local 2 puts fine and interest together in addition 1
+  Tipo(TipoAVista);
+  QString acrescimo;
+  Baixa([&](TF_Recebimento_Titulo_Banco_Detalhe &d) {
+    acrescimo = Valor(d.MainTable, "ACRESCIMO1");
+    Clica(d.B_Grava);
+  });
+  EXPECT_EQ(acrescimo, "16.00");
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.recebimento_fatura where sequencial_titulo_receber = 36754"), "1");
+
+  VaiPara(36755);
+  Tipo(TipoBanco);
+  dialogs.OnModal("F_Recebimento_Titulo_Banco", [&](TForm &f) {
+    auto &b = static_cast<TF_Recebimento_Titulo_Banco &>(f);
+    Database1()->Execute("UPDATE WORK_RECEBIMENTO SET SEQUENCIAL_TITULO_RECEBER = 12345678901");
+    Clica(b.B_OK);
+    Clica(b.B_Cancela);
+  });
+  Clica(tela->b_baixar);
+  EXPECT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(Database1()->InTransaction());
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.recebimento_fatura where sequencial_titulo_receber = 36754"), "1");
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.recebimento_titulo where sequencial_titulo_receber = 36755"), "0");
+  Database1()->Rollback();
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.recebimento_fatura where sequencial_titulo_receber = 36754"), "0");
+}
+
 // Two sessions of one user staging at once keep their work rows apart.
 TEST_F(RecebimentoTituloTest, EachSessionKeepsItsOwnWorkRows) {
   PGconn *outra = db.ConnectAs("faturista", "faturista");
