@@ -346,6 +346,33 @@ TF_Recebimento_Titulo::~TF_Recebimento_Titulo() {
   if (F_Recebimento_Titulo == this) F_Recebimento_Titulo = nullptr;
 }
 
+QVariant TF_Recebimento_Titulo::Pesquisa(const QString &Sql, int Resultado, bool PorPalavra,
+                                         const std::function<void(TQuery *)> &Parametros) {
+  TQuery *q = F_PesquisaGlobal->Query;
+  q->Close();
+  q->SQL()->SetText(Sql);
+  if (Parametros) Parametros(q);
+  F_PesquisaGlobal->ResultField = Resultado;
+  F_PesquisaGlobal->WordSearch = PorPalavra;
+  QVariant resultado;
+  F_PesquisaGlobal->Open(resultado);
+  return resultado;
+}
+
+void TF_Recebimento_Titulo::ParametrosRecebimento(TQuery *Insercao, TDataSet *Linha,
+                                                  std::initializer_list<const char *> Numeros) {
+  for (const char *c : Numeros) Insercao->ParamByName(c)->SetAsFloat(Linha->FieldByName(c)->AsFloat());
+  for (const char *c : {"CONTA_ACRESCIMO1", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2"}) {
+    TParam *p = Insercao->ParamByName(c);
+    TField *f = Linha->FieldByName(c);
+    if (f->IsNull() || f->AsFloat() == 0) {
+      p->SetDataType(ftFloat);
+      p->Clear();
+    } else p->SetAsFloat(f->AsFloat());
+  }
+  Insercao->ParamByName("DATA")->SetAsDateTime(Linha->FieldByName("DATA")->AsDateTime());
+}
+
 QString TF_Recebimento_Titulo::TextoRecebimento(const QString &Tabela, const QString &Condicao) {
   return SQL_Recebimento_Select + "  FROM " + (Tabela == "WORK_RECEBIMENTO" ? Tabela : Tabela + " WORK_RECEBIMENTO") +
          ",\n" + SQL_Recebimento_Juncoes + Condicao;
@@ -595,20 +622,15 @@ void TF_Recebimento_Titulo::Edit3Exit(TComponent *) {
 }
 
 void TF_Recebimento_Titulo::b_tipobaixaClick(TComponent *) {
-  TQuery *q = F_PesquisaGlobal->Query;
-  q->Close();
-  q->SQL()->SetText(
+  const QVariant resultado = Pesquisa(
       "SELECT Descricao \"Descrição\", Codigo_Tipo_Baixa \"Código\",\n"
       "       DECODE(Tipo, 'D', 'A Vista', 'F', 'Desconto Folha', 'N', 'Cancelamento', 'B', 'Banco',\n"
       "              'C', 'Cheque Pré-Datado', 'V', 'Conversão', '') \"Tipo\"\n"
       "  FROM KOVRA_FIN.Tipo_Baixa\n"
       " WHERE Descricao like :wordsearch\n"
       "   AND Tipo IN ('D', 'F', 'N', 'B', 'C', 'V') AND RECEBER = 1\n"
-      "   AND kovra_fin.pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1");
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  QVariant resultado;
-  F_PesquisaGlobal->Open(resultado);
+      "   AND kovra_fin.pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1",
+      2, true);
   if (resultado.isNull()) return;
   Edit3->SetText(resultado.toString());
   Edit3Exit(Edit3);

@@ -17,6 +17,8 @@
 #include <Mask.h>
 #include <StdCtrls.h>
 
+#include <functional>
+
 // The financial parameters of a company: the accounts (as numbers) of the additions and
 // deductions, and where the fine, the interest, the discount and the abatement go.
 struct TParametrosLiquidacao {
@@ -113,6 +115,13 @@ public:
   // The date a date edit holds; null when it holds none.
   static QVariant DataDe(TMaskEdit *Edit);
   static constexpr const char *FormatoValor = "##,###,##0.00";
+  // The module's lookup over a statement: the chosen row's column (1-based), null when
+  // cancelled; Parametros binds what the statement names besides :wordsearch.
+  static QVariant Pesquisa(const QString &Sql, int Resultado, bool PorPalavra,
+                           const std::function<void(TQuery *)> &Parametros = {});
+  // Binds a settlement row's insert from a staged row: the amounts and keys as numbers, an
+  // empty account as NULL (0 would name an account that does not exist), the date.
+  static void ParametrosRecebimento(TQuery *Insercao, TDataSet *Linha, std::initializer_list<const char *> Numeros);
   // The staged-row statement on a settlement table (alias WORK_RECEBIMENTO) with a last condition.
   static QString TextoRecebimento(const QString &Tabela, const QString &Condicao);
 

@@ -189,7 +189,6 @@ void TF_Recebimento_Titulo::b_baixarClick(TComponent *) {
     detalhe->ZoruzoDBDateTimeEdit1->SetColor(clWindow);
     detalhe->AlteraRegistro(r);
     if (detalhe->Tag() == 1) {
-      auto f = [r](const char *c) { return r->FieldByName(c); };
       auto ins = NovaConsulta("INSERT INTO KOVRA_FIN.RECEBIMENTO_FATURA(SEQUENCIAL_TITULO_RECEBER,\n"
                               "CONTA_ACRESCIMO1, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO,\n"
                               "ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO2,\n"
@@ -198,18 +197,9 @@ void TF_Recebimento_Titulo::b_baixarClick(TComponent *) {
                               ":CONTA_ACRESCIMO1, :CODIGO_TIPO_BAIXA, :VALOR_BRUTO, :VALOR_LIQUIDO,\n"
                               ":ACRESCIMO1, :ACRESCIMO2, :DESCONTO1, :DESCONTO2, :DATA, :CONTA_ACRESCIMO2,\n"
                               ":CONTA_DESCONTO1, :CONTA_DESCONTO2, :OBSERVACAO)");
-      for (const char *c : {"SEQUENCIAL_TITULO_RECEBER", "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1",
-                            "ACRESCIMO2", "DESCONTO1", "DESCONTO2"})
-        ins->ParamByName(c)->SetAsFloat(f(c)->AsFloat());
-      // An account left empty stays empty: 0 would name an account that does not exist.
-      for (const char *c : {"CONTA_ACRESCIMO1", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2"}) {
-        if (f(c)->IsNull() || f(c)->AsFloat() == 0) {
-          ins->ParamByName(c)->SetDataType(ftFloat);
-          ins->ParamByName(c)->Clear();
-        } else ins->ParamByName(c)->SetAsFloat(f(c)->AsFloat());
-      }
-      ins->ParamByName("DATA")->SetAsDateTime(f("DATA")->AsDateTime());
-      ins->ParamByName("OBSERVACAO")->SetAsString(f("OBSERVACAO")->AsString());
+      ParametrosRecebimento(ins.get(), r, {"SEQUENCIAL_TITULO_RECEBER", "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO",
+                                           "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"});
+      ins->ParamByName("OBSERVACAO")->SetAsString(r->FieldByName("OBSERVACAO")->AsString());
       ins->ExecSQL();
     }
   } else {

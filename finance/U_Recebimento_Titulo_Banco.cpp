@@ -1,7 +1,6 @@
 #include "U_Recebimento_Titulo_Banco.h"
 
 #include "C_FormKit.h"
-#include "C_PesquisaGlobal.h"
 #include "U_Datamodule_Library.h"
 #include "U_KOVRA.h"
 #include "U_Recebimento_Titulo.h"
@@ -220,46 +219,35 @@ void TF_Recebimento_Titulo_Banco::Edit7Exit(TComponent *) {
 }
 
 void TF_Recebimento_Titulo_Banco::b_contaClick(TComponent *) {
-  TQuery *q = F_PesquisaGlobal->Query;
-  q->Close();
-  q->SQL()->SetText("SELECT C.NUMERO_CONTA \"Conta\", C.NOME \"Nome\", A.NOME \"Agência\"\n"
-                    "  FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A\n"
-                    " WHERE A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA AND C.NOME LIKE :wordsearch\n" +
-                    CondicaoContas());
-  q->ParamByName("tipo_baixa")->SetAsFloat(F_Recebimento_Titulo->TipoBaixa());
-  if (TParam *p = q->Params().FindParam("empresa")) p->SetAsFloat(F_Recebimento_Titulo->EmpresaLocal());
-  F_PesquisaGlobal->ResultField = 1;
-  F_PesquisaGlobal->WordSearch = true;
-  QVariant resultado;
-  F_PesquisaGlobal->Open(resultado);
+  const QVariant resultado = TF_Recebimento_Titulo::Pesquisa(
+      "SELECT C.NUMERO_CONTA \"Conta\", C.NOME \"Nome\", A.NOME \"Agência\"\n"
+      "  FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A\n"
+      " WHERE A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA AND C.NOME LIKE :wordsearch\n" +
+          CondicaoContas(),
+      1, true, [](TQuery *q) {
+        q->ParamByName("tipo_baixa")->SetAsFloat(F_Recebimento_Titulo->TipoBaixa());
+        if (TParam *p = q->Params().FindParam("empresa")) p->SetAsFloat(F_Recebimento_Titulo->EmpresaLocal());
+      });
   if (resultado.isNull()) return;
   Edit3->SetText(resultado.toString());
   Edit3Exit(b_conta);
 }
 
 void TF_Recebimento_Titulo_Banco::b_historicoClick(TComponent *) {
-  TQuery *q = F_PesquisaGlobal->Query;
-  q->Close();
-  q->SQL()->SetText("SELECT Descricao \"Descrição\", Codigo_Historico_Bancario \"Código\"\n"
-                    "  FROM KOVRA_FIN.Historico_Bancario WHERE Descricao LIKE :wordsearch");
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  QVariant resultado;
-  F_PesquisaGlobal->Open(resultado);
+  const QVariant resultado = TF_Recebimento_Titulo::Pesquisa(
+      "SELECT Descricao \"Descrição\", Codigo_Historico_Bancario \"Código\"\n"
+      "  FROM KOVRA_FIN.Historico_Bancario WHERE Descricao LIKE :wordsearch",
+      2, true);
   if (resultado.isNull()) return;
   Edit5->SetText(resultado.toString());
   Edit5Exit(b_historico);
 }
 
 void TF_Recebimento_Titulo_Banco::b_especieClick(TComponent *) {
-  TQuery *q = F_PesquisaGlobal->Query;
-  q->Close();
-  q->SQL()->SetText("SELECT Codigo_Especie_Movimento \"Espécie\", Tipo \"Tipo\"\n"
-                    "  FROM KOVRA_FIN.Especie_Movimento WHERE tipo = 'C'");
-  F_PesquisaGlobal->ResultField = 1;
-  F_PesquisaGlobal->WordSearch = false;
-  QVariant resultado;
-  F_PesquisaGlobal->Open(resultado);
+  const QVariant resultado = TF_Recebimento_Titulo::Pesquisa(
+      "SELECT Codigo_Especie_Movimento \"Espécie\", Tipo \"Tipo\"\n"
+      "  FROM KOVRA_FIN.Especie_Movimento WHERE tipo = 'C'",
+      1, false);
   if (!resultado.isNull()) Edit6->SetText(resultado.toString());
 }
 
@@ -342,18 +330,10 @@ void TF_Recebimento_Titulo_Banco::B_OKClick(TComponent *Sender) {
   q->Close();
   q->Open();
   for (q->First(); !q->Eof(); q->Next()) {
-    for (const char *c : {"SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_TITULO_RECEBER", "CODIGO_TIPO_BAIXA", "VALOR_BRUTO",
-                          "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"})
-      ins->ParamByName(c)->SetAsFloat(q->FieldByName(c)->AsFloat());
-    // An empty account stays empty: 0 would name an account that does not exist.
-    for (const char *c : {"CONTA_ACRESCIMO1", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2"}) {
-      TParam *p = ins->ParamByName(c);
-      if (q->FieldByName(c)->IsNull()) {
-        p->SetDataType(ftFloat);
-        p->Clear();
-      } else p->SetAsFloat(q->FieldByName(c)->AsFloat());
-    }
-    ins->ParamByName("DATA")->SetAsDateTime(q->FieldByName("DATA")->AsDateTime());
+    TF_Recebimento_Titulo::ParametrosRecebimento(ins.get(), q,
+                                                 {"SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_TITULO_RECEBER",
+                                                  "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1",
+                                                  "ACRESCIMO2", "DESCONTO1", "DESCONTO2"});
     ins->ExecSQL();
   }
   gravacao.Confirma();

@@ -1,6 +1,5 @@
 #include "U_Recebimento_Titulo_Banco_Detalhe.h"
 
-#include "C_PesquisaGlobal.h"
 #include "U_KOVRA.h"
 #include "U_Recebimento_Titulo.h"
 
@@ -57,24 +56,27 @@ TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TCompon
   DBEdit6 = edit("DBEdit6", "VALOR_LIQUIDO", 8, 322, 110);
   Radio_Bruto->SetChecked(true);
 
+  // One row per addition and deduction: its amount, its account with lookup and the account's name.
+  struct TLinha {
+    TDBEdit *&valor, *&conta;
+    TSpeedButton *&botaoConta;
+    TLabel *&nome;
+    const char *nomeValor, *campoValor, *nomeConta, *campoConta, *nomeBotao, *nomeRotulo;
+    int y;
+  };
+  const TLinha linhas[] = {
+      {DBEdit7, DBEdit11, b_ca1, Label22, "DBEdit7", "ACRESCIMO1", "DBEdit11", "CONTA_CA1", "b_ca1", "Label22", 168},
+      {DBEdit8, DBEdit12, b_ca2, Label1, "DBEdit8", "ACRESCIMO2", "DBEdit12", "CONTA_CA2", "b_ca2", "Label1", 194},
+      {DBEdit9, DBEdit13, b_cd1, Label2, "DBEdit9", "DESCONTO1", "DBEdit13", "CONTA_CD1", "b_cd1", "Label2", 242},
+      {DBEdit10, DBEdit14, b_cd2, Label3, "DBEdit10", "DESCONTO2", "DBEdit14", "CONTA_CD2", "b_cd2", "Label3", 268}};
   CriaRotulo(this, this, "Label_Acrescimo", "Acréscimo", 8, 150, 90);
-  DBEdit7 = edit("DBEdit7", "ACRESCIMO1", 8, 168, 110);
-  DBEdit11 = edit("DBEdit11", "CONTA_CA1", 126, 168, 100);
-  b_ca1 = botao("b_ca1", 228, 168);
-  Label22 = CriaRotulo(this, this, "Label22", "", 256, 171, 340);
-  DBEdit8 = edit("DBEdit8", "ACRESCIMO2", 8, 194, 110);
-  DBEdit12 = edit("DBEdit12", "CONTA_CA2", 126, 194, 100);
-  b_ca2 = botao("b_ca2", 228, 194);
-  Label1 = CriaRotulo(this, this, "Label1", "", 256, 197, 340);
   CriaRotulo(this, this, "Label_Desconto", "Desconto", 8, 224, 90);
-  DBEdit9 = edit("DBEdit9", "DESCONTO1", 8, 242, 110);
-  DBEdit13 = edit("DBEdit13", "CONTA_CD1", 126, 242, 100);
-  b_cd1 = botao("b_cd1", 228, 242);
-  Label2 = CriaRotulo(this, this, "Label2", "", 256, 245, 340);
-  DBEdit10 = edit("DBEdit10", "DESCONTO2", 8, 268, 110);
-  DBEdit14 = edit("DBEdit14", "CONTA_CD2", 126, 268, 100);
-  b_cd2 = botao("b_cd2", 228, 268);
-  Label3 = CriaRotulo(this, this, "Label3", "", 256, 271, 340);
+  for (const TLinha &l : linhas) {
+    l.valor = edit(l.nomeValor, l.campoValor, 8, l.y, 110);
+    l.conta = edit(l.nomeConta, l.campoConta, 126, l.y, 100);
+    l.botaoConta = botao(l.nomeBotao, 228, l.y);
+    l.nome = CriaRotulo(this, this, l.nomeRotulo, "", 256, l.y + 3, 340);
+  }
 
   CriaRotulo(this, this, "Label_Data", "Data", 140, 300, 90);
   ZoruzoDBDateTimeEdit1 = CreateControl<TDBDateEdit>(this, this, "ZoruzoDBDateTimeEdit1");
@@ -176,15 +178,11 @@ void TF_Recebimento_Titulo_Banco_Detalhe::MostraConta(TDBEdit *Conta, TLabel *De
 
 void TF_Recebimento_Titulo_Banco_Detalhe::PesquisaConta(TDBEdit *Conta, TLabel *Descricao) {
   FocaControle(Conta);
-  TQuery *q = F_PesquisaGlobal->Query;
-  q->Close();
-  q->SQL()->SetText("SELECT Descricao \"Descrição\", Conta \"Conta Contábil\" FROM KOVRA_FIS.Conta_Contabil\n"
-                    " WHERE Descricao like :wordsearch AND (" +
-                    CondicaoEmpresa() + ")\n ORDER BY Descricao");
-  F_PesquisaGlobal->ResultField = 2;
-  F_PesquisaGlobal->WordSearch = true;
-  QVariant resultado;
-  F_PesquisaGlobal->Open(resultado);
+  const QVariant resultado = TF_Recebimento_Titulo::Pesquisa(
+      "SELECT Descricao \"Descrição\", Conta \"Conta Contábil\" FROM KOVRA_FIS.Conta_Contabil\n"
+      " WHERE Descricao like :wordsearch AND (" +
+          CondicaoEmpresa() + ")\n ORDER BY Descricao",
+      2, true);
   if (resultado.isNull()) return;
   if (MainTable->State() == dsBrowse) MainTable->Edit();
   Conta->Field()->SetAsString(resultado.toString());

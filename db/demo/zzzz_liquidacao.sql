@@ -37,7 +37,7 @@ INSERT INTO kovra_fin.tipo_baixa_usuario (codigo_tipo_baixa, username) VALUES (3
 UPDATE kovra_fin.conta_corrente SET ativa = 'S' WHERE sequencial_conta_corrente IN (1, 2);
 UPDATE kovra_rh.funcionario SET cancelar_liquidacao = 1 WHERE username IN ('FATURISTA', 'SUPERVISOR');
 
--- Open titles: 36750 ten days late (fine 2 %, interest 0.05 a day on 100.00: 2.00 and 0.50),
+-- Open titles (the late ones of the customer already in arrears): 36750 ten days late (fine 2 %, interest 0.05 a day on 100.00: 2.00 and 0.50),
 -- 36751 early with 3 % discount up to its discount date and a 5.00 abatement, 36752 and
 -- 36753 of the second customer, 36754 of local 2, 36755 and 36756 to settle by bank,
 -- 36757 a slip of species 26001.
@@ -46,7 +46,7 @@ INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
     codigo_banco, sequencial_conta_corrente, id_especie_cobranca, sequencial_especie_titulo, codigo_empenho, origem, manual,
     codigo_indice, numero_titulo_banco, multa, mora_diaria, desconto, data_desconto, abatimento, observacao,
     usuario_criacao, data_criacao) VALUES
-  (36750, 1, 1, '36750-1', 1001, 1001, 26001, current_date - 40, current_date - 10, current_date - 10, 100.00, 237, 1, 22001,
+  (36750, 1, 1, '36750-1', 1002, 1002, 26001, current_date - 40, current_date - 10, current_date - 10, 100.00, 237, 1, 22001,
    26001, '3.1.1.01', 'D', 1, 1, '00036750', 2, 0.05, 0, NULL, NULL, 'Atrasado dez dias', 'FATURISTA', current_date - 40),
   (36751, 1, 1, '36751-1', 1001, 1001, 26001, current_date - 5, current_date + 25, current_date + 25, 1000.00, 237, 1, 22001,
    26001, '3.1.1.01', 'D', 1, 1, '00036751', 2, 0.10, 3, current_date + 5, 5.00, 'Desconto até o dia 5', 'FATURISTA', current_date - 5),
@@ -54,7 +54,7 @@ INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
    26001, '3.1.1.01', 'D', 1, 1, '00036752', 2, 0.10, 0, NULL, NULL, NULL, 'FATURISTA', current_date - 20),
   (36753, 1, 1, '36753-1', 1002, 1002, 26001, current_date - 35, current_date - 3, current_date - 3, 320.00, 237, 1, 22001,
    26001, '3.1.1.01', 'D', 1, 1, '00036753', 2, 0.10, 0, NULL, NULL, NULL, 'FATURISTA', current_date - 35),
-  (36754, 2, 2, '36754-1', 1001, 1001, 26001, current_date - 30, current_date - 2, current_date - 2, 780.00, 237, 1, 22001,
+  (36754, 2, 2, '36754-1', 1002, 1002, 26001, current_date - 30, current_date - 2, current_date - 2, 780.00, 237, 1, 22001,
    26001, '3.1.1.01', 'D', 1, 1, '00036754', 2, 0.20, 0, NULL, NULL, 'Título da filial', 'FATURISTA', current_date - 30),
   (36755, 1, 1, '36755-1', 1001, 1001, 26001, current_date - 10, current_date + 20, current_date + 20, 250.00, 237, 1, 22001,
    26001, '3.1.1.01', 'D', 1, 1, '00036755', 0, 0, 0, NULL, NULL, NULL, 'FATURISTA', current_date - 10),

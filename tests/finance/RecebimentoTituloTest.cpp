@@ -326,12 +326,12 @@ TEST_F(RecebimentoTituloTest, PeriodAndCustomerSearches) {
   EXPECT_TRUE(Coluna(tela->Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER").contains("36750"));
   tela->ComboBox1->SetItemIndex(2);
   Faz([this] { tela->ComboBox1Change(tela->ComboBox1); });
-  tela->Edit2->SetText("1002");
+  tela->Edit2->SetText("1001");
   Faz([this] { tela->Edit2Exit(tela->Edit2); });
   tela->Edit_Mes->SetText("0");
   Clica(tela->b_executa);
   const QStringList chaves = Coluna(tela->Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER");
-  EXPECT_TRUE(chaves.contains("36752") && chaves.contains("36753") && !chaves.contains("36750"));
+  EXPECT_TRUE(chaves.contains("36751") && chaves.contains("36755") && !chaves.contains("36752"));
   EXPECT_FALSE(tela->Label2->Caption().isEmpty());
   Grab(tela, "recebimento_titulo_pendentes");
   EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
@@ -402,7 +402,7 @@ TEST_F(RecebimentoTituloTest, ReturnModeLeavesTheTransactionToTheOpener) {
                                                    "V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL)");
   tela->ComboBox1->SetItemIndex(2);
   tela->ComboBox1Change(tela->ComboBox1);
-  tela->Edit2->SetText("1001");
+  tela->Edit2->SetText("1002");
   tela->Show();
   const QStringList chaves = Coluna(tela->Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER");
   ASSERT_TRUE(chaves.contains("36750") && chaves.contains("36754"));  // both locals
@@ -417,7 +417,7 @@ TEST_F(RecebimentoTituloTest, ReturnModeLeavesTheTransactionToTheOpener) {
   EXPECT_EQ(acrescimo, "16.00");
   EXPECT_EQ(Visto("select count(*) from kovra_fin.recebimento_fatura where sequencial_titulo_receber = 36754"), "1");
 
-  VaiPara(36755);
+  VaiPara(36756);
   Tipo(TipoBanco);
   dialogs.OnModal("F_Recebimento_Titulo_Banco", [&](TForm &f) {
     auto &b = static_cast<TF_Recebimento_Titulo_Banco &>(f);
@@ -429,7 +429,7 @@ TEST_F(RecebimentoTituloTest, ReturnModeLeavesTheTransactionToTheOpener) {
   EXPECT_EQ(falhas.size(), 1);
   EXPECT_TRUE(Database1()->InTransaction());
   EXPECT_EQ(Visto("select count(*) from kovra_fin.recebimento_fatura where sequencial_titulo_receber = 36754"), "1");
-  EXPECT_EQ(Visto("select count(*) from kovra_fin.recebimento_titulo where sequencial_titulo_receber = 36755"), "0");
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.recebimento_titulo where sequencial_titulo_receber = 36756"), "0");
   Database1()->Rollback();
   EXPECT_EQ(Committed("select count(*) from kovra_fin.recebimento_fatura where sequencial_titulo_receber = 36754"), "0");
 }
