@@ -98,39 +98,24 @@ CREATE SEQUENCE IF NOT EXISTS kovra_fin.sq_recebimento_fatura;
 CREATE SEQUENCE IF NOT EXISTS kovra_fin.sq_recebimento_titulo_cheque;
 ALTER TABLE kovra_fin.recebimento_titulo
   ALTER COLUMN sequencial_recebimento SET DEFAULT nextval('kovra_fin.sq_recebimento_titulo'),
-  ADD COLUMN IF NOT EXISTS sequencial_movimento_bancario numeric(10),
-  ADD COLUMN IF NOT EXISTS valor_bruto      numeric(12,2),
-  ADD COLUMN IF NOT EXISTS acrescimo1       numeric(8,2),
-  ADD COLUMN IF NOT EXISTS acrescimo2       numeric(8,2),
-  ADD COLUMN IF NOT EXISTS desconto1        numeric(8,2),
-  ADD COLUMN IF NOT EXISTS desconto2        numeric(8,2),
-  ADD COLUMN IF NOT EXISTS conta_acrescimo1 numeric(10),
-  ADD COLUMN IF NOT EXISTS conta_acrescimo2 numeric(10),
-  ADD COLUMN IF NOT EXISTS conta_desconto1  numeric(10),
-  ADD COLUMN IF NOT EXISTS conta_desconto2  numeric(10);
+  ADD COLUMN IF NOT EXISTS sequencial_movimento_bancario numeric(10);
 ALTER TABLE kovra_fin.recebimento_fatura
-  ALTER COLUMN sequencial_recebimento_fatura SET DEFAULT nextval('kovra_fin.sq_recebimento_fatura'),
-  ADD COLUMN IF NOT EXISTS valor_bruto      numeric(12,2),
-  ADD COLUMN IF NOT EXISTS acrescimo1       numeric(8,2),
-  ADD COLUMN IF NOT EXISTS acrescimo2       numeric(8,2),
-  ADD COLUMN IF NOT EXISTS desconto1        numeric(8,2),
-  ADD COLUMN IF NOT EXISTS desconto2        numeric(8,2),
-  ADD COLUMN IF NOT EXISTS conta_acrescimo1 numeric(10),
-  ADD COLUMN IF NOT EXISTS conta_acrescimo2 numeric(10),
-  ADD COLUMN IF NOT EXISTS conta_desconto1  numeric(10),
-  ADD COLUMN IF NOT EXISTS conta_desconto2  numeric(10);
+  ALTER COLUMN sequencial_recebimento_fatura SET DEFAULT nextval('kovra_fin.sq_recebimento_fatura');
 ALTER TABLE kovra_fin.recebimento_titulo_cheque
   ALTER COLUMN sequencial_recebimento_cheque SET DEFAULT nextval('kovra_fin.sq_recebimento_titulo_cheque'),
-  ADD COLUMN IF NOT EXISTS id_recebimento_titulo_cheque numeric(10),
-  ADD COLUMN IF NOT EXISTS valor_bruto      numeric(12,2),
-  ADD COLUMN IF NOT EXISTS acrescimo1       numeric(8,2),
-  ADD COLUMN IF NOT EXISTS acrescimo2       numeric(8,2),
-  ADD COLUMN IF NOT EXISTS desconto1        numeric(8,2),
-  ADD COLUMN IF NOT EXISTS desconto2        numeric(8,2),
-  ADD COLUMN IF NOT EXISTS conta_acrescimo1 numeric(10),
-  ADD COLUMN IF NOT EXISTS conta_acrescimo2 numeric(10),
-  ADD COLUMN IF NOT EXISTS conta_desconto1  numeric(10),
-  ADD COLUMN IF NOT EXISTS conta_desconto2  numeric(10);
+  ADD COLUMN IF NOT EXISTS id_recebimento_titulo_cheque numeric(10);
+DO $$
+DECLARE t text;
+BEGIN
+  FOREACH t IN ARRAY ARRAY['recebimento_titulo', 'recebimento_fatura', 'recebimento_titulo_cheque'] LOOP
+    EXECUTE format('ALTER TABLE kovra_fin.%I
+      ADD COLUMN IF NOT EXISTS valor_bruto numeric(12,2),
+      ADD COLUMN IF NOT EXISTS acrescimo1 numeric(8,2), ADD COLUMN IF NOT EXISTS acrescimo2 numeric(8,2),
+      ADD COLUMN IF NOT EXISTS desconto1 numeric(8,2), ADD COLUMN IF NOT EXISTS desconto2 numeric(8,2),
+      ADD COLUMN IF NOT EXISTS conta_acrescimo1 numeric(10), ADD COLUMN IF NOT EXISTS conta_acrescimo2 numeric(10),
+      ADD COLUMN IF NOT EXISTS conta_desconto1 numeric(10), ADD COLUMN IF NOT EXISTS conta_desconto2 numeric(10)', t);
+  END LOOP;
+END $$;
 -- The cheques that paid a cheque settlement's titles.
 CREATE TABLE IF NOT EXISTS kovra_fin.link_recebimento_cheque (
   id_recebimento_titulo_cheque numeric(10) NOT NULL,
