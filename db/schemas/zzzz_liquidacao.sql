@@ -59,6 +59,11 @@ ALTER TABLE kovra_fin.parametros
   ADD COLUMN IF NOT EXISTS rec_desconto1_permite_valor  numeric(1) DEFAULT 1,
   ADD COLUMN IF NOT EXISTS rec_desconto2_permite_valor  numeric(1) DEFAULT 1;
 
+-- An instruction recorded in batch: the current account of a species change, and the
+-- highest instruction code a company's clerks are offered.
+ALTER TABLE kovra_fin.instrucao_titulo ADD COLUMN IF NOT EXISTS seq_conta_corrente numeric(10);
+ALTER TABLE kovra_fin.parametros ADD COLUMN IF NOT EXISTS codigo_instrucao_cobranca numeric(5);
+
 -- Bank movements as a settlement writes them. The title editor's history reads the older
 -- key and species columns; a movement carries both names of each.
 CREATE SEQUENCE IF NOT EXISTS kovra_fin.sq_movimento_bancario;

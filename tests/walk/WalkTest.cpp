@@ -792,6 +792,40 @@ TEST_F(Dia, LiquidaTitulosAVistaEPorBancoECancelaUmaBaixa) {
             "425.50");
 }
 
+// Financeiro > Instruções de Cobrança: "não receber após o vencimento" recorded on titles
+// 36752-1 and 36753-1, found by their number.
+TEST_F(Dia, RegistraUmaInstrucaoEmDoisTitulos) {
+  Caminha([&](Clerk &c) {
+    const QString tela = "F_Instrucao_Titulo", detalhe = "F_Instrucao_Titulo_Detalhe";
+    c.Step("instrucao-titulos");
+    c.Menu("ex_instrucao_titulo");
+    c.Window(tela);
+    c.Type(tela, "Edit_Instrucao", "22002");
+    EXPECT_EQ(c.Text(tela, "Lb_Instrucao"), "NAO RECEBER APOS O VENCIMENTO");
+    c.Choose(tela, "ComboBox1", "Numero");
+    c.Choose(tela, "ComboBox2", "Iniciado");
+    c.Type(tela, "Edit_Pesquisa", "3675");
+    c.Click(tela, "B_Pesquisa");
+    c.ClickCell(tela, "DBGrid1", "Chave", "36752", "Número");
+    c.ClickCell(tela, "DBGrid1", "Chave", "36753", "Número", false, Qt::ControlModifier);
+    c.Click(tela, "b_adiciona");
+    c.Window(detalhe);
+    c.Type(detalhe, "DBMemo1", "Cliente pediu prorrogação");
+    c.Grab();
+    c.Click(detalhe, "B_OK");
+    c.Gone(detalhe);
+    c.SeeInGrid(tela, "DBGrid2", "Número", "36753-1");
+    c.Grab();
+    c.Click(tela, "b_confirmar");
+    c.Answer("Operação confirmada !", "OK");
+    c.Close(tela);
+    c.Gone(tela);
+  });
+  EXPECT_EQ(Banco("select string_agg(sequencial_titulo_receber::text, ',' order by 1) from kovra_fin.instrucao_titulo "
+                  "where id_instrucao_cobranca = 22002 and sequencial_titulo_receber in (36752, 36753)"),
+            "36752,36753");
+}
+
 // Fiscal > Notas Fiscais: the plant's notes of the month in every situation, one exported
 // as XML into a folder of the clerk's choice.
 TEST_F(Dia, NotasFiscaisDaPlantaExportadas) {
