@@ -156,6 +156,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent *AOwner) : TF_Single_Form(AO
   ComboBox2->SetBounds(466, 24, 100, 22);
   Edit_Pesquisa = edit(Panel_Filtro, "Edit_Pesquisa", 572, 24, 180);
   B_Pesquisa = botao(Panel_Filtro, "B_Pesquisa", "&Pesquisar", 760, 23, 90);
+  SpeedButton2 = botao(Panel_Filtro, "SpeedButton2", "Pesquisar e &Incluir", 856, 23, 116);
   RadioGroup1 = CreateControl<TRadioGroup>(this, Panel_Filtro, "RadioGroup1");
   for (const char *c : {"&Maiúsculas", "Mi&núsculas", "&Idêntico"}) RadioGroup1->Items()->Add(c);
   RadioGroup1->SetColumns(3);
@@ -216,6 +217,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent *AOwner) : TF_Single_Form(AO
   b_instrucao->OnClick = [this](TComponent *s) { b_instrucaoClick(s); };
   b_especie->OnClick = [this](TComponent *s) { b_especieClick(s); };
   B_Pesquisa->OnClick = [this](TComponent *s) { B_PesquisaClick(s); };
+  SpeedButton2->OnClick = [this](TComponent *s) { SpeedButton2Click(s); };
   b_seleciona->OnClick = [this](TComponent *s) { b_selecionaClick(s); };
   b_adiciona->OnClick = [this](TComponent *s) { b_adicionaClick(s); };
   b_remove->OnClick = [this](TComponent *s) { b_removeClick(s); };
@@ -396,29 +398,74 @@ void TF_Instrucao_Titulo::CheckBox1Click(TComponent *) {
   }
 }
 
-// The search: the chosen field compared with the word by the chosen operator; the word is
-// bound, never part of the statement.
-void TF_Instrucao_Titulo::B_PesquisaClick(TComponent *) {
-  if (devolucao) return;
-  TCursorAmpulheta ampulheta;
-  QString base = sql_anterior_titulo;
-  if (CheckBox1->Checked())
-    base += RadioGroup2->ItemIndex() == 1 ? "   AND T.DATA_EMISSAO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
-                                          : "   AND T.DATA_VENCIMENTO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n";
+// The search's statement: the open titles of the period when "Período" is checked.
+QString TF_Instrucao_Titulo::TextoBase() const {
+  if (!CheckBox1->Checked()) return sql_anterior_titulo;
+  return sql_anterior_titulo + (RadioGroup2->ItemIndex() == 1
+                                    ? "   AND T.DATA_EMISSAO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"
+                                    : "   AND T.DATA_VENCIMENTO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n");
+}
+
+// The filter line: the chosen field compared with the word by the chosen operator; the word
+// is bound, never part of the statement.
+QString TF_Instrucao_Titulo::Filtro() {
   palavra = Edit_Pesquisa->Text().trimmed();
   if (RadioGroup1->ItemIndex() == 0) palavra = palavra.toUpper();
   else if (RadioGroup1->ItemIndex() == 1) palavra = palavra.toLower();
-  filtro.clear();
-  if (!palavra.isEmpty() && ComboBox1->ItemIndex() >= 0) {
-    const QString campo = CampoEntreAspas(ComboBox1->Items()->Strings(ComboBox1->ItemIndex()));
-    const QString op = ComboBox2->ItemIndex() >= 0 ? Operadores[ComboBox2->ItemIndex()] : "Contendo";
-    if (op == "Contendo") filtro = "AND " + campo + " LIKE '%' || :PALAVRA || '%'";
-    else if (op == "Iniciado") filtro = "AND " + campo + " LIKE :PALAVRA || '%'";
-    else if (op == "Finalizado") filtro = "AND " + campo + " LIKE '%' || :PALAVRA";
-    else filtro = "AND " + campo + " " + op + " :PALAVRA";
-  }
-  sql_apos_pesquisa = "SELECT * FROM (" + base + ") X\nWHERE 1 = 1\n" + MarcadorWhere + "\n" + filtro + "\n" + MarcadorOrderBy;
+  if (palavra.isEmpty() || ComboBox1->ItemIndex() < 0) return {};
+  const QString campo = CampoEntreAspas(ComboBox1->Items()->Strings(ComboBox1->ItemIndex()));
+  const QString op = ComboBox2->ItemIndex() >= 0 ? Operadores[ComboBox2->ItemIndex()] : "Contendo";
+  if (op == "Contendo") return "AND " + campo + " LIKE '%' || :PALAVRA || '%'";
+  if (op == "Iniciado") return "AND " + campo + " LIKE :PALAVRA || '%'";
+  if (op == "Finalizado") return "AND " + campo + " LIKE '%' || :PALAVRA";
+  return "AND " + campo + " " + op + " :PALAVRA";
+}
+
+static QString Derivada(const QString &Base, const QString &Filtro) {
+  return "SELECT * FROM (" + Base + ") X\nWHERE 1 = 1\n" + MarcadorWhere + "\n" + Filtro + "\n" + MarcadorOrderBy;
+}
+
+void TF_Instrucao_Titulo::B_PesquisaClick(TComponent *) {
+  if (devolucao) return;
+  TCursorAmpulheta ampulheta;
+  sql_apos_pesquisa = Derivada(TextoBase(), Filtro());
   Montar_SQL_Titulo();
+}
+
+// Search and include: the titles found go into key list 0 (kept while the screen lives, so
+// searches add up) and the grid shows them all; the first is added at once.
+void TF_Instrucao_Titulo::SpeedButton2Click(TComponent *) {
+  if (devolucao) return;
+  TCursorAmpulheta ampulheta;
+  const QString base = TextoBase();
+  const QString filtro = Filtro();
+  LimpaClausulaIn(6);
+  QList<double> pendentes;
+  for (Q_Pendente->First(); !Q_Pendente->Eof(); Q_Pendente->Next())
+    pendentes << Q_Pendente->FieldByName("SEQUENCIAL_TITULO_RECEBER")->AsFloat();
+  InsereClausulaInNumeros(6, pendentes);
+  auto aux = NovaConsulta("SELECT * FROM ( " + Derivada(base, filtro) +
+                          " ) Y WHERE \"Chave\" NOT IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 6)");
+  Vincula(aux.get());
+  aux->Open();
+  QList<double> achados;
+  for (aux->First(); !aux->Eof(); aux->Next()) achados << aux->FieldByName("Chave")->AsFloat();
+  InsereClausulaInNumeros(0, achados);
+  sql_apos_pesquisa =
+      Derivada(base + "   AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 0)\n", {});
+  Montar_SQL_Titulo();
+  if (!achados.isEmpty()) {
+    DBGrid1->SelectedRows()->Clear();
+    Q_Titulo->First();
+    b_adicionaClick(b_adiciona);
+  }
+}
+
+void TF_Instrucao_Titulo::Vincula(TQuery *q) {
+  q->ParamByName("empresa")->SetAsFloat(DBLookupComboBox1->KeyValue().toDouble());
+  if (TParam *p = q->Params().FindParam("DATA_INICIAL")) p->SetAsDate(TF_Recebimento_Titulo::DataDe(DateEdit1).toDate());
+  if (TParam *p = q->Params().FindParam("DATA_FINAL")) p->SetAsDate(TF_Recebimento_Titulo::DataDe(DateEdit2).toDate());
+  if (TParam *p = q->Params().FindParam("PALAVRA")) p->SetAsString(palavra);
 }
 
 void TF_Instrucao_Titulo::Montar_SQL_Titulo() {
@@ -432,10 +479,7 @@ void TF_Instrucao_Titulo::Montar_SQL_Titulo() {
   q->SQL()->SetText("SELECT * FROM ( " + sql_apos_pesquisa + " ) Y" +
                     (pendentes.isEmpty() ? QString()
                                          : "\n WHERE \"Chave\" NOT IN (SELECT NUMERO FROM KOVRA.CLAUSULA_IN WHERE CHAVE = 6)"));
-  q->ParamByName("empresa")->SetAsFloat(DBLookupComboBox1->KeyValue().toDouble());
-  if (TParam *p = q->Params().FindParam("DATA_INICIAL")) p->SetAsDate(TF_Recebimento_Titulo::DataDe(DateEdit1).toDate());
-  if (TParam *p = q->Params().FindParam("DATA_FINAL")) p->SetAsDate(TF_Recebimento_Titulo::DataDe(DateEdit2).toDate());
-  if (TParam *p = q->Params().FindParam("PALAVRA")) p->SetAsString(palavra);
+  Vincula(q);
   q->Open();
 }
 
@@ -502,6 +546,8 @@ void TF_Instrucao_Titulo::b_adicionaClick(TComponent *) {
     return false;
   };
   const int marcados = DBGrid1->SelectedRows()->Count();
+  // One marked title is the one added, wherever the cursor stands.
+  if (marcados == 1) Q_Titulo->GotoBookmark(DBGrid1->SelectedRows()->Items(0));
   QString complemento, observacao;
   QVariant data = hoje;
   if (!pergunta()) return;

@@ -51,7 +51,7 @@ public:
   TRadioGroup *RadioGroup1, *RadioGroup2;
   TCheckBox *CheckBox1;
   TMaskEdit *DateEdit1, *DateEdit2;
-  TSpeedButton *B_Pesquisa, *b_instrucao, *b_especie, *b_pesquisaContaCorrente, *b_seleciona, *b_adiciona, *b_remove,
+  TSpeedButton *B_Pesquisa, *SpeedButton2, *b_instrucao, *b_especie, *b_pesquisaContaCorrente, *b_seleciona, *b_adiciona, *b_remove,
       *b_confirmar;
   TLabel *Lb_Instrucao, *Lb_Especie, *LbEmpresaLocal, *LbConta, *LbBanco, *LbAgencia, *LbMora, *LbMulta, *Lb_Total;
   TDBGrid *DBGrid1, *DBGrid2;
@@ -64,6 +64,7 @@ public:
   void b_instrucaoClick(TComponent *Sender);
   void b_especieClick(TComponent *Sender);
   void B_PesquisaClick(TComponent *Sender);
+  void SpeedButton2Click(TComponent *Sender);
   void b_selecionaClick(TComponent *Sender);
   void b_adicionaClick(TComponent *Sender);
   void b_removeClick(TComponent *Sender);
@@ -77,7 +78,10 @@ public:
   bool ConfereContaCorrente(bool Pesquisa);
 
 private:
-  QString filtro, palavra;
+  QString palavra;
+  QString TextoBase() const;
+  QString Filtro();
+  void Vincula(TQuery *Query);
   bool InstrucaoAlteraEspecie() const;
   void ExibeMoraMulta();
   // The instruction's catalogue row; refuses an unknown or forbidden one.

@@ -171,4 +171,33 @@ TEST_F(InstrucaoTituloTest, AFailingThirdInstructionLeavesNone) {
   EXPECT_FALSE(Database1()->InTransaction());
 }
 
+// Each search-and-include adds its titles to those of the searches before; the first one
+// found is added at once; a pending title never shows again.
+TEST_F(InstrucaoTituloTest, SearchAndIncludeTwiceAccumulates) {
+  Abre();
+  Instrucao("22002");
+  tela->ComboBox1->SetItemIndex(tela->ComboBox1->Items()->IndexOf("Numero"));
+  tela->ComboBox2->SetItemIndex(1);
+  for (const char *numero : {"36751", "36750"}) {
+    tela->Edit_Pesquisa->SetText(numero);
+    dialogs.OnModal("F_Instrucao_Titulo_Detalhe", [&](TForm &f) { Clica(static_cast<TF_Instrucao_Titulo_Detalhe &>(f).B_Cancela); });
+    Clica(tela->SpeedButton2);
+  }
+  QStringList chaves = Coluna(tela->Q_Titulo, "Chave");
+  chaves.sort();
+  EXPECT_EQ(chaves, QStringList({"36750", "36751"}));
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// With one title marked, that one is added, not the one under the cursor.
+TEST_F(InstrucaoTituloTest, OneMarkedTitleIsTheOneAdded) {
+  Abre();
+  Instrucao("22002");
+  Procura("3675");
+  Marca({36753});
+  ASSERT_TRUE(tela->Q_Titulo->Locate("Chave", 36750));
+  Adiciona([&](TF_Instrucao_Titulo_Detalhe &d) { Clica(d.B_OK); });
+  EXPECT_EQ(Coluna(tela->Q_Pendente, "SEQUENCIAL_TITULO_RECEBER"), QStringList({"36753"}));
+}
+
 }  // namespace
