@@ -65,12 +65,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent *AOwner) : TF_Single_Form(AO
   SetBounds(0, 0, 980, 640);
   SetPosition(poScreenCenter);
   F_Instrucao_Titulo = this;
-  auto fonte = [this](TDataSet *d, const QString &nome) {
-    auto *s = new TDataSource(this);
-    s->SetName(nome);
-    s->SetDataSet(d);
-    return s;
-  };
+  auto fonte = [this](TDataSet *d, const QString &nome) { return TF_Recebimento_Titulo::CriaFonte(this, d, nome); };
   Q_Empresa = ConsultaNomeada(this, "Q_Empresa",
                               "SELECT * FROM (SELECT 0 CODIGO_EMPRESA, '<Todas>' NOME FROM DUAL UNION ALL\n"
                               "SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, 'FM09') || ') ' || E.RAZAO_SOCIAL\n"
@@ -99,16 +94,9 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(TComponent *AOwner) : TF_Single_Form(AO
   auto rotulo = [this](TWinControl *pai, const QString &nome, const QString &texto, int x, int y, int w) {
     return CriaRotulo(this, pai, nome, texto, x, y, w);
   };
-  auto edit = [this](TWinControl *pai, const QString &nome, int x, int y, int w) {
-    auto *e = CreateControl<TEdit>(this, pai, nome);
-    e->SetBounds(x, y, w, 22);
-    return e;
-  };
+  auto edit = [this](TWinControl *pai, const QString &nome, int x, int y, int w) { return TF_Recebimento_Titulo::CriaEdit(this, pai, nome, x, y, w); };
   auto botao = [this](TWinControl *pai, const QString &nome, const QString &caption, int x, int y, int w) {
-    auto *b = CreateControl<TSpeedButton>(this, pai, nome);
-    b->SetCaption(caption);
-    b->SetBounds(x, y, w, 24);
-    return b;
+    return TF_Recebimento_Titulo::CriaBotaoEm(this, pai, nome, caption, x, y, w);
   };
   rotulo(Panel_Instrucao, "Label_Instrucao", "Instrução", 8, 8, 80);
   Edit_Instrucao = edit(Panel_Instrucao, "Edit_Instrucao", 8, 26, 70);

@@ -114,12 +114,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent *AOwner) : TF_Single_For
   SetPosition(poScreenCenter);
   F_Recebimento_Titulo = this;
 
-  auto fonte = [this](TDataSet *d, const QString &nome) {
-    auto *s = new TDataSource(this);
-    s->SetName(nome);
-    s->SetDataSet(d);
-    return s;
-  };
+  auto fonte = [this](TDataSet *d, const QString &nome) { return CriaFonte(this, d, nome); };
   const QString empresas = "SELECT E.CODIGO_EMPRESA, '(' || TO_CHAR(E.CODIGO_EMPRESA, 'FM09') || ') ' || E.RAZAO_SOCIAL NOME\n"
                            "  FROM KOVRA_FIS.EMPRESA E WHERE KOVRA.PERMISSAO_EMPRESA(E.CODIGO_EMPRESA) = 1\n";
   Q_Local = ConsultaNomeada(this, "Q_Local", empresas + " ORDER BY 2");
@@ -215,16 +210,9 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent *AOwner) : TF_Single_For
     e->SetBounds(x, y, 96, 22);
     return e;
   };
-  auto edit = [this](const QString &nome, int x, int y, int w) {
-    auto *e = CreateControl<TEdit>(this, Panel_Pesquisa, nome);
-    e->SetBounds(x, y, w, 22);
-    return e;
-  };
+  auto edit = [this](const QString &nome, int x, int y, int w) { return CriaEdit(this, Panel_Pesquisa, nome, x, y, w); };
   auto botao = [this](TWinControl *pai, const QString &nome, const QString &caption, int x, int y, int w) {
-    auto *b = CreateControl<TSpeedButton>(this, pai, nome);
-    b->SetCaption(caption);
-    b->SetBounds(x, y, w, 24);
-    return b;
+    return CriaBotaoEm(this, pai, nome, caption, x, y, w);
   };
   rotulo("Label_Local", "&Local", 8, 6, 120);
   DBLookupComboBox1 = combo("DBLookupComboBox1", DS_Local, 8, 300);
@@ -344,6 +332,27 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(TComponent *AOwner) : TF_Single_For
 
 TF_Recebimento_Titulo::~TF_Recebimento_Titulo() {
   if (F_Recebimento_Titulo == this) F_Recebimento_Titulo = nullptr;
+}
+
+TSpeedButton *TF_Recebimento_Titulo::CriaBotaoEm(TForm *Form, TWinControl *Parent, const QString &Nome,
+                                                 const QString &Caption, int X, int Y, int W) {
+  auto *b = CreateControl<TSpeedButton>(Form, Parent, Nome);
+  b->SetCaption(Caption);
+  b->SetBounds(X, Y, W, 24);
+  return b;
+}
+
+TEdit *TF_Recebimento_Titulo::CriaEdit(TForm *Form, TWinControl *Parent, const QString &Nome, int X, int Y, int W) {
+  auto *e = CreateControl<TEdit>(Form, Parent, Nome);
+  e->SetBounds(X, Y, W, 22);
+  return e;
+}
+
+TDataSource *TF_Recebimento_Titulo::CriaFonte(TForm *Form, TDataSet *DataSet, const QString &Nome) {
+  auto *s = new TDataSource(Form);
+  s->SetName(Nome);
+  s->SetDataSet(DataSet);
+  return s;
 }
 
 QVariant TF_Recebimento_Titulo::Pesquisa(const QString &Sql, int Resultado, bool PorPalavra,

@@ -112,6 +112,12 @@ public:
   double TipoBaixa() const;
   // The base date (today when the edit holds none).
   QDate DataBaseValor() const;
+  // What the finance screens build their panels of: a button with its caption and a
+  // one-line edit at a place of their parent, a named data source of a dataset.
+  static TSpeedButton *CriaBotaoEm(TForm *Form, TWinControl *Parent, const QString &Nome, const QString &Caption, int X,
+                                   int Y, int W);
+  static TEdit *CriaEdit(TForm *Form, TWinControl *Parent, const QString &Nome, int X, int Y, int W);
+  static TDataSource *CriaFonte(TForm *Form, TDataSet *DataSet, const QString &Nome);
   // The date a date edit holds; null when it holds none.
   static QVariant DataDe(TMaskEdit *Edit);
   static constexpr const char *FormatoValor = "##,###,##0.00";

@@ -33,21 +33,14 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TComponent *AOwner) : T
   Exclui1 = CriaItem(this, PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
   DBGrid1->SetPopupMenu(PopupMenu1);
   auto botao = [this](TWinControl *pai, const QString &nome, const QString &caption, int x, int y, int w) {
-    auto *b = CreateControl<TSpeedButton>(this, pai, nome);
-    b->SetCaption(caption);
-    b->SetBounds(x, y, w, 24);
-    return b;
+    return TF_Recebimento_Titulo::CriaBotaoEm(this, pai, nome, caption, x, y, w);
   };
   b_modifica = botao(GroupBox1, "b_modifica", "Modifica", 8, 166, 90);
   b_exclui = botao(GroupBox1, "b_exclui", "Exclui", 104, 166, 90);
   auto rotulo = [this](const QString &nome, const QString &texto, int x, int y, int w) {
     return CriaRotulo(this, this, nome, texto, x, y, w);
   };
-  auto edit = [this](const QString &nome, int x, int y, int w) {
-    auto *e = CreateControl<TEdit>(this, this, nome);
-    e->SetBounds(x, y, w, 22);
-    return e;
-  };
+  auto edit = [this](const QString &nome, int x, int y, int w) { return TF_Recebimento_Titulo::CriaEdit(this, this, nome, x, y, w); };
   rotulo("Label_Conta", "Conta", 8, 254, 60);
   Edit3 = edit("Edit3", 8, 272, 100);
   b_conta = botao(this, "b_conta", "...", 110, 271, 24);

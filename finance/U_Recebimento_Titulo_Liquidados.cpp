@@ -153,10 +153,7 @@ void TF_Recebimento_Titulo::CriaLiquidados() {
   DBLookupComboBox2->SetListField("DESCRICAO;CODIGO_TIPO_BAIXA");
   DBLookupComboBox2->SetBounds(354, 8, 250, 22);
   auto botao = [this](TWinControl *pai, const QString &nome, const QString &caption, int x, int y) {
-    auto *b = CreateControl<TSpeedButton>(this, pai, nome);
-    b->SetCaption(caption);
-    b->SetBounds(x, y, 90, 24);
-    return b;
+    return CriaBotaoEm(this, pai, nome, caption, x, y, 90);
   };
   SpeedButton1 = botao(topo, "SpeedButton1", "&Pesquisar", 612, 7);
 
