@@ -94,12 +94,12 @@ const TConsulta Consultas[] = {
     {&TF_Faturamento_Nota_Saida::Q_Totais, "Q_Totais", Totais(false)},
     {&TF_Faturamento_Nota_Saida::Q_Totais_MetodoC, "Q_Totais_MetodoC", Totais(true)},
     {&TF_Faturamento_Nota_Saida::Q_Tributacao_Saida, "Q_Tributacao_Saida",
-     "SELECT T.ID_TRIBUTACAO_SAIDA, T.IMPOSTO, DECODE(NVL(T.TIPO_TRIBUTACAO,1), 1, 'Tributado', 2, 'Isentas',\n"
+     "SELECT T.ID_TRIBUTACAO_SAIDA, T.IMPOSTO, DECODE(NVL(T.CODIGO_TIPO_TRIBUTACAO,1), 1, 'Tributado', 2, 'Isentas',\n"
      "  3, 'Outras', 4, 'Diferença', 5, 'Substituição') TRIBUTACAO, I.CFOP NATUREZA_OPERACAO, T.BASE_CALCULO,\n"
-     "  T.ALIQUOTA, T.VALOR\n"
+     "  T.ALIQUOTA, T.IMPOSTO_DEBITADO\n"
      "FROM KOVRA_FIS.TRIBUTACAO_SAIDA T, KOVRA_VEN.ITEM_SAIDA_PRODUTO I\n"
      "WHERE I.SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO\n"
-     "ORDER BY T.IMPOSTO, NVL(T.TIPO_TRIBUTACAO,1), T.ID_TRIBUTACAO_SAIDA"},
+     "ORDER BY T.IMPOSTO, NVL(T.CODIGO_TIPO_TRIBUTACAO,1), T.ID_TRIBUTACAO_SAIDA"},
     {&TF_Faturamento_Nota_Saida::Q_Desconto_Nota, "Q_Desconto_Nota",
      "SELECT D.ID_NOTA_SAIDA_DESCONTO, D.SEQUENCIAL_NOTA_SAIDA, D.TIPO,\n"
      "  DECODE(D.TIPO, 'PR', 'Promocional', 'ES', 'Especial', 'CO', 'Concedido', 'TR', 'Troca', 'SF', 'Suframa',\n"
@@ -117,10 +117,10 @@ const TConsulta Consultas[] = {
 
 // A tax of the note: its type (and taxation kind) summed over the items.
 double ImpostoDaNota(double nota, const QString &imposto, int tipoTributacao = 0) {
-  auto q = ConsultaFaturamento("SELECT NVL(SUM(T.VALOR),0) VALOR FROM KOVRA_FIS.TRIBUTACAO_SAIDA T,\n"
+  auto q = ConsultaFaturamento("SELECT NVL(SUM(T.IMPOSTO_DEBITADO),0) VALOR FROM KOVRA_FIS.TRIBUTACAO_SAIDA T,\n"
                                "  KOVRA_VEN.ITEM_SAIDA_PRODUTO I WHERE I.SEQUENCIAL_NOTA_SAIDA = :nota\n"
                                "  AND T.ID_ITEM_SAIDA_PRODUTO = I.ID_ITEM_SAIDA_PRODUTO AND T.IMPOSTO = :imposto\n"
-                               "  AND (:tipo = 0 OR NVL(T.TIPO_TRIBUTACAO,1) = :tipo)");
+                               "  AND (:tipo = 0 OR NVL(T.CODIGO_TIPO_TRIBUTACAO,1) = :tipo)");
   q->ParamByName("nota")->SetAsFloat(nota);
   q->ParamByName("imposto")->SetAsString(imposto);
   q->ParamByName("tipo")->SetAsInteger(tipoTributacao);
@@ -359,7 +359,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(TF_Nota_Faturada *AOwner) :
   DBGrid_Tributacao->SetReadOnly(true);
   colunas(DBGrid_Tributacao, {{"IMPOSTO", "Imposto", 70}, {"TRIBUTACAO", "Tributação", 100},
                               {"NATUREZA_OPERACAO", "Natureza Operação", 110}, {"BASE_CALCULO", "Base Cálculo", 100},
-                              {"ALIQUOTA", "Alíquota", 70}, {"VALOR", "Valor", 90}});
+                              {"ALIQUOTA", "Alíquota", 70}, {"IMPOSTO_DEBITADO", "Valor", 90}});
   b_Gerar = botao(TabValores, "b_Gerar", "Gerar", 664, 140);
   b_Gerar->OnClick = [this](TComponent *s) { b_GerarClick(s); };
   rotulo(TabValores, "lblNatureza", "Natureza Operação", 8, 266);
@@ -544,7 +544,7 @@ void TF_Faturamento_Nota_Saida::AbreTributacao() {
   Q_Tributacao_Saida->Open();
   Q_Tributacao_Saida->FieldByName("BASE_CALCULO")->SetDisplayFormat("0.00");
   Q_Tributacao_Saida->FieldByName("ALIQUOTA")->SetDisplayFormat("0.0000");
-  Q_Tributacao_Saida->FieldByName("VALOR")->SetDisplayFormat("0.00");
+  Q_Tributacao_Saida->FieldByName("IMPOSTO_DEBITADO")->SetDisplayFormat("0.00");
 }
 
 void TF_Faturamento_Nota_Saida::AbreDescontos() {

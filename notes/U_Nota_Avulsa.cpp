@@ -217,13 +217,13 @@ TF_Nota_Avulsa::TF_Nota_Avulsa(TComponent *AOwner) : TF_EntryGrid2(AOwner) {
                      "  I.VALOR_UNITARIO, I.VALOR_TOTAL, I.DESCRICAO\n"
                      "FROM KOVRA_MAT.ITEM_NOTA_SERVICO I\n"
                      "WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-                     "ORDER BY I.SEQUENCIA");
+                     "ORDER BY I.SEQUENCIAL_ITEM_NOTA_SERVICO");
   Q_Tributacao = ConsultaNomeada(this, "Q_Tributacao",
                           "SELECT DISTINCT TRUNC(T.CODIGO_NATUREZA_OPERACAO) CODIGO_NATUREZA_OPERACAO, T.BASE_CALCULO,\n"
-                          "  T.ALIQUOTA, T.VALOR IMPOSTO_DEBITADO, SUBSTR(T.OBSERVACAO, 1, 20) OBSERVACAO\n"
+                          "  T.ALIQUOTA, T.IMPOSTO_DEBITADO, SUBSTR(T.OBSERVACAO, 1, 20) OBSERVACAO\n"
                           "FROM KOVRA_FIS.TRIBUTACAO_SAIDA T\n"
                           "WHERE T.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-                          "  AND T.ID_TIPO_IMPOSTO = 11 AND T.TIPO_TRIBUTACAO = 1");
+                          "  AND T.CODIGO_TIPO_IMPOSTO = 11 AND T.CODIGO_TIPO_TRIBUTACAO = 1");
   RDprint = new TRDprint(this);
   RDprint->SetName("RDprint");
   RDprint->SetTamanhoQteLinhas(72);

@@ -10,6 +10,7 @@
 #include <DBCtrls.h>
 #include <ExtCtrls.h>
 #include <StdCtrls.h>
+#include <cxEdits.h>
 
 #include <functional>
 
@@ -44,7 +45,7 @@ public:
   TPanel *PainelNotaReferencia, *PainelCupomFiscal;
   TGroupBox *GroupBox2, *GroupBoxCupom;
   TDBEdit *DBEdtNotaRef, *DBEditEspecieRef, *DBEditSerieRef, *DBEdit26, *DBEdit25;
-  TDBDateEdit *cxDBDateEdit1;
+  TcxDBDateEdit *cxDBDateEdit1;
   TSpeedButton *B_Nota_Referencia, *b_ecf, *btnPesquisaCupom;
   TDBText *DBTextPdv;
   TDBRadioGroup *rgpFinEmissao;

@@ -127,8 +127,8 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   DBEditIpi = edit(t, "DBEditIpi", "Alíquota IPI", "IPI", 104, 136, 80);
   DBEditIpiValor = edit(t, "DBEditIpiValor", "Valor IPI", "IPI_VALOR", 200, 136, 90);
   DBEditCstPis = edit(t, "DBEditCstPis", "Situação PIS/COFINS", "SITUACAO_TRIBUTARIA_PIS", 8, 180, 60);
-  DBEditPis = edit(t, "DBEditPis", "Alíquota PIS", "ALIQUOTA_PIS", 170, 180, 90);
-  DBEditCofins = edit(t, "DBEditCofins", "Alíquota COFINS", "ALIQUOTA_COFINS", 280, 180, 90);
+  DBEditPis = edit(t, "DBEditPis", "Alíquota PIS", "ALIQUOTA_PERCENTUAL_PIS", 170, 180, 90);
+  DBEditCofins = edit(t, "DBEditCofins", "Alíquota COFINS", "ALIQUOTA_PERCENTUAL_COFINS", 280, 180, 90);
   for (TDBEdit *e : {DBEditBaseIcms, DBEditValorIcms}) Cor(e, false);
   TabDIFAL = CreateControl<TGroupBox>(this, t, "TabDIFAL");
   TabDIFAL->SetCaption("DIFAL");
@@ -237,9 +237,9 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   linha(92, "IPI", {&DBEdit48, &DBEdit37, &DBEdit38, &DBEdit39}, {"DBEdit48", "DBEdit37", "DBEdit38", "DBEdit39"},
         {"SITUACAO_TRIBUTARIA_IPI", "BASE_CALCULO_IPI", "IPI", "IPI_VALOR"});
   linha(136, "PIS", {&DBEdit29, &DBEdit31, &DBEdit32, &DBEdit33}, {"DBEdit29", "DBEdit31", "DBEdit32", "DBEdit33"},
-        {"SITUACAO_TRIBUTARIA_PIS", "BASE_CALCULO_PIS", "ALIQUOTA_PIS", "VALOR_PIS_NFE"});
+        {"SITUACAO_TRIBUTARIA_PIS", "BASE_CALCULO_PIS", "ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE"});
   linha(180, "COFINS", {&DBEdit40, &DBEdit34, &DBEdit35, &DBEdit36}, {"DBEdit40", "DBEdit34", "DBEdit35", "DBEdit36"},
-        {"SITUACAO_TRIBUTARIA_COFINS", "BASE_CALCULO_COFINS", "ALIQUOTA_COFINS", "VALOR_COFINS_NFE"});
+        {"SITUACAO_TRIBUTARIA_COFINS", "BASE_CALCULO_COFINS", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"});
   tsIVA = CreateControl<TGroupBox>(this, t, "tsIVA");
   tsIVA->SetCaption("IVA");
   tsIVA->SetBounds(4, 4, 560, 100);
@@ -253,7 +253,7 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   edtValorImposto = edit(tsIVA, "edtValorImposto", "Valor Imposto", "VALOR_ICMS_NFE", 230, 56, 110);
   chkLiberadaBasePIS2 = caixa(t, "chkLiberadaBasePIS2", "BASE_PIS_MANUAL", DBEdit31);
   chkLiberadaBaseCofins2 = caixa(t, "chkLiberadaBaseCofins2", "BASE_COFINS_MANUAL", DBEdit34);
-  DBEditBaseISS = edit(TabSheetNFSE, "DBEditBaseISS", "Alíquota ISS", "ALIQUOTA_ISSQN", 8, 4, 80);
+  DBEditBaseISS = edit(TabSheetNFSE, "DBEditBaseISS", "Alíquota ISS", "ISS", 8, 4, 80);
   DBEditBaseCalculoISS = edit(TabSheetNFSE, "DBEditBaseCalculoISS", "Base ISS", "BASE_CALCULO_ISS", 104, 4, 100);
   DBEditValorISS = edit(TabSheetNFSE, "DBEditValorISS", "Valor ISS", "VALOR_ISS", 220, 4, 100);
   for (TDBEdit *e : {DBEditBaseCalculoISS, DBEditValorISS}) Cor(e, false);
@@ -518,8 +518,8 @@ TF_Nota_Avulsa_Detalhe_Item::TF_Nota_Avulsa_Detalhe_Item(TF_Nota_Avulsa_Detalhe 
   for (TDBEdit *e : {DBEdit29, DBEdit40}) e->OnExit = [this](TComponent *s) { DBEdit18Exit(s); };
   // a typed base or rate of the complement page gives its value at once
   const std::pair<std::array<TDBEdit *, 2>, std::array<const char *, 3>> pisCofins[] = {
-      {{DBEdit31, DBEdit32}, {"ALIQUOTA_PIS", "BASE_CALCULO_PIS", "VALOR_PIS_NFE"}},
-      {{DBEdit34, DBEdit35}, {"ALIQUOTA_COFINS", "BASE_CALCULO_COFINS", "VALOR_COFINS_NFE"}}};
+      {{DBEdit31, DBEdit32}, {"ALIQUOTA_PERCENTUAL_PIS", "BASE_CALCULO_PIS", "VALOR_PIS_NFE"}},
+      {{DBEdit34, DBEdit35}, {"ALIQUOTA_PERCENTUAL_COFINS", "BASE_CALCULO_COFINS", "VALOR_COFINS_NFE"}}};
   for (const auto &[edits, campos] : pisCofins)
     for (TDBEdit *e : edits)
       e->OnExit = [this, campos = campos](TComponent *) {
@@ -1123,8 +1123,8 @@ void TF_Nota_Avulsa_Detalhe_Item::Valor_Total() {
   e.baseIcms = i->FieldByName("BASE_CALCULO_ICMS")->AsFloat();
   e.basePis = i->FieldByName("BASE_CALCULO_PIS")->AsFloat();
   e.baseCofins = i->FieldByName("BASE_CALCULO_COFINS")->AsFloat();
-  e.aliquotaPis = i->FieldByName("ALIQUOTA_PIS")->AsFloat();
-  e.aliquotaCofins = i->FieldByName("ALIQUOTA_COFINS")->AsFloat();
+  e.aliquotaPis = i->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsFloat();
+  e.aliquotaCofins = i->FieldByName("ALIQUOTA_PERCENTUAL_COFINS")->AsFloat();
   e.situacaoIcms = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
   e.mudouQuantidadeOuPreco = new_quantidade != old_quantidade || new_peso != old_peso || new_unitario != old_unitario;
   e.baseUfDestino = i->FieldByName("BASE_CALCULO_ICMS_UF_DESTINO")->AsFloat();
@@ -1384,12 +1384,12 @@ void TF_Nota_Avulsa_Detalhe_Item::verifica_situacao(const QString &situacao_icms
       zera({aliquota, valor});
       if (tipo != 2 && tipo != 3) zera({base});
     };
-    decide(pis.tipo, pis.zero, DBEdit32, DBEditPis, chkLiberadaBasePIS, chkLiberadaBasePIS2, "ALIQUOTA_PIS", "VALOR_PIS_NFE",
+    decide(pis.tipo, pis.zero, DBEdit32, DBEditPis, chkLiberadaBasePIS, chkLiberadaBasePIS2, "ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE",
            "BASE_CALCULO_PIS");
     // a PIS of another kind decides COFINS as well
     const bool pisOutro = pis.tipo != 1 && pis.tipo != 2 && pis.tipo != 3;
     decide(pisOutro ? pis.tipo : cofins.tipo, pisOutro ? pis.zero : cofins.zero, DBEdit35, DBEditCofins, chkLiberadaBaseCofins,
-           chkLiberadaBaseCofins2, "ALIQUOTA_COFINS", "VALOR_COFINS_NFE", "BASE_CALCULO_COFINS");
+           chkLiberadaBaseCofins2, "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE", "BASE_CALCULO_COFINS");
   } else if (complementar) {
     Abre({DBEdit31, DBEdit29, DBEdit34, DBEdit40}, true);
     const bool tributado = pis.tipo == 1 && pis.zero == 0;
@@ -1478,15 +1478,15 @@ void TF_Nota_Avulsa_Detalhe_Item::parametros_pis_cofins_metodo_b() {
     const QString codigo = q.FieldByName("CODIGO_SITUACAO_PIS_COFINS")->AsString();
     i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString(codigo);
     i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->SetAsString(codigo);
-    i->FieldByName("ALIQUOTA_PIS")->SetAsFloat(q.FieldByName("ALIQUOTA_PIS")->AsFloat());
-    i->FieldByName("ALIQUOTA_COFINS")->SetAsFloat(q.FieldByName("ALIQUOTA_COFINS")->AsFloat());
+    i->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->SetAsFloat(q.FieldByName("ALIQUOTA_PIS")->AsFloat());
+    i->FieldByName("ALIQUOTA_PERCENTUAL_COFINS")->SetAsFloat(q.FieldByName("ALIQUOTA_COFINS")->AsFloat());
     i->FieldByName("ID_NATUREZA_RECEITA_PIS_COFINS")->SetValue(q.FieldByName("ID_NATUREZA_RECEITA")->Value());
     i->FieldByName("ID_OBSERVACAO_PIS_COFINS")->SetValue(q.FieldByName("ID_OBSERVACAO")->Value());
     VerificaSituacaoItem();
     return;
   }
   auto limpa = [&] {
-    for (const char *c : {"SITUACAO_TRIBUTARIA_PIS", "ALIQUOTA_PIS", "ALIQUOTA_COFINS", "ID_NATUREZA_RECEITA_PIS_COFINS",
+    for (const char *c : {"SITUACAO_TRIBUTARIA_PIS", "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "ID_NATUREZA_RECEITA_PIS_COFINS",
                           "SITUACAO_TRIBUTARIA_COFINS"})
       i->FieldByName(c)->Clear();
   };
@@ -1567,7 +1567,7 @@ void TF_Nota_Avulsa_Detalhe_Item::ConfiguraAbaDifal() {
 void TF_Nota_Avulsa_Detalhe_Item::CalculaISS() {
   if (nota_servico_eletronica != 1 || !Editando()) return;
   TQuery *i = editor->Q_Item_Servico;
-  const double total = i->FieldByName("VALOR_TOTAL")->AsFloat(), iss = i->FieldByName("ALIQUOTA_ISSQN")->AsFloat();
+  const double total = i->FieldByName("VALOR_TOTAL")->AsFloat(), iss = i->FieldByName("ISS")->AsFloat();
   i->FieldByName("BASE_CALCULO_ISS")->SetAsFloat(total);
   i->FieldByName("VALOR_ISS")->SetAsFloat(iss > 0 ? iss / 100 * total : 0);
 }
@@ -2042,7 +2042,7 @@ void TF_Nota_Avulsa_Detalhe_Item::CopiaImpostosNotaReferenciada(const QString &P
   const std::pair<const char *, const char *> copia[] = {
       {"ICMS", "ALIQUOTA_ICMS"},        {"REDUCAO_BASE_ICMS", "ALIQUOTA_REDUCAO"}, {"MODALIDADE_ICMS", "MODALIDADE_ICMS"},
       {"ICMS_DIFERIDO", "ICMS_DIFERIDO"}, {"ALIQUOTA_ICMS_ST", "ALIQUOTA_ICMS_ST"},  {"IPI", "ALIQUOTA_IPI"},
-      {"ALIQUOTA_PIS", "ALIQUOTA_PIS"},   {"ALIQUOTA_COFINS", "ALIQUOTA_COFINS"}};
+      {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PIS"},   {"ALIQUOTA_PERCENTUAL_COFINS", "ALIQUOTA_COFINS"}};
   for (const auto &[campo, coluna] : copia) i->FieldByName(campo)->SetValue(r->FieldByName(coluna)->Value());
   DBEdit25Exit(DBEditCstComplemento);
   DBEdit18Exit(DBEdit48);

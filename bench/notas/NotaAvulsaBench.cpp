@@ -169,12 +169,12 @@ int main(int argc, char **argv) {
   db.Exec(QString("create temporary table n as select * from kovra_mat.nota_saida where sequencial_nota_saida = 90001;"
                   "insert into kovra_mat.nota_saida select (jsonb_populate_record(n, jsonb_build_object('sequencial_nota_saida', "
                   "%1 + g, 'nota_saida', %1 + g))).* from n, generate_series(0, %2 - 1) g;"
-                  "insert into kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencia, tipo, "
+                  "insert into kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, "
                   "quantidade, peso, descricao, valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, "
                   "codigo_unidade_medida, codigo_ncm, codigo_situacao_tributaria, situacao_tributaria_ipi, "
                   "situacao_tributaria_pis, situacao_tributaria_cofins, icms, aliquota_icms_nfe, base_calculo_icms, "
-                  "valor_icms_nfe, aliquota_pis, aliquota_cofins) "
-                  "select %1 * 10 + g, %1, g, 'P', 1, 1, 'DIANTEIRO BOVINO RESFRIADO', 10, 10, 5101, 1001, 'UN', '02012090', "
+                  "valor_icms_nfe, aliquota_percentual_pis, aliquota_percentual_cofins) "
+                  "select %1 * 10 + g, %1, 'P', 1, 1, 'DIANTEIRO BOVINO RESFRIADO', 10, 10, 5101, 1001, 'UN', '02012090', "
                   "'000', '53', '01', '01', 12, 12, 10, 1.2, 1.65, 7.6 from generate_series(1, %3) g; analyze")
               .arg(kNotaGrande)
               .arg(kNotas)

@@ -33,7 +33,7 @@ INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
   (33002, 33001, 3, 6, 80, 42.00, 3360.00, '000', 6101, 'P'),
   (33003, 33001, 2, 5, 100, 14.50, 1450.00, '000', 6101, 'P'),
   (33004, 33002, 1, 10, 100, 12.00, 1200.00, '041', 7101, 'P');
-INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor) VALUES
+INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, imposto_debitado) VALUES
   (33001, 33001, 'ICMS', 3000.00, 12, 360.00),
   (33002, 33002, 'ICMS', 3360.00, 12, 403.20),
   (33003, 33003, 'ICMS', 1450.00, 7, 101.50);

@@ -57,7 +57,7 @@ INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
 INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, peso,
   valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida)
   SELECT 3320500 + g, 33205, 1 + g % 5, 1, 10, 12.50, 125.00, '000', 6101, 'P' FROM generate_series(1, 9) g;
-INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor) VALUES
+INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, imposto_debitado) VALUES
   (3320101, 3320101, 'ICMS', 3000.00, 12, 360.00),
   (3320102, 3320102, 'ICMS', 3360.00, 12, 403.20),
   (3320103, 3320103, 'ICMS', 1450.00, 7, 101.50),

@@ -19,8 +19,8 @@ INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
   SELECT id_item_saida_produto - 33001 + 33150 + 10 * (n - 33101), n, sequencial_produto, quantidade, peso, valor_unitario, valor_total,
          codigo_situacao_tributaria, cfop, tipo_unidade_medida
     FROM kovra_ven.item_saida_produto, generate_series(33101, 33102) n WHERE sequencial_nota_saida = 33001;
-INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor)
-  SELECT id_tributacao_saida - 33001 + 33150 + 10 * (n - 33101), id_item_saida_produto - 33001 + 33150 + 10 * (n - 33101), imposto, base_calculo, aliquota, valor
+INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, imposto_debitado)
+  SELECT id_tributacao_saida - 33001 + 33150 + 10 * (n - 33101), id_item_saida_produto - 33001 + 33150 + 10 * (n - 33101), imposto, base_calculo, aliquota, imposto_debitado
     FROM kovra_fis.tributacao_saida, generate_series(33101, 33102) n WHERE id_item_saida_produto BETWEEN 33001 AND 33003;
 INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
   data_emissao, data_vencimento, valor, sequencial_nota_saida, sequencial_pedido)

@@ -37,12 +37,12 @@ INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
          CASE WHEN g = 17 THEN NULL ELSE 11 + g % 5 END, 20, CASE WHEN g = 17 THEN 80 ELSE 20 * (11 + g % 5) END, '000', k.cfop,
          CASE WHEN g = 17 THEN 'U' ELSE 'P' END
     FROM generate_series(1, 17) g, (VALUES (34111, 5101), (34112, 7101)) AS k(nota, cfop);
-INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor)
+INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, imposto_debitado)
   SELECT id_tributacao_saida - 33000 + 100 * k.nota, id_item_saida_produto - 33000 + 100 * k.nota, imposto, base_calculo,
-         aliquota, valor
+         aliquota, imposto_debitado
     FROM kovra_fis.tributacao_saida, (VALUES (34101), (34102)) AS k(nota)
    WHERE id_item_saida_produto BETWEEN 33001 AND 33003;
-INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor)
+INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, imposto_debitado)
   SELECT id_item_saida_produto, id_item_saida_produto, 'ICMS', valor_total, 12, round(valor_total * 0.12, 2)
     FROM kovra_ven.item_saida_produto WHERE sequencial_nota_saida = 34111 AND sequencial_produto <> 7;
 -- Rows of one product are alike, since the item query orders them by product only.

@@ -46,8 +46,8 @@ INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
           '099', 300.00, 0.65, 1.95, '099', 300.00, 3.00, 9.00, NULL);
 INSERT INTO kovra_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso, numero_caixa)
   VALUES (3140101, 3140101, 12.550, 1), (3140102, 3140101, 12.500, 2);
-INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor,
-    tipo_tributacao, sequencial_nota_saida, id_tipo_imposto, codigo_natureza_operacao, observacao)
+INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, imposto_debitado,
+    codigo_tipo_tributacao, sequencial_nota_saida, codigo_tipo_imposto, codigo_natureza_operacao, observacao)
   VALUES (3140101, 3140101, 'ICMS', 1002.00, 12.00, 120.24, 1, 31401, 1, 5101, NULL),
          (3140102, 3140101, 'PIS', 1002.00, 1.65, 16.53, 1, 31401, 3, 5101, NULL),
          (3140103, 3140101, 'COFINS', 1002.00, 7.60, 76.15, 1, 31401, 4, 5101, NULL),
@@ -67,9 +67,9 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
     observacoes_adicionais, situacao)
   VALUES (31410, 1, 31410, '1', 'NFE', trunc(oracle.sysdate()), trunc(oracle.sysdate()), 1001, 1, 'C', 35.00, 80.00, 115.00,
           'Complemento de preco', 'Sem outras observacoes', 'A');
-INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencia, quantidade, descricao,
+INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, quantidade, descricao,
     valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, codigo_unidade_medida, peso)
-  VALUES (3141001, 31410, 1, 1, 'COMPLEMENTO DE PRECO', 80.00, 80.00, 5101, NULL, 'UN', 0);
+  VALUES (3141001, 31410, 1, 'COMPLEMENTO DE PRECO', 80.00, 80.00, 5101, NULL, 'UN', 0);
 INSERT INTO kovra_mat.nota_saida_referenciada VALUES (31410, 31401);
 
 -- Kind DE: returning incoming note 31430 to supplier 1002.
@@ -135,8 +135,8 @@ UPDATE kovra_mat.nota_devolucao SET codigo_natureza_operacao = 5202 WHERE id_not
 INSERT INTO kovra_mat.entrada_nota_devolucao VALUES (31601, 31420, 31430);
 INSERT INTO kovra_pec.item_nota_devolucao VALUES (31601, 31601, 'BOVINO MACHO DEVOLVIDO', 'CB', 2, 250.00, 500.00, '041', NULL);
 UPDATE kovra_mat.nota_saida SET total_produtos = 566.66, valor_total = 566.66 WHERE sequencial_nota_saida = 31420;
-INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor,
-    tipo_tributacao, sequencial_nota_saida, id_tipo_imposto, codigo_natureza_operacao)
+INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, imposto_debitado,
+    codigo_tipo_tributacao, sequencial_nota_saida, codigo_tipo_imposto, codigo_natureza_operacao)
   VALUES (31601, 0, 'ICMS', 0, 0, 0, 1, 31420, 1, 5202);
 -- The producer's farm of purchase 31450.
 INSERT INTO kovra_pec.propriedade_rural VALUES (31601, 'FAZENDA SANTA RITA', '28.123.456-0', 'ESTRADA VICINAL KM 8',

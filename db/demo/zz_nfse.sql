@@ -13,11 +13,11 @@ INSERT INTO kovra_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, modelo, serie
     data_emissao, data_saida_entrada, valor_total, usuario_criacao, data_criacao)
 VALUES (26101, 1, '99', 1, 26101, 'D', 1, 1, 'A', 26101, 26101, 'NFSE', 1, 'SUPERMERCADO BOA COMPRA LTDA',
         trunc(oracle.sysdate()), trunc(oracle.sysdate()), 1500.00, 'DEMO', trunc(oracle.sysdate()));
-INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencia, quantidade,
-    descricao, valor_unitario, valor_total, aliquota_issqn, base_calculo_pis, aliquota_pis, base_calculo_cofins,
-    aliquota_cofins, aliquota_csll, aliquota_ir, aliquota_inss, codigo_natureza_operacao) VALUES
-  (26101, 26101, 1, 1, 'Manutencao da camara fria', 1000.00, 1000.00, 2, 1000.00, 0.65, 1000.00, 3, 1, 1.5, 0, 5933),
-  (26102, 26101, 2, 2, 'Calibracao de balanca', 250.00, 500.00, 2, 500.00, 0.65, 500.00, 3, 1, 1.5, 0, 5933);
+INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, quantidade,
+    descricao, valor_unitario, valor_total, iss, base_calculo_pis, aliquota_percentual_pis, base_calculo_cofins,
+    aliquota_percentual_cofins, aliquota_csll, irrf, inss, codigo_natureza_operacao) VALUES
+  (26101, 26101, 1, 'Manutencao da camara fria', 1000.00, 1000.00, 2, 1000.00, 0.65, 1000.00, 3, 1, 1.5, 0, 5933),
+  (26102, 26101, 2, 'Calibracao de balanca', 250.00, 500.00, 2, 500.00, 0.65, 500.00, 3, 1, 1.5, 0, 5933);
 INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela,
     codigo_cliente, data_emissao, data_vencimento, valor, sequencial_nota_saida)
 VALUES (26101, 1, 26101, 1, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 30, 1500.00, 26101);

@@ -29,14 +29,14 @@ VALUES (31101, 1, '99', 1, 31101, 'D', 1, 1, 'A', 31101, 31101, 'NFSE', 1, 'SUPE
         trunc(oracle.sysdate()), trunc(oracle.sysdate()), 300.00, 'DEMO', trunc(oracle.sysdate())),
        (31113, 33, '99', 1, 31113, 'D', 1, 1, 'A', 31113, 31113, 'NFSE', 4, 'DISTRIBUIDORA NORTE ALIMENTOS LTDA',
         trunc(oracle.sysdate()), trunc(oracle.sysdate()), 150.00, 'DEMO', trunc(oracle.sysdate()));
-INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencia, quantidade,
-    descricao, valor_unitario, valor_total, aliquota_issqn, base_calculo_pis, aliquota_pis, base_calculo_cofins,
-    aliquota_cofins, aliquota_csll, aliquota_ir, aliquota_inss, codigo_natureza_operacao) VALUES
-  (31101, 31101, 1, 1, 'Consultoria sanitaria', 1200.00, 1200.00, 3, 1200.00, 0.65, 1200.00, 3, 1, 1.5, 0, 5933),
-  (31111, 31111, 1, 1, 'Frete interno', 600.00, 600.00, 5, 600.00, 0.65, 600.00, 3, 0, 0, 0, 5932),
-  (31112, 31111, 2, 2, 'Armazenagem', 150.00, 300.00, 5, 300.00, 0.65, 300.00, 3, 0, 0, 0, 5933),
-  (31113, 31112, 1, 1, 'Armazenagem refrigerada', 300.00, 300.00, 5, 300.00, 0.65, 300.00, 3, 0, 0, 0, 5933),
-  (31114, 31113, 1, 1, 'Pesagem avulsa', 150.00, 150.00, 5, 0, 0, 0, 0, 0, 0, 0, 5933);
+INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, quantidade,
+    descricao, valor_unitario, valor_total, iss, base_calculo_pis, aliquota_percentual_pis, base_calculo_cofins,
+    aliquota_percentual_cofins, aliquota_csll, irrf, inss, codigo_natureza_operacao) VALUES
+  (31101, 31101, 1, 'Consultoria sanitaria', 1200.00, 1200.00, 3, 1200.00, 0.65, 1200.00, 3, 1, 1.5, 0, 5933),
+  (31111, 31111, 1, 'Frete interno', 600.00, 600.00, 5, 600.00, 0.65, 600.00, 3, 0, 0, 0, 5932),
+  (31112, 31111, 2, 'Armazenagem', 150.00, 300.00, 5, 300.00, 0.65, 300.00, 3, 0, 0, 0, 5933),
+  (31113, 31112, 1, 'Armazenagem refrigerada', 300.00, 300.00, 5, 300.00, 0.65, 300.00, 3, 0, 0, 0, 5933),
+  (31114, 31113, 1, 'Pesagem avulsa', 150.00, 150.00, 5, 0, 0, 0, 0, 0, 0, 0, 5933);
 INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela,
     codigo_cliente, data_emissao, data_vencimento, valor, sequencial_nota_saida) VALUES
   (31101, 1, 31101, 1, 1, trunc(oracle.sysdate()), trunc(oracle.sysdate()) + 30, 1200.00, 31101),

@@ -62,14 +62,14 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
 UPDATE kovra_mat.nota_saida SET codigo_atividade_servico = '14.01' WHERE sequencial_nota_saida = 90008;
 -- the recipient's state as the saves keep it
 UPDATE kovra_mat.nota_saida SET uf = 'GO' WHERE sequencial_nota_saida BETWEEN 90001 AND 90008;
-INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencia, quantidade, peso, descricao,
-    valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, codigo_unidade_medida, aliquota_issqn, codigo_ncm,
+INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, quantidade, peso, descricao,
+    valor_unitario, valor_total, codigo_natureza_operacao, codigo_produto, codigo_unidade_medida, iss, codigo_ncm,
     codigo_situacao_tributaria, situacao_tributaria_pis, situacao_tributaria_cofins) VALUES
-  (90001, 90001, 1, 10, 10, 'SEBO BOVINO INDUSTRIAL', 25.00, 250.00, 5101, 9001, 'KG', NULL, '15021019', '041', '07', '07'),
-  (90002, 90002, 1, 10, 10, 'OSSO BOVINO', 25.00, 250.00, 5101, 9002, 'KG', NULL, '05069000', '041', '07', '07'),
-  (90003, 90003, 1, 6, 6, 'FARINHA DE CARNE', 30.00, 180.00, 5101, 9003, 'KG', NULL, '23011010', '041', '07', '07'),
-  (90004, 90004, 1, 3, 3, 'SEBO BOVINO INDUSTRIAL', 30.00, 90.00, 5101, 9001, 'KG', NULL, '15021019', '041', '07', '07'),
-  (90008, 90008, 1, 1, 0, 'MANUTENÇÃO PREVENTIVA DE CÂMARA FRIA', 1200.00, 1200.00, 5933, NULL, 'UN', 5, NULL, NULL, NULL, NULL);
+  (90001, 90001, 10, 10, 'SEBO BOVINO INDUSTRIAL', 25.00, 250.00, 5101, 9001, 'KG', NULL, '15021019', '041', '07', '07'),
+  (90002, 90002, 10, 10, 'OSSO BOVINO', 25.00, 250.00, 5101, 9002, 'KG', NULL, '05069000', '041', '07', '07'),
+  (90003, 90003, 6, 6, 'FARINHA DE CARNE', 30.00, 180.00, 5101, 9003, 'KG', NULL, '23011010', '041', '07', '07'),
+  (90004, 90004, 3, 3, 'SEBO BOVINO INDUSTRIAL', 30.00, 90.00, 5101, 9001, 'KG', NULL, '15021019', '041', '07', '07'),
+  (90008, 90008, 1, 0, 'MANUTENÇÃO PREVENTIVA DE CÂMARA FRIA', 1200.00, 1200.00, 5933, NULL, 'UN', 5, NULL, NULL, NULL, NULL);
 INSERT INTO kovra_mat.transferencia (id_transferencia, sequencial_nota_saida, data_transferencia) VALUES (90001, 90007, current_date);
 -- the divergent note as the closing check leaves it
 SELECT kovra_mat."pkg_nota_saida.validar_nota_avulsa"(90002);

@@ -18,8 +18,8 @@ INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
   SELECT id_item_saida_produto + 300, 33301, sequencial_produto, quantidade, peso, valor_unitario, valor_total,
          codigo_situacao_tributaria, cfop, tipo_unidade_medida
     FROM kovra_ven.item_saida_produto WHERE sequencial_nota_saida = 33001;
-INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor)
-  SELECT id_tributacao_saida + 300, id_item_saida_produto + 300, imposto, base_calculo, aliquota, valor
+INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, imposto_debitado)
+  SELECT id_tributacao_saida + 300, id_item_saida_produto + 300, imposto, base_calculo, aliquota, imposto_debitado
     FROM kovra_fis.tributacao_saida WHERE id_item_saida_produto BETWEEN 33001 AND 33003;
 INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,
   data_emissao, data_vencimento, valor, sequencial_nota_saida, sequencial_pedido)
@@ -40,18 +40,18 @@ INSERT INTO kovra_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_sa
    'SERVICO PRESTADO NAS DEPENDENCIAS DO CLIENTE CONFORME CONTRATO 45/2026. ISS RETIDO NA FONTE CONFORME LEGISLACAO '
    || 'MUNICIPAL VIGENTE. PAGAMENTO EM 28 DIAS DA EMISSAO.', 33351),
   (33352, 2, 4102, '1', 'NF', DATE '2026-12-02', DATE '2026-12-02', 33002, 'I', 'M', 800.00, 800.00, NULL, 33352);
-INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, sequencia, codigo_produto,
+INSERT INTO kovra_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto,
   codigo_unidade_medida, quantidade, peso, descricao, valor_unitario, valor_total, codigo_natureza_operacao) VALUES
-  (33351, 33351, 1, 901, 'HR', 10, NULL,
+  (33351, 33351, 901, 'HR', 10, NULL,
    rpad('DESOSSA TERCEIRIZADA DE DIANTEIRO BOVINO EM SALA CLIMATIZADA, COM EMBALAGEM A VACUO E ROTULAGEM', 100, '.'),
    95.00, 950.00, 5933),
-  (33352, 33351, 2, 902, 'KG', 0, 1000,
+  (33352, 33351, 902, 'KG', 0, 1000,
    rpad('CONGELAMENTO RAPIDO EM TUNEL DE CARCACAS E CORTES DO CLIENTE, COM CONTROLE DE TEMPERATURA REGISTRADO '
         || 'EM PLANILHA PROPRIA E LAUDO DE CONFORMIDADE EMITIDO PELO RESPONSAVEL TECNICO DO', 168, '.') || 'X',
    1.00, 1000.00, 5933),
-  (33353, 33351, 3, 903, 'UN', 0, NULL, 'VISITA TECNICA DE ACOMPANHAMENTO', 400.00, 400.00, 5933),
-  (33354, 33352, 1, 901, 'HR', 8, NULL, 'DESOSSA TERCEIRIZADA', 100.00, 800.00, 5933);
-INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor,
-  sequencial_nota_saida, id_tipo_imposto, tipo_tributacao, codigo_natureza_operacao, observacao) VALUES
+  (33353, 33351, 903, 'UN', 0, NULL, 'VISITA TECNICA DE ACOMPANHAMENTO', 400.00, 400.00, 5933),
+  (33354, 33352, 901, 'HR', 8, NULL, 'DESOSSA TERCEIRIZADA', 100.00, 800.00, 5933);
+INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, imposto_debitado,
+  sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, observacao) VALUES
   (33351, 0, 'ISS', 2350.00, 5, 117.50, 33351, 11, 1, 5933, 'ISS RETIDO NA FONTE'),
   (33352, 0, 'ISS', 800.00, 5, 40.00, 33352, 11, 1, 5933, 'ISS');

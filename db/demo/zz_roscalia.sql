@@ -19,7 +19,7 @@ INSERT INTO kovra_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
   sequencial_produto, quantidade, peso, valor_unitario, valor_total, codigo_situacao_tributaria, cfop, tipo_unidade_medida)
   SELECT 34200 + 100 * n + g, 34200 + n, g, 1 + g % 3, 1, 10, 25.00, 250.00, '000', 6101, 'P'
     FROM generate_series(1, 2) n, generate_series(1, 21) g;
-INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor)
+INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, imposto_debitado)
   SELECT 34200 + 100 * n + g, 34200 + 100 * n + g, 'ICMS', 250.00, 12, 30.00
     FROM generate_series(1, 2) n, generate_series(1, 21) g;
 INSERT INTO kovra_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, parcela, codigo_cliente,

@@ -12,7 +12,7 @@ BEGIN
    WHERE i.id_item_saida_produto = p_id_item_saida_produto
    ORDER BY g.id_item_grupo_icms LIMIT 1;
   IF NOT FOUND THEN RETURN; END IF;
-  INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, valor)
+  INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, id_item_saida_produto, imposto, base_calculo, aliquota, imposto_debitado)
   VALUES (nextval('kovra_fis.sq_tributacao_saida'), p_id_item_saida_produto, 'ICMS',
           CASE WHEN it.cst IN ('040', '041', '051', '060') THEN 0 ELSE it.valor_total END,
           it.aliquota_icms,

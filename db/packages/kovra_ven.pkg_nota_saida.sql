@@ -109,7 +109,7 @@ BEGIN
          pr.descricao, cf.codigo_ncm, i.cfop, pr.codigo_unidade_medida,
          CASE WHEN i.valor_unitario > 0 THEN round(i.valor_total / i.valor_unitario, 4) ELSE coalesce(i.peso, i.quantidade) END,
          i.valor_unitario, i.valor_total, n.numero_pedido::text, row_number() OVER w, i.codigo_situacao_tributaria,
-         3, t.base_calculo, t.aliquota, t.valor, '06', '06'
+         3, t.base_calculo, t.aliquota, t.imposto_debitado, '06', '06'
     FROM kovra_ven.item_saida_produto i
     JOIN kovra_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
     LEFT JOIN kovra_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = pr.id_classificacao_fiscal

@@ -66,16 +66,16 @@ $$;
 
 -- Note totals from the note's tax lines: 1 ICMS, 5 ICMS by substitution.
 CREATE OR REPLACE FUNCTION kovra_fis.base_icms(p_seq numeric) RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(base_calculo), 0) FROM kovra_fis.tributacao_saida WHERE sequencial_nota_saida = p_seq AND id_tipo_imposto = 1
+  SELECT coalesce(sum(base_calculo), 0) FROM kovra_fis.tributacao_saida WHERE sequencial_nota_saida = p_seq AND codigo_tipo_imposto = 1
 $$;
 CREATE OR REPLACE FUNCTION kovra_fis.valor_icms(p_seq numeric) RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(valor), 0) FROM kovra_fis.tributacao_saida WHERE sequencial_nota_saida = p_seq AND id_tipo_imposto = 1
+  SELECT coalesce(sum(imposto_debitado), 0) FROM kovra_fis.tributacao_saida WHERE sequencial_nota_saida = p_seq AND codigo_tipo_imposto = 1
 $$;
 CREATE OR REPLACE FUNCTION kovra_fis.base_icms_substituicao(p_seq numeric) RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(base_calculo), 0) FROM kovra_fis.tributacao_saida WHERE sequencial_nota_saida = p_seq AND id_tipo_imposto = 5
+  SELECT coalesce(sum(base_calculo), 0) FROM kovra_fis.tributacao_saida WHERE sequencial_nota_saida = p_seq AND codigo_tipo_imposto = 5
 $$;
 CREATE OR REPLACE FUNCTION kovra_fis.valor_icms_substituicao(p_seq numeric) RETURNS numeric LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(valor), 0) FROM kovra_fis.tributacao_saida WHERE sequencial_nota_saida = p_seq AND id_tipo_imposto = 5
+  SELECT coalesce(sum(imposto_debitado), 0) FROM kovra_fis.tributacao_saida WHERE sequencial_nota_saida = p_seq AND codigo_tipo_imposto = 5
 $$;
 -- Incoming notes: from their items.
 CREATE OR REPLACE FUNCTION kovra_mat.f_base_icms(p_seq numeric) RETURNS numeric LANGUAGE sql STABLE AS $$

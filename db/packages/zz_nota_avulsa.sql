@@ -100,7 +100,7 @@ RETURNS void LANGUAGE plpgsql AS $$
 BEGIN
   DELETE FROM kovra_fis.tributacao_saida WHERE sequencial_nota_saida = p_nota AND origem = 'A';
   INSERT INTO kovra_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, codigo_natureza_operacao,
-      id_tipo_imposto, imposto, tipo_tributacao, base_calculo, aliquota, valor, origem, observacao)
+      codigo_tipo_imposto, imposto, codigo_tipo_tributacao, base_calculo, aliquota, imposto_debitado, origem, observacao)
   SELECT nextval('kovra_fis.sq_tributacao_saida'), p_nota, g.cfop, g.tipo,
          CASE g.tipo WHEN 11 THEN 'ISS' WHEN 6 THEN 'PIS' WHEN 7 THEN 'COFINS' WHEN 1 THEN 'ICMS' ELSE 'IPI' END, 1, g.base,
          g.aliquota, coalesce(g.valor, round(g.base * g.aliquota / 100, 2)), 'A', NULL
@@ -114,17 +114,17 @@ BEGIN
             FROM kovra_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_nota AND coalesce(i.valor_ipi_nfe, 0) > 0
            GROUP BY i.codigo_natureza_operacao, i.aliquota_ipi_nfe
           UNION ALL
-          SELECT i.codigo_natureza_operacao cfop, 11 tipo, sum(i.valor_total) base, i.aliquota_issqn aliquota, NULL
-            FROM kovra_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_nota AND coalesce(i.aliquota_issqn, 0) > 0
-           GROUP BY i.codigo_natureza_operacao, i.aliquota_issqn
+          SELECT i.codigo_natureza_operacao cfop, 11 tipo, sum(i.valor_total) base, i.iss aliquota, NULL
+            FROM kovra_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_nota AND coalesce(i.iss, 0) > 0
+           GROUP BY i.codigo_natureza_operacao, i.iss
           UNION ALL
-          SELECT i.codigo_natureza_operacao, 6, sum(coalesce(i.base_calculo_pis, i.valor_total)), i.aliquota_pis, NULL
-            FROM kovra_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_nota AND coalesce(i.aliquota_pis, 0) > 0
-           GROUP BY i.codigo_natureza_operacao, i.aliquota_pis
+          SELECT i.codigo_natureza_operacao, 6, sum(coalesce(i.base_calculo_pis, i.valor_total)), i.aliquota_percentual_pis, NULL
+            FROM kovra_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_nota AND coalesce(i.aliquota_percentual_pis, 0) > 0
+           GROUP BY i.codigo_natureza_operacao, i.aliquota_percentual_pis
           UNION ALL
-          SELECT i.codigo_natureza_operacao, 7, sum(coalesce(i.base_calculo_cofins, i.valor_total)), i.aliquota_cofins, NULL
-            FROM kovra_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_nota AND coalesce(i.aliquota_cofins, 0) > 0
-           GROUP BY i.codigo_natureza_operacao, i.aliquota_cofins) g;
+          SELECT i.codigo_natureza_operacao, 7, sum(coalesce(i.base_calculo_cofins, i.valor_total)), i.aliquota_percentual_cofins, NULL
+            FROM kovra_mat.item_nota_servico i WHERE i.sequencial_nota_saida = p_nota AND coalesce(i.aliquota_percentual_cofins, 0) > 0
+           GROUP BY i.codigo_natureza_operacao, i.aliquota_percentual_cofins) g;
 END $$;
 
 -- PKG_NOTA_SAIDA.GERAR_TITULO_NOTA_SAIDA_AVULSA: one receivable title per note for its total,
@@ -246,9 +246,10 @@ BEGIN
       i.codigo_unidade_medida, i.quantidade, i.valor_unitario, i.valor_total, i.valor_frete, i.codigo_situacao_tributaria,
       coalesce(i.base_calculo_icms, 0), coalesce(i.aliquota_icms_nfe, 0), coalesce(i.valor_icms_nfe, 0), i.situacao_tributaria_ipi,
       coalesce(i.aliquota_ipi_nfe, 0), coalesce(i.valor_ipi_nfe, 0), i.situacao_tributaria_pis,
-      i.aliquota_pis, round(coalesce(i.base_calculo_pis, i.valor_total) * coalesce(i.aliquota_pis, 0) / 100, 2),
-      i.situacao_tributaria_cofins, i.aliquota_cofins, round(coalesce(i.base_calculo_cofins, i.valor_total) * coalesce(i.aliquota_cofins, 0) / 100, 2),
-      i.aliquota_issqn, round(i.valor_total * coalesce(i.aliquota_issqn, 0) / 100, 2));
+      i.aliquota_percentual_pis, round(coalesce(i.base_calculo_pis, i.valor_total) * coalesce(i.aliquota_percentual_pis, 0) / 100, 2),
+      i.situacao_tributaria_cofins, i.aliquota_percentual_cofins,
+      round(coalesce(i.base_calculo_cofins, i.valor_total) * coalesce(i.aliquota_percentual_cofins, 0) / 100, 2),
+      i.iss, round(i.valor_total * coalesce(i.iss, 0) / 100, 2));
 END $$;
 
 -- Closing a stand-alone note for issue ('G') writes its NF-e in the same transaction, so a

@@ -261,7 +261,7 @@ CREATE TABLE kovra_fis.tributacao_saida (
   imposto               varchar(10) NOT NULL,
   base_calculo          numeric(15,2),
   aliquota              numeric(7,4),
-  valor                 numeric(15,2)
+  imposto_debitado      numeric(15,2)
 );
 
 -- Who opened and closed each billing date, and when.

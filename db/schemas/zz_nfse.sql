@@ -2,19 +2,18 @@
 CREATE TABLE IF NOT EXISTS kovra_mat.item_nota_servico (
   sequencial_item_nota_servico numeric(10) PRIMARY KEY,
   sequencial_nota_saida        numeric(10) NOT NULL,
-  sequencia                    numeric(5)  NOT NULL,
   quantidade                   numeric(15,4),
   descricao                    varchar(2000),
   valor_unitario               numeric(15,4),
   valor_total                  numeric(15,2),
-  aliquota_issqn               numeric(7,4),
+  iss                          numeric(7,4),
   base_calculo_pis             numeric(15,2),
-  aliquota_pis                 numeric(7,4),
+  aliquota_percentual_pis      numeric(7,4),
   base_calculo_cofins          numeric(15,2),
-  aliquota_cofins              numeric(7,4),
+  aliquota_percentual_cofins   numeric(7,4),
   aliquota_csll                numeric(7,4),
-  aliquota_ir                  numeric(7,4),
-  aliquota_inss                numeric(7,4),
+  irrf                         numeric(7,4),
+  inss                         numeric(7,4),
   codigo_natureza_operacao     numeric(10)
 );
 CREATE INDEX IF NOT EXISTS item_nota_servico_nota ON kovra_mat.item_nota_servico (sequencial_nota_saida);

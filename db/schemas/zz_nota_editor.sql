@@ -40,7 +40,7 @@ ALTER TABLE kovra_mat.nota_saida_desconto ADD COLUMN IF NOT EXISTS tipo varchar(
 CREATE INDEX IF NOT EXISTS nota_saida_desconto_nota ON kovra_mat.nota_saida_desconto (sequencial_nota_saida);
 
 -- Taxation kind of a tax row: 1 taxed, 2 exempt, 3 other, 4 difference, 5 substitution.
-ALTER TABLE kovra_fis.tributacao_saida ADD COLUMN IF NOT EXISTS tipo_tributacao numeric(1) DEFAULT 1;
+ALTER TABLE kovra_fis.tributacao_saida ADD COLUMN IF NOT EXISTS codigo_tipo_tributacao numeric(1) DEFAULT 1;
 CREATE INDEX IF NOT EXISTS tributacao_saida_item ON kovra_fis.tributacao_saida (id_item_saida_produto);
 
 -- An ICMS group row may hold for one order category and one destination region only.

@@ -7,7 +7,7 @@ ALTER TABLE kovra_mat.nota_saida ADD COLUMN IF NOT EXISTS observacoes_adicionais
 -- A stand-alone note's taxes hang on the note itself (its items are services, not products):
 -- tax type 11 is the ISS, taxation type 1 the taxed one.
 ALTER TABLE kovra_fis.tributacao_saida ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric(10);
-ALTER TABLE kovra_fis.tributacao_saida ADD COLUMN IF NOT EXISTS id_tipo_imposto numeric(3);
-ALTER TABLE kovra_fis.tributacao_saida ADD COLUMN IF NOT EXISTS tipo_tributacao numeric(1);
+ALTER TABLE kovra_fis.tributacao_saida ADD COLUMN IF NOT EXISTS codigo_tipo_imposto numeric(3);
+ALTER TABLE kovra_fis.tributacao_saida ADD COLUMN IF NOT EXISTS codigo_tipo_tributacao numeric(1);
 ALTER TABLE kovra_fis.tributacao_saida ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric(10,2);
 ALTER TABLE kovra_fis.tributacao_saida ADD COLUMN IF NOT EXISTS observacao varchar(400);

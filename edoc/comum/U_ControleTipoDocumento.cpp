@@ -821,11 +821,11 @@ void ServicosNFSeRelatorio(TppReport *r, TppDBPipeline *itens, const std::functi
     double x, largura;
     const char *formato;
   } colunas[] = {
-      {"Item", "SEQUENCIA", 0, 12, ""},
+      {"Item", "CONTADOR", 0, 12, ""},
       {"Serviço", "DESCRICAO", 12, 92, ""},
       {"Quantidade", "QUANTIDADE", 106, 20, "#,0.00"},
       {"Unitário", "VALOR_UNITARIO", 128, 22, "#,0.00"},
-      {"ISS %", "ALIQUOTA_ISSQN", 152, 14, "#,0.00"},
+      {"ISS %", "ISS", 152, 14, "#,0.00"},
       {"Total", "VALOR_TOTAL", 168, 22, "#,0.00"},
   };
   for (const auto &c : colunas) {

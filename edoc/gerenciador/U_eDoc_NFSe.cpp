@@ -54,12 +54,12 @@ const char *const SQLDaNota =
     " left join kovra_nfe.parametros p on p.codigo_empresa = nf.codigo_empresa"
     " left join kovra_ven.entidade e on e.id_entidade = nf.id_entidade_dest"
     " left join kovra_ven.entidade_endereco en on en.id_entidade = e.id_entidade"
-    " left join (select sequencial_nota_saida, sum(round(nvl(base_calculo_pis, 0) * nvl(aliquota_pis, 0) / 100, 2)) pis,"
-    "  sum(round(nvl(base_calculo_cofins, 0) * nvl(aliquota_cofins, 0) / 100, 2)) cofins,"
+    " left join (select sequencial_nota_saida, sum(round(nvl(base_calculo_pis, 0) * nvl(aliquota_percentual_pis, 0) / 100, 2)) pis,"
+    "  sum(round(nvl(base_calculo_cofins, 0) * nvl(aliquota_percentual_cofins, 0) / 100, 2)) cofins,"
     "  sum(round(nvl(valor_total, 0) * nvl(aliquota_csll, 0) / 100, 2)) csll,"
-    "  sum(round(nvl(valor_total, 0) * nvl(aliquota_ir, 0) / 100, 2)) ir,"
-    "  sum(round(nvl(valor_total, 0) * nvl(aliquota_inss, 0) / 100, 2)) inss, sum(quantidade) quantidade,"
-    "  max(descricao) descricao, max(valor_unitario) valor_unitario, max(aliquota_issqn) aliquota,"
+    "  sum(round(nvl(valor_total, 0) * nvl(irrf, 0) / 100, 2)) ir,"
+    "  sum(round(nvl(valor_total, 0) * nvl(inss, 0) / 100, 2)) inss, sum(quantidade) quantidade,"
+    "  max(descricao) descricao, max(valor_unitario) valor_unitario, max(iss) aliquota,"
     "  max(codigo_natureza_operacao) natureza"
     "  from kovra_mat.item_nota_servico group by sequencial_nota_saida) i"
     " on i.sequencial_nota_saida = ns.sequencial_nota_saida"
@@ -114,11 +114,11 @@ const char *const SQLFaturaNFSe =
 const char *const SQLItensNFSeVarzelo =
     "select to_char(i.quantidade, 'FM999999990.00') \"Quantidade\", i.descricao \"Descricao\","
     " ns.codigo_atividade_servico \"Codatividade\", to_char(i.valor_unitario, 'FM999999990.00') \"ValorUnitario\","
-    " to_char(i.aliquota_issqn, 'FM990.00') \"Aliquota\", i.sequencia fim"
+    " to_char(i.iss, 'FM990.00') \"Aliquota\", 0 fim"
     " from kovra_nfe.nota_fiscal nf"
     " join kovra_mat.nota_saida ns on ns.id_nota_fiscal = nf.id_nota_fiscal"
     " join kovra_mat.item_nota_servico i on i.sequencial_nota_saida = ns.sequencial_nota_saida"
-    " where nf.id_nota_fiscal = :id_nota_fiscal order by i.sequencia";
+    " where nf.id_nota_fiscal = :id_nota_fiscal order by i.sequencial_item_nota_servico";
 
 // The 'FA' addresses of the note's recipient (R) and of its carrier (T).
 const char *const SQLEmailsNFSe =

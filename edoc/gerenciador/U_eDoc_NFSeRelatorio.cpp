@@ -45,22 +45,23 @@ const char *const SQLDanfeConferenciaNFSe =
     " left join kovra_ven.entidade e on e.id_entidade = nf.id_entidade_dest"
     " left join kovra_ven.entidade_endereco en on en.id_entidade = e.id_entidade"
     " left join (select sequencial_nota_saida,"
-    "  sum(round(nvl(base_calculo_pis, 0) * nvl(aliquota_pis, 0) / 100, 2)) pis,"
-    "  sum(round(nvl(base_calculo_cofins, 0) * nvl(aliquota_cofins, 0) / 100, 2)) cofins,"
+    "  sum(round(nvl(base_calculo_pis, 0) * nvl(aliquota_percentual_pis, 0) / 100, 2)) pis,"
+    "  sum(round(nvl(base_calculo_cofins, 0) * nvl(aliquota_percentual_cofins, 0) / 100, 2)) cofins,"
     "  sum(round(nvl(valor_total, 0) * nvl(aliquota_csll, 0) / 100, 2)) csll,"
-    "  sum(round(nvl(valor_total, 0) * nvl(aliquota_ir, 0) / 100, 2)) ir,"
-    "  sum(round(nvl(valor_total, 0) * nvl(aliquota_inss, 0) / 100, 2)) inss,"
-    "  sum(round(nvl(valor_total, 0) * nvl(aliquota_issqn, 0) / 100, 2)) iss, max(aliquota_issqn) aliquota"
+    "  sum(round(nvl(valor_total, 0) * nvl(irrf, 0) / 100, 2)) ir,"
+    "  sum(round(nvl(valor_total, 0) * nvl(inss, 0) / 100, 2)) inss,"
+    "  sum(round(nvl(valor_total, 0) * nvl(iss, 0) / 100, 2)) iss, max(iss) aliquota"
     "  from kovra_mat.item_nota_servico group by sequencial_nota_saida) i"
     " on i.sequencial_nota_saida = ns.sequencial_nota_saida"
     " where nf.id_nota_fiscal in (select numero from kovra.clausula_in where chave = 5)"
     " order by nf.numero";
 
 const char *const SQLDanfeConferenciaItemNFSe =
-    "select i.sequencia, i.descricao, i.quantidade, i.valor_unitario, i.valor_total, i.aliquota_issqn"
+    "select row_number() over (order by i.sequencial_item_nota_servico) contador, i.descricao, i.quantidade,"
+    " i.valor_unitario, i.valor_total, i.iss"
     " from kovra_mat.item_nota_servico i, kovra_mat.nota_saida ns"
     " where i.sequencial_nota_saida = ns.sequencial_nota_saida and ns.id_nota_fiscal = :ID_NOTA_FISCAL"
-    " order by i.sequencia";
+    " order by i.sequencial_item_nota_servico";
 
 const char *const SQLDanfeConferenciaFaturaNFSe =
     "select f.ndup_y08 ndup, f.valor vdup, f.data_vencimento from kovra_nfe.vw_fatura2 f"

@@ -1,6 +1,8 @@
 #pragma once
 #include "DBCtrls.h"
 
+class QAction;
+
 // The DevExpress editors the screen routines tell apart by class. Each keeps the
 // behaviour of the VCL control of the same kind and adds the editor's ReadOnly.
 class TcxDateEdit : public TDateTimePicker {
@@ -18,9 +20,19 @@ public:
   using TCustomRadioGroup::TCustomRadioGroup;
 };
 
+// The date editor may show a clear button at its right end. Clicking it (or calling
+// ClearDate) empties the date as typing would: the record goes into edit and the field
+// becomes null; while the editor is read-only, disabled or its record cannot be edited,
+// it changes nothing.
 class TcxDBDateEdit : public TDBDateEdit {
 public:
   using TDBDateEdit::TDBDateEdit;
+  bool ShowClearButton() const { return clearButton != nullptr; }
+  void SetShowClearButton(bool value);
+  void ClearDate();
+
+private:
+  QAction *clearButton = nullptr;
 };
 
 class TcxDBCurrencyEdit : public TDBNumEdit {

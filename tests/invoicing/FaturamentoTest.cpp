@@ -92,7 +92,7 @@ TEST_F(FaturamentoTest, TheDemosAptLoadListIsInvoicedIntoNotesItemsTaxesAndTitle
                                    "from kovra_ven.item_saida_produto where sequencial_nota_saida = " +
                                    nota),
             "5101/000,5101/000");
-  EXPECT_EQ(TelaFixture::Committed("select sum(t.valor) from kovra_fis.tributacao_saida t join "
+  EXPECT_EQ(TelaFixture::Committed("select sum(t.imposto_debitado) from kovra_fis.tributacao_saida t join "
                                    "kovra_ven.item_saida_produto i "
                                    "using (id_item_saida_produto) where i.sequencial_nota_saida = " +
                                    nota),

@@ -21,6 +21,7 @@
 
 #include <DBGrids.h>
 
+#include <QAction>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -325,7 +326,7 @@ TEST_F(NotaAvulsa, TaxLinesRoundTheirCentsHalfToEvenAndRefuseGeneratedTypes) {
     Clica(e.B_Sair);
   });
   Clica(lista->B_Altera);
-  EXPECT_EQ(Committed("select id_tipo_imposto || ' ' || valor || ' ' || nvl(origem, '-') from kovra_fis.tributacao_saida "
+  EXPECT_EQ(Committed("select codigo_tipo_imposto || ' ' || imposto_debitado || ' ' || nvl(origem, '-') from kovra_fis.tributacao_saida "
                       "where sequencial_nota_saida = 90001 and nvl(origem, '-') <> 'A'"),
             "13 18.01 -");
 }
@@ -571,7 +572,7 @@ TEST_F(NotaAvulsa, AnItemTypedOnTheItemFormUpdatesTheNote) {
       dialogs.Answer(mrOk, "Situação Tributária não cadastrada!");
       Clica(it.B_Grava);
       i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->SetAsString("01");
-      i->FieldByName("ALIQUOTA_PIS")->SetAsFloat(1.65);
+      i->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->SetAsFloat(1.65);
       Grab(&it, "nota_avulsa_item");
       Clica(it.B_Grava);
     });
@@ -591,7 +592,7 @@ TEST_F(NotaAvulsa, AnItemTypedOnTheItemFormUpdatesTheNote) {
                       "valor_total || ' ' || valor_icms_nfe || ' ' || aliquota_icms_nfe from kovra_mat.item_nota_servico "
                       "where sequencial_nota_saida = 90001 and codigo_produto = 1001"),
             "P 000 01 297.25 35.67 12.0000");
-  EXPECT_EQ(Committed("select string_agg(imposto || ' ' || base_calculo || ' ' || valor, ', ' order by id_tipo_imposto) "
+  EXPECT_EQ(Committed("select string_agg(imposto || ' ' || base_calculo || ' ' || imposto_debitado, ', ' order by codigo_tipo_imposto) "
                       "from kovra_fis.tributacao_saida where sequencial_nota_saida = 90001 and origem = 'A'"),
             "ICMS 297.25 35.67, PIS 297.25 4.90");
   EXPECT_EQ(Committed("select total_produtos || ' ' || valor_total from kovra_mat.nota_saida where sequencial_nota_saida = 90001"),
@@ -740,7 +741,7 @@ TEST_F(NotaAvulsa, TheItemFormPagesFollowTheCategory) {
       EXPECT_EQ(i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString() + " " + i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString() +
                     " " + i->FieldByName("ICMS")->AsString() + " " + i->FieldByName("REDUCAO_BASE_ICMS")->AsString() + " " +
                     i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString() + " " + i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString() +
-                    " " + i->FieldByName("ALIQUOTA_PIS")->AsString(),
+                    " " + i->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsString(),
                 "5101 020 7 10 53 01 1,65");
       i->Cancel();
       Clica(it.B_Sair);
@@ -922,7 +923,7 @@ TEST_F(NotaAvulsa, TheTaxSituationsOpenCloseAndZeroTheTaxes) {
         const std::pair<const char *, QVariant> antes[] = {
             {"ICMS", 12}, {"REDUCAO_BASE_ICMS", 10}, {"ALIQUOTA_ICMS_NFE", 12}, {"BASE_CALCULO_ICMS_ST", 100}, {"ALIQUOTA_ICMS_ST", 4},
             {"VALOR_ICMS_ST_RETIDO", 7}, {"MODALIDADE_ICMS_ST", QVariant()}, {"MODALIDADE_ICMS", 3}, {"IPI", 5},
-            {"ALIQUOTA_PIS", 1.65}, {"BASE_CALCULO_PIS", 250}, {"ALIQUOTA_COFINS", 7.6}, {"BASE_CALCULO_COFINS", 250}};
+            {"ALIQUOTA_PERCENTUAL_PIS", 1.65}, {"BASE_CALCULO_PIS", 250}, {"ALIQUOTA_PERCENTUAL_COFINS", 7.6}, {"BASE_CALCULO_COFINS", 250}};
         for (const auto &[n, v] : antes) i->FieldByName(n)->SetValue(v);
         e.NFE_transferencia_icms = c.transferencia;
         it.verifica_situacao(c.icms, c.ipi, c.pis, c.cofins);
@@ -930,7 +931,7 @@ TEST_F(NotaAvulsa, TheTaxSituationsOpenCloseAndZeroTheTaxes) {
         EXPECT_EQ(campos({"ICMS", "REDUCAO_BASE_ICMS", "ALIQUOTA_ICMS_NFE", "BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST",
                           "VALOR_ICMS_ST_RETIDO"}) +
                       " " + (st.isEmpty() ? "-" : st) + " " +
-                      campos({"IPI", "ALIQUOTA_PIS", "BASE_CALCULO_PIS", "ALIQUOTA_COFINS", "BASE_CALCULO_COFINS"}),
+                      campos({"IPI", "ALIQUOTA_PERCENTUAL_PIS", "BASE_CALCULO_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "BASE_CALCULO_COFINS"}),
                   c.campos)
             << c.icms << " " << c.ipi << " " << c.pis;
         EXPECT_EQ(it.DBEditReducao->Enabled(), c.reducaoAberta) << c.icms;
@@ -983,7 +984,7 @@ TEST_F(NotaAvulsa, MethodBTakesThePisCofinsOfTheFiscalClassification) {
       i->Edit();
       auto pis = [&] {
         return i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString() + " " + i->FieldByName("SITUACAO_TRIBUTARIA_COFINS")->AsString() +
-               " " + i->FieldByName("ALIQUOTA_PIS")->AsString() + " " + i->FieldByName("ALIQUOTA_COFINS")->AsString();
+               " " + i->FieldByName("ALIQUOTA_PERCENTUAL_PIS")->AsString() + " " + i->FieldByName("ALIQUOTA_PERCENTUAL_COFINS")->AsString();
       };
       it.parametros_pis_cofins_metodo_b();
       EXPECT_EQ(pis(), "04 04 0,5 2");  // the customer's row
@@ -1418,7 +1419,14 @@ TEST_F(NotaAvulsa, TheReferencedCouponIsFoundByDeviceDateAndNumber) {
 
     dialogs.Answer(mrOk, "Informe a data de emissão realizar a pesquisa dos cupons!");
     Clica(e.btnPesquisaCupom);
-    n->FieldByName("DATA_EMISSAO_CUPOM_FISCAL")->SetAsDateTime(QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0)));
+    const QDateTime ontem(QDate::currentDate().addDays(-1), QTime(0, 0));
+    n->FieldByName("DATA_EMISSAO_CUPOM_FISCAL")->SetAsDateTime(ontem);
+    // the date's clear button empties it, and the search asks for it again
+    e.cxDBDateEdit1->Widget()->findChild<QAction *>("clearButton")->trigger();
+    EXPECT_TRUE(n->FieldByName("DATA_EMISSAO_CUPOM_FISCAL")->IsNull());
+    dialogs.Answer(mrOk, "Informe a data de emissão realizar a pesquisa dos cupons!");
+    Clica(e.btnPesquisaCupom);
+    n->FieldByName("DATA_EMISSAO_CUPOM_FISCAL")->SetAsDateTime(ontem);
 
     // a number no coupon has is cleared
     n->FieldByName("NUMERO_CUPOM_FISCAL")->SetAsFloat(555);

@@ -8,6 +8,7 @@
 #include <cxEdits.h>
 #include <cxGrid.h>
 
+#include <QAction>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
@@ -91,6 +92,36 @@ TEST_F(DataAwareTest, ReadOnlyFieldsAndControlsTakeNoTyping) {
   Type(&form, "44");
   numero->DoExit();
   EXPECT_EQ(table->FieldByName("NUMERO")->AsInteger(), 44);
+}
+
+TEST_F(DataAwareTest, TheDateEditorsClearButtonEmptiesTheDateOnlyWhereTypingWould) {
+  auto *datas = new TFDMemTable(&form);
+  datas->FieldDefs().Add("EMISSAO", ftDate);
+  datas->CreateDataSet();
+  datas->Append();
+  datas->FieldByName("EMISSAO")->SetAsDateTime(QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
+  datas->Post();
+  auto *fonte = new TDataSource(&form);
+  fonte->SetDataSet(datas);
+  auto *edit = CreateControl<TcxDBDateEdit>(&form, &form, "cxDBDateEdit1");
+  edit->SetDataSource(fonte);
+  edit->SetDataField("EMISSAO");
+  EXPECT_EQ(edit->Widget()->findChild<QAction *>("clearButton"), nullptr);
+  edit->SetShowClearButton(true);
+  auto *limpar = edit->Widget()->findChild<QAction *>("clearButton");
+  ASSERT_NE(limpar, nullptr);
+  form.Show();
+  edit->SetReadOnly(true);
+  limpar->trigger();
+  EXPECT_EQ(datas->State(), dsBrowse);
+  EXPECT_EQ(edit->Text(), "01/12/2026");
+  edit->SetReadOnly(false);
+  limpar->trigger();
+  EXPECT_EQ(datas->State(), dsEdit);
+  EXPECT_TRUE(datas->FieldByName("EMISSAO")->IsNull());
+  EXPECT_FALSE(edit->Date().isValid());
+  datas->Post();
+  EXPECT_TRUE(datas->FieldByName("EMISSAO")->IsNull());
 }
 
 TEST_F(DataAwareTest, GridRowsFollowItsOwnSortAndFilterAndSelectionKeepsBookmarks) {
