@@ -24,6 +24,8 @@ MainWindow::MainWindow(HostSession &session, QWidget *parent) : QMainWindow(pare
   auto *financeiro = menuBar()->addMenu("&Financeiro");
   addEntryPoint(financeiro, "Títulos a &Receber", "ex_titulo_receber");
   addEntryPoint(financeiro, "&Bancos", "ex_banco");
+  addEntryPoint(financeiro, "&Liquidação de Títulos", "ex_recebimento_titulo");
+  addEntryPoint(financeiro, "Instruções de &Cobrança", "ex_instrucao_titulo");
   auto *fiscal = menuBar()->addMenu("&Fiscal");
   addEntryPoint(fiscal, "&Notas Fiscais", "Ex_F_NotasFiscais");
   addEntryPoint(fiscal, "Notas de &Entrada", "Ex_F_Nota_Entrada_Novo");

@@ -65,10 +65,10 @@ QStringList Captions(QWidget *window) {
   return texts;
 }
 
-void SendClick(QWidget *target, const QPoint &at, bool doubleClick) {
+void SendClick(QWidget *target, const QPoint &at, bool doubleClick, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   auto send = [&](QEvent::Type type) {
     QMouseEvent event(type, at, target->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, modifiers);
     QApplication::sendEvent(target, &event);
   };
   send(QEvent::MouseButtonPress);
@@ -392,7 +392,7 @@ QAbstractItemView *Clerk::Grid(const QString &window, const QString &grid) {
 }
 
 void Clerk::ClickCell(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
-                      const QString &column, bool doubleClick) {
+                      const QString &column, bool doubleClick, Qt::KeyboardModifiers modifiers) {
   SeeInGrid(window, grid, keyColumn, key);
   QPointer<QAbstractItemView> view;
   QPoint at;
@@ -415,8 +415,8 @@ void Clerk::ClickCell(const QString &window, const QString &grid, const QString 
     return QString("a grade %1 não tem %2 em \"%3\"").arg(grid, key, keyColumn);
   });
   if (!problem.isEmpty()) Fail(problem);
-  PostToGui([view, at, doubleClick] {
-    if (view) SendClick(view->viewport(), at, doubleClick);
+  PostToGui([view, at, doubleClick, modifiers] {
+    if (view) SendClick(view->viewport(), at, doubleClick, modifiers);
   });
 }
 

@@ -48,9 +48,10 @@ public:
   // Ticks or unticks a check box.
   void Check(const QString &window, const QString &box, bool checked);
   // Clicks the cell of the row whose `keyColumn` reads `key` in the grid's column
-  // `column` (a check cell is ticked so); a double click when asked.
+  // `column` (a check cell is ticked so); a double click when asked, with the keys held
+  // (Ctrl adds a row to the marked ones).
   void ClickCell(const QString &window, const QString &grid, const QString &keyColumn, const QString &key,
-                 const QString &column, bool doubleClick = false);
+                 const QString &column, bool doubleClick = false, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // Presses a key on the focused widget of the window.
   void Key(const QString &window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   // Presses the button of that caption in the modal window that shows (a dialog without a

@@ -734,6 +734,107 @@ TEST_F(Dia, CorrigeOBancoEAPosicaoDoValorNoCheque) {
             "CNAB 240|3|58");
 }
 
+// Financeiro > Liquidação de Títulos: title 36750-1, ten days late, settled in cash with its
+// fine and interest; 36755-1 and 36756-1 by bank in one movement; the cash settlement then
+// cancelled from the settled list.
+TEST_F(Dia, LiquidaTitulosAVistaEPorBancoECancelaUmaBaixa) {
+  const QString hoje = QDate::currentDate().toString("ddMMyyyy");
+  Caminha([&](Clerk &c) {
+    const QString tela = "F_Recebimento_Titulo", detalhe = "F_Recebimento_Titulo_Banco_Detalhe",
+                  banco = "F_Recebimento_Titulo_Banco";
+    c.Step("liquidacao-a-vista");
+    c.Menu("ex_recebimento_titulo");
+    c.Window(tela);
+    c.Type(tela, "Edit1", "36750");
+    c.SeeInGrid(tela, "DBGrid3", "Chave", "36750");
+    EXPECT_EQ(c.Cell(tela, "DBGrid3", "Chave", "36750", "Valor Atualizado"), "102,50");
+    c.Type(tela, "Edit3", "36750");
+    c.Click(tela, "b_baixar");
+    c.Window(detalhe);
+    EXPECT_EQ(c.Text(detalhe, "DBEdit7"), "2,00");
+    EXPECT_EQ(c.Text(detalhe, "DBEdit6"), "102,50");
+    c.Grab();
+    c.Click(detalhe, "B_Grava");
+    c.Gone(detalhe);
+    c.WaitFor([&] { return Banco("select valor_recebido from kovra_fin.titulo_receber where sequencial_titulo_receber = 36750") ==
+                           "102.50"; },
+              "o título 36750 liquidado", 30000);
+
+    c.Step("liquidacao-banco");
+    c.Type(tela, "Edit1", "36755");
+    c.Type(tela, "Edit1", "36756");
+    c.Type(tela, "Edit3", "36753");
+    c.ClickCell(tela, "DBGrid3", "Chave", "36755", "Título");
+    c.ClickCell(tela, "DBGrid3", "Chave", "36756", "Título", false, Qt::ControlModifier);
+    c.Click(tela, "b_baixar");
+    c.Window(banco);
+    EXPECT_EQ(c.Text(banco, "Edit7"), "DIVERSOS");
+    EXPECT_EQ(c.Text(banco, "Label9"), "425,50");
+    c.Grab();
+    c.Click(banco, "B_OK");
+    c.Gone(banco);
+    c.WaitFor([&] { return Banco("select count(*) from kovra_fin.recebimento_titulo where sequencial_titulo_receber in "
+                                 "(36755, 36756)") == "2"; },
+              "os títulos 36755 e 36756 liquidados pelo banco", 30000);
+
+    c.Step("liquidacao-cancelada");
+    c.Tab(tela, "PageControl1", "Títulos Liquidados");
+    c.Type(tela, "ZoruzoDateTimeEdit1", hoje);
+    c.Type(tela, "ZoruzoDateTimeEdit2", hoje);
+    c.Click(tela, "SpeedButton1");
+    c.SeeInGrid(tela, "DBGrid1", "Documento", "DIVERSOS");
+    c.ClickCell(tela, "DBGrid1", "Documento", "36750-1", "Histórico");
+    c.SeeInGrid(tela, "DBGrid2", "Título", "36750-1");
+    c.Grab();
+    c.Click(tela, "b_cancelar");
+    c.Answer("Deseja Realmente Cancelar a Baixa ?", "Sim");
+    c.WaitFor([&] { return Banco("select count(*) from kovra_fin.v_titulo_receber_aberto where sequencial_titulo_receber = "
+                                 "36750") == "1"; },
+              "o título 36750 aberto de novo", 30000);
+    c.Grab();
+    c.Close(tela);
+    c.Gone(tela);
+  });
+  EXPECT_EQ(Banco("select count(*) from kovra_fin.recebimento_fatura where sequencial_titulo_receber = 36750"), "0");
+  EXPECT_EQ(Banco("select m.valor from kovra_fin.movimento_bancario m join kovra_fin.recebimento_titulo r "
+                  "using (sequencial_movimento_bancario) where r.sequencial_titulo_receber = 36756"),
+            "425.50");
+}
+
+// Financeiro > Instruções de Cobrança: "não receber após o vencimento" recorded on titles
+// 36752-1 and 36753-1, found by their number.
+TEST_F(Dia, RegistraUmaInstrucaoEmDoisTitulos) {
+  Caminha([&](Clerk &c) {
+    const QString tela = "F_Instrucao_Titulo", detalhe = "F_Instrucao_Titulo_Detalhe";
+    c.Step("instrucao-titulos");
+    c.Menu("ex_instrucao_titulo");
+    c.Window(tela);
+    c.Type(tela, "Edit_Instrucao", "22002");
+    EXPECT_EQ(c.Text(tela, "Lb_Instrucao"), "NAO RECEBER APOS O VENCIMENTO");
+    c.Choose(tela, "ComboBox1", "Numero");
+    c.Choose(tela, "ComboBox2", "Iniciado");
+    c.Type(tela, "Edit_Pesquisa", "3675");
+    c.Click(tela, "B_Pesquisa");
+    c.ClickCell(tela, "DBGrid1", "Chave", "36752", "Número");
+    c.ClickCell(tela, "DBGrid1", "Chave", "36753", "Número", false, Qt::ControlModifier);
+    c.Click(tela, "b_adiciona");
+    c.Window(detalhe);
+    c.Type(detalhe, "DBMemo1", "Cliente pediu prorrogação");
+    c.Grab();
+    c.Click(detalhe, "B_OK");
+    c.Gone(detalhe);
+    c.SeeInGrid(tela, "DBGrid2", "Número", "36753-1");
+    c.Grab();
+    c.Click(tela, "b_confirmar");
+    c.Answer("Operação confirmada !", "OK");
+    c.Close(tela);
+    c.Gone(tela);
+  });
+  EXPECT_EQ(Banco("select string_agg(sequencial_titulo_receber::text, ',' order by 1) from kovra_fin.instrucao_titulo "
+                  "where id_instrucao_cobranca = 22002 and sequencial_titulo_receber in (36752, 36753)"),
+            "36752,36753");
+}
+
 // Fiscal > Notas Fiscais: the plant's notes of the month in every situation, one exported
 // as XML into a folder of the clerk's choice.
 TEST_F(Dia, NotasFiscaisDaPlantaExportadas) {

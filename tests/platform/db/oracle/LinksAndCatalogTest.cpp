@@ -113,19 +113,20 @@ TEST(Catalog, RowidWorkTablesListsUsersLobsAndNlsFormats) {
   EXPECT_EQ(lookup.columns, (QStringList{"rowid", "Pedido"}));
   EXPECT_EQ(Rows(RunOracle(pg, "SELECT SEQUENCIAL_PEDIDO FROM KOVRA_VEN.PEDIDO WHERE ROWID = :1", {lookup.first()})), "5002");
 
-  // the settlement screen's work table, dropped and created with Oracle's types
-  RunOracle(pg, "DROP table work_recebimento");
+  // a work table as the settlement screen's once was, dropped and created with Oracle's types
+  // (the schema keeps the screen's own rows per session under the plain name)
+  RunOracle(pg, "DROP table work_recebimento_ddl");
   const PgOutcome created = RunOracle(
-      pg, "CREATE table work_recebimento (SEQUENCIAL_MOVIMENTO_BANCARIO NUMBER, SEQUENCIAL_CHEQUE_PRE NUMBER,"
+      pg, "CREATE table work_recebimento_ddl (SEQUENCIAL_MOVIMENTO_BANCARIO NUMBER, SEQUENCIAL_CHEQUE_PRE NUMBER,"
           " SEQUENCIAL_TITULO_RECEBER NUMBER, CONTA_ACRESCIMO1 NUMBER, CODIGO_TIPO_BAIXA NUMBER(3), VALOR_BRUTO NUMBER(12,2),"
           " VALOR_LIQUIDO NUMBER(12,2), ACRESCIMO1 NUMBER(8,2), ACRESCIMO2 NUMBER(8,2), DESCONTO1 NUMBER(8,2),"
           " DESCONTO2 NUMBER(8,2), DATA DATE, CONTA_ACRESCIMO2 NUMBER, CONTA_DESCONTO1 NUMBER, CONTA_DESCONTO2 NUMBER,"
           " OBSERVACAO VARCHAR2(512))");
   ASSERT_TRUE(created.ok) << created.message.toStdString();
-  ASSERT_TRUE(RunOracle(pg, "INSERT INTO work_recebimento (SEQUENCIAL_TITULO_RECEBER, VALOR_BRUTO, DATA) VALUES (1, 10.456, SYSDATE)").ok);
-  EXPECT_EQ(Rows(RunOracle(pg, "SELECT VALOR_BRUTO, pg_typeof(DATA) FROM work_recebimento")), "10.46|oracle.date");
-  EXPECT_TRUE(RunOracle(pg, "DROP table work_recebimento").ok);
-  EXPECT_TRUE(RunOracle(pg, "DROP table work_recebimento").message.contains("work_recebimento"));
+  ASSERT_TRUE(RunOracle(pg, "INSERT INTO work_recebimento_ddl (SEQUENCIAL_TITULO_RECEBER, VALOR_BRUTO, DATA) VALUES (1, 10.456, SYSDATE)").ok);
+  EXPECT_EQ(Rows(RunOracle(pg, "SELECT VALOR_BRUTO, pg_typeof(DATA) FROM work_recebimento_ddl")), "10.46|oracle.date");
+  EXPECT_TRUE(RunOracle(pg, "DROP table work_recebimento_ddl").ok);
+  EXPECT_TRUE(RunOracle(pg, "DROP table work_recebimento_ddl").message.contains("work_recebimento_ddl"));
 
   const std::vector<std::pair<QString, const char *>> cases = {
       // the checkout's item lines, joined by the list aggregate, cut and cleaned

@@ -1,0 +1,93 @@
+#pragma once
+// "Instruções": one collection instruction recorded on many open receivable titles. The
+// clerk picks the instruction, searches titles, adds them to the pending list (a complement,
+// date and observation for each, or the new collection species of a species change with
+// its current account) and confirms: every pending row becomes a KOVRA_FIN.INSTRUCAO_TITULO
+// row, all in one transaction or none.
+//
+// devolucao (return mode, set by the goods-return wizard) leaves the transaction to the
+// opener; nothing sets it yet.
+#include "C_Form.h"
+
+#include <DBCtrls.h>
+#include <DBGrids.h>
+#include <ExtCtrls.h>
+#include <Mask.h>
+#include <MemData.h>
+#include <StdCtrls.h>
+
+class TF_Instrucao_Titulo_Detalhe;
+
+// The current account chosen for a species-change instruction, with its agency and bank.
+class TContaCorrente {
+public:
+  double sequencialContaCorrente = 0, numeroConta = 0, codigoBanco = 0;
+  QString descricaoConta, nomeBanco, codigoAgencia, nomeAgencia;
+  // Loads the account by its key; an unknown key clears every member.
+  void carregaDados(double SequencialContaCorrente);
+  void limpaDados();
+  double getSequencialContaCorrente() const { return sequencialContaCorrente; }
+};
+
+class TF_Instrucao_Titulo : public TF_Single_Form {
+public:
+  explicit TF_Instrucao_Titulo(TComponent *AOwner);
+  ~TF_Instrucao_Titulo() override;
+
+  bool devolucao = false;
+  QString sql_anterior_titulo, sql_apos_pesquisa;
+  double valor_total = 0;
+  TContaCorrente *contaCorrenteSelecionada = nullptr;
+
+  TQuery *Q_Empresa, *Q_Titulo, *Q_Parametros;
+  TDataSource *DS_Empresa, *DS_Titulo, *DS_Pendente;
+  TRxMemoryData *Q_Pendente;
+  TF_Instrucao_Titulo_Detalhe *F_Detalhe = nullptr;
+
+  TPanel *Panel_Filtro, *Panel_Instrucao, *Panel_Conta, *Panel_MoraMulta;
+  TDBLookupComboBox *DBLookupComboBox1;
+  TComboBox *ComboBox1, *ComboBox2;
+  TEdit *Edit_Pesquisa, *Edit_Instrucao, *Edit_Especie, *EdtEmpresaLocal, *EdtContaCorrente;
+  TRadioGroup *RadioGroup1, *RadioGroup2;
+  TCheckBox *CheckBox1;
+  TMaskEdit *DateEdit1, *DateEdit2;
+  TSpeedButton *B_Pesquisa, *SpeedButton2, *b_instrucao, *b_especie, *b_pesquisaContaCorrente, *b_seleciona, *b_adiciona, *b_remove,
+      *b_confirmar;
+  TLabel *Lb_Instrucao, *Lb_Especie, *LbEmpresaLocal, *LbConta, *LbBanco, *LbAgencia, *LbMora, *LbMulta, *Lb_Total;
+  TDBGrid *DBGrid1, *DBGrid2;
+
+  void FormCreate(TComponent *Sender) override;
+  void FormShow(TComponent *Sender) override;
+  void FormDestroy(TComponent *Sender) override;
+  void Edit_InstrucaoExit(TComponent *Sender);
+  void Edit_EspecieExit(TComponent *Sender);
+  void b_instrucaoClick(TComponent *Sender);
+  void b_especieClick(TComponent *Sender);
+  void B_PesquisaClick(TComponent *Sender);
+  void SpeedButton2Click(TComponent *Sender);
+  void b_selecionaClick(TComponent *Sender);
+  void b_adicionaClick(TComponent *Sender);
+  void b_removeClick(TComponent *Sender);
+  void b_confirmarClick(TComponent *Sender);
+  void CheckBox1Click(TComponent *Sender);
+  void EdtEmpresaLocalExit(TComponent *Sender);
+  void Montar_SQL_Titulo();
+  void Atualiza_Dados();
+  // With Pesquisa the account is picked in the lookup; the answer tells whether the account
+  // is one of the species' bank and the local company.
+  bool ConfereContaCorrente(bool Pesquisa);
+
+private:
+  QString palavra;
+  QString TextoBase() const;
+  QString Filtro();
+  void Vincula(TQuery *Query);
+  bool InstrucaoAlteraEspecie() const;
+  void ExibeMoraMulta();
+  // The instruction's catalogue row; refuses an unknown or forbidden one.
+  std::unique_ptr<TQuery> LeInstrucao();
+  void PreencheLinha(const QString &Complemento, const QVariant &Data, const QString &Observacao);
+  void AtualizaBotoes();
+};
+
+extern TF_Instrucao_Titulo *F_Instrucao_Titulo;

@@ -1,0 +1,52 @@
+#pragma once
+// "Recebimento Título": the titles staged on the settlement screen settled through a bank
+// account: one bank movement for the sum of their net values and one settlement row per
+// title pointing at it, written together or not at all. The titles' amounts are adjusted in
+// the settlement detail, a title dropped from the settlement before OK.
+#include "C_Filter.h"
+
+#include <DBGrids.h>
+#include <Mask.h>
+#include <StdCtrls.h>
+
+class TF_Recebimento_Titulo_Banco : public TFilter {
+public:
+  explicit TF_Recebimento_Titulo_Banco(TComponent *AOwner);
+  ~TF_Recebimento_Titulo_Banco() override;
+
+  double seq_conta = 0;
+  double seq_movimento_bancario = 0;
+  QString operacao;
+
+  TGroupBox *GroupBox1;
+  TDBGrid *DBGrid1;
+  TPopupMenu *PopupMenu1;
+  TMenuItem *Modifica1, *Exclui1;
+  TSpeedButton *b_modifica, *b_exclui, *b_conta, *b_historico, *b_especie;
+  TEdit *Edit3, *Edit5, *Edit6, *Edit7;
+  TMaskEdit *DateEdit1;
+  TLabel *Label12, *Label6, *Label22, *Label16, *Label11, *Label13, *Label9, *Label14;
+  TQuery *Q_Work_Recebimento;
+
+  void FormCreate(TComponent *Sender);
+  void FormDestroy(TComponent *Sender);
+  void FormShow(TComponent *Sender);
+  void B_OKClick(TComponent *Sender) override;
+  void B_CancelaClick(TComponent *Sender) override;
+  void b_modificaClick(TComponent *Sender);
+  void b_excluiClick(TComponent *Sender);
+  // A sender shows the message of a refusal; without one the check is silent.
+  void Edit3Exit(TComponent *Sender);
+  void Edit5Exit(TComponent *Sender);
+  void Edit7Exit(TComponent *Sender);
+  void b_contaClick(TComponent *Sender);
+  void b_historicoClick(TComponent *Sender);
+  void b_especieClick(TComponent *Sender);
+
+private:
+  bool GeraDocumentoSequencial() const;
+  QString CondicaoContas() const;
+  void Totaliza();
+};
+
+extern TF_Recebimento_Titulo_Banco *F_Recebimento_Titulo_Banco;

@@ -1,0 +1,203 @@
+// The batch instruction screen on the demo titles 36750-36757 and the instruction catalogue
+// 36001-36007: pending rows, their complements, the species change with its account and
+// the fine and interest it stores, and one transaction for every row.
+#include "TelaFixture.h"
+#include "U_Instrucao_Titulo.h"
+#include "U_Instrucao_Titulo_Detalhe.h"
+
+namespace {
+
+class InstrucaoTituloTest : public TelaFixture {
+protected:
+  void TearDown() override {
+    if (tela) tela->Free();
+    tela = nullptr;
+    TelaFixture::TearDown();
+  }
+  void Abre() {
+    tela = CreateForm<TF_Instrucao_Titulo>(Application);
+    tela->Show();
+  }
+  void Faz(const std::function<void()> &acao) { Application->Invoke(tela, acao); }
+  void Instrucao(const QString &codigo) {
+    tela->Edit_Instrucao->SetText(codigo);
+    Faz([this] { tela->Edit_InstrucaoExit(tela->Edit_Instrucao); });
+  }
+  // Titles whose number starts with the text.
+  void Procura(const QString &numero) {
+    tela->ComboBox1->SetItemIndex(tela->ComboBox1->Items()->IndexOf("Numero"));
+    tela->ComboBox2->SetItemIndex(1);  // "Iniciado"
+    tela->Edit_Pesquisa->SetText(numero);
+    Clica(tela->B_Pesquisa);
+  }
+  void Marca(std::initializer_list<int> chaves) {
+    for (int c : chaves) {
+      ASSERT_TRUE(tela->Q_Titulo->Locate("Chave", c));
+      tela->DBGrid1->SelectedRows()->SetCurrentRowSelected(true);
+    }
+  }
+  // "Adiciona" with the detail dialog answered by a step.
+  void Adiciona(const std::function<void(TF_Instrucao_Titulo_Detalhe &)> &passo) {
+    dialogs.OnModal("F_Instrucao_Titulo_Detalhe", [&](TForm &f) {
+      passo(static_cast<TF_Instrucao_Titulo_Detalhe &>(f));
+      if (f.ModalResult() == mrNone) f.Close();
+    });
+    Clica(tela->b_adiciona);
+  }
+  QString Gravadas(const QString &condicao = "true") {
+    return Committed("select coalesce(string_agg(sequencial_titulo_receber || ':' || id_instrucao_cobranca || ':' || "
+                     "complemento, ',' order by sequencial_titulo_receber), '') from kovra_fin.instrucao_titulo "
+                     "where sequencial_titulo_receber between 36750 and 36757 and " + condicao);
+  }
+  TF_Instrucao_Titulo *tela = nullptr;
+};
+
+TEST_F(InstrucaoTituloTest, OneInstructionOnTwoTitlesInOneConfirm) {
+  Abre();
+  dialogs.Answer(mrOk, "não tem permissão na instrução de cobrança: \"PROTESTAR\"");
+  Instrucao("36007");  // the supervisor's
+  Instrucao("22002");
+  EXPECT_EQ(tela->Lb_Instrucao->Caption(), "NAO RECEBER APOS O VENCIMENTO");
+  Procura("3675");
+  Marca({36752, 36753});
+  Adiciona([&](TF_Instrucao_Titulo_Detalhe &d) {
+    EXPECT_FALSE(d.DBEdit1->Enabled());  // no complement: "."
+    d.Tela->Q_Pendente->FieldByName("OBSERVACAO")->SetAsString("Protestar ambos");
+    Clica(d.B_OK);
+  });
+  EXPECT_EQ(Coluna(tela->Q_Pendente, "NUMERO_TITULO"), QStringList({"36752-1", "36753-1"}));
+  EXPECT_EQ(tela->Lb_Total->Caption(), "770,00");
+  EXPECT_FALSE(tela->Q_Titulo->Locate("Chave", 36752));  // pending titles leave the grid
+  Grab(tela, "instrucao_titulo");
+  dialogs.Answer(mrOk, "Operação confirmada !");
+  Clica(tela->b_confirmar);
+  EXPECT_EQ(Gravadas(), "36752:22002:.,36753:22002:.");
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.instrucao_titulo where observacao = 'Protestar ambos'"), "2");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(InstrucaoTituloTest, ComplementsAreCheckedAndRemoveTakesTheCurrentRowOnly) {
+  Abre();
+  Instrucao("36002");  // a date
+  Procura("3675");
+  ASSERT_TRUE(tela->Q_Titulo->Locate("Chave", 36750));
+  Adiciona([&](TF_Instrucao_Titulo_Detalhe &d) {
+    d.Tela->Q_Pendente->FieldByName("COMPLEMENTO")->SetAsString("31/02/2027");
+    dialogs.Answer(mrOk, "Data inválida. Por favor, verifique!");
+    Clica(d.B_OK);
+    EXPECT_EQ(d.ModalResult(), mrNone);
+    d.Tela->Q_Pendente->FieldByName("COMPLEMENTO")->SetAsString("28/02/2027");
+    Clica(d.B_OK);
+  });
+  ASSERT_TRUE(tela->Q_Titulo->Locate("Chave", 36751));
+  Adiciona([&](TF_Instrucao_Titulo_Detalhe &d) { Clica(d.B_Cancela); });  // cancelled: nothing pending
+  ASSERT_TRUE(tela->Q_Titulo->Locate("Chave", 36752));
+  Adiciona([&](TF_Instrucao_Titulo_Detalhe &d) {
+    d.Tela->Q_Pendente->FieldByName("COMPLEMENTO")->SetAsString("15/03/2027");
+    Clica(d.B_OK);
+  });
+  EXPECT_EQ(Coluna(tela->Q_Pendente, "SEQUENCIAL_TITULO_RECEBER"), QStringList({"36750", "36752"}));
+  tela->Q_Pendente->First();
+  Clica(tela->b_remove);
+  EXPECT_EQ(Coluna(tela->Q_Pendente, "SEQUENCIAL_TITULO_RECEBER"), QStringList({"36752"}));
+  EXPECT_TRUE(tela->Q_Titulo->Locate("Chave", 36750));  // back in the grid
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A species change to a bank collection of another bank: its account, and the species' fine
+// and daily interest stored on a title of miscellaneous origin, by either method.
+TEST_F(InstrucaoTituloTest, SpeciesChangeStoresFineAndInterestByEitherMethod) {
+  db.Exec("update kovra_fin.especie_cobranca set codigo_banco = 1, percentual_mora_diaria = 2, multa = 2 "
+          "where id_especie_cobranca = 22003");
+  db.Exec("update kovra_fin.conta_corrente set codigo_empresa = 1, ativa = 'S' where sequencial_conta_corrente = 2");
+  db.Exec("update kovra_fin.titulo_receber set valor = 500 where sequencial_titulo_receber = 36755");
+  struct Caso {
+    const char *mora, *multa, *esperado;
+  } casos[] = {{"METODO_A", "METODO_B", "2.0000/10.0000"}, {"METODO_C", "METODO_C", "10.0000/2.0000"}};
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.mora);
+    db.Exec(QString("update kovra.config_kovra set calculo_mora = '%1', calculo_multa = '%2'").arg(c.mora, c.multa));
+    Abre();
+    Instrucao("36003");
+    EXPECT_TRUE(tela->Edit_Especie->Enabled());
+    tela->Edit_Especie->SetText("22003");
+    Faz([this] { tela->Edit_EspecieExit(tela->Edit_Especie); });
+    EXPECT_TRUE(tela->Panel_Conta->Visible());
+    EXPECT_EQ(tela->LbMora->Caption(), "2,00");
+    tela->EdtEmpresaLocal->SetText("1");
+    tela->EdtContaCorrente->SetText("98765");
+    Procura("36755");
+    Clica(tela->b_adiciona);  // no dialog for a species change
+    EXPECT_EQ(tela->LbBanco->Caption(), "1 - BANCO DO BRASIL S.A.");
+    if (c.mora == QString("METODO_A")) Grab(tela, "instrucao_titulo_especie");
+    dialogs.Answer(mrOk, "Operação confirmada !");
+    Clica(tela->b_confirmar);
+    EXPECT_EQ(Committed("select multa || '/' || mora_diaria from kovra_fin.titulo_receber where sequencial_titulo_receber = 36755"),
+              c.esperado);
+    tela->Free();
+    tela = nullptr;
+  }
+  EXPECT_EQ(Gravadas("seq_conta_corrente = 2"), "36755:36003:22003,36755:36003:22003");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(InstrucaoTituloTest, AnAccountOfAnotherBankIsRefused) {
+  Abre();
+  Instrucao("36003");
+  tela->Edit_Especie->SetText("22001");  // Bradesco
+  Faz([this] { tela->Edit_EspecieExit(tela->Edit_Especie); });
+  tela->EdtEmpresaLocal->SetText("1");
+  tela->EdtContaCorrente->SetText("98765");  // an account of Banco do Brasil
+  Procura("36755");
+  dialogs.Answer(IDOK, "Conta Corrente não cadastrada ou não pertence ao banco da Espécie de Cobrança!");
+  Clica(tela->b_adiciona);
+  EXPECT_TRUE(tela->Q_Pendente->IsEmpty());
+}
+
+TEST_F(InstrucaoTituloTest, AFailingThirdInstructionLeavesNone) {
+  Abre();
+  Instrucao("22002");
+  Procura("3675");
+  Marca({36750, 36751, 36752});
+  Adiciona([&](TF_Instrucao_Titulo_Detalhe &d) { Clica(d.B_OK); });
+  ASSERT_EQ(tela->Q_Pendente->RecordCount(), 3);
+  tela->Q_Pendente->Last();
+  tela->Q_Pendente->Edit();
+  tela->Q_Pendente->FieldByName("COMPLEMENTO")->SetAsString(QString(61, 'x'));  // longer than the column
+  tela->Q_Pendente->Post();
+  Clica(tela->b_confirmar);
+  EXPECT_EQ(falhas.size(), 1);
+  EXPECT_EQ(Gravadas(), "");
+  EXPECT_FALSE(Database1()->InTransaction());
+}
+
+// Each search-and-include adds its titles to those of the searches before; the first one
+// found is added at once; a pending title never shows again.
+TEST_F(InstrucaoTituloTest, SearchAndIncludeTwiceAccumulates) {
+  Abre();
+  Instrucao("22002");
+  tela->ComboBox1->SetItemIndex(tela->ComboBox1->Items()->IndexOf("Numero"));
+  tela->ComboBox2->SetItemIndex(1);
+  for (const char *numero : {"36751", "36750"}) {
+    tela->Edit_Pesquisa->SetText(numero);
+    dialogs.OnModal("F_Instrucao_Titulo_Detalhe", [&](TForm &f) { Clica(static_cast<TF_Instrucao_Titulo_Detalhe &>(f).B_Cancela); });
+    Clica(tela->SpeedButton2);
+  }
+  QStringList chaves = Coluna(tela->Q_Titulo, "Chave");
+  chaves.sort();
+  EXPECT_EQ(chaves, QStringList({"36750", "36751"}));
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// With one title marked, that one is added, not the one under the cursor.
+TEST_F(InstrucaoTituloTest, OneMarkedTitleIsTheOneAdded) {
+  Abre();
+  Instrucao("22002");
+  Procura("3675");
+  Marca({36753});
+  ASSERT_TRUE(tela->Q_Titulo->Locate("Chave", 36750));
+  Adiciona([&](TF_Instrucao_Titulo_Detalhe &d) { Clica(d.B_OK); });
+  EXPECT_EQ(Coluna(tela->Q_Pendente, "SEQUENCIAL_TITULO_RECEBER"), QStringList({"36753"}));
+}
+
+}  // namespace

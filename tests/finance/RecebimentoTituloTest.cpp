@@ -1,0 +1,450 @@
+// The settlement screen on the demo titles 36750-36764: what a settlement proposes for a
+// base date, the one-title and bank settlements it writes, the settled list, corrections
+// and cancellations, and the refusals.
+#include "TelaFixture.h"
+#include "U_Recebimento_Titulo.h"
+#include "U_Recebimento_Titulo_Banco.h"
+#include "U_Recebimento_Titulo_Banco_Detalhe.h"
+
+#include <SysUtils.h>
+
+namespace {
+
+const char *const TipoAVista = "36750", *const TipoFolha = "36751", *const TipoBanco = "36753";
+
+class RecebimentoTituloTest : public TelaFixture {
+protected:
+  void TearDown() override {
+    if (tela) tela->Free();
+    tela = nullptr;
+    TelaFixture::TearDown();
+  }
+  TF_Recebimento_Titulo &Tela() {
+    tela = CreateForm<TF_Recebimento_Titulo>(Application);
+    tela->Show();
+    return *tela;
+  }
+  void Faz(const std::function<void()> &acao) { Application->Invoke(tela, acao); }
+  // Keys typed one after the other in mode "Chave", as the clerk gathers them.
+  void Chaves(std::initializer_list<int> chaves) {
+    for (int c : chaves) {
+      tela->Edit1->SetText(QString::number(c));
+      Faz([this] { tela->PesquisaChave(tela->Edit1); });
+    }
+  }
+  void Tipo(const QString &codigo) {
+    tela->Edit3->SetText(codigo);
+    Faz([this] { tela->Edit3Exit(tela->Edit3); });
+  }
+  void BaseEm(int dias) {
+    tela->DataBase->SetText(QDate::currentDate().addDays(dias).toString("dd/MM/yyyy"));
+    Faz([this] { tela->DataBaseExit(tela->DataBase); });
+  }
+  void VaiPara(int chave) {
+    ASSERT_TRUE(tela->Q_Titulo_Aberto->Locate("SEQUENCIAL_TITULO_RECEBER", chave));
+  }
+  void Marca(int chave) {
+    VaiPara(chave);
+    tela->DBGrid3->SelectedRows()->SetCurrentRowSelected(true);
+  }
+  // The one-title detail shown by "&Baixar", driven by a step that ends it.
+  void Baixa(const std::function<void(TF_Recebimento_Titulo_Banco_Detalhe &)> &passo) {
+    dialogs.OnModal("F_Recebimento_Titulo_Banco_Detalhe", [&](TForm &f) {
+      passo(static_cast<TF_Recebimento_Titulo_Banco_Detalhe &>(f));
+      if (f.ModalResult() == mrNone) f.Close();
+    });
+    Clica(tela->b_baixar);
+  }
+  QString Aberto(int chave) {
+    return Committed(QString("select count(*) from kovra_fin.v_titulo_receber_aberto where sequencial_titulo_receber = %1")
+                         .arg(chave));
+  }
+  static QString Valor(TDataSet *d, const char *campo) { return QString::number(d->FieldByName(campo)->AsFloat(), 'f', 2); }
+
+  TF_Recebimento_Titulo *tela = nullptr;
+};
+
+// What the run proposes for a title on a base date, with the company's parameters.
+TEST_F(RecebimentoTituloTest, ProposesFineInterestDiscountAndAbatementForTheBaseDate) {
+  db.Exec("update kovra_fin.parametros set rec_desconto1_abatimento = 1, rec_desconto2_abatimento = 0 "
+          "where codigo_empresa = 1");
+  struct Caso {
+    int titulo, base;
+    const char *bruto, *liquido, *a1, *a2, *d1, *d2;
+  } casos[] = {
+      // 10 days late, fine 2 % and interest 0.05 a day: fine to addition 1, interest to 2
+      {36750, 0, "100.00", "102.50", "2.00", "0.50", "0.00", "0.00"},
+      // 3 % up to the discount date, 5.00 abatement
+      {36751, 5, "1000.00", "965.00", "0.00", "0.00", "35.00", "0.00"},
+      {36751, 6, "1000.00", "995.00", "0.00", "0.00", "5.00", "0.00"},
+      // not due: the fine of a later date is none of today's
+      {36752, 0, "450.00", "450.00", "0.00", "0.00", "0.00", "0.00"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.titulo);
+    Tela();
+    BaseEm(c.base);
+    Chaves({c.titulo});
+    Tipo(TipoAVista);
+    QStringList visto;
+    Baixa([&](TF_Recebimento_Titulo_Banco_Detalhe &d) {
+      for (const char *f : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"})
+        visto << Valor(d.MainTable, f);
+      Clica(d.B_Sair);
+    });
+    EXPECT_EQ(visto, QStringList({c.bruto, c.liquido, c.a1, c.a2, c.d1, c.d2}));
+    EXPECT_EQ(Aberto(c.titulo), "1");  // left without saving: nothing settled
+    tela->Free();
+    tela = nullptr;
+  }
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.recebimento_fatura where sequencial_titulo_receber in (36750, 36751, 36752)"),
+            "0");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(RecebimentoTituloTest, CashSettlementSettlesTheTitleAndIsListedAndCancelled) {
+  Tela();
+  Chaves({36750});
+  Tipo(TipoAVista);
+  Baixa([&](TF_Recebimento_Titulo_Banco_Detalhe &d) {
+    d.MainTable->FieldByName("OBSERVACAO")->SetAsString("Pago no caixa");
+    Clica(d.B_Grava);
+  });
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select valor_bruto || '/' || valor_liquido || '/' || acrescimo1 || '/' || acrescimo2 || '/' || "
+                      "conta_acrescimo1 || '/' || conta_acrescimo2 || '/' || coalesce(conta_desconto1::text, 'null') || '/' || "
+                      "observacao from kovra_fin.recebimento_fatura where sequencial_titulo_receber = 36750"),
+            "100.00/102.50/2.00/0.50/36750/36751/null/Pago no caixa");
+  EXPECT_EQ(Committed("select valor_recebido || '/' || codigo_tipo_baixa || '/' || usuario_baixa || '/' || "
+                      "(data_baixa = current_date) from kovra_fin.titulo_receber where sequencial_titulo_receber = 36750"),
+            "102.50/36750/FATURISTA/true");
+  EXPECT_TRUE(tela->Q_Titulo_Aberto->IsEmpty());  // settled titles leave the list
+
+  tela->PageControl1->SetActivePage(tela->TabSheet2);
+  tela->ZoruzoDateTimeEdit1->SetText(QDate::currentDate().addDays(-5).toString("dd/MM/yyyy"));
+  tela->ZoruzoDateTimeEdit2->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
+  tela->PageControl1Change(tela->PageControl1);
+  TQuery *b = tela->Q_Baixa;
+  ASSERT_TRUE(b->Locate("TITULO", 36750));
+  EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "T I T");
+  EXPECT_EQ(b->FieldByName("VALOR")->DisplayText(), "102,50");
+  EXPECT_EQ(Coluna(tela->DS_Detalhe_Baixa->DataSet(), "NUMERO_TITULO"), QStringList{"36750-1"});
+  ASSERT_TRUE(b->Locate("TITULO", 36750));
+  Grab(tela, "recebimento_titulo_liquidados");
+  dialogs.Answer(mrYes, "Deseja Realmente Cancelar a Baixa ?");
+  Clica(tela->b_cancelar);
+  EXPECT_EQ(Aberto(36750), "1");
+  EXPECT_EQ(Committed("select coalesce(valor_recebido::text, 'null') from kovra_fin.titulo_receber "
+                      "where sequencial_titulo_receber = 36750"),
+            "null");
+  EXPECT_FALSE(b->Locate("TITULO", 36750));
+}
+
+TEST_F(RecebimentoTituloTest, FullReturnStagesZeroAmountsWithoutAccounts) {
+  Tela();
+  tela->devolucao_integral = true;
+  Chaves({36750});
+  Tipo(TipoAVista);
+  QStringList visto;
+  Baixa([&](TF_Recebimento_Titulo_Banco_Detalhe &d) {
+    for (const char *f : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "DESCONTO2"}) visto << Valor(d.MainTable, f);
+    visto << d.MainTable->FieldByName("CONTA_CA1")->AsString();
+    Clica(d.B_Sair);
+  });
+  EXPECT_EQ(visto, QStringList({"0.00", "0.00", "0.00", "0.00", ""}));
+}
+
+// Two titles by bank: one movement for both net values, a row for each; one taken out,
+// then the rest cancelled.
+TEST_F(RecebimentoTituloTest, BankSettlementOfTwoTitlesTakenApart) {
+  Tela();
+  Chaves({36755, 36756});
+  Tipo(TipoBanco);
+  Marca(36756);
+  VaiPara(36755);  // the current title of a key search is taken with the marked ones
+  QString documento, total;
+  dialogs.OnModal("F_Recebimento_Titulo_Banco", [&](TForm &f) {
+    auto &b = static_cast<TF_Recebimento_Titulo_Banco &>(f);
+    documento = b.Edit7->Text();
+    total = b.Label9->Caption();
+    EXPECT_EQ(b.Edit3->Text(), "36002");  // the type's account and history
+    EXPECT_EQ(b.Label13->Caption(), "LIQUIDACAO DE COBRANCA");
+    Grab(&b, "recebimento_titulo_banco");
+    Clica(b.B_OK);
+  });
+  Clica(tela->b_baixar);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(documento, "DIVERSOS");
+  EXPECT_EQ(total, "425,50");
+  const QString movimento = Committed("select max(sequencial_movimento_bancario) from kovra_fin.recebimento_titulo "
+                                      "where sequencial_titulo_receber = 36756");
+  EXPECT_EQ(Committed("select valor || '/' || documento || '/' || origem || '/' || codigo_especie_movimento || '/' || "
+                      "sequencial_conta_corrente || '/' || codigo_empresa from kovra_fin.movimento_bancario "
+                      "where sequencial_movimento_bancario = " + movimento),
+            "425.50/DIVERSOS/R/36300/36002/1");
+  EXPECT_EQ(Committed("select string_agg(sequencial_titulo_receber || ':' || valor_liquido, ',' order by 1) "
+                      "from kovra_fin.recebimento_titulo where sequencial_movimento_bancario = " + movimento),
+            "36755:250.00,36756:175.50");
+  EXPECT_EQ(Aberto(36755) + Aberto(36756), "00");
+
+  tela->PageControl1->SetActivePage(tela->TabSheet2);
+  tela->ZoruzoDateTimeEdit1->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
+  tela->ZoruzoDateTimeEdit2->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
+  tela->PageControl1Change(tela->PageControl1);
+  ASSERT_TRUE(tela->Q_Baixa->Locate("MOVIMENTO_BANCARIO", movimento.toDouble()));
+  TDataSet *titulos = tela->DS_Detalhe_Baixa->DataSet();
+  ASSERT_TRUE(titulos->Locate("SEQUENCIAL_TITULO_RECEBER", 36756));
+  EXPECT_TRUE(tela->SpeedButton2->Enabled());
+  Clica(tela->SpeedButton2);
+  EXPECT_EQ(Committed("select valor from kovra_fin.movimento_bancario where sequencial_movimento_bancario = " + movimento),
+            "250.00");
+  EXPECT_EQ(Aberto(36756), "1");
+  EXPECT_EQ(Coluna(tela->DS_Detalhe_Baixa->DataSet(), "NUMERO_TITULO"), QStringList{"36755-1"});
+
+  dialogs.Answer(mrYes, "Cancelar a Baixa");
+  Clica(tela->b_cancelar);
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.movimento_bancario where sequencial_movimento_bancario = " + movimento),
+            "0");
+  EXPECT_EQ(Aberto(36755), "1");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// A title out of a bank settlement keeps what it received elsewhere.
+TEST_F(RecebimentoTituloTest, TitleOutOfBankSettlementKeepsItsOtherReceipts) {
+  db.Exec("insert into kovra_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, data, valor_bruto, "
+          "valor_liquido) values (36759, 36750, current_date - 10, 40, 40)");
+  Tela();
+  tela->PageControl1->SetActivePage(tela->TabSheet2);
+  tela->ZoruzoDateTimeEdit1->SetText(QDate::currentDate().addDays(-3).toString("dd/MM/yyyy"));
+  tela->ZoruzoDateTimeEdit2->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
+  tela->PageControl1Change(tela->PageControl1);
+  ASSERT_TRUE(tela->Q_Baixa->Locate("MOVIMENTO_BANCARIO", 36750));
+  ASSERT_TRUE(tela->DS_Detalhe_Baixa->DataSet()->Locate("SEQUENCIAL_TITULO_RECEBER", 36759));
+  Clica(tela->SpeedButton2);
+  EXPECT_EQ(Committed("select valor_recebido || '/' || coalesce(data_baixa::text, 'aberto') from kovra_fin.titulo_receber "
+                      "where sequencial_titulo_receber = 36759"),
+            "40.00/aberto");
+  EXPECT_EQ(Committed("select valor from kovra_fin.movimento_bancario where sequencial_movimento_bancario = 36750"), "90.00");
+}
+
+TEST_F(RecebimentoTituloTest, CancelsChequeAndConversionSettlements) {
+  Tela();
+  tela->PageControl1->SetActivePage(tela->TabSheet2);
+  tela->ZoruzoDateTimeEdit1->SetText(QDate::currentDate().addDays(-3).toString("dd/MM/yyyy"));
+  tela->ZoruzoDateTimeEdit2->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
+  tela->PageControl1Change(tela->PageControl1);
+  TQuery *b = tela->Q_Baixa;
+  ASSERT_TRUE(b->Locate("CHEQUE_PRE", 36750));
+  EXPECT_EQ(b->FieldByName("ESPECIE")->AsString(), "P R E");
+  dialogs.Answer(mrYes, "Cancelar a Baixa");
+  Clica(tela->b_cancelar);
+  EXPECT_EQ(Aberto(36761), "1");
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.cheque_pre where sequencial_cheque_pre = 36750"), "0");
+
+  ASSERT_TRUE(b->Locate("ESPECIE", "CONV."));
+  EXPECT_EQ(b->FieldByName("VALOR")->AsFloat(), 120.0);
+  EXPECT_FALSE(tela->b_modifica->Enabled());
+  dialogs.Answer(mrYes, "Cancelar a Baixa");
+  Clica(tela->b_cancelar);
+  EXPECT_EQ(Aberto(36762), "1");
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.titulo_receber where sequencial_titulo_receber = 36764"), "0");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+// Correcting a settled title's accounts writes the accounts only.
+TEST_F(RecebimentoTituloTest, CorrectionWritesTheAccountsOnly) {
+  Tela();
+  tela->PageControl1->SetActivePage(tela->TabSheet2);
+  tela->ZoruzoDateTimeEdit1->SetText(QDate::currentDate().addDays(-3).toString("dd/MM/yyyy"));
+  tela->ZoruzoDateTimeEdit2->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
+  tela->PageControl1Change(tela->PageControl1);
+  ASSERT_TRUE(tela->Q_Baixa->Locate("TITULO", 36758));
+  dialogs.OnModal("F_Recebimento_Titulo_Banco_Detalhe", [&](TForm &f) {
+    auto &d = static_cast<TF_Recebimento_Titulo_Banco_Detalhe &>(f);
+    EXPECT_TRUE(d.DBEdit1->ReadOnly());
+    d.MainTable->FieldByName("VALOR_LIQUIDO")->SetAsFloat(1);
+    d.MainTable->FieldByName("CONTA_CA1")->SetAsString("3.3.1.02");
+    Clica(d.B_Grava);
+  });
+  Clica(tela->b_modifica);
+  EXPECT_EQ(Committed("select valor_liquido || '/' || conta_acrescimo1 from kovra_fin.recebimento_fatura "
+                      "where sequencial_recebimento_fatura = 36750"),
+            "210.00/36751");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(RecebimentoTituloTest, RefusesWhatCannotBeSettledWritingNothing) {
+  Tela();
+  // a key of another local, or settled
+  for (int chave : {36754, 36758}) {
+    dialogs.Answer(mrOk, "Título receber inexistente nesta empresa ou já liquidado !");
+    Chaves({chave});
+    tela->Edit1->SetText({});  // the clerk clears the refused key
+  }
+  EXPECT_FALSE(tela->Q_Titulo_Aberto->Active());
+  // the same key twice lists the title once
+  Chaves({36757, 36757});
+  EXPECT_EQ(tela->clausula_in_titulo, "36757,36757");
+  EXPECT_EQ(tela->Q_Titulo_Aberto->RecordCount(), 1);
+  // a species that forbids the type, also for the current title alone
+  Tipo(TipoFolha);
+  VaiPara(36757);
+  dialogs.Answer(mrOk, "não é permitido para a espécie de cobrança do(s) título(s): 36757-1!");
+  Clica(tela->b_baixar);
+  // an invalid kind
+  db.Exec("update kovra_fin.tipo_baixa set tipo = 'L' where codigo_tipo_baixa = 36752");
+  dialogs.Answer(mrOk, "Tipo de baixa inválida !");
+  Tipo("36752");
+  EXPECT_FALSE(tela->b_baixar->Enabled());
+  // a type of another user only disables
+  Tipo("36756");
+  EXPECT_FALSE(tela->b_baixar->Enabled());
+  // no financial parameters
+  db.Exec("delete from kovra_fin.parametros where codigo_empresa = 1");
+  Tipo(TipoAVista);
+  dialogs.Answer(mrOk, "É preciso configurar a tabela de parâmetros financeiros!");
+  Clica(tela->b_baixar);
+  // an inverted period
+  tela->ComboBox1->SetItemIndex(3);
+  Faz([this] { tela->ComboBox1Change(tela->ComboBox1); });
+  tela->DateEdit1->SetText(QDate::currentDate().toString("dd/MM/yyyy"));
+  tela->DateEdit2->SetText(QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"));
+  dialogs.Answer(mrOk, "Data Inicial não pode ser maior que Data Final !");
+  Clica(tela->b_executa);
+  EXPECT_TRUE(tela->DateEdit1->Text().remove('/').trimmed().isEmpty());
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.recebimento_fatura where sequencial_titulo_receber = 36757"), "0");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(RecebimentoTituloTest, PeriodAndCustomerSearches) {
+  Tela();
+  tela->ComboBox1->SetItemIndex(3);
+  Faz([this] { tela->ComboBox1Change(tela->ComboBox1); });
+  tela->DateEdit1->SetText(QDate::currentDate().addDays(-10).toString("dd/MM/yyyy"));
+  tela->DateEdit2->SetText(QDate::currentDate().addDays(-10).toString("dd/MM/yyyy"));
+  Clica(tela->b_executa);
+  EXPECT_TRUE(Coluna(tela->Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER").contains("36750"));
+  tela->ComboBox1->SetItemIndex(2);
+  Faz([this] { tela->ComboBox1Change(tela->ComboBox1); });
+  tela->Edit2->SetText("1001");
+  Faz([this] { tela->Edit2Exit(tela->Edit2); });
+  tela->Edit_Mes->SetText("0");
+  Clica(tela->b_executa);
+  const QStringList chaves = Coluna(tela->Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER");
+  EXPECT_TRUE(chaves.contains("36751") && chaves.contains("36755") && !chaves.contains("36752"));
+  EXPECT_FALSE(tela->Label2->Caption().isEmpty());
+  Grab(tela, "recebimento_titulo_pendentes");
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+}
+
+TEST_F(RecebimentoTituloTest, DetailRecomputesNetOrGrossAndAsksAccounts) {
+  Tela();
+  Chaves({36752});
+  Tipo(TipoAVista);
+  QStringList visto;
+  Baixa([&](TF_Recebimento_Titulo_Banco_Detalhe &d) {
+    TQuery *t = d.MainTable;
+    t->FieldByName("VALOR_BRUTO")->SetAsFloat(100);
+    t->FieldByName("ACRESCIMO1")->SetAsFloat(2.5);
+    t->FieldByName("DESCONTO2")->SetAsFloat(1);
+    d.Atualiza_Valor();
+    visto << Valor(t, "VALOR_LIQUIDO");
+    d.Radio_Liquido->SetChecked(true);
+    t->FieldByName("VALOR_LIQUIDO")->SetAsFloat(90);
+    d.Atualiza_Valor();
+    visto << Valor(t, "VALOR_BRUTO");
+    Grab(&d, "recebimento_titulo_banco_detalhe");
+    t->FieldByName("CONTA_CA1")->SetAsString("3.3.1.01");
+    t->FieldByName("CONTA_CD2")->Clear();
+    dialogs.Answer(mrOk, "Falta Conta Desconto 2 !");
+    Clica(d.B_Grava);
+    EXPECT_EQ(d.ModalResult(), mrNone);
+    Clica(d.B_Sair);
+    dialogs.Answer(mrNo, "Deseja gravar");
+  });
+  EXPECT_EQ(visto, QStringList({"101.50", "88.50"}));
+  EXPECT_EQ(Aberto(36752), "1");
+}
+
+// A statement that fails in the bank OK leaves neither the movement nor any settlement row.
+TEST_F(RecebimentoTituloTest, FailingBankOkWritesNothing) {
+  Tela();
+  Chaves({36755, 36756});
+  Tipo(TipoBanco);
+  Marca(36756);
+  VaiPara(36755);
+  const QString antes = Committed("select count(*) from kovra_fin.movimento_bancario");
+  dialogs.OnModal("F_Recebimento_Titulo_Banco", [&](TForm &f) {
+    auto &b = static_cast<TF_Recebimento_Titulo_Banco &>(f);
+    Database1()->Execute("UPDATE WORK_RECEBIMENTO SET SEQUENCIAL_TITULO_RECEBER = 12345678901 WHERE SEQUENCIAL_TITULO_RECEBER = 36756");
+    Clica(b.B_OK);
+    EXPECT_EQ(falhas.size(), 1);
+    b.Edit3->SetText("99999");
+    dialogs.Answer(mrOk, "Número de Conta Corrente Inválido !");
+    Clica(b.B_OK);
+    Clica(b.B_Cancela);
+  });
+  Clica(tela->b_baixar);
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.movimento_bancario"), antes);
+  EXPECT_EQ(Aberto(36755) + Aberto(36756), "11");
+  EXPECT_FALSE(Database1()->InTransaction());
+}
+
+// The goods-return wizard's way: its transaction open, the customer's titles of every local;
+// the screen's settlements join that transaction, a failed bank OK undoes only its own work,
+// and the wizard's rollback leaves nothing.
+TEST_F(RecebimentoTituloTest, ReturnModeLeavesTheTransactionToTheOpener) {
+  Database1()->StartTransaction();
+  tela = CreateForm<TF_Recebimento_Titulo>(Application);
+  tela->devolucao = true;
+  tela->sql_titulo_aberto_devolucao = QString(tela->sql_anterior_titulo)
+                                          .replace("V.CODIGO_EMPRESA_LOCAL = :LOCAL",
+                                                   "V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL)");
+  tela->ComboBox1->SetItemIndex(2);
+  tela->ComboBox1Change(tela->ComboBox1);
+  tela->Edit2->SetText("1002");
+  tela->Show();
+  const QStringList chaves = Coluna(tela->Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER");
+  ASSERT_TRUE(chaves.contains("36750") && chaves.contains("36754"));  // both locals
+
+  VaiPara(36754);  // local 2 puts fine and interest together in addition 1
+  Tipo(TipoAVista);
+  QString acrescimo;
+  Baixa([&](TF_Recebimento_Titulo_Banco_Detalhe &d) {
+    acrescimo = Valor(d.MainTable, "ACRESCIMO1");
+    Clica(d.B_Grava);
+  });
+  EXPECT_EQ(acrescimo, "16.00");
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.recebimento_fatura where sequencial_titulo_receber = 36754"), "1");
+
+  VaiPara(36756);
+  Tipo(TipoBanco);
+  dialogs.OnModal("F_Recebimento_Titulo_Banco", [&](TForm &f) {
+    auto &b = static_cast<TF_Recebimento_Titulo_Banco &>(f);
+    Database1()->Execute("UPDATE WORK_RECEBIMENTO SET SEQUENCIAL_TITULO_RECEBER = 12345678901");
+    Clica(b.B_OK);
+    Clica(b.B_Cancela);
+  });
+  Clica(tela->b_baixar);
+  EXPECT_EQ(falhas.size(), 1);
+  EXPECT_TRUE(Database1()->InTransaction());
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.recebimento_fatura where sequencial_titulo_receber = 36754"), "1");
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.recebimento_titulo where sequencial_titulo_receber = 36756"), "0");
+  Database1()->Rollback();
+  EXPECT_EQ(Committed("select count(*) from kovra_fin.recebimento_fatura where sequencial_titulo_receber = 36754"), "0");
+}
+
+// Two sessions of one user staging at once keep their work rows apart.
+TEST_F(RecebimentoTituloTest, EachSessionKeepsItsOwnWorkRows) {
+  PGconn *outra = db.ConnectAs("faturista", "faturista");
+  PQclear(PQexec(outra, "insert into work_recebimento (sequencial_titulo_receber, valor_bruto) values (36750, 1)"));
+  Tela();  // opening empties this session's rows only
+  Database1()->Execute("insert into work_recebimento (sequencial_titulo_receber, valor_bruto) values (36751, 2)");
+  EXPECT_EQ(Visto("select min(sequencial_titulo_receber) || '/' || count(*) from work_recebimento"), "36751/1");
+  PGresult *r = PQexec(outra, "select min(sequencial_titulo_receber) || '/' || count(*) from work_recebimento");
+  EXPECT_EQ(QString(PQgetvalue(r, 0, 0)), "36750/1");
+  PQclear(r);
+  PQfinish(outra);
+}
+
+}  // namespace
