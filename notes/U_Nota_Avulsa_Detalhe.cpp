@@ -799,9 +799,7 @@ void TF_Nota_Avulsa_Detalhe::HabilitaCliente() { AbreTitulos(); }
 
 // The note's category with every flag the show, the category exit and ConfiguraCategoria read.
 std::unique_ptr<TQuery> TF_Nota_Avulsa_Detalhe::LeCategoria() const {
-  auto cat = std::make_unique<TQuery>();
-  cat->SetDatabaseName("Data_Base");
-  cat->SQL()->SetText(
+  auto cat = NovaConsulta(
       "SELECT NOTA_COMPLEMENTO, NOTA_SERVICO_ELETRONICA, CUPOM_FISCAL_REFERENCIADO, OPERACAO, INFORMAR_REF_NFE,\n"
       "  OBRIGATORIO_TITULO_RECEBER, NFE_PRODUTOR_RURAL, INFORMAR_OS_TERCEIRO, NFE_TRANSMITIDA_FORA_SISTEMA, SUB_OPERACAO,\n"
       "  NOTA_TRANSFERENCIA_ICMS, GERA_DOC_SEM_VALIDADE_FISCAL\n"
