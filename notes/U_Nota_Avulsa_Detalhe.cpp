@@ -743,20 +743,15 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
   TQuery parametros;
   parametros.SetDatabaseName("Data_Base");
   parametros.SQL()->SetText("SELECT UTILIZA_NFE, IDENTIFICACAO_AMBIENTE_NFE, EXIBIR_PEDIDO_NOTA_AVULSA FROM KOVRA_VEN.PARAMETROS\n"
-                            "WHERE CODIGO_EMPRESA = :e");
-  parametros.ParamByName("e")->SetValue(RetornaEmpresa());
+                            "WHERE CODIGO_EMPRESA = KOVRA.PKG_KOVRA.GET_EMPRESA");
   parametros.Open();
   utiliza_nfe = parametros.FieldByName("UTILIZA_NFE")->AsInteger();
   tipo_ambiente = parametros.FieldByName("IDENTIFICACAO_AMBIENTE_NFE")->AsInteger();
   serie_inicial = n->FieldByName("SERIE")->AsString();
   especie_inicial = n->FieldByName("ESPECIE")->AsString();
   nota_inicial = n->FieldByName("NOTA_SAIDA")->AsFloat();
-  TQuery cat;
-  cat.SetDatabaseName("Data_Base");
-  cat.SQL()->SetText("SELECT NFE_TRANSMITIDA_FORA_SISTEMA, SUB_OPERACAO, OBRIGATORIO_TITULO_RECEBER, NOTA_TRANSFERENCIA_ICMS\n"
-                     "FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c");
-  cat.ParamByName("c")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
-  cat.Open();
+  const std::unique_ptr<TQuery> categoria = LeCategoria();
+  TQuery &cat = *categoria;
   const bool fora = cat.FieldByName("NFE_TRANSMITIDA_FORA_SISTEMA")->AsInteger() == 1;
   if (fora) b_conferir_nota->SetEnabled(true);
   Fechar1->SetEnabled(true);
@@ -768,9 +763,13 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
   Q_Parametros->Close();
   Q_Parametros->ParamByName("codigo_empresa")->SetValue(n->FieldByName("CODIGO_EMPRESA")->Value());
   Q_Parametros->Open();
-  Q_ModalidadeFrete->Close();
-  Q_ModalidadeFrete->ParamByName("VERSAO_XML_NFE")->SetAsString(Q_Parametros->FieldByName("VERSAO_XML_NFE")->AsString());
-  Q_ModalidadeFrete->Open();
+  // the freight modes change only with the company's XML version
+  const QString versao = Q_Parametros->FieldByName("VERSAO_XML_NFE")->AsString();
+  if (!Q_ModalidadeFrete->Active() || Q_ModalidadeFrete->ParamByName("VERSAO_XML_NFE")->AsString() != versao) {
+    Q_ModalidadeFrete->Close();
+    Q_ModalidadeFrete->ParamByName("VERSAO_XML_NFE")->SetAsString(versao);
+    Q_ModalidadeFrete->Open();
+  }
   B_Cancela->SetEnabled(n->FieldByName("SITUACAO_NOTA")->AsString() != "C");
   B_Cancela->SetVisible(fora && n->FieldByName("SITUACAO")->AsString() == "I");
   ConfiguraNumeracao(false);
@@ -780,14 +779,17 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
   DBEdit19->SetEnabled(selo);
   lblSelo->SetVisible(selo);
   if (selo) DBEdit19->SetEditMask("0000000 0");
-  const bool complemento = RetornaConfiguracao("VISUALIZA_NUMERO_COMPLEMENTO").toInt() == 1;
+  TQuery config;
+  config.SetDatabaseName("Data_Base");
+  config.SQL()->SetText("SELECT VISUALIZA_NUMERO_COMPLEMENTO, CALCULO_FATURAMENTO FROM KOVRA.CONFIG_KOVRA");
+  config.Open();
+  const bool complemento = config.FieldByName("VISUALIZA_NUMERO_COMPLEMENTO")->AsInteger() == 1;
   DBEdit21->SetVisible(complemento);
   lblComplemento->SetVisible(complemento);
   DBCheckBox1->SetLeft(complemento ? 636 : 548);
-  AbreTitulos();
   ReabreDaNota(Q_Tributacao);
   DBEdit12->SetEditMask("aaa 9a99;0;_");
-  const QString calculo = RetornaConfiguracao("calculo_faturamento").toString();
+  const QString calculo = config.FieldByName("CALCULO_FATURAMENTO")->AsString();
   DBCheckBox1->SetVisible(calculo == "METODO_A");
   const QVariant exibePedido = parametros.FieldByName("EXIBIR_PEDIDO_NOTA_AVULSA")->Value();
   if (!exibePedido.isNull() && (exibePedido.toInt() == 0 || exibePedido.toInt() == 1))
@@ -797,7 +799,7 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
     n->FieldByName("OBSERVACOES_ADICIONAIS")
         ->SetAsString("ICMS DIFERIDO NOS TERMOS DO ARTIGO 364 DO RICMS / 00 - DECRETO 45.490/00.");
   HabilitaCliente();
-  ConfiguraCategoria();
+  ConfiguraCategoria(cat);
   const QString situacao = n->FieldByName("SITUACAO")->AsString();
   AtivaDesativaTela(!(situacao == "G" || situacao == "I" || situacao == "C" || situacao == "R"));
   valida_cfop = n->FieldByName("VALIDA_CFOP")->AsInteger();
@@ -808,15 +810,22 @@ void TF_Nota_Avulsa_Detalhe::FormShow(TComponent *Sender) {
 
 void TF_Nota_Avulsa_Detalhe::HabilitaCliente() { AbreTitulos(); }
 
-void TF_Nota_Avulsa_Detalhe::ConfiguraCategoria() {
+// The note's category with every flag the show, the category exit and ConfiguraCategoria read.
+std::unique_ptr<TQuery> TF_Nota_Avulsa_Detalhe::LeCategoria() const {
+  auto cat = NovaConsulta(
+      "SELECT NOTA_COMPLEMENTO, NOTA_SERVICO_ELETRONICA, CUPOM_FISCAL_REFERENCIADO, OPERACAO, INFORMAR_REF_NFE,\n"
+      "  OBRIGATORIO_TITULO_RECEBER, NFE_PRODUTOR_RURAL, INFORMAR_OS_TERCEIRO, NFE_TRANSMITIDA_FORA_SISTEMA, SUB_OPERACAO,\n"
+      "  NOTA_TRANSFERENCIA_ICMS, GERA_DOC_SEM_VALIDADE_FISCAL\n"
+      "FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c");
+  cat->ParamByName("c")->SetValue(lista->Q_Nota_Saida->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  cat->Open();
+  return cat;
+}
+
+void TF_Nota_Avulsa_Detalhe::ConfiguraCategoria() { ConfiguraCategoria(*LeCategoria()); }
+
+void TF_Nota_Avulsa_Detalhe::ConfiguraCategoria(TQuery &cat) {
   TQuery *n = lista->Q_Nota_Saida;
-  TQuery cat;
-  cat.SetDatabaseName("Data_Base");
-  cat.SQL()->SetText("SELECT NOTA_COMPLEMENTO, NOTA_SERVICO_ELETRONICA, CUPOM_FISCAL_REFERENCIADO, OPERACAO, INFORMAR_REF_NFE,\n"
-                     "  OBRIGATORIO_TITULO_RECEBER, NFE_PRODUTOR_RURAL, INFORMAR_OS_TERCEIRO\n"
-                     "FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c");
-  cat.ParamByName("c")->SetValue(n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
-  cat.Open();
   NOTA_SERVICO_ELETRONICA = cat.FieldByName("NOTA_SERVICO_ELETRONICA")->AsFloat();
   vObrigatorioTituloReceber = cat.FieldByName("OBRIGATORIO_TITULO_RECEBER")->AsInteger();
   vCategoria = cat.FieldByName("NFE_PRODUTOR_RURAL")->AsInteger();
@@ -856,13 +865,8 @@ void TF_Nota_Avulsa_Detalhe::DBEdit17Exit(TComponent *) {
                          "  AND PERMITE_NOTA_AVULSA = 1 AND ATIVA = 1",
                          {{"c", n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value()}}));
   NewCategoria = n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat();
-  TQuery cat;
-  cat.SetDatabaseName("Data_Base");
-  cat.SQL()->SetText("SELECT GERA_DOC_SEM_VALIDADE_FISCAL, NOTA_SERVICO_ELETRONICA, SUB_OPERACAO, OBRIGATORIO_TITULO_RECEBER,\n"
-                     "  NFE_PRODUTOR_RURAL, NOTA_TRANSFERENCIA_ICMS, NFE_TRANSMITIDA_FORA_SISTEMA, INFORMAR_OS_TERCEIRO\n"
-                     "FROM KOVRA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :c");
-  cat.ParamByName("c")->SetValue(NewCategoria);
-  cat.Open();
+  const std::unique_ptr<TQuery> categoria = LeCategoria();
+  TQuery &cat = *categoria;
   NOTA_SERVICO_ELETRONICA = cat.FieldByName("NOTA_SERVICO_ELETRONICA")->AsFloat();
   vObrigatorioTituloReceber = cat.FieldByName("OBRIGATORIO_TITULO_RECEBER")->AsInteger();
   NFE_PRODUTOR_RURAL = cat.FieldByName("NFE_PRODUTOR_RURAL")->AsFloat();

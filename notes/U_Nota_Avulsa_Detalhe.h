@@ -13,6 +13,7 @@
 #include <cxEdits.h>
 
 #include <functional>
+#include <memory>
 
 class TDBGrid;
 class TF_Nota_Avulsa;
@@ -105,6 +106,8 @@ public:
   void cancelarNfeSistema(int idNotaFiscal, TDateTime data_cancelamento);
   void habilita_campos_transportadora();
   void ConfiguraCategoria();
+  void ConfiguraCategoria(TQuery &Categoria);
+  std::unique_ptr<TQuery> LeCategoria() const;
   void AtualizaNumeroNota();
   void AbreTitulos();
   // What the list switches before showing the editor: every data-entry control and menu

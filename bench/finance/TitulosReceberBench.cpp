@@ -1,6 +1,7 @@
 // The receivables list opened on 5,000 titles of one company (the search, the grid in
 // grid mode, which reads its first packet) against its rebuilt statement opened alone for
-// the same packet, in one run (goal: at most 1.5x).
+// the same packet, in one run of five alternating rounds, so that both sides meet the
+// statement's plan as the server keeps it after a few searches (goal: at most 1.5x).
 #include <Dialogs.h>
 #include <benchmark/benchmark.h>
 
@@ -80,7 +81,7 @@ int main(int argc, char **argv) {
   IniciaBiblioteca();
   DataModule_Library->Database1->SetHandle(host);
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.RunRounds();
   reporter.PrintRatio("BM_Lista", "BM_Consulta", 1.5);
   FinalizaBiblioteca();
   PQfinish(host);

@@ -247,6 +247,7 @@ void TControl::SetName(const QString &value) {
 }
 
 TControl::~TControl() {
+  destroying = true;
   if (parent) parent->RemoveControl(this);
   delete widget.data();
 }
@@ -404,6 +405,7 @@ TWinControl::TWinControl(TComponent *AOwner, QWidget *widget) : TControl(AOwner,
 }
 
 TWinControl::~TWinControl() {
+  destroying = true;
   while (!controls.empty()) controls.back()->Free();
 }
 
@@ -425,11 +427,12 @@ void TWinControl::RemoveControl(TControl *control) {
   controls.erase(std::remove(controls.begin(), controls.end(), control), controls.end());
   tabList.erase(std::remove(tabList.begin(), tabList.end(), control), tabList.end());
   control->parent = nullptr;
-  if (QWidget *w = control->widget) {
+  // a control being destroyed deletes its widget, which leaves its Qt parent by itself
+  if (QWidget *w = control->widget; w && !control->destroying) {
     w->hide();
     w->setParent(nullptr);
   }
-  if (control->align != alNone) Realign();
+  if (control->align != alNone && !destroying) Realign();
 }
 
 int TWinControl::TabOrder() const {

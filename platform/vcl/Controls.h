@@ -179,6 +179,9 @@ private:
   TAlign align = alNone;
   bool visible = true;
   bool enabled = true;
+  // set while the control is being destroyed: its widget goes with it, and a container
+  // going away lays out its children no more
+  bool destroying = false;
   QString hint;
   bool showHint = false;
   TColor color = clDefault;
