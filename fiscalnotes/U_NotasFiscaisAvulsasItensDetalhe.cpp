@@ -118,16 +118,7 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
   };
   DBEditNatureza->OnExit = [this](TComponent *) { NaturezaExit(); };
   b_natureza->OnClick = [this](TComponent *) {
-    QString filtro;
-    if (editor->valida_cfop == 1) {
-      const QString uf = editor->UfDestinatario();
-      const QString empresa = editor->MainTable->FieldByName("UF_EMPRESA")->AsString();
-      filtro = QString(" WHERE TIPO_NATUREZA = '%1'").arg(empresa == uf ? "DE" : uf == "EX" ? "EI" : "FE");
-    }
-    QVariant codigo;
-    F_PesquisaGlobal5->Open("SELECT NOME, CODIGO_NATUREZA_OPERACAO \"Código\" FROM (" + QString(NaturezasSaidaNota()) +
-                                ") N" + filtro + " ORDER BY NOME",
-                            2, codigo, {}, pgWordSearch, 1, 1);
+    const QVariant codigo = editor->PesquisaNaturezaItem(1);
     if (codigo.isNull()) return;
     Item()->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(codigo);
     NaturezaExit();

@@ -1411,6 +1411,23 @@ QString TF_NotasFiscaisDetalhe::UfDestinatario() {
   return Q_UF->FieldByName("UF_CLIENTE_FORNECEDOR")->AsString();
 }
 
+QVariant TF_NotasFiscaisDetalhe::PesquisaNaturezaItem(int Coluna) {
+  return PesquisaNaturezaItem(valida_cfop == 1 ? UfDestinatario() : QString(), Coluna);
+}
+
+QVariant TF_NotasFiscaisDetalhe::PesquisaNaturezaItem(const QString &UfDestino, int Coluna) {
+  QString filtro;
+  if (valida_cfop == 1) {
+    const QString empresa = MainTable->FieldByName("UF_EMPRESA")->AsString();
+    filtro = QString(" WHERE TIPO_NATUREZA = '%1'").arg(empresa == UfDestino ? "DE" : UfDestino == "EX" ? "EI" : "FE");
+  }
+  QVariant codigo;
+  F_PesquisaGlobal5->Open("SELECT NOME, CODIGO_NATUREZA_OPERACAO \"Código\" FROM (" + QString(NaturezasSaidaNota()) +
+                              ") N" + filtro + " ORDER BY NOME",
+                          2, codigo, {}, pgWordSearch, 1, Coluna);
+  return codigo;
+}
+
 // ---- posting rules
 
 void TF_NotasFiscaisDetalhe::ValidaDiferidoEST(TDataSet *Item) {

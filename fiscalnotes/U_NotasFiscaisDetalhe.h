@@ -164,6 +164,10 @@ public:
 
   // The note's recipient state, as the item forms check CFOPs against it.
   QString UfDestinatario();
+  // The outbound CFOP an item's lookup returns (null when none was chosen); with CFOP
+  // validation on, only those of the destination's kind are offered.
+  QVariant PesquisaNaturezaItem(int Coluna);
+  QVariant PesquisaNaturezaItem(const QString &UfDestino, int Coluna);
   double SequencialNota() const;
 
 private:

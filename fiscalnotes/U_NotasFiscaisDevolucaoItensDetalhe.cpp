@@ -88,16 +88,7 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   DBEdit15->OnExit = [this](TComponent *) { NaturezaExit(); };
   b_natureza->OnClick = [this](TComponent *) {
     if (DBEdit15->CanFocus()) DBEdit15->SetFocus();
-    QString filtro;
-    if (editor->valida_cfop == 1) {
-      const QString uf = editor->UfDestinatario();
-      const QString empresa = editor->MainTable->FieldByName("UF_EMPRESA")->AsString();
-      filtro = QString(" WHERE TIPO_NATUREZA = '%1'").arg(empresa == uf ? "DE" : uf == "EX" ? "EI" : "FE");
-    }
-    QVariant codigo;
-    F_PesquisaGlobal5->Open("SELECT NOME, CODIGO_NATUREZA_OPERACAO \"Código\" FROM (" + QString(NaturezasSaidaNota()) +
-                                ") N" + filtro + " ORDER BY NOME",
-                            2, codigo, {}, pgWordSearch, 1, 2);
+    const QVariant codigo = editor->PesquisaNaturezaItem(2);
     if (codigo.isNull()) return;
     Item()->FieldByName("CODIGO_NATUREZA_DEVOLUCAO")->SetValue(codigo);
     NaturezaExit();

@@ -145,15 +145,7 @@ void TF_NotasFiscaisGadoItensDetalhe::SpeedButton1Click(TComponent *) {
   if (DBEdit2->CanFocus()) DBEdit2->SetFocus();
   TQuery *i = editor->Q_Item_Gado;
   const QString destino = UfDestinatario(i->FieldByName("SEQUENCIAL_NOTA_SAIDA")->Value());
-  QString filtro;
-  if (editor->valida_cfop == 1) {
-    const QString empresa = editor->MainTable->FieldByName("UF_EMPRESA")->AsString();
-    filtro = QString(" WHERE TIPO_NATUREZA = '%1'").arg(empresa == destino ? "DE" : destino != "EX" ? "FE" : "EI");
-  }
-  QVariant codigo;
-  F_PesquisaGlobal5->Open("SELECT NOME, CODIGO_NATUREZA_OPERACAO \"Código\" FROM (" + QString(NaturezasSaidaNota()) +
-                              ") N" + filtro + " ORDER BY NOME",
-                          2, codigo, {}, pgWordSearch, 1, 1);
+  const QVariant codigo = editor->PesquisaNaturezaItem(destino, 1);
   if (codigo.isNull()) return;
   i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetValue(codigo);
   DBEdit2Exit(DBEdit2);
