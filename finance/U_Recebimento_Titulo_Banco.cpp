@@ -108,15 +108,53 @@ bool TF_Recebimento_Titulo_Banco::GeraDocumentoSequencial() const {
   return RetornaConfiguracao("gera_doc_sequencial_bancario").toInt() == 1;
 }
 
-// Active accounts the settlement type may move, of the local or its branches when the
-// installation works by local.
-QString TF_Recebimento_Titulo_Banco::CondicaoContas() const {
+QString TF_Recebimento_Titulo_Banco::CondicaoContas() {
   QString c = " AND C.ATIVA = 'S'\n"
               " AND KOVRA_FIN.PKG_TIPO_BAIXA.PERMISSAO_CONTA_CORRENTE(:tipo_baixa, C.SEQUENCIAL_CONTA_CORRENTE) = 1\n";
   if (RetornaConfiguracao("utiliza_empresa_local").toInt() == 1)
     c += " AND (C.CODIGO_EMPRESA = :empresa OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KOVRA_FIS.FILIAL F\n"
          "      WHERE F.CODIGO_EMPRESA_FILIAL = :empresa))\n";
   return c;
+}
+
+void TF_Recebimento_Titulo_Banco::ParametrosContas(TQuery *Consulta) {
+  Consulta->ParamByName("tipo_baixa")->SetAsFloat(F_Recebimento_Titulo->TipoBaixa());
+  if (TParam *p = Consulta->Params().FindParam("empresa")) p->SetAsFloat(F_Recebimento_Titulo->EmpresaLocal());
+}
+
+std::unique_ptr<TQuery> TF_Recebimento_Titulo_Banco::Conta(const QString &Numero) {
+  auto q = NovaConsulta("SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NOME, B.CODIGO_BANCO, B.NOME NOME_BANCO,\n"
+                        "       A.NUMERO_AGENCIA, A.NOME NOME_AGENCIA\n"
+                        "  FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A, KOVRA_FIN.BANCO B\n"
+                        " WHERE A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA\n"
+                        "   AND B.CODIGO_BANCO(+) = C.CODIGO_BANCO\n"
+                        "   AND C.NUMERO_CONTA = :numero_conta\n" +
+                        CondicaoContas() + " ORDER BY C.SEQUENCIAL_CONTA_CORRENTE");
+  q->ParamByName("numero_conta")->SetAsString(Numero.trimmed());
+  ParametrosContas(q.get());
+  q->Open();
+  return q;
+}
+
+void TF_Recebimento_Titulo_Banco::MostraConta(TQuery *Conta, TLabel *Nome, TLabel *Banco, TLabel *NomeBanco,
+                                              TLabel *Agencia, TLabel *NomeAgencia) {
+  const std::pair<TLabel *, const char *> rotulos[] = {{Nome, "NOME"},
+                                                       {Banco, "CODIGO_BANCO"},
+                                                       {NomeBanco, "NOME_BANCO"},
+                                                       {Agencia, "NUMERO_AGENCIA"},
+                                                       {NomeAgencia, "NOME_AGENCIA"}};
+  for (const auto &[rotulo, campo] : rotulos)
+    rotulo->SetCaption(Conta && !Conta->IsEmpty() ? Conta->FieldByName(campo)->AsString() : QString());
+}
+
+QVariant TF_Recebimento_Titulo_Banco::PesquisaConta(bool ComBanco) {
+  return TF_Recebimento_Titulo::Pesquisa(
+      QString("SELECT C.NUMERO_CONTA \"Conta\", C.NOME \"Nome\", A.NOME \"Agência\"") +
+          (ComBanco ? ", B.NOME \"Banco\"" : "") +
+          "\n  FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A" + (ComBanco ? ", KOVRA_FIN.BANCO B" : "") +
+          "\n WHERE A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA AND C.NOME LIKE :wordsearch\n" +
+          (ComBanco ? "   AND B.CODIGO_BANCO(+) = C.CODIGO_BANCO\n" : "") + CondicaoContas(),
+      1, true, ParametrosContas);
 }
 
 void TF_Recebimento_Titulo_Banco::FormShow(TComponent *) {
@@ -149,30 +187,15 @@ void TF_Recebimento_Titulo_Banco::FormShow(TComponent *) {
 }
 
 void TF_Recebimento_Titulo_Banco::Edit3Exit(TComponent *Sender) {
-  auto q = NovaConsulta("SELECT C.SEQUENCIAL_CONTA_CORRENTE, C.NOME, B.CODIGO_BANCO, B.NOME NOME_BANCO,\n"
-                        "       A.NUMERO_AGENCIA, A.NOME NOME_AGENCIA\n"
-                        "  FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A, KOVRA_FIN.BANCO B\n"
-                        " WHERE A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA\n"
-                        "   AND B.CODIGO_BANCO(+) = C.CODIGO_BANCO\n"
-                        "   AND C.NUMERO_CONTA = :numero_conta\n" +
-                        CondicaoContas());
-  q->ParamByName("numero_conta")->SetAsString(Edit3->Text().trimmed());
-  q->ParamByName("tipo_baixa")->SetAsFloat(F_Recebimento_Titulo->TipoBaixa());
-  if (TParam *p = q->Params().FindParam("empresa")) p->SetAsFloat(F_Recebimento_Titulo->EmpresaLocal());
-  q->Open();
+  auto q = Conta(Edit3->Text());
+  MostraConta(q.get(), Label12, Label6, Label22, Label16, Label11);
   if (q->IsEmpty()) {
     seq_conta = 0;
-    for (TLabel *l : {Label12, Label6, Label22, Label16, Label11}) l->SetCaption({});
     if (Sender) MessageDlg("Número de Conta Corrente Inválido !", mtError, {mbOK});
     FocaControle(Edit3);
     Abort();
   }
   seq_conta = q->FieldByName("SEQUENCIAL_CONTA_CORRENTE")->AsFloat();
-  Label12->SetCaption(q->FieldByName("NOME")->AsString());
-  Label6->SetCaption(q->FieldByName("CODIGO_BANCO")->AsString());
-  Label16->SetCaption(q->FieldByName("NUMERO_AGENCIA")->AsString());
-  Label22->SetCaption(q->FieldByName("NOME_BANCO")->AsString());
-  Label11->SetCaption(q->FieldByName("NOME_AGENCIA")->AsString());
 }
 
 void TF_Recebimento_Titulo_Banco::Edit5Exit(TComponent *Sender) {
@@ -212,15 +235,7 @@ void TF_Recebimento_Titulo_Banco::Edit7Exit(TComponent *) {
 }
 
 void TF_Recebimento_Titulo_Banco::b_contaClick(TComponent *) {
-  const QVariant resultado = TF_Recebimento_Titulo::Pesquisa(
-      "SELECT C.NUMERO_CONTA \"Conta\", C.NOME \"Nome\", A.NOME \"Agência\"\n"
-      "  FROM KOVRA_FIN.CONTA_CORRENTE C, KOVRA_FIN.AGENCIA A\n"
-      " WHERE A.SEQUENCIAL_AGENCIA(+) = C.SEQUENCIAL_AGENCIA AND C.NOME LIKE :wordsearch\n" +
-          CondicaoContas(),
-      1, true, [](TQuery *q) {
-        q->ParamByName("tipo_baixa")->SetAsFloat(F_Recebimento_Titulo->TipoBaixa());
-        if (TParam *p = q->Params().FindParam("empresa")) p->SetAsFloat(F_Recebimento_Titulo->EmpresaLocal());
-      });
+  const QVariant resultado = PesquisaConta(false);
   if (resultado.isNull()) return;
   Edit3->SetText(resultado.toString());
   Edit3Exit(b_conta);

@@ -43,9 +43,20 @@ public:
   void b_historicoClick(TComponent *Sender);
   void b_especieClick(TComponent *Sender);
 
+  // The bank accounts a settlement may move (shared by the settlement dialogs): active,
+  // allowed for the screen's settlement type, of the local or its branches when the
+  // installation works by local. The account of a number among them, with its bank and
+  // agency (empty when none); its name, bank and agency shown in the five labels.
+  static std::unique_ptr<TQuery> Conta(const QString &Numero);
+  static void MostraConta(TQuery *Conta, TLabel *Nome, TLabel *Banco, TLabel *NomeBanco, TLabel *Agencia,
+                          TLabel *NomeAgencia);
+  // The lookup of those accounts: number (the answer), name, agency and, when asked, bank.
+  static QVariant PesquisaConta(bool ComBanco);
+
 private:
   bool GeraDocumentoSequencial() const;
-  QString CondicaoContas() const;
+  static QString CondicaoContas();
+  static void ParametrosContas(TQuery *Consulta);
   void Totaliza();
 };
 
