@@ -69,7 +69,7 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TComponent *AOwner) :
                               {"CODIGO_AGENCIA", "Agência", 70},
                               {"NUMERO_CONTA", "Conta", 90},
                               {"NUMERO_CHEQUE", "Cheque", 80},
-                              {"CLIENTE", "Sacado", 220},
+                              {"CLIENTE", "Sacado", 190},
                               {"VALOR", "Valor", 90}});
   DBGrid2->SetBounds(8, 20, 620, 170);
   PopupMenu2 = CriaPopup(this, "PopupMenu2");

@@ -168,6 +168,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow(TComponent *Sender) {
   const QVariant cliente = RetornaCampo("KOVRA_FIN.Cliente", "razao_social", "codigo_cliente", {},
                                         MainTable->FieldByName("CODIGO_CLIENTE")->AsFloat());
   Label11->SetCaption(cliente.isNull() ? QString() : cliente.toString());
+  if (NovoCheque()) Campo("CLIENTE")->SetValue(cliente);  // the drawer the cheque list shows
 
   // Several titles are paid with one cheque; one title with as many as the clerk enters.
   TF_Recebimento_Titulo_Cheque *dialogo = F_Recebimento_Titulo_Cheque;

@@ -198,13 +198,22 @@ TEST_F(RecebimentoTituloChequeTest, OneChequeForTwoTitles) {
     EXPECT_EQ(d.Edit3->Text(), "36002");  // the type's account
     EXPECT_EQ(d.Label12->Caption(), "BRADESCO MOVIMENTO");
     totalTitulos = d.DBText1->Caption();
-    Cheque(d, [&](TF_Recebimento_Titulo_Cheque_Detalhe &c) {
-      proposto = Valor(c.MainTable, "VALOR");
-      Digita(c, linha);
-      c.MainTable->FieldByName("PORTADOR")->SetAsString("JOSE DA SILVA");
-    });
+    auto cheque = [&] {
+      Cheque(d, [&](TF_Recebimento_Titulo_Cheque_Detalhe &c) {
+        proposto = Valor(c.MainTable, "VALOR");
+        Digita(c, linha);
+        c.MainTable->FieldByName("PORTADOR")->SetAsString("JOSE DA SILVA");
+      });
+    };
+    cheque();
+    EXPECT_FALSE(d.SpeedButton1->Enabled());
+    dialogs.Answer(mrYes, "Deseja excluir registro?");
+    Clica(d.SpeedButton3);
+    EXPECT_TRUE(d.SpeedButton1->Enabled());
+    cheque();
     EXPECT_FALSE(d.SpeedButton1->Enabled());
     EXPECT_EQ(d.lbTotalCheque->Caption(), "380,00");
+    EXPECT_EQ(Coluna(tela->Q_Cheque_Pre, "CLIENTE"), QStringList{"ATACADAO CENTRO OESTE LTDA"});
     Grab(&d, "recebimento_titulo_cheque");
     Clica(d.B_OK);
   });

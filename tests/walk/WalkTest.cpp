@@ -4,12 +4,17 @@
 #include "DiaDoFaturista.h"
 
 #include "BoletoLido.h"
+#include "LinhaCmc7.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <tuple>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace {
 
@@ -799,6 +804,85 @@ TEST_F(Dia, LiquidaTitulosAVistaEPorBancoECancelaUmaBaixa) {
   EXPECT_EQ(Banco("select m.valor from kovra_fin.movimento_bancario m join kovra_fin.recebimento_titulo r "
                   "using (sequencial_movimento_bancario) where r.sequencial_titulo_receber = 36756"),
             "425.50");
+}
+
+// Financeiro > Liquidação de Títulos at the second cashier's desk (its serial reader on COM2,
+// here a pseudo-terminal): title 36900-1 settled by two post-dated cheques, one typed after
+// "Código Barra", one read by the reader; then seen in the settled list.
+TEST_F(Dia, LiquidaUmTituloPorDoisChequesPreDatados) {
+  const int leitor = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(leitor, 0);
+  ASSERT_EQ(grantpt(leitor), 0);
+  ASSERT_EQ(unlockpt(leitor), 0);
+  qputenv("KOVRA_COM2", ptsname(leitor));
+  qputenv("KOVRA_COMPUTER_NAME", "CAIXA02");
+  const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+  Caminha([&](Clerk &c) {
+    const QString tela = "F_Recebimento_Titulo", dialogo = "F_Recebimento_Titulo_Cheque",
+                  cheque = "F_Recebimento_Titulo_Cheque_Detalhe";
+    c.Step("liquidacao-cheque-digitado");
+    c.Menu("ex_recebimento_titulo");
+    c.Window(tela);
+    c.Type(tela, "Edit1", "36900");
+    c.SeeInGrid(tela, "DBGrid3", "Chave", "36900");
+    c.Type(tela, "Edit3", "36754");
+    c.Click(tela, "b_baixar");
+    c.Window(dialogo);
+    EXPECT_EQ(c.Text(dialogo, "Label12"), "BRADESCO MOVIMENTO");
+    c.Click(dialogo, "SpeedButton1");
+    c.Window(cheque);
+    c.Click(cheque, "B_CodigoBarra");
+    c.Type(cheque, "DBEdit4", LinhaCmc7("001", "4455", "123987", "0000654321"));
+    EXPECT_EQ(c.Text(cheque, "DBText1"), "BANCO DO BRASIL S.A.");
+    c.Type(cheque, "DBDateEdit1", QDate::currentDate().addDays(15).toString("dd/MM/yyyy"));
+    c.Type(cheque, "DBEdit9", "200,00");
+    c.Grab();
+    c.Click(cheque, "B_Grava");
+    c.Gone(cheque);
+
+    c.Step("liquidacao-cheque-lido");
+    c.Click(dialogo, "SpeedButton1");
+    c.Window(cheque);
+    const QByteArray linha = "\x02" + LinhaCmc7("237", "3210", "000451", "0000123456").toLatin1() + "\x03";
+    c.WaitFor([&] { return c.Text(cheque, "DBEdit4").isEmpty(); }, "a janela do cheque pronta", 10000);
+    ASSERT_EQ(::write(leitor, linha.constData(), size_t(linha.size())), linha.size());
+    c.WaitFor([&] { return c.Text(cheque, "DBText1") == "BANCO BRADESCO S.A."; }, "o cheque lido pelo leitor", 15000);
+    EXPECT_EQ(c.Text(cheque, "DBEdit3"), "000451");
+    c.Type(cheque, "DBDateEdit1", QDate::currentDate().addDays(45).toString("dd/MM/yyyy"));
+    c.Type(cheque, "DBEdit9", "180,00");
+    c.Grab();
+    c.Click(cheque, "B_Grava");
+    c.Gone(cheque);
+    c.SeeInGrid(dialogo, "DBGrid2", "Cheque", "000451");
+    EXPECT_EQ(c.Text(dialogo, "lbTotalCheque"), "380,00");
+    c.Grab();
+    c.Click(dialogo, "B_OK");
+    c.Gone(dialogo);
+    c.WaitFor([&] { return Banco("select count(*) from kovra_fin.v_titulo_receber_aberto where sequencial_titulo_receber = "
+                                 "36900") == "0"; },
+              "o título 36900 liquidado pelos cheques", 30000);
+
+    c.Step("liquidacao-cheques-liquidados");
+    c.Tab(tela, "PageControl1", "Títulos Liquidados");
+    c.Type(tela, "ZoruzoDateTimeEdit1", hoje);
+    c.Type(tela, "ZoruzoDateTimeEdit2", hoje);
+    c.Click(tela, "SpeedButton1");
+    c.SeeInGrid(tela, "DBGrid1", "Documento", "000451");
+    c.SeeInGrid(tela, "DBGrid1", "Documento", "123987");
+    c.ClickCell(tela, "DBGrid1", "Documento", "000451", "Histórico");
+    c.SeeInGrid(tela, "DBGrid2", "Título", "36900-1");
+    c.Grab();
+    c.Close(tela);
+    c.Gone(tela);
+  });
+  qunsetenv("KOVRA_COM2");
+  qunsetenv("KOVRA_COMPUTER_NAME");
+  ::close(leitor);
+  EXPECT_EQ(Banco("select string_agg(c.numero_cheque || ':' || c.valor || ':' || c.codigo_banco, ',' order by 1) "
+                  "from kovra_fin.cheque_pre c join kovra_fin.link_recebimento_cheque l using (sequencial_cheque_pre) "
+                  "join kovra_fin.recebimento_titulo_cheque r using (id_recebimento_titulo_cheque) "
+                  "where r.sequencial_titulo_receber = 36900"),
+            "000451:180.00:237,123987:200.00:1");
 }
 
 // Financeiro > Instruções de Cobrança: "não receber após o vencimento" recorded on titles
