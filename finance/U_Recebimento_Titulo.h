@@ -128,6 +128,16 @@ public:
                                    int Y, int W);
   static TEdit *CriaEdit(TForm *Form, TWinControl *Parent, const QString &Nome, int X, int Y, int W);
   static TDataSource *CriaFonte(TForm *Form, TDataSet *DataSet, const QString &Nome);
+  // A data-aware control (edit, text, date edit) of a field of a data source at a place of the form.
+  template <class T>
+  static T *CriaCampo(TForm *Form, const QString &Nome, TDataSource *Fonte, const char *Campo, int X, int Y, int W,
+                      int H = 22) {
+    auto *c = CreateControl<T>(Form, Form, Nome);
+    c->SetDataSource(Fonte);
+    c->SetDataField(Campo);
+    c->SetBounds(X, Y, W, H);
+    return c;
+  }
   // The date a date edit holds; null when it holds none.
   static QVariant DataDe(TMaskEdit *Edit);
   static constexpr const char *FormatoValor = "##,###,##0.00";

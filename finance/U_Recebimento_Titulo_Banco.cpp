@@ -17,26 +17,17 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TComponent *AOwner) : T
   SetBorderIcons(0);
   SetBounds(0, 0, 640, 470);
   F_Recebimento_Titulo_Banco = this;
-  GroupBox1 = CreateControl<TGroupBox>(this, this, "GroupBox1");
-  GroupBox1->SetCaption("Títulos Selecionados");
-  GroupBox1->SetBounds(8, 44, 620, 200);
-  DBGrid1 = CriaGradeLeitura(this, GroupBox1, "DBGrid1", F_Recebimento_Titulo->DS_Recebimento_Titulo,
-                             {{"CODIGO_ESPECIE", "Espécie", 60},
-                              {"NUMERO_TITULO", "Título", 110},
-                              {"VALOR_BRUTO", "Bruto", 100},
-                              {"ACRESCIMOS", "Acréscimos", 100},
-                              {"DESCONTOS", "Descontos", 100},
-                              {"VALOR_LIQUIDO", "Líquido", 100}});
-  DBGrid1->SetBounds(8, 20, 600, 140);
-  PopupMenu1 = CriaPopup(this, "PopupMenu1");
-  Modifica1 = CriaItem(this, PopupMenu1, "Modifica1", "&Modifica", "Enter");
-  Exclui1 = CriaItem(this, PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
-  DBGrid1->SetPopupMenu(PopupMenu1);
+  const TTitulos titulos = CriaTitulos(this, "Bruto", 620, 200);
+  GroupBox1 = titulos.GroupBox1;
+  DBGrid1 = titulos.DBGrid1;
+  PopupMenu1 = titulos.PopupMenu1;
+  Modifica1 = titulos.Modifica1;
+  Exclui1 = titulos.Exclui1;
+  b_modifica = titulos.b_modifica;
+  b_exclui = titulos.b_exclui;
   auto botao = [this](TWinControl *pai, const QString &nome, const QString &caption, int x, int y, int w) {
     return TF_Recebimento_Titulo::CriaBotaoEm(this, pai, nome, caption, x, y, w);
   };
-  b_modifica = botao(GroupBox1, "b_modifica", "Modifica", 8, 166, 90);
-  b_exclui = botao(GroupBox1, "b_exclui", "Exclui", 104, 166, 90);
   auto rotulo = [this](const QString &nome, const QString &texto, int x, int y, int w) {
     return CriaRotulo(this, this, nome, texto, x, y, w);
   };
@@ -77,12 +68,7 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TComponent *AOwner) : T
   OnDestroy = [this](TComponent *s) { FormDestroy(s); };
   OnShow = [this](TComponent *s) { FormShow(s); };
   b_modifica->OnClick = [this](TComponent *s) { b_modificaClick(s); };
-  Modifica1->OnClick = [this](TComponent *s) { b_modificaClick(s); };
-  DBGrid1->OnDblClick = [this](TComponent *s) { b_modificaClick(s); };
   b_exclui->OnClick = [this](TComponent *s) { b_excluiClick(s); };
-  Exclui1->OnClick = [this](TComponent *s) {
-    if (b_exclui->Enabled()) b_excluiClick(s);
-  };
   Edit3->OnExit = [this](TComponent *s) { Edit3Exit(s); };
   Edit5->OnExit = [this](TComponent *s) { Edit5Exit(s); };
   Edit7->OnExit = [this](TComponent *s) { Edit7Exit(s); };
@@ -106,6 +92,35 @@ void TF_Recebimento_Titulo_Banco::FormDestroy(TComponent *) {}
 
 bool TF_Recebimento_Titulo_Banco::GeraDocumentoSequencial() const {
   return RetornaConfiguracao("gera_doc_sequencial_bancario").toInt() == 1;
+}
+
+TF_Recebimento_Titulo_Banco::TTitulos TF_Recebimento_Titulo_Banco::CriaTitulos(TForm *Form, const char *CaptionBruto,
+                                                                                int Largura, int Altura) {
+  TTitulos t;
+  t.GroupBox1 = CreateControl<TGroupBox>(Form, Form, "GroupBox1");
+  t.GroupBox1->SetCaption("Títulos Selecionados");
+  t.GroupBox1->SetBounds(8, 44, Largura, Altura);
+  t.DBGrid1 = CriaGradeLeitura(Form, t.GroupBox1, "DBGrid1", F_Recebimento_Titulo->DS_Recebimento_Titulo,
+                               {{"CODIGO_ESPECIE", "Espécie", 60},
+                                {"NUMERO_TITULO", "Título", 110},
+                                {"VALOR_BRUTO", CaptionBruto, 100},
+                                {"ACRESCIMOS", "Acréscimos", 100},
+                                {"DESCONTOS", "Descontos", 100},
+                                {"VALOR_LIQUIDO", "Líquido", 100}});
+  t.DBGrid1->SetBounds(8, 20, Largura - 20, Altura - 60);
+  t.PopupMenu1 = CriaPopup(Form, "PopupMenu1");
+  t.Modifica1 = CriaItem(Form, t.PopupMenu1, "Modifica1", "&Modifica", "Enter");
+  t.Exclui1 = CriaItem(Form, t.PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
+  t.DBGrid1->SetPopupMenu(t.PopupMenu1);
+  t.b_modifica = TF_Recebimento_Titulo::CriaBotaoEm(Form, t.GroupBox1, "b_modifica", "Modifica", 8, Altura - 34, 90);
+  t.b_exclui = TF_Recebimento_Titulo::CriaBotaoEm(Form, t.GroupBox1, "b_exclui", "Exclui", 104, Altura - 34, 90);
+  TSpeedButton *modifica = t.b_modifica, *exclui = t.b_exclui;
+  t.Modifica1->OnClick = [modifica](TComponent *) { modifica->Click(); };
+  t.DBGrid1->OnDblClick = [modifica](TComponent *) { modifica->Click(); };
+  t.Exclui1->OnClick = [exclui](TComponent *) {
+    if (exclui->Enabled()) exclui->Click();
+  };
+  return t;
 }
 
 QString TF_Recebimento_Titulo_Banco::CondicaoContas() {

@@ -43,6 +43,17 @@ public:
   void b_historicoClick(TComponent *Sender);
   void b_especieClick(TComponent *Sender);
 
+  // The group of the titles a settlement dialog settles (shared by the settlement dialogs):
+  // the screen's work list with its amounts, the gross one under its caption, and its
+  // "Modifica" and "Exclui" buttons, which its popup items and a double click press.
+  struct TTitulos {
+    TGroupBox *GroupBox1;
+    TDBGrid *DBGrid1;
+    TPopupMenu *PopupMenu1;
+    TMenuItem *Modifica1, *Exclui1;
+    TSpeedButton *b_modifica, *b_exclui;
+  };
+  static TTitulos CriaTitulos(TForm *Form, const char *CaptionBruto, int Largura, int Altura);
   // The bank accounts a settlement may move (shared by the settlement dialogs): active,
   // allowed for the screen's settlement type, of the local or its branches when the
   // installation works by local. The account of a number among them, with its bank and

@@ -26,23 +26,14 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TComponent *AOwner) :
     return CriaRotulo(this, pai, nome, texto, x, y, w);
   };
 
-  GroupBox1 = CreateControl<TGroupBox>(this, this, "GroupBox1");
-  GroupBox1->SetCaption("Títulos Selecionados");
-  GroupBox1->SetBounds(8, 44, 640, 180);
-  DBGrid1 = CriaGradeLeitura(this, GroupBox1, "DBGrid1", tela->DS_Recebimento_Titulo,
-                             {{"CODIGO_ESPECIE", "Espécie", 60},
-                              {"NUMERO_TITULO", "Título", 110},
-                              {"VALOR_BRUTO", "Valor", 100},
-                              {"ACRESCIMOS", "Acréscimos", 100},
-                              {"DESCONTOS", "Descontos", 100},
-                              {"VALOR_LIQUIDO", "Líquido", 100}});
-  DBGrid1->SetBounds(8, 20, 620, 120);
-  PopupMenu1 = CriaPopup(this, "PopupMenu1");
-  Modifica1 = CriaItem(this, PopupMenu1, "Modifica1", "&Modifica", "Enter");
-  Exclui1 = CriaItem(this, PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
-  DBGrid1->SetPopupMenu(PopupMenu1);
-  b_modifica = botao(GroupBox1, "b_modifica", "Modifica", 8, 146, 90);
-  b_exclui = botao(GroupBox1, "b_exclui", "Exclui", 104, 146, 90);
+  const TF_Recebimento_Titulo_Banco::TTitulos titulos = TF_Recebimento_Titulo_Banco::CriaTitulos(this, "Valor", 640, 180);
+  GroupBox1 = titulos.GroupBox1;
+  DBGrid1 = titulos.DBGrid1;
+  PopupMenu1 = titulos.PopupMenu1;
+  Modifica1 = titulos.Modifica1;
+  Exclui1 = titulos.Exclui1;
+  b_modifica = titulos.b_modifica;
+  b_exclui = titulos.b_exclui;
   rotulo(GroupBox1, "Label_Total", "Total a Receber", 380, 150, 110);
   Q_Total = ConsultaNomeada(this, "Q_Total", "SELECT SUM(VALOR_LIQUIDO) TOTAL FROM WORK_RECEBIMENTO");
   DS_Total = TF_Recebimento_Titulo::CriaFonte(this, Q_Total, "DS_Total");
@@ -93,12 +84,7 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TComponent *AOwner) :
     if (Key == VK_F4) Key = 0;
   };
   b_modifica->OnClick = [this](TComponent *s) { b_modificaClick(s); };
-  Modifica1->OnClick = [this](TComponent *) { b_modifica->Click(); };
-  DBGrid1->OnDblClick = [this](TComponent *) { b_modifica->Click(); };
   b_exclui->OnClick = [this](TComponent *s) { b_excluiClick(s); };
-  Exclui1->OnClick = [this](TComponent *) {
-    if (b_exclui->Enabled()) b_exclui->Click();
-  };
   SpeedButton1->OnClick = [this](TComponent *s) { SpeedButton1Click(s); };
   Adiciona1->OnClick = [this](TComponent *) {
     if (SpeedButton1->Enabled()) SpeedButton1->Click();

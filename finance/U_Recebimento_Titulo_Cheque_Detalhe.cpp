@@ -27,25 +27,13 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TComp
     return CriaRotulo(this, this, nome, texto, x, y, w);
   };
   auto edit = [this, ds](const QString &nome, const char *campo, int x, int y, int w) {
-    auto *e = CreateControl<TDBEdit>(this, this, nome);
-    e->SetDataSource(ds);
-    e->SetDataField(campo);
-    e->SetBounds(x, y, w, 22);
-    return e;
+    return TF_Recebimento_Titulo::CriaCampo<TDBEdit>(this, nome, ds, campo, x, y, w);
   };
   auto texto = [this, ds](const QString &nome, const char *campo, int x, int y, int w) {
-    auto *t = CreateControl<TDBText>(this, this, nome);
-    t->SetDataSource(ds);
-    t->SetDataField(campo);
-    t->SetBounds(x, y, w, 18);
-    return t;
+    return TF_Recebimento_Titulo::CriaCampo<TDBText>(this, nome, ds, campo, x, y, w, 18);
   };
   auto data = [this, ds](const QString &nome, const char *campo, int x, int y) {
-    auto *e = CreateControl<TDBDateEdit>(this, this, nome);
-    e->SetDataSource(ds);
-    e->SetDataField(campo);
-    e->SetBounds(x, y, 100, 22);
-    return e;
+    return TF_Recebimento_Titulo::CriaCampo<TDBDateEdit>(this, nome, ds, campo, x, y, 100);
   };
   auto botao = [this](const QString &nome, const QString &caption, int x, int y, int w) {
     auto *b = CreateControl<TSpeedButton>(this, this, nome);

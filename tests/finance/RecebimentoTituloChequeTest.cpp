@@ -2,37 +2,16 @@
 // or read from their CMC-7 line by a reader on a pseudo-terminal, the totals, the one-cheque
 // rule, the rows OK writes together, and what Cancela and a failure leave.
 #include "LinhaCmc7.h"
+#include "PseudoTerminal.h"
 #include "RecebimentoTituloFixture.h"
 #include "U_Recebimento_Titulo_Cheque.h"
 #include "U_Recebimento_Titulo_Cheque_Detalhe.h"
 
 #include <QTest>
-#include <pty.h>
-#include <unistd.h>
 
 namespace {
 
 const char *const TipoCheque = "36754";
-
-class PseudoTerminal {
-public:
-  PseudoTerminal() {
-    char nome[256] = {0};
-    if (openpty(&mestre, &escravo, nome, nullptr, nullptr) != 0) throw std::runtime_error("openpty");
-    caminho = QString::fromLocal8Bit(nome);
-  }
-  ~PseudoTerminal() {
-    ::close(mestre);
-    ::close(escravo);
-  }
-  // What the reader sends for a cheque: the line between STX and ETX.
-  void Le(const QString &linha) const {
-    const QByteArray bytes = "\x02" + linha.toLatin1() + "\x03";
-    ASSERT_EQ(::write(mestre, bytes.constData(), size_t(bytes.size())), bytes.size());
-  }
-  QString caminho;
-  int mestre = -1, escravo = -1;
-};
 
 class RecebimentoTituloChequeTest : public RecebimentoTituloTest {
 protected:
@@ -108,7 +87,7 @@ TEST_F(RecebimentoTituloChequeTest, TheReaderLineFillsTheCheque) {
   for (const Caso &caso : casos) {
     SCOPED_TRACE(caso.parada);
     db.Exec("delete from kovra_pcp.parametro_balanca");
-    Leitor("S", pty.caminho, caso.parada);
+    Leitor("S", pty.path, caso.parada);
     QStringList visto;
     BaixaPorCheque({36900}, [&](TF_Recebimento_Titulo_Cheque &d) {
       Cheque(d, [&](TF_Recebimento_Titulo_Cheque_Detalhe &c) {
@@ -118,7 +97,7 @@ TEST_F(RecebimentoTituloChequeTest, TheReaderLineFillsTheCheque) {
         EXPECT_EQ(c.ComPort->Parity().Bits, prEven);
         EXPECT_EQ(c.ComLed1->Hint(), "Leitor Ativado");
         EXPECT_TRUE(c.DBEdit1->ReadOnly());  // filled only from the reader
-        pty.Le(linha);
+        pty.Send("\x02" + linha.toLatin1() + "\x03");  // as the reader frames a line
         EXPECT_TRUE(QTest::qWaitFor([&] { return !c.MainTable->FieldByName("CODIGO_BARRA")->IsNull(); }, 3000));
         for (const char *f : {"CODIGO_BANCO", "BANCO", "CODIGO_AGENCIA", "NUMERO_CHEQUE", "NUMERO_CONTA", "CODIGO_BARRA"})
           visto << c.MainTable->FieldByName(f)->AsString();

@@ -5,16 +5,13 @@
 
 #include "BoletoLido.h"
 #include "LinhaCmc7.h"
+#include "PseudoTerminal.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <tuple>
-
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 namespace {
 
@@ -810,11 +807,8 @@ TEST_F(Dia, LiquidaTitulosAVistaEPorBancoECancelaUmaBaixa) {
 // here a pseudo-terminal): title 36900-1 settled by two post-dated cheques, one typed after
 // "Código Barra", one read by the reader; then seen in the settled list.
 TEST_F(Dia, LiquidaUmTituloPorDoisChequesPreDatados) {
-  const int leitor = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(leitor, 0);
-  ASSERT_EQ(grantpt(leitor), 0);
-  ASSERT_EQ(unlockpt(leitor), 0);
-  qputenv("KOVRA_COM2", ptsname(leitor));
+  PseudoTerminal leitor;
+  qputenv("KOVRA_COM2", leitor.path.toLocal8Bit());
   qputenv("KOVRA_COMPUTER_NAME", "CAIXA02");
   const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
   Caminha([&](Clerk &c) {
@@ -845,7 +839,7 @@ TEST_F(Dia, LiquidaUmTituloPorDoisChequesPreDatados) {
     c.Window(cheque);
     const QByteArray linha = "\x02" + LinhaCmc7("237", "3210", "000451", "0000123456").toLatin1() + "\x03";
     c.WaitFor([&] { return c.Text(cheque, "DBEdit4").isEmpty(); }, "a janela do cheque pronta", 10000);
-    ASSERT_EQ(::write(leitor, linha.constData(), size_t(linha.size())), linha.size());
+    leitor.Send(linha);
     c.WaitFor([&] { return c.Text(cheque, "DBText1") == "BANCO BRADESCO S.A."; }, "o cheque lido pelo leitor", 15000);
     EXPECT_EQ(c.Text(cheque, "DBEdit3"), "000451");
     c.Type(cheque, "DBDateEdit1", QDate::currentDate().addDays(45).toString("dd/MM/yyyy"));
@@ -877,7 +871,6 @@ TEST_F(Dia, LiquidaUmTituloPorDoisChequesPreDatados) {
   });
   qunsetenv("KOVRA_COM2");
   qunsetenv("KOVRA_COMPUTER_NAME");
-  ::close(leitor);
   EXPECT_EQ(Banco("select string_agg(c.numero_cheque || ':' || c.valor || ':' || c.codigo_banco, ',' order by 1) "
                   "from kovra_fin.cheque_pre c join kovra_fin.link_recebimento_cheque l using (sequencial_cheque_pre) "
                   "join kovra_fin.recebimento_titulo_cheque r using (id_recebimento_titulo_cheque) "
