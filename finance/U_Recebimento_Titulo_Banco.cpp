@@ -17,14 +17,7 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TComponent *AOwner) : T
   SetBorderIcons(0);
   SetBounds(0, 0, 640, 470);
   F_Recebimento_Titulo_Banco = this;
-  const TTitulos titulos = CriaTitulos(this, "Bruto", 620, 200);
-  GroupBox1 = titulos.GroupBox1;
-  DBGrid1 = titulos.DBGrid1;
-  PopupMenu1 = titulos.PopupMenu1;
-  Modifica1 = titulos.Modifica1;
-  Exclui1 = titulos.Exclui1;
-  b_modifica = titulos.b_modifica;
-  b_exclui = titulos.b_exclui;
+  CriaTitulos(this, "Bruto", 620, 200, GroupBox1, DBGrid1, PopupMenu1, Modifica1, Exclui1, b_modifica, b_exclui);
   auto botao = [this](TWinControl *pai, const QString &nome, const QString &caption, int x, int y, int w) {
     return TF_Recebimento_Titulo::CriaBotaoEm(this, pai, nome, caption, x, y, w);
   };
@@ -94,33 +87,33 @@ bool TF_Recebimento_Titulo_Banco::GeraDocumentoSequencial() const {
   return RetornaConfiguracao("gera_doc_sequencial_bancario").toInt() == 1;
 }
 
-TF_Recebimento_Titulo_Banco::TTitulos TF_Recebimento_Titulo_Banco::CriaTitulos(TForm *Form, const char *CaptionBruto,
-                                                                                int Largura, int Altura) {
-  TTitulos t;
-  t.GroupBox1 = CreateControl<TGroupBox>(Form, Form, "GroupBox1");
-  t.GroupBox1->SetCaption("Títulos Selecionados");
-  t.GroupBox1->SetBounds(8, 44, Largura, Altura);
-  t.DBGrid1 = CriaGradeLeitura(Form, t.GroupBox1, "DBGrid1", F_Recebimento_Titulo->DS_Recebimento_Titulo,
-                               {{"CODIGO_ESPECIE", "Espécie", 60},
-                                {"NUMERO_TITULO", "Título", 110},
-                                {"VALOR_BRUTO", CaptionBruto, 100},
-                                {"ACRESCIMOS", "Acréscimos", 100},
-                                {"DESCONTOS", "Descontos", 100},
-                                {"VALOR_LIQUIDO", "Líquido", 100}});
-  t.DBGrid1->SetBounds(8, 20, Largura - 20, Altura - 60);
-  t.PopupMenu1 = CriaPopup(Form, "PopupMenu1");
-  t.Modifica1 = CriaItem(Form, t.PopupMenu1, "Modifica1", "&Modifica", "Enter");
-  t.Exclui1 = CriaItem(Form, t.PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
-  t.DBGrid1->SetPopupMenu(t.PopupMenu1);
-  t.b_modifica = TF_Recebimento_Titulo::CriaBotaoEm(Form, t.GroupBox1, "b_modifica", "Modifica", 8, Altura - 34, 90);
-  t.b_exclui = TF_Recebimento_Titulo::CriaBotaoEm(Form, t.GroupBox1, "b_exclui", "Exclui", 104, Altura - 34, 90);
-  TSpeedButton *modifica = t.b_modifica, *exclui = t.b_exclui;
-  t.Modifica1->OnClick = [modifica](TComponent *) { modifica->Click(); };
-  t.DBGrid1->OnDblClick = [modifica](TComponent *) { modifica->Click(); };
-  t.Exclui1->OnClick = [exclui](TComponent *) {
+void TF_Recebimento_Titulo_Banco::CriaTitulos(TForm *Form, const char *CaptionBruto, int Largura, int Altura,
+                                              TGroupBox *&GroupBox1, TDBGrid *&DBGrid1, TPopupMenu *&PopupMenu1,
+                                              TMenuItem *&Modifica1, TMenuItem *&Exclui1, TSpeedButton *&b_modifica,
+                                              TSpeedButton *&b_exclui) {
+  GroupBox1 = CreateControl<TGroupBox>(Form, Form, "GroupBox1");
+  GroupBox1->SetCaption("Títulos Selecionados");
+  GroupBox1->SetBounds(8, 44, Largura, Altura);
+  DBGrid1 = CriaGradeLeitura(Form, GroupBox1, "DBGrid1", F_Recebimento_Titulo->DS_Recebimento_Titulo,
+                             {{"CODIGO_ESPECIE", "Espécie", 60},
+                              {"NUMERO_TITULO", "Título", 110},
+                              {"VALOR_BRUTO", CaptionBruto, 100},
+                              {"ACRESCIMOS", "Acréscimos", 100},
+                              {"DESCONTOS", "Descontos", 100},
+                              {"VALOR_LIQUIDO", "Líquido", 100}});
+  DBGrid1->SetBounds(8, 20, Largura - 20, Altura - 60);
+  PopupMenu1 = CriaPopup(Form, "PopupMenu1");
+  Modifica1 = CriaItem(Form, PopupMenu1, "Modifica1", "&Modifica", "Enter");
+  Exclui1 = CriaItem(Form, PopupMenu1, "Exclui1", "&Exclui", "Ctrl+Del");
+  DBGrid1->SetPopupMenu(PopupMenu1);
+  b_modifica = TF_Recebimento_Titulo::CriaBotaoEm(Form, GroupBox1, "b_modifica", "Modifica", 8, Altura - 34, 90);
+  b_exclui = TF_Recebimento_Titulo::CriaBotaoEm(Form, GroupBox1, "b_exclui", "Exclui", 104, Altura - 34, 90);
+  TSpeedButton *modifica = b_modifica, *exclui = b_exclui;
+  Modifica1->OnClick = [modifica](TComponent *) { modifica->Click(); };
+  DBGrid1->OnDblClick = [modifica](TComponent *) { modifica->Click(); };
+  Exclui1->OnClick = [exclui](TComponent *) {
     if (exclui->Enabled()) exclui->Click();
   };
-  return t;
 }
 
 QString TF_Recebimento_Titulo_Banco::CondicaoContas() {

@@ -46,14 +46,9 @@ public:
   // The group of the titles a settlement dialog settles (shared by the settlement dialogs):
   // the screen's work list with its amounts, the gross one under its caption, and its
   // "Modifica" and "Exclui" buttons, which its popup items and a double click press.
-  struct TTitulos {
-    TGroupBox *GroupBox1;
-    TDBGrid *DBGrid1;
-    TPopupMenu *PopupMenu1;
-    TMenuItem *Modifica1, *Exclui1;
-    TSpeedButton *b_modifica, *b_exclui;
-  };
-  static TTitulos CriaTitulos(TForm *Form, const char *CaptionBruto, int Largura, int Altura);
+  static void CriaTitulos(TForm *Form, const char *CaptionBruto, int Largura, int Altura, TGroupBox *&GroupBox1,
+                          TDBGrid *&DBGrid1, TPopupMenu *&PopupMenu1, TMenuItem *&Modifica1, TMenuItem *&Exclui1,
+                          TSpeedButton *&b_modifica, TSpeedButton *&b_exclui);
   // The bank accounts a settlement may move (shared by the settlement dialogs): active,
   // allowed for the screen's settlement type, of the local or its branches when the
   // installation works by local. The account of a number among them, with its bank and

@@ -26,14 +26,8 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(TComponent *AOwner) :
     return CriaRotulo(this, pai, nome, texto, x, y, w);
   };
 
-  const TF_Recebimento_Titulo_Banco::TTitulos titulos = TF_Recebimento_Titulo_Banco::CriaTitulos(this, "Valor", 640, 180);
-  GroupBox1 = titulos.GroupBox1;
-  DBGrid1 = titulos.DBGrid1;
-  PopupMenu1 = titulos.PopupMenu1;
-  Modifica1 = titulos.Modifica1;
-  Exclui1 = titulos.Exclui1;
-  b_modifica = titulos.b_modifica;
-  b_exclui = titulos.b_exclui;
+  TF_Recebimento_Titulo_Banco::CriaTitulos(this, "Valor", 640, 180, GroupBox1, DBGrid1, PopupMenu1, Modifica1, Exclui1,
+                                           b_modifica, b_exclui);
   rotulo(GroupBox1, "Label_Total", "Total a Receber", 380, 150, 110);
   Q_Total = ConsultaNomeada(this, "Q_Total", "SELECT SUM(VALOR_LIQUIDO) TOTAL FROM WORK_RECEBIMENTO");
   DS_Total = TF_Recebimento_Titulo::CriaFonte(this, Q_Total, "DS_Total");
