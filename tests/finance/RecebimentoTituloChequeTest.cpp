@@ -303,4 +303,34 @@ TEST_F(RecebimentoTituloChequeTest, NothingStaysOfACancelledOrFailedSettlement) 
   EXPECT_TRUE(dialogs.Unexpected().isEmpty()) << dialogs.Unexpected().join("\n").toStdString();
 }
 
+// The goods-return wizard's way: its transaction open; the cheque settlement joins it, and
+// the wizard's rollback leaves neither cheque nor settlement.
+TEST_F(RecebimentoTituloChequeTest, ReturnModeLeavesTheChequesToTheOpener) {
+  Database1()->StartTransaction();
+  tela = CreateForm<TF_Recebimento_Titulo>(Application);
+  tela->devolucao = true;
+  tela->sql_titulo_aberto_devolucao = QString(tela->sql_anterior_titulo)
+                                          .replace("V.CODIGO_EMPRESA_LOCAL = :LOCAL",
+                                                   "V.CODIGO_EMPRESA_LOCAL = decode(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL)");
+  tela->ComboBox1->SetItemIndex(2);
+  tela->ComboBox1Change(tela->ComboBox1);
+  tela->Edit2->SetText("1001");
+  tela->Show();
+  VaiPara(36900);
+  Tipo(TipoCheque);
+  dialogs.OnModal("F_Recebimento_Titulo_Cheque", [&](TForm &f) {
+    auto &d = static_cast<TF_Recebimento_Titulo_Cheque &>(f);
+    Cheque(d, [&](TF_Recebimento_Titulo_Cheque_Detalhe &c) { Digita(c, LinhaCmc7("237", "3210", "000301", "0000123456")); });
+    Clica(d.B_OK);
+  });
+  Clica(tela->b_baixar);
+  ASSERT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_TRUE(Database1()->InTransaction());
+  EXPECT_EQ(Visto("select count(*) from kovra_fin.recebimento_titulo_cheque where sequencial_titulo_receber = 36900"), "1");
+  EXPECT_EQ(Cheques("numero_cheque = '000301'"), "0");
+  Database1()->Rollback();
+  EXPECT_EQ(Cheques("numero_cheque = '000301'"), "0");
+  EXPECT_EQ(Aberto(36900), "1");
+}
+
 }  // namespace
