@@ -146,6 +146,15 @@ TEST_F(RecebimentoTituloChequeTest, WithoutAReaderTheChequeIsTyped) {
       Digita(c, linha);
       banco = c.MainTable->FieldByName("BANCO")->AsString();
       EXPECT_TRUE(c.DBEdit4->ReadOnly());  // back to read-only once left
+      // "Configurar" points the port at the reader, which then opens
+      PseudoTerminal pty;
+      dialogs.OnModal("ComSetupForm", [&](TForm &setup) {
+        static_cast<TComboBox *>(setup.FindComponent("CB_Port"))->SetText(pty.path);
+        static_cast<TButton *>(setup.FindComponent("B_OK"))->Click();
+      });
+      Clica(c.B_Porta);
+      EXPECT_TRUE(c.ComPort->Connected());
+      EXPECT_EQ(c.ComLed1->Hint(), "Leitor Ativado");
     }, false);
   });
   EXPECT_EQ(banco, "BANCO DO BRASIL S.A.");
