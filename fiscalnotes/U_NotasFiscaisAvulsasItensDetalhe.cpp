@@ -76,6 +76,14 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
   TabICMS = CriaAba(this, PageControl1, "TabICMS", "ICMS");
   TabPisCofins = CriaAba(this, PageControl1, "TabPisCofins", "PIS/COFINS");
   TabOutros = CriaAba(this, PageControl1, "TabOutros", "Outros Impostos");
+  TabDifal = CriaAba(this, PageControl1, "TabDifal", "DIFAL");
+  Difal = CriaAbaDifal(this, PageControl1, TabDifal, ds, ColunasDifalSaida);
+  LigaCalculoDifal(this, Difal, [this] { return Item(); }, [this] {
+    TDataSet *n = editor->MainTable;
+    return FormaDifalConsumidorFinal(Item()->FieldByName("CODIGO_PRODUTO")->AsString(),
+                                     n->FieldByName("CODIGO_CLIENTE")->Value(),
+                                     n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  });
 
   DBEditSituacao = edit(TabICMS, "DBEditSituacao", "Situação Tributária", "CODIGO_SITUACAO_TRIBUTARIA", 8, 20, 50, 200);
   b_situacao = CriaLupaDetalhe(this, TabICMS, "b_situacao", DBEditSituacao);
@@ -179,8 +187,10 @@ void TF_NotasFiscaisAvulsasItensDetalhe::FormShow(TComponent *Sender) {
   situacaoTributariaICMSAnterior = situacaoOriginal;
   situacaoTributariaIPIAnterior = i->FieldByName("SITUACAO_TRIBUTARIA_IPI")->AsString();
   situacaoTributariaPISCOFINSAnterior = i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
+  AbreQ_Entidade(Difal.Q_Entidade, editor->MainTable);
   verifica_situacao();
   PageControl1->SetActivePage(TabICMS);
+  habilitarDIFAL();
   old_reducao_base_icms = Campo("REDUCAO_BASE_ICMS");
 }
 
@@ -263,6 +273,10 @@ void TF_NotasFiscaisAvulsasItensDetalhe::UnidadeExit() {
 void TF_NotasFiscaisAvulsasItensDetalhe::NaturezaExit() {
   TDataSet *i = Item();
   if (!Editando(i) || DBEditNatureza->Text().trimmed().isEmpty()) return;
+  struct Depois {
+    TF_NotasFiscaisAvulsasItensDetalhe *f;
+    ~Depois() { f->habilitarDIFAL(); }
+  } depois{this};
   QString nome;
   const QString recusa = RecusaNaturezaSaida(i->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsFloat(),
                                              editor->valida_cfop == 1,
@@ -270,6 +284,10 @@ void TF_NotasFiscaisAvulsasItensDetalhe::NaturezaExit() {
                                              editor->UfDestinatario(), nome);
   if (!recusa.isEmpty()) RecusaDetalhe(recusa, DBEditNatureza);
   i->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(nome);
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::habilitarDIFAL() {
+  HabilitaAbaDifal(TabDifal, Item()->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
 }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::SituacaoExit() {

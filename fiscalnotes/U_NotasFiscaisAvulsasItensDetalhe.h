@@ -3,6 +3,7 @@
 // editor's Q_Item_Servico row: unit, quantities, price, discounts and IPI give the total;
 // CFOP, ICMS, ST, PIS, COFINS and the other taxes are changed and their values follow.
 #include "C_DetailGrid5.h"
+#include "U_NotasFiscaisItemCalculo.h"
 
 #include <ComCtrls.h>
 #include <DBCtrls.h>
@@ -29,13 +30,15 @@ public:
       *DBEditBaseCofins, *DBEditAliquotaCofins, *DBEditValorCofins, *DBEditInss, *DBEditIrrf, *DBEditIss;
   TSpeedButton *b_unidade, *b_natureza, *b_situacao, *b_situacao_pis;
   TPageControl *PageControl1;
-  TTabSheet *TabICMS, *TabPisCofins, *TabOutros;
+  TTabSheet *TabICMS, *TabPisCofins, *TabOutros, *TabDifal;
+  TAbaDifal Difal;
 
   void FormShow(TComponent *Sender) override;
   void verifica_situacao();
   void Valor_Total();
   void UnidadeExit();
   void NaturezaExit();
+  void habilitarDIFAL();
   void SituacaoExit();
   void SituacaoIpiExit();
   void SituacaoPisExit();

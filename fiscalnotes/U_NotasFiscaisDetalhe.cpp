@@ -73,6 +73,13 @@ const TColuna ColunasItemSaida[] = {
     {"VALOR_ICMS_INTER_UF_REM", "VALOR_ICMS_INTER_UF_REM", true},
     {"VALOR_ICMS_INTER_UF_DESTINO", "VALOR_ICMS_INTER_UF_DESTINO", true},
     {"VALOR_COMBATE_POBREZA", "VALOR_COMBATE_POBREZA", true},
+    {"BASE_CALCULO_ICMS_UF_DESTINO", "BASE_CALCULO_ICMS_UF_DESTINO", true},
+    {"ALIQ_ICMS_INTERNA_UF_DESTINO", "ALIQ_ICMS_INTERNA_UF_DESTINO", true},
+    {"ALIQ_INT_REDUCAO_DEST_DIFAL", "ALIQ_INT_REDUCAO_DEST_DIFAL", true},
+    {"ALIQUOTA_ICMS_INTER", "ALIQUOTA_ICMS_INTER", true},
+    {"PERCENTUAL_ICMS_INTER_PART", "PERCENTUAL_ICMS_INTER_PART", true},
+    {"PERCENTUAL_COMBATE_POBREZA", "PERCENTUAL_COMBATE_POBREZA", true},
+    {"FORMA_CALCULO_DIFAL", "FORMA_CALCULO_DIFAL", true},
     {"CODIGO_UNIDADE_MEDIDA", "CODIGO_UNIDADE_MEDIDA", false},
 };
 
@@ -287,7 +294,8 @@ const char *const UpdateItemDevolucao =
     "  DIFAL_ALIQUOTA_INTERESTADUAL = :DIFAL_ALIQUOTA_INTERESTADUAL, OPERACAO_ST_DIEF = :OPERACAO_ST_DIEF,\n"
     "  ICMS_DIFERIDO = :ICMS_DIFERIDO, FORMA_CALCULO_DIFAL = :FORMA_CALCULO_DIFAL,\n"
     "  GERA_ESTORNO_DEBITO_INDEVIDO = NVL(:GERA_ESTORNO_DEBITO_INDEVIDO, 0),\n"
-    "  PERC_MERCADORIA_DEVOLVIDA = NVL(:PERC_MERCADORIA_DEVOLVIDA, 0), VALOR_IPI_DEVOLVIDO = NVL(:VALOR_IPI_DEVOLVIDO, 0)\n"
+    "  PERC_MERCADORIA_DEVOLVIDA = NVL(:PERC_MERCADORIA_DEVOLVIDA, 0), VALOR_IPI_DEVOLVIDO = NVL(:VALOR_IPI_DEVOLVIDO, 0),\n"
+    "  VALOR_ICMS_DESTACADO_NFE = :VALOR_ICMS_DESTACADO_NFE\n"
     "WHERE ID_ITEM_NOTA_DEVOLUCAO = :OLD_ID_ITEM_NOTA_DEVOLUCAO";
 
 const char *const SQLItemGado =
@@ -872,7 +880,8 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent *AOwner, TF_NotasFisca
   const auto formatos = [](TDataSet *d) {
     for (int i = 0; i < d->FieldCount(); ++i) {
       TField *f = d->Fields(i);
-      const QString n = f->FieldName();
+      QString n = f->FieldName();
+      if (n.startsWith("DIFAL_")) n = n.mid(6);  // a return item's DIFAL tab
       if (n.startsWith("VALOR_UNITARIO")) f->SetDisplayFormat(",0.00000000");
       else if (n.startsWith("VALOR") || n.startsWith("BASE") || n.startsWith("TOTAL") || n == "PRECO_NOTA_FISCAL")
         f->SetDisplayFormat(",0.00");

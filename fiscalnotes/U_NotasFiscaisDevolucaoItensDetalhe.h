@@ -3,6 +3,7 @@
 // note, in place on the editor's Q_Item_Devolucao row. Material, quantities and prices come
 // with the item; CFOP, ICMS, ST, PIS, COFINS and the returned IPI are changed here.
 #include "C_DetailGrid5.h"
+#include "U_NotasFiscaisItemCalculo.h"
 
 #include <ComCtrls.h>
 #include <DBCtrls.h>
@@ -26,7 +27,8 @@ public:
   TDBEdit *DBEdit29, *DBEdit31, *DBEdit32, *DBEdit33, *DBEdit6, *DBEdit35, *DBEdit36;
   TSpeedButton *b_natureza, *b_situacao_ICMS, *b_situacao_pis;
   TPageControl *PageControl1;
-  TTabSheet *TabICMS, *TabPisCofins;
+  TTabSheet *TabICMS, *TabPisCofins, *TabDifal;
+  TAbaDifal Difal;
 
   void FormShow(TComponent *Sender) override;
   void verifica_situacao();
@@ -39,6 +41,13 @@ public:
   void CalculaCofins(bool DaBase);
   void IpiDevolvidoExit();
   void calcularPercentualDevolvido();
+  void habilitarDIFAL();
+  void CalcularDIFAL();
+  void CalcularClick();
+  // The database's rounding, which every rounded value of the form goes through.
+  double arredondar(int casas, double valor);
+  int fornecedorLiminarExcluirIcms(const QVariant &Fornecedor);
+  void recalcularBasesPisCofins();
 
 private:
   TF_NotasFiscaisDetalhe *editor;

@@ -76,9 +76,13 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   DBEditAliquotaCofins = edit(TabPisCofins, "DBEditAliquotaCofins", "Aliq. COFINS %", "ALIQUOTA_COFINS", 126, 118, 60);
   DBEditValorCofins = edit(TabPisCofins, "DBEditValorCofins", "Valor COFINS", "VALOR_COFINS_NFE", 244, 118, 100);
 
-  DBEditDifalDestino = edit(TabDifal, "DBEditDifalDestino", "ICMS UF Destino", "VALOR_ICMS_INTER_UF_DESTINO", 8, 20, 100);
-  DBEditDifalRemetente = edit(TabDifal, "DBEditDifalRemetente", "ICMS UF Remetente", "VALOR_ICMS_INTER_UF_REM", 126, 20, 100);
-  DBEditDifalPobreza = edit(TabDifal, "DBEditDifalPobreza", "Fundo Pobreza", "VALOR_COMBATE_POBREZA", 244, 20, 100);
+  Difal = CriaAbaDifal(this, PageControl1, TabDifal, ds, ColunasDifalSaida);
+  LigaCalculoDifal(this, Difal, [this] { return Item(); }, [this] {
+    TDataSet *n = editor->MainTable;
+    return FormaDifalConsumidorFinal(Item()->FieldByName("CODIGO_PRODUTO")->AsString(),
+                                     n->FieldByName("CODIGO_CLIENTE")->Value(),
+                                     n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  });
 
   Q_Item_Lote = ConsultaNomeada(this, "Q_Item_Lote", "SELECT i.* FROM KOVRA_VEN.Item_Saida_Produto_Lote i"
                                                      " WHERE i.id_item_saida_produto = :id_item_saida_produto");
@@ -153,6 +157,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::FormShow(TComponent *Sender) {
   Q_Item_Lote->Close();
   Q_Item_Lote->ParamByName("id_item_saida_produto")->SetValue(Item()->FieldByName("ID_ITEM_SAIDA_PRODUTO")->Value());
   Q_Item_Lote->Open();
+  AbreQ_Entidade(Difal.Q_Entidade, editor->MainTable);
   verifica_situacao();
   PageControl1->SetActivePage(TabICMS);
   habilitarDIFAL();
@@ -215,9 +220,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::verifica_situacao() {
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::habilitarDIFAL() {
-  const bool difal = OperacaoComDifal(Item()->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
-  TabDifal->SetEnabled(difal);
-  TabDifal->SetTabVisible(difal);
+  HabilitaAbaDifal(TabDifal, Item()->FieldByName("CODIGO_NATUREZA_OPERACAO")->AsString());
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::NaturezaExit() {

@@ -3,6 +3,7 @@
 // invoiced note, in place on the editor's Q_Item_Saida row. Product, quantities and price are
 // locked; CFOP, ICMS, ST, PIS and COFINS are changed and their values follow as typed.
 #include "C_DetailGrid5.h"
+#include "U_NotasFiscaisItemCalculo.h"
 
 #include <ComCtrls.h>
 #include <DBCtrls.h>
@@ -26,7 +27,7 @@ public:
   TDBEdit *DBEditBaseSt, *DBEditAliquotaSt, *DBEditReducaoSt, *DBEditValorSt;
   TDBEdit *DBEditSituacaoPis, *DBEditBasePis, *DBEditAliquotaPis, *DBEditValorPis, *DBEditBaseCofins,
       *DBEditAliquotaCofins, *DBEditValorCofins;
-  TDBEdit *DBEditDifalDestino, *DBEditDifalRemetente, *DBEditDifalPobreza;
+  TAbaDifal Difal;
   TSpeedButton *b_natureza, *b_situacao, *b_situacao_pis;
   TPageControl *PageControl1;
   TTabSheet *TabICMS, *TabPisCofins, *TabDifal;

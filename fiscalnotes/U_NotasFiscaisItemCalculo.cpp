@@ -1,9 +1,14 @@
 #include "U_NotasFiscaisItemCalculo.h"
 
+#include "C_FormKit.h"
 #include "U_KOVRA.h"
 #include "U_NotasFiscaisDetalhe.h"
 #include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 
+#include <Buttons.h>
+#include <ComCtrls.h>
+#include <DBCtrls.h>
+#include <Dialogs.h>
 #include <SysUtils.h>
 
 #include <cmath>
@@ -81,4 +86,217 @@ QString RecusaPesagens(bool Unidade, double Linhas, double SomaPeso, double Quan
     quantidade = FormatFloat(",0.000", Quantidade);
   }
   return "O total de pesagens ( " + total + " ), não confere com a quantidade do item ( " + quantidade + " ) !";
+}
+
+TQuery *CriaQ_Entidade(TComponent *Dono) {
+  const char *indicador =
+      "CASE WHEN NVL(E.NAO_CONTRIBUINTE_ICMS, 0) = 1 OR %1 = 'EX' THEN 9\n"
+      "     WHEN E.TIPO_ENTIDADE IN ('J', 'F') THEN\n"
+      "       CASE WHEN TRIM(E.RG_INSCRICAO) IS NULL OR UPPER(TRIM(E.RG_INSCRICAO)) = 'ISENTO' THEN 2 ELSE 1 END\n"
+      "     ELSE 9 END INDICADOR, NVL(E.NAO_CONTRIBUINTE_ICMS, 0) NAO_CONTRIBUINTE_ICMS";
+  return ConsultaNomeada(
+      Dono, "Q_Entidade",
+      "SELECT " + QString(indicador).arg("C.UF") +
+          ", NVL(C.CONSUMIDOR_FINAL, 0) CONSUMIDOR_FINAL\n"
+          "FROM KOVRA_FIN.CLIENTE C JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+          "WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE AND :CODIGO_CLIENTE > 0\n"
+          "UNION ALL\n"
+          "SELECT " +
+          QString(indicador).arg("F.UF") +
+          ", 0\n"
+          "FROM KOVRA_MAT.FORNECEDOR F JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE\n"
+          "WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND :CODIGO_FORNECEDOR > 0");
+}
+
+QString FormaDifalConsumidorFinal(const QString &CodigoProduto, const QVariant &Cliente, const QVariant &Categoria) {
+  auto q = NovaConsulta(
+      "SELECT NVL(I.FORMA_DIFAL_CONSUMIDOR_FINAL, 'N') FORMA FROM KOVRA_VEN.ITEM_GRUPO_ICMS I\n"
+      "JOIN KOVRA_VEN.PRODUTO P ON P.ID_GRUPO_ICMS = I.ID_GRUPO_ICMS\n"
+      "JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = :cliente\n"
+      "JOIN KOVRA_MAT.ESTADO E ON E.UF = C.UF AND E.CODIGO_REGIAO_UF = I.DESTINO\n"
+      "WHERE P.CODIGO_PRODUTO = :produto AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria");
+  q->ParamByName("produto")->SetAsString(CodigoProduto.trimmed());
+  q->ParamByName("cliente")->SetValue(Cliente);
+  q->ParamByName("categoria")->SetValue(Categoria);
+  q->Open();
+  return q->IsEmpty() ? "N" : q->FieldByName("FORMA")->AsString();
+}
+
+TDifalItem CalculaDifalItem(const TEntradaDifalItem &e) {
+  TDifalItem r;
+  r.partilha = e.partilhaNula ? 100 : e.partilha;
+  r.forma = e.forma;
+  if (!(e.aliquotaDestino > 0 && e.aliquotaIcms > 0 && r.partilha > 0)) {
+    r.forma = "N";
+    return r;
+  }
+  r.calculou = true;
+  r.pobreza = e.pobreza > 0 ? e.pobreza : 0;
+  r.aliquotaInter = e.aliquotaIcms;
+  const bool simples = e.naoContribuinte || (e.forma == "U" && e.indicador == 1 && e.consumidorFinal);
+  const bool dupla = !simples && e.forma == "D" && e.indicador == 1 && e.consumidorFinal;
+  r.escreveBase = true;
+  if (simples) {
+    r.forma = "U";
+    r.baseDestino = e.baseIcms;
+    const double b = e.reducaoDestino > 0 ? RedondaValores(e.baseIcms - e.baseIcms * e.reducaoDestino / 100) : e.baseIcms;
+    const double d = RedondaValores(e.aliquotaDestino / 100 * b) - e.valorIcms;
+    r.valorDestino = RedondaValores(r.partilha / 100 * d);
+    r.valorRemetente = RedondaValores(d * (100 - r.partilha) / 100);
+    r.valorPobreza = r.pobreza > 0 ? RedondaValores(r.pobreza / 100 * r.baseDestino) : 0;
+  } else if (dupla) {
+    // the gross-up divides by what the internal rate leaves of 100 %
+    if ((e.aliquotaDestino + r.pobreza) / 100 >= 1 && e.aliquotaDestino >= 100) {
+      r.recusa = RecusaAliquotaDestino(e.aliquotaDestino);
+      return r;
+    }
+    const TDifalBaseDupla d = DifalBaseDupla(e.valorTotal, e.valorIcms, r.aliquotaInter, e.reducaoDestino,
+                                             e.aliquotaDestino, r.pobreza, r.partilha);
+    r.baseDestino = d.baseDestino;
+    r.valorPobreza = d.valorPobreza;
+    r.valorDestino = d.valorDestino;
+    r.valorRemetente = d.valorRemetente;
+  } else {
+    r.semDifalPorGrupo = e.forma.isEmpty() || e.forma == "N";
+    r.forma = "N";
+  }
+  if (r.valorDestino == 0) r.forma = "N";
+  return r;
+}
+
+void CalcularDIFAL(TDataSet *Item, TQuery *Entidade, const QString &FormaGrupo, TWinControl *Foco) {
+  if (!Entidade->Active()) Entidade->Open();
+  const auto campo = [Item](const char *c) { return Item->FieldByName(c)->AsFloat(); };
+  TEntradaDifalItem e;
+  const bool destinatario = !Entidade->IsEmpty();
+  e.naoContribuinte = destinatario && Entidade->FieldByName("NAO_CONTRIBUINTE_ICMS")->AsInteger() == 1;
+  e.indicador = destinatario ? Entidade->FieldByName("INDICADOR")->AsInteger() : 0;
+  e.consumidorFinal = destinatario && Entidade->FieldByName("CONSUMIDOR_FINAL")->AsInteger() == 1;
+  e.forma = FormaGrupo;
+  e.aliquotaIcms = campo("ALIQUOTA_ICMS_NFE");
+  e.valorIcms = campo("VALOR_ICMS_NFE");
+  e.baseIcms = campo("BASE_CALCULO_ICMS");
+  e.valorTotal = campo("VALOR_TOTAL");
+  e.aliquotaDestino = campo("ALIQ_ICMS_INTERNA_UF_DESTINO");
+  e.reducaoDestino = campo("ALIQ_INT_REDUCAO_DEST_DIFAL");
+  e.pobreza = campo("PERCENTUAL_COMBATE_POBREZA");
+  e.partilhaNula = Item->FieldByName("PERCENTUAL_ICMS_INTER_PART")->IsNull();
+  e.partilha = campo("PERCENTUAL_ICMS_INTER_PART");
+  const TDifalItem r = CalculaDifalItem(e);
+  if (!r.recusa.isEmpty()) RecusaDetalhe(r.recusa, Foco);
+  Item->FieldByName("PERCENTUAL_ICMS_INTER_PART")->SetAsFloat(r.partilha);
+  if (r.calculou) {
+    Item->FieldByName("PERCENTUAL_COMBATE_POBREZA")->SetAsFloat(r.pobreza);
+    Item->FieldByName("ALIQUOTA_ICMS_INTER")->SetAsFloat(r.aliquotaInter);
+    Item->FieldByName("BASE_CALCULO_ICMS_UF_DESTINO")->SetAsFloat(r.baseDestino);
+  }
+  Item->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->SetAsFloat(r.valorDestino);
+  Item->FieldByName("VALOR_ICMS_INTER_UF_REM")->SetAsFloat(r.valorRemetente);
+  Item->FieldByName("VALOR_COMBATE_POBREZA")->SetAsFloat(r.valorPobreza);
+  Item->FieldByName("FORMA_CALCULO_DIFAL")->SetAsString(r.forma);
+  if (r.semDifalPorGrupo)
+    MessageDlg("Não é possível realizar esta operação porque o Grupo de ICMS está configurado para não calcular DIFAL"
+               " para cliente Consumidor Final Contribuinte de ICMS!",
+               mtInformation, {mbOK});
+}
+
+void BotaoCalcularDIFAL(TDataSet *Item, TQuery *Entidade, const std::function<QString()> &FormaGrupo, TWinControl *Foco) {
+  const bool calculado = Item->FieldByName("VALOR_ICMS_INTER_UF_REM")->AsFloat() > 0 ||
+                         Item->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsFloat() > 0 ||
+                         Item->FieldByName("VALOR_COMBATE_POBREZA")->AsFloat() > 0;
+  if (calculado && Application->MessageBox("Deseja recalcular o DIFAL? Os valores da aba DIFAL serão atualizados.", "",
+                                           MB_YESNO | MB_ICONQUESTION) != IDYES)
+    return;
+  CalcularDIFAL(Item, Entidade, FormaGrupo(), Foco);
+}
+
+const TColunasDifal ColunasDifalSaida = {"BASE_CALCULO_ICMS_UF_DESTINO", "ALIQ_ICMS_INTERNA_UF_DESTINO",
+                                         "ALIQ_INT_REDUCAO_DEST_DIFAL",  "ALIQUOTA_ICMS_INTER",
+                                         "PERCENTUAL_ICMS_INTER_PART",   "PERCENTUAL_COMBATE_POBREZA",
+                                         "VALOR_COMBATE_POBREZA",        "VALOR_ICMS_INTER_UF_DESTINO",
+                                         "VALOR_ICMS_INTER_UF_REM"};
+
+TAbaDifal CriaAbaDifal(TForm *Form, TPageControl *Paginas, TTabSheet *Aba, TDataSource *Fonte,
+                       const TColunasDifal &Colunas) {
+  const auto edit = [&](const QString &nome, const QString &titulo, const char *campo, int x, int y, int w,
+                        int legenda = 150) {
+    return CriaEditDetalhe(Form, Aba, nome, titulo, Fonte, campo, x, y, w, legenda);
+  };
+  TAbaDifal t;
+  t.base = edit("Db_BaseCalcUFTermino", "Base Calc. UF Término", Colunas.base, 8, 20, 100);
+  t.aliquotaDestino = edit("DBEditAliquotaDestino", "Alíquota UF Término", Colunas.aliquotaDestino, 164, 20, 90);
+  t.reducao = edit("DBEditReducaoDestino", "Alíq. Redução UF Término", Colunas.reducao, 320, 20, 90, 164);
+  t.inter = edit("DBEditAliquotaInter", "Alíquota InterEstadual", Colunas.inter, 488, 20, 90, 140);
+  t.partilha = edit("DBEditPartilha", "Percentual Partilha", Colunas.partilha, 8, 64, 100);
+  t.percentualPobreza = edit("DBEditPobreza", "% Combate Pobreza", Colunas.percentualPobreza, 164, 64, 90);
+  t.valorPobreza = edit("DBEditValorPobreza", "Valor Combate Pobreza", Colunas.valorPobreza, 320, 64, 100);
+  t.valorDestino = edit("DBEditValorTermino", "Valor ICMS Término", Colunas.valorDestino, 8, 108, 100);
+  t.valorRemetente = edit("DBEditValorInicio", "Valor ICMS Início", Colunas.valorRemetente, 164, 108, 100);
+  t.calcular = CreateControl<TSpeedButton>(Form, Aba, "btnCalculoDifal");
+  t.calcular->SetCaption("Calcular");
+  t.calcular->SetBounds(488, 124, 90, 24);
+  TDBEdit *base = t.base;
+  Paginas->OnChange = [Paginas, Aba, base](TComponent *) {
+    if (Paginas->ActivePage() == Aba && base->CanFocus()) base->SetFocus();
+  };
+  return t;
+}
+
+void LigaCalculoDifal(TForm *Form, TAbaDifal &Aba, const std::function<TDataSet *()> &Item,
+                      const std::function<QString()> &FormaGrupo) {
+  Aba.Q_Entidade = CriaQ_Entidade(Form);
+  TQuery *entidade = Aba.Q_Entidade;
+  TDBEdit *foco = Aba.aliquotaDestino;
+  Aba.calcular->OnClick = [Item, entidade, FormaGrupo, foco](TComponent *) {
+    BotaoCalcularDIFAL(Item(), entidade, FormaGrupo, foco);
+  };
+}
+
+void AbreQ_Entidade(TQuery *Entidade, TDataSet *Nota) {
+  Entidade->Close();
+  Entidade->ParamByName("CODIGO_CLIENTE")->SetValue(Nota->FieldByName("CODIGO_CLIENTE")->Value());
+  Entidade->ParamByName("CODIGO_FORNECEDOR")->SetValue(Nota->FieldByName("CODIGO_FORNECEDOR")->Value());
+  Entidade->Open();
+}
+
+void HabilitaAbaDifal(TTabSheet *Aba, const QString &Cfop) {
+  const bool difal = OperacaoComDifal(Cfop);
+  Aba->SetEnabled(difal);
+  Aba->SetTabVisible(difal);
+}
+
+TDBLookupComboBox *CriaListaDief(TForm *Form, TWinControl *Pai, TDataSource *Fonte, int X, int Y) {
+  TQuery *lista = ConsultaNomeada(
+      Form, "qryDief",
+      "SELECT CAST(NULL AS VARCHAR(5)) CODIGO, 'NULL' DESCRITIVO FROM DUAL WHERE :P_OPERACAO = 'S'\n"
+      "UNION ALL\n"
+      "SELECT V.CODIGO, V.CODIGO || ' - ' || V.DESCRICAO FROM KOVRA_FIS.V_OP_ST_DIEF_SAIDA V\n"
+      "WHERE :P_OPERACAO = 'S' AND :P_TIPO = 'DE'\n"
+      "  AND ((:P_VALOR > 0 AND V.CODIGO = '1') OR (:P_VALOR = 0 AND V.CODIGO IN ('2', '3', '4')))");
+  auto *fonte = new TDataSource(Form);
+  fonte->SetName("dsDief");
+  fonte->SetDataSet(lista);
+  CriaRotulo(Form, Pai, "lbllkpcb_Dief", "Operação DIEF", X, Y, 200);
+  auto *combo = CreateControl<TDBLookupComboBox>(Form, Pai, "lkpcb_Dief");
+  combo->SetDataSource(Fonte);
+  combo->SetDataField("OPERACAO_ST_DIEF");
+  combo->SetListSource(fonte);
+  combo->SetKeyField("CODIGO");
+  combo->SetListField("DESCRITIVO");
+  combo->SetBounds(X, Y + 16, 300, 22);
+  return combo;
+}
+
+void configurarDief(TDBLookupComboBox *Lista, TDataSet *Item, const QString &Operacao, const QString &Tipo,
+                    double ValorSt) {
+  const bool dentro = Tipo == "DE";
+  Lista->SetEnabled(dentro);
+  if (!dentro && (Item->State() == dsEdit || Item->State() == dsInsert)) Item->FieldByName("OPERACAO_ST_DIEF")->Clear();
+  TDataSet *q = Lista->ListSource()->DataSet();
+  q->Close();
+  auto *consulta = static_cast<TQuery *>(q);
+  consulta->ParamByName("P_OPERACAO")->SetAsString(Operacao);
+  consulta->ParamByName("P_TIPO")->SetAsString(Tipo);
+  consulta->ParamByName("P_VALOR")->SetAsFloat(ValorSt);
+  q->Open();
 }

@@ -2,6 +2,9 @@
 // The item-tax rules the outbound item forms share, as plain functions over the values the
 // form reads of its row: each form maps its own column names and writes the results back.
 #include <QString>
+#include <QVariant>
+
+#include <functional>
 
 // What the tax tables say of an ICMS situation: 0 for each without a row.
 struct TSituacaoIcms {
@@ -31,3 +34,85 @@ double ValorTotalItemFaturado(bool PesoDeFrigorifico, double Quantidade, double 
 // Why the item's batches do not match its quantity (empty when they do): their count for a
 // unit item, their weight otherwise.
 QString RecusaPesagens(bool Unidade, double Linhas, double SomaPeso, double Quantidade);
+
+class TComponent;
+class TQuery;
+class TDataSet;
+class TDataSource;
+class TDBEdit;
+class TForm;
+class TPageControl;
+class TSpeedButton;
+class TTabSheet;
+class TWinControl;
+// Q_Entidade: the recipient of the note (customer or supplier) as the DIFAL reads it:
+// INDICADOR (9 not a contributor or abroad, 1 with a state registration, 2 exempt),
+// NAO_CONTRIBUINTE_ICMS and the customer's CONSUMIDOR_FINAL; parameters CODIGO_CLIENTE and
+// CODIGO_FORNECEDOR.
+TQuery *CriaQ_Entidade(TComponent *Dono);
+// The ICMS group's DIFAL form for a final consumer ('U', 'D' or 'N'; 'N' without a group
+// line): the group of the product, the region of the customer's state and the order category.
+QString FormaDifalConsumidorFinal(const QString &CodigoProduto, const QVariant &Cliente, const QVariant &Categoria);
+
+// The DIFAL of an item, from its DIFAL tab, its ICMS and the recipient.
+struct TEntradaDifalItem {
+  bool naoContribuinte = false, consumidorFinal = false;
+  int indicador = 0;
+  QString forma;                       // the group's form
+  double aliquotaIcms = 0, valorIcms = 0, baseIcms = 0, valorTotal = 0;
+  double aliquotaDestino = 0, reducaoDestino = 0, pobreza = 0;
+  bool partilhaNula = true;
+  double partilha = 0;
+};
+struct TDifalItem {
+  double partilha = 0, pobreza = 0, aliquotaInter = 0, baseDestino = 0;
+  double valorDestino = 0, valorRemetente = 0, valorPobreza = 0;
+  bool calculou = false;     // rates were there: fund, inter-state rate and base are written
+  bool escreveBase = false;  // the destination base changed
+  QString forma;
+  bool semDifalPorGrupo = false;  // a contributor final consumer under a group that computes none
+  QString recusa;                 // an internal rate that leaves no divisor: nothing is written
+};
+TDifalItem CalculaDifalItem(const TEntradaDifalItem &e);
+
+// CalcularDIFAL on an item row with the DIFAL tab's columns (ALIQ_ICMS_INTERNA_UF_DESTINO,
+// PERCENTUAL_ICMS_INTER_PART, ...), its ICMS (ALIQUOTA_ICMS_NFE, VALOR_ICMS_NFE,
+// BASE_CALCULO_ICMS) and VALOR_TOTAL, for the recipient of Entidade (opened when closed). A
+// refused rate aborts with the focus on Foco and nothing written.
+void CalcularDIFAL(TDataSet *Item, TQuery *Entidade, const QString &FormaGrupo, TWinControl *Foco);
+// "Calcular" of the DIFAL tab: values already there are recomputed only when the clerk says so.
+void BotaoCalcularDIFAL(TDataSet *Item, TQuery *Entidade, const std::function<QString()> &FormaGrupo, TWinControl *Foco);
+
+// The DIFAL tab of an item form: base, rates, share and poverty fund, the three values and
+// "Calcular" (whose click the form sets). Showing the tab puts the focus on the base.
+struct TColunasDifal {
+  const char *base, *aliquotaDestino, *reducao, *inter, *partilha, *percentualPobreza, *valorPobreza, *valorDestino,
+      *valorRemetente;
+};
+// The columns of the outbound item rows (invoiced and stand-alone).
+extern const TColunasDifal ColunasDifalSaida;
+struct TAbaDifal {
+  TDBEdit *base = nullptr, *aliquotaDestino = nullptr, *reducao = nullptr, *inter = nullptr, *partilha = nullptr,
+          *percentualPobreza = nullptr, *valorPobreza = nullptr, *valorDestino = nullptr, *valorRemetente = nullptr;
+  TSpeedButton *calcular = nullptr;
+  TQuery *Q_Entidade = nullptr;  // the recipient, for the outbound rows' DIFAL
+};
+TAbaDifal CriaAbaDifal(TForm *Form, TPageControl *Paginas, TTabSheet *Aba, TDataSource *Fonte,
+                       const TColunasDifal &Colunas);
+// The outbound rows' "Calcular": CalcularDIFAL for the recipient of the tab's Q_Entidade.
+void LigaCalculoDifal(TForm *Form, TAbaDifal &Aba, const std::function<TDataSet *()> &Item,
+                      const std::function<QString()> &FormaGrupo);
+// The DIFAL tab is enabled and shown for inter-state and foreign operations only.
+void HabilitaAbaDifal(TTabSheet *Aba, const QString &Cfop);
+// Reopens Q_Entidade on the note's customer and supplier.
+void AbreQ_Entidade(TQuery *Entidade, TDataSet *Nota);
+
+class TDBLookupComboBox;
+// lkpcb_Dief "Operação DIEF" on OPERACAO_ST_DIEF, over its qryDief: the DIEF ST operations an
+// outbound item may take (CODIGO, DESCRITIVO), an empty first choice "NULL" before them.
+TDBLookupComboBox *CriaListaDief(TForm *Form, TWinControl *Pai, TDataSource *Fonte, int X, int Y);
+// configurarDief: for a sale ('S') inside the state ('DE') the list offers code 1 with an ST
+// value, codes 2 to 4 without; outside the state the list is closed to the clerk and the
+// item's operation cleared.
+void configurarDief(TDBLookupComboBox *Lista, TDataSet *Item, const QString &Operacao, const QString &Tipo,
+                    double ValorSt);

@@ -180,6 +180,22 @@ int IndicadorDestinatario(bool NaoContribuinte, const QString &Uf, const QString
   return 9;
 }
 
+TDifalBaseDupla DifalBaseDupla(double ValorTotal, double ValorIcms, double AliquotaInter, double Reducao,
+                               double AliquotaDestino, double Pobreza, double Partilha) {
+  auto R = RedondaValores;
+  TDifalBaseDupla r;
+  double b = R(ValorTotal - ValorIcms);
+  if (Reducao > 0) b = R(b - Reducao * b / 100);
+  double k = (AliquotaDestino + Pobreza) / 100;
+  if (k >= 1) k = AliquotaDestino / 100;
+  r.baseDestino = R(b / (1 - k));
+  const double d = R(r.baseDestino * k) - R(AliquotaInter * ValorTotal / 100);
+  r.valorPobreza = Pobreza > 0 ? R(ValorTotal * Pobreza / 100) : 0;
+  r.valorDestino = R(Partilha * (d - r.valorPobreza) / 100);
+  r.valorRemetente = R((d - r.valorPobreza) - r.valorDestino);
+  return r;
+}
+
 TDifal CalculaDifal(const TEntradaDifal &e) {
   TDifal r;
   r.forma = e.forma;
@@ -214,16 +230,12 @@ TDifal CalculaDifal(const TEntradaDifal &e) {
     r.valorRemetente = R((100 - r.percentualPartilha) / 100 * d);
     r.valorPobreza = r.percentualPobreza == 0 ? 0 : R(base * r.percentualPobreza / 100);
   } else {
-    double b = R(e.valorTotal - e.valorIcms);
-    if (e.reducaoDestino > 0) r.baseDestino = b = R(b - e.reducaoDestino * b / 100);
-    double k = (e.aliquotaDestino + r.percentualPobreza) / 100;
-    if (k >= 1) k = e.aliquotaDestino / 100;
-    const double base = R(b / (1 - k));
-    r.baseDestino = base;
-    const double d = R(base * k) - R(r.aliquotaInter * e.valorTotal / 100);
-    r.valorPobreza = r.percentualPobreza == 0 ? 0 : R(e.valorTotal * r.percentualPobreza / 100);
-    r.valorDestino = R(r.percentualPartilha * (d - r.valorPobreza) / 100);
-    r.valorRemetente = R((d - r.valorPobreza) - r.valorDestino);
+    const TDifalBaseDupla d = DifalBaseDupla(e.valorTotal, e.valorIcms, r.aliquotaInter, e.reducaoDestino,
+                                             e.aliquotaDestino, r.percentualPobreza, r.percentualPartilha);
+    r.baseDestino = d.baseDestino;
+    r.valorPobreza = d.valorPobreza;
+    r.valorDestino = d.valorDestino;
+    r.valorRemetente = d.valorRemetente;
   }
   if (r.valorDestino == 0) r.forma = "N";
   return r;

@@ -4,6 +4,7 @@
 // tax rows, and the tax-row and cattle-item forms.
 #include "C_PesquisaGlobal5.h"
 #include "TelaFixture.h"
+#include "U_Imposto_Entrada.h"
 #include "U_KOVRA.h"
 #include "U_NotasFiscais.h"
 #include "U_NotasFiscaisAvulsasItensDetalhe.h"
@@ -671,6 +672,156 @@ TEST(NotasFiscaisItemRegras, WeighingsTotalsAndSituationChanges) {
   EXPECT_FALSE(OperacaoComDifal(""));
 }
 
+TEST(NotasFiscaisItemRegras, DifalByRecipientAndGroupForm) {
+  // base 1000.00, ICMS 12 % = 120.00, internal rate 18, fund 2
+  const auto entrada = [](bool naoContribuinte, const char *forma, double partilha) {
+    TEntradaDifalItem e;
+    e.naoContribuinte = naoContribuinte;
+    e.indicador = 1;
+    e.consumidorFinal = true;
+    e.forma = forma;
+    e.aliquotaIcms = 12;
+    e.valorIcms = 120;
+    e.baseIcms = e.valorTotal = 1000;
+    e.aliquotaDestino = 18;
+    e.pobreza = 2;
+    e.partilhaNula = partilha < 0;
+    e.partilha = partilha;
+    return e;
+  };
+  struct {
+    TEntradaDifalItem e;
+    double base, destino, remetente, pobreza;
+    const char *forma;
+    bool aviso;
+  } casos[] = {
+      {entrada(true, "N", -1), 1000, 60, 0, 20, "U", false},  // a non-taxpayer, share empty: 100
+      {entrada(true, "N", 40), 1000, 24, 36, 20, "U", false},
+      {entrada(false, "U", 100), 1000, 60, 0, 20, "U", false},
+      {entrada(false, "D", 100), 1100, 80, 0, 20, "D", false},
+      {entrada(false, "N", 100), 0, 0, 0, 0, "N", true},
+      {entrada(false, "", 100), 0, 0, 0, 0, "N", true},
+  };
+  for (const auto &c : casos) {
+    const TDifalItem r = CalculaDifalItem(c.e);
+    EXPECT_DOUBLE_EQ(r.baseDestino, c.base) << c.e.forma.toStdString();
+    EXPECT_DOUBLE_EQ(r.valorDestino, c.destino) << c.e.forma.toStdString();
+    EXPECT_DOUBLE_EQ(r.valorRemetente, c.remetente) << c.e.forma.toStdString();
+    EXPECT_DOUBLE_EQ(r.valorPobreza, c.pobreza) << c.e.forma.toStdString();
+    EXPECT_EQ(r.forma, c.forma);
+    EXPECT_EQ(r.semDifalPorGrupo, c.aviso);
+    EXPECT_TRUE(r.recusa.isEmpty());
+  }
+  // a reduced destination base lowers the difference, not the fund's base
+  TEntradaDifalItem reduzida = entrada(true, "N", 100);
+  reduzida.reducaoDestino = 10;
+  const TDifalItem r = CalculaDifalItem(reduzida);
+  EXPECT_DOUBLE_EQ(r.baseDestino, 1000);
+  EXPECT_DOUBLE_EQ(r.valorDestino, 42);  // 18 % of 900 less 120
+  EXPECT_DOUBLE_EQ(r.valorPobreza, 20);
+  // no internal or inter-state rate: nothing computed, form 'N'
+  for (double interna : {0.0, 18.0}) {
+    TEntradaDifalItem e = entrada(true, "U", 100);
+    e.aliquotaDestino = interna;
+    e.aliquotaIcms = interna == 0 ? 12 : 0;
+    const TDifalItem z = CalculaDifalItem(e);
+    EXPECT_FALSE(z.calculou);
+    EXPECT_EQ(z.forma, "N");
+    EXPECT_DOUBLE_EQ(z.valorDestino + z.valorRemetente + z.valorPobreza, 0);
+  }
+  // internal plus fund at 100 % grosses up by the internal rate alone; an internal rate of
+  // 100 % leaves no divisor and is refused
+  TEntradaDifalItem alta = entrada(false, "D", 100);
+  alta.aliquotaDestino = 95;
+  alta.pobreza = 10;
+  EXPECT_DOUBLE_EQ(CalculaDifalItem(alta).baseDestino, 17600);
+  alta.aliquotaDestino = 100;
+  EXPECT_EQ(CalculaDifalItem(alta).recusa, "A alíquota interna da UF de destino (100,00%) deve ser menor que 100%.");
+}
+
+TEST_F(NotasFiscaisDetalhe, TheEntryTaxRulesGiveTheDifalFormTheMostSpecificFirst) {
+  const QDate hoje = QDate::currentDate();
+  const auto forma = [&](double classificacao, const QDate &data) {
+    return RetornaFormaCalculoDifal("000", "GO", "MT", 80001, 101, 7, 1, 2, classificacao, 2202, data);
+  };
+  // no rule speaks for a supplier not on file: single base; a supplier without a form gives none
+  EXPECT_EQ(RetornaFormaCalculoDifal("000", "GO", "MT", 99999, 0, 7, 0, 0, 0, 2202, hoje), "U");
+  db.Exec("update kovra_mat.fornecedor set forma_calculo_difal = null where codigo_fornecedor = 80001");
+  EXPECT_EQ(forma(0, hoje), "");
+  db.Exec("update kovra_mat.fornecedor set forma_calculo_difal = 'D' where codigo_fornecedor = 80001");
+  EXPECT_EQ(forma(0, hoje), "D");
+  db.Exec("update kovra_fis.classificacao_fiscal set forma_calculo_difal = 'U', possui_excecao_regra_difal = 1"
+          " where id_classificacao_fiscal = 2");
+  db.Exec("update kovra_mat.material set id_classificacao_fiscal = 2 where codigo_material = 101");
+  EXPECT_EQ(forma(0, hoje), "U");
+  // the rules count only with entry taxes worked out automatically
+  db.Exec("insert into kovra_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada,"
+          " uf_origem, uf_destino, natureza_estabelecimento, enquadramento_estabelecimento, id_classificacao_fiscal,"
+          " data_inicial, data_final, codigo_situacao_tributaria, difal_forma_calculo) values"
+          " (1, 7, 'GO', 'MT', 0, 0, 0, null, null, null, 'D'),"
+          " (2, 7, 'GO', 'MT', 1, 0, 0, current_date - 10, current_date - 1, null, 'U'),"
+          " (3, 7, 'GO', 'MT', 0, 2, 0, null, null, '060', 'U'),"
+          " (4, 7, 'GO', 'MT', 1, 2, 5, null, null, '000', 'U')");
+  EXPECT_EQ(forma(0, hoje), "U");
+  db.Exec("update kovra.config_kovra set inicio_imposto_entrada_auto = '01/2026', ativa_nota_entrada_unificada = 1");
+  // rule 4 needs classification 5 (0 matches any), rule 2 ended yesterday, rule 3 is of another situation
+  EXPECT_EQ(forma(0, hoje), "U");
+  EXPECT_EQ(forma(9, hoje), "D");
+  EXPECT_EQ(forma(9, hoje.addDays(-2)), "U");
+  // the database's rate difference, base and value
+  EXPECT_DOUBLE_EQ(CalculaDiferencialAliquota(12, 18), 6);
+  EXPECT_DOUBLE_EQ(CalculaBaseDifal("U", 1000, 6, 12, 18, 0, 0), 1000);
+  EXPECT_DOUBLE_EQ(CalculaValorDifal("U", 1000, 6, 12, 18, 1000), 60);
+  EXPECT_DOUBLE_EQ(CalculaBaseDifal("D", 1000, 6, 12, 18, 1, 1234.5), 1234.5);
+  EXPECT_DOUBLE_EQ(CalculaBaseDifal("D", 1000, 6, 12, 18, 0, 0), 1073.17);
+  EXPECT_DOUBLE_EQ(CalculaValorDifal("D", 1000, 6, 12, 18, 1073.17), 73.17);
+}
+
+TEST_F(NotasFiscaisDetalhe, AnInvoicedItemMovedToAnotherStateTakesItsDifalAndIsSaved) {
+  // a recipient that pays no ICMS: the single base
+  db.Exec("insert into kovra_ven.entidade (id_entidade, tipo_entidade, rg_inscricao, nao_contribuinte_icms)"
+          " values (82001, 'F', 'ISENTO', 1)");
+  db.Exec("update kovra_fin.cliente set id_entidade = 82001 where codigo_cliente = 22001");
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82002));
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Saida;
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(6102);
+      f.NaturezaExit();
+      ASSERT_TRUE(f.TabDifal->TabVisible());
+      f.PageControl1->SetActivePage(f.TabDifal);
+      // 600.00 at 12 % = 72.00; internal 18 %, fund 2 %, 40 % to the destination
+      i->FieldByName("ALIQ_ICMS_INTERNA_UF_DESTINO")->SetAsFloat(18);
+      i->FieldByName("PERCENTUAL_COMBATE_POBREZA")->SetAsFloat(2);
+      i->FieldByName("PERCENTUAL_ICMS_INTER_PART")->SetAsFloat(40);
+      Clica(f.Difal.calcular);
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsFloat(), 14.4);
+      EXPECT_NEAR(i->FieldByName("VALOR_ICMS_INTER_UF_REM")->AsFloat(), 21.6, 1e-9);
+      // computed values are recomputed only when the clerk says so
+      i->FieldByName("PERCENTUAL_ICMS_INTER_PART")->SetAsFloat(100);
+      dialogs.Answer(mrNo, "Deseja recalcular o DIFAL?");
+      Clica(f.Difal.calcular);
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsFloat(), 14.4);
+      dialogs.Answer(mrYes, "Deseja recalcular o DIFAL?");
+      Clica(f.Difal.calcular);
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_ICMS_INTER_UF_DESTINO")->AsFloat(), 36);
+      Grab(&f, "faturamento-item-difal");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_faturamento);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select codigo_natureza_operacao::int || '/' || base_calculo_icms_uf_destino || '/' ||"
+                      " valor_icms_inter_uf_destino || '/' || valor_icms_inter_uf_rem || '/' || valor_combate_pobreza"
+                      " || '/' || forma_calculo_difal || '/' || aliquota_icms_inter::float8"
+                      " from kovra_ven.item_saida_produto where id_item_saida_produto = 82002"),
+            "6102/600.00/36.00/0.00/12.00/U/12");
+  EXPECT_EQ(Committed("select count(*) from kovra_fis.tributacao_saida where sequencial_nota_saida = 82001"
+                      " and codigo_natureza_operacao = 6102"),
+            "1");
+}
+
 TEST_F(NotasFiscaisDetalhe, AnInvoicedItemIsRetaxedAsTypedAndSavedWithItsTaxRows) {
   Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
     ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82001));
@@ -803,6 +954,74 @@ TEST_F(NotasFiscaisDetalhe, AReturnItemIsRetaxedWithItsShareOfTheIncomingInvoice
   EXPECT_EQ(Committed("select valor_icms || '/' || perc_mercadoria_devolvida::float8 || '/' || valor_ipi_devolvido::float8"
                       " from kovra_mat.item_nota_devolucao where id_item_nota_devolucao = 82001"),
             "8.40/37.5/6");
+}
+
+TEST_F(NotasFiscaisDetalhe, AReturnItemTakesItsDifalFormFromTheEntryRulesAndTheInjunctionLowersItsPisBases) {
+  db.Exec("update kovra_mat.fornecedor set forma_calculo_difal = 'U' where codigo_fornecedor = 80001");
+  db.Exec("update kovra_fis.empresa set deduz_icms_pis = 1, deduz_icms_cofins = 1, deduz_fecp_base_pis = 0,"
+          " deduz_fecp_base_cofins = 0 where codigo_empresa = 2");
+  Edita(2, 8204, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisDevolucaoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisDevolucaoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Devolucao;
+      EXPECT_TRUE(f.TabDifal->TabVisible());  // 6101
+      const auto valores = [i] {
+        QStringList v;
+        for (const char *c : {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO",
+                              "DIFAL_VALOR_COMBATE_POBREZA"})
+          v << QString::number(i->FieldByName(c)->AsFloat());
+        return v.join('/') + "/" + i->FieldByName("FORMA_CALCULO_DIFAL")->AsString();
+      };
+      // 1000.00 at 12 %, internal 18 %, fund 2 %, the share left empty
+      i->FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(1000);
+      i->FieldByName("VALOR_TOTAL")->SetAsFloat(1000);
+      i->FieldByName("DIFAL_ALIQUOTA_INTERESTADUAL")->SetAsFloat(12);
+      i->FieldByName("DIFAL_ALIQUOTA_ICMS_DESTINO")->SetAsFloat(18);
+      i->FieldByName("DIFAL_PERCENTUAL_POBREZA")->SetAsFloat(2);
+      Clica(f.Difal.calcular);
+      EXPECT_EQ(valores(), "1000/60/0/20/U");
+      EXPECT_DOUBLE_EQ(i->FieldByName("DIFAL_PERCENTUAL_PARTILHA")->AsFloat(), 100);
+      // the supplier's double base, once the item's form is cleared
+      db.Exec("update kovra_mat.fornecedor set forma_calculo_difal = 'D' where codigo_fornecedor = 80001");
+      i->FieldByName("FORMA_CALCULO_DIFAL")->Clear();
+      dialogs.Answer(mrYes, "Deseja recalcular o DIFAL?");
+      Clica(f.Difal.calcular);
+      EXPECT_EQ(valores(), "1100/80/0/20/D");
+      // an internal rate of 100 % leaves the double base no divisor: refused, nothing written
+      i->FieldByName("FORMA_CALCULO_DIFAL")->Clear();
+      i->FieldByName("DIFAL_ALIQUOTA_ICMS_DESTINO")->SetAsFloat(100);
+      dialogs.Answer(mrYes, "Deseja recalcular o DIFAL?");
+      dialogs.Answer(mrOk, "A alíquota interna da UF de destino (100,00%) deve ser menor que 100%.");
+      EXPECT_THROW(f.CalcularClick(), EAbort);
+      EXPECT_EQ(valores(), "1100/80/0/20/");
+      i->FieldByName("DIFAL_ALIQUOTA_ICMS_DESTINO")->SetAsFloat(18);
+      i->FieldByName("FORMA_CALCULO_DIFAL")->SetAsString("D");
+      // the injunction takes the 300.00 stated on the note out of both bases
+      i->FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(300);
+      i->FieldByName("BASE_CALCULO_PIS")->SetAsFloat(1000);
+      f.verifica_situacao();
+      EXPECT_DOUBLE_EQ(i->FieldByName("BASE_CALCULO_PIS")->AsFloat(), 1000) << "no injunction yet";
+      db.Exec("update kovra_mat.fornecedor set liminar_excluir_icms_base_pis = 1 where codigo_fornecedor = 80001");
+      f.verifica_situacao();
+      EXPECT_DOUBLE_EQ(i->FieldByName("BASE_CALCULO_PIS")->AsFloat(), 700);
+      EXPECT_DOUBLE_EQ(i->FieldByName("BASE_CALCULO_COFINS")->AsFloat(), 700);
+      // more stated than the base leaves no negative base
+      i->FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(1200);
+      f.verifica_situacao();
+      EXPECT_DOUBLE_EQ(i->FieldByName("BASE_CALCULO_PIS")->AsFloat(), 0);
+      i->FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(300);
+      f.verifica_situacao();
+      f.PageControl1->SetActivePage(f.TabDifal);
+      Grab(&f, "devolucao-item-difal");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_devolucao);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select difal_base_icms_destino || '/' || difal_valor_icms_destino || '/' || forma_calculo_difal"
+                      " || '/' || base_calculo_pis || '/' || valor_icms_destacado_nfe"
+                      " from kovra_mat.item_nota_devolucao where id_item_nota_devolucao = 82001"),
+            "1100.00/80.00/D/700.00/300.00");
 }
 
 }  // namespace
