@@ -34,7 +34,7 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
     : TF_DetailGrid5(AOwner), editor(Editor) {
   SetName("F_NotasFiscaisAvulsasItensDetalhe");
   SetCaption("Detalhes Item Saída - Serviços");
-  SetBounds(0, 0, 666, 545);
+  SetBounds(0, 0, 666, 568);
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
   TDataSource *ds = editor->DS_Item_Servico;
@@ -72,7 +72,7 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
   DBTextNatureza = CriaTextoDetalhe(this, this, "DBTextNatureza", ds, "DESCRICAO_NATUREZA_OPERACAO", 98, 242, 520);
 
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
-  PageControl1->SetBounds(4, 280, 654, 224);
+  PageControl1->SetBounds(4, 280, 654, 248);
   TabICMS = CriaAba(this, PageControl1, "TabICMS", "ICMS");
   TabPisCofins = CriaAba(this, PageControl1, "TabPisCofins", "PIS/COFINS");
   TabOutros = CriaAba(this, PageControl1, "TabOutros", "Outros Impostos");
@@ -124,6 +124,7 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
     Item()->FieldByName("CODIGO_UNIDADE_MEDIDA")->SetValue(codigo);
     UnidadeExit();
   };
+  lkpcb_Dief = CriaListaDief(this, TabICMS, ds, 8, 162);
   DBEditNatureza->OnExit = [this](TComponent *) { NaturezaExit(); };
   b_natureza->OnClick = [this](TComponent *) {
     const QVariant codigo = editor->PesquisaNaturezaItem(1);
@@ -189,6 +190,7 @@ void TF_NotasFiscaisAvulsasItensDetalhe::FormShow(TComponent *Sender) {
   situacaoTributariaPISCOFINSAnterior = i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
   AbreQ_Entidade(Difal.Q_Entidade, editor->MainTable);
   verifica_situacao();
+  configurarDief(Campo("VALOR_ICMS_ST"));
   PageControl1->SetActivePage(TabICMS);
   habilitarDIFAL();
   old_reducao_base_icms = Campo("REDUCAO_BASE_ICMS");
@@ -284,6 +286,7 @@ void TF_NotasFiscaisAvulsasItensDetalhe::NaturezaExit() {
                                              editor->UfDestinatario(), nome);
   if (!recusa.isEmpty()) RecusaDetalhe(recusa, DBEditNatureza);
   i->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(nome);
+  configurarDief(Campo("VALOR_ICMS_ST"));
 }
 
 void TF_NotasFiscaisAvulsasItensDetalhe::habilitarDIFAL() {
@@ -356,4 +359,8 @@ void TF_NotasFiscaisAvulsasItensDetalhe::CalculaCofins(bool DaBase) {
   const double base = Campo("BASE_CALCULO_COFINS"), aliquota = Campo("ALIQUOTA_PERCENTUAL_COFINS");
   if (!Editando(i) || (DaBase && !(base > 0 && aliquota > 0))) return;
   i->FieldByName("VALOR_COFINS_NFE")->SetAsFloat(ValorPisCofins(aliquota, base));
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::configurarDief(double ValorSt) {
+  configurarDiefDaNatureza(lkpcb_Dief, Item(), "CODIGO_NATUREZA_OPERACAO", ValorSt);
 }

@@ -35,6 +35,9 @@ public:
 
   void FormShow(TComponent *Sender) override;
   void verifica_situacao();
+  TDBLookupComboBox *lkpcb_Dief;
+  // The DIEF list for the item's CFOP and an ST value.
+  void configurarDief(double ValorSt);
   void Valor_Total();
   void UnidadeExit();
   void NaturezaExit();

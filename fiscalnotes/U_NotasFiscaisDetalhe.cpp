@@ -80,6 +80,7 @@ const TColuna ColunasItemSaida[] = {
     {"PERCENTUAL_ICMS_INTER_PART", "PERCENTUAL_ICMS_INTER_PART", true},
     {"PERCENTUAL_COMBATE_POBREZA", "PERCENTUAL_COMBATE_POBREZA", true},
     {"FORMA_CALCULO_DIFAL", "FORMA_CALCULO_DIFAL", true},
+    {"OPERACAO_ST_DIEF", "OPERACAO_ST_DIEF", true},
     {"CODIGO_UNIDADE_MEDIDA", "CODIGO_UNIDADE_MEDIDA", false},
 };
 
@@ -888,9 +889,29 @@ TF_NotasFiscaisDetalhe::TF_NotasFiscaisDetalhe(TComponent *AOwner, TF_NotasFisca
       else if (n.startsWith("ALIQUOTA") || n.startsWith("PERCENTUAL") || n.startsWith("REDUCAO")) f->SetDisplayFormat("0.00");
     }
   };
-  for (TQuery *q : {Q_Item_Servico, Q_Item_Devolucao, Q_Item_Gado, Q_Totais}) q->AfterOpen = formatos;
-  Q_Item_Saida->AfterOpen = [formatos](TDataSet *d) {
+  // a changed ST value changes the DIEF operations the item's form offers
+  const auto dief = [](TDataSet *d, const char *campo, const std::function<void(TField *)> &configura) {
+    if (TField *f = d->FindField(campo)) f->OnChange = configura;
+  };
+  for (TQuery *q : {Q_Item_Gado, Q_Totais}) q->AfterOpen = formatos;
+  Q_Item_Servico->AfterOpen = [formatos, dief](TDataSet *d) {
     formatos(d);
+    dief(d, "VALOR_ICMS_ST", [](TField *f) {
+      if (F_NotasFiscaisAvulsasItensDetalhe) F_NotasFiscaisAvulsasItensDetalhe->configurarDief(f->AsFloat());
+    });
+  };
+  Q_Item_Devolucao->AfterOpen = [formatos, dief](TDataSet *d) {
+    formatos(d);
+    dief(d, "VALOR_ICMS_ST", [](TField *f) {
+      if (F_NotasFiscaisDevolucaoItensDetalhe) F_NotasFiscaisDevolucaoItensDetalhe->configurarDief(f->AsFloat());
+    });
+  };
+  Q_Item_Saida->AfterOpen = [formatos, dief](TDataSet *d) {
+    formatos(d);
+    for (const char *c : {"VALOR_ICMS_ST", "VALOR_ICMS_ST_RETIDO"})
+      dief(d, c, [](TField *f) {
+        if (F_NotasFiscaisFaturamentoItensDetalhe) F_NotasFiscaisFaturamentoItensDetalhe->configurarDief(f->AsFloat());
+      });
     d->FieldByName("QUANTIDADE")->SetDisplayFormat(",0.000");
     d->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetDisplayFormat(",0.000");
     for (const char *f : {"ALIQUOTA_ICMS_NFE", "ALIQUOTA_REDUCAO_ICMS_ST", "ALIQUOTA_PIS", "ALIQUOTA_COFINS"})

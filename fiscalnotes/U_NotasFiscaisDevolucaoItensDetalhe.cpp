@@ -102,6 +102,7 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
       verifica_situacao();
   };
 
+  lkpcb_Dief = CriaListaDief(this, TabICMS, ds, 362, 118);
   DBEdit15->OnExit = [this](TComponent *) { NaturezaExit(); };
   b_natureza->OnClick = [this](TComponent *) {
     if (DBEdit15->CanFocus()) DBEdit15->SetFocus();
@@ -159,6 +160,7 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::FormShow(TComponent *Sender) {
   situacaoTributariaICMSAnterior = situacaoOriginal;
   situacaoTributariaPISCOFINSAnterior = i->FieldByName("SITUACAO_TRIBUTARIA_PIS")->AsString();
   verifica_situacao();
+  configurarDief(Campo("VALOR_ICMS_ST"));
   if (!DBEdit25->Text().trimmed().isEmpty() && Editando(i))
     i->FieldByName("DESCRICAO_SITUACAO_ICMS")
         ->SetValue(RetornaCampo("KOVRA_FIS.Situacao_Tributaria", "Descricao", "Codigo_Situacao_Tributaria", {},
@@ -210,6 +212,7 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::NaturezaExit() {
                                              editor->UfDestinatario(), nome);
   if (!recusa.isEmpty()) RecusaDetalhe(recusa, DBEdit15);
   i->FieldByName("DESCRICAO_NATUREZA_OPERACAO")->SetAsString(nome);
+  configurarDief(Campo("VALOR_ICMS_ST"));
 }
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::SituacaoExit() {
@@ -427,4 +430,8 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::CalcularClick() {
   if (fornecedorLiminarExcluirIcms(editor->MainTable->FieldByName("CODIGO_FORNECEDOR")->Value()) == 1 &&
       Campo("VALOR_ICMS_DESTACADO_NFE") > 0)
     verifica_situacao();
+}
+
+void TF_NotasFiscaisDevolucaoItensDetalhe::configurarDief(double ValorSt) {
+  configurarDiefDaNatureza(lkpcb_Dief, Item(), "CODIGO_NATUREZA_DEVOLUCAO", ValorSt);
 }

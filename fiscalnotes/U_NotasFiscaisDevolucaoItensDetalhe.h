@@ -32,6 +32,9 @@ public:
 
   void FormShow(TComponent *Sender) override;
   void verifica_situacao();
+  TDBLookupComboBox *lkpcb_Dief;
+  // The DIEF list for the item's CFOP and an ST value.
+  void configurarDief(double ValorSt);
   void NaturezaExit();
   void SituacaoExit();
   void SituacaoPisExit();

@@ -23,7 +23,7 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
     : TF_DetailGrid5(AOwner), editor(Editor) {
   SetName("F_NotasFiscaisFaturamentoItensDetalhe");
   SetCaption("Detalhes Item Saída - Faturamento");
-  SetBounds(0, 0, 643, 430);
+  SetBounds(0, 0, 643, 456);
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
   TDataSource *ds = editor->DS_Item_Saida;
@@ -49,7 +49,7 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   DBTextNatureza = CriaTextoDetalhe(this, this, "DBTextNatureza", ds, "NOME_NATUREZA_OPERACAO", 98, 132, 500);
 
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
-  PageControl1->SetBounds(4, 170, 630, 220);
+  PageControl1->SetBounds(4, 170, 630, 246);
   TabICMS = CriaAba(this, PageControl1, "TabICMS", "ICMS");
   TabPisCofins = CriaAba(this, PageControl1, "TabPisCofins", "PIS/COFINS");
   TabDifal = CriaAba(this, PageControl1, "TabDifal", "DIFAL");
@@ -92,6 +92,7 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   Q_UF = ConsultaNomeada(this, "Q_UF", "SELECT uf uf_cliente_fornecedor FROM KOVRA_MAT.nota_saida n"
                                        " WHERE n.sequencial_nota_saida = :sequencial_nota_saida");
 
+  lkpcb_Dief = CriaListaDief(this, TabICMS, ds, 8, 162);
   DBEditNatureza->OnExit = [this](TComponent *) { NaturezaExit(); };
   b_natureza->OnClick = [this](TComponent *) {
     const QVariant codigo = editor->PesquisaNaturezaItem(1);
@@ -159,6 +160,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::FormShow(TComponent *Sender) {
   Q_Item_Lote->Open();
   AbreQ_Entidade(Difal.Q_Entidade, editor->MainTable);
   verifica_situacao();
+  configurarDief(Campo("VALOR_ICMS_ST") + ValorStRetido());
   PageControl1->SetActivePage(TabICMS);
   habilitarDIFAL();
   old_aliquota_reducao = Campo("ALIQUOTA_REDUCAO");
@@ -237,6 +239,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::NaturezaExit() {
                                              editor->UfDestinatario(), nome);
   if (!recusa.isEmpty()) RecusaDetalhe(recusa, DBEditNatureza);
   i->FieldByName("NOME_NATUREZA_OPERACAO")->SetAsString(nome);
+  configurarDief(Campo("VALOR_ICMS_ST") + ValorStRetido());
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::SituacaoExit() {
@@ -347,4 +350,14 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::FormClose(TComponent *Sender, TClos
   } catch (const EAbort &) {
     Action = caNone;
   }
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::configurarDief(double ValorSt) {
+  configurarDiefDaNatureza(lkpcb_Dief, Item(), "CODIGO_NATUREZA_OPERACAO", ValorSt);
+}
+
+double TF_NotasFiscaisFaturamentoItensDetalhe::ValorStRetido() {
+  // the retained ST, where the item keeps one
+  TField *f = Item()->FindField("VALOR_ICMS_ST_RETIDO");
+  return f ? f->AsFloat() : 0;
 }

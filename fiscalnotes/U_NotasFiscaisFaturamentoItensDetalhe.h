@@ -37,6 +37,9 @@ public:
   void FormShow(TComponent *Sender) override;
   void FormClose(TComponent *Sender, TCloseAction &Action) override;
   void verifica_situacao();
+  TDBLookupComboBox *lkpcb_Dief;
+  // The DIEF list for the item's CFOP and an ST value.
+  void configurarDief(double ValorSt);
   void habilitarDIFAL();
   void Verifica_Pesagens();
   void Valor_Total();
@@ -53,6 +56,7 @@ private:
   TF_NotasFiscaisDetalhe *editor;
   TDataSet *Item();
   double Campo(const char *Nome);
+  double ValorStRetido();
   void Habilita(TDBEdit *Edit, bool Sim);
 };
 

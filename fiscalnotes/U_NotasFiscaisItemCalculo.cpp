@@ -300,3 +300,12 @@ void configurarDief(TDBLookupComboBox *Lista, TDataSet *Item, const QString &Ope
   consulta->ParamByName("P_VALOR")->SetAsFloat(ValorSt);
   q->Open();
 }
+
+void configurarDiefDaNatureza(TDBLookupComboBox *Lista, TDataSet *Item, const char *ColunaCfop, double ValorSt) {
+  auto n = NovaConsulta("SELECT TIPO_NATUREZA FROM (" + QString(NaturezasSaidaNota()) +
+                        ") N WHERE CODIGO_NATUREZA_OPERACAO = :cfop");
+  n->ParamByName("cfop")->SetAsFloat(Item->FieldByName(ColunaCfop)->AsFloat());
+  n->Open();
+  const bool existe = !n->IsEmpty();
+  configurarDief(Lista, Item, existe ? "S" : "", existe ? n->FieldByName("TIPO_NATUREZA")->AsString() : "", ValorSt);
+}

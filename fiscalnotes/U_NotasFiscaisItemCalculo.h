@@ -116,3 +116,6 @@ TDBLookupComboBox *CriaListaDief(TForm *Form, TWinControl *Pai, TDataSource *Fon
 // item's operation cleared.
 void configurarDief(TDBLookupComboBox *Lista, TDataSet *Item, const QString &Operacao, const QString &Tipo,
                     double ValorSt);
+// The same for the outbound nature of the item's CFOP (the column named): its operation 'S'
+// and its type, nothing offered for an unknown CFOP.
+void configurarDiefDaNatureza(TDBLookupComboBox *Lista, TDataSet *Item, const char *ColunaCfop, double ValorSt);

@@ -1024,4 +1024,36 @@ TEST_F(NotasFiscaisDetalhe, AReturnItemTakesItsDifalFormFromTheEntryRulesAndTheI
             "1100.00/80.00/D/700.00/300.00");
 }
 
+TEST_F(NotasFiscaisDetalhe, TheDiefListFollowsTheCfopAndTheStValue) {
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82001));
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Saida;
+      const auto lista = [&f] {
+        TDataSet *q = f.lkpcb_Dief->ListSource()->DataSet();
+        QStringList l;
+        for (q->First(); !q->Eof(); q->Next()) l << q->FieldByName("DESCRITIVO")->AsString().left(1);
+        return l.join(',');
+      };
+      // an interstate sale: the list is closed and the operation cleared
+      EXPECT_FALSE(f.lkpcb_Dief->Enabled());
+      EXPECT_EQ(lista(), "N");
+      // inside the state without ST the codes 2 to 4; an ST value offers code 1
+      i->FieldByName("CODIGO_NATUREZA_OPERACAO")->SetAsInteger(5101);
+      f.NaturezaExit();
+      EXPECT_TRUE(f.lkpcb_Dief->Enabled());
+      EXPECT_EQ(lista(), "N,2,3,4");
+      i->FieldByName("VALOR_ICMS_ST")->SetAsFloat(15);
+      EXPECT_EQ(lista(), "N,1");
+      i->FieldByName("OPERACAO_ST_DIEF")->SetAsString("1");
+      Grab(&f, "faturamento-item-dief");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_faturamento);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select operacao_st_dief from kovra_ven.item_saida_produto where id_item_saida_produto = 82001"), "1");
+}
+
 }  // namespace
