@@ -1321,6 +1321,8 @@ void TF_NotasFiscaisDetalhe::ModificaItem(TQuery *Itens, TSpeedButton *Botao) {
     return;
   }
   GravaCabecalho();
+  F_NotasFiscaisDevolucaoItensDetalhe->Gera_Estorno_Debito_Indevido_Devolucao =
+      MainTable->FieldByName("GERA_ESTORNO_DEB_IND_DEVOLUCAO")->AsFloat();
   F_NotasFiscaisDevolucaoItensDetalhe->AlteraRegistro(Q_Item_Devolucao);
 }
 

@@ -34,7 +34,7 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
     : TF_DetailGrid5(AOwner), editor(Editor) {
   SetName("F_NotasFiscaisDevolucaoItensDetalhe");
   SetCaption("Detalhes Itens Devolução - Faturamento");
-  SetBounds(0, 0, 643, 440);
+  SetBounds(0, 0, 643, 464);
   B_Novo->SetVisible(false);
   Novo1->SetVisible(false);
   TDataSource *ds = editor->DS_Item_Devolucao;
@@ -64,8 +64,17 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   trava(Edt_PercentualMercadoria);
   Edt_ValorIPIDevolvido = edit(this, "Edt_ValorIPIDevolvido", "Valor IPI Devolvido", "VALOR_IPI_DEVOLVIDO", 190, 176, 100, 140);
 
+  Edt_ValorIcmsDestacadoNfe =
+      edit(this, "Edt_ValorIcmsDestacadoNfe", "ICMS Destacado Nota", "VALOR_ICMS_DESTACADO_NFE", 340, 176, 100, 140);
+  ChkGeraEstorno = CreateControl<TDBCheckBox>(this, this, "ChkGeraEstorno");
+  ChkGeraEstorno->SetDataSource(ds);
+  ChkGeraEstorno->SetDataField("GERA_ESTORNO_DEBITO_INDEVIDO");
+  ChkGeraEstorno->SetValueChecked("1");
+  ChkGeraEstorno->SetValueUnchecked("0");
+  ChkGeraEstorno->SetCaption("Gera Estorno de Débito Indevido na Apuração");
+  ChkGeraEstorno->SetBounds(8, 216, 320, 18);
   PageControl1 = CreateControl<TPageControl>(this, this, "PageControl1");
-  PageControl1->SetBounds(4, 214, 630, 190);
+  PageControl1->SetBounds(4, 238, 630, 190);
   TabICMS = CriaAba(this, PageControl1, "TabICMS", "ICMS");
   TabPisCofins = CriaAba(this, PageControl1, "TabPisCofins", "PIS/COFINS");
   TabDifal = CriaAba(this, PageControl1, "TabDifal", "DIFAL");
@@ -102,7 +111,7 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
       verifica_situacao();
   };
 
-  lkpcb_Dief = CriaListaDief(this, TabICMS, ds, 362, 118);
+  lkpcb_Dief = CriaListaDief(this, TabICMS, ds, 362, 118, 250);
   DBEdit15->OnExit = [this](TComponent *) { NaturezaExit(); };
   b_natureza->OnClick = [this](TComponent *) {
     if (DBEdit15->CanFocus()) DBEdit15->SetFocus();
@@ -146,6 +155,13 @@ TF_NotasFiscaisDevolucaoItensDetalhe::TF_NotasFiscaisDevolucaoItensDetalhe(TComp
   DBEdit6->OnExit = [this](TComponent *) { CalculaCofins(true); };
   DBEdit35->OnExit = [this](TComponent *) { CalculaCofins(false); };
   Edt_ValorIPIDevolvido->OnExit = [this](TComponent *) { IpiDevolvidoExit(); };
+  Edt_ValorIcmsDestacadoNfe->OnEnter = [this](TComponent *) {
+    Valor_Icms_Destacado_Nfe_Old = Campo("VALOR_ICMS_DESTACADO_NFE");
+  };
+  Edt_ValorIcmsDestacadoNfe->OnExit = [this](TComponent *) {
+    Valor_Icms_Destacado_Nfe_New = Campo("VALOR_ICMS_DESTACADO_NFE");
+    if (Valor_Icms_Destacado_Nfe_New != Valor_Icms_Destacado_Nfe_Old) verifica_situacao();
+  };
 }
 
 TDataSet *TF_NotasFiscaisDevolucaoItensDetalhe::Item() { return editor->Q_Item_Devolucao; }
@@ -167,6 +183,9 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::FormShow(TComponent *Sender) {
                                 situacaoOriginal.trimmed()));
   PageControl1->SetActivePage(TabICMS);
   habilitarDIFAL();
+  ChkGeraEstorno->SetVisible(Gera_Estorno_Debito_Indevido_Devolucao > 0 || Campo("GERA_ESTORNO_DEBITO_INDEVIDO") > 0);
+  V_CodigoTipoTributacao = i->FieldByName("CODIGO_TIPO_TRIBUTACAO_ICMS")->AsInteger();
+  habilitarIcmsDestacado(V_CodigoTipoTributacao);
 }
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::verifica_situacao() {
@@ -227,6 +246,11 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::SituacaoExit() {
   if (!recusa.isEmpty()) RecusaDetalhe(recusa, DBEdit25, mtInformation);
   verifica_situacao();
   calculaICMS();
+  if (!SituacaoMonofasica(situacao.trimmed()) && Editando(i)) {
+    i->FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(Campo("VALOR_ICMS"));
+    atualizarIcmsDestacado();
+    habilitarIcmsDestacado(V_CodigoTipoTributacao);
+  }
   situacaoTributariaICMSAnterior = situacao;
 }
 
@@ -250,6 +274,8 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::calculaICMS() {
   if (i->State() != dsEdit) return;
   i->FieldByName("VALOR_ICMS")
       ->SetAsFloat(ValorIcmsItem(Campo("ALIQUOTA_ICMS"), Campo("BASE_CALCULO_ICMS"), Campo("ICMS_DIFERIDO")));
+  if (fornecedorLiminarExcluirIcms(editor->MainTable->FieldByName("CODIGO_FORNECEDOR")->Value()) == 1)
+    atualizarIcmsDestacado();
 }
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::CalculaIcmsSt() {
@@ -434,4 +460,20 @@ void TF_NotasFiscaisDevolucaoItensDetalhe::CalcularClick() {
 
 void TF_NotasFiscaisDevolucaoItensDetalhe::configurarDief(double ValorSt) {
   configurarDiefDaNatureza(lkpcb_Dief, Item(), "CODIGO_NATUREZA_DEVOLUCAO", ValorSt);
+}
+
+void TF_NotasFiscaisDevolucaoItensDetalhe::habilitarIcmsDestacado(int TipoTributacao) {
+  // typed by the clerk only where the situation computes no ICMS
+  const bool digita = TipoTributacao != 1;
+  Edt_ValorIcmsDestacadoNfe->SetEnabled(digita);
+  Edt_ValorIcmsDestacadoNfe->SetReadOnly(!digita);
+  Edt_ValorIcmsDestacadoNfe->SetColor(digita ? clWindow : clMenu);
+}
+
+void TF_NotasFiscaisDevolucaoItensDetalhe::atualizarIcmsDestacado() {
+  TDataSet *i = Item();
+  if (V_CodigoTipoTributacao == 1 && !SituacaoMonofasica(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed()) &&
+      Editando(i))
+    i->FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(Campo("VALOR_ICMS"));
+  verifica_situacao();
 }

@@ -18,6 +18,11 @@ public:
   // ---- form state
   QString situacaoTributariaICMSAnterior, situacaoTributariaPISCOFINSAnterior, situacaoOriginal;
   int V_CodigoTipoTributacao = 0;
+  double Valor_Icms_Destacado_Nfe_Old = 0, Valor_Icms_Destacado_Nfe_New = 0;
+  // the return category's GERA_ESTORNO_DEB_IND_DEVOLUCAO, set by the editor before it opens the form
+  double Gera_Estorno_Debito_Indevido_Devolucao = 0;
+  TDBEdit *Edt_ValorIcmsDestacadoNfe;
+  TDBCheckBox *ChkGeraEstorno;
 
   TDBEdit *DBEdit9, *DBEdit2, *DBEdit5, *DBEdit3, *DBEditValorTotal, *DBEdit15, *Edt_PercentualMercadoria,
       *Edt_ValorIPIDevolvido;
@@ -51,6 +56,8 @@ public:
   double arredondar(int casas, double valor);
   int fornecedorLiminarExcluirIcms(const QVariant &Fornecedor);
   void recalcularBasesPisCofins();
+  void habilitarIcmsDestacado(int TipoTributacao);
+  void atualizarIcmsDestacado();
 
 private:
   TF_NotasFiscaisDetalhe *editor;

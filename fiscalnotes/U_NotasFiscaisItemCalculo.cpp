@@ -265,7 +265,7 @@ void HabilitaAbaDifal(TTabSheet *Aba, const QString &Cfop) {
   Aba->SetTabVisible(difal);
 }
 
-TDBLookupComboBox *CriaListaDief(TForm *Form, TWinControl *Pai, TDataSource *Fonte, int X, int Y) {
+TDBLookupComboBox *CriaListaDief(TForm *Form, TWinControl *Pai, TDataSource *Fonte, int X, int Y, int W) {
   TQuery *lista = ConsultaNomeada(
       Form, "qryDief",
       "SELECT CAST(NULL AS VARCHAR(5)) CODIGO, 'NULL' DESCRITIVO FROM DUAL WHERE :P_OPERACAO = 'S'\n"
@@ -283,7 +283,7 @@ TDBLookupComboBox *CriaListaDief(TForm *Form, TWinControl *Pai, TDataSource *Fon
   combo->SetListSource(fonte);
   combo->SetKeyField("CODIGO");
   combo->SetListField("DESCRITIVO");
-  combo->SetBounds(X, Y + 16, 300, 22);
+  combo->SetBounds(X, Y + 16, W, 22);
   return combo;
 }
 

@@ -110,7 +110,7 @@ void AbreQ_Entidade(TQuery *Entidade, TDataSet *Nota);
 class TDBLookupComboBox;
 // lkpcb_Dief "Operação DIEF" on OPERACAO_ST_DIEF, over its qryDief: the DIEF ST operations an
 // outbound item may take (CODIGO, DESCRITIVO), an empty first choice "NULL" before them.
-TDBLookupComboBox *CriaListaDief(TForm *Form, TWinControl *Pai, TDataSource *Fonte, int X, int Y);
+TDBLookupComboBox *CriaListaDief(TForm *Form, TWinControl *Pai, TDataSource *Fonte, int X, int Y, int W = 300);
 // configurarDief: for a sale ('S') inside the state ('DE') the list offers code 1 with an ST
 // value, codes 2 to 4 without; outside the state the list is closed to the clerk and the
 // item's operation cleared.

@@ -965,6 +965,9 @@ TEST_F(NotasFiscaisDetalhe, AReturnItemTakesItsDifalFormFromTheEntryRulesAndTheI
       auto &f = static_cast<TF_NotasFiscaisDevolucaoItensDetalhe &>(form);
       TQuery *i = e.Q_Item_Devolucao;
       EXPECT_TRUE(f.TabDifal->TabVisible());  // 6101
+      // neither the category nor the item asks for the debit reversal; a taxed situation states its own ICMS
+      EXPECT_FALSE(f.ChkGeraEstorno->Visible());
+      EXPECT_FALSE(f.Edt_ValorIcmsDestacadoNfe->Enabled());
       const auto valores = [i] {
         QStringList v;
         for (const char *c : {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO",
@@ -996,12 +999,17 @@ TEST_F(NotasFiscaisDetalhe, AReturnItemTakesItsDifalFormFromTheEntryRulesAndTheI
       EXPECT_EQ(valores(), "1100/80/0/20/");
       i->FieldByName("DIFAL_ALIQUOTA_ICMS_DESTINO")->SetAsFloat(18);
       i->FieldByName("FORMA_CALCULO_DIFAL")->SetAsString("D");
-      // the injunction takes the 300.00 stated on the note out of both bases
-      i->FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(300);
+      // the injunction takes the ICMS stated on the note out of both bases: the item's own
+      // 120.00 as it is worked out, then 300.00 typed
       i->FieldByName("BASE_CALCULO_PIS")->SetAsFloat(1000);
-      f.verifica_situacao();
+      i->FieldByName("ALIQUOTA_ICMS")->SetAsFloat(12);
+      f.calculaICMS();
       EXPECT_DOUBLE_EQ(i->FieldByName("BASE_CALCULO_PIS")->AsFloat(), 1000) << "no injunction yet";
       db.Exec("update kovra_mat.fornecedor set liminar_excluir_icms_base_pis = 1 where codigo_fornecedor = 80001");
+      f.calculaICMS();
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_ICMS_DESTACADO_NFE")->AsFloat(), 120);
+      EXPECT_DOUBLE_EQ(i->FieldByName("BASE_CALCULO_PIS")->AsFloat(), 880);
+      i->FieldByName("VALOR_ICMS_DESTACADO_NFE")->SetAsFloat(300);
       f.verifica_situacao();
       EXPECT_DOUBLE_EQ(i->FieldByName("BASE_CALCULO_PIS")->AsFloat(), 700);
       EXPECT_DOUBLE_EQ(i->FieldByName("BASE_CALCULO_COFINS")->AsFloat(), 700);
