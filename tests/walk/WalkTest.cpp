@@ -915,6 +915,47 @@ TEST_F(Dia, NotaFiscalDaFilialCorrigidaNoEditor) {
   });
 }
 
+// Fiscal > Notas Fiscais, the branch's material return 8204: the returned forequarter's DIFAL
+// worked out on the item's DIFAL tab (the supplier keeps no form: the double base) and saved.
+TEST_F(Dia, DifalDaDevolucaoCalculadoNoItem) {
+  Caminha([&](Clerk &c) {
+    const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas", Editor = "F_NotasFiscaisDetalhe",
+                  Item = "F_NotasFiscaisDevolucaoItensDetalhe";
+    c.Step("nota-fiscal-devolucao-difal");
+    c.Menu("Ex_F_NotasFiscais");
+    c.Window(Nf);
+    c.Choose(Nf, "combo_empresas", "(02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA");
+    c.Check(Nf, "CkbEmEmissao", true);
+    c.Click(Nf, "B_Localiza");
+    c.ClickCell(Nf, Grade, "Documento", "8204", "Documento");
+    c.Click(Nf, "B_Altera");
+    c.Window(Editor);
+    c.Tab(Editor, "PageControl1", "Itens");
+    c.ClickCell(Editor, "DBGridDevolucao", "Material", "101", "Material");
+    c.Click(Editor, "b_modifica_devolucao");
+    c.Window(Item);
+    c.Tab(Item, "PageControl1", "DIFAL");
+    c.Type(Item, "DBEditAliquotaDestino", "18");
+    c.Type(Item, "DBEditAliquotaInter", "12");
+    c.Type(Item, "DBEditPobreza", "2");
+    c.Click(Item, "btnCalculoDifal");
+    // 120.00 less its 14.40 of ICMS grossed up by 20 %: 132.00, 12.00 of difference, 2.40 to the fund
+    c.WaitFor([&] { return c.Text(Item, "DBEditValorTermino") == "9,60"; }, "o DIFAL de 9,60 ao destino", 10000);
+    EXPECT_EQ(c.Text(Item, "Db_BaseCalcUFTermino"), "132,00");
+    c.Grab();
+    c.Click(Item, "B_Grava");
+    c.Gone(Item);
+    EXPECT_EQ(Banco("select difal_base_icms_destino || '/' || difal_valor_icms_destino || '/' ||"
+                    " difal_valor_combate_pobreza || '/' || coalesce(forma_calculo_difal, '-') from kovra_mat.item_nota_devolucao"
+                    " where id_item_nota_devolucao = 82001"),
+              "132.00/9.60/2.40/-");
+    c.Click(Editor, "B_Grava");
+    c.Gone(Editor);
+    c.Close(Nf);
+    c.Gone(Nf);
+  });
+}
+
 // A new correction letter typed on the letter screen and sent, seen in its list.
 void EnviaCarta(Clerk &c, const QString &tela, const QString &texto, const QString &numero) {
   const QString Detalhe = "F_CartaCorrecaoEletronicaDetalhe";
