@@ -81,6 +81,17 @@ const TColuna ColunasItemSaida[] = {
     {"PERCENTUAL_COMBATE_POBREZA", "PERCENTUAL_COMBATE_POBREZA", true},
     {"FORMA_CALCULO_DIFAL", "FORMA_CALCULO_DIFAL", true},
     {"OPERACAO_ST_DIEF", "OPERACAO_ST_DIEF", true},
+    {"QBCMONORETEN", "QBCMONORETEN", true},
+    {"ADREMICMSRETEN", "ADREMICMSRETEN", true},
+    {"VICMSMONORETEN", "VICMSMONORETEN", true},
+    {"QBCMONORET", "QBCMONORET", true},
+    {"ADREMICMSRET", "ADREMICMSRET", true},
+    {"VICMSMONORET", "VICMSMONORET", true},
+    {"VICMSMONOOP", "VICMSMONOOP", true},
+    {"VICMSMONODIF", "VICMSMONODIF", true},
+    {"PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_INDICE_MISTURA", true},
+    {"PERCENTUAL_DESTINO", "PERCENTUAL_DESTINO", true},
+    {"MOTREDADREM", "MOTREDADREM", true},
     {"CODIGO_UNIDADE_MEDIDA", "CODIGO_UNIDADE_MEDIDA", false},
 };
 
@@ -195,7 +206,7 @@ QString SQLItemSaida(bool MetodoC) {
   // factor: the quantity or weight the value is worked on; the batches' weight sum takes its place
   const auto ramo = [&](const QString &quantidade, const QString &fator, const QString &peso, const QString &filtro) {
     return "SELECT /*PRG #6752*/ " + Selecao("I", ColunasItemSaida, std::size(ColunasItemSaida)) +
-           ",\n  P.CODIGO_PRODUTO, " + descricao + " DESCRICAO_PRODUTO, " + quantidade +
+           ",\n  P.CODIGO_PRODUTO, P.CODIGO_PRODUTO_ANP, " + descricao + " DESCRICAO_PRODUTO, " + quantidade +
            " QUANTIDADE,\n"
            "  DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', 'Unidade', 'Peso') DESCRICAO_TIPO_UNIDADE,\n"
            "  ROUND(DECODE(I.TIPO_UNIDADE_MEDIDA, 'P', " + peso + ", " + fator +

@@ -5,6 +5,7 @@
 #include "U_KOVRA.h"
 #include "U_NotasFiscaisDetalhe.h"
 #include "U_NotasFiscaisItemCalculo.h"
+#include "U_Nota_Avulsa_Detalhe_Item_Calculo.h"
 
 #include <Dialogs.h>
 #include <Graphics.h>
@@ -76,6 +77,18 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   DBEditAliquotaCofins = edit(TabPisCofins, "DBEditAliquotaCofins", "Aliq. COFINS %", "ALIQUOTA_COFINS", 126, 118, 60);
   DBEditValorCofins = edit(TabPisCofins, "DBEditValorCofins", "Valor COFINS", "VALOR_COFINS_NFE", 244, 118, 100);
 
+  Pn_TributacaoMonofasica = CreateControl<TGroupBox>(this, TabICMS, "Pn_TributacaoMonofasica");
+  Pn_TributacaoMonofasica->SetCaption("Tributação Monofásica");
+  Pn_TributacaoMonofasica->SetBounds(596, 0, 166, 214);
+  Pn_TributacaoMonofasica->SetVisible(false);
+  CriaRotulo(this, Pn_TributacaoMonofasica, "lblRetencao", "ICMS sujeito a Retenção", 6, 14, 154);
+  BEdt_qBCMonoReten = edit(Pn_TributacaoMonofasica, "BEdt_qBCMonoReten", "Quantidade", "QBCMONORETEN", 6, 30, 72, 72);
+  BEdt_adRemICMSReten = edit(Pn_TributacaoMonofasica, "BEdt_adRemICMSReten", "Ad rem", "ADREMICMSRETEN", 86, 30, 72, 72);
+  Edt_vICMSMonoReten = edit(Pn_TributacaoMonofasica, "Edt_vICMSMonoReten", "Valor", "VICMSMONORETEN", 6, 70, 152);
+  CriaRotulo(this, Pn_TributacaoMonofasica, "lblRetido", "ICMS Retido Anteriormente", 6, 114, 154);
+  Edt_qBCMonoRet = edit(Pn_TributacaoMonofasica, "Edt_qBCMonoRet", "Quantidade", "QBCMONORET", 6, 130, 72, 72);
+  Edt_adRemICMSRet = edit(Pn_TributacaoMonofasica, "Edt_adRemICMSRet", "Ad rem", "ADREMICMSRET", 86, 130, 72, 72);
+  Edt_vICMSMonoRet = edit(Pn_TributacaoMonofasica, "Edt_vICMSMonoRet", "Valor", "VICMSMONORET", 6, 170, 152);
   Difal = CriaAbaDifal(this, PageControl1, TabDifal, ds, ColunasDifalSaida);
   LigaCalculoDifal(this, Difal, [this] { return Item(); }, [this] {
     TDataSet *n = editor->MainTable;
@@ -113,7 +126,28 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
     Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString(codigo.toString());
     SituacaoExit();
   };
-  for (TDBEdit *e : {DBEditBase, DBEditAliquota, DBEditDiferido}) e->OnExit = [this](TComponent *) { calculaICMS(); };
+  DBEditBase->OnExit = [this](TComponent *) {
+    if (Pn_TributacaoMonofasica->Visible()) {
+      CarregaParametrosMonofasicos();
+      CalculaICMSMonofasico();
+    } else {
+      calculaICMS();
+    }
+  };
+  for (TDBEdit *e : {DBEditAliquota, DBEditDiferido})
+    e->OnExit = [this](TComponent *) { CasoMonofasico() ? CalculaICMSMonofasico() : calculaICMS(); };
+  BEdt_adRemICMSReten->OnEnter = [this](TComponent *) { old_adRemICMSReten = Campo("ADREMICMSRETEN"); };
+  BEdt_adRemICMSReten->OnExit = [this](TComponent *) {
+    const double novo = Campo("ADREMICMSRETEN");
+    if (novo == old_adRemICMSReten) return;
+    if (novo <= 0) {
+      old_adRemICMSReten = 0;
+      return;
+    }
+    old_adRemICMSReten = novo;
+    Monofasico.adRemRetencao = novo;
+    CalculaICMSMonofasico();
+  };
   DBEditReducao->OnEnter = [this](TComponent *) { old_aliquota_reducao = Campo("ALIQUOTA_REDUCAO"); };
   DBEditReducao->OnExit = [this](TComponent *) { ReducaoExit(); };
   for (TDBEdit *e : {DBEditBaseSt, DBEditAliquotaSt, DBEditReducaoSt}) e->OnExit = [this](TComponent *) { CalculaIcmsSt(); };
@@ -164,6 +198,8 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::FormShow(TComponent *Sender) {
   PageControl1->SetActivePage(TabICMS);
   habilitarDIFAL();
   old_aliquota_reducao = Campo("ALIQUOTA_REDUCAO");
+  Monofasico = {};
+  ExibeTributacaoMonofasica(RetornaTributacaoMonofasicaProduto("P", Campo("SEQUENCIAL_PRODUTO")) == 1);
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::verifica_situacao() {
@@ -253,13 +289,29 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::SituacaoExit() {
       ->SetValue(RetornaCampo("KOVRA_FIS.Situacao_Tributaria", "Descricao", "Codigo_Situacao_Tributaria", {},
                               situacao.trimmed()));
   verifica_situacao();
-  ReducaoExit();
   situacaoTributariaICMSAnterior = situacao;
+  if (CasoMonofasico()) {
+    CarregaParametrosMonofasicos();
+    CalculaICMSMonofasico();
+  } else {
+    for (const char *c : {"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET",
+                          "VICMSMONOOP", "VICMSMONODIF"})
+      i->FieldByName(c)->SetAsFloat(0);
+    i->FieldByName("MOTREDADREM")->SetAsInteger(9);
+    ReducaoExit();
+  }
+  if (Pn_TributacaoMonofasica->Visible()) HabilitaCamposMonofasicos(situacao.trimmed().right(2));
 }
 
 void TF_NotasFiscaisFaturamentoItensDetalhe::ReducaoExit() {
   TDataSet *i = Item();
   if (!Editando(i)) return;
+  if (CasoMonofasico()) {
+    if (Campo("ALIQUOTA_REDUCAO") == old_aliquota_reducao) return;
+    CalculaICMSMonofasico();
+    old_aliquota_reducao = std::max(0.0, Campo("ALIQUOTA_REDUCAO"));
+    return;
+  }
   const double quantidade = i->FieldByName("TIPO_UNIDADE_MEDIDA")->AsString() == "P" ? Campo("PESO") : Campo("QUANTIDADE");
   const double preco = std::max(Campo("VALOR_UNITARIO"), Campo("VALOR_UNITARIO_PAUTA"));
   double aliquota = Campo("ALIQUOTA_ICMS_NFE"), reducao = Campo("ALIQUOTA_REDUCAO"), base = Campo("BASE_CALCULO_ICMS");
@@ -360,4 +412,56 @@ double TF_NotasFiscaisFaturamentoItensDetalhe::ValorStRetido() {
   // the retained ST, where the item keeps one
   TField *f = Item()->FindField("VALOR_ICMS_ST_RETIDO");
   return f ? f->AsFloat() : 0;
+}
+
+bool TF_NotasFiscaisFaturamentoItensDetalhe::CasoMonofasico() {
+  return Pn_TributacaoMonofasica->Visible() &&
+         SituacaoMonofasica(Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed());
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::ExibeTributacaoMonofasica(bool Exibe) {
+  SetWidth(Exibe ? 781 : 643);
+  PageControl1->SetWidth(Exibe ? 768 : 630);
+  DBTextSituacao->SetWidth(Exibe ? 189 : 399);
+  Pn_TributacaoMonofasica->SetVisible(Exibe);
+  const bool mono = SituacaoMonofasica(Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed());
+  const auto titulo = [this](TDBEdit *e, const QString &t) {
+    if (auto *l = dynamic_cast<TLabel *>(FindComponent("lbl" + e->Name()))) l->SetCaption(t);
+  };
+  titulo(DBEditAliquota, mono ? "Valor ad rem" : "Aliq. %");
+  titulo(DBEditBase, mono ? "Base ICMS Monofásico" : "Base Cálculo");
+  titulo(DBEditValorIcms, mono ? "Valor ICMS" : "Valor Imposto");
+  if (Exibe) HabilitaCamposMonofasicos(Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed().right(2));
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::HabilitaCamposMonofasicos(const QString &Final) {
+  const bool mono = SituacaoMonofasica(Item()->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed());
+  if (mono) {
+    Habilita(DBEditReducao, false);
+    DBEditDiferido->SetEnabled(Final == "53");
+    DBEditDiferido->SetColor(Final == "53" ? clWindow : clMenu);
+    if (Final == "61") Habilita(DBEditAliquota, false);
+  }
+  // the base and value edits of both groups stay locked
+  for (TDBEdit *e : {BEdt_qBCMonoReten, Edt_vICMSMonoReten, Edt_qBCMonoRet, Edt_vICMSMonoRet}) Habilita(e, false);
+  Habilita(BEdt_adRemICMSReten, mono && Final == "15");
+  Habilita(Edt_adRemICMSRet, mono && Final == "61");
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::CarregaParametrosMonofasicos() {
+  TDataSet *i = Item();
+  Monofasico = LeParametrosMonofasicos(Monofasico, Campo("SEQUENCIAL_PRODUTO"),
+                                       RetornaRegiaoUFCliente(editor->MainTable->FieldByName("CODIGO_CLIENTE")->AsFloat()),
+                                       i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString());
+  ExibeTributacaoMonofasica(RetornaTributacaoMonofasicaProduto("P", Campo("SEQUENCIAL_PRODUTO")) == 1);
+  AplicaParametrosMonofasicos(i, Monofasico, "ALIQUOTA_REDUCAO");
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::CalculaICMSMonofasico() {
+  TDataSet *i = Item();
+  if (i->FieldByName("SEQUENCIAL_PRODUTO")->IsNull()) return;
+  ExibeTributacaoMonofasica(RetornaTributacaoMonofasicaProduto("P", Campo("SEQUENCIAL_PRODUTO")) == 1);
+  const double q = QuantidadeUnidadeTributavel(Campo("SEQUENCIAL_PRODUTO"), i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(),
+                                               Campo("QUANTIDADE"));
+  ::CalculaICMSMonofasico(i, q, DBEditAliquota);
 }

@@ -28,6 +28,11 @@ public:
   TDBEdit *DBEditSituacaoPis, *DBEditBasePis, *DBEditAliquotaPis, *DBEditValorPis, *DBEditBaseCofins,
       *DBEditAliquotaCofins, *DBEditValorCofins;
   TAbaDifal Difal;
+  TGroupBox *Pn_TributacaoMonofasica;
+  TDBEdit *BEdt_qBCMonoReten, *BEdt_adRemICMSReten, *Edt_vICMSMonoReten, *Edt_qBCMonoRet, *Edt_adRemICMSRet,
+      *Edt_vICMSMonoRet;
+  TParametrosMonofasicos Monofasico;
+  double old_adRemICMSReten = 0;
   TSpeedButton *b_natureza, *b_situacao, *b_situacao_pis;
   TPageControl *PageControl1;
   TTabSheet *TabICMS, *TabPisCofins, *TabDifal;
@@ -47,6 +52,12 @@ public:
   void SituacaoExit();
   void ReducaoExit();
   void calculaICMS();
+  void ExibeTributacaoMonofasica(bool Exibe);
+  void HabilitaCamposMonofasicos(const QString &Final);
+  void CarregaParametrosMonofasicos();
+  void CalculaICMSMonofasico();
+  // the panel is shown and the situation is single-phase
+  bool CasoMonofasico();
   void CalculaIcmsSt();
   void SituacaoPisExit();
   void CalculaPis(bool DaBase);

@@ -309,3 +309,100 @@ void configurarDiefDaNatureza(TDBLookupComboBox *Lista, TDataSet *Item, const ch
   const bool existe = !n->IsEmpty();
   configurarDief(Lista, Item, existe ? "S" : "", existe ? n->FieldByName("TIPO_NATUREZA")->AsString() : "", ValorSt);
 }
+
+TParametrosMonofasicos LeParametrosMonofasicos(const TParametrosMonofasicos &Atual, double SequencialProduto,
+                                               const QString &Regiao, const QString &Situacao) {
+  TParametrosMonofasicos p;
+  p.adRemRetencao = Atual.adRemRetencao;
+  auto q = NovaConsulta(
+      "SELECT NVL(I.ADREMICMSRETEN, 0) ADREMICMSRETEN, NVL(I.ADREMICMSRET, 0) ADREMICMSRET,\n"
+      "  NVL(I.ALIQUOTA_REDUCAO, 0) REDUCAO, NVL(I.MOTREDADREM, 9) MOTREDADREM, NVL(I.ICMS_DIFERIDO, 0) ICMS_DIFERIDO,\n"
+      "  NVL(I.ALIQUOTA_ICMS, 0) ALIQUOTA, NVL(I.ALIQUOTA_DESTINO, 0) ALIQUOTA_DESTINO, NVL(P.INDICE_MISTURA, 0) INDICE_MISTURA\n"
+      "FROM KOVRA_VEN.PRODUTO P\n"
+      "JOIN KOVRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+      "JOIN KOVRA_VEN.PRODUTO G ON G.CODIGO_MATERIAL = M.CODIGO_MATERIAL\n"
+      "JOIN KOVRA_VEN.ITEM_GRUPO_ICMS I ON I.ID_GRUPO_ICMS = G.ID_GRUPO_ICMS\n"
+      "WHERE P.SEQUENCIAL_PRODUTO = :produto AND I.DESTINO = :regiao AND I.CODIGO_SITUACAO_TRIBUTARIA = :situacao\n"
+      "ORDER BY G.SEQUENCIAL_PRODUTO");
+  q->ParamByName("produto")->SetAsFloat(SequencialProduto);
+  q->ParamByName("regiao")->SetAsString(Regiao);
+  q->ParamByName("situacao")->SetAsString(Situacao.trimmed());
+  q->Open();
+  if (q->IsEmpty()) return p;
+  const auto v = [&](const char *c) { return q->FieldByName(c)->AsFloat(); };
+  p.adRemRetencao = v("ADREMICMSRETEN");
+  p.adRemRetidoAnteriormente = v("ADREMICMSRET");
+  p.reducao = v("REDUCAO");
+  p.motivoReducao = q->FieldByName("MOTREDADREM")->AsInteger();
+  p.icmsDiferido = v("ICMS_DIFERIDO");
+  p.adRem = v("ALIQUOTA");
+  p.destino = v("ALIQUOTA_DESTINO");
+  p.indiceMistura = v("INDICE_MISTURA");
+  return p;
+}
+
+void AplicaParametrosMonofasicos(TDataSet *Item, const TParametrosMonofasicos &p, const char *ColunaReducao) {
+  if (Item->State() != dsEdit) return;
+  const QString situacao = Item->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed();
+  const auto poe = [Item](const char *c, double v) { Item->FieldByName(c)->SetAsFloat(v); };
+  for (const char *c : {"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_DESTINO",
+                        "QBCMONORET", "ADREMICMSRET", "VICMSMONORET", "VICMSMONOOP", "VICMSMONODIF"})
+    poe(c, 0);
+  poe("MOTREDADREM", 9);
+  const QString sufixo = SituacaoMonofasica(situacao) ? situacao.right(2) : QString();
+  double aliquota = 0;
+  if (sufixo == "02" || sufixo == "53") aliquota = p.adRem;
+  else if (sufixo == "15") aliquota = RoundTo(p.adRem * (1 - p.reducao / 100), -4);
+  poe("ALIQUOTA_ICMS_NFE", aliquota);
+  poe("ALIQUOTA_ICMS", aliquota);
+  if (sufixo == "15") {
+    poe("ADREMICMSRETEN", RoundTo(p.adRem, -4));
+    poe(ColunaReducao, p.reducao);
+    poe("MOTREDADREM", p.motivoReducao);
+    poe("PERCENTUAL_INDICE_MISTURA", p.indiceMistura);
+    poe("PERCENTUAL_DESTINO", p.destino);
+  } else if (sufixo == "53") {
+    poe(ColunaReducao, p.reducao);
+    poe("ICMS_DIFERIDO", p.icmsDiferido);
+  } else if (sufixo == "61") {
+    poe("ADREMICMSRET", p.adRemRetidoAnteriormente);
+  }
+}
+
+double QuantidadeUnidadeTributavel(double SequencialProduto, const QString &UnidadeItem, double Quantidade) {
+  if (Quantidade <= 0) return Quantidade;
+  return QuantidadeTributavel(UnidadeItem, RetornaUnidadeTributavel(SequencialProduto), Quantidade);
+}
+
+void CalculaICMSMonofasico(TDataSet *Item, double q, TWinControl *Foco) {
+  const QString situacao = Item->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString().trimmed();
+  if (!SituacaoMonofasica(situacao)) return;
+  const auto campo = [Item](const char *c) { return Item->FieldByName(c)->AsFloat(); };
+  TMonofasico m;
+  m.sufixo = situacao.right(2);
+  m.quantidadeTributavel = q;
+  m.casasBase = 4;
+  m.adRem = campo("ALIQUOTA_ICMS_NFE");
+  m.indiceMistura = campo("PERCENTUAL_INDICE_MISTURA");
+  m.adRemReten = campo("ADREMICMSRETEN");
+  m.percentualDestino = campo("PERCENTUAL_DESTINO");
+  m.icmsDiferido = campo("ICMS_DIFERIDO");
+  m.adRemRet = campo("ADREMICMSRET");
+  m.codigoAnp = Item->FieldByName("CODIGO_PRODUTO_ANP")->AsString();
+  const TMonofasico r = CalculaMonofasico(m);
+  if (!r.recusa.isEmpty()) RecusaDetalhe(r.recusa, Foco);
+  const auto poe = [Item](const char *c, double v) { Item->FieldByName(c)->SetAsFloat(v); };
+  poe("BASE_CALCULO_ICMS", r.base);
+  poe("VALOR_ICMS_NFE", r.valorIcms);
+  poe("BASE_CALCULO", r.base);
+  if (m.sufixo == "15") {
+    poe("QBCMONORETEN", r.qBCMonoReten);
+    poe("VICMSMONORETEN", r.vICMSMonoReten);
+  } else if (m.sufixo == "53") {
+    poe("VICMSMONOOP", r.vICMSMonoOp);
+    poe("VICMSMONODIF", r.vICMSMonoDif);
+  } else if (m.sufixo == "61") {
+    poe("QBCMONORET", r.qBCMonoRet);
+    poe("VICMSMONORET", r.vICMSMonoRet);
+  }
+}

@@ -119,3 +119,24 @@ void configurarDief(TDBLookupComboBox *Lista, TDataSet *Item, const QString &Ope
 // The same for the outbound nature of the item's CFOP (the column named): its operation 'S'
 // and its type, nothing offered for an unknown CFOP.
 void configurarDiefDaNatureza(TDBLookupComboBox *Lista, TDataSet *Item, const char *ColunaCfop, double ValorSt);
+
+// Single-phase fuel ICMS (ad rem). The parameters of the ICMS group line of a product sharing
+// the item's material, for the customer's region and the item's situation.
+struct TParametrosMonofasicos {
+  double adRemRetencao = 0, adRemRetidoAnteriormente = 0, reducao = 0, icmsDiferido = 0, adRem = 0,
+         indiceMistura = 0, destino = 0;
+  int motivoReducao = 9;
+};
+// CarregaParametrosMonofasicos, reading: the cleared state (the retention's ad rem kept) or
+// the group line's values.
+TParametrosMonofasicos LeParametrosMonofasicos(const TParametrosMonofasicos &Atual, double SequencialProduto,
+                                               const QString &Regiao, const QString &Situacao);
+// CarregaParametrosMonofasicos, writing the item row (in edit) by the situation's last digits;
+// ColunaReducao is the form's name for ALIQUOTA_REDUCAO.
+void AplicaParametrosMonofasicos(TDataSet *Item, const TParametrosMonofasicos &p, const char *ColunaReducao);
+// QuantidadeUnidadeTributavel: the item's quantity in the product's taxable unit; a quantity
+// of 0 or less is returned unchanged.
+double QuantidadeUnidadeTributavel(double SequencialProduto, const QString &UnidadeItem, double Quantidade);
+// CalculaICMSMonofasico on the item row, for q in the taxable unit. A blend index of 100 % or
+// more leaves the retention base no divisor: refused with the focus on Foco, nothing written.
+void CalculaICMSMonofasico(TDataSet *Item, double q, TWinControl *Foco);

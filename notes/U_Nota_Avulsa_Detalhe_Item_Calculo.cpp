@@ -306,7 +306,7 @@ TMonofasico CalculaMonofasico(TMonofasico m) {
       return m;
     }
     const double mix = m.indiceMistura / 100;
-    if (!m.baseManual) m.base = RedondaValores(q - q * mix);
+    if (!m.baseManual) m.base = std::nearbyint((q - q * mix) * std::pow(10, m.casasBase)) / std::pow(10, m.casasBase);
     m.valorIcms = RedondaValores(m.adRem * m.base);
     m.qBCMonoReten = RedondaValores(m.base / (1 - mix) * mix);
     m.vICMSMonoReten = RedondaValores(m.adRemReten * m.qBCMonoReten);

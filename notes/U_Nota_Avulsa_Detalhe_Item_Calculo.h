@@ -143,6 +143,7 @@ struct TMonofasico {
   QString sufixo;
   double quantidadeTributavel = 0;
   bool baseManual = false;
+  int casasBase = 2;  // the decimals the blended base of ..15 is rounded to, halves to even
   double adRem = 0, base = 0, indiceMistura = 0, adRemReten = 0, percentualDestino = 0, icmsDiferido = 0, adRemRet = 0;
   QString codigoAnp;
   // results

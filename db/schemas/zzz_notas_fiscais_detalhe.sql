@@ -155,3 +155,17 @@ ALTER TABLE kovra_fis.situacao_tributaria_pis_cofins
   ADD COLUMN IF NOT EXISTS deduz_icms_base_cofins         numeric(1),
   ADD COLUMN IF NOT EXISTS deduz_fecp_base_pis            numeric(1),
   ADD COLUMN IF NOT EXISTS deduz_fecp_base_cofins         numeric(1);
+-- An invoiced item's single-phase fuel ICMS: the retention, the earlier retention, the
+-- operation and the deferral, the blend and destination percentages and the reduction's reason.
+ALTER TABLE kovra_ven.item_saida_produto
+  ADD COLUMN IF NOT EXISTS qbcmonoreten              numeric(15,4),
+  ADD COLUMN IF NOT EXISTS adremicmsreten            numeric(15,4),
+  ADD COLUMN IF NOT EXISTS vicmsmonoreten            numeric(15,2),
+  ADD COLUMN IF NOT EXISTS qbcmonoret                numeric(15,4),
+  ADD COLUMN IF NOT EXISTS adremicmsret              numeric(15,4),
+  ADD COLUMN IF NOT EXISTS vicmsmonoret              numeric(15,2),
+  ADD COLUMN IF NOT EXISTS vicmsmonoop               numeric(15,2),
+  ADD COLUMN IF NOT EXISTS vicmsmonodif              numeric(15,2),
+  ADD COLUMN IF NOT EXISTS percentual_indice_mistura numeric(7,4),
+  ADD COLUMN IF NOT EXISTS percentual_destino        numeric(7,4),
+  ADD COLUMN IF NOT EXISTS motredadrem               numeric(2) DEFAULT 9;

@@ -1064,4 +1064,54 @@ TEST_F(NotasFiscaisDetalhe, TheDiefListFollowsTheCfopAndTheStValue) {
   EXPECT_EQ(Committed("select operacao_st_dief from kovra_ven.item_saida_produto where id_item_saida_produto = 82001"), "1");
 }
 
+TEST_F(NotasFiscaisDetalhe, ASinglePhaseFuelItemTakesItsAdRemFromTheGroupAndIsSaved) {
+  // a thousand litres of the demo's fuel (ANP 420105001), 015: ad rem 1.20 less 10 %, blend 25 %
+  db.Exec("update kovra_ven.item_saida_produto set sequencial_produto = 91101, codigo_situacao_tributaria = '015',"
+          " quantidade = 1000, peso = 1000, tipo_unidade_medida = 'U', codigo_unidade_medida = 'L'"
+          " where id_item_saida_produto = 82002");
+  db.Exec("update kovra_ven.item_grupo_icms set aliquota_reducao = 10, aliquota_destino = 0"
+          " where id_grupo_icms = 91101 and codigo_situacao_tributaria = '015'");
+  db.Exec("update kovra_ven.produto set indice_mistura = 25 where sequencial_produto = 91101");
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82002));
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Saida;
+      ASSERT_TRUE(f.Pn_TributacaoMonofasica->Visible());
+      EXPECT_EQ(f.Width(), 781);
+      EXPECT_TRUE(f.BEdt_adRemICMSReten->Enabled());
+      EXPECT_FALSE(f.Edt_adRemICMSRet->Enabled());
+      f.DBEditBase->OnExit(f.DBEditBase);
+      const auto v = [i](const char *c) { return i->FieldByName(c)->AsFloat(); };
+      EXPECT_DOUBLE_EQ(v("ALIQUOTA_ICMS_NFE"), 1.08);
+      EXPECT_DOUBLE_EQ(v("ALIQUOTA_ICMS"), 1.08);
+      EXPECT_DOUBLE_EQ(v("ADREMICMSRETEN"), 1.2);
+      EXPECT_DOUBLE_EQ(v("ALIQUOTA_REDUCAO"), 10);
+      EXPECT_DOUBLE_EQ(v("BASE_CALCULO_ICMS"), 750);
+      EXPECT_DOUBLE_EQ(v("VALOR_ICMS_NFE"), 810);
+      EXPECT_DOUBLE_EQ(v("QBCMONORETEN"), 250);
+      EXPECT_DOUBLE_EQ(v("VICMSMONORETEN"), 300);
+      // a blend of 100 % leaves the retention base no divisor: refused, nothing written
+      i->FieldByName("PERCENTUAL_INDICE_MISTURA")->SetAsFloat(100);
+      dialogs.Answer(mrOk, "O índice de mistura (100,00%) deve ser menor que 100%.");
+      EXPECT_THROW(f.CalculaICMSMonofasico(), EAbort);
+      EXPECT_DOUBLE_EQ(v("BASE_CALCULO_ICMS"), 750);
+      i->FieldByName("PERCENTUAL_INDICE_MISTURA")->SetAsFloat(25);
+      Grab(&f, "faturamento-item-monofasico");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_faturamento);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select aliquota_icms_nfe::float8 || '/' || base_calculo_icms || '/' || valor_icms_nfe || '/' ||"
+                      " qbcmonoreten::float8 || '/' || vicmsmonoreten from kovra_ven.item_saida_produto"
+                      " where id_item_saida_produto = 82002"),
+            "1.08/750.00/810.00/250/300.00");
+  // the taxable unit: tonnes from kilos; nothing of a non-positive quantity changes
+  db.Exec("update kovra_fis.classificacao_fiscal set unidade_tributavel = 'TON' where id_classificacao_fiscal = 2");
+  EXPECT_DOUBLE_EQ(QuantidadeUnidadeTributavel(1, "kg", 25000), 25);
+  EXPECT_DOUBLE_EQ(QuantidadeUnidadeTributavel(1, "KG", -3), -3);
+  EXPECT_DOUBLE_EQ(QuantidadeUnidadeTributavel(1, "UN", 7), 7);
+}
+
 }  // namespace
