@@ -63,6 +63,13 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   DBEditReducao = edit(TabICMS, "DBEditReducao", "Redução %", "ALIQUOTA_REDUCAO", 244, 64, 60);
   DBEditDiferido = edit(TabICMS, "DBEditDiferido", "Diferido %", "ICMS_DIFERIDO", 362, 64, 60);
   DBEditValorIcms = edit(TabICMS, "DBEditValorIcms", "Valor Imposto", "VALOR_ICMS_NFE", 480, 64, 100);
+  DBEditAliquotaDesoneracao =
+      edit(TabICMS, "DBEditAliquotaDesoneracao", "Aliq. Deson. %", "ALIQUOTA_DESONERACAO", 326, 162, 60, 112);
+  DBEditValorDesoneracao =
+      edit(TabICMS, "DBEditValorDesoneracao", "Valor Deson.", "VALOR_DESONERACAO_ICMS", 444, 162, 90, 104);
+  DBEditMotivoDesoneracao = edit(TabICMS, "DBEditMotivoDesoneracao", "Motivo", "MOTIVO_DESONERACAO_ICMS", 552, 162, 40, 50);
+  DBEditMotivoDesoneracao->SetReadOnly(true);
+  DBEditMotivoDesoneracao->SetColor(clMenu);
   DBEditBaseSt = edit(TabICMS, "DBEditBaseSt", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 118, 100);
   DBEditAliquotaSt = edit(TabICMS, "DBEditAliquotaSt", "Aliq. ST %", "ALIQUOTA_ICMS_ST", 126, 118, 60);
   DBEditReducaoSt = edit(TabICMS, "DBEditReducaoSt", "Redução ST %", "ALIQUOTA_REDUCAO_ICMS_ST", 244, 118, 60);
@@ -136,6 +143,14 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   };
   for (TDBEdit *e : {DBEditAliquota, DBEditDiferido})
     e->OnExit = [this](TComponent *) { CasoMonofasico() ? CalculaICMSMonofasico() : calculaICMS(); };
+  DBEditAliquotaDesoneracao->OnEnter = [this](TComponent *) {
+    old_aliquota_desoneracao = std::max(0.0, Campo("ALIQUOTA_DESONERACAO"));
+  };
+  DBEditAliquotaDesoneracao->OnExit = [this](TComponent *) {
+    if (Campo("ALIQUOTA_DESONERACAO") == old_aliquota_desoneracao) return;
+    CalculaDesoneracao();
+    old_aliquota_desoneracao = std::max(0.0, Campo("ALIQUOTA_DESONERACAO"));
+  };
   BEdt_adRemICMSReten->OnEnter = [this](TComponent *) { old_adRemICMSReten = Campo("ADREMICMSRETEN"); };
   BEdt_adRemICMSReten->OnExit = [this](TComponent *) {
     const double novo = Campo("ADREMICMSRETEN");
@@ -198,6 +213,17 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::FormShow(TComponent *Sender) {
   PageControl1->SetActivePage(TabICMS);
   habilitarDIFAL();
   old_aliquota_reducao = Campo("ALIQUOTA_REDUCAO");
+  old_aliquota_desoneracao = Campo("ALIQUOTA_DESONERACAO");
+  const TBeneficioFiscal b =
+      CarregaBeneficioFiscal(Campo("SEQUENCIAL_PRODUTO"),
+                             RetornaRegiaoUFCliente(editor->MainTable->FieldByName("CODIGO_CLIENTE")->AsFloat()),
+                             editor->MainTable->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value());
+  if (b.encontrado) {
+    V_AliquotaBeneficioFiscal = b.aliquota;
+    V_ReducaoBeneficioFiscal = b.reducao;
+    V_CodigoAjusteIcmsDesonerado = b.codigoAjuste;
+  }
+  V_PossuiResolucaoSefaz_33 = Item()->FieldByName("POSSUI_RESOLUCAO_ICMS_SEFAZ")->AsInteger();
   Monofasico = {};
   ExibeTributacaoMonofasica(RetornaTributacaoMonofasicaProduto("P", Campo("SEQUENCIAL_PRODUTO")) == 1);
 }
@@ -289,6 +315,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::SituacaoExit() {
       ->SetValue(RetornaCampo("KOVRA_FIS.Situacao_Tributaria", "Descricao", "Codigo_Situacao_Tributaria", {},
                               situacao.trimmed()));
   verifica_situacao();
+  CalculaDesoneracao();
   situacaoTributariaICMSAnterior = situacao;
   if (CasoMonofasico()) {
     CarregaParametrosMonofasicos();
@@ -324,6 +351,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::ReducaoExit() {
                       valor);
   i->FieldByName("BASE_CALCULO_ICMS")->SetAsFloat(base);
   i->FieldByName("VALOR_ICMS_NFE")->SetAsFloat(valor);
+  if (Campo("ALIQUOTA_REDUCAO") != old_aliquota_reducao) CalculaDesoneracao();
   old_aliquota_reducao = std::max(0.0, Campo("ALIQUOTA_REDUCAO"));
 }
 
@@ -464,4 +492,41 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::CalculaICMSMonofasico() {
   const double q = QuantidadeUnidadeTributavel(Campo("SEQUENCIAL_PRODUTO"), i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(),
                                                Campo("QUANTIDADE"));
   ::CalculaICMSMonofasico(i, q, DBEditAliquota);
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::CalculaDesoneracao() {
+  TDataSet *i = Item(), *n = editor->MainTable;
+  if (!Editando(i)) return;
+  const auto nota = [n](const char *c) { return n->FindField(c) ? n->FieldByName(c)->Value() : QVariant(); };
+  TEntradaDesoneracaoItem e;
+  e.metodo = RetornaConfiguracao("calculo_faturamento").toString();
+  e.tipoTributacao = V_CodigoTipoTributacao;
+  e.diferimento = V_Diferimento;
+  e.tipoReducao = V_CodigoTipoReducao;
+  e.resolucao33 = V_PossuiResolucaoSefaz_33;
+  e.aliquota = Campo("ALIQUOTA_DESONERACAO");
+  e.preco = Campo("PRECO_NOTA_FISCAL");
+  e.base = Campo("BASE_CALCULO_ICMS");
+  e.reducao = Campo("ALIQUOTA_REDUCAO");
+  e.beneficio = nota("EXIGE_BENEFICIO_FISCAL_ICMS").toInt() == 1 && e.aliquota > 0 &&
+                EmpresaPossuiBeneficio(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), nota("CODIGO_EMPRESA"));
+  e.suframa = !nota("SUFRAMA").toString().trimmed().isEmpty();
+  e.orgaoPublico = nota("ORGAO_PUBLICO").toInt() == 1;
+  const QVariant validade = nota("DATA_VALIDADE_SUFRAMA");
+  e.suframaAplica = (e.suframa && !(nota("DATA_SAIDA").toDate() > validade.toDate() && !validade.isNull()) &&
+                     nota("OPERACAO").toString() != "B") ||
+                    e.orgaoPublico;
+  const TDesoneracaoItem r = CalculaDesoneracaoItem(e, Campo("VALOR_DESONERACAO_ICMS"));
+  if (!r.recusa.isEmpty()) RecusaDetalhe(r.recusa, DBEditAliquotaDesoneracao);
+  if (r.acao == TDesoneracaoItem::Limpa && Campo("VALOR_DESONERACAO_ICMS") > 0) {
+    i->FieldByName("VALOR_DESONERACAO_ICMS")->SetAsFloat(0);
+    i->FieldByName("MOTIVO_DESONERACAO_ICMS")->Clear();
+    i->FieldByName("COD_AJUSTE_ICMS_DESONERADO")->Clear();
+  } else if (r.acao == TDesoneracaoItem::Define) {
+    i->FieldByName("VALOR_DESONERACAO_ICMS")->SetAsFloat(r.valor);
+    if (Campo("VALOR_DESONERACAO_ICMS") > 0) {
+      i->FieldByName("MOTIVO_DESONERACAO_ICMS")->SetAsInteger(r.motivo);
+      if (r.codigo) i->FieldByName("COD_AJUSTE_ICMS_DESONERADO")->SetValue(V_CodigoAjusteIcmsDesonerado);
+    }
+  }
 }

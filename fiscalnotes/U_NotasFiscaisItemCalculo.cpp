@@ -406,3 +406,120 @@ void CalculaICMSMonofasico(TDataSet *Item, double q, TWinControl *Foco) {
     poe("VICMSMONORET", r.vICMSMonoRet);
   }
 }
+
+TBeneficioFiscal CarregaBeneficioFiscal(double SequencialProduto, const QString &Regiao, const QVariant &Categoria) {
+  auto q = NovaConsulta(
+      "SELECT NVL(B.POSSUI_RESOLUCAO_SEFAZ_33, 0) R33, B.ALIQUOTA_BENEFICIO_FISCAL, B.REDUCAO_BENEFICIO_FISCAL,\n"
+      "  CASE WHEN NVL(B.POSSUI_RESOLUCAO_SEFAZ_33, 0) <> 0 THEN B.CODIGO_AJUSTE END CODIGO_AJUSTE\n"
+      "FROM KOVRA_VEN.GRUPO_ICMS_BENEFICIO_FISCAL B\n"
+      "JOIN KOVRA_VEN.ITEM_GRUPO_ICMS I ON I.ID_ITEM_GRUPO_ICMS = B.SEQUENCIAL_ITEM_GRUPO_ICMS\n"
+      "JOIN KOVRA_VEN.PRODUTO P ON P.ID_GRUPO_ICMS = I.ID_GRUPO_ICMS\n"
+      "WHERE P.SEQUENCIAL_PRODUTO = :produto AND I.DESTINO = :regiao AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria\n"
+      "  AND B.BENEFICIO_FISCAL = 'ID'\n"
+      "ORDER BY B.ID_GRUPO_ICMS_BENEFICIO_FISCAL");
+  q->ParamByName("produto")->SetAsFloat(SequencialProduto);
+  q->ParamByName("regiao")->SetAsString(Regiao);
+  q->ParamByName("categoria")->SetValue(Categoria);
+  q->Open();
+  TBeneficioFiscal b;
+  if (q->IsEmpty()) return b;
+  b.encontrado = true;
+  b.resolucao33 = q->FieldByName("R33")->AsInteger();
+  b.aliquota = q->FieldByName("ALIQUOTA_BENEFICIO_FISCAL")->AsFloat();
+  b.reducao = q->FieldByName("REDUCAO_BENEFICIO_FISCAL")->AsFloat();
+  b.codigoAjuste = q->FieldByName("CODIGO_AJUSTE")->Value();
+  return b;
+}
+
+bool EmpresaPossuiBeneficio(const QString &Situacao, const QVariant &Empresa) {
+  auto q = NovaConsulta("SELECT codigo_beneficio FROM KOVRA_FIS.empresa_beneficio_icms"
+                        " WHERE codigo_empresa = :codigo_empresa AND codigo_situacao_tributaria = :codigo_situacao_tributaria");
+  q->ParamByName("codigo_empresa")->SetValue(Empresa);
+  q->ParamByName("codigo_situacao_tributaria")->SetAsString(Situacao.trimmed());
+  q->Open();
+  return !q->IsEmpty();
+}
+
+TDesoneracaoItem CalculaDesoneracaoItem(const TEntradaDesoneracaoItem &e, double ValorAtual) {
+  TDesoneracaoItem r;
+  const double a = e.aliquota / 100, P = e.preco;
+  enum Formula { Base, Preco, Reducao };
+  // a formula that divides by what the rate leaves of 100 % refuses 100 % or more
+  const auto define = [&](Formula f, int motivo, bool codigo) {
+    if (f != Base && e.aliquota >= 100) {
+      r.recusa = RecusaAliquotaDesoneracao(e.aliquota);
+      return;
+    }
+    r.acao = TDesoneracaoItem::Define;
+    r.valor = f == Base ? a * e.base : f == Preco ? P / (1 - a) * a : (1 - a * (1 - e.reducao / 100)) * P / (1 - a) - P;
+    r.motivo = motivo;
+    r.codigo = codigo;
+  };
+  const auto limpa = [&] { r.acao = TDesoneracaoItem::Limpa; };
+  const auto diferimento = [&] {
+    if (e.diferimento != 0 || e.tipoReducao < 1) {
+      if (e.diferimento == 1) define(Preco, 9, true);
+      else limpa();
+    } else if (e.reducao > 0) {
+      define(Reducao, 9, true);
+    } else {
+      limpa();
+    }
+  };
+  const auto suframa = [&] {
+    if (!e.suframaAplica) return false;
+    define(Base, e.orgaoPublico && !e.suframa ? 8 : 7, false);
+    return true;
+  };
+  // "METODO_E" and the methods that follow it
+  const auto metodoE = [&] {
+    if (e.tipoTributacao == 1) {
+      if (!e.beneficio) limpa();
+      else if (e.resolucao33 == 1) diferimento();
+    } else if (!e.beneficio) {
+      limpa();
+    } else if (e.resolucao33 == 1) {
+      define(Preco, 9, true);
+    }
+  };
+  if (e.metodo == "METODO_M") {
+    if (suframa()) return r;
+    if (e.tipoTributacao == 1) {
+      if (!e.beneficio) limpa();
+      else if (e.resolucao33 != 0) diferimento();
+      else define(Base, 9, false);
+    } else if (!e.beneficio) {
+      limpa();
+    } else if (e.resolucao33 != 0) {
+      define(Preco, 9, true);
+    } else {
+      define(Base, 9, false);
+    }
+  } else if (e.metodo == "METODO_E") {
+    metodoE();
+  } else if (e.metodo == "METODO_H") {
+    if (suframa()) return r;
+    if (e.tipoTributacao != 1) {
+      metodoE();
+    } else if (!e.beneficio) {
+      limpa();
+    } else if (e.resolucao33 == 1) {
+      if (e.diferimento == 0 && e.tipoReducao >= 1) {
+        if (e.reducao > 0) define(Reducao, 9, true);
+        else limpa();
+      } else {
+        if (e.diferimento == 1) define(Preco, 9, true);
+        // the reason follows a value kept from before as well
+        if (r.acao == TDesoneracaoItem::Mantem && ValorAtual > 0) {
+          r.acao = TDesoneracaoItem::Define;
+          r.valor = ValorAtual;
+          r.motivo = 9;
+          r.codigo = true;
+        }
+      }
+    }
+  } else if (e.metodo == "METODO_O" || e.metodo == "METODO_P") {
+    if (!e.suframa) metodoE();
+  }
+  return r;
+}

@@ -140,3 +140,33 @@ double QuantidadeUnidadeTributavel(double SequencialProduto, const QString &Unid
 // CalculaICMSMonofasico on the item row, for q in the taxable unit. A blend index of 100 % or
 // more leaves the retention base no divisor: refused with the focus on Foco, nothing written.
 void CalculaICMSMonofasico(TDataSet *Item, double q, TWinControl *Foco);
+
+// The ICMS relief (desoneração) benefit of the item's ICMS group line ('ID'), for the
+// customer's region and the note's order category; found is false without one.
+struct TBeneficioFiscal {
+  bool encontrado = false;
+  int resolucao33 = 0;
+  double aliquota = 0, reducao = 0;
+  QVariant codigoAjuste;  // null unless the line holds resolution 33
+};
+TBeneficioFiscal CarregaBeneficioFiscal(double SequencialProduto, const QString &Regiao, const QVariant &Categoria);
+// Whether the company holds a benefit for the ICMS situation.
+bool EmpresaPossuiBeneficio(const QString &Situacao, const QVariant &Empresa);
+// CalculaDesoneracao: the relief value and reason by the billing method (calculo_faturamento).
+struct TEntradaDesoneracaoItem {
+  QString metodo;
+  int tipoTributacao = 0, diferimento = 0, tipoReducao = 0, resolucao33 = 0;
+  bool beneficio = false;  // the company requires it, the rate is above 0 and it holds the benefit
+  double aliquota = 0, preco = 0, base = 0, reducao = 0;
+  bool suframa = false;         // the note carries a SUFRAMA registration
+  bool suframaAplica = false;   // SUFRAMA valid on the exit date outside operation 'B', or a public body
+  bool orgaoPublico = false;
+};
+struct TDesoneracaoItem {
+  enum Acao { Mantem, Define, Limpa } acao = Mantem;
+  double valor = 0;    // Define: unrounded
+  int motivo = 0;      // Define: the reason when the value is above 0
+  bool codigo = false; // Define: the benefit's adjustment code goes with the reason
+  QString recusa;      // a relief rate that leaves no divisor: nothing is written
+};
+TDesoneracaoItem CalculaDesoneracaoItem(const TEntradaDesoneracaoItem &e, double ValorAtual);

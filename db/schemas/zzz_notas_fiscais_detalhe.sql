@@ -169,3 +169,11 @@ ALTER TABLE kovra_ven.item_saida_produto
   ADD COLUMN IF NOT EXISTS percentual_indice_mistura numeric(7,4),
   ADD COLUMN IF NOT EXISTS percentual_destino        numeric(7,4),
   ADD COLUMN IF NOT EXISTS motredadrem               numeric(2) DEFAULT 9;
+-- An invoiced item's ICMS relief: rate, value, reason and adjustment code, and whether its
+-- group line holds SEFAZ resolution 33.
+ALTER TABLE kovra_ven.item_saida_produto
+  ADD COLUMN IF NOT EXISTS aliquota_desoneracao        numeric(7,4),
+  ADD COLUMN IF NOT EXISTS valor_desoneracao_icms      numeric(15,2),
+  ADD COLUMN IF NOT EXISTS motivo_desoneracao_icms     numeric(2),
+  ADD COLUMN IF NOT EXISTS cod_ajuste_icms_desonerado  varchar(10),
+  ADD COLUMN IF NOT EXISTS possui_resolucao_icms_sefaz numeric(1) DEFAULT 0;

@@ -739,6 +739,71 @@ TEST(NotasFiscaisItemRegras, DifalByRecipientAndGroupForm) {
   EXPECT_EQ(CalculaDifalItem(alta).recusa, "A alíquota interna da UF de destino (100,00%) deve ser menor que 100%.");
 }
 
+TEST(NotasFiscaisItemRegras, ReliefByBillingMethod) {
+  // price 1000.00, base 900.00, relief 10 %, reduction 20 %
+  const auto entrada = [](const char *metodo, int tipo, bool beneficio, int r33) {
+    TEntradaDesoneracaoItem e;
+    e.metodo = metodo;
+    e.tipoTributacao = tipo;
+    e.beneficio = beneficio;
+    e.resolucao33 = r33;
+    e.aliquota = 10;
+    e.preco = 1000;
+    e.base = 900;
+    e.reducao = 20;
+    return e;
+  };
+  using A = TDesoneracaoItem;
+  struct {
+    TEntradaDesoneracaoItem e;
+    A::Acao acao;
+    double valor;
+    int motivo;
+    bool codigo;
+  } casos[] = {
+      {entrada("METODO_E", 2, true, 0), A::Mantem, 0, 0, false},  // keeps its earlier value
+      {entrada("METODO_E", 2, true, 1), A::Define, 1000 / 0.9 * 0.1, 9, true},
+      {entrada("METODO_E", 2, false, 1), A::Limpa, 0, 0, false},
+      {entrada("METODO_M", 2, true, 0), A::Define, 90, 9, false},
+      {entrada("METODO_M", 1, true, 0), A::Define, 90, 9, false},
+      {entrada("METODO_O", 2, true, 1), A::Define, 1000 / 0.9 * 0.1, 9, true},
+      {entrada("METODO_X", 2, true, 1), A::Mantem, 0, 0, false},
+  };
+  for (const auto &c : casos) {
+    const A r = CalculaDesoneracaoItem(c.e, 55);
+    EXPECT_EQ(r.acao, c.acao) << c.e.metodo.toStdString() << c.e.tipoTributacao;
+    EXPECT_NEAR(r.valor, c.valor, 1e-9) << c.e.metodo.toStdString();
+    EXPECT_EQ(r.motivo, c.motivo) << c.e.metodo.toStdString();
+    EXPECT_EQ(r.codigo, c.codigo) << c.e.metodo.toStdString();
+  }
+  // taxed with resolution 33: the deferral's price formula, or the reduction's without deferral
+  TEntradaDesoneracaoItem t = entrada("METODO_E", 1, true, 1);
+  t.diferimento = 1;
+  EXPECT_NEAR(CalculaDesoneracaoItem(t, 0).valor, 1000 / 0.9 * 0.1, 1e-9);
+  t.diferimento = 0;
+  t.tipoReducao = 1;
+  EXPECT_NEAR(CalculaDesoneracaoItem(t, 0).valor, (1 - 0.1 * 0.8) * 1000 / 0.9 - 1000, 1e-9);
+  // SUFRAMA first under METODO_M and METODO_H: the base formula, 7, or 8 for a public body without it
+  TEntradaDesoneracaoItem s = entrada("METODO_H", 2, true, 1);
+  s.suframa = s.suframaAplica = true;
+  EXPECT_EQ(CalculaDesoneracaoItem(s, 0).motivo, 7);
+  s.suframa = false;
+  s.orgaoPublico = true;
+  EXPECT_EQ(CalculaDesoneracaoItem(s, 0).motivo, 8);
+  EXPECT_DOUBLE_EQ(CalculaDesoneracaoItem(s, 0).valor, 90);
+  // METODO_O with a SUFRAMA registration does nothing at all
+  TEntradaDesoneracaoItem o = entrada("METODO_O", 2, true, 1);
+  o.suframa = true;
+  EXPECT_EQ(CalculaDesoneracaoItem(o, 0).acao, A::Mantem);
+  // a relief rate of 100 % leaves the price formula no divisor
+  TEntradaDesoneracaoItem cem = entrada("METODO_E", 2, true, 1);
+  cem.aliquota = 100;
+  EXPECT_EQ(CalculaDesoneracaoItem(cem, 0).recusa, "A alíquota de desoneração do ICMS (100,00%) deve ser menor que 100%.");
+  cem.metodo = "METODO_M";
+  cem.resolucao33 = 0;
+  EXPECT_TRUE(CalculaDesoneracaoItem(cem, 0).recusa.isEmpty());  // the base formula does not divide
+}
+
 TEST_F(NotasFiscaisDetalhe, TheEntryTaxRulesGiveTheDifalFormTheMostSpecificFirst) {
   const QDate hoje = QDate::currentDate();
   const auto forma = [&](double classificacao, const QDate &data) {
@@ -1112,6 +1177,43 @@ TEST_F(NotasFiscaisDetalhe, ASinglePhaseFuelItemTakesItsAdRemFromTheGroupAndIsSa
   EXPECT_DOUBLE_EQ(QuantidadeUnidadeTributavel(1, "kg", 25000), 25);
   EXPECT_DOUBLE_EQ(QuantidadeUnidadeTributavel(1, "KG", -3), -3);
   EXPECT_DOUBLE_EQ(QuantidadeUnidadeTributavel(1, "UN", 7), 7);
+}
+
+TEST_F(NotasFiscaisDetalhe, AnExemptInvoicedItemTakesItsReliefOnThePriceAndIsSaved) {
+  // METODO_E, a company that asks for the benefit and holds it for 040, a group line under resolution 33
+  db.Exec("update kovra.config_kovra set calculo_faturamento = 'METODO_E'");
+  db.Exec("update kovra_fis.empresa set exige_beneficio_fiscal_icms = 1 where codigo_empresa = 2");
+  db.Exec("insert into kovra_fis.empresa_beneficio_icms (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio)"
+          " values (2, '040', 'GO000001')");
+  db.Exec("update kovra_ven.item_saida_produto set possui_resolucao_icms_sefaz = 1 where id_item_saida_produto = 82002");
+  Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
+    ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82002));
+    dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisFaturamentoItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Saida;
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("040");
+      f.SituacaoExit();
+      // 10 % of the 600.00 price grossed up: 66.67, reason 9
+      f.DBEditAliquotaDesoneracao->OnEnter(f.DBEditAliquotaDesoneracao);
+      i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(10);
+      f.DBEditAliquotaDesoneracao->OnExit(f.DBEditAliquotaDesoneracao);
+      EXPECT_NEAR(i->FieldByName("VALOR_DESONERACAO_ICMS")->AsFloat(), 600 / 0.9 * 0.1, 1e-9);
+      EXPECT_EQ(i->FieldByName("MOTIVO_DESONERACAO_ICMS")->AsInteger(), 9);
+      // 100 % is refused and leaves the value
+      i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(100);
+      dialogs.Answer(mrOk, "A alíquota de desoneração do ICMS (100,00%) deve ser menor que 100%.");
+      EXPECT_THROW(f.DBEditAliquotaDesoneracao->OnExit(f.DBEditAliquotaDesoneracao), EAbort);
+      EXPECT_NEAR(i->FieldByName("VALOR_DESONERACAO_ICMS")->AsFloat(), 600 / 0.9 * 0.1, 1e-9);
+      i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(10);
+      Grab(&f, "faturamento-item-desoneracao");
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_faturamento);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select codigo_situacao_tributaria || '/' || valor_desoneracao_icms || '/' || motivo_desoneracao_icms"
+                      " from kovra_ven.item_saida_produto where id_item_saida_produto = 82002"),
+            "040/66.67/9");
 }
 
 }  // namespace
