@@ -97,6 +97,7 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   Edt_adRemICMSRet = edit(Pn_TributacaoMonofasica, "Edt_adRemICMSRet", "Ad rem", "ADREMICMSRET", 86, 130, 72, 72);
   Edt_vICMSMonoRet = edit(Pn_TributacaoMonofasica, "Edt_vICMSMonoRet", "Valor", "VICMSMONORET", 6, 170, 152);
   Difal = CriaAbaDifal(this, PageControl1, TabDifal, ds, ColunasDifalSaida);
+  for (TDBEdit *e : {Difal.inter, Difal.partilha}) e->OnExit = [this](TComponent *) { existeProduto(true); };
   LigaCalculoDifal(this, Difal, [this] { return Item(); }, [this] {
     TDataSet *n = editor->MainTable;
     return FormaDifalConsumidorFinal(Item()->FieldByName("CODIGO_PRODUTO")->AsString(),
@@ -225,6 +226,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::FormShow(TComponent *Sender) {
   }
   V_PossuiResolucaoSefaz_33 = Item()->FieldByName("POSSUI_RESOLUCAO_ICMS_SEFAZ")->AsInteger();
   Monofasico = {};
+  vicmsDiferidoGrupoICMS = 0;
   ExibeTributacaoMonofasica(RetornaTributacaoMonofasicaProduto("P", Campo("SEQUENCIAL_PRODUTO")) == 1);
 }
 
@@ -238,6 +240,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::verifica_situacao() {
     for (const char *c : campos) i->FieldByName(c)->SetAsFloat(0);
   };
   if (d != 1) zera({"ICMS_DIFERIDO"});
+  else if (edita && Campo("ICMS_DIFERIDO") == 0) i->FieldByName("ICMS_DIFERIDO")->SetAsFloat(vicmsDiferidoGrupoICMS);
   DBEditDiferido->SetEnabled(d == 1);
   DBEditDiferido->SetColor(d == 1 ? clWindow : clMenu);
   V_CodigoTipoTributacao = t;
@@ -315,6 +318,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::SituacaoExit() {
       ->SetValue(RetornaCampo("KOVRA_FIS.Situacao_Tributaria", "Descricao", "Codigo_Situacao_Tributaria", {},
                               situacao.trimmed()));
   verifica_situacao();
+  existeProduto(false);
   CalculaDesoneracao();
   situacaoTributariaICMSAnterior = situacao;
   if (CasoMonofasico()) {
@@ -529,4 +533,23 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::CalculaDesoneracao() {
       if (r.codigo) i->FieldByName("COD_AJUSTE_ICMS_DESONERADO")->SetValue(V_CodigoAjusteIcmsDesonerado);
     }
   }
+}
+
+void TF_NotasFiscaisFaturamentoItensDetalhe::existeProduto(bool SaidaProduto) {
+  TDataSet *i = Item(), *n = editor->MainTable;
+  if (!Editando(i)) return;
+  if (SaidaProduto)
+    i->FieldByName("DESCRICAO_PRODUTO")
+        ->SetValue(RetornaCampo("KOVRA_VEN.Produto", "Descricao", "CODIGO_PRODUTO", {},
+                                i->FieldByName("CODIGO_PRODUTO")->AsString()));
+  // the group is read only for an item whose CFOP, rate and reduction are all there
+  if (SaidaProduto || i->FieldByName("CODIGO_NATUREZA_OPERACAO")->IsNull() || i->FieldByName("ALIQUOTA_ICMS")->IsNull() ||
+      i->FieldByName("ALIQUOTA_REDUCAO")->IsNull())
+    return;
+  const TGrupoIcmsItem g = LeGrupoIcmsItem(Campo("SEQUENCIAL_PRODUTO"), n->FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->Value(),
+                                           n->FieldByName("CODIGO_CLIENTE")->Value());
+  if (!g.encontrado) return;
+  vicmsDiferidoGrupoICMS = g.diferido;
+  if (V_PossuiResolucaoSefaz_33 == 1 && Campo("ALIQUOTA_REDUCAO") == 0 && g.reducao > 0 && DBEditReducao->Enabled())
+    i->FieldByName("ALIQUOTA_REDUCAO")->SetAsFloat(g.reducao);
 }

@@ -32,7 +32,7 @@ public:
   TDBEdit *BEdt_qBCMonoReten, *BEdt_adRemICMSReten, *Edt_vICMSMonoReten, *Edt_qBCMonoRet, *Edt_adRemICMSRet,
       *Edt_vICMSMonoRet;
   TParametrosMonofasicos Monofasico;
-  double old_adRemICMSReten = 0, old_aliquota_desoneracao = 0;
+  double old_adRemICMSReten = 0, old_aliquota_desoneracao = 0, vicmsDiferidoGrupoICMS = 0;
   int V_PossuiResolucaoSefaz_33 = 0;
   QVariant V_CodigoAjusteIcmsDesonerado;
   double V_AliquotaBeneficioFiscal = 0, V_ReducaoBeneficioFiscal = 0;
@@ -61,6 +61,7 @@ public:
   void CarregaParametrosMonofasicos();
   void CalculaICMSMonofasico();
   void CalculaDesoneracao();
+  void existeProduto(bool SaidaProduto);
   // the panel is shown and the situation is single-phase
   bool CasoMonofasico();
   void CalculaIcmsSt();

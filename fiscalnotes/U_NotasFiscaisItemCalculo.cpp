@@ -523,3 +523,38 @@ TDesoneracaoItem CalculaDesoneracaoItem(const TEntradaDesoneracaoItem &e, double
   }
   return r;
 }
+
+TGrupoIcmsItem LeGrupoIcmsItem(double SequencialProduto, const QVariant &Categoria, const QVariant &Cliente) {
+  auto c = NovaConsulta("SELECT NVL(E.SIMPLES_NACIONAL, 0) SN, NVL(C.CONSUMIDOR_FINAL, 0) CF FROM KOVRA_FIN.CLIENTE C\n"
+                        "LEFT JOIN KOVRA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.ID_ENTIDADE WHERE C.CODIGO_CLIENTE = :cliente");
+  c->ParamByName("cliente")->SetValue(Cliente);
+  c->Open();
+  const int sn = c->IsEmpty() ? 0 : c->FieldByName("SN")->AsInteger(), cf = c->IsEmpty() ? 0 : c->FieldByName("CF")->AsInteger();
+  auto q = NovaConsulta(
+      "SELECT\n"
+      "  NVL(CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.ALIQUOTA_SIMPLES_NACIONAL\n"
+      "       WHEN :cf = 1 THEN NVL(I.ALIQUOTA_CONSUMIDOR_FINAL, I.ALIQUOTA_ICMS) ELSE I.ALIQUOTA_ICMS END, 0) ALIQUOTA,\n"
+      "  NVL(CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.REDUCAO_SIMPLES_NACIONAL\n"
+      "       WHEN :cf = 1 THEN NVL(I.REDUCAO_CONSUMIDOR_FINAL, I.ALIQUOTA_REDUCAO) ELSE I.ALIQUOTA_REDUCAO END, 0) REDUCAO,\n"
+      "  NVL(CASE WHEN :sn = 1 AND NVL(I.POSSUI_EXCEC_SIMPLES_NACIONAL, 0) = 1 THEN I.ICMS_DIFERIDO_SIMPLES_NACIONAL\n"
+      "       WHEN :cf = 1 THEN NVL(I.ICMS_DIFERIDO_CONSUMIDOR_FINAL, I.ICMS_DIFERIDO) ELSE I.ICMS_DIFERIDO END, 0) DIFERIDO\n"
+      "FROM KOVRA_VEN.PRODUTO P\n"
+      "JOIN KOVRA_VEN.ITEM_GRUPO_ICMS I ON I.ID_GRUPO_ICMS = P.ID_GRUPO_ICMS\n"
+      "JOIN KOVRA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = :cliente\n"
+      "JOIN KOVRA_MAT.ESTADO E ON E.UF = C.UF AND E.CODIGO_REGIAO_UF = I.DESTINO\n"
+      "WHERE P.SEQUENCIAL_PRODUTO = :produto AND I.SEQUENCIAL_CATEGORIA_PEDIDO = :categoria\n"
+      "ORDER BY I.ID_ITEM_GRUPO_ICMS");
+  q->ParamByName("sn")->SetAsInteger(sn);
+  q->ParamByName("cf")->SetAsInteger(cf);
+  q->ParamByName("cliente")->SetValue(Cliente);
+  q->ParamByName("produto")->SetAsFloat(SequencialProduto);
+  q->ParamByName("categoria")->SetValue(Categoria);
+  q->Open();
+  TGrupoIcmsItem g;
+  if (q->IsEmpty()) return g;
+  g.encontrado = true;
+  g.aliquota = q->FieldByName("ALIQUOTA")->AsFloat();
+  g.reducao = q->FieldByName("REDUCAO")->AsFloat();
+  g.diferido = q->FieldByName("DIFERIDO")->AsFloat();
+  return g;
+}

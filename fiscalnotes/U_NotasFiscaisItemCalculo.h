@@ -170,3 +170,12 @@ struct TDesoneracaoItem {
   QString recusa;      // a relief rate that leaves no divisor: nothing is written
 };
 TDesoneracaoItem CalculaDesoneracaoItem(const TEntradaDesoneracaoItem &e, double ValorAtual);
+
+// The ICMS group line of an item (existeProduto): the rate, reduction and deferral that the
+// customer's Simples Nacional and final-consumer standing choose, for the product's group,
+// the note's order category and the customer's region.
+struct TGrupoIcmsItem {
+  bool encontrado = false;
+  double aliquota = 0, reducao = 0, diferido = 0;
+};
+TGrupoIcmsItem LeGrupoIcmsItem(double SequencialProduto, const QVariant &Categoria, const QVariant &Cliente);

@@ -1186,6 +1186,11 @@ TEST_F(NotasFiscaisDetalhe, AnExemptInvoicedItemTakesItsReliefOnThePriceAndIsSav
   db.Exec("insert into kovra_fis.empresa_beneficio_icms (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio)"
           " values (2, '040', 'GO000001')");
   db.Exec("update kovra_ven.item_saida_produto set possui_resolucao_icms_sefaz = 1 where id_item_saida_produto = 82002");
+  // the note's category and the group line of its product for the customer's region
+  db.Exec("update kovra_mat.nota_saida set sequencial_categoria_pedido = 82001 where sequencial_nota_saida = 82001");
+  db.Exec("insert into kovra_ven.item_grupo_icms (id_item_grupo_icms, id_grupo_icms, codigo_situacao_tributaria, cfop,"
+          " aliquota_icms, aliquota_reducao, icms_diferido, destino, sequencial_categoria_pedido) values"
+          " (82001, 1, '000', '6101', 12, 41.67, 33.33, 'CO', 82001)");
   Edita(2, 8201, [this](TF_NotasFiscaisDetalhe &e) {
     ASSERT_TRUE(e.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", 82002));
     dialogs.OnModal("F_NotasFiscaisFaturamentoItensDetalhe", [this, &e](TForm &form) {
@@ -1199,6 +1204,19 @@ TEST_F(NotasFiscaisDetalhe, AnExemptInvoicedItemTakesItsReliefOnThePriceAndIsSav
       f.DBEditAliquotaDesoneracao->OnExit(f.DBEditAliquotaDesoneracao);
       EXPECT_NEAR(i->FieldByName("VALOR_DESONERACAO_ICMS")->AsFloat(), 600 / 0.9 * 0.1, 1e-9);
       EXPECT_EQ(i->FieldByName("MOTIVO_DESONERACAO_ICMS")->AsInteger(), 9);
+      // a deferral situation proposes the group line's deferral; under resolution 33 an empty
+      // reduction takes the group's
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("051");
+      i->FieldByName("ICMS_DIFERIDO")->SetAsFloat(0);
+      f.SituacaoExit();
+      f.verifica_situacao();
+      EXPECT_DOUBLE_EQ(i->FieldByName("ICMS_DIFERIDO")->AsFloat(), 33.33);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("020");
+      i->FieldByName("ALIQUOTA_REDUCAO")->SetAsFloat(0);
+      f.SituacaoExit();
+      EXPECT_DOUBLE_EQ(i->FieldByName("ALIQUOTA_REDUCAO")->AsFloat(), 41.67);
+      i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("040");
+      f.SituacaoExit();
       // 100 % is refused and leaves the value
       i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(100);
       dialogs.Answer(mrOk, "A alíquota de desoneração do ICMS (100,00%) deve ser menor que 100%.");
