@@ -93,6 +93,20 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
   DBEditReducao = edit(TabICMS, "DBEditReducao", "Redução %", "REDUCAO_BASE_ICMS", 244, 64, 60);
   DBEditDiferido = edit(TabICMS, "DBEditDiferido", "Diferido %", "ICMS_DIFERIDO", 362, 64, 60);
   DBEditValorIcms = edit(TabICMS, "DBEditValorIcms", "Valor Imposto", "VALOR_ICMS_NFE", 480, 64, 100);
+  DBEditAliquotaDesoneracao =
+      edit(TabICMS, "DBEditAliquotaDesoneracao", "Aliq. Deson. %", "ALIQUOTA_DESONERACAO", 326, 162, 60, 112);
+  DBEditValorDesoneracao = edit(TabICMS, "DBEditValorDesoneracao", "Valor Deson.", "VALOR_DESONERACAO", 444, 162, 90, 104);
+  DBEditMotivoDesoneracao = edit(TabICMS, "DBEditMotivoDesoneracao", "Motivo", "MOTIVO_DESONERACAO_ICMS", 552, 162, 40, 50);
+  DBEditMotivoDesoneracao->SetReadOnly(true);
+  DBEditMotivoDesoneracao->SetColor(clMenu);
+  DBEditAliquotaDesoneracao->OnEnter = [this](TComponent *) {
+    old_aliquota_desoneracao = std::max(0.0, Campo("ALIQUOTA_DESONERACAO"));
+  };
+  DBEditAliquotaDesoneracao->OnExit = [this](TComponent *) {
+    if (Campo("ALIQUOTA_DESONERACAO") == old_aliquota_desoneracao) return;
+    CalculaDesoneracao();
+    old_aliquota_desoneracao = std::max(0.0, Campo("ALIQUOTA_DESONERACAO"));
+  };
   DBEditBaseSt = edit(TabICMS, "DBEditBaseSt", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 118, 100);
   DBEditAliquotaSt = edit(TabICMS, "DBEditAliquotaSt", "Aliq. ST %", "ALIQUOTA_ICMS_ST", 126, 118, 60);
   DBEditReducaoSt = edit(TabICMS, "DBEditReducaoSt", "Redução ST %", "REDUCAO_BASE_ICMS_ST", 244, 118, 60);
@@ -193,6 +207,8 @@ void TF_NotasFiscaisAvulsasItensDetalhe::FormShow(TComponent *Sender) {
   configurarDief(Campo("VALOR_ICMS_ST"));
   PageControl1->SetActivePage(TabICMS);
   habilitarDIFAL();
+  V_PossuiResolucaoSefaz_33 = i->FieldByName("POSSUI_RESOLUCAO_ICMS_SEFAZ")->AsInteger();
+  old_aliquota_desoneracao = Campo("ALIQUOTA_DESONERACAO");
   old_reducao_base_icms = Campo("REDUCAO_BASE_ICMS");
 }
 
@@ -307,6 +323,7 @@ void TF_NotasFiscaisAvulsasItensDetalhe::SituacaoExit() {
   if (editor->NFE_transferencia_icms == 1)
     for (const char *c : {"ALIQUOTA_ICMS_NFE", "VALOR_ICMS_NFE"}) i->FieldByName(c)->SetAsFloat(0);
   verifica_situacao();
+  CalculaDesoneracao();
   situacaoTributariaICMSAnterior = situacao;
 }
 
@@ -363,4 +380,48 @@ void TF_NotasFiscaisAvulsasItensDetalhe::CalculaCofins(bool DaBase) {
 
 void TF_NotasFiscaisAvulsasItensDetalhe::configurarDief(double ValorSt) {
   configurarDiefDaNatureza(lkpcb_Dief, Item(), "CODIGO_NATUREZA_OPERACAO", ValorSt);
+}
+
+double TF_NotasFiscaisAvulsasItensDetalhe::RetornaValorBaseDesoneracao() {
+  TDataSet *i = Item();
+  auto n = NovaConsulta("SELECT N.SEQUENCIAL_PDV, N.SEQUENCIAL_PONTO_VENDA, N.ID_CUPOM, NVL(CP.NOTA_COMPLEMENTO, 0) COMPLEMENTO\n"
+                        "FROM KOVRA_MAT.NOTA_SAIDA N\n"
+                        "LEFT JOIN KOVRA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                        "WHERE N.SEQUENCIAL_NOTA_SAIDA = :nota");
+  n->ParamByName("nota")->SetAsFloat(editor->SequencialNota());
+  n->Open();
+  if (n->IsEmpty()) return 0;
+  const bool pontoVenda = !n->FieldByName("SEQUENCIAL_PDV")->IsNull() || !n->FieldByName("SEQUENCIAL_PONTO_VENDA")->IsNull();
+  return BaseDesoneracao(n->FieldByName("COMPLEMENTO")->AsInteger() == 1,
+                         pontoVenda && n->FieldByName("ID_CUPOM")->IsNull(), Campo("DESCONTO_VALOR"),
+                         i->FieldByName("CODIGO_UNIDADE_MEDIDA")->AsString(), Campo("PESO"), Campo("QUANTIDADE"),
+                         Campo("VALOR_UNITARIO"), Campo("VALOR_TOTAL"));
+}
+
+void TF_NotasFiscaisAvulsasItensDetalhe::CalculaDesoneracao() {
+  TDataSet *i = Item(), *n = editor->MainTable;
+  if (!Editando(i)) return;
+  const QString situacao = i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString();
+  const TSituacaoIcms sit = LeSituacaoIcms(situacao);
+  TEntradaDesoneracaoAvulsa e;
+  e.suframaAplica = SuframaAplica(n);
+  e.exigeBeneficio = n->FieldByName("EXIGE_BENEFICIO_FISCAL_ICMS")->AsInteger() == 1;
+  e.aliquota = Campo("ALIQUOTA_DESONERACAO");
+  e.beneficio = e.exigeBeneficio && e.aliquota > 0 && EmpresaPossuiBeneficio(situacao, n->FieldByName("CODIGO_EMPRESA")->Value());
+  e.resolucao33 = V_PossuiResolucaoSefaz_33;
+  e.tipoTributacao = sit.tipoTributacao;
+  e.diferimento = sit.diferimento;
+  e.tipoReducao = sit.tipoReducao;
+  e.valorTotal = Campo("VALOR_TOTAL");
+  e.reducao = Campo("REDUCAO_BASE_ICMS");
+  e.baseValor = e.suframaAplica || e.resolucao33 == 0 ? 0 : RetornaValorBaseDesoneracao();
+  const TDesoneracaoItem r = CalculaDesoneracaoAvulsa(e);
+  if (!r.recusa.isEmpty()) RecusaDetalhe(r.recusa, DBEditAliquotaDesoneracao);
+  if (r.acao == TDesoneracaoItem::Define) {
+    i->FieldByName("VALOR_DESONERACAO")->SetAsFloat(r.valor);
+    if (r.motivo) i->FieldByName("MOTIVO_DESONERACAO_ICMS")->SetAsInteger(r.motivo);
+  } else if (r.acao == TDesoneracaoItem::Limpa) {
+    i->FieldByName("VALOR_DESONERACAO")->SetAsFloat(0);
+    i->FieldByName("MOTIVO_DESONERACAO_ICMS")->Clear();
+  }
 }

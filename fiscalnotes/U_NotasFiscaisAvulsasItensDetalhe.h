@@ -18,7 +18,9 @@ public:
   // ---- form state
   QString situacaoTributariaICMSAnterior, situacaoTributariaIPIAnterior, situacaoTributariaPISCOFINSAnterior,
       situacaoOriginal;
-  double old_reducao_base_icms = 0;
+  double old_reducao_base_icms = 0, old_aliquota_desoneracao = 0;
+  int V_PossuiResolucaoSefaz_33 = 0;
+  TDBEdit *DBEditAliquotaDesoneracao, *DBEditValorDesoneracao, *DBEditMotivoDesoneracao;
 
   TDBEdit *DBEditTipo, *DBEditProduto, *DBEditUnidade, *DBEditQuantidade, *DBEditPeso, *DBEditValorUnitario,
       *DBEditDescontoPercentual, *DBEditDescontoValor, *DBEditDespesas, *DBEditValorTotal, *DBEditIpi, *DBEditIpiValor;
@@ -42,6 +44,10 @@ public:
   void UnidadeExit();
   void NaturezaExit();
   void habilitarDIFAL();
+  void CalculaDesoneracao();
+  // The relief's base: the item's total for a complement or a point-of-sale note without coupon
+  // or discount, its gross value otherwise; 0 without the note.
+  double RetornaValorBaseDesoneracao();
   void SituacaoExit();
   void SituacaoIpiExit();
   void SituacaoPisExit();

@@ -516,10 +516,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::CalculaDesoneracao() {
                 EmpresaPossuiBeneficio(i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->AsString(), nota("CODIGO_EMPRESA"));
   e.suframa = !nota("SUFRAMA").toString().trimmed().isEmpty();
   e.orgaoPublico = nota("ORGAO_PUBLICO").toInt() == 1;
-  const QVariant validade = nota("DATA_VALIDADE_SUFRAMA");
-  e.suframaAplica = (e.suframa && !(nota("DATA_SAIDA").toDate() > validade.toDate() && !validade.isNull()) &&
-                     nota("OPERACAO").toString() != "B") ||
-                    e.orgaoPublico;
+  e.suframaAplica = SuframaAplica(n);
   const TDesoneracaoItem r = CalculaDesoneracaoItem(e, Campo("VALOR_DESONERACAO_ICMS"));
   if (!r.recusa.isEmpty()) RecusaDetalhe(r.recusa, DBEditAliquotaDesoneracao);
   if (r.acao == TDesoneracaoItem::Limpa && Campo("VALOR_DESONERACAO_ICMS") > 0) {

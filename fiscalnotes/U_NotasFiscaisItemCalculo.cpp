@@ -558,3 +558,45 @@ TGrupoIcmsItem LeGrupoIcmsItem(double SequencialProduto, const QVariant &Categor
   g.diferido = q->FieldByName("DIFERIDO")->AsFloat();
   return g;
 }
+
+bool SuframaAplica(TDataSet *Nota) {
+  const auto nota = [Nota](const char *c) { return Nota->FindField(c) ? Nota->FieldByName(c)->Value() : QVariant(); };
+  const QVariant validade = nota("DATA_VALIDADE_SUFRAMA");
+  const bool suframa = !nota("SUFRAMA").toString().trimmed().isEmpty() &&
+                       !(!validade.isNull() && nota("DATA_SAIDA").toDate() > validade.toDate()) &&
+                       nota("OPERACAO").toString() != "B";
+  return suframa || nota("ORGAO_PUBLICO").toInt() == 1;
+}
+
+TDesoneracaoItem CalculaDesoneracaoAvulsa(const TEntradaDesoneracaoAvulsa &e) {
+  TDesoneracaoItem r;
+  if (e.valorTotal <= 0) return r;
+  if (e.suframaAplica || e.resolucao33 == 0) {
+    if (e.resolucao33 == 0 && e.exigeBeneficio) {
+      r.acao = TDesoneracaoItem::Define;
+      r.valor = TF_NotasFiscaisDetalhe::ArredondaValores(e.aliquota * e.valorTotal / 100, 2);
+    }
+    return r;
+  }
+  TEntradaDesoneracao d;
+  d.base = e.baseValor;
+  d.aliquota = e.aliquota;
+  d.reducao = e.reducao;
+  d.valorTotal = e.valorTotal;
+  d.tipoTributacao = e.tipoTributacao;
+  d.tipoReducao = e.tipoReducao;
+  d.diferimento = e.diferimento;
+  d.qualifica = e.beneficio;
+  d.resolucao33 = e.resolucao33 == 1;
+  const TDesoneracao v = CalculaDesoneracaoResolucao33(d);
+  r.recusa = v.recusa;
+  if (v.acao == TDesoneracao::Define && v.valor > 0) {
+    r.acao = TDesoneracaoItem::Define;
+    r.valor = v.valor;
+    r.motivo = 9;
+  } else if (v.acao != TDesoneracao::Mantem) {
+    // a failed test or a result of 0 or less is stored as 0, the reason cleared
+    r.acao = TDesoneracaoItem::Limpa;
+  }
+  return r;
+}

@@ -179,3 +179,15 @@ struct TGrupoIcmsItem {
   double aliquota = 0, reducao = 0, diferido = 0;
 };
 TGrupoIcmsItem LeGrupoIcmsItem(double SequencialProduto, const QVariant &Categoria, const QVariant &Cliente);
+// The SUFRAMA step's condition on the note: a SUFRAMA registration valid on the exit date
+// outside operation 'B', or a public body.
+bool SuframaAplica(TDataSet *Nota);
+// The stand-alone item's relief, one rule for every billing method: under SUFRAMA or without
+// resolution 33 the rate on the item's total (no reason); with it, the resolution's rule on
+// the base value, a value of 0 or less clearing the reason.
+struct TEntradaDesoneracaoAvulsa {
+  bool suframaAplica = false, exigeBeneficio = false, beneficio = false;
+  int resolucao33 = 0, tipoTributacao = 0, diferimento = 0, tipoReducao = 0;
+  double aliquota = 0, valorTotal = 0, baseValor = 0, reducao = 0;
+};
+TDesoneracaoItem CalculaDesoneracaoAvulsa(const TEntradaDesoneracaoAvulsa &e);

@@ -804,6 +804,35 @@ TEST(NotasFiscaisItemRegras, ReliefByBillingMethod) {
   EXPECT_TRUE(CalculaDesoneracaoItem(cem, 0).recusa.isEmpty());  // the base formula does not divide
 }
 
+TEST(NotasFiscaisItemRegras, StandAloneReliefOneRuleForEveryMethod) {
+  TEntradaDesoneracaoAvulsa e;
+  e.exigeBeneficio = e.beneficio = true;
+  e.aliquota = 12.345;
+  e.valorTotal = 100;
+  e.baseValor = 1000;
+  // without resolution 33 (or under SUFRAMA) the rate on the total, halves to even, no reason
+  TDesoneracaoItem r = CalculaDesoneracaoAvulsa(e);
+  EXPECT_EQ(r.acao, TDesoneracaoItem::Define);
+  EXPECT_DOUBLE_EQ(r.valor, 12.34);
+  EXPECT_EQ(r.motivo, 0);
+  e.exigeBeneficio = false;
+  EXPECT_EQ(CalculaDesoneracaoAvulsa(e).acao, TDesoneracaoItem::Mantem);
+  // with it, exempt: the price formula on the base value, reason 9
+  e.exigeBeneficio = true;
+  e.resolucao33 = 1;
+  e.tipoTributacao = 2;
+  e.aliquota = 10;
+  r = CalculaDesoneracaoAvulsa(e);
+  EXPECT_NEAR(r.valor, 1000 / 0.9 * 0.1, 1e-9);
+  EXPECT_EQ(r.motivo, 9);
+  // taxed without deferral nor reduction type: 0 and the reason cleared
+  e.tipoTributacao = 1;
+  EXPECT_EQ(CalculaDesoneracaoAvulsa(e).acao, TDesoneracaoItem::Limpa);
+  // nothing for an item without a total
+  e.valorTotal = 0;
+  EXPECT_EQ(CalculaDesoneracaoAvulsa(e).acao, TDesoneracaoItem::Mantem);
+}
+
 TEST_F(NotasFiscaisDetalhe, TheEntryTaxRulesGiveTheDifalFormTheMostSpecificFirst) {
   const QDate hoje = QDate::currentDate();
   const auto forma = [&](double classificacao, const QDate &data) {
@@ -1232,6 +1261,28 @@ TEST_F(NotasFiscaisDetalhe, AnExemptInvoicedItemTakesItsReliefOnThePriceAndIsSav
   EXPECT_EQ(Committed("select codigo_situacao_tributaria || '/' || valor_desoneracao_icms || '/' || motivo_desoneracao_icms"
                       " from kovra_ven.item_saida_produto where id_item_saida_produto = 82002"),
             "040/66.67/9");
+}
+
+TEST_F(NotasFiscaisDetalhe, AStandAloneItemTakesItsReliefOnItsTotalAndIsSaved) {
+  db.Exec("update kovra_fis.empresa set exige_beneficio_fiscal_icms = 1 where codigo_empresa = 2");
+  Edita(2, 8202, [this](TF_NotasFiscaisDetalhe &e) {
+    dialogs.OnModal("F_NotasFiscaisAvulsasItensDetalhe", [this, &e](TForm &form) {
+      auto &f = static_cast<TF_NotasFiscaisAvulsasItensDetalhe &>(form);
+      TQuery *i = e.Q_Item_Servico;
+      // no resolution 33: 10 % of the 80.00 total, without a reason
+      f.DBEditAliquotaDesoneracao->OnEnter(f.DBEditAliquotaDesoneracao);
+      i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(10);
+      f.DBEditAliquotaDesoneracao->OnExit(f.DBEditAliquotaDesoneracao);
+      EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_DESONERACAO")->AsFloat(), 8);
+      EXPECT_TRUE(i->FieldByName("MOTIVO_DESONERACAO_ICMS")->IsNull());
+      f.B_GravaClick(f.B_Grava);
+    });
+    Clica(e.b_modifica_avulsa);
+  });
+  EXPECT_TRUE(falhas.isEmpty()) << falhas.join("\n").toStdString();
+  EXPECT_EQ(Committed("select valor_desoneracao || '/' || coalesce(motivo_desoneracao_icms::text, '-')"
+                      " from kovra_mat.item_nota_servico where sequencial_item_nota_servico = 82001"),
+            "8.00/-");
 }
 
 }  // namespace
