@@ -93,20 +93,7 @@ TF_NotasFiscaisAvulsasItensDetalhe::TF_NotasFiscaisAvulsasItensDetalhe(TComponen
   DBEditReducao = edit(TabICMS, "DBEditReducao", "Redução %", "REDUCAO_BASE_ICMS", 244, 64, 60);
   DBEditDiferido = edit(TabICMS, "DBEditDiferido", "Diferido %", "ICMS_DIFERIDO", 362, 64, 60);
   DBEditValorIcms = edit(TabICMS, "DBEditValorIcms", "Valor Imposto", "VALOR_ICMS_NFE", 480, 64, 100);
-  DBEditAliquotaDesoneracao =
-      edit(TabICMS, "DBEditAliquotaDesoneracao", "Aliq. Deson. %", "ALIQUOTA_DESONERACAO", 326, 162, 60, 112);
-  DBEditValorDesoneracao = edit(TabICMS, "DBEditValorDesoneracao", "Valor Deson.", "VALOR_DESONERACAO", 444, 162, 90, 104);
-  DBEditMotivoDesoneracao = edit(TabICMS, "DBEditMotivoDesoneracao", "Motivo", "MOTIVO_DESONERACAO_ICMS", 552, 162, 40, 50);
-  DBEditMotivoDesoneracao->SetReadOnly(true);
-  DBEditMotivoDesoneracao->SetColor(clMenu);
-  DBEditAliquotaDesoneracao->OnEnter = [this](TComponent *) {
-    old_aliquota_desoneracao = std::max(0.0, Campo("ALIQUOTA_DESONERACAO"));
-  };
-  DBEditAliquotaDesoneracao->OnExit = [this](TComponent *) {
-    if (Campo("ALIQUOTA_DESONERACAO") == old_aliquota_desoneracao) return;
-    CalculaDesoneracao();
-    old_aliquota_desoneracao = std::max(0.0, Campo("ALIQUOTA_DESONERACAO"));
-  };
+  Desoneracao = CriaCamposDesoneracao(this, TabICMS, ds, "VALOR_DESONERACAO", [this] { CalculaDesoneracao(); });
   DBEditBaseSt = edit(TabICMS, "DBEditBaseSt", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 118, 100);
   DBEditAliquotaSt = edit(TabICMS, "DBEditAliquotaSt", "Aliq. ST %", "ALIQUOTA_ICMS_ST", 126, 118, 60);
   DBEditReducaoSt = edit(TabICMS, "DBEditReducaoSt", "Redução ST %", "REDUCAO_BASE_ICMS_ST", 244, 118, 60);
@@ -208,7 +195,6 @@ void TF_NotasFiscaisAvulsasItensDetalhe::FormShow(TComponent *Sender) {
   PageControl1->SetActivePage(TabICMS);
   habilitarDIFAL();
   V_PossuiResolucaoSefaz_33 = i->FieldByName("POSSUI_RESOLUCAO_ICMS_SEFAZ")->AsInteger();
-  old_aliquota_desoneracao = Campo("ALIQUOTA_DESONERACAO");
   old_reducao_base_icms = Campo("REDUCAO_BASE_ICMS");
 }
 
@@ -416,7 +402,7 @@ void TF_NotasFiscaisAvulsasItensDetalhe::CalculaDesoneracao() {
   e.reducao = Campo("REDUCAO_BASE_ICMS");
   e.baseValor = e.suframaAplica || e.resolucao33 == 0 ? 0 : RetornaValorBaseDesoneracao();
   const TDesoneracaoItem r = CalculaDesoneracaoAvulsa(e);
-  if (!r.recusa.isEmpty()) RecusaDetalhe(r.recusa, DBEditAliquotaDesoneracao);
+  if (!r.recusa.isEmpty()) RecusaDetalhe(r.recusa, Desoneracao.aliquota);
   if (r.acao == TDesoneracaoItem::Define) {
     i->FieldByName("VALOR_DESONERACAO")->SetAsFloat(r.valor);
     if (r.motivo) i->FieldByName("MOTIVO_DESONERACAO_ICMS")->SetAsInteger(r.motivo);

@@ -18,9 +18,9 @@ public:
   // ---- form state
   QString situacaoTributariaICMSAnterior, situacaoTributariaIPIAnterior, situacaoTributariaPISCOFINSAnterior,
       situacaoOriginal;
-  double old_reducao_base_icms = 0, old_aliquota_desoneracao = 0;
+  double old_reducao_base_icms = 0;
   int V_PossuiResolucaoSefaz_33 = 0;
-  TDBEdit *DBEditAliquotaDesoneracao, *DBEditValorDesoneracao, *DBEditMotivoDesoneracao;
+  TCamposDesoneracao Desoneracao;
 
   TDBEdit *DBEditTipo, *DBEditProduto, *DBEditUnidade, *DBEditQuantidade, *DBEditPeso, *DBEditValorUnitario,
       *DBEditDescontoPercentual, *DBEditDescontoValor, *DBEditDespesas, *DBEditValorTotal, *DBEditIpi, *DBEditIpiValor;

@@ -63,13 +63,7 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   DBEditReducao = edit(TabICMS, "DBEditReducao", "Redução %", "ALIQUOTA_REDUCAO", 244, 64, 60);
   DBEditDiferido = edit(TabICMS, "DBEditDiferido", "Diferido %", "ICMS_DIFERIDO", 362, 64, 60);
   DBEditValorIcms = edit(TabICMS, "DBEditValorIcms", "Valor Imposto", "VALOR_ICMS_NFE", 480, 64, 100);
-  DBEditAliquotaDesoneracao =
-      edit(TabICMS, "DBEditAliquotaDesoneracao", "Aliq. Deson. %", "ALIQUOTA_DESONERACAO", 326, 162, 60, 112);
-  DBEditValorDesoneracao =
-      edit(TabICMS, "DBEditValorDesoneracao", "Valor Deson.", "VALOR_DESONERACAO_ICMS", 444, 162, 90, 104);
-  DBEditMotivoDesoneracao = edit(TabICMS, "DBEditMotivoDesoneracao", "Motivo", "MOTIVO_DESONERACAO_ICMS", 552, 162, 40, 50);
-  DBEditMotivoDesoneracao->SetReadOnly(true);
-  DBEditMotivoDesoneracao->SetColor(clMenu);
+  Desoneracao = CriaCamposDesoneracao(this, TabICMS, ds, "VALOR_DESONERACAO_ICMS", [this] { CalculaDesoneracao(); });
   DBEditBaseSt = edit(TabICMS, "DBEditBaseSt", "Base ICMS ST", "BASE_CALCULO_ICMS_ST", 8, 118, 100);
   DBEditAliquotaSt = edit(TabICMS, "DBEditAliquotaSt", "Aliq. ST %", "ALIQUOTA_ICMS_ST", 126, 118, 60);
   DBEditReducaoSt = edit(TabICMS, "DBEditReducaoSt", "Redução ST %", "ALIQUOTA_REDUCAO_ICMS_ST", 244, 118, 60);
@@ -144,14 +138,6 @@ TF_NotasFiscaisFaturamentoItensDetalhe::TF_NotasFiscaisFaturamentoItensDetalhe(T
   };
   for (TDBEdit *e : {DBEditAliquota, DBEditDiferido})
     e->OnExit = [this](TComponent *) { CasoMonofasico() ? CalculaICMSMonofasico() : calculaICMS(); };
-  DBEditAliquotaDesoneracao->OnEnter = [this](TComponent *) {
-    old_aliquota_desoneracao = std::max(0.0, Campo("ALIQUOTA_DESONERACAO"));
-  };
-  DBEditAliquotaDesoneracao->OnExit = [this](TComponent *) {
-    if (Campo("ALIQUOTA_DESONERACAO") == old_aliquota_desoneracao) return;
-    CalculaDesoneracao();
-    old_aliquota_desoneracao = std::max(0.0, Campo("ALIQUOTA_DESONERACAO"));
-  };
   BEdt_adRemICMSReten->OnEnter = [this](TComponent *) { old_adRemICMSReten = Campo("ADREMICMSRETEN"); };
   BEdt_adRemICMSReten->OnExit = [this](TComponent *) {
     const double novo = Campo("ADREMICMSRETEN");
@@ -214,7 +200,6 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::FormShow(TComponent *Sender) {
   PageControl1->SetActivePage(TabICMS);
   habilitarDIFAL();
   old_aliquota_reducao = Campo("ALIQUOTA_REDUCAO");
-  old_aliquota_desoneracao = Campo("ALIQUOTA_DESONERACAO");
   const TBeneficioFiscal b =
       CarregaBeneficioFiscal(Campo("SEQUENCIAL_PRODUTO"),
                              RetornaRegiaoUFCliente(editor->MainTable->FieldByName("CODIGO_CLIENTE")->AsFloat()),
@@ -518,7 +503,7 @@ void TF_NotasFiscaisFaturamentoItensDetalhe::CalculaDesoneracao() {
   e.orgaoPublico = nota("ORGAO_PUBLICO").toInt() == 1;
   e.suframaAplica = SuframaAplica(n);
   const TDesoneracaoItem r = CalculaDesoneracaoItem(e, Campo("VALOR_DESONERACAO_ICMS"));
-  if (!r.recusa.isEmpty()) RecusaDetalhe(r.recusa, DBEditAliquotaDesoneracao);
+  if (!r.recusa.isEmpty()) RecusaDetalhe(r.recusa, Desoneracao.aliquota);
   if (r.acao == TDesoneracaoItem::Limpa && Campo("VALOR_DESONERACAO_ICMS") > 0) {
     i->FieldByName("VALOR_DESONERACAO_ICMS")->SetAsFloat(0);
     i->FieldByName("MOTIVO_DESONERACAO_ICMS")->Clear();

@@ -32,11 +32,11 @@ public:
   TDBEdit *BEdt_qBCMonoReten, *BEdt_adRemICMSReten, *Edt_vICMSMonoReten, *Edt_qBCMonoRet, *Edt_adRemICMSRet,
       *Edt_vICMSMonoRet;
   TParametrosMonofasicos Monofasico;
-  double old_adRemICMSReten = 0, old_aliquota_desoneracao = 0, vicmsDiferidoGrupoICMS = 0;
+  double old_adRemICMSReten = 0, vicmsDiferidoGrupoICMS = 0;
   int V_PossuiResolucaoSefaz_33 = 0;
   QVariant V_CodigoAjusteIcmsDesonerado;
   double V_AliquotaBeneficioFiscal = 0, V_ReducaoBeneficioFiscal = 0;
-  TDBEdit *DBEditAliquotaDesoneracao, *DBEditValorDesoneracao, *DBEditMotivoDesoneracao;
+  TCamposDesoneracao Desoneracao;
   TSpeedButton *b_natureza, *b_situacao, *b_situacao_pis;
   TPageControl *PageControl1;
   TTabSheet *TabICMS, *TabPisCofins, *TabDifal;

@@ -11,7 +11,9 @@
 #include <Dialogs.h>
 #include <SysUtils.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 TSituacaoIcms LeSituacaoIcms(const QString &Situacao) {
   auto s = NovaConsulta("SELECT NVL(codigo_tipo_tributacao, 0) T, NVL(diferimento, 0) D, NVL(codigo_tipo_reducao, 0) R,"
@@ -150,12 +152,8 @@ TDifalItem CalculaDifalItem(const TEntradaDifalItem &e) {
       r.recusa = RecusaAliquotaDestino(e.aliquotaDestino);
       return r;
     }
-    const TDifalBaseDupla d = DifalBaseDupla(e.valorTotal, e.valorIcms, r.aliquotaInter, e.reducaoDestino,
-                                             e.aliquotaDestino, r.pobreza, r.partilha);
-    r.baseDestino = d.baseDestino;
-    r.valorPobreza = d.valorPobreza;
-    r.valorDestino = d.valorDestino;
-    r.valorRemetente = d.valorRemetente;
+    DifalBaseDupla(e.valorTotal, e.valorIcms, r.aliquotaInter, e.reducaoDestino, e.aliquotaDestino, r.pobreza, r.partilha,
+                   r.baseDestino, r.valorPobreza, r.valorDestino, r.valorRemetente);
   } else {
     r.semDifalPorGrupo = e.forma.isEmpty() || e.forma == "N";
     r.forma = "N";
@@ -599,4 +597,26 @@ TDesoneracaoItem CalculaDesoneracaoAvulsa(const TEntradaDesoneracaoAvulsa &e) {
     r.acao = TDesoneracaoItem::Limpa;
   }
   return r;
+}
+
+TCamposDesoneracao CriaCamposDesoneracao(TForm *Form, TWinControl *Pai, TDataSource *Fonte, const char *ColunaValor,
+                                         const std::function<void()> &Calcula) {
+  TCamposDesoneracao c;
+  c.aliquota = CriaEditDetalhe(Form, Pai, "DBEditAliquotaDesoneracao", "Aliq. Deson. %", Fonte, "ALIQUOTA_DESONERACAO", 326,
+                               162, 60, 112);
+  c.valor = CriaEditDetalhe(Form, Pai, "DBEditValorDesoneracao", "Valor Deson.", Fonte, ColunaValor, 444, 162, 90, 104);
+  c.motivo = CriaEditDetalhe(Form, Pai, "DBEditMotivoDesoneracao", "Motivo", Fonte, "MOTIVO_DESONERACAO_ICMS", 552, 162, 40, 50);
+  c.motivo->SetReadOnly(true);
+  c.motivo->SetColor(clMenu);
+  // the rate on entering, 0 when not positive
+  auto anterior = std::make_shared<double>(0);
+  TDataSource *fonte = Fonte;
+  const auto aliquota = [fonte] { return std::max(0.0, fonte->DataSet()->FieldByName("ALIQUOTA_DESONERACAO")->AsFloat()); };
+  c.aliquota->OnEnter = [anterior, aliquota](TComponent *) { *anterior = aliquota(); };
+  c.aliquota->OnExit = [anterior, aliquota, fonte, Calcula](TComponent *) {
+    if (fonte->DataSet()->FieldByName("ALIQUOTA_DESONERACAO")->AsFloat() == *anterior) return;
+    Calcula();
+    *anterior = aliquota();
+  };
+  return c;
 }

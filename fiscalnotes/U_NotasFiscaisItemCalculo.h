@@ -191,3 +191,11 @@ struct TEntradaDesoneracaoAvulsa {
   double aliquota = 0, valorTotal = 0, baseValor = 0, reducao = 0;
 };
 TDesoneracaoItem CalculaDesoneracaoAvulsa(const TEntradaDesoneracaoAvulsa &e);
+
+// The relief edits of an outbound item form's ICMS tab (rate, value, reason), the value on
+// ColunaValor; leaving a changed rate runs Calcula.
+struct TCamposDesoneracao {
+  TDBEdit *aliquota = nullptr, *valor = nullptr, *motivo = nullptr;
+};
+TCamposDesoneracao CriaCamposDesoneracao(TForm *Form, TWinControl *Pai, TDataSource *Fonte, const char *ColunaValor,
+                                         const std::function<void()> &Calcula);

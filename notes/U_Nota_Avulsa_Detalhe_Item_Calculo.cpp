@@ -180,20 +180,19 @@ int IndicadorDestinatario(bool NaoContribuinte, const QString &Uf, const QString
   return 9;
 }
 
-TDifalBaseDupla DifalBaseDupla(double ValorTotal, double ValorIcms, double AliquotaInter, double Reducao,
-                               double AliquotaDestino, double Pobreza, double Partilha) {
+void DifalBaseDupla(double ValorTotal, double ValorIcms, double AliquotaInter, double Reducao, double AliquotaDestino,
+                    double Pobreza, double Partilha, double &BaseDestino, double &ValorPobreza, double &ValorDestino,
+                    double &ValorRemetente) {
   auto R = RedondaValores;
-  TDifalBaseDupla r;
   double b = R(ValorTotal - ValorIcms);
   if (Reducao > 0) b = R(b - Reducao * b / 100);
   double k = (AliquotaDestino + Pobreza) / 100;
   if (k >= 1) k = AliquotaDestino / 100;
-  r.baseDestino = R(b / (1 - k));
-  const double d = R(r.baseDestino * k) - R(AliquotaInter * ValorTotal / 100);
-  r.valorPobreza = Pobreza > 0 ? R(ValorTotal * Pobreza / 100) : 0;
-  r.valorDestino = R(Partilha * (d - r.valorPobreza) / 100);
-  r.valorRemetente = R((d - r.valorPobreza) - r.valorDestino);
-  return r;
+  BaseDestino = R(b / (1 - k));
+  const double d = R(BaseDestino * k) - R(AliquotaInter * ValorTotal / 100);
+  ValorPobreza = Pobreza > 0 ? R(ValorTotal * Pobreza / 100) : 0;
+  ValorDestino = R(Partilha * (d - ValorPobreza) / 100);
+  ValorRemetente = R((d - ValorPobreza) - ValorDestino);
 }
 
 TDifal CalculaDifal(const TEntradaDifal &e) {
@@ -230,12 +229,8 @@ TDifal CalculaDifal(const TEntradaDifal &e) {
     r.valorRemetente = R((100 - r.percentualPartilha) / 100 * d);
     r.valorPobreza = r.percentualPobreza == 0 ? 0 : R(base * r.percentualPobreza / 100);
   } else {
-    const TDifalBaseDupla d = DifalBaseDupla(e.valorTotal, e.valorIcms, r.aliquotaInter, e.reducaoDestino,
-                                             e.aliquotaDestino, r.percentualPobreza, r.percentualPartilha);
-    r.baseDestino = d.baseDestino;
-    r.valorPobreza = d.valorPobreza;
-    r.valorDestino = d.valorDestino;
-    r.valorRemetente = d.valorRemetente;
+    DifalBaseDupla(e.valorTotal, e.valorIcms, r.aliquotaInter, e.reducaoDestino, e.aliquotaDestino, r.percentualPobreza,
+                   r.percentualPartilha, r.baseDestino, r.valorPobreza, r.valorDestino, r.valorRemetente);
   }
   if (r.valorDestino == 0) r.forma = "N";
   return r;

@@ -105,11 +105,10 @@ TDifal CalculaDifal(const TEntradaDifal &e);
 // grossed up by the destination's internal rate and fund (the rate alone when both reach
 // 100 %; the caller refuses an internal rate of 100 % or more); the fund on the goods, the
 // difference shared. Two decimals, halves to even, at each step.
-struct TDifalBaseDupla {
-  double baseDestino = 0, valorPobreza = 0, valorDestino = 0, valorRemetente = 0;
-};
-TDifalBaseDupla DifalBaseDupla(double ValorTotal, double ValorIcms, double AliquotaInter, double Reducao,
-                               double AliquotaDestino, double Pobreza, double Partilha);
+// The base, fund, destination and origin values go to the last four.
+void DifalBaseDupla(double ValorTotal, double ValorIcms, double AliquotaInter, double Reducao, double AliquotaDestino,
+                    double Pobreza, double Partilha, double &BaseDestino, double &ValorPobreza, double &ValorDestino,
+                    double &ValorRemetente);
 // The indicator of a recipient: 9 not a contributor or abroad, 2 exempt, 1 with a state
 // registration.
 int IndicadorDestinatario(bool NaoContribuinte, const QString &Uf, const QString &TipoEntidade, const QString &Inscricao);

@@ -1228,9 +1228,9 @@ TEST_F(NotasFiscaisDetalhe, AnExemptInvoicedItemTakesItsReliefOnThePriceAndIsSav
       i->FieldByName("CODIGO_SITUACAO_TRIBUTARIA")->SetAsString("040");
       f.SituacaoExit();
       // 10 % of the 600.00 price grossed up: 66.67, reason 9
-      f.DBEditAliquotaDesoneracao->OnEnter(f.DBEditAliquotaDesoneracao);
+      f.Desoneracao.aliquota->OnEnter(f.Desoneracao.aliquota);
       i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(10);
-      f.DBEditAliquotaDesoneracao->OnExit(f.DBEditAliquotaDesoneracao);
+      f.Desoneracao.aliquota->OnExit(f.Desoneracao.aliquota);
       EXPECT_NEAR(i->FieldByName("VALOR_DESONERACAO_ICMS")->AsFloat(), 600 / 0.9 * 0.1, 1e-9);
       EXPECT_EQ(i->FieldByName("MOTIVO_DESONERACAO_ICMS")->AsInteger(), 9);
       // a deferral situation proposes the group line's deferral; under resolution 33 an empty
@@ -1249,7 +1249,7 @@ TEST_F(NotasFiscaisDetalhe, AnExemptInvoicedItemTakesItsReliefOnThePriceAndIsSav
       // 100 % is refused and leaves the value
       i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(100);
       dialogs.Answer(mrOk, "A alíquota de desoneração do ICMS (100,00%) deve ser menor que 100%.");
-      EXPECT_THROW(f.DBEditAliquotaDesoneracao->OnExit(f.DBEditAliquotaDesoneracao), EAbort);
+      EXPECT_THROW(f.Desoneracao.aliquota->OnExit(f.Desoneracao.aliquota), EAbort);
       EXPECT_NEAR(i->FieldByName("VALOR_DESONERACAO_ICMS")->AsFloat(), 600 / 0.9 * 0.1, 1e-9);
       i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(10);
       Grab(&f, "faturamento-item-desoneracao");
@@ -1270,9 +1270,9 @@ TEST_F(NotasFiscaisDetalhe, AStandAloneItemTakesItsReliefOnItsTotalAndIsSaved) {
       auto &f = static_cast<TF_NotasFiscaisAvulsasItensDetalhe &>(form);
       TQuery *i = e.Q_Item_Servico;
       // no resolution 33: 10 % of the 80.00 total, without a reason
-      f.DBEditAliquotaDesoneracao->OnEnter(f.DBEditAliquotaDesoneracao);
+      f.Desoneracao.aliquota->OnEnter(f.Desoneracao.aliquota);
       i->FieldByName("ALIQUOTA_DESONERACAO")->SetAsFloat(10);
-      f.DBEditAliquotaDesoneracao->OnExit(f.DBEditAliquotaDesoneracao);
+      f.Desoneracao.aliquota->OnExit(f.Desoneracao.aliquota);
       EXPECT_DOUBLE_EQ(i->FieldByName("VALOR_DESONERACAO")->AsFloat(), 8);
       EXPECT_TRUE(i->FieldByName("MOTIVO_DESONERACAO_ICMS")->IsNull());
       f.B_GravaClick(f.B_Grava);
