@@ -867,19 +867,25 @@ TEST_F(Dia, NotasFiscaisDaPlantaExportadas) {
 // Fiscal > Notas Fiscais, the branch: "&Altera" on its invoiced note 8201 in issue, the body's
 // observation, the volumes, an item's ICMS rate and the total corrected on the note editor,
 // saved and the total seen in the list.
+// Fiscal > Notas Fiscais on the branch's notes being issued, "&Altera" on one of them.
+void AlteraNotaDaFilial(Clerk &c, const QString &documento) {
+  const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas";
+  c.Menu("Ex_F_NotasFiscais");
+  c.Window(Nf);
+  c.Choose(Nf, "combo_empresas", "(02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA");
+  c.Check(Nf, "CkbEmEmissao", true);
+  c.Click(Nf, "B_Localiza");
+  c.SeeInGrid(Nf, Grade, "Documento", documento);
+  c.ClickCell(Nf, Grade, "Documento", documento, "Documento");
+  c.Click(Nf, "B_Altera");
+  c.Window("F_NotasFiscaisDetalhe");
+}
+
 TEST_F(Dia, NotaFiscalDaFilialCorrigidaNoEditor) {
   Caminha([&](Clerk &c) {
     const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas", Editor = "F_NotasFiscaisDetalhe";
     c.Step("nota-fiscal-editor");
-    c.Menu("Ex_F_NotasFiscais");
-    c.Window(Nf);
-    c.Choose(Nf, "combo_empresas", "(02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA");
-    c.Check(Nf, "CkbEmEmissao", true);
-    c.Click(Nf, "B_Localiza");
-    c.SeeInGrid(Nf, Grade, "Documento", "8201");
-    c.ClickCell(Nf, Grade, "Documento", "8201", "Documento");
-    c.Click(Nf, "B_Altera");
-    c.Window(Editor);
+    AlteraNotaDaFilial(c, "8201");
     EXPECT_FALSE(c.Enabled(Editor, "DBEditNumero"));
     c.Type(Editor, "DBMemoCorpo", "Carga da câmara 3, doca 5");
     c.Type(Editor, "DBEditQuantidadeVolumes", "40");
@@ -922,14 +928,7 @@ TEST_F(Dia, DifalDaDevolucaoCalculadoNoItem) {
     const QString Nf = "F_NotasFiscais", Grade = "cxDBTNotas", Editor = "F_NotasFiscaisDetalhe",
                   Item = "F_NotasFiscaisDevolucaoItensDetalhe";
     c.Step("nota-fiscal-devolucao-difal");
-    c.Menu("Ex_F_NotasFiscais");
-    c.Window(Nf);
-    c.Choose(Nf, "combo_empresas", "(02) FRIGORIFICO VALE DO RIO VERDE LTDA - FILIAL CUIABA");
-    c.Check(Nf, "CkbEmEmissao", true);
-    c.Click(Nf, "B_Localiza");
-    c.ClickCell(Nf, Grade, "Documento", "8204", "Documento");
-    c.Click(Nf, "B_Altera");
-    c.Window(Editor);
+    AlteraNotaDaFilial(c, "8204");
     c.Tab(Editor, "PageControl1", "Itens");
     c.ClickCell(Editor, "DBGridDevolucao", "Material", "101", "Material");
     c.Click(Editor, "b_modifica_devolucao");
